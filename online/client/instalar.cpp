@@ -8,6 +8,7 @@
 #include "competitions/enlacepantallascomp.h"
 #include "online/client/entrada.h"
 #include "online/data/eventoonline.h"
+#include "online/infotemporadarecibida.h"
 #include "online/sorteorecibido.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "texts/sin_contexto.h"
@@ -45,12 +46,35 @@ void ImagenConexionPerdida(bool poner)
         v->FreeImage(-1);
 }
 
-// The award, end-of-competition, standings and start screens of the day loop are not part of the
-// program yet: each is taken as accepted and its event goes by its kind's rule.
-int PantallaEventoNoConstruida(const CEventoOnline&, bool& construida)
+// The season information screens of the day loop (start of the competitions and of the leagues, the
+// cup finals, the end of the leagues, the overall standings) are built from the event's list; the
+// award pages are not part of the program yet: taken as accepted, the event goes by its kind's rule.
+int PantallaEvento(const CEventoOnline& e, bool& construida)
 {
-    construida = false;
-    return kAceptarPantalla;
+    int r = kAceptarPantalla;
+    switch (e.m_nTipo) {
+    case CEventoOnline::kInicioComp:
+        r = InfoTemporadaRecibida::Mostrar(e.m_InicioComp);
+        break;
+    case CEventoOnline::kInicioLiga:
+        r = InfoTemporadaRecibida::Mostrar(e.m_InicioLiga);
+        break;
+    case CEventoOnline::kFinalComp:
+        r = InfoTemporadaRecibida::Mostrar(e.m_FinalComp);
+        break;
+    case CEventoOnline::kFinalLiga:
+        r = InfoTemporadaRecibida::Mostrar(e.m_FinalLiga);
+        break;
+    case CEventoOnline::kClasifGlobal:
+        r = InfoTemporadaRecibida::Mostrar(e.m_ClasifGlobal);
+        break;
+    default:
+        construida = false;
+        return kAceptarPantalla;
+    }
+    // 915 is what an information step answers when it showed nothing.
+    construida = r != kAceptarPantalla;
+    return r;
 }
 
 int PantallaCampeon(int32_t competicion, uint32_t equipo)
@@ -123,7 +147,7 @@ void InstalarClienteOnline()
     o.m_pNavegarPantallas = &NavegarVentana;
     o.m_pPantallasPartido = nullptr;  // the live match's own screens
     o.m_pImagenConexionPerdida = &ImagenConexionPerdida;
-    o.m_pPantallaEvento = &PantallaEventoNoConstruida;
+    o.m_pPantallaEvento = &PantallaEvento;
     o.m_pPantallaCampeon = &PantallaCampeon;
     o.m_pPantallaSorteo = &PantallaSorteo;
     // While no event comes the window keeps answering (its repaints, timers and input).

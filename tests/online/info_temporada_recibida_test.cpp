@@ -8,7 +8,10 @@
 #include "competitions/enlacepremios.h"
 #include "core/contexto.h"
 #include "core/fecha.h"
+#include "online/client/entrada.h"
+#include "online/data/eventoonline.h"
 #include "online/infotemporadarecibida.h"
+#include "app/enlacejuego.h"
 
 namespace pruebas_info_temporada_recibida {
 
@@ -151,6 +154,53 @@ TEST_F(InfoTemporadaRecibidaPrueba, CadaEventoLlegaASuPasoConSuFecha)
     // Without the screens installed nothing is shown.
     EnlacePremios().m_pMostrarRecibido = nullptr;
     EXPECT_EQ(R::Mostrar(inicio), 915);
+}
+
+TEST_F(InfoTemporadaRecibidaPrueba, ElBucleDelClienteAbreLasPantallasDeInformacion)
+{
+    // The client's installed screen of an event, taken out and the installation undone.
+    const SOperacionesClienteOnline operacionesAntes = OperacionesClienteOnline();
+    const CEnlaceJuego enlaceAntes = EnlaceJuego();
+    InstalarClienteOnline();
+    int (*pantalla)(const CEventoOnline&, bool&) = OperacionesClienteOnline().m_pPantallaEvento;
+    OperacionesClienteOnline() = operacionesAntes;
+    EnlaceJuego() = enlaceAntes;
+    ASSERT_NE(pantalla, nullptr);
+
+    const struct {
+        uint32_t tipo;
+        bool informacion;
+        EPasoPremios paso;
+    } casos[] = {{CEventoOnline::kInicioComp, true, EPasoPremios::kEquiposEnCompeticiones},
+                 {CEventoOnline::kInicioLiga, true, EPasoPremios::kComienzoLiga},
+                 {CEventoOnline::kFinalComp, true, EPasoPremios::kCompeticiones},
+                 {CEventoOnline::kFinalLiga, true, EPasoPremios::kFinalesLiga},
+                 {CEventoOnline::kClasifGlobal, true, EPasoPremios::kClasificacionGlobal},
+                 {CEventoOnline::kPremiosManager, false, EPasoPremios::kManagersMes},
+                 {CEventoOnline::kPremiosJugador, false, EPasoPremios::kJugadoresMes}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        g_visto = {};
+        CEventoOnline e;
+        e.m_nTipo = c.tipo;
+        e.m_InicioComp.m_aEntradas = {{{22, 5000}, {10}}};
+        bool construida = !c.informacion;
+        EXPECT_EQ(pantalla(e, construida), c.informacion ? 0 : 915);
+        EXPECT_EQ(construida, c.informacion);
+        if (c.informacion) {
+            ASSERT_EQ(g_visto.pasos.size(), 1u);
+            EXPECT_EQ(g_visto.pasos[0], c.paso);
+        } else {
+            EXPECT_TRUE(g_visto.pasos.empty());
+        }
+    }
+    // A step that shows nothing (915) counts as not built.
+    EnlacePremios().m_pMostrarRecibido = [](const CEnvioPremios&) { return 915; };
+    CEventoOnline e;
+    e.m_nTipo = CEventoOnline::kFinalLiga;
+    bool construida = true;
+    EXPECT_EQ(pantalla(e, construida), 915);
+    EXPECT_FALSE(construida);
 }
 
 }  // namespace pruebas_info_temporada_recibida
