@@ -86,16 +86,6 @@ void PlacasCalendarioGrafico(CImagenMundo& fondo)
     PonerPlacasGrafico(fondo, placas);
 }
 
-// The stadium viewer's background: the stadium's name and its figures beside the picture, and the
-// toggles' captions above it, are written in black, on light plates.
-constexpr unsigned kFondoVerEstadio = 14;
-
-void PlacaVerEstadioGrafico(CImagenMundo& fondo)
-{
-    const SPlacaGrafico placas[] = {{324, 60, 640, 168}, {120, 104, 300, 134}};
-    PonerPlacasGrafico(fondo, placas);
-}
-
 // The shop screen's background: its figures and the unit cost are written in black, each on a plate
 // (the rows with their caption on the same line leave the caption's place clear).
 constexpr unsigned kFondoTienda = 30;
@@ -424,8 +414,6 @@ bool EscribirGraficosPantallasMundo()
             PlacasTiendaGrafico(fondo);
         if (n == kFondoCalendario)
             PlacasCalendarioGrafico(fondo);
-        if (n == kFondoVerEstadio)
-            PlacaVerEstadioGrafico(fondo);
         ok = ok && GrabarGrafico(ruta, fondo);
     }
     ok = ok && GrabarGrafico("graficos\\editor_equipos\\editor_equipos_fondo.jpg",
