@@ -134,13 +134,16 @@ uint8_t Estilo(uint8_t codigo, bool esquinas)
     }
 }
 
-// The minute within its period of a goal of the record (1..45 in each half,
-// 1..15 in each half of extra time).
+// The minute within its period of a goal of the record (1..45 in each half and
+// 1..15 in each half of extra time from the quick simulation; from 0, and past
+// the period's length in added time, from the simulator).
 int32_t MinutoEnPeriodo(int32_t tipoControl, int32_t minuto)
 {
     static constexpr int32_t kInicio[5] = {0, 45, 90, 105, 0};
     const int32_t inicio = tipoControl >= 0 && tipoControl < 5 ? kInicio[tipoControl] : 0;
-    return minuto > inicio ? minuto - inicio : minuto;
+    // A goal in the first minute of a later period is booked at its start (45, 90, 105): that too
+    // is the period's own minute 0, not a minute to add the start to again.
+    return minuto >= inicio ? minuto - inicio : minuto;
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 // the flow codes that end a match.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 #include "competitions/controlpartido.h"
 #include "competitions/enlacepartido.h"
+#include "core/partido.h"
 #include "core/opcionespartido.h"
 #include "partido_comun.h"
 #include "platform/lienzo/excepcion.h"
@@ -265,6 +268,40 @@ TEST_F(PartidoEnVivo, ThePositionTablesAreTheTacticsPositionsOnThePitch)
 }
 
 std::vector<std::pair<uint32_t, uint32_t>> g_Avisos;  // (club, notice type)
+
+// The record's goals come back into the live list with their absolute minutes, whatever minute of
+// its period a goal fell in: the first minute of a half (minute 0 of the period), added time past
+// 45, and a shoot-out kick without a minute.
+TEST_F(PartidoEnVivo, TheRecordsGoalsComeBackWithTheirMinutes)
+{
+    CPartido p = NuevoPartido();
+    const struct {
+        int32_t tipo;
+        uint8_t minuto;
+    } goles[] = {
+        {CEventoPartido::kPrimeraParte, 0},  {CEventoPartido::kPrimeraParte, 44}, {CEventoPartido::kPrimeraParte, 48},
+        {CEventoPartido::kSegundaParte, 45}, {CEventoPartido::kSegundaParte, 46}, {CEventoPartido::kSegundaParte, 93},
+        {CEventoPartido::kProrroga1, 90},    {CEventoPartido::kProrroga1, 104},   {CEventoPartido::kProrroga2, 105},
+        {CEventoPartido::kProrroga2, 121},   {CEventoPartido::kPenalti, 0},
+    };
+    for (const auto& g : goles) {
+        CEventoPartido e;
+        e.m_nTipo = g.tipo;
+        e.m_nMinuto = g.minuto;
+        e.m_nEquipo = static_cast<uint16_t>(p.m_nLocal);
+        p.m_aEventos.Anadir(e);
+    }
+    CContextoJuego::m_pPartidoActual = &p;
+    CControlPartido c;
+    c.m_Opciones.m_nModo = COpcionesPartido::kModoSinSimulador;
+    c.CargarDesdePartido();
+    ASSERT_EQ(static_cast<size_t>(c.m_aEventos.GetNum()), std::size(goles));
+    for (size_t i = 0; i < std::size(goles); ++i) {
+        EXPECT_EQ(c.m_aEventos[static_cast<int>(i)].m_nTipo, goles[i].tipo - 1) << i;
+        EXPECT_EQ(c.m_aEventos[static_cast<int>(i)].m_nMinuto, static_cast<int32_t>(goles[i].minuto)) << i;
+    }
+    CContextoJuego::m_pPartidoActual = nullptr;
+}
 
 TEST_F(PartidoEnVivo, AHumanManagerHearsOfAWeakLine)
 {
