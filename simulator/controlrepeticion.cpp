@@ -1,5 +1,8 @@
 // The controlled replay's steps and keys: the recording stepped, played either way and sought,
 // with the control strip "e" marking the button acted on and showing how far in the replay stands.
+#include <cstdint>
+#include <cstring>
+
 #include "platform/lienzo/gfx/ventana.h"
 #include "platform/lienzo/gl/menu3d.h"
 #include "simulator/presentation/dialogogol.h"
@@ -13,8 +16,6 @@ enum : int {
     kRepEnter = 0x1C, kRepEspacio = 0x39, kRepArriba = 0x148, kRepIzquierda = 0x14B, kRepDerecha = 0x14D,
     kRepAbajo = 0x150,
 };
-
-bool AbajoRep(int codigo) { return CRORIridow::keyboardMap[codigo & 511] != 0; }
 
 }  // namespace
 
@@ -72,6 +73,14 @@ void CSimulador::PulsarBotonReplay()
 
 void CSimulador::ControlesReplay()
 {
+    // A key counts when it is down now or was pressed since the last tick; the presses are used
+    // up by this tick whatever it does with them.
+    uint8_t pulsadas[512];
+    std::memcpy(pulsadas, m_abPulsadasReplay, sizeof pulsadas);
+    std::memset(m_abPulsadasReplay, 0, sizeof m_abPulsadasReplay);
+    auto AbajoRep = [&pulsadas](int codigo) {
+        return CRORIridow::keyboardMap[codigo & 511] != 0 || pulsadas[codigo & 511] != 0;
+    };
     // While a menu (the goal-saving dialog) takes the keys the replay stands still.
     if (ListaMenus.HayMenuActivo())
         return;

@@ -367,6 +367,7 @@ void CSimulador::RepeticionControlada()
     m_bVolverAPantalla = 0;
     m_bJuegoEnVivo = 0;
     m_bAvanceContinuo = m_bRetrocesoContinuo = m_bPasoPendiente = 0;
+    std::memset(m_abPulsadasReplay, 0, sizeof m_abPulsadasReplay);
     m_bAvisoActivo = 0;
     const bool ventana = !m_bSinVentana && !IsCreated() && EntrarModo3D();
     if (!m_bSinVentana && IsCreated())
@@ -387,6 +388,7 @@ void CSimulador::RepeticionControlada()
     m_Camara.RestaurarAjustes();
     m_bAvanceContinuo = m_bRetrocesoContinuo = m_bPasoPendiente = 0;
     m_bRepeticionControlada = 0;
+    std::memset(m_abPulsadasReplay, 0, sizeof m_abPulsadasReplay);
     m_bRepeticion = 0;
     foto.Devolver();
     if (ventana)

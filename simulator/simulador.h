@@ -679,6 +679,9 @@ public:
     uint8_t m_bRepeticionControlada = 0;  // the controlled replay runs
     uint8_t m_bRetrocesoContinuo = 0;     // it steps back by itself (m_bAvanceContinuo: forward)
     uint8_t m_bPasoPendiente = 0;         // one step forward asked for
+    // Keys pressed since the controlled replay's last tick, by scan code: the replay reads its keys
+    // once a tick, and a press and release both inside one frame would leave the key map unchanged.
+    uint8_t m_abPulsadasReplay[512] = {};
     // The replay control strip "e" when the menus have it.
     CMenuVCR* MenuVCR() const;
     // Every track one step forward (+1) or back (-1), the figures and the ball set from it.

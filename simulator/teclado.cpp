@@ -109,6 +109,8 @@ void CSimulador::PonerEsquinaRadar(int esquina)
 void CSimulador::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
 {
     CGFXDialog::GFXEvKeyDown(tecla, repeticion, flags);
+    if (m_bRepeticionControlada)
+        m_abPulsadasReplay[tecla & 511] = 1;
 
     // 1, 2. The in-match menus take the keys while one is active.
     if (ListaMenus.HayMenuActivo()) {

@@ -129,6 +129,62 @@ TEST_F(ControlRepeticion, ElBotonDeGrabarAbreElDialogoDeGuardarElGol)
     EXPECT_FLOAT_EQ(s.m_Balon.m_vPos.x, 0.0f) << "no step while the dialog is open";
 }
 
+// A press shorter than a frame: the key goes down and up before the replay's tick reads the key
+// map (which then shows it up), as a quick tap does on a busy machine. The tick still acts on it,
+// once.
+TEST_F(ControlRepeticion, UnaPulsacionMasCortaQueUnTickNoSePierde)
+{
+    CSimulador& s = *p.sim;
+    struct Caso {
+        const char* que;
+        std::initializer_list<int> teclas;  // pressed and released, in this order
+        float x;                            // the ball's step after the tick
+        int sentido;                        // continuous play afterwards: 1 forward, -1 back, 0 none
+    };
+    const Caso casos[] = {
+        {"right steps on", {kDerechaRep}, 1.0f, 0},
+        {"the press is used up: the next tick stands still", {}, 1.0f, 0},
+        {"down: the end", {kAbajoRep}, 49.0f, 0},
+        {"up: the start", {kArribaRep}, 0.0f, 0},
+        {"ctrl+right plays on", {kCtrlRep, kDerechaRep}, 1.0f, 1},
+        {"playing goes on", {}, 2.0f, 1},
+        {"space stops it", {kEspacioRep}, 2.0f, 0},
+        {"ctrl+left plays back", {kCtrlRep, kIzquierdaRep}, 1.0f, -1},
+        {"space stops it again", {kEspacioRep}, 1.0f, 0},
+    };
+    for (const Caso& c : casos) {
+        for (int t : c.teclas) {
+            s.GFXEvKeyDown(t, 1, 0);
+            s.GFXEvKeyUp(t, 0);
+        }
+        ASSERT_EQ(CRORIridow::keyboardMap[kEspacioRep], 0) << "the key map shows every key up";
+        s.ControlesReplay();
+        EXPECT_FLOAT_EQ(s.m_Balon.m_vPos.x, c.x) << c.que;
+        EXPECT_EQ(s.m_bAvanceContinuo ? 1 : (s.m_bRetrocesoContinuo ? -1 : 0), c.sentido) << c.que;
+    }
+    // Stopped, a quick Enter runs the record button: the goal-saving dialog.
+    s.GFXEvKeyDown(kEnterRep, 1, 0);
+    s.GFXEvKeyUp(kEnterRep, 0);
+    s.ControlesReplay();
+    auto* l = dynamic_cast<CDialogoGuardarGol*>(ListaMenus.ObtenerMenu("l"));
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->Visible());
+    EXPECT_EQ(ListaMenus.m_pMenuActivo, l);
+}
+
+// Outside the controlled replay a press is not kept for it: a replay started later does not act on
+// keys pressed before it.
+TEST_F(ControlRepeticion, LasPulsacionesAnterioresALaRepeticionNoCuentan)
+{
+    CSimulador& s = *p.sim;
+    s.m_bRepeticionControlada = 0;
+    s.GFXEvKeyDown(kDerechaRep, 1, 0);
+    s.GFXEvKeyUp(kDerechaRep, 0);
+    s.m_bRepeticionControlada = 1;
+    s.ControlesReplay();
+    EXPECT_FLOAT_EQ(s.m_Balon.m_vPos.x, 0.0f);
+}
+
 TEST(MenuVCR, MarcasBarraYLugar)
 {
     CMenuVCR e(nullptr);
