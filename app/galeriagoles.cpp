@@ -17,7 +17,17 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwingaleriagoles.h"
 
-void (*KLBWinGaleriaGoles::s_pReproducirGol)(const char* ruta) = nullptr;
+int (*KLBWinGaleriaGoles::s_pReproducirGol)(const char* ruta) = nullptr;
+
+const char* KLBWinGaleriaGoles::TextoFalloReproduccion(int fallo)
+{
+    switch (fallo) {
+    case kGolSin3D: return tx_klbwingaleriagoles::TX_MSG_SIN_3D;
+    case kGolSinPartido: return tx_klbwingaleriagoles::TX_MSG_SIN_PARTIDO;
+    case kGolSinPistas: return tx_klbwingaleriagoles::TX_MSG_SIN_REPETICION;
+    default: return tx_klbwingaleriagoles::TX_MSG_ILEGIBLE;
+    }
+}
 
 namespace {
 

@@ -106,9 +106,18 @@ public:
     static constexpr int kNumFilas = 14;
     enum EModo { kModoLista = 0, kModoFotos = 1 };
 
-    // Plays a chosen goal file (its program path); null while no replay player exists, and the
-    // play buttons are then disabled.
-    static void (*s_pReproducirGol)(const char* ruta);
+    // Why a chosen goal could not be played back, as the player answers it (0 or more: played).
+    enum EFalloReproduccion : int {
+        kGolIlegible = -1,    // the file is missing or its header damaged
+        kGolSin3D = -2,       // goals play in the 3D view, which this machine lacks
+        kGolSinPartido = -3,  // the goal's match (its teams, its stadium) could not be set up
+        kGolSinPistas = -4,   // the file holds no replay, or one that does not fit its match
+    };
+    // Plays a chosen goal file (its program path): the steps shown, or an EFalloReproduccion. Null
+    // while no replay player exists, and the play buttons are then disabled.
+    static int (*s_pReproducirGol)(const char* ruta);
+    // The message telling the user why a goal was not played back, for a player's answer below 0.
+    static const char* TextoFalloReproduccion(int fallo);
 
     KLBWinGaleriaGoles();
     ~KLBWinGaleriaGoles() override;

@@ -7,10 +7,12 @@
 #include "app/flujos.h"
 #include "app/galeriagoles.h"
 #include "app/klbgfxdialog.h"
+#include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "core/contexto.h"
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
+#include "texts/tx_klbwingaleriagoles.h"
 
 namespace {
 
@@ -135,8 +137,16 @@ void CGFXKlbMainWnd::GaleriaGoles()
     delete pantalla;
     if (EsFlujoDeSalida(resultado))
         throw CGFXException(resultado, "");
-    if (!elegida.empty() && KLBWinGaleriaGoles::s_pReproducirGol)
-        KLBWinGaleriaGoles::s_pReproducirGol(elegida.c_str());
+    if (elegida.empty() || !KLBWinGaleriaGoles::s_pReproducirGol)
+        return;
+    // A goal that could not be played is not passed over in silence: the user is told why.
+    const int pasos = KLBWinGaleriaGoles::s_pReproducirGol(elegida.c_str());
+    if (pasos < 0) {
+        const int r = MensajePersonaje(tx_klbwingaleriagoles::TX_GALERIA,
+                                       KLBWinGaleriaGoles::TextoFalloReproduccion(pasos), 2, 0, 0);
+        if (EsFlujoDeSalida(r))
+            throw CGFXException(r, "");
+    }
 }
 
 int CGFXKlbMainWnd::NavegarPantallas(CEquipo* equipo, int primera, int valor)

@@ -277,6 +277,7 @@ bool CRepeticionGol::LeerCabecera(const char* ruta, int* capacidad)
         return false;
     m_aImagen = std::move(imagen);
     std::memcpy(m_aCabecera, cabecera, kTamCabecera);
+    m_bConPistas = f.peek() != std::char_traits<char>::eof();
     if (capacidad)
         *capacidad = Entero(kOffVersion) < 2 ? kCapacidadFormato1 : kCapacidadFormato2;
     return true;

@@ -114,6 +114,9 @@ public:
     // Reads a file's thumbnail and header; false for a missing, short or damaged file (the
     // object is left as it was). `capacidad` receives the ring size its tracks use.
     bool LeerCabecera(const char* ruta, int* capacidad = nullptr);
+    // Whether the file last read by LeerCabecera goes on after its header (a file of a header
+    // alone holds no replay to play).
+    bool ConPistas() const { return m_bConPistas; }
 
     // Reads the tracks after the thumbnail and the header, in the file's order, against the shape
     // the loaded match gives (`forma`: each track's record size and ring capacity, and each team's
@@ -138,4 +141,5 @@ private:
     void PonerReal(int offset, float v);
     uint8_t m_aCabecera[kTamCabecera] = {};
     std::vector<uint8_t> m_aImagen;
+    bool m_bConPistas = false;
 };

@@ -448,12 +448,14 @@ int CSimuladorRef::ReproducirGol(const char* ruta)
     auto gol = std::make_unique<CRepeticionGol>();
     int capacidad = 0;
     if (!gol->LeerCabecera(ruta, &capacidad))
-        return -1;
+        return kGolIlegible;
+    if (!gol->ConPistas())
+        return kGolSinPistas;
     auto control = std::make_unique<CControlPartido>();
     control->CopiarOpciones();
     gol->RestaurarPartido(*control, CapacidadesPartido().Hay3D());
     if (control->m_Opciones.m_nModo != COpcionesPartido::kModoRepeticion)
-        return -1;
+        return kGolSin3D;
     TerminarPartido();
     CSimulador* sim = new (std::nothrow) CSimulador(control.get());
     if (!sim)
@@ -462,9 +464,13 @@ int CSimuladorRef::ReproducirGol(const char* ruta)
     sim->m_pRepeticionGol = gol.get();
     if (s_pPrepararRepeticion)
         s_pPrepararRepeticion(*sim);
-    int pasos = -1;
+    int pasos = kGolSinPartido;
     try {
-        if (sim->Cargar() && sim->CargarPistasGol(*gol, ruta, capacidad))
+        if (!sim->Cargar())
+            pasos = kGolSinPartido;
+        else if (!sim->CargarPistasGol(*gol, ruta, capacidad))
+            pasos = kGolSinPistas;
+        else
             pasos = sim->JugarRepeticion();
     } catch (...) {
         sim->m_pRepeticionGol = nullptr;

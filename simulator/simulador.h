@@ -853,8 +853,11 @@ public:
     static uint8_t JugarPartido();
     static void TerminarPartido();
     // Plays a saved goal file: its match set up again from the header, the same stadium and teams
-    // loaded, its tracks read back and shown. The steps shown, or -1 when the file cannot be
-    // played (missing, damaged, not matching its own teams, or no 3D on this machine).
+    // loaded, its tracks read back and shown. The steps shown, or below 0 why the file could not be
+    // played: kGolIlegible (missing, header damaged), kGolSin3D (no 3D on this machine),
+    // kGolSinPartido (the match could not be loaded), kGolSinPistas (no tracks, or tracks damaged or
+    // not matching its own teams).
+    enum : int { kGolIlegible = -1, kGolSin3D = -2, kGolSinPartido = -3, kGolSinPistas = -4 };
     static int ReproducirGol(const char* ruta);
     // Tests set the replay's simulator up before it loads (a clock, no window).
     static inline void (*s_pPrepararRepeticion)(CSimulador& sim) = nullptr;

@@ -1,5 +1,7 @@
 // The goal gallery: reading goal files (also damaged or crafted ones), the pictures and list views
 // with their scroll bars, the list's selection, deleting a goal and choosing one for playback.
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +14,7 @@
 #include "core/contexto.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "texts/tx_klbwingaleriagoles.h"
 
 namespace {
 
@@ -303,7 +306,10 @@ TEST_F(GaleriaGoles, ElGolElegidoLlegaAlReproductorAlTerminarLaGaleria)
     EscribirGoles(2);
     static std::string s_reproducido;
     s_reproducido.clear();
-    KLBWinGaleriaGoles::s_pReproducirGol = [](const char* ruta) { s_reproducido = ruta; };
+    KLBWinGaleriaGoles::s_pReproducirGol = [](const char* ruta) {
+        s_reproducido = ruta;
+        return 120;
+    };
     FabricaPantallas::SetCreadorPantalla(KLBWinGaleriaGoles::kIdPantalla, &CrearPantallaGaleriaGoles);
     CGFXGuion g;
     g.Accion([] {
@@ -315,6 +321,61 @@ TEST_F(GaleriaGoles, ElGolElegidoLlegaAlReproductorAlTerminarLaGaleria)
     g.Encolar();
     Ventana().GaleriaGoles();
     EXPECT_EQ(s_reproducido, "goles\\klb00001.rpl");
+}
+
+// A goal the player could not play (a sample goal with no replay in its file, a machine without 3D
+// ...) is not dropped in silence: after the gallery a message says why, by the player's answer.
+TEST_F(GaleriaGoles, UnGolQueNoSePuedeReproducirDiceElPorque)
+{
+    EscribirGoles(1);
+    FabricaPantallas::SetCreadorPantalla(KLBWinGaleriaGoles::kIdPantalla, &CrearPantallaGaleriaGoles);
+    struct Caso {
+        int fallo;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {KLBWinGaleriaGoles::kGolIlegible, tx_klbwingaleriagoles::TX_MSG_ILEGIBLE},
+        {KLBWinGaleriaGoles::kGolSin3D, tx_klbwingaleriagoles::TX_MSG_SIN_3D},
+        {KLBWinGaleriaGoles::kGolSinPartido, tx_klbwingaleriagoles::TX_MSG_SIN_PARTIDO},
+        {KLBWinGaleriaGoles::kGolSinPistas, tx_klbwingaleriagoles::TX_MSG_SIN_REPETICION},
+    };
+    // The four texts differ, and none is empty.
+    for (const Caso& a : casos)
+        for (const Caso& b : casos) {
+            EXPECT_GT(std::strlen(a.texto), 0u);
+            if (&a != &b)
+                EXPECT_STRNE(a.texto, b.texto);
+        }
+    static int s_fallo = 0;
+    static std::string s_visto;
+    for (const Caso& c : casos) {
+        s_fallo = c.fallo;
+        s_visto = "(no message)";
+        KLBWinGaleriaGoles::s_pReproducirGol = [](const char*) {
+            CGFXGuion m;
+            m.Accion([] {
+                auto* v = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+                ASSERT_NE(v, nullptr);
+                s_visto = v->Texto().GetText();
+                // The box breaks long lines where there was a space.
+                std::replace(s_visto.begin(), s_visto.end(), '\n', ' ');
+                ASSERT_GT(v->GetNumBotones(), 0);
+                GFXPostClick(v->GetBoton(0));
+            });
+            m.Encolar();
+            return s_fallo;
+        };
+        CGFXGuion g;
+        g.Accion([] {
+            auto* v = dynamic_cast<KLBWinGaleriaGoles*>(CRORIridow::modalWindow);
+            ASSERT_NE(v, nullptr);
+            GFXPostClick(&v->Panel(0).Boton(0));
+        });
+        g.Encolar();
+        Ventana().GaleriaGoles();
+        EXPECT_NE(s_visto.find(c.texto), std::string::npos) << c.fallo << ": " << s_visto;
+        EXPECT_EQ(KLBWinGaleriaGoles::TextoFalloReproduccion(c.fallo), std::string(c.texto));
+    }
 }
 
 }  // namespace

@@ -386,11 +386,29 @@ TEST_F(LeerGol, UnGolGuardadoSeReproduceEnteroDesdeSuFichero)
     const int n = fuente->sim->m_PistaBalon.GetNum();
     EXPECT_EQ(CSimuladorRef::ReproducirGol(ruta.c_str()), n - 1) << "every step after the first shown once";
     EXPECT_EQ(CSimuladorRef::Simulador(), nullptr) << "the replay's simulator is gone";
-    CrearFichero("goles/malo.rpl", bytes.substr(0, bytes.size() - 1));
-    EXPECT_EQ(CSimuladorRef::ReproducirGol("goles\\malo.rpl"), -1);
-    EXPECT_EQ(CSimuladorRef::ReproducirGol("goles\\ninguno.rpl"), -1);
+    // What plays nothing answers why, for the gallery to tell the user.
+    const std::size_t pistas = 4 + 0 + 1028;  // no thumbnail: the tracks start after the header
+    struct Caso {
+        const char* que;
+        bool hay;              // goles/malo.rpl exists
+        std::string fichero;   // and holds this
+        int fallo;
+    };
+    const Caso casos[] = {
+        {"tracks short by a byte", true, bytes.substr(0, bytes.size() - 1), CSimuladorRef::kGolSinPistas},
+        {"a header and no tracks (as the sample goals)", true, bytes.substr(0, pistas), CSimuladorRef::kGolSinPistas},
+        {"cut inside the header", true, bytes.substr(0, pistas - 1), CSimuladorRef::kGolIlegible},
+        {"no file", false, "", CSimuladorRef::kGolIlegible},
+    };
+    for (const Caso& c : casos) {
+        std::filesystem::remove(Real("goles/malo.rpl"));
+        if (c.hay)
+            CrearFichero("goles/malo.rpl", c.fichero);
+        EXPECT_EQ(CSimuladorRef::ReproducirGol("goles\\malo.rpl"), c.fallo) << c.que;
+        EXPECT_EQ(CSimuladorRef::Simulador(), nullptr) << c.que;
+    }
     maquina.b3D = false;
-    EXPECT_EQ(CSimuladorRef::ReproducirGol(ruta.c_str()), -1);
+    EXPECT_EQ(CSimuladorRef::ReproducirGol(ruta.c_str()), CSimuladorRef::kGolSin3D);
     CSimuladorRef::s_pPrepararRepeticion = nullptr;
     InstalarCapacidadesPartido(antes);
 }

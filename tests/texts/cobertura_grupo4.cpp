@@ -10,11 +10,11 @@ using textos::ETabla;
 // French (5), Catalan (6) and German (7); list elements count one by one.
 const cobertura::SFila aFilasGrupo4[] = {
     // pantallas_club.tsv
-    {ETabla::Principal, "tx_klbwingaleriagoles", 3, 7, 0, 0},
-    {ETabla::Principal, "tx_klbwingaleriagoles", 4, 6, 1, 0},
-    {ETabla::Principal, "tx_klbwingaleriagoles", 5, 0, 4, 3},
-    {ETabla::Principal, "tx_klbwingaleriagoles", 6, 1, 4, 2},
-    {ETabla::Principal, "tx_klbwingaleriagoles", 7, 7, 0, 0},
+    {ETabla::Principal, "tx_klbwingaleriagoles", 3, 11, 0, 0},
+    {ETabla::Principal, "tx_klbwingaleriagoles", 4, 10, 1, 0},
+    {ETabla::Principal, "tx_klbwingaleriagoles", 5, 0, 8, 3},
+    {ETabla::Principal, "tx_klbwingaleriagoles", 6, 1, 8, 2},
+    {ETabla::Principal, "tx_klbwingaleriagoles", 7, 11, 0, 0},
     {ETabla::Principal, "tx_klbwingraficaaforo", 3, 1, 0, 0},
     {ETabla::Principal, "tx_klbwingraficaaforo", 4, 1, 0, 0},
     {ETabla::Principal, "tx_klbwingraficaaforo", 5, 0, 0, 1},

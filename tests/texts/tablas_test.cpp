@@ -416,7 +416,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_klbwinfichaj_renovar", 15, 15, 0, 0, 15, 0},
         {ETabla::Principal, "tx_klbwinfichaj_tacticas", 9, 9, 0, 0, 9, 0},
         {ETabla::Principal, "tx_klbwinfichar", 3, 3, 0, 0, 3, 0},
-        {ETabla::Principal, "tx_klbwingaleriagoles", 7, 7, 0, 0, 7, 0},
+        {ETabla::Principal, "tx_klbwingaleriagoles", 11, 11, 0, 0, 11, 0},
         {ETabla::Principal, "tx_klbwingraficaaforo", 1, 1, 0, 1, 0, 0},
         {ETabla::Principal, "tx_klbwinhighlights", 44, 44, 0, 19, 25, 0},
         {ETabla::Principal, "tx_klbwinhistorialmanager", 10, 10, 0, 0, 10, 0},

@@ -525,9 +525,15 @@ void EjecutarSimulador(CControlPartido& control)
 namespace {
 
 // The goal gallery's play button: the saved goal's replay in the simulator's window.
-void ReproducirGolGaleria(const char* ruta)
+// The gallery's player: the simulator's answer in the gallery's terms.
+int ReproducirGolGaleria(const char* ruta)
 {
-    CSimuladorRef::ReproducirGol(ruta);
+    static_assert(CSimuladorRef::kGolIlegible == KLBWinGaleriaGoles::kGolIlegible &&
+                      CSimuladorRef::kGolSin3D == KLBWinGaleriaGoles::kGolSin3D &&
+                      CSimuladorRef::kGolSinPartido == KLBWinGaleriaGoles::kGolSinPartido &&
+                      CSimuladorRef::kGolSinPistas == KLBWinGaleriaGoles::kGolSinPistas,
+                  "the simulator and the gallery name the same failures");
+    return CSimuladorRef::ReproducirGol(ruta);
 }
 
 }  // namespace
