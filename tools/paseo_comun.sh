@@ -21,6 +21,7 @@ paseo_iniciar() {
   pantalla_x=:${KLB_XVFB_DISPLAY:-$2}
   espera=${KLB_PASO_ESPERA:-1}
   mkdir -p "$salida"
+  rm -f "$salida/sonido_marcas.txt"
 
   Xvfb "$pantalla_x" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
@@ -53,7 +54,12 @@ paseo_arrancar_juego() {
     tecla_pid=$!
   fi
   echo "language: key $idioma held at start-up"
-  env -u KLB_KEYS DISPLAY=$pantalla_x SDL_AUDIODRIVER=dummy ./run >/dev/null 2>${KLB_PASEO_ERR:-/dev/null} &
+  # KLB_PASEO_AUDIO=disk has the game's sound written to $salida/sonido.raw (22,050 Hz, 16-bit
+  # stereo) instead of thrown away; marca_sonido and informe_sonido tell whether it was silent. The
+  # path is absolute: the game runs in its game folder.
+  local audio=${KLB_PASEO_AUDIO:-dummy}
+  env -u KLB_KEYS DISPLAY=$pantalla_x SDL_AUDIODRIVER=$audio SDL_DISKAUDIOFILE="$(realpath "$salida")/sonido.raw" \
+    ./run >/dev/null 2>${KLB_PASEO_ERR:-/dev/null} &
   juego_pid=$!
   esperar_al_juego "$juego_pid" "$1"
 }
@@ -331,4 +337,36 @@ paseo_nuevo_club() {
   paseo_pretemporada
   captura "$1_hub"
   paseo_ofertas=0
+}
+
+# marca_sonido NAME: notes how far the captured sound has got (with KLB_PASEO_AUDIO=disk), so that
+# informe_sonido can tell what was heard just before this moment of the walk.
+marca_sonido() {
+  [ "${KLB_PASEO_AUDIO:-dummy}" = disk ] || return 0
+  echo "$1 $(stat -c %s "$salida/sonido.raw" 2>/dev/null || echo 0)" >> "$salida/sonido_marcas.txt"
+}
+
+# informe_sonido: for each mark, the loudness (RMS and peak of the 16-bit samples) of the 3 s of
+# captured sound before it, and of the whole capture.
+informe_sonido() {
+  [ "${KLB_PASEO_AUDIO:-dummy}" = disk ] || return 0
+  python3 - "$salida/sonido.raw" "$salida/sonido_marcas.txt" <<'PY'
+import array, math, sys
+datos = array.array('h')
+with open(sys.argv[1], 'rb') as f:
+    b = f.read()
+datos.frombytes(b[:len(b) // 2 * 2])
+def medida(a, z):
+    t = datos[max(0, a):max(0, z)]
+    if not t:
+        return 0.0, 0
+    return math.sqrt(sum(x * x for x in t) / len(t)), max(abs(x) for x in t)
+por_segundo = 22050 * 2
+print("sound: %.1f s captured, RMS %.0f, peak %d" % ((len(datos) / por_segundo,) + medida(0, len(datos))))
+for linea in open(sys.argv[2]):
+    nombre, tam = linea.split()
+    z = int(tam) // 2
+    rms, pico = medida(z - 3 * por_segundo, z)
+    print("sound before %s (%.1f s in): RMS %.0f, peak %d" % (nombre, z / por_segundo, rms, pico))
+PY
 }

@@ -20,6 +20,9 @@
 # makes at the next stoppage, the final whistle, then the transition picture and the
 # highlights screen after the match.
 #
+# With KLB_PASEO_AUDIO=disk the game's sound is captured (tools/paseo_comun.sh) and the walk ends by
+# printing how loud it was before the start menu, the kick-off, play and the goal-saving dialog.
+#
 # With KLB_PASEO_CAMPEON=1 the walk is the champion screens' instead: the general options with the
 # champion screens ticked, a new game whose first days decide the summer trophies: the first champion
 # screen opens by itself on the way to the hub (05), its follow-up menu (06: results, champion,
@@ -85,10 +88,13 @@ clic 748 549                      # continue: the match is played, watched as ch
 esperar 2;  captura 09_highlights_inicio
 if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   clic 754 556                    # the play button: the simulator's window loads the match
+  marca_sonido 09_highlights_inicio
   sleep 1;    captura 10_3d_carga
   ancho_ventana 640 120           # the window in its display mode (640 x 480)
   esperar 8;  captura 11_3d_saque
+  marca_sonido 11_3d_saque
   esperar 45; captura 12_3d_partido
+  marca_sonido 12_3d_partido
   DISPLAY=$pantalla_x xdotool key Escape   # the pause menu over the standing match
   sleep 1;    captura 12b_3d_pausa
   # Each menu of the pause menu in turn (the cursor stays where it was): opened with Enter, closed
@@ -138,6 +144,7 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   clic 754 556
   ancho_ventana 640 60
   esperar 4;  captura 14e_3d_tras_el_cambio
+  marca_sonido 14e_3d_tras_el_cambio
   # Near the final whistle: the last picture of the window before it closes.
   for _ in $(seq 1 120); do
     [ "$(ancho_ventana)" = 640 ] || break
@@ -148,6 +155,7 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   esperar 4;  captura 16_highlights_final
   clic 754 556                    # continue after the final whistle
   esperar 5;  captura 17_tras_el_partido
+  informe_sonido
   exit 0
 fi
 clic 754 556                      # the play button: kick-off
