@@ -103,6 +103,18 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
     if [ "$menu" = 12c_3d_cambios ]; then tecla Down; fi
     tecla Down; tecla Return
     sleep 0.5;  captura "$menu"
+    if [ "$menu" = 12g_3d_sonido ] && [ "${KLB_PASEO_AUDIO:-dummy}" = disk ]; then
+      # A new game's match starts with its sound off and the volumes at 0: switched on here (sound,
+      # effects, ambient, commentary) and each volume to its top, so that the capture can be heard.
+      tecla Return
+      for _ in 1 2 3; do tecla Down; tecla Return; done
+      for _ in 1 2 3 4; do
+        tecla Down
+        for _ in $(seq 1 20); do DISPLAY=$pantalla_x xdotool key Right; sleep 0.05; done
+      done
+      sleep 0.5;  captura 12g2_3d_sonido_activo
+      for _ in 1 2 3 4 5 6 7; do tecla Up; done
+    fi
     tecla Escape; tecla Escape
   done
   # The controlled replay from the pause menu (REPLAYS, second entry; the cursor is on the last
@@ -121,10 +133,12 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   tecla Escape
   tecla Escape
   sleep 1;    captura 12m_3d_tras_repeticion
+  marca_sonido 12m_3d_tras_repeticion
   # Play on for a while, a picture every 3 s: stoppages show the director's shots.
   for k in $(seq -w 1 12); do
     sleep 3; captura "12n_3d_juego_$k" >/dev/null
   done
+  marca_sonido 12n_3d_juego_12
   ancho_ventana 800 400           # half time: the highlights screen in the 2D mode
   esperar 2;  captura 13_3d_descanso
   clic 754 556                    # play the second half
