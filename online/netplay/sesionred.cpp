@@ -217,7 +217,7 @@ void CSesionRed::Reiniciar()
     m_nAvisoPendiente = 0;
 }
 
-void CSesionRed::Liberar()
+void CSesionRed::SoltarListas()
 {
     for (CLoteRed* l : m_aLotes)
         delete l;
@@ -225,8 +225,13 @@ void CSesionRed::Liberar()
     m_aJugadores.clear();
     m_aUltimaSecuencia.clear();
     m_Comun.Liberar();
-    m_Recibido.Liberar();
     std::vector<uint8_t>().swap(m_aRecepcion);
+}
+
+void CSesionRed::Liberar()
+{
+    SoltarListas();
+    m_Recibido.Liberar();
     std::vector<uint8_t>().swap(m_aLote[0]);
     std::vector<uint8_t>().swap(m_aLote[1]);
     std::vector<uint8_t>().swap(m_aComprimido);
@@ -281,13 +286,7 @@ bool CSesionRed::ElegirConexion(uint32_t proveedor, const char* direccion, int p
         return m_bProveedorElegido;
     if (m_bProveedorElegido)
         return true;
-    for (CLoteRed* l : m_aLotes)
-        delete l;
-    m_aLotes.clear();
-    m_aJugadores.clear();
-    m_aUltimaSecuencia.clear();
-    m_Comun.Liberar();
-    std::vector<uint8_t>().swap(m_aRecepcion);
+    SoltarListas();
     Reiniciar();
     for (size_t i = 0; i < m_aProveedores.size(); ++i) {
         if (m_aProveedores[i].m_nId != proveedor)

@@ -154,6 +154,8 @@ public:
 protected:
     void Reiniciar();
     void Liberar();
+    // The player list with its batches and numbers, the common batch and the receive buffer.
+    void SoltarListas();
     void CopiarNombres(const char* jugador, const char* sesion);
     // Polls the network object until it lists `jugadores` players; false when the wait ends
     // (time limit, or the object is no longer ready).

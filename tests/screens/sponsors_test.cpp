@@ -1,6 +1,8 @@
 // The sponsor offers window: the logos in their ring, choosing and withdrawing an offer by clicks,
 // reopening with the office's choice, a contract in force shown alone, and the shirts rebuilt with
 // the chosen logo when the window closes.
+#include <cctype>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -175,11 +177,16 @@ TEST_F(Sponsors, ClosingWithAChoiceRebuildsTheShirts)
 TEST_F(Sponsors, AnOfferWithoutItsLogoHasNoButton)
 {
     Ofertas(3);
-    // Offer 1 is of brand 4, whose logo is file 5.
+    // Offer 1 is of brand 4, whose logo is file 5 of the sponsors' folder (other folders have icons
+    // of that name too).
     std::vector<std::filesystem::path> logo;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(m_Carpeta))
-        if (e.path().filename() == "icono_5.bmp")
+    for (const auto& e : std::filesystem::recursive_directory_iterator(m_Carpeta)) {
+        std::string carpeta = e.path().parent_path().filename().string();
+        for (char& ch : carpeta)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (e.path().filename() == "icono_5.bmp" && carpeta == "sponsors")
             logo.push_back(e.path());
+    }
     ASSERT_EQ(logo.size(), 1u);
     std::filesystem::remove(logo[0]);
     KLBWinOfertasSponsors& v = Abrir();

@@ -19,6 +19,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -340,19 +341,8 @@ void KLBWinFichar::CambiarVista(CRORIridow* control)
 void KLBWinFichar::OnFila(CRORIridow* control)
 {
     auto* fila = dynamic_cast<CBotonJugadorVenta*>(control);
-    CJugador* j = fila ? fila->GetJugador() : nullptr;
-    if (!j)
-        return;
-    if (m_pClub && j->m_Contrato.m_nEquipo == m_pClub->m_nId) {
-        MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_MIXED::TX_ESTUYO, 0x1001, 0, 0);
-        return;
-    }
-    CPeticionFichaJugador& p = PeticionFichaJugador();
-    p.m_pJugador = j;
-    p.m_bOtroClub = 1;
-    p.m_bTraspaso = 1;
-    p.m_bTercero = 0;
-    EndModal(955);
+    if (PedirFichaDeMercado(fila ? fila->GetJugador() : nullptr, m_pClub, true))
+        EndModal(955);
 }
 
 void KLBWinFichar::OnEncima(CRORIridow* control)

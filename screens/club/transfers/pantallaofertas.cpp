@@ -16,6 +16,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -223,19 +224,8 @@ void CPantallaOfertas::OnBuscarEquipo(CRORIridow*)
 void CPantallaOfertas::OnFila(CRORIridow* control)
 {
     auto* fila = dynamic_cast<CGFXButtonJugador*>(control);
-    CJugador* j = fila ? fila->GetJugador() : nullptr;
-    if (!j)
-        return;
-    if (m_pClub && j->m_Contrato.m_nEquipo == m_pClub->m_nId) {
-        MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_MIXED::TX_ESTUYO, 0x1001, 0, 0);
-        return;
-    }
-    CPeticionFichaJugador& p = PeticionFichaJugador();
-    p.m_pJugador = j;
-    p.m_bOtroClub = 0;
-    p.m_bTraspaso = 0;
-    p.m_bTercero = 0;
-    EndModal(955);
+    if (PedirFichaDeMercado(fila ? fila->GetJugador() : nullptr, m_pClub, false))
+        EndModal(955);
 }
 
 void CPantallaOfertas::OnParametros(CRORIridow*)

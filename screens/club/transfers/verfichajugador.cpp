@@ -5,10 +5,15 @@
 #include "app/enlacewidgets.h"
 #include "app/flujos.h"
 #include "app/ventanaprincipal.h"
+#include "app/ventanamensaje.h"
 #include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
 #include "core/opciones.h"
 #include "screens/club/playercard/fichajugadorrival.h"
 #include "simulator/sound/gestorsonido.h"
+#include "texts/sin_contexto.h"
+#include "texts/tx_MIXED.h"
 
 namespace {
 
@@ -38,4 +43,20 @@ void VerFichaJugadorLista(CKlbGFXDialogListas* pantalla, CJugador* jugador)
         }
     }
     SonidoFichaLista(75);
+}
+
+bool PedirFichaDeMercado(CJugador* jugador, const CEquipo* club, bool traspaso)
+{
+    if (!jugador)
+        return false;
+    if (club && jugador->m_Contrato.m_nEquipo == club->m_nId) {
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_MIXED::TX_ESTUYO, 0x1001, 0, 0);
+        return false;
+    }
+    CPeticionFichaJugador& p = PeticionFichaJugador();
+    p.m_pJugador = jugador;
+    p.m_bOtroClub = traspaso ? 1 : 0;
+    p.m_bTraspaso = traspaso ? 1 : 0;
+    p.m_bTercero = 0;
+    return true;
 }
