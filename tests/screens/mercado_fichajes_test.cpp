@@ -104,8 +104,9 @@ TEST_F(MercadoFichajes, TheScrollBarComesAtTwentyTwoRowsAndGoesWithAShorterView)
             const CJugador* segundo = p.Fila(1).GetJugador();
             ASSERT_TRUE(Pulsar(p.Scroll().GetArrowDown()));
             EXPECT_EQ(p.Scroll().GetPos(), c.jugadores > KLBWinFichar::kFilas ? 1 : 0);
-            if (c.jugadores > KLBWinFichar::kFilas)
+            if (c.jugadores > KLBWinFichar::kFilas) {
                 EXPECT_EQ(p.Fila(0).GetJugador(), segundo);
+            }
             // The loan list is empty: its view has no bar.
             ASSERT_TRUE(ElegirVista(p, 1));
             EXPECT_FALSE(p.Scroll().IsCreated());

@@ -528,10 +528,10 @@ namespace {
 // The gallery's player: the simulator's answer in the gallery's terms.
 int ReproducirGolGaleria(const char* ruta)
 {
-    static_assert(CSimuladorRef::kGolIlegible == KLBWinGaleriaGoles::kGolIlegible &&
-                      CSimuladorRef::kGolSin3D == KLBWinGaleriaGoles::kGolSin3D &&
-                      CSimuladorRef::kGolSinPartido == KLBWinGaleriaGoles::kGolSinPartido &&
-                      CSimuladorRef::kGolSinPistas == KLBWinGaleriaGoles::kGolSinPistas,
+    static_assert(int(CSimuladorRef::kGolIlegible) == int(KLBWinGaleriaGoles::kGolIlegible) &&
+                      int(CSimuladorRef::kGolSin3D) == int(KLBWinGaleriaGoles::kGolSin3D) &&
+                      int(CSimuladorRef::kGolSinPartido) == int(KLBWinGaleriaGoles::kGolSinPartido) &&
+                      int(CSimuladorRef::kGolSinPistas) == int(KLBWinGaleriaGoles::kGolSinPistas),
                   "the simulator and the gallery name the same failures");
     return CSimuladorRef::ReproducirGol(ruta);
 }
