@@ -343,8 +343,9 @@ TEST_F(GaleriaGoles, UnGolQueNoSePuedeReproducirDiceElPorque)
     for (const Caso& a : casos)
         for (const Caso& b : casos) {
             EXPECT_GT(std::strlen(a.texto), 0u);
-            if (&a != &b)
+            if (&a != &b) {
                 EXPECT_STRNE(a.texto, b.texto);
+            }
         }
     static int s_fallo = 0;
     static std::string s_visto;
