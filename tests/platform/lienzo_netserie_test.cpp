@@ -26,13 +26,34 @@ struct Cable {
     Cable()
     {
         a = posix_openpt(O_RDWR | O_NOCTTY);
-        EXPECT_GE(a, 0);
-        EXPECT_EQ(grantpt(a), 0);
-        EXPECT_EQ(unlockpt(a), 0);
-        b = open(ptsname(a), O_RDWR | O_NOCTTY);
-        EXPECT_GE(b, 0);
+        if (a < 0 || grantpt(a) != 0 || unlockpt(a) != 0)
+            return;
+        const char* nombre = ptsname(a);
+        if (nombre)
+            b = open(nombre, O_RDWR | O_NOCTTY);
     }
+    bool Hecho() const { return a >= 0 && b >= 0; }
 };
+
+// A machine without pseudo-terminals (a bare chroot with no /dev/pts) cannot lay the cable;
+// the tests over it are skipped there, saying why, rather than failing on the missing device.
+bool HayPseudoTerminales()
+{
+    static const bool hay = [] {
+        Cable prueba;
+        const bool ok = prueba.Hecho();
+        if (prueba.b >= 0)
+            close(prueba.b);
+        if (prueba.a >= 0)
+            close(prueba.a);
+        return ok;
+    }();
+    return hay;
+}
+
+#define NECESITA_CABLE()                                                                      \
+    if (!HayPseudoTerminales())                                                               \
+    GTEST_SKIP() << "this machine cannot open a pseudo-terminal (is /dev/pts mounted?)"
 
 std::vector<std::pair<int, std::string>> Tomadas(Bytes entrada)
 {
@@ -116,6 +137,7 @@ bool Esperar(const std::function<bool()>& hecho, CNet& bombeo)
 
 TEST(RedSerie, TwoMachinesOverACableJoinExchangeMessagesAndSeeTheOtherGo)
 {
+    NECESITA_CABLE();
     Cable cable;
     auto host = Extremo(cable.a);
     auto invitado = Extremo(cable.b);
@@ -163,6 +185,7 @@ TEST(RedSerie, TwoMachinesOverACableJoinExchangeMessagesAndSeeTheOtherGo)
 
 TEST(RedSerie, TheHostLeavingEndsTheGuestsSession)
 {
+    NECESITA_CABLE();
     Cable cable;
     auto host = Extremo(cable.a);
     auto invitado = Extremo(cable.b);
@@ -203,6 +226,7 @@ struct ModemFalso {
 
 TEST(RedSerie, AModemDialsAndJoinsAfterConnectAndFailsOnNoCarrierOrSilence)
 {
+    NECESITA_CABLE();
     {
         SCOPED_TRACE("CONNECT");
         Cable cable;
@@ -250,6 +274,7 @@ TEST(RedSerie, AModemDialsAndJoinsAfterConnectAndFailsOnNoCarrierOrSilence)
 
 TEST(RedSerie, AnAnsweringModemTakesTheCallAfterNoiseOnTheLine)
 {
+    NECESITA_CABLE();
     Cable cable;
     fcntl(cable.a, F_SETFL, fcntl(cable.a, F_GETFL) | O_NONBLOCK);
     auto modem = Extremo(cable.b, true);
