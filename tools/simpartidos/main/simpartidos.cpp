@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -102,12 +103,16 @@ bool PrepararMundo(uint16_t& local, uint16_t& visitante, std::filesystem::path& 
     return true;
 }
 
+// How far from his own goal line a keeper may stand and still count as near his goal.
+constexpr float kCercaLineaPortero = 22.0f;
+
 // The shape of the play sampled every tick of open play.
 struct SForma {
     double ticks = 0;            // open-play ticks sampled (per side: twice as many team samples)
     double largoEnBanda = 0;     // team samples with length 25..50 m
     double anchoEnBanda = 0;     // and width 30..60 m
     double porteroEnArea = 0;    // keeper samples inside his own area
+    double porteroCerca = 0;     // keeper samples within 22 m of his own goal line
     double porteroFuera[64] = {};  // keeper samples outside it, by his action (63: any action past 62)
     double largo = 0, ancho = 0; // sums, for the means
     int lejosMucho = 0;          // spells of over 10 s more than 30 m from the formation point
@@ -181,6 +186,10 @@ void MuestrearForma(const CSimulador& s, void* datos)
                 f.porteroEnArea += 1;
             else
                 f.porteroFuera[std::clamp(p.m_nAccion, 0, 63)] += 1;
+            // The guard point (a fifth of the way from the goal to the ball) reaches 21 m out on a
+            // 105 m pitch: within 22 m of his goal line he is where his guarding puts him.
+            if (std::fabs(p.m_fX - p.m_fPorteriaPropiaX) <= kCercaLineaPortero)
+                f.porteroCerca += 1;
         }
     }
 }
@@ -533,6 +542,8 @@ int main(int argc, char** argv)
                 "keeper in his area %.1f%%; spells over 10 s more than 30 m from the formation point with the ball: %d\n",
                 forma.largo / muestras, 100.0 * forma.largoEnBanda / muestras, forma.ancho / muestras,
                 100.0 * forma.anchoEnBanda / muestras, 100.0 * forma.porteroEnArea / muestras, forma.lejosMucho);
+    std::printf("keepers within %.0f m of their own goal line: %.1f%% of open-play ticks (band 95%%)\n",
+                static_cast<double>(kCercaLineaPortero), 100.0 * forma.porteroCerca / muestras);
     std::printf("keeper out of his area, by his action (%% of keeper samples):");
     for (int a = 0; a < 64; ++a)
         if (forma.porteroFuera[a] > 0)
