@@ -381,6 +381,7 @@ void CSimulador::JuzgarPenaltiTanda()
     ++m_nTandaTiros;
     m_abTanda[m_nTandaRanura % 10] = gol ? 1 : 0;
     m_nTandaRanura = m_nTandaRanura % 10 + 1;
+    EnviarTandaRed();
     m_nLadoSaque = 1 - lado;
     PonerTandaSonido(lado, m_aEquipos[lado].m_nGolesTanda);
     if (TandaDecidida()) {

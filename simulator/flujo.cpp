@@ -278,6 +278,7 @@ void CSimulador::ReanudacionOrdenador()
     if (m_nEstado != kPenalti)
         m_Sonido.m_bBalonParado = 1;
     m_Balon.ChutarA(objetivo, curva, elevacion * kGradosFlujo, static_cast<float>(t->m_nPotencia), paso);
+    EnviarChuteRed(objetivo, curva, elevacion * kGradosFlujo, t->m_nPotencia, paso);
 }
 
 void CSimulador::PasoTanda()

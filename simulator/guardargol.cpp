@@ -274,6 +274,7 @@ void CSimulador::PasoRepeticionGol()
         m_Camara.m_bCorteRepeticion = 1;
         Buscar(inicio);
         m_nPasadaRepeticion = 1;
+        EnviarRepeticionRed(2, 1);
     } else if (m_nPasadaRepeticion >= 1 && m_nPasadaRepeticion <= 4) {
         PasoAdelante();
         if (++m_nTicksPasada >= largo) {
@@ -281,6 +282,7 @@ void CSimulador::PasoRepeticionGol()
             Buscar(inicio);
             m_Camara.m_bCorteRepeticion = 1;
             ++m_nPasadaRepeticion;
+            EnviarRepeticionRed(2, m_nPasadaRepeticion);
         }
     }
     if (m_nPasadaRepeticion >= 5) {
@@ -348,6 +350,7 @@ void CSimulador::RepeticionInmediata()
     CFotoPartidoGol foto(*this);
     m_bRepeticion = 1;
     m_bRepeticionCorriendo = 1;
+    EnviarRepeticionRed(2, 0);
     m_nPasadaRepeticion = 0;
     m_nTicksPasada = 0;
     m_bJuegoEnVivo = 0;
@@ -356,6 +359,7 @@ void CSimulador::RepeticionInmediata()
     m_bRepeticionCorriendo = 0;
     m_bRepeticion = 0;
     foto.Devolver();
+    EnviarRepeticionRed(0, 0);
 }
 
 void CSimulador::RepeticionControlada()
@@ -363,6 +367,7 @@ void CSimulador::RepeticionControlada()
     CFotoPartidoGol foto(*this);
     m_Camara.GuardarAjustes();
     m_bRepeticion = 1;
+    EnviarRepeticionRed(1, 0);
     m_bRepeticionControlada = 1;
     m_bVolverAPantalla = 0;
     m_bJuegoEnVivo = 0;
@@ -391,6 +396,7 @@ void CSimulador::RepeticionControlada()
     std::memset(m_abPulsadasReplay, 0, sizeof m_abPulsadasReplay);
     m_bRepeticion = 0;
     foto.Devolver();
+    EnviarRepeticionRed(0, 0);
     if (ventana)
         SalirModo3D();
 }

@@ -39,6 +39,7 @@ struct SFormaSonido {
 constexpr SFormaSonido kFormasSonido[] = {
     {26, 8, 1, {{0, 4, 4}}},
     {27, 12, 2, {{0, 4, 4}, {1, 8, 4}}},
+    {28, 20, 4, {{0, 4, 4}, {1, 8, 4}, {2, 12, 4}, {3, 16, 4}}},
     {29, 24, 7, {{0, 4, 1}, {2, 8, 4}, {1, 12, 1}, {3, 13, 1}, {4, 14, 1}, {5, 16, 4}, {6, 20, 4}}},
     {30, 16, 3, {{0, 4, 4}, {1, 8, 4}, {2, 12, 4}}},
     {31, 16, 3, {{0, 4, 4}, {1, 8, 4}, {2, 12, 4}}},
@@ -140,7 +141,7 @@ size_t BytesMensaje(int tipo)
     case kRepeticion: return 20;
     case kChute: return 48;
     case kMarcaSuelo: return 12;
-    case 28: return 20;
+    case kPuntoComentario: return 20;
     case kEnergia: return 52;
     case kTanda: return 20;
     default: break;
@@ -276,6 +277,185 @@ bool LeerEstadoHumano(const uint8_t* p, size_t n, int jugadores, SEstadoHumanoRe
     return true;
 }
 
+namespace {
+
+void EscribirTres(uint8_t* p, const float* v)
+{
+    for (int i = 0; i < 3; ++i)
+        EscribirF32(p + 4 * i, v[i]);
+}
+
+bool LeerTres(const uint8_t* p, float* v)
+{
+    bool bien = true;
+    for (int i = 0; i < 3; ++i) {
+        v[i] = LeerF32(p + 4 * i);
+        bien = bien && Finito(v[i]);
+    }
+    return bien;
+}
+
+bool Cabecera(const uint8_t* p, size_t n, int tipo)
+{
+    return TipoMensaje(p, n) == tipo && n == BytesMensaje(tipo) && LeerU32(p) == static_cast<uint32_t>(tipo);
+}
+
+}  // namespace
+
+std::vector<uint8_t> EmpaquetarCamara(const SCamaraRed& c)
+{
+    std::vector<uint8_t> d(BytesMensaje(kCamaraLibre), 0);
+    EscribirU32(d.data(), kCamaraLibre);
+    EscribirTres(d.data() + 4, c.afOjo);
+    EscribirTres(d.data() + 16, c.afObjetivo);
+    EscribirF32(d.data() + 28, c.fAngular);
+    EscribirF32(d.data() + 32, c.fZoom);
+    EscribirU32(d.data() + 36, static_cast<uint32_t>(c.nValor));
+    return d;
+}
+
+bool LeerCamara(const uint8_t* p, size_t n, SCamaraRed& c)
+{
+    if (!Cabecera(p, n, kCamaraLibre))
+        return false;
+    SCamaraRed r;
+    if (!LeerTres(p + 4, r.afOjo) || !LeerTres(p + 16, r.afObjetivo))
+        return false;
+    r.fAngular = LeerF32(p + 28);
+    r.fZoom = LeerF32(p + 32);
+    r.nValor = static_cast<int32_t>(LeerU32(p + 36));
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(r.afOjo[i]) > 1000.0f || std::fabs(r.afObjetivo[i]) > 1000.0f)
+            return false;
+    if (!Finito(r.fAngular) || !Finito(r.fZoom) || r.fAngular < 0.0f || r.fZoom < 0.0f || r.fZoom > 1000.0f)
+        return false;
+    c = r;
+    return true;
+}
+
+std::vector<uint8_t> EmpaquetarRepeticion(const SRepeticionRed& r)
+{
+    std::vector<uint8_t> d(BytesMensaje(kRepeticion), 0);
+    EscribirU32(d.data(), kRepeticion);
+    d[4] = static_cast<uint8_t>(r.nModo);
+    d[5] = static_cast<uint8_t>(r.nValor);
+    d[6] = static_cast<uint8_t>(r.nPorteria);
+    EscribirTres(d.data() + 8, r.afBalon);
+    return d;
+}
+
+bool LeerRepeticion(const uint8_t* p, size_t n, SRepeticionRed& r)
+{
+    if (!Cabecera(p, n, kRepeticion))
+        return false;
+    SRepeticionRed v;
+    v.nModo = p[4], v.nValor = p[5], v.nPorteria = p[6];
+    if (v.nModo > 2 || v.nValor > 5 || v.nPorteria > 1 || !LeerTres(p + 8, v.afBalon) ||
+        !EnElSuelo(v.afBalon[0], v.afBalon[1]) || std::fabs(v.afBalon[2]) > 100.0f)
+        return false;
+    r = v;
+    return true;
+}
+
+std::vector<uint8_t> EmpaquetarChute(const SChuteRed& c)
+{
+    std::vector<uint8_t> d(BytesMensaje(kChute), 0);
+    EscribirU32(d.data(), kChute);
+    EscribirU32(d.data() + 4, static_cast<uint32_t>(c.nTick));
+    EscribirTres(d.data() + 8, c.afObjetivo);
+    EscribirF32(d.data() + 20, c.fCurva);
+    EscribirF32(d.data() + 24, c.fElevacion);
+    EscribirU32(d.data() + 28, static_cast<uint32_t>(c.nPotencia));
+    EscribirTres(d.data() + 32, c.afPaso);
+    d[44] = c.bChute;
+    return d;
+}
+
+bool LeerChute(const uint8_t* p, size_t n, SChuteRed& c)
+{
+    if (!Cabecera(p, n, kChute))
+        return false;
+    SChuteRed r;
+    r.nTick = static_cast<int32_t>(LeerU32(p + 4));
+    r.fCurva = LeerF32(p + 20);
+    r.fElevacion = LeerF32(p + 24);
+    r.nPotencia = static_cast<int32_t>(LeerU32(p + 28));
+    r.bChute = p[44];
+    if (r.nTick < 0 || r.nTick > kMaxTick || !LeerTres(p + 8, r.afObjetivo) || !LeerTres(p + 32, r.afPaso) ||
+        !Finito(r.fCurva) || !Finito(r.fElevacion) || r.bChute > 1 || p[45] || p[46] || p[47])
+        return false;
+    const float paso = std::sqrt(r.afPaso[0] * r.afPaso[0] + r.afPaso[1] * r.afPaso[1] + r.afPaso[2] * r.afPaso[2]);
+    if (!EnElSuelo(r.afObjetivo[0], r.afObjetivo[1]) || std::fabs(r.afObjetivo[2]) > 100.0f ||
+        std::fabs(r.fCurva) > 100.0f || r.fElevacion < 0.0f || r.fElevacion > kPi || r.nPotencia < 0 ||
+        r.nPotencia > 1000 || paso > 2.0f)
+        return false;
+    c = r;
+    return true;
+}
+
+uint32_t PalabraPareja(const SParejaRed& p)
+{
+    uint32_t w = kPareja;
+    if (!p.bHay)
+        return w;
+    w |= 1u << 25;
+    w |= (static_cast<uint32_t>(p.nTipo) & 3u) << 7;
+    for (int k = 0; k < 2; ++k) {
+        w |= (static_cast<uint32_t>(p.anEquipo[k]) & 15u) << (9 + 8 * k);
+        w |= (static_cast<uint32_t>(p.anJugador[k]) & 15u) << (13 + 8 * k);
+    }
+    return w;
+}
+
+bool LeerPareja(uint32_t w, int jugadores, SParejaRed& p)
+{
+    if ((w & 127u) != kPareja || (w >> 26) != 0)
+        return false;
+    SParejaRed r;
+    r.bHay = (w >> 25 & 1u) != 0;
+    if (!r.bHay) {
+        // Both players none and kind 0: nothing else may be set.
+        if ((w >> 7) != 0)
+            return false;
+        p = r;
+        return true;
+    }
+    r.nTipo = static_cast<int>(w >> 7 & 3u);
+    for (int k = 0; k < 2; ++k) {
+        r.anEquipo[k] = static_cast<int>(w >> (9 + 8 * k) & 15u);
+        r.anJugador[k] = static_cast<int>(w >> (13 + 8 * k) & 15u);
+        if (r.anEquipo[k] > 1 || r.anJugador[k] >= jugadores)
+            return false;
+    }
+    p = r;
+    return true;
+}
+
+std::vector<uint8_t> EmpaquetarTanda(const STandaRed& t)
+{
+    std::vector<uint8_t> d(BytesMensaje(kTanda), 0);
+    EscribirU32(d.data(), kTanda);
+    std::memcpy(d.data() + 4, t.a, sizeof t.a);
+    EscribirU32(d.data() + 16, static_cast<uint32_t>(t.nIndice));
+    return d;
+}
+
+bool LeerTanda(const uint8_t* p, size_t n, STandaRed& t)
+{
+    if (!Cabecera(p, n, kTanda))
+        return false;
+    STandaRed r;
+    std::memcpy(r.a, p + 4, sizeof r.a);
+    r.nIndice = static_cast<int32_t>(LeerU32(p + 16));
+    if (r.nIndice < 0 || r.nIndice > 10)
+        return false;
+    for (int i = 0; i < 10; ++i)
+        if (r.a[i] > 1)
+            return false;
+    t = r;
+    return true;
+}
+
 std::vector<uint8_t> EmpaquetarSonido(const SMensajeSonidoRed& m)
 {
     const SFormaSonido* f = FormaSonido(m.nTipo);
@@ -325,6 +505,11 @@ bool LeerSonido(const uint8_t* p, size_t n, SMensajeSonidoRed& m)
         break;
     case 27:
         if (v[0] != 7 && v[0] != 8)
+            return false;
+        break;
+    case 28:
+        // The commentary's three slots.
+        if (v[3] < 9 || v[3] > 11)
             return false;
         break;
     case 33:

@@ -17,7 +17,7 @@ enum : int {
     kListo = 6, kMenuAbierto = 7, kMenuPausa = 8, kTeclas = 9, kControl = 11, kEstadoPartido = 13,
     kCamaraLibre = 14, kReloj = 15, kMarcador = 16, kPoseedor = 17, kLatido = 18, kPlano = 19,
     kRepeticion = 20, kChute = 21, kPareja = 22, kReceptor = 23, kSalto = 24, kMarcaSuelo = 25,
-    kEnergia = 47, kTanda = 48,
+    kPuntoComentario = 28, kEnergia = 47, kTanda = 48,
 };
 
 constexpr int kMaxMuestrasLote = 4;
@@ -84,8 +84,71 @@ std::vector<uint8_t> EmpaquetarOficial(int tipo, int numero, int registro, int f
 // (`jugadores`: players of a team) or a position off the ground's range.
 bool LeerEstadoHumano(const uint8_t* p, size_t n, int jugadores, SEstadoHumanoRed& e);
 
+// Message 14: where the match camera stands (eye, target, glide rate and zoom) and a value kept
+// with it. The reader refuses values that are not numbers, a place beyond 1 km of the centre, a
+// negative glide rate or zoom.
+struct SCamaraRed {
+    float afOjo[3] = {};
+    float afObjetivo[3] = {};
+    float fAngular = 0.0f;
+    float fZoom = 0.0f;
+    int32_t nValor = 0;
+};
+std::vector<uint8_t> EmpaquetarCamara(const SCamaraRed& c);
+bool LeerCamara(const uint8_t* p, size_t n, SCamaraRed& c);
+
+// Message 20: the goal replay shown in the window: mode 0 off, 1 on, 2 on with the goal's data
+// (the pass as the value, the goal index 0 at -x and 1 at +x, where the ball crossed the line).
+struct SRepeticionRed {
+    int nModo = 0;
+    int nValor = 0;
+    int nPorteria = 0;
+    float afBalon[3] = {};
+};
+std::vector<uint8_t> EmpaquetarRepeticion(const SRepeticionRed& r);
+// False for a mode above 2, a pass above 5, a goal index above 1 or a ball off the ground's range.
+bool LeerRepeticion(const uint8_t* p, size_t n, SRepeticionRed& r);
+
+// Message 21: an aimed kick (the flag clear: the aim is over, the other fields zero).
+struct SChuteRed {
+    int32_t nTick = 0;
+    float afObjetivo[3] = {};
+    float fCurva = 0.0f;
+    float fElevacion = 0.0f;
+    int32_t nPotencia = 0;
+    float afPaso[3] = {};
+    uint8_t bChute = 0;
+};
+std::vector<uint8_t> EmpaquetarChute(const SChuteRed& c);
+// False for a tick out of range, a value that is not a number, a target off the ground's range,
+// an elevation outside 0 to pi, a power outside 0 to 1,000 or a step longer than 2 m.
+bool LeerChute(const uint8_t* p, size_t n, SChuteRed& c);
+
+// Message 22: the players' pair (a kind of 2 bits and two players by team and index; none when
+// absent). `jugadores`: players of a team.
+struct SParejaRed {
+    bool bHay = false;
+    int nTipo = 0;
+    int anEquipo[2] = {};
+    int anJugador[2] = {};
+};
+uint32_t PalabraPareja(const SParejaRed& p);
+// False for bits above 25, or a team above 1 or a player index of `jugadores` or more.
+bool LeerPareja(uint32_t w, int jugadores, SParejaRed& p);
+
+// Message 48: the shoot-out's ring of kick results (ten and the two bytes after it) and where the
+// next result goes.
+struct STandaRed {
+    uint8_t a[12] = {};
+    int32_t nIndice = 0;
+};
+std::vector<uint8_t> EmpaquetarTanda(const STandaRed& t);
+// False for an index outside 0 to 10 or a result other than 0 or 1 among the ten kicks.
+bool LeerTanda(const uint8_t* p, size_t n, STandaRed& t);
+
 // The match-sound messages 26 to 46 in their table layouts, and back (with the receiver's checks:
-// a message 26 naming no flag, 27 of another sub-kind, 37 of another team code are refused).
+// a message 26 naming no flag, 27 of another sub-kind, 28 of another slot than 9 to 11, 37 of another
+// team code are refused).
 std::vector<uint8_t> EmpaquetarSonido(const SMensajeSonidoRed& m);
 bool LeerSonido(const uint8_t* p, size_t n, SMensajeSonidoRed& m);
 

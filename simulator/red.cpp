@@ -8,6 +8,7 @@
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
+#include "platform/lienzo/3d/camara.h"
 #include "platform/lienzo/gfx/ventana.h"
 #include "platform/lienzo/gl/menu3d.h"
 #include "simulator/mensajesred.h"
@@ -45,6 +46,51 @@ void CSimulador::EnviarRed(const void* datos, int longitud)
 {
     if (m_nRolRed == 1 && m_pSesionRed)
         m_pSesionRed->Enviar(datos, longitud);
+}
+
+void CSimulador::EnviarRepeticionRed(int modo, int valor)
+{
+    if (m_nRolRed != 1 || !m_pSesionRed)
+        return;
+    red::SRepeticionRed r;
+    r.nModo = modo;
+    r.nValor = valor;
+    if (modo == 2) {
+        r.nPorteria = m_nPorteriaGol & 1;
+        r.afBalon[0] = m_Balon.m_vPuntoGol.x;
+        r.afBalon[1] = m_Balon.m_vPuntoGol.y;
+        r.afBalon[2] = m_Balon.m_vPuntoGol.z;
+    }
+    const std::vector<uint8_t> d = red::EmpaquetarRepeticion(r);
+    m_pSesionRed->EnviarSinSecuencia(d.data(), static_cast<int>(d.size()));
+}
+
+void CSimulador::EnviarChuteRed(const C3DPoint& objetivo, float curva, float elevacion, int potencia,
+                                const C3DPoint& paso)
+{
+    if (m_nRolRed != 1 || !m_pSesionRed)
+        return;
+    red::SChuteRed c;
+    c.nTick = static_cast<int32_t>(m_nTickPartido);
+    c.afObjetivo[0] = objetivo.x, c.afObjetivo[1] = objetivo.y, c.afObjetivo[2] = objetivo.z;
+    c.fCurva = curva;
+    c.fElevacion = elevacion;
+    c.nPotencia = potencia;
+    c.afPaso[0] = paso.x, c.afPaso[1] = paso.y, c.afPaso[2] = paso.z;
+    c.bChute = 1;
+    const std::vector<uint8_t> d = red::EmpaquetarChute(c);
+    EnviarRed(d.data(), static_cast<int>(d.size()));
+}
+
+void CSimulador::EnviarTandaRed()
+{
+    if (m_nRolRed != 1 || !m_pSesionRed)
+        return;
+    red::STandaRed t;
+    std::memcpy(t.a, m_abTanda, sizeof m_abTanda);
+    t.nIndice = m_nTandaRanura;
+    const std::vector<uint8_t> d = red::EmpaquetarTanda(t);
+    m_pSesionRed->EnviarSinSecuencia(d.data(), static_cast<int>(d.size()));
 }
 
 void CSimulador::EnviarTickRed()
@@ -825,6 +871,64 @@ bool CSimulador::TratarMensajeRed(const uint8_t* p, size_t n, uint32_t lote, int
                 bien = true;
             }
             break;
+        case red::kCamaraLibre: {
+            red::SCamaraRed c;
+            if (seguidor && red::LeerCamara(p, n, c)) {
+                CGFX3DCamera& m = m_Camara.Motor();
+                m.SetEye(C3DPoint(c.afOjo[0], c.afOjo[1], c.afOjo[2]));
+                m.SetTarget(C3DPoint(c.afObjetivo[0], c.afObjetivo[1], c.afObjetivo[2]));
+                m.SetAngular(c.fAngular);
+                m.SetZoom(c.fZoom);
+                m_nValorCamaraRed = c.nValor;
+                bien = true;
+            }
+            break;
+        }
+        case red::kRepeticion: {
+            red::SRepeticionRed r;
+            if (seguidor && red::LeerRepeticion(p, n, r)) {
+                m_bRepeticion = r.nModo != 0 ? 1 : 0;
+                m_bRepeticionGolRed = r.nModo == 2 ? 1 : 0;
+                if (r.nModo == 2) {
+                    m_nValorRepeticionRed = r.nValor;
+                    m_nPorteriaGol = r.nPorteria;
+                    m_Balon.m_vPuntoGol = C3DPoint(r.afBalon[0], r.afBalon[1], r.afBalon[2]);
+                }
+                bien = true;
+            }
+            break;
+        }
+        case red::kChute: {
+            red::SChuteRed c;
+            if (seguidor && red::LeerChute(p, n, c)) {
+                m_bChuteRed = c.bChute;
+                if (c.bChute)
+                    m_Balon.ChutarA(C3DPoint(c.afObjetivo[0], c.afObjetivo[1], c.afObjetivo[2]), c.fCurva,
+                                    c.fElevacion, static_cast<float>(c.nPotencia),
+                                    C3DPoint(c.afPaso[0], c.afPaso[1], c.afPaso[2]));
+                bien = true;
+            }
+            break;
+        }
+        case red::kPareja: {
+            red::SParejaRed r;
+            if (seguidor && red::LeerPareja(w, CEquipoSim::kMaxJugadores, r) &&
+                (!r.bHay || (r.anJugador[0] < m_aEquipos[r.anEquipo[0]].m_nNumJugadores &&
+                             r.anJugador[1] < m_aEquipos[r.anEquipo[1]].m_nNumJugadores))) {
+                m_ParejaRed = r;
+                bien = true;
+            }
+            break;
+        }
+        case red::kTanda: {
+            red::STandaRed t;
+            if (seguidor && red::LeerTanda(p, n, t)) {
+                std::memcpy(m_abTanda, t.a, sizeof m_abTanda);
+                m_nTandaRanura = t.nIndice;
+                bien = true;
+            }
+            break;
+        }
         case red::kEnergia: {
             const uint32_t e = red::LeerU32(p + 48);
             if (!seguidor || w != red::kEnergia || e > 1)

@@ -189,6 +189,8 @@ public:
     void DescribirFalta(int a1, int a2, int a3, int a4, int a5, int a6, int a7);
     void AnunciarToque(int equipo, int jugador, int tipo);
     void PonerDatosSaque(int equipo, int valor);
+    // One of the players' three commentary points (slot 9, 10 or 11) with its three values.
+    void PonerPuntoComentario(int ranura, int a, int b, int c);
     void PonerPuntoSaque(int fuerza, const C3DPoint& punto);
     void PonerDatosEntrada(int equipo, int jugador, int tipo, int valor);
     void AnunciarDisparo(int equipo, int jugador, int tipo);
@@ -534,6 +536,18 @@ public:
     red::STransicionRed m_aTransicionOficialRed[3];
     // Messages dropped as malformed or out of range (both sides).
     int m_nMensajesRechazados = 0;
+    // What the follower keeps of the authority's messages 14 (the value sent with the camera's
+    // place), 20 (the goal replay's mode and pass), 21 (the kick flag) and 22 (the players' pair).
+    int32_t m_nValorCamaraRed = 0;
+    uint8_t m_bRepeticionGolRed = 0;
+    int m_nValorRepeticionRed = 0;
+    uint8_t m_bChuteRed = 0;
+    red::SParejaRed m_ParejaRed;
+    // Messages of the authority that have no place in a local match: the goal replay's state
+    // (message 20), an aimed restart kick (21) and a judged shoot-out kick (48).
+    void EnviarRepeticionRed(int modo, int valor);
+    void EnviarChuteRed(const C3DPoint& objetivo, float curva, float elevacion, int potencia, const C3DPoint& paso);
+    void EnviarTandaRed();
     // The authoritative side: each machine's heartbeat tick, the loop ticks since a follower was
     // last heard while the match waits, the last pause-menu and menu flags sent, the receiver, the
     // stamina message's team and tick, the ball batch being gathered, what was last sent of the

@@ -318,6 +318,14 @@ void CSimulador::AplicarMensajeSonido(const SMensajeSonidoRed& m)
         if (v[0] == 0 || v[0] == 1)
             s.m_bCambioPedido[v[0]] = 1;
         break;
+    case 28:
+        if (v[3] >= 9 && v[3] <= 11) {
+            CSonidoPartido::SPuntoComentario& c = s.m_aPuntosComentario[v[3] - 9];
+            c.bPuesto = 1;
+            for (int i = 0; i < 3; ++i)
+                c.anValores[i] = u(i);
+        }
+        break;
     case 38: s.m_nToqueEquipo = v[0], s.m_nToqueJugador = u(1), s.m_nToqueTipo = u(2); break;
     case 39: s.m_nAccionEquipoB = v[0], s.m_nAccionJugadorB = u(1); break;
     case 40: s.m_nPuntoEquipo = v[0], s.m_nPuntoValor = u(1); break;
@@ -483,6 +491,13 @@ void CSimulador::AnunciarToque(int equipo, int jugador, int tipo)
 }
 
 void CSimulador::PonerDatosSaque(int equipo, int valor) { PublicarSonidoSim(*this, MensajeSonido(40, {equipo, valor})); }
+
+void CSimulador::PonerPuntoComentario(int ranura, int a, int b, int c)
+{
+    if (ranura < 9 || ranura > 11)
+        return;
+    PublicarSonidoSim(*this, MensajeSonido(28, {a, b, c, ranura}));
+}
 
 void CSimulador::PonerPuntoSaque(int fuerza, const C3DPoint& punto)
 {

@@ -592,6 +592,8 @@ void CSonidoPartido::LimpiarEventos()
     m_nPaseEquipo = 0;
     m_nBloque32Equipo = 0;
     m_nSaqueEquipo = 0;
+    for (SPuntoComentario& c : m_aPuntosComentario)
+        c.bPuesto = 0;
     m_nPeriodo = 0;
     m_nEquipoPoseedor = 0;
     m_nEquipoUltimoToque = 0;

@@ -196,6 +196,12 @@ public:
     uint32_t m_nBloque32Valor = 0;
     int32_t m_nSaqueEquipo = 0;
     uint32_t m_nSaqueJugador = 0, m_nSaqueTipo = 0;
+    // The players' three commentary points (slots 9, 10 and 11 of message 28): set, three values.
+    struct SPuntoComentario {
+        uint8_t bPuesto = 0;
+        uint32_t anValores[3] = {};
+    };
+    SPuntoComentario m_aPuntosComentario[3];
 
     // ---- the simulator's own cues (kept for its screens and tests) ----
     uint8_t m_bPausa = 0;         // the match was paused from the keyboard

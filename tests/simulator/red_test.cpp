@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "entorno_simulador.h"
+#include "platform/lienzo/3d/camara.h"
 #include "simulator/mensajesred.h"
 #include "simulator/presentation/directortv.h"
 
@@ -689,7 +690,7 @@ TEST(MensajesRed, LayoutsDeIdaYVuelta)
         {31, 16, {1, 1003, 4}}, {32, 12, {2, 5}}, {33, 24, {1, 2, 1004, 2007, 1, 0, -1}}, {34, 16, {2, 2001, 1}},
         {35, 12, {1, 13, 1}}, {36, 12, {2, 1, 0}}, {37, 8, {1}}, {38, 16, {1, 1009, 3}}, {39, 12, {2, 2004}},
         {40, 12, {1, 6}}, {42, 16, {2, 1, 40}}, {43, 20, {1, 2, 3, 4, 5}}, {44, 16, {2, 2009, 2}},
-        {45, 20, {1, 1002, 3, 4}}, {46, 16, {2, 1, 5}},
+        {45, 20, {1, 1002, 3, 4}}, {46, 16, {2, 1, 5}}, {28, 20, {5, -6, 70000, 10}},
     };
     for (const SCaso& c : casos) {
         SMensajeSonidoRed m;
@@ -711,6 +712,303 @@ TEST(MensajesRed, LayoutsDeIdaYVuelta)
     ASSERT_TRUE(red::LeerSonido(b.data(), b.size(), r));
     EXPECT_FLOAT_EQ(r.afPunto[0], -11.0f);
     EXPECT_FLOAT_EQ(r.afPunto[1], 20.5f);
+}
+
+// Messages 14, 20, 21, 22 and 48 at their table offsets, read back; 28 is in the sound table above.
+TEST(MensajesRed, CamaraRepeticionChuteParejaYTanda)
+{
+    red::SCamaraRed c;
+    c.afOjo[0] = 1.0f, c.afOjo[1] = -2.0f, c.afOjo[2] = 3.5f;
+    c.afObjetivo[0] = 4.0f, c.afObjetivo[2] = 0.5f;
+    c.fAngular = 0.25f, c.fZoom = 12.0f, c.nValor = -7;
+    std::vector<uint8_t> d = red::EmpaquetarCamara(c);
+    ASSERT_EQ(d.size(), 40u);
+    EXPECT_EQ(red::LeerU32(d.data()), 14u);
+    EXPECT_FLOAT_EQ(red::LeerF32(d.data() + 8), -2.0f);
+    EXPECT_FLOAT_EQ(red::LeerF32(d.data() + 16), 4.0f);
+    EXPECT_FLOAT_EQ(red::LeerF32(d.data() + 28), 0.25f);
+    EXPECT_FLOAT_EQ(red::LeerF32(d.data() + 32), 12.0f);
+    EXPECT_EQ(static_cast<int32_t>(red::LeerU32(d.data() + 36)), -7);
+    red::SCamaraRed cv;
+    ASSERT_TRUE(red::LeerCamara(d.data(), d.size(), cv));
+    EXPECT_FLOAT_EQ(cv.afOjo[2], 3.5f);
+    EXPECT_FLOAT_EQ(cv.afObjetivo[2], 0.5f);
+    EXPECT_EQ(cv.nValor, -7);
+
+    red::SRepeticionRed r;
+    r.nModo = 2, r.nValor = 3, r.nPorteria = 1;
+    r.afBalon[0] = 52.6f, r.afBalon[1] = -1.25f, r.afBalon[2] = 0.75f;
+    d = red::EmpaquetarRepeticion(r);
+    ASSERT_EQ(d.size(), 20u);
+    EXPECT_EQ(d[4], 2);
+    EXPECT_EQ(d[5], 3);
+    EXPECT_EQ(d[6], 1);
+    EXPECT_FLOAT_EQ(red::LeerF32(d.data() + 12), -1.25f);
+    red::SRepeticionRed rv;
+    ASSERT_TRUE(red::LeerRepeticion(d.data(), d.size(), rv));
+    EXPECT_EQ(rv.nValor, 3);
+    EXPECT_FLOAT_EQ(rv.afBalon[0], 52.6f);
+    EXPECT_FLOAT_EQ(rv.afBalon[2], 0.75f);
+
+    red::SChuteRed k;
+    k.nTick = 4321;
+    k.afObjetivo[0] = -40.0f, k.afObjetivo[1] = 12.0f;
+    k.fCurva = -0.5f, k.fElevacion = 1.2f, k.nPotencia = 85;
+    k.afPaso[0] = -0.6f, k.afPaso[1] = 0.8f, k.bChute = 1;
+    d = red::EmpaquetarChute(k);
+    ASSERT_EQ(d.size(), 48u);
+    EXPECT_EQ(red::LeerU32(d.data() + 4), 4321u);
+    EXPECT_FLOAT_EQ(red::LeerF32(d.data() + 8), -40.0f);
+    EXPECT_FLOAT_EQ(red::LeerF32(d.data() + 20), -0.5f);
+    EXPECT_FLOAT_EQ(red::LeerF32(d.data() + 24), 1.2f);
+    EXPECT_EQ(red::LeerU32(d.data() + 28), 85u);
+    EXPECT_FLOAT_EQ(red::LeerF32(d.data() + 36), 0.8f);
+    EXPECT_EQ(d[44], 1);
+    red::SChuteRed kv;
+    ASSERT_TRUE(red::LeerChute(d.data(), d.size(), kv));
+    EXPECT_EQ(kv.nTick, 4321);
+    EXPECT_FLOAT_EQ(kv.afObjetivo[1], 12.0f);
+    EXPECT_EQ(kv.nPotencia, 85);
+    EXPECT_FLOAT_EQ(kv.afPaso[0], -0.6f);
+
+    red::SParejaRed q;
+    q.bHay = true, q.nTipo = 2, q.anEquipo[0] = 1, q.anJugador[0] = 10, q.anEquipo[1] = 0, q.anJugador[1] = 3;
+    const uint32_t w = red::PalabraPareja(q);
+    EXPECT_EQ(w, 22u | 1u << 25 | 2u << 7 | 1u << 9 | 10u << 13 | 0u << 17 | 3u << 21);
+    red::SParejaRed qv;
+    ASSERT_TRUE(red::LeerPareja(w, 11, qv));
+    EXPECT_TRUE(qv.bHay);
+    EXPECT_EQ(qv.nTipo, 2);
+    EXPECT_EQ(qv.anJugador[0], 10);
+    EXPECT_EQ(qv.anJugador[1], 3);
+    EXPECT_EQ(red::PalabraPareja(red::SParejaRed{}), 22u);
+    ASSERT_TRUE(red::LeerPareja(22u, 11, qv));
+    EXPECT_FALSE(qv.bHay);
+    EXPECT_EQ(qv.anJugador[0], 0);
+
+    red::STandaRed t;
+    for (int i = 0; i < 10; ++i)
+        t.a[i] = static_cast<uint8_t>(i % 3 == 0);
+    t.nIndice = 7;
+    d = red::EmpaquetarTanda(t);
+    ASSERT_EQ(d.size(), 20u);
+    EXPECT_EQ(d[4], 1);
+    EXPECT_EQ(d[5], 0);
+    EXPECT_EQ(d[13], 1);
+    EXPECT_EQ(red::LeerU32(d.data() + 16), 7u);
+    red::STandaRed tv;
+    ASSERT_TRUE(red::LeerTanda(d.data(), d.size(), tv));
+    EXPECT_EQ(std::memcmp(tv.a, t.a, 10), 0);
+    EXPECT_EQ(tv.nIndice, 7);
+}
+
+// The follower acts on messages 14, 20, 21, 22, 28 and 48 as the authority sent them, and drops
+// them out of range without changing anything.
+TEST(SeguidorRed, CamaraRepeticionChuteParejaPuntoYTanda)
+{
+    CPartidoEnRed p(0);
+    CSimulador& B = *p.seguidor;
+    B.m_aEquipos[1].m_nNumJugadores = 10;
+    auto tratar = [&](const std::vector<uint8_t>& d) { return B.TratarMensajeRed(d.data(), d.size(), 0, 1); };
+
+    red::SCamaraRed c;
+    c.afOjo[0] = 10.0f, c.afOjo[1] = -30.0f, c.afOjo[2] = 12.0f;
+    c.afObjetivo[0] = 5.0f, c.fAngular = 0.5f, c.fZoom = 20.0f, c.nValor = 3;
+    ASSERT_TRUE(tratar(red::EmpaquetarCamara(c)));
+    const CGFX3DCamera& m = B.m_Camara.Motor();
+    EXPECT_FLOAT_EQ(m.m_vOjo.y, -30.0f);
+    EXPECT_FLOAT_EQ(m.m_vObjetivo.x, 5.0f);
+    EXPECT_FLOAT_EQ(m.m_fAngular, 0.5f);
+    EXPECT_FLOAT_EQ(m.m_fZoom, 20.0f);
+    EXPECT_EQ(B.m_nValorCamaraRed, 3);
+
+    // The goal replay: on with the goal's data, on alone, off.
+    red::SRepeticionRed r;
+    r.nModo = 2, r.nValor = 4, r.nPorteria = 1;
+    r.afBalon[0] = 52.6f, r.afBalon[1] = 2.0f, r.afBalon[2] = 1.0f;
+    ASSERT_TRUE(tratar(red::EmpaquetarRepeticion(r)));
+    EXPECT_EQ(B.m_bRepeticion, 1);
+    EXPECT_EQ(B.m_bRepeticionGolRed, 1);
+    EXPECT_EQ(B.m_nValorRepeticionRed, 4);
+    EXPECT_EQ(B.m_nPorteriaGol, 1);
+    EXPECT_FLOAT_EQ(B.m_Balon.m_vPuntoGol.x, 52.6f);
+    r.nModo = 1, r.nPorteria = 0;
+    ASSERT_TRUE(tratar(red::EmpaquetarRepeticion(r)));
+    EXPECT_EQ(B.m_bRepeticion, 1);
+    EXPECT_EQ(B.m_bRepeticionGolRed, 0);
+    EXPECT_EQ(B.m_nPorteriaGol, 1) << "mode 1 carries no goal data";
+    r.nModo = 0;
+    ASSERT_TRUE(tratar(red::EmpaquetarRepeticion(r)));
+    EXPECT_EQ(B.m_bRepeticion, 0);
+
+    // An aimed kick moves the follower's ball as the authority's; the flag clear only stores it.
+    B.m_Balon.SoltarPoseedor();
+    B.m_Balon.ColocarEn(C3DPoint(0.0f, 0.0f, 0.0f));
+    B.m_Balon.m_vUltimoChute = C3DPoint();
+    red::SChuteRed k;
+    k.afObjetivo[0] = 30.0f, k.fElevacion = 1.2f, k.nPotencia = 80, k.afPaso[0] = 1.0f, k.bChute = 0;
+    ASSERT_TRUE(tratar(red::EmpaquetarChute(k)));
+    EXPECT_EQ(B.m_bChuteRed, 0);
+    EXPECT_EQ(B.m_Balon.m_vUltimoChute.Modulo(), 0.0f);
+    k.bChute = 1;
+    ASSERT_TRUE(tratar(red::EmpaquetarChute(k)));
+    EXPECT_EQ(B.m_bChuteRed, 1);
+    EXPECT_GT(B.m_Balon.m_vUltimoChute.x, 0.0f);
+    EXPECT_FLOAT_EQ(B.m_Balon.m_vObjetivoGolpe.x, 30.0f);
+
+    red::SParejaRed q;
+    q.bHay = true, q.nTipo = 1, q.anEquipo[0] = 0, q.anJugador[0] = 10, q.anEquipo[1] = 1, q.anJugador[1] = 9;
+    ASSERT_TRUE(tratar(Palabras({red::PalabraPareja(q)})));
+    EXPECT_TRUE(B.m_ParejaRed.bHay);
+    EXPECT_EQ(B.m_ParejaRed.anJugador[1], 9);
+
+    SMensajeSonidoRed s;
+    s.nTipo = 28, s.anValores[0] = 1, s.anValores[1] = 2005, s.anValores[2] = 3, s.anValores[3] = 11;
+    ASSERT_TRUE(tratar(red::EmpaquetarSonido(s)));
+    EXPECT_EQ(B.m_Sonido.m_aPuntosComentario[2].bPuesto, 1);
+    EXPECT_EQ(B.m_Sonido.m_aPuntosComentario[2].anValores[1], 2005u);
+    EXPECT_EQ(B.m_Sonido.m_aPuntosComentario[0].bPuesto, 0);
+
+    red::STandaRed t;
+    t.a[0] = 1, t.a[1] = 0, t.a[2] = 1, t.nIndice = 3;
+    ASSERT_TRUE(tratar(red::EmpaquetarTanda(t)));
+    EXPECT_EQ(B.m_nTandaRanura, 3);
+    EXPECT_EQ(B.m_abTanda[2], 1);
+
+    // Out of range: each refused and nothing changed.
+    auto con = [](std::vector<uint8_t> d, size_t at, uint32_t v, bool palabra) {
+        if (palabra)
+            red::EscribirU32(d.data() + at, v);
+        else
+            d[at] = static_cast<uint8_t>(v);
+        return d;
+    };
+    std::vector<uint8_t> camara = red::EmpaquetarCamara(c), repeticion = red::EmpaquetarRepeticion(r),
+                         chute = red::EmpaquetarChute(k), tanda = red::EmpaquetarTanda(t);
+    std::vector<uint8_t> camaraNaN = camara;
+    red::EscribirF32(camaraNaN.data() + 4, std::nanf(""));
+    std::vector<uint8_t> camaraLejos = camara;
+    red::EscribirF32(camaraLejos.data() + 20, 5000.0f);
+    std::vector<uint8_t> chuteLejos = chute;
+    red::EscribirF32(chuteLejos.data() + 8, 300.0f);
+    std::vector<uint8_t> chutePaso = chute;
+    red::EscribirF32(chutePaso.data() + 32, 50.0f);
+    std::vector<uint8_t> repeticionLejos = repeticion;
+    red::EscribirF32(repeticionLejos.data() + 8, -200.0f);
+    std::vector<uint8_t> puntoRanura = red::EmpaquetarSonido(s);
+    red::EscribirU32(puntoRanura.data() + 16, 8);
+    q.anJugador[1] = 10;  // the away side has ten
+    struct SCaso {
+        const char* nombre;
+        std::vector<uint8_t> datos;
+    };
+    const SCaso casos[] = {
+        {"camera not a number", camaraNaN},
+        {"camera target 5 km away", camaraLejos},
+        {"camera negative zoom", con(camara, 32, 0xBF800000u, true)},
+        {"camera one byte short", std::vector<uint8_t>(camara.begin(), camara.end() - 1)},
+        {"replay mode 3", con(repeticion, 4, 3, false)},
+        {"replay pass 6", con(repeticion, 5, 6, false)},
+        {"replay goal index 2", con(repeticion, 6, 2, false)},
+        {"replay ball off the ground", repeticionLejos},
+        {"kick flag 2", con(chute, 44, 2, false)},
+        {"kick tick negative", con(chute, 4, 0xFFFFFFFFu, true)},
+        {"kick power 5000", con(chute, 28, 5000, true)},
+        {"kick target off the ground", chuteLejos},
+        {"kick step 50 m", chutePaso},
+        {"pair player 10 of ten", Palabras({red::PalabraPareja(q)})},
+        {"pair team 2", Palabras({22u | 1u << 25 | 2u << 9})},
+        {"no pair with a player named", Palabras({22u | 3u << 13})},
+        {"pair bit 26", Palabras({22u | 1u << 26})},
+        {"commentary slot 8", puntoRanura},
+        {"shoot-out index 11", con(tanda, 16, 11, true)},
+        {"shoot-out result 2", con(tanda, 5, 2, false)},
+    };
+    for (const SCaso& x : casos) {
+        const int antes = B.m_nMensajesRechazados;
+        const float zoom = B.m_Camara.Motor().m_fZoom;
+        EXPECT_FALSE(tratar(x.datos)) << x.nombre;
+        EXPECT_EQ(B.m_nMensajesRechazados, antes + 1) << x.nombre;
+        EXPECT_EQ(B.m_Camara.Motor().m_fZoom, zoom) << x.nombre;
+        EXPECT_EQ(B.m_bRepeticion, 0) << x.nombre;
+        EXPECT_EQ(B.m_ParejaRed.anJugador[1], 9) << x.nombre;
+        EXPECT_EQ(B.m_nTandaRanura, 3) << x.nombre;
+        EXPECT_EQ(B.m_Sonido.m_aPuntosComentario[2].anValores[1], 2005u) << x.nombre;
+    }
+    // The authority takes none of them.
+    EXPECT_FALSE(p.autoridad->TratarMensajeRed(tanda.data(), tanda.size(), 0, 2));
+}
+
+// The authority's instant replay tells the follower at its start, at every pass and at its end;
+// a judged shoot-out kick and an aimed restart kick go to the follower too.
+TEST(SeguidorRed, LaAutoridadAnunciaRepeticionTandaYChute)
+{
+    CPartidoEnRed p(0);
+    CSimulador& A = *p.autoridad;
+    CSimulador& B = *p.seguidor;
+    A.BorrarGrabacion();
+    for (int i = 0; i < 40; ++i) {
+        A.m_Balon.m_vPos = C3DPoint(static_cast<float>(i), 0.0f, 0.0f);
+        A.GrabarPaso();
+    }
+    A.m_Balon.m_vPuntoGol = C3DPoint(52.6f, 1.5f, 0.5f);
+    A.m_nPorteriaGol = 1;
+    p.b.entrada.clear();
+    A.RepeticionInmediata();
+    std::vector<red::SRepeticionRed> vistos;
+    for (const SMensajeBucle& e : p.b.entrada) {
+        red::SRepeticionRed r;
+        if (red::TipoMensaje(e.datos.data(), e.datos.size()) == red::kRepeticion) {
+            ASSERT_TRUE(red::LeerRepeticion(e.datos.data(), e.datos.size(), r));
+            vistos.push_back(r);
+            ASSERT_TRUE(B.TratarMensajeRed(e.datos.data(), e.datos.size(), 0, 1));
+            EXPECT_EQ(B.m_bRepeticion, r.nModo != 0 ? 1 : 0);
+        }
+    }
+    // Mode 2 with values 0 (start) and 1 to 5 (the passes), then mode 0.
+    ASSERT_EQ(vistos.size(), 7u);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(vistos[i].nModo, 2) << i;
+        EXPECT_EQ(vistos[i].nValor, i) << i;
+        EXPECT_EQ(vistos[i].nPorteria, 1) << i;
+        EXPECT_FLOAT_EQ(vistos[i].afBalon[1], 1.5f) << i;
+    }
+    EXPECT_EQ(vistos[6].nModo, 0);
+    EXPECT_EQ(B.m_bRepeticion, 0);
+    EXPECT_FLOAT_EQ(B.m_Balon.m_vPuntoGol.x, 52.6f);
+
+    // The shoot-out ring after a judged kick.
+    A.m_abTanda[0] = 1, A.m_abTanda[1] = 0, A.m_nTandaRanura = 2;
+    p.b.entrada.clear();
+    A.EnviarTandaRed();
+    ASSERT_EQ(p.b.entrada.size(), 1u);
+    ASSERT_TRUE(B.TratarMensajeRed(p.b.entrada[0].datos.data(), p.b.entrada[0].datos.size(), 0, 1));
+    EXPECT_EQ(B.m_nTandaRanura, 2);
+    EXPECT_EQ(B.m_abTanda[0], 1);
+
+    // A restart kick: the follower's ball leaves as the authority's.
+    for (CSimulador* s : {&A, &B}) {
+        s->m_Balon.SoltarPoseedor();
+        s->m_Balon.ColocarEn(C3DPoint(-20.0f, 5.0f, 0.0f));
+    }
+    p.a.lote.clear();
+    const C3DPoint objetivo(10.0f, -5.0f, 0.0f), paso(0.95f, -0.3f, 0.0f);
+    A.m_Balon.ChutarA(objetivo, 0.1f, 1.0f, 70.0f, paso);
+    A.EnviarChuteRed(objetivo, 0.1f, 1.0f, 70, paso);
+    ASSERT_EQ(p.a.lote.size(), 1u);
+    ASSERT_TRUE(B.TratarMensajeRed(p.a.lote[0].data(), p.a.lote[0].size(), 0, 1));
+    EXPECT_LT((B.m_Balon.m_vUltimoChute - A.m_Balon.m_vUltimoChute).Modulo(), 1e-5f);
+    EXPECT_LT((B.m_Balon.m_vObjetivoGolpe - A.m_Balon.m_vObjetivoGolpe).Modulo(), 1e-5f);
+    EXPECT_GT(A.m_Balon.m_vUltimoChute.Modulo(), 0.0f);
+    // A local match sends nothing.
+    A.m_nRolRed = 0;
+    p.a.lote.clear();
+    p.b.entrada.clear();
+    A.EnviarChuteRed(objetivo, 0.1f, 1.0f, 70, paso);
+    A.EnviarTandaRed();
+    A.EnviarRepeticionRed(0, 0);
+    EXPECT_TRUE(p.a.lote.empty());
+    EXPECT_TRUE(p.b.entrada.empty());
 }
 
 }  // namespace
