@@ -298,7 +298,12 @@ void CJugadorSim::PerderPosesion()
 {
     if (m_nTipoAnimacion == 55)
         m_nTipoAnimacion = 0;
-    // A shot not yet struck is lost with the ball.
+    // A pass or shot not yet struck is lost with the ball.
+    if (m_nFramePase > 0) {
+        m_nFramePase = 0;
+        if (m_nTipoAnimacion == kTipoPase)
+            m_nTipoAnimacion = 0;
+    }
     if (m_nFrameTiro > 0) {
         m_nFrameTiro = 0;
         if (m_nTipoAnimacion == kTipoTiro)

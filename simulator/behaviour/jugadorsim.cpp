@@ -23,6 +23,7 @@ constexpr int kTicksEncuentro = 120;         // how far ahead a chaser looks for
 constexpr float kDistanciaPrimera = 32.0f;   // a first-time shot from nearer than this to the rival goal
 constexpr int kTicksEsperaSaque = 30;        // the taker's pause before a restart kick
 constexpr int kTicksTrasJugar = 18;          // before he may play the ball again
+constexpr float kCarreraPase = 0.203588f;    // the most he runs on as he shapes to pass
 constexpr float kRadioEntrada = 2.0f;        // a chaser challenges a carrier from this near
 constexpr float kCercaEncimar = 3.5f;        // closing a carrier down he may slide in from this near the ball
 constexpr float kRadioPresion = 1.5f;        // a carrier lets the ball go with a rival this near
@@ -620,11 +621,7 @@ bool CJugadorSim::ElegirReceptorYPasar()
     b.m_pPasador = this;
     m_vPuntoPase = m_pDestinatario == this ? PuntoDePase(*this, m_pEquipo->Perdiendo() ? 2.0f : 4.0f)
                                           : PuntoDePase(*m_pDestinatario, m_pEquipo->Perdiendo() ? 2.0f : 4.0f);
-    if (!JugarBalonAPunto(m_vPuntoPase))
-        return false;
-    for (CEquipoSim& e : s->m_aEquipos)
-        e.ReaccionarBalonAlArea();
-    return true;
+    return JugarBalonAPunto(m_vPuntoPase);
 }
 
 bool CJugadorSim::JugarBalonAPunto(const C3DPoint& punto)
@@ -641,7 +638,7 @@ bool CJugadorSim::JugarBalonAPunto(const C3DPoint& punto)
         return false;
     if (receptor && (receptor == this || receptor->m_pEquipo != m_pEquipo))
         receptor = nullptr;
-    b.SoltarPoseedor();
+    const bool desdeLosPies = b.m_pPoseedor == this && !b.m_bEnManos;
     const C3DPoint bp = b.m_vPos;
     C3DPoint objetivo(punto.x, punto.y, 0.0f);
     const bool alto = m_bBalonAlto != 0;
@@ -661,12 +658,70 @@ bool CJugadorSim::JugarBalonAPunto(const C3DPoint& punto)
         elevacion = plan.elevacion;
         curva = plan.curva;
     }
-    if (clase == kBalonCentro) {
+    if (clase == kBalonCentro)
         receptor = plan.receptor;
-        ++m_pEquipo->m_nCentros;
-    }
     objetivo.x = std::clamp(objetivo.x, -s->m_fMitadLargo + 1.0f, s->m_fMitadLargo - 1.0f);
     objetivo.y = std::clamp(objetivo.y, -s->m_fMitadAncho + 1.0f, s->m_fMitadAncho - 1.0f);
+    SPaseEnCurso pase;
+    pase.objetivo = objetivo;
+    pase.elevacion = elevacion;
+    pase.curva = curva;
+    pase.receptor = receptor;
+    pase.centro = clase == kBalonCentro;
+    if (desdeLosPies) {
+        // He shapes to play it; the ball leaves at the record's contact frame.
+        m_PaseEnCurso = pase;
+        m_nContactoPase = FrameContactoPase(m_fVelocidad);
+        m_nFramePase = 1;
+        m_nTipoAnimacion = kTipoPase;
+        if (receptor)
+            b.m_pReceptorDesignado = receptor;
+        return true;
+    }
+    b.SoltarPoseedor();
+    GolpearPase(pase);
+    return true;
+}
+
+int CJugadorSim::FrameContactoPase(float velocidad)
+{
+    if (velocidad < 0.14f)
+        return 7;
+    return velocidad < 0.3f ? 8 : 9;
+}
+
+void CJugadorSim::PasoPase()
+{
+    CSimulador* s = Simulador();
+    if (!s || s->m_nEstado != CSimulador::kJuego || s->m_Balon.m_pPoseedor != this) {
+        m_nFramePase = 0;
+        if (m_nTipoAnimacion == kTipoPase)
+            m_nTipoAnimacion = 0;
+        return;
+    }
+    // On with the ball towards where it goes, easing as he sets himself.
+    if (++m_nFramePase < m_nContactoPase) {
+        const C3DPoint o = m_PaseEnCurso.objetivo;
+        IrAPunto(C3DPoint(o.x, o.y, 0.0f), 0, 0.06f, kCarreraPase, 6.0f);
+        return;
+    }
+    const SPaseEnCurso pase = m_PaseEnCurso;
+    m_nFramePase = 0;
+    if (m_nTipoAnimacion == kTipoPase)
+        m_nTipoAnimacion = 0;
+    s->m_Balon.SoltarPoseedor();
+    GolpearPase(pase);
+}
+
+void CJugadorSim::GolpearPase(const SPaseEnCurso& pase)
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    CJugadorSim* receptor = pase.receptor;
+    if (receptor && (receptor->m_bFueraPartido || receptor->m_pEquipo != m_pEquipo))
+        receptor = nullptr;
+    if (pase.centro)
+        ++m_pEquipo->m_nCentros;
     m_pEquipo->m_pAdelantado = nullptr;
     // Played on for himself it is no pass.
     b.m_pReceptorDesignado = receptor;
@@ -677,14 +732,16 @@ bool CJugadorSim::JugarBalonAPunto(const C3DPoint& punto)
         if (!s->IncidentePendiente())
             receptor->MarcarFueraDeJuego();
     }
-    C3DPoint paso = objetivo - bp;
+    const C3DPoint bp = b.m_vPos;
+    C3DPoint paso = pase.objetivo - bp;
     paso.z = 0.0f;
     paso.Normaliza();
-    b.ChutarA(objetivo, curva, elevacion, static_cast<float>(m_nPotencia), paso);
-    b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), curva);
+    b.ChutarA(pase.objetivo, pase.curva, pase.elevacion, static_cast<float>(m_nPotencia), paso);
+    b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), pase.curva);
     b.m_pPasador = this;
     m_nEspera = kTicksTrasJugar;
-    return true;
+    for (CEquipoSim& e : s->m_aEquipos)
+        e.ReaccionarBalonAlArea();
 }
 
 void CJugadorSim::BalonLargo(const C3DPoint& destino, float elevacion)
@@ -834,6 +891,13 @@ void CJugadorSim::Decidir()
             return;
         }
         TerminarEntrada();
+    }
+    // A pass under way takes the tick until the ball leaves.
+    if (m_nFramePase > 0) {
+        const bool sigue = s->m_nEstado == CSimulador::kJuego && s->m_Balon.m_pPoseedor == this;
+        PasoPase();
+        if (sigue)
+            return;
     }
     // His part in the team's running move takes the tick, unless it leaves it to his usual play.
     if (EnJugadaEquipo() && PasoJugadaEquipo())

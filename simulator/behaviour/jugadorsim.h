@@ -523,10 +523,31 @@ public:
     // ordinary search), else himself (a goalkeeper the team-mate nearest the centre spot); the ball's
     // team-mate receiver takes over; the pass point worked out and the ball played to it.
     bool ElegirReceptorYPasar();
-    // Plays the ball to a point by the match state; in open play the strike leaves at once (led,
-    // lofted or crossed by the long-ball plan). The restart states' kicks are the taker's (his
-    // planned kick). True when a strike was started.
+    // Plays the ball to a point by the match state; in open play led, lofted or crossed by the
+    // long-ball plan: from his feet he shapes to play it and the ball leaves at the pass record's
+    // contact frame (`PasoPase`), a loose ball met first time leaves at once. The restart states'
+    // kicks are the taker's (his planned kick). True when a strike was started.
     bool JugarBalonAPunto(const C3DPoint& p);
+    // The pass from his feet under way: the frame now playing (0 none) and the kick it ends in.
+    // Until the contact frame the ball stays at his feet, where a tackle can still take it; the
+    // pass is counted, its offside judged and both sides react when the ball leaves.
+    static constexpr int kTipoPase = 11;
+    struct SPaseEnCurso {
+        C3DPoint objetivo;
+        float elevacion = 0.0f;
+        float curva = 0.0f;
+        CJugadorSim* receptor = nullptr;
+        bool centro = false;
+    };
+    int m_nFramePase = 0;
+    int m_nContactoPase = 0;
+    SPaseEnCurso m_PaseEnCurso;
+    // The pass record's contact frame by his pace: the seventh frame standing or walking, the eighth
+    // jogging or running, the ninth at a sprint.
+    static int FrameContactoPase(float velocidad);
+    // One frame of the pass under way; at the contact frame the ball leaves.
+    void PasoPase();
+    void GolpearPase(const SPaseEnCurso& pase);
     // Whether the ball is where he can play it now: at his feet, or loose within reach below head
     // height (not in anyone's hands); and he is free to: not down, not tackling, not waiting.
     bool PuedeJugarBalon() const;

@@ -63,6 +63,13 @@ struct DecisionPrueba {
         b.PonerPoseedor(&yo);
         b.PonerUltimoJugador(&yo);
     }
+    // Plays the pass under way out until the ball leaves (its slowest record meets the ball at
+    // the ninth frame).
+    void Soltar()
+    {
+        for (int i = 0; i < 12 && yo.m_nFramePase > 0; ++i)
+            yo.PasoPase();
+    }
     CJugadorSim& Rival(int i, float x, float y)
     {
         CJugadorSim& r = ellos.m_aJugadores[i];
@@ -381,7 +388,8 @@ TEST(DecisionPoseedor, CarreraHaciaLaPorteria)
 
 TEST(DecisionPoseedor, AccionesDelPoseedorJueganElBalon)
 {
-    // The prepared pass: the ball leaves for the receiver, a pass tried with him designated.
+    // The prepared pass: the ball leaves for the receiver at the contact frame, a pass tried with
+    // him designated.
     {
         DecisionPrueba t;
         t.m1.PonerPosicion(C3DPoint(12.0f, 2.0f, 0.0f));
@@ -389,6 +397,8 @@ TEST(DecisionPoseedor, AccionesDelPoseedorJueganElBalon)
         t.yo.PonerAccion(34, 30);
         t.yo.m_pReceptor = &t.m1;
         t.yo.PasoPoseedor();
+        EXPECT_EQ(t.s.m_Balon.m_pPoseedor, &t.yo);
+        t.Soltar();
         EXPECT_EQ(t.s.m_Balon.m_pPoseedor, nullptr);
         EXPECT_EQ(t.s.m_Balon.m_pReceptorDesignado, &t.m1);
         EXPECT_EQ(t.nos.m_nPases, pases + 1);
@@ -806,6 +816,7 @@ TEST(DecisionPoseedor, ElegirReceptorYPasar)
         b.m_pReceptorDesignado = ajeno ? &t.ellos.m_aJugadores[4] : nullptr;
         const int pases = t.nos.m_nPases;
         ASSERT_TRUE(t.yo.PasarAJugador(t.m1, false));
+        t.Soltar();
         EXPECT_EQ(b.m_pPoseedor, nullptr);
         EXPECT_EQ(b.m_pReceptorDesignado, &t.m1);
         EXPECT_EQ(b.m_pPasador, &t.yo);
@@ -822,6 +833,7 @@ TEST(DecisionPoseedor, ElegirReceptorYPasar)
         const int pases = t.nos.m_nPases;
         t.yo.m_pDestinatario = nullptr;
         ASSERT_TRUE(t.yo.ElegirReceptorYPasar());
+        t.Soltar();
         CBalon& b = t.s.m_Balon;
         EXPECT_EQ(b.m_pPoseedor, nullptr);
         EXPECT_EQ(b.m_pReceptorDesignado, nullptr);
@@ -840,7 +852,103 @@ TEST(DecisionPoseedor, ElegirReceptorYPasar)
         t.m1.m_fRumbo = 0.0f;
         const int centros = t.nos.m_nCentros;
         ASSERT_TRUE(t.yo.ElegirReceptorYPasar());
+        t.Soltar();
         EXPECT_EQ(t.s.m_Balon.m_pReceptorDesignado, &t.m1);
         EXPECT_EQ(t.nos.m_nCentros, centros + 1);
+    }
+}
+
+TEST(DecisionPoseedor, ElPaseSaleEnSuFotogramaDeContacto)
+{
+    // Decided, the pass leaves the player's feet at the record's contact frame, later at a quicker
+    // pace; until then nothing is counted and the ball is his.
+    struct Caso {
+        const char* nombre;
+        float velocidad;
+        int frames;  // steps after the decision until the ball leaves
+    };
+    const Caso casos[] = {{"standing", 0.0f, 6}, {"walking", 0.13f, 6}, {"running", 0.2f, 7}, {"sprinting", 0.33f, 8}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        DecisionPrueba t;
+        CBalon& b = t.s.m_Balon;
+        t.m1.PonerPosicion(C3DPoint(12.0f, 4.0f, 0.0f));
+        t.yo.m_fVelocidad = c.velocidad;
+        const int pases = t.nos.m_nPases;
+        ASSERT_TRUE(t.yo.PasarAJugador(t.m1, false));
+        EXPECT_EQ(t.yo.m_nTipoAnimacion, CJugadorSim::kTipoPase);
+        EXPECT_EQ(b.m_pReceptorDesignado, &t.m1);
+        int pasos = 0;
+        while (b.m_pPoseedor == &t.yo && pasos < 20) {
+            EXPECT_EQ(t.nos.m_nPases, pases);
+            t.yo.PasoPase();
+            ++pasos;
+        }
+        EXPECT_EQ(pasos, c.frames);
+        EXPECT_EQ(t.nos.m_nPases, pases + 1);
+        EXPECT_EQ(t.yo.m_nFramePase, 0);
+        EXPECT_NE(t.yo.m_nTipoAnimacion, CJugadorSim::kTipoPase);
+        EXPECT_GT(b.m_vVel.ModuloXY(), 0.0f);
+        EXPECT_EQ(b.m_pPasador, &t.yo);
+    }
+}
+
+TEST(DecisionPoseedor, FueraDeJuegoAlSalirElPaseYPaseInterrumpido)
+{
+    // Offside is judged where the receiver stands when the ball leaves, not when the pass is decided.
+    struct Caso {
+        const char* nombre;
+        float xDecision, xSalida;  // the receiver's x as it is decided and as the ball leaves
+        bool fuera;
+    };
+    const Caso casos[] = {{"drifts offside", 18.0f, 21.0f, true},
+                          {"comes back onside", 21.0f, 18.0f, false},
+                          {"onside throughout", 15.0f, 19.5f, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        DecisionPrueba t;
+        t.ellos.m_fLineaFueraJuego = 20.0f;
+        t.m1.PonerPosicion(C3DPoint(c.xDecision, 4.0f, 0.0f));
+        t.s.m_pImplicado = nullptr;
+        t.s.m_nRetrasoFueraJuego = 0;
+        ASSERT_TRUE(t.yo.PasarAJugador(t.m1, false));
+        EXPECT_EQ(t.s.m_nRetrasoFueraJuego, 0);
+        t.m1.PonerPosicion(C3DPoint(c.xSalida, 4.0f, 0.0f));
+        t.Soltar();
+        ASSERT_EQ(t.s.m_Balon.m_pPoseedor, nullptr);
+        EXPECT_EQ(t.s.m_pImplicado == &t.m1, c.fuera);
+        EXPECT_EQ(t.s.m_nRetrasoFueraJuego, c.fuera ? 30 : 0);
+    }
+    {
+        SCOPED_TRACE("the ball taken before it leaves");
+        DecisionPrueba t;
+        CBalon& b = t.s.m_Balon;
+        t.m1.PonerPosicion(C3DPoint(12.0f, 4.0f, 0.0f));
+        const int pases = t.nos.m_nPases;
+        ASSERT_TRUE(t.yo.PasarAJugador(t.m1, false));
+        t.yo.PasoPase();
+        CJugadorSim& rival = t.Rival(3, 1.0f, 0.0f);
+        b.PonerPoseedor(&rival);
+        EXPECT_EQ(t.yo.m_nFramePase, 0);
+        for (int i = 0; i < 10; ++i)
+            t.yo.PasoPase();
+        EXPECT_EQ(b.m_pPoseedor, &rival);
+        EXPECT_EQ(t.nos.m_nPases, pases);
+        EXPECT_NE(t.yo.m_nTipoAnimacion, CJugadorSim::kTipoPase);
+    }
+    {
+        SCOPED_TRACE("a loose ball met first time leaves at once");
+        DecisionPrueba t;
+        CBalon& b = t.s.m_Balon;
+        b.SoltarPoseedor();
+        b.m_vVel = C3DPoint();
+        t.yo.m_nEspera = 0;
+        t.m1.PonerPosicion(C3DPoint(12.0f, 4.0f, 0.0f));
+        const int pases = t.nos.m_nPases;
+        t.yo.m_pDestinatario = &t.m1;
+        ASSERT_TRUE(t.yo.ElegirReceptorYPasar());
+        EXPECT_EQ(t.yo.m_nFramePase, 0);
+        EXPECT_EQ(t.nos.m_nPases, pases + 1);
+        EXPECT_GT(b.m_vVel.ModuloXY(), 0.0f);
     }
 }

@@ -93,6 +93,10 @@ TEST(FueraDeJuego, ElPaseAUnAdelantadoSePitaTrasSuEspera)
     s.m_Balon.PonerPoseedor(&pasador);
     s.m_aEquipos[1].m_fLineaFueraJuego = 22.0f;
     pasador.PasarA(r, false);
+    // Judged as the ball leaves, at the pass record's contact frame.
+    for (int i = 0; i < 12 && pasador.m_nFramePase > 0; ++i)
+        pasador.PasoPase();
+    ASSERT_EQ(s.m_Balon.m_pPoseedor, nullptr);
     ASSERT_EQ(s.m_pImplicado, &r);
     ASSERT_EQ(s.m_nRetrasoFueraJuego, 30);
     // The foul's own delay of a watched match (45 ticks of advantage) follows the offside's.

@@ -185,6 +185,10 @@ TEST(JugadaEquipo, ElPaseAlDeOtraAccionYLaEsperaDelBalon)
     pasador.m_nEspera = 0;
     EXPECT_TRUE(pasador.PasoJugadaEquipo());
     EXPECT_EQ(f.jugada.m_aPasos[1].m_aAcciones[0].m_bHecha, 1);
+    // He shapes to pass; the ball leaves at the record's contact frame.
+    EXPECT_GT(pasador.m_nFramePase, 0);
+    for (int i = 0; i < 12 && pasador.m_nFramePase > 0; ++i)
+        pasador.PasoPase();
     EXPECT_EQ(s.m_Balon.m_pPoseedor, nullptr) << "the ball is on its way";
     EXPECT_EQ(s.m_Balon.m_pReceptorDesignado, &receptor);
     // At the receiver's feet: his wait is over.
