@@ -13,6 +13,7 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/estadio.h"
+#include "core/estadisticaslado.h"
 #include "core/jugador.h"
 #include "core/listaequipos.h"
 #include "core/listaestadios.h"
@@ -755,14 +756,20 @@ void CControlPartido::LiquidarRapido()
     for (int lado = 0; lado < 2; ++lado) {
         CEquipoControl& b = m_aEquipos[lado];
         const uint16_t equipo = lado == 0 ? p->m_nLocal : p->m_nVisitante;
+        // The side's counters go into the match in one step (slot order).
+        CEstadisticasPartidoJugador entradas[CEquipoControl::kNumJugadores];
+        int numEntradas = 0;
         for (CJugadorControl& j : b.m_aJugadores) {
             if (!j.Presente())
                 continue;
             j.m_Estadisticas.m_anContador[0] = 1;
-            if (lado == 0)
-                p->SetEstadisticasLocal(j.m_Estadisticas, j.m_nId);
-            else
-                p->SetEstadisticasVisitante(j.m_Estadisticas, j.m_nId);
+            entradas[numEntradas].m_Estadisticas = j.m_Estadisticas;
+            entradas[numEntradas++].m_nIdJugador = j.m_nId;
+        }
+        GuardarEstadisticasLado(*p, lado == 0, entradas, numEntradas);
+        for (CJugadorControl& j : b.m_aJugadores) {
+            if (!j.Presente())
+                continue;
             auto anadir = [&](int32_t tipo, int32_t minuto) {
                 if (incidencias.GetNum() >= CPartido::kMaxIncidencias)
                     return;

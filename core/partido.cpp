@@ -1,6 +1,7 @@
 // CPartido: copying, the lookups on events, incidents and statistics, and the
 // winner of a match or a two-legged tie.
 #include "core/partido.h"
+#include "core/estadisticaslado.h"
 
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -157,6 +158,25 @@ void CPartido::SetEstadisticasLocal(const CEstadisticasJugador& estadisticas, ui
 void CPartido::SetEstadisticasVisitante(const CEstadisticasJugador& estadisticas, uint16_t jugador)
 {
     GuardarEstadisticas(m_aEstadisticasVisitante, estadisticas, jugador);
+}
+
+void GuardarEstadisticasLado(CPartido& partido, bool local, const CEstadisticasPartidoJugador* entradas, int n)
+{
+    if (!entradas || n <= 0)
+        return;
+    CListaEstadisticasJugador& lista = local ? partido.m_aEstadisticasLocal : partido.m_aEstadisticasVisitante;
+    bool enBloque = lista.IsEmpty();
+    for (int i = 1; i < n && enBloque; ++i)
+        for (int k = 0; k < i && enBloque; ++k)
+            enBloque = entradas[k].m_nIdJugador != entradas[i].m_nIdJugador;
+    if (enBloque) {
+        lista.SetSize(n);
+        for (int i = 0; i < n; ++i)
+            lista[i] = entradas[i];
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+        GuardarEstadisticas(lista, entradas[i].m_Estadisticas, entradas[i].m_nIdJugador);
 }
 
 const CEstadisticasPartidoJugador* CPartido::BuscarJugador(uint16_t jugador) const

@@ -1,7 +1,11 @@
 // Tests of the match record: defaults, independent copies, the event and
 // statistics operations, the counts of incidents and the winner of a tie.
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "core/estadisticasjugador.h"
+#include "core/estadisticaslado.h"
 #include "core/partido.h"
 
 namespace {
@@ -107,6 +111,57 @@ TEST(PartidoRegistro, StatisticsAreOverwrittenOrAppendedAndFoundHomeFirst)
     EXPECT_EQ(p.BuscarJugador(7), &p.m_aEstadisticasLocal[0]);
     EXPECT_EQ(p.BuscarJugador(8)->m_Estadisticas.m_anContador[1], 90u);
     EXPECT_EQ(p.BuscarJugador(9), nullptr);
+}
+
+// A whole side stored at once leaves the lists exactly as one Set call per entry does: sized in
+// one step when the side starts empty and names each player once, entry by entry otherwise (a
+// repeated id overwrites, an entry already there is updated in place).
+TEST(PartidoRegistro, ASideStoredAtOnceMatchesOneEntryAtATime)
+{
+    struct Caso {
+        const char* nombre;
+        std::vector<uint16_t> antes;  // ids already in the home list (minutes 1)
+        std::vector<uint16_t> lado;   // the side's ids, in order (minutes 10, 11, ...)
+    };
+    const Caso casos[] = {
+        {"empty list, distinct ids", {}, {4, 9, 2, 30}},
+        {"empty list, a repeated id", {}, {4, 9, 4, 2}},
+        {"an entry already there", {9, 77}, {4, 9, 2}},
+        {"a single player", {}, {12}},
+        {"nobody", {5}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const bool local : {true, false}) {
+            CPartido uno, bloque;
+            CEstadisticasJugador s;
+            s.m_anContador[1] = 1;
+            for (uint16_t id : c.antes) {
+                (local ? uno.SetEstadisticasLocal(s, id) : uno.SetEstadisticasVisitante(s, id));
+                (local ? bloque.SetEstadisticasLocal(s, id) : bloque.SetEstadisticasVisitante(s, id));
+            }
+            std::vector<CEstadisticasPartidoJugador> entradas(c.lado.size());
+            for (size_t i = 0; i < c.lado.size(); ++i) {
+                entradas[i].m_nIdJugador = c.lado[i];
+                entradas[i].m_Estadisticas.m_anContador[1] = static_cast<uint32_t>(10 + i);
+                entradas[i].m_Estadisticas.m_anContador[CEstadisticasJugador::kNumContadores - 1] = static_cast<uint32_t>(i);
+                (local ? uno.SetEstadisticasLocal(entradas[i].m_Estadisticas, c.lado[i])
+                       : uno.SetEstadisticasVisitante(entradas[i].m_Estadisticas, c.lado[i]));
+            }
+            GuardarEstadisticasLado(bloque, local, entradas.data(), static_cast<int>(entradas.size()));
+            const CListaEstadisticasJugador& a = local ? uno.m_aEstadisticasLocal : uno.m_aEstadisticasVisitante;
+            const CListaEstadisticasJugador& b = local ? bloque.m_aEstadisticasLocal : bloque.m_aEstadisticasVisitante;
+            const CListaEstadisticasJugador& otra = local ? bloque.m_aEstadisticasVisitante : bloque.m_aEstadisticasLocal;
+            EXPECT_TRUE(otra.IsEmpty());
+            ASSERT_EQ(a.GetNum(), b.GetNum());
+            for (int i = 0; i < a.GetNum(); ++i) {
+                EXPECT_EQ(a[i].m_nIdJugador, b[i].m_nIdJugador) << "entry " << i;
+                for (int k = 0; k < CEstadisticasJugador::kNumContadores; ++k)
+                    EXPECT_EQ(a[i].m_Estadisticas.m_anContador[k], b[i].m_Estadisticas.m_anContador[k])
+                        << "entry " << i << ", counter " << k;
+            }
+        }
+    }
 }
 
 TEST(PartidoRegistro, IncidentsAreCountedPerSideAndKind)
