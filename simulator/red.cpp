@@ -916,6 +916,7 @@ bool CSimulador::TratarMensajeRed(const uint8_t* p, size_t n, uint32_t lote, int
                 (!r.bHay || (r.anJugador[0] < m_aEquipos[r.anEquipo[0]].m_nNumJugadores &&
                              r.anJugador[1] < m_aEquipos[r.anEquipo[1]].m_nNumJugadores))) {
                 m_ParejaRed = r;
+                AplicarSeleccionRed(r);
                 bien = true;
             }
             break;

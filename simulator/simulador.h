@@ -543,6 +543,10 @@ public:
     int m_nValorRepeticionRed = 0;
     uint8_t m_bChuteRed = 0;
     red::SParejaRed m_ParejaRed;
+    // The pair as the user's pass selection: the player of the first place selects the team-mate of
+    // the second with the kind as its quality (a pair across the sides selects nobody); without a
+    // pair nobody is selected.
+    void AplicarSeleccionRed(const red::SParejaRed& r);
     // Messages of the authority that have no place in a local match: the goal replay's state
     // (message 20), an aimed restart kick (21) and a judged shoot-out kick (48).
     void EnviarRepeticionRed(int modo, int valor);

@@ -239,6 +239,7 @@ void CEquipoSim::ColocarJugadores()
     CSimulador* s = m_pSim;
     const uint32_t estado = s ? s->m_nEstado : 0;
     PuntosReanudacion();
+    m_nTicksInactivo = 0;
     m_pMasAdelantado = m_pMasRetrasado = nullptr;
     for (int i = 0; i < m_nNumJugadores; ++i)
         m_aJugadores[i].ResetPosition(estado);
@@ -268,6 +269,7 @@ void CEquipoSim::ColocarJugadores()
         }
     }
     ElegirReferencias();
+    ReiniciarJugada();
 }
 
 void CJugadorSim::ResetPosition(uint32_t estado)
@@ -284,6 +286,9 @@ void CJugadorSim::ResetPosition(uint32_t estado)
     m_pPoseedorPrevio = this;
     m_nPasoParada = 0;
     m_bParadaA = m_bParadaB = 0;
+    // An aim under way and the targets of a ball he was meeting lapse with the stoppage.
+    m_bApuntandoAlto = m_bApuntandoDisparo = m_bVaselina = 0;
+    m_vObjetivoBalon = m_vObjetivoBalon2 = C3DPoint();
     CalcularPosicionesBase();
     // One taking part in his team's running move keeps to it (unless he takes the restart).
     if (EnJugadaEquipo() && s && s->m_pEjecutor != this)

@@ -241,6 +241,7 @@ void CEquipoSim::Actualizar()
             for (int i = 0; i < m_nNumJugadores; ++i)
                 m_aJugadores[i].ReiniciarAccion();
         m_nPosesionPrevia = posesion;
+        ContarInactividad();
         if (!TieneBalon() && m_pSim->m_nEstado == CSimulador::kJuego)
             AsignarMarcas();
         PasoJugada();

@@ -43,7 +43,22 @@ public:
     int m_nGolesTanda = 0;
     int m_nCorners = 0;
     int m_nPosesion = 0;                // ticks with the ball
-    int m_nTicksSinMando = 0;
+    // Consecutive ticks in which none of this side's human inputs had a button down (counted before
+    // the players move; a placement clears it). From 300 on its players play by themselves.
+    int m_nTicksInactivo = 0;
+    static constexpr int kTicksSinMandoMax = 300;
+    // What the user aims with the buttons held (reset by ReiniciarJugada to 0, 0, 1, 0, 0, 0): the
+    // shot's curl, elevation offset (radians) and power factor, a spare value, the lofted pass's
+    // direction from the body and its charge.
+    float m_fEfectoMando = 0.0f;
+    float m_fElevacionMando = 0.0f;
+    float m_fPotenciaMando = 1.0f;
+    float m_fReservaMando = 0.0f;
+    float m_fAnguloBalonAlto = 0.0f;
+    float m_fCargaBalonAlto = 0.0f;
+    void ReiniciarJugada();
+    // Counts the idle ticks of this side's inputs for the tick's keys.
+    void ContarInactividad();
     // Takers waiting their turn: penalties (one kicker per kick through a shoot-out) and shot free
     // kicks of a human-managed side.
     std::vector<CJugadorSim*> m_ColaEjecutores;

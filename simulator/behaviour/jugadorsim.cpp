@@ -910,6 +910,11 @@ void CJugadorSim::Decidir()
         return;
     }
     if (estado == CSimulador::kJuego) {
+        // The user's player follows his buttons (a goalkeeper only with the ball at his feet).
+        if (BajoControlUsuario() && (!EsPortero() || (b.m_pPoseedor == this && !b.m_bEnManos))) {
+            ControlHumano();
+            return;
+        }
         if (EsPortero()) {
             Portero();
             return;

@@ -317,6 +317,45 @@ public:
     // Button n (0..7) of the input that controls him; false when nobody does.
     bool BotonControl(int n) const;
 
+    // ---- the user's control in open play ----
+    // Under the user's control: his team is the user's in a match played in 3D, he is one of its
+    // controlled players and its inputs were not idle for the last 300 ticks.
+    bool BajoControlUsuario() const;
+    CJugadorSim* m_pSeleccionado = nullptr;  // the team-mate his facing picks for a pass
+    int m_nCalidadSeleccion = 0;             // 0 free, 1 over 15 m away, 2 an opponent within 4 m of him
+    float m_fAnguloSeleccion = 0.0f;         // heading from him to the selected team-mate
+    uint8_t m_bDireccionPulsada = 0;         // a direction button is down
+    uint8_t m_bCambioPendiente = 0;          // the pass button is held without the ball
+    uint8_t m_bApuntandoDisparo = 0;         // the shot button is held: the shot is being aimed
+    uint8_t m_bApuntandoAlto = 0;            // the lob button is held: the lofted pass is being aimed
+    uint8_t m_bVaselina = 0;                 // the shot aim asks for a chip over the goalkeeper
+    C3DPoint m_vObjetivoBalon;               // his strike target (zero: none)
+    C3DPoint m_vObjetivoBalon2;              // where a ball he meets is played on to (zero: none)
+    // The selection last sent to the peer of a networked match.
+    CJugadorSim* m_pSeleccionEnviada = nullptr;
+    int m_nCalidadEnviada = -1;
+    // One open-play tick of a user-controlled player: his buttons make him run, pass, lob, shoot,
+    // tackle or hand the control to a team-mate (the pass button held and released without the
+    // ball); the shot and lob buttons aim the planned kick while held and kick when released.
+    void ControlHumano();
+    // The heading the direction buttons ask for, turned by the camera snapped to an eighth of a
+    // turn (button 1 alone runs along the camera heading); -1 for none or opposite buttons.
+    float DireccionMando();
+    // The direction buttons' heading before the camera turn, -1 for none or opposite buttons.
+    static float AnguloBotones(bool b0, bool b1, bool b2, bool b3);
+    // A tick of the lofted pass's aim: 60 degrees without curl, 10.5 m along the aimed direction,
+    // 0.5625 m further each tick a direction is held.
+    void ApuntarBalonAlto();
+    // A tick of the shot's aim: the held direction (from his run) moves curl, elevation and power;
+    // the planned kick goes to the shot point scaled by the power, within 40 to 84 degrees.
+    void ApuntarDisparo();
+    // The team-mate within 30 m whose direction lies nearest the heading (a nearer one takes over
+    // within 9 degrees of the best); none.
+    CJugadorSim* ReceptorEnDireccion(float rumbo) const;
+    // The outfield team-mate among the five farthest whose direction lies nearest the heading;
+    // himself when none.
+    CJugadorSim* BuscarReceptoresLejanos(float rumbo) const;
+
     // ---- tackles ----
     uint8_t m_bDatoFichaB = 0;  // his entry was already booked when he came on: no card
     // Whether a point lies in his own half.
@@ -704,6 +743,13 @@ public:
     void Mover();
 
 private:
+    // The user's player meets a loose ball: the pass's bookkeeping and the ball at his feet (an
+    // offside receiver is whistled instead).
+    void RecibirBalonMando();
+    // The user's kick at the planned kick (the released lob or shot); `tiro` counts it as a shot.
+    void GolpearPlaneado(bool tiro, CJugadorSim* receptor);
+    // The message 22 of a changed selection on the authoritative side of a networked match.
+    void EnviarSeleccion();
     // The decision of the tick by match state and its run.
     void Decidir();
     // One tick's run towards a point at a wanted speed through his gait; `sinPrisa`: he eases off
@@ -732,6 +778,8 @@ bool EnAreaPenalti(const C3DPoint& p, float mitadLargo, float mitadAncho);
 float AnguloDesdeVector(float dx, float dy);
 // An angle brought into [-pi, pi] (beyond 2 pi first reduced modulo 2 pi).
 float NormalizarAnguloJugador(float a);
+// A heading snapped to the nearest multiple of pi/4 (boundaries at the odd multiples of pi/8).
+float RedondearAOctante(float a);
 // The unsigned gap between two headings, within [0, pi].
 float DiferenciaAngular(float a, float b);
 // A heading drawn from the match generator, uniform in [centre - spread, centre + spread] in steps of

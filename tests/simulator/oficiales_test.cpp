@@ -14,7 +14,7 @@ namespace {
 
 using simtest::CPartidoPrueba;
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPiOficiales = 3.14159265f;
 
 // A state as the flow leaves it before the officials are placed: spot, ball and taker.
 void Preparar(CSimulador& s, uint32_t estado, const C3DPoint& spot, CJugadorSim* ejecutor = nullptr)
@@ -437,7 +437,7 @@ TEST(Linier, FueraDeJuegoSaqueDePuertaYCorner)
             const float X = c.linier == 1 ? 52.5f : -52.5f;
             EXPECT_NEAR(l.m_fRumbo, std::atan2(-l.m_vPos.y, X - l.m_vPos.x), 1e-4f) << "towards his goal line";
         } else {
-            EXPECT_NEAR(l.m_fRumbo, c.linier == 1 ? kPi / 2 : -kPi / 2, 1e-4f) << "facing the pitch";
+            EXPECT_NEAR(l.m_fRumbo, c.linier == 1 ? kPiOficiales / 2 : -kPiOficiales / 2, 1e-4f) << "facing the pitch";
         }
         if (c.estado == CSimulador::kSecCorner) {
             EXPECT_FLOAT_EQ(l.m_vPos.x, c.linier == 1 ? 49.5f : -49.5f);
@@ -496,7 +496,7 @@ TEST(Linier, SaqueDeBandaSenalYPasoAUnLado)
             l.AvanzarAnimacion();
         }
         EXPECT_NEAR(l.m_vPos.x, c.destino, 1.0f);
-        EXPECT_NEAR(l.m_fRumbo, c.linier == 1 ? kPi / 2 : -kPi / 2, 1e-4f);
+        EXPECT_NEAR(l.m_fRumbo, c.linier == 1 ? kPiOficiales / 2 : -kPiOficiales / 2, 1e-4f);
         EXPECT_EQ(l.TipoActual(), CArbitroSim::kTipoReposo);
     }
 }
