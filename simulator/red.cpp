@@ -155,7 +155,9 @@ void CSimulador::EnviarTickRed()
             m_anGolesEnviados[i] = m_aEquipos[i].m_nGoles;
             d[4 + i] = static_cast<uint8_t>(std::clamp(m_aEquipos[i].m_nGoles, 0, 255));
         }
-        EnviarRed(d.data(), 6);
+        // Out of sequence: a follower that falls behind keeps only the newest state batch, and the
+        // score, sent once a goal, must never be among those it drops.
+        s->EnviarSinSecuencia(d.data(), 6);
     }
     if (tick % n == 0) {
         // The officials.
@@ -280,14 +282,18 @@ void CSimulador::PasoAutoritativo()
                 latido = std::max(latido, m_anLatidoRed[m]);
         if (static_cast<int64_t>(m_nTickPartido) - latido >= 16 * TicksPorSegundo()) {
             // Nobody heard for 10 s while waiting: the match is left.
-            if (++m_nTicksEsperaRed >= 10 * TicksPorSegundo()) {
+            const uint32_t ahora = m_pReloj();
+            if (!m_bEsperandoRed) {
+                m_bEsperandoRed = 1;
+                m_nInicioEsperaRed = ahora;
+            } else if (ahora - m_nInicioEsperaRed >= kEsperaRedMs) {
                 m_nCodigoFin = kCodigoSalir;
                 TerminarEjecucion(kCodigoSalir);
             }
             return;
         }
     }
-    m_nTicksEsperaRed = 0;
+    m_bEsperandoRed = 0;
     // 3. The pause menu's shown state and the menu flag.
     const CGFX3DMenu* pausa = ListaMenus.ObtenerMenu("d");
     const uint8_t mostrada = pausa && pausa->Visible() ? 1 : 0;
@@ -820,7 +826,7 @@ bool CSimulador::TratarMensajeRed(const uint8_t* p, size_t n, uint32_t lote, int
             if (autoridad && w == red::kLatido && maquinaValida && quien == maquina && t >= 0 &&
                 t <= static_cast<int32_t>(m_nTickPartido)) {
                 m_anLatidoRed[maquina] = std::max(m_anLatidoRed[maquina], t);
-                m_nTicksEsperaRed = 0;
+                m_bEsperandoRed = 0;
                 bien = true;
             }
             break;

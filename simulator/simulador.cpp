@@ -3,10 +3,12 @@
 #include "simulator/simulador.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
@@ -189,6 +191,9 @@ int CSimulador::CorrerModal()
         PasoFrame(reloj);
         if (m_pDispositivoSinVentana && DibujarFrame(*m_pDispositivoSinVentana))
             ++m_nFramesDibujados;
+        // A networked match waits for the other machine in real time instead of spinning.
+        if (m_pSesionRed && (m_bEsperandoRed || (m_nRolRed == 2 && m_nTicksSinDatos > 0)))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return m_nResultadoSinVentana;
 }

@@ -96,6 +96,8 @@ public:
     static constexpr int kCodigoSalir = 9;
     static constexpr int kCodigoRepeticion = 11;
     static constexpr int kCodigoRepeticionGol = 12;
+    // How long the authoritative machine waits for a silent follower before leaving the match.
+    static constexpr uint32_t kEsperaRedMs = 10000;
     // Most ticks simulated in one frame.
     static constexpr int kMaxTicksFrame = 16;
 
@@ -552,12 +554,15 @@ public:
     void EnviarRepeticionRed(int modo, int valor);
     void EnviarChuteRed(const C3DPoint& objetivo, float curva, float elevacion, int potencia, const C3DPoint& paso);
     void EnviarTandaRed();
-    // The authoritative side: each machine's heartbeat tick, the loop ticks since a follower was
-    // last heard while the match waits, the last pause-menu and menu flags sent, the receiver, the
-    // stamina message's team and tick, the ball batch being gathered, what was last sent of the
-    // holder and the score, and the last tick whose messages went.
+    // The authoritative side: each machine's heartbeat tick, whether the match is waiting for a
+    // follower and the clock reading when it began (the 10 s limit is on the match's clock, so a
+    // match without a window, whose ticks run on a clock of their own, waits as long as one on
+    // screen), the last pause-menu and menu flags sent, the receiver, the stamina message's team
+    // and tick, the ball batch being gathered, what was last sent of the holder and the score, and
+    // the last tick whose messages went.
     int32_t m_anLatidoRed[256] = {};
-    int32_t m_nTicksEsperaRed = 0;
+    uint8_t m_bEsperandoRed = 0;
+    uint32_t m_nInicioEsperaRed = 0;
     uint8_t m_bPausaEnviada = 0;
     uint8_t m_bMenuEnviado = 0;
     int m_nReceptorEnviado = -1;

@@ -133,6 +133,12 @@ void CSesionRedPartido::Vaciar(uint32_t lote)
     m_Sesion.VaciarLote();
 }
 
+void CSesionRedPartido::FinTick(uint32_t tick)
+{
+    if (m_nMaquina != 1)
+        Vaciar(tick);
+}
+
 int CSesionRedPartido::IntervaloEnvio() const
 {
     return m_Sesion.m_nPeriodoEstado < 1 ? 1 : m_Sesion.m_nPeriodoEstado;

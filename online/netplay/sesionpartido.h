@@ -24,6 +24,9 @@ public:
     void Vaciar(uint32_t lote) override;
     bool Perdida() const override { return m_bPerdida; }
     int IntervaloEnvio() const override;
+    // A follower's keys, heartbeats and requests leave at the end of each of its ticks (the
+    // authoritative side flushes its own batches as it fills them).
+    void FinTick(uint32_t tick) override;
 
     // The machine number a player of the session was found to be (0 when not known).
     int MaquinaDe(uint32_t jugador) const;

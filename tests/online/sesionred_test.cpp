@@ -537,4 +537,23 @@ TEST_F(SesionServidor, TheMatchLinkTellsMachinesByTheirReadyMessagesAndEndsWhenO
     EXPECT_TRUE(enlace.Perdida());
 }
 
+// The authoritative side flushes its batches as it fills them; a follower's keys and heartbeats
+// leave at the end of each of its ticks, stamped with it.
+TEST_F(SesionServidor, AFollowersMessagesLeaveAtTheEndOfItsTick)
+{
+    CSesionRedPartido autoridad(sesion, 1);
+    ASSERT_TRUE(autoridad.Enviar("a", 1));
+    autoridad.FinTick(5);
+    EXPECT_TRUE(red.m_aEnviados.empty());
+    autoridad.Vaciar(5);
+    ASSERT_EQ(red.m_aEnviados.size(), 1u);
+    red.m_aEnviados.clear();
+
+    CSesionRedPartido seguidor(sesion, 2);
+    ASSERT_TRUE(seguidor.Enviar("k", 1));
+    seguidor.FinTick(9);
+    ASSERT_EQ(red.m_aEnviados.size(), 1u);
+    EXPECT_EQ(Palabra(Expandido(red.m_aEnviados[0].m_aBytes), 24), 9u);
+}
+
 }  // namespace

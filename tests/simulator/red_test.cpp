@@ -44,6 +44,10 @@ public:
     std::vector<std::vector<uint8_t>> lote;
     std::deque<std::pair<uint32_t, std::vector<std::vector<uint8_t>>>> enVuelo;
     std::function<void(uint32_t)> trasTick;
+    // A receiver that falls behind keeps only the newest state batch of each poll: of every
+    // `deCada` sequenced batches only the last arrives (0: all arrive).
+    int deCada = 0;
+    int entregados = 0;
     int enviados = 0;
     uint32_t ultimoLote = 0;  // of the last batch that carried something
 
@@ -94,6 +98,10 @@ public:
     }
     void Entregar()
     {
+        if (deCada > 1 && ++entregados % deCada != 0) {
+            enVuelo.pop_front();
+            return;
+        }
         for (auto& d : enVuelo.front().second)
             par->entrada.push_back({d, enVuelo.front().first, maquina});
         enVuelo.pop_front();
@@ -227,6 +235,26 @@ TEST(PartidoEnRed, ElSeguidorJuegaElMismoPartidoQueLaAutoridad)
     JugarEnRed(2, 4);
 }
 
+// A follower that falls behind loses state batches (only the newest of each poll is kept), never
+// the score: it travels out of sequence.
+TEST(PartidoEnRed, UnSeguidorQuePierdeLotesDeEstadoTieneElMismoMarcador)
+{
+    CPartidoEnRed p(0);
+    p.a.deCada = 4;
+    CSimulador& A = *p.autoridad;
+    CSimulador& B = *p.seguidor;
+    p.a.trasTick = [&](uint32_t) { B.ProcesarMensajesRed(); };
+    A.PasoLocal();
+    JugarHastaElFinal(A);
+    ASSERT_TRUE(A.m_bPartidoTerminado);
+    ASSERT_GT(A.m_aEquipos[0].m_nGoles + A.m_aEquipos[1].m_nGoles, 0);  // the seed's match has goals
+    for (int i = 0; i < 64; ++i)
+        B.ProcesarMensajesRed();
+    EXPECT_EQ(B.m_aEquipos[0].m_nGoles, A.m_aEquipos[0].m_nGoles);
+    EXPECT_EQ(B.m_aEquipos[1].m_nGoles, A.m_aEquipos[1].m_nGoles);
+    EXPECT_EQ(B.m_anMarcadorVisto[1], A.m_aEquipos[1].m_nGoles);
+}
+
 // The follower's queues: a state for a tick already applied, or older than the newest queued, is
 // dropped; a gap longer than the buffer makes the follower catch up to half of it.
 TEST(SeguidorRed, ColasRetrasoYRecuperacion)
@@ -309,12 +337,17 @@ TEST(SeguidorRed, ElBalonSigueLasMuestras)
 }
 
 // With nothing queued the follower still beats every 240 ticks; the authoritative side stops 480
-// ticks ahead of the follower's heartbeat and, with nothing heard for 10 s, ends the match with 9.
+// ticks ahead of the follower's heartbeat and, with nothing heard for 10 s of its clock, ends the
+// match with 9. Each authoritative step here is a tick of 33 ms on the clock.
 TEST(SeguidorRed, LatidoYEsperaDeLaAutoridad)
 {
     CPartidoEnRed p(0);
     CSimulador& A = *p.autoridad;
     CSimulador& B = *p.seguidor;
+    auto paso = [&] {
+        simtest::g_nReloj += 33;
+        A.PasoAutoritativo();
+    };
     int latidos = 0;
     for (int i = 0; i < 600; ++i) {
         B.PasoSeguidor();
@@ -330,25 +363,25 @@ TEST(SeguidorRed, LatidoYEsperaDeLaAutoridad)
     A.PasoLocal();
     const uint32_t inicio = A.m_nTickPartido;
     for (int i = 0; i < 600 && A.m_nTickPartido < 480; ++i)
-        A.PasoAutoritativo();
+        paso();
     EXPECT_EQ(A.m_nTickPartido, 480u) << inicio;
     // A heartbeat now and then keeps it waiting, never playing.
     for (int i = 0; i < 400; ++i) {
         if (i % 200 == 0)
             p.b.EnviarA(1, Palabras({red::kLatido, 0, 2}).data(), 12);
-        A.PasoAutoritativo();
+        paso();
     }
     EXPECT_EQ(A.m_nTickPartido, 480u);
     EXPECT_NE(A.m_nCodigoFin, CSimulador::kCodigoSalir);
     // A heartbeat of tick 100 lets it play up to 580.
     p.b.EnviarA(1, Palabras({red::kLatido, 100, 2}).data(), 12);
     for (int i = 0; i < 200; ++i)
-        A.PasoAutoritativo();
+        paso();
     EXPECT_EQ(A.m_nTickPartido, 580u);
     // Silent: after 10 s of waiting (303 ticks of 33 ms) the match is left.
     int pasos = 0;
     while (A.m_nCodigoFin != CSimulador::kCodigoSalir && pasos < 1000) {
-        A.PasoAutoritativo();
+        paso();
         ++pasos;
     }
     EXPECT_EQ(A.m_nCodigoFin, CSimulador::kCodigoSalir);

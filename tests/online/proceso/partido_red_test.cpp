@@ -1,0 +1,285 @@
+// A networked match between two processes over TCP on 127.0.0.1: this program started twice as a
+// headless match runner, the authoritative machine and a follower, each with its own network
+// session. Both must end with the same score; with the follower killed at half time the authority
+// ends its match on the lost link, and with the follower frozen it leaves after waiting 10 s.
+//
+//     test_partido_red                       runs the tests (which start the runners)
+//     test_partido_red --maquina R PUERTO SEMILLA SALIDA [descanso|congelar]
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "competitions/controlpartido.h"
+#include "core/opcionespartido.h"
+#include "online/netplay/redtcp.h"
+#include "online/netplay/sesionpartido.h"
+#include "online/netplay/sesionred.h"
+#include "platform/win/sockets.h"
+#include "simulator/mensajesred.h"
+#include "simulator/simulador.h"
+
+extern char** environ;
+
+namespace {
+
+std::string g_sPrograma;
+// The follower that dies at half time: its skip key is read every tick, and the reading ends the
+// process once the second half has begun.
+const CSimulador* g_pMoribundo = nullptr;
+bool g_bCongelar = false;  // stops instead: the link stays up and nothing more is heard
+
+uint32_t RelojReal()
+{
+    using namespace std::chrono;
+    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void LlenarLado(CEquipoControl& b, uint16_t equipo, uint16_t primerId)
+{
+    b.m_nId = equipo;
+    for (int i = 0; i < CEquipoControl::kNumJugadores; ++i) {
+        CJugadorControl& e = b.m_aJugadores[i];
+        e.m_nId = static_cast<uint16_t>(primerId + i);
+        char nombre[32];
+        std::snprintf(nombre, sizeof nombre, "J%u", static_cast<unsigned>(e.m_nId));
+        e.SetNombre(nombre);
+        e.m_nDemarcacion = i == 0 ? 0 : (i < 5 ? 1 : (i < 9 ? 2 : 3));
+        e.m_nMedia = 70;
+        e.m_anCualidades[0] = 70;
+        e.m_anExtra[5] = 75;
+        e.m_anExtra[2] = 70;
+    }
+}
+
+// One machine's run: connect, load (the machines' wait), play to the end or to the lost link,
+// write "score0 score1 period end-code" to the output file.
+int Maquina(int rol, int puerto, uint32_t semilla, const char* salida, const std::string& final)
+{
+    const bool morirEnDescanso = !final.empty();
+    g_bCongelar = final == "congelar";
+    InstalarProveedoresRed();
+    const std::string direccion = "127.0.0.1:" + std::to_string(puerto);
+    std::unique_ptr<CSesionRed> sesion;
+    if (rol == 1)
+        sesion = std::make_unique<CSesionRedServidor>(nullptr);
+    else
+        sesion = std::make_unique<CSesionRedCliente>(nullptr);
+    if (!sesion->Conectar(nullptr, 1, rol == 1 ? "Autoridad" : "Seguidor", "Simulador2", 2, direccion.c_str())) {
+        std::fprintf(stderr, "machine %d: no connection\n", rol);
+        return 3;
+    }
+    CSesionRedPartido enlace(*sesion, rol);
+    auto control = std::make_unique<CControlPartido>();
+    control->m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
+    control->m_Opciones.m_nDuracion = 0;
+    control->m_Opciones.m_nRol = rol;
+    control->m_Opciones.m_nNumMaquinas = 2;
+    control->m_Datos.m_nLargo = 105;
+    control->m_Datos.m_nAncho = 68;
+    control->m_Datos.m_nTerreno = 1;
+    LlenarLado(control->m_aEquipos[0], 100, 1000);
+    LlenarLado(control->m_aEquipos[1], 200, 2000);
+    CSimulador sim(control.get());
+    sim.m_pReloj = &RelojReal;
+    sim.m_bSinVentana = 1;
+    sim.m_nSemillaPartido = semilla;
+    sim.m_pTeclaSalto = [] { return false; };
+    if (morirEnDescanso) {
+        g_pMoribundo = &sim;
+        sim.m_pTeclaSalto = [] {
+            if (g_pMoribundo->m_nPeriodo >= 1) {
+                if (g_bCongelar)
+                    raise(SIGSTOP);
+                _exit(7);  // the follower's machine goes without a word
+            }
+            return false;
+        };
+    }
+    if (!sim.Cargar(nullptr, &enlace)) {
+        std::fprintf(stderr, "machine %d: the other machine never came\n", rol);
+        return 4;
+    }
+    const auto inicio = std::chrono::steady_clock::now();
+    for (int vueltas = 0; vueltas < 200 && !sim.m_bPartidoTerminado && sim.m_nCodigoFin != CSimulador::kCodigoSalir;
+         ++vueltas) {
+        sim.Jugar();
+        if (std::chrono::steady_clock::now() - inicio > std::chrono::minutes(4))
+            break;
+    }
+    if (rol == 1 && sim.m_bPartidoTerminado) {
+        // The last ticks go, and the session stays open until the follower has applied all it was
+        // sent: a starved follower beats again with the same tick.
+        enlace.Vaciar(sim.m_nTickPartido);
+        int64_t anterior = -1;
+        bool alDia = false;
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!alDia && !enlace.Perdida() && std::chrono::steady_clock::now() < limite) {
+            std::vector<uint8_t> d;
+            uint32_t lote = 0;
+            int maquina = 0;
+            while (!alDia && enlace.RecibirMensaje(d, lote, maquina)) {
+                if (red::TipoMensaje(d.data(), d.size()) != red::kLatido || d.size() < 12)
+                    continue;
+                const int64_t tick = red::LeerU32(d.data() + 4);
+                alDia = tick == anterior;
+                anterior = tick;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!alDia)
+            std::fprintf(stderr, "machine 1: the follower never caught up\n");
+    }
+    std::ofstream f(salida);
+    f << sim.m_aEquipos[0].m_nGoles << " " << sim.m_aEquipos[1].m_nGoles << " " << sim.m_nPeriodo << " "
+      << sim.m_nCodigoFin << " " << (sim.m_bPartidoTerminado ? 1 : 0) << "\n";
+    f.close();
+    sesion->CerrarSesion();
+    sesion->Cerrar();
+    return 0;
+}
+
+pid_t Lanzar(const std::vector<std::string>& args)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    return pid;
+}
+
+// Waits for a child at most `segundos`; its exit status, or -1 when it had to be killed.
+int Esperar(pid_t pid, int segundos)
+{
+    for (int i = 0; i < segundos * 10; ++i) {
+        int estado = 0;
+        if (waitpid(pid, &estado, WNOHANG) == pid)
+            return WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return -1;
+}
+
+std::string Leer(const std::string& ruta)
+{
+    std::ifstream f(ruta);
+    std::string s;
+    std::getline(f, s);
+    return s;
+}
+
+struct PartidoEnDosProcesos : ::testing::Test {
+    std::string carpeta;
+    void SetUp() override
+    {
+        char plantilla[] = "/tmp/partidored.XXXXXX";
+        ASSERT_NE(mkdtemp(plantilla), nullptr);
+        carpeta = plantilla;
+    }
+    void TearDown() override
+    {
+        std::remove((carpeta + "/1").c_str());
+        std::remove((carpeta + "/2").c_str());
+        rmdir(carpeta.c_str());
+    }
+};
+
+TEST_F(PartidoEnDosProcesos, BothMachinesEndWithTheSameScore)
+{
+    const std::string puerto = std::to_string(PuertoLibreTCP());
+    const pid_t autoridad = Lanzar({g_sPrograma, "--maquina", "1", puerto, "11", carpeta + "/1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const pid_t seguidor = Lanzar({g_sPrograma, "--maquina", "2", puerto, "11", carpeta + "/2"});
+    ASSERT_GT(autoridad, 0);
+    ASSERT_GT(seguidor, 0);
+    EXPECT_EQ(Esperar(autoridad, 280), 0);
+    EXPECT_EQ(Esperar(seguidor, 60), 0);
+    const std::string a = Leer(carpeta + "/1"), b = Leer(carpeta + "/2");
+    std::printf("authority: %s\nfollower:  %s\n", a.c_str(), b.c_str());
+    int a0 = -1, a1 = -1, aPeriodo = 0, aCodigo = 0, aFin = 0, b0 = -2, b1 = -2;
+    ASSERT_EQ(std::sscanf(a.c_str(), "%d %d %d %d %d", &a0, &a1, &aPeriodo, &aCodigo, &aFin), 5);
+    ASSERT_GE(std::sscanf(b.c_str(), "%d %d", &b0, &b1), 2);
+    EXPECT_EQ(aFin, 1);  // the authority played its match to the end
+    EXPECT_EQ(a0, b0);
+    EXPECT_EQ(a1, b1);
+}
+
+TEST_F(PartidoEnDosProcesos, TheAuthorityEndsOnTheLostLinkWhenTheFollowerDiesAtHalfTime)
+{
+    const std::string puerto = std::to_string(PuertoLibreTCP());
+    const pid_t autoridad = Lanzar({g_sPrograma, "--maquina", "1", puerto, "11", carpeta + "/1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const pid_t seguidor = Lanzar({g_sPrograma, "--maquina", "2", puerto, "11", carpeta + "/2", "descanso"});
+    ASSERT_GT(autoridad, 0);
+    ASSERT_GT(seguidor, 0);
+    EXPECT_EQ(Esperar(seguidor, 280), 7);
+    EXPECT_EQ(Esperar(autoridad, 60), 0);
+    const std::string a = Leer(carpeta + "/1");
+    std::printf("authority: %s\n", a.c_str());
+    int a0 = 0, a1 = 0, aPeriodo = 0, aCodigo = 0, aFin = 1;
+    ASSERT_EQ(std::sscanf(a.c_str(), "%d %d %d %d %d", &a0, &a1, &aPeriodo, &aCodigo, &aFin), 5);
+    EXPECT_EQ(aCodigo, CSimulador::kCodigoSalir);
+    EXPECT_EQ(aFin, 0);
+}
+
+// A follower that freezes keeps its link up but sends nothing more: the authority waits 10 s of
+// real time for it (not 10 s of ticks run on a clock of their own), then leaves the match.
+TEST_F(PartidoEnDosProcesos, TheAuthorityLeavesAfterTenSecondsOfAFrozenFollower)
+{
+    const std::string puerto = std::to_string(PuertoLibreTCP());
+    const pid_t autoridad = Lanzar({g_sPrograma, "--maquina", "1", puerto, "11", carpeta + "/1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const pid_t seguidor = Lanzar({g_sPrograma, "--maquina", "2", puerto, "11", carpeta + "/2", "congelar"});
+    ASSERT_GT(autoridad, 0);
+    ASSERT_GT(seguidor, 0);
+    // The follower stopping at half time.
+    bool parado = false;
+    for (int i = 0; i < 2800 && !parado; ++i) {
+        int estado = 0;
+        if (waitpid(seguidor, &estado, WNOHANG | WUNTRACED) == seguidor)
+            parado = WIFSTOPPED(estado);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    const auto congelado = std::chrono::steady_clock::now();
+    EXPECT_TRUE(parado);
+    EXPECT_EQ(Esperar(autoridad, 60), 0);
+    const double espera = std::chrono::duration<double>(std::chrono::steady_clock::now() - congelado).count();
+    kill(seguidor, SIGKILL);
+    waitpid(seguidor, nullptr, 0);
+    const std::string a = Leer(carpeta + "/1");
+    std::printf("authority: %s after %.1f s\n", a.c_str(), espera);
+    int a0 = 0, a1 = 0, aPeriodo = 0, aCodigo = 0, aFin = 1;
+    ASSERT_EQ(std::sscanf(a.c_str(), "%d %d %d %d %d", &a0, &a1, &aPeriodo, &aCodigo, &aFin), 5);
+    EXPECT_EQ(aCodigo, CSimulador::kCodigoSalir);
+    EXPECT_EQ(aFin, 0);
+    EXPECT_GE(espera, 9.0);  // it waited (the follower's last heartbeat may be up to a second older)
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    g_sPrograma = argv[0];
+    if (argc >= 6 && std::string(argv[1]) == "--maquina")
+        return Maquina(std::atoi(argv[2]), std::atoi(argv[3]), static_cast<uint32_t>(std::strtoul(argv[4], nullptr, 10)),
+                       argv[5], argc >= 7 ? argv[6] : "");
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
