@@ -239,20 +239,27 @@ TEST(PartidoEnRed, ElSeguidorJuegaElMismoPartidoQueLaAutoridad)
 // the score: it travels out of sequence.
 TEST(PartidoEnRed, UnSeguidorQuePierdeLotesDeEstadoTieneElMismoMarcador)
 {
-    CPartidoEnRed p(0);
-    p.a.deCada = 4;
-    CSimulador& A = *p.autoridad;
-    CSimulador& B = *p.seguidor;
-    p.a.trasTick = [&](uint32_t) { B.ProcesarMensajesRed(); };
-    A.PasoLocal();
-    JugarHastaElFinal(A);
-    ASSERT_TRUE(A.m_bPartidoTerminado);
-    ASSERT_GT(A.m_aEquipos[0].m_nGoles + A.m_aEquipos[1].m_nGoles, 0);  // the seed's match has goals
-    for (int i = 0; i < 64; ++i)
-        B.ProcesarMensajesRed();
-    EXPECT_EQ(B.m_aEquipos[0].m_nGoles, A.m_aEquipos[0].m_nGoles);
-    EXPECT_EQ(B.m_aEquipos[1].m_nGoles, A.m_aEquipos[1].m_nGoles);
-    EXPECT_EQ(B.m_anMarcadorVisto[1], A.m_aEquipos[1].m_nGoles);
+    // The first seed whose match has goals (a goalless one would show nothing).
+    for (uint32_t semilla = 11; semilla < 31; ++semilla) {
+        CPartidoEnRed p(0, semilla);
+        p.a.deCada = 4;
+        CSimulador& A = *p.autoridad;
+        CSimulador& B = *p.seguidor;
+        p.a.trasTick = [&](uint32_t) { B.ProcesarMensajesRed(); };
+        A.PasoLocal();
+        JugarHastaElFinal(A);
+        ASSERT_TRUE(A.m_bPartidoTerminado);
+        if (A.m_aEquipos[0].m_nGoles + A.m_aEquipos[1].m_nGoles == 0)
+            continue;
+        for (int i = 0; i < 64; ++i)
+            B.ProcesarMensajesRed();
+        EXPECT_EQ(B.m_aEquipos[0].m_nGoles, A.m_aEquipos[0].m_nGoles) << semilla;
+        EXPECT_EQ(B.m_aEquipos[1].m_nGoles, A.m_aEquipos[1].m_nGoles) << semilla;
+        EXPECT_EQ(B.m_anMarcadorVisto[0], A.m_aEquipos[0].m_nGoles) << semilla;
+        EXPECT_EQ(B.m_anMarcadorVisto[1], A.m_aEquipos[1].m_nGoles) << semilla;
+        return;
+    }
+    FAIL() << "no seed from 11 to 30 gave a match with goals";
 }
 
 // The follower's queues: a state for a tick already applied, or older than the newest queued, is
