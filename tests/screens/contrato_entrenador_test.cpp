@@ -2,19 +2,25 @@
 // and the show-team dialog as the new-game screens open it.
 #include "entorno_club.h"
 
+#include <string>
+
+#include "app/ventanamensaje.h"
 #include "core/entrenador.h"
 #include "core/listaentrenadores.h"
 #include "screens/club/management/klbwindlgmuestraequipo.h"
 #include "screens/club/transfers/dlgcontratoentrenador.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/crt.h"
+#include "texts/tx_entrenad.h"
 
 namespace {
 
-class ContratoEntrenador : public PruebaClub {
+class ContratoEntrenador : public PruebaClubVentana {
 protected:
     void SetUp() override
     {
-        PruebaClub::SetUp();
+        PruebaClubVentana::SetUp();
         m_Entrenador.m_nEquipo = CEntrenador::kSinEquipo;
         m_Entrenador.m_fValoracion = 50.0f;
         m_Entrenador.m_Contrato.m_fSalario = 100000000.0f;
@@ -23,7 +29,7 @@ protected:
     void TearDown() override
     {
         m_Entrenador.Limpiar();
-        PruebaClub::TearDown();
+        PruebaClubVentana::TearDown();
     }
     CEntrenador m_Entrenador;
 };
@@ -122,6 +128,66 @@ TEST_F(ContratoEntrenador, AceptarYCancelar)
     EXPECT_EQ((*CContextoJuego::m_pListaManagers)[0].m_nEquipo, kRival);
     Equipo(kRival).AsignarManager(CEquipo::kSinManager);
     Equipo(kRival).m_pEntrenador = nullptr;
+    CContextoJuego::m_pListaManagers->SetSize(0);
+}
+
+// A coach who leaves a club for another needs a successor for the club he
+// leaves: with the market empty ACCEPT is refused with a message, the dialog
+// stays open and nothing changes; with a free coach on the market the old club
+// takes him and the move goes through.
+TEST_F(ContratoEntrenador, AceptarSinSustitutoEnElMercadoSeRechaza)
+{
+    CContextoJuego::m_pListaManagers->SetSize(1);
+    CContextoJuego::m_pOpciones->m_nManagerActual = 0;
+    m_Entrenador.SetNombre("ROSA");
+    m_Entrenador.m_nEquipo = static_cast<int16_t>(kOtro);
+    Equipo(kOtro).m_pEntrenador = &m_Entrenador;
+    CListaEntrenadores& lista = *CContextoJuego::m_pListaEntrenadores;
+    ASSERT_EQ(lista.m_aEntrenadores.GetNum(), 0);
+    const float salario = m_Entrenador.m_Contrato.m_fSalario;
+
+    CDlgContratoEntrenador d;
+    ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), &m_Entrenador, 4), 1);
+    CGFXGuion g;
+    std::string visto;
+    bool abierto = false;
+    g.Accion([&] { ASSERT_TRUE(GFXPostClickId(&d, CDlgContratoEntrenador::kIdAceptar)); });
+    g.Accion([&] {
+        auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+        ASSERT_NE(m, nullptr) << "ACCEPT without a successor shows no message";
+        visto = m->Texto().GetText();
+        m->EndModal(GFX_MB_ACEPTAR);
+    });
+    g.Accion([&] {
+        abierto = CRORIridow::modalWindow == &d;
+        EXPECT_EQ(m_Entrenador.GetIdEquipo(), kOtro) << "the refusal moved the coach";
+        EXPECT_EQ(Equipo(kOtro).m_pEntrenador, &m_Entrenador);
+        EXPECT_EQ(Equipo(kRival).m_pEntrenador, nullptr);
+        EXPECT_EQ(Equipo(kRival).m_pOficina, nullptr);
+        // A free coach arrives on the market: the second ACCEPT goes through.
+        lista.m_aEntrenadores.SetSize(1);
+        lista.m_aEntrenadores[0].m_nId = 77;
+        lista.m_aEntrenadores[0].m_nEquipo = CEntrenador::kSinEquipo;
+        ASSERT_TRUE(GFXPostClickId(&d, CDlgContratoEntrenador::kIdAceptar));
+    });
+    EXPECT_EQ(g.EjecutarModal(d), 1);
+    for (char& c : visto)
+        if (c == '\n')
+            c = ' ';
+    EXPECT_EQ(visto, tx_entrenad::TX_SIN_SUSTITUTO);
+    EXPECT_TRUE(abierto) << "the refusal keeps the dialog open";
+
+    CEntrenador& sustituto = lista.m_aEntrenadores[0];
+    EXPECT_EQ(sustituto.GetIdEquipo(), kOtro) << "the old club takes the market's coach";
+    EXPECT_EQ(Equipo(kOtro).m_pEntrenador, &sustituto);
+    EXPECT_EQ(m_Entrenador.GetIdEquipo(), kRival);
+    EXPECT_EQ(Equipo(kRival).m_pEntrenador, &m_Entrenador);
+    EXPECT_EQ(m_Entrenador.m_Contrato.m_fSalario, salario) << "a coach with a club keeps his terms";
+    Equipo(kRival).AsignarManager(CEquipo::kSinManager);
+    Equipo(kRival).m_pEntrenador = nullptr;
+    Equipo(kOtro).m_pEntrenador = nullptr;
+    sustituto.Limpiar();
+    lista.m_aEntrenadores.SetSize(0);
     CContextoJuego::m_pListaManagers->SetSize(0);
 }
 

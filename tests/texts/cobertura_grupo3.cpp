@@ -154,7 +154,7 @@ const cobertura::SFila aFilasGrupo3[] = {
     {ETabla::Principal, "tx_pantallavisionadopartidos", 7, 3, 1, 0},
 
     // Player card frame and personal data page.
-    {ETabla::Principal, "tx_klbwinfichaj", 3, 24, 0, 2},
+    {ETabla::Principal, "tx_klbwinfichaj", 3, 26, 0, 0},
     {ETabla::Principal, "tx_klbwinfichaj", 4, 26, 0, 0},
     {ETabla::Principal, "tx_klbwinfichaj", 5, 0, 7, 19},
     {ETabla::Principal, "tx_klbwinfichaj", 6, 5, 13, 8},

@@ -460,7 +460,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_KLBWinVerEstadio", 3, 3, 0, 0, 0, 3},
         {ETabla::Principal, "tx_misc", 4, 10, 0, 2, 8, 0},
         {ETabla::Principal, "tx_KLBWinDlgMuestraEquipo", 2, 2, 0, 0, 0, 2},
-        {ETabla::Principal, "tx_entrenad", 8, 8, 0, 0, 0, 8},
+        {ETabla::Principal, "tx_entrenad", 9, 9, 0, 0, 0, 9},
         {ETabla::Principal, "tx_KLBWinOfertasSponsors", 1, 1, 0, 0, 0, 1},
         {ETabla::Principal, "tx_KLBWinficharentranador", 25, 34, 0, 1, 1, 32},
         {ETabla::Principal, "tx_KLBSponsors", 10, 10, 0, 0, 0, 10},

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 
+#include "app/ventanamensaje.h"
 #include "app/widgetsseleccion.h"
 #include "core/contexto.h"
 #include "core/dinero.h"
@@ -14,6 +15,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/crt.h"
+#include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_entrenad.h"
 
@@ -171,10 +173,17 @@ void CDlgContratoEntrenador::Aceptar(CRORIridow*)
         return;
     }
     if (m_pEntrenador && m_pEquipo && m_pEntrenador->GetIdEquipo() != m_pEquipo->m_nId) {
+        // The club he leaves takes a coach from the market first; when the
+        // market has none the offer cannot be taken (the two clubs would
+        // share one manager) and nothing changes.
         CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-        if (m_pEntrenador->TieneEquipo() && equipos && CContextoJuego::m_pListaEntrenadores)
-            if (CEquipo* antes = equipos->GetEquipo(m_pEntrenador->GetIdEquipo()))
-                CContextoJuego::m_pListaEntrenadores->ContratarAleatorio(antes);
+        CEquipo* antes = m_pEntrenador->TieneEquipo() && equipos ? equipos->GetEquipo(m_pEntrenador->GetIdEquipo())
+                                                                 : nullptr;
+        CListaEntrenadores* mercado = CContextoJuego::m_pListaEntrenadores;
+        if (antes && (!mercado || !mercado->ContratarAleatorio(antes))) {
+            MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_entrenad::TX_SIN_SUSTITUTO, 1, 0, 0);
+            return;
+        }
         if (m_pEquipo->m_pEntrenador && m_pEquipo->m_pEntrenador != m_pEntrenador)
             m_pEquipo->m_pEntrenador->Dejar();
         const uint32_t indice = CContextoJuego::m_pOpciones ? CContextoJuego::m_pOpciones->m_nManagerActual : 0;
