@@ -112,10 +112,10 @@ TEST_F(FichaMenus, TheBarsItemsByPlayerOptionsAndMatch)
             const bool pagina = o->GetIdOpcion() == 1320;
             EXPECT_EQ(o->GetActiva(), !pagina) << o->GetIdOpcion();
         }
-        // RENEW and OFFER wait for the contract page.
+        // Every market item, RENEW and OFFER included, opens something.
         for (int i = 0; f.BarraMercado().IsCreated() && i < f.BarraMercado().GetNumOpciones(); ++i) {
             const COpcionBoton* o = f.BarraMercado().GetOpcion(i);
-            EXPECT_EQ(o->GetActiva(), o->GetIdOpcion() != KLBWinFichaj::kContrato) << o->GetIdOpcion();
+            EXPECT_TRUE(o->GetActiva()) << o->GetIdOpcion();
         }
     }
 }

@@ -70,6 +70,20 @@ bool EscribirGraficosFichajesMundo()
         ok = ok && GrabarFichajes(raiz + "_off_alpha.bmp", GraficosMundo::Mascara(b.ancho, 34, 255));
         ok = ok && GrabarFichajes(raiz + "_on_alpha.bmp", GraficosMundo::Mascara(b.ancho, 34, 255));
     }
+    // The player card's contract page: the field between a number's arrows.
+    ok = ok && GrabarFichajes("Graficos\\fichaj\\barra2m.bmp",
+                              GraficosMundo::Rampa(64, 14, {20, 35, 70}, {10, 20, 45}, {120, 140, 170}, 31));
+    ok = ok && GrabarFichajes("Graficos\\fichaj\\barra2m_alpha.bmp", GraficosMundo::Mascara(64, 14, 255));
+    // The exchange-player list: its background and the rows' pictures (first, middle, last).
+    const std::string elige = "Graficos\\FICHAJ\\EligeJugador\\";
+    ok = ok && GrabarFichajes(elige + "fondo.jpg",
+                              GraficosMundo::Rampa(529, 323, {40, 60, 100}, {15, 25, 45}, {140, 170, 220}, 31));
+    for (const char* fila : {"barra_up_On", "barra_med_On", "barra_down_on"})
+        ok = ok && GrabarFichajes(elige + fila + ".bmp", GraficosMundo::Rampa(460, 17, {90, 130, 190}, {50, 80, 130}, {200, 220, 255}, 31));
+    for (const char* fila : {"barra_up_off", "barra_med_Off", "barra_down_off"})
+        ok = ok && GrabarFichajes(elige + fila + ".bmp", GraficosMundo::Rampa(460, 17, {50, 80, 130}, {30, 50, 90}, {120, 150, 200}, 31));
+    for (const char* mascara : {"barra_up_On_alpha", "barra_up_off_alpha", "barra_down_on_alpha", "barra_down_off_alpha"})
+        ok = ok && GrabarFichajes(elige + mascara + ".bmp", GraficosMundo::Mascara(460, 17, 255));
     return ok;
 }
 

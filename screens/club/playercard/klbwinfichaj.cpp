@@ -2,6 +2,7 @@
 // commands on the player.
 #include "screens/club/playercard/klbwinfichaj.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -9,13 +10,17 @@
 #include "app/enlacewidgets.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
+#include "club/cajaequipo.h"
 #include "club/entrenamientoclub.h"
+#include "club/humanoequipoclub.h"
 #include "club/ofertas.h"
 #include "club/personalclub.h"
 #include "club/plantilla.h"
 #include "competitions/competicion.h"
 #include "core/aviso.h"
+#include "core/cesion.h"
 #include "core/contexto.h"
+#include "core/contrato.h"
 #include "core/empleados.h"
 #include "core/enlacecompeticiones.h"
 #include "core/equipo.h"
@@ -30,12 +35,14 @@
 #include "platform/lienzo/excepcion.h"
 #include "simulator/sound/gestorsonido.h"
 #include "screens/club/playercard/dlgcesion.h"
+#include "screens/club/playercard/dlgelegirjugadorcambio.h"
 #include "screens/club/training/dlgentrenamiento.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj.h"
 #include "texts/tx_klbwinfichaj_ofertas.h"
+#include "texts/tx_klbwinfichaj_renovar.h"
 
 namespace {
 
@@ -65,6 +72,19 @@ const GFXW_MSGMAP_ENTRY kMapaFicha[] = {
     {GFX_EV_CLICK, 1835, 1835, GFXW_HANDLER(KLBWinFichaj::OnTablaGrafica)},
     {GFX_EV_CLICK, 1312, 1312, GFXW_HANDLER(KLBWinFichaj::MostrarOfertas)},
     {GFX_EV_CLICK, 1421, 1421, GFXW_HANDLER(KLBWinFichaj::OnPedirCesion)},
+    {GFX_EV_CLICK, 1305, 1305, GFXW_HANDLER(KLBWinFichaj::MostrarContrato)},
+    {GFX_EV_CLICK, 501, 501, GFXW_HANDLER(KLBWinFichaj::OnEnviarContrato)},
+    {GFX_EV_CLICK, 1404, 1404, GFXW_HANDLER(KLBWinFichaj::OnMasAnos)},
+    {GFX_EV_CLICK, 1405, 1405, GFXW_HANDLER(KLBWinFichaj::OnMenosAnos)},
+    {GFX_EV_CLICK, 8015, 8015, GFXW_HANDLER(KLBWinFichaj::OnIncorporacionAlFinal)},
+    {GFX_EV_CLICK, 8016, 8016, GFXW_HANDLER(KLBWinFichaj::OnIncorporacionInmediata)},
+    {GFX_EV_CLICK, 1413, 1413, GFXW_HANDLER(KLBWinFichaj::OnPartidosRenovacion)},
+    {GFX_EV_CLICK, 1414, 1414, GFXW_HANDLER(KLBWinFichaj::OnPrimaGol)},
+    {GFX_EV_CLICK, 8000, 8000, GFXW_HANDLER(KLBWinFichaj::OnPrimaCopaNacional)},
+    {GFX_EV_CLICK, 8003, 8003, GFXW_HANDLER(KLBWinFichaj::OnPrimaCopaInternacional)},
+    {GFX_EV_CLICK, 8006, 8006, GFXW_HANDLER(KLBWinFichaj::OnPrimaAscenso)},
+    {GFX_EV_CLICK, 8009, 8009, GFXW_HANDLER(KLBWinFichaj::OnPrimaObjetivo)},
+    {GFX_EV_CLICK, 151, 152, GFXW_HANDLER(KLBWinFichaj::OnElegirCambio)},
     // 1550 is both the offers' REFUSE button (a click) and their scroll bar (its notifications).
     {GFX_EV_CLICK, 1500, 1540, GFXW_HANDLER(KLBWinFichaj::OnAceptarOferta)},
     {GFX_EV_CLICK, 1550, 1590, GFXW_HANDLER(KLBWinFichaj::OnRechazarOferta)},
@@ -93,6 +113,11 @@ const CColor kColorEtiquetaFicha(204, 236, 255);
 constexpr int kAnchoInfoNoDisponible = 236;
 
 constexpr int kSonidoPagina = 76;
+// The contract page's checks.
+constexpr unsigned kMaxPropiosFicha = 30;           // the board's squad size for a signing
+constexpr uint32_t kPrimerEquipoSinClubFicha = 9950;  // ids from here on are no club to pay
+constexpr double kCasaCocheFicha = 200000000.0;     // what house and car cost the club at once
+constexpr uint8_t kClausulaFilialFicha = 0x40;      // the terms concern the reserves
 // Where the training dialogs open over the card.
 constexpr int kXDialogoEntrenamiento = 238, kYDialogoEntrenamiento = 50;
 
@@ -116,6 +141,28 @@ CCompeticion* CompeticionFicha(const CEquipo* e)
 {
     CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
     return l && e ? l->Buscar(static_cast<int32_t>(e->m_nCompeticion)) : nullptr;
+}
+
+double SaldoSemanaFicha(CEquipo& club)
+{
+    return club.m_pOficina ? CCajaEquipo(club).GetSaldoSemana(CHumanoEquipoClub::SemanaActual()) : 0.0;
+}
+
+// What the board lets the club pay for the player: his release clause and 50 millions more when
+// his contract has one, else the larger of 1.8 times the clause his level and age are worth and a
+// tenth of the season's first transfer money; never above the money available now.
+double LimiteDirectivaFicha(CEquipo& club, const CJugador& j)
+{
+    double base;
+    if (j.m_Contrato.m_nFlags & CContrato::kClausulaFijada) {
+        base = static_cast<double>(j.m_Contrato.m_fClausula) + 50000000.0;
+    } else {
+        const double valorInicial = club.m_pOficina ? static_cast<double>(CCajaEquipo(club).GetValorSemana(0)) : 0.0;
+        const double clausula = 1.8 * static_cast<double>(CalcularClausulaRescision(
+                                          static_cast<int>(club.m_nNivel), j.SumaBasicas() >> 2, j.GetEdad()));
+        base = std::max(clausula, 0.1 * valorInicial);
+    }
+    return std::min(base, CPanelFichaje::DineroDisponible(club));
 }
 
 }  // namespace
@@ -149,10 +196,8 @@ KLBWinFichaj::~KLBWinFichaj()
 
 bool KLBWinFichaj::PaginaDisponible(int pagina)
 {
-    // The other pages come with their screens; until then the card opens none of them and offers
-    // their items disabled.
-    return pagina == kPaginaFisio || pagina == kPaginaTacticas || pagina == kPaginaEntrenamiento ||
-           pagina == kPaginaHistorial || pagina == kPaginaOfertas;
+    // A page the card cannot make is offered disabled.
+    return pagina >= kPaginaTacticas && pagina <= kPaginaOfertas;
 }
 
 int KLBWinFichaj::PaginaPedida(const CJugador& jugador, const CEquipo& club, int pagina, bool verOfertas)
@@ -400,6 +445,7 @@ int KLBWinFichaj::PaginaAbierta() const
            : m_Entrenamiento.IsCreated() ? kPaginaEntrenamiento
            : m_Historial.IsCreated()     ? kPaginaHistorial
            : m_Ofertas.IsCreated()       ? kPaginaOfertas
+           : m_Renovacion.IsCreated() || m_Fichaje.IsCreated() ? kPaginaContrato
                                          : 0;
 }
 
@@ -415,14 +461,18 @@ void KLBWinFichaj::CerrarPaginas()
         m_Historial.Close();
     if (m_Ofertas.IsCreated())
         m_Ofertas.Close();
+    if (m_Renovacion.IsCreated())
+        m_Renovacion.Close();
+    if (m_Fichaje.IsCreated())
+        m_Fichaje.Close();
 }
 
 bool KLBWinFichaj::AbrirPagina(int pagina)
 {
     if (!PaginaDisponible(pagina) || !m_pJugador)
         return false;
-    // Under automatic finances the offers page closes the open page and opens nothing.
-    if (pagina == kPaginaOfertas && OpcionFicha(OPCION_FINANZAS_AUTOMATICAS)) {
+    // Under automatic finances the offers and contract pages close the open page and open nothing.
+    if ((pagina == kPaginaOfertas || pagina == kPaginaContrato) && OpcionFicha(OPCION_FINANZAS_AUTOMATICAS)) {
         CerrarPaginas();
         return false;
     }
@@ -452,6 +502,22 @@ bool KLBWinFichaj::AbrirPagina(int pagina)
         creada = m_Ofertas.Crear(this, m_pJugador, m_pClub ? m_pClub->m_nId : 0) != 0;
         if (creada)
             PonerTituloPaginaFicha(m_TituloPagina, this, tx_klbwinfichaj_ofertas::TX_OFERTASALJUGADOR, 2080);
+        break;
+    case kPaginaContrato:
+        if (!m_pClub)
+            break;
+        if (m_pJugador->m_Contrato.m_nEquipo == m_pClub->m_nId) {
+            creada = m_Renovacion.Crear(this, area, m_pJugador, m_pClub, false) != 0;
+            if (creada) {
+                PonerTituloPaginaFicha(m_TituloPagina, this, tx_MIXED::TX_RENOVAR, 0x800);
+                m_TituloPagina.SetColorFG(CColor(13430015));
+            }
+        } else {
+            creada = m_Fichaje.Crear(this, CRectangulo(kPaginaX0, kPaginaY0, kPaginaX1, kPaginaY1 + 6), m_pJugador,
+                                     m_pClub, PeticionFichaJugador().m_bTraspaso == 0) != 0;
+            if (creada)
+                PonerTituloPaginaFicha(m_TituloPagina, this, tx_klbwinfichaj_renovar::TX_OFERTAALJUGADOR, 0x800);
+        }
         break;
     default:
         break;
@@ -487,6 +553,188 @@ void KLBWinFichaj::MostrarHistorial(CRORIridow*)
 void KLBWinFichaj::MostrarOfertas(CRORIridow*)
 {
     AbrirPagina(kPaginaOfertas);
+}
+
+void KLBWinFichaj::MostrarContrato(CRORIridow*)
+{
+    AbrirPagina(kPaginaContrato);
+}
+
+// ---- the contract page's commands ----------------------------------------------------------------
+
+CPanelRenovacion* KLBWinFichaj::PanelContratoAbierto()
+{
+    if (m_Fichaje.IsCreated())
+        return &m_Fichaje;
+    return m_Renovacion.IsCreated() ? &m_Renovacion : nullptr;
+}
+
+void KLBWinFichaj::OnMasAnos(CRORIridow*)
+{
+    if (CPanelRenovacion* p = PanelContratoAbierto())
+        p->MasAnos();
+}
+
+void KLBWinFichaj::OnMenosAnos(CRORIridow*)
+{
+    if (CPanelRenovacion* p = PanelContratoAbierto())
+        p->MenosAnos();
+}
+
+void KLBWinFichaj::OnIncorporacionAlFinal(CRORIridow*)
+{
+    if (CPanelRenovacion* p = PanelContratoAbierto())
+        p->Incorporacion(false);
+}
+
+void KLBWinFichaj::OnIncorporacionInmediata(CRORIridow*)
+{
+    if (CPanelRenovacion* p = PanelContratoAbierto())
+        p->Incorporacion(true);
+}
+
+void KLBWinFichaj::OnPartidosRenovacion(CRORIridow*)
+{
+    if (CPanelRenovacion* p = PanelContratoAbierto())
+        p->CambiarPrima(CPanelRenovacion::kPartidos);
+}
+
+void KLBWinFichaj::OnPrimaGol(CRORIridow*)
+{
+    if (CPanelRenovacion* p = PanelContratoAbierto())
+        p->CambiarPrima(CPanelRenovacion::kPrimaGol);
+}
+
+void KLBWinFichaj::OnPrimaCopaNacional(CRORIridow*)
+{
+    if (CPanelRenovacion* p = PanelContratoAbierto())
+        p->CambiarPrima(CPanelRenovacion::kPrimaCopa);
+}
+
+void KLBWinFichaj::OnPrimaCopaInternacional(CRORIridow*)
+{
+    if (CPanelRenovacion* p = PanelContratoAbierto())
+        p->CambiarPrima(CPanelRenovacion::kPrimaEuropa);
+}
+
+void KLBWinFichaj::OnPrimaAscenso(CRORIridow*)
+{
+    if (CPanelRenovacion* p = PanelContratoAbierto())
+        p->CambiarPrima(CPanelRenovacion::kPrimaTitulo);
+}
+
+void KLBWinFichaj::OnPrimaObjetivo(CRORIridow*)
+{
+    if (CPanelRenovacion* p = PanelContratoAbierto())
+        p->CambiarPrima(CPanelRenovacion::kPrimaObjetivo);
+}
+
+void KLBWinFichaj::OnElegirCambio(CRORIridow* control)
+{
+    if (!m_Fichaje.IsCreated() || !control || !m_pClub)
+        return;
+    const int ranura = control->GetId() == CPanelFichaje::kIdCambio1 ? 0 : 1;
+    COfertaClub& oferta = m_Fichaje.OfertaClub();
+    uint32_t* ids[2] = {&oferta.m_nJugador1, &oferta.m_nJugador2};
+    // The selling club takes foreigners while it is below its competition's squad limit.
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    CEquipo* vendedor = equipos ? equipos->GetEquipo(m_pJugador->m_Contrato.m_nEquipo) : nullptr;
+    CCompeticion* c = CompeticionFicha(vendedor);
+    const bool extranjeros = !vendedor || !c || vendedor->GetNumExtranjeros() < c->GetLimiteExtranjerosPlantilla();
+    *ids[ranura] = EjecutarElegirJugadorCambio(this, m_pClub, *ids[ranura], *ids[1 - ranura], extranjeros,
+                                               vendedor ? vendedor->m_nCompeticion : 0);
+    m_Fichaje.MostrarCambios();
+}
+
+void KLBWinFichaj::EnviarTerminos(const COfertaJugador& terminos, const COfertaClub* ofertaClub)
+{
+    m_pClub->HacerOferta(m_pJugador, &terminos, ofertaClub, PeticionFichaJugador().m_bTraspaso);
+}
+
+void KLBWinFichaj::OnEnviarContrato(CRORIridow* control)
+{
+    CPanelRenovacion* panel = nullptr;
+    if (control && control->GetData() == 1 && m_Fichaje.IsCreated())
+        panel = &m_Fichaje;
+    else if (m_Renovacion.IsCreated())
+        panel = &m_Renovacion;
+    if (!panel || !m_pClub)
+        return;
+    CJugador& j = *m_pJugador;
+    CEquipo& club = *m_pClub;
+    panel->LeerTerminos();
+    if (panel == &m_Fichaje)
+        m_Fichaje.LeerOfertaClub();
+    COfertaJugador& terminos = panel->Terminos();
+    auto mensaje = [](const char* texto, int espera_ms = 0) {
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, 1, espera_ms, 0);
+    };
+    const bool propio = j.m_Contrato.m_nEquipo == club.m_nId;
+    if (!propio && GetNumPropios(club) >= kMaxPropiosFicha) {
+        mensaje(tx_klbwinfichaj_renovar::TX_DIRECTIVANOQUIEREMASJUGADORES);
+        return;
+    }
+    if (j.m_pCesion && j.m_pCesion->m_nEquipo == club.m_nId) {
+        mensaje(j.m_pCesion->m_bFlag1 ? tx_klbwinfichaj_renovar::TX_YAHAFIRMADO
+                                      : tx_klbwinfichaj_renovar::TX_YAHAFIRMADOSUIGUIENTETEMP);
+        return;
+    }
+    const bool aFilial = PeticionFichaJugador().m_bTercero != 0 || m_bReserva;
+    if (aFilial)
+        terminos.m_nClausulas |= kClausulaFilialFicha;
+    else
+        terminos.m_nClausulas = static_cast<uint8_t>(terminos.m_nClausulas & ~kClausulaFilialFicha);
+    CEquipo* filial = aFilial && OpcionFicha(OPCION_FILIAL) ? club.GetFilial() : nullptr;
+    CCompeticion* c = CompeticionFicha(filial ? filial : &club);
+    const int limite = c ? c->GetLimiteExtranjerosPlantilla() : 0;
+    auto mensajeExtranjeros = [&] { mensaje(c->GetTextoLimitePlantilla()); };
+    if (propio) {
+        // A renewal: refused only when the club is already above its foreigners' limit.
+        if (c && EsPaisExtranjeroEnCompeticion(c, j.m_nNacionalidad) && club.GetNumExtranjeros() > limite) {
+            mensajeExtranjeros();
+            return;
+        }
+        EnviarTerminos(terminos, nullptr);
+        mensaje(tx_klbwinfichaj_renovar::TX_OFERTAREALIZADA, kEsperaCambio_ms);
+        return;
+    }
+    if (c && j.EsExtranjeroActual() && club.GetNumExtranjeros() >= limite) {
+        mensajeExtranjeros();
+        return;
+    }
+    const auto negociacionesLlenas = [&] {
+        if (club.GetNumNegociaciones() < kMaxNegociacionesFicha || club.BuscarNegociacion(j.m_nId))
+            return false;
+        char texto[256];
+        std::snprintf(texto, sizeof texto, tx_MIXED::TX_MAXOFERTAS[1], static_cast<unsigned>(kMaxNegociacionesFicha));
+        mensaje(texto);
+        return true;
+    };
+    const bool inmediata = (terminos.m_nEstado & CPanelRenovacion::kInmediata) != 0;
+    if (panel == &m_Fichaje && inmediata && j.m_nEquipo < kPrimerEquipoSinClubFicha) {
+        const COfertaClub& oferta = m_Fichaje.OfertaClub();
+        const double importe = oferta.m_fImporte;
+        const double casaCoche = (terminos.m_nClausulas & CContrato::kCasaCoche) ? kCasaCocheFicha : 0.0;
+        if (importe + casaCoche > SaldoSemanaFicha(club)) {
+            mensaje(tx_klbwinfichaj_renovar::TX_NOCASHDISPONIBLE);
+            return;
+        }
+        if (LimiteDirectivaFicha(club, j) < importe) {
+            mensaje(tx_klbwinfichaj_renovar::TX_DIRECTIVANODEJAPAGARTANTO);
+            return;
+        }
+        if (negociacionesLlenas())
+            return;
+        EnviarTerminos(terminos, &oferta);
+        EndModal(900);
+        return;
+    }
+    if (negociacionesLlenas())
+        return;
+    if (!inmediata && j.BuscarOfertaClub(club.m_nId))
+        j.QuitarOfertasClub(club.m_nId);
+    EnviarTerminos(terminos, nullptr);
+    EndModal(900);
 }
 
 namespace {

@@ -2,13 +2,14 @@
 // his two panels, and the three menu bars along the bottom (TRAINER, MARKET, FOLLOW-UP) whose items
 // open the card's pages and act on the player: transfer and loan lists, release, portfolio, the moves
 // between the squad and the reserves, nationalisation. A page the card cannot make yet is offered
-// disabled (the contract page's RENEW and OFFER until it exists).
+// disabled.
 #pragma once
 #include <cstdint>
 
 #include "app/barramenuficha.h"
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
+#include "screens/club/playercard/klbwinfichajcontrato.h"
 #include "screens/club/playercard/klbwinfichajentrenamiento.h"
 #include "screens/club/playercard/klbwinfichajfisio.h"
 #include "screens/club/playercard/klbwinfichajhistorial.h"
@@ -64,6 +65,8 @@ public:
     CPaginaEntrenamiento& PaginaEntrenamiento() { return m_Entrenamiento; }
     KLBWinFichajHistorial& PaginaHistorial() { return m_Historial; }
     CPaginaOfertas& PaginaOfertas() { return m_Ofertas; }
+    CPanelRenovacion& PanelRenovacion() { return m_Renovacion; }
+    CPanelFichaje& PanelFichaje() { return m_Fichaje; }
     CGFXStaticControl& TituloPagina() { return m_TituloPagina; }
     // The page now open (a request index), 0 for none.
     int PaginaAbierta() const;
@@ -90,6 +93,22 @@ public:
     void MostrarEntrenamiento(CRORIridow*);
     void MostrarHistorial(CRORIridow*);
     void MostrarOfertas(CRORIridow*);
+    void MostrarContrato(CRORIridow*);
+    // The contract page's commands: OFFER (checks what the board allows, then registers the terms
+    // with the club), the years and incorporation arrows and the bonus boxes.
+    void OnEnviarContrato(CRORIridow* control);
+    void OnMasAnos(CRORIridow*);
+    void OnMenosAnos(CRORIridow*);
+    void OnIncorporacionAlFinal(CRORIridow*);
+    void OnIncorporacionInmediata(CRORIridow*);
+    void OnPartidosRenovacion(CRORIridow*);
+    void OnPrimaGol(CRORIridow*);
+    void OnPrimaCopaNacional(CRORIridow*);
+    void OnPrimaCopaInternacional(CRORIridow*);
+    void OnPrimaAscenso(CRORIridow*);
+    void OnPrimaObjetivo(CRORIridow*);
+    // The exchange-player buttons: 152 the first slot, 151 the second.
+    void OnElegirCambio(CRORIridow* control);
     // The offers page's answers for the shown entry, and its scroll bar.
     void OnAceptarOferta(CRORIridow*);
     void OnRechazarOferta(CRORIridow*);
@@ -125,6 +144,10 @@ private:
     bool LimiteExtranjeros(const CEquipo& destino);
     // The market bar's items after the portfolio (and OFFERS): loan request, offer or renewal.
     void OpcionesContrato(CBarraMenuFicha& mercado, bool propio, bool enJuego, bool opcionFilial);
+    // The contract panel in use: the signing panel when it is open, else the renewal panel.
+    CPanelRenovacion* PanelContratoAbierto();
+    // Registers the terms (and the club offer) with the manager's club.
+    void EnviarTerminos(const COfertaJugador& terminos, const COfertaClub* ofertaClub);
 
     CJugador* m_pJugador = nullptr;
     CEquipo* m_pClub = nullptr;
@@ -141,6 +164,8 @@ private:
     CPaginaEntrenamiento m_Entrenamiento;
     KLBWinFichajHistorial m_Historial;
     CPaginaOfertas m_Ofertas;
+    CPanelRenovacion m_Renovacion;
+    CPanelFichaje m_Fichaje;
     CBarraMenuFicha m_BarraEntrenador, m_BarraMercado, m_BarraSeguimiento;
     CGFXStaticControl m_TituloPagina;  // the open page's title, above the page area
 };

@@ -1,0 +1,249 @@
+// The exchange-player list: the squad in twelve rows, a scroll bar, DELETE and CANCEL.
+#include "screens/club/playercard/dlgelegirjugadorcambio.h"
+
+#include <cstdio>
+#include <new>
+
+#include "app/ventanamensaje.h"
+#include "competitions/competicion.h"
+#include "core/contexto.h"
+#include "core/contrato.h"
+#include "core/dinero.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listacompeticiones.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "texts/sin_contexto.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinfichaj_renovar.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaElegirCambio[] = {
+    {GFX_EV_CLICK, CDlgElegirJugadorCambio::kIdCancelar, CDlgElegirJugadorCambio::kIdCancelar,
+     GFXW_HANDLER(CDlgElegirJugadorCambio::OnCancelar)},
+    {GFX_EV_CLICK, CDlgElegirJugadorCambio::kIdBorrar, CDlgElegirJugadorCambio::kIdBorrar,
+     GFXW_HANDLER(CDlgElegirJugadorCambio::OnBorrar)},
+    {GFX_EV_SCROLL_LINEA_ARRIBA, CDlgElegirJugadorCambio::kIdScroll, CDlgElegirJugadorCambio::kIdScroll,
+     GFXW_HANDLER(CDlgElegirJugadorCambio::OnScrollLista)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, CDlgElegirJugadorCambio::kIdScroll, CDlgElegirJugadorCambio::kIdScroll,
+     GFXW_HANDLER(CDlgElegirJugadorCambio::OnScrollLista)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, CDlgElegirJugadorCambio::kIdScroll, CDlgElegirJugadorCambio::kIdScroll,
+     GFXW_HANDLER(CDlgElegirJugadorCambio::OnScrollLista)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, CDlgElegirJugadorCambio::kIdScroll, CDlgElegirJugadorCambio::kIdScroll,
+     GFXW_HANDLER(CDlgElegirJugadorCambio::OnScrollLista)},
+    {GFX_EV_SCROLL_POSICION, CDlgElegirJugadorCambio::kIdScroll, CDlgElegirJugadorCambio::kIdScroll,
+     GFXW_HANDLER(CDlgElegirJugadorCambio::OnScrollLista)},
+    {0, 0, 0, nullptr},
+};
+
+constexpr int kAnchoElegir = 529, kAltoElegir = 323;
+constexpr int kXElegir = 135, kYElegir = 138;
+constexpr int kXFilas = 28, kYFilas = 61, kAltoFila = 18;
+const CColor kColorFilaCambio(230, 236, 245);
+
+}  // namespace
+
+const GFXW_MSGMAP CDlgElegirJugadorCambio::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaElegirCambio};
+
+// ---- a row ----------------------------------------------------------------------------------------
+
+void CFilaJugadorCambio::Clicked()
+{
+    // Straight to the list: the row ids are shared with CANCEL and DELETE.
+    if (m_pLista)
+        m_pLista->OnElegir(this);
+}
+
+void CFilaJugadorCambio::PaintWindow(CGFXDrawContext& dc)
+{
+    const bool activa = (GetState() & (GFX_BOTON_PULSADO | GFX_BOTON_MARCADO)) != 0;
+    const int estado = activa ? 2 : 0;
+    if (const CGFXSurface* img = GetImage(estado)) {
+        if (const CGFXSurface* m = GetImageMask(estado))
+            dc.DrawMix(*img, *m, 0, 0);
+        else
+            dc.DrawBitmap(*img, 0, 0);
+    } else {
+        dc.FillRect(CliRect(), activa ? CColor(90, 130, 190) : CColor(40, 60, 100));
+    }
+    const CJugador* j = m_pJugador;
+    if (!j)
+        return;
+    dc.SetFont("helcb11");
+    dc.SetColorFG(kColorFilaCambio);
+    char texto[64];
+    auto celda = [&](int x0, int x1, const char* t, int alineacion) {
+        dc.Text(CRectangulo(x0, 0, x1, 17), t, alineacion);
+    };
+    std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(j->m_nDorsal));
+    celda(1, 37, texto, 0);
+    celda(38, 163, j->GetNombre(), GFX_TXT_IZQUIERDA);
+    std::snprintf(texto, sizeof texto, "%d", j->SumaBasicas() >> 2);
+    celda(163, 191, texto, 0);
+    const int linea = j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0;
+    celda(222, 256, tx_MIXED::TX_DEMARC1[linea], 0);
+    celda(250, 339, FormatoDineroCorto(texto, j->m_Contrato.m_fClausula), GFX_TXT_DERECHA);
+    celda(339, 408, FormatoDineroCorto(texto, j->m_Contrato.m_fSueldo), GFX_TXT_DERECHA);
+    std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(j->m_Contrato.m_nAnos));
+    celda(406, 434, texto, 0);
+    std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(j->m_Contrato.m_nAnosRestantes));
+    celda(433, 459, texto, 0);
+}
+
+// ---- the list -------------------------------------------------------------------------------------
+
+CDlgElegirJugadorCambio::~CDlgElegirJugadorCambio()
+{
+    m_Cancelar.Close();
+    m_Borrar.Close();
+    m_Scroll.Close();
+    for (CFilaJugadorCambio& f : m_aFilas)
+        f.Close();
+    Close();
+}
+
+bool CDlgElegirJugadorCambio::Crear(CRORIridow* padre, CEquipo* club, uint32_t actual, uint32_t otro,
+                                    bool extranjeros, uint32_t competicionVendedor)
+{
+    if (!club)
+        return false;
+    if (!Create(padre, CRectangulo(kXElegir, kYElegir, kXElegir + kAnchoElegir, kYElegir + kAltoElegir), "", 0, 0,
+                CColor::Ninguno()))
+        return false;
+    m_pClub = club;
+    m_nActual = actual;
+    m_nOtro = otro;
+    m_bExtranjeros = extranjeros;
+    m_nCompeticion = competicionVendedor;
+    const int prof = GFXGetDepth();
+    m_Fondo.Create("Graficos\\FICHAJ\\EligeJugador\\fondo.jpg", 0, -1, prof);
+    const char* gen = "Graficos\\botones\\General\\";
+    char ruta[128];
+    auto cargar = [&](CGFXSurface& s, const char* carpeta, const char* nombre, bool alfa) {
+        std::snprintf(ruta, sizeof ruta, "%s%s", carpeta, nombre);
+        return alfa ? s.CreateAlpha(ruta) : s.Create(ruta, 0, -1, prof);
+    };
+    cargar(m_BotOn, gen, "bot02_on.bmp", false);
+    cargar(m_BotOff, gen, "bot02_off.bmp", false);
+    cargar(m_BotOnAlfa, gen, "bot02_on_alpha.bmp", true);
+    cargar(m_BotOffAlfa, gen, "bot02_off_alpha.bmp", true);
+    const char* fj = "Graficos\\FICHAJ\\EligeJugador\\";
+    const char* nombres[3][4] = {
+        {"barra_up_On.bmp", "barra_up_off.bmp", "barra_up_On_alpha.bmp", "barra_up_off_alpha.bmp"},
+        {"barra_med_On.bmp", "barra_med_Off.bmp", nullptr, nullptr},
+        {"barra_down_on.bmp", "barra_down_off.bmp", "barra_down_on_alpha.bmp", "barra_down_off_alpha.bmp"},
+    };
+    for (int k = 0; k < 3; ++k) {
+        cargar(m_aFilaOn[k], fj, nombres[k][0], false);
+        cargar(m_aFilaOff[k], fj, nombres[k][1], false);
+        if (nombres[k][2]) {
+            cargar(m_aFilaOnAlfa[k], fj, nombres[k][2], true);
+            cargar(m_aFilaOffAlfa[k], fj, nombres[k][3], true);
+        }
+    }
+    auto mascara = [](CGFXSurface& s) { return s.IsEmpty() ? nullptr : &s; };
+
+    // The squad, in squad order, without the other slot's player.
+    for (CJugador* j : club->m_aPlantilla)
+        if (j && (otro == 0 || j->m_nId != otro))
+            m_aJugadores.Anadir(j);
+
+    for (int i = 0; i < kNumFilas; ++i) {
+        const int k = i == 0 ? 0 : i == kNumFilas - 1 ? 2 : 1;
+        CFilaJugadorCambio& f = m_aFilas[i];
+        const int y = kYFilas + kAltoFila * i;
+        f.Create(this, CRectangulo(kXFilas, y, kXFilas + 460, y + 17), "", 0x800, kIdPrimeraFila + static_cast<uint32_t>(i),
+                 CColor::Ninguno(), CColor::Ninguno());
+        if (!m_aFilaOff[k].IsEmpty())
+            f.SetImage(&m_aFilaOff[k], mascara(m_aFilaOffAlfa[k]), 0);
+        if (!m_aFilaOn[k].IsEmpty())
+            f.SetImage(&m_aFilaOn[k], mascara(m_aFilaOnAlfa[k]), 2);
+    }
+    m_Scroll.Crear(this, CRectangulo(492, 61, 508, 277), kIdScroll);
+    m_Scroll.SetRangeStep(m_aJugadores.GetNum(), kNumFilas, 1, kNumFilas, true);
+    MostrarDesde(0);
+
+    const CTamano tam = m_BotOff.IsEmpty() ? CTamano(95, 34) : m_BotOff.Size();
+    const struct {
+        CBotonImagen* boton;
+        int x;
+        const char* texto;
+        uint32_t id;
+    } botones[] = {{&m_Borrar, 80, tx_MIXED::TX_BORRAR, kIdBorrar}, {&m_Cancelar, 354, tx_MIXED::TX_CANCELAR, kIdCancelar}};
+    for (const auto& b : botones) {
+        b.boton->Crear(this, CRectangulo(CPunto(b.x, kAltoElegir - tam.cy - 8), tam), b.texto, 0x800, b.id,
+                       CColor(255, 255, 255), CColor(255, 255, 0));
+        if (!m_BotOff.IsEmpty())
+            b.boton->SetImage(&m_BotOff, mascara(m_BotOffAlfa), 0);
+        if (!m_BotOn.IsEmpty()) {
+            b.boton->SetImage(&m_BotOn, mascara(m_BotOnAlfa), 2);
+            b.boton->SetImage(&m_BotOn, mascara(m_BotOnAlfa), 3);
+        }
+    }
+    return true;
+}
+
+void CDlgElegirJugadorCambio::MostrarDesde(int primera)
+{
+    for (int i = 0; i < kNumFilas; ++i) {
+        const int n = primera + i;
+        CJugador* j = n >= 0 && n < m_aJugadores.GetNum() ? m_aJugadores[n] : nullptr;
+        m_aFilas[i].Poner(this, j);
+        m_aFilas[i].SetCheck(j && j->m_nId == m_nActual ? 1 : 0, false);
+        m_aFilas[i].Invalidate();
+    }
+}
+
+void CDlgElegirJugadorCambio::OnScrollLista(CRORIridow*)
+{
+    MostrarDesde(m_Scroll.IsCreated() ? m_Scroll.GetPos() : 0);
+}
+
+void CDlgElegirJugadorCambio::OnCancelar(CRORIridow*)
+{
+    EndModal(static_cast<int>(m_nActual));
+}
+
+void CDlgElegirJugadorCambio::OnBorrar(CRORIridow*)
+{
+    EndModal(0);
+}
+
+void CDlgElegirJugadorCambio::OnElegir(CFilaJugadorCambio* fila)
+{
+    CJugador* j = fila ? fila->GetJugador() : nullptr;
+    if (j && !m_bExtranjeros) {
+        CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
+        CCompeticion* c = l ? l->Buscar(static_cast<int32_t>(m_nCompeticion)) : nullptr;
+        if (j->EsExtranjero(c)) {
+            MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbwinfichaj_renovar::TX_NOOFRECEREXTRANJEROS, 1, 0, 0);
+            return;
+        }
+    }
+    EndModal(j ? static_cast<int>(j->m_nId) : 0);
+}
+
+void CDlgElegirJugadorCambio::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_Fondo.IsEmpty())
+        dc.DrawBitmap(m_Fondo, 0, 0);
+    else
+        dc.FillRect(CliRect(), CColor(24, 44, 78));
+}
+
+uint32_t EjecutarElegirJugadorCambio(CRORIridow* padre, CEquipo* club, uint32_t actual, uint32_t otro,
+                                     bool extranjeros, uint32_t competicionVendedor)
+{
+    auto* dlg = new (std::nothrow) CDlgElegirJugadorCambio();
+    if (!dlg)
+        CGFXException::SinMemoria();
+    if (!dlg->Crear(padre, club, actual, otro, extranjeros, competicionVendedor)) {
+        delete dlg;
+        return actual;
+    }
+    const int r = CKlbGFXPopup::EjecutarPopup(dlg, dynamic_cast<CKlbGFXPopup*>(padre));
+    return r < 0 ? actual : static_cast<uint32_t>(r);
+}

@@ -1,0 +1,528 @@
+// The player card's contract page: the terms it starts from, its arrows and boxes, and what the
+// OFFER button lets through to the club's negotiations.
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "app/barramenuficha.h"
+#include "app/ventanamensaje.h"
+#include "club/cajaequipo.h"
+#include "club/humanoequipoclub.h"
+#include "core/cesion.h"
+#include "core/contrato.h"
+#include "core/ofertaclub.h"
+#include "core/ofertajugador.h"
+#include "entorno_ficha.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "screens/club/playercard/dlgelegirjugadorcambio.h"
+#include "screens/club/playercard/klbwinfichaj.h"
+#include "screens/club/playercard/klbwinfichajcontrato.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinfichaj_renovar.h"
+#include "tools/makeworld/graficosfichajes.h"
+
+namespace {
+
+using P = CPanelRenovacion;
+
+class FichaContrato : public PruebaFicha {
+protected:
+    void SetUp() override
+    {
+        PruebaFicha::SetUp();
+        Plantilla(kRival, 11);
+        Club().m_nPais = 22;  // a country with release clauses
+        Club().m_nPaisLiga = 22;
+        Club().m_nNivel = 3;
+        CContextoJuego::m_nSemana = 5;  // the season's first week (0) is told apart
+    }
+    void TearDown() override
+    {
+        CContextoJuego::m_nSemana = 0;
+        for (uint32_t e : {kClub, kRival, kOtro})
+            Equipo(e).LiberarNegociaciones();
+        for (CJugador* j : {EnHueco(3, kRival), EnHueco(5)}) {
+            delete j->m_pCesion;
+            j->m_pCesion = nullptr;
+        }
+        PruebaFicha::TearDown();
+    }
+    // A player of `equipo` aged `edad` with `restantes` contract years left out of `anos`.
+    static CJugador& Jugador(uint32_t equipo, int hueco, int edad, int anos, int restantes)
+    {
+        CJugador& j = *EnHueco(hueco, equipo);
+        j.m_FechaNacimiento.m_nAno = static_cast<uint16_t>(2000 - edad);
+        j.m_Contrato.m_nAnos = static_cast<uint8_t>(anos);
+        j.m_Contrato.m_nAnosRestantes = static_cast<uint8_t>(restantes);
+        j.m_Contrato.m_fSueldo = 3000000.0f;
+        j.m_Contrato.m_fClausula = 40000000.0f;
+        j.m_Contrato.m_nFlags = CContrato::kClausulaFijada;
+        j.m_nDemarcacion = 2;  // retires at 33
+        return j;
+    }
+    bool Pedir(KLBWinFichaj& f, CJugador& j, bool verContrato = true)
+    {
+        PeticionFichaJugador().m_pJugador = &j;
+        PeticionFichaJugador().m_nPagina = KLBWinFichaj::kPaginaContrato;
+        PeticionFichaJugador().m_bTraspaso = verContrato ? 1 : 0;
+        return f.Init(&m_Pantalla, &Club(), 0) != 0;
+    }
+    static P& Panel(KLBWinFichaj& f)
+    {
+        return f.PanelFichaje().IsCreated() ? static_cast<P&>(f.PanelFichaje()) : f.PanelRenovacion();
+    }
+    // Opens the contract page from the MARKET bar (RENEW or OFFER).
+    static void AbrirContrato(CGFXGuion& g, KLBWinFichaj& f)
+    {
+        g.Accion([&f] {
+            CBarraMenuFicha& b = f.BarraMercado();
+            ASSERT_TRUE(b.IsCreated() && b.TieneOpcion(KLBWinFichaj::kContrato));
+            b.AbrirLista();
+            ASSERT_TRUE(GFXPostClickId(&f, KLBWinFichaj::kContrato));
+        });
+    }
+    static void Pulsar(CGFXGuion& g, KLBWinFichaj& f, CRORIridow* (*control)(KLBWinFichaj&))
+    {
+        g.Accion([&f, control] { ASSERT_TRUE(GFXPostClickControl(control(f))); });
+    }
+    static void Mensaje(CGFXGuion& g, const std::string& texto)
+    {
+        g.Accion([texto] {
+            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+            ASSERT_NE(m, nullptr) << "expected: " << texto;
+            // The window wraps long lines.
+            std::string t = m->Texto().GetText(), e = texto;
+            for (std::string* x : {&t, &e})
+                for (char& c : *x)
+                    if (c == '\n')
+                        c = ' ';
+            EXPECT_EQ(t, e);
+            m->EndModal(GFX_MB_ACEPTAR);
+        });
+    }
+    // Sets the club's balance and transfer money of the current week.
+    void Caja(double saldo, double disponible)
+    {
+        CCajaEquipo caja(Club());
+        caja.SetSaldo(saldo);
+        OficinaClub(Club())->m_aBalances[CHumanoEquipoClub::SemanaActual()].m_fDisponible =
+            static_cast<float>(disponible);
+    }
+    // Runs the card with the contract page, presses OFFER and answers the expected message (none:
+    // the card ends or, for a renewal, shows the confirmation).
+    int Ofrecer(CJugador& j, const char* mensaje, void (*preparar)(KLBWinFichaj&) = nullptr)
+    {
+        KLBWinFichaj f;
+        if (!Pedir(f, j))
+            return -1;
+        CGFXGuion g;
+        AbrirContrato(g, f);
+        g.Accion([&f, preparar] {
+            ASSERT_EQ(f.PaginaAbierta(), KLBWinFichaj::kPaginaContrato);
+            if (preparar)
+                preparar(f);
+        });
+        Pulsar(g, f, [](KLBWinFichaj& c) -> CRORIridow* { return &Panel(c).BotonOfertar(); });
+        if (mensaje)
+            Mensaje(g, mensaje);
+        g.Terminar(0);
+        return g.EjecutarModal(f);
+    }
+};
+
+// Where the terms start: the stored offer, minimal terms, or the player's contract with its years
+// capped at 7 or cut to 1 at retirement age; which incorporations are offered.
+TEST_F(FichaContrato, TheInitialTermsAndTheIncorporationChoice)
+{
+    struct Caso {
+        const char* nombre;
+        uint32_t equipo;
+        int edad, anos, restantes;
+        bool verContrato, guardada;
+        bool fichaje;
+        unsigned anosMostrados;
+        bool inmediata, flechas;
+        int32_t sueldo;  // the wage field, millions
+    };
+    const Caso casos[] = {
+        {"own player, 9 years", kClub, 25, 9, 4, true, false, false, 1, false, true, 3},
+        {"own player, 4 years", kClub, 25, 4, 4, true, false, false, 4, false, true, 3},
+        {"own player at retirement age", kClub, 33, 3, 3, true, false, false, 1, true, false, 3},
+        {"other club, 3 years left", kRival, 25, 4, 3, true, false, true, 4, true, false, 3},
+        {"other club, 1 year left", kRival, 25, 4, 1, true, false, true, 4, false, true, 3},
+        {"other club, minimal terms", kRival, 25, 4, 1, false, false, true, 1, true, true, 1},
+        {"other club, a stored offer", kRival, 25, 4, 1, true, true, true, 5, true, true, 7},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CJugador& j = Jugador(c.equipo, c.equipo == kClub ? 5 : 3, c.edad, c.anos, c.restantes);
+        j.m_aOfertasJugador.RemoveAll();
+        if (c.guardada) {
+            COfertaJugador t;
+            t.m_nEquipo = static_cast<uint16_t>(kClub);
+            t.m_fSueldo = 7000000.0f;
+            t.m_nAnos = 5;
+            t.m_fClausula = 60000000.0f;
+            t.m_nClausulas = CContrato::kClausulaFijada;
+            t.m_nEstado = static_cast<uint8_t>(t.m_nEstado | P::kInmediata);
+            j.AnadirOfertaJugador(t);
+        }
+        ASSERT_EQ(j.GetEdad(), c.edad);
+        KLBWinFichaj f;
+        ASSERT_TRUE(Pedir(f, j, c.verContrato));
+        ASSERT_TRUE(f.AbrirPagina(KLBWinFichaj::kPaginaContrato));
+        EXPECT_EQ(f.PanelFichaje().IsCreated(), c.fichaje);
+        EXPECT_EQ(f.PanelRenovacion().IsCreated(), !c.fichaje);
+        P& p = Panel(f);
+        EXPECT_EQ(std::string(p.TextoAnos()), std::to_string(c.anosMostrados));
+        EXPECT_EQ(p.Inmediata(), c.inmediata);
+        EXPECT_STREQ(p.TextoIncorporacion(), c.inmediata ? tx_klbwinfichaj_renovar::TX_INMEDIATA
+                                                          : tx_klbwinfichaj_renovar::TX_ALFINALIZARELACTUAL);
+        EXPECT_EQ(p.FlechaAlFinal().IsCreated(), c.flechas);
+        EXPECT_EQ(p.FlechaInmediata().IsCreated(), c.flechas);
+        if (c.flechas) {
+            EXPECT_EQ(p.FlechaAlFinal().IsEnabled(), c.inmediata);
+            EXPECT_EQ(p.FlechaInmediata().IsEnabled(), !c.inmediata);
+        }
+        EXPECT_EQ(static_cast<int32_t>(p.Sueldo().Texto().GetValor()), c.sueldo);
+        EXPECT_TRUE(p.ConClausula()) << "country 22 has release clauses";
+        EXPECT_EQ(p.Terminos().m_nEquipo, kClub);
+        if (c.fichaje) {
+            // The club offer: the clause when he would join at once, 1 M for minimal terms, else nothing.
+            const float importe = !c.verContrato ? 1000000.0f : (c.restantes > 1 || c.inmediata) ? 40000000.0f : 0.0f;
+            EXPECT_EQ(f.PanelFichaje().OfertaClub().m_fImporte, importe);
+            EXPECT_EQ(f.PanelFichaje().OfertaClub().m_nEquipo, kClub);
+        }
+    }
+}
+
+// Outside the clause countries there is no clause field; a non-European league has no
+// international cup bonus and keeps the copied amount.
+TEST_F(FichaContrato, ClauseAndInternationalBonusByCountry)
+{
+    Club().m_nPais = 1;
+    Club().m_nPaisLiga = 200;  // no European country
+    CJugador& j = Jugador(kClub, 5, 25, 3, 3);
+    j.m_Contrato.m_fPrimaCopa2 = 4000000.0f;
+    KLBWinFichaj f;
+    ASSERT_TRUE(Pedir(f, j));
+    CGFXGuion g;
+    AbrirContrato(g, f);
+    g.Accion([&] {
+        P& p = Panel(f);
+        EXPECT_FALSE(p.ConClausula());
+        EXPECT_FALSE(p.CasillaPrima(P::kPrimaEuropa).IsCreated());
+        EXPECT_TRUE(p.CasillaPrima(P::kPrimaCopa).IsCreated());
+    });
+    Pulsar(g, f, [](KLBWinFichaj& c) -> CRORIridow* { return &Panel(c).BotonOfertar(); });
+    Mensaje(g, tx_klbwinfichaj_renovar::TX_OFERTAREALIZADA);
+    g.Terminar(0);
+    EXPECT_EQ(g.EjecutarModal(f), 0) << "a renewal leaves the card open";
+    const COfertaJugador* t = j.BuscarOfertaJugador(kClub);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->m_fPrimaEuropa, 4000000.0f);
+    EXPECT_EQ(t->m_nClausulas & CContrato::kClausulaFijada, 0);
+}
+
+// The years arrows stop at 1 and 7; longer terms drop the matches to renewal, and coming back to
+// one year offers the box again, unticked. Bonus boxes switch their controls; the scoring bonus is
+// for forwards.
+TEST_F(FichaContrato, ArrowsAndBoxesDriveTheTerms)
+{
+    CJugador& j = Jugador(kClub, 5, 25, 1, 1);
+    j.m_nDemarcacion = 2;
+    j.m_Contrato.m_nPartidosRenovacion = 20;
+    KLBWinFichaj f;
+    ASSERT_TRUE(Pedir(f, j));
+    CGFXGuion g;
+    AbrirContrato(g, f);
+    auto clic = [&](uint32_t id) { g.Accion([&f, id] { ASSERT_TRUE(GFXPostClickId(&f, id)); }); };
+    auto mirar = [&](std::function<void(P&)> comprobar) { g.Accion([&f, comprobar] { comprobar(Panel(f)); }); };
+    mirar([](P& p) {
+        EXPECT_STREQ(p.TextoAnos(), "1");
+        EXPECT_EQ(p.CasillaPrima(P::kPartidos).GetCheck(), 1);
+        EXPECT_TRUE(p.NumeroPrima(P::kPartidos).IsEnabled());
+        EXPECT_EQ(p.NumeroPrima(P::kPartidos).Texto().GetValor(), 20.0);
+        EXPECT_FALSE(p.CasillaPrima(P::kPrimaGol).IsEnabled()) << "a midfielder without a scoring bonus";
+        EXPECT_FALSE(p.NumeroPrima(P::kPrimaCopa).IsEnabled());
+    });
+    clic(P::kIdMenosAnos);
+    mirar([](P& p) { EXPECT_STREQ(p.TextoAnos(), "1"); });
+    clic(P::kIdMasAnos);
+    mirar([](P& p) {
+        EXPECT_STREQ(p.TextoAnos(), "2");
+        EXPECT_EQ(p.CasillaPrima(P::kPartidos).GetCheck(), 0);
+        EXPECT_FALSE(p.CasillaPrima(P::kPartidos).IsEnabled());
+        EXPECT_FALSE(p.NumeroPrima(P::kPartidos).IsEnabled());
+        EXPECT_EQ(p.NumeroPrima(P::kPartidos).Texto().GetValor(), 0.0);
+    });
+    for (int i = 0; i < 6; ++i)
+        clic(P::kIdMasAnos);
+    mirar([](P& p) { EXPECT_STREQ(p.TextoAnos(), "7"); });
+    for (int i = 0; i < 6; ++i)
+        clic(P::kIdMenosAnos);
+    mirar([](P& p) {
+        EXPECT_STREQ(p.TextoAnos(), "1");
+        EXPECT_TRUE(p.CasillaPrima(P::kPartidos).IsEnabled());
+        EXPECT_EQ(p.CasillaPrima(P::kPartidos).GetCheck(), 0);
+        EXPECT_FALSE(p.NumeroPrima(P::kPartidos).IsEnabled());
+    });
+    // Ticking the domestic cup bonus offers 1 million; the incorporation of an own player can move.
+    Pulsar(g, f, [](KLBWinFichaj& c) -> CRORIridow* { return &Panel(c).CasillaPrima(P::kPrimaCopa); });
+    Pulsar(g, f, [](KLBWinFichaj& c) -> CRORIridow* { return &Panel(c).CasillaPrima(P::kPartidos); });
+    Pulsar(g, f, [](KLBWinFichaj& c) -> CRORIridow* { return &Panel(c).CasillaLibre(1); });
+    mirar([](P& p) {
+        EXPECT_TRUE(p.NumeroPrima(P::kPrimaCopa).IsEnabled());
+        EXPECT_EQ(p.NumeroPrima(P::kPrimaCopa).Texto().GetValor(), 1.0);
+        EXPECT_EQ(p.NumeroPrima(P::kPartidos).Texto().GetValor(), 20.0);
+        EXPECT_FALSE(p.Inmediata());
+    });
+    clic(P::kIdInmediata);
+    mirar([](P& p) {
+        EXPECT_TRUE(p.Inmediata());
+        EXPECT_FALSE(p.FlechaInmediata().IsEnabled());
+        EXPECT_TRUE(p.FlechaAlFinal().IsEnabled());
+    });
+    Pulsar(g, f, [](KLBWinFichaj& c) -> CRORIridow* { return &Panel(c).BotonOfertar(); });
+    Mensaje(g, tx_klbwinfichaj_renovar::TX_OFERTAREALIZADA);
+    g.Terminar(0);
+    EXPECT_EQ(g.EjecutarModal(f), 0);
+    // The renewal as registered: exactly the terms on the page.
+    const COfertaJugador* t = j.BuscarOfertaJugador(kClub);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->m_nAnos, 1);
+    EXPECT_EQ(t->m_nPartidosRenovacion, 20);
+    EXPECT_EQ(t->m_fPrimaCopa, 1000000.0f);
+    EXPECT_EQ(t->m_fPrimaGol, 0.0f);
+    EXPECT_EQ(t->m_fSueldo, 3000000.0f);
+    EXPECT_EQ(t->m_fClausula, 40000000.0f);
+    EXPECT_EQ(t->m_nClausulas & 0x3F, CContrato::kCasaCoche | CContrato::kClausulaFijada);
+    EXPECT_NE(t->m_nEstado & P::kInmediata, 0);
+    EXPECT_EQ(Club().GetNumNegociaciones(), 0) << "a renewal opens no negotiation";
+}
+
+// What OFFER lets through, in order, for another club's player joining at once, and the offer as
+// registered when it passes.
+TEST_F(FichaContrato, TheBoardsChecksOnAnOffer)
+{
+    CJugador& j = Jugador(kRival, 3, 25, 4, 3);  // clause 40 M: the board allows up to 90 M
+    char maxOfertas[256];
+    std::snprintf(maxOfertas, sizeof maxOfertas, tx_MIXED::TX_MAXOFERTAS[1], 4u);
+    struct Caso {
+        const char* nombre;
+        double saldo, disponible;
+        int propios;       // owned players besides the 17
+        int negociaciones; // other players under negotiation
+        bool negociandoEste;
+        int firmado;       // 0 none, 1 at once, 2 next season
+        int extranjeros;   // foreigners in the squad (the player is foreign)
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"30 owned players", 50e6, 50e6, 13, 0, false, 0, 0, tx_klbwinfichaj_renovar::TX_DIRECTIVANOQUIEREMASJUGADORES},
+        {"already signed", 50e6, 50e6, 0, 0, false, 1, 0, tx_klbwinfichaj_renovar::TX_YAHAFIRMADO},
+        {"signed for next season", 50e6, 50e6, 0, 0, false, 2, 0, tx_klbwinfichaj_renovar::TX_YAHAFIRMADOSUIGUIENTETEMP},
+        {"foreigners at the limit", 50e6, 50e6, 0, 0, false, 0, 6, "limit"},
+        {"one peseta short", 40e6 - 1, 50e6, 0, 0, false, 0, 5, tx_klbwinfichaj_renovar::TX_NOCASHDISPONIBLE},
+        {"money available below the amount", 50e6, 39e6, 0, 0, false, 0, 0,
+         tx_klbwinfichaj_renovar::TX_DIRECTIVANODEJAPAGARTANTO},
+        {"four negotiations", 50e6, 50e6, 0, 4, false, 0, 0, "max"},
+        {"four, one of them his", 50e6, 50e6, 0, 3, true, 0, 0, nullptr},
+        {"cash and money exactly the amount", 40e6, 40e6, 0, 0, false, 0, 0, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Caja(c.saldo, c.disponible);
+        for (int k = 0; k < c.propios; ++k)
+            Club().m_aCedidos.Anadir(static_cast<uint32_t>(900 + k));
+        for (int k = 0; k < c.negociaciones; ++k)
+            Club().AbrirNegociacion(static_cast<uint32_t>(500 + k), 0);
+        if (c.negociandoEste)
+            Club().AbrirNegociacion(j.m_nId, 0);
+        if (c.firmado) {
+            j.m_pCesion = new CCesion();
+            j.m_pCesion->m_nEquipo = static_cast<uint16_t>(kClub);
+            j.m_pCesion->m_bFlag1 = c.firmado == 1 ? 1 : 0;
+        }
+        j.m_nNacionalidad = c.extranjeros ? 2 : 1;
+        for (int h = 1; h <= c.extranjeros; ++h)
+            EnHueco(h)->m_nNacionalidad = 2;
+        std::string esperado = c.mensaje ? c.mensaje : "";
+        if (esperado == "limit")
+            esperado = CContextoJuego::m_pCompeticionActual->GetTextoLimitePlantilla();
+        if (esperado == "max")
+            esperado = maxOfertas;
+        EXPECT_EQ(Ofrecer(j, c.mensaje ? esperado.c_str() : nullptr), c.mensaje ? 0 : 900);
+        const COfertaJugador* t = j.BuscarOfertaJugador(kClub);
+        const COfertaClub* q = j.BuscarOfertaClub(kClub);
+        EXPECT_EQ(t != nullptr, c.mensaje == nullptr);
+        EXPECT_EQ(q != nullptr, c.mensaje == nullptr);
+        if (!c.mensaje && t && q) {
+            EXPECT_EQ(t->m_fSueldo, 3000000.0f);
+            EXPECT_EQ(t->m_nAnos, 4);
+            EXPECT_NE(t->m_nEstado & P::kInmediata, 0);
+            EXPECT_EQ(q->m_fImporte, 40000000.0f);
+            EXPECT_NE(Club().BuscarNegociacion(j.m_nId), nullptr);
+        }
+        // Back to a clean club for the next case.
+        j.m_aOfertasJugador.RemoveAll();
+        j.m_aOfertasClub.RemoveAll();
+        delete j.m_pCesion;
+        j.m_pCesion = nullptr;
+        Club().m_aCedidos.RemoveAll();
+        Club().LiberarNegociaciones();
+        for (int h = 1; h <= 17; ++h)
+            EnHueco(h)->m_nNacionalidad = 1;
+    }
+}
+
+// The board's ceiling without a clause: 1.8 times the clause the player's level is worth, or a
+// tenth of the season's first money if larger; and the squad size veto spares a renewal.
+TEST_F(FichaContrato, TheBoardsCeilingAndTheRenewalsSquadSize)
+{
+    CJugador& j = Jugador(kRival, 3, 25, 4, 3);
+    j.m_Contrato.m_nFlags = 0;
+    const double base = 1.8 * static_cast<double>(CalcularClausulaRescision(3, j.SumaBasicas() >> 2, 25));
+    const float millones = static_cast<float>(static_cast<int>(base / 1000000.0));
+    Caja(1e12, 1e12);
+    OficinaClub(Club())->m_aBalances[0].m_fDisponible = 0.0f;
+    struct Caso {
+        float importe;  // millions
+        const char* mensaje;
+    } casos[] = {{millones, nullptr}, {millones + 1.0f, tx_klbwinfichaj_renovar::TX_DIRECTIVANODEJAPAGARTANTO}};
+    static float s_importe;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.importe);
+        s_importe = c.importe;
+        EXPECT_EQ(Ofrecer(j, c.mensaje, [](KLBWinFichaj& f) { f.PanelFichaje().Importe().Texto().PonerValor(s_importe); }),
+                  c.mensaje ? 0 : 900);
+        j.m_aOfertasJugador.RemoveAll();
+        j.m_aOfertasClub.RemoveAll();
+        Club().LiberarNegociaciones();
+    }
+    ASSERT_GT(base, 1000000.0);
+    // 30 owned players: a renewal still goes through.
+    for (int k = 0; k < 13; ++k)
+        Club().m_aCedidos.Anadir(static_cast<uint32_t>(900 + k));
+    CJugador& propio = Jugador(kClub, 5, 25, 3, 3);
+    EXPECT_EQ(Ofrecer(propio, tx_klbwinfichaj_renovar::TX_OFERTAREALIZADA), 0);
+    EXPECT_NE(propio.BuscarOfertaJugador(kClub), nullptr);
+    Club().m_aCedidos.RemoveAll();
+}
+
+// At contract end the offer needs no money, drops an earlier club offer and still counts the
+// negotiations.
+TEST_F(FichaContrato, AnOfferForNextSeasonDropsTheClubOffer)
+{
+    CJugador& j = Jugador(kRival, 3, 25, 4, 1);
+    Caja(0.0, 0.0);
+    COfertaClub previa;
+    previa.Iniciar(kClub, 9000000.0f, 0, 0);
+    j.AnadirOfertaClub(previa);
+    EXPECT_EQ(Ofrecer(j, nullptr), 900);
+    const COfertaJugador* t = j.BuscarOfertaJugador(kClub);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->m_nEstado & P::kInmediata, 0);
+    EXPECT_EQ(j.BuscarOfertaClub(kClub), nullptr);
+    EXPECT_NE(Club().BuscarNegociacion(j.m_nId), nullptr);
+}
+
+// The exchange list: every squad player but the other slot's, any row (the second and the fifth too,
+// whose ids are CANCEL's and DELETE's) chooses its player, CANCEL keeps the slot, DELETE clears it,
+// and a foreigner is refused while the selling club is at its limit. OFFER carries both players.
+TEST_F(FichaContrato, TheExchangeListFillsTheClubOffer)
+{
+    CJugador& j = Jugador(kRival, 3, 25, 4, 3);
+    Caja(50e6, 50e6);
+    KLBWinFichaj f;
+    ASSERT_TRUE(Pedir(f, j));
+    CGFXGuion g;
+    AbrirContrato(g, f);
+    using D = CDlgElegirJugadorCambio;
+    auto lista = [] { return dynamic_cast<D*>(CRORIridow::modalWindow); };
+    auto abrir = [&](uint32_t boton) {
+        g.Accion([&f, boton] {
+            ASSERT_TRUE(f.PanelFichaje().BotonCambio(boton == CPanelFichaje::kIdCambio1 ? 0 : 1).IsEnabled());
+            ASSERT_TRUE(GFXPostClickControl(&f.PanelFichaje().BotonCambio(boton == CPanelFichaje::kIdCambio1 ? 0 : 1)));
+        });
+    };
+    auto pulsar = [&](CRORIridow* (*control)(D&)) {
+        g.Accion([lista, control] {
+            D* d = lista();
+            ASSERT_NE(d, nullptr) << "the exchange list is not open";
+            ASSERT_TRUE(GFXPostClickControl(control(*d)));
+        });
+    };
+    auto oferta = [&f]() -> COfertaClub& { return f.PanelFichaje().OfertaClub(); };
+    const uint32_t segundo = EnHueco(2)->m_nId, quinto = EnHueco(6)->m_nId;
+    // Slot 1: the second row.
+    abrir(CPanelFichaje::kIdCambio1);
+    g.Accion([lista] {
+        ASSERT_NE(lista(), nullptr);
+        EXPECT_EQ(lista()->NumJugadores(), 17);
+        EXPECT_EQ(lista()->Fila(1).GetId(), D::kIdCancelar);
+        EXPECT_TRUE(lista()->Scroll().IsCreated());
+    });
+    pulsar([](D& d) -> CRORIridow* { return &d.Fila(1); });
+    g.Accion([&] {
+        EXPECT_EQ(oferta().m_nJugador1, segundo);
+        EXPECT_STREQ(f.PanelFichaje().TextoCambio(0), EnHueco(2)->GetNombre());
+    });
+    // Slot 2: the list leaves slot 1's player out, so the fifth row is the sixth squad player.
+    abrir(CPanelFichaje::kIdCambio2);
+    g.Accion([&] {
+        ASSERT_NE(lista(), nullptr);
+        EXPECT_EQ(lista()->NumJugadores(), 16);
+        for (int i = 0; i < lista()->NumJugadores(); ++i)
+            EXPECT_NE(lista()->Jugador(i)->m_nId, segundo);
+    });
+    pulsar([](D& d) -> CRORIridow* { return &d.Fila(4); });
+    g.Accion([&] { EXPECT_EQ(oferta().m_nJugador2, quinto); });
+    // CANCEL keeps slot 1, DELETE clears it.
+    abrir(CPanelFichaje::kIdCambio1);
+    pulsar([](D& d) -> CRORIridow* { return &d.BotonCancelar(); });
+    g.Accion([&] { EXPECT_EQ(oferta().m_nJugador1, segundo); });
+    abrir(CPanelFichaje::kIdCambio1);
+    pulsar([](D& d) -> CRORIridow* { return &d.BotonBorrar(); });
+    g.Accion([&] {
+        EXPECT_EQ(oferta().m_nJugador1, 0u);
+        EXPECT_STREQ(f.PanelFichaje().TextoCambio(0), "-");
+        // The selling club reaches its foreigners' limit; the first squad player is foreign.
+        for (int h = 1; h <= 6; ++h)
+            EnHueco(h, kRival)->m_nNacionalidad = 2;
+        EnHueco(1)->m_nNacionalidad = 2;
+    });
+    abrir(CPanelFichaje::kIdCambio1);
+    pulsar([](D& d) -> CRORIridow* { return &d.Fila(0); });
+    Mensaje(g, tx_klbwinfichaj_renovar::TX_NOOFRECEREXTRANJEROS);
+    g.Accion([lista] { EXPECT_NE(lista(), nullptr) << "a refused row keeps the list open"; });
+    pulsar([](D& d) -> CRORIridow* { return &d.Fila(1); });
+    g.Accion([&] {
+        EXPECT_EQ(oferta().m_nJugador1, segundo);
+        for (int h = 1; h <= 6; ++h)
+            EnHueco(h, kRival)->m_nNacionalidad = 1;
+        EnHueco(1)->m_nNacionalidad = 1;
+    });
+    Pulsar(g, f, [](KLBWinFichaj& c) -> CRORIridow* { return &Panel(c).BotonOfertar(); });
+    g.Terminar(0);
+    EXPECT_EQ(g.EjecutarModal(f), 900);
+    const COfertaClub* q = j.BuscarOfertaClub(kClub);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->m_nJugador1, segundo);
+    EXPECT_EQ(q->m_nJugador2, quinto);
+    EXPECT_EQ(q->m_fImporte, 40000000.0f);
+}
+
+TEST_F(FichaContrato, TheSampleWorldHasThePagesPictures)
+{
+    ASSERT_TRUE(EscribirGraficosFichajesMundo());
+    for (const char* ruta : {"Graficos\\fichaj\\barra2m.bmp", "Graficos\\FICHAJ\\EligeJugador\\fondo.jpg",
+                             "Graficos\\FICHAJ\\EligeJugador\\barra_up_On.bmp",
+                             "Graficos\\FICHAJ\\EligeJugador\\barra_med_Off.bmp",
+                             "Graficos\\FICHAJ\\EligeJugador\\barra_down_on_alpha.bmp"}) {
+        CGFXSurface s;
+        EXPECT_TRUE(s.Create(ruta, 0, -1, GFXGetDepth())) << ruta;
+    }
+}
+
+}  // namespace
