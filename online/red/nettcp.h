@@ -109,6 +109,11 @@ public:
     // The address a host's joined connection came from, as the socket saw it; false for no such player.
     bool DireccionJugador(uint32_t id, uint32_t& direccion) const;
     size_t NumConexiones() const { return m_aConexiones.size(); }
+    // The kind and sender of the oldest message waiting to be taken; false when none waits.
+    bool VerSiguiente(int32_t& tipo, uint32_t& remitente);
+    // A host's data frame to one joined player naming `remitente` as its sender, as relaying does
+    // (play between machines uses sender 0, which no player has, for the host's own notices).
+    bool EnviarComoRemitente(uint32_t destino, uint32_t remitente, const void* datos, uint32_t bytes);
 
     // The frame handling of a host's connection and of a client's link over
     // the bytes already received (the pumps call them; readers of outside

@@ -280,6 +280,17 @@ void CNetTCPSockets::EncolarRecibido(int32_t tipo, uint32_t remitente, const uin
     m_aRecibidos.push_back(std::move(r));
 }
 
+bool CNetTCPSockets::EnviarComoRemitente(uint32_t destino, uint32_t remitente, const void* datos, uint32_t bytes)
+{
+    if (m_nRol != 1 || bytes > kMaxCargaTramaTCP || (bytes && !datos))
+        return false;
+    SConexion* c = BuscarConexion(destino);
+    if (!c)
+        return false;
+    EncolarConexion(*c, TramaDatosEnlaceTCP(remitente, static_cast<const uint8_t*>(datos), bytes));
+    return !c->m_pSocket->EnCierre();
+}
+
 CNetTCPSockets::SConexion* CNetTCPSockets::BuscarConexion(uint32_t id)
 {
     for (auto& c : m_aConexiones)

@@ -306,9 +306,18 @@ uint32_t CNetTCPSockets::TamanoSiguiente()
     return m_aRecibidos.empty() ? 0 : static_cast<uint32_t>(m_aRecibidos.front().m_aCarga.size());
 }
 
+bool CNetTCPSockets::VerSiguiente(int32_t& tipo, uint32_t& remitente)
+{
+    if (!CNetTCPSockets::HayMensajes())  // this provider's own queue, whatever a subclass adds
+        return false;
+    tipo = m_aRecibidos.front().m_nTipo;
+    remitente = m_aRecibidos.front().m_nRemitente;
+    return true;
+}
+
 int32_t CNetTCPSockets::Recibir(uint32_t& remitente, void* buffer, uint32_t& bytes)
 {
-    if (!HayMensajes())
+    if (!CNetTCPSockets::HayMensajes())
         return kMensajeNinguno;
     SRecibido& r = m_aRecibidos.front();
     const uint32_t s = static_cast<uint32_t>(r.m_aCarga.size());

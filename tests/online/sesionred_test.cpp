@@ -470,6 +470,127 @@ TEST(SesionRed, AServerAndAClientOverTcpExchangeBatchesAndTheClientSeesTheServer
     cliente.Cerrar();
 }
 
+// Three machines over TCP: every one lists all three in the host's order (the clients learn of
+// each other from the host's list), a client's batch reaches the other client through the host,
+// and a client leaving is a leave notice on the other client, not the end of its session.
+TEST(SesionRed, ThreeMachinesOverTcpListEachOtherAndClientsReachEachOther)
+{
+    InstalarProveedoresRed();
+    const std::string direccion = "127.0.0.1:" + std::to_string(PuertoLibreTCP());
+    CSesionRedServidor servidor(nullptr);
+    CSesionRedCliente ana(nullptr), bea(nullptr);
+    bool conectados[3] = {};
+    std::thread hiloAna([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        conectados[1] = ana.Conectar(nullptr, 1, "ana", "Partido", 3, direccion.c_str());
+    });
+    std::thread hiloBea([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        conectados[2] = bea.Conectar(nullptr, 1, "bea", "Partido", 3, direccion.c_str());
+    });
+    conectados[0] = servidor.Conectar(nullptr, 1, "host", "Partido", 3, direccion.c_str());
+    hiloAna.join();
+    hiloBea.join();
+    ASSERT_TRUE(conectados[0] && conectados[1] && conectados[2]);
+    auto ids = [](const CSesionRed& s) {
+        std::vector<std::string> v;
+        for (const CEntradaJugadorRed& j : s.Jugadores())
+            v.push_back(std::to_string(j.m_nId) + ":" + j.m_szNombre);
+        return v;
+    };
+    const std::vector<std::string> lista = ids(servidor);
+    ASSERT_EQ(lista.size(), 3u);
+    EXPECT_EQ(lista[0], "1:host");
+    EXPECT_EQ(ids(ana), lista);
+    EXPECT_EQ(ids(bea), lista);
+
+    // The host relays between the clients as it is polled, as a match polls it every tick.
+    auto esperar = [&](CSesionRed& s) {
+        for (int i = 0; i < 3000; ++i) {
+            if (&s != &servidor)
+                servidor.GetRed()->Sondear(0);
+            const int r = s.Recibir();
+            if (r != CSesionRed::kNada)
+                return r;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return int(CSesionRed::kNada);
+    };
+    // Ana to bea, by bea's id: relayed by the host, from ana.
+    ana.PonerTick(7);
+    ASSERT_TRUE(ana.EnviarA(bea.IdPropio(), "para bea", 8));
+    ana.VaciarLote();
+    ASSERT_EQ(esperar(bea), CSesionRed::kMensaje);
+    EXPECT_EQ(bea.UltimoRemitente(), ana.IdPropio());
+    EXPECT_EQ(Leer(bea), std::vector<std::string>{"para bea"});
+    // Bea to everyone: the host and ana both get it.
+    ASSERT_TRUE(bea.Enviar("a todos", 7));
+    bea.VaciarLote();
+    for (CSesionRed* s : {static_cast<CSesionRed*>(&servidor), static_cast<CSesionRed*>(&ana)}) {
+        ASSERT_EQ(esperar(*s), CSesionRed::kMensaje);
+        EXPECT_EQ(s->UltimoRemitente(), bea.IdPropio());
+        EXPECT_EQ(Leer(*s), std::vector<std::string>{"a todos"});
+    }
+
+    // Bea goes: ana hears her leave and keeps her session.
+    const uint32_t idBea = bea.IdPropio();
+    bea.CerrarSesion();
+    bea.Cerrar();
+    int r = esperar(ana);
+    if (r == CSesionRed::kEntra) {  // bea's coming, heard after ana's own joining
+        EXPECT_EQ(ana.UltimoRemitente(), idBea);
+        r = esperar(ana);
+    }
+    ASSERT_EQ(r, CSesionRed::kSale);
+    EXPECT_EQ(ana.UltimoRemitente(), idBea);
+    EXPECT_TRUE(ana.m_bModoLote);
+    ana.Cerrar();
+    servidor.Cerrar();
+}
+
+// The host's list as it travels: read back whole, and every list it could not have made refused.
+TEST(SesionRed, TheHostsListOfMachinesIsReadBackAndBadListsAreRefused)
+{
+    std::vector<SJugadorRed> l(3);
+    l[0].m_nId = 1;
+    std::strcpy(l[0].m_szNombre, "host");
+    l[1].m_nId = 2;
+    std::memset(l[1].m_szNombre, 'x', 200);  // longer than its field: cut
+    l[2].m_nId = 5;
+    const Bytes d = CodificarListaRed(l);
+    ASSERT_EQ(d.size(), 4u + 3 * 68);
+    std::vector<SJugadorRed> r;
+    ASSERT_TRUE(DecodificarListaRed(d.data(), d.size(), r));
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_STREQ(r[0].m_szNombre, "host");
+    EXPECT_EQ(std::strlen(r[1].m_szNombre), 63u);
+    EXPECT_EQ(r[2].m_nId, 5u);
+
+    auto con = [&](auto cambio) {
+        Bytes b = d;
+        cambio(b);
+        return b;
+    };
+    const struct {
+        const char* caso;
+        Bytes bytes;
+    } malas[] = {
+        {"short", Bytes(d.begin(), d.begin() + 3)},
+        {"a byte missing", Bytes(d.begin(), d.end() - 1)},
+        {"a byte over", con([](Bytes& b) { b.push_back(0); })},
+        {"count over the room", con([](Bytes& b) { b[0] = 66; })},
+        {"count of a billion", con([](Bytes& b) { b[3] = 0x40; })},
+        {"id 0", con([](Bytes& b) { b[4 + 68] = 0; })},
+        {"id repeated", con([](Bytes& b) { b[4 + 68] = 1; })},
+        {"name not terminated", con([](Bytes& b) { std::memset(b.data() + 8, 'y', 64); })},
+    };
+    for (const auto& m : malas) {
+        std::vector<SJugadorRed> v(1);
+        EXPECT_FALSE(DecodificarListaRed(m.bytes.data(), m.bytes.size(), v)) << m.caso;
+        EXPECT_EQ(v.size(), 1u) << m.caso;  // left as it was
+    }
+}
+
 // The simulator's link over the session: machine numbers learnt from the ready messages, each
 // message with the tick of its batch and its sender's machine, flushes stamped with the match tick,
 // and a machine of the match leaving ends it.
