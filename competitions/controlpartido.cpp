@@ -45,8 +45,9 @@ CPuntoFijo PuntoTacticaEnCampo(int x, int y, int largo, int ancho)
                       static_cast<int32_t>(a / 2 - a * cy / kAnchoTactica)};
 }
 
-// A line-up slot's position tables from its club's tactic blocks: per tactic the slot's twenty
-// attacking points, then its twenty defending points, one for each zone of the ball. A club with
+// A line-up slot's start positions and position tables from its club's tactic blocks: per tactic
+// the slot's defending point, its twenty attacking points, then its twenty defending points, one for
+// each zone of the ball. A club with
 // fewer than four blocks plays every tactic with its first, as the tactic names say.
 void TablasDesdeTactica(CJugadorControl& e, const CEquipo& club, int slot, int largo, int ancho)
 {
@@ -55,6 +56,9 @@ void TablasDesdeTactica(CJugadorControl& e, const CEquipo& club, int slot, int l
         const CEntradaTactica* entrada = nullptr;
         if (nTacticas > 0 && slot >= 0 && slot < CTactica::kNumEntradas)
             entrada = &club.m_aTacticas[nTacticas >= CJugadorControl::kNumTacticas ? t : 0].m_aEntradas[slot];
+        // The start position of the tactic: the slot's defending point, where the tactic board
+        // stands him (the attacking point reaches the simulator through the attacking table).
+        e.m_aInicio[t] = entrada ? PuntoTacticaEnCampo(entrada->m_nDefensaX, entrada->m_nDefensaY, largo, ancho) : CPuntoFijo();
         for (int k = 0; k < 2; ++k) {
             CPuntoFijo* tabla = e.m_apPosiciones[2 * t + k];
             if (!tabla)

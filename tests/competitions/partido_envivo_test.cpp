@@ -234,6 +234,9 @@ TEST_F(PartidoEnVivo, ThePositionTablesAreTheTacticsPositionsOnThePitch)
                 // Only block t of the home club carries its shift, at x = 227 (the middle).
                 if (club == &Equipo(kLocal) && t > 0 && c.ataqueX == 227)
                     CTactica::ArrayEntrada(e, 0)[c.zona] = static_cast<int16_t>(227 + t);
+                // The slot's defending point (the board's place of the player): 100 + t units along.
+                e.m_nDefensaX = static_cast<int16_t>(100 + t);
+                e.m_nDefensaY = 55;
             }
     CPartido p = NuevoPartido();
     CContextoJuego::m_pPartidoActual = &p;
@@ -256,6 +259,17 @@ TEST_F(PartidoEnVivo, ThePositionTablesAreTheTacticsPositionsOnThePitch)
                     EXPECT_EQ(puntos[k.zona].x, x) << "side " << lado << " tactic " << t << " slot " << k.slot << " table " << tabla;
                     EXPECT_EQ(puntos[k.zona].y, k.y[tabla]) << "side " << lado << " tactic " << t << " slot " << k.slot << " table " << tabla;
                 }
+            }
+    // The start position of each tactic is the slot's defending point of that block (the away club
+    // plays every tactic with its one block).
+    for (int lado = 0; lado < 2; ++lado)
+        for (int t = 0; t < CJugadorControl::kNumTacticas; ++t)
+            for (const Caso& k : casos) {
+                const int bloque = lado == 0 ? t : 0;
+                const CPuntoFijo& inicio = c.m_aEquipos[lado].m_aJugadores[k.slot].m_aInicio[t];
+                EXPECT_EQ(inicio.x, static_cast<int32_t>(105LL * kM * (100 + bloque) / 454 - 105 * kM / 2))
+                    << "side " << lado << " tactic " << t << " slot " << k.slot;
+                EXPECT_EQ(inicio.y, 35 * kM - 70 * kM / 5) << "side " << lado << " tactic " << t;
             }
     // The quick simulation builds no tables.
     CContextoJuego::m_pPartidoActual = &p;
