@@ -335,10 +335,16 @@ bool CSesionRed::UnirseSesion(const char* jugador, const char* sesion)
         return true;
     }
     m_pRed->EnumerarSesiones();
+    const SSesionRed* s = SesionListada();
+    return s && Unirse(*s);
+}
+
+const SSesionRed* CSesionRed::SesionListada() const
+{
     for (const SSesionRed& s : m_pRed->GetSesiones())
         if (std::strncmp(s.m_szNombre, m_szSesionDestino, sizeof s.m_szNombre) == 0)
-            return Unirse(s);
-    return false;
+            return &s;
+    return nullptr;
 }
 
 void CSesionRed::CerrarSesion()
@@ -709,9 +715,8 @@ const SSesionRed* CSesionRed::EsperarSesion()
     const uint32_t inicio = Ahora();
     for (;;) {
         m_pRed->EnumerarSesiones();
-        for (const SSesionRed& s : m_pRed->GetSesiones())
-            if (std::strncmp(s.m_szNombre, m_szSesionDestino, sizeof s.m_szNombre) == 0)
-                return &s;
+        if (const SSesionRed* s = SesionListada())
+            return s;
         if (Ahora() - inicio >= kEsperaMaxMs)
             return nullptr;
         Pausa();

@@ -163,6 +163,8 @@ protected:
     // Refreshes the session list until one named exactly as the target is listed; false when
     // the wait ends.
     const SSesionRed* EsperarSesion();
+    // The session of the network object's last listing named exactly as the one sought.
+    const SSesionRed* SesionListada() const;
     bool Unirse(const SSesionRed& s);
     uint32_t Ahora() const;
     void Pausa() const;
