@@ -262,6 +262,11 @@ void CSimulador::PasoReproduccion()
 
 void CSimulador::PasoRepeticionGol()
 {
+    // The letter "R" of the indicator blinks: shown while the shared counter stood at 9 or less
+    // before this call (10 of every 21 ticks).
+    if (auto* f = dynamic_cast<CMenuIndicador*>(ListaMenus.ObtenerMenu("f")))
+        f->PonVisible(m_nParpadeoRepeticion <= 9);
+    m_nParpadeoRepeticion = m_nParpadeoRepeticion >= 20 ? 0 : m_nParpadeoRepeticion + 1;
     const int n = m_PistaBalon.GetNum();
     const int largo = std::min(n, kTicksRepeticionGol);
     const int inicio = n > kTicksRepeticionGol ? n - kTicksRepeticionGol : 0;
@@ -355,7 +360,23 @@ void CSimulador::RepeticionInmediata()
     m_nTicksPasada = 0;
     m_bJuegoEnVivo = 0;
     ++m_nRepeticionesVistas;
+    // The indicator says "R" while the replay runs, then shows the substitution request again when
+    // one is waiting.
+    auto* f = dynamic_cast<CMenuIndicador*>(ListaMenus.ObtenerMenu("f"));
+    if (f) {
+        // Shown, not made the active menu: the keys stay the replay's.
+        PonerTextoMenu3D(f, "R");
+        f->PonActivado(false);
+        f->PonVisible(true);
+    }
     CorrerModal();
+    if (f) {
+        PonerTextoMenu3D(f, "R");
+        f->PonActivado(false);
+        f->PonVisible(false);
+        if (m_bCambioPedido)
+            MostrarMenuCambio(true);
+    }
     m_bRepeticionCorriendo = 0;
     m_bRepeticion = 0;
     foto.Devolver();

@@ -719,6 +719,7 @@ public:
     int m_nPasadaRepeticion = 0;          // its pass, 0 to 5
     int m_nTicksPasada = 0;               // ticks of the pass shown
     int m_nRepeticionesVistas = 0;        // instant replays shown in this match
+    int m_nParpadeoRepeticion = 0;        // the blink of its "R", 0 to 20, shared by all replays
     uint8_t m_bGuardarGolPedido = 0;
     // The device the goal save draws on (the window's when none).
     CGFX3DDevice* DispositivoDibujo() const;
