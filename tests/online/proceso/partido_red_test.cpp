@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <spawn.h>
@@ -29,6 +30,7 @@
 #include "platform/win/sockets.h"
 #include "simulator/mensajesred.h"
 #include "simulator/simulador.h"
+#include "tests/simulator/entorno_simulador.h"
 
 extern char** environ;
 
@@ -44,23 +46,6 @@ uint32_t RelojReal()
 {
     using namespace std::chrono;
     return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
-void LlenarLado(CEquipoControl& b, uint16_t equipo, uint16_t primerId)
-{
-    b.m_nId = equipo;
-    for (int i = 0; i < CEquipoControl::kNumJugadores; ++i) {
-        CJugadorControl& e = b.m_aJugadores[i];
-        e.m_nId = static_cast<uint16_t>(primerId + i);
-        char nombre[32];
-        std::snprintf(nombre, sizeof nombre, "J%u", static_cast<unsigned>(e.m_nId));
-        e.SetNombre(nombre);
-        e.m_nDemarcacion = i == 0 ? 0 : (i < 5 ? 1 : (i < 9 ? 2 : 3));
-        e.m_nMedia = 70;
-        e.m_anCualidades[0] = 70;
-        e.m_anExtra[5] = 75;
-        e.m_anExtra[2] = 70;
-    }
 }
 
 // One machine's run: connect, load (the machines' wait), play to the end or to the lost link,
@@ -81,16 +66,9 @@ int Maquina(int rol, int puerto, uint32_t semilla, const char* salida, const std
         return 3;
     }
     CSesionRedPartido enlace(*sesion, rol);
-    auto control = std::make_unique<CControlPartido>();
-    control->m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
-    control->m_Opciones.m_nDuracion = 0;
+    auto control = simtest::Control();
     control->m_Opciones.m_nRol = rol;
     control->m_Opciones.m_nNumMaquinas = 2;
-    control->m_Datos.m_nLargo = 105;
-    control->m_Datos.m_nAncho = 68;
-    control->m_Datos.m_nTerreno = 1;
-    LlenarLado(control->m_aEquipos[0], 100, 1000);
-    LlenarLado(control->m_aEquipos[1], 200, 2000);
     CSimulador sim(control.get());
     sim.m_pReloj = &RelojReal;
     sim.m_bSinVentana = 1;
@@ -150,7 +128,7 @@ int Maquina(int rol, int puerto, uint32_t semilla, const char* salida, const std
     return 0;
 }
 
-pid_t Lanzar(const std::vector<std::string>& args)
+pid_t LanzarProceso(const std::vector<std::string>& args)
 {
     std::vector<char*> argv;
     for (const std::string& a : args)
@@ -176,16 +154,16 @@ int Esperar(pid_t pid, int segundos)
     return -1;
 }
 
-std::string Leer(const std::string& ruta)
-{
-    std::ifstream f(ruta);
-    std::string s;
-    std::getline(f, s);
-    return s;
-}
+// What a machine's run wrote: the score, the period, the end code and whether the match ended.
+struct SResultado {
+    int goles[2] = {-1, -1};
+    int periodo = -1, codigo = -1, fin = -1;
+    bool leido = false;
+};
 
 struct PartidoEnDosProcesos : ::testing::Test {
     std::string carpeta;
+    std::string puerto = std::to_string(PuertoLibreTCP());
     void SetUp() override
     {
         char plantilla[] = "/tmp/partidored.XXXXXX";
@@ -198,54 +176,60 @@ struct PartidoEnDosProcesos : ::testing::Test {
         std::remove((carpeta + "/2").c_str());
         rmdir(carpeta.c_str());
     }
+    // The authority, then (once it listens) the follower, with what happens to the follower.
+    std::pair<pid_t, pid_t> Lanzar(const std::string& finSeguidor = "")
+    {
+        const pid_t autoridad = LanzarProceso({g_sPrograma, "--maquina", "1", puerto, "11", carpeta + "/1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::vector<std::string> args{g_sPrograma, "--maquina", "2", puerto, "11", carpeta + "/2"};
+        if (!finSeguidor.empty())
+            args.push_back(finSeguidor);
+        return {autoridad, LanzarProceso(args)};
+    }
+    SResultado Resultado(int rol) const
+    {
+        std::ifstream f(carpeta + "/" + std::to_string(rol));
+        std::string s;
+        std::getline(f, s);
+        std::printf("machine %d: %s\n", rol, s.c_str());
+        SResultado r;
+        r.leido = std::sscanf(s.c_str(), "%d %d %d %d %d", &r.goles[0], &r.goles[1], &r.periodo, &r.codigo, &r.fin) == 5;
+        return r;
+    }
 };
 
 TEST_F(PartidoEnDosProcesos, BothMachinesEndWithTheSameScore)
 {
-    const std::string puerto = std::to_string(PuertoLibreTCP());
-    const pid_t autoridad = Lanzar({g_sPrograma, "--maquina", "1", puerto, "11", carpeta + "/1"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const pid_t seguidor = Lanzar({g_sPrograma, "--maquina", "2", puerto, "11", carpeta + "/2"});
+    const auto [autoridad, seguidor] = Lanzar();
     ASSERT_GT(autoridad, 0);
     ASSERT_GT(seguidor, 0);
     EXPECT_EQ(Esperar(autoridad, 280), 0);
     EXPECT_EQ(Esperar(seguidor, 60), 0);
-    const std::string a = Leer(carpeta + "/1"), b = Leer(carpeta + "/2");
-    std::printf("authority: %s\nfollower:  %s\n", a.c_str(), b.c_str());
-    int a0 = -1, a1 = -1, aPeriodo = 0, aCodigo = 0, aFin = 0, b0 = -2, b1 = -2;
-    ASSERT_EQ(std::sscanf(a.c_str(), "%d %d %d %d %d", &a0, &a1, &aPeriodo, &aCodigo, &aFin), 5);
-    ASSERT_GE(std::sscanf(b.c_str(), "%d %d", &b0, &b1), 2);
-    EXPECT_EQ(aFin, 1);  // the authority played its match to the end
-    EXPECT_EQ(a0, b0);
-    EXPECT_EQ(a1, b1);
+    const SResultado a = Resultado(1), b = Resultado(2);
+    ASSERT_TRUE(a.leido && b.leido);
+    EXPECT_EQ(a.fin, 1);  // the authority played its match to the end
+    EXPECT_EQ(a.goles[0], b.goles[0]);
+    EXPECT_EQ(a.goles[1], b.goles[1]);
 }
 
 TEST_F(PartidoEnDosProcesos, TheAuthorityEndsOnTheLostLinkWhenTheFollowerDiesAtHalfTime)
 {
-    const std::string puerto = std::to_string(PuertoLibreTCP());
-    const pid_t autoridad = Lanzar({g_sPrograma, "--maquina", "1", puerto, "11", carpeta + "/1"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const pid_t seguidor = Lanzar({g_sPrograma, "--maquina", "2", puerto, "11", carpeta + "/2", "descanso"});
+    const auto [autoridad, seguidor] = Lanzar("descanso");
     ASSERT_GT(autoridad, 0);
     ASSERT_GT(seguidor, 0);
     EXPECT_EQ(Esperar(seguidor, 280), 7);
     EXPECT_EQ(Esperar(autoridad, 60), 0);
-    const std::string a = Leer(carpeta + "/1");
-    std::printf("authority: %s\n", a.c_str());
-    int a0 = 0, a1 = 0, aPeriodo = 0, aCodigo = 0, aFin = 1;
-    ASSERT_EQ(std::sscanf(a.c_str(), "%d %d %d %d %d", &a0, &a1, &aPeriodo, &aCodigo, &aFin), 5);
-    EXPECT_EQ(aCodigo, CSimulador::kCodigoSalir);
-    EXPECT_EQ(aFin, 0);
+    const SResultado a = Resultado(1);
+    ASSERT_TRUE(a.leido);
+    EXPECT_EQ(a.codigo, CSimulador::kCodigoSalir);
+    EXPECT_EQ(a.fin, 0);
 }
 
 // A follower that freezes keeps its link up but sends nothing more: the authority waits 10 s of
 // real time for it (not 10 s of ticks run on a clock of their own), then leaves the match.
 TEST_F(PartidoEnDosProcesos, TheAuthorityLeavesAfterTenSecondsOfAFrozenFollower)
 {
-    const std::string puerto = std::to_string(PuertoLibreTCP());
-    const pid_t autoridad = Lanzar({g_sPrograma, "--maquina", "1", puerto, "11", carpeta + "/1"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const pid_t seguidor = Lanzar({g_sPrograma, "--maquina", "2", puerto, "11", carpeta + "/2", "congelar"});
+    const auto [autoridad, seguidor] = Lanzar("congelar");
     ASSERT_GT(autoridad, 0);
     ASSERT_GT(seguidor, 0);
     // The follower stopping at half time.
@@ -263,12 +247,11 @@ TEST_F(PartidoEnDosProcesos, TheAuthorityLeavesAfterTenSecondsOfAFrozenFollower)
     const double espera = std::chrono::duration<double>(std::chrono::steady_clock::now() - congelado).count();
     kill(seguidor, SIGKILL);
     waitpid(seguidor, nullptr, 0);
-    const std::string a = Leer(carpeta + "/1");
-    std::printf("authority: %s after %.1f s\n", a.c_str(), espera);
-    int a0 = 0, a1 = 0, aPeriodo = 0, aCodigo = 0, aFin = 1;
-    ASSERT_EQ(std::sscanf(a.c_str(), "%d %d %d %d %d", &a0, &a1, &aPeriodo, &aCodigo, &aFin), 5);
-    EXPECT_EQ(aCodigo, CSimulador::kCodigoSalir);
-    EXPECT_EQ(aFin, 0);
+    std::printf("the authority left %.1f s after the follower froze\n", espera);
+    const SResultado a = Resultado(1);
+    ASSERT_TRUE(a.leido);
+    EXPECT_EQ(a.codigo, CSimulador::kCodigoSalir);
+    EXPECT_EQ(a.fin, 0);
     EXPECT_GE(espera, 9.0);  // it waited (the follower's last heartbeat may be up to a second older)
 }
 
