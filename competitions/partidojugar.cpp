@@ -122,8 +122,10 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
     CEquipo* A = equipos ? equipos->GetEquipo(m_nVisitante) : nullptr;
     CEnlacePartido& enlace = EnlacePartido();
 
-    // An online client takes a human club's result from the server's list of the day.
-    if (CContextoJuego::m_bPartidaOnline && !prep && H && A && (H->EsHumano() || A->EsHumano())) {
+    // An online client takes a human club's result from the server's list of the day; the server
+    // plays it.
+    if (CContextoJuego::m_bPartidaOnline && !CContextoJuego::m_bServidorOnline && !prep && H && A &&
+        (H->EsHumano() || A->EsHumano())) {
         if (CListaPartidos* dia = CContextoJuego::m_pPartidosDia)
             for (int i = 0; i < dia->GetNum(); ++i)
                 if ((*dia)[i].m_nLocal == m_nLocal && (*dia)[i].m_nVisitante == m_nVisitante) {

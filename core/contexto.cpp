@@ -10,6 +10,7 @@ thread_local uint32_t CContextoJuego::m_nSemana = 0;
 thread_local uint8_t CContextoJuego::m_bPartidaOnline = 0;
 thread_local uint8_t CContextoJuego::m_bSinMensajes = 0;
 thread_local uint8_t CContextoJuego::m_bClienteOnline = 0;
+thread_local uint8_t CContextoJuego::m_bServidorOnline = 0;
 thread_local COpciones* CContextoJuego::m_pOpciones = nullptr;
 thread_local CPlantillasAvisos* CContextoJuego::m_pPlantillasAvisos = nullptr;
 thread_local CListaEntrenadores* CContextoJuego::m_pListaEntrenadores = nullptr;

@@ -51,6 +51,7 @@ public:
     static thread_local uint8_t m_bPartidaOnline;   // an online game is running
     static thread_local uint8_t m_bSinMensajes;     // no message window is shown
     static thread_local uint8_t m_bClienteOnline;   // this thread follows an online game as a client
+    static thread_local uint8_t m_bServidorOnline;  // this thread runs an online game's season as its server
 
     static thread_local COpciones* m_pOpciones;
     static thread_local CPlantillasAvisos* m_pPlantillasAvisos;

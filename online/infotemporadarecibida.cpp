@@ -55,6 +55,30 @@ CListaFinalesCopas Finales(const CVTDAPantFinalComp& evento)
     return lista;
 }
 
+CListaPremios Premios(const SListaPremiosVTDA& lista)
+{
+    CListaPremios r;
+    r.reserve(lista.m_aEntradas.size());
+    for (const SListaPremiosVTDA::SEntrada& e : lista.m_aEntradas) {
+        CPaisPremio pais;
+        pais.m_nPais = e.m_nId;
+        for (const SListaPremiosVTDA::SSub& s : e.m_aSubs) {
+            CLigaPremio liga;
+            liga.m_nId = s.m_nId;
+            for (const SListaPremiosVTDA::SHoja& h : s.m_aHojas) {
+                CSubPremio sub;
+                sub.m_nMejorEquipo = h.m_nId;
+                for (const SListaPremiosVTDA::SItem& x : h.m_aItems)
+                    sub.m_aEquipos.push_back({x.m_nPrimera, x.m_nSegunda, x.m_nTercera});
+                liga.m_aSubs.push_back(std::move(sub));
+            }
+            pais.m_aLigas.push_back(std::move(liga));
+        }
+        r.push_back(std::move(pais));
+    }
+    return r;
+}
+
 bool PonerFecha(const SFechaVTDA& fecha)
 {
     const CNXDate f(fecha.m_nDia, fecha.m_nMes, fecha.m_nAno);
@@ -115,6 +139,39 @@ int Mostrar(const CVTDAPantClasifGlobal&)
     CEnvioPremios envio;
     envio.m_ePaso = EPasoPremios::kClasificacionGlobal;
     return MostrarEnvio(nullptr, envio);
+}
+
+namespace {
+template <class T>
+int MostrarPremios(const T& evento, EPasoPremios paso)
+{
+    const CListaPremios lista = Premios(evento.m_Premios);
+    CEnvioPremios envio;
+    envio.m_ePaso = paso;
+    envio.m_pPremios = &lista;
+    envio.m_Fecha = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : CNXDate();
+    return MostrarEnvio(nullptr, envio);
+}
+}  // namespace
+
+int Mostrar(const CVTDAPremiosManager& evento)
+{
+    return MostrarPremios(evento, EPasoPremios::kManagersMes);
+}
+
+int Mostrar(const CVTDAPremiosJugador& evento)
+{
+    return MostrarPremios(evento, EPasoPremios::kJugadoresMes);
+}
+
+int Mostrar(const CVTDAPremiosGoleadores& evento)
+{
+    return MostrarPremios(evento, EPasoPremios::kGoleadoresAnio);
+}
+
+int Mostrar(const CVTDAPremiosPorteros& evento)
+{
+    return MostrarPremios(evento, EPasoPremios::kPorterosAnio);
 }
 
 }  // namespace InfoTemporadaRecibida

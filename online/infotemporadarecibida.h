@@ -5,6 +5,7 @@
 
 #include "competitions/enlacepremios.h"
 #include "online/data/eventos.h"
+#include "online/data/sesion.h"
 
 namespace InfoTemporadaRecibida {
 
@@ -12,6 +13,8 @@ CListaEquiposEnCompeticiones Equipos(const CVTDAPantInicioComp& evento);
 CListaComienzoLiga Comienzo(const CVTDAPantInicioLiga& evento);
 // A final's match count is kept to one or two.
 CListaFinalesCopas Finales(const CVTDAPantFinalComp& evento);
+// An award list as the award pages take it (each item: team, player, value).
+CListaPremios Premios(const SListaPremiosVTDA& lista);
 // Sets the game's current date to the event's when it names a real day; false (date kept) otherwise.
 bool PonerFecha(const SFechaVTDA& fecha);
 
@@ -22,5 +25,11 @@ int Mostrar(const CVTDAPantInicioLiga& evento);
 int Mostrar(const CVTDAPantFinalComp& evento);
 int Mostrar(const CVTDAPantFinalLiga& evento);
 int Mostrar(const CVTDAPantClasifGlobal& evento);
+// The award pages over the event's list, at the client's current date (the day loop has set it):
+// the managers and the players of that date's month, the top scorers and the goalkeepers of the year.
+int Mostrar(const CVTDAPremiosManager& evento);
+int Mostrar(const CVTDAPremiosJugador& evento);
+int Mostrar(const CVTDAPremiosGoleadores& evento);
+int Mostrar(const CVTDAPremiosPorteros& evento);
 
 }  // namespace InfoTemporadaRecibida

@@ -3,11 +3,14 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/pantallasonline.h"
+#include "core/fecha.h"
+#include "core/partido.h"
 #include "online/bd/vtdadb.h"
 #include "online/canal.h"
 #include "online/data/eventoonline.h"
@@ -15,6 +18,8 @@
 #include "online/red/directorio.h"
 #include "online/red/nettcp.h"
 #include "online/red/relojred.h"
+
+class CCompeticion;
 
 // One team a user runs in the game (or that the server holds for him).
 struct CUsuarioPartida {
@@ -202,6 +207,13 @@ public:
     void EnviarUsuariosChat(uint32_t equipo);
     // "day/month, competition, home - away" of the team's first match from today on; empty for none.
     std::string TextoProximoPartido(uint32_t equipo) const;
+    // The team's first match from the date on in any competition of the game (the earliest date, on one
+    // date the first competition in the list); false when none is left.
+    static bool ProximoPartidoEquipo(uint32_t equipo, const CNXDate& desde, CNXDate& fecha, CPartido*& partido,
+                                     CCompeticion*& competicion);
+    // A server write of the season: the items announced, their holders waited for (15 s, then
+    // dropped), the change made, the versions raised and the write closed, also when the change throws.
+    void EscrituraClases(const std::vector<CClaveGrupo>& items, const std::function<void()>& cambio);
     // The game server this thread runs (the server mode's season sends through it); null for none.
     static CPartidaOnline* ServidorDelHilo();
     static void PonerServidorDelHilo(CPartidaOnline* servidor);

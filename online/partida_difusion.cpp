@@ -152,10 +152,21 @@ void EnviarSorteoServidor(const CNXDate& fecha, const CDatosSorteo& d)
     p->EnviarSorteo(s);
 }
 
-// The team's first match from the date on in any competition of the game: the earliest date, and on
-// one date the first competition in the list. False when none is left.
-bool ProximoPartidoEquipo(uint32_t equipo, const CNXDate& desde, CNXDate& fecha, CPartido*& partido,
-                          CCompeticion*& competicion)
+
+bool EnviarCampeonServidor(int32_t competicion, uint32_t equipo)
+{
+    CPartidaOnline* p = CPartidaOnline::ServidorDelHilo();
+    if (!p)
+        return false;
+    const CNXDate hoy = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : CNXDate();
+    p->EnviarCampeon(static_cast<uint32_t>(competicion), static_cast<uint16_t>(equipo), FechaDifusion(hoy));
+    return true;
+}
+
+}  // namespace
+
+bool CPartidaOnline::ProximoPartidoEquipo(uint32_t equipo, const CNXDate& desde, CNXDate& fecha, CPartido*& partido,
+                                          CCompeticion*& competicion)
 {
     CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
     if (!lista)
@@ -179,18 +190,6 @@ bool ProximoPartidoEquipo(uint32_t equipo, const CNXDate& desde, CNXDate& fecha,
     }
     return hallado;
 }
-
-bool EnviarCampeonServidor(int32_t competicion, uint32_t equipo)
-{
-    CPartidaOnline* p = CPartidaOnline::ServidorDelHilo();
-    if (!p)
-        return false;
-    const CNXDate hoy = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : CNXDate();
-    p->EnviarCampeon(static_cast<uint32_t>(competicion), static_cast<uint16_t>(equipo), FechaDifusion(hoy));
-    return true;
-}
-
-}  // namespace
 
 CPartidaOnline* CPartidaOnline::ServidorDelHilo()
 {
@@ -306,6 +305,7 @@ void CPartidaOnline::EnviarSorteo(const SSorteo& s)
         m.m_aIdsEquipos.assign(s.m_pIdsEquipos, s.m_pIdsEquipos + s.m_nEquipos);
     }
     EnviarAClientes(m);
+    LogF("*** SORTEO DE LA COMPETICION %u ENVIADO ***", static_cast<unsigned>(m.m_nCompeticion));
 }
 
 std::string CPartidaOnline::TextoProximoPartido(uint32_t equipo) const

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "competitions/competicion.h"
@@ -117,6 +118,19 @@ void CPartidaOnline::EscrituraServidor(const std::vector<CClaveGrupo>& items, F 
             m_pBD->IncrementarVersion(it.m_pClase, it.m_nClave, visitadas);
     }
     m_pBD->DesbloquearClases();
+}
+
+void CPartidaOnline::EscrituraClases(const std::vector<CClaveGrupo>& items, const std::function<void()>& cambio)
+{
+    EscrituraServidor(items, [&] {
+        try {
+            cambio();
+        } catch (...) {
+            m_pBD->DesbloquearClases();
+            throw;
+        }
+        m_bPartidaCambiada = 1;
+    });
 }
 
 // ---- The engine's questions

@@ -13,6 +13,7 @@
 #include "online/partida.h"
 #include "online/red/ajustesred.h"
 #include "online/red/directorio.h"
+#include "online/temporadaservidor.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/win/reloj.h"
 
@@ -163,8 +164,11 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
         for (const std::string& l : partida.TomarLineasLog())
             ImprimirServidor(l);
     };
+    // The season: the calendar at its first match date, the days run as the users answer.
+    CTemporadaServidor temporada(partida);
     while (!parar) {
         partida.PasoSesion();
+        temporada.Paso(&parar);
         volcarLog();
         Sleep(10);
     }

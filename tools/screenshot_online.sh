@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Walks an online game under a virtual X display: a local directory and game server (as
-# tools/servidor_local.sh starts them) on the sample world, then the game with the development switch
-# KLB_ONLINE_SERVIDOR (the start menu's online button logs the account in and starts the game on that
-# server while the game-server selection window is not part of the program). Screenshots: the start
-# menu (01), the general options with coach mode off (01b), the name and club choice of the online
-# game listing the server's clubs (02, 02b with the name typed, 03 with the club chosen), the client
-# waiting for the server's season (04), the lost-connection message after the server is stopped (05)
-# and the start menu the game goes back to (06).
+# tools/servidor_local.sh starts them) on the sample world, a second user with no window
+# (tools/clienteonline) who claims the first club of the first league, then the game with the
+# development switch KLB_ONLINE_SERVIDOR (the start menu's online button logs the account in and
+# starts the game on that server while the game-server selection window is not part of the program).
+# Screenshots: the start menu (01), the general options with coach mode off (01b), the name and club
+# choice of the online game listing the server's clubs with the other user's club marked taken (02,
+# 02b with the name typed, 03 with the second club chosen), the hub the server's first date for the
+# club opens (04), what follows its CONTINUE (04b, 04c: the day's match), the lost-connection message
+# after the server is stopped (05) and the start menu the game goes back to (06).
 #
 #     tools/screenshot_online.sh [output folder]
 #
@@ -41,8 +43,10 @@ guid=$guid
 nombre=Liga del paseo
 directorio=127.0.0.1:$KLB_PUERTO_DIRECTORIO
 mundo=$game
+tiempopreparacion=300
+tiempojuego=120
 INI
-cmake --build build/release -j 2 --target directorio >/dev/null
+cmake --build build/release -j 2 --target directorio clienteonline >/dev/null
 build/release/tools/directorio/directorio "$game/online/directorio_paseo.ini" >"$salida_online/directorio.txt" 2>&1 &
 directorio_pid=$!
 build/release/klb --server "$game/online/servidor_paseo.ini" >"$salida_online/servidor.txt" 2>&1 &
@@ -51,10 +55,20 @@ parar_servidor() {
   kill -TERM "$servidor_pid" 2>/dev/null || true
   wait "$servidor_pid" 2>/dev/null || true
 }
-trap 'paseo_terminar; parar_servidor; kill -TERM "$directorio_pid" 2>/dev/null || true' EXIT
+cliente_pid=
+trap 'paseo_terminar; [ -n "$cliente_pid" ] && kill -TERM "$cliente_pid" 2>/dev/null; parar_servidor; kill -TERM "$directorio_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 1 120); do
   grep -q "escuchando en 127.0.0.1:$KLB_PUERTO_SERVIDOR" "$salida_online/servidor.txt" 2>/dev/null && break
   kill -0 "$servidor_pid" 2>/dev/null || { echo "the game server ended: see $salida_online/servidor.txt" >&2; exit 1; }
+  sleep 1
+done
+# The other user claims the first club of the first league and stays linked.
+build/release/tools/clienteonline/clienteonline "$KLB_ONLINE_DIRECTORIO" "$KLB_ONLINE_SERVIDOR" "rival$$" Rival 0 \
+  >"$salida_online/cliente2.txt" 2>&1 &
+cliente_pid=$!
+for _ in $(seq 1 60); do
+  grep -q "elegido" "$salida_online/cliente2.txt" 2>/dev/null && break
+  kill -0 "$cliente_pid" 2>/dev/null || { echo "the second client ended: see $salida_online/cliente2.txt" >&2; exit 1; }
   sleep 1
 done
 
@@ -72,10 +86,18 @@ esperar 8;  captura 02_eleccion_online
 DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
 DISPLAY=$pantalla_x xdotool key Return
 esperar 1;  captura 02b_nombre
-clic 166 427                      # the first club's badge
+clic 197 427                      # the second club's badge (the first is the other user's)
 esperar 2;  captura 03_club_elegido
-clic 748 548                      # CONTINUE: the club is claimed on the server
-esperar 6;  captura 04_esperando_temporada
+clic 748 548                      # CONTINUE: the club is claimed on the server, the season starts
+# The server plays its days up to the club's first match day, whose date opens the hub.
+for _ in $(seq 1 90); do
+  grep -q "LISTA PARA" "$salida_online/servidor.txt" 2>/dev/null && break
+  sleep 1
+done
+esperar 6;  captura 04_hub_online
+clic 748 548                      # CONTINUE: the date is answered, the server plays the day
+esperar 8;  captura 04b_tras_continuar
+esperar 8;  captura 04c_partido
 parar_servidor
 esperar 4;  captura 05_conexion_perdida
 clic 578 401                      # the message's OK

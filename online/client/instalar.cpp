@@ -47,12 +47,24 @@ void ImagenConexionPerdida(bool poner)
 }
 
 // The season information screens of the day loop (start of the competitions and of the leagues, the
-// cup finals, the end of the leagues, the overall standings) are built from the event's list; the
-// award pages are not part of the program yet: taken as accepted, the event goes by its kind's rule.
+// cup finals, the end of the leagues, the overall standings) and the award pages (managers, top
+// scorers, goalkeepers, players) are built from the event's list.
 int PantallaEvento(const CEventoOnline& e, bool& construida)
 {
     int r = kAceptarPantalla;
     switch (e.m_nTipo) {
+    case CEventoOnline::kPremiosManager:
+        r = InfoTemporadaRecibida::Mostrar(e.m_PremiosManager);
+        break;
+    case CEventoOnline::kPremiosGoleadores:
+        r = InfoTemporadaRecibida::Mostrar(e.m_PremiosGoleadores);
+        break;
+    case CEventoOnline::kPremiosPorteros:
+        r = InfoTemporadaRecibida::Mostrar(e.m_PremiosPorteros);
+        break;
+    case CEventoOnline::kPremiosJugador:
+        r = InfoTemporadaRecibida::Mostrar(e.m_PremiosJugador);
+        break;
     case CEventoOnline::kInicioComp:
         r = InfoTemporadaRecibida::Mostrar(e.m_InicioComp);
         break;

@@ -1,8 +1,9 @@
-// The season information screens on an online client: the server's events copied field by field into
-// the screens' lists (a final's match count kept to one or two), the client's date set to a real event
+// The season information screens and award pages on an online client: the server's events copied field
+// by field into the screens' lists (a final's match count kept to one or two), the client's date set to a real event
 // date only, and each event reaching its step's screen through the awards' entry.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "competitions/enlacepremios.h"
@@ -10,6 +11,7 @@
 #include "core/fecha.h"
 #include "online/client/entrada.h"
 #include "online/data/eventoonline.h"
+#include "online/data/sesion.h"
 #include "online/infotemporadarecibida.h"
 #include "app/enlacejuego.h"
 
@@ -22,6 +24,7 @@ struct CVisto {
     std::vector<EPasoPremios> pasos;
     std::vector<CNXDate> fechas;
     size_t equipos = 0, comienzo = 0, finales = 0;
+    CListaPremios premios;
 };
 CVisto g_visto;
 
@@ -32,7 +35,32 @@ int MostrarFalso(const CEnvioPremios& e)
     g_visto.equipos = e.m_pEquipos ? e.m_pEquipos->size() : 0;
     g_visto.comienzo = e.m_pComienzo ? e.m_pComienzo->size() : 0;
     g_visto.finales = e.m_pFinales ? e.m_pFinales->size() : 0;
+    g_visto.premios = e.m_pPremios ? *e.m_pPremios : CListaPremios();
+    EXPECT_EQ(e.m_Fecha, *CContextoJuego::m_pFechaActual);
     return 0;
+}
+
+// An award list of one country, league and sub-competition per entry of `ligas` (country, league,
+// the sub-competition's items).
+SListaPremiosVTDA ListaPremiosPrueba(std::vector<std::pair<uint32_t, std::vector<std::vector<SListaPremiosVTDA::SItem>>>> paises)
+{
+    SListaPremiosVTDA lista;
+    for (auto& [pais, subs] : paises) {
+        SListaPremiosVTDA::SEntrada e;
+        e.m_nId = pais;
+        SListaPremiosVTDA::SSub liga;
+        liga.m_nId = 1000;
+        for (auto& items : subs) {
+            SListaPremiosVTDA::SHoja h;
+            h.m_nId = items.empty() ? 7 : items[0].m_nPrimera;
+            h.m_aItems = items;
+            liga.m_aHojas.push_back(h);
+        }
+        if (!subs.empty())
+            e.m_aSubs.push_back(liga);
+        lista.m_aEntradas.push_back(e);
+    }
+    return lista;
 }
 
 class InfoTemporadaRecibidaPrueba : public ::testing::Test {
@@ -75,6 +103,41 @@ TEST_F(InfoTemporadaRecibidaPrueba, LasListasSeCopianCampoACampo)
     EXPECT_EQ(comienzo[0].m_nCompeticion, 1000u);
     EXPECT_EQ(comienzo[0].m_nSub, 3u);
     EXPECT_EQ(comienzo[0].m_aEquipos, (std::vector<uint32_t>{40, 50}));
+}
+
+TEST_F(InfoTemporadaRecibidaPrueba, UnaListaDePremiosSeCopiaNivelANivel)
+{
+    // Two countries; the first with two leagues, the first of them with two sub-competitions.
+    SListaPremiosVTDA lista = ListaPremiosPrueba({{22, {{{5, 51, 9}, {6, 61, 8}}, {}}}, {30, {}}});
+    SListaPremiosVTDA::SSub otra;
+    otra.m_nId = 1001;
+    lista.m_aEntradas[0].m_aSubs.push_back(otra);
+    const CListaPremios r = R::Premios(lista);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].m_nPais, 22u);
+    EXPECT_EQ(r[1].m_nPais, 30u);
+    EXPECT_TRUE(r[1].m_aLigas.empty());
+    ASSERT_EQ(r[0].m_aLigas.size(), 2u);
+    EXPECT_EQ(r[0].m_aLigas[0].m_nId, 1000u);
+    EXPECT_EQ(r[0].m_aLigas[1].m_nId, 1001u);
+    ASSERT_EQ(r[0].m_aLigas[0].m_aSubs.size(), 2u);
+    const CSubPremio& sub = r[0].m_aLigas[0].m_aSubs[0];
+    EXPECT_EQ(sub.m_nMejorEquipo, 5u);
+    ASSERT_EQ(sub.m_aEquipos.size(), 2u);
+    EXPECT_EQ(sub.m_aEquipos[1].m_nEquipo, 6u);
+    EXPECT_EQ(sub.m_aEquipos[1].m_nJugador, 61u);
+    EXPECT_EQ(sub.m_aEquipos[1].m_nValor, 8u);
+    EXPECT_EQ(r[0].m_aLigas[0].m_aSubs[1].m_nMejorEquipo, 7u);
+    EXPECT_TRUE(r[0].m_aLigas[0].m_aSubs[1].m_aEquipos.empty());
+
+    // An award event keeps the client's date (the day loop set it) and reaches its page's step.
+    CVTDAPremiosManager m;
+    m.m_Fecha = {1, 9, 2002};
+    m.m_Premios = lista;
+    EXPECT_EQ(R::Mostrar(m), 0);
+    ASSERT_EQ(g_visto.pasos, std::vector<EPasoPremios>{EPasoPremios::kManagersMes});
+    EXPECT_EQ(g_visto.fechas[0], CNXDate(1, 7, 2001));
+    EXPECT_EQ(g_visto.premios.size(), 2u);
 }
 
 TEST_F(InfoTemporadaRecibidaPrueba, UnaFinalTieneUnoODosPartidos)
@@ -176,20 +239,29 @@ TEST_F(InfoTemporadaRecibidaPrueba, ElBucleDelClienteAbreLasPantallasDeInformaci
                  {CEventoOnline::kFinalComp, true, EPasoPremios::kCompeticiones},
                  {CEventoOnline::kFinalLiga, true, EPasoPremios::kFinalesLiga},
                  {CEventoOnline::kClasifGlobal, true, EPasoPremios::kClasificacionGlobal},
-                 {CEventoOnline::kPremiosManager, false, EPasoPremios::kManagersMes},
-                 {CEventoOnline::kPremiosJugador, false, EPasoPremios::kJugadoresMes}};
+                 {CEventoOnline::kPremiosManager, true, EPasoPremios::kManagersMes},
+                 {CEventoOnline::kPremiosGoleadores, true, EPasoPremios::kGoleadoresAnio},
+                 {CEventoOnline::kPremiosPorteros, true, EPasoPremios::kPorterosAnio},
+                 {CEventoOnline::kPremiosJugador, true, EPasoPremios::kJugadoresMes},
+                 {CEventoOnline::kSorteo, false, EPasoPremios::kEquiposEnCompeticiones}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tipo);
         g_visto = {};
         CEventoOnline e;
         e.m_nTipo = c.tipo;
         e.m_InicioComp.m_aEntradas = {{{22, 5000}, {10}}};
+        const SListaPremiosVTDA lista = ListaPremiosPrueba({{22, {{{7, 70, 3}}}}});
+        e.m_PremiosManager.m_Premios = e.m_PremiosGoleadores.m_Premios = e.m_PremiosPorteros.m_Premios =
+            e.m_PremiosJugador.m_Premios = lista;
         bool construida = !c.informacion;
         EXPECT_EQ(pantalla(e, construida), c.informacion ? 0 : 915);
         EXPECT_EQ(construida, c.informacion);
         if (c.informacion) {
             ASSERT_EQ(g_visto.pasos.size(), 1u);
             EXPECT_EQ(g_visto.pasos[0], c.paso);
+            // The award pages get the event's list; the information screens none.
+            const bool premio = c.tipo >= CEventoOnline::kPremiosManager && c.tipo <= CEventoOnline::kPremiosJugador;
+            EXPECT_EQ(g_visto.premios.size(), premio ? 1u : 0u);
         } else {
             EXPECT_TRUE(g_visto.pasos.empty());
         }

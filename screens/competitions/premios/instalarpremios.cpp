@@ -16,8 +16,9 @@
 namespace PantallasPremiosJuego {
 
 namespace {
-// The players page of a month (shown, then run) or of the year (run directly).
-int MostrarJugadoresPremios(bool anio, int mes, int ano)
+// The players page of a month (shown, then run) or of the year (run directly); an online client's
+// month page takes the received list.
+int MostrarJugadoresPremios(bool anio, int mes, int ano, const CListaPremios& premios = {})
 {
     auto* pagina = new (std::nothrow) CPaginaJugadoresAnio();
     if (!pagina)
@@ -27,7 +28,7 @@ int MostrarJugadoresPremios(bool anio, int mes, int ano)
         if (anio) {
             if (pagina->Init(CGFXKlbMainWnd::Principal(), nullptr, 0))
                 resultado = pagina->RunModal();
-        } else if (pagina->Crear(mes, ano, {})) {
+        } else if (pagina->Crear(mes, ano, premios)) {
             pagina->Show();
             resultado = pagina->RunModal();
         }
@@ -129,6 +130,20 @@ int MostrarRecibido(const CEnvioPremios& recibido)
         // Both ends hold every league: these two are built as in a local game.
         MostrarPasoInfoPremios(recibido.m_ePaso, resultado);
         break;
+    case E::kManagersMes:
+    case E::kManagersAnio:
+    case E::kGoleadoresAnio:
+    case E::kPorterosAnio:
+        // The award pages over the server's list: a monthly page names the month of its date.
+        if (recibido.m_pPremios)
+            resultado = MostrarPaginaPremios(recibido.m_ePaso, recibido.m_Fecha.GetMonth(), recibido.m_Fecha.GetYear(),
+                                             *recibido.m_pPremios);
+        break;
+    case E::kJugadoresMes:
+        if (recibido.m_pPremios)
+            resultado = MostrarJugadoresPremios(false, recibido.m_Fecha.GetMonth(), recibido.m_Fecha.GetYear(),
+                                                *recibido.m_pPremios);
+        break;
     default:
         break;
     }
@@ -143,6 +158,12 @@ int MostrarPaso(EPasoPremios paso, int mes, int ano)
         return info;
     if (paso == E::kJugadoresMes || paso == E::kJugadoresAnio)
         return MostrarJugadoresPremios(paso == E::kJugadoresAnio, mes, ano);
+    return MostrarPaginaPremios(paso, mes, ano, {});
+}
+
+int MostrarPaginaPremios(EPasoPremios paso, int mes, int ano, const CListaPremios& premios)
+{
+    using E = EPasoPremios;
     if (paso != E::kManagersMes && paso != E::kManagersAnio && paso != E::kGoleadoresAnio &&
         paso != E::kPorterosAnio)
         return PantallasComp::kResultadoSinPantalla;
@@ -153,12 +174,12 @@ int MostrarPaso(EPasoPremios paso, int mes, int ano)
     CRORIridow* padre = principal;
     bool creada = false;
     if (paso == E::kGoleadoresAnio)
-        creada = pagina->CrearGoleadores(padre, 0, 0, 0, {});
+        creada = pagina->CrearGoleadores(padre, 0, 0, 0, premios);
     else if (paso == E::kPorterosAnio)
-        creada = pagina->CrearPorteros(padre, 0, 0, 0, {});
+        creada = pagina->CrearPorteros(padre, 0, 0, 0, premios);
     else
         creada = pagina->CrearManagers(padre, paso == E::kManagersAnio ? 0 : mes, paso == E::kManagersAnio ? 0 : ano,
-                                       0, {});
+                                       0, premios);
     int resultado = PantallasComp::kResultadoSinPantalla;
     try {
         if (creada) {

@@ -39,6 +39,7 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"actualizaciones", ProbarActualizaciones, SemillasActualizaciones},
         {"goles", ProbarGoles, SemillasGoles},
         {"partida_guardada", ProbarPartidaGuardada, SemillasPartidaGuardada},
+        {"partida_online", ProbarPartidaOnline, SemillasPartidaOnline},
     };
     return tabla;
 }

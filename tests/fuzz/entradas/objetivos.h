@@ -59,6 +59,8 @@ void ProbarRondaServidor(const uint8_t* datos, size_t tamano);
 void SemillasRondaServidor(CSemillas& semillas);
 void ProbarRondaCliente(const uint8_t* datos, size_t tamano);
 void SemillasRondaCliente(CSemillas& semillas);
+void ProbarPartidaOnline(const uint8_t* datos, size_t tamano);
+void SemillasPartidaOnline(CSemillas& semillas);
 void ProbarColaEventos(const uint8_t* datos, size_t tamano);
 void SemillasColaEventos(CSemillas& semillas);
 void ProbarGruposDatos(const uint8_t* datos, size_t tamano);

@@ -43,6 +43,10 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/win/reloj.h"
 #include "platform/win/sockets.h"
+#include "core/fecha.h"
+#include "core/partido.h"
+#include "competitions/controlpartido.h"
+#include "online/data/eventoonline.h"
 #include "tools/directorio/directorio.h"
 
 extern char** environ;
@@ -119,7 +123,8 @@ protected:
 
         std::ofstream(m_Raiz / "servidor.ini") << "puerto=" << m_nPuerto << "\nnombre=Liga\nguid=" << kGuid
                                                << "\ndirectorio=127.0.0.1:" << puertoDirectorio
-                                               << "\nmundo=" << (m_Raiz / "juego").string() << "\n";
+                                               << "\nmundo=" << (m_Raiz / "juego").string() << "\n"
+                                               << AjustesExtra();
         ArrancarServidor();
     }
 
@@ -140,6 +145,9 @@ protected:
         std::filesystem::remove_all(m_Raiz);
         PonerRegistroRed(nullptr);
     }
+
+    // More lines of the server's settings.
+    virtual std::string AjustesExtra() const { return ""; }
 
     void ArrancarServidor()
     {
@@ -532,6 +540,167 @@ TEST_F(ServidorProceso, ElClienteEntraEligeDosEquiposVuelveConSuListaYPierdeLaCo
     }
     g_pGuion = nullptr;
     OperacionesClienteOnline() = SOperacionesClienteOnline();
+}
+
+
+// The season of a real server against one client whose screens are scripted: each date of its club
+// opens the hub and is answered, each match of its club comes in two parts (the first part's screens
+// with code 1, the rest with code 6), the draws and champions the server sends reach the client; four
+// weeks on the user leaves to the start menu at a date and the server holds the club.
+class ServidorProcesoTemporada : public ServidorProceso {
+protected:
+    std::string AjustesExtra() const override { return "tiempopreparacion=60\ntiempojuego=60\n"; }
+};
+
+struct SGuionTemporada {
+    uint32_t m_nEquipo = 0;
+    std::vector<CNXDate> m_aFechas;            // the hub's dates
+    std::vector<int> m_aPrimeras;              // the hub's first screens
+    std::vector<bool> m_aConPartido;           // a match was the current one at the hub
+    std::vector<int> m_aCodigos;               // match screens' start codes
+    std::vector<std::pair<int, int>> m_aPartidos;  // their match's clubs
+    std::vector<uint32_t> m_aSorteos;          // competitions of the draws shown
+    std::vector<int32_t> m_aCampeones;         // competitions of the champions shown
+    std::vector<std::string> m_aMensajes;
+    int m_nCiclosVacios = 0;
+    int m_nDias = 28;                          // the user leaves at the first date this many days on
+};
+SGuionTemporada* g_pTemporada = nullptr;
+
+void InstalarGuionTemporada(SGuionTemporada& guion)
+{
+    g_pTemporada = &guion;
+    SOperacionesClienteOnline& o = OperacionesClienteOnline();
+    o = SOperacionesClienteOnline();
+    o.m_pMensaje = [](const char* texto, uint32_t, int) {
+        g_pTemporada->m_aMensajes.emplace_back(texto);
+        return 0;
+    };
+    o.m_pEjecutarPantalla = [](int) {
+        CManager* m = CContextoJuego::m_pListaManagers->Add();
+        m->m_nEquipo = g_pTemporada->m_nEquipo;
+        std::snprintf(m->m_szNombre, sizeof m->m_szNombre, "%s", "Rita");
+        return 915;
+    };
+    o.m_pNavegarPantallas = [](CEquipo* equipo, int primera) {
+        SGuionTemporada& g = *g_pTemporada;
+        EXPECT_TRUE(equipo && equipo->m_nId == g.m_nEquipo);
+        const CNXDate hoy = *CContextoJuego::m_pFechaActual;
+        g.m_aFechas.push_back(hoy);
+        g.m_aPrimeras.push_back(primera);
+        g.m_aConPartido.push_back(CContextoJuego::m_pPartidoActual != nullptr);
+        CNXDate fin = g.m_aFechas.front();
+        fin.SumarDias(g.m_nDias);
+        if (!(hoy < fin))
+            throw CGFXException(20030, "");  // the user leaves to the start menu
+        return 915;
+    };
+    o.m_pPantallasPartido = [](CControlPartido&, int codigo) {
+        g_pTemporada->m_aCodigos.push_back(codigo);
+        const CPartido* p = CContextoJuego::m_pPartidoActual;
+        g_pTemporada->m_aPartidos.emplace_back(p ? p->m_nLocal : -1, p ? p->m_nVisitante : -1);
+        return 0;
+    };
+    o.m_pPantallaSorteo = [](const CVTDASorteoCompeticion& s, bool& construida) {
+        g_pTemporada->m_aSorteos.push_back(s.m_nCompeticion);
+        construida = true;
+        return 915;
+    };
+    o.m_pPantallaCampeon = [](int32_t competicion, uint32_t) {
+        g_pTemporada->m_aCampeones.push_back(competicion);
+        return 915;
+    };
+    o.m_pPantallaEvento = [](const CEventoOnline&, bool& construida) {
+        construida = false;
+        return 915;
+    };
+    o.m_pCicloVacio = [] {
+        SGuionTemporada& g = *g_pTemporada;
+        if (g.m_nCiclosVacios++ == 0)
+            GetPartidaOnlineActual()->PedirEntrarEnTemporada();
+        // Bounded: 4 minutes of empty cycles end the run.
+        if (g.m_nCiclosVacios > 24000)
+            throw CGFXException(20030, "");
+    };
+}
+
+// Every text between `antes` and `despues` on the server's lines that hold `clave`, up to `hasta`.
+std::vector<std::string> LineasCon(const std::string& salida, const std::string& clave, size_t hasta)
+{
+    std::vector<std::string> r;
+    std::istringstream f(salida.substr(0, hasta));
+    std::string l;
+    while (std::getline(f, l))
+        if (l.find(clave) != std::string::npos)
+            r.push_back(l);
+    return r;
+}
+
+TEST_F(ServidorProcesoTemporada, ElServidorJuegaSuTemporadaConLasFechasYLasPartesDelCliente)
+{
+    uint32_t club = 0;
+    for (const CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
+        if (e.m_nId != 0 && e.m_nId < CEquipo::kIdFinReales) {
+            club = e.m_nId;
+            break;
+        }
+    ASSERT_NE(club, 0u);
+    const std::string nombre = CContextoJuego::m_pListaEquipos->GetEquipo(club)->GetNombre();
+    uint8_t guid[16] = {};
+    ASSERT_TRUE(LeerGuidTexto(kGuid, std::strlen(kGuid), guid));
+    Login("rita");
+    SGuionTemporada g;
+    g.m_nEquipo = club;
+    InstalarGuionTemporada(g);
+    PonerCuentaOnline("rita");
+    CContextoJuego::m_pOpciones->SetOpcion(4, 0);
+    IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
+    g_pTemporada = nullptr;
+    OperacionesClienteOnline() = SOperacionesClienteOnline();
+
+    // The user left at a date four weeks on: the server gives the club to itself and plays the day
+    // without waiting.
+    ASSERT_TRUE(EsperarSalida(nombre + " SIN DUENO: NO SE ESPERA", 60000)) << Fichero("salida");
+    const std::string salida = Fichero("salida");
+    EXPECT_NE(salida.find("EMPIEZA LA TEMPORADA DEL SERVIDOR"), std::string::npos);
+    ASSERT_GE(g.m_aFechas.size(), 3u) << "the hub opened on too few dates; the server said:\n" << salida;
+    CNXDate fin = g.m_aFechas.front();
+    fin.SumarDias(g.m_nDias);
+    EXPECT_FALSE(g.m_aFechas.back() < fin);
+    for (size_t i = 1; i < g.m_aFechas.size(); ++i)
+        EXPECT_TRUE(g.m_aFechas[i - 1] < g.m_aFechas[i]) << "date " << i << " did not move on";
+    for (size_t i = 0; i < g.m_aFechas.size(); ++i) {
+        EXPECT_EQ(g.m_aPrimeras[i], 911);
+        EXPECT_TRUE(g.m_aConPartido[i]) << "a date sent without the club's match";
+    }
+
+    // Each date opened the hub on the server's word, and each but the last was answered.
+    const size_t ultima = salida.rfind("LISTA PARA " + nombre);
+    ASSERT_NE(ultima, std::string::npos);
+    EXPECT_EQ(LineasCon(salida, "LISTA PARA " + nombre, salida.size()).size(), g.m_aFechas.size());
+    EXPECT_EQ(LineasCon(salida, "CVTDADateReady RECIBIDO DE " + nombre, salida.size()).size(), g.m_aFechas.size() - 1);
+
+    // Each answered date's match came in two parts, in order, both answered.
+    const size_t partidos = g.m_aFechas.size() - 1;
+    std::vector<int> codigos;
+    for (size_t i = 0; i < partidos; ++i) {
+        codigos.push_back(1);
+        codigos.push_back(6);
+    }
+    EXPECT_EQ(g.m_aCodigos, codigos) << salida;
+    for (const auto& [local, visitante] : g.m_aPartidos)
+        EXPECT_TRUE(local == static_cast<int>(club) || visitante == static_cast<int>(club));
+    EXPECT_EQ(LineasCon(salida, "PARTE 1 DEL PARTIDO", salida.size()).size(), partidos);
+    EXPECT_EQ(LineasCon(salida, "PARTE 2 DEL PARTIDO", salida.size()).size(), partidos);
+    EXPECT_EQ(LineasCon(salida, "CVTDAJugarPartePartido RECIBIDO DE " + nombre, salida.size()).size(), 2 * partidos);
+    EXPECT_EQ(salida.find("TIEMPO DE"), std::string::npos) << "nothing ran out of time";
+
+    // The draws and champions sent before the last date were all shown, in the server's order.
+    std::vector<uint32_t> sorteos;
+    for (const std::string& l : LineasCon(salida, "SORTEO DE LA COMPETICION", ultima))
+        sorteos.push_back(static_cast<uint32_t>(std::stoul(l.substr(l.find("COMPETICION ") + 12))));
+    EXPECT_EQ(g.m_aSorteos, sorteos);
+    EXPECT_EQ(g.m_aCampeones.size(), LineasCon(salida, " CAMPEON DE ", ultima).size());
 }
 
 }  // namespace

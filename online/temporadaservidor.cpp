@@ -1,0 +1,344 @@
+// The server's season: dates sent to the human-managed teams that play, their answers, the day run in
+// one write, the match parts of the human teams' matches.
+#include "online/temporadaservidor.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "competitions/competicion.h"
+#include "competitions/controlpartido.h"
+#include "competitions/enlacepartido.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listacompeticiones.h"
+#include "core/listaentrenadores.h"
+#include "core/listaequipos.h"
+#include "core/partido.h"
+#include "online/data/clasesdatos.h"
+#include "online/data/eventos.h"
+#include "online/data/sesion.h"
+#include "online/partida.h"
+#include "platform/lienzo/excepcion.h"
+
+namespace {
+
+thread_local CTemporadaServidor* t_pTemporadaServidor = nullptr;
+
+constexpr int kParteMediaServidor = 1;  // the match screens' half-time call
+constexpr int kParteFinalServidor = 6;  // their end-of-match call
+
+// The earliest first match date of the competitions (a competition without dates does not count);
+// the current date when there is none.
+CNXDate PrimeraFechaServidor()
+{
+    CNXDate primera;
+    if (CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones)
+        for (int i = 0; i < lista->GetNum(); ++i) {
+            CNXDate fecha;
+            lista->m_aCompeticiones[i]->GetPrimeraFecha(fecha);
+            if (fecha.EsValida() && (!primera.EsValida() || fecha < primera))
+                primera = fecha;
+        }
+    if (!primera.EsValida() && CContextoJuego::m_pFechaActual)
+        primera = *CContextoJuego::m_pFechaActual;
+    return primera;
+}
+
+SFechaVTDA FechaServidor(const CNXDate& f)
+{
+    return {static_cast<uint8_t>(f.GetDay()), static_cast<uint8_t>(f.GetMonth()), static_cast<uint16_t>(f.GetYear())};
+}
+
+bool ExisteEquipoTemporada(uint32_t id)
+{
+    CListaEquipos* l = CContextoJuego::m_pListaEquipos;
+    return id != 0 && l && l->ExisteEquipo(id);
+}
+
+const char* NombreEquipoTemporada(uint32_t id)
+{
+    CListaEquipos* l = CContextoJuego::m_pListaEquipos;
+    const CEquipo* e = l && l->ExisteEquipo(id) ? l->GetEquipo(id) : nullptr;
+    return e ? e->GetNombre() : "?";
+}
+
+}  // namespace
+
+CTemporadaServidor::CTemporadaServidor(CPartidaOnline& partida) : m_Partida(partida)
+{
+    t_pTemporadaServidor = this;
+    m_pPantallasAnterior = EnlacePartido().m_pEjecutarPantallas;
+    EnlacePartido().m_pEjecutarPantallas = &CTemporadaServidor::PantallasPartido;
+    m_aContextoAnterior[0] = CContextoJuego::m_bPartidaOnline;
+    m_aContextoAnterior[1] = CContextoJuego::m_bServidorOnline;
+    m_aContextoAnterior[2] = CContextoJuego::m_bMostrarPartidos;
+    // The competitions send their draws and champions to the clients; the human clubs' matches are
+    // played here, their screens being the match parts.
+    CContextoJuego::m_bPartidaOnline = 1;
+    CContextoJuego::m_bServidorOnline = 1;
+    CContextoJuego::m_bMostrarPartidos = 1;
+    m_Primera = PrimeraFechaServidor();
+    if (CContextoJuego::m_pFechaActual)
+        *CContextoJuego::m_pFechaActual = m_Primera;
+    CContextoJuego::m_pPartidoActual = nullptr;
+}
+
+CTemporadaServidor::~CTemporadaServidor()
+{
+    if (EnlacePartido().m_pEjecutarPantallas == &CTemporadaServidor::PantallasPartido)
+        EnlacePartido().m_pEjecutarPantallas = m_pPantallasAnterior;
+    CContextoJuego::m_bPartidaOnline = m_aContextoAnterior[0];
+    CContextoJuego::m_bServidorOnline = m_aContextoAnterior[1];
+    CContextoJuego::m_bMostrarPartidos = m_aContextoAnterior[2];
+    if (t_pTemporadaServidor == this)
+        t_pTemporadaServidor = nullptr;
+}
+
+bool CTemporadaServidor::HayUsuarioEnTemporada() const
+{
+    const uint32_t servidor = m_Partida.Red() ? m_Partida.Red()->GetIdServidor() : CNetTCPSockets::kIdServidor;
+    return std::any_of(m_Partida.Usuarios().begin(), m_Partida.Usuarios().end(), [&](const CUsuarioPartida& u) {
+        return u.m_bEnTemporada && u.m_nPropietario != servidor && CPartidaOnline::EsEquipoHumano(u.m_nEquipo);
+    });
+}
+
+template <class T>
+bool CTemporadaServidor::TomarRespuestas(std::vector<SPendiente>& pendientes)
+{
+    CCanalMensajes* canal = m_Partida.Canal();
+    if (!canal)
+        return true;
+    uint32_t de = 0;
+    // A bounded number a step: a client that keeps sending cannot hold the season.
+    for (int n = 0; n < CPartidaOnline::kMaxPorRonda; ++n) {
+        auto m = RecibirMensaje<T>(canal, de);
+        if (!m)
+            break;
+        const auto it = std::find_if(pendientes.begin(), pendientes.end(), [&](const SPendiente& p) {
+            return p.m_nEquipo == m->m_nEquipo && p.m_nPropietario == de;
+        });
+        if (it == pendientes.end())
+            continue;  // late, repeated or not this client's: nothing waits for it
+        char linea[256];
+        std::snprintf(linea, sizeof linea, "*** %s RECIBIDO DE %s ***", T::kNombreClase,
+                      NombreEquipoTemporada(it->m_nEquipo));
+        m_Partida.Log(linea);
+        pendientes.erase(it);
+    }
+    // An owner gone: the server holds the team now and answers for it.
+    for (size_t i = pendientes.size(); i-- > 0;) {
+        if (m_Partida.IdUsuarioPorEquipo(pendientes[i].m_nEquipo) == static_cast<int32_t>(pendientes[i].m_nPropietario))
+            continue;
+        char linea[256];
+        std::snprintf(linea, sizeof linea, "*** %s SIN DUENO: NO SE ESPERA ***", NombreEquipoTemporada(pendientes[i].m_nEquipo));
+        m_Partida.Log(linea);
+        pendientes.erase(pendientes.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return pendientes.empty();
+}
+
+bool CTemporadaServidor::Paso(const volatile std::sig_atomic_t* parar)
+{
+    m_pParar = parar;
+    if (m_eEstado == kParada)
+        return false;
+    // A stop asked for starts nothing more: a day's write may wait for its holders.
+    if (parar && *parar)
+        return true;
+    std::vector<SPendiente> ninguno;
+    TomarRespuestas<CVTDAJugarPartePartido>(ninguno);
+    switch (m_eEstado) {
+    case kSinEmpezar: {
+        TomarRespuestas<CVTDADateReady>(ninguno);
+        const COpcionesServidor& o = m_Partida.m_Opciones;
+        if (!HayUsuarioEnTemporada() ||
+            (o.m_aBanderas[5] && static_cast<int64_t>(std::time(nullptr)) < static_cast<int64_t>(o.m_nInicio)))
+            return true;
+        m_Partida.Log("=== EMPIEZA LA TEMPORADA DEL SERVIDOR ===");
+        m_eEstado = kAbrirFecha;
+        return true;
+    }
+    case kAbrirFecha:
+        TomarRespuestas<CVTDADateReady>(ninguno);
+        // With nobody in the season the days wait.
+        if (HayUsuarioEnTemporada())
+            AbrirFecha();
+        return true;
+    case kEsperandoFechas: {
+        const bool hecho = TomarRespuestas<CVTDADateReady>(m_aFechas);
+        if (!hecho && static_cast<int32_t>(m_Partida.Reloj().Ahora() - m_nLimite) < 0)
+            return true;
+        if (!hecho)
+            m_Partida.Log("*** TIEMPO DE PREPARACION AGOTADO ***");
+        m_aFechas.clear();
+        try {
+            JugarDia();
+        } catch (const CGFXException& e) {
+            char linea[256];
+            std::snprintf(linea, sizeof linea, "*** ERROR: EL DIA NO SE PUDO JUGAR (%d); TEMPORADA PARADA ***",
+                          e.GetCode());
+            m_Partida.Log(linea);
+            m_eEstado = kParada;
+            return false;
+        }
+        m_eEstado = kAbrirFecha;
+        return true;
+    }
+    case kParada:
+        break;
+    }
+    return false;
+}
+
+void CTemporadaServidor::AbrirFecha()
+{
+    CCanalMensajes* canal = m_Partida.Canal();
+    const CNXDate hoy = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : CNXDate();
+    const uint32_t segundos = Segundos(m_Partida.m_Opciones.m_nTiempoPreparacion, kPreparacionDefecto);
+    const uint32_t servidor = m_Partida.Red() ? m_Partida.Red()->GetIdServidor() : CNetTCPSockets::kIdServidor;
+    m_aFechas.clear();
+    for (const CUsuarioPartida& u : m_Partida.Usuarios()) {
+        if (!u.m_bEnTemporada || u.m_nPropietario == servidor || !CPartidaOnline::EsEquipoHumano(u.m_nEquipo) ||
+            !canal)
+            continue;
+        // The offline day stops at a human club's match (one against a club that is not in the game
+        // is not played): so does the server's.
+        CNXDate fecha;
+        CPartido* partido = nullptr;
+        CCompeticion* competicion = nullptr;
+        if (!CPartidaOnline::ProximoPartidoEquipo(u.m_nEquipo, hoy, fecha, partido, competicion) || fecha != hoy ||
+            !partido || !ExisteEquipoTemporada(partido->m_nLocal) || !ExisteEquipoTemporada(partido->m_nVisitante))
+            continue;
+        CVTDADateReady d;
+        d.m_nEquipo = static_cast<uint16_t>(u.m_nEquipo);
+        d.m_Fecha = d.m_FechaSegunda = FechaServidor(hoy);
+        d.m_nSemana = CContextoJuego::m_nSemana;
+        d.m_nCompeticion = competicion ? static_cast<uint32_t>(competicion->GetId()) : 0;
+        d.m_Partido = *partido;
+        CVTDATimeRemaining t;
+        t.m_nClave = segundos;
+        t.m_nSecuencia = ++m_nSecuencia;
+        const uint32_t a = u.m_nPropietario;
+        if (!canal->Enviar(&d, &a) || !canal->Enviar(&t, &a))
+            continue;  // a link that failed: the sweep gives the team to the server
+        m_Partida.MarcarUsuario(u.m_szUsuario, static_cast<int32_t>(segundos));
+        m_aFechas.push_back({u.m_nEquipo, u.m_nPropietario});
+        char linea[256];
+        std::snprintf(linea, sizeof linea, "*** FECHA %02d/%02d/%04d LISTA PARA %s (COMPETICION %u: %s - %s) ***",
+                      hoy.GetDay(), hoy.GetMonth(), hoy.GetYear(), NombreEquipoTemporada(u.m_nEquipo), d.m_nCompeticion,
+                      NombreEquipoTemporada(d.m_Partido.m_nLocal), NombreEquipoTemporada(d.m_Partido.m_nVisitante));
+        m_Partida.Log(linea);
+    }
+    m_nLimite = m_Partida.Reloj().Ahora() + segundos * 1000u;
+    m_eEstado = kEsperandoFechas;
+}
+
+void CTemporadaServidor::JugarDia()
+{
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    CListaCompeticiones* competiciones = CContextoJuego::m_pListaCompeticiones;
+    CNXDate* fecha = CContextoJuego::m_pFechaActual;
+    if (!equipos || !competiciones || !fecha)
+        throw CGFXException(0, "sin juego");
+    // Everything may change in a day: every data class, every key.
+    std::vector<CClaveGrupo> items;
+    int n = 0;
+    const SClaseTablaVTDA* tabla = TablaClasesDatosVTDA(n);
+    for (int i = 0; i < n; ++i)
+        items.push_back({tabla[i].m_pFabrica, 0, 1});
+    m_Partida.EscrituraClases(items, [&] {
+        // The offline day: the season under way from its first match date, Monday's pass, the
+        // call-ups, the matches, the training; Sunday's turn and weekly pass; the next day.
+        if (!(*fecha < m_Primera))
+            equipos->m_bTemporadaEnCurso = 1;
+        if (fecha->EsLunes())
+            equipos->PasoLunes();
+        equipos->ProcesarConvocatorias();
+        competiciones->PrepararFecha(*fecha);
+        competiciones->JugarFecha(*fecha);
+        equipos->ActualizarEntrenamientos();
+        CContextoJuego::m_pPartidoActual = nullptr;
+        CContextoJuego::m_pCompeticionActual = nullptr;
+        if (fecha->EsDomingo()) {
+            equipos->TurnoManagers();
+            equipos->PasoSemanal();
+        }
+        equipos->m_bTemporadaEnCurso = competiciones->TodasTerminadas(*fecha) ? 0 : 1;
+        fecha->SumarDias(1);
+        if (equipos->m_bTemporadaEnCurso)
+            return;
+        // The season has ended: the next one starts.
+        if (fecha->EsLunes())
+            equipos->PasoLunes();
+        competiciones->CambioTemporada(*fecha);
+        equipos->NuevaTemporada();
+        if (CContextoJuego::m_pListaEntrenadores)
+            CContextoJuego::m_pListaEntrenadores->FinTemporada();
+        m_Primera = PrimeraFechaServidor();
+        m_Partida.Log("=== NUEVA TEMPORADA ===");
+    });
+    ++m_nDias;
+}
+
+int CTemporadaServidor::PantallasPartido(CControlPartido& control, int tipo)
+{
+    CTemporadaServidor* t = t_pTemporadaServidor;
+    if (!t)
+        return 0;
+    if (tipo == kParteMediaServidor)
+        t->EnviarParte(control, 1);
+    else if (tipo == kParteFinalServidor)
+        t->EnviarParte(control, 2);
+    return 0;
+}
+
+void CTemporadaServidor::EnviarParte(CControlPartido& /*control*/, uint8_t parte)
+{
+    CCanalMensajes* canal = m_Partida.Canal();
+    const CPartido* partido = CControlPartido::Partido();
+    if (!canal || !partido)
+        return;
+    const CNXDate hoy = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : CNXDate();
+    const uint32_t segundos = Segundos(m_Partida.m_Opciones.m_nTiempoJuego, kJuegoDefecto);
+    const uint32_t servidor = m_Partida.Red() ? m_Partida.Red()->GetIdServidor() : CNetTCPSockets::kIdServidor;
+    std::vector<SPendiente> pendientes;
+    for (uint32_t equipo : {static_cast<uint32_t>(partido->m_nLocal), static_cast<uint32_t>(partido->m_nVisitante)}) {
+        const int32_t dueno = m_Partida.IdUsuarioPorEquipo(equipo);
+        if (!CPartidaOnline::EsEquipoHumano(equipo) || dueno == CPartidaOnline::kIdUsuarioNulo ||
+            static_cast<uint32_t>(dueno) == servidor)
+            continue;
+        CVTDAJugarPartePartido m;
+        m.m_nCompeticion = CContextoJuego::m_pCompeticionActual
+                               ? static_cast<uint32_t>(CContextoJuego::m_pCompeticionActual->GetId())
+                               : 65535u;
+        m.m_Partido = *partido;
+        m.m_nParte = parte;
+        m.m_Fecha = FechaServidor(hoy);
+        m.m_nEquipo = static_cast<uint16_t>(equipo);
+        CVTDATimeRemaining t;
+        t.m_nClave = segundos;
+        t.m_bPartido = true;
+        t.m_nPrimero = parte;
+        t.m_nSecuencia = ++m_nSecuencia;
+        const uint32_t a = static_cast<uint32_t>(dueno);
+        if (!canal->Enviar(&m, &a) || !canal->Enviar(&t, &a))
+            continue;
+        pendientes.push_back({equipo, a});
+        char linea[256];
+        std::snprintf(linea, sizeof linea, "*** PARTE %u DEL PARTIDO %s - %s ENVIADA A %s ***", parte,
+                      NombreEquipoTemporada(partido->m_nLocal), NombreEquipoTemporada(partido->m_nVisitante),
+                      NombreEquipoTemporada(equipo));
+        m_Partida.Log(linea);
+    }
+    // The match waits for its human sides within the playing time; the session goes on meanwhile.
+    const uint32_t limite = m_Partida.Reloj().Ahora() + segundos * 1000u;
+    while (!TomarRespuestas<CVTDAJugarPartePartido>(pendientes)) {
+        if (static_cast<int32_t>(m_Partida.Reloj().Ahora() - limite) >= 0 || (m_pParar && *m_pParar)) {
+            m_Partida.Log("*** TIEMPO DE JUEGO AGOTADO ***");
+            break;
+        }
+        m_Partida.PasoSesion();
+        m_Partida.Reloj().Dormir(10);
+    }
+}

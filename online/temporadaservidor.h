@@ -1,0 +1,70 @@
+// CTemporadaServidor: the season a game server runs for its users. Day by day, each human-managed team
+// that plays on the date is told the date is ready (with the time left to prepare) and the day runs
+// once every such team's owner has answered, has gone (the server then holds the team) or the
+// preparation time is up. The day runs in one write of the game's data. A human team's match is
+// played period by period: its owner is sent the first part at half time and the second at the end
+// and the match waits for the answer within the playing time. The competitions' champions, award
+// lists and draws reach the clients through the sends the server mode installs.
+#pragma once
+#include <csignal>
+#include <cstdint>
+#include <vector>
+
+#include "core/fecha.h"
+
+class CControlPartido;
+class CPartidaOnline;
+
+class CTemporadaServidor {
+public:
+    // Used when the options give no time (seconds).
+    static constexpr uint32_t kPreparacionDefecto = 600;
+    static constexpr uint32_t kJuegoDefecto = 300;
+
+    // The game's calendar moves to the competitions' first match date. One season a thread; the
+    // match-part hook is installed for the thread's server.
+    explicit CTemporadaServidor(CPartidaOnline& partida);
+    ~CTemporadaServidor();
+    CTemporadaServidor(const CTemporadaServidor&) = delete;
+    CTemporadaServidor& operator=(const CTemporadaServidor&) = delete;
+
+    // One step after each pump of the session: nothing until a user has entered the season (and the
+    // options' start time, when they give one, has come); then the date's events, their answers, the
+    // day. A wait inside a day (a match part) also ends when `parar` is set. False once the season
+    // cannot go on (a day that failed, said in the log).
+    bool Paso(const volatile std::sig_atomic_t* parar = nullptr);
+
+    // A team waiting to answer: the team and the owner it was sent to.
+    struct SPendiente {
+        uint32_t m_nEquipo = 0;
+        uint32_t m_nPropietario = 0;
+    };
+    const std::vector<SPendiente>& FechasPendientes() const { return m_aFechas; }
+    uint32_t DiasJugados() const { return m_nDias; }
+    bool Empezada() const { return m_eEstado != kSinEmpezar; }
+
+    // The match screens' hook of the thread's season (half time: part 1; the end: part 2).
+    static int PantallasPartido(CControlPartido& control, int tipo);
+
+private:
+    enum EEstado { kSinEmpezar, kAbrirFecha, kEsperandoFechas, kParada };
+    bool HayUsuarioEnTemporada() const;
+    void AbrirFecha();
+    // Takes the answers of that class, drops the entries whose owner has gone; true when none is left.
+    template <class T>
+    bool TomarRespuestas(std::vector<SPendiente>& pendientes);
+    void JugarDia();
+    void EnviarParte(CControlPartido& control, uint8_t parte);
+    uint32_t Segundos(uint32_t opcion, uint32_t defecto) const { return opcion ? opcion : defecto; }
+
+    CPartidaOnline& m_Partida;
+    EEstado m_eEstado = kSinEmpezar;
+    std::vector<SPendiente> m_aFechas;
+    uint32_t m_nLimite = 0;
+    uint32_t m_nDias = 0;
+    uint32_t m_nSecuencia = 0;
+    CNXDate m_Primera;
+    const volatile std::sig_atomic_t* m_pParar = nullptr;
+    int (*m_pPantallasAnterior)(CControlPartido& control, int tipo) = nullptr;
+    uint8_t m_aContextoAnterior[3] = {};
+};

@@ -1,0 +1,134 @@
+// clienteonline: a second user for walks and local play, with no window. It logs the account in at
+// the directory (registering it when new), joins the game server, asks for the server's clubs and
+// claims one of them for a manager of that name, then stays linked (its club held) until SIGTERM or
+// SIGINT. The club is the n-th of the first league of the country the new-game screen opens on.
+//
+//     clienteonline <directory host:port> <server host:port> <account> <manager> [n]
+//
+// Exit status: 0 after a stop, 1 when a step failed (said on standard error).
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "core/contexto.h"
+#include "online/data/sesion.h"
+#include "online/partida.h"
+#include "online/red/directorio.h"
+#include "platform/win/reloj.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_bParar = 0;
+
+void SenalCliente(int)
+{
+    g_bParar = 1;
+}
+
+bool Direccion(const char* texto, std::string& host, uint32_t& puerto)
+{
+    const char* dos = std::strrchr(texto, ':');
+    if (!dos || dos == texto)
+        return false;
+    const long p = std::strtol(dos + 1, nullptr, 10);
+    if (p <= 0 || p > 65535)
+        return false;
+    host.assign(texto, static_cast<size_t>(dos - texto));
+    puerto = static_cast<uint32_t>(p);
+    return true;
+}
+
+// Pumps `paso` until `hecho`, a stop or the milliseconds given.
+template <class FnPaso, class FnHecho>
+bool Esperar(FnPaso paso, FnHecho hecho, uint32_t ms)
+{
+    const uint32_t inicio = timeGetTime();
+    while (!hecho()) {
+        if (g_bParar || timeGetTime() - inicio >= ms)
+            return false;
+        paso();
+        Sleep(10);
+    }
+    return true;
+}
+
+bool Login(const std::string& host, uint32_t puerto, const char* cuenta)
+{
+    CClienteServidorIPs d;
+    std::snprintf(d.m_szHostLocal, sizeof d.m_szHostLocal, "%s", "127.0.0.1");
+    std::snprintf(d.m_szHostRemoto, sizeof d.m_szHostRemoto, "%s", host.c_str());
+    d.m_nPuertoRemoto = puerto;
+    if (!d.Abrir(2))
+        return false;
+    const char* clave = "clave-del-cliente-de-paseo";
+    auto paso = [&] { d.Procesar(); };
+    // A known account's registration is refused; the login decides.
+    if (d.RegistrarUsuario(cuenta, "N", "A", "1", "a@b.c", clave, 1, 1, 1990))
+        Esperar(paso, [&] { return d.RegistroRespondido(); }, 5000);
+    const bool ok = d.Login(cuenta, clave) && Esperar(paso, [&] { return d.LoginRespondido(); }, 5000) &&
+                    d.LoginAceptado();
+    d.Cerrar();
+    return ok;
+}
+
+int Fallo(const char* texto)
+{
+    std::fprintf(stderr, "clienteonline: %s\n", texto);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 5 || argc > 6) {
+        std::fprintf(stderr, "uso: clienteonline <directorio host:puerto> <servidor host:puerto> <cuenta> <manager> [n]\n");
+        return 2;
+    }
+    std::string hostDirectorio, hostServidor;
+    uint32_t puertoDirectorio = 0, puertoServidor = 0;
+    if (!Direccion(argv[1], hostDirectorio, puertoDirectorio) || !Direccion(argv[2], hostServidor, puertoServidor))
+        return Fallo("direccion no valida");
+    const int posicion = argc == 6 ? std::atoi(argv[5]) : 0;
+    std::signal(SIGTERM, SenalCliente);
+    std::signal(SIGINT, SenalCliente);
+    std::signal(SIGPIPE, SIG_IGN);
+    if (!Login(hostDirectorio, puertoDirectorio, argv[3]))
+        return Fallo("el directorio no admitio la cuenta");
+    CrearContextoJuego();
+    struct SFinContexto {
+        ~SFinContexto() { DestruirContextoJuego(); }
+    } fin;
+    CPartidaOnline c;
+    if (!c.CrearProveedor(nullptr) || !c.Iniciar(true, false, 1, hostServidor.c_str(), puertoServidor) ||
+        !c.UnirsePartidaListada(""))
+        return Fallo("no se pudo unir a la partida del servidor");
+    auto paso = [&] { c.Procesar(); };
+    c.EnviarUserConnect(argv[3]);
+    if (!Esperar(paso, [&] { return c.m_bConexionRespondida || !c.EnlaceVivo(); }, 40000) || !c.m_bConexionRespondida ||
+        c.m_bConexionRechazada)
+        return Fallo("el servidor no admitio la cuenta");
+    c.PedirInfoSeleccionEquipo();
+    if (!Esperar(paso, [&] { return c.TieneInfoSeleccionEquipo(); }, 20000))
+        return Fallo("sin la lista de clubes del servidor");
+    const uint32_t pais = CVTDASeleccionEquipoInfo::kPaises[0];
+    const uint32_t liga = c.NumEntradasSeleccion(pais) > 0 ? c.EntradaSeleccion(0, pais) : 0xFFFF;
+    if (liga == 0xFFFF || posicion < 0 || posicion >= c.NumValoresSeleccion(liga, 0))
+        return Fallo("no hay ese club en la primera liga");
+    const uint32_t club = c.ValorSeleccion(liga, 0, posicion);
+    if (!c.ElegirEquipo(club, argv[4], 20) || c.m_bSeleccionEquipoUsado || c.m_bSeleccionNombreUsado ||
+        c.m_bSeleccionRechazada)
+        return Fallo("el club no se pudo elegir");
+    std::printf("clienteonline: club %u de la liga %u elegido para %s\n", club, liga, argv[4]);
+    std::fflush(stdout);
+    while (!g_bParar && c.EnlaceVivo()) {
+        c.Procesar();
+        Sleep(10);
+    }
+    c.Detener(true);
+    c.CerrarProveedor();
+    return 0;
+}
