@@ -5,7 +5,8 @@
 //
 //     clienteonline <directory host:port> <server host:port> <account> <manager> [n]
 //
-// Exit status: 0 after a stop, 1 when a step failed (said on standard error).
+// KLB_ONLINE_GUID names the game (the local walks' game by default). Exit status: 0 after a stop, 1
+// when a step failed (said on standard error).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -103,6 +104,12 @@ int main(int argc, char** argv)
         ~SFinContexto() { DestruirContextoJuego(); }
     } fin;
     CPartidaOnline c;
+    // The game's identifier as the directory lists it (KLB_ONLINE_GUID, the local walks' by default).
+    const char* guid = std::getenv("KLB_ONLINE_GUID");
+    if (!guid || !*guid)
+        guid = "00112233-4455-6677-8899-AABBCCDDEEFF";
+    if (!LeerGuidTexto(guid, std::strlen(guid), c.m_aGuidPartida))
+        return Fallo("identificador de partida no valido");
     if (!c.CrearProveedor(nullptr) || !c.Iniciar(true, false, 1, hostServidor.c_str(), puertoServidor) ||
         !c.UnirsePartidaListada(""))
         return Fallo("no se pudo unir a la partida del servidor");
