@@ -1038,11 +1038,15 @@ void CJugadorSim::Decidir()
             m_nEspera = 0;
         // Any other human taker aims while he waits (not at a kick-off) and kicks when he presses.
         const bool humano = estado != CSimulador::kPenalti && ControladoPorHumano();
-        if (humano && m_nEspera > 0) {
+        // A free kick pressed for starts his run-up: the kick comes at its end (m_bObjetivo 3).
+        if (humano && m_nEspera > 0 && m_bObjetivo != 3) {
             if (estado != CSimulador::kSaqueCentro)
                 ApuntarSaque(estado);
-            if (BotonControl(4) || BotonControl(5) || BotonControl(6))
-                m_nEspera = 0;
+            if (BotonControl(4) || BotonControl(5) || BotonControl(6)) {
+                m_nEspera = estado == CSimulador::kTiroLibre ? kTicksCarreraSaque : 0;
+                if (m_nEspera > 0)
+                    m_bObjetivo = 3;
+            }
         }
         if (m_nEspera == 0 && m_bObjetivo == 0 && !penaltiHumano && !humano) {
             m_nEspera = kTicksEsperaSaque;
@@ -1050,7 +1054,7 @@ void CJugadorSim::Decidir()
             return;
         }
         // A free kick's run-up: the last ticks of his wait at the ball (the runners and the wall go by it).
-        if (estado == CSimulador::kTiroLibre && m_bObjetivo == 2 && m_nEspera <= kTicksCarreraSaque)
+        if (estado == CSimulador::kTiroLibre && m_bObjetivo >= 2 && m_nEspera <= kTicksCarreraSaque)
             m_nTipoAnimacion = kTipoGolpeoSaque;
         if (m_nEspera > 0)
             return;

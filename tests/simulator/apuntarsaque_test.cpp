@@ -1,5 +1,6 @@
 // A human restart taker's aim: elevation, target and curl by his buttons within their limits, the
-// throw-in's and the goal kick's own limits, and the kick taken as soon as he presses.
+// throw-in's and the goal kick's own limits, and the kick taken as soon as he presses (a free kick
+// after his run-up).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -135,9 +136,22 @@ TEST(ApuntarSaque, ElHumanoSacaAlPulsarYDejaElControl)
         EXPECT_EQ(s.m_nEstado, c.estado);
         EXPECT_EQ(s.m_bApuntando, 1);
         s.m_abTeclas[0][c.boton] = 1;
-        for (int k = 0; k < 5 && s.m_nEstado == c.estado; ++k)
+        // A free kick is taken at the end of his run-up (20 ticks, the run-up kind all along, his
+        // aim no longer moving); the others at once.
+        const bool carrera = c.estado == CSimulador::kTiroLibre;
+        int ticks = 0;
+        for (; ticks < 30 && s.m_nEstado == c.estado; ++ticks) {
             t.Mover();
+            if (s.m_nEstado == c.estado && carrera) {
+                EXPECT_EQ(t.m_nTipoAnimacion, CJugadorSim::kTipoGolpeoSaque) << ticks;
+            }
+        }
         EXPECT_EQ(s.m_nEstado, CSimulador::kJuego) << c.estado;
+        if (carrera) {
+            EXPECT_EQ(ticks, CJugadorSim::kTicksCarreraSaque + 1) << "the press, then the run-up";
+        } else {
+            EXPECT_LE(ticks, 5) << c.estado;
+        }
         EXPECT_EQ(s.m_bApuntando, 0);
         EXPECT_EQ(t.ControladoPorHumano(), !c.sueltaMando) << c.estado;
     }
