@@ -237,14 +237,21 @@ TEST_F(FinalesLiga, LugaresDeLaVistaDePais)
     EXPECT_EQ(Mostradas().size(), 2u);
 }
 
-// A 570-wide window at x 16 reaches under the selector at (525, 148): in every view the selector stays
-// above the windows shown, so the user can still choose another country.
-TEST_F(FinalesLiga, ElSelectorQuedaSobreLasVentanasAnchas)
+// The selector stands clear of every window shown (at its old place, a 570-wide window at x 16 covered
+// its left part and the runner-up's name under it) and above them all, inside the screen, so the user
+// sees every name and can still choose another country.
+TEST_F(FinalesLiga, ElSelectorNoTapaNiQuedaBajoNingunaVentana)
 {
     CVentanaFinPrueba::Tamano() = CTamano(570, 160);
     // The selector's size is its background's.
     EscribirBmp("graficos\\CtlPaisDiv\\fondo.bmp", 130, 195, 0x303030);
     CPantallaFinalesLiga& p = Abrir();
+    const CRectangulo sel = p.m_Selector.GetRect();
+    EXPECT_EQ(sel.left, CPantallaFinalesLiga::kXSelector);
+    EXPECT_EQ(sel.top, CPantallaFinalesLiga::kYSelector);
+    EXPECT_EQ(sel.Width(), 130);
+    EXPECT_LE(sel.right, 800);
+    EXPECT_LE(sel.bottom, 600);
     auto orden = [&](const CRORIridow* w) {
         for (int i = 0; i < p.GetChildCount(); ++i)
             if (p.GetChild(i) == w)
@@ -257,16 +264,18 @@ TEST_F(FinalesLiga, ElSelectorQuedaSobreLasVentanasAnchas)
         const int selector = std::min({orden(&p.m_Selector), orden(&p.m_Selector.BotonPais()),
                                        orden(&p.m_Selector.BotonDivision())});
         ASSERT_GE(selector, 0);
-        int debajo = 0;
+        int mostradas = 0;
         for (const auto& lista : p.m_aVentanasPais)
             for (CPaginaBase* v : lista) {
                 auto* w = dynamic_cast<CVentanaFinalLiga*>(v);
                 if (!w || !w->IsCreated() || !w->IsVisible())
                     continue;
-                debajo += w->GetRect().Interseccion(p.m_Selector.GetRect()).IsEmpty() ? 0 : 1;
+                ++mostradas;
+                EXPECT_TRUE(w->GetRect().Interseccion(sel).IsEmpty())
+                    << "a window at " << w->GetRect().left << ", " << w->GetRect().top << " meets the selector";
                 EXPECT_LT(orden(w), selector);
             }
-        EXPECT_GT(debajo, 0) << "a window shown reaches under the selector";
+        EXPECT_GT(mostradas, 0);
     };
     comprobar("Spain's first divisions");
     ElegirPais(kInglaterra);

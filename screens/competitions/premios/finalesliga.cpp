@@ -279,7 +279,9 @@ bool CPantallaFinalesLiga::Construir(CRORIridow* padre)
     m_pszAyuda = kAyuda;
     Titulo().PonerTexto(tx_pantallascompinfo::TEXT_FINLIGA);
     m_nPaisMostrado = 0;
-    m_Selector.Crear(this, 525, 148, kIdSelector, nullptr);
+    // The selector stands in the right-hand band, clear of every view's windows (a first division's
+    // window reaches x 586, the lower row's from y 416 reach the right edge).
+    m_Selector.Crear(this, kXSelector, kYSelector, kIdSelector, nullptr);
 
     // One list a country of the selector, in its order.
     m_aPaisesLista = m_Selector.GetPaises();

@@ -172,6 +172,8 @@ class CPantallaFinalesLiga : public CPantallaInfoPremios {
 public:
     static constexpr int kIdPantalla = 946;
     static constexpr uint32_t kIdSelector = 1;
+    // The country and division selector's top left corner.
+    static constexpr int kXSelector = 662, kYSelector = 72;
     static constexpr const char* kAyuda = "ayuda\\final_de_liga.htm";
     // Spain's views: the country view, the groups of the second division B, the third division's groups
     // 0 to 9 and 10 to 16.
