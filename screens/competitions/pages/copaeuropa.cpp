@@ -129,7 +129,7 @@ bool CCabeceraCopaEuropa::MontarGrupos()
     }
     m_textoJornada.Move(CRectangulo(CPunto(409, 3), CTamano(95, 13)));
     if (NombreRonda().IsCreated())
-        NombreRonda().Move(CRectangulo(CPunto(255, 3), CTamano(95, 13)));
+        NombreRonda().Move(m_disposicion.nombreGrupos);
     if (Anterior().IsCreated())
         Anterior().Move(m_disposicion.anteriorGrupos);
     if (Siguiente().IsCreated())
@@ -305,9 +305,11 @@ void CSelectorGruposEuropa::Close()
 // ---- pages with group stages -------------------------------------------------------------------
 
 const CDisposicionCabeceraGrupos CCabeceraCopaEuropa::kDisposicionEuropa = {
-    CRectangulo(258, -1, 277, 18), CRectangulo(329, -1, 348, 18), CRectangulo(256, -2, 276, 18),
-    CRectangulo(330, -2, 350, 18), CRectangulo(406, -2, 426, 18), CRectangulo(485, -2, 505, 18),
-    {CCopaEuropa::kLiguilla1, CCopaEuropa::kLiguilla2}};
+    // In the group layout the round's name lies between its two arrows: a caption as long as "Group
+    // Stage" ran under the arrows where they stood over the name's ends.
+    CRectangulo(258, -1, 277, 18), CRectangulo(329, -1, 348, 18), CRectangulo(232, -2, 252, 18),
+    CRectangulo(356, -2, 376, 18), CRectangulo(406, -2, 426, 18), CRectangulo(485, -2, 505, 18),
+    CRectangulo(252, 3, 356, 16), {CCopaEuropa::kLiguilla1, CCopaEuropa::kLiguilla2}};
 
 CVentanaResultadosLiguillas::CVentanaResultadosLiguillas(CCabeceraCopaEuropa* cabecera) : CVentanaResultadosCopa(cabecera)
 {

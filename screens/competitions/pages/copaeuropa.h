@@ -45,6 +45,7 @@ struct CDisposicionCabeceraGrupos {
     CRectangulo anteriorSencilla, siguienteSencilla;
     CRectangulo anteriorGrupos, siguienteGrupos;
     CRectangulo jornadaAnterior, jornadaSiguiente;
+    CRectangulo nombreGrupos;  // the round's name in the group layout, between the round arrows
     int rondas[2];  // the rounds of the first and second group stages (-1: none)
 };
 

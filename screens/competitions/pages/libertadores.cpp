@@ -57,9 +57,9 @@ const CConfigCabeceraRondas CVentanaLibertadores::kCabecera = [] {
 }();
 
 const CDisposicionCabeceraGrupos CVentanaLibertadores::kDisposicion = {
-    CRectangulo(258, -2, 277, 17), CRectangulo(329, -2, 348, 17), CRectangulo(254, -2, 274, 18),
-    CRectangulo(332, -2, 352, 18), CRectangulo(411, -2, 431, 18), CRectangulo(482, -2, 502, 18),
-    {CCopaLibertadores::kLiguilla, -1}};
+    CRectangulo(258, -2, 277, 17), CRectangulo(329, -2, 348, 17), CRectangulo(230, -2, 250, 18),
+    CRectangulo(354, -2, 374, 18), CRectangulo(411, -2, 431, 18), CRectangulo(482, -2, 502, 18),
+    CRectangulo(250, 3, 354, 16), {CCopaLibertadores::kLiguilla, -1}};
 
 CVentanaLibertadores::CVentanaLibertadores() : CVentanaResultadosLiguillas(NuevaCabeceraLibertadores()) {}
 
