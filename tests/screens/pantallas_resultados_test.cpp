@@ -302,9 +302,9 @@ TEST_F(PantallasResultados, ElMenuDeCopasEnSuOrdenYColumnas)
     p.Notify(GFX_EV_CLICK, &p.BotonCopas());
     ASSERT_TRUE(p.Menu().IsCreated());
     ASSERT_EQ(p.GetNumOpcionesMenu(), 6);
-    EXPECT_EQ(p.Menu().GetRect(), CRectangulo(336, 357, 508, 357 + 3 * 12 + 22));
-    EXPECT_EQ(p.OpcionMenu(0).GetRect(), CRectangulo(4, 3, 94, 15));
-    EXPECT_EQ(p.OpcionMenu(3).GetRect(), CRectangulo(84, 3, 169, 15));
+    EXPECT_EQ(p.Menu().GetRect(), CRectangulo(336, 357, 336 + CPantallaResultados::kAnchoMenu, 357 + 3 * 12 + 22));
+    EXPECT_EQ(p.OpcionMenu(0).GetRect(), CRectangulo(4, 3, 116, 15));
+    EXPECT_EQ(p.OpcionMenu(3).GetRect(), CRectangulo(120, 3, 232, 15));
     EXPECT_STREQ(p.OpcionMenu(2).GetText(), "Supercopa 2");
     // The menu is seen over whatever page lies under it: a frame all round and a filled panel. (The
     // screen is drawn as a top window once no main window stands over it.)
@@ -326,11 +326,25 @@ TEST_F(PantallasResultados, ElMenuDeCopasEnSuOrdenYColumnas)
         int i, n;
         CRectangulo rc;
     };
-    const Caso casos[] = {{0, 1, CRectangulo(84, 3, 169, 15)}, {0, 5, CRectangulo(4, 3, 94, 15)},
-                          {1, 5, CRectangulo(4, 15, 94, 27)},  {2, 5, CRectangulo(84, 3, 169, 15)},
-                          {4, 5, CRectangulo(84, 27, 169, 39)}};
+    const Caso casos[] = {{0, 1, CRectangulo(120, 3, 232, 15)}, {0, 5, CRectangulo(4, 3, 116, 15)},
+                          {1, 5, CRectangulo(4, 15, 116, 27)},  {2, 5, CRectangulo(120, 3, 232, 15)},
+                          {4, 5, CRectangulo(120, 27, 232, 39)}};
     for (const Caso& c : casos)
         EXPECT_EQ(CPantallaResultados::RectOpcionMenu(c.i, c.n), c.rc) << c.i << " of " << c.n;
+    // Whatever the count, no two items overlap (a long first-column name once ran under the second
+    // column's buttons) and every item lies inside the menu's panel.
+    for (int n = 1; n <= 12; ++n) {
+        const int alto = (n / 2) * 12 + 22;
+        for (int i = 0; i < n; ++i) {
+            const CRectangulo a = CPantallaResultados::RectOpcionMenu(i, n);
+            EXPECT_GE(a.left, 0);
+            EXPECT_LE(a.right, CPantallaResultados::kAnchoMenu);
+            EXPECT_LE(a.bottom, alto) << i << " of " << n;
+            for (int j = i + 1; j < n; ++j)
+                EXPECT_TRUE(a.Interseccion(CPantallaResultados::RectOpcionMenu(j, n)).IsEmpty())
+                    << i << " and " << j << " of " << n;
+        }
+    }
 }
 
 TEST_F(PantallasResultados, UnaCopaSinEmpezarDaSuFechaYUnaLigaAbreIgual)

@@ -267,10 +267,12 @@ std::vector<uint32_t> CPantallaResultados::OpcionesMenuCopas(int pais)
 
 CRectangulo CPantallaResultados::RectOpcionMenu(int i, int n)
 {
+    // Two columns side by side that never overlap: a long name in the first ("Promotion Tournament")
+    // ran under the second's buttons, which began inside it.
     const int mitad = n / 2;
     if (i < mitad)
-        return CRectangulo(CPunto(4, 3 + 12 * i), CTamano(90, 12));
-    return CRectangulo(CPunto(84, 3 + 12 * (i - mitad)), CTamano(85, 12));
+        return CRectangulo(CPunto(4, 3 + 12 * i), CTamano(kAnchoOpcionMenu, 12));
+    return CRectangulo(CPunto(8 + kAnchoOpcionMenu, 3 + 12 * (i - mitad)), CTamano(kAnchoOpcionMenu, 12));
 }
 
 void CPantallaResultados::BorrarOpcionesMenu()
@@ -293,7 +295,7 @@ void CPantallaResultados::AbrirMenuCopas()
     const std::vector<uint32_t> opciones = OpcionesMenuCopas(m_Selector.GetPais());
     CerrarMenuCopas();
     const int n = static_cast<int>(opciones.size());
-    if (!m_Menu.Create(this, CRectangulo(CPunto(336, 357), CTamano(172, (n / 2) * 12 + 22)), "", 2048, 0))
+    if (!m_Menu.Create(this, CRectangulo(CPunto(336, 357), CTamano(kAnchoMenu, (n / 2) * 12 + 22)), "", 2048, 0))
         return;
     for (int i = 0; i < n; ++i) {
         const uint32_t v = opciones[static_cast<size_t>(i)];
