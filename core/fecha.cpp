@@ -35,6 +35,30 @@ const char* TextoMes(int mes)
     return tx_nxdate::mesesm[mes];
 }
 
+// The long form's layout in the current language: the day, the month's name and the year, in this
+// order, as %d, %s and %d (the Spanish one has "de" between the day and the month). A layout with
+// any other conversion is not used: the Spanish one stands in.
+const char* FormatoFechaLarga()
+{
+    static constexpr char kEspanol[] = "%d de %s, %d";
+    const char* formato = tx_nxdate::FORMATO_FECHA;
+    if (!formato)
+        return kEspanol;
+    static constexpr char kEsperadas[] = {'d', 's', 'd'};
+    std::size_t n = 0;
+    for (const char* c = formato; *c; ++c) {
+        if (*c != '%')
+            continue;
+        ++c;
+        if (*c == '%')
+            continue;
+        if (n >= sizeof kEsperadas || *c != kEsperadas[n])
+            return kEspanol;
+        ++n;
+    }
+    return n == sizeof kEsperadas ? formato : kEspanol;
+}
+
 // Copies `nombre` with its NUL when it fits in `capacidad` characters.
 char* CopiarNombre(const char* nombre, char* buffer, std::size_t capacidad)
 {
@@ -223,7 +247,7 @@ int CNXDate::Formatear(char* buffer, std::size_t tamano) const
     if (!buffer || tamano == 0)
         return 0;
     char texto[300];
-    std::snprintf(texto, sizeof texto, "%d de %s, %d", static_cast<int>(m_nDia), NombreMes(), static_cast<int>(m_nAno));
+    std::snprintf(texto, sizeof texto, FormatoFechaLarga(), static_cast<int>(m_nDia), NombreMes(), static_cast<int>(m_nAno));
     std::size_t largo = std::strlen(texto);
     if (largo > tamano - 1)
         largo = tamano - 1;

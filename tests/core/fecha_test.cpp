@@ -11,6 +11,7 @@
 #include "core/fecha.h"
 #include "platform/lienzo/flujo.h"
 #include "platform/lienzo/lectorbinario.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -317,6 +318,21 @@ TEST(Fecha, FormaLarga)
         EXPECT_STREQ(buffer, c.texto);
         EXPECT_EQ(buffer[c.tamano], 'x') << "nothing written past the buffer";
     }
+    // Each language's own layout: no Spanish "de" in the English, Italian, French or German date.
+    const struct {
+        int32_t idioma;
+        const char* texto;
+    } idiomas[] = {{textos::kIdiomaIngles, "22 February 2002"},
+                   {textos::kIdiomaItaliano, "22 Febbraio 2002"},
+                   {textos::kIdiomaAleman, "22. Februar 2002"},
+                   {textos::kIdiomaArgentino, "22 de Febrero, 2002"},
+                   {textos::kIdiomaEspanol, "22 de Febrero, 2002"}};
+    for (const auto& c : idiomas) {
+        textos::principal::AplicarIdioma(c.idioma);
+        EXPECT_EQ(CNXDate(22, 2, 2002).Formatear(buffer, sizeof buffer), static_cast<int>(std::strlen(c.texto)));
+        EXPECT_STREQ(buffer, c.texto) << "language " << c.idioma;
+    }
+    textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
     buffer[0] = 'x';
     EXPECT_EQ(CNXDate(3, 3, 2002).Formatear(buffer, 0), 0);
     EXPECT_EQ(buffer[0], 'x');

@@ -370,7 +370,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_liga2bpromres", 1, 1, 0, 0, 1, 0},
         {ETabla::Principal, "tx_liga2bresult", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_contratostv", 9, 9, 0, 0, 9, 0},
-        {ETabla::Principal, "tx_nxdate", 1, 12, 0, 0, 12, 0},
+        {ETabla::Principal, "tx_nxdate", 2, 13, 0, 0, 13, 0},
         {ETabla::Principal, "tx_empleados", 38, 59, 9, 19, 31, 9},
         {ETabla::Principal, "tx_equipo", 3, 19, 5, 0, 14, 5},
         {ETabla::Principal, "tx_jugador", 3, 14, 1, 0, 13, 1},
