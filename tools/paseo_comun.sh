@@ -297,15 +297,7 @@ paseo_dias() {
   for dia in $(seq 1 "$n"); do
     clic 748 549                    # continue
     sleep "$pausa"
-    if [ "$(pixel 400 300)" = 1C2C4A ] && [ "$(pixel 578 401)" = 435C85 ]; then
-      captura "$(printf '%s_%03d_aviso' "$nombre" "$dia")"
-      clic 578 401                  # OK: the line-up screen
-      esperar 3
-      clic 529 193                  # REALIGN
-      esperar 1
-      clic 768 238                  # back to the hub
-      esperar 3
-    fi
+    paseo_aviso_alineacion "$(printf '%s_%03d_aviso' "$nombre" "$dia")"
     if [ $((dia % cada)) -eq 0 ] || [ "$dia" -eq "$n" ]; then
       captura "$(printf '%s_%03d' "$nombre" "$dia")"
     fi
@@ -324,6 +316,20 @@ paseo_dias() {
     clic 748 549
     sleep "$pausa"
   done
+}
+
+# paseo_aviso_alineacion NAME: when the hub's "The line-up is not valid." box is up, a screenshot NAME of
+# it, then OK, REALIGN on the line-up and back to the hub.
+paseo_aviso_alineacion() {
+  if [ "$(pixel 400 300)" = 1C2C4A ] && [ "$(pixel 578 401)" = 435C85 ]; then
+    captura "$1"
+    clic 578 401                    # OK: the line-up screen
+    esperar 3
+    clic 529 193                    # REALIGN
+    esperar 1
+    clic 768 238                    # back to the hub
+    esperar 3
+  fi
 }
 
 # On the job offers (paseo_dias after a dismissal): the first offer, its contract ACCEPTED (screenshots

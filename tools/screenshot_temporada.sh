@@ -20,7 +20,15 @@ source tools/paseo_comun.sh
 paseo_iniciar "${1:-build/capturas_temporada}" 96
 paseo_menu_inicio
 paseo_ligas_extranjeras
-paseo_nueva_partida
+# KLB_CLUB_ELEGIDO=1: the manager runs the whole club, the first of Spain's first division, picked by
+# himself (coach mode off: no dismissal after a run of defeats), so the walk reaches the club's first
+# cup draw (the draw screen opens by itself; KLB_PASEO_CADA=1 keeps a screenshot of every continue)
+# and the South American cup's group stage in the same season.
+if [ "${KLB_CLUB_ELEGIDO:-0}" = 1 ]; then
+  paseo_club_elegido
+else
+  paseo_nueva_partida
+fi
 
 abrir_menu_copas() {
   clic 524 419                      # the results screen's cups button
@@ -28,6 +36,7 @@ abrir_menu_copas() {
   esperar 1
 }
 abrir_resultados() {
+  paseo_aviso_alineacion "$(printf '%s_aviso' "${1:-resultados}")"
   clic 700 254                      # the section panel's follow-up button
   esperar 2
   clic 735 304                      # RESULTS
