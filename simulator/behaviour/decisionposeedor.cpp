@@ -169,9 +169,12 @@ void CJugadorSim::PlanPoseedor()
     if (fondo < (perdiendo ? 15.0f : 20.0f) && std::fabs(m_fY) > (perdiendo ? 10.0f : 7.0f)) {
         m_pRivalAnterior = m_pRivalActual;
         m_pRivalActual = m_pCercanoRival;
-        if (fondo <= 15.0f)
+        bool regate = false;
+        if (fondo > 15.0f)
+            regate = m_pCercanoRival && RegatearPortero(*m_pCercanoRival);
+        else
             Conducir(C3DPoint(meta.x, m_fY, 0.0f));
-        if (!Centrar())
+        if (!regate && !Centrar())
             Conducir(C3DPoint(meta.x, meta.y, 0.0f));
         return;
     }
@@ -233,6 +236,69 @@ int CJugadorSim::PasoPlan(int plan, CJugadorSim& o, float d, int a)
         return 8;
     default:
         return 0;
+    }
+}
+
+bool CJugadorSim::RegatearPortero(const CJugadorSim& o)
+{
+    CSimulador* s = Simulador();
+    if (!s || m_nJugadaPrevista == 5)
+        return false;
+    const C3DPoint meta = PorteriaRival();
+    if (o.m_nTipoAnimacion == 20) {
+        Conducir(C3DPoint(meta.x, meta.y, 0.0f));
+        return true;
+    }
+    if (m_nTipoAnimacion == 14 || DistanciaSueloDecision(o.Posicion(), Posicion()) >= 1.5f ||
+        s->m_Balon.m_pPoseedor != this)
+        return false;
+    if (std::fabs(m_fY) <= std::fabs(o.m_fY) || o.m_nAnimacion != 3 || std::fabs(m_fX) >= std::fabs(o.m_fX))
+        return false;
+    // He holds the ball where he stands and lets the opponent commit himself.
+    s->m_vGolpePlaneado.valido = 0;
+    m_vPuntoPase = Posicion();
+    Conducir(Posicion());
+    PonerAccion(28, 15);
+    return true;
+}
+
+C3DPoint CJugadorSim::PuntoAdelantado(const CJugadorSim& r) const
+{
+    int k = m_nZonaJugador;
+    m_bZonaEspejo = 0;
+    if (k >= 10 && k < CEquipoSim::kNumZonas) {
+        k = kEspejoZona[k];
+        m_bZonaEspejo = 1;
+    }
+    const C3DPoint meta = PorteriaRival();
+    const C3DPoint centro(meta.x, meta.y, 0.0f);
+    const C3DPoint rp(r.m_fX, r.m_fY, 0.0f);
+    if (ControladoPorHumano()) {
+        C3DPoint u = centro - rp;
+        if (u.ModuloXY() < 1e-4f)
+            return rp;
+        u.Normaliza();
+        return rp + u * 7.0f;
+    }
+    switch (k) {
+    case 3:
+        return C3DPoint(0.3f * meta.x + 0.7f * r.m_fX, r.m_fY, 0.0f);
+    case 6:
+    case 7: {
+        const CSimulador* s = Simulador();
+        if (s && const_cast<CBalon&>(s->m_Balon).AlturaMaxima() > 1.0f)
+            return centro * 0.3f + C3DPoint(m_fX, m_fY, 0.0f) * 0.7f;
+        return rp;
+    }
+    case 8:
+        return (rp + r.PuntoAdelante()) * 0.5f;
+    case 9: {
+        const float d = DistanciaSueloDecision(centro, rp);
+        const float f = std::clamp(0.7f - (d - 5.0f) * (0.4f / 15.0f), 0.3f, 0.7f);
+        return rp + (centro - rp) * f;
+    }
+    default:
+        return rp;
     }
 }
 

@@ -512,6 +512,20 @@ public:
     // Round the nearest opponent `o`: off at 70 degrees to his heading (action 33), or to the
     // touchline when `o` is behind him or their goalkeeper.
     void Esquivar(const CJugadorSim& o);
+    // Out wide near their line, beating the opponent `o` who blocks his way along it: a goalkeeper
+    // going down (kind 20) is run past towards the goal centre; one standing his ground (record 3)
+    // within 1.5 m, nearer the middle and deeper than him, is waited out with the ball held where
+    // he stands (the planned kick dropped, action 28). False when it does not take over: plan 5,
+    // himself in a kind-14 record or without the ball.
+    bool RegatearPortero(const CJugadorSim& o);
+    // The lead point of a ball to `r` by his own zone (the right-hand zones read as the left-hand
+    // ones, `m_bZonaEspejo` set): a human passer leads r by 7 m towards their goal centre; zone 3 a
+    // third of the way in x towards their goal line (0.3 of it); zones 6 and 7 with the ball high
+    // (its flight above 1 m) 0.3 of the way from him to their goal centre; zone 8 halfway to r's
+    // point 20 m ahead; zone 9 towards their goal centre by 0.7 of r's distance to it at 5 m, down
+    // to 0.3 at 20 m; elsewhere r's position. On the ground.
+    C3DPoint PuntoAdelantado(const CJugadorSim& r) const;
+    mutable uint8_t m_bZonaEspejo = 0;  // his zone was read as its left-hand mirror
     // A dribble towards a point, at a run and at a faster run.
     void Conducir(const C3DPoint& p);
     void ConducirRapido(const C3DPoint& p);

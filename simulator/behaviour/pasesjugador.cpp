@@ -146,6 +146,9 @@ int CJugadorSim::CalcularPuntoPase(const CJugadorSim& r, C3DPoint& punto) const
     punto = C3DPoint(r.m_fX, r.m_fY, 0.0f);
     if (!s)
         return 0;
+    // Met first time while looking for his man: the lead point by his zone.
+    if (m_bMarcaHecha && s->m_Balon.m_pPoseedor != this)
+        punto = PuntoAdelantado(r);
     int clase = 0;
     const float linea = s->m_aEquipos[1 - (m_nEquipo & 1)].m_fLineaFueraJuego;
     if (std::fabs(m_fY) < 10.0f && std::fabs(m_fX - linea) < 7.0f && std::fabs(punto.x - linea) < 5.0f) {

@@ -952,3 +952,129 @@ TEST(DecisionPoseedor, FueraDeJuegoAlSalirElPaseYPaseInterrumpido)
         EXPECT_GT(b.m_vVel.ModuloXY(), 0.0f);
     }
 }
+
+TEST(DecisionPoseedor, PuntoAdelantadoPorZona)
+{
+    // Side 0 attacks the goal at (52.5, 0); the lead point for m1 by the passer's own zone.
+    enum Balon { kSuyo, kAlto, kRaso };
+    struct Caso {
+        const char* nombre;
+        int zona;
+        float xYo, yYo, xR, yR;
+        Balon balon;
+        bool humano;
+        float x, y;
+        int espejo;
+    };
+    const Caso casos[] = {
+        {"zone 3: 0.3 of the way in x to their line", 3, 0.0f, 0.0f, 30.0f, 20.0f, kSuyo, false, 36.75f, 20.0f, 0},
+        {"zone 19 read as zone 3", 19, 0.0f, 0.0f, 30.0f, 20.0f, kSuyo, false, 36.75f, 20.0f, 1},
+        {"zone 0: at his feet", 0, 0.0f, 0.0f, 30.0f, 20.0f, kSuyo, false, 30.0f, 20.0f, 0},
+        {"zone 16 read as zone 0", 16, 0.0f, 0.0f, 30.0f, 20.0f, kSuyo, false, 30.0f, 20.0f, 1},
+        {"zone 8: halfway to his point 20 m ahead", 8, 0.0f, 0.0f, 10.0f, 5.0f, kSuyo, false, 20.0f, 5.0f, 0},
+        {"zone 9 at 5 m: 0.7 of the way", 9, 0.0f, 0.0f, 47.5f, 0.0f, kSuyo, false, 51.0f, 0.0f, 0},
+        {"zone 9 at 12.5 m: half the way", 9, 0.0f, 0.0f, 40.0f, 0.0f, kSuyo, false, 46.25f, 0.0f, 0},
+        {"zone 9 at 20 m: 0.3 of the way", 9, 0.0f, 0.0f, 32.5f, 0.0f, kSuyo, false, 38.5f, 0.0f, 0},
+        {"zone 9 at 40 m: still 0.3", 9, 0.0f, 0.0f, 12.5f, 0.0f, kSuyo, false, 24.5f, 0.0f, 0},
+        {"zone 6, a high ball: 0.3 of the way from him", 6, 10.0f, 10.0f, 30.0f, 20.0f, kAlto, false, 22.75f, 7.0f, 0},
+        {"zone 7, a high ball", 7, 10.0f, 10.0f, 30.0f, 20.0f, kAlto, false, 22.75f, 7.0f, 0},
+        {"zone 6, a ball along the ground: at his feet", 6, 10.0f, 10.0f, 30.0f, 20.0f, kRaso, false, 30.0f, 20.0f, 0},
+        {"a human passer: 7 m towards their goal centre", 3, 0.0f, 0.0f, 30.0f, 20.0f, kSuyo, true, 35.2325f, 15.3489f, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        DecisionPrueba t;
+        t.yo.PonerPosicion(C3DPoint(c.xYo, c.yYo, 0.0f));
+        t.m1.PonerPosicion(C3DPoint(c.xR, c.yR, 0.0f));
+        t.yo.m_nZonaJugador = c.zona;
+        CBalon& b = t.s.m_Balon;
+        if (c.balon != kSuyo) {
+            b.SoltarPoseedor();
+            b.ColocarEn(C3DPoint(c.xYo, c.yYo, 0.0f));
+            b.m_vUltimoChute = c.balon == kAlto ? C3DPoint(0.2f, 0.0f, 0.5f) : C3DPoint(0.2f, 0.0f, 0.0f);
+            b.Lanzar(b.m_vUltimoChute, 0.0f);
+        }
+        if (c.humano) {
+            t.nos.m_apControlado[0] = &t.yo;
+            t.nos.m_nControladores = 1;
+        }
+        t.yo.m_bZonaEspejo = 7;
+        const C3DPoint p = t.yo.PuntoAdelantado(t.m1);
+        EXPECT_NEAR(p.x, c.x, 1e-3f);
+        EXPECT_NEAR(p.y, c.y, 1e-3f);
+        EXPECT_FLOAT_EQ(p.z, 0.0f);
+        EXPECT_EQ(t.yo.m_bZonaEspejo, c.espejo);
+    }
+    // Met first time while looking for his man, the pass point starts from the lead point: here
+    // it falls near their offside line, so the ball goes into the space beyond it.
+    for (const bool marca : {false, true}) {
+        SCOPED_TRACE(marca ? "looking for his man" : "not looking");
+        DecisionPrueba t;
+        t.yo.PonerPosicion(C3DPoint(15.0f, 3.0f, 0.0f));
+        t.yo.m_nZonaJugador = 3;
+        t.m1.PonerPosicion(C3DPoint(10.0f, -4.0f, 0.0f));
+        t.m1.m_nZonaJugador = 7;
+        t.ellos.m_fLineaFueraJuego = 20.0f;
+        t.s.m_Balon.SoltarPoseedor();
+        t.yo.m_bMarcaHecha = marca ? 1 : 0;
+        C3DPoint punto;
+        EXPECT_EQ(t.yo.CalcularPuntoPase(t.m1, punto), marca ? 20 : 0);
+        if (marca) {
+            EXPECT_NEAR(punto.x, 32.75f, 1e-3f);
+            EXPECT_NEAR(punto.y, 1.0f, 1e-3f);
+        }
+    }
+}
+
+TEST(DecisionPoseedor, RegatearAlPorteroQueLeCierraElPaso)
+{
+    // Out wide near their line at (40, -20); the opponent in his way by where he stands, his
+    // record and his kind.
+    struct Caso {
+        const char* nombre;
+        float x, y;
+        int registro, tipo;  // the opponent's record and kind
+        int plan, miTipo;
+        bool suyo;
+        bool resultado;
+        int accion;  // 28 when he holds the ball where he stands; -1 nothing set
+    };
+    const Caso casos[] = {
+        {"a goalkeeper going down: past him", 45.0f, -19.0f, 459, 20, 0, 0, true, true, -1},
+        {"going down but plan 5", 45.0f, -19.0f, 459, 20, 5, 0, true, false, -1},
+        {"standing his ground within 1.5 m: held", 41.0f, -19.5f, 3, 0, 0, 0, true, true, 28},
+        {"another record", 41.0f, -19.5f, 4, 0, 0, 0, true, false, -1},
+        {"1.5 m away", 41.2f, -18.8f, 3, 0, 0, 0, true, false, -1},
+        {"wider than him", 41.0f, -20.5f, 3, 0, 0, 0, true, false, -1},
+        {"not deeper than him", 39.5f, -19.5f, 3, 0, 0, 0, true, false, -1},
+        {"himself in a kind-14 record", 41.0f, -19.5f, 3, 0, 0, 14, true, false, -1},
+        {"without the ball", 41.0f, -19.5f, 3, 0, 0, 0, false, false, -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        DecisionPrueba t;
+        t.yo.PonerPosicion(C3DPoint(40.0f, -20.0f, 0.0f));
+        t.Tener();
+        if (!c.suyo)
+            t.s.m_Balon.SoltarPoseedor();
+        t.yo.PonerAccion(29, 15);
+        t.yo.m_nJugadaPrevista = c.plan;
+        t.yo.m_nTipoAnimacion = c.miTipo;
+        t.yo.m_vDestino = C3DPoint(-1.0f, -1.0f, 0.0f);
+        t.s.m_vGolpePlaneado.valido = 1;
+        CJugadorSim& o = t.Rival(0, c.x, c.y);
+        o.m_nAnimacion = c.registro;
+        o.m_nTipoAnimacion = c.tipo;
+        EXPECT_EQ(t.yo.RegatearPortero(o), c.resultado);
+        if (c.accion == 28) {
+            EXPECT_EQ(t.yo.m_nAccion, 28);
+            EXPECT_EQ(t.s.m_vGolpePlaneado.valido, 0);
+            EsperarPuntoDecision(t.yo.m_vDestino, C3DPoint(40.0f, -20.0f, 0.0f), c.nombre);
+        } else {
+            EXPECT_NE(t.yo.m_nAccion, 28);
+            EXPECT_EQ(t.s.m_vGolpePlaneado.valido, 1);
+            EsperarPuntoDecision(t.yo.m_vDestino, c.resultado ? C3DPoint(52.5f, 0.0f, 0.0f) : C3DPoint(-1.0f, -1.0f, 0.0f),
+                                 c.nombre);
+        }
+    }
+}
