@@ -264,6 +264,21 @@ public:
     // In his own penalty area, not the designated receiver, the last touch not a team-mate's, and
     // the ball moving or in his area.
     bool AmenazaEnArea() const;
+    // Ball contact of the player. The point lies strictly inside a goal's net box (the line itself
+    // and the bar's height are outside): beyond the line by less than 1.9 m, between the posts' outer
+    // faces (-3.7 to 3.8 m at the +x end, -3.85 to 3.7 at the -x end), below 2.28 m.
+    bool DentroDePorteria(const C3DPoint& p) const;
+    // How far the ball may stray from the place on his body where he carries it before it escapes
+    // him: 2 m for a user-controlled player, else 1.3; a goalkeeper's dives and saves (kinds 16, 19,
+    // 20) of a human-managed side by his handling (0.3 m below 40, 1.2 above 100, on the line
+    // between), of a computer side 1.3 m.
+    float RadioSujecion() const;
+    // Ticks he needs to meet a point moving by `v` a tick from `p` (t = 0..99, while it stays on the
+    // pitch and comes nearer after his own next step): the first tick he reaches it in time, at a
+    // sprint when it lies within 45 degrees of his heading, else at a run; a standing player takes
+    // the nearest point. The meeting point is written back into `p` when found; else the ticks the
+    // last point looked at would need.
+    int TiempoInterceptacion(C3DPoint& p, const C3DPoint& v) const;
 
     // Fills the values, the energy and its rates from the match entry.
     void CargarValores(const CJugadorControl& e, const SContextoValores& c);
