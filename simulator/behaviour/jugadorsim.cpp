@@ -1008,18 +1008,8 @@ void CJugadorSim::Decidir()
             // Facing the play, a short kick to a free team-mate up to 20 m away, else the long kick
             // to whoever of his side is nearest where it drops.
             m_fRumbo = AnguloDesdeVector(PorteriaRival().x - m_fX, PorteriaRival().y - m_fY);
-            CJugadorSim* receptor = ReceptorSaquePortero();
-            const bool corto = receptor && receptor->Posicion().DistanciaXY(Posicion()) <= 20.0f;
-            const C3DPoint objetivo = corto ? receptor->Posicion() : PuntoPatadaPortero();
-            b.m_pReceptorDesignado = corto ? receptor : CompaneroMasCercano(objetivo);
-            b.SoltarPoseedor();
             b.ColocarEn(C3DPoint(m_fX - SignoJugador(PropiaPorteria().x) * 1.0f, m_fY, 0.0f));
-            C3DPoint paso = objetivo - b.m_vPos;
-            paso.z = 0.0f;
-            paso.Normaliza();
-            b.ChutarA(objetivo, 0.0f, (corto ? 85.0f : 60.0f) * kGradosJugador, static_cast<float>(m_nPotencia), paso);
-            b.Lanzar(b.m_vUltimoChute, 0.0f);
-            b.PonerUltimoJugador(this);
+            SaquePortero(false);
             s->m_bSaquePortero = 0;
             s->PonerEstado(CSimulador::kJuego);
             m_nEspera = kTicksTrasJugar;

@@ -646,6 +646,16 @@ public:
     CJugadorSim* ReceptorSaquePortero() const;
     // The goalkeeper's long kick: six tenths of the way from his goal to theirs.
     C3DPoint PuntoPatadaPortero() const;
+    // The goalkeeper's long kick out of his hands towards that point at 60 degrees, the team-mate
+    // nearest it the ball's receiver; both sides react to the ball in the air.
+    void PatadaPortero();
+    // The goalkeeper's throw or short kick out of his hands. A computer goalkeeper plays it to the
+    // team-mate `ReceptorSaquePortero` chooses when he is at most 20 m away, else kicks long. A
+    // user's goalkeeper aims 25 m (`largo`) or 15 m along his heading, 3 degrees either way at
+    // random, to the team-mate within 30 degrees of his heading nearest that point (the short one
+    // only within 20 m of it), else at the point; lofted (60 degrees) beyond 20 m, else along the
+    // ground (85). Both sides react.
+    void SaquePortero(bool largo);
     // His position the given ticks ahead at his current speed and heading.
     C3DPoint PosicionExtrapolada(int ticks) const;
     // The lane to a team-mate: false when the team-mate lies more than 15 m further from the rival

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/lienzo/aleatorio.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
@@ -199,6 +200,87 @@ CJugadorSim* CJugadorSim::ReceptorSaquePortero() const
 C3DPoint CJugadorSim::PuntoPatadaPortero() const
 {
     return PorteriaRival() * 0.6f + PropiaPorteria() * 0.4f;
+}
+
+namespace {
+
+// The goalkeeper's kick out of his hands: from where the ball lies to `objetivo` at an elevation
+// (radians), with `receptor` to meet it (the kick becomes the planned one); both sides react to the
+// ball in the air.
+void GolpeoDesdeLasManos(CJugadorSim& portero, const C3DPoint& objetivo, float elevacion, CJugadorSim* receptor)
+{
+    CSimulador* s = portero.Simulador();
+    CBalon& b = s->m_Balon;
+    b.SoltarPoseedor();
+    b.m_pReceptorDesignado = receptor;
+    C3DPoint paso = objetivo - b.m_vPos;
+    paso.z = 0.0f;
+    paso.Normaliza();
+    b.ChutarA(objetivo, 0.0f, elevacion, static_cast<float>(portero.m_nPotencia), paso);
+    b.Lanzar(b.m_vUltimoChute, 0.0f);
+    b.PonerUltimoJugador(&portero);
+    for (CEquipoSim& e : s->m_aEquipos)
+        e.ReaccionarBalonAlArea();
+}
+
+constexpr float kElevacionPatada = 1.0472f;        // 60 degrees from the vertical
+constexpr float kElevacionSaqueCorto = 1.4835299f;  // 85 degrees: along the ground
+
+}  // namespace
+
+void CJugadorSim::PatadaPortero()
+{
+    CSimulador* s = Simulador();
+    if (!s || !m_pEquipo)
+        return;
+    m_nEspera = 0;
+    const C3DPoint t = PuntoPatadaPortero();
+    m_pDestinatario = nullptr;
+    GolpeoDesdeLasManos(*this, t, kElevacionPatada, CompaneroMasCercano(t));
+}
+
+void CJugadorSim::SaquePortero(bool largo)
+{
+    CSimulador* s = Simulador();
+    if (!s || !m_pEquipo)
+        return;
+    m_nEspera = 0;
+    m_pDestinatario = nullptr;
+    C3DPoint objetivo;
+    if (ControladoPorHumano()) {
+        const float giro = static_cast<float>(static_cast<int>(Random() % 7) - 3) * (kPiPoseedor / 180.0f);
+        const float rumbo = m_fRumbo + giro;
+        const float alcance = largo ? 25.0f : 15.0f;
+        objetivo = C3DPoint(m_fX + std::cos(rumbo) * alcance, m_fY + std::sin(rumbo) * alcance, 0.0f);
+        CJugadorSim* mejor = nullptr;
+        float cerca = 1000.0f;
+        for (int i = 1; i < m_pEquipo->m_nNumJugadores; ++i) {
+            CJugadorSim& j = m_pEquipo->m_aJugadores[i];
+            if (&j == this || j.m_bFueraPartido)
+                continue;
+            if (DiferenciaAngular(AnguloDesdeVector(j.m_fX - m_fX, j.m_fY - m_fY), m_fRumbo) > kPiPoseedor / 6.0f)
+                continue;
+            const float d = C3DPoint(j.m_fX - objetivo.x, j.m_fY - objetivo.y, 0.0f).ModuloXY();
+            if (d < cerca) {
+                cerca = d;
+                mejor = &j;
+            }
+        }
+        if (mejor && (largo || cerca <= 20.0f))
+            m_pDestinatario = mejor;
+    } else {
+        m_pDestinatario = ReceptorSaquePortero();
+    }
+    if (m_pDestinatario)
+        objetivo = C3DPoint(m_pDestinatario->m_fX, m_pDestinatario->m_fY, 0.0f);
+    const float d = C3DPoint(objetivo.x - m_fX, objetivo.y - m_fY, 0.0f).ModuloXY();
+    CJugadorSim* receptor = m_pDestinatario;
+    if (!ControladoPorHumano() && (!receptor || d > 20.0f)) {
+        PatadaPortero();
+        return;
+    }
+    m_pDestinatario = nullptr;
+    GolpeoDesdeLasManos(*this, objetivo, d > 20.0f ? kElevacionPatada : kElevacionSaqueCorto, receptor);
 }
 
 CJugadorSim* CJugadorSim::CompaneroDeCara(const C3DPoint& p) const

@@ -262,4 +262,92 @@ TEST(PoseedorJugador, ReceptorDelSaqueDelPortero)
     EXPECT_EQ(portero.ReceptorSaquePortero(), nullptr);
 }
 
+TEST(PoseedorJugador, SaqueYPatadaDelPorteroDesdeLasManos)
+{
+    // Side 0's goalkeeper at (-50, 0) facing the play with the ball in his hands; the rest of his
+    // side behind his line (out of every search by direction) but for the team-mate of the case,
+    // the opponents far up the pitch.
+    enum Quien { kMaquina, kUsuario };
+    enum Objetivo { kAlCompanero, kPatadaLarga, kPuntoDelSaque };
+    struct Caso {
+        const char* nombre;
+        Quien quien;
+        bool largo;          // the variant of the user's goalkeeper
+        bool companero;      // a team-mate at (cx, cy)
+        float cx, cy;
+        int receptor;        // 0 none, 1 the team-mate, 2 the one of his side nearest the long kick's point
+        Objetivo objetivo;
+        float alcance;       // the kick point's distance from him
+        bool elevado;
+    };
+    const Caso casos[] = {
+        {"computer: a free team-mate 19 m away, short", kMaquina, false, true, -35.0f, 12.0f, 1, kAlCompanero, 0.0f, false},
+        {"computer: the chosen team-mate 25 m away, long", kMaquina, false, true, -28.0f, 12.0f, 1, kPatadaLarga, 0.0f, true},
+        {"computer: nobody 10 to 30 m away, long", kMaquina, false, false, 0.0f, 0.0f, 2, kPatadaLarga, 0.0f, true},
+        {"user: a team-mate near the 15 m point", kUsuario, false, true, -36.0f, 2.0f, 1, kAlCompanero, 0.0f, false},
+        {"user: a team-mate 22 m from the 15 m point", kUsuario, false, true, -14.0f, 3.0f, 0, kPuntoDelSaque, 15.0f, false},
+        {"user, long: the same team-mate near the 25 m point", kUsuario, true, true, -14.0f, 3.0f, 1, kAlCompanero, 0.0f, true},
+        {"user: nobody within 30 degrees", kUsuario, false, true, -40.0f, 12.0f, 0, kPuntoDelSaque, 15.0f, false},
+        {"user, long: nobody", kUsuario, true, false, 0.0f, 0.0f, 0, kPuntoDelSaque, 25.0f, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PoseedorPrueba t;
+        CSimulador& s = *t.p.sim;
+        CJugadorSim& portero = t.nos.m_aJugadores[0];
+        CJugadorSim& mate = t.nos.m_aJugadores[6];
+        portero.PonerPosicion(C3DPoint(-50.0f, 0.0f, 0.0f));
+        portero.m_fRumbo = 0.0f;
+        for (int i = 1; i < t.nos.m_nNumJugadores; ++i)
+            t.nos.m_aJugadores[i].PonerPosicion(C3DPoint(-52.0f, -30.0f + 3.0f * static_cast<float>(i), 0.0f));
+        for (int i = 1; i < t.ellos.m_nNumJugadores; ++i)
+            t.ellos.m_aJugadores[i].PonerPosicion(C3DPoint(30.0f, -30.0f + 3.0f * static_cast<float>(i), 0.0f));
+        if (c.companero) {
+            mate.PonerPosicion(C3DPoint(c.cx, c.cy, 0.0f));
+            mate.m_fDistCercanoRival = 10.0f;
+        }
+        if (c.quien == kUsuario) {
+            t.nos.m_apControlado[0] = &portero;
+            t.nos.m_nControladores = 1;
+        }
+        CBalon& b = s.m_Balon;
+        b.ColocarEn(C3DPoint(-49.0f, 0.0f, 0.0f));
+        b.PonerPoseedor(&portero);
+        b.m_bEnManos = 1;
+        s.m_vGolpePlaneado.valido = 0;
+        portero.m_nEspera = 9;
+        portero.SaquePortero(c.largo);
+        EXPECT_EQ(b.m_pPoseedor, nullptr);
+        EXPECT_EQ(b.m_pUltimoJugador, &portero);
+        EXPECT_EQ(portero.m_nEspera, 0);
+        EXPECT_EQ(portero.m_pDestinatario, nullptr);
+        EXPECT_GT(b.m_vVel.ModuloXY(), 0.0f);
+        // Lofted beyond 20 m, along the ground nearer.
+        EXPECT_NEAR(s.m_vGolpePlaneado.elevacion, (c.elevado ? 60.0f : 85.0f) * kGradoPrueba, 1e-3f);
+        CJugadorSim* esperado = c.receptor == 1 ? &mate : (c.receptor == 2 ? &t.nos.m_aJugadores[10] : nullptr);
+        EXPECT_EQ(b.m_pReceptorDesignado, esperado);
+        if (esperado) {
+            // His side reacts to its own ball: the receiver goes for it.
+            EXPECT_EQ(esperado->m_nAccion, 28);
+        }
+        const C3DPoint g = b.m_vObjetivoGolpe;
+        switch (c.objetivo) {
+        case kAlCompanero:
+            EXPECT_NEAR(g.x, c.cx, 1e-3f);
+            EXPECT_NEAR(g.y, c.cy, 1e-3f);
+            break;
+        case kPatadaLarga:
+            // Six tenths of the way from his goal to theirs.
+            EXPECT_NEAR(g.x, 10.5f, 1e-3f);
+            EXPECT_NEAR(g.y, 0.0f, 1e-3f);
+            break;
+        case kPuntoDelSaque:
+            // Along his heading, 3 degrees either way at most.
+            EXPECT_NEAR(C3DPoint(g.x + 50.0f, g.y, 0.0f).ModuloXY(), c.alcance, 1e-3f);
+            EXPECT_LE(std::fabs(g.y), c.alcance * std::sin(3.01f * kGradoPrueba));
+            break;
+        }
+    }
+}
+
 }  // namespace
