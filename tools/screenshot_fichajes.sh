@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Walks the transfer screens of a new game in which the manager runs the whole club, under a virtual
 # X display as a user would, and takes a screenshot at each step: the market section, the transfer
-# list with its view drop-down and a listed player's card on its offers page, the portfolio,
+# list with its view drop-down and a listed player's card on its offers page, then its contract page
+# with the exchange-player list, the portfolio,
 # the state of offers, the offers
 # screen with another club chosen on the world map, a player's card from it and back, and the latest
 # transfers with a division chosen and a header clicked.
@@ -29,8 +30,12 @@ clic 150 127                      # the first listed player: his card on its off
 esperar 3;  captura 06a2_ficha_ofertas
 clic 302 565                      # the card's MARKET bar: its items upwards (LOAN PLAYER, OFFER)
 esperar 2;  captura 06a3_ficha_mercado
-clic 302 565                      # closed again
-esperar 1
+clic 250 500                      # OFFER: the contract page's signing panel
+esperar 3;  captura 06a5_ficha_contrato
+clic 625 456                      # the first exchange player's button: the squad list
+esperar 3;  captura 06a6_elegir_cambio
+clic 300 225                      # its second row: that player in the first slot
+esperar 2;  captura 06a7_cambio_elegido
 clic 721 578                      # back to the transfer list
 esperar 3;  captura 06a4_vuelta
 clic 735 318                      # PORTFOLIO

@@ -72,7 +72,7 @@ bool EscribirGraficosFichajesMundo()
     }
     // The player card's contract page: the field between a number's arrows.
     ok = ok && GrabarFichajes("Graficos\\fichaj\\barra2m.bmp",
-                              GraficosMundo::Rampa(64, 14, {20, 35, 70}, {10, 20, 45}, {120, 140, 170}, 31));
+                              GraficosMundo::Rampa(64, 14, {226, 232, 242}, {196, 206, 224}, {120, 140, 170}, 31));
     ok = ok && GrabarFichajes("Graficos\\fichaj\\barra2m_alpha.bmp", GraficosMundo::Mascara(64, 14, 255));
     // The exchange-player list: its background and the rows' pictures (first, middle, last).
     const std::string elige = "Graficos\\FICHAJ\\EligeJugador\\";

@@ -32,6 +32,8 @@ const CColor kColorValorContrato(255, 255, 255);
 const CColor kColorGrisContrato(128, 128, 128);
 const CColor kColorDineroContrato(255, 223, 0);
 const CColor kColorFondoContrato(24, 44, 78);
+// Narrow enough for the longest captions beside their controls.
+constexpr const char* kFuenteContrato = "helncb10";
 // The number controls' ids (the panel's own; the card never routes them).
 constexpr uint32_t kIdNumeroClausula = 8100, kIdNumeroSueldo = 8101, kIdNumeroPrima0 = 8102, kIdNumeroImporte = 8110;
 
@@ -72,7 +74,7 @@ int CCasillaContrato::Crear(CRORIridow* padre, const CRectangulo& rc, const char
     const int r = Create(padre, rc, texto, 0x800, id, kColorEtiquetaContrato, CColor::Ninguno());
     if (!r)
         return r;
-    SetFont("helcb11", false);
+    SetFont(kFuenteContrato, false);
     if (cruz && !cruz->IsEmpty())
         SetImage(cruz, cruzAlfa && !cruzAlfa->IsEmpty() ? cruzAlfa : nullptr, 2);
     return r;
@@ -204,22 +206,23 @@ int CPanelRenovacion::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* 
 void CPanelRenovacion::CrearTerminos(bool redondear)
 {
     const int x0 = XTerminos();
-    const int xValor = x0 + 110;
+    const int xValor = x0 + 116;
     auto etiqueta = [this](CGFXStaticControl& c, int x, int y, int ancho, const char* texto) {
-        c.Create(this, CRectangulo(x, y, x + ancho, y + 12), texto, 0x800, 0, kColorEtiquetaContrato);
-        c.SetFont("helcb11", false);
+        c.Create(this, CRectangulo(x, y, x + ancho, y + 12), texto, 0x800 | GFX_WS_TEXTO_IZQUIERDA, 0,
+                 kColorEtiquetaContrato);
+        c.SetFont(kFuenteContrato, false);
     };
     // Clause and wage.
     if (m_Terminos.m_nClausulas & CContrato::kClausulaFijada) {
-        etiqueta(m_EtClausula, x0, 21, 108, tx_MIXED::TX_CLAUSULA);
+        etiqueta(m_EtClausula, x0, 21, 114, tx_MIXED::TX_CLAUSULA);
         int32_t v = Millones(m_Terminos.m_fClausula, redondear);
         CrearNumero(m_Clausula, this, xValor, 14, kIdNumeroClausula, v < 1 ? 1 : v, 1, 100000, true);
     }
-    etiqueta(m_EtSueldo, x0, 49, 108, tx_MIXED::TX_FICHAANUAL);
+    etiqueta(m_EtSueldo, x0, 49, 114, tx_MIXED::TX_FICHAANUAL);
     const int32_t sueldo = Millones(m_Terminos.m_fSueldo, redondear);
     CrearNumero(m_Sueldo, this, xValor, 42, kIdNumeroSueldo, sueldo < 1 ? 1 : sueldo, 1, 10000, true);
     // Years.
-    etiqueta(m_EtAnos, x0, 77, 108, tx_klbwinfichaj_renovar::TX_ANOSDECONTRATO);
+    etiqueta(m_EtAnos, x0, 77, 114, tx_klbwinfichaj_renovar::TX_ANOSDECONTRATO);
     CrearFlecha(m_MenosAnos, this, xValor, 70, kIdMenosAnos, false);
     m_Anos.Create(this, CRectangulo(xValor + 29, 75, xValor + 93, 89), "", 0x800, 0, kColorValorContrato);
     m_Anos.SetFont("helcb11", false);
@@ -264,10 +267,10 @@ void CPanelRenovacion::CrearTerminos(bool redondear)
             continue;
         const int y = 14 + 28 * fila++;
         const int32_t valor = k == kPartidos ? m_Terminos.m_nPartidosRenovacion : Millones(importes[k], false);
-        m_aPrimas[k].Crear(this, CRectangulo(x1, y + 7, x1 + 130, y + 21), primas[k], idsPrimas[k], &m_Cruz,
+        m_aPrimas[k].Crear(this, CRectangulo(x1, y + 7, x1 + 133, y + 21), primas[k], idsPrimas[k], &m_Cruz,
                            &m_CruzAlfa);
-        CrearNumero(m_aNumeros[k], this, x1 + 132, y, kIdNumeroPrima0 + static_cast<uint32_t>(k), valor, 1,
-                    k == kPartidos ? 50 : 50, k != kPartidos);
+        CrearNumero(m_aNumeros[k], this, x1 + 134, y, kIdNumeroPrima0 + static_cast<uint32_t>(k), valor, 1,
+                    50, k != kPartidos);
         const bool con = k == kPartidos ? m_Terminos.m_nPartidosRenovacion != 0 : importes[k] != 0.0f;
         m_aPrimas[k].SetCheck(con ? 1 : 0, false);
         m_aNumeros[k].Enable(con);
