@@ -2,6 +2,7 @@
 // closing forgetting only the unconfirmed works choices, the attendance graph's bars, the works and
 // summary pages' texts and the match-day page's prices, steps and limits, all driven by clicks.
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "club/humanoequipoclub.h"
 #include "club/vallas.h"
 #include "core/dinero.h"
+#include "core/estadio.h"
 #include "core/formateadores.h"
 #include "core/opciones.h"
 #include "entorno_oficina.h"
@@ -19,6 +21,7 @@
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "texts/tx_klbwinestadioneo.h"
+#include "texts/tx_klbwingraficaaforo.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinestresumen.h"
 #include "texts/tx_klbwinestvallas.h"
@@ -814,6 +817,56 @@ TEST_F(VerEstadio, TheConstructionToggleWorksOnTheCopyOnly)
     ASSERT_TRUE(PulsarId(w.get(), KLBWinVerEstadio::kIdConstruccion));
     EXPECT_EQ(w->Copia().m_aGradas[2].m_aPiezas[4].m_nTipo, 0u);
     EXPECT_EQ(m_pEstadio->m_aGradas[2].m_aPiezas[4].m_nTipo, 0u);
+}
+
+TEST_F(VerEstadio, SideTextsAndToggleCaptionsAreWhiteTheSideTextsOutlinedInBlack)
+{
+    // The side texts stand partly on the dark screen and partly on the picture's light sky: each is
+    // white, drawn last, over four black copies one pixel away; the toggles' captions are white.
+    Modular(true);
+    EstadioCompleto(2);
+    CEstadio campo{};
+    std::snprintf(campo.m_szNombre, sizeof campo.m_szNombre, "%s", "Campo de Caslejo");
+    CEstadio* const antes = Club().m_pEstadio;
+    Club().m_pEstadio = &campo;
+    auto v = Visor();
+    const auto llamadas = Dibujar();
+    Club().m_pEstadio = antes;
+    std::vector<GFXLlamadaDibujo> textos;
+    for (const GFXLlamadaDibujo& l : llamadas)
+        if (l.ventana == v.get() && l.operacion == "Text")
+            textos.push_back(l);
+    const CColor blanco(255, 255, 255), negro(0, 0, 0);
+    const std::string nombre = campo.m_szNombre;
+    const std::string esperados[] = {nombre, tx_klbwingraficaaforo::TX_AFLUENCIA, tx_MIXED::TX_PARKING,
+                                     tx_klbwinestadioneo::TEXTO_CESPED};
+    for (const std::string& t : esperados) {
+        SCOPED_TRACE(t);
+        auto blanca = std::find_if(textos.rbegin(), textos.rend(),
+                                   [&](const GFXLlamadaDibujo& l) { return l.texto == t; });
+        ASSERT_NE(blanca, textos.rend());
+        EXPECT_EQ(blanca->color, blanco);
+        const CPunto desp[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        for (const CPunto& d : desp)
+            EXPECT_TRUE(std::any_of(textos.begin(), textos.end(), [&](const GFXLlamadaDibujo& l) {
+                return l.texto == t && l.color == negro && l.rc == blanca->rc.Desplazado(d.x, d.y);
+            })) << d.x << "," << d.y;
+        EXPECT_FALSE(std::any_of(textos.begin(), textos.end(), [&](const GFXLlamadaDibujo& l) {
+            return l.texto == t && l.color == negro && l.rc == blanca->rc;
+        }));
+    }
+    const uint32_t ids[] = {KLBWinVerEstadio::kIdTecho, KLBWinVerEstadio::kIdIluminacion};
+    for (uint32_t id : ids) {
+        const CRORIridow* boton = &v->Boton(id);
+        ASSERT_NE(boton, nullptr);
+        bool dibujado = false;
+        for (const GFXLlamadaDibujo& l : llamadas)
+            if (l.ventana == boton && l.operacion == "Text") {
+                dibujado = true;
+                EXPECT_EQ(l.color, blanco) << l.texto;
+            }
+        EXPECT_TRUE(dibujado) << id;
+    }
 }
 
 TEST_F(VerEstadio, TheWorksIconShowsThePieceUnderConstruction)

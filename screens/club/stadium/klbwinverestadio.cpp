@@ -20,6 +20,11 @@
 
 namespace {
 
+// The side texts and the toggles' captions: white, the side texts inside a dark outline one pixel wide.
+constexpr CColor kColorRotulosVisor(255, 255, 255);
+constexpr CColor kColorContornoVisor(0, 0, 0);
+constexpr CPunto kDesplazamientosContornoVisor[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
 const GFXW_MSGMAP_ENTRY kMapaVerEstadio[] = {
     {GFX_EV_CLICK, KLBWinVerEstadio::kIdConstruccion, KLBWinVerEstadio::kIdConstruccion,
      GFXW_HANDLER(KLBWinVerEstadio::OnConstruccion)},
@@ -155,7 +160,7 @@ bool KLBWinVerEstadio::Crear(CRORIridow* padre, CEquipo* equipo)
     for (int k = 0; k < 3; ++k) {
         const auto& b = botonesVer[k];
         CBotonCasilla& boton = m_aBotones[k];
-        boton.Crear(this, CRectangulo(b.x, b.y, b.x + 94, b.y + 17), b.texto, 0x800, b.id, CColor(0, 0, 0),
+        boton.Crear(this, CRectangulo(b.x, b.y, b.x + 94, b.y + 17), b.texto, 0x800, b.id, kColorRotulosVisor,
                     CColor(255, 255, 255));
         boton.SetFont("helncb12", false);
         if (!m_BotSelec.IsEmpty())
@@ -342,15 +347,23 @@ void KLBWinVerEstadio::PaintWindow(CGFXDrawContext& dc)
     CKlbGFXDialog::PaintWindow(dc);
     if (!m_pEquipoVisto)
         return;
+    // The captions stand partly on the screen's dark background and partly on the light sky of the
+    // picture: each is written in white inside a dark outline, readable on either.
+    auto legible = [&dc](const CRectangulo& rc, const char* texto) {
+        dc.SetColorFG(kColorContornoVisor);
+        for (const CPunto& d : kDesplazamientosContornoVisor)
+            dc.Text(rc.Desplazado(d.x, d.y), texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        dc.SetColorFG(kColorRotulosVisor);
+        dc.Text(rc, texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    };
     dc.SetFont("helnber12");
-    dc.SetColorFG(CColor(0, 0, 0));
-    dc.Text(CRectangulo(370, 63, 570, 81), m_pEquipoVisto->GetNombreEstadio(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    legible(CRectangulo(370, 63, 570, 81), m_pEquipoVisto->GetNombreEstadio());
     dc.SetFont("helncb12");
     char texto[256];
     const int filas[3] = {97, 122, 147};
     auto fila = [&](int f, const char* rotulo, const char* valor) {
-        dc.Text(CRectangulo(330, filas[f], 428, filas[f] + 18), rotulo, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-        dc.Text(CRectangulo(430, filas[f], 630, filas[f] + 18), valor, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        legible(CRectangulo(330, filas[f], 428, filas[f] + 18), rotulo);
+        legible(CRectangulo(430, filas[f], 630, filas[f] + 18), valor);
     };
     const uint32_t aforo = m_Copia.m_nAforo + m_Copia.m_nAforoExtra;
     fila(0, tx_klbwingraficaaforo::TX_AFLUENCIA, FormatoAsientos(texto, static_cast<int32_t>(aforo)));
