@@ -34,7 +34,7 @@
 #include "core/enlacecompeticionesequipo.h"
 #include "core/enlaceequipo.h"
 #include "screens/club/squad/partidovivo.h"
-#include "screens/competitions/premios/pantallasinfo.h"
+#include "screens/competitions/info/pantallasinfo.h"
 #include "screens/competitions/premios/ventanaspremio.h"
 #include "screens/instalarprograma.h"
 
@@ -196,7 +196,7 @@ const CTablaGanchos kTablas[] = {
     {"core/enlacecompeticionesequipo.h", "EnlaceCompeticionesEquipo()"},
     {"core/enlaceclub.h", "EnlaceClub()"},
     {"core/enlaceequipo.h", "EnlaceEquipo()"},
-    {"screens/competitions/premios/pantallasinfo.h", "CPantallasCompInfo::Enlace()"},
+    {"screens/competitions/info/pantallasinfo.h", "CPantallasCompInfo::Enlace()"},
     {"screens/competitions/premios/ventanaspremio.h", "EnlaceVentanasPremio()"},
     {"app/klbgfxdialog.h", ""},
     {"app/tipopartido.h", ""},

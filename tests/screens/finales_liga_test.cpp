@@ -15,7 +15,7 @@
 #include "core/opciones.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
-#include "screens/competitions/premios/finalesliga.h"
+#include "screens/competitions/info/finalesliga.h"
 #include "screens/competitions/premios/instalarpremios.h"
 #include "screens/competitions/ventanafinalliga.h"
 

@@ -11,7 +11,7 @@
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "screens/competitions/premios/instalarpremios.h"
-#include "screens/competitions/premios/pantallasinfo.h"
+#include "screens/competitions/info/pantallasinfo.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "platform/win/crt.h"
 #include "platform/win/rutas.h"
 #include "screens/competitions/instalarpaginas.h"
-#include "screens/competitions/premios/pantallasinfo.h"
+#include "screens/competitions/info/pantallasinfo.h"
 #include "screens/competitions/resultadosliga.h"
 #include "tools/paginaclasif/grabarppm.h"
 #include "tools/paginaclasif/temporadarapida.h"

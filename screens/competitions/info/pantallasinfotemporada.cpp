@@ -20,7 +20,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
-#include "screens/competitions/premios/pantallasinfo.h"
+#include "screens/competitions/info/pantallasinfo.h"
 #include "core/opciones.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"

@@ -8,8 +8,8 @@
 #include "core/equipo.h"
 #include "core/listamanagers.h"
 #include "platform/lienzo/excepcion.h"
-#include "screens/competitions/premios/finalesliga.h"
-#include "screens/competitions/premios/pantallasinfo.h"
+#include "screens/competitions/info/finalesliga.h"
+#include "screens/competitions/info/pantallasinfo.h"
 #include "screens/competitions/premios/paginajugadores.h"
 #include "screens/competitions/premios/paginapremios.h"
 

@@ -15,7 +15,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
-#include "screens/competitions/premios/pantallasinfo.h"
+#include "screens/competitions/info/pantallasinfo.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The content of screen 946 (the end of the leagues) as the game builds it.
 #pragma once
 
-#include "screens/competitions/premios/pantallasinfo.h"
+#include "screens/competitions/info/pantallasinfo.h"
 
 namespace FinalesLigaJuego {
 // The screen built for the main window (the two numbers are not read); false when the base screen

@@ -1,6 +1,6 @@
 // The information screens of the season: their shared end button, what they own and their creation
 // through the installed operations.
-#include "screens/competitions/premios/pantallasinfo.h"
+#include "screens/competitions/info/pantallasinfo.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 // Screen 946, the end of the leagues: the end-of-season windows of every league part of the countries
 // the selector offers, gathered once when the screen is built and placed country by country.
-#include "screens/competitions/premios/finalesliga.h"
+#include "screens/competitions/info/finalesliga.h"
 
 #include <vector>
 
