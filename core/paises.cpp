@@ -2,12 +2,16 @@
 #include "core/paises.h"
 
 #include <cstdio>
+#include <iterator>
 #include <new>
 
 #include "core/contexto.h"
+#include "core/nombrepaisidioma.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "texts/tablas.h"
+#include "texts/tx_paises.h"
 
 namespace {
 
@@ -61,7 +65,33 @@ CGFXSurface* CrearBandera(const char* patron, int pais)
     return s;
 }
 
+// The country names' table of the text tables: country n is element n % 32 of list n / 32.
+struct SListaNombresPais {
+    const char* const* textos;
+    int num;
+};
+const SListaNombresPais kListasNombresPais[] = {
+    {tx_paises::TX_PAISES_0, static_cast<int>(std::size(tx_paises::TX_PAISES_0))},
+    {tx_paises::TX_PAISES_1, static_cast<int>(std::size(tx_paises::TX_PAISES_1))},
+    {tx_paises::TX_PAISES_2, static_cast<int>(std::size(tx_paises::TX_PAISES_2))},
+    {tx_paises::TX_PAISES_3, static_cast<int>(std::size(tx_paises::TX_PAISES_3))},
+};
+constexpr int kNombresPorListaPais = 32;
+
 }  // namespace
+
+const char* NombrePaisIdioma(int pais)
+{
+    const int32_t idioma = textos::principal::g_nIdioma;
+    if (idioma < textos::kIdiomaIngles || idioma > textos::kIdiomaAleman || pais < 0)
+        return nullptr;
+    const size_t lista = static_cast<size_t>(pais / kNombresPorListaPais);
+    const int elemento = pais % kNombresPorListaPais;
+    if (lista >= std::size(kListasNombresPais) || elemento >= kListasNombresPais[lista].num)
+        return nullptr;
+    const char* n = kListasNombresPais[lista].textos[elemento];
+    return n && *n ? n : nullptr;
+}
 
 void CListaPaises::Cargar()
 {
@@ -102,7 +132,12 @@ const char* CListaPaises::GetNombre(int pais) const
 {
     if (m_Nombres.GetNum() == 0 || pais < 0)
         return "";
-    return m_Nombres.GetCadena(pais < m_Nombres.GetNum() ? pais : 0);
+    const int numero = pais < m_Nombres.GetNum() ? pais : 0;
+    // The world's data names the countries in Spanish; under another language (English to German) a
+    // country of the names' table takes its name from there.
+    if (const char* n = NombrePaisIdioma(numero))
+        return n;
+    return m_Nombres.GetCadena(numero);
 }
 
 void CListaPaises::Crecer(int pais, CLista<CGFXSurface*>& lista)

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "paises_carpeta.h"
 #include "platform/win/crt.h"
 #include "tools/worldtext/escritorlistas.h"
+#include "texts/tablas.h"
+#include "texts/tx_paises.h"
 #include "tools/worldtext/textosmundo.h"
 
 namespace {
@@ -48,6 +52,70 @@ TEST_F(ListaPaises, LoadsEveryCountryOfTheSampleWorld)
         EXPECT_STREQ(paises.GetNombre(c.pais), c.nombre) << c.pais;
     EXPECT_STREQ(paises.GetNombre(-1), "");
     EXPECT_STREQ(paises.GetNombre(500), paises.GetNombre(0));  // beyond the list: the first name
+}
+
+// Plays the game in a language for the length of a test: the tables' texts and the code the game
+// reads, both put back at the end.
+class IdiomaPaises {
+public:
+    explicit IdiomaPaises(int32_t idioma) : m_nAntes(textos::principal::g_nIdioma)
+    {
+        textos::principal::g_nIdioma = idioma;
+        textos::principal::AplicarIdioma(idioma);
+    }
+    ~IdiomaPaises()
+    {
+        textos::principal::g_nIdioma = m_nAntes;
+        textos::principal::AplicarIdioma(m_nAntes);
+    }
+
+private:
+    int32_t m_nAntes;
+};
+
+TEST_F(ListaPaises, OtherLanguagesTakeTheCountryNamesFromTheNamesTable)
+{
+    CListaPaises paises;
+    paises.Cargar();
+    ASSERT_EQ(paises.GetNumPaises(), static_cast<int>(kNumPaisesMundo));
+    // The world's Spanish names, as the game shows them in Spanish.
+    std::vector<std::string> espanol;
+    {
+        IdiomaPaises es(textos::kIdiomaEspanol);
+        for (int pais = 0; pais < paises.GetNumPaises(); ++pais)
+            espanol.push_back(paises.GetNombre(pais));
+        // The names' table says in Spanish what the world says, country by country (the table's
+        // lists hold 32 names each).
+        const char* const* listas[] = {tx_paises::TX_PAISES_0, tx_paises::TX_PAISES_1, tx_paises::TX_PAISES_2,
+                                       tx_paises::TX_PAISES_3};
+        for (int pais = 0; pais < paises.GetNumPaises(); ++pais)
+            EXPECT_EQ(listas[pais / 32][pais % 32], espanol[static_cast<size_t>(pais)]) << pais;
+        EXPECT_EQ(std::size(tx_paises::TX_PAISES_3), kNumPaisesMundo - 96);
+    }
+    const struct {
+        int32_t idioma;
+        int pais;
+        const char* nombre;  // null: the world's Spanish name
+    } casos[] = {
+        {textos::kIdiomaIngles, 30, "England"},      {textos::kIdiomaIngles, 22, "Spain"},
+        {textos::kIdiomaIngles, 2, "Germany"},       {textos::kIdiomaIngles, 27, "Holland"},
+        {textos::kIdiomaIngles, 32, "Northern Ireland"}, {textos::kIdiomaIngles, 96, "United Arab Emirates"},
+        {textos::kIdiomaIngles, 114, "Malta"},       {textos::kIdiomaIngles, 3, "Argentina"},
+        {textos::kIdiomaIngles, 0, "Others"},        {textos::kIdiomaIngles, 500, "Others"},
+        {textos::kIdiomaIngles, -1, ""},
+        {textos::kIdiomaEspanol, 30, nullptr},       {textos::kIdiomaArgentino, 22, nullptr},
+        {textos::kIdiomaClaves, 2, nullptr},         {textos::kIdiomaItaliano, 30, nullptr},
+        {textos::kIdiomaAleman, 114, nullptr},
+    };
+    for (const auto& c : casos) {
+        IdiomaPaises idioma(c.idioma);
+        const std::string esperado = c.nombre ? c.nombre : espanol[static_cast<size_t>(c.pais)];
+        EXPECT_EQ(paises.GetNombre(c.pais), esperado) << "language " << c.idioma << ", country " << c.pais;
+    }
+    // Without the world's names there is no country to name, in any language.
+    CListaPaises vacia;
+    IdiomaPaises en(textos::kIdiomaIngles);
+    EXPECT_STREQ(vacia.GetNombre(30), "");
 }
 
 TEST_F(ListaPaises, MembershipTablesFollowTheNumbers)

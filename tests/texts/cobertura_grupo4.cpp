@@ -1,5 +1,6 @@
 // Expected coverage of the languages 3 to 7 in the contexts of the sheets
-// pantallas_club, marco_pantallas, ventana_opciones, alineacion_caja, entrenadores_sponsors, plantilla_seguros.
+// pantallas_club, marco_pantallas, ventana_opciones, alineacion_caja, entrenadores_sponsors, plantilla_seguros,
+// paises.
 #include "cobertura.h"
 
 namespace {
@@ -190,6 +191,13 @@ const cobertura::SFila aFilasGrupo4[] = {
     {ETabla::Principal, "tx_plantilla", 5, 23, 0, 0},
     {ETabla::Principal, "tx_plantilla", 6, 23, 0, 0},
     {ETabla::Principal, "tx_plantilla", 7, 23, 0, 0},
+
+    // paises.tsv: the 115 country names; English has its own where they differ from the Spanish
+    {ETabla::Principal, "tx_paises", 3, 68, 47, 0},
+    {ETabla::Principal, "tx_paises", 4, 0, 115, 0},
+    {ETabla::Principal, "tx_paises", 5, 0, 115, 0},
+    {ETabla::Principal, "tx_paises", 6, 0, 115, 0},
+    {ETabla::Principal, "tx_paises", 7, 0, 115, 0},
 };
 
 const cobertura::SRegistro registroGrupo4(aFilasGrupo4, sizeof aFilasGrupo4 / sizeof aFilasGrupo4[0]);

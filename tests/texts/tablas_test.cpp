@@ -465,6 +465,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_KLBWinficharentranador", 25, 34, 0, 1, 1, 32},
         {ETabla::Principal, "tx_KLBSponsors", 10, 10, 0, 0, 0, 10},
         {ETabla::Principal, "tx_klbwinempleadomensajes", 2, 2, 0, 0, 0, 2},
+        {ETabla::Principal, "tx_paises", 4, 115, 0, 0, 115, 0},
     };
 
     Aplicar(1);
