@@ -25,6 +25,7 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinestresumen.h"
 #include "texts/tx_klbwinestvallas.h"
+#include "tools/makeworld/graficosoficina.h"
 #include "tools/makeworld/graficospantallas.h"
 
 namespace {
@@ -446,6 +447,31 @@ TEST_F(EstadioDiaPartido, AwayTicketArrowsStayOffSeasonTicketsStillMove)
     EXPECT_EQ(m_pEstadio->GetPrecio(8 + 2), 50500u);
 }
 
+TEST_F(EstadioDiaPartido, TheSeasonTicketPriceStandsInItsFramePieces)
+{
+    // The two pieces of the frame, each as large as its picture, beside the season-ticket arrows.
+    ASSERT_TRUE(EscribirGraficosOficinaMundo());
+    Modular(true);
+    Grada({1, 4, 7, 10});
+    CPaginaDiaPartido& p = AbrirDiaPartido();
+    ASSERT_TRUE(p.Temporada());
+    const CRectangulo esperados[2] = {{21, 351, 51, 368}, {162, 351, 192, 368}};
+    for (int lado = 0; lado < 2; ++lado) {
+        CPiezaMarcoAbono& pieza = p.PiezaMarco(lado);
+        ASSERT_TRUE(pieza.IsCreated()) << lado;
+        EXPECT_EQ(pieza.GetParent(), &p);
+        EXPECT_EQ(pieza.GetRect(), esperados[lado]) << lado;
+        ASSERT_NE(pieza.m_pImagen, nullptr);
+        EXPECT_FALSE(pieza.m_pImagen->IsEmpty()) << lado;
+    }
+    // The pieces are drawn (through their alphas) when the page paints.
+    int dibujadas = 0;
+    for (const GFXLlamadaDibujo& l : Dibujar())
+        if ((l.ventana == &p.PiezaMarco(0) || l.ventana == &p.PiezaMarco(1)) && l.operacion == "DrawMix")
+            ++dibujadas;
+    EXPECT_EQ(dibujadas, 2);
+}
+
 TEST_F(EstadioDiaPartido, SeatTypesWithoutSeatsAreOffAndTheFirstWithSeatsIsChosen)
 {
     Modular(true);
@@ -476,6 +502,8 @@ TEST_F(EstadioDiaPartido, NoSeasonTicketsAfterTheFourthMatch)
     EXPECT_FALSE(p.Temporada());
     EXPECT_FALSE(p.Flecha(CPaginaDiaPartido::kIdSubirAbono).IsCreated());
     EXPECT_FALSE(p.EtiquetaAbono().IsCreated());
+    EXPECT_FALSE(p.PiezaMarco(0).IsCreated());
+    EXPECT_FALSE(p.PiezaMarco(1).IsCreated());
     m_pPantalla.reset();
     CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.RemoveAt(1);
     CContextoJuego::m_pListaCompeticiones->m_aCargadas.RemoveAt(1);
@@ -486,6 +514,7 @@ TEST_F(EstadioDiaPartido, OnePriceWithoutModularStadium)
     Club().m_nPrecioEntrada = 1500;
     CPaginaDiaPartido& p = AbrirDiaPartido();
     EXPECT_FALSE(p.BotonTipo(0).IsCreated());
+    EXPECT_FALSE(p.PiezaMarco(0).IsCreated());
     EXPECT_FALSE(p.Flecha(CPaginaDiaPartido::kIdBajarEntrada).IsEnabled());
     int pasos = 0;
     while (Clic(CPaginaDiaPartido::kIdSubirEntrada))

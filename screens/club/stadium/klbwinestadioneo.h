@@ -122,6 +122,15 @@ public:
     void PaintWindow(CGFXDrawContext& dc) override;
 };
 
+// A piece of the frame round the season-ticket price: its picture through its alpha (nothing
+// without a picture).
+class CPiezaMarcoAbono : public CRORIridow {
+public:
+    void PaintWindow(CGFXDrawContext& dc) override;
+    const CGFXSurface* m_pImagen = nullptr;
+    const CGFXSurface* m_pAlfa = nullptr;
+};
+
 // The match day: ticket prices (by seat type with the modular stadium, else the club's one price)
 // and, early in the season, the season-ticket prices.
 class CPaginaDiaPartido : public CPaginaEstadio {
@@ -150,6 +159,10 @@ public:
     CBotonTipoAsiento& BotonTipo(int tipo) { return m_aTipos[tipo]; }
     CGFXStaticControl& EtiquetaEntrada() { return m_Entrada; }
     CGFXStaticControl& EtiquetaAbono() { return m_Abono; }
+    // The season-ticket price's frame pieces, left (0) and right (1).
+    CPiezaMarcoAbono& PiezaMarco(int lado) { return m_aPiezasMarco[lado]; }
+    static constexpr int kXPiezaMarco[2] = {21, 162};
+    static constexpr int kYPiezaMarco = 351;
 
 private:
     static bool EnCasa(const CEquipo& equipo);
@@ -161,6 +174,8 @@ private:
     CGFXStaticControl m_EntradaGrande, m_Entrada, m_Abono;
     CFlechasEstadio m_Flechas;
     CGFXSurface m_Barra, m_BarraAlfa, m_Selector, m_SelectorAlfa;
+    CGFXSurface m_aMarco[2], m_aMarcoAlfa[2];
+    CPiezaMarcoAbono m_aPiezasMarco[2];
 };
 
 class CPaginaVallas;

@@ -328,6 +328,16 @@ void CFlechasEstadio::Poner(CGFXButtonControl& b, bool derecha)
     }
 }
 
+void CPiezaMarcoAbono::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_pImagen || m_pImagen->IsEmpty())
+        return;
+    if (m_pAlfa && !m_pAlfa->IsEmpty())
+        dc.DrawMix(*m_pImagen, *m_pAlfa, 0, 0);
+    else
+        dc.DrawBitmap(*m_pImagen, 0, 0);
+}
+
 void CBotonTipoAsiento::PaintWindow(CGFXDrawContext& dc)
 {
     dc.SetFont("helneb10");
@@ -389,6 +399,20 @@ bool CPaginaDiaPartido::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
         m_Barra.Create("Graficos\\ESTADIO\\barra_entrada.bmp", 0, -1, prof);
         m_BarraAlfa.CreateAlpha("Graficos\\ESTADIO\\barra_entrada_alpha.bmp");
         if (m_bTemporada) {
+            // The season-ticket price's frame: its two pieces, each as large as its picture.
+            static const char* const kPiezasMarco[2][2] = {
+                {"Graficos\\caja\\barr_fech_izq.bmp", "Graficos\\caja\\barr_fech_izq_alpha.bmp"},
+                {"Graficos\\caja\\barr_fech_der.bmp", "Graficos\\caja\\barr_fech_der_alpha.bmp"}};
+            for (int lado = 0; lado < 2; ++lado) {
+                m_aMarco[lado].Create(kPiezasMarco[lado][0], 0, -1, prof);
+                m_aMarcoAlfa[lado].CreateAlpha(kPiezasMarco[lado][1]);
+                CPiezaMarcoAbono& pieza = m_aPiezasMarco[lado];
+                pieza.m_pImagen = &m_aMarco[lado];
+                pieza.m_pAlfa = &m_aMarcoAlfa[lado];
+                const int x = kXPiezaMarco[lado];
+                pieza.Create(this, CRectangulo(x, kYPiezaMarco, x + m_aMarco[lado].Width(), kYPiezaMarco + m_aMarco[lado].Height()),
+                             "", 0x800, 0);
+            }
             flecha(kIdBajarAbono, 48, 346);
             flecha(kIdSubirAbono, 136, 346);
             m_Abono.Create(this, CRectangulo(68, 351, 68 + 78, 351 + 17), "", 0x800, 0, CColor(255, 255, 255));
