@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/flujos.h"
+#include "app/ventanaprincipal.h"
 #include "core/listacompeticiones.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/excepcion.h"
@@ -19,6 +20,7 @@
 #include "screens/competitions/info/pantallacalendario.h"
 #include "screens/competitions/info/pantallaprogresoliga.h"
 #include "screens/competitions/info/pantallaprogresotemporadas.h"
+#include "simulator/sound/gestorsonido.h"
 #include "texts/tx_pantallacalendario.h"
 #include "tools/makeworld/graficoscalendario.h"
 
@@ -565,6 +567,67 @@ TEST_F(Calendario, LaVentanaDelDiaSoloEnDiasMarcadosYLosCodigosTerminanAmbas)
             EXPECT_EQ(anchoRaya, 276);
         }
     }
+}
+
+// The game's sound manager in a test: notes the sounds queued.
+class CSonidoCalendario : public CGestorSonido {
+public:
+    bool EncolarEvento(int codigo) override
+    {
+        m_aCodigos.push_back(codigo);
+        return true;
+    }
+    std::vector<int> m_aCodigos;
+};
+
+TEST_F(Calendario, SonidosDeFlechasDiasMarcadosYVentanaDelDia)
+{
+    // The game's main window carries the sound manager the screen queues on.
+    m_pPrincipal.reset();
+    auto* ventana = new CGFXKlbMainWnd();
+    m_pPrincipal.reset(ventana);
+    m_pPrincipal->CGFXMainWindow::Initialize();
+    auto* sonido = new CSonidoCalendario();
+    ventana->CambiarSonido(sonido);
+
+    CCompCalendario& copa = Anadir(1001, DescCopa(22), "Copa", CNXDate(15, 8, 2000), CNXDate(20, 11, 2000));
+    copa.Jugar(CNXDate(21, 9, 2000), 10, 20, 0, 0, false, "Semifinal");
+    PCal& p = Pantalla();
+    CBotonDiaCalendario* marcado = CeldaDe(p, CNXDate(21, 9, 2000));
+    CBotonDiaCalendario* libre = CeldaDe(p, CNXDate(19, 9, 2000));
+    ASSERT_NE(marcado, nullptr);
+    ASSERT_NE(libre, nullptr);
+    using Codigos = std::vector<int>;
+    const int mes = CPantallaCalendario::kSonidoMes;
+    // The pointer over a day: a sound only over a marked one.
+    sonido->m_aCodigos.clear();
+    libre->GFXEvMouseIn(CPunto(3, 3), 0);
+    EXPECT_EQ(sonido->m_aCodigos, Codigos{});
+    marcado->GFXEvMouseIn(CPunto(3, 3), 0);
+    EXPECT_EQ(sonido->m_aCodigos, Codigos{CPantallaCalendario::kSonidoDiaMarcado});
+    // A free day opens nothing and is silent; a marked day sounds and opens its window.
+    sonido->m_aCodigos.clear();
+    p.Notify(GFX_EV_CLICK, libre);
+    EXPECT_EQ(sonido->m_aCodigos, Codigos{});
+    CGFXGuion dentro;
+    dentro.Terminar(0);
+    CGFXGuion todo;
+    todo.Accion([&] {
+        dentro.Encolar();
+        p.Notify(GFX_EV_CLICK, marcado);
+    });
+    todo.Terminar(kResultadoAtras);
+    EXPECT_EQ(todo.EjecutarModal(p), kResultadoAtras);
+    ASSERT_FALSE(sonido->m_aCodigos.empty());
+    EXPECT_EQ(sonido->m_aCodigos.front(), CPantallaCalendario::kSonidoDia);
+    // Each month arrow sounds, also when the month cannot move (the first month is August).
+    sonido->m_aCodigos.clear();
+    p.Notify(GFX_EV_CLICK, &p.Flecha(0));
+    p.Notify(GFX_EV_CLICK, &p.Flecha(0));
+    EXPECT_EQ(p.MesMostrado(), CNXDate(1, 8, 2000));
+    p.Notify(GFX_EV_CLICK, &p.Flecha(1));
+    EXPECT_EQ(sonido->m_aCodigos, (Codigos{mes, mes, mes}));
+    m_pPantalla.reset();
 }
 
 // ---- pictures ----------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/flujos.h"
+#include "app/ventanaprincipal.h"
 #include "competitions/competicion.h"
 #include "competitions/descriptor.h"
 #include "core/contexto.h"
@@ -20,6 +21,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
+#include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallacalendario.h"
 
@@ -121,8 +123,17 @@ void CBotonDiaCalendario::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(3, 3, todo.right - 3, todo.bottom - 3), texto, GFX_TXT_MEDIO);
 }
 
+// The calendar's interface sounds, queued on the main window's sound manager (none without one).
+static void SonidoCalendario(int sonido)
+{
+    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
+        s->EncolarEvento(sonido);
+}
+
 void CBotonDiaCalendario::GFXEvMouseIn(const CPunto& pt, uint32_t teclas)
 {
+    if (m_nRelleno != kSinRelleno)
+        SonidoCalendario(CPantallaCalendario::kSonidoDiaMarcado);
     MoveToTop(false);
     CGFXButtonControl::GFXEvMouseIn(pt, teclas);
 }
@@ -769,6 +780,7 @@ void CPantallaCalendario::Refrescar()
 
 void CPantallaCalendario::MesAnterior(CRORIridow*)
 {
+    SonidoCalendario(kSonidoMes);
     if (m_PrimerMes < m_MesMostrado)
         m_MesMostrado.RestarIntervalo(CNXDate(0, 1, 0));
     ConstruirMeses(m_MesMostrado);
@@ -776,6 +788,7 @@ void CPantallaCalendario::MesAnterior(CRORIridow*)
 
 void CPantallaCalendario::MesSiguiente(CRORIridow*)
 {
+    SonidoCalendario(kSonidoMes);
     if (m_MesMostrado < m_UltimoMes)
         m_MesMostrado.SumarIntervalo(CNXDate(0, 1, 0));
     ConstruirMeses(m_MesMostrado);
@@ -786,6 +799,7 @@ void CPantallaCalendario::OnDia(CRORIridow* control)
     auto* celda = dynamic_cast<CBotonDiaCalendario*>(control);
     if (!celda || !celda->m_nEquipo || celda->m_Fecha == CNXDate() || !celda->m_pCalendario)
         return;
+    SonidoCalendario(kSonidoDia);
     auto* ventana = new (std::nothrow) CVentanaDiaCalendario();
     if (!ventana)
         CGFXException::SinMemoria();

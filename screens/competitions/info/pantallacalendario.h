@@ -109,6 +109,8 @@ public:
     static constexpr uint32_t kIdMesAnterior = 4;
     static constexpr uint32_t kIdMesSiguiente = 5;
     static constexpr uint32_t kIdDia = 6;
+    // Interface sounds: a month arrow, the pointer over a marked day, a marked day opened.
+    static constexpr int kSonidoMes = 75, kSonidoDiaMarcado = 25, kSonidoDia = 74;
     static constexpr int kMeses = 2, kSemanas = 5, kDias = 7;
     static constexpr int kMaxProximos = 4;
     static constexpr uint32_t kMarcoHoy = 0xD20000;
