@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Walks a new career game through a whole season played in the game under a virtual X display: from
+# the start menu to the hub (the manager runs the whole club), then the hub's continue day after day
+# until the season's end, when the cup finals (947), the end of the leagues (946) and the overall
+# standings (977) open by themselves and go on by their CONTINUE, the hub's place. Every step that
+# leaves a screen other than the hub up is captured (NNN_pantalla: the user's match information, the
+# draws, the season's information screens); the hub itself every KLB_PASEO_CADA steps (default 25).
+#
+#     tools/screenshot_fin_temporada.sh [output folder]
+#
+# KLB_DIAS (default 320) is the number of continues; KLB_PASEO_PAUSA (seconds, default 2) the wait after
+# each. The language, the display and the waits: see tools/paseo_comun.sh (English by default).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/paseo_comun.sh
+paseo_iniciar "${1:-build/capturas_fin_temporada}" 97
+
+paseo_menu_inicio
+paseo_club_elegido
+cada=${KLB_PASEO_CADA:-25}
+pausa=${KLB_PASEO_PAUSA:-2}
+for paso in $(seq 1 "${KLB_DIAS:-320}"); do
+  clic 748 549                      # continue (the information screens' CONTINUE stands at the same place)
+  sleep "$pausa"
+  # A message box over the hub (its OK button at 578, 401): the staff's notices are answered OK; the
+  # "The line-up is not valid." box (dark at 400, 300) also has the line-up REALIGNed and the hub back.
+  if [ "$(pixel 578 401)" = 435C85 ]; then
+    captura "$(printf '%03d_aviso' "$paso")"
+    alineacion=$(pixel 400 300)
+    clic 578 401
+    esperar 3
+    if [ "$alineacion" = 1C2C4A ]; then
+      clic 529 193
+      esperar 1
+      clic 768 238
+      esperar 3
+    fi
+    continue
+  fi
+  # A dismissed manager lands on the job offers: the walk ends there.
+  if [ "$(pixel 300 200)" = C8D4E8 ] && [ "$(pixel 500 250)" = C8D4E8 ]; then
+    captura "$(printf '%03d_ofertas' "$paso")"
+    exit 0
+  fi
+  if [ "$(pixel 305 160)" != 5B70D1 ]; then
+    captura "$(printf '%03d_pantalla' "$paso")"
+  elif [ $((paso % cada)) -eq 0 ]; then
+    captura "$(printf '%03d_hub' "$paso")"
+  fi
+done
