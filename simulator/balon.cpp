@@ -381,7 +381,7 @@ void CBalon::ResetPosition()
     OlvidarToques();
     m_nUltimoEquipo = m_nEquipoJugador = -1;
     m_nUltimoEquipoPrevio = m_nEquipoB = -2;
-    m_bCabezazo = m_bEnManos = m_bTiroA = m_bTiroB = 0;
+    m_bCabezazo = m_bEnManos = m_bTiroA = m_bTiroB = m_bGolpeLejano = 0;
     m_nContacto = kContactoNinguno;
     m_fCurva = 0.0f;
     Recalcular();

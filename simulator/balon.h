@@ -126,6 +126,7 @@ public:
     int m_bEnCampo = 1;                        // inside the pitch box
     C3DPoint m_vPuntoSaque;                    // restart placement point
     uint8_t m_bCabezazo = 0;
+    uint8_t m_bGolpeLejano = 0;                // the last kick came from over 30 m off the goal line attacked
     uint8_t m_bEnManos = 0;                    // held in a goalkeeper's hands
     uint8_t m_bTiroA = 0, m_bTiroB = 0;        // the simulator's two shot flags
     uint8_t m_bOculto = 0;

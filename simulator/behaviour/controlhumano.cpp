@@ -361,12 +361,6 @@ void CJugadorSim::GolpearPlaneado(bool tiro, CJugadorSim* receptor)
     }
     m_pEquipo->m_pAdelantado = nullptr;
     b.m_pReceptorDesignado = receptor;
-    if (receptor && receptor != this) {
-        ++m_pEquipo->m_nPases;
-        m_pEquipo->m_bPaseEnCurso = 1;
-        if (!s->IncidentePendiente())
-            receptor->MarcarFueraDeJuego();
-    }
     C3DPoint paso = objetivo - bp;
     paso.z = 0.0f;
     paso.Normaliza();
@@ -375,6 +369,8 @@ void CJugadorSim::GolpearPlaneado(bool tiro, CJugadorSim* receptor)
     b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), g.curva);
     b.m_pPasador = this;
     b.PonerUltimoJugador(this);
+    // The pass counted and its offside judged, or the cross or long ball reported.
+    TrasGolpeo();
     m_nEspera = kTicksTrasGolpeMando;
     m_vObjetivoBalon = m_vObjetivoBalon2 = C3DPoint();
     m_bVaselina = 0;

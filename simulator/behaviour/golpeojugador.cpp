@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/lienzo/aleatorio.h"
+#include "simulator/balon.h"
+#include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/presentation/camarapartido.h"
 #include "simulator/simulador.h"
@@ -89,4 +91,65 @@ void CJugadorSim::PasoTiro()
     if (m_nTipoAnimacion == kTipoTiro)
         m_nTipoAnimacion = 0;
     Tirar();
+}
+
+int CJugadorSim::ClaseCentro(float yBote, float yJugador)
+{
+    if (std::fabs(yBote) < 2.0f)
+        return 2;
+    if ((yBote < 0.0f) == (yJugador < 0.0f))
+        return 1;
+    return std::fabs(yBote) >= 26.0f ? 4 : 3;
+}
+
+bool CJugadorSim::TrasGolpeo()
+{
+    CSimulador* s = Simulador();
+    if (!s || !m_pEquipo)
+        return false;
+    CBalon& b = s->m_Balon;
+    const uint32_t estado = s->m_nEstado;
+    const C3DPoint bote = b.PuntoDeBote(0);
+    // Only a team-mate receives: himself (a shot after he was passed to) or a rival named by an
+    // older ball makes no pass.
+    CJugadorSim* receptor = b.m_pReceptorDesignado;
+    if (receptor && (receptor == this || receptor->m_pEquipo != m_pEquipo))
+        receptor = nullptr;
+    const bool lanzado = estado == CSimulador::kSaqueBanda;  // thrown, not kicked
+    // Nobody is offside straight from a throw-in, a corner or a goal kick (the goalkeeper's kick
+    // or throw from his hands is open to it); a penalty has no receiver.
+    const bool sinFueraDeJuego = lanzado || estado == CSimulador::kSaqueCorner || estado == CSimulador::kPenalti ||
+                                 (estado == CSimulador::kSaquePuerta && !s->m_bSaquePortero);
+    m_pEquipo->m_bPaseEnCurso = receptor ? 1 : 0;
+    if (receptor) {
+        ++m_pEquipo->m_nPases;
+        if (!sinFueraDeJuego && !s->IncidentePendiente())
+            receptor->MarcarFueraDeJuego();
+    }
+    const bool ejecutor = s->m_pEjecutor == this && estado >= CSimulador::kSaqueCentro && estado <= CSimulador::kPenalti;
+    const bool boteJunto = !EnCampoPropio(bote) && (EnAreaPenalti(bote, s->m_fMitadLargo, s->m_fMitadAncho) ||
+                                                     JuntoAlAreaPenalti(bote));
+    if (!lanzado && JuntoAlAreaPenalti(Posicion()) && !EnCampoPropio(Posicion()) && boteJunto &&
+        DistanciaAproximada(bote) > 10.0f) {
+        if (estado != CSimulador::kSaqueCorner)
+            s->InformarSuceso(kSucesoCentro, this, 0);
+    } else if (!ejecutor && !receptor) {
+        if (DistanciaSuelo(Posicion(), PorteriaRival()) > 60.0f)
+            s->InformarSuceso(kSucesoBalonLargo, this, 0);
+        else
+            ++m_pEquipo->m_nGolpesSinReceptor;
+    }
+    if (ejecutor) {
+        if (estado == CSimulador::kTiroLibre)
+            PonerAccion(28, 15);
+        s->m_pUltimoEjecutor = this;
+    }
+    if (estado != CSimulador::kPenalti) {
+        if (estado == CSimulador::kSaqueCorner)
+            s->m_nTicksTrasReanudar = 90;
+        s->PonerEstado(CSimulador::kJuego);
+        s->m_vGolpePlaneado.valido = 0;
+    }
+    b.m_bGolpeLejano = std::fabs(m_fX + m_fPorteriaPropiaX) > 30.0f ? 1 : 0;
+    return b.m_bGolpeLejano != 0;
 }

@@ -443,6 +443,7 @@ void CJugadorSim::Despejar()
     paso.Normaliza();
     b.ChutarA(objetivo, 0.0f, 70.0f * kGradosJugador, static_cast<float>(std::max(m_nPotencia, 80)), paso);
     b.Lanzar(b.m_vUltimoChute, 0.0f);
+    TrasGolpeo();
     m_nEspera = kTicksTrasJugar;
 }
 
@@ -557,6 +558,7 @@ void CJugadorSim::Tirar()
     paso.Normaliza();
     b.ChutarA(objetivo, 0.0f, elevacion * kGradosJugador, potencia, paso);
     b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), 0.0f);
+    TrasGolpeo();
     m_nEspera = kTicksTrasJugar;
 }
 
@@ -723,15 +725,8 @@ void CJugadorSim::GolpearPase(const SPaseEnCurso& pase)
     if (pase.centro)
         ++m_pEquipo->m_nCentros;
     m_pEquipo->m_pAdelantado = nullptr;
-    // Played on for himself it is no pass.
+    // Played on for himself it is no pass (the kick's bookkeeping counts it and judges offside).
     b.m_pReceptorDesignado = receptor;
-    if (receptor) {
-        ++m_pEquipo->m_nPases;
-        m_pEquipo->m_bPaseEnCurso = 1;
-        // Offside is judged now, where the receiver stands as the ball is played.
-        if (!s->IncidentePendiente())
-            receptor->MarcarFueraDeJuego();
-    }
     const C3DPoint bp = b.m_vPos;
     C3DPoint paso = pase.objetivo - bp;
     paso.z = 0.0f;
@@ -739,6 +734,7 @@ void CJugadorSim::GolpearPase(const SPaseEnCurso& pase)
     b.ChutarA(pase.objetivo, pase.curva, pase.elevacion, static_cast<float>(m_nPotencia), paso);
     b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), pase.curva);
     b.m_pPasador = this;
+    TrasGolpeo();
     m_nEspera = kTicksTrasJugar;
     for (CEquipoSim& e : s->m_aEquipos)
         e.ReaccionarBalonAlArea();
@@ -763,6 +759,7 @@ void CJugadorSim::BalonLargo(const C3DPoint& destino, float elevacion)
     paso.Normaliza();
     b.ChutarA(objetivo, 0.0f, elevacion * kGradosJugador, static_cast<float>(m_nPotencia), paso);
     b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), 0.0f);
+    TrasGolpeo();
     m_nEspera = kTicksTrasJugar;
 }
 
@@ -788,15 +785,14 @@ bool CJugadorSim::Centrar()
     const C3DPoint bp = b.m_vPos;
     b.SoltarPoseedor();
     b.m_pReceptorDesignado = r;
-    m_pEquipo->m_pAdelantado = nullptr;  // never an offside team-mate
-    m_pEquipo->m_bPaseEnCurso = 1;
-    ++m_pEquipo->m_nPases;
+    m_pEquipo->m_pAdelantado = nullptr;  // no delayed offside for whoever gets to it
     ++m_pEquipo->m_nCentros;
     C3DPoint paso = c.objetivo - bp;
     paso.z = 0.0f;
     paso.Normaliza();
     b.ChutarA(c.objetivo, c.curva, c.elevacion, static_cast<float>(m_nPotencia), paso);
     b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), c.curva);
+    TrasGolpeo();
     m_nEspera = kTicksTrasJugar;
     return true;
 }
@@ -1011,7 +1007,6 @@ void CJugadorSim::Decidir()
             b.ColocarEn(C3DPoint(m_fX - SignoJugador(PropiaPorteria().x) * 1.0f, m_fY, 0.0f));
             SaquePortero(false);
             s->m_bSaquePortero = 0;
-            s->PonerEstado(CSimulador::kJuego);
             m_nEspera = kTicksTrasJugar;
             return;
         }
@@ -1065,17 +1060,13 @@ void CJugadorSim::Decidir()
         }
         b.Lanzar(b.m_vUltimoChute, s->m_vGolpePlaneado.curva);
         b.PonerUltimoJugador(this);
-        s->m_pUltimoEjecutor = this;
         s->m_bApuntando = 0;
         // A corner, free kick or goal kick taken, the user's input goes back to the play.
         if (humano && estado >= CSimulador::kSaqueCorner && estado <= CSimulador::kSaquePuerta)
             m_pEquipo->QuitarControl(this);
-        m_pEquipo->m_bPaseEnCurso = b.m_pReceptorDesignado ? 1 : 0;
         m_pEquipo->m_pAdelantado = nullptr;
-        if (m_pEquipo->m_bPaseEnCurso)
-            ++m_pEquipo->m_nPases;
-        if (estado != CSimulador::kPenalti)
-            s->PonerEstado(CSimulador::kJuego);
+        // The pass, the offside judgement, the state back to open play.
+        TrasGolpeo();
         // The ball is struck: the run-up, the wall and the keeper's stance are over.
         for (CEquipoSim& e : s->m_aEquipos)
             for (int i = 0; i < e.m_nNumJugadores; ++i) {
@@ -1084,11 +1075,6 @@ void CJugadorSim::Decidir()
                     j.m_nTipoAnimacion == kTipoGuardiaPortero || j.m_nTipoAnimacion == 44)
                     j.m_nTipoAnimacion = 0;
             }
-        // Once play is on, a restart kick's receiver may be offside (a throw-in's never).
-        if (b.m_pReceptorDesignado && estado != CSimulador::kSaqueBanda && estado != CSimulador::kPenalti &&
-            !s->IncidentePendiente())
-            b.m_pReceptorDesignado->MarcarFueraDeJuego();
-        s->m_nTicksTrasReanudar = 90;
         m_nEspera = kTicksTrasJugar;
         return;
     }

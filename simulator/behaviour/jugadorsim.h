@@ -780,6 +780,22 @@ public:
     void IrABuscarBalon(bool corner);
     // One tick of the least behaviour.
     void Mover();
+    // The bookkeeping once he has kicked the ball (every kick, in open play and at a restart): a
+    // designated receiver counts a pass and is judged for offside (not straight from a throw-in, a
+    // corner, a goal kick or a penalty, nor while an incident waits); a ball from wide of their area in their half that
+    // comes down in or beside it more than 10 m away is a cross (incident 16, none from a corner);
+    // else a kick with no receiver by anyone but the restart taker is a long ball (incident 14)
+    // from over 60 m off their goal, nearer it counted by his team as a kick without a receiver.
+    // The restart taker of a free kick follows his kick (action 28 for 15 ticks); a restart ends
+    // in open play (a penalty waits for its outcome) and the planned kick is spent. Returns the
+    // ball's far-kick flag: he stood over 30 m from the goal line he attacks.
+    bool TrasGolpeo();
+    // The cross's kind by where it comes down (y of the bounce) and where he kicked it from: 2 to
+    // the middle (under 2 m off the centre line), 1 to his own side, 3 to the far side, 4 beyond it
+    // (26 m or more out).
+    static int ClaseCentro(float yBote, float yJugador);
+    static constexpr int kSucesoBalonLargo = 14;
+    static constexpr int kSucesoCentro = 16;
 
 private:
     // The user's player meets a loose ball: the pass's bookkeeping and the ball at his feet (an

@@ -219,6 +219,7 @@ void GolpeoDesdeLasManos(CJugadorSim& portero, const C3DPoint& objetivo, float e
     b.ChutarA(objetivo, 0.0f, elevacion, static_cast<float>(portero.m_nPotencia), paso);
     b.Lanzar(b.m_vUltimoChute, 0.0f);
     b.PonerUltimoJugador(&portero);
+    portero.TrasGolpeo();
     for (CEquipoSim& e : s->m_aEquipos)
         e.ReaccionarBalonAlArea();
 }
