@@ -37,8 +37,9 @@ int MostrarFalso(const CEnvioPremios& e)
     g_visto.finales = e.m_pFinales ? e.m_pFinales->size() : 0;
     g_visto.premios = e.m_pPremios ? *e.m_pPremios : CListaPremios();
     // An award page names the month of the client's date.
-    if (e.m_pPremios)
+    if (e.m_pPremios) {
         EXPECT_EQ(e.m_Fecha, *CContextoJuego::m_pFechaActual);
+    }
     return 0;
 }
 

@@ -152,7 +152,7 @@ void SemillasPartidaOnline(CSemillas& semillas)
             const CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
             for (int i = 0; i < 3; ++i) {
                 CManager* m = CContextoJuego::m_pListaManagers->Add();
-                std::snprintf(m->m_szNombre, sizeof m->m_szNombre, "Manager %d", i);
+                std::snprintf(m->m_szNombre, sizeof m->m_szNombre, "Manager %u", static_cast<unsigned>(i) % 10u);
                 m->m_nEquipo = i < 2 ? equipos.m_aEquipos[i].m_nId : CManager::kSinEquipo;
             }
             semillas.push_back(ConSelectorOnline(kPoLista, EscribirCuerpoOnline<CVTDAListaPlayer>()));
