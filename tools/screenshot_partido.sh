@@ -20,6 +20,13 @@
 # makes at the next stoppage, the final whistle, then the transition picture and the
 # highlights screen after the match.
 #
+# With KLB_PASEO_GOL=1 as well, a real goal is saved and played back: play goes on until the instant
+# replay after a goal puts the radar away (12o), then the pause menu's REPLAYS shows the recording
+# with the goal (12q, 12r), the goal-saving dialog saves it as a replay file (12s, 12t); the
+# substitution asked for in the second half is made on the manager's line-up screen at the stop
+# (14d2, 14d3) and play goes on with the new player; after the match the game is started again and
+# the saved goal is chosen in the goal gallery (HISTORY) and played back (18 to 24).
+#
 # With KLB_PASEO_AUDIO=disk the game's sound is captured (tools/paseo_comun.sh) and the walk ends by
 # printing how loud it was before the start menu, the kick-off, play and the goal-saving dialog.
 #
@@ -63,6 +70,23 @@ if [ "${KLB_PASEO_CAMPEON:-0}" = 1 ]; then
   captura 10_hub_tras_campeones
   exit 0
 fi
+
+# The radar (bottom right of the 640 x 480 window) is put away while a replay shows and while the
+# end-of-period board does; its frame's colour at (602, 480), or that board's blue, or another.
+radar() {
+  case "$(pixel 602 480)" in
+    5B665B) echo radar ;; 002A99) echo tablero ;; *) echo oculto ;;
+  esac
+}
+# The pause menu opened with Escape and its entry N (0 RESUME MATCH, 1 REPLAYS, 2 SUBSTITUTIONS &
+# TACTICS, ...) chosen; the cursor stays where it was left within a half and starts on 0 in a new one.
+cursor_pausa=0
+entrada_pausa() {
+  tecla Escape
+  while [ "$cursor_pausa" -lt "$1" ]; do tecla Down; cursor_pausa=$((cursor_pausa + 1)); done
+  while [ "$cursor_pausa" -gt "$1" ]; do tecla Up; cursor_pausa=$((cursor_pausa - 1)); done
+  tecla Return
+}
 
 paseo_menu_inicio
 paseo_nueva_partida
@@ -134,27 +158,92 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   tecla Escape
   sleep 1;    captura 12m_3d_tras_repeticion
   marca_sonido 12m_3d_tras_repeticion
-  # Play on for a while, a picture every 3 s: stoppages show the director's shots.
-  for k in $(seq -w 1 12); do
-    sleep 3; captura "12n_3d_juego_$k" >/dev/null
-  done
-  marca_sonido 12n_3d_juego_12
-  ancho_ventana 800 400           # half time: the highlights screen in the 2D mode
-  esperar 2;  captura 13_3d_descanso
-  clic 754 556                    # play the second half
-  ancho_ventana 640 60
-  esperar 8;  captura 14_3d_segunda_parte
-  # A substitution asked for in the substitutions menu (the half's menus are new: the pause menu's
-  # cursor on its first entry, the substitutions menu's on its way back, from which Down reaches the
-  # human side's request).
-  tecla Escape
-  tecla Down; tecla Down
-  tecla Return; sleep 0.5; captura 14b_3d_menu_cambios
+  cursor_pausa=1                  # left on REPLAYS
+  mitad=1
+  if [ "${KLB_PASEO_GOL:-0}" = 1 ]; then
+    # Play on until a goal's instant replay puts the radar away (half time passed on the way when it
+    # comes first); Escape is not taken while the replay runs, so it is pressed until the pause menu
+    # is there (its first box blue at (300, 160)), the recording then holding the goal.
+    visto=0
+    ocultos=0
+    for i in $(seq 1 900); do
+      # A picture every 15 looks, to see afterwards what the search went through.
+      if [ $((i % 15)) = 0 ]; then captura "12o_busqueda_$(printf %03d "$i")" >/dev/null; fi
+      if [ "$(ancho_ventana)" = 800 ]; then
+        [ "$mitad" = 1 ] || break
+        esperar 2;  captura 13_3d_descanso
+        clic 754 556              # play the second half
+        ancho_ventana 640 60
+        mitad=2; cursor_pausa=0
+        esperar 8;  captura 14_3d_segunda_parte
+        continue
+      fi
+      if [ "$(radar)" = oculto ]; then ocultos=$((ocultos + 1)); else ocultos=0; fi
+      if [ "$ocultos" -ge 2 ]; then visto=1; captura 12o_3d_repeticion_gol; break; fi
+      sleep 0.3
+    done
+    [ "$visto" = 1 ] || { echo "no goal's instant replay was seen" >&2; exit 1; }
+    for _ in $(seq 1 120); do
+      tecla Escape
+      [ "$(pixel 300 160)" = 335599 ] && break
+      sleep 0.4
+    done
+    captura 12p_3d_pausa_tras_gol
+    while [ "$cursor_pausa" -lt 1 ]; do tecla Down; cursor_pausa=$((cursor_pausa + 1)); done
+    while [ "$cursor_pausa" -gt 1 ]; do tecla Up; cursor_pausa=$((cursor_pausa - 1)); done
+    tecla Return
+    # The recording holds the goal: the controlled replay from its start, played on, paused, the
+    # goal-saving dialog with the replay file chosen, SAVE (three rows down without video).
+    sleep 1;    captura 12q_3d_repeticion_con_gol
+    tecla ctrl+Right
+    for k in 1 2 3 4 5 6 7 8 9; do sleep 1.5; captura "12r_3d_gol_$k"; done
+    tecla space
+    tecla Return
+    sleep 0.5;  captura 12s_3d_dialogo_gol
+    tecla Down; tecla Down; tecla Down
+    sleep 0.5;  captura 12t_3d_dialogo_guardar
+    tecla Return
+    sleep 3;    captura 12u_3d_gol_guardado
+    tecla Escape
+    sleep 1;    captura 12v_3d_tras_guardar
+    ls -l "${KLB_GAME_DIR:-game}/goles" | tail -3
+  else
+    # Play on for a while, a picture every 3 s: stoppages show the director's shots.
+    for k in $(seq -w 1 12); do
+      sleep 3; captura "12n_3d_juego_$k" >/dev/null
+    done
+    marca_sonido 12n_3d_juego_12
+  fi
+  if [ "$mitad" = 1 ]; then
+    ancho_ventana 800 400         # half time: the highlights screen in the 2D mode
+    esperar 2;  captura 13_3d_descanso
+    clic 754 556                  # play the second half
+    ancho_ventana 640 60
+    mitad=2; cursor_pausa=0
+    esperar 8;  captura 14_3d_segunda_parte
+  fi
+  # A substitution asked for in the substitutions menu (the substitutions menu's cursor on its way
+  # back, from which Down reaches the human side's request).
+  entrada_pausa 2
+  sleep 0.5; captura 14b_3d_menu_cambios
   tecla Down; tecla Return
   sleep 1;    captura 14c_3d_cambio_pedido
   # The next stoppage stops the match for the substitution: the highlights screen, then play on.
   ancho_ventana 800 300
   esperar 2;  captura 14d_parada_cambio
+  if [ "${KLB_PASEO_GOL:-0}" = 1 ]; then
+    # The change made on the manager's screen: the human side's LINE-UP (left for the home side,
+    # right for the away side), a starter then a substitute, back to the highlights screen.
+    if [ "$(pixel 5 230)" != "$(pixel 5 320)" ]; then x_lado=47; else x_lado=575; fi
+    clic "$x_lado" 175
+    esperar 3;  captura 14d2_alineacion_en_partido
+    clic 100 243                  # the ninth starter
+    sleep 0.5
+    clic 100 347                  # the third substitute comes on for him
+    esperar 1;  captura 14d3_cambio_hecho
+    clic 720 578                  # back: the highlights screen
+    esperar 3;  captura 14d4_highlights_tras_cambio
+  fi
   clic 754 556
   ancho_ventana 640 60
   esperar 4;  captura 14e_3d_tras_el_cambio
@@ -170,6 +259,26 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   clic 754 556                    # continue after the final whistle
   esperar 5;  captura 17_tras_el_partido
   informe_sonido
+  if [ "${KLB_PASEO_GOL:-0}" = 1 ]; then
+    # The saved goal in the goal gallery of a new start: the list, the goal (its row among the
+    # files in name order), played back in the simulator's window, then back in the gallery.
+    goles="${KLB_GAME_DIR:-game}/goles"
+    nuevo=$(ls -t "$goles"/*.rpl | head -1)
+    fila=$(ls "$goles"/*.rpl | sort | grep -n -F "$nuevo" | cut -d: -f1)
+    echo "saved goal: $nuevo (row $fila)"
+    paseo_reiniciar 18_menu_inicio_otra_vez
+    clic 584 252                  # HISTORY: the goal gallery
+    esperar 3;  captura 19_galeria
+    clic 179 564                  # LIST
+    esperar 2;  captura 20_galeria_lista
+    clic 200 $((132 + 18 * (fila - 1)))
+    esperar 1;  captura 21_galeria_gol_guardado
+    clic 468 462                  # play it
+    sleep 2;    captura 22_gol_cargando
+    for k in 1 2 3 4 5 6 7 8; do sleep 2; captura "23_gol_reproduccion_$k"; done
+    tecla Escape
+    esperar 4;  captura 24_galeria_tras_gol
+  fi
   exit 0
 fi
 clic 754 556                      # the play button: kick-off
