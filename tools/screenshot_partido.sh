@@ -158,7 +158,7 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   tecla Escape
   sleep 1;    captura 12m_3d_tras_repeticion
   marca_sonido 12m_3d_tras_repeticion
-  cursor_pausa=1                  # left on REPLAYS
+  cursor_pausa=0                  # a replay leaves the pause menu's cursor on RESUME MATCH
   mitad=1
   if [ "${KLB_PASEO_GOL:-0}" = 1 ]; then
     # Play on until a goal's instant replay puts the radar away (half time passed on the way when it
@@ -179,7 +179,7 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
         continue
       fi
       if [ "$(radar)" = oculto ]; then ocultos=$((ocultos + 1)); else ocultos=0; fi
-      if [ "$ocultos" -ge 2 ]; then visto=1; captura 12o_3d_repeticion_gol; break; fi
+      if [ "$ocultos" -ge 4 ]; then visto=1; captura 12o_3d_repeticion_gol; break; fi
       sleep 0.3
     done
     [ "$visto" = 1 ] || { echo "no goal's instant replay was seen" >&2; exit 1; }
@@ -205,6 +205,7 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
     tecla Return
     sleep 3;    captura 12u_3d_gol_guardado
     tecla Escape
+    cursor_pausa=0
     sleep 1;    captura 12v_3d_tras_guardar
     ls -l "${KLB_GAME_DIR:-game}/goles" | tail -3
   else
