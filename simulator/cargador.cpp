@@ -302,6 +302,11 @@ bool CSimulador::Cargar(const char* repeticion, CSesionRedSim* red, uint8_t flag
         CargarAnimaciones();
         if (f.Existe("simuldat\\jugador.mpp"))
             m_Figuras.Cargar("simuldat\\jugador.mpp");
+        if (f.Existe("simuldat\\portero.mpp"))
+            m_Figuras.CargarPortero("simuldat\\portero.mpp");
+        // The faces play their gestures in hardware rendering; the match's light on the figures.
+        m_Figuras.PonerGestos(hw ? &m_PiezaGestos : nullptr);
+        m_Figuras.CrearMateriales(noche, lluvia || nieve);
         MostrarPasoCarga(3);
     }
     // 9. Goals, scaled to the pitch; the goal at -x turned half a turn.

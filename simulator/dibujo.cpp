@@ -238,6 +238,9 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
         m_Escena.balon.SetPosition(m_Balon.m_vPos);
         m_Escena.balon.Draw(&d);
     }
+    // The figures through the draw list: placed for the camera, the ones it sees drawn, then
+    // their shadows (after the shot trail's, outside replays with the shadow option on).
+    m_DibujoHumanos.Vaciar();
     // The officials: in a local match with the option on, and always outside open play.
     const bool oficiales = (m_nRolRed == 0 && m_pControl && m_pControl->m_Opciones.m_bArbitros) || m_nEstado != kJuego;
     if (oficiales) {
@@ -246,23 +249,25 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
         const CArbitroSim* oficial[3] = {&m_Arbitro, &m_aLinieres[0], &m_aLinieres[1]};
         for (int i = 0; i < 3; ++i)
             if (!oficial[i]->m_bOculto)
-                CFigurasSim::Dibujar(m_aFigurasOficiales[i], oficial[i]->m_vPos.x, oficial[i]->m_vPos.y, 0.0f,
-                                     oficial[i]->m_fRumbo, m_nTickPartido, m_bDibujoOculto != 0);
+                m_DibujoHumanos.Anyadir(m_aFigurasOficiales[i], oficial[i]->m_vPos.x, oficial[i]->m_vPos.y,
+                                        oficial[i]->m_fRumbo);
     }
-    // Outside replays, with the shadow option on, the shot trail's shadow before the figures'.
-    if (!m_bRepeticion && m_pControl && m_pControl->m_Opciones.m_nSombras)
-        m_Estela.DibujarSombra(CFigurasSim::LuzSombras(), d);
-    // The players.
     for (int i = 0; i < 2; ++i) {
         const CEquipoSim& eq = m_aEquipos[i];
         for (int k = 0; k < eq.m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
             const CJugadorSim& j = eq.m_aJugadores[k];
             if (!j.m_bEnCampo)
                 continue;  // walked off at the end of the period
-            CFigurasSim::Dibujar(m_aFiguras[i][k], j.m_fX, j.m_fY, 0.0f, j.m_fRumbo, m_nTickPartido,
-                                 m_bDibujoOculto != 0);
+            m_DibujoHumanos.Anyadir(m_aFiguras[i][k], j.m_fX, j.m_fY, j.m_fRumbo);
         }
     }
+    const float aspecto = d.Height() > 0 ? static_cast<float>(d.Width()) / static_cast<float>(d.Height()) : 4.0f / 3.0f;
+    m_DibujoHumanos.PonerCamara(CamaraDibujo(), aspecto, m_nTickPartido);
+    m_DibujoHumanos.Dibujar(m_Figuras, d, m_bDibujoOculto != 0);
+    if (!m_bRepeticion && m_pControl && m_pControl->m_Opciones.m_nSombras)
+        m_Estela.DibujarSombra(CFigurasSim::LuzSombras(), d);
+    if (!m_bDibujoOculto)
+        m_DibujoHumanos.DibujarSombras();
     // The goals.
     for (CPorteriaSim& p : m_aPorterias) {
         if (!p.Cargada())

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
@@ -10,6 +11,7 @@
 #include "simulator/simulador.h"
 #include "simulator/zonacampo.h"
 #include "simulator/presentation/aparienciahumana.h"
+#include "simulator/presentation/figuras.h"
 
 int CSimulador::s_nLuzEscena = -1;
 
@@ -192,8 +194,15 @@ void CSimulador::PrepararFigura(CFiguraSim& f, int lado, int puesto)
     // The officials' kit is chosen once a match, by the first official's draw.
     if (lado > 1 && m_Figuras.m_nKitOficial == 0)
         m_Figuras.m_nKitOficial = giro % 4 + 1;
+    VestirFigura(f, lado, puesto, giro);
+}
+
+void CSimulador::VestirFigura(CFiguraSim& f, int lado, int puesto, int giro)
+{
+    const bool portero = lado <= 1 && FiguraDePortero(lado, puesto);
+    f.m_nIdJugador = -1;
     if (!m_pControl || !m_Figuras.Cargadas()) {
-        m_Figuras.Preparar(f, nullptr, m_pAnimaciones.get());
+        m_Figuras.Preparar(f, nullptr, m_pAnimaciones.get(), portero);
         return;
     }
     CArchivosSim& a = m_pArchivos ? *m_pArchivos : ArchivosMotor();
@@ -205,7 +214,7 @@ void CSimulador::PrepararFigura(CFiguraSim& f, int lado, int puesto)
     if (lado > 1) {
         ropa = KitOficial(m_Figuras.m_nKitOficial);
         kit = m_Figuras.Textura(ropa.sCamiseta.c_str());
-    } else if (FiguraDePortero(lado, puesto)) {
+    } else if (portero) {
         ropa = KitPortero(local, lado);
         kit = m_Figuras.Textura(ropa.sCamiseta.c_str());
     } else {
@@ -223,7 +232,7 @@ void CSimulador::PrepararFigura(CFiguraSim& f, int lado, int puesto)
         // A missing shirt is read as nothing, once.
         kit = m_Figuras.Kit(lado, a.Existe(ropa.sCamiseta.c_str()) ? ropa.sCamiseta.c_str() : "");
     }
-    m_Figuras.Preparar(f, kit, m_pAnimaciones.get());
+    m_Figuras.Preparar(f, kit, m_pAnimaciones.get(), portero);
     // Build, skin and back: a player's from his line-up entry, an official's his own.
     SAspectoFigura aspecto;
     const CJugadorControl* e = lado <= 1 && puesto >= 0 && puesto < CEquipoSim::kMaxJugadores
@@ -232,13 +241,22 @@ void CSimulador::PrepararFigura(CFiguraSim& f, int lado, int puesto)
     if (e && !e->Presente())
         e = nullptr;
     aspecto.escalas = lado > 1 ? EscalasOficial() : e ? EscalasFigura(e->m_nAltura, e->m_nPeso) : EscalasFigura(175, 85);
-    aspecto.piel = m_Figuras.Textura(RutaPielFigura(e ? e->m_nPiel : 1, lado <= 1 && FiguraDePortero(lado, puesto)).c_str());
+    aspecto.piel = m_Figuras.Textura(RutaPielFigura(e ? e->m_nPiel : 1, portero).c_str());
     aspecto.dorsal = a.Existe(ropa.sDorsal.c_str()) ? ropa.sDorsal.c_str() : nullptr;
     if (e) {
         aspecto.nombre = e->m_pszNombre;
         aspecto.numero = e->m_nDorsal;
+        f.m_nIdJugador = static_cast<int>(e->m_nId);
     }
-    // The face composed from his looks (an official's from his heading draw).
+    // His photograph when the game has one, else the face composed from his looks (an
+    // official's from his heading draw).
+    std::string foto;
+    int mallaFoto = 0;
+    if (e && BuscarCaraFoto(static_cast<int>(e->m_nId), "simuldat\\texturas\\caras\\", "dbdat\\editor\\", foto,
+                            mallaFoto)) {
+        aspecto.foto = foto.c_str();
+        aspecto.mallaBaseFoto = mallaFoto;
+    }
     const SCaraGenerica cara = lado > 1 ? CaraGenericaOficial(giro % 100, m_Figuras.m_nCaras)
                                : e      ? CaraGenerica(e->m_nPiel, e->m_nColorPelo, e->m_nTipoPelo, e->m_nTipoBarba,
                                                        m_Figuras.m_nCaras)
@@ -248,4 +266,20 @@ void CSimulador::PrepararFigura(CFiguraSim& f, int lado, int puesto)
         ++m_Figuras.m_nCaras;
     }
     CFigurasSim::Vestir(f, aspecto);
+}
+
+void CSimulador::VestirSustitutos()
+{
+    if (!m_pControl)
+        return;
+    // A figure whose line-up slot has a new player takes that player's look (no draw: the match
+    // plays the same drawn or not).
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 11 && k < CEquipoSim::kMaxJugadores; ++k) {
+            CFiguraSim& f = m_aFiguras[i][k];
+            const CJugadorControl& e = m_pControl->m_aEquipos[i].m_aJugadores[k];
+            if (!f.m_Malla.Creada() || !e.Presente() || f.m_nIdJugador == static_cast<int>(e.m_nId))
+                continue;
+            VestirFigura(f, i, k, 0);
+        }
 }

@@ -240,6 +240,7 @@ void CSimulador::AplicarCambiosAlineacion()
         for (int k = 0; k < 11; ++k)
             m_anAlineacion[i][k] = m_pControl->m_aEquipos[i].m_aJugadores[k].m_nId;
     }
+    VestirSustitutos();
 }
 
 // ---- the fixed-step loop ----

@@ -124,6 +124,10 @@ public:
     // Prepares one figure: its look index (side 0 or 1; 2 an official) and heading from the match's
     // generator, the shared mesh and the kit.
     void PrepararFigura(CFiguraSim& f, int lado, int puesto = -1);
+    // Dresses a figure for its line-up slot (`giro`: an official's heading draw) without drawing.
+    void VestirFigura(CFiguraSim& f, int lado, int puesto, int giro);
+    // After a substitution the new player's figure wears his own look.
+    void VestirSustitutos();
     // Shows a loading caption (`texto` fills step 14's) and moves the progress on.
     void MostrarPasoCarga(int paso, const char* texto = nullptr);
     // The caption of a loading step in a language (0 Spanish .. 6 German); "" above 15.
@@ -483,6 +487,7 @@ public:
     CFigurasSim m_Figuras;
     CFiguraSim m_aFiguras[2][CEquipoSim::kMaxJugadores];
     CFiguraSim m_aFigurasOficiales[3];
+    CDibujoHumanos m_DibujoHumanos;  // the figures drawn this frame
     int m_nIdRed = 0;
     // The light of the scene (the device's handle; -1 none).
     static int s_nLuzEscena;

@@ -5,9 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include <cstdio>
+
+#include "platform/lienzo/3d/esqueleto.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
+#include "platform/win/busqueda.h"
+#include "platform/win/ficheros.h"
 #include "simulator/animacionessim.h"
+#include "simulator/presentation/catalogoanimaciones.h"
 
 namespace {
 // Model space is in centimetres; every player moves as a 190 cm figure drawn from the 185 cm one.
@@ -16,7 +22,126 @@ constexpr float kEscalaFigura = 0.01f * 204.0f / 190.0f;
 constexpr int kRegistroParadoFig = 0;
 constexpr int kRegistroTroteFig = 2;
 constexpr int kRegistroCarreraFig = 3;
+// The neutral face: its kind holds the one gesture of that number.
+constexpr int kGestoNeutroFig = 3;
+// The share of a gesture's offsets the head shows.
+constexpr float kValorPiezaFig = 0.75f;
+
+SColor3D GrisFig(float v)
+{
+    return SColor3D{v, v, v};
+}
+
+SMaterial3D MaterialFig(float a, float b, float c, float d, float potencia)
+{
+    SMaterial3D m;
+    m.difuso = GrisFig(a);
+    m.ambiente = GrisFig(b);
+    m.especular = GrisFig(c);
+    m.emisivo = GrisFig(d);
+    m.fPotencia = potencia;
+    return m;
+}
+
+// Gives a submodel a material, keeping its texture.
+void MaterialSubmodeloFig(CGFX3DMallaElastica& m, const char* nombre, int material)
+{
+    const int i = m.NumeroSubmodelo(nombre);
+    if (i >= 0 && m.MaterialSubmodelo(i) != material)
+        m.PonTexturaSubmodelo(nombre, m.TexturaSubmodelo(i), material);
+}
 }  // namespace
+
+SMaterialesFigura MaterialesFigura(bool noche, bool malTiempo)
+{
+    // Four grey triples each, in the device's order (diffuse, ambient, specular, emissive), and the
+    // highlight's power. Under floodlights or a grey sky the skin glows more and the clothes shine
+    // more softly.
+    SMaterialesFigura m;
+    const bool oscuro = noche || malTiempo;
+    m.piel = MaterialFig(0.0f, 0.5f, 0.0f, oscuro ? 0.65f : 0.3f, 0.0f);
+    m.ropa = MaterialFig(0.0f, 1.0f, oscuro ? 0.5f : 0.3f, 0.5f, oscuro ? 40.0f : 50.0f);
+    return m;
+}
+
+bool BuscarCaraFoto(int idJugador, const char* carpeta, const char* carpetaEditor, std::string& ruta, int& mallaBase)
+{
+    if (idJugador < 0 || idJugador > 99999 || !carpeta)
+        return false;
+    char buf[512];
+    if (carpetaEditor) {
+        std::snprintf(buf, sizeof buf, "%sj%05d.dbc", carpetaEditor, idJugador);
+        if (ExisteRuta(buf))
+            return false;  // an edited player wears a composed face
+    }
+    std::snprintf(buf, sizeof buf, "%sH%05d*.gif", carpeta, idJugador);
+    const std::vector<SFicheroEncontrado> fotos = BuscarFicheros(buf);
+    for (const SFicheroEncontrado& e : fotos) {
+        if (e.carpeta)
+            continue;
+        int base = 0;
+        if (!MallaBaseDeFoto(e.nombre.c_str(), base))
+            return false;
+        ruta = std::string(carpeta) + e.nombre;
+        mallaBase = base;
+        return true;
+    }
+    return false;
+}
+
+float DetalleFigura(float d)
+{
+    if (d < 5.0f)
+        return 1.0f;
+    if (d > 27.0f)
+        return 0.0f;
+    return std::clamp(1.0f - (d - 5.0f) * 0.04f, 0.0f, 1.0f);
+}
+
+bool CFigurasSim::CargarPortero(const char* ruta)
+{
+    if (m_BasePortero.Creada())
+        return true;
+    return m_BasePortero.Create(ruta);
+}
+
+bool CFigurasSim::CargarMallaPortero(const CGFX3DMallaElastica& malla)
+{
+    m_BasePortero.Destroy();
+    return m_BasePortero.Create(malla);
+}
+
+void CFigurasSim::CrearMateriales(bool noche, bool malTiempo)
+{
+    RestaurarEstadosDispositivo();
+    m_Materiales = MaterialesFigura(noche, malTiempo);
+    m_bNoche = noche;
+}
+
+void CFigurasSim::RestaurarEstadosDispositivo()
+{
+    if (m_pDispositivoMateriales && m_pDispositivoMateriales == gDeviceActual) {
+        gDeviceActual->BorraMaterial(m_nMaterialPiel);
+        gDeviceActual->BorraMaterial(m_nMaterialRopa);
+    }
+    m_pDispositivoMateriales = nullptr;
+    m_nMaterialPiel = m_nMaterialRopa = 0;
+}
+
+void CFigurasSim::PonerMateriales(CGFX3DDevice& d, CFiguraSim& f)
+{
+    if (m_pDispositivoMateriales != &d || !d.GetMaterial(m_nMaterialPiel) || !d.GetMaterial(m_nMaterialRopa)) {
+        m_nMaterialPiel = d.CreaMaterial(m_Materiales.piel);
+        m_nMaterialRopa = d.CreaMaterial(m_Materiales.ropa);
+        m_pDispositivoMateriales = &d;
+    }
+    if (!f.m_Malla.Creada())
+        return;
+    MaterialSubmodeloFig(f.m_Malla, "Piel ", m_nMaterialPiel);
+    MaterialSubmodeloFig(f.m_Malla, "Cabeza", m_nMaterialPiel);
+    MaterialSubmodeloFig(f.m_Malla, "Ropa", m_nMaterialRopa);
+    MaterialSubmodeloFig(f.m_Malla, "Dorsal", m_nMaterialRopa);
+}
 
 bool CFigurasSim::Cargar(const char* ruta)
 {
@@ -33,7 +158,10 @@ bool CFigurasSim::CargarMalla(const CGFX3DMallaElastica& malla)
 
 void CFigurasSim::Liberar()
 {
+    RestaurarEstadosDispositivo();
     m_Base.Destroy();
+    m_BasePortero.Destroy();
+    m_pGestos = nullptr;
     for (int i = 0; i < 2; ++i) {
         m_aKits[i].Destroy();
         m_abKitLeido[i] = false;
@@ -65,8 +193,13 @@ void CFigurasSim::Vestir(CFiguraSim& f, const SAspectoFigura& a)
         f.m_Malla.PonTexturaSubmodelo("Piel ", a.piel);
     f.m_Cara.Destroy();
     CGFXSurface cara;
-    if (a.cara && ComponerCara(*a.cara, cara) && f.m_Cara.Create(cara))
+    if (a.foto && cara.Create(a.foto) && f.m_Cara.Create(cara)) {
         f.m_Malla.PonTexturaSubmodelo("Cabeza", &f.m_Cara);
+        f.m_Humano.m_nMallaBase = a.mallaBaseFoto;
+    } else if (a.cara && ComponerCara(*a.cara, cara) && f.m_Cara.Create(cara)) {
+        f.m_Malla.PonTexturaSubmodelo("Cabeza", &f.m_Cara);
+        f.m_Humano.m_nMallaBase = a.cara->nMallaBase;
+    }
     f.m_Dorsal.Destroy();
     CGFXSurface dorsal;
     if (!a.dorsal || !dorsal.Create(a.dorsal))
@@ -87,24 +220,38 @@ CGFX3DTexture* CFigurasSim::Kit(int lado, const char* ruta)
     return m_aKits[lado].IsEmpty() ? nullptr : &m_aKits[lado];
 }
 
-void CFigurasSim::Preparar(CFiguraSim& f, CGFX3DTexture* kit, CAnimacionesSim* animaciones) const
+void CFigurasSim::Preparar(CFiguraSim& f, CGFX3DTexture* kit, CAnimacionesSim* animaciones, bool portero) const
 {
     f.m_pKit = kit;
     f.m_bAnimada = false;
+    f.m_bPortero = false;
     if (!m_Base.Creada())
         return;
-    f.m_Malla.Create(m_Base);
+    f.m_bPortero = portero && m_BasePortero.Creada();
+    f.m_Malla.Create(f.m_bPortero ? m_BasePortero : m_Base);
     const float s = kEscalaFigura;
     f.m_Malla.Escala(C3DPoint(s, s, s), C3DPoint(1.0f / s, 1.0f / s, 1.0f / s));
     if (kit)
         f.m_Malla.PonTexturaSubmodelo("Ropa", kit);
-    f.m_Malla.ConfiguraSombra(0.001f, 0.5f);
+    f.m_Malla.ConfiguraSombra(0.001f, m_bNoche ? 0.6f : 0.5f);
     if (animaciones && animaciones->Esqueleto() && f.m_Humano.Iniciar(animaciones, kRegistroParadoFig)) {
         // The match moves the players: the figure only poses.
         f.m_Humano.m_bSinDesplazamiento = 1;
         f.m_bAnimada = true;
         f.m_nTickAnimado = 0;
         f.m_vAnterior = C3DPoint(1e9f, 0.0f, 0.0f);
+    }
+    // The head plays the face's gestures, starting from the neutral face (no draw: the neutral
+    // kind has the one gesture).
+    CHumanoSim& h = f.m_Humano;
+    h.m_pPiezaGestos = nullptr;
+    h.m_nGesto = kGestoNeutroFig;
+    h.m_nFrameGesto = 0;
+    h.m_nMallaBase = 0;
+    if (m_pGestos && m_pGestos->GetNumGestos() == kNumGestosCatalogo &&
+        f.m_Malla.SustituyePieza(CEsqHum::kCabeza, m_pGestos)) {
+        f.m_Malla.PonValorPieza(kValorPiezaFig);
+        h.m_pPiezaGestos = m_pGestos;
     }
 }
 
@@ -137,22 +284,103 @@ int CFigurasSim::BandoFigura(const CFiguraSim& f)
     return f.m_nAspecto < 0 ? 2 : f.m_nAspecto < 11 ? 0 : 1;
 }
 
-void CFigurasSim::Dibujar(CFiguraSim& f, float x, float y, float z, float rumbo, uint32_t tick, bool esqueleto)
+void CFigurasSim::Colocar(CFiguraSim& f, float x, float y, float z, float rumbo, uint32_t tick, const C3DPoint& camara,
+                          float escala)
 {
-    if (!f.m_Malla.Creada() || !gDeviceActual)
+    if (!f.m_Malla.Creada())
         return;
     Animar(f, x, y, rumbo, tick);
     f.m_Malla.Posicion(C3DPoint(x, y, z));
     // A mesh faces -y: its turn is the heading plus a quarter turn.
     f.m_Malla.Orientacion(0.0f, 0.0f, rumbo + static_cast<float>(M_PI) / 2.0f);
+    // The level of detail by the distance seen.
+    const float d = f.m_Malla.Posicion().Distancia(camara) / (escala > 0.0f ? escala : 1.0f);
+    const float v = DetalleFigura(d);
+    if (v != f.m_Malla.Detalle())
+        f.m_Malla.Detalle(v);
+    f.m_Humano.m_fDistanciaCamara = d;
+}
+
+bool CFigurasSim::EsVisible(CFiguraSim& f, const CPiramideVision& vision, const C3DPoint& camara,
+                            const C3DPoint& direccion)
+{
+    if (!f.m_Malla.Creada() || f.m_Malla.m_bOculto)
+        return false;
+    const C3DPoint a = f.m_Malla.Posicion() - camara;
+    if (a.x * direccion.x + a.y * direccion.y + a.z * direccion.z <= 0.0f)
+        return false;
+    // The body within 2.2 m of its middle, a sprawled figure included.
+    return vision.ContieneEsfera(f.m_Malla.Posicion() + C3DPoint(0.0f, 0.0f, 0.9f), 2.2f);
+}
+
+void CFigurasSim::DibujarCuerpo(CFiguraSim& f, bool esqueleto)
+{
+    if (!f.m_Malla.Creada() || !gDeviceActual)
+        return;
     if (esqueleto) {
         // The hidden drawing mode: the skeleton's wire lines instead of the body and its shadow.
         if (f.m_bAnimada)
             f.m_Humano.DibujarEsqueleto(CHumanoSim::ColorEsqueleto(BandoFigura(f)));
         return;
     }
+    // The face shows its gesture where the head can be made out.
+    CHumanoSim& h = f.m_Humano;
+    if (h.m_pPiezaGestos)
+        h.m_pPiezaGestos->SetEstado(h.m_nMallaBase, f.m_Malla.Detalle() > 0.0f ? h.m_nGesto : -1, h.m_nFrameGesto);
     f.m_Malla.Deforma();
     gDeviceActual->DrawMalla(f.m_Malla);
+}
+
+void CFigurasSim::DibujarSombra(CFiguraSim& f)
+{
+    if (!f.m_Malla.Creada() || !gDeviceActual || f.m_Malla.m_bOculto)
+        return;
     f.m_Malla.ModificaMallaSombra(LuzSombras(), gDeviceActual, 0.0f);
     gDeviceActual->DrawSombraMalla(f.m_Malla);
+}
+
+void CFigurasSim::Dibujar(CFiguraSim& f, float x, float y, float z, float rumbo, uint32_t tick, bool esqueleto)
+{
+    if (!f.m_Malla.Creada() || !gDeviceActual)
+        return;
+    Colocar(f, x, y, z, rumbo, tick, C3DPoint(x, y, z), 1.0f);
+    DibujarCuerpo(f, esqueleto);
+    if (!esqueleto)
+        DibujarSombra(f);
+}
+
+int CDibujoHumanos::PonerCamara(const CGFX3DCamera& camara, float aspecto, uint32_t tick)
+{
+    // The camera's scale: how much nearer its field brings a figure than its own lens would.
+    const float campo = camara.CampoVision();
+    const float escala = std::tan(CGFX3DCamera::kCampoLente * 0.5f) / std::max(std::tan(campo * 0.5f), 1e-4f);
+    C3DPoint dir = camara.m_vObjetivo - camara.m_vOjo;
+    const float n = std::sqrt(dir.x * dir.x + dir.y * dir.y + dir.z * dir.z);
+    dir = n > 0.0f ? dir * (1.0f / n) : C3DPoint(1.0f, 0.0f, 0.0f);
+    const CPiramideVision vision = camara.GetPiramide(aspecto > 0.0f ? aspecto : 4.0f / 3.0f);
+    m_abVisible.assign(m_aFiguras.size(), false);
+    int vistas = 0;
+    for (std::size_t i = 0; i < m_aFiguras.size(); ++i) {
+        SElemento& e = m_aFiguras[i];
+        CFigurasSim::Colocar(*e.f, e.x, e.y, 0.0f, e.rumbo, tick, camara.m_vOjo, escala);
+        m_abVisible[i] = CFigurasSim::EsVisible(*e.f, vision, camara.m_vOjo, dir);
+        vistas += m_abVisible[i] ? 1 : 0;
+    }
+    return vistas;
+}
+
+void CDibujoHumanos::Dibujar(CFigurasSim& figuras, CGFX3DDevice& d, bool esqueleto)
+{
+    for (std::size_t i = 0; i < m_aFiguras.size() && i < m_abVisible.size(); ++i)
+        if (m_abVisible[i]) {
+            figuras.PonerMateriales(d, *m_aFiguras[i].f);
+            CFigurasSim::DibujarCuerpo(*m_aFiguras[i].f, esqueleto);
+        }
+}
+
+void CDibujoHumanos::DibujarSombras()
+{
+    for (std::size_t i = 0; i < m_aFiguras.size() && i < m_abVisible.size(); ++i)
+        if (m_abVisible[i])
+            CFigurasSim::DibujarSombra(*m_aFiguras[i].f);
 }

@@ -7,9 +7,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/lienzo/3d/camara.h"
 #include "platform/lienzo/3d/malla.h"
 #include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gl/dispositivo3d.h"
 #include "simulator/presentation/aparienciahumana.h"
 #include "simulator/presentation/humanosim.h"
 
@@ -26,7 +29,9 @@ public:
     uint32_t m_nTickAnimado = 0;     // the last tick its animation stepped to
     C3DPoint m_vAnterior;            // where its player stood then
     CGFX3DTexture m_Dorsal;          // a player's back with his name and number
-    CGFX3DTexture m_Cara;            // the face composed from his looks
+    CGFX3DTexture m_Cara;            // the face composed from his looks, or his photograph
+    bool m_bPortero = false;         // wears the goalkeeper's mesh
+    int m_nIdJugador = -1;           // the player whose look it wears (-1: none, an official)
 };
 
 // What a figure looks like beyond its side's shirt: its build, skin and back.
@@ -37,7 +42,27 @@ struct SAspectoFigura {
     const char* nombre = nullptr;    // written on the back with the number (a player's)
     int numero = 0;
     const SCaraGenerica* cara = nullptr;  // none: the mesh's own head
+    const char* foto = nullptr;  // the player's photograph, worn before a composed face
+    int mallaBaseFoto = 0;       // the face's base mesh that the photograph names
 };
+
+// The lighting of the figures: the skin's material (skin and head) and the clothes' (clothes,
+// back and the default), by the match's light.
+struct SMaterialesFigura {
+    SMaterial3D piel, ropa;
+};
+SMaterialesFigura MaterialesFigura(bool noche, bool malTiempo);
+
+// The photograph of a player's face in `carpeta` ("H" + his id in five digits, any ending, ".gif"):
+// none (a composed face) when his edited file exists in `carpetaEditor` ("j" + his id + ".dbc"),
+// when no file matches, or when the first that matches does not name a base mesh 0 to 4 and a
+// letter A to C. Gives the photograph's path and its base mesh.
+bool BuscarCaraFoto(int idJugador, const char* carpeta, const char* carpetaEditor, std::string& ruta,
+                    int& mallaBase);
+
+// The level of detail of a figure seen from `d` metres (its distance over the camera's scale): 1
+// within 5 m, 0 beyond 27 m, falling evenly between.
+float DetalleFigura(float d);
 
 // The mesh every figure shares, loaded once per match.
 class CFigurasSim {
@@ -46,6 +71,21 @@ public:
     bool Cargar(const char* ruta);
     // Takes a mesh made elsewhere as the shared one.
     bool CargarMalla(const CGFX3DMallaElastica& malla);
+    // The goalkeepers' own mesh, from a file or made elsewhere; without it they wear the players'.
+    bool CargarPortero(const char* ruta);
+    bool CargarMallaPortero(const CGFX3DMallaElastica& malla);
+    bool PorteroCargado() const { return m_BasePortero.Creada(); }
+    // The face gestures the figures' heads play (none: the heads keep still).
+    void PonerGestos(CGFX3DAnimacionPieza* gestos) { m_pGestos = gestos; }
+    // The match's lighting of the figures, kept until the match ends.
+    void CrearMateriales(bool noche, bool malTiempo);
+    const SMaterialesFigura& Materiales() const { return m_Materiales; }
+    bool Noche() const { return m_bNoche; }
+    // Releases the materials made on the device.
+    void RestaurarEstadosDispositivo();
+    // Gives a figure's skin, head, clothes and back the match's materials on a device (made there
+    // on first use).
+    void PonerMateriales(CGFX3DDevice& d, CFiguraSim& f);
     void Liberar();
     bool Cargadas() const { return m_Base.Creada(); }
     // A side's kit picture (0 home, 1 away), read once from its file; none when it is missing.
@@ -62,7 +102,10 @@ public:
     SKitFigura m_aRopa[2];
     // A figure on the shared mesh with a kit texture (none: the mesh's own), standing on the
     // animation set's standing record when the set has its skeleton.
-    void Preparar(CFiguraSim& f, CGFX3DTexture* kit, CAnimacionesSim* animaciones = nullptr) const;
+    // A goalkeeper wears the goalkeepers' mesh when there is one. With face gestures the head
+    // plays them from the neutral face.
+    void Preparar(CFiguraSim& f, CGFX3DTexture* kit, CAnimacionesSim* animaciones = nullptr,
+                  bool portero = false) const;
     // Steps the figure's animation up to a match tick (at most a few steps a frame): the gait of
     // the pace its player moved at, without moving it (the match does).
     // Gives a prepared figure its build (the mesh's scale), its skin and its back, with the name
@@ -74,6 +117,15 @@ public:
     // skeleton in its side's colour.
     static void Dibujar(CFiguraSim& f, float x, float y, float z, float rumbo, uint32_t tick = 0,
                         bool esqueleto = false);
+    // The steps of drawing: placed, posed and its level of detail set for the camera point at the
+    // camera's scale (the mesh not deformed); whether the camera sees it; the body (or its
+    // skeleton); the shadow.
+    static void Colocar(CFiguraSim& f, float x, float y, float z, float rumbo, uint32_t tick,
+                        const C3DPoint& camara, float escala);
+    static bool EsVisible(CFiguraSim& f, const CPiramideVision& vision, const C3DPoint& camara,
+                          const C3DPoint& direccion);
+    static void DibujarCuerpo(CFiguraSim& f, bool esqueleto);
+    static void DibujarSombra(CFiguraSim& f);
     // The side a figure is drawn for: 0 home, 1 away, 2 an official.
     static int BandoFigura(const CFiguraSim& f);
     // The light the figures' shadows are cast from: high over the far side of the pitch.
@@ -85,9 +137,37 @@ public:
     static constexpr int kMaxPasosFrame = 4;
 
 private:
-    CGFX3DMallaElastica m_Base;
+    CGFX3DMallaElastica m_Base, m_BasePortero;
+    CGFX3DAnimacionPieza* m_pGestos = nullptr;
+    SMaterialesFigura m_Materiales = MaterialesFigura(false, false);
+    bool m_bNoche = false;
+    // The device the materials were made on and their numbers there (0: none).
+    const CGFX3DDevice* m_pDispositivoMateriales = nullptr;
+    int m_nMaterialPiel = 0, m_nMaterialRopa = 0;
     // The kits are the figures' own (outside the engine's list, whose digit rule would rename them).
     CGFX3DTexture m_aKits[2];
     bool m_abKitLeido[2] = {false, false};
     std::map<std::string, std::unique_ptr<CGFX3DTexture>> m_Texturas;
+};
+
+// The draw list of a match's figures: every frame each is placed for the camera, those the camera
+// sees are drawn, then their shadows.
+class CDibujoHumanos {
+public:
+    struct SElemento {
+        CFiguraSim* f = nullptr;
+        float x = 0.0f, y = 0.0f, rumbo = 0.0f;
+    };
+    void Vaciar() { m_aFiguras.clear(); }
+    void Anyadir(CFiguraSim& f, float x, float y, float rumbo) { m_aFiguras.push_back({&f, x, y, rumbo}); }
+    // Places and poses every figure for the camera; counts those it sees.
+    int PonerCamara(const CGFX3DCamera& camara, float aspecto, uint32_t tick);
+    void Dibujar(CFigurasSim& figuras, CGFX3DDevice& d, bool esqueleto);
+    void DibujarSombras();
+    const std::vector<SElemento>& Figuras() const { return m_aFiguras; }
+    const std::vector<bool>& Visibles() const { return m_abVisible; }
+
+private:
+    std::vector<SElemento> m_aFiguras;
+    std::vector<bool> m_abVisible;
 };

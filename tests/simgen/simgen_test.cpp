@@ -94,6 +94,18 @@ TEST_F(SimgenCarpeta, LasFigurasLlevanLaCabezaDeLosGestosYLosKitsSusColores)
     for (const char* g : {"enfado", "dolor", "alegria", "cara neutra", "grito"})
         ASSERT_TRUE(gestos.AnyadeAnimacion((std::string("simuldat\\gestos\\") + g + ".pma").c_str())) << g;
     EXPECT_TRUE(jugador.SustituyePieza(CEsqHum::kCabeza, &gestos));
+    // The goalkeepers' mesh: the same head (it plays the same gestures), sleeves and gloves in the
+    // kit where the players' arms and hands are bare.
+    CGFX3DMallaElastica portero;
+    ASSERT_TRUE(portero.Create("simuldat\\portero.mpp"));
+    EXPECT_TRUE(portero.SustituyePieza(CEsqHum::kCabeza, &gestos));
+    const auto triangulos = [](const CGFX3DMallaElastica& m, const char* sub) {
+        const int i = m.NumeroSubmodelo(sub);
+        return i < 0 ? -1 : m.GetSubmodelo(i).nNum;
+    };
+    EXPECT_GT(triangulos(portero, "Ropa"), triangulos(jugador, "Ropa"));
+    EXPECT_LT(triangulos(portero, "Piel "), triangulos(jugador, "Piel "));
+    EXPECT_EQ(triangulos(portero, "Cabeza"), triangulos(jugador, "Cabeza"));
     EXPECT_GE(TriangulosFiguraSimgen(false), 600);
     EXPECT_LE(TriangulosFiguraSimgen(true), 800);
 

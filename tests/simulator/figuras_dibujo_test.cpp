@@ -10,7 +10,9 @@
 #include "../comun/carpeta_temporal.h"
 #include "entorno_simulador.h"
 #include "esqueleto_prueba.h"
+#include "platform/lienzo/aleatorio.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
+#include "platform/win/crt.h"
 #include "simulator/animacionessim.h"
 #include "simulator/presentation/catalogoanimaciones.h"
 #include "tools/simgen/simgen.h"
@@ -408,4 +410,321 @@ TEST_F(FiguraDibujada, LaCaraSeComponeDeBasePeloYBarba)
     EXPECT_EQ(f.m_Malla.TexturaSubmodelo(cabeza), &f.m_Cara);
     EXPECT_EQ(f.m_Cara.GetPixel(20, 4) & 0xFFFFFF, 0x101010u);
     EXPECT_EQ(f.m_Cara.GetPixel(4, 28) & 0xFFFFFF, 0x803000u);
+}
+
+namespace {
+// The vertices of a posed mesh that differ between two poses, by more than a tenth of a millimetre.
+int VerticesDistintos(const std::vector<SVertice3D>& a, const std::vector<SVertice3D>& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::fabs(a[i].x - b[i].x) + std::fabs(a[i].y - b[i].y) + std::fabs(a[i].z - b[i].z) > 1e-4f)
+            ++n;
+    return n;
+}
+}  // namespace
+
+// The goalkeepers wear their own mesh (long sleeves and gloves in the kit, less bare skin); the
+// outfield players and the officials the players' one. Without the goalkeepers' mesh the keeper
+// wears the players'.
+TEST_F(FiguraDibujada, LosPorterosLlevanSuPropiaMalla)
+{
+    CSimulador& s = *m_pSim;
+    CGFX3DMallaElastica portero;
+    ASSERT_GE(MallaFiguraSimgen(true, portero), 0);
+    CFiguraSim& guardameta = s.m_aFiguras[0][0];
+    s.PrepararFigura(guardameta, 0, 0);
+    EXPECT_FALSE(guardameta.m_bPortero) << "no goalkeepers' mesh loaded yet";
+    ASSERT_TRUE(s.m_Figuras.CargarMallaPortero(portero));
+    CFiguraSim& jugador = s.m_aFiguras[0][1];
+    CFiguraSim& oficial = s.m_aFigurasOficiales[0];
+    CFiguraSim& rival = s.m_aFiguras[1][0];
+    s.PrepararFigura(guardameta, 0, 0);
+    s.PrepararFigura(jugador, 0, 1);
+    s.PrepararFigura(oficial, 2);
+    s.PrepararFigura(rival, 1, 0);
+    EXPECT_TRUE(guardameta.m_bPortero);
+    EXPECT_TRUE(rival.m_bPortero);
+    EXPECT_FALSE(jugador.m_bPortero);
+    EXPECT_FALSE(oficial.m_bPortero);
+    EXPECT_EQ(guardameta.m_Malla.GetNumVertices(), portero.GetNumVertices());
+    const auto triangulos = [](const CGFX3DMallaElastica& m, const char* sub) {
+        const int i = m.NumeroSubmodelo(sub);
+        return i < 0 ? -1 : m.GetSubmodelo(i).nNum;
+    };
+    EXPECT_LT(triangulos(guardameta.m_Malla, "Piel "), triangulos(jugador.m_Malla, "Piel "));
+    EXPECT_GT(triangulos(guardameta.m_Malla, "Ropa"), triangulos(jugador.m_Malla, "Ropa"));
+    // Still animated, and still in his side's keeper kit.
+    EXPECT_TRUE(guardameta.m_bAnimada);
+    EXPECT_EQ(guardameta.m_Malla.GetEsqueleto(), &guardameta.m_Humano.m_Esq);
+    EXPECT_EQ(guardameta.m_Malla.TexturaSubmodelo(guardameta.m_Malla.NumeroSubmodelo("Ropa")), guardameta.m_pKit);
+}
+
+// The match's light on the figures: the skin's material and the clothes' by day and under
+// floodlights or a grey sky, each submodel drawn in its own.
+TEST(MaterialesFigura, PorLaLuzDelPartido)
+{
+    const struct {
+        bool noche, malTiempo;
+        float emisivoPiel, especularRopa, potenciaRopa;
+    } casos[] = {{false, false, 0.3f, 0.3f, 50.0f},
+                 {true, false, 0.65f, 0.5f, 40.0f},
+                 {false, true, 0.65f, 0.5f, 40.0f},
+                 {true, true, 0.65f, 0.5f, 40.0f}};
+    for (const auto& c : casos) {
+        const SMaterialesFigura m = MaterialesFigura(c.noche, c.malTiempo);
+        const std::string caso = std::to_string(c.noche) + std::to_string(c.malTiempo);
+        EXPECT_FLOAT_EQ(m.piel.difuso.r, 0.0f) << caso;
+        EXPECT_FLOAT_EQ(m.piel.ambiente.g, 0.5f) << caso;
+        EXPECT_FLOAT_EQ(m.piel.especular.b, 0.0f) << caso;
+        EXPECT_FLOAT_EQ(m.piel.emisivo.r, c.emisivoPiel) << caso;
+        EXPECT_FLOAT_EQ(m.piel.fPotencia, 0.0f) << caso;
+        EXPECT_FLOAT_EQ(m.ropa.difuso.g, 0.0f) << caso;
+        EXPECT_FLOAT_EQ(m.ropa.ambiente.r, 1.0f) << caso;
+        EXPECT_FLOAT_EQ(m.ropa.especular.g, c.especularRopa) << caso;
+        EXPECT_FLOAT_EQ(m.ropa.emisivo.b, 0.5f) << caso;
+        EXPECT_FLOAT_EQ(m.ropa.fPotencia, c.potenciaRopa) << caso;
+    }
+}
+
+// Drawn lit, the skin and head take the skin's material and the clothes and back the clothes'; at
+// night the skin glows more (a brighter shin), and the materials go with the match.
+TEST_F(FiguraDibujada, LaPielYLaRopaEnSusMaterialesDeLaLuzDelPartido)
+{
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(160, 120)) << "no OpenGL context: " << d.Error();
+    Colocar(1, 0.0f, 0.0f);
+    d.Estados().ambiente = SColor3D{0.5f, 0.5f, 0.5f};
+    d.SetLuz(1, C3DPoint(0.0f, 0.0f, -1.0f), SColor3D{1.0f, 1.0f, 1.0f}, true);
+    d.SetEstado(kEstIluminacion, true);
+    CFiguraSim& f = m_pSim->m_aFiguras[0][0];
+    const auto brilloEspinilla = [&](bool noche) {
+        m_pSim->m_Figuras.CrearMateriales(noche, false);
+        EXPECT_TRUE(m_pSim->DibujarFrame(d));
+        d.Finish();
+        uint32_t maximo = 0;
+        for (int y = 72; y <= 78; ++y)
+            for (int x = 70; x <= 90; ++x)
+                maximo = std::max(maximo, BrilloFigura(d.GetPixel(x, y)));
+        return maximo;
+    };
+    const uint32_t dia = brilloEspinilla(false);
+    struct Caso {
+        const char* sub;
+        bool piel;
+    };
+    for (const Caso& c : {Caso{"Piel ", true}, Caso{"Cabeza", true}, Caso{"Ropa", false}, Caso{"Dorsal", false}}) {
+        const int i = f.m_Malla.NumeroSubmodelo(c.sub);
+        ASSERT_GE(i, 0) << c.sub;
+        const SMaterial3D* m = d.GetMaterial(f.m_Malla.MaterialSubmodelo(i));
+        ASSERT_NE(m, nullptr) << c.sub;
+        const SMaterial3D& esperado = c.piel ? m_pSim->m_Figuras.Materiales().piel : m_pSim->m_Figuras.Materiales().ropa;
+        EXPECT_FLOAT_EQ(m->emisivo.r, esperado.emisivo.r) << c.sub;
+        EXPECT_FLOAT_EQ(m->fPotencia, esperado.fPotencia) << c.sub;
+    }
+    const uint32_t noche = brilloEspinilla(true);
+    EXPECT_GT(dia, 60u) << "the shin is drawn";
+    EXPECT_GT(noche, dia + 60) << "the skin glows more under floodlights";
+    const int numero = f.m_Malla.MaterialSubmodelo(f.m_Malla.NumeroSubmodelo("Piel "));
+    EXPECT_FLOAT_EQ(d.GetMaterial(numero)->emisivo.r, 0.65f);
+    gDeviceActual = &d;
+    m_pSim->m_Figuras.RestaurarEstadosDispositivo();
+    EXPECT_EQ(d.GetMaterial(numero), nullptr) << "released with the match";
+}
+
+// The level of detail by the distance seen: whole within 5 m, none beyond 27 m, evenly between.
+TEST(DetalleFigura, PorLaDistanciaVista)
+{
+    const struct {
+        float d, v;
+    } casos[] = {{0.0f, 1.0f}, {4.99f, 1.0f}, {5.0f, 1.0f}, {15.0f, 0.6f}, {26.0f, 0.16f}, {27.0f, 0.12f},
+                 {27.01f, 0.0f}, {200.0f, 0.0f}};
+    for (const auto& c : casos)
+        EXPECT_NEAR(DetalleFigura(c.d), c.v, 1e-5f) << c.d;
+}
+
+// The draw list places every figure for the camera, keeps its distance seen and detail, and draws
+// only those the camera sees: one in front, one behind the camera, one far off to the side. A zoom
+// narrower than the camera's lens brings the figures nearer.
+TEST_F(FiguraDibujada, LaListaDibujaLasQueVeLaCamaraConSuDetalle)
+{
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(160, 120)) << "no OpenGL context: " << d.Error();
+    CSimulador& s = *m_pSim;
+    s.PrepararFigura(s.m_aFiguras[0][2], 0, 2);
+    CEquipoSim& e = s.m_aEquipos[0];
+    e.m_nNumJugadores = 3;
+    const float pos[3][2] = {{0.0f, 0.0f}, {0.0f, -20.0f}, {60.0f, 0.0f}};
+    for (int k = 0; k < 3; ++k) {
+        e.m_aJugadores[k].m_fX = pos[k][0];
+        e.m_aJugadores[k].m_fY = pos[k][1];
+        e.m_aJugadores[k].m_fRumbo = -1.5707964f;
+    }
+    ASSERT_TRUE(s.DibujarFrame(d));
+    d.Finish();
+    const std::vector<bool>& vistas = s.m_DibujoHumanos.Visibles();
+    ASSERT_EQ(vistas.size(), 3u);
+    EXPECT_TRUE(vistas[0]);
+    EXPECT_FALSE(vistas[1]) << "behind the camera";
+    EXPECT_FALSE(vistas[2]) << "out of the view";
+    const float distancia = std::sqrt(8.0f * 8.0f + 1.0f);
+    EXPECT_NEAR(s.m_aFiguras[0][0].m_Humano.m_fDistanciaCamara, distancia, 1e-3f);
+    EXPECT_NEAR(s.m_aFiguras[0][0].m_Malla.Detalle(), DetalleFigura(distancia), 1e-5f);
+    EXPECT_NEAR(s.m_aFiguras[0][2].m_Malla.Detalle(), 0.0f, 1e-6f) << "60 m off";
+    EXPECT_GT(CanalFigura(d.GetPixel(80, 55), 16), 150u) << "the one in front is drawn";
+    // The camera's zoom: half its lens's span brings the figure twice as near.
+    CGFX3DCamera& c = s.m_Camara.Motor();
+    c.m_bLente = 0;
+    c.SetZoom(8.0f * std::tan(CGFX3DCamera::kCampoLente * 0.5f));
+    ASSERT_TRUE(s.DibujarFrame(d));
+    EXPECT_NEAR(s.m_aFiguras[0][0].m_Humano.m_fDistanciaCamara, distancia * 0.5f, 1e-2f);
+}
+
+// The head plays the face's gestures: the gesture's offsets move the head's vertices alone, not
+// where the head cannot be made out (no detail left); a frame of the animation is a frame of the
+// gesture, which gives way to the neutral face at its end.
+TEST_F(FiguraDibujada, LaCabezaHaceLosGestosDeLaCara)
+{
+    CSimulador& s = *m_pSim;
+    CGFX3DMallaElastica malla;
+    const int cabeza = MallaFiguraSimgen(false, malla);
+    ASSERT_GT(cabeza, 0);
+    constexpr int kFrames = 4;
+    CGFX3DAnimacionPieza gestos;
+    for (int g = 0; g < kNumGestosCatalogo; ++g) {
+        std::vector<C3DPoint> off(static_cast<std::size_t>(kFrames * cabeza));
+        for (int fr = 0; fr < kFrames; ++fr)
+            for (int v = 0; v < cabeza; ++v)
+                off[static_cast<std::size_t>(fr * cabeza + v)] = C3DPoint(0.0f, 0.0f, 2.0f * fr * (g + 1));
+        ASSERT_TRUE(gestos.AnyadeAnimacionDesdeDatos(1, kFrames, cabeza, off.data()));
+    }
+    s.m_Figuras.PonerGestos(&gestos);
+    CFiguraSim& f = s.m_aFiguras[0][1];
+    s.PrepararFigura(f, 0, 1);
+    CHumanoSim& h = f.m_Humano;
+    ASSERT_EQ(h.m_pPiezaGestos, &gestos);
+    EXPECT_EQ(h.m_nGesto, 3) << "the neutral face, without a draw";
+    EXPECT_FLOAT_EQ(f.m_Malla.ValorPieza(), 0.75f);
+    const auto pose = [&](int gesto, int frame, float lejos) {
+        CFigurasSim::Colocar(f, 0.0f, 0.0f, 0.0f, 0.0f, 500, C3DPoint(0.0f, -lejos, 1.0f), 1.0f);
+        h.m_nGesto = gesto;
+        h.m_nFrameGesto = frame;
+        CFigurasSim::DibujarCuerpo(f, false);
+        return f.m_Malla.GetVertices();
+    };
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(32, 32)) << "no OpenGL context: " << d.Error();
+    const std::vector<SVertice3D> quieta = pose(3, 0, 8.0f);
+    const std::vector<SVertice3D> gesto = pose(3, 3, 8.0f);
+    EXPECT_EQ(VerticesDistintos(quieta, gesto), cabeza);
+    // 0.75 of the gesture's 24 centimetres up (the posed vertices are in the model's centimetres).
+    float subida = 0.0f;
+    for (std::size_t i = 0; i < quieta.size(); ++i)
+        subida = std::max(subida, gesto[i].z - quieta[i].z);
+    EXPECT_NEAR(subida, 0.75f * 24.0f, 1e-3f);
+    EXPECT_EQ(VerticesDistintos(quieta, pose(3, 3, 40.0f)), 0) << "too far to be made out";
+    // The gesture step: the frames run on with the animation; the last frame gives way to the
+    // neutral face's first.
+    h.m_nGesto = 4;
+    h.m_nFrameGesto = kFrames - 2;
+    h.AvanzarAnimacion(true, false);
+    EXPECT_EQ(h.m_nFrameGesto, kFrames - 1);
+    EXPECT_EQ(h.m_nGesto, 4);
+    h.AvanzarAnimacion(true, false);
+    EXPECT_EQ(h.m_nFrameGesto, 0);
+    EXPECT_EQ(h.m_nGesto, 3);
+    s.m_Figuras.PonerGestos(nullptr);
+}
+
+// A player's photograph: "H" + his id in five digits, then the base mesh (0 to 4) and a letter A
+// to C; any other photograph, or his edited file, gives the composed face.
+TEST_F(FiguraDibujada, LaFotoDelJugadorEnLaCara)
+{
+    CrearCarpeta("simuldat/texturas/caras");
+    CrearCarpeta("dbdat/editor");
+    const std::string caras = "simuldat\\texturas\\caras\\", editor = "dbdat\\editor\\";
+    const struct {
+        int id;
+        const char* fichero;  // nullptr: none
+        bool editado;
+        bool hallada;
+        int base;
+    } casos[] = {
+        {123, "H001232B.gif", false, true, 2}, {124, "h001241c.gif", false, true, 1},
+        {125, "H001255A.gif", false, false, 0}, {126, "H001262D.gif", false, false, 0},
+        {127, "H00127.gif", false, false, 0},  {128, "H001284A.gif", true, false, 0},
+        {129, nullptr, false, false, 0},       {130, "H001310A.gif", false, false, 0},
+    };
+    for (const auto& c : casos) {
+        if (c.fichero)
+            EscribirGifLiso(caras + c.fichero, 8, 8, 0x3060A0);
+        if (c.editado)
+            CrearFichero("dbdat/editor/j" + std::string(c.fichero).substr(1, 5) + ".dbc", "x");
+        std::string ruta;
+        int base = -1;
+        EXPECT_EQ(BuscarCaraFoto(c.id, caras.c_str(), editor.c_str(), ruta, base), c.hallada) << c.id;
+        if (c.hallada) {
+            EXPECT_EQ(ruta, caras + c.fichero) << c.id;
+            EXPECT_EQ(base, c.base) << c.id;
+        }
+    }
+    // A player with a photograph wears it, and its base mesh; the one beside him a composed face.
+    CSimulador& s = *m_pSim;
+    CJugadorControl* e = m_pControl->m_aEquipos[0].m_aJugadores;
+    char nombre[32];
+    std::snprintf(nombre, sizeof nombre, "H%05u3A.gif", static_cast<unsigned>(e[1].m_nId));
+    EscribirGifLiso(caras + nombre, 16, 16, 0xA03010);
+    CFiguraSim& f = s.m_aFiguras[0][1];
+    s.PrepararFigura(f, 0, 1);
+    const int cabeza = f.m_Malla.NumeroSubmodelo("Cabeza");
+    ASSERT_GE(cabeza, 0);
+    EXPECT_EQ(f.m_Malla.TexturaSubmodelo(cabeza), &f.m_Cara);
+    EXPECT_EQ(f.m_Cara.Width(), 16);
+    EXPECT_EQ(f.m_Cara.GetPixel(5, 5) & 0xFFFFFF, 0xA03010u);
+    EXPECT_EQ(f.m_Humano.m_nMallaBase, 3);
+    CFiguraSim& g = s.m_aFiguras[0][2];
+    s.PrepararFigura(g, 0, 2);
+    EXPECT_NE(g.m_Cara.Width(), 16) << "no photograph: no face or a composed one";
+}
+
+// A substitute's figure wears his own look (build, back number, id) from the moment the line-up
+// changes, and dressing it draws nothing from the match's generator.
+TEST_F(FiguraDibujada, ElSustitutoLlevaSuPropioAspecto)
+{
+    CSimulador& s = *m_pSim;
+    CJugadorControl* e = m_pControl->m_aEquipos[0].m_aJugadores;
+    e[1].m_nAltura = 170;
+    e[1].m_nPeso = 80;
+    CFiguraSim& f = s.m_aFiguras[0][1];
+    CFiguraSim& otro = s.m_aFiguras[0][0];
+    s.PrepararFigura(otro, 0, 0);
+    s.PrepararFigura(f, 0, 1);
+    ASSERT_EQ(f.m_nIdJugador, static_cast<int>(e[1].m_nId));
+    const float antes = f.m_Malla.Escala().z;
+    // The bench's player comes on in slot 1: another id, another build, another number.
+    e[1].m_nId = static_cast<uint16_t>(e[1].m_nId + 500);
+    e[1].m_nAltura = 180;
+    e[1].m_nPeso = 90;
+    e[1].m_nDorsal = 8;
+    klb_srand(77);
+    const int esperado = Random();
+    klb_srand(77);
+    const int caras = s.m_Figuras.m_nCaras;
+    s.VestirSustitutos();
+    EXPECT_EQ(Random(), esperado) << "no draw";
+    EXPECT_EQ(s.m_Figuras.m_nCaras, caras + 1) << "only the substitute dressed again";
+    EXPECT_EQ(f.m_nIdJugador, static_cast<int>(e[1].m_nId));
+    EXPECT_FLOAT_EQ(f.m_Malla.Escala().z, EscalaMallaFigura(EscalasFigura(180, 90)).z);
+    EXPECT_GT(f.m_Malla.Escala().z, antes);
+    EXPECT_TRUE(f.m_bAnimada);
+    // Nothing changed since: nobody is dressed again.
+    s.VestirSustitutos();
+    EXPECT_EQ(s.m_Figuras.m_nCaras, caras + 1);
+    EXPECT_EQ(otro.m_nIdJugador, static_cast<int>(e[0].m_nId));
+    // Through the line-up's change in the match.
+    e[1].m_nId = static_cast<uint16_t>(e[1].m_nId + 1);
+    s.AplicarCambiosAlineacion();
+    EXPECT_EQ(f.m_nIdJugador, static_cast<int>(e[1].m_nId));
 }

@@ -102,16 +102,25 @@ void MallaFiguraModelos(CMallaModelos& m, bool portero)
     m.Tubo(p[18], p[19], 9, 7, 10, 18, 19, 0.5f, 1.0f, 0.7f, 1.0f);
     m.Tubo(p[7], p[8], 6, 5, 8, 7, 8, 0.0f, 0.5f, 0.0f, 0.15f);
     m.Tubo(p[11], p[12], 6, 5, 8, 11, 12, 0.5f, 1.0f, 0.0f, 0.15f);
+    if (portero) {
+        // The goalkeeper's long sleeves and his gloves, wider than bare hands, in his kit.
+        m.Tubo(p[15], p[17], 7, 6, 10, 15, 17, 0.0f, 0.5f, 0.7f, 1.0f);
+        m.Tubo(p[19], p[21], 7, 6, 10, 19, 21, 0.5f, 1.0f, 0.7f, 1.0f);
+        m.Tubo(p[17], p[16], 7, 6, 6, 17, 16, 0.0f, 0.5f, 0.0f, 0.15f);
+        m.Tubo(p[21], p[20], 7, 6, 6, 21, 20, 0.5f, 1.0f, 0.0f, 0.15f);
+    }
     m.CierraSubmodelo();
     m.AbreSubmodelo("Piel ");
     m.Tubo(p[8], p[9], 5, 4, 8, 8, 9, 0.0f, 1.0f, 0.0f, 0.5f);
     m.Tubo(p[12], p[13], 5, 4, 8, 12, 13, 0.0f, 1.0f, 0.0f, 0.5f);
     m.Tubo(p[9], p[9] + C3DPoint(0, 0, -10), 4, 3, 6, 9, 9, 0.0f, 1.0f, 0.5f, 1.0f);
     m.Tubo(p[13], p[13] + C3DPoint(0, 0, -10), 4, 3, 6, 13, 13, 0.0f, 1.0f, 0.5f, 1.0f);
-    m.Tubo(p[15], p[17], 6, 5, 10, 15, 17, 0.0f, 1.0f, 0.0f, 1.0f);
-    m.Tubo(p[19], p[21], 6, 5, 10, 19, 21, 0.0f, 1.0f, 0.0f, 1.0f);
-    m.Tubo(p[17], p[16], 5, 4, 6, 17, 16, 0.0f, 1.0f, 0.0f, 1.0f);
-    m.Tubo(p[21], p[20], 5, 4, 6, 21, 20, 0.0f, 1.0f, 0.0f, 1.0f);
+    if (!portero) {
+        m.Tubo(p[15], p[17], 6, 5, 10, 15, 17, 0.0f, 1.0f, 0.0f, 1.0f);
+        m.Tubo(p[19], p[21], 6, 5, 10, 19, 21, 0.0f, 1.0f, 0.0f, 1.0f);
+        m.Tubo(p[17], p[16], 5, 4, 6, 17, 16, 0.0f, 1.0f, 0.0f, 1.0f);
+        m.Tubo(p[21], p[20], 5, 4, 6, 21, 20, 0.0f, 1.0f, 0.0f, 1.0f);
+    }
     m.Tubo(p[4], p[5], 6, 6, 8, 4, 5, 0.0f, 1.0f, 0.0f, 1.0f);
     m.CierraSubmodelo();
     m.AbreSubmodelo("Dorsal");
