@@ -429,3 +429,32 @@ TEST_F(CPruebaClub, ArchivoDePlantillasDeMuestra)
 }
 
 }  // namespace
+
+namespace {
+
+// The board's notices that the hub shows as it opens (a dismissal, never filed) or posts every
+// third week (a warning): a game whose templates lack one showed an empty message box before the
+// manager's game ended.
+TEST_F(CPruebaClub, LasPlantillasDeMuestraTienenLosAvisosDeLaDirectiva)
+{
+    struct Caso {
+        uint32_t tipo;
+        bool despido;
+    };
+    const Caso casos[] = {{1012, true}, {1014, true}, {1015, true}, {1521, false}, {1522, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        const CPlantillaAviso* p = C::m_pPlantillasAvisos->Buscar(c.tipo);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->m_nCola, 3);  // the board speaks
+        CNXAviso aviso;
+        aviso.Iniciar(c.tipo);
+        char texto[1024] = "";
+        C::m_pPlantillasAvisos->GetTexto(texto, sizeof texto, aviso);
+        EXPECT_GT(std::strlen(texto), 20u);
+        // A dismissal says so; a warning does not.
+        EXPECT_EQ(std::strstr(texto, "despedido") != nullptr, c.despido) << texto;
+    }
+}
+
+}  // namespace

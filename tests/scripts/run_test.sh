@@ -70,6 +70,7 @@ mundo_entero() {
     touch "$juego/simuldat/cespedes/$p/cesped$p.bmp"
   done
   cksum < "$repo/build/release/tools/makeworld/makeworld" > "$juego/.makeworld"
+  cksum < "$repo/build/release/tools/notices/notices" > "$juego/.notices"
 }
 
 # First launch: configure, build, the whole world, the game.
@@ -113,6 +114,28 @@ lanzar
 comprobar "a missing transition picture is made aside" grep -q "^simgen --seed 2000 /" "$registro"
 comprobar "the simulator data is not made again" no_en_registro "simgen --seed 2000 $juego"
 comprobar "the user is told the picture failed" grep -q "transition picture could not be made" "$raiz/salida"
+
+# Notice templates written by an older tool: the new ones are made aside and replace them, the old
+# file kept beside; a tool that makes nothing leaves the folder's file as it was.
+mundo_entero
+echo "plantillas viejas" > "$juego/dbdat/aviso022.022"
+rm "$juego/.notices"
+lanzar
+comprobar "changed notice templates are made aside" grep -q "^notices /" "$registro"
+comprobar "they are not written over the folder's file" no_en_registro "notices $juego"
+comprobar "a tool that makes nothing keeps the old templates" \
+  test "$(cat "$juego/dbdat/aviso022.022")" = "plantillas viejas"
+suplente "$repo/build/release/tools/notices/notices" notices \
+  'mkdir -p "$1/dbdat" && echo "plantillas nuevas" > "$1/dbdat/aviso022.022"'
+mundo_entero
+echo "plantillas viejas" > "$juego/dbdat/aviso022.022"
+echo "0 0" > "$juego/.notices"   # the stamp of an older tool
+lanzar
+comprobar "the new templates replace the old" test "$(cat "$juego/dbdat/aviso022.022")" = "plantillas nuevas"
+comprobar "the old templates are kept beside" \
+  test "$(cat "$juego/dbdat/aviso022.022.anterior")" = "plantillas viejas"
+lanzar
+comprobar "templates made by the same tool are not made again" no_en_registro "notices"
 
 echo "run: $aprobadas passed, $fallos failed"
 [ "$fallos" -eq 0 ]

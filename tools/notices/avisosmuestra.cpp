@@ -30,6 +30,13 @@ const CMuestra kMuestras[] = {
     {1009, 4, 2, 3, 0, 1, "Los nuevos servicios del estadio ya funcionan.", nullptr},
     {1010, 4, 2, 3, 0, 1, "Las nuevas instalaciones del estadio están terminadas.", nullptr},
     {1011, 3, 5, 3, 3, 0, "Llevamos {D1} semanas con la caja en números rojos.", nullptr},
+    // The board's dismissals (shown by the hub as it opens, never filed): money, results, squad.
+    {1012, 3, 6, 3, 0, 0, "La directiva ha perdido la confianza en ti y ha decidido destituirte. Estás despedido.",
+     nullptr},
+    {1014, 3, 6, 3, 0, 0, "La afición ha perdido la paciencia con los resultados y la directiva te destituye. "
+                          "Estás despedido.", nullptr},
+    {1015, 3, 6, 3, 0, 0, "Con menos de 16 jugadores en la plantilla el equipo no puede competir: la directiva te "
+                          "destituye. Estás despedido.", nullptr},
     {1026, 1, 3, 0, 0, 2, "Tenemos lesionados, sancionados y convocados esta semana.", nullptr},
     {1036, 1, 3, 1, 0, 1, "{NJ} estará {S2} de baja por {S3}.", nullptr},
     {1044, 2, 4, 4, 0, 1, "{LE} ha hecho una oferta por {NJ}.", nullptr},
@@ -72,6 +79,10 @@ const CMuestra kMuestras[] = {
     {1515, 6, 2, 0, 0, 2, "Hay muchos jugadores sin entrenamiento asignado.", nullptr},
     {1516, 6, 2, 0, 0, 2, "Varios jugadores están sobrecargados de entrenamientos.", nullptr},
     {1517, 6, 4, 1, 0, 1, "{NJ} se ha lesionado por exceso de entrenamiento.", nullptr},
+    // The board's warnings, every third week, while a confidence is low.
+    {1521, 3, 5, 3, 0, 1, "La afición está descontenta con tu trabajo. Si no mejoran los resultados, la directiva "
+                          "tomará medidas.", nullptr},
+    {1522, 3, 5, 3, 0, 1, "La directiva está descontenta con tu trabajo. Tu puesto corre peligro.", nullptr},
     {1527, 3, 3, 3, 0, 1, "Varias marcas quieren patrocinar la camiseta {DE}.", nullptr},
     {3002, 1, 4, 1, 0, 1, "{NJ} estará {D1} {S2} de baja por {S3}.", nullptr},
     {3004, 1, 4, 1, 0, 1, "{NJ} sufre una lesión grave: {S3}.", nullptr},
