@@ -75,12 +75,27 @@ float FraccionEntre()
 
 }  // namespace
 
+C3DPoint CJugadorSim::SitioForma() const
+{
+    if (m_bPuntosBase) {
+        const int t = m_pEquipo ? std::clamp(m_pEquipo->m_nTactica, 0, CJugadorControl::kNumTacticas - 1) : 0;
+        return m_vPuntosBase[t];
+    }
+    return C3DPoint(m_fXSitio, m_fYSitio, 0.0f);
+}
+
 void CJugadorSim::CalcularPosicionesBase()
 {
     const float L2 = Simulador() ? Simulador()->m_fMitadLargo : 52.5f;
     m_fPorteriaPropiaX = PropiaPorteria().x;
     if (EsPortero()) {
         m_vPosicionBase = m_vPosicionBase2 = PropiaPorteria();
+        return;
+    }
+    if (m_bPuntosBase) {
+        const int t = m_pEquipo ? std::clamp(m_pEquipo->m_nTactica, 0, CJugadorControl::kNumTacticas - 1) : 0;
+        m_vPosicionBase = GirarSegunAtaque(m_vPuntosBase[t]);
+        m_vPosicionBase2 = GirarSegunAtaque(m_vPuntosBase2[t]);
         return;
     }
     const C3DPoint base(m_fXSitio, m_fYSitio, 0.0f);

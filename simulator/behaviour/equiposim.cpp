@@ -91,7 +91,10 @@ void CEquipoSim::CrearJugadores()
         j.m_Entrada.m_nId = e.m_nId;
         j.CargarValores(e, ctx);
         if (!m_pSim || !m_pSim->Control() || m_pSim->Control()->m_Opciones.m_nModo != COpcionesPartido::kModoRepeticion)
+        {
             j.CargarPuntosZona(e);
+            j.CargarPuntosBase(e);
+        }
         for (int32_t* a : m_aArrastre)
             if (a[0] == static_cast<int32_t>(e.m_nId)) {
                 j.m_nTicksUltimoJugador = a[1];

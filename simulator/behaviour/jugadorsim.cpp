@@ -39,6 +39,11 @@ constexpr float kLejosDelSitio = 25.0f;     // further than this from his point 
 constexpr float kRitmoRecuperar = 0.75f;    // the share of his top speed he then runs at
 constexpr float kDetrasMaximo = 40.0f;      // the most a player waits behind his side's most advanced one
 constexpr float kCompacto = 0.7f;            // the open-play shape along the pitch, a fraction of the spots
+// How far the open-play shape stands forward of its compressed spots: the made-up spots, and the
+// places of a club's own tactic (whose lines stand further up the pitch; a metre less keeps its
+// forwards from waiting beyond the rivals' line as often).
+constexpr float kAdelantoForma = 8.0f;
+constexpr float kAdelantoFormaTactica = 7.0f;
 
 // A draw in 0..n-1 from the match's generator.
 int AzarJugador(int n)
@@ -967,8 +972,10 @@ void CJugadorSim::Decidir()
         }
         // Back to the spot, the shape shifted with the ball.
         const float sentido = SentidoAtaqueJugador(*this);
-        C3DPoint sitio(m_fXSitio * sentido * kCompacto + b.m_vPos.x * 0.45f + sentido * 8.0f, m_fYSitio * sentido * 0.9f +
-                                                                                     b.m_vPos.y * 0.2f, 0.0f);
+        const C3DPoint forma = SitioForma();
+        const float adelanto = m_bPuntosBase ? kAdelantoFormaTactica : kAdelantoForma;
+        C3DPoint sitio(forma.x * sentido * kCompacto + b.m_vPos.x * 0.45f + sentido * adelanto,
+                       forma.y * sentido * 0.9f + b.m_vPos.y * 0.2f, 0.0f);
         float ritmo = 0.6f;
         if (m_nGrupo == 3 && b.m_nUltimoEquipo == m_nEquipo) {
             // A forward of the side with the ball waits on the rivals' last line, and now and then

@@ -167,6 +167,18 @@ public:
     C3DPoint PuntoFormacionB() const { return PuntoFormacion(m_vPuntosZonaB); }
     C3DPoint PuntoFormacion(const C3DPoint* puntos) const;
     uint8_t m_bPuntosZona = 0;  // his entry brought the tables
+    // His two places in the shape for each tactic, in the attacking frame, whole metres: the base
+    // is the entry's start position of the tactic (the tactic board's defending point); the second
+    // is the mean of his attacking table for it (the board's attacking point, which the entry
+    // carries only through that table). An entry without a start position takes the mean of his
+    // defending table. Set once the entry brought the tables.
+    C3DPoint m_vPuntosBase[4];
+    C3DPoint m_vPuntosBase2[4];
+    uint8_t m_bPuntosBase = 0;
+    void CargarPuntosBase(const CJugadorControl& e);
+    // His place in the shape in the attacking frame: the base of his side's current tactic when his
+    // entry brought one, else the made-up spot of his line-up slot.
+    C3DPoint SitioForma() const;
     // The formation point of a set piece: set A attacking, B defending; without tables of his
     // own, his place in the shape moved with the ball (a goalkeeper 1 m off his goal line).
     C3DPoint PuntoFormacionParado(bool atacando) const;

@@ -279,6 +279,35 @@ void CJugadorSim::CargarPuntosZona(const CJugadorControl& e)
         }
 }
 
+void CJugadorSim::CargarPuntosBase(const CJugadorControl& e)
+{
+    m_bPuntosBase = 0;
+    if (!m_bPuntosZona)
+        return;
+    const CSimulador* s = Simulador();
+    const float L2 = s ? s->m_fMitadLargo : 52.5f, W2 = s ? s->m_fMitadAncho : 34.0f;
+    auto metros = [&](float x, float y) {
+        return C3DPoint(std::trunc(std::clamp(x, -L2 + 0.5f, L2 - 0.5f)), std::trunc(std::clamp(y, -W2 + 0.5f, W2 - 0.5f)),
+                        0.0f);
+    };
+    auto media = [&](const C3DPoint* puntos, int t) {
+        C3DPoint m;
+        for (int z = 0; z < CZonaCampo::kNumZonas; ++z)
+            m += puntos[CZonaCampo::kNumZonas * t + z];
+        return m * (1.0f / static_cast<float>(CZonaCampo::kNumZonas));
+    };
+    for (int t = 0; t < CJugadorControl::kNumTacticas; ++t) {
+        const CPuntoFijo& inicio = e.m_aInicio[t];
+        const C3DPoint base = inicio.x != 0 || inicio.y != 0
+                                  ? C3DPoint(static_cast<float>(inicio.x) / 65536.0f, static_cast<float>(inicio.y) / 65536.0f, 0.0f)
+                                  : media(m_vPuntosZonaB, t);
+        const C3DPoint base2 = media(m_vPuntosZonaA, t);
+        m_vPuntosBase[t] = metros(base.x, base.y);
+        m_vPuntosBase2[t] = metros(base2.x, base2.y);
+    }
+    m_bPuntosBase = 1;
+}
+
 C3DPoint CJugadorSim::PuntoFormacion(const C3DPoint* puntos) const
 {
     const CSimulador* s = Simulador();

@@ -507,3 +507,137 @@ TEST(FormacionJugador, PuntosDeLaFichaDentroDelCampo)
 }
 
 }  // namespace
+
+namespace {
+
+// The two places in the shape from the entry: the start position of each tactic (whole metres,
+// within the pitch) and the mean of the attacking table; an entry without a start position takes
+// the mean of the defending table; both turned with the attack direction, the goalkeeper's on his
+// goal line; a player without tables keeps the made-up shape.
+TEST(FormacionJugador, LugaresBaseDeLaFicha)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CEquipoSim& e = s.m_aEquipos[0];
+    CJugadorControl f;
+    f.CrearPosiciones();
+    constexpr int32_t kM = 65536;
+    for (int t = 0; t < CJugadorControl::kNumTacticas; ++t)
+        for (int z = 0; z < CJugadorControl::kPuntosTabla; ++z) {
+            // Set A alternates 8 and 12 m (mean 10) and sits at 5 m across; set B at (-20 - t, -8).
+            f.m_apPosiciones[2 * t][z] = CPuntoFijo{(z % 2 ? 12 : 8) * kM, 5 * kM};
+            f.m_apPosiciones[2 * t + 1][z] = CPuntoFijo{(-20 - t) * kM, -8 * kM};
+        }
+    f.m_aInicio[2] = CPuntoFijo{-157 * kM / 10, -62 * kM / 10};   // -15.7, -6.2
+    f.m_aInicio[3] = CPuntoFijo{90 * kM, 1 * kM};                  // beyond the line: kept inside
+    CJugadorSim& j = e.m_aJugadores[6];
+    j.CargarPuntosZona(f);
+    j.CargarPuntosBase(f);
+    ASSERT_EQ(j.m_bPuntosBase, 1);
+    // {tactic, period, base x, y, second x, y} in the world.
+    struct Caso {
+        int tactica, periodo;
+        float x, y, x2, y2;
+    };
+    const float borde = std::trunc(s.m_fMitadLargo - 0.5f);
+    const Caso casos[] = {
+        {2, 0, -15.0f, -6.0f, 10.0f, 5.0f},
+        {2, 1, 15.0f, 6.0f, -10.0f, -5.0f},     // side 0 attacks -x in the second half
+        {0, 0, -20.0f, -8.0f, 10.0f, 5.0f},     // no start position: the defending table's mean
+        {1, 0, -21.0f, -8.0f, 10.0f, 5.0f},
+        {3, 0, borde, 1.0f, 10.0f, 5.0f},
+    };
+    for (const Caso& c : casos) {
+        s.m_nPeriodo = c.periodo;
+        e.m_nTactica = c.tactica;
+        j.CalcularPosicionesBase();
+        EXPECT_FLOAT_EQ(j.m_vPosicionBase.x, c.x) << c.tactica << " " << c.periodo;
+        EXPECT_FLOAT_EQ(j.m_vPosicionBase.y, c.y) << c.tactica << " " << c.periodo;
+        EXPECT_FLOAT_EQ(j.m_vPosicionBase2.x, c.x2) << c.tactica << " " << c.periodo;
+        EXPECT_FLOAT_EQ(j.m_vPosicionBase2.y, c.y2) << c.tactica << " " << c.periodo;
+    }
+    // The goalkeeper stands on his goal line whatever his entry says.
+    CJugadorSim& portero = e.m_aJugadores[0];
+    portero.CargarPuntosZona(f);
+    portero.CargarPuntosBase(f);
+    s.m_nPeriodo = 0;
+    portero.CalcularPosicionesBase();
+    EXPECT_FLOAT_EQ(portero.m_vPosicionBase.x, portero.PropiaPorteria().x);
+    EXPECT_FLOAT_EQ(portero.m_vPosicionBase2.x, portero.PropiaPorteria().x);
+    // Without tables: the made-up shape, the second place further up.
+    CJugadorControl vacia;
+    CJugadorSim& k = e.m_aJugadores[7];
+    k.m_bPuntosZona = 0;
+    k.CargarPuntosBase(vacia);
+    EXPECT_EQ(k.m_bPuntosBase, 0);
+    k.CalcularPosicionesBase();
+    EXPECT_FLOAT_EQ(k.m_vPosicionBase.x, k.m_fXSitio);
+    EXPECT_GT(k.m_vPosicionBase2.x, k.m_vPosicionBase.x);
+}
+
+}  // namespace
+
+namespace {
+
+// Off the ball in open play a player heads for his place in the shape: the base of his side's
+// current tactic when his entry brought one (its side of the pitch as the tactic has it, turned
+// with the attack), else his made-up spot; the ball in the centre spot, so the shape only
+// compresses along the pitch and narrows a tenth across.
+TEST(FormacionJugador, LaFormaDeJuegoSigueLosLugaresDeLaFicha)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    constexpr int32_t kM = 65536;
+    CJugadorControl f;
+    f.CrearPosiciones();
+    for (int t = 0; t < CJugadorControl::kNumTacticas; ++t)
+        for (int z = 0; z < CJugadorControl::kPuntosTabla; ++z) {
+            f.m_apPosiciones[2 * t][z] = CPuntoFijo{-5 * kM, 10 * kM};
+            f.m_apPosiciones[2 * t + 1][z] = CPuntoFijo{-25 * kM, 10 * kM};
+        }
+    // The made-up spot of slot 1 lies on the -y side; the tactics put him on +y, then on -y.
+    f.m_aInicio[0] = CPuntoFijo{-20 * kM, 15 * kM};
+    f.m_aInicio[1] = CPuntoFijo{-30 * kM, -12 * kM};
+    const float L2 = s.m_fMitadLargo, W2 = s.m_fMitadAncho;
+    struct Caso {
+        bool ficha;
+        int tactica, periodo;
+        float x, y;  // the formation point in the world
+    };
+    const Caso casos[] = {
+        {true, 0, 0, -20.0f * 0.7f + 7.0f, 15.0f * 0.9f},
+        {true, 0, 1, 20.0f * 0.7f - 7.0f, -15.0f * 0.9f},  // side 0 attacks -x in the second half
+        {true, 1, 0, -30.0f * 0.7f + 7.0f, -12.0f * 0.9f},
+        {false, 0, 0, -0.62f * L2 * 0.7f + 8.0f, -0.62f * W2 * 0.9f},
+    };
+    for (const Caso& c : casos) {
+        s.m_nPeriodo = c.periodo;
+        s.m_nEstado = CSimulador::kJuego;
+        // Both sides in their own halves, clear of the areas, the ball loose on the centre spot.
+        for (int lado = 0; lado < 2; ++lado)
+            for (int i = 0; i < 11; ++i) {
+                CJugadorSim& k = s.m_aEquipos[lado].m_aJugadores[i];
+                const C3DPoint enAtaque(-30.0f + 2.0f * static_cast<float>(i), static_cast<float>(3 * i - 15), 0.0f);
+                k.PonerPosicion(k.GirarSegunAtaque(enAtaque));
+            }
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.ColocarEn(C3DPoint(0.0f, 0.0f, 0.0f));
+        s.m_Balon.PonerBloqueo(0);
+        CEquipoSim& e = s.m_aEquipos[0];
+        e.RecalcularTactica();
+        e.m_pPerseguidor = nullptr;
+        e.m_nTactica = c.tactica;
+        CJugadorSim& j = e.m_aJugadores[1];
+        j.m_bPuntosZona = 0;
+        j.m_bPuntosBase = 0;
+        if (c.ficha) {
+            j.CargarPuntosZona(f);
+            j.CargarPuntosBase(f);
+        }
+        j.Mover();
+        EXPECT_NEAR(j.m_vPuntoFormacion.x, c.x, 1e-3f) << c.ficha << " " << c.tactica << " " << c.periodo;
+        EXPECT_NEAR(j.m_vPuntoFormacion.y, c.y, 1e-3f) << c.ficha << " " << c.tactica << " " << c.periodo;
+    }
+}
+
+}  // namespace
