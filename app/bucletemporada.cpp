@@ -19,6 +19,7 @@
 #include "core/fechasconvocatoria.h"
 #include "core/listamanagers.h"
 #include "core/humanoequipo.h"
+#include "core/listacompeticiones.h"
 #include "core/opciones.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
@@ -39,25 +40,6 @@ bool Opcion(int n)
 int ManagersActivos()
 {
     return CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetNumManagersActivos() : 0;
-}
-
-// The earliest first match date of the competitions. A competition without
-// dates (the empty date of a light stub whose league is not played) does not
-// start the calendar: taken as the earliest date, it would send the game back
-// to the year 0. With no dates at all the current date stays.
-CNXDate PrimeraFechaJuego()
-{
-    CNXDate primera;
-    if (CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones)
-        for (int i = 0; i < lista->GetNum(); ++i) {
-            CNXDate fecha;
-            lista->m_aCompeticiones[i]->GetPrimeraFecha(fecha);
-            if (fecha.EsValida() && (!primera.EsValida() || fecha < primera))
-                primera = fecha;
-        }
-    if (!primera.EsValida() && CContextoJuego::m_pFechaActual)
-        primera = *CContextoJuego::m_pFechaActual;
-    return primera;
 }
 
 void LiberarEmpleados(int conImagenes)
@@ -87,7 +69,7 @@ CNXDate& EmpezarCalendario(CGFXKlbMainWnd& ventana)
 {
     ventana.NuevaPartida();
     CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-    fecha = PrimeraFechaJuego();
+    fecha = CListaCompeticiones::PrimeraFechaJuego();
     CContextoJuego::m_pPartidoActual = nullptr;
     return fecha;
 }
@@ -298,7 +280,7 @@ void CGFXKlbMainWnd::JugarTemporadas(bool cargada)
                 }
             }
             temporadaEmpezada = false;
-            const CNXDate primera = PrimeraFechaJuego();
+            const CNXDate primera = CListaCompeticiones::PrimeraFechaJuego();
 
             // The days of the season. A save is written between two days: a game loaded from it
             // starts here.
@@ -444,7 +426,7 @@ void CGFXKlbMainWnd::BucleAmistoso()
             CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
             CListaCompeticiones& competiciones = *CContextoJuego::m_pListaCompeticiones;
             equipos.NuevaTemporada();
-            const CNXDate primera = PrimeraFechaJuego();
+            const CNXDate primera = CListaCompeticiones::PrimeraFechaJuego();
             do {
                 if (ManagersActivos() == 0)
                     throw CGFXException(kFlujoMenuInicio, "");

@@ -7,6 +7,7 @@
 #include "competitions/listacompeticiones.h"
 #include "competitions/textoscomp.h"
 #include "core/contexto.h"
+#include "core/fecha.h"
 #include "core/idcompeticion.h"
 #include "platform/lienzo/excepcion.h"
 
@@ -60,6 +61,25 @@ CNXDate& CListaCompeticiones::PrimeraFecha(CNXDate& fecha) const
             fecha = f;
     }
     return fecha;
+}
+
+CNXDate CListaCompeticiones::PrimeraFechaJugada(const CNXDate& siNinguna) const
+{
+    CNXDate primera;
+    for (int i = 0; i < m_aCompeticiones.GetNum(); ++i) {
+        CNXDate f;
+        m_aCompeticiones[i]->GetPrimeraFecha(f);
+        if (f.EsValida() && (!primera.EsValida() || f < primera))
+            primera = f;
+    }
+    return primera.EsValida() ? primera : siNinguna;
+}
+
+CNXDate CListaCompeticiones::PrimeraFechaJuego()
+{
+    const CNXDate actual = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : CNXDate();
+    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+    return lista ? lista->PrimeraFechaJugada(actual) : actual;
 }
 
 CNXDate& CListaCompeticiones::UltimaFecha(CNXDate& fecha) const

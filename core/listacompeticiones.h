@@ -89,6 +89,14 @@ public:
     bool Inicializar();
     bool CargarTodas();
     CNXDate& PrimeraFecha(CNXDate& fecha) const;
+    // The earliest first match date among the competitions that have one. A competition without
+    // dates (the empty date of a light stub whose league is not played) does not start the
+    // calendar: taken as the earliest, it would send the game back to the year 0. `siNinguna` when
+    // no competition has a date.
+    CNXDate PrimeraFechaJugada(const CNXDate& siNinguna) const;
+    // The same over the game's list, the current date standing for none (an empty date without
+    // either): where a new game's calendar and each new season start.
+    static CNXDate PrimeraFechaJuego();
     CNXDate& UltimaFecha(CNXDate& fecha) const;
     bool PrepararFecha(const CNXDate& fecha);
     bool JugarFecha(const CNXDate& fecha);

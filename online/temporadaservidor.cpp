@@ -28,23 +28,6 @@ thread_local CTemporadaServidor* t_pTemporadaServidor = nullptr;
 constexpr int kParteMediaServidor = 1;  // the match screens' half-time call
 constexpr int kParteFinalServidor = 6;  // their end-of-match call
 
-// The earliest first match date of the competitions (a competition without dates does not count);
-// the current date when there is none.
-CNXDate PrimeraFechaServidor()
-{
-    CNXDate primera;
-    if (CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones)
-        for (int i = 0; i < lista->GetNum(); ++i) {
-            CNXDate fecha;
-            lista->m_aCompeticiones[i]->GetPrimeraFecha(fecha);
-            if (fecha.EsValida() && (!primera.EsValida() || fecha < primera))
-                primera = fecha;
-        }
-    if (!primera.EsValida() && CContextoJuego::m_pFechaActual)
-        primera = *CContextoJuego::m_pFechaActual;
-    return primera;
-}
-
 SFechaVTDA FechaServidor(const CNXDate& f)
 {
     return {static_cast<uint8_t>(f.GetDay()), static_cast<uint8_t>(f.GetMonth()), static_cast<uint16_t>(f.GetYear())};
@@ -78,7 +61,7 @@ CTemporadaServidor::CTemporadaServidor(CPartidaOnline& partida) : m_Partida(part
     CContextoJuego::m_bPartidaOnline = 1;
     CContextoJuego::m_bServidorOnline = 1;
     CContextoJuego::m_bMostrarPartidos = 1;
-    m_Primera = PrimeraFechaServidor();
+    m_Primera = CListaCompeticiones::PrimeraFechaJuego();
     if (CContextoJuego::m_pFechaActual)
         *CContextoJuego::m_pFechaActual = m_Primera;
     CContextoJuego::m_pPartidoActual = nullptr;
@@ -275,7 +258,7 @@ void CTemporadaServidor::JugarDia()
         equipos->NuevaTemporada();
         if (CContextoJuego::m_pListaEntrenadores)
             CContextoJuego::m_pListaEntrenadores->FinTemporada();
-        m_Primera = PrimeraFechaServidor();
+        m_Primera = CListaCompeticiones::PrimeraFechaJuego();
         m_Partida.Log("=== NUEVA TEMPORADA ===");
     });
     ++m_nDias;

@@ -2,13 +2,18 @@
 // of the inactive leagues among them.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "competitions/arrayscompeticion.h"
 #include "competitions/competicionstub.h"
 #include "competitions/fabrica.h"
+#include "core/contexto.h"
+#include "core/fecha.h"
 #include "core/idcompeticion.h"
+#include "core/listacompeticiones.h"
 #include "prueba_comun.h"
 
 namespace {
@@ -62,6 +67,38 @@ TEST_F(ReferenciaCompeticion, ValoresYPosiciones)
 }
 
 class DiaConStubs : public PruebaConContexto {};
+
+// Where a calendar starts: the earliest date among the competitions that have dates; a
+// competition without dates (a stub's empty date) is skipped; with none, the date given.
+TEST_F(DiaConStubs, PrimeraFechaJugadaSaltaLasSinFechas)
+{
+    const CNXDate vacia, hoy(3, 7, 2000);
+    const struct {
+        std::vector<CNXDate> primeras;
+        CNXDate esperada;
+    } casos[] = {
+        {{}, hoy},
+        {{vacia, vacia}, hoy},
+        {{CNXDate(6, 9, 2000)}, CNXDate(6, 9, 2000)},
+        {{vacia, CNXDate(6, 9, 2000), CNXDate(1, 8, 2000), vacia}, CNXDate(1, 8, 2000)},
+        {{CNXDate(27, 8, 2000), vacia, CNXDate(28, 8, 2000)}, CNXDate(27, 8, 2000)},
+        {{CNXDate(1, 6, 2001)}, CNXDate(1, 6, 2001)},  // later than the fallback: still the date
+    };
+    for (size_t k = 0; k < std::size(casos); ++k) {
+        Lista().m_aCompeticiones.RemoveAll();
+        std::vector<std::unique_ptr<CCompeticionPrueba>> duenas;
+        for (const CNXDate& f : casos[k].primeras) {
+            duenas.push_back(std::make_unique<CCompeticionPrueba>(3000 + static_cast<int32_t>(duenas.size())));
+            duenas.back()->m_primera = f;
+            Lista().m_aCompeticiones.Anadir(duenas.back().get());
+        }
+        EXPECT_EQ(Lista().PrimeraFechaJugada(hoy), casos[k].esperada) << k;
+        // The game's own: the current date stands for none.
+        *CContextoJuego::m_pFechaActual = hoy;
+        EXPECT_EQ(CListaCompeticiones::PrimeraFechaJuego(), casos[k].esperada) << k;
+        Lista().m_aCompeticiones.RemoveAll();
+    }
+}
 
 TEST_F(DiaConStubs, ListaEnteraConStubs)
 {
