@@ -154,14 +154,16 @@ int MostrarPremios(const T& evento, EPasoPremios paso)
 }
 }  // namespace
 
+// The managers' and the players' awards travel for a month or for the year: a month of 0 in the
+// event's date is the year's.
 int Mostrar(const CVTDAPremiosManager& evento)
 {
-    return MostrarPremios(evento, EPasoPremios::kManagersMes);
+    return MostrarPremios(evento, evento.m_Fecha.m_nMes == 0 ? EPasoPremios::kManagersAnio : EPasoPremios::kManagersMes);
 }
 
 int Mostrar(const CVTDAPremiosJugador& evento)
 {
-    return MostrarPremios(evento, EPasoPremios::kJugadoresMes);
+    return MostrarPremios(evento, evento.m_Fecha.m_nMes == 0 ? EPasoPremios::kJugadoresAnio : EPasoPremios::kJugadoresMes);
 }
 
 int Mostrar(const CVTDAPremiosGoleadores& evento)

@@ -143,6 +143,42 @@ TEST_F(InfoTemporadaRecibidaPrueba, UnaListaDePremiosSeCopiaNivelANivel)
     EXPECT_EQ(g_visto.premios.size(), 2u);
 }
 
+// The managers' and players' awards come for a month or, with a month of 0, for the year: each
+// reaches its own step with the list, on the client's date.
+TEST_F(InfoTemporadaRecibidaPrueba, UnMesCeroEsElPremioDelAnio)
+{
+    const SListaPremiosVTDA lista = ListaPremiosPrueba({{22, {{{5, 51, 9}}}}});
+    const struct {
+        bool manager;
+        SFechaVTDA fecha;
+        EPasoPremios paso;
+    } casos[] = {
+        {true, {1, 9, 2002}, EPasoPremios::kManagersMes},   {true, {0, 0, 0}, EPasoPremios::kManagersAnio},
+        {false, {1, 3, 2001}, EPasoPremios::kJugadoresMes}, {false, {0, 0, 0}, EPasoPremios::kJugadoresAnio},
+        {false, {0, 0, 2001}, EPasoPremios::kJugadoresAnio},
+    };
+    for (const auto& c : casos) {
+        g_visto = {};
+        int r = -1;
+        if (c.manager) {
+            CVTDAPremiosManager m;
+            m.m_Fecha = c.fecha;
+            m.m_Premios = lista;
+            r = R::Mostrar(m);
+        } else {
+            CVTDAPremiosJugador j;
+            j.m_Fecha = c.fecha;
+            j.m_Premios = lista;
+            r = R::Mostrar(j);
+        }
+        EXPECT_EQ(r, 0);
+        ASSERT_EQ(g_visto.pasos, std::vector<EPasoPremios>{c.paso}) << static_cast<int>(c.fecha.m_nMes);
+        EXPECT_EQ(g_visto.fechas[0], CNXDate(1, 7, 2001)) << "the client's date stays";
+        ASSERT_EQ(g_visto.premios.size(), 1u);
+        EXPECT_EQ(g_visto.premios[0].m_aLigas[0].m_aSubs[0].m_aEquipos[0].m_nJugador, 51u);
+    }
+}
+
 TEST_F(InfoTemporadaRecibidaPrueba, UnaFinalTieneUnoODosPartidos)
 {
     const struct {
@@ -256,6 +292,8 @@ TEST_F(InfoTemporadaRecibidaPrueba, ElBucleDelClienteAbreLasPantallasDeInformaci
         const SListaPremiosVTDA lista = ListaPremiosPrueba({{22, {{{7, 70, 3}}}}});
         e.m_PremiosManager.m_Premios = e.m_PremiosGoleadores.m_Premios = e.m_PremiosPorteros.m_Premios =
             e.m_PremiosJugador.m_Premios = lista;
+        // Monthly awards (a month of 0 would be the year's).
+        e.m_PremiosManager.m_Fecha = e.m_PremiosJugador.m_Fecha = {1, 3, 2001};
         bool construida = !c.informacion;
         EXPECT_EQ(pantalla(e, construida), c.informacion ? 0 : 915);
         EXPECT_EQ(construida, c.informacion);

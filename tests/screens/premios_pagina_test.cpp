@@ -2,11 +2,13 @@
 // open, its rows for the selected country, the scroll bar and the first row shown, and the rows of
 // an online client's award list.
 #include <map>
+#include <vector>
 
 #include "competitions/listacompeticiones.h"
 #include "core/listamanagers.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/pruebas.h"
+#include "platform/lienzo/gfx/sistema.h"
 #include "screens/competitions/premios/instalarpremios.h"
 #include "screens/competitions/premios/paginajugadores.h"
 #include "screens/competitions/premios/paginapremios.h"
@@ -249,6 +251,56 @@ TEST_F(PaginaPremios, FilasDeUnaDivisionDeJugadores)
     division->m_mes.erase(20);
     CPaginaJugadoresAnio sinJugadores;
     EXPECT_FALSE(sinJugadores.Crear(3, 2001, {}));
+}
+
+// On an online client the players page is the received list's, for a month or for the year: the
+// rows are the server's players, not the ones the client's own league would give.
+TEST_F(PaginaPremios, ElClienteOnlineMuestraLosJugadoresDelMesODelAnioDeLaLista)
+{
+    auto* division = new CDivisionJugadoresPremio();
+    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones[0] = division;
+    delete m_pLiga;
+    m_pLiga = division;
+    division->m_mes = {{10, 101}, {20, 201}, {30, 301}};
+    division->m_temporada = {{10, 111}, {20, 211}, {30, 311}};
+    ConManager(40);
+    CContextoJuego::m_bPartidaOnline = 1;
+    const CListaPremios lista = {{22, {{1000, {{10, {{10, 501, 0}, {20, 502, 0}, {30, 503, 0}}}}}}}};
+    const struct {
+        EPasoPremios paso;
+        CNXDate fecha;
+        int mes;
+    } casos[] = {
+        {EPasoPremios::kJugadoresAnio, CNXDate(1, 7, 2001), 0},
+        {EPasoPremios::kJugadoresMes, CNXDate(1, 3, 2001), 3},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mes);
+        CEnvioPremios envio;
+        envio.m_ePaso = c.paso;
+        envio.m_Fecha = c.fecha;
+        envio.m_pPremios = &lista;
+        std::vector<uint16_t> jugadores;
+        int mes = -1;
+        CGFXGuion guion;
+        guion.Accion([&] {
+            auto* pagina = dynamic_cast<CPaginaJugadoresAnio*>(CGFXSistema::VentanaModal());
+            ASSERT_NE(pagina, nullptr);
+            mes = pagina->GetMes();
+            ASSERT_TRUE(c.mes == 0 ? pagina->CambiarDivisionAnio(1000, 0) : pagina->CambiarDivisionMes(1000, 0));
+            for (int i = 0; i < pagina->GetNumFilas(); ++i)
+                jugadores.push_back(pagina->Fila(i).m_nJugador);
+        });
+        guion.Terminar(20030);
+        guion.Encolar();
+        EXPECT_EQ(PantallasPremiosJuego::MostrarRecibido(envio), 20030);
+        EXPECT_EQ(mes, c.mes);
+        EXPECT_EQ(jugadores, (std::vector<uint16_t>{501, 502, 503}));
+    }
+    // Without the list nothing is shown.
+    CEnvioPremios sinLista;
+    sinLista.m_ePaso = EPasoPremios::kJugadoresAnio;
+    EXPECT_EQ(PantallasPremiosJuego::MostrarRecibido(sinLista), 915);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace PantallasPremiosJuego {
 
 namespace {
 // The players page of a month (shown, then run) or of the year (run directly); an online client's
-// month page takes the received list.
+// page takes the received list through the month path, month 0 being the year's.
 int MostrarJugadoresPremios(bool anio, int mes, int ano, const CListaPremios& premios = {})
 {
     auto* pagina = new (std::nothrow) CPaginaJugadoresAnio();
@@ -140,9 +140,12 @@ int MostrarRecibido(const CEnvioPremios& recibido)
                                              *recibido.m_pPremios);
         break;
     case E::kJugadoresMes:
+    case E::kJugadoresAnio:
+        // The players page over the server's list: the month of its date, or the year's (month 0).
         if (recibido.m_pPremios)
-            resultado = MostrarJugadoresPremios(false, recibido.m_Fecha.GetMonth(), recibido.m_Fecha.GetYear(),
-                                                *recibido.m_pPremios);
+            resultado = MostrarJugadoresPremios(
+                false, recibido.m_ePaso == E::kJugadoresAnio ? 0 : recibido.m_Fecha.GetMonth(),
+                recibido.m_Fecha.GetYear(), *recibido.m_pPremios);
         break;
     default:
         break;
