@@ -6,9 +6,10 @@
 # starts the game on that server while the game-server selection window is not part of the program).
 # Screenshots: the start menu (01), the general options with coach mode off (01b), the name and club
 # choice of the online game listing the server's clubs with the other user's club marked taken (02,
-# 02b with the name typed, 03 with the second club chosen), the hub the server's first date for the
-# club opens (04), what follows its CONTINUE (04b, 04c: the day's match), the lost-connection message
-# after the server is stopped (05) and the start menu the game goes back to (06).
+# 02b with the name typed, 03 with the second club chosen), the draws the server sent before the
+# club's first date, each closed by its FINISH (04_sorteo_N), the hub that date opens (04), what
+# follows its CONTINUE (04b, 04c: the day's match), the lost-connection message after the server is
+# stopped (05) and the start menu the game goes back to (06).
 #
 #     tools/screenshot_online.sh [output folder]
 #
@@ -56,7 +57,15 @@ parar_servidor() {
   wait "$servidor_pid" 2>/dev/null || true
 }
 cliente_pid=
-trap 'paseo_terminar; [ -n "$cliente_pid" ] && kill -TERM "$cliente_pid" 2>/dev/null; parar_servidor; kill -TERM "$directorio_pid" 2>/dev/null || true' EXIT
+# Every step guarded: under errexit a failed kill (a process already gone) would end the trap early
+# and leave the server and the directory holding their ports.
+terminar_online() {
+  parar_servidor
+  kill -TERM "$directorio_pid" 2>/dev/null || true
+  if [ -n "$cliente_pid" ]; then kill -TERM "$cliente_pid" 2>/dev/null || true; fi
+  paseo_terminar || true
+}
+trap terminar_online EXIT
 for _ in $(seq 1 120); do
   grep -q "escuchando en 127.0.0.1:$KLB_PUERTO_SERVIDOR" "$salida_online/servidor.txt" 2>/dev/null && break
   kill -0 "$servidor_pid" 2>/dev/null || { echo "the game server ended: see $salida_online/servidor.txt" >&2; exit 1; }
@@ -89,13 +98,26 @@ esperar 1;  captura 02b_nombre
 clic 197 427                      # the second club's badge (the first is the other user's)
 esperar 2;  captura 03_club_elegido
 clic 748 548                      # CONTINUE: the club is claimed on the server, the season starts
-# The server plays its days up to the club's first match day, whose date opens the hub.
+# The server plays its days up to the club's first match day, whose date opens the hub. The draws
+# it sent before that date come first, each on the draw screen, closed by its FINISH.
 for _ in $(seq 1 90); do
   grep -q "LISTA PARA" "$salida_online/servidor.txt" 2>/dev/null && break
   sleep 1
 done
-esperar 6;  captura 04_hub_online
+sorteos=$(awk '/LISTA PARA/ { exit } /SORTEO DE LA COMPETICION .* ENVIADO/ { n++ } END { print n + 0 }' \
+  "$salida_online/servidor.txt")
+esperar 6
+for k in $(seq 1 "$sorteos"); do
+  captura "04_sorteo_$k"
+  clic 546 528                    # the draw screen's FINISH
+  esperar 3
+done
+captura 04_hub_online
 clic 748 548                      # CONTINUE: the date is answered, the server plays the day
+for _ in $(seq 1 30); do
+  grep -q "CVTDADateReady RECIBIDO" "$salida_online/servidor.txt" 2>/dev/null && break
+  sleep 1
+done
 esperar 8;  captura 04b_tras_continuar
 esperar 8;  captura 04c_partido
 parar_servidor
