@@ -213,10 +213,10 @@ void CSimulador::VestirFigura(CFiguraSim& f, int lado, int puesto, int giro)
     SKitFigura ropa;
     if (lado > 1) {
         ropa = KitOficial(m_Figuras.m_nKitOficial);
-        kit = m_Figuras.Textura(ropa.sCamiseta.c_str());
+        kit = m_Figuras.Camiseta(ropa.sCamiseta.c_str());
     } else if (portero) {
         ropa = KitPortero(local, lado);
-        kit = m_Figuras.Textura(ropa.sCamiseta.c_str());
+        kit = m_Figuras.Camiseta(ropa.sCamiseta.c_str());
     } else {
         // The side's kit is chosen once a match: the away side's against the home shirt.
         if (!m_Figuras.KitLeido(lado)) {

@@ -127,6 +127,41 @@ SKitFigura KitOficial(int d)
     return {FormatoAsp("arbitro%02d.gif", d), FormatoAsp("Dorsal arbitro%02d.gif", d)};
 }
 
+const char* const kRutaSombrasCamiseta = "simuldat\\texturas\\camisetas\\sombras.gif";
+const char* const kRutaBrillosCamiseta = "simuldat\\texturas\\camisetas\\brillos.gif";
+const char* const kRutaSombrasDorsal = "simuldat\\texturas\\camisetas\\sombras_dorsal.gif";
+const char* const kRutaBrillosDorsal = "simuldat\\texturas\\camisetas\\brillos_dorsal.gif";
+const char* const kRutaBota = "simuldat\\texturas\\otros\\bota.bmp";
+
+namespace {
+bool SombrearAsp(const char* ruta, const char* sombras, const char* brillos, CGFXSurface& s)
+{
+    if (!ruta || !s.Create(ruta))
+        return false;
+    CGFXSurface capa;
+    if (capa.Create(sombras))
+        s.DoMultiplica(capa);
+    if (capa.Create(brillos))
+        s.DoScreen(capa);
+    return true;
+}
+}  // namespace
+
+bool ComponerCamiseta(const char* ruta, CGFXSurface& camiseta)
+{
+    if (!SombrearAsp(ruta, kRutaSombrasCamiseta, kRutaBrillosCamiseta, camiseta))
+        return false;
+    CGFXSurface bota;
+    if (bota.Create(kRutaBota))
+        camiseta.DrawBitmap(bota, 166, 174);
+    return true;
+}
+
+bool ComponerDorsal(const char* ruta, CGFXSurface& dorsal)
+{
+    return SombrearAsp(ruta, kRutaSombrasDorsal, kRutaBrillosDorsal, dorsal);
+}
+
 bool MallaBaseDeFoto(const char* nombre, int& mallaBase)
 {
     if (!nombre || std::strlen(nombre) < 8)

@@ -49,6 +49,18 @@ SKitFigura KitPortero(int kitLocal, int lado);
 // The officials' kit, d from 1 to 4.
 SKitFigura KitOficial(int d);
 
+// The shirt's and the back's shading pictures and the boot drawn on every shirt.
+extern const char* const kRutaSombrasCamiseta;
+extern const char* const kRutaBrillosCamiseta;
+extern const char* const kRutaSombrasDorsal;
+extern const char* const kRutaBrillosDorsal;
+extern const char* const kRutaBota;
+// A shirt as worn: the kit picture multiplied by the shadows, screened by the highlights, the boot
+// drawn on it at (166, 174). A back: multiplied by its own shadows, screened by its highlights. A
+// missing shading picture or boot is left out; false when the kit picture cannot be read.
+bool ComponerCamiseta(const char* ruta, CGFXSurface& camiseta);
+bool ComponerDorsal(const char* ruta, CGFXSurface& dorsal);
+
 // A photograph's file name gives the face's base mesh (its 7th character, 0 to 4) when it is long
 // enough and its 8th character (upper-cased) is A to C; false (generic face) otherwise.
 bool MallaBaseDeFoto(const char* nombre, int& mallaBase);

@@ -202,11 +202,26 @@ void CFigurasSim::Vestir(CFiguraSim& f, const SAspectoFigura& a)
     }
     f.m_Dorsal.Destroy();
     CGFXSurface dorsal;
-    if (!a.dorsal || !dorsal.Create(a.dorsal))
+    if (!ComponerDorsal(a.dorsal, dorsal))
         return;
     EscribirDorsal(dorsal, a.nombre, a.numero);
     if (f.m_Dorsal.Create(dorsal))
         f.m_Malla.PonTexturaSubmodelo("Dorsal", &f.m_Dorsal);
+}
+
+CGFX3DTexture* CFigurasSim::Camiseta(const char* ruta)
+{
+    if (!ruta || !*ruta)
+        return nullptr;
+    // Kept apart from the plain pictures of the same file.
+    auto& t = m_Texturas[std::string("\x01") + ruta];
+    if (!t) {
+        t = std::make_unique<CGFX3DTexture>();
+        CGFXSurface s;
+        if (ComponerCamiseta(ruta, s))
+            t->Create(s);
+    }
+    return t->IsEmpty() ? nullptr : t.get();
 }
 
 CGFX3DTexture* CFigurasSim::Kit(int lado, const char* ruta)
@@ -215,7 +230,9 @@ CGFX3DTexture* CFigurasSim::Kit(int lado, const char* ruta)
         return nullptr;
     if (!m_abKitLeido[lado]) {
         m_abKitLeido[lado] = true;
-        m_aKits[lado].Create(ruta);
+        CGFXSurface s;
+        if (ComponerCamiseta(ruta, s))
+            m_aKits[lado].Create(s);
     }
     return m_aKits[lado].IsEmpty() ? nullptr : &m_aKits[lado];
 }

@@ -91,9 +91,11 @@ public:
     // A side's kit picture (0 home, 1 away), read once from its file; none when it is missing.
     CGFX3DTexture* Kit(int lado, const char* ruta);
     bool KitLeido(int lado) const { return lado >= 0 && lado <= 1 && m_abKitLeido[lado]; }
-    // A picture shared by the figures (a goalkeeper's or official's kit, a skin), read once from its
-    // file; none when it is missing.
+    // A picture shared by the figures (a skin), read once from its file; none when it is missing.
     CGFX3DTexture* Textura(const char* ruta);
+    // A shirt shared by the figures (a goalkeeper's or official's kit) as worn, with its shading and
+    // the boot, made once; none when its picture is missing.
+    CGFX3DTexture* Camiseta(const char* ruta);
     // The officials' kit of this match, 1 to 4 (0: not chosen yet).
     int m_nKitOficial = 0;
     // Faces composed in this match (each face's base picture goes by it).

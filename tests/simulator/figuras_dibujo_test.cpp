@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -727,4 +728,54 @@ TEST_F(FiguraDibujada, ElSustitutoLlevaSuPropioAspecto)
     e[1].m_nId = static_cast<uint16_t>(e[1].m_nId + 1);
     s.AplicarCambiosAlineacion();
     EXPECT_EQ(f.m_nIdJugador, static_cast<int>(e[1].m_nId));
+}
+
+// A shirt as worn: the kit darkened by the shadows and lit by the highlights, the boot at
+// (166, 174); a back by its own two pictures; a missing shading picture is left out, a missing kit
+// gives nothing. The match's goalkeeper wears his kit so made.
+TEST_F(FiguraDibujada, LaCamisetaLlevaSusSombrasSusBrillosYLaBota)
+{
+    CrearCarpeta("simuldat/texturas/otros");
+    const std::string kit = "simuldat\\texturas\\camisetas\\prueba.gif";
+    EscribirGifLiso(kit, 200, 200, 0xC08040);
+    EscribirGifLiso(kRutaSombrasCamiseta, 200, 200, 0x808080);
+    EscribirGifLiso(kRutaBrillosCamiseta, 200, 200, 0x404040);
+    EscribirGifLiso(kRutaBota, 4, 4, 0x0000FF);
+    const auto mezcla = [](uint32_t c, int sombra, int brillo) {
+        uint32_t r = 0;
+        for (int d : {16, 8, 0}) {
+            const int a = static_cast<int>((c >> d) & 255) * sombra / 255;
+            r |= static_cast<uint32_t>(255 - (255 - a) * (255 - brillo) / 255) << d;
+        }
+        return r;
+    };
+    CGFXSurface s;
+    ASSERT_TRUE(ComponerCamiseta(kit.c_str(), s));
+    EXPECT_EQ(s.GetPixel(10, 10), mezcla(0xC08040, 128, 64));
+    EXPECT_EQ(s.GetPixel(166, 174), 0x0000FFu) << "the boot";
+    EXPECT_EQ(s.GetPixel(169, 177), 0x0000FFu);
+    EXPECT_EQ(s.GetPixel(170, 178), mezcla(0xC08040, 128, 64)) << "past the boot";
+    // The back: its own shading pictures, no boot.
+    EscribirGifLiso(kRutaSombrasDorsal, 200, 200, 0xFFFFFF);
+    EscribirGifLiso(kRutaBrillosDorsal, 200, 200, 0x202020);
+    ASSERT_TRUE(ComponerDorsal(kit.c_str(), s));
+    EXPECT_EQ(s.GetPixel(10, 10), mezcla(0xC08040, 255, 32));
+    EXPECT_EQ(s.GetPixel(166, 174), mezcla(0xC08040, 255, 32));
+    // Without the highlights only the shadows.
+    std::filesystem::remove(Real("simuldat/texturas/camisetas/brillos.gif"));
+    ASSERT_TRUE(ComponerCamiseta(kit.c_str(), s));
+    EXPECT_EQ(s.GetPixel(10, 10), mezcla(0xC08040, 128, 0));
+    EXPECT_FALSE(ComponerCamiseta("simuldat\\texturas\\camisetas\\falta.gif", s));
+    EXPECT_FALSE(ComponerDorsal(nullptr, s));
+
+    // The goalkeeper's kit, made once for the match and shared.
+    CSimulador& s2 = *m_pSim;
+    const int local = static_cast<int>(m_pControl->m_aEquipos[0].m_nId);
+    EscribirGifLiso(KitPortero(local, 0).sCamiseta, 200, 200, 0x00C000);
+    CFiguraSim& portero = s2.m_aFiguras[0][0];
+    s2.PrepararFigura(portero, 0, 0);
+    ASSERT_NE(portero.m_pKit, nullptr);
+    EXPECT_EQ(portero.m_pKit->GetPixel(10, 10) & 0xFFFFFF, mezcla(0x00C000, 128, 0));
+    EXPECT_EQ(portero.m_pKit->GetPixel(167, 175) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(s2.m_Figuras.Camiseta(KitPortero(local, 0).sCamiseta.c_str()), portero.m_pKit);
 }
