@@ -26,22 +26,22 @@ clic 748 549                      # continue: the match is played, watched as ch
 esperar 2
 clic 754 556                      # the play button: the simulator's window loads the match
 ancho_ventana 640 120             # the window in its display mode (640 x 480)
-esperar 8;  captura 02_saque
+esperar 8;  captura 20_saque
 tecla F11                         # the third-person camera: behind the controlled player
-sleep 1;    captura 03_tercera_persona_saque
+sleep 1;    captura 21_tercera_persona_saque
 for k in 1 2 3 4 5 6; do
-  sleep 3;  captura "04_tercera_persona_juego_$k"
+  sleep 3;  captura "22_tercera_persona_juego_$k"
 done
 tecla F12                         # the overhead camera
-sleep 2;    captura 05_cenital
+sleep 2;    captura 23_cenital
 tecla F12                         # the overhead camera looking straight down
-sleep 2;    captura 06_cenital_vertical
+sleep 2;    captura 24_cenital_vertical
 tecla F6                          # the next camera types in turn
-sleep 2;    captura 07_camara_siguiente
+sleep 2;    captura 25_camara_siguiente
 tecla F6
-sleep 2;    captura 08_camara_siguiente
+sleep 2;    captura 26_camara_siguiente
 tecla F6
-sleep 2;    captura 09_camara_siguiente
+sleep 2;    captura 27_camara_siguiente
 for k in 1 2 3 4; do
-  sleep 3;  captura "10_juego_$k"
+  sleep 3;  captura "28_juego_$k"
 done
