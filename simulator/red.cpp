@@ -149,6 +149,9 @@ void CSimulador::EnviarTickRed()
         EnviarRed(d.data(), 8);
     }
     if (m_aEquipos[0].m_nGoles != m_anGolesEnviados[0] || m_aEquipos[1].m_nGoles != m_anGolesEnviados[1]) {
+        // The clock goes with the goal (the goal's record left in this tick's batch before it), so a
+        // follower's record of the goal has the minute the authority's has.
+        EnviarRelojRed();
         d.assign(6, 0);
         red::EscribirU32(d.data(), red::kMarcador);
         for (int i = 0; i < 2; ++i) {
@@ -170,12 +173,7 @@ void CSimulador::EnviarTickRed()
                                        l.m_vPos.y, false);
             EnviarRed(d.data(), static_cast<int>(d.size()));
         }
-        // The clock.
-        d.assign(10, 0);
-        red::EscribirU32(d.data(), red::kReloj);
-        red::EscribirU32(d.data() + 4, static_cast<uint32_t>(std::max(0, m_nTicksPeriodo)));
-        d[8] = static_cast<uint8_t>(m_nPeriodo);
-        EnviarRed(d.data(), 10);
+        EnviarRelojRed();
         // The planned receiver when it changed.
         int receptor = -1;
         if (const CJugadorSim* r = m_Balon.m_pReceptorDesignado)
@@ -209,6 +207,35 @@ void CSimulador::EnviarTickRed()
     if (tick % n == 0)
         s->Vaciar(tick);
     s->FinTick(tick);
+}
+
+void CSimulador::EnviarRelojRed()
+{
+    uint8_t d[10] = {};
+    red::EscribirU32(d, red::kReloj);
+    red::EscribirU32(d + 4, static_cast<uint32_t>(std::max(0, m_nTicksPeriodo)));
+    d[8] = static_cast<uint8_t>(m_nPeriodo);
+    EnviarRed(d, sizeof d);
+}
+
+void CSimulador::AnotarGolSeguidor(int marca)
+{
+    if (!m_pControl || marca < 0 || marca > 1 || m_Sonido.m_nGolEquipo != marca + 1)
+        return;
+    // The scorer among the line-ups (an own goal's scorer plays for the other side).
+    const uint32_t goleador = m_Sonido.m_nGolJugador;
+    int lado = -1;
+    for (int e = 0; e < 2 && lado < 0; ++e)
+        for (int i = 0; i < m_aEquipos[e].m_nNumJugadores; ++i)
+            if (m_aEquipos[e].m_aJugadores[i].m_Entrada.m_nId == goleador)
+                lado = e;
+    if (lado < 0 || goleador == 0)
+        return;
+    const CEquipoSim& encaja = m_aEquipos[1 - marca];
+    const CJugadorSim* portero = encaja.m_nNumJugadores > 0 ? &encaja.m_aJugadores[0] : nullptr;
+    m_pControl->AnadirEvento(m_nPeriodo, m_nTicksPeriodo * 45 / std::max(1, m_nTicksMitad), m_Sonido.m_bGolA ? 1 : 0,
+                             m_pControl->m_aEquipos[lado].m_nId, static_cast<uint16_t>(goleador),
+                             portero ? static_cast<uint16_t>(portero->m_Entrada.m_nId) : 0);
 }
 
 void CSimulador::InformarTarjeta(const CJugadorSim& infractor, bool enSuelo)
@@ -799,6 +826,9 @@ bool CSimulador::TratarMensajeRed(const uint8_t* p, size_t n, uint32_t lote, int
         case red::kMarcador:
             if (seguidor && w == red::kMarcador) {
                 for (int i = 0; i < 2; ++i) {
+                    // One more goal for a side: the goal's record (the scorer) came just before.
+                    if (p[4 + i] == m_aEquipos[i].m_nGoles + 1)
+                        AnotarGolSeguidor(i);
                     m_aEquipos[i].m_nGoles = p[4 + i];
                     m_anMarcadorVisto[i] = p[4 + i];
                 }

@@ -313,6 +313,11 @@ public:
     void EnviarTickRed();
     // Sends a message to the followers in the next batch (authoritative side only).
     void EnviarRed(const void* datos, int longitud);
+    // The clock message (ticks of the period and the period) in the next batch.
+    void EnviarRelojRed();
+    // A follower's record of a goal the score message reports for side `marca`: the scorer of the
+    // goal record received with it, the minute by the clock sent with it, the other side's keeper.
+    void AnotarGolSeguidor(int marca);
     // Handles one received message; false when it was dropped (unknown, malformed or out of range).
     bool TratarMensajeRed(const uint8_t* datos, size_t longitud, uint32_t lote, int maquina);
     // The follower's queues.

@@ -73,13 +73,20 @@ inline void JugarHastaElFinal(CSimulador& s)
         s.Jugar();
 }
 
-// The match's events and bookings as text, to compare two runs.
-inline std::string Registro(const CControlPartido& c)
+// The match's goals as text (period, minute, scorer and club, keeper, own goal), to compare two runs.
+inline std::string RegistroGoles(const CControlPartido& c)
 {
     std::string r;
     for (const CEventoControl& e : c.m_aEventos)
-        r += std::to_string(e.m_nTipo) + ":" + std::to_string(e.m_nMinuto) + ":" + std::to_string(e.m_nGoleador) +
-             (e.m_bPropia ? "p" : "") + " ";
+        r += std::to_string(e.m_nTipo) + ":" + std::to_string(e.m_nMinuto) + ":" + std::to_string(e.m_nGoleador) + ":" +
+             std::to_string(e.m_nEquipo) + ":" + std::to_string(e.m_nPortero) + (e.m_bPropia ? "p" : "") + " ";
+    return r;
+}
+
+// The match's events and bookings as text, to compare two runs.
+inline std::string Registro(const CControlPartido& c)
+{
+    std::string r = RegistroGoles(c);
     for (int lado = 0; lado < 2; ++lado)
         for (const CJugadorControl& j : c.m_aEquipos[lado].m_aJugadores)
             if (j.m_bAmonestado || j.m_bExpulsado || j.m_bLesionado)

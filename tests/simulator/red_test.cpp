@@ -29,8 +29,9 @@ struct SMensajeBucle {
     int maquina = 0;
 };
 
-// One end of the loopback link. Sequenced messages gather into a batch that goes at Vaciar and
-// reaches the other end `retraso` batches later; unsequenced and addressed ones go at once.
+// One end of the loopback link. Messages gather into a batch that goes at Vaciar and reaches the
+// other end `retraso` batches later; an unsequenced one marks its whole batch (as the session does),
+// which a receiver that falls behind never drops; addressed ones go at once.
 class CExtremoBucle : public CSesionRedSim {
 public:
     int maquina = 1;
@@ -42,7 +43,13 @@ public:
     CExtremoBucle* par = nullptr;
     std::deque<SMensajeBucle> entrada;
     std::vector<std::vector<uint8_t>> lote;
-    std::deque<std::pair<uint32_t, std::vector<std::vector<uint8_t>>>> enVuelo;
+    bool loteSinSecuencia = false;
+    struct SLoteBucle {
+        uint32_t numero;
+        std::vector<std::vector<uint8_t>> mensajes;
+        bool sinSecuencia;
+    };
+    std::deque<SLoteBucle> enVuelo;
     std::function<void(uint32_t)> trasTick;
     // A receiver that falls behind keeps only the newest state batch of each poll: of every
     // `deCada` sequenced batches only the last arrives (0: all arrive).
@@ -67,10 +74,14 @@ public:
     }
     bool EnviarSinSecuencia(const void* d, int n) override
     {
+        loteSinSecuencia = true;
+        return Enviar(d, n);
+    }
+    bool EnviarA(int, const void* d, int n) override
+    {
         par->entrada.push_back({{static_cast<const uint8_t*>(d), static_cast<const uint8_t*>(d) + n}, 0, maquina});
         return true;
     }
-    bool EnviarA(int, const void* d, int n) override { return EnviarSinSecuencia(d, n); }
     bool RecibirMensaje(std::vector<uint8_t>& d, uint32_t& l, int& m) override
     {
         if (entrada.empty())
@@ -85,8 +96,9 @@ public:
     {
         if (!lote.empty()) {
             ultimoLote = numero;
-            enVuelo.emplace_back(numero, std::move(lote));
+            enVuelo.push_back({numero, std::move(lote), loteSinSecuencia});
             lote.clear();
+            loteSinSecuencia = false;
         }
         while (static_cast<int>(enVuelo.size()) > retraso)
             Entregar();
@@ -98,12 +110,13 @@ public:
     }
     void Entregar()
     {
-        if (deCada > 1 && ++entregados % deCada != 0) {
+        const SLoteBucle& l = enVuelo.front();
+        if (!l.sinSecuencia && deCada > 1 && ++entregados % deCada != 0) {
             enVuelo.pop_front();
             return;
         }
-        for (auto& d : enVuelo.front().second)
-            par->entrada.push_back({d, enVuelo.front().first, maquina});
+        for (const auto& d : l.mensajes)
+            par->entrada.push_back({d, l.numero, maquina});
         enVuelo.pop_front();
     }
     bool Perdida() const override { return perdida; }
@@ -214,6 +227,8 @@ void JugarEnRed(int intervalo, int retraso)
     EXPECT_EQ(B.m_aEquipos[0].m_nGoles, A.m_aEquipos[0].m_nGoles);
     EXPECT_EQ(B.m_aEquipos[1].m_nGoles, A.m_aEquipos[1].m_nGoles);
     EXPECT_EQ(B.m_anMarcadorVisto[0], A.m_aEquipos[0].m_nGoles);
+    // The follower's match record has the authority's goals: minute, scorer, clubs and keeper.
+    EXPECT_EQ(simtest::RegistroGoles(*p.controlB), simtest::RegistroGoles(*p.controlA));
     EXPECT_EQ(B.m_nPeriodo, A.m_nPeriodo);
     EXPECT_EQ(B.m_nEstado, A.m_nEstado);
     EXPECT_EQ(B.m_nMensajesRechazados, 0);
@@ -257,6 +272,9 @@ TEST(PartidoEnRed, UnSeguidorQuePierdeLotesDeEstadoTieneElMismoMarcador)
         EXPECT_EQ(B.m_aEquipos[1].m_nGoles, A.m_aEquipos[1].m_nGoles) << semilla;
         EXPECT_EQ(B.m_anMarcadorVisto[0], A.m_aEquipos[0].m_nGoles) << semilla;
         EXPECT_EQ(B.m_anMarcadorVisto[1], A.m_aEquipos[1].m_nGoles) << semilla;
+        // The goals' record travels with the score: none is lost either.
+        EXPECT_EQ(simtest::RegistroGoles(*p.controlB), simtest::RegistroGoles(*p.controlA)) << semilla;
+        EXPECT_EQ(static_cast<int>(p.controlA->m_aEventos.GetNum()), A.m_aEquipos[0].m_nGoles + A.m_aEquipos[1].m_nGoles);
         return;
     }
     FAIL() << "no seed from 11 to 30 gave a match with goals";
@@ -609,6 +627,7 @@ TEST(SeguidorRed, LaTarjetaLlegaAlSeguidor)
         A.m_bFaltaLesion = c.lesion;
         p.b.entrada.clear();
         A.FaltaCometida();
+        p.a.Vaciar(0);
         const std::vector<uint8_t>* m = nullptr;
         for (const SMensajeBucle& e : p.b.entrada)
             if (red::TipoMensaje(e.datos.data(), e.datos.size()) == 43)
@@ -995,6 +1014,7 @@ TEST(SeguidorRed, LaAutoridadAnunciaRepeticionTandaYChute)
     A.m_nPorteriaGol = 1;
     p.b.entrada.clear();
     A.RepeticionInmediata();
+    p.a.Vaciar(0);
     std::vector<red::SRepeticionRed> vistos;
     for (const SMensajeBucle& e : p.b.entrada) {
         red::SRepeticionRed r;
@@ -1020,7 +1040,9 @@ TEST(SeguidorRed, LaAutoridadAnunciaRepeticionTandaYChute)
     // The shoot-out ring after a judged kick.
     A.m_abTanda[0] = 1, A.m_abTanda[1] = 0, A.m_nTandaRanura = 2;
     p.b.entrada.clear();
+    p.a.lote.clear();
     A.EnviarTandaRed();
+    p.a.Vaciar(0);
     ASSERT_EQ(p.b.entrada.size(), 1u);
     ASSERT_TRUE(B.TratarMensajeRed(p.b.entrada[0].datos.data(), p.b.entrada[0].datos.size(), 0, 1));
     EXPECT_EQ(B.m_nTandaRanura, 2);

@@ -1,18 +1,22 @@
 // A networked match between two processes over TCP on 127.0.0.1: this program started twice as a
 // headless match runner, the authoritative machine and a follower, each with its own network
-// session. Both must end with the same score; with the follower killed at half time the authority
-// ends its match on the lost link, and with the follower frozen it leaves after waiting 10 s.
+// session, playing two clubs of the small sample world (made once by the tests in a temporary game
+// folder that both machines load). Both must end with the same score and the same goals; with the
+// follower killed at half time the authority ends its match on the lost link, and with the
+// follower frozen it leaves after waiting 10 s.
 //
 //     test_partido_red                       runs the tests (which start the runners)
-//     test_partido_red --maquina R PUERTO SEMILLA SALIDA [descanso|congelar]
+//     test_partido_red --maquina R PUERTO SEMILLA SALIDA MUNDO [descanso|congelar]
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -23,14 +27,22 @@
 #include <unistd.h>
 
 #include "competitions/controlpartido.h"
+#include "core/cargabasedatos.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
 #include "core/opcionespartido.h"
+#include "core/partido.h"
 #include "online/netplay/redtcp.h"
 #include "online/netplay/sesionpartido.h"
 #include "online/netplay/sesionred.h"
 #include "platform/win/sockets.h"
 #include "simulator/mensajesred.h"
 #include "simulator/simulador.h"
+#include "platform/win/rutas.h"
 #include "tests/simulator/entorno_simulador.h"
+#include "tools/makeworld/clubespartido.h"
+#include "tools/makeworld/mundo.h"
 
 extern char** environ;
 
@@ -48,11 +60,32 @@ uint32_t RelojReal()
     return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-// One machine's run: connect, load (the machines' wait), play to the end or to the lost link,
-// write "score0 score1 period end-code" to the output file.
-int Maquina(int rol, int puerto, uint32_t semilla, const char* salida, const std::string& final)
+// One machine's run: load the world, connect, load the match (the machines' wait), play to the end
+// or to the lost link, write "score0 score1 period end-code ended" and the match's goals (second
+// line) to the output file.
+int Maquina(int rol, int puerto, uint32_t semilla, const char* salida, const char* mundo, const std::string& final)
 {
     const bool morirEnDescanso = !final.empty();
+    CrearContextoJuego();
+    SetCarpetaJuego(mundo);
+    uint16_t local = 0, visitante = 0;
+    if (!CargarBaseDatos() || !ElegirClubesPartido(22, local, visitante)) {
+        std::fprintf(stderr, "machine %d: the sample world in %s cannot be loaded\n", rol, mundo);
+        return 5;
+    }
+    COpcionesPartido principal;
+    principal.m_nModo = COpcionesPartido::kModoVer3D;
+    principal.m_nDuracion = 0;
+    InstalarOpcionesPartidoPrincipal(&principal);
+    // The record of a match between the two clubs at the home club's ground, as the match day
+    // sets a watched match up.
+    CPartido partido;
+    partido.m_nLocal = local;
+    partido.m_nVisitante = visitante;
+    partido.m_nEstadio = CContextoJuego::m_pListaEquipos->GetEquipo(local)->m_nIdEstadio;
+    partido.m_nSuplentes = 5;
+    CContextoJuego::m_pPartidoActual = &partido;
+
     g_bCongelar = final == "congelar";
     InstalarProveedoresRed();
     const std::string direccion = "127.0.0.1:" + std::to_string(puerto);
@@ -66,7 +99,9 @@ int Maquina(int rol, int puerto, uint32_t semilla, const char* salida, const std
         return 3;
     }
     CSesionRedPartido enlace(*sesion, rol);
-    auto control = simtest::Control();
+    auto control = std::make_unique<CControlPartido>();
+    control->CopiarOpciones();
+    control->Actualizar(true);
     control->m_Opciones.m_nRol = rol;
     control->m_Opciones.m_nNumMaquinas = 2;
     CSimulador sim(control.get());
@@ -121,7 +156,8 @@ int Maquina(int rol, int puerto, uint32_t semilla, const char* salida, const std
     }
     std::ofstream f(salida);
     f << sim.m_aEquipos[0].m_nGoles << " " << sim.m_aEquipos[1].m_nGoles << " " << sim.m_nPeriodo << " "
-      << sim.m_nCodigoFin << " " << (sim.m_bPartidoTerminado ? 1 : 0) << "\n";
+      << sim.m_nCodigoFin << " " << (sim.m_bPartidoTerminado ? 1 : 0) << "\n"
+      << simtest::RegistroGoles(*control) << "\n";
     f.close();
     sesion->CerrarSesion();
     sesion->Cerrar();
@@ -158,10 +194,35 @@ int Esperar(pid_t pid, int segundos)
 struct SResultado {
     int goles[2] = {-1, -1};
     int periodo = -1, codigo = -1, fin = -1;
+    std::string registro;  // the goals
     bool leido = false;
 };
 
 struct PartidoEnDosProcesos : ::testing::Test {
+    // The sample world both machines load, made once.
+    static inline std::string s_sMundo;
+    static void SetUpTestSuite()
+    {
+        char plantilla[] = "/tmp/partidoredmundo.XXXXXX";
+        ASSERT_NE(mkdtemp(plantilla), nullptr);
+        s_sMundo = plantilla;
+        std::filesystem::create_directories(s_sMundo + "/actliga");
+        CrearContextoJuego();
+        SetCarpetaJuego(s_sMundo);
+        COpcionesMundo opciones;
+        opciones.m_bPequeno = true;
+        ASSERT_TRUE(GenerarMundo(opciones));
+        uint16_t local = 0, visitante = 0;
+        ASSERT_TRUE(CargarBaseDatos());
+        ASSERT_TRUE(ElegirClubesPartido(22, local, visitante));
+    }
+    static void TearDownTestSuite()
+    {
+        std::error_code ec;
+        if (!s_sMundo.empty())
+            std::filesystem::remove_all(s_sMundo, ec);
+    }
+
     std::string carpeta;
     std::string puerto = std::to_string(PuertoLibreTCP());
     void SetUp() override
@@ -179,9 +240,9 @@ struct PartidoEnDosProcesos : ::testing::Test {
     // The authority, then (once it listens) the follower, with what happens to the follower.
     std::pair<pid_t, pid_t> Lanzar(const std::string& finSeguidor = "")
     {
-        const pid_t autoridad = LanzarProceso({g_sPrograma, "--maquina", "1", puerto, "11", carpeta + "/1"});
+        const pid_t autoridad = LanzarProceso({g_sPrograma, "--maquina", "1", puerto, "11", carpeta + "/1", s_sMundo});
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        std::vector<std::string> args{g_sPrograma, "--maquina", "2", puerto, "11", carpeta + "/2"};
+        std::vector<std::string> args{g_sPrograma, "--maquina", "2", puerto, "11", carpeta + "/2", s_sMundo};
         if (!finSeguidor.empty())
             args.push_back(finSeguidor);
         return {autoridad, LanzarProceso(args)};
@@ -194,11 +255,13 @@ struct PartidoEnDosProcesos : ::testing::Test {
         std::printf("machine %d: %s\n", rol, s.c_str());
         SResultado r;
         r.leido = std::sscanf(s.c_str(), "%d %d %d %d %d", &r.goles[0], &r.goles[1], &r.periodo, &r.codigo, &r.fin) == 5;
+        std::getline(f, r.registro);
+        std::printf("machine %d's events: %s\n", rol, r.registro.c_str());
         return r;
     }
 };
 
-TEST_F(PartidoEnDosProcesos, BothMachinesEndWithTheSameScore)
+TEST_F(PartidoEnDosProcesos, BothMachinesEndWithTheSameScoreAndEvents)
 {
     const auto [autoridad, seguidor] = Lanzar();
     ASSERT_GT(autoridad, 0);
@@ -210,6 +273,14 @@ TEST_F(PartidoEnDosProcesos, BothMachinesEndWithTheSameScore)
     EXPECT_EQ(a.fin, 1);  // the authority played its match to the end
     EXPECT_EQ(a.goles[0], b.goles[0]);
     EXPECT_EQ(a.goles[1], b.goles[1]);
+    // Every goal: period, minute, scorer and his club, the keeper beaten.
+    EXPECT_EQ(a.registro, b.registro);
+    // The authority's record holds one event a goal (the comparison is not of two empty records).
+    std::istringstream palabras(a.registro);
+    int eventosGol = 0;
+    for (std::string p; palabras >> p;)
+        ++eventosGol;
+    EXPECT_EQ(eventosGol, a.goles[0] + a.goles[1]);
 }
 
 TEST_F(PartidoEnDosProcesos, TheAuthorityEndsOnTheLostLinkWhenTheFollowerDiesAtHalfTime)
@@ -260,9 +331,9 @@ TEST_F(PartidoEnDosProcesos, TheAuthorityLeavesAfterTenSecondsOfAFrozenFollower)
 int main(int argc, char** argv)
 {
     g_sPrograma = argv[0];
-    if (argc >= 6 && std::string(argv[1]) == "--maquina")
+    if (argc >= 7 && std::string(argv[1]) == "--maquina")
         return Maquina(std::atoi(argv[2]), std::atoi(argv[3]), static_cast<uint32_t>(std::strtoul(argv[4], nullptr, 10)),
-                       argv[5], argc >= 7 ? argv[6] : "");
+                       argv[5], argv[6], argc >= 8 ? argv[7] : "");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -36,6 +36,7 @@
 #include "simulator/simulador.h"
 #include "simulator/sound/comentarista.h"
 #include "simulator/sound/publico.h"
+#include "tools/makeworld/clubespartido.h"
 #include "tools/makeworld/mundo.h"
 
 namespace {
@@ -58,17 +59,6 @@ void LadoSimPartidos(CEquipoControl& b, uint16_t equipo, uint16_t primerId)
     }
 }
 
-// A club of the world that can field its eleven (shirt numbers 1 to 11 in its squad).
-bool ClubCompleto(CEquipo& e)
-{
-    if (e.GetNumJugadores() < 11)
-        return false;
-    for (int d = 1; d <= 11; ++d)
-        if (!e.BuscarJugadorPorDorsal(d))
-            return false;
-    return true;
-}
-
 // The small sample world in a temporary folder, loaded; the two clubs chosen (the first two of the
 // Spanish top division's country that can field an eleven unless given). False with a message.
 bool PrepararMundo(uint16_t& local, uint16_t& visitante, std::filesystem::path& carpeta)
@@ -84,20 +74,13 @@ bool PrepararMundo(uint16_t& local, uint16_t& visitante, std::filesystem::path& 
         std::fprintf(stderr, "simpartidos: the sample world could not be made in %s\n", carpeta.string().c_str());
         return false;
     }
-    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-    for (CEquipo& e : equipos.m_aEquipos) {
-        if (local && visitante)
-            break;
-        if (e.m_nPais != 22 || !ClubCompleto(e) || e.m_nId == local || e.m_nId == visitante)
-            continue;
-        (local ? visitante : local) = static_cast<uint16_t>(e.m_nId);
-    }
-    CEquipo* a = local ? equipos.GetEquipo(local) : nullptr;
-    CEquipo* b = visitante ? equipos.GetEquipo(visitante) : nullptr;
-    if (!a || !b || !ClubCompleto(*a) || !ClubCompleto(*b) || local == visitante) {
+    if (!ElegirClubesPartido(22, local, visitante)) {
         std::fprintf(stderr, "simpartidos: no two clubs of the world that can field their eleven\n");
         return false;
     }
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    const CEquipo* a = equipos.GetEquipo(local);
+    const CEquipo* b = equipos.GetEquipo(visitante);
     std::printf("clubs of the sample world: %u %s (home) and %u %s (away)\n", local, a->m_pNombre ? a->m_pNombre : "", visitante,
                 b->m_pNombre ? b->m_pNombre : "");
     return true;
