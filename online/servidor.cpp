@@ -77,11 +77,7 @@ bool LeerAjustesServidor(const char* ruta, SAjustesServidor& a, std::string& err
             ok = !valor.empty() && valor.size() < 256;
             a.m_Opciones.m_sNombre = valor;
         } else if (clave == "directorio") {
-            const size_t dos = valor.rfind(':');
-            ok = dos != std::string::npos && dos > 0 && dos < 256 &&
-                 NumeroServidor(valor.substr(dos + 1), 0xFFFF, a.m_nPuertoDirectorio) && a.m_nPuertoDirectorio != 0;
-            if (ok)
-                a.m_sHostDirectorio = valor.substr(0, dos);
+            ok = PartirDireccionRed(valor, a.m_sHostDirectorio, a.m_nPuertoDirectorio);
         } else if (clave == "mundo") {
             ok = !valor.empty();
             a.m_sMundo = valor;

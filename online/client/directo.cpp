@@ -10,6 +10,7 @@
 
 #include "app/enlacejuego.h"
 #include "online/client/entrada.h"
+#include "online/red/ajustesred.h"
 #include "online/red/directorio.h"
 #include "platform/win/reloj.h"
 
@@ -22,20 +23,6 @@ const char* Variable(const char* nombre, const char* porDefecto)
 {
     const char* v = std::getenv(nombre);
     return v && *v ? v : porDefecto;
-}
-
-// "host:port" into its parts; false when the port is missing or out of range.
-bool PartirDireccion(const char* texto, std::string& host, uint32_t& puerto)
-{
-    const char* dos = std::strrchr(texto, ':');
-    if (!dos || dos == texto)
-        return false;
-    const long p = std::strtol(dos + 1, nullptr, 10);
-    if (p <= 0 || p > 65535)
-        return false;
-    host.assign(texto, static_cast<size_t>(dos - texto));
-    puerto = static_cast<uint32_t>(p);
-    return true;
 }
 
 template <class F>
@@ -55,7 +42,7 @@ bool EntrarEnDirectorio(const char* cuenta, const char* clave)
 {
     std::string host;
     uint32_t puerto = 0;
-    if (!PartirDireccion(Variable("KLB_ONLINE_DIRECTORIO", "127.0.0.1:7778"), host, puerto))
+    if (!PartirDireccionRed(Variable("KLB_ONLINE_DIRECTORIO", "127.0.0.1:7778"), host, puerto))
         return false;
     auto d = std::make_unique<CClienteServidorIPs>();
     std::snprintf(d->m_szHostLocal, sizeof d->m_szHostLocal, "%s", "127.0.0.1");
@@ -77,7 +64,7 @@ int SeleccionDirecta(CGFXKlbMainWnd*, char* servidor, uint8_t* idPartida, int* v
 {
     std::string host;
     uint32_t puerto = 0;
-    if (!PartirDireccion(Variable("KLB_ONLINE_SERVIDOR", ""), host, puerto))
+    if (!PartirDireccionRed(Variable("KLB_ONLINE_SERVIDOR", ""), host, puerto))
         return 0;
     const char* guid = Variable("KLB_ONLINE_GUID", "00112233-4455-6677-8899-AABBCCDDEEFF");
     if (!LeerGuidTexto(guid, std::strlen(guid), idPartida))

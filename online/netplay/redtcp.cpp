@@ -1,6 +1,7 @@
 #include "online/netplay/redtcp.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/lienzo/netmotor.h"
@@ -35,7 +36,7 @@ SJugadorRed Jugador(uint32_t id, const char* nombre)
     SJugadorRed j;
     j.m_nId = id;
     if (nombre)
-        std::strncpy(j.m_szNombre, nombre, sizeof j.m_szNombre - 1);
+        std::snprintf(j.m_szNombre, sizeof j.m_szNombre, "%s", nombre);
     return j;
 }
 

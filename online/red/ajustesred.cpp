@@ -44,3 +44,19 @@ void AplicarAjustesRed(const SAjustesRed& ajustes)
 {
     CVTDAAuth::PonerValorPrograma(ajustes.m_nValorAuth);
 }
+
+bool PartirDireccionRed(const std::string& texto, std::string& host, uint32_t& puerto)
+{
+    const size_t dos = texto.rfind(':');
+    if (dos == std::string::npos || dos == 0 || dos > 255)
+        return false;
+    const std::string numero = texto.substr(dos + 1);
+    if (numero.empty() || numero.size() > 5 || numero.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const unsigned long p = std::strtoul(numero.c_str(), nullptr, 10);
+    if (p == 0 || p > 65535)
+        return false;
+    host = texto.substr(0, dos);
+    puerto = static_cast<uint32_t>(p);
+    return true;
+}

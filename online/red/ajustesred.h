@@ -19,3 +19,7 @@ struct SAjustesRed {
 bool LeerAjustesRed(SAjustesRed& ajustes, const char* ruta = "manager.ini");
 // Puts the authentication value in force for this process.
 void AplicarAjustesRed(const SAjustesRed& ajustes);
+
+// "host:port" into its parts (the last colon splits them): a host of 1 to 255 characters and a port
+// written in digits alone, from 1 to 65,535. False, leaving both as they were, otherwise.
+bool PartirDireccionRed(const std::string& texto, std::string& host, uint32_t& puerto);

@@ -46,4 +46,41 @@ TEST(AjustesRed, LineasValidasYMalas)
     EXPECT_EQ(CVTDAAuth().m_nValor, CVTDAAuth::kValorPorDefecto);
 }
 
+// "host:port" as the settings, the environment and the command lines give it.
+TEST(AjustesRed, PartirDireccion)
+{
+    struct {
+        const char* texto;
+        bool bien;
+        const char* host;
+        uint32_t puerto;
+    } casos[] = {
+        {"127.0.0.1:7778", true, "127.0.0.1", 7778},
+        {"servidor.lan:1", true, "servidor.lan", 1},
+        {"::1:65535", true, "::1", 65535},  // the last colon splits
+        {"host:65536", false, "", 0},
+        {"host:0", false, "", 0},
+        {"host:", false, "", 0},
+        {":7778", false, "", 0},
+        {"host", false, "", 0},
+        {"host:77a", false, "", 0},
+        {"host:-5", false, "", 0},
+        {"host:+5", false, "", 0},
+        {"host:000007778", false, "", 0},
+    };
+    for (const auto& c : casos) {
+        std::string host = "antes";
+        uint32_t puerto = 9;
+        EXPECT_EQ(PartirDireccionRed(c.texto, host, puerto), c.bien) << c.texto;
+        EXPECT_EQ(host, c.bien ? c.host : "antes") << c.texto;
+        EXPECT_EQ(puerto, c.bien ? c.puerto : 9u) << c.texto;
+    }
+    // A host of more than 255 characters.
+    std::string largo(256, 'h');
+    std::string host;
+    uint32_t puerto = 0;
+    EXPECT_FALSE(PartirDireccionRed(largo + ":80", host, puerto));
+    EXPECT_TRUE(PartirDireccionRed(largo.substr(1) + ":80", host, puerto));
+}
+
 }  // namespace

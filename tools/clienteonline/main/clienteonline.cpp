@@ -17,6 +17,7 @@
 #include "core/contexto.h"
 #include "online/data/sesion.h"
 #include "online/partida.h"
+#include "online/red/ajustesred.h"
 #include "online/red/directorio.h"
 #include "platform/win/reloj.h"
 
@@ -27,19 +28,6 @@ volatile std::sig_atomic_t g_bParar = 0;
 void SenalCliente(int)
 {
     g_bParar = 1;
-}
-
-bool Direccion(const char* texto, std::string& host, uint32_t& puerto)
-{
-    const char* dos = std::strrchr(texto, ':');
-    if (!dos || dos == texto)
-        return false;
-    const long p = std::strtol(dos + 1, nullptr, 10);
-    if (p <= 0 || p > 65535)
-        return false;
-    host.assign(texto, static_cast<size_t>(dos - texto));
-    puerto = static_cast<uint32_t>(p);
-    return true;
 }
 
 // Pumps `paso` until `hecho`, a stop or the milliseconds given.
@@ -91,7 +79,8 @@ int main(int argc, char** argv)
     }
     std::string hostDirectorio, hostServidor;
     uint32_t puertoDirectorio = 0, puertoServidor = 0;
-    if (!Direccion(argv[1], hostDirectorio, puertoDirectorio) || !Direccion(argv[2], hostServidor, puertoServidor))
+    if (!PartirDireccionRed(argv[1], hostDirectorio, puertoDirectorio) ||
+        !PartirDireccionRed(argv[2], hostServidor, puertoServidor))
         return Fallo("direccion no valida");
     const int posicion = argc == 6 ? std::atoi(argv[5]) : 0;
     std::signal(SIGTERM, SenalCliente);
