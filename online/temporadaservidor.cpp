@@ -299,14 +299,20 @@ void CTemporadaServidor::EnviarParte(CControlPartido& /*control*/, uint8_t parte
         m.m_nParte = parte;
         m.m_Fecha = FechaServidor(hoy);
         m.m_nEquipo = static_cast<uint16_t>(equipo);
+        // The owner's own time left, as for a date: his client counts it down on the match screen and
+        // lets him go on from it only while he has one (the match form of this message is the
+        // countdown to another club's match, which leaves the screen's continue off).
         CVTDATimeRemaining t;
         t.m_nClave = segundos;
-        t.m_bPartido = true;
-        t.m_nPrimero = parte;
         t.m_nSecuencia = ++m_nSecuencia;
         const uint32_t a = static_cast<uint32_t>(dueno);
         if (!canal->Enviar(&m, &a) || !canal->Enviar(&t, &a))
             continue;
+        for (const CUsuarioPartida& u : m_Partida.Usuarios())
+            if (u.m_nEquipo == equipo) {
+                m_Partida.MarcarUsuario(u.m_szUsuario, static_cast<int32_t>(segundos));
+                break;
+            }
         pendientes.push_back({equipo, a});
         char linea[256];
         std::snprintf(linea, sizeof linea, "*** PARTE %u DEL PARTIDO %s - %s ENVIADA A %s ***", parte,
