@@ -7,9 +7,11 @@
 # Screenshots: the start menu (01), the general options with coach mode off (01b), the name and club
 # choice of the online game listing the server's clubs with the other user's club marked taken (02,
 # 02b with the name typed, 03 with the second club chosen), the draws the server sent before the
-# club's first date, each closed by its FINISH (04_sorteo_N), the hub that date opens (04), what
-# follows its CONTINUE (04b, 04c: the day's match), the lost-connection message after the server is
-# stopped (05) and the start menu the game goes back to (06).
+# club's first date, each drawn at once by its FINISH and closed by its CONTINUE (04_sorteo_N and
+# 04_sorteo_N_completo), the hub that date opens (04), what
+# follows its CONTINUE (04b, 04c: the day's match at half time; 04d its end, after the half-time
+# screen's CONTINUE; 04e what follows the end screen's CONTINUE), the lost-connection message after the server is stopped (05) and the start menu the
+# game goes back to (06).
 #
 #     tools/screenshot_online.sh [output folder]
 #
@@ -99,7 +101,8 @@ clic 197 427                      # the second club's badge (the first is the ot
 esperar 2;  captura 03_club_elegido
 clic 748 548                      # CONTINUE: the club is claimed on the server, the season starts
 # The server plays its days up to the club's first match day, whose date opens the hub. The draws
-# it sent before that date come first, each on the draw screen, closed by its FINISH.
+# it sent before that date come first, each on the draw screen: its FINISH draws the remaining
+# pairings at once, its CONTINUE closes it.
 for _ in $(seq 1 90); do
   grep -q "LISTA PARA" "$salida_online/servidor.txt" 2>/dev/null && break
   sleep 1
@@ -109,7 +112,9 @@ sorteos=$(awk '/LISTA PARA/ { exit } /SORTEO DE LA COMPETICION .* ENVIADO/ { n++
 esperar 6
 for k in $(seq 1 "$sorteos"); do
   captura "04_sorteo_$k"
-  clic 546 528                    # the draw screen's FINISH
+  clic 546 528                    # the draw screen's FINISH: every pairing drawn at once
+  esperar 2;  captura "04_sorteo_${k}_completo"
+  clic 748 548                    # its CONTINUE: the draw screen closes
   esperar 3
 done
 captura 04_hub_online
@@ -120,6 +125,19 @@ for _ in $(seq 1 30); do
 done
 esperar 8;  captura 04b_tras_continuar
 esperar 8;  captura 04c_partido
+clic 748 548                      # the half-time screen's CONTINUE: the first part is answered
+# The server plays the second half and sends the second part: the end-of-match screen.
+for _ in $(seq 1 30); do
+  grep -q "PARTE 2 DEL PARTIDO" "$salida_online/servidor.txt" 2>/dev/null && break
+  sleep 1
+done
+esperar 4;  captura 04d_final_partido
+clic 748 548                      # its CONTINUE: the second part is answered, the day goes on
+for _ in $(seq 1 30); do
+  [ "$(grep -c "CVTDAJugarPartePartido RECIBIDO" "$salida_online/servidor.txt" 2>/dev/null)" -ge 2 ] && break
+  sleep 1
+done
+esperar 6;  captura 04e_tras_el_partido
 parar_servidor
 esperar 4;  captura 05_conexion_perdida
 clic 578 401                      # the message's OK
