@@ -264,6 +264,8 @@ paseo_club_elegido() {
 
 # The steps of paseo_club_elegido up to the season's start (the general options (01b), the name, the
 # first club of the first division (02), CONTINUE), leaving the first day's screens to the caller.
+# KLB_CLUB_ESCUDO="x y" picks the club whose badge stands there instead (the division's badges in two
+# rows of ten: x 166 to 475 in steps of about 34, y 427 and 463).
 paseo_elegir_club() {
   DISPLAY=$pantalla_x xdotool mousemove 300 400 key F3   # the general options
   esperar 2
@@ -280,7 +282,8 @@ paseo_elegir_club() {
   DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
   DISPLAY=$pantalla_x xdotool key Return
   esperar 1
-  clic 166 427                      # the first club's badge
+  # shellcheck disable=SC2086
+  clic ${KLB_CLUB_ESCUDO:-166 427}  # the first club's badge, or the one at KLB_CLUB_ESCUDO="x y"
   esperar 2;  captura 02_club_elegido
   clic 748 548                      # CONTINUE: the season starts
   esperar 8

@@ -59,7 +59,7 @@ paseo_menu_copas() {
 paseo_menu_copas;                 captura 19_menu_copas_italia
 clic 375 367                      # the left column's first entry: the Coppa Italia
 esperar 3;  captura 20_coppa_italia
-clic 309 96                       # the round header's previous round: the group stage
+clic 289 96                       # the round header's previous round: the group stage
 esperar 2;  captura 21_coppa_italia_grupos
 clic 28 148                       # the group selector's switch: groups E to H
 esperar 2;  captura 22_coppa_italia_grupos_e_h

@@ -37,7 +37,7 @@ entrada_menu() {                  # COLUMN ROW NAME: the entry's page and its pr
   clic $(( $1 == 0 ? 380 : 460 )) $(( 366 + 12 * $2 ))
   esperar 3;  captura "$3"
   cerrar_aviso
-  clic 306 96                     # the round header's previous round
+  clic 286 96                     # the round header's previous round
   esperar 2;  captura "$3_anterior"
 }
 if [ -z "${KLB_CL:-}" ]; then
@@ -46,7 +46,7 @@ else
   # shellcheck disable=SC2086
   clic $KLB_CL
   esperar 3;  captura 12_copa_europa
-  clic 306 96
+  clic 286 96
   esperar 2;  captura 13_copa_europa_anterior
 fi
 clic 624 248                      # the selector's country list

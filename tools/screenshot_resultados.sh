@@ -38,9 +38,9 @@ DISPLAY=$pantalla_x xdotool sleep 0.4 mousemove 470 365   # into the menu, which
 esperar 1;  captura 11_menu_copas
 clic 460 379                      # the right column's second cup: the Intertoto cup
 esperar 3;  captura 12_copa
-clic 322 94                       # the round header's previous round
+clic 302 94                       # the round header's previous round
 esperar 2;  captura 13_copa_ronda_anterior
-clic 322 94
+clic 302 94
 esperar 2;  captura 14_copa_dos_rondas_antes
 # The one-match, three-club and two-leg pages from the same cups menu: the Spanish super cup (its two
 # legs before they are played), the Naranja trophy (three clubs, paired from the start) and the Villa

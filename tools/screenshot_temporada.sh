@@ -49,7 +49,7 @@ abrir_menu_copas;  captura 21_menu_copas_espana
 # shellcheck disable=SC2086
 clic ${KLB_CL:-460 426}
 esperar 3;  captura 22_copa_europa
-clic 306 96                         # the round header's previous round
+clic 286 96                         # the round header's previous round
 esperar 2;  captura 23_copa_europa_anterior
 clic 720 578                        # back to the hub
 esperar 3;  captura 24_hub
@@ -86,7 +86,7 @@ if [ "$(pixel 400 300)" = 1C2C4A ] && [ "$(pixel 578 401)" = 435C85 ]; then
   clic 578 401                      # OK
   esperar 1
 else
-  clic 306 96                       # the round header's previous round
+  clic 286 96                       # the round header's previous round
   esperar 2;  captura 45_libertadores_anterior
 fi
 clic 720 578

@@ -159,14 +159,13 @@ TEST_F(CopaEuropaPagina, CadaFaseAbreSuEtapa)
         EXPECT_EQ(Activa(p->Cabecera().Siguiente()), c.siguiente) << c.fase;
         EXPECT_EQ(p->CabeceraCopa().EnGrupos(), c.grupos) << c.fase;
         EXPECT_EQ(p->CabeceraCopa().JornadaAnteriorBoton().IsCreated(), c.grupos) << c.fase;
-        EXPECT_EQ(p->Cabecera().Anterior().GetRect().left, c.grupos ? 232 : 258) << c.fase;
-        if (c.grupos) {
-            // The stage's name between the two round arrows, with room for "Group Stage".
-            const CRectangulo nombre = p->Cabecera().NombreRonda().GetRect();
-            EXPECT_GE(nombre.left, p->Cabecera().Anterior().GetRect().right) << c.fase;
-            EXPECT_LE(nombre.right, p->Cabecera().Siguiente().GetRect().left) << c.fase;
-            EXPECT_GE(nombre.Width(), 100) << c.fase;
-        }
+        EXPECT_EQ(p->Cabecera().Anterior().GetRect().left, c.grupos ? 232 : 235) << c.fase;
+        // The stage's name between the two round arrows in both layouts, with room for "Group Stage" in
+        // the group layout.
+        const CRectangulo nombre = p->Cabecera().NombreRonda().GetRect();
+        EXPECT_GE(nombre.left, p->Cabecera().Anterior().GetRect().right) << c.fase;
+        EXPECT_LE(nombre.right, p->Cabecera().Siguiente().GetRect().left) << c.fase;
+        EXPECT_GE(nombre.Width(), c.grupos ? 100 : 95) << c.fase;
     }
     // After the final every stage can be reached again, each with its next arrow on.
     m_copa.m_nFase = 8;

@@ -145,14 +145,13 @@ TEST_F(LibertadoresGrupos, CadaFaseAbreSuRonda)
         EXPECT_EQ(Activa(p->Cabecera().Anterior()), c.anterior) << c.fase;
         EXPECT_EQ(Activa(p->Cabecera().Siguiente()), c.siguiente) << c.fase;
         EXPECT_EQ(p->CabeceraCopa().JornadaAnteriorBoton().IsCreated(), c.grupos) << c.fase;
-        EXPECT_EQ(p->Cabecera().Anterior().GetRect().left, c.grupos ? 230 : 258) << c.fase;
-        if (c.grupos) {
-            // The stage's name between the two round arrows, with room for "Group Stage".
-            const CRectangulo nombre = p->Cabecera().NombreRonda().GetRect();
-            EXPECT_GE(nombre.left, p->Cabecera().Anterior().GetRect().right) << c.fase;
-            EXPECT_LE(nombre.right, p->Cabecera().Siguiente().GetRect().left) << c.fase;
-            EXPECT_GE(nombre.Width(), 100) << c.fase;
-        }
+        EXPECT_EQ(p->Cabecera().Anterior().GetRect().left, c.grupos ? 230 : 235) << c.fase;
+        // The round's name between the two round arrows in both layouts, with room for "Group Stage" in
+        // the group layout and for the single rounds' names in the other.
+        const CRectangulo nombre = p->Cabecera().NombreRonda().GetRect();
+        EXPECT_GE(nombre.left, p->Cabecera().Anterior().GetRect().right) << c.fase;
+        EXPECT_LE(nombre.right, p->Cabecera().Siguiente().GetRect().left) << c.fase;
+        EXPECT_GE(nombre.Width(), c.grupos ? 100 : 95) << c.fase;
     }
     // The round of 16 on the eight-tie board.
     m_copa.m_nFase = 1;

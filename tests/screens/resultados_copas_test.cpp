@@ -1041,6 +1041,12 @@ protected:
         ASSERT_NE(m_pEur, nullptr) << copa.GetId();
         ASSERT_TRUE(m_pEur->Abrir(&m_Resultados, &copa, 1, 10)) << copa.GetId();
         EXPECT_TRUE(m_pEur->Cabecera().ImagenesCargadas()) << copa.GetId();
+        // The round's name lies between the round arrows: a name as wide as its box runs under neither
+        // (they stood over its ends, and "Round 1" already reached under them).
+        const CRectangulo nombre = m_pEur->Cabecera().NombreRonda().GetRect();
+        EXPECT_LE(m_pEur->Cabecera().Anterior().GetRect().right, nombre.left) << copa.GetId();
+        EXPECT_GE(m_pEur->Cabecera().Siguiente().GetRect().left, nombre.right) << copa.GetId();
+        EXPECT_GE(nombre.Width(), 95) << copa.GetId();
         for (int r = ultima; r >= 0; --r) {
             m_pEur->MostrarRonda(-1);
             m_Resultados.Fondo().Destroy();

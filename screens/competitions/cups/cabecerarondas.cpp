@@ -52,8 +52,10 @@ bool CCabeceraRondas::Crear(CRORIridow* pantalla, int x, int y, CPaginaRondas* p
     m_titulo.SetFont("helneb11", false);
     m_nombreRonda.SetFont("helcb11", false);
     m_titulo.SetStyle(m_titulo.GetStyle() | 8);
-    if (!m_anterior.Create(this, m_config.anterior, "", 2048, kIdAnterior) ||
-        !m_siguiente.Create(this, m_config.siguiente, "", 2048, kIdSiguiente))
+    CRectangulo anterior = m_config.anterior, siguiente = m_config.siguiente;
+    FlechasFueraDelNombre(m_config.rcNombre, anterior, siguiente);
+    if (!m_anterior.Create(this, anterior, "", 2048, kIdAnterior) ||
+        !m_siguiente.Create(this, siguiente, "", 2048, kIdSiguiente))
         return false;
     const int prof = GFXGetDepth();
     static const char* const kFlechasCabecera[2] = {"fle_izq", "fle_der"};
@@ -97,6 +99,20 @@ bool CCabeceraRondas::Crear(CRORIridow* pantalla, int x, int y, CPaginaRondas* p
         m_anterior.MoveToTop(true);
     }
     return true;
+}
+
+void CCabeceraRondas::FlechasFueraDelNombre(const CRectangulo& nombre, CRectangulo& anterior, CRectangulo& siguiente)
+{
+    if (anterior.right > nombre.left) {
+        const int d = anterior.right - nombre.left;
+        anterior.left -= d;
+        anterior.right -= d;
+    }
+    if (siguiente.left < nombre.right) {
+        const int d = nombre.right - siguiente.left;
+        siguiente.left += d;
+        siguiente.right += d;
+    }
 }
 
 bool CCabeceraRondas::ImagenesCargadas() const

@@ -72,6 +72,10 @@ public:
     virtual void RondaSiguiente(CRORIridow* control = nullptr);
     // Moves the header (its size kept) to (x, y) and the emblem's top-left corner to (x - 10, y - 14).
     void Mover(int x, int y);
+    // The round arrows beside the round's name: an arrow that reaches into the name's box is moved
+    // sideways (its size and height kept) to stand just outside it, so that a name as wide as its box
+    // never runs under an arrow.
+    static void FlechasFueraDelNombre(const CRectangulo& nombre, CRectangulo& anterior, CRectangulo& siguiente);
 
     int GetRonda() const { return m_nRonda; }
     // The round value before any round is shown.

@@ -102,12 +102,15 @@ void CCabeceraCopaEuropa::MontarSencilla()
         m_textoJornada.SetText("");
         m_textoJornada.Move(CRectangulo(CPunto(350, 3), CTamano(95, 13)));
     }
+    const CRectangulo nombre = Config().rcNombre;
     if (NombreRonda().IsCreated())
-        NombreRonda().Move(CRectangulo(CPunto(254, 3), CTamano(95, 13)));
+        NombreRonda().Move(nombre);
+    CRectangulo anterior = m_disposicion.anteriorSencilla, siguiente = m_disposicion.siguienteSencilla;
+    FlechasFueraDelNombre(nombre, anterior, siguiente);
     if (Anterior().IsCreated())
-        Anterior().Move(m_disposicion.anteriorSencilla);
+        Anterior().Move(anterior);
     if (Siguiente().IsCreated())
-        Siguiente().Move(m_disposicion.siguienteSencilla);
+        Siguiente().Move(siguiente);
     if (!Barra().IsEmpty())
         SetImage(&Barra(), BarraAlfa().IsEmpty() ? nullptr : &BarraAlfa(), 0, 0, 50, 0);
     // The round arrows above the texts.
