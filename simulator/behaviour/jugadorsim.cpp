@@ -995,8 +995,10 @@ void CJugadorSim::Decidir()
                 sitio.x = sentido * (frente - kDetrasMaximo);
         }
         sitio.x = std::clamp(sitio.x, -s->m_fMitadLargo + 2.0f, s->m_fMitadLargo - 2.0f);
-        // Left far behind by a long ball, he makes up the ground at a quicker pace.
-        if (Posicion().DistanciaXY(sitio) > kLejosDelSitio)
+        // Left far behind by a long ball, he makes up the ground at a quicker pace; caught beyond
+        // the rivals' line while his side has the ball, he hurries back onside.
+        const bool volverJuego = b.m_nUltimoEquipo == m_nEquipo && EnFueraDeJuego() && EnSentidoAtaque(sitio.x - m_fX) < 0.0f;
+        if (Posicion().DistanciaXY(sitio) > kLejosDelSitio || volverJuego)
             ritmo = std::max(ritmo, kRitmoRecuperar);
         m_vPuntoFormacion = sitio;
         CorrerHacia(sitio, rapido * ritmo, true);

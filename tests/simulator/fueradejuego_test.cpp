@@ -157,4 +157,56 @@ TEST(FueraDeJuego, SinPitarCuandoElRivalTieneElBalonYElJuegoSigue)
     EXPECT_TRUE(s.FueraPorBanda());
 }
 
+// In open play a player beyond the rivals' line while his side has the ball hurries back to his
+// place at the recovery pace (a jog at the least), where onside he would only walk; with the
+// rivals on the ball he goes at his usual pace.
+TEST(FueraDeJuego, ConElBalonPropioVuelveDeprisaAlSitio)
+{
+    struct Caso {
+        const char* nombre;
+        bool fuera;    // he stands beyond the rivals' line
+        int poseedor;  // the side holding the ball
+        bool deprisa;
+    } const casos[] = {
+        {"offside, his side on the ball", true, 0, true},
+        {"onside", false, 0, false},
+        {"offside, the rivals on the ball", true, 1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        FueraPrueba f;
+        CSimulador& s = f.s;
+        CEquipoSim& nos = s.m_aEquipos[0];
+        CJugadorSim& j = nos.m_aJugadores[6];  // a midfielder
+        ASSERT_EQ(j.m_nGrupo, 2);
+        CJugadorSim& poseedor = s.m_aEquipos[c.poseedor].m_aJugadores[3];
+        poseedor.PonerPosicion(C3DPoint(-20.0f, -20.0f, 0.0f));
+        s.m_Balon.ColocarEn(C3DPoint(-19.5f, -20.0f, 0.0f));
+        s.m_Balon.PonerPoseedor(&poseedor);
+        s.m_Balon.PonerUltimoJugador(&poseedor);
+        ASSERT_EQ(s.m_Balon.m_nUltimoEquipo, c.poseedor);
+        nos.m_pPerseguidor = s.m_aEquipos[1].m_pPerseguidor = nullptr;
+        // His place this tick, then the same tick again from 15 m ahead of it (beyond a jog's 10 m).
+        j.PonerPosicion(C3DPoint(10.0f, 0.0f, 0.0f));
+        s.m_aEquipos[1].m_fLineaFueraJuego = 45.0f;
+        j.Mover();
+        const C3DPoint sitio = j.m_vPuntoFormacion;
+        j.PonerPosicion(C3DPoint(sitio.x + 15.0f, sitio.y, 0.0f));
+        ASSERT_LT(j.m_fX, 30.0f) << "clear of the penalty area";
+        s.m_aEquipos[1].m_fLineaFueraJuego = c.fuera ? j.m_fX - 1.0f : j.m_fX + 10.0f;
+        ASSERT_EQ(j.EnFueraDeJuego(), c.fuera);
+        j.m_bMovido = 0;
+        j.Mover();
+        ASSERT_NEAR(j.m_vPuntoFormacion.x, sitio.x, 0.5f) << "the same place";
+        const float v = j.m_fVelocidadDeseada;
+        ASSERT_GE(j.m_fVelocidadMax * 0.75f, 0.14f) << "this test's players can jog at the recovery pace";
+        if (c.deprisa) {
+            EXPECT_GE(v, 0.14f) << "at least a jog";
+            EXPECT_FLOAT_EQ(v, j.m_fVelocidadMax * 0.75f);
+        } else {
+            EXPECT_FLOAT_EQ(v, j.m_fVelocidadMax * 0.6f) << "his usual pace";
+        }
+    }
+}
+
 }  // namespace
