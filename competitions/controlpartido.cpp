@@ -874,10 +874,15 @@ int CControlPartido::GolesJugador(uint16_t jugador) const
 
 int CControlPartido::Ganador() const
 {
+    return GanadorConMarcador(GolesLocal(), GolesVisitante());
+}
+
+int CControlPartido::GanadorConMarcador(int golesLocal, int golesVisitante) const
+{
     // The record's rules on the live data.
     CPartido vivo;
-    vivo.m_nGolesLocal = static_cast<uint8_t>(GolesLocal() > 255 ? 255 : GolesLocal());
-    vivo.m_nGolesVisitante = static_cast<uint8_t>(GolesVisitante() > 255 ? 255 : GolesVisitante());
+    vivo.m_nGolesLocal = static_cast<uint8_t>(std::clamp(golesLocal, 0, 255));
+    vivo.m_nGolesVisitante = static_cast<uint8_t>(std::clamp(golesVisitante, 0, 255));
     vivo.m_nPenaltisLocal = static_cast<uint8_t>(PenaltisLocal() > 255 ? 255 : PenaltisLocal());
     vivo.m_nPenaltisVisitante = static_cast<uint8_t>(PenaltisVisitante() > 255 ? 255 : PenaltisVisitante());
     vivo.m_bPenaltisJugados = m_bPenaltisJugados;

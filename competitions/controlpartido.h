@@ -235,6 +235,8 @@ public:
     int PenaltisVisitante() const;
     int GolesJugador(uint16_t jugador) const;
     int Ganador() const;
+    // The same rules with the score given (a networked follower knows the score, not the goals' events).
+    int GanadorConMarcador(int golesLocal, int golesVisitante) const;
 
     // ---- Quick simulation ----
     void SimularRapido();

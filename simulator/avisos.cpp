@@ -146,7 +146,6 @@ int CSimulador::MostrarMenu(int c)
         return false;
     };
     const bool prorroga = m_pControl && m_pControl->m_bProrroga;
-    const bool ganadorRequerido = m_pControl && m_pControl->m_bPenaltis;
     const bool hayGanador = m_pControl && m_pControl->Ganador() != 0;
 
     switch (c) {
@@ -155,30 +154,20 @@ int CSimulador::MostrarMenu(int c)
                       kCaptionPeriodo[m_nPeriodo >= 0 && m_nPeriodo < 5 ? m_nPeriodo : 4][idioma]);
         if (m_nPeriodo != 4)
             m_bAvisoActivo = 1;
-        switch (m_nPeriodo) {
-        case 0: InformarSuceso(kSucFinMitad1, nullptr, 2); break;
-        case 1:
+        if (m_nPeriodo == 1)
             m_bCambioPedido = 0;
-            if (hayGanador)
-                finPartido();
-            else if (prorroga)
-                InformarSuceso(kSucFinMitad2, nullptr, 2);
-            else if (ganadorRequerido) {
-                InformarSuceso(kSucFinMitad2, nullptr, 2);
+        if (PeriodoFinal(hayGanador)) {
+            finPartido();
+        } else if (m_nPeriodo == 0) {
+            InformarSuceso(kSucFinMitad1, nullptr, 2);
+        } else if (m_nPeriodo == 1) {
+            InformarSuceso(kSucFinMitad2, nullptr, 2);
+            if (!prorroga)
                 InformarSuceso(kSucTanda, nullptr, 2);
-            } else
-                finPartido();
-            break;
-        case 2: InformarSuceso(kSucFinProrroga1, nullptr, 2); break;
-        case 3:
-            if (hayGanador)
-                finPartido();
-            else if (ganadorRequerido)
-                InformarSuceso(kSucTanda, nullptr, 2);
-            else
-                finPartido();
-            break;
-        default: finPartido(); break;
+        } else if (m_nPeriodo == 2) {
+            InformarSuceso(kSucFinProrroga1, nullptr, 2);
+        } else {
+            InformarSuceso(kSucTanda, nullptr, 2);
         }
         break;
     case kIncBanda:
@@ -297,6 +286,19 @@ int CSimulador::MostrarMenu(int c)
         }
     }
     return m_nCodigoFin;
+}
+
+bool CSimulador::PeriodoFinal(bool hayGanador) const
+{
+    const bool prorroga = m_pControl && m_pControl->m_bProrroga;
+    const bool ganadorRequerido = m_pControl && m_pControl->m_bPenaltis;
+    switch (m_nPeriodo) {
+    case 0:
+    case 2: return false;
+    case 1: return hayGanador || (!prorroga && !ganadorRequerido);
+    case 3: return hayGanador || !ganadorRequerido;
+    default: return true;
+    }
 }
 
 void CSimulador::InformarSuceso(int tipo, CJugadorSim* jugador, int pausa)

@@ -46,7 +46,12 @@ void CSimulador::PonerEstado(uint32_t estado)
         uint8_t b[8] = {};
         red::EscribirU32(b, red::kEstadoPartido);
         red::EscribirU32(b + 4, estado);
-        EnviarRed(b, sizeof b);
+        // A period's end ends the followers' runs: it goes out of sequence (in its tick's batch),
+        // so that a follower that falls behind, keeping only the newest state batch, still gets it.
+        if (estado == kFinPeriodo && m_pSesionRed)
+            m_pSesionRed->EnviarSinSecuencia(b, sizeof b);
+        else
+            EnviarRed(b, sizeof b);
     }
     g_nMsTick = 33;
     SonidoCambioEstado(antes);

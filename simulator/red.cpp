@@ -405,6 +405,25 @@ void CSimulador::ProcesarMensajesRed()
     PasoSeguidor();
     s->FinTick(static_cast<uint32_t>(m_nTickAplicado));
     ActualizarDatosComentario();
+    // 6. The authority's end of a period reached at this machine's tick.
+    if (m_nTickFinPeriodoRed >= 0 && m_nTickAplicado >= m_nTickFinPeriodoRed)
+        TerminarPeriodoSeguidor();
+}
+
+void CSimulador::TerminarPeriodoSeguidor()
+{
+    // The run ends as the authority's does at the whistle: with the period's notice code, or with
+    // the match's end when the competition's rules end it here (decided on the score received).
+    m_nTickFinPeriodoRed = -1;
+    const bool hayGanador =
+        m_pControl && m_pControl->GanadorConMarcador(m_aEquipos[0].m_nGoles, m_aEquipos[1].m_nGoles) != 0;
+    const bool final = PeriodoFinal(hayGanador);
+    if (final) {
+        m_bPartidoTerminado = 1;
+        m_nCodigoFin = kIncFin;
+    }
+    m_bFinTramoRed = 1;
+    TerminarEjecucion(final ? kIncFin : kIncTiempo);
 }
 
 // Whether a message of `tick` may join the follower's queues: newer than the last tick applied and
@@ -810,6 +829,12 @@ bool CSimulador::TratarMensajeRed(const uint8_t* p, size_t n, uint32_t lote, int
             const uint32_t v = red::LeerU32(p + 4) & 0xFFu;
             if (seguidor && w == red::kEstadoPartido && v <= kPenalti && v != 10) {
                 PonerEstado(v);
+                // The period ends on this machine when it has played up to the batch that said so.
+                if (v == kFinPeriodo) {
+                    m_nTickFinPeriodoRed = static_cast<int32_t>(std::min<uint32_t>(lote, red::kMaxTick));
+                    if (m_nPeriodo == 2 && m_pControl)
+                        m_pControl->m_bProrrogaJugada = 1;
+                }
                 bien = true;
             }
             break;

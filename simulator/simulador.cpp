@@ -117,6 +117,9 @@ uint8_t CSimulador::JugarEnVivo()
             break;
         if (c == kCodigoSalir || m_bCambioPedido)
             break;
+        // A follower's run ended at a period's end: back to the screens, as the authority's are.
+        if (m_nRolRed >= 2 && m_nCodigoModal == kIncTiempo)
+            break;
     }
     m_anMarcadorVisto[0] = m_aEquipos[0].m_nGoles;
     m_anMarcadorVisto[1] = m_aEquipos[1].m_nGoles;
@@ -131,6 +134,7 @@ void CSimulador::EjecutarModal()
     m_bJuegoEnVivo = 1;
     m_nCuentaFin = 0;
     m_nCuentaInicio = 10000;
+    m_bFinTramoRed = 0;
     if (!m_bInterrumpido) {
         ComprobarCambios();
         m_bCambioPedido = 0;
@@ -155,7 +159,7 @@ void CSimulador::EjecutarModal()
         m_nCodigoFin = kCodigoSalir;
     else if (r == kCodigoRepeticion || r == kCodigoRepeticionGol)
         m_nCodigoFin = r;
-    else if (r != 0) {
+    else if (r != 0 && m_nRolRed < 2) {
         int vueltas = 0;
         while (PasoLocal() && ++vueltas < 100000) {
         }
@@ -287,7 +291,7 @@ void CSimulador::PasoFrame(uint32_t ahora)
     // 5. Menu-open flag: an in-match menu that holds the match, or the keyboard pause.
     m_bMenuAbierto = (m_bPausa || ListaMenus.QuieroPararJuego()) && !m_bRepeticion ? 1 : 0;
     // 6. The ticks.
-    for (int m = 0; m < ticks && m_nCodigoFin != kCodigoSalir; ++m) {
+    for (int m = 0; m < ticks && m_nCodigoFin != kCodigoSalir && !m_bFinTramoRed; ++m) {
         if (m_nRolRed <= 1)
             LeerTeclasTick();
         // The human's choice of a set-piece taker, with the controlling device's keys.

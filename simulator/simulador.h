@@ -308,6 +308,9 @@ public:
     void PasoAutoritativo();
     // The follower's tick: skip key and keys out, every received message handled, one tick replayed.
     void ProcesarMensajesRed();
+    // The follower at the tick of the authority's end-of-period state: its run ends with the code
+    // the authority's ends with (the period's notice, or the match's end with the last period).
+    void TerminarPeriodoSeguidor();
     // What the authoritative side sends after each match tick (ball samples, officials, clock,
     // holder, score, stamina) and the batch flushed every n ticks; once per tick.
     void EnviarTickRed();
@@ -360,6 +363,10 @@ public:
 
     // ---- notices and reports ----
     int MostrarMenu(int codigo);
+    // Whether the period now ending ends the match (with a winner or not), by the competition's
+    // rules: a period end after the second half or extra time without a tie to settle, or the
+    // shoot-out's.
+    bool PeriodoFinal(bool hayGanador) const;
     void InformarSuceso(int tipo, CJugadorSim* jugador, int pausa);
     void InformarPosesion();
     // The players' statistics so far into the live match object's line-ups (before it settles).
@@ -532,6 +539,10 @@ public:
     int32_t m_nTickEncolado = 0;
     int32_t m_nTicksInterpolar = 0;
     int32_t m_nTicksSinDatos = 0;
+    // The follower's end of a period: the tick of the batch that brought the authority's
+    // end-of-period state (-1 none), and the run ended there (no more ticks in that frame).
+    int32_t m_nTickFinPeriodoRed = -1;
+    uint8_t m_bFinTramoRed = 0;
     red::CColaIndiceRed m_ColaIndice;
     red::CColaMuestrasBalon m_ColaBalon;
     red::CColaEstadosHumano m_ColaHumanos;

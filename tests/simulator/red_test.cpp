@@ -258,7 +258,7 @@ TEST(PartidoEnRed, UnSeguidorQuePierdeLotesDeEstadoTieneElMismoMarcador)
     for (uint32_t semilla = 11; semilla < 31; ++semilla) {
         CPartidoEnRed p(0, semilla);
         p.a.deCada = 4;
-        CSimulador& A = *p.autoridad;
+            CSimulador& A = *p.autoridad;
         CSimulador& B = *p.seguidor;
         p.a.trasTick = [&](uint32_t) { B.ProcesarMensajesRed(); };
         A.PasoLocal();
@@ -278,6 +278,148 @@ TEST(PartidoEnRed, UnSeguidorQuePierdeLotesDeEstadoTieneElMismoMarcador)
         return;
     }
     FAIL() << "no seed from 11 to 30 gave a match with goals";
+}
+
+// The follower's run ends where the authority's end-of-period state reaches it: at the tick of the
+// batch that brought it (the authority sends a batch every second tick), once for each period, the
+// match ended (with the authority's end code) only at the last.
+void TramosDelSeguidor(int deCada)
+{
+    CPartidoEnRed p(2);
+    p.a.intervalo = p.b.intervalo = 2;
+    p.a.deCada = deCada;
+    CSimulador& A = *p.autoridad;
+    CSimulador& B = *p.seguidor;
+    std::vector<uint32_t> finesA;  // the ticks at which the authority's state became the period's end
+    struct SFin {
+        int32_t tick;
+        int periodo;
+        bool terminado;
+        int codigo;
+    };
+    std::vector<SFin> finesB;
+    uint32_t estadoA = A.m_nEstado;
+    auto mirarB = [&] {
+        if (!B.m_bFinTramoRed)
+            return;
+        finesB.push_back({B.m_nTickAplicado, B.m_nPeriodo, B.m_bPartidoTerminado != 0, B.m_nCodigoFin});
+        B.m_bFinTramoRed = 0;
+    };
+    p.a.trasTick = [&](uint32_t tick) {
+        if (A.m_nEstado != estadoA && A.m_nEstado == CSimulador::kFinPeriodo)
+            finesA.push_back(tick);
+        estadoA = A.m_nEstado;
+        B.ProcesarMensajesRed();
+        mirarB();
+    };
+    A.PasoLocal();
+    JugarHastaElFinal(A);
+    ASSERT_TRUE(A.m_bPartidoTerminado);
+    p.a.trasTick = nullptr;
+    while (!p.a.enVuelo.empty())
+        p.a.Entregar();
+    for (int i = 0; i < 64; ++i) {
+        B.ProcesarMensajesRed();
+        mirarB();
+    }
+    ASSERT_EQ(finesA.size(), 2u);  // half time and full time of a league match
+    ASSERT_EQ(finesB.size(), finesA.size());
+    for (size_t k = 0; k < finesA.size(); ++k) {
+        // At the tick of the batch that carried the state (a follower catching up may pass it).
+        EXPECT_GE(finesB[k].tick, static_cast<int32_t>(finesA[k])) << k;
+        if (deCada == 0) {
+            EXPECT_LT(finesB[k].tick, static_cast<int32_t>(finesA[k]) + 2) << k;
+        }
+        EXPECT_EQ(finesB[k].periodo, static_cast<int>(k)) << k;
+    }
+    EXPECT_FALSE(finesB[0].terminado);
+    EXPECT_NE(finesB[0].codigo, CSimulador::kIncFin);
+    EXPECT_TRUE(finesB[1].terminado);
+    EXPECT_EQ(finesB[1].codigo, CSimulador::kIncFin);
+    EXPECT_EQ(A.m_nCodigoFin, CSimulador::kIncFin);  // the authority's run ended with that code
+    EXPECT_EQ(B.m_aEquipos[0].m_nGoles, A.m_aEquipos[0].m_nGoles);
+    EXPECT_EQ(B.m_aEquipos[1].m_nGoles, A.m_aEquipos[1].m_nGoles);
+}
+
+TEST(PartidoEnRed, ElSeguidorTerminaSuTramoEnCadaFinDePeriodo)
+{
+    // Two batches on the way, every one delivered; then a follower that falls behind and keeps one
+    // state batch in four (the period's end travels out of sequence and is never among those lost).
+    for (const int deCada : {0, 4}) {
+        SCOPED_TRACE(testing::Message() << "one batch in " << deCada);
+        TramosDelSeguidor(deCada);
+    }
+}
+
+// Whether the period the follower reaches the end of ends the match: the competition's rules on the
+// score it was sent (a second leg's aggregate and away goals among them), as the authority decides
+// at its whistle; and not before the follower has played up to the batch that brought the state.
+TEST(SeguidorRed, ElFinDelPartidoSeDecideConElMarcadorRecibido)
+{
+    CPartidoEnRed p(0);
+    CSimulador& B = *p.seguidor;
+    CControlPartido& c = *p.controlB;
+    B.m_nTickAplicado = B.m_nTickEncolado = 40;
+    struct SCaso {
+        const char* nombre;
+        int periodo;
+        bool prorroga, penaltis;
+        int ida[2];
+        uint8_t goles[2];
+        bool termina;
+    };
+    const SCaso casos[] = {
+        {"half time", 0, false, false, {255, 255}, {2, 0}, false},
+        {"league, full time", 1, false, false, {255, 255}, {1, 1}, true},
+        {"cup tie level, extra time to come", 1, true, true, {255, 255}, {1, 1}, false},
+        {"cup tie won in normal time", 1, true, true, {255, 255}, {2, 1}, true},
+        {"level, a shoot-out without extra time", 1, false, true, {255, 255}, {0, 0}, false},
+        {"second leg: aggregate 2-1 though today 0-1", 1, true, true, {2, 0}, {0, 1}, true},
+        {"second leg: 2-2, more away goals for the home side", 1, true, true, {2, 1}, {0, 1}, true},
+        {"second leg: 1-1, away goals level", 1, true, true, {1, 0}, {0, 1}, false},
+        {"first half of extra time", 2, true, true, {255, 255}, {3, 1}, false},
+        {"end of extra time, level", 3, true, true, {255, 255}, {2, 2}, false},
+        {"end of extra time, a winner", 3, true, true, {255, 255}, {3, 2}, true},
+        {"end of extra time, no shoot-out", 3, true, false, {255, 255}, {2, 2}, true},
+        {"shoot-out", 4, true, true, {255, 255}, {2, 2}, true},
+    };
+    for (const SCaso& k : casos) {
+        c.m_bProrroga = k.prorroga;
+        c.m_bPenaltis = k.penaltis;
+        c.m_anIda[0] = k.ida[0], c.m_anIda[1] = k.ida[1];
+        c.m_bProrrogaJugada = 0;
+        B.m_bPartidoTerminado = 0;
+        B.m_nCodigoFin = 0;
+        B.m_bFinTramoRed = 0;
+        const int32_t t = B.m_nTickAplicado;
+        const std::vector<uint8_t> reloj = {red::kReloj, 0, 0, 0, 1, 0, 0, 0, static_cast<uint8_t>(k.periodo), 0};
+        const std::vector<uint8_t> marcador = {red::kMarcador, 0, 0, 0, k.goles[0], k.goles[1]};
+        ASSERT_TRUE(B.TratarMensajeRed(reloj.data(), reloj.size(), 0, 1)) << k.nombre;
+        ASSERT_TRUE(B.TratarMensajeRed(marcador.data(), marcador.size(), 0, 1)) << k.nombre;
+        const std::vector<uint8_t> juego = Palabras({red::kEstadoPartido, CSimulador::kJuego});
+        const std::vector<uint8_t> fin = Palabras({red::kEstadoPartido, CSimulador::kFinPeriodo});
+        ASSERT_TRUE(B.TratarMensajeRed(juego.data(), juego.size(), static_cast<uint32_t>(t), 1)) << k.nombre;
+        // The state comes in the batch of three ticks ahead, with the ball's sample of that tick.
+        red::SLoteBalon l;
+        l.nTick = t + 3, l.nMuestras = 1;
+        l.a[0] = {0, 1.0f, 0.0f, 0.0f, 0.0f, t + 3};
+        const std::vector<uint8_t> balon = red::EmpaquetarLoteBalon(l);
+        ASSERT_TRUE(B.TratarMensajeRed(balon.data(), balon.size(), static_cast<uint32_t>(t + 3), 1)) << k.nombre;
+        ASSERT_TRUE(B.TratarMensajeRed(fin.data(), fin.size(), static_cast<uint32_t>(t + 3), 1)) << k.nombre;
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_FALSE(B.m_bFinTramoRed) << k.nombre << ", tick " << i;
+            B.ProcesarMensajesRed();
+        }
+        EXPECT_EQ(B.m_nTickAplicado, t + 3) << k.nombre;
+        EXPECT_TRUE(B.m_bFinTramoRed) << k.nombre;
+        EXPECT_EQ(B.m_bPartidoTerminado != 0, k.termina) << k.nombre;
+        EXPECT_EQ(B.m_nCodigoFin == CSimulador::kIncFin, k.termina) << k.nombre;
+        EXPECT_EQ(c.m_bProrrogaJugada != 0, k.periodo == 2) << k.nombre;
+        // Nothing more ends it until another end-of-period state comes.
+        B.m_bFinTramoRed = 0;
+        B.ProcesarMensajesRed();
+        EXPECT_FALSE(B.m_bFinTramoRed) << k.nombre;
+    }
 }
 
 // The follower's queues: a state for a tick already applied, or older than the newest queued, is

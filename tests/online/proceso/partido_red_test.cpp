@@ -1,7 +1,8 @@
 // A networked match between two processes over TCP on 127.0.0.1: this program started twice as a
 // headless match runner, the authoritative machine and a follower, each with its own network
 // session, playing two clubs of the small sample world (made once by the tests in a temporary game
-// folder that both machines load). Both must end with the same score and the same goals; with the
+// folder that both machines load). Both must end with the same score and the same goals, the
+// follower by itself at the authority's full time (a run ending at each period's end); with the
 // follower killed at half time the authority ends its match on the lost link, and with the
 // follower frozen it leaves after waiting 10 s.
 //
@@ -125,11 +126,24 @@ int Maquina(int rol, int puerto, uint32_t semilla, const char* salida, const cha
         return 4;
     }
     const auto inicio = std::chrono::steady_clock::now();
+    int carreras = 0;
     for (int vueltas = 0; vueltas < 200 && !sim.m_bPartidoTerminado && sim.m_nCodigoFin != CSimulador::kCodigoSalir;
          ++vueltas) {
         sim.Jugar();
+        ++carreras;
         if (std::chrono::steady_clock::now() - inicio > std::chrono::minutes(4))
             break;
+    }
+    // How the run that ended the match ended: its code, and whether the link was already gone.
+    const int codigoFinal = sim.m_nCodigoFin;
+    const bool perdidaAlFinal = enlace.Perdida();
+    if (rol != 1 && sim.m_bPartidoTerminado) {
+        // The follower's match ends at the tick of the authority's full-time state, before the
+        // authority has played out its last ticks: it goes on following (and beating) until the
+        // authority leaves the session.
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        while (!enlace.Perdida() && std::chrono::steady_clock::now() < limite)
+            sim.Jugar();
     }
     if (rol == 1 && sim.m_bPartidoTerminado) {
         // The last ticks go, and the session stays open until the follower has applied all it was
@@ -156,7 +170,8 @@ int Maquina(int rol, int puerto, uint32_t semilla, const char* salida, const cha
     }
     std::ofstream f(salida);
     f << sim.m_aEquipos[0].m_nGoles << " " << sim.m_aEquipos[1].m_nGoles << " " << sim.m_nPeriodo << " "
-      << sim.m_nCodigoFin << " " << (sim.m_bPartidoTerminado ? 1 : 0) << "\n"
+      << codigoFinal << " " << (sim.m_bPartidoTerminado ? 1 : 0) << " " << carreras << " " << (perdidaAlFinal ? 1 : 0)
+      << "\n"
       << simtest::RegistroGoles(*control) << "\n";
     f.close();
     sesion->CerrarSesion();
@@ -190,10 +205,11 @@ int Esperar(pid_t pid, int segundos)
     return -1;
 }
 
-// What a machine's run wrote: the score, the period, the end code and whether the match ended.
+// What a machine's run wrote: the score, the period, the end code, whether the match ended, the
+// runs played to its end and whether the link was lost when the last one ended.
 struct SResultado {
     int goles[2] = {-1, -1};
-    int periodo = -1, codigo = -1, fin = -1;
+    int periodo = -1, codigo = -1, fin = -1, carreras = -1, perdida = -1;
     std::string registro;  // the goals
     bool leido = false;
 };
@@ -254,7 +270,8 @@ struct PartidoEnDosProcesos : ::testing::Test {
         std::getline(f, s);
         std::printf("machine %d: %s\n", rol, s.c_str());
         SResultado r;
-        r.leido = std::sscanf(s.c_str(), "%d %d %d %d %d", &r.goles[0], &r.goles[1], &r.periodo, &r.codigo, &r.fin) == 5;
+        r.leido = std::sscanf(s.c_str(), "%d %d %d %d %d %d %d", &r.goles[0], &r.goles[1], &r.periodo, &r.codigo,
+                              &r.fin, &r.carreras, &r.perdida) == 7;
         std::getline(f, r.registro);
         std::printf("machine %d's events: %s\n", rol, r.registro.c_str());
         return r;
@@ -281,6 +298,14 @@ TEST_F(PartidoEnDosProcesos, BothMachinesEndWithTheSameScoreAndEvents)
     for (std::string p; palabras >> p;)
         ++eventosGol;
     EXPECT_EQ(eventosGol, a.goles[0] + a.goles[1]);
+    // The follower's process ended its match by itself at full time: its run ended with the
+    // authority's end code while the link was still up, after a run that ended at half time.
+    EXPECT_EQ(b.fin, 1);
+    EXPECT_EQ(b.codigo, a.codigo);
+    EXPECT_EQ(b.codigo, CSimulador::kIncFin);
+    EXPECT_EQ(b.perdida, 0);
+    EXPECT_EQ(b.carreras, 2);
+    EXPECT_EQ(b.periodo, a.periodo);
 }
 
 TEST_F(PartidoEnDosProcesos, TheAuthorityEndsOnTheLostLinkWhenTheFollowerDiesAtHalfTime)
