@@ -161,12 +161,12 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   cursor_pausa=0                  # a replay leaves the pause menu's cursor on RESUME MATCH
   mitad=1
   if [ "${KLB_PASEO_GOL:-0}" = 1 ]; then
-    # Play on until a goal's instant replay puts the radar away (half time passed on the way when it
-    # comes first); Escape is not taken while the replay runs, so it is pressed until the pause menu
+    # Play on until a goal's instant replay keeps the radar away for 10 s (half time passed on the
+    # way when it comes first); Escape is not taken while the replay runs, so it is pressed until the pause menu
     # is there (its first box blue at (300, 160)), the recording then holding the goal.
     visto=0
-    ocultos=0
-    for i in $(seq 1 900); do
+    oculto_desde=0
+    for i in $(seq 1 3000); do
       # A picture every 15 looks, to see afterwards what the search went through.
       if [ $((i % 15)) = 0 ]; then captura "12o_busqueda_$(printf %03d "$i")" >/dev/null; fi
       if [ "$(ancho_ventana)" = 800 ]; then
@@ -178,8 +178,14 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
         esperar 8;  captura 14_3d_segunda_parte
         continue
       fi
-      if [ "$(radar)" = oculto ]; then ocultos=$((ocultos + 1)); else ocultos=0; fi
-      if [ "$ocultos" -ge 4 ]; then visto=1; captura 12o_3d_repeticion_gol; break; fi
+      # The radar is drawn in open play only: every stoppage puts it away for a few seconds, a
+      # goal's sequence with its instant replay (four passes of up to 4 s) for far longer.
+      if [ "$(radar)" = oculto ]; then
+        [ "$oculto_desde" != 0 ] || oculto_desde=$(date +%s)
+        if [ $(($(date +%s) - oculto_desde)) -ge 10 ]; then visto=1; captura 12o_3d_repeticion_gol; break; fi
+      else
+        oculto_desde=0
+      fi
       sleep 0.3
     done
     [ "$visto" = 1 ] || { echo "no goal's instant replay was seen" >&2; exit 1; }
