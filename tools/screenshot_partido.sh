@@ -78,11 +78,23 @@ radar() {
     5B665B) echo radar ;; 002A99) echo tablero ;; *) echo oculto ;;
   esac
 }
-# The pause menu opened with Escape and its entry N (0 RESUME MATCH, 1 REPLAYS, 2 SUBSTITUTIONS &
-# TACTICS, ...) chosen; the cursor stays where it was left within a half and starts on 0 in a new one.
+# The pause menu: shown when its title box is blue at (280, 160); its entry N (0 RESUME MATCH at
+# y 188, 1 REPLAYS, 2 SUBSTITUTIONS & TACTICS, ... 28 pixels apart) is the cursor's when its box is
+# not blue at x 280.
+pausa_abierta() { [ "$(pixel 280 160)" = 335599 ]; }
+cursor_en_pausa() {
+  local k
+  for k in 0 1 2 3 4 5 6 7 8 9; do
+    if [ "$(pixel 280 $((188 + 28 * k)))" != 335599 ]; then echo "$k"; return; fi
+  done
+  echo 0
+}
+# The pause menu opened with Escape (unless it is open) and its entry N chosen from where the
+# cursor is seen.
 cursor_pausa=0
 entrada_pausa() {
-  tecla Escape
+  pausa_abierta || tecla Escape
+  cursor_pausa=$(cursor_en_pausa)
   while [ "$cursor_pausa" -lt "$1" ]; do tecla Down; cursor_pausa=$((cursor_pausa + 1)); done
   while [ "$cursor_pausa" -gt "$1" ]; do tecla Up; cursor_pausa=$((cursor_pausa - 1)); done
   tecla Return
@@ -117,6 +129,8 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   ancho_ventana 640 120           # the window in its display mode (640 x 480)
   esperar 8;  captura 11_3d_saque
   marca_sonido 11_3d_saque
+  # With KLB_PASEO_GOL=1 the goal search starts at once (the sample match's goal comes early).
+  if [ "${KLB_PASEO_GOL:-0}" != 1 ]; then
   esperar 45; captura 12_3d_partido
   marca_sonido 12_3d_partido
   DISPLAY=$pantalla_x xdotool key Escape   # the pause menu over the standing match
@@ -158,12 +172,15 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   tecla Escape
   sleep 1;    captura 12m_3d_tras_repeticion
   marca_sonido 12m_3d_tras_repeticion
+  fi
   cursor_pausa=0                  # a replay leaves the pause menu's cursor on RESUME MATCH
   mitad=1
   if [ "${KLB_PASEO_GOL:-0}" = 1 ]; then
     # Play on until a goal's instant replay keeps the radar away for 10 s (half time passed on the
     # way when it comes first); Escape is not taken while the replay runs, so it is pressed until the pause menu
     # is there (its first box blue at (300, 160)), the recording then holding the goal.
+    # The pause menu left open by the replay above is closed first (a paused match hides the radar).
+    if pausa_abierta; then tecla Escape; fi
     visto=0
     oculto_desde=0
     for i in $(seq 1 3000); do
@@ -190,14 +207,12 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
     done
     [ "$visto" = 1 ] || { echo "no goal's instant replay was seen" >&2; exit 1; }
     for _ in $(seq 1 120); do
+      pausa_abierta && break
       tecla Escape
-      [ "$(pixel 300 160)" = 335599 ] && break
       sleep 0.4
     done
     captura 12p_3d_pausa_tras_gol
-    while [ "$cursor_pausa" -lt 1 ]; do tecla Down; cursor_pausa=$((cursor_pausa + 1)); done
-    while [ "$cursor_pausa" -gt 1 ]; do tecla Up; cursor_pausa=$((cursor_pausa - 1)); done
-    tecla Return
+    entrada_pausa 1
     # The recording holds the goal: the controlled replay from its start, played on, paused, the
     # goal-saving dialog with the replay file chosen, SAVE (three rows down without video).
     sleep 1;    captura 12q_3d_repeticion_con_gol
