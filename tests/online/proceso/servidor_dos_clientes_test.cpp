@@ -549,7 +549,8 @@ TEST_F(ServidorProceso, ElClienteEntraEligeDosEquiposVuelveConSuListaYPierdeLaCo
 // weeks on the user leaves to the start menu at a date and the server holds the club.
 class ServidorProcesoTemporada : public ServidorProceso {
 protected:
-    std::string AjustesExtra() const override { return "tiempopreparacion=60\ntiempojuego=60\n"; }
+    // The playing time unlike the preparation time: a match screen shows the part's own countdown.
+    std::string AjustesExtra() const override { return "tiempopreparacion=60\ntiempojuego=45\n"; }
 };
 
 struct SGuionTemporada {
@@ -558,6 +559,7 @@ struct SGuionTemporada {
     std::vector<int> m_aPrimeras;              // the hub's first screens
     std::vector<bool> m_aConPartido;           // a match was the current one at the hub
     std::vector<int> m_aCodigos;               // match screens' start codes
+    std::vector<int32_t> m_aSegundosParte;     // the user's own seconds left as each match screen opened
     std::vector<std::pair<int, int>> m_aPartidos;  // their match's clubs
     std::vector<uint32_t> m_aSorteos;          // competitions of the draws shown
     std::vector<int32_t> m_aCampeones;         // competitions of the champions shown
@@ -597,6 +599,11 @@ void InstalarGuionTemporada(SGuionTemporada& guion)
     };
     o.m_pPantallasPartido = [](CControlPartido&, int codigo) {
         g_pTemporada->m_aCodigos.push_back(codigo);
+        const CPartidaOnline* partida = GetPartidaOnlineActual();
+        g_pTemporada->m_aSegundosParte.push_back(
+            partida ? partida->SegundosRestantes(
+                          partida->NombreUsuarioJugador(static_cast<uint32_t>(partida->IdJugadorLocal())).c_str())
+                    : -1);
         const CPartido* p = CContextoJuego::m_pPartidoActual;
         g_pTemporada->m_aPartidos.emplace_back(p ? p->m_nLocal : -1, p ? p->m_nVisitante : -1);
         return 0;
@@ -688,6 +695,13 @@ TEST_F(ServidorProcesoTemporada, ElServidorJuegaSuTemporadaConLasFechasYLasParte
         codigos.push_back(6);
     }
     EXPECT_EQ(g.m_aCodigos, codigos) << salida;
+    // Each part came with the user's own playing time (45 s), not the date's 60 s nor another club's
+    // countdown: his screen counts it down and lets him go on.
+    ASSERT_EQ(g.m_aSegundosParte.size(), codigos.size());
+    for (size_t i = 0; i < g.m_aSegundosParte.size(); ++i) {
+        EXPECT_LE(g.m_aSegundosParte[i], 45) << "part " << i;
+        EXPECT_GT(g.m_aSegundosParte[i], 30) << "part " << i;
+    }
     for (const auto& [local, visitante] : g.m_aPartidos)
         EXPECT_TRUE(local == static_cast<int>(club) || visitante == static_cast<int>(club));
     EXPECT_EQ(LineasCon(salida, "PARTE 1 DEL PARTIDO", salida.size()).size(), partidos);
