@@ -106,6 +106,23 @@ TEST_F(SimgenCarpeta, LasFigurasLlevanLaCabezaDeLosGestosYLosKitsSusColores)
     EXPECT_GT(triangulos(portero, "Ropa"), triangulos(jugador, "Ropa"));
     EXPECT_LT(triangulos(portero, "Piel "), triangulos(jugador, "Piel "));
     EXPECT_EQ(triangulos(portero, "Cabeza"), triangulos(jugador, "Cabeza"));
+    // The boot drawn on the kit at (166, 174) to (198, 190) is worn on the feet alone: in the rest
+    // pose, clothes vertices read from that rectangle exactly when they stand within 15 cm of the
+    // ground, on both meshes.
+    for (CGFX3DMallaElastica* m : {&jugador, &portero}) {
+        m->Deforma();
+        const int ropa = m->NumeroSubmodelo("Ropa");
+        ASSERT_GE(ropa, 0);
+        const SSubmodelo& sub = m->GetSubmodelo(ropa);
+        int enBota = 0;
+        for (uint32_t i = sub.nPrimero * 3; i < (sub.nPrimero + sub.nNum) * 3; ++i) {
+            const SVertice3D& v = m->GetVertices()[m->GetIndices()[i]];
+            const bool bota = v.u * 256 >= 166 && v.u * 256 <= 198 && v.v * 256 >= 174 && v.v * 256 <= 190;
+            EXPECT_EQ(bota, v.z < 15.0f) << "at height " << v.z << " uv " << v.u << ", " << v.v;
+            enBota += bota ? 1 : 0;
+        }
+        EXPECT_GT(enBota, 0);
+    }
     EXPECT_GE(TriangulosFiguraSimgen(false), 600);
     EXPECT_LE(TriangulosFiguraSimgen(true), 800);
 

@@ -86,41 +86,45 @@ std::vector<C3DPoint> PosicionesReposoModelos()
 // Vertices of the head piece (bone 5 only); the gestures move these.
 constexpr int kLadosCabezaModelos = 12;
 
-// The figure's mesh: skin (arms, legs' lower parts), clothes (torso, shorts: the 256 x 256 kit),
+// The figure's mesh: skin (arms, legs' lower parts), clothes (torso, shorts and boots: the 256 x 256
+// kit with the boot drawn on it; a goalkeeper's long sleeves and gloves too),
 // the back (a panel on the back: the 128 x 64 back texture) and the head (bone 5 only, the gesture piece).
 void MallaFiguraModelos(CMallaModelos& m, bool portero)
 {
     const std::vector<C3DPoint> p = PosicionesReposoModelos();
     const float grosor = portero ? 1.1f : 1.0f;
     m.AbreSubmodelo("Ropa");
-    // Torso and shorts on the kit's upper and lower halves.
-    m.Tubo(p[0], p[1], 16 * grosor, 15 * grosor, 12, 0, 1, 0.0f, 1.0f, 0.55f, 0.7f);
+    // Torso and shorts on the kit's upper and lower parts; the boot's rectangle of the kit picture,
+    // (166, 174) to (198, 190), is left to the feet alone.
+    m.Tubo(p[0], p[1], 16 * grosor, 15 * grosor, 12, 0, 1, 0.0f, 1.0f, 0.55f, 0.67f);
     m.Tubo(p[1], p[2], 15 * grosor, 16 * grosor, 12, 1, 2, 0.0f, 1.0f, 0.35f, 0.55f);
     m.Tubo(p[2], p[3], 16 * grosor, 18 * grosor, 12, 2, 3, 0.0f, 1.0f, 0.15f, 0.35f);
     m.Tubo(p[3], p[4], 18 * grosor, 8, 12, 3, 4, 0.0f, 1.0f, 0.0f, 0.15f);
-    m.Tubo(p[14], p[15], 9, 7, 10, 14, 15, 0.0f, 0.5f, 0.7f, 1.0f);
-    m.Tubo(p[18], p[19], 9, 7, 10, 18, 19, 0.5f, 1.0f, 0.7f, 1.0f);
+    m.Tubo(p[14], p[15], 9, 7, 10, 14, 15, 0.0f, 0.5f, 0.75f, 1.0f);
+    m.Tubo(p[18], p[19], 9, 7, 10, 18, 19, 0.5f, 1.0f, 0.75f, 1.0f);
     m.Tubo(p[7], p[8], 6, 5, 8, 7, 8, 0.0f, 0.5f, 0.0f, 0.15f);
     m.Tubo(p[11], p[12], 6, 5, 8, 11, 12, 0.5f, 1.0f, 0.0f, 0.15f);
+    // The boots.
+    constexpr float u0 = 168.0f / 256.0f, u1 = 196.0f / 256.0f, v0 = 176.0f / 256.0f, v1 = 188.0f / 256.0f;
+    m.Tubo(p[17], p[16], 5, 4, 6, 17, 16, u0, u1, v0, v1);
+    m.Tubo(p[21], p[20], 5, 4, 6, 21, 20, u0, u1, v0, v1);
     if (portero) {
-        // The goalkeeper's long sleeves and his gloves, wider than bare hands, in his kit.
-        m.Tubo(p[15], p[17], 7, 6, 10, 15, 17, 0.0f, 0.5f, 0.7f, 1.0f);
-        m.Tubo(p[19], p[21], 7, 6, 10, 19, 21, 0.5f, 1.0f, 0.7f, 1.0f);
-        m.Tubo(p[17], p[16], 7, 6, 6, 17, 16, 0.0f, 0.5f, 0.0f, 0.15f);
-        m.Tubo(p[21], p[20], 7, 6, 6, 21, 20, 0.5f, 1.0f, 0.0f, 0.15f);
+        // The goalkeeper's long sleeves and his gloves (wider than bare hands, in the kit's second colour).
+        m.Tubo(p[8], p[9], 5.5f, 4.5f, 8, 8, 9, 0.0f, 0.5f, 0.05f, 0.15f);
+        m.Tubo(p[12], p[13], 5.5f, 4.5f, 8, 12, 13, 0.5f, 1.0f, 0.05f, 0.15f);
+        m.Tubo(p[9], p[9] + C3DPoint(0, 0, -11), 5.5f, 4.5f, 6, 9, 9, 0.0f, 0.5f, 0.8f, 1.0f);
+        m.Tubo(p[13], p[13] + C3DPoint(0, 0, -11), 5.5f, 4.5f, 6, 13, 13, 0.5f, 1.0f, 0.8f, 1.0f);
     }
     m.CierraSubmodelo();
     m.AbreSubmodelo("Piel ");
-    m.Tubo(p[8], p[9], 5, 4, 8, 8, 9, 0.0f, 1.0f, 0.0f, 0.5f);
-    m.Tubo(p[12], p[13], 5, 4, 8, 12, 13, 0.0f, 1.0f, 0.0f, 0.5f);
-    m.Tubo(p[9], p[9] + C3DPoint(0, 0, -10), 4, 3, 6, 9, 9, 0.0f, 1.0f, 0.5f, 1.0f);
-    m.Tubo(p[13], p[13] + C3DPoint(0, 0, -10), 4, 3, 6, 13, 13, 0.0f, 1.0f, 0.5f, 1.0f);
     if (!portero) {
-        m.Tubo(p[15], p[17], 6, 5, 10, 15, 17, 0.0f, 1.0f, 0.0f, 1.0f);
-        m.Tubo(p[19], p[21], 6, 5, 10, 19, 21, 0.0f, 1.0f, 0.0f, 1.0f);
-        m.Tubo(p[17], p[16], 5, 4, 6, 17, 16, 0.0f, 1.0f, 0.0f, 1.0f);
-        m.Tubo(p[21], p[20], 5, 4, 6, 21, 20, 0.0f, 1.0f, 0.0f, 1.0f);
+        m.Tubo(p[8], p[9], 5, 4, 8, 8, 9, 0.0f, 1.0f, 0.0f, 0.5f);
+        m.Tubo(p[12], p[13], 5, 4, 8, 12, 13, 0.0f, 1.0f, 0.0f, 0.5f);
+        m.Tubo(p[9], p[9] + C3DPoint(0, 0, -10), 4, 3, 6, 9, 9, 0.0f, 1.0f, 0.5f, 1.0f);
+        m.Tubo(p[13], p[13] + C3DPoint(0, 0, -10), 4, 3, 6, 13, 13, 0.0f, 1.0f, 0.5f, 1.0f);
     }
+    m.Tubo(p[15], p[17], 6, 5, 10, 15, 17, 0.0f, 1.0f, 0.0f, 1.0f);
+    m.Tubo(p[19], p[21], 6, 5, 10, 19, 21, 0.0f, 1.0f, 0.0f, 1.0f);
     m.Tubo(p[4], p[5], 6, 6, 8, 4, 5, 0.0f, 1.0f, 0.0f, 1.0f);
     m.CierraSubmodelo();
     m.AbreSubmodelo("Dorsal");
