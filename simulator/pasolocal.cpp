@@ -441,6 +441,7 @@ void CSimulador::FaltaCometida()
     m_nPeticionFueraJuego = 0;
     m_bPoseedorComete = 0;
     m_bFaltaPenalti = m_bFaltaLesion = m_bFaltaAmonestacion = m_bFaltaExpulsion = m_bPuntoFaltaEscrito = 0;
+    m_bFaltaContacto = 0;
     MostrarMenu(codigo);
     m_bVolverAPantalla = 1;
     m_nRetrasoFalta = 0;

@@ -197,6 +197,28 @@ public:
     void PonerDatosSaque(int equipo, int valor);
     // One of the players' three commentary points (slot 9, 10 or 11) with its three values.
     void PonerPuntoComentario(int ranura, int a, int b, int c);
+    // A point of the play kept for the commentary: slot 9 where a tackle reached the ball, 10 a
+    // goalkeeper's block, 11 where a player was knocked down. Recorded here and sent (message 28,
+    // the position in 1/256 m) on the authoritative side.
+    struct SPuntoJugada {
+        uint8_t bPuesto = 0;
+        C3DPoint punto;
+    };
+    SPuntoJugada m_aPuntosJugada[3];
+    void RegistrarPuntoJugada(int ranura, const C3DPoint& p);
+    // The latest challenge, for the replay and the foul's description: side + 1, the tackler's id,
+    // style (1 standing, 2 sliding, 4 with contact), result (1 no foul, 2 free kick, 3 free kick in
+    // front of the area, 4 penalty), ball won, a second flag, the victim's id (0 none) and the card.
+    struct SRangoRepeticion {
+        uint8_t bPuesto = 0;
+        int nEquipo = 0, nJugador = 0, nEstilo = 0, nResultado = 0;
+        uint8_t bGanada = 0, bB = 0;
+        int nVictima = 0;
+        uint8_t bTarjeta = 0;
+    };
+    SRangoRepeticion m_RangoRepeticion;
+    void PonerRangoRepeticion(int equipo, int jugador, int estilo, int resultado, uint8_t ganada, uint8_t b,
+                              int victima, uint8_t tarjeta);
     void PonerPuntoSaque(int fuerza, const C3DPoint& punto);
     void PonerDatosEntrada(int equipo, int jugador, int tipo, int valor);
     void AnunciarDisparo(int equipo, int jugador, int tipo);
@@ -787,6 +809,11 @@ public:
     int m_nPorteriaGol = 0;     // 0 the goal at -x, 1 at +x
     int m_nTamanoBarrera = 0;
     uint8_t m_bSaquePortero = 0;
+    // The player lying hurt in open play (none when nobody), the player-down flag, and the flag that
+    // the ball was put out for him.
+    CJugadorSim* m_pJugadorEnSuelo = nullptr;
+    uint8_t m_bJugadorEnSuelo = 0;
+    uint8_t m_bBalonFueraLesion = 0;
     uint8_t m_bRecolocarCorner = 0;   // the corner restart places both sides again
     int m_nTicksPenalti = 0;
     uint8_t m_bPenaltiEnCurso = 0;
@@ -802,6 +829,8 @@ public:
     uint8_t m_bPoseedorComete = 0;
     uint8_t m_bFaltaPenalti = 0;
     uint8_t m_bFaltaLesion = 0;
+    // The latest tackle touched the man (the foul's contact bit; kept while no foul is pending).
+    uint8_t m_bFaltaContacto = 0;
     uint8_t m_bFaltaAmonestacion = 0;
     uint8_t m_bFaltaExpulsion = 0;
     // The foul's restart spot was written by the offender's tackle into the ball's restart spot.

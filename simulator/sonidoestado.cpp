@@ -499,6 +499,32 @@ void CSimulador::PonerPuntoComentario(int ranura, int a, int b, int c)
     PublicarSonidoSim(*this, MensajeSonido(28, {a, b, c, ranura}));
 }
 
+void CSimulador::RegistrarPuntoJugada(int ranura, const C3DPoint& p)
+{
+    if (ranura < 9 || ranura > 11)
+        return;
+    SPuntoJugada& r = m_aPuntosJugada[ranura - 9];
+    r.bPuesto = 1;
+    r.punto = p;
+    auto enRed = [](float v) { return static_cast<int>(std::clamp(v, -8.0e6f, 8.0e6f) * 256.0f); };
+    PonerPuntoComentario(ranura, enRed(p.x), enRed(p.y), enRed(p.z));
+}
+
+void CSimulador::PonerRangoRepeticion(int equipo, int jugador, int estilo, int resultado, uint8_t ganada, uint8_t b,
+                                      int victima, uint8_t tarjeta)
+{
+    SRangoRepeticion& r = m_RangoRepeticion;
+    r.bPuesto = 1;
+    r.nEquipo = equipo;
+    r.nJugador = jugador;
+    r.nEstilo = estilo;
+    r.nResultado = resultado;
+    r.bGanada = ganada;
+    r.bB = b;
+    r.nVictima = victima;
+    r.bTarjeta = tarjeta;
+}
+
 void CSimulador::PonerPuntoSaque(int fuerza, const C3DPoint& punto)
 {
     SMensajeSonidoRed m = MensajeSonido(41, {fuerza});

@@ -281,6 +281,10 @@ void CJugadorSim::TomarPosesion()
                 e.m_aJugadores[i].ExpirarAccion();
         }
     }
+    // The kick-off pass is only for the first touch after the tap.
+    if (s && !m_bSaqueInicial)
+        for (CEquipoSim& e : s->m_aEquipos)
+            e.MarcarSaqueInicial(nullptr);
     int accion = 29;
     // A fresh plan and count with each ball won (a ball won from the opponents is set to plan 2 by
     // the one who takes it).
@@ -514,6 +518,38 @@ void CJugadorSim::EjecutarAccion()
             PonerAccion(m_nAccionEfectiva, 15);
         }
         break;
+    case 41:
+        // The ball kicked out over his touchline for a player lying hurt.
+        if (poseedor == this) {
+            if (s->m_pJugadorEnSuelo)
+                s->m_bBalonFueraLesion = 1;
+            m_vDestino = PuntoBanda();
+            BalonLargo(m_vDestino, 60.0f);
+        } else {
+            PonerAccion(m_nAccionEfectiva, 15);
+        }
+        break;
+    case 42: {
+        // The kick-off pass: back to the team-mate nearest a point between him and his own goal.
+        m_bSaqueInicial = 0;
+        if (poseedor != this) {
+            PonerAccion(m_nAccionEfectiva, 15);
+            break;
+        }
+        CJugadorSim* r = CompaneroMasCercano(propia * 0.3f + Posicion() * 0.7f);
+        if (!r) {
+            IrAPunto(propia, 0, kCarrera, kCarrera, 6.0f);
+            break;
+        }
+        m_pReceptor = r;
+        m_pDestinatario = r;
+        C3DPoint punto;
+        CalcularPuntoPase(*r, punto);
+        s->m_vGolpePlaneado.valido = 0;
+        punto.z = 0.0f;
+        JugarBalonAPunto(punto);
+        break;
+    }
     case 43: {
         if (poseedor == this) {
             PonerAccion(29, 15);

@@ -292,6 +292,9 @@ void CJugadorSim::ResetPosition(uint32_t estado)
     CSimulador* s = Simulador();
     m_bObjetivo = estado == CSimulador::kSecGol ? m_bObjetivo : 0;
     m_nEspera = 0;
+    m_bSaqueInicial = 0;
+    if (m_nTipoAnimacion == kTipoEnSuelo || m_bQuedarseEnSuelo)
+        Levantarse();
     if (m_nTipoAnimacion == 55 || m_nTipoAnimacion == 44 || m_nTipoAnimacion == kTipoGolpeoSaque ||
         m_nTipoAnimacion == kTipoSaltoBarrera || m_nTipoAnimacion == kTipoGuardiaPortero || m_nFramesGesto > 0)
         m_nTipoAnimacion = 0;

@@ -425,6 +425,22 @@ void CEquipoSim::AsignarMarcas()
     }
 }
 
+void CEquipoSim::MarcarSaqueInicial(CJugadorSim* j)
+{
+    for (int i = 0; i < m_nNumJugadores; ++i)
+        m_aJugadores[i].m_bSaqueInicial = 0;
+    if (j && j->m_pEquipo == this && !j->EsPortero())
+        j->m_bSaqueInicial = 1;
+}
+
+CJugadorSim* CEquipoSim::CompaneroSaqueCentro()
+{
+    for (int i = 1; i < m_nNumJugadores; ++i)
+        if (m_aJugadores[i].m_bSacaJunto && !m_aJugadores[i].m_bFueraPartido)
+            return &m_aJugadores[i];
+    return nullptr;
+}
+
 void CEquipoSim::ReaccionarBalonAlArea()
 {
     if (!m_pSim || m_nNumJugadores <= 0)

@@ -110,6 +110,8 @@ void CJugadorSim::PasoPoseedor()
     case 35:
     case 36:
     case 40:
+    case 41:
+    case 42:
         break;
     default:
         PonerAccion(29, 15);
@@ -136,6 +138,15 @@ void CJugadorSim::DecidirPoseedor()
     const CSimulador* s = Simulador();
     if (!s || s->m_Balon.m_pPoseedor != this) {
         PonerAccion(28, 15);
+        return;
+    }
+    // A player lies hurt: the ball goes out. The kick-off tapped to him: the pass back.
+    if (s->m_pJugadorEnSuelo) {
+        PonerAccion(41, 60);
+        return;
+    }
+    if (m_bSaqueInicial) {
+        PonerAccion(42, 150);
         return;
     }
     if (PosicionDeTiro()) {

@@ -292,10 +292,19 @@ void CJugadorSim::PasoEntrada()
             b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, kBloqueoEntrada);
         }
     }
-    // At its last contact frame a slide that left the ball loose and was no foul goes to the
-    // commentary: with contact, else as a slide, and no foul.
-    if (f == t.ultimoContacto && !EntradaDePie(m_nTipoEntrada) && m_pVictima && !b.m_pPoseedor && !m_bFalta)
-        s->PonerDatosEntrada(m_nEquipo + 1, static_cast<int>(m_Entrada.m_nId), m_bContacto ? 4 : 2, 1);
+    // At its last contact frame a slide that left the ball loose is kept for the replay, and goes
+    // to the commentary when it was no foul: with contact, else as a slide; the result.
+    if (f == t.ultimoContacto && !EntradaDePie(m_nTipoEntrada) && m_pVictima && !b.m_pPoseedor) {
+        const int estilo = m_bContacto ? 4 : 2;
+        int resultado = 1;
+        if (m_bFalta)
+            resultado = s->m_bFaltaPenalti ? 4 : (EnZonaFrontalPropia(b.m_vPuntoSaque) ? 3 : 2);
+        const int id = static_cast<int>(m_Entrada.m_nId);
+        s->PonerRangoRepeticion(m_nEquipo + 1, id, estilo, resultado, m_bEntradaGanada, 0, 0,
+                                m_bFalta && s->m_bFaltaAmonestacion ? 1 : 0);
+        if (!m_bFalta)
+            s->PonerDatosEntrada(m_nEquipo + 1, id, estilo, resultado);
+    }
     if (f >= t.fotogramas) {
         TerminarEntrada();
         // Back on his feet, the tackler who won it sets off with it, the others after the ball.
@@ -316,6 +325,8 @@ void CJugadorSim::ContactoDeEntrada()
     const float d = contacto.Distancia(b.m_vPos);
     m_bEntradaGanada = EntradaGanada(d, AlcanceEntrada(dePie, victima), victima) ? 1 : 0;
     if (m_bEntradaGanada) {
+        // Where the tackle reached the ball.
+        s->RegistrarPuntoJugada(9, Posicion());
         if (b.m_pPoseedor == &victima) {
             const C3DPoint v = b.m_vVel;
             b.SoltarPoseedor();
@@ -329,6 +340,7 @@ void CJugadorSim::ContactoDeEntrada()
             b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, kBloqueoEntrada);
             m_nJugadaPrevista = 2;  // won from the opponents
             m_bBalonRobado = 1;
+            s->PonerJugadorAccionB(m_nEquipo + 1, static_cast<int>(m_Entrada.m_nId));
         } else if (!dePie) {
             b.PonerUltimoToque(this);
             b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, kBloqueoEntrada);
@@ -336,15 +348,19 @@ void CJugadorSim::ContactoDeEntrada()
         bool derribo = false;
         if (ContactoEntrada(dePie, derribo)) {
             m_bContacto = 1;
-            if (derribo)
+            if (derribo) {
                 victima.Derribar();
-            else
+                s->RegistrarPuntoJugada(11, victima.Posicion());
+            } else
                 victima.m_nEspera = std::max(victima.m_nEspera, 25);  // he stumbles
         }
         ++m_pEquipo->m_nEntradas;
     } else {
         ++m_pEquipo->m_nEntradasPerdidas;
     }
+    // The foul's contact bit follows the latest tackle while no foul is pending.
+    if (!s->m_pImplicado)
+        s->m_bFaltaContacto = m_bContacto;
     // The foul: in open play, with nobody already penalised, the ball within a metre of his foot.
     bool tarjeta = false;
     if (s->m_nEstado != CSimulador::kJuego || s->m_pImplicado || d >= 1.0f ||
@@ -374,13 +390,40 @@ void CJugadorSim::ContactoDeEntrada()
     s->m_bPuntoFaltaEscrito = 1;
 }
 
-void CJugadorSim::Derribar()
+void CJugadorSim::Derribar(bool quedarse)
 {
     if (CSimulador* s = Simulador())
         s->m_Balon.SoltarSiPoseedor(this);
     if (m_nTipoEntrada != 0)
         TerminarEntrada();
+    m_bQuedarseEnSuelo = quedarse ? 1 : 0;
     m_nTipoAnimacion = kTipoCaida;
     m_nEspera = std::max(m_nEspera, kTicksEnElSuelo);
     m_fVelocidad = 0.0f;
+}
+
+void CJugadorSim::EnSuelo()
+{
+    CSimulador* s = Simulador();
+    m_nTipoAnimacion = kTipoEnSuelo;
+    m_fVelocidad = 0.0f;
+    m_bMarcaEnSuelo = 1;
+    if (s) {
+        s->m_Balon.SoltarSiPoseedor(this);
+        s->m_pJugadorEnSuelo = this;
+        s->m_bJugadorEnSuelo = 1;
+    }
+}
+
+void CJugadorSim::Levantarse()
+{
+    m_bQuedarseEnSuelo = 0;
+    if (m_nTipoAnimacion == kTipoEnSuelo)
+        m_nTipoAnimacion = 0;
+    CSimulador* s = Simulador();
+    if (s && s->m_pJugadorEnSuelo == this) {
+        s->m_pJugadorEnSuelo = nullptr;
+        s->m_bJugadorEnSuelo = 0;
+        s->m_bBalonFueraLesion = 0;
+    }
 }

@@ -139,6 +139,10 @@ public:
     void ElegirReferencias();
     // A high or long ball: the receiver of ours goes for it, or one runs back to cover our area.
     void ReaccionarBalonAlArea();
+    // Marks the player who takes the kick-off pass (none: nobody), clearing every other mark.
+    void MarcarSaqueInicial(CJugadorSim* j);
+    // The team-mate who stands beside the kick-off taker (none when nobody does).
+    CJugadorSim* CompaneroSaqueCentro();
     bool TieneBalon() const;
     bool Ganando() const;
     bool Perdiendo() const;

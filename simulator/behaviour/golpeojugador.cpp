@@ -142,6 +142,10 @@ bool CJugadorSim::TrasGolpeo()
     if (ejecutor) {
         if (estado == CSimulador::kTiroLibre)
             PonerAccion(28, 15);
+        // The kick-off tapped to a team-mate (the one beside him when the kick names nobody): he
+        // plays the pass back.
+        if (estado == CSimulador::kSaqueCentro)
+            m_pEquipo->MarcarSaqueInicial(receptor ? receptor : m_pEquipo->CompaneroSaqueCentro());
         s->m_pUltimoEjecutor = this;
     }
     if (estado != CSimulador::kPenalti) {

@@ -570,7 +570,8 @@ void CJugadorSim::Tirar()
 bool CJugadorSim::PuedeJugarBalon() const
 {
     const CSimulador* s = Simulador();
-    if (!s || m_bFueraPartido || m_nTipoAnimacion == kTipoCaida || m_nTipoEntrada != 0)
+    if (!s || m_bFueraPartido || m_nTipoAnimacion == kTipoCaida || m_nTipoAnimacion == kTipoEnSuelo ||
+        m_nTipoEntrada != 0)
         return false;
     const CBalon& b = s->m_Balon;
     if (b.m_pPoseedor == this)
@@ -884,6 +885,18 @@ void CJugadorSim::Decidir()
         if (m_nEspera > 0 && s->m_nEstado == CSimulador::kJuego)
             return;
         m_nTipoAnimacion = 0;
+        // Hurt, he stays down once the fall is over, while play goes on.
+        if (m_bQuedarseEnSuelo && s->m_nEstado == CSimulador::kJuego) {
+            EnSuelo();
+            return;
+        }
+        m_bQuedarseEnSuelo = 0;
+    }
+    // Lying hurt he waits for play to stop; then he is up.
+    if (m_nTipoAnimacion == kTipoEnSuelo) {
+        if (s->m_nEstado == CSimulador::kJuego)
+            return;
+        Levantarse();
     }
     // A tackle plays out frame by frame; a stoppage cuts it short.
     if (m_nTipoEntrada != 0) {

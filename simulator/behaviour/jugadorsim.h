@@ -222,6 +222,9 @@ public:
     CJugadorSim* m_pRivalAnterior = nullptr;
     CJugadorSim* m_pRivalActual = nullptr;  // the nearest opponent at his last look, and the one before
     uint8_t m_bBalonLargo = 0;             // the deep clearance's long ball chosen (action 40)
+    // He takes the kick-off pass: the kick-off was tapped to him (marked by his team, cleared when
+    // he plays it, when anyone else takes the ball and at every placement).
+    uint8_t m_bSaqueInicial = 0;
     C3DPoint m_vPuntoPase;                 // the point worked out for the last receiver he weighed
     // The dribble of the tick (m_vDestino and its two speeds), run once the holder has decided.
     uint8_t m_bConduccion = 0;
@@ -316,6 +319,9 @@ public:
     bool EnAreaPequena(const C3DPoint& p) const;
     bool JuntoAlAreaPenalti(const C3DPoint& p) const;
     bool EnAreaPropia(const C3DPoint& p) const;
+    // The point lies in the band 14 to 24.5 m out from his own goal line, |y| < 26.16 (and he is
+    // not in his own penalty area himself): a free kick from there is one in front of his area.
+    bool EnZonaFrontalPropia(const C3DPoint& p) const;
     // The point lies in a penalty area (a goal area) on the far side from his own goal line.
     bool EnAreaRival(const C3DPoint& p) const;
     bool EnAreaPequenaRival(const C3DPoint& p) const;
@@ -455,7 +461,17 @@ public:
     static constexpr int kTicksCarreraSaque = 20;  // the run-up
     static constexpr int kTicksSaltoBarrera = 6;   // the wall jumps this long before the ball leaves
     static constexpr int kTicksEnElSuelo = 45;
-    void Derribar();
+    // Knocked down to stay down (hurt): once his fall is over he lies on the ground (kind 27) until
+    // play stops, and the simulator knows him as its player on the ground (EnSuelo).
+    static constexpr int kTipoEnSuelo = 27;
+    uint8_t m_bQuedarseEnSuelo = 0;
+    uint8_t m_bMarcaEnSuelo = 0;  // his match entry's player-down mark
+    void Derribar(bool quedarse = false);
+    // He lies on the ground: the simulator notes him as its player on the ground, his entry is
+    // marked and the player-down flag raised (once, at the first tick he lies there).
+    void EnSuelo();
+    // Up again when play stops: the simulator's player on the ground forgotten if it is he.
+    void Levantarse();
     // The contact frame's step (reach, ball won, contact, foul and its report to the stoppages).
     void ContactoDeEntrada();
     void TerminarEntrada();

@@ -216,7 +216,7 @@ void GolpeoDesdeLasManos(CJugadorSim& portero, const C3DPoint& objetivo, float e
     C3DPoint paso = objetivo - b.m_vPos;
     paso.z = 0.0f;
     paso.Normaliza();
-    b.ChutarA(objetivo, 0.0f, elevacion, static_cast<float>(portero.m_nPotencia), paso);
+    b.ChutarA(objetivo, 0.0f, elevacion, static_cast<float>(portero.m_nCualidad13), paso);
     b.Lanzar(b.m_vUltimoChute, 0.0f);
     b.PonerUltimoJugador(&portero);
     portero.TrasGolpeo();

@@ -1078,3 +1078,228 @@ TEST(DecisionPoseedor, RegatearAlPorteroQueLeCierraElPaso)
         }
     }
 }
+
+TEST(DecisionPoseedor, PaseDelSaqueInicial)
+{
+    // Side 0 attacks +x: the kick-off pass goes back to the team-mate nearest 0.3 x his own goal
+    // centre + 0.7 x his position, (-15.75, 0) from the centre spot.
+    struct Caso {
+        const char* nombre;
+        bool marcado, suyo, companeros;
+        int accionTrasDecidir;  // after DecidirPoseedor
+        bool pase;              // the pass back leaves for m1
+    };
+    const Caso casos[] = {
+        {"marked with the ball: the pass back to the nearer team-mate", true, true, true, 42, true},
+        {"marked, nobody of his side left: towards his own goal with the ball", true, true, false, 42, false},
+        {"not marked: his usual play", false, true, true, -1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        DecisionPrueba t;
+        t.m1.PonerPosicion(C3DPoint(-14.0f, 3.0f, 0.0f));
+        t.m2.PonerPosicion(C3DPoint(-5.0f, 12.0f, 0.0f));
+        if (!c.companeros)
+            for (int i = 0; i < t.nos.m_nNumJugadores; ++i)
+                if (&t.nos.m_aJugadores[i] != &t.yo)
+                    t.nos.m_aJugadores[i].m_bFueraPartido = 1;
+        t.yo.m_bSaqueInicial = c.marcado ? 1 : 0;
+        t.yo.m_nTicksBalon = 100;
+        t.s.m_vGolpePlaneado.valido = 1;
+        t.yo.PonerAccion(29, 15);
+        t.yo.DecidirPoseedor();
+        if (c.accionTrasDecidir > 0)
+            EXPECT_EQ(t.yo.m_nAccion, c.accionTrasDecidir);
+        else
+            EXPECT_NE(t.yo.m_nAccion, 42);
+        if (!c.marcado)
+            continue;
+        // The next tick plays it.
+        t.yo.m_bMovido = 0;
+        t.yo.PasoPoseedor();
+        EXPECT_EQ(t.yo.m_bSaqueInicial, 0);
+        // The planned kick is dropped for the pass (kept when there is none).
+        EXPECT_EQ(t.s.m_vGolpePlaneado.valido, c.pase ? 0 : 1);
+        if (c.pase) {
+            EXPECT_EQ(t.yo.m_pReceptor, &t.m1);
+            EXPECT_GT(t.yo.m_nFramePase, 0);
+            t.Soltar();
+            EXPECT_EQ(t.s.m_Balon.m_pPoseedor, nullptr);
+            EXPECT_EQ(t.s.m_Balon.m_pReceptorDesignado, &t.m1);
+            EXPECT_LT(t.s.m_Balon.m_vVel.x, 0.0f);
+        } else {
+            EXPECT_EQ(t.yo.m_nFramePase, 0);
+            EXPECT_EQ(t.s.m_Balon.m_pPoseedor, &t.yo);
+            EXPECT_GT(t.yo.m_fVelocidadDeseada, 0.0f);
+        }
+    }
+    // The ball with a team-mate: the mark goes and the effective action (support, 43) takes over.
+    {
+        DecisionPrueba t;
+        t.s.m_Balon.SoltarPoseedor();
+        t.s.m_Balon.ColocarEn(t.m1.PuntoContacto());
+        t.s.m_Balon.PonerPoseedor(&t.m1);
+        t.s.m_Balon.PonerUltimoJugador(&t.m1);
+        t.yo.m_bSaqueInicial = 1;
+        t.yo.PonerAccion(42, 150);
+        ASSERT_EQ(t.yo.m_nAccionEfectiva, 43);
+        t.yo.EjecutarAccion();
+        EXPECT_EQ(t.yo.m_bSaqueInicial, 0);
+        EXPECT_EQ(t.yo.m_nAccion, 43);
+    }
+}
+
+TEST(DecisionPoseedor, MarcaDelSaqueInicial)
+{
+    // The kick-off struck: the team marks the one it was tapped to, else the team-mate beside the
+    // taker; play is open again.
+    struct Caso {
+        const char* nombre;
+        bool receptor;  // the kick names m1
+        bool junto;     // m2 stands beside the taker
+        int marcado;    // 0 nobody, 1 m1, 2 m2
+    };
+    const Caso casos[] = {
+        {"tapped to a named team-mate", true, true, 1},
+        {"no one named: the one beside him", false, true, 2},
+        {"no one named, nobody beside him", false, false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        DecisionPrueba t;
+        t.s.m_nEstado = CSimulador::kSaqueCentro;
+        t.s.m_pEjecutor = &t.yo;
+        for (int i = 0; i < t.nos.m_nNumJugadores; ++i)
+            t.nos.m_aJugadores[i].m_bSacaJunto = 0;
+        t.m2.m_bSacaJunto = c.junto ? 1 : 0;
+        t.nos.m_aJugadores[3].m_bSaqueInicial = 1;  // an old mark goes
+        t.s.m_Balon.SoltarPoseedor();
+        t.s.m_Balon.m_pReceptorDesignado = c.receptor ? &t.m1 : nullptr;
+        t.yo.TrasGolpeo();
+        EXPECT_EQ(t.s.m_nEstado, CSimulador::kJuego);
+        EXPECT_EQ(t.m1.m_bSaqueInicial, c.marcado == 1 ? 1 : 0);
+        EXPECT_EQ(t.m2.m_bSaqueInicial, c.marcado == 2 ? 1 : 0);
+        for (int i = 0; i < t.nos.m_nNumJugadores; ++i)
+            if (&t.nos.m_aJugadores[i] != &t.m1 && &t.nos.m_aJugadores[i] != &t.m2)
+                EXPECT_EQ(t.nos.m_aJugadores[i].m_bSaqueInicial, 0) << i;
+    }
+    // Any other restart marks nobody.
+    {
+        DecisionPrueba t;
+        t.s.m_nEstado = CSimulador::kSaqueBanda;
+        t.s.m_pEjecutor = &t.yo;
+        t.m2.m_bSacaJunto = 1;
+        t.s.m_Balon.SoltarPoseedor();
+        t.s.m_Balon.m_pReceptorDesignado = &t.m1;
+        t.yo.TrasGolpeo();
+        EXPECT_EQ(t.m1.m_bSaqueInicial, 0);
+        EXPECT_EQ(t.m2.m_bSaqueInicial, 0);
+    }
+    // The marked one taking the ball keeps his mark; anyone else taking it clears every mark.
+    {
+        DecisionPrueba t;
+        t.m1.m_bSaqueInicial = 1;
+        t.m1.TomarPosesion();
+        EXPECT_EQ(t.m1.m_bSaqueInicial, 1);
+        t.ellos.m_aJugadores[5].TomarPosesion();
+        EXPECT_EQ(t.m1.m_bSaqueInicial, 0);
+    }
+    // A new placement clears it.
+    {
+        DecisionPrueba t;
+        t.m1.m_bSaqueInicial = 1;
+        t.m1.ResetPosition(CSimulador::kSaqueBanda);
+        EXPECT_EQ(t.m1.m_bSaqueInicial, 0);
+    }
+}
+
+TEST(DecisionPoseedor, BalonFueraPorUnLesionado)
+{
+    // Knocked down to stay down: after his fall he lies on the ground, known to the simulator,
+    // until play stops. An ordinary fall leaves nobody lying.
+    for (const bool quedarse : {true, false}) {
+        SCOPED_TRACE(quedarse ? "stays down" : "gets up");
+        DecisionPrueba t;
+        CJugadorSim& caido = t.ellos.m_aJugadores[5];
+        caido.PonerPosicion(C3DPoint(-20.0f, 10.0f, 0.0f));
+        caido.Derribar(quedarse);
+        for (int i = 0; i < CJugadorSim::kTicksEnElSuelo - 1; ++i) {
+            caido.Mover();
+            ASSERT_EQ(caido.m_nTipoAnimacion, CJugadorSim::kTipoCaida) << "tick " << i;
+        }
+        EXPECT_EQ(t.s.m_pJugadorEnSuelo, nullptr);
+        for (int i = 0; i < 60; ++i)
+            caido.Mover();
+        EXPECT_EQ(t.s.m_pJugadorEnSuelo, quedarse ? &caido : nullptr);
+        EXPECT_EQ(t.s.m_bJugadorEnSuelo, quedarse ? 1 : 0);
+        EXPECT_EQ(caido.m_bMarcaEnSuelo, quedarse ? 1 : 0);
+        EXPECT_EQ(caido.m_nTipoAnimacion, quedarse ? CJugadorSim::kTipoEnSuelo : 0);
+        // A loose ball at his feet is not his while he lies there.
+        if (quedarse) {
+            t.s.m_Balon.SoltarPoseedor();
+            t.s.m_Balon.ColocarEn(C3DPoint(caido.m_fX, caido.m_fY + 0.3f, 0.0f));
+            t.s.m_Balon.m_nTicksBloqueo = 0;
+            caido.m_nEspera = 0;
+            EXPECT_FALSE(caido.PuedeJugarBalon());
+            caido.m_nTipoAnimacion = 0;
+            EXPECT_TRUE(caido.PuedeJugarBalon());
+            caido.m_nTipoAnimacion = CJugadorSim::kTipoEnSuelo;
+        }
+        // Play stops: he is up and nobody lies hurt.
+        t.s.m_nEstado = CSimulador::kSecBanda;
+        caido.Mover();
+        EXPECT_EQ(t.s.m_pJugadorEnSuelo, nullptr);
+        EXPECT_EQ(t.s.m_bJugadorEnSuelo, 0);
+        EXPECT_NE(caido.m_nTipoAnimacion, CJugadorSim::kTipoEnSuelo);
+    }
+    // With a player lying hurt the holder kicks the ball out over his touchline, whatever else he
+    // would do (6 m from their goal is always a shot; the kick-off pass goes before the shot); the
+    // flag says the ball went out for him.
+    struct Caso {
+        const char* nombre;
+        bool herido, marcado;
+        float x, y;
+        int accion;
+    };
+    const Caso casos[] = {
+        {"one lies hurt, holder 6 m from their goal and marked", true, true, 46.5f, 5.0f, 41},
+        {"one lies hurt, holder at the left of the centre", true, false, 0.0f, -8.0f, 41},
+        {"nobody hurt, 6 m from their goal, marked", false, true, 46.5f, 5.0f, 42},
+        {"nobody hurt, 6 m from their goal", false, false, 46.5f, 5.0f, 35},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        DecisionPrueba t;
+        CJugadorSim& caido = t.nos.m_aJugadores[2];
+        if (c.herido) {
+            caido.Derribar(true);
+            caido.m_nEspera = 0;
+            caido.Mover();
+            ASSERT_EQ(t.s.m_pJugadorEnSuelo, &caido);
+        }
+        t.yo.PonerPosicion(C3DPoint(c.x, c.y, 0.0f));
+        t.yo.m_fDistPorteriaRival = t.yo.Posicion().DistanciaXY(t.yo.PorteriaRival());
+        t.yo.m_bSaqueInicial = c.marcado ? 1 : 0;
+        t.Tener();
+        t.yo.m_nTicksBalon = 100;
+        t.yo.PonerAccion(29, 15);
+        t.yo.DecidirPoseedor();
+        EXPECT_EQ(t.yo.m_nAccion, c.accion);
+        if (c.accion != 41)
+            continue;
+        EXPECT_EQ(t.yo.m_nDuracionAccion, 60);
+        t.yo.PasoPoseedor();
+        EXPECT_EQ(t.s.m_Balon.m_pPoseedor, nullptr);
+        EXPECT_EQ(t.s.m_bBalonFueraLesion, 1);
+        // Out towards his touchline and on along his attack.
+        const C3DPoint v = t.s.m_Balon.m_vVel;
+        EXPECT_GT(v.y * c.y, 0.0f);
+        EXPECT_GT(v.x, 0.0f);
+        const C3DPoint g = t.s.m_Balon.m_vObjetivoGolpe;
+        EXPECT_GT(std::fabs(g.y), t.s.m_fMitadAncho);
+        // The stoppage that follows: the hurt player up, the flag gone.
+        t.s.m_nEstado = CSimulador::kSecBanda;
+        caido.Mover();
+        EXPECT_EQ(t.s.m_bBalonFueraLesion, 0);
+    }
+}

@@ -138,6 +138,38 @@ TEST(GeometriaJugador, AreasRivalesZonasYDistanciaAproximada)
         EXPECT_FLOAT_EQ(j.DistanciaAproximada(C3DPoint(1.0f + c.dx, 2.0f + c.dy, 7.0f)), c.d) << c.dx << ", " << c.dy;
 }
 
+TEST(GeometriaJugador, ZonaFrontalDeSuArea)
+{
+    // Side 0 defends x = -52.5 in the first period: the band in front of his area runs from 14 to
+    // 24.5 m out (x -38.5 to -28), |y| under 26.16; nothing while he stands in his own area.
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.m_nPeriodo = 0;
+    CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[4];
+    struct Caso {
+        const char* nombre;
+        int periodo;
+        float jx, px, py;
+        bool dentro;
+    };
+    const Caso casos[] = {
+        {"20 m out, central", 0, 0.0f, -32.5f, 0.0f, true},
+        {"14.1 m out", 0, 0.0f, -38.4f, 5.0f, true},
+        {"exactly 14 m out", 0, 0.0f, -38.5f, 5.0f, false},
+        {"24.4 m out", 0, 0.0f, -28.1f, -20.0f, true},
+        {"exactly 24.5 m out", 0, 0.0f, -28.0f, 0.0f, false},
+        {"wide, |y| 26.2", 0, 0.0f, -32.5f, 26.2f, false},
+        {"the same band at the other end", 0, 0.0f, 32.5f, 0.0f, false},
+        {"second period: his goal at +x", 1, 0.0f, 32.5f, 0.0f, true},
+        {"he stands in his own area", 0, -45.0f, -32.5f, 0.0f, false},
+    };
+    for (const Caso& c : casos) {
+        s.m_nPeriodo = c.periodo;
+        j.PonerPosicion(C3DPoint(c.jx, 0.0f, 0.0f));
+        EXPECT_EQ(j.EnZonaFrontalPropia(C3DPoint(c.px, c.py, 0.0f)), c.dentro) << c.nombre;
+    }
+}
+
 TEST(GeometriaJugador, AnguloAleatorioEnSuAbanico)
 {
     const float pi = 3.1415927f;

@@ -679,7 +679,32 @@ TEST(EntradaJugador, SonidoSucesosYCuentasDeLaEntrada)
                 entrador.PasoEntrada();
             g_aSucesosEntrada.clear();
             const int ganadasAntes = t.nos.m_nEntradas, perdidasAntes = t.nos.m_nEntradasPerdidas;
+            for (CSimulador::SPuntoJugada& r : s.m_aPuntosJugada)
+                r.bPuesto = 0;
+            for (auto& r : s.m_Sonido.m_aPuntosComentario)
+                r.bPuesto = 0;
+            s.m_Sonido.m_nAccionEquipoB = 0;
+            s.m_Sonido.m_nAccionJugadorB = 0;
+            s.m_bFaltaContacto = 1;
             entrador.PasoEntrada();  // the contact frame
+            // Where it reached the ball and where the victim went down are kept, with the values
+            // the commentary slot carries (1/256 m); the ball won names its winner; the contact bit
+            // follows the tackle.
+            EXPECT_EQ(s.m_aPuntosJugada[0].bPuesto, entrador.m_bEntradaGanada);
+            EXPECT_EQ(s.m_Sonido.m_aPuntosComentario[0].bPuesto, entrador.m_bEntradaGanada);
+            if (entrador.m_bEntradaGanada) {
+                EXPECT_NEAR(s.m_aPuntosJugada[0].punto.DistanciaXY(entrador.Posicion()), 0.0f, 0.05f);
+                EXPECT_EQ(static_cast<int32_t>(s.m_Sonido.m_aPuntosComentario[0].anValores[0]),
+                          static_cast<int32_t>(s.m_aPuntosJugada[0].punto.x * 256.0f));
+            }
+            const bool derribado = t.victima.m_nTipoAnimacion == CJugadorSim::kTipoCaida;
+            EXPECT_EQ(s.m_aPuntosJugada[2].bPuesto, derribado ? 1 : 0);
+            EXPECT_EQ(s.m_aPuntosJugada[1].bPuesto, 0);
+            if (derribado)
+                EXPECT_NEAR(s.m_aPuntosJugada[2].punto.DistanciaXY(t.victima.Posicion()), 0.0f, 1e-3f);
+            EXPECT_EQ(s.m_Sonido.m_nAccionEquipoB, entrador.m_bBalonRobado ? 1 : 0);
+            EXPECT_EQ(s.m_Sonido.m_nAccionJugadorB, entrador.m_bBalonRobado ? entrador.m_Entrada.m_nId : 0u);
+            EXPECT_EQ(s.m_bFaltaContacto, entrador.m_bContacto);
             EXPECT_EQ(t.nos.m_nEntradas - ganadasAntes + t.nos.m_nEntradasPerdidas - perdidasAntes, 1);
             EXPECT_EQ(t.nos.m_nEntradas - ganadasAntes, entrador.m_bEntradaGanada ? 1 : 0);
             perdidas += t.nos.m_nEntradasPerdidas - perdidasAntes;
@@ -699,8 +724,27 @@ TEST(EntradaJugador, SonidoSucesosYCuentasDeLaEntrada)
                 ++(k == 19 ? robos : entradas);
             // The rest of the record: the slide's word to the commentary at its last contact frame.
             s.m_Sonido.m_nJugadaTipo = 0;
+            s.m_RangoRepeticion = CSimulador::SRangoRepeticion();
             for (int f = tiempos.primerContacto + 2; f <= tiempos.ultimoContacto; ++f)
                 entrador.PasoEntrada();
+            // A slide that left the ball loose is kept for the replay: its style, its result (a
+            // foul by where the kick is taken), the ball won and the card.
+            if (c.tipo == 20 && !b.m_pPoseedor) {
+                const CSimulador::SRangoRepeticion& r = s.m_RangoRepeticion;
+                EXPECT_EQ(r.bPuesto, 1);
+                EXPECT_EQ(r.nEquipo, 1);
+                EXPECT_EQ(r.nJugador, static_cast<int>(entrador.m_Entrada.m_nId));
+                EXPECT_EQ(r.nEstilo, entrador.m_bContacto ? 4 : 2);
+                const int resultado = !entrador.m_bFalta ? 1
+                                      : s.m_bFaltaPenalti ? 4
+                                      : entrador.EnZonaFrontalPropia(b.m_vPuntoSaque) ? 3
+                                                                                      : 2;
+                EXPECT_EQ(r.nResultado, resultado);
+                EXPECT_EQ(r.bGanada, entrador.m_bEntradaGanada);
+                EXPECT_EQ(r.bTarjeta, entrador.m_bFalta && s.m_bFaltaAmonestacion ? 1 : 0);
+            } else {
+                EXPECT_EQ(s.m_RangoRepeticion.bPuesto, 0);
+            }
             if (c.tipo == 20 && !entrador.m_bFalta && !b.m_pPoseedor) {
                 ++comentadas;
                 EXPECT_EQ(s.m_Sonido.m_nJugadaJugador, entrador.m_Entrada.m_nId);

@@ -350,4 +350,45 @@ TEST(PoseedorJugador, SaqueYPatadaDelPorteroDesdeLasManos)
     }
 }
 
+TEST(PoseedorJugador, FuerzaDeLaPatadaDelPortero)
+{
+    // On a 120 m pitch the long kick's point (12, 0) lies 71 m from the goalkeeper at (-59, 0):
+    // beyond a 100 km/h kick at 60 degrees. His kicking skill (m_nCualidad13) is the kick's power,
+    // not the outfield power value.
+    struct Caso {
+        const char* nombre;
+        int cualidad13, potencia;
+        bool alcanza;
+    };
+    const Caso casos[] = {
+        {"skill 100, power value 30: all the way", 100, 30, true},
+        {"skill 37, power value 100: brought back to 100 km/h", 37, 100, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PoseedorPrueba t;
+        CSimulador& s = *t.p.sim;
+        s.m_fMitadLargo = 60.0f;
+        CJugadorSim& portero = t.nos.m_aJugadores[0];
+        portero.PonerPosicion(C3DPoint(-59.0f, 0.0f, 0.0f));
+        portero.m_fRumbo = 0.0f;
+        portero.m_nCualidad13 = c.cualidad13;
+        portero.m_nPotencia = c.potencia;
+        CBalon& b = s.m_Balon;
+        b.ColocarEn(C3DPoint(-58.0f, 0.0f, 0.0f));
+        b.PonerPoseedor(&portero);
+        b.m_bEnManos = 1;
+        portero.PatadaPortero();
+        EXPECT_EQ(b.m_pPoseedor, nullptr);
+        const C3DPoint g = b.m_vObjetivoGolpe;
+        EXPECT_NEAR(g.y, 0.0f, 1e-3f);
+        if (c.alcanza) {
+            EXPECT_NEAR(g.x, 12.0f, 1e-3f);
+        } else {
+            EXPECT_LT(g.x, 11.0f);
+            EXPECT_LE(b.m_vVel.Modulo(), 0.9259259f + 1e-4f);
+        }
+    }
+}
+
 }  // namespace
