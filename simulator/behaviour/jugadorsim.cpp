@@ -638,8 +638,15 @@ bool CJugadorSim::JugarBalonAPunto(const C3DPoint& punto)
     CJugadorSim* receptor = m_pDestinatario;
     m_pDestinatario = nullptr;
     m_vPuntoPase = punto;
-    // The restarts' kicks are played by the taker's own step, with his planned kick.
-    if (!s || !m_pEquipo || s->m_nEstado != CSimulador::kJuego)
+    m_vObjetivoBalon = C3DPoint();
+    m_vObjetivoBalon2 = punto;
+    if (!s || !m_pEquipo)
+        return false;
+    // A restart: the taker aims his kick at the point with the restart's technique; his own step
+    // plays it when his wait is over.
+    if (s->m_nEstado >= CSimulador::kSaqueCentro && s->m_nEstado <= CSimulador::kSaquePuerta)
+        return JugarSaqueAPunto(punto);
+    if (s->m_nEstado != CSimulador::kJuego)
         return false;
     CBalon& b = s->m_Balon;
     if (b.m_pPoseedor && b.m_pPoseedor != this)
@@ -688,6 +695,61 @@ bool CJugadorSim::JugarBalonAPunto(const C3DPoint& punto)
     }
     b.SoltarPoseedor();
     GolpearPase(pase);
+    return true;
+}
+
+bool CJugadorSim::JugarSaqueAPunto(const C3DPoint& punto)
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    const uint32_t estado = s->m_nEstado;
+    if (s->m_pEjecutor != this)
+        return false;
+    C3DPoint objetivo = punto;
+    // A throw-in goes where its planned kick says, when there is one.
+    if (estado == CSimulador::kSaqueBanda && s->m_vGolpePlaneado.valido)
+        objetivo = s->m_vGolpePlaneado.objetivo;
+    if (estado == CSimulador::kSaquePuerta)
+        b.SoltarSiPoseedor(this);
+    const C3DPoint bp = b.m_vPos;
+    const float d = bp.Distancia(objetivo);
+    // The technique by the restart, with a team-mate to meet it or without.
+    const float lado = (bp.x >= 0.0f ? 1.0f : -1.0f) * (bp.y >= 0.0f ? -1.0f : 1.0f);
+    float elevacion = 85.0f, curva = 0.0f;
+    if (b.m_pReceptorDesignado) {
+        switch (estado) {
+        case CSimulador::kSaqueCorner:
+            elevacion = 70.0f;
+            curva = (1.0f + static_cast<float>(Random() % 32001) / 32000.0f) * 0.15f * lado;
+            break;
+        case CSimulador::kSaqueCentro: elevacion = d >= 3.0f ? 80.0f : 85.0f; break;
+        case CSimulador::kSaqueBanda: elevacion = 60.0f; break;
+        default:
+            elevacion = 60.0f;
+            curva = d * 0.001f * lado;
+            break;
+        }
+    } else {
+        switch (estado) {
+        case CSimulador::kSaqueCorner:
+        case CSimulador::kTiroLibre:
+            elevacion = static_cast<float>(Random() % 6 + 65);
+            curva = 0.0015f * d;
+            break;
+        case CSimulador::kSaqueBanda: elevacion = d < 3.0f ? 85.0f : 82.0f; break;
+        case CSimulador::kSaquePuerta: elevacion = 50.0f; break;
+        default:
+            // The kick-off keeps the elevation it was planned with.
+            if (s->m_vGolpePlaneado.valido)
+                elevacion = s->m_vGolpePlaneado.elevacion / kGradosJugador;
+            break;
+        }
+    }
+    C3DPoint paso = objetivo - bp;
+    paso.z = 0.0f;
+    paso.Normaliza();
+    b.ChutarA(objetivo, curva, elevacion * kGradosJugador, static_cast<float>(m_nCualidad13), paso);
+    b.m_pPasador = this;
     return true;
 }
 

@@ -621,9 +621,17 @@ public:
     bool ElegirReceptorYPasar();
     // Plays the ball to a point by the match state; in open play led, lofted or crossed by the
     // long-ball plan: from his feet he shapes to play it and the ball leaves at the pass record's
-    // contact frame (`PasoPase`), a loose ball met first time leaves at once. The restart states'
-    // kicks are the taker's (his planned kick). True when a strike was started.
+    // contact frame (`PasoPase`), a loose ball met first time leaves at once. At a kick-off,
+    // throw-in, corner, free kick or goal kick the taker aims his planned kick (`JugarSaqueAPunto`);
+    // never at a penalty. True when a strike was started.
     bool JugarBalonAPunto(const C3DPoint& p);
+    // The restart taker's kick aimed at a point by the restart's technique: with a team-mate named
+    // to meet it, a kick-off at 80 degrees from the vertical (85 within 3 m), a throw-in at 60, a
+    // corner at 70 curling in, a free kick or goal kick at 60 with a little curl; with nobody, a
+    // corner or free kick at 65 to 70 degrees, a throw-in at 82 (85 within 3 m), a goal kick at 50,
+    // a kick-off as planned. A throw-in keeps its planned target; the goal kick lets the ball go
+    // from the hands. The power is his kicking skill. Only the taker; true when aimed.
+    bool JugarSaqueAPunto(const C3DPoint& p);
     // The pass from his feet under way: the frame now playing (0 none) and the kick it ends in.
     // Until the contact frame the ball stays at his feet, where a tackle can still take it; the
     // pass is counted, its offside judged and both sides react when the ball leaves.

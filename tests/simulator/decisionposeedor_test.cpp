@@ -1303,3 +1303,88 @@ TEST(DecisionPoseedor, BalonFueraPorUnLesionado)
         EXPECT_EQ(t.s.m_bBalonFueraLesion, 0);
     }
 }
+
+TEST(DecisionPoseedor, JugarBalonAPuntoEnLasReanudaciones)
+{
+    // The taker at (10, 5) (x and y positive: curl sign -1) aims at (25, 12) in each restart; with
+    // a team-mate named to meet it or with nobody.
+    struct Caso {
+        const char* nombre;
+        uint32_t estado;
+        bool receptor;
+        bool empieza;
+        float elevacion;     // degrees from the vertical (-1: 65 to 70)
+        int curva;           // sign of the curl (0 none)
+        bool planeadoBanda;  // a planned throw-in kick to (20, 20) already valid
+    };
+    const Caso casos[] = {
+        {"kick-off to a team-mate", CSimulador::kSaqueCentro, true, true, 80.0f, 0, false},
+        {"throw-in to a team-mate", CSimulador::kSaqueBanda, true, true, 60.0f, 0, false},
+        {"throw-in with its planned target", CSimulador::kSaqueBanda, true, true, 60.0f, 0, true},
+        {"throw-in, nobody", CSimulador::kSaqueBanda, false, true, 82.0f, 0, false},
+        {"corner to a team-mate", CSimulador::kSaqueCorner, true, true, 70.0f, -1, false},
+        {"corner, nobody", CSimulador::kSaqueCorner, false, true, -1.0f, 1, false},
+        {"free kick to a team-mate", CSimulador::kTiroLibre, true, true, 60.0f, -1, false},
+        {"free kick, nobody", CSimulador::kTiroLibre, false, true, -1.0f, 1, false},
+        {"goal kick to a team-mate", CSimulador::kSaquePuerta, true, true, 60.0f, -1, false},
+        {"goal kick, nobody", CSimulador::kSaquePuerta, false, true, 50.0f, 0, false},
+        {"penalty: never", CSimulador::kPenalti, true, false, 0.0f, 0, false},
+        {"a stoppage: never", CSimulador::kSecBanda, true, false, 0.0f, 0, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        DecisionPrueba t;
+        CBalon& b = t.s.m_Balon;
+        t.yo.PonerPosicion(C3DPoint(10.0f, 5.0f, 0.0f));
+        t.Tener();
+        t.s.m_nEstado = c.estado;
+        t.s.m_pEjecutor = &t.yo;
+        t.s.m_vGolpePlaneado.valido = 0;
+        if (c.planeadoBanda) {
+            t.s.m_vGolpePlaneado.valido = 1;
+            t.s.m_vGolpePlaneado.objetivo = C3DPoint(20.0f, 20.0f, 0.0f);
+        }
+        b.m_pReceptorDesignado = c.receptor ? &t.m1 : nullptr;
+        b.m_pPasador = nullptr;
+        t.yo.m_pDestinatario = &t.m1;
+        t.yo.m_nCualidad13 = 90;
+        const C3DPoint p(25.0f, 12.0f, 0.0f);
+        EXPECT_EQ(t.yo.JugarBalonAPunto(p), c.empieza);
+        EXPECT_EQ(t.yo.m_pDestinatario, nullptr);
+        EXPECT_NEAR(t.yo.m_vObjetivoBalon2.x, 25.0f, 1e-4f);
+        if (!c.empieza) {
+            EXPECT_EQ(b.m_pPasador, nullptr);
+            EXPECT_EQ(t.s.m_vGolpePlaneado.valido, 0);
+            continue;
+        }
+        EXPECT_EQ(b.m_pPasador, &t.yo);
+        const CGolpePlaneado& g = t.s.m_vGolpePlaneado;
+        EXPECT_EQ(g.valido, 1);
+        const C3DPoint meta = c.planeadoBanda ? C3DPoint(20.0f, 20.0f, 0.0f) : p;
+        EXPECT_NEAR(g.objetivo.x, meta.x, 1e-3f);
+        EXPECT_NEAR(g.objetivo.y, meta.y, 1e-3f);
+        const float grados = g.elevacion / kGradoDecision;
+        if (c.elevacion < 0.0f) {
+            EXPECT_GE(grados, 65.0f - 1e-3f);
+            EXPECT_LE(grados, 70.0f + 1e-3f);
+        } else {
+            EXPECT_NEAR(grados, c.elevacion, 1e-3f);
+        }
+        if (c.curva == 0)
+            EXPECT_EQ(g.curva, 0.0f);
+        else
+            EXPECT_GT(g.curva * static_cast<float>(c.curva), 0.0f);
+        EXPECT_GT(b.m_vUltimoChute.ModuloXY(), 0.0f);
+        // The goal kick lets the ball go from the taker; the others keep it until he strikes.
+        EXPECT_EQ(b.m_pPoseedor, c.estado == CSimulador::kSaquePuerta ? nullptr : &t.yo);
+    }
+    // Nobody but the taker plays a restart.
+    {
+        DecisionPrueba t;
+        t.s.m_nEstado = CSimulador::kSaqueBanda;
+        t.s.m_pEjecutor = &t.m1;
+        t.s.m_vGolpePlaneado.valido = 0;
+        EXPECT_FALSE(t.yo.JugarBalonAPunto(C3DPoint(25.0f, 12.0f, 0.0f)));
+        EXPECT_EQ(t.s.m_vGolpePlaneado.valido, 0);
+    }
+}
