@@ -105,7 +105,8 @@ TEST_F(ListaCompeticiones, IdsPorTipoOrdenadosPorNivel)
 TEST(FiltroCompeticion, ReglasDeCoincidencia)
 {
     const CDescriptorCompeticion liga(8, 16, 22, 1, 0, 1), copaEuropa(8, 0xFFFF, 0xFFFF, 0, 1, 1),
-        inter(10, 0xFFFF, 0xFFFF, 0, 0, 0), argentina(2, 4, 3, 1, 0, 1), raiz;
+        inter(10, 0xFFFF, 0xFFFF, 0, 0, 0), argentina(2, 4, 3, 1, 0, 1), raiz, copaNacional(8, 16, 22, 0, 1, 0),
+        sinPais(8, 16, 0, 1, 0, 1);
     const struct {
         CFiltroCompeticion filtro;
         const CDescriptorCompeticion& d;
@@ -123,6 +124,16 @@ TEST(FiltroCompeticion, ReglasDeCoincidencia)
         {{10, 0xFFFF, 0xFFFF, 0, 0, 0}, copaEuropa, false},  // all pattern bits needed
         {{8, 16, 0xFFFF, 1, 0, 0}, argentina, false},
         {{2, 4, 3, 1, 0, 0}, argentina, true},
+        // Every knock-out competition: the international cups too, whose country word 0xFFFF counts
+        // as a country; the level byte never changes the answer.
+        {{0xFFFF, 0xFFFF, 0xFFFF, 0, 1, 0}, copaEuropa, true},
+        {{0xFFFF, 0xFFFF, 0xFFFF, 0, 1, 0}, copaNacional, true},
+        {{0xFFFF, 0xFFFF, 0xFFFF, 0, 1, 200}, copaEuropa, true},
+        {{0xFFFF, 0xFFFF, 0xFFFF, 0, 1, 0}, liga, false},
+        {{0xFFFF, 0xFFFF, 0xFFFF, 1, 0, 0}, copaEuropa, false},
+        {{0xFFFF, 0xFFFF, 22, 0, 1, 0}, copaEuropa, false},      // a country asks for that country
+        {{0xFFFF, 0xFFFF, 0xFFFF, 1, 0, 0}, sinPais, false},     // country word 0: no country
+        {{8, 0xFFFF, 0xFFFF, 1, 0, 0}, liga, true},              // the European leagues
     };
     for (size_t i = 0; i < sizeof casos / sizeof casos[0]; ++i)
         EXPECT_EQ(casos[i].filtro.Coincide(casos[i].d), casos[i].coincide) << "case " << i;
