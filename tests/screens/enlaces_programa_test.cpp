@@ -58,7 +58,6 @@ const std::map<std::string, const char*> kSinInstalar = {
     {"EnlacePantallasComp().m_pEnviarSorteoOnline", "game server mode"},
     {"EnlacePantallasComp().m_pEnviarCampeonOnline", "game server mode"},
     // Club screens.
-    {"EnlaceClub().m_pPantallaMercadoEntrenadores", "coach market screen"},
     {"EnlaceClub().m_pEstadisticasSemanal", "statistics files of the statistics screens"},
     {"KLBWinTipoPartido::s_pRedefinirTeclas", "key redefinition window"},
     // Competition screens.

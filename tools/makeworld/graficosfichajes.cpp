@@ -84,6 +84,12 @@ bool EscribirGraficosFichajesMundo()
         ok = ok && GrabarFichajes(elige + fila + ".bmp", GraficosMundo::Rampa(460, 17, {50, 80, 130}, {30, 50, 90}, {120, 150, 200}, 31));
     for (const char* mascara : {"barra_up_On_alpha", "barra_up_off_alpha", "barra_down_on_alpha", "barra_down_off_alpha"})
         ok = ok && GrabarFichajes(elige + mascara + ".bmp", GraficosMundo::Mascara(460, 17, 255));
+    // The job search: its rows' frames (376 x 18; shown while ticked) and a piece of the season-level bar.
+    const std::string ent = "Graficos\\Entrenadores\\";
+    for (const char* m : {"linea_up_on", "linea_center_on", "linea_down_on"})
+        ok = ok && GrabarFichajes(ent + m + ".bmp", LineaEncendida(376, 18));
+    ok = ok && GrabarFichajes(ent + "linea_nivel.bmp",
+                              GraficosMundo::Rampa(14, 3, {90, 200, 90}, {50, 140, 50}, {180, 240, 180}, 2));
     return ok;
 }
 

@@ -2,9 +2,11 @@
 #include "screens/club/transfers/pantallasfichajes.h"
 
 #include "app/fabricapantallas.h"
+#include "core/enlaceclub.h"
 #include "screens/club/transfers/klbwincartera.h"
 #include "screens/club/transfers/klbwinestadoofertas.h"
 #include "screens/club/transfers/klbwinfichar.h"
+#include "screens/club/transfers/klbwinficharentrenador.h"
 #include "screens/club/transfers/pantallaofertas.h"
 #include "screens/club/transfers/pantallaultimosfichajes.h"
 
@@ -21,4 +23,7 @@ void InstalarPantallasFichajes()
     FabricaPantallas::SetCreadorPantalla(KLBWinFichar::kIdPantalla, &CrearPantallaFichar);
     FabricaPantallas::SetCreadorPantalla(CPantallaOfertas::kIdPantalla, &CrearPantallaOfertas);
     FabricaPantallas::SetCreadorPantalla(CPantallaUltimosFichajes::kIdPantalla, &CrearPantallaUltimosFichajes);
+    FabricaPantallas::SetCreadorPantalla(KLBWinFicharEntrenador::kIdPantalla, &CrearPantallaFicharEntrenador);
+    // Managers without a club look for one on Mondays of the coach mode (the season loop's call).
+    EnlaceClub().m_pPantallaMercadoEntrenadores = &PantallaMercadoEntrenadoresLibre;
 }

@@ -1,0 +1,669 @@
+// The job search of a human manager as a coach: clubs open to a coach, his applications and the
+// clubs' answers, negotiation, deletion, the world-map search and resignation.
+#include "screens/club/transfers/klbwinficharentrenador.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+
+#include "app/selectorpaises.h"
+#include "app/ventanamensaje.h"
+#include "app/ventanaprincipal.h"
+#include "core/contexto.h"
+#include "core/dinero.h"
+#include "core/entrenador.h"
+#include "core/equipo.h"
+#include "core/formato.h"
+#include "core/listaentrenadores.h"
+#include "core/listaequipos.h"
+#include "core/listamanagers.h"
+#include "core/manager.h"
+#include "core/ofertatrabajo.h"
+#include "core/opciones.h"
+#include "core/paises.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "texts/sin_contexto.h"
+#include "screens/club/transfers/dlgcontratoentrenador.h"
+#include "screens/competitions/widgets/filaclasificacion.h"
+#include "texts/tx_KLBWinficharentranador.h"
+#include "texts/tx_MIXED.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaFicharEntrenador[] = {
+    {GFX_EV_CLICK, 200, 209, GFXW_HANDLER(KLBWinFicharEntrenador::OnSolicitar)},
+    {GFX_EV_CLICK, 4443, 4450, GFXW_HANDLER(KLBWinFicharEntrenador::OnFilaOferta)},
+    {GFX_EV_RATON_DENTRO, 4443, 4450, GFXW_HANDLER(KLBWinFicharEntrenador::OnEntrarOferta)},
+    {GFX_EV_RATON_FUERA, 4443, 4450, GFXW_HANDLER(KLBWinFicharEntrenador::OnSalirOferta)},
+    {GFX_EV_CLICK, 4402, 4402, GFXW_HANDLER(KLBWinFicharEntrenador::OnNegociar)},
+    {GFX_EV_CLICK, 4403, 4403, GFXW_HANDLER(KLBWinFicharEntrenador::OnBorrar)},
+    {GFX_EV_CLICK, 4404, 4404, GFXW_HANDLER(KLBWinFicharEntrenador::OnBuscar)},
+    {GFX_EV_CLICK, 4405, 4405, GFXW_HANDLER(KLBWinFicharEntrenador::OnDimitir)},
+    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinFicharEntrenador::OnScroll)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinFicharEntrenador::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinFicharEntrenador::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinFicharEntrenador::OnScroll)},
+    {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(KLBWinFicharEntrenador::OnScroll)},
+    {0, 0, 0, nullptr},
+};
+
+// Countries whose clubs a manager cannot apply to from the world map.
+constexpr uint8_t kPaisesSinSolicitudMercado[] = {2, 3, 12, 19, 22, 24, 27, 30, 36, 47};
+
+CGFXSurface* SupMercado(CGFXSurface& s)
+{
+    return s.IsEmpty() ? nullptr : &s;
+}
+
+// On or after `fecha` moved by the interval (years, days, months as CNXDate's fields).
+bool VencidaMercado(const CNXDate& fecha, int dias, int meses)
+{
+    const CNXDate* hoy = CContextoJuego::m_pFechaActual;
+    if (!hoy)
+        return false;
+    CNXDate limite = fecha;
+    limite.SumarIntervalo(CNXDate(dias, meses, 0));
+    return !(*hoy < limite);
+}
+
+const char* TextoEstadoSolicitud(uint32_t estado)
+{
+    using namespace tx_KLBWinficharentranador;
+    switch (estado) {
+    case COfertaTrabajo::kDeliberando: return TX_OF_SIN_REALIZAR;
+    case COfertaTrabajo::kInteresado: return TX_OF_INTERESADO;
+    case COfertaTrabajo::kMantieneInteres: return TX_OF_INTERESADO1;
+    case COfertaTrabajo::kRechazada: return TX_OF_NOINTERESADO1;
+    case COfertaTrabajo::kRechazadaClausula: return TX_OF_NOINTERESADO2;
+    case COfertaTrabajo::kNegociandoOtro: return TX_OF_OTRACONTRATACION;
+    case COfertaTrabajo::kOtroEntrenador: return TX_OF_OTROCONTRATO;
+    default: return "";
+    }
+}
+
+int NegociarContratoMercado(KLBWinFicharEntrenador* pantalla, CEquipo* club, CEntrenador* entrenador)
+{
+    auto* dlg = new (std::nothrow) CDlgContratoEntrenador();
+    if (!dlg)
+        CGFXException::SinMemoria();
+    if (!dlg->Crear(pantalla, club, entrenador, 0)) {
+        delete dlg;
+        return 0;
+    }
+    return CKlbGFXPopup::EjecutarPopup(dlg, pantalla);
+}
+
+uint32_t ElegirClubMercado(KLBWinFicharEntrenador* pantalla, const CLista<uint32_t>& excluidos)
+{
+    auto* selector = new (std::nothrow) CSelectorPaises();
+    if (!selector)
+        CGFXException::SinMemoria();
+    if (!selector->Crear(pantalla, &excluidos)) {
+        delete selector;
+        return 0;
+    }
+    // The runner deletes the selector; its result is the chosen club (0 none).
+    const int r = CKlbGFXPopup::EjecutarPopup(selector, pantalla);
+    return r > 0 ? static_cast<uint32_t>(r) : 0;
+}
+
+bool PreguntarDimisionMercado(KLBWinFicharEntrenador*)
+{
+    return MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_KLBWinficharentranador::TX_SEGURO_DIMITIR,
+                            GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO), 0, 0) == GFX_MB_SI;
+}
+
+}  // namespace
+
+const GFXW_MSGMAP KLBWinFicharEntrenador::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaFicharEntrenador};
+
+int (*KLBWinFicharEntrenador::s_pNegociar)(KLBWinFicharEntrenador*, CEquipo*, CEntrenador*) = nullptr;
+uint32_t (*KLBWinFicharEntrenador::s_pElegirClub)(KLBWinFicharEntrenador*, const CLista<uint32_t>&) = nullptr;
+bool (*KLBWinFicharEntrenador::s_pConfirmarDimision)(KLBWinFicharEntrenador*) = nullptr;
+
+CKlbGFXDialog* CrearPantallaFicharEntrenador()
+{
+    auto* p = new (std::nothrow) KLBWinFicharEntrenador();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+int PantallaMercadoEntrenadoresLibre(uint32_t)
+{
+    auto* p = new (std::nothrow) KLBWinFicharEntrenador();
+    if (!p)
+        CGFXException::SinMemoria();
+    int resultado = 0;
+    try {
+        if (p->Init(CGFXKlbMainWnd::Principal(), nullptr, KLBWinFicharEntrenador::kIdPantallaLibre))
+            resultado = p->RunModal();
+    } catch (...) {
+        delete p;
+        throw;
+    }
+    delete p;
+    return resultado;
+}
+
+// ---- a row ------------------------------------------------------------------------------------
+
+void CFilaMercadoEntrenador::Clicked()
+{
+    if (m_pClub || m_pOferta)
+        SetCheck(GetCheck() ? 0 : 1);
+    CGFXButtonControl::Clicked();
+}
+
+void CFilaMercadoEntrenador::Poner(CEquipo* equipo, COfertaTrabajo* oferta)
+{
+    if (equipo != m_pClub)
+        m_nInteres = -1;
+    m_pClub = equipo;
+    m_pOferta = oferta;
+    Enable(equipo != nullptr);
+    SetCheck(0, false);
+    Invalidate();
+}
+
+void CFilaMercadoEntrenador::PaintWindow(CGFXDrawContext& dc)
+{
+    CGFXButtonControl::PaintWindow(dc);
+    const CEquipo* club = m_pClub;
+    if (!club)
+        return;
+    if (CListaPaises* paises = CContextoJuego::m_pListaPaises)
+        if (CGFXSurface* bandera = paises->GetBanderaMini(club->m_nPais))
+            dc.DrawBitmap(*bandera, 2, 3);
+    dc.SetFont("helneb10");
+    dc.SetColorFG(CColor(255, 255, 255));
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(club->m_nNivel + 1));
+    dc.Text(CRectangulo(8, 2, 60, 16), texto, GFX_TXT_LLENO);
+    const int puesto = club->GetPosicionLiga();
+    if (puesto > 0) {
+        std::snprintf(texto, sizeof texto, "%d", puesto);
+        dc.Text(CRectangulo(90, 2, 140, 16), texto, GFX_TXT_LLENO);
+    }
+    if (m_pOferta) {
+        const uint32_t e = m_pOferta->m_nEstado;
+        if (e == COfertaTrabajo::kInteresado && m_pSube)
+            dc.DrawBitmap(*m_pSube, 146, 3);
+        else if ((e == COfertaTrabajo::kRechazada || e == COfertaTrabajo::kRechazadaClausula ||
+                  e == COfertaTrabajo::kOtroEntrenador) &&
+                 m_pBaja)
+            dc.DrawBitmap(*m_pBaja, 146, 3);
+    } else if (m_nInteres > 0) {
+        dc.FillRect(CRectangulo(144, 6, 144 + m_nInteres, 12), CColor(90, 200, 90));
+    }
+    dc.Text(CRectangulo(200, 2, 376 - 4, 16), club->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+}
+
+// ---- the screen -------------------------------------------------------------------------------
+
+KLBWinFicharEntrenador::~KLBWinFicharEntrenador()
+{
+    for (auto& f : m_aClubes)
+        f.Close();
+    for (auto& f : m_aOfertas)
+        f.Close();
+    for (CBotonImagen* b : {&m_Negociar, &m_Borrar, &m_Buscar, &m_Dimitir})
+        b->Close();
+    m_Scroll.Close();
+    m_Estado.Close();
+    m_NombreManager.Close();
+    m_CabeceraEquipo.Close();
+    m_Fecha.Close();
+    m_TituloCompeticion.Close();
+    Close();
+}
+
+CManager* KLBWinFicharEntrenador::GetManager() const
+{
+    CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    const COpciones* op = CContextoJuego::m_pOpciones;
+    if (!managers || !op || op->m_nManagerActual >= static_cast<uint32_t>(managers->GetNum()))
+        return nullptr;
+    return &(*managers)[static_cast<int>(op->m_nManagerActual)];
+}
+
+CEntrenador* KLBWinFicharEntrenador::GetEntrenador() const
+{
+    const CManager* m = GetManager();
+    return m ? m->m_pEntrenador : nullptr;
+}
+
+CBotonImagen& KLBWinFicharEntrenador::Boton(uint32_t id)
+{
+    switch (id) {
+    case kIdNegociar: return m_Negociar;
+    case kIdBorrar: return m_Borrar;
+    case kIdBuscar: return m_Buscar;
+    default: return m_Dimitir;
+    }
+}
+
+void KLBWinFicharEntrenador::CrearBoton(CBotonImagen& boton, uint32_t id, const char* texto, int x, int y)
+{
+    boton.Crear(this, CRectangulo(x, y, x + 95, y + 24), texto, 0x800, id, CColor(255, 255, 255));
+    boton.SetFont("helncb12", false);
+    boton.SetImage(SupMercado(m_BotOff), SupMercado(m_BotOffAlfa), 0);
+    boton.SetImage(SupMercado(m_BotOn), SupMercado(m_BotOnAlfa), 2);
+}
+
+int KLBWinFicharEntrenador::Init(CRORIridow* padre, CEquipo* equipo, int modo)
+{
+    const int creado = CrearDialogo(padre, modo == kIdPantalla ? kIdPantalla : kIdPantallaLibre, equipo);
+    if (!creado)
+        return 0;
+    m_nClub = modo == kIdPantalla && equipo ? equipo->m_nId : 0;
+    m_pszAyuda = "ayuda\\buscar equipo.htm";
+    Titulo().PonerTexto(tx_MIXED::TX_BUSCAREQUIPO);
+    const int prof = GFXGetDepth();
+    m_LineaUp.Create("graficos\\entrenadores\\linea_up_on.bmp", 0, -1, prof);
+    m_LineaCentro.Create("graficos\\entrenadores\\linea_center_on.bmp", 0, -1, prof);
+    m_LineaDown.Create("graficos\\entrenadores\\linea_down_on.bmp", 0, -1, prof);
+    m_BotOn.Create("Graficos\\alineacion\\bot_on.bmp", 0, -1, prof);
+    m_BotOnAlfa.CreateAlpha("Graficos\\alineacion\\bot_on_alpha.bmp");
+    m_BotOff.Create("Graficos\\alineacion\\bot_off.bmp", 0, -1, prof);
+    m_BotOffAlfa.CreateAlpha("Graficos\\alineacion\\bot_off_alpha.bmp");
+    m_Sube.Create("Graficos\\comps\\clasificacion primera division\\ico_sube.bmp", 0, -1, prof);
+    m_SubeAlfa.CreateAlpha("Graficos\\comps\\clasificacion primera division\\ico_sube_alpha.bmp");
+    m_Baja.Create("Graficos\\comps\\clasificacion primera division\\ico_baja.bmp", 0, -1, prof);
+    m_BajaAlfa.CreateAlpha("Graficos\\comps\\clasificacion primera division\\ico_baja_alpha.bmp");
+    m_Nivel.Create("graficos\\entrenadores\\linea_nivel.bmp", 0, -1, prof);
+
+    if (ModoClub()) {
+        m_CabeceraEquipo.Crear(this, m_nClub);
+        CrearTituloCompeticion(m_TituloCompeticion, this, m_nClub);
+    } else {
+        const CManager* m = GetManager();
+        m_NombreManager.Create(this, CRectangulo(0, 0, 160, 32), m ? m->m_szNombre : "", 0x800, 0,
+                               CColor(255, 255, 255));
+        m_NombreManager.SetFont("helncb12", false);
+    }
+    CrearCabeceraFecha(&m_Fecha, this);
+    m_Estado.Create(this, CRectangulo(80, 336, 450, 352), "", 0x800, 0, CColor(255, 255, 255));
+    m_Estado.SetFont("helncb12", false);
+    auto linea = [&](int i, int n) { return i == 0 ? SupMercado(m_LineaUp) : i == n - 1 ? SupMercado(m_LineaDown) : SupMercado(m_LineaCentro); };
+    for (int i = 0; i < kFilasOfertas; ++i) {
+        CFilaMercadoEntrenador& f = m_aOfertas[i];
+        f.Create(this, CRectangulo(74, 184 + 18 * i, 74 + 376, 184 + 18 * i + 18), "", 0x800,
+                 kIdOferta + static_cast<uint32_t>(i));
+        if (CGFXSurface* s = linea(i, kFilasOfertas))
+            f.SetImage(s, 2);
+        f.PonerFlechas(SupMercado(m_Sube), SupMercado(m_SubeAlfa), SupMercado(m_Baja), SupMercado(m_BajaAlfa));
+    }
+    for (int i = 0; i < kFilasClubes; ++i) {
+        CFilaMercadoEntrenador& f = m_aClubes[i];
+        f.Create(this, CRectangulo(74, 383 + 18 * i, 74 + 376, 383 + 18 * i + 18), "", 0x800,
+                 kIdClub + static_cast<uint32_t>(i));
+        if (CGFXSurface* s = linea(i, kFilasClubes))
+            f.SetImage(s, 2);
+    }
+    CrearBoton(m_Negociar, kIdNegociar, tx_MIXED::TX_NEGOCIAR, 490, 252);
+    CrearBoton(m_Borrar, kIdBorrar, tx_MIXED::TX_BORRAR, 490, 278);
+    CrearBoton(m_Buscar, kIdBuscar, tx_MIXED::TX_BUSCAR, 490, 304);
+    if (ModoClub())
+        CrearBoton(m_Dimitir, kIdDimitir, tx_KLBWinficharentranador::TX_DIMITIR, 490, 156);
+    m_Scroll.Crear(this, CRectangulo(452, 383, 466, 563), kIdScroll);
+    m_nPrimerClub = 0;
+    RefrescarListas();
+    EvaluarOfertas();
+    RefrescarListas();
+    return creado;
+}
+
+void KLBWinFicharEntrenador::ClubesVacantes(CLista<uint32_t>& ids) const
+{
+    ids.RemoveAll();
+    CListaEntrenadores* entrenadores = CContextoJuego::m_pListaEntrenadores;
+    if (!entrenadores)
+        return;
+    CLista<uint32_t> abiertos;
+    entrenadores->EquiposEnPeligro(abiertos);
+    const CManager* m = GetManager();
+    for (uint32_t id : abiertos) {
+        bool solicitado = false;
+        for (int i = 0; m && i < m->GetNumOfertas() && !solicitado; ++i) {
+            const COfertaTrabajo* o = m->GetOferta(i);
+            solicitado = o && o->m_pEquipo && o->m_pEquipo->m_nId == id;
+        }
+        if (!solicitado && id != m_nClub)
+            ids.Anadir(id);
+    }
+}
+
+void KLBWinFicharEntrenador::RefrescarListas()
+{
+    CManager* m = GetManager();
+    for (int i = 0; i < kFilasOfertas; ++i) {
+        COfertaTrabajo* o = m && i < m->GetNumOfertas() ? m->GetOferta(i) : nullptr;
+        m_aOfertas[i].Poner(o ? o->m_pEquipo : nullptr, o && o->m_pEquipo ? o : nullptr);
+    }
+    CLista<uint32_t> clubes;
+    ClubesVacantes(clubes);
+    const int n = clubes.GetNum();
+    m_nPrimerClub = std::max(0, std::min(m_nPrimerClub, n - kFilasClubes));
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    for (int i = 0; i < kFilasClubes; ++i) {
+        const int k = m_nPrimerClub + i;
+        CEquipo* club = k < n && equipos ? equipos->GetEquipo(clubes[k]) : nullptr;
+        CFilaMercadoEntrenador& f = m_aClubes[i];
+        f.Poner(club, nullptr);
+        if (club && m && f.GetInteres() < 0) {
+            COfertaTrabajo prueba;
+            prueba.m_pEquipo = club;
+            const int v = std::clamp(static_cast<int>(prueba.Valorar(*m, 0)), 0, 100);
+            f.SetInteres(v * 60 / 100);
+        }
+    }
+    m_Scroll.SetRangeStep(n, kFilasClubes, 1, kFilasClubes, false);
+    m_Scroll.SetPos(m_nPrimerClub, false);
+    m_Scroll.Enable(n > kFilasClubes);
+    // SEARCH while the manager may still apply; NEGOCIAR and DELETE wait for a ticked application.
+    m_Buscar.Enable(m && m->GetNumOfertas() <= CManager::kMaxOfertas - 1);
+    m_Negociar.Enable(false);
+    m_Borrar.Enable(false);
+    Invalidate();
+}
+
+void KLBWinFicharEntrenador::DecidirOferta(COfertaTrabajo& oferta, CManager& manager)
+{
+    CEntrenador* propio = manager.m_pEntrenador;
+    int32_t v = oferta.Valorar(manager, 10);
+    if (v < 0 && propio && propio->m_fPuntuacion < 10.0f)
+        propio->m_fPuntuacion += 2.0f;
+    const float valoracion = propio ? propio->m_fValoracion : 0.0f;
+    if (v > 0 && static_cast<float>(oferta.m_pEquipo->CalcularNivel() - 5) > valoracion)
+        v = 0;
+    const bool libre = propio ? !propio->TieneEquipo() : !manager.TieneEquipo();
+    if (libre) {
+        oferta.m_nEstado = static_cast<int32_t>(Azar(100)) < v ? COfertaTrabajo::kInteresado : COfertaTrabajo::kRechazada;
+        return;
+    }
+    CEntrenador* actual = oferta.m_pEquipo->m_pEntrenador;
+    const uint32_t tiempo = actual ? actual->m_nPartidos : 0;
+    if (actual && (tiempo < 10 + Azar(12) || tiempo < 22 + Azar(12))) {
+        oferta.m_nEstado = COfertaTrabajo::kRechazada;
+        actual->m_fPuntuacion -= 0.2f;
+        return;
+    }
+    if (actual && actual->m_Contrato.m_nAnosRestantes > 3) {
+        oferta.m_nEstado = COfertaTrabajo::kRechazadaClausula;
+        return;
+    }
+    const float media = propio ? (propio->m_fValoracion + propio->m_fPuntuacion) / 2.0f : 0.0f;
+    if (media <= static_cast<float>(oferta.m_pEquipo->CalcularNivel() + 15)) {
+        oferta.m_nEstado = COfertaTrabajo::kRechazada;
+        return;
+    }
+    oferta.m_nEstado = static_cast<int32_t>(Azar(100)) < v ? COfertaTrabajo::kInteresado : COfertaTrabajo::kRechazada;
+}
+
+void KLBWinFicharEntrenador::EvaluarOfertas()
+{
+    CManager* m = GetManager();
+    CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    if (!m || !CContextoJuego::m_pFechaActual)
+        return;
+    for (int i = 0; i < m->GetNumOfertas(); ++i) {
+        COfertaTrabajo* o = m->GetOferta(i);
+        if (!o || !o->m_pEquipo)
+            continue;
+        if (o->m_nEstado == COfertaTrabajo::kInteresado || o->m_nEstado == COfertaTrabajo::kMantieneInteres) {
+            if (VencidaMercado(o->m_Fecha, 0, 1))
+                o->m_nEstado = COfertaTrabajo::kRechazada;
+            continue;
+        }
+        if (o->m_nEstado == COfertaTrabajo::kNegociandoOtro) {
+            if (VencidaMercado(o->m_Fecha, 0, 2)) {
+                o->m_nEstado = COfertaTrabajo::kRechazada;
+                continue;
+            }
+            bool reiniciada = false;
+            for (int k = 0; managers && k < managers->GetNum(); ++k) {
+                const CManager& otro = (*managers)[k];
+                if (&otro == m)
+                    continue;
+                for (int j = 0; j < otro.GetNumOfertas(); ++j) {
+                    const COfertaTrabajo* oo = otro.GetOferta(j);
+                    if (oo && oo->m_pEquipo == o->m_pEquipo && oo->m_nEstado != COfertaTrabajo::kDeliberando &&
+                        oo->m_nEstado != COfertaTrabajo::kInteresado) {
+                        o->m_nEstado = COfertaTrabajo::kDeliberando;
+                        o->m_Fecha = *CContextoJuego::m_pFechaActual;
+                        reiniciada = true;
+                    }
+                }
+            }
+            if (!reiniciada)
+                continue;
+        }
+        if (o->m_nEstado == COfertaTrabajo::kDeliberando && VencidaMercado(o->m_Fecha, static_cast<int>(o->m_nDias), 0))
+            DecidirOferta(*o, *m);
+    }
+}
+
+void KLBWinFicharEntrenador::MostrarEstado(const COfertaTrabajo* oferta)
+{
+    m_Estado.SetText(oferta ? TextoEstadoSolicitud(oferta->m_nEstado) : "");
+    m_Estado.Invalidate();
+}
+
+void KLBWinFicharEntrenador::ActualizarBotones()
+{
+    bool marcada = false;
+    for (const auto& f : m_aOfertas)
+        marcada = marcada || (f.IsEnabled() && f.GetOferta() && f.GetCheck());
+    m_Negociar.Enable(marcada);
+    m_Borrar.Enable(marcada);
+}
+
+void KLBWinFicharEntrenador::OnSolicitar(CRORIridow*)
+{
+    CManager* m = GetManager();
+    CLista<uint32_t> marcados;
+    for (const auto& f : m_aClubes)
+        if (f.GetClub() && f.GetCheck())
+            marcados.Anadir(f.GetClub()->m_nId);
+    for (uint32_t id : marcados) {
+        if (m)
+            m->AnadirOfertaTrabajo(id);
+        RefrescarListas();
+    }
+    if (m_nPrimerClub > 0)
+        --m_nPrimerClub;
+    Invalidate();
+}
+
+void KLBWinFicharEntrenador::OnFilaOferta(CRORIridow* control)
+{
+    auto* fila = dynamic_cast<CFilaMercadoEntrenador*>(control);
+    if (fila && fila->GetOferta())
+        MostrarEstado(fila->GetOferta());
+    ActualizarBotones();
+    Invalidate();
+}
+
+void KLBWinFicharEntrenador::OnEntrarOferta(CRORIridow* control)
+{
+    auto* fila = dynamic_cast<CFilaMercadoEntrenador*>(control);
+    if (fila && fila->GetOferta())
+        MostrarEstado(fila->GetOferta());
+}
+
+void KLBWinFicharEntrenador::OnSalirOferta(CRORIridow*)
+{
+    MostrarEstado(nullptr);
+}
+
+void KLBWinFicharEntrenador::OnNegociar(CRORIridow*)
+{
+    CFilaMercadoEntrenador* elegida = nullptr;
+    for (auto& f : m_aOfertas)
+        if (f.IsEnabled() && f.GetOferta() && f.GetCheck())
+            elegida = &f;
+    CEntrenador* entrenador = GetEntrenador();
+    if (!elegida || !entrenador)
+        return;
+    CEquipo* club = elegida->GetClub();
+    const int r = s_pNegociar ? s_pNegociar(this, club, entrenador) : NegociarContratoMercado(this, club, entrenador);
+    if (r != 0) {
+        // The dialog has moved the manager to the club (and his applications went with it).
+        for (auto& f : m_aOfertas)
+            f.Poner(nullptr, nullptr);
+        m_Negociar.Enable(false);
+        RefrescarListas();
+        EndModal(1);
+        return;
+    }
+    for (auto& f : m_aOfertas)
+        if (f.IsEnabled() && f.GetOferta() && f.GetCheck()) {
+            f.GetOferta()->m_nEstado = COfertaTrabajo::kRechazada;
+            f.SetCheck(0);
+            break;
+        }
+    m_Negociar.Enable(false);
+    ActualizarBotones();
+    Invalidate();
+}
+
+void KLBWinFicharEntrenador::OnBorrar(CRORIridow*)
+{
+    CManager* m = GetManager();
+    if (!m)
+        return;
+    // From the last row down, so that the indexes of the rows still to go stay right.
+    for (int i = kFilasOfertas - 1; i >= 0; --i)
+        if (m_aOfertas[i].GetOferta() && m_aOfertas[i].GetCheck())
+            m->QuitarOfertaTrabajo(i);
+    MostrarEstado(nullptr);
+    RefrescarListas();
+}
+
+bool KLBWinFicharEntrenador::PuedeSolicitar(const CEquipo& club) const
+{
+    const CManager* m = GetManager();
+    if (!m || club.m_nId == m_nClub)
+        return false;
+    if (std::find(std::begin(kPaisesSinSolicitudMercado), std::end(kPaisesSinSolicitudMercado), club.m_nPais) !=
+        std::end(kPaisesSinSolicitudMercado))
+        return false;
+    for (int i = 0; i < m->GetNumOfertas(); ++i)
+        if (m->GetOferta(i) && m->GetOferta(i)->m_pEquipo == &club)
+            return false;
+    return true;
+}
+
+void KLBWinFicharEntrenador::OnBuscar(CRORIridow*)
+{
+    CManager* m = GetManager();
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    if (!m || !equipos || m->GetNumOfertas() >= CManager::kMaxOfertas)
+        return;
+    // The map offers neither the clubs of the countries closed to applications nor those he has
+    // applied to already, nor his own.
+    CLista<uint32_t> excluidos;
+    for (int p = 0;; ++p) {
+        const CEquipo* e = equipos->GetEquipoPosicion(p);
+        if (!e)
+            break;
+        if (!PuedeSolicitar(*e))
+            excluidos.Anadir(e->m_nId);
+    }
+    if (m_nClub)
+        excluidos.Anadir(m_nClub);
+    std::sort(excluidos.begin(), excluidos.end());
+    const uint32_t elegido = s_pElegirClub ? s_pElegirClub(this, excluidos) : ElegirClubMercado(this, excluidos);
+    const CEquipo* club = elegido ? equipos->GetEquipo(elegido) : nullptr;
+    if (club && PuedeSolicitar(*club) && m->AnadirOfertaTrabajo(elegido))
+        RefrescarListas();
+}
+
+void KLBWinFicharEntrenador::OnDimitir(CRORIridow*)
+{
+    if (!ModoClub())
+        return;
+    const bool si = s_pConfirmarDimision ? s_pConfirmarDimision(this) : PreguntarDimisionMercado(this);
+    if (!si)
+        return;
+    CListaEntrenadores* entrenadores = CContextoJuego::m_pListaEntrenadores;
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    CEquipo* club = equipos ? equipos->GetEquipo(m_nClub) : nullptr;
+    CEntrenador* propio = GetEntrenador();
+    // Without a coach on the market to take his place, he stays and nothing changes.
+    if (!entrenadores || !club || !entrenadores->ContratarAleatorio(club))
+        return;
+    if (propio)
+        propio->m_fPuntuacion = std::max(5.0f, propio->m_fPuntuacion - 10.0f);
+    EndModal(0);
+}
+
+void KLBWinFicharEntrenador::OnScroll(CRORIridow*)
+{
+    m_nPrimerClub = m_Scroll.GetPos();
+    RefrescarListas();
+}
+
+void KLBWinFicharEntrenador::PaintWindow(CGFXDrawContext& dc)
+{
+    using namespace tx_KLBWinficharentranador;
+    CKlbGFXDialog::PaintWindow(dc);
+    const CManager* m = GetManager();
+    const CEntrenador* e = GetEntrenador();
+    const COpciones* op = CContextoJuego::m_pOpciones;
+    dc.SetFont("helcb11");
+    dc.SetColorFG(CColor(255, 255, 255));
+    char texto[160];
+    std::snprintf(texto, sizeof texto, TX_JUGADOR_N, static_cast<unsigned>(op ? op->m_nManagerActual + 1 : 1));
+    dc.Text(CRectangulo(406, 97, 640, 112), texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(406, 120, 640, 135), m ? m->m_szNombre : "", GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    const int nivel = e ? std::clamp(static_cast<int>(e->m_fValoracion * 0.1f), 0, 9) : 0;
+    std::snprintf(texto, sizeof texto, TX_NIVEL_ENT, m_szTablaLevel[nivel]);
+    dc.Text(CRectangulo(406, 137, 640, 152), texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    // The season level as a column of pieces, one per whole unit, from y 548 up.
+    if (e && !m_Nivel.IsEmpty()) {
+        const int n = std::max(e->m_fPuntuacion > 0.0f ? 1 : 0, static_cast<int>(e->m_fPuntuacion));
+        for (int k = 0; k < std::min(n, 100); ++k)
+            dc.DrawBitmap(m_Nivel, 35, 548 - 4 * k);
+    }
+    const struct {
+        const char* texto;
+        int x, y;
+    } cabeceras[] = {{TX_DIV, 82, 168}, {TX_PUESTO, 164, 168}, {TX_NOMBREEQ, 270, 168},
+                     {TX_DIV, 82, 366}, {TX_PUESTO, 164, 366}, {TX_NOMBREEQ, 270, 366}};
+    dc.SetFont("helncb12");
+    for (const auto& c : cabeceras)
+        dc.Text(CRectangulo(c.x, c.y, c.x + 100, c.y + 14), c.texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.SetFont("helncb14");
+    dc.Text(CRectangulo(546, 334, 700, 350), TX_CARTERA, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.SetFont("helcb11");
+    if (!ModoClub() || !e) {
+        dc.Text(CRectangulo(96, 116, 380, 131), TX_SIN_EMPLEO, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        return;
+    }
+    const CContratoEntrenador& c = e->m_Contrato;
+    const CEquipo* club = CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(m_nClub) : nullptr;
+    const uint32_t comp = club ? club->m_nCompeticion : 0;
+    const bool nacional = comp != 1006 && comp != 1026;
+    const bool internacional =
+        comp == 1000 || comp == 1003 || comp == 1007 || comp == 1010 || comp == 1012 || comp == 1014;
+    int y = 86;
+    auto fila = [&](const char* titulo, const char* valor) {
+        dc.Text(CRectangulo(96, y, 232, y + 14), titulo, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        dc.Text(CRectangulo(234, y, 400, y + 14), valor, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        y += 15;
+    };
+    char valor[64];
+    fila(TX_SALARIO, FormatoDinero(valor, c.m_fSalario));
+    std::snprintf(valor, sizeof valor, "%u %s", static_cast<unsigned>(c.m_nAnos), tx_MIXED::TX_ANOS);
+    fila(TX_DURACION, valor);
+    fila(TX_BONUS_OBJ, FormatoDinero(valor, c.m_fPrimaObjetivo));
+    if (nacional)
+        fila(TX_BONUS_COP_NAC, FormatoDinero(valor, c.m_fPrimaNacional));
+    if (internacional)
+        fila(TX_BONUS_COP_INTER, FormatoDinero(valor, c.m_fPrimaInternacional));
+}
