@@ -1,10 +1,12 @@
 // The transfer market (926) driven by clicks on its own controls: the two views and the view kept
 // between visits, the scroll bar at 22 rows and not at 21, a chosen view that is already shown, the
-// rows of own and other players, the info line, and the contract years' cells.
+// rows of own and other players, the info line, the contract years' cells and the headers over their cells.
 #include <string>
 #include <vector>
 
 #include "app/enlacewidgets.h"
+#include "app/graficosglobales.h"
+#include "app/listamulticolumna.h"
 #include "app/ventanamensaje.h"
 #include "core/cesion.h"
 #include "core/listatransferibles.h"
@@ -238,6 +240,35 @@ TEST_F(MercadoFichajes, TheSampleWorldHasTheScreensPictures)
         CGFXSurface s;
         EXPECT_TRUE(s.Create(r)) << r;
     }
+}
+
+// Over the sample world's header pictures, each of the nine headers stands over its cells in the
+// rows: number, name, average, morale, role, position, price, wage and years.
+TEST_F(MercadoFichajes, TheHeadersStandOverTheirCells)
+{
+    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    CargarBarras();
+    Listar(*CContextoJuego::m_pListaTransferibles, kRival, 2);
+    {
+        KLBWinFichar p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        CListaMultiColumna* lista = p.GetLista(0);
+        ASSERT_NE(lista, nullptr);
+        const int xLista = lista->GetRect().left;
+        const int xFila = p.Fila(0).GetRect().left;
+        // The middle of each cell as the row draws it (row coordinates).
+        const int centros[] = {17, 97, 155, 174, 195, 231, 272, 327, 374};
+        for (int k = 0; k < 9; ++k) {
+            SCOPED_TRACE(k);
+            const CRectangulo& c = lista->Cabecera(k).GetRect();
+            ASSERT_TRUE(lista->Cabecera(k).IsCreated());
+            EXPECT_LE(xLista + c.left, xFila + centros[k]);
+            EXPECT_GT(xLista + c.right, xFila + centros[k]);
+        }
+        EXPECT_LE(xLista + lista->Cabecera(8).GetRect().right, xLista + lista->GetRect().Width())
+            << "the last header is cut by the strip";
+    }
+    LiberarBarras();
 }
 
 }  // namespace

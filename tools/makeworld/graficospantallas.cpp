@@ -288,18 +288,33 @@ bool EscribirGraficosWidgets()
     }
     ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\leyenda.bmp", RampaGrafico(130, 12, {200, 200, 200}, {150, 150, 150}, {90, 90, 90}));
     ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\leyenda_alpha.bmp", MascaraGrafico(130, 12, 255));
-    // Header bars: every design 120 by 17, lit and plain, and the masks.
+    // Header bars: lit and plain, and the masks; 17 high and 120 wide, except the designs whose
+    // width places a header over its cells (the players-for-sale columns: number, name, average
+    // and morale, role, position, price and wage, years).
+    const auto anchoBarra = [](int n) {
+        switch (n) {
+        case 30: return 49;
+        case 2: return 95;
+        case 3: return 20;
+        case 5: return 28;
+        case 13: return 31;
+        case 15: return 55;
+        case 41: return 40;
+        default: return 120;
+        }
+    };
     for (int n = 1; n <= 60; ++n) {
         const bool par = (n <= 30) || n == 35 || n == 36 || n == 41 || n == 43 || n == 44 || n == 45 || n >= 48;
         if (!par)
             continue;
+        const int ancho = anchoBarra(n);
         const uint8_t t = static_cast<uint8_t>(60 + (n * 23) % 100);
         std::snprintf(ruta, sizeof ruta, "Graficos\\botones\\Barras\\barr_%02d_on.bmp", n);
-        ok = ok && GrabarGrafico(ruta, RampaGrafico(120, 17, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
+        ok = ok && GrabarGrafico(ruta, RampaGrafico(ancho, 17, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
         std::snprintf(ruta, sizeof ruta, "Graficos\\botones\\Barras\\barr_%02d_off.bmp", n);
-        ok = ok && GrabarGrafico(ruta, RampaGrafico(120, 17, {40, t, 140}, {20, 40, 80}, {120, 150, 200}));
+        ok = ok && GrabarGrafico(ruta, RampaGrafico(ancho, 17, {40, t, 140}, {20, 40, 80}, {120, 150, 200}));
         std::snprintf(ruta, sizeof ruta, "Graficos\\botones\\Barras\\barr_%02d_alpha.bmp", n);
-        ok = ok && GrabarGrafico(ruta, MascaraGrafico(120, 17, 255));
+        ok = ok && GrabarGrafico(ruta, MascaraGrafico(ancho, 17, 255));
     }
     for (const char* b : {"barr_tro", "barr_tam", "barr_h", "barr_h2"}) {
         const std::string base = std::string("Graficos\\botones\\Barras\\") + b;
