@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/barramenuficha.h"
+#include "app/graficosglobales.h"
 #include "app/ventanamensaje.h"
 #include "club/cajaequipo.h"
 #include "club/humanoequipoclub.h"
@@ -430,6 +431,45 @@ TEST_F(FichaContrato, AnOfferForNextSeasonDropsTheClubOffer)
 // The exchange list: every squad player but the other slot's, any row (the second and the fifth too,
 // whose ids are CANCEL's and DELETE's) chooses its player, CANCEL keeps the slot, DELETE clears it,
 // and a foreigner is refused while the selling club is at its limit. OFFER carries both players.
+// Each exchange row draws its player's main position picture beside his average: two positions
+// with pictures of different widths tell the rows apart.
+TEST_F(FichaContrato, TheExchangeRowsDrawTheirPlayersPositionPicture)
+{
+    constexpr int kPosA = 3, kPosB = 7;
+    ASSERT_TRUE(g_aRolCampo[kPosA].Create(16, 14, 32));
+    ASSERT_TRUE(g_aRolCampo[kPosB].Create(11, 14, 32));
+    int k = 0;
+    for (CJugador* j : Club().m_aPlantilla)
+        j->m_aPosiciones[0] = static_cast<uint8_t>(k++ % 2 ? kPosB : kPosA);
+    {
+        CDlgElegirJugadorCambio d;
+        ASSERT_TRUE(d.Crear(&m_Pantalla, &Club(), 0, 0, true, 1000));
+        d.Show();
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        GFXRepintarTodo();
+        GFXGrabarDibujo(false);
+        int filas = 0;
+        for (int i = 0; i < CDlgElegirJugadorCambio::kNumFilas; ++i) {
+            const CJugador* j = d.Fila(i).GetJugador();
+            if (!j)
+                continue;
+            ++filas;
+            const int ancho = j->m_aPosiciones[0] == kPosA ? 16 : 11;
+            int dibujos = 0;
+            for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
+                if (l.ventana == &d.Fila(i) && l.operacion == "DrawBitmap" && l.rc.Width() == ancho &&
+                    l.rc.Height() == 14)
+                    ++dibujos;
+            EXPECT_EQ(dibujos, 1) << "row " << i;
+        }
+        EXPECT_GE(filas, 2);
+        GFXBorrarLlamadasDibujo();
+    }
+    g_aRolCampo[kPosA].Destroy();
+    g_aRolCampo[kPosB].Destroy();
+}
+
 TEST_F(FichaContrato, TheExchangeListFillsTheClubOffer)
 {
     CJugador& j = Jugador(kRival, 3, 25, 4, 3);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 
+#include "app/graficosglobales.h"
 #include "app/ventanamensaje.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
@@ -83,6 +84,10 @@ void CFilaJugadorCambio::PaintWindow(CGFXDrawContext& dc)
     celda(38, 163, j->GetNombre(), GFX_TXT_IZQUIERDA);
     std::snprintf(texto, sizeof texto, "%d", j->SumaBasicas() >> 2);
     celda(163, 191, texto, 0);
+    // The player's main position on the pitch picture, between the average and the line.
+    const int posicion = j->m_aPosiciones[0] < 18 ? j->m_aPosiciones[0] : 0;
+    if (!g_aRolCampo[posicion].IsEmpty())
+        dc.DrawBitmap(g_aRolCampo[posicion], 196, 1);
     const int linea = j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0;
     celda(222, 256, tx_MIXED::TX_DEMARC1[linea], 0);
     celda(250, 339, FormatoDineroCorto(texto, j->m_Contrato.m_fClausula), GFX_TXT_DERECHA);
