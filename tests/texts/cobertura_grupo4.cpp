@@ -150,7 +150,7 @@ const cobertura::SFila aFilasGrupo4[] = {
     {ETabla::Principal, "tx_KLBWinOfertasSponsors", 5, 0, 0, 1},
     {ETabla::Principal, "tx_KLBWinOfertasSponsors", 6, 0, 0, 1},
     {ETabla::Principal, "tx_KLBWinOfertasSponsors", 7, 0, 0, 1},
-    {ETabla::Principal, "tx_KLBWinficharentranador", 3, 2, 0, 32},
+    {ETabla::Principal, "tx_KLBWinficharentranador", 3, 34, 0, 0},
     {ETabla::Principal, "tx_KLBWinficharentranador", 4, 31, 3, 0},
     {ETabla::Principal, "tx_KLBWinficharentranador", 5, 0, 0, 34},
     {ETabla::Principal, "tx_KLBWinficharentranador", 6, 0, 0, 34},
