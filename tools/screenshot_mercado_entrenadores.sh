@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Walks the job search of a new career game in coach mode under a virtual X display, as a user would,
 # and takes a screenshot at each step: the hub's coach section, COACHES (the clubs open to a coach and
-# the manager's applications), an application made by a click on the first club row, the application
-# row ticked with the club's answer under the lists, and DELETE.
+# the manager's applications), SEARCH's world map, an application to the first club of another
+# country (Luxembourg), the application row ticked with the club's answer under the lists, and DELETE.
 #
 #     tools/screenshot_mercado_entrenadores.sh [output folder]
 #
@@ -15,13 +15,19 @@ paseo_iniciar "${1:-build/capturas_mercado_entrenadores}" 98
 
 paseo_menu_inicio
 paseo_nueva_partida
-clic 741 214                      # the coach section
+clic 721 234                      # the coach section
 esperar 2;  captura 06_seccion_entrenador
 clic 735 333                      # COACHES: the job search
 esperar 3;  captura 07_buscar_equipo
-clic 250 392                      # the first club open to a coach: an application
-esperar 2;  captura 08_solicitud
+clic 537 316                      # SEARCH: the world map (the home country's clubs are closed to it)
+esperar 3;  captura 08_mapa
+clic 255 113                      # the country list
+esperar 2;  captura 08b_lista_paises
+clic 202 352                      # Luxembourg
+esperar 2;  captura 08c_mapa_pais
+clic 252 357                      # its first club's badge: an application
+esperar 3;  captura 09_solicitud
 clic 250 193                      # the application's row: ticked, the club's answer below
-esperar 2;  captura 09_solicitud_marcada
+esperar 2;  captura 10_solicitud_marcada
 clic 537 290                      # DELETE
-esperar 2;  captura 10_borrada
+esperar 2;  captura 11_borrada
