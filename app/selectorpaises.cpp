@@ -208,6 +208,19 @@ CBotonEscudoEquipo* CSelectorPaises::BotonEquipo(int j) const
     return nullptr;
 }
 
+int CSelectorPaises::Ejecutar(CKlbGFXPopup* dueno, const CLista<uint32_t>& excluidos)
+{
+    auto* selector = new (std::nothrow) CSelectorPaises();
+    if (!selector)
+        CGFXException::SinMemoria();
+    if (!selector->Crear(dueno, &excluidos)) {
+        delete selector;
+        return 0;
+    }
+    // The runner deletes the selector.
+    return CKlbGFXPopup::EjecutarPopup(selector, dueno);
+}
+
 int CSelectorPaises::Crear(CRORIridow* padre, const CLista<uint32_t>* excluidos)
 {
     const int prof = GFXGetDepth();

@@ -76,6 +76,9 @@ public:
     int Crear(CRORIridow* padre, const CLista<uint32_t>* excluidos);
     // The chosen team, or 0.
     uint32_t GetResultado() const { return m_nResultado; }
+    // Builds the popup over `dueno` and runs it: the run's result (the chosen team, or a flow code
+    // that ends the owner's screen too); 0 when it could not be built.
+    static int Ejecutar(CKlbGFXPopup* dueno, const CLista<uint32_t>& excluidos);
 
     void ElegirRegion(CRORIridow* control);
     void ElegirPais(CRORIridow* control);

@@ -1179,9 +1179,11 @@ TEST(DecisionPoseedor, MarcaDelSaqueInicial)
         EXPECT_EQ(t.s.m_nEstado, CSimulador::kJuego);
         EXPECT_EQ(t.m1.m_bSaqueInicial, c.marcado == 1 ? 1 : 0);
         EXPECT_EQ(t.m2.m_bSaqueInicial, c.marcado == 2 ? 1 : 0);
-        for (int i = 0; i < t.nos.m_nNumJugadores; ++i)
-            if (&t.nos.m_aJugadores[i] != &t.m1 && &t.nos.m_aJugadores[i] != &t.m2)
+        for (int i = 0; i < t.nos.m_nNumJugadores; ++i) {
+            if (&t.nos.m_aJugadores[i] != &t.m1 && &t.nos.m_aJugadores[i] != &t.m2) {
                 EXPECT_EQ(t.nos.m_aJugadores[i].m_bSaqueInicial, 0) << i;
+            }
+        }
     }
     // Any other restart marks nobody.
     {

@@ -700,8 +700,9 @@ TEST(EntradaJugador, SonidoSucesosYCuentasDeLaEntrada)
             const bool derribado = t.victima.m_nTipoAnimacion == CJugadorSim::kTipoCaida;
             EXPECT_EQ(s.m_aPuntosJugada[2].bPuesto, derribado ? 1 : 0);
             EXPECT_EQ(s.m_aPuntosJugada[1].bPuesto, 0);
-            if (derribado)
+            if (derribado) {
                 EXPECT_NEAR(s.m_aPuntosJugada[2].punto.DistanciaXY(t.victima.Posicion()), 0.0f, 1e-3f);
+            }
             EXPECT_EQ(s.m_Sonido.m_nAccionEquipoB, entrador.m_bBalonRobado ? 1 : 0);
             EXPECT_EQ(s.m_Sonido.m_nAccionJugadorB, entrador.m_bBalonRobado ? entrador.m_Entrada.m_nId : 0u);
             EXPECT_EQ(s.m_bFaltaContacto, entrador.m_bContacto);

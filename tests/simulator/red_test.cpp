@@ -154,6 +154,22 @@ struct CPartidoEnRed {
     }
 };
 
+// The authority's match played to its end (its ticks followed by the link's `trasTick`); then what
+// is still on the way reaches the follower, which plays it out, `mirar` after each of its steps.
+void JugarYVaciar(CPartidoEnRed& p, const std::function<void()>& mirar)
+{
+    p.autoridad->PasoLocal();
+    JugarHastaElFinal(*p.autoridad);
+    ASSERT_TRUE(p.autoridad->m_bPartidoTerminado);
+    p.a.trasTick = nullptr;
+    while (!p.a.enVuelo.empty())
+        p.a.Entregar();
+    for (int i = 0; i < 64; ++i) {
+        p.seguidor->ProcesarMensajesRed();
+        mirar();
+    }
+}
+
 // A message as the tests write it.
 std::vector<uint8_t> Palabras(std::initializer_list<uint32_t> w)
 {
@@ -210,17 +226,7 @@ void JugarEnRed(int intervalo, int retraso)
         B.ProcesarMensajesRed();
         comparar();
     };
-    A.PasoLocal();
-    JugarHastaElFinal(A);
-    ASSERT_TRUE(A.m_bPartidoTerminado);
-    // What is still on the way reaches the follower, which plays it out.
-    p.a.trasTick = nullptr;
-    while (!p.a.enVuelo.empty())
-        p.a.Entregar();
-    for (int i = 0; i < 64; ++i) {
-        B.ProcesarMensajesRed();
-        comparar();
-    }
+    ASSERT_NO_FATAL_FAILURE(JugarYVaciar(p, comparar));
     EXPECT_EQ(B.m_nTickAplicado, static_cast<int32_t>(p.a.ultimoLote));
     ASSERT_TRUE(fotos.count(B.m_nTickAplicado));
     EXPECT_LT((B.m_Balon.m_vPos - fotos[B.m_nTickAplicado].balon).Modulo(), 0.01f);
@@ -312,16 +318,7 @@ void TramosDelSeguidor(int deCada)
         B.ProcesarMensajesRed();
         mirarB();
     };
-    A.PasoLocal();
-    JugarHastaElFinal(A);
-    ASSERT_TRUE(A.m_bPartidoTerminado);
-    p.a.trasTick = nullptr;
-    while (!p.a.enVuelo.empty())
-        p.a.Entregar();
-    for (int i = 0; i < 64; ++i) {
-        B.ProcesarMensajesRed();
-        mirarB();
-    }
+    ASSERT_NO_FATAL_FAILURE(JugarYVaciar(p, mirarB));
     ASSERT_EQ(finesA.size(), 2u);  // half time and full time of a league match
     ASSERT_EQ(finesB.size(), finesA.size());
     for (size_t k = 0; k < finesA.size(); ++k) {

@@ -96,20 +96,6 @@ int NegociarContratoMercado(KLBWinFicharEntrenador* pantalla, CEquipo* club, CEn
     return CKlbGFXPopup::EjecutarPopup(dlg, pantalla);
 }
 
-uint32_t ElegirClubMercado(KLBWinFicharEntrenador* pantalla, const CLista<uint32_t>& excluidos)
-{
-    auto* selector = new (std::nothrow) CSelectorPaises();
-    if (!selector)
-        CGFXException::SinMemoria();
-    if (!selector->Crear(pantalla, &excluidos)) {
-        delete selector;
-        return 0;
-    }
-    // The runner deletes the selector; its result is the chosen club (0 none).
-    const int r = CKlbGFXPopup::EjecutarPopup(selector, pantalla);
-    return r > 0 ? static_cast<uint32_t>(r) : 0;
-}
-
 bool PreguntarDimisionMercado(KLBWinFicharEntrenador*)
 {
     return MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_KLBWinficharentranador::TX_SEGURO_DIMITIR,
@@ -577,7 +563,8 @@ void KLBWinFicharEntrenador::OnBuscar(CRORIridow*)
     if (m_nClub)
         excluidos.Anadir(m_nClub);
     std::sort(excluidos.begin(), excluidos.end());
-    const uint32_t elegido = s_pElegirClub ? s_pElegirClub(this, excluidos) : ElegirClubMercado(this, excluidos);
+    const uint32_t elegido = s_pElegirClub ? s_pElegirClub(this, excluidos)
+                                           : static_cast<uint32_t>(std::max(0, CSelectorPaises::Ejecutar(this, excluidos)));
     const CEquipo* club = elegido ? equipos->GetEquipo(elegido) : nullptr;
     if (club && PuedeSolicitar(*club) && m->AnadirOfertaTrabajo(elegido))
         RefrescarListas();

@@ -51,18 +51,6 @@ CGFXSurface* SurfacePtr(CGFXSurface& s)
     return s.IsEmpty() ? nullptr : &s;
 }
 
-int ElegirEnMapa(CPantallaOfertas* pantalla, const CLista<uint32_t>& excluidos)
-{
-    auto* selector = new (std::nothrow) CSelectorPaises();
-    if (!selector)
-        CGFXException::SinMemoria();
-    if (!selector->Crear(pantalla, &excluidos)) {
-        delete selector;
-        return 0;
-    }
-    return CKlbGFXPopup::EjecutarPopup(selector, pantalla);
-}
-
 }  // namespace
 
 const GFXW_MSGMAP CPantallaOfertas::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaOfertas};
@@ -211,7 +199,7 @@ void CPantallaOfertas::MostrarPlantilla(uint32_t id)
 void CPantallaOfertas::OnBuscarEquipo(CRORIridow*)
 {
     const CLista<uint32_t> excluidos = Excluidos();
-    const int r = s_pElegirEquipo ? s_pElegirEquipo(this, excluidos) : ElegirEnMapa(this, excluidos);
+    const int r = s_pElegirEquipo ? s_pElegirEquipo(this, excluidos) : CSelectorPaises::Ejecutar(this, excluidos);
     if (r == 915 || (r >= 5001 && r <= 5003)) {
         // The popup's run ends the screen with the flow code as well.
         EndModal(r);

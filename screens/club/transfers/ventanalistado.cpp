@@ -43,18 +43,6 @@ CGFXSurface* SiHay(CGFXSurface& s)
     return s.IsEmpty() ? nullptr : &s;
 }
 
-int ElegirEnMapaListado(CVentanaListado* ventana, const CLista<uint32_t>& excluidos)
-{
-    auto* selector = new (std::nothrow) CSelectorPaises();
-    if (!selector)
-        CGFXException::SinMemoria();
-    if (!selector->Crear(ventana, &excluidos)) {
-        delete selector;
-        return 0;
-    }
-    return CKlbGFXPopup::EjecutarPopup(selector, ventana);
-}
-
 }  // namespace
 
 const GFXW_MSGMAP CVentanaListado::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaListado};
@@ -151,7 +139,7 @@ CLista<uint32_t> CVentanaListado::Excluidos() const
 void CVentanaListado::BuscarEquipo(CRORIridow*)
 {
     const CLista<uint32_t> excluidos = Excluidos();
-    const int r = s_pElegirEquipo ? s_pElegirEquipo(this, excluidos) : ElegirEnMapaListado(this, excluidos);
+    const int r = s_pElegirEquipo ? s_pElegirEquipo(this, excluidos) : CSelectorPaises::Ejecutar(this, excluidos);
     if (r == 915 || (r >= 5001 && r <= 5003)) {
         EndModal(r);
         return;

@@ -254,14 +254,7 @@ uint32_t CPantallaPretemporada::ElegirEnMapa(const CLista<uint32_t>& excluidos)
 {
     if (s_pElegirRival)
         return s_pElegirRival(this, excluidos);
-    auto* selector = new (std::nothrow) CSelectorPaises();
-    if (!selector)
-        CGFXException::SinMemoria();
-    if (!selector->Crear(this, &excluidos)) {
-        delete selector;
-        return 0;
-    }
-    const int r = CKlbGFXPopup::EjecutarPopup(selector, this);
+    const int r = CSelectorPaises::Ejecutar(this, excluidos);
     return r > 0 ? static_cast<uint32_t>(r) : 0;
 }
 
