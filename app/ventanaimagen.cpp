@@ -15,6 +15,16 @@ CVentanaImagen::~CVentanaImagen()
     Close();
 }
 
+void CVentanaPiezaAlfa::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!m_pImagen || m_pImagen->IsEmpty())
+        return;
+    if (m_pAlfa && !m_pAlfa->IsEmpty())
+        dc.DrawMix(*m_pImagen, *m_pAlfa, 0, 0);
+    else
+        dc.DrawBitmap(*m_pImagen, 0, 0);
+}
+
 int CVentanaImagen::CrearTitulo(CRORIridow* padre, const CRectangulo& rc)
 {
     const int r = Create(padre, rc, "", 0x800, 0, CColor(255, 255, 255));

@@ -1,5 +1,5 @@
-// CVentanaImagen, a window that owns one picture (the screens' shimmering title), and
-// PonerTextoAjustado, which word-wraps a text into a static control.
+// CVentanaImagen, a window that owns one picture (the screens' shimmering title), CVentanaPiezaAlfa,
+// a window that draws a borrowed picture through its mask, and PonerTextoAjustado, which word-wraps a text into a static control.
 #pragma once
 #include <cstdint>
 
@@ -41,6 +41,15 @@ private:
     CGFXSurface m_Imagen;
     int m_nNivel = 3;
     static int s_nBrillo;
+};
+
+// A window that draws a picture it does not own at its corner, through its alpha mask when it has
+// one (a piece of a screen's frame).
+class CVentanaPiezaAlfa : public CRORIridow {
+public:
+    void PaintWindow(CGFXDrawContext& dc) override;
+    const CGFXSurface* m_pImagen = nullptr;
+    const CGFXSurface* m_pAlfa = nullptr;
 };
 
 // Word-wraps a text into a static control: a space becomes a line break

@@ -686,15 +686,6 @@ void CCabeceraCaja::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(168, 48, 250, 62), tx_MIXED::TX_SEMANA, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
 }
 
-void CImagenBarraFecha::PaintWindow(CGFXDrawContext& dc)
-{
-    if (!m_pImagen || m_pImagen->IsEmpty())
-        return;
-    if (m_pAlfa && !m_pAlfa->IsEmpty())
-        dc.DrawMix(*m_pImagen, *m_pAlfa, 0, 0);
-    else
-        dc.DrawBitmap(*m_pImagen, 0, 0);
-}
 
 // ---- the screen --------------------------------------------------------------------------------
 

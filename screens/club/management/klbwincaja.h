@@ -11,6 +11,7 @@
 #include "app/botones.h"
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
+#include "app/ventanaimagen.h"
 #include "screens/club/management/cabeceraoficina.h"
 #include "platform/lienzo/gfx/superficie.h"
 
@@ -130,12 +131,7 @@ public:
 };
 
 // An end picture of the week bar.
-class CImagenBarraFecha : public CRORIridow {
-public:
-    void PaintWindow(CGFXDrawContext& dc) override;
-    CGFXSurface* m_pImagen = nullptr;
-    CGFXSurface* m_pAlfa = nullptr;
-};
+using CImagenBarraFecha = CVentanaPiezaAlfa;
 
 class KLBWinCaja : public CKlbGFXDialog {
 public:

@@ -10,6 +10,7 @@
 
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
+#include "app/ventanaimagen.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/cabeceraoficina.h"
@@ -124,12 +125,7 @@ public:
 
 // A piece of the frame round the season-ticket price: its picture through its alpha (nothing
 // without a picture).
-class CPiezaMarcoAbono : public CRORIridow {
-public:
-    void PaintWindow(CGFXDrawContext& dc) override;
-    const CGFXSurface* m_pImagen = nullptr;
-    const CGFXSurface* m_pAlfa = nullptr;
-};
+using CPiezaMarcoAbono = CVentanaPiezaAlfa;
 
 // The match day: ticket prices (by seat type with the modular stadium, else the club's one price)
 // and, early in the season, the season-ticket prices.

@@ -328,15 +328,6 @@ void CFlechasEstadio::Poner(CGFXButtonControl& b, bool derecha)
     }
 }
 
-void CPiezaMarcoAbono::PaintWindow(CGFXDrawContext& dc)
-{
-    if (!m_pImagen || m_pImagen->IsEmpty())
-        return;
-    if (m_pAlfa && !m_pAlfa->IsEmpty())
-        dc.DrawMix(*m_pImagen, *m_pAlfa, 0, 0);
-    else
-        dc.DrawBitmap(*m_pImagen, 0, 0);
-}
 
 void CBotonTipoAsiento::PaintWindow(CGFXDrawContext& dc)
 {
