@@ -71,6 +71,7 @@ mundo_entero() {
   done
   cksum < "$repo/build/release/tools/makeworld/makeworld" > "$juego/.makeworld"
   cksum < "$repo/build/release/tools/notices/notices" > "$juego/.notices"
+  cksum < "$repo/build/release/tools/simgen/simgen" > "$juego/.simgen"
 }
 
 # First launch: configure, build, the whole world, the game.
@@ -136,6 +137,46 @@ comprobar "the old templates are kept beside" \
   test "$(cat "$juego/dbdat/aviso022.022.anterior")" = "plantillas viejas"
 lanzar
 comprobar "templates made by the same tool are not made again" no_en_registro "notices"
+
+# Figures made by an older generator: the meshes and the kits' shading are made aside and copied
+# over, the old files kept beside; the kits, the rest of the data and an unchanged file stay.
+suplente "$repo/build/release/tools/simgen/simgen" simgen \
+  'd=${!#}; mkdir -p "$d/simuldat/texturas/camisetas/a" "$d/simuldat/texturas/otros"
+   echo "malla nueva" > "$d/simuldat/jugador.mpp"; echo "portero igual" > "$d/simuldat/portero.mpp"
+   echo "sombras nuevas" > "$d/simuldat/texturas/camisetas/sombras.gif"
+   echo "bota nueva" > "$d/simuldat/texturas/otros/bota.bmp"
+   echo "kit nuevo" > "$d/simuldat/texturas/camisetas/a/k0005.gif"
+   echo "estadio nuevo" > "$d/simuldat/estadio.o3d"'
+mundo_entero
+echo "malla vieja" > "$juego/simuldat/jugador.mpp"
+echo "portero igual" > "$juego/simuldat/portero.mpp"
+echo "kit del patrocinador" > "$juego/simuldat/texturas/camisetas/a/k0005.gif"
+echo "estadio viejo" > "$juego/simuldat/estadio.o3d"
+echo "0 0" > "$juego/.simgen"   # the stamp of an older generator
+lanzar
+comprobar "figures of an older generator are made aside" grep -q "^simgen --seed 2000 /" "$registro"
+comprobar "the simulator data is not made again in the folder" no_en_registro "simgen --seed 2000 $juego"
+comprobar "a changed mesh is replaced" test "$(cat "$juego/simuldat/jugador.mpp")" = "malla nueva"
+comprobar "the old mesh is kept beside" test "$(cat "$juego/simuldat/jugador.mpp.anterior")" = "malla vieja"
+comprobar "an unchanged mesh gets no copy beside" test ! -e "$juego/simuldat/portero.mpp.anterior"
+comprobar "the kits' shading the folder lacked is added" \
+  test "$(cat "$juego/simuldat/texturas/camisetas/sombras.gif")" = "sombras nuevas"
+comprobar "the boot picture is added" test "$(cat "$juego/simuldat/texturas/otros/bota.bmp")" = "bota nueva"
+comprobar "the teams' kits stay" \
+  test "$(cat "$juego/simuldat/texturas/camisetas/a/k0005.gif")" = "kit del patrocinador"
+comprobar "the rest of the data stays" test "$(cat "$juego/simuldat/estadio.o3d")" = "estadio viejo"
+comprobar "the new generator's stamp is kept" \
+  test "$(cat "$juego/.simgen")" = "$(cksum < "$repo/build/release/tools/simgen/simgen")"
+lanzar
+comprobar "figures made by the same generator are not made again" no_en_registro "simgen"
+suplente "$repo/build/release/tools/simgen/simgen" simgen 'exit 1'
+mundo_entero
+echo "malla vieja" > "$juego/simuldat/jugador.mpp"
+echo "0 0" > "$juego/.simgen"
+lanzar
+comprobar "a generator that fails keeps the folder's meshes" \
+  test "$(cat "$juego/simuldat/jugador.mpp")" = "malla vieja"
+comprobar "the user is told the meshes were kept" grep -q "meshes could not be made again" "$raiz/salida"
 
 echo "run: $aprobadas passed, $fallos failed"
 [ "$fallos" -eq 0 ]
