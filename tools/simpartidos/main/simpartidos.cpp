@@ -1,7 +1,8 @@
 // simpartidos: plays headless matches of the simulator, one seed each, and prints each match's
 // figures and their rates per minute of play: between two even made-up sides, or with -w between
 // two clubs of the generated sample world (the small world, made in a temporary folder), set up
-// from their squads and line-ups as a watched match is.
+// from their squads and line-ups as a watched match is, or with -c between a club of that world and
+// a copy of itself (the home club's squad, line-up and tactics on both sides; -l picks it).
 //
 // With -g every frame is also drawn at 160x120 (the football must not change). With -a BANK (a path
 // in the game folder, by default the working directory: run it there) the match sound runs on the
@@ -10,7 +11,7 @@
 // open play without a commentary item or a crowd change, the crowd's cheer at its side's goals, and
 // whether each match plays as it does without sound.
 //
-//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-a BANK] [-w [-l HOME_ID] [-v AWAY_ID]]
+//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-a BANK] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]
 #include <unistd.h>
 
 #include <algorithm>
@@ -60,8 +61,9 @@ void LadoSimPartidos(CEquipoControl& b, uint16_t equipo, uint16_t primerId)
 }
 
 // The small sample world in a temporary folder, loaded; the two clubs chosen (the first two of the
-// Spanish top division's country that can field an eleven unless given). False with a message.
-bool PrepararMundo(uint16_t& local, uint16_t& visitante, std::filesystem::path& carpeta)
+// Spanish top division's country that can field an eleven unless given); with `copia` the home club
+// plays a copy of itself. False with a message.
+bool PrepararMundo(uint16_t& local, uint16_t& visitante, bool copia, std::filesystem::path& carpeta)
 {
     carpeta = std::filesystem::temp_directory_path() / ("klb_simpartidos_" + std::to_string(::getpid()));
     std::filesystem::remove_all(carpeta);
@@ -79,6 +81,15 @@ bool PrepararMundo(uint16_t& local, uint16_t& visitante, std::filesystem::path& 
         return false;
     }
     CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    if (copia) {
+        // The same club on both sides of the match's record: each side is loaded from its squad,
+        // line-up and tactics alone, so the two sides are equal copies.
+        visitante = local;
+        const CEquipo* c = equipos.GetEquipo(local);
+        std::printf("club of the sample world against a copy of itself: %u %s\n", local,
+                    c->m_pNombre ? c->m_pNombre : "");
+        return true;
+    }
     const CEquipo* a = equipos.GetEquipo(local);
     const CEquipo* b = equipos.GetEquipo(visitante);
     std::printf("clubs of the sample world: %u %s (home) and %u %s (away)\n", local, a->m_pNombre ? a->m_pNombre : "", visitante,
@@ -280,6 +291,7 @@ int main(int argc, char** argv)
     uint32_t semilla = 1;
     int duracion = 1;
     bool mundo = false;
+    bool copia = false;
     bool dibujar = false;
     const char* banco = nullptr;
     bool mal = false;
@@ -288,6 +300,8 @@ int main(int argc, char** argv)
         const bool valor = i + 1 < argc;
         if (!std::strcmp(argv[i], "-w"))
             mundo = true;
+        else if (!std::strcmp(argv[i], "-c"))
+            mundo = copia = true;
         else if (!std::strcmp(argv[i], "-g"))
             dibujar = true;
         else if (!std::strcmp(argv[i], "-a") && valor)
@@ -305,9 +319,9 @@ int main(int argc, char** argv)
         else
             mal = true;
     }
-    if (mal || partidos < 1 || duracion < 0 || duracion > 3) {
-        std::fprintf(stderr,
-                     "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-a BANK] [-w [-l HOME_ID] [-v AWAY_ID]]\n");
+    if (mal || partidos < 1 || duracion < 0 || duracion > 3 || (copia && visitante)) {
+        std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-a BANK] "
+                             "[-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]\n");
         return 2;
     }
     CGFX3DDevice dispositivo;
@@ -343,7 +357,7 @@ int main(int argc, char** argv)
     std::filesystem::path carpeta;
     COpcionesPartido principal;
     if (mundo) {
-        if (!PrepararMundo(local, visitante, carpeta)) {
+        if (!PrepararMundo(local, visitante, copia, carpeta)) {
             if (!carpeta.empty())
                 std::filesystem::remove_all(carpeta);
             return 1;
