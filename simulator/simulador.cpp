@@ -12,6 +12,7 @@
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
+#include "platform/lienzo/3d/camara.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gl/menu3d.h"
 #include "platform/win/crt.h"
@@ -380,6 +381,11 @@ void CSimulador::TerminarEjecucion(int codigo)
     } else {
         EndModal(codigo);
     }
+}
+
+int CSimulador::PuntosVueloInicio() const
+{
+    return m_Estadio.Creado() ? m_Estadio.NumPtRef(CGFX3DCamera::kTipoCaminoCamara) : 0;
 }
 
 void CSimulador::PasoCamara(int ticks)

@@ -799,6 +799,13 @@ public:
     uint8_t m_bPresentacion = 0;
     uint8_t m_bJugadorLejos = 0;
     uint8_t m_bJugadorEnLinea = 0;
+    // The walk-out: the opening flight's camera point reached, x of the line-up pan's point and the
+    // player it last passed (presented); reset as the teams come out.
+    int m_nPasoCamaraInicio = 0;
+    float m_fPresentacionX = -1000.0f;
+    CJugadorSim* m_pJugadorPresentado = nullptr;
+    // The camera points of the opening flight (0 without a stadium model).
+    int PuntosVueloInicio() const;
     // A way for tests to hold the skip key (the keyboard map otherwise).
     bool (*m_pTeclaSalto)() = nullptr;
 

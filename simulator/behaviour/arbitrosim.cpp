@@ -377,12 +377,14 @@ void CArbitroSim::Move()
     default: break;
     }
     ContarSenal();
-    // Stoppages no sequence ends (the walk-out, a goal without a scorer) end after a while; the
-    // others wait for the officials', the scorer's or the takers' sequences, with a guard in case
-    // none ends them.
+    // A goal without a scorer ends after a while; the others wait for the officials', the scorer's
+    // or the takers' sequences (the walk-out for its kick-off taker), with a guard in case none ends
+    // them.
     if (s.EnSecuencia() && s.m_nEstado != CSimulador::kFinPeriodo) {
-        const bool sinSecuencia = s.m_nEstado == CSimulador::kSecInicio || (s.m_nEstado == CSimulador::kSecGol && !s.m_pGoleador);
-        if (++m_nTicksSecuencia >= (sinSecuencia ? kTicksSecuencia : kTicksSecuenciaEjecutor))
+        const bool sinSecuencia = s.m_nEstado == CSimulador::kSecGol && !s.m_pGoleador;
+        const int limite = s.m_nEstado == CSimulador::kSecInicio ? kTicksSalidaMaxima
+                                                                : (sinSecuencia ? kTicksSecuencia : kTicksSecuenciaEjecutor);
+        if (++m_nTicksSecuencia >= limite)
             s.m_bParadaTerminada = 1;
     } else {
         m_nTicksSecuencia = 0;

@@ -22,6 +22,7 @@ public:
     // a goal without a scorer), and the guard after which he ends any other stoppage still waiting.
     static constexpr int kTicksSecuencia = 60;
     static constexpr int kTicksSecuenciaEjecutor = 450;
+    static constexpr int kTicksSalidaMaxima = 5400;  // the walk-out's guard: three minutes
 
     // Gesture kinds: 5 standing, 0 on the move (the gait of his pace), the others the signals.
     static constexpr int kTipoMarcha = 0;

@@ -18,6 +18,14 @@ constexpr float kPiColocacion = 3.14159265358979f;
 constexpr float kDistanciaReanudacion = 10.0f;   // the restart points from the spot
 constexpr float kDistanciaBarrera = 9.15f;       // the free kick's first points
 constexpr float kDistanciaSaqueCentro = 9.5f;
+// The walk-out: the walking pace (metres a tick), 20 m from the tunnel before the camera leaves it,
+// within 10 m of his line-up point to count as lined up, presented when the pan's point is within
+// 0.7 m, and the wait after the line-up before the kick-off.
+constexpr float kPasoSalida = 0.14f;
+constexpr float kLejosTunel = 20.0f;
+constexpr float kCercaFila = 10.0f;
+constexpr float kPresentado = 0.7f;
+constexpr int kTicksTrasFila = 150;
 constexpr float kDistanciaSaqueRival = 9.0f;     // nobody put nearer a corner or free kick
 constexpr float kMargenLineas = 2.0f;            // the restart points from the lines
 constexpr float kAdelantoBase2 = 15.0f;          // the second place in the shape, further up
@@ -362,6 +370,12 @@ void CJugadorSim::ColocarSegunEstado(uint32_t estado)
         break;
     }
     case CSimulador::kSecInicio: {
+        m_nTicksInicio = 0;
+        if (m_nEquipo == 0 && m_nIndice == 0) {
+            s->m_nPasoCamaraInicio = 0;
+            s->m_fPresentacionX = -1000.0f;
+            s->m_pJugadorPresentado = nullptr;
+        }
         const C3DPoint tunel = s->m_vPuntoSalida;
         const float u = Fraccion(), v = Fraccion();
         PonerPosicion(C3DPoint(tunel.x + u * 4.0f - 2.0f, tunel.y + v * 4.0f - 2.0f, 0.0f));
@@ -399,16 +413,7 @@ void CJugadorSim::ColocarSegunEstado(uint32_t estado)
             m_nEspera = espera;
             PonerAlBalon(b, m_fPorteriaPropiaX < 0.0f ? kPiColocacion / 4.0f : -3.0f * kPiColocacion / 4.0f);
         } else {
-            const float propio = SignoColocacion(m_fPorteriaPropiaX);
-            C3DPoint p = m_vPosicionBase;
-            p.x = propio < 0.0f ? std::clamp(p.x, -L2, 0.0f) : std::clamp(p.x, 0.0f, L2);
-            p.y = std::clamp(p.y, -W2, W2);
-            p = Alejar(p, b, kDistanciaSaqueCentro, hacia);
-            if (p.x * propio < 0.0f)
-                p.x = -p.x;
-            if (std::fabs(p.x) < 1.0f)
-                p.x = propio;
-            p.z = 0.0f;
+            const C3DPoint p = PuntoSaqueCentroPropio();
             m_vPuntoSaqueCentro = p;
             PonerPosicion(p);
             m_vObjetivo = p;
@@ -511,6 +516,7 @@ void CJugadorSim::MaquinaParadas()
         return;
     }
     switch (estado) {
+    case CSimulador::kSecInicio: ParadaInicio(); return;
     case CSimulador::kFinPeriodo: ParadaFinPeriodo(); return;
     case CSimulador::kSecFalta:
     case CSimulador::kSecPenalti: ParadaFalta(); return;
@@ -706,6 +712,116 @@ void CJugadorSim::ParadaFinPeriodo()
         for (int i = 0; i < e.m_nNumJugadores && i < CEquipoSim::kMaxJugadores; ++i)
             fuera += !e.m_aJugadores[i].m_bFueraPartido && !e.m_aJugadores[i].m_bEnCampo ? 1 : 0;
     s->m_nJugadoresRetirados = fuera;
+}
+
+C3DPoint CJugadorSim::PuntoSaqueCentroPropio() const
+{
+    const CSimulador* s = Simulador();
+    const float L2 = s ? s->m_fMitadLargo : 52.5f, W2 = s ? s->m_fMitadAncho : 34.0f;
+    const C3DPoint b = s ? C3DPoint(s->m_Balon.m_vPuntoSaque.x, s->m_Balon.m_vPuntoSaque.y, 0.0f) : C3DPoint();
+    const float propio = SignoColocacion(m_fPorteriaPropiaX);
+    C3DPoint p = m_vPosicionBase;
+    p.x = propio < 0.0f ? std::clamp(p.x, -L2, 0.0f) : std::clamp(p.x, 0.0f, L2);
+    p.y = std::clamp(p.y, -W2, W2);
+    p = Alejar(p, b, kDistanciaSaqueCentro, GirarSegunAtaque(C3DPoint(-1, 0, 0)));
+    if (p.x * propio < 0.0f)
+        p.x = -p.x;
+    if (std::fabs(p.x) < 1.0f)
+        p.x = propio;
+    p.z = 0.0f;
+    return p;
+}
+
+C3DPoint CJugadorSim::PuntoFilaInicio() const
+{
+    const float lado = m_nEquipo == 0 ? -1.0f : 1.0f;
+    return C3DPoint(lado * static_cast<float>(m_nIndice + 1), 0.0f, 0.0f);
+}
+
+void CJugadorSim::ParadaInicio()
+{
+    CSimulador* s = Simulador();
+    const C3DPoint centro;
+    const C3DPoint fila = PuntoFilaInicio();
+    auto quieto = [&] {
+        m_fVelocidad = m_fVelocidadDeseada = 0.0f;
+        m_nMarcha = 0;
+    };
+    auto andar = [&](const C3DPoint& p) { CorrerHacia(p, kPasoSalida, true); };
+    // The second side's goalkeeper tells the crowd the teams are walking out.
+    if ((m_nPasoParada == 2 || m_nPasoParada == 3) && m_nEquipo == 1 && EsPortero())
+        s->EnviarSonidoEstado();
+    switch (m_nPasoParada) {
+    case 0:
+        m_bEnCampo = 0;
+        quieto();
+        m_nPasoParada = 1;
+        break;
+    case 1: {
+        const int puntos = s->PuntosVueloInicio();
+        const bool rapido = s->Control() && s->Control()->m_Opciones.m_nModo == COpcionesPartido::kModoRapido;
+        if (!rapido && puntos > 0 && s->m_nPasoCamaraInicio <= 4 * puntos / 5) {
+            quieto();
+            break;
+        }
+        andar(centro);
+        m_bEnCampo = 1;
+        m_nPasoParada = 2;
+        break;
+    }
+    case 2:
+        andar(centro);
+        m_nPasoParada = 3;
+        break;
+    case 3: {
+        andar(fila);
+        const C3DPoint t = s->m_vPuntoSalida;
+        if (std::fabs(m_fX - t.x) >= kLejosTunel || std::fabs(m_fY - t.y) >= kLejosTunel)
+            s->m_bJugadorLejos = 1;
+        if (std::fabs(m_fX - fila.x) <= kCercaFila && std::fabs(m_fY - fila.y) <= kCercaFila)
+            s->m_bJugadorEnLinea = 1;
+        if (s->m_bPresentacion)
+            m_nPasoParada = 4;
+        break;
+    }
+    case 4:
+        PonerPosicion(fila);
+        quieto();
+        m_fRumbo = kPiColocacion / 2.0f;
+        m_nPasoParada = 5;
+        break;
+    case 5:
+        quieto();
+        if (std::fabs(s->m_fPresentacionX - m_fX) < kPresentado) {
+            s->m_pJugadorPresentado = this;
+            s->PonerJugadorAviso(static_cast<int>(m_Entrada.m_nId));
+            m_nPasoParada = 6;
+        } else if (!s->m_bPresentacion) {
+            m_nPasoParada = 6;  // the pan ended without reaching him
+        }
+        break;
+    case 6:
+        quieto();
+        if (s->m_bPresentacion)
+            break;
+        if (m_bSacaJunto)
+            PonerPosicion(C3DPoint(EnSentidoAtaque(-0.4f), 1.5f, 0.0f));
+        else if (EsEjecutor())
+            PonerPosicion(centro);
+        else
+            PonerPosicion(PuntoSaqueCentroPropio());
+        {
+            const C3DPoint g = PorteriaRival();
+            m_fRumbo = AnguloDesdeVector(g.x - m_fX, g.y - m_fY);
+        }
+        m_nPasoParada = 7;
+        break;
+    default:
+        quieto();
+        if (EsEjecutor() && ++m_nTicksInicio >= kTicksTrasFila)
+            s->m_bParadaTerminada = 1;
+        break;
+    }
 }
 
 void CJugadorSim::ParadaFalta()

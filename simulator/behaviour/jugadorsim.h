@@ -790,6 +790,17 @@ public:
     // or a player far off at a jog, a loser now and then too, the others at a walk) and, there,
     // leaves the pitch: put on the centre spot and hidden until the next period's placement.
     void ParadaFinPeriodo();
+    // The opening of the match: hidden in the tunnel until the opening flight has shown most of
+    // the stadium (not in the fast mode), out to the centre spot, into the line-up on the halfway
+    // line (side 0 at -x, 1 m apart by his index) facing +y, presented as the pan passes him, at
+    // his kick-off place once it is over; the kick-off taker ends the sequence 150 ticks later.
+    void ParadaInicio();
+    // His point in the line-up of the walk-out.
+    C3DPoint PuntoFilaInicio() const;
+    // His kick-off place (not the taker's): his base point in his own half, kept 9.5 m from the
+    // restart spot and at least a metre off the halfway line.
+    C3DPoint PuntoSaqueCentroPropio() const;
+    int m_nTicksInicio = 0;
     // The pace of his walk off: after the first half or while the tie is undecided a jog when he
     // is 25 m or more from the tunnel on either axis, else a walk; after a later period a jog for
     // the side that goes through, a jog or a walk by a draw for the other.

@@ -194,6 +194,9 @@ void CPlanoTV::PasoTipo()
             c.SetTarget(C3DPoint(c.m_vObjetivo.x + m_fValorA, 0.0f, 1.5f));
             c.SetEye(C3DPoint(c.m_vOjo.x + m_fValorA, 3.0f, 1.5f));
         }
+        // The players it passes are presented.
+        if (m_pSim)
+            m_pSim->m_fPresentacionX = c.m_vObjetivo.x;
         break;
     case kMantener:
         c.m_bLente = 1;
@@ -247,6 +250,9 @@ void CPlanoTV::Paso(int ms)
         }
         break;
     case kVuelo:
+        // The walk-out waits for the flight to pass most of its points (all of them once it ends).
+        if (m_pSim)
+            m_pSim->m_nPasoCamaraInicio = c.m_pVuelo ? c.m_nPuntoVuelo : m_pSim->PuntosVueloInicio() + 1;
         if (!c.m_pVuelo && c.m_nVuelo == 0)
             m_nTranscurrido = m_nDuracion + 1;
         return;

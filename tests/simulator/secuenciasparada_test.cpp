@@ -287,3 +287,91 @@ TEST(SecuenciasParada, GolEnPropiaYReaccionesDelQueEncaja)
     EXPECT_TRUE(porteroReacciona);
     EXPECT_TRUE(protestaOLamento) << "some of the ten others protest or despair (seeded draws)";
 }
+
+namespace {
+
+// The walk-out without a stadium model (no flight to wait for): hidden for a tick in the tunnel,
+// then out to the centre and into the line-up on the halfway line (side 0 at -x, index i at i + 1
+// m), the camera's two cues raised on the way; lined up exactly and facing +y once the pan starts;
+// each player presented once as the pan's point passes him, in order along the line; the kick-off
+// places once the pan is over; the kick-off taker ends the sequence 150 ticks later.
+TEST(SecuenciasParada, SalidaFilaPresentacionYSaqueDeCentro)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    ASSERT_EQ(s.PuntosVueloInicio(), 0);
+    s.m_vPuntoSalida = C3DPoint(0.0f, s.m_fMitadAncho, 0.0f);
+    s.m_nLadoSaque = 1;
+    CJugadorSim& ejecutor = s.m_aEquipos[1].m_aJugadores[9];
+    s.m_pEjecutor = &ejecutor;
+    s.m_bPresentacion = 0;
+    s.m_bJugadorLejos = s.m_bJugadorEnLinea = 0;
+    s.m_bParadaTerminada = 0;
+    Colocar(s, CSimulador::kSecInicio);
+    EXPECT_EQ(s.m_pJugadorPresentado, nullptr);
+    Tick(s);
+    for (const CEquipoSim& e : s.m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores; ++i)
+            EXPECT_EQ(e.m_aJugadores[i].m_bEnCampo, 0) << e.m_nLado << " " << i;
+    // The walk: nobody lined up before the pan, the cues raised, nothing ended (the 60-tick end of a
+    // sequence-less stoppage no longer applies).
+    for (int t = 0; t < 900; ++t)
+        Tick(s);
+    EXPECT_EQ(s.m_bJugadorLejos, 1);
+    EXPECT_EQ(s.m_bJugadorEnLinea, 1);
+    EXPECT_EQ(s.m_bParadaTerminada, 0);
+    for (const CEquipoSim& e : s.m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores; ++i) {
+            const CJugadorSim& j = e.m_aJugadores[i];
+            EXPECT_EQ(j.m_bEnCampo, 1);
+            EXPECT_EQ(j.m_nPasoParada, 3) << e.m_nLado << " " << i;
+            EXPECT_LT(j.Posicion().DistanciaXY(j.PuntoFilaInicio()), 10.0f) << e.m_nLado << " " << i;
+        }
+    // The pan starts: everyone on his point of the line, facing +y.
+    s.m_bPresentacion = 1;
+    s.m_fPresentacionX = -11.5f;
+    Tick(s);
+    Tick(s);
+    for (const CEquipoSim& e : s.m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores; ++i) {
+            const CJugadorSim& j = e.m_aJugadores[i];
+            const float x = (e.m_nLado == 0 ? -1.0f : 1.0f) * static_cast<float>(i + 1);
+            EXPECT_FLOAT_EQ(j.m_fX, x) << e.m_nLado << " " << i;
+            EXPECT_FLOAT_EQ(j.m_fY, 0.0f) << e.m_nLado << " " << i;
+            EXPECT_NEAR(j.m_fRumbo, 1.5707963f, 1e-5f);
+        }
+    // The pan's point sweeps the line at 0.02 m a tick: each presented once, in order along x.
+    std::vector<const CJugadorSim*> presentados;
+    for (float x = -11.5f; x <= 11.5f; x += 0.02f) {
+        s.m_fPresentacionX = x;
+        Tick(s);
+        if (s.m_pJugadorPresentado && (presentados.empty() || presentados.back() != s.m_pJugadorPresentado))
+            presentados.push_back(s.m_pJugadorPresentado);
+    }
+    const int total = s.m_aEquipos[0].m_nNumJugadores + s.m_aEquipos[1].m_nNumJugadores;
+    ASSERT_EQ(static_cast<int>(presentados.size()), total);
+    for (size_t k = 1; k < presentados.size(); ++k)
+        EXPECT_LT(presentados[k - 1]->m_fX, presentados[k]->m_fX);
+    // The pan over: the kick-off places, the taker on the centre spot, the others in their own half
+    // at least 9.5 m from it and a metre off the halfway line.
+    s.m_bPresentacion = 0;
+    Tick(s);
+    for (const CEquipoSim& e : s.m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores; ++i) {
+            const CJugadorSim& j = e.m_aJugadores[i];
+            if (&j == &ejecutor) {
+                EXPECT_FLOAT_EQ(j.Posicion().ModuloXY(), 0.0f);
+            } else if (!j.m_bSacaJunto) {
+                EXPECT_GT(j.m_fX * j.m_fPorteriaPropiaX, 0.0f) << e.m_nLado << " " << i;
+                EXPECT_GE(std::fabs(j.m_fX), 1.0f);
+                EXPECT_GE(j.Posicion().ModuloXY(), 9.5f - 1e-3f) << e.m_nLado << " " << i;
+            }
+        }
+    for (int t = 1; t < 150; ++t)
+        Tick(s);
+    EXPECT_EQ(s.m_bParadaTerminada, 0);
+    Tick(s);
+    EXPECT_EQ(s.m_bParadaTerminada, 1);
+}
+
+}  // namespace

@@ -186,6 +186,11 @@ TEST_F(Ventana3D, LaCargaSeVeYLaVentanaMuestraLaEscenaDeCadaFrame)
 TEST_F(Ventana3D, TeclasModoPedidoYSalida)
 {
     CSimulador& s = Cargado(5);
+    // The walk-out skipped at once (the skip key pressed and released), so that the match is
+    // under way by the time it is left and its clock shows whether the next run goes on.
+    static int s_nLecturasSalto;
+    s_nLecturasSalto = 0;
+    s.m_pTeclaSalto = [] { return ++s_nLecturasSalto == 1; };
     const int radar = s.m_nPosicionRadar;
     int anchoVentana = 0, anchoDispositivo = 0;
     g_fnEnLecturaV3D = [&](int n) {
