@@ -11,6 +11,7 @@
 #include "app/enlacejuego.h"
 #include "online/client/entrada.h"
 #include "online/red/ajustesred.h"
+#include "online/red/clavelogin.h"
 #include "online/red/directorio.h"
 #include "platform/win/reloj.h"
 
@@ -38,8 +39,12 @@ bool EsperarDirectorio(CClienteServidorIPs& d, F hecho)
     return true;
 }
 
-bool EntrarEnDirectorio(const char* cuenta, const char* clave)
+bool EntrarEnDirectorio(const char* cuenta, const char* contrasena)
 {
+    // The directory sees the login key only, as from the LOGIN window.
+    char clave[kLongClaveLogin + 1];
+    if (!ClaveLogin(cuenta, contrasena, clave))
+        return false;
     std::string host;
     uint32_t puerto = 0;
     if (!PartirDireccionRed(Variable("KLB_ONLINE_DIRECTORIO", "127.0.0.1:7778"), host, puerto))

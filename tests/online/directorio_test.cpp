@@ -1,5 +1,6 @@
 // The game-server directory client against a directory written by hand, and against the stand-in directory.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -438,6 +439,141 @@ TEST_F(DirectorioLocal, LaConsultaDeUsuarioSoloValeParaUnHostListadoYUnLoginReci
     ASSERT_TRUE(ajeno.EnviarTexto17("ana"));
     ASSERT_TRUE(esperar([&] { return ajeno.Texto17Libre(); }));
     EXPECT_FALSE(ajeno.Texto17Resultado());
+}
+
+
+TEST_F(DirectorioLocal, ElSextoLoginFallidoEnUnMinutoSeRechazaSinHash)
+{
+    CRelojPrueba reloj;
+    m_pDirectorio->PonerReloj(reloj.Reloj());
+    CClienteServidorIPs u;
+    Abrir(u, 2);
+    ASSERT_TRUE(u.RegistrarUsuario("ana", "Ana", "Prieto", "1", "a@b.c", "clave-de-ana", 1, 2, 1990));
+    ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido() && u.RegistroAceptado(); }, u));
+    auto login = [&](const char* cuenta, const char* clave) {
+        u.Login(cuenta, clave);
+        EXPECT_TRUE(Esperar([&] { return u.LoginRespondido(); }, u));
+        return u.LoginAceptado();
+    };
+    for (int i = 0; i < 5; ++i) {
+        const size_t antes = m_pDirectorio->NumHashes();
+        EXPECT_FALSE(login("ana", "mala"));
+        EXPECT_EQ(m_pDirectorio->NumHashes(), antes + 1) << "failure " << i + 1 << " is checked";
+        reloj.m_nAhora += 1000;
+    }
+    const size_t antes = m_pDirectorio->NumHashes();
+    EXPECT_FALSE(login("ana", "clave-de-ana")) << "the sixth try within a minute is refused, right or not";
+    EXPECT_FALSE(login("bea", "otra")) << "and so is any account from the same address";
+    EXPECT_EQ(m_pDirectorio->NumHashes(), antes);
+    EXPECT_NE(s_sRegistro.find("demasiados"), std::string::npos);
+    // A minute after the first failure one slot is free again.
+    reloj.m_nAhora += CDirectorioLocal::kVentanaFallos - 5000;
+    EXPECT_TRUE(login("ana", "clave-de-ana"));
+    EXPECT_EQ(m_pDirectorio->NumHashes(), antes + 1);
+}
+
+TEST_F(DirectorioLocal, UnaComprobacionPorEnlaceYSondeo)
+{
+    CClienteServidorIPs u;
+    Abrir(u, 2);
+    ASSERT_TRUE(u.RegistrarUsuario("ana", "Ana", "Prieto", "1", "a@b.c", "clave-de-ana", 1, 2, 1990));
+    ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido() && u.RegistroAceptado(); }, u));
+    const size_t inicial = m_pDirectorio->NumHashes();
+    const SOCKETW crudo = ConectarCrudo(m_pDirectorio->Puerto());
+    std::vector<uint8_t> tres;
+    for (int i = 0; i < 3; ++i) {
+        std::vector<uint8_t> login(102, 0);
+        login[0] = 8;
+        std::memcpy(&login[1], "ana", 3);
+        std::memcpy(&login[41], "clave", 5);
+        tres.insert(tres.end(), login.begin(), login.end());
+    }
+    EnviarTodo(crudo, tres);
+    size_t respuestas = 0;
+    for (int i = 0; i < 2000 && respuestas < 2; ++i) {
+        const size_t antes = m_pDirectorio->NumHashes();
+        m_pDirectorio->Procesar();
+        EXPECT_LE(m_pDirectorio->NumHashes(), antes + 1) << "at most one hash in a poll";
+        respuestas += m_pDirectorio->NumHashes() - antes;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    for (int i = 0; i < 3; ++i)
+        m_pDirectorio->Procesar();
+    EXPECT_EQ(m_pDirectorio->NumHashes(), inicial + 3);
+    SocketCerrarAbortivo(crudo);
+}
+
+TEST_F(DirectorioLocal, UnEnlaceMudoSeCierraALos120s)
+{
+    CRelojPrueba reloj;
+    m_pDirectorio->PonerReloj(reloj.Reloj());
+    const SOCKETW mudo = ConectarCrudo(m_pDirectorio->Puerto());
+    const SOCKETW eco = ConectarCrudo(m_pDirectorio->Puerto());
+    for (int i = 0; i < 200 && m_pDirectorio->NumEnlaces() < 2; ++i) {
+        m_pDirectorio->Procesar();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_EQ(m_pDirectorio->NumEnlaces(), 2u);
+    // Half a request does not count.
+    EnviarTodo(mudo, {8, 'x', 'y'});
+    reloj.m_nAhora += 100000;
+    std::vector<uint8_t> presencia(133, 0);
+    presencia[0] = 10;
+    EnviarTodo(eco, presencia);
+    for (int i = 0; i < 20; ++i) {
+        m_pDirectorio->Procesar();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    reloj.m_nAhora += CDirectorioLocal::kPlazoSilencio - 100000 - 1;
+    m_pDirectorio->Procesar();
+    EXPECT_EQ(m_pDirectorio->NumEnlaces(), 2u) << "119.999 s of silence";
+    reloj.m_nAhora += 1;
+    m_pDirectorio->Procesar();
+    EXPECT_EQ(m_pDirectorio->NumEnlaces(), 1u) << "120 s: the silent link goes, the echoing one stays";
+    EXPECT_NE(s_sRegistro.find("sin peticiones"), std::string::npos);
+    reloj.m_nAhora += 100000;
+    m_pDirectorio->Procesar();
+    EXPECT_EQ(m_pDirectorio->NumEnlaces(), 0u);
+    SocketCerrarAbortivo(mudo);
+    SocketCerrarAbortivo(eco);
+}
+
+TEST_F(DirectorioLocal, ElFicheroDeCuentasEsDelDuenoYLosDatosPersonalesSeMiden)
+{
+    CClienteServidorIPs u;
+    Abrir(u, 2);
+    const struct {
+        const char* nombre;
+        const char* apellidos;
+        const char* dni;
+        const char* email;
+        uint16_t dia, mes, anio;
+        bool vale;
+    } casos[] = {
+        {"Ana", "Prieto", "12345678Z", "a@b.c", 1, 2, 1990, true},
+        {"Nombre de veintiseis letra", "P", "1", "a@b.c", 1, 2, 1990, false},
+        {"Ana", "Apellidos de mas de cuarenta letras, cuarenta", "1", "a@b.c", 1, 2, 1990, false},
+        {"Ana", "P", "1234567890", "a@b.c", 1, 2, 1990, false},
+        {"Ana", "P", "1", "a@b.c", 0, 2, 1990, false},
+        {"Ana", "P", "1", "a@b.c", 1, 13, 1990, false},
+        {"Ana", "P", "1", "a@b.c", 1, 2, 1899, false},
+    };
+    int k = 0;
+    for (const auto& c : casos) {
+        const std::string cuenta = "cuenta" + std::to_string(k++);
+        ASSERT_TRUE(u.RegistrarUsuario(cuenta.c_str(), c.nombre, c.apellidos, c.dni, c.email, "clave", c.dia, c.mes,
+                                       c.anio));
+        ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido(); }, u));
+        EXPECT_EQ(u.RegistroAceptado(), c.vale) << cuenta;
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat((m_Carpeta / "cuentas.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    std::ifstream f(m_Carpeta / "cuentas.txt");
+    std::stringstream ss;
+    ss << f.rdbuf();
+    EXPECT_EQ(ss.str().find("Prieto"), std::string::npos) << "personal data are not kept";
+    EXPECT_EQ(ss.str().find("12345678Z"), std::string::npos);
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 
 #include <sodium.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
 
 CCuentasDirectorio::CCuentasDirectorio(std::string fichero, bool rapido) : m_sFichero(std::move(fichero)), m_bRapido(rapido)
 {
@@ -45,16 +50,26 @@ bool CCuentasDirectorio::Cargar()
 bool CCuentasDirectorio::Guardar() const
 {
     const std::string temporal = m_sFichero + ".nuevo";
-    {
-        std::ofstream f(temporal, std::ios::trunc);
-        if (!f)
-            return false;
-        for (const auto& [cuenta, hash] : m_aHashes)
-            f << cuenta << ':' << hash << '\n';
-        if (!f)
-            return false;
+    std::string texto;
+    for (const auto& [cuenta, hash] : m_aHashes)
+        texto += cuenta + ':' + hash + '\n';
+    // Readable by the directory's owner only, whatever the file had before.
+    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+        return false;
+    bool ok = ::fchmod(fd, 0600) == 0;
+    size_t escritos = 0;
+    while (ok && escritos < texto.size()) {
+        const ssize_t r = ::write(fd, texto.data() + escritos, texto.size() - escritos);
+        ok = r > 0;
+        if (ok)
+            escritos += static_cast<size_t>(r);
     }
-    return std::rename(temporal.c_str(), m_sFichero.c_str()) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && std::rename(temporal.c_str(), m_sFichero.c_str()) == 0)
+        return true;
+    std::remove(temporal.c_str());
+    return false;
 }
 
 bool CCuentasDirectorio::Hash(const char* contrasena, std::string& hash) const
@@ -62,6 +77,7 @@ bool CCuentasDirectorio::Hash(const char* contrasena, std::string& hash) const
     char salida[crypto_pwhash_STRBYTES];
     const unsigned long long ops = m_bRapido ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
     const size_t mem = m_bRapido ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    ++m_nHashes;
     if (crypto_pwhash_str(salida, contrasena, std::strlen(contrasena), ops, mem) != 0)
         return false;
     hash = salida;
@@ -84,6 +100,7 @@ bool CCuentasDirectorio::Comprobar(const std::string& cuenta, const char* contra
     const auto it = m_aHashes.find(cuenta);
     if (it == m_aHashes.end() || !contrasena)
         return false;
+    ++m_nHashes;
     return crypto_pwhash_str_verify(it->second.c_str(), contrasena, std::strlen(contrasena)) == 0;
 }
 

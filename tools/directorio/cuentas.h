@@ -1,4 +1,5 @@
-// The stand-in directory's accounts: identifiers with salted password hashes, kept in a file.
+// The stand-in directory's accounts: identifiers with salted hashes of their login keys, kept in a
+// file that only its owner may read.
 #pragma once
 #include <map>
 #include <string>
@@ -15,6 +16,8 @@ public:
     bool Comprobar(const std::string& cuenta, const char* contrasena) const;
     bool CambiarContrasena(const std::string& cuenta, const char* nueva);
     bool Existe(const std::string& cuenta) const { return m_aHashes.count(cuenta) != 0; }
+    // Password hashes made or checked so far (each costs the hash's time and memory).
+    size_t NumHashes() const { return m_nHashes; }
 
     // An identifier the store accepts: 1 to 128 printable characters, no ':'.
     static bool CuentaValida(const std::string& cuenta);
@@ -26,4 +29,5 @@ private:
     std::string m_sFichero;
     bool m_bRapido;
     std::map<std::string, std::string> m_aHashes;
+    mutable size_t m_nHashes = 0;
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "online/red/registrored.h"
 
@@ -133,10 +134,64 @@ void CDirectorioLocal::EnviarLista(SEnlace& e)
     }
 }
 
+namespace {
+
+// Drops the times older than the window; how many remain.
+size_t FallosRecientes(std::vector<uint32_t>& fallos, uint32_t ahora, uint32_t ventana)
+{
+    std::erase_if(fallos, [&](uint32_t t) { return ahora - t >= ventana; });
+    return fallos.size();
+}
+
+// Length of a fixed request field's text (the field's size when it has no terminator).
+size_t LargoCampo(const uint8_t* campo, size_t tam)
+{
+    size_t n = 0;
+    while (n < tam && campo[n])
+        ++n;
+    return n;
+}
+
+// The personal fields of a registration within what the registration window lets be typed, and a
+// date of birth that can be one.
+bool RegistroAceptable(const uint8_t* m)
+{
+    const uint16_t dia = m[337] | (m[338] << 8), mes = m[339] | (m[340] << 8), anio = m[341] | (m[342] << 8);
+    return LargoCampo(m + 130, 65) <= 25 && LargoCampo(m + 195, 129) <= 40 && LargoCampo(m + 324, 13) <= 9 &&
+           LargoCampo(m + 343, 129) <= 64 && dia >= 1 && dia <= 31 && mes >= 1 && mes <= 12 && anio >= 1900 &&
+           anio <= 2100;
+}
+
+}  // namespace
+
+bool CDirectorioLocal::LoginBloqueado(const std::string& cuenta, uint32_t direccion)
+{
+    const uint32_t ahora = m_Reloj.Ahora();
+    const auto c = m_aFallosCuenta.find(cuenta);
+    const auto d = m_aFallosDireccion.find(direccion);
+    return (c != m_aFallosCuenta.end() && FallosRecientes(c->second, ahora, kVentanaFallos) >= kMaxFallosLogin) ||
+           (d != m_aFallosDireccion.end() && FallosRecientes(d->second, ahora, kVentanaFallos) >= kMaxFallosLogin);
+}
+
+void CDirectorioLocal::AnotarFallo(const std::string& cuenta, uint32_t direccion)
+{
+    const uint32_t ahora = m_Reloj.Ahora();
+    // Keep the maps small: forget accounts and addresses whose failures are all old.
+    auto olvidar = [&](auto& mapa) {
+        for (auto it = mapa.begin(); it != mapa.end();)
+            it = FallosRecientes(it->second, ahora, kVentanaFallos) == 0 ? mapa.erase(it) : std::next(it);
+    };
+    olvidar(m_aFallosCuenta);
+    olvidar(m_aFallosDireccion);
+    m_aFallosCuenta[cuenta].push_back(ahora);
+    m_aFallosDireccion[direccion].push_back(ahora);
+}
+
 void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
 {
     size_t pos = 0;
-    while (!e.m_bSoltar && pos < e.m_aEntrada.size()) {
+    bool hash = false;
+    while (!e.m_bSoltar && !hash && pos < e.m_aEntrada.size()) {
         uint8_t* m = e.m_aEntrada.data() + pos;
         const uint8_t tipo = m[0];
         const int tam = TamanoPeticionDirectorio(tipo);
@@ -148,6 +203,7 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
         if (e.m_aEntrada.size() - pos < static_cast<size_t>(tam))
             break;
         pos += static_cast<size_t>(tam);
+        e.m_nUltimaPeticion = m_Reloj.Ahora();
         switch (tipo) {
         case kDirBaja: {
             const uint8_t r[2] = {kDirBajaHecha, 1};
@@ -166,10 +222,18 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
         }
         case kDirLogin: {
             const std::string cuenta = CampoPeticionLocal(m + 1, 40);
-            char clave[62] = {};
-            std::memcpy(clave, m + 41, 61);
-            const bool ok = m_Cuentas.Comprobar(cuenta, clave);
-            sodium_memzero(clave, sizeof clave);
+            bool ok = false;
+            if (LoginBloqueado(cuenta, e.m_nDireccion)) {
+                RegistrarRed("directorio: demasiados logins fallidos; rechazado sin comprobar");
+            } else {
+                char clave[62] = {};
+                std::memcpy(clave, m + 41, 61);
+                ok = m_Cuentas.Comprobar(cuenta, clave);
+                sodium_memzero(clave, sizeof clave);
+                hash = true;
+                if (!ok)
+                    AnotarFallo(cuenta, e.m_nDireccion);
+            }
             if (ok && e.m_sCuenta != cuenta) {
                 CerrarEnlace(e);
                 e.m_sCuenta = cuenta;
@@ -187,7 +251,11 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
             const std::string cuenta = CampoPeticionLocal(m + 1, 129);
             char clave[130] = {};
             std::memcpy(clave, m + 472, 129);
-            const bool ok = m_Cuentas.Crear(cuenta, clave);
+            bool ok = false;
+            if (RegistroAceptable(m) && CCuentasDirectorio::CuentaValida(cuenta) && !m_Cuentas.Existe(cuenta)) {
+                ok = m_Cuentas.Crear(cuenta, clave);
+                hash = true;
+            }
             sodium_memzero(clave, sizeof clave);
             const uint8_t r[2] = {kDirRegistroRespuesta, static_cast<uint8_t>(ok ? 0 : 3)};
             Responder(e, r, 2);
@@ -198,6 +266,7 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
             char clave[130] = {};
             std::memcpy(clave, m + 1, 129);
             const bool ok = !e.m_sCuenta.empty() && m_Cuentas.CambiarContrasena(e.m_sCuenta, clave);
+            hash = !e.m_sCuenta.empty();
             sodium_memzero(clave, sizeof clave);
             const uint8_t r[2] = {kDirContrasenaRespuesta, static_cast<uint8_t>(ok ? 1 : 0)};
             Responder(e, r, 2);
@@ -276,6 +345,7 @@ void CDirectorioLocal::Procesar()
         auto e = std::make_unique<SEnlace>();
         e->m_Socket.SetSocket(s);
         e->m_nDireccion = dir;
+        e->m_nUltimaPeticion = ahora;
         m_aEnlaces.push_back(std::move(e));
     }
     const bool presencia = ahora - m_nUltimaPresencia >= kIntervaloPresencia;
@@ -303,6 +373,10 @@ void CDirectorioLocal::Procesar()
             uint8_t p[133] = {kDirPresencia};
             std::memcpy(p + 1, &m_nContadorPresencia, 4);
             Responder(e, p, sizeof p);
+        }
+        if (!e.m_bSoltar && m_Reloj.Ahora() - e.m_nUltimaPeticion >= kPlazoSilencio) {
+            RegistrarRed("directorio: enlace sin peticiones durante %u s: cerrado", kPlazoSilencio / 1000);
+            e.m_bSoltar = true;
         }
         if (eof || e.m_bSoltar || !e.m_Socket.Escribible()) {
             CerrarEnlace(e);

@@ -36,6 +36,11 @@ public:
     static constexpr size_t kMaxEnlaces = 64;
     // A login still vouches for its account this long after its link closed.
     static constexpr uint32_t kVigenciaLogin = 600000;
+    // A link that sends no whole request for this long is closed (game servers echo the presence checks).
+    static constexpr uint32_t kPlazoSilencio = 120000;
+    // Failed logins allowed per account and per address within kVentanaFallos; later ones are refused unchecked.
+    static constexpr size_t kMaxFallosLogin = 5;
+    static constexpr uint32_t kVentanaFallos = 60000;
 
     explicit CDirectorioLocal(SAjustesDirectorio ajustes);
     ~CDirectorioLocal();
@@ -55,8 +60,12 @@ public:
         std::vector<uint8_t> m_aEntrada;
         std::string m_sCuenta;  // logged in as, or empty
         bool m_bSoltar = false;
+        uint32_t m_nUltimaPeticion = 0;  // when the last whole request came (or the link was accepted)
     };
+    // Answers the whole requests waiting, stopping after the first that needed a password hash
+    // (one hash per link per poll); the rest waits for the next poll.
     void ConsumirPeticiones(SEnlace& e);
+    size_t NumHashes() const { return m_Cuentas.NumHashes(); }
 
 private:
     void Responder(SEnlace& e, const uint8_t* datos, int bytes);
@@ -74,6 +83,11 @@ private:
         uint32_t m_nCerrado = 0;
     };
     std::map<std::string, SLogin> m_aDesde;
+    // Recent failed logins by account and by address.
+    std::map<std::string, std::vector<uint32_t>> m_aFallosCuenta;
+    std::map<uint32_t, std::vector<uint32_t>> m_aFallosDireccion;
+    bool LoginBloqueado(const std::string& cuenta, uint32_t direccion);
+    void AnotarFallo(const std::string& cuenta, uint32_t direccion);
     bool EsHostListado(uint32_t direccion) const;
     void CerrarEnlace(SEnlace& e);
     uint32_t m_nUltimaPresencia = 0;

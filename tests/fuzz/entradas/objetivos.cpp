@@ -24,6 +24,7 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"tramas_serie", ProbarTramasSerie, SemillasTramasSerie},
         {"directorio_respuestas", ProbarRespuestasDirectorio, SemillasRespuestasDirectorio},
         {"directorio_peticiones", ProbarPeticionesDirectorio, SemillasPeticionesDirectorio},
+        {"fichero_login", ProbarFicheroLogin, SemillasFicheroLogin},
         {"canal_mensajes", ProbarMensajesCanal, SemillasMensajesCanal},
         {"ronda_servidor", ProbarRondaServidor, SemillasRondaServidor},
         {"ronda_cliente", ProbarRondaCliente, SemillasRondaCliente},

@@ -203,7 +203,11 @@ void ProbarPeticionesDirectorio(const uint8_t* datos, size_t tamano)
     }();
     CDirectorioLocal::SEnlace e;
     e.m_aEntrada.assign(datos, datos + tamano);
-    directorio->ConsumirPeticiones(e);
+    // One password hash per poll: the polls go on while they take something.
+    for (size_t antes = e.m_aEntrada.size() + 1; !e.m_bSoltar && e.m_aEntrada.size() < antes;) {
+        antes = e.m_aEntrada.size();
+        directorio->ConsumirPeticiones(e);
+    }
     FUZZ_EXIGIR(!e.m_bSoltar || e.m_aEntrada.empty());
     if (!e.m_bSoltar && !e.m_aEntrada.empty())
         FUZZ_EXIGIR(TamanoPeticionDirectorio(e.m_aEntrada[0]) > static_cast<int>(e.m_aEntrada.size()));

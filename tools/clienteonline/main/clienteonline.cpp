@@ -18,6 +18,7 @@
 #include "online/data/sesion.h"
 #include "online/partida.h"
 #include "online/red/ajustesred.h"
+#include "online/red/clavelogin.h"
 #include "online/red/directorio.h"
 #include "platform/win/reloj.h"
 
@@ -52,7 +53,10 @@ bool Login(const std::string& host, uint32_t puerto, const char* cuenta)
     d.m_nPuertoRemoto = puerto;
     if (!d.Abrir(2))
         return false;
-    const char* clave = "clave-del-cliente-de-paseo";
+    // The directory sees the login key only, as from the LOGIN window.
+    char clave[kLongClaveLogin + 1];
+    if (!ClaveLogin(cuenta, "clave-del-cliente-de-paseo", clave))
+        return false;
     auto paso = [&] { d.Procesar(); };
     // A known account's registration is refused; the login decides.
     if (d.RegistrarUsuario(cuenta, "N", "A", "1", "a@b.c", clave, 1, 1, 1990))
