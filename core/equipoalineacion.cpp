@@ -163,15 +163,10 @@ struct CRangoPosiciones {
     }
 };
 
-// The best player of a squad for a position code, as the line-up looks for him: the codes to try
-// in order (the code, then its replacements) and, for each, the player's first `entradas` listed
-// positions in order; the first (code, entry) pair that a player accepted by `vale` holds decides,
-// and among the players who hold it the highest `valor` wins (the later in squad order on equal
-// values). One pass over the squad.
-template <class FnValor, class FnVale>
-int MejorIndicePlantilla(const CLista<CJugador*>& plantilla, int codigo, int entradas, FnValor valor, FnVale vale)
+// The ranks of a code a line-up asks for (a byte), made once for all of them; null for another
+// code, which makes its own.
+const CRangoPosiciones* RangosEnTabla(int codigo)
 {
-    // The ranks of the codes a line-up asks for (bytes) are made once; another code gets its own.
     static const std::vector<CRangoPosiciones> kRangos = [] {
         std::vector<CRangoPosiciones> r;
         r.reserve(256);
@@ -179,14 +174,27 @@ int MejorIndicePlantilla(const CLista<CJugador*>& plantilla, int codigo, int ent
             r.emplace_back(c);
         return r;
     }();
-    const bool enTabla = codigo >= 0 && codigo < 256;
+    return codigo >= 0 && codigo < 256 ? &kRangos[static_cast<size_t>(codigo)] : nullptr;
+}
+
+// The best player of a squad for a position code, as the line-up looks for him: the codes to try
+// in order (the code, then its replacements) and, for each, the player's first `entradas` listed
+// positions in order; the first (code, entry) pair that a player accepted by `vale` holds decides,
+// and among the players who hold it the highest `valor` wins (the later in squad order on equal
+// values). One pass over the players `indice(0..num-1)` gives, places in the squad in ascending
+// order.
+template <class FnIndice, class FnValor, class FnVale>
+int MejorIndiceRecorrido(const CLista<CJugador*>& plantilla, int num, FnIndice indice, int codigo, int entradas,
+                         FnValor valor, FnVale vale)
+{
+    const CRangoPosiciones* enTabla = RangosEnTabla(codigo);
     const CRangoPosiciones propio(enTabla ? 0 : codigo);
-    const CRangoPosiciones& rangos = enTabla ? kRangos[static_cast<size_t>(codigo)] : propio;
-    const int n = plantilla.GetNum();
+    const CRangoPosiciones& rangos = enTabla ? *enTabla : propio;
     int mejor = -1;
     int parMejor = -1;
     int valorMejor = 0;
-    for (int i = 0; i < n; ++i) {
+    for (int k = 0; k < num; ++k) {
+        const int i = indice(k);
         const int par = rangos.Par(plantilla[i], entradas);
         if (par < 0 || (parMejor >= 0 && par > parMejor) || !vale(i))
             continue;
@@ -198,6 +206,24 @@ int MejorIndicePlantilla(const CLista<CJugador*>& plantilla, int codigo, int ent
         }
     }
     return mejor;
+}
+
+// Over the whole squad.
+template <class FnValor, class FnVale>
+int MejorIndicePlantilla(const CLista<CJugador*>& plantilla, int codigo, int entradas, FnValor valor, FnVale vale)
+{
+    return MejorIndiceRecorrido(
+        plantilla, plantilla.GetNum(), [](int k) { return k; }, codigo, entradas, valor, vale);
+}
+
+// Over some of the squad's players, given by their places (ascending), every one of them accepted:
+// what the search of the whole squad finds when `vale` accepts exactly these.
+template <class FnValor>
+int MejorIndiceEntre(const CLista<CJugador*>& plantilla, const int* indices, int num, int codigo, int entradas,
+                     FnValor valor)
+{
+    return MejorIndiceRecorrido(
+        plantilla, num, [indices](int k) { return indices[k]; }, codigo, entradas, valor, [](int) { return true; });
 }
 
 // The same over players: `valor` and `vale` take the player.
@@ -360,45 +386,74 @@ void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados, CHuecos
     };
     auto libreQuePuede = [&](int i) { return plantilla[i]->m_nHueco == kSinHueco && puede(i); };
     auto valor = [&](int i) { return valores[i]; };
-    // MejorAlineablePorPuesto.
+    // The players a slot may still take (free and able to play), in squad order: like the listed
+    // positions below they change only when a player is placed (his slot and, for a foreigner, the
+    // count against the limit), and are made again then.
+    CBufferPila<int, 64> libres(n);
+    int numLibres = 0;
+    // MejorAlineablePorPuesto, over those players alone.
     auto mejorPorPuesto = [&](int codigo) {
-        const int i = MejorIndicePlantilla(plantilla, codigo, CJugador::kNumPosiciones, valor, libreQuePuede);
+        const int i =
+            MejorIndiceEntre(plantilla, libres.Datos(), numLibres, codigo, CJugador::kNumPosiciones, valor);
         return i >= 0 ? plantilla[i] : nullptr;
     };
     // The eligible outfield player (not of demarcation 0) outside the line-up with the highest
     // value, the last of equal ones as the position search takes them.
     auto mejorDeCampo = [&]() -> CJugador* {
         int mejor = -1;
-        for (int i = 0; i < n; ++i)
-            if (plantilla[i]->m_nDemarcacion != 0 && libreQuePuede(i) && (mejor < 0 || valores[i] >= valores[mejor]))
+        for (int k = 0; k < numLibres; ++k) {
+            const int i = libres[k];
+            if (plantilla[i]->m_nDemarcacion != 0 && (mejor < 0 || valores[i] >= valores[mejor]))
                 mejor = i;
+        }
         return mejor >= 0 ? plantilla[mejor] : nullptr;
     };
     // The positions listed by the players a slot may still take: a code whose list none of them
-    // holds finds nobody, and the squad is not searched for it. They change only when a player is
-    // placed.
+    // holds finds nobody, and they are not searched for it.
     CPosicionesListadas listadas;
     bool vigentes = false;
+    // A search that found nobody finds nobody again until a player is placed: the codes that
+    // found nobody (a bit each) and the outfield fallback are not searched again. Squads short of
+    // players that can play leave several slots empty, each of which tried every code before.
+    std::bitset<256> codigosSinNadie;
+    bool campoSinNadie = false;
+    auto porCodigo = [&](uint8_t codigo) -> CJugador* {
+        if (codigosSinNadie.test(codigo))
+            return nullptr;
+        CJugador* j = AlgunCodigoListado(listadas, codigo) ? mejorPorPuesto(codigo) : nullptr;
+        if (!j)
+            codigosSinNadie.set(codigo);
+        return j;
+    };
     for (int s = 1; s <= CEquipo::kNumPuestos; ++s) {
         if (huecos.Tomado(s))
             continue;
         if (!vigentes) {
             listadas.Vaciar();
+            numLibres = 0;
             for (int i = 0; i < n; ++i)
-                if (libreQuePuede(i))
+                if (libreQuePuede(i)) {
+                    libres[numLibres++] = i;
                     for (uint8_t p : plantilla[i]->m_aPosiciones)
                         listadas.Poner(p);
+                }
+            codigosSinNadie.reset();
+            campoSinNadie = false;
             vigentes = true;
         }
+        // Nobody left who may play: no later slot finds anyone either.
+        if (numLibres == 0)
+            break;
         const int ultimo = s == 1 ? kCodigoPortero : kCodigoPortero + 1;
         CJugador* j = nullptr;
         for (int k = equipo.m_aRolPuesto[s - 1]; k >= ultimo && !j; --k)
-            if (AlgunCodigoListado(listadas, k))
-                j = mejorPorPuesto(k);
-        if (!j && s > 1)
+            j = porCodigo(static_cast<uint8_t>(k));
+        if (!j && s > 1 && !campoSinNadie) {
             j = mejorDeCampo();
-        if (!j && s > 1 && AlgunCodigoListado(listadas, kCodigoPortero))
-            j = mejorPorPuesto(kCodigoPortero);
+            campoSinNadie = j == nullptr;
+        }
+        if (!j && s > 1)
+            j = porCodigo(kCodigoPortero);
         if (j) {
             huecos.Poner(j, static_cast<uint8_t>(s));
             if (j->EsExtranjeroActual())

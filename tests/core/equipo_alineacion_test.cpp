@@ -2,6 +2,7 @@
 // the goalkeeper's fallback, the foreign limit, the bench by the match's
 // size, the bench goalkeeper's slot, a human manager's own line-up and the
 // substitutes of an injured player.
+#include <algorithm>
 #include <vector>
 
 #include "core/contextopasos.h"
@@ -349,4 +350,107 @@ TEST_F(Alineacion, UnSoloPorteroMientrasJuegueOtro)
         EXPECT_EQ(porteros, c.porteros);
         EXPECT_EQ(enOnce, 11) << "every one of the eleven can play";
     }
+}
+
+namespace {
+
+// The eleven of a stored line-up with no stored slots, slot by slot as the line-up fills it, asked
+// of the whole squad at every step (no search remembered from an earlier slot): the goalkeeper in
+// slot 1, then for each slot its code and the lower ones down to the first outfield code, the best
+// outfield player, the goalkeeper's code. Slot s's player is eleven[s]; null where nobody fits.
+std::vector<CJugador*> OnceDeReferencia(CEquipo& e, uint32_t limite)
+{
+    std::vector<CJugador*> once(12, nullptr);
+    for (CJugador* j : e.m_aPlantilla)
+        j->m_nHueco = CJugador::kSinHueco;
+    uint32_t colocados = 0;
+    auto poner = [&](CJugador* j, int s) {
+        j->m_nHueco = static_cast<uint8_t>(s);
+        once[static_cast<size_t>(s)] = j;
+        colocados += j->EsExtranjeroActual() ? 1 : 0;
+    };
+    for (CJugador* j : e.m_aPlantilla)
+        if (j->m_nDemarcacion == 0 && CJugador::EstadoPermiteJugar(j->GetEstado())) {
+            poner(j, 1);
+            break;
+        }
+    for (int s = 1; s <= 11; ++s) {
+        if (once[static_cast<size_t>(s)])
+            continue;
+        CJugador* j = nullptr;
+        for (int k = e.m_aRolPuesto[s - 1]; k >= (s == 1 ? 1 : 2) && !j; --k)
+            j = e.MejorAlineablePorPuesto(k, limite, colocados);
+        if (!j && s > 1)
+            for (CJugador* c : e.m_aPlantilla)
+                if (c->m_nDemarcacion != 0 && c->m_nHueco == CJugador::kSinHueco && c->PuedeAlinearse(limite, colocados) &&
+                    (!j || c->SumaBasicas() * c->m_nForma2 >= j->SumaBasicas() * j->m_nForma2))
+                    j = c;
+        if (!j && s > 1)
+            j = e.MejorAlineablePorPuesto(1, limite, colocados);
+        if (j)
+            poner(j, s);
+    }
+    return once;
+}
+
+}  // namespace
+
+TEST_F(Alineacion, CadaHuecoComoSiSeBuscaraDeNuevo)
+{
+    // Squads short of players who can play (banned, injured), foreigners against a limit, players
+    // listing several positions, slots whose codes nobody holds: the stored line-up's eleven is the
+    // one found by asking the whole squad again at every slot. Seeded draws, so every run is the
+    // same.
+    struct Caso {
+        int jugadores;
+        int bajas;       // in 100: cannot play
+        int extranjeros; // in 100
+        int limite;
+    };
+    const Caso casos[] = {
+        {22, 10, 0, 0xFFFF}, {22, 50, 0, 0xFFFF}, {16, 70, 0, 0xFFFF}, {25, 30, 40, 2},
+        {25, 60, 50, 1},     {14, 20, 60, 3},     {30, 40, 30, 0},     {12, 0, 0, 0xFFFF},
+    };
+    uint32_t semilla = 12345;
+    auto azar = [&semilla](int n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return static_cast<int>((semilla >> 16) % static_cast<uint32_t>(n));
+    };
+    int vacios = 0;
+    for (const Caso& c : casos)
+        for (int ronda = 0; ronda < 25; ++ronda) {
+            SCOPED_TRACE(::testing::Message() << c.jugadores << " players, " << c.bajas << "% out, limit " << c.limite
+                                              << ", round " << ronda);
+            CEquipo& e = E(10);
+            e.m_aPlantilla.RemoveAll();
+            Datos(1000).limite = c.limite;
+            for (int s = 2; s <= 11; ++s)
+                e.m_aRolPuesto[s - 1] = static_cast<uint8_t>(2 + azar(17));
+            for (int i = 0; i < c.jugadores; ++i) {
+                const int posicion = i == 0 ? 0 : azar(18);
+                CJugador* j = Jugador(10, i == 0 ? 0 : DemarcacionDePosicion(posicion), posicion, 40 + azar(50));
+                for (int p = 1; p < CJugador::kNumPosiciones; ++p)
+                    if (azar(3) == 0)
+                        j->m_aPosiciones[p] = static_cast<uint8_t>(azar(18));
+                j->m_nForma2 = static_cast<uint8_t>(50 + azar(50));
+                j->m_nHuecoGuardado = CJugador::kSinHueco;
+                if (i > 0 && azar(100) < c.bajas)
+                    j->m_nEstado = 2;
+                if (i > 0 && azar(100) < c.extranjeros)
+                    j->m_nNacionalidad = 30;
+            }
+            const std::vector<CJugador*> esperado = OnceDeReferencia(e, static_cast<uint32_t>(c.limite));
+            e.AlineacionGuardada();
+            for (int s = 1; s <= 11; ++s) {
+                const CJugador* j = EnHueco(s);
+                if (esperado[static_cast<size_t>(s)]) {
+                    EXPECT_EQ(j, esperado[static_cast<size_t>(s)]) << "slot " << s;
+                    continue;
+                }
+                // A slot the line-up left empty is numbered later with a player it did not choose.
+                ++vacios;
+                EXPECT_EQ(std::count(esperado.begin(), esperado.end(), j), 0) << "slot " << s;
+            }
+        }
+    EXPECT_GT(vacios, 0) << "some cases leave slots nobody can fill";
 }
