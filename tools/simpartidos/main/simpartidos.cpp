@@ -1,6 +1,7 @@
 // simpartidos: plays headless matches of the simulator, one seed each, and prints each match's
-// figures and their rates per minute of play: between two even made-up sides, or with -w between
-// two clubs of the generated sample world (the small world, made in a temporary folder), set up
+// figures and their rates per minute of play (counted from the first kick-off: the teams' walk-out
+// is no part of it): between two even made-up sides, or with -w between two clubs of the generated
+// sample world (the small world, made in a temporary folder), set up
 // from their squads and line-ups as a watched match is, or with -c between a club of that world and
 // a copy of itself (the home club's squad, line-up and tactics on both sides; -l picks it).
 //
@@ -111,6 +112,10 @@ struct SForma {
     double largo = 0, ancho = 0; // sums, for the means
     int lejosMucho = 0;          // spells of over 10 s more than 30 m from the formation point
     int lejos[2][CEquipoSim::kMaxJugadores] = {};
+    // The ticks of this match before its first kick-off (the teams' walk-out and line-up), left out
+    // of the minutes of play; set at the first tick out of the opening state.
+    double antesSaque = 0;
+    bool saqueVisto = false;
 };
 
 // KLB_VOLCADO_PLANOS names a file prefix: with -g, the drawn frame is written (PPM) every second of
@@ -144,6 +149,10 @@ void MuestrearForma(const CSimulador& s, void* datos)
 {
     VolcarPlano(s);
     SForma& f = *static_cast<SForma*>(datos);
+    if (!f.saqueVisto && s.m_nEstado != CSimulador::kSecInicio) {
+        f.saqueVisto = true;
+        f.antesSaque = s.m_nTickPartido > 0 ? static_cast<double>(s.m_nTickPartido - 1) : 0.0;
+    }
     if (s.m_nEstado != CSimulador::kJuego)
         return;
     f.ticks += 1;
@@ -439,6 +448,8 @@ int main(int argc, char** argv)
         vigia.inicios.clear();
         sim->m_pTrasTick = &MuestrearForma;
         sim->m_pDatosTrasTick = &forma;
+        forma.antesSaque = 0;
+        forma.saqueVisto = false;
         sim->Cargar();
         if (dibujar) {
             sim->m_pDispositivoSinVentana = &dispositivo;
@@ -453,7 +464,8 @@ int main(int argc, char** argv)
         const int tiros = e[0].m_nTiros + e[1].m_nTiros;
         const int goles = e[0].m_nGoles + e[1].m_nGoles;
         const double ticks = static_cast<double>(sim->m_nTicksPrevios + sim->m_nTicksPeriodo);
-        const double total_ticks = static_cast<double>(sim->m_nTickPartido);
+        // The match's time from the first kick-off: the walk-out is no part of it.
+        const double total_ticks = static_cast<double>(sim->m_nTickPartido) - forma.antesSaque;
         const int tarjetas = sim->m_nAmonestaciones;
         const int* a = sim->m_anAvisos;
         std::printf("%4u  %2d-%-2d   %5d  %5d(%5d)  %5d %7d %5d %5d %7d %9d %10d %8d %9d  %7.1f  %d\n",
@@ -501,7 +513,7 @@ int main(int argc, char** argv)
         if (banco) {
             CifrasSonido(vigia, *sim, cifrasSonido);
             cifrasSonido.minutos += sim->m_nTicksEnJuego / 30.0 / 60.0;
-            cifrasSonido.minutosPartido += total_ticks / 30.0 / 60.0;
+            cifrasSonido.minutosPartido += static_cast<double>(sim->m_nTickPartido) / 30.0 / 60.0;
             const std::string conSonido = std::to_string(e[0].m_nGoles) + "-" + std::to_string(e[1].m_nGoles) + " " +
                                           std::to_string(sim->m_nTickPartido) + " " + std::to_string(e[0].m_nTiros);
             cifrasSonido.iguales += conSonido == sinSonido;
