@@ -1,6 +1,7 @@
 // The simulator's side of the match sound: each setter writes the record and sends only on the
 // authoritative side, a follower turns the messages into the same record, the minute in quarter
-// minutes, the per-tick refresh, and a match that plays the same with sound on, off or silent.
+// minutes, the per-tick refresh, a match that plays the same with sound on, off or silent, and the
+// walk-out's line-up named player by player by the commentary.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include "biblioteca_sonido_prueba.h"
 #include "entorno_simulador.h"
+#include "simulator/sound/comentarista.h"
 
 namespace {
 
@@ -527,6 +529,65 @@ TEST_F(SonidoEstadoPartido, ElMismoPartidoConSonidoSinSonidoYSinBiblioteca)
     EXPECT_EQ(con.first, sin.first);
     EXPECT_EQ(con.first, nula.first);
     EXPECT_EQ(nula.second, 0);
+}
+
+// The walk-out's line-up presented to the commentary: the bank knows every player's name (422), and
+// the sound's clock moves 33 ms a tick so that phrases end as they would.
+class PresentacionComentada : public SonidoEstadoPartido {
+protected:
+    void Banco() override
+    {
+        SonidoEstadoPartido::Banco();
+        std::vector<int> ids;
+        for (int lado = 0; lado < 2; ++lado)
+            for (int i = 0; i < CEquipoControl::kNumJugadores; ++i)
+                ids.push_back((lado + 1) * 1000 + i);
+        m_Tablas[422] = ids;
+    }
+    static void TrasTick(const CSimulador& s, void* datos)
+    {
+        auto* f = static_cast<PresentacionComentada*>(datos);
+        f->m_nAhora += 33;
+        if (s.m_nEstado == CSimulador::kSecInicio && s.m_pJugadorPresentado &&
+            (f->m_vPresentados.empty() || f->m_vPresentados.back() != static_cast<int>(s.m_pJugadorPresentado->m_Entrada.m_nId)))
+            f->m_vPresentados.push_back(static_cast<int>(s.m_pJugadorPresentado->m_Entrada.m_nId));
+        if (s.m_nEstado != CSimulador::kSecInicio && f->m_nFrasesAlSaque < 0)
+            f->m_nFrasesAlSaque = static_cast<int>(f->m_Inicios.size());
+    }
+    std::vector<int> m_vPresentados;
+    int m_nFrasesAlSaque = -1;
+};
+
+TEST_F(PresentacionComentada, CadaJugadorPresentadoEsNombradoEnElOrdenDeLaFila)
+{
+    simtest::CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, 11);
+    for (int i = 0; i < 4; ++i)
+        p.control->m_Opciones.m_abSonido[i] = 1;
+    p.sim->AplicarOpciones();
+    p.sim->m_pTrasTick = &TrasTick;
+    p.sim->m_pDatosTrasTick = this;
+    p.sim->Jugar();
+    ASSERT_GE(m_nFrasesAlSaque, 0) << "the walk-out ended";
+    // The pan goes from -x to +x: side 0 from its last man to its keeper, then side 1 from its keeper.
+    std::vector<int> fila;
+    for (int i = CEquipoControl::kNumJugadores - 1; i >= 0; --i)
+        fila.push_back(1000 + i);
+    for (int i = 0; i < CEquipoControl::kNumJugadores; ++i)
+        fila.push_back(2000 + i);
+    EXPECT_EQ(m_vPresentados, fila);
+    // Each presented player named by the commentary once, in the same order, while the line-up
+    // stands (after the kick-off the name is also part of other phrases).
+    const uint32_t canal = p.sim->m_Sonido.Comentarista()->Canal();
+    std::vector<int> nombrados;
+    for (int k = 0; k < m_nFrasesAlSaque; ++k) {
+        const auto& i = m_Inicios[static_cast<size_t>(k)];
+        if (static_cast<uint32_t>(i.nCanal) != canal || i.nId != 422)
+            continue;
+        EXPECT_EQ(i.fuentes.size(), 1u);
+        nombrados.push_back(i.nParam);
+    }
+    EXPECT_EQ(nombrados, fila);
+    p.sim->m_pTrasTick = nullptr;
 }
 
 }  // namespace
