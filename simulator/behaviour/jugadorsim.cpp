@@ -29,6 +29,12 @@ constexpr float kCercaEncimar = 3.5f;        // closing a carrier down he may sl
 constexpr float kRadioPresion = 1.5f;        // a carrier lets the ball go with a rival this near
 constexpr float kZonaDespeje = 20.0f;        // a defender this near his goal line clears under pressure
 constexpr int kParadaSinAtrapar = 35;       // in 100: a ball he cannot hold he still pushes away
+// A ball pushed round the post crosses the goal line this far out from the middle at least (the post
+// at 3.66 m), this much wider than where he met it, hard enough for the slowest ground (its rolling
+// deceleration, metres a tick squared).
+constexpr float kPosteFueraEmpuje = 5.0f;
+constexpr float kMargenEmpuje = 1.5f;
+constexpr float kFrenadoEmpuje = 12.5f / 900.0f;
 constexpr float kAlcancePortero = 2.8f;      // the goalkeeper reaches a ball at most this near (diving)
 constexpr int kNivelTiro = 1;                // the shot's spread level (no difficulty setting yet)
 constexpr float kCercaParado = 1.0f;         // he stands this near his point
@@ -328,12 +334,10 @@ void CJugadorSim::Portero()
         if (AzarJugador(100) < kParadaSinAtrapar) {
             if (tiro)
                 ++m_pEquipo->m_nParadas;
-            if (AzarJugador(100) < 45) {
-                // Pushed round the post: wide of the goal, on over the line for a corner.
-                const float lado = bp.y < 0.0f ? -1.0f : 1.0f;
-                b.Lanzar(C3DPoint(-sentido * 0.12f, lado * (0.55f + static_cast<float>(AzarJugador(30)) / 100.0f),
-                                  0.08f),
-                         0.0f);
+            // A shot is pushed round the post (wide of the goal, on over the line for a corner), a
+            // cross or a pass punched back into play.
+            if (AzarJugador(100) < 45 && tiro) {
+                b.Lanzar(EmpujeJuntoAlPoste(bp, static_cast<float>(AzarJugador(30)) / 100.0f), 0.0f);
             } else {
                 const float lado = AzarJugador(2) ? 1.0f : -1.0f;
                 b.Lanzar(
@@ -344,6 +348,21 @@ void CJugadorSim::Portero()
             b.m_nTicksBloqueo = 8;
         }
     }
+}
+
+C3DPoint CJugadorSim::EmpujeJuntoAlPoste(const C3DPoint& balon, float azar) const
+{
+    const C3DPoint propia = PropiaPorteria();
+    // Across his goal line outside the nearer post (further out than the ball when it is wider).
+    const float lado = balon.y < 0.0f ? -1.0f : 1.0f;
+    const C3DPoint meta(propia.x, lado * std::max(kPosteFueraEmpuje, std::fabs(balon.y) + kMargenEmpuje), 0.0f);
+    C3DPoint u(meta.x - balon.x, meta.y - balon.y, 0.0f);
+    const float d = u.ModuloXY();
+    if (d > 1e-4f)
+        u = u * (1.0f / d);
+    // Hard enough to roll past the line on the slowest ground, at least 0.55 to 0.85 m a tick.
+    const float rapidez = std::max(0.55f + azar, std::sqrt(2.0f * kFrenadoEmpuje * (d + kMargenEmpuje)));
+    return C3DPoint(u.x * rapidez, u.y * rapidez, 0.08f);
 }
 
 void CJugadorSim::JugarBalon()

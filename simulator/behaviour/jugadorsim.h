@@ -263,6 +263,9 @@ public:
     // Where the goalkeeper comes out to meet a holder at `balon`: min(8, half the distance) + 1.5 m
     // out along the line to it, within the pitch less half a metre.
     C3DPoint PuntoSalidaPortero(const C3DPoint& balon) const;
+    // The goalkeeper's push round the post of a ball met at `balon` that he cannot hold: the velocity
+    // that carries it over his goal line outside the nearer post; `azar` 0..0.3 adds pace.
+    C3DPoint EmpujeJuntoAlPoste(const C3DPoint& balon, float azar) const;
     // Where he presses a holder `d` metres away: from the holder's position 15 ticks ahead (within
     // 5 m) to a tenth of the way from the goal the holder attacks (beyond 30 m).
     static C3DPoint PuntoPresion(const C3DPoint& extrapolada, const C3DPoint& porteriaQueAtaca, float d);

@@ -195,6 +195,48 @@ TEST(AccionesJugador, PorteroEligeSalirAlPoseedorQueAmenaza)
     EXPECT_TRUE(delantero.AmenazaRival());
 }
 
+TEST(AccionesJugador, ElBalonEmpujadoJuntoAlPosteSaleACorner)
+{
+    // Wherever in his area he meets a ball he cannot hold, the push round the post rolls over his
+    // goal line outside the nearer post and inside the touchline, on every ground, slowest draw
+    // and fastest.
+    struct Caso {
+        const char* nombre;
+        float x, y;
+    };
+    const Caso casos[] = {
+        {"on his line, in the middle", -51.5f, 0.0f},  {"6 m out, near post side", -46.5f, -2.0f},
+        {"penalty spot", -41.5f, 0.5f},                {"edge of the area, centre", -36.2f, 0.0f},
+        {"edge of the area, wide", -36.2f, -19.5f},    {"by the far post, 3 m out", -49.5f, 3.6f},
+    };
+    AccionesPrueba t;
+    CJugadorSim& portero = t.nos.m_aJugadores[0];
+    for (const Caso& c : casos)
+        for (float azar : {0.0f, 0.29f})
+            for (int suelo : {0, 1, 3}) {
+                const C3DPoint v = portero.EmpujeJuntoAlPoste(C3DPoint(c.x, c.y, 0.3f), azar);
+                EXPECT_LT(v.x, 0.0f) << c.nombre << ": towards his own goal line";
+                EXPECT_GE(v.ModuloXY(), 0.55f + azar - 1e-4f) << c.nombre;
+                CSimulador vacio;
+                CBalon& b = vacio.m_Balon;
+                b.Crear(1, suelo);
+                b.ColocarEn(C3DPoint(c.x, c.y, 0.3f));
+                b.Lanzar(v, 0.0f);
+                bool cruza = false;
+                float y = 0.0f, yMax = 0.0f;
+                for (int i = 0; i < 300 && !cruza && !b.Parado(); ++i) {
+                    b.Move();
+                    yMax = std::max(yMax, std::fabs(b.m_vPos.y));
+                    cruza = b.m_vPos.x < -52.5f - kRadioBalon;
+                    y = b.m_vPos.y;
+                }
+                EXPECT_TRUE(cruza) << c.nombre << ", ground " << suelo << ", draw " << azar;
+                EXPECT_GT(std::fabs(y), 3.66f + kRadioBalon) << c.nombre << ": wide of the post";
+                EXPECT_EQ(y < 0.0f, c.y < 0.0f) << c.nombre << ": by the nearer post";
+                EXPECT_LT(yMax, 34.0f) << c.nombre << ": not out over the touchline first";
+            }
+}
+
 TEST(AccionesJugador, ObjetivoDePresionPorDistancia)
 {
     const C3DPoint extrapolada(10.0f, 20.0f, 0.0f);
