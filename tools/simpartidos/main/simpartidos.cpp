@@ -116,6 +116,7 @@ struct SForma {
     // of the minutes of play; set at the first tick out of the opening state.
     double antesSaque = 0;
     bool saqueVisto = false;
+    float recorridoAntes[2][CEquipoSim::kMaxJugadores] = {};  // metres each had walked by then
 };
 
 // KLB_VOLCADO_PLANOS names a file prefix: with -g, the drawn frame is written (PPM) every second of
@@ -152,6 +153,9 @@ void MuestrearForma(const CSimulador& s, void* datos)
     if (!f.saqueVisto && s.m_nEstado != CSimulador::kSecInicio) {
         f.saqueVisto = true;
         f.antesSaque = s.m_nTickPartido > 0 ? static_cast<double>(s.m_nTickPartido - 1) : 0.0;
+        for (int lado = 0; lado < 2; ++lado)
+            for (int k = 0; k < s.m_aEquipos[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k)
+                f.recorridoAntes[lado][k] = s.m_aEquipos[lado].m_aJugadores[k].m_fRecorrido;
     }
     if (s.m_nEstado != CSimulador::kJuego)
         return;
@@ -450,6 +454,7 @@ int main(int argc, char** argv)
         sim->m_pDatosTrasTick = &forma;
         forma.antesSaque = 0;
         forma.saqueVisto = false;
+        std::fill(&forma.recorridoAntes[0][0], &forma.recorridoAntes[0][0] + 2 * CEquipoSim::kMaxJugadores, 0.0f);
         sim->Cargar();
         if (dibujar) {
             sim->m_pDispositivoSinVentana = &dispositivo;
@@ -493,7 +498,7 @@ int main(int argc, char** argv)
         total.minutos += total_ticks / 30.0 / 60.0;
         for (int lado = 0; lado < 2; ++lado)
             for (int k = 1; k < e[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
-                total.metrosCampo += e[lado].m_aJugadores[k].m_fRecorrido;
+                total.metrosCampo += std::max(0.0f, e[lado].m_aJugadores[k].m_fRecorrido - forma.recorridoAntes[lado][k]);
                 total.minutosJugador += total_ticks / 30.0 / 60.0;
             }
         for (int k = 0; k < 16; ++k)
@@ -542,7 +547,7 @@ int main(int argc, char** argv)
                 total.goles / min, total.tiros / min, total.pases / min, total.pasesBuenos / min, total.paradas / min,
                 total.entradas / min, total.faltas / min, total.tarjetas / min, total.corners / min,
                 total.bandas / min, total.puertas / min, total.fuerasJuego / min);
-    std::printf("metres run per outfield player per minute of play: %.1f\n",
+    std::printf("metres run per outfield player per minute of play (the walk-out left out): %.1f\n",
                 total.minutosJugador > 0 ? total.metrosCampo / total.minutosJugador : 0.0);
     const double muestras = forma.ticks > 0 ? 2.0 * forma.ticks : 1.0;
     const double pos = posesion[0] + posesion[1] > 0 ? 100.0 * posesion[0] / (posesion[0] + posesion[1]) : 50.0;
