@@ -2,6 +2,8 @@
 // mini-league, relegation averages and the league-base precedence.
 #include "competitions/clasificacion.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -98,6 +100,8 @@ public:
           m_anPartidos(static_cast<std::size_t>(n) * n), m_anGoles(static_cast<std::size_t>(n) * n),
           m_anPuntos(static_cast<std::size_t>(n))
     {
+        for (int i = 0; i < n; ++i)
+            m_anFiltro[Bloque(tramo[i])] |= Bit(tramo[i]);
         for (int i = 0; i < nPartidos; ++i) {
             const CPartido* p = partidos[i];
             if (!p)
@@ -137,15 +141,22 @@ private:
         return propios > ajenos ? puntos[0] : propios == ajenos ? puntos[1] : puntos[2];
     }
     // The team's place in the run as it was given (the run is reordered while the table is read).
+    // Most of the matches searched are of teams outside the run: the filter of the run's ids' low
+    // bytes turns nearly all of them away before the run is searched.
     int Indice(uint32_t equipo) const
     {
+        if (!(m_anFiltro[Bloque(equipo)] & Bit(equipo)))
+            return -1;
         for (int i = 0; i < m_n; ++i)
             if (m_anEquipos[static_cast<std::size_t>(i)] == equipo)
                 return i;
         return -1;
     }
     std::size_t Celda(int i, int k) const { return static_cast<std::size_t>(i) * m_n + k; }
+    static std::size_t Bloque(uint32_t equipo) { return (equipo & 255u) >> 6; }
+    static uint64_t Bit(uint32_t equipo) { return uint64_t{1} << (equipo & 63u); }
 
+    uint64_t m_anFiltro[4] = {};  // bit (id mod 256) of every team of the run
     int m_n;
     std::vector<uint32_t> m_anEquipos;
     std::vector<int> m_anPartidos, m_anGoles, m_anPuntos;

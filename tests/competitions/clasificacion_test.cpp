@@ -130,6 +130,28 @@ TEST_F(Clasificacion, EspanolaDosEquiposEmpatados)
     EXPECT_EQ(pendiente.Orden<CClasificacionEsp>(&CClasificacionEsp::Ordenar), (std::vector<uint16_t>{1, 2, 4, 3}));
 }
 
+TEST_F(Clasificacion, EspanolaEmpateSinPartidosDeFuera)
+{
+    // 1 and 2 end level on 6 points and met twice: 1 wins on their mutual goal difference (+1).
+    // 1 also lost 2-0 at a club outside the table whose id ends in 2's low byte (or in 1's, or is
+    // 1's own low byte apart): counted as a match of the run it would hand 2 the tie.
+    for (uint16_t fuera : {258, 514, 770, 65282, 257, 4}) {
+        m_equipos.Anadir(fuera);
+        Tabla t({2, 1, 3}, {{1, 2, 2, 0}, {2, 1, 1, 0}, {1, 3, 1, 0}, {2, 3, 5, 0}, {fuera, 1, 2, 0}});
+        auto c = t.Crear<CClasificacionEsp>();
+        EXPECT_EQ(c->Puntos(1), 6) << fuera;
+        EXPECT_EQ(c->Puntos(2), 6) << fuera;
+        EXPECT_EQ(t.Orden<CClasificacionEsp>(&CClasificacionEsp::Ordenar), (std::vector<uint16_t>{1, 2, 3})) << fuera;
+    }
+    // Three level on points, each pair met twice: the points among themselves decide, the outsider's
+    // win over 3 (its id sharing 1's low byte) counting for none of them.
+    Tabla tres({1, 2, 3, 4}, {{1, 2, 1, 0}, {2, 1, 1, 1}, {1, 3, 0, 0}, {3, 1, 0, 0}, {2, 3, 1, 0}, {3, 2, 0, 1},
+                              {1, 4, 0, 0}, {4, 1, 0, 0}, {2, 4, 0, 0}, {4, 2, 1, 0}, {3, 4, 1, 0}, {4, 3, 0, 1},
+                              {257, 3, 3, 0}});
+    m_equipos.Anadir(257);
+    EXPECT_EQ(tres.Orden<CClasificacionEsp>(&CClasificacionEsp::Ordenar), (std::vector<uint16_t>{2, 1, 3, 4}));
+}
+
 TEST_F(Clasificacion, EspanolaTresEquiposQueSeEnfrentaronDosVeces)
 {
     // 1, 2 and 3 end level on 8 points; among themselves 2 took 7, 1 took 6, 3 took 2. The order of
