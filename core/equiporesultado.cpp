@@ -3,18 +3,17 @@
 // money, the supporters' and the board's confidence, bonuses, the TV and
 // sponsor offers and the contract extensions; the players' own post-match
 // step and the coach's standing follow.
-#include <algorithm>
 #include <new>
 #include <utility>
 
 #include "core/aviso.h"
-#include "core/bufferpila.h"
 #include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/empleados.h"
 #include "core/enlacecompeticiones.h"
 #include "core/enlacecompeticionesequipo.h"
 #include "core/enlaceequipo.h"
+#include "core/entradaspartido.h"
 #include "core/entrenador.h"
 #include "core/entrenamiento.h"
 #include "core/equipo.h"
@@ -67,44 +66,6 @@ void ClausulaPartidos(CEquipo& equipo, CJugador* j, bool avisar)
     delete j->m_pCesion;
     j->m_pCesion = prorroga;
 }
-
-// Each squad player's entry in the match's statistics, or null, found once for the whole step (as
-// CPartido::BuscarJugador finds it: the home side's entries first): searching both sides' entries
-// for every player in each pass was a large part of the step.
-class CEntradasResultado {
-public:
-    CEntradasResultado(const CPartido& partido, const CLista<CJugador*>& plantilla)
-        : m_aEntradas(plantilla.GetNum())
-    {
-        const int local = partido.m_aEstadisticasLocal.GetNum();
-        const int total = local + partido.m_aEstadisticasVisitante.GetNum();
-        CBufferPila<CPorId, 64> porId(total);
-        for (int k = 0; k < total; ++k) {
-            const CEstadisticasPartidoJugador& e =
-                k < local ? partido.m_aEstadisticasLocal[k] : partido.m_aEstadisticasVisitante[k - local];
-            porId[k] = {e.m_nIdJugador, k, &e};
-        }
-        CPorId* inicio = porId.Datos();
-        std::sort(inicio, inicio + total, [](const CPorId& a, const CPorId& b) {
-            return a.id != b.id ? a.id < b.id : a.orden < b.orden;
-        });
-        for (int i = 0; i < plantilla.GetNum(); ++i) {
-            const uint16_t id = static_cast<uint16_t>(plantilla[i]->m_nId);
-            const CPorId* it = std::lower_bound(inicio, inicio + total, id,
-                                                [](const CPorId& e, uint16_t buscado) { return e.id < buscado; });
-            m_aEntradas[i] = it != inicio + total && it->id == id ? it->entrada : nullptr;
-        }
-    }
-    const CEstadisticasPartidoJugador* operator[](int i) { return m_aEntradas[i]; }
-
-private:
-    struct CPorId {
-        uint16_t id;
-        int orden;
-        const CEstadisticasPartidoJugador* entrada;
-    };
-    CBufferPila<const CEstadisticasPartidoJugador*, 64> m_aEntradas;
-};
 
 }  // namespace
 
@@ -203,7 +164,7 @@ void CEquipo::ProcesarResultado()
         oficina->DecidirOfertasTelevisionSponsor(*this);
         const bool primasCopa = (flags & kEliminatoria) && (flags & kPrimasCopa) && !(flags & kSinPrimasCopa);
         const bool liga = EsLigaCompeticion(competicion);
-        CEntradasResultado entradas(*partido, m_aPlantilla);
+        CEntradasPartido entradas(*partido, m_aPlantilla);
         for (int i = 0; i < m_aPlantilla.GetNum(); ++i) {
             CJugador* j = m_aPlantilla[i];
             const CEstadisticasPartidoJugador* e = entradas[i];
@@ -244,7 +205,7 @@ void CEquipo::ProcesarResultado()
             oficina->RegistrarPartido(*this, enCasa);
     } else {
         const bool liga = EsLigaCompeticion(competicion);
-        CEntradasResultado entradas(*partido, m_aPlantilla);
+        CEntradasPartido entradas(*partido, m_aPlantilla);
         for (int i = 0; i < m_aPlantilla.GetNum(); ++i) {
             CJugador* j = m_aPlantilla[i];
             const CEstadisticasPartidoJugador* e = entradas[i];

@@ -1,0 +1,85 @@
+// Each squad player's entry in a match's player statistics, found through the table of ids: the
+// first entry that names him in the home list, then the away list, as a plain search finds it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/entradaspartido.h"
+#include "core/jugador.h"
+#include "core/partido.h"
+
+namespace {
+
+// The first entry naming the player, home list first; null when none does.
+const CEstadisticasPartidoJugador* PrimeraEntrada(const CPartido& p, uint16_t id)
+{
+    for (const CListaEstadisticasJugador* lista : {&p.m_aEstadisticasLocal, &p.m_aEstadisticasVisitante})
+        for (const CEstadisticasPartidoJugador& e : *lista)
+            if (e.m_nIdJugador == id)
+                return &e;
+    return nullptr;
+}
+
+void Llenar(CListaEstadisticasJugador& lista, const std::vector<uint16_t>& ids)
+{
+    lista.SetSize(static_cast<int>(ids.size()));
+    for (int k = 0; k < lista.GetNum(); ++k) {
+        lista[k].m_nIdJugador = ids[static_cast<size_t>(k)];
+        lista[k].m_Estadisticas.m_anContador[0] = static_cast<uint32_t>(k + 1);  // tells the entries apart
+    }
+}
+
+std::vector<uint16_t> Seguidos(uint16_t desde, int n, uint16_t paso = 1)
+{
+    std::vector<uint16_t> ids;
+    for (int k = 0; k < n; ++k)
+        ids.push_back(static_cast<uint16_t>(desde + k * paso));
+    return ids;
+}
+
+}  // namespace
+
+TEST(EntradasPartido, CadaJugadorSuPrimeraEntrada)
+{
+    struct Caso {
+        const char* nombre;
+        std::vector<uint16_t> local, visitante, plantilla;
+    };
+    const Caso casos[] = {
+        {"no entries", {}, {}, {5, 6, 7}},
+        {"no squad", {5, 6}, {7}, {}},
+        {"home and away", {1, 2, 3}, {4, 5, 6}, {6, 1, 9, 3}},
+        {"twice in one list", {8, 8, 9}, {}, {8, 9}},
+        {"in both lists", {4, 12}, {12, 4}, {12, 4}},
+        {"id 0 and the highest id", {0, 65535}, {65535, 0}, {0, 65535, 1}},
+        {"a squad of forty against a match of thirty", Seguidos(100, 15), Seguidos(300, 15), Seguidos(90, 40)},
+        {"ids 64 and 256 apart", Seguidos(3, 20, 64), Seguidos(7, 20, 256), Seguidos(3, 30, 64)},
+        {"a match of 200 entries", Seguidos(1, 100, 3), Seguidos(2, 100, 3), Seguidos(1, 60, 5)},
+        {"every entry the same player", std::vector<uint16_t>(40, 77), std::vector<uint16_t>(40, 77), {77, 78}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CPartido p;
+        Llenar(p.m_aEstadisticasLocal, c.local);
+        Llenar(p.m_aEstadisticasVisitante, c.visitante);
+        std::vector<std::unique_ptr<CJugador>> jugadores;
+        CLista<CJugador*> plantilla;
+        for (uint16_t id : c.plantilla) {
+            jugadores.push_back(std::make_unique<CJugador>());
+            jugadores.back()->m_nId = id;
+            plantilla.Anadir(jugadores.back().get());
+        }
+        CEntradasPartido entradas(p, plantilla);
+        int encontrados = 0;
+        for (int i = 0; i < plantilla.GetNum(); ++i) {
+            const CEstadisticasPartidoJugador* esperada = PrimeraEntrada(p, static_cast<uint16_t>(plantilla[i]->m_nId));
+            EXPECT_EQ(entradas[i], esperada) << "player " << plantilla[i]->m_nId;
+            encontrados += esperada ? 1 : 0;
+        }
+        if (!c.local.empty() && !c.plantilla.empty()) {
+            EXPECT_GT(encontrados, 0) << "the case names some squad player";
+        }
+    }
+}
