@@ -10,6 +10,7 @@
 #include "app/managerapp.h"
 #include "app/menuinicio.h"
 #include "app/ventanaprincipal.h"
+#include "editor/instalareditor.h"
 #include "online/client/entrada.h"
 #include "online/netplay/redtcp.h"
 #include "online/servidor.h"
@@ -143,6 +144,7 @@ int main(int argc, char** argv)
         return kSalidaSinPantalla;
     }
     InstalarPrograma();
+    InstalarEditor();
     InstalarClienteOnline();
     InstalarProveedoresRed();
     const char* muestra = std::getenv("KLB_PANTALLA");

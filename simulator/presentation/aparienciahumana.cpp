@@ -30,8 +30,7 @@ std::string FormatoAsp(const char* formato, int n)
 SKitFigura KitDeLetraAsp(char letra, int numero, const FnExisteKit& existe)
 {
     const bool a = letra == 'a';
-    SKitFigura k{FormatoAsp(a ? "a\\ca%04d.gif" : "b\\cb%04d.gif", numero),
-                 FormatoAsp(a ? "a\\da%04d.gif" : "b\\db%04d.gif", numero)};
+    SKitFigura k = KitDeEquipo(numero, a ? 0 : 1);
     if (!existe || !existe(k.sCamiseta.c_str()))
         k.sCamiseta = std::string(kCarpetaKitAsp) + (a ? "Varios\\a\\ca4303.gif" : "Varios\\b\\cb4303.gif");
     if (!existe || !existe(k.sDorsal.c_str()))
@@ -95,6 +94,17 @@ std::string RutaPielFigura(int piel, bool portero)
 {
     const int i = piel >= 1 && piel <= 4 ? piel - 1 : 0;
     return std::string("simuldat\\texturas\\pieles\\") + (portero ? kPielesPorteroAsp[i] : kPielesAsp[i]);
+}
+
+SKitFigura KitDeEquipo(int idEquipo, int clase)
+{
+    const int id = idEquipo < 0 ? 0 : idEquipo % 100000;
+    if (clase == 2) {
+        const int n = id % 10 + 1;
+        return {FormatoAsp("ropaport%02d.gif", n), FormatoAsp("dorsalport%02d.gif", n)};
+    }
+    const bool a = clase != 1;
+    return {FormatoAsp(a ? "a\\ca%04d.gif" : "b\\cb%04d.gif", id), FormatoAsp(a ? "a\\da%04d.gif" : "b\\db%04d.gif", id)};
 }
 
 SKitFigura KitLocal(int numero, const FnExisteKit& existe)

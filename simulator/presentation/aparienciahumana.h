@@ -39,6 +39,10 @@ using FnExisteKit = std::function<bool(const char* ruta)>;
 // The distance of two shirts' mean colours (0..441), -1 when either cannot be read.
 using FnDistanciaKit = std::function<int(const char* a, const char* b)>;
 
+// The kit pictures a team id names: its first kit (0), its second (1) or the goalkeepers' kit its
+// last digit shares (2). The one place the editor, its preview and the match build these paths;
+// the names hold only the id's digits, so no id reaches outside the kits' folder.
+SKitFigura KitDeEquipo(int idEquipo, int clase);
 // The home side's first kit (the shared fallbacks when a file is missing).
 SKitFigura KitLocal(int numero, const FnExisteKit& existe);
 // The away side's kit: its first kit when both numbers are equal, or when the first shirt stands

@@ -4,9 +4,12 @@
 #include <gif_lib.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/lienzo/flujo.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/win/rutas.h"
 
 namespace {
 
@@ -55,4 +58,45 @@ bool EscribirGIF(CNXOutputStream& f, const uint8_t* indices, int ancho, int alto
     // Closing writes the trailer and frees the coder in every case.
     const bool cerrado = EGifCloseFile(gif, &error) == GIF_OK;
     return bien && cerrado && !f.HasError();
+}
+
+bool LeerGIF(const char* ruta, CGFXSurface& out, int ancho, int alto)
+{
+    out.Destroy();
+    std::string real;
+    if (!ruta || !*ruta || !ResolverRuta(ruta, real))
+        return false;
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(real.c_str(), &error);
+    if (!gif)
+        return false;
+    bool bien = DGifSlurp(gif) == GIF_OK && gif->ImageCount >= 1;
+    if (bien) {
+        const SavedImage& im = gif->SavedImages[0];
+        const GifImageDesc& d = im.ImageDesc;
+        const ColorMapObject* mapa = d.ColorMap ? d.ColorMap : gif->SColorMap;
+        // A picture whose first image leaves part of the screen to a background is not one of the
+        // game's kits, backs or faces.
+        bien = mapa && mapa->Colors && mapa->ColorCount > 0 && im.RasterBits && d.Left == 0 && d.Top == 0 &&
+               d.Width == gif->SWidth && d.Height == gif->SHeight && d.Width >= 1 && d.Height >= 1 &&
+               (ancho <= 0 || d.Width == ancho) && (alto <= 0 || d.Height == alto) && out.Create(d.Width, d.Height, 8);
+        if (bien) {
+            int paso = 0;
+            uint8_t* bits = out.Lock(&paso);
+            for (int y = 0; y < d.Height; ++y)
+                std::memcpy(bits + static_cast<size_t>(y) * paso, im.RasterBits + static_cast<size_t>(y) * d.Width,
+                            static_cast<size_t>(d.Width));
+            out.Unlock();
+            CColor paleta[256];
+            const int n = mapa->ColorCount < 256 ? mapa->ColorCount : 256;
+            for (int i = 0; i < 256; ++i)
+                paleta[i] = i < n ? CColor(mapa->Colors[i].Red, mapa->Colors[i].Green, mapa->Colors[i].Blue)
+                                  : CColor(0, 0, 0);
+            out.SetPalette(paleta, 256);
+        }
+    }
+    DGifCloseFile(gif, &error);
+    if (!bien)
+        out.Destroy();
+    return bien;
 }

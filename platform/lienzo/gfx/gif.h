@@ -17,3 +17,12 @@ class CNXOutputStream;
 // direction, `indices` or `paleta` is null, the coder fails or a write comes
 // short (the stream's error flag then tells the same).
 bool EscribirGIF(CNXOutputStream& f, const uint8_t* indices, int ancho, int alto, int paso, const CColor* paleta);
+
+class CGFXSurface;
+
+// Reads a GIF file (a program path, through the path resolver) as an 8-bit picture that keeps the
+// file's pixel indices and its colour table (entries past the table's end black), through giflib.
+// Only a whole picture is taken: its first image covering the whole screen, with a colour table.
+// With `ancho` and `alto` above 0 the picture must have that size. False, `out` left empty, for a
+// missing, damaged or non-GIF file, or one of another size; the caller then falls back.
+bool LeerGIF(const char* ruta, CGFXSurface& out, int ancho = 0, int alto = 0);

@@ -1,0 +1,4 @@
+// The team editor's installation: its screens in the screen factory.
+#pragma once
+
+void InstalarEditor();

@@ -1,0 +1,577 @@
+// The team editor screen: its controls, the team's choice on the world map, stepping through the
+// squad and the turning preview of the current player in his kit.
+#include "editor/klbwineditorequipacion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <new>
+
+#include "app/graficosglobales.h"
+#include "app/selectorpaises.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "editor/vistajugador3d.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/gif.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "simulator/presentation/aparienciahumana.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_editorequipacion.h"
+#include "texts/tx_klbwineditorequi.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaEditorEquipacion[] = {
+    {GFX_EV_CLICK, 500, 500, GFXW_HANDLER(KLBWinEditorEquipacion::OnElegirEquipo)},
+    {GFX_EV_CLICK, 503, 503, GFXW_HANDLER(KLBWinEditorEquipacion::OnJugadorSiguiente)},
+    {GFX_EV_CLICK, 504, 504, GFXW_HANDLER(KLBWinEditorEquipacion::OnJugadorAnterior)},
+    {GFX_EV_CLICK, 900, 900, GFXW_HANDLER(KLBWinEditorEquipacion::OnSalir)},
+    {0, 0, 0, nullptr},
+};
+
+const char* const kGeneralEdi = "Graficos\\botones\\General\\";
+const char* const kFlechasEdi = "Graficos\\botones\\Flechas\\";
+const char* const kPropiosEdi = "graficos\\editor_equipos\\";
+
+CGFXSurface* PtrEdi(CGFXSurface& s)
+{
+    return s.IsEmpty() ? nullptr : &s;
+}
+
+void CargarEdi(CGFXSurface& s, const char* carpeta, const char* nombre, bool alfa)
+{
+    const std::string ruta = std::string(carpeta) + nombre;
+    if (alfa)
+        s.CreateAlpha(ruta.c_str());
+    else
+        s.Create(ruta.c_str(), 0, -1, GFXGetDepth());
+}
+
+// The values of rows 1 to 15, in the rows' order.
+uint8_t* CampoFilaEdi(CJugador& j, int fila)
+{
+    switch (fila) {
+    case 1: return &j.m_nVelocidad;
+    case 2: return &j.m_nResistencia;
+    case 3: return &j.m_nAgresividad;
+    case 4: return &j.m_nCalidad;
+    case 5: return &j.m_nRegate;
+    case 6: return &j.m_nRemate;
+    case 7: return &j.m_nPase;
+    case 8: return &j.m_nTiro;
+    case 9: return &j.m_nEntrada;
+    case 10: return &j.m_nPortero;
+    case 11: return &j.m_nPenaltis;
+    case 12: return &j.m_nCornerIzq;
+    case 13: return &j.m_nCornerDer;
+    case 14: return &j.m_nFaltaIzq;
+    case 15: return &j.m_nFaltaDer;
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+const GFXW_MSGMAP KLBWinEditorEquipacion::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaEditorEquipacion};
+int (*KLBWinEditorEquipacion::s_pElegirEquipo)(KLBWinEditorEquipacion*, const CLista<uint32_t>&) = nullptr;
+
+CKlbGFXDialog* CrearEditorEquipacion()
+{
+    auto* p = new (std::nothrow) KLBWinEditorEquipacion();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+// ---- the three windows of this screen ------------------------------------------------------------
+
+void CFilaAtributo::PaintWindow(CGFXDrawContext& dc)
+{
+    CJugador* j = m_pEditor ? m_pEditor->Jugador() : nullptr;
+    if (!j)
+        return;
+    dc.SetFont("helncb12");
+    dc.SetColorFG(CColor(110, 0, 0));
+    if (m_nFila == 0) {
+        const int rol = j->m_nPosicion < 18 ? j->m_nPosicion : 0;
+        if (!g_aRolCampo[rol].IsEmpty())
+            dc.DrawBitmap(g_aRolCampo[rol], 0, 0);
+        dc.Text(CRectangulo(38, 0, 203, 16), tx_MIXED::TX_ROLES2[rol]);
+        return;
+    }
+    DibujarBarraSegmentos(dc, CRectangulo(0, 2, 120, 18), CPunto(22, 0), PtrEdi(g_EstrellaMiniNegra[0]),
+                          PtrEdi(g_EstrellaMiniNegraAlpha[0]), PtrEdi(g_EstrellaMiniNegra[1]),
+                          PtrEdi(g_EstrellaMiniNegraAlpha[1]), CRectangulo(), static_cast<int>(std::min<uint32_t>(m_nValor, 99)));
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%u", std::min<uint32_t>(m_nValor, 99));
+    dc.Text(CRectangulo(130, 0, 160, 20), texto);
+}
+
+uint32_t CVentanaMediaEquipo::Media(const CEquipo* equipo)
+{
+    const int n = equipo ? equipo->GetNumJugadores() : 0;
+    if (n <= 0)
+        return 0;
+    uint32_t suma = 0;
+    for (int i = 0; i < n; ++i)
+        if (const CJugador* j = equipo->GetJugador(i))
+            suma += static_cast<uint32_t>(j->SumaBasicas() / 4);
+    return suma / static_cast<uint32_t>(n);
+}
+
+void CVentanaMediaEquipo::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!IsEnabled() || !m_pEquipo)
+        return;
+    const int alto = GetRect().Height();
+    if (CGFXSurface* escudo = m_pEquipo->GetEscudoNano(); escudo && !escudo->IsEmpty())
+        dc.DrawBitmap(*escudo, 8, (alto - 30) / 2);
+    dc.SetFont("helneb10");
+    dc.SetColorFG(CColor(255, 234, 0));
+    dc.Text(CRectangulo(38, 0, 153, 15), tx_MIXED::TX_MEDIAEQUIPO);
+    const uint32_t media = Media(m_pEquipo);
+    DibujarBarraSegmentos(dc, CRectangulo(34, 15, 110, 30), CPunto(15, 0), PtrEdi(g_EstrellaGrandeNegra[0]),
+                          PtrEdi(g_EstrellaGrandeNegraAlpha[0]), PtrEdi(g_EstrellaGrandeNegra[1]),
+                          PtrEdi(g_EstrellaGrandeNegraAlpha[1]), CRectangulo(), static_cast<int>(media));
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%u%%", media);
+    dc.SetFont("helneb14");
+    dc.Text(CRectangulo(112, 12, 172, 28), texto);
+}
+
+void CVentanaMediaJugador::PaintWindow(CGFXDrawContext& dc)
+{
+    if (!IsEnabled() || !m_pJugador)
+        return;
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%u%%", static_cast<unsigned>(m_pJugador->SumaBasicas() / 4));
+    dc.SetFont("helneb14");
+    dc.SetColorFG(CColor(255, 234, 0));
+    dc.Text(CRectangulo(0, 0, 40, 20), texto);
+}
+
+// ---- building ----------------------------------------------------------------------------------
+
+KLBWinEditorEquipacion::KLBWinEditorEquipacion() = default;
+
+KLBWinEditorEquipacion::~KLBWinEditorEquipacion()
+{
+    DestruirVista3D();
+    m_BotonEquipo.Close();
+    m_CampoEquipo.Close();
+    m_CampoEstadio.Close();
+    m_CampoJugador.Close();
+    m_MediaEquipo.Close();
+    m_FlechaAnterior.Close();
+    m_FlechaSiguiente.Close();
+    m_Parametros.Close();
+    for (int r = 0; r < kFilas; ++r) {
+        m_aCaptions[r].Close();
+        m_aFilas[r].Close();
+        m_aMas[r].Close();
+        m_aMenos[r].Close();
+    }
+    for (int g = 0; g < 3; ++g) {
+        m_aCaptionsGrupo[g].Close();
+        m_aPuntos[g].Close();
+        m_aBarras[g].Close();
+    }
+    m_CaptionMedia.Close();
+    m_MediaJugador.Close();
+    m_CaptionKit.Close();
+    m_CaptionParte.Close();
+    m_CaptionPlantilla.Close();
+    for (CBotonImagen& b : m_aFlechasKit)
+        b.Close();
+    for (CBotonImagen& b : m_aRestaurar)
+        b.Close();
+    m_Grabar.Close();
+    m_Personalizar.Close();
+    Close();
+}
+
+int KLBWinEditorEquipacion::Init(CRORIridow* padre, CEquipo*, int)
+{
+    return CrearControles(padre, nullptr);
+}
+
+void KLBWinEditorEquipacion::CrearBotonImagen(CBotonImagen& b, int x, int y, uint32_t id, CGFXSurface* imagenes,
+                                              const char* texto, const char* tooltip)
+{
+    // imagenes: off, on, off's alpha, on's alpha (an alpha may be empty).
+    const int ancho = imagenes[0].IsEmpty() ? 24 : imagenes[0].Width();
+    const int alto = imagenes[0].IsEmpty() ? 24 : imagenes[0].Height();
+    if (!b.Crear(this, CRectangulo(x, y, x + ancho, y + alto), texto ? texto : "", 0x800, id, CColor(255, 255, 255)))
+        return;
+    if (!imagenes[0].IsEmpty())
+        b.SetImage(&imagenes[0], PtrEdi(imagenes[2]), 0);
+    if (!imagenes[1].IsEmpty())
+        b.SetImage(&imagenes[1], PtrEdi(imagenes[3].IsEmpty() ? imagenes[2] : imagenes[3]), 2);
+    if (tooltip && *tooltip)
+        b.SetToolTipText(tooltip);
+}
+
+int KLBWinEditorEquipacion::CrearControles(CRORIridow* padre, CEquipo*)
+{
+    const int creado = CrearDialogo(padre, kIdPantalla, nullptr);
+    if (!creado)
+        return 0;
+    m_pEquipo = nullptr;
+    m_nIdEquipo = 0;
+    m_pJugador = nullptr;
+    m_nJugador = 0;
+    m_aAnimaciones = {"simuldat\\esquelanim\\0417.asq", "simuldat\\esquelanim\\0418.asq",
+                      "simuldat\\esquelanim\\0420.asq"};
+    m_pszAyuda = "ayuda\\editor_de_equipos.htm";
+    Titulo().PonerTexto(tx_editorequipacion::TEXTO_EDITOR_EQUI);
+
+    CargarEdi(m_aBotonEquipo[0], kGeneralEdi, "bot16_off.bmp", false);
+    CargarEdi(m_aBotonEquipo[1], kGeneralEdi, "bot16_on.bmp", false);
+    CargarEdi(m_aBotonEquipo[2], kGeneralEdi, "bot16_alpha.bmp", true);
+    // Left arrow (off, on, their alphas), then the right one.
+    static const char* const kFlechas[8] = {"fle_izq_off.bmp",       "fle_izq_on.bmp",       "fle_izq_off_alpha.bmp",
+                                            "fle_izq_on_alpha.bmp",  "fle_der_off.bmp",      "fle_der_on.bmp",
+                                            "fle_der_off_alpha.bmp", "fle_der_on_alpha.bmp"};
+    for (int i = 0; i < 8; ++i)
+        CargarEdi(m_aFlechas[i], kFlechasEdi, kFlechas[i], i % 4 >= 2);
+    // Plus (off, on, alpha) and minus, four places each.
+    static const char* const kMasMenos[6] = {"bot24_off.bmp", "bot24_on.bmp", "bot24_off_alpha.bmp",
+                                             "bot25_off.bmp", "bot25_on.bmp", "bot25_off_alpha.bmp"};
+    for (int i = 0; i < 6; ++i)
+        CargarEdi(m_aMasMenos[(i / 3) * 4 + i % 3], kPropiosEdi, kMasMenos[i], i % 3 == 2);
+    static const char* const kBotones[4] = {"bot_off.bmp", "bot_on.bmp", "bot_off_alpha.bmp", "bot_on_alpha.bmp"};
+    for (int i = 0; i < 4; ++i)
+        CargarEdi(m_aBoton[i], kGeneralEdi, kBotones[i], i >= 2);
+
+    // Team, names, badge and squad arrows.
+    CrearBotonImagen(m_BotonEquipo, 64, 68, kIdEquipo, m_aBotonEquipo, "", tx_editorequipacion::TX_SELEC_EQUI);
+    auto campo = [&](CGFXEditControl& c, int x, int y, int ancho) {
+        c.Create(this, CRectangulo(x, y, x + ancho, y + 15), "", 0x800, kIdCampoTexto, CColor(255, 255, 255));
+        c.SetFont("helneb11", false);
+        c.SetTextLimit(30);
+        c.Enable(false, false);
+    };
+    campo(m_CampoEquipo, 90, 68, 140);
+    m_MediaEquipo.Create(this, CRectangulo(72, 88, 72 + 160, 88 + 30), "", 0x820, 0, CColor(255, 234, 0));
+    m_MediaEquipo.Enable(false, false);
+    campo(m_CampoEstadio, 80, 123, 140);
+    CrearBotonImagen(m_FlechaAnterior, 33, 145, kIdAnterior, &m_aFlechas[0], nullptr, nullptr);
+    CrearBotonImagen(m_FlechaSiguiente, 240, 145, kIdSiguiente, &m_aFlechas[4], nullptr, nullptr);
+    m_FlechaAnterior.Enable(false, false);
+    m_FlechaSiguiente.Enable(false, false);
+    campo(m_CampoJugador, 70, 152, 160);
+
+    // The sixteen rows with their captions, plus and minus buttons and the point groups.
+    m_Parametros.Create(this, CRectangulo(83, 180, 83 + 110, 180 + 15), tx_klbwineditorequi::TEXTO_PARAMETROS, 0x820, 0,
+                        CColor(152, 212, 237));
+    m_Parametros.SetFont("helneb11", false);
+    const char* const captions[kFilas] = {tx_MIXED::TX_ROL, tx_MIXED::TX_VE,   tx_MIXED::TX_RE,   tx_MIXED::TX_AG,
+                                          tx_MIXED::TX_CA,  tx_MIXED::TX_RG,   tx_MIXED::TX_RM,   tx_MIXED::TX_PA,
+                                          tx_MIXED::TX_TI,  tx_MIXED::TX_ENT,  tx_MIXED::TX_PO,   tx_MIXED::TX_GOLESPENALTY,
+                                          tx_MIXED::TX_CIZQ, tx_MIXED::TX_CDER, tx_MIXED::TX_FIZQ, tx_MIXED::TX_FDER};
+    static const char* const kLineas[6] = {"linea2_up_on.bmp",     "linea2_center_on.bmp",     "linea2_down_on.bmp",
+                                           "linea2_up_on_alpha.bmp", "linea2_center_on_alpha.bmp", "linea2_down_on_alpha.bmp"};
+    for (int i = 0; i < 6; ++i)
+        CargarEdi(m_aLineas[i], kPropiosEdi, kLineas[i], i >= 3);
+    for (int r = 0; r < kFilas; ++r) {
+        const int y = 198 + 18 * r;
+        m_aCaptions[r].Create(this, CRectangulo(39, y + 1, 75, y + 10), captions[r], 0x800, 0, CColor(214, 246, 255));
+        m_aCaptions[r].SetFont("helneb9", false);
+        CFilaAtributo& f = m_aFilas[r];
+        f.m_nFila = r;
+        f.m_pEditor = this;
+        if (f.Create(this, CRectangulo(85, y, 85 + 145, y + 18), "", 0x800, kIdFila + static_cast<uint32_t>(r))) {
+            const int l = r == 0 ? 0 : r == kFilas - 1 ? 2 : 1;
+            if (!m_aLineas[l].IsEmpty())
+                f.SetImage(&m_aLineas[l], PtrEdi(m_aLineas[3 + l]), 2);
+            f.Enable(false, false);
+        }
+        CrearBotonImagen(m_aMas[r], 240, y - 2, kIdMas + static_cast<uint32_t>(r), &m_aMasMenos[0], nullptr,
+                         tx_editorequipacion::TX_BOTONMAS);
+        CrearBotonImagen(m_aMenos[r], 260, y - 2, kIdMenos + static_cast<uint32_t>(r), &m_aMasMenos[4], nullptr,
+                         tx_editorequipacion::TX_BOTONMENOS);
+        m_aMas[r].Enable(false, false);
+        m_aMenos[r].Enable(false, false);
+    }
+    for (int g = 0; g < 3; ++g) {
+        const int y = 495 + 18 * g;
+        m_aCaptionsGrupo[g].Create(this, CRectangulo(33, y, 33 + 137, y + 15), tx_klbwineditorequi::TEXTO_PUNTOS_ASIGNABLES,
+                                   0x820, 0, CColor(0, 0, 0));
+        m_aCaptionsGrupo[g].SetFont("helneb9", false);
+        m_aPuntos[g].Create(this, CRectangulo(164, y, 164 + 28, y + 15), "0", 0x840, 0, CColor(110, 0, 0));
+        m_aPuntos[g].SetFont("helncb12", false);
+    }
+    m_CaptionMedia.Create(this, CRectangulo(199, 496, 199 + 78, 496 + 15), tx_MIXED::TX_MEDIA, 0x800, 0,
+                          CColor(255, 234, 0));
+    m_CaptionMedia.SetFont("helneb10", false);
+    m_MediaJugador.Create(this, CRectangulo(220, 520, 260, 540), "", 0x800, 0, CColor(255, 234, 0));
+    m_MediaJugador.Enable(false, false);
+
+    // Kit captions, colour bars and arrows.
+    auto caption = [&](CGFXStaticControl& c, int y) {
+        c.Create(this, CRectangulo(373, y, 373 + 104, y + 10), "", 0x800, 0, CColor(0, 0, 0));
+        c.SetFont("helneb9", false);
+    };
+    caption(m_CaptionKit, 400);
+    caption(m_CaptionParte, 425);
+    caption(m_CaptionPlantilla, 450);
+    // Bars of slots 1, 2, 3 (slot 3's bar is the top one).
+    const int yBarras[3] = {502, 527, 477};
+    for (int i = 0; i < 3; ++i)
+        m_aBarras[i].Create(this, CRectangulo(373, yBarras[i], 373 + 104, yBarras[i] + 9), "", 0x820, 0, CColor::Ninguno(),
+                            CColor(0, 0, 0));
+    const int yFlechas[6] = {393, 418, 443, 493, 518, 468};  // kit, part, template, slot 1, slot 2, slot 3
+    for (int i = 0; i < 6; ++i) {
+        CrearBotonImagen(m_aFlechasKit[2 * i], 307, yFlechas[i], kIdFlechasKit + static_cast<uint32_t>(2 * i),
+                         &m_aFlechas[0], nullptr, nullptr);
+        CrearBotonImagen(m_aFlechasKit[2 * i + 1], 518, yFlechas[i], kIdFlechasKit + static_cast<uint32_t>(2 * i + 1),
+                         &m_aFlechas[4], nullptr, nullptr);
+        m_aFlechasKit[2 * i].Enable(false, false);
+        m_aFlechasKit[2 * i + 1].Enable(false, false);
+    }
+
+    // Restoring, saving and the appearance editor: their work is not part of this screen yet, so
+    // they are drawn disabled.
+    const int xRest[5] = {10, 105, 210, 310, 440};
+    const char* const textosRest[5] = {"^ACTUAL^", "^EQUIPO^", "^ TODOS ^", "^ACTUAL^", "^ TODOS ^"};
+    const char* const tipsRest[5] = {tx_editorequipacion::TX_BOTON_REST1JUG1EQUI, tx_editorequipacion::TX_BOTON_RESTnJUG1EQUI,
+                                     tx_editorequipacion::TX_BOTON_RESTnJUGnEQUI, tx_editorequipacion::TX_BOTON_REST1CAM1EQUI,
+                                     tx_editorequipacion::TX_BOTON_RESTnCAMnEQUI};
+    for (int i = 0; i < 5; ++i) {
+        CrearBotonImagen(m_aRestaurar[i], xRest[i], 550, kIdRestaurar + static_cast<uint32_t>(i), m_aBoton, textosRest[i],
+                         tipsRest[i]);
+        m_aRestaurar[i].Enable(false, false);
+    }
+    CrearBotonImagen(m_Grabar, 560, 390, kIdGrabar, m_aBoton, tx_MIXED::TX_GRABAR, nullptr);
+    m_Grabar.Enable(false, false);
+    const int altoBoton = m_aBoton[1].IsEmpty() ? 24 : m_aBoton[1].Height();
+    CrearBotonImagen(m_Personalizar, 560, 400 + altoBoton, kIdPersonalizar, m_aBoton, tx_klbwineditorequi::TX_ALTURA,
+                     nullptr);
+    m_Personalizar.Enable(false, false);
+
+    CrearVista3D();
+    return creado;
+}
+
+// ---- the team and its squad ----------------------------------------------------------------------
+
+void KLBWinEditorEquipacion::OnElegirEquipo(CRORIridow*)
+{
+    CLista<uint32_t> lista;
+    if (m_nIdEquipo != 0)
+        lista.Anadir(m_nIdEquipo);
+    const int r = s_pElegirEquipo ? s_pElegirEquipo(this, lista) : CSelectorPaises::Ejecutar(this, lista);
+    if (r == 915 || (r >= 5001 && r <= 5003)) {
+        // The popup's run ends the screen with the flow code as well.
+        EndModal(r);
+        return;
+    }
+    const uint32_t nuevo = r > 0 ? static_cast<uint32_t>(r) : 0;
+    if (m_nIdEquipo != 0 && nuevo != 0 && nuevo != m_nIdEquipo)
+        m_aEntradas.clear();
+    if (nuevo != 0)
+        m_nIdEquipo = nuevo;
+    // The team, changed or not, is loaded again.
+    if (m_nIdEquipo != 0)
+        CargarEquipo(m_nIdEquipo);
+}
+
+void KLBWinEditorEquipacion::CargarEquipo(uint32_t id)
+{
+    CEquipo* e = CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
+    if (!e)
+        return;
+    m_pEquipo = e;
+    m_nIdEquipo = id;
+    m_nJugador = 0;
+    const int n = e->GetNumJugadores();
+    m_aEntradas.assign(static_cast<std::size_t>(std::max(n, 0)), CEntradaEditorJugador());
+    // A team without squad players has no current player: its names and kits show, the player
+    // controls stay disabled.
+    PonerJugador(n > 0 ? e->GetJugador(0) : nullptr);
+    MostrarPuntos();
+    PonerEquipo(e);
+    const bool hayJugador = m_pJugador != nullptr;
+    m_FlechaAnterior.Enable(hayJugador);
+    m_FlechaSiguiente.Enable(hayJugador);
+    m_MediaJugador.m_pJugador = m_pJugador;
+    m_MediaJugador.Enable(hayJugador);
+    m_nEquipacion = 0;
+    m_nParte = 0;
+    m_nPlantilla = 0;
+    m_nPlantillaPortero = 0;
+    CargarEquipaciones();
+}
+
+void KLBWinEditorEquipacion::PonerEquipo(CEquipo* equipo)
+{
+    m_MediaEquipo.m_pEquipo = equipo;
+    m_MediaEquipo.Enable(equipo != nullptr);
+    const char* estadio = equipo ? equipo->GetNombreEstadio() : "";
+    const char* nombre = equipo ? equipo->GetNombreCorto() : "";
+    m_CampoEstadio.SetText(estadio ? estadio : "");
+    m_CampoEquipo.SetText(nombre);
+    std::snprintf(m_szIniciales[1], sizeof m_szIniciales[1], "%s", nombre);
+    std::snprintf(m_szIniciales[2], sizeof m_szIniciales[2], "%s", estadio ? estadio : "");
+}
+
+void KLBWinEditorEquipacion::PonerJugador(CJugador* jugador)
+{
+    m_pJugador = jugador;
+    std::snprintf(m_szIniciales[0], sizeof m_szIniciales[0], "%s", jugador ? jugador->GetNombre() : "");
+    for (int r = 1; r < kFilas; ++r) {
+        const uint8_t* v = jugador ? CampoFilaEdi(*jugador, r) : nullptr;
+        m_aFilas[r].m_nValor = v ? *v : 0;
+    }
+    m_CampoJugador.SetText(m_szIniciales[0]);
+    m_MediaJugador.m_pJugador = jugador;
+    Invalidate();
+}
+
+void KLBWinEditorEquipacion::MostrarPuntos()
+{
+    const bool hay = m_pJugador && m_nJugador < m_aEntradas.size();
+    for (int g = 0; g < 3; ++g) {
+        char texto[16];
+        std::snprintf(texto, sizeof texto, "%u", hay ? m_aEntradas[m_nJugador].m_aPuntos[g] : 0u);
+        m_aPuntos[g].SetText(texto);
+    }
+}
+
+void KLBWinEditorEquipacion::IrAJugador(int n)
+{
+    if (!m_pEquipo || n < 0 || n >= m_pEquipo->GetNumJugadores())
+        return;
+    m_nJugador = static_cast<uint32_t>(n);
+    PonerJugador(m_pEquipo->GetJugador(n));
+    if (m_nJugador < m_aEntradas.size() && m_aEntradas[m_nJugador].m_bModificado)
+        m_CampoJugador.SetText(m_aEntradas[m_nJugador].m_szNombre);
+    MostrarPuntos();
+    VestirVista();
+}
+
+void KLBWinEditorEquipacion::OnJugadorAnterior(CRORIridow*)
+{
+    if (m_pJugador && m_nJugador > 0)
+        IrAJugador(static_cast<int>(m_nJugador) - 1);
+}
+
+void KLBWinEditorEquipacion::OnJugadorSiguiente(CRORIridow*)
+{
+    if (m_pJugador && m_pEquipo && static_cast<int>(m_nJugador) < m_pEquipo->GetNumJugadores() - 1)
+        IrAJugador(static_cast<int>(m_nJugador) + 1);
+}
+
+void KLBWinEditorEquipacion::OnSalir(CRORIridow*)
+{
+    m_bJugadoresModificados = 0;
+    EndModal(static_cast<int>(kIdSalir));
+}
+
+// ---- kits and the preview ----------------------------------------------------------------------
+
+void KLBWinEditorEquipacion::MostrarKit()
+{
+    const bool portero = m_pJugador && m_pJugador->m_nDemarcacion == 0;
+    m_CaptionKit.SetText(tx_editorequipacion::TX_EQUIPAB[portero ? 2 : (m_nEquipacion ? 1 : 0)]);
+    m_CaptionParte.SetText(tx_editorequipacion::TX_PARTEQUIP[m_nParte % 3]);
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%s-%u", tx_editorequipacion::TX_PATRONEQUIP[0],
+                  static_cast<unsigned>((portero ? m_nPlantillaPortero : m_nPlantilla) + 1));
+    m_CaptionPlantilla.SetText(texto);
+    // The bars show the home kit's colours of the part: palette entries 4, 7 and 8 for the shirt.
+    CGFXSurface kit;
+    const SKitFigura k = KitDeEquipo(static_cast<int>(m_nIdEquipo), 0);
+    static const int kEntradas[3] = {4, 7, 8};
+    for (int i = 0; i < 3; ++i) {
+        const CColor c = LeerGIF(k.sCamiseta.c_str(), kit, CAparienciaJugador::kAnchoKit, CAparienciaJugador::kAltoKit)
+                             ? kit.GetPaletteEntry(kEntradas[i])
+                             : CColor(0, 0, 0);
+        m_aBarras[i].SetColorBG(c);
+    }
+}
+
+void KLBWinEditorEquipacion::VestirVista()
+{
+    if (!m_pVista3D || !m_pEquipo)
+        return;
+    CVistaJugador3D& v = *m_pVista3D;
+    v.PararTimer();
+    const CJugador* j = m_pJugador;
+    const bool portero = j && j->m_nDemarcacion == 0;
+    MostrarKit();
+    v.CambiarModelo(portero, j && j->m_nTipoPelo > 0 ? j->m_nTipoPelo - 1 : 0);
+    v.PonerEquipacion(static_cast<int>(m_nIdEquipo), m_nEquipacion != 0, portero, false);
+    if (j) {
+        v.PonerEscala(static_cast<float>(j->m_nAltura), static_cast<float>(j->m_nPeso));
+        v.PonerAspecto(static_cast<int>(j->m_nId), j->m_nPiel, j->m_nTipoPelo, j->m_nColorPelo, j->m_nTipoBarba, portero);
+    } else {
+        v.PonerEscala(180.0f, 90.0f);
+        v.PonerAspecto(1, 1, 3, 4, 1, false);
+    }
+    v.ArrancarTimer();
+}
+
+void KLBWinEditorEquipacion::CargarEquipaciones()
+{
+    if (!m_pEquipo)
+        return;
+    VestirVista();
+    if (m_pVista3D) {
+        m_pVista3D->Enable(true);
+        m_pVista3D->Invalidate();
+    }
+    SetTimer(kTimerOrbita, kPeriodoOrbita_ms);
+}
+
+C3DPoint KLBWinEditorEquipacion::OjoOrbita() const
+{
+    return C3DPoint(kDistanciaOrbita * static_cast<float>(std::cos(m_dAnguloCamara)),
+                    kDistanciaOrbita * static_cast<float>(std::sin(m_dAnguloCamara)), kAlturaOrbita);
+}
+
+void KLBWinEditorEquipacion::CrearVista3D()
+{
+    if (m_pVista3D)
+        return;
+    auto* v = new (std::nothrow) CVistaJugador3D();
+    if (!v)
+        CGFXException::SinMemoria();
+    m_pVista3D = v;
+    v->PonerAnimaciones(m_aAnimaciones);
+    v->Crear(this, kXVista, kYVista, kAnchoVista, kAltoVista, 1);
+    v->PonerZoom(8.3f);
+    v->PonerZoom(2.3f);
+    v->PonerEscala(180.0f, 90.0f);
+    v->PonerAspecto(1, 1, 3, 4, 1, false);
+    v->PonerOjo(OjoOrbita());
+    v->Enable(false, false);
+}
+
+void KLBWinEditorEquipacion::DestruirVista3D()
+{
+    KillTimer(kTimerOrbita);
+    delete m_pVista3D;
+    m_pVista3D = nullptr;
+}
+
+void KLBWinEditorEquipacion::GFXEvTimer(uint32_t id, uint32_t)
+{
+    if (id != kTimerOrbita || !m_pVista3D)
+        return;
+    m_dAnguloCamara += kPasoOrbita;
+    m_pVista3D->PonerOjo(OjoOrbita());
+    m_pVista3D->Invalidate();
+}
+
+bool KLBWinEditorEquipacion::ModalIdle()
+{
+    if (m_pJugador && m_pVista3D)
+        m_pVista3D->Invalidate();
+    return false;
+}

@@ -1,0 +1,196 @@
+// KLBWinEditorEquipacion, the team editor (screen 1001) that the start menu opens: a team chosen on
+// the world map, its squad stepped through with the arrows, the team's, stadium's and player's names,
+// the player's sixteen rows (role and fifteen attributes with their point groups), the kit captions
+// and colour bars, and the animated 3D preview of the current player in his kit turning on the right.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/botones.h"
+#include "app/klbgfxdialog.h"
+#include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/control.h"
+#include "platform/lienzo/gfx/edicion.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/lista.h"
+
+class CEquipo;
+class CJugador;
+class CVistaJugador3D;
+class KLBWinEditorEquipacion;
+
+// A player's edit entry: changes noted for the next save, the name typed and the free points of
+// the three groups.
+struct CEntradaEditorJugador {
+    uint8_t m_bModificado = 0;
+    char m_szNombre[259] = {};
+    uint32_t m_aPuntos[3] = {0, 0, 0};
+};
+
+// One of the sixteen rows: the role (row 0) or an attribute as half stars and its value.
+class CFilaAtributo : public CGFXButtonControl {
+public:
+    void PaintWindow(CGFXDrawContext& dc) override;
+    uint32_t m_nValor = 0;
+    int m_nFila = 0;
+    KLBWinEditorEquipacion* m_pEditor = nullptr;
+};
+
+// The team's nano badge, "MEDIA EQUIPO", the squad's average as big stars and in figures.
+class CVentanaMediaEquipo : public CRORIridow {
+public:
+    void PaintWindow(CGFXDrawContext& dc) override;
+    // The squad's average: each player's four basic skills summed and divided by 4, averaged.
+    static uint32_t Media(const CEquipo* equipo);
+    CEquipo* m_pEquipo = nullptr;
+};
+
+// The current player's average of his four basic skills.
+class CVentanaMediaJugador : public CRORIridow {
+public:
+    void PaintWindow(CGFXDrawContext& dc) override;
+    CJugador* m_pJugador = nullptr;
+};
+
+class KLBWinEditorEquipacion : public CKlbGFXDialog {
+public:
+    static constexpr int kIdPantalla = 1001;
+    static constexpr int kFilas = 16;
+    static constexpr uint32_t kIdEquipo = 500;
+    static constexpr uint32_t kIdCampoTexto = 501;
+    static constexpr uint32_t kIdSiguiente = 503;
+    static constexpr uint32_t kIdAnterior = 504;
+    static constexpr uint32_t kIdGrabar = 505;
+    static constexpr uint32_t kIdPersonalizar = 506;
+    static constexpr uint32_t kIdFlechasKit = 507;    // 507 to 518
+    static constexpr uint32_t kIdRestaurar = 524;     // 524 to 528
+    static constexpr uint32_t kIdMas = 550;           // 550 to 565
+    static constexpr uint32_t kIdMenos = 566;         // 566 to 581
+    static constexpr uint32_t kIdFila = 575;          // 575 to 590
+    static constexpr uint32_t kIdSalir = 900;
+    // The screen's timer that turns the preview's camera, and its period.
+    static constexpr uint32_t kTimerOrbita = 650;
+    static constexpr uint32_t kPeriodoOrbita_ms = 50;
+    static constexpr double kPasoOrbita = 0.0698131700797731819;  // 4 degrees
+    static constexpr float kDistanciaOrbita = 3.9f;
+    static constexpr float kAlturaOrbita = 1.0f;
+    static constexpr int kXVista = 335, kYVista = 10, kAnchoVista = 182, kAltoVista = 372;
+
+    KLBWinEditorEquipacion();
+    ~KLBWinEditorEquipacion() override;
+    int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
+    virtual int CrearControles(CRORIridow* padre, CEquipo* objeto);
+
+    // The team chosen on the world map (its result: a team id, 0, or a flow code). Tests put a
+    // stand-in here; null runs the real selector.
+    static int (*s_pElegirEquipo)(KLBWinEditorEquipacion* pantalla, const CLista<uint32_t>& lista);
+
+    void OnElegirEquipo(CRORIridow* control);
+    void OnJugadorSiguiente(CRORIridow* control);
+    void OnJugadorAnterior(CRORIridow* control);
+    void OnSalir(CRORIridow* control);
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+    bool ModalIdle() override;
+    void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
+
+    // Loads a team (by id; 0 or an unknown id: nothing): its first squad player current, fresh
+    // edit entries, the controls enabled, the preview dressed and turning.
+    void CargarEquipo(uint32_t id);
+    // Shows the team's names and badge.
+    void PonerEquipo(CEquipo* equipo);
+    // Makes a squad player current: his name and rows.
+    void PonerJugador(CJugador* jugador);
+    // Goes to squad index n (within the squad) and dresses the preview for him.
+    void IrAJugador(int n);
+    // Loads the current team's kits and dresses and starts the preview.
+    void CargarEquipaciones();
+    // Dresses the preview for the current player: model, kit, scale, look.
+    void VestirVista();
+    void CrearVista3D();
+    void DestruirVista3D();
+    // The preview camera's eye at the current orbit angle.
+    C3DPoint OjoOrbita() const;
+
+    CEquipo* Equipo() const { return m_pEquipo; }
+    uint32_t IdEquipo() const { return m_nIdEquipo; }
+    CJugador* Jugador() const { return m_pJugador; }
+    uint32_t IndiceJugador() const { return m_nJugador; }
+    CVistaJugador3D* Vista() const { return m_pVista3D; }
+    double AnguloCamara() const { return m_dAnguloCamara; }
+    const std::vector<CEntradaEditorJugador>& Entradas() const { return m_aEntradas; }
+    uint8_t Equipacion() const { return m_nEquipacion; }
+    const std::vector<std::string>& ListaAnimaciones() const { return m_aAnimaciones; }
+
+    // The controls (tests drive them).
+    CBotonImagen& BotonEquipo() { return m_BotonEquipo; }
+    CGFXEditControl& CampoEquipo() { return m_CampoEquipo; }
+    CGFXEditControl& CampoEstadio() { return m_CampoEstadio; }
+    CGFXEditControl& CampoJugador() { return m_CampoJugador; }
+    CBotonImagen& FlechaAnterior() { return m_FlechaAnterior; }
+    CBotonImagen& FlechaSiguiente() { return m_FlechaSiguiente; }
+    CFilaAtributo& Fila(int r) { return m_aFilas[r]; }
+    CBotonImagen& Mas(int r) { return m_aMas[r]; }
+    CBotonImagen& Menos(int r) { return m_aMenos[r]; }
+    CGFXStaticControl& PuntosGrupo(int g) { return m_aPuntos[g]; }
+    CVentanaMediaEquipo& MediaEquipo() { return m_MediaEquipo; }
+    CVentanaMediaJugador& MediaJugador() { return m_MediaJugador; }
+    CGFXStaticControl& CaptionKit() { return m_CaptionKit; }
+    CGFXStaticControl& CaptionParte() { return m_CaptionParte; }
+    CGFXStaticControl& CaptionPlantilla() { return m_CaptionPlantilla; }
+    CGFXStaticControl& Barra(int i) { return m_aBarras[i]; }
+    CBotonImagen& FlechaKit(int i) { return m_aFlechasKit[i]; }
+    CBotonImagen& Restaurar(int i) { return m_aRestaurar[i]; }
+    CBotonImagen& Grabar() { return m_Grabar; }
+    CBotonImagen& Personalizar() { return m_Personalizar; }
+
+private:
+    void CrearBotonImagen(CBotonImagen& b, int x, int y, uint32_t id, CGFXSurface* imagenes, const char* texto,
+                          const char* tooltip);
+    void MostrarPuntos();
+    void MostrarKit();
+
+    CEquipo* m_pEquipo = nullptr;
+    uint32_t m_nIdEquipo = 0;
+    CJugador* m_pJugador = nullptr;
+    uint32_t m_nJugador = 0;
+    std::vector<CEntradaEditorJugador> m_aEntradas;
+    char m_szIniciales[3][256] = {};
+    uint8_t m_bJugadoresModificados = 0, m_bEquipacionModificada = 0, m_bNombresModificados = 0;
+    uint8_t m_bLocalModificada = 0, m_bVisitanteModificada = 0, m_bPorteroModificada = 0;
+    uint8_t m_nEquipacion = 0, m_nParte = 0, m_nPlantilla = 0, m_nPlantillaPortero = 0;
+    CVistaJugador3D* m_pVista3D = nullptr;
+    double m_dAnguloCamara = kPasoOrbita;
+    std::vector<std::string> m_aAnimaciones;
+
+    // Pictures: team button (off, on, alpha), arrows (left off/on and their alphas, then the right),
+    // plus and minus (off, on, alpha each), the big buttons (off, on and their alphas).
+    CGFXSurface m_aBotonEquipo[4];
+    CGFXSurface m_aFlechas[8];
+    CGFXSurface m_aMasMenos[8];
+    CGFXSurface m_aBoton[4];
+    CGFXSurface m_aLineas[6];
+
+    CBotonImagen m_BotonEquipo;
+    CGFXEditControl m_CampoEquipo, m_CampoEstadio, m_CampoJugador;
+    CVentanaMediaEquipo m_MediaEquipo;
+    CBotonImagen m_FlechaAnterior, m_FlechaSiguiente;
+    CGFXStaticControl m_Parametros;
+    CGFXStaticControl m_aCaptions[kFilas];
+    CFilaAtributo m_aFilas[kFilas];
+    CBotonImagen m_aMas[kFilas], m_aMenos[kFilas];
+    CGFXStaticControl m_aCaptionsGrupo[3], m_aPuntos[3];
+    CGFXStaticControl m_CaptionMedia;
+    CVentanaMediaJugador m_MediaJugador;
+    CGFXStaticControl m_CaptionKit, m_CaptionParte, m_CaptionPlantilla;
+    CGFXStaticControl m_aBarras[3];
+    CBotonImagen m_aFlechasKit[12];
+    CBotonImagen m_aRestaurar[5];
+    CBotonImagen m_Grabar, m_Personalizar;
+};
+
+// The team editor's constructor for the screen factory (1001).
+CKlbGFXDialog* CrearEditorEquipacion();

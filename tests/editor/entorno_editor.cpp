@@ -1,0 +1,135 @@
+// The team editor tests' shared game folder and the game started on it.
+#include "entorno_editor.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/managerapp.h"
+#include "app/ventanaprincipal.h"
+#include "core/contexto.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "platform/lienzo/gfx/ventana.h"
+#include "platform/win/rutas.h"
+#include "tools/makeworld/graficospantallas.h"
+#include "tools/makeworld/mundo.h"
+#include "tools/simgen/simgen.h"
+
+namespace {
+
+class CEntornoEditor : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        std::error_code ec;
+        if (!m_sCarpeta.empty())
+            std::filesystem::remove_all(m_sCarpeta, ec);
+    }
+    std::string m_sCarpeta;
+};
+
+CEntornoEditor* const g_pEntornoEditor =
+    static_cast<CEntornoEditor*>(::testing::AddGlobalTestEnvironment(new CEntornoEditor()));
+
+}  // namespace
+
+namespace editortest {
+
+const std::string& Carpeta()
+{
+    static const std::string carpeta = [] {
+        std::string plantilla = (std::filesystem::temp_directory_path() / "klb-editor-XXXXXX").string();
+        if (!::mkdtemp(plantilla.data()))
+            return std::string();
+        g_pEntornoEditor->m_sCarpeta = plantilla;
+        const std::string anterior = GetCarpetaJuego();
+        SetCarpetaJuego(plantilla);
+        std::filesystem::create_directories(plantilla + "/save");
+        COpcionesMundo mundo;
+        mundo.m_bPequeno = true;
+        EXPECT_TRUE(GenerarMundo(mundo)) << "the sample world could not be written";
+        EXPECT_TRUE(EscribirGraficosPantallasMundo());
+        COpcionesSimgen sim;
+        sim.m_Kits.push_back({kKitRojo, 0xFF0000, 0xFF0000});
+        sim.m_Kits.push_back({kKitAzul, 0x0000FF, 0x0000FF});
+        EXPECT_TRUE(GeneraSimgen(sim)) << "the simulator data could not be written";
+        SetCarpetaJuego(anterior);
+        return plantilla;
+    }();
+    return carpeta;
+}
+
+void EscribirFichero(const std::string& relativa, const std::string& bytes)
+{
+    const std::filesystem::path p = std::filesystem::path(Carpeta()) / relativa;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream f(p, std::ios::binary);
+    f << bytes;
+}
+
+void EscribirGIFLiso(const std::string& ruta, int ancho, int alto, uint32_t rgb, int indice)
+{
+    CGFXSurface s;
+    ASSERT_TRUE(s.Create(ancho, alto, 8));
+    CColor paleta[256];
+    for (int i = 0; i < 256; ++i)
+        paleta[i] = CColor(i, 255 - i, (i * 7) & 255);
+    paleta[indice] = CColor(static_cast<int>((rgb >> 16) & 255), static_cast<int>((rgb >> 8) & 255),
+                            static_cast<int>(rgb & 255));
+    s.SetPalette(paleta, 256);
+    s.FillRect(s.Rect(), CColor(0, 0, 0));
+    int paso = 0;
+    uint8_t* bits = s.Lock(&paso);
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x)
+            bits[static_cast<size_t>(y) * paso + x] = static_cast<uint8_t>(indice);
+    s.Unlock();
+    std::string real;
+    ASSERT_TRUE(ResolverRuta(ruta.c_str(), real));
+    std::filesystem::create_directories(std::filesystem::path(real).parent_path());
+    ASSERT_TRUE(s.SaveGIF(ruta.c_str()));
+}
+
+}  // namespace editortest
+
+void PruebaEditor::SetUp()
+{
+    const std::string& carpeta = editortest::Carpeta();
+    ASSERT_FALSE(carpeta.empty());
+    m_sAnterior = GetCarpetaJuego();
+    SetCarpetaJuego(carpeta);
+    GFXIniciarPruebas();
+}
+
+void PruebaEditor::TearDown()
+{
+    GFXIniciarPruebas();
+    SetCarpetaJuego(m_sAnterior);
+}
+
+void PruebaPantallaEditor::SetUp()
+{
+    PruebaEditor::SetUp();
+    if (HasFatalFailure())
+        return;
+    InstalarEnlacesAplicacion();
+    CRORIridow::openModesOn = false;
+    CRORIridow::startFull = true;
+    m_pVentana = new CGFXKlbMainWnd();
+    ASSERT_NE(m_pVentana->Initialize(), 0);
+    m_pVentana->Arrancar();
+    m_pVentana->PrepararJuego();
+}
+
+void PruebaPantallaEditor::TearDown()
+{
+    if (m_pVentana) {
+        m_pVentana->TerminarPartida();
+        m_pVentana->Finalizar();
+        delete m_pVentana;
+        m_pVentana = nullptr;
+    }
+    DestruirContextoJuego();
+    PruebaEditor::TearDown();
+}

@@ -1,0 +1,42 @@
+// Fixtures of the team editor tests: one game folder per test program with the small sample world,
+// the screens' pictures and the simulator data (meshes, animations, gestures, faces, skins, kit
+// shading), plus kits of two test ids in plain colours; and the game started on it for the screen.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+class CGFXKlbMainWnd;
+
+namespace editortest {
+
+// Team ids whose kits are plain red and plain blue (not teams of the world).
+constexpr int kKitRojo = 9101;
+constexpr int kKitAzul = 9102;
+
+// The shared game folder, made on first use (removed when the program ends).
+const std::string& Carpeta();
+// Writes a file of bytes below the shared folder (its folders made).
+void EscribirFichero(const std::string& relativa, const std::string& bytes);
+// Writes an 8-bit GIF of one colour (palette entry `indice` holding `rgb`) of a size at a program
+// path of the game folder (inside a test).
+void EscribirGIFLiso(const std::string& ruta, int ancho, int alto, uint32_t rgb, int indice = 5);
+
+}  // namespace editortest
+
+// The shared folder made the game folder for the test.
+class PruebaEditor : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::string m_sAnterior;
+};
+
+// The game started on the shared folder with its database loaded, as the start menu's editor does.
+class PruebaPantallaEditor : public PruebaEditor {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    CGFXKlbMainWnd* m_pVentana = nullptr;
+};

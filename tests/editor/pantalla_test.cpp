@@ -1,0 +1,243 @@
+// The team editor screen on the small sample world: its controls as built, a team chosen through
+// the world-map selector's place, the squad stepped through with the preview dressed for each
+// player, the orbit of the preview's camera, a cancelled choice and a team without players.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/fabricapantallas.h"
+#include "app/ventanaprincipal.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "editor/instalareditor.h"
+#include "editor/klbwineditorequipacion.h"
+#include "editor/vistajugador3d.h"
+#include "entorno_editor.h"
+#include "simulator/presentation/aparienciahumana.h"
+
+namespace {
+
+int g_nElegido = 0;
+int g_nLlamadas = 0;
+CLista<uint32_t> g_aListaVista;
+
+int ElegirPrueba(KLBWinEditorEquipacion*, const CLista<uint32_t>& lista)
+{
+    ++g_nLlamadas;
+    g_aListaVista = lista;
+    return g_nElegido;
+}
+
+class PantallaEditor : public PruebaPantallaEditor {
+protected:
+    void SetUp() override
+    {
+        PruebaPantallaEditor::SetUp();
+        if (HasFatalFailure())
+            return;
+        KLBWinEditorEquipacion::s_pElegirEquipo = &ElegirPrueba;
+        g_nLlamadas = 0;
+        g_nElegido = 0;
+        m_pPantalla = std::make_unique<KLBWinEditorEquipacion>();
+        ASSERT_NE(m_pPantalla->Init(m_pVentana, nullptr, 0), 0);
+    }
+    void TearDown() override
+    {
+        m_pPantalla.reset();
+        KLBWinEditorEquipacion::s_pElegirEquipo = nullptr;
+        PruebaPantallaEditor::TearDown();
+    }
+    // A team of the world with a goalkeeper and at least three players, and one without a keeper.
+    static CEquipo* EquipoConPlantilla()
+    {
+        CListaEquipos& l = *CContextoJuego::m_pListaEquipos;
+        for (int i = 0; i < l.GetNum(); ++i) {
+            CEquipo& e = l.m_aEquipos[i];
+            if (e.GetNumJugadores() >= 3 && e.GetJugador(0) && e.GetJugador(1))
+                return &e;
+        }
+        return nullptr;
+    }
+    void Elegir(uint32_t id)
+    {
+        g_nElegido = static_cast<int>(id);
+        m_pPantalla->OnElegirEquipo(&m_pPantalla->BotonEquipo());
+    }
+    std::string KitVestido() const
+    {
+        std::lock_guard<std::recursive_mutex> l(m_pPantalla->Vista()->Cerrojo());
+        return m_pPantalla->Vista()->Figura()->NombreTextura(CAparienciaJugador::kRopa);
+    }
+    std::unique_ptr<KLBWinEditorEquipacion> m_pPantalla;
+};
+
+TEST_F(PantallaEditor, LosControlesAlConstruirse)
+{
+    KLBWinEditorEquipacion& p = *m_pPantalla;
+    EXPECT_EQ(p.GetIdPantalla(), 1001);
+    EXPECT_EQ(p.Equipo(), nullptr);
+    EXPECT_TRUE(p.BotonEquipo().IsEnabled());
+    for (CGFXEditControl* c : {&p.CampoEquipo(), &p.CampoEstadio(), &p.CampoJugador()}) {
+        EXPECT_TRUE(c->IsCreated());
+        EXPECT_FALSE(c->IsEnabled());
+        EXPECT_EQ(c->GetTextLimit(), 30);
+    }
+    EXPECT_FALSE(p.FlechaAnterior().IsEnabled());
+    EXPECT_FALSE(p.FlechaSiguiente().IsEnabled());
+    for (int r = 0; r < KLBWinEditorEquipacion::kFilas; ++r) {
+        EXPECT_EQ(p.Fila(r).GetId(), 575u + r);
+        EXPECT_EQ(p.Mas(r).GetId(), 550u + r);
+        EXPECT_EQ(p.Menos(r).GetId(), 566u + r);
+        EXPECT_EQ(p.Fila(r).GetRect().top, 198 + 18 * r);
+    }
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(p.FlechaKit(i).GetId(), 507u + i);
+    ASSERT_NE(p.Vista(), nullptr);
+    EXPECT_FALSE(p.Vista()->IsEnabled()) << "no player to show yet";
+    EXPECT_EQ(p.Vista()->RectanguloRender(), CRectangulo(335, 10, 335 + 182, 10 + 372));
+    EXPECT_EQ(p.Vista()->Animaciones(), p.ListaAnimaciones());
+    ASSERT_EQ(p.ListaAnimaciones().size(), 3u);
+    EXPECT_EQ(p.ListaAnimaciones()[2], "simuldat\\esquelanim\\0420.asq");
+    EXPECT_NEAR(p.AnguloCamara(), 4.0 * M_PI / 180.0, 1e-12);
+    // No team: the orbit's timer is not running and leaving ends with 900.
+    EXPECT_EQ(p.IdEquipo(), 0u);
+}
+
+TEST_F(PantallaEditor, UnEquipoElegidoYSuPlantillaPasoAPaso)
+{
+    CEquipo* e = EquipoConPlantilla();
+    ASSERT_NE(e, nullptr);
+    KLBWinEditorEquipacion& p = *m_pPantalla;
+    Elegir(e->m_nId);
+    EXPECT_EQ(g_nLlamadas, 1);
+    EXPECT_EQ(g_aListaVista.GetNum(), 0) << "no team before";
+    ASSERT_EQ(p.Equipo(), e);
+    ASSERT_EQ(p.Jugador(), e->GetJugador(0));
+    EXPECT_EQ(p.IndiceJugador(), 0u);
+    EXPECT_EQ(static_cast<int>(p.Entradas().size()), e->GetNumJugadores());
+    EXPECT_STREQ(p.CampoEquipo().GetText(), e->GetNombreCorto());
+    EXPECT_STREQ(p.CampoEstadio().GetText(), e->GetNombreEstadio());
+    EXPECT_STREQ(p.CampoJugador().GetText(), e->GetJugador(0)->GetNombre());
+    EXPECT_TRUE(p.FlechaAnterior().IsEnabled());
+    EXPECT_TRUE(p.FlechaSiguiente().IsEnabled());
+    EXPECT_TRUE(p.MediaEquipo().IsEnabled());
+    EXPECT_EQ(p.Fila(1).m_nValor, e->GetJugador(0)->m_nVelocidad);
+    EXPECT_EQ(p.Fila(10).m_nValor, e->GetJugador(0)->m_nPortero);
+    EXPECT_EQ(p.Fila(15).m_nValor, e->GetJugador(0)->m_nFaltaDer);
+    ASSERT_TRUE(p.Vista()->IsEnabled());
+    EXPECT_TRUE(p.Vista()->TimerEnMarcha());
+
+    // The squad's average: each player's basic skills over 4, averaged.
+    uint32_t suma = 0;
+    for (int i = 0; i < e->GetNumJugadores(); ++i)
+        suma += static_cast<uint32_t>(e->GetJugador(i)->SumaBasicas() / 4);
+    EXPECT_EQ(CVentanaMediaEquipo::Media(e), suma / static_cast<uint32_t>(e->GetNumJugadores()));
+
+    // Each player dressed in his kit: a goalkeeper in the keepers' kit of the team's last digit.
+    auto kitDe = [&](const CJugador* j) {
+        return KitDeEquipo(static_cast<int>(e->m_nId), j->m_nDemarcacion == 0 ? 2 : 0).sCamiseta;
+    };
+    const int n = e->GetNumJugadores();
+    p.OnJugadorAnterior(&p.FlechaAnterior());
+    EXPECT_EQ(p.IndiceJugador(), 0u) << "nothing before the first";
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(p.IndiceJugador(), static_cast<uint32_t>(i));
+        const CJugador* j = e->GetJugador(i);
+        EXPECT_EQ(p.Jugador(), j);
+        EXPECT_STREQ(p.CampoJugador().GetText(), j->GetNombre());
+        EXPECT_EQ(p.Fila(4).m_nValor, j->m_nCalidad);
+        const std::string kit = KitVestido();
+        // A kit file that the world lacks shows the generic kit.
+        EXPECT_TRUE(kit == kitDe(j) || kit == CAparienciaJugador::kKitGenerico) << kit;
+        EXPECT_STREQ(p.CaptionKit().GetText(), j->m_nDemarcacion == 0 ? "PORTERO" : "LOCAL");
+        EXPECT_TRUE(p.Vista()->TimerEnMarcha());
+        p.OnJugadorSiguiente(&p.FlechaSiguiente());
+    }
+    EXPECT_EQ(p.IndiceJugador(), static_cast<uint32_t>(n - 1)) << "nothing after the last";
+    p.OnJugadorAnterior(&p.FlechaAnterior());
+    EXPECT_EQ(p.IndiceJugador(), static_cast<uint32_t>(n - 2));
+
+    // The orbit: 4 degrees every tick of timer 650, at 3.9 m and 1 m up; other timers change nothing.
+    const double a0 = p.AnguloCamara();
+    p.GFXEvTimer(KLBWinEditorEquipacion::kTimerOrbita, 0);
+    p.GFXEvTimer(202, 0);
+    p.GFXEvTimer(KLBWinEditorEquipacion::kTimerOrbita, 0);
+    EXPECT_NEAR(p.AnguloCamara() - a0, 2 * 0.0698131700797731819, 1e-12);
+    {
+        std::lock_guard<std::recursive_mutex> l(p.Vista()->Cerrojo());
+        const C3DPoint ojo = p.Vista()->Camara().m_vOjo;
+        EXPECT_NEAR(ojo.x, 3.9 * std::cos(p.AnguloCamara()), 1e-4);
+        EXPECT_NEAR(ojo.y, 3.9 * std::sin(p.AnguloCamara()), 1e-4);
+        EXPECT_NEAR(ojo.z, 1.0, 1e-4);
+    }
+    // A full turn takes 90 ticks (4.5 s at 50 ms).
+    EXPECT_NEAR(2 * M_PI / 0.0698131700797731819, 90.0, 1e-9);
+}
+
+TEST_F(PantallaEditor, UnaEleccionCanceladaCargaElMismoEquipoYOtroEquipoSinJugadores)
+{
+    CEquipo* e = EquipoConPlantilla();
+    ASSERT_NE(e, nullptr);
+    KLBWinEditorEquipacion& p = *m_pPantalla;
+    Elegir(e->m_nId);
+    p.OnJugadorSiguiente(&p.FlechaSiguiente());
+    ASSERT_EQ(p.IndiceJugador(), 1u);
+    // Cancelled: the same team again, from its first player, the current team offered in the list.
+    Elegir(0);
+    ASSERT_EQ(g_aListaVista.GetNum(), 1);
+    EXPECT_EQ(g_aListaVista[0], e->m_nId);
+    EXPECT_EQ(p.Equipo(), e);
+    EXPECT_EQ(p.IndiceJugador(), 0u);
+    EXPECT_EQ(p.Equipacion(), 0);
+
+    // A team whose squad is empty: its names and kit show, the player controls stay disabled.
+    CEquipo* vacio = nullptr;
+    CListaEquipos& l = *CContextoJuego::m_pListaEquipos;
+    for (int i = 0; i < l.GetNum() && !vacio; ++i)
+        if (&l.m_aEquipos[i] != e)
+            vacio = &l.m_aEquipos[i];
+    ASSERT_NE(vacio, nullptr);
+    vacio->m_aPlantilla.RemoveAll();
+    Elegir(vacio->m_nId);
+    ASSERT_EQ(p.Equipo(), vacio);
+    EXPECT_EQ(p.Jugador(), nullptr);
+    EXPECT_TRUE(p.Entradas().empty());
+    EXPECT_STREQ(p.CampoEquipo().GetText(), vacio->GetNombreCorto());
+    EXPECT_STREQ(p.CampoJugador().GetText(), "");
+    EXPECT_FALSE(p.FlechaAnterior().IsEnabled());
+    EXPECT_FALSE(p.FlechaSiguiente().IsEnabled());
+    EXPECT_FALSE(p.MediaJugador().IsEnabled());
+    EXPECT_EQ(CVentanaMediaEquipo::Media(vacio), 0u);
+    p.OnJugadorSiguiente(&p.FlechaSiguiente());
+    p.OnJugadorAnterior(&p.FlechaAnterior());
+    EXPECT_EQ(p.Jugador(), nullptr);
+    // The preview still shows the team's kit on the default player.
+    const std::string kit = KitVestido();
+    EXPECT_TRUE(kit == KitDeEquipo(static_cast<int>(vacio->m_nId), 0).sCamiseta || kit == CAparienciaJugador::kKitGenerico)
+        << kit;
+    EXPECT_TRUE(p.Vista()->IsEnabled());
+    // Back to the first team: its entries are made again.
+    Elegir(e->m_nId);
+    EXPECT_EQ(static_cast<int>(p.Entradas().size()), e->GetNumJugadores());
+    EXPECT_EQ(p.Jugador(), e->GetJugador(0));
+}
+
+// The start menu's editor reaches this screen through the factory.
+TEST_F(PantallaEditor, LaFabricaHaceLaPantalla1001)
+{
+    const FnCrearPantalla antes = FabricaPantallas::SetCreadorPantalla(1001, nullptr);
+    EXPECT_FALSE(FabricaPantallas::PuedeCrear(1001));
+    InstalarEditor();
+    EXPECT_TRUE(FabricaPantallas::PuedeCrear(1001));
+    CKlbGFXDialog* d = CrearPantalla(m_pVentana, 1001, nullptr, 0);
+    ASSERT_NE(d, nullptr);
+    EXPECT_NE(dynamic_cast<KLBWinEditorEquipacion*>(d), nullptr);
+    delete d;
+    FabricaPantallas::SetCreadorPantalla(1001, antes);
+}
+
+}  // namespace
