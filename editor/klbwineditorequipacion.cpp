@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 #include "app/graficosglobales.h"
 #include "app/selectorpaises.h"
+#include "app/ventanamensaje.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
@@ -30,6 +32,9 @@ const GFXW_MSGMAP_ENTRY kMapaEditorEquipacion[] = {
     {GFX_EV_CLICK, 500, 500, GFXW_HANDLER(KLBWinEditorEquipacion::OnElegirEquipo)},
     {GFX_EV_CLICK, 503, 503, GFXW_HANDLER(KLBWinEditorEquipacion::OnJugadorSiguiente)},
     {GFX_EV_CLICK, 504, 504, GFXW_HANDLER(KLBWinEditorEquipacion::OnJugadorAnterior)},
+    {GFX_EV_CLICK, 505, 505, GFXW_HANDLER(KLBWinEditorEquipacion::OnGrabar)},
+    {GFX_EV_CLICK, 550, 565, GFXW_HANDLER(KLBWinEditorEquipacion::OnSubirAtributo)},
+    {GFX_EV_CLICK, 566, 582, GFXW_HANDLER(KLBWinEditorEquipacion::OnBajarAtributo)},
     {GFX_EV_CLICK, 900, 900, GFXW_HANDLER(KLBWinEditorEquipacion::OnSalir)},
     {0, 0, 0, nullptr},
 };
@@ -77,7 +82,18 @@ uint8_t* CampoFilaEdi(CJugador& j, int fila)
 
 }  // namespace
 
+// A save question: yes (2) carries the action out; any other answer, including the 0 of a game
+// that shows no message windows, does nothing.
+static bool PreguntarEdi(const char* texto)
+{
+    const int r = KLBWinEditorEquipacion::s_pPreguntar
+                      ? KLBWinEditorEquipacion::s_pPreguntar(texto)
+                      : MensajePersonaje(tx_editorequipacion::TX_AVISO_ATENCION, texto, 6, 0, 0);
+    return r == 2;
+}
+
 const GFXW_MSGMAP KLBWinEditorEquipacion::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaEditorEquipacion};
+int (*KLBWinEditorEquipacion::s_pPreguntar)(const char*) = nullptr;
 int (*KLBWinEditorEquipacion::s_pElegirEquipo)(KLBWinEditorEquipacion*, const CLista<uint32_t>&) = nullptr;
 
 CKlbGFXDialog* CrearEditorEquipacion()
@@ -335,8 +351,8 @@ int KLBWinEditorEquipacion::CrearControles(CRORIridow* padre, CEquipo*)
         m_aFlechasKit[2 * i + 1].Enable(false, false);
     }
 
-    // Restoring, saving and the appearance editor: their work is not part of this screen yet, so
-    // they are drawn disabled.
+    // Restoring and the appearance editor: their work is not part of this screen yet, so they are
+    // drawn disabled.
     const int xRest[5] = {10, 105, 210, 310, 440};
     const char* const textosRest[5] = {"^ACTUAL^", "^EQUIPO^", "^ TODOS ^", "^ACTUAL^", "^ TODOS ^"};
     const char* const tipsRest[5] = {tx_editorequipacion::TX_BOTON_REST1JUG1EQUI, tx_editorequipacion::TX_BOTON_RESTnJUG1EQUI,
@@ -348,7 +364,6 @@ int KLBWinEditorEquipacion::CrearControles(CRORIridow* padre, CEquipo*)
         m_aRestaurar[i].Enable(false, false);
     }
     CrearBotonImagen(m_Grabar, 560, 390, kIdGrabar, m_aBoton, tx_MIXED::TX_GRABAR, nullptr);
-    m_Grabar.Enable(false, false);
     const int altoBoton = m_aBoton[1].IsEmpty() ? 24 : m_aBoton[1].Height();
     CrearBotonImagen(m_Personalizar, 560, 400 + altoBoton, kIdPersonalizar, m_aBoton, tx_klbwineditorequi::TX_ALTURA,
                      nullptr);
@@ -372,8 +387,12 @@ void KLBWinEditorEquipacion::OnElegirEquipo(CRORIridow*)
         return;
     }
     const uint32_t nuevo = r > 0 ? static_cast<uint32_t>(r) : 0;
-    if (m_nIdEquipo != 0 && nuevo != 0 && nuevo != m_nIdEquipo)
+    if (m_nIdEquipo != 0 && nuevo != 0 && nuevo != m_nIdEquipo) {
+        ActualizarMarcas();
+        if (HayCambios() && PreguntarEdi(tx_editorequipacion::TX_GUARDAR_DATOS_SEL_EQUI))
+            Grabar();
         m_aEntradas.clear();
+    }
     if (nuevo != 0)
         m_nIdEquipo = nuevo;
     // The team, changed or not, is loaded again.
@@ -396,7 +415,20 @@ void KLBWinEditorEquipacion::CargarEquipo(uint32_t id)
     PonerJugador(n > 0 ? e->GetJugador(0) : nullptr);
     MostrarPuntos();
     PonerEquipo(e);
+    // The clean copies the restore reads back, written the first time the editor shows them.
+    e->GrabarEditor(true);
+    if (m_pJugador)
+        m_pJugador->GrabarEditor(true);
+    m_bJugadoresModificados = 0;
+    m_bNombresModificados = 0;
     const bool hayJugador = m_pJugador != nullptr;
+    m_CampoEquipo.Enable(true);
+    m_CampoEstadio.Enable(true);
+    m_CampoJugador.Enable(hayJugador);
+    for (int r = 0; r < kFilas; ++r) {
+        m_aMas[r].Enable(hayJugador);
+        m_aMenos[r].Enable(hayJugador);
+    }
     m_FlechaAnterior.Enable(hayJugador);
     m_FlechaSiguiente.Enable(hayJugador);
     m_MediaJugador.m_pJugador = m_pJugador;
@@ -447,8 +479,11 @@ void KLBWinEditorEquipacion::IrAJugador(int n)
 {
     if (!m_pEquipo || n < 0 || n >= m_pEquipo->GetNumJugadores())
         return;
+    DejarJugador();
     m_nJugador = static_cast<uint32_t>(n);
     PonerJugador(m_pEquipo->GetJugador(n));
+    if (m_pJugador)
+        m_pJugador->GrabarEditor(true);
     if (m_nJugador < m_aEntradas.size() && m_aEntradas[m_nJugador].m_bModificado)
         m_CampoJugador.SetText(m_aEntradas[m_nJugador].m_szNombre);
     MostrarPuntos();
@@ -469,6 +504,11 @@ void KLBWinEditorEquipacion::OnJugadorSiguiente(CRORIridow*)
 
 void KLBWinEditorEquipacion::OnSalir(CRORIridow*)
 {
+    if (m_pEquipo) {
+        ActualizarMarcas();
+        if (HayCambios() && PreguntarEdi(tx_editorequipacion::TX_GUARDAR_DATOS_VOLVER))
+            Grabar();
+    }
     m_bJugadoresModificados = 0;
     EndModal(static_cast<int>(kIdSalir));
 }
@@ -574,4 +614,180 @@ bool KLBWinEditorEquipacion::ModalIdle()
     if (m_pJugador && m_pVista3D)
         m_pVista3D->Invalidate();
     return false;
+}
+
+// ---- team and player data ------------------------------------------------------------------------
+
+int KLBWinEditorEquipacion::GrupoFila(int fila)
+{
+    return fila >= 1 && fila <= 4 ? 1 : fila >= 5 && fila <= 10 ? 2 : fila >= 11 && fila <= 15 ? 3 : 0;
+}
+
+void KLBWinEditorEquipacion::PonerAtributo(int fila, uint32_t valor)
+{
+    if (!m_pJugador)
+        return;
+    if (uint8_t* campo = CampoFilaEdi(*m_pJugador, fila))
+        *campo = static_cast<uint8_t>(std::min<uint32_t>(valor, 255));
+}
+
+bool KLBWinEditorEquipacion::SubirAtributo(int fila)
+{
+    if (!m_pJugador || fila < 0 || fila >= kFilas || m_nJugador >= m_aEntradas.size())
+        return false;
+    CEntradaEditorJugador& e = m_aEntradas[m_nJugador];
+    if (fila == 0) {
+        if (m_pJugador->m_nPosicion >= 17)
+            return false;
+        ++m_pJugador->m_nPosicion;
+    } else {
+        CFilaAtributo& f = m_aFilas[fila];
+        uint32_t& puntos = e.m_aPuntos[GrupoFila(fila) - 1];
+        // A point freed in the same group pays for every raise.
+        if (f.m_nValor >= 99 || puntos == 0)
+            return false;
+        --puntos;
+        ++f.m_nValor;
+        PonerAtributo(fila, f.m_nValor);
+        MostrarPuntos();
+        m_MediaJugador.Invalidate();
+    }
+    m_aFilas[fila].Invalidate();
+    e.m_bModificado = 1;
+    m_bJugadoresModificados = 1;
+    return true;
+}
+
+bool KLBWinEditorEquipacion::BajarAtributo(int fila)
+{
+    if (!m_pJugador || fila < 0 || fila >= kFilas || m_nJugador >= m_aEntradas.size())
+        return false;
+    CEntradaEditorJugador& e = m_aEntradas[m_nJugador];
+    if (fila == 0) {
+        if (m_pJugador->m_nPosicion == 0)
+            return false;
+        --m_pJugador->m_nPosicion;
+    } else {
+        CFilaAtributo& f = m_aFilas[fila];
+        if (f.m_nValor == 0)
+            return false;
+        ++e.m_aPuntos[GrupoFila(fila) - 1];
+        --f.m_nValor;
+        PonerAtributo(fila, f.m_nValor);
+        MostrarPuntos();
+        m_MediaJugador.Invalidate();
+    }
+    m_aFilas[fila].Invalidate();
+    e.m_bModificado = 1;
+    m_bJugadoresModificados = 1;
+    return true;
+}
+
+void KLBWinEditorEquipacion::OnSubirAtributo(CRORIridow* control)
+{
+    if (control)
+        SubirAtributo(static_cast<int>(control->GetId()) - static_cast<int>(kIdMas));
+}
+
+void KLBWinEditorEquipacion::OnBajarAtributo(CRORIridow* control)
+{
+    // Ids 566 to 582 are routed here; only the rows that exist act.
+    if (control)
+        BajarAtributo(static_cast<int>(control->GetId()) - static_cast<int>(kIdMenos));
+}
+
+std::string KLBWinEditorEquipacion::NombreLimpio(const char* texto, size_t limite)
+{
+    std::string r;
+    for (const char* p = texto ? texto : ""; *p && r.size() < limite; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c < 32 || c == '<' || c == '>' || c == '|')
+            continue;
+        r += static_cast<char>(c);
+    }
+    return r;
+}
+
+void KLBWinEditorEquipacion::ActualizarMarcas()
+{
+    if (!m_pEquipo)
+        return;
+    if (std::strcmp(m_CampoEquipo.GetText(), m_szIniciales[1]) != 0 ||
+        std::strcmp(m_CampoEstadio.GetText(), m_szIniciales[2]) != 0)
+        m_bNombresModificados = 1;
+    if (!m_pJugador || m_nJugador >= m_aEntradas.size())
+        return;
+    CEntradaEditorJugador& e = m_aEntradas[m_nJugador];
+    std::snprintf(e.m_szNombre, sizeof e.m_szNombre, "%s", m_CampoJugador.GetText());
+    if (std::strcmp(m_CampoJugador.GetText(), m_szIniciales[0]) != 0) {
+        e.m_bModificado = 1;
+        m_bJugadoresModificados = 1;
+    } else {
+        for (const CEntradaEditorJugador& x : m_aEntradas)
+            if (x.m_bModificado)
+                m_bJugadoresModificados = 1;
+    }
+}
+
+void KLBWinEditorEquipacion::DejarJugador()
+{
+    if (!m_pJugador || m_nJugador >= m_aEntradas.size())
+        return;
+    if (std::strcmp(m_CampoJugador.GetText(), m_szIniciales[0]) != 0 || m_bJugadoresModificados) {
+        CEntradaEditorJugador& e = m_aEntradas[m_nJugador];
+        std::snprintf(e.m_szNombre, sizeof e.m_szNombre, "%s", m_CampoJugador.GetText());
+        e.m_bModificado = 1;
+        m_bJugadoresModificados = 0;
+    }
+}
+
+void KLBWinEditorEquipacion::Grabar()
+{
+    if (!m_pEquipo)
+        return;
+    if (m_bJugadoresModificados) {
+        const int n = std::min<int>(m_pEquipo->GetNumJugadores(), static_cast<int>(m_aEntradas.size()));
+        for (int i = 0; i < n; ++i) {
+            CEntradaEditorJugador& e = m_aEntradas[static_cast<std::size_t>(i)];
+            CJugador* j = m_pEquipo->GetJugador(i);
+            if (!j || (!e.m_bModificado && e.m_szNombre[0] == '\0'))
+                continue;
+            const std::string nombre = NombreLimpio(e.m_szNombre[0] ? e.m_szNombre : j->GetNombre(), 30);
+            // A name left empty keeps the player's own.
+            if (!nombre.empty())
+                j->AsignarNombres(nombre.c_str(), nombre.c_str());
+            j->GrabarEditor(false);
+            e.m_bModificado = 0;
+            e.m_szNombre[0] = '\0';
+        }
+        if (m_pJugador) {
+            std::snprintf(m_szIniciales[0], sizeof m_szIniciales[0], "%s", m_pJugador->GetNombre());
+            m_CampoJugador.SetText(m_szIniciales[0]);
+        }
+        m_bJugadoresModificados = 0;
+    }
+    if (m_bNombresModificados) {
+        std::string corto = NombreLimpio(m_CampoEquipo.GetText(), 30);
+        std::string estadio = NombreLimpio(m_CampoEstadio.GetText(), 30);
+        if (corto.empty())
+            corto = m_pEquipo->GetNombreCorto();
+        if (estadio.empty())
+            estadio = m_pEquipo->GetNombreEstadio() ? m_pEquipo->GetNombreEstadio() : "";
+        const std::string nombre = m_pEquipo->GetNombre();
+        m_pEquipo->AsignarNombres(nombre.c_str(), corto.c_str());
+        char* buffer = new char[static_cast<std::size_t>(m_pEquipo->GetTamanoNombres())];
+        m_pEquipo->MoverNombres(buffer, estadio.c_str());
+        m_pEquipo->GrabarEditor(false);
+        PonerEquipo(m_pEquipo);
+        m_bNombresModificados = 0;
+    }
+}
+
+void KLBWinEditorEquipacion::OnGrabar(CRORIridow*)
+{
+    if (!m_pEquipo)
+        return;
+    ActualizarMarcas();
+    if (HayCambios() && PreguntarEdi(tx_editorequipacion::TX_GUARDAR_DATOS_GUARDAR))
+        Grabar();
 }

@@ -10,6 +10,7 @@
 
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
+#include "platform/lienzo/3d/geometria.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/edicion.h"
@@ -83,6 +84,9 @@ public:
     int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
     virtual int CrearControles(CRORIridow* padre, CEquipo* objeto);
 
+    // The save questions (yes: 2). Tests put a stand-in here; null asks in a message window.
+    static int (*s_pPreguntar)(const char* texto);
+
     // The team chosen on the world map (its result: a team id, 0, or a flow code). Tests put a
     // stand-in here; null runs the real selector.
     static int (*s_pElegirEquipo)(KLBWinEditorEquipacion* pantalla, const CLista<uint32_t>& lista);
@@ -91,6 +95,9 @@ public:
     void OnJugadorSiguiente(CRORIridow* control);
     void OnJugadorAnterior(CRORIridow* control);
     void OnSalir(CRORIridow* control);
+    void OnGrabar(CRORIridow* control);
+    void OnSubirAtributo(CRORIridow* control);
+    void OnBajarAtributo(CRORIridow* control);
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
 
@@ -106,6 +113,29 @@ public:
     void PonerJugador(CJugador* jugador);
     // Goes to squad index n (within the squad) and dresses the preview for him.
     void IrAJugador(int n);
+    // ---- team and player data ----------------------------------------------------------------
+    // The point group of a row: 1 for rows 1 to 4, 2 for 5 to 10, 3 for 11 to 15, 0 for the role.
+    static int GrupoFila(int fila);
+    // Raises or lowers row r of the current player within its group's free points (the role
+    // within 0..17); false when nothing changed.
+    bool SubirAtributo(int fila);
+    bool BajarAtributo(int fila);
+    // Writes a row's value into the current player's field (rows 1 to 15).
+    void PonerAtributo(int fila, uint32_t valor);
+    // Compares the name fields with the names as shown and sets the marks.
+    void ActualizarMarcas();
+    // Keeps the name typed for the player being left in his entry.
+    void DejarJugador();
+    // Saves every pending change: the marked players and the team's and stadium's names, each
+    // to its override file.
+    void Grabar();
+    bool HayCambios() const { return m_bEquipacionModificada || m_bJugadoresModificados || m_bNombresModificados; }
+    uint8_t JugadoresModificados() const { return m_bJugadoresModificados; }
+    uint8_t NombresModificados() const { return m_bNombresModificados; }
+    // A name as it may be stored: at most `limite` characters, without the link markup's
+    // characters '<', '>' and '|' and control characters.
+    static std::string NombreLimpio(const char* texto, size_t limite);
+
     // Loads the current team's kits and dresses and starts the preview.
     void CargarEquipaciones();
     // Dresses the preview for the current player: model, kit, scale, look.
@@ -144,7 +174,7 @@ public:
     CGFXStaticControl& Barra(int i) { return m_aBarras[i]; }
     CBotonImagen& FlechaKit(int i) { return m_aFlechasKit[i]; }
     CBotonImagen& Restaurar(int i) { return m_aRestaurar[i]; }
-    CBotonImagen& Grabar() { return m_Grabar; }
+    CBotonImagen& BotonGrabar() { return m_Grabar; }
     CBotonImagen& Personalizar() { return m_Personalizar; }
 
 private:

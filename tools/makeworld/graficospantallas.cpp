@@ -435,6 +435,19 @@ bool EscribirGraficosPantallasMundo()
                              RampaGrafico(800, kAltoFondoMarco, {40, 60, 40}, {10, 20, 10}, {80, 120, 80}));
     ok = ok && GrabarGrafico("graficos\\editor_equipos\\FONDO_EDITOR_CARAS.jpg",
                              RampaGrafico(800, kAltoFondoMarco, {60, 40, 40}, {20, 10, 10}, {120, 80, 80}));
+    // The team editor's plus and minus buttons and its attribute rows (first, middle, last).
+    for (const char* b : {"bot24", "bot25"}) {
+        const char* rotulo = b[4] == '4' ? "+" : "-";
+        const std::string base = std::string("graficos\\editor_equipos\\") + b;
+        ok = ok && GrabarGrafico(base + "_off.bmp", BotonGrafico(18, {150, 60, 40}, false, 0, {rotulo}));
+        ok = ok && GrabarGrafico(base + "_on.bmp", BotonGrafico(18, {150, 60, 40}, true, 0, {rotulo}));
+        ok = ok && GrabarGrafico(base + "_off_alpha.bmp", MascaraGrafico(18, 18, 255));
+    }
+    for (const char* l : {"up", "center", "down"}) {
+        const std::string base = std::string("graficos\\editor_equipos\\linea2_") + l + "_on";
+        ok = ok && GrabarGrafico(base + ".bmp", RampaGrafico(145, 18, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
+        ok = ok && GrabarGrafico(base + "_alpha.bmp", MascaraGrafico(145, 18, 200));
+    }
 
     // Frame bars: top (its first 52 rows opaque, the rest blended), right and bottom.
     ok = ok && GrabarGrafico("Graficos\\navegacion\\arriba.jpg", RampaGrafico(800, 80, {30, 60, 110}, {10, 25, 50}, {90, 140, 200}));

@@ -1,0 +1,249 @@
+// The team editor's data editing on the small sample world: the attribute rows within their point
+// groups (no raise without a point freed in the same group, 99 and 0, the role within 0..17), the
+// marks, the save questions and what a save writes (the player's and the team's override files,
+// the clean copies written once), names kept free of the link markup.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/ventanaprincipal.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/ficheroseditor.h"
+#include "core/jugador.h"
+#include "core/listaequipos.h"
+#include "editor/klbwineditorequipacion.h"
+#include "entorno_editor.h"
+#include "platform/lienzo/fichero.h"
+#include "platform/win/rutas.h"
+
+namespace {
+
+int g_nEquipoDatos = 0;
+int ElegirDatos(KLBWinEditorEquipacion*, const CLista<uint32_t>&)
+{
+    return g_nEquipoDatos;
+}
+int g_nRespuesta = 0;
+std::vector<std::string> g_aPreguntas;
+int PreguntarDatos(const char* texto)
+{
+    g_aPreguntas.push_back(texto);
+    return g_nRespuesta;
+}
+
+class DatosEditor : public PruebaPantallaEditor {
+protected:
+    void SetUp() override
+    {
+        BorrarEditados();
+        PruebaPantallaEditor::SetUp();
+        if (HasFatalFailure())
+            return;
+        KLBWinEditorEquipacion::s_pElegirEquipo = &ElegirDatos;
+        KLBWinEditorEquipacion::s_pPreguntar = &PreguntarDatos;
+        g_aPreguntas.clear();
+        g_nRespuesta = 0;
+        CListaEquipos& l = *CContextoJuego::m_pListaEquipos;
+        for (int i = 0; i < l.GetNum() && !m_pEquipo; ++i)
+            if (l.m_aEquipos[i].GetNumJugadores() >= 3)
+                m_pEquipo = &l.m_aEquipos[i];
+        ASSERT_NE(m_pEquipo, nullptr);
+        m_pPantalla = std::make_unique<KLBWinEditorEquipacion>();
+        ASSERT_NE(m_pPantalla->Init(m_pVentana, nullptr, 0), 0);
+        g_nEquipoDatos = static_cast<int>(m_pEquipo->m_nId);
+        m_pPantalla->OnElegirEquipo(&m_pPantalla->BotonEquipo());
+        ASSERT_EQ(m_pPantalla->Equipo(), m_pEquipo);
+    }
+    void TearDown() override
+    {
+        m_pPantalla.reset();
+        KLBWinEditorEquipacion::s_pElegirEquipo = nullptr;
+        KLBWinEditorEquipacion::s_pPreguntar = nullptr;
+        PruebaPantallaEditor::TearDown();
+        BorrarEditados();
+    }
+    // The override files are this test's own: none before, none left behind.
+    static void BorrarEditados()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(editortest::Carpeta() + "/dbdat/editor", ec);
+        std::filesystem::create_directories(editortest::Carpeta() + "/dbdat/editor", ec);
+    }
+    static bool Existe(const char* ruta) { return CNXFile::ExisteFichero(ruta); }
+    static std::string RutaJugador(uint32_t id, bool copia)
+    {
+        char b[64];
+        return RutaEditorJugador(b, sizeof b, id, copia);
+    }
+    static std::string RutaEquipo(uint32_t id, bool copia)
+    {
+        char b[64];
+        return RutaEditorEquipo(b, sizeof b, id, copia);
+    }
+    std::unique_ptr<KLBWinEditorEquipacion> m_pPantalla;
+    CEquipo* m_pEquipo = nullptr;
+};
+
+TEST_F(DatosEditor, LosPuntosSeQuedanEnSuGrupo)
+{
+    KLBWinEditorEquipacion& p = *m_pPantalla;
+    CJugador& j = *p.Jugador();
+    // A freshly loaded player cannot raise anything.
+    for (int r = 1; r < KLBWinEditorEquipacion::kFilas; ++r)
+        EXPECT_FALSE(p.SubirAtributo(r)) << "row " << r;
+    EXPECT_EQ(p.JugadoresModificados(), 0);
+
+    j.m_nVelocidad = 50;
+    j.m_nCalidad = 40;
+    j.m_nPase = 60;
+    p.PonerJugador(&j);
+    const int media = j.SumaBasicas() / 4;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(p.BajarAtributo(1));  // VE
+    EXPECT_STREQ(p.PuntosGrupo(0).GetText(), "3");
+    EXPECT_STREQ(p.PuntosGrupo(1).GetText(), "0");
+    EXPECT_FALSE(p.SubirAtributo(7)) << "PA is in group 2";
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(p.SubirAtributo(4));  // CA
+    EXPECT_FALSE(p.SubirAtributo(4)) << "no point left";
+    EXPECT_STREQ(p.PuntosGrupo(0).GetText(), "0");
+    EXPECT_EQ(j.m_nVelocidad, 47);
+    EXPECT_EQ(j.m_nCalidad, 43);
+    EXPECT_EQ(j.SumaBasicas() / 4, media);
+    EXPECT_EQ(p.Fila(4).m_nValor, 43u);
+    EXPECT_EQ(p.JugadoresModificados(), 1);
+    EXPECT_EQ(p.Entradas()[0].m_bModificado, 1);
+
+    // The bounds: 99 cannot be raised (a value above it shows as 99 and can be lowered), 0 cannot
+    // be lowered, the role stays within 0..17, rows past the last do nothing.
+    struct Caso {
+        int fila;
+        uint8_t valor;
+        bool sube, baja;
+    } casos[] = {{11, 99, false, true}, {12, 120, false, true}, {13, 0, true, false}, {8, 98, true, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fila);
+        uint8_t* campo[16] = {nullptr,       &j.m_nVelocidad, &j.m_nResistencia, &j.m_nAgresividad,
+                              &j.m_nCalidad, &j.m_nRegate,    &j.m_nRemate,      &j.m_nPase,
+                              &j.m_nTiro,    &j.m_nEntrada,   &j.m_nPortero,     &j.m_nPenaltis,
+                              &j.m_nCornerIzq, &j.m_nCornerDer, &j.m_nFaltaIzq,  &j.m_nFaltaDer};
+        *campo[c.fila] = c.valor;
+        p.PonerJugador(&j);
+        // A point of the row's group to spend, freed on another row of the group.
+        const int otra = c.fila >= 11 ? (c.fila == 15 ? 14 : 15) : (c.fila == 5 ? 6 : 5);
+        *campo[otra] = 50;
+        p.PonerJugador(&j);
+        ASSERT_TRUE(p.BajarAtributo(otra));
+        EXPECT_EQ(p.SubirAtributo(c.fila), c.sube);
+        *campo[c.fila] = c.valor;
+        p.PonerJugador(&j);
+        EXPECT_EQ(p.BajarAtributo(c.fila), c.baja);
+        EXPECT_EQ(*campo[c.fila], c.baja ? c.valor - 1 : c.valor);
+    }
+    j.m_nPosicion = 17;
+    EXPECT_FALSE(p.SubirAtributo(0));
+    EXPECT_TRUE(p.BajarAtributo(0));
+    EXPECT_EQ(j.m_nPosicion, 16);
+    j.m_nPosicion = 0;
+    EXPECT_FALSE(p.BajarAtributo(0));
+    EXPECT_TRUE(p.SubirAtributo(0));
+    EXPECT_EQ(j.m_nPosicion, 1);
+    EXPECT_FALSE(p.BajarAtributo(16));
+    EXPECT_FALSE(p.SubirAtributo(-1));
+    for (int r = 0; r < 16; ++r)
+        EXPECT_EQ(KLBWinEditorEquipacion::GrupoFila(r), r == 0 ? 0 : r <= 4 ? 1 : r <= 10 ? 2 : 3);
+}
+
+TEST_F(DatosEditor, UnNombreCambiadoSeGrabaConUnSiYNadaConUnNo)
+{
+    KLBWinEditorEquipacion& p = *m_pPantalla;
+    CJugador* primero = p.Jugador();
+    const uint32_t id = primero->m_nId;
+    const std::string original = primero->GetNombre();
+    // The clean copies of the team and of the players shown, written once.
+    EXPECT_TRUE(Existe(RutaEquipo(m_pEquipo->m_nId, true).c_str()));
+    EXPECT_TRUE(Existe(RutaJugador(id, true).c_str()));
+    EXPECT_FALSE(Existe(RutaJugador(m_pEquipo->GetJugador(1)->m_nId, true).c_str()));
+
+    p.CampoJugador().SetText("Nuevo <b>Nombre|7");
+    p.OnJugadorSiguiente(&p.FlechaSiguiente());
+    EXPECT_TRUE(Existe(RutaJugador(m_pEquipo->GetJugador(1)->m_nId, true).c_str()));
+    ASSERT_EQ(p.Entradas()[0].m_bModificado, 1) << "leaving him keeps his new name";
+    EXPECT_STREQ(p.Entradas()[0].m_szNombre, "Nuevo <b>Nombre|7");
+
+    // "No": nothing written, nothing renamed.
+    g_nRespuesta = 0;
+    p.OnGrabar(&p.BotonGrabar());
+    ASSERT_EQ(g_aPreguntas.size(), 1u);
+    EXPECT_FALSE(Existe(RutaJugador(id, false).c_str()));
+    EXPECT_EQ(original, primero->GetNombre());
+    // "Yes": his edited file, his name as both names, without the markup's characters.
+    g_nRespuesta = 2;
+    p.OnGrabar(&p.BotonGrabar());
+    ASSERT_EQ(g_aPreguntas.size(), 2u);
+    EXPECT_TRUE(Existe(RutaJugador(id, false).c_str()));
+    EXPECT_STREQ(primero->GetNombre(), "Nuevo bNombre7");
+    EXPECT_STREQ(primero->GetNombreCompleto(), "Nuevo bNombre7");
+    EXPECT_EQ(p.Entradas()[0].m_bModificado, 0);
+    CJugador leido;
+    leido.m_nId = id;
+    ASSERT_TRUE(leido.LeerEditor(false));
+    EXPECT_STREQ(leido.GetNombre(), "Nuevo bNombre7");
+    // The clean copy keeps the name he had when first shown.
+    CJugador limpio;
+    limpio.m_nId = id;
+    ASSERT_TRUE(limpio.LeerEditor(true));
+    EXPECT_EQ(original, limpio.GetNombre());
+    // Nothing pending: no question.
+    p.OnGrabar(&p.BotonGrabar());
+    EXPECT_EQ(g_aPreguntas.size(), 2u);
+}
+
+TEST_F(DatosEditor, ElNombreDelEquipoYElEstadioEnUnFicheroYLaPreguntaAlSalirYAlCambiarDeEquipo)
+{
+    KLBWinEditorEquipacion& p = *m_pPantalla;
+    const uint32_t id = m_pEquipo->m_nId;
+    p.CampoEquipo().SetText("Club>Nuevo");
+    p.CampoEstadio().SetText("Campo Nuevo");
+    g_nRespuesta = 2;
+    p.OnGrabar(&p.BotonGrabar());
+    ASSERT_EQ(g_aPreguntas.size(), 1u);
+    EXPECT_TRUE(Existe(RutaEquipo(id, false).c_str()));
+    EXPECT_STREQ(m_pEquipo->GetNombreCorto(), "ClubNuevo");
+    EXPECT_STREQ(m_pEquipo->GetNombreEstadio(), "Campo Nuevo");
+    EXPECT_EQ(p.NombresModificados(), 0);
+    CEquipo leido;
+    leido.m_nId = static_cast<uint16_t>(id);
+    ASSERT_TRUE(leido.LeerEditor(false));
+    EXPECT_STREQ(leido.GetNombreCorto(), "ClubNuevo");
+
+    // Another team with a pending change asks first; "no" drops the old team's entries.
+    ASSERT_TRUE(p.BajarAtributo(2));
+    CEquipo* otro = nullptr;
+    CListaEquipos& l = *CContextoJuego::m_pListaEquipos;
+    for (int i = 0; i < l.GetNum() && !otro; ++i)
+        if (&l.m_aEquipos[i] != m_pEquipo && l.m_aEquipos[i].GetNumJugadores() > 0)
+            otro = &l.m_aEquipos[i];
+    ASSERT_NE(otro, nullptr);
+    g_nRespuesta = 0;
+    g_nEquipoDatos = static_cast<int>(otro->m_nId);
+    p.OnElegirEquipo(&p.BotonEquipo());
+    ASSERT_EQ(g_aPreguntas.size(), 2u);
+    EXPECT_EQ(p.Equipo(), otro);
+    EXPECT_FALSE(Existe(RutaJugador(m_pEquipo->GetJugador(0)->m_nId, false).c_str()));
+    for (const CEntradaEditorJugador& e : p.Entradas())
+        EXPECT_EQ(e.m_bModificado, 0);
+    // Leaving with a change asks; leaving without one does not; both end with 900.
+    ASSERT_TRUE(p.BajarAtributo(3));
+    g_nRespuesta = 2;
+    p.OnSalir(nullptr);
+    EXPECT_EQ(g_aPreguntas.size(), 3u);
+    EXPECT_TRUE(Existe(RutaJugador(otro->GetJugador(0)->m_nId, false).c_str()));
+    p.OnSalir(nullptr);
+    EXPECT_EQ(g_aPreguntas.size(), 3u);
+}
+
+}  // namespace
