@@ -18,6 +18,9 @@ constexpr float kPiColocacion = 3.14159265358979f;
 constexpr float kDistanciaReanudacion = 10.0f;   // the restart points from the spot
 constexpr float kDistanciaBarrera = 9.15f;       // the free kick's first points
 constexpr float kDistanciaSaqueCentro = 9.5f;
+// The kick-off partner stands 1.5 m to the taker's left as he faces the attack: the side the kick-off
+// is tapped to (his heading turned by +90 degrees), whichever way his side attacks.
+constexpr float kYSacaJunto = 1.5f;
 // The walk-out: the walking pace (metres a tick), 20 m from the tunnel before the camera leaves it,
 // within 10 m of his line-up point to count as lined up, presented when the pan's point is within
 // 0.7 m, and the wait after the line-up before the kick-off.
@@ -285,7 +288,7 @@ void CEquipoSim::ColocarJugadores()
         if (junto) {
             junto->m_bSacaJunto = 1;
             if (estado == CSimulador::kSaqueCentro) {
-                junto->PonerPosicion(C3DPoint(junto->EnSentidoAtaque(-0.4f), -1.5f, junto->m_fZ));
+                junto->PonerPosicion(C3DPoint(junto->EnSentidoAtaque(-0.4f), junto->EnSentidoAtaque(kYSacaJunto), junto->m_fZ));
                 const C3DPoint g = junto->PorteriaRival();
                 junto->m_fRumbo = AnguloDesdeVector(g.x - junto->m_fX, g.y - junto->m_fY);
             }
@@ -805,7 +808,7 @@ void CJugadorSim::ParadaInicio()
         if (s->m_bPresentacion)
             break;
         if (m_bSacaJunto)
-            PonerPosicion(C3DPoint(EnSentidoAtaque(-0.4f), 1.5f, 0.0f));
+            PonerPosicion(C3DPoint(EnSentidoAtaque(-0.4f), EnSentidoAtaque(kYSacaJunto), 0.0f));
         else if (EsEjecutor())
             PonerPosicion(centro);
         else

@@ -49,10 +49,16 @@ TEST(ColocacionEstado, SaqueDeCentroEnCampoPropioFueraDelCirculo)
                         continue;
                     junto += j.m_bSacaJunto;
                     if (j.m_bSacaJunto) {
-                        // Beside the taker, a little back on his own side.
+                        // Beside the taker, a little back on his own side, on his left as he faces
+                        // the attack: where the kick-off is tapped (0.5 m from the spot along the
+                        // taker's heading turned by +90 degrees), in both directions of attack.
                         EXPECT_NEAR(j.m_fX, j.EnSentidoAtaque(-0.4f), 1e-4f);
-                        EXPECT_NEAR(j.m_fY, -1.5f, 1e-4f);
+                        EXPECT_NEAR(j.m_fY, j.EnSentidoAtaque(1.5f), 1e-4f);
                         EXPECT_EQ(j.m_nEquipo, lado);
+                        const float a = t->m_fRumbo + 3.14159265f / 2.0f;
+                        const C3DPoint toque = s.m_Balon.m_vPuntoSaque + C3DPoint(std::cos(a), std::sin(a), 0.0f) * 0.5f;
+                        EXPECT_LT(DistanciaXY(j, toque), 1.2f) << "the tap goes to him: side " << lado << " period "
+                                                               << periodo;
                         continue;
                     }
                     const float propio = j.PropiaPorteria().x < 0.0f ? -1.0f : 1.0f;
