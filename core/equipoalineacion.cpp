@@ -752,19 +752,29 @@ void CEquipo::PartidoSinLiga()
     }
     for (CJugador* j : m_aPlantilla)
         j->m_nHueco = kSinHueco;
+    // Which slots someone holds, kept as they are given, rather than asking the squad each time.
+    CHuecosTomados huecos(*this);
     for (CJugador* j : m_aPlantilla) {
         const int s = j->m_nHuecoGuardado;
-        if (s >= 1 && s <= kNumPuestos && !j->EstaLesionado() && !BuscarJugadorPorDorsal(s))
-            j->m_nHueco = static_cast<uint8_t>(s);
+        if (s >= 1 && s <= kNumPuestos && !j->EstaLesionado() && !huecos.Tomado(s))
+            huecos.Poner(j, static_cast<uint8_t>(s));
     }
+    // A code that found no free player finds none for a later slot either (players only leave the
+    // free ones), so it is not searched again: a squad short of players left several slots trying
+    // every code against the whole squad.
+    std::bitset<256> sinNadie;
     for (int s = 1; s <= kNumPuestos; ++s) {
-        if (BuscarJugadorPorDorsal(s))
+        if (huecos.Tomado(s))
             continue;
-        for (int k = m_aRolPuesto[s - 1]; k >= 1; --k)
+        for (int k = m_aRolPuesto[s - 1]; k >= 1; --k) {
+            if (sinNadie.test(static_cast<size_t>(k)))
+                continue;
             if (CJugador* j = MejorLibrePorPuesto(k)) {
-                j->m_nHueco = static_cast<uint8_t>(s);
+                huecos.Poner(j, static_cast<uint8_t>(s));
                 break;
             }
+            sinNadie.set(static_cast<size_t>(k));
+        }
     }
     for (CJugador* j : m_aPlantilla) {
         if (!EnOnce(j)) {

@@ -1,6 +1,10 @@
 // Tests of the squad pickers of a team: the ideal-eleven places, the bench
 // pick by demarcation with its fallback, the replacement for a position, and
 // the weekly line-up of a computer team that plays in no league.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "temporada_comun.h"
 
 namespace {
@@ -194,4 +198,61 @@ TEST_F(PickersEquipo, PartidoSinLiga)
     EXPECT_EQ(once[6]->m_pCesion, nullptr);
     EXPECT_EQ(once[6]->m_Contrato.m_nContadorRenovacion, 1);
     EXPECT_EQ(sustituto->m_nHueco, CJugador::kSinHueco);
+}
+
+TEST_F(PickersEquipo, PartidoSinLigaComoSiSeBuscaraDeNuevo)
+{
+    // Squads of up to sixteen (no random injury is drawn) with injured players, stored slots and
+    // codes nobody holds: the eleven is the one found by asking the whole squad again for every
+    // code of every slot. Seeded draws, the same every run.
+    uint32_t semilla = 777;
+    auto azar = [&semilla](int n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return static_cast<int>((semilla >> 16) % static_cast<uint32_t>(n));
+    };
+    CEquipo& e = E(10);
+    int vacios = 0;
+    for (int ronda = 0; ronda < 120; ++ronda) {
+        SCOPED_TRACE(::testing::Message() << "round " << ronda);
+        e.m_aPlantilla.RemoveAll();
+        const int n = 6 + azar(11);
+        for (int s = 1; s <= 11; ++s)
+            e.m_aRolPuesto[s - 1] = static_cast<uint8_t>(1 + azar(18));
+        for (int i = 0; i < n; ++i) {
+            const int posicion = azar(18);
+            CJugador* j = Jugador(10, DemarcacionDePosicion(posicion), posicion, 40 + azar(50));
+            if (azar(3) == 0)
+                j->m_aPosiciones[1] = static_cast<uint8_t>(azar(18));
+            j->m_nHuecoGuardado = static_cast<uint8_t>(azar(2) == 0 ? 1 + azar(11) : 255);
+            if (azar(4) == 0)
+                j->m_Lesion.m_nSemanas = j->m_Lesion.m_nTotal = 2;
+        }
+        // The reference.
+        for (CJugador* j : e.m_aPlantilla)
+            j->m_nHueco = CJugador::kSinHueco;
+        for (CJugador* j : e.m_aPlantilla) {
+            const int s = j->m_nHuecoGuardado;
+            if (s >= 1 && s <= 11 && !j->EstaLesionado() && !e.BuscarJugadorPorDorsal(s))
+                j->m_nHueco = static_cast<uint8_t>(s);
+        }
+        for (int s = 1; s <= 11; ++s) {
+            if (e.BuscarJugadorPorDorsal(s))
+                continue;
+            for (int k = e.m_aRolPuesto[s - 1]; k >= 1; --k)
+                if (CJugador* j = e.MejorLibrePorPuesto(k)) {
+                    j->m_nHueco = static_cast<uint8_t>(s);
+                    break;
+                }
+        }
+        std::vector<CJugador*> esperado(12, nullptr);
+        for (int s = 1; s <= 11; ++s)
+            esperado[static_cast<std::size_t>(s)] = e.BuscarJugadorPorDorsal(s);
+
+        e.PartidoSinLiga();
+        for (int s = 1; s <= 11; ++s) {
+            EXPECT_EQ(e.BuscarJugadorPorDorsal(s), esperado[static_cast<std::size_t>(s)]) << "slot " << s;
+            vacios += esperado[static_cast<std::size_t>(s)] ? 0 : 1;
+        }
+    }
+    EXPECT_GT(vacios, 0) << "some squads leave slots nobody fills";
 }
