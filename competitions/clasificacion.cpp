@@ -123,12 +123,8 @@ void CClasificacion::SoltarTotales()
     m_nIdsCubiertos = 0;
 }
 
-int CClasificacion::PosicionEnTotales(uint32_t equipo) const
+int CClasificacion::PosicionEnIndice(uint32_t equipo) const
 {
-    if (m_aPosicionPorId) {
-        const uint32_t d = equipo - m_nIdMinimo;
-        return d < m_nIdsCubiertos ? m_aPosicionPorId[d] : -1;
-    }
     const CPosicionId* inicio = m_aIndiceTotales;
     const CPosicionId* fin = inicio + m_nEquipos;
     const CPosicionId* it = std::lower_bound(inicio, fin, equipo,

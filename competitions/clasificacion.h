@@ -141,8 +141,18 @@ private:
     };
     void ContarTotales();
     void SoltarTotales();
-    // The first position of a team in the index of the totals; -1 when absent.
-    int PosicionEnTotales(uint32_t equipo) const;
+    // The first position of a team in the index of the totals; -1 when absent. The table read is
+    // written here so that the count over a table's matches does not call out for it.
+    int PosicionEnTotales(uint32_t equipo) const
+    {
+        if (m_aPosicionPorId) {
+            const uint32_t d = equipo - m_nIdMinimo;
+            return d < m_nIdsCubiertos ? m_aPosicionPorId[d] : -1;
+        }
+        return PosicionEnIndice(equipo);
+    }
+    // The same by a search of the sorted index.
+    int PosicionEnIndice(uint32_t equipo) const;
     CTotalesEquipo* m_aTotales = nullptr;     // per team position, while m_nOrdenes > 0
     CPosicionId* m_aIndiceTotales = nullptr;  // every team by id (then position), while m_nOrdenes > 0
     // While m_nOrdenes > 0 and the table's ids lie close together: the first position of each id
