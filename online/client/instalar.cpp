@@ -9,6 +9,7 @@
 #include "online/client/entrada.h"
 #include "online/data/eventoonline.h"
 #include "online/infotemporadarecibida.h"
+#include "online/screens/pantallaseleccion.h"
 #include "online/sorteorecibido.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "texts/sin_contexto.h"
@@ -171,5 +172,7 @@ void InstalarClienteOnline()
     e.m_pEsperarDatos = &EsperarDatos;
     e.m_pLiberarGruposDatos = &LiberarGruposDatos;
     e.m_pEventoVuelveAPantalla = &EventoVuelveAPantalla;
+    // The development road (KLB_ONLINE_SERVIDOR) first; otherwise the selection screen.
     InstalarEntradaOnlineDirecta();
+    InstalarSeleccionOnline();
 }

@@ -142,7 +142,8 @@ int SocketSondear(SOCKETW s)
     int bits = 0;
     if (p.revents & (POLLIN | POLLHUP | POLLERR))
         bits |= kSondeoLegible;
-    if (p.revents & POLLOUT)
+    // A connection refused or reset polls writable too, with an error: it is no link to write to.
+    if ((p.revents & POLLOUT) && !(p.revents & (POLLERR | POLLHUP)))
         bits |= kSondeoEscribible;
     return bits;
 }

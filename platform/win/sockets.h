@@ -43,7 +43,8 @@ int SocketRecibir(SOCKETW s, void* datos, int bytes, bool mirar = false);
 bool SocketNadaEsperando();
 
 // Zero-timeout poll. Answers -1 when the poll fails, else bit 1 readable
-// (data, a closed peer or a waiting connection) and bit 2 writable.
+// (data, a closed peer or a waiting connection) and bit 2 writable (not for a connection refused,
+// reset or closed both ways).
 int SocketSondear(SOCKETW s);
 inline constexpr int kSondeoLegible = 1;
 inline constexpr int kSondeoEscribible = 2;

@@ -204,6 +204,8 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
             break;
         pos += static_cast<size_t>(tam);
         e.m_nUltimaPeticion = m_Reloj.Ahora();
+        if (m_pfnEscucha)
+            m_pfnEscucha(m_pEscucha, m, tam);
         switch (tipo) {
         case kDirBaja: {
             const uint8_t r[2] = {kDirBajaHecha, 1};

@@ -46,6 +46,12 @@ public:
     ~CDirectorioLocal();
 
     void PonerReloj(const CRelojRed& reloj) { m_Reloj = reloj; }
+    // Sees every whole request as it came, before it is answered (tests check what travels).
+    void PonerEscucha(void (*fn)(void* contexto, const uint8_t* peticion, int bytes), void* contexto)
+    {
+        m_pfnEscucha = fn;
+        m_pEscucha = contexto;
+    }
     // Listens on 127.0.0.1; false when the port cannot be had.
     bool Iniciar();
     // One poll: accepts, answers whole requests, sends presence checks, drops bad links.
@@ -93,4 +99,6 @@ private:
     uint32_t m_nUltimaPresencia = 0;
     uint32_t m_nContadorPresencia = 0;
     CRelojRed m_Reloj;
+    void (*m_pfnEscucha)(void*, const uint8_t*, int) = nullptr;
+    void* m_pEscucha = nullptr;
 };

@@ -1,0 +1,360 @@
+// The online game selection screen and its place in the start menu's online entry.
+#include "online/screens/pantallaseleccion.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/enlacejuego.h"
+#include "app/ficherosconfig.h"
+#include "app/ventanamensaje.h"
+#include "app/ventanaprincipal.h"
+#include "online/client/entrada.h"
+#include "online/partida.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+
+namespace {
+
+const char* const kCarpeta = "Graficos\\online\\opciones_cliente\\";
+const char* const kImagenes[8] = {"barra_med_on.bmp", "barra_med.bmp",   "barra_top_on.bmp",  "barra_top.bmp",
+                                  "barra_top_alpha.bmp", "barra_down_on.bmp", "barra_down.bmp", "barra_down_alpha.bmp"};
+const int kYValores[CPantallaSeleccionOnline::kValores] = {190, 210, 230, 250, 270, 290, 310, 350, 390, 410, 430, 450, 470};
+
+struct SEtiqueta {
+    int y;
+    const char* texto;
+};
+const SEtiqueta kEtiquetas[] = {
+    {134, "MAXIMO NUMERO DE JUGADORES POR PARTIDA"}, {155, "MAXIMO NUMERO DE JUGADORES POR CLIENTE"},
+    {175, "TIEMPO DE PREPARACION DEL PARTIDO"},      {195, "TIEMPO PARA JUGAR EL PARTIDO"},
+    {215, "DURACION DE LA PARTIDA EN TEMPORADAS"},   {235, "FORMA DE COMUNICACION CON LOS CLIENTES"},
+    {255, "PERMITIR JUEGO DE PARTIDOS EN MODOS"},    {269, "RESUMEN, HIGHLIGHTS O SIMULADOR"},
+    {297, "PERMITIR A JUGADORES DESCONECTARSE"},     {311, "TEMPORALMENTE DEL SERVIDOR"},
+    {332, "PANTALLAS DE CAMPEON"},                   {353, "PREMIOS"},
+    {374, "COMPETICIONES INTERNACIONALES Y EUROPEAS"}, {395, "ESTADISTICAS DE JUGADORES"},
+    {416, "MODO ENTRENADOR"},
+};
+
+// The session of the options fetch, kept for the program's run.
+std::unique_ptr<CPartidaOnline>& SesionOpciones()
+{
+    static std::unique_ptr<CPartidaOnline> sesion;
+    return sesion;
+}
+
+void PintarEn(CGFXSurface& s, const CRectangulo& rc, const char* fuente, const char* texto)
+{
+    if (s.IsEmpty())
+        return;
+    CGFXDrawContext dc(s, CPunto(0, 0), CRectangulo(0, 0, s.Width(), s.Height()));
+    dc.SetFont(fuente);
+    dc.SetColorFG(CColor(255, 255, 255));
+    dc.Text(rc, texto, 0);
+}
+
+}  // namespace
+
+const GFXW_MSGMAP_ENTRY kEntradasSeleccionOnline[] = {
+    {GFX_EV_SCROLL_LINEA_ARRIBA, 10, 10, GFXW_HANDLER(CPantallaSeleccionOnline::OnDesplazar)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, 10, 10, GFXW_HANDLER(CPantallaSeleccionOnline::OnDesplazar)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, 10, 10, GFXW_HANDLER(CPantallaSeleccionOnline::OnDesplazar)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, 10, 10, GFXW_HANDLER(CPantallaSeleccionOnline::OnDesplazar)},
+    {GFX_EV_SCROLL_POSICION, 10, 10, GFXW_HANDLER(CPantallaSeleccionOnline::OnDesplazar)},
+    {GFX_EV_CLICK, 69, 69, GFXW_HANDLER(CPantallaSeleccionOnline::OnRefrescar)},
+    {GFX_EV_CLICK, 50, 68, GFXW_HANDLER(CPantallaSeleccionOnline::OnElegirPartida)},
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP CPantallaSeleccionOnline::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kEntradasSeleccionOnline};
+
+CPantallaSeleccionOnline::CPantallaSeleccionOnline() : m_pLogin(std::make_unique<CVentanaLogin>()) {}
+
+CPantallaSeleccionOnline::~CPantallaSeleccionOnline() = default;
+
+bool CPantallaSeleccionOnline::CrearPantalla(CRORIridow* padre)
+{
+    if (!CrearDialogo(padre, 0, nullptr))
+        return false;
+    Titulo().PonerTexto("SELECCIONA PARTIDA ONLINE");
+    m_pszAyuda = "ayuda\\pantlogin.htm";
+    CGFXSurface& fondo = Fondo();
+    fondo.Create("Graficos\\online\\opciones_cliente\\fondo_opciones_cliente.jpg", 0, -1, 32);
+    PintarEn(fondo, CRectangulo(CPunto(10, 80), CTamano(200, 30)), "helneb14", "PARTIDAS CREADAS");
+    PintarEn(fondo, CRectangulo(CPunto(270, 80), CTamano(130, 30)), "helneb14", "OPCIONES DE");
+    PintarEn(fondo, CRectangulo(CPunto(300, 95), CTamano(120, 30)), "helneb14", "LA PARTIDA");
+    for (const SEtiqueta& e : kEtiquetas)
+        PintarEn(fondo, CRectangulo(CPunto(290, e.y), CTamano(230, 30)), "helncb10", e.texto);
+    SetFont("helncb10", false);
+    for (int i = 0; i < kValores; ++i) {
+        if (!m_aValores[i].Create(this, CRectangulo(CPunto(535, kYValores[i]), CTamano(135, 20)), "", 0, 0,
+                                  CColor(255, 255, 255)))
+            return false;
+        m_aValores[i].SetFont("helncb10", false);
+    }
+    for (int i = 0; i < 8; ++i) {
+        const std::string ruta = std::string(kCarpeta) + kImagenes[i];
+        if (std::strstr(kImagenes[i], "alpha"))
+            m_aImagenes[i].CreateAlpha(ruta.c_str());
+        else
+            m_aImagenes[i].Create(ruta.c_str());
+    }
+    m_nSeleccionada = kNinguna;
+    if (!m_Barra.Crear(this, CRectangulo(245, 170, 260, 510), kIdBarra))
+        return false;
+    for (int i = 0; i < kFilas; ++i) {
+        CGFXButtonControl& f = m_aFilas[i];
+        if (!f.Create(this, CRectangulo(CPunto(20, 170 + 18 * i), CTamano(224, 17)), "", 0x800, kIdFila + i,
+                      CColor(0, 0, 0)))
+            return false;
+        f.SetFont("helncb10", false);
+        CGFXSurface *on = &m_aImagenes[0], *off = &m_aImagenes[1], *alfa = nullptr;
+        if (i == 0) {
+            on = &m_aImagenes[2];
+            off = &m_aImagenes[3];
+            alfa = &m_aImagenes[4];
+        } else if (i == kFilas - 1) {
+            on = &m_aImagenes[5];
+            off = &m_aImagenes[6];
+            alfa = &m_aImagenes[7];
+        }
+        if (alfa && alfa->IsEmpty())
+            alfa = nullptr;
+        if (!off->IsEmpty())
+            f.SetImage(off, alfa, 0);
+        if (!on->IsEmpty()) {
+            f.SetImage(on, alfa, 1);
+            f.SetImage(on, alfa, 2);
+        }
+    }
+    return m_Refrescar.Create(this, CRectangulo(CPunto(450, 550), CTamano(150, 20)), "Refrescar", 0, kIdRefrescar,
+                              CColor(255, 255, 255), CColor(32, 32, 96)) != 0;
+}
+
+bool CPantallaSeleccionOnline::Crear(CRORIridow* padre, char* direccion, uint8_t* guid, int* puerto,
+                                     const char* ficheroLogin)
+{
+    if (!CrearPantalla(padre))
+        return false;
+    CAjustesManager ajustes;
+    LeerManagerIni(ajustes, CClavesIni::DelIdioma());
+    m_pLogin->PonerDirectorio(ajustes.szServidor, ajustes.nPuertoServidor);
+    if (!m_pLogin->Crear(this, ficheroLogin) || m_pLogin->RunModal() != 1) {
+        if (m_pLogin->IsCreated())
+            m_pLogin->Close();
+        return false;
+    }
+    m_pLogin->Close();
+    PonerCuentaOnline(m_pLogin->CuentaAceptada().c_str());
+    if (m_pLogin->PedirServidores()) {
+        if (m_pLogin->ActualizarServidores())
+            RellenarLista(false);
+        SetTimer(kTimerLista, 250);
+    } else {
+        Aviso("No pude obtener lista de servers", 1000);
+    }
+    RellenarLista(true);
+    m_pDireccion = direccion;
+    m_pGuid = guid;
+    m_pPuerto = puerto;
+    return true;
+}
+
+void CPantallaSeleccionOnline::MarcarFila(int fila, bool marcada)
+{
+    if (fila < 0 || fila >= kFilas)
+        return;
+    m_aFilas[fila].SetCheck(marcada);
+    m_aFilas[fila].SetColorFG(marcada ? CColor(255, 0, 0) : CColor(0, 0, 0));
+}
+
+void CPantallaSeleccionOnline::RellenarLista(bool repintar)
+{
+    const int n = static_cast<int>(NumEntradas());
+    m_Barra.SetRangeStep(n, kFilas, 1, kFilas, false);
+    m_nPrimera = 0;
+    for (int i = 0; i < kFilas; ++i) {
+        if (i < n) {
+            const CEntradaServidor& e = m_pLogin->Servidores()[static_cast<size_t>(i)];
+            const std::string t = std::string(e.m_szNombre) + " (" + e.m_szDireccion + ")";
+            m_aFilas[i].SetText(t.c_str(), false);
+        } else {
+            m_aFilas[i].SetText("", false);
+        }
+    }
+    if (repintar)
+        CGFXSistema::Repintar();
+}
+
+void CPantallaSeleccionOnline::OnDesplazar(CRORIridow*)
+{
+    const int n = static_cast<int>(NumEntradas());
+    const int p = n > kFilas ? std::min(std::max(m_Barra.GetPos(), 0), n - kFilas) : 0;
+    for (int i = 0; i < kFilas; ++i) {
+        MarcarFila(i, false);
+        m_aFilas[i].SetText(p + i < n ? m_pLogin->Servidores()[static_cast<size_t>(p + i)].m_szDireccion : "");
+    }
+    if (m_nSeleccionada != kNinguna)
+        m_nSeleccionada = m_nSeleccionada + m_nPrimera - p;
+    m_nPrimera = p;
+    if (m_nSeleccionada >= 0 && m_nSeleccionada < kFilas)
+        MarcarFila(m_nSeleccionada, true);
+}
+
+void CPantallaSeleccionOnline::OnElegirPartida(CRORIridow* control)
+{
+    const int r = static_cast<int>(control->GetId()) - static_cast<int>(kIdFila);
+    const int antes = m_nSeleccionada;
+    if (antes != kNinguna) {
+        MarcarFila(antes, false);
+        BorrarOpciones();
+        QuitarBotonAceptar();
+    }
+    const size_t entrada = static_cast<size_t>(m_nPrimera + r);
+    // An empty row, a row beyond the list (a new list still arriving) or a second click deselects.
+    if (r < 0 || r >= kFilas || !m_aFilas[r].GetText()[0] || r == antes || entrada >= NumEntradas()) {
+        MarcarFila(r, false);
+        m_nSeleccionada = kNinguna;
+        return;
+    }
+    MarcarFila(r, true);
+    m_nSeleccionada = r;
+    CrearBotonAceptar();
+    const CEntradaServidor e = m_pLogin->Servidores()[entrada];
+    if (m_pDireccion)
+        std::memcpy(m_pDireccion, e.m_szDireccion, sizeof e.m_szDireccion);
+    if (m_pGuid)
+        std::memcpy(m_pGuid, e.m_aGuid, sizeof e.m_aGuid);
+    if (m_pPuerto)
+        *m_pPuerto = static_cast<int>(e.m_nPuerto);
+    ObtenerOpciones(e.m_szDireccion, e.m_aGuid, e.m_nPuerto);
+}
+
+void CPantallaSeleccionOnline::ObtenerOpciones(const char* direccion, const uint8_t* guid, uint32_t puerto)
+{
+    std::unique_ptr<CPartidaOnline>& sesion = SesionOpciones();
+    if (!sesion)
+        sesion = std::make_unique<CPartidaOnline>();
+    CPartidaOnline& p = *sesion;
+    p.PonerReloj(RelojVentanasOnline());
+    m_pLogin->Mensaje("OBTENIENDO OPCIONES.   Por favor espera...", 250, 220);
+    const bool unida = p.CrearProveedor(nullptr) && (std::memcpy(p.m_aGuidPartida, guid, 16), true) &&
+                       p.Iniciar(true, false, 1, direccion, puerto) && p.UnirsePartidaListada("<LOGIN>");
+    if (unida) {
+        p.PedirServerData();
+        const CRelojRed& reloj = RelojVentanasOnline();
+        const uint32_t inicio = reloj.Ahora();
+        while (!p.m_bServerDataRecibido && reloj.Ahora() - inicio <= kPlazoOpciones_ms) {
+            {
+                CLockStub cerrojo(p.Mutex());
+                p.Procesar();
+            }
+            reloj.Dormir(10);
+        }
+        if (!p.m_bServerDataRecibido) {
+            Aviso("NO PUDE OBTENER LAS OPCIONES!", 1000);
+        } else {
+            const COpcionesServidor& o = p.m_Opciones;
+            char t[32];
+            auto numero = [&](int i, uint32_t v) {
+                std::snprintf(t, sizeof t, "%u", v);
+                m_aValores[i].SetText(t, false);
+            };
+            if (o.m_nMaxJugadores == 0)
+                m_aValores[0].SetText("Sin límite", false);
+            else
+                numero(0, o.m_nMaxJugadores);
+            numero(1, o.m_nMaxJugadoresCliente);
+            numero(2, o.m_nTiempoPreparacion);
+            numero(3, o.m_nTiempoJuego);
+            numero(4, o.m_nDuracion);
+            static const char* const kFormas[3] = {"EMAIL", "MENSAJES A MOVILES", "AMBOS"};
+            // A form the editor never writes, and the two flags that do not travel, show nothing.
+            m_aValores[5].SetText(o.m_nFormaAviso < 3 ? kFormas[o.m_nFormaAviso] : "", false);
+            const int banderas[5] = {0, 1, 2, 3, 4};
+            for (int i = 0; i < 5; ++i)
+                m_aValores[6 + i].SetText(o.m_aBanderas[banderas[i]] ? "SI" : "NO", false);
+            m_aValores[11].SetText("", false);
+            m_aValores[12].SetText("", false);
+        }
+        p.Detener(true);
+    }
+    p.CerrarProveedor();
+    m_pLogin->CerrarMensaje();
+    CGFXSistema::Repintar();
+}
+
+void CPantallaSeleccionOnline::Aviso(const char* texto, int ms)
+{
+    m_aAvisos.push_back(texto);
+    MensajePersonaje("", texto, 0, ms, 0);
+}
+
+void CPantallaSeleccionOnline::BorrarOpciones()
+{
+    for (CGFXStaticControl& v : m_aValores)
+        if (v.IsCreated())
+            v.SetText("", false);
+}
+
+void CPantallaSeleccionOnline::CrearBotonAceptar()
+{
+    if (m_Aceptar.IsCreated())
+        return;
+    if (m_Aceptar.Create(this, CRectangulo(CPunto(735, 536), CTamano(54, 54)), "", 0x800, kIdAceptar,
+                         CColor(255, 255, 255)))
+        m_Aceptar.SetImage("Graficos\\navegacion\\bot_avanzar_off.bmp", 0) &&
+            m_Aceptar.SetImage("Graficos\\navegacion\\bot_avanzar_on.bmp", 1);
+    AddAccelerator('S', kIdAceptar);
+}
+
+void CPantallaSeleccionOnline::QuitarBotonAceptar()
+{
+    if (m_Aceptar.IsCreated())
+        m_Aceptar.Close();
+}
+
+void CPantallaSeleccionOnline::OnRefrescar(CRORIridow*)
+{
+    if (m_nSeleccionada >= 0 && m_nSeleccionada < kFilas)
+        MarcarFila(m_nSeleccionada, false);
+    BorrarOpciones();
+    if (m_pLogin->PedirServidores())
+        SetTimer(kTimerLista, 250);
+    else
+        Aviso("No pude obtener lista de servers", 1000);
+}
+
+void CPantallaSeleccionOnline::GFXEvTimer(uint32_t id, uint32_t cuenta)
+{
+    if (id != kTimerLista) {
+        CKlbGFXDialog::GFXEvTimer(id, cuenta);
+        return;
+    }
+    if (!m_pLogin->ActualizarServidores())
+        return;
+    Aviso("Recibiendo servidores...", 1000);
+    if (ClienteDirectorio().ListaCompleta())
+        KillTimer(kTimerLista);
+    RellenarLista(true);
+}
+
+namespace {
+
+int SeleccionOnline(CGFXKlbMainWnd* ventana, char* servidor, uint8_t* idPartida, int* valor)
+{
+    CPantallaSeleccionOnline pantalla;
+    if (!pantalla.Crear(ventana, servidor, idPartida, valor))
+        return 0;
+    pantalla.Show();
+    return pantalla.RunModal();
+}
+
+}  // namespace
+
+void InstalarSeleccionOnline()
+{
+    CEnlaceJuego& e = EnlaceJuego();
+    if (!e.m_pSeleccionOnline)
+        e.m_pSeleccionOnline = &SeleccionOnline;
+}

@@ -1,0 +1,75 @@
+// The online game selection screen: the LOGIN window first, then the directory's games with the
+// chosen game's options; the accept button hands the game's address, identifier and port on.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "app/botones.h"
+#include "app/klbgfxdialog.h"
+#include "online/screens/ventanaipmanager.h"
+
+class CPartidaOnline;
+
+class CPantallaSeleccionOnline : public CKlbGFXDialog {
+public:
+    static constexpr int kFilas = 18;
+    static constexpr uint32_t kIdFila = 50;
+    static constexpr uint32_t kIdBarra = 10;
+    static constexpr uint32_t kIdRefrescar = 69;
+    static constexpr uint32_t kIdAceptar = 915;
+    static constexpr uint32_t kTimerLista = 666;
+    static constexpr int kNinguna = -1000000;
+    static constexpr int kValores = 13;
+    static constexpr uint32_t kPlazoOpciones_ms = 15000;
+
+    CPantallaSeleccionOnline();
+    ~CPantallaSeleccionOnline() override;
+
+    // Runs the LOGIN window; true when the user logged in and the screen is ready to run.
+    bool Crear(CRORIridow* padre, char* direccion, uint8_t* guid, int* puerto, const char* ficheroLogin = "login.dat");
+    // Builds the screen without the LOGIN window (the login window's list is the one shown).
+    bool CrearPantalla(CRORIridow* padre);
+    void RellenarLista(bool repintar);
+    void OnDesplazar(CRORIridow*);
+    void OnRefrescar(CRORIridow*);
+    void OnElegirPartida(CRORIridow* control);
+    void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
+    void ObtenerOpciones(const char* direccion, const uint8_t* guid, uint32_t puerto);
+    void Aviso(const char* texto, int ms);
+    void BorrarOpciones();
+    void CrearBotonAceptar();
+    void QuitarBotonAceptar();
+
+    CVentanaLogin& Login() { return *m_pLogin; }
+    CGFXButtonControl& Fila(int i) { return m_aFilas[i]; }
+    CGFXStaticControl& Valor(int i) { return m_aValores[i]; }
+    CScrollBarKlb& Barra() { return m_Barra; }
+    int Seleccionada() const { return m_nSeleccionada; }
+    int Primera() const { return m_nPrimera; }
+    bool HayAceptar() const { return m_Aceptar.IsCreated(); }
+    const std::vector<std::string>& Avisos() const { return m_aAvisos; }
+
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    size_t NumEntradas() const { return m_pLogin->Servidores().size(); }
+    void MarcarFila(int fila, bool marcada);
+
+    CGFXButtonControl m_aFilas[kFilas];
+    CScrollBarKlb m_Barra;
+    CGFXButtonControl m_Refrescar;
+    CGFXButtonControl m_Aceptar;
+    CGFXStaticControl m_aValores[kValores];
+    CGFXSurface m_aImagenes[8];
+    std::unique_ptr<CVentanaLogin> m_pLogin;
+    int m_nPrimera = 0;
+    int m_nSeleccionada = kNinguna;
+    char* m_pDireccion = nullptr;
+    uint8_t* m_pGuid = nullptr;
+    int* m_pPuerto = nullptr;
+    std::vector<std::string> m_aAvisos;
+};
+
+// Puts the screen into the start menu's online entry.
+void InstalarSeleccionOnline();

@@ -1,0 +1,677 @@
+// The directory windows: message panel, directory steps, LOGIN and REGISTRO.
+#include "online/screens/ventanaipmanager.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "platform/lienzo/aleatorio.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/sistema.h"
+
+namespace {
+
+CRelojRed g_RelojVentanas;
+
+const char* const kRutasBotones[12] = {
+    "Graficos\\botones\\General\\bot_on.bmp",     "Graficos\\botones\\General\\bot_on_alpha.bmp",
+    "Graficos\\botones\\General\\bot_off.bmp",    "Graficos\\botones\\General\\bot_off_alpha.bmp",
+    "Graficos\\botones\\General\\bot03_on.bmp",   "Graficos\\botones\\General\\bot03_on_alpha.bmp",
+    "Graficos\\botones\\General\\bot03_off.bmp",  "Graficos\\botones\\General\\bot03_off_alpha.bmp",
+    "Graficos\\botones\\General\\bot06_on.bmp",   "Graficos\\botones\\General\\bot06_on_alpha.bmp",
+    "Graficos\\botones\\General\\bot06_off.bmp",  "Graficos\\botones\\General\\bot06_off_alpha.bmp",
+};
+
+void Copiar256(char* destino, const char* texto)
+{
+    std::snprintf(destino, 256, "%s", texto ? texto : "");
+}
+
+// Writes a text into a picture at (x, y) with a font, in white.
+void PintarTexto(CGFXSurface& imagen, int x, int y, int ancho, int alto, const char* fuente, const char* texto,
+                 CColor color = CColor(255, 255, 255))
+{
+    if (imagen.IsEmpty())
+        return;
+    CGFXDrawContext dc(imagen, CPunto(0, 0), CRectangulo(0, 0, imagen.Width(), imagen.Height()));
+    dc.SetFont(fuente);
+    dc.SetColorFG(color);
+    dc.Text(CRectangulo(CPunto(x, y), CTamano(ancho, alto)), texto, 0);
+}
+
+}  // namespace
+
+CClienteServidorIPs& ClienteDirectorio()
+{
+    static const std::unique_ptr<CClienteServidorIPs> cliente = std::make_unique<CClienteServidorIPs>();
+    return *cliente;
+}
+
+void PonerRelojVentanasOnline(const CRelojRed& reloj)
+{
+    g_RelojVentanas = reloj;
+    ClienteDirectorio().PonerReloj(reloj);
+}
+
+const CRelojRed& RelojVentanasOnline()
+{
+    return g_RelojVentanas;
+}
+
+// ---- CPanelMensaje -----------------------------------------------------------------------------
+
+bool CPanelMensaje::Abrir(CRORIridow* padre, const CPunto& pt, const char* texto)
+{
+    if (!Create(padre, CRectangulo(pt, CTamano(250, 100)), "", 0, 0, CColor(255, 0, 0), CColor(0xFFFFFFu)))
+        return false;
+    if (!m_Texto.Create(this, CRectangulo(CPunto(10, 10), CTamano(230, 80)), texto, 0, 0, CColor(255, 0, 0),
+                        CColor(0xFFFFFFu))) {
+        Close();
+        return false;
+    }
+    MoveToTop();
+    return true;
+}
+
+void CPanelMensaje::SetTexto(const char* texto)
+{
+    if (m_Texto.IsCreated())
+        m_Texto.SetText(texto);
+}
+
+void CPanelMensaje::PaintWindow(CGFXDrawContext& dc)
+{
+    CGFXDialog::PaintWindow(dc);
+    dc.Frame(CRectangulo(CPunto(2, 2), CTamano(246, 96)), CColor(0xFF0000u));
+}
+
+// ---- CCasillaCruz and CBotonEstirable --------------------------------------------------------
+
+int CCasillaCruz::Crear(CRORIridow* padre, const CRectangulo& rc, const char* texto, uint32_t id, int marcada)
+{
+    if (!Create(padre, rc, texto, 0x800, id, CColor(0, 0, 0)))
+        return 0;
+    m_Cruz.Create("Graficos\\FichaJ\\cruz.bmp");
+    m_CruzAlfa.CreateAlpha("Graficos\\FichaJ\\cruz_alpha.bmp");
+    SetCheck(marcada, false);
+    return 1;
+}
+
+void CCasillaCruz::Clicked()
+{
+    SetCheck(!GetCheck());
+    CGFXButtonControl::Clicked();
+}
+
+void CCasillaCruz::PaintWindow(CGFXDrawContext& dc)
+{
+    const int lado = Height() - 4;
+    const CRectangulo caja(CPunto(2, 2), CTamano(lado, lado));
+    dc.FillRect(caja, CColor(255, 255, 255));
+    dc.Frame(caja, CColor(0, 0, 0));
+    if (GetCheck()) {
+        if (!m_Cruz.IsEmpty() && !m_CruzAlfa.IsEmpty())
+            dc.DrawMix(m_Cruz, m_CruzAlfa, caja, CPunto(0, 0));
+        else if (!m_Cruz.IsEmpty())
+            dc.DrawStretch(m_Cruz, caja);
+    }
+    dc.SetColorFG(CColor(0, 0, 0));
+    dc.Text(CRectangulo(lado + 8, 0, Width(), Height()), GetText(), 0);
+}
+
+int CBotonEstirable::Crear(CRORIridow* padre, const CRectangulo& rc, const char* texto, uint32_t id)
+{
+    if (!Create(padre, rc, texto, 0x800, id, CColor(255, 255, 255)))
+        return 0;
+    const int w = rc.Width();
+    auto estirar = [w](CGFXSurface& destino, const char* ruta, bool alfa) {
+        CGFXSurface fuente;
+        if (!(alfa ? fuente.CreateAlpha(ruta) : fuente.Create(ruta)) || fuente.Width() < 36 || w < 60)
+            return;
+        const int h = fuente.Height();
+        if (!destino.Create(w, h, fuente.Depth()))
+            return;
+        CGFXDrawContext dc(destino, CPunto(0, 0), CRectangulo(0, 0, w, h));
+        dc.DrawBitmap(fuente, CRectangulo(0, 0, fuente.Width(), h), CPunto(0, 0));
+        dc.DrawBitmap(fuente, CRectangulo(w - 30, 0, w, h), CPunto(fuente.Width() - 30, 0));
+        for (int x = 30; x < w - 30; x += 5)
+            dc.DrawBitmap(fuente, CRectangulo(x, 0, std::min(x + 5, w - 30), h), CPunto(30, 0));
+    };
+    estirar(m_On, "Graficos\\botones\\General\\bot_on.bmp", false);
+    estirar(m_OnAlfa, "Graficos\\botones\\General\\bot_on_alpha.bmp", true);
+    estirar(m_Off, "Graficos\\botones\\General\\bot_off.bmp", false);
+    estirar(m_OffAlfa, "Graficos\\botones\\General\\bot_off_alpha.bmp", true);
+    if (!m_On.IsEmpty())
+        SetImage(&m_On, !m_OnAlfa.IsEmpty() ? &m_OnAlfa : nullptr, 2);
+    if (!m_Off.IsEmpty())
+        SetImage(&m_Off, !m_OffAlfa.IsEmpty() ? &m_OffAlfa : nullptr, 0);
+    return 1;
+}
+
+// ---- CVentanaIPManager -----------------------------------------------------------------------
+
+CVentanaIPManager::~CVentanaIPManager()
+{
+    CerrarMensaje();
+}
+
+bool CVentanaIPManager::Crear(CRORIridow* padre, const char* imagen, int x, int y)
+{
+    m_Fondo.Create(imagen, 0, -1, 32);
+    const CTamano tam = !m_Fondo.IsEmpty() ? CTamano(m_Fondo.Width(), m_Fondo.Height()) : CTamano(375, 344);
+    if (!Create(padre, CRectangulo(CPunto(x, y), tam), "ventIPman", 0, 0))
+        return false;
+    for (int i = 0; i < 12; ++i) {
+        if (i % 2)
+            m_aBotones[i].CreateAlpha(kRutasBotones[i]);
+        else
+            m_aBotones[i].Create(kRutasBotones[i]);
+    }
+    return true;
+}
+
+bool CVentanaIPManager::CrearBoton(CGFXButtonControl& b, const CRectangulo& rc, const char* texto, uint32_t id,
+                                   int juego)
+{
+    if (!b.Create(this, rc, texto, 0x800, id, CColor(255, 255, 255)))
+        return false;
+    CGFXSurface* s = &m_aBotones[4 * juego];
+    if (!s[0].IsEmpty())
+        b.SetImage(&s[0], !s[1].IsEmpty() ? &s[1] : nullptr, 2);
+    if (!s[2].IsEmpty())
+        b.SetImage(&s[2], !s[3].IsEmpty() ? &s[3] : nullptr, 0);
+    return true;
+}
+
+void CVentanaIPManager::PaintWindow(CGFXDrawContext& dc)
+{
+    CGFXDialog::PaintWindow(dc);
+    if (!m_Fondo.IsEmpty())
+        dc.DrawBitmap(m_Fondo, CRectangulo(0, 0, m_Fondo.Width(), m_Fondo.Height()), CPunto(0, 0));
+}
+
+bool CVentanaIPManager::Mensaje(const char* texto, int x, int y)
+{
+    bool ok = true;
+    if (m_Panel.IsCreated())
+        m_Panel.SetTexto(texto);
+    else
+        ok = IsCreated() && m_Panel.Abrir(this, CPunto(x, y), texto);
+    CGFXSistema::Repintar();
+    return ok;
+}
+
+void CVentanaIPManager::CerrarMensaje()
+{
+    if (m_Panel.IsCreated())
+        m_Panel.Close();
+}
+
+void CVentanaIPManager::Pausa(uint32_t ms)
+{
+    g_RelojVentanas.Dormir(ms);
+    CGFXSistema::Repintar();
+}
+
+void CVentanaIPManager::MensajeTemporal(const char* texto, uint32_t ms)
+{
+    m_aMostrados.push_back(std::string(texto) + "|" + std::to_string(ms));
+    Mensaje(texto, 50, 50);
+    Pausa(ms);
+    CerrarMensaje();
+}
+
+template <class F>
+bool CVentanaIPManager::Esperar(uint32_t pausa, F hecho)
+{
+    CClienteServidorIPs& d = ClienteDirectorio();
+    const uint32_t inicio = g_RelojVentanas.Ahora();
+    while (g_RelojVentanas.Ahora() - inicio < kPlazoPaso_ms) {
+        Pausa(pausa);
+        d.Procesar();
+        if (hecho())
+            return true;
+    }
+    return false;
+}
+
+bool CVentanaIPManager::Conectar(const char* host, uint32_t puerto)
+{
+    CClienteServidorIPs& d = ClienteDirectorio();
+    char texto[300];
+    std::snprintf(texto, sizeof texto, "Conectando con %s:%u...", host, puerto);
+    Mensaje(texto, 70, 70);
+    std::snprintf(d.m_szHostRemoto, sizeof d.m_szHostRemoto, "%s", host);
+    d.m_nPuertoRemoto = puerto;
+    // The local address: the loopback one for a directory on this machine, else the default one.
+    const bool local = std::strncmp(host, "127.", 4) == 0 || std::strcmp(host, "localhost") == 0;
+    std::snprintf(d.m_szHostLocal, sizeof d.m_szHostLocal, "%s", local ? "127.0.0.1" : "");
+    d.m_nPuertoLocal = 0;
+    d.m_nSegundoValor = 0;
+    if (!d.Cerrar())
+        return false;
+    std::snprintf(texto, sizeof texto, "Iniciando transaccion con %s:%u...", host, puerto);
+    Mensaje(texto, 70, 70);
+    if (!d.Abrir(2))
+        return false;
+    return Esperar(kPausaPaso_ms, [&] { return d.Vivo(); }) || d.Vivo();
+}
+
+bool CVentanaIPManager::ConectarServidorIPs(const char* host, uint32_t puerto)
+{
+    CClienteServidorIPs& d = ClienteDirectorio();
+    const char* fallo = nullptr;
+    if (!Conectar(host, puerto)) {
+        fallo = "No he podido conectar con el IPManager";
+    } else {
+        Mensaje("Obteniendo mejor IPServer...", 70, 70);
+        if (!d.PedirMejorServidor() ||
+            !Esperar(kPausaMejor_ms, [&] { return !d.Vivo() || d.GetMejorServidorEncontrado(); }) ||
+            !d.GetMejorServidorEncontrado()) {
+            fallo = "No he podido obtener el mejor servidor de IPs";
+        } else {
+            char mejor[16];
+            std::snprintf(mejor, sizeof mejor, "%s", d.GetMejorServidor());
+            if (!Conectar(mejor, d.GetPuertoMejorServidor()))
+                fallo = "No he podido conectar con el servidor de IPs";
+        }
+    }
+    if (!fallo)
+        return true;
+    MensajeTemporal(fallo, 2000);
+    return false;
+}
+
+void CVentanaIPManager::Reconectar()
+{
+    CClienteServidorIPs& d = ClienteDirectorio();
+    d.Cerrar();
+    d.Abrir(2);
+}
+
+bool CVentanaIPManager::Login(const char* cuenta, const char* clave)
+{
+    CClienteServidorIPs& d = ClienteDirectorio();
+    bool ok = false;
+    if (d.Login(cuenta, clave)) {
+        Esperar(kPausaPaso_ms, [&] { return d.LoginRespondido(); });
+        ok = d.LoginRespondido() && d.LoginAceptado();
+    }
+    if (!ok)
+        Reconectar();
+    return ok;
+}
+
+bool CVentanaIPManager::Registrar(const char* cuenta, const char* nombre, const char* apellidos, const char* dni,
+                                  const char* email, const char* clave, int dia, int mes, int anio)
+{
+    CClienteServidorIPs& d = ClienteDirectorio();
+    bool ok = false;
+    if (d.RegistrarUsuario(cuenta, nombre, apellidos, dni, email, clave, static_cast<uint16_t>(dia),
+                           static_cast<uint16_t>(mes), static_cast<uint16_t>(anio))) {
+        Esperar(kPausaPaso_ms, [&] { return d.RegistroRespondido(); });
+        ok = d.RegistroRespondido() && d.RegistroAceptado();
+    }
+    Reconectar();
+    return ok;
+}
+
+bool CVentanaIPManager::CambiarContrasena(const char* cuenta, const char* claveActual, const char* claveNueva)
+{
+    CClienteServidorIPs& d = ClienteDirectorio();
+    // The change names no account: it applies to the one logged in on this link.
+    if (!Login(cuenta, claveActual))
+        return false;
+    if (!d.CambiarContrasena(claveNueva))
+        return false;
+    Esperar(kPausaPaso_ms, [&] { return d.ContrasenaRespondida(); });
+    return d.ContrasenaRespondida() && d.ContrasenaCambiada();
+}
+
+bool CVentanaIPManager::PedirServidores()
+{
+    m_bListaPedida = ClienteDirectorio().PedirListaServidores();
+    if (m_bListaPedida)
+        m_aServidores.clear();
+    return m_bListaPedida;
+}
+
+bool CVentanaIPManager::ActualizarServidores()
+{
+    if (!m_bListaPedida)
+        return false;
+    CClienteServidorIPs& d = ClienteDirectorio();
+    d.Procesar();
+    if (!d.ListaParcial() && !d.ListaCompleta())
+        return false;
+    CopiarServidores();
+    m_bListaPedida = !d.ListaCompleta();
+    return true;
+}
+
+void CVentanaIPManager::CopiarServidores()
+{
+    std::vector<SServidorPartida> lista;
+    if (!ClienteDirectorio().CopiarListaServidores(lista))
+        return;
+    m_aServidores.clear();
+    for (const SServidorPartida& s : lista) {
+        CEntradaServidor e;
+        std::snprintf(e.m_szDireccion, sizeof e.m_szDireccion, "%s", s.m_szHost);
+        std::memcpy(e.m_aGuid, s.m_aGuid, sizeof e.m_aGuid);
+        e.m_nPuerto = s.m_nPuerto;
+        std::snprintf(e.m_szNombre, sizeof e.m_szNombre, "%s", s.m_szNombre);
+        m_aServidores.push_back(e);
+    }
+}
+
+// ---- CVentanaLogin -------------------------------------------------------------------------------
+
+const GFXW_MSGMAP_ENTRY kEntradasLogin[] = {
+    {GFX_EV_CLICK, 10, 10, GFXW_HANDLER(CVentanaLogin::OnAceptar)},
+    {GFX_EV_CLICK, 11, 11, GFXW_HANDLER(CVentanaLogin::OnCancelar)},
+    {GFX_EV_CLICK, 12, 12, GFXW_HANDLER(CVentanaLogin::OnRecordar)},
+    {GFX_EV_CLICK, 13, 13, GFXW_HANDLER(CVentanaLogin::OnCambiarContrasena)},
+    {GFX_EV_CLICK, 14, 14, GFXW_HANDLER(CVentanaLogin::OnRegistrarse)},
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP CVentanaLogin::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kEntradasLogin};
+
+CVentanaLogin::~CVentanaLogin()
+{
+    sodium_memzero(m_aTextos, sizeof m_aTextos);
+    if (!m_sClaveGuardada.empty())
+        sodium_memzero(m_sClaveGuardada.data(), m_sClaveGuardada.size());
+}
+
+bool CVentanaLogin::Crear(CRORIridow* padre, const char* fichero)
+{
+    m_sFichero = fichero ? fichero : "login.dat";
+    if (!CVentanaIPManager::Crear(padre, "Graficos\\online\\ventana_login.jpg", 200, 100))
+        return false;
+    if (GFXGetFontInfo("helneb14") && GFXGetFontInfo("futura12")) {
+        PintarTexto(m_Fondo, 157, 13, 120, 24, "helneb14", "LOGIN");
+        PintarTexto(m_Fondo, 142, 240, 140, 24, "helneb14", "REGISTRO");
+        PintarTexto(m_Fondo, 9, 58, 360, 18, "futura12", "INTRODUCE TU NOMBRE DE USUARIO");
+        PintarTexto(m_Fondo, 49, 113, 320, 18, "futura12", "INTRODUCE TU CONTRASEÑA PERSONAL");
+    }
+    bool ok = m_Cuenta.Create(this, CRectangulo(CPunto(81, 80), CTamano(215, 20)), "", 0, 15, CColor(0, 0, 0),
+                              CColor(255, 255, 255)) != 0;
+    ok = ok && m_Contrasena.Create(this, CRectangulo(CPunto(121, 138), CTamano(135, 20)), "", 0, 16, CColor(0, 0, 0),
+                                   CColor(255, 255, 255)) != 0;
+    if (!ok)
+        return false;
+    m_Cuenta.SetTextLimit(static_cast<int>(kMaxCuentaLogin));
+    m_Cuenta.SetFont("euro8");
+    m_Contrasena.SetTextLimit(static_cast<int>(kMaxContrasenaLogin));
+    m_Contrasena.SetFont("futura12");
+    ok = m_Recordar.Crear(this, CRectangulo(109, 170, 249, 189), "Recordar contraseña", 12, 0) != 0;
+    CargarLogin();
+    ok = ok && CrearBoton(m_aBoton[1], CRectangulo(CPunto(13, 309), CTamano(95, 34)), "CANCELAR", 11, 0);
+    ok = ok && CrearBoton(m_aBoton[2], CRectangulo(CPunto(145, 309), CTamano(95, 34)), "AYUDA", 11, 0);
+    ok = ok && CrearBoton(m_aBoton[0], CRectangulo(CPunto(272, 309), CTamano(95, 34)), "OK", 10, 0);
+    ok = ok && m_Cambiar.Crear(this, CRectangulo(CPunto(110, 190), CTamano(155, 34)), "CAMBIAR CONTRASEÑA", 13);
+    ok = ok && CrearBoton(m_Registrarse, CRectangulo(CPunto(131, 256), CTamano(122, 34)), "REGISTRARSE", 14, 1);
+    m_bConectado = false;
+    ok = ok && Mensaje("Conectando...", 70, 70);
+    SetTimer(kTimerConexion, 50);
+    return ok;
+}
+
+void CVentanaLogin::GFXEvTimer(uint32_t id, uint32_t cuenta)
+{
+    if (id != kTimerConexion) {
+        CGFXDialog::GFXEvTimer(id, cuenta);
+        return;
+    }
+    KillTimer(kTimerConexion);
+    if (ConectarServidorIPs(m_sServidorIP.c_str(), m_nPuertoIP)) {
+        CerrarMensaje();
+        m_bConectado = true;
+        return;
+    }
+    MensajeTemporal("No pude conectar con servidor de IPs", 2000);
+    Terminar(0);
+}
+
+void CVentanaLogin::PonerDirectorio(const char* host, uint32_t puerto)
+{
+    m_sServidorIP = host ? host : "";
+    m_nPuertoIP = puerto;
+}
+
+std::string CVentanaLogin::ClaveActual()
+{
+    const char* texto = m_Contrasena.GetText();
+    if (!m_sClaveGuardada.empty() && std::strcmp(texto, kMarcaClaveGuardada) == 0)
+        return m_sClaveGuardada;
+    if (!*texto)
+        return "";
+    char clave[kLongClaveLogin + 1];
+    if (!ClaveLogin(m_Cuenta.GetText(), texto, clave))
+        return "";
+    std::string r = clave;
+    sodium_memzero(clave, sizeof clave);
+    return r;
+}
+
+void CVentanaLogin::Terminar(int resultado)
+{
+    GuardarLogin();
+    // What was typed goes with the window.
+    sodium_memzero(m_aTextos, sizeof m_aTextos);
+    if (m_Contrasena.IsCreated())
+        m_Contrasena.SetText("", false);
+    CerrarMensaje();
+    EndModal(resultado);
+}
+
+void CVentanaLogin::CargarLogin()
+{
+    SDatosLogin d;
+    if (!CargarFicheroLogin(m_sFichero.c_str(), d))
+        return;
+    m_Cuenta.SetText(d.m_sCuenta.c_str(), false);
+    m_Recordar.SetCheck(d.m_bRecordar, false);
+    m_sClaveGuardada = d.m_sClave;
+    if (!m_sClaveGuardada.empty())
+        m_Contrasena.SetText(kMarcaClaveGuardada, false);
+    if (!d.m_sClave.empty())
+        sodium_memzero(d.m_sClave.data(), d.m_sClave.size());
+}
+
+void CVentanaLogin::GuardarLogin()
+{
+    SDatosLogin d;
+    d.m_sCuenta = m_Cuenta.GetText();
+    d.m_bRecordar = m_Recordar.GetCheck() != 0;
+    if (d.m_bRecordar)
+        d.m_sClave = ClaveActual();
+    GuardarFicheroLogin(m_sFichero.c_str(), d, Random());
+    if (!d.m_sClave.empty())
+        sodium_memzero(d.m_sClave.data(), d.m_sClave.size());
+}
+
+void CVentanaLogin::OnAceptar(CRORIridow*)
+{
+    if (!m_bConectado)
+        return;
+    Mensaje("Login...", 50, 50);
+    const std::string cuenta = m_Cuenta.GetText();
+    std::string clave = ClaveActual();
+    const bool ok = Login(cuenta.c_str(), clave.c_str());
+    if (!clave.empty())
+        sodium_memzero(clave.data(), clave.size());
+    if (ok) {
+        m_sCuentaAceptada = cuenta;
+        Terminar(1);
+        return;
+    }
+    MensajeTemporal("Login fallido!\n", 1000);
+}
+
+void CVentanaLogin::OnCancelar(CRORIridow*)
+{
+    Terminar(0);
+}
+
+void CVentanaLogin::AbrirRegistro(int modo)
+{
+    Copiar256(m_aTextos[5], m_Cuenta.GetText());
+    const bool guardada = !m_sClaveGuardada.empty() && std::strcmp(m_Contrasena.GetText(), kMarcaClaveGuardada) == 0;
+    Copiar256(m_aTextos[6], guardada ? "" : m_Contrasena.GetText());
+    std::string actual = ClaveActual();
+    CVentanaRegistro registro;
+    int r = 0;
+    if (registro.Crear(this, m_aTextos, modo, actual))
+        r = registro.RunModal();
+    if (!actual.empty())
+        sodium_memzero(actual.data(), actual.size());
+    if (r == 1) {
+        m_Cuenta.SetText(m_aTextos[5]);
+        m_Contrasena.SetText(m_aTextos[6]);
+        m_sClaveGuardada.clear();
+    }
+}
+
+void CVentanaLogin::OnCambiarContrasena(CRORIridow*)
+{
+    AbrirRegistro(CVentanaRegistro::kModoContrasena);
+}
+
+void CVentanaLogin::OnRegistrarse(CRORIridow*)
+{
+    AbrirRegistro(CVentanaRegistro::kModoRegistro);
+}
+
+// ---- CVentanaRegistro ------------------------------------------------------------------------
+
+const GFXW_MSGMAP_ENTRY kEntradasRegistro[] = {
+    {GFX_EV_CLICK, 10, 10, GFXW_HANDLER(CVentanaRegistro::OnAceptar)},
+    {GFX_EV_CLICK, 11, 11, GFXW_HANDLER(CVentanaRegistro::OnCancelar)},
+    {0, 0, 0, nullptr},
+};
+const GFXW_MSGMAP CVentanaRegistro::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kEntradasRegistro};
+
+CVentanaRegistro::~CVentanaRegistro()
+{
+    if (!m_sClaveActual.empty())
+        sodium_memzero(m_sClaveActual.data(), m_sClaveActual.size());
+}
+
+bool CVentanaRegistro::Crear(CRORIridow* padre, char (*textos)[256], int modo, const std::string& claveActual)
+{
+    if (!CVentanaIPManager::Crear(padre, "Graficos\\online\\ventana_registro.jpg", 200, 100))
+        return false;
+    m_pTextos = textos;
+    m_nModo = modo;
+    m_sClaveActual = claveActual;
+    struct SCampo {
+        const char* etiqueta;
+        uint32_t id;
+        int x, y, w, limite;
+        const char* fuente;
+        int lx, ly;
+    };
+    static const SCampo kCampos[kNumCampos] = {
+        {"NOMBRE", 17, 127, 85, 170, 25, "futura12", 55, 85},
+        {"APELLIDOS", 18, 120, 105, 200, 40, "futura12", 30, 105},
+        {"FECHA DE NACIMIENTO", 19, 145, 125, 70, 10, "futura12", 20, 125},
+        {"DNI", 20, 275, 125, 70, 9, "futura12", 230, 125},
+        {"EMAIL", 21, 150, 145, 155, 64, "futura12", 65, 145},
+        {"NOMBRE DE USUARIO", 15, 217, 215, 120, static_cast<int>(kMaxCuentaLogin), "euro8", 15, 215},
+        {"CONTRASEÑA PERSONAL", 16, 245, 245, 100, static_cast<int>(kMaxContrasenaLogin), "euro8", 30, 246},
+        {"REPETIR CONTRASEÑA", 22, 245, 265, 100, static_cast<int>(kMaxContrasenaLogin), "euro8", 30, 266},
+    };
+    if (GFXGetFontInfo("helneb14") && GFXGetFontInfo("futura12") && GFXGetFontInfo("helner10")) {
+        PintarTexto(m_Fondo, 135, 13, 160, 24, "helneb14", "REGISTRO");
+        PintarTexto(m_Fondo, 9, 52, 300, 18, "futura12", "INTRODUCE TUS DATOS");
+        PintarTexto(m_Fondo, 49, 182, 320, 18, "futura12", "INTRODUCE LOS DATOS DE LA CUENTA");
+        for (const SCampo& c : kCampos)
+            PintarTexto(m_Fondo, c.lx, c.ly, 200, 14, "helner10", c.etiqueta);
+    }
+    for (int i = 0; i < kNumCampos; ++i) {
+        const SCampo& c = kCampos[i];
+        const char* inicial = i < 7 ? m_pTextos[i] : "";
+        if (!m_aCampos[i].Create(this, CRectangulo(CPunto(c.x, c.y), CTamano(c.w, 13)), "", 0, c.id, CColor(0, 0, 0),
+                                 CColor(255, 255, 255)))
+            return false;
+        m_aCampos[i].SetTextLimit(c.limite);
+        m_aCampos[i].SetFont(c.fuente);
+        m_aCampos[i].SetText(inicial, false);
+    }
+    bool ok = CrearBoton(m_aBoton[1], CRectangulo(CPunto(20, 310), CTamano(95, 34)), "CANCELAR", 11, 0);
+    ok = ok && CrearBoton(m_aBoton[2], CRectangulo(CPunto(150, 310), CTamano(95, 34)), "AYUDA", 11, 0);
+    ok = ok && CrearBoton(m_aBoton[0], CRectangulo(CPunto(280, 310), CTamano(95, 34)),
+                          modo == kModoRegistro ? "REGISTRARSE" : "CAMBIAR CONTRASEÑA", 10, 0);
+    if (modo == kModoContrasena)
+        for (int i = 0; i < 6; ++i)
+            m_aCampos[i].Enable(false, false);
+    return ok;
+}
+
+void CVentanaRegistro::CopiarAlBuffer()
+{
+    for (int i = 0; i < 7; ++i)
+        Copiar256(m_pTextos[i], m_aCampos[i].GetText());
+}
+
+void CVentanaRegistro::OnCancelar(CRORIridow*)
+{
+    CopiarAlBuffer();
+    EndModal(0);
+}
+
+void CVentanaRegistro::OnAceptar(CRORIridow*)
+{
+    const char* nueva = m_aCampos[6].GetText();
+    if (std::strcmp(nueva, m_aCampos[7].GetText()) != 0) {
+        MensajeTemporal("Repite la contraseña", 1000);
+        return;
+    }
+    if (!*nueva) {
+        MensajeTemporal("La nueva contraseña no es válida", 1000);
+        return;
+    }
+    const char* cuenta = m_aCampos[5].GetText();
+    char clave[kLongClaveLogin + 1];
+    if (m_nModo == kModoContrasena) {
+        Mensaje("Cambiando contraseña...", 50, 50);
+        const bool ok = ClaveLogin(cuenta, nueva, clave) &&
+                        CambiarContrasena(cuenta, m_sClaveActual.c_str(), clave);
+        sodium_memzero(clave, sizeof clave);
+        if (ok) {
+            Copiar256(m_pTextos[6], nueva);
+            EndModal(1);
+            return;
+        }
+        MensajeTemporal("No se pudo cambiar la contraseña", 1000);
+        return;
+    }
+    for (int i = 0; i < 6; ++i)
+        if (!*m_aCampos[i].GetText()) {
+            MensajeTemporal("Debes rellenar todos los campos", 1000);
+            return;
+        }
+    int dia = 0, mes = 0, anio = 0;
+    if (!LeerFecha(m_aCampos[2].GetText(), dia, mes, anio)) {
+        MensajeTemporal("La fecha de nacimiento es incorrecta", 1000);
+        return;
+    }
+    Mensaje("Registrando usuario...\n", 50, 50);
+    const bool ok = ClaveLogin(cuenta, nueva, clave) &&
+                    Registrar(cuenta, m_aCampos[0].GetText(), m_aCampos[1].GetText(), m_aCampos[3].GetText(),
+                              m_aCampos[4].GetText(), clave, dia, mes, anio);
+    sodium_memzero(clave, sizeof clave);
+    if (ok) {
+        CopiarAlBuffer();
+        MensajeTemporal("Usuario registrado con exito\n", 1000);
+        EndModal(1);
+        return;
+    }
+    MensajeTemporal("No se ha podido registrar el usuario\n", 1000);
+}

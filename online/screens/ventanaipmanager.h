@@ -1,0 +1,195 @@
+// The windows that reach the game-server directory before an online game: the message panel, the
+// base window with the directory steps (connection, login, registration, password change, game
+// list), the LOGIN window and the REGISTRO window.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "online/red/clavelogin.h"
+#include "online/red/directorio.h"
+#include "online/red/relojred.h"
+#include "online/screens/datoslogin.h"
+#include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/control.h"
+#include "platform/lienzo/gfx/dialogo.h"
+#include "platform/lienzo/gfx/edicion.h"
+#include "platform/lienzo/gfx/superficie.h"
+
+// The program's one directory client; it keeps its link from one window to the next.
+CClienteServidorIPs& ClienteDirectorio();
+// The clock and sleep of the directory steps and the timed messages (tests drive their own).
+void PonerRelojVentanasOnline(const CRelojRed& reloj);
+const CRelojRed& RelojVentanasOnline();
+
+// A game of the directory's list.
+struct CEntradaServidor {
+    char m_szDireccion[32] = {};
+    uint8_t m_aGuid[16] = {};
+    uint32_t m_nPuerto = 0;
+    char m_szNombre[256] = {};
+};
+
+// A small framed panel with one text.
+class CPanelMensaje : public CGFXDialog {
+public:
+    bool Abrir(CRORIridow* padre, const CPunto& pt, const char* texto);
+    void SetTexto(const char* texto);
+    void PaintWindow(CGFXDrawContext& dc) override;
+
+private:
+    CGFXStaticControl m_Texto;
+};
+
+// A check box whose mark is the cross picture.
+class CCasillaCruz : public CGFXButtonControl {
+public:
+    int Crear(CRORIridow* padre, const CRectangulo& rc, const char* texto, uint32_t id, int marcada);
+    void Clicked() override;
+    void PaintWindow(CGFXDrawContext& dc) override;
+
+private:
+    CGFXSurface m_Cruz, m_CruzAlfa;
+};
+
+// A button of any width made from the general button pictures: their left 30 columns, their right
+// 30 columns and the middle filled with copies of columns 30 to 35.
+class CBotonEstirable : public CGFXButtonControl {
+public:
+    int Crear(CRORIridow* padre, const CRectangulo& rc, const char* texto, uint32_t id);
+
+private:
+    CGFXSurface m_On, m_OnAlfa, m_Off, m_OffAlfa;
+};
+
+class CVentanaIPManager : public CGFXDialog {
+public:
+    static constexpr uint32_t kPlazoPaso_ms = 5000;
+    static constexpr uint32_t kPausaPaso_ms = 500;
+    static constexpr uint32_t kPausaMejor_ms = 250;
+
+    ~CVentanaIPManager() override;
+    // Loads the picture and creates the dialog at (x, y) of the parent with the picture's size.
+    bool Crear(CRORIridow* padre, const char* imagen, int x, int y);
+    void PaintWindow(CGFXDrawContext& dc) override;
+
+    // The panel shows the text (opened at (x, y) when closed); the window repaints.
+    bool Mensaje(const char* texto, int x = 50, int y = 50);
+    void CerrarMensaje();
+    // The text for `ms` milliseconds (the window keeps painting), then the panel closes.
+    void MensajeTemporal(const char* texto, uint32_t ms);
+    // Every timed message shown, with its time, as "text|ms" (tests read what the user saw).
+    const std::vector<std::string>& MensajesMostrados() const { return m_aMostrados; }
+
+    // ---- the directory steps (each waits at most kPlazoPaso_ms)
+    bool Conectar(const char* host, uint32_t puerto);
+    bool ConectarServidorIPs(const char* host, uint32_t puerto);
+    // The login with a login key; a refused or unanswered login reopens the link.
+    bool Login(const char* cuenta, const char* clave);
+    bool Registrar(const char* cuenta, const char* nombre, const char* apellidos, const char* dni, const char* email,
+                   const char* clave, int dia, int mes, int anio);
+    // Logs in with the current key on this link, then asks for the new key.
+    bool CambiarContrasena(const char* cuenta, const char* claveActual, const char* claveNueva);
+    void Reconectar();
+
+    // ---- the game list
+    bool PedirServidores();
+    bool ActualizarServidores();
+    void CopiarServidores();
+    const std::vector<CEntradaServidor>& Servidores() const { return m_aServidores; }
+
+protected:
+    // Sleeps `ms` in the directory clock and keeps the screen painted.
+    void Pausa(uint32_t ms);
+    template <class F>
+    bool Esperar(uint32_t pausa, F hecho);
+    bool CrearBoton(CGFXButtonControl& b, const CRectangulo& rc, const char* texto, uint32_t id, int juego);
+
+    CGFXSurface m_Fondo;
+    CPanelMensaje m_Panel;
+    // bot, bot03, bot06: on, on alpha, off, off alpha each.
+    CGFXSurface m_aBotones[12];
+    CGFXButtonControl m_aBoton[3];
+    bool m_bListaPedida = false;
+    std::vector<CEntradaServidor> m_aServidores;
+    std::vector<std::string> m_aMostrados;
+};
+
+class CVentanaLogin : public CVentanaIPManager {
+public:
+    static constexpr uint32_t kTimerConexion = 666;
+    static constexpr int kNumTextos = 7;
+    // Shown in the password field while it holds the key read from login.dat.
+    static constexpr const char* kMarcaClaveGuardada = "********";
+
+    ~CVentanaLogin() override;
+    // `fichero`: where login.dat is (the current folder's by default).
+    bool Crear(CRORIridow* padre, const char* fichero = "login.dat");
+    void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
+    // Writes login.dat, wipes what was typed and ends the modal run.
+    void Terminar(int resultado);
+    void CargarLogin();
+    void GuardarLogin();
+
+    void OnAceptar(CRORIridow*);
+    void OnCancelar(CRORIridow*);
+    void OnRecordar(CRORIridow*) {}
+    void OnCambiarContrasena(CRORIridow*);
+    void OnRegistrarse(CRORIridow*);
+
+    // The directory's IP manager (manager.ini's IPSERVER and NPORTSERVER); set before the timer runs.
+    void PonerDirectorio(const char* host, uint32_t puerto);
+    bool Conectado() const { return m_bConectado; }
+    // The account that logged in (empty until then).
+    const std::string& CuentaAceptada() const { return m_sCuentaAceptada; }
+    CGFXEditControl& CampoCuenta() { return m_Cuenta; }
+    CGFXEditControl& CampoContrasena() { return m_Contrasena; }
+    CCasillaCruz& Casilla() { return m_Recordar; }
+    char (*Textos())[256] { return m_aTextos; }
+
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    // The key the password field stands for: the one read from the file while the field shows its
+    // mark, else the one made from what was typed (empty for an empty field).
+    std::string ClaveActual();
+    void AbrirRegistro(int modo);
+
+    bool m_bConectado = false;
+    char m_aTextos[kNumTextos][256] = {};
+    CBotonEstirable m_Cambiar;
+    CGFXEditControl m_Cuenta, m_Contrasena;
+    CCasillaCruz m_Recordar;
+    CGFXButtonControl m_Registrarse;
+    std::string m_sFichero;
+    std::string m_sClaveGuardada;  // from login.dat
+    std::string m_sCuentaAceptada;
+    std::string m_sServidorIP;
+    uint32_t m_nPuertoIP = 0;
+};
+
+class CVentanaRegistro : public CVentanaIPManager {
+public:
+    static constexpr int kModoRegistro = 0;
+    static constexpr int kModoContrasena = 1;
+    static constexpr int kNumCampos = 8;
+
+    ~CVentanaRegistro() override;
+    // `claveActual`: in password mode, the key of the password the account has now.
+    bool Crear(CRORIridow* padre, char (*textos)[256], int modo, const std::string& claveActual = "");
+    void OnAceptar(CRORIridow*);
+    void OnCancelar(CRORIridow*);
+    CGFXEditControl& Campo(int i) { return m_aCampos[i]; }  // 0..7: fields 1..8
+
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    void CopiarAlBuffer();
+
+    int m_nModo = kModoRegistro;
+    char (*m_pTextos)[256] = nullptr;
+    std::string m_sClaveActual;
+    CGFXEditControl m_aCampos[kNumCampos];
+};

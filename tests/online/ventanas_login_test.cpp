@@ -1,0 +1,350 @@
+// The LOGIN and REGISTRO windows and the directory steps against the stand-in directory and
+// directories written by hand, on 127.0.0.1, with the test's clock.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "online/red/clavelogin.h"
+#include "online/screens/datoslogin.h"
+#include "online/screens/ventanaipmanager.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "red_ayuda.h"
+#include "tools/directorio/directorio.h"
+
+namespace {
+
+using namespace pruebared;
+
+std::string Clave(const char* cuenta, const char* contrasena)
+{
+    char c[kLongClaveLogin + 1];
+    EXPECT_TRUE(ClaveLogin(cuenta, contrasena, c));
+    return c;
+}
+
+bool Contiene(const std::vector<uint8_t>& b, const std::string& s)
+{
+    return std::search(b.begin(), b.end(), s.begin(), s.end()) != b.end();
+}
+
+// The engine in its test state, the windows' clock driven by the test, and the stand-in directory
+// pumped whenever a window sleeps.
+class VentanasLogin : public ::testing::Test {
+protected:
+    CRelojPrueba m_Reloj;
+    std::filesystem::path m_Carpeta;
+    std::unique_ptr<CDirectorioLocal> m_pDirectorio;
+    CGFXDialog m_Raiz;
+    std::vector<std::vector<uint8_t>> m_aPeticiones;  // what the stand-in received
+
+    void SetUp() override
+    {
+        GFXIniciarPruebas();
+        ClaveLoginRapida(true);
+        m_Carpeta = std::filesystem::temp_directory_path() /
+                    ("klb_ventanas_login_" + std::to_string(::getpid()) + "_" +
+                     std::to_string(reinterpret_cast<uintptr_t>(this)));
+        std::filesystem::create_directories(m_Carpeta);
+        SAjustesDirectorio a;
+        a.m_sCuentas = (m_Carpeta / "cuentas.txt").string();
+        a.m_bHashRapido = true;
+        a.m_aPartidas.push_back({"127.0.0.1", 9000, "00112233445566778899AABBCCDDEEFF", "Liga local"});
+        m_pDirectorio = std::make_unique<CDirectorioLocal>(a);
+        m_pDirectorio->PonerReloj(m_Reloj.Reloj());
+        m_pDirectorio->PonerEscucha(
+            [](void* c, const uint8_t* p, int n) {
+                static_cast<VentanasLogin*>(c)->m_aPeticiones.emplace_back(p, p + n);
+            },
+            this);
+        ASSERT_TRUE(m_pDirectorio->Iniciar());
+        m_Reloj.m_fnAlDormir = [this] { m_pDirectorio->Procesar(); };
+        PonerRelojVentanasOnline(m_Reloj.Reloj());
+        ASSERT_TRUE(m_Raiz.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 0));
+    }
+    void TearDown() override
+    {
+        m_Raiz.Close();
+        ClienteDirectorio().Cerrar();
+        PonerRelojVentanasOnline(CRelojRed());
+        ClaveLoginRapida(false);
+        m_pDirectorio.reset();
+        GFXIniciarPruebas();
+        std::filesystem::remove_all(m_Carpeta);
+    }
+    std::string Fichero() const { return (m_Carpeta / "login.dat").string(); }
+
+    // A login window connected to the stand-in (its timer run).
+    void Conectar(CVentanaLogin& w)
+    {
+        w.PonerDirectorio("127.0.0.1", m_pDirectorio->Puerto());
+        ASSERT_TRUE(w.Crear(&m_Raiz, Fichero().c_str()));
+        GFXAvanzarReloj(50);
+        ASSERT_TRUE(w.Conectado());
+    }
+    // Registers an account through the REGISTRO window.
+    void Registrar(CVentanaLogin& w, const char* cuenta, const char* contrasena)
+    {
+        CVentanaRegistro r;
+        ASSERT_TRUE(r.Crear(&w, w.Textos(), CVentanaRegistro::kModoRegistro));
+        const char* campos[8] = {"Ana", "Prieto", "3-11-1985", "12345678Z", "ana@ejemplo.es", cuenta, contrasena,
+                                 contrasena};
+        for (int i = 0; i < 8; ++i)
+            r.Campo(i).SetText(campos[i]);
+        EXPECT_EQ(CGFXGuion().Accion([&] { r.OnAceptar(nullptr); }).EjecutarModal(r), 1);
+        ASSERT_FALSE(r.MensajesMostrados().empty());
+        EXPECT_EQ(r.MensajesMostrados().back(), "Usuario registrado con exito\n|1000");
+    }
+    int Login(CVentanaLogin& w, const char* cuenta, const char* contrasena)
+    {
+        w.CampoCuenta().SetText(cuenta);
+        w.CampoContrasena().SetText(contrasena);
+        // A refused login leaves the window open: the script then ends the run with -1.
+        CGFXGuion()
+            .Accion([&] {
+                w.OnAceptar(nullptr);
+                if (w.CuentaAceptada().empty())
+                    w.EndModal(-1);
+            })
+            .Encolar();
+        const int r = w.RunModal();
+        return r;
+    }
+};
+
+TEST_F(VentanasLogin, LosPasosDeConexionFallanEnOrdenYMuestranCadaFallo2s)
+{
+    // A directory written by hand: accepts, and answers the best-server request with `mejor`.
+    const uint16_t muerto = PuertoLibreTCP();
+    struct SCaso {
+        const char* nombre;
+        bool escucha;
+        bool contesta;
+        const char* mensaje;
+    } casos[] = {
+        {"IP manager caido", false, false, "No he podido conectar con el IPManager|2000"},
+        {"sin mejor servidor", true, false, "No he podido obtener el mejor servidor de IPs|2000"},
+        {"mejor servidor caido", true, true, "No he podido conectar con el servidor de IPs|2000"},
+    };
+    for (const SCaso& c : casos) {
+        const uint16_t puerto = PuertoLibreTCP();
+        SOCKETW escucha = kSocketInvalido, enlace = kSocketInvalido;
+        if (c.escucha) {
+            escucha = SocketCrearTCP();
+            SocketReutilizarDireccion(escucha);
+            ASSERT_TRUE(SocketEnlazar(escucha, Bucle127(), puerto));
+            ASSERT_TRUE(SocketEscuchar(escucha));
+            SocketNoBloqueante(escucha);
+        }
+        m_Reloj.m_fnAlDormir = [&] {
+            if (escucha == kSocketInvalido)
+                return;
+            uint32_t d;
+            uint16_t p;
+            if (enlace == kSocketInvalido)
+                enlace = SocketAceptar(escucha, d, p);
+            if (enlace != kSocketInvalido && c.contesta) {
+                uint8_t b[7];
+                if (SocketRecibir(enlace, b, 7) == 7 && b[0] == 7) {
+                    std::vector<uint8_t> r(7, 0);
+                    r[0] = 7;
+                    Poner32(r, 1, Bucle127());
+                    r[5] = static_cast<uint8_t>(muerto);
+                    r[6] = static_cast<uint8_t>(muerto >> 8);
+                    EnviarTodo(enlace, r);
+                }
+            }
+        };
+        CVentanaIPManager v;
+        const uint32_t antes = m_Reloj.m_nAhora;
+        EXPECT_FALSE(v.ConectarServidorIPs("127.0.0.1", puerto)) << c.nombre;
+        EXPECT_EQ(v.MensajesMostrados(), std::vector<std::string>{c.mensaje}) << c.nombre;
+        EXPECT_GE(m_Reloj.m_nAhora - antes, 2000u) << c.nombre;
+        EXPECT_LE(m_Reloj.m_nAhora - antes, 2u * CVentanaIPManager::kPlazoPaso_ms + 2000u + 1000u) << c.nombre;
+        if (enlace != kSocketInvalido)
+            SocketCerrarAbortivo(enlace);
+        if (escucha != kSocketInvalido)
+            SocketCerrarAbortivo(escucha);
+    }
+    // Against the stand-in every step succeeds and nothing is shown.
+    m_Reloj.m_fnAlDormir = [this] { m_pDirectorio->Procesar(); };
+    CVentanaIPManager v;
+    EXPECT_TRUE(v.ConectarServidorIPs("127.0.0.1", m_pDirectorio->Puerto()));
+    EXPECT_TRUE(v.MensajesMostrados().empty());
+}
+
+TEST_F(VentanasLogin, ElTemporizadorConectaUnaVezA50msYOkAntesNoHaceNada)
+{
+    CVentanaLogin w;
+    w.PonerDirectorio("127.0.0.1", m_pDirectorio->Puerto());
+    ASSERT_TRUE(w.Crear(&m_Raiz, Fichero().c_str()));
+    w.CampoCuenta().SetText("ana");
+    w.CampoContrasena().SetText("secreto");
+    w.OnAceptar(nullptr);
+    EXPECT_TRUE(w.MensajesMostrados().empty()) << "OK before the link is up does nothing";
+    EXPECT_TRUE(m_aPeticiones.empty());
+    GFXAvanzarReloj(49);
+    EXPECT_FALSE(w.Conectado());
+    GFXAvanzarReloj(1);
+    EXPECT_TRUE(w.Conectado());
+    const uint32_t tras = m_Reloj.m_nDormidas;
+    EXPECT_EQ(m_aPeticiones.size(), 1u) << "the best-server request";
+    GFXAvanzarReloj(5000);
+    EXPECT_EQ(m_Reloj.m_nDormidas, tras) << "the timer ran once";
+    EXPECT_EQ(m_aPeticiones.size(), 1u);
+}
+
+TEST_F(VentanasLogin, RegistroLoginYCambioDeContrasenaSinLaContrasenaEnElEnlace)
+{
+    CVentanaLogin w;
+    Conectar(w);
+    const std::string cuenta39(39, 'c');
+    Registrar(w, "ana", "secreto-ana");
+    Registrar(w, cuenta39.c_str(), "otra-clave");
+    // What went out for the registrations: the key, never the password.
+    ASSERT_GE(m_aPeticiones.size(), 2u);
+    bool registro = false;
+    for (const auto& p : m_aPeticiones) {
+        EXPECT_FALSE(Contiene(p, "secreto-ana"));
+        EXPECT_FALSE(Contiene(p, "otra-clave"));
+        if (p[0] == 13 && std::strcmp(reinterpret_cast<const char*>(&p[1]), "ana") == 0) {
+            registro = true;
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(&p[472]), kLongClaveLogin),
+                      Clave("ana", "secreto-ana"));
+        }
+    }
+    EXPECT_TRUE(registro);
+
+    // A refused login: its message, the link reopened, the window stays.
+    m_aPeticiones.clear();
+    EXPECT_EQ(Login(w, "ana", "mala"), -1);
+    EXPECT_EQ(w.MensajesMostrados().back(), "Login fallido!\n|1000");
+    EXPECT_TRUE(ClienteDirectorio().Vivo() || ClienteDirectorio().Conectado());
+    // The 39-character identifier logs in (the window ends with 1 and names the account).
+    {
+        CVentanaLogin otra;
+        Conectar(otra);
+        EXPECT_EQ(Login(otra, cuenta39.c_str(), "otra-clave"), 1);
+        EXPECT_EQ(otra.CuentaAceptada(), cuenta39);
+    }
+    for (const auto& p : m_aPeticiones) {
+        EXPECT_FALSE(Contiene(p, "mala"));
+        EXPECT_FALSE(Contiene(p, "otra-clave"));
+        if (p[0] == 8 && std::string(reinterpret_cast<const char*>(&p[1])) == cuenta39)
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(&p[41]), kLongClaveLogin),
+                      Clave(cuenta39.c_str(), "otra-clave"));
+    }
+
+    // The password change logs in with the current password on its link first.
+    {
+        CVentanaLogin w2;
+        Conectar(w2);
+        w2.CampoCuenta().SetText("ana");
+        w2.CampoContrasena().SetText("secreto-ana");
+        std::snprintf(w2.Textos()[5], 256, "%s", "ana");
+        CVentanaRegistro r;
+        ASSERT_TRUE(r.Crear(&w2, w2.Textos(), CVentanaRegistro::kModoContrasena, Clave("ana", "secreto-ana")));
+        EXPECT_FALSE(r.Campo(0).IsEnabled());
+        EXPECT_FALSE(r.Campo(5).IsEnabled());
+        EXPECT_TRUE(r.Campo(6).IsEnabled());
+        r.Campo(6).SetText("nueva-ana");
+        r.Campo(7).SetText("nueva-ana");
+        EXPECT_EQ(CGFXGuion().Accion([&] { r.OnAceptar(nullptr); }).EjecutarModal(r), 1);
+        EXPECT_STREQ(w2.Textos()[6], "nueva-ana");
+    }
+    CVentanaLogin w3;
+    Conectar(w3);
+    EXPECT_EQ(Login(w3, "ana", "secreto-ana"), -1);
+    EXPECT_EQ(Login(w3, "ana", "nueva-ana"), 1);
+}
+
+TEST_F(VentanasLogin, ElRegistroValidaEnSuOrden)
+{
+    CVentanaLogin w;
+    Conectar(w);
+    struct SCaso {
+        const char* campos[8];
+        const char* mensaje;
+    } casos[] = {
+        {{"", "", "", "", "", "", "a", "b"}, "Repite la contraseña|1000"},
+        {{"", "", "", "", "", "", "", ""}, "La nueva contraseña no es válida|1000"},
+        {{"Ana", "", "1-1-1990", "1", "a@b.c", "ana", "x", "x"}, "Debes rellenar todos los campos|1000"},
+        {{"Ana", "P", "1-13-1990", "1", "a@b.c", "ana", "x", "x"}, "La fecha de nacimiento es incorrecta|1000"},
+        {{"Ana", "P", "1/5/1990", "1", "a@b.c", "ana", "x", "x"}, "La fecha de nacimiento es incorrecta|1000"},
+    };
+    for (const SCaso& c : casos) {
+        CVentanaRegistro r;
+        ASSERT_TRUE(r.Crear(&w, w.Textos(), CVentanaRegistro::kModoRegistro));
+        for (int i = 0; i < 8; ++i)
+            r.Campo(i).SetText(c.campos[i]);
+        r.OnAceptar(nullptr);
+        EXPECT_EQ(r.MensajesMostrados(), std::vector<std::string>{c.mensaje}) << c.mensaje;
+        EXPECT_TRUE(r.IsCreated());
+        r.Close();
+    }
+    EXPECT_TRUE(m_aPeticiones.size() == 1u) << "only the best-server request went out";
+    // Cancel keeps what was typed for the next opening, the repetition excepted.
+    {
+        CVentanaRegistro r;
+        ASSERT_TRUE(r.Crear(&w, w.Textos(), CVentanaRegistro::kModoRegistro));
+        r.Campo(0).SetText("Bea");
+        r.Campo(7).SetText("rep");
+        EXPECT_EQ(CGFXGuion().Accion([&] { r.OnCancelar(nullptr); }).EjecutarModal(r), 0);
+    }
+    CVentanaRegistro r;
+    ASSERT_TRUE(r.Crear(&w, w.Textos(), CVentanaRegistro::kModoRegistro));
+    EXPECT_STREQ(r.Campo(0).GetText(), "Bea");
+    EXPECT_STREQ(r.Campo(7).GetText(), "");
+}
+
+TEST_F(VentanasLogin, LoginDatGuardaLaClaveSoloConLaCasillaYSeReleeSinLaContrasena)
+{
+    CVentanaLogin w;
+    Conectar(w);
+    Registrar(w, "ana", "secreto-ana");
+    w.Casilla().SetCheck(1);
+    EXPECT_EQ(Login(w, "ana", "secreto-ana"), 1);
+    std::ifstream f(Fichero(), std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(Contiene(bytes, "secreto"));
+    SDatosLogin d;
+    ASSERT_TRUE(CargarFicheroLogin(Fichero().c_str(), d));
+    EXPECT_EQ(d.m_sCuenta, "ana");
+    EXPECT_TRUE(d.m_bRecordar);
+    EXPECT_EQ(d.m_sClave, Clave("ana", "secreto-ana"));
+    struct stat st {};
+    ASSERT_EQ(::stat(Fichero().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_STREQ(w.CampoContrasena().GetText(), "") << "the typed password is wiped";
+
+    // The next window shows the account and the key's mark, and logs in with the stored key.
+    m_aPeticiones.clear();
+    CVentanaLogin otra;
+    Conectar(otra);
+    EXPECT_STREQ(otra.CampoCuenta().GetText(), "ana");
+    EXPECT_STREQ(otra.CampoContrasena().GetText(), CVentanaLogin::kMarcaClaveGuardada);
+    EXPECT_EQ(otra.Casilla().GetCheck(), 1);
+    EXPECT_EQ(Login(otra, "ana", CVentanaLogin::kMarcaClaveGuardada), 1);
+    ASSERT_FALSE(m_aPeticiones.empty());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&m_aPeticiones.back()[41]), kLongClaveLogin),
+              Clave("ana", "secreto-ana"));
+
+    // Without the box the file keeps the account alone.
+    CVentanaLogin tercera;
+    Conectar(tercera);
+    tercera.Casilla().SetCheck(0);
+    CGFXGuion().Accion([&] { tercera.OnCancelar(nullptr); }).Encolar();
+    EXPECT_EQ(tercera.RunModal(), 0);
+    ASSERT_TRUE(CargarFicheroLogin(Fichero().c_str(), d));
+    EXPECT_FALSE(d.m_bRecordar);
+    EXPECT_TRUE(d.m_sClave.empty());
+}
+
+}  // namespace
