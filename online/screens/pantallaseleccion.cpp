@@ -146,6 +146,16 @@ bool CPantallaSeleccionOnline::Crear(CRORIridow* padre, char* direccion, uint8_t
     }
     m_pLogin->Close();
     PonerCuentaOnline(m_pLogin->CuentaAceptada().c_str());
+    PedirLista();
+    RellenarLista(true);
+    m_pDireccion = direccion;
+    m_pGuid = guid;
+    m_pPuerto = puerto;
+    return true;
+}
+
+void CPantallaSeleccionOnline::PedirLista()
+{
     if (m_pLogin->PedirServidores()) {
         if (m_pLogin->ActualizarServidores())
             RellenarLista(false);
@@ -153,11 +163,6 @@ bool CPantallaSeleccionOnline::Crear(CRORIridow* padre, char* direccion, uint8_t
     } else {
         Aviso("No pude obtener lista de servers", 1000);
     }
-    RellenarLista(true);
-    m_pDireccion = direccion;
-    m_pGuid = guid;
-    m_pPuerto = puerto;
-    return true;
 }
 
 void CPantallaSeleccionOnline::MarcarFila(int fila, bool marcada)
@@ -284,10 +289,15 @@ void CPantallaSeleccionOnline::ObtenerOpciones(const char* direccion, const uint
     CGFXSistema::Repintar();
 }
 
+void (*CPantallaSeleccionOnline::s_pfnAviso)(const char* texto, int ms) = [](const char* texto, int ms) {
+    MensajePersonaje("", texto, 0, ms, 0);
+};
+
 void CPantallaSeleccionOnline::Aviso(const char* texto, int ms)
 {
     m_aAvisos.push_back(texto);
-    MensajePersonaje("", texto, 0, ms, 0);
+    if (s_pfnAviso)
+        s_pfnAviso(texto, ms);
 }
 
 void CPantallaSeleccionOnline::BorrarOpciones()

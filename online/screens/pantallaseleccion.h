@@ -27,8 +27,17 @@ public:
 
     // Runs the LOGIN window; true when the user logged in and the screen is ready to run.
     bool Crear(CRORIridow* padre, char* direccion, uint8_t* guid, int* puerto, const char* ficheroLogin = "login.dat");
+    // The three places a chosen game fills.
+    void PonerLugares(char* direccion, uint8_t* guid, int* puerto)
+    {
+        m_pDireccion = direccion;
+        m_pGuid = guid;
+        m_pPuerto = puerto;
+    }
     // Builds the screen without the LOGIN window (the login window's list is the one shown).
     bool CrearPantalla(CRORIridow* padre);
+    // Asks the directory for its games and starts the list timer (a message when it cannot).
+    void PedirLista();
     void RellenarLista(bool repintar);
     void OnDesplazar(CRORIridow*);
     void OnRefrescar(CRORIridow*);
@@ -48,6 +57,9 @@ public:
     int Primera() const { return m_nPrimera; }
     bool HayAceptar() const { return m_Aceptar.IsCreated(); }
     const std::vector<std::string>& Avisos() const { return m_aAvisos; }
+    // How the short messages are shown (the staff message window, closing by itself); tests
+    // replace it.
+    static void (*s_pfnAviso)(const char* texto, int ms);
 
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;

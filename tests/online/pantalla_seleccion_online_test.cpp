@@ -1,0 +1,238 @@
+// The online game selection screen: the directory's list arriving in parts, the rows, scrolling,
+// choosing and deselecting a game, "Refrescar", and the options fetched from a game server.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/contexto.h"
+#include "online/partida.h"
+#include "online/screens/pantallaseleccion.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "red_ayuda.h"
+
+namespace {
+
+using namespace pruebared;
+
+std::vector<std::string> g_aAvisosSeleccion;
+
+// A directory written by hand: it accepts one link and sends the game list entries the test gives.
+class SeleccionOnline : public ::testing::Test {
+protected:
+    CRelojPrueba m_Reloj;
+    SOCKETW m_hEscucha = kSocketInvalido;
+    SOCKETW m_hEnlace = kSocketInvalido;
+    uint16_t m_nPuerto = 0;
+    CGFXDialog m_Raiz;
+    std::unique_ptr<CPantallaSeleccionOnline> m_pPantalla;
+    std::unique_ptr<CPartidaOnline> m_pServidor;
+    char m_szDireccion[256] = {};
+    uint8_t m_aGuid[16] = {};
+    int m_nPuertoElegido = 0;
+
+    void SetUp() override
+    {
+        GFXIniciarPruebas();
+        PonerRegistroRed([](const char*) {});
+        CrearContextoJuego();
+        g_aAvisosSeleccion.clear();
+        CPantallaSeleccionOnline::s_pfnAviso = [](const char* t, int) { g_aAvisosSeleccion.push_back(t); };
+        m_nPuerto = PuertoLibreTCP();
+        m_hEscucha = SocketCrearTCP();
+        SocketReutilizarDireccion(m_hEscucha);
+        ASSERT_TRUE(SocketEnlazar(m_hEscucha, Bucle127(), m_nPuerto));
+        ASSERT_TRUE(SocketEscuchar(m_hEscucha));
+        SocketNoBloqueante(m_hEscucha);
+        m_Reloj.m_fnAlDormir = [this] { Ronda(); };
+        PonerRelojVentanasOnline(m_Reloj.Reloj());
+        ASSERT_TRUE(m_Raiz.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 0));
+        m_pPantalla = std::make_unique<CPantallaSeleccionOnline>();
+        ASSERT_TRUE(m_pPantalla->CrearPantalla(&m_Raiz));
+        m_pPantalla->PonerLugares(m_szDireccion, m_aGuid, &m_nPuertoElegido);
+        ASSERT_TRUE(m_pPantalla->Login().Conectar("127.0.0.1", m_nPuerto));
+        ASSERT_NE(m_hEnlace, kSocketInvalido);
+    }
+    void TearDown() override
+    {
+        m_pPantalla.reset();
+        m_Raiz.Close();
+        ClienteDirectorio().Cerrar();
+        m_Reloj.m_fnAlDormir = nullptr;
+        m_pServidor.reset();
+        PonerRelojVentanasOnline(CRelojRed());
+        if (m_hEnlace != kSocketInvalido)
+            SocketCerrarAbortivo(m_hEnlace);
+        SocketCerrarAbortivo(m_hEscucha);
+        CPantallaSeleccionOnline::s_pfnAviso = nullptr;
+        DestruirContextoJuego();
+        PonerRegistroRed(nullptr);
+        GFXIniciarPruebas();
+    }
+    void Ronda()
+    {
+        if (m_hEnlace == kSocketInvalido) {
+            uint32_t d;
+            uint16_t p;
+            m_hEnlace = SocketAceptar(m_hEscucha, d, p);
+        }
+        if (m_pServidor)
+            m_pServidor->PasoSesion();
+    }
+    // List entry `numero` of `total`, with games k = 5 numero ... on 127.0.0.(k + 1), port 9000 + k.
+    void Entrada(uint32_t numero, uint32_t total, int juegos, uint16_t puertoJuego = 0, const uint8_t* guid = nullptr)
+    {
+        std::vector<uint8_t> m(641, 0);
+        m[0] = 12;
+        Poner32(m, 1, numero);
+        Poner32(m, 5, total);
+        m[9] = static_cast<uint8_t>(juegos);
+        for (int j = 0; j < juegos; ++j) {
+            const int k = static_cast<int>(numero) * 5 + j;
+            uint8_t* r = &m[11 + j * 126];
+            const std::string host = "127.0.0." + std::to_string(k + 1);
+            std::memcpy(r, host.data(), host.size());
+            const uint16_t puerto = puertoJuego ? puertoJuego : static_cast<uint16_t>(9000 + k);
+            r[18] = static_cast<uint8_t>(puerto);
+            r[19] = static_cast<uint8_t>(puerto >> 8);
+            std::memcpy(r + 20, "00112233445566778899AABBCCDDEEF", 31);
+            r[20 + 31] = static_cast<uint8_t>("0123456789ABCDEF"[k % 16]);
+            for (int b = 0; guid && b < 16; ++b) {
+                r[20 + 2 * b] = static_cast<uint8_t>("0123456789ABCDEF"[guid[b] >> 4]);
+                r[21 + 2 * b] = static_cast<uint8_t>("0123456789ABCDEF"[guid[b] & 15]);
+            }
+            const std::string nombre = "Juego " + std::to_string(k);
+            std::memcpy(r + 60, nombre.data(), nombre.size());
+        }
+        EnviarTodo(m_hEnlace, m);
+    }
+    // One tick of the list timer after the bytes have had time to arrive.
+    void Tick()
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        GFXAvanzarReloj(250);
+    }
+    bool TimerLista() const { return CGFXSistema::TieneTemporizador(m_pPantalla.get(), 666); }
+};
+
+TEST_F(SeleccionOnline, LaListaLlegaPorPartesLlenaLas18FilasYSeDesplaza)
+{
+    CPantallaSeleccionOnline& p = *m_pPantalla;
+    p.PedirLista();
+    ASSERT_TRUE(TimerLista());
+    Entrada(0, 4, 5);
+    Tick();
+    EXPECT_STREQ(p.Fila(0).GetText(), "Juego 0 (127.0.0.1)");
+    EXPECT_STREQ(p.Fila(4).GetText(), "Juego 4 (127.0.0.5)");
+    EXPECT_STREQ(p.Fila(5).GetText(), "");
+    EXPECT_EQ(g_aAvisosSeleccion, std::vector<std::string>{"Recibiendo servidores..."});
+    EXPECT_TRUE(TimerLista()) << "a partial list keeps the timer";
+    Entrada(1, 4, 5);
+    Entrada(2, 4, 5);
+    Entrada(3, 4, 5);
+    Tick();
+    EXPECT_FALSE(TimerLista()) << "the complete list stops it";
+    EXPECT_EQ(g_aAvisosSeleccion.size(), 2u);
+    for (int i = 0; i < CPantallaSeleccionOnline::kFilas; ++i)
+        EXPECT_EQ(std::string(p.Fila(i).GetText()),
+                  "Juego " + std::to_string(i) + " (127.0.0." + std::to_string(i + 1) + ")");
+    EXPECT_EQ(p.Barra().GetRange(), 20);
+
+    // Choose row 3 (no game server there: the fetch ends quietly), then scroll by two.
+    p.OnElegirPartida(&p.Fila(3));
+    EXPECT_EQ(p.Seleccionada(), 3);
+    EXPECT_TRUE(p.HayAceptar());
+    EXPECT_STREQ(m_szDireccion, "127.0.0.4");
+    EXPECT_EQ(m_nPuertoElegido, 9003);
+    EXPECT_EQ(m_aGuid[15], 0xF3);
+    p.Barra().SetPos(2);
+    p.OnDesplazar(&p.Barra());
+    EXPECT_EQ(p.Primera(), 2);
+    EXPECT_STREQ(p.Fila(0).GetText(), "127.0.0.3") << "after scrolling a row shows the address alone";
+    EXPECT_STREQ(p.Fila(17).GetText(), "127.0.0.20");
+    EXPECT_EQ(p.Seleccionada(), 1) << "the selection moves with its game";
+    EXPECT_EQ(p.Fila(1).GetCheck(), 1);
+    EXPECT_EQ(p.Fila(3).GetCheck(), 0);
+
+    // A second click on the selected row deselects it and takes the accept button away.
+    p.OnElegirPartida(&p.Fila(1));
+    EXPECT_EQ(p.Seleccionada(), CPantallaSeleccionOnline::kNinguna);
+    EXPECT_FALSE(p.HayAceptar());
+    EXPECT_EQ(p.Fila(1).GetCheck(), 0);
+
+    // "Refrescar": the row is unmarked, the choice and its button stay, the list is asked again.
+    p.OnElegirPartida(&p.Fila(0));
+    ASSERT_TRUE(p.HayAceptar());
+    p.OnRefrescar(nullptr);
+    EXPECT_EQ(p.Fila(0).GetCheck(), 0);
+    EXPECT_TRUE(p.HayAceptar());
+    EXPECT_STREQ(m_szDireccion, "127.0.0.3");
+    EXPECT_TRUE(TimerLista());
+    // While the new list has not come, a click on an old row reads nothing beyond the list.
+    p.OnElegirPartida(&p.Fila(5));
+    EXPECT_EQ(p.Seleccionada(), CPantallaSeleccionOnline::kNinguna);
+    EXPECT_FALSE(p.HayAceptar());
+    Entrada(0, 1, 2);
+    Tick();
+    EXPECT_STREQ(p.Fila(0).GetText(), "Juego 0 (127.0.0.1)") << "the refill shows name and address again";
+    EXPECT_STREQ(p.Fila(2).GetText(), "");
+    EXPECT_EQ(p.Primera(), 0);
+    EXPECT_FALSE(TimerLista());
+    // An empty row selects nothing.
+    p.OnElegirPartida(&p.Fila(10));
+    EXPECT_EQ(p.Seleccionada(), CPantallaSeleccionOnline::kNinguna);
+    EXPECT_FALSE(p.HayAceptar());
+}
+
+TEST_F(SeleccionOnline, LasOpcionesDelServidorLlenanLos13Campos)
+{
+    COpcionesServidor o;
+    o.m_sNombre = "Liga";
+    o.m_nMaxJugadores = 0;
+    o.m_nMaxJugadoresCliente = 3;
+    o.m_nTiempoPreparacion = 600;
+    o.m_nTiempoJuego = 300;
+    o.m_nDuracion = 2;
+    o.m_nFormaAviso = 1;
+    const uint8_t banderas[9] = {1, 0, 1, 1, 0, 0, 0, 0, 0};
+    std::memcpy(o.m_aBanderas, banderas, sizeof banderas);
+    uint16_t puerto = 0;
+    bool escuchando = false;
+    for (int i = 0; i < 5 && !escuchando; ++i) {
+        puerto = PuertoLibreTCP();
+        m_pServidor = std::make_unique<CPartidaOnline>();
+        m_pServidor->PonerReloj(m_Reloj.Reloj());
+        escuchando = m_pServidor->IniciarServidor("127.0.0.1", puerto, o);
+    }
+    ASSERT_TRUE(escuchando);
+    // The listed GUID is the server's, as the directory lists it.
+    uint8_t guid[16];
+    ASSERT_TRUE(m_pServidor->Red()->GetGuidSesion(guid));
+    CPantallaSeleccionOnline& p = *m_pPantalla;
+    p.PedirLista();
+    Entrada(0, 1, 1, puerto, guid);
+    Tick();
+    ASSERT_STREQ(p.Fila(0).GetText(), "Juego 0 (127.0.0.1)");
+    p.OnElegirPartida(&p.Fila(0));
+    const char* esperado[13] = {"Sin límite", "3", "600", "300", "2", "MENSAJES A MOVILES", "SI", "NO", "SI",
+                                "SI", "NO", "", ""};
+    for (int i = 0; i < 13; ++i)
+        EXPECT_STREQ(p.Valor(i).GetText(), esperado[i]) << i;
+    EXPECT_TRUE(g_aAvisosSeleccion.size() == 1u) << "only the list's message";
+
+    // A server that stops answering: after 15 s the fields stay empty, the game stays chosen.
+    p.OnElegirPartida(&p.Fila(0));  // deselect
+    // Its network still runs (the join is answered) but its round does not.
+    m_Reloj.m_fnAlDormir = [this] { m_pServidor->BD()->Procesar(0); };
+    const uint32_t antes = m_Reloj.m_nAhora;
+    p.OnElegirPartida(&p.Fila(0));
+    EXPECT_EQ(g_aAvisosSeleccion.back(), "NO PUDE OBTENER LAS OPCIONES!");
+    EXPECT_GE(m_Reloj.m_nAhora - antes, CPantallaSeleccionOnline::kPlazoOpciones_ms);
+    EXPECT_STREQ(p.Valor(0).GetText(), "");
+    EXPECT_TRUE(p.HayAceptar());
+}
+
+}  // namespace
