@@ -22,6 +22,7 @@
 #include "tools/makeworld/graficosinicio.h"
 #include "tools/makeworld/graficosopcionespartido.h"
 #include "tools/makeworld/graficosplantilla.h"
+#include "tools/makeworld/graficosonline.h"
 #include "tools/makeworld/graficossorteo.h"
 #include "tools/makeworld/graficospremios.h"
 #include "tools/makeworld/graficosseleccion.h"
@@ -561,6 +562,8 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && EscribirGraficosFichajesMundo();
     // The champion screen's backgrounds.
     ok = ok && EscribirGraficosCampeonMundo();
+    // The windows before an online game.
+    ok = ok && EscribirGraficosOnlineMundo();
     return ok;
 }
 
@@ -570,5 +573,6 @@ int NumGraficosPantallasMundo()
            NumGraficosClubMundo() + NumGraficosOficinaMundo() + NumGraficosSeleccionMundo() + NumGraficosCompeticionesMundo() +
            NumGraficosOpcionesPartidoMundo() + NumGraficosPremiosMundo() + NumGraficosGaleriaMundo() +
            NumGraficosEntrenamientoMundo() + NumGraficosEstadioMundo() + NumGraficosCalendarioMundo() +
-           NumGraficosFichajesMundo() + NumGraficosSorteoMundo() + NumGraficosCampeonMundo();
+           NumGraficosFichajesMundo() + NumGraficosSorteoMundo() + NumGraficosCampeonMundo() +
+           NumGraficosOnlineMundo();
 }
