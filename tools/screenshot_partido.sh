@@ -28,8 +28,8 @@
 # the saved goal is chosen in the goal gallery (HISTORY) and played back (18 to 24).
 #
 # With KLB_SIMULADOR=1, KLB_PASEO_3D=1 and KLB_PASEO_SALIDA=1 the walk ends after the opening of the
-# watched match, pictured every 3 s for a minute and a half (11s_salida_01 to 30): the flight over the
-# stadium, the teams walking out of the tunnel, the line-up on the halfway line with the camera's pan
+# watched match, pictured every second for 20 s and every 3 s for a minute after (11s_salida_01 to
+# 40): the teams walking out of the tunnel, the line-up on the halfway line with the camera's pan
 # along it, the kick-off places and the first play.
 #
 # With KLB_PASEO_AUDIO=disk the game's sound is captured (tools/paseo_comun.sh) and the walk ends by
@@ -132,17 +132,20 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   marca_sonido 09_highlights_inicio
   sleep 1;    captura 10_3d_carga
   ancho_ventana 640 120           # the window in its display mode (640 x 480)
-  esperar 8;  captura 11_3d_saque
-  marca_sonido 11_3d_saque
   if [ "${KLB_PASEO_SALIDA:-0}" = 1 ]; then
-    # The opening as it plays: a picture every 3 s for a minute and a half (the stadium's flight, the
-    # teams walking out, the line-up and the camera's pan along it, the kick-off places and play),
-    # then the walk ends.
-    for k in $(seq -w 1 30); do
+    # The opening as it plays: a picture a second for 20 s (the teams walking out of the tunnel and
+    # into the line-up, the camera's pan starting), then every 3 s for a minute (the pan along the
+    # line, the kick-off places and the first play, its first restarts), then the walk ends.
+    for k in $(seq -w 1 20); do
+      sleep 1;    captura "11s_salida_$k"
+    done
+    for k in $(seq 21 40); do
       esperar 3;  captura "11s_salida_$k"
     done
     exit 0
   fi
+  esperar 8;  captura 11_3d_saque
+  marca_sonido 11_3d_saque
   # With KLB_PASEO_GOL=1 the goal search starts at once (the sample match's goal comes early).
   if [ "${KLB_PASEO_GOL:-0}" != 1 ]; then
   esperar 45; captura 12_3d_partido
