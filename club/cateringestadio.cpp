@@ -93,6 +93,16 @@ int CCateringEstadio::ContarPuestos(uint32_t horizonte, int tipo) const
     return n;
 }
 
+float CCateringEstadio::CostePuesto(int tipo)
+{
+    return (tipo >= 1 && tipo <= 3) ? kDatos[tipo].m_fCoste : 0.0f;
+}
+
+uint32_t CCateringEstadio::SemanasPuesto(int tipo)
+{
+    return (tipo >= 1 && tipo <= 3) ? kDatos[tipo].m_nSemanas : 0;
+}
+
 int CCateringEstadio::GetTipoPuesto(int indice) const
 {
     return (indice >= 0 && indice < kNumPuestos) ? static_cast<int>(m_aPuestos[indice].m_nTipo) : 0;

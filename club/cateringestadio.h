@@ -35,6 +35,9 @@ public:
     float PonerPuesto(int tipo, int indice, int aforo, int semana, int enConstruccion);
     int ContarPuestos(uint32_t horizonte, int tipo) const;
     int GetTipoPuesto(int indice) const;
+    // What an outlet of a kind 1..3 costs in pesetas and the weeks it takes to build (0 for others).
+    static float CostePuesto(int tipo);
+    static uint32_t SemanasPuesto(int tipo);
 
     bool Leer(CNXInputStream& f);
     void Escribir(CNXOutputStream& f) const;

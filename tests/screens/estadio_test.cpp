@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ventanamensaje.h"
+#include "club/cateringestadio.h"
 #include "club/estadioequipoclub.h"
 #include "club/humanoequipoclub.h"
 #include "club/vallas.h"
@@ -19,12 +21,14 @@
 #include "screens/club/stadium/klbwinverestadio.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/fichero.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "texts/tx_klbwinestadioneo.h"
 #include "texts/tx_klbwingraficaaforo.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinestresumen.h"
 #include "texts/tx_klbwinestvallas.h"
+#include "texts/tx_klbwinestremodelar.h"
 #include "tools/makeworld/graficosoficina.h"
 #include "tools/makeworld/graficospantallas.h"
 
@@ -663,6 +667,270 @@ TEST_F(Estadio, EveryPictureOfTheWindowIsWritten)
         CGFXSurface s;
         EXPECT_TRUE(s.Create(ruta)) << ruta;
     }
+}
+
+// ---- the remodelling page ----------------------------------------------------------------------
+
+class Remodelar : public Estadio {
+protected:
+    // The program's main window makes the game context: the questions need it.
+    void CrearContexto() override
+    {
+        m_pVentana = new CGFXKlbMainWnd();
+        ASSERT_NE(m_pVentana->Initialize(), 0);
+    }
+    void DestruirContexto() override
+    {
+        delete m_pVentana;
+        m_pVentana = nullptr;
+    }
+    CPaginaRemodelar& AbrirRemodelar(int pestana = 0)
+    {
+        Abrir();
+        EXPECT_TRUE(Clic(KLBWinEstadioNeo::kIdRemodelar));
+        CPaginaRemodelar* p = Pagina<CPaginaRemodelar>();
+        EXPECT_NE(p, nullptr);
+        if (pestana != 0) {
+            EXPECT_TRUE(Clic(CPaginaRemodelar::kIdPestana0 + pestana));
+        }
+        return *p;
+    }
+    // Answers the next question with `respuesta` (yes or no) and notes its text.
+    void Responder(uint32_t respuesta)
+    {
+        m_sPregunta.clear();
+        CGFXGuion g;
+        g.Accion([this, respuesta] {
+            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+            ASSERT_NE(m, nullptr);
+            m_sPregunta = m->Texto().GetText();
+            ASSERT_TRUE(GFXPostClickId(m, respuesta));
+        });
+        g.Encolar();
+    }
+    static std::string Dinero(double pesetas)
+    {
+        char t[256];
+        return FormatoDineroLargo(t, pesetas);
+    }
+    std::string m_sPregunta;
+    CGFXKlbMainWnd* m_pVentana = nullptr;
+};
+
+TEST_F(Remodelar, TheTabOpensThePageOnTheStandsWithABackgroundPerTab)
+{
+    Modular(true);
+    CPaginaRemodelar& p = AbrirRemodelar();
+    EXPECT_EQ(p.GetPestana(), 0);
+    EXPECT_TRUE(p.Esquinas() == false && p.GetGrada() == 0 && p.GetLado() == 0);
+    const CGFXSurface* fondos[4];
+    for (int t = 0; t < 4; ++t) {
+        SCOPED_TRACE(t);
+        ASSERT_TRUE(Clic(CPaginaRemodelar::kIdPestana0 + t));
+        EXPECT_EQ(p.GetPestana(), t);
+        fondos[t] = p.GetImagen();
+        ASSERT_NE(fondos[t], nullptr);
+        EXPECT_EQ(fondos[t]->Width(), 307);
+        EXPECT_EQ(fondos[t]->Height(), 515);
+        EXPECT_TRUE(p.Panel().IsCreated());
+        EXPECT_EQ(p.Panel().Ancho(), t == OBRA_PARKING);
+        EXPECT_FALSE(p.Aceptar().IsEnabled()) << "nothing chosen";
+    }
+    EXPECT_NE(fondos[0], fondos[1]);
+    EXPECT_NE(fondos[2], fondos[3]);
+}
+
+TEST_F(Remodelar, GradesOnlyUpwardsAndHigherSidesStandOnTheTierBelow)
+{
+    Modular(true);
+    // First tier: West built as executive (kind 2), South as basic (kind 10).
+    m_pEstadio->m_aGradas[0].SetPieza(0, 2, false);
+    m_pEstadio->m_aGradas[0].SetPieza(2, 10, false);
+    CPaginaRemodelar& p = AbrirRemodelar();
+    for (uint32_t g = 0; g < 4; ++g)
+        EXPECT_FALSE(Activo(CPaginaRemodelar::kIdCalidad0 + g)) << "West is executive already: " << g;
+    EXPECT_FALSE(Activo(CPaginaRemodelar::kIdTramo0 + 1)) << "corners need four pieces";
+    EXPECT_TRUE(Activo(CPaginaRemodelar::kIdTramo0 + 2));
+    EXPECT_FALSE(Activo(CPaginaRemodelar::kIdTramo0 + 4)) << "nothing on the second tier";
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdLado0 + 2));  // South
+    EXPECT_EQ(p.GetLado(), 2);
+    const bool sur[4] = {false, true, true, true};
+    for (uint32_t g = 0; g < 4; ++g)
+        EXPECT_EQ(Activo(CPaginaRemodelar::kIdCalidad0 + g), sur[g]) << g;
+    // The second tier: only the sides built below, the first of them chosen; an empty slot takes
+    // every grade.
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdTramo0 + 2));
+    EXPECT_EQ(p.GetGrada(), 1);
+    const bool lados[4] = {true, false, true, false};
+    for (uint32_t l = 0; l < 4; ++l)
+        EXPECT_EQ(Activo(CPaginaRemodelar::kIdLado0 + l), lados[l]) << l;
+    EXPECT_EQ(p.GetLado(), 0);
+    for (uint32_t g = 0; g < 4; ++g)
+        EXPECT_TRUE(Activo(CPaginaRemodelar::kIdCalidad0 + g)) << g;
+    EXPECT_TRUE(p.Vista().empty()) << "nothing built or chosen there";
+    // A grade chosen: its piece code, its preview and its cost; chosen again, forgotten.
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdCalidad0 + 2));
+    EXPECT_EQ(m_pEstadio->m_nOrden1, (1 * 5 + 0) * 5 + 2);
+    EXPECT_TRUE(p.Aceptar().IsEnabled());
+    EXPECT_NE(p.Vista().find("anfi2_late_c3.bmp"), std::string::npos) << p.Vista();
+    EXPECT_EQ(p.Panel().Precio(), Dinero(CosteObraGrada(2, true, 0)));
+    EXPECT_EQ(p.Panel().Semanas(), std::to_string(SemanasObraGrada(2, true, 0)) + " " + tx_MIXED::TX_SEMANAS);
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdCalidad0 + 2));
+    EXPECT_EQ(m_pEstadio->m_nOrden1, CEstadioEquipoClub::kSinOrden);
+    EXPECT_FALSE(p.Aceptar().IsEnabled());
+    EXPECT_TRUE(p.Panel().Precio().empty());
+    // The first tier's corners once it has four pieces: the sides are off, the corner code is
+    // position 4.
+    m_pEstadio->m_aGradas[0].SetPieza(1, 5, false);
+    m_pEstadio->m_aGradas[0].SetPieza(3, 7, false);
+    AbrirRemodelar();
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdTramo0 + 1));
+    for (uint32_t l = 0; l < 4; ++l)
+        EXPECT_FALSE(Activo(CPaginaRemodelar::kIdLado0 + l));
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdCalidad0 + 3));
+    EXPECT_EQ(m_pEstadio->m_nOrden1, 4 * 5 + 3);
+}
+
+TEST_F(Remodelar, SimpleExtensionsUpToTheCapacityCeiling)
+{
+    const struct {
+        uint32_t aforo;
+        bool activas[3];
+    } casos[] = {{30000, {true, true, true}},
+                 {138000, {true, true, true}},
+                 {138001, {true, true, false}},
+                 {142001, {true, false, false}},
+                 {146001, {false, false, false}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.aforo);
+        m_pEstadio->m_nAforo = c.aforo;
+        AbrirRemodelar();
+        for (uint32_t i = 0; i < 3; ++i)
+            EXPECT_EQ(Activo(CPaginaRemodelar::kIdAmpliacion0 + i), c.activas[i]) << i;
+    }
+    m_pEstadio->m_nAforo = 30000;
+    CPaginaRemodelar& p = AbrirRemodelar();
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdAmpliacion0 + 2));
+    EXPECT_EQ(m_pEstadio->m_nOrden1, 113);
+    auto* b = dynamic_cast<CGFXButtonControl*>(GFXBuscarControl(m_pPantalla.get(), 113));
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->GetCheck());
+    EXPECT_TRUE(p.Aceptar().IsEnabled());
+    EXPECT_EQ(p.Panel().Precio(), Dinero(4250000000.0));
+    EXPECT_EQ(p.Panel().Semanas(), std::string("50 ") + tx_MIXED::TX_SEMANAS);
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdAmpliacion0 + 2));
+    EXPECT_EQ(m_pEstadio->m_nOrden1, CEstadioEquipoClub::kSinOrden);
+    EXPECT_FALSE(p.Aceptar().IsEnabled());
+    // A stand work under way: none can be chosen, the one being built is shown checked.
+    m_pEstadio->m_nOrden1 = 112;
+    m_pEstadio->m_bActivo1 = 1;
+    AbrirRemodelar();
+    for (uint32_t i = 0; i < 3; ++i)
+        EXPECT_FALSE(Activo(CPaginaRemodelar::kIdAmpliacion0 + i));
+    b = dynamic_cast<CGFXButtonControl*>(GFXBuscarControl(m_pPantalla.get(), 112));
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->GetCheck());
+}
+
+TEST_F(Remodelar, OnlyEachCarParksNextStorey)
+{
+    m_pEstadio->m_anAmpliaciones[0] = 4;
+    m_pEstadio->m_anAmpliaciones[1] = 2;
+    CPaginaRemodelar& p = AbrirRemodelar(OBRA_PARKING);
+    for (uint32_t k = 0; k < 4; ++k)
+        for (uint32_t j = 0; j < 4; ++j) {
+            const bool siguiente = (k == 1 && j == 2) || (k >= 2 && j == 0);
+            EXPECT_EQ(Activo(CPaginaRemodelar::kIdPlanta0 + 4 * k + j), siguiente) << k << " " << j;
+        }
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdPlanta0 + 6));
+    EXPECT_EQ(m_pEstadio->m_nOrden2, 147);
+    EXPECT_EQ(p.Panel().Plazas(), std::string("500 ") + tx_klbwinestremodelar::TX_PLAZAS);
+    EXPECT_EQ(p.Panel().Precio(), Dinero(500000000.0));
+    EXPECT_EQ(p.Panel().Semanas(), std::string("7 ") + tx_MIXED::TX_SEMANAS);
+    // Another car park's storey replaces the choice.
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdPlanta0 + 8));
+    EXPECT_EQ(m_pEstadio->m_nOrden2, 149);
+}
+
+TEST_F(Remodelar, AcceptAsksThenStartsTheWorkAndTheTabShowsItUnderWay)
+{
+    CPaginaRemodelar& p = AbrirRemodelar(OBRA_EQUIPAMIENTO);
+    // Floodlights: only the next level (500 kW) can be ordered.
+    EXPECT_FALSE(Activo(CPaginaRemodelar::kIdNivelEquipo0));
+    EXPECT_TRUE(Activo(CPaginaRemodelar::kIdNivelEquipo0 + 1));
+    EXPECT_FALSE(Activo(CPaginaRemodelar::kIdNivelEquipo0 + 2));
+    // The scoreboard has three levels, its second costs 20,000,000 in one week.
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdEquipo0 + 3));
+    EXPECT_EQ(p.GetItem(), 3);
+    EXPECT_EQ(GFXBuscarControl(m_pPantalla.get(), CPaginaRemodelar::kIdNivelEquipo0 + 12 + 3), nullptr);
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdNivelEquipo0 + 12 + 1));
+    EXPECT_EQ(m_pEstadio->m_nOrden3, 464);
+    EXPECT_EQ(p.Panel().Precio(), Dinero(20000000.0));
+    EXPECT_EQ(p.Panel().Semanas(), std::string("1 ") + tx_MIXED::TX_SEMANA);
+    // No: nothing starts.
+    Responder(GFX_MB_NO);
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdAceptar));
+    EXPECT_EQ(m_sPregunta, tx_klbwinestremodelar::TX_CONSTRUIR_EQUIPAMIENTO);
+    EXPECT_FALSE(m_pEstadio->m_bActivo3);
+    // Messages switched off: the question answers nothing and nothing starts.
+    CContextoJuego::m_bSinMensajes = 1;
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdAceptar));
+    CContextoJuego::m_bSinMensajes = 0;
+    EXPECT_FALSE(m_pEstadio->m_bActivo3);
+    // Yes: the work runs, nothing more of the kind can be chosen, and the choice outlives the window.
+    Responder(GFX_MB_SI);
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdAceptar));
+    EXPECT_TRUE(m_pEstadio->m_bActivo3);
+    EXPECT_EQ(m_pEstadio->m_nSemanas3, 1u);
+    EXPECT_FLOAT_EQ(m_pEstadio->m_fCoste3, 20000000.0f);
+    EXPECT_FALSE(p.Aceptar().IsEnabled());
+    for (uint32_t l = 0; l < 3; ++l)
+        EXPECT_FALSE(Activo(CPaginaRemodelar::kIdNivelEquipo0 + 12 + l));
+    EXPECT_FALSE(Clic(CPaginaRemodelar::kIdNivelEquipo0 + 12 + 1));
+    EXPECT_EQ(m_pPantalla->TotalObras(), 20000000.0);
+    m_pPantalla.reset();
+    EXPECT_EQ(m_pEstadio->m_nOrden3, 464);
+}
+
+TEST_F(Remodelar, TheCateringPlanCommitsTheOutletChosen)
+{
+    m_pEstadio->m_nAforo = 20000;
+    m_pEstadio->m_Catering.PonerPuesto(1, 0, 20000, 0, 0);
+    CPaginaRemodelar& p = AbrirRemodelar(OBRA_SERVICIOS);
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdServicio0 + CPaginaRemodelar::kItemCatering));
+    EXPECT_EQ(p.GetItem(), CPaginaRemodelar::kItemCatering);
+    // Built slots and those the ground is too small for are off.
+    EXPECT_FALSE(Activo(CPaginaRemodelar::kIdPuesto0 + 0));
+    EXPECT_TRUE(Activo(CPaginaRemodelar::kIdPuesto0 + 12)) << "15,000 seats";
+    EXPECT_FALSE(Activo(CPaginaRemodelar::kIdPuesto0 + 14)) << "30,000 seats";
+    EXPECT_FALSE(p.Aceptar().IsEnabled());
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdTipoPuesto0 + 1));  // cafés, kind 2
+    EXPECT_EQ(p.Panel().Precio(), Dinero(2500000.0));
+    EXPECT_EQ(p.Panel().Semanas(), std::string("3 ") + tx_MIXED::TX_SEMANAS);
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdPuesto0 + 3));
+    EXPECT_EQ(p.GetPuesto(), 3);
+    EXPECT_TRUE(p.Aceptar().IsEnabled());
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdPuesto0 + 3));
+    EXPECT_EQ(p.GetPuesto(), -1);
+    EXPECT_FALSE(p.Aceptar().IsEnabled());
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdPuesto0 + 3));
+    Responder(GFX_MB_SI);
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdAceptar));
+    EXPECT_EQ(m_sPregunta, tx_klbwinestremodelar::TX_CONSTRUIR_SERVICIOS);
+    EXPECT_EQ(m_pEstadio->m_nPuestoEnObras, 3);
+    EXPECT_EQ(m_pEstadio->m_Catering.GetTipoPuesto(3), 2);
+    EXPECT_EQ(m_pEstadio->m_Catering.m_aPuestos[3].m_bOperativo, 0);
+    EXPECT_EQ(m_pEstadio->m_nSemanas4, 3u);
+    EXPECT_FLOAT_EQ(m_pEstadio->m_fCoste4, 2500000.0f / 3.0f);
+    for (uint32_t i = 0; i < CCateringEstadio::kNumPuestos; ++i)
+        EXPECT_FALSE(Activo(CPaginaRemodelar::kIdPuesto0 + i)) << i;
+    for (uint32_t t = 0; t < 3; ++t)
+        EXPECT_FALSE(Activo(CPaginaRemodelar::kIdTipoPuesto0 + t));
+    EXPECT_FALSE(p.Aceptar().IsEnabled());
+    // While the outlet is built, the other services wait too.
+    ASSERT_TRUE(Clic(CPaginaRemodelar::kIdServicio0 + 0));
+    for (uint32_t l = 0; l < 3; ++l)
+        EXPECT_FALSE(Activo(CPaginaRemodelar::kIdNivelServicio0 + l)) << l;
 }
 
 // ---- the stadium viewer and the works icon --------------------------------------------------------

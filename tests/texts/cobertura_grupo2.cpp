@@ -66,7 +66,7 @@ const cobertura::SFila aFilasGrupo2[] = {
     {ETabla::Principal, "tx_klbwinestobras", 5, 0, 0, 12},
     {ETabla::Principal, "tx_klbwinestobras", 6, 1, 9, 2},
     {ETabla::Principal, "tx_klbwinestobras", 7, 12, 0, 0},
-    {ETabla::Principal, "tx_klbwinestremodelar", 3, 22, 0, 4},
+    {ETabla::Principal, "tx_klbwinestremodelar", 3, 26, 0, 0},
     {ETabla::Principal, "tx_klbwinestremodelar", 4, 26, 0, 0},
     {ETabla::Principal, "tx_klbwinestremodelar", 5, 0, 0, 26},
     {ETabla::Principal, "tx_klbwinestremodelar", 6, 5, 9, 12},

@@ -197,6 +197,85 @@ bool EscribirVistaEstadio()
     return ok;
 }
 
+// The remodelling page's pictures: the tabs, the simple extensions' button, the car-park storeys,
+// the items' pictures and level icons, the empty outlet's dot and the stand pieces' previews.
+bool EscribirPiezasRemodelar()
+{
+    bool ok = true;
+    char ruta[256];
+    const std::string e = "Graficos\\estadio\\";
+    for (int t = 1; t <= 4; ++t) {
+        std::snprintf(ruta, sizeof ruta, "mainb%d.bmp", t);
+        ok = ok && GrabarGraficoEstadio(e + ruta, RampaEstadio(124, 32, {60, 80, 120}, {30, 40, 70}, {120, 150, 200}));
+        std::snprintf(ruta, sizeof ruta, "mainb%d_on.bmp", t);
+        ok = ok && GrabarGraficoEstadio(e + ruta, RampaEstadio(124, 32, {90, 140, 210}, {40, 70, 130}, {230, 230, 120}));
+    }
+    ok = ok && GrabarGraficoEstadio(e + "sel_gradas.bmp", RampaEstadio(190, 42, {70, 110, 170}, {30, 50, 90}, {160, 200, 240}));
+    ok = ok && GrabarGraficoEstadio(e + "piso_1.bmp", RampaEstadio(22, 14, {230, 200, 90}, {180, 140, 40}, {90, 60, 20}));
+    ok = ok && GrabarGraficoEstadio(e + "piso_3.bmp", RampaEstadio(22, 14, {150, 155, 165}, {100, 105, 115}, {60, 60, 70}));
+    ok = ok && GrabarGraficoEstadio(e + "piso_alpha.bmp", GraficosMundo::Mascara(22, 14, 255));
+    // Level icons: 1 built (green), 2 the next level (yellow), 3 not yet (grey).
+    const SColorMundo niveles[3] = {{70, 200, 90}, {250, 220, 60}, {130, 130, 140}};
+    for (int paso = 1; paso <= 3; ++paso) {
+        const SColorMundo c = niveles[paso - 1];
+        for (int i = 1; i <= 6; ++i) {
+            std::snprintf(ruta, sizeof ruta, "ico_eq%d_pas%d.bmp", i, paso);
+            ok = ok && GrabarGraficoEstadio(e + ruta, RampaEstadio(19, 19, c, c, {40, 40, 40}));
+        }
+        for (int i = 1; i <= 4; ++i) {
+            std::snprintf(ruta, sizeof ruta, "ico_serv%d_pas%d.bmp", i, paso);
+            ok = ok && GrabarGraficoEstadio(e + ruta, RampaEstadio(19, 19, c, c, {40, 40, 40}));
+        }
+    }
+    for (int i = 1; i <= 6; ++i) {
+        std::snprintf(ruta, sizeof ruta, "ico_equip%d.bmp", i);
+        const SColorMundo c{static_cast<uint8_t>(60 + 30 * i), 120, static_cast<uint8_t>(240 - 30 * i)};
+        ok = ok && GrabarGraficoEstadio(e + ruta, RampaEstadio(60, 46, c, {30, 30, 40}, {220, 220, 230}));
+    }
+    for (int i = 1; i <= 4; ++i) {
+        std::snprintf(ruta, sizeof ruta, "ico_serv%d.bmp", i);
+        const SColorMundo c{120, static_cast<uint8_t>(60 + 40 * i), static_cast<uint8_t>(230 - 40 * i)};
+        ok = ok && GrabarGraficoEstadio(e + ruta, RampaEstadio(60, 46, c, {30, 30, 40}, {220, 220, 230}));
+    }
+    CImagenMundo vacio(7, 7, 0);
+    vacio.Color({0, 0, 0});
+    vacio.Elipse(3.0, 3.0, 3.5, 3.5, vacio.Color({235, 235, 235}));
+    ok = ok && GrabarGraficoEstadio(e + "circ_mouse.bmp", vacio);
+    // The previews (192 x 128): a side stand or the four corners of a tier in the grade's colour,
+    // the higher the tier the deeper the stand.
+    const std::string piezas = "Graficos\\estadio\\extension\\estadio modular\\piezas laterales\\";
+    for (int tier = 1; tier <= 3; ++tier) {
+        const int fondo = 30 + 25 * tier;
+        CImagenMundo ladoAlfa(192, 128, 0);
+        ladoAlfa.Color({0, 0, 0});
+        ladoAlfa.Rectangulo(16, 118 - fondo, 176, 118, ladoAlfa.Color({255, 255, 255}));
+        std::snprintf(ruta, sizeof ruta, "anfi%d_late_alpha.bmp", tier);
+        ok = ok && GrabarGraficoEstadio(piezas + ruta, ladoAlfa);
+        CImagenMundo esquinaAlfa(192, 128, 0);
+        esquinaAlfa.Color({0, 0, 0});
+        for (const int x : {16, 136})
+            esquinaAlfa.Rectangulo(x, 118 - fondo, x + 40, 118, esquinaAlfa.Color({255, 255, 255}));
+        std::snprintf(ruta, sizeof ruta, "anfi%d_esqui_alpha.bmp", tier);
+        ok = ok && GrabarGraficoEstadio(piezas + ruta, esquinaAlfa);
+        for (int clase = 1; clase <= 4; ++clase) {
+            CImagenMundo lado(192, 128, 0);
+            lado.Rectangulo(0, 0, 192, 128, lado.Color({0, 0, 0}));
+            lado.Rectangulo(16, 118 - fondo, 176, 118, lado.Color(ColorClase(clase)));
+            for (int y = 118 - fondo + 4; y < 118; y += 6)
+                lado.Rectangulo(16, y, 176, y + 1, lado.Color({40, 40, 50}));
+            std::snprintf(ruta, sizeof ruta, "anfi%d_late_c%d.bmp", tier, clase);
+            ok = ok && GrabarGraficoEstadio(piezas + ruta, lado);
+            CImagenMundo esquina(192, 128, 0);
+            esquina.Rectangulo(0, 0, 192, 128, esquina.Color({0, 0, 0}));
+            for (const int x : {16, 136})
+                esquina.Rectangulo(x, 118 - fondo, x + 40, 118, esquina.Color(ColorClase(clase)));
+            std::snprintf(ruta, sizeof ruta, "anfi%d_esqui_c%d.bmp", tier, clase);
+            ok = ok && GrabarGraficoEstadio(piezas + ruta, esquina);
+        }
+    }
+    return ok;
+}
+
 }  // namespace
 
 bool EscribirGraficosEstadioMundo()
@@ -227,9 +306,22 @@ bool EscribirGraficosEstadioMundo()
     // The remodelling page: its head and one body per tab.
     ok = ok && GrabarGraficoEstadio(modular + "estadio remodelacion_fondo.jpg",
                                     RampaEstadio(307, 121, {40, 60, 100}, {20, 30, 60}, {120, 150, 200}));
-    for (const char* pestana : {"gradas", "remo", "park", "equi", "serv"})
-        ok = ok && GrabarGraficoEstadio(modular + "estadio " + pestana + "_fondo.jpg",
-                                        RampaEstadio(307, 394, {90, 110, 140}, {45, 55, 70}, {150, 170, 200}));
+    // The foot of each body (from y 313 of the body) is a pale panel for the cost of the work.
+    for (const char* pestana : {"gradas", "remo", "park", "equi", "serv", "serv cafet"}) {
+        CImagenMundo cuerpo = RampaEstadio(307, 394, {90, 110, 140}, {45, 55, 70}, {150, 170, 200});
+        if (std::string(pestana) == "park")
+            cuerpo.Rectangulo(4, 313, 303, 390, cuerpo.Color({30, 50, 80}));
+        else
+            cuerpo.Rectangulo(4, 321, 303, 390, cuerpo.Color({200, 215, 230}));
+        if (std::string(pestana) == "serv cafet") {
+            // The plan of the ground the outlets stand around.
+            cuerpo.Rectangulo(110, 94, 300, 296, cuerpo.Color({150, 150, 160}));
+            cuerpo.Rectangulo(140, 124, 270, 266, cuerpo.Color({40, 140, 60}));
+            cuerpo.Rectangulo(204, 124, 206, 266, cuerpo.Color({230, 240, 230}));
+        }
+        ok = ok && GrabarGraficoEstadio(modular + "estadio " + pestana + "_fondo.jpg", cuerpo);
+    }
+    ok = ok && EscribirPiezasRemodelar();
     // The window's background without the modular stadium (below the top bar).
     ok = ok && GrabarGraficoEstadio("Graficos\\ESTADIO\\EXTENSION\\estadio modular\\estadio modular_fondo2.jpg",
                                     RampaEstadio(800, 548, {30, 55, 90}, {10, 20, 35}, {70, 100, 140}));

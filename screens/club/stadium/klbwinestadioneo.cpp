@@ -37,6 +37,16 @@ const GFXW_MSGMAP_ENTRY kMapaEstadio[] = {
     {GFX_EV_CLICK, 650, 655, GFXW_HANDLER(KLBWinEstadioNeo::OnVallas)},
     {GFX_EV_CLICK, 712, 718, GFXW_HANDLER(KLBWinEstadioNeo::OnVallas)},
     {GFX_EV_CLICK, 1004, 1006, GFXW_HANDLER(KLBWinEstadioNeo::OnVallas)},
+    {GFX_EV_CLICK, 50, 53, GFXW_HANDLER(KLBWinEstadioNeo::OnRemodelar)},
+    {GFX_EV_CLICK, 61, 61, GFXW_HANDLER(KLBWinEstadioNeo::OnRemodelar)},
+    {GFX_EV_CLICK, 111, 113, GFXW_HANDLER(KLBWinEstadioNeo::OnRemodelar)},
+    {GFX_EV_CLICK, 141, 166, GFXW_HANDLER(KLBWinEstadioNeo::OnRemodelar)},
+    {GFX_EV_CLICK, 191, 194, GFXW_HANDLER(KLBWinEstadioNeo::OnRemodelar)},
+    {GFX_EV_CLICK, 311, 320, GFXW_HANDLER(KLBWinEstadioNeo::OnRemodelar)},
+    {GFX_EV_CLICK, 352, 355, GFXW_HANDLER(KLBWinEstadioNeo::OnRemodelar)},
+    {GFX_EV_CLICK, 451, 474, GFXW_HANDLER(KLBWinEstadioNeo::OnRemodelar)},
+    {GFX_EV_CLICK, 511, 526, GFXW_HANDLER(KLBWinEstadioNeo::OnRemodelar)},
+    {GFX_EV_CLICK, 611, 635, GFXW_HANDLER(KLBWinEstadioNeo::OnRemodelar)},
     {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinEstadioNeo::OnScrollVallas)},
     {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinEstadioNeo::OnScrollVallas)},
     {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinEstadioNeo::OnScrollVallas)},
@@ -313,8 +323,6 @@ int KLBWinEstadioNeo::Init(CRORIridow* padre, CEquipo* equipo, int)
         if (!m_BotOn.IsEmpty())
             b.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
     }
-    // The pages that are not built yet lead nowhere.
-    DesactivarPestana(kIdRemodelar);
     if (Opcion17Estadio()) {
         const char* botones = "Graficos\\ESTADIO\\EXTENSION\\ESTADIO MODULAR\\BOT_ESTADIO MODULAR\\";
         m_VerOn.Create((std::string(botones) + "BOT_VER_ON.BMP").c_str(), 0, -1, prof);
@@ -485,6 +493,27 @@ void KLBWinEstadioNeo::ComponerFondoPagina(uint32_t pestana)
     if (pestana == kIdResumen)
         abajo = Opcion17Estadio() ? "Graficos\\Estadio\\extension\\estadio modular\\estadio resumen_fondo1.jpg"
                                   : "Graficos\\Estadio\\extension\\estadio modular\\estadio resumen_fondo2.jpg";
+    if (pestana == kIdRemodelar) {
+        // One background per remodelling tab: the page's head over the tab's body.
+        static const char* const kCuerpos[4] = {"estadio gradas_fondo.jpg", "estadio park_fondo.jpg",
+                                                "estadio equi_fondo.jpg", "estadio serv_fondo.jpg"};
+        const std::string carpeta = "Graficos\\Estadio\\extension\\estadio modular\\";
+        CGFXSurface cabeza;
+        cabeza.Create(f->arriba, 0, -1, prof);
+        for (int t = 0; t < 4; ++t) {
+            CGFXSurface& s = m_aFondosRemodelar[t];
+            s.Destroy();
+            s.Create(f->ancho, f->alto, prof);
+            CGFXDrawContext dc(s);
+            if (!cabeza.IsEmpty())
+                dc.DrawBitmap(cabeza, 0, 0);
+            const std::string cuerpo = carpeta + (t == 0 && !Opcion17Estadio() ? "estadio remo_fondo.jpg" : kCuerpos[t]);
+            CGFXSurface img;
+            if (img.Create(cuerpo.c_str(), 0, -1, prof))
+                dc.DrawBitmap(img, 0, 121);
+        }
+        return;
+    }
     m_FondoPagina.Destroy();
     m_FondoPagina.Create(f->ancho, f->alto, prof);
     m_ImagenArriba.Destroy();
@@ -506,6 +535,7 @@ void KLBWinEstadioNeo::AbrirPagina(uint32_t pestana)
     case kIdDiaPartido: p = new (std::nothrow) CPaginaDiaPartido(); break;
     case kIdResumen: p = new (std::nothrow) CPaginaResumen(); break;
     case kIdVallas: p = new (std::nothrow) CPaginaVallas(); break;
+    case kIdRemodelar: p = new (std::nothrow) CPaginaRemodelar(); break;
     default: return;
     }
     if (!p)
@@ -519,6 +549,10 @@ void KLBWinEstadioNeo::AbrirPagina(uint32_t pestana)
     case kIdObras: static_cast<CPaginaObras*>(p)->Crear(*this, m_pEquipo); break;
     case kIdDiaPartido: static_cast<CPaginaDiaPartido*>(p)->Crear(*this, m_pEquipo); break;
     case kIdVallas: static_cast<CPaginaVallas*>(p)->Crear(*this, m_pEquipo); break;
+    case kIdRemodelar:
+        static_cast<CPaginaRemodelar*>(p)->PonerFondos(m_aFondosRemodelar);
+        static_cast<CPaginaRemodelar*>(p)->Crear(*this, m_pEquipo);
+        break;
     default: static_cast<CPaginaResumen*>(p)->Crear(*this, m_pEquipo); break;
     }
     for (CBotonCasilla& b : m_aPestanas)
@@ -584,4 +618,22 @@ void KLBWinEstadioNeo::OnScrollVallas(CRORIridow*)
 {
     if (CPaginaVallas* p = PaginaVallas())
         p->Desplazar();
+}
+
+CPaginaRemodelar* KLBWinEstadioNeo::PaginaRemodelar() const
+{
+    return m_nPestana == kIdRemodelar ? static_cast<CPaginaRemodelar*>(m_pPagina) : nullptr;
+}
+
+void KLBWinEstadioNeo::OnRemodelar(CRORIridow* control)
+{
+    if (CPaginaRemodelar* p = PaginaRemodelar())
+        p->Comando(control->GetId());
+}
+
+void KLBWinEstadioNeo::ObraIniciada(int tipo)
+{
+    ConfirmarObra(tipo);
+    DibujarEstadio();
+    Invalidate();
 }

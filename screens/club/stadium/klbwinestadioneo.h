@@ -241,6 +241,152 @@ private:
     CGFXSurface m_Caja, m_CajaAlfa, m_Valla1, m_Valla2, m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
 };
 
+// A row button of the remodelling page: an optional picture by state (off, checked) and its
+// caption, black, white when checked and grey when it cannot be chosen.
+class CBotonObra : public CGFXButtonControl {
+public:
+    int Crear(CRORIridow* padre, const CRectangulo& rc, const char* texto, uint32_t id,
+              const char* fuente = "helncb12");
+    // The caption's colours: normal, checked.
+    void PonerColores(CColor normal, CColor marcado)
+    {
+        m_Normal = normal;
+        m_Marcado = marcado;
+    }
+    void PaintWindow(CGFXDrawContext& dc) override;
+
+private:
+    CColor m_Normal = CColor(0, 0, 0), m_Marcado = CColor(255, 255, 255);
+};
+
+// A simple extension of the stands (without the modular stadium): its seats, price and weeks.
+class CBotonAmpliacion : public CGFXButtonControl {
+public:
+    int m_nFila = 0;
+    void PaintWindow(CGFXDrawContext& dc) override;
+};
+
+// The cost panel at the foot of the remodelling page: spaces, price and weeks of the work chosen.
+// The wide form (car parks) has the three under their headings; the compact one price and weeks.
+class CPanelCosteObra : public CRORIridow {
+public:
+    bool Crear(CRORIridow* pagina, bool ancho);
+    void PonerPlazas(uint32_t n);
+    void PonerPrecio(double pesetas);
+    void PonerSemanas(uint32_t n);
+    void Vaciar();
+    bool Ancho() const { return m_bAncho; }
+    const std::string& Plazas() const { return m_sPlazas; }
+    const std::string& Precio() const { return m_sPrecio; }
+    const std::string& Semanas() const { return m_sSemanas; }
+    void PaintWindow(CGFXDrawContext& dc) override;
+    // Only texts: presses go through to the accept button it lies under.
+    bool AceptaPunto(const CPunto&) const override { return false; }
+
+private:
+    bool m_bAncho = false;
+    std::string m_sPlazas, m_sPrecio, m_sSemanas;
+};
+
+// The remodelling page: four tabs (stands, car parks, equipment, services) on which one work of
+// each type is chosen, priced in the cost panel and started after a question. The choices live in
+// the club's stadium, so they outlive the page; one work of a type runs at a time.
+class CPaginaRemodelar : public CPaginaEstadio {
+public:
+    static constexpr uint32_t kIdPestana0 = 50, kIdAceptar = 61;
+    static constexpr uint32_t kIdAmpliacion0 = 111, kIdPlanta0 = 141, kIdEquipo0 = 161, kIdServicio0 = 191;
+    static constexpr uint32_t kIdTramo0 = 311, kIdLado0 = 317, kIdCalidad0 = 352;
+    static constexpr uint32_t kIdNivelEquipo0 = 451, kIdNivelServicio0 = 511, kIdPuesto0 = 611, kIdTipoPuesto0 = 633;
+    static constexpr int kItemCatering = 2;
+    static constexpr uint32_t kTopeAforo = 150000;
+    // The simple extensions: seats added, price in pesetas and weeks.
+    struct CAmpliacion {
+        uint32_t asientos;
+        double precio;
+        uint32_t semanas;
+    };
+    static const CAmpliacion kAmpliaciones[3];
+    // The levels each equipment item (0 floodlights .. 5 wheelchair access) and service item
+    // (0 medical, 1 club shop, 2 catering, 3 toilets) has.
+    static int NivelesEquipo(int item);
+    static int NivelesServicio(int item);
+    // The built grade (0..3) of a piece kind 1..12; -1 for an empty slot.
+    static int CalidadPieza(uint32_t tipo);
+
+    bool Crear(KLBWinEstadioNeo& marco, CEquipo* equipo);
+    // The four backgrounds, one per tab, that the window composed for the page.
+    void PonerFondos(const CGFXSurface* fondos) { m_pFondos = fondos; }
+    void PaintWindow(CGFXDrawContext& dc) override;
+    // A command of the page's controls; false when the id is not the page's.
+    bool Comando(uint32_t id);
+
+    void MostrarPestana(int pestana);
+    void ElegirTramo(uint32_t id);
+    void ElegirLado(int lado);
+    int CodigoPieza(int calidad) const;
+    void ActualizarCalidad();
+    void ActualizarVista();
+    void ActualizarCoste();
+    // Asks, then starts the pending work of the tab (and commits the chosen outlet first); false
+    // when nothing started.
+    bool ConfirmarObra();
+
+    int GetPestana() const { return m_nPestana; }
+    int GetItem() const { return m_nItem; }
+    int GetGrada() const { return m_nGrada; }
+    bool Esquinas() const { return m_bEsquinas; }
+    int GetLado() const { return m_nLado; }
+    int GetPuesto() const { return m_nPuesto; }
+    int GetTipoPuesto() const { return m_nTipoPuesto; }
+    // The preview's picture (empty when none).
+    const std::string& Vista() const { return m_sVista; }
+    CPanelCosteObra& Panel() { return m_Panel; }
+    CBotonImagen& Aceptar() { return m_Aceptar; }
+
+private:
+    bool Modular() const;
+    uint32_t AforoTotal() const;
+    void CerrarControles();
+    void CrearPanel(bool ancho);
+    void MostrarGradas();
+    void MostrarAmpliaciones();
+    void MostrarParkings();
+    void MostrarEquipamiento();
+    void MostrarServicio();
+    void MostrarPuestos();
+    void ActualizarParkings();
+    void ActualizarNiveles();
+    void ActualizarPuestos();
+    bool ObraEnCurso(int tipo) const;
+    int32_t& Orden(int tipo) const;
+    void Alternar(int tipo, int32_t valor);
+    void ConfirmarPuesto();
+
+    KLBWinEstadioNeo* m_pMarco = nullptr;
+    const CGFXSurface* m_pFondos = nullptr;
+    int m_nPestana = 0;
+    int m_nItem = 0;
+    int m_nGrada = 0;
+    bool m_bEsquinas = false;
+    int m_nLado = 0;
+    int m_nPuesto = -1;
+    int m_nTipoPuesto = 0;
+    std::string m_sVista;
+    CBotonObra m_aPestanas[4];
+    CBotonAmpliacion m_aAmpliaciones[3];
+    CBotonObra m_aTramos[6], m_aLados[4], m_aCalidades[4];
+    CBotonObra m_aPlantas[16];
+    CBotonObra m_aItems[6], m_aNiveles[4];
+    CBotonObra m_aPuestos[22], m_aTiposPuesto[3];
+    CBotonImagen m_Aceptar;
+    CPanelCosteObra m_Panel;
+    CGFXSurface m_aPestanaOff[4], m_aPestanaOn[4];
+    CGFXSurface m_SelGradas, m_PisoSi, m_PisoNo, m_PisoAlfa, m_Vista, m_VistaAlfa, m_Icono, m_IconoAlfa;
+    CGFXSurface m_aIconosNivel[3], m_IcoAlfa, m_Plano;
+    CGFXSurface m_aCirculos[4], m_CirculoAlfa;
+    CGFXSurface m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
+};
+
 // The box of the stadium's name, capacity, car-park spaces and pitch.
 class CVentanaInfoEstadio : public CRORIridow {
 public:
@@ -283,6 +429,9 @@ public:
     void OnPrecioAbono(CRORIridow* control);
     void OnVallas(CRORIridow* control);
     void OnScrollVallas(CRORIridow* control);
+    void OnRemodelar(CRORIridow* control);
+    // After a work started on the remodelling page: the picture or works icon drawn again.
+    void ObraIniciada(int tipo);
     // The viewer button (modular stadium only): runs the stadium viewer; its label lights up under
     // the pointer.
     void VerEstadio(CRORIridow* control);
@@ -306,6 +455,7 @@ private:
     // The clicked page's object when it is that page (null otherwise).
     CPaginaDiaPartido* PaginaDiaPartido() const;
     CPaginaVallas* PaginaVallas() const;
+    CPaginaRemodelar* PaginaRemodelar() const;
 
     CEstadioEquipoClub* m_pEstadio = nullptr;
     CCabeceraOficina m_Cabecera;
@@ -317,6 +467,7 @@ private:
     uint8_t m_abConfirmada[NUM_TIPOS_OBRA] = {};
     CGFXSurface m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
     CGFXSurface m_FondoPagina, m_ImagenArriba, m_ImagenAbajo, m_Estadio;
+    CGFXSurface m_aFondosRemodelar[4];  // the remodelling page's background by tab
     CGFXSurface m_VerOn, m_VerOff;
     CBotonImagen m_VerEstadio;
     CGFXStaticControl m_RotuloVer;

@@ -21,6 +21,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/cadena.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/tx_MIXED.h"
