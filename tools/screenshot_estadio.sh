@@ -2,7 +2,9 @@
 # Walks the stadium window of a new career game under a virtual X display as a user would and takes
 # a screenshot at each step: the manager hub, the finance section, the stadium window on its summary
 # page, the match-day page with a seat type chosen and its ticket price raised, the works page, the
-# attendance graph and the hoardings page (the north side's offers, the east side's bought ones);
+# attendance graph, the hoardings page (the north side's offers, the east side's bought ones) and
+# the remodelling page (a stand work chosen and started after the question, a car-park storey, the
+# equipment levels, the catering outlets' plan, the works page showing the work);
 # then the catering screen: a product chosen, its price raised, a chart series emphasised, and the
 # restaurants' products. With KLB_ESTADIO_MODULAR=1 the game has the modular stadium (the general
 # options' box): after the summary the stadium viewer opens from its button and its construction,
@@ -52,6 +54,32 @@ clic 157 306                      # the east side
 esperar 1
 clic 67 145                       # BOUGHT: the contracts bought on it
 esperar 1;  captura 13_vallas_compradas
+clic 465 483                      # IMPROVE: the stands tab
+esperar 2;  captura 13c_remodelar_gradas
+if [ "${KLB_ESTADIO_MODULAR:-0}" = 1 ]; then
+  clic 84 244                     # 2nd Tier: its sides stand on the first tier's
+  esperar 1
+  clic 180 472                    # EXECUTIVE
+else
+  clic 134 267                    # the first extension (4,000 seats)
+fi
+esperar 1;  captura 13d_remodelar_eleccion
+clic 257 518                      # ACCEPT: the question
+esperar 2;  captura 13e_remodelar_pregunta
+clic 508 401                      # YES: the work starts
+esperar 2;  captura 13f_remodelar_en_obras
+clic 224 135                      # CAR PARKS
+esperar 1
+clic 81 262                       # the south-east car park's next storey (the first is built)
+esperar 1;  captura 13g_remodelar_parking
+clic 85 171                       # EQUIPMENT: the floodlights' levels
+esperar 1;  captura 13h_remodelar_equipamiento
+clic 224 171                      # SERVICES
+esperar 1
+clic 89 244                       # CATERING: the outlets on the ground's plan
+esperar 1;  captura 13i_remodelar_catering
+clic 559 483                      # WORKS: the work under way
+esperar 2;  captura 13j_obras
 clic 456 563                      # SUMMARY again
 esperar 2;  captura 14_resumen
 clic 735 393                      # CATERING: the cafés' first product

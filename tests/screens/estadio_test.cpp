@@ -713,6 +713,11 @@ protected:
         char t[256];
         return FormatoDineroLargo(t, pesetas);
     }
+    bool Marcado(uint32_t id)
+    {
+        auto* b = dynamic_cast<CGFXButtonControl*>(GFXBuscarControl(m_pPantalla.get(), id));
+        return b && b->GetCheck();
+    }
     std::string m_sPregunta;
     CGFXKlbMainWnd* m_pVentana = nullptr;
 };
@@ -747,6 +752,8 @@ TEST_F(Remodelar, GradesOnlyUpwardsAndHigherSidesStandOnTheTierBelow)
     m_pEstadio->m_aGradas[0].SetPieza(0, 2, false);
     m_pEstadio->m_aGradas[0].SetPieza(2, 10, false);
     CPaginaRemodelar& p = AbrirRemodelar();
+    EXPECT_TRUE(Marcado(CPaginaRemodelar::kIdTramo0));
+    EXPECT_TRUE(Marcado(CPaginaRemodelar::kIdLado0));
     for (uint32_t g = 0; g < 4; ++g)
         EXPECT_FALSE(Activo(CPaginaRemodelar::kIdCalidad0 + g)) << "West is executive already: " << g;
     EXPECT_FALSE(Activo(CPaginaRemodelar::kIdTramo0 + 1)) << "corners need four pieces";
@@ -765,6 +772,9 @@ TEST_F(Remodelar, GradesOnlyUpwardsAndHigherSidesStandOnTheTierBelow)
     for (uint32_t l = 0; l < 4; ++l)
         EXPECT_EQ(Activo(CPaginaRemodelar::kIdLado0 + l), lados[l]) << l;
     EXPECT_EQ(p.GetLado(), 0);
+    EXPECT_TRUE(Marcado(CPaginaRemodelar::kIdLado0));
+    EXPECT_FALSE(Marcado(CPaginaRemodelar::kIdTramo0));
+    EXPECT_TRUE(Marcado(CPaginaRemodelar::kIdTramo0 + 2));
     for (uint32_t g = 0; g < 4; ++g)
         EXPECT_TRUE(Activo(CPaginaRemodelar::kIdCalidad0 + g)) << g;
     EXPECT_TRUE(p.Vista().empty()) << "nothing built or chosen there";

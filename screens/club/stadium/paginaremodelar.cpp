@@ -378,7 +378,7 @@ void CPaginaRemodelar::MostrarPestana(int pestana)
     m_nPestana = std::clamp(pestana, 0, 3);
     m_pImagen = m_pFondos ? &m_pFondos[m_nPestana] : nullptr;
     for (int t = 0; t < 4; ++t)
-        m_aPestanas[t].SetCheck(t == m_nPestana ? 1 : 0, false);
+        m_aPestanas[t].SetCheck(t == m_nPestana ? 1 : 0);
     m_nItem = 0;
     m_nGrada = 0;
     m_bEsquinas = false;
@@ -426,12 +426,11 @@ void CPaginaRemodelar::MostrarAmpliaciones()
     for (int i = 0; i < 3; ++i) {
         CBotonAmpliacion& b = m_aAmpliaciones[i];
         const bool cabe = AforoTotal() + kAmpliaciones[i].asientos <= kTopeAforo;
-        b.Enable(cabe && !ObraEnCurso(OBRA_GRADAS), false);
-        b.SetCheck(m_pEstadio && Orden(OBRA_GRADAS) == static_cast<int32_t>(kIdAmpliacion0 + i), false);
+        b.Enable(cabe && !ObraEnCurso(OBRA_GRADAS));
+        b.SetCheck(m_pEstadio && Orden(OBRA_GRADAS) == static_cast<int32_t>(kIdAmpliacion0 + i));
     }
     m_Aceptar.Enable(m_pEstadio && Orden(OBRA_GRADAS) >= static_cast<int32_t>(kIdAmpliacion0) &&
-                         Orden(OBRA_GRADAS) < static_cast<int32_t>(kIdAmpliacion0 + 3) && !ObraEnCurso(OBRA_GRADAS),
-                     false);
+                         Orden(OBRA_GRADAS) < static_cast<int32_t>(kIdAmpliacion0 + 3) && !ObraEnCurso(OBRA_GRADAS));
 }
 
 void CPaginaRemodelar::MostrarGradas()
@@ -453,7 +452,7 @@ void CPaginaRemodelar::MostrarGradas()
     auto piezas = [&](int grada) { return m_pEstadio ? m_pEstadio->m_aGradas[grada].ContarPiezas() : 0; };
     const bool activos[6] = {true, piezas(0) >= 4, piezas(0) >= 1, piezas(1) >= 4, piezas(1) >= 1, piezas(2) >= 4};
     for (int i = 0; i < 6; ++i)
-        m_aTramos[i].Enable(activos[i], false);
+        m_aTramos[i].Enable(activos[i]);
     ElegirTramo(kIdTramo0);
 }
 
@@ -465,19 +464,19 @@ void CPaginaRemodelar::ElegirTramo(uint32_t id)
     m_nGrada = indice / 2;
     m_bEsquinas = indice % 2 == 1;
     for (int i = 0; i < 6; ++i)
-        m_aTramos[i].SetCheck(i == indice ? 1 : 0, false);
+        m_aTramos[i].SetCheck(i == indice ? 1 : 0);
     m_nLado = -1;
     for (int l = 0; l < 4; ++l) {
         // A side of a higher tier stands on the same side of the tier below.
         const bool activo = !m_bEsquinas && (m_nGrada == 0 || (m_pEstadio && m_pEstadio->m_aGradas[m_nGrada - 1]
                                                                                       .m_aPiezas[l]
                                                                                       .m_nTipo != 0));
-        m_aLados[l].Enable(activo, false);
+        m_aLados[l].Enable(activo);
         if (activo && m_nLado < 0)
             m_nLado = l;
     }
     for (int l = 0; l < 4; ++l)
-        m_aLados[l].SetCheck(l == m_nLado ? 1 : 0, false);
+        m_aLados[l].SetCheck(l == m_nLado ? 1 : 0);
     ActualizarCalidad();
     ActualizarVista();
     Invalidate();
@@ -489,7 +488,7 @@ void CPaginaRemodelar::ElegirLado(int lado)
         return;
     m_nLado = lado;
     for (int l = 0; l < 4; ++l)
-        m_aLados[l].SetCheck(l == m_nLado ? 1 : 0, false);
+        m_aLados[l].SetCheck(l == m_nLado ? 1 : 0);
     ActualizarCalidad();
     ActualizarVista();
     Invalidate();
@@ -517,8 +516,8 @@ void CPaginaRemodelar::ActualizarCalidad()
         CBotonObra& b = m_aCalidades[g];
         const int codigo = CodigoPieza(g);
         const bool activo = codigo >= 0 && g >= construida + 1 && !ObraEnCurso(OBRA_GRADAS);
-        b.Enable(activo, false);
-        b.SetCheck(codigo >= 0 && m_pEstadio && Orden(OBRA_GRADAS) == codigo, false);
+        b.Enable(activo);
+        b.SetCheck(codigo >= 0 && m_pEstadio && Orden(OBRA_GRADAS) == codigo);
         CGFXSurface& icono = m_aIconosNivel[activo ? 0 : 2];
         if (!icono.IsEmpty()) {
             b.SetImage(&icono, mascara, 0);
@@ -526,8 +525,7 @@ void CPaginaRemodelar::ActualizarCalidad()
         }
         b.Invalidate();
     }
-    m_Aceptar.Enable(m_pEstadio && Orden(OBRA_GRADAS) >= 0 && Orden(OBRA_GRADAS) < 75 && !ObraEnCurso(OBRA_GRADAS),
-                     false);
+    m_Aceptar.Enable(m_pEstadio && Orden(OBRA_GRADAS) >= 0 && Orden(OBRA_GRADAS) < 75 && !ObraEnCurso(OBRA_GRADAS));
 }
 
 void CPaginaRemodelar::ActualizarVista()
@@ -586,19 +584,18 @@ void CPaginaRemodelar::ActualizarParkings()
                 b.SetImage(&img, m_PisoAlfa.IsEmpty() ? nullptr : &m_PisoAlfa, 0);
                 b.SetImage(&img, m_PisoAlfa.IsEmpty() ? nullptr : &m_PisoAlfa, 2);
             }
-            b.Enable(j == plantas && !ObraEnCurso(OBRA_PARKING), false);
-            b.SetCheck(m_pEstadio && Orden(OBRA_PARKING) == static_cast<int32_t>(b.GetId()), false);
+            b.Enable(j == plantas && !ObraEnCurso(OBRA_PARKING));
+            b.SetCheck(m_pEstadio && Orden(OBRA_PARKING) == static_cast<int32_t>(b.GetId()));
             b.Invalidate();
         }
     }
-    m_Aceptar.Enable(m_pEstadio && Orden(OBRA_PARKING) >= static_cast<int32_t>(kIdPlanta0) && !ObraEnCurso(OBRA_PARKING),
-                     false);
+    m_Aceptar.Enable(m_pEstadio && Orden(OBRA_PARKING) >= static_cast<int32_t>(kIdPlanta0) && !ObraEnCurso(OBRA_PARKING));
 }
 
 void CPaginaRemodelar::MostrarEquipamiento()
 {
     for (int i = 0; i < 6; ++i)
-        m_aItems[i].SetCheck(i == m_nItem ? 1 : 0, false);
+        m_aItems[i].SetCheck(i == m_nItem ? 1 : 0);
     char ruta[64];
     std::snprintf(ruta, sizeof ruta, "ico_equip%d.bmp", m_nItem + 1);
     CargarImagen(m_Icono, std::string(kCarpetaEstadio) + ruta);
@@ -608,7 +605,7 @@ void CPaginaRemodelar::MostrarEquipamiento()
 void CPaginaRemodelar::MostrarServicio()
 {
     for (int i = 0; i < 4; ++i)
-        m_aItems[i].SetCheck(i == m_nItem ? 1 : 0, false);
+        m_aItems[i].SetCheck(i == m_nItem ? 1 : 0);
     for (auto& b : m_aNiveles)
         if (b.IsCreated())
             b.Close();
@@ -659,10 +656,10 @@ void CPaginaRemodelar::ActualizarNiveles()
             b.SetImage(&icono, m_IcoAlfa.IsEmpty() ? nullptr : &m_IcoAlfa, 0);
             b.SetImage(&icono, m_IcoAlfa.IsEmpty() ? nullptr : &m_IcoAlfa, 2);
         }
-        b.Enable(l == actual + 1 && libre, false);
-        b.SetCheck(m_pEstadio && Orden(tipo) == static_cast<int32_t>(base + l), false);
+        b.Enable(l == actual + 1 && libre);
+        b.SetCheck(m_pEstadio && Orden(tipo) == static_cast<int32_t>(base + l));
     }
-    m_Aceptar.Enable(m_pEstadio && Orden(tipo) != CEstadioEquipoClub::kSinOrden && !ObraEnCurso(tipo), false);
+    m_Aceptar.Enable(m_pEstadio && Orden(tipo) != CEstadioEquipoClub::kSinOrden && !ObraEnCurso(tipo));
     Invalidate();
 }
 
@@ -676,8 +673,8 @@ void CPaginaRemodelar::MostrarPuestos()
     static const CPunto kTipos[3] = {CPunto(43, 333), CPunto(34, 354), CPunto(28, 377)};
     for (int t = 0; t < 3; ++t) {
         CBotonObra& b = m_aTiposPuesto[t];
-        b.Crear(this, CRectangulo(kTipos[t].x, kTipos[t].y, kTipos[t].x + 76, kTipos[t].y + 18), *kTiposPuesto[t],
-                kIdTipoPuesto0 + t);
+        b.Crear(this, CRectangulo(kTipos[t].x, kTipos[t].y, 108, kTipos[t].y + 18), *kTiposPuesto[t],
+                kIdTipoPuesto0 + t, "helncb10");
         b.PonerColores(CColor(255, 255, 255), CColor(255, 255, 0));
     }
     ActualizarPuestos();
@@ -697,18 +694,18 @@ void CPaginaRemodelar::ActualizarPuestos()
         }
         const bool libre = m_pEstadio && tipo == 0 &&
                            m_pEstadio->m_Catering.ComprobarPuesto(1, i, static_cast<int>(aforo)) == 0;
-        b.Enable(libre && !enObras, false);
-        b.SetCheck((m_pEstadio && m_pEstadio->m_nPuestoEnObras == i) || m_nPuesto == i, false);
+        b.Enable(libre && !enObras);
+        b.SetCheck((m_pEstadio && m_pEstadio->m_nPuestoEnObras == i) || m_nPuesto == i);
         b.Invalidate();
     }
     if (m_nTipoPuesto < 0 || m_nTipoPuesto > 2)
         m_nTipoPuesto = 0;
     for (int t = 0; t < 3; ++t) {
-        m_aTiposPuesto[t].Enable(!enObras, false);
-        m_aTiposPuesto[t].SetCheck(t == m_nTipoPuesto ? 1 : 0, false);
+        m_aTiposPuesto[t].Enable(!enObras);
+        m_aTiposPuesto[t].SetCheck(t == m_nTipoPuesto ? 1 : 0);
         m_aTiposPuesto[t].Invalidate();
     }
-    m_Aceptar.Enable(!enObras && m_nPuesto >= 0, false);
+    m_Aceptar.Enable(!enObras && m_nPuesto >= 0);
 }
 
 // ---- commands ----------------------------------------------------------------------------------
@@ -880,7 +877,7 @@ bool CPaginaRemodelar::ConfirmarObra()
             ActualizarNiveles();
         break;
     }
-    m_Aceptar.Enable(false, false);
+    m_Aceptar.Enable(false);
     ActualizarCoste();
     Invalidate();
     return true;

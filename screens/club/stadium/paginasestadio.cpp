@@ -254,7 +254,10 @@ void CPaginaObras::PaintWindow(CGFXDrawContext& dc)
         const int yi = yImporte < 0 ? y : yImporte;
         char dinero[256];
         FormatoDineroLargo(dinero, importe);
+        // Thousands of millions need the smaller face to fit the column.
+        dc.SetFont("helncb10");
         dc.Text(CRectangulo(156, yi, 236, yi + 15), dinero, GFX_TXT_LLENO | GFX_TXT_DERECHA);
+        dc.SetFont("helncb12");
         dc.Text(CRectangulo(250, yi, 294, yi + 15), semanas, GFX_TXT_LLENO | GFX_TXT_DERECHA);
     };
     auto pendiente = [](float cuota, uint32_t semanas) { return static_cast<double>(cuota) * semanas; };
