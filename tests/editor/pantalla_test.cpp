@@ -16,6 +16,7 @@
 #include "editor/klbwineditorequipacion.h"
 #include "editor/vistajugador3d.h"
 #include "entorno_editor.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "simulator/presentation/aparienciahumana.h"
 
 namespace {
@@ -238,6 +239,25 @@ TEST_F(PantallaEditor, LaFabricaHaceLaPantalla1001)
     EXPECT_NE(dynamic_cast<KLBWinEditorEquipacion*>(d), nullptr);
     delete d;
     FabricaPantallas::SetCreadorPantalla(1001, antes);
+}
+
+}  // namespace
+
+namespace {
+
+// The back button of the screen's frame, clicked as a user would, ends the screen with 900, with
+// a team loaded and its preview turning.
+TEST_F(PantallaEditor, ElBotonVolverTerminaCon900)
+{
+    CEquipo* e = EquipoConPlantilla();
+    ASSERT_NE(e, nullptr);
+    Elegir(e->m_nId);
+    m_pPantalla->Show();
+    CRORIridow* volver = GFXBuscarControl(m_pPantalla.get(), 900);
+    ASSERT_NE(volver, nullptr);
+    EXPECT_TRUE(volver->IsEnabled());
+    ASSERT_TRUE(GFXPostClickControl(volver));
+    EXPECT_EQ(m_pPantalla->RunModal(), 900);
 }
 
 }  // namespace
