@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <new>
 
 #include "app/graficosglobales.h"
@@ -21,6 +23,7 @@
 #include "platform/lienzo/gfx/gif.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/win/rutas.h"
 #include "simulator/presentation/aparienciahumana.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_editorequipacion.h"
@@ -84,6 +87,16 @@ uint8_t* CampoFilaEdi(CJugador& j, int fila)
 
 // A save question: yes (2) carries the action out; any other answer, including the 0 of a game
 // that shows no message windows, does nothing.
+// Makes a folder of the game folder by its whole path (the working folder, which the preview's tick
+// thread shares, is never changed); nothing is reported.
+static void CrearDirectorioEdi(const char* ruta)
+{
+    std::string real;
+    std::error_code ec;
+    if (ResolverRuta(ruta, real))
+        std::filesystem::create_directories(real, ec);
+}
+
 static bool PreguntarEdi(const char* texto)
 {
     const int r = KLBWinEditorEquipacion::s_pPreguntar
@@ -244,6 +257,10 @@ int KLBWinEditorEquipacion::CrearControles(CRORIridow* padre, CEquipo*)
     m_aAnimaciones = {"simuldat\\esquelanim\\0417.asq", "simuldat\\esquelanim\\0418.asq",
                       "simuldat\\esquelanim\\0420.asq"};
     m_pszAyuda = "ayuda\\editor_de_equipos.htm";
+    // The folders the editor writes into: its override files and the kits with their clean copies.
+    for (const char* carpeta : {"dbdat\\editor", "simuldat\\texturas\\camisetas\\a", "simuldat\\texturas\\camisetas\\b",
+                                "simuldat\\texturas\\camisetas\\backup\\a", "simuldat\\texturas\\camisetas\\backup\\b"})
+        CrearDirectorioEdi(carpeta);
     Titulo().PonerTexto(tx_editorequipacion::TEXTO_EDITOR_EQUI);
 
     CargarEdi(m_aBotonEquipo[0], kGeneralEdi, "bot16_off.bmp", false);

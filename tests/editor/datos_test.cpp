@@ -65,12 +65,12 @@ protected:
         PruebaPantallaEditor::TearDown();
         BorrarEditados();
     }
-    // The override files are this test's own: none before, none left behind.
+    // The override files are this test's own: none before (not even their folder, which the
+    // editor makes), none left behind.
     static void BorrarEditados()
     {
         std::error_code ec;
         std::filesystem::remove_all(editortest::Carpeta() + "/dbdat/editor", ec);
-        std::filesystem::create_directories(editortest::Carpeta() + "/dbdat/editor", ec);
     }
     static bool Existe(const char* ruta) { return CNXFile::ExisteFichero(ruta); }
     static std::string RutaJugador(uint32_t id, bool copia)
