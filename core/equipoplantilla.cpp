@@ -5,6 +5,7 @@
 
 #include "core/bufferpila.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/empleados.h"
 #include "core/enlacecompeticiones.h"
 #include "core/estadio.h"
@@ -206,9 +207,20 @@ int CEquipo::GetValorMedio() const
     const int n = m_aPlantilla.GetNum();
     if (n == 0)
         return 0;
+    // A squad's players are nearly all of one club: it is looked up once for each run of players
+    // of the same club.
     int total = 0;
-    for (const CJugador* j : m_aPlantilla)
-        total += j->GetValorGeneral();
+    const CEquipo* club = nullptr;
+    uint32_t idClub = 0;
+    bool buscado = false;
+    for (const CJugador* j : m_aPlantilla) {
+        if (!buscado || j->m_nEquipo != idClub) {
+            idClub = j->m_nEquipo;
+            club = EquipoDeJugador(j);
+            buscado = true;
+        }
+        total += j->ValorGeneralEn(club);
+    }
     return total / n;
 }
 

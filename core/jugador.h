@@ -221,6 +221,11 @@ public:
     bool Descontento() const { return GetValorEstado() < 25; }
     int GetValorConEquipo() const;  // 0..99
     int GetMedia() const;           // morale 30..99
+    // The same three with his club given (the club of his id, null for none), for a pass over a
+    // squad that looks the club up once.
+    int ValorGeneralEn(const CEquipo* equipo) const;
+    int ValorConEquipoEn(const CEquipo* equipo) const;
+    int MediaEn(const CEquipo* equipo) const;
     int PenalizacionPosicion(int codigoPosicion) const;  // 0..99 for position + 1
     int PenalizacionZona(const CEquipo* equipo) const;   // -15 outside his zone, else 0
     int GetAdaptacionTactica(const CEquipo* equipo) const;  // 0..3

@@ -97,7 +97,12 @@ int CJugador::GetNivel() const
 
 int CJugador::GetValorGeneral() const
 {
-    return (GetMedia() + SumaBasicas() + m_nForma) / 6;
+    return ValorGeneralEn(EquipoDe(this));
+}
+
+int CJugador::ValorGeneralEn(const CEquipo* equipo) const
+{
+    return (MediaEn(equipo) + SumaBasicas() + m_nForma) / 6;
 }
 
 bool CJugador::ConservaCualidades() const
@@ -120,8 +125,12 @@ int CJugador::GetValorEstado() const
 
 int CJugador::GetValorConEquipo() const
 {
+    return ValorConEquipoEn(EquipoDe(this));
+}
+
+int CJugador::ValorConEquipoEn(const CEquipo* equipo) const
+{
     int v = (m_nAnimo1 + m_nAnimo2) / 2;
-    const CEquipo* equipo = EquipoDe(this);
     if (equipo && equipo->m_pOficina) {
         if (m_nHueco >= 1 && m_nHueco <= 11)
             v += -PenalizacionPosicion(m_nPosicion + 1) + PenalizacionZona(equipo);
@@ -135,7 +144,12 @@ int CJugador::GetValorConEquipo() const
 
 int CJugador::GetMedia() const
 {
-    return AcotarValoresJugador((70 * GetValorEstado() + 30 * GetValorConEquipo()) / 100, 30, 99);
+    return MediaEn(EquipoDe(this));
+}
+
+int CJugador::MediaEn(const CEquipo* equipo) const
+{
+    return AcotarValoresJugador((70 * GetValorEstado() + 30 * ValorConEquipoEn(equipo)) / 100, 30, 99);
 }
 
 int CJugador::PenalizacionPosicion(int codigo) const

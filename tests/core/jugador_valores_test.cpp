@@ -1,5 +1,8 @@
 // Tests of a player's effective match ratings and of his performance score, on values worked
 // by hand.
+#include <vector>
+
+#include "core/contextopasos.h"
 #include "temporada_comun.h"
 
 namespace {
@@ -96,5 +99,42 @@ TEST_F(ValoresJugador, RendimientoPorLinea)
         n[5] = n[6] = n[8] = n[10] = 50;  // counters no score reads
         j->m_nSemanasLesionado = c.semanas;
         EXPECT_EQ(j->GetRendimiento(), c.esperado);
+    }
+}
+
+TEST_F(ValoresJugador, ValorMedioDeUnaPlantillaDeVariosClubes)
+{
+    // The squad's mean value looks each club up once for a run of its players. Squads holding
+    // players of clubs 10 and 20 (one of them with an office, whose value with the team differs
+    // much from the +18 of a club without one) and of no club: the mean is each player's own
+    // value's mean, and each player's value through his club is his value.
+    const struct {
+        int oficina;  // the club with an office
+        std::vector<int> clubes;
+    } casos[] = {
+        {10, {10, 20}},     {10, {20, 10}},         {10, {10, 20, 20, 20}}, {20, {10, 20, 20, 20}},
+        {10, {0, 10, 10}},  {20, {10, 0, 20, 10}},  {10, {10, 10, 10}},     {20, {20, 20, 10, 10}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "office " << c.oficina << ", " << c.clubes.size() << " players");
+        Equipos({10, 20});
+        CEquipo& e = E(10);
+        Oficina(static_cast<uint32_t>(c.oficina));
+        int i = 0;
+        for (int club : c.clubes) {
+            CJugador* j = Con(40 + 5 * i, 60, 50, 70 - 3 * i, 60, 80, 60 - 5 * i);
+            j->m_nEquipo = static_cast<uint16_t>(club);
+            j->m_nHueco = static_cast<uint8_t>(1 + i);  // in the eleven, out of his position
+            j->m_nPosicion = 16;
+            EXPECT_EQ(j->ValorGeneralEn(EquipoDeJugador(j)), j->GetValorGeneral()) << "player " << i;
+            ++i;
+        }
+        int total = 0;
+        for (const CJugador* j : e.m_aPlantilla)
+            total += j->GetValorGeneral();
+        EXPECT_EQ(e.GetValorMedio(), total / e.GetNumJugadores());
+        // The office makes a difference to the value.
+        const CJugador* j = e.m_aPlantilla[0];
+        EXPECT_NE(j->ValorGeneralEn(&E(static_cast<uint32_t>(c.oficina))), j->ValorGeneralEn(nullptr));
     }
 }
