@@ -1,7 +1,9 @@
 // The program's installation of its screens and upward operations.
 #include "screens/instalarprograma.h"
 
+#include "app/controlesmultijugador.h"
 #include "app/menuinicio.h"
+#include "app/tipopartido.h"
 #include "app/widgetsseleccion.h"
 #include "platform/lienzo/gl/apis3d.h"
 #include "screens/club/management/klbwindlgmuestraequipo.h"
@@ -25,4 +27,6 @@ void InstalarPrograma()
     InstalarMuestraEquipo();
     InstalarContratoEntrenador();
     InstalarPantallasPlantilla();
+    // The match-type page's "Redefinir": the key definition window.
+    KLBWinTipoPartido::s_pRedefinirTeclas = &RedefinirTeclasJugador;
 }

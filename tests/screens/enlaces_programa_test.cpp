@@ -59,7 +59,6 @@ const std::map<std::string, const char*> kSinInstalar = {
     {"EnlacePantallasComp().m_pEnviarCampeonOnline", "game server mode"},
     // Club screens.
     {"EnlaceClub().m_pEstadisticasSemanal", "statistics files of the statistics screens"},
-    {"KLBWinTipoPartido::s_pRedefinirTeclas", "key redefinition window"},
     // Competition screens.
     {"EnlacePantallasComp().m_pCrearPagina", "pages beyond the page makers' table"},
     {"CPantallasCompInfo::Enlace().m_pPintarClasificacionGlobal", "the screen paints itself; drawn over by nothing"},

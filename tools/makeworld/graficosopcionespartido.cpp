@@ -191,6 +191,29 @@ bool EscribirGraficosOpcionesPartidoMundo()
         ok = ok && GrabarOpcionesPartido("Graficos\\neomultijugador\\ico_control_izq_alpha" + std::to_string(d) + ".bmp",
                                          LlenoOpcionesPartido(95, 87));
     }
+
+    // The key definition window: a title band, the eight rows' strip and the buttons' ground.
+    {
+        CImagenMundo fondo(285, 220, 0);
+        PanelOpcionesPartido(fondo, 0, 0, 285, 220, {18, 40, 78}, {110, 160, 220});
+        PanelOpcionesPartido(fondo, 4, 4, 281, 30, {40, 80, 140}, {110, 160, 220});
+        PanelOpcionesPartido(fondo, 4, 34, 281, 160, {12, 28, 58}, {70, 110, 170});
+        ok = ok && GrabarOpcionesPartido("Graficos\\neomultijugador\\ventana_teclas_fondo.jpg", fondo);
+        CImagenMundo tecla(73, 13, 0);
+        PanelOpcionesPartido(tecla, 0, 0, 73, 13, {50, 90, 150}, {170, 200, 240});
+        ok = ok && GrabarOpcionesPartido(op + "define_tecla.bmp", tecla);
+        ok = ok && GrabarOpcionesPartido(op + "define_tecla_alpha.bmp", LlenoOpcionesPartido(73, 13));
+    }
+    // The address window: title band, the join panel with the address field's frame, the create panel.
+    {
+        CImagenMundo fondo(370, 310, 0);
+        PanelOpcionesPartido(fondo, 0, 0, 370, 310, {18, 40, 78}, {110, 160, 220});
+        PanelOpcionesPartido(fondo, 4, 4, 366, 36, {40, 80, 140}, {110, 160, 220});
+        PanelOpcionesPartido(fondo, 30, 92, 356, 194, {12, 28, 58}, {70, 110, 170});
+        PanelOpcionesPartido(fondo, 88, 129, 292, 148, {10, 25, 50}, {170, 200, 240});
+        PanelOpcionesPartido(fondo, 30, 198, 356, 254, {12, 28, 58}, {70, 110, 170});
+        ok = ok && GrabarOpcionesPartido("Graficos\\neomultijugador\\ventana_ip.jpg", fondo);
+    }
     return ok;
 }
 

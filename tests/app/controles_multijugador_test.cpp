@@ -1,0 +1,265 @@
+// Tests of the key definition window, opened from the match-type page's "Redefinir" as the user
+// would (ignored keys, eight presses, cancelling), and of the address window (what it takes as an
+// address, and its three results).
+#include "app_entorno.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "app/controlesmultijugador.h"
+#include "app/tipopartido.h"
+#include "core/fecha.h"
+#include "core/humanoequipo.h"
+#include "core/listaequipos.h"
+#include "core/listamanagers.h"
+#include "core/opcionespartido.h"
+#include "core/partido.h"
+#include "platform/lienzo/gfx/api3d.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+struct CListaCon3DControles : CGFXListaAPIs {
+    bool Is3DOK() const override { return true; }
+};
+
+KLBWinControlesMultijugador* VentanaTeclasAbierta()
+{
+    return dynamic_cast<KLBWinControlesMultijugador*>(CRORIridow::modalWindow);
+}
+
+KLBWinDireccionOnline* VentanaDireccionAbierta()
+{
+    return dynamic_cast<KLBWinDireccionOnline*>(CRORIridow::modalWindow);
+}
+
+class ControlesMultijugador : public PruebaApp {
+protected:
+    void SetUp() override
+    {
+        PruebaApp::SetUp();
+        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        Ventana().Arrancar();
+        GFXPonerListaAPIs(&m_Lista3D);
+        m_Opciones.PorDefecto();
+        m_Opciones.m_nModo = 0;
+        m_pRedefinir = KLBWinTipoPartido::s_pRedefinirTeclas;
+        KLBWinTipoPartido::s_pRedefinirTeclas = &RedefinirTeclasJugador;
+    }
+    void TearDown() override
+    {
+        m_pPagina.reset();
+        KLBWinTipoPartido::s_pRedefinirTeclas = m_pRedefinir;
+        CContextoJuego::m_pPartidoActual = nullptr;
+        if (CContextoJuego::m_pListaManagers)
+            CContextoJuego::m_pListaManagers->SetSize(0);
+        if (CContextoJuego::m_pListaEquipos)
+            CContextoJuego::m_pListaEquipos->m_aEquipos.SetSize(0);
+        GFXPonerListaAPIs(nullptr);
+        Ventana().Finalizar();
+        PruebaApp::TearDown();
+    }
+    // A match between clubs 40 (human, home) and 50: the page shows player 1 on the keyboard.
+    KLBWinTipoPartido& PaginaConUnHumano()
+    {
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        equipos.m_aEquipos.SetSize(2);
+        equipos.m_aEquipos[0].m_nId = 40;
+        equipos.m_aEquipos[1].m_nId = 50;
+        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+        managers.SetSize(1);
+        managers[0].m_nEquipo = 40;
+        equipos.m_aEquipos[0].m_pOficina = new CHumanoEquipo();
+        equipos.m_aEquipos[0].m_pOficina->m_nIndiceManager = 0;
+        m_Partido.m_nLocal = 40;
+        m_Partido.m_nVisitante = 50;
+        CContextoJuego::m_pPartidoActual = &m_Partido;
+        m_pPagina = std::make_unique<KLBWinTipoPartido>();
+        m_pPagina->PonerOpciones(&m_Opciones);
+        EXPECT_TRUE(m_pPagina->Crear(&Ventana()));
+        return *m_pPagina;
+    }
+
+    CListaCon3DControles m_Lista3D;
+    COpcionesPartido m_Opciones;
+    CPartido m_Partido;
+    std::unique_ptr<KLBWinTipoPartido> m_pPagina;
+    decltype(KLBWinTipoPartido::s_pRedefinirTeclas) m_pRedefinir = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ControlesMultijugador, DesdeLaPaginaOchoTeclasLlenanLasOchoFilas)
+{
+    KLBWinTipoPartido& p = PaginaConUnHumano();
+    ASSERT_TRUE(p.Redefinir(0).IsCreated()) << "player 1 on the keyboard has its Redefinir button";
+    const COpcionesPartido antes = p.Copia();
+    bool vista = false;
+    CGFXGuion guion;
+    guion
+        .Accion([&] {
+            KLBWinControlesMultijugador* w = VentanaTeclasAbierta();
+            ASSERT_NE(w, nullptr) << "Redefinir opens the key window";
+            vista = true;
+            EXPECT_EQ(w->FilaEspera(), -1);
+            for (int i = 0; i < KLBWinControlesMultijugador::kFilas; ++i) {
+                const char* n = NombreTecla(antes.m_anControles[i][0]);
+                EXPECT_STREQ(w->BotonTecla(i).GetText(), n ? n : "") << i;
+                EXPECT_EQ(w->SegundoRotulo(i).IsCreated(), i >= 5) << i;
+            }
+            EXPECT_TRUE(GFXPostClickControl(&w->BotonTecla(0)));
+        })
+        .Accion([&] { ASSERT_EQ(VentanaTeclasAbierta()->FilaEspera(), 0); });
+    // Esc, Alt, F1 to F10 and the keypad's navigation keys leave row 0 waiting.
+    for (int tecla : {1, 56, 59, 63, 68, 71, 73, 79, 81, 82, 83})
+        guion.Tecla(tecla).Accion([&, tecla] {
+            EXPECT_EQ(VentanaTeclasAbierta()->FilaEspera(), 0) << tecla;
+            EXPECT_EQ(p.Copia().m_anControles[0][0], antes.m_anControles[0][0]) << tecla;
+        });
+    // Q, W, E, R, T, Y, then Q again (one key may serve two actions) and the extended up arrow.
+    const int teclas[8] = {16, 17, 18, 19, 20, 21, 16, 328};
+    for (int i = 0; i < 8; ++i)
+        guion.Tecla(teclas[i]).Accion([&, i] {
+            EXPECT_EQ(VentanaTeclasAbierta()->FilaEspera(), i == 7 ? -1 : i + 1) << i;
+            if (i < 7) {
+                EXPECT_TRUE(VentanaTeclasAbierta()->BotonTecla(i + 1).GetCheck()) << "the next row is shown pressed";
+            }
+        });
+    guion.Tecla(30).Accion([&] {
+        EXPECT_EQ(p.Copia().m_anControles[0][0], 16) << "with no row waiting a key changes nothing";
+        EXPECT_TRUE(GFXPostClickControl(&VentanaTeclasAbierta()->BotonContinuar()));
+    });
+    guion.Encolar();
+    GFXPostClickControl(&p.Redefinir(0));
+    GFXProcesarMensajes();
+    ASSERT_TRUE(vista);
+    EXPECT_EQ(VentanaTeclasAbierta(), nullptr) << "CONTINUAR closed the window";
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(p.Copia().m_anControles[i][0], teclas[i]) << "row " << i;
+        for (int j = 1; j < COpcionesPartido::kNumMandos; ++j)
+            EXPECT_EQ(p.Copia().m_anControles[i][j], antes.m_anControles[i][j]) << "other players, row " << i;
+    }
+    EXPECT_STREQ(NombreTecla(328), NombreTecla(72)) << "an extended key shows its base key's name";
+}
+
+TEST_F(ControlesMultijugador, CancelarDevuelveLasOchoTeclasDeUnJugador)
+{
+    // Players 0..3 are restored; an index outside them writes nothing.
+    for (int jugador : {0, 2, 3, 4, -1}) {
+        COpcionesPartido op;
+        op.PorDefecto();
+        for (int i = 0; i < 8; ++i)
+            for (int j = 0; j < 4; ++j)
+                op.m_anControles[i][j] = static_cast<uint16_t>(2 + i + 8 * j);
+        const COpcionesPartido antes = op;
+        KLBWinControlesMultijugador w;
+        ASSERT_TRUE(w.Crear(&Ventana(), jugador, &op)) << jugador;
+        w.BotonTecla(2).Clicked();
+        ASSERT_EQ(w.FilaEspera(), 2);
+        for (int tecla : {44, 45, 46})
+            w.GFXEvKeyDown(tecla, 0, 0);
+        EXPECT_EQ(w.FilaEspera(), 5);
+        EXPECT_FALSE(w.GFXEvLooseKeyboardFocus()) << "a waiting row keeps the focus";
+        if (jugador >= 0 && jugador <= 3) {
+            EXPECT_EQ(op.m_anControles[2][jugador], 44);
+            EXPECT_EQ(op.m_anControles[4][jugador], 46);
+        }
+        // The other players' keys changed behind the window stay as they are.
+        const int otro = jugador == 0 ? 1 : 0;
+        op.m_anControles[7][otro] = 99;
+        CGFXButtonControl cancelar;
+        cancelar.SetId(KLBWinControlesMultijugador::kIdCancelar);
+        w.Cancelar(&cancelar);
+        EXPECT_EQ(w.FilaEspera(), -1);
+        EXPECT_TRUE(w.GFXEvLooseKeyboardFocus());
+        for (int i = 0; i < 8; ++i)
+            for (int j = 0; j < 4; ++j)
+                EXPECT_EQ(op.m_anControles[i][j], (i == 7 && j == otro) ? 99 : antes.m_anControles[i][j])
+                    << "player " << jugador << ", row " << i << ", slot " << j;
+    }
+}
+
+TEST(DireccionOnline, SoloAnfitrionOPuntosYPuerto)
+{
+    struct SCaso {
+        const char* texto;
+        bool valida;
+    };
+    const SCaso casos[] = {
+        {"127.0.0.1", true},
+        {"127.0.0.1:7000", true},
+        {"servidor-1.liga.example", true},
+        {"servidor:1", true},
+        {"servidor:65535", true},
+        {"localhost", true},
+        {"", false},
+        {"servidor:0", false},
+        {"servidor:65536", false},
+        {"servidor:070", false},
+        {"servidor:", false},
+        {":7000", false},
+        {"256.1.1.1", false},
+        {"1.2.3", false},
+        {"1.2.3.4.5", false},
+        {"01.2.3.4", false},
+        {"-malo.example", false},
+        {"malo-.example", false},
+        {"doble..punto", false},
+        {"con espacio", false},
+        {"a;rm -rf x", false},
+        {"..\\..\\fichero", false},
+        {"ruta/a", false},
+        {"$(orden)", false},
+        {"a:1:2", false},
+        {"\"comillas\"", false},
+        {"1234567890123456789012345678901234567890123456789012345678901234", false},
+    };
+    for (const SCaso& c : casos)
+        EXPECT_EQ(KLBWinDireccionOnline::DireccionValida(c.texto), c.valida) << "\"" << c.texto << "\"";
+    EXPECT_FALSE(KLBWinDireccionOnline::DireccionValida(nullptr));
+}
+
+TEST_F(ControlesMultijugador, VentanaDeDireccionSusTresResultados)
+{
+    // UNIRSE with an empty field, then with a bad address, keeps the window open; a good one closes
+    // it with 30018 and the address in the caller's buffer.
+    char direccion[KLBWinDireccionOnline::kBytesDireccion];
+    std::memset(direccion, 'x', sizeof direccion);
+    CGFXGuion guion;
+    guion.Accion([&] {
+            KLBWinDireccionOnline* w = VentanaDireccionAbierta();
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->Campo().GetTextLimit(), 32);
+            EXPECT_TRUE(GFXPostClickId(w, KLBWinDireccionOnline::kIdUnirse));
+        })
+        .Accion([&] { ASSERT_NE(VentanaDireccionAbierta(), nullptr) << "an empty address does nothing"; })
+        .Accion([&] { GFXPostClickControl(&VentanaDireccionAbierta()->Campo()); })
+        .Texto("mal nombre")
+        .Accion([&] { EXPECT_TRUE(GFXPostClickId(VentanaDireccionAbierta(), KLBWinDireccionOnline::kIdUnirse)); })
+        .Accion([&] {
+            ASSERT_NE(VentanaDireccionAbierta(), nullptr) << "a bad address does nothing";
+            VentanaDireccionAbierta()->Campo().SetText("");
+            GFXPostClickControl(&VentanaDireccionAbierta()->Campo());
+        })
+        .Texto("192.168.1.20:7000")
+        .Accion([&] { EXPECT_TRUE(GFXPostClickId(VentanaDireccionAbierta(), KLBWinDireccionOnline::kIdUnirse)); });
+    guion.Encolar();
+    EXPECT_EQ(PedirDireccionOnline(&Ventana(), direccion), KLBWinDireccionOnline::kResultadoUnirse);
+    EXPECT_STREQ(direccion, "192.168.1.20:7000");
+    EXPECT_EQ(direccion[sizeof direccion - 1], '\0');
+
+    const struct {
+        uint32_t id;
+        int resultado;
+    } botones[] = {{KLBWinDireccionOnline::kIdCrear, KLBWinDireccionOnline::kResultadoCrear},
+                   {KLBWinDireccionOnline::kIdCancelar, KLBWinDireccionOnline::kResultadoCancelar}};
+    for (const auto& b : botones) {
+        std::strcpy(direccion, "antes");
+        CGFXGuion g;
+        g.Accion([&] { EXPECT_TRUE(GFXPostClickId(VentanaDireccionAbierta(), b.id)); });
+        g.Encolar();
+        EXPECT_EQ(PedirDireccionOnline(&Ventana(), direccion), b.resultado) << b.id;
+        EXPECT_STREQ(direccion, "antes") << "only joining writes the address";
+    }
+}
