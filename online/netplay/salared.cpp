@@ -7,6 +7,10 @@
 #include <thread>
 
 #include "app/ventanamensaje.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "core/partido.h"
 #include "online/netplay/sesionred.h"
 #include "platform/lienzo/net.h"
 #include "texts/tx_MIXED.h"
@@ -292,8 +296,22 @@ bool CSalaRed::Empezar()
     red->Sondear(0);
     EnviarATodos(CodificarAvisoSala(kSalaEmpezar));
     red->Sondear(0);  // the start goes out now: the lobby is not polled again
+    PrepararPartido();
     m_eFin = kEmpieza;
     return true;
+}
+
+void CSalaRed::PrepararPartido() const
+{
+    CPartido* p = CContextoJuego::m_pPartidoActual;
+    if (!p)
+        return;
+    p->m_bMultijugador = 1;
+    p->m_nLocal = static_cast<uint16_t>(m_Estado.m_nLocal);
+    p->m_nVisitante = static_cast<uint16_t>(m_Estado.m_nVisitante);
+    const CListaEquipos* lista = CContextoJuego::m_pListaEquipos;
+    if (const CEquipo* e = lista ? lista->GetEquipo(m_Estado.m_nLocal) : nullptr)
+        p->m_nEstadio = e->m_nIdEstadio;
 }
 
 void CSalaRed::Volver()
@@ -388,6 +406,7 @@ void CSalaRed::Aplicar(uint32_t remitente, const SMensajeSala& m)
             m_Estado.m_nNoche = m.m_nValor;
             break;
         case kSalaEmpezar:
+            PrepararPartido();
             m_eFin = kEmpieza;
             break;
         case kSalaExpulsado:

@@ -87,7 +87,9 @@ public:
     void AsignarVisitante(int fila);
     // Puts out the participant of the last pressed row (not the host's own).
     void Expulsar(const bool pulsados[4]);
-    // The host tells the others the match starts; true when it could.
+    // The host tells the others the match starts (both teams chosen); true when it could. On every
+    // machine the game's current match, when there is one, becomes the networked match of the two
+    // teams at the home team's stadium.
     bool Empezar();
     void Volver();
 
@@ -107,6 +109,7 @@ private:
     void EnviarRoster();
     void Aplicar(uint32_t remitente, const SMensajeSala& m);
     void SoltarMaquina(uint32_t id);
+    void PrepararPartido() const;
     void Anotar(const std::string& linea);
 
     CSesionRed& m_Sesion;

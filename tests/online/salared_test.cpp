@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/contexto.h"
+#include "core/partido.h"
 #include "online/netplay/multijugador.h"
 #include "online/netplay/redtcp.h"
 #include "online/netplay/salared.h"
@@ -306,9 +308,17 @@ TEST_F(SalaRed, PartidaCreadaYUnidaPorTcpEnLaMismaMaquina)
     ASSERT_TRUE(hasta([&] { return salaInvitado.Estado().m_aParticipantes[2].m_nEquipo == 50; }));
     EXPECT_EQ(salaHost.Estado().m_aParticipantes[2].m_nEquipo, 50u);
 
-    // The host starts the match; the joiner hears it.
+    // The host starts the match; the joiner hears it and its current match becomes the networked one.
+    CPartido partido;
+    CContextoJuego::m_pPartidoActual = &partido;
     ASSERT_TRUE(salaHost.Empezar());
+    EXPECT_EQ(partido.m_nLocal, 40);
+    partido = CPartido();
     ASSERT_TRUE(hasta([&] { return salaInvitado.Fin() == CSalaRed::kEmpieza; }));
+    CContextoJuego::m_pPartidoActual = nullptr;
+    EXPECT_EQ(partido.m_bMultijugador, 1);
+    EXPECT_EQ(partido.m_nLocal, 40);
+    EXPECT_EQ(partido.m_nVisitante, 50);
     invitado.CerrarSesion();
     invitado.Cerrar();
     host.CerrarSesion();

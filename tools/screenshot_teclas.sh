@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Reaches the key definition window as a user does and takes a screenshot at each step: the start
+# menu, a new career game's hub, the match options on their match-type page, the key window opened
+# with player 1's "Redefinir", the first row waiting for a key, the eight rows after eight key
+# presses, and the match-type page again after CONTINUE.
+#
+#     tools/screenshot_teclas.sh [output folder]
+#
+# The language, the display (98 by default) and the waits: see tools/paseo_comun.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/paseo_comun.sh
+tecla() { DISPLAY=$pantalla_x xdotool key "$1"; sleep 0.5; }
+paseo_iniciar "${1:-build/capturas_teclas}" 98
+
+paseo_menu_inicio
+paseo_nueva_partida
+clic 763 478                      # the match options: the match-type page
+esperar 3;  captura 06_tipo_partido
+clic 97 499                       # player 1's "Redefinir"
+esperar 2;  captura 07_ventana_teclas
+# The window (285 x 220) is centred: its first key button at (358..431, 228..241).
+clic 394 234                      # the first row waits for a key
+sleep 1;    captura 08_fila_esperando
+tecla F5                          # ignored: the row keeps waiting
+for k in q w e r t y u i; do tecla "$k"; done
+sleep 1;    captura 09_ocho_teclas
+clic 474 382                      # CONTINUE
+esperar 2;  captura 10_tipo_partido_despues
