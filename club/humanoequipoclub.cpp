@@ -337,34 +337,42 @@ void CHumanoEquipoClub::ContratarVallas(CLista<CContratoValla*>& ofertas, int la
     }
 }
 
+CLista<CContratoValla*> CHumanoEquipoClub::OfertasVallas(int lado) const
+{
+    CLista<CContratoValla*> ofertas;
+    if (!m_pVallas)
+        return ofertas;
+    const CEmpleado* jardinero = GetEmpleado(EMPLEADO_JARDINERO);
+    const int u = jardinero ? jardinero->m_nNivel : 0;
+    for (CContratoValla* c : m_pVallas->m_aContratos)
+        if (!c->m_bActivo && c->m_nLado == static_cast<uint32_t>(lado))
+            ofertas.Anadir(c);
+    auto ratio = [](const CContratoValla* c) {
+        const uint32_t precio = c->m_nDuracion ? c->m_nPrecioTotal / c->m_nDuracion : 0;
+        return c->m_nPlazas ? precio / c->m_nPlazas : 0;
+    };
+    if (u >= 5 && u <= 10) {
+        // Stable exchange sort: better ratio first; from level 8 on, equal
+        // ratios put the shorter contract first.
+        const bool duracion = u >= 8;
+        for (int i = 1; i < ofertas.GetNum(); ++i)
+            for (int j = i; j > 0; --j) {
+                const uint32_t a = ratio(ofertas[j - 1]), b = ratio(ofertas[j]);
+                const bool antes = b > a || (duracion && b == a && ofertas[j]->m_nDuracion < ofertas[j - 1]->m_nDuracion);
+                if (!antes)
+                    break;
+                std::swap(ofertas[j - 1], ofertas[j]);
+            }
+    }
+    return ofertas;
+}
+
 void CHumanoEquipoClub::GestionarVallas(const CEquipo& /*equipo*/)
 {
     if (!m_pVallas)
         return;
-    const CEmpleado* jardinero = GetEmpleado(EMPLEADO_JARDINERO);
-    const int u = jardinero ? jardinero->m_nNivel : 0;
     for (int lado = 0; lado < CListaVallas::kNumLados; ++lado) {
-        CLista<CContratoValla*> ofertas;
-        for (CContratoValla* c : m_pVallas->m_aContratos)
-            if (!c->m_bActivo && c->m_nLado == static_cast<uint32_t>(lado))
-                ofertas.Anadir(c);
-        auto ratio = [](const CContratoValla* c) {
-            const uint32_t precio = c->m_nDuracion ? c->m_nPrecioTotal / c->m_nDuracion : 0;
-            return c->m_nPlazas ? precio / c->m_nPlazas : 0;
-        };
-        if (u >= 5 && u <= 10) {
-            // Stable exchange sort: better ratio first; from level 8 on, equal
-            // ratios put the shorter contract first.
-            const bool duracion = u >= 8;
-            for (int i = 1; i < ofertas.GetNum(); ++i)
-                for (int j = i; j > 0; --j) {
-                    const uint32_t a = ratio(ofertas[j - 1]), b = ratio(ofertas[j]);
-                    const bool antes = b > a || (duracion && b == a && ofertas[j]->m_nDuracion < ofertas[j - 1]->m_nDuracion);
-                    if (!antes)
-                        break;
-                    std::swap(ofertas[j - 1], ofertas[j]);
-                }
-        }
+        CLista<CContratoValla*> ofertas = OfertasVallas(lado);
         ContratarVallas(ofertas, lado);
     }
 }

@@ -154,6 +154,10 @@ public:
     // Accepts the offers in order while places remain on the side.
     void ContratarVallas(CLista<CContratoValla*>& ofertas, int lado);
     void GestionarVallas(const CEquipo& equipo);
+    // The open offers of a side in the order the club takes them: by value per board, best first,
+    // with a groundsman of level 5 or more (from level 8 equal values by the shorter contract), else
+    // in the list's order.
+    CLista<CContratoValla*> OfertasVallas(int lado) const;
 
     // ---- Weeks and seasons ----
     CBalanceSemanal& BalanceActual() { return m_aBalances[SemanaActual()]; }

@@ -592,12 +592,79 @@ TEST_F(EstadioVallas, FillAcceptsWhatFitsInListOrder)
     ASSERT_TRUE(Clic(CPaginaVallas::kIdLado0 + 1));
     EXPECT_EQ(p.GetLado(), 1);
     ASSERT_TRUE(Clic(CPaginaVallas::kIdRellenar));
+    EXPECT_TRUE(p.Rellenando());
+    GFXAvanzarReloj(60 * CPaginaVallas::kPasoRelleno_ms);
+    EXPECT_FALSE(p.Rellenando());
     EXPECT_TRUE(cuatro.m_bActivo);
     EXPECT_FALSE(tres.m_bActivo);
     EXPECT_TRUE(dos.m_bActivo);
     EXPECT_TRUE(este.m_bActivo);
     EXPECT_EQ(p.GetLado(), 0);
     EXPECT_FALSE(p.Compradas());
+}
+
+TEST_F(EstadioVallas, FillShowsEachOfferTakenScrolledToPickedOutThenActivated)
+{
+    // North (6 boards): six offers too large, the seventh of 2 boards fits.
+    for (int i = 0; i < 6; ++i)
+        Contrato(0, 7);
+    CContratoValla& cabe = Contrato(0, 2);
+    CContratoValla& oeste = Contrato(3, 10);
+    CPaginaVallas& p = AbrirVallas();
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdRellenar));
+    struct Estado {
+        int lado, primera;
+        bool elegida, activa;
+        bool operator==(const Estado& o) const
+        {
+            return lado == o.lado && primera == o.primera && elegida == o.elegida && activa == o.activa;
+        }
+    };
+    std::vector<Estado> estados;
+    for (int paso = 0; paso < 40 && p.Rellenando(); ++paso) {
+        GFXAvanzarReloj(CPaginaVallas::kPasoRelleno_ms);
+        const Estado e{p.GetLado(), p.GetPrimera(), p.Seleccionado() == &cabe, cabe.m_bActivo != 0};
+        if (estados.empty() || !(estados.back() == e))
+            estados.push_back(e);
+    }
+    ASSERT_FALSE(p.Rellenando());
+    // Down a row at a time until the seventh row shows, picked out, then taken (the list one
+    // shorter); back to the top.
+    const std::vector<Estado> esperados = {
+        {0, 0, false, false}, {0, 1, false, false}, {0, 2, false, false}, {0, 2, true, false},
+        {0, 1, false, true},  {0, 0, false, true},  {1, 0, false, true},  {2, 0, false, true},
+        {3, 0, false, true},  {0, 0, false, true}};
+    ASSERT_EQ(estados.size(), esperados.size());
+    for (size_t i = 0; i < estados.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(estados[i].lado, esperados[i].lado);
+        EXPECT_EQ(estados[i].primera, esperados[i].primera);
+        EXPECT_EQ(estados[i].elegida, esperados[i].elegida);
+        EXPECT_EQ(estados[i].activa, esperados[i].activa);
+    }
+    EXPECT_TRUE(oeste.m_bActivo);
+    EXPECT_EQ(m_pOficina->m_pVallas->GetLibres(0), 4);
+}
+
+TEST_F(EstadioVallas, LeavingOrClickingDuringAFillTakesWhatItWouldHaveTaken)
+{
+    CContratoValla& norte = Contrato(0, 6);
+    CContratoValla& sur = Contrato(2, 3);
+    CPaginaVallas& p = AbrirVallas();
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdRellenar));
+    ASSERT_TRUE(p.Rellenando());
+    // A side clicked: the fill ends at once, then the side shows.
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdLado0 + 2));
+    EXPECT_FALSE(p.Rellenando());
+    EXPECT_TRUE(norte.m_bActivo);
+    EXPECT_TRUE(sur.m_bActivo);
+    EXPECT_EQ(p.GetLado(), 2);
+    // Another tab while filling: the page goes, the offers are taken all the same.
+    CContratoValla& este = Contrato(1, 4);
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdRellenar));
+    ASSERT_TRUE(Pagina<CPaginaVallas>()->Rellenando());
+    ASSERT_TRUE(Clic(KLBWinEstadioNeo::kIdResumen));
+    EXPECT_TRUE(este.m_bActivo);
 }
 
 TEST_F(EstadioVallas, ScrollBarFromSixOffers)
@@ -647,6 +714,7 @@ TEST_F(EstadioVallas, AutomaticHiringFillsAtOnceAndNamesTheOtherMode)
     EXPECT_STREQ(p.BotonModo().GetText(), tx_MIXED::TX_AUTO);
     ASSERT_TRUE(Clic(CPaginaVallas::kIdAutomatico));
     EXPECT_EQ(m_pOficina->m_bVallasAutomaticas, 1);
+    GFXAvanzarReloj(20 * CPaginaVallas::kPasoRelleno_ms);
     EXPECT_TRUE(oferta.m_bActivo);
     EXPECT_STREQ(p.BotonModo().GetText(), tx_klbwinestresumen::TX_MARCADORES0);
     ASSERT_TRUE(Clic(CPaginaVallas::kIdAutomatico));

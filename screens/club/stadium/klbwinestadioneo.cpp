@@ -600,6 +600,9 @@ void KLBWinEstadioNeo::OnVallas(CRORIridow* control)
     if (!p)
         return;
     const uint32_t id = control->GetId();
+    // A click during a fill finishes it first.
+    if (p->Rellenando())
+        p->TerminarRelleno();
     if (id == CPaginaVallas::kIdAceptar)
         p->Aceptar();
     else if (id >= CPaginaVallas::kIdLado0 && id < CPaginaVallas::kIdLado0 + 4)
@@ -616,8 +619,11 @@ void KLBWinEstadioNeo::OnVallas(CRORIridow* control)
 
 void KLBWinEstadioNeo::OnScrollVallas(CRORIridow*)
 {
-    if (CPaginaVallas* p = PaginaVallas())
+    if (CPaginaVallas* p = PaginaVallas()) {
+        if (p->Rellenando())
+            p->TerminarRelleno();
         p->Desplazar();
+    }
 }
 
 CPaginaRemodelar* KLBWinEstadioNeo::PaginaRemodelar() const

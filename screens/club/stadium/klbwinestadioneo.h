@@ -5,6 +5,7 @@
 // thing in the club: on closing it forgets the works choices made and never confirmed.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -201,7 +202,10 @@ public:
     static constexpr uint32_t kIdAceptar = 650, kIdLado0 = 651, kIdFila0 = 712;
     static constexpr uint32_t kIdAutomatico = 1004, kIdRellenar = 1005, kIdVista = 1006, kIdScroll = 1550;
     static constexpr int kFilas = 5;
+    static constexpr uint32_t kTimerRelleno = 7, kPasoRelleno_ms = 180;
 
+    // A fill under way is finished at once: every offer it would take is taken.
+    ~CPaginaVallas() override;
     bool Crear(KLBWinEstadioNeo& marco, CEquipo* equipo);
     void PaintWindow(CGFXDrawContext& dc) override;
     // Refills the rows of the side and view from list row `primera` (with the scroll bar beyond 5).
@@ -210,7 +214,12 @@ public:
     void ElegirFila(int fila);
     // Activates the chosen offer when its boards fit the side's free boards; false when refused.
     bool Aceptar();
+    // Fills every side as the club would, shown step by step: each side in turn, the list scrolled
+    // row by row to each offer taken, the offer picked out, then activated.
     void Rellenar();
+    bool Rellenando() const { return !m_aPasos.empty(); }
+    void TerminarRelleno();
+    void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
     void CambiarModo();
     void CambiarVista();
     void Desplazar();
@@ -225,14 +234,25 @@ public:
     CBotonImagen& BotonVista() { return m_aBotones[3]; }
 
 private:
+    enum EPaso { PASO_LADO, PASO_ACERCAR, PASO_ELEGIR, PASO_ACTIVAR, PASO_VOLVER, PASO_FIN };
+    struct CPasoRelleno {
+        EPaso paso;
+        int lado;
+        CContratoValla* contrato;
+    };
     CListaVallas* Vallas() const;
     int Cuantas() const;
     void TextosModo();
+    // One step of the fill; false once there is none left.
+    bool PasoRelleno();
+    // The offer's row in the side's list (0 first), -1 when it is not there.
+    int FilaOferta(const CContratoValla* c) const;
 
     int m_nLado = 0;
     bool m_bCompradas = false;
     int m_nPrimera = 0;
     CContratoValla* m_pSeleccionado = nullptr;
+    std::deque<CPasoRelleno> m_aPasos;
     CLadoValla m_aLados[4];
     CFilaValla m_aFilas[kFilas];
     CBotonImagen m_aBotones[4];  // hiring mode, fill, accept, view

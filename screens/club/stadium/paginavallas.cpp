@@ -210,17 +210,114 @@ bool CPaginaVallas::Aceptar()
     return true;
 }
 
+CPaginaVallas::~CPaginaVallas()
+{
+    TerminarRelleno();
+}
+
 void CPaginaVallas::Rellenar()
 {
-    CHumanoEquipoClub* oficina = m_pEquipo ? OficinaClub(*m_pEquipo) : nullptr;
+    TerminarRelleno();
+    const CHumanoEquipoClub* oficina = m_pEquipo ? OficinaClub(*m_pEquipo) : nullptr;
+    CListaVallas* v = Vallas();
     m_bCompradas = false;
     BotonVista().SetText(tx_klbwinestvallas::TX_COMPRADAS, false);
     BotonVista().SetToolTipText(kTooltipVerCompradas);
-    // The club's own rule: each side's offers in order (by value per board with a good enough
-    // groundsman), every one that still fits accepted.
-    if (oficina && m_pEquipo)
-        oficina->GestionarVallas(*m_pEquipo);
     ElegirLado(0);
+    if (!oficina || !v)
+        return;
+    // The club's own rule: each side's offers in order (by value per board with a good enough
+    // groundsman), every one that still fits taken.
+    for (int lado = 0; lado < CListaVallas::kNumLados; ++lado) {
+        m_aPasos.push_back({PASO_LADO, lado, nullptr});
+        int libres = v->GetLibres(lado);
+        for (CContratoValla* c : oficina->OfertasVallas(lado)) {
+            if (static_cast<int>(c->m_nPlazas) > libres)
+                continue;
+            libres -= static_cast<int>(c->m_nPlazas);
+            m_aPasos.push_back({PASO_ACERCAR, lado, c});
+            m_aPasos.push_back({PASO_ELEGIR, lado, c});
+            m_aPasos.push_back({PASO_ACTIVAR, lado, c});
+        }
+        m_aPasos.push_back({PASO_VOLVER, lado, nullptr});
+    }
+    m_aPasos.push_back({PASO_FIN, 0, nullptr});
+    SetTimer(kTimerRelleno, kPasoRelleno_ms);
+}
+
+int CPaginaVallas::FilaOferta(const CContratoValla* c) const
+{
+    const CListaVallas* v = Vallas();
+    const int n = v ? v->ContarOfertas(m_nLado) : 0;
+    for (int i = 0; i < n; ++i)
+        if (v->GetOferta(i + 1, m_nLado) == c)
+            return i;
+    return -1;
+}
+
+bool CPaginaVallas::PasoRelleno()
+{
+    if (m_aPasos.empty())
+        return false;
+    const CPasoRelleno paso = m_aPasos.front();
+    CListaVallas* v = Vallas();
+    switch (paso.paso) {
+    case PASO_LADO: ElegirLado(paso.lado); break;
+    case PASO_ACERCAR: {
+        // A row a step until the offer's row shows.
+        const int fila = FilaOferta(paso.contrato);
+        if (fila >= 0 && fila < m_nPrimera) {
+            Actualizar(m_nPrimera - 1);
+            return true;
+        }
+        if (fila >= m_nPrimera + kFilas) {
+            Actualizar(m_nPrimera + 1);
+            return true;
+        }
+        break;
+    }
+    case PASO_ELEGIR:
+        m_pSeleccionado = paso.contrato;
+        Actualizar(m_nPrimera);
+        break;
+    case PASO_ACTIVAR:
+        if (v && !paso.contrato->m_bActivo && static_cast<int>(paso.contrato->m_nPlazas) <= v->GetLibres(paso.lado))
+            paso.contrato->Activar(true);
+        m_pSeleccionado = nullptr;
+        Actualizar(m_nPrimera);
+        break;
+    case PASO_VOLVER: Actualizar(0); break;
+    case PASO_FIN: ElegirLado(0); break;
+    }
+    m_aPasos.pop_front();
+    return !m_aPasos.empty();
+}
+
+void CPaginaVallas::GFXEvTimer(uint32_t id, uint32_t cuenta)
+{
+    if (id != kTimerRelleno) {
+        CPaginaEstadio::GFXEvTimer(id, cuenta);
+        return;
+    }
+    if (!PasoRelleno())
+        KillTimer(kTimerRelleno);
+}
+
+void CPaginaVallas::TerminarRelleno()
+{
+    if (m_aPasos.empty())
+        return;
+    const CListaVallas* v = Vallas();
+    for (const CPasoRelleno& paso : m_aPasos)
+        if (paso.paso == PASO_ACTIVAR && v && !paso.contrato->m_bActivo &&
+            static_cast<int>(paso.contrato->m_nPlazas) <= v->GetLibres(paso.lado))
+            paso.contrato->Activar(true);
+    m_aPasos.clear();
+    m_pSeleccionado = nullptr;
+    if (IsCreated()) {
+        KillTimer(kTimerRelleno);
+        ElegirLado(0);
+    }
 }
 
 void CPaginaVallas::CambiarModo()
