@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Reaches the key definition window as a user does and takes a screenshot at each step: the start
-# menu, a new career game's hub, the match options on their match-type page, the key window opened
+# menu, a new career game's hub, the match options on their match-type page with INTERACTIVE chosen, the key window opened
 # with player 1's "Redefinir", the first row waiting for a key, the eight rows after eight key
 # presses, and the match-type page again after CONTINUE.
 #
@@ -17,6 +17,8 @@ paseo_menu_inicio
 paseo_nueva_partida
 clic 763 478                      # the match options: the match-type page
 esperar 3;  captura 06_tipo_partido
+clic 186 128                      # INTERACTIVE: the players' rows, player 1 on the keyboard
+esperar 2;  captura 06b_interactivo
 clic 97 499                       # player 1's "Redefinir"
 esperar 2;  captura 07_ventana_teclas
 # The window (285 x 220) is centred: its first key button at (358..431, 228..241).
