@@ -257,9 +257,10 @@ protected:
     std::filesystem::path m_Carpeta;
 };
 
-// The same fixture with the program's main window, which makes the game context: the screens that
+// A club fixture with the program's main window, which makes the game context: the screens that
 // ask through the message window need it.
-class PruebaClubVentana : public PruebaClub {
+template <class Base>
+class ConVentanaPrincipal : public Base {
 protected:
     void CrearContexto() override
     {
@@ -274,3 +275,5 @@ protected:
 
     CGFXKlbMainWnd* m_pVentana = nullptr;
 };
+
+class PruebaClubVentana : public ConVentanaPrincipal<PruebaClub> {};

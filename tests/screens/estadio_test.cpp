@@ -739,19 +739,9 @@ TEST_F(Estadio, EveryPictureOfTheWindowIsWritten)
 
 // ---- the remodelling page ----------------------------------------------------------------------
 
-class Remodelar : public Estadio {
+// The questions need the program's main window.
+class Remodelar : public ConVentanaPrincipal<Estadio> {
 protected:
-    // The program's main window makes the game context: the questions need it.
-    void CrearContexto() override
-    {
-        m_pVentana = new CGFXKlbMainWnd();
-        ASSERT_NE(m_pVentana->Initialize(), 0);
-    }
-    void DestruirContexto() override
-    {
-        delete m_pVentana;
-        m_pVentana = nullptr;
-    }
     CPaginaRemodelar& AbrirRemodelar(int pestana = 0)
     {
         Abrir();
@@ -787,7 +777,6 @@ protected:
         return b && b->GetCheck();
     }
     std::string m_sPregunta;
-    CGFXKlbMainWnd* m_pVentana = nullptr;
 };
 
 TEST_F(Remodelar, TheTabOpensThePageOnTheStandsWithABackgroundPerTab)
