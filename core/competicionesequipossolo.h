@@ -15,4 +15,26 @@ struct CCompeticionEquiposSolo {
 };
 
 class CListaCompeticionesEquiposSolo : public CLista<CCompeticionEquiposSolo> {
+public:
+    // The first entry with that competition id, null when none.
+    CCompeticionEquiposSolo* BuscarPorId(uint32_t id)
+    {
+        for (CCompeticionEquiposSolo& c : *this)
+            if (c.m_nId == id)
+                return &c;
+        return nullptr;
+    }
+    // A value below the count is a position (negative: none); any other value
+    // is a competition id, and an absent id gives the first entry (none on an
+    // empty list).
+    CCompeticionEquiposSolo* Buscar(int64_t valor)
+    {
+        if (valor < 0)
+            return nullptr;
+        if (valor < GetNum())
+            return &(*this)[static_cast<int>(valor)];
+        if (CCompeticionEquiposSolo* c = valor <= 0xFFFFFFFF ? BuscarPorId(static_cast<uint32_t>(valor)) : nullptr)
+            return c;
+        return GetNum() > 0 ? &(*this)[0] : nullptr;
+    }
 };

@@ -267,6 +267,7 @@ public:
     int EventosServidorEnCola() override { return GetNumEventos(); }
     void BombearSesiones() override;
     bool EnlaceVivo() override;
+    int32_t PropietarioDeEquipo(uint32_t equipo) const override { return IdUsuarioPorEquipo(equipo); }
 
     // ---- CSesionPantallasOnline.
     void Procesar() override;

@@ -29,6 +29,8 @@ public:
     virtual void BombearSesiones() = 0;
     // False once the link to the peer(s) is down.
     virtual bool EnlaceVivo() = 0;
+    // Server: the peer that runs team `equipo` in the session's user table, -1 none.
+    virtual int32_t PropietarioDeEquipo(uint32_t /*equipo*/) const { return -1; }
 };
 
 // A data-group item: a class, a key (0 every key of the class) and whether it is wanted for writing.
@@ -168,6 +170,7 @@ public:
     void PonerReloj(const CRelojRed& reloj) { m_Reloj = reloj; }
     const CRelojRed& Reloj() const { return m_Reloj; }
     void PonerAnfitrion(CAnfitrionBD* anfitrion) { m_pAnfitrion = anfitrion; }
+    CAnfitrionBD* Anfitrion() const { return m_pAnfitrion; }
     // One pump; a negative mode skips receiving. False without a channel.
     bool Procesar(int modo);
 

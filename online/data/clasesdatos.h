@@ -1,6 +1,8 @@
 // The replicated game data classes: their factories, names, categories and keys; their bodies are read and written by the online data layer.
 #pragma once
 #include "online/data/base.h"
+#include "online/data/clasescompeticion.h"
+#include "online/data/clasesequipo.h"
 #include "online/data/clasespartida.h"
 
 // A data class whose body this build does not carry yet: it reads and writes nothing.
@@ -14,21 +16,6 @@
     };
 
 KLB_CLASE_DATOS_VTDA(CVTDANoticias, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDAListaEquipos, CVTDASinClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDAEquipo, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDACompeticionEquipo, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDAHumanoEquipo, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDAEmpleadosHumanoEquipo, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDAJugadoresEquipo, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDAJugadoresJuvenilesEquipo, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDAOfertasJugadoresEquipo, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDATacticasEquipo, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDATacticasAttackDefendEquipo, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDAEstadioEquipo, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDAEvaluacionManagerEquipo, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDAFichajesProximaTemporadaEquipo, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDAFilialesEquipo, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDAHandleEquipo, CVTDAConClave, 2)
 KLB_CLASE_DATOS_VTDA(CVTDAJugador, CVTDAConClave, 2)
 KLB_CLASE_DATOS_VTDA(CVTDAJugadorTitular, CVTDAConClave, 2)
 KLB_CLASE_DATOS_VTDA(CVTDABasicosJugador, CVTDAConClave, 2)
@@ -48,8 +35,6 @@ KLB_CLASE_DATOS_VTDA(CVTDAJugadorVenta, CVTDAConClave, 2)
 KLB_CLASE_DATOS_VTDA(CVTDAJugadorVentaNo, CVTDAConClave, 2)
 KLB_CLASE_DATOS_VTDA(CVTDAJugadorCedible, CVTDAConClave, 2)
 KLB_CLASE_DATOS_VTDA(CVTDAJugadorCedibleNo, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDADespedirJugadorEquipo, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDAMeterEnCarteraEquipo, CVTDAConClave, 2)
 KLB_CLASE_DATOS_VTDA(CVTDAOfertaJugadorEquipo, CVTDAConClave, 2)
 KLB_CLASE_DATOS_VTDA(CVTDAOfertaJugadorEquipoContrato, CVTDAConClave, 2)
 KLB_CLASE_DATOS_VTDA(CVTDAOfertaCesionJugadorEquipo, CVTDAConClave, 2)
@@ -59,20 +44,8 @@ KLB_CLASE_DATOS_VTDA(CVTDARechazarOfertaEquipo, CVTDAConClave, 2)
 KLB_CLASE_DATOS_VTDA(CVTDAAceptarOfertaCesionEquipo, CVTDAConClave, 2)
 KLB_CLASE_DATOS_VTDA(CVTDARechazarOfertaCesionEquipo, CVTDAConClave, 2)
 KLB_CLASE_DATOS_VTDA(CVTDAEliminarOfertaAJugador, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDAListaCompeticiones, CVTDASinClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDACompeticion, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDACompeticionEquiposSolo, CVTDASinClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDACompeticionDialogos, CVTDASinClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDACompeticionResultados, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDACompeticionClasificacion, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDACompeticionProgresoLiga, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDACompeticionProgresoTemporadas, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDACompeticionGoleadores, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDACompeticionPorteros, CVTDAConClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDACalendarioEquipo, CVTDAConClave, 2)
 KLB_CLASE_DATOS_VTDA(CVTDAListaCedibles, CVTDASinClave, 2)
 KLB_CLASE_DATOS_VTDA(CVTDAListaVentas, CVTDASinClave, 2)
-KLB_CLASE_DATOS_VTDA(CVTDAEmpleados, CVTDAConClave, 2)
 KLB_CLASE_DATOS_VTDA(CVTDAVerRival, CVTDAConClave, 2)
 KLB_CLASE_DATOS_VTDA(CVTDAPromocionarJuvenilEquipo, CVTDAConClave, 2)
 KLB_CLASE_DATOS_VTDA(CVTDAEquipoContratoModifOfertaJugadorEquipo, CVTDAConClave, 2)
