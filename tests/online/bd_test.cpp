@@ -171,7 +171,7 @@ TEST_F(BD, CierresEnOrdenDeDescubrimientoYCiclos)
     std::vector<CClaveGrupo> c;
     m_pBD->Componentes(FabricaDe<CVTDACompeticionGoleadores>(), 7, c);
     ASSERT_EQ(c.size(), 2u);
-    EXPECT_EQ(c[0], (CClaveGrupo{FabricaDe<CVTDACompeticion>(), 0, 0}));
+    EXPECT_EQ(c[0], (CClaveGrupo{FabricaDe<CVTDACompeticion>(), 7, 0})) << "a view names its own competition";
     EXPECT_EQ(c[1], (CClaveGrupo{FabricaDe<CVTDAListaCompeticiones>(), 0, 0}));
 
     std::vector<CClaveGrupo> nada;
@@ -181,8 +181,10 @@ TEST_F(BD, CierresEnOrdenDeDescubrimientoYCiclos)
     // Both-ways declarations make cycles; the walk ends, with no item twice.
     std::vector<CClaveGrupo> ciclo;
     m_pBD->Dependientes(FabricaDe<CVTDAEquipo>(), 3, ciclo);
-    EXPECT_TRUE(Contiene(ciclo, FabricaDe<CVTDAHumanoEquipo>(), 0));
-    EXPECT_TRUE(Contiene(ciclo, FabricaDe<CVTDAEquipo>(), 0)) << "back through the both-ways pair";
+    // The sections answer the team's own key, so the way back through a both-ways pair reaches the
+    // start, which is left out.
+    EXPECT_TRUE(Contiene(ciclo, FabricaDe<CVTDAHumanoEquipo>(), 3));
+    EXPECT_FALSE(Contiene(ciclo, FabricaDe<CVTDAHumanoEquipo>(), 0));
     EXPECT_FALSE(Contiene(ciclo, FabricaDe<CVTDAJugador>(), 0)) << "the team depends on its players, not they on it";
     EXPECT_FALSE(Contiene(ciclo, FabricaDe<CVTDAEquipo>(), 3)) << "the start is not in the result";
     for (size_t i = 0; i < ciclo.size(); ++i)

@@ -57,7 +57,9 @@ struct SExtremo : CAnfitrionBD {
     bool EnlaceVivo() override { return m_bEnlace; }
 };
 
-const FabricaVTDA kEquipo = FabricaDe<CVTDAEquipo>();
+// A keyed class that may be held for writing and whose body needs no game: on a client its key,
+// on the host nothing.
+const FabricaVTDA kEquipo = FabricaDe<CVTDAMeterEnCarteraEquipo>();
 const FabricaVTDA kLista = FabricaDe<CVTDAListaEquipos>();  // read-only
 
 class Bomba : public ::testing::Test {
@@ -291,7 +293,7 @@ TEST_F(Bomba, BloqueoDelServidorEsperaQuinceSegundosInformaYExpulsa)
     EXPECT_FALSE(BDS().BloquearClases(15000, true));
     EXPECT_GT(m_Reloj.m_nAhora - antes, 15000u);
     EXPECT_TRUE(EnLog("***** SERVIDOR INTENTA BLOQUEAR ESTAS CLASES: "));
-    EXPECT_TRUE(EnLog("     * CVTDAEquipo [ID=5]  (por usuario 2)"));
+    EXPECT_TRUE(EnLog("     * CVTDAMeterEnCarteraEquipo [ID=5]  (por usuario 2)"));
     EXPECT_TRUE(Expulsado(2));
     EXPECT_FALSE(Expulsado(3));
     EXPECT_TRUE(BDS().DesbloquearClases());

@@ -45,6 +45,8 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"goles", ProbarGoles, SemillasGoles},
         {"partida_guardada", ProbarPartidaGuardada, SemillasPartidaGuardada},
         {"partida_online", ProbarPartidaOnline, SemillasPartidaOnline},
+        {"clases_equipo", ProbarClasesEquipo, SemillasClasesEquipo},
+        {"clases_competicion", ProbarClasesCompeticion, SemillasClasesCompeticion},
     };
     return tabla;
 }

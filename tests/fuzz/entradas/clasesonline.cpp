@@ -1,0 +1,253 @@
+// Fuzz entry points of an online game's team and competition data: every body reader of the team
+// classes (the whole team, its thirteen sections, the staff market) and of the competition classes
+// (the list, a competition and its six views, the competitions by their entrants, the page table,
+// a team's calendar). Each input runs on a thread of its own with a game context of its own, the
+// sample world's game made; the first byte chooses the reader, the second the team or competition
+// whose key the body gets.
+#include <exception>
+#include <thread>
+
+#include "comun.h"
+#include "objetivos.h"
+
+#include "competitions/competicion.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/equiposecciones.h"
+#include "core/listacompeticiones.h"
+#include "core/listaequipos.h"
+#include "online/data/clasesdatos.h"
+#include "online/juegolocal.h"
+
+namespace fuzzklb {
+
+namespace {
+
+using FnCrear = CVTDABase* (*)(bool);
+
+const FnCrear kClasesEquipo[] = {
+    FabricaDe<CVTDAEquipo>(),
+    FabricaDe<CVTDACompeticionEquipo>(),
+    FabricaDe<CVTDAHumanoEquipo>(),
+    FabricaDe<CVTDAEmpleadosHumanoEquipo>(),
+    FabricaDe<CVTDAJugadoresEquipo>(),
+    FabricaDe<CVTDAJugadoresJuvenilesEquipo>(),
+    FabricaDe<CVTDAOfertasJugadoresEquipo>(),
+    FabricaDe<CVTDATacticasEquipo>(),
+    FabricaDe<CVTDATacticasAttackDefendEquipo>(),
+    FabricaDe<CVTDAEstadioEquipo>(),
+    FabricaDe<CVTDAEvaluacionManagerEquipo>(),
+    FabricaDe<CVTDAFichajesProximaTemporadaEquipo>(),
+    FabricaDe<CVTDAFilialesEquipo>(),
+    FabricaDe<CVTDAHandleEquipo>(),
+    FabricaDe<CVTDAEmpleados>(),
+};
+constexpr int kNumClasesEquipo = static_cast<int>(sizeof kClasesEquipo / sizeof kClasesEquipo[0]);
+
+const FnCrear kClasesCompeticion[] = {
+    FabricaDe<CVTDACompeticion>(),
+    FabricaDe<CVTDACompeticionResultados>(),
+    FabricaDe<CVTDACompeticionClasificacion>(),
+    FabricaDe<CVTDACompeticionProgresoLiga>(),
+    FabricaDe<CVTDACompeticionProgresoTemporadas>(),
+    FabricaDe<CVTDACompeticionGoleadores>(),
+    FabricaDe<CVTDACompeticionPorteros>(),
+    FabricaDe<CVTDAListaCompeticiones>(),
+    FabricaDe<CVTDACompeticionEquiposSolo>(),
+    FabricaDe<CVTDACompeticionDialogos>(),
+    FabricaDe<CVTDACalendarioEquipo>(),
+};
+constexpr int kNumClasesCompeticion = static_cast<int>(sizeof kClasesCompeticion / sizeof kClasesCompeticion[0]);
+
+struct SObjetoFuzz {
+    CVTDABase* m_p;
+    explicit SObjetoFuzz(FnCrear crear) : m_p(crear(false)) {}
+    ~SObjetoFuzz() { m_p->Destruir(); }
+    SObjetoFuzz(const SObjetoFuzz&) = delete;
+    SObjetoFuzz& operator=(const SObjetoFuzz&) = delete;
+};
+
+// The body of a keyed class is the key, then the input; an unkeyed class's is the input.
+std::vector<uint8_t> ConClave(bool conClave, uint32_t clave, const uint8_t* datos, size_t tamano)
+{
+    std::vector<uint8_t> b;
+    if (conClave)
+        for (int i = 0; i < 4; ++i)
+            b.push_back(static_cast<uint8_t>(clave >> (8 * i)));
+    b.insert(b.end(), datos, datos + tamano);
+    return b;
+}
+
+bool LeerObjeto(CVTDABase& o, const std::vector<uint8_t>& b)
+{
+    CLectorExacto lector(b.data(), b.size());
+    const bool ok = o.LeerDatos(lector.Flujo());
+    const int32_t posicion = lector.Flujo().GetPosition();
+    FUZZ_EXIGIR(posicion >= 0 && posicion <= lector.Tamano());
+    return ok;
+}
+
+std::vector<uint8_t> EscribirObjeto(FnCrear crear, uint32_t clave)
+{
+    SObjetoFuzz o(crear);
+    o.m_p->SetClave(clave);
+    return Bytes([&](CFlujoMemoria& f) { o.m_p->EscribirDatos(f); });
+}
+
+// A body taken is written again, read back whole, and from then on written the same.
+void ComprobarReescrituraClase(FnCrear crear, uint32_t clave)
+{
+    const std::vector<uint8_t> una = EscribirObjeto(crear, clave);
+    SObjetoFuzz otro(crear);
+    FUZZ_EXIGIR(LeerObjeto(*otro.m_p, una));
+    FUZZ_EXIGIR(EscribirObjeto(crear, clave) == una);
+}
+
+std::vector<uint8_t> EstadoEquipo(const CEquipo& e)
+{
+    return Bytes([&](CFlujoMemoria& f) { EscribirEquipoPartida(e, f); });
+}
+
+void EquipoFuzz(int seleccion, const uint8_t* datos, size_t tamano)
+{
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    if (equipos.m_aEquipos.GetNum() == 0 || tamano == 0)
+        return;
+    CEquipo& e = equipos.m_aEquipos[datos[0] % equipos.m_aEquipos.GetNum()];
+    const FnCrear crear = kClasesEquipo[seleccion];
+    const bool conClave = crear != FabricaDe<CVTDAEmpleados>();
+    const std::vector<uint8_t> cuerpo = ConClave(conClave, e.m_nId, datos + 1, tamano - 1);
+    const std::vector<uint8_t> antes = EstadoEquipo(e);
+    SObjetoFuzz o(crear);
+    const bool ok = LeerObjeto(*o.m_p, cuerpo);
+    if (!ok && conClave) {
+        // A body that does not read whole leaves the team as it was.
+        FUZZ_EXIGIR(EstadoEquipo(e) == antes);
+        return;
+    }
+    if (ok)
+        ComprobarReescrituraClase(crear, e.m_nId);
+}
+
+void CompeticionFuzz(int seleccion, const uint8_t* datos, size_t tamano)
+{
+    CListaCompeticiones& lista = *CContextoJuego::m_pListaCompeticiones;
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    if (lista.GetNum() == 0 || equipos.m_aEquipos.GetNum() == 0 || tamano == 0)
+        return;
+    const FnCrear crear = kClasesCompeticion[seleccion];
+    uint32_t clave = 0;
+    bool conClave = false;
+    if (seleccion <= 6) {
+        clave = static_cast<uint32_t>(lista.Buscar(datos[0] % lista.GetNum())->GetId());
+        conClave = true;
+    } else if (crear == FabricaDe<CVTDACalendarioEquipo>()) {
+        clave = equipos.m_aEquipos[datos[0] % equipos.m_aEquipos.GetNum()].m_nId;
+        conClave = true;
+    }
+    const std::vector<uint8_t> cuerpo = ConClave(conClave, clave, datos + 1, tamano - 1);
+    CFlujoMemoria antes;
+    FUZZ_EXIGIR(lista.Guardar(antes));
+    SObjetoFuzz o(crear);
+    const bool ok = LeerObjeto(*o.m_p, cuerpo);
+    if (!ok && seleccion <= 7) {
+        // A competition or list that does not read whole is put back as it was.
+        CFlujoMemoria despues;
+        FUZZ_EXIGIR(lista.Guardar(despues));
+        FUZZ_EXIGIR(despues.Bytes() == antes.Bytes());
+        return;
+    }
+    if (ok && seleccion <= 7)
+        ComprobarReescrituraClase(crear, clave);
+}
+
+template <class F>
+void EnHiloClases(F paso)
+{
+    std::exception_ptr fallo;
+    std::thread hilo([&] {
+        try {
+            CrearContextoJuego();
+            struct SFinContextoFuzz {
+                ~SFinContextoFuzz() { DestruirContextoJuego(); }
+            } fin;
+            if (!PrepararJuegoLocalOnline(true))
+                return;
+            struct SFinJuegoFuzz {
+                ~SFinJuegoFuzz() { LiberarJuegoLocalOnline(true); }
+            } finJuego;
+            CContextoJuego::m_bPartidaOnline = 1;
+            CContextoJuego::m_bClienteOnline = 1;
+            paso();
+        } catch (...) {
+            fallo = std::current_exception();
+        }
+    });
+    hilo.join();
+    if (fallo)
+        std::rethrow_exception(fallo);
+}
+
+template <class F>
+void SemillasClases(CSemillas& semillas, int n, F cuerpo)
+{
+    PrepararEntorno();
+    EnHiloClases([&] {
+        for (int s = 0; s < n; ++s) {
+            std::vector<uint8_t> b = cuerpo(s);
+            if (!b.empty())
+                semillas.push_back(std::move(b));
+        }
+    });
+}
+
+// A seed: the selector, the chooser byte 0 and the body without its key.
+std::vector<uint8_t> Semilla(int seleccion, std::vector<uint8_t> cuerpo, bool conClave)
+{
+    std::vector<uint8_t> r = {static_cast<uint8_t>(seleccion), 0};
+    r.insert(r.end(), cuerpo.begin() + (conClave && cuerpo.size() >= 4 ? 4 : 0), cuerpo.end());
+    return r;
+}
+
+}  // namespace
+
+// The team classes' readers: a body that does not read whole leaves its team as it was; one taken is
+// written again and read back the same.
+void ProbarClasesEquipo(const uint8_t* datos, size_t tamano)
+{
+    PrepararEntorno();
+    const int seleccion = Elegir(datos, tamano, kNumClasesEquipo);
+    EnHiloClases([&] { EquipoFuzz(seleccion, datos, tamano); });
+}
+
+void SemillasClasesEquipo(CSemillas& semillas)
+{
+    SemillasClases(semillas, kNumClasesEquipo, [](int s) {
+        const uint32_t id = CContextoJuego::m_pListaEquipos->m_aEquipos[0].m_nId;
+        return Semilla(s, EscribirObjeto(kClasesEquipo[s], id), kClasesEquipo[s] != FabricaDe<CVTDAEmpleados>());
+    });
+}
+
+// The competition classes' readers: a competition or list that does not read whole is put back; a
+// body taken is written again and read back the same; counts beyond the bytes are refused.
+void ProbarClasesCompeticion(const uint8_t* datos, size_t tamano)
+{
+    PrepararEntorno();
+    const int seleccion = Elegir(datos, tamano, kNumClasesCompeticion);
+    EnHiloClases([&] { CompeticionFuzz(seleccion, datos, tamano); });
+}
+
+void SemillasClasesCompeticion(CSemillas& semillas)
+{
+    SemillasClases(semillas, kNumClasesCompeticion, [](int s) {
+        uint32_t clave = 0;
+        if (s <= 6)
+            clave = static_cast<uint32_t>(CContextoJuego::m_pListaCompeticiones->Buscar(0)->GetId());
+        else if (kClasesCompeticion[s] == FabricaDe<CVTDACalendarioEquipo>())
+            clave = CContextoJuego::m_pListaEquipos->m_aEquipos[0].m_nId;
+        const bool conClave = s <= 6 || kClasesCompeticion[s] == FabricaDe<CVTDACalendarioEquipo>();
+        return Semilla(s, EscribirObjeto(kClasesCompeticion[s], clave), conClave);
+    });
+}
+
+}  // namespace fuzzklb
