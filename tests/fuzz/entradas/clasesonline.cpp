@@ -239,7 +239,12 @@ void ProbarClasesCompeticion(const uint8_t* datos, size_t tamano)
 
 void SemillasClasesCompeticion(CSemillas& semillas)
 {
+    // Seeds of the competition, one view, the entrants, the page table and the calendar: the other
+    // views share the competition's form and the whole list is every competition's record, each
+    // input of which costs as much as the rest together.
     SemillasClases(semillas, kNumClasesCompeticion, [](int s) {
+        if (s != 0 && s != 2 && s < 8)
+            return std::vector<uint8_t>();
         uint32_t clave = 0;
         if (s <= 6)
             clave = static_cast<uint32_t>(CContextoJuego::m_pListaCompeticiones->Buscar(0)->GetId());

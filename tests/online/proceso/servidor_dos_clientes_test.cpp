@@ -25,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "club/instalarclub.h"
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -99,9 +100,11 @@ protected:
         const std::string hacer = "'" + g_sMakeworld + "' '" + (m_Raiz / "juego").string() + "' --small > /dev/null 2>&1";
         ASSERT_EQ(std::system(hacer.c_str()), 0) << "the small world could not be made";
 
-        // The client side plays on the same world.
+        // The client side plays on the same world, with the club model the game installs (a team
+        // received with its office reads it through the club model's office).
         std::filesystem::current_path(m_Raiz / "juego");
         CrearContextoJuego();
+        InstalarClub();
         ASSERT_TRUE(CargarBaseDatos());
 
         m_nPuerto = PuertoLibreTCP();
