@@ -292,9 +292,10 @@ bool CSimulador::PeriodoFinal(bool hayGanador) const
 {
     const bool prorroga = m_pControl && m_pControl->m_bProrroga;
     const bool ganadorRequerido = m_pControl && m_pControl->m_bPenaltis;
+    const bool golDeOro = m_pControl && m_pControl->m_bGolDeOro;
     switch (m_nPeriodo) {
-    case 0:
-    case 2: return false;
+    case 0: return false;
+    case 2: return hayGanador && golDeOro;  // a golden goal ends extra time at once
     case 1: return hayGanador || (!prorroga && !ganadorRequerido);
     case 3: return hayGanador || !ganadorRequerido;
     default: return true;

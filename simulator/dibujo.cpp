@@ -60,7 +60,12 @@ const char* const kFuenteCarga = "Impact12";
 void CSimulador::TextoReloj(char* texto, std::size_t tam, int ticksPeriodo, int ticksMitad, int periodo)
 {
     const int base = periodo >= 0 && periodo < 4 ? kMinutosPeriodo[periodo] : 0;
-    const int q = (ticksMitad > 0 ? ticksPeriodo * 180 / ticksMitad : 0) + 4 * base;
+    TextoRelojCuartos(texto, tam, (ticksMitad > 0 ? ticksPeriodo * 180 / ticksMitad : 0) + 4 * base);
+}
+
+void CSimulador::TextoRelojCuartos(char* texto, std::size_t tam, int cuartos)
+{
+    const int q = std::max(cuartos, 0);
     std::snprintf(texto, tam, "%d:%02d", q / 4, (q % 4) * 15);
 }
 
@@ -318,10 +323,16 @@ void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
     const char* local = m_pControl && m_pControl->m_aEquipos[0].m_pszNombre ? m_pControl->m_aEquipos[0].m_pszNombre : "";
     const char* visitante =
         m_pControl && m_pControl->m_aEquipos[1].m_pszNombre ? m_pControl->m_aEquipos[1].m_pszNombre : "";
-    TextoMarcador(m_szTextoMarcador, sizeof m_szTextoMarcador, local, m_aEquipos[0].m_nGoles, m_aEquipos[1].m_nGoles,
-                  visitante);
+    // A replay (on this machine's own match or the authority's) shows the recorded clock and score
+    // of the step it stands on: a goal played back from its file has no live clock at all.
+    const SRegistroReloj* grabado = m_bRepeticion && m_nRolRed != 2 ? RelojRepeticion() : nullptr;
+    const int golesLocal = grabado ? grabado->nMarcador & 0xFF : m_aEquipos[0].m_nGoles;
+    const int golesVisitante = grabado ? (grabado->nMarcador >> 8) & 0xFF : m_aEquipos[1].m_nGoles;
+    TextoMarcador(m_szTextoMarcador, sizeof m_szTextoMarcador, local, golesLocal, golesVisitante, visitante);
     // Clock, refreshed in the shoot-out and while no menu time runs.
-    if (m_nPeriodo == 4 || m_nTiempoMenu == 0)
+    if (grabado && (m_nPeriodo == 4 || m_nTiempoMenu == 0))
+        TextoRelojCuartos(m_szTextoReloj, sizeof m_szTextoReloj, grabado->nTiempo);
+    else if (m_nPeriodo == 4 || m_nTiempoMenu == 0)
         TextoReloj(m_szTextoReloj, sizeof m_szTextoReloj, m_nTicksPeriodo, m_nTicksMitad, m_nPeriodo);
     // The two lines over a dark backing: the sky behind them is light.
     {

@@ -5,10 +5,12 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "competitions/controlpartido.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gl/avi.h"
+#include "platform/lienzo/gl/menu3d.h"
 #include "platform/win/rutas.h"
 #include "simulator/presentation/menuspartido.h"
 #include "simulator/presentation/menuvcr.h"
@@ -127,6 +129,16 @@ int CSimulador::PasoGrabacionActual() const
 {
     const CAnillo<SMuestraBalon>& a = m_PistaBalon;
     return a.GetNum() > 0 ? (a.GetLectura() - a.GetPrimero() + a.Capacidad()) % a.Capacidad() % a.GetNum() : 0;
+}
+
+const SRegistroReloj* CSimulador::RelojRepeticion()
+{
+    CAnillo<SRegistroReloj>& a = m_PistaReloj;
+    const int n = a.GetNum();
+    if (n == 0)
+        return nullptr;
+    const int k = (a.GetLectura() - a.GetPrimero() + a.Capacidad()) % a.Capacidad();
+    return a.En(k < n ? k : n - 1);
 }
 
 void CSimulador::PasoGrabacion(int paso)
@@ -597,10 +609,23 @@ std::string CSimulador::GrabarVideoGol(const SGuardarGol& g)
     CRepeticionGol r;
     if (m_pControl)
         r.RellenarCabecera(*m_pControl, m_aEquipos, m_Escena.nDigitoCesped);
+    // The thumbnail is of the match alone: the frame is drawn again with the in-match menus (the
+    // dialog, the replay strip, the pause menu) put away, and they come back as they were.
     CGFXSurface miniatura;
-    if (d && d->Creado() &&
-        d->GetThumbNail(miniatura, CRepeticionGol::kAnchoMiniatura, CRepeticionGol::kAltoMiniatura))
-        r.PonerMiniatura(miniatura);
+    if (d && d->Creado()) {
+        std::vector<CGFX3DMenu*> vistos;
+        for (int i = 0; i < ListaMenus.NumMenus(); ++i)
+            if (CGFX3DMenu* m = ListaMenus.Menu(i); m && m->Visible()) {
+                vistos.push_back(m);
+                m->PonVisible(false);
+            }
+        const bool dibujado = DibujarFrame(*d);
+        d->Finish();
+        for (CGFX3DMenu* m : vistos)
+            m->PonVisible(true);
+        if (dibujado && d->GetThumbNail(miniatura, CRepeticionGol::kAnchoMiniatura, CRepeticionGol::kAltoMiniatura))
+            r.PonerMiniatura(miniatura);
+    }
     r.PonerTexto(CRepeticionGol::kTitulo, g.pszTitulo);
     r.PonerTexto(CRepeticionGol::kSubtitulo, g.pszSubtitulo);
     if (m_pControl) {

@@ -268,8 +268,9 @@ void CSimulador::PonerLuz()
     dir = n > 0.0f ? dir * (1.0f / n) : C3DPoint(0.0f, 0.0f, -1.0f);
     const bool noche = m_pControl && m_pControl->m_bNoche;
     const SColor3D color = noche ? SColor3D{2.0f, 2.0f, 2.0f} : SColor3D{1.984375f, 1.9921875f, 1.640625f};
-    // The light travels from the second point towards the first: down onto the pitch.
+    // The light travels from the second point towards the first: down onto the pitch. Its
+    // highlights are 0.8 and it adds 0.4 to the ambient light.
     s_nLuzEscena = 1;
-    d->SetLuz(s_nLuzEscena, dir * -1.0f, color, true);
+    d->SetLuz(s_nLuzEscena, dir * -1.0f, color, SColor3D{0.8f, 0.8f, 0.8f}, SColor3D{0.4f, 0.4f, 0.4f}, true);
     d->SetEstado(kEstIluminacion, true);
 }

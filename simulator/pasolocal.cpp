@@ -498,6 +498,8 @@ void CSimulador::GolMarcado(int codigo)
         m_anMarcadorVisto[1] = m_aEquipos[1].m_nGoles;
     }
     if (oro) {
+        if (m_nRolRed == 1)
+            m_bFinOroRed = 1;
         MostrarMenu(kIncFin);
         return;
     }

@@ -162,6 +162,15 @@ void CSimulador::EnviarTickRed()
         // score, sent once a goal, must never be among those it drops.
         s->EnviarSinSecuencia(d.data(), 6);
     }
+    if (m_bFinOroRed) {
+        // A golden goal ends the match without the whistle's state change: the followers get the
+        // period's end behind the score (out of sequence as well), and end their runs on it.
+        m_bFinOroRed = 0;
+        d.assign(8, 0);
+        red::EscribirU32(d.data(), red::kEstadoPartido);
+        red::EscribirU32(d.data() + 4, kFinPeriodo);
+        s->EnviarSinSecuencia(d.data(), 8);
+    }
     if (tick % n == 0) {
         // The officials.
         d = red::EmpaquetarOficial(red::kEstadoArbitro, 0, m_Arbitro.m_nRegistro, m_Arbitro.m_nFrame, m_Arbitro.m_fRumbo,

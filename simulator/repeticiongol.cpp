@@ -7,9 +7,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <system_error>
 
 #include "competitions/controlpartido.h"
+#include "core/contextopasos.h"
+#include "core/equipo.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/win/rutas.h"
@@ -351,7 +354,14 @@ void CRepeticionGol::RestaurarPartido(CControlPartido& control, bool hay3D) cons
         const int base = kOffEquipos + lado * kTamEquipo;
         CEquipoControl& b = control.m_aEquipos[lado];
         b.m_nId = static_cast<uint16_t>(Entero(base + kEqId));
-        b.SetNombre(NombreCampoGol(m_aCabecera + base + kEqNombre).c_str());
+        // The file keeps 20 characters of a name: a longer one is taken whole from the loaded
+        // world's club of the same id when it begins with them (the scoreboard shows it).
+        const std::string nombre = NombreCampoGol(m_aCabecera + base + kEqNombre);
+        const CEquipo* club = nombre.size() == 20 ? EquipoPorId(b.m_nId) : nullptr;
+        if (club && std::strlen(club->GetNombre()) > 20 && std::strncmp(club->GetNombre(), nombre.c_str(), 20) == 0)
+            b.SetNombre(club->GetNombre());
+        else
+            b.SetNombre(nombre.c_str());
         for (int k = 0; k < CEquipoControl::kNumJugadores; ++k) {
             const int off = base + kEqJugadores + k * kTamJugador;
             CJugadorControl& j = b.m_aJugadores[k];

@@ -386,8 +386,8 @@ public:
     // ---- notices and reports ----
     int MostrarMenu(int codigo);
     // Whether the period now ending ends the match (with a winner or not), by the competition's
-    // rules: a period end after the second half or extra time without a tie to settle, or the
-    // shoot-out's.
+    // rules: a period end after the second half or extra time without a tie to settle, a golden
+    // goal's winner in extra time, or the shoot-out's.
     bool PeriodoFinal(bool hayGanador) const;
     void InformarSuceso(int tipo, CJugadorSim* jugador, int pausa);
     void InformarPosesion();
@@ -422,6 +422,8 @@ public:
     // The clock "m:ss" of a period's ticks (quarter minutes), the scoreboard line, and the pieces
     // of the loading bar for a progress (a full bar covers half the width).
     static void TextoReloj(char* texto, std::size_t tam, int ticksPeriodo, int ticksMitad, int periodo);
+    // The same clock of a time in quarter minutes.
+    static void TextoRelojCuartos(char* texto, std::size_t tam, int cuartos);
     static void TextoMarcador(char* texto, std::size_t tam, const char* local, int golesLocal, int golesVisitante,
                               const char* visitante);
     static int PiezasBarraCarga(int ancho, int progreso);
@@ -614,6 +616,8 @@ public:
     red::SLoteBalon m_LoteEnvio;
     int m_nPoseedorEnviado = -2;
     int m_anGolesEnviados[2] = {-1, -1};
+    // A golden goal ended the match: the period's end goes to the followers after the score.
+    uint8_t m_bFinOroRed = 0;
     uint32_t m_nTickEnviado = 0xFFFFFFFFu;
     // The keys each remote device last sent (message 9).
     uint8_t m_abTeclasRed[4][8] = {};
@@ -742,6 +746,9 @@ public:
     void TerminarReplay();
     // The step of the recording the tracks stand on, counted from its oldest (0 when empty).
     int PasoGrabacionActual() const;
+    // The clock sample a replay shows: the clock ring's entry the replay stands on, as the ball's
+    // (the newest when it stands outside the recording); null when nothing is recorded.
+    const SRegistroReloj* RelojRepeticion();
     uint8_t m_bRepeticionControlada = 0;  // the controlled replay runs
     uint8_t m_bRetrocesoContinuo = 0;     // it steps back by itself (m_bAvanceContinuo: forward)
     uint8_t m_bPasoPendiente = 0;         // one step forward asked for

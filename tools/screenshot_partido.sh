@@ -16,16 +16,16 @@
 # (Escape) and each of its menus (substitutions and tactics, cameras, graphics, resolution, sound,
 # controls), the controlled replay with its strip and the goal-saving dialog, play on with a picture
 # every 3 s (the director's shots at stoppages), the highlights
-# screen at half time, the second half with a substitution asked for in the menu and the stop it
-# makes at the next stoppage, the final whistle, then the transition picture and the
+# screen at half time, the second half with a substitution asked for in the menu (the simulator
+# makes it at the next stoppage), the final whistle, then the transition picture and the
 # highlights screen after the match.
 #
-# With KLB_PASEO_GOL=1 as well, a real goal is saved and played back: play goes on until the instant
-# replay after a goal puts the radar away (12o), then the pause menu's REPLAYS shows the recording
-# with the goal (12q, 12r), the goal-saving dialog saves it as a replay file (12s, 12t); the
-# substitution asked for in the second half is made on the manager's line-up screen at the stop
-# (14d2, 14d3) and play goes on with the new player; after the match the game is started again and
-# the saved goal is chosen in the goal gallery (HISTORY) and played back (18 to 24).
+# With KLB_PASEO_GOL=1 as well, a real goal is saved and played back: play goes on until the score
+# has changed and the instant replay after the goal puts the radar away (12o), then the pause menu's
+# REPLAYS shows the recording with the goal (12q, 12r), the goal-saving dialog saves it as a replay
+# file (12s, 12t); at half time a substitution is made on the manager's line-up screen (13b to 13d);
+# after the match the game is started again and the saved goal is chosen in the goal gallery
+# (HISTORY) and played back (18 to 24).
 #
 # With KLB_SIMULADOR=1, KLB_PASEO_3D=1 and KLB_PASEO_SALIDA=1 the walk ends after the opening of the
 # watched match, pictured every second for 20 s and every 3 s for a minute after (11s_salida_01 to
@@ -82,6 +82,37 @@ radar() {
   case "$(pixel 602 480)" in
     5B665B) echo radar ;; 002A99) echo tablero ;; *) echo oculto ;;
   esac
+}
+# The white pixels of the scoreboard's first line (the clubs and the score, top left of the window):
+# the text is white over a dark backing, so their count changes only when the score does.
+blancos_marcador() {
+  DISPLAY=$pantalla_x xwd -root -silent |
+    convert xwd:- -crop 480x20+86+63 +repage -fill black +opaque white -fill white -opaque white \
+      -format "%[fx:round(mean*w*h)]" info:
+}
+# The highlights screen drawn (its pitch's green at (200, 250)), waited for up to N seconds: the
+# window takes the screens' size before the screen is drawn in it.
+esperar_highlights() {
+  local i
+  for i in $(seq 1 "$1"); do
+    [ "$(pixel 200 250)" = 287832 ] && return 0
+    sleep 1
+  done
+  return 1
+}
+# At the half-time stop: the human side's LINE-UP (left for the home side, right for the away side),
+# a starter then a substitute, back to the highlights screen.
+cambio_en_pantalla() {
+  local x_lado
+  if [ "$(pixel 5 230)" != "$(pixel 5 320)" ]; then x_lado=47; else x_lado=575; fi
+  clic "$x_lado" 175
+  esperar 3;  captura 13b_alineacion_en_descanso
+  clic 100 243                    # the ninth starter
+  sleep 0.5
+  clic 100 347                    # the third substitute comes on for him
+  esperar 1;  captura 13c_cambio_hecho
+  clic 720 578                    # back: the highlights screen
+  esperar 3;  captura 13d_highlights_tras_cambio
 }
 # The pause menu: shown when its title box is blue at (280, 160); its entry N (0 RESUME MATCH at
 # y 188, 1 REPLAYS, 2 SUBSTITUTIONS & TACTICS, ... 28 pixels apart) is the cursor's when its box is
@@ -199,13 +230,18 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
     # The pause menu left open by the replay above is closed first (a paused match hides the radar).
     if pausa_abierta; then tecla Escape; fi
     visto=0
+    goal_visto=0
     oculto_desde=0
+    blancos_saque=$(blancos_marcador)
+    echo "scoreboard at the kick-off: $blancos_saque white pixels"
     for i in $(seq 1 3000); do
       # A picture every 15 looks, to see afterwards what the search went through.
       if [ $((i % 15)) = 0 ]; then captura "12o_busqueda_$(printf %03d "$i")" >/dev/null; fi
       if [ "$(ancho_ventana)" = 800 ]; then
         [ "$mitad" = 1 ] || break
+        esperar_highlights 60 || true
         esperar 2;  captura 13_3d_descanso
+        cambio_en_pantalla
         clic 754 556              # play the second half
         ancho_ventana 640 60
         mitad=2; cursor_pausa=0
@@ -213,8 +249,15 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
         continue
       fi
       # The radar is drawn in open play only: every stoppage puts it away for a few seconds, a
-      # goal's sequence with its instant replay (four passes of up to 4 s) for far longer.
-      if [ "$(radar)" = oculto ]; then
+      # goal's sequence with its instant replay (four passes of up to 4 s) for far longer. Only a
+      # stretch after the score has changed counts (the end of a period hides the radar as long).
+      if [ "$goal_visto" != 1 ]; then
+        b=$(blancos_marcador)
+        if [ "$b" -gt 0 ] && [ "$b" != "$blancos_saque" ]; then
+          goal_visto=1; echo "the score changed: $b white pixels"; captura 12o_3d_marcador_cambia
+        fi
+      fi
+      if [ "$goal_visto" = 1 ] && [ "$(radar)" = oculto ]; then
         [ "$oculto_desde" != 0 ] || oculto_desde=$(date +%s)
         if [ $(($(date +%s) - oculto_desde)) -ge 10 ]; then visto=1; captura 12o_3d_repeticion_gol; break; fi
       else
@@ -255,7 +298,9 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   fi
   if [ "$mitad" = 1 ]; then
     ancho_ventana 800 400         # half time: the highlights screen in the 2D mode
+    esperar_highlights 60 || true
     esperar 2;  captura 13_3d_descanso
+    if [ "${KLB_PASEO_GOL:-0}" = 1 ]; then cambio_en_pantalla; fi
     clic 754 556                  # play the second half
     ancho_ventana 640 60
     mitad=2; cursor_pausa=0
@@ -267,25 +312,12 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   sleep 0.5; captura 14b_3d_menu_cambios
   tecla Down; tecla Return
   sleep 1;    captura 14c_3d_cambio_pedido
-  # The next stoppage stops the match for the substitution: the highlights screen, then play on.
-  ancho_ventana 800 300
-  esperar 2;  captura 14d_parada_cambio
-  if [ "${KLB_PASEO_GOL:-0}" = 1 ]; then
-    # The change made on the manager's screen: the human side's LINE-UP (left for the home side,
-    # right for the away side), a starter then a substitute, back to the highlights screen.
-    if [ "$(pixel 5 230)" != "$(pixel 5 320)" ]; then x_lado=47; else x_lado=575; fi
-    clic "$x_lado" 175
-    esperar 3;  captura 14d2_alineacion_en_partido
-    clic 100 243                  # the ninth starter
-    sleep 0.5
-    clic 100 347                  # the third substitute comes on for him
-    esperar 1;  captura 14d3_cambio_hecho
-    clic 720 578                  # back: the highlights screen
-    esperar 3;  captura 14d4_highlights_tras_cambio
-  fi
-  clic 754 556
-  ancho_ventana 640 60
-  esperar 4;  captura 14e_3d_tras_el_cambio
+  # The simulator makes the change at the next stoppage by itself (play does not stop for the
+  # manager): a picture every 3 s for a while.
+  for k in $(seq -w 1 10); do
+    sleep 3; captura "14d_3d_tras_pedir_$k" >/dev/null
+  done
+  captura 14e_3d_tras_el_cambio
   marca_sonido 14e_3d_tras_el_cambio
   # Near the final whistle: the last picture of the window before it closes.
   for _ in $(seq 1 120); do

@@ -35,8 +35,8 @@ SColor3D GrisFig(float v)
 SMaterial3D MaterialFig(float a, float b, float c, float d, float potencia)
 {
     SMaterial3D m;
-    m.difuso = GrisFig(a);
-    m.ambiente = GrisFig(b);
+    m.ambiente = GrisFig(a);
+    m.difuso = GrisFig(b);
     m.especular = GrisFig(c);
     m.emisivo = GrisFig(d);
     m.fPotencia = potencia;
@@ -54,9 +54,10 @@ void MaterialSubmodeloFig(CGFX3DMallaElastica& m, const char* nombre, int materi
 
 SMaterialesFigura MaterialesFigura(bool noche, bool malTiempo)
 {
-    // Four grey triples each, in the device's order (diffuse, ambient, specular, emissive), and the
-    // highlight's power. Under floodlights or a grey sky the skin glows more and the clothes shine
-    // more softly.
+    // Four grey triples each, in the device's order (ambient, diffuse, specular, emissive), and the
+    // highlight's power: the scene light shapes skin and clothes, the emissive part keeps the side
+    // away from it from going black. Under floodlights or a grey sky the skin glows more and the
+    // clothes shine more softly.
     SMaterialesFigura m;
     const bool oscuro = noche || malTiempo;
     m.piel = MaterialFig(0.0f, 0.5f, 0.0f, oscuro ? 0.65f : 0.3f, 0.0f);

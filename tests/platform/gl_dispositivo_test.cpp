@@ -328,6 +328,28 @@ TEST_F(PruebaDispositivoGL, LightingByTheOneLightAndAmbient)
     m_Disp.SetLuz(0, C3DPoint(0, -1, 0), SColor3D{0.5f, 0.5f, 0.5f});
     Cuadro(SCuadroGL(-1, 1, -1, 1, -1));
     EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), 0xFF404040u));
+    // A light with an ambient colour of its own adds it to the device's (behind the face: 0.25 +
+    // 0.25), and its highlight colour, not its colour, lights the material's specular part: a
+    // highlight colour of 0 leaves none.
+    m_Disp.SetLuz(0, C3DPoint(0, -1, 0), SColor3D{0.5f, 0.5f, 0.5f}, SColor3D{0, 0, 0}, SColor3D{0.25f, 0.25f, 0.25f});
+    Cuadro(SCuadroGL(-1, 1, -1, 1, -2));
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), 0xFF808080u));
+    SMaterial3D brillante;
+    brillante.ambiente = brillante.difuso = SColor3D{0, 0, 0};
+    brillante.especular = SColor3D{1, 1, 1};
+    brillante.fPotencia = 1.0f;
+    m_Disp.SetMaterial(brillante);
+    struct SCaso {
+        SColor3D especular;
+        uint32_t color;
+    };
+    for (const SCaso& c : {SCaso{{0, 0, 0}, 0xFF000000u}, SCaso{{0.5f, 0.5f, 0.5f}, 0xFF7F7F7Fu}}) {
+        m_Disp.SetLuz(0, C3DPoint(0, 1, 0), SColor3D{1, 1, 1}, c.especular, SColor3D{0, 0, 0});
+        m_Disp.Clear(kFondoGL);
+        Cuadro(SCuadroGL(-1, 1, -1, 1, -3));
+        EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), c.color)) << c.especular.r;
+    }
+    m_Disp.SetMaterial(SMaterial3D());
 }
 
 TEST_F(PruebaDispositivoGL, SkinnedFigureDrawsItsSubmodelsWithTheirTextures)

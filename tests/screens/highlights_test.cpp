@@ -807,6 +807,9 @@ protected:
              })
             .Accion([&] {
                 m_aFases.push_back(Modal()->m_nFase);
+                // The stop is the manager's: the line-up can be changed and play goes on from here.
+                m_bAlineacionEnParada = Modal()->BotonEquipo(0, 0).IsEnabled();
+                m_bJugarEnParada = Modal()->BotonJugar().IsCreated() && Modal()->BotonJugar().GetId() == 910u;
                 const CSimulador* sim = CSimuladorRef::Simulador();
                 m_bVentanaApartada = sim && sim->IsCreated() && !sim->IsVisible() && !sim->EnModo3D();
                 PulsarJugar();
@@ -833,6 +836,8 @@ protected:
     std::vector<std::string> m_aFilas;
     int m_anGolesPantalla[2] = {-1, -1};
     bool m_bVentanaApartada = false;  // at half time the simulator's window was open but stepped aside
+    bool m_bAlineacionEnParada = false;  // at half time the human side's LINE-UP was enabled
+    bool m_bJugarEnParada = false;       // and the play button there
 };
 
 TEST_F(PartidoConSimulador, OnlyTheModesWithARunAndTheMachinesAnswerReachTheSimulator)
@@ -893,6 +898,9 @@ TEST_F(PartidoConSimulador, AWatchedMatchIsPlayedByTheSimulatorAndFeedsTheScreen
         EXPECT_EQ(p.m_bJugado, 1);
         EXPECT_EQ(m_aFases, (std::vector<int>{2, 6})) << "stops at half time and at the end";
         EXPECT_EQ(m_bVentanaApartada, modo == COpcionesPartido::kModoVer3D);
+        EXPECT_TRUE(m_bAlineacionEnParada) << "substitutions at half time";
+        EXPECT_TRUE(m_bJugarEnParada) << "the play button at half time";
+        m_bAlineacionEnParada = m_bJugarEnParada = false;
         EXPECT_EQ(m_anGolesPantalla[0], p.m_nGolesLocal);
         EXPECT_EQ(m_anGolesPantalla[1], p.m_nGolesVisitante);
         ASSERT_FALSE(m_aFilas.empty());

@@ -3,6 +3,7 @@
 // ground once where two shadows overlap (160x120, headless OpenGL context).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -93,6 +94,30 @@ protected:
 uint32_t BrilloFigura(uint32_t argb)
 {
     return CanalFigura(argb, 16) + CanalFigura(argb, 8) + CanalFigura(argb, 0);
+}
+
+// The brightest pixel of the figure in a block of rows about column 80, the grass left out. The
+// figure stands 3 m from the halfway line, the camera in front of him (the line would be the
+// brightest thing behind his legs).
+uint32_t BrilloSinCesped(const CGFX3DDevice& d, int y0, int y1)
+{
+    uint32_t maximo = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = 70; x <= 90; ++x) {
+            const uint32_t p = d.GetPixel(x, y);
+            const uint32_t r = CanalFigura(p, 16), g = CanalFigura(p, 8), b = CanalFigura(p, 0);
+            if (!(g > r && g > b))
+                maximo = std::max(maximo, BrilloFigura(p));
+        }
+    return maximo;
+}
+
+// The figure 3 m right of the halfway line, the camera 8 m in front of him.
+void ApartarDeLaLinea(CSimulador& s)
+{
+    s.m_aEquipos[0].m_aJugadores[0].m_fX = 3.0f;
+    s.m_Camara.Motor().SetEye(C3DPoint(3.0f, -8.0f, 1.0f));
+    s.m_Camara.Motor().SetTarget(C3DPoint(3.0f, 0.0f, 1.0f));
 }
 
 // The figure 8 m in front of the camera (zoom 10: 60 rows span 3.2 m at its distance, so the
@@ -477,13 +502,13 @@ TEST(MaterialesFigura, PorLaLuzDelPartido)
     for (const auto& c : casos) {
         const SMaterialesFigura m = MaterialesFigura(c.noche, c.malTiempo);
         const std::string caso = std::to_string(c.noche) + std::to_string(c.malTiempo);
-        EXPECT_FLOAT_EQ(m.piel.difuso.r, 0.0f) << caso;
-        EXPECT_FLOAT_EQ(m.piel.ambiente.g, 0.5f) << caso;
+        EXPECT_FLOAT_EQ(m.piel.ambiente.r, 0.0f) << caso;
+        EXPECT_FLOAT_EQ(m.piel.difuso.g, 0.5f) << caso;
         EXPECT_FLOAT_EQ(m.piel.especular.b, 0.0f) << caso;
         EXPECT_FLOAT_EQ(m.piel.emisivo.r, c.emisivoPiel) << caso;
         EXPECT_FLOAT_EQ(m.piel.fPotencia, 0.0f) << caso;
-        EXPECT_FLOAT_EQ(m.ropa.difuso.g, 0.0f) << caso;
-        EXPECT_FLOAT_EQ(m.ropa.ambiente.r, 1.0f) << caso;
+        EXPECT_FLOAT_EQ(m.ropa.ambiente.g, 0.0f) << caso;
+        EXPECT_FLOAT_EQ(m.ropa.difuso.r, 1.0f) << caso;
         EXPECT_FLOAT_EQ(m.ropa.especular.g, c.especularRopa) << caso;
         EXPECT_FLOAT_EQ(m.ropa.emisivo.b, 0.5f) << caso;
         EXPECT_FLOAT_EQ(m.ropa.fPotencia, c.potenciaRopa) << caso;
@@ -497,19 +522,17 @@ TEST_F(FiguraDibujada, LaPielYLaRopaEnSusMaterialesDeLaLuzDelPartido)
     CGFX3DDevice d;
     ASSERT_TRUE(d.Create(160, 120)) << "no OpenGL context: " << d.Error();
     Colocar(1, 0.0f, 0.0f);
+    ApartarDeLaLinea(*m_pSim);
     d.Estados().ambiente = SColor3D{0.5f, 0.5f, 0.5f};
-    d.SetLuz(1, C3DPoint(0.0f, 0.0f, -1.0f), SColor3D{1.0f, 1.0f, 1.0f}, true);
+    // The light from behind the figure: the side the camera sees shows the materials' own glow.
+    d.SetLuz(1, C3DPoint(0.0f, -1.0f, 0.0f), SColor3D{1.0f, 1.0f, 1.0f}, true);
     d.SetEstado(kEstIluminacion, true);
     CFiguraSim& f = m_pSim->m_aFiguras[0][0];
     const auto brilloEspinilla = [&](bool noche) {
         m_pSim->m_Figuras.CrearMateriales(noche, false);
         EXPECT_TRUE(m_pSim->DibujarFrame(d));
         d.Finish();
-        uint32_t maximo = 0;
-        for (int y = 72; y <= 78; ++y)
-            for (int x = 70; x <= 90; ++x)
-                maximo = std::max(maximo, BrilloFigura(d.GetPixel(x, y)));
-        return maximo;
+        return BrilloSinCesped(d, 72, 78);
     };
     const uint32_t dia = brilloEspinilla(false);
     struct Caso {
@@ -533,6 +556,38 @@ TEST_F(FiguraDibujada, LaPielYLaRopaEnSusMaterialesDeLaLuzDelPartido)
     gDeviceActual = &d;
     m_pSim->m_Figuras.RestaurarEstadosDispositivo();
     EXPECT_EQ(d.GetMaterial(numero), nullptr) << "released with the match";
+}
+
+// The scene light shapes the figure: the skin and the kit facing it are brighter than when the
+// light comes from behind the figure, and the side away from it keeps the materials' own glow.
+TEST_F(FiguraDibujada, LaLuzDeLaEscenaDaVolumenALaFigura)
+{
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(160, 120)) << "no OpenGL context: " << d.Error();
+    Colocar(1, 0.0f, 0.0f);
+    ApartarDeLaLinea(*m_pSim);
+    d.Estados().ambiente = SColor3D{1.0f, 1.0f, 1.0f};
+    d.SetEstado(kEstIluminacion, true);
+    m_pSim->m_Figuras.CrearMateriales(false, false);
+    // The figure faces the camera (-y); the light travels along +y (onto his front) or -y.
+    const auto brillo = [&](float sentido, int y0, int y1) {
+        d.SetLuz(1, C3DPoint(0.0f, sentido, 0.0f), SColor3D{1.984375f, 1.9921875f, 1.640625f},
+                 SColor3D{0.8f, 0.8f, 0.8f}, SColor3D{0.4f, 0.4f, 0.4f}, true);
+        EXPECT_TRUE(m_pSim->DibujarFrame(d));
+        d.Finish();
+        return BrilloSinCesped(d, y0, y1);
+    };
+    struct SCaso {
+        const char* que;
+        int y0, y1;
+    };
+    for (const SCaso& c : {SCaso{"shin (skin)", 72, 78}, SCaso{"shirt (clothes)", 49, 62}}) {
+        const uint32_t delante = brillo(1.0f, c.y0, c.y1), detras = brillo(-1.0f, c.y0, c.y1);
+        EXPECT_GT(detras, 30u) << c.que << ": the side away from the light is not black";
+        EXPECT_GT(delante, detras + 60) << c.que;
+    }
+    gDeviceActual = &d;
+    m_pSim->m_Figuras.RestaurarEstadosDispositivo();
 }
 
 // The level of detail by the distance seen: whole within 5 m, none beyond 27 m, evenly between.

@@ -12,11 +12,15 @@
 
 #include "comun/capacidades_delegadas.h"
 #include "comun/carpeta_temporal.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
 #include "entorno_simulador.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventana.h"
 #include "platform/lienzo/gl/avi.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
+#include "platform/lienzo/gl/menu3d.h"
 #include "simulator/presentation/menuspartido.h"
 #include "simulator/repeticiongol.h"
 
@@ -539,6 +543,43 @@ TEST_F(GuardarGol, LaCabeceraVuelveAlPartido)
         EXPECT_EQ(CRepeticionGol::ClaseAforo(c.aforo), c.clase) << c.aforo;
 }
 
+// The file keeps 20 characters of a club's name; a goal played back takes the whole name from the
+// loaded world's club of the same id when it begins with them, and keeps the file's otherwise.
+TEST_F(GuardarGol, UnNombreCortadoVuelveEnteroDelMundoCargado)
+{
+    CListaEquipos* antes = CContextoJuego::m_pListaEquipos;
+    CListaEquipos mundo;
+    CContextoJuego::m_pListaEquipos = &mundo;
+    const uint16_t id = control->m_aEquipos[0].m_nId;
+    struct SCaso {
+        const char* enFichero;  // the name the match had when the goal was saved
+        const char* enMundo;    // the club of that id in the loaded world (null: none)
+        const char* vuelve;
+    };
+    const SCaso casos[] = {
+        {"Club Atletico Toroguera", "Club Atletico Toroguera", "Club Atletico Toroguera"},
+        {"Club Atletico Toroguera", "Club Atletico Torogxxx", "Club Atletico Torogu"},  // another club now
+        {"Club Atletico Toroguera", nullptr, "Club Atletico Torogu"},
+        {"Corto", "Corto del todo distinto", "Corto"},  // not cut: the file's name
+    };
+    for (const SCaso& c : casos) {
+        mundo.m_aEquipos.SetSize(0);
+        if (c.enMundo) {
+            CEquipo* e = mundo.m_aEquipos.Add();
+            e->m_nId = id;
+            e->SetNombre(c.enMundo);
+        }
+        control->m_aEquipos[0].SetNombre(c.enFichero);
+        CRepeticionGol r;
+        r.RellenarCabecera(*control, equipos, 2);
+        auto destino = simtest::Control();
+        r.RestaurarPartido(*destino, true);
+        EXPECT_STREQ(destino->m_aEquipos[0].m_pszNombre, c.vuelve) << c.enFichero << " / " << (c.enMundo ? c.enMundo : "-");
+    }
+    mundo.m_aEquipos.SetSize(0);
+    CContextoJuego::m_pListaEquipos = antes;
+}
+
 // The instant replay shows the last min(n, 120) recorded steps four times, each pass from the
 // same start, and then ends its run.
 TEST(RepeticionGol, CuatroPasadasDeLosUltimosCientoVeintePasos)
@@ -763,6 +804,106 @@ TEST_F(VideoGol, ElVideoTieneUnFotogramaCadaDosPasosYNoPisaNada)
     const std::size_t pistas = 4 + r.Imagen().size() + 1028;
     EXPECT_EQ(EnteroGolEn(f, pistas), n);
     EXPECT_EQ(EnteroGolEn(f, pistas + BytesPista(8)), n);
+}
+
+// A replay shows the clock and score recorded with the step it stands on, not the live ones; a
+// follower and live play show the live clock.
+TEST_F(VideoGol, LaRepeticionMuestraElRelojYElMarcadorGrabados)
+{
+    CSimulador& s = *sim;
+    s.BorrarGrabacion();
+    // Ten steps from the start of the second half (45:00), the score 1 - 2 from the fifth.
+    s.m_nPeriodo = 1;
+    s.m_nTicksMitad = 180;
+    for (int i = 0; i < 10; ++i) {
+        s.m_nTicksPeriodo = i;
+        s.m_aEquipos[0].m_nGoles = i >= 4 ? 1 : 0;
+        s.m_aEquipos[1].m_nGoles = i >= 4 ? 2 : 0;
+        s.GrabarPaso();
+    }
+    // The live match stands elsewhere (a goal played back from its file starts at 0:00).
+    s.m_nPeriodo = 0;
+    s.m_nTicksPeriodo = 0;
+    s.m_aEquipos[0].m_nGoles = s.m_aEquipos[1].m_nGoles = 0;
+    s.m_nTiempoMenu = 0;
+    s.m_bRepeticion = 1;
+    s.IrAlInicio();
+    struct SCaso {
+        int pasos;  // steps on before the frame
+        const char* reloj;
+        const char* marcador;
+    };
+    const SCaso casos[] = {
+        {0, "45:00", " 0 - 0 "}, {1, "45:15", " 0 - 0 "}, {1, "45:30", " 0 - 0 "}, {3, "46:15", " 1 - 2 "},
+        {4, "47:15", " 1 - 2 "}, {1, "45:00", " 0 - 0 "},  // past the newest: the oldest again
+    };
+    for (const SCaso& c : casos) {
+        for (int i = 0; i < c.pasos; ++i)
+            s.PasoAdelante();
+        ASSERT_TRUE(s.DibujarFrame(d));
+        EXPECT_STREQ(s.m_szTextoReloj, c.reloj) << c.pasos;
+        EXPECT_NE(std::string(s.m_szTextoMarcador).find(c.marcador), std::string::npos) << s.m_szTextoMarcador;
+    }
+    // A follower's replay and live play keep the live clock.
+    s.m_nRolRed = 2;
+    ASSERT_TRUE(s.DibujarFrame(d));
+    EXPECT_STREQ(s.m_szTextoReloj, "0:00");
+    s.m_nRolRed = 0;
+    s.m_bRepeticion = 0;
+    ASSERT_TRUE(s.DibujarFrame(d));
+    EXPECT_STREQ(s.m_szTextoReloj, "0:00");
+    EXPECT_NE(std::string(s.m_szTextoMarcador).find(" 0 - 0 "), std::string::npos);
+}
+
+// The goal file's thumbnail is of the match: the menus over it when it is saved (the dialog, the
+// strip, the pause menu) are left out of it and stay shown.
+TEST_F(VideoGol, LaMiniaturaDelGolNoLlevaLosMenus)
+{
+    CSimulador& s = *sim;
+    s.BorrarGrabacion();
+    for (int i = 0; i < 11; ++i)
+        s.PasoLocal();
+    auto* menu = new CGFX3DMenu();
+    menu->PonNombre("prueba");
+    menu->PonPosicion(0, 0);
+    menu->PonTamanio(160, 120);
+    menu->PonColorFondo(0xFF00FF);
+    menu->PonVisible(true);
+    ListaMenus.AniadeMenu(menu);
+    auto magentas = [](const CGFXSurface& m) {
+        int n = 0;
+        for (int y = 0; y < m.Height(); ++y)
+            for (int x = 0; x < m.Width(); ++x) {
+                const uint32_t c = m.GetPixel(x, y);
+                const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+                n += r > g + 60 && b > g + 60;
+            }
+        return n;
+    };
+    // The menu covers the screen as drawn.
+    ASSERT_TRUE(s.DibujarFrame(d));
+    d.Finish();
+    CGFXSurface pantalla;
+    ASSERT_TRUE(d.GetThumbNail(pantalla, CRepeticionGol::kAnchoMiniatura, CRepeticionGol::kAltoMiniatura));
+    ASSERT_GT(magentas(pantalla), 112 * 84 / 2);
+
+    SGuardarGol g;
+    g.nEleccion = 0;
+    g.pszTitulo = "Golazo";
+    ASSERT_EQ(s.GrabarVideoGol(g), "goles\\klb00000.rpl");
+    EXPECT_TRUE(menu->Visible()) << "the menu is shown again";
+    CRepeticionGol r;
+    ASSERT_TRUE(r.LeerCabecera("goles\\klb00000.rpl"));
+    CGFXSurface mini;
+    ASSERT_TRUE(CRepeticionGol::LeerMiniatura(r.Imagen().data(), r.Imagen().size(), mini));
+    EXPECT_EQ(magentas(mini), 0);
+    const uint32_t primero = mini.GetPixel(0, 0);
+    bool distinto = false;
+    for (int y = 0; y < mini.Height() && !distinto; ++y)
+        for (int x = 0; x < mini.Width() && !distinto; ++x)
+            distinto = mini.GetPixel(x, y) != primero;
+    EXPECT_TRUE(distinto) << "a picture of the scene";
+    ListaMenus.EliminarMenu(menu);
 }
 
 }  // namespace

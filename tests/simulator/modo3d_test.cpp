@@ -88,8 +88,11 @@ TEST(Modo3DSimulador, ElModoDeVideoSeAplicaAlDispositivo)
     EXPECT_TRUE(d.Estados().bNiebla);
     EXPECT_TRUE(d.Estados().bIluminacion);
     EXPECT_TRUE(d.Estados().luz.bEncendida);
-    // The light comes down onto the pitch.
+    // The light comes down onto the pitch, with highlights of 0.8 and 0.4 added to the ambient.
     EXPECT_LT(d.Estados().luz.vDireccion.z, 0.0f);
+    EXPECT_FLOAT_EQ(d.Estados().luz.especular.g, 0.8f);
+    EXPECT_FLOAT_EQ(d.Estados().luz.ambiente.b, 0.4f);
+    EXPECT_FLOAT_EQ(d.Estados().luz.color.r, 1.984375f);
     EXPECT_EQ(s.m_bTramado, 1);
     // A mode the device refuses leaves it as it was; the rest still applies.
     s.CambiarModoVideo(123, 45);

@@ -364,6 +364,7 @@ TEST(SeguidorRed, ElFinDelPartidoSeDecideConElMarcadorRecibido)
         int ida[2];
         uint8_t goles[2];
         bool termina;
+        bool oro = false;  // golden goal
     };
     const SCaso casos[] = {
         {"half time", 0, false, false, {255, 255}, {2, 0}, false},
@@ -379,8 +380,12 @@ TEST(SeguidorRed, ElFinDelPartidoSeDecideConElMarcadorRecibido)
         {"end of extra time, a winner", 3, true, true, {255, 255}, {3, 2}, true},
         {"end of extra time, no shoot-out", 3, true, false, {255, 255}, {2, 2}, true},
         {"shoot-out", 4, true, true, {255, 255}, {2, 2}, true},
+        {"golden goal in the first half of extra time", 2, true, true, {255, 255}, {2, 1}, true, true},
+        {"golden goal in the second half of extra time", 3, true, true, {255, 255}, {1, 2}, true, true},
+        {"golden goal rule, first half of extra time level", 2, true, true, {255, 255}, {1, 1}, false, true},
     };
     for (const SCaso& k : casos) {
+        c.m_bGolDeOro = k.oro ? 1 : 0;
         c.m_bProrroga = k.prorroga;
         c.m_bPenaltis = k.penaltis;
         c.m_anIda[0] = k.ida[0], c.m_anIda[1] = k.ida[1];
@@ -417,6 +422,47 @@ TEST(SeguidorRed, ElFinDelPartidoSeDecideConElMarcadorRecibido)
         B.ProcesarMensajesRed();
         EXPECT_FALSE(B.m_bFinTramoRed) << k.nombre;
     }
+}
+
+// A golden goal ends the authority's match at once, without the whistle: the followers get the
+// period's end behind the score and end their runs with the match over, as the authority does.
+TEST(PartidoEnRed, UnGolDeOroTerminaElPartidoDelSeguidor)
+{
+    CPartidoEnRed p(2);
+    CSimulador& A = *p.autoridad;
+    CSimulador& B = *p.seguidor;
+    for (CControlPartido* c : {p.controlA.get(), p.controlB.get()}) {
+        c->m_bProrroga = c->m_bPenaltis = c->m_bGolDeOro = 1;
+    }
+    p.a.trasTick = [&](uint32_t) { B.ProcesarMensajesRed(); };
+    A.PasoLocal();
+    A.m_nPeriodo = 2;  // extra time
+    for (int i = 0; i < 90 && !A.m_bPartidoTerminado; ++i)
+        A.PasoLocal();
+    ASSERT_FALSE(A.m_bPartidoTerminado);
+    ASSERT_EQ(B.m_nPeriodo, 2);
+    EXPECT_FALSE(B.m_bFinTramoRed);
+    // The home side scores at the far goal.
+    A.m_Balon.m_vPos = C3DPoint(A.m_fMitadLargo + 1.0f, 0.0f, 0.5f);
+    A.m_Balon.m_pUltimoToque = &A.m_aEquipos[0].m_aJugadores[9];
+    A.GolMarcado(0);
+    ASSERT_TRUE(A.m_bPartidoTerminado);
+    ASSERT_EQ(A.m_nCodigoFin, CSimulador::kIncFin);
+    const int golesA = A.m_aEquipos[0].m_nGoles, golesB = A.m_aEquipos[1].m_nGoles;
+    ASSERT_NE(golesA, golesB);
+    // The authority plays on through its last ticks; the follower reaches the end.
+    for (int i = 0; i < 20; ++i)
+        A.PasoLocal();
+    p.a.trasTick = nullptr;
+    while (!p.a.enVuelo.empty())
+        p.a.Entregar();
+    for (int i = 0; i < 64 && !B.m_bFinTramoRed; ++i)
+        B.ProcesarMensajesRed();
+    EXPECT_TRUE(B.m_bFinTramoRed);
+    EXPECT_TRUE(B.m_bPartidoTerminado);
+    EXPECT_EQ(B.m_nCodigoFin, CSimulador::kIncFin);
+    EXPECT_EQ(B.m_aEquipos[0].m_nGoles, golesA);
+    EXPECT_EQ(B.m_aEquipos[1].m_nGoles, golesB);
 }
 
 // The follower's queues: a state for a tick already applied, or older than the newest queued, is

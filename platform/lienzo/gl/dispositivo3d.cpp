@@ -430,6 +430,16 @@ void CGFX3DDevice::SetLuz(int handle, const C3DPoint& direccion, const SColor3D&
     m_Estados.luz.vDireccion = direccion;
     m_Estados.luz.color = color;
     m_Estados.luz.bEncendida = encendida;
+    m_Estados.luz.especular = color;
+    m_Estados.luz.ambiente = SColor3D{0, 0, 0};
+}
+
+void CGFX3DDevice::SetLuz(int handle, const C3DPoint& direccion, const SColor3D& color, const SColor3D& especular,
+                          const SColor3D& ambiente, bool encendida)
+{
+    SetLuz(handle, direccion, color, encendida);
+    m_Estados.luz.especular = especular;
+    m_Estados.luz.ambiente = ambiente;
 }
 
 void CGFX3DDevice::TablaGamma(int brillo, uint8_t tabla[256])
@@ -583,9 +593,10 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
     const int modo = modoTex >= 0 ? (modoTex > 2 ? 2 : modoTex) : (tex ? 1 : 0);
     // The highlight's program only where the material and the light make one.
     const SMaterial3D& mat = e.material;
+    const SColor3D& luzBrillo = e.luz.especular;
     const bool brillo = luz && mat.fPotencia > 0.0f &&
-                        (e.luz.color.r * mat.especular.r != 0.0f || e.luz.color.g * mat.especular.g != 0.0f ||
-                         e.luz.color.b * mat.especular.b != 0.0f);
+                        (luzBrillo.r * mat.especular.r != 0.0f || luzBrillo.g * mat.especular.g != 0.0f ||
+                         luzBrillo.b * mat.especular.b != 0.0f);
     const SPrograma* prog = Programa(modo + 3 * (luz ? (brillo ? 2 : 1) : 0) + 9 * niebla + 18 * alfa);
     if (!prog)
         prog = &m_aProgramas[0];
@@ -637,10 +648,11 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
             const SMaterial3D& m = e.material;
             glUniform3f(u[kUDirLuz], e.luz.vDireccion.x, e.luz.vDireccion.y, e.luz.vDireccion.z);
             glUniform3f(u[kUColorLuz], e.luz.color.r * m.difuso.r, e.luz.color.g * m.difuso.g, e.luz.color.b * m.difuso.b);
-            glUniform3f(u[kUAmbiente], e.ambiente.r * m.ambiente.r + m.emisivo.r, e.ambiente.g * m.ambiente.g + m.emisivo.g,
-                        e.ambiente.b * m.ambiente.b + m.emisivo.b);
-            glUniform3f(u[kUEspecular], e.luz.color.r * m.especular.r, e.luz.color.g * m.especular.g,
-                        e.luz.color.b * m.especular.b);
+            const SColor3D& a = e.luz.ambiente;
+            glUniform3f(u[kUAmbiente], (e.ambiente.r + a.r) * m.ambiente.r + m.emisivo.r,
+                        (e.ambiente.g + a.g) * m.ambiente.g + m.emisivo.g, (e.ambiente.b + a.b) * m.ambiente.b + m.emisivo.b);
+            glUniform3f(u[kUEspecular], luzBrillo.r * m.especular.r, luzBrillo.g * m.especular.g,
+                        luzBrillo.b * m.especular.b);
             glUniform1f(u[kUPotencia], m.fPotencia);
             glUniform3f(u[kUPosOjo], m_vOjo.x, m_vOjo.y, m_vOjo.z);
         }

@@ -23,23 +23,29 @@ struct SColor3D {
     float r = 0.0f, g = 0.0f, b = 0.0f;
 };
 
-// A material: four colour triples and the specular power. In this order the
-// triples feed, per vertex: diffuse x the light, ambient x the ambient
-// colour, specular x the light (a highlight of `fPotencia`; none at 0 or
-// less) and emissive, added whatever the light. Textures multiply all but the
-// highlight; without a texture the lit colour is the picture's.
+// A material: four colour triples and the specular power. In this order (the
+// order in which the device takes a material's four triples) they feed, per
+// vertex: ambient x the ambient colour, diffuse x the light, specular x the
+// light (a highlight of `fPotencia`; none at 0 or less) and emissive, added
+// whatever the light. Textures multiply all but the highlight; without a
+// texture the lit colour is the picture's.
 struct SMaterial3D {
-    SColor3D difuso{1, 1, 1}, ambiente{1, 1, 1}, especular{0, 0, 0}, emisivo{0, 0, 0};
+    SColor3D ambiente{1, 1, 1}, difuso{1, 1, 1}, especular{0, 0, 0}, emisivo{0, 0, 0};
     float fPotencia = 0.0f;
     float fAlfa = 1.0f;  // the diffuse alpha
 };
 
-// The one directional light the device keeps, by handle.
+// The one directional light the device keeps, by handle: its colour lights the
+// materials' diffuse part; its highlight colour their specular part (the
+// colour itself unless one is given) and its ambient colour, added to the
+// device's, their ambient part.
 struct SLuz3D {
     int nHandle = -1;  // -1: none set
     bool bEncendida = false;
     C3DPoint vDireccion{0, 0, -1};  // the way the light travels (world)
     SColor3D color{1, 1, 1};
+    SColor3D especular{1, 1, 1};
+    SColor3D ambiente{0, 0, 0};
 };
 
 // Texture filter modes: none (nearest texel), bilinear, mip-mapping (bilinear
@@ -129,6 +135,9 @@ public:
     // Fog on from `inicio` to `fin` metres from the eye; values outside 7..250 are limited to it.
     void SetNiebla(bool activa, float inicio, float fin, const SColor3D& color);
     void SetLuz(int handle, const C3DPoint& direccion, const SColor3D& color, bool encendida = true);
+    // The same light with its highlight and ambient colours.
+    void SetLuz(int handle, const C3DPoint& direccion, const SColor3D& color, const SColor3D& especular,
+                const SColor3D& ambiente, bool encendida = true);
     void SetMaterial(const SMaterial3D& m) { m_Estados.material = m; }
     // Numbered materials, which the figures' submodels carry: a submodel of
     // number n > 0 is drawn in material n (0, or a number not held: the

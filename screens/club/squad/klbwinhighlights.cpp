@@ -549,11 +549,12 @@ void KLBWinHighlights::CrearBotonesTacticas(int lado)
 
 void KLBWinHighlights::ActualizarEstado(bool mostrarJugar)
 {
+    // Kept also while the window is closed (the 3D run closes it): Init lays the screen out with it.
+    m_bMostrarJugar = mostrarJugar;
     if (!IsCreated())
         return;
     if (m_pSimulador)
         CrearMarcadores();
-    m_bMostrarJugar = mostrarJugar;
     bool continuar = false, jugar = false;
     if (mostrarJugar) {
         m_bSustituciones = m_bParadaPendiente || (m_pSimulador && m_pSimulador->m_bParado);

@@ -328,6 +328,17 @@ void CBuclePartidoVivo::EsperarEnParada()
         ventana3D->SuspenderModo3D();
     if (musica)
         MusicaPartidoVivo(kMusicaVuelvePantallas);
+    // Play stands still at the whistle until the manager plays on: the screen allows changes.
+    struct SParado {
+        CSimulador* sim;
+        ~SParado()
+        {
+            if (sim)
+                sim->m_bParado = 0;
+        }
+    } parado{m_pSimulador};
+    if (m_pSimulador)
+        m_pSimulador->m_bParado = 1;
     m_pPantalla->ActualizarEstado(true);
     for (;;) {
         if (!m_pPantalla->IsCreated() && !m_pPantalla->Init(VentanaPrincipalVivo(), nullptr, 0))
@@ -386,6 +397,8 @@ bool CBuclePartidoVivo::PasoSimulacion()
         m_pPantalla->Init(VentanaPrincipalVivo(), nullptr, 0);
     const bool parada = m_bParadaPeriodo;
     m_bParadaPeriodo = false;
+    // Play stands still at a period's end until the manager plays on: the screen allows changes.
+    m_pSimulador->m_bParado = parada ? 1 : 0;
     return sigue && !parada && !m_pSimulador->m_bPartidoTerminado;
 }
 
