@@ -86,9 +86,17 @@ radar() {
 # The white pixels of the scoreboard's first line (the clubs and the score, top left of the window):
 # the text is white over a dark backing, so their count changes only when the score does.
 blancos_marcador() {
-  DISPLAY=$pantalla_x xwd -root -silent |
-    convert xwd:- -crop 480x20+86+63 +repage -fill black +opaque white -fill white -opaque white \
-      -format "%[fx:round(mean*w*h)]" info:
+  local f=/tmp/klb_marcador_$$.png borde
+  DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- "$f"
+  # The backing's right edge: the first light pixel of its row below the clock's text (the scene
+  # beyond it may hold white of its own).
+  borde=$(convert "$f" -crop 560x1+82+104 +repage txt:- |
+    awk -F'[(),]' 'NR > 1 && $3 + $4 + $5 > 390 { print $1; exit }')
+  borde=${borde:-560}
+  [ "$borde" -gt 8 ] || { echo 0; rm -f "$f"; return; }
+  convert "$f" -crop "$((borde - 4))x20+86+63" +repage -fill black +opaque white -fill white -opaque white \
+    -format "%[fx:round(mean*w*h)]" info:
+  rm -f "$f"
 }
 # The highlights screen drawn (its pitch's green at (200, 250)), waited for up to N seconds: the
 # window takes the screens' size before the screen is drawn in it.
@@ -232,8 +240,8 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
     visto=0
     goal_visto=0
     oculto_desde=0
-    blancos_saque=$(blancos_marcador)
-    echo "scoreboard at the kick-off: $blancos_saque white pixels"
+    # The board's count at 0 - 0: the first one seen (the board is away while the kick-off is set).
+    blancos_saque=0
     for i in $(seq 1 3000); do
       # A picture every 15 looks, to see afterwards what the search went through.
       if [ $((i % 15)) = 0 ]; then captura "12o_busqueda_$(printf %03d "$i")" >/dev/null; fi
@@ -253,7 +261,9 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
       # stretch after the score has changed counts (the end of a period hides the radar as long).
       if [ "$goal_visto" != 1 ]; then
         b=$(blancos_marcador)
-        if [ "$b" -gt 0 ] && [ "$b" != "$blancos_saque" ]; then
+        if [ "$blancos_saque" = 0 ] && [ "$b" -gt 0 ]; then
+          blancos_saque=$b; echo "scoreboard at 0 - 0: $b white pixels"
+        elif [ "$b" -gt 0 ] && [ "$b" != "$blancos_saque" ]; then
           goal_visto=1; echo "the score changed: $b white pixels"; captura 12o_3d_marcador_cambia
         fi
       fi
