@@ -21,7 +21,7 @@
 # highlights screen after the match.
 #
 # With KLB_PASEO_GOL=1 as well, a real goal is saved and played back: play goes on until the score
-# has changed and the instant replay after the goal puts the radar away (12o), then the pause menu's
+# has changed (12o), then the pause menu's
 # REPLAYS shows the recording with the goal (12q, 12r), the goal-saving dialog saves it as a replay
 # file (12s, 12t); at half time a substitution is made on the manager's line-up screen (13b to 13d);
 # after the match the game is started again and the saved goal is chosen in the goal gallery
@@ -76,13 +76,6 @@ if [ "${KLB_PASEO_CAMPEON:-0}" = 1 ]; then
   exit 0
 fi
 
-# The radar (bottom right of the 640 x 480 window) is put away while a replay shows and while the
-# end-of-period board does; its frame's colour at (602, 480), or that board's blue, or another.
-radar() {
-  case "$(pixel 602 480)" in
-    5B665B) echo radar ;; 002A99) echo tablero ;; *) echo oculto ;;
-  esac
-}
 # The white pixels of the scoreboard's first line (the clubs and the score, top left of the window):
 # the text is white over a dark backing, so their count changes only when the score does.
 blancos_marcador() {
@@ -232,14 +225,13 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   cursor_pausa=0                  # a replay leaves the pause menu's cursor on RESUME MATCH
   mitad=1
   if [ "${KLB_PASEO_GOL:-0}" = 1 ]; then
-    # Play on until a goal's instant replay keeps the radar away for 10 s (half time passed on the
-    # way when it comes first); Escape is not taken while the replay runs, so it is pressed until the pause menu
-    # is there (its first box blue at (300, 160)), the recording then holding the goal.
-    # The pause menu left open by the replay above is closed first (a paused match hides the radar).
+    # Play on until the score changes (half time passed on the way when it comes first); Escape is
+    # not taken while the goal's instant replay runs, so it is pressed until the pause menu is there
+    # (its first box blue at (300, 160)), the recording then holding the goal.
+    # The pause menu left open by the replay above is closed first.
     if pausa_abierta; then tecla Escape; fi
     visto=0
     goal_visto=0
-    oculto_desde=0
     # The board's count at 0 - 0: the first one seen (the board is away while the kick-off is set).
     blancos_saque=0
     for i in $(seq 1 3000); do
@@ -256,26 +248,22 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
         esperar 8;  captura 14_3d_segunda_parte
         continue
       fi
-      # The radar is drawn in open play only: every stoppage puts it away for a few seconds, a
-      # goal's sequence with its instant replay (four passes of up to 4 s) for far longer. Only a
-      # stretch after the score has changed counts (the end of a period hides the radar as long).
+      # A goal: the scoreboard's count changed (the end of a period is no goal).
       if [ "$goal_visto" != 1 ]; then
         b=$(blancos_marcador)
         if [ "$blancos_saque" = 0 ] && [ "$b" -gt 0 ]; then
           blancos_saque=$b; echo "scoreboard at 0 - 0: $b white pixels"
-        elif [ "$b" -gt 0 ] && [ "$b" != "$blancos_saque" ]; then
+        elif [ "$b" -gt 0 ] && [ "$b" != "$blancos_saque" ] && sleep 0.5 && [ "$(blancos_marcador)" = "$b" ] &&
+             sleep 0.5 && [ "$(blancos_marcador)" = "$b" ]; then
+          # The same new count three times over a second: the score (a passing frame is not).
           goal_visto=1; echo "the score changed: $b white pixels"; captura 12o_3d_marcador_cambia
+          # At once: the recording holds the last 500 steps, and play after the goal soon fills it.
+          visto=1; break
         fi
-      fi
-      if [ "$goal_visto" = 1 ] && [ "$(radar)" = oculto ]; then
-        [ "$oculto_desde" != 0 ] || oculto_desde=$(date +%s)
-        if [ $(($(date +%s) - oculto_desde)) -ge 10 ]; then visto=1; captura 12o_3d_repeticion_gol; break; fi
-      else
-        oculto_desde=0
       fi
       sleep 0.3
     done
-    [ "$visto" = 1 ] || { echo "no goal's instant replay was seen" >&2; exit 1; }
+    [ "$visto" = 1 ] || { echo "no goal was seen" >&2; exit 1; }
     for _ in $(seq 1 120); do
       pausa_abierta && break
       tecla Escape
