@@ -45,7 +45,7 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_partidas", 6, 17, 3, 0},
     {ETabla::Principal, "tx_partidas", 7, 19, 1, 0},
     // Multiplayer and online screens: only Italian translates nearly all of them.
-    {ETabla::Principal, "tx_KLBWinMultiJugador", 3, 0, 0, 14},
+    {ETabla::Principal, "tx_KLBWinMultiJugador", 3, 13, 1, 0},
     {ETabla::Principal, "tx_KLBWinMultiJugador", 4, 13, 1, 0},
     {ETabla::Principal, "tx_KLBWinMultiJugador", 5, 0, 0, 14},
     {ETabla::Principal, "tx_KLBWinMultiJugador", 6, 0, 0, 14},
@@ -55,7 +55,7 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_KLBWinCrearPartida", 5, 0, 0, 3},
     {ETabla::Principal, "tx_KLBWinCrearPartida", 6, 0, 0, 3},
     {ETabla::Principal, "tx_KLBWinCrearPartida", 7, 0, 0, 3},
-    {ETabla::Principal, "tx_KLBWinControlesMultijugador", 3, 1, 0, 1},
+    {ETabla::Principal, "tx_KLBWinControlesMultijugador", 3, 2, 0, 0},
     {ETabla::Principal, "tx_KLBWinControlesMultijugador", 4, 2, 0, 0},
     {ETabla::Principal, "tx_KLBWinControlesMultijugador", 5, 0, 0, 2},
     {ETabla::Principal, "tx_KLBWinControlesMultijugador", 6, 0, 0, 2},

@@ -447,7 +447,7 @@ TEST_F(TextosPantallas, OtrosIdiomasCitados)
         {7, &tx_klbwindirectiva::TEXTO_EVALUACION_DIRECTIVA[2], ""},
         {4, &tx_Online::TX_VORTENA, "Vortena"},
         {4, &tx_KLBWinMultiJugador::TX_ONLINE, "ONLINE"},
-        {3, &tx_KLBWinMultiJugador::TX_NORED, ""},
+        {3, &tx_KLBWinMultiJugador::TX_NORED, "No network connection found"},
         {3, &tx_klbwintacticas::TX_REALINEA, ""},
         {4, &tx_klbwintacticas::TX_REALINEA, "Riallinea"},  // Italian has a text of its own
         {3, &tx_klbwinestvallas::TX_TOOL_PORCOMPRAR_3, ""},
