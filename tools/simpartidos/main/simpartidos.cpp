@@ -393,6 +393,15 @@ int main(int argc, char** argv)
         double pasosPlano = 0, pasosUsuario = 0;
     } director;
     for (int m = 0; m < partidos; ++m) {
+        // Every match starts from the world as it was made: a match writes its players' condition,
+        // injuries and the clubs' changed line-ups back into the world, and the next match would
+        // start from those (the same seed would not give the same match alone and after others,
+        // and a run's figures would hang on its first matches' line-ups).
+        if (mundo && m > 0 && !CargarBaseDatos()) {
+            std::fprintf(stderr, "simpartidos: the sample world could not be loaded again\n");
+            std::filesystem::remove_all(carpeta);
+            return 1;
+        }
         CPartido partido;
         // The match's set-up, the same for the control run without sound.
         auto preparar = [&](CControlPartido& control) {
