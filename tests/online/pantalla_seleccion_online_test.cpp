@@ -9,6 +9,7 @@
 
 #include "core/contexto.h"
 #include "online/partida.h"
+#include "online/red/registrored.h"
 #include "online/screens/pantallaseleccion.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
