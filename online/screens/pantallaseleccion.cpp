@@ -44,14 +44,14 @@ std::unique_ptr<CPartidaOnline>& SesionOpciones()
     return sesion;
 }
 
-void PintarEn(CGFXSurface& s, const CRectangulo& rc, const char* fuente, const char* texto)
+void PintarEn(CGFXSurface& s, const CRectangulo& rc, const char* fuente, const char* texto, int alineacion = 0)
 {
     if (s.IsEmpty())
         return;
     CGFXDrawContext dc(s, CPunto(0, 0), CRectangulo(0, 0, s.Width(), s.Height()));
     dc.SetFont(fuente);
     dc.SetColorFG(CColor(255, 255, 255));
-    dc.Text(rc, texto, 0);
+    dc.Text(rc, texto, alineacion);
 }
 
 }  // namespace
@@ -84,7 +84,8 @@ bool CPantallaSeleccionOnline::CrearPantalla(CRORIridow* padre)
     PintarEn(fondo, CRectangulo(CPunto(270, 80), CTamano(130, 30)), "helneb14", "OPCIONES DE");
     PintarEn(fondo, CRectangulo(CPunto(300, 95), CTamano(120, 30)), "helneb14", "LA PARTIDA");
     for (const SEtiqueta& e : kEtiquetas)
-        PintarEn(fondo, CRectangulo(CPunto(290, e.y), CTamano(230, 30)), "helncb10", e.texto);
+        // Left-aligned, up to the value fields: the labels are wider than their boxes in this font.
+        PintarEn(fondo, CRectangulo(CPunto(290, e.y), CTamano(240, 30)), "helncb10", e.texto, GFX_TXT_IZQUIERDA);
     SetFont("helncb10", false);
     for (int i = 0; i < kValores; ++i) {
         if (!m_aValores[i].Create(this, CRectangulo(CPunto(535, kYValores[i]), CTamano(135, 20)), "", 0, 0,
@@ -188,7 +189,7 @@ void CPantallaSeleccionOnline::RellenarLista(bool repintar)
         }
     }
     if (repintar)
-        CGFXSistema::Repintar();
+        Invalidate();
 }
 
 void CPantallaSeleccionOnline::OnDesplazar(CRORIridow*)
@@ -286,7 +287,7 @@ void CPantallaSeleccionOnline::ObtenerOpciones(const char* direccion, const uint
     }
     p.CerrarProveedor();
     m_pLogin->CerrarMensaje();
-    CGFXSistema::Repintar();
+    Invalidate();
 }
 
 void (*CPantallaSeleccionOnline::s_pfnAviso)(const char* texto, int ms) = [](const char* texto, int ms) {

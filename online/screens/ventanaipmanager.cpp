@@ -527,7 +527,8 @@ void CVentanaLogin::AbrirRegistro(int modo)
     std::string actual = ClaveActual();
     CVentanaRegistro registro;
     int r = 0;
-    if (registro.Crear(this, m_aTextos, modo, actual))
+    // Over the login window, at the same place of the screen.
+    if (registro.Crear(GetParent() ? GetParent() : this, m_aTextos, modo, actual))
         r = registro.RunModal();
     if (!actual.empty())
         sodium_memzero(actual.data(), actual.size());

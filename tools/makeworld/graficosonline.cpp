@@ -94,7 +94,7 @@ bool EscribirGraficosOnlineMundo()
     ok = ok && GrabarOnline(o + "barra_down_alpha.bmp", GraficosMundo::Mascara(224, 17, 255));
     // LOGIN: the identifier and password fields; REGISTRO: its eight fields.
     ok = ok && GrabarOnline("Graficos\\online\\ventana_login.jpg",
-                            Ventana(380, 350, {{81, 80, 215, 20}, {121, 138, 135, 20}}));
+                            Ventana(380, 350, {{81, 80, 215, 20}, {121, 138, 135, 20}, {109, 170, 140, 19}}));
     ok = ok && GrabarOnline("Graficos\\online\\ventana_registro.jpg",
                             Ventana(380, 350, {{127, 85, 170, 13}, {120, 105, 200, 13}, {145, 125, 70, 13},
                                                {275, 125, 70, 13}, {150, 145, 155, 13}, {217, 215, 120, 13},

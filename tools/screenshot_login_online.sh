@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Walks the road into an online game as a new user, under a virtual X display: the stand-in
+# directory and a game server on 127.0.0.1 (as tools/servidor_local.sh starts them), the game's
+# manager.ini naming that directory (IPSERVER 127.0.0.1, NPORTSERVER its port). From the start menu
+# (01) the online button opens the LOGIN window (02), whose REGISTRARSE opens REGISTRO (03 empty,
+# 03b filled in); its REGISTRARSE registers the account and LOGIN comes back with the account and
+# password filled in (04); OK logs in and the game selection screen lists the local game (05);
+# choosing it fetches its options from the game server (06); SEGUIR enters the game: the name and
+# club choice (07, 07b), and the hub of the club's first date (08) with the chat strip unfolded (09)
+# and a line sent (10).
+#
+#     tools/screenshot_login_online.sh [output folder]
+#
+# KLB_PUERTO_SERVIDOR and KLB_PUERTO_DIRECTORIO choose the local ports (7797 and 7798 by default);
+# the language, the display and the waits: see tools/paseo_comun.sh (English by default).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/paseo_comun.sh
+export KLB_PUERTO_SERVIDOR=${KLB_PUERTO_SERVIDOR:-7797}
+export KLB_PUERTO_DIRECTORIO=${KLB_PUERTO_DIRECTORIO:-7798}
+# The selection screen, not the development road.
+unset KLB_ONLINE_SERVIDOR
+cuenta=${KLB_ONLINE_CUENTA:-nuevo$$}
+salida_login=${1:-build/capturas_login_online}
+mkdir -p "$salida_login"
+
+# The build and the game folder, then the directory's address in the game's settings.
+source tools/packages.sh
+klb_ensure_packages
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./run >/dev/null 2>&1 || true
+game=$(realpath -m "${KLB_GAME_DIR:-game}")
+if [ -f "$game/manager.ini" ]; then
+  sed -i -e "s/^IPSERVER:.*/IPSERVER: 127.0.0.1/" -e "s/^NPORTSERVER:.*/NPORTSERVER: $KLB_PUERTO_DIRECTORIO/" \
+    "$game/manager.ini"
+fi
+grep -q "^IPSERVER:" "$game/manager.ini" 2>/dev/null || printf 'IPSERVER: 127.0.0.1\r\n' >> "$game/manager.ini"
+grep -q "^NPORTSERVER:" "$game/manager.ini" 2>/dev/null ||
+  printf 'NPORTSERVER: %s\r\n' "$KLB_PUERTO_DIRECTORIO" >> "$game/manager.ini"
+# A user who has never logged in from this folder.
+rm -f "$game/login.dat"
+
+guid=00112233-4455-6677-8899-AABBCCDDEEFF
+mkdir -p "$game/online"
+cat > "$game/online/directorio_login.ini" <<INI
+puerto=$KLB_PUERTO_DIRECTORIO
+cuentas=$game/online/cuentas_login.txt
+partida=127.0.0.1,$KLB_PUERTO_SERVIDOR,$guid,Liga local
+INI
+cat > "$game/online/servidor_login.ini" <<INI
+escucha=127.0.0.1
+puerto=$KLB_PUERTO_SERVIDOR
+guid=$guid
+nombre=Liga local
+directorio=127.0.0.1:$KLB_PUERTO_DIRECTORIO
+mundo=$game
+tiempopreparacion=300
+tiempojuego=120
+INI
+cmake --build build/release -j 2 --target directorio >/dev/null
+build/release/tools/directorio/directorio "$game/online/directorio_login.ini" >"$salida_login/directorio.txt" 2>&1 &
+directorio_pid=$!
+build/release/klb --server "$game/online/servidor_login.ini" >"$salida_login/servidor.txt" 2>&1 &
+servidor_pid=$!
+terminar_login() {
+  kill -TERM "$servidor_pid" 2>/dev/null || true
+  wait "$servidor_pid" 2>/dev/null || true
+  kill -TERM "$directorio_pid" 2>/dev/null || true
+  paseo_terminar || true
+}
+trap terminar_login EXIT
+for _ in $(seq 1 120); do
+  grep -q "escuchando en 127.0.0.1:$KLB_PUERTO_SERVIDOR" "$salida_login/servidor.txt" 2>/dev/null && break
+  kill -0 "$servidor_pid" 2>/dev/null || { echo "the game server ended: see $salida_login/servidor.txt" >&2; exit 1; }
+  sleep 1
+done
+
+paseo_iniciar "$salida_login" 96
+trap terminar_login EXIT
+paseo_menu_inicio
+DISPLAY=$pantalla_x xdotool mousemove 300 400 key F3   # the general options
+esperar 2
+case "$(pixel 139 123)" in
+  FF*) clic 139 123 ;;            # coach mode was on: off, for the name and club choice
+esac
+clic 509 519                      # ACCEPT
+esperar 2
+clic 619 450                      # ONLINE GAME: the selection screen runs LOGIN first
+esperar 4;  captura 02_login
+clic 392 373                      # REGISTRARSE
+esperar 2;  captura 03_registro
+escribir() { clic "$1" "$2"; DISPLAY=$pantalla_x xdotool type --delay 60 "$3"; }
+escribir 547 291 "Ramiro"
+escribir 560 311 "Pardo Gil"
+escribir 575 331 "3-11-1985"
+escribir 715 331 "12345678Z"
+escribir 600 351 "ramiro@ejemplo.es"
+escribir 660 421 "$cuenta"
+escribir 690 451 "clave-del-paseo"
+escribir 690 471 "clave-del-paseo"
+esperar 1;  captura 03b_registro_relleno
+clic 727 527                      # REGISTRARSE: the account is created
+esperar 4;  captura 04_login_de_nuevo
+clic 315 280                      # "Recordar contraseña"
+clic 519 426                      # OK: logged in, the directory's list asked for
+esperar 6;  captura 05_seleccion
+clic 132 178                      # the local game: its options from the game server
+esperar 6;  captura 06_opciones
+clic 748 548                      # SEGUIR: into the game
+esperar 8;  captura 07_eleccion_online
+DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
+DISPLAY=$pantalla_x xdotool key Return
+esperar 1
+clic 173 427                      # the first club's badge
+esperar 2;  captura 07b_club_elegido
+clic 748 548                      # CONTINUE: the club is claimed on the server, the season starts
+for _ in $(seq 1 90); do
+  grep -q "LISTA PARA" "$salida_login/servidor.txt" 2>/dev/null && break
+  sleep 1
+done
+sorteos=$(awk '/LISTA PARA/ { exit } /SORTEO DE LA COMPETICION .* ENVIADO/ { n++ } END { print n + 0 }' \
+  "$salida_login/servidor.txt")
+esperar 6
+for _ in $(seq 1 "$sorteos"); do
+  clic 546 528                    # the draw screen's FINISH
+  esperar 2
+  clic 748 548                    # its CONTINUE
+  esperar 3
+done
+captura 08_hub
+clic 200 570                      # the chat strip: unfolded, its field focused
+esperar 2;  captura 09_chat_desplegado
+DISPLAY=$pantalla_x xdotool type --delay 60 "Hola a todos"
+DISPLAY=$pantalla_x xdotool key Return
+esperar 3;  captura 10_linea_enviada
+echo "directory output: $salida_login/directorio.txt, server output: $salida_login/servidor.txt"
