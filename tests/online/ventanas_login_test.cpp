@@ -237,9 +237,10 @@ TEST_F(VentanasLogin, RegistroLoginYCambioDeContrasenaSinLaContrasenaEnElEnlace)
     for (const auto& p : m_aPeticiones) {
         EXPECT_FALSE(Contiene(p, "mala"));
         EXPECT_FALSE(Contiene(p, "otra-clave"));
-        if (p[0] == 8 && std::string(reinterpret_cast<const char*>(&p[1])) == cuenta39)
+        if (p[0] == 8 && std::string(reinterpret_cast<const char*>(&p[1])) == cuenta39) {
             EXPECT_EQ(std::string(reinterpret_cast<const char*>(&p[41]), kLongClaveLogin),
                       Clave(cuenta39.c_str(), "otra-clave"));
+        }
     }
 
     // The password change logs in with the current password on its link first.
