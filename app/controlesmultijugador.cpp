@@ -310,15 +310,26 @@ void KLBWinControlesMultijugador::GFXEvTimer(uint32_t id, uint32_t cuenta)
     CKlbGFXPopup::GFXEvTimer(id, cuenta);
 }
 
+namespace {
+
+// The two windows' background (stretched, or a plain navy without the picture) and their title
+// between y0 and y1, in their own face and colour.
+void PintarFondoYTitulo(CRORIridow& ventana, CGFXDrawContext& dc, const CGFXSurface& fondo, int y0, int y1)
+{
+    if (!fondo.IsEmpty())
+        dc.DrawStretch(fondo, ventana.CliRect());
+    else
+        dc.FillRect(ventana.CliRect(), CColor(20, 40, 75));
+    dc.SetFont(ventana.GetFont());
+    dc.SetColorFG(ventana.GetColorFG());
+    dc.Text(CRectangulo(0, y0, ventana.CliRect().Width(), y1), ventana.GetText(), 0);
+}
+
+}  // namespace
+
 void KLBWinControlesMultijugador::PaintWindow(CGFXDrawContext& dc)
 {
-    if (!m_Fondo.IsEmpty())
-        dc.DrawStretch(m_Fondo, CliRect());
-    else
-        dc.FillRect(CliRect(), CColor(20, 40, 75));
-    dc.SetFont(GetFont());
-    dc.SetColorFG(GetColorFG());
-    dc.Text(CRectangulo(0, 8, CliRect().Width(), 30), GetText(), 0);
+    PintarFondoYTitulo(*this, dc, m_Fondo, 8, 30);
     // The row waiting for a key: a frame around its key that blinks.
     if (m_nFila >= 0 && m_bIndicador) {
         const int y = 38 + 15 * m_nFila;
@@ -433,13 +444,7 @@ void KLBWinDireccionOnline::Cancelar(CRORIridow*)
 
 void KLBWinDireccionOnline::PaintWindow(CGFXDrawContext& dc)
 {
-    if (!m_Fondo.IsEmpty())
-        dc.DrawStretch(m_Fondo, CliRect());
-    else
-        dc.FillRect(CliRect(), CColor(20, 40, 75));
-    dc.SetFont(GetFont());
-    dc.SetColorFG(GetColorFG());
-    dc.Text(CRectangulo(0, 10, CliRect().Width(), 34), GetText(), 0);
+    PintarFondoYTitulo(*this, dc, m_Fondo, 10, 34);
 }
 
 int PedirDireccionOnline(CRORIridow* padre, char* direccion)
