@@ -17,6 +17,7 @@
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/listaequipos.h"
+#include "editor/kitseditor.h"
 #include "editor/vistajugador3d.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -36,6 +37,7 @@ const GFXW_MSGMAP_ENTRY kMapaEditorEquipacion[] = {
     {GFX_EV_CLICK, 503, 503, GFXW_HANDLER(KLBWinEditorEquipacion::OnJugadorSiguiente)},
     {GFX_EV_CLICK, 504, 504, GFXW_HANDLER(KLBWinEditorEquipacion::OnJugadorAnterior)},
     {GFX_EV_CLICK, 505, 505, GFXW_HANDLER(KLBWinEditorEquipacion::OnGrabar)},
+    {GFX_EV_CLICK, 507, 518, GFXW_HANDLER(KLBWinEditorEquipacion::OnFlechaKit)},
     {GFX_EV_CLICK, 550, 565, GFXW_HANDLER(KLBWinEditorEquipacion::OnSubirAtributo)},
     {GFX_EV_CLICK, 566, 582, GFXW_HANDLER(KLBWinEditorEquipacion::OnBajarAtributo)},
     {GFX_EV_CLICK, 900, 900, GFXW_HANDLER(KLBWinEditorEquipacion::OnSalir)},
@@ -261,6 +263,7 @@ int KLBWinEditorEquipacion::CrearControles(CRORIridow* padre, CEquipo*)
     for (const char* carpeta : {"dbdat\\editor", "simuldat\\texturas\\camisetas\\a", "simuldat\\texturas\\camisetas\\b",
                                 "simuldat\\texturas\\camisetas\\backup\\a", "simuldat\\texturas\\camisetas\\backup\\b"})
         CrearDirectorioEdi(carpeta);
+    m_Kits.CargarPlantillas();
     Titulo().PonerTexto(tx_editorequipacion::TEXTO_EDITOR_EQUI);
 
     CargarEdi(m_aBotonEquipo[0], kGeneralEdi, "bot16_off.bmp", false);
@@ -364,6 +367,7 @@ int KLBWinEditorEquipacion::CrearControles(CRORIridow* padre, CEquipo*)
                          &m_aFlechas[0], nullptr, nullptr);
         CrearBotonImagen(m_aFlechasKit[2 * i + 1], 518, yFlechas[i], kIdFlechasKit + static_cast<uint32_t>(2 * i + 1),
                          &m_aFlechas[4], nullptr, nullptr);
+        // Enabled once a team's kits are loaded.
         m_aFlechasKit[2 * i].Enable(false, false);
         m_aFlechasKit[2 * i + 1].Enable(false, false);
     }
@@ -450,10 +454,7 @@ void KLBWinEditorEquipacion::CargarEquipo(uint32_t id)
     m_FlechaSiguiente.Enable(hayJugador);
     m_MediaJugador.m_pJugador = m_pJugador;
     m_MediaJugador.Enable(hayJugador);
-    m_nEquipacion = 0;
-    m_nParte = 0;
-    m_nPlantilla = 0;
-    m_nPlantillaPortero = 0;
+    m_Kits.ReiniciarSeleccion();
     CargarEquipaciones();
 }
 
@@ -532,24 +533,50 @@ void KLBWinEditorEquipacion::OnSalir(CRORIridow*)
 
 // ---- kits and the preview ----------------------------------------------------------------------
 
+bool KLBWinEditorEquipacion::JugadorPortero() const
+{
+    return m_pJugador && m_pJugador->m_nDemarcacion == 0;
+}
+
 void KLBWinEditorEquipacion::MostrarKit()
 {
-    const bool portero = m_pJugador && m_pJugador->m_nDemarcacion == 0;
-    m_CaptionKit.SetText(tx_editorequipacion::TX_EQUIPAB[portero ? 2 : (m_nEquipacion ? 1 : 0)]);
-    m_CaptionParte.SetText(tx_editorequipacion::TX_PARTEQUIP[m_nParte % 3]);
+    const bool portero = JugadorPortero();
+    m_CaptionKit.SetText(tx_editorequipacion::TX_EQUIPAB[portero ? 2 : (m_Kits.Equipacion() ? 1 : 0)]);
+    m_CaptionParte.SetText(tx_editorequipacion::TX_PARTEQUIP[m_Kits.Parte() % 3]);
     char texto[64];
     std::snprintf(texto, sizeof texto, "%s-%u", tx_editorequipacion::TX_PATRONEQUIP[0],
-                  static_cast<unsigned>((portero ? m_nPlantillaPortero : m_nPlantilla) + 1));
+                  static_cast<unsigned>((portero ? m_Kits.PlantillaPortero() : m_Kits.Plantilla()) + 1));
     m_CaptionPlantilla.SetText(texto);
-    // The bars show the home kit's colours of the part: palette entries 4, 7 and 8 for the shirt.
-    CGFXSurface kit;
-    const SKitFigura k = KitDeEquipo(static_cast<int>(m_nIdEquipo), 0);
-    static const int kEntradas[3] = {4, 7, 8};
+    // The bars show the colours of the kit on show for the part's three slots.
+    CColor colores[3];
+    m_Kits.Colores(m_Kits.Kit(m_Kits.KitEnVista(portero)), colores);
     for (int i = 0; i < 3; ++i) {
-        const CColor c = LeerGIF(k.sCamiseta.c_str(), kit, CAparienciaJugador::kAnchoKit, CAparienciaJugador::kAltoKit)
-                             ? kit.GetPaletteEntry(kEntradas[i])
-                             : CColor(0, 0, 0);
-        m_aBarras[i].SetColorBG(c);
+        m_aBarras[i].SetColorBG(colores[i]);
+        m_aBarras[i].Invalidate();
+    }
+}
+
+void KLBWinEditorEquipacion::OnFlechaKit(CRORIridow* control)
+{
+    if (!control || !m_pEquipo)
+        return;
+    const int i = static_cast<int>(control->GetId()) - static_cast<int>(kIdFlechasKit);
+    const bool portero = JugadorPortero();
+    const int paso = i % 2 ? 1 : -1;
+    switch (i / 2) {
+    case 0: m_Kits.CambiarEquipacion(portero); break;
+    case 1: m_Kits.CambiarParte(paso); break;
+    case 2: m_Kits.CambiarPlantilla(portero, paso); break;
+    case 3:
+    case 4:
+    case 5: m_Kits.CambiarColor(portero, i / 2 - 3, paso); break;
+    default: return;
+    }
+    MostrarKit();
+    // The preview wears the kit on show from the temporary files each change wrote.
+    if (m_pVista3D && i / 2 != 1) {
+        m_pVista3D->PonerEquipacion(static_cast<int>(m_nIdEquipo), m_Kits.Equipacion() != 0, portero, true);
+        m_pVista3D->Invalidate();
     }
 }
 
@@ -563,7 +590,10 @@ void KLBWinEditorEquipacion::VestirVista()
     const bool portero = j && j->m_nDemarcacion == 0;
     MostrarKit();
     v.CambiarModelo(portero, j && j->m_nTipoPelo > 0 ? j->m_nTipoPelo - 1 : 0);
-    v.PonerEquipacion(static_cast<int>(m_nIdEquipo), m_nEquipacion != 0, portero, false);
+    // The kit on show (as composed, saved or not) through the temporary files; the team's files
+    // when those cannot be written.
+    const bool temporal = m_Kits.EscribirTemporalesEnVista(portero);
+    v.PonerEquipacion(static_cast<int>(m_nIdEquipo), m_Kits.Equipacion() != 0, portero, temporal);
     if (j) {
         v.PonerEscala(static_cast<float>(j->m_nAltura), static_cast<float>(j->m_nPeso));
         v.PonerAspecto(static_cast<int>(j->m_nId), j->m_nPiel, j->m_nTipoPelo, j->m_nColorPelo, j->m_nTipoBarba, portero);
@@ -578,6 +608,9 @@ void KLBWinEditorEquipacion::CargarEquipaciones()
 {
     if (!m_pEquipo)
         return;
+    m_Kits.Cargar(static_cast<int>(m_nIdEquipo));
+    for (CBotonImagen& b : m_aFlechasKit)
+        b.Enable(true);
     VestirVista();
     if (m_pVista3D) {
         m_pVista3D->Enable(true);
@@ -762,6 +795,8 @@ void KLBWinEditorEquipacion::Grabar()
 {
     if (!m_pEquipo)
         return;
+    if (m_Kits.Modificada())
+        m_Kits.Grabar(static_cast<int>(m_nIdEquipo));
     if (m_bJugadoresModificados) {
         const int n = std::min<int>(m_pEquipo->GetNumJugadores(), static_cast<int>(m_aEntradas.size()));
         for (int i = 0; i < n; ++i) {

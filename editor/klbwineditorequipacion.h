@@ -10,6 +10,7 @@
 
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
+#include "editor/kitseditor.h"
 #include "platform/lienzo/3d/geometria.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/control.h"
@@ -98,6 +99,8 @@ public:
     void OnGrabar(CRORIridow* control);
     void OnSubirAtributo(CRORIridow* control);
     void OnBajarAtributo(CRORIridow* control);
+    // The kit arrows 507 to 518: kit (both), part, template, slot colours 1 to 3 (back, forward).
+    void OnFlechaKit(CRORIridow* control);
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
 
@@ -129,7 +132,7 @@ public:
     // Saves every pending change: the marked players and the team's and stadium's names, each
     // to its override file.
     void Grabar();
-    bool HayCambios() const { return m_bEquipacionModificada || m_bJugadoresModificados || m_bNombresModificados; }
+    bool HayCambios() const { return m_Kits.Modificada() || m_bJugadoresModificados || m_bNombresModificados; }
     uint8_t JugadoresModificados() const { return m_bJugadoresModificados; }
     uint8_t NombresModificados() const { return m_bNombresModificados; }
     // A name as it may be stored: at most `limite` characters, without the link markup's
@@ -152,7 +155,10 @@ public:
     CVistaJugador3D* Vista() const { return m_pVista3D; }
     double AnguloCamara() const { return m_dAnguloCamara; }
     const std::vector<CEntradaEditorJugador>& Entradas() const { return m_aEntradas; }
-    uint8_t Equipacion() const { return m_nEquipacion; }
+    uint8_t Equipacion() const { return static_cast<uint8_t>(m_Kits.Equipacion()); }
+    CKitsEditor& Kits() { return m_Kits; }
+    // Whether the current player is a goalkeeper (he shows the goalkeeper kit).
+    bool JugadorPortero() const;
     const std::vector<std::string>& ListaAnimaciones() const { return m_aAnimaciones; }
 
     // The controls (tests drive them).
@@ -189,9 +195,9 @@ private:
     uint32_t m_nJugador = 0;
     std::vector<CEntradaEditorJugador> m_aEntradas;
     char m_szIniciales[3][256] = {};
-    uint8_t m_bJugadoresModificados = 0, m_bEquipacionModificada = 0, m_bNombresModificados = 0;
-    uint8_t m_bLocalModificada = 0, m_bVisitanteModificada = 0, m_bPorteroModificada = 0;
-    uint8_t m_nEquipacion = 0, m_nParte = 0, m_nPlantilla = 0, m_nPlantillaPortero = 0;
+    uint8_t m_bJugadoresModificados = 0, m_bNombresModificados = 0;
+    // The three kits, the selection of kit, part and template, and the kits' marks.
+    CKitsEditor m_Kits;
     CVistaJugador3D* m_pVista3D = nullptr;
     double m_dAnguloCamara = kPasoOrbita;
     std::vector<std::string> m_aAnimaciones;

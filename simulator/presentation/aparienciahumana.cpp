@@ -10,6 +10,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "platform/win/ficheros.h"
 
 namespace {
 const char* const kCarpetaKitAsp = "simuldat\\texturas\\camisetas\\";
@@ -104,7 +105,17 @@ SKitFigura KitDeEquipo(int idEquipo, int clase)
         return {FormatoAsp("ropaport%02d.gif", n), FormatoAsp("dorsalport%02d.gif", n)};
     }
     const bool a = clase != 1;
-    return {FormatoAsp(a ? "a\\ca%04d.gif" : "b\\cb%04d.gif", id), FormatoAsp(a ? "a\\da%04d.gif" : "b\\db%04d.gif", id)};
+    SKitFigura k{FormatoAsp(a ? "a\\ca%04d.gif" : "b\\cb%04d.gif", id), FormatoAsp(a ? "a\\da%04d.gif" : "b\\db%04d.gif", id)};
+    // A working picture that is missing (deleted by a restore, never copied back) is read from the
+    // kits as shipped, which nothing deletes.
+    for (std::string* ruta : {&k.sCamiseta, &k.sDorsal})
+        if (!ExisteRuta(ruta->c_str())) {
+            std::string original = *ruta;
+            original.insert(std::strlen(kCarpetaKitAsp), "original\\");
+            if (ExisteRuta(original.c_str()))
+                *ruta = std::move(original);
+        }
+    return k;
 }
 
 SKitFigura KitLocal(int numero, const FnExisteKit& existe)

@@ -41,7 +41,8 @@ using FnDistanciaKit = std::function<int(const char* a, const char* b)>;
 
 // The kit pictures a team id names: its first kit (0), its second (1) or the goalkeepers' kit its
 // last digit shares (2). The one place the editor, its preview and the match build these paths;
-// the names hold only the id's digits, so no id reaches outside the kits' folder.
+// the names hold only the id's digits, so no id reaches outside the kits' folder. A first or second
+// kit picture missing from its working folder is taken from "camisetas\\original" when it is there.
 SKitFigura KitDeEquipo(int idEquipo, int clase);
 // The home side's first kit (the shared fallbacks when a file is missing).
 SKitFigura KitLocal(int numero, const FnExisteKit& existe);

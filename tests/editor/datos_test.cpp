@@ -4,7 +4,10 @@
 // the clean copies written once), names kept free of the link markup.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,10 +17,15 @@
 #include "core/ficheroseditor.h"
 #include "core/jugador.h"
 #include "core/listaequipos.h"
+#include "editor/kitseditor.h"
 #include "editor/klbwineditorequipacion.h"
+#include "editor/vistajugador3d.h"
 #include "entorno_editor.h"
 #include "platform/lienzo/fichero.h"
+#include "platform/lienzo/gfx/gif.h"
+#include "platform/lienzo/gfx/superficie.h"
 #include "platform/win/rutas.h"
+#include "texts/tx_editorequipacion.h"
 
 namespace {
 
@@ -247,3 +255,75 @@ TEST_F(DatosEditor, ElNombreDelEquipoYElEstadioEnUnFicheroYLaPreguntaAlSalirYAlC
 }
 
 }  // namespace
+
+TEST_F(DatosEditor, LasFlechasDelKitComponenYGrabarEscribeElKitYSuCopiaLimpia)
+{
+    KLBWinEditorEquipacion& p = *m_pPantalla;
+    for (int i = 0; i < 12; ++i)
+        EXPECT_TRUE(p.FlechaKit(i).IsEnabled()) << i;
+    // An outfield player shows the home kit.
+    for (int i = 0; i < 40 && p.JugadorPortero(); ++i)
+        p.OnJugadorSiguiente(&p.FlechaSiguiente());
+    ASSERT_FALSE(p.JugadorPortero());
+    // The team's kit pictures are put back as they were at the end.
+    char ca[64];
+    std::snprintf(ca, sizeof ca, "%04u.gif", m_pEquipo->m_nId);
+    const std::string cam = editortest::Carpeta() + "/simuldat/texturas/camisetas/";
+    const std::vector<std::string> ficheros = {cam + "a/ca" + ca, cam + "a/da" + ca, cam + "backup/a/ca" + ca,
+                                               cam + "backup/a/da" + ca};
+    std::vector<std::string> antes;
+    for (const std::string& f : ficheros) {
+        std::ifstream e(f, std::ios::binary);
+        antes.push_back(e ? std::string(std::istreambuf_iterator<char>(e), {}) : std::string("\x01"));
+    }
+    struct SRestaurar {
+        const std::vector<std::string>& f;
+        const std::vector<std::string>& b;
+        ~SRestaurar()
+        {
+            for (size_t i = 0; i < f.size(); ++i)
+                if (b[i] == "\x01")
+                    std::filesystem::remove(f[i]);
+                else
+                    std::ofstream(f[i], std::ios::binary) << b[i];
+        }
+    } restaurar{ficheros, antes};
+
+    auto clic = [&](uint32_t id) { p.OnFlechaKit(&p.FlechaKit(static_cast<int>(id - 507))); };
+    clic(512);  // template 2
+    EXPECT_EQ(p.Kits().Plantilla(), 1);
+    EXPECT_NE(std::string(p.CaptionPlantilla().GetText()).find("-2"), std::string::npos);
+    clic(514);  // the shirt's first colour one forward
+    const int color = p.Kits().ColorRanura(0);
+    const uint8_t* rgb = CKitsEditor::kColores[color];
+    EXPECT_EQ(p.Barra(0).GetColorBG(), CColor(rgb[0], rgb[1], rgb[2]));
+    EXPECT_TRUE(p.HayCambios());
+    // The preview's temporary picture is the kit on show.
+    CGFXSurface temporal;
+    ASSERT_TRUE(LeerGIF(CVistaJugador3D::kTemporal, temporal, 256, 256));
+    EXPECT_EQ(temporal.GetPaletteEntry(4), CColor(rgb[0], rgb[1], rgb[2]));
+    // Away and back: the caption follows.
+    clic(507);
+    EXPECT_EQ(p.Equipacion(), 1);
+    EXPECT_STREQ(p.CaptionKit().GetText(), tx_editorequipacion::TX_EQUIPAB[1]);
+    clic(508);
+    EXPECT_EQ(p.Equipacion(), 0);
+
+    // "No" writes nothing; "yes" writes the home kit and its clean copy.
+    g_nRespuesta = 0;
+    p.OnGrabar(&p.BotonGrabar());
+    for (size_t i = 0; i < ficheros.size(); ++i) {
+        std::ifstream e(ficheros[i], std::ios::binary);
+        EXPECT_EQ(e ? std::string(std::istreambuf_iterator<char>(e), {}) : std::string("\x01"), antes[i]) << ficheros[i];
+    }
+    CGFXSurface leido;
+    const std::string rutaCa = std::string("simuldat\\texturas\\camisetas\\a\\ca") + ca;
+    g_nRespuesta = 2;
+    p.OnGrabar(&p.BotonGrabar());
+    for (const std::string& ruta : {rutaCa, std::string("simuldat\\texturas\\camisetas\\backup\\a\\ca") + ca}) {
+        ASSERT_TRUE(LeerGIF(ruta.c_str(), leido, 256, 256)) << ruta;
+        EXPECT_EQ(leido.GetPaletteEntry(4), CColor(rgb[0], rgb[1], rgb[2])) << ruta;
+        EXPECT_EQ(leido.GetPixel(100, 120), static_cast<uint32_t>(p.Kits().Kit(CKitsEditor::kLocal).cuerpo.GetPixel(100, 120)));
+    }
+    EXPECT_FALSE(p.HayCambios());
+}

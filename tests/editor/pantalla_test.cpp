@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/fabricapantallas.h"
 #include "app/ventanaprincipal.h"
@@ -16,7 +17,9 @@
 #include "editor/klbwineditorequipacion.h"
 #include "editor/vistajugador3d.h"
 #include "entorno_editor.h"
+#include "platform/lienzo/gfx/gif.h"
 #include "platform/lienzo/gfx/pruebas.h"
+#include "platform/lienzo/gfx/superficie.h"
 #include "simulator/presentation/aparienciahumana.h"
 
 namespace {
@@ -66,6 +69,28 @@ protected:
     {
         g_nElegido = static_cast<int>(id);
         m_pPantalla->OnElegirEquipo(&m_pPantalla->BotonEquipo());
+    }
+    // The player (or the default one) wears the kit on show through the temporary picture: a
+    // goalkeeper the keepers' kit of the team's last digit, the others the home kit; the team's
+    // file as read (when the world has it) is what the temporary picture holds.
+    void EsperarVestido(const CJugador* j) const
+    {
+        auto paleta = [](const CGFXSurface& s) {
+            std::vector<uint32_t> v;
+            for (int i = 0; i < 256; ++i)
+                v.push_back(s.GetPaletteEntry(i).Valor());
+            return v;
+        };
+        KLBWinEditorEquipacion& p = *m_pPantalla;
+        const bool portero = j && j->m_nDemarcacion == 0;
+        EXPECT_EQ(KitVestido(), CVistaJugador3D::kTemporal);
+        CGFXSurface temporal, fichero;
+        ASSERT_TRUE(LeerGIF(CVistaJugador3D::kTemporal, temporal, 256, 256));
+        EXPECT_EQ(paleta(temporal), paleta(p.Kits().Kit(p.Kits().KitEnVista(portero)).cuerpo));
+        if (LeerGIF(KitDeEquipo(static_cast<int>(p.IdEquipo()), portero ? 2 : 0).sCamiseta.c_str(), fichero, 256, 256)) {
+            EXPECT_EQ(paleta(temporal), paleta(fichero));
+            EXPECT_EQ(temporal.GetPixel(40, 40), fichero.GetPixel(40, 40));
+        }
     }
     std::string KitVestido() const
     {
@@ -137,10 +162,7 @@ TEST_F(PantallaEditor, UnEquipoElegidoYSuPlantillaPasoAPaso)
         suma += static_cast<uint32_t>(e->GetJugador(i)->SumaBasicas() / 4);
     EXPECT_EQ(CVentanaMediaEquipo::Media(e), suma / static_cast<uint32_t>(e->GetNumJugadores()));
 
-    // Each player dressed in his kit: a goalkeeper in the keepers' kit of the team's last digit.
-    auto kitDe = [&](const CJugador* j) {
-        return KitDeEquipo(static_cast<int>(e->m_nId), j->m_nDemarcacion == 0 ? 2 : 0).sCamiseta;
-    };
+    // Each player dressed in his kit (the keepers' kit for a goalkeeper).
     const int n = e->GetNumJugadores();
     p.OnJugadorAnterior(&p.FlechaAnterior());
     EXPECT_EQ(p.IndiceJugador(), 0u) << "nothing before the first";
@@ -151,9 +173,7 @@ TEST_F(PantallaEditor, UnEquipoElegidoYSuPlantillaPasoAPaso)
         EXPECT_EQ(p.Jugador(), j);
         EXPECT_STREQ(p.CampoJugador().GetText(), j->GetNombre());
         EXPECT_EQ(p.Fila(4).m_nValor, j->m_nCalidad);
-        const std::string kit = KitVestido();
-        // A kit file that the world lacks shows the generic kit.
-        EXPECT_TRUE(kit == kitDe(j) || kit == CAparienciaJugador::kKitGenerico) << kit;
+        EsperarVestido(j);
         EXPECT_STREQ(p.CaptionKit().GetText(), j->m_nDemarcacion == 0 ? "PORTERO" : "LOCAL");
         EXPECT_TRUE(p.Vista()->TimerEnMarcha());
         p.OnJugadorSiguiente(&p.FlechaSiguiente());
@@ -217,9 +237,7 @@ TEST_F(PantallaEditor, UnaEleccionCanceladaCargaElMismoEquipoYOtroEquipoSinJugad
     p.OnJugadorAnterior(&p.FlechaAnterior());
     EXPECT_EQ(p.Jugador(), nullptr);
     // The preview still shows the team's kit on the default player.
-    const std::string kit = KitVestido();
-    EXPECT_TRUE(kit == KitDeEquipo(static_cast<int>(vacio->m_nId), 0).sCamiseta || kit == CAparienciaJugador::kKitGenerico)
-        << kit;
+    EsperarVestido(nullptr);
     EXPECT_TRUE(p.Vista()->IsEnabled());
     // Back to the first team: its entries are made again.
     Elegir(e->m_nId);

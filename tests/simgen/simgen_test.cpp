@@ -7,12 +7,15 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "comun/carpeta_temporal.h"
 #include "platform/lienzo/3d/contenedor.h"
 #include "platform/lienzo/3d/esqueleto.h"
 #include "platform/lienzo/3d/malla.h"
 #include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gfx/gif.h"
+#include "platform/lienzo/gfx/superficie.h"
 #include "platform/win/rutas.h"
 #include "tools/simgen/catalogo.h"
 #include "tools/simgen/poses.h"
@@ -167,6 +170,10 @@ TEST_F(SimgenCarpeta, LosKitsTienenSuCopiaLimpiaYSoloSeRehaceLoQueFalta)
             ASSERT_TRUE(antes.count(clave(copias[i]))) << copias[i];
             EXPECT_NE(copias[i].find("camisetas\\backup\\"), std::string::npos);
             EXPECT_EQ(antes.at(clave(kits[i])), antes.at(clave(copias[i]))) << "the clean copy is the kit as made";
+            const std::string original = RutasKitOriginalSimgen(equipo)[i];
+            EXPECT_NE(original.find("camisetas\\original\\"), std::string::npos);
+            ASSERT_TRUE(antes.count(clave(original))) << original;
+            EXPECT_EQ(antes.at(clave(kits[i])), antes.at(clave(original))) << "the shipped kit is the kit as made";
         }
     }
     // The kits deleted, one clean copy edited: only what is missing is written again.
@@ -178,6 +185,40 @@ TEST_F(SimgenCarpeta, LosKitsTienenSuCopiaLimpiaYSoloSeRehaceLoQueFalta)
     const std::map<std::string, std::vector<uint8_t>> despues = LeeCarpeta(Real(""));
     EXPECT_EQ(despues.at("simuldat/texturas/camisetas/a/ca0005.gif"), antes.at("simuldat/texturas/camisetas/a/ca0005.gif"));
     EXPECT_EQ(despues.at("simuldat/texturas/camisetas/backup/b/cb0005.gif"), std::vector<uint8_t>({'e', 'd', 'i', 't', 'a', 'd', 'a'}));
+}
+
+TEST_F(SimgenCarpeta, LasPlantillasDeKitUsanEnCadaParteSoloSusTresIndices)
+{
+    struct SZona {
+        int x0, y0, x1, y1;
+        std::set<uint32_t> indices;
+    };
+    const SZona zonas[] = {{0, 0, 157, 102, {4, 7, 8}},    {157, 0, 256, 102, {4, 7, 8}},   {0, 174, 95, 256, {4, 7, 8}},
+                           {54, 102, 202, 174, {0, 1, 5}}, {202, 102, 256, 174, {0, 1, 5}}, {0, 102, 54, 174, {0, 1, 5}},
+                           {95, 174, 177, 256, {2, 3, 6}}};
+    std::set<std::vector<uint8_t>> distintas;
+    for (const bool portero : {false, true})
+        for (int n = 1; n <= (portero ? 3 : 23); ++n) {
+            const std::string ruta = RutaPlantillaKitSimgen(n, portero);
+            EXPECT_EQ(ruta, std::string("graficos\\editor_equipos\\plantillas_camisetas\\") +
+                                (portero ? "portero" + std::to_string(n)
+                                         : std::string(n < 10 ? "camiseta0" : "camiseta") + std::to_string(n)) +
+                                ".gif");
+            CGFXSurface t;
+            ASSERT_TRUE(LeerGIF(ruta.c_str(), t, 256, 256)) << ruta;
+            ASSERT_EQ(t.Depth(), 8);
+            std::set<uint32_t> usados;
+            for (const SZona& z : zonas)
+                for (int y = z.y0; y < z.y1; ++y)
+                    for (int x = z.x0; x < z.x1; ++x) {
+                        const uint32_t i = t.GetPixel(x, y);
+                        ASSERT_TRUE(z.indices.count(i)) << ruta << " (" << x << "," << y << ") " << i;
+                        usados.insert(i);
+                    }
+            EXPECT_GE(usados.size(), 6u) << ruta << ": at least two colours of each part show";
+            distintas.insert(PlantillaKitSimgen(n, portero));
+        }
+    EXPECT_EQ(distintas.size(), 26u) << "every template is a design of its own";
 }
 
 TEST(Simgen, LaMismaSemillaDaLosMismosBytesYOtraCambiaLasAnimaciones)

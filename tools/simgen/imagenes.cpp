@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -97,6 +98,34 @@ std::vector<uint8_t> CImagenSim::Gif() const
         for (int x = 0; x < m_nAncho; ++x)
             fila[static_cast<std::size_t>(x)] = IndiceImagenes(Pixel(x, y));
         bien = EGifPutLine(gif, fila.data(), m_nAncho) == GIF_OK;
+    }
+    if (mapa)
+        GifFreeMapObject(mapa);
+    if (EGifCloseFile(gif, &error) != GIF_OK)
+        bien = false;
+    return bien ? salida : std::vector<uint8_t>();
+}
+
+// An 8-bit GIF of the given palette indices and palette (the kit templates).
+static std::vector<uint8_t> GifIndicesImagenes(int ancho, int alto, const std::vector<uint8_t>& indices, const uint8_t pal[256][3])
+{
+    if (ancho < 1 || alto < 1 || indices.size() != static_cast<std::size_t>(ancho) * alto)
+        return {};
+    std::vector<uint8_t> salida;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&salida, EscribeGifImagenes, &error);
+    if (!gif)
+        return {};
+    GifColorType colores[256];
+    for (int i = 0; i < 256; ++i)
+        colores[i] = {pal[i][0], pal[i][1], pal[i][2]};
+    ColorMapObject* mapa = GifMakeMapObject(256, colores);
+    bool bien = mapa && EGifPutScreenDesc(gif, ancho, alto, 8, 0, mapa) == GIF_OK &&
+                EGifPutImageDesc(gif, 0, 0, ancho, alto, false, nullptr) == GIF_OK;
+    std::vector<GifPixelType> fila(static_cast<std::size_t>(ancho));
+    for (int y = 0; bien && y < alto; ++y) {
+        std::copy_n(indices.begin() + static_cast<std::ptrdiff_t>(y) * ancho, ancho, fila.begin());
+        bien = EGifPutLine(gif, fila.data(), ancho) == GIF_OK;
     }
     if (mapa)
         GifFreeMapObject(mapa);
@@ -515,17 +544,88 @@ bool GeneraKitsSimgen(const COpcionesSimgen& opciones, bool soloQueFaltan, CResu
     for (const COpcionesSimgen::SKit& k : opciones.m_Kits) {
         const std::vector<std::string> kits = RutasKitSimgen(k.nEquipo, false);
         const std::vector<std::string> copias = RutasKitSimgen(k.nEquipo, true);
+        const std::vector<std::string> originales = RutasKitOriginalSimgen(k.nEquipo);
         for (std::size_t i = 0; i < kits.size(); ++i) {
             const bool faltaKit = !soloQueFaltan || !ExisteRuta(kits[i].c_str());
             const bool faltaCopia = !soloQueFaltan || !ExisteRuta(copias[i].c_str());
-            if (!faltaKit && !faltaCopia)
+            const bool faltaOriginal = !soloQueFaltan || !ExisteRuta(originales[i].c_str());
+            if (!faltaKit && !faltaCopia && !faltaOriginal)
                 continue;
             const std::vector<uint8_t> datos = ImagenParaRutaImagenes(kits[i], opciones).Gif();
             if (datos.empty() || (faltaKit && !EscribeFicheroSimgen(kits[i].c_str(), datos, resumen)) ||
-                (faltaCopia && !EscribeFicheroSimgen(copias[i].c_str(), datos, resumen)))
+                (faltaCopia && !EscribeFicheroSimgen(copias[i].c_str(), datos, resumen)) ||
+                (faltaOriginal && !EscribeFicheroSimgen(originales[i].c_str(), datos, resumen)))
                 return false;
         }
     }
+    return GeneraPlantillasKitSimgen(soloQueFaltan, resumen);
+}
+
+std::string RutaPlantillaKitSimgen(int numero, bool portero)
+{
+    char nombre[96];
+    std::snprintf(nombre, sizeof nombre,
+                  portero ? "graficos\\editor_equipos\\plantillas_camisetas\\portero%1d.gif"
+                          : "graficos\\editor_equipos\\plantillas_camisetas\\camiseta%02d.gif",
+                  numero);
+    return nombre;
+}
+
+std::vector<uint8_t> PlantillaKitSimgen(int numero, bool portero)
+{
+    struct SZona {
+        int x0, y0, x1, y1, parte;
+    };
+    // The kit's layout: the shirt (front, back, sleeves), the shorts (three pieces) and the socks.
+    static const SZona kZonas[] = {{0, 0, 157, 102, 0},    {157, 0, 256, 102, 0},   {0, 174, 95, 256, 0},
+                                   {54, 102, 202, 174, 1}, {202, 102, 256, 174, 1}, {0, 102, 54, 174, 1},
+                                   {95, 174, 177, 256, 2}};
+    static const uint8_t kIndices[3][3] = {{4, 7, 8}, {0, 1, 5}, {2, 3, 6}};
+    std::vector<uint8_t> px(256u * 256u, 4);
+    // Goalkeepers wear three plain designs; outfield templates step through six patterns in
+    // three widths.
+    const int estilo = portero ? (numero - 1) % 3 * 2 : (numero - 1) % 6;
+    const int ancho = portero ? 10 + 6 * ((std::max(numero, 1) - 1) % 3) : 8 + 6 * ((std::max(numero, 1) - 1) / 6 % 4);
+    for (const SZona& z : kZonas) {
+        const uint8_t* ind = kIndices[z.parte];
+        for (int y = z.y0; y < z.y1; ++y)
+            for (int x = z.x0; x < z.x1; ++x) {
+                const int u = x - z.x0, v = y - z.y0;
+                bool segundo = false;
+                switch (estilo) {
+                case 1: segundo = (u / ancho) % 2 == 1; break;                // stripes
+                case 2: segundo = (v / ancho) % 2 == 1; break;                // hoops
+                case 3: segundo = u >= (z.x1 - z.x0) / 2 && v >= ancho - 8; break;  // halves
+                case 4: segundo = std::abs(u - v) < ancho; break;             // sash
+                case 5: segundo = u % (ancho + 4) < 2; break;                 // pinstripes
+                default: segundo = z.parte == 0 && v >= 30 && v < 30 + ancho;  // plain, a chest band
+                }
+                // The third colour trims each piece: a collar, a waistband, the sock's top.
+                const bool ribete = v < 5;
+                px[static_cast<std::size_t>(y) * 256 + x] = ribete ? ind[2] : segundo ? ind[1] : ind[0];
+            }
+    }
+    return px;
+}
+
+bool GeneraPlantillasKitSimgen(bool soloQueFaltan, CResumenSimgen& resumen)
+{
+    // The slots' default colours (black, dark grey, white) on the template's own palette.
+    static const uint8_t kPorDefecto[3][3] = {{0, 0, 0}, {80, 80, 80}, {255, 255, 255}};
+    static const uint8_t kIndices[3][3] = {{4, 7, 8}, {0, 1, 5}, {2, 3, 6}};
+    uint8_t pal[256][3] = {};
+    for (const auto& parte : kIndices)
+        for (int k = 0; k < 3; ++k)
+            std::memcpy(pal[parte[k]], kPorDefecto[k], 3);
+    for (const bool portero : {false, true})
+        for (int n = 1; n <= (portero ? 3 : 23); ++n) {
+            const std::string ruta = RutaPlantillaKitSimgen(n, portero);
+            if (soloQueFaltan && ExisteRuta(ruta.c_str()))
+                continue;
+            const std::vector<uint8_t> datos = GifIndicesImagenes(256, 256, PlantillaKitSimgen(n, portero), pal);
+            if (datos.empty() || !EscribeFicheroSimgen(ruta.c_str(), datos, resumen))
+                return false;
+        }
     return true;
 }
 

@@ -205,6 +205,13 @@ std::vector<std::string> RutasKitSimgen(int equipo, bool copia)
             cam + FormatoRutaSim("b\\cb%04d.gif", equipo), cam + FormatoRutaSim("b\\db%04d.gif", equipo)};
 }
 
+std::vector<std::string> RutasKitOriginalSimgen(int equipo)
+{
+    const std::string cam = "simuldat\\texturas\\camisetas\\original\\";
+    return {cam + FormatoRutaSim("a\\ca%04d.gif", equipo), cam + FormatoRutaSim("a\\da%04d.gif", equipo),
+            cam + FormatoRutaSim("b\\cb%04d.gif", equipo), cam + FormatoRutaSim("b\\db%04d.gif", equipo)};
+}
+
 bool CargaRutaSim(const SRutaSim& r)
 {
     const char* ruta = r.sRuta.c_str();

@@ -94,6 +94,16 @@ bool GeneraImagenesSimgen(const COpcionesSimgen& opciones, CResumenSimgen& resum
 bool GeneraKitsSimgen(const COpcionesSimgen& opciones, bool soloQueFaltan, CResumenSimgen& resumen);
 // The program paths of a team's four kit pictures (a\ca, a\da, b\cb, b\db) and of their clean copies.
 std::vector<std::string> RutasKitSimgen(int equipo, bool copia);
+// The same four pictures as shipped, under "camisetas\original", a folder that neither tearing a game
+// down nor restoring deletes: the kit lookup falls back to them when a working picture is missing.
+std::vector<std::string> RutasKitOriginalSimgen(int equipo);
+// The kit editor's templates: "camiseta01..23.gif" (portero false) or "portero1..3.gif".
+std::string RutaPlantillaKitSimgen(int numero, bool portero);
+// A template's pixels, 256 x 256 palette indices: the shirt's regions use only 4, 7 and 8, the
+// shorts' 0, 1 and 5, the socks' 2, 3 and 6 (the kit's colour slots), in a pattern per number.
+std::vector<uint8_t> PlantillaKitSimgen(int numero, bool portero);
+// Writes the 23 outfield and 3 goalkeeper templates (only the missing ones with `soloQueFaltan`).
+bool GeneraPlantillasKitSimgen(bool soloQueFaltan, CResumenSimgen& resumen);
 
 // Makes the whole data set into the game folder. False when a file cannot be written.
 bool GeneraSimgen(const COpcionesSimgen& opciones, CResumenSimgen* resumen = nullptr);
