@@ -75,6 +75,7 @@ const SClaseTablaVTDA* TablaClasesDatosVTDA(int& cuantas)
         {FabricaDe<CVTDAModifOfertaJugadorEquipoContrato>(), false},
         {FabricaDe<CVTDAEquipoComprobarOfertaSegunCotizacion>(), false},
         {FabricaDe<CVTDAComprobarOfertaSegunCotizacion>(), false},
+        {FabricaDe<CVTDACambiarTipoSeguroJugador>(), false},
     };
     cuantas = static_cast<int>(sizeof tabla / sizeof tabla[0]);
     return tabla;

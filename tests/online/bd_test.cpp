@@ -1,4 +1,4 @@
-// The database engine's bookkeeping: the 71 classes and 111 pairs, lock marks, closures, versions, users and the state record.
+// The database engine's bookkeeping: the 72 classes and 111 pairs, lock marks, closures, versions, users and the state record.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,9 +32,9 @@ protected:
     }
 };
 
-TEST_F(BD, SetentaYUnaClasesYCientoOncePares)
+TEST_F(BD, SetentaYDosClasesYCientoOncePares)
 {
-    ASSERT_EQ(m_pBD->NumClases(), 71u);
+    ASSERT_EQ(m_pBD->NumClases(), 72u);
     struct {
         int indice;
         FabricaVTDA clase;
@@ -47,6 +47,7 @@ TEST_F(BD, SetentaYUnaClasesYCientoOncePares)
         {48, FabricaDe<CVTDAEliminarOfertaAJugador>(), false}, {49, FabricaDe<CVTDAListaCompeticiones>(), true},
         {61, FabricaDe<CVTDAListaVentas>(), true},     {62, FabricaDe<CVTDAEmpleados>(), false},
         {70, FabricaDe<CVTDAComprobarOfertaSegunCotizacion>(), false},
+        {71, FabricaDe<CVTDACambiarTipoSeguroJugador>(), false},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(m_pBD->IndiceClase(c.clase), c.indice);
@@ -68,7 +69,7 @@ TEST_F(BD, SetentaYUnaClasesYCientoOncePares)
 
     // Repeats record nothing and leave the indices alone.
     EXPECT_FALSE(m_pBD->RegistrarClase(FabricaDe<CVTDAEquipo>(), true));
-    EXPECT_EQ(m_pBD->NumClases(), 71u);
+    EXPECT_EQ(m_pBD->NumClases(), 72u);
     EXPECT_FALSE(m_pBD->EsClaseSoloLectura(FabricaDe<CVTDAEquipo>()));
     m_pBD->AnadirDependencia(FabricaDe<CVTDAEquipo>(), FabricaDe<CVTDAEquipo>(), true);
     m_pBD->AnadirDependencia(FabricaDe<CVTDAEquipo>(), FabricaDe<CVTDAJugador>(), false);
@@ -228,7 +229,7 @@ TEST_F(BD, RegistroDeEstadoConAnchosDe1_2Y4Bytes)
     CFlujoMemoria f;
     ASSERT_TRUE(m_pBD->EscribirEstado(f));
     std::vector<uint8_t> esperado = {1, 0, 0, 0, 1};
-    for (int i = 0; i < 71; ++i) {
+    for (int i = 0; i < 72; ++i) {
         if (i != 5) {
             esperado.insert(esperado.end(), {0, 0, 0, 0});
             continue;
@@ -277,7 +278,7 @@ TEST_F(BD, RegistroDeEstadoConAnchosDe1_2Y4Bytes)
     }
     // Counts beyond the bytes, and more than one record, are refused.
     std::vector<uint8_t> malo = {1, 0, 0, 0, 1, 0xFF, 0xFF, 0xFF, 0x0F};
-    malo.resize(5 + 71 * 4, 0);
+    malo.resize(5 + 72 * 4, 0);
     malo[5] = 0xFF;
     CNXReadBinaryFile rm;
     rm.OpenMemory(malo.data(), static_cast<int32_t>(malo.size()));
@@ -285,7 +286,7 @@ TEST_F(BD, RegistroDeEstadoConAnchosDe1_2Y4Bytes)
     m.m_pBD = &cliente;
     EXPECT_FALSE(m.LeerEstado(rm));
     std::vector<uint8_t> dos = {1, 0, 0, 0, 2};
-    dos.resize(5 + 2 * 71 * 4, 0);
+    dos.resize(5 + 2 * 72 * 4, 0);
     CNXReadBinaryFile rd;
     rd.OpenMemory(dos.data(), static_cast<int32_t>(dos.size()));
     EXPECT_FALSE(m.LeerEstado(rd));

@@ -42,7 +42,7 @@ public:
     }
 };
 
-// The engine of one side with the data classes and the test class (index 71).
+// The engine of one side with the data classes and the test class (index 72).
 struct SLado {
     pruebared::CRedMemoria red;
     CCanalMensajes canal{&red};
@@ -175,7 +175,7 @@ TEST_F(GruposConCuerpos, ElClienteAplicaLaRespuestaASuPeticion)
     bool ok = false;
     const Bytes b = Respuesta({4, 5}, &ok);
     ASSERT_TRUE(ok);
-    const Bytes esperado = {2, 0, 0, 0, 71, 4, 0, 0, 0, 0, 71, 5, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0,
+    const Bytes esperado = {2, 0, 0, 0, 72, 4, 0, 0, 0, 0, 72, 5, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0,
                             4, 0, 0, 0, 0x34, 0x12, 5, 0, 0, 0, 0x34, 0x12};
     EXPECT_EQ(b, esperado);
     CVTDADataGroup r;

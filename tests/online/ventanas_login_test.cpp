@@ -23,7 +23,7 @@ namespace {
 
 using namespace pruebared;
 
-std::string Clave(const char* cuenta, const char* contrasena)
+std::string ClaveVentanaLogin(const char* cuenta, const char* contrasena)
 {
     char c[kLongClaveLogin + 1];
     EXPECT_TRUE(ClaveLogin(cuenta, contrasena, c));
@@ -217,7 +217,7 @@ TEST_F(VentanasLogin, RegistroLoginYCambioDeContrasenaSinLaContrasenaEnElEnlace)
         if (p[0] == 13 && std::strcmp(reinterpret_cast<const char*>(&p[1]), "ana") == 0) {
             registro = true;
             EXPECT_EQ(std::string(reinterpret_cast<const char*>(&p[472]), kLongClaveLogin),
-                      Clave("ana", "secreto-ana"));
+                      ClaveVentanaLogin("ana", "secreto-ana"));
         }
     }
     EXPECT_TRUE(registro);
@@ -239,7 +239,7 @@ TEST_F(VentanasLogin, RegistroLoginYCambioDeContrasenaSinLaContrasenaEnElEnlace)
         EXPECT_FALSE(Contiene(p, "otra-clave"));
         if (p[0] == 8 && std::string(reinterpret_cast<const char*>(&p[1])) == cuenta39) {
             EXPECT_EQ(std::string(reinterpret_cast<const char*>(&p[41]), kLongClaveLogin),
-                      Clave(cuenta39.c_str(), "otra-clave"));
+                      ClaveVentanaLogin(cuenta39.c_str(), "otra-clave"));
         }
     }
 
@@ -251,7 +251,7 @@ TEST_F(VentanasLogin, RegistroLoginYCambioDeContrasenaSinLaContrasenaEnElEnlace)
         w2.CampoContrasena().SetText("secreto-ana");
         std::snprintf(w2.Textos()[5], 256, "%s", "ana");
         CVentanaRegistro r;
-        ASSERT_TRUE(r.Crear(&w2, w2.Textos(), CVentanaRegistro::kModoContrasena, Clave("ana", "secreto-ana")));
+        ASSERT_TRUE(r.Crear(&w2, w2.Textos(), CVentanaRegistro::kModoContrasena, ClaveVentanaLogin("ana", "secreto-ana")));
         EXPECT_FALSE(r.Campo(0).IsEnabled());
         EXPECT_FALSE(r.Campo(5).IsEnabled());
         EXPECT_TRUE(r.Campo(6).IsEnabled());
@@ -319,7 +319,7 @@ TEST_F(VentanasLogin, LoginDatGuardaLaClaveSoloConLaCasillaYSeReleeSinLaContrase
     ASSERT_TRUE(CargarFicheroLogin(Fichero().c_str(), d));
     EXPECT_EQ(d.m_sCuenta, "ana");
     EXPECT_TRUE(d.m_bRecordar);
-    EXPECT_EQ(d.m_sClave, Clave("ana", "secreto-ana"));
+    EXPECT_EQ(d.m_sClave, ClaveVentanaLogin("ana", "secreto-ana"));
     struct stat st {};
     ASSERT_EQ(::stat(Fichero().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -335,7 +335,7 @@ TEST_F(VentanasLogin, LoginDatGuardaLaClaveSoloConLaCasillaYSeReleeSinLaContrase
     EXPECT_EQ(Login(otra, "ana", CVentanaLogin::kMarcaClaveGuardada), 1);
     ASSERT_FALSE(m_aPeticiones.empty());
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&m_aPeticiones.back()[41]), kLongClaveLogin),
-              Clave("ana", "secreto-ana"));
+              ClaveVentanaLogin("ana", "secreto-ana"));
 
     // Without the box the file keeps the account alone.
     CVentanaLogin tercera;
