@@ -18,6 +18,7 @@
 #include "core/jugador.h"
 #include "core/listaequipos.h"
 #include "editor/kitseditor.h"
+#include "editor/klbwineditorjug.h"
 #include "editor/vistajugador3d.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -37,7 +38,9 @@ const GFXW_MSGMAP_ENTRY kMapaEditorEquipacion[] = {
     {GFX_EV_CLICK, 503, 503, GFXW_HANDLER(KLBWinEditorEquipacion::OnJugadorSiguiente)},
     {GFX_EV_CLICK, 504, 504, GFXW_HANDLER(KLBWinEditorEquipacion::OnJugadorAnterior)},
     {GFX_EV_CLICK, 505, 505, GFXW_HANDLER(KLBWinEditorEquipacion::OnGrabar)},
+    {GFX_EV_CLICK, 506, 506, GFXW_HANDLER(KLBWinEditorEquipacion::OnPersonalizar)},
     {GFX_EV_CLICK, 507, 518, GFXW_HANDLER(KLBWinEditorEquipacion::OnFlechaKit)},
+    {GFX_EV_CLICK, 524, 528, GFXW_HANDLER(KLBWinEditorEquipacion::OnRestaurar)},
     {GFX_EV_CLICK, 550, 565, GFXW_HANDLER(KLBWinEditorEquipacion::OnSubirAtributo)},
     {GFX_EV_CLICK, 566, 582, GFXW_HANDLER(KLBWinEditorEquipacion::OnBajarAtributo)},
     {GFX_EV_CLICK, 900, 900, GFXW_HANDLER(KLBWinEditorEquipacion::OnSalir)},
@@ -99,7 +102,7 @@ static void CrearDirectorioEdi(const char* ruta)
         std::filesystem::create_directories(real, ec);
 }
 
-static bool PreguntarEdi(const char* texto)
+bool KLBWinEditorEquipacion::Preguntar(const char* texto)
 {
     const int r = KLBWinEditorEquipacion::s_pPreguntar
                       ? KLBWinEditorEquipacion::s_pPreguntar(texto)
@@ -110,6 +113,7 @@ static bool PreguntarEdi(const char* texto)
 const GFXW_MSGMAP KLBWinEditorEquipacion::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaEditorEquipacion};
 int (*KLBWinEditorEquipacion::s_pPreguntar)(const char*) = nullptr;
 int (*KLBWinEditorEquipacion::s_pElegirEquipo)(KLBWinEditorEquipacion*, const CLista<uint32_t>&) = nullptr;
+int (*KLBWinEditorEquipacion::s_pEjecutarEditorJug)(KLBWinEditorJug*) = nullptr;
 
 CKlbGFXDialog* CrearEditorEquipacion()
 {
@@ -372,8 +376,7 @@ int KLBWinEditorEquipacion::CrearControles(CRORIridow* padre, CEquipo*)
         m_aFlechasKit[2 * i + 1].Enable(false, false);
     }
 
-    // Restoring and the appearance editor: their work is not part of this screen yet, so they are
-    // drawn disabled.
+    // Restoring: the current player's, team's and kit's buttons wait for a team.
     const int xRest[5] = {10, 105, 210, 310, 440};
     const char* const textosRest[5] = {"^ACTUAL^", "^EQUIPO^", "^ TODOS ^", "^ACTUAL^", "^ TODOS ^"};
     const char* const tipsRest[5] = {tx_editorequipacion::TX_BOTON_REST1JUG1EQUI, tx_editorequipacion::TX_BOTON_RESTnJUG1EQUI,
@@ -382,7 +385,8 @@ int KLBWinEditorEquipacion::CrearControles(CRORIridow* padre, CEquipo*)
     for (int i = 0; i < 5; ++i) {
         CrearBotonImagen(m_aRestaurar[i], xRest[i], 550, kIdRestaurar + static_cast<uint32_t>(i), m_aBoton, textosRest[i],
                          tipsRest[i]);
-        m_aRestaurar[i].Enable(false, false);
+        if (i != 2 && i != 4)
+            m_aRestaurar[i].Enable(false, false);
     }
     CrearBotonImagen(m_Grabar, 560, 390, kIdGrabar, m_aBoton, tx_MIXED::TX_GRABAR, nullptr);
     const int altoBoton = m_aBoton[1].IsEmpty() ? 24 : m_aBoton[1].Height();
@@ -410,7 +414,7 @@ void KLBWinEditorEquipacion::OnElegirEquipo(CRORIridow*)
     const uint32_t nuevo = r > 0 ? static_cast<uint32_t>(r) : 0;
     if (m_nIdEquipo != 0 && nuevo != 0 && nuevo != m_nIdEquipo) {
         ActualizarMarcas();
-        if (HayCambios() && PreguntarEdi(tx_editorequipacion::TX_GUARDAR_DATOS_SEL_EQUI))
+        if (HayCambios() && Preguntar(tx_editorequipacion::TX_GUARDAR_DATOS_SEL_EQUI))
             Grabar();
         m_aEntradas.clear();
     }
@@ -454,8 +458,11 @@ void KLBWinEditorEquipacion::CargarEquipo(uint32_t id)
     m_FlechaSiguiente.Enable(hayJugador);
     m_MediaJugador.m_pJugador = m_pJugador;
     m_MediaJugador.Enable(hayJugador);
+    for (int i : {0, 1, 3})
+        m_aRestaurar[i].Enable(true);
     m_Kits.ReiniciarSeleccion();
     CargarEquipaciones();
+    m_Personalizar.Enable(hayJugador);
 }
 
 void KLBWinEditorEquipacion::PonerEquipo(CEquipo* equipo)
@@ -524,11 +531,46 @@ void KLBWinEditorEquipacion::OnSalir(CRORIridow*)
 {
     if (m_pEquipo) {
         ActualizarMarcas();
-        if (HayCambios() && PreguntarEdi(tx_editorequipacion::TX_GUARDAR_DATOS_VOLVER))
+        if (HayCambios() && Preguntar(tx_editorequipacion::TX_GUARDAR_DATOS_VOLVER))
             Grabar();
     }
     m_bJugadoresModificados = 0;
     EndModal(static_cast<int>(kIdSalir));
+}
+
+void KLBWinEditorEquipacion::OnPersonalizar(CRORIridow*)
+{
+    if (!m_pEquipo || !m_pJugador)
+        return;
+    KLBWinEditorJug* editor = CrearEditorJug();
+    if (!editor)
+        return;
+    if (m_nJugador < m_aEntradas.size() && std::strcmp(m_CampoJugador.GetText(), m_szIniciales[0]) != 0) {
+        CEntradaEditorJugador& e = m_aEntradas[m_nJugador];
+        std::snprintf(e.m_szNombre, sizeof e.m_szNombre, "%s", m_CampoJugador.GetText());
+        e.m_bModificado = 1;
+        m_bJugadoresModificados = 1;
+    }
+    DestruirVista3D();
+    int indice = 0;
+    if (editor->Init(this, m_pEquipo, m_pJugador)) {
+        editor->PonerSegunda(m_Kits.Equipacion() != 0);
+        editor->PonerEntradas(&m_aEntradas);
+        editor->PonerPosicion(static_cast<int>(m_nJugador));
+        editor->PonerNombre();
+        if (s_pEjecutarEditorJug)
+            s_pEjecutarEditorJug(editor);
+        else
+            editor->RunModal();
+        indice = editor->Posicion();
+    }
+    delete editor;
+    CrearVista3D();
+    // The player the appearance editor ended on becomes current (the one being left keeps in his
+    // entry what the name field holds). The kits stay as composed: a kit not saved yet is not
+    // dropped by a visit to the appearance editor.
+    IrAJugador(indice);
+    MostrarVista();
 }
 
 // ---- kits and the preview ----------------------------------------------------------------------
@@ -609,6 +651,13 @@ void KLBWinEditorEquipacion::CargarEquipaciones()
     if (!m_pEquipo)
         return;
     m_Kits.Cargar(static_cast<int>(m_nIdEquipo));
+    MostrarVista();
+}
+
+void KLBWinEditorEquipacion::MostrarVista()
+{
+    if (!m_pEquipo)
+        return;
     for (CBotonImagen& b : m_aFlechasKit)
         b.Enable(true);
     VestirVista();
@@ -840,6 +889,6 @@ void KLBWinEditorEquipacion::OnGrabar(CRORIridow*)
     if (!m_pEquipo)
         return;
     ActualizarMarcas();
-    if (HayCambios() && PreguntarEdi(tx_editorequipacion::TX_GUARDAR_DATOS_GUARDAR))
+    if (HayCambios() && Preguntar(tx_editorequipacion::TX_GUARDAR_DATOS_GUARDAR))
         Grabar();
 }

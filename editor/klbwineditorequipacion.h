@@ -22,6 +22,7 @@ class CEquipo;
 class CJugador;
 class CVistaJugador3D;
 class KLBWinEditorEquipacion;
+class KLBWinEditorJug;
 
 // A player's edit entry: changes noted for the next save, the name typed and the free points of
 // the three groups.
@@ -88,6 +89,13 @@ public:
     // The save questions (yes: 2). Tests put a stand-in here; null asks in a message window.
     static int (*s_pPreguntar)(const char* texto);
 
+    // Asks a yes/no question (through s_pPreguntar when set); true only for yes.
+    static bool Preguntar(const char* texto);
+
+    // Runs the appearance editor modally and gives its end (tests put a stand-in here that drives
+    // the screen; null runs it).
+    static int (*s_pEjecutarEditorJug)(KLBWinEditorJug* pantalla);
+
     // The team chosen on the world map (its result: a team id, 0, or a flow code). Tests put a
     // stand-in here; null runs the real selector.
     static int (*s_pElegirEquipo)(KLBWinEditorEquipacion* pantalla, const CLista<uint32_t>& lista);
@@ -101,6 +109,13 @@ public:
     void OnBajarAtributo(CRORIridow* control);
     // The kit arrows 507 to 518: kit (both), part, template, slot colours 1 to 3 (back, forward).
     void OnFlechaKit(CRORIridow* control);
+    // 506: the appearance editor for the current team and player.
+    void OnPersonalizar(CRORIridow* control);
+    // 524 to 528: the question of a restore mode, then the restore on yes.
+    void OnRestaurar(CRORIridow* control);
+    // Restores: 0 the current player, 1 the team's players, 2 every edited player and team, 3 the
+    // team's kits, 4 every kit; each ends by loading the kits again. Gives 1.
+    int Restaurar(int modo);
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
 
@@ -141,6 +156,8 @@ public:
 
     // Loads the current team's kits and dresses and starts the preview.
     void CargarEquipaciones();
+    // Enables the kit arrows, dresses the preview for the current player and starts it turning.
+    void MostrarVista();
     // Dresses the preview for the current player: model, kit, scale, look.
     void VestirVista();
     void CrearVista3D();
@@ -179,7 +196,7 @@ public:
     CGFXStaticControl& CaptionPlantilla() { return m_CaptionPlantilla; }
     CGFXStaticControl& Barra(int i) { return m_aBarras[i]; }
     CBotonImagen& FlechaKit(int i) { return m_aFlechasKit[i]; }
-    CBotonImagen& Restaurar(int i) { return m_aRestaurar[i]; }
+    CBotonImagen& BotonRestaurar(int i) { return m_aRestaurar[i]; }
     CBotonImagen& BotonGrabar() { return m_Grabar; }
     CBotonImagen& Personalizar() { return m_Personalizar; }
 
@@ -188,6 +205,9 @@ private:
                           const char* tooltip);
     void MostrarPuntos();
     void MostrarKit();
+    void LimpiarEntrada(std::size_t i);
+    // Deletes squad player i's edited copy, reads his clean copy back and clears his entry.
+    void RestaurarJugadorEn(int i);
 
     CEquipo* m_pEquipo = nullptr;
     uint32_t m_nIdEquipo = 0;

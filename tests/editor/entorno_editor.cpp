@@ -91,6 +91,30 @@ void EscribirGIFLiso(const std::string& ruta, int ancho, int alto, uint32_t rgb,
     ASSERT_TRUE(s.SaveGIF(ruta.c_str()));
 }
 
+CCopiaCamisetas::CCopiaCamisetas()
+{
+    std::string plantilla = (std::filesystem::temp_directory_path() / "klb-kits-XXXXXX").string();
+    if (!::mkdtemp(plantilla.data()))
+        return;
+    m_sCopia = plantilla;
+    std::error_code ec;
+    std::filesystem::copy(Carpeta() + "/simuldat/texturas/camisetas", m_sCopia + "/camisetas",
+                          std::filesystem::copy_options::recursive, ec);
+    EXPECT_FALSE(ec) << ec.message();
+}
+
+CCopiaCamisetas::~CCopiaCamisetas()
+{
+    if (m_sCopia.empty())
+        return;
+    std::error_code ec;
+    const std::string kits = Carpeta() + "/simuldat/texturas/camisetas";
+    std::filesystem::remove_all(kits, ec);
+    std::filesystem::copy(m_sCopia + "/camisetas", kits, std::filesystem::copy_options::recursive, ec);
+    EXPECT_FALSE(ec) << ec.message();
+    std::filesystem::remove_all(m_sCopia, ec);
+}
+
 }  // namespace editortest
 
 void PruebaEditor::SetUp()

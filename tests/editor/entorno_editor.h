@@ -23,6 +23,19 @@ void EscribirFichero(const std::string& relativa, const std::string& bytes);
 // path of the game folder (inside a test).
 void EscribirGIFLiso(const std::string& ruta, int ancho, int alto, uint32_t rgb, int indice = 5);
 
+// Keeps a copy of the kits' folder (working kits, clean copies, the kits as shipped) and puts it
+// back as it was when it goes, for a test that saves or deletes kits.
+class CCopiaCamisetas {
+public:
+    CCopiaCamisetas();
+    ~CCopiaCamisetas();
+    CCopiaCamisetas(const CCopiaCamisetas&) = delete;
+    CCopiaCamisetas& operator=(const CCopiaCamisetas&) = delete;
+
+private:
+    std::string m_sCopia;
+};
+
 }  // namespace editortest
 
 // The shared folder made the game folder for the test.

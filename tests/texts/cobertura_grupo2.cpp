@@ -150,7 +150,7 @@ const cobertura::SFila aFilasGrupo2[] = {
     {ETabla::Principal, "tx_klbwindorsales", 5, 0, 0, 2},
     {ETabla::Principal, "tx_klbwindorsales", 6, 0, 2, 0},
     {ETabla::Principal, "tx_klbwindorsales", 7, 2, 0, 0},
-    {ETabla::Principal, "tx_klbwineditorequi", 3, 2, 0, 1},
+    {ETabla::Principal, "tx_klbwineditorequi", 3, 3, 0, 0},
     {ETabla::Principal, "tx_klbwineditorequi", 4, 3, 0, 0},
     {ETabla::Principal, "tx_klbwineditorequi", 5, 0, 0, 3},
     {ETabla::Principal, "tx_klbwineditorequi", 6, 1, 0, 2},

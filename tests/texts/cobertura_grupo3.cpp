@@ -203,12 +203,12 @@ const cobertura::SFila aFilasGrupo3[] = {
     {ETabla::Principal, "tx_klbwinfichar", 7, 3, 0, 0},
 
     // Team editor: kit and team editor, player appearance editor.
-    {ETabla::Principal, "tx_editorequipacion", 3, 29, 0, 3},
+    {ETabla::Principal, "tx_editorequipacion", 3, 32, 0, 0},
     {ETabla::Principal, "tx_editorequipacion", 4, 29, 3, 0},
     {ETabla::Principal, "tx_editorequipacion", 5, 0, 0, 32},
     {ETabla::Principal, "tx_editorequipacion", 6, 0, 0, 32},
     {ETabla::Principal, "tx_editorequipacion", 7, 32, 0, 0},
-    {ETabla::Principal, "tx_KLBWinEditorJug", 3, 0, 0, 23},
+    {ETabla::Principal, "tx_KLBWinEditorJug", 3, 22, 1, 0},
     {ETabla::Principal, "tx_KLBWinEditorJug", 4, 20, 3, 0},
     {ETabla::Principal, "tx_KLBWinEditorJug", 5, 0, 0, 23},
     {ETabla::Principal, "tx_KLBWinEditorJug", 6, 0, 0, 23},
@@ -270,7 +270,7 @@ TEST_F(FormasCompeticionesFichaEditor, TextosIgualesYSelectoresVacios)
         const std::string sTemporada = tx_klbwinfichaj_historial::TX_ULTIMATEMP;
         EXPECT_TRUE(sTemporada.empty() || sTemporada.find("97/98") != std::string::npos) << "code " << n;
 
-        // The four appearance selectors show texts in Spanish and Italian only.
+        // The four appearance selectors show texts in Spanish, English and Italian only.
         int nLlenos = 0, nTextos = 0;
         const auto Contar = [&](const auto& aSelector) {
             for (const char* p : aSelector) {
@@ -283,7 +283,7 @@ TEST_F(FormasCompeticionesFichaEditor, TextosIgualesYSelectoresVacios)
         Contar(tx_KLBWinEditorJug::TX_TEXTOS_TIPOSBARBA);
         Contar(tx_KLBWinEditorJug::TX_TIPOSPIEL);
         EXPECT_EQ(nTextos, 21);
-        EXPECT_EQ(nLlenos, n == 1 || n == 4 ? nTextos : 0) << "code " << n;
+        EXPECT_EQ(nLlenos, n == 1 || n == 3 || n == 4 ? nTextos : 0) << "code " << n;
     }
     Aplicar(4);
     EXPECT_STREQ(tx_KLBWinEditorJug::TX_TIPOSPELO[6], "Riga");

@@ -206,8 +206,6 @@ TEST_F(TextosPantallas, GruposVaciosOEnEspanol)
         {"Argentine press conference", 2, "tx_klbwinmenuprincipal2",
          [](const std::string& s) { return s != "TX_RUEDADP_ELIGE"; }, true},
         {"English multiplayer", 3, "tx_Online", todos, true},
-        {"English kit parts", 3, "tx_editorequipacion", [](const std::string& s) { return s.rfind("TX_PARTEQUIP", 0) == 0; },
-         true},
         {"French player-list tooltips", 5, "tx_klb8dlgordenacion",
          [](const std::string& s) { return s.rfind("TEXT_COL", 0) != 0; }, true},
         {"French column captions", 5, "tx_klb8dlgordenacion",
@@ -453,6 +451,11 @@ TEST_F(TextosPantallas, OtrosIdiomasCitados)
         {3, &tx_klbwinestvallas::TX_TOOL_PORCOMPRAR_3, ""},
         {4, &tx_klbwinestvallas::TX_TOOL_PORCOMPRAR_3, "Passa alla gestione automatica dei contratti con gli sponsor"},
         {6, &tx_contrato::TX_YEARS, ""},
+        {3, &tx_editorequipacion::TX_PARTEQUIP[0], "SHIRT"},
+        {3, &tx_editorequipacion::TX_PARTEQUIP[2], "SOCKS"},
+        {3, &tx_klbwineditorequi::TX_ALTURA, "CUSTOMISE"},
+        {3, &tx_KLBWinEditorJug::TX_TIPOSPELO[6], "Parting"},
+        {3, &tx_KLBWinEditorJug::TX_TEXTOS_TIPOSBARBA[1], "No Hair"},
     };
     for (const auto& c : aCasos) {
         Aplicar(c.nCodigo);
