@@ -144,7 +144,8 @@ void CFilaAtributo::PaintWindow(CGFXDrawContext& dc)
                           PtrEdi(g_EstrellaMiniNegraAlpha[1]), CRectangulo(), static_cast<int>(std::min<uint32_t>(m_nValor, 99)));
     char texto[16];
     std::snprintf(texto, sizeof texto, "%u", std::min<uint32_t>(m_nValor, 99));
-    dc.Text(CRectangulo(130, 0, 160, 20), texto);
+    // The value stays inside the row, left of the plus button beside it.
+    dc.Text(CRectangulo(kXValorFila, 0, GetRect().Width(), 18), texto);
 }
 
 uint32_t CVentanaMediaEquipo::Media(const CEquipo* equipo)
@@ -378,7 +379,9 @@ int KLBWinEditorEquipacion::CrearControles(CRORIridow* padre, CEquipo*)
 
     // Restoring: the current player's, team's and kit's buttons wait for a team.
     const int xRest[5] = {10, 105, 210, 310, 440};
-    const char* const textosRest[5] = {"^ACTUAL^", "^EQUIPO^", "^ TODOS ^", "^ACTUAL^", "^ TODOS ^"};
+    const char* const textosRest[5] = {tx_editorequipacion::TX_REST1JUG1EQUI, tx_editorequipacion::TX_RESTnJUG1EQUI,
+                                       tx_editorequipacion::TX_RESTnJUGnEQUI, tx_editorequipacion::TX_REST1CAM1EQUI,
+                                       tx_editorequipacion::TX_RESTnCAMnEQUI};
     const char* const tipsRest[5] = {tx_editorequipacion::TX_BOTON_REST1JUG1EQUI, tx_editorequipacion::TX_BOTON_RESTnJUG1EQUI,
                                      tx_editorequipacion::TX_BOTON_RESTnJUGnEQUI, tx_editorequipacion::TX_BOTON_REST1CAM1EQUI,
                                      tx_editorequipacion::TX_BOTON_RESTnCAMnEQUI};

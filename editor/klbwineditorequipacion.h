@@ -35,6 +35,8 @@ struct CEntradaEditorJugador {
 // One of the sixteen rows: the role (row 0) or an attribute as half stars and its value.
 class CFilaAtributo : public CGFXButtonControl {
 public:
+    // Where the value in figures starts, right of the half stars (which end before it).
+    static constexpr int kXValorFila = 114;
     void PaintWindow(CGFXDrawContext& dc) override;
     uint32_t m_nValor = 0;
     int m_nFila = 0;

@@ -24,6 +24,8 @@
 #include "editor/vistajugador3d.h"
 #include "entorno_editor.h"
 #include "platform/lienzo/fichero.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/superficie.h"
 #include "platform/win/rutas.h"
 #include "texts/tx_KLBWinEditorJug.h"
 
@@ -314,6 +316,37 @@ TEST_F(AparienciaEditor, ElBotonPersonalizaAbreLaPantallaYSeGrabaLoCambiado)
     EXPECT_EQ(j2.m_nPiel, nueva);
     ASSERT_TRUE(j2.LeerEditor(true));
     EXPECT_EQ(j2.m_nPiel, piel) << "the clean copy keeps the look from before";
+}
+
+}  // namespace
+
+namespace {
+
+// The team editor's attribute rows draw their value in figures inside the row, clear of the plus
+// button that stands right of it.
+TEST_F(AparienciaEditor, ElValorDeCadaFilaCabeEnLaFila)
+{
+    KLBWinEditorEquipacion& e = *m_pEditor;
+    for (uint32_t valor : {7u, 99u, 250u}) {
+        SCOPED_TRACE(valor);
+        CFilaAtributo& f = e.Fila(1);
+        f.m_nValor = valor;
+        const int ancho = f.GetRect().Width();
+        ASSERT_EQ(ancho, 145);
+        CGFXSurface s;
+        ASSERT_TRUE(s.Create(ancho + 60, 18, 32));
+        s.FillRect(s.Rect(), CColor(1, 2, 3));
+        const uint32_t vacio = s.GetPixel(0, 0);
+        CGFXDrawContext dc(s);
+        f.PaintWindow(dc);
+        int dentro = 0, fuera = 0;
+        for (int y = 0; y < 18; ++y)
+            for (int x = CFilaAtributo::kXValorFila; x < ancho + 60; ++x)
+                if (s.GetPixel(x, y) != vacio)
+                    (x < ancho ? dentro : fuera) += 1;
+        EXPECT_GT(dentro, 10) << "the figures show";
+        EXPECT_EQ(fuera, 0) << "nothing is drawn past the row's edge";
+    }
 }
 
 }  // namespace
