@@ -5,9 +5,12 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class CControlPartido;
 class CEquipo;
+class CJugador;
+struct CPeticionDatoOnline;
 class CGFXKlbMainWnd;
 class CPartidaOnline;
 class CVTDASorteoCompeticion;
@@ -75,6 +78,14 @@ extern const char* const kCuentaRechazada;
 void TextoOtraPartida(char* buffer, size_t tam, const char* partida, unsigned valor);
 // The lost-connection message, naming the real time limit.
 void TextoConexionPerdida(char* buffer, size_t tam);
+
+// The data-group items of a widget's online action (app/enlacewidgets.h): the action class held for
+// writing with its key; none for an unknown action or a missing player or club. A loan offer sets the
+// loan value and affiliate flag the offer sends.
+std::vector<CPeticionDatoOnline> PeticionAccionOnline(int accion, CJugador* jugador, CEquipo* equipo, uint32_t valor);
+// Sends a widget's online action through the current session: the group requested, its answer
+// waited for (the wait throws the flow codes) and released, which carries the action to the server.
+void EnviarAccionOnline(int accion, CJugador* jugador, CEquipo* equipo, uint32_t valor);
 
 // Installs the client flow into the main window's hooks (the online game, the navigation loop's
 // waits) and the main window's screens into the operations above.

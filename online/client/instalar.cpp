@@ -1,6 +1,7 @@
 // The client flow installed into the main window: the online game after the selection window, the
 // navigation loop's waits, and the main window's screens behind the flow's operations.
 #include "app/enlacejuego.h"
+#include "app/enlacewidgets.h"
 #include "app/pantallasonline.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
@@ -172,6 +173,7 @@ void InstalarClienteOnline()
     e.m_pEsperarDatos = &EsperarDatos;
     e.m_pLiberarGruposDatos = &LiberarGruposDatos;
     e.m_pEventoVuelveAPantalla = &EventoVuelveAPantalla;
+    EnlaceWidgets().m_pAccionOnline = &EnviarAccionOnline;
     // The development road (KLB_ONLINE_SERVIDOR) first; otherwise the selection screen.
     InstalarEntradaOnlineDirecta();
     InstalarSeleccionOnline();

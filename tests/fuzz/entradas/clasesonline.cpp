@@ -1,9 +1,12 @@
-// Fuzz entry points of an online game's team and competition data: every body reader of the team
-// classes (the whole team, its thirteen sections, the staff market) and of the competition classes
+// Fuzz entry points of an online game's team, player and competition data: every body reader of the
+// team classes (the whole team, its thirteen sections, the staff market), of the player classes (the
+// whole player, his sections, the line-up slot's player, the market lists, the news store) and of
+// the competition classes
 // (the list, a competition and its six views, the competitions by their entrants, the page table,
 // a team's calendar). Each input runs on a thread of its own with a game context of its own, the
 // sample world's game made; the first byte chooses the reader, the second the team or competition
 // whose key the body gets.
+#include <cstring>
 #include <exception>
 #include <thread>
 
@@ -14,6 +17,10 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/equiposecciones.h"
+#include "core/jugador.h"
+#include "core/jugadorsecciones.h"
+#include "core/listatransferibles.h"
+#include "club/noticias.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "online/data/clasesdatos.h"
@@ -58,6 +65,27 @@ const FnCrear kClasesCompeticion[] = {
     FabricaDe<CVTDACalendarioEquipo>(),
 };
 constexpr int kNumClasesCompeticion = static_cast<int>(sizeof kClasesCompeticion / sizeof kClasesCompeticion[0]);
+
+const FnCrear kClasesJugador[] = {
+    FabricaDe<CVTDAJugador>(),
+    FabricaDe<CVTDABasicosJugador>(),
+    FabricaDe<CVTDAEstadisticasJugador>(),
+    FabricaDe<CVTDALesionJugador>(),
+    FabricaDe<CVTDASeguroJugador>(),
+    FabricaDe<CVTDAContratoJugador>(),
+    FabricaDe<CVTDAEquipoContratoJugador>(),
+    FabricaDe<CVTDAOfertasJugador>(),
+    FabricaDe<CVTDACesionesJugador>(),
+    FabricaDe<CVTDAIncidenciasJugador>(),
+    FabricaDe<CVTDAConvocatoriasJugador>(),
+    FabricaDe<CVTDAParametrosJugador>(),
+    FabricaDe<CVTDAJugadorTitular>(),
+    FabricaDe<CVTDAListaVentas>(),
+    FabricaDe<CVTDAListaCedibles>(),
+    FabricaDe<CVTDANoticias>(),
+};
+constexpr int kNumClasesJugador = static_cast<int>(sizeof kClasesJugador / sizeof kClasesJugador[0]);
+constexpr int kPrimeraListaJugador = 13;  // from here on the bodies carry no player key
 
 struct SObjetoFuzz {
     CVTDABase* m_p;
@@ -127,6 +155,56 @@ void EquipoFuzz(int seleccion, const uint8_t* datos, size_t tamano)
     }
     if (ok)
         ComprobarReescrituraClase(crear, e.m_nId);
+}
+
+// The player as a saved game holds him, with his names (left out there for an archive player).
+std::vector<uint8_t> EstadoJugador(const CJugador& j)
+{
+    std::vector<uint8_t> b = Bytes([&](CFlujoMemoria& f) { EscribirJugadorPartida(j, f); });
+    for (const char* s : {j.GetNombre(), j.GetNombreCompleto()})
+        b.insert(b.end(), s, s + std::strlen(s) + 1);
+    return b;
+}
+
+std::vector<uint8_t> EstadoListas()
+{
+    return Bytes([](CFlujoMemoria& f) {
+        CContextoJuego::m_pListaTransferibles->Escribir(f);
+        CContextoJuego::m_pListaCedibles->Escribir(f);
+        if (CContextoJuego::m_pNoticias)
+            CContextoJuego::m_pNoticias->Escribir(f);
+    });
+}
+
+void JugadorFuzz(int seleccion, const uint8_t* datos, size_t tamano)
+{
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    if (equipos.m_aEquipos.GetNum() == 0 || tamano == 0)
+        return;
+    CEquipo& e = equipos.m_aEquipos[datos[0] % equipos.m_aEquipos.GetNum()];
+    if (e.m_aPlantilla.GetNum() == 0)
+        return;
+    CJugador& j = *e.m_aPlantilla[0];
+    const FnCrear crear = kClasesJugador[seleccion];
+    const bool conClave = seleccion < kPrimeraListaJugador;
+    uint32_t clave = j.m_nId;
+    if (crear == FabricaDe<CVTDAJugadorTitular>())
+        clave = CVTDAJugadorTitular::ClaveTitular(e.m_nId, j.m_nHueco);
+    std::vector<uint8_t> cuerpo = ConClave(conClave, clave, datos + 1, tamano - 1);
+    // The line-up slot's body names its player after the key.
+    if (crear == FabricaDe<CVTDAJugadorTitular>() && cuerpo.size() >= 8)
+        for (int i = 0; i < 4; ++i)
+            cuerpo[4 + static_cast<size_t>(i)] = static_cast<uint8_t>(j.m_nId >> (8 * i));
+    const std::vector<uint8_t> antes = conClave ? EstadoJugador(j) : EstadoListas();
+    SObjetoFuzz o(crear);
+    const bool ok = LeerObjeto(*o.m_p, cuerpo);
+    if (!ok) {
+        // A body that does not read whole leaves the player, or the lists and the news, as they were.
+        FUZZ_EXIGIR((conClave ? EstadoJugador(j) : EstadoListas()) == antes);
+        return;
+    }
+    if (crear != FabricaDe<CVTDAJugadorTitular>() || j.m_nHueco >= 1)
+        ComprobarReescrituraClase(crear, clave);
 }
 
 void CompeticionFuzz(int seleccion, const uint8_t* datos, size_t tamano)
@@ -225,6 +303,30 @@ void SemillasClasesEquipo(CSemillas& semillas)
     SemillasClases(semillas, kNumClasesEquipo, [](int s) {
         const uint32_t id = CContextoJuego::m_pListaEquipos->m_aEquipos[0].m_nId;
         return Semilla(s, EscribirObjeto(kClasesEquipo[s], id), kClasesEquipo[s] != FabricaDe<CVTDAEmpleados>());
+    });
+}
+
+// The player classes' readers and the market lists and news: a body that does not read whole leaves
+// the player (or the lists) as they were, counts beyond the bytes are refused before a list is
+// sized; one taken is written again and read back the same.
+void ProbarClasesJugador(const uint8_t* datos, size_t tamano)
+{
+    PrepararEntorno();
+    const int seleccion = Elegir(datos, tamano, kNumClasesJugador);
+    EnHiloClases([&] { JugadorFuzz(seleccion, datos, tamano); });
+}
+
+void SemillasClasesJugador(CSemillas& semillas)
+{
+    SemillasClases(semillas, kNumClasesJugador, [](int s) {
+        CEquipo& e = CContextoJuego::m_pListaEquipos->m_aEquipos[0];
+        if (e.m_aPlantilla.GetNum() == 0)
+            return std::vector<uint8_t>();
+        const CJugador& j = *e.m_aPlantilla[0];
+        const uint32_t clave = kClasesJugador[s] == FabricaDe<CVTDAJugadorTitular>()
+                                   ? CVTDAJugadorTitular::ClaveTitular(e.m_nId, j.m_nHueco)
+                                   : j.m_nId;
+        return Semilla(s, EscribirObjeto(kClasesJugador[s], clave), s < kPrimeraListaJugador);
     });
 }
 

@@ -47,6 +47,7 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"partida_online", ProbarPartidaOnline, SemillasPartidaOnline},
         {"clases_equipo", ProbarClasesEquipo, SemillasClasesEquipo},
         {"clases_competicion", ProbarClasesCompeticion, SemillasClasesCompeticion},
+        {"clases_jugador", ProbarClasesJugador, SemillasClasesJugador},
     };
     return tabla;
 }

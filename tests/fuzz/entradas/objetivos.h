@@ -73,6 +73,8 @@ void ProbarPartidaOnline(const uint8_t* datos, size_t tamano);
 void SemillasPartidaOnline(CSemillas& semillas);
 void ProbarClasesEquipo(const uint8_t* datos, size_t tamano);
 void SemillasClasesEquipo(CSemillas& semillas);
+void ProbarClasesJugador(const uint8_t* datos, size_t tamano);
+void SemillasClasesJugador(CSemillas& semillas);
 void ProbarClasesCompeticion(const uint8_t* datos, size_t tamano);
 void SemillasClasesCompeticion(CSemillas& semillas);
 void ProbarColaEventos(const uint8_t* datos, size_t tamano);
