@@ -832,4 +832,80 @@ TEST_F(ClasesMercado, CuerposDelCliente)
     EXPECT_EQ(comp2.GetClave(), k);
 }
 
+// A transfer between two human clubs through real data groups: the offering club's client holds
+// the offer and its companion for writing and releases them, the server (which has them locked for
+// that user) carries the offer out; the owning club's client sends its acceptance the same way. The
+// same acceptance from the offering club's user makes the whole group fail and changes nothing.
+TEST_F(ClasesMercado, TraspasoEntreDosClubesHumanosPorGruposDeDatos)
+{
+    struct SLadoGrupos {
+        pruebared::CRedMemoria red;
+        CCanalMensajes canal{&red};
+        CVTDADB bd;
+        explicit SLadoGrupos(bool cliente)
+        {
+            red.m_bHost = !cliente;
+            bd.m_bCliente = cliente ? 1 : 0;
+            bd.m_bServidor = cliente ? 0 : 1;
+            bd.Inicializar(&canal, 0);
+            bd.RegistrarClasesDatos();
+        }
+    };
+    SLadoGrupos servidor(false);
+    servidor.bd.PonerAnfitrion(&m_Anfitrion);
+    CJugador& p = *m_pP;
+    CEquipo& t = *m_pT;
+    p.m_aOfertasJugador.RemoveAll();
+    p.m_aOfertasClub.RemoveAll();
+    p.m_Contrato.m_fClausula = 0.0f;
+    p.m_Contrato.m_nFlags = CContrato::kClausulaFijada;
+    t.LiberarNegociaciones();
+    Dinero(t, 1e9, 1e9f);
+    const uint32_t clave = ClaveEquipoJugador(p.m_nId, t.m_nId);
+    // One user's release of `items`, read by the server: whether the group was carried out.
+    auto liberar = [&](uint32_t usuario, std::vector<FabricaVTDA> items) {
+        SLadoGrupos cliente(true);
+        CVTDADataGroup g;
+        g.m_pCanal = &cliente.canal;
+        g.m_pBD = &cliente.bd;
+        g.m_nIdPeer = 1;
+        g.m_nPeticion = 5;
+        for (FabricaVTDA c : items)
+            g.AnadirItem(c, clave, true);
+        const Bytes cuerpo = Escribir(g);
+        servidor.bd.AnadirUsuario(usuario);
+        for (FabricaVTDA c : items)
+            servidor.bd.MarcarEscritura(c, clave, usuario);
+        CVTDADataGroup r;
+        r.m_pCanal = &servidor.canal;
+        r.m_pBD = &servidor.bd;
+        r.m_nIdPeer = usuario;
+        int32_t pos = -1;
+        const bool ok = Leer(r, cuerpo, &pos);
+        EXPECT_EQ(pos, static_cast<int32_t>(cuerpo.size()));
+        servidor.bd.LiberarUsuario(usuario);
+        return ok;
+    };
+    COfertaJugador& terminos = *CContextoJuego::m_pOfertaContratoOnline;
+    terminos = COfertaJugador();
+    terminos.m_fSueldo = 5000.0f;
+    terminos.m_nAnos = 3;
+    COfertaClub& fee = *CContextoJuego::m_pOfertaJugadorOnline;
+    fee = COfertaClub();
+    fee.m_fImporte = 2000000.0f;
+    EXPECT_TRUE(liberar(kSocioA, {FabricaDe<CVTDAOfertaJugadorEquipo>(), FabricaDe<CVTDAOfertaJugadorEquipoContrato>()}));
+    ASSERT_NE(p.BuscarOfertaJugador(t.m_nId), nullptr);
+    ASSERT_NE(p.BuscarOfertaClub(t.m_nId), nullptr);
+    EXPECT_EQ(p.BuscarOfertaClub(t.m_nId)->m_fImporte, 2000000.0f);
+    EXPECT_EQ(p.BuscarOfertaClub(t.m_nId)->m_nFlags & COfertaClub::kAceptada, 0);
+
+    EXPECT_FALSE(liberar(kSocioA, {FabricaDe<CVTDAAceptarOfertaEquipo>()})) << "the offering club's user";
+    EXPECT_EQ(p.BuscarOfertaClub(t.m_nId)->m_nFlags & COfertaClub::kAceptada, 0);
+    EXPECT_TRUE(liberar(kSocioB, {FabricaDe<CVTDAAceptarOfertaEquipo>()}));
+    EXPECT_NE(p.BuscarOfertaClub(t.m_nId)->m_nFlags & COfertaClub::kAceptada, 0);
+    const std::vector<std::string>& log = servidor.bd.GetLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log.back().find(" ***ACEPTA*** LA OFERTA DE TRASPASO DEL "), std::string::npos) << log.back();
+}
+
 }  // namespace
