@@ -105,6 +105,14 @@ std::string NombreSesionConEtiqueta(const char* nombre)
     return s;
 }
 
+std::string DireccionTcpMulti(const char* escrita)
+{
+    std::string d = escrita && *escrita ? escrita : "0.0.0.0";
+    if (d.find(':') == std::string::npos)
+        d += ":" + std::to_string(kPuertoRedMulti);
+    return d;
+}
+
 // ---- local players record ------------------------------------------------------------------------
 
 void SJugadoresLocales::Rellenar(const char* maquina, const bool activos[kMax], const char* const nombres[kMax])
@@ -133,6 +141,16 @@ int32_t& NumeroJugadoresPartidaRed()
 {
     static int32_t n = 4;
     return n;
+}
+
+COpcionesPartido& OpcionesPartidoMulti()
+{
+    static COpcionesPartido* opciones = [] {
+        static COpcionesPartido o;
+        o.PorDefecto();
+        return &o;
+    }();
+    return *opciones;
 }
 
 // ---- save\jugadoresmulti.dat ---------------------------------------------------------------------

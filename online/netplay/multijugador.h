@@ -20,6 +20,13 @@ bool EtiquetaVersionCorrecta(const char* nombre);
 // The session name of a typed game name: the name followed by the tag.
 std::string NombreSesionConEtiqueta(const char* nombre);
 
+// The TCP port of games between machines when none is typed; a local-network or created game
+// listens on it on every interface of this machine.
+inline constexpr uint16_t kPuertoRedMulti = 27100;
+// The address the TCP provider is chosen with: a typed host (with the default port when it has
+// none), or for a game this machine creates (null or empty) every interface at the default port.
+std::string DireccionTcpMulti(const char* escrita);
+
 // ---- local players record --------------------------------------------------------------------
 // Connection kinds of the set-up.
 enum ETipoConexionMulti : int32_t {
@@ -48,6 +55,10 @@ struct SJugadoresLocales {
 SJugadoresLocales& JugadoresLocales();
 int32_t& TipoConexionMulti();
 int32_t& NumeroJugadoresPartidaRed();
+
+// The multiplayer match configuration that the set-up, its key windows and the lobby edit: made
+// with the match defaults on first use.
+COpcionesPartido& OpcionesPartidoMulti();
 
 // ---- save\jugadoresmulti.dat -----------------------------------------------------------------
 inline constexpr size_t kBytesJugadoresMulti = 1035;

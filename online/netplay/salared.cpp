@@ -6,6 +6,7 @@
 #include <cstring>
 #include <thread>
 
+#include "app/equiposvirtual.h"
 #include "app/ventanamensaje.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -231,12 +232,14 @@ void CSalaRed::ElegirVisitante(uint32_t equipo)
 void CSalaRed::DuracionSiguiente()
 {
     m_Estado.m_nDuracion = ::DuracionSiguiente(m_Estado.m_nDuracion);
+    OpcionesPartidoMulti().m_nDuracion = static_cast<int32_t>(IndiceDuracion(m_Estado.m_nDuracion));
     EnviarATodos(CodificarValorSala(kSalaDuracion, m_Estado.m_nDuracion));
 }
 
 void CSalaRed::DuracionAnterior()
 {
     m_Estado.m_nDuracion = ::DuracionAnterior(m_Estado.m_nDuracion);
+    OpcionesPartidoMulti().m_nDuracion = static_cast<int32_t>(IndiceDuracion(m_Estado.m_nDuracion));
     EnviarATodos(CodificarValorSala(kSalaDuracion, m_Estado.m_nDuracion));
 }
 
@@ -303,6 +306,10 @@ bool CSalaRed::Empezar()
 
 void CSalaRed::PrepararPartido() const
 {
+    uint16_t* virtuales = EquiposCompeticionVirtual();
+    virtuales[0] = static_cast<uint16_t>(m_Estado.m_nLocal);
+    virtuales[1] = static_cast<uint16_t>(m_Estado.m_nVisitante);
+    OpcionesPartidoMulti().m_nDuracion = static_cast<int32_t>(IndiceDuracion(m_Estado.m_nDuracion));
     CPartido* p = CContextoJuego::m_pPartidoActual;
     if (!p)
         return;
@@ -398,6 +405,7 @@ void CSalaRed::Aplicar(uint32_t remitente, const SMensajeSala& m)
             break;
         case kSalaDuracion:
             m_Estado.m_nDuracion = m.m_nValor;
+            OpcionesPartidoMulti().m_nDuracion = static_cast<int32_t>(IndiceDuracion(m.m_nValor));
             break;
         case kSalaClima:
             m_Estado.m_nClima = m.m_nValor;

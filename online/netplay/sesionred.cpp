@@ -301,6 +301,21 @@ bool CSesionRed::ElegirConexion(uint32_t proveedor, const char* direccion, int p
     return m_bProveedorElegido;
 }
 
+uint32_t CSesionRed::ProveedorEnUso() const
+{
+    return m_pRed && m_bProveedorElegido ? m_pRed->GetProveedorActivo() : 0;
+}
+
+void CSesionRed::SoltarProveedor()
+{
+    if (m_pRed && m_bProveedorElegido && !m_bCompartido) {
+        if (m_bModoLote)
+            CerrarSesion();
+        m_pRed->SoltarProveedor();
+    }
+    m_bProveedorElegido = false;
+}
+
 bool CSesionRed::CrearSesion(const char* jugador, const char* sesion, bool marca)
 {
     if (!m_pRed)

@@ -133,6 +133,10 @@ public:
     uint32_t IdPropio() const { return m_nIdPropio; }
     uint32_t UltimoRemitente() const { return m_nUltimoRemitente; }
     bool ProveedorElegido() const { return m_bProveedorElegido; }
+    // The provider in use (1 TCP/IP, 4 serial cable, 7 modem), 0 when none is chosen.
+    uint32_t ProveedorEnUso() const;
+    // Leaves the provider in use, if any, and clears the provider-chosen flag.
+    void SoltarProveedor();
     // The current message and the tick of the batch being read (the simulator reads them).
     const uint8_t* MensajeActual() const { return m_Recibido.m_pActual; }
     int32_t TickLote() const { return m_Recibido.m_nTick; }

@@ -378,3 +378,19 @@ TEST(EleccionEquipo, PeticionesYRespuestas)
         EXPECT_FALSE(LeerRespuestaEquipo(mala.data(), mala.size(), x)) << mala.size();
     }
 }
+
+TEST(DireccionTcpMulti, PuertoPorDefectoYTodasLasInterfaces)
+{
+    const struct {
+        const char* escrita;
+        std::string esperada;
+    } casos[] = {
+        {nullptr, "0.0.0.0:" + std::to_string(kPuertoRedMulti)},
+        {"", "0.0.0.0:" + std::to_string(kPuertoRedMulti)},
+        {"192.168.1.20", "192.168.1.20:" + std::to_string(kPuertoRedMulti)},
+        {"192.168.1.20:7000", "192.168.1.20:7000"},
+        {"servidor.local", "servidor.local:" + std::to_string(kPuertoRedMulti)},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(DireccionTcpMulti(c.escrita), c.esperada) << (c.escrita ? c.escrita : "(null)");
+}

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/contexto.h"
+#include "app/equiposvirtual.h"
+#include "core/opcionespartido.h"
 #include "core/partido.h"
 #include "online/netplay/multijugador.h"
 #include "online/netplay/redtcp.h"
@@ -190,6 +192,64 @@ TEST_F(SalaRed, ElAnfitrionAdmiteRechazaYExpulsa)
     red.Llega(7, {}, kMensajeJugadorSale);
     sala.Procesar();
     EXPECT_EQ(sala.Estado().m_aParticipantes.size(), 1u);
+}
+
+// The lobby's length goes into the multiplayer match configuration as its index on every change,
+// on the host and on a joiner; its start puts both teams into the virtual competition's list.
+TEST_F(SalaRed, LaDuracionYLosEquiposPasanALaConfiguracion)
+{
+    const int32_t duracionAntes = OpcionesPartidoMulti().m_nDuracion;
+    const uint16_t virtualesAntes[3] = {EquiposCompeticionVirtual()[0], EquiposCompeticionVirtual()[1],
+                                        EquiposCompeticionVirtual()[2]};
+    EquiposCompeticionVirtual()[2] = 77;
+    Locales("PC-HOST", {"Hugo"});
+    CRedMemoria red;
+    CSesionRedServidor sesion(&red);
+    ASSERT_TRUE(sesion.CrearSesion("PC-HOST", "Liga", false));
+    CSalaRed sala(sesion);
+    sala.Iniciar();
+    struct SPaso {
+        bool siguiente;
+        uint32_t estado;
+        int32_t indice;
+    };
+    // From "4 min": back to "20 min", then on round the cycle.
+    const SPaso pasos[] = {{false, 117, 3}, {true, 114, 0}, {true, 115, 1}, {true, 116, 2}, {false, 115, 1}};
+    for (const SPaso& p : pasos) {
+        if (p.siguiente)
+            sala.DuracionSiguiente();
+        else
+            sala.DuracionAnterior();
+        EXPECT_EQ(sala.Estado().m_nDuracion, p.estado);
+        EXPECT_EQ(OpcionesPartidoMulti().m_nDuracion, p.indice) << p.estado;
+    }
+    // Without both teams nothing starts and the list is untouched.
+    sala.ElegirLocal(40);
+    EXPECT_FALSE(sala.Empezar());
+    EXPECT_EQ(EquiposCompeticionVirtual()[0], virtualesAntes[0]);
+    sala.ElegirVisitante(50);
+    ASSERT_TRUE(sala.Empezar());
+    EXPECT_EQ(EquiposCompeticionVirtual()[0], 40);
+    EXPECT_EQ(EquiposCompeticionVirtual()[1], 50);
+    EXPECT_EQ(EquiposCompeticionVirtual()[2], 77) << "only the first two entries are written";
+
+    // A joiner writes the host's length too.
+    CRedMemoria redInvitado;
+    redInvitado.m_bHost = false;
+    CSesionRedCliente invitado(&redInvitado);
+    ASSERT_TRUE(invitado.UnirseSesion("PC-ANA", "Liga"));
+    CSalaRed salaInvitado(invitado);
+    salaInvitado.Iniciar();
+    redInvitado.Llega(1, CodificarValorSala(kSalaDuracion, 117));
+    salaInvitado.Procesar();
+    EXPECT_EQ(OpcionesPartidoMulti().m_nDuracion, 3);
+    redInvitado.Llega(1, CodificarValorSala(kSalaDuracion, 114));
+    salaInvitado.Procesar();
+    EXPECT_EQ(OpcionesPartidoMulti().m_nDuracion, 0);
+
+    OpcionesPartidoMulti().m_nDuracion = duracionAntes;
+    for (int i = 0; i < 3; ++i)
+        EquiposCompeticionVirtual()[i] = virtualesAntes[i];
 }
 
 TEST_F(SalaRed, UnInvitadoSigueAlAnfitrionYSaleConUnMensajeMalo)

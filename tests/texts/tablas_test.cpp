@@ -446,7 +446,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_ventanaclasificacion", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_ventanagoleador", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_supercopaespresult", 1, 1, 0, 0, 1, 0},
-        {ETabla::Principal, "tx_KLBWinMultiJugador", 14, 14, 0, 0, 0, 14},
+        {ETabla::Principal, "tx_KLBWinMultiJugador", 19, 19, 0, 0, 0, 19},
         {ETabla::Principal, "tx_KLBWinCrearPartida", 3, 3, 0, 0, 0, 3},
         {ETabla::Principal, "tx_KLBWinControlesMultijugador", 2, 2, 0, 0, 0, 2},
         {ETabla::Principal, "tx_KLBWinMainOption", 24, 24, 0, 0, 22, 2},

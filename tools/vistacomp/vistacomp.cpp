@@ -15,15 +15,11 @@
 
 #include "app/graficosglobales.h"
 #include "competitions/competicionstub.h"
-#include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/humanoequipo.h"
 #include "core/listaequipos.h"
 #include "core/partido.h"
-#include "platform/lienzo/excepcion.h"
-#include "platform/lienzo/gfx/ventanaprincipal.h"
-#include "platform/win/rutas.h"
 #include "screens/competitions/widgets/cajapartido.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "screens/competitions/widgets/infopartido.h"
@@ -33,21 +29,9 @@
 #include "screens/competitions/widgets/panelresultados.h"
 #include "screens/competitions/widgets/selectores.h"
 #include "screens/competitions/widgets/ventanarondacopa.h"
-#include "tools/makeworld/graficospantallas.h"
-#include "tools/makeworld/mundo.h"
+#include "tools/vistacomun/vistacomun.h"
 
 namespace {
-
-// Ends the main window's run after its timer.
-class CFinVista : public CRORIridow {
-public:
-    void GFXEvTimer(uint32_t, uint32_t) override
-    {
-        KillTimer(1);
-        if (CGFXMainWindow::pMainWnd)
-            CGFXMainWindow::pMainWnd->EndModal(0);
-    }
-};
 
 // The first clubs of the team table, enough for a round of 64.
 std::vector<uint16_t> ClubesVista()
@@ -224,18 +208,9 @@ int main(int argc, char** argv)
     }
     const std::string escena = argv[1];
     const int segundos = argc > 3 ? std::atoi(argv[3]) : 6;
-    SetCarpetaJuego(argv[2]);
-    COpcionesMundo opciones;
-    opciones.m_bPequeno = true;
-    if (!GenerarMundo(opciones) || !EscribirGraficosPantallasMundo()) {
-        std::fprintf(stderr, "vistacomp: the sample world could not be written into %s\n", argv[2]);
+    CVistaComun vista("vistacomp");
+    if (!vista.PrepararMundo(argv[2], true))
         return 1;
-    }
-    CrearContextoJuego();
-    if (!CargarBaseDatos()) {
-        std::fprintf(stderr, "vistacomp: the sample world could not be read\n");
-        return 1;
-    }
     const std::vector<uint16_t> clubes = ClubesVista();
     if (clubes.size() < 64) {
         std::fprintf(stderr, "vistacomp: the sample world has fewer than 64 clubs\n");
@@ -244,39 +219,23 @@ int main(int argc, char** argv)
     // One club run by a human manager, whose name the widgets write in orange.
     CContextoJuego::m_pListaEquipos->GetEquipo(clubes[2])->m_pOficina = new CHumanoEquipo();
 
-    CGFXMainWindow principal;
-    principal.SetText("vistacomp");
-    if (!principal.Initialize()) {
-        std::fprintf(stderr, "vistacomp: no window\n");
+    if (!vista.AbrirVentana("Graficos\\comps\\fondo_001.jpg"))
         return 1;
-    }
-    CRORIridow fondo;
-    fondo.Create(&principal, CRectangulo(0, 0, 800, 600), "", 0x800, 0);
-    fondo.SetImage("Graficos\\comps\\fondo_001.jpg");
+    CRORIridow* fondo = &vista.Fondo();
     SEscenaVista e;
     if (escena == "jornada")
-        EscenaJornada(&fondo, e, clubes);
+        EscenaJornada(fondo, e, clubes);
     else if (escena == "clasificacion")
-        EscenaClasificacion(&fondo, e, clubes);
+        EscenaClasificacion(fondo, e, clubes);
     else if (escena == "ronda")
-        EscenaRonda(&fondo, e, clubes);
+        EscenaRonda(fondo, e, clubes);
     else if (escena == "final")
-        EscenaFinal(&fondo, e, clubes);
+        EscenaFinal(fondo, e, clubes);
     else {
         std::fprintf(stderr, "vistacomp: no scene %s\n", escena.c_str());
         return 2;
     }
-    CFinVista fin;
-    fin.Create(&principal, CRectangulo(0, 0, 1, 1), "", 0, 0);
-    fin.SetTimer(1, static_cast<uint32_t>(segundos > 0 ? segundos : 1) * 1000u);
-    principal.DoUpdate();
-    try {
-        principal.RunModal();
-    } catch (const CGFXException& ex) {
-        // Closing the window (or the end of the capture) ends the run.
-        std::fprintf(stderr, "vistacomp: ended with code %d\n", ex.GetCode());
-    }
+    vista.Ejecutar(segundos);
     e.ventanas.clear();
-    DestruirContextoJuego();
     return 0;
 }
