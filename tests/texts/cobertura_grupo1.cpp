@@ -45,7 +45,7 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_partidas", 6, 17, 3, 0},
     {ETabla::Principal, "tx_partidas", 7, 19, 1, 0},
     // Multiplayer and online screens: only Italian translates nearly all of them.
-    {ETabla::Principal, "tx_KLBWinMultiJugador", 3, 18, 1, 0},
+    {ETabla::Principal, "tx_KLBWinMultiJugador", 3, 17, 2, 0},
     {ETabla::Principal, "tx_KLBWinMultiJugador", 4, 13, 1, 5},
     {ETabla::Principal, "tx_KLBWinMultiJugador", 5, 0, 0, 19},
     {ETabla::Principal, "tx_KLBWinMultiJugador", 6, 0, 0, 19},
