@@ -64,12 +64,19 @@ constexpr int kYRedefinir = 529;
 
 int XJugadorMulti(int i) { return 81 + 172 * i; }
 
-void ImagenBotonMulti(CGFXButtonControl& b, CGFXSurface& off, CGFXSurface& offAlfa, CGFXSurface& on,
-                      CGFXSurface& onAlfa)
+// The ground of a button of the screen (its caption is the button's own): darker at rest, lighter
+// under the pointer, and lit while it is checked.
+void PanelBotonMulti(CGFXDrawContext& dc, const CGFXButtonControl& b)
 {
-    b.SetImage(off.IsEmpty() ? nullptr : &off, offAlfa.IsEmpty() ? nullptr : &offAlfa, 0);
-    b.SetImage(on.IsEmpty() ? nullptr : &on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 1);
-    b.SetImage(on.IsEmpty() ? nullptr : &on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 2);
+    if (!b.IsCreated())
+        return;
+    const CRectangulo& rc = b.GetRect();
+    const CColor fondo = b.GetCheck()           ? CColor(60, 110, 170)
+                         : b.IsPointerOver()    ? CColor(45, 85, 140)
+                         : b.IsEnabled()        ? CColor(25, 50, 90)
+                                                : CColor(20, 30, 45);
+    dc.FillRect(rc, fondo, 220);
+    dc.Frame(rc, b.GetCheck() ? CColor(200, 230, 255) : CColor(110, 160, 220));
 }
 
 int AbrirConfiguracionMulti(CRORIridow* padre, COpcionesPartido* opciones)
@@ -156,10 +163,6 @@ int KLBWinMultiJugador::Init(CRORIridow* padre, CEquipo* equipo, int)
         return 0;
     Titulo().PonerTexto(tx_KLBWinMultiJugador::TX_MULTIJUGADOR);
     const int prof = GFXGetDepth();
-    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
-    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
     for (int d = 0; d < 3; ++d) {
         const std::string n = std::to_string(d + 1);
         m_aIconos[d].Create(("Graficos\\neomultijugador\\ico_control_izq" + n + ".bmp").c_str(), 0, -1, prof);
@@ -174,7 +177,6 @@ int KLBWinMultiJugador::Init(CRORIridow* padre, CEquipo* equipo, int)
         b.Create(this, CRectangulo(kXConexion, y, kXConexion + 160, y + kAltoConexion), kConexiones[t], 0x800,
                  kIdConexion + static_cast<uint32_t>(t), kColorTextoMulti);
         b.SetFont("helncb12");
-        ImagenBotonMulti(b, m_BotOff, m_BotOffAlfa, m_BotOn, m_BotOnAlfa);
     }
     m_RotuloMaquina.Create(this, CRectangulo(kRectAyuda.left, kYMaquina, kRectAyuda.left + 200, kYMaquina + 16),
                            tx_KLBWinMultiJugador::TX_MAQUINA, 0x800, 0, kColorTextoMulti);
@@ -191,17 +193,15 @@ int KLBWinMultiJugador::Init(CRORIridow* padre, CEquipo* equipo, int)
         m_aActivar[i].Create(this, CRectangulo(x, kYActivar, x + 103, kYActivar + 34), kJugador[i], 0x800,
                              kIdActivar + static_cast<uint32_t>(i), kColorTextoMulti);
         m_aActivar[i].SetFont("helncb12");
-        ImagenBotonMulti(m_aActivar[i], m_BotOff, m_BotOffAlfa, m_BotOn, m_BotOnAlfa);
         m_aNombre[i].Create(this, CRectangulo(x, kYNombre, x + 103, kYNombre + 16), "", 0, 0, CColor(255, 255, 255),
                             CColor(10, 25, 50));
         m_aNombre[i].SetTextLimit(kLimiteNombre);
         m_aNombre[i].SetFont("helncb12");
         m_aNombre[i].Enable(false);
     }
-    m_Configuracion.Create(this, CRectangulo(590, 536, 720, 570), tx_ventanaopciones::TEXT_PARTIDO_CONFIGURACION,
+    m_Configuracion.Create(this, CRectangulo(470, 540, 620, 566), tx_ventanaopciones::TEXT_PARTIDO_CONFIGURACION,
                            0x800, kIdConfiguracion, kColorTextoMulti);
     m_Configuracion.SetFont("helncb12");
-    ImagenBotonMulti(m_Configuracion, m_BotOff, m_BotOffAlfa, m_BotOn, m_BotOnAlfa);
     SetTimer(kTimerAceptar, kPeriodoAceptar_ms);
     Invalidate();
     return 1;
@@ -231,13 +231,11 @@ void KLBWinMultiJugador::CrearControlJugador(int i)
     m_aControl[i].Create(this, CRectangulo(x, kYControl, x + 103, kYControl + 34), TextoControl(TipoControl(i)),
                          0x800, kIdControl + static_cast<uint32_t>(i), kColorTextoMulti);
     m_aControl[i].SetFont("helncb12");
-    ImagenBotonMulti(m_aControl[i], m_BotOff, m_BotOffAlfa, m_BotOn, m_BotOnAlfa);
     if (TipoControl(i) == 0) {
-        m_aRedefinir[i].Create(this, CRectangulo(x, kYRedefinir + 10, x + 103, kYRedefinir + 34 + 10),
+        m_aRedefinir[i].Create(this, CRectangulo(x, kYRedefinir + 11, x + 103, kYRedefinir + 34),
                                tx_KLBWinMultiJugador::TX_REDEFINIR, 0x800, kIdRedefinir + static_cast<uint32_t>(i),
                                kColorTextoMulti);
         m_aRedefinir[i].SetFont("helncb12");
-        ImagenBotonMulti(m_aRedefinir[i], m_BotOff, m_BotOffAlfa, m_BotOn, m_BotOnAlfa);
     }
 }
 
@@ -318,11 +316,10 @@ void KLBWinMultiJugador::CambiarControl(CRORIridow* control)
         PonerImagenJugador(i);
         if (ahora == 0 && !m_aRedefinir[i].IsCreated()) {
             const int x = XJugadorMulti(i);
-            m_aRedefinir[i].Create(this, CRectangulo(x, kYRedefinir + 10, x + 103, kYRedefinir + 34 + 10),
+            m_aRedefinir[i].Create(this, CRectangulo(x, kYRedefinir + 11, x + 103, kYRedefinir + 34),
                                    tx_KLBWinMultiJugador::TX_REDEFINIR, 0x800,
                                    kIdRedefinir + static_cast<uint32_t>(i), kColorTextoMulti);
             m_aRedefinir[i].SetFont("helncb12");
-            ImagenBotonMulti(m_aRedefinir[i], m_BotOff, m_BotOffAlfa, m_BotOn, m_BotOnAlfa);
         } else if (ahora != 0) {
             m_aRedefinir[i].Close();
         }
@@ -377,10 +374,17 @@ void KLBWinMultiJugador::GFXEvTimer(uint32_t id, uint32_t cuenta)
         CRORIridow* foco = CRORIridow::GetKeyboardFocus();
         CGFXSurface* avanzar = GraficosNavegacion().avanzar;
         m_Aceptar.Create(this, CRectangulo(735, 536, 774, 577), "", 0x800, kIdAceptar, CColor::Ninguno());
-        if (!avanzar[0].IsEmpty())
+        if (!avanzar[0].IsEmpty()) {
             m_Aceptar.SetImage(&avanzar[0], 0, 0, 50, 0);
-        if (!avanzar[1].IsEmpty())
-            m_Aceptar.SetImage(&avanzar[1], 1, 0, 50, 0);
+            if (!avanzar[1].IsEmpty())
+                m_Aceptar.SetImage(&avanzar[1], 1, 0, 50, 0);
+        } else {
+            // Without the shared picture the button is a plain one with its caption.
+            m_Aceptar.SetText(tx_MIXED::TX_OK);
+            m_Aceptar.SetColorFG(kColorTextoMulti);
+            m_Aceptar.SetFont("helncb12");
+        }
+        Invalidate();
         m_Aceptar.SetToolTipText(tx_MIXED::TX_ACEPTAR, false);
         if (foco && foco != CRORIridow::GetKeyboardFocus())
             foco->SetKeyboardFocus();
@@ -393,6 +397,16 @@ void KLBWinMultiJugador::GFXEvTimer(uint32_t id, uint32_t cuenta)
 void KLBWinMultiJugador::PaintWindow(CGFXDrawContext& dc)
 {
     CKlbGFXDialog::PaintWindow(dc);
+    for (const CGFXButtonControl& b : m_aConexion)
+        PanelBotonMulti(dc, b);
+    for (int i = 0; i < kJugadores; ++i) {
+        PanelBotonMulti(dc, m_aActivar[i]);
+        PanelBotonMulti(dc, m_aControl[i]);
+        PanelBotonMulti(dc, m_aRedefinir[i]);
+    }
+    PanelBotonMulti(dc, m_Configuracion);
+    if (m_Aceptar.IsCreated() && *m_Aceptar.GetText())
+        PanelBotonMulti(dc, m_Aceptar);
     // The help panel: a dark ground with a light border and the help of the kind shown.
     dc.FillRect(kRectAyuda, CColor(10, 25, 50), 200);
     dc.Frame(kRectAyuda, CColor(110, 160, 220));
@@ -406,7 +420,7 @@ void KLBWinMultiJugador::PaintWindow(CGFXDrawContext& dc)
     for (int i = 0; i < kJugadores; ++i)
         if (m_abActivo[i]) {
             const int x = XJugadorMulti(i);
-            dc.Frame(CRectangulo(x - 4, kYActivar - 4, x + 107, kYRedefinir + 48), CColor(110, 160, 220));
+            dc.Frame(CRectangulo(x - 4, kYActivar - 4, x + 107, kYRedefinir + 38), CColor(110, 160, 220));
         }
 }
 

@@ -104,6 +104,5 @@ private:
     CGFXStaticControl m_RotuloMaquina;
     CGFXEditControl m_Maquina;
     CGFXButtonControl m_Aceptar, m_Configuracion;
-    CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
     CGFXSurface m_aIconos[3], m_aIconosAlfa[3];
 };

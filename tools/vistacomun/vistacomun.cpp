@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/graficosnavegacion.h"
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "platform/lienzo/excepcion.h"
@@ -27,6 +28,7 @@ public:
 
 CVistaComun::~CVistaComun()
 {
+    LiberarGraficosNavegacion();
     if (m_bContexto)
         DestruirContextoJuego();
 }
@@ -56,6 +58,8 @@ bool CVistaComun::AbrirVentana(const char* fondo)
         std::fprintf(stderr, "%s: no window\n", m_pszNombre);
         return false;
     }
+    // The pictures the game loads at start-up for every screen's frame and buttons.
+    CargarGraficosNavegacion();
     m_Fondo.Create(&m_Principal, CRectangulo(0, 0, 800, 600), "", 0x800, 0);
     if (fondo)
         m_Fondo.SetImage(fondo);
