@@ -11,6 +11,7 @@
 #include "club/balancesemanal.h"
 #include "club/humanoequipoclub.h"
 #include "club/instalarclub.h"
+#include "club/noticias.h"
 #include "club/ofertas.h"
 #include "club/plantilla.h"
 #include "comun/temporadas_mundo.h"
@@ -906,6 +907,111 @@ TEST_F(ClasesMercado, TraspasoEntreDosClubesHumanosPorGruposDeDatos)
     const std::vector<std::string>& log = servidor.bd.GetLog();
     ASSERT_FALSE(log.empty());
     EXPECT_NE(log.back().find(" ***ACEPTA*** LA OFERTA DE TRASPASO DEL "), std::string::npos) << log.back();
+}
+
+// The player actions on the host for the acting club's own user: the insurance level (above 3
+// refused), contract terms and a fee for another club's player (the entries are the acting club's
+// whatever team they name; amounts that are not numbers refused), and a youth promotion from the
+// second list into the squad.
+TEST_F(ClasesMercado, AccionesDelJugadorEnElAnfitrion)
+{
+    CEquipo& t = *m_pT;
+    CJugador& p = *m_pP;
+    CJugador& deT = *t.m_aPlantilla[1];
+    struct Seguro {
+        int32_t nivel;
+        bool hecho;
+        uint8_t despues;
+    };
+    deT.m_nNivelSeguro = 1;
+    const Seguro kSeguros[] = {{3, true, 3}, {0, true, 0}, {4, false, 0}, {255, false, 0}, {2, true, 2}};
+    for (const Seguro& c : kSeguros) {
+        CContextoJuego::m_nNivelSeguroOnline = c.nivel;
+        EXPECT_EQ(EnviarAlHost(FabricaDe<CVTDACambiarTipoSeguroJugador>(), deT.m_nId, kSocioA), c.hecho) << c.nivel;
+        EXPECT_EQ(deT.m_nNivelSeguro, c.despues) << c.nivel;
+    }
+
+    const uint32_t clave = ClaveEquipoJugador(p.m_nId, t.m_nId);
+    struct Terminos {
+        float sueldo;
+        uint16_t equipoNombrado;
+        bool hecho;
+    };
+    const Terminos kTerminos[] = {{std::nanf(""), 0, false}, {-5.0f, 0, false}, {7000.0f, 0, true},
+                                  {8000.0f, static_cast<uint16_t>(m_pO->m_nId), true}};
+    for (const Terminos& c : kTerminos) {
+        p.m_aOfertasJugador.RemoveAll();
+        *CContextoJuego::m_pOfertaContratoOnline = COfertaJugador();
+        CContextoJuego::m_pOfertaContratoOnline->m_fSueldo = c.sueldo;
+        CContextoJuego::m_pOfertaContratoOnline->m_nEquipo = c.equipoNombrado;
+        EXPECT_EQ(EnviarAlHost(FabricaDe<CVTDAModifOfertaJugadorEquipo>(), clave, kSocioA), c.hecho) << c.sueldo;
+        const COfertaJugador* o = p.BuscarOfertaJugador(t.m_nId);
+        EXPECT_EQ(o != nullptr, c.hecho) << c.sueldo;
+        EXPECT_EQ(p.m_aOfertasJugador.GetNum(), c.hecho ? 1 : 0) << "only the acting club's entry";
+        if (o) {
+            EXPECT_EQ(o->m_fSueldo, c.sueldo);
+        }
+    }
+    p.m_aOfertasClub.RemoveAll();
+    *CContextoJuego::m_pOfertaJugadorOnline = COfertaClub();
+    CContextoJuego::m_pOfertaJugadorOnline->m_fImporte = 3000000.0f;
+    CContextoJuego::m_pOfertaJugadorOnline->m_nEquipo = m_pO->m_nId;
+    EXPECT_TRUE(EnviarAlHost(FabricaDe<CVTDAModifOfertaJugadorEquipoContrato>(), clave, kSocioA));
+    ASSERT_NE(p.BuscarOfertaClub(t.m_nId), nullptr);
+    EXPECT_EQ(p.BuscarOfertaClub(t.m_nId)->m_fImporte, 3000000.0f);
+    EXPECT_EQ(p.BuscarOfertaClub(m_pO->m_nId), nullptr);
+    CContextoJuego::m_pOfertaJugadorOnline->m_fImporte = std::nanf("");
+    EXPECT_FALSE(EnviarAlHost(FabricaDe<CVTDAModifOfertaJugadorEquipoContrato>(), clave, kSocioA));
+    EXPECT_EQ(p.BuscarOfertaClub(t.m_nId)->m_fImporte, 3000000.0f);
+
+    // Youth promotion: a player of T's second list comes into the squad.
+    CJugador* joven = t.m_aPlantilla[2];
+    ASSERT_NE(QuitarJugador(t, joven->m_nId), nullptr);
+    AnadirSegundaLista(t, joven);
+    auto enPlantilla = [&](const CJugador* j) {
+        for (const CJugador* x : t.m_aPlantilla)
+            if (x == j)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(t.EstaEnSegundaLista(joven->m_nId));
+    ASSERT_FALSE(enPlantilla(joven));
+    EXPECT_TRUE(EnviarAlHost(FabricaDe<CVTDAPromocionarJuvenilEquipo>(), ClaveEquipoJugador(joven->m_nId, t.m_nId),
+                             kSocioA));
+    EXPECT_TRUE(enPlantilla(joven));
+    EXPECT_FALSE(t.EstaEnSegundaLista(joven->m_nId));
+    EXPECT_FALSE(EnviarAlHost(FabricaDe<CVTDAPromocionarJuvenilEquipo>(), ClaveEquipoJugador(0xFFF0, t.m_nId),
+                              kSocioA));
+}
+
+// The news store travels whole on either side: an empty store is its group count 0; a body that
+// does not read whole leaves the store as it was.
+TEST_F(ClasesMercado, NoticiasEnteras)
+{
+    CNoticias propias;
+    CNoticias* antes = CContextoJuego::m_pNoticias;
+    CContextoJuego::m_pNoticias = &propias;
+    CVTDANoticias n;
+    n.SetClave(77);
+    EXPECT_EQ(Escribir(n), Bytes{0});
+    propias.AnadirGrupo(1000, 0);
+    propias.AnadirGrupo(1001, 1);
+    const Bytes dos = Escribir(n);
+    ASSERT_GT(dos.size(), 1u);
+    EXPECT_EQ(dos[0], 2);
+    CNoticias otras;
+    CContextoJuego::m_pNoticias = &otras;
+    otras.AnadirGrupo(1200, 0);
+    for (size_t corte = 1; corte < dos.size(); ++corte) {
+        EXPECT_FALSE(Leer(n, Bytes(dos.begin(), dos.begin() + static_cast<long>(corte)))) << corte;
+        ASSERT_EQ(otras.GetNumGrupos(), 1) << corte;
+    }
+    int32_t pos = -1;
+    EXPECT_TRUE(Leer(n, dos, &pos));
+    EXPECT_EQ(pos, static_cast<int32_t>(dos.size()));
+    EXPECT_EQ(Escribir(n), dos);
+    EXPECT_EQ(n.GetClave(), 77u) << "no key travels: the key stays as set";
+    CContextoJuego::m_pNoticias = antes;
 }
 
 }  // namespace
