@@ -29,6 +29,7 @@
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/jugador.h"
 #include "core/listaequipos.h"
 #include "core/partido.h"
 #include "core/opcionespartido.h"
@@ -59,6 +60,22 @@ void LadoSimPartidos(CEquipoControl& b, uint16_t equipo, uint16_t primerId)
         e.m_anExtra[2] = 70;
         e.m_anExtra[5] = 75;
     }
+}
+
+// The two clubs' squads as a new game's first match day has them: a season's start puts every
+// player in full form (the cap of his skills in a match) and a player who has not played yet is
+// fresh (his condition at kick-off). The world's file keeps neither, so a world loaded straight
+// into a match would play with every capped skill at 0 and its players spent.
+void PonerEnForma(uint16_t club)
+{
+    CEquipo* c = CContextoJuego::m_pListaEquipos->GetEquipo(club);
+    if (!c)
+        return;
+    for (int i = 0; i < c->GetNumJugadores(); ++i)
+        if (CJugador* j = c->GetJugador(i)) {
+            j->m_nForma = j->m_nFormaAnterior = 99;
+            j->m_nForma2 = 99;
+        }
 }
 
 // The small sample world in a temporary folder, loaded; the two clubs chosen (the first two of the
@@ -401,6 +418,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "simpartidos: the sample world could not be loaded again\n");
             std::filesystem::remove_all(carpeta);
             return 1;
+        }
+        if (mundo) {
+            PonerEnForma(local);
+            PonerEnForma(visitante);
         }
         CPartido partido;
         // The match's set-up, the same for the control run without sound.
