@@ -42,6 +42,9 @@ void CSimulador::PonerEstado(uint32_t estado)
         return;
     const uint32_t antes = m_nEstado;
     m_nEstado = estado;
+    // A penalty's kick is answered in its own state or in the play it starts.
+    if (estado != kJuego)
+        m_bPenaltiVivo = 0;
     if (m_nRolRed == 1) {
         uint8_t b[8] = {};
         red::EscribirU32(b, red::kEstadoPartido);

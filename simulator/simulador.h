@@ -856,6 +856,9 @@ public:
     }
     CGolpePlaneado m_vGolpePlaneado;
     uint8_t m_bApuntando = 0;
+    // A penalty has been struck and its goalkeeper has not answered it yet; whether he guessed.
+    uint8_t m_bPenaltiVivo = 0;
+    uint8_t m_bAdivinaPenalti = 0;
 
     // What the highlights screen reads.
     float m_fBalonX = 0.0f;

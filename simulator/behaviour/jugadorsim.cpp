@@ -286,10 +286,14 @@ void CJugadorSim::Portero()
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
     const C3DPoint propia = PropiaPorteria();
-    const float sentido = -SignoJugador(propia.x);  // towards the pitch
     // Holding the ball: the restart from the hands follows.
     if (b.m_pPoseedor == this)
         return;
+    // A dive at a penalty goes on after the ball is in play again.
+    if (m_bEstiradaPenalti) {
+        PasoEstiradaPenalti();
+        return;
+    }
     const C3DPoint bp = b.m_vPos;
     // His action places him: guarding the goal, coming out to a threatening holder, going for a
     // loose ball; a slow ball in his area that he is nearest to he runs to.
@@ -306,6 +310,17 @@ void CJugadorSim::Portero()
         EntradaDirecta();
     if (m_nEspera > 0 || b.m_pPoseedor || b.m_nTicksBloqueo > 0)
         return;
+    AtajarAlAlcance(-1.0f);
+}
+
+void CJugadorSim::AtajarAlAlcance(float alcanceFijo)
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    const C3DPoint propia = PropiaPorteria();
+    const float sentido = -SignoJugador(propia.x);  // towards the pitch
+    const C3DPoint bp = b.m_vPos;
+    const bool enArea = std::fabs(bp.x - propia.x) < 16.0f && std::fabs(bp.y) < 20.0f;
     const C3DPoint centro = bp + C3DPoint(0, 0, kRadioBalon);
     const C3DPoint yo(m_fX, m_fY, 1.0f);
     const float dxy = C3DPoint(centro.x - yo.x, centro.y - yo.y, 0.0f).ModuloXY();
@@ -313,7 +328,7 @@ void CJugadorSim::Portero()
     // How far he gets to a struck ball depends on the time it gives him from the strike.
     const float rapidezBalon = std::max(0.05f, b.m_vVel.Modulo());
     const int ticksDesdeGolpe = static_cast<int>(DistanciaDesdeGolpe(b, yo) / rapidezBalon);
-    const float alcance = std::min(kAlcancePortero, AlcanceBusqueda(ticksDesdeGolpe));
+    const float alcance = alcanceFijo >= 0.0f ? alcanceFijo : std::min(kAlcancePortero, AlcanceBusqueda(ticksDesdeGolpe));
     if (dxy > alcance || centro.z > 2.5f || !haciaMi || !enArea)
         return;
     // A catch: harder the faster the ball comes.
@@ -348,6 +363,111 @@ void CJugadorSim::Portero()
             b.m_nTicksBloqueo = 8;
         }
     }
+}
+
+int CJugadorSim::AdivinaPenalti(int porteria, int calidad)
+{
+    return std::max(0, 1000 - 3 * (porteria + calidad));
+}
+
+C3DPoint CJugadorSim::PuntoPenaltiPortero(int i, bool adivinado) const
+{
+    C3DPoint p = PropiaPorteria() + PuntosPenalti[std::clamp(i, 0, 8)];
+    // A guess is met in front of the line.
+    if (adivinado)
+        p.x -= SignoJugador(p.x) * kAdelantoEstiradaPenalti;
+    return p;
+}
+
+void CJugadorSim::IniciarEstiradaPenalti(const C3DPoint& punto, bool adivinado)
+{
+    m_vPuntoParada = C3DPoint(punto.x, punto.y, 0.0f);
+    m_bEstiradaPenalti = 1;
+    m_nTipoAnimacion = kTipoEstiradaPenalti;
+    m_nFrameEstirada = 0;
+    m_bSeLanzo = adivinado ? 1 : 0;
+    m_fVelocidad = m_fVelocidadDeseada = 0.0f;
+    if (CSimulador* s = Simulador()) {
+        s->m_bPenaltiVivo = 0;
+        s->m_bAdivinaPenalti = 0;
+    }
+}
+
+void CJugadorSim::PasoEstiradaPenalti()
+{
+    // Along the ground to his point, as fast as a dive carries him, and the ball taken or pushed
+    // away when it comes within his hands.
+    const C3DPoint d(m_vPuntoParada.x - m_fX, m_vPuntoParada.y - m_fY, 0.0f);
+    const float dist = d.ModuloXY();
+    if (dist > 0.001f) {
+        const float paso = std::min(dist, kPasoEstiradaPenalti);
+        m_fX += d.x / dist * paso;
+        m_fY += d.y / dist * paso;
+    }
+    m_fVelocidad = m_fVelocidadDeseada = 0.0f;
+    const CSimulador* s = Simulador();
+    if (s && !s->m_Balon.m_pPoseedor && s->m_Balon.m_nTicksBloqueo == 0)
+        AtajarAlAlcance(kAlcanceEstiradaPenalti);
+    if (++m_nFrameEstirada >= kFramesEstiradaPenalti || (s && s->m_Balon.m_pPoseedor == this))
+        TerminarEstiradaPenalti();
+}
+
+void CJugadorSim::TerminarEstiradaPenalti()
+{
+    if (m_bEstiradaPenalti && m_nTipoAnimacion == kTipoEstiradaPenalti)
+        m_nTipoAnimacion = 0;
+    m_bEstiradaPenalti = 0;
+    m_nFrameEstirada = 0;
+}
+
+void CJugadorSim::PorteroPenalti()
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    // Only the goalkeeper of the end where the penalty is taken.
+    if (SignoJugador(m_fPorteriaPropiaX) != SignoJugador(b.m_vPuntoSaque.x)) {
+        EsperarReanudacion();
+        return;
+    }
+    // A dive from an earlier penalty is over by the time the ball lies on the spot again.
+    if (m_bEstiradaPenalti && !s->m_bPenaltiVivo && !b.m_pPoseedor && b.m_vVel.ModuloXY() == 0.0f)
+        TerminarEstiradaPenalti();
+    if (m_bEstiradaPenalti) {
+        PasoEstiradaPenalti();
+        return;
+    }
+    // On his line, facing the taker, until the kick.
+    m_fVelocidad = m_fVelocidadDeseada = 0.0f;
+    m_fRumbo = AnguloDesdeVector(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY);
+    if (b.m_pPoseedor)
+        return;
+    if (s->m_bPenaltiVivo) {
+        if (ControladoPorHumano()) {
+            // The user's goalkeeper dives where his buttons say when he presses.
+            if (BotonControl(5)) {
+                const int sentido = m_pEquipo ? m_pEquipo->m_nSentido : 1;
+                const int i = IndicePenalti(BotonControl(0), BotonControl(1), BotonControl(2), BotonControl(3), sentido,
+                                            true);
+                IniciarEstiradaPenalti(PuntoPenaltiPortero(i, false), false);
+                PasoEstiradaPenalti();
+                return;
+            }
+        } else {
+            // The computer's goalkeeper guesses, the less often the better he is, and dives to the
+            // place he guessed; otherwise he waits for the ordinary save.
+            s->m_bAdivinaPenalti = static_cast<int>(Random() % 1000) < AdivinaPenalti(m_nCualidad8, m_nCualidad4) ? 1 : 0;
+            if (s->m_bAdivinaPenalti) {
+                const int i = static_cast<int>(Random() % 9);
+                IniciarEstiradaPenalti(PuntoPenaltiPortero(i, true), true);
+                PasoEstiradaPenalti();
+                return;
+            }
+            m_bSeLanzo = 0;
+            s->m_bPenaltiVivo = 0;
+        }
+    }
+    if (b.m_nTicksBloqueo == 0 && b.m_vVel.ModuloXY() > 0.0f)
+        AtajarAlAlcance(-1.0f);
 }
 
 C3DPoint CJugadorSim::EmpujeJuntoAlPoste(const C3DPoint& balon, float azar) const
@@ -961,6 +1081,9 @@ void CJugadorSim::Decidir()
         m_fY = (s->m_fMitadAncho + 4.0f) * (m_nEquipo ? 1.0f : -1.0f);
         return;
     }
+    // A penalty's dive ends when play stops.
+    if (m_bEstiradaPenalti && s->m_nEstado != CSimulador::kJuego && s->m_nEstado != CSimulador::kPenalti)
+        TerminarEstiradaPenalti();
     // Down on the ground he does nothing until he is up again.
     if (m_nTipoAnimacion == kTipoCaida) {
         if (m_nEspera > 0 && s->m_nEstado == CSimulador::kJuego)
@@ -1157,6 +1280,7 @@ void CJugadorSim::Decidir()
             paso.z = 0.0f;
             paso.Normaliza();
             b.ChutarA(objetivo, 0.0f, 84.0f * kGradosJugador, 95.0f, paso);
+            s->m_bPenaltiVivo = 1;
             b.m_pTirador = this;
             ++m_pEquipo->m_nTiros;
             ++m_pEquipo->m_nTirosPuerta;
@@ -1179,6 +1303,11 @@ void CJugadorSim::Decidir()
                     j.m_nTipoAnimacion = 0;
             }
         m_nEspera = kTicksTrasJugar;
+        return;
+    }
+    // The goalkeepers at a penalty: the one at its end answers the kick.
+    if (estado == CSimulador::kPenalti && EsPortero() && !s->EnSecuencia()) {
+        PorteroPenalti();
         return;
     }
     // Stoppages: each player's sequence; restarts: the others wait in their places.

@@ -191,6 +191,30 @@ public:
     // right (0 and 2, mirrored by the attack sign, and mirrored again for a goalkeeper) move a
     // column, up and down (3 and 1) a row; no direction is place 4.
     static int IndicePenalti(bool b0, bool b1, bool b2, bool b3, int sentido, bool portero);
+    // The goalkeeper at the penalty's end, in the penalty state: he faces the taker on his line
+    // and answers the kick once it is struck. The user's goalkeeper dives to the place his buttons
+    // choose (IndicePenalti) when he presses button 5; the computer's guesses with AdivinaPenalti
+    // per mille and dives to one of the nine places drawn, met 0.75 m in front of his line, or
+    // stays for the ordinary save. The keeper at the other end waits as anybody else.
+    void PorteroPenalti();
+    // Per mille: 1000 less three times his goalkeeping and quality together, not below 0.
+    static int AdivinaPenalti(int porteria, int calidad);
+    // Place i of the nine at his own goal, in front of the line when it is a guess.
+    C3DPoint PuntoPenaltiPortero(int i, bool adivinado) const;
+    static constexpr float kAdelantoEstiradaPenalti = 0.75f;
+    // The dive: along the ground to its point at up to kPasoEstiradaPenalti a tick for
+    // kFramesEstiradaPenalti ticks, taking (or pushing away) a ball that comes within
+    // kAlcanceEstiradaPenalti of him on the way; it goes on if play restarts meanwhile.
+    static constexpr int kTipoEstiradaPenalti = 16;
+    static constexpr float kPasoEstiradaPenalti = 0.65f;
+    static constexpr float kAlcanceEstiradaPenalti = 1.0f;
+    static constexpr int kFramesEstiradaPenalti = 24;
+    void IniciarEstiradaPenalti(const C3DPoint& punto, bool adivinado);
+    void PasoEstiradaPenalti();
+    void TerminarEstiradaPenalti();
+    uint8_t m_bEstiradaPenalti = 0;
+    int m_nFrameEstirada = 0;
+    uint8_t m_bSeLanzo = 0;  // his dive went to a guessed place
 
     // A human taker aims the planned kick of a restart with his buttons (k = 100 / shooting):
     // normally 1 and 3 lower and raise the elevation by k degrees (40 to 85, a goalkeeper from 60)
@@ -875,6 +899,9 @@ private:
     CJugadorSim* RivalCerca(float radio) const;
     bool LineaCortada(const CEquipoSim& equipo, float limite, const C3DPoint& objetivo) const;
     void Portero();
+    // The catch or the push of a ball within his reach as it comes at his goal: the reach given,
+    // or (below 0) the one the time from the strike gives him.
+    void AtajarAlAlcance(float alcanceFijo);
 };
 
 // Whether a point lies inside the pitch box of those half sizes and in either penalty area.
