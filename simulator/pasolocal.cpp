@@ -342,6 +342,7 @@ void CSimulador::SaqueDePortero()
         CJugadorSim& portero = e.m_aJugadores[0];
         m_pEjecutor = &portero;
         portero.m_nEspera = portero.ControladoPorHumano() ? 450 : 90;
+        portero.m_nPasoSaqueManos = 0;
         m_Balon.m_vPuntoSaque = portero.Posicion();
     }
     m_nTicksFuera = 0;

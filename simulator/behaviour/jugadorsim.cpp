@@ -365,6 +365,106 @@ void CJugadorSim::AtajarAlAlcance(float alcanceFijo)
     }
 }
 
+float CJugadorSim::RumboSaqueManos() const
+{
+    const CSimulador* s = Simulador();
+    return s && s->m_Balon.m_vPos.x > 0.0f ? 180.0f * kGradosJugador : 0.0f;
+}
+
+void CJugadorSim::SaqueDePuertaPortero()
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    const float frente = RumboSaqueManos();
+    const bool humano = ControladoPorHumano();
+    const float L2 = s->m_fMitadLargo;
+    switch (m_nPasoSaqueManos) {
+    case 0:
+        // He turns to face the pitch.
+        m_fVelocidad = m_fVelocidadDeseada = 0.0f;
+        if (DiferenciaAngular(m_fRumbo, frente) > kGiroSaqueManos)
+            GirarHaciaAngulo(frente);
+        m_nPasoSaqueManos = 1;
+        break;
+    case 1:
+        if (DiferenciaAngular(m_fRumbo, frente) > kGiroSaqueManos) {
+            m_fRumbo = frente;
+            break;
+        }
+        m_nPasoSaqueManos = humano ? 3 : 4;
+        // Near his line he first walks out with the ball: 4 m from within 3 m of it, else 2 m.
+        if (std::fabs(m_fX) >= L2 - kFondoSaqueManos) {
+            const float fuera = std::fabs(m_fX) >= L2 - kLineaSaqueManos ? 4.0f : 2.0f;
+            m_vPuntoParada = C3DPoint(m_fX - SignoJugador(m_fX) * fuera, m_fY, 0.0f);
+            m_nPasoSaqueManos = 2;
+        }
+        break;
+    case 2:
+        if (std::fabs(m_fX - m_vPuntoParada.x) <= kLlegadaSaqueManos &&
+            std::fabs(m_fY - m_vPuntoParada.y) <= kLlegadaSaqueManos) {
+            m_fVelocidad = m_fVelocidadDeseada = 0.0f;
+            m_fRumbo = frente;
+            m_nPasoSaqueManos = humano ? 3 : 4;
+            break;
+        }
+        CorrerHacia(m_vPuntoParada, kAndarSaqueManos);
+        b.ColocarEn(C3DPoint(m_fX, m_fY, b.m_vPos.z));
+        break;
+    case 3: {
+        // The user turns him with buttons 0 and 2, within 85 degrees of straight out, and picks the
+        // kick: 5 the long one, 4 the throw or kick to 25 m, 6 the one to 15 m; left alone he gets
+        // one when his wait is over.
+        if (BotonControl(0))
+            m_fRumbo -= kGiroManosHumano;
+        else if (BotonControl(2))
+            m_fRumbo += kGiroManosHumano;
+        const float desvio = std::clamp(NormalizarAnguloJugador(m_fRumbo - frente), -kAbiertoSaqueManos, kAbiertoSaqueManos);
+        m_fRumbo = NormalizarAnguloJugador(frente + desvio);
+        if (BotonControl(5) || (m_nEspera == 0 && Random() % 1000 < 300))
+            m_nPasoSaqueManos = 6;
+        else if (BotonControl(4) || (m_nEspera == 0 && Random() % 1000 < 300))
+            m_nPasoSaqueManos = 7;
+        else if (BotonControl(6) || m_nEspera == 0)
+            m_nPasoSaqueManos = 8;
+        break;
+    }
+    case 4:
+        // The computer's goalkeeper, once his wait is over: mostly the throw or short kick (either
+        // reach) when no opponent is within 5 m, else the long kick out of his hands.
+        if (m_nEspera > 0)
+            break;
+        if (Random() % 1000 >= 200 && m_fDistCercanoRival >= 5.0f)
+            m_nPasoSaqueManos = Random() % 1000 < 500 ? 7 : 8;
+        else
+            m_nPasoSaqueManos = 5;
+        break;
+    case 5:
+        // He drops the ball for the long kick.
+        m_nTipoAnimacion = kTipoSueltaManos;
+        m_nPasoSaqueManos = 6;
+        break;
+    case 6:
+    case 9:
+    case 10: {
+        if (m_nTipoAnimacion == kTipoSueltaManos)
+            m_nTipoAnimacion = 0;
+        const int paso = m_nPasoSaqueManos;
+        b.ColocarEn(C3DPoint(m_fX + std::cos(m_fRumbo) * 1.0f, m_fY + std::sin(m_fRumbo) * 1.0f, 0.0f));
+        if (paso == 6)
+            PatadaPortero();
+        else
+            SaquePortero(paso == 9);
+        m_nPasoSaqueManos = 11;
+        s->m_bSaquePortero = 0;
+        m_nEspera = kTicksTrasJugar;
+        break;
+    }
+    case 7:
+    case 8: m_nPasoSaqueManos += 2; break;
+    default: break;
+    }
+}
+
 int CJugadorSim::AdivinaPenalti(int porteria, int calidad)
 {
     return std::max(0, 1000 - 3 * (porteria + calidad));
@@ -1225,15 +1325,7 @@ void CJugadorSim::Decidir()
     if (estado >= CSimulador::kSaqueCentro && estado <= CSimulador::kPenalti && s->m_pEjecutor == this) {
         if (b.m_pPoseedor == this && b.m_bEnManos) {
             // The goalkeeper's restart from his hands.
-            if (m_nEspera > 0)
-                return;
-            // Facing the play, a short kick to a free team-mate up to 20 m away, else the long kick
-            // to whoever of his side is nearest where it drops.
-            m_fRumbo = AnguloDesdeVector(PorteriaRival().x - m_fX, PorteriaRival().y - m_fY);
-            b.ColocarEn(C3DPoint(m_fX - SignoJugador(PropiaPorteria().x) * 1.0f, m_fY, 0.0f));
-            SaquePortero(false);
-            s->m_bSaquePortero = 0;
-            m_nEspera = kTicksTrasJugar;
+            SaqueDePuertaPortero();
             return;
         }
         // Placed over the ball; one who is not fetches it first.

@@ -197,6 +197,25 @@ public:
     // per mille and dives to one of the nine places drawn, met 0.75 m in front of his line, or
     // stays for the ordinary save. The keeper at the other end waits as anybody else.
     void PorteroPenalti();
+    // The goalkeeper's restart from his hands, a step a tick (m_nPasoSaqueManos, 0 when the
+    // restart is given): 0 he turns to face the pitch (heading 0 when the ball lies at x <= 0, else
+    // pi), 1 once within 35 degrees (else he is set on it), near his line (within kFondoSaqueManos)
+    // he walks out 4 m from within kLineaSaqueManos of it, else 2 m (2, to within 0.8 m on each
+    // axis); then 3 the user's choice by his buttons (0 and 2 turn him by pi/256 a tick within 85
+    // degrees of straight out; 5 the long kick, 4 and 6 the throw or kick to 25 and 15 m), 4 the
+    // computer's once his wait is over: with 800 per mille and no opponent within 5 m the throw or
+    // short kick (either reach half the time), else 5 the ball dropped and 6 the long kick.
+    void SaqueDePuertaPortero();
+    float RumboSaqueManos() const;
+    int m_nPasoSaqueManos = 0;
+    static constexpr float kGiroSaqueManos = 0.6108652f;     // 35 degrees
+    static constexpr float kAbiertoSaqueManos = 1.4835299f;  // 85 degrees
+    static constexpr float kGiroManosHumano = 0.012271847f;  // pi / 256
+    static constexpr float kFondoSaqueManos = 8.0f;
+    static constexpr float kLineaSaqueManos = 3.0f;
+    static constexpr float kLlegadaSaqueManos = 0.8f;
+    static constexpr float kAndarSaqueManos = 0.06f;
+    static constexpr int kTipoSueltaManos = 57;
     // Per mille: 1000 less three times his goalkeeping and quality together, not below 0.
     static int AdivinaPenalti(int porteria, int calidad);
     // Place i of the nine at his own goal, in front of the line when it is a guess.
