@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -760,7 +761,22 @@ TEST_F(ClasesMercado, RelacionesEnUnaTabla)
         {FabricaDe<CVTDAListaVentas>(), false, FabricaDe<CVTDAJugador>(), 0, true, 0},
         {FabricaDe<CVTDAListaCedibles>(), true, FabricaDe<CVTDAJugador>(), 0, true, 0},
     };
-    for (const Caso& c : kCasos) {
+    std::vector<Caso> casos(std::begin(kCasos), std::end(kCasos));
+    // Every one of the eleven section classes answers alike.
+    for (FabricaVTDA seccion :
+         {FabricaDe<CVTDABasicosJugador>(), FabricaDe<CVTDAEstadisticasJugador>(), FabricaDe<CVTDALesionJugador>(),
+          FabricaDe<CVTDASeguroJugador>(), FabricaDe<CVTDAContratoJugador>(), FabricaDe<CVTDAEquipoContratoJugador>(),
+          FabricaDe<CVTDAOfertasJugador>(), FabricaDe<CVTDACesionesJugador>(), FabricaDe<CVTDAIncidenciasJugador>(),
+          FabricaDe<CVTDAConvocatoriasJugador>(), FabricaDe<CVTDAParametrosJugador>()}) {
+        casos.push_back({seccion, false, FabricaDe<CVTDAEquipo>(), pid, true, oid});
+        casos.push_back({seccion, true, FabricaDe<CVTDAEquipo>(), pid, true, oid});
+        casos.push_back({seccion, false, FabricaDe<CVTDAJugadorGoleadores>(), pid, true, pid});
+        casos.push_back({seccion, true, FabricaDe<CVTDAJugadorPorteros>(), pid, true, pid});
+        casos.push_back({seccion, true, FabricaDe<CVTDAJugador>(), 0, false, 0});
+        casos.push_back({seccion, false, FabricaDe<CVTDAListaVentas>(), pid, false, 0});
+        casos.push_back({FabricaDe<CVTDAJugador>(), true, seccion, pid, true, pid});
+    }
+    for (const Caso& c : casos) {
         CVTDABase* o = c.clase(false);
         CVTDABase* q = c.pregunta(false);
         uint32_t salida = 12345;
