@@ -116,6 +116,13 @@ public:
     CGFXStaticControl& CaptionOnline(int i) { return m_aCaptionesOnline[i]; }
     CBotonNavegacion& BotonNavegacion(int i) { return m_aBotones[i]; }
     CGFXButtonControl& BotonChat() { return m_BotonChat; }
+    // The chat strip of an online game (null without one); the screen owns what it is given.
+    CRORIridow* GetTiraChat() const { return m_pTiraChat; }
+    void PonerTiraChat(CRORIridow* tira)
+    {
+        delete m_pTiraChat;
+        m_pTiraChat = tira;
+    }
     const char* GetPaginaAyuda() const { return m_pszAyuda; }
     const char* GetTituloAyuda() const { return m_pszTituloAyuda; }
 

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "app/flujos.h"
 #include "app/klbgfxdialog.h"
+#include "app/tirachat.h"
 #include "app/ventanamensaje.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -233,6 +235,19 @@ void CKlbGFXDialog::TemporizadorOnline()
             }
         }
     }
+    // The chat strip: the rows and the lines when the session's changed.
+    if (auto* tira = static_cast<CTiraChat*>(m_pTiraChat)) {
+        if (sesion->TomarCambioUsuariosChat()) {
+            std::vector<CFilaTiraChat> filas;
+            sesion->CopiarUsuariosChat(filas);
+            tira->SetUsuarios(filas);
+        }
+        if (sesion->TomarCambioMensajesChat()) {
+            std::vector<CMensajeChat> lineas;
+            sesion->CopiarMensajesChat(lineas);
+            tira->SetLineas(lineas);
+        }
+    }
     // Captions 2 and 3: the countdown to the next match and its teams.
     const CProximoPartidoOnline p = sesion->ProximoPartido();
     if (p.m_nSegundos == -1 || (p.m_nLocal == 0 && p.m_nVisitante == 0))
@@ -313,9 +328,37 @@ void OnlineAlFinal(CKlbGFXDialog& pantalla, int idPantalla)
         break;
     }
     }
-    // The chat button beside the chat strip of a club's screen: its command
+    // The chat strip and, beside it, the chat button of a club's screen: the button's command
     // 1000 opens the web page window through the base map.
-    if (pantalla.GetEquipo() && idPantalla != 971 && idPantalla != 975 && idPantalla != kPantallaMenuInicio) {
+    CEquipo* equipo = pantalla.GetEquipo();
+    if (equipo && idPantalla != 971 && idPantalla != 975 && idPantalla != kPantallaMenuInicio) {
+        std::vector<CFilaTiraChat> filas;
+        CSesionPantallasOnline* sesion = SesionOnlineActual();
+        if (sesion)
+            sesion->CopiarUsuariosChat(filas);
+        if (filas.empty()) {
+            // Only the screen's own team, without a countdown, until the server sends the users.
+            CFilaTiraChat f;
+            std::snprintf(f.m_szNombre, sizeof f.m_szNombre, "%s", equipo->GetNombreManager());
+            f.m_nEquipo = static_cast<uint16_t>(equipo->m_nId);
+            f.m_bActivo = equipo->EsHumano() ? 1 : 0;
+            f.m_nSegundos = CTiraChat::kSinCuenta;
+            filas.push_back(f);
+        }
+        auto* tira = new (std::nothrow) CTiraChat;
+        if (!tira)
+            CGFXException::SinMemoria();
+        tira->SetEquipo(static_cast<uint16_t>(equipo->m_nId));
+        tira->SetUsuarios(filas);
+        if (tira->Create(&pantalla, CRectangulo(CPunto(0, 560), CTamano(450, 20)), "", 0, 0)) {
+            std::vector<CMensajeChat> lineas;
+            if (sesion)
+                sesion->CopiarMensajesChat(lineas);
+            tira->SetLineas(lineas);
+            pantalla.PonerTiraChat(tira);
+        } else {
+            delete tira;
+        }
         CGFXButtonControl& chat = pantalla.BotonChat();
         if (chat.Create(&pantalla, CRectangulo(CPunto(455, 560), CTamano(22, 22)), "", 0, 1000, CColor(32, 32, 255)))
             chat.SetImage("e.bmp", 0, 0, 50, 0);

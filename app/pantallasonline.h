@@ -38,6 +38,22 @@ struct CPeticionDatoOnline {
     bool operator==(const CPeticionDatoOnline&) const = default;
 };
 
+// One user row of the chat strip.
+struct CFilaTiraChat {
+    char m_szNombre[256] = {};
+    uint16_t m_nEquipo = 0;
+    uint8_t m_bActivo = 0;       // shown at full strength, with its text and countdown
+    uint32_t m_nBase = 0;        // clock (ms) at which the seconds were taken
+    uint32_t m_nSegundos = 0;    // seconds left at the base; 0xFFFFFFFF (-1): no countdown
+    char m_szTexto[256] = {};    // the user's state text
+};
+
+// A chat line as a client keeps it: the text and the speaker's team.
+struct CMensajeChat {
+    char m_szTexto[256] = {};
+    uint16_t m_nEquipo = 0;
+};
+
 // A session of the online game as the screens use it. The online game
 // derives its session from this and registers it; tests register fakes.
 class CSesionPantallasOnline {
@@ -82,6 +98,17 @@ public:
     virtual void PedirGrupoDatos(int tipo, const std::vector<CPeticionDatoOnline>& items) = 0;
     // No request or answer is pending and the database is ready (a session that cannot tell: true).
     virtual bool DatosListos() const { return true; }
+
+    // ---- chat (a session without chat has no rows and no lines) ------------------------
+    // Read and clear the flags of changed user rows and changed chat lines.
+    virtual bool TomarCambioUsuariosChat() { return false; }
+    virtual bool TomarCambioMensajesChat() { return false; }
+    virtual void CopiarUsuariosChat(std::vector<CFilaTiraChat>& filas) { filas.clear(); }
+    virtual void CopiarMensajesChat(std::vector<CMensajeChat>& lineas) { lineas.clear(); }
+    // Sends a line to the server on behalf of a team; false when it could not be sent.
+    virtual bool EnviarChat(const char* /*texto*/, uint16_t /*equipo*/) { return false; }
+    // Appends a line to the session's own lines.
+    virtual void AnadirMensajeChat(const char* /*texto*/, uint16_t /*equipo*/) {}
 
 private:
     CNXMutex m_Mutex;

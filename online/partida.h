@@ -54,11 +54,6 @@ private:
     CNXMutex& m_Mutex;
 };
 
-// A chat line as a client keeps it: the text and the speaker's team.
-struct CMensajeChat {
-    char m_szTexto[256] = {};
-    uint16_t m_nEquipo = 0;
-};
 // A team of the chat strip: name, id, human flag, seconds left, next match, arrival time.
 using CLineaChat = CVTDAChatUsers::SLinea;
 
@@ -238,9 +233,13 @@ public:
 
     // ---- Chat. The copies are taken under the session's mutex.
     void CopiarUsuariosChat(std::vector<CLineaChat>& lista);
-    void CopiarMensajesChat(std::vector<CMensajeChat>& lista);
-    bool EnviarChat(const char* texto, uint16_t equipo);
-    void AnadirMensajeChat(const char* texto, uint16_t equipo);
+    void CopiarMensajesChat(std::vector<CMensajeChat>& lista) override;
+    bool EnviarChat(const char* texto, uint16_t equipo) override;
+    void AnadirMensajeChat(const char* texto, uint16_t equipo) override;
+    // What the chat strip reads: the rows as the strip shows them, and the change flags (read and cleared).
+    void CopiarUsuariosChat(std::vector<CFilaTiraChat>& filas) override;
+    bool TomarCambioUsuariosChat() override;
+    bool TomarCambioMensajesChat() override;
 
     // The client's answers and flags, as its step last set them.
     bool m_bSeleccionEquipoUsado = false;

@@ -1,6 +1,7 @@
 // The client half of the online session: its step over the server's answers, chat and time
 // messages, and the operations the online screens call (team selection, user table, chat).
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "online/partida.h"
@@ -378,12 +379,45 @@ void CPartidaOnline::CopiarMensajesChat(std::vector<CMensajeChat>& lista)
     lista.assign(m_aMensajesChat.begin(), m_aMensajesChat.end());
 }
 
+void CPartidaOnline::CopiarUsuariosChat(std::vector<CFilaTiraChat>& filas)
+{
+    CCerrojoSesionOnline c(Mutex());
+    filas.clear();
+    filas.reserve(m_aUsuariosChat.size());
+    for (const CLineaChat& l : m_aUsuariosChat) {
+        CFilaTiraChat f;
+        std::snprintf(f.m_szNombre, sizeof f.m_szNombre, "%s", l.m_szNombre);
+        f.m_nEquipo = l.m_nEquipo;
+        f.m_bActivo = l.m_bHumano ? 1 : 0;
+        f.m_nBase = l.m_nLlegada;
+        f.m_nSegundos = l.m_nValor;
+        std::snprintf(f.m_szTexto, sizeof f.m_szTexto, "%s", l.m_szPartido);
+        filas.push_back(f);
+    }
+}
+
+bool CPartidaOnline::TomarCambioUsuariosChat()
+{
+    CCerrojoSesionOnline c(Mutex());
+    const bool cambio = m_bUsuariosChatCambiados;
+    m_bUsuariosChatCambiados = false;
+    return cambio;
+}
+
+bool CPartidaOnline::TomarCambioMensajesChat()
+{
+    CCerrojoSesionOnline c(Mutex());
+    const bool cambio = m_bMensajesChatCambiados;
+    m_bMensajesChatCambiados = false;
+    return cambio;
+}
+
 bool CPartidaOnline::EnviarChat(const char* texto, uint16_t equipo)
 {
     if (!m_pCanal)
         return false;
     CVTDAChatMsg m;
-    lstrcpyA(m.m_szTexto, texto);
+    std::snprintf(m.m_szTexto, sizeof m.m_szTexto, "%s", texto ? texto : "");
     m.m_nEquipo = equipo;
     const uint32_t servidor = m_pCanal->GetIdServidor();
     return m_pCanal->Enviar(&m, &servidor);
@@ -393,7 +427,7 @@ void CPartidaOnline::AnadirMensajeChat(const char* texto, uint16_t equipo)
 {
     CCerrojoSesionOnline c(Mutex());
     CMensajeChat m;
-    lstrcpyA(m.m_szTexto, texto);
+    std::snprintf(m.m_szTexto, sizeof m.m_szTexto, "%s", texto ? texto : "");
     m.m_nEquipo = equipo;
     m_aMensajesChat.push_back(m);
     while (m_aMensajesChat.size() > kMaxMensajesChat)

@@ -11,6 +11,7 @@
 #include "online/data/eventoonline.h"
 #include "online/infotemporadarecibida.h"
 #include "online/screens/pantallaseleccion.h"
+#include "online/screens/ventanaweb.h"
 #include "online/sorteorecibido.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "texts/sin_contexto.h"
@@ -177,4 +178,6 @@ void InstalarClienteOnline()
     // The development road (KLB_ONLINE_SERVIDOR) first; otherwise the selection screen.
     InstalarEntradaOnlineDirecta();
     InstalarSeleccionOnline();
+    // The chat button's page.
+    InstalarVentanaWeb();
 }

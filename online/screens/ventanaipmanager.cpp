@@ -401,8 +401,8 @@ bool CVentanaLogin::Crear(CRORIridow* padre, const char* fichero)
     }
     bool ok = m_Cuenta.Create(this, CRectangulo(CPunto(81, 80), CTamano(215, 20)), "", 0, 15, CColor(0, 0, 0),
                               CColor(255, 255, 255)) != 0;
-    ok = ok && m_Contrasena.Create(this, CRectangulo(CPunto(121, 138), CTamano(135, 20)), "", 0, 16, CColor(0, 0, 0),
-                                   CColor(255, 255, 255)) != 0;
+    ok = ok && m_Contrasena.Create(this, CRectangulo(CPunto(121, 138), CTamano(135, 20)), "", GFX_ES_CLAVE, 16,
+                                   CColor(0, 0, 0), CColor(255, 255, 255)) != 0;
     if (!ok)
         return false;
     m_Cuenta.SetTextLimit(static_cast<int>(kMaxCuentaLogin));
@@ -598,8 +598,9 @@ bool CVentanaRegistro::Crear(CRORIridow* padre, char (*textos)[256], int modo, c
     for (int i = 0; i < kNumCampos; ++i) {
         const SCampo& c = kCampos[i];
         const char* inicial = i < 7 ? m_pTextos[i] : "";
-        if (!m_aCampos[i].Create(this, CRectangulo(CPunto(c.x, c.y), CTamano(c.w, 13)), "", 0, c.id, CColor(0, 0, 0),
-                                 CColor(255, 255, 255)))
+        const uint32_t estilo = (c.id == 16 || c.id == 22) ? GFX_ES_CLAVE : 0u;  // the two password fields
+        if (!m_aCampos[i].Create(this, CRectangulo(CPunto(c.x, c.y), CTamano(c.w, 13)), "", estilo, c.id,
+                                 CColor(0, 0, 0), CColor(255, 255, 255)))
             return false;
         m_aCampos[i].SetTextLimit(c.limite);
         m_aCampos[i].SetFont(c.fuente);

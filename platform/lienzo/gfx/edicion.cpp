@@ -45,9 +45,15 @@ void CGFXEditControl::SetCaret(int pos)
     Invalidate();
 }
 
-int CGFXEditControl::AnchoHasta(int n) const
+std::string CGFXEditControl::TextoMostrado() const
 {
     const std::string t = GetText();
+    return (GetStyle() & GFX_ES_CLAVE) ? std::string(t.size(), '*') : t;
+}
+
+int CGFXEditControl::AnchoHasta(int n) const
+{
+    const std::string t = TextoMostrado();
     return GetFont()->TextSize(t.substr(0, static_cast<size_t>(std::clamp(n, 0, static_cast<int>(t.size())))).c_str()).cx;
 }
 
@@ -151,7 +157,7 @@ void CGFXEditControl::PaintWindow(CGFXDrawContext& dc)
     CRORIridow::PaintWindow(dc);
     const int x = GetMargin() + 2;
     const CRectangulo rc(x, 0, Width(), Height());
-    dc.Text(rc, GetText(), GFX_TXT_IZQUIERDA);
+    dc.Text(rc, TextoMostrado().c_str(), GFX_TXT_IZQUIERDA);
     if (m_bCaretVisible && HasKeyboardFocus()) {
         const int alto = GetFont()->GetHeight();
         const int cx = x + AnchoHasta(m_nCaret);

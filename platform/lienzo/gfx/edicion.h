@@ -1,5 +1,7 @@
 // CGFXEditControl: the engine's one-line text field (typing, caret, length limit, focus).
 #pragma once
+#include <string>
+
 #include "platform/lienzo/gfx/control.h"
 
 // A one-line field of Windows-1252 text. A click gives it the keyboard focus
@@ -7,6 +9,13 @@
 // characters (32 and above) are inserted at the caret up to the length limit,
 // Backspace and Delete remove, the arrows, Home and End move the caret, and
 // Enter sends notification 1 to its dialog. The caret blinks.
+//
+// With the style bit GFX_ES_CLAVE (a password field) the field keeps and gives
+// its text as typed but draws one '*' for each character.
+enum : uint32_t {
+    GFX_ES_CLAVE = 0x10000,
+};
+
 class CGFXEditControl : public CGFXControl {
 public:
     int Create(CRORIridow* padre, const CRectangulo& rc, const char* texto, uint32_t estilo, uint32_t id,
@@ -29,6 +38,9 @@ public:
 
     // The id of the caret's blink timer (kept clear of the program's ids).
     static constexpr uint32_t kTimerCaret = 0x7FFF0E01u;
+
+    // The text as the field draws it: the text, or as many '*' for a password field.
+    std::string TextoMostrado() const;
 
 private:
     int AnchoHasta(int n) const;

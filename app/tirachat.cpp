@@ -1,0 +1,280 @@
+// The chat strip of an online game's screens: its rows, lines and countdowns, folding, and the input
+// that sends a line through the session.
+#include "app/tirachat.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "platform/lienzo/gfx/contexto.h"
+
+namespace {
+
+constexpr uint32_t kEstiloTira = 0x80020;
+constexpr int kMargenEdicion = 3;
+constexpr int kAltoEdicion = 12;
+constexpr int kAnchoNombre = 67;         // the name box, w - 75 to w - 8
+constexpr int kIzquierdaNombre = 75;
+constexpr int kDerechaNombre = 8;
+constexpr int kDerechaTexto = 79;        // the state text box ends at w - 79
+constexpr int kDesplazamientoCuenta = 80;
+constexpr uint32_t kEsperaRepintadoTira = 100;
+
+int AltoDesplegada(int u)
+{
+    return 10 * u + 20 * u / 3 + 22;
+}
+
+}  // namespace
+
+// ---- the input ----------------------------------------------------------------------------------
+
+bool CEditChat::GFXEvChar(unsigned char c, int repeticion)
+{
+    CSesionPantallasOnline* sesion = SesionOnlineActual();
+    if (!sesion)
+        return true;
+    if (c != 13)
+        return CGFXEditControl::GFXEvChar(c, repeticion);
+    const std::string texto = GetText();
+    if (texto.empty())
+        return true;
+    if (CRORIridow* tira = GetParent())
+        tira->Invalidate();
+    sesion->EnviarChat(texto.c_str(), m_nEquipo);
+    char linea[256];
+    std::snprintf(linea, sizeof linea, "> %s", texto.c_str());
+    sesion->AnadirMensajeChat(linea, m_nEquipo);
+    SetText("");
+    return true;
+}
+
+// ---- the strip ----------------------------------------------------------------------------------
+
+CTiraChat::~CTiraChat()
+{
+    m_aFilas.clear();
+    m_aLineas.clear();
+    if (m_Edicion.IsCreated())
+        m_Edicion.Close();
+    if (IsCreated())
+        Close();
+}
+
+void CTiraChat::SetEquipo(uint16_t equipo)
+{
+    m_nEquipo = equipo;
+    m_Edicion.SetEquipo(equipo);
+}
+
+int CTiraChat::Create(CRORIridow* padre, const CRectangulo& rc, const char* texto, uint32_t estilo, uint32_t id,
+                      CColor frente, CColor fondo)
+{
+    const CRectangulo r(rc.TopLeft(), CTamano(rc.Width(), kAltoPlegada));
+    if (!CGFXButtonControl::Create(padre, r, texto, estilo | kEstiloTira, id,
+                                   frente.EsNinguno() ? CColor(32, 32, 255) : frente,
+                                   fondo.EsNinguno() ? CColor(0x202040u) : fondo))
+        return 0;
+    const int w = Width();
+    const CRectangulo re(CPunto(kMargenEdicion, GetAltoUsuarios() + kMargenEdicion),
+                         CTamano(w - 2 * kMargenEdicion, kAltoEdicion));
+    if (!m_Edicion.Create(this, re, "", 0, 1, CColor(16, 16, 64), CColor(0xF5F5FFu))) {
+        Close();
+        return 0;
+    }
+    m_Edicion.SetEquipo(m_nEquipo);
+    m_Edicion.SetTextLimit(kMaxTextoEdicion);
+    m_Edicion.SetFont("euro8");
+    Desplegar(false);
+    SetTimer(kTimerTira, kPeriodoTira_ms);
+    SetCursor("curbot1");
+    return 1;
+}
+
+void CTiraChat::SetUsuarios(const std::vector<CFilaTiraChat>& filas)
+{
+    m_aFilas = filas;
+    m_nActualizacion = g_pfnRelojOnline();
+    if (IsCreated() && Desplegada())
+        Desplegar(true);
+    Invalidate();
+}
+
+void CTiraChat::SetLineas(const std::vector<CMensajeChat>& lineas)
+{
+    m_aLineas = lineas;
+    for (CMensajeChat& l : m_aLineas)
+        l.m_szTexto[sizeof l.m_szTexto - 1] = 0;
+    Invalidate();
+}
+
+void CTiraChat::Desplegar(bool desplegar)
+{
+    if (!IsCreated())
+        return;
+    MoveToTop(false);
+    const CRectangulo actual = GetRect();
+    const int w = actual.Width();
+    const int alto = desplegar ? AltoDesplegada(static_cast<int>(m_aFilas.size())) : kAltoPlegada;
+    Move(CRectangulo(actual.left, actual.bottom - alto, actual.right, actual.bottom));
+    if (desplegar) {
+        m_Edicion.Move(CRectangulo(kMargenEdicion, alto - 15, w - kMargenEdicion, alto - kMargenEdicion), false);
+        m_Edicion.ShowWindow(true);
+        m_Edicion.Enable(true, false);
+    } else {
+        // Folded, the input lies below the strip's one line; it is not shown and takes nothing.
+        m_Edicion.Move(CRectangulo(CPunto(kMargenEdicion, GetAltoUsuarios() + kMargenEdicion),
+                                   CTamano(w - 2 * kMargenEdicion, kAltoEdicion)),
+                       false);
+        m_Edicion.Enable(false, false);
+        m_Edicion.ShowWindow(false);
+    }
+    Invalidate();
+}
+
+CColor CTiraChat::ColorRemitente(int i, int u)
+{
+    if (i < 0 || i >= u || u <= 0)
+        return CColor(kColorSinUsuario);
+    const uint32_t nivel = static_cast<uint32_t>((u - i - 1) * 191 / u + 64);
+    return CColor(nivel * 0x010101u);
+}
+
+CColor CTiraChat::ColorCuenta(uint32_t segundos)
+{
+    uint32_t h = 0, m = 0, s = 0;
+    FormatearTiempo(segundos, nullptr, 0, &h, &m, &s);
+    return (h == 0 && m == 0 && s < 30) ? CColor(kColorCuentaFinal) : CColor(kColorCuenta);
+}
+
+int CTiraChat::PosicionRemitente(uint16_t equipo) const
+{
+    for (size_t i = 0; i < m_aFilas.size(); ++i)
+        if (m_aFilas[i].m_nEquipo == equipo)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void CTiraChat::GFXEvMouseLDown(const CPunto& pt, uint32_t teclas)
+{
+    CGFXButtonControl::GFXEvMouseLDown(pt, teclas);
+}
+
+void CTiraChat::GFXEvMouseLUp(const CPunto& pt, uint32_t teclas)
+{
+    if (IsPressed() && CliRect().Contiene(pt)) {
+        MoveToTop(false);
+        if (!Desplegada()) {
+            Desplegar(true);
+            m_Edicion.SetKeyboardFocus();
+        } else {
+            Desplegar(false);
+        }
+    }
+    CGFXButtonControl::GFXEvMouseLUp(pt, teclas);
+}
+
+void CTiraChat::GFXEvTimer(uint32_t id, uint32_t cuenta)
+{
+    if (id != kTimerTira) {
+        CGFXButtonControl::GFXEvTimer(id, cuenta);
+        return;
+    }
+    const uint32_t ahora = g_pfnRelojOnline();
+    if (m_bRepintarPendiente && ahora - m_nMarcaRepintado > kEsperaRepintadoTira) {
+        Invalidate(true);
+    }
+    // Every second, so that the countdowns move.
+    m_bRepintarPendiente = true;
+    m_nMarcaRepintado = ahora;
+    Invalidate();
+}
+
+void CTiraChat::PaintWindow(CGFXDrawContext& dc)
+{
+    CGFXButtonControl::PaintWindow(dc);
+    m_bRepintarPendiente = false;
+    const int w = Width();
+    const int h = Height();
+    const int u = static_cast<int>(m_aFilas.size());
+
+    // The chat lines, newest first, upwards.
+    dc.SetFont("euro8");
+    int arriba = h == kAltoPlegada ? h - 15 : h - 27;
+    const int limite = h < 100 ? -100 : 0;
+    int alcanzada = static_cast<int>(m_aLineas.size());  // the oldest line the walk reached
+    for (int k = static_cast<int>(m_aLineas.size()) - 1; k >= 0; --k) {
+        alcanzada = k;
+        if (arriba > 1) {
+            const CMensajeChat& l = m_aLineas[static_cast<size_t>(k)];
+            dc.SetColorFG(ColorRemitente(PosicionRemitente(l.m_nEquipo), u));
+            dc.Text(CRectangulo(3, arriba, w - 3, arriba + 12), l.m_szTexto, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
+        }
+        arriba -= 10;
+        if (arriba < limite)
+            break;
+    }
+    // The lines the walk did not reach go, but for the newest of them.
+    if (alcanzada > 1)
+        m_aLineas.erase(m_aLineas.begin(), m_aLineas.begin() + (alcanzada - 1));
+
+    PintarFilas(dc);
+}
+
+void CTiraChat::PintarFilas(CGFXDrawContext& dc)
+{
+    const int w = Width();
+    const int h = Height();
+    const bool desplegada = h != kAltoPlegada;
+    CSesionPantallasOnline* sesion = SesionOnlineActual();
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    for (size_t k = 0; k < m_aFilas.size(); ++k) {
+        const int y = 15 + kAltoFila * static_cast<int>(k);
+        if (y > h)
+            break;
+        const CFilaTiraChat& f = m_aFilas[k];
+        const bool impar = (k % 2) != 0;
+        const bool activa = f.m_bActivo != 0;
+        if (desplegada) {
+            const CRectangulo caja(4, y - 10, w - kDerechaTexto, y);
+            dc.FillRect(caja, impar ? CColor(0x181818u) : CColor(0x202020u), activa ? 256 : 200);
+            if (activa) {
+                dc.SetFont("euro8");
+                dc.SetColorFG(CColor(255, 255, 255));
+                dc.Text(caja, f.m_szTexto, GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+            }
+            if (f.m_nSegundos != kSinCuenta) {
+                uint32_t base = f.m_nBase;
+                int64_t segundos = static_cast<int32_t>(f.m_nSegundos);
+                uint32_t inicio = 0;
+                if (activa && sesion && sesion->ExisteNombre(f.m_szNombre, inicio)) {
+                    base = inicio;
+                    segundos = sesion->IdPorNombre(f.m_szNombre);
+                }
+                const int64_t quedan = segundos - static_cast<int64_t>((g_pfnRelojOnline() - base) / 1000u);
+                if (quedan >= 0) {
+                    char texto[32];
+                    FormatearTiempo(static_cast<uint32_t>(quedan), texto, sizeof texto);
+                    dc.SetFont("Euro8");
+                    dc.SetColorFG(ColorCuenta(static_cast<uint32_t>(quedan)));
+                    dc.Text(CRectangulo(w - kIzquierdaNombre - kDesplazamientoCuenta, y - 10,
+                                        w - kDerechaNombre - kDesplazamientoCuenta, y),
+                            texto, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
+                }
+            }
+        }
+        const CRectangulo nombre(w - kIzquierdaNombre, y - 10, w - kDerechaNombre, y);
+        dc.FillRect(nombre, impar ? CColor(255, 255, 255) : CColor(230, 230, 230), activa ? 256 : 128);
+        dc.Line(w - kIzquierdaNombre, y, w - kIzquierdaNombre + kAnchoNombre, y, CColor(0x808080u));
+        dc.SetFont("euro8bd");
+        dc.SetColorFG(f.m_nEquipo == m_nEquipo ? CColor(kColorPropio) : CColor(0, 0, 0));
+        dc.Text(nombre, f.m_szNombre, GFX_TXT_IZQUIERDA | (activa ? GFX_TXT_LLENO : GFX_TXT_MEDIO));
+        if (equipos && equipos->ExisteEquipo(f.m_nEquipo))
+            if (CEquipo* e = equipos->GetEquipo(f.m_nEquipo))
+                if (CGFXSurface* escudo = e->GetEscudoRidi())
+                    dc.DrawBitmap(*escudo, impar ? w - 90 : w - 20, y - 15);
+    }
+}

@@ -1,0 +1,452 @@
+// The chat strip of an online game's screens with a fake session and the engine's test clock: the
+// lines' greys by sender, the countdowns, pruning, folding, typing and sending a line, and the
+// strip a screen builds and its online timer feeds.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/klbgfxdialog.h"
+#include "app/pantallasonline.h"
+#include "app/tirachat.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/teclas.h"
+
+namespace {
+
+// A session that keeps what the strip sends and hands over the rows and lines the test sets.
+class CSesionChatFalsa : public CSesionPantallasOnline {
+public:
+    std::vector<CFilaTiraChat> filas;
+    std::vector<CMensajeChat> lineas;
+    bool filasCambiadas = false;
+    bool lineasCambiadas = false;
+    std::vector<std::pair<std::string, uint16_t>> enviadas;
+    std::vector<std::pair<std::string, uint16_t>> anadidas;
+    // The session's own user table: one user with an allowance from a start time.
+    std::string usuario;
+    int permitido = kUsuarioNulo;
+    uint32_t inicio = 0;
+
+    void Procesar() override {}
+    bool ActualizarColaEventos() override { return false; }
+    int GetNumEventos() const override { return 0; }
+    CEventoPantallaOnline CopiarPrimerEvento() const override { return {}; }
+    void PonerPantallaPrimerEvento(int, int) override {}
+    int IdJugadorLocal() const override { return 1; }
+    std::string NombreUsuario(int) const override { return usuario; }
+    int IdPorNombre(const std::string& n) const override { return n == usuario ? permitido : kUsuarioNulo; }
+    bool ExisteNombre(const std::string& n, uint32_t& t) const override
+    {
+        t = inicio;
+        return !usuario.empty() && n == usuario;
+    }
+    CProximoPartidoOnline ProximoPartido() const override { return {}; }
+    bool Completa() const override { return true; }
+    bool DatosCambiados() const override { return false; }
+    bool ConexionViva() const override { return true; }
+    void EsperarDatos() override {}
+    void EsperarEstadoBD() override {}
+    bool LiberarGruposDatos() override { return true; }
+    void PedirGrupoDatos(int, const std::vector<CPeticionDatoOnline>&) override {}
+
+    bool TomarCambioUsuariosChat() override { return std::exchange(filasCambiadas, false); }
+    bool TomarCambioMensajesChat() override { return std::exchange(lineasCambiadas, false); }
+    void CopiarUsuariosChat(std::vector<CFilaTiraChat>& f) override { f = filas; }
+    void CopiarMensajesChat(std::vector<CMensajeChat>& l) override { l = lineas; }
+    bool EnviarChat(const char* texto, uint16_t equipo) override
+    {
+        enviadas.push_back({texto, equipo});
+        return true;
+    }
+    void AnadirMensajeChat(const char* texto, uint16_t equipo) override { anadidas.push_back({texto, equipo}); }
+};
+
+uint32_t RelojMotor()
+{
+    return CGFXSistema::Ahora();
+}
+
+CFilaTiraChat Fila(const char* nombre, uint16_t equipo, bool activa = true, uint32_t segundos = CTiraChat::kSinCuenta,
+                   uint32_t base = 0, const char* texto = "")
+{
+    CFilaTiraChat f;
+    std::snprintf(f.m_szNombre, sizeof f.m_szNombre, "%s", nombre);
+    f.m_nEquipo = equipo;
+    f.m_bActivo = activa ? 1 : 0;
+    f.m_nSegundos = segundos;
+    f.m_nBase = base;
+    std::snprintf(f.m_szTexto, sizeof f.m_szTexto, "%s", texto);
+    return f;
+}
+
+CMensajeChat Linea(const std::string& texto, uint16_t equipo)
+{
+    CMensajeChat m;
+    std::snprintf(m.m_szTexto, sizeof m.m_szTexto, "%s", texto.c_str());
+    m.m_nEquipo = equipo;
+    return m;
+}
+
+// The texts one paint of the strip writes, with their colours and rectangles.
+std::vector<GFXLlamadaDibujo> TextosDeUnPintado(CRORIridow& v)
+{
+    CGFXSurface lienzo;
+    lienzo.Create(v.Width(), v.Height(), 32);
+    CGFXDrawContext dc(lienzo);
+    GFXBorrarLlamadasDibujo();
+    GFXGrabarDibujo(true);
+    v.PaintWindow(dc);
+    GFXGrabarDibujo(false);
+    std::vector<GFXLlamadaDibujo> textos;
+    for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
+        if (l.operacion == "Text")
+            textos.push_back(l);
+    return textos;
+}
+
+const GFXLlamadaDibujo* Buscar(const std::vector<GFXLlamadaDibujo>& textos, const std::string& texto)
+{
+    for (const GFXLlamadaDibujo& t : textos)
+        if (t.texto == texto)
+            return &t;
+    return nullptr;
+}
+
+class TiraChat : public ::testing::Test {
+protected:
+    CSesionChatFalsa m_Sesion;
+    CGFXDialog m_Raiz;
+
+    void SetUp() override
+    {
+        GFXIniciarPruebas();
+        CrearContextoJuego();
+        g_pfnRelojOnline = &RelojMotor;
+        RegistrarSesionOnline(&m_Sesion);
+        PonerSesionOnlineActual(&m_Sesion);
+        ASSERT_TRUE(m_Raiz.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 0));
+    }
+    void TearDown() override
+    {
+        m_Raiz.Close();
+        QuitarSesionOnline(&m_Sesion);
+        g_pfnRelojOnline = &GetTickCount;
+        CContextoJuego::m_bPartidaOnline = 0;
+        DestruirContextoJuego();
+        GFXIniciarPruebas();
+    }
+    // A strip of the local team 10 at the foot of the screen, with its rows and lines.
+    void Crear(CTiraChat& t, const std::vector<CFilaTiraChat>& filas, const std::vector<CMensajeChat>& lineas = {})
+    {
+        t.SetEquipo(10);
+        t.SetUsuarios(filas);
+        ASSERT_EQ(t.Create(&m_Raiz, CRectangulo(CPunto(0, 560), CTamano(450, 20)), "", 0, 0), 1);
+        t.SetLineas(lineas);
+    }
+};
+
+TEST(FormatearTiempoChat, HorasMinutosYSegundos)
+{
+    const struct {
+        uint32_t segundos;
+        const char* texto;
+        uint32_t h, m, s;
+    } casos[] = {
+        {3725, "01:02:05", 1, 2, 5}, {0, "00:00:00", 0, 0, 0},       {59, "00:00:59", 0, 0, 59},
+        {3600, "01:00:00", 1, 0, 0}, {86399, "23:59:59", 23, 59, 59}, {360000, "100:00:00", 100, 0, 0},
+    };
+    for (const auto& c : casos) {
+        char buffer[32];
+        uint32_t h = 99, m = 99, s = 99;
+        EXPECT_EQ(FormatearTiempo(c.segundos, buffer, sizeof buffer, &h, &m, &s), buffer);
+        EXPECT_STREQ(buffer, c.texto) << c.segundos;
+        EXPECT_EQ(h, c.h) << c.segundos;
+        EXPECT_EQ(m, c.m) << c.segundos;
+        EXPECT_EQ(s, c.s) << c.segundos;
+    }
+    // A short buffer is cut, never overrun; the values still come out.
+    char corto[4] = {'x', 'x', 'x', 'x'};
+    uint32_t m = 0;
+    FormatearTiempo(3725, corto, 3, nullptr, &m);
+    EXPECT_STREQ(corto, "01");
+    EXPECT_EQ(corto[3], 'x');
+    EXPECT_EQ(m, 2u);
+}
+
+TEST_F(TiraChat, LasLineasTomanElGrisDeSuRemitente)
+{
+    // Three users: the first's lines at level 191, the second's at 127, the third's at 64; a sender
+    // not among the rows in violet.
+    CTiraChat t;
+    Crear(t, {Fila("ana", 10), Fila("luis", 20), Fila("eva", 30)},
+          {Linea("de ana", 10), Linea("de eva", 30), Linea("de nadie", 99), Linea("de luis", 20)});
+    t.Desplegar(true);
+    const auto textos = TextosDeUnPintado(t);
+    const struct {
+        const char* texto;
+        uint32_t color;
+    } casos[] = {{"de ana", 0xBFBFBF}, {"de luis", 0x7F7F7F}, {"de eva", 0x404040}, {"de nadie", 0x8000FF}};
+    for (const auto& c : casos) {
+        const GFXLlamadaDibujo* d = Buscar(textos, c.texto);
+        ASSERT_NE(d, nullptr) << c.texto;
+        EXPECT_EQ(d->color, CColor(c.color)) << c.texto;
+    }
+    // Newest at the bottom: "de luis" at h - 27, each older line 10 pixels higher.
+    const int h = t.Height();
+    EXPECT_EQ(Buscar(textos, "de luis")->rc.top, h - 27);
+    EXPECT_EQ(Buscar(textos, "de nadie")->rc.top, h - 37);
+    EXPECT_EQ(Buscar(textos, "de ana")->rc.top, h - 57);
+
+    // Without rows every line is violet (folded, the newest line shows at 5).
+    CTiraChat sin;
+    Crear(sin, {});
+    for (uint16_t equipo : {10, 20, 0}) {
+        sin.SetLineas({Linea("antes", 10), Linea("de alguien", equipo)});
+        const auto pintados = TextosDeUnPintado(sin);
+        const GFXLlamadaDibujo* d = Buscar(pintados, "de alguien");
+        ASSERT_NE(d, nullptr) << equipo;
+        EXPECT_EQ(d->color, CColor(0x8000FFu)) << equipo;
+        EXPECT_EQ(d->rc.top, 5);
+        EXPECT_EQ(Buscar(pintados, "antes"), nullptr) << "above the folded strip";
+    }
+    // Unfolded without rows the strip is 22 high and its input takes its foot: no line shows.
+    sin.Desplegar(true);
+    EXPECT_EQ(sin.Height(), 22);
+    EXPECT_EQ(Buscar(TextosDeUnPintado(sin), "de alguien"), nullptr);
+}
+
+TEST_F(TiraChat, LasCuentasAtrasDeLasFilas)
+{
+    // Rows the session does not know count down from their own base: red under 30 seconds with no
+    // hours and minutes, grey otherwise, nothing once past 0 or without a countdown.
+    const uint32_t ahora = CGFXSistema::Ahora();
+    const struct {
+        uint32_t segundos;
+        uint32_t transcurrido_ms;
+        const char* texto;  // null: no countdown drawn
+        uint32_t color;
+    } casos[] = {
+        {29, 0, "00:00:29", 0xFF2020},      {40, 11500, "00:00:29", 0xFF2020}, {30, 0, "00:00:30", 0x808080},
+        {65, 0, "00:01:05", 0x808080},      {3610, 0, "01:00:10", 0x808080},   {5, 5999, "00:00:00", 0xFF2020},
+        {5, 6000, nullptr, 0},              {CTiraChat::kSinCuenta, 0, nullptr, 0},
+    };
+    for (const auto& c : casos) {
+        CTiraChat t;
+        Crear(t, {Fila("rival", 20, true, c.segundos, ahora - c.transcurrido_ms, "jugando")});
+        t.Desplegar(true);
+        const auto textos = TextosDeUnPintado(t);
+        const GFXLlamadaDibujo* cuenta = nullptr;
+        for (const GFXLlamadaDibujo& d : textos)
+            if (d.texto.size() >= 8 && d.texto[2] == ':' && d.texto[d.texto.size() - 3] == ':')
+                cuenta = &d;
+        if (!c.texto) {
+            EXPECT_EQ(cuenta, nullptr) << c.segundos << " " << c.transcurrido_ms;
+            continue;
+        }
+        ASSERT_NE(cuenta, nullptr) << c.segundos << " " << c.transcurrido_ms;
+        EXPECT_EQ(cuenta->texto, c.texto);
+        EXPECT_EQ(cuenta->color, CColor(c.color)) << c.texto;
+        // In the name box moved 80 pixels left.
+        EXPECT_EQ(cuenta->rc.left, 450 - 75 - 80);
+    }
+
+    // An active row whose user the session knows counts down from the session's table.
+    m_Sesion.usuario = "rival";
+    m_Sesion.permitido = 100;
+    m_Sesion.inicio = ahora - 10000;
+    CTiraChat t;
+    Crear(t, {Fila("rival", 20, true, 29, ahora)});
+    t.Desplegar(true);
+    EXPECT_NE(Buscar(TextosDeUnPintado(t), "00:01:30"), nullptr);
+    // Folded, the strip shows no countdown and no state text.
+    t.Desplegar(false);
+    EXPECT_EQ(Buscar(TextosDeUnPintado(t), "00:01:30"), nullptr);
+}
+
+TEST_F(TiraChat, LasFilasColoreanElNombrePropioYSoloLasActivasMuestranSuTexto)
+{
+    CTiraChat t;
+    Crear(t, {Fila("yo", 10, true, CTiraChat::kSinCuenta, 0, "en la oficina"),
+              Fila("otro", 20, false, CTiraChat::kSinCuenta, 0, "ausente")});
+    t.Desplegar(true);
+    const auto textos = TextosDeUnPintado(t);
+    ASSERT_NE(Buscar(textos, "yo"), nullptr);
+    ASSERT_NE(Buscar(textos, "otro"), nullptr);
+    EXPECT_EQ(Buscar(textos, "yo")->color, CColor(0x2020FFu));
+    EXPECT_EQ(Buscar(textos, "otro")->color, CColor(0, 0, 0));
+    EXPECT_NE(Buscar(textos, "en la oficina"), nullptr);
+    EXPECT_EQ(Buscar(textos, "ausente"), nullptr);
+    // Row k at the baseline 15 + 10 k, the name box at w - 75.
+    EXPECT_EQ(Buscar(textos, "yo")->rc.top, 5);
+    EXPECT_EQ(Buscar(textos, "otro")->rc.top, 15);
+    EXPECT_EQ(Buscar(textos, "otro")->rc.left, 450 - 75);
+}
+
+TEST_F(TiraChat, LasLineasQueNoCabenSeDescartanAlPintar)
+{
+    // Folded (20 high) the walk reaches 11 lines down to -100; unfolded with 9 rows (172 high) 15
+    // lines down to 0; unfolded with 3 rows (72 high) 15 lines down to -100. The newest line the
+    // walk did not reach stays too.
+    const struct {
+        int filas;
+        bool desplegada;
+        int lineas;
+        int quedan;
+    } casos[] = {{0, false, 40, 12}, {9, true, 40, 16}, {0, false, 5, 5}, {0, false, 12, 12}, {0, false, 13, 12},
+                 {3, true, 40, 16}};
+    for (const auto& c : casos) {
+        std::vector<CFilaTiraChat> filas;
+        for (int i = 0; i < c.filas; ++i)
+            filas.push_back(Fila(("u" + std::to_string(i)).c_str(), static_cast<uint16_t>(100 + i)));
+        std::vector<CMensajeChat> lineas;
+        for (int i = 0; i < c.lineas; ++i)
+            lineas.push_back(Linea("linea " + std::to_string(i), 10));
+        CTiraChat t;
+        Crear(t, filas, lineas);
+        t.Desplegar(c.desplegada);
+        TextosDeUnPintado(t);
+        ASSERT_EQ(t.GetNumLineas(), c.quedan) << c.filas << " rows, " << c.lineas << " lines";
+        // The newest stay, in order.
+        EXPECT_STREQ(t.GetLinea(c.quedan - 1).m_szTexto, ("linea " + std::to_string(c.lineas - 1)).c_str());
+        EXPECT_STREQ(t.GetLinea(0).m_szTexto, ("linea " + std::to_string(c.lineas - c.quedan)).c_str());
+    }
+}
+
+TEST_F(TiraChat, UnClicDespliegaHaciaArribaYOtroPliega)
+{
+    const struct {
+        int filas;
+        int alto;
+    } casos[] = {{0, 22}, {1, 38}, {3, 72}, {9, 172}};
+    for (const auto& c : casos) {
+        std::vector<CFilaTiraChat> filas;
+        for (int i = 0; i < c.filas; ++i)
+            filas.push_back(Fila("u", static_cast<uint16_t>(100 + i)));
+        CTiraChat t;
+        Crear(t, filas);
+        EXPECT_EQ(t.GetRect(), CRectangulo(0, 560, 450, 580));
+        EXPECT_FALSE(t.Edicion().IsEnabled());
+        EXPECT_TRUE(t.HasTimer(CTiraChat::kTimerTira));
+
+        GFXPostClick(&t, CPunto(200, 10));
+        GFXProcesarMensajes();
+        EXPECT_EQ(t.GetRect(), CRectangulo(0, 580 - c.alto, 450, 580)) << c.filas;
+        EXPECT_TRUE(t.Edicion().IsEnabled());
+        EXPECT_TRUE(t.Edicion().HasKeyboardFocus());
+        EXPECT_EQ(t.Edicion().GetRect(), CRectangulo(3, c.alto - 15, 447, c.alto - 3));
+
+        // A click on the strip outside its input folds it again.
+        GFXPostClick(&t, CPunto(200, 1));
+        GFXProcesarMensajes();
+        EXPECT_EQ(t.GetRect(), CRectangulo(0, 560, 450, 580)) << c.filas;
+        EXPECT_FALSE(t.Edicion().IsEnabled());
+    }
+}
+
+TEST_F(TiraChat, EscribirYEnviarUnaLinea)
+{
+    CTiraChat t;
+    Crear(t, {Fila("yo", 10)});
+    GFXPostClick(&t, CPunto(200, 10));
+    GFXProcesarMensajes();
+    ASSERT_TRUE(t.Edicion().HasKeyboardFocus());
+
+    // Enter on an empty input sends nothing.
+    GFXPostChar(13);
+    GFXProcesarMensajes();
+    EXPECT_TRUE(m_Sesion.enviadas.empty());
+
+    GFXPostText("hola a todos");
+    GFXPostChar(13);
+    GFXProcesarMensajes();
+    ASSERT_EQ(m_Sesion.enviadas.size(), 1u);
+    EXPECT_EQ(m_Sesion.enviadas[0], (std::pair<std::string, uint16_t>("hola a todos", 10)));
+    ASSERT_EQ(m_Sesion.anadidas.size(), 1u);
+    EXPECT_EQ(m_Sesion.anadidas[0], (std::pair<std::string, uint16_t>("> hola a todos", 10)));
+    EXPECT_STREQ(t.Edicion().GetText(), "");
+
+    // The input holds at most 100 characters.
+    GFXPostText(std::string(120, 'x').c_str());
+    GFXProcesarMensajes();
+    EXPECT_EQ(std::strlen(t.Edicion().GetText()), 100u);
+
+    // Without a session the input takes no key.
+    t.Edicion().SetText("");
+    PonerSesionOnlineActual(nullptr);
+    GFXPostText("nada");
+    GFXPostChar(13);
+    GFXProcesarMensajes();
+    EXPECT_STREQ(t.Edicion().GetText(), "");
+    EXPECT_EQ(m_Sesion.enviadas.size(), 1u);
+}
+
+// A screen of the game built online, as the screen factory builds one.
+class PantallaConTira : public CKlbGFXDialog {
+public:
+    explicit PantallaConTira(int id) : m_nIdPrueba(id) {}
+    int Init(CRORIridow* padre, CEquipo* equipo, int) override { return CrearDialogo(padre, m_nIdPrueba, equipo); }
+    CTiraChat* Tira() const { return static_cast<CTiraChat*>(GetTiraChat()); }
+
+private:
+    int m_nIdPrueba;
+};
+
+TEST_F(TiraChat, LaPantallaCreaLaTiraYElTemporizadorLaAlimenta)
+{
+    CContextoJuego::m_bPartidaOnline = 1;
+    CEquipo equipo;
+    equipo.m_nId = 10;
+
+    // Screens 971 and 975 and screens without a team get no strip.
+    const struct {
+        int id;
+        bool conEquipo;
+        bool tira;
+    } casos[] = {{911, true, true}, {971, true, false}, {975, true, false}, {911, false, false}, {929, true, true}};
+    for (const auto& c : casos) {
+        PantallaConTira p(c.id);
+        ASSERT_NE(p.Init(&m_Raiz, c.conEquipo ? &equipo : nullptr, 0), 0);
+        EXPECT_EQ(p.Tira() != nullptr, c.tira) << c.id;
+    }
+
+    // With no users from the session the strip starts with the screen's own team.
+    PantallaConTira p(911);
+    m_Sesion.lineas = {Linea("<ana> hola", 20)};
+    ASSERT_NE(p.Init(&m_Raiz, &equipo, 0), 0);
+    CTiraChat* t = p.Tira();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->GetRect(), CRectangulo(0, 560, 450, 580));
+    EXPECT_EQ(t->GetEquipo(), 10);
+    ASSERT_EQ(t->GetUsuarios().size(), 1u);
+    EXPECT_EQ(t->GetUsuarios()[0].m_nEquipo, 10);
+    EXPECT_EQ(t->GetUsuarios()[0].m_nSegundos, CTiraChat::kSinCuenta);
+    ASSERT_EQ(t->GetNumLineas(), 1) << "the session's lines so far";
+
+    // The online timer hands over what changed, and only that.
+    p.Show();
+    m_Sesion.filas = {Fila("ana", 20), Fila("yo", 10)};
+    m_Sesion.filasCambiadas = true;
+    m_Sesion.lineas.push_back(Linea("<ana> que tal", 20));
+    m_Sesion.lineasCambiadas = true;
+    CGFXGuion().Avanzar(CKlbGFXPopup::kPeriodoOnline_ms).Terminar(1).EjecutarModal(p);
+    ASSERT_EQ(t->GetUsuarios().size(), 2u);
+    EXPECT_STREQ(t->GetUsuarios()[0].m_szNombre, "ana");
+    ASSERT_EQ(t->GetNumLineas(), 2);
+    EXPECT_STREQ(t->GetLinea(1).m_szTexto, "<ana> que tal");
+
+    m_Sesion.filas.clear();
+    m_Sesion.lineas.clear();
+    CGFXGuion().Avanzar(CKlbGFXPopup::kPeriodoOnline_ms).Terminar(1).EjecutarModal(p);
+    EXPECT_EQ(t->GetUsuarios().size(), 2u) << "no change flagged: the rows stay";
+    EXPECT_EQ(t->GetNumLineas(), 2);
+}
+
+}  // namespace

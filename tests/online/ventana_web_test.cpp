@@ -1,0 +1,76 @@
+// Screen 1000: the game's local page in the HTML view, built by the screen factory, and a game
+// folder without the page.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/fabricapantallas.h"
+#include "core/contexto.h"
+#include "online/screens/ventanaweb.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "platform/win/rutas.h"
+#include "tools/makeworld/graficosonline.h"
+
+namespace {
+
+class VentanaWeb : public ::testing::Test {
+protected:
+    std::string m_sAnterior;
+    std::filesystem::path m_Carpeta;
+    CGFXDialog m_Raiz;
+
+    void SetUp() override
+    {
+        GFXIniciarPruebas();
+        CrearContextoJuego();
+        m_sAnterior = GetCarpetaJuego();
+        m_Carpeta = std::filesystem::temp_directory_path() /
+                    ("klb_web_" + std::to_string(::getpid()) + "_" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_Carpeta);
+        std::filesystem::create_directories(m_Carpeta);
+        SetCarpetaJuego(m_Carpeta.string());
+        ASSERT_TRUE(m_Raiz.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 0));
+    }
+    void TearDown() override
+    {
+        m_Raiz.Close();
+        FabricaPantallas::SetCreadorPantalla(CVentanaWeb::kIdPantalla, nullptr);
+        SetCarpetaJuego(m_sAnterior);
+        std::filesystem::remove_all(m_Carpeta);
+        DestruirContextoJuego();
+        GFXIniciarPruebas();
+    }
+};
+
+TEST_F(VentanaWeb, LaFabricaCreaLaPantalla1000ConLaPaginaLocal)
+{
+    ASSERT_TRUE(EscribirGraficosOnlineMundo());
+    InstalarVentanaWeb();
+    ASSERT_TRUE(FabricaPantallas::PuedeCrear(CVentanaWeb::kIdPantalla));
+
+    std::unique_ptr<CKlbGFXDialog> p(CrearPantalla(&m_Raiz, CVentanaWeb::kIdPantalla, nullptr, 0));
+    ASSERT_NE(p, nullptr);
+    auto* web = dynamic_cast<CVentanaWeb*>(p.get());
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->GetIdPantalla(), 1000);
+    EXPECT_TRUE(web->PaginaCargada());
+    EXPECT_EQ(web->Explorador().GetRect(), CRectangulo(10, 100, 610, 525));
+    EXPECT_EQ(web->Explorador().GetParent(), web);
+    EXPECT_NE(web->Explorador().GetTextoPlano().find("NOTICIAS DEL JUEGO EN RED"), std::string::npos);
+    EXPECT_GT(web->Explorador().GetAltoPagina(), 0);
+}
+
+TEST_F(VentanaWeb, SinLaPaginaLaPantallaSeAbreConLaVistaVacia)
+{
+    CVentanaWeb web;
+    ASSERT_EQ(web.Init(&m_Raiz, nullptr, 0), 1);
+    EXPECT_FALSE(web.PaginaCargada());
+    EXPECT_TRUE(web.Explorador().IsCreated());
+    EXPECT_EQ(web.Explorador().GetAltoPagina(), 0);
+    EXPECT_EQ(web.Explorador().GetTextoPlano(), "");
+}
+
+}  // namespace
