@@ -7,7 +7,7 @@
 # password filled in (04); OK logs in and the game selection screen lists the local game (05);
 # choosing it fetches its options from the game server (06); SEGUIR enters the game: the name and
 # club choice (07, 07b), and the hub of the club's first date (08) with the chat strip unfolded (09)
-# and a line sent (10).
+# and a line sent (10), then the chat button's local news page (11).
 #
 #     tools/screenshot_login_online.sh [output folder]
 #
@@ -132,4 +132,6 @@ esperar 2;  captura 09_chat_desplegado
 DISPLAY=$pantalla_x xdotool type --delay 60 "Hola a todos"
 DISPLAY=$pantalla_x xdotool key Return
 esperar 3;  captura 10_linea_enviada
+clic 466 571                      # the chat button beside the strip: the game's local news page
+esperar 3;  captura 11_pagina_web
 echo "directory output: $salida_login/directorio.txt, server output: $salida_login/servidor.txt"
