@@ -64,20 +64,6 @@ constexpr int kYRedefinir = 529;
 
 int XJugadorMulti(int i) { return 81 + 172 * i; }
 
-// The ground of a button of the screen (its caption is the button's own): darker at rest, lighter
-// under the pointer, and lit while it is checked.
-void PanelBotonMulti(CGFXDrawContext& dc, const CGFXButtonControl& b)
-{
-    if (!b.IsCreated())
-        return;
-    const CRectangulo& rc = b.GetRect();
-    const CColor fondo = b.GetCheck()           ? CColor(60, 110, 170)
-                         : b.IsPointerOver()    ? CColor(45, 85, 140)
-                         : b.IsEnabled()        ? CColor(25, 50, 90)
-                                                : CColor(20, 30, 45);
-    dc.FillRect(rc, fondo, 220);
-    dc.Frame(rc, b.GetCheck() ? CColor(200, 230, 255) : CColor(110, 160, 220));
-}
 
 int AbrirConfiguracionMulti(CRORIridow* padre, COpcionesPartido* opciones)
 {
@@ -95,6 +81,19 @@ int AbrirConfiguracionMulti(CRORIridow* padre, COpcionesPartido* opciones)
 }
 
 }  // namespace
+
+void PanelBotonRed(CGFXDrawContext& dc, const CGFXButtonControl& b)
+{
+    if (!b.IsCreated())
+        return;
+    const CRectangulo& rc = b.GetRect();
+    const CColor fondo = b.GetCheck()           ? CColor(60, 110, 170)
+                         : b.IsPointerOver()    ? CColor(45, 85, 140)
+                         : b.IsEnabled()        ? CColor(25, 50, 90)
+                                                : CColor(20, 30, 45);
+    dc.FillRect(rc, fondo, 220);
+    dc.Frame(rc, b.GetCheck() ? CColor(200, 230, 255) : CColor(110, 160, 220));
+}
 
 const char* const KLBWinMultiJugador::kRutaPartido = "save\\partidomulti.dat";
 const char* const KLBWinMultiJugador::kRutaJugadores = "save\\jugadoresmulti.dat";
@@ -398,15 +397,15 @@ void KLBWinMultiJugador::PaintWindow(CGFXDrawContext& dc)
 {
     CKlbGFXDialog::PaintWindow(dc);
     for (const CGFXButtonControl& b : m_aConexion)
-        PanelBotonMulti(dc, b);
+        PanelBotonRed(dc, b);
     for (int i = 0; i < kJugadores; ++i) {
-        PanelBotonMulti(dc, m_aActivar[i]);
-        PanelBotonMulti(dc, m_aControl[i]);
-        PanelBotonMulti(dc, m_aRedefinir[i]);
+        PanelBotonRed(dc, m_aActivar[i]);
+        PanelBotonRed(dc, m_aControl[i]);
+        PanelBotonRed(dc, m_aRedefinir[i]);
     }
-    PanelBotonMulti(dc, m_Configuracion);
+    PanelBotonRed(dc, m_Configuracion);
     if (m_Aceptar.IsCreated() && *m_Aceptar.GetText())
-        PanelBotonMulti(dc, m_Aceptar);
+        PanelBotonRed(dc, m_Aceptar);
     // The help panel: a dark ground with a light border and the help of the kind shown.
     dc.FillRect(kRectAyuda, CColor(10, 25, 50), 200);
     dc.Frame(kRectAyuda, CColor(110, 160, 220));

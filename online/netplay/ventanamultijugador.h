@@ -13,6 +13,11 @@
 #include "platform/lienzo/gfx/edicion.h"
 #include "platform/lienzo/gfx/superficie.h"
 
+// The ground the windows of play between machines paint under a button of theirs (its caption is
+// the button's own): darker at rest, lighter under the pointer, lit while it is checked, dull while
+// disabled. Nothing for a button not created.
+void PanelBotonRed(CGFXDrawContext& dc, const CGFXButtonControl& b);
+
 class KLBWinMultiJugador : public CKlbGFXDialog {
 public:
     static constexpr int kIdPantalla = 6010;

@@ -205,7 +205,19 @@ TEST_F(TextosPantallas, GruposVaciosOEnEspanol)
          false},
         {"Argentine press conference", 2, "tx_klbwinmenuprincipal2",
          [](const std::string& s) { return s != "TX_RUEDADP_ELIGE"; }, true},
-        {"English multiplayer", 3, "tx_Online", todos, true},
+        // The connection dialogs' window captions came later, with their English.
+        {"English multiplayer", 3, "tx_Online",
+         [](const std::string& s) {
+             static const char* const kVentanas[] = {"TX_PARTIDAS_RED", "TX_RED_LOCAL_TCP", "TX_PARTIDAS_CREADAS",
+                                                     "TX_AGENDA", "TX_NUMERO_TELEFONO", "TX_LLAMAR", "TX_ESPERAR",
+                                                     "TX_BORRAR_CONTACTO", "TX_ELIGE_PUERTO", "TX_PUERTO_COM",
+                                                     "TX_SERIE", "TX_CONECTAR"};
+             for (const char* k : kVentanas)
+                 if (s == k)
+                     return false;
+             return true;
+         },
+         true},
         {"French player-list tooltips", 5, "tx_klb8dlgordenacion",
          [](const std::string& s) { return s.rfind("TEXT_COL", 0) != 0; }, true},
         {"French column captions", 5, "tx_klb8dlgordenacion",

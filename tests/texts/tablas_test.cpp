@@ -451,7 +451,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_KLBWinControlesMultijugador", 2, 2, 0, 0, 0, 2},
         {ETabla::Principal, "tx_KLBWinMainOption", 24, 24, 0, 0, 22, 2},
         {ETabla::Principal, "tx_KLBWinPartidaCreada", 4, 4, 0, 0, 0, 4},
-        {ETabla::Principal, "tx_Online", 26, 27, 0, 0, 0, 27},
+        {ETabla::Principal, "tx_Online", 38, 39, 0, 0, 0, 39},
         {ETabla::Principal, "tx_editorequipacion", 26, 32, 0, 1, 16, 15},
         {ETabla::Principal, "tx_KLBWinEditorJug", 6, 23, 0, 0, 0, 23},
         {ETabla::Principal, "tx_contrato", 4, 4, 0, 0, 4, 0},

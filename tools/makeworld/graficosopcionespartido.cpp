@@ -214,6 +214,17 @@ bool EscribirGraficosOpcionesPartidoMundo()
         PanelOpcionesPartido(fondo, 30, 198, 356, 254, {12, 28, 58}, {70, 110, 170});
         ok = ok && GrabarOpcionesPartido("Graficos\\neomultijugador\\ventana_ip.jpg", fondo);
     }
+    // The create-game window of the local-network games: title band, the name panel with the field's
+    // frame, the players' panel.
+    {
+        CImagenMundo fondo(410, 310, 0);
+        PanelOpcionesPartido(fondo, 0, 0, 410, 310, {18, 40, 78}, {110, 160, 220});
+        PanelOpcionesPartido(fondo, 4, 4, 406, 40, {40, 80, 140}, {110, 160, 220});
+        PanelOpcionesPartido(fondo, 30, 62, 380, 124, {12, 28, 58}, {70, 110, 170});
+        PanelOpcionesPartido(fondo, 67, 96, 342, 116, {10, 25, 50}, {170, 200, 240});
+        PanelOpcionesPartido(fondo, 30, 168, 380, 248, {12, 28, 58}, {70, 110, 170});
+        ok = ok && GrabarOpcionesPartido("Graficos\\neomultijugador\\tcp_ip\\ventana_crear_partida.jpg", fondo);
+    }
     return ok;
 }
 

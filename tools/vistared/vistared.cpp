@@ -6,21 +6,29 @@
 // Scenes: "teclas" (the key definition window of player 1 with the default keys, row 3 waiting for
 // a key), "direccion" (the address window with an address typed), "multijugador" (the set-up
 // screen with the modem chosen, the machine named and players 1 and 3 switched on, player 3 on a
-// gamepad).
+// gamepad), "partidasred" (the local-network games' list with a game this tool creates on
+// 127.0.0.1, chosen), "crearpartida" (the create-game window over the list, a name typed and "3"
+// pressed).
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "app/controlesmultijugador.h"
 #include "core/opcionespartido.h"
 #include "online/netplay/multijugador.h"
+#include "online/netplay/redtcp.h"
+#include "online/netplay/sesionred.h"
+#include "online/netplay/ventanaspartidasred.h"
 #include "online/netplay/ventanamultijugador.h"
 #include "tools/vistacomun/vistacomun.h"
 
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "use: vistared teclas|direccion|multijugador <empty folder> [seconds]\n");
+        std::fprintf(stderr, "use: vistared teclas|direccion|multijugador|partidasred|crearpartida <empty folder> [seconds]\n");
         return 2;
     }
     const std::string escena = argv[1];
@@ -35,6 +43,12 @@ int main(int argc, char** argv)
     KLBWinControlesMultijugador teclas;
     KLBWinDireccionOnline direccion;
     KLBWinMultiJugador multijugador;
+    CSesionRedMulti anfitrion;
+    std::atomic<bool> parar{false};
+    std::thread bombaAnfitrion;
+    CSesionRedMulti lista;
+    KLBWinPartidasRed partidas(&lista);
+    KLBWinCrearPartida crear;
     char buffer[KLBWinDireccionOnline::kBytesDireccion] = {};
     if (escena == "teclas") {
         if (!teclas.Crear(&principal, 0, &partido)) {
@@ -61,10 +75,51 @@ int main(int argc, char** argv)
         multijugador.CampoNombre(0).SetText("Hugo");
         multijugador.BotonActivar(2).Clicked();
         multijugador.CampoNombre(2).SetText("Ana");
+    } else if (escena == "partidasred" || escena == "crearpartida") {
+        // A game hosted by this tool on the loopback, listed by the window's own session.
+        InstalarProveedoresRed();
+        const std::string direccion = "127.0.0.1:" + std::to_string(kPuertoRedMulti);
+        if (!anfitrion.Abrir(nullptr) || !anfitrion.ElegirConexion(1, direccion.c_str(), 0) ||
+            !anfitrion.CrearSesion("PC-SALON", NombreSesionConEtiqueta("Liga Norte").c_str(), false) ||
+            !lista.Abrir(nullptr) || !lista.ElegirConexion(1, direccion.c_str(), 0)) {
+            std::fprintf(stderr, "vistared: no game on the loopback\n");
+            return 1;
+        }
+        // The host answers the window's listings from a thread of its own.
+        bombaAnfitrion = std::thread([&] {
+            while (!parar) {
+                anfitrion.GetRed()->Sondear(0);
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        if (!partidas.Init(&principal, nullptr, 0)) {
+            std::fprintf(stderr, "vistared: the games' list could not be built\n");
+            return 1;
+        }
+        partidas.Show();
+        partidas.Fila(0).Clicked();
+        if (escena == "crearpartida") {
+            bool activos[3] = {true, true, false};
+            const char* nombres[3] = {"Hugo", "Ana", ""};
+            JugadoresLocales().Rellenar("PC-SALON", activos, nombres);
+            if (!crear.Crear(&partidas, &partidas.Lista())) {
+                std::fprintf(stderr, "vistared: the create-game window could not be built\n");
+                return 1;
+            }
+            crear.Show();
+            crear.Campo().SetText("Liga Sur");
+            crear.BotonNumero(3).Clicked();
+        }
     } else {
         std::fprintf(stderr, "vistared: no scene %s\n", escena.c_str());
         return 2;
     }
     vista.Ejecutar(segundos);
+    parar = true;
+    if (bombaAnfitrion.joinable())
+        bombaAnfitrion.join();
+    lista.Cerrar();
+    anfitrion.CerrarSesion();
+    anfitrion.Cerrar();
     return 0;
 }
