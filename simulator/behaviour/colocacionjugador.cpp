@@ -18,6 +18,10 @@ constexpr float kPiColocacion = 3.14159265358979f;
 constexpr float kDistanciaReanudacion = 10.0f;   // the restart points from the spot
 constexpr float kDistanciaBarrera = 9.15f;       // the free kick's first points
 constexpr float kDistanciaSaqueCentro = 9.5f;
+// While their goalkeeper holds the ball, players beyond the rivals' offside line jog back onside
+// (towards a point this far behind it), at this share of their top speed.
+constexpr float kVueltaLineaManos = 1.5f;
+constexpr float kRitmoVueltaManos = 0.6f;
 // The kick-off partner stands 1.5 m to the taker's left as he faces the attack: the side the kick-off
 // is tapped to (his heading turned by +90 degrees), whichever way his side attacks.
 constexpr float kYSacaJunto = 1.5f;
@@ -610,6 +614,14 @@ void CJugadorSim::EsperarReanudacion()
         return;
     if (s->m_nEstado == CSimulador::kTiroLibre) {
         EsperarFalta();
+        return;
+    }
+    // Their goalkeeper has the ball in his hands: nobody waits for it beyond the rivals' line.
+    const CJugadorSim* ejecutor = s->m_pEjecutor;
+    if (s->m_nEstado == CSimulador::kSaquePuerta && s->m_bSaquePortero && ejecutor && ejecutor != this &&
+        ejecutor->m_pEquipo == m_pEquipo && EnFueraDeJuego()) {
+        const float linea = s->m_aEquipos[1 - (m_nEquipo & 1)].m_fLineaFueraJuego;
+        CorrerHacia(C3DPoint(linea - EnSentidoAtaque(kVueltaLineaManos), m_fY, 0.0f), m_fVelocidadMax * kRitmoVueltaManos);
         return;
     }
     const float haciaBalon = AnguloDesdeVector(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY);

@@ -313,6 +313,12 @@ void CJugadorSim::Portero()
     AtajarAlAlcance(-1.0f);
 }
 
+int CJugadorSim::ProbabilidadAtajar(float rapidez, int porteria)
+{
+    const int base = rapidez > 0.9f ? 45 : (rapidez > 0.6f ? 60 : 85);
+    return std::min(kAtajarMaximo, base + std::max(0, porteria - kPorteriaSinBonus) / 2);
+}
+
 void CJugadorSim::AtajarAlAlcance(float alcanceFijo)
 {
     CSimulador* s = Simulador();
@@ -333,7 +339,7 @@ void CJugadorSim::AtajarAlAlcance(float alcanceFijo)
         return;
     // A catch: harder the faster the ball comes.
     const float rapidez = b.m_vVel.Modulo();
-    const int probabilidad = rapidez > 0.9f ? 45 : (rapidez > 0.6f ? 60 : 85);
+    const int probabilidad = ProbabilidadAtajar(rapidez, m_nCualidad8);
     const bool tiro = b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo;
     if (AzarJugador(100) < probabilidad) {
         if (tiro) {

@@ -216,6 +216,11 @@ public:
     static constexpr float kLlegadaSaqueManos = 0.8f;
     static constexpr float kAndarSaqueManos = 0.06f;
     static constexpr int kTipoSueltaManos = 57;
+    // In 100, that he holds a ball coming at `rapidez` metres a tick: 45 above 0.9, 60 above 0.6,
+    // else 85, and half of his goalkeeping above 50 on top, at most 95.
+    static int ProbabilidadAtajar(float rapidez, int porteria);
+    static constexpr int kPorteriaSinBonus = 50;
+    static constexpr int kAtajarMaximo = 95;
     // Per mille: 1000 less three times his goalkeeping and quality together, not below 0.
     static int AdivinaPenalti(int porteria, int calidad);
     // Place i of the nine at his own goal, in front of the line when it is a guess.

@@ -1,6 +1,7 @@
 // The goalkeeper's restart from his hands: he faces the pitch, walks out from near his line, and
 // kicks or throws when his wait is over; the user's goalkeeper turns by his buttons within 85
-// degrees of straight out and picks the kick.
+// degrees of straight out and picks the kick; meanwhile his team-mates beyond the rivals' line come
+// back onside. How often a goalkeeper holds a ball.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -169,6 +170,52 @@ TEST(SaqueManos, ElDelUsuarioEligeElSaqueConSuBoton)
             EXPECT_NEAR(t.s.m_Balon.m_vObjetivoGolpe.y, largo.y, 1e-3f);
         }
     }
+}
+
+TEST(SaqueManos, LosCompanerosFueraDeJuegoVuelvenALaLinea)
+{
+    // Side 1's offside line at x = 10 (side 0 attacks +x). {side 0 player's x, from the hands,
+    // where he ends up (x, within a jog's step below it)}.
+    struct Caso {
+        float x;
+        bool manos;
+        float final;
+    };
+    const Caso casos[] = {
+        {15.0f, true, 10.0f},  // beyond: back until onside
+        {25.0f, true, 10.0f},
+        {5.0f, true, 5.0f},    // onside already: stays
+        {15.0f, false, 15.0f}, // a goal kick off the ground: no offside, he stays
+    };
+    for (const Caso& c : casos) {
+        ManosPrueba t(-40.0f, 0.0f);
+        CSimulador& s = t.s;
+        if (!c.manos)
+            s.m_bSaquePortero = 0;
+        CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[9];
+        j.PonerPosicion(C3DPoint(c.x, 3.0f, 0.0f));
+        j.m_nEspera = 0;
+        for (int k = 0; k < 300; ++k) {
+            s.m_aEquipos[1].m_fLineaFueraJuego = 10.0f;
+            j.Mover();
+        }
+        EXPECT_LE(j.m_fX, c.final) << c.x << (c.manos ? " from the hands" : " off the ground");
+        EXPECT_GT(j.m_fX, c.final - 0.5f) << c.x << (c.manos ? " from the hands" : " off the ground");
+        EXPECT_NEAR(j.m_fY, 3.0f, 1e-3f) << c.x;
+    }
+}
+
+TEST(ParadaPortero, LaProbabilidadDeAtajarPorRapidezYPorteria)
+{
+    // {ball speed, goalkeeping, in 100}
+    struct Caso {
+        float rapidez;
+        int porteria, esperado;
+    };
+    const Caso casos[] = {{1.0f, 0, 45}, {0.7f, 0, 60}, {0.3f, 0, 85}, {0.7f, 50, 60}, {0.7f, 51, 60},
+                          {0.7f, 52, 61}, {1.0f, 90, 65}, {0.3f, 90, 95}, {0.3f, 200, 95}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(CJugadorSim::ProbabilidadAtajar(c.rapidez, c.porteria), c.esperado) << c.rapidez << " " << c.porteria;
 }
 
 }  // namespace
