@@ -2,14 +2,25 @@
 // the pump loop and the stop.
 #include "online/servidor.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
+#include "club/instalarclub.h"
+#include "competitions/competicion.h"
+#include "competitions/enlacecompeticionesequipojuego.h"
+#include "competitions/enlacecompeticionesjuego.h"
+#include "competitions/enlacepartidoequipo.h"
 #include "core/contexto.h"
+#include "core/flujomemoria.h"
+#include "core/listacompeticiones.h"
 #include "core/listajugadores.h"
+#include "online/canal.h"
+#include "online/data/clasesdatos.h"
 #include "online/partida.h"
 #include "online/red/ajustesred.h"
 #include "online/red/directorio.h"
@@ -20,10 +31,38 @@
 namespace {
 
 volatile std::sig_atomic_t g_bPararServidor = 0;
+volatile std::sig_atomic_t g_bVolcarServidor = 0;
 
 void SenalServidor(int)
 {
     g_bPararServidor = 1;
+}
+
+void SenalVolcadoServidor(int)
+{
+    g_bVolcarServidor = 1;
+}
+
+// The body of one record as the server would send it to link `destino`.
+bool CuerpoServidor(CCanalMensajes& canal, CVTDADB* bd, FabricaVTDA clase, uint32_t clave, uint32_t destino,
+                    std::vector<uint8_t>& bytes)
+{
+    PtrMensaje<CVTDABase> m(canal.Instancia(clase, false));
+    if (!m)
+        return false;
+    m->SetClave(clave);
+    m->m_pCanal = &canal;
+    m->m_pBD = bd;
+    m->m_nIdPeer = destino;
+    CFlujoMemoria f;
+    bool ok = false;
+    try {
+        ok = m->EscribirDatos(f) && !f.HasError();
+    } catch (int) {
+        ok = false;
+    }
+    bytes = f.Bytes();
+    return ok;
 }
 
 bool NumeroServidor(const std::string& texto, uint32_t maximo, uint32_t& valor)
@@ -91,6 +130,9 @@ bool LeerAjustesServidor(const char* ruta, SAjustesServidor& a, std::string& err
             ok = NumeroServidor(valor, 0xFFFFFFFFu, a.m_Opciones.m_nTiempoJuego);
         } else if (clave == "duracion") {
             ok = NumeroServidor(valor, 0xFFFFFFFFu, a.m_Opciones.m_nDuracion);
+        } else if (clave == "volcado") {
+            ok = !valor.empty();
+            a.m_sVolcado = valor;
         } else {
             ok = false;
         }
@@ -104,6 +146,63 @@ bool LeerAjustesServidor(const char* ruta, SAjustesServidor& a, std::string& err
         return false;
     }
     return true;
+}
+
+bool VolcarRegistrosServidor(CPartidaOnline& partida, const std::string& carpeta, uint32_t n)
+{
+    CCanalMensajes* canal = partida.Canal();
+    if (!canal)
+        return false;
+    namespace fs = std::filesystem;
+    const fs::path destino = fs::path(carpeta) / ("volcado" + std::to_string(n));
+    const fs::path temporal = fs::path(carpeta) / ("volcado" + std::to_string(n) + ".parcial");
+    std::error_code e;
+    fs::remove_all(temporal, e);
+    if (fs::exists(destino, e) || !fs::create_directories(temporal, e))
+        return false;
+    const uint32_t servidor = partida.Red() ? partida.Red()->GetIdServidor() : 0;
+    std::vector<uint32_t> enlaces, equipos;
+    for (const CUsuarioPartida& u : partida.Usuarios()) {
+        if (u.m_nPropietario != servidor &&
+            std::find(enlaces.begin(), enlaces.end(), u.m_nPropietario) == enlaces.end())
+            enlaces.push_back(u.m_nPropietario);
+        if (CPartidaOnline::EsEquipoHumano(u.m_nEquipo))
+            equipos.push_back(u.m_nEquipo);
+    }
+    std::vector<std::pair<FabricaVTDA, uint32_t>> registros = {{FabricaDe<CVTDAPartida>(), 0},
+                                                               {FabricaDe<CVTDAListaPlayer>(), 0}};
+    if (const CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones)
+        for (int i = 0; i < l->GetNum(); ++i)
+            if (const CCompeticion* c = l->GetCompeticion(i))
+                registros.emplace_back(FabricaDe<CVTDACompeticion>(), static_cast<uint32_t>(c->GetId()));
+    const FabricaVTDA clasesEquipo[] = {FabricaDe<CVTDAEquipo>(),
+                                        FabricaDe<CVTDACompeticionEquipo>(),
+                                        FabricaDe<CVTDAJugadoresEquipo>(),
+                                        FabricaDe<CVTDAJugadoresJuvenilesEquipo>(),
+                                        FabricaDe<CVTDAOfertasJugadoresEquipo>(),
+                                        FabricaDe<CVTDATacticasEquipo>(),
+                                        FabricaDe<CVTDATacticasAttackDefendEquipo>(),
+                                        FabricaDe<CVTDAEstadioEquipo>(),
+                                        FabricaDe<CVTDAEvaluacionManagerEquipo>(),
+                                        FabricaDe<CVTDAFichajesProximaTemporadaEquipo>()};
+    for (uint32_t equipo : equipos)
+        for (FabricaVTDA clase : clasesEquipo)
+            registros.emplace_back(clase, equipo);
+    for (uint32_t enlace : enlaces)
+        for (const auto& [clase, clave] : registros) {
+            std::vector<uint8_t> bytes;
+            if (!CuerpoServidor(*canal, partida.BD(), clase, clave, enlace, bytes))
+                continue;  // a record the server has not got (a key the tables lack)
+            PtrMensaje<CVTDABase> nombre(clase(false));
+            const fs::path ruta = temporal / (std::to_string(enlace) + "." + nombre->GetNombreClase() + "." +
+                                              std::to_string(clave));
+            std::ofstream f(ruta, std::ios::binary);
+            f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            if (!f)
+                return false;
+        }
+    fs::rename(temporal, destino, e);
+    return !e;
 }
 
 int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t& parar)
@@ -120,6 +219,13 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
     SAjustesRed red;
     LeerAjustesRed(red);
     AplicarAjustesRed(red);
+    // The game model the clients play with (the competitions' answers, the clubs' match steps, the
+    // club model's office and stadium): the records the server sends are read by that model, and its
+    // season runs the same steps as theirs.
+    InstalarEnlaceCompeticiones();
+    InstalarEnlaceCompeticionesEquipo();
+    InstalarPasosEquipoPartido();
+    InstalarClub();
     CrearContextoJuego();
     struct SFinContexto {
         ~SFinContexto() { DestruirContextoJuego(); }
@@ -159,12 +265,23 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
     auto volcarLog = [&] {
         for (const std::string& l : partida.TomarLineasLog())
             ImprimirServidor(l);
+
     };
     // The season: the calendar at its first match date, the days run as the users answer.
     CTemporadaServidor temporada(partida);
+    uint32_t volcados = 0;
     while (!parar) {
         partida.PasoSesion();
         temporada.Paso(&parar);
+        // Between the season's steps: no day is half run.
+        if (g_bVolcarServidor) {
+            g_bVolcarServidor = 0;
+            if (!ajustes.m_sVolcado.empty()) {
+                const bool ok = VolcarRegistrosServidor(partida, ajustes.m_sVolcado, ++volcados);
+                ImprimirServidor("klb --server: registros " + std::to_string(volcados) +
+                                 (ok ? " escritos" : " no se pudieron escribir"));
+            }
+        }
         volcarLog();
         Sleep(10);
     }
@@ -190,5 +307,6 @@ int MainServidor(int argc, char** argv)
     std::signal(SIGTERM, SenalServidor);
     std::signal(SIGINT, SenalServidor);
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGUSR1, SenalVolcadoServidor);
     return EjecutarServidor(ajustes, g_bPararServidor);
 }

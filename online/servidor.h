@@ -7,6 +7,8 @@
 
 #include "online/opcionesservidor.h"
 
+class CPartidaOnline;
+
 struct SAjustesServidor {
     std::string m_sEscucha = "127.0.0.1";  // listen address
     uint32_t m_nPuerto = 0;
@@ -15,17 +17,25 @@ struct SAjustesServidor {
     std::string m_sHostDirectorio;          // empty: no directory link (every user is then refused)
     uint32_t m_nPuertoDirectorio = 0;
     std::string m_sMundo;                   // the game folder with the world; empty: the current one
+    std::string m_sVolcado;                 // where SIGUSR1 writes the records; empty: no records
     COpcionesServidor m_Opciones;
 };
 
 // Reads "key=value" lines: escucha, puerto, guid, nombre, directorio (host:port), mundo,
-// maxjugadores, maxjugadorescliente, tiempopreparacion, tiempojuego, duracion. Lines starting with
+// maxjugadores, maxjugadorescliente, tiempopreparacion, tiempojuego, duracion, volcado. Lines starting with
 // '#' or ';' are comments. False, with a reason, for an unreadable file, an unknown key or a bad value.
 bool LeerAjustesServidor(const char* ruta, SAjustesServidor& ajustes, std::string& error);
+
+// The records each user of the game would be sent, written into a new folder `carpeta`/volcado<n>
+// (made under a temporary name, then renamed): for each user's link "<link id>.<class>.<key>" with
+// the whole game, the manager list, every competition and, for every human team, the whole team and
+// its sections. False when a file could not be written (the folder is then not renamed).
+bool VolcarRegistrosServidor(CPartidaOnline& partida, const std::string& carpeta, uint32_t n);
 
 // Runs the server until `parar` is set: loads the world, listens, pumps the session and prints the
 // session's log lines. The exit status: 0 after a stop, 1 when it could not start.
 int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t& parar);
 
-// "--server <settings>": the whole mode, signals included.
+// "--server <settings>": the whole mode, signals included (SIGUSR1 writes the records when the
+// settings name a folder for them).
 int MainServidor(int argc, char** argv);

@@ -1,0 +1,696 @@
+// Two client processes against a real game server process, on 127.0.0.1 with the stand-in directory
+// in this process. The first client changes its club's line-up and tactic through a write group; the
+// server's records and the second client's read group show the change. Two weeks of the server's
+// season later both clients fetch their club (whole and by sections), the other club's squad and
+// tactics and every competition, and their copies, written again by the same writers, equal the
+// records the server writes for each of them (SIGUSR1 and the "volcado" setting) byte for byte.
+//
+//     test_servidor_copias <klb program> <makeworld program>
+//     test_servidor_copias --cliente <role a|b> <folder> <world> <directory port> <server port>
+//                          <account> <own club> <other club>
+//
+// The clients are this program started again with --cliente; they and the test speak through empty
+// marker files in the folder. Every wait is bounded.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "club/instalarclub.h"
+#include "competitions/competicion.h"
+#include "core/cargabasedatos.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/fecha.h"
+#include "core/flujomemoria.h"
+#include "core/listacompeticiones.h"
+#include "core/listaequipos.h"
+#include "core/listamanagers.h"
+#include "core/manager.h"
+#include "core/opciones.h"
+#include "online/bd/grupos.h"
+#include "online/bd/vtdadb.h"
+#include "online/canal.h"
+#include "online/client/entrada.h"
+#include "online/client/registro.h"
+#include "online/data/clasesdatos.h"
+#include "online/data/sesion.h"
+#include "online/partida.h"
+#include "online/red/registrored.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/win/reloj.h"
+#include "platform/win/sockets.h"
+#include "tools/directorio/directorio.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string g_sPrograma;
+std::string g_sMakeworld;
+std::string g_sEsteTest;
+
+const char* const kGuidCopias = "00112233-4455-6677-8899-AABBCCDDEEFF";
+const char* const kClaveCopias = "clave-larga-de-prueba";
+constexpr int kDiasTemporada = 14;
+
+std::vector<uint8_t> LeerFicheroCopias(const fs::path& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+bool EscribirFicheroCopias(const fs::path& ruta, const std::vector<uint8_t>& bytes)
+{
+    const fs::path temporal = ruta.string() + ".tmp";
+    {
+        std::ofstream f(temporal, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!f)
+            return false;
+    }
+    std::error_code e;
+    fs::rename(temporal, ruta, e);
+    return !e;
+}
+
+bool MarcarCopias(const fs::path& ruta, const std::string& texto = "")
+{
+    return EscribirFicheroCopias(ruta, std::vector<uint8_t>(texto.begin(), texto.end()));
+}
+
+// "dd/mm/yyyy".
+CNXDate FechaTextoCopias(const std::string& t)
+{
+    if (t.size() < 10)
+        return CNXDate();
+    return CNXDate(std::stoi(t.substr(0, 2)), std::stoi(t.substr(3, 2)), std::stoi(t.substr(6, 4)));
+}
+
+// The team sections both clients fetch of every human club.
+std::vector<FabricaVTDA> SeccionesCopias()
+{
+    return {FabricaDe<CVTDACompeticionEquipo>(), FabricaDe<CVTDAJugadoresEquipo>(),
+            FabricaDe<CVTDAJugadoresJuvenilesEquipo>(), FabricaDe<CVTDAOfertasJugadoresEquipo>(),
+            FabricaDe<CVTDATacticasEquipo>(), FabricaDe<CVTDATacticasAttackDefendEquipo>(),
+            FabricaDe<CVTDAEstadioEquipo>(), FabricaDe<CVTDAEvaluacionManagerEquipo>(),
+            FabricaDe<CVTDAFichajesProximaTemporadaEquipo>()};
+}
+
+std::string NombreClaseCopias(FabricaVTDA clase)
+{
+    PtrMensaje<CVTDABase> m(clase(false));
+    return m->GetNombreClase();
+}
+
+// ---- The client processes
+
+struct SClienteCopias {
+    char m_cRol = 'a';
+    fs::path m_Carpeta;
+    uint32_t m_nEquipo = 0;
+    uint32_t m_nOtro = 0;
+    bool m_bEscrito = false;   // a: its line-up and tactic written back
+    bool m_bVisto = false;     // b: a's read
+    bool m_bCopiado = false;
+    int m_nCiclos = 0;
+    bool m_bBien = true;
+    std::string m_sFallo;
+};
+SClienteCopias* g_pClienteCopias = nullptr;
+
+void FalloCliente(const std::string& texto)
+{
+    g_pClienteCopias->m_bBien = false;
+    if (g_pClienteCopias->m_sFallo.empty())
+        g_pClienteCopias->m_sFallo = texto;
+    std::fprintf(stderr, "cliente %c: %s\n", g_pClienteCopias->m_cRol, texto.c_str());
+}
+
+fs::path RutaCliente(const std::string& nombre)
+{
+    return g_pClienteCopias->m_Carpeta / nombre;
+}
+
+// Pumps the session until the marker file exists; false after `ms`.
+bool EsperarMarcaCliente(const std::string& nombre, uint32_t ms)
+{
+    const uint32_t inicio = timeGetTime();
+    while (!fs::exists(RutaCliente(nombre))) {
+        if (timeGetTime() - inicio >= ms)
+            return false;
+        if (CPartidaOnline* p = GetPartidaOnlineActual())
+            p->Procesar();
+        Sleep(10);
+    }
+    return true;
+}
+
+// This client's copy of a record, written by the record's own writer.
+bool CuerpoCliente(CPartidaOnline& p, FabricaVTDA clase, uint32_t clave, std::vector<uint8_t>& bytes)
+{
+    CCanalMensajes* canal = p.Canal();
+    PtrMensaje<CVTDABase> m(canal ? canal->Instancia(clase, false) : nullptr);
+    if (!m)
+        return false;
+    m->SetClave(clave);
+    m->m_pCanal = canal;
+    m->m_pBD = p.BD();
+    m->m_nIdPeer = canal->GetIdServidor();
+    CFlujoMemoria f;
+    bool ok = false;
+    try {
+        ok = m->EscribirDatos(f) && !f.HasError();
+    } catch (int) {
+        ok = false;
+    }
+    bytes = f.Bytes();
+    return ok;
+}
+
+bool GuardarCuerpoCliente(CPartidaOnline& p, FabricaVTDA clase, uint32_t clave, const std::string& nombre)
+{
+    std::vector<uint8_t> bytes;
+    if (!CuerpoCliente(p, clase, clave, bytes)) {
+        FalloCliente("sin cuerpo de " + NombreClaseCopias(clase) + " " + std::to_string(clave));
+        return false;
+    }
+    return EscribirFicheroCopias(RutaCliente(nombre), bytes);
+}
+
+// Asks the server for a group and waits for it.
+bool PedirCliente(CPartidaOnline& p, const std::vector<CClaveGrupo>& items)
+{
+    CVTDADataGroup g;
+    for (const CClaveGrupo& it : items)
+        g.AnadirItem(it.m_pClase, it.m_nClave, it.m_bEscritura != 0);
+    if (!p.BD()->PedirGrupoDatos(g) || !p.BD()->EsperarDatos() || !p.BD()->m_aPeticionesPendientes.empty()) {
+        FalloCliente("un grupo de datos no llego");
+        return false;
+    }
+    return true;
+}
+
+// a: the line-up (the first and the last of the squad change places) and the tactic (the next block,
+// a deeper defensive line) changed through a write group and written back.
+void EscribirAlineacionCliente(CPartidaOnline& p)
+{
+    SClienteCopias& c = *g_pClienteCopias;
+    const FabricaVTDA jugadores = FabricaDe<CVTDAJugadoresEquipo>();
+    const FabricaVTDA tacticas = FabricaDe<CVTDATacticasEquipo>();
+    if (!PedirCliente(p, {{jugadores, c.m_nEquipo, 1}, {tacticas, c.m_nEquipo, 1}}))
+        return;
+    GuardarCuerpoCliente(p, jugadores, c.m_nEquipo, "a_antes_jugadores");
+    GuardarCuerpoCliente(p, tacticas, c.m_nEquipo, "a_antes_tacticas");
+    CEquipo* e = CContextoJuego::m_pListaEquipos->GetEquipo(c.m_nEquipo);
+    if (!e || e->m_aPlantilla.GetNum() < 12) {
+        FalloCliente("el club no tiene plantilla");
+        return;
+    }
+    std::swap(e->m_aPlantilla[0], e->m_aPlantilla[e->m_aPlantilla.GetNum() - 1]);
+    if (e->m_aTacticas.GetNum() > 1)
+        e->m_nTactica = (e->m_nTactica + 1) % static_cast<uint32_t>(e->m_aTacticas.GetNum());
+    e->m_nLineaDefensa += 7;
+    GuardarCuerpoCliente(p, jugadores, c.m_nEquipo, "a_despues_jugadores");
+    GuardarCuerpoCliente(p, tacticas, c.m_nEquipo, "a_despues_tacticas");
+    if (!p.BD()->LiberarGruposDatos())
+        FalloCliente("la escritura no se devolvio");
+    c.m_bEscrito = true;
+    const CNXDate hoy = *CContextoJuego::m_pFechaActual;
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", hoy.GetDay(), hoy.GetMonth(), hoy.GetYear());
+    MarcarCopias(RutaCliente("escrito"), texto);
+}
+
+// b: a's squad and tactics through a read group.
+void LeerAlineacionCliente(CPartidaOnline& p)
+{
+    SClienteCopias& c = *g_pClienteCopias;
+    const FabricaVTDA jugadores = FabricaDe<CVTDAJugadoresEquipo>();
+    const FabricaVTDA tacticas = FabricaDe<CVTDATacticasEquipo>();
+    c.m_bVisto = true;
+    if (!PedirCliente(p, {{jugadores, c.m_nOtro, 0}, {tacticas, c.m_nOtro, 0}}))
+        return;
+    GuardarCuerpoCliente(p, jugadores, c.m_nOtro, "b_visto_jugadores");
+    GuardarCuerpoCliente(p, tacticas, c.m_nOtro, "b_visto_tacticas");
+    p.BD()->LiberarGruposDatos();
+    MarcarCopias(RutaCliente("visto_b"));
+}
+
+// Both: the records compared with the server's in one read group, each written into the client's
+// folder by its own writer.
+void CopiarCliente(CPartidaOnline& p)
+{
+    SClienteCopias& c = *g_pClienteCopias;
+    c.m_bCopiado = true;
+    const fs::path carpeta = RutaCliente(std::string("copias_") + c.m_cRol);
+    fs::create_directories(carpeta);
+    // The own club whole and by its sections, the other club's squad and tactics (the sections a
+    // write group changes), and every competition. The manager list comes first: a club read links
+    // its office to its manager's place in this client's list, which is then the server's.
+    std::vector<CClaveGrupo> items = {{FabricaDe<CVTDAListaPlayer>(), 0, 0}, {FabricaDe<CVTDAEquipo>(), c.m_nEquipo, 0}};
+    for (FabricaVTDA clase : SeccionesCopias())
+        items.push_back({clase, c.m_nEquipo, 0});
+    items.push_back({FabricaDe<CVTDAJugadoresEquipo>(), c.m_nOtro, 0});
+    items.push_back({FabricaDe<CVTDATacticasEquipo>(), c.m_nOtro, 0});
+    const CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
+    for (int i = 0; l && i < l->GetNum(); ++i)
+        items.push_back({FabricaDe<CVTDACompeticion>(), static_cast<uint32_t>(l->GetCompeticion(i)->GetId()), 0});
+    try {
+        if (!PedirCliente(p, items))
+            return;
+    } catch (const CGFXException& x) {
+        FalloCliente("la peticion de las copias acabo con " + std::to_string(x.GetCode()));
+        throw;
+    }
+    for (const CClaveGrupo& it : items)
+        if (it.m_pClase != FabricaDe<CVTDAListaPlayer>())
+            GuardarCuerpoCliente(p, it.m_pClase, it.m_nClave,
+                                 "copias_" + std::string(1, c.m_cRol) + "/" + NombreClaseCopias(it.m_pClase) + "." +
+                                     std::to_string(it.m_nClave));
+    p.BD()->LiberarGruposDatos();
+}
+
+// The steps any cycle may take: b's read once a has written; the copies once the test asks, then the
+// end when it says so.
+void PasosCliente()
+{
+    SClienteCopias& c = *g_pClienteCopias;
+    CPartidaOnline* p = GetPartidaOnlineActual();
+    if (!p)
+        return;
+    if (c.m_cRol == 'b' && !c.m_bVisto && fs::exists(RutaCliente("escrito")))
+        LeerAlineacionCliente(*p);
+    if (!c.m_bCopiado && fs::exists(RutaCliente("copiar"))) {
+        CopiarCliente(*p);
+        MarcarCopias(RutaCliente(std::string("copiado_") + c.m_cRol));
+        if (!EsperarMarcaCliente("fin", 120000))
+            FalloCliente("la prueba no dio el fin");
+        throw CGFXException(20030, "");  // the user leaves to the start menu
+    }
+}
+
+void InstalarCliente(SClienteCopias& c)
+{
+    g_pClienteCopias = &c;
+    SOperacionesClienteOnline& o = OperacionesClienteOnline();
+    o = SOperacionesClienteOnline();
+    o.m_pMensaje = [](const char* texto, uint32_t, int) {
+        std::fprintf(stderr, "cliente %c: %s\n", g_pClienteCopias->m_cRol, texto);
+        return 0;
+    };
+    o.m_pEjecutarPantalla = [](int) {
+        CManager* m = CContextoJuego::m_pListaManagers->Add();
+        m->m_nEquipo = g_pClienteCopias->m_nEquipo;
+        std::snprintf(m->m_szNombre, sizeof m->m_szNombre, "%s", g_pClienteCopias->m_cRol == 'a' ? "Ana" : "Bea");
+        return 915;
+    };
+    o.m_pNavegarPantallas = [](CEquipo*, int) {
+        SClienteCopias& c = *g_pClienteCopias;
+        CPartidaOnline* p = GetPartidaOnlineActual();
+        const CNXDate hoy = *CContextoJuego::m_pFechaActual;
+        if (c.m_cRol == 'a' && !c.m_bEscrito && p) {
+            EscribirAlineacionCliente(*p);
+            // The date stays unanswered (the server's season waits) until the test has looked.
+            if (!EsperarMarcaCliente("sigue", 120000))
+                FalloCliente("la prueba no dio el paso tras la escritura");
+        }
+        PasosCliente();
+        // The test names the date two weeks into the server's season once the write is checked.
+        const std::vector<uint8_t> sigue = LeerFicheroCopias(RutaCliente("sigue"));
+        const CNXDate limite = FechaTextoCopias(std::string(sigue.begin(), sigue.end()));
+        if (limite.GetMonth() != 0 && !(hoy < limite)) {
+            // Two weeks on: the date stays unanswered while the copies are taken.
+            char texto[32];
+            std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", hoy.GetDay(), hoy.GetMonth(), hoy.GetYear());
+            MarcarCopias(RutaCliente(std::string("parado_") + c.m_cRol), texto);
+            if (!EsperarMarcaCliente("copiar", 120000)) {
+                FalloCliente("la prueba no pidio las copias");
+                throw CGFXException(20030, "");
+            }
+            PasosCliente();
+        }
+        return 915;
+    };
+    o.m_pPantallasPartido = [](CControlPartido&, int) { return 0; };
+    o.m_pPantallaSorteo = [](const CVTDASorteoCompeticion&, bool& construida) {
+        construida = false;
+        return 915;
+    };
+    o.m_pPantallaCampeon = [](int32_t, uint32_t) { return 915; };
+    o.m_pPantallaEvento = [](const CEventoOnline&, bool& construida) {
+        construida = false;
+        return 915;
+    };
+    o.m_pCicloVacio = [] {
+        SClienteCopias& c = *g_pClienteCopias;
+        CPartidaOnline* p = GetPartidaOnlineActual();
+        if (c.m_nCiclos++ == 0 && p) {
+            MarcarCopias(RutaCliente(std::string("id_") + c.m_cRol), std::to_string(p->Red()->GetIdPropio()));
+            p->PedirEntrarEnTemporada();
+        }
+        PasosCliente();
+        // Bounded: about five minutes of empty cycles end the run.
+        if (c.m_nCiclos > 30000) {
+            FalloCliente("demasiados ciclos sin eventos");
+            throw CGFXException(20030, "");
+        }
+    };
+}
+
+bool LoginCliente(uint16_t puerto, const char* cuenta)
+{
+    CClienteServidorIPs l;
+    std::strcpy(l.m_szHostLocal, "127.0.0.1");
+    std::strcpy(l.m_szHostRemoto, "127.0.0.1");
+    l.m_nPuertoRemoto = puerto;
+    if (!l.Abrir(2))
+        return false;
+    auto esperar = [&](auto hecho) {
+        const uint32_t inicio = timeGetTime();
+        while (!hecho() && timeGetTime() - inicio < 20000) {
+            l.Procesar();
+            Sleep(5);
+        }
+        return hecho();
+    };
+    if (!l.RegistrarUsuario(cuenta, "N", "A", "1", "a@b.c", kClaveCopias, 1, 1, 1990) ||
+        !esperar([&] { return l.RegistroRespondido(); }))
+        return false;
+    const bool ok = l.Login(cuenta, kClaveCopias) && esperar([&] { return l.LoginRespondido(); }) && l.LoginAceptado();
+    l.Cerrar();
+    return ok;
+}
+
+int MainCliente(int argc, char** argv)
+{
+    if (argc != 10)
+        return 2;
+    SClienteCopias c;
+    c.m_cRol = argv[2][0];
+    c.m_Carpeta = argv[3];
+    c.m_nEquipo = static_cast<uint32_t>(std::stoul(argv[8]));
+    c.m_nOtro = static_cast<uint32_t>(std::stoul(argv[9]));
+    PonerRegistroRed([](const char*) {});
+    fs::current_path(argv[4]);
+    CrearContextoJuego();
+    InstalarClub();
+    if (!CargarBaseDatos())
+        return 3;
+    if (!LoginCliente(static_cast<uint16_t>(std::stoul(argv[5])), argv[7])) {
+        std::fprintf(stderr, "cliente %c: el directorio no admitio la cuenta\n", c.m_cRol);
+        return 4;
+    }
+    uint8_t guid[16] = {};
+    LeerGuidTexto(kGuidCopias, std::strlen(kGuidCopias), guid);
+    InstalarCliente(c);
+    PonerCuentaOnline(argv[7]);
+    CContextoJuego::m_pOpciones->SetOpcion(4, 0);
+    IniciarPartidaOnline(nullptr, "127.0.0.1", guid, std::stoi(argv[6]));
+    OperacionesClienteOnline() = SOperacionesClienteOnline();
+    if (!c.m_bCopiado)
+        FalloCliente("la partida termino antes de las copias");
+    g_pClienteCopias = nullptr;
+    DestruirContextoJuego();
+    return c.m_bBien ? 0 : 1;
+}
+
+// ---- The test: server, directory and the two client processes
+
+pid_t Lanzar(const std::vector<std::string>& argumentos, const fs::path& salida, const fs::path& errores)
+{
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&acciones, 2, errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char*> args;
+    for (const std::string& a : argumentos)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    const int r = posix_spawn(&pid, args[0], &acciones, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&acciones);
+    return r == 0 ? pid : 0;
+}
+
+class ServidorCopias : public ::testing::Test {
+protected:
+    fs::path m_Raiz;
+    fs::path m_Inicial;
+    std::unique_ptr<CDirectorioLocal> m_pDirectorio;
+    std::thread m_HiloDirectorio;
+    std::atomic<bool> m_bPararDirectorio{false};
+    pid_t m_nServidor = 0;
+    std::vector<pid_t> m_aClientes;
+    uint32_t m_nPuerto = 0;
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(g_sPrograma.empty());
+        PonerRegistroRed([](const char*) {});
+        m_Inicial = fs::current_path();
+        char plantilla[] = "/tmp/klb_servidor_copias_XXXXXX";
+        ASSERT_NE(mkdtemp(plantilla), nullptr);
+        m_Raiz = plantilla;
+        const std::string hacer = "'" + g_sMakeworld + "' '" + (m_Raiz / "juego").string() + "' --small > /dev/null 2>&1";
+        ASSERT_EQ(std::system(hacer.c_str()), 0) << "the small world could not be made";
+        fs::current_path(m_Raiz / "juego");
+        CrearContextoJuego();
+        ASSERT_TRUE(CargarBaseDatos());
+        fs::create_directories(m_Raiz / "volcados");
+
+        m_nPuerto = PuertoLibreTCP();
+        ASSERT_NE(m_nPuerto, 0u);
+        SAjustesDirectorio a;
+        a.m_sCuentas = (m_Raiz / "cuentas.txt").string();
+        a.m_bHashRapido = true;
+        a.m_aPartidas.push_back({"127.0.0.1", static_cast<uint16_t>(m_nPuerto), "00112233445566778899AABBCCDDEEFF", "Liga"});
+        m_pDirectorio = std::make_unique<CDirectorioLocal>(a);
+        ASSERT_TRUE(m_pDirectorio->Iniciar());
+        m_HiloDirectorio = std::thread([this] {
+            while (!m_bPararDirectorio) {
+                m_pDirectorio->Procesar();
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+        // Long times: nothing runs out while the clients hold a date.
+        std::ofstream(m_Raiz / "servidor.ini") << "puerto=" << m_nPuerto << "\nnombre=Liga\nguid=" << kGuidCopias
+                                               << "\ndirectorio=127.0.0.1:" << m_pDirectorio->Puerto()
+                                               << "\nmundo=" << (m_Raiz / "juego").string()
+                                               << "\nvolcado=" << (m_Raiz / "volcados").string()
+                                               << "\ntiempopreparacion=600\ntiempojuego=600\n";
+        m_nServidor = Lanzar({g_sPrograma, "--server", (m_Raiz / "servidor.ini").string()}, m_Raiz / "salida",
+                             m_Raiz / "errores");
+        ASSERT_NE(m_nServidor, 0) << "the server program could not be started";
+        ASSERT_TRUE(Esperar([&] { return Salida().find("escuchando en 127.0.0.1") != std::string::npos; }, 60000))
+            << "the server never said it listens; its errors: " << Texto(m_Raiz / "errores");
+    }
+
+    void TearDown() override
+    {
+        for (pid_t pid : m_aClientes) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (m_nServidor > 0) {
+            kill(m_nServidor, SIGKILL);
+            waitpid(m_nServidor, nullptr, 0);
+        }
+        m_bPararDirectorio = true;
+        if (m_HiloDirectorio.joinable())
+            m_HiloDirectorio.join();
+        m_pDirectorio.reset();
+        DestruirContextoJuego();
+        fs::current_path(m_Inicial);
+        if (!HasFailure())
+            fs::remove_all(m_Raiz);
+        PonerRegistroRed(nullptr);
+    }
+
+    static std::string Texto(const fs::path& ruta)
+    {
+        const std::vector<uint8_t> b = LeerFicheroCopias(ruta);
+        return std::string(b.begin(), b.end());
+    }
+    std::string Salida() const { return Texto(m_Raiz / "salida"); }
+    std::string Registro() const
+    {
+        std::string r = "server:\n" + Salida();
+        for (const char* f : {"errores", "cliente_a.err", "cliente_b.err"})
+            r += std::string("\n") + f + ":\n" + Texto(m_Raiz / f);
+        return r;
+    }
+    template <class F>
+    bool Esperar(F hecho, uint32_t ms)
+    {
+        const auto inicio = std::chrono::steady_clock::now();
+        while (!hecho()) {
+            if (std::chrono::steady_clock::now() - inicio >= std::chrono::milliseconds(ms))
+                return hecho();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+    bool Marca(const char* nombre) const { return fs::exists(m_Raiz / nombre); }
+    bool EsperarMarca(const char* nombre, uint32_t ms)
+    {
+        return Esperar([&] { return Marca(nombre); }, ms);
+    }
+    // The server's records at this moment: the folder of the n-th.
+    fs::path Volcar(uint32_t n)
+    {
+        const fs::path carpeta = m_Raiz / "volcados" / ("volcado" + std::to_string(n));
+        EXPECT_EQ(kill(m_nServidor, SIGUSR1), 0);
+        EXPECT_TRUE(Esperar([&] { return fs::exists(carpeta); }, 30000)) << Registro();
+        return carpeta;
+    }
+    pid_t Cliente(char rol, const char* cuenta, uint32_t propio, uint32_t otro)
+    {
+        const std::string r(1, rol);
+        return Lanzar({g_sEsteTest, "--cliente", r, m_Raiz.string(), (m_Raiz / "juego").string(),
+                       std::to_string(m_pDirectorio->Puerto()), std::to_string(m_nPuerto), cuenta,
+                       std::to_string(propio), std::to_string(otro)},
+                      m_Raiz / ("cliente_" + r + ".out"), m_Raiz / ("cliente_" + r + ".err"));
+    }
+};
+
+TEST_F(ServidorCopias, DosProcesosClienteVenLaAlineacionEscritaYSusCopiasIgualanAlServidorTrasDosSemanas)
+{
+    // Two clubs of one country: their league dates mostly fall together.
+    std::vector<uint32_t> clubes;
+    uint8_t pais = 0;
+    for (const CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
+        if (e.m_nId != 0 && e.m_nId < CEquipo::kIdFinReales && clubes.size() < 2 &&
+            (clubes.empty() || e.m_nPais == pais)) {
+            pais = e.m_nPais;
+            clubes.push_back(e.m_nId);
+        }
+    ASSERT_EQ(clubes.size(), 2u);
+    const uint32_t equipoA = clubes[0], equipoB = clubes[1];
+    const pid_t a = Cliente('a', "ana", equipoA, equipoB);
+    ASSERT_NE(a, 0);
+    m_aClientes.push_back(a);
+    const pid_t b = Cliente('b', "bea", equipoB, equipoA);
+    ASSERT_NE(b, 0);
+    m_aClientes.push_back(b);
+
+    // a's line-up and tactic, written back at its first date: the server holds them, and so does b's
+    // read group.
+    ASSERT_TRUE(EsperarMarca("escrito", 240000)) << Registro();
+    const fs::path primero = Volcar(1);
+    ASSERT_TRUE(EsperarMarca("visto_b", 60000)) << Registro();
+    ASSERT_TRUE(EsperarMarca("id_a", 1000) && EsperarMarca("id_b", 1000));
+    const std::string idA = Texto(m_Raiz / "id_a"), idB = Texto(m_Raiz / "id_b");
+    ASSERT_NE(idA, idB);
+    for (const char* clase : {"CVTDAJugadoresEquipo", "CVTDATacticasEquipo"}) {
+        const std::string seccion = std::strcmp(clase, "CVTDAJugadoresEquipo") == 0 ? "jugadores" : "tacticas";
+        const std::vector<uint8_t> antes = LeerFicheroCopias(m_Raiz / ("a_antes_" + seccion));
+        const std::vector<uint8_t> despues = LeerFicheroCopias(m_Raiz / ("a_despues_" + seccion));
+        ASSERT_FALSE(antes.empty()) << clase;
+        EXPECT_NE(antes, despues) << clase << ": the change changed nothing";
+        const std::string nombre = std::string(".") + clase + "." + std::to_string(equipoA);
+        EXPECT_EQ(LeerFicheroCopias(primero / (idA + nombre)), despues) << clase << " on the server, for a";
+        EXPECT_EQ(LeerFicheroCopias(primero / (idB + nombre)), despues) << clase << " on the server, for b";
+        EXPECT_EQ(LeerFicheroCopias(m_Raiz / ("b_visto_" + seccion)), despues) << clase << " as b read it";
+    }
+    // The clients hold the first date two weeks or more after the write, the server's season having
+    // run its days meanwhile.
+    const std::string inicio = Salida();
+    ASSERT_NE(inicio.find("*** FECHA "), std::string::npos) << Registro();
+    CNXDate dosSemanas = FechaTextoCopias(Texto(m_Raiz / "escrito"));
+    ASSERT_NE(dosSemanas.GetMonth(), 0);
+    dosSemanas.SumarDias(kDiasTemporada);
+    char limite[32];
+    std::snprintf(limite, sizeof limite, "%02d/%02d/%04d", dosSemanas.GetDay(), dosSemanas.GetMonth(),
+                  dosSemanas.GetYear());
+    ASSERT_TRUE(MarcarCopias(m_Raiz / "sigue", limite));
+
+    // Two weeks of the server's season on, a date is held while both clients copy and the server
+    // writes its records.
+    ASSERT_TRUE(Esperar([&] { return Marca("parado_a") || Marca("parado_b"); }, 300000)) << Registro();
+    ASSERT_TRUE(MarcarCopias(m_Raiz / "copiar"));
+    ASSERT_TRUE(EsperarMarca("copiado_a", 120000)) << Registro();
+    ASSERT_TRUE(EsperarMarca("copiado_b", 120000)) << Registro();
+    const fs::path segundo = Volcar(2);
+    ASSERT_TRUE(MarcarCopias(m_Raiz / "fin"));
+    const CNXDate hasta = FechaTextoCopias(Texto(m_Raiz / (Marca("parado_a") ? "parado_a" : "parado_b")));
+    EXPECT_FALSE(hasta < dosSemanas) << Registro();
+
+    // Every copy a client took equals the record the server writes for it, byte for byte: its own
+    // club whole and by sections, the other club's squad and tactics, every competition.
+    const std::vector<std::tuple<char, std::string, uint32_t>> clientes = {{'a', idA, equipoA}, {'b', idB, equipoB}};
+    for (const auto& [rol, id, propio] : clientes) {
+        const fs::path copias = m_Raiz / (std::string("copias_") + rol);
+        int secciones = 0, competiciones = 0, servidorCompeticiones = 0;
+        for (const fs::directory_entry& f : fs::directory_iterator(segundo))
+            servidorCompeticiones += f.path().filename().string().rfind(id + ".CVTDACompeticion.", 0) == 0;
+        for (const fs::directory_entry& f : fs::directory_iterator(copias)) {
+            const std::string registro = f.path().filename().string();
+            competiciones += registro.rfind("CVTDACompeticion.", 0) == 0;
+            secciones += registro.find("Equipo.") != std::string::npos;
+            const fs::path delServidor = segundo / (id + "." + registro);
+            ASSERT_TRUE(fs::exists(delServidor)) << "the server has no record " << registro << " for " << rol;
+            const std::vector<uint8_t> servidor = LeerFicheroCopias(delServidor);
+            const std::vector<uint8_t> cliente = LeerFicheroCopias(f.path());
+            EXPECT_FALSE(servidor.empty()) << registro;
+            if (servidor != cliente) {
+                size_t i = 0;
+                while (i < servidor.size() && i < cliente.size() && servidor[i] == cliente[i])
+                    ++i;
+                ADD_FAILURE() << rol << "'s copy of " << registro << " differs from the server's at byte " << i
+                              << " of " << servidor.size() << " (the client's has " << cliente.size() << ")";
+            }
+        }
+        EXPECT_TRUE(fs::exists(copias / ("CVTDAEquipo." + std::to_string(propio)))) << rol;
+        EXPECT_EQ(secciones, 3 + static_cast<int>(SeccionesCopias().size())) << rol;
+        EXPECT_EQ(competiciones, servidorCompeticiones) << rol << ": every competition of the server";
+        EXPECT_GT(competiciones, 3) << rol;
+    }
+
+    // Both clients leave when told, each having done its part.
+    for (pid_t pid : {a, b}) {
+        int estado = -1;
+        pid_t fin = 0;
+        EXPECT_TRUE(Esperar([&] { return (fin = waitpid(pid, &estado, WNOHANG)) == pid; }, 60000)) << Registro();
+        if (fin == pid) {
+            EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << Registro();
+            m_aClientes.erase(std::find(m_aClientes.begin(), m_aClientes.end(), pid));
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--cliente") == 0)
+        return MainCliente(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "uso: %s <programa klb> <makeworld>\n", argv[0]);
+        return 2;
+    }
+    g_sPrograma = fs::absolute(argv[1]).string();
+    g_sMakeworld = fs::absolute(argv[2]).string();
+    g_sEsteTest = fs::absolute(argv[0]).string();
+    return RUN_ALL_TESTS();
+}
