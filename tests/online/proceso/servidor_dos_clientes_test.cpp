@@ -712,12 +712,21 @@ TEST_F(ServidorProcesoTemporada, ElServidorJuegaSuTemporadaConLasFechasYLasParte
     EXPECT_EQ(LineasCon(salida, "CVTDAJugarPartePartido RECIBIDO DE " + nombre, salida.size()).size(), 2 * partidos);
     EXPECT_EQ(salida.find("TIEMPO DE"), std::string::npos) << "nothing ran out of time";
 
-    // The draws and champions sent before the last date were all shown, in the server's order.
+    // The draws and champions came in the server's order. Those sent before the last but one date
+    // were all shown: that date was answered, and its match parts, which come after them in the
+    // client's queue, too. Those sent after it may reach the client together with the last date,
+    // which goes first in the queue; the user leaves at that date and they are never shown.
+    const size_t penultima = salida.rfind("LISTA PARA " + nombre, ultima - 1);
+    ASSERT_NE(penultima, std::string::npos);
     std::vector<uint32_t> sorteos;
     for (const std::string& l : LineasCon(salida, "SORTEO DE LA COMPETICION", ultima))
         sorteos.push_back(static_cast<uint32_t>(std::stoul(l.substr(l.find("COMPETICION ") + 12))));
-    EXPECT_EQ(g.m_aSorteos, sorteos);
-    EXPECT_EQ(g.m_aCampeones.size(), LineasCon(salida, " CAMPEON DE ", ultima).size());
+    const size_t sorteosSeguros = LineasCon(salida, "SORTEO DE LA COMPETICION", penultima).size();
+    ASSERT_GE(g.m_aSorteos.size(), sorteosSeguros);
+    ASSERT_LE(g.m_aSorteos.size(), sorteos.size());
+    EXPECT_EQ(g.m_aSorteos, std::vector<uint32_t>(sorteos.begin(), sorteos.begin() + static_cast<std::ptrdiff_t>(g.m_aSorteos.size())));
+    EXPECT_GE(g.m_aCampeones.size(), LineasCon(salida, " CAMPEON DE ", penultima).size());
+    EXPECT_LE(g.m_aCampeones.size(), LineasCon(salida, " CAMPEON DE ", ultima).size());
 }
 
 }  // namespace
