@@ -433,6 +433,12 @@ void CCajaEquipo::FinanzasSemana()
                 EnviarAvisoEquipo(m_Equipo, aviso);
             }
         }
+        // The catering outlet under construction pays its own instalment,
+        // booked with slot 4's works payment and beside its work.
+        if (const float cuota = estadio->CuotaPuestoEnObras(); cuota > 0.0f) {
+            SetPagoObra(4, (semanas[3] != 0 ? costes[3] : 0.0f) + cuota);
+            Gasto(cuota);
+        }
         // 3. Pitch repair.
         if (estadio->m_nCesped == 0) {
             const float pago = estadio->m_bActivo3 ? estadio->m_fCoste3 : 0.0f;

@@ -592,29 +592,18 @@ void CEstadioEquipoClub::AvanzarObras(CEquipo& equipo, bool k, int s)
         --m_nCesped;
     else
         m_nCesped = m_nCespedMaximo;
-    // Catering outlet under construction, paid through slot 4.
-    if (m_nPuestoEnObras >= 0 && m_nPuestoEnObras < CCateringEstadio::kNumPuestos &&
+    // Catering outlet under construction: its weeks run down (its instalments
+    // are paid by the week's finances from CuotaPuestoEnObras, apart from slot 4).
+    if (!k && m_nPuestoEnObras >= 0 && m_nPuestoEnObras < CCateringEstadio::kNumPuestos &&
         !m_Catering.m_aPuestos[m_nPuestoEnObras].m_bOperativo) {
         CPuestoCatering& puesto = m_Catering.m_aPuestos[m_nPuestoEnObras];
-        if (!k) {
-            if (puesto.m_nSemanas > 0)
-                --puesto.m_nSemanas;
-            if (puesto.m_nSemanas == 0) {
-                puesto.m_bOperativo = 1;
-                ++m_nPuestosConstruidos;
-                m_nPuestoEnObras = kSinOrden;
-                AjustarConfianzas(equipo, 3, 2);
-                // The last instalment was paid this week: nothing is left to pay
-                // (a week left here would be charged and announced for ever).
-                m_fCoste4 = 0.0f;
-                m_nSemanas4 = 0;
-            } else {
-                m_nSemanas4 = puesto.m_nSemanas + 1;
-                m_fCoste4 = puesto.m_fCoste / static_cast<float>(puesto.m_nSemanas + 1);
-            }
-        } else if (puesto.m_nSemanas > 0) {
-            m_nSemanas4 = puesto.m_nSemanas;
-            m_fCoste4 = puesto.m_fCoste / static_cast<float>(puesto.m_nSemanas);
+        if (puesto.m_nSemanas > 0)
+            --puesto.m_nSemanas;
+        if (puesto.m_nSemanas == 0) {
+            puesto.m_bOperativo = 1;
+            ++m_nPuestosConstruidos;
+            m_nPuestoEnObras = kSinOrden;
+            AjustarConfianzas(equipo, 3, 2);
         }
     }
     if (!k) {
@@ -623,6 +612,60 @@ void CEstadioEquipoClub::AvanzarObras(CEquipo& equipo, bool k, int s)
         equipo.m_Evaluacion.Acumular(14, R);
     }
     Sincronizar();
+}
+
+const CPuestoCatering* CEstadioEquipoClub::GetPuestoEnObras() const
+{
+    if (m_nPuestoEnObras < 0 || m_nPuestoEnObras >= CCateringEstadio::kNumPuestos)
+        return nullptr;
+    const CPuestoCatering& puesto = m_Catering.m_aPuestos[m_nPuestoEnObras];
+    return puesto.m_bOperativo ? nullptr : &puesto;
+}
+
+float CEstadioEquipoClub::CuotaPuestoEnObras() const
+{
+    const CPuestoCatering* puesto = GetPuestoEnObras();
+    if (!puesto || puesto->m_nSemanas == 0 || !(puesto->m_fCoste > 0.0f))
+        return 0.0f;
+    // More weeks left than the kind takes (a record from elsewhere): the cost
+    // is spread over those, so that no more than it is ever paid.
+    uint32_t semanas = CCateringEstadio::SemanasPuesto(static_cast<int>(puesto->m_nTipo));
+    if (semanas < puesto->m_nSemanas)
+        semanas = puesto->m_nSemanas;
+    return puesto->m_fCoste / static_cast<float>(semanas);
+}
+
+double CEstadioEquipoClub::PendientePuestoEnObras() const
+{
+    const CPuestoCatering* puesto = GetPuestoEnObras();
+    return puesto ? static_cast<double>(CuotaPuestoEnObras()) * puesto->m_nSemanas : 0.0;
+}
+
+void CEstadioEquipoClub::SepararCuotaPuesto()
+{
+    if (!GetPuestoEnObras())
+        return;
+    if (!m_bActivo4) {
+        m_fCoste4 = 0.0f;
+        m_nSemanas4 = 0;
+        return;
+    }
+    // Slot 4's own work was running too: its instalment from its order, and
+    // no more weeks than the work takes.
+    if (m_nOrden4 < 511)
+        return;
+    const int clase = (m_nOrden4 - 511) / 4, variante = (m_nOrden4 - 511) % 4;
+    uint32_t semanas = SemanasObraEstadio(4, clase, variante);
+    if (semanas == 0)
+        semanas = 1;
+    const float cuota = CosteObraEstadio(4, clase, variante) / static_cast<float>(semanas);
+    if (cuota <= 0.0f)
+        return;
+    m_fCoste4 = cuota;
+    if (m_nSemanas4 == 0)
+        m_nSemanas4 = 1;
+    else if (m_nSemanas4 > semanas)
+        m_nSemanas4 = semanas;
 }
 
 void CEstadioEquipoClub::VenderAbonos(CEquipo& equipo, int p)
@@ -766,6 +809,7 @@ bool CEstadioEquipoClub::Leer(CNXInputStream& f)
         Sincronizar();
         return false;
     }
+    SepararCuotaPuesto();
     Sincronizar();
     return true;
 }

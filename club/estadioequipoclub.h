@@ -5,7 +5,9 @@
 // complete, season tickets sell, and the board rates the stadium.
 //
 // Works slots: 1 stands or capacity blocks, 2 extension, 3 services,
-// 4 installations (also paying the catering outlet under construction).
+// 4 installations. A catering outlet under construction pays its own weekly
+// instalment beside them (CuotaPuestoEnObras), from its cost and weeks left,
+// so it never touches slot 4's cost and weeks.
 //
 // Stream form (little-endian, field order): u8 category, u32 capacity, u32
 // extra capacity, u8 services flag, u8 outlets built, u8 capacity block;
@@ -134,6 +136,12 @@ public:
         return (i >= 0 && i < kNumServicios) ? static_cast<int>(m_anServicios[i]) : 0;
     }
     int GetNumPuestos() const { return m_nPuestosConstruidos; }
+    // The catering outlet under construction (null when none is), its weekly
+    // instalment (its cost spread evenly over the weeks an outlet of its kind
+    // takes; 0 when none is being built) and what is left to pay for it.
+    const CPuestoCatering* GetPuestoEnObras() const;
+    float CuotaPuestoEnObras() const;
+    double PendientePuestoEnObras() const;
     int GetEstadoCesped() const;
     bool ComprobarGradas(int grada) const;
     int ContarPiezas() const;
@@ -150,6 +158,9 @@ public:
 
 private:
     void Sincronizar() { m_bObrasGradas = m_bActivo1; }
+    // Games saved by earlier versions kept the outlet's instalment in slot 4's
+    // cost and weeks: slot 4 gets back its own (nothing when it is idle).
+    void SepararCuotaPuesto();
 };
 
 // The stand-piece kind of a seat level: 12 - 3 l (10 - 3 l when flagged),

@@ -1,7 +1,10 @@
 // The modular stadium and the advertising hoardings.
+#include <algorithm>
+
 #include "club/cajaequipo.h"
 #include "club/estadioequipoclub.h"
 #include "club/vallas.h"
+#include "core/flujomemoria.h"
 #include "comun.h"
 #include "competicion_prueba.h"
 #include "competitions/enlacecompeticionesjuego.h"
@@ -91,6 +94,118 @@ TEST_F(CPruebaClub, AmpliacionEnSieteSemanasConAviso1008)
     EXPECT_EQ(e.m_anAmpliaciones[0], 2u);  // one more than at set-up
     EXPECT_EQ(e.m_nOrden2, -1);
     EXPECT_EQ(e.m_bActivo2, 0);
+}
+
+// A catering outlet and a works order of slot 4 started together: each pays its own cost in full,
+// week by week, and both are built. The week's works payment of slot 4 shows both instalments.
+TEST_F(CPruebaClub, PuestoYObraDeLaRanura4PaganCadaUnoLoSuyo)
+{
+    struct Caso {
+        int tipoPuesto;  // 0: no outlet
+        int32_t orden4;  // kSinOrden: nothing in slot 4
+        float costePuesto, coste4;
+        uint32_t semanasPuesto, semanas4;
+    };
+    constexpr int32_t kTienda2 = 511 + 4 * 1 + 2;  // shops, variant 2: 5 weeks, 5 million
+    constexpr int32_t kTipo0 = 511 + 4 * 0 + 1;    // kind 0: 2 weeks, 15 million
+    const Caso casos[] = {
+        {2, kTienda2, 2500000.0f, 5000000.0f, 3, 5},                      // the outlet ends first
+        {3, kTipo0, 5000000.0f, 15000000.0f, 5, 2},                       // slot 4 ends first
+        {1, kTienda2, 1000000.0f, 5000000.0f, 1, 5},                      // a one-week outlet
+        {2, CEstadioEquipoClub::kSinOrden, 2500000.0f, 0.0f, 3, 0},       // the outlet alone
+        {0, kTienda2, 0.0f, 5000000.0f, 0, 5},                            // slot 4 alone
+    };
+    DarOficina(2, 30000);
+    CEstadioEquipoClub& e = Estadio(Equipo());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "outlet kind " << c.tipoPuesto << ", order " << c.orden4);
+        e.m_Catering.Iniciar();
+        const int construidos = e.m_nPuestosConstruidos;
+        const uint32_t tiendas = e.m_anInstalaciones[1], tipo0 = e.m_anInstalaciones[0];
+        // What the remodelling page does when both are accepted at once: the outlet placed, then the
+        // slot's work started.
+        if (c.tipoPuesto != 0) {
+            ASSERT_GE(e.m_Catering.PonerPuesto(c.tipoPuesto, 3, 30000, 0, 1), 0.0f);
+            e.m_nPuestoEnObras = 3;
+        }
+        e.m_nOrden4 = c.orden4;
+        e.AvanzarObras(Equipo(), true, 4);
+        EXPECT_EQ(e.m_nSemanas4, c.semanas4);
+        EXPECT_FLOAT_EQ(e.m_fCoste4, c.semanas4 ? c.coste4 / static_cast<float>(c.semanas4) : 0.0f);
+        EXPECT_FLOAT_EQ(e.CuotaPuestoEnObras(), c.semanasPuesto ? c.costePuesto / static_cast<float>(c.semanasPuesto) : 0.0f);
+        CHumanoEquipoClub& o = Oficina();
+        CCajaEquipo caja(Equipo());
+        double pagado = 0.0;
+        const uint32_t semanas = std::max(c.semanasPuesto, c.semanas4) + 2;
+        for (uint32_t semana = 0; semana < semanas; ++semana) {
+            C::m_nSemana = semana;
+            o.m_aBalances[semana].Limpiar();
+            const float esperado = (semana < c.semanasPuesto ? c.costePuesto / static_cast<float>(c.semanasPuesto) : 0.0f) +
+                                   (semana < c.semanas4 ? c.coste4 / static_cast<float>(c.semanas4) : 0.0f);
+            caja.FinanzasSemana();
+            EXPECT_FLOAT_EQ(o.m_aBalances[semana].m_afObras[3], esperado) << "week " << semana;
+            pagado += o.m_aBalances[semana].m_afObras[3];
+            // Weeks still to pay, each work on its own.
+            EXPECT_EQ(e.m_nSemanas4, c.semanas4 > semana + 1 ? c.semanas4 - semana - 1 : 0u) << "week " << semana;
+        }
+        EXPECT_NEAR(pagado, static_cast<double>(c.costePuesto) + c.coste4, 2.0);
+        EXPECT_EQ(e.m_nPuestoEnObras, CEstadioEquipoClub::kSinOrden);
+        EXPECT_EQ(e.m_nPuestosConstruidos, construidos + (c.tipoPuesto != 0 ? 1 : 0));
+        if (c.tipoPuesto != 0) {
+            EXPECT_EQ(e.m_Catering.m_aPuestos[3].m_bOperativo, 1);
+        }
+        EXPECT_EQ(e.m_anInstalaciones[1], tiendas + (c.orden4 == kTienda2 ? 1u : 0u));
+        EXPECT_EQ(e.m_anInstalaciones[0], tipo0 + (c.orden4 == kTipo0 ? 1u : 0u));
+        EXPECT_EQ(e.m_bActivo4, 0);
+        EXPECT_FLOAT_EQ(e.CuotaPuestoEnObras(), 0.0f);
+    }
+    C::m_nSemana = 0;
+}
+
+// Games saved while the outlet's instalment stood in slot 4 load with slot 4 holding its own: idle,
+// or the instalment of its order with no more weeks than its work takes; a slot's own figures
+// stay as they are.
+TEST_F(CPruebaClub, PartidaAntiguaDevuelveALaRanura4LoSuyo)
+{
+    struct Caso {
+        uint8_t activo4;
+        int32_t orden4;
+        float coste4;
+        uint32_t semanas4;
+        bool puesto;
+        float coste4Leido;
+        uint32_t semanas4Leido;
+    };
+    constexpr int32_t kTienda3 = 511 + 4 * 1 + 3;  // 10 weeks, 5 million
+    const Caso casos[] = {
+        {0, CEstadioEquipoClub::kSinOrden, 2500000.0f / 3, 3, true, 0.0f, 0},
+        {1, kTienda3, 2500000.0f / 3, 3, true, 500000.0f, 3},
+        {1, kTienda3, 2500000.0f / 3, 30, true, 500000.0f, 10},
+        {1, kTienda3, 500000.0f, 4, true, 500000.0f, 4},    // written by this version
+        {1, kTienda3, 500000.0f, 4, false, 500000.0f, 4},   // no outlet: untouched
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "active " << int(c.activo4) << ", weeks " << c.semanas4);
+        CEstadioEquipoClub a;
+        a.Iniciar(30000, 0, 2);
+        if (c.puesto) {
+            a.m_Catering.PonerPuesto(2, 4, 30000, 0, 1);
+            a.m_nPuestoEnObras = 4;
+        }
+        a.m_bActivo4 = c.activo4;
+        a.m_nOrden4 = c.orden4;
+        a.m_fCoste4 = c.coste4;
+        a.m_nSemanas4 = c.semanas4;
+        CFlujoMemoria f;
+        a.Escribir(f);
+        CLectorPrueba l(f.Bytes());
+        CEstadioEquipoClub b;
+        ASSERT_TRUE(b.Leer(l));
+        EXPECT_FLOAT_EQ(b.m_fCoste4, c.coste4Leido);
+        EXPECT_EQ(b.m_nSemanas4, c.semanas4Leido);
+        EXPECT_FLOAT_EQ(b.CuotaPuestoEnObras(), c.puesto ? 2500000.0f / 3 : 0.0f);
+        EXPECT_EQ(b.m_nPuestoEnObras, c.puesto ? 4 : CEstadioEquipoClub::kSinOrden);
+    }
 }
 
 TEST_F(CPruebaClub, CespedYJardinero)

@@ -275,7 +275,8 @@ TEST_F(Estadio, WorksPageRowsAmountsAndWeeks)
     ASSERT_TRUE(Clic(KLBWinEstadioNeo::kIdObras));
     CPaginaObras* p = Pagina<CPaginaObras>();
     ASSERT_NE(p, nullptr);
-    EXPECT_DOUBLE_EQ(p->CosteSemanal(), 12500000.0);
+    // The slots' instalments and the outlet's own (its cost over the 7 weeks it has left).
+    EXPECT_DOUBLE_EQ(p->CosteSemanal(), 12500000.0 + static_cast<double>(2500000.0f / 7.0f));
     EXPECT_EQ(p->SemanasPuestoEnObras(), 1);
     const auto llamadas = LlamadasPagina();
     auto en = [&](const std::string& texto, int x, int y) {
@@ -987,8 +988,10 @@ TEST_F(Remodelar, TheCateringPlanCommitsTheOutletChosen)
     EXPECT_EQ(m_pEstadio->m_nPuestoEnObras, 3);
     EXPECT_EQ(m_pEstadio->m_Catering.GetTipoPuesto(3), 2);
     EXPECT_EQ(m_pEstadio->m_Catering.m_aPuestos[3].m_bOperativo, 0);
-    EXPECT_EQ(m_pEstadio->m_nSemanas4, 3u);
-    EXPECT_FLOAT_EQ(m_pEstadio->m_fCoste4, 2500000.0f / 3.0f);
+    // The outlet pays its own instalment; slot 4 is left as it was.
+    EXPECT_FLOAT_EQ(m_pEstadio->CuotaPuestoEnObras(), 2500000.0f / 3.0f);
+    EXPECT_EQ(m_pEstadio->m_nSemanas4, 0u);
+    EXPECT_FLOAT_EQ(m_pEstadio->m_fCoste4, 0.0f);
     for (uint32_t i = 0; i < CCateringEstadio::kNumPuestos; ++i)
         EXPECT_FALSE(Activo(CPaginaRemodelar::kIdPuesto0 + i)) << i;
     for (uint32_t t = 0; t < 3; ++t)

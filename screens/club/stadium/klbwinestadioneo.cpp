@@ -133,12 +133,13 @@ double TotalObrasEstadio(const CEstadioEquipoClub& e)
     double total = 0.0;
     for (const auto& r : ranuras)
         total += static_cast<double>(static_cast<int64_t>(static_cast<double>(r.semanas) * r.coste));
-    return total;
+    return total + static_cast<double>(static_cast<int64_t>(e.PendientePuestoEnObras()));
 }
 
 double CosteSemanalObras(const CEstadioEquipoClub& e)
 {
-    return static_cast<double>(static_cast<long double>(e.m_fCoste1) + e.m_fCoste2 + e.m_fCoste3 + e.m_fCoste4);
+    return static_cast<double>(static_cast<long double>(e.m_fCoste1) + e.m_fCoste2 + e.m_fCoste3 + e.m_fCoste4 +
+                               e.CuotaPuestoEnObras());
 }
 
 // ---- pages ------------------------------------------------------------------------------------
