@@ -16,6 +16,7 @@
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "core/paises.h"
+#include "online/data/clasescompeticion.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -401,15 +402,61 @@ void CPantallaCalendario::ConstruirMeses(const CNXDate& mes)
     Invalidate(false);
 }
 
+const CLista<CEntradaCalendarioEquipo>* CPantallaCalendario::FixturesOnline() const
+{
+    if (!CContextoJuego::m_bPartidaOnline || !m_nEquipo)
+        return nullptr;
+    const CVTDACalendarioEquipo& c = CVTDACalendarioEquipo::s_UltimoRecibido;
+    return c.m_nClave == m_nEquipo ? &c.m_aEntradas : nullptr;
+}
+
+bool CPantallaCalendario::FixtureUtil(const CEntradaCalendarioEquipo& f)
+{
+    CListaCompeticiones* l = Lista();
+    if (!l || !l->Buscar(static_cast<int32_t>(f.m_nCompeticion)) || !f.m_Fecha.EsValida())
+        return false;
+    // A club still unknown is 0; a club id this game has no record of is not shown.
+    for (uint16_t id : {f.m_nLocal, f.m_nVisitante})
+        if (id && !Equipo(id))
+            return false;
+    return true;
+}
+
 CCompeticion* CPantallaCalendario::BuscarPartidoDia(const CNXDate& fecha, CPartido*& partido, char* ronda,
                                                      int tam) const
 {
     partido = nullptr;
+    m_pFixture = nullptr;
     if (ronda && tam > 0)
         ronda[0] = '\0';
     CListaCompeticiones* l = Lista();
     if (!l || !m_nEquipo)
         return nullptr;
+    if (CContextoJuego::m_bPartidaOnline) {
+        const CLista<CEntradaCalendarioEquipo>* fixtures = FixturesOnline();
+        if (!fixtures)
+            return nullptr;
+        for (const CEntradaCalendarioEquipo& f : *fixtures) {
+            if (!(f.m_Fecha == fecha) || !FixtureUtil(f))
+                continue;
+            m_pFixture = &f;
+            if (ronda && tam > 0)
+                lstrcpynA(ronda, f.m_szRonda, tam);
+            if (!f.m_bSinPartido) {
+                m_PartidoOnline = CPartido();
+                m_PartidoOnline.m_nLocal = f.m_nLocal;
+                m_PartidoOnline.m_nVisitante = f.m_nVisitante;
+                m_PartidoOnline.m_bJugado = f.m_bJugado ? 1 : 0;
+                m_PartidoOnline.m_nGolesLocal = static_cast<uint8_t>(f.m_nGolesLocal > 255 ? 255 : f.m_nGolesLocal);
+                m_PartidoOnline.m_nGolesVisitante =
+                    static_cast<uint8_t>(f.m_nGolesVisitante > 255 ? 255 : f.m_nGolesVisitante);
+                m_PartidoOnline.m_bPenaltisJugados = f.m_bPenaltis ? 1 : 0;
+                partido = &m_PartidoOnline;
+            }
+            return l->Buscar(static_cast<int32_t>(f.m_nCompeticion));
+        }
+        return nullptr;
+    }
     for (int i = 0; i < l->GetNum(); ++i) {
         CCompeticion* c = l->GetCompeticion(i);
         CPartido* p = nullptr;
@@ -419,6 +466,20 @@ CCompeticion* CPantallaCalendario::BuscarPartidoDia(const CNXDate& fecha, CParti
         }
     }
     return nullptr;
+}
+
+void CPantallaCalendario::NombrePartidoDia(CCompeticion* c, char* texto, int tam) const
+{
+    if (m_pFixture && texto && tam > 0) {
+        lstrcpynA(texto, m_pFixture->m_szGrupo, tam);
+        return;
+    }
+    NombreCompeticionEquipo(c, m_nEquipo, texto, tam);
+}
+
+bool CPantallaCalendario::GanaLocalPenaltis(const CPartido& partido) const
+{
+    return m_pFixture ? m_pFixture->m_bGanaLocal != 0 : partido.Ganador() == 1;
 }
 
 void CPantallaCalendario::MarcarCelda(int m, int s, int d)
@@ -471,7 +532,7 @@ void CPantallaCalendario::MarcarCelda(int m, int s, int d)
         std::snprintf(tip, sizeof tip, "%s %d, %s %d", NombreCorto(partido->m_nLocal), partido->m_nGolesLocal,
                       NombreCorto(partido->m_nVisitante), partido->m_nGolesVisitante);
         if (partido->m_bPenaltisJugados) {
-            const uint16_t ganador = partido->Ganador() == 1 ? partido->m_nLocal : partido->m_nVisitante;
+            const uint16_t ganador = GanaLocalPenaltis(*partido) ? partido->m_nLocal : partido->m_nVisitante;
             char pen[kTamTooltip];
             std::snprintf(pen, sizeof pen, tx_pantallacalendario::TEXT_VICTORIAPENALTIES, NombreCorto(ganador));
             const size_t n = std::strlen(tip);
@@ -602,7 +663,8 @@ bool CPantallaCalendario::ConstruirHoy()
     char ronda[kTamRonda + 1] = {};
     CPartido* partido = nullptr;
     CCompeticion* c = BuscarPartidoDia(hoy, partido, ronda, kTamRonda);
-    if (!c || !partido)
+    // Online, a fixture whose clubs are not both known yet leaves the panel empty too.
+    if (!c || !partido || !partido->m_nLocal || !partido->m_nVisitante)
         return true;
     CEsquemaColores e;
     c->GetEsquemaColores(e);
@@ -627,7 +689,7 @@ bool CPantallaCalendario::ConstruirHoy()
     if (paises && ev && m_HoyBanderaVisitante.Create(&m_HoyCabecera, CRectangulo(310, 1, 340, 21), "", 0, 0))
         m_HoyBanderaVisitante.SetImage(paises->GetBandera(ev->m_nPais), 0);
     char nombre[kTamRonda + 1];
-    NombreCompeticionEquipo(c, m_nEquipo, nombre, kTamRonda);
+    NombrePartidoDia(c, nombre, kTamRonda);
     if (!CrearTexto(m_HoyRonda, &m_HoyCuerpo, CRectangulo(29, 26, 311, 41), ronda, 2048, ColorEsquema(e, 9),
                     ColorEsquema(e, 8), nullptr) ||
         !CrearTexto(m_HoyCompeticion, &m_HoyCuerpo, CRectangulo(29, 9, 311, 24), nombre, 2048, ColorEsquema(e, 7),
@@ -656,10 +718,22 @@ bool CPantallaCalendario::ConstruirFila(int k)
     if (!c)
         return false;
     // Asked again for the round text; a competition that no longer reports the match stops the panel.
+    // Online, the round and the competition's line are the fixture's own.
     char ronda[kTamRonda + 1] = {};
-    CPartido* otra = nullptr;
-    if (!c->BuscarPartido(otra, p.fecha, m_nEquipo, ronda, kTamRonda))
-        return false;
+    char nombre[kTamRonda + 1] = {};
+    const CLista<CEntradaCalendarioEquipo>* fixtures = FixturesOnline();
+    if (CContextoJuego::m_bPartidaOnline) {
+        if (!fixtures || p.fixture < 0 || p.fixture >= fixtures->GetNum())
+            return false;
+        const CEntradaCalendarioEquipo& fx = (*fixtures)[p.fixture];
+        lstrcpynA(ronda, fx.m_szRonda, kTamRonda);
+        lstrcpynA(nombre, fx.m_szGrupo, kTamRonda);
+    } else {
+        CPartido* otra = nullptr;
+        if (!c->BuscarPartido(otra, p.fecha, m_nEquipo, ronda, kTamRonda))
+            return false;
+        NombreCompeticionEquipo(c, m_nEquipo, nombre, kTamRonda);
+    }
     CEsquemaColores e;
     c->GetEsquemaColores(e);
     const int y = 4 + (123 * k) / 3;
@@ -672,8 +746,6 @@ bool CPantallaCalendario::ConstruirFila(int k)
     const char* imagen = c->GetImagenCalendarioIndice(0);
     if (imagen && *imagen)
         f.m_Imagen.SetImage(imagen, 0);
-    char nombre[kTamRonda + 1];
-    NombreCompeticionEquipo(c, m_nEquipo, nombre, kTamRonda);
     if (!CrearTexto(f.m_Ronda, &f.m_Tira, CRectangulo(167, 17, 301, 32), ronda, 2048, ColorEsquema(e, 9),
                     ColorEsquema(e, 8), "helneb9") ||
         !CrearTexto(f.m_Competicion, &f.m_Tira, CRectangulo(33, 17, 166, 32), nombre, 2048, ColorEsquema(e, 7),
@@ -724,6 +796,37 @@ bool CPantallaCalendario::ConstruirPaneles()
     m_nProximos = 0;
     CListaCompeticiones* l = Lista();
     const CNXDate hoy = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : CNXDate();
+    // A match found on date d: it takes its place among the earliest four, after those of the same date.
+    auto insertar = [&](const CNXDate& d, int32_t competicion, uint16_t local, uint16_t visitante, int fixture) {
+        int lugar = m_nProximos;
+        for (int k = 0; k < m_nProximos; ++k)
+            if (d < m_aProximos[k].fecha) {
+                lugar = k;
+                break;
+            }
+        if (lugar >= kMaxProximos)
+            return;
+        for (int k = kMaxProximos - 1; k > lugar; --k)
+            m_aProximos[k] = m_aProximos[k - 1];
+        CProximo& p = m_aProximos[lugar];
+        p.fecha = d;
+        p.competicion = competicion;
+        p.partido = CPartido();
+        p.partido.m_nLocal = local;
+        p.partido.m_nVisitante = visitante;
+        p.fixture = fixture;
+        if (m_nProximos < kMaxProximos)
+            ++m_nProximos;
+    };
+    if (CContextoJuego::m_bPartidaOnline) {
+        const CLista<CEntradaCalendarioEquipo>* fixtures = FixturesOnline();
+        for (int i = 0; fixtures && i < fixtures->GetNum(); ++i) {
+            const CEntradaCalendarioEquipo& f = (*fixtures)[i];
+            if (hoy < f.m_Fecha && FixtureUtil(f))
+                insertar(f.m_Fecha, static_cast<int32_t>(f.m_nCompeticion), f.m_nLocal, f.m_nVisitante, i);
+        }
+        l = nullptr;  // the competitions are not asked
+    }
     for (int i = 0; l && i < l->GetNum(); ++i) {
         CCompeticion* c = l->GetCompeticion(i);
         if (!c)
@@ -737,31 +840,9 @@ bool CPantallaCalendario::ConstruirPaneles()
                 break;
             CPartido* partido = nullptr;
             char ronda[kTamRonda + 1];
-            if (c->BuscarPartido(partido, d, m_nEquipo, ronda, kTamRonda)) {
-                int lugar = m_nProximos;
-                for (int k = 0; k < m_nProximos; ++k)
-                    if (d < m_aProximos[k].fecha) {
-                        lugar = k;
-                        break;
-                    }
-                if (lugar < kMaxProximos) {
-                    for (int k = kMaxProximos - 1; k > lugar; --k)
-                        m_aProximos[k] = m_aProximos[k - 1];
-                    CProximo& p = m_aProximos[lugar];
-                    p.fecha = d;
-                    p.competicion = c->GetId();
-                    p.partido = CPartido();
-                    if (partido) {
-                        p.partido.m_nLocal = partido->m_nLocal;
-                        p.partido.m_nVisitante = partido->m_nVisitante;
-                    } else {
-                        p.partido.m_nLocal = m_nEquipo;
-                        p.partido.m_nVisitante = 0;
-                    }
-                    if (m_nProximos < kMaxProximos)
-                        ++m_nProximos;
-                }
-            }
+            if (c->BuscarPartido(partido, d, m_nEquipo, ronda, kTamRonda))
+                insertar(d, c->GetId(), partido ? partido->m_nLocal : m_nEquipo, partido ? partido->m_nVisitante : 0,
+                         -1);
             d.DiaSiguiente();
         }
     }
@@ -900,7 +981,7 @@ bool CVentanaDiaCalendario::Crear(CPantallaCalendario* dueno, uint16_t equipo, c
     EnMayusculas(m_NombreLocal);
     EnMayusculas(m_NombreVisitante);
     char nombre[kTamRonda + 1];
-    CPantallaCalendario::NombreCompeticionEquipo(c, equipo, nombre, kTamRonda);
+    dueno->NombrePartidoDia(c, nombre, kTamRonda);
     // The body's lines are black on the window's light body.
     if (!CrearTexto(m_Ronda, &m_Cuerpo, CRectangulo(42, 17, 324, 32), ronda, 2048, negro, CColor::Ninguno(), nullptr) ||
         !CrearTexto(m_Competicion, &m_Cuerpo, CRectangulo(42, 1, 324, 16), nombre, 2048, negro, CColor::Ninguno(),

@@ -17,6 +17,7 @@
 
 class CCompeticion;
 class CPantallaCalendario;
+struct CEntradaCalendarioEquipo;
 
 // A scheme word (0x00BBGGRR) as an engine colour.
 CColor ColorEsquema(const CEsquemaColores& esquema, int palabra);
@@ -138,7 +139,18 @@ public:
 
     // The club's match of a date: the first competition in list order that reports one, its match record
     // (null while the pairing awaits its draw) and the round text; null when the club does not play.
+    // In an online game the first fixture of that date in the club's fixture list as the server sent
+    // it; a fixture naming a competition or a club this game does not know is passed over.
     CCompeticion* BuscarPartidoDia(const CNXDate& fecha, CPartido*& partido, char* ronda, int tam) const;
+    // The competition's line of the match last found by BuscarPartidoDia: online the fixture's
+    // competition name, otherwise the club's group in the competition or its long name.
+    void NombrePartidoDia(CCompeticion* c, char* texto, int tam) const;
+    // The side that won the shoot-out of the match last found (its record given): true the home club.
+    bool GanaLocalPenaltis(const CPartido& partido) const;
+    // The club's fixture list of the online game (null outside one, or while the server has sent
+    // another club's), and whether one of its fixtures is usable here.
+    const CLista<CEntradaCalendarioEquipo>* FixturesOnline() const;
+    static bool FixtureUtil(const CEntradaCalendarioEquipo& f);
     // The two grids' dates for the month shown on the left (day 1 of it); {0,0,0} marks an empty cell.
     static void DistribuirFechas(const CNXDate& mes, CNXDate (&celdas)[kMeses][kSemanas][kDias]);
     // Whether competition a goes before b in the legend, and whether they count alike.
@@ -178,6 +190,7 @@ private:
         CNXDate fecha;
         CPartido partido;           // a copy, or the blank record of a pairing awaiting its draw
         int32_t competicion = 0;
+        int fixture = -1;           // online: its place in the club's fixture list
     };
     bool Crear(CRORIridow* padre, CEquipo* equipo);
     void BorrarLeyenda();
@@ -210,6 +223,9 @@ private:
     CFilaProximoPartido m_aFilas[kMaxProximos];
     CProximo m_aProximos[kMaxProximos];
     int m_nProximos = 0;
+    // Online: the record made from the fixture last found and that fixture.
+    mutable CPartido m_PartidoOnline;
+    mutable const CEntradaCalendarioEquipo* m_pFixture = nullptr;
 };
 
 // The factory's constructor of screen 922.
