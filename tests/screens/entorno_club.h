@@ -43,7 +43,7 @@ public:
 class PruebaClub : public ::testing::Test {
 protected:
     // The screens InstalarPantallasClub registers, and their removal after a test that installed them.
-    static constexpr int kPantallasClub[] = {900, 911, 923, 925, 926, 927, 928, 932, 933, 941, 950, 955, 958, 959, 962, 967, 979, 987};
+    static constexpr int kPantallasClub[] = {900, 911, 923, 925, 926, 927, 928, 932, 933, 939, 941, 950, 955, 958, 959, 962, 967, 979, 987};
     static void QuitarPantallasClub()
     {
         for (int id : kPantallasClub)

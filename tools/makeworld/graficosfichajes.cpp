@@ -90,6 +90,12 @@ bool EscribirGraficosFichajesMundo()
         ok = ok && GrabarFichajes(ent + m + ".bmp", LineaEncendida(376, 18));
     ok = ok && GrabarFichajes(ent + "linea_nivel.bmp",
                               GraficosMundo::Rampa(14, 3, {90, 200, 90}, {50, 140, 50}, {180, 240, 180}, 2));
+    // The technical secretary: the message panel under the criteria and the hovered player's line.
+    const std::string sec = "Graficos\\Secretario\\";
+    ok = ok && GrabarFichajes(sec + "secre_dialogo.bmp",
+                              GraficosMundo::Rampa(378, 143, {40, 60, 100}, {15, 25, 45}, {140, 170, 220}, 31));
+    ok = ok && GrabarFichajes(sec + "linea_abajo.bmp",
+                              GraficosMundo::Rampa(401, 18, {30, 50, 90}, {15, 25, 45}, {120, 150, 200}, 31));
     return ok;
 }
 

@@ -90,6 +90,18 @@ bool CBotonJugadorVenta::TieneOfertas(const CJugador& j)
     return j.m_aOfertasJugador.GetNum() > 0 || j.m_nEquipoProximo != 0;
 }
 
+void CBotonJugadorVenta::CargarIconoDinero()
+{
+    g_IconoDinero.Create("Graficos\\Fichar\\ico_din.bmp", 0, -1, GFXGetDepth());
+    g_IconoDineroAlfa.CreateAlpha("Graficos\\Fichar\\ico_din_alpha.bmp");
+}
+
+void CBotonJugadorVenta::LiberarIconoDinero()
+{
+    g_IconoDinero.Destroy();
+    g_IconoDineroAlfa.Destroy();
+}
+
 void CBotonJugadorVenta::PaintWindow(CGFXDrawContext& dc)
 {
     const int estado = !IsEnabled() ? 4 : (IsPressed() || GetCheck()) ? 2 : 0;
@@ -215,8 +227,7 @@ int KLBWinFichar::Init(CRORIridow* padre, CEquipo* equipo, int)
         return 0;
     m_pClub = equipo;
     const int prof = GFXGetDepth();
-    g_IconoDinero.Create("Graficos\\Fichar\\ico_din.bmp", 0, -1, prof);
-    g_IconoDineroAlfa.CreateAlpha("Graficos\\Fichar\\ico_din_alpha.bmp");
+    CBotonJugadorVenta::CargarIconoDinero();
     m_pszAyuda = "ayuda\\jugador_a_la_venta.htm";
     m_BotOff.Create("Graficos\\botones\\General\\bot03_off.bmp", 0, -1, prof);
     m_BotOn.Create("Graficos\\botones\\General\\bot03_on.bmp", 0, -1, prof);

@@ -25,6 +25,9 @@ public:
     static int AnosTotales(const CJugador& j);
     // The money icon: he has a contract offer of his own or a club for next season.
     static bool TieneOfertas(const CJugador& j);
+    // The money icon the rows share: loaded by a screen that shows them, released when it goes.
+    static void CargarIconoDinero();
+    static void LiberarIconoDinero();
 };
 
 // The line under the list: the player under the pointer with his club.

@@ -7,6 +7,7 @@
 #include "screens/club/transfers/klbwinestadoofertas.h"
 #include "screens/club/transfers/klbwinfichar.h"
 #include "screens/club/transfers/klbwinficharentrenador.h"
+#include "screens/club/transfers/klbwinsecretario.h"
 #include "screens/club/transfers/pantallaofertas.h"
 #include "screens/club/transfers/pantallaultimosfichajes.h"
 
@@ -21,6 +22,7 @@ void InstalarPantallasFichajes()
     FabricaPantallas::SetCreadorPantalla(KLBWinEstadoOfertas::kIdPantalla, &CrearPantallaEstadoOfertas);
     FabricaPantallas::SetCreadorPantalla(KLBWinCartera::kIdPantalla, &CrearPantallaCartera);
     FabricaPantallas::SetCreadorPantalla(KLBWinFichar::kIdPantalla, &CrearPantallaFichar);
+    FabricaPantallas::SetCreadorPantalla(KLBWinSecretario::kIdPantalla, &CrearPantallaSecretario);
     FabricaPantallas::SetCreadorPantalla(CPantallaOfertas::kIdPantalla, &CrearPantallaOfertas);
     FabricaPantallas::SetCreadorPantalla(CPantallaUltimosFichajes::kIdPantalla, &CrearPantallaUltimosFichajes);
     FabricaPantallas::SetCreadorPantalla(KLBWinFicharEntrenador::kIdPantalla, &CrearPantallaFicharEntrenador);

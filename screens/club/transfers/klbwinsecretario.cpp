@@ -1,0 +1,896 @@
+// The technical secretary: the criteria page, the secretary's area and a new search's hand-over.
+#include "screens/club/transfers/klbwinsecretario.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <new>
+
+#include "app/enlacewidgets.h"
+#include "app/ventanamensaje.h"
+#include "club/busquedaregiones.h"
+#include "club/humanoequipoclub.h"
+#include "competitions/competicion.h"
+#include "competitions/descriptor.h"
+#include "core/contexto.h"
+#include "core/empleados.h"
+#include "core/equipo.h"
+#include "core/formato.h"
+#include "core/jugador.h"
+#include "core/listacompeticiones.h"
+#include "core/paises.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/sistema.h"
+#include "screens/club/management/dlgcontratarempleado.h"
+#include "screens/club/transfers/verfichajugador.h"
+#include "texts/sin_contexto.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinseleccionpaises.h"
+#include "texts/tx_klbwinsecretario.h"
+
+namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaSecretario[] = {
+    {GFX_EV_CLICK, KLBWinSecretario::kIdContratar, KLBWinSecretario::kIdContratar,
+     GFXW_HANDLER(KLBWinSecretario::OnContratarSecretario)},
+    {GFX_EV_CLICK, 100, 108, GFXW_HANDLER(KLBWinSecretario::OnFila)},
+    {GFX_EV_RATON_DENTRO, 100, 108, GFXW_HANDLER(KLBWinSecretario::OnEncima)},
+    {GFX_EV_RATON_FUERA, 100, 108, GFXW_HANDLER(KLBWinSecretario::OnFuera)},
+    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinSecretario::OnScroll)},
+    {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinSecretario::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinSecretario::OnScroll)},
+    {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinSecretario::OnScroll)},
+    {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(KLBWinSecretario::OnScroll)},
+    {GFX_EV_CLICK, 301, 301, GFXW_HANDLER(KLBWinSecretario::OnBuscar)},
+    {GFX_EV_CLICK, 302, 302, GFXW_HANDLER(KLBWinSecretario::OnCasilla)},
+    {GFX_EV_CLICK, 303, 303, GFXW_HANDLER(KLBWinSecretario::OnSiguiente)},
+    {GFX_EV_CLICK, 304, 304, GFXW_HANDLER(KLBWinSecretario::OnAnterior)},
+    {GFX_EV_CLICK, 305, 305, GFXW_HANDLER(KLBWinSecretario::OnCasilla)},
+    {GFX_EV_CLICK, 306, 306, GFXW_HANDLER(KLBWinSecretario::OnSiguiente)},
+    {GFX_EV_CLICK, 307, 307, GFXW_HANDLER(KLBWinSecretario::OnAnterior)},
+    {GFX_EV_CLICK, 308, 308, GFXW_HANDLER(KLBWinSecretario::OnCasilla)},
+    {GFX_EV_CLICK, 309, 309, GFXW_HANDLER(KLBWinSecretario::OnSiguiente)},
+    {GFX_EV_CLICK, 310, 310, GFXW_HANDLER(KLBWinSecretario::OnAnterior)},
+    {GFX_EV_CLICK, 311, 311, GFXW_HANDLER(KLBWinSecretario::OnCasilla)},
+    {GFX_EV_CLICK, 312, 312, GFXW_HANDLER(KLBWinSecretario::OnSiguiente)},
+    {GFX_EV_CLICK, 313, 313, GFXW_HANDLER(KLBWinSecretario::OnAnterior)},
+    {GFX_EV_CLICK, 314, 314, GFXW_HANDLER(KLBWinSecretario::OnCasilla)},
+    {GFX_EV_CLICK, 315, 315, GFXW_HANDLER(KLBWinSecretario::OnSiguiente)},
+    {GFX_EV_CLICK, 316, 316, GFXW_HANDLER(KLBWinSecretario::OnAnterior)},
+    {GFX_EV_CLICK, 317, 317, GFXW_HANDLER(KLBWinSecretario::OnBandera)},
+    {GFX_EV_CLICK, 325, 327, GFXW_HANDLER(KLBWinSecretario::OnBandera)},
+    {GFX_EV_CLICK, 331, 333, GFXW_HANDLER(KLBWinSecretario::OnPie)},
+    {GFX_EV_CLICK, 335, 336, GFXW_HANDLER(KLBWinSecretario::OnPaisPaso)},
+    {GFX_EV_CLICK, 337, 337, GFXW_HANDLER(KLBWinSecretario::OnRegion)},
+    {GFX_EV_CLICK, 338, 339, GFXW_HANDLER(KLBWinSecretario::OnRegionPaso)},
+    {GFX_EV_CLICK, 340, 340, GFXW_HANDLER(KLBWinSecretario::OnNombre)},
+    {GFX_EV_CLICK, 4500, 4500, GFXW_HANDLER(KLBWinSecretario::OnPais)},
+    {GFX_EV_CLICK, 4600, 4623, GFXW_HANDLER(KLBWinSecretario::OnLiga)},
+    {0, 0, 0, nullptr},
+};
+
+constexpr int kNumRegionesSecretario = 8;
+constexpr int kAnchoValor[KLBWinSecretario::kNumEscalonados] = {50, 50, 123, 123, 123};
+// The check box of each stepped criterion; its previous arrow, value label and next arrow follow it.
+const CPunto kSitiosCriterio[KLBWinSecretario::kNumEscalonados] = {{29, 213}, {29, 274}, {178, 153}, {179, 213},
+                                                                   {179, 274}};
+const CPunto kSitioRegion(29, 334), kSitioPais(215, 334);
+const CPunto kSitiosLiga[4] = {{405, 188}, {406, 221}, {528, 188}, {528, 220}};
+constexpr int kAnchoFilaSecretario = 400, kAltoFilaSecretario = 17;
+
+// Frames: up on/off, centre on/off, down on/off; then the up and down masks.
+const char* const kMarcosSecretario[8] = {
+    "Graficos\\Fichar\\linea06_up_On.bmp",     "Graficos\\Fichar\\linea06_up_Off.bmp",
+    "Graficos\\Fichar\\linea06_center_On.bmp", "Graficos\\Fichar\\linea06_center_Off.bmp",
+    "Graficos\\Fichar\\linea06_down_On.bmp",   "Graficos\\Fichar\\linea06_down_Off.bmp",
+    "Graficos\\Fichar\\linea06_up_Alpha.bmp",  "Graficos\\Fichar\\linea06_down_Alpha.bmp",
+};
+
+CGFXSurface* SupSecretario(CGFXSurface& s)
+{
+    return s.IsEmpty() ? nullptr : &s;
+}
+
+const char* NombreRegionSecretario(int region)
+{
+    switch (region) {
+    case 0: return tx_klbwinseleccionpaises::TX_EUROPAOCCIDENTAL;
+    case 1: return tx_klbwinseleccionpaises::TX_EUROPAORIENTAL;
+    case 2: return tx_klbwinseleccionpaises::TX_NORTEAMERICA;
+    case 3: return tx_klbwinseleccionpaises::TX_SUDAMERICA;
+    case 4: return tx_klbwinseleccionpaises::TX_ASIAOCCIDENTAL;
+    case 5: return tx_klbwinseleccionpaises::TX_ASIAORIENTAL;
+    case 6: return tx_klbwinseleccionpaises::TX_OCEANIA;
+    case 7: return tx_klbwinseleccionpaises::TX_AFRICA;
+    default: return "";
+    }
+}
+
+}  // namespace
+
+const GFXW_MSGMAP KLBWinSecretario::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaSecretario};
+
+CKlbGFXDialog* CrearPantallaSecretario()
+{
+    auto* p = new (std::nothrow) KLBWinSecretario();
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
+
+// ---- rules -----------------------------------------------------------------------------------
+
+int KLBWinSecretario::Maximo(int c)
+{
+    static const int kMaximos[kNumEscalonados] = {CBusquedaJugadores::kNumRangosEdad - 1,
+                                                  CBusquedaJugadores::kNumRangosMedia - 1, 3, 17,
+                                                  CBusquedaJugadores::kNumRangosPrecio - 1};
+    return c >= 0 && c < kNumEscalonados ? kMaximos[c] : 0;
+}
+
+int KLBWinSecretario::SemanasBusqueda(int nivel)
+{
+    uint32_t n = 4;
+    if (nivel > 0)
+        n = nivel <= 5 ? Azar(3) + 4 : Azar(static_cast<uint32_t>(nivel >= 10 ? 0 : 10 - nivel));
+    return static_cast<int>(Azar(n)) + 2;
+}
+
+bool KLBWinSecretario::ControlPermitido(uint32_t id, int nivel)
+{
+    if (nivel <= 0)
+        return false;
+    int cota = 0;  // disabled up to this level
+    switch (id) {
+    case kIdNombre: cota = 1; break;
+    case kIdRegion: case 308: cota = 2; break;
+    case kIdLiga + 1: cota = 3; break;
+    case 314: case kIdPais: cota = 4; break;
+    case 311: cota = 5; break;
+    case kIdUltimoAno: case kIdNacionales: cota = 6; break;
+    case kIdExtranjeros: cota = 7; break;
+    case kIdLibres: cota = 8; break;
+    case kIdZurdo: case kIdDiestro: case kIdAmbidiestro: cota = 9; break;
+    default: cota = 0; break;
+    }
+    return nivel > cota;
+}
+
+uint8_t& KLBWinSecretario::Campo(int c)
+{
+    switch (c) {
+    case kEdad: return m_Copia.m_nRangoEdad;
+    case kMedia: return m_Copia.m_nRangoMedia;
+    case kDemarcacion: return m_Copia.m_nDemarcacion;
+    case kRol: return m_Copia.m_nPosicion;
+    default: return m_Copia.m_nRangoPrecio;
+    }
+}
+
+CGFXButtonControl* KLBWinSecretario::Bandera(uint32_t id)
+{
+    switch (id) {
+    case kIdUltimoAno: return &m_UltimoAno;
+    case kIdNacionales: return &m_Nacionales;
+    case kIdExtranjeros: return &m_Extranjeros;
+    case kIdLibres: return &m_Libres;
+    case kIdZurdo: return &m_Zurdo;
+    case kIdDiestro: return &m_Diestro;
+    case kIdAmbidiestro: return &m_Ambidiestro;
+    case kIdNombre: return &m_CasillaNombre;
+    default: return nullptr;
+    }
+}
+
+// ---- lifecycle -------------------------------------------------------------------------------
+
+KLBWinSecretario::~KLBWinSecretario()
+{
+    CerrarResultados();
+    for (int c = 0; c < kNumEscalonados; ++c) {
+        m_aCasillas[c].Close();
+        m_aSiguiente[c].Close();
+        m_aAnterior[c].Close();
+        m_aValores[c].Close();
+    }
+    for (CGFXControl* v : std::initializer_list<CGFXControl*>{
+             &m_Region, &m_Pais, &m_RegionSiguiente, &m_RegionAnterior, &m_PaisSiguiente, &m_PaisAnterior,
+             &m_ValorRegion, &m_ValorPais, &m_UltimoAno, &m_Nacionales, &m_Extranjeros, &m_Libres, &m_Zurdo,
+             &m_Diestro, &m_Ambidiestro, &m_CasillaNombre, &m_Nombre, &m_Buscar, &m_Contratar, &m_Mensaje})
+        v->Close();
+    LiberarBotonesLiga();
+    m_Ficha.Close();
+    m_CabeceraEquipo.Close();
+    m_Fecha.Close();
+    m_TituloCompeticion.Close();
+    CBotonJugadorVenta::LiberarIconoDinero();
+    Close();
+}
+
+int KLBWinSecretario::Init(CRORIridow* padre, CEquipo* equipo, int)
+{
+    const int creado = CrearDialogo(padre, kIdPantalla, equipo);
+    if (!creado)
+        return 0;
+    m_pClub = equipo;
+    m_pszAyuda = "ayuda\\secretario_tecnico.htm";
+    Titulo().PonerTexto(tx_klbwinsecretario::TX_SECRETARIOTECNICO);
+    if (equipo) {
+        m_CabeceraEquipo.Crear(this, equipo->m_nId);
+        CrearCabeceraFecha(&m_Fecha, this);
+        CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
+    }
+    ConstruirPagina();
+    return creado;
+}
+
+void KLBWinSecretario::LiberarBotonesLiga()
+{
+    for (CGFXButtonControl& b : m_aLigas)
+        b.Close();
+    m_nLigas = 0;
+}
+
+void KLBWinSecretario::ConstruirPagina()
+{
+    if (!m_pClub)
+        return;
+    m_pSecretario = m_pClub->GetEmpleado(kTipoSecretario);
+    m_nNivel = m_pSecretario ? m_pSecretario->m_nNivel : 0;
+    if (m_pSecretario && m_nNivel < 1)
+        m_nNivel = 1;
+    CHumanoEquipoClub* oficina = OficinaClub(*m_pClub);
+    m_pBusqueda = oficina ? oficina->m_pBusqueda : nullptr;
+
+    m_Copia.Reiniciar();
+    m_Copia.m_nNivel = 0;
+    m_Copia.m_nSemanas = CBusqueda::kInactiva;
+    m_Copia.m_aResultados.clear();
+    if (m_pBusqueda) {
+        m_pBusqueda->RefrescarResultados();
+        m_Copia = *m_pBusqueda;
+    }
+    m_Copia.m_nEquipo = static_cast<uint16_t>(m_pClub->m_nId);
+
+    LiberarBotonesLiga();
+    if (CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones) {
+        CLista<int32_t> ids;
+        lista->GetIdsPorTipo(ids, CFiltroCompeticion(0xFFFF, 0xFFFF, m_pClub->m_nPaisLiga, 1, 0, 0));
+        for (int i = 0; i < ids.GetNum() && m_nLigas < kMaxLigas; ++i)
+            m_anLigas[m_nLigas++] = static_cast<uint32_t>(ids[i]);
+    }
+    CrearControles();
+    RestringirPorNivel();
+    MostrarCopia();
+    CrearArea();
+    Invalidate();
+}
+
+// ---- the criteria page -----------------------------------------------------------------------
+
+void KLBWinSecretario::CrearControles()
+{
+    const int prof = GFXGetDepth();
+    if (m_CasOn.IsEmpty()) {
+        m_CasOn.Create("Graficos\\Juveniles\\boton_on.bmp", 0, -1, prof);
+        m_CasRojo.Create("Graficos\\Juveniles\\boton_rojo.bmp", 0, -1, prof);
+        m_CasInactivo.Create("Graficos\\Juveniles\\boton_inactivo.bmp", 0, -1, prof);
+        m_CasAlfa.CreateAlpha("Graficos\\Juveniles\\boton_rojo_alpha.bmp");
+        m_FleDerOff.Create("Graficos\\botones\\Flechas\\fle_der_off.bmp", 0, -1, prof);
+        m_FleDerOn.Create("Graficos\\botones\\Flechas\\fle_der_on.bmp", 0, -1, prof);
+        m_FleDerOffAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_off_alpha.bmp");
+        m_FleDerOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_on_alpha.bmp");
+        m_FleIzqOff.Create("Graficos\\botones\\Flechas\\fle_izq_off.bmp", 0, -1, prof);
+        m_FleIzqOn.Create("Graficos\\botones\\Flechas\\fle_izq_on.bmp", 0, -1, prof);
+        m_FleIzqOffAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_izq_off_alpha.bmp");
+        m_FleIzqOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_izq_on_alpha.bmp");
+        m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
+        m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
+        m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
+        m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    }
+    auto casilla = [this](CGFXButtonControl& b, CPunto pt, uint32_t id) {
+        if (!b.IsCreated())
+            b.Create(this, CRectangulo(pt.x, pt.y, pt.x + 13, pt.y + 13), "", 0x800, id);
+        CGFXSurface* alfa = SupSecretario(m_CasAlfa);
+        b.SetImage(SupSecretario(m_CasRojo), alfa, 0);
+        b.SetImage(SupSecretario(m_CasOn), alfa, 2);
+        b.SetImage(SupSecretario(m_CasInactivo), alfa, 4);
+        b.Enable(true, false);
+        b.SetCheck(0, false);
+    };
+    auto flecha = [this](CBotonImagen& b, int x, int y, uint32_t id, bool siguiente) {
+        if (!b.IsCreated())
+            b.Crear(this, CRectangulo(x, y, x + 29, y + 27), "", 0x800, id);
+        if (siguiente) {
+            b.SetImage(SupSecretario(m_FleDerOff), SupSecretario(m_FleDerOffAlfa), 0);
+            b.SetImage(SupSecretario(m_FleDerOn), SupSecretario(m_FleDerOnAlfa), 2);
+        } else {
+            b.SetImage(SupSecretario(m_FleIzqOff), SupSecretario(m_FleIzqOffAlfa), 0);
+            b.SetImage(SupSecretario(m_FleIzqOn), SupSecretario(m_FleIzqOnAlfa), 2);
+        }
+        b.Enable(false, false);
+    };
+    auto valor = [this](CGFXStaticControl& v, int x, int y, int ancho) {
+        if (!v.IsCreated()) {
+            v.Create(this, CRectangulo(x, y - 1, x + ancho, y + 14), "", 0x800, 0, CColor(255, 255, 255));
+            v.SetFont("helncb12", false);
+        }
+        v.SetText("", false);
+    };
+    // A stepped criterion: box, previous arrow, label, next arrow in a row.
+    auto fila = [&](CGFXButtonControl& b, uint32_t idCasilla, CBotonImagen& ant, uint32_t idAnt, CGFXStaticControl& v,
+                    int ancho, CBotonImagen& sig, uint32_t idSig, CPunto pt) {
+        casilla(b, pt, idCasilla);
+        flecha(ant, pt.x + 16, pt.y - 7, idAnt, false);
+        valor(v, pt.x + 47, pt.y, ancho);
+        flecha(sig, pt.x + 49 + ancho, pt.y - 7, idSig, true);
+    };
+    for (int c = 0; c < kNumEscalonados; ++c)
+        fila(m_aCasillas[c], IdCasilla(c), m_aAnterior[c], IdAnterior(c), m_aValores[c], kAnchoValor[c],
+             m_aSiguiente[c], IdSiguiente(c), kSitiosCriterio[c]);
+    fila(m_Region, kIdRegion, m_RegionAnterior, kIdRegionAnterior, m_ValorRegion, 88, m_RegionSiguiente,
+         kIdRegionSiguiente, kSitioRegion);
+    fila(m_Pais, kIdPais, m_PaisAnterior, kIdPaisAnterior, m_ValorPais, 90, m_PaisSiguiente, kIdPaisSiguiente,
+         kSitioPais);
+    casilla(m_UltimoAno, CPunto(405, 146), kIdUltimoAno);
+    casilla(m_Nacionales, CPunto(406, 254), kIdNacionales);
+    casilla(m_Extranjeros, CPunto(406, 287), kIdExtranjeros);
+    casilla(m_Libres, CPunto(406, 320), kIdLibres);
+    casilla(m_Ambidiestro, CPunto(406, 353), kIdAmbidiestro);
+    casilla(m_Diestro, CPunto(406, 386), kIdDiestro);
+    casilla(m_Zurdo, CPunto(529, 386), kIdZurdo);
+    casilla(m_CasillaNombre, CPunto(406, 419), kIdNombre);
+    for (int i = 0; i < m_nLigas; ++i)
+        casilla(m_aLigas[i], kSitiosLiga[i < 4 ? i : 3], kIdLiga + static_cast<uint32_t>(i));
+    if (!m_Nombre.IsCreated()) {
+        m_Nombre.Create(this, CRectangulo(442, 425, 442 + 188, 425 + 14), "", 0x800, 0, CColor(0, 0, 0),
+                        CColor(255, 255, 255));
+        m_Nombre.SetFont("helncb12", false);
+        m_Nombre.SetTextLimit(CBusquedaJugadores::kMaxNombre);
+    }
+    m_Nombre.SetText("", false);
+    m_Nombre.Enable(false, false);
+    if (m_pSecretario) {
+        if (!m_Buscar.IsCreated()) {
+            m_Buscar.Crear(this, CRectangulo(543, 461, 543 + 95, 461 + 34), tx_MIXED::TX_BUSCAR, 0x800, kIdBuscar,
+                           CColor(255, 255, 255));
+            m_Buscar.SetFont("helncb12", false);
+            m_Buscar.SetImage(SupSecretario(m_BotOn), SupSecretario(m_BotOnAlfa), 2);
+            m_Buscar.SetImage(SupSecretario(m_BotOff), SupSecretario(m_BotOffAlfa), 0);
+        }
+    } else {
+        m_Buscar.Close();
+    }
+}
+
+void KLBWinSecretario::RestringirPorNivel()
+{
+    const uint32_t propia = m_pClub ? m_pClub->m_nCompeticion : 0;
+    auto restringir = [this](CGFXButtonControl& b, uint32_t id) {
+        if (b.IsCreated() && !ControlPermitido(id, m_nNivel))
+            b.Enable(false, false);
+    };
+    for (int c = 0; c < kNumEscalonados; ++c)
+        restringir(m_aCasillas[c], IdCasilla(c));
+    restringir(m_Region, kIdRegion);
+    restringir(m_Pais, kIdPais);
+    for (uint32_t id : {kIdUltimoAno, kIdNacionales, kIdExtranjeros, kIdLibres, kIdZurdo, kIdDiestro,
+                        kIdAmbidiestro, kIdNombre})
+        restringir(*Bandera(id), id);
+    for (int i = 0; i < m_nLigas; ++i)
+        restringir(m_aLigas[i], m_anLigas[i] == propia ? kIdLiga : kIdLiga + 1);
+}
+
+void KLBWinSecretario::Marcar(CGFXButtonControl& b, bool marcado)
+{
+    if (b.IsCreated())
+        b.SetCheck(marcado ? 1 : 0);
+}
+
+void KLBWinSecretario::TextoValor(int c, char* out, size_t tam)
+{
+    const uint8_t v = Campo(c);
+    const char* t = "";
+    if (v != CBusqueda::kCualquiera) {
+        switch (c) {
+        case kEdad: t = TextoRangoEdad(v); break;
+        case kMedia: t = m_Copia.TextoRangoMedia(out, tam); break;
+        case kDemarcacion: t = TextoDemarcacion(v); break;
+        case kRol: t = TextoRol(v); break;
+        default: t = TextoRangoPrecio(v); break;
+        }
+    }
+    if (t != out)
+        std::snprintf(out, tam, "%s", t ? t : "");
+}
+
+void KLBWinSecretario::MostrarEscalonado(int c)
+{
+    const uint8_t v = Campo(c);
+    const bool activo = m_aCasillas[c].IsEnabled();
+    m_aCasillas[c].SetCheck(v != CBusqueda::kCualquiera ? 1 : 0);
+    m_aAnterior[c].Enable(activo && v != CBusqueda::kCualquiera && v > 0);
+    m_aSiguiente[c].Enable(activo && v != CBusqueda::kCualquiera && v < Maximo(c));
+    char texto[48];
+    TextoValor(c, texto, sizeof texto);
+    m_aValores[c].SetText(texto);
+}
+
+int KLBWinSecretario::UltimoPais() const
+{
+    if (m_Copia.m_nRegion >= kNumRegionesSecretario)
+        return -1;
+    int n = 0;
+    while (n < 255 && PaisDeRegion(static_cast<uint32_t>(n + 1), m_Copia.m_nRegion) != 0)
+        ++n;
+    return PaisDeRegion(0, m_Copia.m_nRegion) != 0 ? n : -1;
+}
+
+void KLBWinSecretario::MostrarRegion()
+{
+    const uint8_t r = m_Copia.m_nRegion;
+    const bool elegida = r != CBusqueda::kCualquiera;
+    const bool activo = m_Region.IsEnabled();
+    m_Region.SetCheck(elegida ? 1 : 0);
+    m_RegionAnterior.Enable(activo && elegida && r > 0);
+    m_RegionSiguiente.Enable(activo && elegida && r < kNumRegionesSecretario - 1);
+    m_ValorRegion.SetText(elegida ? NombreRegionSecretario(r) : "");
+    m_Pais.Enable(elegida && ControlPermitido(kIdPais, m_nNivel));
+}
+
+void KLBWinSecretario::MostrarPais()
+{
+    const uint8_t i = m_Copia.m_nIndiceRegion;
+    const bool elegido = i != CBusqueda::kCualquiera && m_Copia.m_nRegion != CBusqueda::kCualquiera;
+    m_Pais.SetCheck(elegido ? 1 : 0);
+    const bool activo = elegido && m_Pais.IsEnabled();
+    m_PaisAnterior.Enable(activo && i > 0);
+    m_PaisSiguiente.Enable(activo && i < UltimoPais());
+    const char* nombre = "";
+    if (elegido)
+        if (CListaPaises* paises = CContextoJuego::m_pListaPaises)
+            if (const uint32_t pais = PaisDeRegion(i, m_Copia.m_nRegion))
+                if (const char* n = paises->GetNombre(static_cast<int>(pais)))
+                    nombre = n;
+    m_ValorPais.SetText(nombre);
+}
+
+void KLBWinSecretario::AplicarPais()
+{
+    if (m_Pais.GetCheck() && m_Copia.m_nRegion != CBusqueda::kCualquiera && UltimoPais() >= 0)
+        m_Copia.m_nIndiceRegion = 0;
+    else
+        m_Copia.m_nIndiceRegion = CBusqueda::kCualquiera;
+    MostrarPais();
+}
+
+void KLBWinSecretario::MostrarCopia()
+{
+    for (int c = 0; c < kNumEscalonados; ++c)
+        MostrarEscalonado(c);
+    Marcar(m_UltimoAno, m_Copia.m_bUltimoAno);
+    for (int i = 0; i < m_nLigas; ++i)
+        Marcar(m_aLigas[i], m_Copia.CompeticionMarcada(m_anLigas[i]));
+    Marcar(m_Nacionales, m_Copia.m_bNacionales);
+    Marcar(m_Extranjeros, m_Copia.m_bExtranjeros);
+    Marcar(m_Libres, m_Copia.m_bSinClub);
+    Marcar(m_Diestro, m_Copia.m_nAtributo == 0);
+    Marcar(m_Zurdo, m_Copia.m_nAtributo == 1);
+    Marcar(m_Ambidiestro, m_Copia.m_nAtributo == 2);
+    if (m_Copia.m_nRegion >= kNumRegionesSecretario)
+        m_Copia.m_nRegion = CBusqueda::kCualquiera;
+    if (m_Copia.m_nIndiceRegion != CBusqueda::kCualquiera && static_cast<int>(m_Copia.m_nIndiceRegion) > UltimoPais())
+        m_Copia.m_nIndiceRegion = CBusqueda::kCualquiera;
+    MostrarRegion();
+    MostrarPais();
+    Marcar(m_CasillaNombre, m_Copia.m_bFiltroNombre);
+    if (m_Copia.m_bFiltroNombre) {
+        m_Nombre.Enable(m_CasillaNombre.IsEnabled(), false);
+        m_Nombre.SetText(m_Copia.m_szNombre, false);
+    }
+}
+
+void KLBWinSecretario::OnCasilla(CRORIridow* control)
+{
+    const int c = static_cast<int>((control->GetId() - 302) / 3);
+    if (c < 0 || c >= kNumEscalonados)
+        return;
+    const bool marcado = m_aCasillas[c].GetCheck() == 0;
+    Campo(c) = marcado ? 0 : CBusqueda::kCualquiera;
+    // Position and role exclude each other.
+    if (marcado && (c == kDemarcacion || c == kRol)) {
+        const int otro = c == kDemarcacion ? kRol : kDemarcacion;
+        Campo(otro) = CBusqueda::kCualquiera;
+        MostrarEscalonado(otro);
+    }
+    MostrarEscalonado(c);
+}
+
+void KLBWinSecretario::OnSiguiente(CRORIridow* control)
+{
+    const int c = static_cast<int>((control->GetId() - 303) / 3);
+    if (c < 0 || c >= kNumEscalonados)
+        return;
+    uint8_t& v = Campo(c);
+    if (v == CBusqueda::kCualquiera || v >= Maximo(c))
+        return;
+    ++v;
+    MostrarEscalonado(c);
+}
+
+void KLBWinSecretario::OnAnterior(CRORIridow* control)
+{
+    const int c = static_cast<int>((control->GetId() - 304) / 3);
+    if (c < 0 || c >= kNumEscalonados)
+        return;
+    uint8_t& v = Campo(c);
+    if (v == CBusqueda::kCualquiera || v == 0)
+        return;
+    --v;
+    MostrarEscalonado(c);
+}
+
+void KLBWinSecretario::OnBandera(CRORIridow* control)
+{
+    CGFXButtonControl* b = Bandera(control->GetId());
+    if (!b)
+        return;
+    b->SetCheck(b->GetCheck() ? 0 : 1);
+    const bool marcado = b->GetCheck() != 0;
+    switch (control->GetId()) {
+    case kIdUltimoAno: m_Copia.m_bUltimoAno = marcado; break;
+    case kIdNacionales: m_Copia.m_bNacionales = marcado; break;
+    case kIdExtranjeros: m_Copia.m_bExtranjeros = marcado; break;
+    default:
+        // Free agents belong to no league: the leagues go.
+        m_Copia.m_bSinClub = marcado;
+        if (marcado)
+            for (int i = 0; i < m_nLigas; ++i) {
+                Marcar(m_aLigas[i], false);
+                m_Copia.MarcarCompeticion(m_anLigas[i], false);
+            }
+        break;
+    }
+}
+
+void KLBWinSecretario::OnPie(CRORIridow* control)
+{
+    CGFXButtonControl* b = Bandera(control->GetId());
+    if (!b)
+        return;
+    const bool marcado = b->GetCheck() == 0;
+    Marcar(m_Zurdo, false);
+    Marcar(m_Diestro, false);
+    Marcar(m_Ambidiestro, false);
+    Marcar(*b, marcado);
+    const uint32_t id = control->GetId();
+    m_Copia.m_nAtributo = !marcado ? CBusqueda::kCualquiera : id == kIdZurdo ? 1 : id == kIdDiestro ? 0 : 2;
+}
+
+void KLBWinSecretario::OnLiga(CRORIridow* control)
+{
+    const int i = static_cast<int>(control->GetId() - kIdLiga);
+    if (i < 0 || i >= m_nLigas)
+        return;
+    const bool marcado = m_aLigas[i].GetCheck() == 0;
+    Marcar(m_aLigas[i], marcado);
+    m_Copia.MarcarCompeticion(m_anLigas[i], marcado);
+    Marcar(m_Libres, false);
+    m_Copia.m_bSinClub = false;
+}
+
+void KLBWinSecretario::OnRegion(CRORIridow*)
+{
+    const bool marcado = m_Region.GetCheck() == 0;
+    m_Copia.m_nRegion = marcado ? 0 : CBusqueda::kCualquiera;
+    m_Copia.m_nIndiceRegion = CBusqueda::kCualquiera;
+    m_Pais.SetCheck(0);
+    MostrarRegion();
+    MostrarPais();
+}
+
+void KLBWinSecretario::OnRegionPaso(CRORIridow* control)
+{
+    uint8_t& r = m_Copia.m_nRegion;
+    if (r == CBusqueda::kCualquiera)
+        return;
+    if (control->GetId() == kIdRegionSiguiente) {
+        if (r >= kNumRegionesSecretario - 1)
+            return;
+        ++r;
+    } else {
+        if (r == 0)
+            return;
+        --r;
+    }
+    MostrarRegion();
+    AplicarPais();
+}
+
+void KLBWinSecretario::OnPais(CRORIridow*)
+{
+    if (m_Copia.m_nRegion == CBusqueda::kCualquiera)
+        return;
+    m_Pais.SetCheck(m_Pais.GetCheck() ? 0 : 1);
+    AplicarPais();
+}
+
+void KLBWinSecretario::OnPaisPaso(CRORIridow* control)
+{
+    uint8_t& i = m_Copia.m_nIndiceRegion;
+    if (i == CBusqueda::kCualquiera)
+        return;
+    if (control->GetId() == kIdPaisSiguiente) {
+        if (static_cast<int>(i) >= UltimoPais())
+            return;
+        ++i;
+    } else {
+        if (i == 0)
+            return;
+        --i;
+    }
+    MostrarPais();
+}
+
+void KLBWinSecretario::OnNombre(CRORIridow*)
+{
+    const bool marcado = m_CasillaNombre.GetCheck() == 0;
+    Marcar(m_CasillaNombre, marcado);
+    m_Copia.m_bFiltroNombre = marcado;
+    if (marcado) {
+        m_Nombre.Enable(true);
+        m_Nombre.SetKeyboardFocus();
+    } else {
+        m_Nombre.SetText("");
+        m_Nombre.Enable(false);
+        m_Copia.SetNombre("");
+    }
+}
+
+void KLBWinSecretario::OnBuscar(CRORIridow*)
+{
+    if (!m_pClub)
+        return;
+    CHumanoEquipoClub* oficina = OficinaClub(*m_pClub);
+    if (!oficina)
+        return;
+    const CBusquedaJugadores& c = m_Copia;
+    const bool nombre = c.m_bFiltroNombre;
+    bool quien = nombre;
+    for (int k = 0; k < kNumEscalonados; ++k)
+        quien = quien || Campo(k) != CBusqueda::kCualquiera;
+    bool donde = nombre || c.m_bUltimoAno || c.m_bNacionales || c.m_bExtranjeros || c.m_bSinClub ||
+                 c.m_nRegion != CBusqueda::kCualquiera || c.m_nIndiceRegion != CBusqueda::kCualquiera;
+    for (int i = 0; i < m_nLigas; ++i)
+        donde = donde || c.CompeticionMarcada(m_anLigas[i]);
+    if (!quien || !donde) {
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_MIXED::TX_NECESITORANGO, 1, 0, 0);
+        return;
+    }
+    if (oficina->m_pBusqueda &&
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_MIXED::TX_NUEVA_BUSQUEDA,
+                         GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO), 0, 0) != GFX_MB_SI)
+        return;
+    if (nombre)
+        m_Copia.SetNombre(m_Nombre.GetText());
+    auto* nueva = new (std::nothrow) CBusquedaJugadores(m_pClub->m_nId);
+    if (!nueva)
+        CGFXException::SinMemoria();
+    *nueva = m_Copia;
+    nueva->m_nEquipo = static_cast<uint16_t>(m_pClub->m_nId);
+    nueva->m_nSemanas = static_cast<uint8_t>(SemanasBusqueda(m_pSecretario ? m_nNivel : 0));
+    if (m_bResultados)
+        CerrarResultados();
+    oficina->SetBusquedaSecretario(nueva);
+    m_pBusqueda = nueva;
+    m_Copia.m_nSemanas = nueva->m_nSemanas;
+    m_Copia.m_aResultados.clear();
+    MostrarMensaje(tx_klbwinsecretario::TX_BUSCANDO, 375, false);
+}
+
+// ---- the secretary's area --------------------------------------------------------------------
+
+void KLBWinSecretario::MostrarMensaje(const char* texto, int y, bool contratar)
+{
+    if (m_Dialogo.IsEmpty())
+        m_Dialogo.Create("Graficos\\Secretario\\secre_dialogo.bmp", 0, -1, GFXGetDepth());
+    const CRectangulo rc(15, y, 15 + 378, y + 143);
+    if (m_Mensaje.IsCreated() && m_Mensaje.GetRect().top != y)
+        m_Mensaje.Close();
+    if (!m_Mensaje.IsCreated()) {
+        m_Mensaje.Create(this, rc, "", 0x800, 0, CColor(255, 255, 255));
+        m_Mensaje.SetFont("helneb11", false);
+        if (!m_Dialogo.IsEmpty())
+            m_Mensaje.SetImage(&m_Dialogo, 0);
+    }
+    m_Mensaje.SetText(texto);
+    if (contratar) {
+        if (!m_Contratar.IsCreated()) {
+            m_Contratar.Crear(this, CRectangulo(15 + 280, y + 118, 15 + 280 + 95, y + 118 + 34),
+                              tx_MIXED::TX_CONTRATAR, 0x800, kIdContratar, CColor(255, 255, 255));
+            m_Contratar.SetFont("helncb12", false);
+            m_Contratar.SetImage(SupSecretario(m_BotOn), SupSecretario(m_BotOnAlfa), 2);
+            m_Contratar.SetImage(SupSecretario(m_BotOff), SupSecretario(m_BotOffAlfa), 0);
+        }
+    } else {
+        m_Contratar.Close();
+    }
+    Invalidate();
+}
+
+void KLBWinSecretario::CerrarResultados()
+{
+    m_Scroll.Close();
+    for (CBotonJugadorVenta& f : m_aFilas)
+        f.Close();
+    if (NumListas() > 0)
+        CerrarLista(0);
+    m_Leyenda.Close();
+    m_Info.PonerJugador(nullptr);
+    m_Info.Close();
+    m_bResultados = false;
+}
+
+void KLBWinSecretario::CrearArea()
+{
+    const int prof = GFXGetDepth();
+    m_Ficha.Close();
+    if (m_pSecretario) {
+        if (m_Foto.IsEmpty())
+            m_Foto.Create("Graficos\\Empleados\\4\\foto_normal.bmp", 0, -1, prof);
+        m_Ficha.Crear(this, 35, 64, m_pSecretario);
+        if (!m_Foto.IsEmpty())
+            m_Ficha.SetImage(&m_Foto, 0);
+    }
+    if (m_bResultados)
+        CerrarResultados();
+    if (!m_pBusqueda) {
+        if (!m_pSecretario)
+            MostrarMensaje(tx_klbwinsecretario::TX_NECESITASSECRETARIOLARGO, 387, true);
+        else
+            MostrarMensaje(tx_klbwinsecretario::TX_SELECCIONABUSCARLARGO, 387, false);
+        return;
+    }
+    if (m_pBusqueda->m_nSemanas != CBusqueda::kTerminada) {
+        MostrarMensaje(tx_klbwinsecretario::TX_BUSCANDO, 375, false);
+        return;
+    }
+    m_Mensaje.Close();
+    m_Contratar.Close();
+    AnadirLista(3, 371, 7, 3, 0);
+    CBotonJugadorVenta::CargarIconoDinero();
+    if (m_aMarcos[0].IsEmpty()) {
+        for (int i = 0; i < 6; ++i)
+            m_aMarcos[i].Create(kMarcosSecretario[i], 0, -1, prof);
+        m_aMascaras[0].CreateAlpha(kMarcosSecretario[6]);
+        m_aMascaras[1].CreateAlpha(kMarcosSecretario[7]);
+    }
+    const int ancho = m_aMarcos[0].IsEmpty() ? kAnchoFilaSecretario : m_aMarcos[0].Width();
+    const int alto = m_aMarcos[0].IsEmpty() ? kAltoFilaSecretario : m_aMarcos[0].Height();
+    for (int i = 0; i < kFilas; ++i) {
+        CBotonJugadorVenta& f = m_aFilas[i];
+        const int y = 390 + 18 * i;
+        f.Crear(this, CRectangulo(3, y, 3 + ancho, y + alto), "", 0x200000, kIdFila + static_cast<uint32_t>(i));
+        if (!f.IsCreated())
+            continue;
+        const int base = i == 0 ? 0 : (i == kFilas - 1 ? 4 : 2);
+        CGFXSurface* alfa = i == 0 ? SupSecretario(m_aMascaras[0])
+                                   : (i == kFilas - 1 ? SupSecretario(m_aMascaras[1]) : nullptr);
+        if (!m_aMarcos[base].IsEmpty())
+            f.SetImage(&m_aMarcos[base], alfa, 2);
+        if (!m_aMarcos[base + 1].IsEmpty()) {
+            f.SetImage(&m_aMarcos[base + 1], alfa, 0);
+            f.SetImage(&m_aMarcos[base + 1], alfa, 4);
+        }
+        AnadirColumna(&f, 0);
+    }
+    for (int i = 0; i < m_pBusqueda->GetNumResultados(); ++i)
+        if (CJugador* j = m_pBusqueda->GetResultado(i))
+            AnadirFila(j, 0);
+    const int filas = NumFilas(0);
+    if (filas <= kFilas) {
+        RefrescarLista(0);
+    } else {
+        m_Scroll.Crear(this, CRectangulo(408, 438, 422, 534), kIdScroll);
+        m_Scroll.SetRangeStep(filas, kFilas, 1, kFilas, false);
+        m_Scroll.SetPos(0, false);
+        SeleccionarFila(0, 0, false);
+    }
+    m_Leyenda.Crear(this, CPunto(3, 559));
+    if (m_LineaAbajo.IsEmpty())
+        m_LineaAbajo.Create("Graficos\\Secretario\\linea_abajo.bmp", 0, -1, prof);
+    m_Info.Create(this, CRectangulo(0, 540, 401, 558), "", 0x800, 0);
+    m_Info.SetFont("helncb12", false);
+    if (!m_LineaAbajo.IsEmpty())
+        m_Info.SetImage(&m_LineaAbajo, 0);
+    m_bResultados = true;
+}
+
+void KLBWinSecretario::OnContratarSecretario(CRORIridow*)
+{
+    if (!m_pClub)
+        return;
+    EjecutarContratarEmpleado(this, m_pClub, kTipoSecretario);
+    if (m_pClub->GetEmpleado(kTipoSecretario))
+        ConstruirPagina();
+}
+
+void KLBWinSecretario::OnFila(CRORIridow* control)
+{
+    auto* fila = dynamic_cast<CBotonJugadorVenta*>(control);
+    if (PedirFichaDeMercado(fila ? fila->GetJugador() : nullptr, m_pClub, true))
+        EndModal(955);
+}
+
+void KLBWinSecretario::OnEncima(CRORIridow* control)
+{
+    auto* fila = dynamic_cast<CBotonJugadorVenta*>(control);
+    if (!fila || !fila->GetJugador() || !m_Info.IsCreated())
+        return;
+    m_Info.PonerJugador(fila->GetJugador());
+    m_Info.Invalidate();
+}
+
+void KLBWinSecretario::OnFuera(CRORIridow*)
+{
+    if (!m_Info.GetJugador())
+        return;
+    m_Info.PonerJugador(nullptr);
+    m_Info.Invalidate();
+}
+
+void KLBWinSecretario::OnScroll(CRORIridow*)
+{
+    if (m_Scroll.IsCreated() && NumListas() > 0)
+        SeleccionarFila(m_Scroll.GetPos(), 0, false);
+}
+
+// ---- paint -----------------------------------------------------------------------------------
+
+void KLBWinSecretario::PaintWindow(CGFXDrawContext& dc)
+{
+    CKlbGFXDialogListas::PaintWindow(dc);
+    if (!m_pClub)
+        return;
+    auto texto = [&dc](int x, int y, int ancho, const char* t) {
+        dc.Text(CRectangulo(x, y, x + ancho, y + 28), t ? t : "", GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    };
+    dc.SetColorFG(CColor(204, 255, 255));
+    dc.SetFont("helneb11");
+    texto(405, 120, 230, tx_klbwinsecretario::TX_CRITERIOS);
+    dc.SetFont("helncb12");
+    texto(29, 187, 120, tx_MIXED::TX_EDAD);
+    texto(29, 248, 120, tx_MIXED::TX_CALIDAD);
+    texto(178, 127, 190, tx_MIXED::TX_DEMARCACION);
+    texto(179, 187, 190, tx_MIXED::TX_ROL);
+    texto(179, 248, 190, tx_MIXED::TX_PRECIO);
+    texto(29, 308, 150, tx_klbwinseleccionpaises::TX_REGION);
+    texto(215, 308, 150, tx_klbwinseleccionpaises::TX_PAIS);
+    texto(423, 142, 210, tx_klbwinsecretario::TX_ULTIMO);
+    const bool comunitario = EsPaisComunitario(m_pClub->m_nPais);
+    texto(424, 250, 200, comunitario ? tx_klbwinsecretario::TX_COMUNITARIOS : tx_klbwinsecretario::TX_NACIONALES);
+    texto(424, 283, 200, comunitario ? tx_klbwinsecretario::TX_RESTOMUNDO : tx_klbwinsecretario::TX_EXTRANJEROS);
+    texto(424, 316, 200, tx_klbwinsecretario::TX_LIBRES);
+    // The foot captions are double-NUL lists: the second entry is the one in capitals.
+    auto segunda = [](const char* lista) { return lista ? lista + std::strlen(lista) + 1 : ""; };
+    texto(424, 349, 200, segunda(tx_MIXED::TX_LEYENDA[2]));
+    texto(424, 382, 100, segunda(tx_MIXED::TX_LEYENDA[1]));
+    texto(547, 382, 90, segunda(tx_MIXED::TX_LEYENDA[0]));
+    texto(424, 405, 100, tx_MIXED::TX_NOMBRE);
+    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+    for (int i = 0; i < m_nLigas && i < 4 && lista; ++i) {
+        CCompeticion* comp = lista->Buscar(static_cast<int32_t>(m_anLigas[i]));
+        if (!comp)
+            continue;
+        char nombre[32] = {};
+        comp->GetNombreCorto(nombre, sizeof nombre);
+        nombre[sizeof nombre - 1] = '\0';
+        for (char& ch : nombre)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        texto(kSitiosLiga[i].x + 18, kSitiosLiga[i].y - 1, 100, nombre);
+    }
+}

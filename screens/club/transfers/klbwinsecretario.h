@@ -1,0 +1,173 @@
+// KLBWinSecretario, the technical secretary (939): the search criteria over the upper part of the
+// screen, and below them the secretary's card with either an invitation (hire one, or choose the
+// criteria), the message that a search is under way, or the players the last search found. SEARCH
+// hands a new search to the club office, which runs it some weeks later; how many criteria may be
+// used depends on the secretary's level.
+#pragma once
+#include <cstdint>
+
+#include "app/botones.h"
+#include "app/dialogolistas.h"
+#include "app/graficosglobales.h"
+#include "app/listamulticolumna.h"
+#include "club/busquedajugadores.h"
+#include "platform/lienzo/gfx/edicion.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "screens/club/squad/klbwinjuveniles.h"
+#include "screens/club/transfers/klbwinfichar.h"
+
+class CEquipo;
+struct CEmpleado;
+
+class KLBWinSecretario : public CKlbGFXDialogListas {
+public:
+    static constexpr int kIdPantalla = 939;
+    static constexpr int kTipoSecretario = CBusquedaJugadores::kTipoEmpleado;
+    static constexpr int kFilas = 8;
+    static constexpr int kMaxLigas = 24;
+    static constexpr uint32_t kIdContratar = 65;
+    static constexpr uint32_t kIdFila = 100;
+    static constexpr uint32_t kIdBuscar = 301;
+    static constexpr uint32_t kIdUltimoAno = 317;
+    static constexpr uint32_t kIdNacionales = 325, kIdExtranjeros = 326, kIdLibres = 327;
+    static constexpr uint32_t kIdZurdo = 331, kIdDiestro = 332, kIdAmbidiestro = 333;
+    static constexpr uint32_t kIdPaisSiguiente = 335, kIdPaisAnterior = 336;
+    static constexpr uint32_t kIdRegion = 337, kIdRegionSiguiente = 338, kIdRegionAnterior = 339;
+    static constexpr uint32_t kIdNombre = 340;
+    static constexpr uint32_t kIdPais = 4500;
+    static constexpr uint32_t kIdLiga = 4600;
+    static constexpr uint32_t kIdScroll = 1550;
+
+    // The five criteria stepped with arrows, in the order of their ids (302, 305 ... 314).
+    enum ECriterio { kEdad, kMedia, kDemarcacion, kRol, kPrecio, kNumEscalonados };
+    static uint32_t IdCasilla(int c) { return 302u + 3u * static_cast<uint32_t>(c); }
+    static uint32_t IdSiguiente(int c) { return IdCasilla(c) + 1; }
+    static uint32_t IdAnterior(int c) { return IdCasilla(c) + 2; }
+    static int Maximo(int c);
+
+    ~KLBWinSecretario() override;
+    int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
+    // Builds the criteria from the club office's search and the area below them.
+    void ConstruirPagina();
+
+    // The weeks a new search takes with a secretary of this level (0: none): 2 to 7 up to level 5,
+    // 2 to 4 at 6, 2 or 3 at 7, always 2 from 8, and 2 to 5 without a secretary.
+    static int SemanasBusqueda(int nivel);
+    // True when a secretary of this level may use the criterion control `id` (a league button other
+    // than the club's own counts as 4601); level 0 means no secretary.
+    static bool ControlPermitido(uint32_t id, int nivel);
+
+    // ---- what the tests and the walk look at ----
+    const CBusquedaJugadores& Copia() const { return m_Copia; }
+    CGFXButtonControl& Casilla(int c) { return m_aCasillas[c]; }
+    CBotonImagen& Siguiente(int c) { return m_aSiguiente[c]; }
+    CBotonImagen& Anterior(int c) { return m_aAnterior[c]; }
+    CGFXStaticControl& Valor(int c) { return m_aValores[c]; }
+    CGFXButtonControl& Region() { return m_Region; }
+    CBotonImagen& RegionSiguiente() { return m_RegionSiguiente; }
+    CBotonImagen& RegionAnterior() { return m_RegionAnterior; }
+    CGFXStaticControl& ValorRegion() { return m_ValorRegion; }
+    CGFXButtonControl& Pais() { return m_Pais; }
+    CBotonImagen& PaisSiguiente() { return m_PaisSiguiente; }
+    CBotonImagen& PaisAnterior() { return m_PaisAnterior; }
+    CGFXStaticControl& ValorPais() { return m_ValorPais; }
+    // The flag boxes by id (317, 325, 326, 327, 331, 332, 333, 340); null for another id.
+    CGFXButtonControl* Bandera(uint32_t id);
+    int NumLigas() const { return m_nLigas; }
+    CGFXButtonControl& Liga(int i) { return m_aLigas[i]; }
+    uint32_t IdCompeticionLiga(int i) const { return m_anLigas[i]; }
+    CGFXEditControl& Nombre() { return m_Nombre; }
+    CBotonImagen& Buscar() { return m_Buscar; }
+    CGFXStaticControl& Mensaje() { return m_Mensaje; }
+    CBotonOpcion& Contratar() { return m_Contratar; }
+    CFichaJuvenil& Ficha() { return m_Ficha; }
+    CBotonJugadorVenta& Fila(int i) { return m_aFilas[i]; }
+    CScrollBarKlb& Scroll() { return m_Scroll; }
+    CVentanaJugadorVenta& Info() { return m_Info; }
+
+    // ---- message handlers ----
+    void OnContratarSecretario(CRORIridow* control);
+    void OnFila(CRORIridow* control);
+    void OnEncima(CRORIridow* control);
+    void OnFuera(CRORIridow* control);
+    void OnScroll(CRORIridow* control);
+    void OnCasilla(CRORIridow* control);
+    void OnSiguiente(CRORIridow* control);
+    void OnAnterior(CRORIridow* control);
+    void OnBandera(CRORIridow* control);
+    void OnPie(CRORIridow* control);
+    void OnLiga(CRORIridow* control);
+    void OnRegion(CRORIridow* control);
+    void OnRegionPaso(CRORIridow* control);
+    void OnPais(CRORIridow* control);
+    void OnPaisPaso(CRORIridow* control);
+    void OnNombre(CRORIridow* control);
+    void OnBuscar(CRORIridow* control);
+
+    void PaintWindow(CGFXDrawContext& dc) override;
+    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
+    static const GFXW_MSGMAP gfxwMsgMap;
+
+private:
+    uint8_t& Campo(int c);
+    // The value label of a stepped criterion, or "" at 255.
+    void TextoValor(int c, char* out, size_t tam);
+    // The box, arrows and label of a stepped criterion from the working copy.
+    void MostrarEscalonado(int c);
+    void MostrarRegion();
+    // The country box's present state applied again (after a region change).
+    void AplicarPais();
+    void MostrarPais();
+    int UltimoPais() const;
+    void CrearControles();
+    void RestringirPorNivel();
+    void MostrarCopia();
+    void CrearArea();
+    void CerrarResultados();
+    void MostrarMensaje(const char* texto, int y, bool contratar);
+    void LiberarBotonesLiga();
+    void Marcar(CGFXButtonControl& b, bool marcado);
+
+    CEquipo* m_pClub = nullptr;
+    const CEmpleado* m_pSecretario = nullptr;
+    CBusquedaJugadores* m_pBusqueda = nullptr;  // the club office's, not owned
+    CBusquedaJugadores m_Copia;
+    int m_nNivel = 0;  // the secretary's level, 0 without one
+    bool m_bResultados = false;
+
+    CGFXButtonControl m_aCasillas[kNumEscalonados];
+    CBotonImagen m_aSiguiente[kNumEscalonados], m_aAnterior[kNumEscalonados];
+    CGFXStaticControl m_aValores[kNumEscalonados];
+    CGFXButtonControl m_Region, m_Pais;
+    CBotonImagen m_RegionSiguiente, m_RegionAnterior, m_PaisSiguiente, m_PaisAnterior;
+    CGFXStaticControl m_ValorRegion, m_ValorPais;
+    CGFXButtonControl m_UltimoAno, m_Nacionales, m_Extranjeros, m_Libres, m_Zurdo, m_Diestro, m_Ambidiestro,
+        m_CasillaNombre;
+    CGFXButtonControl m_aLigas[kMaxLigas];
+    uint32_t m_anLigas[kMaxLigas] = {};
+    int m_nLigas = 0;
+    CGFXEditControl m_Nombre;
+    CBotonImagen m_Buscar;
+
+    CFichaJuvenil m_Ficha;
+    CGFXStaticControl m_Mensaje;
+    CBotonOpcion m_Contratar;
+    CBotonJugadorVenta m_aFilas[kFilas];
+    CScrollBarKlb m_Scroll;
+    CLeyenda m_Leyenda;
+    CVentanaJugadorVenta m_Info;
+    CCabeceraJugador m_CabeceraEquipo;
+    CRORIridow m_Fecha;
+    CVentanaTexto m_TituloCompeticion;
+
+    CGFXSurface m_CasOn, m_CasRojo, m_CasInactivo, m_CasAlfa;
+    CGFXSurface m_FleDerOff, m_FleDerOn, m_FleDerOffAlfa, m_FleDerOnAlfa;
+    CGFXSurface m_FleIzqOff, m_FleIzqOn, m_FleIzqOffAlfa, m_FleIzqOnAlfa;
+    CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
+    CGFXSurface m_Dialogo, m_Foto, m_LineaAbajo;
+    CGFXSurface m_aMarcos[6];     // up, centre, down: on and off
+    CGFXSurface m_aMascaras[2];   // up and down masks
+};
+
+// The technical secretary's constructor for the screen factory (939).
+CKlbGFXDialog* CrearPantallaSecretario();

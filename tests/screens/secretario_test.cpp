@@ -1,0 +1,609 @@
+// The technical secretary screen driven by clicks on its own controls: the criteria a secretary's
+// level leaves usable, the weeks a new search takes by level, the two groups of criteria SEARCH asks
+// for, the rules between criteria (position and role, leagues and free agents, region and country),
+// the page rebuilt from the office's search, the area's four states with the results and their scroll
+// bar, hiring a secretary from the popup, and the pictures the screen loads in the sample world.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/enlacewidgets.h"
+#include "app/fabricapantallas.h"
+#include "app/ventanamensaje.h"
+#include "club/busquedajugadores.h"
+#include "club/humanoequipoclub.h"
+#include "core/empleados.h"
+#include "core/listajugadores.h"
+#include "core/listamanagers.h"
+#include "core/manager.h"
+#include "entorno_club.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/win/crt.h"
+#include "screens/club/management/dlgcontratarempleado.h"
+#include "screens/club/transfers/klbwinsecretario.h"
+#include "screens/club/transfers/pantallasfichajes.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinsecretario.h"
+#include "tools/makeworld/graficosclasificacion.h"
+#include "tools/makeworld/graficosclub.h"
+#include "tools/makeworld/graficosfichajes.h"
+#include "tools/makeworld/graficospantallas.h"
+
+namespace {
+
+// A competition with a descriptor of the test's choice.
+class CCompeticionSecretario : public CLigaClubPrueba {
+public:
+    CCompeticionSecretario(int32_t id, const CDescriptorCompeticion& d) : CLigaClubPrueba(id), m_Descriptor(d) {}
+    const CDescriptorCompeticion& GetDescriptor() const override { return m_Descriptor; }
+    CDescriptorCompeticion m_Descriptor;
+};
+
+using S = KLBWinSecretario;
+
+class Secretario : public PruebaClubVentana {
+protected:
+    static constexpr uint32_t kPrimera = 2001, kSegunda = 2002, kCopa = 2003, kExtranjera = 2004;
+
+    void SetUp() override
+    {
+        PruebaClubVentana::SetUp();
+        delete Club().m_pOficina;
+        Club().m_pOficina = new CHumanoEquipoClub();
+        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+        managers.SetSize(1);
+        managers[0].m_nEquipo = kClub;
+        OficinaClub(Club())->m_nIndiceManager = 0;
+        // The club's country (1) has two divisions, listed second division first; a cup of the
+        // same country and another country's league are no league buttons.
+        Competicion(kSegunda, CDescriptorCompeticion(8, 16, 1, 1, 0, 2));
+        Competicion(kCopa, CDescriptorCompeticion(8, 16, 1, 0, 1, 0));
+        Competicion(kExtranjera, CDescriptorCompeticion(8, 16, 2, 1, 0, 1));
+        Competicion(kPrimera, CDescriptorCompeticion(8, 16, 1, 1, 0, 1));
+        Club().m_nCompeticion = kPrimera;
+        Club().m_nPaisLiga = 1;
+        Club().m_nPais = 1;
+    }
+    void TearDown() override
+    {
+        PruebaClubVentana::TearDown();
+        m_aCompeticiones.clear();
+    }
+    void Competicion(uint32_t id, const CDescriptorCompeticion& d)
+    {
+        m_aCompeticiones.push_back(std::make_unique<CCompeticionSecretario>(static_cast<int32_t>(id), d));
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_aCompeticiones.back().get());
+        CContextoJuego::m_pListaCompeticiones->m_aCargadas.Anadir(1);
+    }
+    static CHumanoEquipoClub& Oficina() { return *OficinaClub(Club()); }
+    static void Contratado(int nivel)
+    {
+        auto* e = new CEmpleado;
+        e->m_nTipo = static_cast<uint8_t>(S::kTipoSecretario);
+        e->m_nNivel = static_cast<uint8_t>(nivel);
+        e->m_nSueldo = 5;
+        e->SetNombre("Ojeador");
+        Oficina().SetEmpleado(S::kTipoSecretario, e);
+    }
+    // The rival's players filed in the game's player table; their ids.
+    std::vector<uint16_t> Hallados(int n)
+    {
+        for (int i = 1; i <= n; ++i)
+            NuevoJugador(kRival, i, ("R" + std::to_string(i)).c_str());
+        std::vector<uint16_t> ids;
+        for (auto& j : m_aJugadores)
+            if (j) {
+                ids.push_back(static_cast<uint16_t>(j->m_nId));
+                EXPECT_NE(CContextoJuego::m_pListaJugadores->Insertar(j.release()), nullptr);
+            }
+        return ids;
+    }
+    static CBusquedaJugadores& Guardada(uint8_t semanas, const std::vector<uint16_t>& resultados = {})
+    {
+        auto* b = new CBusquedaJugadores(kClub);
+        b->m_nSemanas = semanas;
+        b->m_aResultados = resultados;
+        Oficina().SetBusquedaSecretario(b);
+        return *b;
+    }
+    static std::string UnaLinea(std::string t)
+    {
+        for (char& c : t)
+            if (c == '\n')
+                c = ' ';
+        return t;
+    }
+    static void Respuesta(CGFXGuion& g, int boton, const char* texto)
+    {
+        g.Accion([boton, texto] {
+            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+            ASSERT_NE(m, nullptr) << "a message was expected";
+            EXPECT_EQ(UnaLinea(m->Texto().GetText()), UnaLinea(texto));
+            ASSERT_TRUE(GFXPostClickId(m, static_cast<uint32_t>(boton)));
+        });
+    }
+    // The league button of a competition, or -1.
+    static int BotonLiga(S& p, uint32_t id)
+    {
+        for (int i = 0; i < p.NumLigas(); ++i)
+            if (p.IdCompeticionLiga(i) == id)
+                return i;
+        return -1;
+    }
+
+    std::vector<std::unique_ptr<CCompeticionSecretario>> m_aCompeticiones;
+};
+
+TEST_F(Secretario, TheSecretarysLevelLeavesTheCriteriaItAllows)
+{
+    // The controls each level may use, beside the age band, the quality band and the own league.
+    struct Caso {
+        int nivel;  // 0: no secretary
+        std::set<uint32_t> abiertos;
+    };
+    const std::set<uint32_t> todos = {308, 311, 314, 317, 325, 326, 327, 331, 332, 333, 337, 340, 4500, 4601};
+    const Caso casos[] = {
+        {0, {}},
+        {1, {}},
+        {2, {340}},
+        {3, {340, 337, 308}},
+        {4, {340, 337, 308, 4601}},
+        {5, {340, 337, 308, 4601, 314, 4500}},
+        {6, {340, 337, 308, 4601, 314, 4500, 311}},
+        {7, {340, 337, 308, 4601, 314, 4500, 311, 317, 325}},
+        {8, {340, 337, 308, 4601, 314, 4500, 311, 317, 325, 326}},
+        {9, {340, 337, 308, 4601, 314, 4500, 311, 317, 325, 326, 327}},
+        {10, todos},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nivel);
+        Oficina().SetEmpleado(S::kTipoSecretario, nullptr);
+        if (c.nivel > 0)
+            Contratado(c.nivel);
+        S p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        ASSERT_EQ(p.NumLigas(), 2);
+        EXPECT_EQ(p.IdCompeticionLiga(0), kPrimera) << "by division level";
+        EXPECT_EQ(p.IdCompeticionLiga(1), kSegunda);
+        const bool hay = c.nivel > 0;
+        EXPECT_EQ(p.Casilla(S::kEdad).IsEnabled(), hay);
+        EXPECT_EQ(p.Casilla(S::kMedia).IsEnabled(), hay);
+        EXPECT_EQ(p.Liga(0).IsEnabled(), hay) << "the own league";
+        EXPECT_EQ(p.Buscar().IsCreated(), hay);
+        EXPECT_EQ(p.Casilla(S::kDemarcacion).IsEnabled(), c.abiertos.count(308) == 1);
+        EXPECT_EQ(p.Casilla(S::kRol).IsEnabled(), c.abiertos.count(311) == 1);
+        EXPECT_EQ(p.Casilla(S::kPrecio).IsEnabled(), c.abiertos.count(314) == 1);
+        EXPECT_EQ(p.Region().IsEnabled(), c.abiertos.count(337) == 1);
+        EXPECT_EQ(p.Liga(1).IsEnabled(), c.abiertos.count(4601) == 1);
+        for (uint32_t id : {317u, 325u, 326u, 327u, 331u, 332u, 333u, 340u})
+            EXPECT_EQ(p.Bandera(id)->IsEnabled(), c.abiertos.count(id) == 1) << id;
+        // The country waits for a region; ticking the region opens it only where the level allows.
+        EXPECT_FALSE(p.Pais().IsEnabled());
+        if (p.Region().IsEnabled()) {
+            ASSERT_TRUE(Pulsar(&p.Region()));
+            EXPECT_EQ(p.Pais().IsEnabled(), c.abiertos.count(4500) == 1);
+        }
+        // A disabled box cannot be clicked.
+        if (!hay) {
+            EXPECT_FALSE(Pulsar(&p.Casilla(S::kEdad)));
+        }
+        EXPECT_STREQ(p.Mensaje().GetText(), hay ? tx_klbwinsecretario::TX_SELECCIONABUSCARLARGO
+                                                : tx_klbwinsecretario::TX_NECESITASSECRETARIOLARGO);
+        EXPECT_EQ(p.Contratar().IsCreated(), !hay);
+        EXPECT_EQ(p.Ficha().IsCreated(), hay);
+    }
+}
+
+TEST_F(Secretario, ANewSearchsWeeksFollowTheSecretarysLevel)
+{
+    struct Caso {
+        int nivel, minimo, maximo;
+    };
+    for (const Caso& c : {Caso{1, 2, 7}, Caso{5, 2, 7}, Caso{6, 2, 4}, Caso{7, 2, 3}, Caso{8, 2, 2}, Caso{10, 2, 2}}) {
+        SCOPED_TRACE(c.nivel);
+        Contratado(c.nivel);
+        klb_srand(11);
+        std::set<int> semanas;
+        for (int vez = 0; vez < 60; ++vez) {
+            Oficina().SetBusquedaSecretario(nullptr);
+            S p;
+            ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+            ASSERT_TRUE(Pulsar(&p.Casilla(S::kEdad)));
+            ASSERT_TRUE(Pulsar(&p.Liga(0)));
+            ASSERT_TRUE(Pulsar(&p.Buscar()));
+            const CBusquedaJugadores* b = Oficina().m_pBusqueda;
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->m_nEquipo, kClub);
+            semanas.insert(b->m_nSemanas);
+        }
+        EXPECT_EQ(*semanas.begin(), c.minimo);
+        EXPECT_EQ(*semanas.rbegin(), c.maximo);
+    }
+    // A club without a secretary (no SEARCH on the screen) would wait 2 to 5 weeks.
+    klb_srand(3);
+    std::set<int> sin;
+    for (int vez = 0; vez < 200; ++vez)
+        sin.insert(S::SemanasBusqueda(0));
+    EXPECT_EQ(*sin.begin(), 2);
+    EXPECT_EQ(*sin.rbegin(), 5);
+}
+
+TEST_F(Secretario, SearchNeedsWhatThePlayerIsAndWhereHeIs)
+{
+    struct Caso {
+        const char* nombre;
+        std::vector<uint32_t> clics;  // 4600 the own league
+        bool busca;
+    };
+    const Caso casos[] = {
+        {"the age band alone", {302}, false},
+        {"the own league alone", {4600}, false},
+        {"free agents and the final year", {327, 317}, false},
+        {"age band and own league", {302, 4600}, true},
+        {"quality band and nationals", {305, 325}, true},
+        {"price band and free agents", {314, 327}, true},
+        {"position and region", {308, 337}, true},
+        {"the name alone", {340}, true},
+        {"a ticked box unticked again", {302, 302, 4600}, false},
+    };
+    Contratado(10);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Oficina().SetBusquedaSecretario(nullptr);
+        S p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        for (uint32_t id : c.clics)
+            ASSERT_TRUE(PulsarId(&p, id)) << id;
+        if (c.busca) {
+            ASSERT_TRUE(Pulsar(&p.Buscar()));
+            ASSERT_NE(Oficina().m_pBusqueda, nullptr);
+            EXPECT_STREQ(p.Mensaje().GetText(), tx_klbwinsecretario::TX_BUSCANDO);
+            EXPECT_EQ(p.Mensaje().GetRect().top, 375);
+        } else {
+            CGFXGuion g;
+            g.Click(&p.Buscar());
+            Respuesta(g, GFX_MB_ACEPTAR, tx_MIXED::TX_NECESITORANGO);
+            g.Terminar(0);
+            EXPECT_EQ(g.EjecutarModal(p), 0);
+            EXPECT_EQ(Oficina().m_pBusqueda, nullptr);
+            EXPECT_STREQ(p.Mensaje().GetText(), tx_klbwinsecretario::TX_SELECCIONABUSCARLARGO);
+        }
+    }
+}
+
+TEST_F(Secretario, TheSearchHandedOverCarriesEveryCriterionAndTheTypedName)
+{
+    Contratado(10);
+    S p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    // Age band 2, quality band 1, role 3, price band 0, foot left, region 1 country 2, the flags,
+    // the second division and a name.
+    for (uint32_t id : {302u, 303u, 303u, 305u, 306u, 311u, 312u, 312u, 312u, 314u, 331u, 337u, 338u, 4500u, 335u,
+                        335u, 317u, 325u, 326u, 4601u, 340u})
+        ASSERT_TRUE(PulsarId(&p, id)) << id;
+    GFXPostText("rodri");
+    GFXProcesarMensajes();
+    ASSERT_TRUE(Pulsar(&p.Buscar()));
+    const CBusquedaJugadores* b = Oficina().m_pBusqueda;
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->m_nRangoEdad, 2);
+    EXPECT_EQ(b->m_nRangoMedia, 1);
+    EXPECT_EQ(b->m_nDemarcacion, CBusqueda::kCualquiera);
+    EXPECT_EQ(b->m_nPosicion, 3);
+    EXPECT_EQ(b->m_nRangoPrecio, 0);
+    EXPECT_EQ(b->m_nAtributo, 1);
+    EXPECT_EQ(b->m_nRegion, 1);
+    EXPECT_EQ(b->m_nIndiceRegion, 2);
+    EXPECT_TRUE(b->m_bUltimoAno);
+    EXPECT_TRUE(b->m_bNacionales);
+    EXPECT_TRUE(b->m_bExtranjeros);
+    EXPECT_FALSE(b->m_bSinClub);
+    EXPECT_TRUE(b->CompeticionMarcada(kSegunda));
+    EXPECT_FALSE(b->CompeticionMarcada(kPrimera));
+    EXPECT_TRUE(b->m_bFiltroNombre);
+    EXPECT_STREQ(b->m_szNombre, "rodri");
+    EXPECT_TRUE(b->m_aResultados.empty());
+    // A second search asks first; no keeps the first.
+    CGFXGuion g;
+    g.Click(&p.Casilla(S::kEdad));
+    g.Click(&p.Buscar());
+    Respuesta(g, GFX_MB_NO, tx_MIXED::TX_NUEVA_BUSQUEDA);
+    g.Accion([&] { EXPECT_EQ(Oficina().m_pBusqueda, b); });
+    g.Click(&p.Buscar());
+    Respuesta(g, GFX_MB_SI, tx_MIXED::TX_NUEVA_BUSQUEDA);
+    g.Terminar(0);
+    EXPECT_EQ(g.EjecutarModal(p), 0);
+    ASSERT_NE(Oficina().m_pBusqueda, nullptr);
+    EXPECT_EQ(Oficina().m_pBusqueda->m_nRangoEdad, CBusqueda::kCualquiera);
+    EXPECT_EQ(Oficina().m_pBusqueda->m_nRangoMedia, 1);
+}
+
+TEST_F(Secretario, TheRulesBetweenCriteria)
+{
+    Contratado(10);
+    S p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    // Stepping: the arrows follow the value between 0 and the maximum.
+    ASSERT_TRUE(Pulsar(&p.Casilla(S::kDemarcacion)));
+    EXPECT_EQ(p.Copia().m_nDemarcacion, 0);
+    EXPECT_FALSE(p.Anterior(S::kDemarcacion).IsEnabled());
+    EXPECT_TRUE(p.Siguiente(S::kDemarcacion).IsEnabled());
+    EXPECT_STREQ(p.Valor(S::kDemarcacion).GetText(), TextoDemarcacion(0));
+    for (int k = 0; k < 3; ++k)
+        ASSERT_TRUE(Pulsar(&p.Siguiente(S::kDemarcacion)));
+    EXPECT_EQ(p.Copia().m_nDemarcacion, 3);
+    EXPECT_FALSE(p.Siguiente(S::kDemarcacion).IsEnabled()) << "at the maximum";
+    EXPECT_TRUE(p.Anterior(S::kDemarcacion).IsEnabled());
+    EXPECT_STREQ(p.Valor(S::kDemarcacion).GetText(), TextoDemarcacion(3));
+    // Role and position exclude each other.
+    ASSERT_TRUE(Pulsar(&p.Casilla(S::kRol)));
+    EXPECT_EQ(p.Copia().m_nPosicion, 0);
+    EXPECT_EQ(p.Copia().m_nDemarcacion, CBusqueda::kCualquiera);
+    EXPECT_EQ(p.Casilla(S::kDemarcacion).GetCheck(), 0);
+    EXPECT_FALSE(p.Anterior(S::kDemarcacion).IsEnabled());
+    EXPECT_FALSE(p.Siguiente(S::kDemarcacion).IsEnabled());
+    EXPECT_STREQ(p.Valor(S::kDemarcacion).GetText(), "");
+    ASSERT_TRUE(Pulsar(&p.Casilla(S::kDemarcacion)));
+    EXPECT_EQ(p.Copia().m_nPosicion, CBusqueda::kCualquiera);
+    EXPECT_EQ(p.Casilla(S::kRol).GetCheck(), 0);
+    // The quality band's label.
+    ASSERT_TRUE(Pulsar(&p.Casilla(S::kMedia)));
+    for (int k = 0; k < 6; ++k)
+        ASSERT_TRUE(Pulsar(&p.Siguiente(S::kMedia)));
+    EXPECT_STREQ(p.Valor(S::kMedia).GetText(), "+90");
+    // A league unticks free agents; free agents untick every league.
+    ASSERT_TRUE(Pulsar(&p.Liga(0)));
+    ASSERT_TRUE(Pulsar(&p.Liga(1)));
+    EXPECT_TRUE(p.Copia().CompeticionMarcada(kPrimera));
+    ASSERT_TRUE(PulsarId(&p, S::kIdLibres));
+    EXPECT_TRUE(p.Copia().m_bSinClub);
+    EXPECT_EQ(p.Liga(0).GetCheck() + p.Liga(1).GetCheck(), 0);
+    EXPECT_FALSE(p.Copia().CompeticionMarcada(kPrimera));
+    EXPECT_FALSE(p.Copia().CompeticionMarcada(kSegunda));
+    ASSERT_TRUE(Pulsar(&p.Liga(1)));
+    EXPECT_FALSE(p.Copia().m_bSinClub);
+    EXPECT_EQ(p.Bandera(S::kIdLibres)->GetCheck(), 0);
+    // One foot at a time.
+    ASSERT_TRUE(PulsarId(&p, S::kIdZurdo));
+    ASSERT_TRUE(PulsarId(&p, S::kIdAmbidiestro));
+    EXPECT_EQ(p.Copia().m_nAtributo, 2);
+    EXPECT_EQ(p.Bandera(S::kIdZurdo)->GetCheck(), 0);
+    ASSERT_TRUE(PulsarId(&p, S::kIdAmbidiestro));
+    EXPECT_EQ(p.Copia().m_nAtributo, CBusqueda::kCualquiera);
+    // Region and country: a region of one country leaves both country arrows disabled.
+    ASSERT_TRUE(Pulsar(&p.Region()));
+    for (int k = 0; k < 6; ++k)
+        ASSERT_TRUE(Pulsar(&p.RegionSiguiente()));
+    EXPECT_EQ(p.Copia().m_nRegion, 6);
+    ASSERT_TRUE(Pulsar(&p.Pais()));
+    EXPECT_EQ(p.Copia().m_nIndiceRegion, 0);
+    EXPECT_FALSE(p.PaisAnterior().IsEnabled());
+    EXPECT_FALSE(p.PaisSiguiente().IsEnabled());
+    // Stepping back to a region of two countries keeps the country box ticked at its first country.
+    for (int k = 0; k < 4; ++k)
+        ASSERT_TRUE(Pulsar(&p.RegionAnterior()));
+    EXPECT_EQ(p.Copia().m_nRegion, 2);
+    EXPECT_EQ(p.Copia().m_nIndiceRegion, 0);
+    EXPECT_TRUE(p.PaisSiguiente().IsEnabled());
+    ASSERT_TRUE(Pulsar(&p.PaisSiguiente()));
+    EXPECT_EQ(p.Copia().m_nIndiceRegion, 1);
+    EXPECT_FALSE(p.PaisSiguiente().IsEnabled()) << "the region's last country";
+    EXPECT_TRUE(p.PaisAnterior().IsEnabled());
+    // Unticking the region unticks and disables the country.
+    ASSERT_TRUE(Pulsar(&p.Region()));
+    EXPECT_EQ(p.Copia().m_nRegion, CBusqueda::kCualquiera);
+    EXPECT_EQ(p.Copia().m_nIndiceRegion, CBusqueda::kCualquiera);
+    EXPECT_EQ(p.Pais().GetCheck(), 0);
+    EXPECT_FALSE(p.Pais().IsEnabled());
+    EXPECT_FALSE(p.PaisAnterior().IsEnabled());
+    EXPECT_FALSE(p.RegionSiguiente().IsEnabled());
+    EXPECT_STREQ(p.ValorPais().GetText(), "");
+    // The name: ticked the field takes the keyboard, unticked it empties and closes.
+    ASSERT_TRUE(PulsarId(&p, S::kIdNombre));
+    EXPECT_TRUE(p.Nombre().IsEnabled());
+    GFXPostText("abc");
+    GFXProcesarMensajes();
+    EXPECT_STREQ(p.Nombre().GetText(), "abc");
+    ASSERT_TRUE(PulsarId(&p, S::kIdNombre));
+    EXPECT_FALSE(p.Nombre().IsEnabled());
+    EXPECT_STREQ(p.Nombre().GetText(), "");
+}
+
+TEST_F(Secretario, ThePageShowsTheOfficesSearchAgain)
+{
+    Contratado(10);
+    CBusquedaJugadores& b = Guardada(3);
+    b.m_nDemarcacion = 3;
+    b.m_nRangoEdad = 0;
+    b.m_nRegion = 6;
+    b.m_nIndiceRegion = 0;
+    b.m_bSinClub = true;
+    b.m_nAtributo = 0;
+    b.MarcarCompeticion(kSegunda, true);
+    b.m_bFiltroNombre = true;
+    b.SetNombre("Ruiz");
+    S p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    EXPECT_EQ(p.Casilla(S::kDemarcacion).GetCheck(), 1);
+    EXPECT_FALSE(p.Siguiente(S::kDemarcacion).IsEnabled()) << "position 3 is the last";
+    EXPECT_TRUE(p.Anterior(S::kDemarcacion).IsEnabled());
+    EXPECT_EQ(p.Casilla(S::kEdad).GetCheck(), 1);
+    EXPECT_FALSE(p.Anterior(S::kEdad).IsEnabled());
+    EXPECT_TRUE(p.Siguiente(S::kEdad).IsEnabled());
+    EXPECT_EQ(p.Casilla(S::kRol).GetCheck(), 0);
+    EXPECT_FALSE(p.Siguiente(S::kRol).IsEnabled());
+    EXPECT_EQ(p.Region().GetCheck(), 1);
+    EXPECT_EQ(p.Pais().GetCheck(), 1);
+    EXPECT_TRUE(p.Pais().IsEnabled());
+    EXPECT_EQ(p.Bandera(S::kIdLibres)->GetCheck(), 1);
+    EXPECT_EQ(p.Bandera(S::kIdDiestro)->GetCheck(), 1);
+    EXPECT_EQ(p.Liga(BotonLiga(p, kSegunda)).GetCheck(), 1);
+    EXPECT_EQ(p.Liga(BotonLiga(p, kPrimera)).GetCheck(), 0);
+    EXPECT_TRUE(p.Nombre().IsEnabled());
+    EXPECT_STREQ(p.Nombre().GetText(), "Ruiz");
+    EXPECT_STREQ(p.Mensaje().GetText(), tx_klbwinsecretario::TX_BUSCANDO);
+    // Leaving without SEARCH changes nothing in the office.
+    ASSERT_TRUE(Pulsar(&p.Casilla(S::kEdad)));
+    EXPECT_EQ(b.m_nRangoEdad, 0);
+    EXPECT_EQ(Oficina().m_pBusqueda, &b);
+}
+
+TEST_F(Secretario, TheAreaShowsTheSearchUnderWayOrItsResults)
+{
+    Contratado(4);
+    const std::vector<uint16_t> ids = Hallados(9);
+    struct Caso {
+        const char* nombre;
+        uint8_t semanas;
+        int resultados;
+        bool lista, scroll;
+    };
+    const Caso casos[] = {
+        {"under way with old results", 2, 9, false, false},
+        {"finished with eight", 0, 8, true, false},
+        {"finished with nine", 0, 9, true, true},
+        {"finished with none", 0, 0, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Guardada(c.semanas, std::vector<uint16_t>(ids.begin(), ids.begin() + c.resultados));
+        S p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        EXPECT_EQ(p.Mensaje().IsCreated(), !c.lista);
+        if (!c.lista) {
+            EXPECT_STREQ(p.Mensaje().GetText(), tx_klbwinsecretario::TX_BUSCANDO);
+        }
+        EXPECT_FALSE(p.Contratar().IsCreated());
+        EXPECT_EQ(p.Fila(0).IsCreated(), c.lista);
+        EXPECT_EQ(p.Info().IsCreated(), c.lista);
+        EXPECT_EQ(p.Scroll().IsCreated(), c.scroll);
+        if (c.lista) {
+            EXPECT_EQ(p.NumFilas(0), c.resultados);
+            for (int i = 0; i < S::kFilas; ++i)
+                EXPECT_EQ(p.Fila(i).GetJugador(), i < c.resultados ? CContextoJuego::m_pListaJugadores->GetJugador(ids[i])
+                                                                   : nullptr)
+                    << i;
+        }
+        if (c.scroll) {
+            EXPECT_EQ(p.Scroll().GetRange(), 9);
+            EXPECT_EQ(p.Scroll().GetPage(), 8);
+            ASSERT_TRUE(Pulsar(p.Scroll().GetArrowDown()));
+            EXPECT_EQ(p.Scroll().GetPos(), 1);
+            EXPECT_EQ(p.Fila(7).GetJugador(), CContextoJuego::m_pListaJugadores->GetJugador(ids[8]));
+        }
+    }
+}
+
+TEST_F(Secretario, AResultRowOpensThePlayersCardAndANewSearchClosesTheList)
+{
+    Contratado(10);
+    const std::vector<uint16_t> ids = Hallados(3);
+    Guardada(0, ids);
+    S p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    CJugador* segundo = CContextoJuego::m_pListaJugadores->GetJugador(ids[1]);
+    // Hovering shows the player on the line below; leaving clears it.
+    GFXPostMouseMove(&p.Fila(1));
+    GFXProcesarMensajes();
+    EXPECT_EQ(p.Info().GetJugador(), segundo);
+    GFXPostMouseMove(&p.Casilla(S::kEdad));
+    GFXProcesarMensajes();
+    EXPECT_EQ(p.Info().GetJugador(), nullptr);
+    // An empty row cannot be clicked.
+    EXPECT_FALSE(Pulsar(&p.Fila(5)));
+    EXPECT_EQ(p.GetModalResult(), 0);
+    PeticionFichaJugador() = CPeticionFichaJugador();
+    ASSERT_TRUE(Pulsar(&p.Fila(1)));
+    EXPECT_EQ(p.GetModalResult(), 955);
+    EXPECT_EQ(PeticionFichaJugador().m_pJugador, segundo);
+    // SEARCH (confirmed) closes the results and shows the message.
+    CGFXGuion g;
+    g.Click(&p.Casilla(S::kEdad));
+    g.Click(&p.Liga(0));
+    g.Click(&p.Buscar());
+    Respuesta(g, GFX_MB_SI, tx_MIXED::TX_NUEVA_BUSQUEDA);
+    g.Terminar(0);
+    g.EjecutarModal(p);
+    EXPECT_FALSE(p.Fila(0).IsCreated());
+    EXPECT_FALSE(p.Info().IsCreated());
+    EXPECT_STREQ(p.Mensaje().GetText(), tx_klbwinsecretario::TX_BUSCANDO);
+    ASSERT_NE(Oficina().m_pBusqueda, nullptr);
+    EXPECT_GE(Oficina().m_pBusqueda->m_nSemanas, 2) << "under way";
+    EXPECT_EQ(Oficina().m_pBusqueda->m_nRangoEdad, 0);
+}
+
+TEST_F(Secretario, HiringASecretaryRebuildsThePage)
+{
+    S p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    ASSERT_TRUE(p.Contratar().IsCreated());
+    EXPECT_FALSE(p.Casilla(S::kEdad).IsEnabled());
+    CGFXGuion g;
+    g.Click(&p.Contratar());
+    g.Accion([] {
+        auto* d = dynamic_cast<CDlgContratarEmpleado*>(CRORIridow::modalWindow);
+        ASSERT_NE(d, nullptr) << "the hire popup";
+        EXPECT_EQ(d->GetTipo(), S::kTipoSecretario);
+        Contratado(3);  // as the popup's SIGN would
+        ASSERT_TRUE(GFXPostClickId(d, CDlgContratarEmpleado::kIdOk));
+    });
+    g.Terminar(0);
+    g.EjecutarModal(p);
+    EXPECT_FALSE(p.Contratar().IsCreated());
+    EXPECT_STREQ(p.Mensaje().GetText(), tx_klbwinsecretario::TX_SELECCIONABUSCARLARGO);
+    EXPECT_TRUE(p.Casilla(S::kEdad).IsEnabled());
+    EXPECT_TRUE(p.Region().IsEnabled()) << "level 3";
+    EXPECT_FALSE(p.Liga(1).IsEnabled());
+    EXPECT_TRUE(p.Buscar().IsCreated());
+    EXPECT_TRUE(p.Ficha().IsCreated());
+}
+
+TEST_F(Secretario, TheMarketSectionOpensTheScreen)
+{
+    InstalarPantallasFichajes();
+    EXPECT_TRUE(FabricaPantallas::PuedeCrear(S::kIdPantalla));
+    const FabricaPantallas::CEntrada* e = FabricaPantallas::Buscar(S::kIdPantalla);
+    ASSERT_NE(e, nullptr);
+    ASSERT_NE(e->m_pfnCrear, nullptr);
+    std::unique_ptr<CKlbGFXDialog> p(e->m_pfnCrear());
+    EXPECT_NE(dynamic_cast<S*>(p.get()), nullptr);
+    QuitarPantallasClub();
+    FabricaPantallas::SetCreadorPantalla(S::kIdPantalla, nullptr);
+}
+
+TEST_F(Secretario, TheSampleWorldHasEveryPictureTheScreenLoads)
+{
+    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(EscribirGraficosClubMundo());
+    ASSERT_TRUE(EscribirGraficosClasificacionMundo());
+    ASSERT_TRUE(EscribirGraficosFichajesMundo());
+    std::vector<std::string> rutas = {
+        "graficos\\fondos\\fondo40.jpg",
+        "Graficos\\Secretario\\secre_dialogo.bmp",
+        "Graficos\\Secretario\\linea_abajo.bmp",
+        "Graficos\\Empleados\\4\\foto_normal.bmp",
+        "Graficos\\Fichar\\ico_din.bmp",
+        "Graficos\\Fichar\\ico_din_alpha.bmp",
+        "Graficos\\botones\\General\\bot_on.bmp",
+        "Graficos\\botones\\General\\bot_off.bmp",
+    };
+    for (const char* m : {"boton_on", "boton_rojo", "boton_inactivo", "boton_rojo_alpha"})
+        rutas.push_back(std::string("Graficos\\Juveniles\\") + m + ".bmp");
+    for (const char* m : {"fle_der_off", "fle_der_on", "fle_izq_off", "fle_izq_on"}) {
+        rutas.push_back(std::string("Graficos\\botones\\Flechas\\") + m + ".bmp");
+        rutas.push_back(std::string("Graficos\\botones\\Flechas\\") + m + "_alpha.bmp");
+    }
+    for (const char* m : {"up", "center", "down"})
+        for (const char* e : {"_On", "_Off"})
+            rutas.push_back(std::string("Graficos\\Fichar\\linea06_") + m + e + ".bmp");
+    rutas.push_back("Graficos\\Fichar\\linea06_up_Alpha.bmp");
+    rutas.push_back("Graficos\\Fichar\\linea06_down_Alpha.bmp");
+    for (const std::string& r : rutas) {
+        CGFXSurface s;
+        EXPECT_TRUE(s.Create(r.c_str())) << r;
+    }
+}
+
+}  // namespace
