@@ -135,19 +135,18 @@ void PintarBotonEstandar(CGFXButtonControl& b, CGFXDrawContext& dc)
 
 bool PintarImagenPorEstado(CGFXButtonControl& b, CGFXDrawContext& dc, int i)
 {
+    // A disabled button shows its picture faded, through its own mask, and its caption at half
+    // intensity, so that it never looks like an enabled one.
     const CGFXSurface* img = b.GetImage(i);
+    const bool activa = b.IsEnabled();
+    const int nivel = activa ? 256 : 100;
     if (img) {
-        const bool activa = b.IsEnabled();
-        if (const CGFXSurface* m = b.GetImageMask(i)) {
-            if (activa)
-                dc.DrawMix(*img, *m, 0, 0);
-            else
-                dc.DrawBitmapEx(*img, 0, 0, 16, 0, 0, 100);
-        } else {
-            dc.DrawBitmapEx(*img, 0, 0, 0, 0, 0, activa ? 256 : 100);
-        }
+        if (const CGFXSurface* m = b.GetImageMask(i))
+            dc.DrawMix(*img, *m, 0, 0, nivel);
+        else
+            dc.DrawBitmapEx(*img, 0, 0, 0, 0, 0, nivel);
     }
-    BotonesTexto(b, dc, 0, 0, GFX_TXT_LLENO);
+    BotonesTexto(b, dc, 0, 0, activa ? GFX_TXT_LLENO : GFX_TXT_MEDIO);
     return img != nullptr;
 }
 

@@ -3,7 +3,7 @@
 # X display as a user would, and takes a screenshot at each step: the market section, the transfer
 # list with its view drop-down and a listed player's card on its offers page, then its contract page
 # with the exchange-player list, the portfolio,
-# the state of offers, the offers
+# the state of offers, the technical secretary with a search started, the offers
 # screen with another club chosen on the world map, a player's card from it and back, and the latest
 # transfers with a division chosen and a header clicked.
 #
@@ -42,6 +42,16 @@ clic 735 318                      # PORTFOLIO
 esperar 3;  captura 06b_cartera
 clic 735 333                      # OFFER STATUS
 esperar 3;  captura 06c_estado_ofertas
+clic 735 348                      # SECRETARY: the club's secretary, the criteria his level allows
+esperar 3;  captura 06d_secretario
+clic 35 219                       # the age band ticked
+esperar 1
+clic 152 213                      # and its next value
+esperar 1
+clic 411 194                      # the club's own league
+esperar 2;  captura 06d4_elegidos
+clic 590 478                      # SEARCH: the search under way
+esperar 3;  captura 06d5_buscando
 clic 735 363                      # OFFERS: no club chosen yet
 esperar 3;  captura 07_ofertas
 clic 556 157                      # SEARCH TEAM: the world map

@@ -22,6 +22,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/win/crt.h"
 #include "screens/club/management/dlgcontratarempleado.h"
+#include "screens/club/transfers/klbwinficharentrenador.h"
 #include "screens/club/transfers/klbwinsecretario.h"
 #include "screens/club/transfers/pantallasfichajes.h"
 #include "texts/tx_MIXED.h"
@@ -558,6 +559,71 @@ TEST_F(Secretario, HiringASecretaryRebuildsThePage)
     EXPECT_FALSE(p.Liga(1).IsEnabled());
     EXPECT_TRUE(p.Buscar().IsCreated());
     EXPECT_TRUE(p.Ficha().IsCreated());
+}
+
+// The cells of the market rows that the secretary's results share with the transfer list, and the
+// coach market's division cell.
+class CeldasMercado : public Secretario {};
+
+TEST_F(CeldasMercado, TheShirtNumberLiesBetweenTheFootIconAndTheFlag)
+{
+    Contratado(10);
+    const std::vector<uint16_t> ids = Hallados(1);
+    CJugador* j = CContextoJuego::m_pListaJugadores->GetJugador(ids[0]);
+    ASSERT_NE(j, nullptr);
+    j->m_nDorsal = 88;
+    Guardada(0, ids);
+    S p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    ASSERT_EQ(p.Fila(0).GetJugador(), j);
+    const CRectangulo fila = p.Fila(0).GetAbsRect();
+    bool visto = false;
+    for (const GFXLlamadaDibujo& d : Dibujar())
+        if (d.ventana == &p.Fila(0) && d.operacion == "Text" && d.texto == "88") {
+            visto = true;
+            EXPECT_GE(d.rc.left - fila.left, 15) << "clear of the foot icon";
+            EXPECT_LE(d.rc.right - fila.left, 33) << "clear of the flag";
+        }
+    EXPECT_TRUE(visto);
+}
+
+TEST_F(CeldasMercado, TheCoachMarketsDivisionIsItsLeaguesLevel)
+{
+    struct Caso {
+        uint32_t competicion;
+        int division;
+    };
+    // The club's own level (a budget class) never shows as its division.
+    Club().m_nNivel = 5;
+    for (const Caso& c : {Caso{kPrimera, 1}, Caso{kSegunda, 2}, Caso{kCopa, 0}, Caso{0xFFFF, 0}}) {
+        SCOPED_TRACE(c.competicion);
+        Club().m_nCompeticion = c.competicion;
+        EXPECT_EQ(CFilaMercadoEntrenador::DivisionClub(Club()), c.division);
+    }
+}
+
+TEST_F(CeldasMercado, ADisabledImageButtonsCaptionIsFaded)
+{
+    // The coach market's NEGOTIATE and DELETE and the criteria arrows are image buttons: disabled,
+    // their caption is no longer drawn at full white.
+    CBotonImagen b;
+    const CRectangulo rc(100, 100, 195, 124);
+    ASSERT_NE(b.Crear(&m_Pantalla, rc, "WWWW", 0x800, 77, CColor(255, 255, 255)), 0);
+    b.SetFont("helncb12", false);
+    auto blancos = [&rc] {
+        Dibujar();
+        int n = 0;
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x)
+                n += GFXPixel(x, y) == 0xFFFFFFu;
+        return n;
+    };
+    const uint32_t fondo = GFXPixel(rc.left, rc.top);
+    EXPECT_GT(blancos(), 0) << "enabled: full white";
+    b.Enable(false);
+    EXPECT_EQ(blancos(), 0) << "disabled: faded";
+    EXPECT_GT(GFXPixelesDistintos(rc, CColor(fondo)), 0) << "the caption is still there";
+    b.Close();
 }
 
 TEST_F(Secretario, TheMarketSectionOpensTheScreen)

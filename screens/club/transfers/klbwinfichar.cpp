@@ -49,6 +49,8 @@ const char* const kMarcosFichar[8] = {
 };
 constexpr int kAnchoFila = 400, kAltoFila = 17;
 constexpr int kAnosSinLimite = 14;  // longer contracts show "-"
+// A row's first cells: the foot icon from x 2, the shirt number up to the flag, the flag up to the name.
+constexpr int kXNumeroFila = 16, kXBanderaFila = 33;
 
 // The money icon the rows share.
 CGFXSurface g_IconoDinero, g_IconoDineroAlfa;
@@ -131,13 +133,14 @@ void CBotonJugadorVenta::PaintWindow(CGFXDrawContext& dc)
             dc.DrawBitmap(g_aPie[pie], 2, 1);
     }
     dc.SetFont("helneb10");
+    // The number between the foot icon and the flag, neither drawn over it.
     std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(j->m_nDorsal));
-    celda(texto, CColor(0x003366), 8, 26);
+    celda(texto, CColor(0x003366), kXNumeroFila, kXBanderaFila);
     if (j->EsExtranjeroActual()) {
         CListaPaises* paises = CContextoJuego::m_pListaPaises;
         if (CGFXSurface* bandera = paises ? paises->GetBanderaMini(j->m_nNacionalidad) : nullptr)
             if (!bandera->IsEmpty())
-                dc.DrawBitmap(*bandera, 33, 4);
+                dc.DrawBitmap(*bandera, kXBanderaFila, 4);
     }
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(0));

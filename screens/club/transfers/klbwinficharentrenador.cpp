@@ -9,6 +9,8 @@
 #include "app/selectorpaises.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
+#include "competitions/competicion.h"
+#include "core/listacompeticiones.h"
 #include "core/contexto.h"
 #include "core/dinero.h"
 #include "core/entrenador.h"
@@ -137,6 +139,15 @@ int PantallaMercadoEntrenadoresLibre(uint32_t)
 
 // ---- a row ------------------------------------------------------------------------------------
 
+int CFilaMercadoEntrenador::DivisionClub(const CEquipo& club)
+{
+    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+    CCompeticion* liga = lista ? lista->Buscar(static_cast<int32_t>(club.m_nCompeticion)) : nullptr;
+    if (!liga || !liga->GetDescriptor().m_bLiga)
+        return 0;
+    return liga->GetDescriptor().m_nNivel;
+}
+
 void CFilaMercadoEntrenador::Clicked()
 {
     if (m_pClub || m_pOferta)
@@ -167,7 +178,12 @@ void CFilaMercadoEntrenador::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helneb10");
     dc.SetColorFG(CColor(255, 255, 255));
     char texto[32];
-    std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(club->m_nNivel + 1));
+    // The division of the club's league (its descriptor's level, 1 the top); "-" outside a league.
+    const int division = DivisionClub(*club);
+    if (division > 0)
+        std::snprintf(texto, sizeof texto, "%d", division);
+    else
+        std::snprintf(texto, sizeof texto, "-");
     dc.Text(CRectangulo(8, 2, 60, 16), texto, GFX_TXT_LLENO);
     const int puesto = club->GetPosicionLiga();
     if (puesto > 0) {

@@ -27,6 +27,8 @@ public:
     COfertaTrabajo* GetOferta() const { return m_pOferta; }
     // The club's interest in the manager, 0..60 (club rows; -1 not yet scored).
     int GetInteres() const { return m_nInteres; }
+    // The division a row shows: the level of the club's league (1 the top), 0 outside a league.
+    static int DivisionClub(const CEquipo& club);
     void SetInteres(int interes) { m_nInteres = interes; }
     void PonerFlechas(CGFXSurface* sube, CGFXSurface* subeAlfa, CGFXSurface* baja, CGFXSurface* bajaAlfa)
     {
