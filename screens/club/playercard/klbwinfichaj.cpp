@@ -8,6 +8,7 @@
 
 #include "app/barraemergente.h"
 #include "app/enlacewidgets.h"
+#include "app/pantallasonline.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "club/cajaequipo.h"
@@ -646,8 +647,44 @@ void KLBWinFichaj::OnElegirCambio(CRORIridow* control)
     m_Fichaje.MostrarCambios();
 }
 
+namespace {
+
+bool FichaOnline()
+{
+    return CContextoJuego::m_bPartidaOnline != 0;
+}
+
+// Sends one action on a player and a club to the server: its class held for writing in a data
+// group, requested, waited for (the waits throw the online flow codes) and released, the release
+// carrying the body. False when there is no session to send it through (nothing changes then).
+bool EnviarAccionFicha(const char* clase, uint32_t jugador, uint32_t equipo)
+{
+    CSesionPantallasOnline* sesion = SesionOnlineActual();
+    if (!sesion)
+        return false;
+    CPeticionDatoOnline item;
+    item.m_sClase = clase;
+    item.m_nClave = jugador * 65536u + (equipo & 0xFFFFu);  // the player and club key
+    item.m_bEscritura = true;
+    sesion->PedirGrupoDatos(CSesionPantallasOnline::kGrupoDatos, {item});
+    sesion->EsperarDatos();
+    sesion->LiberarGruposDatos();
+    return true;
+}
+
+}  // namespace
+
 void KLBWinFichaj::EnviarTerminos(const COfertaJugador& terminos, const COfertaClub* ofertaClub)
 {
+    if (FichaOnline()) {
+        // The server registers the offer: the terms (and the club offer) go in the outgoing buffers.
+        if (COfertaJugador* salida = CContextoJuego::m_pOfertaContratoOnline)
+            *salida = terminos;
+        if (COfertaClub* salida = CContextoJuego::m_pOfertaJugadorOnline)
+            *salida = ofertaClub ? *ofertaClub : COfertaClub();
+        EnviarAccionFicha("CVTDAOfertaJugadorEquipo", m_pJugador->m_nId, m_pClub->m_nId);
+        return;
+    }
     m_pClub->HacerOferta(m_pJugador, &terminos, ofertaClub, PeticionFichaJugador().m_bTraspaso);
 }
 
@@ -695,6 +732,8 @@ void KLBWinFichaj::OnEnviarContrato(CRORIridow* control)
             return;
         }
         EnviarTerminos(terminos, nullptr);
+        if (FichaOnline())
+            EndModal(900);
         mensaje(tx_klbwinfichaj_renovar::TX_OFERTAREALIZADA, kEsperaCambio_ms);
         return;
     }
@@ -762,6 +801,11 @@ void KLBWinFichaj::OnAceptarOferta(CRORIridow*)
     if (!m_Ofertas.IsCreated() || !d.BotonAceptar().IsCreated() || !d.GetTerminos() || !m_pClub)
         return;
     const uint32_t ofertante = d.GetTerminos()->m_nEquipo;
+    if (FichaOnline()) {
+        EnviarAccionFicha("CVTDAAceptarOfertaEquipo", m_pJugador->m_nId, ofertante);
+        d.Invalidate();
+        return;
+    }
     if (COfertaClub* q = m_pJugador->BuscarOfertaClub(ofertante)) {
         q->m_nFlags = static_cast<uint8_t>(q->m_nFlags | estado_oferta::kRespondida);
         if (!(q->m_nFlags & estado_oferta::kAceptada)) {
@@ -781,6 +825,11 @@ void KLBWinFichaj::OnRechazarOferta(CRORIridow*)
     if (!m_Ofertas.IsCreated() || !d.BotonRechazar().IsCreated() || !d.GetTerminos() || !m_pClub)
         return;
     const uint32_t ofertante = d.GetTerminos()->m_nEquipo;
+    if (FichaOnline()) {
+        EnviarAccionFicha("CVTDARechazarOfertaEquipo", m_pJugador->m_nId, ofertante);
+        d.Invalidate();
+        return;
+    }
     if (COfertaClub* q = m_pJugador->BuscarOfertaClub(ofertante)) {
         q->m_nFlags = static_cast<uint8_t>(q->m_nFlags | estado_oferta::kRespondida);
         if (q->m_nFlags & estado_oferta::kAceptada) {
@@ -799,6 +848,12 @@ void KLBWinFichaj::OnAceptarCesion(CRORIridow*)
     CDetalleOferta& d = m_Ofertas.Detalle();
     if (!m_Ofertas.IsCreated() || !d.BotonAceptar().IsCreated() || !d.GetCesion())
         return;
+    if (FichaOnline()) {
+        if (m_pClub)
+            EnviarAccionFicha("CVTDAAceptarOfertaCesionEquipo", m_pJugador->m_nId, m_pClub->m_nId);
+        d.Invalidate();
+        return;
+    }
     CPeticionCesion& p = m_pJugador->m_PeticionCesion;
     p.m_nFlags = static_cast<uint8_t>(p.m_nFlags | CPeticionCesion::kAceptada | CPeticionCesion::kContestada);
     d.MarcarRespuesta();
@@ -810,6 +865,12 @@ void KLBWinFichaj::OnRechazarCesion(CRORIridow*)
     CDetalleOferta& d = m_Ofertas.Detalle();
     if (!m_Ofertas.IsCreated() || !d.BotonRechazar().IsCreated() || !d.GetCesion())
         return;
+    if (FichaOnline()) {
+        if (m_pClub)
+            EnviarAccionFicha("CVTDARechazarOfertaCesionEquipo", m_pJugador->m_nId, m_pClub->m_nId);
+        d.Invalidate();
+        return;
+    }
     CPeticionCesion& p = m_pJugador->m_PeticionCesion;
     p.m_nFlags = static_cast<uint8_t>((p.m_nFlags & ~CPeticionCesion::kAceptada) | CPeticionCesion::kContestada);
     d.MarcarRespuesta();
