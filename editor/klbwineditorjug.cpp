@@ -75,8 +75,9 @@ void KLBWinEditorJug::CrearFlecha(CBotonImagen& b, int x, int y, uint32_t id, bo
         return;
     if (!p[1].IsEmpty())
         b.SetImage(&p[1], p[3].IsEmpty() ? nullptr : &p[3], 0);
+    // The "on" picture is the highlighted state's (2), as on the team editor's buttons.
     if (!p[0].IsEmpty())
-        b.SetImage(&p[0], p[2].IsEmpty() ? nullptr : &p[2], 1);
+        b.SetImage(&p[0], p[2].IsEmpty() ? nullptr : &p[2], 2);
 }
 
 int KLBWinEditorJug::Init(CRORIridow* padre, CEquipo* equipo, CJugador* jugador)

@@ -24,5 +24,5 @@ diferentes=$(compare -metric AE "$salida/04_equipo.png" "$salida/05_equipo_un_se
 echo "pixels that changed in a second of the preview's turn: $diferentes"
 clic 251 156                      # the next player's arrow
 esperar 3;  captura 06_siguiente_jugador
-clic 721 578                      # back: the game's teardown puts every kit back from its clean copy
-esperar 15; captura 07_menu_inicio  # (about 10 s on a loaded 8-core machine)
+clic 721 578                      # back: the game's teardown puts back the kits that differ from
+esperar 4;  captura 07_menu_inicio  # their clean copies (none here)
