@@ -1153,9 +1153,11 @@ bool CJugadorSim::FaltaEnEntrada(const CJugadorSim& rival, const C3DPoint& conta
     s->m_pImplicado = this;
     ++m_pEquipo->m_nFaltas;
     s->m_bFaltaAmonestacion = tarjeta ? 1 : 0;
+    // The free kick is taken where the challenge met him (his own penalty spot in his area).
     bool penalti = false;
-    PuntoDeFalta(contacto, rival, penalti);
+    s->m_Balon.m_vPuntoSaque = PuntoDeFalta(contacto, rival, penalti);
     s->m_bFaltaPenalti = penalti ? 1 : 0;
+    s->m_bPuntoFaltaEscrito = 1;
     return true;
 }
 
