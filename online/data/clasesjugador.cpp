@@ -367,6 +367,11 @@ bool CVTDAJugadorTitular::LeerDatos(CNXInputStream& f)
     if (f.Read(id) != 4)
         return false;
     CJugador* j = JugadorDeClaveVTDA(id);
+    // On the host a client's write-back may only be the player in its own team's slot: the key alone
+    // names no player, and the id in the body could name anyone.
+    if (j && EsAnfitrionVTDA(*this) &&
+        (j != JugadorDelHueco(clave) || !UsuarioLlevaEquipoVTDA(*this, m_nIdPeer, (clave >> 8) & 0xFFFF)))
+        return false;
     if (!j || !LeerEnJugador(*j, id, [&] { return LeerJugadorOnline(*j, f); }))
         return false;
     ActualizarMarcasMercadoVTDA(*j);

@@ -23,6 +23,7 @@
 #include "core/fechasconvocatoria.h"
 #include "core/flujomemoria.h"
 #include "core/jugador.h"
+#include "core/jugadorsecciones.h"
 #include "core/listaequipos.h"
 #include "core/listajugadores.h"
 #include "core/listamanagers.h"
@@ -1028,6 +1029,66 @@ TEST_F(ClasesMercado, NoticiasEnteras)
     EXPECT_EQ(Escribir(n), dos);
     EXPECT_EQ(n.GetClave(), 77u) << "no key travels: the key stays as set";
     CContextoJuego::m_pNoticias = antes;
+}
+
+// On the host, a client's line-up slot body may only write the player in a slot of the sender's own
+// team: a body naming another club's player, or a slot of another user's team, is refused and
+// changes nothing.
+TEST_F(ClasesMercado, TitularEnElAnfitrionSoloDelEquipoPropio)
+{
+    CEquipo& t = *m_pT;
+    CJugador& propio = *t.m_aPlantilla[0];
+    propio.m_nHueco = 5;
+    for (CJugador* j : t.m_aPlantilla)
+        if (j != &propio && j->m_nHueco == 5)
+            j->m_nHueco = 30;
+    CJugador& ajeno = *m_pP;
+    ajeno.m_nHueco = 5;
+    for (CJugador* j : m_pO->m_aPlantilla)
+        if (j != &ajeno && j->m_nHueco == 5)
+            j->m_nHueco = 30;
+    auto estado = [](const CJugador& j) {
+        CFlujoMemoria f;
+        EscribirJugadorPartida(j, f);
+        return f.Bytes();
+    };
+    // A client's body for slot 5 of `equipo` naming `jugador`, with his form changed to 77.
+    auto cuerpo = [&](CEquipo& equipo, CJugador& jugador) {
+        const uint8_t forma = jugador.m_nForma;
+        jugador.m_nForma = 77;
+        CVTDAJugador entero;
+        entero.SetClave(jugador.m_nId);
+        Bytes b = Escribir(entero);
+        jugador.m_nForma = forma;
+        Bytes r = DobleM(CVTDAJugadorTitular::ClaveTitular(equipo.m_nId, 5));
+        r.insert(r.end(), b.begin(), b.end());
+        return r;
+    };
+    struct Caso {
+        const char* nombre;
+        CEquipo* equipo;
+        CJugador* jugador;
+        uint32_t peer;
+        bool leido;
+    };
+    const Caso kCasos[] = {
+        {"another club's player in our slot", &t, &ajeno, kSocioA, false},
+        {"another user's slot", m_pO, &ajeno, kSocioA, false},
+        {"our own slot", &t, &propio, kSocioA, true},
+        {"their own slot", m_pO, &ajeno, kSocioB, true},
+    };
+    for (const Caso& c : kCasos) {
+        const Bytes b = cuerpo(*c.equipo, *c.jugador);
+        c.jugador->m_nForma = 60;
+        const Bytes antesForma = estado(*c.jugador);
+        CVTDAJugadorTitular host;
+        Enlazar(host, true, c.peer);
+        EXPECT_EQ(Leer(host, b), c.leido) << c.nombre;
+        EXPECT_EQ(c.jugador->m_nForma, c.leido ? 77 : 60) << c.nombre;
+        if (!c.leido) {
+            EXPECT_EQ(estado(*c.jugador), antesForma) << c.nombre;
+        }
+    }
 }
 
 }  // namespace
