@@ -1,16 +1,16 @@
 // Two client processes against a real game server process, on 127.0.0.1 with the stand-in directory
 // in this process. The first client changes its club's line-up and tactic through a write group; the
 // server's records and the second client's read group show the change. Two weeks of the server's
-// season later both clients fetch their club (whole and by sections), the other club's squad and
-// tactics and every competition, and their copies, written again by the same writers, equal the
-// records the server writes for each of them (SIGUSR1 and the "volcado" setting) byte for byte.
+// season later both clients fetch their club whole, both clubs by sections and every competition,
+// and their copies, written again by the same writers, equal the records the server writes for each
+// of them (SIGUSR1 and the "volcado" setting) byte for byte.
 //
 //     test_servidor_copias <klb program> <makeworld program>
 //     test_servidor_copias --cliente <role a|b> <folder> <world> <directory port> <server port>
 //                          <account> <own club> <other club>
 //
-// The clients are this program started again with --cliente; they and the test speak through empty
-// marker files in the folder. Every wait is bounded.
+// The clients are this program started again with --cliente; they and the test speak through marker
+// files in the folder. Every wait is bounded.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -264,14 +264,13 @@ void CopiarCliente(CPartidaOnline& p)
     c.m_bCopiado = true;
     const fs::path carpeta = RutaCliente(std::string("copias_") + c.m_cRol);
     fs::create_directories(carpeta);
-    // The own club whole and by its sections, the other club's squad and tactics (the sections a
-    // write group changes), and every competition. The manager list comes first: a club read links
-    // its office to its manager's place in this client's list, which is then the server's.
+    // The own club whole, both clubs by the sections any client may read (a club's office goes to its
+    // own manager only), and every competition. The manager list comes first: a club read links its
+    // office to its manager's place in this client's list, which is then the server's.
     std::vector<CClaveGrupo> items = {{FabricaDe<CVTDAListaPlayer>(), 0, 0}, {FabricaDe<CVTDAEquipo>(), c.m_nEquipo, 0}};
-    for (FabricaVTDA clase : SeccionesCopias())
-        items.push_back({clase, c.m_nEquipo, 0});
-    items.push_back({FabricaDe<CVTDAJugadoresEquipo>(), c.m_nOtro, 0});
-    items.push_back({FabricaDe<CVTDATacticasEquipo>(), c.m_nOtro, 0});
+    for (uint32_t equipo : {c.m_nEquipo, c.m_nOtro})
+        for (FabricaVTDA clase : SeccionesCopias())
+            items.push_back({clase, equipo, 0});
     const CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
     for (int i = 0; l && i < l->GetNum(); ++i)
         items.push_back({FabricaDe<CVTDACompeticion>(), static_cast<uint32_t>(l->GetCompeticion(i)->GetId()), 0});
@@ -636,7 +635,7 @@ TEST_F(ServidorCopias, DosProcesosClienteVenLaAlineacionEscritaYSusCopiasIgualan
     EXPECT_FALSE(hasta < dosSemanas) << Registro();
 
     // Every copy a client took equals the record the server writes for it, byte for byte: its own
-    // club whole and by sections, the other club's squad and tactics, every competition.
+    // club whole, both clubs by sections, every competition.
     const std::vector<std::tuple<char, std::string, uint32_t>> clientes = {{'a', idA, equipoA}, {'b', idB, equipoB}};
     for (const auto& [rol, id, propio] : clientes) {
         const fs::path copias = m_Raiz / (std::string("copias_") + rol);
@@ -661,7 +660,7 @@ TEST_F(ServidorCopias, DosProcesosClienteVenLaAlineacionEscritaYSusCopiasIgualan
             }
         }
         EXPECT_TRUE(fs::exists(copias / ("CVTDAEquipo." + std::to_string(propio)))) << rol;
-        EXPECT_EQ(secciones, 3 + static_cast<int>(SeccionesCopias().size())) << rol;
+        EXPECT_EQ(secciones, 1 + 2 * static_cast<int>(SeccionesCopias().size())) << rol;
         EXPECT_EQ(competiciones, servidorCompeticiones) << rol << ": every competition of the server";
         EXPECT_GT(competiciones, 3) << rol;
     }
