@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The online game server mode on the small world: it says where it listens, takes a connection,
-# refuses bad settings, and SIGTERM ends it within 5 seconds with status 0.
+# refuses bad settings, writes its records on SIGUSR1, and SIGTERM ends it within 5 seconds with
+# status 0.
 #
 #     servidor_test.sh <klb program> <makeworld program>
 set -uo pipefail
@@ -41,9 +42,13 @@ comprobar "an unknown key is refused" [ $? -eq 2 ]
 printf 'puerto=70000\n' > "$raiz/malo2.ini"
 "$programa" --server "$raiz/malo2.ini" > /dev/null 2>&1
 comprobar "a port out of range is refused" [ $? -eq 2 ]
+printf 'puerto=%s\nvolcado=\n' "$puerto" > "$raiz/malo3.ini"
+"$programa" --server "$raiz/malo3.ini" > /dev/null 2>&1
+comprobar "an empty records folder is refused" [ $? -eq 2 ]
 
-printf 'puerto=%s\nnombre=Liga de prueba\nmundo=%s\nguid=00112233-4455-6677-8899-AABBCCDDEEFF\n' \
-  "$puerto" "$raiz/juego" > "$raiz/servidor.ini"
+mkdir -p "$raiz/registros"
+printf 'puerto=%s\nnombre=Liga de prueba\nmundo=%s\nguid=00112233-4455-6677-8899-AABBCCDDEEFF\nvolcado=%s\n' \
+  "$puerto" "$raiz/juego" "$raiz/registros" > "$raiz/servidor.ini"
 env -u DISPLAY "$programa" --server "$raiz/servidor.ini" > "$raiz/salida" 2> "$raiz/errores" &
 pid=$!
 listo=0
@@ -55,6 +60,18 @@ done
 comprobar "it says where it listens" [ "$listo" -eq 1 ]
 # A connection is taken (and dropped again: it asks nothing).
 comprobar "it takes a connection" bash -c "exec 3<>/dev/tcp/127.0.0.1/$real"
+
+# SIGUSR1 writes the records into a new folder each time and leaves the server running.
+for n in 1 2; do
+  kill -USR1 "$pid"
+  for _ in $(seq 1 100); do
+    grep -q "registros $n escritos" "$raiz/salida" 2>/dev/null && break
+    sleep 0.05
+  done
+  comprobar "SIGUSR1 writes records folder $n" [ -d "$raiz/registros/volcado$n" ]
+done
+comprobar "no half-written records folder is left" [ ! -e "$raiz/registros/volcado1.parcial" ]
+comprobar "it runs on after SIGUSR1" kill -0 "$pid"
 
 inicio=$(date +%s%N)
 kill -TERM "$pid"
