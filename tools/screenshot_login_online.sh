@@ -89,16 +89,17 @@ esperar 4;  captura 02_login
 clic 392 373                      # REGISTRARSE
 esperar 2;  captura 03_registro
 escribir() { clic "$1" "$2"; DISPLAY=$pantalla_x xdotool type --delay 60 "$3"; }
-escribir 547 291 "Ramiro"
-escribir 560 311 "Pardo Gil"
-escribir 575 331 "3-11-1985"
-escribir 715 331 "12345678Z"
-escribir 600 351 "ramiro@ejemplo.es"
-escribir 660 421 "$cuenta"
-escribir 690 451 "clave-del-paseo"
-escribir 690 471 "clave-del-paseo"
+# REGISTRO stands where LOGIN stood, at (200, 100).
+escribir 347 191 "Ramiro"
+escribir 360 211 "Pardo Gil"
+escribir 375 231 "3-11-1985"
+escribir 515 231 "12345678Z"
+escribir 400 251 "ramiro@ejemplo.es"
+escribir 460 321 "$cuenta"
+escribir 490 351 "clave-del-paseo"
+escribir 490 371 "clave-del-paseo"
 esperar 1;  captura 03b_registro_relleno
-clic 727 527                      # REGISTRARSE: the account is created
+clic 527 427                      # REGISTRARSE: the account is created
 esperar 4;  captura 04_login_de_nuevo
 clic 315 280                      # "Recordar contraseña"
 clic 519 426                      # OK: logged in, the directory's list asked for

@@ -33,14 +33,14 @@ void Copiar256(char* destino, const char* texto)
 
 // Writes a text into a picture at (x, y) with a font, in white.
 void PintarTexto(CGFXSurface& imagen, int x, int y, int ancho, int alto, const char* fuente, const char* texto,
-                 CColor color = CColor(255, 255, 255))
+                 CColor color = CColor(255, 255, 255), int flags = 0)
 {
     if (imagen.IsEmpty())
         return;
     CGFXDrawContext dc(imagen, CPunto(0, 0), CRectangulo(0, 0, imagen.Width(), imagen.Height()));
     dc.SetFont(fuente);
     dc.SetColorFG(color);
-    dc.Text(CRectangulo(CPunto(x, y), CTamano(ancho, alto)), texto, 0);
+    dc.Text(CRectangulo(CPunto(x, y), CTamano(ancho, alto)), texto, flags);
 }
 
 }  // namespace
@@ -592,8 +592,10 @@ bool CVentanaRegistro::Crear(CRORIridow* padre, char (*textos)[256], int modo, c
         PintarTexto(m_Fondo, 135, 13, 160, 24, "helneb14", "REGISTRO");
         PintarTexto(m_Fondo, 9, 52, 300, 18, "futura12", "INTRODUCE TUS DATOS");
         PintarTexto(m_Fondo, 49, 182, 320, 18, "futura12", "INTRODUCE LOS DATOS DE LA CUENTA");
+        // Each label from its left edge up to its field, never under it.
         for (const SCampo& c : kCampos)
-            PintarTexto(m_Fondo, c.lx, c.ly, 200, 14, "helner10", c.etiqueta);
+            PintarTexto(m_Fondo, c.lx, c.ly, c.x - c.lx - 4, 14, "helner10", c.etiqueta, CColor(255, 255, 255),
+                        GFX_TXT_IZQUIERDA);
     }
     for (int i = 0; i < kNumCampos; ++i) {
         const SCampo& c = kCampos[i];
