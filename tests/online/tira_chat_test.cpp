@@ -14,6 +14,7 @@
 #include "app/tirachat.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "online/partida.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
@@ -288,6 +289,11 @@ TEST_F(TiraChat, LasFilasColoreanElNombrePropioYSoloLasActivasMuestranSuTexto)
     EXPECT_EQ(Buscar(textos, "yo")->rc.top, 5);
     EXPECT_EQ(Buscar(textos, "otro")->rc.top, 15);
     EXPECT_EQ(Buscar(textos, "otro")->rc.left, 450 - 75);
+    // Folded, only the rows within its 20 pixels are drawn: the first.
+    t.Desplegar(false);
+    const auto plegada = TextosDeUnPintado(t);
+    EXPECT_NE(Buscar(plegada, "yo"), nullptr);
+    EXPECT_EQ(Buscar(plegada, "otro"), nullptr);
 }
 
 TEST_F(TiraChat, LasLineasQueNoCabenSeDescartanAlPintar)
@@ -447,6 +453,39 @@ TEST_F(TiraChat, LaPantallaCreaLaTiraYElTemporizadorLaAlimenta)
     CGFXGuion().Avanzar(CKlbGFXPopup::kPeriodoOnline_ms).Terminar(1).EjecutarModal(p);
     EXPECT_EQ(t->GetUsuarios().size(), 2u) << "no change flagged: the rows stay";
     EXPECT_EQ(t->GetNumLineas(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// What the strip reads of a real session that has no link yet.
+TEST(SesionChat, LasLineasPropiasLasBanderasYLosTextosLargos)
+{
+    CPartidaOnline sesion;
+    EXPECT_FALSE(sesion.TomarCambioMensajesChat());
+    EXPECT_FALSE(sesion.TomarCambioUsuariosChat());
+    // Without a link nothing is sent.
+    EXPECT_FALSE(sesion.EnviarChat("hola", 10));
+
+    // A line longer than its field is cut to 255 characters, never overrun.
+    const std::string larga(400, 'a');
+    sesion.AnadirMensajeChat(larga.c_str(), 10);
+    sesion.AnadirMensajeChat("> corta", 11);
+    EXPECT_TRUE(sesion.TomarCambioMensajesChat());
+    EXPECT_FALSE(sesion.TomarCambioMensajesChat()) << "read and cleared";
+    std::vector<CMensajeChat> lineas;
+    CSesionPantallasOnline& interfaz = sesion;
+    interfaz.CopiarMensajesChat(lineas);
+    ASSERT_EQ(lineas.size(), 2u);
+    EXPECT_EQ(std::string(lineas[0].m_szTexto), std::string(255, 'a'));
+    EXPECT_EQ(lineas[0].m_nEquipo, 10);
+    EXPECT_STREQ(lineas[1].m_szTexto, "> corta");
+    EXPECT_EQ(lineas[1].m_nEquipo, 11);
+    // No users have come from a server.
+    std::vector<CFilaTiraChat> filas(3);
+    interfaz.CopiarUsuariosChat(filas);
+    EXPECT_TRUE(filas.empty());
 }
 
 }  // namespace
