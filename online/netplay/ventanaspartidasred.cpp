@@ -10,6 +10,7 @@
 #include "online/netplay/ventanamultijugador.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_KLBWinCrearPartida.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_Online.h"

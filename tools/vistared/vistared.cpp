@@ -8,16 +8,21 @@
 // screen with the modem chosen, the machine named and players 1 and 3 switched on, player 3 on a
 // gamepad), "partidasred" (the local-network games' list with a game this tool creates on
 // 127.0.0.1, chosen), "crearpartida" (the create-game window over the list, a name typed and "3"
-// pressed).
+// pressed), "modem" (the modem dialog with two modems, the first chosen, an address book of three
+// entries with the second chosen), "serie" (the serial cable dialog with two ports, the second
+// chosen).
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/controlesmultijugador.h"
 #include "core/opcionespartido.h"
+#include "online/netplay/conexionserie.h"
 #include "online/netplay/multijugador.h"
 #include "online/netplay/redtcp.h"
 #include "online/netplay/sesionred.h"
@@ -28,7 +33,7 @@
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "use: vistared teclas|direccion|multijugador|partidasred|crearpartida <empty folder> [seconds]\n");
+        std::fprintf(stderr, "use: vistared teclas|direccion|multijugador|partidasred|crearpartida|modem|serie <empty folder> [seconds]\n");
         return 2;
     }
     const std::string escena = argv[1];
@@ -49,6 +54,7 @@ int main(int argc, char** argv)
     CSesionRedMulti lista;
     KLBWinPartidasRed partidas(&lista);
     KLBWinCrearPartida crear;
+    std::unique_ptr<KLBWinSerieModem> serieModem;
     char buffer[KLBWinDireccionOnline::kBytesDireccion] = {};
     if (escena == "teclas") {
         if (!teclas.Crear(&principal, 0, &partido)) {
@@ -110,6 +116,26 @@ int main(int argc, char** argv)
             crear.Campo().SetText("Liga Sur");
             crear.BotonNumero(3).Clicked();
         }
+    } else if (escena == "modem" || escena == "serie") {
+        const bool esModem = escena == "modem";
+        if (esModem) {
+            CAgendaModem agenda;
+            agenda.Poner(0, "Casa", "911111111");
+            agenda.Poner(1, "Club de campo", "922222222");
+            agenda.Poner(2, "Oficina", "933333333");
+            agenda.Grabar(KLBWinSerieModem::kRutaAgenda);
+        }
+        serieModem = std::make_unique<KLBWinSerieModem>(
+            esModem, esModem ? std::vector<std::string>{"Modem interno de 56K", "Modem USB"}
+                             : std::vector<std::string>{"/dev/ttyS0", "/dev/ttyS1"});
+        if (!serieModem->Init(&principal, nullptr, 0)) {
+            std::fprintf(stderr, "vistared: the %s dialog could not be built\n", escena.c_str());
+            return 1;
+        }
+        serieModem->Show();
+        serieModem->BotonDispositivo(esModem ? 0 : 1).Clicked();
+        if (esModem)
+            serieModem->BotonContacto(1).Clicked();
     } else {
         std::fprintf(stderr, "vistared: no scene %s\n", escena.c_str());
         return 2;
