@@ -4,7 +4,8 @@
 #
 #     tools/screenshot_ventanas_red.sh [output folder] [scene...]
 #
-# Scenes: teclas, direccion, multijugador, partidasred, crearpartida, modem, serie (all by default). KLB_XVFB_DISPLAY is the display's
+# Scenes: teclas, direccion, multijugador, partidasred, crearpartida, modem, serie,
+# conexion (all by default). KLB_XVFB_DISPLAY is the display's
 # number (98 by default); KLB_BUILD_DIR the build folder (build/release by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,5 +14,5 @@ source tools/vista_comun.sh
 salida=${1:-build/capturas_ventanas_red}
 shift || true
 escenas=("$@")
-[ ${#escenas[@]} -eq 0 ] && escenas=(teclas direccion multijugador partidasred crearpartida modem serie)
+[ ${#escenas[@]} -eq 0 ] && escenas=(teclas direccion multijugador partidasred crearpartida modem serie conexion)
 vista_capturar vistared red "$salida" 98 "${escenas[@]}"

@@ -225,6 +225,14 @@ bool EscribirGraficosOpcionesPartidoMundo()
         PanelOpcionesPartido(fondo, 30, 168, 380, 248, {12, 28, 58}, {70, 110, 170});
         ok = ok && GrabarOpcionesPartido("Graficos\\neomultijugador\\tcp_ip\\ventana_crear_partida.jpg", fondo);
     }
+    // The modem and serial connection window: title band and the status panel.
+    {
+        CImagenMundo fondo(360, 200, 0);
+        PanelOpcionesPartido(fondo, 0, 0, 360, 200, {18, 40, 78}, {110, 160, 220});
+        PanelOpcionesPartido(fondo, 4, 4, 356, 40, {40, 80, 140}, {110, 160, 220});
+        PanelOpcionesPartido(fondo, 30, 62, 330, 108, {12, 28, 58}, {70, 110, 170});
+        ok = ok && GrabarOpcionesPartido("Graficos\\neomultijugador\\moden\\ventana_analisis.jpg", fondo);
+    }
     return ok;
 }
 

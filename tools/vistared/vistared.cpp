@@ -10,7 +10,8 @@
 // 127.0.0.1, chosen), "crearpartida" (the create-game window over the list, a name typed and "3"
 // pressed), "modem" (the modem dialog with two modems, the first chosen, an address book of three
 // entries with the second chosen), "serie" (the serial cable dialog with two ports, the second
-// chosen).
+// chosen), "conexion" (the modem's connection window waiting for a call over the modem dialog; with
+// no modem on this machine the wait does not start).
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include "online/netplay/conexionserie.h"
 #include "online/netplay/multijugador.h"
 #include "online/netplay/redtcp.h"
+#include "online/netplay/salared.h"
 #include "online/netplay/sesionred.h"
 #include "online/netplay/ventanaspartidasred.h"
 #include "online/netplay/ventanamultijugador.h"
@@ -33,7 +35,8 @@
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "use: vistared teclas|direccion|multijugador|partidasred|crearpartida|modem|serie <empty folder> [seconds]\n");
+        std::fprintf(stderr, "use: vistared teclas|direccion|multijugador|partidasred|crearpartida|modem|serie|"
+                             "conexion <empty folder> [seconds]\n");
         return 2;
     }
     const std::string escena = argv[1];
@@ -55,6 +58,8 @@ int main(int argc, char** argv)
     KLBWinPartidasRed partidas(&lista);
     KLBWinCrearPartida crear;
     std::unique_ptr<KLBWinSerieModem> serieModem;
+    std::unique_ptr<CConexionSerieRed> conexion;
+    KLBWinConexionSerie ventanaConexion;
     char buffer[KLBWinDireccionOnline::kBytesDireccion] = {};
     if (escena == "teclas") {
         if (!teclas.Crear(&principal, 0, &partido)) {
@@ -116,8 +121,8 @@ int main(int argc, char** argv)
             crear.Campo().SetText("Liga Sur");
             crear.BotonNumero(3).Clicked();
         }
-    } else if (escena == "modem" || escena == "serie") {
-        const bool esModem = escena == "modem";
+    } else if (escena == "modem" || escena == "serie" || escena == "conexion") {
+        const bool esModem = escena != "serie";
         if (esModem) {
             CAgendaModem agenda;
             agenda.Poner(0, "Casa", "911111111");
@@ -136,6 +141,16 @@ int main(int argc, char** argv)
         serieModem->BotonDispositivo(esModem ? 0 : 1).Clicked();
         if (esModem)
             serieModem->BotonContacto(1).Clicked();
+        if (escena == "conexion") {
+            // The failure to open a modem is not shown over the window drawn.
+            AvisosRed().m_pMostrar = [](const char*, uint32_t) {};
+            conexion = std::make_unique<CConexionSerieRed>(SesionRedMulti(), true, false, 0, "");
+            if (!ventanaConexion.Crear(serieModem.get(), conexion.get(), true, false)) {
+                std::fprintf(stderr, "vistared: the connection window could not be built\n");
+                return 1;
+            }
+            ventanaConexion.Show();
+        }
     } else {
         std::fprintf(stderr, "vistared: no scene %s\n", escena.c_str());
         return 2;
