@@ -79,7 +79,11 @@ bool EscribirGraficosOnlineMundo()
     const std::string o = "Graficos\\online\\opciones_cliente\\";
     // The selection screen's background (below the top bar): a well for the rows on the left, one
     // for the option values on the right.
-    bool ok = GrabarOnline(o + "fondo_opciones_cliente.jpg", Ventana(800, 548, {{18, 116, 244, 342}, {532, 136, 140, 300}}));
+    // The values are written in white: their well is dark.
+    CImagenMundo fondo = Ventana(800, 548, {{18, 116, 244, 342}});
+    fondo.Rectangulo(531, 135, 673, 437, fondo.Color({150, 180, 230}));
+    fondo.Rectangulo(532, 136, 672, 436, fondo.Color({16, 30, 60}));
+    bool ok = GrabarOnline(o + "fondo_opciones_cliente.jpg", fondo);
     const struct {
         const char* nombre;
         SColorMundo arriba, abajo;
