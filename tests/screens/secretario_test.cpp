@@ -595,7 +595,9 @@ TEST_F(CeldasMercado, TheCoachMarketsDivisionIsItsLeaguesLevel)
     };
     // The club's own level (a budget class) never shows as its division.
     Club().m_nNivel = 5;
-    for (const Caso& c : {Caso{kPrimera, 1}, Caso{kSegunda, 2}, Caso{kCopa, 0}, Caso{0xFFFF, 0}}) {
+        // 1004 and 1007 are other countries' leagues the game does not play: their own divisions.
+    for (const Caso& c : {Caso{kPrimera, 1}, Caso{kSegunda, 2}, Caso{kCopa, 0}, Caso{0xFFFF, 0}, Caso{1004, 2},
+                          Caso{1007, 1}}) {
         SCOPED_TRACE(c.competicion);
         Club().m_nCompeticion = c.competicion;
         EXPECT_EQ(CFilaMercadoEntrenador::DivisionClub(Club()), c.division);

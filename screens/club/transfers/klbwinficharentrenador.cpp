@@ -10,6 +10,7 @@
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "competitions/competicion.h"
+#include "competitions/ligas.h"
 #include "core/listacompeticiones.h"
 #include "core/contexto.h"
 #include "core/dinero.h"
@@ -141,11 +142,13 @@ int PantallaMercadoEntrenadoresLibre(uint32_t)
 
 int CFilaMercadoEntrenador::DivisionClub(const CEquipo& club)
 {
+    const int32_t id = static_cast<int32_t>(club.m_nCompeticion);
     CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
-    CCompeticion* liga = lista ? lista->Buscar(static_cast<int32_t>(club.m_nCompeticion)) : nullptr;
-    if (!liga || !liga->GetDescriptor().m_bLiga)
-        return 0;
-    return liga->GetDescriptor().m_nNivel;
+    if (CCompeticion* liga = lista ? lista->Buscar(id) : nullptr)
+        return liga->GetDescriptor().m_bLiga ? liga->GetDescriptor().m_nNivel : 0;
+    // A league the game does not play (another country's) still has its division.
+    const CInfoLiga* info = InfoLiga(id);
+    return info ? info->m_descriptor.m_nNivel : 0;
 }
 
 void CFilaMercadoEntrenador::Clicked()
