@@ -573,10 +573,15 @@ bool LeerCuerpoListaManagers(CNXInputStream& f, bool basica, bool temporadaAlAsi
             if (CEquipo* e = m.TieneEquipo() ? equipos.GetEquipo(m.m_nEquipo) : nullptr) {
                 if (e->m_pOficina) {
                     e->m_pOficina->m_nIndiceManager = k;
+                } else if (temporadaAlAsignar) {
+                    // The club's season-change step starts its manager's season records over:
+                    // the record just read is the sender's and stays as it came.
+                    const CManager leido(m);
+                    e->AsignarManager(k);
+                    e->NuevaTemporada();
+                    managers[static_cast<int>(k)] = leido;
                 } else {
                     e->AsignarManager(k);
-                    if (temporadaAlAsignar)
-                        e->NuevaTemporada();
                 }
             }
         }

@@ -8,6 +8,7 @@
 
 #include "club/instalarclub.h"
 #include "club/noticias.h"
+#include "club/partidaguardada.h"
 #include "competitions/competicion.h"
 #include "core/cargabasedatos.h"
 #include "core/fechasconvocatoria.h"
@@ -177,6 +178,55 @@ TEST_F(ClasesPartida, LaListaDeManagersReenlazaLosClubesYFuerzaLasOpcionesDelJue
     std::vector<uint8_t> corto(completa.begin(), completa.end() - 10);
     CVTDAListaPlayer l;
     EXPECT_FALSE(Leer(corto, l));
+}
+
+// A manager list whose managers carry past seasons and records goes to a receiver that holds the
+// game without managers (a client after the whole game), and over a receiver that already holds the
+// same list (a mid-game update): each time it writes again to the very bytes it was read from. The
+// saved game's form of the list does the same.
+TEST_F(ClasesPartida, LaListaConTemporadasDeManagerVuelveIgual)
+{
+    Manager(0, "ANA");
+    Manager(1, "BEA");
+    CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+    managers[0].AnotarTemporada();
+    managers[0].AnotarTemporada();
+    managers[1].AnotarTemporada();
+    ASSERT_EQ(managers[0].GetNumTemporadas(), 2);
+    ASSERT_EQ(managers[1].GetNumTemporadas(), 1);
+    managers[0].m_nPrestigio = 3;
+    const std::vector<uint8_t> completa = Cuerpo<CVTDAListaPlayer>();
+
+    managers.RemoveAll();
+    for (int i = 0; i < 2; ++i)
+        Club(i)->AsignarManager(CEquipo::kSinManager);
+    for (int vez = 0; vez < 2; ++vez) {
+        CVTDAListaPlayer l;
+        ASSERT_TRUE(Leer(completa, l)) << vez;
+        ASSERT_EQ(managers.GetNum(), 2) << vez;
+        EXPECT_EQ(managers[0].GetNumTemporadas(), 2) << vez;
+        EXPECT_EQ(managers[1].GetNumTemporadas(), 1) << vez;
+        const std::vector<uint8_t> otra = Cuerpo<CVTDAListaPlayer>();
+        size_t d = 0;
+        while (d < otra.size() && d < completa.size() && otra[d] == completa[d])
+            ++d;
+        EXPECT_TRUE(otra == completa) << vez << ": " << otra.size() << " bytes against " << completa.size()
+                                      << ", the first different at " << d;
+    }
+
+    // The saved game's form of the list, read over a game without managers, saves again the same.
+    CFlujoMemoria guardada;
+    ASSERT_TRUE(EscribirCuerpoListaManagers(guardada));
+    managers.RemoveAll();
+    for (int i = 0; i < 2; ++i)
+        Club(i)->AsignarManager(CEquipo::kSinManager);
+    CNXReadBinaryFile f;
+    ASSERT_TRUE(f.OpenMemory(guardada.Bytes().data(), static_cast<int32_t>(guardada.Bytes().size())));
+    ASSERT_TRUE(LeerCuerpoListaManagers(f));
+    EXPECT_EQ(managers[0].GetNumTemporadas(), 2);
+    CFlujoMemoria otraVez;
+    ASSERT_TRUE(EscribirCuerpoListaManagers(otraVez));
+    EXPECT_TRUE(otraVez.Bytes() == guardada.Bytes());
 }
 
 }  // namespace

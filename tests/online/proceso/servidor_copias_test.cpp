@@ -282,10 +282,9 @@ void CopiarCliente(CPartidaOnline& p)
         throw;
     }
     for (const CClaveGrupo& it : items)
-        if (it.m_pClase != FabricaDe<CVTDAListaPlayer>())
-            GuardarCuerpoCliente(p, it.m_pClase, it.m_nClave,
-                                 "copias_" + std::string(1, c.m_cRol) + "/" + NombreClaseCopias(it.m_pClase) + "." +
-                                     std::to_string(it.m_nClave));
+        GuardarCuerpoCliente(p, it.m_pClase, it.m_nClave,
+                             "copias_" + std::string(1, c.m_cRol) + "/" + NombreClaseCopias(it.m_pClase) + "." +
+                                 std::to_string(it.m_nClave));
     p.BD()->LiberarGruposDatos();
 }
 
@@ -634,8 +633,8 @@ TEST_F(ServidorCopias, DosProcesosClienteVenLaAlineacionEscritaYSusCopiasIgualan
     const CNXDate hasta = FechaTextoCopias(Texto(m_Raiz / (Marca("parado_a") ? "parado_a" : "parado_b")));
     EXPECT_FALSE(hasta < dosSemanas) << Registro();
 
-    // Every copy a client took equals the record the server writes for it, byte for byte: its own
-    // club whole, both clubs by sections, every competition.
+    // Every copy a client took equals the record the server writes for it, byte for byte: the manager
+    // list, its own club whole, both clubs by sections, every competition.
     const std::vector<std::tuple<char, std::string, uint32_t>> clientes = {{'a', idA, equipoA}, {'b', idB, equipoB}};
     for (const auto& [rol, id, propio] : clientes) {
         const fs::path copias = m_Raiz / (std::string("copias_") + rol);
@@ -660,6 +659,7 @@ TEST_F(ServidorCopias, DosProcesosClienteVenLaAlineacionEscritaYSusCopiasIgualan
             }
         }
         EXPECT_TRUE(fs::exists(copias / ("CVTDAEquipo." + std::to_string(propio)))) << rol;
+        EXPECT_TRUE(fs::exists(copias / "CVTDAListaPlayer.0")) << rol << ": the manager list";
         EXPECT_EQ(secciones, 1 + 2 * static_cast<int>(SeccionesCopias().size())) << rol;
         EXPECT_EQ(competiciones, servidorCompeticiones) << rol << ": every competition of the server";
         EXPECT_GT(competiciones, 3) << rol;
