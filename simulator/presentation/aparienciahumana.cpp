@@ -26,6 +26,20 @@ std::string FormatoAsp(const char* formato, int n)
     return std::string(kCarpetaKitAsp) + b;
 }
 
+// A working picture that is missing (deleted by a restore, never copied back) is read from the
+// kits as shipped, which nothing deletes.
+SKitFigura OriginalSiFaltaAsp(SKitFigura k)
+{
+    for (std::string* ruta : {&k.sCamiseta, &k.sDorsal})
+        if (!ExisteRuta(ruta->c_str())) {
+            std::string original = *ruta;
+            original.insert(std::strlen(kCarpetaKitAsp), "original\\");
+            if (ExisteRuta(original.c_str()))
+                *ruta = std::move(original);
+        }
+    return k;
+}
+
 // The first ('a') or second ('b') kit of a number, with the shared fallback of that letter for a
 // missing shirt or back.
 SKitFigura KitDeLetraAsp(char letra, int numero, const FnExisteKit& existe)
@@ -102,20 +116,11 @@ SKitFigura KitDeEquipo(int idEquipo, int clase)
     const int id = idEquipo < 0 ? 0 : idEquipo % 100000;
     if (clase == 2) {
         const int n = id % 10 + 1;
-        return {FormatoAsp("ropaport%02d.gif", n), FormatoAsp("dorsalport%02d.gif", n)};
+        return OriginalSiFaltaAsp({FormatoAsp("ropaport%02d.gif", n), FormatoAsp("dorsalport%02d.gif", n)});
     }
     const bool a = clase != 1;
-    SKitFigura k{FormatoAsp(a ? "a\\ca%04d.gif" : "b\\cb%04d.gif", id), FormatoAsp(a ? "a\\da%04d.gif" : "b\\db%04d.gif", id)};
-    // A working picture that is missing (deleted by a restore, never copied back) is read from the
-    // kits as shipped, which nothing deletes.
-    for (std::string* ruta : {&k.sCamiseta, &k.sDorsal})
-        if (!ExisteRuta(ruta->c_str())) {
-            std::string original = *ruta;
-            original.insert(std::strlen(kCarpetaKitAsp), "original\\");
-            if (ExisteRuta(original.c_str()))
-                *ruta = std::move(original);
-        }
-    return k;
+    return OriginalSiFaltaAsp(
+        {FormatoAsp(a ? "a\\ca%04d.gif" : "b\\cb%04d.gif", id), FormatoAsp(a ? "a\\da%04d.gif" : "b\\db%04d.gif", id)});
 }
 
 SKitFigura KitLocal(int numero, const FnExisteKit& existe)
@@ -140,7 +145,7 @@ SKitFigura KitVisitante(int local, int visitante, const FnExisteKit& existe, con
 SKitFigura KitPortero(int kitLocal, int lado)
 {
     const int n = ((kitLocal + lado) % 10 + 10) % 10 + 1;
-    return {FormatoAsp("ropaport%02d.gif", n), FormatoAsp("dorsalport%02d.gif", n)};
+    return OriginalSiFaltaAsp({FormatoAsp("ropaport%02d.gif", n), FormatoAsp("dorsalport%02d.gif", n)});
 }
 
 SKitFigura KitOficial(int d)

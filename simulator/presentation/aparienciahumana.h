@@ -41,15 +41,16 @@ using FnDistanciaKit = std::function<int(const char* a, const char* b)>;
 
 // The kit pictures a team id names: its first kit (0), its second (1) or the goalkeepers' kit its
 // last digit shares (2). The one place the editor, its preview and the match build these paths;
-// the names hold only the id's digits, so no id reaches outside the kits' folder. A first or second
-// kit picture missing from its working folder is taken from "camisetas\\original" when it is there.
+// the names hold only the id's digits, so no id reaches outside the kits' folder. A kit picture
+// missing from its working folder is taken from "camisetas\\original" when it is there.
 SKitFigura KitDeEquipo(int idEquipo, int clase);
 // The home side's first kit (the shared fallbacks when a file is missing).
 SKitFigura KitLocal(int numero, const FnExisteKit& existe);
 // The away side's kit: its first kit when both numbers are equal, or when the first shirt stands
 // 150 or more from the home shirt; otherwise the second when it stands at least as far.
 SKitFigura KitVisitante(int local, int visitante, const FnExisteKit& existe, const FnDistanciaKit& distancia);
-// A side's goalkeeper kit (1 to 10 from the home kit number).
+// A side's goalkeeper kit (1 to 10 from the home kit number), from "camisetas\\original" when the
+// working picture is missing.
 SKitFigura KitPortero(int kitLocal, int lado);
 // The officials' kit, d from 1 to 4.
 SKitFigura KitOficial(int d);

@@ -280,6 +280,10 @@ TEST_F(RestauracionEditor, LasEquipacionesVuelvenALasDeFabricaYSeQuedanAsiAlTerm
     }
     editortest::EscribirGIFLiso(ruta("ropaport%02d.gif", n), 256, 256, verde, 4);
     editortest::EscribirGIFLiso(ruta("dorsalport%02d.gif", n), 128, 64, verde, 4);
+    editortest::EscribirGIFLiso(ruta("original\\ropaport%02d.gif", n), 256, 256, verde, 4);
+    editortest::EscribirGIFLiso(ruta("original\\dorsalport%02d.gif", n), 128, 64, verde, 4);
+    const SKitFigura porteroOriginal{ruta("original\\ropaport%02d.gif", n), ruta("original\\dorsalport%02d.gif", n)};
+    EXPECT_EQ(KitDeEquipo(t, 2).sCamiseta, ruta("ropaport%02d.gif", n)) << "the working kit while it is there";
     Cargar();
     KLBWinEditorEquipacion& p = *m_pPantalla;
     for (int i = 0; i < 40 && p.JugadorPortero(); ++i)
@@ -318,6 +322,11 @@ TEST_F(RestauracionEditor, LasEquipacionesVuelvenALasDeFabricaYSeQuedanAsiAlTerm
     EXPECT_EQ(p.Equipacion(), 0);
     EXPECT_EQ(p.Kits().Kit(CKitsEditor::kLocal).cuerpo.GetPaletteEntry(4), cVerde);
     EXPECT_EQ(KitDeEquipo(t, 0).sCamiseta, ruta("original\\a\\ca%04d.gif", t));
+    // The goalkeepers' kit deleted with the team's is found as shipped, by the editor and by a match.
+    for (const SKitFigura& k : {KitDeEquipo(t, 2), KitPortero(t, 0)}) {
+        EXPECT_EQ(k.sCamiseta, porteroOriginal.sCamiseta);
+        EXPECT_EQ(k.sDorsal, porteroOriginal.sDorsal);
+    }
 
     // The end of a game copies the clean copies back: the team's kit stays the shipped one.
     BorrarCamisetasEditadas();
@@ -351,6 +360,8 @@ TEST_F(RestauracionEditor, LasEquipacionesVuelvenALasDeFabricaYSeQuedanAsiAlTerm
     EXPECT_EQ(cuenta("original/a"), originales);
     EXPECT_TRUE(fs::exists(cam + "a/notas.txt"));
     EXPECT_EQ(KitDeEquipo(editortest::kKitRojo, 0).sCamiseta, ruta("original\\a\\ca%04d.gif", editortest::kKitRojo));
+    EXPECT_EQ(KitDeEquipo(t, 2).sCamiseta, porteroOriginal.sCamiseta);
+    EXPECT_EQ(KitPortero(t + 10, 0).sDorsal, porteroOriginal.sDorsal);
 }
 
 // A writer whose save is cut short before the rename (as a crash would leave it).

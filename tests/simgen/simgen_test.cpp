@@ -185,6 +185,32 @@ TEST_F(SimgenCarpeta, LosKitsTienenSuCopiaLimpiaYSoloSeRehaceLoQueFalta)
     const std::map<std::string, std::vector<uint8_t>> despues = LeeCarpeta(Real(""));
     EXPECT_EQ(despues.at("simuldat/texturas/camisetas/a/ca0005.gif"), antes.at("simuldat/texturas/camisetas/a/ca0005.gif"));
     EXPECT_EQ(despues.at("simuldat/texturas/camisetas/backup/b/cb0005.gif"), std::vector<uint8_t>({'e', 'd', 'i', 't', 'a', 'd', 'a'}));
+
+    // The goalkeepers' kits are shipped too, each the working kit as made.
+    for (int n = 1; n <= kKitsPorteroSimgen; ++n) {
+        const std::vector<std::string> kits = RutasKitPorteroSimgen(n, false), originales = RutasKitPorteroSimgen(n, true);
+        ASSERT_EQ(kits.size(), 2u);
+        for (std::size_t i = 0; i < kits.size(); ++i) {
+            EXPECT_NE(originales[i].find("camisetas\\original\\"), std::string::npos);
+            ASSERT_TRUE(antes.count(clave(kits[i]))) << kits[i];
+            ASSERT_TRUE(antes.count(clave(originales[i]))) << originales[i];
+            EXPECT_EQ(antes.at(clave(kits[i])), antes.at(clave(originales[i]))) << originales[i];
+        }
+    }
+    // A working goalkeeper kit deleted (as a restore does), a shipped one missing, another shipped one
+    // changed: the two missing are written again as made, the changed one is kept.
+    std::filesystem::remove(Real("simuldat/texturas/camisetas/ropaport03.gif"));
+    std::filesystem::remove(Real("simuldat/texturas/camisetas/original/dorsalport07.gif"));
+    std::ofstream(Real("simuldat/texturas/camisetas/original/ropaport01.gif"), std::ios::binary) << "propia";
+    CResumenSimgen rp;
+    ASSERT_TRUE(GeneraKitsPorteroSimgen(true, rp));
+    EXPECT_EQ(rp.m_nFicheros, 2);
+    const std::map<std::string, std::vector<uint8_t>> porteros = LeeCarpeta(Real(""));
+    for (const char* f : {"simuldat/texturas/camisetas/ropaport03.gif", "simuldat/texturas/camisetas/original/dorsalport07.gif"}) {
+        ASSERT_TRUE(porteros.count(f)) << f;
+        EXPECT_EQ(porteros.at(f), antes.at(f)) << f;
+    }
+    EXPECT_EQ(porteros.at("simuldat/texturas/camisetas/original/ropaport01.gif"), std::vector<uint8_t>({'p', 'r', 'o', 'p', 'i', 'a'}));
 }
 
 TEST_F(SimgenCarpeta, LasPlantillasDeKitUsanEnCadaParteSoloSusTresIndices)

@@ -561,6 +561,25 @@ bool GeneraKitsSimgen(const COpcionesSimgen& opciones, bool soloQueFaltan, CResu
     return GeneraPlantillasKitSimgen(soloQueFaltan, resumen);
 }
 
+bool GeneraKitsPorteroSimgen(bool soloQueFaltan, CResumenSimgen& resumen)
+{
+    for (int n = 1; n <= kKitsPorteroSimgen; ++n) {
+        const std::vector<std::string> kits = RutasKitPorteroSimgen(n, false);
+        const std::vector<std::string> originales = RutasKitPorteroSimgen(n, true);
+        for (std::size_t i = 0; i < kits.size(); ++i) {
+            const bool faltaKit = !soloQueFaltan || !ExisteRuta(kits[i].c_str());
+            const bool faltaOriginal = !soloQueFaltan || !ExisteRuta(originales[i].c_str());
+            if (!faltaKit && !faltaOriginal)
+                continue;
+            const std::vector<uint8_t> datos = ImagenParaRutaImagenes(kits[i], COpcionesSimgen()).Gif();
+            if (datos.empty() || (faltaKit && !EscribeFicheroSimgen(kits[i].c_str(), datos, resumen)) ||
+                (faltaOriginal && !EscribeFicheroSimgen(originales[i].c_str(), datos, resumen)))
+                return false;
+        }
+    }
+    return true;
+}
+
 std::string RutaPlantillaKitSimgen(int numero, bool portero)
 {
     char nombre[96];
@@ -635,6 +654,9 @@ bool GeneraImagenesSimgen(const COpcionesSimgen& opciones, CResumenSimgen& resum
     for (const COpcionesSimgen::SKit& k : opciones.m_Kits)
         for (const std::string& p : RutasKitSimgen(k.nEquipo, false))
             kits.insert(p);
+    for (int n = 1; n <= kKitsPorteroSimgen; ++n)
+        for (const std::string& p : RutasKitPorteroSimgen(n, false))
+            kits.insert(p);
     for (const SRutaSim& r : RutasSimgen(opciones)) {
         if (kits.count(r.sRuta))
             continue;  // written with their clean copies below
@@ -658,5 +680,5 @@ bool GeneraImagenesSimgen(const COpcionesSimgen& opciones, CResumenSimgen& resum
         if (datos.empty() || !EscribeFicheroSimgen(r.sRuta.c_str(), datos, resumen))
             return false;
     }
-    return GeneraKitsSimgen(opciones, false, resumen);
+    return GeneraKitsSimgen(opciones, false, resumen) && GeneraKitsPorteroSimgen(false, resumen);
 }

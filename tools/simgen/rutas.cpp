@@ -184,10 +184,9 @@ std::vector<SRutaSim> RutasSimgen(const COpcionesSimgen& opciones)
                           "sombrasSW_dorsal.gif", "Varios\\a\\ca4303.gif", "Varios\\a\\da4303.gif",
                           "Varios\\b\\cb4303.gif", "Varios\\b\\db4303.gif"})
         l.Pon(cam + p, kRutaTextura);
-    for (int n = 1; n <= 10; ++n) {
-        l.Pon(cam + FormatoRutaSim("ropaport%02d.gif", n), kRutaTextura);
-        l.Pon(cam + FormatoRutaSim("dorsalport%02d.gif", n), kRutaTextura);
-    }
+    for (int n = 1; n <= kKitsPorteroSimgen; ++n)
+        for (const std::string& p : RutasKitPorteroSimgen(n, false))
+            l.Pon(p, kRutaTextura);
     for (int n = 1; n <= 4; ++n) {
         l.Pon(cam + FormatoRutaSim("arbitro%02d.gif", n), kRutaTextura);
         l.Pon(cam + FormatoRutaSim("Dorsal arbitro%02d.gif", n), kRutaTextura);
@@ -210,6 +209,12 @@ std::vector<std::string> RutasKitOriginalSimgen(int equipo)
     const std::string cam = "simuldat\\texturas\\camisetas\\original\\";
     return {cam + FormatoRutaSim("a\\ca%04d.gif", equipo), cam + FormatoRutaSim("a\\da%04d.gif", equipo),
             cam + FormatoRutaSim("b\\cb%04d.gif", equipo), cam + FormatoRutaSim("b\\db%04d.gif", equipo)};
+}
+
+std::vector<std::string> RutasKitPorteroSimgen(int numero, bool original)
+{
+    const std::string cam = original ? "simuldat\\texturas\\camisetas\\original\\" : "simuldat\\texturas\\camisetas\\";
+    return {cam + FormatoRutaSim("ropaport%02d.gif", numero), cam + FormatoRutaSim("dorsalport%02d.gif", numero)};
 }
 
 bool CargaRutaSim(const SRutaSim& r)

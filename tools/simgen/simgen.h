@@ -90,13 +90,21 @@ bool GeneraModelosSimgen(const COpcionesSimgen& opciones, CResumenSimgen& resume
 bool GeneraImagenesSimgen(const COpcionesSimgen& opciones, CResumenSimgen& resumen);
 // The kit pictures of the teams: home shirt and back (a\ca, a\da), away shirt and back (b\cb,
 // b\db), each also as the clean copy under backup\a and backup\b that the end of a game copies
-// back over a kit a sponsor changed. With `soloQueFaltan` a file that exists is kept as it is.
+// back over a kit a sponsor changed, and as shipped under "camisetas\original". With `soloQueFaltan`
+// a file that exists is kept as it is.
 bool GeneraKitsSimgen(const COpcionesSimgen& opciones, bool soloQueFaltan, CResumenSimgen& resumen);
 // The program paths of a team's four kit pictures (a\ca, a\da, b\cb, b\db) and of their clean copies.
 std::vector<std::string> RutasKitSimgen(int equipo, bool copia);
 // The same four pictures as shipped, under "camisetas\original", a folder that neither tearing a game
 // down nor restoring deletes: the kit lookup falls back to them when a working picture is missing.
 std::vector<std::string> RutasKitOriginalSimgen(int equipo);
+// The goalkeepers' kits, numbered 1 to kKitsPorteroSimgen: shirt and back ("ropaportNN.gif",
+// "dorsalportNN.gif") in the working folder or, with `original`, as shipped under "camisetas\original".
+constexpr int kKitsPorteroSimgen = 10;
+std::vector<std::string> RutasKitPorteroSimgen(int numero, bool original);
+// Writes the goalkeepers' kits, working and as shipped (only the missing ones with `soloQueFaltan`):
+// restoring deletes the working ones, the shipped ones stay for the kit lookup to fall back to.
+bool GeneraKitsPorteroSimgen(bool soloQueFaltan, CResumenSimgen& resumen);
 // The kit editor's templates: "camiseta01..23.gif" (portero false) or "portero1..3.gif".
 std::string RutaPlantillaKitSimgen(int numero, bool portero);
 // A template's pixels, 256 x 256 palette indices: the shirt's regions use only 4, 7 and 8, the

@@ -1,5 +1,6 @@
 // simgen: writes the simulator data into a game folder, checks it and prints the coverage of its records.
-// With --kits it writes only the teams' kit pictures and their clean copies that are missing.
+// With --kits it writes only the kit pictures that are missing: the teams' (working, clean copy and
+// as shipped) and the goalkeepers' (working and as shipped).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
             return s.empty() ? 1 : 0;
         } else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc)
             hoja = argv[++i];
+        else if (std::strcmp(argv[i], "--kits") == 0)
+            soloKits = true;
         else
             carpeta = argv[i];
     }
@@ -52,7 +55,7 @@ int main(int argc, char** argv)
     SetCarpetaJuego(carpeta);
     if (soloKits) {
         CResumenSimgen r;
-        if (!GeneraKitsSimgen(opciones, true, r)) {
+        if (!GeneraKitsSimgen(opciones, true, r) || !GeneraKitsPorteroSimgen(true, r)) {
             std::fprintf(stderr, "simgen: the kits cannot be written into %s\n", carpeta);
             return 1;
         }
