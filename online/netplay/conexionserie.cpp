@@ -39,6 +39,7 @@ const GFXW_MSGMAP_ENTRY kMapaSerieModem[] = {
      GFXW_HANDLER(VS::ElegirContacto)},
     {GFX_EV_CLICK, VS::kIdArriba, VS::kIdAbajo, GFXW_HANDLER(VS::DesplazarAgenda)},
     {GFX_EV_CLICK, VS::kIdBorrar, VS::kIdBorrar, GFXW_HANDLER(VS::BorrarContacto)},
+    {GFX_EV_CLICK, VS::kIdNombreContacto, VS::kIdNombreContacto, GFXW_HANDLER(VS::SoltarContacto)},
     {0, 0, 0, nullptr},
 };
 
@@ -256,6 +257,7 @@ KLBWinSerieModem::~KLBWinSerieModem()
     for (CGFXButtonControl* b : {&m_Arriba, &m_Abajo, &m_Borrar, &m_Llamar, &m_Esperar})
         b->Close();
     m_Numero.Close();
+    m_NombreContacto.Close();
     for (CGFXStaticControl* s : {&m_Rotulo, &m_RotuloAgenda, &m_RotuloNumero, &m_Elegido})
         s->Close();
     Close();
@@ -301,6 +303,10 @@ int KLBWinSerieModem::Init(CRORIridow* padre, CEquipo* equipo, int)
                               kColorTextoSerie);
         m_Numero.Create(this, CRectangulo(340, 352, 630, 368), "", 0, 0, CColor(255, 255, 255), CColor(10, 25, 50));
         m_Numero.SetTextLimit(32);
+        m_NombreContacto.Create(this, CRectangulo(342, 114, 628, 130), "", 0, kIdNombreContacto,
+                                CColor(255, 255, 255), CColor(30, 60, 110));
+        m_NombreContacto.SetTextLimit(kLetrasNombreContacto);
+        m_NombreContacto.ShowWindow(false);
         m_Agenda.Leer(kRutaAgenda);
         MostrarAgenda();
     }
@@ -314,7 +320,7 @@ int KLBWinSerieModem::Init(CRORIridow* padre, CEquipo* equipo, int)
                      kColorTextoSerie);
     for (CGFXControl* c : std::initializer_list<CGFXControl*>{&m_Rotulo, &m_Elegido, &m_RotuloAgenda, &m_RotuloNumero,
                                                                 &m_Numero, &m_Arriba, &m_Abajo, &m_Borrar, &m_Llamar,
-                                                                &m_Esperar})
+                                                                &m_Esperar, &m_NombreContacto})
         if (c->IsCreated())
             c->SetFont("helncb12");
     return 1;
@@ -331,7 +337,20 @@ void KLBWinSerieModem::MostrarAgenda()
         m_aContactos[i].SetCheck(m_nContacto == m_nDesplazamiento + i ? 1 : 0);
     }
     m_Borrar.Enable(m_nContacto >= 0);
+    ColocarCampoNombre();
     Invalidate();
+}
+
+void KLBWinSerieModem::ColocarCampoNombre()
+{
+    const int fila = m_nContacto - m_nDesplazamiento;
+    if (m_nContacto < 0 || fila < 0 || fila >= kFilasAgenda) {
+        m_NombreContacto.ShowWindow(false);
+        return;
+    }
+    const CRectangulo& r = m_aContactos[fila].GetRect();
+    m_NombreContacto.Move(CRectangulo(r.left + 2, r.top + 4, r.right - 2, r.bottom - 4));
+    m_NombreContacto.ShowWindow(true);
 }
 
 void KLBWinSerieModem::ElegirDispositivo(CRORIridow* control)
@@ -354,11 +373,25 @@ void KLBWinSerieModem::ElegirContacto(CRORIridow* control)
     for (int i = 0; i < kFilasAgenda; ++i)
         if (&m_aContactos[i] == control) {
             const int k = m_nDesplazamiento + i;
-            // Clicking the chosen row again lets it go.
+            if (k >= CAgendaModem::kEntradas)
+                break;
+            // Clicking the chosen row again (around its name field) lets it go.
             m_nContacto = m_nContacto == k ? -1 : k;
-            if (m_nContacto >= 0)
+            if (m_nContacto >= 0) {
                 m_Numero.SetText(m_Agenda.Entrada(k).m_szNumero);
+                // The name as the row shows it, cut to the field's 32 characters. What is typed here
+                // stays in the field: the book keeps its entries.
+                m_NombreContacto.SetText(m_Agenda.Entrada(k).m_szNombre);
+            }
         }
+    MostrarAgenda();
+    if (m_nContacto >= 0 && m_NombreContacto.IsVisible())
+        m_NombreContacto.SetKeyboardFocus();
+}
+
+void KLBWinSerieModem::SoltarContacto(CRORIridow*)
+{
+    m_nContacto = -1;
     MostrarAgenda();
 }
 

@@ -98,6 +98,8 @@ public:
     static constexpr uint32_t kIdArriba = 30206;
     static constexpr uint32_t kIdAbajo = 30207;
     static constexpr uint32_t kIdBorrar = 30234;
+    static constexpr uint32_t kIdNombreContacto = 30233;  // the in-place name field
+    static constexpr int kLetrasNombreContacto = 32;
     static constexpr int kFilasAgenda = 6;
     static constexpr const char* kRutaAgenda = "agenda.agd";
 
@@ -113,6 +115,8 @@ public:
     void ElegirContacto(CRORIridow* control);
     void DesplazarAgenda(CRORIridow* control);
     void BorrarContacto(CRORIridow* control);
+    // Return in the name field lets the chosen row go.
+    void SoltarContacto(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
 
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
@@ -126,7 +130,11 @@ public:
     CGFXButtonControl& BotonDispositivo(int i) { return m_aDispositivos[i]; }
     CGFXButtonControl& BotonContacto(int i) { return m_aContactos[i]; }
     CGFXButtonControl& BotonBorrar() { return m_Borrar; }
+    CGFXButtonControl& BotonArriba() { return m_Arriba; }
+    CGFXButtonControl& BotonAbajo() { return m_Abajo; }
     CGFXEditControl& CampoNumero() { return m_Numero; }
+    // The name field opened over the chosen row (shown only while the row is chosen and in view).
+    CGFXEditControl& CampoNombre() { return m_NombreContacto; }
     CAgendaModem& Agenda() { return m_Agenda; }
     int Dispositivo() const { return m_nDispositivo; }
     int Contacto() const { return m_nContacto; }
@@ -134,6 +142,7 @@ public:
 private:
     void Conectar(bool llamar);
     void MostrarAgenda();
+    void ColocarCampoNombre();
     int NumBotonesDispositivo() const;
 
     bool m_bModem;
@@ -147,5 +156,5 @@ private:
     CGFXButtonControl m_aDispositivos[16];
     CGFXButtonControl m_aContactos[kFilasAgenda];
     CGFXButtonControl m_Arriba, m_Abajo, m_Borrar, m_Llamar, m_Esperar;
-    CGFXEditControl m_Numero;
+    CGFXEditControl m_Numero, m_NombreContacto;
 };

@@ -19,6 +19,7 @@
 #include "online/netplay/sesionred.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/teclas.h"
 #include "platform/lienzo/netmotor.h"
 #include "platform/win/rutas.h"
 #include "tests/online/red_memoria.h"
@@ -313,4 +314,81 @@ TEST_F(DialogoSerieModem, LoQueCadaUnoPideAntesDeConectar)
     EXPECT_EQ(NumeroJugadoresPartidaRed(), 4);
     EXPECT_EQ(g_aConexiones.back(), "serie llama");
     serie.Close();
+}
+
+TEST_F(DialogoSerieModem, ElCampoDelNombreSeAbreSobreLaFilaElegida)
+{
+    CAgendaModem agenda;
+    agenda.Poner(0, "Casa", "911111111");
+    agenda.Poner(1, "Club", "922222222");
+    for (int k = 26; k < CAgendaModem::kEntradas; ++k)
+        agenda.Poner(k, ("Fila " + std::to_string(k)).c_str(), std::to_string(900000000 + k).c_str());
+    ASSERT_TRUE(agenda.Grabar("agenda.agd"));
+
+    KLBWinSerieModem modem(true, {"Modem interno de 56K"}, &m_Sesion);
+    ASSERT_EQ(modem.Init(&m_Raiz, nullptr, 0), 1);
+    modem.Show();
+    GFXProcesarMensajes();
+    CGFXEditControl& nombre = modem.CampoNombre();
+    EXPECT_FALSE(nombre.IsVisible()) << "no field before a row is chosen";
+
+    // A click near the row's edge, where its name field leaves it uncovered.
+    const auto borde = [&](int fila) {
+        GFXPostClick(&modem.BotonContacto(fila), CPunto(1, 1));
+        GFXProcesarMensajes();
+    };
+    const auto fila = [&](int i) { Click(modem.BotonContacto(i)); };
+    const auto bajar = [&](int veces) {
+        for (int i = 0; i < veces; ++i)
+            Click(modem.BotonAbajo());
+    };
+    const struct {
+        const char* paso;
+        std::function<void()> hacer;
+        int contacto;     // -1: none chosen
+        int filaCampo;    // the row the name field covers; -1: not shown
+        const char* texto;
+        const char* numero;
+    } pasos[] = {
+        {"choose row 1", [&] { fila(1); }, 1, 1, "Club", "922222222"},
+        {"choose row 0", [&] { fila(0); }, 0, 0, "Casa", "911111111"},
+        {"Return releases", [&] { GFXPostKey(GFX_TECLA_ENTER, 13); GFXProcesarMensajes(); }, -1, -1, nullptr,
+         "911111111"},
+        {"an empty entry", [&] { fila(2); }, 2, 2, "", ""},
+        {"the chosen row again", [&] { borde(2); }, -1, -1, nullptr, ""},
+        {"choose row 1 again", [&] { fila(1); }, 1, 1, "Club", "922222222"},
+        {"scrolled out of view", [&] { bajar(2); }, 1, -1, nullptr, "922222222"},
+        {"back in view", [&] { Click(modem.BotonArriba()); }, 1, 0, nullptr, "922222222"},
+        {"scrolled past the end", [&] { bajar(40); }, 1, -1, nullptr, "922222222"},
+        {"the last row is the last entry", [&] { fila(5); }, 31, 5, "Fila 31", "900000031"},
+        {"the first row shown", [&] { fila(0); }, 26, 0, "Fila 26", "900000026"},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.paso);
+        p.hacer();
+        EXPECT_EQ(modem.Contacto(), p.contacto);
+        EXPECT_EQ(modem.BotonBorrar().IsEnabled(), p.contacto >= 0);
+        EXPECT_STREQ(modem.CampoNumero().GetText(), p.numero);
+        ASSERT_EQ(nombre.IsVisible(), p.filaCampo >= 0);
+        if (p.filaCampo < 0)
+            continue;
+        const CRectangulo r = modem.BotonContacto(p.filaCampo).GetRect();
+        const CRectangulo c = nombre.GetRect();
+        EXPECT_TRUE(c.left >= r.left && c.right <= r.right && c.top >= r.top && c.bottom <= r.bottom &&
+                    c.Width() > r.Width() / 2)
+            << "the field lies over its row";
+        EXPECT_FALSE(GFXPostClickControl(&modem.BotonContacto(p.filaCampo))) << "the field covers the row";
+        if (p.texto) {
+            EXPECT_STREQ(nombre.GetText(), p.texto);
+        }
+        EXPECT_TRUE(nombre.HasKeyboardFocus());
+    }
+
+    // Typing goes into the field, at most 32 characters; the book keeps its entry.
+    GFXPostKey(GFX_TECLA_KP_FIN);
+    GFXPostText(" de campo con un nombre mucho mas largo que treinta y dos");
+    GFXProcesarMensajes();
+    EXPECT_EQ(std::string(nombre.GetText()), std::string("Fila 26 de campo con un nombre mucho").substr(0, 32));
+    EXPECT_STREQ(modem.Agenda().Entrada(26).m_szNombre, "Fila 26");
+    modem.Close();
 }

@@ -9,9 +9,9 @@
 // gamepad), "partidasred" (the local-network games' list with a game this tool creates on
 // 127.0.0.1, chosen), "crearpartida" (the create-game window over the list, a name typed and "3"
 // pressed), "modem" (the modem dialog with two modems, the first chosen, an address book of three
-// entries with the second chosen), "serie" (the serial cable dialog with two ports, the second
-// chosen), "conexion" (the modem's connection window waiting for a call over the modem dialog; with
-// no modem on this machine the wait does not start).
+// entries with the second chosen and its name field open), "serie" (the serial cable dialog with
+// two ports, the second chosen), "conexion" (the modem's connection window waiting for a call over
+// the modem dialog; with no modem on this machine the wait does not start).
 #include <atomic>
 #include <chrono>
 #include <cstdio>
