@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/pantallasonline.h"
+#include "sesion_quieta.h"
 #include "core/listacompeticiones.h"
 #include "entorno_pantallas.h"
 #include "online/data/clasescompeticion.h"
@@ -50,24 +51,8 @@ public:
 };
 
 // A session that answers every request at once and keeps what was asked.
-class CSesionCalendario : public CSesionPantallasOnline {
+class CSesionCalendario : public CSesionQuieta {
 public:
-    void Procesar() override {}
-    bool ActualizarColaEventos() override { return false; }
-    int GetNumEventos() const override { return 0; }
-    CEventoPantallaOnline CopiarPrimerEvento() const override { return {}; }
-    void PonerPantallaPrimerEvento(int, int) override {}
-    int IdJugadorLocal() const override { return 1; }
-    std::string NombreUsuario(int) const override { return ""; }
-    int IdPorNombre(const std::string&) const override { return kUsuarioNulo; }
-    bool ExisteNombre(const std::string&, uint32_t&) const override { return false; }
-    CProximoPartidoOnline ProximoPartido() const override { return {}; }
-    bool Completa() const override { return true; }
-    bool DatosCambiados() const override { return false; }
-    bool ConexionViva() const override { return true; }
-    void EsperarDatos() override {}
-    void EsperarEstadoBD() override {}
-    bool LiberarGruposDatos() override { return true; }
     void PedirGrupoDatos(int, const std::vector<CPeticionDatoOnline>& items) override
     {
         pedidos.insert(pedidos.end(), items.begin(), items.end());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/pantallasonline.h"
+#include "sesion_quieta.h"
 #include "app/ventanamensaje.h"
 #include "club/cajaequipo.h"
 #include "club/ofertas.h"
@@ -23,23 +24,9 @@ namespace {
 namespace eo = estado_oferta;
 
 // A session that records what the card sends.
-class CSesionFicha : public CSesionPantallasOnline {
+class CSesionFicha : public CSesionQuieta {
 public:
-    void Procesar() override {}
-    bool ActualizarColaEventos() override { return false; }
-    int GetNumEventos() const override { return 0; }
-    CEventoPantallaOnline CopiarPrimerEvento() const override { return {}; }
-    void PonerPantallaPrimerEvento(int, int) override {}
-    int IdJugadorLocal() const override { return 1; }
-    std::string NombreUsuario(int) const override { return ""; }
-    int IdPorNombre(const std::string&) const override { return kUsuarioNulo; }
-    bool ExisteNombre(const std::string&, uint32_t&) const override { return false; }
-    CProximoPartidoOnline ProximoPartido() const override { return {}; }
-    bool Completa() const override { return true; }
-    bool DatosCambiados() const override { return false; }
-    bool ConexionViva() const override { return true; }
     void EsperarDatos() override { ++esperas; }
-    void EsperarEstadoBD() override {}
     bool LiberarGruposDatos() override
     {
         ++liberados;

@@ -10,6 +10,7 @@
 
 #include "app/fabricapantallas.h"
 #include "app/pantallasonline.h"
+#include "sesion_quieta.h"
 #include "app/ventanamensaje.h"
 #include "core/jugador.h"
 #include "core/listacompeticiones.h"
@@ -113,24 +114,8 @@ CPartido PartidoConGoles(uint16_t local, uint16_t visitante, std::vector<CEvento
 }
 
 // An online session whose answers come only when the test says so.
-class CSesionGoleadores : public CSesionPantallasOnline {
+class CSesionGoleadores : public CSesionQuieta {
 public:
-    void Procesar() override {}
-    bool ActualizarColaEventos() override { return false; }
-    int GetNumEventos() const override { return 0; }
-    CEventoPantallaOnline CopiarPrimerEvento() const override { return {}; }
-    void PonerPantallaPrimerEvento(int, int) override {}
-    int IdJugadorLocal() const override { return 1; }
-    std::string NombreUsuario(int) const override { return ""; }
-    int IdPorNombre(const std::string&) const override { return kUsuarioNulo; }
-    bool ExisteNombre(const std::string&, uint32_t&) const override { return false; }
-    CProximoPartidoOnline ProximoPartido() const override { return {}; }
-    bool Completa() const override { return true; }
-    bool DatosCambiados() const override { return false; }
-    bool ConexionViva() const override { return true; }
-    void EsperarDatos() override {}
-    void EsperarEstadoBD() override {}
-    bool LiberarGruposDatos() override { return true; }
     void PedirGrupoDatos(int, const std::vector<CPeticionDatoOnline>& items) override { pedidos.push_back(items); }
     // The n-th request (from 0) is answered when listed.
     bool DatosListos() const override

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/pantallasonline.h"
+#include "sesion_quieta.h"
 #include "app/ventanamensaje.h"
 #include "core/listacompeticiones.h"
 #include "core/opciones.h"
@@ -85,24 +86,9 @@ public:
 };
 
 // An online session whose data never come.
-class CSesionInfoPrueba : public CSesionPantallasOnline {
+class CSesionInfoPrueba : public CSesionQuieta {
 public:
     void Procesar() override { ++pasos; }
-    bool ActualizarColaEventos() override { return false; }
-    int GetNumEventos() const override { return 0; }
-    CEventoPantallaOnline CopiarPrimerEvento() const override { return {}; }
-    void PonerPantallaPrimerEvento(int, int) override {}
-    int IdJugadorLocal() const override { return 1; }
-    std::string NombreUsuario(int) const override { return ""; }
-    int IdPorNombre(const std::string&) const override { return kUsuarioNulo; }
-    bool ExisteNombre(const std::string&, uint32_t&) const override { return false; }
-    CProximoPartidoOnline ProximoPartido() const override { return {}; }
-    bool Completa() const override { return true; }
-    bool DatosCambiados() const override { return false; }
-    bool ConexionViva() const override { return true; }
-    void EsperarDatos() override {}
-    void EsperarEstadoBD() override {}
-    bool LiberarGruposDatos() override { return true; }
     void PedirGrupoDatos(int, const std::vector<CPeticionDatoOnline>& items) override { pedidos.push_back(items); }
     bool DatosListos() const override { return listos; }
     int pasos = 0;
