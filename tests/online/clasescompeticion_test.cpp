@@ -11,6 +11,7 @@
 #include "club/instalarclub.h"
 #include "competitions/competicion.h"
 #include "comun/temporadas_mundo.h"
+#include "entorno_clases.h"
 #include "core/cargabasedatos.h"
 #include "core/competicionesequipossolo.h"
 #include "core/equipo.h"
@@ -23,20 +24,12 @@
 
 namespace {
 
-class ClasesCompeticion : public PruebaTemporadasMundo {
+class ClasesCompeticion : public PruebaClasesOnline {
 protected:
-    void ElegirMundo(COpcionesMundo&) override {}
     void SetUp() override
     {
-        PruebaTemporadasMundo::SetUp();
-        InstalarClub();
-        ASSERT_TRUE(CargarBaseDatos());
-        ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-        CContextoJuego::m_bMostrarPartidos = 0;
-        Lista().CrearCompeticionesPartida();
-        CContextoJuego::m_pListaEquipos->IniciarTemporada();
+        ASSERT_NO_FATAL_FAILURE(EmpezarTemporada());
         CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-        Lista().PrimeraFecha(fecha);
         // Five weeks into the league, so that matches have results and events (at most 150 days).
         CNXDate hasta;
         Lista().Buscar(1000)->GetPrimeraFecha(hasta);

@@ -9,6 +9,7 @@
 #include "club/humanoequipoclub.h"
 #include "club/instalarclub.h"
 #include "comun/temporadas_mundo.h"
+#include "entorno_clases.h"
 #include "core/cargabasedatos.h"
 #include "core/equiposecciones.h"
 #include "core/estadio.h"
@@ -50,19 +51,11 @@ constexpr uint32_t kHost = 1;     // the memory network's server peer
 constexpr uint32_t kUsuarioA = 2;
 constexpr uint32_t kUsuarioB = 3;
 
-class ClasesEquipo : public PruebaTemporadasMundo {
+class ClasesEquipo : public PruebaClasesOnline {
 protected:
-    void ElegirMundo(COpcionesMundo&) override {}
     void SetUp() override
     {
-        PruebaTemporadasMundo::SetUp();
-        InstalarClub();
-        ASSERT_TRUE(CargarBaseDatos());
-        ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-        CContextoJuego::m_bMostrarPartidos = 0;
-        Lista().CrearCompeticionesPartida();
-        CContextoJuego::m_pListaEquipos->IniciarTemporada();
-        Lista().PrimeraFecha(*CContextoJuego::m_pFechaActual);
+        ASSERT_NO_FATAL_FAILURE(EmpezarTemporada());
         m_Bd.PonerAnfitrion(&m_Anfitrion);
         m_pRed = std::make_unique<pruebared::CRedMemoria>();
         m_pCanal = std::make_unique<CCanalMensajes>(m_pRed.get());

@@ -8,6 +8,7 @@
 
 #include "club/instalarclub.h"
 #include "comun/temporadas_mundo.h"
+#include "entorno_clases.h"
 #include "core/cargabasedatos.h"
 #include "core/fechasconvocatoria.h"
 #include "core/flujomemoria.h"
@@ -45,16 +46,11 @@ Bytes RealJ(float v)
     return DobleJ(u);
 }
 
-class ClasesJugador : public PruebaTemporadasMundo {
+class ClasesJugador : public PruebaClasesOnline {
 protected:
-    void ElegirMundo(COpcionesMundo&) override {}
     void SetUp() override
     {
-        PruebaTemporadasMundo::SetUp();
-        InstalarClub();
-        ASSERT_TRUE(CargarBaseDatos());
-        ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-        CContextoJuego::m_bMostrarPartidos = 0;
+        ASSERT_NO_FATAL_FAILURE(CargarMundo());
         m_pRed = std::make_unique<pruebared::CRedMemoria>();
         m_pCanal = std::make_unique<CCanalMensajes>(m_pRed.get());
     }

@@ -16,6 +16,7 @@
 #include "club/ofertas.h"
 #include "club/plantilla.h"
 #include "comun/temporadas_mundo.h"
+#include "entorno_clases.h"
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "core/enlacecompeticiones.h"
@@ -71,19 +72,11 @@ constexpr uint8_t kPaisExtranjeroM = 99;
 
 int g_nLimiteExtranjerosM = 0xFFFF;
 
-class ClasesMercado : public PruebaTemporadasMundo {
+class ClasesMercado : public PruebaClasesOnline {
 protected:
-    void ElegirMundo(COpcionesMundo&) override {}
     void SetUp() override
     {
-        PruebaTemporadasMundo::SetUp();
-        InstalarClub();
-        ASSERT_TRUE(CargarBaseDatos());
-        ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-        CContextoJuego::m_bMostrarPartidos = 0;
-        Lista().CrearCompeticionesPartida();
-        CContextoJuego::m_pListaEquipos->IniciarTemporada();
-        Lista().PrimeraFecha(*CContextoJuego::m_pFechaActual);
+        ASSERT_NO_FATAL_FAILURE(EmpezarTemporada());
         m_Bd.PonerAnfitrion(&m_Anfitrion);
         m_pRed = std::make_unique<pruebared::CRedMemoria>();
         m_pCanal = std::make_unique<CCanalMensajes>(m_pRed.get());

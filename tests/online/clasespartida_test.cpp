@@ -17,24 +17,17 @@
 #include "core/manager.h"
 #include "core/opciones.h"
 #include "comun/temporadas_mundo.h"
+#include "entorno_clases.h"
 #include "online/data/clasespartida.h"
 #include "platform/lienzo/lectorbinario.h"
 
 namespace {
 
-class ClasesPartida : public PruebaTemporadasMundo {
+class ClasesPartida : public PruebaClasesOnline {
 protected:
-    void ElegirMundo(COpcionesMundo&) override {}
     void SetUp() override
     {
-        PruebaTemporadasMundo::SetUp();
-        InstalarClub();
-        ASSERT_TRUE(CargarBaseDatos());
-        ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-        CContextoJuego::m_bMostrarPartidos = 0;
-        Lista().CrearCompeticionesPartida();
-        CContextoJuego::m_pListaEquipos->IniciarTemporada();
-        Lista().PrimeraFecha(*CContextoJuego::m_pFechaActual);
+        ASSERT_NO_FATAL_FAILURE(EmpezarTemporada());
         CContextoJuego::m_nSemana = 7;
     }
     void TearDown() override
