@@ -673,8 +673,7 @@ void KLBWinEditorEquipacion::MostrarVista()
 
 C3DPoint KLBWinEditorEquipacion::OjoOrbita() const
 {
-    return C3DPoint(kDistanciaOrbita * static_cast<float>(std::cos(m_dAnguloCamara)),
-                    kDistanciaOrbita * static_cast<float>(std::sin(m_dAnguloCamara)), kAlturaOrbita);
+    return CVistaJugador3D::OjoOrbita(m_dAnguloCamara);
 }
 
 void KLBWinEditorEquipacion::CrearVista3D()
@@ -704,11 +703,8 @@ void KLBWinEditorEquipacion::DestruirVista3D()
 
 void KLBWinEditorEquipacion::GFXEvTimer(uint32_t id, uint32_t)
 {
-    if (id != kTimerOrbita || !m_pVista3D)
-        return;
-    m_dAnguloCamara += kPasoOrbita;
-    m_pVista3D->PonerOjo(OjoOrbita());
-    m_pVista3D->Invalidate();
+    if (id == kTimerOrbita && m_pVista3D)
+        m_pVista3D->AvanzarOrbita(m_dAnguloCamara);
 }
 
 bool KLBWinEditorEquipacion::ModalIdle()

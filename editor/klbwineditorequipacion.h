@@ -11,6 +11,7 @@
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
 #include "editor/kitseditor.h"
+#include "editor/vistajugador3d.h"
 #include "platform/lienzo/3d/geometria.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/control.h"
@@ -20,7 +21,6 @@
 
 class CEquipo;
 class CJugador;
-class CVistaJugador3D;
 class KLBWinEditorEquipacion;
 class KLBWinEditorJug;
 
@@ -78,9 +78,7 @@ public:
     // The screen's timer that turns the preview's camera, and its period.
     static constexpr uint32_t kTimerOrbita = 650;
     static constexpr uint32_t kPeriodoOrbita_ms = 50;
-    static constexpr double kPasoOrbita = 0.0698131700797731819;  // 4 degrees
-    static constexpr float kDistanciaOrbita = 3.9f;
-    static constexpr float kAlturaOrbita = 1.0f;
+    static constexpr double kPasoOrbita = CVistaJugador3D::kPasoOrbita;
     static constexpr int kXVista = 335, kYVista = 10, kAnchoVista = 182, kAltoVista = 372;
 
     KLBWinEditorEquipacion();

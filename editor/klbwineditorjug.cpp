@@ -61,8 +61,7 @@ KLBWinEditorJug::~KLBWinEditorJug()
 
 C3DPoint KLBWinEditorJug::OjoOrbita() const
 {
-    return C3DPoint(kDistanciaOrbita * static_cast<float>(std::cos(m_dAnguloCamara)),
-                    kDistanciaOrbita * static_cast<float>(std::sin(m_dAnguloCamara)), kAlturaOrbita);
+    return CVistaJugador3D::OjoOrbita(m_dAnguloCamara);
 }
 
 void KLBWinEditorJug::CrearFlecha(CBotonImagen& b, int x, int y, uint32_t id, bool derecha)
@@ -351,11 +350,8 @@ void KLBWinEditorJug::OnCambiarAspecto(CRORIridow* control)
 
 void KLBWinEditorJug::GFXEvTimer(uint32_t id, uint32_t)
 {
-    if (id != kTimerOrbita || !m_pVista3D)
-        return;
-    m_dAnguloCamara += kPasoOrbita;
-    m_pVista3D->PonerOjo(OjoOrbita());
-    m_pVista3D->Invalidate();
+    if (id == kTimerOrbita && m_pVista3D)
+        m_pVista3D->AvanzarOrbita(m_dAnguloCamara);
 }
 
 bool KLBWinEditorJug::ModalIdle()

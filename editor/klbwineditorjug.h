@@ -10,13 +10,13 @@
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
 #include "editor/klbwineditorequipacion.h"
+#include "editor/vistajugador3d.h"
 #include "platform/lienzo/3d/geometria.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 
 class CEquipo;
 class CJugador;
-class CVistaJugador3D;
 
 class KLBWinEditorJug : public CKlbGFXDialog {
 public:
@@ -28,9 +28,7 @@ public:
     static constexpr uint32_t kIdVolver = 900;
     static constexpr uint32_t kTimerOrbita = 650;
     static constexpr uint32_t kPeriodoOrbita_ms = 50;
-    static constexpr double kPasoOrbita = 0.06981317007977318;  // 4 degrees
-    static constexpr float kDistanciaOrbita = 3.9f;
-    static constexpr float kAlturaOrbita = 1.0f;
+    static constexpr double kPasoOrbita = CVistaJugador3D::kPasoOrbita;
     static constexpr int kXVista = 0, kYVista = 105, kAnchoVista = 348, kAltoVista = 407;
 
     // The four values in the order of the arrow rows.

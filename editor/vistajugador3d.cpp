@@ -3,6 +3,7 @@
 #include "editor/vistajugador3d.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/lienzo/gfx/contexto.h"
@@ -12,6 +13,21 @@
 #include "simulator/presentation/aparienciahumana.h"
 
 int CVistaJugador3D::s_nVistas = 0;
+
+C3DPoint CVistaJugador3D::OjoOrbita(double angulo)
+{
+    constexpr float kDistancia = 3.9f;
+    constexpr float kAltura = 1.0f;
+    return C3DPoint(kDistancia * static_cast<float>(std::cos(angulo)), kDistancia * static_cast<float>(std::sin(angulo)),
+                    kAltura);
+}
+
+void CVistaJugador3D::AvanzarOrbita(double& angulo)
+{
+    angulo += kPasoOrbita;
+    PonerOjo(OjoOrbita(angulo));
+    Invalidate();
+}
 
 CVistaJugador3D::CVistaJugador3D()
 {

@@ -61,6 +61,12 @@ public:
     void PonerEscala(float altura, float peso);
     void PonerZoom(float zoom);
     void PonerOjo(const C3DPoint& ojo);
+    // The editors' camera going round the player: 4 degrees a step of their 50 ms timer, the eye
+    // 3.9 m away and 1 m up at `angulo` radians.
+    static constexpr double kPasoOrbita = 0.0698131700797731819;
+    static C3DPoint OjoOrbita(double angulo);
+    // One step: the angle 4 degrees on, the eye moved there and the preview redrawn.
+    void AvanzarOrbita(double& angulo);
     // The animation files, taken at the next set-up (the next Crear).
     void PonerAnimaciones(const std::vector<std::string>& lista);
     const std::vector<std::string>& Animaciones() const { return m_aAnimaciones; }
