@@ -10,6 +10,7 @@
 #include "platform/lienzo/cadena.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/busqueda.h"
 #include "platform/win/ficheros.h"
@@ -199,6 +200,15 @@ void CPanelGol::Poner(CEntradaGaleria* entrada)
     Invalidate();
 }
 
+const char* FuenteQueCabe(const char* texto, int ancho)
+{
+    static const char* const kCaras[] = {"helncb12", "helncb11", "helncb10", "helncb9", "helncb8"};
+    for (const char* c : kCaras)
+        if (GFXGetFontInfo(c)->TextWidth(texto ? texto : "") <= ancho)
+            return c;
+    return kCaras[4];
+}
+
 void CPanelGol::PaintWindow(CGFXDrawContext& dc)
 {
     if (!m_pGaleria)
@@ -223,22 +233,29 @@ void CPanelGol::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(CColor(255, 255, 255));
     dc.SetFont("helneb9");
     dc.Text(CRectangulo(177, 79, 342, 92), e->Texto(CEntradaGaleria::kCaptura));
+    // Each name in the largest face it fits.
+    auto texto12 = [&dc](const CRectangulo& r, const char* t, int alinear) {
+        dc.SetFont(FuenteQueCabe(t, r.Width()));
+        dc.Text(r, t, alinear);
+    };
+    const CRectangulo equipo1(113, 55, 206, 68);
+    texto12(equipo1, e->Texto(CEntradaGaleria::kEquipo1), -1);
     dc.SetFont("helncb12");
-    dc.Text(CRectangulo(113, 55, 206, 68), e->Texto(CEntradaGaleria::kEquipo1));
     char texto[600];
     std::snprintf(texto, sizeof texto, "%s - %s ", e->Texto(CEntradaGaleria::kGoles1),
                   e->Texto(CEntradaGaleria::kGoles2));
     dc.Text(CRectangulo(231, 55, 286, 68), texto);
-    dc.Text(CRectangulo(CPunto(310, 55), CTamano(96, 13)), e->Texto(CEntradaGaleria::kEquipo2));
+    texto12(CRectangulo(CPunto(310, 55), CTamano(96, 13)), e->Texto(CEntradaGaleria::kEquipo2), -1);
     dc.SetColorFG(CColor(0, 0, 0));
-    // The typed texts from their left edge, so that a long one loses its end rather than both ends.
-    dc.Text(CRectangulo(CPunto(111, 30), CTamano(144, 13)), e->Texto(CEntradaGaleria::kNombreGol), GFX_TXT_IZQUIERDA);
-    dc.Text(CRectangulo(CPunto(260, 30), CTamano(116, 13)), e->Texto(CEntradaGaleria::kDescripcion),
-            GFX_TXT_IZQUIERDA);
+    // The typed texts from their left edge, so that one too long even for the smallest face loses
+    // its end rather than both ends.
+    texto12(CRectangulo(CPunto(111, 30), CTamano(144, 13)), e->Texto(CEntradaGaleria::kNombreGol), GFX_TXT_IZQUIERDA);
+    texto12(CRectangulo(CPunto(260, 30), CTamano(116, 13)), e->Texto(CEntradaGaleria::kDescripcion), GFX_TXT_IZQUIERDA);
+    dc.SetFont("helncb12");
     const char* t1 = e->Texto(CEntradaGaleria::kTextoPartido1);
     const char* t2 = e->Texto(CEntradaGaleria::kTextoPartido2);
     std::snprintf(texto, sizeof texto, "%s %s %s", t1, *t1 && *t2 ? "-" : "", t2);
-    dc.Text(CRectangulo(CPunto(150, 103), CTamano(220, 13)), texto);
+    texto12(CRectangulo(CPunto(150, 103), CTamano(220, 13)), texto, -1);
 }
 
 void CPanelGol::Reproducir(CRORIridow*)

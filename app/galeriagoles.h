@@ -58,6 +58,11 @@ private:
 // The names of the goal files of a folder ("goles\"), in the order the search gives them.
 void ListarRepeticiones(const char* carpeta, std::vector<std::string>& nombres);
 
+// The face a text of the detail panel is drawn with in a box `ancho` pixels wide: the panel's own
+// condensed bold one at 12 pixels when the text fits, else the largest of 11 down to 8 in which it
+// fits, else the 8-pixel one (the text then loses its end).
+const char* FuenteQueCabe(const char* texto, int ancho);
+
 // The detail panel of a goal: its picture, teams, score, texts and its three buttons.
 class CPanelGol : public CGFXDialog {
 public:

@@ -13,6 +13,7 @@
 #include "app/ventanamensaje.h"
 #include "core/contexto.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "texts/tx_klbwingaleriagoles.h"
 
@@ -380,3 +381,40 @@ TEST_F(GaleriaGoles, UnGolQueNoSePuedeReproducirDiceElPorque)
 }
 
 }  // namespace
+
+// The detail panel's names: each in the largest of the panel's faces in which it fits its box; a
+// text too wide for all of them gets the smallest.
+TEST(PanelGaleriaGoles, LosNombresCabenEnSuCaja)
+{
+    static const char* const kCaras[] = {"helncb12", "helncb11", "helncb10", "helncb9", "helncb8"};
+    struct SCaso {
+        const char* texto;
+        int ancho;
+    };
+    const SCaso casos[] = {
+        {"Rojos", 93},
+        {"", 93},
+        {"Deportivo Villanueva", 93},
+        {"Atletico Montesierra", 96},
+        {"WWWWWWWWWWWWWWWWWWWW", 96},
+        {"Un gol de cabeza en el ultimo minuto", 144},
+    };
+    for (const SCaso& c : casos) {
+        const std::string cara = FuenteQueCabe(c.texto, c.ancho);
+        int i = 0;
+        while (i < 5 && cara != kCaras[i])
+            ++i;
+        ASSERT_LT(i, 5) << c.texto << ": " << cara;
+        for (int j = 0; j < i; ++j)
+            EXPECT_GT(GFXGetFontInfo(kCaras[j])->TextWidth(c.texto), c.ancho) << c.texto << " fits " << kCaras[j];
+        if (i < 4) {
+            EXPECT_LE(GFXGetFontInfo(cara.c_str())->TextWidth(c.texto), c.ancho) << c.texto;
+        }
+    }
+    EXPECT_STREQ(FuenteQueCabe("Rojos", 93), "helncb12");
+    EXPECT_STREQ(FuenteQueCabe("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", 93), "helncb8");
+    // The 20-character names the goal files hold are drawn smaller than the panel's 12-pixel face
+    // where that face overflows, never with their ends cut.
+    EXPECT_STRNE(FuenteQueCabe("Deportivo Villanueva", 93), "helncb12");
+    EXPECT_LE(GFXGetFontInfo(FuenteQueCabe("Deportivo Villanueva", 93))->TextWidth("Deportivo Villanueva"), 93);
+}
