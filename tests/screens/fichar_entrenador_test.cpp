@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/fabricapantallas.h"
+#include "app/graficosglobales.h"
 #include "core/enlaceclub.h"
 #include "core/entrenador.h"
 #include "core/formato.h"
@@ -190,6 +191,57 @@ TEST_F(FicharEntrenador, AClickOnAClubRowApplies)
     EXPECT_EQ(p.FilaClub(0).GetClub(), nullptr) << "a club applied to stays in the club rows";
     EXPECT_EQ(p.FilaOferta(0).GetOferta(), &o);
     EXPECT_TRUE(p.FilaOferta(0).IsEnabled());
+}
+
+// A club row shows the club's interest (0..60) as light stars: a full one for every 20, a half one
+// for a last 10, one after the other; an application row shows its answer's arrow instead.
+TEST_F(FicharEntrenador, TheInterestIsABarOfStars)
+{
+    // Stars of their own sizes, so that the bar's pictures are told apart from the flag's.
+    ASSERT_TRUE(g_EstrellaMiniClara[0].IsEmpty());
+    ASSERT_TRUE(g_EstrellaMiniClara[0].Create(13, 9, 32));
+    ASSERT_TRUE(g_EstrellaMiniClara[1].Create(7, 9, 32));
+    KLBWinFicharEntrenador p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), KLBWinFicharEntrenador::kIdPantalla), 0);
+    p.Show();
+    CFilaMercadoEntrenador& fila = p.FilaClub(0);
+    ASSERT_EQ(fila.GetClub(), &Equipo(kRival));
+    EXPECT_GE(fila.GetInteres(), 0) << "scored when the row took the club";
+    struct Caso {
+        int interes, llenas, medias;
+    };
+    for (const Caso& c : {Caso{0, 0, 0}, Caso{9, 0, 1}, Caso{10, 0, 1}, Caso{19, 1, 0}, Caso{35, 1, 1},
+                          Caso{41, 2, 0}, Caso{60, 3, 0}}) {
+        SCOPED_TRACE(c.interes);
+        fila.SetInteres(c.interes);
+        std::vector<int> izquierdas;
+        int llenas = 0, medias = 0, barras = 0;
+        for (const GFXLlamadaDibujo& d : Dibujar()) {
+            if (d.ventana != &fila)
+                continue;
+            if (d.operacion == "FillRect" && d.rc.Height() == 6)
+                ++barras;
+            if (d.operacion != "DrawBitmap" || d.rc.Height() != 9)
+                continue;
+            llenas += d.rc.Width() == 13;
+            medias += d.rc.Width() == 7;
+            izquierdas.push_back(d.rc.left);
+        }
+        EXPECT_EQ(llenas, c.llenas);
+        EXPECT_EQ(medias, c.medias);
+        EXPECT_EQ(barras, 0) << "no plain bar";
+        for (size_t i = 1; i < izquierdas.size(); ++i)
+            EXPECT_EQ(izquierdas[i] - izquierdas[i - 1], 14);
+    }
+    // An application to the club: its row shows no stars.
+    fila.SetInteres(60);
+    Oferta(kRival, COfertaTrabajo::kDeliberando, 1);
+    fila.Poner(&Equipo(kRival), Manager().GetOferta(0));
+    fila.SetInteres(60);
+    for (const GFXLlamadaDibujo& d : Dibujar())
+        EXPECT_FALSE(d.ventana == &fila && d.operacion == "DrawBitmap" && d.rc.Height() == 9);
+    g_EstrellaMiniClara[0].Destroy();
+    g_EstrellaMiniClara[1].Destroy();
 }
 
 // A click on an application row ticks it and shows its answer; it never deletes. NEGOCIAR and

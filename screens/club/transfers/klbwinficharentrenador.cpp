@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <new>
 
+#include "app/graficosglobales.h"
 #include "app/selectorpaises.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
@@ -202,7 +203,11 @@ void CFilaMercadoEntrenador::PaintWindow(CGFXDrawContext& dc)
                  m_pBaja)
             dc.DrawBitmap(*m_pBaja, 146, 3);
     } else if (m_nInteres > 0) {
-        dc.FillRect(CRectangulo(144, 6, 144 + m_nInteres, 12), CColor(90, 200, 90));
+        // The club's interest as light stars: a full star for every 20, a half one for a last 10.
+        const CGFXSurface& llena = g_EstrellaMiniClara[0];
+        DibujarBarraSegmentos(dc, CRectangulo(144, 3, 144 + llena.Width(), 3 + llena.Height()), CPunto(14, 0), &llena,
+                              &g_EstrellaMiniClaraAlpha[0], &g_EstrellaMiniClara[1], &g_EstrellaMiniClaraAlpha[1],
+                              CRectangulo(), m_nInteres);
     }
     dc.Text(CRectangulo(200, 2, 376 - 4, 16), club->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
 }
