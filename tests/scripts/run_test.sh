@@ -65,6 +65,8 @@ mundo_entero() {
     mkdir -p "$juego/simuldat/texturas/camisetas/$d"
     touch "$juego/simuldat/texturas/camisetas/$d/k0005.gif"
   done
+  mkdir -p "$juego/simuldat/texturas/camisetas/original"
+  touch "$juego/simuldat/texturas/camisetas/original/ropaport01.gif"
   for p in seco lluvia nieve; do
     mkdir -p "$juego/simuldat/cespedes/$p"
     touch "$juego/simuldat/cespedes/$p/cesped$p.bmp"
@@ -106,6 +108,13 @@ rm "$juego"/simuldat/texturas/camisetas/a/*.gif "$juego"/simuldat/texturas/camis
 lanzar
 comprobar "missing kits are made again" en_registro "simgen --seed 2000 --kits $juego"
 comprobar "only the kits are made" no_en_registro "simgen --seed 2000 $juego"
+
+# A folder from before the goalkeepers' kits were shipped: they are added alone.
+mundo_entero
+rm "$juego/simuldat/texturas/camisetas/original/ropaport01.gif"
+lanzar
+comprobar "the shipped goalkeeper kits are added" en_registro "simgen --seed 2000 --kits $juego"
+comprobar "nothing else of the data is made" no_en_registro "simgen --seed 2000 $juego"
 
 # A folder made before the transition picture existed: the picture is made in a folder of its own
 # and copied alone; nothing of the game folder is made again.
