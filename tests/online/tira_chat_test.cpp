@@ -12,6 +12,7 @@
 #include "app/klbgfxdialog.h"
 #include "app/pantallasonline.h"
 #include "app/tirachat.h"
+#include "comun/sesion_quieta.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "online/partida.h"
@@ -23,7 +24,7 @@
 namespace {
 
 // A session that keeps what the strip sends and hands over the rows and lines the test sets.
-class CSesionChatFalsa : public CSesionPantallasOnline {
+class CSesionChatFalsa : public CSesionQuieta {
 public:
     std::vector<CFilaTiraChat> filas;
     std::vector<CMensajeChat> lineas;
@@ -36,12 +37,6 @@ public:
     int permitido = kUsuarioNulo;
     uint32_t inicio = 0;
 
-    void Procesar() override {}
-    bool ActualizarColaEventos() override { return false; }
-    int GetNumEventos() const override { return 0; }
-    CEventoPantallaOnline CopiarPrimerEvento() const override { return {}; }
-    void PonerPantallaPrimerEvento(int, int) override {}
-    int IdJugadorLocal() const override { return 1; }
     std::string NombreUsuario(int) const override { return usuario; }
     int IdPorNombre(const std::string& n) const override { return n == usuario ? permitido : kUsuarioNulo; }
     bool ExisteNombre(const std::string& n, uint32_t& t) const override
@@ -49,14 +44,6 @@ public:
         t = inicio;
         return !usuario.empty() && n == usuario;
     }
-    CProximoPartidoOnline ProximoPartido() const override { return {}; }
-    bool Completa() const override { return true; }
-    bool DatosCambiados() const override { return false; }
-    bool ConexionViva() const override { return true; }
-    void EsperarDatos() override {}
-    void EsperarEstadoBD() override {}
-    bool LiberarGruposDatos() override { return true; }
-    void PedirGrupoDatos(int, const std::vector<CPeticionDatoOnline>&) override {}
 
     bool TomarCambioUsuariosChat() override { return std::exchange(filasCambiadas, false); }
     bool TomarCambioMensajesChat() override { return std::exchange(lineasCambiadas, false); }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/pantallasonline.h"
-#include "sesion_quieta.h"
+#include "comun/sesion_quieta.h"
 #include "core/listacompeticiones.h"
 #include "entorno_pantallas.h"
 #include "online/data/clasescompeticion.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/pantallasonline.h"
-#include "sesion_quieta.h"
+#include "comun/sesion_quieta.h"
 #include "app/ventanamensaje.h"
 #include "club/cajaequipo.h"
 #include "club/ofertas.h"

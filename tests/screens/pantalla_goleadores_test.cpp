@@ -10,7 +10,7 @@
 
 #include "app/fabricapantallas.h"
 #include "app/pantallasonline.h"
-#include "sesion_quieta.h"
+#include "comun/sesion_quieta.h"
 #include "app/ventanamensaje.h"
 #include "core/jugador.h"
 #include "core/listacompeticiones.h"

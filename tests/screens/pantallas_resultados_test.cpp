@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/pantallasonline.h"
-#include "sesion_quieta.h"
+#include "comun/sesion_quieta.h"
 #include "app/ventanamensaje.h"
 #include "core/listacompeticiones.h"
 #include "core/opciones.h"
