@@ -310,10 +310,6 @@ void KLBWinControlesMultijugador::GFXEvTimer(uint32_t id, uint32_t cuenta)
     CKlbGFXPopup::GFXEvTimer(id, cuenta);
 }
 
-namespace {
-
-// The two windows' background (stretched, or a plain navy without the picture) and their title
-// between y0 and y1, in their own face and colour.
 void PintarFondoYTitulo(CRORIridow& ventana, CGFXDrawContext& dc, const CGFXSurface& fondo, int y0, int y1)
 {
     if (!fondo.IsEmpty())
@@ -324,8 +320,6 @@ void PintarFondoYTitulo(CRORIridow& ventana, CGFXDrawContext& dc, const CGFXSurf
     dc.SetColorFG(ventana.GetColorFG());
     dc.Text(CRectangulo(0, y0, ventana.CliRect().Width(), y1), ventana.GetText(), 0);
 }
-
-}  // namespace
 
 void KLBWinControlesMultijugador::PaintWindow(CGFXDrawContext& dc)
 {

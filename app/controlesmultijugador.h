@@ -10,6 +10,12 @@
 #include "platform/lienzo/gfx/edicion.h"
 #include "platform/lienzo/gfx/superficie.h"
 
+class CGFXDrawContext;
+
+// The multiplayer windows' background (stretched, or a plain navy without the picture) and their
+// title between y0 and y1, in the window's own face and colour.
+void PintarFondoYTitulo(CRORIridow& ventana, CGFXDrawContext& dc, const CGFXSurface& fondo, int y0, int y1);
+
 class KLBWinControlesMultijugador : public CKlbGFXPopup {
 public:
     static constexpr uint32_t kIdContinuar = 30400;

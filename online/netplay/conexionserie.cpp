@@ -8,6 +8,7 @@
 #include <new>
 #include <thread>
 
+#include "app/controlesmultijugador.h"
 #include "app/flujos.h"
 #include "online/netplay/salared.h"
 #include "online/netplay/sesionred.h"
@@ -225,14 +226,8 @@ void KLBWinConexionSerie::GFXEvTimer(uint32_t id, uint32_t cuenta)
 
 void KLBWinConexionSerie::PaintWindow(CGFXDrawContext& dc)
 {
-    if (!m_Fondo.IsEmpty())
-        dc.DrawStretch(m_Fondo, CliRect());
-    else
-        dc.FillRect(CliRect(), CColor(20, 40, 75));
+    PintarFondoYTitulo(*this, dc, m_Fondo, 12, 36);
     dc.Frame(CliRect(), CColor(110, 160, 220));
-    dc.SetFont(GetFont());
-    dc.SetColorFG(GetColorFG());
-    dc.Text(CRectangulo(0, 12, CliRect().Width(), 36), GetText(), 0);
     dc.SetColorFG(kColorTextoSerie);
     dc.Text(CRectangulo(0, 70, CliRect().Width(), 100), m_pszEstado, 0);
     PanelBotonRed(dc, m_Cancelar);

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "app/controlesmultijugador.h"
 #include "online/netplay/multijugador.h"
 #include "online/netplay/sesionred.h"
 #include "online/netplay/ventanamultijugador.h"
@@ -133,14 +134,8 @@ void KLBWinCrearPartida::Cancelar(CRORIridow*)
 
 void KLBWinCrearPartida::PaintWindow(CGFXDrawContext& dc)
 {
-    if (!m_Fondo.IsEmpty())
-        dc.DrawStretch(m_Fondo, CliRect());
-    else
-        dc.FillRect(CliRect(), CColor(20, 40, 75));
+    PintarFondoYTitulo(*this, dc, m_Fondo, 12, 36);
     dc.Frame(CliRect(), CColor(110, 160, 220));
-    dc.SetFont(GetFont());
-    dc.SetColorFG(GetColorFG());
-    dc.Text(CRectangulo(0, 12, CliRect().Width(), 36), GetText(), 0);
     for (const CGFXButtonControl& b : m_aNumero)
         PanelBotonRed(dc, b);
     PanelBotonRed(dc, m_Aceptar);
