@@ -261,8 +261,7 @@ int KLBWinEditorEquipacion::CrearControles(CRORIridow* padre, CEquipo*)
     m_nIdEquipo = 0;
     m_pJugador = nullptr;
     m_nJugador = 0;
-    m_aAnimaciones = {"simuldat\\esquelanim\\0417.asq", "simuldat\\esquelanim\\0418.asq",
-                      "simuldat\\esquelanim\\0420.asq"};
+    IniciarOrbita();
     m_pszAyuda = "ayuda\\editor_de_equipos.htm";
     // The folders the editor writes into: its override files and the kits with their clean copies.
     for (const char* carpeta : {"dbdat\\editor", "simuldat\\texturas\\camisetas\\a", "simuldat\\texturas\\camisetas\\b",
@@ -671,47 +670,14 @@ void KLBWinEditorEquipacion::MostrarVista()
     SetTimer(kTimerOrbita, kPeriodoOrbita_ms);
 }
 
-C3DPoint KLBWinEditorEquipacion::OjoOrbita() const
-{
-    return CVistaJugador3D::OjoOrbita(m_dAnguloCamara);
-}
-
 void KLBWinEditorEquipacion::CrearVista3D()
 {
-    if (m_pVista3D)
-        return;
-    auto* v = new (std::nothrow) CVistaJugador3D();
-    if (!v)
-        CGFXException::SinMemoria();
-    m_pVista3D = v;
-    v->PonerAnimaciones(m_aAnimaciones);
-    v->Crear(this, kXVista, kYVista, kAnchoVista, kAltoVista, 1);
-    v->PonerZoom(8.3f);
-    v->PonerZoom(2.3f);
-    v->PonerEscala(180.0f, 90.0f);
-    v->PonerAspecto(1, 1, 3, 4, 1, false);
-    v->PonerOjo(OjoOrbita());
-    v->Enable(false, false);
+    CrearVistaOrbita(kXVista, kYVista, kAnchoVista, kAltoVista, 2.3f, 180.0f, 90.0f);
 }
 
 void KLBWinEditorEquipacion::DestruirVista3D()
 {
-    KillTimer(kTimerOrbita);
-    delete m_pVista3D;
-    m_pVista3D = nullptr;
-}
-
-void KLBWinEditorEquipacion::GFXEvTimer(uint32_t id, uint32_t)
-{
-    if (id == kTimerOrbita && m_pVista3D)
-        m_pVista3D->AvanzarOrbita(m_dAnguloCamara);
-}
-
-bool KLBWinEditorEquipacion::ModalIdle()
-{
-    if (m_pJugador && m_pVista3D)
-        m_pVista3D->Invalidate();
-    return false;
+    DestruirVistaOrbita();
 }
 
 // ---- team and player data ------------------------------------------------------------------------

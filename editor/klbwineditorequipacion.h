@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/botones.h"
-#include "app/klbgfxdialog.h"
+#include "editor/dialogovistaorbita.h"
 #include "editor/kitseditor.h"
 #include "editor/vistajugador3d.h"
 #include "platform/lienzo/3d/geometria.h"
@@ -59,7 +59,7 @@ public:
     CJugador* m_pJugador = nullptr;
 };
 
-class KLBWinEditorEquipacion : public CKlbGFXDialog {
+class KLBWinEditorEquipacion : public CDialogoVistaOrbita {
 public:
     static constexpr int kIdPantalla = 1001;
     static constexpr int kFilas = 16;
@@ -75,10 +75,6 @@ public:
     static constexpr uint32_t kIdMenos = 566;         // 566 to 581
     static constexpr uint32_t kIdFila = 575;          // 575 to 590
     static constexpr uint32_t kIdSalir = 900;
-    // The screen's timer that turns the preview's camera, and its period.
-    static constexpr uint32_t kTimerOrbita = 650;
-    static constexpr uint32_t kPeriodoOrbita_ms = 50;
-    static constexpr double kPasoOrbita = CVistaJugador3D::kPasoOrbita;
     static constexpr int kXVista = 335, kYVista = 10, kAnchoVista = 182, kAltoVista = 372;
 
     KLBWinEditorEquipacion();
@@ -119,8 +115,6 @@ public:
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
 
-    bool ModalIdle() override;
-    void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
 
     // Loads a team (by id; 0 or an unknown id: nothing): its first squad player current, fresh
     // edit entries, the controls enabled, the preview dressed and turning.
@@ -162,21 +156,15 @@ public:
     void VestirVista();
     void CrearVista3D();
     void DestruirVista3D();
-    // The preview camera's eye at the current orbit angle.
-    C3DPoint OjoOrbita() const;
 
     CEquipo* Equipo() const { return m_pEquipo; }
     uint32_t IdEquipo() const { return m_nIdEquipo; }
-    CJugador* Jugador() const { return m_pJugador; }
     uint32_t IndiceJugador() const { return m_nJugador; }
-    CVistaJugador3D* Vista() const { return m_pVista3D; }
-    double AnguloCamara() const { return m_dAnguloCamara; }
     const std::vector<CEntradaEditorJugador>& Entradas() const { return m_aEntradas; }
     uint8_t Equipacion() const { return static_cast<uint8_t>(m_Kits.Equipacion()); }
     CKitsEditor& Kits() { return m_Kits; }
     // Whether the current player is a goalkeeper (he shows the goalkeeper kit).
     bool JugadorPortero() const;
-    const std::vector<std::string>& ListaAnimaciones() const { return m_aAnimaciones; }
 
     // The controls (tests drive them).
     CBotonImagen& BotonEquipo() { return m_BotonEquipo; }
@@ -211,16 +199,12 @@ private:
 
     CEquipo* m_pEquipo = nullptr;
     uint32_t m_nIdEquipo = 0;
-    CJugador* m_pJugador = nullptr;
     uint32_t m_nJugador = 0;
     std::vector<CEntradaEditorJugador> m_aEntradas;
     char m_szIniciales[3][256] = {};
     uint8_t m_bJugadoresModificados = 0, m_bNombresModificados = 0;
     // The three kits, the selection of kit, part and template, and the kits' marks.
     CKitsEditor m_Kits;
-    CVistaJugador3D* m_pVista3D = nullptr;
-    double m_dAnguloCamara = kPasoOrbita;
-    std::vector<std::string> m_aAnimaciones;
 
     // Pictures: team button (off, on, alpha), arrows (left off/on and their alphas, then the right),
     // plus and minus (off, on, alpha each), the big buttons (off, on and their alphas).

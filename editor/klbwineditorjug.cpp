@@ -42,9 +42,7 @@ KLBWinEditorJug::KLBWinEditorJug() = default;
 
 KLBWinEditorJug::~KLBWinEditorJug()
 {
-    KillTimer(kTimerOrbita);
-    delete m_pVista3D;
-    m_pVista3D = nullptr;
+    DestruirVistaOrbita();
     m_Escudo.Close();
     m_NombreClub.Close();
     m_NombreJugador.Close();
@@ -57,11 +55,6 @@ KLBWinEditorJug::~KLBWinEditorJug()
     m_FlechaAnterior.Close();
     m_FlechaSiguiente.Close();
     Close();
-}
-
-C3DPoint KLBWinEditorJug::OjoOrbita() const
-{
-    return CVistaJugador3D::OjoOrbita(m_dAnguloCamara);
 }
 
 void KLBWinEditorJug::CrearFlecha(CBotonImagen& b, int x, int y, uint32_t id, bool derecha)
@@ -88,23 +81,9 @@ int KLBWinEditorJug::Init(CRORIridow* padre, CEquipo* equipo, CJugador* jugador)
     m_pJugador = jugador;
     m_bPortero = jugador && jugador->m_nDemarcacion == 0;
     m_nIdEquipo = equipo ? equipo->m_nId : 0;
-    m_dAnguloCamara = kPasoOrbita;
-    m_aAnimaciones = {"simuldat\\esquelanim\\0417.asq", "simuldat\\esquelanim\\0418.asq",
-                      "simuldat\\esquelanim\\0420.asq"};
+    IniciarOrbita();
     Titulo().PonerTexto(tx_KLBWinEditorJug::TX_EDITOR_JUG);
-
-    auto* v = new (std::nothrow) CVistaJugador3D();
-    if (!v)
-        CGFXException::SinMemoria();
-    m_pVista3D = v;
-    v->PonerAnimaciones(m_aAnimaciones);
-    v->Crear(this, kXVista, kYVista, kAnchoVista, kAltoVista, 1);
-    v->PonerZoom(2.6f);
-    v->PonerEscala(170.0f, 80.0f);
-    v->PonerAspecto(1, 1, 3, 4, 1, false);
-    v->PonerOjo(OjoOrbita());
-    if (v->IsEnabled())
-        v->Enable(false, true);
+    CrearVistaOrbita(kXVista, kYVista, kAnchoVista, kAltoVista, 2.6f, 170.0f, 80.0f);
 
     // The look each squad position starts with; the given player's position becomes current.
     const int n = equipo ? equipo->GetNumJugadores() : 0;
@@ -346,17 +325,4 @@ void KLBWinEditorJug::OnCambiarAspecto(CRORIridow* control)
         CambiarAspecto(static_cast<int>(id - kIdSubir), 1);
     else if (id >= kIdBajar && id < kIdBajar + kNumValores)
         CambiarAspecto(static_cast<int>(id - kIdBajar), -1);
-}
-
-void KLBWinEditorJug::GFXEvTimer(uint32_t id, uint32_t)
-{
-    if (id == kTimerOrbita && m_pVista3D)
-        m_pVista3D->AvanzarOrbita(m_dAnguloCamara);
-}
-
-bool KLBWinEditorJug::ModalIdle()
-{
-    if (m_pJugador && m_pVista3D)
-        m_pVista3D->Invalidate();
-    return false;
 }

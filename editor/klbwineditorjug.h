@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/botones.h"
-#include "app/klbgfxdialog.h"
+#include "editor/dialogovistaorbita.h"
 #include "editor/klbwineditorequipacion.h"
 #include "editor/vistajugador3d.h"
 #include "platform/lienzo/3d/geometria.h"
@@ -18,7 +18,7 @@
 class CEquipo;
 class CJugador;
 
-class KLBWinEditorJug : public CKlbGFXDialog {
+class KLBWinEditorJug : public CDialogoVistaOrbita {
 public:
     static constexpr int kIdPantalla = 1004;
     static constexpr uint32_t kIdSiguiente = 503;
@@ -26,9 +26,6 @@ public:
     static constexpr uint32_t kIdSubir = 505;  // 505 to 508: hair type, facial hair, hair colour, skin
     static constexpr uint32_t kIdBajar = 509;  // 509 to 512, in the same order
     static constexpr uint32_t kIdVolver = 900;
-    static constexpr uint32_t kTimerOrbita = 650;
-    static constexpr uint32_t kPeriodoOrbita_ms = 50;
-    static constexpr double kPasoOrbita = CVistaJugador3D::kPasoOrbita;
     static constexpr int kXVista = 0, kYVista = 105, kAnchoVista = 348, kAltoVista = 407;
 
     // The four values in the order of the arrow rows.
@@ -74,17 +71,10 @@ public:
     void OnCambiarAspecto(CRORIridow* control);
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
-    bool ModalIdle() override;
-    void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
 
     CEquipo* Equipo() const { return m_pEquipo; }
-    CJugador* Jugador() const { return m_pJugador; }
     bool Portero() const { return m_bPortero; }
     bool Segunda() const { return m_bSegunda; }
-    CVistaJugador3D* Vista() const { return m_pVista3D; }
-    double AnguloCamara() const { return m_dAnguloCamara; }
-    C3DPoint OjoOrbita() const;
-    const std::vector<std::string>& ListaAnimaciones() const { return m_aAnimaciones; }
     CGFXStaticControl& Etiqueta(int valor) { return m_aEtiquetas[valor]; }
     CGFXStaticControl& NombreJugador() { return m_NombreJugador; }
     CGFXStaticControl& NombreClub() { return m_NombreClub; }
@@ -97,7 +87,6 @@ private:
     CEntradaEditorJugador* Entrada();
 
     CEquipo* m_pEquipo = nullptr;
-    CJugador* m_pJugador = nullptr;
     uint32_t m_nIdEquipo = 0;
     int m_nPosicion = 0;
     bool m_bPortero = false;
@@ -106,9 +95,6 @@ private:
     // The look of every squad position when the screen opened: hair type, hair colour, facial
     // hair, skin.
     std::vector<uint8_t> m_aIniciales;
-    double m_dAnguloCamara = kPasoOrbita;
-    std::vector<std::string> m_aAnimaciones;
-    CVistaJugador3D* m_pVista3D = nullptr;
 
     // Right arrow (on, off and their masks), then the left one.
     CGFXSurface m_aFlechas[8];
