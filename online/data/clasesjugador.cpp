@@ -56,6 +56,17 @@ bool CopiaJugador(const CJugador& j, CFlujoMemoria& copia)
     }
 }
 
+// The whole player as the online classes send him; false when the writer gave up or the stream failed.
+bool EscribirJugadorEntero(const CJugador& j, CNXOutputStream& f)
+{
+    try {
+        EscribirJugadorOnline(j, f);
+    } catch (int) {
+        return false;
+    }
+    return !f.HasError();
+}
+
 void RestaurarJugador(CJugador& j, const CFlujoMemoria& copia)
 {
     CNXReadBinaryFile r;
@@ -311,12 +322,7 @@ bool CVTDAJugador::EscribirDatos(CNXOutputStream& f)
     const CJugador* j = JugadorDeClaveVTDA(GetClave());
     if (!j)
         return false;
-    try {
-        EscribirJugadorOnline(*j, f);
-    } catch (int) {
-        return false;
-    }
-    return !f.HasError();
+    return EscribirJugadorEntero(*j, f);
 }
 
 bool CVTDAJugador::ClaveRelacionada(FabricaVTDA clase, uint32_t clave, uint32_t& salida)
@@ -385,12 +391,7 @@ bool CVTDAJugadorTitular::EscribirDatos(CNXOutputStream& f)
     f.WriteDWord(j ? j->m_nId : 0);
     if (!j)
         return false;
-    try {
-        EscribirJugadorOnline(*j, f);
-    } catch (int) {
-        return false;
-    }
-    return !f.HasError();
+    return EscribirJugadorEntero(*j, f);
 }
 
 bool CVTDAJugadorTitular::ClaveRelacionada(FabricaVTDA clase, uint32_t clave, uint32_t& salida)

@@ -71,6 +71,20 @@ int CDialogoSesionRed::OnSesion(uint32_t id)
     return resultado;
 }
 
+// A column of buttons 20 pixels high every 24 from y0, numbered from the first id.
+void CDialogoSesionRed::ColocarBotones(std::vector<SBoton>& botones, uint32_t primerId, int y0, uint32_t color)
+{
+    for (size_t i = 0; i < botones.size(); ++i) {
+        SBoton& b = botones[i];
+        b.m_nId = primerId + static_cast<uint32_t>(i);
+        b.m_nX0 = 100;
+        b.m_nX1 = 400;
+        b.m_nY0 = y0 + 24 * static_cast<int>(i);
+        b.m_nY1 = b.m_nY0 + 20;
+        b.m_nColor = color;
+    }
+}
+
 void CDialogoSesionRed::ListarSesiones()
 {
     m_aSesiones.assign(kBotones, SBoton());
@@ -78,14 +92,9 @@ void CDialogoSesionRed::ListarSesiones()
         return;
     m_pRed->EnumerarSesiones();
     const std::vector<SSesionRed>& sesiones = m_pRed->GetSesiones();
+    ColocarBotones(m_aSesiones, kIdPrimeraSesion, 208, 0x00FF00);
     for (int i = 0; i < kBotones; ++i) {
         SBoton& b = m_aSesiones[static_cast<size_t>(i)];
-        b.m_nId = kIdPrimeraSesion + static_cast<uint32_t>(i);
-        b.m_nX0 = 100;
-        b.m_nX1 = 400;
-        b.m_nY0 = 208 + 24 * i;
-        b.m_nY1 = b.m_nY0 + 20;
-        b.m_nColor = 0x00FF00;
         if (i == 0) {
             b.m_sTexto = tx_Online::TX_CREAR_SESION;
             b.m_bActivo = true;
@@ -102,14 +111,9 @@ void CDialogoSesionRed::ListarJugadores()
     m_aJugadores.assign(kBotones, SBoton());
     m_bJugadoresListados = true;
     const std::vector<SJugadorRed>* jugadores = m_pRed ? &m_pRed->GetJugadores() : nullptr;
+    ColocarBotones(m_aJugadores, kIdPrimerJugador, 400, 0xFF0000);
     for (int i = 0; i < kBotones; ++i) {
         SBoton& b = m_aJugadores[static_cast<size_t>(i)];
-        b.m_nId = kIdPrimerJugador + static_cast<uint32_t>(i);
-        b.m_nX0 = 100;
-        b.m_nX1 = 400;
-        b.m_nY0 = 400 + 24 * i;
-        b.m_nY1 = b.m_nY0 + 20;
-        b.m_nColor = 0xFF0000;
         if (jugadores && static_cast<size_t>(i) < jugadores->size()) {
             const SJugadorRed& j = (*jugadores)[static_cast<size_t>(i)];
             b.m_sTexto = TextoCampoSesion(j.m_szNombre, sizeof j.m_szNombre);

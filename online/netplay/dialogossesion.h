@@ -47,6 +47,8 @@ public:
     bool JugadoresListados() const { return !m_aJugadores.empty(); }
 
 private:
+    static void ColocarBotones(std::vector<SBoton>& botones, uint32_t primerId, int y0, uint32_t color);
+
     CNet* m_pRed;
     uint8_t* m_pGuid;
     int m_nTipo = -1;
