@@ -138,12 +138,13 @@ bool LigaCalOrdenar(CLigaCalendario& liga, int jornadas, uint16_t* salida, CClas
 {
     const int porJornada = liga.PartidosPorJornadaLiga();
     const int n = liga.GetNumEquipos();
-    CLista<CPartido*> partidos;
+    // Sized once: the list takes every record of the matchdays, played or not.
+    CLista<CPartido*> partidos(jornadas > 0 && porJornada > 0 ? jornadas * porJornada : 0);
     bool alguno = false;
-    for (int j = 0; j < jornadas; ++j)
-        for (int i = 0; i < porJornada; ++i) {
+    for (int j = 0, k = 0; j < jornadas; ++j)
+        for (int i = 0; i < porJornada; ++i, ++k) {
             CPartido* p = liga.Partido(j, i);
-            partidos.Anadir(p);
+            partidos[k] = p;
             alguno = alguno || (p && p->m_bJugado);
         }
     if (!alguno)

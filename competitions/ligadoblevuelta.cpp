@@ -212,14 +212,20 @@ bool CLigaDobleVuelta::TemporadaTerminada()
 int CLigaDobleVuelta::PartidosHasta(CLista<CPartido*>& lista, const CNXDate* antes, bool tambienSinJugar)
 {
     lista.RemoveAll();
-    for (int k = 0; k < m_aPartidos.GetNum(); ++k) {
-        CPartido& p = m_aPartidos[k];
+    auto tomado = [&](int k) {
+        const CPartido& p = m_aPartidos[k];
         if (!p.m_bJugado && (antes || !tambienSinJugar))
-            continue;
-        if (antes && (k >= m_aFechas.GetNum() || !(m_aFechas[k] < *antes)))
-            continue;
-        lista.Anadir(&p);
-    }
+            return false;
+        return !antes || (k < m_aFechas.GetNum() && m_aFechas[k] < *antes);
+    };
+    // Counted first, so that the list is sized once.
+    int n = 0;
+    for (int k = 0; k < m_aPartidos.GetNum(); ++k)
+        n += tomado(k);
+    lista.SetSize(n);
+    for (int k = 0, i = 0; k < m_aPartidos.GetNum(); ++k)
+        if (tomado(k))
+            lista[i++] = &m_aPartidos[k];
     return lista.GetNum();
 }
 

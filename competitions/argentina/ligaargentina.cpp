@@ -241,11 +241,20 @@ int CLigaArgentina::JornadaDeFecha(const CNXDate& fecha) const
 int CLigaArgentina::ReunirPartidos(CLista<CPartido*>& lista, int desde, int hasta, bool soloCompletas)
 {
     lista.RemoveAll();
+    // The matchdays taken are counted first, so that the list is sized once.
+    int tomadas = 0;
+    for (int i = desde; i <= hasta && i < m_nNumJornadas; ++i)
+        if (i >= 0 && (!soloCompletas || JornadaCompleta(i)))
+            ++tomadas;
+    if (tomadas == 0 || m_nPorJornada <= 0)
+        return 0;
+    lista.SetSize(tomadas * m_nPorJornada);
+    int k = 0;
     for (int i = desde; i <= hasta && i < m_nNumJornadas; ++i) {
         if (i < 0 || (soloCompletas && !JornadaCompleta(i)))
             continue;
         for (int j = 0; j < m_nPorJornada; ++j)
-            lista.Anadir(Partido(i, j));
+            lista[k++] = Partido(i, j);
     }
     return lista.GetNum();
 }

@@ -205,11 +205,16 @@ void CLigaArgentinaB::ClasificacionGrupo(CListaIdsEquipo& orden, int jornada, in
     CGrupoArgentinaB* g = Grupo(grupo);
     if (!g || jornada < 0 || jornada >= g->m_nNumJornadas || g->m_aPartidos.GetNum() == 0)
         return;
-    CLista<CPartido*> partidos;
+    // Counted first, so that the list is sized once.
+    int jugados = 0;
     for (int i = 0; i <= jornada; ++i)
         for (int j = 0; j < g->m_nPorJornada; ++j)
+            jugados += g->Partido(i, j)->m_bJugado != 0;
+    CLista<CPartido*> partidos(jugados);
+    for (int i = 0, k = 0; i <= jornada; ++i)
+        for (int j = 0; j < g->m_nPorJornada; ++j)
             if (g->Partido(i, j)->m_bJugado)
-                partidos.Anadir(g->Partido(i, j));
+                partidos[k++] = g->Partido(i, j);
     const int n = g->m_nNumEquipos;
     if (partidos.GetNum() == 0) {
         orden = g->m_aEquipos;

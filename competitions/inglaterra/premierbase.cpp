@@ -345,12 +345,17 @@ bool CPremierBase::Ordenar(uint16_t* salida, const CNXDate* limite, bool todos, 
     if (salida)
         for (int i = 0; i < n; ++i)
             salida[i] = m_aEquipos[i];
-    CLista<CPartido*> partidos;
-    for (int i = 0; i < m_nNumPartidos; ++i) {
-        CPartido& p = m_aPartidos[i];
-        if (todos || (p.m_bJugado && limite && m_aFechasPartido[i] < *limite))
-            partidos.Anadir(&p);
-    }
+    auto tomado = [&](int i) {
+        return todos || (m_aPartidos[i].m_bJugado && limite && m_aFechasPartido[i] < *limite);
+    };
+    // Counted first, so that the list is sized once.
+    int tomados = 0;
+    for (int i = 0; i < m_nNumPartidos; ++i)
+        tomados += tomado(i);
+    CLista<CPartido*> partidos(tomados);
+    for (int i = 0, k = 0; i < m_nNumPartidos; ++i)
+        if (tomado(i))
+            partidos[k++] = &m_aPartidos[i];
     if (partidos.GetNum() == 0 && !pTabla)
         return true;
     auto* tabla = new (std::nothrow) CClasificacionIng(static_cast<uint16_t>(n), static_cast<uint16_t>(partidos.GetNum()));
