@@ -268,11 +268,16 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
     }
     const float aspecto = d.Height() > 0 ? static_cast<float>(d.Width()) / static_cast<float>(d.Height()) : 4.0f / 3.0f;
     m_DibujoHumanos.PonerCamara(CamaraDibujo(), aspecto, m_nTickPartido);
+    // In the club's own stadium the figures standing in its shade cast deeper shadows.
+    m_DibujoHumanos.ActualizarZonaSombra(m_Escena.bEstadioPropio && m_Escena.sombraEstadio.Creado()
+                                             ? &m_Escena.sombraEstadio
+                                             : nullptr);
     m_DibujoHumanos.Dibujar(m_Figuras, d, m_bDibujoOculto != 0);
-    if (!m_bRepeticion && m_pControl && m_pControl->m_Opciones.m_nSombras)
+    const bool sombras = m_pControl && m_pControl->m_Opciones.m_nSombras;
+    if (sombras && !m_bRepeticion)
         m_Estela.DibujarSombra(CFigurasSim::LuzSombras(), d);
-    if (!m_bDibujoOculto)
-        m_DibujoHumanos.DibujarSombras();
+    if (sombras && !m_bDibujoOculto)
+        m_DibujoHumanos.DibujarSombras(m_Figuras.Noche());
     // The goals.
     for (CPorteriaSim& p : m_aPorterias) {
         if (!p.Cargada())

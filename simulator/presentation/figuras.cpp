@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/lienzo/3d/esqueleto.h"
+#include "platform/lienzo/3d/mapa.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/win/busqueda.h"
@@ -376,6 +377,10 @@ int CDibujoHumanos::PonerCamara(const CGFX3DCamera& camara, float aspecto, uint3
     const float n = std::sqrt(dir.x * dir.x + dir.y * dir.y + dir.z * dir.z);
     dir = n > 0.0f ? dir * (1.0f / n) : C3DPoint(1.0f, 0.0f, 0.0f);
     const CPiramideVision vision = camara.GetPiramide(aspecto > 0.0f ? aspecto : 4.0f / 3.0f);
+    m_vOjo = camara.m_vOjo;
+    m_vDireccion = dir;
+    m_fEscala = escala > 0.0f ? escala : 1.0f;
+    m_fDistanciaVista = n / m_fEscala;
     m_abVisible.assign(m_aFiguras.size(), false);
     int vistas = 0;
     for (std::size_t i = 0; i < m_aFiguras.size(); ++i) {
@@ -396,9 +401,26 @@ void CDibujoHumanos::Dibujar(CFigurasSim& figuras, CGFX3DDevice& d, bool esquele
         }
 }
 
-void CDibujoHumanos::DibujarSombras()
+void CDibujoHumanos::ActualizarZonaSombra(const Bsp_Map* mapa)
 {
-    for (std::size_t i = 0; i < m_aFiguras.size() && i < m_abVisible.size(); ++i)
-        if (m_abVisible[i])
-            CFigurasSim::DibujarSombra(*m_aFiguras[i].f);
+    for (SElemento& e : m_aFiguras)
+        e.f->m_Humano.m_bEnSombra = mapa && mapa->PuntoDentroPoligono(e.f->m_Malla.Posicion()) ? 1 : 0;
+}
+
+bool CDibujoHumanos::SombraVisible(const CFiguraSim& f) const
+{
+    const C3DPoint a = f.m_Malla.Posicion() - m_vOjo;
+    const float d = (a.x * m_vDireccion.x + a.y * m_vDireccion.y + a.z * m_vDireccion.z) / m_fEscala;
+    return !(d >= 4.0f && d > 10.0f * m_fDistanciaVista);
+}
+
+void CDibujoHumanos::DibujarSombras(bool noche)
+{
+    for (std::size_t i = 0; i < m_aFiguras.size() && i < m_abVisible.size(); ++i) {
+        CFiguraSim& f = *m_aFiguras[i].f;
+        if (!m_abVisible[i] || !SombraVisible(f))
+            continue;
+        f.m_Malla.ConfiguraSombra(0.001f, CFigurasSim::OpacidadSombra(f.m_Humano.m_bEnSombra != 0, noche));
+        CFigurasSim::DibujarSombra(f);
+    }
 }

@@ -16,6 +16,7 @@
 #include "simulator/presentation/aparienciahumana.h"
 #include "simulator/presentation/humanosim.h"
 
+class Bsp_Map;
 class CAnimacionesSim;
 
 class CFiguraSim {
@@ -128,6 +129,8 @@ public:
                           const C3DPoint& direccion);
     static void DibujarCuerpo(CFiguraSim& f, bool esqueleto);
     static void DibujarSombra(CFiguraSim& f);
+    // The shadow's opacity: deep in the stadium's shade, lighter by day than at night.
+    static float OpacidadSombra(bool enSombra, bool noche) { return enSombra ? 0.95f : noche ? 0.6f : 0.5f; }
     // The side a figure is drawn for: 0 home, 1 away, 2 an official.
     static int BandoFigura(const CFiguraSim& f);
     // The light the figures' shadows are cast from: high over the far side of the pitch.
@@ -164,12 +167,23 @@ public:
     void Anyadir(CFiguraSim& f, float x, float y, float rumbo) { m_aFiguras.push_back({&f, x, y, rumbo}); }
     // Places and poses every figure for the camera; counts those it sees.
     int PonerCamara(const CGFX3DCamera& camara, float aspecto, uint32_t tick);
+    // Whether each figure stands in the stadium's shade (none without a shade map).
+    void ActualizarZonaSombra(const Bsp_Map* mapa);
     void Dibujar(CFigurasSim& figuras, CGFX3DDevice& d, bool esqueleto);
-    void DibujarSombras();
+    // The shadows of the figures the camera sees, at their opacity by shade and light; none for a
+    // figure 4 m or more away (along the view, over the camera's scale) that also lies beyond ten
+    // times the distance the camera looks at.
+    void DibujarSombras(bool noche);
+    // Whether a figure's shadow is drawn from where the camera was put.
+    bool SombraVisible(const CFiguraSim& f) const;
     const std::vector<SElemento>& Figuras() const { return m_aFiguras; }
     const std::vector<bool>& Visibles() const { return m_abVisible; }
 
 private:
     std::vector<SElemento> m_aFiguras;
     std::vector<bool> m_abVisible;
+    // The camera as last put: its eye, unit view direction, scale and the distance it looks at
+    // (eye to target over its scale).
+    C3DPoint m_vOjo, m_vDireccion{1.0f, 0.0f, 0.0f};
+    float m_fEscala = 1.0f, m_fDistanciaVista = 0.0f;
 };

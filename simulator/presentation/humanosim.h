@@ -280,6 +280,7 @@ public:
     C3DPoint m_vSeguido;
 
     float m_fDistanciaCamara = 0.0f;
+    uint8_t m_bEnSombra = 0;  // stands in the stadium's shade this frame
     C3DPoint m_vObjetivoBalon, m_vObjetivoBalon2;
     float m_fVelocidad = 0.0f;          // metres per tick
     float m_fVelocidadDeseada = 0.0f;

@@ -13,6 +13,7 @@
 #include "entorno_simulador.h"
 #include "esqueleto_prueba.h"
 #include "platform/lienzo/aleatorio.h"
+#include "platform/lienzo/3d/mapa.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/win/crt.h"
 #include "simulator/animacionessim.h"
@@ -46,6 +47,7 @@ protected:
         CResumenSimgen res;
         ASSERT_TRUE(GeneraKitsSimgen(o, false, res));
         m_pControl->m_Opciones.m_nRenderizador = 2;
+        m_pControl->m_Opciones.m_nSombras = 2;
         simtest::g_nReloj = 0;
         m_pSim = std::make_unique<CSimulador>(m_pControl.get());
         CSimulador& s = *m_pSim;
@@ -163,6 +165,63 @@ TEST_F(FiguraDibujada, EnSusColoresDondeLaProyectaLaCamaraConSuSombra)
     ASSERT_TRUE(m_pSim->DibujarFrame(d));
     d.Finish();
     EXPECT_EQ(d.GetPixel(79, 80), sombra) << "two shadows darken the ground once";
+}
+
+// The shadows follow the match's shadow option; a figure standing in the stadium's shade casts a
+// deeper one (lighter by day than at night outside it); a figure well beyond what the camera looks
+// at casts none.
+TEST_F(FiguraDibujada, LaSombraSegunLaOpcionLaSombraDelEstadioYLaDistancia)
+{
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(160, 120)) << "no OpenGL context: " << d.Error();
+    CSimulador& s = *m_pSim;
+    Colocar(1, -0.3f, 0.0f);
+    m_pControl->m_Opciones.m_nSombras = 0;
+    ASSERT_TRUE(s.DibujarFrame(d));
+    d.Finish();
+    const uint32_t linea = BrilloFigura(d.GetPixel(79, 92));
+    ASSERT_GT(linea, 150u) << "the halfway line";
+    EXPECT_EQ(BrilloFigura(d.GetPixel(79, 80)), linea) << "shadows off: the line in front of the feet is lit";
+    m_pControl->m_Opciones.m_nSombras = 2;
+    ASSERT_TRUE(s.DibujarFrame(d));
+    d.Finish();
+    EXPECT_LT(BrilloFigura(d.GetPixel(79, 80)), linea * 7 / 10) << "shadows on";
+
+    // The shade: a square about the centre spot holds the figure; one beyond it does not.
+    CFiguraSim& f = s.m_aFiguras[0][0];
+    CDibujoHumanos& lista = s.m_DibujoHumanos;
+    Bsp_Map dentro, fuera;
+    dentro.Nuevo();
+    fuera.Nuevo();
+    const C3DPoint cerca[4] = {{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}};
+    const C3DPoint lejos[4] = {{10, 10, 0}, {14, 10, 0}, {14, 14, 0}, {10, 14, 0}};
+    ASSERT_TRUE(dentro.AnyadePoligono(cerca, nullptr, 4, -1, Bsp_Map::kSombra));
+    ASSERT_TRUE(fuera.AnyadePoligono(lejos, nullptr, 4, -1, Bsp_Map::kSombra));
+    const struct {
+        const Bsp_Map* mapa;
+        bool noche;
+        uint8_t enSombra;
+        float opacidad;
+    } casos[] = {{&dentro, false, 1, 0.95f}, {&dentro, true, 1, 0.95f}, {&fuera, false, 0, 0.5f},
+                 {&fuera, true, 0, 0.6f},    {nullptr, false, 0, 0.5f},  {nullptr, true, 0, 0.6f}};
+    for (const auto& c : casos) {
+        lista.ActualizarZonaSombra(c.mapa);
+        EXPECT_EQ(f.m_Humano.m_bEnSombra, c.enSombra) << (c.mapa == &dentro) << c.noche;
+        lista.DibujarSombras(c.noche);
+        EXPECT_FLOAT_EQ(f.m_Malla.OpacidadSombra(), c.opacidad) << (c.mapa == &dentro) << c.noche;
+    }
+
+    // The figure 8 m along the view: his shadow is cut only when the camera looks at a point
+    // nearer than a tenth of that.
+    const struct {
+        float mira;
+        bool sombra;
+    } distancias[] = {{8.0f, true}, {1.0f, true}, {0.7f, false}, {0.3f, false}};
+    for (const auto& c : distancias) {
+        s.m_Camara.Motor().SetTarget(C3DPoint(0.0f, -8.0f + c.mira, 1.0f));
+        lista.PonerCamara(s.m_Camara.Motor(), 4.0f / 3.0f, 0);
+        EXPECT_EQ(lista.SombraVisible(f), c.sombra) << c.mira;
+    }
 }
 
 // The figure plays the gait of the pace its player moves at: standing, jogging, running. The
