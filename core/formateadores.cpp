@@ -83,7 +83,9 @@ int g_nIdioma = kIdiomaPorDefecto;  // this module's language code
 
 char* Poner(char* buffer, const char* a, const char* b = "", const char* c = "", const char* d = "")
 {
-    std::snprintf(buffer, kTamTexto, "%s%s%s%s", a, b, c, d);
+    // A text longer than the buffer is cut: that is the buffer's bound, not an error.
+    if (std::snprintf(buffer, kTamTexto, "%s%s%s%s", a, b, c, d) < 0)
+        buffer[0] = '\0';
     return buffer;
 }
 

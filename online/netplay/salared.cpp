@@ -40,7 +40,7 @@ void CopiarNombreParticipanteSala(SParticipanteSala& p, const char* nombre)
 {
     std::memset(p.m_szNombre, 0, sizeof p.m_szNombre);
     if (nombre)
-        std::strncpy(p.m_szNombre, nombre, sizeof p.m_szNombre - 1);
+        std::memcpy(p.m_szNombre, nombre, strnlen(nombre, sizeof p.m_szNombre - 1));
 }
 
 }  // namespace
