@@ -196,6 +196,10 @@ public:
         uint8_t m_nBandera2 = 0;
     };
     void EnviarSorteo(const SSorteo& sorteo);
+    // A user's dismissal: the first user entry of the team leaves the table and its owner, when a
+    // client holds it, is sent `CVTDADespedirJugador` with the text, the date and the team. False when
+    // no user runs the team.
+    bool DespedirUsuario(uint32_t equipo, const char* texto, const SFechaVTDA& fecha);
     // The chat strip's list of the team's group (name, id, human flag, the owner's seconds left, a
     // human-managed team's next match), sent once to each user who runs one of its human-managed
     // teams. On a client it only marks the chat as changed.

@@ -308,6 +308,31 @@ void CPartidaOnline::EnviarSorteo(const SSorteo& s)
     LogF("*** SORTEO DE LA COMPETICION %u ENVIADO ***", static_cast<unsigned>(m.m_nCompeticion));
 }
 
+bool CPartidaOnline::DespedirUsuario(uint32_t equipo, const char* texto, const SFechaVTDA& fecha)
+{
+    const auto u = std::find_if(m_aUsuarios.begin(), m_aUsuarios.end(),
+                                [equipo](const CUsuarioPartida& x) { return x.m_nEquipo == equipo; });
+    if (u == m_aUsuarios.end())
+        return false;
+    const uint32_t servidor = m_pRed ? m_pRed->GetIdServidor() : CNetTCPSockets::kIdServidor;
+    const uint32_t dueno = u->m_nPropietario;
+    if (dueno != servidor && equipo != 0 && m_pCanal) {
+        CVTDADespedirJugador d;
+        std::snprintf(d.m_szTexto, sizeof d.m_szTexto, "%s", texto ? texto : "");
+        d.m_Fecha = fecha;
+        d.m_nEquipo = static_cast<uint16_t>(equipo);
+        m_pCanal->Enviar(&d, &dueno);
+    }
+    char linea[256];
+    const CListaEquipos* l = CContextoJuego::m_pListaEquipos;
+    const CEquipo* e = l && equipo != 0 && l->ExisteEquipo(equipo) ? l->GetEquipo(equipo) : nullptr;
+    std::snprintf(linea, sizeof linea, "*** DESPEDIDO EL MANAGER DE %s ***", e ? e->GetNombre() : "?");
+    Log(linea);
+    CCerrojoSesionOnline c(Mutex());
+    m_aUsuarios.erase(u);
+    return true;
+}
+
 std::string CPartidaOnline::TextoProximoPartido(uint32_t equipo) const
 {
     CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;

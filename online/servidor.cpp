@@ -31,6 +31,8 @@
 namespace {
 
 volatile std::sig_atomic_t g_bPararServidor = 0;
+// After the game's end, the longest the server waits for its users' links to go.
+constexpr uint32_t kPlazoFinServidor_ms = 60000;
 volatile std::sig_atomic_t g_bVolcarServidor = 0;
 
 void SenalServidor(int)
@@ -270,9 +272,25 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
     // The season: the calendar at its first match date, the days run as the users answer.
     CTemporadaServidor temporada(partida);
     uint32_t volcados = 0;
+    bool terminada = false;
+    uint32_t finPartida = 0;
     while (!parar) {
         partida.PasoSesion();
         temporada.Paso(&parar);
+        // The game over: the server ends once the links of the dismissed users have gone (their
+        // clients leave when told), or a while after the end at the latest.
+        if (temporada.Terminada()) {
+            if (!terminada) {
+                terminada = true;
+                finPartida = partida.Reloj().Ahora();
+            }
+            if (partida.Red()->GetJugadores().empty() ||
+                partida.Reloj().Ahora() - finPartida >= kPlazoFinServidor_ms) {
+                volcarLog();
+                ImprimirServidor("klb --server: partida terminada");
+                break;
+            }
+        }
         // Between the season's steps: no day is half run.
         if (g_bVolcarServidor) {
             g_bVolcarServidor = 0;

@@ -32,8 +32,10 @@ bool LeerAjustesServidor(const char* ruta, SAjustesServidor& ajustes, std::strin
 // its sections. False when a file could not be written (the folder is then not renamed).
 bool VolcarRegistrosServidor(CPartidaOnline& partida, const std::string& carpeta, uint32_t n);
 
-// Runs the server until `parar` is set: loads the world, listens, pumps the session and prints the
-// session's log lines. The exit status: 0 after a stop, 1 when it could not start.
+// Runs the server until `parar` is set, or until its game is over (the options' seasons played) and
+// the dismissed users' links have gone (a minute at most): loads the world, listens, pumps the
+// session and prints the session's log lines. The exit status: 0 after a stop or the game's end, 1
+// when it could not start.
 int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t& parar);
 
 // "--server <settings>": the whole mode, signals included (SIGUSR1 writes the records when the

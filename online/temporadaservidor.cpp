@@ -124,7 +124,7 @@ bool CTemporadaServidor::TomarRespuestas(std::vector<SPendiente>& pendientes)
 bool CTemporadaServidor::Paso(const volatile std::sig_atomic_t* parar)
 {
     m_pParar = parar;
-    if (m_eEstado == kParada)
+    if (m_eEstado == kParada || m_eEstado == kTerminada)
         return false;
     // A stop asked for starts nothing more: a day's write may wait for its holders.
     if (parar && *parar)
@@ -165,10 +165,15 @@ bool CTemporadaServidor::Paso(const volatile std::sig_atomic_t* parar)
             m_eEstado = kParada;
             return false;
         }
+        if (m_bFin) {
+            TerminarPartida();
+            return false;
+        }
         m_eEstado = kAbrirFecha;
         return true;
     }
     case kParada:
+    case kTerminada:
         break;
     }
     return false;
@@ -186,19 +191,29 @@ void CTemporadaServidor::AbrirFecha()
             !canal)
             continue;
         // The offline day stops at a human club's match (one against a club that is not in the game
-        // is not played): so does the server's.
+        // is not played): so does the server's. Between two seasons every club stops, with its match
+        // when it has one that day, else with none.
         CNXDate fecha;
         CPartido* partido = nullptr;
         CCompeticion* competicion = nullptr;
-        if (!CPartidaOnline::ProximoPartidoEquipo(u.m_nEquipo, hoy, fecha, partido, competicion) || fecha != hoy ||
-            !partido || !ExisteEquipoTemporada(partido->m_nLocal) || !ExisteEquipoTemporada(partido->m_nVisitante))
+        const bool juega = CPartidaOnline::ProximoPartidoEquipo(u.m_nEquipo, hoy, fecha, partido, competicion) &&
+                           fecha == hoy && partido && ExisteEquipoTemporada(partido->m_nLocal) &&
+                           ExisteEquipoTemporada(partido->m_nVisitante);
+        if (!juega && !m_bEntreTemporadas)
             continue;
         CVTDADateReady d;
         d.m_nEquipo = static_cast<uint16_t>(u.m_nEquipo);
         d.m_Fecha = d.m_FechaSegunda = FechaServidor(hoy);
         d.m_nSemana = CContextoJuego::m_nSemana;
-        d.m_nCompeticion = competicion ? static_cast<uint32_t>(competicion->GetId()) : 0;
-        d.m_Partido = *partido;
+        if (juega) {
+            d.m_nCompeticion = competicion ? static_cast<uint32_t>(competicion->GetId()) : 0;
+            d.m_Partido = *partido;
+        } else {
+            // No match: the club's own league, where its hub opens.
+            const CEquipo* e = CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(u.m_nEquipo)
+                                                               : nullptr;
+            d.m_nCompeticion = e ? e->m_nCompeticion : 0xFFFFu;
+        }
         CVTDATimeRemaining t;
         t.m_nClave = segundos;
         t.m_nSecuencia = ++m_nSecuencia;
@@ -208,11 +223,17 @@ void CTemporadaServidor::AbrirFecha()
         m_Partida.MarcarUsuario(u.m_szUsuario, static_cast<int32_t>(segundos));
         m_aFechas.push_back({u.m_nEquipo, u.m_nPropietario});
         char linea[256];
-        std::snprintf(linea, sizeof linea, "*** FECHA %02d/%02d/%04d LISTA PARA %s (COMPETICION %u: %s - %s) ***",
-                      hoy.GetDay(), hoy.GetMonth(), hoy.GetYear(), NombreEquipoTemporada(u.m_nEquipo), d.m_nCompeticion,
-                      NombreEquipoTemporada(d.m_Partido.m_nLocal), NombreEquipoTemporada(d.m_Partido.m_nVisitante));
+        if (juega)
+            std::snprintf(linea, sizeof linea, "*** FECHA %02d/%02d/%04d LISTA PARA %s (COMPETICION %u: %s - %s) ***",
+                          hoy.GetDay(), hoy.GetMonth(), hoy.GetYear(), NombreEquipoTemporada(u.m_nEquipo),
+                          d.m_nCompeticion, NombreEquipoTemporada(d.m_Partido.m_nLocal),
+                          NombreEquipoTemporada(d.m_Partido.m_nVisitante));
+        else
+            std::snprintf(linea, sizeof linea, "*** FECHA %02d/%02d/%04d ENTRE TEMPORADAS LISTA PARA %s ***",
+                          hoy.GetDay(), hoy.GetMonth(), hoy.GetYear(), NombreEquipoTemporada(u.m_nEquipo));
         m_Partida.Log(linea);
     }
+    m_bEntreTemporadas = false;
     m_nLimite = m_Partida.Reloj().Ahora() + segundos * 1000u;
     m_eEstado = kEsperandoFechas;
 }
@@ -251,6 +272,16 @@ void CTemporadaServidor::JugarDia()
         fecha->SumarDias(1);
         if (equipos->m_bTemporadaEnCurso)
             return;
+        ++m_nTemporadas;
+        char linea[128];
+        std::snprintf(linea, sizeof linea, "=== TEMPORADA %u TERMINADA ===", m_nTemporadas);
+        m_Partida.Log(linea);
+        // The options' last season: the game ends with it (the users are dismissed after the write).
+        const uint32_t duracion = m_Partida.m_Opciones.m_nDuracion;
+        if (duracion != 0 && m_nTemporadas >= duracion) {
+            m_bFin = true;
+            return;
+        }
         // The season has ended: the next one starts.
         if (fecha->EsLunes())
             equipos->PasoLunes();
@@ -259,9 +290,21 @@ void CTemporadaServidor::JugarDia()
         if (CContextoJuego::m_pListaEntrenadores)
             CContextoJuego::m_pListaEntrenadores->FinTemporada();
         m_Primera = CListaCompeticiones::PrimeraFechaJuego();
+        m_bEntreTemporadas = true;
         m_Partida.Log("=== NUEVA TEMPORADA ===");
     });
     ++m_nDias;
+}
+
+void CTemporadaServidor::TerminarPartida()
+{
+    m_eEstado = kTerminada;
+    m_aFechas.clear();
+    const CNXDate hoy = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : CNXDate();
+    // Each dismissal takes its user out of the table: bounded by the table's size.
+    for (size_t n = m_Partida.Usuarios().size(); n > 0 && !m_Partida.Usuarios().empty(); --n)
+        m_Partida.DespedirUsuario(m_Partida.Usuarios().front().m_nEquipo, kTextoFin, FechaServidor(hoy));
+    m_Partida.Log("=== FIN DE LA PARTIDA ===");
 }
 
 int CTemporadaServidor::PantallasPartido(CControlPartido& control, int tipo)

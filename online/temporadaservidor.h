@@ -4,7 +4,11 @@
 // preparation time is up. The day runs in one write of the game's data. A human team's match is
 // played period by period: its owner is sent the first part at half time and the second at the end
 // and the match waits for the answer within the playing time. The competitions' champions, award
-// lists and draws reach the clients through the sends the server mode installs.
+// lists and draws reach the clients through the sends the server mode installs. At a season's
+// change the season stops once: every user in it is sent the new date without a match (his club's
+// turn between seasons) and the next day waits for the answers like a match date. With a number
+// of seasons in the options the game ends after the last of them: every user is dismissed (told
+// so, and taken out of the user table) and no day runs any more.
 #pragma once
 #include <csignal>
 #include <cstdint>
@@ -34,6 +38,12 @@ public:
     // cannot go on (a day that failed, said in the log).
     bool Paso(const volatile std::sig_atomic_t* parar = nullptr);
 
+    // The game over: the options' seasons played and every user dismissed.
+    bool Terminada() const { return m_eEstado == kTerminada; }
+    uint32_t TemporadasJugadas() const { return m_nTemporadas; }
+    // What a user is told when the game ends.
+    static constexpr char kTextoFin[] = "La partida ha terminado: se han jugado todas sus temporadas.";
+
     // A team waiting to answer: the team and the owner it was sent to.
     struct SPendiente {
         uint32_t m_nEquipo = 0;
@@ -47,13 +57,14 @@ public:
     static int PantallasPartido(CControlPartido& control, int tipo);
 
 private:
-    enum EEstado { kSinEmpezar, kAbrirFecha, kEsperandoFechas, kParada };
+    enum EEstado { kSinEmpezar, kAbrirFecha, kEsperandoFechas, kParada, kTerminada };
     bool HayUsuarioEnTemporada() const;
     void AbrirFecha();
     // Takes the answers of that class, drops the entries whose owner has gone; true when none is left.
     template <class T>
     bool TomarRespuestas(std::vector<SPendiente>& pendientes);
     void JugarDia();
+    void TerminarPartida();
     void EnviarParte(CControlPartido& control, uint8_t parte);
     uint32_t Segundos(uint32_t opcion, uint32_t defecto) const { return opcion ? opcion : defecto; }
 
@@ -63,6 +74,9 @@ private:
     uint32_t m_nLimite = 0;
     uint32_t m_nDias = 0;
     uint32_t m_nSecuencia = 0;
+    uint32_t m_nTemporadas = 0;        // seasons ended
+    bool m_bEntreTemporadas = false;   // the next date is the stop between two seasons
+    bool m_bFin = false;               // the last season has ended
     CNXDate m_Primera;
     const volatile std::sig_atomic_t* m_pParar = nullptr;
     int (*m_pPantallasAnterior)(CControlPartido& control, int tipo) = nullptr;

@@ -3,6 +3,7 @@
 // limit, writes to another user's team, the sweep of vanished users and re-attaching.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -30,6 +31,7 @@
 #include "online/data/sesion.h"
 #include "online/partida.h"
 #include "online/seleccionpartida.h"
+#include "online/temporadaservidor.h"
 #include "online/red/registrored.h"
 #include "red_ayuda.h"
 #include "tools/directorio/directorio.h"
@@ -1417,6 +1419,183 @@ TEST_F(PartidaOnline, ElBucleDelDiaTrataCadaClaseDeEventoSegunElResultadoDeSuPan
     EXPECT_EQ(g_Dia.m_aMensajes.front(), "Club 3:\n\nLa directiva prescinde de tus servicios.|1|8000");
     EXPECT_EQ(a->GetNumEventos(), 0);
     EXPECT_TRUE(a->Usuarios().empty());
+}
+
+
+// ---- The server's season over a league of its own: the time up, the stop between seasons, the end
+
+// Clubs 3 to 6; two match dates a week apart (3 - 4, then 5 - 3), finished the day after the last.
+// Each season change dates the next season one and two weeks after the change.
+class CLigaTemporadaServidorPrueba : public CCompeticionStub {
+public:
+    CLigaTemporadaServidorPrueba() : CCompeticionStub(kId)
+    {
+        for (uint16_t e : {3, 4, 5, 6})
+            GetEquipos().Anadir(e);
+        m_aFechas[0] = CNXDate(5, 3, 2001);
+        m_aFechas[1] = CNXDate(12, 3, 2001);
+        m_aPartidos[0].m_nLocal = 3;
+        m_aPartidos[0].m_nVisitante = 4;
+        m_aPartidos[1].m_nLocal = 5;
+        m_aPartidos[1].m_nVisitante = 3;
+    }
+    static constexpr int32_t kId = 1;
+    int m_nCambios = 0;
+    char* GetNombre(char* buffer, int tam) override
+    {
+        std::snprintf(buffer, static_cast<size_t>(tam), "%s", "Liga Temporada");
+        return buffer;
+    }
+    int GetNumFechas() override { return 2; }
+    const CNXDate* GetFecha(int i) override { return i >= 0 && i < 2 ? &m_aFechas[i] : nullptr; }
+    bool TerminadaEn(const CNXDate& fecha) override { return m_aFechas[1] < fecha; }
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override { return fecha = m_aFechas[0]; }
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override { return fecha = m_aFechas[1]; }
+    bool CambioTemporada(int32_t, bool primera, void**) override
+    {
+        if (primera) {
+            ++m_nCambios;
+            for (int i = 0; i < 2; ++i) {
+                m_aFechas[i] = *CContextoJuego::m_pFechaActual;
+                m_aFechas[i].SumarDias(7 * (i + 1));
+            }
+        }
+        return true;
+    }
+    bool BuscarPartido(CPartido*& p, const CNXDate& fecha, uint32_t equipo, char*, int) override
+    {
+        for (int i = 0; i < 2; ++i)
+            if (m_aFechas[i] == fecha && (m_aPartidos[i].m_nLocal == equipo || m_aPartidos[i].m_nVisitante == equipo)) {
+                p = &m_aPartidos[i];
+                return true;
+            }
+        return false;
+    }
+
+    CNXDate m_aFechas[2];
+    CPartido m_aPartidos[2];
+};
+
+TEST_F(PartidaOnline, LaTemporadaDelServidorPasaSinRespuestaParaEntreTemporadasYAcabaDespidiendoAlUltimoUsuario)
+{
+    auto* liga = new CLigaTemporadaServidorPrueba();
+    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(liga);
+    *CContextoJuego::m_pFechaActual = CNXDate(1, 3, 2001);
+    auto [a, b] = DosAdmitidos();
+    ASSERT_TRUE(a && b);
+    Elegir(*a, 3, "Ana");
+    ASSERT_TRUE(Hasta([&] { return a->BuscarUsuario(3); }, a.get()));
+    CVTDAEntrarEnTemporada entrar;
+    const uint32_t servidor = 1;
+    a->Canal()->Enviar(&entrar, &servidor);
+    ASSERT_TRUE(Hasta([&] { return CContextoJuego::m_pListaManagers->GetNum() == 1; }, a.get()));
+    a->BD()->m_bEstadoRecibido = 1;
+    m_pServidor->m_Opciones.m_nTiempoPreparacion = 5;
+    m_pServidor->m_Opciones.m_nDuracion = 2;
+    InstalarGuionDia();
+    struct SFin {
+        ~SFin() { OperacionesClienteOnline() = SOperacionesClienteOnline(); }
+    } fin;
+
+    auto temporada = std::make_unique<CTemporadaServidor>(*m_pServidor);
+    EXPECT_EQ(*CContextoJuego::m_pFechaActual, CNXDate(5, 3, 2001)) << "the season starts at its first match date";
+    // The season's steps with the client following (its day loop answering each date) or not; false
+    // when `hecho` did not come within `veces` steps.
+    auto avanzar = [&](const std::function<bool()>& hecho, bool responde, int veces = 4000) {
+        for (int i = 0; i < veces; ++i) {
+            if (hecho())
+                return true;
+            temporada->Paso();
+            a->Procesar();
+            if (responde)
+                ClienteOnline::CicloBucleDia(*a);
+            else
+                m_Reloj.Reloj().Dormir(10);
+        }
+        return hecho();
+    };
+    auto pendiente = [&] {
+        const auto& f = temporada->FechasPendientes();
+        return f.size() == 1 && f[0].m_nEquipo == 3 && f[0].m_nPropietario == a->Red()->GetIdPropio();
+    };
+
+    // The first date goes unanswered: the day waits for the whole preparation time, then runs.
+    ASSERT_TRUE(avanzar(pendiente, false));
+    EXPECT_TRUE(EnLog("*** FECHA 05/03/2001 LISTA PARA Club 3 (COMPETICION 1: Club 3 - Club 4) ***"));
+    const uint32_t enviada = m_Reloj.m_nAhora;
+    const uint32_t dias = temporada->DiasJugados();
+    ASSERT_TRUE(avanzar([&] { return temporada->DiasJugados() > dias; }, false));
+    EXPECT_GE(m_Reloj.m_nAhora - enviada, 5000u);
+    EXPECT_LT(m_Reloj.m_nAhora - enviada, 6000u);
+    EXPECT_TRUE(EnLog("*** TIEMPO DE PREPARACION AGOTADO ***"));
+    EXPECT_EQ(*CContextoJuego::m_pFechaActual, CNXDate(6, 3, 2001));
+
+    // The second date is answered through the client's day loop (its hub at the match): the day runs
+    // on the answer, before the time is up.
+    ASSERT_TRUE(avanzar(pendiente, false));
+    EXPECT_TRUE(EnLog("*** FECHA 12/03/2001 LISTA PARA Club 3 (COMPETICION 1: Club 5 - Club 3) ***"));
+    const uint32_t segunda = m_Reloj.m_nAhora;
+    ASSERT_TRUE(avanzar([&] { return *CContextoJuego::m_pFechaActual == CNXDate(13, 3, 2001); }, true));
+    EXPECT_LT(m_Reloj.m_nAhora - segunda, 5000u);
+    EXPECT_TRUE(EnLog("*** CVTDADateReady RECIBIDO DE Club 3 ***"));
+
+    // The season ends the day after its last date and changes; the next day is a stop between the
+    // seasons: the user gets that date without a match, at his club's league, and the day waits for him.
+    ASSERT_TRUE(avanzar(pendiente, false));
+    EXPECT_EQ(liga->m_nCambios, 1);
+    EXPECT_EQ(temporada->TemporadasJugadas(), 1u);
+    EXPECT_TRUE(EnLog("=== TEMPORADA 1 TERMINADA ==="));
+    EXPECT_TRUE(EnLog("=== NUEVA TEMPORADA ==="));
+    EXPECT_TRUE(EnLog("*** FECHA 14/03/2001 ENTRE TEMPORADAS LISTA PARA Club 3 ***"));
+    EXPECT_EQ(*CContextoJuego::m_pFechaActual, CNXDate(14, 3, 2001));
+    ASSERT_TRUE(Hasta([&] {
+        a->ActualizarColaEventos();
+        return a->GetNumEventos() > 0 && a->Eventos()[0].m_nTipo == CEventoOnline::kFechaLista &&
+               a->Eventos()[0].m_FechaLista.m_Fecha.m_nDia == 14;
+    }, a.get()));
+    const CVTDADateReady& entre = a->Eventos()[0].m_FechaLista;
+    EXPECT_EQ(entre.m_nEquipo, 3);
+    EXPECT_EQ(entre.m_Partido.m_nLocal, 0);
+    EXPECT_EQ(entre.m_Partido.m_nVisitante, 0);
+    EXPECT_EQ(entre.m_nCompeticion, CContextoJuego::m_pListaEquipos->GetEquipo(3)->m_nCompeticion)
+        << "the club's league, where the offline game's turn between seasons opens its hub";
+    const uint32_t diasEntre = temporada->DiasJugados();
+    for (int i = 0; i < 50; ++i)
+        temporada->Paso();
+    EXPECT_EQ(temporada->DiasJugados(), diasEntre) << "the stop waits for its answer";
+    InstalarGuionDia();
+    ASSERT_TRUE(avanzar([&] { return temporada->DiasJugados() > diasEntre; }, true));
+    EXPECT_EQ(g_Dia.m_aPantallas, std::vector<std::string>{"navegar 3 911"});
+    EXPECT_EQ(*CContextoJuego::m_pFechaActual, CNXDate(15, 3, 2001));
+
+    // The new season's dates (21/3 and 28/3) each stop for the user; the second season is the last
+    // of the options: the game ends with it, the user is dismissed and no day runs any more.
+    InstalarGuionDia();
+    ASSERT_TRUE(avanzar([&] { return temporada->Terminada(); }, true, 20000));
+    EXPECT_TRUE(EnLog("*** FECHA 21/03/2001 LISTA PARA Club 3 (COMPETICION 1: Club 3 - Club 4) ***"));
+    EXPECT_TRUE(EnLog("*** FECHA 28/03/2001 LISTA PARA Club 3 (COMPETICION 1: Club 5 - Club 3) ***"));
+    EXPECT_TRUE(EnLog("=== TEMPORADA 2 TERMINADA ==="));
+    EXPECT_TRUE(EnLog("*** DESPEDIDO EL MANAGER DE Club 3 ***"));
+    EXPECT_TRUE(EnLog("=== FIN DE LA PARTIDA ==="));
+    EXPECT_EQ(liga->m_nCambios, 1) << "no season starts after the last";
+    EXPECT_EQ(temporada->TemporadasJugadas(), 2u);
+    EXPECT_TRUE(m_pServidor->Usuarios().empty());
+    const uint32_t diasFin = temporada->DiasJugados();
+    EXPECT_FALSE(temporada->Paso());
+    EXPECT_EQ(temporada->DiasJugados(), diasFin);
+
+    // The client shows the dismissal once and, its last user gone and nothing queued, its day loop ends.
+    bool sigue = true;
+    for (int i = 0; i < 3000 && sigue; ++i) {
+        a->Procesar();
+        sigue = ClienteOnline::CicloBucleDia(*a);
+    }
+    EXPECT_FALSE(sigue);
+    EXPECT_TRUE(a->Usuarios().empty());
+    EXPECT_EQ(a->GetNumEventos(), 0);
+    const std::string despedida = std::string("Club 3:\n\n") + CTemporadaServidor::kTextoFin + "|1|8000";
+    EXPECT_EQ(std::count(g_Dia.m_aMensajes.begin(), g_Dia.m_aMensajes.end(), despedida), 1);
+    temporada.reset();
 }
 
 }  // namespace
