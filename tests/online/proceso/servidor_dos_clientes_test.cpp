@@ -729,6 +729,126 @@ TEST_F(ServidorProcesoTemporada, ElServidorJuegaSuTemporadaConLasFechasYLasParte
     EXPECT_LE(g.m_aCampeones.size(), LineasCon(salida, " CAMPEON DE ", ultima).size());
 }
 
+
+// ---- The server falls silent: its process stopped with the link up, the client's clock moved on
+
+// The client's clock: real time plus the jumps the test makes.
+std::atomic<uint32_t> g_nSaltoSilencio{0};
+
+CRelojRed RelojSilencio()
+{
+    CRelojRed r = RelojReal();
+    r.m_pfnAhora = [](void*) { return timeGetTime() + g_nSaltoSilencio.load(); };
+    return r;
+}
+
+struct SGuionSilencio {
+    uint32_t m_nEquipo = 0;
+    pid_t m_nServidor = 0;
+    bool m_bParado = false;
+    int m_nCiclos = 0;
+    int m_nCiclosCasi = 0;          // empty cycles run once the silence was a second short of the limit
+    std::vector<std::string> m_aMensajes;
+    std::vector<int> m_aEstadoMensaje;  // the online flag while each message showed
+    std::vector<bool> m_aImagen;
+};
+SGuionSilencio* g_pSilencio = nullptr;
+
+void InstalarGuionSilencio(SGuionSilencio& guion)
+{
+    g_pSilencio = &guion;
+    SOperacionesClienteOnline& o = OperacionesClienteOnline();
+    o = SOperacionesClienteOnline();
+    o.m_pMensaje = [](const char* texto, uint32_t, int) {
+        g_pSilencio->m_aMensajes.emplace_back(texto);
+        g_pSilencio->m_aEstadoMensaje.push_back(CContextoJuego::m_bPartidaOnline);
+        return 0;
+    };
+    o.m_pEjecutarPantalla = [](int) {
+        CManager* m = CContextoJuego::m_pListaManagers->Add();
+        m->m_nEquipo = g_pSilencio->m_nEquipo;
+        std::snprintf(m->m_szNombre, sizeof m->m_szNombre, "%s", "Sol");
+        return 915;
+    };
+    o.m_pImagenConexionPerdida = [](bool poner) { g_pSilencio->m_aImagen.push_back(poner); };
+    // The first date's hub: the server's process is stopped there (its link stays up) and the date
+    // is answered into the silence.
+    o.m_pNavegarPantallas = [](CEquipo*, int) {
+        SGuionSilencio& g = *g_pSilencio;
+        if (!g.m_bParado) {
+            g.m_bParado = true;
+            kill(g.m_nServidor, SIGSTOP);
+        }
+        return 915;
+    };
+    o.m_pPantallasPartido = [](CControlPartido&, int) { return 0; };
+    o.m_pCicloVacio = [] {
+        SGuionSilencio& g = *g_pSilencio;
+        if (g.m_nCiclos++ == 0)
+            GetPartidaOnlineActual()->PedirEntrarEnTemporada();
+        if (g.m_bParado && g_nSaltoSilencio.load() == 0) {
+            // Whatever the server sent before it stopped is taken in; then the clock moves on to a
+            // second short of the limit since the server was last heard from.
+            CPartidaOnline* p = GetPartidaOnlineActual();
+            for (int i = 0; i < 30; ++i) {
+                p->Procesar();
+                Sleep(10);
+            }
+            const uint32_t oido = p->BD()->m_nUltimaActividad;
+            g_nSaltoSilencio = oido + kPlazoEsperaCliente_ms - 1000 - timeGetTime();
+        } else if (g_nSaltoSilencio.load() != 0 && ++g.m_nCiclosCasi == 50) {
+            g_nSaltoSilencio += 1000;  // the whole minute
+        }
+        // Bounded: about four minutes of cycles end the run.
+        if (g.m_nCiclos > 24000)
+            throw CGFXException(20030, "");
+    };
+}
+
+TEST_F(ServidorProcesoTemporada, UnMinutoDeSilencioDelServidorDaElMensajeYDesmontaLaPartida)
+{
+    uint32_t club = 0;
+    for (const CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
+        if (e.m_nId != 0 && e.m_nId < CEquipo::kIdFinReales) {
+            club = e.m_nId;
+            break;
+        }
+    ASSERT_NE(club, 0u);
+    uint8_t guid[16] = {};
+    ASSERT_TRUE(LeerGuidTexto(kGuid, std::strlen(kGuid), guid));
+    Login("sol");
+    SGuionSilencio g;
+    g.m_nEquipo = club;
+    g.m_nServidor = m_nPid;
+    InstalarGuionSilencio(g);
+    g_nSaltoSilencio = 0;
+    PonerRelojPartidasOnline(RelojSilencio());
+    PonerCuentaOnline("sol");
+    CContextoJuego::m_pOpciones->SetOpcion(4, 0);
+    IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
+    PonerRelojPartidasOnline(CRelojRed());
+    g_pSilencio = nullptr;
+    OperacionesClienteOnline() = SOperacionesClienteOnline();
+    kill(m_nPid, SIGCONT);
+
+    ASSERT_TRUE(g.m_bParado) << "no date reached the hub; the server said:\n" << Fichero("salida");
+    // A second short of the minute the loop went on; the whole minute ended it as a lost connection.
+    EXPECT_EQ(g.m_nCiclosCasi, 50);
+    char perdida[256];
+    TextoConexionPerdida(perdida, sizeof perdida);
+    ASSERT_FALSE(g.m_aMensajes.empty());
+    EXPECT_EQ(g.m_aMensajes.back(), perdida);
+    EXPECT_EQ(std::count(g.m_aMensajes.begin(), g.m_aMensajes.end(), std::string(perdida)), 1);
+    EXPECT_EQ(g.m_aEstadoMensaje.back(), 0) << "the message runs no online timer";
+    EXPECT_EQ(g.m_aImagen, (std::vector<bool>{true, false}));
+    // The whole game torn down: no session left, none current, the three context flags cleared.
+    EXPECT_EQ(GetNumPartidasOnline(), 0);
+    EXPECT_EQ(GetPartidaOnlineActual(), nullptr);
+    EXPECT_EQ(CContextoJuego::m_bPartidaOnline, 0);
+    EXPECT_EQ(CContextoJuego::m_bSinMensajes, 0);
+    EXPECT_EQ(CContextoJuego::m_bClienteOnline, 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
