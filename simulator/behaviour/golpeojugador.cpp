@@ -46,6 +46,20 @@ C3DPoint CJugadorSim::LimitarGolpe(const C3DPoint& v, float distancia, int regis
     return m > tope ? v * (tope / m) : v;
 }
 
+float CJugadorSim::ElevacionPase(float distancia, bool alto)
+{
+    if (alto || distancia >= 22.0f)
+        return 60.0f * kGradoGolpe;
+    return (distancia >= 3.0f ? 80.0f : 85.0f) * kGradoGolpe;
+}
+
+float CJugadorSim::FactorVelocidadPase(bool conReceptor, float elevacion)
+{
+    // With a hair of slack, so that 80 and 89 degrees handed over in radians count.
+    const float grados = elevacion / kGradoGolpe;
+    return conReceptor && grados >= 79.995f && grados <= 89.005f ? 0.8f : 1.0f;
+}
+
 float CJugadorSim::ErrorGolpe(float distancia)
 {
     if (distancia <= 7.0f)

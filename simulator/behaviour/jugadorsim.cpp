@@ -903,7 +903,7 @@ bool CJugadorSim::JugarBalonAPunto(const C3DPoint& punto)
     C3DPoint objetivo(punto.x, punto.y, 0.0f);
     const bool alto = m_bBalonAlto != 0;
     m_bBalonAlto = 0;
-    float elevacion = (alto || bp.DistanciaXY(objetivo) >= 22.0f ? 60.0f : 85.0f) * kGradosJugador;
+    float elevacion = ElevacionPase(bp.DistanciaXY(objetivo), alto);
     float curva = 0.0f;
     // Led by the receiver's pace under 30 m, lofted with curl beyond, a cross from out wide near
     // their goal line. A point behind his run stays where it is: without a figure to turn in the
@@ -912,7 +912,7 @@ bool CJugadorSim::JugarBalonAPunto(const C3DPoint& punto)
     const int clase = PlanearBalonLargo(objetivo, receptor, plan);
     if (clase == kBalonAdelantado) {
         objetivo = plan.objetivo;
-        elevacion = (alto || bp.DistanciaXY(objetivo) >= 22.0f ? 60.0f : 85.0f) * kGradosJugador;
+        elevacion = ElevacionPase(bp.DistanciaXY(objetivo), alto);
     } else if (clase != kBalonVuelta) {
         objetivo = plan.objetivo;
         elevacion = plan.elevacion;
@@ -1045,6 +1045,7 @@ void CJugadorSim::GolpearPase(const SPaseEnCurso& pase)
     paso.z = 0.0f;
     paso.Normaliza();
     b.ChutarA(pase.objetivo, pase.curva, pase.elevacion, static_cast<float>(m_nPotencia), paso);
+    b.m_vUltimoChute = b.m_vUltimoChute * FactorVelocidadPase(receptor != nullptr, pase.elevacion);
     b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), pase.curva);
     b.m_pPasador = this;
     TrasGolpeo();

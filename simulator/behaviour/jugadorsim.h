@@ -536,6 +536,13 @@ public:
     // target, 140 from 30, 120 from 40, 100 from 50 m and for the goalkeeper's block records.
     static float TopeVelocidadGolpe(float distancia, int registro);
     static C3DPoint LimitarGolpe(const C3DPoint& v, float distancia, int registro);
+    // The elevation (radians from the vertical) of a pass from the feet to a point `distancia`
+    // away: lofted (60 degrees) when asked to be high or from 22 m on, else low and skimming
+    // (80 degrees) from 3 m on, along the ground (85) nearer.
+    static float ElevacionPase(float distancia, bool alto);
+    // A kick to a team-mate struck between 80 and 89 degrees (both included) leaves at 0.8 of the
+    // speed that would bring it down on the point; every other kick at its full speed.
+    static float FactorVelocidadPase(bool conReceptor, float elevacion);
     // The error of a kick planned at a distance: 0.1 m up to 7 m, rising to 4 m at 50 m.
     static float ErrorGolpe(float distancia);
     // An outfield player's planned kick moved by his accuracy: at 100 it only rises by a fifth of

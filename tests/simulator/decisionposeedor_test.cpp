@@ -893,6 +893,68 @@ TEST(DecisionPoseedor, ElPaseSaleEnSuFotogramaDeContacto)
     }
 }
 
+TEST(DecisionPoseedor, ElevacionYRapidezDelPase)
+{
+    struct Caso {
+        float distancia;
+        bool alto;
+        float grados;
+    };
+    const Caso elevaciones[] = {{2.9f, false, 85.0f}, {3.0f, false, 80.0f}, {21.9f, false, 80.0f},
+                                {22.0f, false, 60.0f}, {10.0f, true, 60.0f}, {1.0f, true, 60.0f}};
+    for (const Caso& c : elevaciones)
+        EXPECT_NEAR(CJugadorSim::ElevacionPase(c.distancia, c.alto), c.grados * kGradoDecision, 1e-6f)
+            << c.distancia << (c.alto ? " high" : "");
+    // 0.8 of the speed only for a kick to a team-mate between 80 and 89 degrees, both included.
+    const float factores[][2] = {{79.9f, 1.0f}, {80.0f, 0.8f}, {85.0f, 0.8f}, {89.0f, 0.8f}, {89.1f, 1.0f}, {60.0f, 1.0f}};
+    for (const auto& f : factores) {
+        EXPECT_FLOAT_EQ(CJugadorSim::FactorVelocidadPase(true, f[0] * kGradoDecision), f[1]) << f[0];
+        EXPECT_FLOAT_EQ(CJugadorSim::FactorVelocidadPase(false, f[0] * kGradoDecision), 1.0f) << f[0];
+    }
+
+    // Struck from his feet (the point 2 m beyond a team-mate standing still): one 14 m off gets a
+    // low skimming ball at 0.8 of the speed that would land it on the point; it comes down short
+    // and is still running when it goes past the point (a ball along the ground would have died
+    // on it). A team-mate just behind him gets it at the elevation along the ground, at 0.8 too;
+    // one 26 m off a lofted ball at full speed.
+    struct Pase {
+        const char* nombre;
+        float x, y;
+        float grados;
+        float factor;
+    };
+    const Pase pases[] = {{"14 m", 12.0f, 4.0f, 80.0f, 0.8f}, {"beside him", -2.0f, 1.0f, 85.0f, 0.8f}, {"26 m", 24.0f, 4.0f, 60.0f, 1.0f}};
+    for (const Pase& c : pases) {
+        SCOPED_TRACE(c.nombre);
+        DecisionPrueba t;
+        CBalon& b = t.s.m_Balon;
+        t.m1.PonerPosicion(C3DPoint(c.x, c.y, 0.0f));
+        ASSERT_TRUE(t.yo.PasarAJugador(t.m1, false));
+        t.Soltar();
+        ASSERT_EQ(b.m_pPoseedor, nullptr);
+        ASSERT_EQ(b.m_pReceptorDesignado, &t.m1);
+        const C3DPoint objetivo = b.m_vObjetivoGolpe;
+        const C3DPoint entera = b.CalcularVelocidadPase(objetivo, c.grados * kGradoDecision);
+        EXPECT_NEAR(b.m_vVel.x, entera.x * c.factor, 1e-4f);
+        EXPECT_NEAR(b.m_vVel.y, entera.y * c.factor, 1e-4f);
+        EXPECT_NEAR(b.m_vVel.z, entera.z * c.factor, 1e-4f);
+        const float largo = b.m_vPos.DistanciaXY(objetivo);
+        float alcance = 0.0f, rapidezEnElPunto = 0.0f;
+        for (int n = 1; n < 200; ++n) {
+            const C3DPoint a = b.PosicionPrevista(n - 1), q = b.PosicionPrevista(n);
+            const float r = b.m_vPos.DistanciaXY(q);
+            if (alcance < largo && r >= largo)
+                rapidezEnElPunto = a.DistanciaXY(q);
+            alcance = std::max(alcance, r);
+        }
+        if (c.grados == 80.0f) {
+            EXPECT_GT(b.m_vVel.z, 0.0f);
+            EXPECT_GT(alcance, largo);
+            EXPECT_GT(rapidezEnElPunto, 0.1f);
+        }
+    }
+}
+
 TEST(DecisionPoseedor, FueraDeJuegoAlSalirElPaseYPaseInterrumpido)
 {
     // Offside is judged where the receiver stands when the ball leaves, not when the pass is decided.
