@@ -1,6 +1,7 @@
 // Root bodies of the competition operations: the defaults every competition inherits.
 #include "competitions/competicion.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "competitions/entorno.h"
@@ -16,6 +17,28 @@ constexpr CDescriptorCompeticion kDescriptorRaiz{};
 }  // namespace
 
 CCompeticion::CCompeticion(const int32_t& id) : m_nId(id) {}
+
+CEquiposConsulta::CEquiposConsulta(const uint16_t* ids, int n)
+{
+    for (int i = 0; ids && i < n; ++i)
+        if (ids[i])
+            m_aIds.push_back(ids[i]);
+    if (m_aIds.empty())
+        return;
+    const auto [menor, mayor] = std::minmax_element(m_aIds.begin(), m_aIds.end());
+    m_nMinimo = *menor;
+    m_nCubiertos = static_cast<uint32_t>(*mayor) - m_nMinimo + 1;
+    m_aBits.assign((m_nCubiertos + 63) / 64, 0);
+    for (uint16_t t : m_aIds) {
+        const uint32_t d = t - m_nMinimo;
+        m_aBits[d >> 6] |= uint64_t{1} << (d & 63);
+    }
+}
+
+bool CCompeticion::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    return equipos.Alguno([&](uint16_t t) { return TienePartido(fecha, t); });
+}
 
 CCompeticion::~CCompeticion() = default;
 

@@ -2,6 +2,7 @@
 // competition screens see a competition only through the virtual operations declared here.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "competitions/descriptor.h"
 #include "competitions/esquemacolores.h"
@@ -18,6 +19,35 @@ class CNXOutputStream;
 
 using CListaIdsEquipo = CLista<uint16_t>;        // team ids
 using CListaPunterosPartido = CLista<CPartido*>;  // match records of a matchday, not owned
+
+// Team ids asked about at once (the clubs of a day's matches): the ids in the order given with the
+// 0s left out, and a bit for each id from the smallest to the largest, so that a competition can
+// test its fixtures' clubs against the whole set in one pass.
+class CEquiposConsulta {
+public:
+    CEquiposConsulta(const uint16_t* ids, int n);
+    bool Contiene(uint32_t equipo) const
+    {
+        const uint32_t d = equipo - m_nMinimo;
+        return d < m_nCubiertos && ((m_aBits[d >> 6] >> (d & 63)) & 1u) != 0;
+    }
+    const std::vector<uint16_t>& Ids() const { return m_aIds; }
+    // Whether fn answers true for any id of the set (asked in order, up to the first true).
+    template <class Fn>
+    bool Alguno(Fn fn) const
+    {
+        for (uint16_t t : m_aIds)
+            if (fn(t))
+                return true;
+        return false;
+    }
+
+private:
+    std::vector<uint16_t> m_aIds;
+    std::vector<uint64_t> m_aBits;
+    uint32_t m_nMinimo = 0;
+    uint32_t m_nCubiertos = 0;
+};
 
 class CCompeticion {
 public:
@@ -57,6 +87,9 @@ public:
     virtual bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto,
                                int tam) = 0;
     virtual bool TienePartido(const CNXDate& fecha, uint32_t equipo) = 0;
+    // Whether any team of the set has a match on the date: TienePartido asked for each in turn. A
+    // competition that answers from one pass over its fixtures gives the same answer.
+    virtual bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos);
     virtual int GetNumEquipos() = 0;
     virtual int GetNumEquiposTotal();
     virtual uint16_t GetEquipo(int indice) = 0;

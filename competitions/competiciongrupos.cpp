@@ -475,6 +475,14 @@ bool CCompeticionGrupos::TienePartido(const CNXDate& fecha, uint32_t equipo)
     return false;
 }
 
+bool CCompeticionGrupos::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    for (CCompeticion* p : m_aMiembros)
+        if (p->AlgunoTienePartido(fecha, equipos))
+            return true;
+    return false;
+}
+
 bool CCompeticionGrupos::EsParticipante(uint32_t equipo)
 {
     return MiembroParticipante(equipo) != nullptr;

@@ -17,13 +17,10 @@ bool JuegaOtraCompeticion(const CNXDate& fecha, const uint16_t* equipos, int n, 
     CListaCompeticiones* lista = Entorno::Competiciones();
     if (!lista || !equipos || !fecha.EsValida())
         return false;
-    for (CCompeticion* c : lista->m_aCompeticiones) {
-        if (c == propia)
-            continue;
-        for (int i = 0; i < n; ++i)
-            if (equipos[i] && c->TienePartido(fecha, equipos[i]))
-                return true;
-    }
+    const CEquiposConsulta consulta(equipos, n);
+    for (CCompeticion* c : lista->m_aCompeticiones)
+        if (c != propia && c->AlgunoTienePartido(fecha, consulta))
+            return true;
     return false;
 }
 

@@ -218,6 +218,21 @@ bool CLigaDesempates::TienePartido(const CNXDate& fecha, uint32_t equipo)
     return false;
 }
 
+bool CLigaDesempates::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    if (CalendarioTieneAlguno(fecha, equipos))
+        return true;
+    for (int i = 0; i < m_nNumDesempates; ++i) {
+        if (ConservaDesempate(i))
+            continue;
+        const CDesempate& d = m_aDesempates[i];
+        if (d.m_pPartido && d.m_Fecha == fecha &&
+            (equipos.Contiene(d.m_pPartido->m_nLocal) || equipos.Contiene(d.m_pPartido->m_nVisitante)))
+            return true;
+    }
+    return false;
+}
+
 int CLigaDesempates::GetNumFechas()
 {
     return CLigaBase::GetNumFechas() + 1;

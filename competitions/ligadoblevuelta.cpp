@@ -541,9 +541,22 @@ bool CLigaDobleVuelta::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, 
     return escrito;
 }
 
+bool CLigaDobleVuelta::CalendarioTieneAlguno(const CNXDate& fecha, const CEquiposConsulta& equipos) const
+{
+    for (int k = 0; k < m_aPartidos.GetNum() && k < m_aFechas.GetNum(); ++k)
+        if (m_aFechas[k] == fecha && (equipos.Contiene(m_aPartidos[k].m_nLocal) || equipos.Contiene(m_aPartidos[k].m_nVisitante)))
+            return true;
+    return false;
+}
+
 bool CLigaDobleVuelta::TienePartido(const CNXDate& fecha, uint32_t equipo)
 {
     return IndicePartidoEnFecha(fecha, equipo) >= 0;
+}
+
+bool CLigaDobleVuelta::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    return CalendarioTieneAlguno(fecha, equipos);
 }
 
 int CLigaDobleVuelta::GetNumEquipos()

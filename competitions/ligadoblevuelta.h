@@ -75,6 +75,7 @@ public:
     uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     int GetNumEquipos() override;
     uint16_t GetEquipo(int indice) override;
     bool EsParticipante(uint32_t equipo) override;
@@ -166,6 +167,8 @@ protected:
     // date (-1 without one).
     bool EsFechaDeLiga(const CNXDate& fecha) const;
     int IndicePartidoEnFecha(const CNXDate& fecha, uint32_t equipo) const;
+    // Whether a calendar match on the date is played by any team of the set (one pass).
+    bool CalendarioTieneAlguno(const CNXDate& fecha, const CEquiposConsulta& equipos) const;
     // The saved lists and calendar behind a tag (its letters; the byte 0x1A follows on disk).
     bool GuardarLiga(CNXOutputStream& fichero, const char* etiqueta);
     bool CargarLiga(CNXInputStream& fichero, const char* etiqueta);

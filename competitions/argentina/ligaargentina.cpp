@@ -577,6 +577,12 @@ const CNXDate* CLigaArgentina::GetFecha(int indice)
     return nullptr;
 }
 
+// The league keeps its own matchday dates and tournaments: each team is asked in turn.
+bool CLigaArgentina::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    return CCompeticion::AlgunoTienePartido(fecha, equipos);
+}
+
 bool CLigaArgentina::TienePartido(const CNXDate& fecha, uint32_t equipo)
 {
     if (!m_bEquipos)

@@ -686,6 +686,12 @@ int CLigaGruposEsp::GetNivelPorPorcentaje(int porcentaje)
     return m_nNivelBase + 2;
 }
 
+// Answered through the groups' match search: each team is asked in turn.
+bool CLigaGruposEsp::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    return CCompeticion::AlgunoTienePartido(fecha, equipos);
+}
+
 bool CLigaGruposEsp::TienePartido(const CNXDate& fecha, uint32_t equipo)
 {
     CPartido* p = nullptr;

@@ -353,6 +353,12 @@ bool CGrupoSerieC1::TienePartido(const CNXDate& fecha, uint32_t equipo)
     return PartidoPromocion(fecha, equipo) != nullptr || CSerieXBase::TienePartido(fecha, equipo);
 }
 
+bool CGrupoSerieC1::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    return equipos.Alguno([&](uint16_t t) { return PartidoPromocion(fecha, t) != nullptr; }) ||
+           CSerieXBase::AlgunoTienePartido(fecha, equipos);
+}
+
 int CGrupoSerieC1::GetLimiteExtranjerosPlantilla()
 {
     return 0;

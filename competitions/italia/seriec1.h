@@ -67,6 +67,7 @@ public:
     bool Cargar(CNXInputStream& fichero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     int GetLimiteExtranjerosPlantilla() override;
     const char* GetTextoLimitePlantilla() override;
     int GetNivelPorPorcentaje(int porcentaje) override;

@@ -201,6 +201,19 @@ bool CSerieXBase::TienePartido(const CNXDate& fecha, uint32_t equipo)
     return CLigaDobleVuelta::TienePartido(fecha, equipo) || DesempateEnFecha(fecha, equipo, nullptr);
 }
 
+bool CSerieXBase::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    if (CalendarioTieneAlguno(fecha, equipos))
+        return true;
+    for (int i = 0; i < m_nNumDesempates; ++i) {
+        const CDesempate& d = m_aDesempates[i];
+        if (d.m_pPartido && d.m_Fecha == fecha &&
+            (equipos.Contiene(d.m_pPartido->m_nLocal) || equipos.Contiene(d.m_pPartido->m_nVisitante)))
+            return true;
+    }
+    return false;
+}
+
 int CSerieXBase::GetNumFechas()
 {
     // A division that keeps deciders lists their reserve date last.

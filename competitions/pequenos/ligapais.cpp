@@ -202,6 +202,19 @@ bool CLigaPais::TienePartido(const CNXDate& fecha, uint32_t equipo)
     return false;
 }
 
+bool CLigaPais::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    if (CalendarioTieneAlguno(fecha, equipos))
+        return true;
+    for (int i = 0; i < m_datos.m_nDesempatesVistos; ++i) {
+        const CDesempate& d = m_aDesempates[i];
+        if (d.m_pPartido && d.m_Fecha == fecha &&
+            (equipos.Contiene(d.m_pPartido->m_nLocal) || equipos.Contiene(d.m_pPartido->m_nVisitante)))
+            return true;
+    }
+    return false;
+}
+
 char* CLigaPais::DescribirFecha(int32_t n, const CNXDate& fecha, char* buffer, int tam)
 {
     if (char* r = CLigaBase::DescribirFecha(n, fecha, buffer, tam))

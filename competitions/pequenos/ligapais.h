@@ -116,6 +116,7 @@ public:
     bool Cargar(CNXInputStream& fichero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
     int GetLimiteExtranjerosPlantilla() override { return m_datos.m_nLimitePlantilla; }

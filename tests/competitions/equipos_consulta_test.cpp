@@ -1,0 +1,216 @@
+// The question "does any of these clubs play on that day", asked of a competition for a whole set of
+// clubs at once (the search for a day a cup round's clubs have free): the set's table of ids, and
+// every competition's answer for a set against TienePartido asked club by club, on every day of a
+// season of every country's competitions.
+#include <algorithm>
+#include <set>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "competitions/competicion.h"
+#include "competitions/italia/seriec1.h"
+#include "competitions/italia/seriexbase.h"
+#include "competitions/ligadesempates.h"
+#include "competitions/pequenos/ligapais.h"
+#include "comun/temporadas_mundo.h"
+#include "core/cargabasedatos.h"
+#include "core/fechasconvocatoria.h"
+#include "core/opciones.h"
+#include "platform/win/crt.h"
+
+namespace {
+
+TEST(EquiposConsulta, ContieneLosIdsDadosYNadaMas)
+{
+    struct CCaso {
+        const char* nombre;
+        std::vector<uint16_t> ids;
+    };
+    const CCaso casos[] = {
+        {"empty", {}},
+        {"only zeros", {0, 0}},
+        {"one id", {7}},
+        {"zeros left out, order kept", {0, 12, 0, 5, 9}},
+        {"a repeated id", {300, 300, 301}},
+        {"ids 64 apart (word edges)", {64, 127, 128, 191, 192}},
+        {"the lowest and highest ids", {1, 0xFFFF}},
+        {"far apart", {3, 40000, 17}},
+    };
+    for (const CCaso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const CEquiposConsulta consulta(caso.ids.data(), static_cast<int>(caso.ids.size()));
+        std::vector<uint16_t> sinCeros;
+        for (uint16_t t : caso.ids)
+            if (t)
+                sinCeros.push_back(t);
+        EXPECT_EQ(consulta.Ids(), sinCeros);
+        // Every id next to a given one, 0 and the ends of the range, against a plain search.
+        std::vector<uint32_t> sondas = {0, 1, 2, 63, 64, 65, 0xFFFE, 0xFFFF, 0x10000, 0x10040, 0xFFFFFFFFu};
+        for (uint16_t t : caso.ids)
+            for (int d = -65; d <= 65; ++d)
+                sondas.push_back(static_cast<uint32_t>(static_cast<int>(t) + d));
+        for (uint32_t s : sondas)
+            EXPECT_EQ(consulta.Contiene(s), std::find(sinCeros.begin(), sinCeros.end(), s) != sinCeros.end()) << s;
+        int preguntados = 0;
+        EXPECT_FALSE(consulta.Alguno([&](uint16_t) { return ++preguntados, false; }));
+        EXPECT_EQ(preguntados, static_cast<int>(sinCeros.size()));
+    }
+    const uint16_t ids[] = {4, 8, 15};
+    const CEquiposConsulta consulta(ids, 3);
+    std::vector<uint16_t> vistos;
+    EXPECT_TRUE(consulta.Alguno([&](uint16_t t) { return vistos.push_back(t), t == 8; }));
+    EXPECT_EQ(vistos, (std::vector<uint16_t>{4, 8})) << "asked in order, up to the first true";
+    EXPECT_FALSE(CEquiposConsulta(nullptr, 3).Contiene(0));
+}
+
+class AlgunoTienePartidoEnTemporada : public PruebaTemporadasMundo {
+protected:
+    void ElegirMundo(COpcionesMundo& opciones) override
+    {
+        opciones.m_bInglaterra = true;
+        opciones.m_bFrancia = true;
+        opciones.m_bItalia = true;
+        opciones.m_bPequenos = true;
+        opciones.m_bAlemania = true;
+        opciones.m_bEspanaCompleta = true;
+        opciones.m_bArgentina = true;
+    }
+
+    // Each Sunday, on each day of the week: every competition, its clubs one by one, all of them
+    // together, every other one, and the clubs of the next competition of the list.
+    void AlDomingo(const CNXDate& domingo) override
+    {
+        for (int d = -6; d <= 0; ++d) {
+            CNXDate fecha = domingo;
+            fecha.SumarDias(d);
+            CompararDia(fecha);
+        }
+    }
+
+    static std::vector<uint16_t> Clubes(CCompeticion* c)
+    {
+        std::vector<uint16_t> ids;
+        const int total = std::max(c->GetNumEquipos(), c->GetNumEquiposTotal());
+        for (int i = 0; i < total; ++i)
+            ids.push_back(c->GetEquipo(i));
+        return ids;
+    }
+
+    void Comparar(CCompeticion* c, const CNXDate& fecha, const std::vector<uint16_t>& ids)
+    {
+        bool esperado = false;
+        for (uint16_t t : ids)
+            esperado = esperado || (t != 0 && c->TienePartido(fecha, t));
+        const CEquiposConsulta consulta(ids.data(), static_cast<int>(ids.size()));
+        const bool respuesta = c->AlgunoTienePartido(fecha, consulta);
+        ++m_nPreguntas;
+        m_nSi += respuesta;
+        if (respuesta != esperado)
+            m_aFallidas.insert(c->GetId());
+        if (respuesta != esperado && m_nFallos++ < 10)
+            ADD_FAILURE() << "competition " << c->GetId() << " on " << fecha.GetDay() << "/" << fecha.GetMonth()
+                          << "/" << fecha.GetYear() << ", " << ids.size() << " clubs from " << (ids.empty() ? 0 : ids[0])
+                          << ": one by one " << esperado << ", at once " << respuesta;
+    }
+
+    // Every question of a Sunday on one day, for each competition.
+    void CompararDia(const CNXDate& fecha)
+    {
+        const int n = static_cast<int>(Lista().m_aCompeticiones.GetNum());
+        for (int i = 0; i < n; ++i) {
+            CCompeticion* c = Lista().m_aCompeticiones[i];
+            const std::vector<uint16_t> propios = Clubes(c);
+            for (uint16_t t : propios)
+                Comparar(c, fecha, {t});
+            Comparar(c, fecha, propios);
+            std::vector<uint16_t> alternos;
+            for (size_t k = 0; k < propios.size(); k += 2)
+                alternos.push_back(propios[k]);
+            Comparar(c, fecha, alternos);
+            Comparar(c, fecha, Clubes(Lista().m_aCompeticiones[(i + 1) % n]));
+        }
+    }
+
+    // Sets a deciding match between a league's third and fourth clubs on the date into every empty
+    // decider slot the league's date queries look at; answers the records set, to be taken out.
+    template <class TLiga>
+    static std::vector<CPartido**> PonerDesempates(TLiga& liga, int slots, const CNXDate& fecha)
+    {
+        std::vector<CPartido**> puestos;
+        for (int i = 0; i < slots; ++i) {
+            auto& d = liga.Desempate(i);
+            if (d.m_pPartido)
+                continue;
+            d.m_pPartido = new CPartido();
+            d.m_pPartido->m_nLocal = liga.GetEquipo(2);
+            d.m_pPartido->m_nVisitante = liga.GetEquipo(3);
+            d.m_Fecha = fecha;
+            puestos.push_back(&d.m_pPartido);
+        }
+        return puestos;
+    }
+
+    int m_nPreguntas = 0, m_nSi = 0, m_nFallos = 0;
+    std::set<int32_t> m_aFallidas;  // competitions that answered differently
+};
+
+TEST_F(AlgunoTienePartidoEnTemporada, CadaCompeticionContestaComoClubAClub)
+{
+    klb_srand(2001);
+    ASSERT_TRUE(CargarBaseDatos());
+    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+    COpciones& o = *CContextoJuego::m_pOpciones;
+    o.SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+    o.SetOpcion(OPCION_PREMIOS_MENSUALES, 1);
+    CContextoJuego::m_bMostrarPartidos = 0;
+    Lista().CrearCompeticionesPartida();
+    CContextoJuego::m_pListaEquipos->IniciarTemporada();
+    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+    Lista().PrimeraFecha(fecha);
+    const int dias = JugarTemporada(fecha);
+    EXPECT_LT(dias, 400);
+
+    // Deciding matches and the Italian third division's promotion round, which a season may not
+    // reach: a decider set by hand in every empty slot of every league that keeps them, asked about
+    // on its day, with the promotion round's days.
+    CNXDate diaDesempate = fecha;
+    diaDesempate.SumarDias(3);
+    std::vector<CPartido**> puestos;
+    std::vector<CNXDate> diasPreguntados = {diaDesempate};
+    int ligasConDesempates = 0;
+    for (CCompeticion* c : Lista().m_aCompeticiones) {
+        std::vector<CPartido**> p;
+        if (c->GetNumEquipos() < 4)
+            continue;
+        if (auto* l = dynamic_cast<CLigaDesempates*>(c))
+            p = PonerDesempates(*l, l->NumDesempates(), diaDesempate);
+        else if (auto* l = dynamic_cast<CLigaPais*>(c))
+            p = PonerDesempates(*l, l->Datos().m_nDesempatesVistos, diaDesempate);
+        else if (auto* l = dynamic_cast<CSerieXBase*>(c))
+            p = PonerDesempates(*l, l->NumDesempates(), diaDesempate);
+        if (auto* g = dynamic_cast<CGrupoSerieC1*>(c))
+            diasPreguntados.insert(diasPreguntados.end(), {g->GetFechaIda(), g->GetFechaVuelta(), g->GetFechaFinal()});
+        ligasConDesempates += !p.empty();
+        puestos.insert(puestos.end(), p.begin(), p.end());
+    }
+    EXPECT_GE(ligasConDesempates, 3) << "French, German, Italian and the small countries' leagues";
+    const int siAntes = m_nSi;
+    for (const CNXDate& d : diasPreguntados)
+        CompararDia(d);
+    EXPECT_GT(m_nSi, siAntes) << "the deciders set play on their day";
+    for (CPartido** p : puestos) {
+        delete *p;
+        *p = nullptr;
+    }
+    EXPECT_EQ(m_nFallos, 0);
+    std::string fallidas;
+    for (int32_t id : m_aFallidas)
+        fallidas += " " + std::to_string(id);
+    EXPECT_TRUE(m_aFallidas.empty()) << "answered differently:" << fallidas;
+    // The season's days were asked about, and clubs did play on some of them.
+    EXPECT_GT(m_nPreguntas, 100000);
+    EXPECT_GT(m_nSi, 1000);
+}
+
+}  // namespace
