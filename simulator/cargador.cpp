@@ -315,8 +315,10 @@ bool CSimulador::Cargar(const char* repeticion, CSesionRedSim* red, uint8_t flag
     m_fMitadLargo = static_cast<float>(largo) / 2.0f;
     m_fMitadAncho = static_cast<float>(ancho) / 2.0f;
     MostrarPasoCarga(8);
-    if (hw)
-        f.Textura("Red4.gif", "simuldat\\cespedes\\Red4.gif", 5);
+    // The nets find their texture by name while they are drawn: it is kept until the match is
+    // unloaded.
+    if (hw && f.Textura("Red4.gif", "simuldat\\cespedes\\Red4.gif", 5))
+        e.aNombresTomados.push_back("Red4.gif");
     for (int i = 0; i < 2; ++i) {
         CPorteriaSim& p = m_aPorterias[i];
         if (f.Porteria(p, hw ? "simuldat\\cespedes\\" : "simuldat\\cespedesSW\\", kCapacidadRepeticion)) {
@@ -330,8 +332,6 @@ bool CSimulador::Cargar(const char* repeticion, CSesionRedSim* red, uint8_t flag
             p.CrearEstandar(m_fMitadLargo, i == 0 ? -1 : 1, kCapacidadRepeticion);
         }
     }
-    if (hw)
-        f.LiberarTextura("red4.gif");
     // 10. Stadium.
     MostrarPasoCarga(2);
     CarpetaEstadio(e.szCarpetaEstadio);

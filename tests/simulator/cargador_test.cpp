@@ -179,6 +179,26 @@ TEST(CargadorSimulador, RutasDelEstadioYDelCespedSegunElPartido)
     }
 }
 
+// The nets find their texture by name each time they are drawn: in hardware rendering it stays
+// loaded until the match is unloaded (released with the scene's other named textures), never
+// released as soon as the goals are loaded; software rendering does not load it.
+TEST(CargadorSimulador, LaTexturaDeLasRedesSeQuedaHastaDescargar)
+{
+    for (int renderizador : {2, 1}) {
+        SCOPED_TRACE(renderizador);
+        CCarga g;
+        g.control->m_Opciones.m_nRenderizador = renderizador;
+        g.archivos.Hay("simuldat\\cespedes\\Red4.gif");
+        ASSERT_TRUE(g.Cargar());
+        const bool hw = renderizador == 2;
+        EXPECT_EQ(g.archivos.Pidio("textura Red4.gif simuldat\\cespedes\\Red4.gif 5"), hw);
+        EXPECT_FALSE(g.archivos.PidioAlgo("libera red4.gif"));
+        EXPECT_FALSE(g.archivos.PidioAlgo("libera Red4.gif"));
+        const std::vector<std::string>& tomados = g.sim->m_Escena.aNombresTomados;
+        EXPECT_EQ(std::count(tomados.begin(), tomados.end(), std::string("Red4.gif")), hw ? 1 : 0);
+    }
+}
+
 TEST(CargadorSimulador, ElEstadioSieteSinFicheroVaAlGenericoYBorraElPropio)
 {
     CCarga g;
