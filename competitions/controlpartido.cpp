@@ -753,10 +753,21 @@ void CControlPartido::LiquidarRapido()
                     return true;
         return false;
     };
-    CListaIncidenciasPartido incidencias;
+    // The list is sized once: the incidents of players outside the line-ups, then the line-ups'
+    // cards and injuries while the list is short of its limit.
+    int conservadas = 0, nuevas = 0;
+    for (const CIncidenciaPartido& i : p->m_aIncidencias)
+        conservadas += !enAlineacion(i.m_nJugador);
+    for (const CEquipoControl& b : m_aEquipos)
+        for (const CJugadorControl& j : b.m_aJugadores)
+            if (j.Presente())
+                nuevas += (j.m_bAmonestado ? 1 : 0) + (j.m_bExpulsado ? 1 : 0) + (j.m_bLesionado ? 1 : 0);
+    const int sitio = conservadas < CPartido::kMaxIncidencias ? CPartido::kMaxIncidencias - conservadas : 0;
+    CListaIncidenciasPartido incidencias(conservadas + (nuevas < sitio ? nuevas : sitio));
+    int puestas = 0;
     for (const CIncidenciaPartido& i : p->m_aIncidencias)
         if (!enAlineacion(i.m_nJugador))
-            incidencias.Anadir(i);
+            incidencias[puestas++] = i;
     for (int lado = 0; lado < 2; ++lado) {
         CEquipoControl& b = m_aEquipos[lado];
         const uint16_t equipo = lado == 0 ? p->m_nLocal : p->m_nVisitante;
@@ -775,9 +786,9 @@ void CControlPartido::LiquidarRapido()
             if (!j.Presente())
                 continue;
             auto anadir = [&](int32_t tipo, int32_t minuto) {
-                if (incidencias.GetNum() >= CPartido::kMaxIncidencias)
+                if (puestas >= incidencias.GetNum())
                     return;
-                CIncidenciaPartido* inc = incidencias.Add();
+                CIncidenciaPartido* inc = &incidencias[puestas++];
                 inc->m_nTipo = tipo;
                 inc->m_nMinuto = static_cast<uint8_t>(minuto);
                 inc->m_nEquipo = equipo;
