@@ -150,6 +150,22 @@ void CLiga2::GetDescendidosPlazas(uint16_t& a, uint16_t& b, uint16_t& c, uint16_
     d = m_anDescendidos[3];
 }
 
+namespace {
+// Whether a club may go up beside the first division's clubs other than three of its last four
+// (17th, 18th and 20th): none of them is tied to him.
+bool Liga2PuedeAscenderCon(CLiga1& primera, uint32_t equipo, uint16_t p17, uint16_t p18, uint16_t p20)
+{
+    for (int i = 0; i < primera.GetNumEquipos(); ++i) {
+        const uint16_t t = primera.GetEquipo(i);
+        if (t == p17 || t == p18 || t == p20)
+            continue;
+        if (Entorno::SonAfiliados(t, equipo))
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
 bool CLiga2::PuedeAscender(uint32_t equipo)
 {
     CLiga1* primera = Liga2Primera();
@@ -157,14 +173,7 @@ bool CLiga2::PuedeAscender(uint32_t equipo)
         return true;
     uint16_t p17 = 0, p18 = 0, p20 = 0, p19 = 0;
     primera->UltimosCuatro(p17, p18, p20, p19);
-    for (int i = 0; i < primera->GetNumEquipos(); ++i) {
-        const uint16_t t = primera->GetEquipo(i);
-        if (t == p17 || t == p18 || t == p20)
-            continue;
-        if (Entorno::SonAfiliados(t, equipo))
-            return false;
-    }
-    return true;
+    return Liga2PuedeAscenderCon(*primera, equipo, p17, p18, p20);
 }
 
 bool CLiga2::EsAscendido(uint32_t equipo) const
@@ -227,11 +236,14 @@ bool CLiga2::Liquidar()
             break;
         }
     // Second promotion pass, with the narrower test; then the exchange with the first division.
+    // The first division's last four are read once: nothing here changes its table.
+    uint16_t p17 = 0, p18 = 0, p20 = 0, p19 = 0;
+    primera->UltimosCuatro(p17, p18, p20, p19);
     int desde = 0;
     for (int k = 0; k < 3; ++k) {
         m_anAscendidos[k] = 0;
         for (; desde < n; ++desde)
-            if (PuedeAscender(o[desde])) {
+            if (Liga2PuedeAscenderCon(*primera, o[desde], p17, p18, p20)) {
                 m_anAscendidos[k] = o[desde++];
                 break;
             }
@@ -239,8 +251,6 @@ bool CLiga2::Liquidar()
     m_anAscendidosPromocion[0] = m_anAscendidos[2];
     const int pos3 = Liga2Indice(o, n, m_anAscendidos[2]);
     m_anAscendidosPromocion[1] = pos3 >= 0 && pos3 + 1 < n ? o[pos3 + 1] : 0;
-    uint16_t p17 = 0, p18 = 0, p20 = 0, p19 = 0;
-    primera->UltimosCuatro(p17, p18, p20, p19);
     primera->SetDescensoDirecto(p20, p19);
     primera->SetDescensoPromocion(p18, m_anAscendidosPromocion[1]);
     // Relegation.
