@@ -190,6 +190,16 @@ bool CDivisionIng::TienePartido(const CNXDate& fecha, uint32_t equipo)
     return BuscarPartido(p, fecha, equipo, nullptr, 0);
 }
 
+bool CDivisionIng::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    if (CPremierBase::AlgunoTienePartido(fecha, equipos))
+        return true;
+    return equipos.Alguno([&](uint16_t t) {
+        CPartido* p = nullptr;
+        return m_PlayOff.BuscarPartido(p, fecha, t);
+    });
+}
+
 CNXDate& CDivisionIng::GetPrimeraFecha(CNXDate& fecha)
 {
     CPremierBase::GetPrimeraFecha(fecha);

@@ -231,6 +231,16 @@ bool CPremierBase::TienePartido(const CNXDate& fecha, uint32_t equipo)
     return BuscarPartido(p, fecha, equipo, nullptr, 0);
 }
 
+// One pass over the fixtures (a division with matches beyond them answers for those too).
+bool CPremierBase::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    for (int i = 0; i < m_nNumPartidos; ++i)
+        if (m_aFechasPartido[i] == fecha &&
+            (equipos.Contiene(m_aPartidos[i].m_nLocal) || equipos.Contiene(m_aPartidos[i].m_nVisitante)))
+            return true;
+    return false;
+}
+
 int CPremierBase::GetNumEquipos() { return m_nNumEquipos; }
 
 uint16_t CPremierBase::GetEquipo(int indice)
