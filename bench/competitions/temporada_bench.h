@@ -112,8 +112,10 @@ void Correr(benchmark::State& estado, const CMundo& mundo, FnCrear crear, FnCont
         if (!lista.TodasTerminadas(fecha)) {
             std::string pendientes;
             for (CCompeticion* c : lista.m_aCompeticiones)
-                if (!c->TerminadaEn(fecha))
-                    pendientes += " " + std::to_string(c->GetId());
+                if (!c->TerminadaEn(fecha)) {
+                    pendientes += ' ';
+                    pendientes += std::to_string(c->GetId());
+                }
             estado.SetLabel("gave up after " + std::to_string(kDiasMaximos) + " days; unfinished:" + pendientes);
         }
         contar(lista);

@@ -134,7 +134,10 @@ private:
                                   " (competitions";
                 for (const CPartidoDia& p : partidos) {
                     CCompeticion* c = CContextoJuego::m_pListaCompeticiones->Buscar(p.competicion);
-                    que += " " + std::to_string(p.competicion) + (c ? std::string(" ") + c->GetTextoNombreCorto() : "");
+                    que += ' ';
+                    que += std::to_string(p.competicion);
+                    if (c)
+                        que += std::string(" ") + c->GetTextoNombreCorto();
                 }
                 Fallo(temporada, que + ")");
             }
