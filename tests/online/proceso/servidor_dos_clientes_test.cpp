@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -29,6 +30,7 @@
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/flujomemoria.h"
 #include "core/listaequipos.h"
 #include "core/listamanagers.h"
 #include "core/manager.h"
@@ -847,6 +849,153 @@ TEST_F(ServidorProcesoTemporada, UnMinutoDeSilencioDelServidorDaElMensajeYDesmon
     EXPECT_EQ(CContextoJuego::m_bPartidaOnline, 0);
     EXPECT_EQ(CContextoJuego::m_bSinMensajes, 0);
     EXPECT_EQ(CContextoJuego::m_bClienteOnline, 0);
+}
+
+
+// ---- A client entering a game some weeks on reads the whole game once (and the manager list with
+// it): its copy of the whole game is the server's
+
+struct SGuionEntrada {
+    uint32_t m_nEquipo = 0;
+    uint32_t m_nOtro = 0;             // the first user's club
+    pid_t m_nServidor = 0;
+    std::filesystem::path m_Volcado;  // where the server's records come
+    std::filesystem::path m_Copia;    // where this client writes its copy
+    int m_nCiclos = 0;
+    bool m_bCopiado = false;
+    std::string m_sFallo;
+    std::vector<uint32_t> m_aManagers;  // the clubs of the manager list as the whole game gave it
+    std::string m_sIdPropio;
+};
+SGuionEntrada* g_pEntrada = nullptr;
+
+void CopiarPartidaEntrada(CPartidaOnline& p)
+{
+    SGuionEntrada& g = *g_pEntrada;
+    g.m_bCopiado = true;
+    // The whole game leaves the receiver's manager list empty: the list comes in the same group, after it.
+    CVTDADataGroup grupo;
+    grupo.AnadirItem(FabricaDe<CVTDAPartida>(), 0, false);
+    grupo.AnadirItem(FabricaDe<CVTDAListaPlayer>(), 0, false);
+    if (!p.BD()->PedirGrupoDatos(grupo) || !p.BD()->EsperarDatos() || !p.BD()->m_aPeticionesPendientes.empty()) {
+        g.m_sFallo = "the whole game did not come";
+        return;
+    }
+    for (const CManager& m : *CContextoJuego::m_pListaManagers)
+        g.m_aManagers.push_back(m.m_nEquipo);
+    // Written at once, by the class's own writer, before the day loop touches the game's context.
+    CCanalMensajes* canal = p.Canal();
+    PtrMensaje<CVTDABase> m(canal->Instancia(FabricaDe<CVTDAPartida>(), false));
+    m->m_pCanal = canal;
+    m->m_pBD = p.BD();
+    m->m_nIdPeer = canal->GetIdServidor();
+    CFlujoMemoria f;
+    if (!m->EscribirDatos(f) || f.HasError()) {
+        g.m_sFallo = "the copy could not be written";
+        return;
+    }
+    std::ofstream(g.m_Copia, std::ios::binary)
+        .write(reinterpret_cast<const char*>(f.Bytes().data()), static_cast<std::streamsize>(f.Bytes().size()));
+    g.m_sIdPropio = std::to_string(p.Red()->GetIdPropio());
+    // The server's records at this moment: its season waits, no user being in it.
+    kill(g.m_nServidor, SIGUSR1);
+    const uint32_t inicio = timeGetTime();
+    while (!std::filesystem::exists(g.m_Volcado) && timeGetTime() - inicio < 30000) {
+        p.Procesar();
+        Sleep(10);
+    }
+    p.BD()->LiberarGruposDatos();
+}
+
+void InstalarGuionEntrada(SGuionEntrada& guion)
+{
+    g_pEntrada = &guion;
+    SOperacionesClienteOnline& o = OperacionesClienteOnline();
+    o = SOperacionesClienteOnline();
+    o.m_pMensaje = [](const char*, uint32_t, int) { return 0; };
+    o.m_pEjecutarPantalla = [](int) {
+        CManager* m = CContextoJuego::m_pListaManagers->Add();
+        m->m_nEquipo = g_pEntrada->m_nEquipo;
+        std::snprintf(m->m_szNombre, sizeof m->m_szNombre, "%s", "Bea");
+        return 915;
+    };
+    o.m_pNavegarPantallas = [](CEquipo*, int) { return 915; };
+    o.m_pPantallasPartido = [](CControlPartido&, int) { return 0; };
+    o.m_pCicloVacio = [] {
+        SGuionEntrada& g = *g_pEntrada;
+        // The first thing this client reads is the whole game; then it leaves.
+        if (g.m_nCiclos++ == 0)
+            CopiarPartidaEntrada(*GetPartidaOnlineActual());
+        throw CGFXException(20030, "");
+    };
+}
+
+class ServidorProcesoEntrada : public ServidorProcesoTemporada {
+protected:
+    std::string AjustesExtra() const override
+    {
+        return ServidorProcesoTemporada::AjustesExtra() + "volcado=" + (m_Raiz / "volcados").string() + "\n";
+    }
+};
+
+TEST_F(ServidorProcesoEntrada, QuienEntraSemanasDespuesLeeLaPartidaEnteraIgualQueLaDelServidor)
+{
+    std::vector<uint32_t> clubes;
+    for (const CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
+        if (e.m_nId != 0 && e.m_nId < CEquipo::kIdFinReales && clubes.size() < 2)
+            clubes.push_back(e.m_nId);
+    ASSERT_EQ(clubes.size(), 2u);
+    const std::string nombre = CContextoJuego::m_pListaEquipos->GetEquipo(clubes[0])->GetNombre();
+    uint8_t guid[16] = {};
+    ASSERT_TRUE(LeerGuidTexto(kGuid, std::strlen(kGuid), guid));
+    CContextoJuego::m_pOpciones->SetOpcion(4, 0);
+
+    // The first user plays two weeks of the season and leaves at a date; the server holds her club
+    // and, nobody being in its season any more, its days wait.
+    Login("rita");
+    SGuionTemporada primera;
+    primera.m_nEquipo = clubes[0];
+    primera.m_nDias = 14;
+    InstalarGuionTemporada(primera);
+    PonerCuentaOnline("rita");
+    IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
+    g_pTemporada = nullptr;
+    ASSERT_TRUE(EsperarSalida(nombre + " SIN DUENO: NO SE ESPERA", 60000)) << Fichero("salida");
+    ASSERT_GE(primera.m_aFechas.size(), 2u);
+    ASSERT_EQ(GetNumPartidasOnline(), 0);
+
+    // A new account enters: its first read is the whole game.
+    Login("bea");
+    SGuionEntrada g;
+    g.m_nEquipo = clubes[1];
+    g.m_nOtro = clubes[0];
+    g.m_nServidor = m_nPid;
+    g.m_Volcado = m_Raiz / "volcados" / "volcado1";
+    g.m_Copia = m_Raiz / "partida_bea";
+    InstalarGuionEntrada(g);
+    PonerCuentaOnline("bea");
+    IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
+    g_pEntrada = nullptr;
+    OperacionesClienteOnline() = SOperacionesClienteOnline();
+
+    ASSERT_TRUE(g.m_bCopiado) << Fichero("salida");
+    ASSERT_TRUE(g.m_sFallo.empty()) << g.m_sFallo;
+    // The manager list that came with it holds the first user's manager.
+    EXPECT_NE(std::find(g.m_aManagers.begin(), g.m_aManagers.end(), clubes[0]), g.m_aManagers.end());
+    const std::filesystem::path delServidor = g.m_Volcado / (g.m_sIdPropio + ".CVTDAPartida.0");
+    ASSERT_TRUE(std::filesystem::exists(delServidor)) << Fichero("salida");
+    auto leer = [](const std::filesystem::path& r) {
+        std::ifstream f(r, std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    };
+    const std::vector<uint8_t> servidor = leer(delServidor);
+    const std::vector<uint8_t> cliente = leer(g.m_Copia);
+    ASSERT_GT(servidor.size(), 100u);
+    size_t i = 0;
+    while (i < servidor.size() && i < cliente.size() && servidor[i] == cliente[i])
+        ++i;
+    EXPECT_EQ(cliente.size(), servidor.size());
+    EXPECT_EQ(i, servidor.size()) << "the client's whole game differs from the server's at byte " << i;
 }
 
 }  // namespace
