@@ -281,20 +281,52 @@ void CJugadorSim::CorrerHacia(const C3DPoint& p, float rapidez, bool sinPrisa)
 }
 
 
-void CJugadorSim::Portero()
+bool CJugadorSim::PuedeActuar() const
+{
+    return m_nTipoEntrada == 0 && m_nFramePase == 0 && m_nFrameTiro == 0 && !m_bEstiradaPenalti &&
+           m_nTipoAnimacion != kTipoCaida && m_nTipoAnimacion != kTipoEnSuelo;
+}
+
+bool CJugadorSim::EnCajaCampoPropio(const C3DPoint& p) const
+{
+    const CSimulador* s = Simulador();
+    if (!s)
+        return false;
+    const float gx = PropiaPorteria().x;
+    const float x0 = std::min(gx, 0.0f), x1 = std::max(gx, 0.0f);
+    return p.x > x0 && p.x < x1 && p.y > -s->m_fMitadAncho && p.y < s->m_fMitadAncho && p.z > -1.0f && p.z < 1000.0f;
+}
+
+bool CJugadorSim::SituacionUrgente(float distancia) const
+{
+    const CSimulador* s = Simulador();
+    if (distancia < kUrgenciaPortero)
+        return true;
+    const CJugadorSim* h = s ? s->m_Balon.m_pPoseedor : nullptr;
+    // The holder shaping to shoot or to play the ball on: his strike is coming.
+    return h && (h->m_nFrameTiro > 0 || h->m_nTipoAnimacion == kTipoTiro || h->m_nFramePase > 0);
+}
+
+int CJugadorSim::DecisionEnJuegoPortero()
 {
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
-    const C3DPoint propia = PropiaPorteria();
     // Holding the ball: the restart from the hands follows.
     if (b.m_pPoseedor == this)
-        return;
+        return kSinReaccion;
     // A dive at a penalty goes on after the ball is in play again.
     if (m_bEstiradaPenalti) {
         PasoEstiradaPenalti();
-        return;
+        return kSinReaccion;
     }
+    // A goalkeeper leaves the user's control: his slot goes to the outfield player nearest the ball.
+    const int ranura = IndiceControlHumano();
+    if (ranura >= 0)
+        m_pEquipo->RepartirFunciones(ranura);
+    if (!PuedeActuar())
+        return kSinReaccion;
     const C3DPoint bp = b.m_vPos;
+    const C3DPoint propia = PropiaPorteria();
     // His action places him: guarding the goal, coming out to a threatening holder, going for a
     // loose ball; a slow ball in his area that he is nearest to he runs to.
     const bool enArea = std::fabs(bp.x - propia.x) < 16.0f && std::fabs(bp.y) < 20.0f;
@@ -304,19 +336,71 @@ void CJugadorSim::Portero()
     if (m_nAccion < 1 || m_nAccion > 23)
         PonerAccion(1, 15);
     EjecutarAccion();
-    // Come out to a carrier, he goes down at his feet once the ball is within his dive.
-    if (m_nModoMovimiento == 20 && m_nTipoEntrada == 0 && b.m_pPoseedor && b.m_pPoseedor->m_nEquipo != m_nEquipo &&
-        DistanciaSuelo(bp, Posicion()) < 25.0f)
-        EntradaDirecta();
-    if (m_nEspera > 0 || b.m_pPoseedor || b.m_nTicksBloqueo > 0)
-        return;
-    AtajarAlAlcance(-1.0f);
+    // He reacts to the ball only when it is in his own half, nearer than 40 m and not held by his
+    // side, and when another holds it, only as that holder is about to strike it or is near.
+    const float d = DistanciaSuelo(bp, Posicion());
+    const CJugadorSim* h = b.m_pPoseedor;
+    if ((h && h->m_nEquipo == m_nEquipo) || (h && !SituacionUrgente(d)) || d >= kAlcanceReaccionPortero ||
+        !EnCajaCampoPropio(bp))
+        return kSinReaccion;
+    switch (m_nModoMovimiento) {
+    case 5:
+        // Just after a restart he makes for where the kick is going.
+        if (s->m_nTicksTrasReanudar > 0)
+            IrAPunto(b.m_vObjetivoGolpe, 0, 0.0f, kUmbralCarrera, 6.0f);
+        break;
+    case 12:
+    case 15: {
+        // A ball played to him (12) or not his to handle (15): he meets it with his foot where it
+        // passes nearest him and kicks it long upfield once it is at his feet.
+        if (m_nModoMovimiento == 15)
+            m_vObjetivoBalon = C3DPoint();
+        C3DPoint t;
+        b.TickMasCercano(Posicion(), t);
+        const bool suyo = DistanciaSuelo(t, Posicion()) <= kGolpeoPortero || b.m_pReceptorDesignado == this;
+        if (suyo && !h && m_nEspera == 0 && b.m_nTicksBloqueo == 0 && !b.m_bEnManos && bp.z < kAlturaJuego &&
+            DistanciaSuelo(bp, Posicion()) <= std::max(kDistanciaJuego, AlcanceParada())) {
+            // A rival's shot turned away with his foot is a save all the same.
+            if (b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo) {
+                ++m_pEquipo->m_nParadas;
+                b.m_pTirador = nullptr;
+            }
+            PatadaPortero();
+            m_nEspera = kTicksTrasJugar;
+        }
+        break;
+    }
+    case 20:
+        // Come out to a carrier, he goes down at his feet once the ball is within his dive; the
+        // carrier gone (the ball struck), the save as in any other mode.
+        if (h) {
+            if (m_nTipoEntrada == 0 && h->m_nEquipo != m_nEquipo)
+                EntradaDirecta();
+            break;
+        }
+        [[fallthrough]];
+    default:
+        // The catch (mode 16) and every other mode: the save of a ball within his reach.
+        if (m_nEspera == 0 && !h && b.m_nTicksBloqueo == 0)
+            AtajarAlAlcance(-1.0f);
+        break;
+    }
+    return m_nModoMovimiento;
 }
 
 int CJugadorSim::ProbabilidadAtajar(float rapidez, int porteria)
 {
     const int base = rapidez > 0.9f ? 45 : (rapidez > 0.6f ? 60 : 85);
     return std::min(kAtajarMaximo, base + std::max(0, porteria - kPorteriaSinBonus) / 2);
+}
+
+float CJugadorSim::AlcanceParada() const
+{
+    const CBalon& b = Simulador()->m_Balon;
+    // How far he gets to a struck ball depends on the time it gives him from the strike.
+    const float rapidezBalon = std::max(0.05f, b.m_vVel.Modulo());
+    const int ticksDesdeGolpe = static_cast<int>(DistanciaDesdeGolpe(b, C3DPoint(m_fX, m_fY, 1.0f)) / rapidezBalon);
+    return std::min(kAlcancePortero, AlcanceBusqueda(ticksDesdeGolpe));
 }
 
 void CJugadorSim::AtajarAlAlcance(float alcanceFijo)
@@ -331,10 +415,7 @@ void CJugadorSim::AtajarAlAlcance(float alcanceFijo)
     const C3DPoint yo(m_fX, m_fY, 1.0f);
     const float dxy = C3DPoint(centro.x - yo.x, centro.y - yo.y, 0.0f).ModuloXY();
     const bool haciaMi = b.m_vVel.x * sentido < 0.0f || b.m_vVel.ModuloXY() < 0.15f;
-    // How far he gets to a struck ball depends on the time it gives him from the strike.
-    const float rapidezBalon = std::max(0.05f, b.m_vVel.Modulo());
-    const int ticksDesdeGolpe = static_cast<int>(DistanciaDesdeGolpe(b, yo) / rapidezBalon);
-    const float alcance = alcanceFijo >= 0.0f ? alcanceFijo : std::min(kAlcancePortero, AlcanceBusqueda(ticksDesdeGolpe));
+    const float alcance = alcanceFijo >= 0.0f ? alcanceFijo : AlcanceParada();
     if (dxy > alcance || centro.z > 2.5f || !haciaMi || !enArea)
         return;
     // A catch: harder the faster the ball comes.
@@ -1243,7 +1324,7 @@ void CJugadorSim::Decidir()
             return;
         }
         if (EsPortero()) {
-            Portero();
+            DecisionEnJuegoPortero();
             return;
         }
         if (b.m_pPoseedor == this) {

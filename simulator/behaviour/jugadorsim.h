@@ -754,6 +754,29 @@ public:
     // only within 20 m of it), else at the point; lofted (60 degrees) beyond 20 m, else along the
     // ground (85). Both sides react.
     void SaquePortero(bool largo);
+    // The goalkeeper's open-play tick (unless the user controls him with the ball at his feet): a
+    // slot of the user's control he occupies goes to the outfield player nearest the ball; free to
+    // act, his action runs; then, with the ball strictly inside his own half's box, nearer than
+    // kAlcanceReaccionPortero, not held by his side and, when another holds it, the situation
+    // urgent, he reacts by his movement mode: 5 to the kick's target just after a restart; 12 (a
+    // ball played to him) and 15 (not his to handle, its strike target cleared) the ball met with
+    // his foot where it passes nearest him (within kGolpeoPortero, or his as its designated
+    // receiver) and kicked long upfield; 20 the dive at the carrier's feet; any other the save of a
+    // ball within reach. Returns the mode whose reaction ran, or
+    // kSinReaccion.
+    int DecisionEnJuegoPortero();
+    static constexpr int kSinReaccion = -1;
+    static constexpr float kAlcanceReaccionPortero = 40.0f;
+    static constexpr float kUrgenciaPortero = 25.0f;
+    static constexpr float kGolpeoPortero = 6.0f;
+    // Free to act now: no tackle, pass, shot or penalty dive under way, not down on the ground.
+    bool PuedeActuar() const;
+    // Strictly inside the box of his own half: x between his goal line and the halfway line, y
+    // within the touchlines, z from -1 to 1000.
+    bool EnCajaCampoPropio(const C3DPoint& p) const;
+    // Urgent for the goalkeeper: the ball within kUrgenciaPortero, or its holder about to strike
+    // (a shot or a pass under way).
+    bool SituacionUrgente(float distancia) const;
     // His position the given ticks ahead at his current speed and heading.
     C3DPoint PosicionExtrapolada(int ticks) const;
     // The lane to a team-mate: false when the team-mate lies more than 15 m further from the rival
@@ -930,10 +953,11 @@ private:
     void Despejar();
     CJugadorSim* RivalCerca(float radio) const;
     bool LineaCortada(const CEquipoSim& equipo, float limite, const C3DPoint& objetivo) const;
-    void Portero();
     // The catch or the push of a ball within his reach as it comes at his goal: the reach given,
     // or (below 0) the one the time from the strike gives him.
     void AtajarAlAlcance(float alcanceFijo);
+    // How far from him he reaches a struck ball, by the time it gives him since the strike.
+    float AlcanceParada() const;
 };
 
 // Whether a point lies inside the pitch box of those half sizes and in either penalty area.

@@ -1,0 +1,166 @@
+// The goalkeeper's open-play tick: when he reacts to the ball at all (its distance, his own half,
+// who holds it and whether it is urgent), what each movement mode's reaction does, and the user's
+// control he hands on.
+#include <gtest/gtest.h>
+
+#include "entorno_simulador.h"
+#include "platform/win/crt.h"
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/jugadorsim.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+// Open play in the first period: side 0 defends the goal at (-52.5, 0) on a 105 x 68 pitch. Its
+// goalkeeper stands where a case puts him and guards his goal (action 4: mode 15, or 16 when the
+// ball threatens his area); everybody else stands far off on the other wing.
+struct PorteroPrueba {
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CEquipoSim& nos = s.m_aEquipos[0];
+    CEquipoSim& ellos = s.m_aEquipos[1];
+    CBalon& b = s.m_Balon;
+    CJugadorSim& portero = nos.m_aJugadores[0];
+    PorteroPrueba(const C3DPoint& sitio, const C3DPoint& balon)
+    {
+        s.m_nPeriodo = 0;
+        s.m_nEstado = CSimulador::kJuego;
+        s.m_nTicksTrasReanudar = 0;
+        for (int lado = 0; lado < 2; ++lado) {
+            CEquipoSim& e = s.m_aEquipos[lado];
+            for (int i = 1; i < e.m_nNumJugadores; ++i)
+                e.m_aJugadores[i].PonerPosicion(C3DPoint(30.0f + 2.0f * static_cast<float>(i), 30.0f - 3.0f * lado, 0.0f));
+        }
+        ellos.m_aJugadores[0].PonerPosicion(C3DPoint(52.5f, 0.0f, 0.0f));
+        portero.PonerPosicion(sitio);
+        portero.m_bSinDesplazamiento = 0;
+        portero.PonerAccion(4, 1000);
+        portero.m_vObjetivoBalon = C3DPoint(1.0f, 2.0f, 3.0f);
+        // His action moves him no further in this tick.
+        portero.m_bMovido = 1;
+        b.SoltarPoseedor();
+        b.ColocarEn(balon);
+        b.PonerBloqueo(0);
+        b.m_nUltimoEquipo = -1;
+        b.m_pReceptorDesignado = nullptr;
+    }
+};
+
+TEST(DecisionEnJuegoPortero, ReaccionaSoloAlBalonCercanoYDentroDeSuCampo)
+{
+    struct Caso {
+        const char* nombre;
+        C3DPoint sitio, balon;
+        bool reacciona;
+    };
+    const Caso casos[] = {
+        {"exactly 40 m away: no reaction", {-52.5f, 0.0f, 0.0f}, {-12.5f, 0.0f, 0.0f}, false},
+        {"just under 40 m", {-52.5f, 0.0f, 0.0f}, {-12.6f, 0.0f, 0.0f}, true},
+        {"on the halfway line: not in his half", {-38.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, false},
+        {"just inside his half", {-38.0f, 0.0f, 0.0f}, {-0.05f, 0.0f, 0.0f}, true},
+        {"on the touchline: not inside the box", {-40.0f, 20.0f, 0.0f}, {-30.0f, 34.0f, 0.0f}, false},
+        {"just inside the touchline", {-40.0f, 20.0f, 0.0f}, {-30.0f, 33.9f, 0.0f}, true},
+        {"in the other half, near", {-3.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, false},
+        {"beyond his own goal line", {-52.0f, 0.0f, 0.0f}, {-53.0f, 0.5f, 0.0f}, false},
+    };
+    for (const Caso& c : casos) {
+        PorteroPrueba t(c.sitio, c.balon);
+        const int r = t.portero.DecisionEnJuegoPortero();
+        EXPECT_EQ(r, c.reacciona ? 15 : CJugadorSim::kSinReaccion) << c.nombre;
+        // Mode 15's reaction clears his strike target.
+        EXPECT_EQ(t.portero.m_vObjetivoBalon.x == 0.0f, c.reacciona) << c.nombre;
+    }
+}
+
+TEST(DecisionEnJuegoPortero, QuienTieneElBalonYLaUrgencia)
+{
+    struct Caso {
+        const char* nombre;
+        bool companero;  // a team-mate holds it, else an opponent
+        float x;         // where the holder stands, on the centre line
+        int tiro;        // the holder's shot frame (0: none)
+        int pase;        // the holder's pass frame (0: none)
+        bool reacciona;
+    };
+    const Caso casos[] = {
+        {"a team-mate 10 m away", true, -42.5f, 0, 0, false},
+        {"a team-mate shooting", true, -42.5f, 3, 0, false},
+        {"an opponent 30 m away, not striking", false, -22.5f, 0, 0, false},
+        {"an opponent 30 m away shooting", false, -22.5f, 3, 0, true},
+        {"an opponent 30 m away passing", false, -22.5f, 0, 4, true},
+        {"an opponent within 25 m", false, -32.5f, 0, 0, true},
+    };
+    for (const Caso& c : casos) {
+        PorteroPrueba t(C3DPoint(-52.5f, 0.0f, 0.0f), C3DPoint(c.x, 0.0f, 0.0f));
+        CJugadorSim& h = c.companero ? t.nos.m_aJugadores[5] : t.ellos.m_aJugadores[5];
+        h.PonerPosicion(C3DPoint(c.x, 0.0f, 0.0f));
+        h.m_fRumbo = c.companero ? 0.0f : 3.14159f;
+        t.b.PonerPoseedor(&h);
+        h.m_nFrameTiro = c.tiro;
+        h.m_nFramePase = c.pase;
+        t.portero.PonerAccion(1, 0);
+        const int r = t.portero.DecisionEnJuegoPortero();
+        // His action ran all the same: action 1 chose another.
+        EXPECT_NE(t.portero.m_nAccion, 1) << c.nombre;
+        EXPECT_EQ(r != CJugadorSim::kSinReaccion, c.reacciona) << c.nombre;
+        EXPECT_EQ(t.b.m_pPoseedor, &h) << c.nombre;
+    }
+}
+
+TEST(DecisionEnJuegoPortero, UnPaseAtrasSeDespejaConElPieYUnTiroSeAtaja)
+{
+    // A ball 0.4 m in front of him in his area, rolling at his goal too fast for him to go and
+    // fetch it.
+    for (const bool deCompanero : {true, false}) {
+        bool atajado = false;
+        for (uint32_t semilla = 1; semilla <= 12; ++semilla) {
+            PorteroPrueba t(C3DPoint(-50.0f, 0.0f, 0.0f), C3DPoint(-49.6f, 0.0f, 0.0f));
+            klb_srand(semilla);
+            CJugadorSim& ultimo = deCompanero ? t.nos.m_aJugadores[3] : t.ellos.m_aJugadores[9];
+            t.b.Lanzar(C3DPoint(-0.2f, 0.0f, 0.0f), 0.0f);
+            t.b.PonerUltimoJugador(&ultimo);
+            if (!deCompanero)
+                t.b.m_pTirador = &ultimo;
+            const int paradas = t.nos.m_nParadas;
+            const int r = t.portero.DecisionEnJuegoPortero();
+            if (deCompanero) {
+                // Not his to handle: kicked long upfield, never held.
+                EXPECT_EQ(r, 15);
+                EXPECT_FALSE(t.b.m_bEnManos);
+                EXPECT_NE(t.b.m_pPoseedor, &t.portero);
+                EXPECT_EQ(t.b.m_pUltimoToque, &t.portero);
+                EXPECT_GT(t.b.m_vVel.x, 0.2f);
+                EXPECT_EQ(t.nos.m_nParadas, paradas);
+            } else {
+                // A rival's shot: caught in his hands or beaten, never kicked away by foot.
+                EXPECT_EQ(r, 16);
+                const bool enManos = t.b.m_pPoseedor == &t.portero && t.b.m_bEnManos;
+                EXPECT_TRUE(enManos || t.portero.m_nEspera == 40) << semilla;
+                EXPECT_LE(t.b.m_vVel.x, 0.0f) << semilla;
+                atajado = atajado || enManos;
+            }
+        }
+        if (!deCompanero) {
+            EXPECT_TRUE(atajado) << "a slow shot is held now and then";
+        }
+    }
+}
+
+TEST(DecisionEnJuegoPortero, DejaElMandoDelUsuarioAlMasCercanoAlBalon)
+{
+    PorteroPrueba t(C3DPoint(-52.5f, 0.0f, 0.0f), C3DPoint(25.0f, 20.0f, 0.0f));
+    t.nos.m_nControladores = 1;
+    t.nos.PonerEnRanura(0, &t.portero);
+    ASSERT_EQ(t.portero.IndiceControlHumano(), 0);
+    t.portero.DecisionEnJuegoPortero();
+    EXPECT_EQ(t.portero.IndiceControlHumano(), -1);
+    // Slot 0 went to the outfield player nearest the ball: player 1 at (32, 30).
+    CJugadorSim* mas = t.nos.MasCercano(t.b.m_vPos, false);
+    ASSERT_NE(mas, nullptr);
+    EXPECT_EQ(t.nos.m_apControlado[0], mas);
+    EXPECT_NE(t.nos.m_apControlado[0], &t.portero);
+}
+
+}  // namespace
