@@ -5,6 +5,7 @@
 
 #include "entorno_simulador.h"
 #include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
@@ -12,6 +13,13 @@
 namespace {
 
 using simtest::CPartidoPrueba;
+
+// These tests draw from the thread's generator outside a match: they leave it as they found it.
+class DecisionEnJuegoPortero : public ::testing::Test {
+protected:
+    void TearDown() override { klb_srand(m_nEstado); }
+    uint32_t m_nEstado = klb_rand_estado();
+};
 
 // Open play in the first period: side 0 defends the goal at (-52.5, 0) on a 105 x 68 pitch. Its
 // goalkeeper stands where a case puts him and guards his goal (action 4: mode 15, or 16 when the
@@ -48,7 +56,7 @@ struct PorteroPrueba {
     }
 };
 
-TEST(DecisionEnJuegoPortero, ReaccionaSoloAlBalonCercanoYDentroDeSuCampo)
+TEST_F(DecisionEnJuegoPortero, ReaccionaSoloAlBalonCercanoYDentroDeSuCampo)
 {
     struct Caso {
         const char* nombre;
@@ -74,7 +82,7 @@ TEST(DecisionEnJuegoPortero, ReaccionaSoloAlBalonCercanoYDentroDeSuCampo)
     }
 }
 
-TEST(DecisionEnJuegoPortero, QuienTieneElBalonYLaUrgencia)
+TEST_F(DecisionEnJuegoPortero, QuienTieneElBalonYLaUrgencia)
 {
     struct Caso {
         const char* nombre;
@@ -109,7 +117,7 @@ TEST(DecisionEnJuegoPortero, QuienTieneElBalonYLaUrgencia)
     }
 }
 
-TEST(DecisionEnJuegoPortero, UnPaseAtrasSeDespejaConElPieYUnTiroSeAtaja)
+TEST_F(DecisionEnJuegoPortero, UnPaseAtrasSeDespejaConElPieYUnTiroSeAtaja)
 {
     // A ball 0.4 m in front of him in his area, rolling at his goal too fast for him to go and
     // fetch it.
@@ -148,7 +156,7 @@ TEST(DecisionEnJuegoPortero, UnPaseAtrasSeDespejaConElPieYUnTiroSeAtaja)
     }
 }
 
-TEST(DecisionEnJuegoPortero, DejaElMandoDelUsuarioAlMasCercanoAlBalon)
+TEST_F(DecisionEnJuegoPortero, DejaElMandoDelUsuarioAlMasCercanoAlBalon)
 {
     PorteroPrueba t(C3DPoint(-52.5f, 0.0f, 0.0f), C3DPoint(25.0f, 20.0f, 0.0f));
     t.nos.m_nControladores = 1;
