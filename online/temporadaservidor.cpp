@@ -8,12 +8,14 @@
 
 #include "competitions/competicion.h"
 #include "competitions/controlpartido.h"
+#include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepartido.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listacompeticiones.h"
 #include "core/listaentrenadores.h"
 #include "core/listaequipos.h"
+#include "core/listamanagers.h"
 #include "core/partido.h"
 #include "online/data/clasesdatos.h"
 #include "online/data/eventos.h"
@@ -53,6 +55,8 @@ CTemporadaServidor::CTemporadaServidor(CPartidaOnline& partida) : m_Partida(part
     t_pTemporadaServidor = this;
     m_pPantallasAnterior = EnlacePartido().m_pEjecutarPantallas;
     EnlacePartido().m_pEjecutarPantallas = &CTemporadaServidor::PantallasPartido;
+    m_pDespedirAnterior = EnlacePantallasComp().m_pDespedirManager;
+    EnlacePantallasComp().m_pDespedirManager = &CTemporadaServidor::DespedirManager;
     m_aContextoAnterior[0] = CContextoJuego::m_bPartidaOnline;
     m_aContextoAnterior[1] = CContextoJuego::m_bServidorOnline;
     m_aContextoAnterior[2] = CContextoJuego::m_bMostrarPartidos;
@@ -71,6 +75,8 @@ CTemporadaServidor::~CTemporadaServidor()
 {
     if (EnlacePartido().m_pEjecutarPantallas == &CTemporadaServidor::PantallasPartido)
         EnlacePartido().m_pEjecutarPantallas = m_pPantallasAnterior;
+    if (EnlacePantallasComp().m_pDespedirManager == &CTemporadaServidor::DespedirManager)
+        EnlacePantallasComp().m_pDespedirManager = m_pDespedirAnterior;
     CContextoJuego::m_bPartidaOnline = m_aContextoAnterior[0];
     CContextoJuego::m_bServidorOnline = m_aContextoAnterior[1];
     CContextoJuego::m_bMostrarPartidos = m_aContextoAnterior[2];
@@ -305,6 +311,20 @@ void CTemporadaServidor::TerminarPartida()
     for (size_t n = m_Partida.Usuarios().size(); n > 0 && !m_Partida.Usuarios().empty(); --n)
         m_Partida.DespedirUsuario(m_Partida.Usuarios().front().m_nEquipo, kTextoFin, FechaServidor(hoy));
     m_Partida.Log("=== FIN DE LA PARTIDA ===");
+}
+
+void CTemporadaServidor::DespedirManager(int indice)
+{
+    CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    if (!managers || indice < 0 || indice >= managers->GetNum())
+        return;
+    const uint32_t equipo = (*managers)[indice].m_nEquipo;
+    managers->DespedirManager(indice);
+    // Without his word the user would keep a club no manager runs, and get no date again.
+    if (CTemporadaServidor* t = t_pTemporadaServidor) {
+        const CNXDate hoy = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : CNXDate();
+        t->m_Partida.DespedirUsuario(equipo, kTextoDespido, FechaServidor(hoy));
+    }
 }
 
 int CTemporadaServidor::PantallasPartido(CControlPartido& control, int tipo)

@@ -43,6 +43,8 @@ public:
     uint32_t TemporadasJugadas() const { return m_nTemporadas; }
     // What a user is told when the game ends.
     static constexpr char kTextoFin[] = "La partida ha terminado: se han jugado todas sus temporadas.";
+    // What a manager the competitions dismiss is told.
+    static constexpr char kTextoDespido[] = "La directiva prescinde de tus servicios.";
 
     // A team waiting to answer: the team and the owner it was sent to.
     struct SPendiente {
@@ -55,6 +57,9 @@ public:
 
     // The match screens' hook of the thread's season (half time: part 1; the end: part 2).
     static int PantallasPartido(CControlPartido& control, int tipo);
+    // The competitions' dismissal of a human manager (a reserve side sent down with its parent): the
+    // club model's dismissal, then his user is told and leaves the user table.
+    static void DespedirManager(int indice);
 
 private:
     enum EEstado { kSinEmpezar, kAbrirFecha, kEsperandoFechas, kParada, kTerminada };
@@ -80,5 +85,6 @@ private:
     CNXDate m_Primera;
     const volatile std::sig_atomic_t* m_pParar = nullptr;
     int (*m_pPantallasAnterior)(CControlPartido& control, int tipo) = nullptr;
+    void (*m_pDespedirAnterior)(int indice) = nullptr;
     uint8_t m_aContextoAnterior[3] = {};
 };

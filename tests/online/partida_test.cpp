@@ -1598,4 +1598,53 @@ TEST_F(PartidaOnline, LaTemporadaDelServidorPasaSinRespuestaParaEntreTemporadasY
     temporada.reset();
 }
 
+
+TEST_F(PartidaOnline, UnDespidoDeLasCompeticionesEnLaTemporadaDelServidorLlegaAlUsuarioYLoQuitaDeLaTabla)
+{
+    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(new CLigaTemporadaServidorPrueba());
+    *CContextoJuego::m_pFechaActual = CNXDate(1, 3, 2001);
+    auto [a, b] = DosAdmitidos();
+    ASSERT_TRUE(a && b);
+    Elegir(*a, 3, "Ana");
+    Elegir(*a, 4, "Ana B");
+    ASSERT_TRUE(Hasta([&] { return a->BuscarUsuario(3) && a->BuscarUsuario(4); }, a.get()));
+    CVTDAEntrarEnTemporada entrar;
+    const uint32_t servidor = 1;
+    a->Canal()->Enviar(&entrar, &servidor);
+    ASSERT_TRUE(Hasta([&] { return CContextoJuego::m_pListaManagers->GetNum() == 2; }, a.get()));
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, 0);
+    const auto anterior = EnlacePantallasComp().m_pDespedirManager;
+    {
+        CTemporadaServidor temporada(*m_pServidor);
+        // The competitions dismiss the manager of club 4 (a reserve side sent down with its parent).
+        int indice = -1;
+        for (int i = 0; i < CContextoJuego::m_pListaManagers->GetNum(); ++i)
+            if ((*CContextoJuego::m_pListaManagers)[i].m_nEquipo == 4)
+                indice = i;
+        ASSERT_GE(indice, 0);
+        PantallasComp::DespedirManager(indice);
+        EXPECT_EQ(CContextoJuego::m_pListaManagers->GetNum(), 1);
+        EXPECT_EQ((*CContextoJuego::m_pListaManagers)[0].m_nEquipo, 3u);
+        ASSERT_EQ(m_pServidor->Usuarios().size(), 1u);
+        EXPECT_EQ(m_pServidor->Usuarios()[0].m_nEquipo, 3u);
+        EXPECT_TRUE(EnLog("*** DESPEDIDO EL MANAGER DE Club 4 ***"));
+        // An index outside the list dismisses nobody.
+        PantallasComp::DespedirManager(5);
+        EXPECT_EQ(m_pServidor->Usuarios().size(), 1u);
+        // The user hears of it: his day loop shows the text and forgets the club.
+        ASSERT_TRUE(Hasta([&] {
+            a->ActualizarColaEventos();
+            return a->GetNumEventos() > 0;
+        }, a.get()));
+        const CVTDADespedirJugador& d = a->Eventos()[0].m_Despedida;
+        EXPECT_EQ(a->Eventos()[0].m_nTipo, CEventoOnline::kDespedida);
+        EXPECT_EQ(d.m_nEquipo, 4);
+        EXPECT_STREQ(d.m_szTexto, CTemporadaServidor::kTextoDespido);
+        EXPECT_EQ(d.m_Fecha.m_nDia, 5);
+        EXPECT_FALSE(a->BuscarUsuario(4));
+        EXPECT_TRUE(a->BuscarUsuario(3));
+    }
+    EXPECT_EQ(EnlacePantallasComp().m_pDespedirManager, anterior) << "the hook goes back with the season";
+}
+
 }  // namespace

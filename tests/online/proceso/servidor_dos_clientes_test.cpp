@@ -42,6 +42,7 @@
 #include "online/data/sesion.h"
 #include "online/partida.h"
 #include "online/seleccionpartida.h"
+#include "online/temporadaservidor.h"
 #include "online/red/registrored.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/win/reloj.h"
@@ -996,6 +997,80 @@ TEST_F(ServidorProcesoEntrada, QuienEntraSemanasDespuesLeeLaPartidaEnteraIgualQu
         ++i;
     EXPECT_EQ(cliente.size(), servidor.size());
     EXPECT_EQ(i, servidor.size()) << "the client's whole game differs from the server's at byte " << i;
+}
+
+
+// ---- A game of one season: the client follows it to the end, is dismissed, and the server ends
+
+class ServidorProcesoFin : public ServidorProcesoTemporada {
+protected:
+    std::string AjustesExtra() const override { return ServidorProcesoTemporada::AjustesExtra() + "duracion=1\n"; }
+};
+
+int g_nCiclosFin = 0;
+
+TEST_F(ServidorProcesoFin, LaUltimaTemporadaAcabaDespidiendoAlUsuarioYElServidorTermina)
+{
+    uint32_t club = 0;
+    for (const CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
+        if (e.m_nId != 0 && e.m_nId < CEquipo::kIdFinReales) {
+            club = e.m_nId;
+            break;
+        }
+    ASSERT_NE(club, 0u);
+    const std::string nombre = CContextoJuego::m_pListaEquipos->GetEquipo(club)->GetNombre();
+    uint8_t guid[16] = {};
+    ASSERT_TRUE(LeerGuidTexto(kGuid, std::strlen(kGuid), guid));
+    Login("rita");
+    SGuionTemporada g;
+    g.m_nEquipo = club;
+    g.m_nDias = 1000;  // she never leaves
+    InstalarGuionTemporada(g);
+    g_nCiclosFin = 0;
+    OperacionesClienteOnline().m_pCicloVacio = [] {
+        if (g_nCiclosFin++ == 0)
+            GetPartidaOnlineActual()->PedirEntrarEnTemporada();
+        // Bounded: about eight minutes of empty cycles end the run.
+        if (g_nCiclosFin > 48000)
+            throw CGFXException(20030, "");
+    };
+    PonerCuentaOnline("rita");
+    CContextoJuego::m_pOpciones->SetOpcion(4, 0);
+    IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
+    g_pTemporada = nullptr;
+    OperacionesClienteOnline() = SOperacionesClienteOnline();
+
+    // The client's day loop ended on the dismissal, shown once, its last user gone: the game torn down.
+    const std::string despedida = nombre + ":\n\n" + CTemporadaServidor::kTextoFin;
+    EXPECT_EQ(std::count(g.m_aMensajes.begin(), g.m_aMensajes.end(), despedida), 1) << Fichero("salida");
+    EXPECT_LE(g_nCiclosFin, 48000) << "the loop ran out of cycles";
+    EXPECT_EQ(GetNumPartidasOnline(), 0);
+    EXPECT_EQ(CContextoJuego::m_bPartidaOnline, 0);
+    EXPECT_EQ(CContextoJuego::m_bClienteOnline, 0);
+    ASSERT_GE(g.m_aFechas.size(), 10u);
+    for (size_t i = 1; i < g.m_aFechas.size(); ++i)
+        EXPECT_TRUE(g.m_aFechas[i - 1] < g.m_aFechas[i]) << "date " << i << " did not move on";
+
+    // The server played its one season, every date answered, and ended by itself once her link had gone.
+    int estado = -1;
+    bool terminado = false;
+    for (int i = 0; i < 1500 && !terminado; ++i) {
+        terminado = waitpid(m_nPid, &estado, WNOHANG) == m_nPid;
+        if (!terminado)
+            Sleep(20);
+    }
+    ASSERT_TRUE(terminado) << Fichero("salida");
+    m_nPid = 0;
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    const std::string salida = Fichero("salida");
+    EXPECT_NE(salida.find("=== TEMPORADA 1 TERMINADA ==="), std::string::npos);
+    EXPECT_EQ(salida.find("=== NUEVA TEMPORADA ==="), std::string::npos);
+    EXPECT_NE(salida.find("*** DESPEDIDO EL MANAGER DE " + nombre + " ***"), std::string::npos);
+    EXPECT_NE(salida.find("=== FIN DE LA PARTIDA ==="), std::string::npos);
+    EXPECT_NE(salida.find("klb --server: partida terminada"), std::string::npos);
+    EXPECT_EQ(salida.find("TIEMPO DE"), std::string::npos) << "every date and part was answered";
+    EXPECT_EQ(LineasCon(salida, "LISTA PARA " + nombre, salida.size()).size(), g.m_aFechas.size());
+    EXPECT_EQ(LineasCon(salida, "CVTDADateReady RECIBIDO DE " + nombre, salida.size()).size(), g.m_aFechas.size());
 }
 
 }  // namespace
