@@ -1000,11 +1000,12 @@ TEST_F(ServidorProcesoEntrada, QuienEntraSemanasDespuesLeeLaPartidaEnteraIgualQu
 }
 
 
-// ---- A game of one season: the client follows it to the end, is dismissed, and the server ends
+// ---- A game of two seasons: the client follows it to the end (the stop between the seasons
+// included), is dismissed, and the server ends
 
 class ServidorProcesoFin : public ServidorProcesoTemporada {
 protected:
-    std::string AjustesExtra() const override { return ServidorProcesoTemporada::AjustesExtra() + "duracion=1\n"; }
+    std::string AjustesExtra() const override { return ServidorProcesoTemporada::AjustesExtra() + "duracion=2\n"; }
 };
 
 int g_nCiclosFin = 0;
@@ -1050,6 +1051,13 @@ TEST_F(ServidorProcesoFin, LaUltimaTemporadaAcabaDespidiendoAlUsuarioYElServidor
     ASSERT_GE(g.m_aFechas.size(), 10u);
     for (size_t i = 1; i < g.m_aFechas.size(); ++i)
         EXPECT_TRUE(g.m_aFechas[i - 1] < g.m_aFechas[i]) << "date " << i << " did not move on";
+    // One hub opened without a match: the stop between the seasons, after the first season's dates
+    // and before the second's.
+    ASSERT_EQ(std::count(g.m_aConPartido.begin(), g.m_aConPartido.end(), false), 1);
+    const size_t parada = static_cast<size_t>(std::find(g.m_aConPartido.begin(), g.m_aConPartido.end(), false) -
+                                              g.m_aConPartido.begin());
+    EXPECT_GT(parada, 0u);
+    EXPECT_LT(parada + 1, g.m_aFechas.size()) << "the second season's dates followed the stop";
 
     // The server played its one season, every date answered, and ended by itself once her link had gone.
     int estado = -1;
@@ -1063,8 +1071,17 @@ TEST_F(ServidorProcesoFin, LaUltimaTemporadaAcabaDespidiendoAlUsuarioYElServidor
     m_nPid = 0;
     EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
     const std::string salida = Fichero("salida");
-    EXPECT_NE(salida.find("=== TEMPORADA 1 TERMINADA ==="), std::string::npos);
-    EXPECT_EQ(salida.find("=== NUEVA TEMPORADA ==="), std::string::npos);
+    const size_t primera = salida.find("=== TEMPORADA 1 TERMINADA ===");
+    const size_t nueva = salida.find("=== NUEVA TEMPORADA ===");
+    const size_t entre = salida.find("ENTRE TEMPORADAS LISTA PARA " + nombre);
+    const size_t segunda = salida.find("=== TEMPORADA 2 TERMINADA ===");
+    ASSERT_NE(primera, std::string::npos);
+    EXPECT_LT(primera, nueva);
+    EXPECT_LT(nueva, entre);
+    EXPECT_LT(entre, segunda);
+    EXPECT_NE(segunda, std::string::npos);
+    EXPECT_EQ(LineasCon(salida, "=== NUEVA TEMPORADA ===", salida.size()).size(), 1u) << "none after the last";
+    EXPECT_EQ(LineasCon(salida, "ENTRE TEMPORADAS", salida.size()).size(), 1u);
     EXPECT_NE(salida.find("*** DESPEDIDO EL MANAGER DE " + nombre + " ***"), std::string::npos);
     EXPECT_NE(salida.find("=== FIN DE LA PARTIDA ==="), std::string::npos);
     EXPECT_NE(salida.find("klb --server: partida terminada"), std::string::npos);
