@@ -48,8 +48,15 @@ struct CCandidato {
     const CEstadisticasPartidoJugador* m_pEntrada = nullptr;
     bool m_bVisitante = false;
     uint64_t m_nValoracion = 0;
-    int m_nGoles = 0;
+    int m_nGoles = -1;  // counted from the goal events when two ratings are level; -1 until then
 };
+
+int GolesCandidato(const CPartido& p, CCandidato& c)
+{
+    if (c.m_nGoles < 0)
+        c.m_nGoles = p.GolesJugador(c.m_pEntrada->m_nIdJugador);
+    return c.m_nGoles;
+}
 
 // One list's rated entries compete with the running best. `visitanteGana`:
 // on equal rating and goals an away player takes the place of a home one.
@@ -59,11 +66,12 @@ void CompetirPorValoracion(const CPartido& p, const CListaEstadisticasJugador& l
     for (const CEstadisticasPartidoJugador& e : lista) {
         if (!Valorable(e))
             continue;
-        CCandidato c{&e, visitante, Valoracion(e), p.GolesJugador(e.m_nIdJugador)};
+        CCandidato c{&e, visitante, Valoracion(e)};
         bool gana = !mejor.m_pEntrada || c.m_nValoracion > mejor.m_nValoracion;
         if (!gana && c.m_nValoracion == mejor.m_nValoracion) {
-            if (c.m_nGoles != mejor.m_nGoles)
-                gana = c.m_nGoles > mejor.m_nGoles;
+            const int goles = GolesCandidato(p, c), golesMejor = GolesCandidato(p, mejor);
+            if (goles != golesMejor)
+                gana = goles > golesMejor;
             else
                 gana = visitante && !mejor.m_bVisitante && visitanteGana;
         }
