@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "competitions/actualizacion.h"
 #include "competitions/calendario.h"
@@ -281,12 +282,32 @@ void CLigaArgentinaB::TablaPromedios()
         CGrupoArgentinaB* grupo = Grupo(g);
         if (!grupo || grupo->m_nNumJornadas == 0)
             continue;
-        for (uint16_t t : grupo->m_aEquipos) {
+        // Every club's points in one pass over the group's played matches (as PuntosEnGrupo
+        // counts them club by club): a club's first place in the group's list holds its count.
+        const CListaIdsEquipo& clubes = grupo->m_aEquipos;
+        std::vector<int> puntos(static_cast<size_t>(clubes.GetNum()), 0);
+        auto sumar = [&](uint16_t equipo, int propios, int ajenos) {
+            const int k = equipo ? clubes.Buscar(equipo) : -1;
+            if (k >= 0)
+                puntos[static_cast<size_t>(k)] += propios > ajenos ? 3 : (propios == ajenos ? 1 : 0);
+        };
+        for (int i = 0; i < grupo->m_nNumJornadas; ++i)
+            for (int j = 0; j < grupo->m_nPorJornada; ++j) {
+                const CPartido& p = *grupo->Partido(i, j);
+                if (!p.m_bJugado)
+                    continue;
+                sumar(p.m_nLocal, p.m_nGolesLocal, p.m_nGolesVisitante);
+                if (p.m_nVisitante != p.m_nLocal)
+                    sumar(p.m_nVisitante, p.m_nGolesVisitante, p.m_nGolesLocal);
+            }
+        for (int k = 0; k < clubes.GetNum(); ++k) {
             if (m_nPromedios >= kEquiposGrupoI + kEquiposGrupoII)
                 break;
+            const uint16_t t = clubes[k];
+            const int primera = t ? clubes.Buscar(t) : -1;
             m_aPromedios[m_nPromedios].equipo = t;
-            m_aPromedios[m_nPromedios].valor =
-                static_cast<float>(PuntosEnGrupo(g, t, grupo->m_nNumJornadas - 1)) / static_cast<float>(grupo->m_nNumJornadas);
+            m_aPromedios[m_nPromedios].valor = static_cast<float>(primera >= 0 ? puntos[static_cast<size_t>(primera)] : 0) /
+                                               static_cast<float>(grupo->m_nNumJornadas);
             ++m_nPromedios;
         }
     }

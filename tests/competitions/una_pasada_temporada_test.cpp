@@ -1,13 +1,14 @@
-// The question "does any of these clubs play on that day", asked of a competition for a whole set of
-// clubs at once (the search for a day a cup round's clubs have free): the set's table of ids, and
-// every competition's answer for a set against TienePartido asked club by club, on every day of a
-// season of every country's competitions.
+// Answers worked out in one pass instead of club by club, against the club-by-club answer, in a
+// season of every country's competitions: the question "does any of these clubs play on that day"
+// asked of a competition for a whole set of clubs at once (the search for a day a cup round's clubs
+// have free), with the set's table of ids; and the Argentine second division's table of averages.
 #include <algorithm>
 #include <set>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "competitions/argentina/ligaargentinab.h"
 #include "competitions/competicion.h"
 #include "competitions/italia/seriec1.h"
 #include "competitions/italia/seriexbase.h"
@@ -204,6 +205,40 @@ TEST_F(AlgunoTienePartidoEnTemporada, CadaCompeticionContestaComoClubAClub)
         *p = nullptr;
     }
     EXPECT_EQ(m_nFallos, 0);
+
+    // The Argentine second division's averages: each club's value is its points in its group, as
+    // PuntosEnGrupo counts them, over the group's matchdays; every club once, highest first.
+    CLigaArgentinaB* b = nullptr;
+    for (CCompeticion* c : Lista().m_aCompeticiones)
+        if (!b)
+            b = dynamic_cast<CLigaArgentinaB*>(c);
+    ASSERT_NE(b, nullptr);
+    b->TablaPromedios();
+    int clubes = 0, conPuntos = 0;
+    for (int g = 0; g < b->GetNumGrupos(); ++g)
+        clubes += b->GetNumEquiposGrupo(g);
+    ASSERT_GT(clubes, 0);
+    EXPECT_EQ(b->EquipoPorPromedio(clubes), 0) << "no more entries than clubs";
+    for (int i = 0; i < clubes; ++i) {
+        const uint16_t t = b->EquipoPorPromedio(i);
+        SCOPED_TRACE(t);
+        int grupo = -1;
+        for (int g = 0; g < b->GetNumGrupos() && grupo < 0; ++g)
+            for (int k = 0; k < b->GetNumEquiposGrupo(g); ++k)
+                if (b->GetEquipoGrupo(g, k) == t)
+                    grupo = g;
+        ASSERT_GE(grupo, 0);
+        const int jornadas = b->GetNumJornadas(grupo);
+        const int puntos = b->PuntosEnGrupo(grupo, t, jornadas - 1);
+        conPuntos += puntos > 0;
+        EXPECT_EQ(b->ValorPromedio(i), static_cast<float>(puntos) / static_cast<float>(jornadas));
+        EXPECT_EQ(b->PosicionPorPromedio(t), i);
+        if (i > 0) {
+            EXPECT_GE(b->ValorPromedio(i - 1), b->ValorPromedio(i));
+        }
+    }
+    EXPECT_GT(conPuntos, clubes / 2) << "the groups were played";
+
     std::string fallidas;
     for (int32_t id : m_aFallidas)
         fallidas += " " + std::to_string(id);
