@@ -45,6 +45,11 @@ comprobar "a port out of range is refused" [ $? -eq 2 ]
 printf 'puerto=%s\nvolcado=\n' "$puerto" > "$raiz/malo3.ini"
 "$programa" --server "$raiz/malo3.ini" > /dev/null 2>&1
 comprobar "an empty records folder is refused" [ $? -eq 2 ]
+for duracion in dos -1 99999999999; do
+  printf 'puerto=%s\nduracion=%s\n' "$puerto" "$duracion" > "$raiz/malo4.ini"
+  "$programa" --server "$raiz/malo4.ini" > /dev/null 2>&1
+  comprobar "a seasons count of '$duracion' is refused" [ $? -eq 2 ]
+done
 
 mkdir -p "$raiz/registros"
 printf 'puerto=%s\nnombre=Liga de prueba\nmundo=%s\nguid=00112233-4455-6677-8899-AABBCCDDEEFF\nvolcado=%s\n' \
