@@ -1343,6 +1343,10 @@ void CJugadorSim::Decidir()
                 EjecutarAccion();
             }
             // Near enough he goes in on his feet; closing down within 3.5 m of the ball he may slide.
+            // He goes in only on a carrier within the side's pressing distance of the goal he
+            // attacks (or one a user plays): further out he stands him up.
+            if (!rival->ControladoPorHumano() && rival->m_fDistPorteriaRival >= m_pEquipo->m_Presion.m_fDistanciaPresion)
+                return;
             if (rival->Posicion().DistanciaXY(Posicion()) < kRadioEntrada && EntradaDirecta())
                 return;
             if (b.m_vPos.Distancia(C3DPoint(m_fX, m_fY, 0.0f)) < kCercaEncimar)
@@ -1408,6 +1412,14 @@ void CJugadorSim::Decidir()
         if (Posicion().DistanciaXY(sitio) > kLejosDelSitio || volverJuego)
             ritmo = std::max(ritmo, kRitmoRecuperar);
         m_vPuntoFormacion = sitio;
+        // Near his own goal he closes the carrier down or keeps to the rival he marks.
+        C3DPoint marca;
+        if (const int m = SitioMarcaCerca(marca)) {
+            CorrerHacia(marca, rapido, true);
+            if (m == kCerrar)
+                EntradaDirecta();
+            return;
+        }
         CorrerHacia(sitio, rapido * ritmo, true);
         return;
     }

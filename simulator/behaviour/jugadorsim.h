@@ -179,6 +179,18 @@ public:
     // His place in the shape in the attacking frame: the base of his side's current tactic when his
     // entry brought one, else the made-up spot of his line-up slot.
     C3DPoint SitioForma() const;
+    // Defending near his own goal, while the rivals have the ball (at a player's feet or on its
+    // way to one) within `kBalonCercaMarca` of his goal centre: a rival carrying it within
+    // `kRivalCercaMarca` of that centre is closed down by a second man besides the side's chaser,
+    // the outfield player nearest him (kCerrar: go straight at him); otherwise an outfield player
+    // marking a rival who stands within `kRivalCercaMarca` goes `kLadoPorteriaMarca` goal-side of
+    // him (kMarcar) instead of to his place in the shape. kNada (and `sitio` untouched) when none
+    // of this holds.
+    static constexpr float kBalonCercaMarca = 35.0f;
+    static constexpr float kRivalCercaMarca = 22.0f;
+    static constexpr float kLadoPorteriaMarca = 1.5f;
+    enum { kNada = 0, kMarcar = 1, kCerrar = 2 };
+    int SitioMarcaCerca(C3DPoint& sitio) const;
     // The formation point of a set piece: set A attacking, B defending; without tables of his
     // own, his place in the shape moved with the ball (a goalkeeper 1 m off his goal line).
     C3DPoint PuntoFormacionParado(bool atacando) const;

@@ -192,6 +192,146 @@ TEST(PaseJugador, ElReceptorDesignadoEsQuienVaAlBalon)
     EXPECT_EQ(t.nos.m_pPerseguidor, &cerca);
 }
 
+TEST(PaseJugador, ElPerseguidorDeUnBalonLlevadoEsElMasCercanoAlQueLoLleva)
+{
+    // The ball was kicked along +x from the centre spot, then a rival took it far from that path
+    // and carries it: the flight it was kicked on says nothing of where he takes it, so the chaser
+    // is our outfield player nearest him, not the one waiting on the old flight.
+    PasePrueba t;
+    CBalon& b = t.BalonSuelto(C3DPoint(0.0f, 0.0f, 0.0f), C3DPoint(0.8f, 0.0f, 0.0f));
+    CJugadorSim& cerca = t.nos.m_aJugadores[4];
+    CJugadorSim& enElVuelo = t.nos.m_aJugadores[5];
+    CJugadorSim& rival = t.Rival(7, -30.0f, 10.0f);
+    cerca.PonerPosicion(C3DPoint(-27.0f, 12.0f, 0.0f));
+    enElVuelo.PonerPosicion(C3DPoint(6.5f, 0.0f, 0.0f));
+    b.PonerPoseedor(&rival);
+    b.PonerUltimoJugador(&rival);
+    b.Move();  // at his feet
+    ASSERT_LT(b.m_vPos.DistanciaXY(rival.Posicion()), 1.5f);
+    t.nos.RecalcularTactica();
+    EXPECT_EQ(t.nos.m_pPerseguidor, &cerca);
+    // Loose again, the ball's own path decides.
+    b.SoltarPoseedor();
+    b.ColocarEn(C3DPoint(0.0f, 0.0f, 0.0f));
+    b.Lanzar(C3DPoint(0.8f, 0.0f, 0.0f), 0.0f);
+    t.nos.RecalcularTactica();
+    EXPECT_EQ(t.nos.m_pPerseguidor, &enElVuelo);
+}
+
+TEST(PaseJugador, ElPerseguidorEntraSoloDentroDeLaDistanciaDePresion)
+{
+    // Side 1's chaser stands 1 m from side 0's carrier, who attacks +x. Beyond the pressing
+    // distance of the goal the carrier attacks he keeps him company without going in; within it
+    // he goes in for the ball.
+    struct Caso {
+        float x;
+        bool entra;
+    };
+    const Caso casos[] = {{-20.0f, false}, {20.0f, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.x);
+        PasePrueba t;
+        CBalon& b = t.p.sim->m_Balon;
+        CJugadorSim& lleva = t.pasador;
+        lleva.PonerPosicion(C3DPoint(c.x, 0.0f, 0.0f));
+        b.SoltarPoseedor();
+        b.ColocarEn(lleva.PuntoContacto());
+        b.PonerPoseedor(&lleva);
+        b.PonerUltimoJugador(&lleva);
+        CJugadorSim& el = t.Rival(6, c.x + 1.5f, 0.0f);
+        el.m_fRumbo = 3.14159265f;
+        t.nos.RecalcularTactica();
+        t.ellos.RecalcularTactica();
+        ASSERT_EQ(t.ellos.m_pPerseguidor, &el);
+        ASSERT_EQ(lleva.m_fDistPorteriaRival < t.ellos.m_Presion.m_fDistanciaPresion, c.entra);
+        el.Mover();
+        EXPECT_EQ(el.m_nTipoEntrada != 0, c.entra);
+    }
+}
+
+TEST(PaseJugador, MarcaYCierreCercaDeSuPorteria)
+{
+    // Side 0 defends the goal at x = -52.5; side 1 has the ball. Side 0's number 3 marks side 1's
+    // number 9.
+    struct Caso {
+        const char* nombre;
+        float balonX;        // the ball (at the feet of side 1's number 7, or loose on its way)
+        bool llevado;
+        float rivalX;        // side 1's number 9
+        int resultado;
+    };
+    const Caso casos[] = {
+        {"marked rival in the box, ball near", -25.0f, false, -42.0f, CJugadorSim::kMarcar},
+        {"ball too far from the goal", -10.0f, false, -42.0f, CJugadorSim::kNada},
+        {"marked rival too far from the goal", -25.0f, false, -28.0f, CJugadorSim::kNada},
+        {"carrier in the box: the nearest goal-side man closes him down", -40.0f, true, -28.0f, CJugadorSim::kCerrar},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PasePrueba t;
+        CBalon& b = t.p.sim->m_Balon;
+        CJugadorSim& yo = t.nos.m_aJugadores[3];
+        CJugadorSim& marcado = t.Rival(9, c.rivalX, 5.0f);
+        CJugadorSim& lleva = t.Rival(7, c.balonX, -3.0f);
+        yo.PonerPosicion(C3DPoint(-43.0f, -2.0f, 0.0f));  // the rest of side 0 stands at x = -45
+        b.SoltarPoseedor();
+        if (c.llevado) {
+            b.ColocarEn(lleva.PuntoContacto());
+            b.PonerPoseedor(&lleva);
+        } else {
+            b.ColocarEn(C3DPoint(c.balonX, 0.0f, 0.0f));
+            b.Lanzar(C3DPoint(-0.3f, 0.0f, 0.0f), 0.0f);
+        }
+        b.PonerUltimoJugador(&lleva);
+        t.nos.m_pPerseguidor = &t.nos.m_aJugadores[10];  // somebody else chases
+        yo.m_pMarcado = &marcado;
+        C3DPoint sitio(99.0f, 99.0f, 0.0f);
+        EXPECT_EQ(yo.SitioMarcaCerca(sitio), c.resultado);
+        if (c.resultado == CJugadorSim::kMarcar) {
+            // 1.5 m from him towards the goal centre.
+            const C3DPoint meta(-52.5f, 0.0f, 0.0f);
+            EXPECT_NEAR(sitio.DistanciaXY(marcado.Posicion()), CJugadorSim::kLadoPorteriaMarca, 1e-3f);
+            EXPECT_NEAR(sitio.DistanciaXY(meta) + CJugadorSim::kLadoPorteriaMarca, marcado.Posicion().DistanciaXY(meta), 1e-3f);
+        } else if (c.resultado == CJugadorSim::kCerrar) {
+            EXPECT_LT(sitio.DistanciaXY(lleva.Posicion()), CJugadorSim::kLadoPorteriaMarca + 1e-3f);
+            EXPECT_LT(std::fabs(sitio.x + 52.5f), std::fabs(lleva.m_fX + 52.5f));
+        } else {
+            EXPECT_FLOAT_EQ(sitio.x, 99.0f);
+        }
+    }
+    {
+        SCOPED_TRACE("our own ball: no marking");
+        PasePrueba t;
+        CBalon& b = t.p.sim->m_Balon;
+        CJugadorSim& yo = t.nos.m_aJugadores[3];
+        yo.PonerPosicion(C3DPoint(-45.0f, -2.0f, 0.0f));
+        yo.m_pMarcado = &t.Rival(9, -42.0f, 5.0f);
+        b.SoltarPoseedor();
+        b.ColocarEn(C3DPoint(-25.0f, 0.0f, 0.0f));
+        b.PonerUltimoJugador(&t.nos.m_aJugadores[8]);
+        C3DPoint sitio;
+        EXPECT_EQ(yo.SitioMarcaCerca(sitio), CJugadorSim::kNada);
+    }
+    {
+        SCOPED_TRACE("the carrier closed down by the goal-side man, not the one behind him");
+        PasePrueba t;
+        CBalon& b = t.p.sim->m_Balon;
+        CJugadorSim& lleva = t.Rival(7, -40.0f, -3.0f);
+        CJugadorSim& detras = t.nos.m_aJugadores[2];
+        CJugadorSim& delante = t.nos.m_aJugadores[3];
+        detras.PonerPosicion(C3DPoint(-38.0f, -3.0f, 0.0f));   // 2 m away, behind him
+        delante.PonerPosicion(C3DPoint(-44.0f, -3.0f, 0.0f));  // 4 m away, goal-side (the rest at x = -45)
+        b.SoltarPoseedor();
+        b.ColocarEn(lleva.PuntoContacto());
+        b.PonerPoseedor(&lleva);
+        b.PonerUltimoJugador(&lleva);
+        t.nos.m_pPerseguidor = &t.nos.m_aJugadores[10];
+        C3DPoint sitio;
+        EXPECT_EQ(delante.SitioMarcaCerca(sitio), CJugadorSim::kCerrar);
+        EXPECT_NE(detras.SitioMarcaCerca(sitio), CJugadorSim::kCerrar);
+    }
+}
+
 TEST(PaseJugador, ApartarConUnaDistanciaGuardadaAntigua)
 {
     // The kept distance says 0.3 m but the two have moved 0.7 m apart since: nobody is moved.
