@@ -11,6 +11,8 @@
 #include <string>
 
 #include "competitions/competicionstub.h"
+#include "competitions/controlpartido.h"
+#include "competitions/enlacepartido.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepremios.h"
 #include "core/contexto.h"
@@ -1472,8 +1474,26 @@ public:
         return false;
     }
 
+    // With `m_bPartes` a match of the date runs the match screens' hook as the live match does: at
+    // half time and at the end.
+    bool ProcesarFecha(const CNXDate& fecha, bool soloPreparar) override
+    {
+        for (int i = 0; i < 2 && m_bPartes && !soloPreparar; ++i)
+            if (m_aFechas[i] == fecha && EnlacePartido().m_pEjecutarPantallas) {
+                // Set for each part: the test's client shares this thread's context and clears it.
+                CControlPartido control;
+                CContextoJuego::m_pPartidoActual = &m_aPartidos[i];
+                EnlacePartido().m_pEjecutarPantallas(control, 1);
+                CContextoJuego::m_pPartidoActual = &m_aPartidos[i];
+                EnlacePartido().m_pEjecutarPantallas(control, 6);
+                CContextoJuego::m_pPartidoActual = nullptr;
+            }
+        return true;
+    }
+
     CNXDate m_aFechas[2];
     CPartido m_aPartidos[2];
+    bool m_bPartes = false;
 };
 
 TEST_F(PartidaOnline, LaTemporadaDelServidorPasaSinRespuestaParaEntreTemporadasYAcabaDespidiendoAlUltimoUsuario)
@@ -1645,6 +1665,90 @@ TEST_F(PartidaOnline, UnDespidoDeLasCompeticionesEnLaTemporadaDelServidorLlegaAl
         EXPECT_TRUE(a->BuscarUsuario(3));
     }
     EXPECT_EQ(EnlacePantallasComp().m_pDespedirManager, anterior) << "the hook goes back with the season";
+}
+
+
+TEST_F(PartidaOnline, LasPartesDelPartidoDeUnClubHumanoEsperanSuRespuestaDentroDelTiempoDeJuego)
+{
+    auto* liga = new CLigaTemporadaServidorPrueba();
+    liga->m_bPartes = true;
+    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(liga);
+    *CContextoJuego::m_pFechaActual = CNXDate(1, 3, 2001);
+    auto [a, b] = DosAdmitidos();
+    ASSERT_TRUE(a && b);
+    Elegir(*a, 3, "Ana");
+    ASSERT_TRUE(Hasta([&] { return a->BuscarUsuario(3); }, a.get()));
+    CVTDAEntrarEnTemporada entrar;
+    const uint32_t servidor = 1;
+    a->Canal()->Enviar(&entrar, &servidor);
+    ASSERT_TRUE(Hasta([&] { return CContextoJuego::m_pListaManagers->GetNum() == 1; }, a.get()));
+    a->BD()->m_bEstadoRecibido = 1;
+    m_pServidor->m_Opciones.m_nTiempoPreparacion = 5;
+    m_pServidor->m_Opciones.m_nTiempoJuego = 3;
+    InstalarGuionDia();
+    // The client follows while the server's match waits inside its day: each sleep of the clock runs
+    // one cycle of its day loop (not from inside that cycle's own sleep).
+    bool responde = false, dentro = false;
+    m_Reloj.m_fnAlDormir = [&] {
+        Ronda();
+        if (!responde || dentro)
+            return;
+        dentro = true;
+        a->Procesar();
+        ClienteOnline::CicloBucleDia(*a);
+        dentro = false;
+    };
+    struct SFin {
+        CRelojPrueba& m_Reloj;
+        std::function<void()> m_fnRonda;
+        ~SFin()
+        {
+            m_Reloj.m_fnAlDormir = m_fnRonda;
+            OperacionesClienteOnline() = SOperacionesClienteOnline();
+        }
+    } fin{m_Reloj, [this] { Ronda(); }};
+    auto temporada = std::make_unique<CTemporadaServidor>(*m_pServidor);
+    auto hastaDia = [&](const CNXDate& f) {
+        for (int i = 0; i < 4000 && !(*CContextoJuego::m_pFechaActual == f); ++i) {
+            temporada->Paso();
+            a->Procesar();
+            m_Reloj.Reloj().Dormir(10);
+        }
+        return *CContextoJuego::m_pFechaActual == f;
+    };
+    auto lineas = [&](const std::string& t) {
+        int n = 0;
+        for (const std::string& l : m_pServidor->LineasLog())
+            n += l.find(t) != std::string::npos;
+        return n;
+    };
+
+    // Nobody answers: the date waits its preparation time, then each part its playing time.
+    uint32_t antes = m_Reloj.m_nAhora;
+    ASSERT_TRUE(hastaDia(CNXDate(6, 3, 2001)));
+    EXPECT_EQ(lineas("*** PARTE 1 DEL PARTIDO Club 3 - Club 4 ENVIADA A Club 3 ***"), 1);
+    EXPECT_EQ(lineas("*** PARTE 2 DEL PARTIDO Club 3 - Club 4 ENVIADA A Club 3 ***"), 1);
+    EXPECT_EQ(lineas("*** TIEMPO DE PREPARACION AGOTADO ***"), 1);
+    EXPECT_EQ(lineas("*** TIEMPO DE JUEGO AGOTADO ***"), 2);
+    EXPECT_GE(m_Reloj.m_nAhora - antes, 5000u + 2 * 3000u);
+    EXPECT_EQ(lineas("CVTDAJugarPartePartido RECIBIDO"), 0);
+
+    // The client answers: its hub at the date, then the first part's screens with code 1 and the
+    // rest with code 6, each sent back; nothing more runs out of time.
+    a->Eventos().Vaciar();
+    a->ColasEventos().Vaciar();
+    responde = true;
+    antes = m_Reloj.m_nAhora;
+    ASSERT_TRUE(hastaDia(CNXDate(13, 3, 2001)));
+    EXPECT_EQ(lineas("*** PARTE 1 DEL PARTIDO Club 5 - Club 3 ENVIADA A Club 3 ***"), 1);
+    EXPECT_EQ(lineas("*** PARTE 2 DEL PARTIDO Club 5 - Club 3 ENVIADA A Club 3 ***"), 1);
+    EXPECT_EQ(lineas("*** CVTDAJugarPartePartido RECIBIDO DE Club 3 ***"), 2);
+    EXPECT_EQ(lineas("*** TIEMPO DE PREPARACION AGOTADO ***"), 1);
+    EXPECT_EQ(lineas("*** TIEMPO DE JUEGO AGOTADO ***"), 2);
+    EXPECT_LT(m_Reloj.m_nAhora - antes, 5000u) << "the week ran on the answers, within one preparation time";
+    const std::vector<std::string> pantallas = {"navegar 3 911", "partido 1", "partido 6"};
+    EXPECT_EQ(g_Dia.m_aPantallas, pantallas);
+    temporada.reset();
 }
 
 }  // namespace
