@@ -37,6 +37,7 @@ constexpr float kMargenEmpuje = 1.5f;
 constexpr float kFrenadoEmpuje = 12.5f / 900.0f;
 constexpr float kAlcancePortero = 2.8f;      // the goalkeeper reaches a ball at most this near (diving)
 constexpr int kNivelTiro = 1;                // the shot's spread level (no difficulty setting yet)
+constexpr float kPasoGiroLibre = 0.14f;      // up to a jog he turns at once
 constexpr float kCercaParado = 1.0f;         // he stands this near his point
 constexpr float kCercaAndar = 5.0f;          // walks
 constexpr float kCercaTrotar = 10.0f;        // jogs
@@ -274,10 +275,21 @@ void CJugadorSim::CorrerHacia(const C3DPoint& p, float rapidez, bool sinPrisa)
     if (dist < 0.01f)
         return;
     const float paso = std::min(dist, m_fVelocidad);
+    const float deseado = AnguloDesdeVector(d.x, d.y);
+    const float giro = NormalizarAnguloJugador(deseado - m_fRumbo);
+    if (!EsPortero() && paso > kPasoGiroLibre && std::fabs(giro) > kGiroExacto) {
+        // Faster than a jog an outfield player comes round by a sixth of the turn left a tick,
+        // running on along his heading meanwhile.
+        m_fRumbo = NormalizarAnguloJugador(m_fRumbo + giro / 6.0f);
+        m_fRecorrido += paso;
+        m_fX += std::cos(m_fRumbo) * paso;
+        m_fY += std::sin(m_fRumbo) * paso;
+        return;
+    }
     m_fRecorrido += paso;
     m_fX += d.x / dist * paso;
     m_fY += d.y / dist * paso;
-    m_fRumbo = AnguloDesdeVector(d.x, d.y);
+    m_fRumbo = deseado;
 }
 
 

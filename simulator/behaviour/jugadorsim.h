@@ -952,7 +952,8 @@ private:
     // The decision of the tick by match state and its run.
     void Decidir();
     // One tick's run towards a point at a wanted speed through his gait; `sinPrisa`: he eases off
-    // near it.
+    // near it. Faster than a jog an outfield player turns as the steering does, by a sixth of the
+    // turn left a tick (straight onto it within 15 degrees), running on along his heading meanwhile.
     void CorrerHacia(const C3DPoint& p, float rapidez, bool sinPrisa = false);
     void JugarBalon();
     // A shot, a pass or a long ball from where the ball lies.
