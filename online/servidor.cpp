@@ -31,9 +31,9 @@
 namespace {
 
 volatile std::sig_atomic_t g_bPararServidor = 0;
+volatile std::sig_atomic_t g_bVolcarServidor = 0;
 // After the game's end, the longest the server waits for its users' links to go.
 constexpr uint32_t kPlazoFinServidor_ms = 60000;
-volatile std::sig_atomic_t g_bVolcarServidor = 0;
 
 void SenalServidor(int)
 {

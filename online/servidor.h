@@ -23,7 +23,8 @@ struct SAjustesServidor {
 
 // Reads "key=value" lines: escucha, puerto, guid, nombre, directorio (host:port), mundo,
 // maxjugadores, maxjugadorescliente, tiempopreparacion, tiempojuego (seconds; 0 the defaults), duracion
-// (the seasons the game lasts; 0 no end), volcado. Lines starting with '#' or ';' are comments. False, with a reason, for an unreadable file, an unknown key or a bad value.
+// (the seasons the game lasts; 0 no end), volcado. Lines starting with '#' or ';' are comments. False,
+// with a reason, for an unreadable file, an unknown key or a bad value.
 bool LeerAjustesServidor(const char* ruta, SAjustesServidor& ajustes, std::string& error);
 
 // The records each user of the game would be sent, written into a new folder `carpeta`/volcado<n>
