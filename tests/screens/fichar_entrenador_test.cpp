@@ -4,7 +4,9 @@
 // ticked, SEARCH closed at 8 applications and open again at 7, negotiation refused or accepted, the
 // resignation (refused without a coach on the market) and the screen installed in the factory and
 // in the season loop's hook.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/fabricapantallas.h"
 #include "app/graficosglobales.h"
@@ -16,11 +18,16 @@
 #include "core/manager.h"
 #include "core/ofertatrabajo.h"
 #include "core/opciones.h"
+#include "core/partido.h"
 #include "entorno_club.h"
 #include "platform/win/crt.h"
 #include "screens/club/transfers/klbwinficharentrenador.h"
 #include "screens/club/transfers/pantallasfichajes.h"
 #include "texts/tx_KLBWinficharentranador.h"
+#include "tools/makeworld/graficosclasificacion.h"
+#include "tools/makeworld/graficosclub.h"
+#include "tools/makeworld/graficosfichajes.h"
+#include "tools/makeworld/graficospantallas.h"
 
 namespace {
 
@@ -430,6 +437,259 @@ TEST_F(FicharEntrenador, InstalledForTheHubAndTheSeasonLoop)
     ASSERT_NE(p.Init(&m_Pantalla, &Club(), KLBWinFicharEntrenador::kIdPantallaLibre), 0);
     EXPECT_FALSE(p.ModoClub());
     EXPECT_FALSE(p.Boton(KLBWinFicharEntrenador::kIdDimitir).IsCreated());
+}
+
+// ---- the season-level gauge ---------------------------------------------------------------------
+
+using Indicador = CIndicadorNivel;
+
+// What a result can do, in tenths; the rows of the zoomed scale; a level's mark on the bar.
+TEST(IndicadorNivelValores, ValuesToGaugePositions)
+{
+    struct CasoCambio {
+        float victoria, derrota;
+        int ganancia, perdida;
+    } cambios[] = {
+        {0.25f, -2.75f, 2, 27},   // cut, not rounded
+        {3.25f, -0.75f, 32, 7},
+        {7.0f, -9.0f, 50, 50},    // kept to 50
+        {-0.75f, 0.5f, 0, 0},     // a win that costs and a defeat that pays count as nothing
+        {4.99f, -0.01f, 49, 0},
+    };
+    for (const auto& c : cambios) {
+        SCOPED_TRACE(testing::Message() << c.victoria << " / " << c.derrota);
+        EXPECT_EQ(Indicador::Cambio(c.victoria, c.derrota), (Indicador::SCambio{c.ganancia, c.perdida}));
+    }
+    // A level of 40.3 (403 tenths), a win +1.2, a defeat -0.5.
+    const Indicador::SCambio c{12, 5};
+    struct CasoBanda {
+        int fila;
+        Indicador::EBanda banda;
+    } bandas[] = {
+        {0, Indicador::kSinColor},    // the centre: the arrow's row
+        {1, Indicador::kRoja},        {5, Indicador::kRoja},
+        {3, Indicador::kSinColor},    // 40.0: a unit mark
+        {6, Indicador::kVerde},       {13, Indicador::kSinColor},  // 39.0
+        {40, Indicador::kVerde},
+        {-1, Indicador::kAmarilla},   {-7, Indicador::kSinColor},  // 41.0
+        {-12, Indicador::kAmarilla},  {-13, Indicador::kSinColor}, // past the gain: the bare scale
+        {-40, Indicador::kSinColor},
+    };
+    for (const auto& b : bandas)
+        EXPECT_EQ(Indicador::Banda(b.fila, 403, c), b.banda) << "row " << b.fila;
+    // Marks below zero tenths stay on whole units too.
+    EXPECT_EQ(Indicador::Banda(5, 3, c), Indicador::kRoja);
+    EXPECT_EQ(Indicador::Banda(3, 3, c), Indicador::kSinColor);
+    EXPECT_EQ(Indicador::Banda(13, 3, c), Indicador::kSinColor);
+    struct CasoMarca {
+        float nivel;
+        int y;
+    } marcas[] = {{0.0f, 551}, {12.0f, 503}, {40.3f, 390}, {100.0f, 151}, {130.0f, 151}, {-3.0f, 551}};
+    for (const auto& m : marcas)
+        EXPECT_EQ(Indicador::MarcaNivel(m.nivel), m.y) << m.nivel;
+}
+
+// A competition with one match of the club ahead.
+class CCompeticionProximoPartido : public CLigaClubPrueba {
+public:
+    CCompeticionProximoPartido() : CLigaClubPrueba(3000) {}
+    int GetNumFechas() override { return 1; }
+    const CNXDate* GetFecha(int i) override { return i == 0 ? &m_Fecha : nullptr; }
+    bool BuscarPartido(CPartido*& p, const CNXDate& fecha, uint32_t equipo, char*, int) override
+    {
+        if (!(fecha == m_Fecha) || (m_Partido.m_nLocal != equipo && m_Partido.m_nVisitante != equipo))
+            return false;
+        p = &m_Partido;
+        return true;
+    }
+    CNXDate m_Fecha;
+    CPartido m_Partido;
+};
+
+class IndicadorNivel : public FicharEntrenador {
+protected:
+    void SetUp() override
+    {
+        FicharEntrenador::SetUp();
+        // Neither club has a squad or a name, nor the club money: the rival's strength (0) minus the
+        // club's level (10) falls in the fifth row of the coach's results table.
+        Club().m_nValorClub = 0;
+        Club().m_dPresupuesto = 0;
+        m_Copa.m_Fecha = *CContextoJuego::m_pFechaActual;
+        m_Copa.m_Fecha.SumarDias(3);
+        m_Copa.m_Partido.m_nLocal = static_cast<uint16_t>(kClub);
+        m_Copa.m_Partido.m_nVisitante = static_cast<uint16_t>(kRival);
+        m_Copa.m_Partido.m_nEstadio = static_cast<uint16_t>(kRival);
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&m_Copa);
+        CContextoJuego::m_pListaCompeticiones->m_aCargadas.Anadir(1);
+        EscribirBmp("graficos\\entrenadores\\gradienteRojo.bmp", 48, 50, 200, 0, 0);
+        EscribirBmp("graficos\\entrenadores\\gradienteVerde.bmp", 47, 50, 0, 200, 0);
+        EscribirBmp("graficos\\entrenadores\\gradienteAmarillo.bmp", 46, 50, 200, 200, 0);
+        EscribirBmp("graficos\\entrenadores\\flechaMax.bmp", 18, 11);
+        EscribirBmp("graficos\\entrenadores\\flechaMin.bmp", 18, 9);
+    }
+    // The rows of the zoomed scale on the screen in each band, told apart by the test gradients'
+    // colours (red, green, yellow).
+    static std::vector<int> FilasPorBanda(CIndicadorNivel& ind)
+    {
+        GFXRepintarTodo();
+        std::vector<int> filas(4, 0);
+        const CRectangulo& rc = ind.Escala().GetRect();
+        for (int y = rc.top; y < rc.bottom; ++y) {
+            const uint32_t c = GFXPixel(rc.left + 21, y);  // left of the values
+            filas[c == 0xC80000u ? 1 : c == 0x00C800u ? 2 : c == 0xC8C800u ? 3 : 0]++;
+        }
+        return filas;
+    }
+    CCompeticionProximoPartido m_Copa;
+};
+
+// The pointer on the gauge opens the zoomed scale and its arrows and captions for the next match,
+// away then at home; leaving it closes them; in free mode or without a match ahead nothing opens.
+TEST_F(IndicadorNivel, ThePointerOnTheGaugeShowsTheNextMatchsStakes)
+{
+    ASSERT_EQ(Club().CalcularNivel(), 10);
+    m_Propio.m_fPuntuacion = 40.3f;
+    KLBWinFicharEntrenador p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), KLBWinFicharEntrenador::kIdPantalla), 0);
+    p.Show();
+    CIndicadorNivel& ind = p.Indicador();
+    EXPECT_EQ(ind.GetId(), CIndicadorNivel::kId);
+    EXPECT_EQ(ind.GetRect(), CRectangulo(28, 151, 50, 551));
+    EXPECT_FALSE(ind.Abierto());
+    GFXPostMouseMove(&ind);
+    GFXProcesarMensajes();
+    ASSERT_TRUE(ind.Abierto());
+    // Away: a win +0.25, a defeat -2.75.
+    EXPECT_EQ(ind.GetCambio(), (CIndicadorNivel::SCambio{2, 27}));
+    const int marca = 551 - 161;  // 40.3
+    EXPECT_EQ(ind.Escala().GetRect(), CRectangulo(50, marca - 64, 50 + 68, marca - 64 + 129));
+    EXPECT_EQ(ind.FlechaMax().GetRect(), CRectangulo(123, marca - 2 - 5, 141, marca - 2 + 6));
+    EXPECT_EQ(ind.FlechaMin().GetRect(), CRectangulo(123, marca + 27 - 4, 141, marca + 27 + 5));
+    EXPECT_EQ(ind.RotuloIncremento().GetRect(), CRectangulo(143, marca - 2 - 5, 213, marca - 2 + 5));
+    EXPECT_STREQ(ind.RotuloIncremento().GetText(), tx_KLBWinficharentranador::TX_INCREMENTO);
+    EXPECT_EQ(ind.RotuloIncremento().GetColorFG(), CColor(14458924u));
+    EXPECT_STREQ(ind.RotuloDecremento().GetText(), tx_KLBWinficharentranador::TX_DECREMENTO);
+    EXPECT_EQ(ind.RotuloDecremento().GetColorFG(), CColor(12061708u));
+    // Rows: 2 yellow above; 27 red below (two unit marks among them: 40.0, 39.0, 38.0 at rows 3, 13
+    // and 23), then green to the bottom of the scale (64 rows below the centre, marks left out).
+    std::vector<int> filas = FilasPorBanda(ind);
+    EXPECT_EQ(filas[3], 2);
+    EXPECT_EQ(filas[1], 27 - 3);
+    EXPECT_EQ(filas[2], (64 - 27) - 4);  // marks at 33, 43, 53, 63
+    // The levels after a win and a defeat beside the bands.
+    std::vector<std::string> textos = Textos(Dibujar(), &ind.Escala());
+    EXPECT_NE(std::find(textos.begin(), textos.end(), "40.5"), textos.end());
+    EXPECT_NE(std::find(textos.begin(), textos.end(), "37.6"), textos.end());
+
+    // The pointer leaves: the five windows close.
+    GFXPostMouseMove(&p, CPunto(600, 500));
+    GFXProcesarMensajes();
+    EXPECT_FALSE(ind.Abierto());
+    EXPECT_FALSE(ind.FlechaMax().IsCreated());
+    EXPECT_FALSE(ind.RotuloDecremento().IsCreated());
+
+    // At home: a win -0.25 (nothing), a defeat -3.75; below a level of 5 no values.
+    m_Copa.m_Partido.m_nEstadio = static_cast<uint16_t>(kClub);
+    m_Propio.m_fPuntuacion = 4.0f;
+    GFXPostMouseMove(&ind);
+    GFXProcesarMensajes();
+    ASSERT_TRUE(ind.Abierto());
+    EXPECT_EQ(ind.GetCambio(), (CIndicadorNivel::SCambio{0, 37}));
+    EXPECT_TRUE(Textos(Dibujar(), &ind.Escala()).empty());
+    // At the bottom of the bar the scale stays on the screen.
+    EXPECT_LE(ind.Escala().GetRect().bottom, 600);
+    GFXPostMouseMove(&p, CPunto(600, 500));
+    GFXProcesarMensajes();
+
+    // No match ahead: nothing opens.
+    m_Copa.m_Fecha = *CContextoJuego::m_pFechaActual;
+    m_Copa.m_Fecha.SumarDias(-1);
+    GFXPostMouseMove(&ind);
+    GFXProcesarMensajes();
+    EXPECT_FALSE(ind.Abierto());
+}
+
+TEST_F(IndicadorNivel, InFreeModeTheGaugeShowsNothing)
+{
+    KLBWinFicharEntrenador p;
+    ASSERT_NE(p.Init(&m_Pantalla, nullptr, KLBWinFicharEntrenador::kIdPantallaLibre), 0);
+    p.Show();
+    ASSERT_TRUE(p.Indicador().IsCreated());
+    GFXPostMouseMove(&p.Indicador());
+    GFXProcesarMensajes();
+    EXPECT_FALSE(p.Indicador().Abierto());
+}
+
+// The screen's level bar: a piece per whole unit, the value above 3 in the band's colour, and the
+// caption written upwards in its narrow box.
+TEST_F(FicharEntrenador, TheLevelBarAndItsValue)
+{
+    EscribirBmp("graficos\\entrenadores\\linea_nivel.bmp", 14, 3);
+    struct Caso {
+        float nivel;
+        int piezas;
+        const char* valor;  // null: none
+        uint32_t color;
+    } casos[] = {
+        {0.0f, 0, nullptr, 0}, {0.4f, 1, nullptr, 0}, {3.0f, 3, nullptr, 0}, {3.5f, 3, "3.5", 16711680u},
+        {24.9f, 24, "24.9", 16711680u}, {25.0f, 25, "25.0", 16776960u}, {60.0f, 60, "60.0", 65280u},
+        {75.0f, 75, "75.0", 16777215u},
+    };
+    KLBWinFicharEntrenador p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), KLBWinFicharEntrenador::kIdPantalla), 0);
+    p.Show();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nivel);
+        m_Propio.m_fPuntuacion = c.nivel;
+        int piezas = 0, arriba = 600, mascaras = 0;
+        const GFXLlamadaDibujo* valor = nullptr;
+        const auto llamadas = Dibujar();
+        for (const GFXLlamadaDibujo& d : llamadas) {
+            if (d.ventana != &p)
+                continue;
+            if (d.operacion == "DrawBitmap" && d.rc.left == 35 && d.rc.Width() == 14 && d.rc.Height() == 3) {
+                ++piezas;
+                arriba = std::min(arriba, d.rc.top);
+            }
+            if (d.operacion == "Text" && d.rc.left == 25 && d.rc.right == 57)
+                valor = &d;
+            if (d.operacion == "DrawMask" && d.rc == CRectangulo(5, 245, 19, 455))
+                ++mascaras;
+        }
+        EXPECT_EQ(piezas, c.piezas);
+        EXPECT_EQ(mascaras, 1) << "the upright caption";
+        if (!c.valor) {
+            EXPECT_EQ(valor, nullptr);
+            continue;
+        }
+        ASSERT_NE(valor, nullptr);
+        EXPECT_EQ(valor->texto, c.valor);
+        EXPECT_EQ(valor->color.Valor(), c.color);
+        EXPECT_EQ(valor->rc.bottom, arriba - 1) << "just above the top piece";
+    }
+}
+
+// Every fixed picture the job search loads is in the sample world.
+TEST_F(FicharEntrenador, TheSampleWorldHasEveryPictureTheScreenLoads)
+{
+    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(EscribirGraficosClubMundo());
+    ASSERT_TRUE(EscribirGraficosClasificacionMundo());
+    ASSERT_TRUE(EscribirGraficosFichajesMundo());
+    std::vector<std::string> rutas;
+    for (const char* m : {"linea_up_on", "linea_center_on", "linea_down_on", "linea_nivel", "gradienteVerde",
+                          "gradienteRojo", "gradienteAmarillo", "escala", "escala_alpha", "flecha", "flecha_alpha",
+                          "flechaMax", "flechaMax_alpha", "flechaMin", "flechaMin_alpha", "transparencia"})
+        rutas.push_back(std::string("graficos\\entrenadores\\") + m + ".bmp");
+    for (const char* m : {"bot_on", "bot_on_alpha", "bot_off", "bot_off_alpha"})
+        rutas.push_back(std::string("Graficos\\alineacion\\") + m + ".bmp");
+    for (const char* m : {"ico_sube", "ico_sube_alpha", "ico_baja", "ico_baja_alpha"})
+        rutas.push_back(std::string("Graficos\\comps\\clasificacion primera division\\") + m + ".bmp");
+    for (const std::string& r : rutas) {
+        CGFXSurface s;
+        EXPECT_TRUE(s.Create(r.c_str())) << r;
+    }
 }
 
 }  // namespace

@@ -25,6 +25,36 @@ CImagenMundo LineaEncendida(int ancho, int alto)
     return GraficosMundo::Rampa(ancho, alto, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}, 31);
 }
 
+// A plain arrow in a w x h picture, pointing right (or left), on black; with `mascara` the arrow
+// white on black, its mask.
+CImagenMundo FlechaNivel(int ancho, int alto, bool derecha, SColorMundo color, bool mascara)
+{
+    CImagenMundo img(ancho, alto, 0);
+    img.Rectangulo(0, 0, ancho, alto, img.Color({0, 0, 0}));
+    const uint8_t c = img.Color(mascara ? SColorMundo{255, 255, 255} : color);
+    const int centro = alto / 2;
+    for (int y = 0; y < alto; ++y) {
+        const int largo = ancho - ancho * (y > centro ? y - centro : centro - y) / (centro + 1);
+        if (derecha)
+            img.Rectangulo(0, y, largo, y + 1, c);
+        else
+            img.Rectangulo(ancho - largo, y, ancho, y + 1, c);
+    }
+    return img;
+}
+
+// The zoomed scale's marks: a long one every 10 rows, a short one every 2, on black; with `mascara`
+// the marks white, its mask.
+CImagenMundo EscalaNivel(bool mascara)
+{
+    CImagenMundo img(68, 100, 0);
+    img.Rectangulo(0, 0, 68, 100, img.Color({0, 0, 0}));
+    const uint8_t c = img.Color(mascara ? SColorMundo{255, 255, 255} : SColorMundo{235, 240, 250});
+    for (int y = 0; y < 100; y += 2)
+        img.Rectangulo(y % 10 == 0 ? 19 : 58, y, 68, y + 1, c);
+    return img;
+}
+
 }  // namespace
 
 bool EscribirGraficosFichajesMundo()
@@ -90,6 +120,30 @@ bool EscribirGraficosFichajesMundo()
         ok = ok && GrabarFichajes(ent + m + ".bmp", LineaEncendida(376, 18));
     ok = ok && GrabarFichajes(ent + "linea_nivel.bmp",
                               GraficosMundo::Rampa(14, 3, {90, 200, 90}, {50, 140, 50}, {180, 240, 180}, 2));
+    // The job search's season-level gauge: the bands' gradients (a row per tenth from the centre),
+    // the scale's marks, the arrows and the scale's backdrop.
+    const struct {
+        const char* nombre;
+        SColorMundo cerca, lejos;
+    } gradientes[] = {{"gradienteVerde.bmp", {90, 210, 90}, {30, 110, 30}},
+                      {"gradienteRojo.bmp", {230, 80, 70}, {120, 20, 20}},
+                      {"gradienteAmarillo.bmp", {245, 225, 90}, {170, 130, 20}}};
+    for (const auto& g : gradientes)
+        ok = ok && GrabarFichajes(ent + g.nombre, GraficosMundo::Rampa(48, 50, g.cerca, g.lejos, g.cerca, 49));
+    ok = ok && GrabarFichajes(ent + "escala.bmp", EscalaNivel(false));
+    ok = ok && GrabarFichajes(ent + "escala_alpha.bmp", EscalaNivel(true));
+    const struct {
+        const char* nombre;
+        bool derecha;
+        SColorMundo color;
+    } flechas[] = {{"flecha", true, {255, 255, 255}}, {"flechaMax", false, {220, 160, 44}},
+                   {"flechaMin", false, {184, 12, 12}}};
+    for (const auto& f : flechas) {
+        ok = ok && GrabarFichajes(ent + f.nombre + ".bmp", FlechaNivel(18, 11, f.derecha, f.color, false));
+        ok = ok && GrabarFichajes(ent + f.nombre + "_alpha.bmp", FlechaNivel(18, 11, f.derecha, f.color, true));
+    }
+    ok = ok && GrabarFichajes(ent + "transparencia.bmp",
+                              GraficosMundo::Rampa(68, 129, {20, 30, 55}, {10, 15, 30}, {90, 110, 150}, 31));
     // The technical secretary: the message panel under the criteria and the hovered player's line.
     const std::string sec = "Graficos\\Secretario\\";
     ok = ok && GrabarFichajes(sec + "secre_dialogo.bmp",

@@ -73,6 +73,36 @@ bool VencidaMercado(const CNXDate& fecha, int dias, int meses)
     return !(*hoy < limite);
 }
 
+// A caption written upwards in a narrow box (read from the bottom).
+void TextoVerticalMercado(CGFXDrawContext& dc, const CRectangulo& caja, const char* texto, const char* fuente,
+                          CColor color)
+{
+    const int largo = caja.Height(), ancho = caja.Width();
+    if (largo <= 0 || ancho <= 0 || !texto || !*texto)
+        return;
+    CGFXSurface horizontal, mascara;
+    if (!horizontal.Create(largo, ancho, 32) || !mascara.Create(ancho, largo, 8))
+        return;
+    horizontal.FillRect(horizontal.Rect(), CColor(0, 0, 0));
+    horizontal.Text(fuente, horizontal.Rect(), texto, CColor(255, 255, 255), GFX_TXT_LLENO);
+    for (int hy = 0; hy < ancho; ++hy)
+        for (int hx = 0; hx < largo; ++hx)
+            mascara.SetPixel(hy, largo - 1 - hx, CColor(horizontal.GetPixel(hx, hy)));
+    dc.DrawMask(mascara, caja.left, caja.top, color);
+}
+
+// The colour of the season level's value by its band.
+CColor ColorNivelMercado(float nivel)
+{
+    if (nivel < 25.0f)
+        return CColor(16711680u);
+    if (nivel < 50.0f)
+        return CColor(16776960u);
+    if (nivel < 75.0f)
+        return CColor(65280u);
+    return CColor(16777215u);
+}
+
 const char* TextoEstadoSolicitud(uint32_t estado)
 {
     using namespace tx_KLBWinficharentranador;
@@ -223,6 +253,7 @@ KLBWinFicharEntrenador::~KLBWinFicharEntrenador()
     for (CBotonImagen* b : {&m_Negociar, &m_Borrar, &m_Buscar, &m_Dimitir})
         b->Close();
     m_Scroll.Close();
+    m_Indicador.Close();
     m_Estado.Close();
     m_NombreManager.Close();
     m_CabeceraEquipo.Close();
@@ -298,6 +329,10 @@ int KLBWinFicharEntrenador::Init(CRORIridow* padre, CEquipo* equipo, int modo)
     CrearCabeceraFecha(&m_Fecha, this);
     m_Estado.Create(this, CRectangulo(80, 336, 450, 352), "", 0x800, 0, CColor(255, 255, 255));
     m_Estado.SetFont("helncb12", false);
+    // The season-level gauge over the level bar; it magnifies the level of the club's coach.
+    m_Indicador.Crear(this, 28, 151);
+    if (ModoClub() && CContextoJuego::m_pListaEquipos)
+        m_Indicador.Poner(CContextoJuego::m_pListaEquipos->GetEquipo(m_nClub));
     auto linea = [&](int i, int n) { return i == 0 ? SupMercado(m_LineaUp) : i == n - 1 ? SupMercado(m_LineaDown) : SupMercado(m_LineaCentro); };
     for (int i = 0; i < kFilasOfertas; ++i) {
         CFilaMercadoEntrenador& f = m_aOfertas[i];
@@ -635,11 +670,22 @@ void KLBWinFicharEntrenador::PaintWindow(CGFXDrawContext& dc)
     const int nivel = e ? std::clamp(static_cast<int>(e->m_fValoracion * 0.1f), 0, 9) : 0;
     std::snprintf(texto, sizeof texto, TX_NIVEL_ENT, m_szTablaLevel[nivel]);
     dc.Text(CRectangulo(406, 137, 640, 152), texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-    // The season level as a column of pieces, one per whole unit, from y 548 up.
-    if (e && !m_Nivel.IsEmpty()) {
-        const int n = std::max(e->m_fPuntuacion > 0.0f ? 1 : 0, static_cast<int>(e->m_fPuntuacion));
-        for (int k = 0; k < std::min(n, 100); ++k)
-            dc.DrawBitmap(m_Nivel, 35, 548 - 4 * k);
+    TextoVerticalMercado(dc, CRectangulo(5, 245, 19, 455), TX_NIVELENTRENADOR, "helcb11", CColor(255, 255, 255));
+    // The season level as a column of pieces, one per whole unit, from y 548 up; above 3 its value
+    // beside the top, coloured by its band.
+    if (e) {
+        const float puntuacion = std::clamp(e->m_fPuntuacion, 0.0f, 100.0f);
+        const int n = std::max(puntuacion > 0.0f ? 1 : 0, static_cast<int>(puntuacion));
+        if (!m_Nivel.IsEmpty())
+            for (int k = 0; k < n; ++k)
+                dc.DrawBitmap(m_Nivel, 35, 548 - 4 * k);
+        if (puntuacion > 3.0f) {
+            const int arriba = 548 - 4 * (n - 1);
+            std::snprintf(texto, sizeof texto, "%.1f", static_cast<double>(puntuacion));
+            dc.SetFont("Micro8");
+            dc.SetColorFG(ColorNivelMercado(puntuacion));
+            dc.Text(CRectangulo(25, arriba - 10, 57, arriba - 1), texto, GFX_TXT_LLENO);
+        }
     }
     const struct {
         const char* texto;
@@ -657,7 +703,7 @@ void KLBWinFicharEntrenador::PaintWindow(CGFXDrawContext& dc)
         return;
     }
     const CContratoEntrenador& c = e->m_Contrato;
-    const CEquipo* club = CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(m_nClub) : nullptr;
+    CEquipo* club = CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(m_nClub) : nullptr;
     const uint32_t comp = club ? club->m_nCompeticion : 0;
     const bool nacional = comp != 1006 && comp != 1026;
     const bool internacional =
@@ -669,6 +715,9 @@ void KLBWinFicharEntrenador::PaintWindow(CGFXDrawContext& dc)
         y += 15;
     };
     char valor[64];
+    if (club)
+        if (CGFXSurface* escudo = club->GetEscudoMini())
+            dc.DrawBitmap(*escudo, 404, 160);
     fila(TX_SALARIO, FormatoDinero(valor, c.m_fSalario));
     std::snprintf(valor, sizeof valor, "%u %s", static_cast<unsigned>(c.m_nAnos), tx_MIXED::TX_ANOS);
     fila(TX_DURACION, valor);

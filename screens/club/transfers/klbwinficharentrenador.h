@@ -11,6 +11,7 @@
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
+#include "screens/club/transfers/indicadornivel.h"
 
 class CEquipo;
 class CEntrenador;
@@ -83,6 +84,7 @@ public:
     CBotonImagen& Boton(uint32_t id);
     CScrollBarKlb& Scroll() { return m_Scroll; }
     CGFXStaticControl& Estado() { return m_Estado; }
+    CIndicadorNivel& Indicador() { return m_Indicador; }
 
     // Stand-ins for tests (null runs the real popups): the coach contract dialog (non-zero: accepted),
     // the world-map club selector (the chosen club id or 0) and the resignation question (true: yes).
@@ -119,6 +121,7 @@ private:
     CCabeceraJugador m_CabeceraEquipo;
     CRORIridow m_Fecha;
     CVentanaTexto m_TituloCompeticion;
+    CIndicadorNivel m_Indicador;
     CGFXSurface m_LineaUp, m_LineaCentro, m_LineaDown, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
     CGFXSurface m_Sube, m_SubeAlfa, m_Baja, m_BajaAlfa, m_Nivel;
 };
