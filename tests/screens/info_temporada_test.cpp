@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/botones.h"
+#include "competitions/espana/coparey.h"
 #include "competitions/enlacepremios.h"
 #include "core/listacompeticiones.h"
 #include "core/listamanagers.h"
@@ -283,6 +284,48 @@ TEST_F(InfoTemporada, FinalConSuCampeonYSusPartidos)
         ASSERT_NE(t, nullptr) << e.texto;
         EXPECT_EQ(t->texto, e.texto);
     }
+}
+
+// The Spanish cup, once decided, answers no match on its dates: the panel shows the final it keeps.
+TEST_F(InfoTemporada, LaCopaDelReyDecididaMuestraSuFinal)
+{
+    CCopaRey rey;
+    ASSERT_TRUE(rey.HayDatos());
+    rey.m_nFase = CCopaRey::kFaseDecidida;
+    rey.m_nCampeon = 20;
+    rey.m_anFinalistas[0] = 10;
+    rey.m_anFinalistas[1] = 20;
+    rey.Final() = PartidoPrueba(10, 20, 0, 2, true);
+    char texto[64] = {};
+    CPartido* p = nullptr;
+    const CNXDate* final = rey.GetFecha(rey.GetNumFechas() - 1);
+    ASSERT_NE(final, nullptr);
+    ASSERT_FALSE(rey.BuscarPartido(p, *final, 20, texto, sizeof texto)) << "the cup answers its final after all";
+    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&rey);
+    CContextoJuego::m_pListaCompeticiones->m_aCargadas.Anadir(1);
+
+    m_p947 = std::make_unique<CPantallaCompeticiones>();
+    ASSERT_TRUE(m_p947->Construir(m_pPrincipal.get(), nullptr));
+    CVentanaPremio& copa = m_p947->m_aCajas[CPantallaCompeticiones::CajaDe(3000)];
+    ASSERT_TRUE(copa.IsCreated());
+    const auto textos = TextosDe(copa);
+    struct {
+        CRectangulo rc;
+        const char* texto;
+    } esperados[] = {{CRectangulo(45, 20, 169, 35), "Norte"}, {CRectangulo(45, 35, 169, 50), "SUR"},
+                     {CRectangulo(167, 20, 198, 35), "0"},    {CRectangulo(167, 35, 198, 50), "2"}};
+    for (const auto& e : esperados) {
+        const auto* t = TextoEn(textos, e.rc);
+        ASSERT_NE(t, nullptr) << e.texto;
+        EXPECT_EQ(t->texto, e.texto);
+    }
+    // Not yet decided (the final ahead): no final shown.
+    rey.m_nFase = CCopaRey::kFaseFinal;
+    rey.Final().m_bJugado = 0;
+    m_p947->MostrarPais(kEspanaInfo);
+    EXPECT_EQ(TextosDe(m_p947->m_aCajas[CPantallaCompeticiones::CajaDe(3000)]).size(), 1u) << "the title alone";
+    m_p947.reset();
+    CContextoJuego::m_pListaCompeticiones->LiberarListas();
 }
 
 TEST_F(InfoTemporada, FinalesDesdeLaListaRecibida)

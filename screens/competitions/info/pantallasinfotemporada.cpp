@@ -9,6 +9,7 @@
 
 #include "competitions/competicion.h"
 #include "competitions/descriptor.h"
+#include "competitions/espana/coparey.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listacompeticiones.h"
@@ -486,6 +487,10 @@ CFinalCopa CPantallaCompeticiones::FinalLocal(int32_t competicion, bool dosParti
     } else if (encontrados >= 1) {
         f.m_Partido1 = partidos[0];
     }
+    // The Spanish cup answers no match once its final is decided: its final is the record it keeps.
+    auto* rey = dynamic_cast<CCopaRey*>(c);
+    if (encontrados == 0 && rey && rey->GetFase() == CCopaRey::kFaseDecidida && rey->HayDatos())
+        f.m_Partido1 = rey->Final();
     return f;
 }
 
