@@ -330,10 +330,13 @@ TEST_F(Hub, LaDirectivaDespideSoloPorElPrimerMotivo)
     Club().m_pEntrenador = nullptr;
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
 
-    // A dismissal outside the career mode removes the manager and the club becomes a computer club.
+    // A dismissal outside the career mode removes the manager and the club becomes a computer club;
+    // the fans' reason is told from the game's texts, not the (Spanish) notice templates.
     m.m_nConfianzaPublico = 1;
     Abrir();
     m_pHub->ComprobacionesEntrada();
+    EXPECT_EQ(m_pHub->UltimoMensaje(), std::string(tx_klbwinmenuprincipal::TX_DESPIDO_AFICION));
+    EXPECT_FALSE(m_pHub->UltimoMensaje().empty());
     EXPECT_EQ(CContextoJuego::m_pListaManagers->GetNum(), 0);
     EXPECT_EQ(Club().m_pOficina, nullptr);
 }

@@ -23,6 +23,7 @@
 #include "texts/tx_comp_uk.h"
 #include "texts/tx_equipo.h"
 #include "texts/tx_gfxklbmainwnd.h"
+#include "texts/tx_klbwinmenuprincipal.h"
 #include "texts/tx_noticias.h"
 #include "texts/tx_nxdate.h"
 
@@ -235,6 +236,15 @@ TEST_F(Tablas, OtrosIdiomasCitados)
         {4, &tx_comp_it::TEXT_ASC3, "Ascender"},
         {1, &tx_nxdate::mesesm[0], "Enero"},
         {1, &tx_nxdate::mesesm[11], "Diciembre"},
+        // The board's dismissals, told by the hub in the game's language.
+        {3, &tx_klbwinmenuprincipal::TX_DESPIDO_AFICION,
+         "The fans have lost patience with the results and the board dismisses you. You are fired."},
+        {3, &tx_klbwinmenuprincipal::TX_DESPIDO_DIRECTIVA,
+         "The board has lost confidence in you and has decided to dismiss you. You are fired."},
+        {2, &tx_klbwinmenuprincipal::TX_DESPIDO_PLANTILLA,
+         "Con menos de 16 jugadores en la plantilla el equipo no puede competir: la directiva te destituye. "
+         "Est\xE1s despedido."},
+        {5, &tx_klbwinmenuprincipal::TX_DESPIDO_AFICION, ""},
     };
     for (const auto& c : aCasos) {
         Aplicar(c.nCodigo);
@@ -423,7 +433,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_klbwininfotvmerchandising", 11, 11, 0, 2, 9, 0},
         {ETabla::Principal, "tx_klbwinjuveniles", 13, 18, 0, 6, 12, 0},
         {ETabla::Principal, "tx_klbwinlesionados", 1, 1, 0, 0, 1, 0},
-        {ETabla::Principal, "tx_klbwinmenuprincipal", 2, 2, 0, 0, 2, 0},
+        {ETabla::Principal, "tx_klbwinmenuprincipal", 5, 5, 0, 0, 5, 0},
         {ETabla::Principal, "tx_klbwinmenuprincipal2", 6, 6, 0, 0, 1, 5},
         {ETabla::Principal, "tx_klbwinmerchandising", 3, 3, 0, 0, 3, 0},
         {ETabla::Principal, "tx_cklbwinmerchandising", 2, 2, 0, 0, 0, 2},

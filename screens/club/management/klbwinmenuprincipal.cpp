@@ -545,8 +545,30 @@ int KLBWinMenuPrincipal::MotivoDespido() const
     return 0;
 }
 
+namespace {
+
+// The board's dismissals in the game's language; empty for another notice.
+const char* TextoDespidoHub(uint32_t tipo)
+{
+    switch (tipo) {
+    case 1012: return tx_klbwinmenuprincipal::TX_DESPIDO_DIRECTIVA;
+    case 1014: return tx_klbwinmenuprincipal::TX_DESPIDO_AFICION;
+    case 1015: return tx_klbwinmenuprincipal::TX_DESPIDO_PLANTILLA;
+    default: return "";
+    }
+}
+
+}  // namespace
+
 void KLBWinMenuPrincipal::MostrarNoticiaAviso(uint32_t tipo)
 {
+    // A dismissal is told in the game's language; a language without its text, and any other
+    // notice, take the notice template's text.
+    const char* despido = TextoDespidoHub(tipo);
+    if (despido && *despido) {
+        Mensaje(despido);
+        return;
+    }
     CNXAviso aviso;
     aviso.Iniciar(tipo);
     char texto[1024] = "";
