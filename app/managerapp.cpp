@@ -27,6 +27,7 @@
 #include "core/listamanagers.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/lienzo/gl/apis3d.h"
 #include "platform/lienzo/paquetes.h"
 #include "texts/idioma.h"
@@ -34,6 +35,9 @@
 #include "texts/tablas.h"
 
 namespace {
+
+// The background behind a message of the club model shown between screens.
+constexpr const char* kFondoMensajeClub = "graficos\\fondos\\fondo20.jpg";
 
 // A human-managed club's navigation loop, from the team's steps.
 void BucleNavegacion(CEquipo* equipo, int pantalla)
@@ -113,11 +117,6 @@ void MensajePersonajeCompeticion(const char* nombre, const char* texto)
     MensajePersonaje(nombre, texto, 1, 0, 0);
 }
 
-// A message of the club model to the human manager (his coach's dismissal in coach mode).
-void MensajeClub(const char* texto)
-{
-    MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, 1, 0, 0);
-}
 
 // The national-team call-up dates of a new game, into the context's record.
 void LeerFechasConvocatoria()
@@ -127,6 +126,23 @@ void LeerFechasConvocatoria()
 }
 
 }  // namespace
+
+// A message of the club model to the human manager (his coach's dismissal in coach mode). It comes
+// while the days are played, when no screen covers the main window: a background of the game's
+// screens goes behind it for as long as it is shown, instead of a black screen.
+void MensajeClub(const char* texto)
+{
+    CGFXMainWindow* principal = CGFXMainWindow::pMainWnd;
+    CRORIridow* modal = CRORIridow::modalWindow;
+    CRORIridow fondo;
+    if (principal && principal->IsCreated() && (!modal || modal == principal) && !CContextoJuego::m_bSinMensajes &&
+        fondo.Create(principal, principal->CliRect(), "", 0, 0, CColor::Ninguno(), CColor(10, 30, 50))) {
+        fondo.SetImage(kFondoMensajeClub);
+        fondo.Invalidate(true);
+    }
+    MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, 1, 0, 0);
+    fondo.Close();
+}
 
 void InstalarEnlacesAplicacion()
 {

@@ -28,3 +28,7 @@ public:
 // model's steps, and the navigation loop of a human-managed club. Done once
 // at start-up (tests call it for themselves).
 void InstalarEnlacesAplicacion();
+
+// A message of the club model to the human manager (installed as the club model's message): shown
+// between screens, it has a background of the game's screens behind it while it is up.
+void MensajeClub(const char* texto);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Walks the job search of a new career game in coach mode under a virtual X display, as a user would,
 # and takes a screenshot at each step: the hub's coach section, COACHES (the clubs open to a coach and
-# the manager's applications), SEARCH's world map, an application to the first club of another
+# the manager's applications), the season-level gauge under the pointer, SEARCH's world map, an application to the first club of another
 # country (Luxembourg), the application row ticked with the club's answer under the lists, and DELETE.
 #
 #     tools/screenshot_mercado_entrenadores.sh [output folder]
@@ -19,6 +19,10 @@ clic 721 234                      # the coach section
 esperar 2;  captura 06_seccion_entrenador
 clic 735 333                      # COACHES: the job search
 esperar 3;  captura 07_buscar_equipo
+DISPLAY=$pantalla_x xdotool mousemove 39 400   # the pointer on the season-level gauge: the zoomed scale
+esperar 2;  captura 07b_indicador_nivel
+DISPLAY=$pantalla_x xdotool mousemove 600 560  # away from it: the scale closes
+esperar 1;  captura 07c_indicador_cerrado
 clic 537 316                      # SEARCH: the world map (the home country's clubs are closed to it)
 esperar 3;  captura 08_mapa
 clic 255 113                      # the country list
