@@ -717,7 +717,7 @@ void KLBWinFicharEntrenador::PaintWindow(CGFXDrawContext& dc)
     char valor[64];
     if (club)
         if (CGFXSurface* escudo = club->GetEscudoMini())
-            dc.DrawBitmap(*escudo, 404, 160);
+            dc.DrawBitmap(*escudo, 340, 86);
     fila(TX_SALARIO, FormatoDinero(valor, c.m_fSalario));
     std::snprintf(valor, sizeof valor, "%u %s", static_cast<unsigned>(c.m_nAnos), tx_MIXED::TX_ANOS);
     fila(TX_DURACION, valor);
