@@ -263,7 +263,9 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
             const CJugadorSim& j = eq.m_aJugadores[k];
             if (!j.m_bEnCampo)
                 continue;  // walked off at the end of the period
-            m_DibujoHumanos.Anyadir(m_aFiguras[i][k], j.m_fX, j.m_fY, j.m_fRumbo);
+            CFiguraSim& f = m_aFiguras[i][k];
+            j.JugadaVisible(f.m_nTipoJugada, f.m_nFrameJugada);
+            m_DibujoHumanos.Anyadir(f, j.m_fX, j.m_fY, j.m_fRumbo);
         }
     }
     const float aspecto = d.Height() > 0 ? static_cast<float>(d.Width()) / static_cast<float>(d.Height()) : 4.0f / 3.0f;

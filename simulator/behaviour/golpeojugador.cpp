@@ -1,5 +1,6 @@
 // The numbers of a player's strike: the speed cap by distance, the error of a planned kick by the
 // kicker's accuracy, and the power shot's aim.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/lienzo/aleatorio.h"
@@ -170,4 +171,25 @@ bool CJugadorSim::TrasGolpeo()
     }
     b.m_bGolpeLejano = std::fabs(m_fX + m_fPorteriaPropiaX) > 30.0f ? 1 : 0;
     return b.m_bGolpeLejano != 0;
+}
+
+void CJugadorSim::JugadaVisible(int& tipo, int& frame) const
+{
+    tipo = 0;
+    frame = -1;
+    if (m_nTipoEntrada != 0) {
+        tipo = m_nTipoEntrada;
+        frame = m_nFrameEntrada;
+    } else if (m_nFrameTiro > 0) {
+        tipo = kTipoTiro;
+        frame = m_nFrameTiro;
+    } else if (m_nFramePase > 0) {
+        tipo = kTipoPase;
+        frame = m_nFramePase;
+    } else if (m_nFramesGesto > 0) {
+        tipo = m_nTipoAnimacion;
+        frame = std::max(0, FramesGesto(m_nTipoAnimacion) - m_nFramesGesto);
+    } else if (m_nTipoAnimacion == kTipoCaida || m_nTipoAnimacion == kTipoEnSuelo || m_nTipoAnimacion == 55) {
+        tipo = m_nTipoAnimacion;
+    }
 }

@@ -934,6 +934,10 @@ public:
     // in open play (a penalty waits for its outcome) and the planned kick is spent. Returns the
     // ball's far-kick flag: he stood over 30 m from the goal line he attacks.
     bool TrasGolpeo();
+    // What his figure shows besides his gait: the catalogue kind he plays (0 none) and its frame
+    // (-1 when he keeps none): a shot (13) or a pass (11) from the feet at their frames, a tackle at
+    // its frame, a stoppage gesture at its frame, a fall, lying hurt, the ball in the hands.
+    void JugadaVisible(int& tipo, int& frame) const;
     // The cross's kind by where it comes down (y of the bounce) and where he kicked it from: 2 to
     // the middle (under 2 m off the centre line), 1 to his own side, 3 to the far side, 4 beyond it
     // (26 m or more out).

@@ -23,6 +23,7 @@ constexpr float kEscalaFigura = 0.01f * 204.0f / 190.0f;
 constexpr int kRegistroParadoFig = 0;
 constexpr int kRegistroTroteFig = 2;
 constexpr int kRegistroCarreraFig = 3;
+constexpr int kRitmoMaximoFig = 9;  // above every pace of the catalogue
 // The neutral face: its kind holds the one gesture of that number.
 constexpr int kGestoNeutroFig = 3;
 // The share of a gesture's offsets the head shows.
@@ -289,6 +290,28 @@ void CFigurasSim::Animar(CFiguraSim& f, float x, float y, float rumbo, uint32_t 
     f.m_nTickAnimado = tick;
     f.m_vAnterior = p;
     h.m_fVelocidad = v;
+    if (f.m_nTipoJugada > 0) {
+        if (f.m_nTipoJugada != f.m_nTipoVisto) {
+            f.m_nTipoVisto = f.m_nTipoJugada;
+            f.m_nFramesVistos = 0;
+        } else {
+            f.m_nFramesVistos += ticks;
+        }
+        const int ritmo = v < kVelocidadParado ? 0 : v < kVelocidadTrote ? 2 : 3;
+        int registro = h.BuscarPorRitmo(f.m_nTipoJugada, ritmo);
+        if (registro < 0)
+            registro = h.BuscarPorRitmo(f.m_nTipoJugada, kRitmoMaximoFig);
+        CAnimacionSim* a = registro >= 0 && h.m_pAnimaciones ? h.m_pAnimaciones->ObtenerAnimacion(registro) : nullptr;
+        if (a && a->GetNumFrames() > 0) {
+            int frame = f.m_nFrameJugada >= 0 ? f.m_nFrameJugada : f.m_nFramesVistos;
+            if (!TipoJugadaCiclico(f.m_nTipoJugada))
+                frame = std::min(frame, a->GetNumFrames() - 1);
+            h.PonerPose(registro, frame);
+            h.PonerOrientacion(rumbo);
+            return;
+        }
+    }
+    f.m_nTipoVisto = 0;
     const int registro = v < kVelocidadParado ? kRegistroParadoFig
                          : v < kVelocidadTrote ? kRegistroTroteFig
                                                : kRegistroCarreraFig;

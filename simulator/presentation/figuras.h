@@ -33,6 +33,12 @@ public:
     CGFX3DTexture m_Cara;            // the face composed from his looks, or his photograph
     bool m_bPortero = false;         // wears the goalkeeper's mesh
     int m_nIdJugador = -1;           // the player whose look it wears (-1: none, an official)
+    // What its player plays besides his gait: a catalogue kind (0 none) and the frame he is at (-1:
+    // the figure counts the frames itself from when the kind began).
+    int m_nTipoJugada = 0;
+    int m_nFrameJugada = -1;
+    int m_nTipoVisto = 0;            // the kind it last posed and its own frame count
+    int m_nFramesVistos = 0;
 };
 
 // What a figure looks like beyond its side's shirt: its build, skin and back.
@@ -114,7 +120,13 @@ public:
     // Gives a prepared figure its build (the mesh's scale), its skin and its back, with the name
     // and number written on it when it has them.
     static void Vestir(CFiguraSim& f, const SAspectoFigura& a);
+    // While its player plays a kind of his own (a kick, a tackle, a fall, the ball in his hands, a
+    // gesture) the figure is posed at that kind's record for his pace (the last of the kind at the
+    // pace, or the nearest slower one; without one, the fastest) and frame, held on the last frame
+    // once past it (looping kinds wrap).
     static void Animar(CFiguraSim& f, float x, float y, float rumbo, uint32_t tick);
+    // The looping kinds among those: lying on the ground, the ball held in the hands.
+    static bool TipoJugadaCiclico(int tipo) { return tipo == 27 || tipo == 55; }
     // Places the figure at a ground point with a heading (radians), poses and draws it with its
     // shadow cast from a point light; with `esqueleto` (the hidden drawing mode) only its wire
     // skeleton in its side's colour.

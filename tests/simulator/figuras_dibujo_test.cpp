@@ -17,6 +17,7 @@
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/win/crt.h"
 #include "simulator/animacionessim.h"
+#include "simulator/behaviour/jugadorsim.h"
 #include "simulator/presentation/catalogoanimaciones.h"
 #include "tools/simgen/simgen.h"
 
@@ -243,6 +244,88 @@ TEST_F(FiguraDibujada, ElPasoDelJugadorEligeLaMarcha)
         }
         EXPECT_EQ(f.m_Humano.RegistroActual(), k.registro) << k.porTick;
         EXPECT_FLOAT_EQ(f.m_Humano.m_Malla.Posicion().x, x - k.porTick) << "the match places it";
+    }
+}
+
+// Besides its gait the figure shows what its player plays: the kind's record at his pace at the
+// player's own frame, or counted by the figure from when the kind began and held on the last frame
+// (a fall), then its gait again.
+TEST_F(FiguraDibujada, LaFiguraMuestraLaJugadaDeSuJugador)
+{
+    CFiguraSim& f = m_pSim->m_aFiguras[0][1];
+    CHumanoSim& h = f.m_Humano;
+    // The clips of every record of the two kinds.
+    int framesCaida = 0;
+    for (int tipo : {13, 21})
+        for (int r = g_RangosAnimacion[tipo].primero; r <= g_RangosAnimacion[tipo].ultimo; ++r) {
+            if (CatalogoAnimaciones().pRegistros[r].nTipo != tipo)
+                continue;
+            EscribirClipGenerado(r);
+            ASSERT_FALSE(HasFatalFailure());
+            CAnimacionSim* a = m_pSim->m_pAnimaciones->ObtenerAnimacion(r);
+            ASSERT_NE(a, nullptr);
+            if (tipo == 21)
+                framesCaida = std::max(framesCaida, a->GetNumFrames());
+        }
+    uint32_t tick = 100;
+    CFigurasSim::Animar(f, 0.0f, 0.0f, 0.0f, tick++);
+    // The player's shot at its frame 5, standing.
+    f.m_nTipoJugada = 13;
+    f.m_nFrameJugada = 5;
+    CFigurasSim::Animar(f, 0.0f, 0.0f, 0.0f, tick++);
+    EXPECT_EQ(h.TipoActual(), 13);
+    EXPECT_EQ(h.m_Esq.GetFrameCnt(), 5);
+    // A fall: the figure counts its frames, then holds the last one.
+    f.m_nTipoJugada = 21;
+    f.m_nFrameJugada = -1;
+    for (int i = 0; i < 3; ++i)
+        CFigurasSim::Animar(f, 0.0f, 0.0f, 0.0f, tick++);
+    EXPECT_EQ(h.TipoActual(), 21);
+    EXPECT_EQ(h.m_Esq.GetFrameCnt(), 2);
+    for (int i = 0; i < framesCaida + 10; ++i)
+        CFigurasSim::Animar(f, 0.0f, 0.0f, 0.0f, tick++);
+    CAnimacionSim* a = m_pSim->m_pAnimaciones->ObtenerAnimacion(h.RegistroActual());
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(h.m_Esq.GetFrameCnt(), a->GetNumFrames() - 1) << "held on the last frame";
+    // Up again: the standing gait.
+    f.m_nTipoJugada = 0;
+    for (int i = 0; i < 10; ++i)
+        CFigurasSim::Animar(f, 0.0f, 0.0f, 0.0f, tick++);
+    EXPECT_EQ(h.RegistroActual(), 0);
+}
+
+// What a player's figure is to show, from his state.
+TEST_F(FiguraDibujada, LaJugadaVisibleDelJugador)
+{
+    struct Caso {
+        const char* nombre;
+        int entrada, frameEntrada, frameTiro, framePase, gesto, tipoAnimacion;
+        int tipo, frame;
+    };
+    const int gesto = CJugadorSim::FramesGesto(37);
+    const Caso casos[] = {
+        {"nothing: the gait", 0, 0, 0, 0, 0, 0, 0, -1},
+        {"a slide at its frame", 20, 4, 0, 0, 0, 0, 20, 4},
+        {"a shot at its frame", 0, 0, 7, 0, 0, 0, 13, 7},
+        {"a pass at its frame", 0, 0, 0, 3, 0, 0, 11, 3},
+        {"a celebration two ticks in", 0, 0, 0, 0, gesto - 2, 37, 37, 2},
+        {"a fall, counted by the figure", 0, 0, 0, 0, 0, 21, 21, -1},
+        {"lying hurt", 0, 0, 0, 0, 0, 27, 27, -1},
+        {"the ball in his hands", 0, 0, 0, 0, 0, 55, 55, -1},
+        {"a free kick's run-up is not shown", 0, 0, 0, 0, 0, 41, 0, -1},
+    };
+    for (const Caso& c : casos) {
+        CJugadorSim j;
+        j.m_nTipoEntrada = c.entrada;
+        j.m_nFrameEntrada = c.frameEntrada;
+        j.m_nFrameTiro = c.frameTiro;
+        j.m_nFramePase = c.framePase;
+        j.m_nFramesGesto = c.gesto;
+        j.m_nTipoAnimacion = c.tipoAnimacion;
+        int tipo = -5, frame = -5;
+        j.JugadaVisible(tipo, frame);
+        EXPECT_EQ(tipo, c.tipo) << c.nombre;
+        EXPECT_EQ(frame, c.frame) << c.nombre;
     }
 }
 
