@@ -1354,15 +1354,14 @@ void CJugadorSim::Decidir()
                     PonerAccion(26, 120);
                 EjecutarAccion();
             }
-            // Near enough he goes in on his feet; closing down within 3.5 m of the ball he may slide.
-            // He goes in only on a carrier within the side's pressing distance of the goal he
-            // attacks (or one a user plays): further out he stands him up.
+            // Near enough he goes in for the ball, as a pressing player does: only on a carrier
+            // within the side's pressing distance of the goal he attacks (or one a user plays), and
+            // only with the tackle of the first kind (no slide from further off while closing down:
+            // it made most of the fouls and cards).
             if (!rival->ControladoPorHumano() && rival->m_fDistPorteriaRival >= m_pEquipo->m_Presion.m_fDistanciaPresion)
                 return;
-            if (rival->Posicion().DistanciaXY(Posicion()) < kRadioEntrada && EntradaDirecta())
-                return;
-            if (b.m_vPos.Distancia(C3DPoint(m_fX, m_fY, 0.0f)) < kCercaEncimar)
-                EntradaLateral();
+            if (rival->Posicion().DistanciaXY(Posicion()) < kRadioEntrada)
+                EntradaDirecta();
             return;
         }
         if (m_pEquipo->m_pPerseguidor == this && !b.m_pPoseedor) {

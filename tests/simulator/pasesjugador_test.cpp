@@ -220,16 +220,17 @@ TEST(PaseJugador, ElPerseguidorDeUnBalonLlevadoEsElMasCercanoAlQueLoLleva)
 
 TEST(PaseJugador, ElPerseguidorEntraSoloDentroDeLaDistanciaDePresion)
 {
-    // Side 1's chaser stands 1 m from side 0's carrier, who attacks +x. Beyond the pressing
-    // distance of the goal the carrier attacks he keeps him company without going in; within it
-    // he goes in for the ball.
+    // Side 1's chaser stands 1.5 m in front of side 0's carrier, who attacks +x. Beyond the
+    // pressing distance of the goal the carrier attacks he keeps him company without going in;
+    // within it he goes in for the ball, but from 3 m he does not slide in: he closes him down.
     struct Caso {
         float x;
+        float separacion;
         bool entra;
     };
-    const Caso casos[] = {{-20.0f, false}, {20.0f, true}};
+    const Caso casos[] = {{-20.0f, 1.5f, false}, {20.0f, 1.5f, true}, {20.0f, 3.0f, false}};
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.x);
+        SCOPED_TRACE(testing::Message() << c.x << " " << c.separacion);
         PasePrueba t;
         CBalon& b = t.p.sim->m_Balon;
         CJugadorSim& lleva = t.pasador;
@@ -238,12 +239,12 @@ TEST(PaseJugador, ElPerseguidorEntraSoloDentroDeLaDistanciaDePresion)
         b.ColocarEn(lleva.PuntoContacto());
         b.PonerPoseedor(&lleva);
         b.PonerUltimoJugador(&lleva);
-        CJugadorSim& el = t.Rival(6, c.x + 1.5f, 0.0f);
+        CJugadorSim& el = t.Rival(6, c.x + c.separacion, 0.0f);
         el.m_fRumbo = 3.14159265f;
         t.nos.RecalcularTactica();
         t.ellos.RecalcularTactica();
         ASSERT_EQ(t.ellos.m_pPerseguidor, &el);
-        ASSERT_EQ(lleva.m_fDistPorteriaRival < t.ellos.m_Presion.m_fDistanciaPresion, c.entra);
+        ASSERT_EQ(lleva.m_fDistPorteriaRival < t.ellos.m_Presion.m_fDistanciaPresion, c.x > 0.0f);
         el.Mover();
         EXPECT_EQ(el.m_nTipoEntrada != 0, c.entra);
     }
