@@ -9,6 +9,8 @@
 #
 #     tools/screenshot_cierre_temporada.sh [output folder]
 #
+# KLB_CLUB_ELEGIDO=1 plays a game whose manager picks his club and runs it whole (coach mode off)
+# instead: the board's and the fans' dismissals (a box, then the start menu) are seen there.
 # KLB_DIAS (default 110; a continue goes on to the game's next event, and the first season ends
 # between the 60th and the 100th) is the number of continues. KLB_PASEO_PAUSA (seconds, default 2) is the wait after each continue. The
 # language, the display and the waits: see tools/paseo_comun.sh (English by default).
@@ -19,7 +21,11 @@ paseo_iniciar "${1:-build/capturas_cierre_temporada}" 97
 rm -f "$salida"/[0-9][0-9][0-9]_*.png
 
 paseo_menu_inicio
-paseo_nueva_partida
+if [ -n "${KLB_CLUB_ELEGIDO:-}" ]; then
+  paseo_club_elegido                # the manager runs a club he picked (coach mode off)
+else
+  paseo_nueva_partida
+fi
 pausa=${KLB_PASEO_PAUSA:-2}
 ultimas=${KLB_ULTIMAS:-12}
 guardadas=()

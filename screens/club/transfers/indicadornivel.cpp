@@ -250,7 +250,9 @@ bool CIndicadorNivel::Abrir()
         const CRectangulo& f = flecha.GetRect();
         const int x = f.right + 2;
         const int y = (f.top + f.bottom) / 2 - kAltoRotulo / 2;
-        r.Create(pantalla, CRectangulo(x, y, x + kAnchoRotulo, y + kAltoRotulo), texto, 0x800, 0, CColor(color));
+        // On a plain dark ground: the captions stand over the screen's own texts.
+        r.Create(pantalla, CRectangulo(x, y, x + kAnchoRotulo, y + kAltoRotulo), texto, 0x800, 0, CColor(color),
+                 CColor(16, 28, 52));
         r.SetFont("helncb12", false);
     };
     rotulo(m_Incremento, m_FlechaMax, tx_KLBWinficharentranador::TX_INCREMENTO, kColorIncremento);
