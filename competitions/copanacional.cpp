@@ -562,6 +562,25 @@ bool CCopaNacional::TienePartido(const CNXDate& fecha, uint32_t equipo)
     return m_pDesempate && m_FechaDesempate == fecha && CopaNacJuega(*m_pDesempate, equipo);
 }
 
+bool CCopaNacional::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    return AlgunoJuegaDesde(1, fecha, equipos);
+}
+
+bool CCopaNacional::AlgunoJuegaDesde(int primeraRonda, const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    auto juega = [&](const CPartido& p) { return equipos.Contiene(p.m_nLocal) || equipos.Contiene(p.m_nVisitante); };
+    for (int r = primeraRonda; r < kNumRondas; ++r) {
+        for (int j = 0; j < m_aPartidos[r].GetNum() && j < m_aFechas[r].GetNum(); ++j)
+            if (m_aFechas[r][j] == fecha && juega(m_aPartidos[r][j]))
+                return true;
+        for (int j = 0; j < m_aEquipos[r].GetNum(); ++j)
+            if (equipos.Contiene(m_aEquipos[r][j]) && j / 2 < m_aFechas[r].GetNum() && m_aFechas[r][j / 2] == fecha)
+                return true;
+    }
+    return m_pDesempate && m_FechaDesempate == fecha && juega(*m_pDesempate);
+}
+
 int CCopaNacional::GetNumEquipos()
 {
     return m_BomboEntrantes.GetNum();

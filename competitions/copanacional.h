@@ -79,6 +79,7 @@ public:
     uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     int GetNumEquipos() override;
     uint16_t GetEquipo(int indice) override;
     bool EsParticipante(uint32_t equipo) override;
@@ -129,6 +130,9 @@ protected:
     bool CerrarFecha(const CNXDate& fecha, bool bSoloPreparar, bool hecho);
     int Estadistica(uint32_t equipo, int tipo);
     int32_t IdCompeticionActual() const;
+    // TienePartido for a set of clubs in one pass, from round `primeraRonda`: the rounds' matches
+    // and the drawn clubs of rounds still to be paired, then the European place's play-off.
+    bool AlgunoJuegaDesde(int primeraRonda, const CNXDate& fecha, const CEquiposConsulta& equipos);
 
     uint16_t m_nNumeroFichero = 0;
     int m_nFase = kFaseSinSortear;

@@ -151,6 +151,19 @@ bool CGrupoLigaEsp::TienePartido(const CNXDate& fecha, uint32_t equipo)
     return BuscarPartido(p, fecha, equipo, nullptr, 0);
 }
 
+bool CGrupoLigaEsp::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    const int k = JornadaDeFecha(fecha);
+    if (k < 0)
+        return false;
+    for (int i = 0; i < m_nPorJornada; ++i) {
+        const CPartido* p = Partido(k, i);
+        if (p && (equipos.Contiene(p->m_nLocal) || equipos.Contiene(p->m_nVisitante)))
+            return true;
+    }
+    return false;
+}
+
 const char* CGrupoLigaEsp::GetTextoNivelObjetivo(int)
 {
     return nullptr;

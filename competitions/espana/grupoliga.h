@@ -43,6 +43,8 @@ public:
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    // One pass over the day's matchday.
+    bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     const char* GetTextoNivelObjetivo(int nivel) override;
     bool EsPaisExtranjero(uint32_t pais) override;
     bool LeerActualizacion() override;

@@ -478,6 +478,26 @@ bool CLiga2B::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t 
     return false;
 }
 
+// The groups and promotion groups, then the relegation play-offs, as BuscarPartido searches them.
+bool CLiga2B::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    if (CLigaGruposEsp::AlgunoTienePartido(fecha, equipos))
+        return true;
+    if (!m_bAscensoFormado)
+        return false;
+    for (int k = 0; k < m_aFechasPlayOff.GetNum(); ++k) {
+        if (m_aFechasPlayOff[k] != fecha)
+            continue;
+        const CArrayPartidos& lista = k < 2 ? m_aPlayOff1 : m_aPlayOff2;
+        const int mitad = lista.GetNum() / 2;
+        const int desde = (k % 2) * mitad;
+        for (int i = desde; i < desde + mitad; ++i)
+            if (equipos.Contiene(lista[i].m_nLocal) || equipos.Contiene(lista[i].m_nVisitante))
+                return true;
+    }
+    return false;
+}
+
 const char* CLiga2B::GetTextoLimitePlantilla()
 {
     return tx_comp_es::TEXTO_ERROR_EXTRANJERO_2D_B;

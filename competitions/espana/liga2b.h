@@ -52,6 +52,7 @@ public:
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     const char* GetTextoLimitePlantilla() override;
     const char* GetTextoNivel(int nivel) override;
     void GetAscendidos(CListaIdsEquipo& lista) override;

@@ -686,10 +686,28 @@ int CLigaGruposEsp::GetNivelPorPorcentaje(int porcentaje)
     return m_nNivelBase + 2;
 }
 
-// Answered through the groups' match search: each team is asked in turn.
+// The groups' matchdays, then the promotion groups' matches (the second division B adds its
+// relegation play-offs).
 bool CLigaGruposEsp::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
 {
-    return CCompeticion::AlgunoTienePartido(fecha, equipos);
+    return CCompeticionGrupos::AlgunoTienePartido(fecha, equipos) || AlgunoEnAscenso(fecha, equipos);
+}
+
+bool CLigaGruposEsp::AlgunoEnAscenso(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    if (!m_bAscensoFormado)
+        return false;
+    for (int j = 0; j < kJornadasAscenso; ++j) {
+        if (FechaAscenso(j) != fecha)
+            continue;
+        for (int p = 0; p < m_nGruposAscenso; ++p)
+            for (int i = 0; i < kPartidosJornadaAscenso; ++i) {
+                const CPartido* partido = PartidoAscenso(p, j, i);
+                if (partido && (equipos.Contiene(partido->m_nLocal) || equipos.Contiene(partido->m_nVisitante)))
+                    return true;
+            }
+    }
+    return false;
 }
 
 bool CLigaGruposEsp::TienePartido(const CNXDate& fecha, uint32_t equipo)

@@ -178,6 +178,8 @@ protected:
     char* DescribirFechaLigaAscenso(const CNXDate& fecha, char* buffer, int tam);
     // The club's promotion match on that date, once the promotion groups are formed; null without.
     CPartido* PartidoAscensoDe(const CNXDate& fecha, uint32_t equipo);
+    // Whether a club of the set plays a promotion match on that date (PartidoAscensoDe for a set).
+    bool AlgunoEnAscenso(const CNXDate& fecha, const CEquiposConsulta& equipos);
     // The update file with the division's prefix: true when one was opened, with `leido` whether
     // its record loaded; false (nothing read) without a file.
     bool LeerFicheroActualizacion(const char* prefijo, bool& leido);

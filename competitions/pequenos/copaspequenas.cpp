@@ -357,6 +357,11 @@ bool CCopaPais::TienePartido(const CNXDate& fecha, uint32_t equipo)
     return m_pDesempate && m_FechaDesempate == fecha && CopaPaisJuega(*m_pDesempate, equipo);
 }
 
+bool CCopaPais::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    return AlgunoJuegaDesde(m_datos.m_nPrimeraRonda, fecha, equipos);
+}
+
 CNXDate& CCopaPais::GetPrimeraFecha(CNXDate& fecha)
 {
     fecha.Clear();

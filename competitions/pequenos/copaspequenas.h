@@ -65,6 +65,7 @@ public:
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     int GetLimiteExtranjerosPlantilla() override { return m_datos.m_nLimitePlantilla; }
     const char* GetTextoLimitePlantilla() override { return *m_datos.m_ppTextoPlantilla; }
     int GetLimiteExtranjerosAlineacion() override { return m_datos.m_nLimiteAlineacion; }

@@ -10,6 +10,7 @@
 
 #include "competitions/argentina/ligaargentinab.h"
 #include "competitions/competicion.h"
+#include "competitions/copanacional.h"
 #include "competitions/italia/seriec1.h"
 #include "competitions/italia/seriexbase.h"
 #include "competitions/ligadesempates.h"
@@ -204,6 +205,30 @@ TEST_F(AlgunoTienePartidoEnTemporada, CadaCompeticionContestaComoClubAClub)
         delete *p;
         *p = nullptr;
     }
+    EXPECT_EQ(m_nFallos, 0);
+
+    // A cup round drawn but not yet paired: its clubs play on the round's dates. Round 1, below the
+    // first round a cup may start from (the Scottish cup starts at round 2 and so does not play it).
+    CNXDate diaCopa = fecha;
+    diaCopa.SumarDias(5);
+    int copas = 0;
+    for (CCompeticion* c : Lista().m_aCompeticiones) {
+        auto* copa = dynamic_cast<CCopaNacional*>(c);
+        if (!copa || copa->GetNumEquipos() < 4)
+            continue;
+        ++copas;
+        copa->PartidosRonda(1).RemoveAll();
+        copa->EquiposRonda(1).SetSize(4);
+        for (int i = 0; i < 4; ++i)
+            copa->EquiposRonda(1)[i] = copa->GetEquipo(i);
+        copa->FechasRonda(1).SetSize(2);
+        copa->FechasRonda(1)[0] = diaCopa;
+        copa->FechasRonda(1)[1] = diaCopa;
+    }
+    EXPECT_GE(copas, 3) << "the German, French and small countries' cups";
+    const int siAntesCopa = m_nSi;
+    CompararDia(diaCopa);
+    EXPECT_GT(m_nSi, siAntesCopa) << "the drawn clubs play on their round's day";
     EXPECT_EQ(m_nFallos, 0);
 
     // The Argentine second division's averages: each club's value is its points in its group, as
