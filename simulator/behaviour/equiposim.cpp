@@ -49,9 +49,18 @@ void CEquipoSim::CrearJugadores()
         if (m_pSim && m_pSim->m_abEquipoMando[k] == m_nLado)
             ++m_nControladores;
     }
-    // The counters of players already on the pitch go to the carry-over table first.
-    if (m_bJugadoresCreados)
+    // The counters of players already on the pitch go to the carry-over table first, and the
+    // metres each has run stay with him.
+    uint32_t idsRecorrido[kMaxJugadores] = {};
+    float recorridos[kMaxJugadores] = {};
+    if (m_bJugadoresCreados) {
         GuardarFichas();
+        for (int k = 0; k < kMaxJugadores; ++k) {
+            idsRecorrido[k] = m_aJugadores[k].m_Entrada.m_nId;
+            recorridos[k] = m_aJugadores[k].m_fRecorrido;
+        }
+    }
+
     m_bJugadoresCreados = 1;
     m_nNumJugadores = kMaxJugadores;
     m_ColaEjecutores.clear();
@@ -90,6 +99,9 @@ void CEquipoSim::CrearJugadores()
         m_pPorEntrada[k] = &j;
         j.m_Entrada.m_nId = e.m_nId;
         j.CargarValores(e, ctx);
+        for (int i = 0; i < kMaxJugadores; ++i)
+            if (idsRecorrido[i] != 0 && idsRecorrido[i] == e.m_nId)
+                j.m_fRecorrido = recorridos[i];
         if (!m_pSim || !m_pSim->Control() || m_pSim->Control()->m_Opciones.m_nModo != COpcionesPartido::kModoRepeticion)
         {
             j.CargarPuntosZona(e);

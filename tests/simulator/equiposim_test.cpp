@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "entorno_simulador.h"
@@ -273,6 +274,26 @@ TEST(EquipoSim, UnEquipoDeMenosDeOnceFichas)
     // Nine players play the match out.
     simtest::JugarHastaElFinal(s);
     EXPECT_TRUE(s.m_bPartidoTerminado);
+}
+
+TEST(EquipoSim, LosMetrosRecorridosSiguenAlJugadorAlRehacerElEquipo)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CEquipoSim& e = s.m_aEquipos[0];
+    for (int k = 0; k < CEquipoSim::kMaxJugadores; ++k)
+        e.m_aJugadores[k].m_fRecorrido = 100.0f + static_cast<float>(k);
+    // A substitution: a new man in line-up slot 5; the players of slots 2 and 3 swap places.
+    CEquipoControl& bloque = p.control->m_aEquipos[0];
+    bloque.m_aJugadores[5].m_nId = 1500;
+    std::swap(bloque.m_aJugadores[2].m_nId, bloque.m_aJugadores[3].m_nId);
+    e.CrearJugadores();
+    EXPECT_FLOAT_EQ(e.m_aJugadores[0].m_fRecorrido, 100.0f);
+    EXPECT_FLOAT_EQ(e.m_aJugadores[2].m_fRecorrido, 103.0f) << "his metres go with him";
+    EXPECT_FLOAT_EQ(e.m_aJugadores[3].m_fRecorrido, 102.0f);
+    EXPECT_FLOAT_EQ(e.m_aJugadores[5].m_fRecorrido, 0.0f) << "the substitute starts afresh";
+    EXPECT_FLOAT_EQ(e.m_aJugadores[10].m_fRecorrido, 110.0f);
+    EXPECT_EQ(e.m_aJugadores[5].m_Entrada.m_nId, 1500u);
 }
 
 TEST(PresionEquipo, CurvaPorLosToposYPorElMarcador)
