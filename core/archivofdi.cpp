@@ -8,7 +8,6 @@
 
 #include "core/contexto.h"
 #include "platform/lienzo/fichero.h"
-#include "platform/lienzo/lectorbinario.h"
 #include "platform/win/cadenas.h"
 #include "platform/win/rutas.h"
 
@@ -24,29 +23,17 @@ char* CopiaMayusculas(const char* texto, std::size_t largo)
     return copia;
 }
 
+// A little-endian word at p.
+uint32_t LeerU32(const uint8_t* p)
+{
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
+
 constexpr char kMagia[4] = {'N', 'X', 'F', 'I'};
 constexpr char kVersion[4] = {'v', '1', '.', '0'};
 
 }  // namespace
-
-CEntradaFDI::CEntradaFDI(CEntradaFDI&& otra) noexcept
-    : m_nId(otra.m_nId), m_pszNombre(otra.m_pszNombre), m_pDatos(otra.m_pDatos), m_nTamano(otra.m_nTamano)
-{
-    otra.m_pszNombre = nullptr;
-}
-
-CEntradaFDI& CEntradaFDI::operator=(CEntradaFDI&& otra) noexcept
-{
-    if (this != &otra) {
-        delete[] m_pszNombre;
-        m_nId = otra.m_nId;
-        m_pszNombre = otra.m_pszNombre;
-        m_pDatos = otra.m_pDatos;
-        m_nTamano = otra.m_nTamano;
-        otra.m_pszNombre = nullptr;
-    }
-    return *this;
-}
 
 const char* CarpetaDatosAlternativa()
 {
@@ -57,7 +44,15 @@ const char* CarpetaDatosAlternativa()
 CArchivoFDI::~CArchivoFDI()
 {
     Cerrar();
+    VaciarEntradas();
     delete[] m_pszNombre;
+}
+
+void CArchivoFDI::VaciarEntradas()
+{
+    m_aEntradas.RemoveAll();
+    delete[] m_pNombresEntradas;
+    m_pNombresEntradas = nullptr;
 }
 
 void CArchivoFDI::SetNombre(const char* nombre)
@@ -79,7 +74,7 @@ void CArchivoFDI::Cerrar()
 bool CArchivoFDI::Abrir(const char* ruta)
 {
     Cerrar();
-    m_aEntradas.RemoveAll();
+    VaciarEntradas();
     m_nTamanoFichero = 0;
     if (!ruta)
         return false;
@@ -116,7 +111,7 @@ bool CArchivoFDI::Abrir(const char* ruta)
     }
     if (tamano == 0 || tamano >= static_cast<uint64_t>(INT32_MAX) || !LeerTabla(datos, tamano)) {
         Cerrar();
-        m_aEntradas.RemoveAll();
+        VaciarEntradas();
         return false;
     }
     m_nTamanoFichero = tamano;
@@ -126,56 +121,69 @@ bool CArchivoFDI::Abrir(const char* ruta)
 
 bool CArchivoFDI::LeerTabla(const uint8_t* datos, uint64_t tamano)
 {
-    CNXReadBinaryFile lector;
-    lector.OpenMemory(datos, static_cast<int32_t>(tamano));
-    char magia[4];
-    char version[4];
-    if (lector.Read(magia, 4) != 4 || std::memcmp(magia, kMagia, 4) != 0)
+    // The header, each field checked against the bytes there are.
+    if (tamano < 4 || std::memcmp(datos, kMagia, 4) != 0)
         return false;
-    if (lector.Read(version, 4) != 4 || std::memcmp(version, kVersion, 4) != 0)
+    if (tamano < 8 || std::memcmp(datos + 4, kVersion, 4) != 0)
         return false;
-    m_nVersion = static_cast<uint32_t>(static_cast<uint8_t>(version[0])) |
-                 static_cast<uint32_t>(static_cast<uint8_t>(version[1])) << 8 |
-                 static_cast<uint32_t>(static_cast<uint8_t>(version[2])) << 16 |
-                 static_cast<uint32_t>(static_cast<uint8_t>(version[3])) << 24;
-    uint32_t num = 0;
-    lector.Read(m_nPalabra1);
-    lector.Read(m_nPalabra2);
-    lector.Read(num);
-    if (lector.HasError())
+    m_nVersion = LeerU32(datos + 4);
+    if (tamano >= 12)
+        m_nPalabra1 = LeerU32(datos + 8);
+    if (tamano >= 16)
+        m_nPalabra2 = LeerU32(datos + 12);
+    if (tamano < kTamCabecera)
         return false;
+    const uint32_t num = LeerU32(datos + 16);
     // The count comes from the file: a table that cannot fit in what follows
     // the header is refused before anything is allocated for it.
     const uint64_t resto = tamano - kTamCabecera;
     if (static_cast<uint64_t>(num) * kTamEntradaMinimo > resto)
         return false;
+    // An entry is its id, its name length L, L name bytes (no terminator),
+    // then the record's offset and size. First every entry is checked to lie
+    // whole in the file and the room of the names is counted; then the table
+    // and the one block of names are sized once and filled.
+    const uint8_t* const inicioTabla = datos + kTamCabecera;
+    uint64_t quedan = resto;
+    uint64_t bytesNombres = 0;
+    const uint8_t* p = inicioTabla;
+    for (uint32_t i = 0; i < num; ++i) {
+        if (quedan < 5)
+            return false;
+        const uint32_t largo = p[4];
+        const uint64_t bytesEntrada = uint64_t{kTamEntradaMinimo} + largo;
+        if (quedan < bytesEntrada)
+            return false;
+        if (largo > 0)
+            bytesNombres += largo + 1;
+        p += bytesEntrada;
+        quedan -= bytesEntrada;
+    }
     m_aEntradas.SetSize(static_cast<int>(num));
+    if (bytesNombres > 0)
+        m_pNombresEntradas = new char[static_cast<std::size_t>(bytesNombres)];
+    char* nombre = m_pNombresEntradas;
+    p = inicioTabla;
     for (uint32_t i = 0; i < num; ++i) {
         CEntradaFDI& entrada = m_aEntradas[static_cast<int>(i)];
-        // id and name length, the name, then offset and size.
-        uint8_t cabeza[5];
-        char nombre[256];
-        uint8_t cola[8];
-        if (lector.Read(cabeza, 5) != 5)
-            return false;
-        const uint8_t largo = cabeza[4];
-        if ((largo > 0 && lector.Read(nombre, largo) != largo) || lector.Read(cola, 8) != 8)
-            return false;
-        auto u32 = [](const uint8_t* p) {
-            return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-                   static_cast<uint32_t>(p[3]) << 24;
-        };
-        entrada.m_nId = u32(cabeza);
-        const uint32_t desplazamiento = u32(cola);
-        const uint32_t bytes = u32(cola + 4);
-        if (largo > 0)
-            entrada.m_pszNombre = CopiaMayusculas(nombre, largo);
+        entrada.m_nId = LeerU32(p);
+        const uint32_t largo = p[4];
+        if (largo > 0) {
+            std::memcpy(nombre, p + 5, largo);
+            nombre[largo] = '\0';
+            CharUpperA(nombre);
+            entrada.m_pszNombre = nombre;
+            nombre += largo + 1;
+        }
+        const uint32_t desplazamiento = LeerU32(p + 5 + largo);
+        const uint32_t bytes = LeerU32(p + 9 + largo);
         // A record must lie wholly inside the file; one that does not keeps no
         // bytes, and its loader's reader then fails on it.
         if (static_cast<uint64_t>(desplazamiento) + bytes <= tamano) {
             entrada.m_pDatos = datos + desplazamiento;
             entrada.m_nTamano = bytes;
         }
+        p += kTamEntradaMinimo + largo;
     }
     return true;
 }

@@ -2,7 +2,9 @@
 // entries' record bytes. CArchivoFDI maps one archive read-only and reads its
 // entry table; the table loaders parse each record straight from the mapped
 // bytes. The game context's cache keeps the archives open during a database
-// load, sorted by their upper-cased names.
+// load, sorted by their upper-cased names. The entry table is parsed in one
+// pass over the archive's bytes, every length checked against what is left,
+// and the entries' names are kept together in one block of the archive.
 //
 // File layout (little-endian):
 //   0  "NXFI"            magic
@@ -21,16 +23,10 @@
 // An entry in memory.
 struct CEntradaFDI {
     uint32_t m_nId = 0;               // team, player, coach or stadium id
-    char* m_pszNombre = nullptr;      // owned, upper-cased; null when the entry has no name
+    const char* m_pszNombre = nullptr;  // upper-cased, in the archive's name block (valid until the
+                                        // archive opens again or is destroyed); null when the entry has no name
     const uint8_t* m_pDatos = nullptr;  // the record in the mapped file; null when it lies outside the file
     uint32_t m_nTamano = 0;           // record bytes; 0 when it lies outside the file
-
-    CEntradaFDI() = default;
-    CEntradaFDI(const CEntradaFDI&) = delete;
-    CEntradaFDI& operator=(const CEntradaFDI&) = delete;
-    CEntradaFDI(CEntradaFDI&& otra) noexcept;
-    CEntradaFDI& operator=(CEntradaFDI&& otra) noexcept;
-    ~CEntradaFDI() { delete[] m_pszNombre; }
 };
 
 class CArchivoFDI {
@@ -58,7 +54,8 @@ public:
     // entry whose record lies outside the file keeps no record (null, size 0),
     // so its loader refuses it.
     bool Abrir(const char* ruta);
-    // Unmaps the bytes; the entries stay (their record pointers become invalid).
+    // Unmaps the bytes; the entries and their names stay (their record
+    // pointers become invalid).
     void Cerrar();
     bool EstaAbierto() const { return m_bAbierto; }
 
@@ -70,9 +67,11 @@ public:
 
 private:
     bool LeerTabla(const uint8_t* datos, uint64_t tamano);
+    void VaciarEntradas();
 
     CFicheroMapeado m_Mapeo;          // the game folder's file
     uint8_t* m_pCopia = nullptr;      // the bytes of a file read from the alternative folder
+    char* m_pNombresEntradas = nullptr;  // the entries' names, each with its terminator
     bool m_bAbierto = false;
 };
 

@@ -13,6 +13,7 @@
 #include "core/formato.h"
 #include "core/humanoequipo.h"
 #include "core/jugador.h"
+#include "core/lectorregistro.h"
 #include "core/negociacion.h"
 #include "core/textoenlace.h"
 #include "platform/lienzo/flujo.h"
@@ -209,6 +210,17 @@ void CEquipo::MoverNombres(char* buffer, const char* nombreEstadio)
 }
 
 bool CEquipo::Leer(CNXInputStream& f)
+{
+    return LeerEntrada(f);
+}
+
+bool CEquipo::Leer(CLectorRegistro& f)
+{
+    return LeerEntrada(f);
+}
+
+template <class Flujo>
+bool CEquipo::LeerEntrada(Flujo& f)
 {
     uint16_t tamNombres = 0;
     uint16_t version = 0;

@@ -153,7 +153,10 @@ public:
     void Iniciar(uint32_t id);
     // Reads the archive entry over the record (its id already set). False on a
     // stream error or when the names need more room than the entry gives.
+    // The database load reads through CLectorRegistro; both readers take the
+    // same steps.
     bool Leer(CNXInputStream& f);
+    bool Leer(CLectorRegistro& f);
     // Writes the record as an archive entry of format V (short entry: items 12
     // to 20 left out). The squad ids, the coach id and the stadium id are those
     // of the record. False on a stream error.
@@ -364,6 +367,8 @@ public:
 
 private:
     void LiberarPartes();
+    template <class Flujo>
+    bool LeerEntrada(Flujo& f);
 };
 
 // Category 0 (best) .. 9 of a rating: 80 and above 0 ... below 52 9.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/formato.h"
+#include "core/lectorregistro.h"
 #include "core/textoenlace.h"
 #include "platform/lienzo/flujo.h"
 
@@ -115,6 +116,17 @@ void CJugador::SetCualidad(int cualidad, uint8_t valor)
 
 bool CJugador::Leer(CNXInputStream& f)
 {
+    return LeerEntrada(f);
+}
+
+bool CJugador::Leer(CLectorRegistro& f)
+{
+    return LeerEntrada(f);
+}
+
+template <class Flujo>
+bool CJugador::LeerEntrada(Flujo& f)
+{
     // The fixed parts are read as blocks and taken apart field by field.
     uint8_t cabecera[8];
     if (f.Read(cabecera, 8) != 8)
@@ -170,7 +182,7 @@ bool CJugador::Leer(CNXInputStream& f)
     uint8_t segunda = 0;
     if (corta == 0) {
         segunda = b.U8();
-        b.Saltar(10 * CNXInputStream::kAnchoLecturaDescartada);
+        b.Saltar(10 * Flujo::kAnchoLecturaDescartada);
     }
     uint8_t cualidades[NUM_CUALIDADES];
     for (uint8_t& q : cualidades)

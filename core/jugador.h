@@ -39,6 +39,7 @@ struct CPartidoJugador;
 struct CTotalesEstadistica;
 class CNXInputStream;
 class CNXOutputStream;
+class CLectorRegistro;
 
 // Cards of a player in one competition.
 struct CTarjetasCompeticion {
@@ -172,8 +173,10 @@ public:
     // ---- Archive entry ----
     // Reads an archive entry over this record. False (names and the other
     // fields of the record left usable for the next entry) on a stream error
-    // or when the names do not fit the declared size.
+    // or when the names do not fit the declared size. The database load reads
+    // through CLectorRegistro; both readers take the same steps.
     bool Leer(CNXInputStream& f);
+    bool Leer(CLectorRegistro& f);
     // Writes the record as an archive entry of the given format version;
     // with `formaCorta` the second nationality and the dropped items are left
     // out. False when the stream reports an error.
@@ -361,6 +364,8 @@ public:
 
 private:
     void LiberarNombres();
+    template <class Flujo>
+    bool LeerEntrada(Flujo& f);
 };
 
 // The mini photo of a player ("dbdat\minifoto\j98%05u.bmp") as a new picture

@@ -7,9 +7,9 @@
 #include "core/ficheroseditor.h"
 #include "core/formato.h"
 #include "core/humanoequipo.h"
+#include "core/lectorregistro.h"
 #include "core/listatransferibles.h"
 #include "core/listaultimosfichajes.h"
-#include "platform/lienzo/lectorbinario.h"
 #include "platform/win/ficheros.h"
 
 namespace {
@@ -43,7 +43,6 @@ void CListaEquipos::Cargar()
         const int num = archivo->GetNumEntradas();
         m_aEquipos.SetSize(num);
         int leidos = 0;
-        CNXReadBinaryFile lector;
         for (int i = 0; i < num; ++i) {
             const CEntradaFDI& entrada = archivo->GetEntrada(i);
             if (EsEspecial(entrada.m_nId) && !especiales)
@@ -54,14 +53,13 @@ void CListaEquipos::Cargar()
                 continue;
             CEquipo& equipo = m_aEquipos[leidos];
             equipo.Iniciar(entrada.m_nId);
-            lector.OpenMemory(entrada.m_pDatos, static_cast<int32_t>(entrada.m_nTamano));
+            CLectorRegistro lector(entrada.m_pDatos, entrada.m_nTamano);
             if (!equipo.Leer(lector))
                 continue;
             if (entrada.m_nId < CEquipo::kIdFinReales && !EsEspecial(entrada.m_nId))
                 paises[equipo.m_nPais].Anadir(entrada.m_nId);
             ++leidos;
         }
-        lector.Close();
         // Slots past the last record read may hold a refused entry's parts.
         for (int i = leidos; i < num; ++i)
             m_aEquipos[i].Iniciar(0);

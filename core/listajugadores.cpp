@@ -6,8 +6,8 @@
 #include "core/contexto.h"
 #include "core/estadisticas.h"
 #include "core/ficheroseditor.h"
+#include "core/lectorregistro.h"
 #include "platform/lienzo/excepcion.h"
-#include "platform/lienzo/lectorbinario.h"
 
 namespace {
 
@@ -52,21 +52,29 @@ void CListaJugadores::Cargar()
         p = 0;
     CArchivoFDI* archivo = AbrirArchivoFDI(kArchivo);
     if (archivo) {
+        const int num = archivo->GetNumEntradas();
+        // Each bucket is sized once for every entry that may fall in it and
+        // cut to what it holds at the end.
         int llenos[kNumCubos] = {};
-        for (CLista<CParJugador>& cubo : m_aCubos) {
-            cubo.SetSize(kTamInicialCubo);
-            for (CParJugador& par : cubo)
+        for (int i = 0; i < num; ++i) {
+            const uint32_t id = archivo->GetEntrada(i).m_nId;
+            if (id != 0 && id < kNumIds)
+                ++llenos[id % kNumCubos];
+        }
+        for (int b = 0; b < kNumCubos; ++b) {
+            m_aCubos[b].SetSize(llenos[b]);
+            for (CParJugador& par : m_aCubos[b])
                 par.m_nId = CParJugador::kVacio;
+            llenos[b] = 0;
         }
         CJugador* jugador = NuevoJugador();
-        CNXReadBinaryFile lector;
-        const int num = archivo->GetNumEntradas();
         for (int i = 0; i < num; ++i) {
             const CEntradaFDI& entrada = archivo->GetEntrada(i);
             // Ids are 16-bit: an entry beyond them cannot be filed.
             if (entrada.m_nId == 0 || entrada.m_nId >= kNumIds)
                 continue;
-            if (!lector.OpenMemory(entrada.m_pDatos, static_cast<int32_t>(entrada.m_nTamano)) || !jugador->Leer(lector))
+            CLectorRegistro lector(entrada.m_pDatos, entrada.m_nTamano);
+            if (!jugador->Leer(lector))
                 continue;
             // The record's own id is the entry's.
             if (jugador->m_nId != entrada.m_nId) {
@@ -77,14 +85,6 @@ void CListaJugadores::Cargar()
             jugador->m_nIdArchivo = static_cast<uint16_t>(entrada.m_nId);
             const int b = static_cast<int>(entrada.m_nId % kNumCubos);
             CLista<CParJugador>& cubo = m_aCubos[b];
-            // A full bucket grows by a few pairs at a time; every bucket is
-            // cut to what it holds at the end.
-            if (llenos[b] >= cubo.GetNum()) {
-                const int antes = cubo.GetNum();
-                cubo.SetSize(antes + kPasoCrecimientoCubo);
-                for (int k = antes; k < cubo.GetNum(); ++k)
-                    cubo[k].m_nId = CParJugador::kVacio;
-            }
             cubo[llenos[b]].m_nId = entrada.m_nId;
             cubo[llenos[b]].m_pJugador = jugador;
             ++llenos[b];
@@ -92,7 +92,6 @@ void CListaJugadores::Cargar()
             jugador = NuevoJugador();
         }
         delete jugador;
-        lector.Close();
         for (int b = 0; b < kNumCubos; ++b)
             m_aCubos[b].SetSize(llenos[b]);
     }

@@ -21,8 +21,6 @@ public:
     static constexpr int kNumCubos = 256;
     static constexpr uint32_t kIdInicial = 0xFFFE;  // next free id after a release
     static constexpr uint32_t kNumIds = 65536;
-    static constexpr int kTamInicialCubo = 90;      // pairs per bucket while loading
-    static constexpr int kPasoCrecimientoCubo = 32;  // pairs added to a full bucket while loading
     static constexpr const char* kArchivo = "dbdat\\jug00022.fdi";
 
     CLista<CParJugador> m_aCubos[kNumCubos];  // bucket b: ids with low byte b, ascending

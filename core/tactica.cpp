@@ -4,11 +4,23 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/lectorregistro.h"
 #include "platform/lienzo/flujo.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "platform/win/cadenas.h"
 
 bool CEntradaTactica::Leer(CNXInputStream& f)
+{
+    return LeerEntrada(f);
+}
+
+bool CEntradaTactica::Leer(CLectorRegistro& f)
+{
+    return LeerEntrada(f);
+}
+
+template <class Flujo>
+bool CEntradaTactica::LeerEntrada(Flujo& f)
 {
     // The 84 values come as one block of little-endian 16-bit words.
     uint8_t bytes[kTamStream];

@@ -14,6 +14,7 @@
 
 class CNXInputStream;
 class CNXOutputStream;
+class CLectorRegistro;
 
 struct CEntradaTactica {
     static constexpr int kNumValores = 80;  // four arrays of twenty
@@ -28,7 +29,12 @@ struct CEntradaTactica {
     // Reads or writes the 168-byte stream form; false on a stream error (a
     // failed read leaves the entry as it was).
     bool Leer(CNXInputStream& f);
+    bool Leer(CLectorRegistro& f);
     bool Escribir(CNXOutputStream& f) const;
+
+private:
+    template <class Flujo>
+    bool LeerEntrada(Flujo& f);
 };
 
 class CTactica {

@@ -1,0 +1,110 @@
+// CLectorRegistro: a reader over one database record's bytes in memory, for
+// the table loaders. It answers every read exactly as the engine's memory
+// reader (CNXReadBinaryFile over the same bytes) does: the same counts, the
+// same values stored or left alone, the same error flag and position after a
+// short read or a refused encoded text. Only its calls are plain inline code,
+// with no virtual dispatch, as the database load reads some 30,000 records
+// field by field. The record readers share one body for both readers.
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+class CLectorRegistro {
+public:
+    // Width of the parameterless read-and-drop (as CNXInputStream's).
+    static constexpr int kAnchoLecturaDescartada = 4;
+
+    // Reads `tamano` bytes at `datos` in place (null reads as no bytes).
+    CLectorRegistro(const uint8_t* datos, uint32_t tamano)
+        : m_pDatos(datos), m_nTamano(datos ? static_cast<int32_t>(tamano) : 0)
+    {
+    }
+
+    bool HasError() const { return m_bError; }
+    int32_t GetPosition() const { return m_nPos; }
+    int32_t GetSize() const { return m_nTamano; }
+
+    // Up to `bytes` bytes; a short read copies what is left and sets the error.
+    int Read(void* destino, int bytes)
+    {
+        if (bytes <= 0)
+            return 0;
+        if (!destino) {
+            m_bError = true;
+            return 0;
+        }
+        const int32_t quedan = m_nTamano - m_nPos;
+        const int n = bytes < quedan ? bytes : static_cast<int>(quedan);
+        if (n > 0) {
+            std::memcpy(destino, m_pDatos + m_nPos, static_cast<std::size_t>(n));
+            m_nPos += n;
+        }
+        if (n != bytes)
+            m_bError = true;
+        return n;
+    }
+
+    // A little-endian value, stored only when every byte of it was there.
+    template <class T>
+        requires std::is_arithmetic_v<T>
+    int Read(T& valor)
+    {
+        unsigned char bytes[sizeof(T)];
+        const int leidos = Read(bytes, static_cast<int>(sizeof(T)));
+        if (leidos == static_cast<int>(sizeof(T))) {
+            using U = std::conditional_t<sizeof(T) == 1, uint8_t,
+                                         std::conditional_t<sizeof(T) == 2, uint16_t,
+                                                            std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
+            U v = 0;
+            for (std::size_t i = 0; i < sizeof(T); ++i)
+                v = static_cast<U>(v | static_cast<U>(bytes[i]) << (8 * i));
+            std::memcpy(&valor, &v, sizeof(T));
+        }
+        return leidos;
+    }
+
+    // Passes over the parameterless read's four bytes.
+    int Read() { return Skip(kAnchoLecturaDescartada); }
+
+    // Passes over up to `bytes` bytes; short or negative sets the error.
+    int Skip(int bytes)
+    {
+        if (bytes == 0)
+            return 0;
+        if (bytes < 0) {
+            m_bError = true;
+            return 0;
+        }
+        const int32_t quedan = m_nTamano - m_nPos;
+        const int pasar = quedan < bytes ? (quedan > 0 ? static_cast<int>(quedan) : 0) : bytes;
+        m_nPos += pasar;
+        if (pasar != bytes)
+            m_bError = true;
+        return pasar;
+    }
+
+    // An encoded text (u16 N, then N bytes ending in 0) into `buffer`; 0 with
+    // "" in the buffer, the position back where it was and the error set when
+    // N is 0 or above the capacity, fewer than N bytes follow or the last is
+    // not 0.
+    int Decode(char* buffer, int capacidad)
+    {
+        const int32_t inicio = m_nPos;
+        uint16_t n = 0;
+        if (buffer && capacidad > 0 && Read(n) == 2 && n != 0 && n <= capacidad && Read(buffer, n) == n &&
+            buffer[n - 1] == '\0')
+            return n;
+        if (buffer && capacidad > 0)
+            buffer[0] = '\0';
+        m_nPos = inicio;
+        m_bError = true;
+        return 0;
+    }
+
+private:
+    const uint8_t* m_pDatos;
+    int32_t m_nTamano;
+    int32_t m_nPos = 0;
+    bool m_bError = false;
+};
