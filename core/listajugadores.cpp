@@ -87,6 +87,8 @@ void CListaJugadores::Cargar()
             CLista<CParJugador>& cubo = m_aCubos[b];
             cubo[llenos[b]].m_nId = entrada.m_nId;
             cubo[llenos[b]].m_pJugador = jugador;
+            // The teams look their squads up next: each id's place is known.
+            m_aPosicionVista[entrada.m_nId] = static_cast<uint16_t>(llenos[b]);
             ++llenos[b];
             m_aPresencia[entrada.m_nId] = 1;
             jugador = NuevoJugador();
