@@ -207,6 +207,27 @@ protected:
         return true;
     }
 
+    // The first `n` real clubs of the world the client loaded (fewer when it has fewer).
+    static std::vector<uint32_t> PrimerosClubes(size_t n)
+    {
+        std::vector<uint32_t> clubes;
+        for (const CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
+            if (e.m_nId != 0 && e.m_nId < CEquipo::kIdFinReales && clubes.size() < n)
+                clubes.push_back(e.m_nId);
+        return clubes;
+    }
+
+    // Enters the local server's game, as `cuenta` when given (the account the LOGIN window
+    // accepted), else as the account already set; returns when the client's run has ended.
+    void Entrar(const char* cuenta)
+    {
+        uint8_t guid[16] = {};
+        ASSERT_TRUE(LeerGuidTexto(kGuid, std::strlen(kGuid), guid));
+        if (cuenta)
+            PonerCuentaOnline(cuenta);
+        IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
+    }
+
     void Login(const char* cuenta)
     {
         auto l = std::make_unique<CClienteServidorIPs>();
@@ -449,13 +470,8 @@ bool Contiene(const std::vector<std::string>& v, const std::string& t)
 
 TEST_F(ServidorProceso, ElClienteEntraEligeDosEquiposVuelveConSuListaYPierdeLaConexion)
 {
-    std::vector<uint32_t> clubes;
-    for (const CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
-        if (e.m_nId != 0 && e.m_nId < CEquipo::kIdFinReales && clubes.size() < 2)
-            clubes.push_back(e.m_nId);
+    const std::vector<uint32_t> clubes = PrimerosClubes(2);
     ASSERT_EQ(clubes.size(), 2u);
-    uint8_t guid[16] = {};
-    ASSERT_TRUE(LeerGuidTexto(kGuid, std::strlen(kGuid), guid));
     Login("ana");
     auto comprobarFin = [] {
         EXPECT_EQ(GetNumPartidasOnline(), 0);
@@ -479,9 +495,8 @@ TEST_F(ServidorProceso, ElClienteEntraEligeDosEquiposVuelveConSuListaYPierdeLaCo
             EXPECT_TRUE(EsperarSalida(" => " + nombre2, 20000, &p));
         };
         InstalarGuionCliente(g);
-        PonerCuentaOnline("ana");
         CContextoJuego::m_pOpciones->SetOpcion(4, 0);  // not the career mode: the name and team choice
-        IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
+        Entrar("ana");
         EXPECT_EQ(g.m_aPantallas, std::vector<int>{975});
         EXPECT_EQ(g.m_aUsuariosVistos, clubes);
         EXPECT_TRUE(Contiene(g.m_aMensajes, TextosClienteOnline::kIniciando));
@@ -502,7 +517,7 @@ TEST_F(ServidorProceso, ElClienteEntraEligeDosEquiposVuelveConSuListaYPierdeLaCo
     {
         SGuionCliente g;
         InstalarGuionCliente(g);
-        IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
+        Entrar(nullptr);
         EXPECT_TRUE(g.m_aPantallas.empty());
         EXPECT_EQ(g.m_aUsuariosVistos.size(), 2u);
         // The server's list of the game's managers, its two clubs in the order they were claimed.
@@ -516,8 +531,7 @@ TEST_F(ServidorProceso, ElClienteEntraEligeDosEquiposVuelveConSuListaYPierdeLaCo
     {
         SGuionCliente g;
         InstalarGuionCliente(g);
-        PonerCuentaOnline("eva");
-        IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
+        Entrar("eva");
         EXPECT_EQ(g.m_aMensajes, std::vector<std::string>{TextosClienteOnline::kCuentaRechazada});
         EXPECT_TRUE(g.m_aPantallas.empty());
         EXPECT_EQ(g.m_nCiclosVacios, 0);
@@ -531,8 +545,7 @@ TEST_F(ServidorProceso, ElClienteEntraEligeDosEquiposVuelveConSuListaYPierdeLaCo
         g.m_bMatarServidor = true;
         g.m_nPid = m_nPid;
         InstalarGuionCliente(g);
-        PonerCuentaOnline("ana");
-        IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
+        Entrar("ana");
         waitpid(m_nPid, nullptr, 0);
         m_nPid = 0;
         char perdida[256];
@@ -651,23 +664,16 @@ std::vector<std::string> LineasCon(const std::string& salida, const std::string&
 
 TEST_F(ServidorProcesoTemporada, ElServidorJuegaSuTemporadaConLasFechasYLasPartesDelCliente)
 {
-    uint32_t club = 0;
-    for (const CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
-        if (e.m_nId != 0 && e.m_nId < CEquipo::kIdFinReales) {
-            club = e.m_nId;
-            break;
-        }
-    ASSERT_NE(club, 0u);
+    const std::vector<uint32_t> clubes = PrimerosClubes(1);
+    ASSERT_EQ(clubes.size(), 1u);
+    const uint32_t club = clubes[0];
     const std::string nombre = CContextoJuego::m_pListaEquipos->GetEquipo(club)->GetNombre();
-    uint8_t guid[16] = {};
-    ASSERT_TRUE(LeerGuidTexto(kGuid, std::strlen(kGuid), guid));
     Login("rita");
     SGuionTemporada g;
     g.m_nEquipo = club;
     InstalarGuionTemporada(g);
-    PonerCuentaOnline("rita");
     CContextoJuego::m_pOpciones->SetOpcion(4, 0);
-    IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
+    Entrar("rita");
     g_pTemporada = nullptr;
     OperacionesClienteOnline() = SOperacionesClienteOnline();
 
@@ -810,15 +816,9 @@ void InstalarGuionSilencio(SGuionSilencio& guion)
 
 TEST_F(ServidorProcesoTemporada, UnMinutoDeSilencioDelServidorDaElMensajeYDesmontaLaPartida)
 {
-    uint32_t club = 0;
-    for (const CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
-        if (e.m_nId != 0 && e.m_nId < CEquipo::kIdFinReales) {
-            club = e.m_nId;
-            break;
-        }
-    ASSERT_NE(club, 0u);
-    uint8_t guid[16] = {};
-    ASSERT_TRUE(LeerGuidTexto(kGuid, std::strlen(kGuid), guid));
+    const std::vector<uint32_t> clubes = PrimerosClubes(1);
+    ASSERT_EQ(clubes.size(), 1u);
+    const uint32_t club = clubes[0];
     Login("sol");
     SGuionSilencio g;
     g.m_nEquipo = club;
@@ -826,9 +826,8 @@ TEST_F(ServidorProcesoTemporada, UnMinutoDeSilencioDelServidorDaElMensajeYDesmon
     InstalarGuionSilencio(g);
     g_nSaltoSilencio = 0;
     PonerRelojPartidasOnline(RelojSilencio());
-    PonerCuentaOnline("sol");
     CContextoJuego::m_pOpciones->SetOpcion(4, 0);
-    IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
+    Entrar("sol");
     PonerRelojPartidasOnline(CRelojRed());
     g_pSilencio = nullptr;
     OperacionesClienteOnline() = SOperacionesClienteOnline();
@@ -941,14 +940,9 @@ protected:
 
 TEST_F(ServidorProcesoEntrada, QuienEntraSemanasDespuesLeeLaPartidaEnteraIgualQueLaDelServidor)
 {
-    std::vector<uint32_t> clubes;
-    for (const CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
-        if (e.m_nId != 0 && e.m_nId < CEquipo::kIdFinReales && clubes.size() < 2)
-            clubes.push_back(e.m_nId);
+    const std::vector<uint32_t> clubes = PrimerosClubes(2);
     ASSERT_EQ(clubes.size(), 2u);
     const std::string nombre = CContextoJuego::m_pListaEquipos->GetEquipo(clubes[0])->GetNombre();
-    uint8_t guid[16] = {};
-    ASSERT_TRUE(LeerGuidTexto(kGuid, std::strlen(kGuid), guid));
     CContextoJuego::m_pOpciones->SetOpcion(4, 0);
 
     // The first user plays two weeks of the season and leaves at a date; the server holds her club
@@ -958,8 +952,7 @@ TEST_F(ServidorProcesoEntrada, QuienEntraSemanasDespuesLeeLaPartidaEnteraIgualQu
     primera.m_nEquipo = clubes[0];
     primera.m_nDias = 14;
     InstalarGuionTemporada(primera);
-    PonerCuentaOnline("rita");
-    IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
+    Entrar("rita");
     g_pTemporada = nullptr;
     ASSERT_TRUE(EsperarSalida(nombre + " SIN DUENO: NO SE ESPERA", 60000)) << Fichero("salida");
     ASSERT_GE(primera.m_aFechas.size(), 2u);
@@ -974,8 +967,7 @@ TEST_F(ServidorProcesoEntrada, QuienEntraSemanasDespuesLeeLaPartidaEnteraIgualQu
     g.m_Volcado = m_Raiz / "volcados" / "volcado1";
     g.m_Copia = m_Raiz / "partida_bea";
     InstalarGuionEntrada(g);
-    PonerCuentaOnline("bea");
-    IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
+    Entrar("bea");
     g_pEntrada = nullptr;
     OperacionesClienteOnline() = SOperacionesClienteOnline();
 
@@ -1012,16 +1004,10 @@ int g_nCiclosFin = 0;
 
 TEST_F(ServidorProcesoFin, LaUltimaTemporadaAcabaDespidiendoAlUsuarioYElServidorTermina)
 {
-    uint32_t club = 0;
-    for (const CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
-        if (e.m_nId != 0 && e.m_nId < CEquipo::kIdFinReales) {
-            club = e.m_nId;
-            break;
-        }
-    ASSERT_NE(club, 0u);
+    const std::vector<uint32_t> clubes = PrimerosClubes(1);
+    ASSERT_EQ(clubes.size(), 1u);
+    const uint32_t club = clubes[0];
     const std::string nombre = CContextoJuego::m_pListaEquipos->GetEquipo(club)->GetNombre();
-    uint8_t guid[16] = {};
-    ASSERT_TRUE(LeerGuidTexto(kGuid, std::strlen(kGuid), guid));
     Login("rita");
     SGuionTemporada g;
     g.m_nEquipo = club;
@@ -1035,9 +1021,8 @@ TEST_F(ServidorProcesoFin, LaUltimaTemporadaAcabaDespidiendoAlUsuarioYElServidor
         if (g_nCiclosFin > 48000)
             throw CGFXException(20030, "");
     };
-    PonerCuentaOnline("rita");
     CContextoJuego::m_pOpciones->SetOpcion(4, 0);
-    IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
+    Entrar("rita");
     g_pTemporada = nullptr;
     OperacionesClienteOnline() = SOperacionesClienteOnline();
 
