@@ -132,6 +132,31 @@ bool CCopaInglesa::TienePartido(const CNXDate& fecha, uint32_t equipo)
     return m_bPlayOff && fecha == m_FechaPlayOff && CopasIng::TieneEquipo(m_PlayOff, equipo);
 }
 
+// TienePartido for a set of clubs in one pass: the ties and their replays on the date, a round
+// not yet paired, the second round's entrants from the third and fourth pots, then the play-off.
+bool CCopaInglesa::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    auto juega = [&](const CPartido& p) { return equipos.Contiene(p.m_nLocal) || equipos.Contiene(p.m_nVisitante); };
+    for (int r = 0; r < kNumRondas; ++r)
+        for (int i = 0; i < m_aPartidos[r].GetNum() && i < m_aFechasPartido[r].GetNum(); ++i) {
+            if (fecha == m_aFechasPartido[r][i] && juega(m_aPartidos[r][i]))
+                return true;
+            const CPartido& q = m_aRepeticiones[r][i];
+            if (q.m_nLocal && q.m_nVisitante && fecha == m_aFechasRepeticion[r][i] && juega(q))
+                return true;
+        }
+    const int desde = m_nFase == kFaseNueva ? 0 : (m_nFase >= 0 && m_nFase < kNumRondas ? m_nFase + 1 : kNumRondas);
+    for (int r = desde; r < kNumRondas; ++r)
+        if (m_aFechasPartido[r].GetNum() > 0 && fecha == m_aFechasPartido[r][0])
+            for (uint16_t t : m_aEquipos[r])
+                if (equipos.Contiene(t))
+                    return true;
+    if (m_aFechasPartido[2].GetNum() > 0 && fecha == m_aFechasPartido[2][0] &&
+        equipos.Alguno([&](uint16_t t) { return m_aBombos[3].Contiene(t) || m_aBombos[4].Contiene(t); }))
+        return true;
+    return m_bPlayOff && fecha == m_FechaPlayOff && juega(m_PlayOff);
+}
+
 int CCopaInglesa::GetNumEquipos() { return CopasIng::NumEquipos(m_aBombos, kNumBombos); }
 uint16_t CCopaInglesa::GetEquipo(int indice) { return CopasIng::Equipo(m_aBombos, kNumBombos, indice); }
 bool CCopaInglesa::EsParticipante(uint32_t equipo) { return CopasIng::EsParticipante(m_aBombos, kNumBombos, equipo); }

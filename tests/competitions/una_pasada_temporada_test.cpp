@@ -11,6 +11,7 @@
 #include "competitions/argentina/ligaargentinab.h"
 #include "competitions/competicion.h"
 #include "competitions/copanacional.h"
+#include "competitions/inglaterra/copafa.h"
 #include "competitions/italia/seriec1.h"
 #include "competitions/italia/seriexbase.h"
 #include "competitions/ligadesempates.h"
@@ -79,11 +80,13 @@ protected:
         opciones.m_bArgentina = true;
     }
 
-    // Each Sunday, on each day of the week: every competition, its clubs one by one, all of them
-    // together, every other one, and the clubs of the next competition of the list.
+    // Each Sunday, on each day of the week gone and of the week to come (the free-day search asks
+    // about days ahead, when a cup's next rounds may be drawn but not paired yet): every
+    // competition, its clubs one by one, all of them together, every other one, and the clubs of
+    // the next competition of the list.
     void AlDomingo(const CNXDate& domingo) override
     {
-        for (int d = -6; d <= 0; ++d) {
+        for (int d = -6; d <= 7; ++d) {
             CNXDate fecha = domingo;
             fecha.SumarDias(d);
             CompararDia(fecha);
@@ -229,6 +232,23 @@ TEST_F(AlgunoTienePartidoEnTemporada, CadaCompeticionContestaComoClubAClub)
     const int siAntesCopa = m_nSi;
     CompararDia(diaCopa);
     EXPECT_GT(m_nSi, siAntesCopa) << "the drawn clubs play on their round's day";
+    EXPECT_EQ(m_nFallos, 0);
+
+    // The English cup started over, before its first round: the first rounds' clubs are listed
+    // and the third and fourth pots' clubs enter on the second round's day.
+    int copasInglesas = 0;
+    for (CCompeticion* c : Lista().m_aCompeticiones)
+        if (auto* fa = dynamic_cast<CCopaInglesa*>(c)) {
+            ++copasInglesas;
+            fa->Reiniciar(0);
+            ASSERT_EQ(fa->GetFase(), CCopaInglesa::kFaseNueva);
+            ASSERT_GT(fa->Bombo(3).GetNum(), 0);
+            const int siAntesFA = m_nSi;
+            for (int r = 0; r < 3; ++r)
+                CompararDia(fa->FechaPartido(r, 0));
+            EXPECT_GT(m_nSi, siAntesFA) << "the cup's clubs play on its first rounds' days";
+        }
+    EXPECT_EQ(copasInglesas, 1);
     EXPECT_EQ(m_nFallos, 0);
 
     // The Argentine second division's averages: each club's value is its points in its group, as
