@@ -214,10 +214,23 @@ C3DPoint CBalon::PosicionPrevista(int n)
     return EstadoPrevisto(n).pos;
 }
 
+SEstadoBalon CBalon::EstadoLlevado(int n) const
+{
+    const CJugadorSim& j = *m_pPoseedor;
+    const C3DPoint paso(std::cos(j.m_fRumbo) * j.m_fVelocidad, std::sin(j.m_fRumbo) * j.m_fVelocidad, 0.0f);
+    SEstadoBalon e;
+    e.pos = n == 0 ? m_vPos : j.PuntoContacto() + paso * static_cast<float>(n);
+    e.vel = paso;
+    e.fase = kFaseRodando;
+    return e;
+}
+
 SEstadoBalon CBalon::EstadoPrevisto(int n)
 {
     if (n < 0)
         n = 0;
+    if (m_pPoseedor)
+        return EstadoLlevado(n);
     Extender(n);
     if (n >= m_nPrevistos) {
         SEstadoBalon e = Previsto(m_nPrevistos - 1);
@@ -230,6 +243,8 @@ SEstadoBalon CBalon::EstadoPrevisto(int n)
 
 C3DPoint CBalon::PuntoDeBote(int i)
 {
+    if (m_pPoseedor)
+        return m_vPos;  // at his feet: no bounce to come
     for (;;) {
         const int quedan = m_nBotes - m_nBotesPasados;
         if (quedan > i)
@@ -307,9 +322,15 @@ void CBalon::Llevado()
     m_vVel = LimitarBalon(objetivo - m_vPos, kVelocidadGuiada);
     m_vPos = objetivo;
     m_nFase = kFaseRodando;
+    // The trajectory starts again from here each tick: whatever ends the carry without a kick
+    // finds the ball running on from his feet, never the flight it came in on.
+    m_Seg = Segmento(m_vPos, m_vVel, 0.0f, 0.0f);
     m_nInicio = 0;
     m_nBase = 0;
     m_nPrevistos = 1;
+    m_nBotes = m_nBotesPasados = 0;
+    m_nTickRodar = m_Seg.fase == kFaseRodando ? 0 : -1;
+    m_nTickParada = m_Seg.fase == kFaseParado ? 0 : -1;
     m_aPrevision[0] = {m_vPos, m_vVel, kFaseRodando};
 }
 

@@ -156,6 +156,9 @@ private:
     SSegmento Segmento(const C3DPoint& p, const C3DPoint& v, float t0, float curva) const;
     void Libre();
     void Llevado();
+    // A ball at a player's feet n ticks on: at his contact point moved by his run (his speed along
+    // his heading), rolling with him; tick 0 is where it is now.
+    SEstadoBalon EstadoLlevado(int n) const;
 
     static CBalon* s_pGlobal;
     CSimulador* m_pSim;

@@ -94,9 +94,7 @@ void CEquipoSim::RecalcularTactica()
         m_pPerseguidor = balon.m_pReceptorDesignado;
         return;
     }
-    // A ball at a player's feet goes where he takes it: the flight it was last kicked on says
-    // nothing of it.
-    const C3DPoint meta = balon.m_pPoseedor ? balon.m_vPos : balon.PosicionPrevista(8);
+    const C3DPoint meta = balon.PosicionPrevista(8);
     m_pPerseguidor = MasCercano(meta, false);
 }
 

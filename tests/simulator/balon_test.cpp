@@ -125,4 +125,56 @@ TEST(BalonSimulador, ElTickMasCercanoEsElPrimerMinimo)
     EXPECT_NEAR(pos.x, 0.5f * esperado - (10.0f / 900.0f) * esperado * esperado / 2.0f, 1e-3f);
 }
 
+
+TEST(BalonSimulador, ElBalonLlevadoSePreveALosPiesDelQueLoLleva)
+{
+    // A ball kicked along +x is taken by a player running along +y far from that flight: from the
+    // moment he has it, its prediction follows his run (his contact point moved by his speed along
+    // his heading), not the flight; put down again it starts from where he left it.
+    simtest::CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.m_nEstado = CSimulador::kJuego;
+    CBalon& b = s.m_Balon;
+    b.SoltarPoseedor();
+    b.ColocarEn(C3DPoint(0, 0, 0));
+    b.Lanzar(C3DPoint(0.8f, 0, 0.3f), 0.0f);
+    for (int i = 0; i < 10; ++i)
+        b.Move();
+    CJugadorSim& j = s.m_aEquipos[1].m_aJugadores[7];
+    j.PonerPosicion(C3DPoint(-20.0f, 5.0f, 0.0f));
+    j.m_fRumbo = 1.5707963f;  // along +y
+    j.m_fVelocidad = 0.2f;
+    b.PonerPoseedor(&j);
+    b.PonerUltimoJugador(&j);
+    const C3DPoint pie = j.PuntoContacto();
+    struct Caso {
+        int n;
+        bool mover;  // after one carried tick
+    };
+    for (const Caso& c : {Caso{5, false}, Caso{30, false}, Caso{120, false}, Caso{1, true}, Caso{40, true}}) {
+        SCOPED_TRACE(testing::Message() << c.n << (c.mover ? " carried" : " just taken"));
+        if (c.mover)
+            b.Move();
+        const C3DPoint esperado = pie + C3DPoint(0.0f, 0.2f * static_cast<float>(c.n), 0.0f);
+        EXPECT_LT(b.PosicionPrevista(c.n).Distancia(esperado), 0.01f);
+        const SEstadoBalon e = b.EstadoPrevisto(c.n);
+        EXPECT_LT(e.pos.Distancia(esperado), 0.01f);
+        EXPECT_LT(e.vel.Distancia(C3DPoint(0.0f, 0.2f, 0.0f)), 1e-4f);
+        EXPECT_EQ(e.fase, kFaseRodando);
+    }
+    EXPECT_LT(b.m_vPos.Distancia(pie), 0.01f);
+    EXPECT_LT(b.PuntoDeBote(0).Distancia(b.m_vPos), 0.01f);
+    // Held by the player who touched it last, its nearest tick is now, where it is.
+    C3DPoint cerca;
+    EXPECT_EQ(b.TickMasCercano(C3DPoint(-18.0f, 15.5f, 0.0f), cerca), 0);
+    EXPECT_EQ(cerca, b.m_vPos);
+    // He loses it standing still: the ball stays where it was, nothing of the old flight.
+    j.m_fVelocidad = 0.0f;
+    b.Move();
+    const C3DPoint suelto = b.m_vPos;
+    b.SoltarPoseedor();
+    for (int k : {0, 10, 100})
+        EXPECT_LT(b.PosicionPrevista(k).DistanciaXY(suelto), 0.3f) << k;
+}
+
 }  // namespace
