@@ -403,8 +403,9 @@ int main(int argc, char** argv)
     double posesion[2] = {};
     int terminados = 0, sinTiros = 0;
     // Matches in which every restart kind was seen (a kick-off starts each of them): a throw-in, a
-    // goal kick, a corner, a free kick and a penalty; and the same with an offside too.
-    int todasReanudaciones = 0, todasConFueraJuego = 0;
+    // goal kick, a corner, a free kick and a penalty; and the same with an offside too; and every
+    // kind but the penalty (a penalty is rare in real football, about one in three matches).
+    int todasReanudaciones = 0, todasConFueraJuego = 0, todasSinPenalti = 0;
     int reanudaciones[17] = {};
     // The camera director: stoppage sequences (those of goals apart), shots started, and the
     // camera's steps with a sequence running and from the user's (broadcast) camera.
@@ -536,7 +537,9 @@ int main(int argc, char** argv)
             }
         for (int k = 0; k < 16; ++k)
             reanudaciones[k] += a[k];
-        const bool todas = a[2] > 0 && a[3] > 0 && a[4] > 0 && a[5] > 0 && a[7] > 0;
+        const bool sinPenalti = a[2] > 0 && a[3] > 0 && a[4] > 0 && a[5] > 0;
+        const bool todas = sinPenalti && a[7] > 0;
+        todasSinPenalti += sinPenalti ? 1 : 0;
         todasReanudaciones += todas ? 1 : 0;
         todasConFueraJuego += todas && a[8] > 0 ? 1 : 0;
         for (int lado = 0; lado < 2; ++lado)
@@ -607,6 +610,9 @@ int main(int argc, char** argv)
     std::printf("matches with every restart kind (throw-in, goal kick, corner, free kick, penalty): %d of %d "
                 "(%.0f%%); with an offside too: %d\n",
                 todasReanudaciones, partidos, 100.0 * todasReanudaciones / n, todasConFueraJuego);
+    std::printf("matches with every restart kind but the penalty (throw-in, goal kick, corner, free kick): %d of %d "
+                "(%.0f%%); penalties per 100 matches: %.1f\n",
+                todasSinPenalti, partidos, 100.0 * todasSinPenalti / n, 100.0 * total.penaltis / n);
     std::printf("director: stoppage sequences %ld (goal sequences %ld for %.0f goals), shots started per minute of "
                 "play %.2f, camera steps from the user's camera %.1f%%\n",
                 director.secuencias, director.golesSecuencia, total.goles, director.planos / min,
