@@ -7,6 +7,7 @@
 #include "competitions/competicion.h"
 #include "competitions/descriptor.h"
 #include "competitions/entorno.h"
+#include "competitions/espana/coparey.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/paginacompeticion.h"
@@ -456,8 +457,11 @@ CListaFinalesCopas ListaFinalesCopas(const CNXDate&)
         if (f.partidos == 2) {
             PartidoFinalPremiosGan(c, ultima - 1, e.m_Partido1);
             PartidoFinalPremiosGan(c, ultima, e.m_Partido2);
-        } else {
-            PartidoFinalPremiosGan(c, ultima, e.m_Partido1);
+        } else if (!PartidoFinalPremiosGan(c, ultima, e.m_Partido1)) {
+            // The Spanish cup answers no match once its final is decided: its final is the record it keeps.
+            auto* rey = dynamic_cast<CCopaRey*>(c);
+            if (rey && rey->GetFase() == CCopaRey::kFaseDecidida && rey->HayDatos())
+                e.m_Partido1 = rey->Final();
         }
         lista.push_back(std::move(e));
     }

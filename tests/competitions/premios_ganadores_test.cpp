@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "competitions/espana/coparey.h"
 #include "competitions/premiosganadores.h"
 #include "core/equipo.h"
 #include "core/humanoequipo.h"
@@ -258,6 +259,75 @@ TEST_F(PremiosGanadores, ListasPorNiveles)
     EXPECT_EQ(comienzo[3].m_nCompeticion, 1003u);
     EXPECT_EQ(comienzo[3].m_nSub, 1u);
     EXPECT_EQ(comienzo[3].m_aEquipos, (std::vector<uint32_t>{6, 7}));
+}
+
+// The cup-finals list over a decided Spanish cup, which answers no match on its dates any more: the
+// list holds the final the cup keeps, clubs, score, extra time and shoot-out as played; before the
+// final is decided the entry has the champion's blank match.
+class FinalesCopasDecididas : public PruebaConContexto {};
+
+TEST_F(FinalesCopasDecididas, LaCopaDelReyDaLaFinalQueGuarda)
+{
+    auto* rey = new CCopaRey();
+    Lista().m_aCompeticiones.Anadir(rey);
+    ASSERT_TRUE(rey->HayDatos());
+    rey->m_nFase = CCopaRey::kFaseFinal;
+    rey->m_anFinalistas[0] = 14;
+    rey->m_anFinalistas[1] = 27;
+    CPartido& final = rey->Final();
+    final.m_nLocal = 14;
+    final.m_nVisitante = 27;
+    final.m_nEstadio = 5;
+
+    const auto entradaRey = [] {
+        const CListaFinalesCopas lista = PremiosTemporada::ListaFinalesCopas(CNXDate());
+        for (const CFinalCopa& f : lista)
+            if (f.m_nCompeticion == static_cast<uint32_t>(CCopaRey::kId))
+                return f;
+        ADD_FAILURE() << "no Spanish cup in the list";
+        return CFinalCopa();
+    };
+    // The final ahead: no champion, no match yet.
+    CFinalCopa antes = entradaRey();
+    EXPECT_EQ(antes.m_nPais, 22u);
+    EXPECT_EQ(antes.m_nPartidos, 1u);
+    EXPECT_EQ(antes.m_nCampeon, 0u);
+    EXPECT_EQ(antes.m_Partido1.m_nLocal, 0u);
+
+    // Played and decided: 2-2 after extra time, the visitors winning the shoot-out 3-4.
+    final.m_nGolesLocal = 2;
+    final.m_nGolesVisitante = 2;
+    final.m_bJugado = 1;
+    final.m_bProrrogaJugada = 1;
+    final.m_nGolesProrrogaVisitante = 1;
+    final.m_bPenaltisJugados = 1;
+    final.m_nPenaltisLocal = 3;
+    final.m_nPenaltisVisitante = 4;
+    rey->m_nFase = CCopaRey::kFaseDecidida;
+    rey->m_nCampeon = 27;
+    rey->m_nSubcampeon = 14;
+    const CNXDate* ultima = rey->GetFecha(rey->GetNumFechas() - 1);
+    ASSERT_NE(ultima, nullptr);
+    CPartido* p = nullptr;
+    char texto[64] = {};
+    ASSERT_FALSE(rey->BuscarPartido(p, *ultima, 27, texto, sizeof texto)) << "the cup answers its final by date after all";
+
+    const CFinalCopa f = entradaRey();
+    EXPECT_EQ(f.m_nCampeon, 27u);
+    EXPECT_EQ(f.m_nPartidos, 1u);
+    const CPartido& m = f.m_Partido1;
+    EXPECT_EQ(m.m_nLocal, 14u);
+    EXPECT_EQ(m.m_nVisitante, 27u);
+    EXPECT_EQ(m.m_nGolesLocal, 2);
+    EXPECT_EQ(m.m_nGolesVisitante, 2);
+    EXPECT_EQ(m.m_bJugado, 1);
+    EXPECT_EQ(m.m_nEstadio, 5u);
+    EXPECT_EQ(m.m_bProrrogaJugada, 1);
+    EXPECT_EQ(m.m_nGolesProrrogaVisitante, 1);
+    EXPECT_EQ(m.m_bPenaltisJugados, 1);
+    EXPECT_EQ(m.m_nPenaltisLocal, 3);
+    EXPECT_EQ(m.m_nPenaltisVisitante, 4);
+    EXPECT_EQ(f.m_Partido2.m_nLocal, 0u) << "a one-match final leaves the second record fresh";
 }
 
 }  // namespace
