@@ -195,6 +195,8 @@ void CSimulador::PrepararFigura(CFiguraSim& f, int lado, int puesto)
     if (lado > 1 && m_Figuras.m_nKitOficial == 0)
         m_Figuras.m_nKitOficial = giro % 4 + 1;
     VestirFigura(f, lado, puesto, giro);
+    // The face's draws from a generator of the figure's own, by the match seed and its place.
+    f.m_Humano.SembrarCaras(m_nSemillaPartido * 2654435761u ^ (static_cast<uint32_t>(lado * 32 + puesto + 1) * 40503u));
 }
 
 void CSimulador::VestirFigura(CFiguraSim& f, int lado, int puesto, int giro)

@@ -26,6 +26,8 @@ constexpr int kRegistroCarreraFig = 3;
 constexpr int kRitmoMaximoFig = 9;  // above every pace of the catalogue
 // The neutral face: its kind holds the one gesture of that number.
 constexpr int kGestoNeutroFig = 3;
+// The kind whose step brings the neutral face back (one step in a hundred).
+constexpr int kTipoGestoNeutroFig = 64;
 // The share of a gesture's offsets the head shows.
 constexpr float kValorPiezaFig = 0.75f;
 
@@ -308,6 +310,12 @@ void CFigurasSim::Animar(CFiguraSim& f, float x, float y, float rumbo, uint32_t 
                 frame = std::min(frame, a->GetNumFrames() - 1);
             h.PonerPose(registro, frame);
             h.PonerOrientacion(rumbo);
+            // The face goes with the kind: anger at a kick or a tackle, pain when down or hurt,
+            // joy, a shout; its frames run on with the pose.
+            for (int i = 0; i < std::min(ticks, kMaxPasosFrame); ++i) {
+                h.PasoCaraDeTipo(f.m_nTipoJugada);
+                h.AvanzarGesto();
+            }
             return;
         }
     }
@@ -316,8 +324,11 @@ void CFigurasSim::Animar(CFiguraSim& f, float x, float y, float rumbo, uint32_t 
                          : v < kVelocidadTrote ? kRegistroTroteFig
                                                : kRegistroCarreraFig;
     h.PonerAnimacion(registro, true, true);
-    for (int i = 0; i < std::min(ticks, kMaxPasosFrame); ++i)
+    for (int i = 0; i < std::min(ticks, kMaxPasosFrame); ++i) {
         h.AvanzarAnimacion(true, false);
+        // Back in his gait, a face left from a play returns to the neutral one now and then.
+        h.PasoCaraDeTipo(kTipoGestoNeutroFig);
+    }
     h.PonerOrientacion(rumbo);
 }
 

@@ -123,7 +123,8 @@ public:
     // While its player plays a kind of his own (a kick, a tackle, a fall, the ball in his hands, a
     // gesture) the figure is posed at that kind's record for his pace (the last of the kind at the
     // pace, or the nearest slower one; without one, the fastest) and frame, held on the last frame
-    // once past it (looping kinds wrap).
+    // once past it (looping kinds wrap). The face takes the kind's gesture (drawn from the figure's
+    // own generator, see CHumanoSim::SembrarCaras); in the gait it goes back to neutral now and then.
     static void Animar(CFiguraSim& f, float x, float y, float rumbo, uint32_t tick);
     // The looping kinds among those: lying on the ground, the ball held in the hands.
     static bool TipoJugadaCiclico(int tipo) { return tipo == 27 || tipo == 55; }

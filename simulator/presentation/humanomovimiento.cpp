@@ -88,9 +88,47 @@ bool CHumanoSim::ElegirGesto(int tipo)
             candidatos.push_back(i);
     if (candidatos.empty())
         return false;
-    m_nGesto = candidatos[static_cast<size_t>(IndiceAlAzar(static_cast<int>(candidatos.size())))];
+    const int n = static_cast<int>(candidatos.size());
+    const int x = AzarCara();
+    m_nGesto = candidatos[static_cast<size_t>(n < 32768 ? x % n : x * (n / 256) / 128)];
     m_nFrameGesto = 0;
     return true;
+}
+
+int CHumanoSim::AzarCara()
+{
+    if (!m_bCarasPropias)
+        return Random();
+    m_nSemillaCaras = m_nSemillaCaras * 214013u + 2531011u;
+    return static_cast<int>((m_nSemillaCaras >> 16) & 0x7FFFu);
+}
+
+int CHumanoSim::GestoDeTipo(int tipo)
+{
+    switch (tipo) {
+    case 10: case 11: case 13: case 15: case 17: case 18: case 20: case 32: case 36: case 39: case 41: case 42:
+    case 45: case 46:
+        return kGestoEnfado;
+    case 22: case 23: case 24: case 27: case 28: case 34: case 38: case 71:
+        return kGestoDolor;
+    case 37:
+        return kGestoAlegria;
+    case 35: case 43: case 44:
+        return kGestoGrito;
+    default:
+        return -1;
+    }
+}
+
+void CHumanoSim::PasoCaraDeTipo(int tipo)
+{
+    if (tipo == 64) {
+        PasoGestoNeutro();
+        return;
+    }
+    const int g = GestoDeTipo(tipo);
+    if (g >= 0)
+        Cara(g);
 }
 
 void CHumanoSim::Cara(int tipo)
@@ -592,7 +630,7 @@ void CHumanoSim::PasoTropiezo()
 void CHumanoSim::PasoGestoNeutro()
 {
     const bool neutra = m_nGesto >= 0 && m_nGesto < kNumGestosCatalogo && g_aCatalogoGestos[m_nGesto].nTipo == kGestoNeutro;
-    if (!neutra && Random() % 1000 < 10)
+    if (!neutra && AzarCara() % 1000 < 10)
         ElegirGesto(kGestoNeutro);
 }
 

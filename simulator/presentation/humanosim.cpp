@@ -237,14 +237,18 @@ void CHumanoSim::SumarFrames(int n)
     m_Esq.SetFramesAvanzados(n);
     m_Esq.m_bCambiado = true;
     if (EnModoHardware() && m_pAnimaciones) {
-        // One frame of the face's gesture; at its end the gesture gives way to its follow-up.
-        ++m_nFrameGesto;
-        if (m_pPiezaGestos && m_nGesto >= 0 && m_nGesto < m_pPiezaGestos->GetNumGestos() &&
-            m_nFrameGesto >= m_pPiezaGestos->GetNumFrames(m_nGesto)) {
-            m_nFrameGesto = 0;
-            if (m_nGesto < kNumGestosCatalogo)
-                m_nGesto = g_aCatalogoGestos[m_nGesto].nSiguiente;
-        }
+        AvanzarGesto();
+    }
+}
+
+void CHumanoSim::AvanzarGesto()
+{
+    ++m_nFrameGesto;
+    if (m_pPiezaGestos && m_nGesto >= 0 && m_nGesto < m_pPiezaGestos->GetNumGestos() &&
+        m_nFrameGesto >= m_pPiezaGestos->GetNumFrames(m_nGesto)) {
+        m_nFrameGesto = 0;
+        if (m_nGesto < kNumGestosCatalogo)
+            m_nGesto = g_aCatalogoGestos[m_nGesto].nSiguiente;
     }
 }
 

@@ -86,6 +86,21 @@ public:
     void SoltarBalon();
     // A gesture of the kind on the face, frame 0; false when the kind has none.
     bool ElegirGesto(int tipo);
+    // The face's draws (the gesture picked, the return to the neutral face) come from the figure's
+    // own generator once it is seeded, never from the match's: a figure that only shows leaves the
+    // match as it is.
+    void SembrarCaras(uint32_t semilla)
+    {
+        m_nSemillaCaras = semilla;
+        m_bCarasPropias = true;
+    }
+    // The face step of a kind played (the kind's gesture when another plays; kind 64 back to the
+    // neutral face now and then); kinds without a face of their own leave it.
+    void PasoCaraDeTipo(int tipo);
+    // The gesture kind a kind's face step shows (0 anger, 1 pain, 2 joy, 4 shout), -1 for none.
+    static int GestoDeTipo(int tipo);
+    // One frame of the face's gesture; at its end the gesture gives way to its follow-up.
+    void AvanzarGesto();
     // Requests of records by kind, number, flag or side; true when a record was queued.
     bool PonerReposo(bool a, bool b);
     bool PonerParado(bool a, bool b);
@@ -292,6 +307,8 @@ public:
     float m_fOrientacion = 0.0f;
     float m_fRumboAnterior = 0.0f;
     int m_nMallaBase = 0, m_nFrameGesto = 0, m_nGesto = 0;
+    uint32_t m_nSemillaCaras = 0;
+    bool m_bCarasPropias = false;
     CGFX3DAnimacionPieza* m_pPiezaGestos = nullptr;
     CAnimacionesSim* m_pAnimaciones = nullptr;
     float m_fGiroAcumulado = 0.0f;
@@ -329,6 +346,8 @@ protected:
     void PasoTropiezo();
     void PasoGestoNeutro();
     void Cara(int tipo);
+    // A draw 0..32767 for the face: the figure's own generator once seeded, else the match's.
+    int AzarCara();
     // The strike's face, and the current record with its last contact frame and the frame.
     const CAnimacionSim* CaraDeGolpeo(int& ultimo, int& fotograma);
     // The ball kicked along the heading at the current record's ball speed, then let go.

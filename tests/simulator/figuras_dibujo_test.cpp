@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/lienzo/3d/mapa.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
 #include "simulator/animacionessim.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/presentation/catalogoanimaciones.h"
@@ -77,6 +79,17 @@ protected:
         m_pSim.reset();
         PonerCatalogoAnimaciones(m_Previo);
         CarpetaConEsqueleto::TearDown();
+    }
+    // Writes the clips of every record of the kinds.
+    static void ClipsDeTipos(std::initializer_list<int> tipos)
+    {
+        for (int tipo : tipos)
+            for (int r = g_RangosAnimacion[tipo].primero; r <= g_RangosAnimacion[tipo].ultimo; ++r)
+                if (CatalogoAnimaciones().pRegistros[r].nTipo == tipo) {
+                    EscribirClipGenerado(r);
+                    if (HasFatalFailure())
+                        return;
+                }
     }
     // Places the first n home players (the others off the picture), facing the camera.
     void Colocar(int n, float x0, float separacion)
@@ -292,6 +305,113 @@ TEST_F(FiguraDibujada, LaFiguraMuestraLaJugadaDeSuJugador)
     for (int i = 0; i < 10; ++i)
         CFigurasSim::Animar(f, 0.0f, 0.0f, 0.0f, tick++);
     EXPECT_EQ(h.RegistroActual(), 0);
+}
+
+// The gesture kind on a figure's face.
+int GestoEnCara(const CHumanoSim& h)
+{
+    return h.m_nGesto >= 0 && h.m_nGesto < kNumGestosCatalogo ? g_aCatalogoGestos[h.m_nGesto].nTipo : -1;
+}
+
+// The face follows what the player plays (pain when down or hurt, joy, anger at a kick, a shout),
+// keeps its gesture through kinds without a face, goes back to the neutral face in the gait; and
+// none of it draws from the thread's generator.
+TEST_F(FiguraDibujada, LaCaraSigueLaJugadaConSuPropioAzar)
+{
+    ClipsDeTipos({11, 13, 21, 27, 35, 37, 38, 39, 55});
+    ASSERT_FALSE(HasFatalFailure());
+    CFiguraSim& f = m_pSim->m_aFiguras[0][1];
+    CHumanoSim& h = f.m_Humano;
+    const uint32_t azar = klb_rand_estado();
+    struct Caso {
+        int tipo;
+        int antes;  // the gesture kind on the face before
+        int cara;   // the kind after one step
+    } casos[] = {
+        {27, 3, 1},  // lying hurt: pain
+        {38, 3, 1},  // a stoppage gesture of pain
+        {37, 3, 2},  // joy
+        {39, 3, 0},  // anger
+        {13, 3, 0},  // a shot: anger
+        {11, 2, 0},  // a pass
+        {35, 3, 4},  // a shout
+        {21, 1, 1},  // a fall keeps what it had
+        {55, 2, 2},  // nor does the ball in the hands change it
+    };
+    uint32_t tick = 100;
+    CFigurasSim::Animar(f, 0.0f, 0.0f, 0.0f, tick++);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        f.m_nTipoJugada = c.tipo;
+        f.m_nFrameJugada = -1;
+        h.m_nGesto = c.antes;  // each kind holds the one gesture of its number
+        CFigurasSim::Animar(f, 0.0f, 0.0f, 0.0f, tick++);
+        ASSERT_EQ(h.TipoActual(), c.tipo) << "posed at its kind";
+        EXPECT_EQ(GestoEnCara(h), c.cara);
+    }
+    // Back in the gait, the face of pain gives way to the neutral one within a few hundred steps.
+    f.m_nTipoJugada = 27;
+    CFigurasSim::Animar(f, 0.0f, 0.0f, 0.0f, tick++);
+    ASSERT_EQ(GestoEnCara(h), 1);
+    f.m_nTipoJugada = 0;
+    int pasos = 0;
+    while (GestoEnCara(h) != 3 && pasos < 3000) {
+        CFigurasSim::Animar(f, 0.0f, 0.0f, 0.0f, tick++);
+        ++pasos;
+    }
+    EXPECT_EQ(GestoEnCara(h), 3);
+    EXPECT_GT(pasos, 1) << "now and then, not at once";
+    EXPECT_EQ(klb_rand_estado(), azar) << "the faces drew from the thread's generator";
+}
+
+// A whole match drawn frame by frame (headless device), its players' figures posed and making
+// faces, ends as the same match played without drawing: the same events, score and generator.
+TEST_F(FiguraDibujada, ConCarasElPartidoEsElMismoQueSinDibujar)
+{
+    ClipsDeTipos({11, 12, 13, 16, 20, 21, 27, 37, 38, 39, 46, 55, 71});
+    ASSERT_FALSE(HasFatalFailure());
+    CGFX3DMallaElastica malla;
+    ASSERT_GE(MallaFiguraSimgen(false, malla), 0);
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(32, 32)) << "no OpenGL context: " << d.Error();
+    const uint32_t previo = klb_rand_estado();
+    int caras = 0;  // figures whose own generator drew
+    const auto jugar = [&](bool dibujada) {
+        klb_srand(4321u);
+        simtest::g_nReloj = 0;
+        std::unique_ptr<CControlPartido> control = simtest::Control();
+        CSimulador s(control.get());
+        s.m_pReloj = &simtest::Reloj;
+        s.m_bSinVentana = 1;
+        s.m_nSemillaPartido = 19;
+        EXPECT_TRUE(s.Cargar());
+        s.PasoLocal();
+        EXPECT_TRUE(s.m_Figuras.CargarMalla(malla));
+        uint32_t semillas[2][CEquipoSim::kMaxJugadores] = {};
+        for (int lado = 0; lado < 2; ++lado)
+            for (int k = 0; k < s.m_aEquipos[lado].m_nNumJugadores; ++k) {
+                s.PrepararFigura(s.m_aFiguras[lado][k], lado, k);
+                semillas[lado][k] = s.m_aFiguras[lado][k].m_Humano.m_nSemillaCaras;
+            }
+        if (dibujada)
+            s.m_pDispositivoSinVentana = &d;
+        simtest::JugarHastaElFinal(s);
+        EXPECT_TRUE(s.m_bPartidoTerminado);
+        if (dibujada) {
+            EXPECT_GT(s.m_nFramesDibujados, 500);
+            s.m_pDispositivoSinVentana = nullptr;
+            for (int lado = 0; lado < 2; ++lado)
+                for (int k = 0; k < s.m_aEquipos[lado].m_nNumJugadores; ++k)
+                    caras += s.m_aFiguras[lado][k].m_Humano.m_nSemillaCaras != semillas[lado][k];
+        }
+        return simtest::Registro(*control) + std::to_string(s.m_aEquipos[0].m_nGoles) + "-" +
+               std::to_string(s.m_aEquipos[1].m_nGoles) + " r" + std::to_string(klb_rand_estado());
+    };
+    const std::string sin = jugar(false);
+    const std::string con = jugar(true);
+    klb_srand(previo);
+    EXPECT_GT(caras, 0) << "the figures drew their faces";
+    EXPECT_EQ(con, sin);
 }
 
 // What a player's figure is to show, from his state.
