@@ -58,6 +58,7 @@ CEntrada g_aTabla[] = {
     {968, "league progress", nullptr},
     {969, "season progress", nullptr},
     {971, "career job offers", nullptr},
+    {972, "own club of a virtual competition", nullptr},
     {975, "choice of name and club", nullptr},
     {979, "set-piece takers", nullptr},
     {984, "virtual competition set-up", nullptr},

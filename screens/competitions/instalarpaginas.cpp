@@ -40,6 +40,7 @@
 #include "screens/competitions/info/pantallaprogresotemporadas.h"
 #include "screens/competitions/info/pantallapretemporada.h"
 #include "screens/competitions/info/pantallaresultados.h"
+#include "screens/competitions/info/pantallaequipopropio.h"
 #include "screens/competitions/info/pantallaseleccionsimuladormundial.h"
 #include "screens/competitions/info/pantallasorteo.h"
 #include "screens/competitions/info/pantallavisionado.h"
@@ -161,6 +162,7 @@ void InstalarPaginasCompeticion()
     FabricaPantallas::SetCreadorPantalla(CPantallaProgresoTemporadas::kIdPantalla, &CrearPantallaProgresoTemporadas);
     FabricaPantallas::SetCreadorPantalla(CPantallaSeleccionSimuladorMundial::kIdPantalla,
                                          &CrearPantallaSeleccionSimuladorMundial);
+    FabricaPantallas::SetCreadorPantalla(CPantallaEquipoPropio::kIdPantalla, &CrearPantallaEquipoPropio);
     CKlbGFXDialog::s_pTienePagina = &InstalarPaginasTienePagina;
     FabricaPantallas::SetCreadorPantalla(CPantallaFinalJornada::kIdPantalla, &CrearPantallaFinalJornada);
     FabricaPantallas::SetCreadorPantalla(CPantallaVisionadoPartidos::kIdPantalla, &CrearPantallaVisionadoPartidos);

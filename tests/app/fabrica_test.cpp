@@ -12,7 +12,7 @@ TEST_F(Fabrica, TablaDeIds)
 {
     const int ids[] = {900,  911,  912,  913,  914,  920, 921, 922, 923, 924, 925, 926, 927,  928,  929,  931,  932,
                        933,  934,  935,  938, 939, 940, 941, 942, 943, 944, 950,  954,  955,  956,  957,
-                       958,  959,  960,  961, 962, 965, 966, 967, 968, 969, 971,  975,  979,  984,  985,
+                       958,  959,  960,  961, 962, 965, 966, 967, 968, 969, 971,  972,  975,  979,  984,  985,
                        986,  987,  988,  990, 991, 993, 995, 996, 1000, 1001, 1003, 6010, 20030};
     int n = 0;
     const FabricaPantallas::CEntrada* tabla = FabricaPantallas::Tabla(n);
@@ -22,7 +22,7 @@ TEST_F(Fabrica, TablaDeIds)
         EXPECT_EQ(FabricaPantallas::Buscar(ids[i]), &tabla[i]);
     }
     // Ids outside the table make nothing, and cannot be given a constructor.
-    for (int id : {0, 899, 930, 972, 997, 998, 1002, 20022, 20027}) {
+    for (int id : {0, 899, 930, 973, 997, 998, 1002, 20022, 20027}) {
         EXPECT_EQ(FabricaPantallas::Buscar(id), nullptr) << id;
         EXPECT_EQ(FabricaPantallas::SetCreadorPantalla(id, &CrearPantallaPrueba<972>), nullptr) << id;
         EXPECT_EQ(CrearPantalla(&Ventana(), id, nullptr, 0), nullptr) << id;

@@ -406,13 +406,14 @@ TEST_F(Temporada, PantallaDePartidaNueva)
 
 }  // namespace
 
-// A friendly game: the set-up screen runs again (after its next page, which has no screen of its
-// own) until it answers otherwise, and anything but 915 ends the game before it starts. However it
-// ends the game is torn down; only a request to quit goes on up.
+// A friendly game: the set-up screen runs again (after the own club's screen it asks for) until it
+// answers otherwise, and anything but 915 ends the game before it starts. However it ends the game
+// is torn down; only a request to quit goes on up.
 TEST_F(Temporada, AmistosoQueNoEmpieza)
 {
     CopiarMundoPequeno(m_sCarpeta);  // no game starts without a whole database
     FabricaPantallas::SetCreadorPantalla(kPantallaConfigVirtual, &CrearPantallaPrueba<kPantallaConfigVirtual>);
+    FabricaPantallas::SetCreadorPantalla(kPantallaVirtualSiguiente, &CrearPantallaPrueba<kPantallaVirtualSiguiente>);
     CGFXKlbMainWnd& v = Ventana();
     auto& g = GuionPantallas();
     const struct {
@@ -420,8 +421,10 @@ TEST_F(Temporada, AmistosoQueNoEmpieza)
         std::vector<int> pantallas;
         bool lanza;
     } casos[] = {
-        {{kPantallaVirtualSiguiente, kPantallaVirtualSiguiente, kResultadoAtras},
-         {kPantallaConfigVirtual, kPantallaConfigVirtual, kPantallaConfigVirtual},
+        // The own club's screen accepted (915) and left (900): the set-up comes back either way.
+        {{kPantallaVirtualSiguiente, kResultadoContinuar, kPantallaVirtualSiguiente, kResultadoAtras, kResultadoAtras},
+         {kPantallaConfigVirtual, kPantallaVirtualSiguiente, kPantallaConfigVirtual, kPantallaVirtualSiguiente,
+          kPantallaConfigVirtual},
          false},
         {{kFlujoMenuInicio}, {kPantallaConfigVirtual}, false},
         {{kFlujoSalir}, {kPantallaConfigVirtual}, true},
