@@ -2,7 +2,8 @@
 # Walks a new career game through its first season under a virtual X display, every match of the
 # user's club quick-simulated by the hub's continue, to the season's end, where the cup finals (947),
 # the end of the leagues (946) and the overall standings (977) open by themselves and go on by their
-# CONTINUE. A career game (coach mode, the first offer taken): the hub's "The line-up is not valid."
+# CONTINUE. The general options get every country's leagues first (screenshot 01b): the overall
+# standings of the ten top leagues come only with them. A career game (coach mode, the first offer taken): the hub's "The line-up is not valid."
 # box is answered (OK, REALIGN, back), and a dismissed manager takes the first job offered and goes on,
 # so that the season is played to its end whatever the results. Only the last KLB_ULTIMAS (default 8) screens other than the hub are kept (NNN_pantalla):
 # the season's information screens are the last ones before the next season's first day.
@@ -21,6 +22,7 @@ paseo_iniciar "${1:-build/capturas_cierre_temporada}" 97
 rm -f "$salida"/[0-9][0-9][0-9]_*.png
 
 paseo_menu_inicio
+paseo_ligas_extranjeras
 if [ -n "${KLB_CLUB_ELEGIDO:-}" ]; then
   paseo_club_elegido                # the manager runs a club he picked (coach mode off)
 else
