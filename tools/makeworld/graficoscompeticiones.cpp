@@ -53,6 +53,26 @@ CImagenMundo MascaraComp(int ancho, int alto, uint8_t valor)
     return img;
 }
 
+// The group stages' background: the group tables' rows and the match boxes write their names and
+// figures in black and dark blue, so each lies on a light plate (screen places of the tables at
+// x 63, y 139, 250, 360, 471 and of the boxes at x 328, y 139 to 527, moved up by the top bar).
+CImagenMundo FondoLiguillaComp()
+{
+    CImagenMundo img = RampaComp(800, 548, {25, 60, 50}, {10, 25, 30}, {60, 110, 100});
+    const uint8_t borde = img.Color({120, 130, 150});
+    const uint8_t placa = img.Color({205, 215, 228});
+    auto plancha = [&](int x0, int y0, int x1, int y1) {
+        img.Rectangulo(x0 - 1, y0 - 1, x1 + 1, y1 + 1, borde);
+        img.Rectangulo(x0, y0, x1, y1, placa);
+    };
+    constexpr int kArriba = 52;
+    for (int y : {139, 250, 360, 471})
+        plancha(62, y + 20 - kArriba, 304, y + 82 - kArriba);
+    for (int y : {139, 195, 251, 307, 362, 417, 472, 527})
+        plancha(327, y - kArriba, 472, y + 46 - kArriba);
+    return img;
+}
+
 bool ParComp(const std::string& base, const CImagenMundo& img, uint8_t alfa, const char* sufijoAlfa = "_alpha")
 {
     return GrabarGraficoComp(base + ".bmp", img) &&
@@ -163,8 +183,7 @@ bool EscribirGraficosCompeticionesMundo()
     ok = ok && GrabarGraficoComp(liguilla + "bot_barr03_off.bmp",
                                  RampaComp(20, 17, {60, 90, 150}, {25, 40, 80}, {120, 160, 220}));
     ok = ok && GrabarGraficoComp(liguilla + "bot_barr03_alpha.bmp", MascaraComp(20, 17, 235));
-    ok = ok && GrabarGraficoComp(liguilla + "fondo_liguilla1y2.jpg",
-                                 RampaComp(800, 548, {25, 60, 50}, {10, 25, 30}, {60, 110, 100}));
+    ok = ok && GrabarGraficoComp(liguilla + "fondo_liguilla1y2.jpg", FondoLiguillaComp());
     // The group stages' toggle between groups A to D and E to H, and the box behind the eight letters.
     ok = ok && GrabarGraficoComp(liguilla + "bot_grupos_off.bmp",
                                  RampaComp(53, 17, {60, 90, 150}, {25, 40, 80}, {120, 160, 220}));
