@@ -18,6 +18,8 @@
 #include "core/opciones.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "app/fabricapantallas.h"
+#include "screens/competitions/info/pantallaequipopropio.h"
 #include "screens/competitions/info/pantallaseleccionsimuladormundial.h"
 #include "texts/tx_MIXED.h"
 
@@ -369,8 +371,14 @@ TEST_F(SimuladorMundial, ElClubPropioPideLaPantalla972)
     EXPECT_EQ(m_pPantalla->GetModalResult(), PSim::kResultadoEquipoPropio);
     EXPECT_EQ(EquipoPropio().hueco, 1);
     EXPECT_EQ(EquipoPropio().equipo, 106);
-    // While the program cannot make 972 the button stays off.
+    // The button is on exactly while the program can make 972.
+    const FnCrearPantalla antes = FabricaPantallas::SetCreadorPantalla(PSim::kResultadoEquipoPropio, nullptr);
+    ASSERT_NE(Abrir(0), 0);
     EXPECT_FALSE(m_pPantalla->Fila(1).ControlById(CFilaEquipoVirtual::kIdCrear)->IsEnabled());
+    FabricaPantallas::SetCreadorPantalla(PSim::kResultadoEquipoPropio, &CrearPantallaEquipoPropio);
+    ASSERT_NE(Abrir(0), 0);
+    EXPECT_TRUE(m_pPantalla->Fila(1).ControlById(CFilaEquipoVirtual::kIdCrear)->IsEnabled());
+    FabricaPantallas::SetCreadorPantalla(PSim::kResultadoEquipoPropio, antes);
     // An empty place asks the picker first; nothing chosen, nothing asked.
     PSim::s_pElegirEquipo = [](PSim*, const CLista<uint32_t>&) -> uint32_t { return 0; };
     m_pPantalla->EndModal(-1);
