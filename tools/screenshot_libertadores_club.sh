@@ -8,6 +8,8 @@
 #
 #     tools/screenshot_libertadores_club.sh [output folder]
 #
+# The club is the division's second badge (KLB_CLUB_ESCUDO="x y" picks another): a club that plays the
+# cup itself, and strong enough that the fans keep its manager until the cup is under way.
 # KLB_DIAS (default 54) is the number of continues before the page is first looked for,
 # KLB_INTENTOS_COPA (default 20) how many times it is looked for; KLB_PAIS_ARGENTINA="x y" the place
 # of Argentina in the club choice's country list, KLB_LIBERTADORES="x y" the cup's place in the cups
@@ -55,7 +57,7 @@ esperar 1;  captura 02b_paises
 clic ${KLB_PAIS_ARGENTINA:-190 200}
 esperar 2;  captura 02c_argentina
 # shellcheck disable=SC2086
-clic ${KLB_CLUB_ESCUDO:-166 427}    # the first club of the division shown
+clic ${KLB_CLUB_ESCUDO:-200 427}    # the second club of the division shown
 esperar 2;  captura 02d_club_elegido
 clic 748 548                        # CONTINUE: the season starts
 esperar 8
@@ -80,12 +82,17 @@ abrir_libertadores() {
   clic ${KLB_LIBERTADORES:-460 366}
   esperar 3;  captura "$1_libertadores"
 }
-# Continues until the hub's ring (its light blue at 305, 160) is up: a screen of the day (the match
-# information after the user's match) may still be there after the days.
+# Continues until the hub's ring (its light blue at 305, 160) stays up: a screen of the day (the match
+# information after the user's match) may still be there after the days, and a hub whose continue is
+# still being played out (every country's matches) shows its ring a moment longer.
 al_hub() {
   local vez
-  for vez in 1 2 3 4 5 6; do
-    [ "$(pixel 305 160)" = 5B70D1 ] && return 0
+  for vez in 1 2 3 4 5 6 7 8; do
+    if [ "$(pixel 305 160)" = 5B70D1 ]; then
+      sleep 3
+      [ "$(pixel 305 160)" = 5B70D1 ] && return 0
+      continue
+    fi
     clic 748 549
     sleep "${KLB_PASEO_PAUSA:-2}"
   done
