@@ -97,11 +97,22 @@ al_hub() {
     sleep "${KLB_PASEO_PAUSA:-2}"
   done
 }
+# The brightest grey (0 to 1) of the title band at the top right: the results screen writes its
+# title there in white; the hub and the match screens leave it dark.
+titulo_claro() {
+  DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- -crop 130x24+590+4 -colorspace Gray -format '%[fx:maxima]' info:
+}
 pagina=0
 for intento in $(seq 1 "${KLB_INTENTOS_COPA:-20}"); do
   paseo_aviso_alineacion "$(printf '20_%02d_aviso' "$intento")"
   al_hub
   abrir_libertadores "$(printf '2%02d' "$intento")"
+  # A match of the day still being played when the hub was taken as back: its screens came up instead
+  # of the results; on to the hub again and another look.
+  if awk -v t="$(titulo_claro)" 'BEGIN { exit !(t < 0.5) }'; then
+    al_hub
+    continue
+  fi
   if [ "$(pixel 400 300)" = 1C2C4A ] && [ "$(pixel 578 401)" = 435C85 ]; then
     clic 578 401                    # OK of the "not started yet" box
     esperar 1
