@@ -1,6 +1,7 @@
 // CEquipo: the team's tactic blocks, the predefined formations, the choice of
 // the most attacking or defensive block, the copies of a 3D match with the
 // in-match changes of a computer-managed team, and the set-piece takers.
+#include <algorithm>
 #include <new>
 
 #include "core/contextopasos.h"
@@ -316,10 +317,11 @@ void CEquipo::CalcularMejores(bool forzado)
 {
     const bool manual = m_pOficina && !OpcionManagerActiva(*this, OPCION_ALINEACION_AUTOMATICA);
     if (manual && !forzado) {
+        // A player who is no longer in the squad leaves the lists too (he may be gone for good).
         for (auto& lista : m_aMejores) {
             int destino = 0;
             for (CJugador* j : lista)
-                if (j)
+                if (j && std::find(m_aPlantilla.begin(), m_aPlantilla.end(), j) != m_aPlantilla.end())
                     lista[destino++] = j;
             while (destino < 5)
                 lista[destino++] = nullptr;

@@ -16,9 +16,14 @@
 #include "competitions/enlacecompeticionesjuego.h"
 #include "competitions/enlacepartidoequipo.h"
 #include "core/contexto.h"
+#include "core/equipo.h"
 #include "core/flujomemoria.h"
+#include "core/jugador.h"
 #include "core/listacompeticiones.h"
+#include "core/listaequipos.h"
 #include "core/listajugadores.h"
+#include "core/paises.h"
+#include "core/plantillasavisos.h"
 #include "online/canal.h"
 #include "online/data/clasesdatos.h"
 #include "online/partida.h"
@@ -132,6 +137,11 @@ bool LeerAjustesServidor(const char* ruta, SAjustesServidor& a, std::string& err
             ok = NumeroServidor(valor, 0xFFFFFFFFu, a.m_Opciones.m_nTiempoJuego);
         } else if (clave == "duracion") {
             ok = NumeroServidor(valor, 0xFFFFFFFFu, a.m_Opciones.m_nDuracion);
+        } else if (clave == "campeones") {
+            // The champion screens (the options' flag 2): the server sends its champions.
+            uint32_t v = 0;
+            ok = NumeroServidor(valor, 1, v);
+            a.m_Opciones.m_aBanderas[2] = static_cast<uint8_t>(v);
         } else if (clave == "volcado") {
             ok = !valor.empty();
             a.m_sVolcado = valor;
@@ -187,9 +197,19 @@ bool VolcarRegistrosServidor(CPartidaOnline& partida, const std::string& carpeta
                                         FabricaDe<CVTDAEstadioEquipo>(),
                                         FabricaDe<CVTDAEvaluacionManagerEquipo>(),
                                         FabricaDe<CVTDAFichajesProximaTemporadaEquipo>()};
-    for (uint32_t equipo : equipos)
+    CListaEquipos* listaEquipos = CContextoJuego::m_pListaEquipos;
+    for (uint32_t equipo : equipos) {
         for (FabricaVTDA clase : clasesEquipo)
             registros.emplace_back(clase, equipo);
+        // Its players, the squad's and the second list's.
+        const CEquipo* e = listaEquipos && listaEquipos->ExisteEquipo(equipo) ? listaEquipos->GetEquipo(equipo) : nullptr;
+        if (!e)
+            continue;
+        for (const CJugador* j : e->m_aPlantilla)
+            registros.emplace_back(FabricaDe<CVTDAJugador>(), j->m_nId);
+        for (const CJugador* j : e->m_aJuveniles)
+            registros.emplace_back(FabricaDe<CVTDAJugador>(), j->m_nId);
+    }
     for (uint32_t enlace : enlaces)
         for (const auto& [clase, clave] : registros) {
             std::vector<uint8_t> bytes;
@@ -232,6 +252,14 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
     struct SFinContexto {
         ~SFinContexto() { DestruirContextoJuego(); }
     } finContexto;
+    // What the program loads at its start for every game, as the clients' programs do: the
+    // countries (their membership tables say who is a foreigner in each competition; without them
+    // every player was one to the server and it refused the clients' signings) and the notices'
+    // templates.
+    if (CContextoJuego::m_pListaPaises)
+        CContextoJuego::m_pListaPaises->Cargar();
+    if (CContextoJuego::m_pPlantillasAvisos)
+        CContextoJuego::m_pPlantillasAvisos->Cargar();
     CPartidaOnline partida;
     // The game goes before the context, on every way out.
     struct SFinJuego {

@@ -23,14 +23,16 @@ struct SAjustesServidor {
 
 // Reads "key=value" lines: escucha, puerto, guid, nombre, directorio (host:port), mundo,
 // maxjugadores, maxjugadorescliente, tiempopreparacion, tiempojuego (seconds; 0 the defaults), duracion
-// (the seasons the game lasts; 0 no end), volcado. Lines starting with '#' or ';' are comments. False,
-// with a reason, for an unreadable file, an unknown key or a bad value.
+// (the seasons the game lasts; 0 no end), campeones (0 or 1: the champions are sent), volcado. Lines
+// starting with '#' or ';' are comments. False, with a reason, for an unreadable file, an unknown key
+// or a bad value.
 bool LeerAjustesServidor(const char* ruta, SAjustesServidor& ajustes, std::string& error);
 
 // The records each user of the game would be sent, written into a new folder `carpeta`/volcado<n>
 // (made under a temporary name, then renamed): for each user's link "<link id>.<class>.<key>" with
-// the whole game, the manager list, every competition and, for every human team, the whole team and
-// its sections. False when a file could not be written (the folder is then not renamed).
+// the whole game, the manager list, every competition and, for every human team, the whole team, its
+// sections and each of its players (squad and second list). False when a file could not be written
+// (the folder is then not renamed).
 bool VolcarRegistrosServidor(CPartidaOnline& partida, const std::string& carpeta, uint32_t n);
 
 // Runs the server until `parar` is set, or until its game is over (the options' seasons played) and

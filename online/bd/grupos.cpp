@@ -154,5 +154,12 @@ bool CVTDADataGroup::LeerDatos(CNXInputStream& f)
         if (!leido || m->GetClave() != it.m_nClave)
             ok = false;
     }
+    if (!ok && !m_pBD->m_bCliente) {
+        // Dropping it would leave the sender waiting for the end of its write, its locks held,
+        // until it took the link as lost.
+        m_bCuerposRechazados = 1;
+        RegistrarRed("grupo de datos %u de %u: cuerpos rechazados", m_nPeticion, m_nIdPeer);
+        return true;
+    }
     return ok;
 }

@@ -230,6 +230,19 @@ TEST_F(TacticasPredefinidas, PuntuacionZonaYLanzadores)
     EXPECT_EQ(e.m_aMejores[0][0], a);
     EXPECT_EQ(e.m_aMejores[0][1], j);
     EXPECT_EQ(e.m_aMejores[0][2], nullptr);
+    // A player who leaves the squad leaves every list, the others closing up: kept, he named a
+    // taker the team no longer has (who may be freed later).
+    e.m_aMejores[3][1] = a;
+    for (int i = 0; i < e.m_aPlantilla.GetNum(); ++i)
+        if (e.m_aPlantilla[i] == a)
+            e.m_aPlantilla.RemoveAt(i);
+    e.CalcularMejores(false);
+    EXPECT_EQ(e.m_aMejores[0][0], j);
+    EXPECT_EQ(e.m_aMejores[0][1], nullptr);
+    EXPECT_EQ(e.m_aMejores[3][0], b);
+    for (const auto& lista : e.m_aMejores)
+        for (const CJugador* x : lista)
+            EXPECT_NE(x, a);
 }
 
 // The sample world's formations carry a position for every zone of the ball: each slot's point moved

@@ -11,6 +11,7 @@
 #include "online/bd/vtdadb.h"
 #include "online/canal.h"
 #include "online/data/clasesdatos.h"
+#include "platform/lienzo/excepcion.h"
 #include "red_ayuda.h"
 #include "red_memoria.h"
 
@@ -273,6 +274,43 @@ TEST_F(Bomba, DevolucionAnunciadaReconocidaYAplicada)
     EXPECT_FALSE(BDS().BuscarUsuario(2)->m_bEsperando);
     EXPECT_TRUE(Cliente(0).m_pBD->m_aRetenidos.empty());
     EXPECT_FALSE(Expulsado(2));
+}
+
+// A write-back whose body the host refuses (an action it will not carry out; here, with no game,
+// a promotion of nobody) still ends the write: the sender gets its answer at once, the host drops
+// the locks and the user's wait, and another user may then hold the item. Dropped, it left the
+// sender waiting until it took the link as lost.
+TEST_F(Bomba, DevolucionConCuerpoRechazadoTerminaLaEscritura)
+{
+    const FabricaVTDA accion = FabricaDe<CVTDAPromocionarJuvenilEquipo>();
+    const uint32_t clave = ClaveEquipoJugador(9, 5);
+    Entrar(0);
+    Entrar(1);
+    Pedir(0, {{accion, clave, 1}});
+    Cliente(0).m_pBD->EsperarDatos();
+    ASSERT_TRUE(BDS().BloqueadoPorUsuario(accion, clave, 2));
+    const uint32_t inicio = m_Reloj.m_nAhora;
+    // Bounded: two minutes of the fake clock end a wait that never would.
+    m_Reloj.m_fnAlDormir = [&] {
+        if (m_Reloj.m_nAhora - inicio > 120000)
+            throw CGFXException(5003, "");
+    };
+    bool liberado = false;
+    try {
+        liberado = Cliente(0).m_pBD->LiberarGruposDatos();
+    } catch (const CGFXException& e) {
+        ADD_FAILURE() << "the release ended with " << e.GetCode();
+    }
+    m_Reloj.m_fnAlDormir = nullptr;
+    ASSERT_TRUE(liberado);
+    EXPECT_LT(m_Reloj.m_nAhora - inicio, CVTDADB::kPausaRechazo);
+    EXPECT_FALSE(BDS().BloqueadoEscritura(accion, clave));
+    EXPECT_FALSE(BDS().BuscarUsuario(2)->m_bEsperando);
+    EXPECT_FALSE(Expulsado(2));
+    EXPECT_TRUE(Cliente(0).m_pBD->m_aRetenidos.empty());
+    Pedir(1, {{accion, clave, 1}});
+    Cliente(1).m_pBD->EsperarDatos();
+    EXPECT_TRUE(BDS().BloqueadoPorUsuario(accion, clave, 3));
 }
 
 TEST_F(Bomba, BloqueoDelServidorEsperaQuinceSegundosInformaYExpulsa)

@@ -873,7 +873,7 @@ TEST_F(ClasesMercado, TraspasoEntreDosClubesHumanosPorGruposDeDatos)
     t.LiberarNegociaciones();
     Dinero(t, 1e9, 1e9f);
     const uint32_t clave = ClaveEquipoJugador(p.m_nId, t.m_nId);
-    // One user's release of `items`, read by the server: whether the group was carried out.
+    // One user's release of `items`, read by the server: whether every body of the group was taken.
     auto liberar = [&](uint32_t usuario, std::vector<FabricaVTDA> items) {
         SLadoGrupos cliente(true);
         CVTDADataGroup g;
@@ -892,10 +892,11 @@ TEST_F(ClasesMercado, TraspasoEntreDosClubesHumanosPorGruposDeDatos)
         r.m_pBD = &servidor.bd;
         r.m_nIdPeer = usuario;
         int32_t pos = -1;
-        const bool ok = Leer(r, cuerpo, &pos);
+        // Read whole either way: a refused action still ends the write (its sender is answered).
+        EXPECT_TRUE(Leer(r, cuerpo, &pos));
         EXPECT_EQ(pos, static_cast<int32_t>(cuerpo.size()));
         servidor.bd.LiberarUsuario(usuario);
-        return ok;
+        return r.m_bCuerposRechazados == 0;
     };
     COfertaJugador& terminos = *CContextoJuego::m_pOfertaContratoOnline;
     terminos = COfertaJugador();
