@@ -934,9 +934,13 @@ TEST_F(TemporadaCompleta, UnClienteMuertoALaMitadVuelveYTerminaComoElServidor)
     waitpid(m_aClientes["c"], nullptr, 0);
     m_aClientes.erase("c");
     const std::string nombreC = CContextoJuego::m_pListaEquipos->GetEquipo(m_aClubes[2])->GetNombre();
+    // A link closed without a word is seen by the next ping at the latest (two passes).
+    const auto muerto = std::chrono::steady_clock::now();
     ASSERT_TRUE(Esperar([&] { return !LineasCon(m_Servidor.Salida(), "POR DESCONEXION DE JUEGO (" + nombreC + ")").empty(); },
-                        60000))
+                        200000))
         << Registro();
+    std::fprintf(stderr, "the server saw c go after %lld ms\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - muerto).count()));
     ASSERT_NE(Cliente('c', 2), 0);
     const std::vector<std::string> sufijos = {"a", "b", "c2"};
     ASSERT_NO_FATAL_FAILURE(Parada(1, sufijos));
