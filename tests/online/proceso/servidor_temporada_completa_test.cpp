@@ -886,7 +886,11 @@ protected:
             EXPECT_TRUE(fechas[i - 1] < fechas[i]) << sufijo << ": date " << i << " did not move on";
         if (todas) {
             const std::string nombre = CContextoJuego::m_pListaEquipos->GetEquipo(m_aClubes[sufijo[0] - 'a'])->GetNombre();
-            EXPECT_EQ(LineasCon(salida, "LISTA PARA " + nombre + " (").size(), fechas.size()) << sufijo;
+            // Match dates and the one between the seasons.
+            EXPECT_EQ(LineasCon(salida, "LISTA PARA " + nombre + " (").size() +
+                          LineasCon(salida, "ENTRE TEMPORADAS LISTA PARA " + nombre + " ***").size(),
+                      fechas.size())
+                << sufijo;
         }
     }
 
