@@ -7,7 +7,8 @@
 # Ports are the program's own numbers (kept unconverted, as its links use them): the server on
 # KLB_PUERTO_SERVIDOR (7777), the directory on KLB_PUERTO_DIRECTORIO (7778). Accounts are kept in
 # <game folder>/online/cuentas.txt (hashed). KLB_TEMPORADAS, when set, is the number of seasons the game
-# lasts: after the last one the server dismisses its users and ends.
+# lasts: after the last one the server dismisses its users and ends. The champions are sent to the
+# clients (their champion screens).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
@@ -39,6 +40,7 @@ guid=$guid
 nombre=Liga local
 directorio=127.0.0.1:$directorio
 mundo=$game
+campeones=1
 INI
 if [ -n "${KLB_TEMPORADAS:-}" ]; then
   echo "duracion=$KLB_TEMPORADAS" >> "$game/online/servidor.ini"
