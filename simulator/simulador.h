@@ -261,7 +261,6 @@ public:
     CControlPartido* Control() const { return m_pControl; }
     // The highlights screen's step: the background run (mode 2). True while the match goes on.
     virtual bool Paso(KLBWinHighlights& pantalla);
-    virtual bool TramoAgotado() const { return false; }
 
     // ---- the fixed-step loop ----
     bool ModalIdle() override;

@@ -74,7 +74,6 @@ const std::map<std::string, const char*> kSinInstalar = {
     {"EnlaceClub().m_pFechaConvocatoria", "the team table's own call-up dates"},
     {"EnlaceClub().m_pConvocar", "the team table's own call-up pass"},
     // A seam for the tests' scripted simulators.
-    {"CBuclePartidoVivo::s_pCrearSimulador", "the summary simulator is the default"},
     {"CBuclePartidoVivo::s_pPrepararSimulador", "the match simulator keeps the platform's clock"},
 };
 
@@ -168,7 +167,7 @@ std::vector<CGanchoPrograma> Ganchos()
         KLB_ESTATICO(CKlbGFXDialog, s_pCrearOpciones), KLB_ESTATICO(CKlbGFXDialog, s_pTienePagina),
         KLB_ESTATICO(CKlbGFXDialog, s_pMostrarAyuda), KLB_ESTATICO(KLBWinTipoPartido, s_pRedefinirTeclas),
         KLB_ESTATICO(CBotonKlb, s_pPosicionPuntero), KLB_ESTATICO(CKlbGFXDialogListas, s_pVerFichaJugador),
-        KLB_ESTATICO(CBuclePartidoVivo, s_pCrearSimulador), KLB_ESTATICO(CBuclePartidoVivo, s_pPrepararSimulador),
+        KLB_ESTATICO(CBuclePartidoVivo, s_pPrepararSimulador),
         KLB_ESTATICO(KLBWinGaleriaGoles, s_pReproducirGol),
     };
 }
@@ -310,7 +309,6 @@ protected:
         KLBWinTipoPartido::s_pRedefinirTeclas = m_pRedefinirTeclas;
         CBotonKlb::s_pPosicionPuntero = m_pPosicionPuntero;
         CKlbGFXDialogListas::s_pVerFichaJugador = m_pVerFichaJugador;
-        CBuclePartidoVivo::s_pCrearSimulador = m_pCrearSimulador;
         CBuclePartidoVivo::s_pPrepararSimulador = m_pPrepararSimulador;
     }
 
@@ -336,7 +334,6 @@ protected:
     decltype(KLBWinTipoPartido::s_pRedefinirTeclas) m_pRedefinirTeclas = KLBWinTipoPartido::s_pRedefinirTeclas;
     decltype(CBotonKlb::s_pPosicionPuntero) m_pPosicionPuntero = CBotonKlb::s_pPosicionPuntero;
     decltype(CKlbGFXDialogListas::s_pVerFichaJugador) m_pVerFichaJugador = CKlbGFXDialogListas::s_pVerFichaJugador;
-    decltype(CBuclePartidoVivo::s_pCrearSimulador) m_pCrearSimulador = CBuclePartidoVivo::s_pCrearSimulador;
     decltype(CBuclePartidoVivo::s_pPrepararSimulador) m_pPrepararSimulador = CBuclePartidoVivo::s_pPrepararSimulador;
 };
 

@@ -1,6 +1,6 @@
 // The live-match screen: incident rows and their effects, the minute, score and possession
 // widgets, speed and pause, the play button, the pitch view's mapping, ball frames and tracks, and
-// whole watched matches of a human club run through the screen on the quick simulation.
+// whole watched matches of a human club run through the screen on the match simulator.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +24,6 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/squad/klbwinhighlights.h"
 #include "screens/club/squad/partidovivo.h"
-#include "screens/club/squad/simulador.h"
 #include "simulator/simulador.h"
 #include "simulator/sound/gestorsonido.h"
 
@@ -107,7 +106,6 @@ protected:
         CContextoJuego::m_bSinMensajes = 0;
         InstalarOpcionesPartidoPrincipal(nullptr);
         EnlacePartido() = CEnlacePartido();
-        CBuclePartidoVivo::s_pCrearSimulador = nullptr;
         GFXIniciarPruebas();
         PruebaPartido::TearDown();
     }
@@ -564,7 +562,7 @@ TEST_F(Highlights, TrackOfTheFollowedPlayer)
     EXPECT_FALSE(p.Marca(0, 0).IsCreated());
 }
 
-// ---- the live-match loop on the quick simulation ----
+// ---- the live-match loop on the match simulator ----
 
 // The line-up screen of a test: brings the first bench player on for the player in slot 10.
 class CAlineacionPrueba : public CKlbGFXDialog {
@@ -595,6 +593,15 @@ CKlbGFXDialog* CrearAlineacionPrueba()
     return new CAlineacionPrueba();
 }
 
+// A clock that moves 16 ticks at every reading, so that a background run plays at full speed.
+uint32_t g_nRelojVivo = 0;
+uint32_t RelojVivoRapido()
+{
+    return g_nRelojVivo += 16 * 33;
+}
+
+// Watched matches on a machine as the platform answers (no simulator in 3D): the summary runs the
+// simulator's background run on a clock of the test's.
 class PartidoConHighlights : public Highlights {
 protected:
     void SetUp() override
@@ -604,9 +611,16 @@ protected:
         InstalarPartidoVivo();
         m_pfnAlineacion = FabricaPantallas::SetCreadorPantalla(923, &CrearAlineacionPrueba);
         CAlineacionPrueba::s_nVisitas = 0;
+        CBuclePartidoVivo::s_pPrepararSimulador = [](CSimulador& s) {
+            s.m_pReloj = &RelojVivoRapido;
+            s.m_pEsperaTransicion = [](uint32_t) {};
+            ++s_nSimuladores;
+        };
+        s_nSimuladores = 0;
     }
     void TearDown() override
     {
+        CBuclePartidoVivo::s_pPrepararSimulador = nullptr;
         FabricaPantallas::SetCreadorPantalla(923, m_pfnAlineacion);
         Highlights::TearDown();
     }
@@ -619,6 +633,7 @@ protected:
     }
     static KLBWinHighlights* Modal() { return dynamic_cast<KLBWinHighlights*>(CRORIridow::modalWindow); }
 
+    static inline int s_nSimuladores = 0;
     FnCrearPantalla m_pfnAlineacion = nullptr;
 };
 
@@ -630,23 +645,53 @@ std::vector<std::pair<int, int>> GolesDe(const CPartido& p)
     return v;
 }
 
-TEST_F(PartidoConHighlights, AWatchedMatchWithNoChangeEndsAsTheQuickOne)
-{
-    int golesVistos = 0;
-    for (unsigned semilla : {3u, 11u, 29u}) {
-        SCOPED_TRACE(semilla);
-        // The quick simulation alone.
-        m_principal.m_nModo = COpcionesPartido::kModoSinSimulador;
-        klb_srand(semilla);
-        CPartido rapido = NuevoPartido();
-        rapido.Jugar(true, false);
-        ASSERT_EQ(rapido.m_bJugado, 1);
+// The sound device manager of a test: notes the codes queued.
+class CSonidoAnotado : public CGestorSonido {
+public:
+    bool EncolarEvento(int codigo) override
+    {
+        m_aCodigos.push_back(codigo);
+        return true;
+    }
+    std::vector<int> m_aCodigos;
+};
 
-        // The same seed watched: play at the kick-off and at half time, continue at the end.
-        m_principal.m_nModo = COpcionesPartido::kModoRapido;
-        klb_srand(semilla);
-        CPartido visto = NuevoPartido();
+// Without the simulator in 3D every watched mode is shown in the summary, played by the simulator's
+// background run: one simulator, no run in a window of its own (the screens' music only pauses for
+// the match, 56, and comes back at its end, 57), stops at half time and at the end, the screen's
+// score is the record's; afterwards only the summary stays chosen. One seed plays the same match.
+TEST_F(PartidoConHighlights, EveryWatchedModeIsTheSimulatorsSummaryWithout3D)
+{
+    m_pPrincipal.reset();
+    auto* ventana = new CGFXKlbMainWnd();
+    m_pPrincipal.reset(ventana);
+    m_pPrincipal->CGFXMainWindow::Initialize();
+    auto* sonido = new CSonidoAnotado();
+    ventana->CambiarSonido(sonido);
+    ASSERT_FALSE(CapacidadesPartido().SimuladorEnPartidos());
+    struct Caso {
+        int modo;
+        int modoDespues;
+    };
+    const Caso casos[] = {
+        {COpcionesPartido::kModoRapido, COpcionesPartido::kModoRapido},
+        {COpcionesPartido::kModoResumen, COpcionesPartido::kModoSinSimulador},
+        {COpcionesPartido::kModo3D, COpcionesPartido::kModoSinSimulador},
+        {COpcionesPartido::kModoVer3D, COpcionesPartido::kModoSinSimulador},
+        {COpcionesPartido::kModoRapido, COpcionesPartido::kModoRapido},
+    };
+    std::vector<std::pair<int, int>> marcadores;
+    std::vector<std::vector<std::pair<int, int>>> goles;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modo);
+        sonido->m_aCodigos.clear();
+        s_nSimuladores = 0;
+        m_principal.m_nModo = c.modo;
+        klb_srand(6);
+        CPartido p = NuevoPartido();
+        CContextoJuego::m_pPartidoActual = &p;
         std::vector<int> fases;
+        int golesPantalla[2] = {-1, -1};
         CGFXGuion guion;
         guion.Accion([&] {
                  Modal()->m_nVelocidad = 16;
@@ -654,27 +699,35 @@ TEST_F(PartidoConHighlights, AWatchedMatchWithNoChangeEndsAsTheQuickOne)
              })
             .Accion([&] {
                 fases.push_back(Modal()->m_nFase);
+                EXPECT_EQ(Modal()->m_nModoPartido, COpcionesPartido::kModoRapido);
                 PulsarJugar();
             })
             .Accion([&] {
                 fases.push_back(Modal()->m_nFase);
                 EXPECT_EQ(Modal()->BotonJugar().GetId(), 915u);
-                EXPECT_EQ(Modal()->m_anGoles[0], visto.m_nGolesLocal);
-                EXPECT_EQ(Modal()->m_anGoles[1], visto.m_nGolesVisitante);
+                golesPantalla[0] = Modal()->m_anGoles[0];
+                golesPantalla[1] = Modal()->m_anGoles[1];
                 PulsarJugar();
             });
         guion.Encolar();
-        visto.Jugar(true, false);
-        EXPECT_EQ(fases, (std::vector<int>{2, 6})) << "stops at half time and at the end";
-        EXPECT_EQ(visto.m_bJugado, 1);
-        EXPECT_EQ(visto.m_nGolesLocal, rapido.m_nGolesLocal);
-        EXPECT_EQ(visto.m_nGolesVisitante, rapido.m_nGolesVisitante);
-        EXPECT_EQ(GolesDe(visto), GolesDe(rapido));
-        golesVistos += static_cast<int>(GolesDe(visto).size());
-        EXPECT_EQ(m_principal.m_nModo, COpcionesPartido::kModoRapido) << "the summary stays chosen";
+        p.Jugar(true, false);
         EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+        EXPECT_EQ(s_nSimuladores, 1);
+        EXPECT_EQ(CSimuladorRef::Simulador(), nullptr);
+        EXPECT_EQ(p.m_bJugado, 1);
+        EXPECT_EQ(fases, (std::vector<int>{2, 6})) << "stops at half time and at the end";
+        EXPECT_EQ(golesPantalla[0], p.m_nGolesLocal);
+        EXPECT_EQ(golesPantalla[1], p.m_nGolesVisitante);
+        EXPECT_EQ(sonido->m_aCodigos, (std::vector<int>{56, 57}));
+        EXPECT_EQ(m_principal.m_nModo, c.modoDespues);
+        EXPECT_NE(p.m_nMejorJugador, 0u);
+        marcadores.emplace_back(p.m_nGolesLocal, p.m_nGolesVisitante);
+        goles.push_back(GolesDe(p));
     }
-    EXPECT_GT(golesVistos, 0) << "the seeds must give goals to compare";
+    for (size_t k = 1; k < marcadores.size(); ++k) {
+        EXPECT_EQ(marcadores[k], marcadores[0]) << "the same seed, the same match: " << k;
+        EXPECT_EQ(goles[k], goles[0]) << k;
+    }
 }
 
 TEST_F(PartidoConHighlights, TheLineUpAtHalfTimeChangesTheSecondHalf)
@@ -768,13 +821,6 @@ public:
     bool SimuladorEnPartidos() override { return true; }
 };
 
-// A clock that moves 16 ticks at every reading, so that a background run plays at full speed.
-uint32_t g_nRelojVivo = 0;
-uint32_t RelojVivoRapido()
-{
-    return g_nRelojVivo += 16 * 33;
-}
-
 class PartidoConSimulador : public PartidoConHighlights {
 protected:
     void SetUp() override
@@ -782,16 +828,9 @@ protected:
         PartidoConHighlights::SetUp();
         m_pCapacidades = std::make_unique<CMaquinaConSimulador>(CapacidadesPartido());
         m_pAnteriores = InstalarCapacidadesPartido(m_pCapacidades.get());
-        CBuclePartidoVivo::s_pPrepararSimulador = [](CSimulador& s) {
-            s.m_pReloj = &RelojVivoRapido;
-            s.m_pEsperaTransicion = [](uint32_t) {};
-            ++s_nSimuladores;
-        };
-        s_nSimuladores = 0;
     }
     void TearDown() override
     {
-        CBuclePartidoVivo::s_pPrepararSimulador = nullptr;
         InstalarCapacidadesPartido(m_pAnteriores);
         PartidoConHighlights::TearDown();
     }
@@ -829,7 +868,6 @@ protected:
         EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
     }
 
-    static inline int s_nSimuladores = 0;
     std::unique_ptr<CMaquinaConSimulador> m_pCapacidades;
     CCapacidadesPartido* m_pAnteriores = nullptr;
     std::vector<int> m_aFases;
@@ -847,10 +885,14 @@ TEST_F(PartidoConSimulador, OnlyTheModesWithARunAndTheMachinesAnswerReachTheSimu
         {COpcionesPartido::kModoRapido, true},       {COpcionesPartido::kModoVer3D, true},
         {COpcionesPartido::kModoSinSimulador, false}, {COpcionesPartido::kModoRepeticion, false},
     };
-    for (const auto& [modo, simulador] : casos)
+    for (const auto& [modo, simulador] : casos) {
         EXPECT_EQ(CBuclePartidoVivo::SimuladorPuedeJugar(modo), simulador) << modo;
+        EXPECT_EQ(CBuclePartidoVivo::ModoJugado(modo), simulador ? modo : COpcionesPartido::kModoRapido) << modo;
+    }
+    // Without the simulator in 3D only the summary's background run plays.
     InstalarCapacidadesPartido(m_pAnteriores);
-    EXPECT_FALSE(CBuclePartidoVivo::SimuladorPuedeJugar(COpcionesPartido::kModoRapido)) << "off by default";
+    for (const auto& [modo, simulador] : casos)
+        EXPECT_EQ(CBuclePartidoVivo::SimuladorPuedeJugar(modo), modo == COpcionesPartido::kModoRapido) << modo;
     InstalarCapacidadesPartido(m_pCapacidades.get());
 }
 
@@ -858,17 +900,6 @@ TEST_F(PartidoConSimulador, OnlyTheModesWithARunAndTheMachinesAnswerReachTheSimu
 // window; the shortest match, as every frame is drawn): the simulator's reports reach the screen,
 // play stops at half time (the window steps aside for the screen) and at the end, and the record
 // takes the simulator's match.
-// The sound device manager of a test: notes the codes queued.
-class CSonidoAnotado : public CGestorSonido {
-public:
-    bool EncolarEvento(int codigo) override
-    {
-        m_aCodigos.push_back(codigo);
-        return true;
-    }
-    std::vector<int> m_aCodigos;
-};
-
 TEST_F(PartidoConSimulador, AWatchedMatchIsPlayedByTheSimulatorAndFeedsTheScreen)
 {
     // The game's main window, for its sound manager: the screens' music pauses for the match (56),
@@ -1018,16 +1049,6 @@ TEST_F(PartidoConSimulador, TheSimulatorAndTheQuickSimulationFillTheSameRecord)
             EXPECT_EQ(linea.rfind("NOT ", 0), std::string::npos) << "the quick simulation: " << linea;
         EXPECT_EQ(FormaDelPartido(simulado, equipos), forma);
     }
-}
-
-TEST(SimuladorResumen, ClockTicksAndPossession)
-{
-    const std::pair<uint32_t, int> ticks[] = {{0, 1}, {32, 1}, {33, 1}, {66, 2}, {528, 16}, {5000, 16}};
-    for (const auto& [ms, t] : ticks)
-        EXPECT_EQ(CSimuladorResumen::TicksPaso(ms), t) << ms;
-    EXPECT_EQ(CSimuladorResumen::Posesion(60, 40), 60);
-    EXPECT_EQ(CSimuladorResumen::Posesion(1, 2), 33);
-    EXPECT_EQ(CSimuladorResumen::Posesion(0, 0), 50);
 }
 
 }  // namespace

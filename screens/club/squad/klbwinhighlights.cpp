@@ -19,7 +19,7 @@
 #include "core/opcionespartido.h"
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
-#include "screens/club/squad/simulador.h"
+#include "simulator/simulador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"

@@ -1,10 +1,8 @@
 // The live-match loop: the highlights screen driven through a watched match, the team screens it
-// opens between the steps, and either the match simulator's runs with their reports to the screen,
-// or the hand-over of each period the quick simulation draws to the summary simulator; with a stop
-// at half time and at the end.
+// opens between the steps, and the match simulator's runs with their reports to the screen; with a
+// stop at half time and at the end.
 #include "screens/club/squad/partidovivo.h"
 
-#include <algorithm>
 #include <exception>
 
 #include "app/fabricapantallas.h"
@@ -17,23 +15,13 @@
 #include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
 #include "screens/club/squad/klbwinhighlights.h"
-#include "screens/club/squad/simulador.h"
 #include "simulator/simulador.h"
 #include "simulator/sound/gestorsonido.h"
 
 namespace {
 
-// Incident kinds the loop hands in.
-constexpr int kVivoAmarilla = 3;
-constexpr int kVivoSegundaAmarilla = 5;
-constexpr int kVivoLesion = 6;
-constexpr int kVivoGol = 7;
-constexpr int kVivoGolPropia = 8;
-constexpr int kVivoPenaltiTirado = 10;
+// The end-of-period incident kinds the simulator reports.
 constexpr int kVivoFinMitad1 = 28;
-constexpr int kVivoFinMitad2 = 29;
-constexpr int kVivoFinProrroga1 = 30;
-constexpr int kVivoFinProrroga2 = 31;
 constexpr int kVivoFinPartido = 32;
 
 // The screens' music around a 3D match: paused for the match (56), on again for the control
@@ -68,25 +56,12 @@ bool EsFlujoSalidaVivo(int r)
     return r == 915 || r == 20027 || r == 20030;
 }
 
-// The screen loop at an end of period while a watched match runs: at half
-// time the highlights show the first half and wait for the manager; other
-// ends go to the usual screens.
+// The screen loop at an end of period: while a watched match runs, the
+// simulator's period ends stop play through its reports (below); otherwise
+// the usual screens.
 int PantallasPartidoVivo(CControlPartido& control, int tipo)
 {
-    CBuclePartidoVivo* bucle = g_pBucleVivo;
-    if (bucle && bucle->ConSimulador()) {
-        // The simulator's period ends stop play through its reports (below).
-        return 915;
-    }
-    if (bucle && tipo == 1 && !bucle->Terminado()) {
-        bucle->MarcarMediaParte();
-        bucle->AnadirTramo(false);
-        const int r = bucle->Ejecutar();
-        if (r == 20027 || r == 20030)
-            throw CGFXException(r, "");
-        return 915;
-    }
-    if (bucle)
+    if (g_pBucleVivo)
         return 915;
     return g_pPantallasAnteriores ? g_pPantallasAnteriores(control, tipo) : 0;
 }
@@ -104,7 +79,7 @@ void EventoPantallaVivo(CControlPartido& control, int tipo, int lado, uint16_t i
     // whistle; the background run stops for the manager once its step is over.
     const int modo = control.m_Opciones.m_nModo;
     const bool enVivo = modo == COpcionesPartido::kModo3D || modo == COpcionesPartido::kModoVer3D;
-    if (bucle->ConSimulador() && enVivo && tipo != kVivoFinPartido)
+    if (enVivo && tipo != kVivoFinPartido)
         bucle->EsperarEnParada();
     else
         bucle->PararTrasPaso();
@@ -156,19 +131,24 @@ void LanzarFlujoVivo(int r)
 
 }  // namespace
 
-CSimulador* (*CBuclePartidoVivo::s_pCrearSimulador)(CControlPartido& control) = nullptr;
 void (*CBuclePartidoVivo::s_pPrepararSimulador)(CSimulador& simulador) = nullptr;
 
 bool CBuclePartidoVivo::SimuladorPuedeJugar(int modo)
 {
-    // Mode 1 (highlights) needs the replays, which the simulator does not record yet.
-    const bool conRun = modo == COpcionesPartido::kModo3D || modo == COpcionesPartido::kModoRapido ||
-                        modo == COpcionesPartido::kModoVer3D;
-    return conRun && CapacidadesPartido().SimuladorEnPartidos();
+    // The summary's background run draws nothing: every machine plays it. Mode 1 (highlights) needs
+    // the replays, which the simulator does not record yet.
+    if (modo == COpcionesPartido::kModoRapido)
+        return true;
+    const bool en3D = modo == COpcionesPartido::kModo3D || modo == COpcionesPartido::kModoVer3D;
+    return en3D && CapacidadesPartido().SimuladorEnPartidos();
 }
 
-CBuclePartidoVivo::CBuclePartidoVivo(CControlPartido& control, int modo, bool simulador)
-    : m_Control(control), m_nModo(modo), m_bSimulador(simulador)
+int CBuclePartidoVivo::ModoJugado(int modo)
+{
+    return SimuladorPuedeJugar(modo) ? modo : COpcionesPartido::kModoRapido;
+}
+
+CBuclePartidoVivo::CBuclePartidoVivo(CControlPartido& control, int modo) : m_Control(control), m_nModo(modo)
 {
     // 1. The screen, the live match, an empty simulator, the view and the speed.
     m_pPantalla = new KLBWinHighlights();
@@ -184,25 +164,17 @@ CBuclePartidoVivo::~CBuclePartidoVivo()
     if (m_pPantalla)
         m_pPantalla->PonerPartido(nullptr);
     delete m_pPantalla;
-    if (m_bSimulador) {
-        // The holder owns the match simulator.
-        if (m_pSimulador && CSimuladorRef::Simulador() == m_pSimulador)
-            CSimuladorRef::TerminarPartido();
-    } else {
-        delete m_pSimulador;
-    }
+    // The holder owns the match simulator.
+    if (m_pSimulador && CSimuladorRef::Simulador() == m_pSimulador)
+        CSimuladorRef::TerminarPartido();
 }
 
 void CBuclePartidoVivo::CrearSimulador()
 {
-    if (m_bSimulador) {
-        CSimuladorRef::IniciarPartido(&m_Control);
-        m_pSimulador = CSimuladorRef::Simulador();
-        if (s_pPrepararSimulador)
-            s_pPrepararSimulador(*m_pSimulador);
-    } else {
-        m_pSimulador = s_pCrearSimulador ? s_pCrearSimulador(m_Control) : new CSimuladorResumen(m_Control);
-    }
+    CSimuladorRef::IniciarPartido(&m_Control);
+    m_pSimulador = CSimuladorRef::Simulador();
+    if (s_pPrepararSimulador)
+        s_pPrepararSimulador(*m_pSimulador);
     m_pSimulador->m_nVelocidadFondo = static_cast<uint32_t>(4 * m_pPantalla->m_nVelocidad);
     for (int lado = 0; lado < 2; ++lado)
         if (const CEquipo* club = m_Control.Club(lado))
@@ -228,11 +200,8 @@ void CBuclePartidoVivo::AbrirPantallaEquipo(int id)
         if (r == 20027 || r == 20030)
             throw CGFXException(r, "");
     }
-    if (m_pSimulador && club) {
-        if (auto* resumen = dynamic_cast<CSimuladorResumen*>(m_pSimulador))
-            resumen->CargarEquipos();
+    if (m_pSimulador && club)
         m_pSimulador->m_aEquipos[lado].SeleccionarTactica(static_cast<int>(club->m_nTactica));
-    }
 }
 
 int CBuclePartidoVivo::Ejecutar()
@@ -240,31 +209,19 @@ int CBuclePartidoVivo::Ejecutar()
     if (m_bTerminado)
         return 915;
     for (;;) {
-        int r = 0;
-        if (m_bReanudar) {
-            // The manager pressed play before this stretch was drawn.
-            m_bReanudar = false;
-        } else {
-            // 2. Run the screen: waiting for a command unless the match goes on.
-            if (!m_pPantalla->IsCreated() && !m_pPantalla->Init(VentanaPrincipalVivo(), nullptr, 0)) {
-                m_bTerminado = true;
-                return 915;
-            }
-            if (!m_bSigue)
-                m_pPantalla->Show();
-            r = m_pPantalla->Ejecutar(m_bSigue);
+        // 2. Run the screen: waiting for a command unless the match goes on.
+        if (!m_pPantalla->IsCreated() && !m_pPantalla->Init(VentanaPrincipalVivo(), nullptr, 0)) {
+            m_bTerminado = true;
+            return 915;
         }
+        if (!m_bSigue)
+            m_pPantalla->Show();
+        const int r = m_pPantalla->Ejecutar(m_bSigue);
 
         if (r == KLBWinHighlights::kResultadoJugar) {
             // 3. One step of the simulation.
             if (!m_pSimulador)
                 CrearSimulador();
-            if (m_pSimulador->TramoAgotado()) {
-                // The next period must be drawn first: play goes on at once once it is.
-                m_bReanudar = true;
-                m_bSigue = false;
-                return 0;
-            }
             m_bSigue = PasoSimulacion();
             m_pPantalla->RefrescarMarcadores();
             if (!m_bSigue) {
@@ -358,8 +315,6 @@ void CBuclePartidoVivo::EsperarEnParada()
 
 void CBuclePartidoVivo::JugarHastaElFinal()
 {
-    if (!m_bSimulador)
-        return;
     if (!m_pSimulador)
         CrearSimulador();
     // The play run without a window goes from stop to stop on a clock of its own; a match has far
@@ -374,8 +329,6 @@ void CBuclePartidoVivo::JugarHastaElFinal()
 
 bool CBuclePartidoVivo::PasoSimulacion()
 {
-    if (!m_bSimulador)
-        return m_pSimulador->Paso(*m_pPantalla);
     // A match that has ended is not stepped again.
     if (m_pSimulador->m_bPartidoTerminado)
         return false;
@@ -402,91 +355,9 @@ bool CBuclePartidoVivo::PasoSimulacion()
     return sigue && !parada && !m_pSimulador->m_bPartidoTerminado;
 }
 
-std::vector<CSucesoResumen> CBuclePartidoVivo::SucesosNuevos()
-{
-    std::vector<CSucesoResumen> sucesos;
-    const uint16_t local = m_Control.m_aEquipos[0].m_nId;
-    const int n = m_Control.m_aEventos.GetNum();
-    for (int i = m_nEventosVistos; i < n; ++i) {
-        const CEventoControl& e = m_Control.m_aEventos[i];
-        CSucesoResumen s;
-        s.m_nLado = e.m_nEquipo == local ? 0 : 1;
-        s.m_nJugador = e.m_nGoleador;
-        if (e.m_nTipo == CEventoControl::kPenalti) {
-            s.m_nMinuto = m_Control.m_bProrrogaJugada ? 120 : 90;
-            s.m_nTipo = kVivoPenaltiTirado;
-        } else {
-            s.m_nMinuto = e.m_nMinuto;
-            s.m_nTipo = e.m_bPropia ? kVivoGolPropia : kVivoGol;
-        }
-        sucesos.push_back(s);
-    }
-    m_nEventosVistos = n;
-    auto visto = [this](unsigned id, int tipo) {
-        const std::pair<unsigned, int> clave(id, tipo);
-        if (std::find(m_aVistos.begin(), m_aVistos.end(), clave) != m_aVistos.end())
-            return true;
-        m_aVistos.push_back(clave);
-        return false;
-    };
-    for (int lado = 0; lado < 2; ++lado)
-        for (const CJugadorControl& j : m_Control.m_aEquipos[lado].m_aJugadores) {
-            if (!j.Presente())
-                continue;
-            if (j.m_bAmonestado && !visto(j.m_nId, kVivoAmarilla))
-                sucesos.push_back({j.m_nMinutoAmonestacion, kVivoAmarilla, lado, j.m_nId});
-            if (j.m_bExpulsado && !visto(j.m_nId, kVivoSegundaAmarilla))
-                sucesos.push_back({j.m_nMinutoExpulsion, kVivoSegundaAmarilla, lado, j.m_nId});
-            if (j.m_bLesionado && !visto(j.m_nId, kVivoLesion))
-                sucesos.push_back({j.m_nMinutoLesion, kVivoLesion, lado, j.m_nId});
-        }
-    return sucesos;
-}
-
-void CBuclePartidoVivo::AnadirTramo(bool final)
-{
-    std::vector<CSucesoResumen> sucesos = SucesosNuevos();
-    int fin = 45;
-    if (!final) {
-        sucesos.push_back({45, kVivoFinMitad1, 0, 0});
-    } else {
-        if (!m_bMediaParte)
-            sucesos.push_back({45, kVivoFinMitad1, 0, 0});
-        fin = 90;
-        if (m_Control.m_bProrrogaJugada) {
-            sucesos.push_back({90, kVivoFinMitad2, 0, 0});
-            sucesos.push_back({105, kVivoFinProrroga1, 0, 0});
-            sucesos.push_back({120, kVivoFinProrroga2, 0, 0});
-            fin = 120;
-        } else if (m_Control.m_bPenaltisJugados) {
-            sucesos.push_back({90, kVivoFinMitad2, 0, 0});
-        }
-        // The end comes after every shoot-out kick of the same minute.
-        sucesos.push_back({fin + 1, kVivoFinPartido, 0, 0});
-    }
-    if (!m_pSimulador)
-        CrearSimulador();
-    if (auto* resumen = dynamic_cast<CSimuladorResumen*>(m_pSimulador))
-        resumen->AnadirTramo(std::move(sucesos), fin, true);
-}
-
 void JugarConPantalla(CControlPartido& control)
 {
-    if (CBuclePartidoVivo::SimuladorPuedeJugar(control.m_Opciones.m_nModo)) {
-        EjecutarSimulador(control);
-        return;
-    }
-    CBuclePartidoVivo bucle(control, control.m_Opciones.m_nModo);
-    CInstalacionBucleVivo instalacion(&bucle);
-
-    int r = bucle.Ejecutar();  // up to the kick-off
-    LanzarFlujoVivo(r);
-    control.SimularRapido();
-    if (!bucle.Terminado()) {
-        bucle.AnadirTramo(true);
-        r = bucle.Ejecutar();
-    }
-    LanzarFlujoVivo(r);
+    EjecutarSimulador(control);
 }
 
 void EjecutarSimulador(CControlPartido& control)
@@ -511,7 +382,10 @@ void EjecutarSimulador(CControlPartido& control)
     try {
         control.Actualizar(true);
         control.m_bEnJuego = 1;
-        const int modo = control.m_Opciones.m_nModo;
+        // A mode this machine cannot show is watched in the summary; the configuration is the
+        // user's again afterwards.
+        const int modo = CBuclePartidoVivo::ModoJugado(control.m_Opciones.m_nModo);
+        control.m_Opciones.m_nModo = modo;
         // The background run plays the shortest match.
         if (modo == COpcionesPartido::kModoResumen || modo == COpcionesPartido::kModoRapido)
             control.m_Opciones.m_nDuracion = 0;
@@ -520,7 +394,7 @@ void EjecutarSimulador(CControlPartido& control)
         if (ModoConVentanaPartido(modo))
             MusicaPartidoVivo(kMusicaVuelvePantallas);
         {
-            CBuclePartidoVivo bucle(control, modo, true);
+            CBuclePartidoVivo bucle(control, modo);
             CInstalacionBucleVivo instalacion(&bucle);
             r = bucle.Ejecutar();  // from before the kick-off to the manager's continue after the end
             if (r != 20027 && r != 20030)

@@ -8,7 +8,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/teclas.h"
 #include "screens/club/squad/klbwinhighlights.h"
-#include "screens/club/squad/simulador.h"
+#include "simulator/simulador.h"
 
 namespace {
 
