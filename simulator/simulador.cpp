@@ -400,6 +400,10 @@ void CSimulador::PasoCamara(int ticks)
 uint8_t CSimulador::JugarFondo()
 {
     CAzarPartido azar(*this);
+    // A stop that ended the last call (a substitution asked for, a sending-off) has been shown to
+    // the manager by now: play goes on from it, as a play run starts afresh.
+    if (m_nCodigoFin == kCodigoSalir && !m_bPartidoTerminado)
+        m_nCodigoFin = 0;
     ComprobarCambios();
     m_bAvanceRapido = 1;
     m_bJuegoEnVivo = 0;

@@ -22,6 +22,7 @@
 #include "core/listajugadores.h"
 #include "core/opcionespartido.h"
 #include "core/partido.h"
+#include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/crt.h"
@@ -155,7 +156,8 @@ protected:
         g_pCuentas = nullptr;
         PruebaTemporadasMundo::TearDown();
     }
-    // Every stop of a watched match: play at full speed, and continue once the match is over.
+    // Every stop of a watched match: play at full speed, and continue once the match is over. A
+    // match that stops for good runs out of these steps, which ends the season with a failure.
     static void PasoPantalla()
     {
         auto* h = dynamic_cast<KLBWinHighlights*>(CRORIridow::modalWindow);
@@ -214,10 +216,14 @@ TEST_F(TemporadaVista, LosPartidosVistosLleganALaCompeticionComoLosRapidos)
     EnlacePartido().m_pSumarMinutos = &MarcarRecordConEstadisticas;
 
     CGFXGuion guion;
-    for (int k = 0; k < 40 * vistos; ++k)
+    for (int k = 0; k < 100 * vistos; ++k)
         guion.Accion(&PasoPantalla);
     guion.Encolar();
-    JugarTemporada(fecha);
+    try {
+        JugarTemporada(fecha);
+    } catch (const CGFXException& e) {
+        FAIL() << "flow code " << e.GetCode() << " on " << fecha.GetDay() << "/" << fecha.GetMonth();
+    }
 
     EXPECT_EQ(s_nSimuladores, vistos) << "each watched match is the simulator's";
     EXPECT_EQ(m_principal.m_nModo, COpcionesPartido::kModoRapido) << "the summary stays chosen";

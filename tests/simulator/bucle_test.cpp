@@ -80,6 +80,22 @@ TEST(BucleSimulador, CodigoNueveTerminaLaEjecucionEnElMismoFrame)
     EXPECT_EQ(p.sim->m_nTickPartido, ticks);
 }
 
+// A background run stopped by code 9 (a substitution asked for, a sending-off) returns false once:
+// the next call, after the manager's screen, plays on from the stop instead of stopping forever.
+TEST(BucleSimulador, LaEjecucionDeFondoSigueTrasLaParadaDelCodigoNueve)
+{
+    CPartidoPrueba p(COpcionesPartido::kModoRapido);
+    simtest::g_nReloj = 10000u;
+    p.sim->m_nTiempoTick = 10000u;
+    p.sim->m_nVelocidadFondo = 4;
+    p.sim->m_nCodigoFin = CSimulador::kCodigoSalir;
+    simtest::g_nReloj += 330u;
+    const uint32_t antes = p.sim->m_nTickPartido;
+    EXPECT_TRUE(p.sim->JugarFondo());
+    EXPECT_EQ(static_cast<int>(p.sim->m_nTickPartido - antes), 10) << "the stop was the last call's";
+    EXPECT_NE(p.sim->m_nCodigoFin, CSimulador::kCodigoSalir);
+}
+
 TEST(BucleSimulador, LaEjecucionDeFondoDaTicksPorVelocidadEntreCuatro)
 {
     struct Caso {

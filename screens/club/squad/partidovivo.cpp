@@ -200,8 +200,13 @@ void CBuclePartidoVivo::AbrirPantallaEquipo(int id)
         if (r == 20027 || r == 20030)
             throw CGFXException(r, "");
     }
-    if (m_pSimulador && club)
+    if (m_pSimulador && club) {
+        // The line-up as the screen left it reaches the live match (what was played so far settled
+        // first, as at a stoppage): the simulator takes the changes at its next run.
+        m_Control.Liquidar();
+        m_Control.Actualizar(false);
         m_pSimulador->m_aEquipos[lado].SeleccionarTactica(static_cast<int>(club->m_nTactica));
+    }
 }
 
 int CBuclePartidoVivo::Ejecutar()
