@@ -230,6 +230,31 @@ void CSimulador::DibujarCursores(CGFX3DDevice& d)
 
 // ---- slot 1: the moving scene and the head-up texts ----
 
+void CSimulador::DibujarEnManoOficiales(CGFX3DDevice& d)
+{
+    // What each official seen holds, at his raised hand, turned with him.
+    const CArbitroSim* oficial[3] = {&m_Arbitro, &m_aLinieres[0], &m_aLinieres[1]};
+    const auto& figuras = m_DibujoHumanos.Figuras();
+    const auto& visibles = m_DibujoHumanos.Visibles();
+    for (std::size_t k = 0; k < figuras.size() && k < visibles.size(); ++k) {
+        for (int i = 0; i < 3; ++i) {
+            if (figuras[k].f != &m_aFigurasOficiales[i] || !visibles[k])
+                continue;
+            const int que = oficial[i]->EnMano();
+            CGFX3DModelo* m = que == CArbitroSim::kEnManoAmarilla ? &m_Escena.tarjetaAmarilla
+                              : que == CArbitroSim::kEnManoRoja   ? &m_Escena.tarjetaRoja
+                              : que == CArbitroSim::kEnManoBandera ? &m_Escena.banderin
+                                                                   : nullptr;
+            C3DPoint mano;
+            if (!m || !m->Creado() || !CFigurasSim::PuntoMano(m_aFigurasOficiales[i], mano))
+                continue;
+            m->SetPosition(mano);
+            m->SetDirection(0.0f, 0.0f, oficial[i]->m_fRumbo);
+            m->Draw(&d);
+        }
+    }
+}
+
 void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
 {
     if (!m_Escena.bJugadoresListos || !ctx.pDispositivo)
@@ -251,11 +276,12 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
     if (oficiales) {
         // Each facing his own heading; one hidden (off through the tunnel, waiting for the walk
         // out) is not drawn.
+        // A signal poses the figure in its record and frame.
         const CArbitroSim* oficial[3] = {&m_Arbitro, &m_aLinieres[0], &m_aLinieres[1]};
         for (int i = 0; i < 3; ++i)
             if (!oficial[i]->m_bOculto)
-                m_DibujoHumanos.Anyadir(m_aFigurasOficiales[i], oficial[i]->m_vPos.x, oficial[i]->m_vPos.y,
-                                        oficial[i]->m_fRumbo);
+                m_DibujoHumanos.AnyadirPose(m_aFigurasOficiales[i], oficial[i]->m_vPos.x, oficial[i]->m_vPos.y,
+                                            oficial[i]->m_fRumbo, oficial[i]->RegistroPose(), oficial[i]->m_nFrame);
     }
     for (int i = 0; i < 2; ++i) {
         const CEquipoSim& eq = m_aEquipos[i];
@@ -275,6 +301,8 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
                                              ? &m_Escena.sombraEstadio
                                              : nullptr);
     m_DibujoHumanos.Dibujar(m_Figuras, d, m_bDibujoOculto != 0);
+    if (oficiales && !m_bDibujoOculto)
+        DibujarEnManoOficiales(d);
     const bool sombras = m_pControl && m_pControl->m_Opciones.m_nSombras;
     if (sombras && !m_bRepeticion)
         m_Estela.DibujarSombra(CFigurasSim::LuzSombras(), d);

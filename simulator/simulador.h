@@ -413,6 +413,8 @@ public:
     // Renderer slots: the static scene, then the moving scene and the head-up texts.
     void DibujarEscena(CGFX3DContexto& ctx);
     void DibujarCapa(CGFX3DContexto& ctx);
+    // The cards and flags in the officials' hands (after the figures are posed for the camera).
+    void DibujarEnManoOficiales(CGFX3DDevice& d);
     void DibujarHUD(CGFX3DContexto& ctx);
     // The control cursors under the players the input devices control.
     void DibujarCursores(CGFX3DDevice& d);

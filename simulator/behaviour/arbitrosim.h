@@ -43,7 +43,28 @@ public:
     // The card drawn in the hand at a record's frame: 1 yellow, 2 red, 0 none.
     static int TarjetaEnMano(int registro, int fotograma);
 
+    // What an official holds in his hand as drawn.
+    static constexpr int kEnManoNada = 0;
+    static constexpr int kEnManoAmarilla = 1;
+    static constexpr int kEnManoRoja = 2;
+    static constexpr int kEnManoBandera = 3;
+
     explicit CArbitroSim(int numero = 0) : m_nNumero(numero) {}
+
+    // What he holds now: a linesman his flag; the referee a card while a card record shows it.
+    int EnMano() const
+    {
+        if (m_bOculto)
+            return kEnManoNada;
+        return m_nNumero != 0 ? kEnManoBandera : TarjetaEnMano(m_nRegistro, m_nFrame);
+    }
+    // The record his figure is posed in at m_nFrame while a signal plays; -1 while he walks or
+    // stands (the figure then takes the gait of his pace).
+    int RegistroPose() const
+    {
+        return m_nTipo != kTipoMarcha && m_nTipo != kTipoReposo && FotogramasRegistro(m_nRegistro) > 0 ? m_nRegistro
+                                                                                                         : -1;
+    }
     virtual ~CArbitroSim() = default;
 
     void Enlazar(CSimulador* sim) { m_pSim = sim; }

@@ -332,6 +332,27 @@ void CFigurasSim::Animar(CFiguraSim& f, float x, float y, float rumbo, uint32_t 
     h.PonerOrientacion(rumbo);
 }
 
+void CFigurasSim::Posar(CFiguraSim& f, int registro, int frame, float rumbo)
+{
+    if (!f.m_bAnimada || registro < 0)
+        return;
+    f.m_Humano.PonerPose(registro, frame);
+    f.m_Humano.PonerOrientacion(rumbo);
+}
+
+bool CFigurasSim::PuntoMano(const CFiguraSim& f, C3DPoint& punto)
+{
+    const CHumanoSim& h = f.m_Humano;
+    if (!f.m_bAnimada || !f.m_Malla.Creada() || h.m_Esq.GetNumHuesos() <= CEsqHum::kMano)
+        return false;
+    // The second arm's hand is the skeleton's hand bone; the first arm's ends at bone 9.
+    constexpr int kManoPrimera = 9;
+    const C3DPoint a = f.m_Malla.ModeloAMundo(h.m_Esq.GetHueso(CEsqHum::kMano));
+    const C3DPoint b = f.m_Malla.ModeloAMundo(h.m_Esq.GetHueso(kManoPrimera));
+    punto = b.z > a.z ? b : a;
+    return true;
+}
+
 int CFigurasSim::BandoFigura(const CFiguraSim& f)
 {
     return f.m_nAspecto < 0 ? 2 : f.m_nAspecto < 11 ? 0 : 1;
@@ -420,6 +441,8 @@ int CDibujoHumanos::PonerCamara(const CGFX3DCamera& camara, float aspecto, uint3
     for (std::size_t i = 0; i < m_aFiguras.size(); ++i) {
         SElemento& e = m_aFiguras[i];
         CFigurasSim::Colocar(*e.f, e.x, e.y, 0.0f, e.rumbo, tick, camara.m_vOjo, escala);
+        if (e.registro >= 0)
+            CFigurasSim::Posar(*e.f, e.registro, e.frame, e.rumbo);
         m_abVisible[i] = CFigurasSim::EsVisible(*e.f, vision, camara.m_vOjo, dir);
         vistas += m_abVisible[i] ? 1 : 0;
     }

@@ -146,6 +146,11 @@ public:
     static float OpacidadSombra(bool enSombra, bool noche) { return enSombra ? 0.95f : noche ? 0.6f : 0.5f; }
     // The side a figure is drawn for: 0 home, 1 away, 2 an official.
     static int BandoFigura(const CFiguraSim& f);
+    // Poses an animated figure in a record at a frame, facing `rumbo`.
+    static void Posar(CFiguraSim& f, int registro, int frame, float rumbo);
+    // Where the figure's raised hand is, in the world (the higher of its two hands); false without
+    // an animated mesh.
+    static bool PuntoMano(const CFiguraSim& f, C3DPoint& punto);
     // The light the figures' shadows are cast from: high over the far side of the pitch.
     static C3DPoint LuzSombras() { return C3DPoint(-20.0f, 60.0f, 80.0f); }
 
@@ -175,9 +180,16 @@ public:
     struct SElemento {
         CFiguraSim* f = nullptr;
         float x = 0.0f, y = 0.0f, rumbo = 0.0f;
+        int registro = -1;  // a record and frame the figure is posed in (an official's signal)
+        int frame = 0;
     };
     void Vaciar() { m_aFiguras.clear(); }
     void Anyadir(CFiguraSim& f, float x, float y, float rumbo) { m_aFiguras.push_back({&f, x, y, rumbo}); }
+    // A figure posed in a record at a frame instead of the gait of its pace.
+    void AnyadirPose(CFiguraSim& f, float x, float y, float rumbo, int registro, int frame)
+    {
+        m_aFiguras.push_back({&f, x, y, rumbo, registro, frame});
+    }
     // Places and poses every figure for the camera; counts those it sees.
     int PonerCamara(const CGFX3DCamera& camara, float aspecto, uint32_t tick);
     // Whether each figure stands in the stadium's shade (none without a shade map).

@@ -449,6 +449,37 @@ TEST_F(FiguraDibujada, LaJugadaVisibleDelJugador)
     }
 }
 
+// An official's signal poses his figure in its record and frame: with the flag raised (436) a hand
+// stands above the head, where a card or the flag is drawn; walking, the gait's pose keeps both
+// hands below the shoulders.
+TEST_F(FiguraDibujada, LaSenalDelOficialPosaSuFiguraYLevantaLaMano)
+{
+    EscribirClipGenerado(436);
+    if (HasFatalFailure())
+        return;
+    CFiguraSim& f = m_pSim->m_aFiguras[0][1];
+    const CHumanoSim& h = f.m_Humano;
+    C3DPoint mano;
+    EXPECT_FALSE(CFigurasSim::PuntoMano(CFiguraSim(), mano)) << "no mesh, no hand";
+    CDibujoHumanos lista;
+    lista.Anyadir(f, 1.0f, 0.0f, 0.0f);
+    lista.PonerCamara(m_pSim->m_Camara.Motor(), 4.0f / 3.0f, 10);
+    ASSERT_TRUE(CFigurasSim::PuntoMano(f, mano));
+    const float hombros = h.m_Malla.ModeloAMundo(h.m_Esq.GetHueso(4)).z;
+    EXPECT_LT(mano.z, hombros) << "standing: the hands hang";
+    EXPECT_LT(mano.Distancia(C3DPoint(1.0f, 0.0f, 1.0f)), 1.0f) << "at his side";
+
+    lista.Vaciar();
+    lista.AnyadirPose(f, 1.0f, 0.0f, 0.0f, 436, 20);
+    lista.PonerCamara(m_pSim->m_Camara.Motor(), 4.0f / 3.0f, 11);
+    EXPECT_EQ(h.RegistroActual(), 436);
+    EXPECT_EQ(h.m_Esq.GetFrameCnt(), 20);
+    ASSERT_TRUE(CFigurasSim::PuntoMano(f, mano));
+    const float cabeza = h.m_Malla.ModeloAMundo(h.m_Esq.GetHueso(CEsqHum::kCabeza)).z;
+    EXPECT_GT(mano.z, cabeza) << "the flag raised";
+    EXPECT_LT(std::hypot(mano.x - 1.0f, mano.y), 1.0f) << "above him";
+}
+
 // The away side's first kit (red with pink) stands near the home red one, and its second (pink
 // with red) no further: it keeps its first kit, read through the match's files.
 TEST_F(FiguraDibujada, ElVisitanteConservaSuPrimerKitSiElSegundoNoSeAleja)

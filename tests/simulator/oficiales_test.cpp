@@ -338,6 +338,39 @@ TEST(Arbitro, VentanasDeLaTarjeta)
         EXPECT_GT(CArbitroSim::FotogramasRegistro(r), 145);
 }
 
+// What an official's figure holds and the record it is posed in: the referee's card only inside its
+// record's window, a linesman's flag always, nothing while hidden; a signal poses the figure, a walk
+// or a stand leaves it to its gait.
+TEST(Arbitro, LoQueLlevaEnLaManoYLaPoseDeSuFigura)
+{
+    struct Caso {
+        int numero, tipo, registro, frame;
+        bool oculto;
+        int enMano, pose;
+    };
+    const Caso casos[] = {
+        {0, CArbitroSim::kTipoAmarilla, 446, 50, false, CArbitroSim::kEnManoAmarilla, 446},
+        {0, CArbitroSim::kTipoAmarilla, 446, 5, false, CArbitroSim::kEnManoNada, 446},
+        {0, CArbitroSim::kTipoRoja, 448, 100, false, CArbitroSim::kEnManoRoja, 448},
+        {0, CArbitroSim::kTipoRoja, 448, 100, true, CArbitroSim::kEnManoNada, 448},
+        {0, CArbitroSim::kTipoSilbato, 442, 10, false, CArbitroSim::kEnManoNada, 442},
+        {0, CArbitroSim::kTipoReposo, 0, 3, false, CArbitroSim::kEnManoNada, -1},
+        {0, CArbitroSim::kTipoMarcha, 2, 3, false, CArbitroSim::kEnManoNada, -1},
+        {1, CArbitroSim::kTipoBanderaAlta, 436, 12, false, CArbitroSim::kEnManoBandera, 436},
+        {2, CArbitroSim::kTipoReposo, 0, 0, false, CArbitroSim::kEnManoBandera, -1},
+        {2, CArbitroSim::kTipoBandaUno, 437, 0, true, CArbitroSim::kEnManoNada, 437},
+    };
+    for (const Caso& c : casos) {
+        CArbitroSim o(c.numero);
+        o.m_nTipo = c.tipo;
+        o.m_nRegistro = c.registro;
+        o.m_nFrame = c.frame;
+        o.m_bOculto = c.oculto ? 1 : 0;
+        EXPECT_EQ(o.EnMano(), c.enMano) << c.numero << " record " << c.registro << " frame " << c.frame;
+        EXPECT_EQ(o.RegistroPose(), c.pose) << c.numero << " record " << c.registro;
+    }
+}
+
 TEST(Arbitro, LasSenalesDuranLoQueLosRegistrosGenerados)
 {
     // The match times the officials' gestures by these lengths; the figures play the generated
