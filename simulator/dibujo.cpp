@@ -230,6 +230,31 @@ void CSimulador::DibujarCursores(CGFX3DDevice& d)
 
 // ---- slot 1: the moving scene and the head-up texts ----
 
+bool CSimulador::PuntoEnPantalla(const C3DPoint& p, float& u, float& v) const
+{
+    const CGFX3DCamera& c = CamaraDibujo();
+    C3DPoint f = c.m_vObjetivo - c.m_vOjo;
+    const float n = f.Modulo();
+    if (n <= 0.0f)
+        return false;
+    f = f * (1.0f / n);
+    C3DPoint r = f.Cross(C3DPoint(0.0f, 0.0f, 1.0f));
+    const float nr = r.Modulo();
+    if (nr <= 1e-6f)
+        return false;
+    r = r * (1.0f / nr);
+    const C3DPoint a = r.Cross(f);
+    const C3DPoint d = p - c.m_vOjo;
+    const float z = d.x * f.x + d.y * f.y + d.z * f.z;
+    if (z <= 1e-3f)
+        return false;
+    const float t = std::tan(c.CampoVision() * 0.5f);
+    const float aspecto = m_fAspectoPantalla > 0.0f ? m_fAspectoPantalla : 4.0f / 3.0f;
+    u = 0.5f + 0.5f * (d.x * r.x + d.y * r.y + d.z * r.z) / (z * t * aspecto);
+    v = 0.5f - 0.5f * (d.x * a.x + d.y * a.y + d.z * a.z) / (z * t);
+    return true;
+}
+
 void CSimulador::DibujarEnManoOficiales(CGFX3DDevice& d)
 {
     // What each official seen holds, at his raised hand, turned with him.
@@ -295,6 +320,7 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
         }
     }
     const float aspecto = d.Height() > 0 ? static_cast<float>(d.Width()) / static_cast<float>(d.Height()) : 4.0f / 3.0f;
+    m_fAspectoPantalla = aspecto;
     m_DibujoHumanos.PonerCamara(CamaraDibujo(), aspecto, m_nTickPartido);
     // In the club's own stadium the figures standing in its shade cast deeper shadows.
     m_DibujoHumanos.ActualizarZonaSombra(m_Escena.bEstadioPropio && m_Escena.sombraEstadio.Creado()
@@ -354,6 +380,23 @@ void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
     ActualizarElementosPartido(*this);
     if (!m_bIndicadores)
         return;
+    // The marker of the opponents' goal, for a side a user plays, while one of its players holds
+    // the ball in open play.
+    for (SMarcaPorteria& m : m_aMarcaPorteria)
+        m.bVisible = 0;
+    CJugadorSim* poseedor = m_Balon.m_pPoseedor;
+    if (poseedor && m_nEstado == kJuego && !m_bRepeticion && poseedor->BajoControlUsuario())
+        poseedor->MarcadorPorteria();
+    for (const SMarcaPorteria& m : m_aMarcaPorteria) {
+        if (!m.bVisible)
+            continue;
+        const float lado = kLadoMarcaPorteria;
+        const int x = static_cast<int>((m.x - lado / 2.0f) * static_cast<float>(ancho));
+        const int y = static_cast<int>((m.y - lado / 2.0f) * static_cast<float>(d.Height()));
+        const int w = std::max(2, static_cast<int>(lado * static_cast<float>(ancho)));
+        const int h = std::max(2, static_cast<int>(lado * static_cast<float>(d.Height())));
+        d.DrawRect(x, y, w, h, 0xC0FFE000u);
+    }
     // Scoreboard.
     const char* local = m_pControl && m_pControl->m_aEquipos[0].m_pszNombre ? m_pControl->m_aEquipos[0].m_pszNombre : "";
     const char* visitante =

@@ -415,6 +415,17 @@ public:
     void DibujarCapa(CGFX3DContexto& ctx);
     // The cards and flags in the officials' hands (after the figures are posed for the camera).
     void DibujarEnManoOficiales(CGFX3DDevice& d);
+    // Where a point of the pitch falls on the screen through the drawing camera, in screen units
+    // (0 to 1 from the top left, the width and height of the last frame drawn); false behind the eye.
+    bool PuntoEnPantalla(const C3DPoint& p, float& u, float& v) const;
+    // The marker of the opponents' goal per side: its middle in screen units and whether it shows.
+    struct SMarcaPorteria {
+        float x = 0.0f, y = 0.0f;
+        uint8_t bVisible = 0;
+    };
+    static constexpr float kLadoMarcaPorteria = 0.05f;  // screen units
+    SMarcaPorteria m_aMarcaPorteria[2];
+    float m_fAspectoPantalla = 4.0f / 3.0f;
     void DibujarHUD(CGFX3DContexto& ctx);
     // The control cursors under the players the input devices control.
     void DibujarCursores(CGFX3DDevice& d);

@@ -420,6 +420,7 @@ void CJugadorSim::ControlHumano()
                             PasarAJugador(*sel, false);
                         else
                             ElegirReceptorYPasar();
+                        MarcadorPorteria();
                         if (!b.m_pReceptorDesignado)
                             b.m_pReceptorDesignado = this;
                         return;
@@ -475,6 +476,7 @@ void CJugadorSim::ControlHumano()
                     m_vObjetivoBalon2 = BuscarReceptoresLejanos(m_fRumbo)->Posicion();
                     if (EsCeroMando(m_vObjetivoBalon2))
                         m_vObjetivoBalon2 = C3DPoint(0.001f, 0.0f, 0.0f);
+                    MarcadorPorteria();
                 } else if (b7 && !EsPortero()) {
                     m_bSprint = 1;
                 }
@@ -538,4 +540,37 @@ void CJugadorSim::ControlHumano()
         }
         EnviarSeleccion();
     }
+}
+
+float CJugadorSim::SalidaCuadroPantalla(float x, float y, float dx, float dy)
+{
+    // The first parameter ahead at which either coordinate crosses 0 or 1 in its direction.
+    float t = 10000.0f;
+    auto eje = [&t](float p, float d) {
+        if (d > 0.0f)
+            t = std::min(t, (1.0f - p) / d);
+        else if (d < 0.0f)
+            t = std::min(t, -p / d);
+    };
+    eje(x, dx);
+    eje(y, dy);
+    return t < 0.0f ? 10000.0f : t;
+}
+
+void CJugadorSim::MarcadorPorteria()
+{
+    CSimulador* s = Simulador();
+    if (!s || m_nEquipo < 0 || m_nEquipo > 1)
+        return;
+    const CJugadorSim* poseedor = s->m_Balon.m_pPoseedor;
+    if (!poseedor)
+        return;
+    float hx = 0.0f, hy = 0.0f, gx = 0.0f, gy = 0.0f;
+    if (!s->PuntoEnPantalla(poseedor->Posicion(), hx, hy) || !s->PuntoEnPantalla(PorteriaRival(), gx, gy))
+        return;
+    const float t = 0.9f * SalidaCuadroPantalla(hx, hy, gx - hx, gy - hy);
+    CSimulador::SMarcaPorteria& m = s->m_aMarcaPorteria[m_nEquipo];
+    m.x = hx + t * (gx - hx);
+    m.y = hy + t * (gy - hy);
+    m.bVisible = 1;
 }

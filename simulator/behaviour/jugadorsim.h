@@ -445,6 +445,13 @@ public:
     // A tick of the shot's aim: the held direction (from his run) moves curl, elevation and power;
     // the planned kick goes to the shot point scaled by the power, within 40 to 84 degrees.
     void ApuntarDisparo();
+    // The on-screen marker of the opponents' goal for his side, while the ball has a holder: on the
+    // screen line from the holder towards the goal, nine tenths of the way to where it leaves the
+    // screen.
+    void MarcadorPorteria();
+    // The parameter at which the screen line from (x, y) along (dx, dy) leaves the unit screen
+    // square (screen units, 0 to 1 from the top left); 10000 when it never does.
+    static float SalidaCuadroPantalla(float x, float y, float dx, float dy);
     // The team-mate within 30 m whose direction lies nearest the heading (a nearer one takes over
     // within 9 degrees of the best); none.
     CJugadorSim* ReceptorEnDireccion(float rumbo) const;

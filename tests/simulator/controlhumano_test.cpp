@@ -416,6 +416,59 @@ TEST(ControlHumano, SeleccionCalidadYMensaje)
     EXPECT_EQ(g.j.m_pSeleccionado, nullptr);
 }
 
+// Where the screen line from the holder towards the goal leaves the unit square, and the goal
+// marker placed nine tenths of the way there for the user's side, through the drawing camera.
+TEST(ControlHumano, ElMarcadorDeLaPorteriaRival)
+{
+    struct Caso {
+        float x, y, dx, dy, t;
+    };
+    const Caso casos[] = {
+        {0.5f, 0.5f, 1.0f, 0.0f, 0.5f},    {0.5f, 0.5f, 0.0f, -0.25f, 2.0f}, {0.2f, 0.5f, -0.1f, 0.0f, 2.0f},
+        {0.5f, 0.5f, 1.0f, 1.0f, 0.5f},    {0.5f, 0.5f, 0.0f, 0.0f, 10000.0f}, {0.5f, 0.2f, 0.1f, 0.4f, 2.0f},
+        {1.5f, 0.5f, 1.0f, 0.0f, 10000.0f},
+    };
+    for (const Caso& c : casos)
+        EXPECT_NEAR(CJugadorSim::SalidaCuadroPantalla(c.x, c.y, c.dx, c.dy), c.t, 1e-5f)
+            << c.x << "," << c.y << " along " << c.dx << "," << c.dy;
+
+    ControlPrueba c;
+    CSimulador& s = c.s;
+    // The camera 30 m behind the halfway line's middle, looking along +x at the centre spot.
+    s.m_Camara.Motor().SetEye(C3DPoint(-30.0f, 0.0f, 10.0f));
+    s.m_Camara.Motor().SetTarget(C3DPoint(0.0f, 0.0f, 0.0f));
+    float u = 0.0f, v = 0.0f;
+    ASSERT_TRUE(s.PuntoEnPantalla(s.CamaraDibujo().m_vObjetivo, u, v)) << "the camera's target";
+    EXPECT_NEAR(u, 0.5f, 1e-4f);
+    EXPECT_NEAR(v, 0.5f, 1e-4f);
+    ASSERT_TRUE(s.PuntoEnPantalla(C3DPoint(0.0f, -5.0f, 0.0f), u, v));
+    EXPECT_GT(u, 0.5f) << "-y lies to the right looking along +x";
+    EXPECT_FALSE(s.PuntoEnPantalla(C3DPoint(-40.0f, 0.0f, 0.0f), u, v)) << "behind the eye";
+
+    // Without a holder nothing is placed.
+    s.m_Balon.PonerPoseedor(nullptr);
+    c.j.MarcadorPorteria();
+    EXPECT_EQ(s.m_aMarcaPorteria[0].bVisible, 0);
+    // The user's player holds the ball at (10, 0): the goal at +x stands ahead on the screen, the
+    // marker on the line towards it, inside the screen.
+    s.m_Balon.ColocarEn(c.j.PuntoContacto());
+    s.m_Balon.PonerPoseedor(&c.j);
+    c.j.MarcadorPorteria();
+    const CSimulador::SMarcaPorteria& m = s.m_aMarcaPorteria[0];
+    ASSERT_EQ(m.bVisible, 1);
+    EXPECT_EQ(s.m_aMarcaPorteria[1].bVisible, 0) << "only his side's";
+    float hx = 0.0f, hy = 0.0f, gx = 0.0f, gy = 0.0f;
+    ASSERT_TRUE(s.PuntoEnPantalla(c.j.Posicion(), hx, hy));
+    ASSERT_TRUE(s.PuntoEnPantalla(c.j.PorteriaRival(), gx, gy));
+    const float t = 0.9f * CJugadorSim::SalidaCuadroPantalla(hx, hy, gx - hx, gy - hy);
+    EXPECT_NEAR(m.x, hx + t * (gx - hx), 1e-5f);
+    EXPECT_NEAR(m.y, hy + t * (gy - hy), 1e-5f);
+    EXPECT_GT(m.x, 0.0f);
+    EXPECT_LT(m.x, 1.0f);
+    EXPECT_GT(m.y, 0.0f);
+    EXPECT_LT(m.y, 1.0f);
+}
+
 TEST(ControlHumano, SinTocarBotonesJuegaSoloTrasTrescientosTicks)
 {
     ControlPrueba f;
