@@ -458,3 +458,14 @@ void CVentanaTexto::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(0, 0, Width(), mitad), m_szTexto1, GFX_TXT_LLENO);
     dc.Text(CRectangulo(0, mitad, Width(), Height()), m_szTexto2, GFX_TXT_LLENO);
 }
+
+void DibujarConMascara(CGFXDrawContext& dc, const CGFXSurface& imagen, const CGFXSurface* mascara, int x, int y,
+                       int nivel)
+{
+    if (imagen.IsEmpty())
+        return;
+    if (mascara && !mascara->IsEmpty())
+        dc.DrawMix(imagen, *mascara, x, y, nivel);
+    else
+        dc.DrawBitmap(imagen, x, y);
+}

@@ -4,10 +4,21 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 
 class CEquipo;
+
+// A picture through its mask when it has one (none, or an empty one, draws it plain); nothing for an
+// empty picture.
+void DibujarConMascara(CGFXDrawContext& dc, const CGFXSurface& imagen, const CGFXSurface* mascara, int x, int y,
+                       int nivel = 256);
+inline void DibujarConMascara(CGFXDrawContext& dc, const CGFXSurface& imagen, const CGFXSurface& mascara, int x, int y,
+                              int nivel = 256)
+{
+    DibujarConMascara(dc, imagen, &mascara, x, y, nivel);
+}
 
 // ---- the store -------------------------------------------------------------------------------
 extern CGFXSurface g_EstrellaMiniNegra[2];  // 0 full star, 1 half star

@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "app/graficosglobales.h"
 #include "app/ventanamensaje.h"
 #include "club/cajaequipo.h"
 #include "club/humanoequipoclub.h"
@@ -192,13 +193,8 @@ void CIndicadorDirectiva::PaintWindow(CGFXDrawContext& dc)
     const int n = v / 2;
     const CGFXSurface& alfa = m_pPantalla->PuntoAlfa();
     auto punto = [&](const CGFXSurface& img, int k) {
-        if (img.IsEmpty())
-            return;
         const CPunto& p = KLBWinDirectiva::kPuntos[k - 1];
-        if (alfa.IsEmpty())
-            dc.DrawBitmap(img, p.x, p.y);
-        else
-            dc.DrawMix(img, alfa, p.x, p.y);
+        DibujarConMascara(dc, img, alfa, p.x, p.y);
     };
     for (int k = 1; k <= n; ++k)
         punto(m_pPantalla->Punto(k), k);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <new>
 
+#include "app/graficosglobales.h"
 #include "core/ajustespaises.h"
 #include "core/contexto.h"
 #include "core/dinero.h"
@@ -68,17 +69,6 @@ void CopiaAtenuada(CGFXSurface& destino, const CGFXSurface& origen, int nivel)
         for (int x = 0; x < destino.Width(); ++x)
             p[y * paso + x] = static_cast<uint8_t>(p[y * paso + x] * nivel / 256);
     destino.Unlock();
-}
-
-void DibujarConMascara(CGFXDrawContext& dc, const CGFXSurface& imagen, const CGFXSurface& mascara, int x, int y,
-                       int nivel = 256)
-{
-    if (imagen.IsEmpty())
-        return;
-    if (mascara.IsEmpty())
-        dc.DrawBitmap(imagen, x, y);
-    else
-        dc.DrawMix(imagen, mascara, x, y, nivel);
 }
 
 uint32_t PrimaJugador(const CJugador& j, int nivel)

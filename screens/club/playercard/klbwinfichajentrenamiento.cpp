@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/graficosglobales.h"
 #include "club/entrenamientoclub.h"
 #include "core/jugador.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -29,7 +30,7 @@ void CBotonDiaEntrenamiento::PaintWindow(CGFXDrawContext& dc)
 {
     if (m_pPagina) {
         const bool lit = (GetState() & GFX_BOTON_MARCADO) != 0;
-        DibujarImagenFicha(dc, lit ? m_pPagina->LineaEncendida() : m_pPagina->LineaApagada(),
+        DibujarConMascara(dc, lit ? m_pPagina->LineaEncendida() : m_pPagina->LineaApagada(),
                            m_pPagina->MascaraLinea(), 0, 0);
     }
     const char* texto = GetText();
@@ -52,7 +53,7 @@ void CBotonPlanEntrenamiento::PaintWindow(CGFXDrawContext& dc)
     if (!m_pPagina)
         return;
     const CGFXSurface& img = m_pPagina->Imagen(m_pPagina->ImagenSesion(static_cast<int>(GetData())));
-    DibujarImagenFicha(dc, img, m_pPagina->MascaraImagenes(), 0, 0);
+    DibujarConMascara(dc, img, m_pPagina->MascaraImagenes(), 0, 0);
 }
 
 CPaginaEntrenamiento::~CPaginaEntrenamiento()
@@ -165,5 +166,5 @@ void CPaginaEntrenamiento::PaintWindow(CGFXDrawContext& dc)
 {
     if (!m_Semicirculo.IsEmpty())
         dc.DrawBitmap(m_Semicirculo, 395, 2);
-    DibujarImagenFicha(dc, m_Circulos, m_CirculosAlfa, kXSesion[0], kYSesion);
+    DibujarConMascara(dc, m_Circulos, m_CirculosAlfa, kXSesion[0], kYSesion);
 }

@@ -34,16 +34,6 @@ void TextoFisio(CGFXDrawContext& dc, int x0, int y, int x1, const char* texto, u
 
 }  // namespace
 
-void DibujarImagenFicha(CGFXDrawContext& dc, const CGFXSurface& img, const CGFXSurface& alfa, int x, int y)
-{
-    if (img.IsEmpty())
-        return;
-    if (alfa.IsEmpty())
-        dc.DrawBitmap(img, x, y);
-    else
-        dc.DrawMix(img, alfa, x, y);
-}
-
 void PonerTituloPaginaFicha(CGFXStaticControl& titulo, CRORIridow* ficha, const char* texto, uint32_t estilo)
 {
     if (titulo.IsCreated())
@@ -225,7 +215,7 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
 
     // The doctor.
     if (m_pMedico) {
-        DibujarImagenFicha(dc, m_Foto, m_FotoAlfa, 16, 65);
+        DibujarConMascara(dc, m_Foto, m_FotoAlfa, 16, 65);
         const int y = 65 + (m_Foto.IsEmpty() ? 40 : m_Foto.Height()) + 2;
         TextoFisio(dc, 4, y, 100, m_pMedico->m_pszNombre ? m_pMedico->m_pszNombre : "");
         TextoFisio(dc, 4, y + 13, 100, tx_MIXED::TX_FISIOTERAPEUTA);
@@ -248,13 +238,13 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
     if (!g_aRolCampo[pos].IsEmpty())
         dc.DrawBitmap(g_aRolCampo[pos], 142, 21);
     TextoFisio(dc, 164, 20, 200, tx_MIXED::TX_DEMARC1[j.m_nDemarcacion < 4 ? j.m_nDemarcacion : 0]);
-    DibujarImagenFicha(dc, m_aLesion[IconoLesion(j)], m_LesionAlfa, 206, 20);
+    DibujarConMascara(dc, m_aLesion[IconoLesion(j)], m_LesionAlfa, 206, 20);
     if (!j.EstaLesionado())
         return;
     const CGFXSurface& cuidado = j.m_Lesion.m_nNivelMedico != 0 ? m_Imagenes.hOff
                                  : m_Tratar.IsPointerOver()     ? m_Imagenes.hOn
                                                                 : m_Imagenes.hVel;
-    DibujarImagenFicha(dc, cuidado, m_Imagenes.hAlfa, 12, 23);
+    DibujarConMascara(dc, cuidado, m_Imagenes.hAlfa, 12, 23);
     TextoFisio(dc, 226, 20, 340, j.m_Lesion.GetNombre(), izq);
     char texto[64];
     std::snprintf(texto, sizeof texto, "%d", j.m_Lesion.m_nSemanas);
@@ -265,7 +255,7 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(kNegroFisio);
     const int nivel = j.m_nNivelSeguro;
     if (nivel >= 1 && nivel <= kNumGrupos)
-        DibujarImagenFicha(dc, m_Imagenes.seguro[nivel - 1], m_Imagenes.seguroAlfa[nivel - 1], 462, 24);
+        DibujarConMascara(dc, m_Imagenes.seguro[nivel - 1], m_Imagenes.seguroAlfa[nivel - 1], 462, 24);
     else
         TextoFisio(dc, 450, 20, 488, tx_MIXED::TX_NO);
     dc.SetColorFG(kBlancoFisio);

@@ -17,8 +17,6 @@ class CJugador;
 // Writes a page's title into the card's title label above the page area, creating the label the
 // first time.
 void PonerTituloPaginaFicha(CGFXStaticControl& titulo, CRORIridow* ficha, const char* texto, uint32_t estilo);
-// Draws a page's picture at (x, y), through its mask when it has one; nothing without the picture.
-void DibujarImagenFicha(CGFXDrawContext& dc, const CGFXSurface& img, const CGFXSurface& alfa, int x, int y);
 
 class KLBWinFichajFisio : public CRORIridow {
 public:

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/graficosglobales.h"
 #include "club/ofertas.h"
 #include "core/contexto.h"
 #include "core/contrato.h"
@@ -254,7 +255,7 @@ void CDetalleOferta::PaintWindow(CGFXDrawContext& dc)
     const uint32_t iconos = IconosTerminos(*m_pTerminos);
     for (int k = 0; k < kNumIconos; ++k)
         if (iconos & (1u << k))
-            DibujarImagenFicha(dc, m_aIconos[k], m_aIconosAlfa[k], kXIconos + kPasoIconos * k, kYIconos);
+            DibujarConMascara(dc, m_aIconos[k], m_aIconosAlfa[k], kXIconos + kPasoIconos * k, kYIconos);
 }
 
 // ---- page -------------------------------------------------------------------------------------
@@ -343,7 +344,7 @@ void CPaginaOfertas::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helncb12");
     dc.SetColorFG(kBlancoOfertas);
     for (int k = 0; k < CDetalleOferta::kNumIconos; ++k) {
-        DibujarImagenFicha(dc, m_aIconos[k], m_aIconosAlfa[k], 410, 8 + 17 * k);
+        DibujarConMascara(dc, m_aIconos[k], m_aIconosAlfa[k], 410, 8 + 17 * k);
         dc.Text(CRectangulo(435, 8 + 17 * k, 655, 25 + 17 * k), tx_klbwinfichaj_ofertas::TX_ICONO_DESCRIPCION[k],
                 GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     }

@@ -32,16 +32,6 @@ constexpr int kLargoTactica = 454, kAnchoTactica = 275;
 constexpr int kLargoCampoFicha = 255, kAnchoCampoFicha = 155;
 constexpr int kAltoFilaEstadistica = 13;
 
-void DibujarTactica(CGFXDrawContext& dc, const CGFXSurface& img, const CGFXSurface* alfa, int x, int y)
-{
-    if (img.IsEmpty())
-        return;
-    if (alfa && !alfa->IsEmpty())
-        dc.DrawMix(img, *alfa, x, y);
-    else
-        dc.DrawBitmap(img, x, y);
-}
-
 int RolTactica(const CJugador& j)
 {
     const int rol = j.m_nPosicion;  // his main position
@@ -106,7 +96,7 @@ void CTiraRol::CrearRol()
 void CTiraRol::PaintWindow(CGFXDrawContext& dc)
 {
     if (m_nRolMostrado >= 0 && m_nRolMostrado < 18)
-        DibujarTactica(dc, g_aRolCampo[m_nRolMostrado], nullptr, 62, 0);
+        DibujarConMascara(dc, g_aRolCampo[m_nRolMostrado], nullptr, 62, 0);
 }
 
 void CTiraRol::OnElegirRol(CRORIridow*)
@@ -319,10 +309,10 @@ int CPaginaTacticas::Crear(CRORIridow* ficha, const CRectangulo& rc, CGFXStaticC
 
 void CPaginaTacticas::PaintWindow(CGFXDrawContext& dc)
 {
-    DibujarTactica(dc, m_Campo, nullptr, 0, 0);
-    DibujarTactica(dc, m_Arriba, &m_ArribaAlfa, 365, 28);
+    DibujarConMascara(dc, m_Campo, nullptr, 0, 0);
+    DibujarConMascara(dc, m_Arriba, &m_ArribaAlfa, 365, 28);
     for (int k = 0; k < 11; ++k)
-        DibujarTactica(dc, m_Medio, &m_MedioAlfa, 365, 41 + 13 * k);
-    DibujarTactica(dc, m_Abajo, &m_AbajoAlfa, 365, 184);
-    DibujarTactica(dc, m_Linea, nullptr, 372, 13);
+        DibujarConMascara(dc, m_Medio, &m_MedioAlfa, 365, 41 + 13 * k);
+    DibujarConMascara(dc, m_Abajo, &m_AbajoAlfa, 365, 184);
+    DibujarConMascara(dc, m_Linea, nullptr, 372, 13);
 }

@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "app/graficosglobales.h"
 #include "app/ventanamensaje.h"
 #include "club/personalclub.h"
 #include "core/ajustespaises.h"
@@ -45,15 +46,6 @@ CGFXSurface* SiHayLesion(CGFXSurface& s)
     return s.IsEmpty() ? nullptr : &s;
 }
 
-void PintarLesionConMascara(CGFXDrawContext& dc, const CGFXSurface& img, const CGFXSurface& alfa, int x, int y)
-{
-    if (img.IsEmpty())
-        return;
-    if (!alfa.IsEmpty())
-        dc.DrawMix(img, alfa, x, y);
-    else
-        dc.DrawBitmap(img, x, y);
-}
 
 }  // namespace
 
@@ -128,13 +120,13 @@ void CFilaLesionado::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(160, 1, 194, 17), tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0],
             GFX_TXT_LLENO);
     if (!j->EstaLesionado()) {
-        PintarLesionConMascara(dc, im.cuerpo, im.cuerpoAlfa, 191, 0);
+        DibujarConMascara(dc, im.cuerpo, im.cuerpoAlfa, 191, 0);
         return;
     }
     const CGFXSurface& cuidado = j->m_Lesion.m_nNivelMedico != 0 ? im.hOff : IsPointerOver() ? im.hOn : im.hVel;
-    PintarLesionConMascara(dc, cuidado, im.hAlfa, 4, 1);
+    DibujarConMascara(dc, cuidado, im.hAlfa, 4, 1);
     const CGFXSurface* partes[3] = {&im.cabeza, &im.tronco, &im.pierna};
-    PintarLesionConMascara(dc, *partes[ParteCuerpo(j->m_Lesion.m_nTipo)], im.partesAlfa, 191, 0);
+    DibujarConMascara(dc, *partes[ParteCuerpo(j->m_Lesion.m_nTipo)], im.partesAlfa, 191, 0);
     dc.Text(CRectangulo(213, 1, 362, 17), j->m_Lesion.GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     char texto[48];
     std::snprintf(texto, sizeof texto, "%d", j->m_Lesion.m_nSemanas);
@@ -144,7 +136,7 @@ void CFilaLesionado::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(426, 1, 476, 17), texto, GFX_TXT_LLENO);
     const int seguro = j->m_nNivelSeguro;
     if (seguro >= 1 && seguro <= 3)
-        PintarLesionConMascara(dc, im.seguro[seguro - 1], im.seguroAlfa[seguro - 1], 499, 1);
+        DibujarConMascara(dc, im.seguro[seguro - 1], im.seguroAlfa[seguro - 1], 499, 1);
     else
         dc.Text(CRectangulo(477, 1, 520, 17), tx_MIXED::TX_NO, GFX_TXT_LLENO);
     const uint32_t resta = CosteRestante(*j);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <new>
 
+#include "app/graficosglobales.h"
 #include "app/flujos.h"
 #include "core/equipo.h"
 #include "core/formateadores.h"
@@ -219,12 +220,7 @@ void KLBWinVerEstadio::DibujarCapa(CGFXDrawContext& dc, const std::string& image
     m_aCapas.push_back(imagen);
     const CGFXSurface& img = Imagen(imagen, false);
     const CGFXSurface& alfa = Imagen(mascara, true);
-    if (img.IsEmpty())
-        return;
-    if (alfa.IsEmpty())
-        dc.DrawBitmap(img, x, y);
-    else
-        dc.DrawMix(img, alfa, x, y);
+    DibujarConMascara(dc, img, alfa, x, y);
 }
 
 void KLBWinVerEstadio::DibujarPieza(CGFXDrawContext& dc, int grada, int hueco, int ladoVista)

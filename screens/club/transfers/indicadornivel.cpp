@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/graficosglobales.h"
 #include "core/contexto.h"
 #include "core/enlaceclub.h"
 #include "core/entrenador.h"
@@ -33,17 +34,6 @@ void CargarMascaraIndicador(CGFXSurface& s, const char* nombre)
     char ruta[128];
     std::snprintf(ruta, sizeof ruta, "%s%s", kCarpetaIndicador, nombre);
     s.CreateAlpha(ruta);
-}
-
-// A picture through its mask when it has one.
-void DibujarConMascara(CGFXDrawContext& dc, const CGFXSurface& img, const CGFXSurface& alfa, int x, int y)
-{
-    if (img.IsEmpty())
-        return;
-    if (!alfa.IsEmpty())
-        dc.DrawMix(img, alfa, x, y);
-    else
-        dc.DrawBitmap(img, x, y);
 }
 
 // An arrow window of the gauge: its picture through its mask, centred on `yCentro`.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/graficosglobales.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -31,16 +32,6 @@ CColor ColorVentanasPremio(uint32_t rgb)
 CEquipo* EquipoVentanasPremio(uint32_t id)
 {
     return id && CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
-}
-
-void DibujarConMascara(CGFXDrawContext& dc, const CGFXSurface& img, const CGFXSurface& mascara, int x, int y)
-{
-    if (img.IsEmpty())
-        return;
-    if (!mascara.IsEmpty())
-        dc.DrawMix(img, mascara, x, y);
-    else
-        dc.DrawBitmap(img, x, y);
 }
 
 }  // namespace
