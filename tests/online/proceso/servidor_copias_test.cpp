@@ -33,6 +33,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "proceso_comun.h"
 #include "club/instalarclub.h"
 #include "competitions/competicion.h"
 #include "core/cargabasedatos.h"
@@ -73,39 +74,6 @@ const char* const kGuidCopias = "00112233-4455-6677-8899-AABBCCDDEEFF";
 const char* const kClaveCopias = "clave-larga-de-prueba";
 constexpr int kDiasTemporada = 14;
 
-std::vector<uint8_t> LeerFicheroCopias(const fs::path& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-bool EscribirFicheroCopias(const fs::path& ruta, const std::vector<uint8_t>& bytes)
-{
-    const fs::path temporal = ruta.string() + ".tmp";
-    {
-        std::ofstream f(temporal, std::ios::binary);
-        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!f)
-            return false;
-    }
-    std::error_code e;
-    fs::rename(temporal, ruta, e);
-    return !e;
-}
-
-bool MarcarCopias(const fs::path& ruta, const std::string& texto = "")
-{
-    return EscribirFicheroCopias(ruta, std::vector<uint8_t>(texto.begin(), texto.end()));
-}
-
-// "dd/mm/yyyy".
-CNXDate FechaTextoCopias(const std::string& t)
-{
-    if (t.size() < 10)
-        return CNXDate();
-    return CNXDate(std::stoi(t.substr(0, 2)), std::stoi(t.substr(3, 2)), std::stoi(t.substr(6, 4)));
-}
-
 // The team sections both clients fetch of every human club.
 std::vector<FabricaVTDA> SeccionesCopias()
 {
@@ -114,12 +82,6 @@ std::vector<FabricaVTDA> SeccionesCopias()
             FabricaDe<CVTDATacticasEquipo>(), FabricaDe<CVTDATacticasAttackDefendEquipo>(),
             FabricaDe<CVTDAEstadioEquipo>(), FabricaDe<CVTDAEvaluacionManagerEquipo>(),
             FabricaDe<CVTDAFichajesProximaTemporadaEquipo>()};
-}
-
-std::string NombreClaseCopias(FabricaVTDA clase)
-{
-    PtrMensaje<CVTDABase> m(clase(false));
-    return m->GetNombreClase();
 }
 
 // ---- The client processes
@@ -191,10 +153,10 @@ bool GuardarCuerpoCliente(CPartidaOnline& p, FabricaVTDA clase, uint32_t clave, 
 {
     std::vector<uint8_t> bytes;
     if (!CuerpoCliente(p, clase, clave, bytes)) {
-        FalloCliente("sin cuerpo de " + NombreClaseCopias(clase) + " " + std::to_string(clave));
+        FalloCliente("sin cuerpo de " + proceso::NombreClase(clase) + " " + std::to_string(clave));
         return false;
     }
-    return EscribirFicheroCopias(RutaCliente(nombre), bytes);
+    return proceso::EscribirFichero(RutaCliente(nombre), bytes);
 }
 
 // Asks the server for a group and waits for it.
@@ -238,7 +200,7 @@ void EscribirAlineacionCliente(CPartidaOnline& p)
     const CNXDate hoy = *CContextoJuego::m_pFechaActual;
     char texto[32];
     std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", hoy.GetDay(), hoy.GetMonth(), hoy.GetYear());
-    MarcarCopias(RutaCliente("escrito"), texto);
+    proceso::Marcar(RutaCliente("escrito"), texto);
 }
 
 // b: a's squad and tactics through a read group.
@@ -253,7 +215,7 @@ void LeerAlineacionCliente(CPartidaOnline& p)
     GuardarCuerpoCliente(p, jugadores, c.m_nOtro, "b_visto_jugadores");
     GuardarCuerpoCliente(p, tacticas, c.m_nOtro, "b_visto_tacticas");
     p.BD()->LiberarGruposDatos();
-    MarcarCopias(RutaCliente("visto_b"));
+    proceso::Marcar(RutaCliente("visto_b"));
 }
 
 // Both: the records compared with the server's in one read group, each written into the client's
@@ -283,7 +245,7 @@ void CopiarCliente(CPartidaOnline& p)
     }
     for (const CClaveGrupo& it : items)
         GuardarCuerpoCliente(p, it.m_pClase, it.m_nClave,
-                             "copias_" + std::string(1, c.m_cRol) + "/" + NombreClaseCopias(it.m_pClase) + "." +
+                             "copias_" + std::string(1, c.m_cRol) + "/" + proceso::NombreClase(it.m_pClase) + "." +
                                  std::to_string(it.m_nClave));
     p.BD()->LiberarGruposDatos();
 }
@@ -300,7 +262,7 @@ void PasosCliente()
         LeerAlineacionCliente(*p);
     if (!c.m_bCopiado && fs::exists(RutaCliente("copiar"))) {
         CopiarCliente(*p);
-        MarcarCopias(RutaCliente(std::string("copiado_") + c.m_cRol));
+        proceso::Marcar(RutaCliente(std::string("copiado_") + c.m_cRol));
         if (!EsperarMarcaCliente("fin", 120000))
             FalloCliente("la prueba no dio el fin");
         throw CGFXException(20030, "");  // the user leaves to the start menu
@@ -334,13 +296,13 @@ void InstalarCliente(SClienteCopias& c)
         }
         PasosCliente();
         // The test names the date two weeks into the server's season once the write is checked.
-        const std::vector<uint8_t> sigue = LeerFicheroCopias(RutaCliente("sigue"));
-        const CNXDate limite = FechaTextoCopias(std::string(sigue.begin(), sigue.end()));
+        const std::vector<uint8_t> sigue = proceso::LeerFichero(RutaCliente("sigue"));
+        const CNXDate limite = proceso::FechaTexto(std::string(sigue.begin(), sigue.end()));
         if (limite.GetMonth() != 0 && !(hoy < limite)) {
             // Two weeks on: the date stays unanswered while the copies are taken.
             char texto[32];
             std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", hoy.GetDay(), hoy.GetMonth(), hoy.GetYear());
-            MarcarCopias(RutaCliente(std::string("parado_") + c.m_cRol), texto);
+            proceso::Marcar(RutaCliente(std::string("parado_") + c.m_cRol), texto);
             if (!EsperarMarcaCliente("copiar", 120000)) {
                 FalloCliente("la prueba no pidio las copias");
                 throw CGFXException(20030, "");
@@ -363,7 +325,7 @@ void InstalarCliente(SClienteCopias& c)
         SClienteCopias& c = *g_pClienteCopias;
         CPartidaOnline* p = GetPartidaOnlineActual();
         if (c.m_nCiclos++ == 0 && p) {
-            MarcarCopias(RutaCliente(std::string("id_") + c.m_cRol), std::to_string(p->Red()->GetIdPropio()));
+            proceso::Marcar(RutaCliente(std::string("id_") + c.m_cRol), std::to_string(p->Red()->GetIdPropio()));
             p->PedirEntrarEnTemporada();
         }
         PasosCliente();
@@ -434,22 +396,6 @@ int MainCliente(int argc, char** argv)
 
 // ---- The test: server, directory and the two client processes
 
-pid_t Lanzar(const std::vector<std::string>& argumentos, const fs::path& salida, const fs::path& errores)
-{
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&acciones, 2, errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> args;
-    for (const std::string& a : argumentos)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    const int r = posix_spawn(&pid, args[0], &acciones, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&acciones);
-    return r == 0 ? pid : 0;
-}
-
 class ServidorCopias : public ::testing::Test {
 protected:
     fs::path m_Raiz;
@@ -496,7 +442,7 @@ protected:
                                                << "\nmundo=" << (m_Raiz / "juego").string()
                                                << "\nvolcado=" << (m_Raiz / "volcados").string()
                                                << "\ntiempopreparacion=600\ntiempojuego=600\n";
-        m_nServidor = Lanzar({g_sPrograma, "--server", (m_Raiz / "servidor.ini").string()}, m_Raiz / "salida",
+        m_nServidor = proceso::Lanzar({g_sPrograma, "--server", (m_Raiz / "servidor.ini").string()}, m_Raiz / "salida",
                              m_Raiz / "errores");
         ASSERT_NE(m_nServidor, 0) << "the server program could not be started";
         ASSERT_TRUE(Esperar([&] { return Salida().find("escuchando en 127.0.0.1") != std::string::npos; }, 60000))
@@ -526,7 +472,7 @@ protected:
 
     static std::string Texto(const fs::path& ruta)
     {
-        const std::vector<uint8_t> b = LeerFicheroCopias(ruta);
+        const std::vector<uint8_t> b = proceso::LeerFichero(ruta);
         return std::string(b.begin(), b.end());
     }
     std::string Salida() const { return Texto(m_Raiz / "salida"); }
@@ -564,7 +510,7 @@ protected:
     pid_t Cliente(char rol, const char* cuenta, uint32_t propio, uint32_t otro)
     {
         const std::string r(1, rol);
-        return Lanzar({g_sEsteTest, "--cliente", r, m_Raiz.string(), (m_Raiz / "juego").string(),
+        return proceso::Lanzar({g_sEsteTest, "--cliente", r, m_Raiz.string(), (m_Raiz / "juego").string(),
                        std::to_string(m_pDirectorio->Puerto()), std::to_string(m_nPuerto), cuenta,
                        std::to_string(propio), std::to_string(otro)},
                       m_Raiz / ("cliente_" + r + ".out"), m_Raiz / ("cliente_" + r + ".err"));
@@ -601,36 +547,36 @@ TEST_F(ServidorCopias, DosProcesosClienteVenLaAlineacionEscritaYSusCopiasIgualan
     ASSERT_NE(idA, idB);
     for (const char* clase : {"CVTDAJugadoresEquipo", "CVTDATacticasEquipo"}) {
         const std::string seccion = std::strcmp(clase, "CVTDAJugadoresEquipo") == 0 ? "jugadores" : "tacticas";
-        const std::vector<uint8_t> antes = LeerFicheroCopias(m_Raiz / ("a_antes_" + seccion));
-        const std::vector<uint8_t> despues = LeerFicheroCopias(m_Raiz / ("a_despues_" + seccion));
+        const std::vector<uint8_t> antes = proceso::LeerFichero(m_Raiz / ("a_antes_" + seccion));
+        const std::vector<uint8_t> despues = proceso::LeerFichero(m_Raiz / ("a_despues_" + seccion));
         ASSERT_FALSE(antes.empty()) << clase;
         EXPECT_NE(antes, despues) << clase << ": the change changed nothing";
         const std::string nombre = std::string(".") + clase + "." + std::to_string(equipoA);
-        EXPECT_EQ(LeerFicheroCopias(primero / (idA + nombre)), despues) << clase << " on the server, for a";
-        EXPECT_EQ(LeerFicheroCopias(primero / (idB + nombre)), despues) << clase << " on the server, for b";
-        EXPECT_EQ(LeerFicheroCopias(m_Raiz / ("b_visto_" + seccion)), despues) << clase << " as b read it";
+        EXPECT_EQ(proceso::LeerFichero(primero / (idA + nombre)), despues) << clase << " on the server, for a";
+        EXPECT_EQ(proceso::LeerFichero(primero / (idB + nombre)), despues) << clase << " on the server, for b";
+        EXPECT_EQ(proceso::LeerFichero(m_Raiz / ("b_visto_" + seccion)), despues) << clase << " as b read it";
     }
     // The clients hold the first date two weeks or more after the write, the server's season having
     // run its days meanwhile.
     const std::string inicio = Salida();
     ASSERT_NE(inicio.find("*** FECHA "), std::string::npos) << Registro();
-    CNXDate dosSemanas = FechaTextoCopias(Texto(m_Raiz / "escrito"));
+    CNXDate dosSemanas = proceso::FechaTexto(Texto(m_Raiz / "escrito"));
     ASSERT_NE(dosSemanas.GetMonth(), 0);
     dosSemanas.SumarDias(kDiasTemporada);
     char limite[32];
     std::snprintf(limite, sizeof limite, "%02d/%02d/%04d", dosSemanas.GetDay(), dosSemanas.GetMonth(),
                   dosSemanas.GetYear());
-    ASSERT_TRUE(MarcarCopias(m_Raiz / "sigue", limite));
+    ASSERT_TRUE(proceso::Marcar(m_Raiz / "sigue", limite));
 
     // Two weeks of the server's season on, a date is held while both clients copy and the server
     // writes its records.
     ASSERT_TRUE(Esperar([&] { return Marca("parado_a") || Marca("parado_b"); }, 300000)) << Registro();
-    ASSERT_TRUE(MarcarCopias(m_Raiz / "copiar"));
+    ASSERT_TRUE(proceso::Marcar(m_Raiz / "copiar"));
     ASSERT_TRUE(EsperarMarca("copiado_a", 120000)) << Registro();
     ASSERT_TRUE(EsperarMarca("copiado_b", 120000)) << Registro();
     const fs::path segundo = Volcar(2);
-    ASSERT_TRUE(MarcarCopias(m_Raiz / "fin"));
-    const CNXDate hasta = FechaTextoCopias(Texto(m_Raiz / (Marca("parado_a") ? "parado_a" : "parado_b")));
+    ASSERT_TRUE(proceso::Marcar(m_Raiz / "fin"));
+    const CNXDate hasta = proceso::FechaTexto(Texto(m_Raiz / (Marca("parado_a") ? "parado_a" : "parado_b")));
     EXPECT_FALSE(hasta < dosSemanas) << Registro();
 
     // Every copy a client took equals the record the server writes for it, byte for byte: the manager
@@ -647,8 +593,8 @@ TEST_F(ServidorCopias, DosProcesosClienteVenLaAlineacionEscritaYSusCopiasIgualan
             secciones += registro.find("Equipo.") != std::string::npos;
             const fs::path delServidor = segundo / (id + "." + registro);
             ASSERT_TRUE(fs::exists(delServidor)) << "the server has no record " << registro << " for " << rol;
-            const std::vector<uint8_t> servidor = LeerFicheroCopias(delServidor);
-            const std::vector<uint8_t> cliente = LeerFicheroCopias(f.path());
+            const std::vector<uint8_t> servidor = proceso::LeerFichero(delServidor);
+            const std::vector<uint8_t> cliente = proceso::LeerFichero(f.path());
             EXPECT_FALSE(servidor.empty()) << registro;
             if (servidor != cliente) {
                 size_t i = 0;
