@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,6 +27,8 @@
 #include "core/flujomemoria.h"
 #include "online/canal.h"
 #include "online/data/base.h"
+#include "online/red/directorio.h"
+#include "platform/win/reloj.h"
 #include "platform/win/sockets.h"
 #include "tools/directorio/directorio.h"
 
@@ -134,6 +137,33 @@ inline std::string NombreClase(FabricaVTDA clase)
 {
     PtrMensaje<CVTDABase> m(clase(false));
     return m->GetNombreClase();
+}
+
+// A client process's login at the stand-in directory on `puerto`: the account registered (a
+// returning account's registration is refused: the account exists) and logged in with `clave`;
+// true once the directory accepted the login.
+inline bool LoginDirectorio(uint16_t puerto, const char* cuenta, const char* clave)
+{
+    CClienteServidorIPs l;
+    std::strcpy(l.m_szHostLocal, "127.0.0.1");
+    std::strcpy(l.m_szHostRemoto, "127.0.0.1");
+    l.m_nPuertoRemoto = puerto;
+    if (!l.Abrir(2))
+        return false;
+    auto esperar = [&](auto hecho) {
+        const uint32_t inicio = timeGetTime();
+        while (!hecho() && timeGetTime() - inicio < 20000) {
+            l.Procesar();
+            Sleep(5);
+        }
+        return hecho();
+    };
+    if (!l.RegistrarUsuario(cuenta, "N", "A", "1", "a@b.c", clave, 1, 1, 1990) ||
+        !esperar([&] { return l.RegistroRespondido(); }))
+        return false;
+    const bool ok = l.Login(cuenta, clave) && esperar([&] { return l.LoginRespondido(); }) && l.LoginAceptado();
+    l.Cerrar();
+    return ok;
 }
 
 // A record's body as the record's writer gives it to `peer` over `canal`.

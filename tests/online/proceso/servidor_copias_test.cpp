@@ -337,29 +337,6 @@ void InstalarCliente(SClienteCopias& c)
     };
 }
 
-bool LoginCliente(uint16_t puerto, const char* cuenta)
-{
-    CClienteServidorIPs l;
-    std::strcpy(l.m_szHostLocal, "127.0.0.1");
-    std::strcpy(l.m_szHostRemoto, "127.0.0.1");
-    l.m_nPuertoRemoto = puerto;
-    if (!l.Abrir(2))
-        return false;
-    auto esperar = [&](auto hecho) {
-        const uint32_t inicio = timeGetTime();
-        while (!hecho() && timeGetTime() - inicio < 20000) {
-            l.Procesar();
-            Sleep(5);
-        }
-        return hecho();
-    };
-    if (!l.RegistrarUsuario(cuenta, "N", "A", "1", "a@b.c", kClaveCopias, 1, 1, 1990) ||
-        !esperar([&] { return l.RegistroRespondido(); }))
-        return false;
-    const bool ok = l.Login(cuenta, kClaveCopias) && esperar([&] { return l.LoginRespondido(); }) && l.LoginAceptado();
-    l.Cerrar();
-    return ok;
-}
 
 int MainCliente(int argc, char** argv)
 {
@@ -376,7 +353,7 @@ int MainCliente(int argc, char** argv)
     InstalarClub();
     if (!CargarBaseDatos())
         return 3;
-    if (!LoginCliente(static_cast<uint16_t>(std::stoul(argv[5])), argv[7])) {
+    if (!proceso::LoginDirectorio(static_cast<uint16_t>(std::stoul(argv[5])), argv[7], kClaveCopias)) {
         std::fprintf(stderr, "cliente %c: el directorio no admitio la cuenta\n", c.m_cRol);
         return 4;
     }

@@ -483,30 +483,6 @@ void InstalarCliente(SClienteTemporada& c)
     };
 }
 
-bool LoginCliente(uint16_t puerto, const char* cuenta)
-{
-    CClienteServidorIPs l;
-    std::strcpy(l.m_szHostLocal, "127.0.0.1");
-    std::strcpy(l.m_szHostRemoto, "127.0.0.1");
-    l.m_nPuertoRemoto = puerto;
-    if (!l.Abrir(2))
-        return false;
-    auto esperar = [&](auto hecho) {
-        const uint32_t inicio = timeGetTime();
-        while (!hecho() && timeGetTime() - inicio < 20000) {
-            l.Procesar();
-            Sleep(5);
-        }
-        return hecho();
-    };
-    // A returning client's registration is refused (the account exists); its login is what counts.
-    if (!l.RegistrarUsuario(cuenta, "N", "A", "1", "a@b.c", kClaveTemporada, 1, 1, 1990) ||
-        !esperar([&] { return l.RegistroRespondido(); }))
-        return false;
-    const bool ok = l.Login(cuenta, kClaveTemporada) && esperar([&] { return l.LoginRespondido(); }) && l.LoginAceptado();
-    l.Cerrar();
-    return ok;
-}
 
 int MainCliente(int argc, char** argv)
 {
@@ -532,7 +508,7 @@ int MainCliente(int argc, char** argv)
     CContextoJuego::m_pPlantillasAvisos->Cargar();
     if (!CargarBaseDatos())
         return 3;
-    if (!LoginCliente(static_cast<uint16_t>(std::stoul(argv[6])), argv[8])) {
+    if (!proceso::LoginDirectorio(static_cast<uint16_t>(std::stoul(argv[6])), argv[8], kClaveTemporada)) {
         Fallo("el directorio no admitio la cuenta");
         return 4;
     }
