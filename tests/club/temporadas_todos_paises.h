@@ -8,13 +8,7 @@ class PruebaTemporadasTodosLosPaises : public PruebaTemporadasMundo {
 protected:
     void ElegirMundo(COpcionesMundo& opciones) override
     {
-        opciones.m_bInglaterra = true;
-        opciones.m_bFrancia = true;
-        opciones.m_bItalia = true;
-        opciones.m_bPequenos = true;
-        opciones.m_bAlemania = true;
-        opciones.m_bEspanaCompleta = true;
-        opciones.m_bArgentina = true;
+        TodosLosPaises(opciones);
     }
     void SetUp() override
     {

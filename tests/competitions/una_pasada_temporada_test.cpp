@@ -71,13 +71,7 @@ class AlgunoTienePartidoEnTemporada : public PruebaTemporadasMundo {
 protected:
     void ElegirMundo(COpcionesMundo& opciones) override
     {
-        opciones.m_bInglaterra = true;
-        opciones.m_bFrancia = true;
-        opciones.m_bItalia = true;
-        opciones.m_bPequenos = true;
-        opciones.m_bAlemania = true;
-        opciones.m_bEspanaCompleta = true;
-        opciones.m_bArgentina = true;
+        TodosLosPaises(opciones);
     }
 
     // Each Sunday, on each day of the week gone and of the week to come (the free-day search asks

@@ -15,6 +15,18 @@
 #include "core/listaequipos.h"
 #include "tools/makeworld/mundo.h"
 
+// Every country's competitions in the generated world.
+inline void TodosLosPaises(COpcionesMundo& opciones)
+{
+    opciones.m_bInglaterra = true;
+    opciones.m_bFrancia = true;
+    opciones.m_bItalia = true;
+    opciones.m_bPequenos = true;
+    opciones.m_bAlemania = true;
+    opciones.m_bEspanaCompleta = true;
+    opciones.m_bArgentina = true;
+}
+
 class PruebaTemporadasMundo : public PruebaConContexto {
 protected:
     // The countries of the world to generate; the small world is always used.
