@@ -50,27 +50,6 @@ void SenalVolcadoServidor(int)
     g_bVolcarServidor = 1;
 }
 
-// The body of one record as the server would send it to link `destino`.
-bool CuerpoServidor(CCanalMensajes& canal, CVTDADB* bd, FabricaVTDA clase, uint32_t clave, uint32_t destino,
-                    std::vector<uint8_t>& bytes)
-{
-    PtrMensaje<CVTDABase> m(canal.Instancia(clase, false));
-    if (!m)
-        return false;
-    m->SetClave(clave);
-    m->m_pCanal = &canal;
-    m->m_pBD = bd;
-    m->m_nIdPeer = destino;
-    CFlujoMemoria f;
-    bool ok = false;
-    try {
-        ok = m->EscribirDatos(f) && !f.HasError();
-    } catch (int) {
-        ok = false;
-    }
-    bytes = f.Bytes();
-    return ok;
-}
 
 bool NumeroServidor(const std::string& texto, uint32_t maximo, uint32_t& valor)
 {
@@ -90,6 +69,27 @@ void ImprimirServidor(const std::string& linea)
 }
 
 }  // namespace
+
+bool CuerpoRegistroServidor(CCanalMensajes& canal, CVTDADB* bd, FabricaVTDA clase, uint32_t clave, uint32_t destino,
+                             std::vector<uint8_t>& bytes)
+{
+    PtrMensaje<CVTDABase> m(canal.Instancia(clase, false));
+    if (!m)
+        return false;
+    m->SetClave(clave);
+    m->m_pCanal = &canal;
+    m->m_pBD = bd;
+    m->m_nIdPeer = destino;
+    CFlujoMemoria f;
+    bool ok = false;
+    try {
+        ok = m->EscribirDatos(f) && !f.HasError();
+    } catch (int) {
+        ok = false;
+    }
+    bytes = f.Bytes();
+    return ok;
+}
 
 bool LeerAjustesServidor(const char* ruta, SAjustesServidor& a, std::string& error)
 {
@@ -213,7 +213,7 @@ bool VolcarRegistrosServidor(CPartidaOnline& partida, const std::string& carpeta
     for (uint32_t enlace : enlaces)
         for (const auto& [clase, clave] : registros) {
             std::vector<uint8_t> bytes;
-            if (!CuerpoServidor(*canal, partida.BD(), clase, clave, enlace, bytes))
+            if (!CuerpoRegistroServidor(*canal, partida.BD(), clase, clave, enlace, bytes))
                 continue;  // a record the server has not got (a key the tables lack)
             PtrMensaje<CVTDABase> nombre(clase(false));
             const fs::path ruta = temporal / (std::to_string(enlace) + "." + nombre->GetNombreClase() + "." +

@@ -4,10 +4,14 @@
 #include <csignal>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "online/data/base.h"
 #include "online/opcionesservidor.h"
 
+class CCanalMensajes;
 class CPartidaOnline;
+class CVTDADB;
 
 struct SAjustesServidor {
     std::string m_sEscucha = "127.0.0.1";  // listen address
@@ -27,6 +31,11 @@ struct SAjustesServidor {
 // starting with '#' or ';' are comments. False, with a reason, for an unreadable file, an unknown key
 // or a bad value.
 bool LeerAjustesServidor(const char* ruta, SAjustesServidor& ajustes, std::string& error);
+
+// The body of one record as its writer gives it to link `destino` over `canal` (what the server
+// sends that link); false when the class is unknown or the writer fails.
+bool CuerpoRegistroServidor(CCanalMensajes& canal, CVTDADB* bd, FabricaVTDA clase, uint32_t clave, uint32_t destino,
+                            std::vector<uint8_t>& bytes);
 
 // The records each user of the game would be sent, written into a new folder `carpeta`/volcado<n>
 // (made under a temporary name, then renamed): for each user's link "<link id>.<class>.<key>" with

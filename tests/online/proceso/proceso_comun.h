@@ -28,6 +28,7 @@
 #include "online/canal.h"
 #include "online/data/base.h"
 #include "online/red/directorio.h"
+#include "online/servidor.h"
 #include "platform/win/reloj.h"
 #include "platform/win/sockets.h"
 #include "tools/directorio/directorio.h"
@@ -166,26 +167,11 @@ inline bool LoginDirectorio(uint16_t puerto, const char* cuenta, const char* cla
     return ok;
 }
 
-// A record's body as the record's writer gives it to `peer` over `canal`.
+// A record's body as the record's writer gives it to `peer` over `canal` (none: no body).
 inline bool CuerpoRegistro(CCanalMensajes* canal, CVTDADB* bd, uint32_t peer, FabricaVTDA clase, uint32_t clave,
                            std::vector<uint8_t>& bytes)
 {
-    PtrMensaje<CVTDABase> m(canal ? canal->Instancia(clase, false) : nullptr);
-    if (!m)
-        return false;
-    m->SetClave(clave);
-    m->m_pCanal = canal;
-    m->m_pBD = bd;
-    m->m_nIdPeer = peer;
-    CFlujoMemoria f;
-    bool ok = false;
-    try {
-        ok = m->EscribirDatos(f) && !f.HasError();
-    } catch (int) {
-        ok = false;
-    }
-    bytes = f.Bytes();
-    return ok;
+    return canal && CuerpoRegistroServidor(*canal, bd, clase, clave, peer, bytes);
 }
 
 // Where two bodies first differ, as a line for a failure; empty when they are equal.
