@@ -127,6 +127,7 @@ void CSimulador::PasoFlujo()
         m_pEjecutor = m_aEquipos[m_nLadoSaque & 1].ElegirEjecutor();
     if (m_pEjecutor)
         m_Balon.PonerUltimoToque(m_pEjecutor);
+    EntregarMandosReanudacion();
     // 15.
     if (m_nPeriodo == 4 && !TandaDecidida()) {
         m_pTiradorTanda = m_pEjecutor;
@@ -179,6 +180,26 @@ void CSimulador::PasoFlujo()
         m_pControl->m_Opciones.m_bRepeticiones && m_pControl->m_Opciones.m_nModo != COpcionesPartido::kModoRapido) {
         m_bRepeticionGolPedida = 1;
         TerminarEjecucion(kCodigoRepeticionGol);
+    }
+}
+
+void CSimulador::EntregarMandosReanudacion()
+{
+    if (!m_pControl || m_pControl->m_Opciones.m_nModo != COpcionesPartido::kModo3D)
+        return;
+    // The user's side takes its own restarts: its taker goes to one of its devices, drawn.
+    if (CJugadorSim* t = m_pEjecutor; t && t->m_pEquipo) {
+        CEquipoSim& e = *t->m_pEquipo;
+        const int n = std::min(e.m_nControladores, static_cast<int>(CEquipoSim::kMaxControladores));
+        if (e.m_bHumano && n > 0 && !t->ControladoPorHumano())
+            e.PonerEnRanura(static_cast<int>(Random() % n), t);
+    }
+    // A penalty against it: its goalkeeper goes to its first device, to dive where the user says.
+    if (m_nEstado == kPenalti) {
+        CEquipoSim& d = m_aEquipos[1 - (m_nLadoSaque & 1)];
+        if (d.m_bHumano && d.m_nControladores > 0 && d.m_nNumJugadores > 0 && !d.m_aJugadores[0].m_bFueraPartido &&
+            !d.m_aJugadores[0].ControladoPorHumano())
+            d.PonerEnRanura(0, &d.m_aJugadores[0]);
     }
 }
 

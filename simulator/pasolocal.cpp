@@ -96,6 +96,11 @@ uint8_t CSimulador::PasoLocal()
     // 8 to 11.
     PasoPartido();
     GrabarPaso();
+    // 12. In a match the user plays, each side's devices follow the play: a holder of theirs is
+    // taken over (the goalkeeper with the ball too), an empty slot gets a player.
+    if (m_nEstado == kJuego && m_pControl && m_pControl->m_Opciones.m_nModo == COpcionesPartido::kModo3D)
+        for (CEquipoSim& e : m_aEquipos)
+            e.RepartirFunciones(-1);
     // 13.
     ComprobarSalto();
     if (m_bVolverAPantalla || m_nCodigoFin == kCodigoSalir)
@@ -341,7 +346,8 @@ void CSimulador::SaqueDePortero()
     if (e.m_nNumJugadores > 0) {
         CJugadorSim& portero = e.m_aJugadores[0];
         m_pEjecutor = &portero;
-        portero.m_nEspera = portero.ControladoPorHumano() ? 450 : 90;
+        // The user's goalkeeper, while his side's devices are in use, keeps it up to 15 s.
+        portero.m_nEspera = portero.BajoControlUsuario() ? 450 : 90;
         portero.m_nPasoSaqueManos = 0;
         m_Balon.m_vPuntoSaque = portero.Posicion();
     }

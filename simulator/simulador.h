@@ -940,6 +940,9 @@ private:
     uint8_t m_bFinSinVentana = 0;
     int m_nResultadoSinVentana = 0;
     void ReanudacionOrdenador();
+    // In a match the user plays, the restart's taker of his side (and his goalkeeper facing a
+    // penalty) handed to one of its devices.
+    void EntregarMandosReanudacion();
     // Ball, teams and officials move one tick.
     void PasoPartido();
     void CopiarVistaBalon();
