@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 #include "competitions/competicion.h"
 #include "competitions/enlacepartido.h"
@@ -220,6 +221,42 @@ void CJugadorControl::Vaciar()
     m_Estadisticas.Limpiar();
 }
 
+void CJugadorControl::Limpiar()
+{
+    m_nId = 0;
+    LiberarTexto(m_pszNombre, m_szNombrePropio);
+    LiberarTexto(m_pszDemarcacion, m_szDemarcacionPropia);
+    m_szNombrePropio[0] = m_szDemarcacionPropia[0] = '\0';
+    // A slot of the quick simulation has no position tables.
+    bool posiciones = false;
+    for (const CPuntoFijo* tabla : m_apPosiciones)
+        posiciones |= tabla != nullptr;
+    if (posiciones)
+        LiberarPosiciones();
+    for (CPuntoFijo& p : m_aInicio)
+        p = CPuntoFijo();
+    m_nPiel = m_nColorPelo = 0;
+    m_nPuestoFormacion = -1;
+    m_nTipoPelo = m_nTipoBarba = 0;
+    m_nNacionalidad = 0;
+    m_nCondicion = 0;
+    for (int32_t& c : m_anCualidades)
+        c = 0;
+    m_nForma = 0;
+    m_nNoventaYNueve = 99;
+    m_nMedia = 0;
+    for (int32_t& c : m_anExtra)
+        c = 0;
+    m_nNacimiento = m_nDorsal = m_nAltura = m_nPeso = 0;
+    m_anBytes[0] = m_anBytes[1] = 0;
+    m_nPosicion = 0;
+    m_nDemarcacion = 0;
+    m_bAmonestado = m_bExpulsado = m_bLesionado = 0;
+    m_nMinutoAmonestacion = m_nMinutoExpulsion = m_nMinutoLesion = 0;
+    m_nAvisos = 0;
+    m_Estadisticas.Limpiar();
+}
+
 // ---- CEquipoControl ----
 
 CEquipoControl::CEquipoControl()
@@ -251,6 +288,28 @@ void CEquipoControl::Liberar()
     LiberarTexto(m_pszManager, m_szManagerPropio);
     for (CJugadorControl& j : m_aJugadores)
         j.Vaciar();
+}
+
+void CEquipoControl::Limpiar()
+{
+    for (auto& tactica : m_aszTacticas)
+        tactica[0] = '\0';
+    for (auto& rol : m_aTiradores)
+        for (int32_t& t : rol)
+            t = -1;
+    m_bEnCasa = 0;
+    m_nLineaDefensa = m_nLineaAtaque = 0;
+    m_nContador = m_nLesiones = m_nAmonestaciones = 0;
+    for (int32_t& v : m_anValores)
+        v = 0;
+    for (CJugadorControl& j : m_aJugadores)
+        j.Limpiar();
+    m_nId = 0;
+    LiberarTexto(m_pszNombre, m_szNombrePropio);
+    LiberarTexto(m_pszManager, m_szManagerPropio);
+    m_szNombrePropio[0] = m_szManagerPropio[0] = '\0';
+    m_bHumano = 0;
+    m_nPais = 0;
 }
 
 int CEquipoControl::MediaPresentes() const
@@ -287,6 +346,88 @@ void CControlPartido::Reiniciar()
     m_bProrroga = 0;
     m_bPenaltis = 0;
     m_nIniciado = 1;
+}
+
+void CControlPartido::Limpiar()
+{
+    if (s_pOpcionesEnUso == &m_Opciones)
+        s_pOpcionesEnUso = nullptr;
+    delete[] m_pszClaves;
+    m_pszClaves = nullptr;
+    m_bEnJuego = 0;
+    m_bPartidoEspecial = m_bEstadioNacional = m_bLigaPrincipal = 0;
+    m_bJugado = m_bProrrogaJugada = m_bPenaltisJugados = 0;
+    m_bCampoNeutral = m_bGolesFueraTrasProrroga = 0;
+    for (int32_t& ida : m_anIda)
+        ida = 255;
+    m_nNieve = m_nLluvia = m_nTemperatura = 0;
+    m_bNoche = 0;
+    m_bGolDeOro = m_bReglaReservada = 0;
+    m_nReservado = 0;
+    m_Datos = CDatosPartido();
+    for (CEquipoControl& b : m_aEquipos)
+        b.Limpiar();
+    m_aEventos.RemoveAll();
+    m_Opciones = COpcionesPartido();
+    for (int32_t& g : m_anPlan)
+        g = 0;
+    m_nMinutoVivo = 0;
+    // The texts, the screen, the leave flag, the tie rules and the started mark, as a new one has them.
+    Reiniciar();
+}
+
+namespace {
+
+// The live match that match play uses again on this thread, and whether it is in use.
+struct CPartidoReutilizado {
+    CControlPartido m_Control;
+    bool m_bEnUso = false;
+};
+thread_local bool s_bReutilizar = true;
+
+CPartidoReutilizado& PartidoReutilizado()
+{
+    thread_local CPartidoReutilizado reutilizado;
+    return reutilizado;
+}
+
+}  // namespace
+
+CControlPartido& CControlPartido::Reutilizado()
+{
+    return PartidoReutilizado().m_Control;
+}
+
+void CControlPartido::SetReutilizar(bool reutilizar)
+{
+    s_bReutilizar = reutilizar;
+}
+
+bool CControlPartido::SinPantallas()
+{
+    const CPartido* p = Partido();
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    const CEquipo* local = p && equipos ? equipos->GetEquipo(p->m_nLocal) : nullptr;
+    const CEquipo* visitante = p && equipos ? equipos->GetEquipo(p->m_nVisitante) : nullptr;
+    const bool humano = (local && local->EsHumano()) || (visitante && visitante->EsHumano());
+    return !humano && (!p || !p->m_bVer || !CContextoJuego::m_bMostrarPartidos);
+}
+
+void CControlPartido::JugarPartidoActual()
+{
+    CPartidoReutilizado& reutilizado = PartidoReutilizado();
+    if (!s_bReutilizar || reutilizado.m_bEnUso || !SinPantallas()) {
+        CControlPartido control;
+        control.Jugar();
+        return;
+    }
+    struct CEnUso {
+        bool& m_bEnUso;
+        explicit CEnUso(bool& enUso) : m_bEnUso(enUso) { m_bEnUso = true; }
+        ~CEnUso() { m_bEnUso = false; }
+    } enUso(reutilizado.m_bEnUso);
+    reutilizado.m_Control.Limpiar();
+    reutilizado.m_Control.Jugar();
 }
 
 void CControlPartido::SetTexto1(const char* texto)
@@ -347,10 +488,7 @@ void CControlPartido::Jugar()
     };
     try {
         const CPartido* p = Partido();
-        const CEquipo* local = Club(0);
-        const CEquipo* visitante = Club(1);
-        const bool humano = (local && local->EsHumano()) || (visitante && visitante->EsHumano());
-        if (!humano && (!p || !p->m_bVer || !CContextoJuego::m_bMostrarPartidos)) {
+        if (SinPantallas()) {
             // A match between computer clubs that nobody watches: no screen, no copy of the user's settings.
             SimularRapido();
         } else {
@@ -416,9 +554,15 @@ void CControlPartido::CargarJugadores(bool completo)
         const CEquipo* club = Club(lado);
         bloque.m_nId = p ? (lado == 0 ? p->m_nLocal : p->m_nVisitante) : 0;
         bloque.m_bHumano = club && club->EsHumano() ? 1 : 0;
+        // The squad's first player of each slot, in one pass (as a search slot by slot finds him).
+        const CJugador* enHueco[CEquipoControl::kNumJugadores + 1] = {};
+        if (club)
+            for (const CJugador* j : club->m_aPlantilla)
+                if (j->m_nHueco >= 1 && j->m_nHueco <= CEquipoControl::kNumJugadores && !enHueco[j->m_nHueco])
+                    enHueco[j->m_nHueco] = j;
         for (int hueco = 1; hueco <= CEquipoControl::kNumJugadores; ++hueco) {
             CJugadorControl& e = bloque.m_aJugadores[hueco - 1];
-            const CJugador* j = club ? club->BuscarJugadorPorDorsal(hueco) : nullptr;
+            const CJugador* j = enHueco[hueco];
             // A slot whose player cannot play (injured, away with his national team or
             // suspended) is empty: the quick simulation never picks it.
             if (!j || !CJugador::EstadoPermiteJugar(j->GetEstado()) || j->m_nId == 0 || j->m_nId > 0xFFFF) {
@@ -815,6 +959,18 @@ void CControlPartido::DevolverCondicion()
 
 // ---- Events ----
 
+void CEventosControl::Anadir(const CEventoControl& e)
+{
+    try {
+        // Room for a match's usual events at the first one.
+        if (m_aEventos.capacity() == 0)
+            m_aEventos.reserve(16);
+        m_aEventos.push_back(e);
+    } catch (const std::bad_alloc&) {
+        CGFXException::SinMemoria();
+    }
+}
+
 void CControlPartido::AnadirEvento(int32_t tipo, int32_t minutoPeriodo, uint8_t propia, uint16_t equipo,
                                    uint16_t goleador, uint16_t portero)
 {
@@ -831,7 +987,7 @@ void CControlPartido::AnadirEvento(int32_t tipo, int32_t minutoPeriodo, uint8_t 
 
 namespace {
 
-int ContarGoles(const CLista<CEventoControl>& eventos, uint16_t propio, uint16_t rival)
+int ContarGoles(const CEventosControl& eventos, uint16_t propio, uint16_t rival)
 {
     int n = 0;
     for (const CEventoControl& e : eventos) {
@@ -843,7 +999,7 @@ int ContarGoles(const CLista<CEventoControl>& eventos, uint16_t propio, uint16_t
     return n;
 }
 
-int ContarPenaltis(const CLista<CEventoControl>& eventos, uint16_t equipo)
+int ContarPenaltis(const CEventosControl& eventos, uint16_t equipo)
 {
     int n = 0;
     for (const CEventoControl& e : eventos)

@@ -6,6 +6,7 @@
 // the result into the match record.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "core/estadisticasjugador.h"
 #include "core/opcionespartido.h"
@@ -30,6 +31,27 @@ struct CEventoControl {
     uint16_t m_nEquipo = 0;   // the scorer's club
     uint16_t m_nGoleador = 0;
     uint16_t m_nPortero = 0;  // the other side's goalkeeper, 0 for a shoot-out kick
+};
+
+// The live match's events in order. Emptying keeps the room, so that a live match used again
+// adds its events without an allocation.
+class CEventosControl {
+public:
+    int GetNum() const { return static_cast<int>(m_aEventos.size()); }
+    bool IsEmpty() const { return m_aEventos.empty(); }
+    CEventoControl& operator[](int i) { return m_aEventos[static_cast<std::size_t>(i)]; }
+    const CEventoControl& operator[](int i) const { return m_aEventos[static_cast<std::size_t>(i)]; }
+    CEventoControl* begin() { return m_aEventos.data(); }
+    CEventoControl* end() { return m_aEventos.data() + m_aEventos.size(); }
+    const CEventoControl* begin() const { return m_aEventos.data(); }
+    const CEventoControl* end() const { return m_aEventos.data() + m_aEventos.size(); }
+    // Appends one event; throws the failed-allocation exception.
+    void Anadir(const CEventoControl& e);
+    // No events; the room stays.
+    void RemoveAll() { m_aEventos.clear(); }
+
+private:
+    std::vector<CEventoControl> m_aEventos;
 };
 
 // A point in 16.16 fixed point, metres on the pitch.
@@ -103,6 +125,8 @@ public:
     void LiberarPosiciones();
     // An empty slot: "NULL", no positions, zero values, statistics and flags.
     void Vaciar();
+    // Back to the state of a new slot (no texts, no positions), for a live match used again.
+    void Limpiar();
 };
 
 // One side.
@@ -140,6 +164,8 @@ public:
     void SetManager(const char* nombre);
     // Frees the texts and empties the eleven slots.
     void Liberar();
+    // Back to the state of a new side, for a live match used again.
+    void Limpiar();
     // Mean of the average ratings of the present players (0 without any).
     int MediaPresentes() const;
 };
@@ -197,7 +223,7 @@ public:
     int32_t m_nReservado = 0;
     CDatosPartido m_Datos;
     CEquipoControl m_aEquipos[2];      // home, away
-    CLista<CEventoControl> m_aEventos;
+    CEventosControl m_aEventos;
     COpcionesPartido m_Opciones;       // the match configuration copy
     int32_t m_anPlan[4] = {};          // goal plan: home 1st half, home 2nd, away 1st, away 2nd
 
@@ -212,8 +238,19 @@ public:
 
     // ---- Life ----
     void Reiniciar();
+    // Back to the state of a new live match (the events' room is kept), for the next match.
+    void Limpiar();
     // Plays the current match record.
     void Jugar();
+    // Plays the current match record as match play does: a match between computer clubs that
+    // nobody watches on this thread's live match, used again from match to match (cleared
+    // before each); any other match, or one begun while that live match is in use, on a new one.
+    static void JugarPartidoActual();
+    // Whether JugarPartidoActual uses the thread's live match again (on by default); off, every
+    // match gets a new one. For tests and measures.
+    static void SetReutilizar(bool reutilizar);
+    // This thread's live match that JugarPartidoActual uses again (made at its first use).
+    static CControlPartido& Reutilizado();
     void CopiarOpciones();
     void Actualizar(bool completo);
     void CargarDesdePartido();
@@ -285,6 +322,9 @@ private:
     void CargarEventos();
     void ReglasDesdePartido();
     bool MostrarPantallas() const;
+    // A match of the current record between computer clubs that nobody watches: simulated at
+    // once, with no screen.
+    static bool SinPantallas();
     // An end-of-period step: settle, the screens when `pantallas`, refresh.
     void PasoFinPeriodo(int tipo, bool pantallas);
     // The draws of the quick simulation.

@@ -177,10 +177,7 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
         }
 
         CalcularAsistencia();
-        {
-            CControlPartido control;
-            control.Jugar();
-        }
+        CControlPartido::JugarPartidoActual();
         m_bJugado = 1;
         ElegirMejorJugador();
 

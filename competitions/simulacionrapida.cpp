@@ -579,6 +579,19 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
             }
     }
 
+    // Each present slot's goals so far (GolesJugador of its player), in one pass over the events.
+    int golesHueco[2][CEquipoControl::kNumJugadores] = {};
+    for (const CEventoControl& ev : m_aEventos) {
+        if (ev.m_nTipo == CEventoControl::kPenalti || ev.m_bPropia)
+            continue;
+        for (int lado = 0; lado < 2; ++lado)
+            for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
+                const CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
+                if (e.Presente() && e.m_nId == ev.m_nGoleador)
+                    ++golesHueco[lado][hueco];
+            }
+    }
+
     const int golesPeriodo[2] = {gh, ga};
     for (int lado = 0; lado < 2; ++lado)
         for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
@@ -595,7 +608,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
             else
                 SumarRapida(c[1], n);
             c[3] = 0;
-            c[4] = static_cast<uint32_t>(GolesJugador(e.m_nId));
+            c[4] = static_cast<uint32_t>(golesHueco[lado][hueco]);
             const bool campo = hueco > 0;
             const bool medio = e.m_nDemarcacion == 2;
             if (campo && (medio || e.m_nDemarcacion == 3)) {
