@@ -7,6 +7,7 @@
 #include <new>
 
 #include "competitions/entorno.h"
+#include "competitions/totalescorrientes.h"
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/memoria.h"
@@ -102,7 +103,8 @@ CClasificacion::~CClasificacion()
 
 CClasificacion::CTotalesDuranteOrden::CTotalesDuranteOrden(CClasificacion& tabla) : m_Tabla(tabla)
 {
-    if (m_Tabla.m_nOrdenes++ == 0)
+    // Running totals, when the table has them, are read instead of a count.
+    if (m_Tabla.m_nOrdenes++ == 0 && !m_Tabla.m_pCorrientes)
         m_Tabla.ContarTotales();
 }
 
@@ -191,12 +193,9 @@ void CClasificacion::ContarTotales()
     }
 }
 
-const CClasificacion::CTotalesEquipo* CClasificacion::Totales(uint32_t equipo) const
+const CClasificacion::CTotalesEquipo* CClasificacion::TotalesDeCorrientes(uint32_t equipo) const
 {
-    if (!m_aTotales)
-        return nullptr;
-    const int i = PosicionEnTotales(equipo);
-    return i >= 0 ? &m_aTotales[i] : nullptr;
+    return m_pCorrientes->Totales(equipo);
 }
 
 void CClasificacion::SetDatos(const uint16_t* equipos, const uint16_t* valoresOrden, CPartido* const* partidos)
@@ -327,6 +326,8 @@ uint32_t CClasificacion::GolesContra(uint32_t equipo) const
 
 int CClasificacion::DiferenciaGoles(uint32_t equipo) const
 {
+    if (const CTotalesEquipo* t = Totales(equipo))
+        return static_cast<int>(t->favor) - static_cast<int>(t->contra);
     return static_cast<int>(GolesFavor(equipo)) - static_cast<int>(GolesContra(equipo));
 }
 
@@ -402,7 +403,8 @@ int CClasificacion::NumPartidosEntre(uint32_t a, uint32_t b) const
 
 int CClasificacion::MediaInglesa(uint32_t equipo) const
 {
-    if (const CTotalesEquipo* t = Totales(equipo))
+    // Running totals do not keep the value; the counted ones do.
+    if (const CTotalesEquipo* t = m_pCorrientes ? nullptr : Totales(equipo))
         return t->mediaInglesa;
     int total = 0;
     for (int i = 0; EsValida() && i < m_nPartidos; ++i)
@@ -466,8 +468,11 @@ uint32_t CClasificacion::PuntosDisciplina(uint32_t equipo) const
 
 int CClasificacion::CompararNombres(uint32_t a, uint32_t b)
 {
-    const char* na = Entorno::NombreDeEquipo(a);
-    const char* nb = Entorno::NombreDeEquipo(b);
+    return CompararTextosNombre(Entorno::NombreDeEquipo(a), Entorno::NombreDeEquipo(b));
+}
+
+int CClasificacion::CompararTextosNombre(const char* na, const char* nb)
+{
     for (;; ++na, ++nb) {
         const unsigned char ca = MayusculaAnsi(static_cast<unsigned char>(*na));
         const unsigned char cb = MayusculaAnsi(static_cast<unsigned char>(*nb));

@@ -4,10 +4,13 @@
 // that the caller supplies. While a sort runs, each team's totals (played, won, drawn, lost, goals,
 // points, home-and-away value) are counted once over the matches and read by its comparisons; the
 // tie-breaks over the tied teams' own matches are still counted when two teams are level.
+// A league that keeps running totals of its table (CTotalesCorrientes) hands them to the table,
+// which then reads the totals and the tied teams' own matches from them instead of counting.
 #pragma once
 #include <cstdint>
 
 class CPartido;
+class CTotalesCorrientes;
 
 // One entry of the Argentine first division's history of the two previous seasons (10 bytes on
 // disk: u16 team, u16 matches and u16 points of the season before last, the same of last season).
@@ -89,12 +92,17 @@ public:
     int16_t m_anPuntos[3] = {3, 1, 0};
     int16_t m_anPuntosDirectos[3] = {3, 1, 0};
 
-protected:
     // One team's totals over the table's played matches.
     struct CTotalesEquipo {
         int jugados, ganados, empatados, perdidos, puntos, mediaInglesa;
         uint32_t favor, contra;
     };
+    // Running totals kept over exactly this table's teams, points for a result and match records
+    // (null: everything is counted over the matches). The caller keeps them up to date while the
+    // table reads them. Their home-and-away values are not kept: MediaInglesa counts them.
+    void UsarTotalesCorrientes(const CTotalesCorrientes* totales) { m_pCorrientes = totales; }
+
+protected:
     // Counts every team's totals for the length of a sort (nested sorts share them); the
     // statistics read them while they are held, and count over the matches otherwise.
     class CTotalesDuranteOrden {
@@ -107,11 +115,20 @@ protected:
     private:
         CClasificacion& m_Tabla;
     };
-    // The totals of a team of the table while a sort holds them; null otherwise.
-    const CTotalesEquipo* Totales(uint32_t equipo) const;
+    // The totals of a team of the table while a sort holds them or the table has running totals;
+    // null otherwise. The counted totals go first: a table with running totals counts none.
+    const CTotalesEquipo* Totales(uint32_t equipo) const
+    {
+        if (m_aTotales) {
+            const int i = PosicionEnTotales(equipo);
+            return i >= 0 ? &m_aTotales[i] : nullptr;
+        }
+        return m_pCorrientes ? TotalesDeCorrientes(equipo) : nullptr;
+    }
 
     // Upper-case, letter by letter: negative when a's name goes first.
     static int CompararNombres(uint32_t a, uint32_t b);
+    static int CompararTextosNombre(const char* na, const char* nb);
     int ValorOrden(uint32_t equipo) const;
     const CHistorialPromedio* BuscarHistorial(uint32_t equipo) const;
     // Insertion in team order: each team before the first placed team it precedes.
@@ -133,6 +150,7 @@ protected:
     int16_t m_anPesosTarjetas[2] = {1, 2};
     const CHistorialPromedio* m_pHistorial = nullptr;
     int m_nHistorial = 0;
+    const CTotalesCorrientes* m_pCorrientes = nullptr;
 
 private:
     // A team id and its position in the team array.
@@ -141,6 +159,8 @@ private:
     };
     void ContarTotales();
     void SoltarTotales();
+    // Totales read from the running totals (out of line: Totales stays small enough to inline).
+    const CTotalesEquipo* TotalesDeCorrientes(uint32_t equipo) const;
     // The first position of a team in the index of the totals; -1 when absent. The table read is
     // written here so that the count over a table's matches does not call out for it.
     int PosicionEnTotales(uint32_t equipo) const

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "competitions/entorno.h"
+#include "competitions/totalescorrientes.h"
 #include "core/partido.h"
 #include "platform/lienzo/lista.h"
 
@@ -121,26 +122,39 @@ public:
         }
     }
 
-    // Matches between a and b, either way round.
-    int PartidosEntre(uint32_t a, uint32_t b) const
+    // The same read from running totals kept over the table's teams and matches: the pairs of
+    // the run's teams give what their matches gave.
+    CTablaTramo(const uint16_t* tramo, int n, const CTotalesCorrientes& corrientes)
+        : m_n(n), m_anEquipos(tramo, tramo + n),
+          m_anPartidos(static_cast<std::size_t>(n) * n), m_anGoles(static_cast<std::size_t>(n) * n),
+          m_anPuntos(static_cast<std::size_t>(n))
     {
-        const int i = Indice(a), k = Indice(b);
-        return m_anPartidos[Celda(i, k)] + (i == k ? 0 : m_anPartidos[Celda(k, i)]);
+        std::vector<int> posiciones(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            m_anFiltro[Bloque(tramo[i])] |= Bit(tramo[i]);
+            posiciones[static_cast<std::size_t>(i)] = corrientes.Posicion(tramo[i]);
+        }
+        for (int l = 0; l < n; ++l) {
+            const int pl = posiciones[static_cast<std::size_t>(l)];
+            for (int v = 0; v < n && pl >= 0; ++v) {
+                const int pv = posiciones[static_cast<std::size_t>(v)];
+                if (pv < 0)
+                    continue;
+                const CTotalesCorrientes::CPar& par = corrientes.Par(pl, pv);
+                m_anPartidos[Celda(l, v)] += par.partidos;
+                m_anGoles[Celda(l, v)] += par.golesLocal;
+                m_anPuntos[static_cast<std::size_t>(l)] += par.puntosLocal;
+                if (l == v)
+                    continue;  // a match against itself counts once, from the home side
+                m_anGoles[Celda(v, l)] += par.golesVisitante;
+                m_anPuntos[static_cast<std::size_t>(v)] += par.puntosVisitante;
+            }
+        }
     }
-    // a's goal difference in its matches against b.
-    int DiferenciaDirecta(uint32_t a, uint32_t b) const
-    {
-        const int i = Indice(a), k = Indice(b);
-        return m_anGoles[Celda(i, k)] - m_anGoles[Celda(k, i)];
-    }
-    int PuntosContraTramo(uint32_t equipo) const { return m_anPuntos[static_cast<std::size_t>(Indice(equipo))]; }
 
-private:
-    static int PuntosPorMarcador(const int16_t (&puntos)[3], int propios, int ajenos)
-    {
-        return propios > ajenos ? puntos[0] : propios == ajenos ? puntos[1] : puntos[2];
-    }
-    // The team's place in the run as it was given (the run is reordered while the table is read).
+    // The team's place in the run as it was given (its first place for a team listed twice); -1
+    // for a team outside the run. The run is reordered while the table is read: the comparisons
+    // below take these places.
     // Most of the matches searched are of teams outside the run: the filter of the run's ids' low
     // bytes turns nearly all of them away before the run is searched.
     int Indice(uint32_t equipo) const
@@ -151,6 +165,21 @@ private:
             if (m_anEquipos[static_cast<std::size_t>(i)] == equipo)
                 return i;
         return -1;
+    }
+    // Matches between the teams at places i and k, either way round.
+    int PartidosEntre(int i, int k) const
+    {
+        return m_anPartidos[Celda(i, k)] + (i == k ? 0 : m_anPartidos[Celda(k, i)]);
+    }
+    // The goal difference of the team at place i in its matches against the one at place k.
+    int DiferenciaDirecta(int i, int k) const { return m_anGoles[Celda(i, k)] - m_anGoles[Celda(k, i)]; }
+    int PuntosContraTramo(int i) const { return m_anPuntos[static_cast<std::size_t>(i)]; }
+    uint32_t Equipo(int i) const { return m_anEquipos[static_cast<std::size_t>(i)]; }
+
+private:
+    static int PuntosPorMarcador(const int16_t (&puntos)[3], int propios, int ajenos)
+    {
+        return propios > ajenos ? puntos[0] : propios == ajenos ? puntos[1] : puntos[2];
     }
     std::size_t Celda(int i, int k) const { return static_cast<std::size_t>(i) * m_n + k; }
     static std::size_t Bloque(uint32_t equipo) { return (equipo & 255u) >> 6; }
@@ -167,42 +196,77 @@ void CClasificacionEsp::OrdenarTramo(uint16_t* tramo, int n)
 {
     if (n < 2)
         return;
-    const CTablaTramo tabla(tramo, n, EsValida() ? m_apPartidos : nullptr, EsValida() ? m_nPartidos : 0, m_anPuntos);
-    // The same comparisons as MejorEnEmpate and CompararDirecto, read from the run's table.
-    auto mejorEnEmpate = [&](uint32_t a, uint32_t b) {
-        auto clave = [&](uint32_t t, uint32_t rival) {
-            return std::tuple(tabla.PuntosContraTramo(t), tabla.DiferenciaDirecta(t, rival), DiferenciaGoles(t),
-                              -Entorno::RankingDeEquipo(t));
+    const CTablaTramo tabla = m_pCorrientes ? CTablaTramo(tramo, n, *m_pCorrientes)
+                                            : CTablaTramo(tramo, n, EsValida() ? m_apPartidos : nullptr,
+                                                          EsValida() ? m_nPartidos : 0, m_anPuntos);
+    // What the comparisons read of each team, taken once for the run, by the team's place in the
+    // run's table; `lugar` follows the teams while they are reordered. The name is looked up
+    // only for a full tie.
+    struct CDatosEquipo {
+        int puntos, diferencia;
+        uint32_t favor;
+        int32_t ranking;
+        const char* nombre;
+    };
+    std::vector<CDatosEquipo> datos(static_cast<std::size_t>(n));
+    std::vector<int> lugar(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const uint16_t t = tramo[i];
+        datos[static_cast<std::size_t>(i)] = {Puntos(t), DiferenciaGoles(t), GolesFavor(t), Entorno::RankingDeEquipo(t), nullptr};
+        lugar[static_cast<std::size_t>(i)] = tabla.Indice(t);
+    }
+    auto dato = [&](int i) -> CDatosEquipo& { return datos[static_cast<std::size_t>(i)]; };
+    auto nombresAntes = [&](int a, int b) {
+        for (const int i : {a, b})
+            if (!dato(i).nombre)
+                dato(i).nombre = Entorno::NombreDeEquipo(tabla.Equipo(i));
+        return CompararTextosNombre(dato(a).nombre, dato(b).nombre) < 0;
+    };
+    // The comparisons of CompararGeneral, MejorEnEmpate and CompararDirecto, read from the run's
+    // table and the teams' data.
+    auto general = [&](int a, int b) {
+        const CDatosEquipo &da = dato(a), &db = dato(b);
+        const auto ka = std::tuple(da.puntos, da.diferencia, da.favor, -da.ranking);
+        const auto kb = std::tuple(db.puntos, db.diferencia, db.favor, -db.ranking);
+        return ka != kb ? ka > kb : nombresAntes(a, b);
+    };
+    auto mejorEnEmpate = [&](int a, int b) {
+        auto clave = [&](int t, int rival) {
+            return std::tuple(tabla.PuntosContraTramo(t), tabla.DiferenciaDirecta(t, rival), dato(t).diferencia,
+                              -dato(t).ranking);
         };
         const auto ka = clave(a, b), kb = clave(b, a);
-        return ka != kb ? ka > kb : CompararNombres(a, b) < 0;
+        return ka != kb ? ka > kb : nombresAntes(a, b);
     };
-    auto directo = [&](uint32_t a, uint32_t b) {
-        const int pa = Puntos(a), pb = Puntos(b);
+    auto directo = [&](int a, int b) {
+        const int pa = dato(a).puntos, pb = dato(b).puntos;
         if (pa != pb)
             return pa > pb;
         const int da = tabla.DiferenciaDirecta(a, b), db = tabla.DiferenciaDirecta(b, a);
         if (da != db)
             return da > db;
-        return CompararGeneral(a, b, -1, -1);
+        return general(a, b);
     };
     // Whether every pair of the run met at least twice (both directions, played or not).
     bool todosDosVeces = n >= 3;
     for (int i = 0; i < n && todosDosVeces; ++i)
         for (int k = i + 1; k < n && todosDosVeces; ++k)
-            todosDosVeces = tabla.PartidosEntre(tramo[i], tramo[k]) >= 2;
+            todosDosVeces = tabla.PartidosEntre(lugar[static_cast<std::size_t>(i)], lugar[static_cast<std::size_t>(k)]) >= 2;
     // Bubble passes walking from the run's end towards its start.
     for (int pasada = 0; pasada < n; ++pasada)
         for (int i = n - 1; i >= 1; --i) {
+            const int a = lugar[static_cast<std::size_t>(i)], b = lugar[static_cast<std::size_t>(i - 1)];
             bool antes;
             if (todosDosVeces)
-                antes = mejorEnEmpate(tramo[i], tramo[i - 1]);
-            else if (tabla.PartidosEntre(tramo[i], tramo[i - 1]) > 1)
-                antes = directo(tramo[i], tramo[i - 1]);
+                antes = mejorEnEmpate(a, b);
+            else if (tabla.PartidosEntre(a, b) > 1)
+                antes = directo(a, b);
             else
-                antes = CompararGeneral(tramo[i], tramo[i - 1], -1, -1);
-            if (antes)
+                antes = general(a, b);
+            if (antes) {
                 std::swap(tramo[i], tramo[i - 1]);
+                std::swap(lugar[static_cast<std::size_t>(i)], lugar[static_cast<std::size_t>(i - 1)]);
+            }
         }
 }
 

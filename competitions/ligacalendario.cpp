@@ -47,6 +47,7 @@ bool CLigaCalendario::PrepararTemporada(bool liberar)
     m_aDesempate.RemoveAll();
     m_aOrden.RemoveAll();
     m_bDatos = false;
+    m_Totales.Olvidar();
     if (liberar)
         return true;
     m_aPartidos.SetSize(static_cast<int>(m_nNumJornadas) * m_nPorJornada);
@@ -133,8 +134,10 @@ CClasificacion* CLigaCalendario::CrearClasificacion(uint16_t equipos, uint16_t p
 
 namespace {
 // Sorts the league's table over the first `jornadas` matchdays into `salida`; false when nothing
-// of them is played.
-bool LigaCalOrdenar(CLigaCalendario& liga, int jornadas, uint16_t* salida, CClasificacion** pTabla = nullptr)
+// of them is played. The table reads the league's running totals, brought up to date first, when
+// they can be kept for its teams; the table handed out reads them until the league's next sort.
+bool LigaCalOrdenar(CLigaCalendario& liga, CTotalesCorrientes& totales, int jornadas, uint16_t* salida,
+                    CClasificacion** pTabla = nullptr)
 {
     const int porJornada = liga.PartidosPorJornadaLiga();
     const int n = liga.GetNumEquipos();
@@ -156,6 +159,8 @@ bool LigaCalOrdenar(CLigaCalendario& liga, int jornadas, uint16_t* salida, CClas
         desempate[i] = liga.GetDesempate(i);
     }
     tabla->SetDatos(ids.GetDatos(), desempate.GetDatos(), partidos.GetDatos());
+    if (totales.Actualizar(ids.GetDatos(), n, partidos.GetDatos(), partidos.GetNum(), tabla->m_anPuntos))
+        tabla->UsarTotalesCorrientes(&totales);
     if (salida)
         tabla->Ordenar(salida);
     if (pTabla)
@@ -170,7 +175,7 @@ void CLigaCalendario::ClasificacionEnJornada(uint16_t* salida, int jornada)
 {
     if (!salida || jornada < 0 || jornada >= m_nNumJornadas || !m_bDatos)
         return;
-    if (!LigaCalOrdenar(*this, jornada + 1, salida))
+    if (!LigaCalOrdenar(*this, m_Totales, jornada + 1, salida))
         for (int i = 0; i < m_nNumEquipos; ++i)
             salida[i] = m_aEquipos[i];
 }
@@ -186,7 +191,7 @@ int16_t CLigaCalendario::ClasificacionHastaJornada(uint32_t equipo, int jornada)
     if (jornada < 0 || jornada >= m_nNumJornadas || !m_bDatos)
         return 0;
     CClasificacion* tabla = nullptr;
-    if (!LigaCalOrdenar(*this, jornada + 1, nullptr, &tabla))
+    if (!LigaCalOrdenar(*this, m_Totales, jornada + 1, nullptr, &tabla))
         return 0;
     const int puntos = tabla->Puntos(equipo);
     delete tabla;
@@ -637,6 +642,8 @@ void CLigaCalendario::EscribirPartidosYFechas(CNXOutputStream& f) const
 
 void CLigaCalendario::LeerPartidosYFechas(CNXInputStream& f)
 {
+    // The matches read replace every result: the standings' totals are counted again from them.
+    m_Totales.Olvidar();
     for (CPartido& p : m_aPartidos)
         p.Cargar(f);
     for (CNXDate& d : m_aFechas)

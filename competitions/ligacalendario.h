@@ -8,6 +8,7 @@
 
 #include "competitions/arrayscompeticion.h"
 #include "competitions/competicion.h"
+#include "competitions/totalescorrientes.h"
 #include "core/fecha.h"
 #include "platform/lienzo/lista.h"
 
@@ -145,6 +146,9 @@ protected:
     bool m_bDatos = false;
     bool m_bEquiposPuestos = false;
     uint32_t m_nJornadaEnJuego = 0xFFFF;  // 1-based matchday being played; 0xFFFF outside it
+    // The standings' running totals over the matchdays of the last sort: each sort takes off
+    // and counts again only the records whose result changed since the one before.
+    CTotalesCorrientes m_Totales;
 
     const CNXDate* m_pFechasBase;
     int m_nFechasBase;

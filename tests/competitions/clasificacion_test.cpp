@@ -170,6 +170,32 @@ TEST_F(Clasificacion, EspanolaTresEquiposQueSeEnfrentaronDosVeces)
     EXPECT_EQ(c->CompararDirectoCodigo(2, 1), 2);
 }
 
+TEST_F(Clasificacion, EspanolaEmpateTotalPorRankingYNombre)
+{
+    // Clubs level on everything in each way a run is ordered (every pair met twice, two clubs that
+    // met twice, two that met once): the ranking number decides (lower first), then the name.
+    m_equipos.m_equipos[1].ranking = 2;
+    m_equipos.m_equipos[2].ranking = 1;
+    m_equipos.m_equipos[3].ranking = 1;
+    m_equipos.m_equipos[2].nombre = "Zeta";
+    m_equipos.m_equipos[3].nombre = "alba";
+    struct Caso {
+        const char* nombre;
+        std::vector<uint16_t> equipos;
+        std::vector<Tabla::P> partidos;
+        std::vector<uint16_t> esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"three, every pair met twice", {1, 2, 3}, {{1, 2, 0, 0}, {2, 1, 0, 0}, {1, 3, 0, 0}, {3, 1, 0, 0}, {2, 3, 0, 0}, {3, 2, 0, 0}}, {3, 2, 1}},
+        {"two that met twice", {1, 2, 4}, {{1, 2, 1, 1}, {2, 1, 1, 1}, {4, 1, 0, 0}, {4, 2, 0, 0}}, {2, 1, 4}},
+        {"two that met once", {1, 3, 4}, {{1, 3, 2, 2}, {4, 1, 0, 1}, {4, 3, 0, 1}}, {3, 1, 4}},
+    };
+    for (const Caso& c : casos) {
+        Tabla t(c.equipos, c.partidos);
+        EXPECT_EQ(t.Orden<CClasificacionEsp>(&CClasificacionEsp::Ordenar), c.esperado) << c.nombre;
+    }
+}
+
 TEST_F(Clasificacion, ComparacionGeneralInglesa)
 {
     // 5 and 6 have identical figures: the ranking number (lower first), then the names.

@@ -1,0 +1,85 @@
+// CTotalesCorrientes: the running totals of a league table. They hold each team's totals and, for
+// every ordered pair of its teams, what the matches of the one at home to the other gave, over a
+// list of match records; between sorts they are kept, and each sort brings them up to date from
+// the records whose result changed since the last one. A record's result is read again on every
+// update (whether it is played, its sides and its goals) and compared with what was counted for
+// it, so every way a result can change (a matchday played, a postponed match played later, a
+// decider or a walkover settled, a result taken from elsewhere, a game loaded) reaches the totals.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "competitions/clasificacion.h"
+
+class CPartido;
+
+class CTotalesCorrientes {
+public:
+    // What the records of one team at home to another gave: how many there are (played or not)
+    // and, over the played ones, each side's goals and points.
+    struct CPar {
+        int partidos = 0;
+        int golesLocal = 0, golesVisitante = 0;
+        int puntosLocal = 0, puntosVisitante = 0;
+        bool operator==(const CPar&) const = default;
+    };
+
+    // Brings the totals to exactly these teams, these points for a win, a draw and a loss and
+    // these records (null entries count nothing): a change of the teams or of the points starts
+    // them again; otherwise only the records whose result changed are taken off and counted
+    // again, and records past the list's end are taken off. False, with nothing kept, for no
+    // teams, a team listed twice or no room: the caller then counts over the matches.
+    bool Actualizar(const uint16_t* equipos, int nEquipos, CPartido* const* partidos, int nPartidos,
+                    const int16_t (&puntos)[3]);
+    // Drops everything; the next update counts every record.
+    void Olvidar();
+    bool Vigentes() const { return m_bVigentes; }
+    int NumEquipos() const { return static_cast<int>(m_anEquipos.size()); }
+    // Records whose result was counted again by the last update.
+    int CambiosUltimaVez() const { return m_nCambios; }
+
+    // The team's position in the team list; -1 when it is no team of the list.
+    int Posicion(uint32_t equipo) const
+    {
+        if (!m_anPosicionPorId.empty()) {
+            const uint32_t d = equipo - m_nIdMinimo;
+            return d < m_anPosicionPorId.size() ? m_anPosicionPorId[d] : -1;
+        }
+        return PosicionEnOrdenados(equipo);
+    }
+    // The team's totals (the home-and-away value is not kept and reads 0); null when absent.
+    const CClasificacion::CTotalesEquipo* Totales(uint32_t equipo) const
+    {
+        const int i = Posicion(equipo);
+        return i >= 0 ? &m_aTotales[static_cast<std::size_t>(i)] : nullptr;
+    }
+    // The pair of the teams at these positions, the first one at home.
+    const CPar& Par(int local, int visitante) const
+    {
+        return m_aPares[static_cast<std::size_t>(local) * m_anEquipos.size() + static_cast<std::size_t>(visitante)];
+    }
+
+private:
+    // What a record counts: 0 for none (no record); otherwise its sides, whether it is played
+    // and, when played, its goals.
+    static uint64_t Clave(const CPartido* p);
+    // Adds (signo 1) or takes off (-1) what a record of that key counts.
+    void Aplicar(uint64_t clave, int signo);
+    bool Empezar(const uint16_t* equipos, int nEquipos, const int16_t (&puntos)[3]);
+    // Posicion by a search of the sorted ids (ids far apart).
+    int PosicionEnOrdenados(uint32_t equipo) const;
+
+    std::vector<uint16_t> m_anEquipos;
+    int16_t m_anPuntos[3] = {};
+    std::vector<CClasificacion::CTotalesEquipo> m_aTotales;  // per team position
+    std::vector<CPar> m_aPares;                             // local position * teams + visitor position
+    std::vector<uint64_t> m_anClaves;                       // per record, what is counted for it
+    // The position of each id from m_nIdMinimo on (-1 for none) when the ids lie close together;
+    // otherwise the ids sorted with their positions, searched.
+    std::vector<int32_t> m_anPosicionPorId;
+    uint32_t m_nIdMinimo = 0;
+    std::vector<uint32_t> m_anIdsOrdenados;  // id << 16 | position
+    int m_nCambios = 0;
+    bool m_bVigentes = false;
+};
