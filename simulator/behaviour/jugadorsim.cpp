@@ -51,6 +51,7 @@ constexpr float kCompacto = 0.7f;            // the open-play shape along the pi
 // forwards from waiting beyond the rivals' line as often).
 constexpr float kAdelantoForma = 8.0f;
 constexpr float kAdelantoFormaTactica = 7.0f;
+constexpr float kHaciaRivalDefendiendo = 0.25f;  // the share of the way to his nearest rival
 
 // A draw in 0..n-1 from the match's generator.
 int AzarJugador(int n)
@@ -1264,6 +1265,7 @@ void CJugadorSim::Mover()
     m_bMovido = 0;
     ContarTiempos();
     Decidir();
+    ContactoBalon();
     // A tick without a run still sets his gait and rests him.
     if (!m_bEnergiaHecha && !m_bFueraPartido) {
         m_fVelocidadDeseada = 0.0f;
@@ -1271,6 +1273,23 @@ void CJugadorSim::Mover()
         GastarEnergia();
     }
     SepararJugadores();
+}
+
+bool CJugadorSim::ContactoBalon()
+{
+    CSimulador* s = Simulador();
+    if (!s || !m_pEquipo || s->m_nEstado != CSimulador::kJuego || EsPortero() || ControladoPorHumano() ||
+        m_nFramePase > 0 || !PuedeJugarBalon())
+        return false;
+    const CBalon& b = s->m_Balon;
+    if (b.m_pPoseedor)
+        return false;
+    const C3DPoint bp = b.m_vPos;
+    if (std::fabs(bp.x) > s->m_fMitadLargo || std::fabs(bp.y) > s->m_fMitadAncho || bp.z > kAlturaContacto ||
+        C3DPoint(bp.x - m_fX, bp.y - m_fY, 0.0f).ModuloXY() >= kRadioContacto)
+        return false;
+    JugarBalon();
+    return true;
 }
 
 void CJugadorSim::Decidir()
@@ -1398,6 +1417,10 @@ void CJugadorSim::Decidir()
         const float adelanto = m_bPuntosBase ? kAdelantoFormaTactica : kAdelantoForma;
         C3DPoint sitio(forma.x * sentido * kCompacto + b.m_vPos.x * 0.45f + sentido * adelanto,
                        forma.y * sentido * 0.9f + b.m_vPos.y * 0.2f, 0.0f);
+        // Without the ball his side stands nearer the rivals: his spot a quarter of the way
+        // towards the rival nearest him, as a defending player's formation target is.
+        if (b.m_nUltimoEquipo != m_nEquipo && m_pCercanoRival && !m_pCercanoRival->m_bFueraPartido)
+            sitio = sitio + (C3DPoint(m_pCercanoRival->m_fX, m_pCercanoRival->m_fY, 0.0f) - sitio) * kHaciaRivalDefendiendo;
         float ritmo = 0.6f;
         if (m_nGrupo == 3 && b.m_nUltimoEquipo == m_nEquipo) {
             // A forward of the side with the ball waits on the rivals' last line, and now and then

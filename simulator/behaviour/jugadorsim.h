@@ -931,6 +931,14 @@ public:
     void IrABuscarBalon(bool corner);
     // One tick of the least behaviour.
     void Mover();
+    // The ball contact step after his decision, for every outfield player a computer plays, not
+    // only his side's chaser: in open play a loose ball (nobody's, not in the hands, not blocked,
+    // inside the pitch) that comes within 0.7 m of him at most 0.5 m high is his to play, a pass
+    // cut out by whoever stands in its way. Not while he is down, tackling, shaping a pass or
+    // waiting after his own kick. True when he played it.
+    bool ContactoBalon();
+    static constexpr float kRadioContacto = 0.7f;
+    static constexpr float kAlturaContacto = 0.5f;
     // The bookkeeping once he has kicked the ball (every kick, in open play and at a restart): a
     // designated receiver counts a pass and is judged for offside (not straight from a throw-in, a
     // corner, a goal kick or a penalty, nor while an incident waits); a ball from wide of their area in their half that

@@ -192,6 +192,10 @@ TEST(FlujoSimulador, FueraDeBandaSeAnunciaTreintaTicksDespues)
     CPartidoPrueba p;
     CSimulador& s = *p.sim;
     s.PonerEstado(CSimulador::kJuego);
+    // Nobody stands where the ball crosses the line (whoever it reached would play it).
+    for (CEquipoSim& e : s.m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores; ++i)
+            e.m_aJugadores[i].PonerPosicion(C3DPoint(-30.0f, -20.0f + 3.0f * static_cast<float>(i), 0.0f));
     CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[5];
     s.m_Balon.ColocarEn(C3DPoint(0.0f, s.m_fMitadAncho - 1.0f, 0.0f));
     s.m_Balon.PonerUltimoJugador(&j);

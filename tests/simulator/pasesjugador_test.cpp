@@ -630,3 +630,93 @@ TEST(PaseJugador, CentraSoloDesdeLaBandaCercaDeSuLinea)
 }
 
 }  // namespace
+
+namespace {
+
+// The ball contact step of any outfield player, not only his side's chaser: a loose ball that comes
+// within 0.7 m of him at most 0.5 m high is his; side 0's pass to its number 9 is cut out by side
+// 1's number 4 standing in its way.
+TEST(PaseJugador, ElBalonSueltoEsDeQuienLoAlcanza)
+{
+    struct Caso {
+        const char* nombre;
+        float dx, z;          // the ball from side 1's number 4 (at (10, 0)), and its height
+        int rival;            // side 1's player in the way (0 its goalkeeper)
+        int bloqueo;          // the ball's block ticks
+        int espera;           // his wait after his own last kick
+        uint32_t estado;
+        bool juega;
+    };
+    const Caso casos[] = {
+        {"0.6 m off, 0.3 m high: cut out", 0.6f, 0.3f, 4, 0, 0, CSimulador::kJuego, true},
+        {"at his feet", 0.0f, 0.11f, 4, 0, 0, CSimulador::kJuego, true},
+        {"0.75 m off: out of reach", 0.75f, 0.3f, 4, 0, 0, CSimulador::kJuego, false},
+        {"0.6 m high: over him", 0.6f, 0.6f, 4, 0, 0, CSimulador::kJuego, false},
+        {"blocked ball", 0.6f, 0.3f, 4, 5, 0, CSimulador::kJuego, false},
+        {"he has just kicked it", 0.6f, 0.3f, 4, 0, 10, CSimulador::kJuego, false},
+        {"not in open play", 0.6f, 0.3f, 4, 0, 0, CSimulador::kSaqueBanda, false},
+        {"a goalkeeper has his own step", 0.6f, 0.3f, 0, 0, 0, CSimulador::kJuego, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PasePrueba t;
+        CJugadorSim& el = t.Rival(c.rival, 10.0f, 0.0f);
+        el.m_nEspera = c.espera;
+        t.receptor.PonerPosicion(C3DPoint(20.0f, 0.0f, 0.0f));
+        CBalon& b = t.BalonSuelto(C3DPoint(10.0f - c.dx, 0.0f, c.z), C3DPoint(0.5f, 0.0f, 0.0f));
+        b.PonerUltimoJugador(&t.pasador);
+        b.m_pReceptorDesignado = &t.receptor;
+        b.m_nTicksBloqueo = c.bloqueo;
+        t.nos.m_bPaseEnCurso = 1;
+        t.p.sim->m_nEstado = c.estado;
+        EXPECT_EQ(el.ContactoBalon(), c.juega);
+        EXPECT_EQ(b.m_pUltimoJugador == &el, c.juega);
+        EXPECT_EQ(t.nos.m_bPaseEnCurso == 0, c.juega);
+    }
+    // Outside the pitch nobody takes it.
+    PasePrueba t;
+    CJugadorSim& el = t.Rival(4, 52.8f, 0.0f);
+    CBalon& b = t.BalonSuelto(C3DPoint(52.7f, 0.0f, 0.2f), C3DPoint(0.3f, 0.0f, 0.0f));
+    b.PonerUltimoJugador(&t.pasador);
+    EXPECT_FALSE(el.ContactoBalon());
+    EXPECT_EQ(b.m_pUltimoJugador, &t.pasador);
+}
+
+// Without the ball a player's spot in the side's shape lies a quarter of the way towards the rival
+// nearest him; with it his spot does not follow the rivals.
+TEST(PaseJugador, SinElBalonSuSitioSeAcercaAlRivalMasCercano)
+{
+    struct Caso {
+        const char* nombre;
+        int conBalon;      // the side of the last touch
+        float movido;      // the metres the nearest rival moves across between the two looks
+    };
+    const Caso casos[] = {
+        {"defending: a quarter of the rival's move", 1, 0.25f},
+        {"attacking: none of it", 0, 0.0f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        C3DPoint sitios[2];
+        for (int vez = 0; vez < 2; ++vez) {
+            PasePrueba t;
+            CJugadorSim& yo = t.nos.m_aJugadores[6];
+            yo.PonerPosicion(C3DPoint(-10.0f, 0.0f, 0.0f));
+            t.Rival(8, -6.0f, vez == 0 ? 0.0f : 4.0f);
+            t.receptor.PonerPosicion(C3DPoint(28.0f, -24.0f, 0.0f));  // his side's nearest to the ball
+            // The ball loose far up the pitch on the other wing, its last touch by the given side.
+            CBalon& b = t.BalonSuelto(C3DPoint(30.0f, -25.0f, 0.0f), C3DPoint());
+            b.PonerUltimoJugador(c.conBalon == 0 ? &t.nos.m_aJugadores[9] : &t.ellos.m_aJugadores[9]);
+            t.nos.RecalcularTactica();
+            t.ellos.RecalcularTactica();
+            ASSERT_NE(t.nos.m_pPerseguidor, &yo);
+            ASSERT_EQ(yo.m_pCercanoRival, &t.ellos.m_aJugadores[8]);
+            yo.Mover();
+            sitios[vez] = yo.m_vPuntoFormacion;
+        }
+        EXPECT_NEAR(sitios[1].x - sitios[0].x, 0.0f, 1e-4f);
+        EXPECT_NEAR(sitios[1].y - sitios[0].y, 4.0f * c.movido, 1e-4f);
+    }
+}
+
+}  // namespace

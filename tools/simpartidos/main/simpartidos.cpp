@@ -126,6 +126,10 @@ struct SForma {
     double porteroEnArea = 0;    // keeper samples inside his own area
     double porteroCerca = 0;     // keeper samples within 22 m of his own goal line
     double porteroFuera[64] = {};  // keeper samples outside it, by his action (63: any action past 62)
+    // Keeper samples whose guard point (a fifth of the way from his goal to the ball) lies inside
+    // his area, and of those the ones with him inside it too: the guard point leaves the area when
+    // the ball is within about 22 m of the far goal line.
+    double guardiaEnArea = 0, porteroEnAreaConGuardia = 0;
     double largo = 0, ancho = 0; // sums, for the means
     int lejosMucho = 0;          // spells of over 10 s more than 30 m from the formation point
     int lejos[2][CEquipoSim::kMaxJugadores] = {};
@@ -210,6 +214,11 @@ void MuestrearForma(const CSimulador& s, void* datos)
                 f.porteroEnArea += 1;
             else
                 f.porteroFuera[std::clamp(p.m_nAccion, 0, 63)] += 1;
+            if (p.EnAreaPropia(p.PuntoGuardiaPortero(false))) {
+                f.guardiaEnArea += 1;
+                if (p.EnAreaPropia(p.Posicion()))
+                    f.porteroEnAreaConGuardia += 1;
+            }
             // The guard point (a fifth of the way from the goal to the ball) reaches 21 m out on a
             // 105 m pitch: within 22 m of his goal line he is where his guarding puts him.
             if (std::fabs(p.m_fX - p.m_fPorteriaPropiaX) <= kCercaLineaPortero)
@@ -597,6 +606,9 @@ int main(int argc, char** argv)
                 100.0 * forma.anchoEnBanda / muestras, 100.0 * forma.porteroEnArea / muestras, forma.lejosMucho);
     std::printf("keepers within %.0f m of their own goal line: %.1f%% of open-play ticks (band 95%%)\n",
                 static_cast<double>(kCercaLineaPortero), 100.0 * forma.porteroCerca / muestras);
+    std::printf("keeper's guard point inside his area: %.1f%% of open-play ticks; the keeper inside it in %.1f%% of those\n",
+                100.0 * forma.guardiaEnArea / muestras,
+                forma.guardiaEnArea > 0 ? 100.0 * forma.porteroEnAreaConGuardia / forma.guardiaEnArea : 0.0);
     std::printf("keeper out of his area, by his action (%% of keeper samples):");
     for (int a = 0; a < 64; ++a)
         if (forma.porteroFuera[a] > 0)
