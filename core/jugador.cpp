@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/arenajugadores.h"
 #include "core/formato.h"
 #include "core/lectorregistro.h"
 #include "core/textoenlace.h"
@@ -60,6 +61,43 @@ CJugador::CJugador()
     std::memset(m_aPosiciones, 0, sizeof(m_aPosiciones));
     std::memset(m_aOriginales, 0, sizeof(m_aOriginales));
     m_Estadisticas.Limpiar();
+}
+
+static_assert(alignof(CJugador) <= alignof(CArenaJugadores::CCabecera));
+
+void* CJugador::operator new(std::size_t tam)
+{
+    void* p = CArenaJugadores::TomarDelMonton(tam);
+    if (!p)
+        throw std::bad_alloc();
+    return p;
+}
+
+void* CJugador::operator new(std::size_t tam, const std::nothrow_t&) noexcept
+{
+    return CArenaJugadores::TomarDelMonton(tam);
+}
+
+void* CJugador::operator new(std::size_t tam, CArenaJugadores& arena)
+{
+    if (void* p = arena.Tomar(tam))
+        return p;
+    return operator new(tam);
+}
+
+void CJugador::operator delete(void* p) noexcept
+{
+    CArenaJugadores::Devolver(p);
+}
+
+void CJugador::operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    CArenaJugadores::Devolver(p);
+}
+
+void CJugador::operator delete(void* p, CArenaJugadores&) noexcept
+{
+    CArenaJugadores::Devolver(p);
 }
 
 CJugador::~CJugador()

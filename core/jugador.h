@@ -19,7 +19,9 @@
 //   version >= 700: u8 preferred foot, u8 penalties, u8 left corner,
 //                   u8 right corner, u8 left free kick, u8 right free kick.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 #include "core/cesion.h"
 #include "core/contrato.h"
@@ -77,6 +79,8 @@ enum ECualidad : int {
     CUALIDAD_TIRO,
     NUM_CUALIDADES
 };
+
+class CArenaJugadores;
 
 class CJugador {
 public:
@@ -169,6 +173,15 @@ public:
     CJugador(const CJugador&) = delete;
     CJugador& operator=(const CJugador&) = delete;
     ~CJugador();
+
+    // A player is made one by one on the heap, or in a database load's block (CArenaJugadores);
+    // delete hands either room back.
+    static void* operator new(std::size_t tam);
+    static void* operator new(std::size_t tam, const std::nothrow_t&) noexcept;
+    static void* operator new(std::size_t tam, CArenaJugadores& arena);
+    static void operator delete(void* p) noexcept;
+    static void operator delete(void* p, const std::nothrow_t&) noexcept;
+    static void operator delete(void* p, CArenaJugadores&) noexcept;
 
     // ---- Archive entry ----
     // Reads an archive entry over this record. False (names and the other

@@ -2,6 +2,7 @@
 #include "core/listajugadores.h"
 
 #include "core/archivofdi.h"
+#include "core/arenajugadores.h"
 #include "core/busquedaordenada.h"
 #include "core/contexto.h"
 #include "core/estadisticas.h"
@@ -22,12 +23,15 @@ void BorrarJugadores(CLista<CParJugador>* cubos, int num)
     }
 }
 
-CJugador* NuevoJugador()
+// A player of the load, in its block while it has room.
+CJugador* NuevoJugador(CArenaJugadores& arena)
 {
-    CJugador* jugador = new (std::nothrow) CJugador();
-    if (!jugador)
+    try {
+        return new (arena) CJugador();
+    } catch (const std::bad_alloc&) {
         CGFXException::SinMemoria();
-    return jugador;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -56,10 +60,13 @@ void CListaJugadores::Cargar()
         // Each bucket is sized once for every entry that may fall in it and
         // cut to what it holds at the end.
         int llenos[kNumCubos] = {};
+        int validas = 0;
         for (int i = 0; i < num; ++i) {
             const uint32_t id = archivo->GetEntrada(i).m_nId;
-            if (id != 0 && id < kNumIds)
+            if (id != 0 && id < kNumIds) {
                 ++llenos[id % kNumCubos];
+                ++validas;
+            }
         }
         for (int b = 0; b < kNumCubos; ++b) {
             m_aCubos[b].SetSize(llenos[b]);
@@ -67,7 +74,9 @@ void CListaJugadores::Cargar()
                 par.m_nId = CParJugador::kVacio;
             llenos[b] = 0;
         }
-        CJugador* jugador = NuevoJugador();
+        // One block for the players of every entry that may be filed, and the one made ahead.
+        CArenaJugadores arena(validas + 1, sizeof(CJugador));
+        CJugador* jugador = NuevoJugador(arena);
         for (int i = 0; i < num; ++i) {
             const CEntradaFDI& entrada = archivo->GetEntrada(i);
             // Ids are 16-bit: an entry beyond them cannot be filed.
@@ -91,7 +100,7 @@ void CListaJugadores::Cargar()
             m_aPosicionVista[entrada.m_nId] = static_cast<uint16_t>(llenos[b]);
             ++llenos[b];
             m_aPresencia[entrada.m_nId] = 1;
-            jugador = NuevoJugador();
+            jugador = NuevoJugador(arena);
         }
         delete jugador;
         for (int b = 0; b < kNumCubos; ++b)

@@ -1,0 +1,82 @@
+// CArenaJugadores: the block of a database load's players and the headers that tell where
+// each object's room came from.
+#include "core/arenajugadores.h"
+
+#include <new>
+
+// Plain new gives room aligned for the header.
+static_assert(alignof(CArenaJugadores::CCabecera) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+struct CArenaJugadores::CBloque {
+    // The objects still in the block, plus one while the arena object holds it.
+    std::atomic<int> m_nVivos{1};
+    char* m_pMemoria = nullptr;
+
+    void Soltar() noexcept
+    {
+        if (m_nVivos.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            ::operator delete(m_pMemoria);
+            delete this;
+        }
+    }
+};
+
+CArenaJugadores::CArenaJugadores(int capacidad, std::size_t tam)
+{
+    if (capacidad <= 0 || tam == 0)
+        return;
+    constexpr std::size_t alineacion = alignof(CCabecera);
+    m_nTam = tam;
+    m_nPaso = kCabecera + (tam + alineacion - 1) / alineacion * alineacion;
+    if (static_cast<std::size_t>(capacidad) > static_cast<std::size_t>(-1) / m_nPaso)
+        return;
+    CBloque* bloque = new (std::nothrow) CBloque();
+    if (!bloque)
+        return;
+    bloque->m_pMemoria = static_cast<char*>(::operator new(m_nPaso * static_cast<std::size_t>(capacidad), std::nothrow));
+    if (!bloque->m_pMemoria) {
+        delete bloque;
+        return;
+    }
+    m_pBloque = bloque;
+    m_nCapacidad = capacidad;
+}
+
+CArenaJugadores::~CArenaJugadores()
+{
+    if (m_pBloque)
+        m_pBloque->Soltar();
+}
+
+void* CArenaJugadores::Tomar(std::size_t tam)
+{
+    if (!m_pBloque || tam != m_nTam || m_nTomados >= m_nCapacidad)
+        return nullptr;
+    char* sitio = m_pBloque->m_pMemoria + m_nPaso * static_cast<std::size_t>(m_nTomados++);
+    new (sitio) CCabecera{m_pBloque};
+    m_pBloque->m_nVivos.fetch_add(1, std::memory_order_relaxed);
+    return sitio + kCabecera;
+}
+
+void* CArenaJugadores::TomarDelMonton(std::size_t tam) noexcept
+{
+    if (tam > static_cast<std::size_t>(-1) - kCabecera)
+        return nullptr;
+    char* sitio = static_cast<char*>(::operator new(kCabecera + tam, std::nothrow));
+    if (!sitio)
+        return nullptr;
+    new (sitio) CCabecera{};
+    return sitio + kCabecera;
+}
+
+void CArenaJugadores::Devolver(void* objeto) noexcept
+{
+    if (!objeto)
+        return;
+    char* sitio = static_cast<char*>(objeto) - kCabecera;
+    CBloque* bloque = reinterpret_cast<CCabecera*>(sitio)->m_pBloque;
+    if (bloque)
+        bloque->Soltar();
+    else
+        ::operator delete(sitio);
+}

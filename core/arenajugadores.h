@@ -1,0 +1,43 @@
+// CArenaJugadores: room for the players of a database load, taken as one block sized for the
+// whole archive instead of one allocation per player. A player made in it lives and dies like
+// any other (transferred, deleted one by one): his class's delete hands his room back to the
+// block, and the block goes when its last player does (it may outlive the arena object).
+#pragma once
+#include <atomic>
+#include <cstddef>
+
+class CArenaJugadores {
+public:
+    // Room for `capacidad` objects of `tam` bytes each; none when the block cannot be had (the
+    // players then come one by one from the heap, as elsewhere).
+    CArenaJugadores(int capacidad, std::size_t tam);
+    ~CArenaJugadores();
+    CArenaJugadores(const CArenaJugadores&) = delete;
+    CArenaJugadores& operator=(const CArenaJugadores&) = delete;
+
+    // The room of one more object, behind its header; null when the block is full or missing,
+    // or the size is not the block's.
+    void* Tomar(std::size_t tam);
+    int Tomados() const { return m_nTomados; }
+    int Capacidad() const { return m_nCapacidad; }
+
+    // Every object made through a class's new of this scheme is preceded by this header: the
+    // block that holds it, or null for one taken from the heap by itself.
+    struct CBloque;
+    struct alignas(16) CCabecera {
+        CBloque* m_pBloque = nullptr;
+    };
+    static constexpr std::size_t kCabecera = sizeof(CCabecera);
+
+    // An object of `tam` bytes from the heap, behind a header saying so; null when out of memory.
+    static void* TomarDelMonton(std::size_t tam) noexcept;
+    // Hands back an object's room, wherever it came from (null: nothing).
+    static void Devolver(void* objeto) noexcept;
+
+private:
+    CBloque* m_pBloque = nullptr;
+    std::size_t m_nTam = 0;        // an object's size
+    std::size_t m_nPaso = 0;       // header plus object, rounded to the header's alignment
+    int m_nCapacidad = 0;
+    int m_nTomados = 0;
+};

@@ -1,0 +1,150 @@
+// The block of a database load's players: room handed out once per object, aligned and apart;
+// players made in it, on the heap or from a full block are deleted one by one in any order,
+// before or after the arena object goes (the sanitizers catch a block freed too early or never);
+// and the player table's load makes its players in one block and frees them on the next load
+// with the ones made, inserted and removed one by one in between.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/arenajugadores.h"
+#include "core/listajugadores.h"
+#include "db_comun.h"
+
+namespace {
+
+TEST(ArenaJugadores, RoomForEachObjectOnceAlignedAndApart)
+{
+    struct CCaso {
+        int capacidad;
+        std::size_t tam;
+    };
+    const CCaso casos[] = {{0, 64}, {1, 64}, {5, 24}, {3, 17}, {4, sizeof(CJugador)}, {2, 0}, {-3, 8}};
+    for (const CCaso& caso : casos) {
+        SCOPED_TRACE(std::to_string(caso.capacidad) + " of " + std::to_string(caso.tam));
+        std::vector<char*> tomados;
+        {
+            CArenaJugadores arena(caso.capacidad, caso.tam);
+            const int esperados = caso.capacidad > 0 && caso.tam > 0 ? caso.capacidad : 0;
+            EXPECT_EQ(arena.Capacidad(), esperados);
+            EXPECT_EQ(arena.Tomar(caso.tam + 1), nullptr);  // not the block's size
+            for (int i = 0; i < esperados; ++i) {
+                char* p = static_cast<char*>(arena.Tomar(caso.tam));
+                ASSERT_NE(p, nullptr) << i;
+                EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % alignof(CArenaJugadores::CCabecera), 0u);
+                std::memset(p, 0x5A, caso.tam);
+                tomados.push_back(p);
+            }
+            EXPECT_EQ(arena.Tomar(caso.tam), nullptr);  // full
+            EXPECT_EQ(arena.Tomados(), esperados);
+            std::vector<char*> orden = tomados;
+            std::sort(orden.begin(), orden.end());
+            for (size_t i = 1; i < orden.size(); ++i)
+                EXPECT_GE(static_cast<size_t>(orden[i] - orden[i - 1]), caso.tam + CArenaJugadores::kCabecera);
+            // Half handed back while the arena object lives.
+            for (size_t i = 0; i < tomados.size(); i += 2)
+                CArenaJugadores::Devolver(tomados[i]);
+        }
+        // The rest after it has gone: the block is still there until the last one.
+        for (size_t i = 1; i < tomados.size(); i += 2) {
+            EXPECT_EQ(static_cast<unsigned char>(tomados[i][0]), 0x5Au);
+            CArenaJugadores::Devolver(tomados[i]);
+        }
+    }
+    // A heap object behind its header, and null.
+    void* solo = CArenaJugadores::TomarDelMonton(40);
+    ASSERT_NE(solo, nullptr);
+    std::memset(solo, 1, 40);
+    CArenaJugadores::Devolver(solo);
+    CArenaJugadores::Devolver(nullptr);
+}
+
+TEST(ArenaJugadores, PlayersOfTheBlockAndOfTheHeapDieOneByOneInAnyOrder)
+{
+    std::vector<CJugador*> jugadores;
+    {
+        CArenaJugadores arena(3, sizeof(CJugador));
+        for (int i = 0; i < 5; ++i)  // the last two find the block full and come from the heap
+            jugadores.push_back(new (arena) CJugador());
+        EXPECT_EQ(arena.Tomados(), 3);
+        jugadores.push_back(new CJugador());
+        jugadores.push_back(new (std::nothrow) CJugador());
+        // The first one goes while the arena object lives.
+        delete jugadores[0];
+        jugadores[0] = nullptr;
+    }
+    for (size_t i = 1; i < jugadores.size(); ++i) {
+        ASSERT_NE(jugadores[i], nullptr);
+        jugadores[i]->m_nId = static_cast<uint32_t>(i);
+        jugadores[i]->AsignarNombres("NOMBRE", "NOMBRE COMPLETO");
+    }
+    // Ownership moves as it does in the game: a player filed in the table, taken out again,
+    // deleted by whoever holds him.
+    CrearContextoJuego();
+    CListaJugadores& tabla = *CContextoJuego::m_pListaJugadores;
+    ASSERT_NE(tabla.Insertar(jugadores[2]), nullptr);
+    ASSERT_NE(tabla.Insertar(jugadores[5]), nullptr);
+    tabla.Eliminar(jugadores[2]->m_nId);
+    for (size_t i : {size_t{6}, size_t{2}, size_t{3}, size_t{1}, size_t{4}})
+        delete jugadores[i];
+    // The table deletes the last one it holds.
+    DestruirContextoJuego();
+}
+
+class ArenaJugadoresCarga : public PruebaBD {
+protected:
+    static void Archivo(int num, const char* ruta)
+    {
+        CEscritorFDI archivo;
+        for (int i = 1; i <= num; ++i) {
+            CJugador j;
+            j.m_nId = static_cast<uint32_t>(i);
+            const std::string nombre = "J" + std::to_string(i);
+            j.AsignarNombres(nombre.c_str(), (nombre + " COMPLETO").c_str());
+            archivo.Anadir(static_cast<uint32_t>(i), nombre, bd::Bytes([&](CNXOutputStream& f) { j.Escribir(f); }));
+        }
+        archivo.Anadir(static_cast<uint32_t>(num + 1), "roto", {1, 2, 3});  // read, refused, its room used by the next
+        ASSERT_TRUE(archivo.Grabar(ruta));
+    }
+};
+
+TEST_F(ArenaJugadoresCarga, TheLoadMakesItsPlayersInOneBlockAndTheGameDeletesThemOneByOne)
+{
+    constexpr int kNum = 300;
+    Archivo(kNum, "dbdat\\jug00022.fdi");
+    CrearCacheArchivos();
+    CListaJugadores& t = *CContextoJuego::m_pListaJugadores;
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        t.Cargar();  // the second load deletes the first one's players
+        ASSERT_EQ(t.GetNumJugadores(), kNum);
+        CLista<CJugador*> todos;
+        t.GetTodos(todos);
+        const auto [menor, mayor] = std::minmax_element(todos.begin(), todos.end());
+        // All of them in one block (a player apiece from the heap would lie anywhere).
+        EXPECT_LT(reinterpret_cast<uintptr_t>(*mayor) - reinterpret_cast<uintptr_t>(*menor),
+                  static_cast<uintptr_t>(kNum + 1) * (sizeof(CJugador) + 2 * CArenaJugadores::kCabecera));
+        EXPECT_STREQ(t.GetJugador(17)->GetNombre(), "J17");
+        // One removed and deleted by hand, the ones without a team deleted by the table, a new one
+        // inserted, one renamed.
+        CJugador* quitado = t.GetJugador(5);
+        t.Eliminar(5);
+        delete quitado;
+        for (CJugador* j : todos)
+            if (j != quitado)
+                j->m_nEquipo = j->m_nId % 2;  // the even ones without a team
+        t.EliminarSinEquipo();
+        EXPECT_EQ(t.GetNumJugadores(), kNum / 2 - 1);
+        CJugador* nuevo = new CJugador();
+        nuevo->AsignarNombres("NUEVO", "NUEVO");
+        ASSERT_NE(t.Insertar(nuevo), nullptr);
+        t.GetJugador(3)->AsignarNombres("OTRO", "OTRO NOMBRE");
+        EXPECT_STREQ(t.GetJugador(3)->GetNombre(), "OTRO");
+    }
+    t.Liberar();
+    EXPECT_EQ(t.GetNumJugadores(), 0);
+}
+
+}  // namespace
