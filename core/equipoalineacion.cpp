@@ -478,6 +478,48 @@ void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados, CHuecos
     }
 }
 
+// A starting slot still free after the search (everyone who may play is placed, or the foreign
+// limit bars the rest) goes to a player who can play, past the limit when it must. Left free, the
+// numbering handed it to whoever came next in squad order, injured and suspended players included,
+// and the side kicked off a man short while fit players sat in the stands. As the numbering would,
+// an outfield slot takes the next player in squad order, here the next one who can play and who is
+// not a goalkeeper (a goalkeeper only when no one else is left); the goal takes the best
+// goalkeeping skill (the weaker of equal ones). Only a squad without anyone able to play leaves a
+// slot to the numbering.
+void CompletarOnceConAptos(CEquipo& equipo, uint32_t& colocados, CHuecosTomados& huecos)
+{
+    auto libreQueJuega = [](const CJugador* j) {
+        return j->m_nHueco == kSinHueco && CJugador::EstadoPermiteJugar(j->GetEstado());
+    };
+    for (int s = 1; s <= CEquipo::kNumPuestos; ++s) {
+        if (huecos.Tomado(s))
+            continue;
+        CJugador* elegido = nullptr;
+        CJugador* portero = nullptr;
+        for (CJugador* j : equipo.m_aPlantilla) {
+            if (!libreQueJuega(j))
+                continue;
+            if (s == 1) {
+                if (!elegido || j->m_nPortero > elegido->m_nPortero ||
+                    (j->m_nPortero == elegido->m_nPortero && j->SumaBasicas() < elegido->SumaBasicas()))
+                    elegido = j;
+            } else if (j->m_nDemarcacion != 0) {
+                elegido = j;
+                break;
+            } else if (!portero) {
+                portero = j;
+            }
+        }
+        if (!elegido)
+            elegido = portero;
+        if (!elegido)
+            return;
+        huecos.Poner(elegido, static_cast<uint8_t>(s));
+        if (elegido->EsExtranjeroActual())
+            ++colocados;
+    }
+}
+
 // The still-free bench slots, by the demarcation each wants.
 void RellenarBanquillo(CEquipo& equipo, bool guardada, CHuecosTomados& huecos)
 {
@@ -576,6 +618,7 @@ void CEquipo::AlineacionAutomatica()
         }
     }
     RellenarOnce(*this, limite, colocados, huecos);
+    CompletarOnceConAptos(*this, colocados, huecos);
     RellenarBanquillo(*this, false, huecos);
     Numerar(*this, huecos);
     GuardarSiNoLigaPrincipal(*this);
@@ -623,6 +666,7 @@ void CEquipo::AlineacionGuardada()
             ++colocados;
     }
     RellenarOnce(*this, limite, colocados, huecos);
+    CompletarOnceConAptos(*this, colocados, huecos);
     const int ultimo = 11 + SuplentesPartidoActual();
     for (CJugador* j : m_aPlantilla) {
         const int s = j->m_nHuecoGuardado;
