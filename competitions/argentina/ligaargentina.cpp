@@ -577,10 +577,26 @@ const CNXDate* CLigaArgentina::GetFecha(int indice)
     return nullptr;
 }
 
-// The league keeps its own matchday dates and tournaments: each team is asked in turn.
 bool CLigaArgentina::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
 {
-    return CCompeticion::AlgunoTienePartido(fecha, equipos);
+    if (!m_bEquipos)
+        return false;
+    auto juega = [&](const CPartido& p) {
+        return (p.m_nLocal && equipos.Contiene(p.m_nLocal)) || (p.m_nVisitante && equipos.Contiene(p.m_nVisitante));
+    };
+    for (int i = 0; i < kJornadas && i < m_nNumJornadas; ++i)
+        if (m_aFechasJornada[i] == fecha)
+            for (int j = 0; j < m_nPorJornada; ++j)
+                if (juega(*Partido(i, j)))
+                    return true;
+    for (const CTorneo* t : {&m_Apertura, &m_Clausura}) {
+        if (t->m_pFinal && t->m_FechaFinal == fecha && juega(*t->m_pFinal))
+            return true;
+        for (int k = 0; k < t->m_aLiguilla.GetNum() && k < t->m_aFechasLiguilla.GetNum(); ++k)
+            if (t->m_aFechasLiguilla[k] == fecha && juega(t->m_aLiguilla[k]))
+                return true;
+    }
+    return m_pDesempate && m_FechaDesempate == fecha && juega(*m_pDesempate);
 }
 
 bool CLigaArgentina::TienePartido(const CNXDate& fecha, uint32_t equipo)

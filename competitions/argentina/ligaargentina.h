@@ -89,6 +89,9 @@ public:
     CTorneo& Apertura() { return m_Apertura; }
     CTorneo& Clausura() { return m_Clausura; }
     CPartido* GetDesempateCopa() { return m_pDesempate; }
+    // The cup-place play-off record (owned by the league) and its date.
+    CPartido*& DesempateCopa() { return m_pDesempate; }
+    CNXDate& FechaDesempateCopa() { return m_FechaDesempate; }
     // The first Wednesday or Sunday after the date.
     static CNXDate MiercolesODomingo(const CNXDate& fecha);
 
@@ -106,6 +109,8 @@ public:
     bool Cargar(CNXInputStream& fichero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    // One pass over the date's matchday, title play-offs and mini-league matches and the cup-place
+    // play-off.
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;

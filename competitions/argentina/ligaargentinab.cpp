@@ -559,6 +559,28 @@ bool CLigaArgentinaB::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, u
     return false;
 }
 
+bool CLigaArgentinaB::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    auto juega = [&](const CPartido& p) {
+        return (p.m_nLocal && equipos.Contiene(p.m_nLocal)) || (p.m_nVisitante && equipos.Contiene(p.m_nVisitante));
+    };
+    for (int g = 0; g < kGrupos; ++g) {
+        CGrupoArgentinaB* grupo = Grupo(g);
+        if (!grupo)
+            continue;
+        // A group's first matchday of the date only, as BuscarPartido looks.
+        for (int i = 0; i < grupo->m_aFechasJornada.GetNum(); ++i) {
+            if (!(grupo->m_aFechasJornada[i] == fecha))
+                continue;
+            for (int j = 0; j < grupo->m_nPorJornada; ++j)
+                if (juega(*grupo->Partido(i, j)))
+                    return true;
+            break;
+        }
+    }
+    return false;
+}
+
 bool CLigaArgentinaB::TienePartido(const CNXDate& fecha, uint32_t equipo)
 {
     CPartido* p = nullptr;

@@ -417,6 +417,19 @@ bool CLiga2::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t e
     return false;
 }
 
+bool CLiga2::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    if (CLigaEsp::AlgunoTienePartido(fecha, equipos))
+        return true;
+    for (int i = 0; i < 4; ++i) {
+        const CPartido& p = m_aPromocion[i];
+        if (fecha == m_aFechasPromocion[i / 2] && ((p.m_nLocal && equipos.Contiene(p.m_nLocal)) ||
+                                                   (p.m_nVisitante && equipos.Contiene(p.m_nVisitante))))
+            return true;
+    }
+    return false;
+}
+
 int CLiga2::GetNivelObjetivo(uint32_t equipo)
 {
     return NivelPorPosicion(PosicionActual(equipo));

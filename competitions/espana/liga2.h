@@ -45,6 +45,11 @@ public:
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
+    // The first and second divisions' answer, then the promotion ties.
+    bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
+    // The promotion ties and their two dates (kept and saved; a saved record brings them).
+    CPartido& Promocion(int i) { return m_aPromocion[i]; }
+    CNXDate& FechaPromocion(int i) { return m_aFechasPromocion[i]; }
     bool LeerActualizacion() override;
     int GetNivelObjetivo(uint32_t equipo) override;
     void GetAscendidos(CListaIdsEquipo& lista) override;

@@ -147,6 +147,23 @@ bool CLigaEsp::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t
     return false;
 }
 
+bool CLigaEsp::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    auto pregunta = [&](uint32_t t) { return t != 0 && equipos.Contiene(t); };
+    const int k = JornadaDeFecha(fecha);
+    for (int i = 0; k >= 0 && i < m_nPorJornada; ++i) {
+        const CPartido* p = Partido(k, i);
+        if (p && (pregunta(p->m_nLocal) || pregunta(p->m_nVisitante)))
+            return true;
+    }
+    for (int i = 0; i < m_nNumExtras; ++i) {
+        const CPartidoExtra& x = m_aExtras[i];
+        if (x.m_bHay && x.m_Fecha == fecha && (pregunta(x.m_Partido.m_nLocal) || pregunta(x.m_Partido.m_nVisitante)))
+            return true;
+    }
+    return false;
+}
+
 bool CLigaEsp::TienePartido(const CNXDate& fecha, uint32_t equipo)
 {
     CPartido* p = nullptr;

@@ -50,6 +50,8 @@ public:
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    // One pass over the date's matchday and the extra matches.
+    bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     int GetLimiteExtranjerosPlantilla() override;
     const char* GetTextoLimitePlantilla() override;

@@ -224,6 +224,47 @@ bool CCopaEuropa::TienePartido(const CNXDate& fecha, uint32_t equipo)
     return enLiguilla1() || enSegundaRonda();
 }
 
+bool CCopaEuropa::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    // The clubs of a list that are asked about and for which `juega` answers true: TienePartido's
+    // club-by-club questions turned round, each list walked once.
+    auto alguno = [&](const CListaIds& lista, auto juega) {
+        for (uint16_t t : lista)
+            if (t && equipos.Contiene(t) && juega(t))
+                return true;
+        return false;
+    };
+    auto siempre = [](uint16_t) { return true; };
+    auto esperan = [&] {
+        for (const CNXDate& d : m_FechasLiguilla1)
+            if (fecha == d)
+                return alguno(m_IdsLiguilla, siempre) ||
+                       ((fecha == m_FechasIda[kSegundaRonda] || fecha == m_FechasVuelta[kSegundaRonda]) &&
+                        alguno(m_IdsSegundaRonda, siempre));
+        return (fecha == m_FechasIda[kSegundaRonda] || fecha == m_FechasVuelta[kSegundaRonda]) &&
+               alguno(m_IdsSegundaRonda, siempre);
+    };
+    if (m_nFase == kFaseEspera)
+        return esperan();
+    for (int r = 0; r < kNumRondas; ++r) {
+        if (TieneCero(r))
+            continue;
+        if (r == kLiguilla1 || r == kLiguilla2) {
+            if (alguno(m_EntrantesRonda[r], [&](uint16_t t) {
+                    for (int i = 0; i < kNumJornadas; ++i)
+                        if (JuegaLiguilla1EnFecha(t, i, fecha) || JuegaLiguilla1DiaSiguiente(t, i, fecha) ||
+                            JuegaLiguilla2EnFecha(t, i, fecha) || JuegaLiguilla2DiaSiguiente(t, i, fecha))
+                            return true;
+                    return false;
+                }))
+                return true;
+        } else if ((fecha == m_FechasIda[r] || fecha == m_FechasVuelta[r]) && alguno(m_EntrantesRonda[r], siempre)) {
+            return true;
+        }
+    }
+    return m_nFase == kSegundaRonda && esperan();
+}
+
 bool CCopaEuropa::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
 {
     pPartido = nullptr;

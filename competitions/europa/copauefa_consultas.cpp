@@ -97,6 +97,25 @@ bool CCopaUEFA::TienePartido(const CNXDate& fecha, uint32_t equipo)
     return false;
 }
 
+bool CCopaUEFA::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    auto enFecha = [&](int r) {
+        return fecha == m_FechasIda[r] || (m_FechasVuelta[r].EsValida() && fecha == m_FechasVuelta[r]);
+    };
+    auto alguno = [&](int r) {
+        for (uint16_t t : m_Equipos[r])
+            if (t && equipos.Contiene(t))
+                return true;
+        return false;
+    };
+    if (m_nFase == kFaseEspera)
+        return enFecha(0) && alguno(0);
+    for (int r = 0; r < kNumRondas; ++r)
+        if (enFecha(r) && RondaCompleta(r) && alguno(r))
+            return true;
+    return false;
+}
+
 bool CCopaUEFA::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
 {
     pPartido = nullptr;

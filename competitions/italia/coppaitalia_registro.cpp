@@ -482,6 +482,35 @@ bool CCoppaItalia::TienePartido(const CNXDate& fecha, uint32_t equipo)
     return BuscarPartido(p, fecha, equipo, texto, sizeof texto);
 }
 
+bool CCoppaItalia::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    if (fecha.GetYear() == 0)
+        return false;
+    auto pregunta = [&](uint32_t t) { return t != 0 && equipos.Contiene(t); };
+    auto juega = [&](const CPartido& p) { return pregunta(p.m_nLocal) || pregunta(p.m_nVisitante); };
+    bool hay = false;
+    for (int k = 0; k < 3 && !hay; ++k)
+        if (m_aFechasGrupo[k] == fecha && m_nFase != kFaseSinGrupos)
+            for (int g = 0; g < kNumGrupos && !hay; ++g)
+                for (int j = 2 * k; j <= 2 * k + 1 && !hay; ++j)
+                    hay = juega(m_aIda[0][6 * g + j]);
+    for (int r = 1; r < kNumRondas && !hay; ++r)
+        for (int i = 0; i < m_aIda[r].GetNum() && i < m_aVuelta[r].GetNum() && !hay; ++i) {
+            const bool esIda = i < m_aFechasIda[r].GetNum() && m_aFechasIda[r][i] == fecha;
+            const bool esVuelta = i < m_aFechasVuelta[r].GetNum() && m_aFechasVuelta[r][i] == fecha;
+            if (!esIda && !esVuelta)
+                continue;
+            const CPartido& p = esIda ? m_aIda[r][i] : m_aVuelta[r][i];
+            hay = juega(p) || (p.m_nLocal == 0 && 2 * i + 1 < m_aEntrantes[r].GetNum() &&
+                               (pregunta(m_aEntrantes[r][2 * i]) || pregunta(m_aEntrantes[r][2 * i + 1])));
+        }
+    if (!hay)
+        hay = m_pDesempate && m_FechaDesempate == fecha && juega(*m_pDesempate);
+    // The date's text does not depend on the club: a date without one answers no for everyone.
+    char texto[512];
+    return hay && DescribirFecha(0, fecha, texto, sizeof texto);
+}
+
 // ---- Saved record ----
 
 bool CCoppaItalia::Guardar(CNXOutputStream& f)

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "competitions/argentina/ligaargentina.h"
 #include "competitions/argentina/ligaargentinab.h"
 #include "competitions/competicion.h"
 #include "competitions/copanacional.h"
+#include "competitions/espana/liga2.h"
+#include "competitions/espana/ligaesp.h"
 #include "competitions/inglaterra/copafa.h"
 #include "competitions/italia/seriec1.h"
 #include "competitions/italia/seriexbase.h"
@@ -194,6 +197,72 @@ TEST_F(AlgunoTienePartidoEnTemporada, CadaCompeticionContestaComoClubAClub)
         puestos.insert(puestos.end(), p.begin(), p.end());
     }
     EXPECT_GE(ligasConDesempates, 3) << "French, German, Italian and the small countries' leagues";
+    // The Spanish first and second divisions' extra matches (deciders a saved record brings) in
+    // every slot, and the second division's promotion ties, a day later.
+    CNXDate diaPromocion = diaDesempate;
+    diaPromocion.SumarDias(1);
+    diasPreguntados.push_back(diaPromocion);
+    std::vector<CLigaEsp::CPartidoExtra*> extras;
+    std::vector<std::pair<CPartido*, CPartido>> promociones;
+    std::vector<std::pair<CNXDate*, CNXDate>> fechasPromocion;
+    for (CCompeticion* c : Lista().m_aCompeticiones) {
+        auto* l = dynamic_cast<CLigaEsp*>(c);
+        if (!l || l->GetNumEquipos() < 8)
+            continue;
+        for (int i = 0; i < l->NumExtras(); ++i) {
+            CLigaEsp::CPartidoExtra& x = l->Extra(i);
+            if (x.m_bHay)
+                continue;
+            x.m_bHay = true;
+            x.m_Partido.m_nLocal = l->GetEquipo(2 + 2 * i);
+            x.m_Partido.m_nVisitante = l->GetEquipo(3 + 2 * i);
+            x.m_Fecha = diaDesempate;
+            extras.push_back(&x);
+        }
+        if (auto* l2 = dynamic_cast<CLiga2*>(c)) {
+            for (int i = 0; i < 2; ++i) {
+                fechasPromocion.emplace_back(&l2->FechaPromocion(i), l2->FechaPromocion(i));
+                l2->FechaPromocion(i) = diaPromocion;
+            }
+            for (int i = 0; i < 4; ++i) {
+                promociones.emplace_back(&l2->Promocion(i), l2->Promocion(i));
+                l2->Promocion(i).m_nLocal = l2->GetEquipo(i == 3 ? 0 : 4 + i);
+                l2->Promocion(i).m_nVisitante = l2->GetEquipo(i == 3 ? 7 : 0);
+            }
+        }
+    }
+    // The Argentine first division's title play-off, a title mini-league match and the cup-place
+    // play-off, each between two of its clubs.
+    std::vector<CPartido**> finalesArg;
+    std::vector<CLista<CPartido>*> liguillasArg;
+    std::vector<CLista<CNXDate>*> fechasLiguillasArg;
+    int ligasArgentinas = 0;
+    for (CCompeticion* c : Lista().m_aCompeticiones) {
+        auto* a = dynamic_cast<CLigaArgentina*>(c);
+        if (!a || a->GetNumEquipos() < 8)
+            continue;
+        ++ligasArgentinas;
+        auto poner = [&](CPartido*& p, CNXDate& f, int i) {
+            if (p)
+                return;
+            p = new CPartido();
+            p->m_nLocal = a->GetEquipo(i);
+            p->m_nVisitante = a->GetEquipo(i + 1);
+            f = diaDesempate;
+            finalesArg.push_back(&p);
+        };
+        poner(a->Apertura().m_pFinal, a->Apertura().m_FechaFinal, 2);
+        poner(a->DesempateCopa(), a->FechaDesempateCopa(), 4);
+        CPartido& p = *a->Clausura().m_aLiguilla.Anadir(CPartido());
+        p.m_nLocal = a->GetEquipo(6);
+        p.m_nVisitante = a->GetEquipo(7);
+        a->Clausura().m_aFechasLiguilla.Anadir(diaPromocion);
+        liguillasArg.push_back(&a->Clausura().m_aLiguilla);
+        fechasLiguillasArg.push_back(&a->Clausura().m_aFechasLiguilla);
+    }
+    EXPECT_EQ(ligasArgentinas, 1);
+    EXPECT_EQ(extras.size(), 3u) << "two slots of the first division, one of the second";
+    EXPECT_EQ(promociones.size(), 4u);
     const int siAntes = m_nSi;
     for (const CNXDate& d : diasPreguntados)
         CompararDia(d);
@@ -202,6 +271,20 @@ TEST_F(AlgunoTienePartidoEnTemporada, CadaCompeticionContestaComoClubAClub)
         delete *p;
         *p = nullptr;
     }
+    for (CLigaEsp::CPartidoExtra* x : extras)
+        x->m_bHay = false;
+    for (CPartido** p : finalesArg) {
+        delete *p;
+        *p = nullptr;
+    }
+    for (CLista<CPartido>* l : liguillasArg)
+        l->RemoveAt(l->GetNum() - 1);
+    for (CLista<CNXDate>* l : fechasLiguillasArg)
+        l->RemoveAt(l->GetNum() - 1);
+    for (auto& [p, antes] : promociones)
+        *p = antes;
+    for (auto& [f, antes] : fechasPromocion)
+        *f = antes;
     EXPECT_EQ(m_nFallos, 0);
 
     // A cup round drawn but not yet paired: its clubs play on the round's dates. Round 1, below the
