@@ -11,6 +11,7 @@
 #include "platform/lienzo/lectorbinario.h"
 
 CAnimacionesSim* CAnimacionesSim::s_pActual = nullptr;
+CAnimacionesSim::SFabricaMemoria CAnimacionesSim::s_Fabrica;
 
 namespace {
 // Bytes of the container header before the skeleton name, and the name's field.
@@ -146,7 +147,7 @@ bool CAnimacionesSim::CrearEsqueleto(const char* nombre)
     auto esq = std::make_unique<CEsqHum>();
     const std::string ruta = std::string("simuldat//") + nombre;
     if (!esq->Create(ruta.c_str(), kTamCola, kLongitudRepeticion, kLongFundido))
-        return false;
+        return CrearEsqueletoMemoria();
     m_pEsqueleto = std::move(esq);
     return true;
 }
@@ -205,8 +206,10 @@ bool CAnimacionesSim::CargarAnimacion(const char* ruta, int indice, int enlace, 
     EntradaAnimacion& e = m_aRegistro[static_cast<std::size_t>(indice)];
     if (e.nObjeto < 0)
         e.bCargada = 0;
+    if (!ruta || !CNXFile::ExisteFichero(ruta))
+        return CargarDeMemoria(indice, enlace, pies, giro, giroRad, hardware, flag1, flag2);
     CNXReadBinaryFile f;
-    if (!ruta || !CNXFile::ExisteFichero(ruta) || !f.OpenEx(ruta) || !f.Seek(kCabeceraAsq))
+    if (!f.OpenEx(ruta) || !f.Seek(kCabeceraAsq))
         return false;
     char nombre[kNombreEsqueletoAsq + 1] = {};
     if (f.Read(nombre, kNombreEsqueletoAsq) != kNombreEsqueletoAsq || !CrearEsqueleto(nombre))
@@ -222,6 +225,45 @@ bool CAnimacionesSim::CargarAnimacion(const char* ruta, int indice, int enlace, 
         e = EntradaAnimacion{0, -1};
         return false;
     }
+    PrepararClip(a, indice, enlace, pies, giro, giroRad, hardware, flag1, flag2);
+    return true;
+}
+
+bool CAnimacionesSim::CrearEsqueletoMemoria()
+{
+    if (m_pEsqueleto)
+        return true;
+    if (!s_Fabrica.esqueleto)
+        return false;
+    auto esq = std::make_unique<CEsqHum>();
+    if (!s_Fabrica.esqueleto(*esq) || !esq->Creado())
+        return false;
+    m_pEsqueleto = std::move(esq);
+    return true;
+}
+
+bool CAnimacionesSim::CargarDeMemoria(int indice, int enlace, int pies, uint8_t giro, float giroRad, uint8_t hardware,
+                                      uint8_t flag1, uint8_t flag2)
+{
+    if (!s_Fabrica.clip || !CrearEsqueletoMemoria())
+        return false;
+    EntradaAnimacion& e = m_aRegistro[static_cast<std::size_t>(indice)];
+    const int numero = NumAnimaciones();
+    Redimensionar(numero + 1);
+    CAnimacionSim& a = *m_aAnimaciones.back();
+    if (!s_Fabrica.clip(indice, a) || !a.Cargada() || a.GetNumHuesos() != m_pEsqueleto->GetNumHuesos()) {
+        QuitarAnimacion(numero);
+        e = EntradaAnimacion{0, -1};
+        return false;
+    }
+    e = EntradaAnimacion{1, numero};
+    PrepararClip(a, indice, enlace, pies, giro, giroRad, hardware, flag1, flag2);
+    return true;
+}
+
+void CAnimacionesSim::PrepararClip(CAnimacionSim& a, int indice, int enlace, int pies, uint8_t giro, float giroRad,
+                                   uint8_t hardware, uint8_t flag1, uint8_t flag2)
+{
     a.m_bCargadaSim = 1;
     a.m_nIndice = indice;
     a.m_nEnlace = enlace;
@@ -237,7 +279,6 @@ bool CAnimacionesSim::CargarAnimacion(const char* ruta, int indice, int enlace, 
     CalcularApoyos(a);
     a.AnguloCalibracion();
     ++m_nCargadas;
-    return true;
 }
 
 void CAnimacionesSim::CargarDiferida(CAnimacionesSim& set, int registro)

@@ -74,7 +74,19 @@ public:
     CAnimacionSim* ObtenerAnimacion(int registro);
 
     // The shared skeleton from "simuldat//" + name, made once; false when it cannot be made.
+    // Without the file, the in-memory maker's skeleton when one is installed.
     bool CrearEsqueleto(const char* nombre);
+
+    // Where the game folder lacks the figures' files (headless tools, benches, tests), a maker of
+    // the shared skeleton and of any record's clip in memory, installed by whoever can make them
+    // (none: such records stay unloaded and a figure cannot start). The clip maker fills the clip
+    // as read from a file, before the set's own preparation.
+    struct SFabricaMemoria {
+        bool (*esqueleto)(CEsqHum& esq) = nullptr;
+        bool (*clip)(int registro, CAnimacion& anim) = nullptr;
+    };
+    static void InstalarFabricaMemoria(const SFabricaMemoria& f) { s_Fabrica = f; }
+    static const SFabricaMemoria& FabricaMemoria() { return s_Fabrica; }
     // The two contact frames of a loaded clip.
     void CalcularApoyos(CAnimacionSim& anim) const;
     // Grows or shrinks the clip list to n: surplus clips are released, new ones are empty.
@@ -132,6 +144,14 @@ public:
     static CAnimacionesSim* s_pActual;
 
 private:
+    static SFabricaMemoria s_Fabrica;
+    // The in-memory skeleton (when none was made from a file) and a record's clip made in memory.
+    bool CrearEsqueletoMemoria();
+    bool CargarDeMemoria(int indice, int enlace, int pies, uint8_t giro, float giroRad, uint8_t hardware,
+                         uint8_t flag1, uint8_t flag2);
+    // The preparation of a clip just read and its place in the set.
+    void PrepararClip(CAnimacionSim& a, int indice, int enlace, int pies, uint8_t giro, float giroRad,
+                      uint8_t hardware, uint8_t flag1, uint8_t flag2);
     std::vector<std::unique_ptr<CAnimacionSim>> m_aAnimaciones;
     std::vector<EntradaAnimacion> m_aRegistro;
     std::unique_ptr<CEsqHum> m_pEsqueleto;

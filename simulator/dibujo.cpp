@@ -14,6 +14,7 @@
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/render3d.h"
 #include "platform/lienzo/gl/menu3d.h"
+#include "simulator/behaviour/figurajugador.h"
 #include "simulator/presentation/dialogogol.h"
 #include "simulator/presentation/elementospartido.h"
 #include "simulator/presentation/figuras.h"
@@ -316,6 +317,7 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
                 continue;  // walked off at the end of the period
             CFiguraSim& f = m_aFiguras[i][k];
             j.JugadaVisible(f.m_nTipoJugada, f.m_nFrameJugada);
+            f.m_pPropia = j.Figura();
             m_DibujoHumanos.Anyadir(f, j.m_fX, j.m_fY, j.m_fRumbo);
         }
     }

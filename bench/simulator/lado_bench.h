@@ -5,6 +5,7 @@
 
 #include "competitions/controlpartido.h"
 #include "simulator/simulador.h"
+#include "tools/simgen/simgen.h"
 
 inline void LadoBench(CEquipoControl& b, uint16_t equipo, uint16_t primerId)
 {
@@ -26,6 +27,8 @@ inline std::unique_ptr<CSimulador> PartidoCargadoBench(CControlPartido& control,
 {
     LadoBench(control.m_aEquipos[0], 100, 1000);
     LadoBench(control.m_aEquipos[1], 200, 2000);
+    // The players' figures play the generator's clips made in memory.
+    InstalarAnimacionesSimgen();
     auto sim = std::make_unique<CSimulador>(&control);
     sim->m_bSinVentana = 1;
     sim->m_nSemillaPartido = semilla;

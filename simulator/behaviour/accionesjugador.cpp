@@ -92,7 +92,11 @@ void CJugadorSim::AvanzarHacia(const C3DPoint& t, bool mirarBalon)
     const float v = m_fVelocidadDeseada;
     CorrerHacia(t, v);
     m_fVelocidadDeseada = v;
-    if (mirar && s && s->m_nEstado == CSimulador::kJuego && s->m_Balon.m_pPoseedor != this && v <= kUmbralCarrera) {
+    const bool haciaBalon = mirar && s && s->m_nEstado == CSimulador::kJuego && s->m_Balon.m_pPoseedor != this &&
+                            v <= kUmbralCarrera;
+    if (MarchaPorFigura()) {
+        m_bMirarFigura = haciaBalon ? 1 : 0;
+    } else if (haciaBalon) {
         const C3DPoint b = s->m_Balon.m_vPos;
         if (DistanciaSuelo(b, Posicion()) > 0.01f)
             m_fRumbo = AnguloDesdeVector(b.x - m_fX, b.y - m_fY);
@@ -110,6 +114,11 @@ void CJugadorSim::GirarHaciaAngulo(float a)
         m_vObjetivo = C3DPoint(m_fX + 2.0f * std::cos(a), m_fY + 2.0f * std::sin(a), 0.0f);
     ElegirMarcha(m_fVelocidadDeseada);
     GastarEnergia();
+    if (MarchaPorFigura()) {
+        // His figure turns that way, on the spot or running on at his gait.
+        PedirMarchaFigura(C3DPoint(m_fX + 2.0f * std::cos(a), m_fY + 2.0f * std::sin(a), 0.0f), false);
+        return;
+    }
     const float giro = NormalizarAnguloJugador(a - m_fRumbo);
     m_fRumbo = std::fabs(giro) <= kGiroExacto ? NormalizarAnguloJugador(a) : NormalizarAnguloJugador(m_fRumbo + giro / 6.0f);
     if (m_fVelocidad > 0.0f) {

@@ -136,6 +136,14 @@ void CEquipoSim::CrearJugadores()
         const int ritmo = std::clamp(j.m_nVelocidad > 0 ? j.m_nVelocidad : 70, 0, 100);
         j.m_fVelocidadMax = (5.5f + 2.5f * static_cast<float>(ritmo) / 100.0f) / 30.0f;
     }
+    // Each player on the pitch moves as his own figure.
+    for (int k = 0; k < kMaxJugadores; ++k) {
+        CJugadorSim& j = m_aJugadores[k];
+        if (j.m_bFueraPartido || !m_pSim)
+            continue;
+        const int velocidad = m_pBloque ? HabilidadFicha(m_pBloque->m_aJugadores[k], 1) : 70;
+        j.CrearFigura(m_pSim->m_pAnimaciones.get(), velocidad);
+    }
     m_bLocal = m_pBloque && m_pBloque->m_bEnCasa ? 1 : 0;
     m_Presion.Crear(*this);
     ColocarJugadores();

@@ -273,6 +273,11 @@ void CJugadorSim::CorrerHacia(const C3DPoint& p, float rapidez, bool sinPrisa)
     m_fVelocidadDeseada = v;
     ElegirMarcha(v);
     GastarEnergia();
+    if (MarchaPorFigura()) {
+        // His figure carries him at the end of the tick.
+        PedirMarchaFigura(p, false);
+        return;
+    }
     if (dist < 0.01f)
         return;
     const float paso = std::min(dist, m_fVelocidad);
@@ -1273,6 +1278,7 @@ void CJugadorSim::Mover()
         GastarEnergia();
     }
     SepararJugadores();
+    MoverFigura();
 }
 
 bool CJugadorSim::ContactoBalon()

@@ -2,10 +2,13 @@
 // behaviour: back to his spot, or to a loose ball that he kicks towards the rival goal.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "platform/lienzo/3d/geometria.h"
 
+class CAnimacionesSim;
 class CEquipoSim;
+class CFiguraJugador;
 class CJugadorControl;
 class CSimulador;
 
@@ -61,6 +64,19 @@ enum : int {
     kNumEstadisticasSim = 16,
 };
 
+// The figure a player owns. A copied player has none (a copy keeps his values only); a moved one
+// takes it along.
+class CFiguraPropia {
+public:
+    CFiguraPropia();
+    ~CFiguraPropia();
+    CFiguraPropia(CFiguraPropia&& o) noexcept;
+    CFiguraPropia& operator=(CFiguraPropia&& o) noexcept;
+    CFiguraPropia(const CFiguraPropia& o);
+    CFiguraPropia& operator=(const CFiguraPropia& o);
+    std::unique_ptr<CFiguraJugador> m_p;
+};
+
 class CJugadorSim {
 public:
     // ---- what the highlights screen reads ----
@@ -97,6 +113,32 @@ public:
     uint8_t m_bObjetivo = 0;         // a target of his own (the celebration)
     uint32_t m_anEstadisticas[kNumEstadisticasSim] = {};
     float m_fRecorrido = 0.0f;       // metres run in the match
+
+    // ---- his figure: the human he moves as ----
+    // Bound to the match's animation set when it has a skeleton and the standing record (headless
+    // too: the set makes them in memory where the game folder lacks them); without one he moves as
+    // a point. His ground motion is its records' displacement: a run asks for a gait towards a
+    // point (CorrerHacia, GirarHaciaAngulo), and at the end of his tick the figure steers (turn
+    // records, sideways and backwards cycles), steps once and he stands where it stands. Placing
+    // him directly (a restart, a slide, a dive, the crowding) places the figure too.
+    CFiguraPropia m_Figura;
+    CFiguraJugador* Figura() const { return m_Figura.m_p.get(); }
+    // Whether his runs go through his figure's records. The goalkeeper's do not: he moves as a
+    // point (his figure placed where he stands) until his saves and dives are his figure's too;
+    // moved by the running records he stood worse placed for shots (twice the goals).
+    bool MarchaPorFigura() const { return Figura() && !EsPortero(); }
+    bool CrearFigura(CAnimacionesSim* set, int velocidadFicha);
+    C3DPoint m_vMetaFigura;          // the point his run of this tick heads for
+    int m_nRitmoFigura = -1;         // its pace (0 stand and face the point), -1 no run asked
+    uint8_t m_bMirarFigura = 0;      // moving facing the ball
+    float m_fXFigura = 0.0f, m_fYFigura = 0.0f, m_fRumboFigura = 0.0f;  // as the figure left him
+    void PedirMarchaFigura(const C3DPoint& meta, bool mirar);
+    // Step 8 of his tick: the figure's steering and animation step, and his point from it.
+    void MoverFigura();
+    // The steering pace of a gait: standing 0, walking 1, jogging 2, running 3, sprinting 5.
+    static int RitmoDeMarcha(int marcha);
+    // Nearer his point than this a run stands instead (a record's step would carry him past it).
+    static constexpr float kLlegadaFigura = 0.2f;
 
     // ---- values from the match entry ----
     int m_nIdFicha = 0;

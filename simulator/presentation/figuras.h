@@ -39,6 +39,9 @@ public:
     int m_nFrameJugada = -1;
     int m_nTipoVisto = 0;            // the kind it last posed and its own frame count
     int m_nFramesVistos = 0;
+    // The figure its player moves as (none: it plays the gait of the pace it sees him move at). In
+    // his gait it shows that figure's record and frame with its heading.
+    const CHumanoSim* m_pPropia = nullptr;
 };
 
 // What a figure looks like beyond its side's shirt: its build, skin and back.

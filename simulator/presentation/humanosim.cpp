@@ -104,6 +104,11 @@ CAnimacionSim* CHumanoSim::Actual() const
     return dynamic_cast<CAnimacionSim*>(m_Esq.GetAnimation());
 }
 
+bool CHumanoSim::SoloRaiz() const
+{
+    return m_bSinPose || (m_pAnimaciones && m_pAnimaciones->m_bModo2);
+}
+
 int CHumanoSim::RegistroActual() const
 {
     const CAnimacionSim* a = Actual();
@@ -306,8 +311,10 @@ void CHumanoSim::PasoAnimacion(bool inmediato)
     if (m_Esq.m_bCambiado) {
         AplicarPaso();
         m_Esq.m_bCambiado = false;
-        m_Esq.AnimaHuesos();
-        m_Esq.CalcVPosQuatAbs();
+        if (!m_bSinPose) {
+            m_Esq.AnimaHuesos();
+            m_Esq.CalcVPosQuatAbs();
+        }
     } else if (m_Esq.m_bPoseGrabada[0] || m_Esq.m_bPoseGrabada[1]) {
         AplicarEstadoGrabado();
         m_Esq.m_bPoseGrabada[0] = m_Esq.m_bPoseGrabada[1] = false;
@@ -435,7 +442,7 @@ void CHumanoSim::AvanzarFotograma()
         m_Esq.m_bConmutado = true;
     const int k = CiclicoHum(cnt, frames);
     m_Esq.SetFrameAnterior(CiclicoHum(m_Esq.GetFrameAnterior(), frames));
-    m_Esq.PonPose(*a, k, m_pAnimaciones && m_pAnimaciones->m_bModo2);
+    m_Esq.PonPose(*a, k, SoloRaiz());
     FrameDeAnimacion(*a, k);
 }
 
@@ -445,7 +452,7 @@ void CHumanoSim::CambiarAnimacion(CAnimacionSim* sig, const ColaInfo& info)
     const int frames = std::max(1, sig->GetNumFrames());
     const int inicio = FrameInicio(*sig);
     m_nMarcaInicio = inicio;
-    m_Esq.PonPose(*sig, inicio, m_pAnimaciones && m_pAnimaciones->m_bModo2);
+    m_Esq.PonPose(*sig, inicio, SoloRaiz());
     m_Esq.SetFrameCnt((inicio + 1) % frames);
     FrameDeAnimacion(*sig, m_Esq.GetFrameCnt());
     if (!m_Esq.IsEmpty())
@@ -460,7 +467,7 @@ void CHumanoSim::IniciarFundido(CAnimacionSim* sig, const ColaInfo& info)
     m_nMarcaInicio = inicio;
     m_Esq.SetFrameCnt(inicio);
     const int objetivo = (inicio + m_Esq.GetLongFundido()) % frames;
-    m_Esq.PonPose(*sig, objetivo, m_pAnimaciones && m_pAnimaciones->m_bModo2, true);
+    m_Esq.PonPose(*sig, objetivo, SoloRaiz(), true);
     C3DPoint hook;
     m_Esq.m_bHook = sig->GetHookFrame(objetivo, hook);
     m_Esq.m_vHook = hook;

@@ -303,6 +303,9 @@ public:
     int m_nMarcha = 0;
     uint8_t m_bSprint = 0;
     uint8_t m_bSinDesplazamiento = 0;
+    // It moves and links its records without posing its bones (a player's own figure, which the
+    // drawn one shows by record and frame): only the root is posed.
+    uint8_t m_bSinPose = 0;
     float m_fEscalaAncho = 1.0f, m_fEscalaAlto = 1.0f;
     float m_fOrientacion = 0.0f;
     float m_fRumboAnterior = 0.0f;
@@ -354,6 +357,8 @@ protected:
     void GolpeAlFrente();
     int Fotograma() const;
     CAnimacionSim* Actual() const;
+    // Poses of the clips set the root only (the set draws nothing, or the figure is not posed).
+    bool SoloRaiz() const;
 
 private:
     // The linking of one step (what the set's link table decides).

@@ -18,7 +18,7 @@ using simtest::CPartidoPrueba;
 // Open play in the first period: side 0 defends the goal at (-52.5, 0) and attacks +x; everyone
 // stands apart on side 0's half, the ball loose and untouched at the centre spot.
 struct AccionesPrueba {
-    CPartidoPrueba p;
+    simtest::CPartidoSinFiguras p;
     CSimulador& s = *p.sim;
     CEquipoSim& nos = s.m_aEquipos[0];
     CEquipoSim& ellos = s.m_aEquipos[1];

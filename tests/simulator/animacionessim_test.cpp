@@ -63,12 +63,14 @@ CAnimacionCatalogo RegistroAnimTest(int indice, int siguiente, const char* nombr
     return r;
 }
 
-// A game folder with the reference skeleton and a few clips, and a simulator to load them.
+// A game folder with the reference skeleton and a few clips, and a simulator to load them (the
+// in-memory maker taken away: a record these tests do not write stays missing).
 class AnimacionesSim : public CarpetaJuegoTemporal {
 protected:
     void SetUp() override
     {
         CarpetaJuegoTemporal::SetUp();
+        InstalarAnimacionesSimgen(false);
         CrearCarpeta("simuldat/esquelanim");
         CEsqHum esq;
         EsqueletoRefAnimTest(esq);
@@ -78,6 +80,7 @@ protected:
     void TearDown() override
     {
         PonerCatalogoAnimaciones(m_Previo);
+        InstalarAnimacionesSimgen(true);
         CarpetaJuegoTemporal::TearDown();
     }
     // Writes a clip under simuldat\esquelanim naming a skeleton file.

@@ -214,12 +214,15 @@ TEST(ColocacionEstado, EjecutorDeBandaOCornerVaPorElBalonYTerminaLaParada)
         CJugadorSim& t = s.m_aEquipos[0].m_aJugadores[2];
         s.m_bParadaTerminada = 0;
         t.MaquinaParadas();
+        t.MoverFigura();
         const float lejos = std::fabs(t.m_fY - c.punto.y);
         EXPECT_GE(lejos, 10.0f - 1e-3f) << "state " << c.estado;
         EXPECT_LE(lejos, 15.0f + 1.2f) << "state " << c.estado;
         int ticks = 1;
-        for (; ticks < 600 && !s.m_bParadaTerminada; ++ticks)
+        for (; ticks < 600 && !s.m_bParadaTerminada; ++ticks) {
             t.MaquinaParadas();
+            t.MoverFigura();
+        }
         ASSERT_TRUE(s.m_bParadaTerminada) << "state " << c.estado;
         EXPECT_GT(ticks, 50) << "a walk of 10 m or more at a jog";
         EXPECT_TRUE(t.m_bParadaA && t.m_bParadaB);

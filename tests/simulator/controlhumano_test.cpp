@@ -24,7 +24,7 @@ constexpr float kGradoMando = kPiMando / 180.0f;
 // Open play in period 0 of a match played in 3D; side 0 (attacking +x) is the user's and input 0
 // controls its player 7, facing +x at (10, 0). The ball lies far off at an opponent's feet.
 struct ControlPrueba {
-    CPartidoPrueba p{COpcionesPartido::kModo3D};
+    simtest::CPartidoSinFiguras p{COpcionesPartido::kModo3D};
     CSimulador& s = *p.sim;
     CEquipoSim& e = s.m_aEquipos[0];
     CJugadorSim& j = e.m_aJugadores[7];

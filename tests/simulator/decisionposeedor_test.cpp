@@ -24,7 +24,7 @@ constexpr float kGradoDecision = 3.14159265358979f / 180.0f;
 // offside line is on their goal line. The holder, side 0's number 6, is fresh, at the centre spot
 // facing their goal, with the ball at his feet.
 struct DecisionPrueba {
-    CPartidoPrueba p;
+    simtest::CPartidoSinFiguras p;
     CSimulador& s = *p.sim;
     CEquipoSim& nos = p.sim->m_aEquipos[0];
     CEquipoSim& ellos = p.sim->m_aEquipos[1];

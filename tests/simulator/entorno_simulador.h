@@ -6,6 +6,7 @@
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
+#include "simulator/behaviour/figurajugador.h"
 #include "simulator/simulador.h"
 
 namespace simtest {
@@ -63,6 +64,24 @@ struct CPartidoPrueba {
         sim->m_nSemillaPartido = semilla;
         sim->Cargar();
         sim->PasoLocal();  // the kick-off placement the load asks for
+    }
+};
+
+// The players as points, without their figures (as in a match without clips): for the tests that
+// pin a decision step's own target and speed tick by tick. The figures' motion has tests of its own.
+inline void SinFiguras(CSimulador& s)
+{
+    for (CEquipoSim& e : s.m_aEquipos)
+        for (CJugadorSim& j : e.m_aJugadores)
+            j.m_Figura.m_p.reset();
+}
+
+// A test match whose players move as points (see SinFiguras).
+struct CPartidoSinFiguras : CPartidoPrueba {
+    explicit CPartidoSinFiguras(int modo = COpcionesPartido::kModoVer3D, int duracion = 0, uint32_t semilla = 7)
+        : CPartidoPrueba(modo, duracion, semilla)
+    {
+        SinFiguras(*sim);
     }
 };
 

@@ -78,6 +78,11 @@ TEST_F(EscenaDatos, ElCursorDelMandoBajoSuJugadorSoloAlJugar)
     control->m_Opciones.m_nRenderizador = 2;
     control->m_Opciones.m_bCesped = 0;
     control->m_Opciones.m_nDetalleEstadio = 2;
+    // The figures stand unanimated, as without clips: the frames compare their pixels.
+    struct SSinClipsEnMemoria {
+        SSinClipsEnMemoria() { InstalarAnimacionesSimgen(false); }
+        ~SSinClipsEnMemoria() { InstalarAnimacionesSimgen(true); }
+    } sinClips;
     auto s = Cargar(*control);
     s->m_bIndicadores = 0;
     s->m_Balon.m_vPos = C3DPoint(0, 0, -50);

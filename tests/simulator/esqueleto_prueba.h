@@ -1,5 +1,6 @@
 // A game folder holding the generator's reference skeleton, for the tests whose figures and clips
-// are made by the generator in memory.
+// are made by the generator in memory and written there. The animation sets' in-memory maker is
+// taken away meanwhile: a record these tests do not write stays missing.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,10 +16,17 @@ protected:
     void SetUp() override
     {
         CarpetaJuegoTemporal::SetUp();
+        InstalarAnimacionesSimgen(false);
         CrearCarpeta("simuldat/esquelanim");
         CEsqHum esq;
         EsqueletoSimgen(esq);
         ASSERT_TRUE(esq.GuardaFichero((std::string("simuldat\\") + kEsqueletoSimgen).c_str()));
+    }
+
+    void TearDown() override
+    {
+        InstalarAnimacionesSimgen(true);
+        CarpetaJuegoTemporal::TearDown();
     }
 
     // Writes the generated clip of a catalogue record under the file the program's catalogue names.

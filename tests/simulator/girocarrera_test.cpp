@@ -1,6 +1,6 @@
-// A running player comes round as the figures' steering does: a sixth of the turn left a tick,
-// straight onto his way within 15 degrees, running on meanwhile; slower players and goalkeepers turn
-// at once.
+// A running player without a figure (moving as a point, as in a match without clips) comes round as
+// the figures' steering does: a sixth of the turn left a tick, straight onto his way within 15
+// degrees, running on meanwhile; slower players and goalkeepers turn at once.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,7 +18,7 @@ constexpr float kPiGiroCarrera = 3.14159265f;
 
 // Open play; the player stands at (0, 0) facing +x at the gait given, everybody else far off.
 struct GiroPrueba {
-    CPartidoPrueba p;
+    simtest::CPartidoSinFiguras p;
     CSimulador& s = *p.sim;
     CJugadorSim& j;
     GiroPrueba(int indice, int marcha) : j(s.m_aEquipos[0].m_aJugadores[indice])

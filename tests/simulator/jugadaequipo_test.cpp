@@ -84,7 +84,7 @@ TEST(JugadaEquipo, PasosLimitesYAvance)
 
 // Open play in period 0: side 0 attacks +x and touched the ball last.
 struct JugadaPrueba {
-    CPartidoPrueba p;
+    simtest::CPartidoSinFiguras p;
     CSimulador& s = *p.sim;
     CEquipoSim& e = s.m_aEquipos[0];
     CJugadaEquipo jugada = DosPasos();

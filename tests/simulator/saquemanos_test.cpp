@@ -21,7 +21,7 @@ constexpr float kPiManos = 3.14159265358979f;
 // Period 0: side 0 defends the -x goal. Its goalkeeper holds the ball at (x, 5) facing `rumbo` and
 // the restart from his hands is given; everybody else stands far off.
 struct ManosPrueba {
-    CPartidoPrueba p;
+    simtest::CPartidoSinFiguras p;
     CSimulador& s = *p.sim;
     CJugadorSim& portero = s.m_aEquipos[0].m_aJugadores[0];
 

@@ -20,13 +20,15 @@ void Colocar(CSimulador& s, uint32_t estado)
     s.m_aEquipos[1].ColocarJugadores();
 }
 
-// One tick of every player's stoppage sequence.
+// One tick of every player's stoppage sequence, and his figure's step that moves him.
 void Tick(CSimulador& s)
 {
     for (CEquipoSim& e : s.m_aEquipos)
         for (int i = 0; i < e.m_nNumJugadores; ++i)
-            if (!e.m_aJugadores[i].m_bFueraPartido)
+            if (!e.m_aJugadores[i].m_bFueraPartido) {
                 e.m_aJugadores[i].MaquinaParadas();
+                e.m_aJugadores[i].MoverFigura();
+            }
 }
 
 TEST(SecuenciasParada, AlDescansoLosVeintidosSeRetiranPorElTunel)
@@ -44,10 +46,12 @@ TEST(SecuenciasParada, AlDescansoLosVeintidosSeRetiranPorElTunel)
     s.m_Balon.PonerPoseedor(&portador);
     Tick(s);
     EXPECT_NE(s.m_Balon.m_pPoseedor, &portador) << "he lets the ball go";
+    // The figures walk (1.7 m/s) and jog (3.55 m/s) as footballers do: the far corner's player needs
+    // some 30 s.
     int ticks = 1;
-    for (; ticks < 600 && s.m_nJugadoresRetirados < 22; ++ticks)
+    for (; ticks < 1000 && s.m_nJugadoresRetirados < 22; ++ticks)
         Tick(s);
-    EXPECT_EQ(s.m_nJugadoresRetirados, 22) << "within the 600 ticks of the half-time stoppage";
+    EXPECT_EQ(s.m_nJugadoresRetirados, 22) << "within 1000 ticks";
     for (const CEquipoSim& e : s.m_aEquipos)
         for (int i = 0; i < e.m_nNumJugadores; ++i) {
             const CJugadorSim& j = e.m_aJugadores[i];

@@ -32,7 +32,7 @@ float VelocidadRitmoAnim(int ritmo)
 // A gait record's step cycle (kinds 0 and 1), by pace. One frame is a tick for the walk and the
 // jog; the running records (pace 3 and 5) advance as many frames a tick as the player's speed asks
 // (four at a run, five and six by turns at a sprint), so their frames are short and their cycles long.
-// Ground speeds, with the displacement scale: walk 1.4 m/s, jog 3.25 m/s, run 5.5 m/s at four frames
+// Ground speeds, with the displacement scale: walk 1.7 m/s, jog 3.55 m/s, run 5.5 m/s at four frames
 // a tick and 8.3 m/s at six (a sprint: once the frame counter is odd it stays on six). The sprint's
 // record keeps the run's frame length, which sets how many frames a tick the player's speed asks.
 struct SMarchaAnim {
@@ -45,8 +45,8 @@ struct SMarchaAnim {
 SMarchaAnim MarchaAnim(int ritmo)
 {
     switch (ritmo) {
-    case 1: return {4.3f, 33, 0.6f, 95.0f, 9.0f, 0.3f, 0.02f};     // walk: 1.5 m a cycle
-    case 2: return {10.1f, 21, 0.4f, 93.0f, 16.0f, 0.5f, 0.06f};   // jog: 2.3 m a cycle of 0.7 s
+    case 1: return {5.2f, 33, 0.6f, 95.0f, 9.0f, 0.3f, 0.02f};     // walk: 1.7 m a cycle
+    case 2: return {11.0f, 21, 0.4f, 93.0f, 16.0f, 0.5f, 0.06f};   // jog: 2.3 m a cycle of 0.7 s
     case 3: return {4.3f, 84, 0.36f, 91.0f, 22.0f, 0.65f, 0.12f};  // run: 3.9 m a cycle
     default: return {4.3f, 96, 0.34f, 90.0f, 25.0f, 0.7f, 0.15f};  // sprint: 4.4 m a cycle
     }

@@ -58,6 +58,11 @@ void EsqueletoSimgen(CEsqHum& esq);
 bool AnimacionSimgen(int registro, uint32_t semilla, CAnimacion& anim);
 // Writes every record, the skeleton and the gestures into the game folder.
 bool GeneraAnimacionesSimgen(uint32_t semilla, CResumenSimgen& resumen);
+// Makes the animation sets of matches played without the game folder's files (headless tools,
+// benches, tests) take the skeleton and the records' clips made in memory with the default seed,
+// each record made once a process and copied to every set that needs it. `activo` false removes
+// the maker (missing files then leave their records unloaded, as before).
+void InstalarAnimacionesSimgen(bool activo = true);
 
 // ---- self-checks ---------------------------------------------------------------------------
 // The checks of the records made in memory (windows, timings, directions,

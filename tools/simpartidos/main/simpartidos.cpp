@@ -12,7 +12,10 @@
 // open play without a commentary item or a crowd change, the crowd's cheer at its side's goals, and
 // whether each match plays as it does without sound.
 //
-//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-a BANK] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]
+// The players move as their figures, whose clips the generator makes in memory where the working
+// folder lacks them; with -p (for comparison) they move as points instead.
+//
+//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-a BANK] [-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,6 +44,7 @@
 #include "simulator/sound/publico.h"
 #include "tools/makeworld/clubespartido.h"
 #include "tools/makeworld/mundo.h"
+#include "tools/simgen/simgen.h"
 
 namespace {
 
@@ -335,9 +339,12 @@ int main(int argc, char** argv)
     const char* banco = nullptr;
     bool mal = false;
     uint16_t local = 0, visitante = 0;
+    bool puntos = false;
     for (int i = 1; i < argc; ++i) {
         const bool valor = i + 1 < argc;
-        if (!std::strcmp(argv[i], "-w"))
+        if (!std::strcmp(argv[i], "-p"))
+            puntos = true;
+        else if (!std::strcmp(argv[i], "-w"))
             mundo = true;
         else if (!std::strcmp(argv[i], "-c"))
             mundo = copia = true;
@@ -360,9 +367,12 @@ int main(int argc, char** argv)
     }
     if (mal || partidos < 1 || duracion < 0 || duracion > 3 || (copia && visitante)) {
         std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-a BANK] "
-                             "[-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]\n");
+                             "[-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]\n");
         return 2;
     }
+    // The players move as figures: where the game folder lacks the clips they are made in memory.
+    // With -p (for comparison) they move as points, without figures, unless the folder has them.
+    InstalarAnimacionesSimgen(!puntos);
     CGFX3DDevice dispositivo;
     const bool volcado = std::getenv("KLB_VOLCADO_PLANOS") != nullptr;
     if (dibujar && !dispositivo.Create(volcado ? 640 : 160, volcado ? 480 : 120)) {

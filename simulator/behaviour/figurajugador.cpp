@@ -1,0 +1,143 @@
+// The player's own figure and his ground motion through it: the gait he asks for becomes the
+// steering's records, and he stands where the records' displacement takes the figure.
+#include "simulator/behaviour/figurajugador.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "simulator/animacionessim.h"
+#include "simulator/balon.h"
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/jugadorsim.h"
+#include "simulator/simulador.h"
+
+CFiguraJugador::CFiguraJugador(CJugadorSim& jugador, int velocidadFicha)
+    : CHumanoSim(jugador.m_nEquipo, jugador.m_nIndice), m_pJugador(&jugador), m_nVelocidadFicha(velocidadFicha)
+{
+    // The drawn figure poses itself from this one's record and frame.
+    m_bSinPose = 1;
+}
+
+bool CFiguraJugador::PoseeBalon() const
+{
+    const CSimulador* s = m_pJugador ? m_pJugador->Simulador() : nullptr;
+    return s && s->m_Balon.m_pPoseedor == m_pJugador;
+}
+
+bool CFiguraJugador::BajoControlUsuario() const
+{
+    return m_pJugador && m_pJugador->BajoControlUsuario();
+}
+
+// ---- the holder ------------------------------------------------------------------------------
+
+CFiguraPropia::CFiguraPropia() = default;
+CFiguraPropia::~CFiguraPropia() = default;
+CFiguraPropia::CFiguraPropia(CFiguraPropia&& o) noexcept = default;
+CFiguraPropia& CFiguraPropia::operator=(CFiguraPropia&& o) noexcept = default;
+CFiguraPropia::CFiguraPropia(const CFiguraPropia&) {}
+
+CFiguraPropia& CFiguraPropia::operator=(const CFiguraPropia& o)
+{
+    if (this != &o)
+        m_p.reset();
+    return *this;
+}
+
+// ---- the player's motion through his figure ----------------------------------------------------
+
+bool CJugadorSim::CrearFigura(CAnimacionesSim* set, int velocidadFicha)
+{
+    m_Figura.m_p.reset();
+    if (!set)
+        return false;
+    auto f = std::make_unique<CFiguraJugador>(*this, velocidadFicha);
+    if (!f->Iniciar(set, 0))
+        return false;
+    // Without a mesh of its own the figure's model space is the clips' centimetres.
+    f->m_Malla.Escala(C3DPoint(0.01f, 0.01f, 0.01f), C3DPoint(100.0f, 100.0f, 100.0f));
+    f->PonerOrientacion(m_fRumbo);
+    f->PonerPosicion(C3DPoint(m_fX, m_fY, 0.0f));
+    f->m_vObjetivo = C3DPoint(m_fX, m_fY, 0.0f);
+    if (CSimulador* s = Simulador())
+        f->m_pBalon = &s->m_Balon;
+    // His gait's step length is the running record's.
+    if (f->m_fPasoCarrera > 0.0f)
+        m_fPasoCarrera = f->m_fPasoCarrera;
+    m_Figura.m_p = std::move(f);
+    m_fXFigura = m_fX;
+    m_fYFigura = m_fY;
+    m_fRumboFigura = m_fRumbo;
+    m_nRitmoFigura = -1;
+    return true;
+}
+
+int CJugadorSim::RitmoDeMarcha(int marcha)
+{
+    if (marcha <= 0)
+        return 0;
+    if (marcha <= 2)
+        return marcha;
+    return marcha <= 4 ? 3 : 5;
+}
+
+void CJugadorSim::PedirMarchaFigura(const C3DPoint& meta, bool mirar)
+{
+    m_vMetaFigura = C3DPoint(meta.x, meta.y, 0.0f);
+    m_nRitmoFigura = RitmoDeMarcha(m_nMarcha);
+    m_bMirarFigura = mirar ? 1 : 0;
+}
+
+void CJugadorSim::MoverFigura()
+{
+    CFiguraJugador* pf = Figura();
+    if (!pf)
+        return;
+    CFiguraJugador& f = *pf;
+    f.m_pJugador = this;
+    // Placed directly since the figure last moved him: the figure goes there too.
+    if (m_fX != m_fXFigura || m_fY != m_fYFigura)
+        f.PonerPosicion(C3DPoint(m_fX, m_fY, 0.0f));
+    if (m_fRumbo != m_fRumboFigura)
+        f.PonerOrientacion(m_fRumbo);
+    const C3DPoint antes(m_fX, m_fY, 0.0f);
+    const int ritmo = m_bFueraPartido ? -1 : m_nRitmoFigura;
+    f.m_bSinDesplazamiento = ritmo < 0 ? 1 : 0;
+    f.m_fVelocidad = 0.0f;
+    if (ritmo < 0) {
+        f.Detenerse(false, false);
+    } else if (f.GiroEnCurso()) {
+        // A turn record plays out before he is steered again (asked anew meanwhile, the steering
+        // would turn the body on top of the record's own turn).
+        f.m_fVelocidad = std::min(m_fVelocidad, DistanciaSuelo(m_vMetaFigura, antes));
+    } else {
+        const float d = DistanciaSuelo(m_vMetaFigura, antes);
+        if (ritmo == 0 || d < kLlegadaFigura) {
+            // Standing: he turns to face the point (when it is not where he stands).
+            if (d > 0.05f) {
+                const float a = AnguloDesdeVector(m_vMetaFigura.x - antes.x, m_vMetaFigura.y - antes.y);
+                f.GirarYAvanzar(NormalizarAnguloJugador(a - f.AnguloOrientacion()), 0, false);
+            } else {
+                f.Detenerse(false, false);
+            }
+        } else {
+            f.m_fVelocidad = std::min(m_fVelocidad, d);
+            f.IrA(m_vMetaFigura.x, m_vMetaFigura.y, 0.0f, ritmo, m_bMirarFigura != 0);
+        }
+    }
+    f.AvanzarAnimacion(true, false);
+    const C3DPoint q = f.m_Malla.Posicion();
+    if (ritmo >= 0)
+        m_fRecorrido += DistanciaSuelo(q, antes);
+    m_fX = q.x;
+    m_fY = q.y;
+    // Not steered, he keeps the heading he was given.
+    if (ritmo >= 0)
+        m_fRumbo = NormalizarAnguloJugador(f.m_fRumbo);
+    m_fXFigura = m_fX;
+    m_fYFigura = m_fY;
+    m_fRumboFigura = m_fRumbo;
+    m_nRitmoFigura = -1;
+    m_bMirarFigura = 0;
+}

@@ -1,0 +1,23 @@
+// CFiguraJugador: the human figure a player moves as. It plays the animation catalogue's records on
+// the match's animation set, and the player's ground motion is its records' displacement: the
+// player asks for a gait towards a point (steering with turn records, sideways and backwards
+// cycles), the figure steps once a tick and the player stands where it stands.
+#pragma once
+#include "simulator/presentation/humanosim.h"
+
+class CJugadorSim;
+
+class CFiguraJugador : public CHumanoSim {
+public:
+    // A figure of the player's side and line-up slot, with the speed byte of his entry (0..255).
+    CFiguraJugador(CJugadorSim& jugador, int velocidadFicha);
+
+    // Every player moves as a 190 cm figure, so that the displacement scale is the same for all.
+    int Altura() const override { return 190; }
+    int Velocidad() const override { return m_nVelocidadFicha; }
+    bool PoseeBalon() const override;
+    bool BajoControlUsuario() const override;
+
+    CJugadorSim* m_pJugador;
+    int m_nVelocidadFicha;
+};

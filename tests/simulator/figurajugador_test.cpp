@@ -1,0 +1,242 @@
+// Every player moves as his own figure: the figure is bound to the match's animation set (the
+// generator's clips made in memory), his ground motion is its records' displacement, he turns by
+// the steering's turn records, and his speeds at a jog and flat out are a footballer's.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "entorno_simulador.h"
+#include "simulator/animacionessim.h"
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/figurajugador.h"
+#include "simulator/behaviour/jugadorsim.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+constexpr float kPiFiguraJug = 3.14159265f;
+constexpr float kTicksSegundoFiguraJug = 30.0f;
+
+// Open play; player 6 of the home side stands at (0, 0) facing +x with full energy, everybody else
+// far off and the ball loose far away.
+struct JugadorConFigura {
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[6];
+    JugadorConFigura()
+    {
+        s.m_nPeriodo = 0;
+        s.m_nEstado = CSimulador::kJuego;
+        for (int lado = 0; lado < 2; ++lado) {
+            CEquipoSim& e = s.m_aEquipos[lado];
+            for (int i = 0; i < e.m_nNumJugadores; ++i)
+                e.m_aJugadores[i].PonerPosicion(C3DPoint(-40.0f + 3.0f * i, 30.0f - 4.0f * lado, 0.0f));
+        }
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.ColocarEn(C3DPoint(40.0f, -30.0f, 0.0f));
+        j.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+        j.m_fRumbo = 0.0f;
+        j.m_fEnergia = j.m_fEnergiaMax;
+        j.m_nMarcha = 0;
+        j.m_nBloqueoMarcha = 0;
+        j.m_fVelocidadMax = 0.4f;
+        j.MoverFigura();
+    }
+    // One tick of his: a run towards the point at the wanted speed, then his figure's step.
+    void Paso(const C3DPoint& t, float rapidez)
+    {
+        j.m_bMovido = 0;
+        j.IrAPunto(t, 0, rapidez, rapidez, 6.0f);
+        j.MoverFigura();
+    }
+    // Ground speed in metres per second over `ticks` ticks towards a far point.
+    float Rapidez(const C3DPoint& t, float rapidez, int ticks)
+    {
+        const C3DPoint a = j.Posicion();
+        for (int i = 0; i < ticks; ++i)
+            Paso(t, rapidez);
+        return DistanciaSuelo(j.Posicion(), a) * kTicksSegundoFiguraJug / static_cast<float>(ticks);
+    }
+};
+
+TEST(FiguraJugador, CadaJugadorEnElCampoMueveSuFigura)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    ASSERT_NE(s.m_pAnimaciones, nullptr);
+    ASSERT_NE(s.m_pAnimaciones->Esqueleto(), nullptr) << "the skeleton made in memory";
+    for (int rehecho = 0; rehecho < 2; ++rehecho) {
+        for (CEquipoSim& e : s.m_aEquipos)
+            for (int i = 0; i < e.m_nNumJugadores; ++i) {
+                const CJugadorSim& j = e.m_aJugadores[i];
+                if (j.m_bFueraPartido)
+                    continue;
+                ASSERT_NE(j.Figura(), nullptr) << "side " << e.m_nLado << " player " << i;
+                EXPECT_EQ(j.Figura()->m_pJugador, &j);
+                EXPECT_EQ(j.Figura()->m_nBando, e.m_nLado);
+                EXPECT_EQ(j.Figura()->m_nPuesto, i);
+                EXPECT_GE(j.Figura()->RegistroActual(), 0);
+                EXPECT_FLOAT_EQ(j.Figura()->EscalaDesplazamiento(), 204.0f / 190.0f) << "a 190 cm figure";
+            }
+        // A side re-made (a substitution) gives its players figures of their own again.
+        s.m_aEquipos[0].CrearJugadores();
+    }
+    // A few ticks of play: each player stands where his figure left him, give or take the crowding
+    // of a player who moved after him in the tick (his figure follows on his next tick).
+    s.PonerEstado(CSimulador::kJuego);
+    for (int t = 0; t < 30; ++t)
+        s.PasoLocal();
+    int exactos = 0;
+    for (CEquipoSim& e : s.m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores; ++i) {
+            const CJugadorSim& j = e.m_aJugadores[i];
+            if (j.m_bFueraPartido || !j.Figura())
+                continue;
+            const C3DPoint f = j.Figura()->m_Malla.Posicion();
+            EXPECT_NEAR(f.x, j.m_fXFigura, 1e-4f) << "side " << e.m_nLado << " player " << i;
+            EXPECT_NEAR(f.y, j.m_fYFigura, 1e-4f) << "side " << e.m_nLado << " player " << i;
+            const float d = DistanciaSuelo(f, j.Posicion());
+            EXPECT_LT(d, 0.65f) << "side " << e.m_nLado << " player " << i;
+            exactos += d < 1e-4f ? 1 : 0;
+        }
+    EXPECT_GT(exactos, 0);
+}
+
+// The wanted speed of a steady run (gait 3): past the running threshold, under five step lengths.
+constexpr float kCarreraFiguraJug = 0.21f;
+
+// Running straight at four step lengths a tick he covers what the running record's frames carry
+// (four frames a tick of its mean step, at the figure's scale and running factor), not the gait's
+// own speed; placed directly, his figure goes with him and adds nothing.
+TEST(FiguraJugador, SuMovimientoEsElDesplazamientoDeSusRegistros)
+{
+    JugadorConFigura t;
+    CFiguraJugador& f = *t.j.Figura();
+    CAnimacionSim* carrera = t.s.m_pAnimaciones->ObtenerAnimacion(3);
+    ASSERT_NE(carrera, nullptr);
+    const float paso = std::fabs(carrera->GetVelocidad());
+    ASSERT_GT(paso, 0.0f);
+    EXPECT_FLOAT_EQ(t.j.m_fPasoCarrera, f.m_fPasoCarrera) << "his gait's step length is the figure's";
+    const C3DPoint lejos(60.0f, 0.0f, 0.0f);
+    // Into a steady run (gait 3: the holds of the jog and the run, then four step lengths).
+    t.Rapidez(lejos, kCarreraFiguraJug, 40);
+    ASSERT_EQ(f.RegistroActual(), 3);
+    ASSERT_EQ(t.j.m_nMarcha, 3);
+    constexpr int kTicks = 30;
+    const C3DPoint a = t.j.Posicion();
+    float suma = 0.0f;
+    for (int i = 0; i < kTicks; ++i) {
+        const C3DPoint antes = t.j.Posicion();
+        t.Paso(lejos, kCarreraFiguraJug);
+        ASSERT_FLOAT_EQ(t.j.m_fVelocidad, 4.0f * paso) << "tick " << i;
+        ASSERT_EQ(f.FramesPorPaso(), 4) << "tick " << i;
+        suma += DistanciaSuelo(t.j.Posicion(), antes);
+    }
+    const float esperado = 4.0f * paso * f.EscalaDesplazamiento() * f.FactorCarrera() * static_cast<float>(kTicks);
+    EXPECT_NEAR(suma, esperado, 0.03f * esperado);
+    EXPECT_NEAR(DistanciaSuelo(t.j.Posicion(), a), esperado, 0.03f * esperado) << "straight on";
+    EXPECT_NEAR(t.j.m_fY, 0.0f, 0.3f);
+    EXPECT_GT(std::fabs(suma - t.j.m_fVelocidad * kTicks), 0.01f) << "not the point's own kinematics";
+
+    // Put somewhere else (a restart): the figure follows, and with no run it stays.
+    t.j.PonerPosicion(C3DPoint(-10.0f, 5.0f, 0.0f));
+    t.j.m_fRumbo = 1.0f;
+    t.j.MoverFigura();
+    EXPECT_FLOAT_EQ(t.j.m_fX, -10.0f);
+    EXPECT_FLOAT_EQ(t.j.m_fY, 5.0f);
+    EXPECT_NEAR(f.m_Malla.Posicion().x, -10.0f, 1e-5f);
+    EXPECT_NEAR(f.AnguloOrientacion(), 1.0f, 1e-4f);
+}
+
+// Flat out (gait 5 at six step lengths, full energy) 7 to 9.5 m/s; a jog (gait 2) 2.5 to 4 m/s; and
+// while he runs a planted foot moves under 2 cm a tick.
+TEST(FiguraJugador, PuntaDeVelocidadTroteYPieApoyado)
+{
+    {
+        JugadorConFigura t;
+        const C3DPoint lejos(80.0f, 0.0f, 0.0f);
+        t.Rapidez(lejos, 6.0f * t.j.m_fPasoCarrera, 40);
+        ASSERT_EQ(t.j.m_nMarcha, 5);
+        const float punta = t.Rapidez(lejos, 6.0f * t.j.m_fPasoCarrera, 30);
+        RecordProperty("sprint", std::to_string(punta));
+        EXPECT_GE(punta, 7.0f);
+        EXPECT_LE(punta, 9.5f);
+    }
+    {
+        JugadorConFigura t;
+        const C3DPoint lejos(80.0f, 0.0f, 0.0f);
+        t.Rapidez(lejos, 0.15f, 20);
+        ASSERT_EQ(t.j.m_nMarcha, 2);
+        ASSERT_EQ(t.j.Figura()->RegistroActual(), 2);
+        const float trote = t.Rapidez(lejos, 0.15f, 60);
+        RecordProperty("jog", std::to_string(trote));
+        EXPECT_GE(trote, 2.5f);
+        EXPECT_LE(trote, 4.0f);
+    }
+    for (float rapidez : {0.15f, 0.3f}) {
+        JugadorConFigura t;
+        CFiguraJugador& f = *t.j.Figura();
+        f.m_bSinPose = 0;  // posed, as the drawn figure shows it
+        const C3DPoint lejos(80.0f, 0.0f, 0.0f);
+        t.Rapidez(lejos, rapidez, 40);
+        constexpr int kTicks = 90;
+        std::vector<C3DPoint> pies[2];
+        for (int i = 0; i <= kTicks; ++i) {
+            if (i > 0)
+                t.Paso(lejos, rapidez);
+            pies[0].push_back(f.m_Malla.ModeloAMundo(f.m_Esq.GetHueso(17)));
+            pies[1].push_back(f.m_Malla.ModeloAMundo(f.m_Esq.GetHueso(21)));
+        }
+        for (int pie = 0; pie < 2; ++pie) {
+            const std::vector<C3DPoint>& q = pies[pie];
+            float suelo = q[0].z;
+            for (const C3DPoint& c : q)
+                suelo = std::min(suelo, c.z);
+            int apoyos = 0;
+            float peor = 0.0f;
+            for (std::size_t i = 1; i < q.size(); ++i) {
+                if (q[i - 1].z > suelo + 0.015f || q[i].z > suelo + 0.015f)
+                    continue;
+                ++apoyos;
+                peor = std::max(peor, std::hypot(q[i].x - q[i - 1].x, q[i].y - q[i - 1].y));
+            }
+            EXPECT_GT(apoyos, 0) << rapidez << " foot " << pie;
+            EXPECT_LT(peor, 0.02f) << rapidez << " foot " << pie;
+        }
+    }
+}
+
+// Running at pace 3 and asked for a point behind him he comes round by the running half-turn
+// record: his figure's heading within 10 degrees of the way back in 0.4 to 1 s, both ways.
+TEST(FiguraJugador, MediaVueltaCorriendoEntreCuatroDecimasYUnSegundo)
+{
+    for (float lado : {1.0f, -1.0f}) {
+        JugadorConFigura t;
+        const float v = kCarreraFiguraJug;
+        t.Rapidez(C3DPoint(80.0f, 0.0f, 0.0f), v, 40);
+        ASSERT_EQ(t.j.m_nMarcha, 3);
+        const C3DPoint atras(t.j.m_fX - 40.0f, t.j.m_fY + lado * 0.5f, 0.0f);
+        int ticks = 0;
+        bool turnRecord = false;
+        auto hecho = [&] {
+            const float d = NormalizarAnguloJugador(t.j.Figura()->AnguloOrientacion() - kPiFiguraJug);
+            return std::fabs(d) < 10.0f * kPiFiguraJug / 180.0f;
+        };
+        while (ticks < 60 && !hecho()) {
+            t.Paso(atras, v);
+            turnRecord = turnRecord || t.j.Figura()->GiroEnCurso();
+            ++ticks;
+        }
+        const float segundos = static_cast<float>(ticks) / kTicksSegundoFiguraJug;
+        RecordProperty(lado > 0 ? "half_turn_left" : "half_turn_right", std::to_string(segundos));
+        EXPECT_TRUE(turnRecord) << "a turn record played";
+        EXPECT_GE(segundos, 0.4f) << "side " << lado;
+        EXPECT_LE(segundos, 1.0f) << "side " << lado;
+    }
+}
+
+}  // namespace
