@@ -42,6 +42,45 @@ CArenaJugadores::CArenaJugadores(int capacidad, std::size_t tam)
     m_nCapacidad = capacidad;
 }
 
+CArenaJugadores::CArenaJugadores(std::size_t bytes)
+{
+    if (bytes == 0)
+        return;
+    CBloque* bloque = new (std::nothrow) CBloque();
+    if (!bloque)
+        return;
+    bloque->m_pMemoria = static_cast<char*>(::operator new(bytes, std::nothrow));
+    if (!bloque->m_pMemoria) {
+        delete bloque;
+        return;
+    }
+    m_pBloque = bloque;
+    m_nBytes = bytes;
+}
+
+std::size_t CArenaJugadores::Paso(std::size_t n)
+{
+    constexpr std::size_t alineacion = alignof(CCabecera);
+    if (n > static_cast<std::size_t>(-1) - kCabecera - alineacion)
+        return static_cast<std::size_t>(-1);
+    return kCabecera + (n + alineacion - 1) / alineacion * alineacion;
+}
+
+char* CArenaJugadores::TomarTexto(std::size_t n)
+{
+    if (!m_pBloque || m_nBytes == 0)
+        return nullptr;
+    const std::size_t paso = Paso(n);
+    if (paso > m_nBytes - m_nUsados)
+        return nullptr;
+    char* sitio = m_pBloque->m_pMemoria + m_nUsados;
+    m_nUsados += paso;
+    ++m_nTomados;
+    new (sitio) CCabecera{m_pBloque};
+    m_pBloque->m_nVivos.fetch_add(1, std::memory_order_relaxed);
+    return sitio + kCabecera;
+}
+
 CArenaJugadores::~CArenaJugadores()
 {
     if (m_pBloque)
@@ -50,7 +89,7 @@ CArenaJugadores::~CArenaJugadores()
 
 void* CArenaJugadores::Tomar(std::size_t tam)
 {
-    if (!m_pBloque || tam != m_nTam || m_nTomados >= m_nCapacidad)
+    if (!m_pBloque || m_nTam == 0 || tam != m_nTam || m_nTomados >= m_nCapacidad)
         return nullptr;
     char* sitio = m_pBloque->m_pMemoria + m_nPaso * static_cast<std::size_t>(m_nTomados++);
     new (sitio) CCabecera{m_pBloque};

@@ -11,6 +11,9 @@ public:
     // Room for `capacidad` objects of `tam` bytes each; none when the block cannot be had (the
     // players then come one by one from the heap, as elsewhere).
     CArenaJugadores(int capacidad, std::size_t tam);
+    // Room for texts of `bytes` bytes in all, headers included (see TomarTexto); none when the
+    // block cannot be had.
+    explicit CArenaJugadores(std::size_t bytes);
     ~CArenaJugadores();
     CArenaJugadores(const CArenaJugadores&) = delete;
     CArenaJugadores& operator=(const CArenaJugadores&) = delete;
@@ -18,6 +21,10 @@ public:
     // The room of one more object, behind its header; null when the block is full or missing,
     // or the size is not the block's.
     void* Tomar(std::size_t tam);
+    // The room of a text of n bytes, behind its header (the header and the text take
+    // Paso(n) bytes of the block); null when the block cannot hold it or is not a text block.
+    char* TomarTexto(std::size_t n);
+    static std::size_t Paso(std::size_t n);
     int Tomados() const { return m_nTomados; }
     int Capacidad() const { return m_nCapacidad; }
 
@@ -38,6 +45,8 @@ private:
     CBloque* m_pBloque = nullptr;
     std::size_t m_nTam = 0;        // an object's size
     std::size_t m_nPaso = 0;       // header plus object, rounded to the header's alignment
+    std::size_t m_nBytes = 0;      // a text block's size, and what its texts have taken
+    std::size_t m_nUsados = 0;
     int m_nCapacidad = 0;
     int m_nTomados = 0;
 };

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "core/arenajugadores.h"
 #include "core/formato.h"
@@ -109,8 +110,12 @@ CJugador::~CJugador()
 
 void CJugador::LiberarNombres()
 {
-    delete[] m_pNombres;
+    if (m_bNombresEnBloque)
+        CArenaJugadores::Devolver(m_pNombres);
+    else
+        delete[] m_pNombres;
     m_pNombres = nullptr;
+    m_bNombresEnBloque = 0;
 }
 
 void CJugador::ConstruirEnlace()
@@ -154,16 +159,16 @@ void CJugador::SetCualidad(int cualidad, uint8_t valor)
 
 bool CJugador::Leer(CNXInputStream& f)
 {
-    return LeerEntrada(f);
+    return LeerEntrada(f, nullptr);
 }
 
-bool CJugador::Leer(CLectorRegistro& f)
+bool CJugador::Leer(CLectorRegistro& f, CArenaJugadores* nombres)
 {
-    return LeerEntrada(f);
+    return LeerEntrada(f, nombres);
 }
 
 template <class Flujo>
-bool CJugador::LeerEntrada(Flujo& f)
+bool CJugador::LeerEntrada(Flujo& f, CArenaJugadores* arenaNombres)
 {
     // The fixed parts are read as blocks and taken apart field by field.
     uint8_t cabecera[8];
@@ -181,11 +186,25 @@ bool CJugador::LeerEntrada(Flujo& f)
     // Both names are decoded into a buffer of the declared size, each bounded
     // by the room left, so a name longer than announced is refused before it
     // is stored anywhere.
-    char* nombres = new char[tamNombres];
+    // With a text block the buffer is this thread's scratch room, and the names are copied into
+    // the block once they are whole.
+    thread_local std::vector<char> tEspacio;
+    char* nombres = nullptr;
+    if (arenaNombres) {
+        if (tEspacio.size() < tamNombres)
+            tEspacio.resize(tamNombres);
+        nombres = tEspacio.data();
+    } else {
+        nombres = new char[tamNombres];
+    }
+    auto soltar = [&]() {
+        if (!arenaNombres)
+            delete[] nombres;
+    };
     const int n1 = f.Decode(nombres, tamNombres);
     const int n2 = n1 > 0 ? f.Decode(nombres + n1, tamNombres - n1) : 0;
     if (n1 == 0 || n2 == 0) {
-        delete[] nombres;
+        soltar();
         return false;
     }
 
@@ -193,7 +212,7 @@ bool CJugador::LeerEntrada(Flujo& f)
                       (version >= kVersionPie ? 6 : 0);
     uint8_t resto[80];
     if (f.Read(resto, largo) != largo) {
-        delete[] nombres;
+        soltar();
         return false;
     }
     CBloqueBytes b{resto, 0};
@@ -235,7 +254,15 @@ bool CJugador::LeerEntrada(Flujo& f)
 
     // The names take what they need: a buffer larger than both is cut down.
     const int usados = n1 + n2;
-    if (usados < tamNombres) {
+    uint8_t enBloque = 0;
+    if (arenaNombres) {
+        char* justo = arenaNombres->TomarTexto(static_cast<std::size_t>(usados));
+        enBloque = justo ? 1 : 0;
+        if (!justo)
+            justo = new char[usados];
+        std::memcpy(justo, nombres, static_cast<std::size_t>(usados));
+        nombres = justo;
+    } else if (usados < tamNombres) {
         char* justo = new char[usados];
         std::memcpy(justo, nombres, static_cast<std::size_t>(usados));
         delete[] nombres;
@@ -243,6 +270,7 @@ bool CJugador::LeerEntrada(Flujo& f)
     }
     LiberarNombres();
     m_pNombres = nombres;
+    m_bNombresEnBloque = enBloque;
     m_pszNombre = nombres;
     m_pszNombreCompleto = nombres + n1;
 

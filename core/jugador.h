@@ -101,6 +101,7 @@ public:
     char* m_pszNombreCompleto = nullptr;  // full name; points into m_pNombres
     char m_szEnlace[kTamEnlace];       // "<J>%s|%d</>" of the name and the id
     char* m_pNombres = nullptr;        // owned buffer of both names
+    uint8_t m_bNombresEnBloque = 0;    // m_pNombres lies in a database load's text block (CArenaJugadores)
     uint16_t m_nEquipo = 0;            // team holding his registration; 0 none
     uint8_t m_nPiel = 0;               // skin tone, 1-based
     uint8_t m_nColorPelo = 0;          // hair colour, 1-based
@@ -189,7 +190,8 @@ public:
     // or when the names do not fit the declared size. The database load reads
     // through CLectorRegistro; both readers take the same steps.
     bool Leer(CNXInputStream& f);
-    bool Leer(CLectorRegistro& f);
+    // The names go into `nombres` (a database load's text block) while it has room.
+    bool Leer(CLectorRegistro& f, CArenaJugadores* nombres = nullptr);
     // Writes the record as an archive entry of the given format version;
     // with `formaCorta` the second nationality and the dropped items are left
     // out. False when the stream reports an error.
@@ -378,7 +380,7 @@ public:
 private:
     void LiberarNombres();
     template <class Flujo>
-    bool LeerEntrada(Flujo& f);
+    bool LeerEntrada(Flujo& f, CArenaJugadores* arenaNombres);
 };
 
 // The mini photo of a player ("dbdat\minifoto\j98%05u.bmp") as a new picture

@@ -61,11 +61,15 @@ void CListaJugadores::Cargar()
         // cut to what it holds at the end.
         int llenos[kNumCubos] = {};
         int validas = 0;
+        std::size_t bytesNombres = 0;
         for (int i = 0; i < num; ++i) {
-            const uint32_t id = archivo->GetEntrada(i).m_nId;
+            const CEntradaFDI& entrada = archivo->GetEntrada(i);
+            const uint32_t id = entrada.m_nId;
             if (id != 0 && id < kNumIds) {
                 ++llenos[id % kNumCubos];
                 ++validas;
+                // A record's names take at most its bytes.
+                bytesNombres += CArenaJugadores::Paso(entrada.m_nTamano);
             }
         }
         for (int b = 0; b < kNumCubos; ++b) {
@@ -76,6 +80,7 @@ void CListaJugadores::Cargar()
         }
         // One block for the players of every entry that may be filed, and the one made ahead.
         CArenaJugadores arena(validas + 1, sizeof(CJugador));
+        CArenaJugadores nombres(bytesNombres);
         CJugador* jugador = NuevoJugador(arena);
         for (int i = 0; i < num; ++i) {
             const CEntradaFDI& entrada = archivo->GetEntrada(i);
@@ -83,7 +88,7 @@ void CListaJugadores::Cargar()
             if (entrada.m_nId == 0 || entrada.m_nId >= kNumIds)
                 continue;
             CLectorRegistro lector(entrada.m_pDatos, entrada.m_nTamano);
-            if (!jugador->Leer(lector))
+            if (!jugador->Leer(lector, &nombres))
                 continue;
             // The record's own id is the entry's.
             if (jugador->m_nId != entrada.m_nId) {

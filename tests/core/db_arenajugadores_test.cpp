@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/arenajugadores.h"
+#include "core/lectorregistro.h"
 #include "core/listajugadores.h"
 #include "db_comun.h"
 
@@ -61,6 +62,37 @@ TEST(ArenaJugadores, RoomForEachObjectOnceAlignedAndApart)
     CArenaJugadores::Devolver(nullptr);
 }
 
+TEST(ArenaJugadores, TextRoomUntilTheBlockIsFull)
+{
+    // Texts of 1, 16, 17 and 0 bytes in a block of exactly their steps, then nothing more.
+    const std::size_t largos[] = {1, 16, 17, 0};
+    std::size_t total = 0;
+    for (std::size_t n : largos)
+        total += CArenaJugadores::Paso(n);
+    EXPECT_EQ(CArenaJugadores::Paso(1), CArenaJugadores::kCabecera + 16);
+    EXPECT_EQ(CArenaJugadores::Paso(17), CArenaJugadores::kCabecera + 32);
+    std::vector<char*> textos;
+    {
+        CArenaJugadores arena(total);
+        EXPECT_EQ(arena.Tomar(8), nullptr);  // a text block holds no fixed-size objects
+        for (std::size_t n : largos) {
+            char* t = arena.TomarTexto(n);
+            ASSERT_NE(t, nullptr) << n;
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(t) % alignof(CArenaJugadores::CCabecera), 0u);
+            std::memset(t, 'x', n);
+            textos.push_back(t);
+        }
+        EXPECT_EQ(arena.TomarTexto(0), nullptr);
+        EXPECT_EQ(arena.Tomados(), 4);
+        CArenaJugadores objetos(2, 16);
+        EXPECT_EQ(objetos.TomarTexto(1), nullptr);  // an object block holds no texts
+        CArenaJugadores vacio(std::size_t{0});
+        EXPECT_EQ(vacio.TomarTexto(1), nullptr);
+    }
+    for (char* t : textos)
+        CArenaJugadores::Devolver(t);
+}
+
 TEST(ArenaJugadores, PlayersOfTheBlockAndOfTheHeapDieOneByOneInAnyOrder)
 {
     std::vector<CJugador*> jugadores;
@@ -91,6 +123,46 @@ TEST(ArenaJugadores, PlayersOfTheBlockAndOfTheHeapDieOneByOneInAnyOrder)
         delete jugadores[i];
     // The table deletes the last one it holds.
     DestruirContextoJuego();
+}
+
+TEST(ArenaJugadores, ARecordsNamesGoToTheTextBlockWhileItHasRoom)
+{
+    CJugador original;
+    original.m_nId = 12;
+    original.AsignarNombres("CORTO", "NOMBRE COMPLETO LARGO");
+    const std::vector<uint8_t> bytes = bd::Bytes([&](CNXOutputStream& f) { original.Escribir(f); });
+    CArenaJugadores conSitio(std::size_t{4096});
+    CArenaJugadores sinBloque(std::size_t{0});
+    CArenaJugadores lleno(CArenaJugadores::Paso(3));  // room for a shorter text only
+    struct CCaso {
+        const char* nombre;
+        CArenaJugadores* arena;
+        bool enBloque;
+    };
+    const CCaso casos[] = {
+        {"no block", nullptr, false}, {"a block with room", &conSitio, true},
+        {"no block to be had", &sinBloque, false}, {"a block too small", &lleno, false},
+    };
+    for (const CCaso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        CJugador j;
+        j.AsignarNombres("ANTES", "ANTES");
+        CLectorRegistro lector(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        ASSERT_TRUE(j.Leer(lector, caso.arena));
+        EXPECT_STREQ(j.GetNombre(), "CORTO");
+        EXPECT_STREQ(j.GetNombreCompleto(), "NOMBRE COMPLETO LARGO");
+        EXPECT_EQ(j.m_bNombresEnBloque != 0, caso.enBloque);
+        // Read again over names of the block: those go back to it.
+        CLectorRegistro otra(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        ASSERT_TRUE(j.Leer(otra, caso.arena));
+        EXPECT_STREQ(j.GetNombreCompleto(), "NOMBRE COMPLETO LARGO");
+    }
+    // A record cut inside the names is refused, the names kept.
+    CJugador j;
+    j.AsignarNombres("ANTES", "ANTES");
+    CLectorRegistro cortado(bytes.data(), 12);
+    EXPECT_FALSE(j.Leer(cortado, &conSitio));
+    EXPECT_STREQ(j.GetNombre(), "ANTES");
 }
 
 class ArenaJugadoresCarga : public PruebaBD {
@@ -127,6 +199,15 @@ TEST_F(ArenaJugadoresCarga, TheLoadMakesItsPlayersInOneBlockAndTheGameDeletesThe
         EXPECT_LT(reinterpret_cast<uintptr_t>(*mayor) - reinterpret_cast<uintptr_t>(*menor),
                   static_cast<uintptr_t>(kNum + 1) * (sizeof(CJugador) + 2 * CArenaJugadores::kCabecera));
         EXPECT_STREQ(t.GetJugador(17)->GetNombre(), "J17");
+        EXPECT_STREQ(t.GetJugador(17)->GetNombreCompleto(), "J17 COMPLETO");
+        // The names too lie in one block of the load.
+        std::vector<const char*> nombres;
+        for (const CJugador* j : todos) {
+            EXPECT_TRUE(j->m_bNombresEnBloque) << j->m_nId;
+            nombres.push_back(j->m_pNombres);
+        }
+        const auto [primero, ultimo] = std::minmax_element(nombres.begin(), nombres.end());
+        EXPECT_LT(static_cast<size_t>(*ultimo - *primero), static_cast<size_t>(kNum + 1) * 64);
         // One removed and deleted by hand, the ones without a team deleted by the table, a new one
         // inserted, one renamed.
         CJugador* quitado = t.GetJugador(5);
@@ -142,6 +223,7 @@ TEST_F(ArenaJugadoresCarga, TheLoadMakesItsPlayersInOneBlockAndTheGameDeletesThe
         ASSERT_NE(t.Insertar(nuevo), nullptr);
         t.GetJugador(3)->AsignarNombres("OTRO", "OTRO NOMBRE");
         EXPECT_STREQ(t.GetJugador(3)->GetNombre(), "OTRO");
+        EXPECT_FALSE(t.GetJugador(3)->m_bNombresEnBloque);
     }
     t.Liberar();
     EXPECT_EQ(t.GetNumJugadores(), 0);
