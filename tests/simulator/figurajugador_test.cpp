@@ -7,12 +7,15 @@
 #include <cmath>
 #include <vector>
 
+#include "../comun/carpeta_temporal.h"
 #include "entorno_simulador.h"
 #include "simulator/animacionessim.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/figurajugador.h"
 #include "simulator/behaviour/jugadorsim.h"
+#include "simulator/presentation/catalogoanimaciones.h"
 #include "simulator/simulador.h"
+#include "tools/simgen/simgen.h"
 
 namespace {
 
@@ -62,6 +65,59 @@ struct JugadorConFigura {
         return DistanciaSuelo(j.Posicion(), a) * kTicksSegundoFiguraJug / static_cast<float>(ticks);
     }
 };
+
+// A game folder without the figures' files: the animation set makes the skeleton and each record's
+// clip in memory, as the generator makes it and prepared as if read from its file (window and all);
+// without the maker nothing loads and no figure can start.
+class ClipsEnMemoria : public CarpetaJuegoTemporal {};
+
+TEST_F(ClipsEnMemoria, SinFicherosElConjuntoLosHaceEnMemoria)
+{
+    auto control = simtest::Control();
+    {
+        CSimulador sim(control.get());
+        sim.CargarAnimaciones();
+        ASSERT_NE(sim.m_pAnimaciones, nullptr);
+        CAnimacionesSim& set = *sim.m_pAnimaciones;
+        ASSERT_NE(set.Esqueleto(), nullptr);
+        const SCatalogoAnimaciones c = CatalogoAnimaciones();
+        int ventana = -1;
+        for (int i = 0; i < c.nNum && ventana < 0; ++i)
+            ventana = c.pRegistros[i].nTipo == 11 ? i : -1;
+        ASSERT_GE(ventana, 0);
+        for (int r : {3, 28, ventana}) {
+            CAnimacionSim* a = set.ObtenerAnimacion(r);
+            ASSERT_NE(a, nullptr) << r;
+            CAnimacion ref;
+            ASSERT_TRUE(AnimacionSimgen(r, COpcionesSimgen().m_nSemilla, ref)) << r;
+            ref.CentraHook();
+            ref.OffSetCero();
+            ref.CalcSpeed();
+            ref.CalcDesp();
+            ref.CentraTrayectoria();
+            EXPECT_EQ(a->m_nIndice, r);
+            EXPECT_EQ(a->m_nEnlace, c.pRegistros[r].nSiguiente) << r;
+            EXPECT_EQ(a->GetNumFrames(), ref.GetNumFrames()) << r;
+            EXPECT_FLOAT_EQ(a->GetVelocidad(), ref.GetVelocidad()) << r;
+            EXPECT_EQ(a->TieneVentana(), ref.TieneVentana()) << r;
+            EXPECT_EQ(a->GetPrimerContacto(), ref.GetPrimerContacto()) << r;
+            EXPECT_EQ(a->GetUltimoContacto(), ref.GetUltimoContacto()) << r;
+        }
+        EXPECT_TRUE(set.ObtenerAnimacion(ventana)->TieneVentana()) << "a kick keeps its contact window";
+    }
+    InstalarAnimacionesSimgen(false);
+    {
+        CSimulador sim(control.get());
+        sim.CargarAnimaciones();
+        ASSERT_NE(sim.m_pAnimaciones, nullptr);
+        EXPECT_EQ(sim.m_pAnimaciones->Esqueleto(), nullptr);
+        EXPECT_EQ(sim.m_pAnimaciones->ObtenerAnimacion(3), nullptr);
+        CJugadorSim j;
+        EXPECT_FALSE(j.CrearFigura(sim.m_pAnimaciones.get(), 70));
+        EXPECT_EQ(j.Figura(), nullptr) << "he moves as a point";
+    }
+    InstalarAnimacionesSimgen(true);
+}
 
 TEST(FiguraJugador, CadaJugadorEnElCampoMueveSuFigura)
 {

@@ -260,6 +260,39 @@ TEST_F(FiguraDibujada, ElPasoDelJugadorEligeLaMarcha)
     }
 }
 
+// A player moving as his own figure: in his gait the drawn figure shows that figure's record and
+// frame with its heading (not a gait guessed from his speed), and follows it tick by tick.
+TEST_F(FiguraDibujada, EnSuMarchaMuestraLaFiguraPropiaDeSuJugador)
+{
+    CFiguraSim& f = m_pSim->m_aFiguras[0][1];
+    CHumanoSim propia(0, 1);
+    ASSERT_TRUE(propia.Iniciar(m_pSim->m_pAnimaciones.get(), 0));
+    propia.m_Malla.Escala(C3DPoint(0.01f, 0.01f, 0.01f), C3DPoint(100.0f, 100.0f, 100.0f));
+    propia.PonerOrientacion(1.2f);
+    propia.m_fVelocidad = 0.2f;
+    propia.PedirCarrera(3, true, false);
+    propia.AvanzarAnimacion(false, true);
+    ASSERT_EQ(propia.RegistroActual(), 3);
+    CAnimacionSim* carrera = m_pSim->m_pAnimaciones->ObtenerAnimacion(3);
+    ASSERT_NE(carrera, nullptr);
+    f.m_pPropia = &propia;
+    uint32_t tick = 500;
+    for (int i = 0; i < 6; ++i) {
+        propia.AvanzarAnimacion(true, false);
+        // Still: a speed-guessed gait would be the standing record.
+        CFigurasSim::Animar(f, 1.0f, 2.0f, 0.5f, tick++);
+        EXPECT_EQ(f.m_Humano.RegistroActual(), 3) << i;
+        EXPECT_EQ(f.m_Humano.m_Esq.GetFrameCnt(), propia.m_Esq.GetFrameCnt() % carrera->GetNumFrames()) << i;
+        EXPECT_NEAR(f.m_Humano.AnguloOrientacion(), propia.AnguloOrientacion(), 1e-4f) << i;
+        EXPECT_FLOAT_EQ(f.m_Humano.m_Malla.Posicion().x, 1.0f) << "the match places it";
+    }
+    // Without his own figure the drawn one goes back to the gait of the speed it sees.
+    f.m_pPropia = nullptr;
+    for (int i = 0; i < 30; ++i)
+        CFigurasSim::Animar(f, 1.0f, 2.0f, 0.5f, tick++);
+    EXPECT_EQ(f.m_Humano.RegistroActual(), 0);
+}
+
 // Besides its gait the figure shows what its player plays: the kind's record at his pace at the
 // player's own frame, or counted by the figure from when the kind began and held on the last frame
 // (a fall), then its gait again.
