@@ -353,15 +353,22 @@ bool CPremierBase::Ordenar(uint16_t* salida, const CNXDate* limite, bool todos, 
     for (int i = 0; i < m_nNumPartidos; ++i)
         tomados += tomado(i);
     CLista<CPartido*> partidos(tomados);
-    for (int i = 0, k = 0; i < m_nNumPartidos; ++i)
-        if (tomado(i))
-            partidos[k++] = &m_aPartidos[i];
+    // Every record in its place for the running totals, the ones not taken as none.
+    CLista<CPartido*> registros(m_nNumPartidos);
+    for (int i = 0, k = 0; i < m_nNumPartidos; ++i) {
+        registros[i] = tomado(i) ? &m_aPartidos[i] : nullptr;
+        if (registros[i])
+            partidos[k++] = registros[i];
+    }
     if (partidos.GetNum() == 0 && !pTabla)
         return true;
     auto* tabla = new (std::nothrow) CClasificacionIng(static_cast<uint16_t>(n), static_cast<uint16_t>(partidos.GetNum()));
     if (!tabla)
         return false;
     tabla->SetDatos(m_aEquipos.GetDatos(), m_aDesempate.GetDatos(), partidos.GetDatos());
+    // The table handed out reads them until the league's next sort.
+    if (m_Totales.Actualizar(m_aEquipos.GetDatos(), n, registros.GetDatos(), registros.GetNum(), tabla->m_anPuntos))
+        tabla->UsarTotalesCorrientes(&m_Totales);
     if (salida && partidos.GetNum() > 0)
         tabla->Ordenar(salida);
     if (pTabla)

@@ -8,6 +8,7 @@
 
 #include "competitions/arrayscompeticion.h"
 #include "competitions/competicion.h"
+#include "competitions/totalescorrientes.h"
 #include "core/fecha.h"
 #include "platform/lienzo/lista.h"
 
@@ -237,6 +238,9 @@ protected:
     CLista<CNXDate> m_aFinSemana;
     CArrayPartidos m_aPartidos;
     CLista<CNXDate> m_aFechasPartido;
+    // The standings' running totals over the records the last sort took (every record, the ones
+    // not taken as none): each sort counts again only the records whose result or taking changed.
+    CTotalesCorrientes m_Totales;
     uint16_t m_nCampeon = 0;
     uint16_t m_nSubcampeon = 0;
     bool m_bJugando = false;

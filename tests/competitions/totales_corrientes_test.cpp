@@ -14,6 +14,7 @@
 #include "competitions/clasificacion.h"
 #include "competitions/totalescorrientes.h"
 #include "core/partido.h"
+#include "competitions/inglaterra/premierleague.h"
 #include "espana_comun.h"
 
 namespace {
@@ -220,10 +221,11 @@ protected:
             std::unique_ptr<CClasificacion> tabla(
                 liga.CrearClasificacion(static_cast<uint16_t>(n), static_cast<uint16_t>(partidos.size())));
             tabla->SetDatos(ids.data(), desempate.data(), partidos.data());
-            if (alguno)
+            if (alguno) {
                 ASSERT_TRUE(tabla->Ordenar(esperado.data()));
-            else
+            } else {
                 esperado = ids;
+            }
             liga.ClasificacionEnJornada(orden.data(), j);
             EXPECT_EQ(orden, esperado) << "matchday " << j;
             for (uint16_t e : ids)
@@ -295,6 +297,110 @@ TEST_F(TotalesCorrientesLiga, LaClasificacionIgualAUnRecuentoTrasCadaCambio)
         {"other clubs and a new calendar", [&] {
              PonerEquipos(kOtros);
              Jugar(0, 4);
+         }},
+    };
+    for (const Paso& p : pasos) {
+        p.cambiar();
+        Comparar(p.nombre);
+    }
+}
+
+// The English league's standings up to a date, read after every change for every date of the
+// season's first half, equal those of a table that counts the same records again (played ones
+// dated before the limit).
+class TotalesCorrientesIng : public PruebaConContexto {
+protected:
+    void SetUp() override
+    {
+        PruebaConContexto::SetUp();
+        for (int i = 0; i < CPremierLeague::kNumEquipos; ++i)
+            m_fuente.Anadir(CPremierLeague::kEquiposIniciales[i]).ranking = i % 3;
+        SetOpcion(8, true);
+        ASSERT_TRUE(Lista().AnadirPorId(CPremierLeague::kId));
+        m_pLiga = dynamic_cast<CPremierLeague*>(Lista().Buscar(CPremierLeague::kId));
+        ASSERT_NE(m_pLiga, nullptr);
+        ASSERT_GT(m_pLiga->GetNumPartidos(), 100);
+    }
+    void Jugar(int desde, int hasta)
+    {
+        for (int i = desde; i < hasta; ++i) {
+            CPartido& p = m_pLiga->PartidoLiga(i);
+            m_nSemilla = m_nSemilla * 1103515245u + 12345u;
+            p.m_nGolesLocal = static_cast<uint8_t>((m_nSemilla >> 16) % 3);
+            p.m_nGolesVisitante = static_cast<uint8_t>((m_nSemilla >> 20) % 3);
+            p.m_bJugado = 1;
+        }
+    }
+    void Comparar(const std::string& paso)
+    {
+        SCOPED_TRACE(paso);
+        CPremierLeague& liga = *m_pLiga;
+        const int n = liga.GetNumEquipos();
+        std::vector<uint16_t> ids(liga.Entrantes().GetDatos(), liga.Entrantes().GetDatos() + n), desempate(n);
+        for (int i = 0; i < n; ++i)
+            desempate[i] = liga.GetDesempate(i);
+        const int fechas = liga.GetNumFechasLiga() / 2;
+        for (int f = 0; f < fechas; ++f) {
+            CNXDate limite = liga.GetFechaLiga(f);
+            limite.SumarDias(1);
+            std::vector<CPartido*> partidos;
+            for (int i = 0; i < liga.GetNumPartidos(); ++i)
+                if (liga.PartidoLiga(i).m_bJugado && liga.FechaPartido(i) < limite)
+                    partidos.push_back(&liga.PartidoLiga(i));
+            std::vector<uint16_t> esperado = ids, orden(n);
+            CClasificacionIng tabla(static_cast<uint16_t>(n), static_cast<uint16_t>(partidos.size()));
+            tabla.SetDatos(ids.data(), desempate.data(), partidos.data());
+            if (!partidos.empty()) {
+                ASSERT_TRUE(tabla.Ordenar(esperado.data()));
+            }
+            ASSERT_TRUE(liga.ClasificacionHastaFecha(orden.data(), limite));
+            EXPECT_EQ(orden, esperado) << "date " << f;
+            if (f <= liga.UltimaFechaJugada()) {
+                for (uint16_t e : {ids[0], ids[7], ids[n - 1]}) {
+                    EXPECT_EQ(liga.PuntosEnFecha(e, f), tabla.Puntos(e)) << "date " << f << ", club " << e;
+                }
+            }
+        }
+    }
+
+    CFuenteEquiposPrueba m_fuente;
+    CPremierLeague* m_pLiga = nullptr;
+    uint32_t m_nSemilla = 777;
+};
+
+TEST_F(TotalesCorrientesIng, LaClasificacionIgualAUnRecuentoTrasCadaCambio)
+{
+    std::vector<uint8_t> guardado;
+    struct Paso {
+        const char* nombre;
+        std::function<void()> cambiar;
+    };
+    const std::vector<Paso> pasos = {
+        {"nothing played", [] {}},
+        {"the first sixty matches", [&] { Jugar(0, 60); }},
+        {"a result changed", [&] { m_pLiga->PartidoLiga(3).m_nGolesLocal = 5; }},
+        {"a match postponed", [&] { m_pLiga->PartidoLiga(12).m_bJugado = 0; }},
+        {"the game saved, then forty more", [&] {
+             guardado = RegistroDe(*m_pLiga, m_carpeta, "premier.dat");
+             Jugar(60, 100);
+         }},
+        {"the postponed match played", [&] {
+             m_pLiga->PartidoLiga(12).m_nGolesVisitante = 3;
+             m_pLiga->PartidoLiga(12).m_bJugado = 1;
+         }},
+        {"the saved game loaded again", [&] {
+             EscribirBytes(m_carpeta / "premier.dat", guardado);
+             CNXReadBinaryFile f;
+             ASSERT_TRUE(f.OpenEx("premier.dat"));
+             ASSERT_TRUE(m_pLiga->Cargar(f));
+             ASSERT_FALSE(m_pLiga->PartidoLiga(80).m_bJugado);
+         }},
+        {"every match drawn 1-1", [&] {
+             for (int i = 0; i < m_pLiga->GetNumPartidos(); ++i) {
+                 CPartido& p = m_pLiga->PartidoLiga(i);
+                 p.m_nGolesLocal = p.m_nGolesVisitante = 1;
+                 p.m_bJugado = 1;
+             }
          }},
     };
     for (const Paso& p : pasos) {
