@@ -141,3 +141,18 @@ void CJugadorSim::MoverFigura()
     m_nRitmoFigura = -1;
     m_bMirarFigura = 0;
 }
+
+int CJugadorSim::FrameContactoTiro() const
+{
+    const CFiguraJugador* f = Figura();
+    if (!f || !f->m_pAnimaciones)
+        return kFrameContactoTiro;
+    // The record of his pace or the nearest slower, else the fastest (as the drawn figure shows it).
+    int r = f->BuscarPorRitmo(kTipoTiro, RitmoDeMarcha(m_nMarcha));
+    if (r < 0)
+        r = f->BuscarPorRitmo(kTipoTiro, 8);
+    CAnimacionSim* a = r >= 0 ? f->m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
+    if (!a || !a->TieneVentana())
+        return kFrameContactoTiro;
+    return std::max(1, a->GetUltimoContacto() - 4);
+}

@@ -95,10 +95,12 @@ void CJugadorSim::PasoTiro()
         m_nFrameTiro = 0;
         return;
     }
-    if (m_nFrameTiro == 0)
+    if (m_nFrameTiro == 0) {
         m_nTipoAnimacion = kTipoTiro;
+        m_nContactoTiro = FrameContactoTiro();
+    }
     // He runs on with the ball as he shapes to shoot, and strikes it at the record's contact frame.
-    if (++m_nFrameTiro < kFrameContactoTiro) {
+    if (++m_nFrameTiro < m_nContactoTiro) {
         Conducir(m_vDestino);
         return;
     }

@@ -565,6 +565,11 @@ public:
     static constexpr int kTipoTiro = 13;
     static constexpr int kFrameContactoTiro = 9;
     int m_nFrameTiro = 0;
+    // The frame his shot meets the ball at, set as he shapes to shoot: with a figure, that of the
+    // kind-13 record of his pace (its last contact frame less 4, as the kick step strikes); else
+    // kFrameContactoTiro.
+    int m_nContactoTiro = kFrameContactoTiro;
+    int FrameContactoTiro() const;
     void PasoTiro();
     // He falls and stays down a while: the ball he had goes loose where it is, and he does nothing
     // until he is up.

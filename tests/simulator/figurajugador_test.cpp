@@ -266,6 +266,44 @@ TEST(FiguraJugador, PuntaDeVelocidadTroteYPieApoyado)
     }
 }
 
+// His shot leaves at the contact frame of the kind-13 record of his pace (the nearest slower, else
+// the fastest; its last contact frame less 4, where the kick step strikes), not at a fixed frame; a player without a figure keeps the
+// fixed one.
+TEST(FiguraJugador, ElTiroSaleEnElFotogramaDeContactoDeSuRegistro)
+{
+    for (bool figura : {true, false}) {
+        JugadorConFigura t;
+        if (!figura)
+            t.j.m_Figura.m_p.reset();
+        int esperado = CJugadorSim::kFrameContactoTiro;
+        if (figura) {
+            // Standing: no shot record at pace 0, the fastest is his.
+            ASSERT_LT(t.j.Figura()->BuscarPorRitmo(CJugadorSim::kTipoTiro, 0), 0);
+            const int r = t.j.Figura()->BuscarPorRitmo(CJugadorSim::kTipoTiro, 8);
+            ASSERT_GE(r, 0);
+            CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(r);
+            ASSERT_NE(a, nullptr);
+            ASSERT_TRUE(a->TieneVentana());
+            esperado = a->GetUltimoContacto() - 4;
+        }
+        CBalon& b = t.s.m_Balon;
+        t.j.PonerPosicion(C3DPoint(40.0f, 0.0f, 0.0f));
+        t.j.MoverFigura();
+        b.ColocarEn(t.j.PuntoContacto());
+        b.PonerPoseedor(&t.j);
+        b.PonerUltimoJugador(&t.j);
+        t.j.m_vDestino = C3DPoint(45.0f, 0.0f, 0.0f);
+        int ticks = 0;
+        while (ticks < 60 && b.m_pPoseedor == &t.j) {
+            t.j.m_bMovido = 0;
+            t.j.PasoTiro();
+            ++ticks;
+        }
+        EXPECT_EQ(b.m_pTirador, &t.j) << figura;
+        EXPECT_EQ(ticks, esperado) << figura;
+    }
+}
+
 // Running at pace 3 and asked for a point behind him he comes round by the running half-turn
 // record: his figure's heading within 10 degrees of the way back in 0.4 to 1 s, both ways.
 TEST(FiguraJugador, MediaVueltaCorriendoEntreCuatroDecimasYUnSegundo)
