@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx_entorno.h"
+#include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/flujo.h"
 #include "platform/lienzo/gfx/gif.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -229,6 +230,115 @@ TEST_F(PruebaGIF, GuardarRechazaLoQueNoPuedeEscribir)
     ASSERT_TRUE(leida.Create("gris.gif", 0, -1, 32));
     EXPECT_EQ(leida.GetPixel(1, 0), CColor(90, 90, 90).Valor());
     EXPECT_EQ(leida.GetPixel(0, 0), 0u);
+}
+
+// The engine's GIF `gif` with a graphic control block put before its image: `banderas` (bit 0
+// turns transparency on) and the transparent index `indice`.
+std::string ConControlGIF(const std::string& gif, uint8_t banderas, uint8_t indice)
+{
+    const size_t imagen = 13 + 768;  // after the screen and its 256-entry table
+    std::string control("\x21\xF9\x04", 3);
+    control += static_cast<char>(banderas);
+    control += std::string("\x00\x00", 2);  // no delay
+    control += static_cast<char>(indice);
+    control += '\0';
+    return gif.substr(0, imagen) + control + gif.substr(imagen);
+}
+
+TEST_F(PruebaGIF, ElIndiceTransparenteDelFicheroDaAlfaCero)
+{
+    // 16 x 4: a border of index 0 around indices 1..3 (index 7 nowhere).
+    const CGFXSurface sup = Indexada(16, 4, [](int x, int y) {
+        return static_cast<uint8_t>(x == 0 || y == 0 || x == 15 || y == 3 ? 0 : 1 + (x % 3));
+    });
+    ASSERT_TRUE(sup.SaveGIF("base.gif"));
+    const std::string base = Leer("base.gif");
+    ASSERT_EQ(static_cast<uint8_t>(base[13 + 768]), 0x2C);
+    struct Caso {
+        const char* nombre;
+        std::string bytes;
+        int transparente;  // the index read as transparent, -1 none
+    } casos[] = {
+        {"sin bloque de control", base, -1},
+        {"indice 0 transparente", ConControlGIF(base, 0x01, 0), 0},
+        {"indice 2 transparente", ConControlGIF(base, 0x01, 2), 2},
+        {"indice dado sin la bandera", ConControlGIF(base, 0x00, 2), -1},
+        {"indice que ningun pixel usa", ConControlGIF(base, 0x01, 7), 7},
+        {"ultimo indice de la tabla", ConControlGIF(base, 0x09, 255), 255},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CrearFichero("prueba.gif", c.bytes);
+        // The picture loader at both depths, the 3D texture made from it and the palette reader.
+        CGFXSurface ocho, color, indices;
+        ASSERT_TRUE(ocho.Create("prueba.gif", 0, -1, 8));
+        ASSERT_TRUE(color.Create("prueba.gif", 0, -1, 32));
+        ASSERT_TRUE(LeerGIF("prueba.gif", indices));
+        CGFX3DTexture textura;
+        ASSERT_TRUE(textura.Create("prueba.gif"));
+        EXPECT_EQ(ocho.GetColorKeyIndex(), c.transparente);
+        EXPECT_EQ(indices.GetColorKeyIndex(), c.transparente);
+        int transparentes = 0;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const uint32_t indice = sup.GetPixel(x, y);
+                const uint32_t alfa = static_cast<int>(indice) == c.transparente ? 0u : 255u;
+                const uint32_t rgb = ColorPrueba(static_cast<int>(indice)).Valor() & 0xFFFFFFu;
+                transparentes += alfa == 0;
+                ASSERT_EQ(indices.GetPixel(x, y), indice) << x << "," << y;
+                ASSERT_EQ(ocho.ColorVisible(x, y), alfa << 24 | rgb) << x << "," << y;
+                ASSERT_EQ(indices.ColorVisible(x, y), alfa << 24 | rgb) << x << "," << y;
+                ASSERT_EQ(textura.GetPixel(x, y) >> 24, alfa) << x << "," << y;
+                ASSERT_EQ(color.ColorVisible(x, y) >> 24, alfa) << x << "," << y;
+                if (alfa) {
+                    ASSERT_EQ(textura.GetPixel(x, y) & 0xFFFFFFu, rgb) << x << "," << y;
+                }
+            }
+        EXPECT_EQ(transparentes > 0, c.transparente == 0 || c.transparente == 2);
+    }
+
+    // A transparent index past a smaller table is ignored: nothing turns transparent.
+    const uint32_t cuatro[4] = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
+    EscribirGIF("cuatro.gif", 4, 1, {{0, 1, 2, 3}}, cuatro);
+    std::string corto = Leer("cuatro.gif");
+    const size_t control = corto.find(std::string("\x21\xF9\x04\x00", 4));
+    ASSERT_NE(control, std::string::npos);
+    corto[control + 3] = 0x01;
+    corto[control + 6] = static_cast<char>(200);
+    CrearFichero("cuatro.gif", corto);
+    {
+        CGFXSurface ocho, indices;
+        ASSERT_TRUE(ocho.Create("cuatro.gif", 0, -1, 8));
+        ASSERT_TRUE(LeerGIF("cuatro.gif", indices));
+        CGFX3DTexture textura;
+        ASSERT_TRUE(textura.Create("cuatro.gif"));
+        EXPECT_EQ(indices.GetColorKeyIndex(), -1);
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(textura.GetPixel(x, 0) >> 24, 255u) << x;
+            EXPECT_EQ(ocho.ColorVisible(x, 0) >> 24, 255u) << x;
+            EXPECT_EQ(indices.ColorVisible(x, 0) >> 24, 255u) << x;
+        }
+    }
+
+    // A file cut short (in the control block, the image, the data or before its trailer) or with a
+    // damaged control block is refused by every reader and leaves nothing behind.
+    const std::string entero = ConControlGIF(base, 0x01, 2);
+    std::string danado = entero;
+    danado[13 + 768 + 2] = 0x09;  // a control block that claims 9 bytes
+    const std::string malos[] = {entero.substr(0, 13 + 768 + 4), entero.substr(0, 13 + 768 + 8 + 5),
+                                 entero.substr(0, entero.size() - 6), entero.substr(0, 10), danado};
+    for (const std::string& m : malos) {
+        SCOPED_TRACE(m.size());
+        CrearFichero("malo.gif", m);
+        CGFXSurface ocho, indices;
+        CGFX3DTexture textura;
+        EXPECT_FALSE(ocho.Create("malo.gif", 0, -1, 8));
+        EXPECT_FALSE(LeerGIF("malo.gif", indices));
+        EXPECT_FALSE(textura.Create("malo.gif"));
+        EXPECT_TRUE(ocho.IsEmpty());
+        EXPECT_TRUE(indices.IsEmpty());
+        EXPECT_TRUE(textura.IsEmpty());
+    }
 }
 
 TEST(ConvertirPaleta, ColorMasCercano)

@@ -78,7 +78,7 @@ void CImagenSim::Linea(int x0, int y0, int x1, int y1, uint32_t rgb, int grosor)
     }
 }
 
-std::vector<uint8_t> CImagenSim::Gif() const
+std::vector<uint8_t> CImagenSim::Gif(bool fondoTransparente) const
 {
     std::vector<uint8_t> salida;
     int error = 0;
@@ -91,8 +91,18 @@ std::vector<uint8_t> CImagenSim::Gif() const
     for (int i = 0; i < 256; ++i)
         colores[i] = {pal[i][0], pal[i][1], pal[i][2]};
     ColorMapObject* mapa = GifMakeMapObject(256, colores);
-    bool bien = mapa && EGifPutScreenDesc(gif, m_nAncho, m_nAlto, 8, 0, mapa) == GIF_OK &&
-                EGifPutImageDesc(gif, 0, 0, m_nAncho, m_nAlto, false, nullptr) == GIF_OK;
+    bool bien = mapa && EGifPutScreenDesc(gif, m_nAncho, m_nAlto, 8, 0, mapa) == GIF_OK;
+    if (bien && fondoTransparente) {
+        // The control block needs the 89a format; black is entry 0 of the colour cube.
+        EGifSetGifVersion(gif, true);
+        GraphicsControlBlock control{};
+        control.DisposalMode = DISPOSAL_UNSPECIFIED;
+        control.TransparentColor = IndiceImagenes(0x000000);
+        GifByteType bloque[4];
+        const size_t largo = EGifGCBToExtension(&control, bloque);
+        bien = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(largo), bloque) == GIF_OK;
+    }
+    bien = bien && EGifPutImageDesc(gif, 0, 0, m_nAncho, m_nAlto, false, nullptr) == GIF_OK;
     std::vector<GifPixelType> fila(static_cast<std::size_t>(m_nAncho));
     for (int y = 0; bien && y < m_nAlto; ++y) {
         for (int x = 0; x < m_nAncho; ++x)
@@ -676,7 +686,10 @@ bool GeneraImagenesSimgen(const COpcionesSimgen& opciones, CResumenSimgen& resum
         const std::string minusculas = MinusculasImagenes(r.sRuta);
         const bool bmp = minusculas.rfind(".bmp") == r.sRuta.size() - 4;
         const bool jpg = minusculas.rfind(".jpg") == r.sRuta.size() - 4;
-        const std::vector<uint8_t> datos = bmp ? im.Bmp() : (jpg ? im.Jpeg() : im.Gif());
+        // The goal nets' picture: its black background shows what lies behind the mesh.
+        const bool fondoTransparente =
+            minusculas.size() >= 8 && minusculas.compare(minusculas.size() - 8, 8, "red4.gif") == 0;
+        const std::vector<uint8_t> datos = bmp ? im.Bmp() : (jpg ? im.Jpeg() : im.Gif(fondoTransparente));
         if (datos.empty() || !EscribeFicheroSimgen(r.sRuta.c_str(), datos, resumen))
             return false;
     }

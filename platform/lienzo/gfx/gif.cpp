@@ -93,6 +93,12 @@ bool LeerGIF(const char* ruta, CGFXSurface& out, int ancho, int alto)
                 paleta[i] = i < n ? CColor(mapa->Colors[i].Red, mapa->Colors[i].Green, mapa->Colors[i].Blue)
                                   : CColor(0, 0, 0);
             out.SetPalette(paleta, 256);
+            // The transparent index of the image's graphic control block, when the file gives one
+            // inside its colour table.
+            GraphicsControlBlock control;
+            if (DGifSavedExtensionToGCB(gif, 0, &control) == GIF_OK && control.TransparentColor >= 0 &&
+                control.TransparentColor < n)
+                out.SetColorKeyIndex(control.TransparentColor);
         }
     }
     DGifCloseFile(gif, &error);

@@ -22,6 +22,8 @@ class CGFXSurface;
 
 // Reads a GIF file (a program path, through the path resolver) as an 8-bit picture that keeps the
 // file's pixel indices and its colour table (entries past the table's end black), through giflib.
+// The transparent index of the image's graphic control block becomes the picture's colour key (its
+// pixels then show alpha 0); an index outside the file's table is ignored.
 // Only a whole picture is taken: its first image covering the whole screen, with a colour table.
 // With `ancho` and `alto` above 0 the picture must have that size. False, `out` left empty, for a
 // missing, damaged or non-GIF file, or one of another size; the caller then falls back.
