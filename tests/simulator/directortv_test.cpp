@@ -147,6 +147,41 @@ TEST(DirectorTV, SeguirFijoColocaElOjoSegunRumboAnguloDistanciaYAltura)
     }
 }
 
+// The low follow of a free kick (from head height) and of a goal (from half a metre, looking up at
+// the scorer): the target at head height, the eye at the shot's height itself; placed on its first
+// step, glided after.
+TEST(DirectorTV, SeguirBajoMiraALaCabezaDesdeLaAlturaDelPlano)
+{
+    struct Caso {
+        float rumbo, angulo, distancia, altura;
+    } casos[] = {{0.5f, -20.0f * 0.017453292f, 4.0f, 1.7f}, {-2.0f, 0.0f, 4.0f, 0.5f}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.altura);
+        CDirectorPrueba t;
+        CJugadorSim& j = t.Jugador(0, 9);
+        j.m_fX = -30.0f;
+        j.m_fY = 8.0f;
+        j.m_fRumbo = c.rumbo;
+        t.d.AnadirPlano(2000, CPlanoTV::kSeguirBajo, Sigue(j, c.angulo, c.distancia, c.altura));
+        const float a = ANGLE::Normalizar(c.rumbo + c.angulo);
+        const C3DPoint ojo(-30.0f + c.distancia * std::cos(a), 8.0f + c.distancia * std::sin(a), c.altura);
+        for (int paso = 0; paso < 2; ++paso) {
+            t.d.Avanzar(33);
+            const auto* o = t.motor.Ultima(paso == 0 ? CCamaraGrabadora::kOjo : CCamaraGrabadora::kOjoA);
+            const auto* b = t.motor.Ultima(paso == 0 ? CCamaraGrabadora::kObjetivo : CCamaraGrabadora::kObjetivoA);
+            ASSERT_TRUE(o && b) << paso;
+            EXPECT_NEAR(o->p.x, ojo.x, 1e-4f) << paso;
+            EXPECT_NEAR(o->p.y, ojo.y, 1e-4f) << paso;
+            EXPECT_NEAR(o->p.z, ojo.z, 1e-5f) << paso;
+            EXPECT_NEAR(b->p.x, -30.0f, 1e-5f) << paso;
+            EXPECT_NEAR(b->p.y, 8.0f, 1e-5f) << paso;
+            EXPECT_NEAR(b->p.z, 1.7f, 1e-5f) << paso;
+        }
+        EXPECT_EQ(t.motor.Cuenta(CCamaraGrabadora::kOjo), 1);
+        EXPECT_EQ(t.motor.Cuenta(CCamaraGrabadora::kOjoA), 1);
+    }
+}
+
 TEST(DirectorTV, DosSujetosEncuadraAmbosDeLado)
 {
     struct Caso {
