@@ -217,7 +217,9 @@ bool CNetTCPSockets::LeerDelSocket(CSocketTCP& s, std::vector<uint8_t>& entrada,
     while (entrada.size() < kLimite) {
         const size_t quiero = std::min(sizeof bloque, kLimite - entrada.size());
         const int n = SocketRecibir(s.GetSocket(), bloque, static_cast<int>(quiero));
-        if (n == 0) {
+        // The peer closed, or the link failed (reset): either way it is gone. Only "nothing
+        // waiting" leaves it for a later pump.
+        if (n == 0 || (n < 0 && !SocketNadaEsperando())) {
             eof = true;
             break;
         }
@@ -476,6 +478,7 @@ void CNetTCPSockets::ProcesarHost()
             if (!s.Escribible()) {
                 s.Apagar();
             } else {
+                bool leido = false;
                 if (!CabezaAMedias(c.m_aSalida)) {
                     bool eof = false;
                     // Before joining a peer may send its request and nothing more.
@@ -487,10 +490,19 @@ void CNetTCPSockets::ProcesarHost()
                                            c.m_aEntrada.begin() + static_cast<std::ptrdiff_t>(c.m_nInicioEntrada));
                         c.m_nInicioEntrada = 0;
                         LeerDelSocket(s, c.m_aEntrada, eof, maximo);
+                        leido = true;
                     }
                     ConsumirEntradaHost(c);
                     if (eof)
                         c.m_bSoltar = true;
+                }
+                // A peer that is not read now (its messages wait to be taken, its answers are unread
+                // or half a frame of them is on its way) would only be found gone once it is read
+                // again, or by the keep-alive a minute or two later: one that has closed its side is
+                // dropped now. What it sent and is still unread can no longer be answered.
+                if (!leido && !c.m_bSoltar && c.m_nEstado == 2 && s.Colgado()) {
+                    RegistrarRed("red: el jugador %u cerro su enlace: conexion cerrada", c.m_nId);
+                    c.m_bSoltar = true;
                 }
                 if (c.m_nEstado == 0 && ahora - c.m_nAceptada > kPlazoPeticion)
                     c.m_bSoltar = true;  // connected without asking for anything

@@ -20,6 +20,14 @@ bool CSocketTCP::HayDatos()
     return r >= 0 && (r & kSondeoLegible);
 }
 
+bool CSocketTCP::Colgado()
+{
+    if (m_hSocket == kSocketInvalido)
+        return false;
+    const int r = SocketSondear(m_hSocket);
+    return r >= 0 && (r & kSondeoColgado);
+}
+
 bool CSocketTCP::Apagar()
 {
     if (m_hSocket != kSocketInvalido && !m_bCierre) {

@@ -20,6 +20,8 @@ public:
     // socket marked closing is not writable.
     bool Escribible();
     bool HayDatos();
+    // The peer has closed its side or the link failed (bytes it sent before may still wait).
+    bool Colgado();
     // Shuts the socket down in both directions once; always false.
     bool Apagar();
     bool EnCierre() const { return m_bCierre; }

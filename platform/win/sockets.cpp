@@ -135,13 +135,15 @@ int SocketSondear(SOCKETW s)
 {
     pollfd p{};
     p.fd = s;
-    p.events = POLLIN | POLLOUT;
+    p.events = POLLIN | POLLOUT | POLLRDHUP;
     const int r = ::poll(&p, 1, 0);
     if (r < 0)
         return -1;
     int bits = 0;
     if (p.revents & (POLLIN | POLLHUP | POLLERR))
         bits |= kSondeoLegible;
+    if (p.revents & (POLLRDHUP | POLLHUP | POLLERR))
+        bits |= kSondeoColgado;
     // A connection refused or reset polls writable too, with an error: it is no link to write to.
     if ((p.revents & POLLOUT) && !(p.revents & (POLLERR | POLLHUP)))
         bits |= kSondeoEscribible;

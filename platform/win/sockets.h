@@ -43,11 +43,13 @@ int SocketRecibir(SOCKETW s, void* datos, int bytes, bool mirar = false);
 bool SocketNadaEsperando();
 
 // Zero-timeout poll. Answers -1 when the poll fails, else bit 1 readable
-// (data, a closed peer or a waiting connection) and bit 2 writable (not for a connection refused,
-// reset or closed both ways).
+// (data, a closed peer or a waiting connection), bit 2 writable (not for a connection refused,
+// reset or closed both ways) and bit 4 hung up: the peer has closed its side (or the link failed),
+// whatever it sent before that is still waiting to be read.
 int SocketSondear(SOCKETW s);
 inline constexpr int kSondeoLegible = 1;
 inline constexpr int kSondeoEscribible = 2;
+inline constexpr int kSondeoColgado = 4;
 
 // Shuts the socket down in both directions.
 bool SocketApagar(SOCKETW s);

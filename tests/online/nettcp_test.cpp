@@ -1,6 +1,7 @@
 // The TCP provider on 127.0.0.1: joining and ids, relaying, leaving, the check string, frames in parts, keep-alive, bounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -322,6 +323,53 @@ TEST_F(PeerCrudo, TramaDemasiadoGrandeOTipoDesconocidoEchanAlPeer)
         EXPECT_EQ(m_pHost->NumConexiones(), 0u) << "caso " << caso;
         SocketCerrarAbortivo(m_hCrudo);
         m_hCrudo = kSocketInvalido;
+    }
+}
+
+// A joined peer that closes its side is seen gone at once (no keep-alive needed: the clock stands
+// still), whether the host is reading it or holding its reading back because the server has not
+// taken what it sent. Its messages already queued come first, then its departure.
+TEST_F(PeerCrudo, UnPeerQueCierraSuLadoSeVaAlMomentoSeLeaONo)
+{
+    struct Caso {
+        const char* nombre;
+        size_t mensajes;  // data frames sent before closing, none of them taken meanwhile
+    } casos[] = {
+        {"leido", 3},
+        {"lectura retenida", CNetTCPSockets::kMaxPorRecibir + 40},
+    };
+    uint32_t id = 2;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Unirse(id);
+        std::vector<uint8_t> rafaga;
+        for (size_t i = 0; i < c.mensajes; ++i) {
+            const std::vector<uint8_t> t = TramaDatos(1, {static_cast<uint8_t>(i)});
+            rafaga.insert(rafaga.end(), t.begin(), t.end());
+        }
+        EnviarTodo(m_hCrudo, rafaga);
+        for (int i = 0; i < 50 && m_pHost->NumRecibidos() < std::min(c.mensajes, CNetTCPSockets::kMaxPorRecibir); ++i)
+            Bombear({}, 1);
+        ASSERT_EQ(m_pHost->NumRecibidos(), std::min(c.mensajes, CNetTCPSockets::kMaxPorRecibir));
+        ASSERT_EQ(m_pHost->GetJugadores().size(), 1u);
+        // The peer closes its side (a process that ends does the same).
+        SocketApagar(m_hCrudo);
+        for (int i = 0; i < 50 && !m_pHost->GetJugadores().empty(); ++i)
+            Bombear({}, 1);
+        EXPECT_TRUE(m_pHost->GetJugadores().empty());
+        EXPECT_EQ(m_pHost->NumConexiones(), 0u);
+        size_t datos = 0;
+        SMensaje m;
+        while ((m = Siguiente(*m_pHost)).tipo == kMensajeDatos) {
+            EXPECT_EQ(m.remitente, id);
+            ++datos;
+        }
+        EXPECT_EQ(m.tipo, kMensajeJugadorSale);
+        EXPECT_EQ(m.remitente, id);
+        EXPECT_GE(datos, std::min(c.mensajes, CNetTCPSockets::kMaxPorRecibir));
+        SocketCerrarAbortivo(m_hCrudo);
+        m_hCrudo = kSocketInvalido;
+        ++id;
     }
 }
 
