@@ -230,6 +230,10 @@ public:
 
     // ---- User table queries.
     int32_t IdUsuarioPorEquipo(uint32_t equipo) const;
+    // On the server: whether the peer `id` (a team's owner) still has its link (the server itself
+    // always has). The user table hands a departed owner's teams to the server only between writes;
+    // what waits on an owner inside a write asks this.
+    bool PropietarioEnlazado(uint32_t id);
     int32_t MarcaPorNombre(const char* usuario) const;
     // The mark value less the whole seconds since the mark; -1 when no entry has that user name.
     int32_t SegundosRestantes(const char* usuario) const;

@@ -202,6 +202,16 @@ void CPartidaOnline::PasoServidor()
     Mutex().Unlock();
 }
 
+bool CPartidaOnline::PropietarioEnlazado(uint32_t id)
+{
+    if (!m_pRed)
+        return false;
+    if (id == m_pRed->GetIdServidor())
+        return true;
+    const std::vector<SJugadorRed>& jugadores = m_pRed->GetJugadores();
+    return std::any_of(jugadores.begin(), jugadores.end(), [id](const SJugadorRed& j) { return j.m_nId == id; });
+}
+
 void CPartidaOnline::BarridoDesconexiones()
 {
     const uint32_t servidor = m_pRed->GetIdServidor();

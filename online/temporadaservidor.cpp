@@ -115,9 +115,12 @@ bool CTemporadaServidor::TomarRespuestas(std::vector<SPendiente>& pendientes)
         m_Partida.Log(linea);
         pendientes.erase(it);
     }
-    // An owner gone: the server holds the team now and answers for it.
+    // An owner gone: the server holds the team now and answers for it. Inside the day's write the user
+    // table keeps a departed owner until the write ends, so his link is asked too: a match part
+    // sent to a client that has gone does not wait out its playing time.
     for (size_t i = pendientes.size(); i-- > 0;) {
-        if (m_Partida.IdUsuarioPorEquipo(pendientes[i].m_nEquipo) == static_cast<int32_t>(pendientes[i].m_nPropietario))
+        if (m_Partida.IdUsuarioPorEquipo(pendientes[i].m_nEquipo) == static_cast<int32_t>(pendientes[i].m_nPropietario) &&
+            m_Partida.PropietarioEnlazado(pendientes[i].m_nPropietario))
             continue;
         char linea[256];
         std::snprintf(linea, sizeof linea, "*** %s SIN DUENO: NO SE ESPERA ***", NombreEquipoTemporada(pendientes[i].m_nEquipo));
@@ -352,7 +355,7 @@ void CTemporadaServidor::EnviarParte(CControlPartido& /*control*/, uint8_t parte
     for (uint32_t equipo : {static_cast<uint32_t>(partido->m_nLocal), static_cast<uint32_t>(partido->m_nVisitante)}) {
         const int32_t dueno = m_Partida.IdUsuarioPorEquipo(equipo);
         if (!CPartidaOnline::EsEquipoHumano(equipo) || dueno == CPartidaOnline::kIdUsuarioNulo ||
-            static_cast<uint32_t>(dueno) == servidor)
+            static_cast<uint32_t>(dueno) == servidor || !m_Partida.PropietarioEnlazado(static_cast<uint32_t>(dueno)))
             continue;
         CVTDAJugarPartePartido m;
         m.m_nCompeticion = CContextoJuego::m_pCompeticionActual

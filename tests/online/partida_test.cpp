@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "competitions/competicionstub.h"
 #include "competitions/controlpartido.h"
@@ -201,12 +202,31 @@ protected:
             b.reset();
         return {std::move(a), std::move(b)};
     }
-    bool EnLog(const std::string& texto)
+    bool EnLog(const std::string& texto) { return LineasEnLog(texto) > 0; }
+    int LineasEnLog(const std::string& texto)
     {
+        int n = 0;
         for (const std::string& l : m_pServidor->LineasLog())
-            if (l.find(texto) != std::string::npos)
-                return true;
-        return false;
+            n += l.find(texto) != std::string::npos;
+        return n;
+    }
+    // Club 3's manager in the server's season: the caller's league from 1/3/2001, Ana and Bea
+    // admitted, Ana with club 3 entered in the season and her state taken as received; a date waits
+    // 5 s for its answer.
+    void UsuarioEnTemporada(CCompeticion* liga, std::unique_ptr<CPartidaOnline>& a, std::unique_ptr<CPartidaOnline>& b)
+    {
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(liga);
+        *CContextoJuego::m_pFechaActual = CNXDate(1, 3, 2001);
+        std::tie(a, b) = DosAdmitidos();
+        ASSERT_TRUE(a && b);
+        Elegir(*a, 3, "Ana");
+        ASSERT_TRUE(Hasta([&] { return a->BuscarUsuario(3); }, a.get()));
+        CVTDAEntrarEnTemporada entrar;
+        const uint32_t servidor = 1;
+        a->Canal()->Enviar(&entrar, &servidor);
+        ASSERT_TRUE(Hasta([&] { return CContextoJuego::m_pListaManagers->GetNum() == 1; }, a.get()));
+        a->BD()->m_bEstadoRecibido = 1;
+        m_pServidor->m_Opciones.m_nTiempoPreparacion = 5;
     }
 };
 
@@ -1499,18 +1519,8 @@ public:
 TEST_F(PartidaOnline, LaTemporadaDelServidorPasaSinRespuestaParaEntreTemporadasYAcabaDespidiendoAlUltimoUsuario)
 {
     auto* liga = new CLigaTemporadaServidorPrueba();
-    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(liga);
-    *CContextoJuego::m_pFechaActual = CNXDate(1, 3, 2001);
-    auto [a, b] = DosAdmitidos();
-    ASSERT_TRUE(a && b);
-    Elegir(*a, 3, "Ana");
-    ASSERT_TRUE(Hasta([&] { return a->BuscarUsuario(3); }, a.get()));
-    CVTDAEntrarEnTemporada entrar;
-    const uint32_t servidor = 1;
-    a->Canal()->Enviar(&entrar, &servidor);
-    ASSERT_TRUE(Hasta([&] { return CContextoJuego::m_pListaManagers->GetNum() == 1; }, a.get()));
-    a->BD()->m_bEstadoRecibido = 1;
-    m_pServidor->m_Opciones.m_nTiempoPreparacion = 5;
+    std::unique_ptr<CPartidaOnline> a, b;
+    ASSERT_NO_FATAL_FAILURE(UsuarioEnTemporada(liga, a, b));
     m_pServidor->m_Opciones.m_nDuracion = 2;
     InstalarGuionDia();
     struct SFin {
@@ -1672,18 +1682,8 @@ TEST_F(PartidaOnline, LasPartesDelPartidoDeUnClubHumanoEsperanSuRespuestaDentroD
 {
     auto* liga = new CLigaTemporadaServidorPrueba();
     liga->m_bPartes = true;
-    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(liga);
-    *CContextoJuego::m_pFechaActual = CNXDate(1, 3, 2001);
-    auto [a, b] = DosAdmitidos();
-    ASSERT_TRUE(a && b);
-    Elegir(*a, 3, "Ana");
-    ASSERT_TRUE(Hasta([&] { return a->BuscarUsuario(3); }, a.get()));
-    CVTDAEntrarEnTemporada entrar;
-    const uint32_t servidor = 1;
-    a->Canal()->Enviar(&entrar, &servidor);
-    ASSERT_TRUE(Hasta([&] { return CContextoJuego::m_pListaManagers->GetNum() == 1; }, a.get()));
-    a->BD()->m_bEstadoRecibido = 1;
-    m_pServidor->m_Opciones.m_nTiempoPreparacion = 5;
+    std::unique_ptr<CPartidaOnline> a, b;
+    ASSERT_NO_FATAL_FAILURE(UsuarioEnTemporada(liga, a, b));
     m_pServidor->m_Opciones.m_nTiempoJuego = 3;
     InstalarGuionDia();
     // The client follows while the server's match waits inside its day: each sleep of the clock runs
@@ -1716,12 +1716,7 @@ TEST_F(PartidaOnline, LasPartesDelPartidoDeUnClubHumanoEsperanSuRespuestaDentroD
         }
         return *CContextoJuego::m_pFechaActual == f;
     };
-    auto lineas = [&](const std::string& t) {
-        int n = 0;
-        for (const std::string& l : m_pServidor->LineasLog())
-            n += l.find(t) != std::string::npos;
-        return n;
-    };
+    auto lineas = [&](const std::string& t) { return LineasEnLog(t); };
 
     // Nobody answers: the date waits its preparation time, then each part its playing time.
     uint32_t antes = m_Reloj.m_nAhora;
@@ -1748,6 +1743,50 @@ TEST_F(PartidaOnline, LasPartesDelPartidoDeUnClubHumanoEsperanSuRespuestaDentroD
     EXPECT_LT(m_Reloj.m_nAhora - antes, 5000u) << "the week ran on the answers, within one preparation time";
     const std::vector<std::string> pantallas = {"navegar 3 911", "partido 1", "partido 6"};
     EXPECT_EQ(g_Dia.m_aPantallas, pantallas);
+    temporada.reset();
+}
+
+// A client that goes while its club's match part waits for it: the wait ends at once (the server
+// answers for the club) and the second part is not sent to the link that has gone; once the day's
+// write is over the user table hands the club to the server.
+TEST_F(PartidaOnline, UnDuenoQueSeVaDuranteSuParteNoLaRetiene)
+{
+    auto* liga = new CLigaTemporadaServidorPrueba();
+    liga->m_bPartes = true;
+    std::unique_ptr<CPartidaOnline> a, b;
+    ASSERT_NO_FATAL_FAILURE(UsuarioEnTemporada(liga, a, b));
+    m_pServidor->m_Opciones.m_nTiempoJuego = 30;
+    const std::string parte1 = "*** PARTE 1 DEL PARTIDO Club 3 - Club 4 ENVIADA A Club 3 ***";
+    // The client's process ends the moment the first part is sent to it.
+    uint32_t ido = 0;
+    m_Reloj.m_fnAlDormir = [&] {
+        Ronda();
+        if (a && LineasEnLog(parte1) > 0) {
+            a.reset();
+            ido = m_Reloj.m_nAhora;
+        }
+    };
+    struct SFin {
+        CRelojPrueba& m_Reloj;
+        std::function<void()> m_fnRonda;
+        ~SFin() { m_Reloj.m_fnAlDormir = m_fnRonda; }
+    } fin{m_Reloj, [this] { Ronda(); }};
+    auto temporada = std::make_unique<CTemporadaServidor>(*m_pServidor);
+    for (int i = 0; i < 4000 && !(*CContextoJuego::m_pFechaActual == CNXDate(6, 3, 2001)); ++i) {
+        temporada->Paso();
+        if (a)
+            a->Procesar();
+        m_Reloj.Reloj().Dormir(10);
+    }
+    ASSERT_EQ(*CContextoJuego::m_pFechaActual, CNXDate(6, 3, 2001));
+    ASSERT_FALSE(a);
+    EXPECT_EQ(LineasEnLog(parte1), 1);
+    EXPECT_EQ(LineasEnLog("*** Club 3 SIN DUENO: NO SE ESPERA ***"), 1);
+    EXPECT_EQ(LineasEnLog("*** PARTE 2 DEL PARTIDO Club 3 - Club 4 ENVIADA A Club 3 ***"), 0);
+    EXPECT_EQ(LineasEnLog("*** TIEMPO DE JUEGO AGOTADO ***"), 0);
+    EXPECT_LT(m_Reloj.m_nAhora - ido, 3000u) << "the day went on without waiting out the playing time";
+    ASSERT_TRUE(Hasta([&] { return m_pServidor->EsUsuarioServidor(3); }));
+    EXPECT_TRUE(EnLog("*** ELIMINADO JUGADOR 1 POR DESCONEXION DE JUEGO (Club 3) ***"));
     temporada.reset();
 }
 
