@@ -33,6 +33,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "cliente_proceso.h"
 #include "proceso_comun.h"
 #include "club/instalarclub.h"
 #include "competitions/competicion.h"
@@ -74,16 +75,6 @@ const char* const kGuidCopias = "00112233-4455-6677-8899-AABBCCDDEEFF";
 const char* const kClaveCopias = "clave-larga-de-prueba";
 constexpr int kDiasTemporada = 14;
 
-// The team sections both clients fetch of every human club.
-std::vector<FabricaVTDA> SeccionesCopias()
-{
-    return {FabricaDe<CVTDACompeticionEquipo>(), FabricaDe<CVTDAJugadoresEquipo>(),
-            FabricaDe<CVTDAJugadoresJuvenilesEquipo>(), FabricaDe<CVTDAOfertasJugadoresEquipo>(),
-            FabricaDe<CVTDATacticasEquipo>(), FabricaDe<CVTDATacticasAttackDefendEquipo>(),
-            FabricaDe<CVTDAEstadioEquipo>(), FabricaDe<CVTDAEvaluacionManagerEquipo>(),
-            FabricaDe<CVTDAFichajesProximaTemporadaEquipo>()};
-}
-
 // ---- The client processes
 
 struct SClienteCopias {
@@ -113,63 +104,29 @@ fs::path RutaCliente(const std::string& nombre)
     return g_pClienteCopias->m_Carpeta / nombre;
 }
 
-// Pumps the session until the marker file exists; false after `ms`.
 bool EsperarMarcaCliente(const std::string& nombre, uint32_t ms)
 {
-    const uint32_t inicio = timeGetTime();
-    while (!fs::exists(RutaCliente(nombre))) {
-        if (timeGetTime() - inicio >= ms)
-            return false;
-        if (CPartidaOnline* p = GetPartidaOnlineActual())
-            p->Procesar();
-        Sleep(10);
-    }
-    return true;
+    return proceso::EsperarMarcaSesion(RutaCliente(nombre), ms);
 }
 
-// This client's copy of a record, written by the record's own writer.
-bool CuerpoCliente(CPartidaOnline& p, FabricaVTDA clase, uint32_t clave, std::vector<uint8_t>& bytes)
-{
-    CCanalMensajes* canal = p.Canal();
-    PtrMensaje<CVTDABase> m(canal ? canal->Instancia(clase, false) : nullptr);
-    if (!m)
-        return false;
-    m->SetClave(clave);
-    m->m_pCanal = canal;
-    m->m_pBD = p.BD();
-    m->m_nIdPeer = canal->GetIdServidor();
-    CFlujoMemoria f;
-    bool ok = false;
-    try {
-        ok = m->EscribirDatos(f) && !f.HasError();
-    } catch (int) {
-        ok = false;
-    }
-    bytes = f.Bytes();
-    return ok;
-}
-
+// This client's copy of a record, written by the record's own writer into its folder.
 bool GuardarCuerpoCliente(CPartidaOnline& p, FabricaVTDA clase, uint32_t clave, const std::string& nombre)
 {
     std::vector<uint8_t> bytes;
-    if (!CuerpoCliente(p, clase, clave, bytes)) {
+    CCanalMensajes* canal = p.Canal();
+    if (!proceso::CuerpoRegistro(canal, p.BD(), canal ? canal->GetIdServidor() : 0, clase, clave, bytes)) {
         FalloCliente("sin cuerpo de " + proceso::NombreClase(clase) + " " + std::to_string(clave));
         return false;
     }
     return proceso::EscribirFichero(RutaCliente(nombre), bytes);
 }
 
-// Asks the server for a group and waits for it.
 bool PedirCliente(CPartidaOnline& p, const std::vector<CClaveGrupo>& items)
 {
-    CVTDADataGroup g;
-    for (const CClaveGrupo& it : items)
-        g.AnadirItem(it.m_pClase, it.m_nClave, it.m_bEscritura != 0);
-    if (!p.BD()->PedirGrupoDatos(g) || !p.BD()->EsperarDatos() || !p.BD()->m_aPeticionesPendientes.empty()) {
-        FalloCliente("un grupo de datos no llego");
-        return false;
-    }
-    return true;
+    if (proceso::PedirGrupo(p, items))
+        return true;
+    FalloCliente("un grupo de datos no llego");
+    return false;
 }
 
 // a: the line-up (the first and the last of the squad change places) and the tactic (the next block,
@@ -184,14 +141,10 @@ void EscribirAlineacionCliente(CPartidaOnline& p)
     GuardarCuerpoCliente(p, jugadores, c.m_nEquipo, "a_antes_jugadores");
     GuardarCuerpoCliente(p, tacticas, c.m_nEquipo, "a_antes_tacticas");
     CEquipo* e = CContextoJuego::m_pListaEquipos->GetEquipo(c.m_nEquipo);
-    if (!e || e->m_aPlantilla.GetNum() < 12) {
+    if (!e || !proceso::CambiarAlineacion(*e)) {
         FalloCliente("el club no tiene plantilla");
         return;
     }
-    std::swap(e->m_aPlantilla[0], e->m_aPlantilla[e->m_aPlantilla.GetNum() - 1]);
-    if (e->m_aTacticas.GetNum() > 1)
-        e->m_nTactica = (e->m_nTactica + 1) % static_cast<uint32_t>(e->m_aTacticas.GetNum());
-    e->m_nLineaDefensa += 7;
     GuardarCuerpoCliente(p, jugadores, c.m_nEquipo, "a_despues_jugadores");
     GuardarCuerpoCliente(p, tacticas, c.m_nEquipo, "a_despues_tacticas");
     if (!p.BD()->LiberarGruposDatos())
@@ -226,16 +179,7 @@ void CopiarCliente(CPartidaOnline& p)
     c.m_bCopiado = true;
     const fs::path carpeta = RutaCliente(std::string("copias_") + c.m_cRol);
     fs::create_directories(carpeta);
-    // The own club whole, both clubs by the sections any client may read (a club's office goes to its
-    // own manager only), and every competition. The manager list comes first: a club read links its
-    // office to its manager's place in this client's list, which is then the server's.
-    std::vector<CClaveGrupo> items = {{FabricaDe<CVTDAListaPlayer>(), 0, 0}, {FabricaDe<CVTDAEquipo>(), c.m_nEquipo, 0}};
-    for (uint32_t equipo : {c.m_nEquipo, c.m_nOtro})
-        for (FabricaVTDA clase : SeccionesCopias())
-            items.push_back({clase, equipo, 0});
-    const CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
-    for (int i = 0; l && i < l->GetNum(); ++i)
-        items.push_back({FabricaDe<CVTDACompeticion>(), static_cast<uint32_t>(l->GetCompeticion(i)->GetId()), 0});
+    const std::vector<CClaveGrupo> items = proceso::ItemsCopias(c.m_nEquipo, {c.m_nEquipo, c.m_nOtro});
     try {
         if (!PedirCliente(p, items))
             return;
@@ -311,23 +255,10 @@ void InstalarCliente(SClienteCopias& c)
         }
         return 915;
     };
-    o.m_pPantallasPartido = [](CControlPartido&, int) { return 0; };
-    o.m_pPantallaSorteo = [](const CVTDASorteoCompeticion&, bool& construida) {
-        construida = false;
-        return 915;
-    };
-    o.m_pPantallaCampeon = [](int32_t, uint32_t) { return 915; };
-    o.m_pPantallaEvento = [](const CEventoOnline&, bool& construida) {
-        construida = false;
-        return 915;
-    };
+    proceso::OperacionesQueSiguen(o);
     o.m_pCicloVacio = [] {
         SClienteCopias& c = *g_pClienteCopias;
-        CPartidaOnline* p = GetPartidaOnlineActual();
-        if (c.m_nCiclos++ == 0 && p) {
-            proceso::Marcar(RutaCliente(std::string("id_") + c.m_cRol), std::to_string(p->Red()->GetIdPropio()));
-            p->PedirEntrarEnTemporada();
-        }
+        proceso::PrimerCicloCliente(c.m_nCiclos, RutaCliente(std::string("id_") + c.m_cRol));
         PasosCliente();
         // Bounded: about five minutes of empty cycles end the run.
         if (c.m_nCiclos > 30000) {
@@ -349,21 +280,12 @@ int MainCliente(int argc, char** argv)
     c.m_nOtro = static_cast<uint32_t>(std::stoul(argv[9]));
     PonerRegistroRed([](const char*) {});
     fs::current_path(argv[4]);
-    CrearContextoJuego();
-    InstalarClub();
-    if (!CargarBaseDatos())
-        return 3;
-    if (!proceso::LoginDirectorio(static_cast<uint16_t>(std::stoul(argv[5])), argv[7], kClaveCopias)) {
+    const int r = proceso::JugarClienteOnline(false, static_cast<uint16_t>(std::stoul(argv[5])), argv[7], kClaveCopias,
+                                              kGuidCopias, std::stoi(argv[6]), [&] { InstalarCliente(c); });
+    if (r == 4)
         std::fprintf(stderr, "cliente %c: el directorio no admitio la cuenta\n", c.m_cRol);
-        return 4;
-    }
-    uint8_t guid[16] = {};
-    LeerGuidTexto(kGuidCopias, std::strlen(kGuidCopias), guid);
-    InstalarCliente(c);
-    PonerCuentaOnline(argv[7]);
-    CContextoJuego::m_pOpciones->SetOpcion(4, 0);
-    IniciarPartidaOnline(nullptr, "127.0.0.1", guid, std::stoi(argv[6]));
-    OperacionesClienteOnline() = SOperacionesClienteOnline();
+    if (r != 0)
+        return r;
     if (!c.m_bCopiado)
         FalloCliente("la partida termino antes de las copias");
     g_pClienteCopias = nullptr;
@@ -377,12 +299,8 @@ class ServidorCopias : public ::testing::Test {
 protected:
     fs::path m_Raiz;
     fs::path m_Inicial;
-    std::unique_ptr<CDirectorioLocal> m_pDirectorio;
-    std::thread m_HiloDirectorio;
-    std::atomic<bool> m_bPararDirectorio{false};
-    pid_t m_nServidor = 0;
+    proceso::CServidorDePrueba m_Servidor;
     std::vector<pid_t> m_aClientes;
-    uint32_t m_nPuerto = 0;
 
     void SetUp() override
     {
@@ -398,32 +316,13 @@ protected:
         CrearContextoJuego();
         ASSERT_TRUE(CargarBaseDatos());
         fs::create_directories(m_Raiz / "volcados");
-
-        m_nPuerto = PuertoLibreTCP();
-        ASSERT_NE(m_nPuerto, 0u);
-        SAjustesDirectorio a;
-        a.m_sCuentas = (m_Raiz / "cuentas.txt").string();
-        a.m_bHashRapido = true;
-        a.m_aPartidas.push_back({"127.0.0.1", static_cast<uint16_t>(m_nPuerto), "00112233445566778899AABBCCDDEEFF", "Liga"});
-        m_pDirectorio = std::make_unique<CDirectorioLocal>(a);
-        ASSERT_TRUE(m_pDirectorio->Iniciar());
-        m_HiloDirectorio = std::thread([this] {
-            while (!m_bPararDirectorio) {
-                m_pDirectorio->Procesar();
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-        });
         // Long times: nothing runs out while the clients hold a date.
-        std::ofstream(m_Raiz / "servidor.ini") << "puerto=" << m_nPuerto << "\nnombre=Liga\nguid=" << kGuidCopias
-                                               << "\ndirectorio=127.0.0.1:" << m_pDirectorio->Puerto()
-                                               << "\nmundo=" << (m_Raiz / "juego").string()
-                                               << "\nvolcado=" << (m_Raiz / "volcados").string()
-                                               << "\ntiempopreparacion=600\ntiempojuego=600\n";
-        m_nServidor = proceso::Lanzar({g_sPrograma, "--server", (m_Raiz / "servidor.ini").string()}, m_Raiz / "salida",
-                             m_Raiz / "errores");
-        ASSERT_NE(m_nServidor, 0) << "the server program could not be started";
-        ASSERT_TRUE(Esperar([&] { return Salida().find("escuchando en 127.0.0.1") != std::string::npos; }, 60000))
-            << "the server never said it listens; its errors: " << Texto(m_Raiz / "errores");
+        std::string error;
+        ASSERT_TRUE(m_Servidor.Iniciar(m_Raiz, g_sPrograma, m_Raiz / "juego", kGuidCopias,
+                                       "volcado=" + (m_Raiz / "volcados").string() +
+                                           "\ntiempopreparacion=600\ntiempojuego=600\n",
+                                       error))
+            << error;
     }
 
     void TearDown() override
@@ -432,14 +331,7 @@ protected:
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        if (m_nServidor > 0) {
-            kill(m_nServidor, SIGKILL);
-            waitpid(m_nServidor, nullptr, 0);
-        }
-        m_bPararDirectorio = true;
-        if (m_HiloDirectorio.joinable())
-            m_HiloDirectorio.join();
-        m_pDirectorio.reset();
+        m_Servidor.Parar();
         DestruirContextoJuego();
         fs::current_path(m_Inicial);
         if (!HasFailure())
@@ -447,12 +339,8 @@ protected:
         PonerRegistroRed(nullptr);
     }
 
-    static std::string Texto(const fs::path& ruta)
-    {
-        const std::vector<uint8_t> b = proceso::LeerFichero(ruta);
-        return std::string(b.begin(), b.end());
-    }
-    std::string Salida() const { return Texto(m_Raiz / "salida"); }
+    static std::string Texto(const fs::path& ruta) { return proceso::Texto(ruta); }
+    std::string Salida() const { return m_Servidor.Salida(); }
     std::string Registro() const
     {
         std::string r = "server:\n" + Salida();
@@ -463,13 +351,7 @@ protected:
     template <class F>
     bool Esperar(F hecho, uint32_t ms)
     {
-        const auto inicio = std::chrono::steady_clock::now();
-        while (!hecho()) {
-            if (std::chrono::steady_clock::now() - inicio >= std::chrono::milliseconds(ms))
-                return hecho();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
+        return proceso::Esperar(hecho, ms);
     }
     bool Marca(const char* nombre) const { return fs::exists(m_Raiz / nombre); }
     bool EsperarMarca(const char* nombre, uint32_t ms)
@@ -480,7 +362,7 @@ protected:
     fs::path Volcar(uint32_t n)
     {
         const fs::path carpeta = m_Raiz / "volcados" / ("volcado" + std::to_string(n));
-        EXPECT_EQ(kill(m_nServidor, SIGUSR1), 0);
+        EXPECT_EQ(kill(m_Servidor.Pid(), SIGUSR1), 0);
         EXPECT_TRUE(Esperar([&] { return fs::exists(carpeta); }, 30000)) << Registro();
         return carpeta;
     }
@@ -488,7 +370,7 @@ protected:
     {
         const std::string r(1, rol);
         return proceso::Lanzar({g_sEsteTest, "--cliente", r, m_Raiz.string(), (m_Raiz / "juego").string(),
-                       std::to_string(m_pDirectorio->Puerto()), std::to_string(m_nPuerto), cuenta,
+                       std::to_string(m_Servidor.PuertoDirectorio()), std::to_string(m_Servidor.Puerto()), cuenta,
                        std::to_string(propio), std::to_string(otro)},
                       m_Raiz / ("cliente_" + r + ".out"), m_Raiz / ("cliente_" + r + ".err"));
     }
@@ -573,30 +455,23 @@ TEST_F(ServidorCopias, DosProcesosClienteVenLaAlineacionEscritaYSusCopiasIgualan
             const std::vector<uint8_t> servidor = proceso::LeerFichero(delServidor);
             const std::vector<uint8_t> cliente = proceso::LeerFichero(f.path());
             EXPECT_FALSE(servidor.empty()) << registro;
-            if (servidor != cliente) {
-                size_t i = 0;
-                while (i < servidor.size() && i < cliente.size() && servidor[i] == cliente[i])
-                    ++i;
-                ADD_FAILURE() << rol << "'s copy of " << registro << " differs from the server's at byte " << i
-                              << " of " << servidor.size() << " (the client's has " << cliente.size() << ")";
-            }
+            const std::string diferencia = proceso::Diferencia(servidor, cliente);
+            if (!diferencia.empty())
+                ADD_FAILURE() << rol << "'s copy of " << registro << " " << diferencia;
         }
         EXPECT_TRUE(fs::exists(copias / ("CVTDAEquipo." + std::to_string(propio)))) << rol;
         EXPECT_TRUE(fs::exists(copias / "CVTDAListaPlayer.0")) << rol << ": the manager list";
-        EXPECT_EQ(secciones, 1 + 2 * static_cast<int>(SeccionesCopias().size())) << rol;
+        EXPECT_EQ(secciones, 1 + 2 * static_cast<int>(proceso::SeccionesClub().size())) << rol;
         EXPECT_EQ(competiciones, servidorCompeticiones) << rol << ": every competition of the server";
         EXPECT_GT(competiciones, 3) << rol;
     }
 
     // Both clients leave when told, each having done its part.
     for (pid_t pid : {a, b}) {
-        int estado = -1;
-        pid_t fin = 0;
-        EXPECT_TRUE(Esperar([&] { return (fin = waitpid(pid, &estado, WNOHANG)) == pid; }, 60000)) << Registro();
-        if (fin == pid) {
-            EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << Registro();
+        const int codigo = proceso::EsperarFin(pid, 60000);
+        EXPECT_EQ(codigo, 0) << Registro();
+        if (codigo >= 0)
             m_aClientes.erase(std::find(m_aClientes.begin(), m_aClientes.end(), pid));
-        }
     }
 }
 

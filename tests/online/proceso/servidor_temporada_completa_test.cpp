@@ -57,6 +57,7 @@
 #include "online/red/registrored.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/win/reloj.h"
+#include "cliente_proceso.h"
 #include "proceso_comun.h"
 
 namespace {
@@ -71,16 +72,6 @@ const char* const kGuidTemporada = "00112233-4455-6677-8899-AABBCCDDEEFF";
 const char* const kClaveTemporada = "clave-larga-de-prueba";
 // How long a client waits for the test at each of its steps (the test's own waits are longer).
 constexpr uint32_t kEsperaCliente_ms = 180000;
-
-// The club sections every client copies of every human club.
-std::vector<FabricaVTDA> SeccionesTemporada()
-{
-    return {FabricaDe<CVTDACompeticionEquipo>(), FabricaDe<CVTDAJugadoresEquipo>(),
-            FabricaDe<CVTDAJugadoresJuvenilesEquipo>(), FabricaDe<CVTDAOfertasJugadoresEquipo>(),
-            FabricaDe<CVTDATacticasEquipo>(), FabricaDe<CVTDATacticasAttackDefendEquipo>(),
-            FabricaDe<CVTDAEstadioEquipo>(), FabricaDe<CVTDAEvaluacionManagerEquipo>(),
-            FabricaDe<CVTDAFichajesProximaTemporadaEquipo>()};
-}
 
 // ---- The client processes
 
@@ -127,31 +118,17 @@ CEquipo* Club(uint32_t id)
     return l && l->ExisteEquipo(id) ? l->GetEquipo(id) : nullptr;
 }
 
-// Pumps the session until the marker file exists; false after `ms`.
 bool EsperarMarcaCliente(const std::string& nombre, uint32_t ms)
 {
-    const uint32_t inicio = timeGetTime();
-    while (!fs::exists(Ruta(nombre))) {
-        if (timeGetTime() - inicio >= ms)
-            return false;
-        if (CPartidaOnline* p = GetPartidaOnlineActual())
-            p->Procesar();
-        Sleep(10);
-    }
-    return true;
+    return EsperarMarcaSesion(Ruta(nombre), ms);
 }
 
-// Asks the server for a group and waits for it.
 bool Pedir(CPartidaOnline& p, const std::vector<CClaveGrupo>& items)
 {
-    CVTDADataGroup g;
-    for (const CClaveGrupo& it : items)
-        g.AnadirItem(it.m_pClase, it.m_nClave, it.m_bEscritura != 0);
-    if (!p.BD()->PedirGrupoDatos(g) || !p.BD()->EsperarDatos() || !p.BD()->m_aPeticionesPendientes.empty()) {
-        Fallo("un grupo de datos no llego");
-        return false;
-    }
-    return true;
+    if (PedirGrupo(p, items))
+        return true;
+    Fallo("un grupo de datos no llego");
+    return false;
 }
 
 bool Guardar(CPartidaOnline& p, FabricaVTDA clase, uint32_t clave, const fs::path& ruta)
@@ -177,14 +154,10 @@ void EscribirYOfertar(CPartidaOnline& p)
     if (!Pedir(p, {{jugadores, c.m_nEquipo, 1}, {tacticas, c.m_nEquipo, 1}}))
         return;
     CEquipo* e = Club(c.m_nEquipo);
-    if (!e || e->m_aPlantilla.GetNum() < 12) {
+    if (!e || !CambiarAlineacion(*e)) {
         Fallo("el club no tiene plantilla");
         return;
     }
-    std::swap(e->m_aPlantilla[0], e->m_aPlantilla[e->m_aPlantilla.GetNum() - 1]);
-    if (e->m_aTacticas.GetNum() > 1)
-        e->m_nTactica = (e->m_nTactica + 1) % static_cast<uint32_t>(e->m_aTacticas.GetNum());
-    e->m_nLineaDefensa += 7;
     Guardar(p, jugadores, c.m_nEquipo, Ruta("a_jugadores"));
     Guardar(p, tacticas, c.m_nEquipo, Ruta("a_tacticas"));
     if (!p.BD()->LiberarGruposDatos())
@@ -332,13 +305,8 @@ void Copiar(CPartidaOnline& p, int n)
     c.m_aCopiado[n] = true;
     const std::string carpeta = "copias" + std::to_string(n + 1) + "_" + Sufijo();
     fs::create_directories(Ruta(carpeta));
-    std::vector<CClaveGrupo> items = {{FabricaDe<CVTDAListaPlayer>(), 0, 0}, {FabricaDe<CVTDAEquipo>(), c.m_nEquipo, 0}};
-    for (uint32_t equipo : c.m_aClubes)
-        for (FabricaVTDA clase : SeccionesTemporada())
-            items.push_back({clase, equipo, 0});
-    const CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
-    for (int i = 0; l && i < l->GetNum(); ++i)
-        items.push_back({FabricaDe<CVTDACompeticion>(), static_cast<uint32_t>(l->GetCompeticion(i)->GetId()), 0});
+    const std::vector<CClaveGrupo> items =
+        ItemsCopias(c.m_nEquipo, std::vector<uint32_t>(std::begin(c.m_aClubes), std::end(c.m_aClubes)));
     if (!Pedir(p, items))
         return;
     std::set<uint32_t> jugadores;
@@ -454,26 +422,14 @@ void InstalarCliente(SClienteTemporada& c)
             }
         return 915;
     };
-    o.m_pPantallasPartido = [](CControlPartido&, int) { return 0; };
-    o.m_pPantallaSorteo = [](const CVTDASorteoCompeticion&, bool& construida) {
-        construida = false;
-        return 915;
-    };
+    OperacionesQueSiguen(o);
     o.m_pPantallaCampeon = [](int32_t competicion, uint32_t equipo) {
         g_pCliente->m_aCampeones.emplace_back(competicion, equipo);
         return 915;
     };
-    o.m_pPantallaEvento = [](const CEventoOnline&, bool& construida) {
-        construida = false;
-        return 915;
-    };
     o.m_pCicloVacio = [] {
         SClienteTemporada& c = *g_pCliente;
-        CPartidaOnline* p = GetPartidaOnlineActual();
-        if (c.m_nCiclos++ == 0 && p) {
-            Marcar(Ruta("id_" + Sufijo()), std::to_string(p->Red()->GetIdPropio()));
-            p->PedirEntrarEnTemporada();
-        }
+        PrimerCicloCliente(c.m_nCiclos, Ruta("id_" + Sufijo()));
         Pasos();
         // Bounded: about ten minutes of empty cycles end the run.
         if (c.m_nCiclos > 60000) {
@@ -501,24 +457,12 @@ int MainCliente(int argc, char** argv)
     g_pCliente = &c;
     PonerRegistroRed([](const char* linea) { std::fprintf(stderr, "red: %s\n", linea); });
     fs::current_path(argv[5]);
-    CrearContextoJuego();
-    InstalarClub();
-    // What the windowed program loads at its start.
-    CContextoJuego::m_pListaPaises->Cargar();
-    CContextoJuego::m_pPlantillasAvisos->Cargar();
-    if (!CargarBaseDatos())
-        return 3;
-    if (!proceso::LoginDirectorio(static_cast<uint16_t>(std::stoul(argv[6])), argv[8], kClaveTemporada)) {
+    const int r = JugarClienteOnline(true, static_cast<uint16_t>(std::stoul(argv[6])), argv[8], kClaveTemporada,
+                                     kGuidTemporada, std::stoi(argv[7]), [&] { InstalarCliente(c); });
+    if (r == 4)
         Fallo("el directorio no admitio la cuenta");
-        return 4;
-    }
-    uint8_t guid[16] = {};
-    LeerGuidTexto(kGuidTemporada, std::strlen(kGuidTemporada), guid);
-    InstalarCliente(c);
-    PonerCuentaOnline(argv[8]);
-    CContextoJuego::m_pOpciones->SetOpcion(4, 0);
-    IniciarPartidaOnline(nullptr, "127.0.0.1", guid, std::stoi(argv[7]));
-    OperacionesClienteOnline() = SOperacionesClienteOnline();
+    if (r != 0)
+        return r;
     if (!c.m_aCopiado[1])
         Fallo("la partida termino antes de las copias");
     g_pCliente = nullptr;
