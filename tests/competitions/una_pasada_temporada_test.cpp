@@ -159,17 +159,8 @@ protected:
 
 TEST_F(AlgunoTienePartidoEnTemporada, CadaCompeticionContestaComoClubAClub)
 {
-    klb_srand(2001);
-    ASSERT_TRUE(CargarBaseDatos());
-    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-    COpciones& o = *CContextoJuego::m_pOpciones;
-    o.SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
-    o.SetOpcion(OPCION_PREMIOS_MENSUALES, 1);
-    CContextoJuego::m_bMostrarPartidos = 0;
-    Lista().CrearCompeticionesPartida();
-    CContextoJuego::m_pListaEquipos->IniciarTemporada();
+    ASSERT_NO_FATAL_FAILURE(EmpezarPartida(2001));
     CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-    Lista().PrimeraFecha(fecha);
     const int dias = JugarTemporada(fecha);
     EXPECT_LT(dias, 400);
 

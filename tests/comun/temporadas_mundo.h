@@ -11,8 +11,12 @@
 #include "competitions/enlacepartidoequipo.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/prueba_comun.h"
+#include "core/cargabasedatos.h"
 #include "core/contexto.h"
+#include "core/fechasconvocatoria.h"
 #include "core/listaequipos.h"
+#include "core/opciones.h"
+#include "platform/win/crt.h"
 #include "tools/makeworld/mundo.h"
 
 // Every country's competitions in the generated world.
@@ -54,6 +58,23 @@ protected:
         EnlaceCompeticionesEquipo() = m_Equipos;
         EnlacePartido() = m_Partido;
         PruebaConContexto::TearDown();
+    }
+
+    // A new game's start as the game makes it, from the random seed `semilla`: the database and the
+    // call-up dates loaded, foreign leagues and monthly awards on, no match watched, the game's
+    // competitions made, the season started and the current date at its first match date.
+    void EmpezarPartida(uint32_t semilla)
+    {
+        klb_srand(semilla);
+        ASSERT_TRUE(CargarBaseDatos());
+        ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+        COpciones& o = *CContextoJuego::m_pOpciones;
+        o.SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+        o.SetOpcion(OPCION_PREMIOS_MENSUALES, 1);
+        CContextoJuego::m_bMostrarPartidos = 0;
+        Lista().CrearCompeticionesPartida();
+        CContextoJuego::m_pListaEquipos->IniciarTemporada();
+        Lista().PrimeraFecha(*CContextoJuego::m_pFechaActual);
     }
 
     // The days of one season, from the given date (its first match date) to the day its last
