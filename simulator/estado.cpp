@@ -1,5 +1,10 @@
 // The match state: its one setter, the incident-to-state tables, the skip of a stoppage sequence
 // and the check that ends each sequence by the user's key or by itself.
+#include <cstdio>
+#include <cstdlib>
+
+#include "competitions/controlpartido.h"
+#include "core/opcionespartido.h"
 #include "platform/lienzo/gfx/ventana.h"
 #include "simulator/mensajesred.h"
 #include "simulator/simulador.h"
@@ -36,12 +41,39 @@ uint32_t CSimulador::EstadoDeIncidente(int codigo, bool sinSecuencias)
     return sinSecuencias ? kEstadoSinSecuencias[codigo] : kEstadoConSecuencias[codigo];
 }
 
+const char* CSimulador::NombreEstadoPaseo(uint32_t estado, bool tarjeta)
+{
+    static const char* const kNombres[17] = {
+        "juego",      "falta",       "salida",      "banda",      "fin_periodo", "corner",
+        "puerta",     "gol",         "fuera_juego", "penalti",    "",            "saque_centro",
+        "saque_banda", "saque_corner", "tiro_libre", "saque_puerta", "lanzamiento_penalti",
+    };
+    if (tarjeta && (estado == kSecFalta || estado == kSecPenalti))
+        return estado == kSecFalta ? "falta_tarjeta" : "penalti_tarjeta";
+    return estado < 17 ? kNombres[estado] : "";
+}
+
+void CSimulador::AnotarPaseo(const char* suceso) const
+{
+    const char* ruta = std::getenv("KLB_PASEO_SUCESOS");
+    if (!ruta || !*ruta || !suceso || !*suceso || m_bSinVentana || !m_pControl)
+        return;
+    const int modo = m_pControl->m_Opciones.m_nModo;
+    if (modo != COpcionesPartido::kModo3D && modo != COpcionesPartido::kModoVer3D)
+        return;
+    if (FILE* f = std::fopen(ruta, "a")) {
+        std::fprintf(f, "%s\n", suceso);
+        std::fclose(f);
+    }
+}
+
 void CSimulador::PonerEstado(uint32_t estado)
 {
     if (estado == m_nEstado)
         return;
     const uint32_t antes = m_nEstado;
     m_nEstado = estado;
+    AnotarPaseo(NombreEstadoPaseo(estado, m_bAmonestacion || m_bExpulsion));
     // A penalty's kick is answered in its own state or in the play it starts.
     if (estado != kJuego)
         m_bPenaltiVivo = 0;

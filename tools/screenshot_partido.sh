@@ -32,6 +32,16 @@
 # 40): the teams walking out of the tunnel, the line-up on the halfway line with the camera's pan
 # along it, the kick-off places and the first play.
 #
+# With KLB_SIMULADOR=1, KLB_PASEO_3D=1 and KLB_PASEO_OFICIALES=1 the walk watches a whole 20-minute
+# match for the officials at work, with no menus: the game, started with KLB_PASEO_SUCESOS naming
+# $salida/sucesos.txt (a switch of the walks only, read by the simulator, never a game setting),
+# writes there each stoppage and restart as it starts and each card and flag an official shows, and
+# a watcher here takes a short burst of pictures a moment after each of the first three of a kind:
+# 30_tarjeta_amarilla / 30_tarjeta_roja (the referee's card in his hand), 31_bandera (a linesman's
+# flag), 32_saque_corner (the corner with the box filled), 33_saque_banda (the throw-in), 34_fin_periodo
+# (the walk-off at half time and at the end), 35_falta_tarjeta (the players before a booking), then
+# the highlights screen at half time (13) and after the match (16) and the count of what was noted.
+#
 # With KLB_PASEO_AUDIO=disk the game's sound is captured (tools/paseo_comun.sh) and the walk ends by
 # printing how loud it was before the start menu, the kick-off, play and the goal-saving dialog.
 #
@@ -48,6 +58,13 @@ cd "$(dirname "$0")/.."
 source tools/paseo_comun.sh
 # A key on the game's display, then a moment for the next frame to show what it did.
 tecla() { DISPLAY=$pantalla_x xdotool key "$1"; sleep 0.6; }
+if [ "${KLB_PASEO_OFICIALES:-0}" = 1 ]; then
+  # The game inherits the switch: the file it writes what starts on the pitch to.
+  mkdir -p "${1:-build/capturas_partido}"
+  export KLB_PASEO_SUCESOS
+  KLB_PASEO_SUCESOS="$(realpath "${1:-build/capturas_partido}")/sucesos.txt"
+  : > "$KLB_PASEO_SUCESOS"
+fi
 paseo_iniciar "${1:-build/capturas_partido}" 78
 
 # On a loaded machine the start menu comes late, and a click before it is lost: KLB_ESPERA_INICIO
@@ -151,6 +168,9 @@ clic 763 478                      # the match options
 esperar 3
 if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   clic 283 125                    # WATCH (in 3D)
+  if [ "${KLB_PASEO_OFICIALES:-0}" = 1 ]; then
+    clic 579 281                  # the longest match (20 minutes): more of the officials' work
+  fi
 else
   clic 367 126                    # SUMMARY
 fi
@@ -178,6 +198,60 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   fi
   esperar 8;  captura 11_3d_saque
   marca_sonido 11_3d_saque
+  if [ "${KLB_PASEO_OFICIALES:-0}" = 1 ]; then
+    # rafaga NAME WAITS...: a picture NAME_k after each wait in turn.
+    rafaga() {
+      local nombre=$1 k=1 s
+      shift
+      for s in "$@"; do
+        sleep "$s"
+        captura "${nombre}_$k" >/dev/null || true
+        k=$((k + 1))
+      done
+    }
+    # The watcher: each new line of the game's file, the first three of a kind pictured a moment
+    # later (each burst on its own, so that the next line is read at once).
+    vigilar_sucesos() {
+      local suceso n
+      declare -A vistos=()
+      tail --pid="$juego_pid" -n 0 -F "$KLB_PASEO_SUCESOS" 2>/dev/null | while read -r suceso; do
+        n=${vistos[$suceso]:-0}
+        vistos[$suceso]=$((n + 1))
+        [ "$n" -lt 3 ] || continue
+        echo "on the pitch: $suceso"
+        case "$suceso" in
+          tarjeta_amarilla | tarjeta_roja) rafaga "30_${suceso}_$n" 0.6 0.8 0.8 0.8 & ;;
+          bandera) rafaga "31_bandera_$n" 0.3 0.5 0.5 & ;;
+          saque_corner) rafaga "32_saque_corner_$n" 0.4 1.2 & ;;
+          saque_banda) rafaga "33_saque_banda_$n" 0.3 1.0 & ;;
+          fin_periodo) rafaga "34_fin_periodo_$n" 2 3 3 3 3 & ;;
+          falta_tarjeta) rafaga "35_falta_tarjeta_$n" 0.5 1.5 & ;;
+        esac
+      done
+    }
+    vigilar_sucesos &
+    vigilante_pid=$!
+    # The whole match as it plays: until the window leaves the 3D mode at half time, the second
+    # half's play button, then until the final whistle.
+    for parte in 1 2; do
+      for _ in $(seq 1 900); do
+        [ "$(ancho_ventana)" = 800 ] && break
+        kill -0 "$juego_pid" 2>/dev/null || { echo "the game ended during the match" >&2; exit 1; }
+        sleep 2
+      done
+      if [ "$parte" = 1 ]; then
+        esperar_highlights 60 || true
+        esperar 2;  captura 13_3d_descanso
+        clic 754 556              # play the second half
+        ancho_ventana 640 60
+      fi
+    done
+    esperar 4;  captura 16_highlights_final
+    kill "$vigilante_pid" 2>/dev/null || true
+    echo "noted on the pitch (count, what):"
+    sort "$KLB_PASEO_SUCESOS" | uniq -c
+    exit 0
+  fi
   # With KLB_PASEO_GOL=1 the goal search starts at once (the sample match's goal comes early).
   if [ "${KLB_PASEO_GOL:-0}" != 1 ]; then
   esperar 45; captura 12_3d_partido

@@ -138,6 +138,12 @@ void CArbitroSim::Animar(int tipo)
     m_nFotogramas = FotogramasRegistro(registro);
     m_nFrame = 0;
     m_nRitmo = 0;
+    if (m_pSim) {
+        if (tipo == kTipoAmarilla || tipo == kTipoRoja)
+            m_pSim->AnotarPaseo(tipo == kTipoAmarilla ? "tarjeta_amarilla" : "tarjeta_roja");
+        else if (tipo == kTipoCornerBandera || tipo == kTipoBanderaAlta || tipo == kTipoBandaUno || tipo == kTipoBandaOtro)
+            m_pSim->AnotarPaseo("bandera");
+    }
 }
 
 bool CArbitroSim::PedirHastaActual(int tipo)
