@@ -274,11 +274,24 @@ void CSimulador::DibujarEnManoOficiales(CGFX3DDevice& d)
             C3DPoint mano;
             if (!m || !m->Creado() || !CFigurasSim::PuntoMano(m_aFigurasOficiales[i], mano))
                 continue;
-            m->SetPosition(mano);
-            m->SetDirection(0.0f, 0.0f, oficial[i]->m_fRumbo);
+            const C3DPoint propia = m->GetScale();
+            ColocarEnMano(*m, que, mano, oficial[i]->m_fRumbo, m_aFigurasOficiales[i].m_Malla.Escala());
             m->Draw(&d);
+            m->SetScale(propia.x, propia.y, propia.z);
         }
     }
+}
+
+void CSimulador::ColocarEnMano(CGFX3DModelo& m, int que, const C3DPoint& mano, float rumbo, const C3DPoint& figura)
+{
+    // The props are made in the figure's own units (centimetres): they take its scale, the cards a
+    // little more of their own (the red one 1.11 every way, the yellow one 1.11 wide).
+    const C3DPoint propia = que == CArbitroSim::kEnManoAmarilla ? C3DPoint(1.11f, 1.01f, 1.01f)
+                            : que == CArbitroSim::kEnManoRoja   ? C3DPoint(1.11f, 1.11f, 1.11f)
+                                                                : C3DPoint(1.0f, 1.0f, 1.0f);
+    m.SetPosition(mano);
+    m.SetScale(propia.x * figura.x, propia.y * figura.y, propia.z * figura.z);
+    m.SetDirection(0.0f, 0.0f, rumbo);
 }
 
 void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
@@ -318,6 +331,12 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
             CFiguraSim& f = m_aFiguras[i][k];
             j.JugadaVisible(f.m_nTipoJugada, f.m_nFrameJugada);
             f.m_pPropia = j.Figura();
+            // The walk-out's: his walk out of step with the others, his standing wait in the line.
+            int frameSalida = 0;
+            f.m_nRegistroJugada = j.RegistroSalida(frameSalida);
+            if (f.m_nRegistroJugada >= 0)
+                f.m_nFrameJugada = frameSalida;
+            f.m_nFaseMarcha = j.m_nFaseSalida;
             m_DibujoHumanos.Anyadir(f, j.m_fX, j.m_fY, j.m_fRumbo);
         }
     }

@@ -420,6 +420,9 @@ public:
     void DibujarCapa(CGFX3DContexto& ctx);
     // The cards and flags in the officials' hands (after the figures are posed for the camera).
     void DibujarEnManoOficiales(CGFX3DDevice& d);
+    // Puts a prop an official holds (a card or the flag, `que` as CArbitroSim::EnMano) at his hand,
+    // turned with him, at the scale of his figure (`figura`, its mesh's).
+    static void ColocarEnMano(CGFX3DModelo& m, int que, const C3DPoint& mano, float rumbo, const C3DPoint& figura);
     // Where a point of the pitch falls on the screen through the drawing camera, in screen units
     // (0 to 1 from the top left, the width and height of the last frame drawn); false behind the eye.
     bool PuntoEnPantalla(const C3DPoint& p, float& u, float& v) const;

@@ -8,8 +8,10 @@
 #include "platform/lienzo/aleatorio.h"
 #include "simulator/behaviour/arbitrosim.h"
 #include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/figurajugador.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/presentation/camarapartido.h"
+#include "simulator/presentation/catalogoanimaciones.h"
 #include "simulator/simulador.h"
 
 namespace {
@@ -33,6 +35,9 @@ constexpr float kLejosTunel = 20.0f;
 constexpr float kCercaFila = 10.0f;
 constexpr float kPresentado = 0.7f;
 constexpr int kTicksTrasFila = 150;
+constexpr int kTipoEsperaFila = 64;          // standing while play waits: the line-up
+constexpr int kTipoSaqueFila = 63;           // at the kick-off places, one time in two
+constexpr int kFaseSalida = 30;              // the walkers' and the line's frames out of step
 constexpr float kDistanciaSaqueRival = 9.0f;     // nobody put nearer a corner or free kick
 constexpr float kMargenLineas = 2.0f;            // the restart points from the lines
 constexpr float kAdelantoBase2 = 15.0f;          // the second place in the shape, further up
@@ -340,6 +345,7 @@ void CJugadorSim::ColocarParaEstado(uint32_t estado)
     const bool sujeto = estado == CSimulador::kSaquePuerta && s->m_bSaquePortero && s->m_pEjecutor == this;
     if (alCentro && !sujeto)
         PonerPosicion(C3DPoint());
+    m_nRegistroSalida = -1;  // the walk-out's records end with it
     m_bEnCampo = 1;  // back on the pitch after walking off at the end of a period
     m_fRumbo = AnguloSegunAtaque(0.0f);
     m_fVelocidad = m_fVelocidadDeseada = 0.0f;
@@ -747,6 +753,24 @@ C3DPoint CJugadorSim::PuntoSaqueCentroPropio() const
     return p;
 }
 
+int CJugadorSim::RegistroAlAzarDeTipo(int tipo)
+{
+    const SCatalogoAnimaciones c = CatalogoAnimaciones();
+    const CAnimacionCatalogo* r = c.pRegistros ? c.pRegistros : g_aCatalogoAnimaciones;
+    const int n = c.pRegistros ? c.nNum : kNumAnimacionesCatalogo;
+    int primero = -1, ultimo = -1;
+    for (int i = 0; i < n; ++i)
+        if (r[i].nTipo == tipo) {
+            if (primero < 0)
+                primero = i;
+            ultimo = i;
+        }
+    if (primero < 0)
+        return -1;
+    const int k = primero + AleatorioEntre(0, ultimo - primero);
+    return r[k].nTipo == tipo ? k : primero;
+}
+
 C3DPoint CJugadorSim::PuntoFilaInicio() const
 {
     const float lado = m_nEquipo == 0 ? -1.0f : 1.0f;
@@ -786,6 +810,11 @@ void CJugadorSim::ParadaInicio()
     }
     case 2:
         andar(centro);
+        // Out of step with the others as they walk: his figure's walk that many frames on.
+        m_nFaseSalida = static_cast<int>(Random() % kFaseSalida);
+        if (CFiguraJugador* f = Figura())
+            for (int k = 0; k < m_nFaseSalida; ++k)
+                f->AvanzarAnimacion(true, true);
         m_nPasoParada = 3;
         break;
     case 3: {
@@ -800,6 +829,9 @@ void CJugadorSim::ParadaInicio()
         break;
     }
     case 4:
+        // In the line: a standing wait of his own, out of step with the rest.
+        m_nRegistroSalida = RegistroAlAzarDeTipo(kTipoEsperaFila);
+        m_nFrameSalida = static_cast<int>(Random() % kFaseSalida);
         PonerPosicion(fila);
         quieto();
         m_fRumbo = kPiColocacion / 2.0f;
@@ -807,6 +839,7 @@ void CJugadorSim::ParadaInicio()
         break;
     case 5:
         quieto();
+        ++m_nFrameSalida;
         if (std::fabs(s->m_fPresentacionX - m_fX) < kPresentado) {
             s->m_pJugadorPresentado = this;
             s->PonerJugadorAviso(static_cast<int>(m_Entrada.m_nId));
@@ -817,6 +850,7 @@ void CJugadorSim::ParadaInicio()
         break;
     case 6:
         quieto();
+        ++m_nFrameSalida;
         if (s->m_bPresentacion)
             break;
         if (m_bSacaJunto)
@@ -829,10 +863,14 @@ void CJugadorSim::ParadaInicio()
             const C3DPoint g = PorteriaRival();
             m_fRumbo = AnguloDesdeVector(g.x - m_fX, g.y - m_fY);
         }
+        // At his place, one time in two a movement of his own while the kick-off waits.
+        m_nRegistroSalida = Random() % 1000 < 500 ? RegistroAlAzarDeTipo(kTipoSaqueFila) : -1;
+        m_nFrameSalida = 0;
         m_nPasoParada = 7;
         break;
     default:
         quieto();
+        ++m_nFrameSalida;
         if (EsEjecutor() && ++m_nTicksInicio >= kTicksTrasFila)
             s->m_bParadaTerminada = 1;
         break;

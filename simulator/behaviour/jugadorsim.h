@@ -952,6 +952,19 @@ public:
     // restart spot and at least a metre off the halfway line.
     C3DPoint PuntoSaqueCentroPropio() const;
     int m_nTicksInicio = 0;
+    // The walk-out's records: how many frames his walk starts on (so that the walkers are out of
+    // step), the record he plays by number in the line-up (a standing wait, kind 64) and at his
+    // kick-off place (kind 63, one time in two) with its frame (-1: none, his gait shows).
+    int m_nFaseSalida = 0;
+    int m_nRegistroSalida = -1;
+    int m_nFrameSalida = 0;
+    int RegistroSalida(int& frame) const
+    {
+        frame = m_nFrameSalida;
+        return m_nRegistroSalida;
+    }
+    // A record of a kind by the random rule (one of the kind's records, drawn), -1 without one.
+    static int RegistroAlAzarDeTipo(int tipo);
     // The pace of his walk off: after the first half or while the tie is undecided a jog when he
     // is 25 m or more from the tunnel on either axis, else a walk; after a later period a jog for
     // the side that goes through, a jog or a walk by a draw for the other.

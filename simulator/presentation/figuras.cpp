@@ -19,8 +19,9 @@
 namespace {
 // Model space is in centimetres; every player moves as a 190 cm figure drawn from the 185 cm one.
 constexpr float kEscalaFigura = 0.01f * 204.0f / 190.0f;
-// The gait records: standing, jogging (pace 2) and running (pace 3).
+// The gait records: standing, walking (pace 1), jogging (pace 2) and running (pace 3).
 constexpr int kRegistroParadoFig = 0;
+constexpr int kRegistroAndarFig = 1;
 constexpr int kRegistroTroteFig = 2;
 constexpr int kRegistroCarreraFig = 3;
 constexpr int kRitmoMaximoFig = 9;  // above every pace of the catalogue
@@ -28,8 +29,23 @@ constexpr int kRitmoMaximoFig = 9;  // above every pace of the catalogue
 constexpr int kGestoNeutroFig = 3;
 // The kind whose step brings the neutral face back (one step in a hundred).
 constexpr int kTipoGestoNeutroFig = 64;
+// A standing wait: the kind whose record, named by the player, loops.
+constexpr int kTipoEsperaFig = 64;
+// The most walk or jog frames a tick, and how many metres the clips' own units are in the drawn
+// figure (its model scale over the clips' metres).
+constexpr int kMaxFramesMarchaFig = 8;
+constexpr float kMetrosClipFig = kEscalaFigura * 100.0f;
 // The share of a gesture's offsets the head shows.
 constexpr float kValorPiezaFig = 0.75f;
+
+// A record of the catalogue in use (none outside it).
+const CAnimacionCatalogo* RegistroFig(int r)
+{
+    const SCatalogoAnimaciones c = CatalogoAnimaciones();
+    const CAnimacionCatalogo* t = c.pRegistros ? c.pRegistros : g_aCatalogoAnimaciones;
+    const int n = c.pRegistros ? c.nNum : kNumAnimacionesCatalogo;
+    return r >= 0 && r < n ? &t[r] : nullptr;
+}
 
 SColor3D GrisFig(float v)
 {
@@ -292,6 +308,25 @@ void CFigurasSim::Animar(CFiguraSim& f, float x, float y, float rumbo, uint32_t 
     f.m_nTickAnimado = tick;
     f.m_vAnterior = p;
     h.m_fVelocidad = v;
+    // A record its player names: held at his frame, a standing wait round and round; another one
+    // past its end gives way to the gait.
+    if (f.m_nRegistroJugada >= 0 && h.m_pAnimaciones) {
+        const int r = f.m_nRegistroJugada;
+        CAnimacionSim* a = h.m_pAnimaciones->ObtenerAnimacion(r);
+        const CAnimacionCatalogo* c = RegistroFig(r);
+        const int n = a ? a->GetNumFrames() : 0;
+        const bool espera = c && c->nTipo == kTipoEsperaFig;
+        if (n > 0 && (espera || f.m_nFrameJugada < n)) {
+            h.PonerPose(r, ((std::max(f.m_nFrameJugada, 0) % n) + n) % n);
+            h.PonerOrientacion(rumbo);
+            f.m_nTipoVisto = 0;
+            for (int i = 0; i < std::min(ticks, kMaxPasosFrame); ++i) {
+                h.PasoCaraDeTipo(c ? c->nTipo : kTipoGestoNeutroFig);
+                h.AvanzarGesto();
+            }
+            return;
+        }
+    }
     if (f.m_nTipoJugada > 0) {
         if (f.m_nTipoJugada != f.m_nTipoVisto) {
             f.m_nTipoVisto = f.m_nTipoJugada;
@@ -334,14 +369,34 @@ void CFigurasSim::Animar(CFiguraSim& f, float x, float y, float rumbo, uint32_t 
         }
     }
     const int registro = v < kVelocidadParado ? kRegistroParadoFig
+                         : v < kVelocidadAndar ? kRegistroAndarFig
                          : v < kVelocidadTrote ? kRegistroTroteFig
                                                : kRegistroCarreraFig;
     h.PonerAnimacion(registro, true, true);
-    for (int i = 0; i < std::min(ticks, kMaxPasosFrame); ++i) {
-        h.AvanzarAnimacion(true, false);
-        // Back in his gait, a face left from a play returns to the neutral one now and then.
-        h.PasoCaraDeTipo(kTipoGestoNeutroFig);
+    // Without a figure of his own: a new phase from its player starts the walk that many frames on.
+    if (f.m_nFaseMarcha != f.m_nFaseVista) {
+        f.m_nFaseVista = f.m_nFaseMarcha;
+        for (int i = 0; i < f.m_nFaseMarcha && i < 64; ++i)
+            h.AvanzarAnimacion(true, false);
     }
+    // A walk or a jog turns over by the ground covered, so that its feet stay where they are put
+    // down (the run's own stepping does the same from its pace); standing turns over a frame a tick.
+    int pasos = std::min(ticks, kMaxPasosFrame);
+    const CAnimacionCatalogo* actual = RegistroFig(h.RegistroActual());
+    CAnimacionSim* clip = h.m_pAnimaciones ? h.m_pAnimaciones->ObtenerAnimacion(h.RegistroActual()) : nullptr;
+    if (actual && actual->nTipo == 0 && (actual->nRitmo == 1 || actual->nRitmo == 2) && clip &&
+        std::fabs(clip->GetVelocidad()) > 1e-5f) {
+        f.m_fFraccionMarcha += v * static_cast<float>(ticks) / (std::fabs(clip->GetVelocidad()) * kMetrosClipFig);
+        pasos = std::min(static_cast<int>(f.m_fFraccionMarcha), kMaxFramesMarchaFig);
+        f.m_fFraccionMarcha = std::min(f.m_fFraccionMarcha - static_cast<float>(pasos), 1.0f);
+    } else {
+        f.m_fFraccionMarcha = 0.0f;
+    }
+    for (int i = 0; i < pasos; ++i)
+        h.AvanzarAnimacion(true, false);
+    // Back in his gait, a face left from a play returns to the neutral one now and then.
+    for (int i = 0; i < std::min(ticks, kMaxPasosFrame); ++i)
+        h.PasoCaraDeTipo(kTipoGestoNeutroFig);
     h.PonerOrientacion(rumbo);
 }
 

@@ -42,6 +42,13 @@ public:
     // The figure its player moves as (none: it plays the gait of the pace it sees him move at). In
     // his gait it shows that figure's record and frame with its heading.
     const CHumanoSim* m_pPropia = nullptr;
+    // A record its player plays by number (-1 none) at his frame: a standing wait (kind 64) loops,
+    // any other shows once and then the gait again.
+    int m_nRegistroJugada = -1;
+    // How many frames its walk starts on (its player's draw), once for each new value.
+    int m_nFaseMarcha = 0;
+    int m_nFaseVista = 0;
+    float m_fFraccionMarcha = 0.0f;  // a walk's or jog's frames owed by the ground it covered
 };
 
 // What a figure looks like beyond its side's shirt: its build, skin and back.
@@ -157,8 +164,10 @@ public:
     // The light the figures' shadows are cast from: high over the far side of the pitch.
     static C3DPoint LuzSombras() { return C3DPoint(-20.0f, 60.0f, 80.0f); }
 
-    // Pace bands of the gait (metres per tick): standing below the first, jogging below the second.
+    // Pace bands of the gait (metres per tick): standing below the first, walking below the second,
+    // jogging below the third, running above.
     static constexpr float kVelocidadParado = 0.01f;
+    static constexpr float kVelocidadAndar = 0.08f;
     static constexpr float kVelocidadTrote = 0.12f;
     static constexpr int kMaxPasosFrame = 4;
 

@@ -38,7 +38,7 @@ protected:
     {
         CarpetaConEsqueleto::SetUp();
         m_Previo = PonerCatalogoAnimaciones({});
-        for (int r : {0, 2, 3}) {
+        for (int r : {0, 1, 2, 3}) {
             EscribirClipGenerado(r);
             if (HasFatalFailure()) {
                 return;
@@ -238,8 +238,8 @@ TEST_F(FiguraDibujada, LaSombraSegunLaOpcionLaSombraDelEstadioYLaDistancia)
     }
 }
 
-// The figure plays the gait of the pace its player moves at: standing, jogging, running. The
-// gait changes on a foot's contact, within a cycle.
+// The figure plays the gait of the pace its player moves at: standing, walking, jogging, running.
+// The gait changes on a foot's contact, within a cycle.
 TEST_F(FiguraDibujada, ElPasoDelJugadorEligeLaMarcha)
 {
     CFiguraSim& f = m_pSim->m_aFiguras[0][1];
@@ -248,7 +248,7 @@ TEST_F(FiguraDibujada, ElPasoDelJugadorEligeLaMarcha)
         int registro;
     };
     uint32_t tick = 100;
-    for (const Caso& k : {Caso{0.0f, 0}, Caso{0.06f, 2}, Caso{0.25f, 3}, Caso{0.005f, 0}}) {
+    for (const Caso& k : {Caso{0.0f, 0}, Caso{0.06f, 1}, Caso{0.10f, 2}, Caso{0.25f, 3}, Caso{0.005f, 0}}) {
         float x = 0.0f;
         for (int i = 0; i < 60; ++i) {
             CFigurasSim::Animar(f, x, 0.0f, 0.0f, tick);
@@ -291,6 +291,126 @@ TEST_F(FiguraDibujada, EnSuMarchaMuestraLaFiguraPropiaDeSuJugador)
     for (int i = 0; i < 30; ++i)
         CFigurasSim::Animar(f, 1.0f, 2.0f, 0.5f, tick++);
     EXPECT_EQ(f.m_Humano.RegistroActual(), 0);
+// A walk and a jog turn over by the ground the match moves the figure, so that a planted foot
+// stays where it was put down: over each time a foot is down (its ankle within 1.5 cm of its
+// lowest, at least three ticks running) it drifts over the ground by less than a frame and a half of
+// its clip (whole frames a tick make the error), at the walk-out's walk and jog and between them; a
+// jog's clip turned over a frame a tick at a walk would drift some 40 cm.
+TEST_F(FiguraDibujada, LaMarchaNoResbala)
+{
+    for (float porTick : {0.05f, 0.06f, 0.10f, 0.11f}) {
+        CFiguraSim& f = m_pSim->m_aFiguras[0][1];
+        uint32_t tick = 1000;
+        float x = 0.0f;
+        // Settled into the gait first.
+        for (int i = 0; i < 60; ++i) {
+            CFigurasSim::Animar(f, x, 0.0f, 0.0f, tick++);
+            x += porTick;
+        }
+        const int registro = porTick < CFigurasSim::kVelocidadAndar ? 1 : 2;
+        ASSERT_EQ(f.m_Humano.RegistroActual(), registro) << porTick;
+        CAnimacionSim* clip = m_pSim->m_pAnimaciones->ObtenerAnimacion(registro);
+        ASSERT_NE(clip, nullptr);
+        // One frame of the clip on the drawn figure (its model scale over the clip's own metres).
+        const float unFrame = std::fabs(clip->GetVelocidad()) * 204.0f / 190.0f * 1.5f;
+        constexpr int kTicks = 150;
+        std::vector<C3DPoint> pies[2];
+        for (int i = 0; i <= kTicks; ++i) {
+            CFigurasSim::Animar(f, x, 0.0f, 0.0f, tick++);
+            x += porTick;
+            pies[0].push_back(f.m_Malla.ModeloAMundo(f.m_Humano.m_Esq.GetHueso(17)));
+            pies[1].push_back(f.m_Malla.ModeloAMundo(f.m_Humano.m_Esq.GetHueso(21)));
+        }
+        for (int pie = 0; pie < 2; ++pie) {
+            const std::vector<C3DPoint>& p = pies[pie];
+            float suelo = p[0].z;
+            for (const C3DPoint& q : p)
+                suelo = std::min(suelo, q.z);
+            int apoyos = 0;
+            float peor = 0.0f;
+            for (std::size_t i = 0; i < p.size();) {
+                if (p[i].z > suelo + 0.015f) {
+                    ++i;
+                    continue;
+                }
+                std::size_t j = i;
+                while (j + 1 < p.size() && p[j + 1].z <= suelo + 0.015f)
+                    ++j;
+                if (j - i >= 2) {
+                    ++apoyos;
+                    peor = std::max(peor, std::hypot(p[j].x - p[i].x, p[j].y - p[i].y));
+                }
+                i = j + 1;
+            }
+            EXPECT_GT(apoyos, 0) << porTick << " foot " << pie;
+            EXPECT_LT(peor, unFrame) << porTick << " foot " << pie;
+        }
+    }
+}
+
+// The walk-out's records through the figure: a standing wait named by its player plays at his
+// frame round and round; a kick-off movement shows until its end, then the gait; a phase from the
+// player starts the walk that many frames on, once.
+TEST_F(FiguraDibujada, LosRegistrosDeLaSalida)
+{
+    ClipsDeTipos({63, 64});
+    ASSERT_FALSE(HasFatalFailure());
+    CFiguraSim& f = m_pSim->m_aFiguras[0][1];
+    CHumanoSim& h = f.m_Humano;
+    uint32_t tick = 100;
+    // {record, frame asked, the record shown (-1: the gait's standing record), its frame}
+    struct Caso {
+        int registro, frame;
+        bool vuelve;  // past its end it goes round (a standing wait)
+    };
+    for (const Caso& c : {Caso{22, 5, true}, Caso{20, 0, true}, Caso{453, 3, false}}) {
+        CAnimacionSim* a = m_pSim->m_pAnimaciones->ObtenerAnimacion(c.registro);
+        ASSERT_NE(a, nullptr) << c.registro;
+        const int n = a->GetNumFrames();
+        f.m_nRegistroJugada = c.registro;
+        f.m_nFrameJugada = c.frame;
+        CFigurasSim::Animar(f, 0.0f, 0.0f, 0.0f, tick++);
+        EXPECT_EQ(h.RegistroActual(), c.registro);
+        EXPECT_EQ(h.m_Esq.GetFrameCnt(), c.frame);
+        f.m_nFrameJugada = n + c.frame;
+        CFigurasSim::Animar(f, 0.0f, 0.0f, 0.0f, tick++);
+        if (c.vuelve) {
+            EXPECT_EQ(h.RegistroActual(), c.registro);
+            EXPECT_EQ(h.m_Esq.GetFrameCnt(), c.frame) << "round again";
+        } else {
+            for (int i = 0; i < n + 10; ++i)
+                CFigurasSim::Animar(f, 0.0f, 0.0f, 0.0f, tick++);
+            EXPECT_EQ(h.RegistroActual(), 0) << "the gait after its end";
+        }
+    }
+    f.m_nRegistroJugada = -1;
+    // Two figures walking side by side, one given a phase of 7: 7 frames further apart, once.
+    CFiguraSim& g = m_pSim->m_aFiguras[0][0];
+    float x = 0.0f;
+    for (CFiguraSim* k : {&f, &g}) {
+        k->m_nFaseMarcha = k->m_nFaseVista = 0;
+        CFigurasSim::Animar(*k, 0.0f, 0.0f, 0.0f, tick);
+    }
+    ++tick;
+    for (int i = 0; i < 50; ++i, ++tick) {
+        x += 0.043f;
+        for (CFiguraSim* k : {&f, &g})
+            CFigurasSim::Animar(*k, x, 0.0f, 0.0f, tick);
+    }
+    ASSERT_EQ(f.m_Humano.RegistroActual(), 1);
+    ASSERT_EQ(g.m_Humano.RegistroActual(), 1);
+    const int antes = (g.m_Humano.m_Esq.GetFrameCnt() - f.m_Humano.m_Esq.GetFrameCnt());
+    g.m_nFaseMarcha = 7;
+    for (int i = 0; i < 3; ++i, ++tick) {
+        x += 0.043f;
+        for (CFiguraSim* k : {&f, &g})
+            CFigurasSim::Animar(*k, x, 0.0f, 0.0f, tick);
+    }
+    CAnimacionSim* andar = m_pSim->m_pAnimaciones->ObtenerAnimacion(1);
+    ASSERT_NE(andar, nullptr);
+    const int ciclo = andar->GetNumFrames();
+    const int despues = g.m_Humano.m_Esq.GetFrameCnt() - f.m_Humano.m_Esq.GetFrameCnt();
+    EXPECT_EQ(((despues - antes) % ciclo + ciclo) % ciclo, 7);
 }
 
 // Besides its gait the figure shows what its player plays: the kind's record at his pace at the

@@ -1,11 +1,17 @@
 // The players' sequences while play is stopped: the walk off at the end of a period, the players
-// around a foul, the walk back after an offside.
+// around a foul, the walk back after an offside, the walk-out with its records; an official's prop
+// held at the scale of his figure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "entorno_simulador.h"
+#include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
+#include "simulator/presentation/catalogoanimaciones.h"
 
 namespace {
 
@@ -376,6 +382,137 @@ TEST(SecuenciasParada, SalidaFilaPresentacionYSaqueDeCentro)
     EXPECT_EQ(s.m_bParadaTerminada, 0);
     Tick(s);
     EXPECT_EQ(s.m_bParadaTerminada, 1);
+}
+
+// The walk-out's records: each walker starts his walk some frames on (out of step), each player in
+// the line plays a standing wait of kind 64 of his own from a frame of his own, counting on; at the
+// kick-off places about one in two plays a kind-63 movement from its start; the kick-off's placement
+// ends them. Drawn from the generator the steps run with: the same seed, the same records (the
+// thread's is left as it was found).
+TEST(SecuenciasParada, LaSalidaConSusRegistros)
+{
+    const uint32_t estado = klb_rand_estado();
+    struct SVista {
+        std::vector<int> fases, registros, frames, saque;
+    };
+    auto salida = [](uint32_t semilla) {
+        CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, semilla);
+        klb_srand(semilla);
+        CSimulador& s = *p.sim;
+        s.m_vPuntoSalida = C3DPoint(0.0f, s.m_fMitadAncho, 0.0f);
+        s.m_nLadoSaque = 1;
+        s.m_pEjecutor = &s.m_aEquipos[1].m_aJugadores[9];
+        s.m_bPresentacion = 0;
+        Colocar(s, CSimulador::kSecInicio);
+        SVista v;
+        for (int t = 0; t < 900; ++t)
+            Tick(s);
+        for (const CEquipoSim& e : s.m_aEquipos)
+            for (int i = 0; i < e.m_nNumJugadores; ++i) {
+                EXPECT_EQ(e.m_aJugadores[i].m_nRegistroSalida, -1) << "walking: his gait";
+                v.fases.push_back(e.m_aJugadores[i].m_nFaseSalida);
+            }
+        s.m_bPresentacion = 1;
+        s.m_fPresentacionX = -50.0f;
+        for (int t = 0; t < 12; ++t)
+            Tick(s);
+        for (const CEquipoSim& e : s.m_aEquipos)
+            for (int i = 0; i < e.m_nNumJugadores; ++i) {
+                int frame = -1;
+                v.registros.push_back(e.m_aJugadores[i].RegistroSalida(frame));
+                v.frames.push_back(frame);
+            }
+        s.m_bPresentacion = 0;
+        Tick(s);
+        Tick(s);
+        for (const CEquipoSim& e : s.m_aEquipos)
+            for (int i = 0; i < e.m_nNumJugadores; ++i) {
+                int frame = -1;
+                const int r = e.m_aJugadores[i].RegistroSalida(frame);
+                v.saque.push_back(r);
+                if (r >= 0) {
+                    EXPECT_EQ(frame, 0) << "from its start";
+                }
+            }
+        // The kick-off: placed for it, nobody plays a walk-out record.
+        Colocar(s, CSimulador::kSaqueCentro);
+        for (const CEquipoSim& e : s.m_aEquipos)
+            for (int i = 0; i < e.m_nNumJugadores; ++i)
+                EXPECT_EQ(e.m_aJugadores[i].m_nRegistroSalida, -1);
+        return v;
+    };
+    const SVista v = salida(7);
+    const CAnimacionCatalogo* cat = g_aCatalogoAnimaciones;
+    for (int f : v.fases) {
+        EXPECT_GE(f, 0);
+        EXPECT_LT(f, 30);
+    }
+    EXPECT_GT(std::set<int>(v.fases.begin(), v.fases.end()).size(), 5u) << "out of step";
+    for (std::size_t k = 0; k < v.registros.size(); ++k) {
+        ASSERT_GE(v.registros[k], 0);
+        EXPECT_EQ(cat[v.registros[k]].nTipo, 64) << k;
+        EXPECT_EQ(cat[v.registros[k]].nRitmo, 0) << k;
+        EXPECT_GE(v.frames[k], 10) << "counting on from his own frame";
+        EXPECT_LT(v.frames[k], 10 + 30);
+    }
+    EXPECT_GT(std::set<int>(v.registros.begin(), v.registros.end()).size(), 2u);
+    EXPECT_GT(std::set<int>(v.frames.begin(), v.frames.end()).size(), 5u);
+    int con63 = 0;
+    for (int r : v.saque)
+        if (r >= 0) {
+            EXPECT_EQ(cat[r].nTipo, 63);
+            ++con63;
+        }
+    EXPECT_GT(con63, 3);
+    EXPECT_LT(con63, static_cast<int>(v.saque.size()) - 3);
+    // The same seed, the same walk-out.
+    const SVista w = salida(7);
+    EXPECT_EQ(w.fases, v.fases);
+    EXPECT_EQ(w.registros, v.registros);
+    EXPECT_EQ(w.saque, v.saque);
+    klb_srand(estado);
+}
+
+// A prop in an official's hand takes his figure's scale: the flag (made in centimetres, 55 long)
+// about half a metre, a card (11 high) about 12 cm, at his hand.
+TEST(SecuenciasParada, LoQueLlevaUnOficialALaEscalaDeSuFigura)
+{
+    auto caja = [](C3DPoint a, C3DPoint b) {
+        std::vector<C3DPoint> v;
+        for (int k = 0; k < 8; ++k)
+            v.emplace_back(k & 1 ? b.x : a.x, k & 2 ? b.y : a.y, k & 4 ? b.z : a.z);
+        return v;
+    };
+    const std::vector<uint32_t> tri = {0, 1, 2, 1, 3, 2, 4, 5, 6, 5, 7, 6};
+    const C3DPoint figura(0.01f * 204.0f / 190.0f, 0.01f * 204.0f / 190.0f, 0.01f * 204.0f / 190.0f);
+    const C3DPoint mano(10.0f, -34.0f, 2.0f);
+    struct Caso {
+        int que;
+        C3DPoint a, b;
+        float alto0, alto1;  // its height in the world, metres
+    };
+    const Caso casos[] = {
+        {CArbitroSim::kEnManoBandera, C3DPoint(-1, -1, -5), C3DPoint(1, 1, 50), 0.45f, 0.8f},
+        {CArbitroSim::kEnManoAmarilla, C3DPoint(-4, -0.1f, -5.5f), C3DPoint(4, 0.1f, 5.5f), 0.08f, 0.16f},
+        {CArbitroSim::kEnManoRoja, C3DPoint(-4, -0.1f, -5.5f), C3DPoint(4, 0.1f, 5.5f), 0.08f, 0.16f},
+    };
+    for (const Caso& c : casos) {
+        const std::vector<C3DPoint> v = caja(c.a, c.b);
+        CGFX3DModelo m;
+        ASSERT_TRUE(m.CreateDesdeDatos(1, static_cast<int>(v.size()), v.data(), tri.data(), 4));
+        m.SetScale(0.5f, 0.5f, 0.5f);  // whatever the loader left is not the prop's scale
+        CSimulador::ColocarEnMano(m, c.que, mano, 0.7f, figura);
+        float z0 = 1e9f, z1 = -1e9f, lejos = 0.0f;
+        for (int i = 0; i < m.GetNumVertices(); ++i) {
+            const C3DPoint w = m.VerticeMundo(i);
+            z0 = std::min(z0, w.z);
+            z1 = std::max(z1, w.z);
+            lejos = std::max(lejos, w.Distancia(mano));
+        }
+        EXPECT_GT(z1 - z0, c.alto0) << c.que;
+        EXPECT_LT(z1 - z0, c.alto1) << c.que;
+        EXPECT_LT(lejos, 0.7f) << c.que << ": at his hand";
+    }
 }
 
 }  // namespace
