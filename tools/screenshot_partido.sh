@@ -32,13 +32,16 @@
 # 40): the teams walking out of the tunnel, the line-up on the halfway line with the camera's pan
 # along it, the kick-off places and the first play.
 #
-# With KLB_SIMULADOR=1, KLB_PASEO_3D=1 and KLB_PASEO_OFICIALES=1 the walk watches a whole 20-minute
-# match for the officials at work, with no menus: the game, started with KLB_PASEO_SUCESOS naming
-# $salida/sucesos.txt (a switch of the walks only, read by the simulator, never a game setting),
+# With KLB_SIMULADOR=1, KLB_PASEO_3D=1 and KLB_PASEO_OFICIALES=1 the walk watches whole matches for
+# the officials at work, with no menus (up to KLB_PASEO_PARTIDOS, 3, match after match from the hub,
+# until a card and a corner have been seen; the screens of each match start p1_, p2_, ...): the
+# game, started with KLB_PASEO_SUCESOS naming $salida/sucesos.txt (a switch of the walks only, read
+# by the simulator, never a game setting),
 # writes there each stoppage and restart as it starts and each card and flag an official shows, and
 # a watcher here takes a short burst of pictures a moment after each of the first three of a kind:
 # 30_tarjeta_amarilla / 30_tarjeta_roja (the referee's card in his hand), 31_bandera (a linesman's
-# flag), 32_saque_corner (the corner with the box filled), 33_saque_banda (the throw-in), 34_fin_periodo
+# flag), 32_corner and 32_saque_corner (the corner's stoppage, the kick with the box filled), 33_banda
+# and 33_saque_banda (the throw-in's stoppage and the throw), 34_fin_periodo
 # (the walk-off at half time and at the end), 35_falta_tarjeta (the players before a booking), then
 # the highlights screen at half time (13) and after the match (16) and the count of what was noted.
 #
@@ -168,9 +171,6 @@ clic 763 478                      # the match options
 esperar 3
 if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   clic 283 125                    # WATCH (in 3D)
-  if [ "${KLB_PASEO_OFICIALES:-0}" = 1 ]; then
-    clic 579 281                  # the longest match (20 minutes): more of the officials' work
-  fi
 else
   clic 367 126                    # SUMMARY
 fi
@@ -224,6 +224,8 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
           bandera) rafaga "31_bandera_$n" 0.3 0.5 0.5 & ;;
           saque_corner) rafaga "32_saque_corner_$n" 0.4 1.2 & ;;
           saque_banda) rafaga "33_saque_banda_$n" 0.3 1.0 & ;;
+          banda) rafaga "33_banda_$n" 1.5 1.5 & ;;
+          corner) rafaga "32_corner_$n" 2 2 & ;;
           fin_periodo) rafaga "34_fin_periodo_$n" 2 3 3 3 3 & ;;
           falta_tarjeta) rafaga "35_falta_tarjeta_$n" 0.5 1.5 & ;;
         esac
@@ -231,22 +233,49 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
     }
     vigilar_sucesos &
     vigilante_pid=$!
-    # The whole match as it plays: until the window leaves the 3D mode at half time, the second
-    # half's play button, then until the final whistle.
-    for parte in 1 2; do
-      for _ in $(seq 1 900); do
-        [ "$(ancho_ventana)" = 800 ] && break
-        kill -0 "$juego_pid" 2>/dev/null || { echo "the game ended during the match" >&2; exit 1; }
-        sleep 2
-      done
-      if [ "$parte" = 1 ]; then
-        esperar_highlights 60 || true
-        esperar 2;  captura 13_3d_descanso
-        clic 754 556              # play the second half
-        ancho_ventana 640 60
+    # Match after match (KLB_PASEO_PARTIDOS, 3 by default; the match options allow only the
+    # shortest length, and a booking comes about once in five such matches), until a card and a
+    # corner have been seen: each match as it plays, until the window leaves the 3D mode at half time, the second
+    # half's play button, then until the final whistle; the next match from the hub, its walk-out
+    # skipped with the space bar (the skip key) until the kick-off is noted.
+    partidos=${KLB_PASEO_PARTIDOS:-3}
+    for partido in $(seq 1 "$partidos"); do
+      prefijo_captura="p${partido}_"
+      if [ "$partido" -gt 1 ]; then
+        clic 754 556              # continue after the final whistle: the match information
+        esperar 5
+        clic 748 549              # continue: the hub
+        esperar 5;  captura hub
+        clic 748 549              # continue: the next match
+        if ! esperar_highlights 90; then captura sin_partido; echo "no next match reached" >&2; break; fi
+        esperar 2;  captura highlights_inicio
+        clic 754 556              # play: the simulator's window
+        ancho_ventana 640 120
+        saques=$(grep -c '^saque_centro$' "$KLB_PASEO_SUCESOS" || true)
+        for _ in $(seq 1 60); do
+          [ "$(grep -c '^saque_centro$' "$KLB_PASEO_SUCESOS" || true)" -gt "$saques" ] && break
+          tecla space
+          sleep 1.5
+        done
+        captura 3d_saque
       fi
+      for parte in 1 2; do
+        for _ in $(seq 1 900); do
+          [ "$(ancho_ventana)" = 800 ] && break
+          kill -0 "$juego_pid" 2>/dev/null || { echo "the game ended during the match" >&2; exit 1; }
+          sleep 2
+        done
+        if [ "$parte" = 1 ]; then
+          esperar_highlights 60 || true
+          esperar 2;  captura 13_3d_descanso
+          clic 754 556            # play the second half
+          ancho_ventana 640 60
+        fi
+      done
+      esperar 4;  captura 16_highlights_final
+      grep -q '^tarjeta' "$KLB_PASEO_SUCESOS" && grep -q '^saque_corner$' "$KLB_PASEO_SUCESOS" && break
     done
-    esperar 4;  captura 16_highlights_final
+    prefijo_captura=
     kill "$vigilante_pid" 2>/dev/null || true
     echo "noted on the pitch (count, what):"
     sort "$KLB_PASEO_SUCESOS" | uniq -c
