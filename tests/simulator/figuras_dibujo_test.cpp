@@ -248,8 +248,8 @@ TEST_F(FiguraDibujada, ElPasoDelJugadorEligeLaMarcha)
         int registro;
     };
     uint32_t tick = 100;
+    float x = 0.0f;
     for (const Caso& k : {Caso{0.0f, 0}, Caso{0.06f, 1}, Caso{0.10f, 2}, Caso{0.25f, 3}, Caso{0.005f, 0}}) {
-        float x = 0.0f;
         for (int i = 0; i < 60; ++i) {
             CFigurasSim::Animar(f, x, 0.0f, 0.0f, tick);
             x += k.porTick;
@@ -291,6 +291,8 @@ TEST_F(FiguraDibujada, EnSuMarchaMuestraLaFiguraPropiaDeSuJugador)
     for (int i = 0; i < 30; ++i)
         CFigurasSim::Animar(f, 1.0f, 2.0f, 0.5f, tick++);
     EXPECT_EQ(f.m_Humano.RegistroActual(), 0);
+}
+
 // A walk and a jog turn over by the ground the match moves the figure, so that a planted foot
 // stays where it was put down: over each time a foot is down (its ankle within 1.5 cm of its
 // lowest, at least three ticks running) it drifts over the ground by less than a frame and a half of
@@ -410,7 +412,18 @@ TEST_F(FiguraDibujada, LosRegistrosDeLaSalida)
     ASSERT_NE(andar, nullptr);
     const int ciclo = andar->GetNumFrames();
     const int despues = g.m_Humano.m_Esq.GetFrameCnt() - f.m_Humano.m_Esq.GetFrameCnt();
-    EXPECT_EQ(((despues - antes) % ciclo + ciclo) % ciclo, 7);
+    // Seven frames on (eight when the loop's end falls between).
+    const int desfase = ((despues - antes) % ciclo + ciclo) % ciclo;
+    EXPECT_TRUE(desfase == 7 || desfase == 8) << desfase;
+    // Once: it keeps that distance while both walk on.
+    for (int i = 0; i < 20; ++i, ++tick) {
+        x += 0.043f;
+        for (CFiguraSim* k : {&f, &g})
+            CFigurasSim::Animar(*k, x, 0.0f, 0.0f, tick);
+    }
+    const int luego = g.m_Humano.m_Esq.GetFrameCnt() - f.m_Humano.m_Esq.GetFrameCnt();
+    const int sigue = ((luego - despues) % ciclo + ciclo) % ciclo;
+    EXPECT_TRUE(sigue <= 1 || sigue >= ciclo - 1) << sigue;
 }
 
 // Besides its gait the figure shows what its player plays: the kind's record at his pace at the
