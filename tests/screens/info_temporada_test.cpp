@@ -607,6 +607,81 @@ TEST_F(InfoTemporada, ClasificacionGlobalPanelesYBarras)
     EXPECT_EQ(p.GetModalResult(), 915);
 }
 
+// The Argentine league answers a team's points before a matchday, while its table at that matchday
+// counts it. Its panel shows the table of the last matchday with the points of that table: the
+// points before it plus the last matchday's results, so that they fall down the table.
+TEST_F(InfoTemporada, ClasificacionGlobalArgentinaConLosPuntosDeSuTabla)
+{
+    // The Clausura's table after its last matchday (index 2 here) and each club's points before it.
+    class CLigaArgPrueba : public CCompInfoPrueba {
+    public:
+        using CCompInfoPrueba::CCompInfoPrueba;
+        int GetPuntosEnJornada(int, uint32_t equipo, int jornada) override
+        {
+            const auto i = m_aAntes.find(static_cast<uint16_t>(equipo));
+            return jornada == 2 && i != m_aAntes.end() ? i->second : 0;
+        }
+        CNXDate& GetFechaJornada(int, CNXDate& fecha, int jornada) override
+        {
+            return fecha = CNXDate(static_cast<int>(10 + jornada), 6, 2001);
+        }
+        bool BuscarPartido(CPartido*& p, const CNXDate& fecha, uint32_t equipo, char*, int) override
+        {
+            if (fecha == CNXDate(12, 6, 2001))
+                for (CPartido& q : m_aUltima)
+                    if (q.m_nLocal == equipo || q.m_nVisitante == equipo) {
+                        p = &q;
+                        return true;
+                    }
+            return false;
+        }
+        std::map<uint16_t, int> m_aAntes;
+        std::vector<CPartido> m_aUltima;
+    };
+    auto partido = [](uint16_t local, uint16_t visitante, uint8_t gl, uint8_t gv) {
+        CPartido p;
+        p.m_nLocal = local;
+        p.m_nVisitante = visitante;
+        p.m_nGolesLocal = gl;
+        p.m_nGolesVisitante = gv;
+        p.m_bJugado = 1;
+        return p;
+    };
+    m_aComps.push_back(std::make_unique<CLigaArgPrueba>(1014, kArgentinaInfo, true));
+    auto* liga = static_cast<CLigaArgPrueba*>(m_aComps.back().get());
+    liga->m_aOrden = {40, 50, 60, 70, 80, 90, 95};
+    liga->m_aAntes = {{40, 33}, {50, 35}, {60, 32}, {70, 30}, {80, 30}, {90, 28}, {95, 27}};
+    // 40 wins, 50 loses to 60, 70 and 80 draw, 90 and 95 play no match that day (95's is unplayed).
+    liga->m_aUltima = {partido(40, 90, 2, 0), partido(50, 60, 0, 1), partido(80, 70, 1, 1), partido(95, 96, 3, 0)};
+    liga->m_aUltima.back().m_bJugado = 0;
+    for (CCompeticion*& c : CContextoJuego::m_pListaCompeticiones->m_aCompeticiones)
+        if (c->GetId() == 1014)
+            c = liga;
+    // Another country's league keeps the points it answers.
+    Anadir(1007, kItaliaInfo, true).m_aOrden = {10, 20, 30, 40, 50, 60};
+
+    CPantallaClasificacionGlobal p;
+    ASSERT_TRUE(p.Construir(m_pPrincipal.get()));
+    constexpr int kPanelArgentina = 4;
+    ASSERT_EQ(CPantallaClasificacionGlobal::kPaises[kPanelArgentina], kArgentinaInfo);
+    EXPECT_EQ(p.m_aPuntos[kPanelArgentina], (std::vector<int>{36, 35, 35, 31, 31, 28, 27}));
+    EXPECT_EQ(p.m_aPuntos[0], (std::vector<int>{100, 97, 94, 91, 88, 85}));
+    // Shown: the leader first with its points, down the table in order.
+    p.m_Scroll.SetPos(2);
+    p.OnScroll(&p.m_Scroll);
+    const auto textos = TextosDe(p);
+    const CPunto& o = CPantallaClasificacionGlobal::kTextos[kPanelArgentina - 4];
+    int anterior = 1000;
+    for (int fila = 0; fila < CPantallaClasificacionGlobal::kFilas; ++fila) {
+        const int y = o.y + 16 * fila;
+        const auto* puntos = TextoEn(textos, CRectangulo(o.x + 158, y, o.x + 188, y + 15));
+        ASSERT_NE(puntos, nullptr) << "row " << fila;
+        const int n = std::stoi(puntos->texto);
+        EXPECT_LE(n, anterior) << "row " << fila;
+        anterior = n;
+    }
+}
+
 // ---- The awards' steps build the installed screens ----
 
 TEST_F(InfoTemporada, LosPasosConstruyenLasPantallasInstaladas)

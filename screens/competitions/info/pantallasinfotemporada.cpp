@@ -15,6 +15,7 @@
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "core/listamanagers.h"
+#include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -615,6 +616,25 @@ const char* TituloLigaGlobal(int k)
         t::TEXT_LIGAFRAC, tx_comp::TX_LIGAPOR, tx_comp::TX_LIGAESC, tx_comp::TX_LIGAHOL, tx_comp::TX_LIGABEL};
     return k >= 0 && k < CPantallaClasificacionGlobal::kNumLigas && titulos[k] ? titulos[k] : "";
 }
+
+// The Argentine league answers a team's points before a matchday (the matchday itself left out),
+// while its table at that matchday counts it: the panel adds the team's result on the last
+// matchday, so that the points shown are those of the table shown (else they lagged a matchday
+// behind it and were out of order).
+constexpr int kPaisPuntosAntesDeJornada = 3;
+
+int PuntosDelPartidoGlobal(CCompeticion& c, uint16_t equipo, int jornada)
+{
+    CNXDate fecha;
+    c.GetFechaJornada(0, fecha, jornada);
+    CPartido* p = nullptr;
+    char texto[256];
+    if (fecha.GetYear() == 0 || !c.BuscarPartido(p, fecha, equipo, texto, sizeof texto) || !p || !p->m_bJugado)
+        return 0;
+    const int propios = p->m_nLocal == equipo ? p->m_nGolesLocal : p->m_nGolesVisitante;
+    const int ajenos = p->m_nLocal == equipo ? p->m_nGolesVisitante : p->m_nGolesLocal;
+    return propios > ajenos ? 3 : (propios == ajenos ? 1 : 0);
+}
 }  // namespace
 
 static const GFXW_MSGMAP_ENTRY kMapaClasificacionGlobal[] = {
@@ -671,7 +691,9 @@ bool CPantallaClasificacionGlobal::Construir(CRORIridow* padre)
         const int n = c->GetNumEquipos();
         m_aPuntos[k].assign(static_cast<size_t>(n > 0 ? n : 0), 0);
         for (int j = 0; j < n && j < m_aOrdenes[k].GetNum(); ++j)
-            m_aPuntos[k][static_cast<size_t>(j)] = c->GetPuntosEnJornada(0, m_aOrdenes[k][j], m - 1);
+            m_aPuntos[k][static_cast<size_t>(j)] =
+                c->GetPuntosEnJornada(0, m_aOrdenes[k][j], m - 1) +
+                (kPaises[k] == kPaisPuntosAntesDeJornada ? PuntosDelPartidoGlobal(*c, m_aOrdenes[k][j], m - 1) : 0);
         m_anEquipos[k] = n;
         // The league's trophy through a shadow made from its mask.
         const char* ruta = c->GetImagenTrofeoMedia(0);
