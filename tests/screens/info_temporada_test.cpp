@@ -3,6 +3,7 @@
 // (945) with its rows, line pictures and the server's rows; the clubs in the competitions (949) with
 // the boxes moving up, their sizes and the server's lists; and the awards' steps building them.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -11,15 +12,21 @@
 #include <vector>
 
 #include "app/botones.h"
+#include "comun/temporadas_mundo.h"
+#include "competitions/argentina/ligaargentina.h"
 #include "competitions/espana/coparey.h"
 #include "competitions/enlacepremios.h"
+#include "core/cargabasedatos.h"
+#include "core/fechasconvocatoria.h"
 #include "core/listacompeticiones.h"
 #include "core/listamanagers.h"
 #include "core/opciones.h"
+#include "core/partido.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/win/crt.h"
 #include "screens/competitions/premios/instalarpremios.h"
 #include "screens/competitions/info/pantallasinfo.h"
 
@@ -709,3 +716,81 @@ TEST_F(InfoTemporada, LosPasosConstruyenLasPantallasInstaladas)
 }
 
 }  // namespace
+
+// ---- 977 after a headless season of Argentina's first division ----
+// The Argentine panel lists the Clausura's final table with each club's Clausura points as the
+// records give them, falling down the table.
+
+namespace {
+
+class GlobalArgentina : public PruebaTemporadasMundo {
+protected:
+    void ElegirMundo(COpcionesMundo& opciones) override { opciones.m_bArgentina = true; }
+    void TearDown() override
+    {
+        m_pPrincipal.reset();
+        GFXIniciarPruebas();
+        PruebaTemporadasMundo::TearDown();
+    }
+    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
+};
+
+// A club's points from the played records of matchdays desde..hasta, found by their dates.
+int PuntosDeLosRecords(CCompeticion& c, uint16_t equipo, int desde, int hasta)
+{
+    int puntos = 0;
+    for (int i = desde; i <= hasta; ++i) {
+        CNXDate fecha;
+        c.GetFechaJornada(0, fecha, i);
+        CPartido* p = nullptr;
+        char texto[256];
+        if (!c.BuscarPartido(p, fecha, equipo, texto, sizeof texto) || !p || !p->m_bJugado)
+            continue;
+        const int propios = p->m_nLocal == equipo ? p->m_nGolesLocal : p->m_nGolesVisitante;
+        const int ajenos = p->m_nLocal == equipo ? p->m_nGolesVisitante : p->m_nGolesLocal;
+        puntos += propios > ajenos ? 3 : (propios == ajenos ? 1 : 0);
+    }
+    return puntos;
+}
+
+}  // namespace
+
+TEST_F(GlobalArgentina, ElPanelArgentinoLlevaLosPuntosDelClausura)
+{
+    klb_srand(31);
+    ASSERT_TRUE(CargarBaseDatos());
+    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+    SetOpcion(8, true);
+    for (int32_t id : {3006, 1014, 1015})
+        ASSERT_TRUE(Lista().AnadirPorId(id));
+    Lista().Inicializar();
+    Lista().CargarTodas();
+    auto* primera = dynamic_cast<CLigaArgentina*>(Lista().Buscar(1014));
+    ASSERT_NE(primera, nullptr);
+    CContextoJuego::m_pListaEquipos->IniciarTemporada();
+    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+    Lista().PrimeraFecha(fecha);
+    JugarTemporada(fecha);
+    const int jornadas = primera->GetNumJornadas(0);
+    ASSERT_EQ(primera->UltimaJornadaJugada(), jornadas - 1) << "the season is played";
+
+    GFXIniciarPruebas();
+    m_pPrincipal = std::make_unique<CGFXMainWindow>();
+    m_pPrincipal->Initialize();
+    CPantallaClasificacionGlobal p;
+    ASSERT_TRUE(p.Construir(m_pPrincipal.get()));
+    constexpr int kPanel = 4;
+    ASSERT_EQ(CPantallaClasificacionGlobal::kPaises[kPanel], 3);
+    const int n = primera->GetNumEquipos();
+    ASSERT_EQ(p.m_anEquipos[kPanel], n);
+    ASSERT_EQ(p.m_aOrdenes[kPanel].GetNum(), n);
+    int anterior = INT_MAX;
+    for (int j = 0; j < n; ++j) {
+        const uint16_t club = p.m_aOrdenes[kPanel][j];
+        SCOPED_TRACE(::testing::Message() << "place " << j + 1 << ", club " << club);
+        EXPECT_EQ(p.m_aPuntos[kPanel][static_cast<size_t>(j)],
+                  PuntosDeLosRecords(*primera, club, jornadas / 2, jornadas - 1));
+        EXPECT_LE(p.m_aPuntos[kPanel][static_cast<size_t>(j)], anterior);
+        anterior = p.m_aPuntos[kPanel][static_cast<size_t>(j)];
+    }
+}
