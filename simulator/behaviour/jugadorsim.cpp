@@ -20,7 +20,9 @@ constexpr float kGradosJugador = 3.14159265358979f / 180.0f;
 constexpr float kDistanciaJuego = 0.9f;      // metres from the ball at which he can play it
 constexpr float kAlturaJuego = 2.0f;         // nor higher than this (a header)
 constexpr int kTicksEncuentro = 120;         // how far ahead a chaser looks for where to meet the ball
-constexpr float kDistanciaPrimera = 32.0f;   // a first-time shot from nearer than this to the rival goal
+constexpr float kDistanciaPrimera = 20.0f;   // a first-time shot from nearer than this to the rival goal (32 kept
+                                             // the ball out of their area: penalties a third of real football's)
+constexpr int kTicksTiroPrimera = 30;        // where he will be this many ticks on
 constexpr int kTicksEsperaSaque = 30;        // the taker's pause before a restart kick
 constexpr int kTicksTrasJugar = 18;          // before he may play the ball again
 constexpr float kCarreraPase = 0.203588f;    // the most he runs on as he shapes to pass
@@ -735,9 +737,11 @@ void CJugadorSim::JugarBalon()
     }
     b.PonerUltimoJugador(this);
 
-    // First time he shoots from the edge of the box on (a carrier waits for a shooting position).
+    // First time he shoots where he would be within 20 m of their goal a second on (a carrier waits
+    // for a shooting position).
     const C3DPoint meta = PorteriaRival();
-    const bool tiro = PosicionDeTiro() || C3DPoint(meta.x - bp.x, meta.y - bp.y, 0.0f).ModuloXY() < kDistanciaPrimera;
+    const C3DPoint luego = PosicionExtrapolada(kTicksTiroPrimera);
+    const bool tiro = PosicionDeTiro() || C3DPoint(meta.x - luego.x, meta.y - luego.y, 0.0f).ModuloXY() < kDistanciaPrimera;
     // Room ahead, or through on goal: he takes the ball on.
     if (!tiro && !b.m_pPoseedor && m_nEspera == 0 &&
         (SoloAnteRival() || (RivalCerca(6.0f) == nullptr && AzarJugador(100) < 70))) {

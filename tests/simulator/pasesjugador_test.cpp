@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "entorno_simulador.h"
+#include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
@@ -633,11 +635,18 @@ TEST(PaseJugador, CentraSoloDesdeLaBandaCercaDeSuLinea)
 
 namespace {
 
+// These draw from the thread's generator outside a match: they leave it as they found it.
+struct AzarIntacto {
+    uint32_t estado = klb_rand_estado();
+    ~AzarIntacto() { klb_srand(estado); }
+};
+
 // The ball contact step of any outfield player, not only his side's chaser: a loose ball that comes
 // within 0.7 m of him at most 0.5 m high is his; side 0's pass to its number 9 is cut out by side
 // 1's number 4 standing in its way.
 TEST(PaseJugador, ElBalonSueltoEsDeQuienLoAlcanza)
 {
+    const AzarIntacto azar;
     struct Caso {
         const char* nombre;
         float dx, z;          // the ball from side 1's number 4 (at (10, 0)), and its height
@@ -686,6 +695,7 @@ TEST(PaseJugador, ElBalonSueltoEsDeQuienLoAlcanza)
 // nearest him; with it his spot does not follow the rivals.
 TEST(PaseJugador, SinElBalonSuSitioSeAcercaAlRivalMasCercano)
 {
+    const AzarIntacto azar;
     struct Caso {
         const char* nombre;
         int conBalon;      // the side of the last touch
@@ -716,6 +726,49 @@ TEST(PaseJugador, SinElBalonSuSitioSeAcercaAlRivalMasCercano)
         }
         EXPECT_NEAR(sitios[1].x - sitios[0].x, 0.0f, 1e-4f);
         EXPECT_NEAR(sitios[1].y - sitios[0].y, 4.0f * c.movido, 1e-4f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A ball played to a player near their goal: he shoots first time when he would be within 20 m of
+// its centre a second on (his position carried on 30 ticks at his pace), else he keeps it or plays
+// it on; nobody of theirs near him, their goalkeeper on his line.
+TEST(PaseJugador, TiraDePrimeraSoloSiEnUnSegundoEstaraAVeinteMetros)
+{
+    const AzarIntacto azar;
+    struct Caso {
+        const char* nombre;
+        float distancia;   // from their goal centre, straight in front of it
+        float rapidez;     // metres a tick
+        float rumbo;       // 0 towards their goal
+        bool tira;
+    };
+    const Caso casos[] = {
+        {"18 m out, standing", 18.0f, 0.0f, 0.0f, true},
+        {"24 m out, standing", 24.0f, 0.0f, 0.0f, false},
+        {"24 m out, running at goal: 18 m a second on", 24.0f, 0.2f, 0.0f, true},
+        {"18 m out, running away from goal: 24 m a second on", 18.0f, 0.2f, 3.14159265f, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PasePrueba t;
+        CJugadorSim& portero = t.Rival(0, 52.5f, 0.0f);
+        (void)portero;
+        CJugadorSim& yo = t.receptor;
+        yo.PonerPosicion(C3DPoint(52.5f - c.distancia, 0.0f, 0.0f));
+        yo.m_fVelocidad = c.rapidez;
+        yo.m_fRumbo = c.rumbo;
+        CBalon& b = t.BalonSuelto(C3DPoint(yo.m_fX + 0.3f, 0.0f, 0.11f), C3DPoint(-0.05f, 0.0f, 0.0f));
+        b.PonerUltimoJugador(&t.pasador);
+        b.m_pReceptorDesignado = &yo;
+        t.nos.RecalcularTactica();
+        t.ellos.RecalcularTactica();
+        const int tiros = t.nos.m_nTiros;
+        ASSERT_TRUE(yo.ContactoBalon());
+        EXPECT_EQ(t.nos.m_nTiros - tiros, c.tira ? 1 : 0);
     }
 }
 
