@@ -15,7 +15,11 @@
 // The players move as their figures, whose clips the generator makes in memory where the working
 // folder lacks them; with -p (for comparison) they move as points instead.
 //
-//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-a BANK] [-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]
+// The even made-up sides have no condition rating, which caps every skill a match reads but the
+// goalkeeping: they play with those skills at 0. With -e they play in form instead: condition and
+// condition rating 99 and every rating 70 (shooting 75), as a club's players at a season's start.
+//
+//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-a BANK] [-p] [-e | -w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,8 +52,8 @@
 
 namespace {
 
-// Eleven players of even ratings for one side.
-void LadoSimPartidos(CEquipoControl& b, uint16_t equipo, uint16_t primerId)
+// Eleven players of even ratings for one side; `enForma`: every rating 70 and no cap (-e).
+void LadoSimPartidos(CEquipoControl& b, uint16_t equipo, uint16_t primerId, bool enForma)
 {
     b.m_nId = equipo;
     for (int i = 0; i < CEquipoControl::kNumJugadores; ++i) {
@@ -63,6 +67,13 @@ void LadoSimPartidos(CEquipoControl& b, uint16_t equipo, uint16_t primerId)
         e.m_anCualidades[0] = 70;
         e.m_anExtra[2] = 70;
         e.m_anExtra[5] = 75;
+        if (enForma) {
+            e.m_nForma = e.m_nCondicion = 99;
+            for (int32_t& c : e.m_anCualidades)
+                c = 70;
+            for (int k = 0; k < 5; ++k)
+                e.m_anExtra[k] = 70;
+        }
     }
 }
 
@@ -336,6 +347,7 @@ int main(int argc, char** argv)
     bool mundo = false;
     bool copia = false;
     bool dibujar = false;
+    bool enForma = false;
     const char* banco = nullptr;
     bool mal = false;
     uint16_t local = 0, visitante = 0;
@@ -350,6 +362,8 @@ int main(int argc, char** argv)
             mundo = copia = true;
         else if (!std::strcmp(argv[i], "-g"))
             dibujar = true;
+        else if (!std::strcmp(argv[i], "-e"))
+            enForma = true;
         else if (!std::strcmp(argv[i], "-a") && valor)
             banco = argv[++i];
         else if (!std::strcmp(argv[i], "-n") && valor)
@@ -365,9 +379,9 @@ int main(int argc, char** argv)
         else
             mal = true;
     }
-    if (mal || partidos < 1 || duracion < 0 || duracion > 3 || (copia && visitante)) {
+    if (mal || partidos < 1 || duracion < 0 || duracion > 3 || (copia && visitante) || (enForma && mundo)) {
         std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-a BANK] "
-                             "[-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]\n");
+                             "[-p] [-e | -w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]\n");
         return 2;
     }
     // The players move as figures: where the game folder lacks the clips they are made in memory.
@@ -415,6 +429,8 @@ int main(int argc, char** argv)
         principal.m_nDuracion = duracion;
         InstalarOpcionesPartidoPrincipal(&principal);
     }
+    if (enForma)
+        std::printf("even made-up sides in form: every rating 70, condition rating 99\n");
     std::printf("seed  result  shots  passes(ok)  saves tackles fouls cards corners throw-ins goal-kicks offsides "
                 "penalties  in-play%%  periods\n");
     SCifras total;
@@ -465,8 +481,8 @@ int main(int argc, char** argv)
                 control.m_Datos.m_nLargo = 105;
                 control.m_Datos.m_nAncho = 68;
                 control.m_Datos.m_nTerreno = 1;
-                LadoSimPartidos(control.m_aEquipos[0], 100, 1000);
-                LadoSimPartidos(control.m_aEquipos[1], 200, 2000);
+                LadoSimPartidos(control.m_aEquipos[0], 100, 1000, enForma);
+                LadoSimPartidos(control.m_aEquipos[1], 200, 2000, enForma);
             }
             if (banco) {
                 for (uint8_t& b : control.m_Opciones.m_abSonido)
