@@ -107,6 +107,11 @@ uint8_t CSimulador::Jugar()
 
 uint8_t CSimulador::JugarEnVivo()
 {
+    // The program is quitting: no window opens again.
+    if (m_bSalidaPrograma) {
+        m_nCodigoFin = kCodigoSalir;
+        return 0;
+    }
     // The window over the main window when there is one; else the run goes on without.
     const bool ventana = !m_bSinVentana && EntrarModo3D();
     ComprobarCambios();
@@ -116,7 +121,7 @@ uint8_t CSimulador::JugarEnVivo()
         const int c = m_nCodigoFin;
         if (m_nPausaPendiente != 0 && c != 3 && c != 4 && !(c == kIncFalta && !m_bAmonestacion && !m_bExpulsion))
             break;
-        if (c == kCodigoSalir || m_bCambioPedido)
+        if (c == kCodigoSalir || m_bCambioPedido || m_bSalidaPrograma)
             break;
         // A follower's run ended at a period's end: back to the screens, as the authority's are.
         if (m_nRolRed >= 2 && m_nCodigoModal == kIncTiempo)
@@ -153,7 +158,7 @@ void CSimulador::EjecutarModal()
         PasoLocal();
 
     int r = CorrerModal();
-    if (r == -1)
+    if (r == -1 || m_bSalidaPrograma)
         r = kCodigoSalir;
     m_nCodigoModal = r;
     if (r == kCodigoSalir)
@@ -181,12 +186,19 @@ void CSimulador::EjecutarModal()
             RepeticionControlada();
         m_bTrasRepeticion = 1;
     }
+    // The quit may also have come while a replay ran in the window.
+    if (m_bSalidaPrograma)
+        m_nCodigoFin = kCodigoSalir;
 }
 
 int CSimulador::CorrerModal()
 {
-    if (!m_bSinVentana && IsCreated())
-        return RunModal();
+    if (!m_bSinVentana && IsCreated()) {
+        const int r = RunModal();
+        if (r == kRespuestaSalir)
+            m_bSalidaPrograma = 1;
+        return r;
+    }
     // No window: idle calls on a clock of our own, a whole frame of ticks each.
     m_bFinSinVentana = 0;
     m_nResultadoSinVentana = 0;

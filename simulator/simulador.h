@@ -96,6 +96,9 @@ public:
     static constexpr int kCodigoSalir = 9;
     static constexpr int kCodigoRepeticion = 11;
     static constexpr int kCodigoRepeticionGol = 12;
+    // The platform's answer that ends the innermost modal run when the display is closed or the
+    // program is told to terminate: the program quits.
+    static constexpr int kRespuestaSalir = 20027;
     // How long the authoritative machine waits for a silent follower before leaving the match.
     static constexpr uint32_t kEsperaRedMs = 10000;
     // Most ticks simulated in one frame.
@@ -686,6 +689,9 @@ public:
     uint32_t m_nTiempoTick = 0;
     int m_nCodigoFin = 0;
     int m_nCodigoModal = 0;
+    // A run of the window ended with the platform's quit answer: the match goes no further and
+    // whoever runs the simulator passes the quit on.
+    uint8_t m_bSalidaPrograma = 0;
     int m_nUltimoAviso = 0;
     uint8_t m_bSinSecuencias = 0;
     // The animation set of the match (also published as CAnimacionesSim::s_pActual) and the

@@ -972,6 +972,92 @@ TEST_F(PartidoConSimulador, ContinuingBeforeTheKickOffStillPlaysTheWholeMatch)
     EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
 }
 
+// The display closed (or the program told to terminate: the platform gives the same message) during
+// a match watched in 3D: the platform's handler ends the innermost modal run with the quit answer,
+// as the program's own does. Whether that run is the simulator's window in play or the highlights
+// screen at the half-time stop inside it, the quit leaves the match day as a flow code (the
+// program quits, as from any screen): the match is not settled, the simulator is gone, no window
+// runs and the screens have their size back.
+int g_nLecturasCierre = 0;
+int g_nLecturaCierre = 0;
+uint32_t RelojConCierre()
+{
+    if (++g_nLecturasCierre == g_nLecturaCierre) {
+        GFXMensaje m;
+        m.tipo = GFXMensaje::Cierre;
+        CGFXSistema::Encolar(std::move(m));
+    }
+    return RelojVivoRapido();
+}
+
+TEST_F(PartidoConSimulador, ClosingTheDisplayDuringA3DMatchQuits)
+{
+    struct Caso {
+        const char* nombre;
+        int lectura;  // the simulator's clock reading at which the display closes (0: at half time)
+    };
+    const Caso casos[] = {{"in play, in the simulator's window", 40}, {"at the half-time stop", 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CGFXSistema::PonerSinEntrada([](CRORIridow* modal) {
+            if (modal)
+                modal->EndModal(20027);
+        });
+        CBuclePartidoVivo::s_pPrepararSimulador = [](CSimulador& s) {
+            s.m_pReloj = &RelojConCierre;
+            s.m_pEsperaTransicion = [](uint32_t) {};
+        };
+        g_nLecturasCierre = 0;
+        g_nLecturaCierre = c.lectura;
+        m_principal.m_nModo = COpcionesPartido::kModoVer3D;
+        m_principal.m_nDuracion = 0;
+        klb_srand(6);
+        CPartido p = NuevoPartido();
+        CContextoJuego::m_pPartidoActual = &p;
+        bool enDescanso = false;
+        CGFXGuion guion;
+        guion.Accion([&] {
+                 Modal()->m_nVelocidad = 16;
+                 PulsarJugar();
+             })
+            .Accion([&] {
+                // Only reached when the display was not closed before half time.
+                if (c.lectura != 0)
+                    ADD_FAILURE() << "the screen came back after the close";
+                enDescanso = Modal()->m_nFase == 2;
+                GFXMensaje m;
+                m.tipo = GFXMensaje::Cierre;
+                CGFXSistema::Encolar(std::move(m));
+            })
+            .Accion([&] {
+                ADD_FAILURE() << "the close was not taken: the match went on";
+                PulsarJugar();
+            })
+            .Accion([&] { PulsarJugar(); });
+        guion.Encolar();
+        int codigo = 0;
+        try {
+            p.Jugar(true, false);
+        } catch (const CGFXException& e) {
+            codigo = e.GetCode();
+        }
+        EXPECT_EQ(codigo, 20027);
+        EXPECT_EQ(enDescanso, c.lectura == 0);
+        if (c.lectura != 0) {
+            EXPECT_GE(g_nLecturasCierre, c.lectura);
+            EXPECT_LE(g_nLecturasCierre, c.lectura + 3) << "the window's run ended at the close";
+            EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 3);
+        } else {
+            EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 2);
+        }
+        EXPECT_EQ(p.m_bJugado, 0);
+        EXPECT_EQ(CSimuladorRef::Simulador(), nullptr);
+        EXPECT_EQ(CRORIridow::modalWindow, nullptr);
+        EXPECT_EQ(m_pPrincipal->GetRect(), CRectangulo(0, 0, 800, 600));
+        GFXIniciarPruebas();
+    }
+}
+
 // What a played match leaves, whichever way it was played: the record's score and goal events, and
 // the statistics booked to the players of both squads (zeroed before the match): whether each is
 // filled and agrees with the rest.

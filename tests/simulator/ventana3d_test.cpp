@@ -263,4 +263,63 @@ TEST_F(Ventana3D, UnPartidoEnLaVentanaAcabaComoSinElla)
     EXPECT_GE(g_TransicionV3D.veces, 1);
 }
 
+
+// Closing the display (or a termination signal, which the platform turns into the same message)
+// while the window runs: the platform's handler ends the innermost modal run with its quit answer.
+// The simulator ends its play run at once and keeps the answer for whoever runs it, whether the
+// close comes in play or while the controlled replay runs in the window; the match goes no further.
+TEST_F(Ventana3D, CerrarLaPantallaTerminaLaEjecucionConLaRespuestaDeSalida)
+{
+    constexpr int kTecAbajoV3D = 336;
+    struct Caso {
+        const char* nombre;
+        bool repeticion;  // the pause menu's REPLAYS first
+    };
+    const Caso casos[] = {{"in play", false}, {"in the controlled replay", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CGFXSistema::PonerSinEntrada([](CRORIridow* modal) {
+            if (modal)
+                modal->EndModal(CSimulador::kRespuestaSalir);
+        });
+        g_nRelojV3D = 0;
+        g_nLecturasV3D = 0;
+        CSimulador& s = Cargado(7);
+        bool enRepeticion = false;
+        int cierre = 0;
+        g_fnEnLecturaV3D = [&](int n) {
+            if (n == 10 && c.repeticion) {
+                PulsaV3D(kTecEscapeV3D);
+                PulsaV3D(kTecAbajoV3D);
+                PulsaV3D(kTecEnterV3D);
+            }
+            if (n == 20) {
+                enRepeticion = s.m_bRepeticionControlada != 0;
+                cierre = n;
+                GFXMensaje m;
+                m.tipo = GFXMensaje::Cierre;
+                CGFXSistema::Encolar(std::move(m));
+            }
+            if (n > 60 && !s.m_bSalidaPrograma)
+                SalePorPausaV3D();  // the close was not taken: out by the pause menu, so the test ends
+        };
+        EXPECT_EQ(s.Jugar(), 0);
+        EXPECT_EQ(enRepeticion, c.repeticion);
+        EXPECT_EQ(s.m_bSalidaPrograma, 1);
+        EXPECT_EQ(s.m_nCodigoFin, CSimulador::kCodigoSalir);
+        EXPECT_LE(g_nLecturasV3D, cierre + 3) << "the run ended at the close";
+        EXPECT_FALSE(s.m_bPartidoTerminado);
+        EXPECT_FALSE(s.IsCreated());
+        EXPECT_FALSE(s.EnModo3D());
+        EXPECT_EQ(CRORIridow::modalWindow, nullptr);
+        // Asked to play again, the simulator plays no further.
+        const int lecturas = g_nLecturasV3D;
+        EXPECT_EQ(s.Jugar(), 0);
+        EXPECT_EQ(g_nLecturasV3D, lecturas);
+        g_fnEnLecturaV3D = nullptr;
+        m_pSim.reset();
+        CGFXSistema::PonerSinEntrada(nullptr);
+    }
+}
+
 }  // namespace

@@ -351,6 +351,10 @@ bool CBuclePartidoVivo::PasoSimulacion()
                                                                 : CSimuladorRef::JugarPartido() != 0;
     if (musica)
         MusicaPartidoVivo(kMusicaVuelvePantallas);
+    // The display was closed (or the program told to terminate) while the match's window ran: the
+    // program quits, as from any screen.
+    if (m_pSimulador->m_bSalidaPrograma)
+        LanzarFlujoVivo(20027);
     if (cerrada && !m_pPantalla->IsCreated())
         m_pPantalla->Init(VentanaPrincipalVivo(), nullptr, 0);
     const bool parada = m_bParadaPeriodo;
