@@ -16,9 +16,9 @@
 # (Escape) and each of its menus (substitutions and tactics, cameras, graphics, resolution, sound,
 # controls), the controlled replay with its strip and the goal-saving dialog, play on with a picture
 # every 3 s (the director's shots at stoppages), the highlights
-# screen at half time, the second half with a substitution asked for in the menu (the simulator
-# makes it at the next stoppage), the final whistle, then the transition picture and the
-# highlights screen after the match.
+# screen at half time, the second half with a substitution asked for in the menu (the match stops
+# at the next stoppage for the highlights screen, 14e, and plays on), the final whistle, then the
+# transition picture and the highlights screen after the match.
 #
 # With KLB_PASEO_GOL=1 as well, a real goal is saved and played back: play goes on until the score
 # has changed (12o), then the pause menu's
@@ -44,6 +44,11 @@
 # and 33_saque_banda (the throw-in's stoppage and the throw), 34_fin_periodo
 # (the walk-off at half time and at the end), 35_falta_tarjeta (the players before a booking), then
 # the highlights screen at half time (13) and after the match (16) and the count of what was noted.
+#
+# With KLB_SIMULADOR=1, KLB_PASEO_3D=1 and KLB_PASEO_CIERRE=1 the game's process is sent the
+# termination signal 10 s after the kick-off picture, while the match plays in the simulator's window
+# (11c): the walk prints how long the game took to end and whether its save folder changed, takes a
+# picture of the display after it (11d) and ends.
 #
 # With KLB_PASEO_AUDIO=disk the game's sound is captured (tools/paseo_comun.sh) and the walk ends by
 # printing how loud it was before the start menu, the kick-off, play and the goal-saving dialog.
@@ -281,6 +286,36 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
     sort "$KLB_PASEO_SUCESOS" | uniq -c
     exit 0
   fi
+  if [ "${KLB_PASEO_CIERRE:-0}" = 1 ]; then
+    # The program told to terminate while the match plays in its window (the platform turns the
+    # signal into the closed window's message): the signal goes to the game's process only, the
+    # game must end within seconds, and its save folder must hold what it held (or what the game's
+    # own quit writes).
+    esperar 10; captura 11c_3d_antes_de_la_senal
+    guardado="${KLB_GAME_DIR:-game}/save"
+    antes=$(cd "$guardado" && find . -type f -exec md5sum {} + | sort -k2)
+    inicio=$(date +%s%N)
+    kill -TERM "$juego_pid"
+    for _ in $(seq 1 100); do kill -0 "$juego_pid" 2>/dev/null || break; sleep 0.2; done
+    if kill -0 "$juego_pid" 2>/dev/null; then
+      captura 11d_3d_sigue_tras_la_senal
+      echo "the game still runs 20 s after the signal" >&2
+      exit 1
+    fi
+    estado=0; wait "$juego_pid" || estado=$?
+    juego_pid=
+    echo "the game ended $(( ($(date +%s%N) - inicio) / 1000000 )) ms after the signal (exit status $estado)"
+    DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- "$salida/11d_3d_tras_la_senal.png"
+    echo "screenshot: $salida/11d_3d_tras_la_senal.png"
+    despues=$(cd "$guardado" && find . -type f -exec md5sum {} + | sort -k2)
+    echo "the save folder before the signal:"; echo "$antes"
+    if [ "$antes" = "$despues" ]; then
+      echo "the save folder holds what it held"
+    else
+      echo "the save folder changed:"; diff <(echo "$antes") <(echo "$despues") || true
+    fi
+    exit 0
+  fi
   # With KLB_PASEO_GOL=1 the goal search starts at once (the sample match's goal comes early).
   if [ "${KLB_PASEO_GOL:-0}" != 1 ]; then
   esperar 45; captura 12_3d_partido
@@ -413,13 +448,21 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   sleep 0.5; captura 14b_3d_menu_cambios
   tecla Down; tecla Return
   sleep 1;    captura 14c_3d_cambio_pedido
-  # The simulator makes the change at the next stoppage by itself (play does not stop for the
-  # manager): a picture every 3 s for a while.
+  # The match plays on until the next stoppage, where it stops for the manager: a picture every
+  # 3 s for a while.
   for k in $(seq -w 1 10); do
     sleep 3; captura "14d_3d_tras_pedir_$k" >/dev/null
   done
+  # The stop for the substitution may come as those pictures end: once the window has gone, the
+  # highlights screen is waited for, pictured, and play goes on from it.
+  en_parada=0
+  if [ "$(ancho_ventana)" != 640 ] && esperar_highlights 30; then en_parada=1; esperar 1; fi
   captura 14e_3d_tras_el_cambio
   marca_sonido 14e_3d_tras_el_cambio
+  if [ "$en_parada" = 1 ]; then
+    clic 754 556                  # play on from the stop
+    ancho_ventana 640 60
+  fi
   # Near the final whistle: the last picture of the window before it closes.
   for _ in $(seq 1 120); do
     [ "$(ancho_ventana)" = 640 ] || break

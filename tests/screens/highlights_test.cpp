@@ -1058,6 +1058,126 @@ TEST_F(PartidoConSimulador, ClosingTheDisplayDuringA3DMatchQuits)
     }
 }
 
+// A substitution asked for in the simulator's window during the second half (as the pause menu's
+// substitutions menu asks for it) stops the match at the next stoppage and the highlights screen
+// shows it, and again after the line-up screen has brought a substitute on: the screen opening
+// again leaves the players where the match put them (it used to move both sides onto the home
+// side's kick-off spots, one side's discs hidden under the other's, and the match went on from
+// there), each side's eleven discs stand where its players are, on the pitch, the goalkeepers at
+// opposite ends, and the ball's disc where the ball is.
+bool g_bCambioPedidoVivo = false;
+uint32_t RelojConCambio()
+{
+    CSimulador* s = CSimuladorRef::Simulador();
+    if (s && !g_bCambioPedidoVivo && s->m_nPeriodo == 1 && s->m_nEstado == CSimulador::kJuego &&
+        s->m_nTicksPeriodo > 300) {
+        g_bCambioPedidoVivo = true;
+        s->PedirCambio(0);
+    }
+    return RelojVivoRapido();
+}
+
+// The sound manager of a test that notes, each time the screens' music comes back after a run of
+// the simulator's window, where the simulator's players stood when the run ended.
+class CSonidoConPosiciones : public CGestorSonido {
+public:
+    bool EncolarEvento(int codigo) override
+    {
+        const CSimulador* s = CSimuladorRef::Simulador();
+        if (codigo == 58 && s)
+            for (int lado = 0; lado < 2; ++lado)
+                for (int i = 0; i < 11; ++i)
+                    m_aPosiciones[lado][i] = s->m_aEquipos[lado].m_aJugadores[i].Posicion();
+        return true;
+    }
+    C3DPoint m_aPosiciones[2][11];
+};
+
+TEST_F(PartidoConSimulador, AtASubstitutionStopTheDiscsShowBothSidesWhereTheyStandAndTheBall)
+{
+    m_pPrincipal.reset();
+    auto* ventana = new CGFXKlbMainWnd();
+    m_pPrincipal.reset(ventana);
+    m_pPrincipal->CGFXMainWindow::Initialize();
+    auto* sonido = new CSonidoConPosiciones();
+    ventana->CambiarSonido(sonido);
+    CBuclePartidoVivo::s_pPrepararSimulador = [](CSimulador& s) {
+        s.m_pReloj = &RelojConCambio;
+        s.m_pEsperaTransicion = [](uint32_t) {};
+    };
+    g_bCambioPedidoVivo = false;
+    m_principal.m_nModo = COpcionesPartido::kModoVer3D;
+    m_principal.m_nDuracion = 0;
+    klb_srand(6);
+    CPartido p = NuevoPartido();
+    CContextoJuego::m_pPartidoActual = &p;
+    int vistas = 0;
+    auto mirar = [&](const char* cuando) {
+        SCOPED_TRACE(cuando);
+        KLBWinHighlights* h = Modal();
+        const CSimulador* s = CSimuladorRef::Simulador();
+        ASSERT_NE(h, nullptr);
+        ASSERT_NE(s, nullptr);
+        ++vistas;
+        EXPECT_EQ(s->m_nPeriodo, 1) << "the second half's stop";
+        const CRectangulo campo(99 - 12, 201 - 11, 525 + 12, 457 + 11);  // the pitch and 3 m around it
+        int mismoPunto = 0;
+        for (int lado = 0; lado < 2; ++lado)
+            for (int i = 0; i < 11; ++i) {
+                const CJugadorSim& j = s->m_aEquipos[lado].m_aJugadores[i];
+                SCOPED_TRACE(lado * 100 + i);
+                const C3DPoint& fin = sonido->m_aPosiciones[lado][i];
+                EXPECT_EQ(std::make_pair(j.m_fX, j.m_fY), std::make_pair(fin.x, fin.y)) << "moved since the run ended";
+                ASSERT_TRUE(j.m_bEnCampo);
+                const CPunto q = h->CoordenadasRadar(j.m_fX, j.m_fY);
+                const CRectangulo& r = h->Disco(lado, i).GetRect();
+                EXPECT_EQ(r, CRectangulo(q.x - 13, q.y - 12, q.x + 13, q.y + 12));
+                EXPECT_TRUE(q.x >= campo.left && q.x <= campo.right && q.y >= campo.top && q.y <= campo.bottom) << q.x << "," << q.y;
+                const CRectangulo& otro = h->Disco(1 - lado, i).GetRect();
+                mismoPunto += lado == 0 && r == otro;
+            }
+        EXPECT_LT(mismoPunto, 3) << "the sides' discs on the same points";
+        const float keeperLocal = s->m_aEquipos[0].m_aJugadores[0].m_fX;
+        const float keeperVisitante = s->m_aEquipos[1].m_aJugadores[0].m_fX;
+        EXPECT_LT(keeperLocal * keeperVisitante, 0.0f) << "the goalkeepers at opposite ends";
+        const C3DPoint& b = s->m_Balon.m_vPos;
+        const CPunto q = h->CoordenadasRadar(b.x, b.y);
+        EXPECT_EQ(h->Balon().GetRect(), CRectangulo(q.x - 13, q.y - 12, q.x + 15, q.y + 14));
+        EXPECT_EQ(h->Balon().GetData(), static_cast<uintptr_t>(KLBWinHighlights::FrameBalon(b.z)));
+    };
+    CGFXGuion guion;
+    guion.Accion([&] {
+             Modal()->m_nVelocidad = 16;
+             PulsarJugar();
+         })
+        .Accion([&] {
+            ASSERT_EQ(Modal()->m_nFase, 2);
+            PulsarJugar();
+        })
+        .Accion([&] {
+            mirar("at the stop");
+            // The line-up screen brings a substitute on for the player in slot 10.
+            ASSERT_TRUE(Modal()->BotonEquipo(0, 0).IsEnabled());
+            Modal()->Notify(GFX_EV_CLICK, &Modal()->BotonEquipo(0, 0));
+        })
+        .Accion([&] {
+            mirar("after the line-up screen");
+            PulsarJugar();
+        })
+        .Accion([&] {
+            EXPECT_EQ(Modal()->m_nFase, 6);
+            PulsarJugar();
+        });
+    guion.Encolar();
+    p.Jugar(true, false);
+    EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+    EXPECT_TRUE(g_bCambioPedidoVivo);
+    EXPECT_EQ(vistas, 2);
+    EXPECT_EQ(CAlineacionPrueba::s_nVisitas, 1);
+    EXPECT_EQ(Jugador(10112).m_nHueco, 10);
+    EXPECT_EQ(p.m_bJugado, 1);
+}
+
 // What a played match leaves, whichever way it was played: the record's score and goal events, and
 // the statistics booked to the players of both squads (zeroed before the match): whether each is
 // filled and agrees with the rest.

@@ -392,7 +392,11 @@ int KLBWinHighlights::Init(CRORIridow* padre, CEquipo*, int)
     else
         m_pszAyuda = "ayuda\\comienzo_de_partido.htm";
     PintarFondo();
-    if (m_pSimulador) {
+    // Both sides' players to their starting spots, only while the match has not begun: the screen
+    // opens again at every stop of a match under way (after the simulator's window, a team screen),
+    // and from then on the players stand where the match put them (moving them would put both
+    // sides on the same spots, and the match would go on from there).
+    if (m_pSimulador && !m_bIniciado) {
         m_pSimulador->m_aEquipos[0].ReiniciarJugadores();
         m_pSimulador->m_aEquipos[1].ReiniciarJugadores();
     }
