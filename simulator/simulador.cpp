@@ -497,13 +497,16 @@ int CSimuladorRef::ReproducirGol(const char* ruta)
     if (s_pPrepararRepeticion)
         s_pPrepararRepeticion(*sim);
     int pasos = kGolSinPartido;
+    bool salir = false;
     try {
-        if (!sim->Cargar())
+        if (!sim->Cargar()) {
             pasos = kGolSinPartido;
-        else if (!sim->CargarPistasGol(*gol, ruta, capacidad))
+        } else if (!sim->CargarPistasGol(*gol, ruta, capacidad)) {
             pasos = kGolSinPistas;
-        else
+        } else {
             pasos = sim->JugarRepeticion();
+            salir = sim->m_bSalidaPrograma != 0;
+        }
     } catch (...) {
         sim->m_pRepeticionGol = nullptr;
         TerminarPartido();
@@ -511,6 +514,10 @@ int CSimuladorRef::ReproducirGol(const char* ruta)
     }
     sim->m_pRepeticionGol = nullptr;
     TerminarPartido();
+    // The display was closed (or the program told to terminate) during the replay: the program
+    // quits, as from the screen that asked for it.
+    if (salir)
+        throw CGFXException(CSimulador::kRespuestaSalir, "");
     return pasos;
 }
 

@@ -976,7 +976,8 @@ public:
     // loaded, its tracks read back and shown. The steps shown, or below 0 why the file could not be
     // played: kGolIlegible (missing, header damaged), kGolSin3D (no 3D on this machine),
     // kGolSinPartido (the match could not be loaded), kGolSinPistas (no tracks, or tracks damaged or
-    // not matching its own teams).
+    // not matching its own teams). The display closed during the replay throws the platform's quit
+    // answer on (CGFXException with CSimulador::kRespuestaSalir): the program quits.
     enum : int { kGolIlegible = -1, kGolSin3D = -2, kGolSinPartido = -3, kGolSinPistas = -4 };
     static int ReproducirGol(const char* ruta);
     // Tests set the replay's simulator up before it loads (a clock, no window).

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "comun/capacidades_delegadas.h"
 #include "comun/carpeta_temporal.h"
 #include "entorno_simulador.h"
 #include "platform/lienzo/gfx/pruebas.h"
@@ -14,6 +15,8 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/menu3d.h"
+#include "platform/lienzo/excepcion.h"
+#include "simulator/repeticiongol.h"
 #include "platform/win/ficheros.h"
 #include "tools/simgen/imagen.h"
 
@@ -320,6 +323,65 @@ TEST_F(Ventana3D, CerrarLaPantallaTerminaLaEjecucionConLaRespuestaDeSalida)
         m_pSim.reset();
         CGFXSistema::PonerSinEntrada(nullptr);
     }
+}
+
+// A machine that shows 3D, for the replay of a saved goal.
+class CMaquina3DV3D : public CCapacidadesDelegadas {
+public:
+    using CCapacidadesDelegadas::CCapacidadesDelegadas;
+    bool Hay3D() override { return true; }
+};
+
+// A saved goal played back in the window, as the goal gallery plays it: closing the display during
+// the replay ends it at once, and the quit goes on to the gallery as the program's quit (thrown as
+// the quit answer); the replay's simulator is gone.
+TEST_F(Ventana3D, CerrarLaPantallaDuranteLaRepeticionDeUnGolGuardadoSaleDelPrograma)
+{
+    std::string ruta;
+    {
+        simtest::CPartidoPrueba fuente;
+        for (int i = 0; i < 150; ++i)
+            fuente.sim->PasoLocal();
+        CRepeticionGol r;
+        r.RellenarCabecera(*fuente.control, fuente.sim->m_aEquipos, 1);
+        ruta = r.Grabar(fuente.sim->PistasRepeticion());
+    }
+    ASSERT_FALSE(ruta.empty());
+    CMaquina3DV3D maquina(CapacidadesPartido());
+    CCapacidadesPartido* antes = InstalarCapacidadesPartido(&maquina);
+    CSimuladorRef::s_pPrepararRepeticion = [](CSimulador& s) {
+        s.m_pReloj = &RelojV3D;
+        s.m_pEsperaTransicion = &EsperaV3D;
+    };
+    CGFXSistema::PonerSinEntrada([](CRORIridow* modal) {
+        if (modal)
+            modal->EndModal(CSimulador::kRespuestaSalir);
+    });
+    bool enRepeticion = false;
+    g_fnEnLecturaV3D = [&](int n) {
+        if (n == 3) {
+            const CSimulador* s = CSimuladorRef::Simulador();
+            enRepeticion = s && s->IsCreated() && s->m_bRepeticion;
+            GFXMensaje m;
+            m.tipo = GFXMensaje::Cierre;
+            CGFXSistema::Encolar(std::move(m));
+        }
+    };
+    int codigo = 0;
+    try {
+        CSimuladorRef::ReproducirGol(ruta.c_str());
+    } catch (const CGFXException& e) {
+        codigo = e.GetCode();
+    }
+    EXPECT_TRUE(enRepeticion);
+    EXPECT_EQ(codigo, CSimulador::kRespuestaSalir);
+    EXPECT_LE(g_nLecturasV3D, 6) << "the replay ended at the close";
+    EXPECT_EQ(CSimuladorRef::Simulador(), nullptr);
+    EXPECT_EQ(CRORIridow::modalWindow, nullptr);
+    g_fnEnLecturaV3D = nullptr;
+    CGFXSistema::PonerSinEntrada(nullptr);
+    CSimuladorRef::s_pPrepararRepeticion = nullptr;
+    InstalarCapacidadesPartido(antes);
 }
 
 }  // namespace
