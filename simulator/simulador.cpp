@@ -189,6 +189,9 @@ void CSimulador::EjecutarModal()
     // The quit may also have come while a replay ran in the window.
     if (m_bSalidaPrograma)
         m_nCodigoFin = kCodigoSalir;
+    // The screens read the ball where the run left it (a frame that ends the run leaves before its
+    // own copy).
+    CopiarVistaBalon();
 }
 
 int CSimulador::CorrerModal()

@@ -1060,11 +1060,12 @@ TEST_F(PartidoConSimulador, ClosingTheDisplayDuringA3DMatchQuits)
 
 // A substitution asked for in the simulator's window during the second half (as the pause menu's
 // substitutions menu asks for it) stops the match at the next stoppage and the highlights screen
-// shows it, and again after the line-up screen has brought a substitute on: the screen opening
-// again leaves the players where the match put them (it used to move both sides onto the home
-// side's kick-off spots, one side's discs hidden under the other's, and the match went on from
-// there), each side's eleven discs stand where its players are, on the pitch, the goalkeepers at
-// opposite ends, and the ball's disc where the ball is.
+// shows it with the line-up open to the manager whatever the last incident was, and again after the
+// line-up screen has brought a substitute on: the screen opening again leaves the players where the
+// match put them (it used to move both sides onto the home side's kick-off spots, one side's discs
+// hidden under the other's, and the match went on from there), each side's eleven discs stand where
+// its players are, on the pitch, the goalkeepers at opposite ends, and the ball's disc where the ball
+// is (not where it was a frame before the run ended).
 bool g_bCambioPedidoVivo = false;
 uint32_t RelojConCambio()
 {

@@ -561,7 +561,10 @@ void KLBWinHighlights::ActualizarEstado(bool mostrarJugar)
         CrearMarcadores();
     bool continuar = false, jugar = false;
     if (mostrarJugar) {
-        m_bSustituciones = m_bParadaPendiente || (m_pSimulador && m_pSimulador->m_bParado);
+        // Also at the stop a substitution asked for in the match's window made: the manager makes it
+        // here, whatever the last incident was.
+        m_bSustituciones =
+            m_bParadaPendiente || (m_pSimulador && (m_pSimulador->m_bParado || m_pSimulador->m_bCambioPedido));
         if (m_nFase == 6) {
             ClearAccelerators();
             continuar = true;
