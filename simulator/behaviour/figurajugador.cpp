@@ -142,17 +142,22 @@ void CJugadorSim::MoverFigura()
     m_bMirarFigura = 0;
 }
 
-int CJugadorSim::FrameContactoTiro() const
+int CJugadorSim::FrameContactoRegistro(int tipo, int sinFigura) const
 {
     const CFiguraJugador* f = Figura();
     if (!f || !f->m_pAnimaciones)
-        return kFrameContactoTiro;
+        return sinFigura;
     // The record of his pace or the nearest slower, else the fastest (as the drawn figure shows it).
-    int r = f->BuscarPorRitmo(kTipoTiro, RitmoDeMarcha(m_nMarcha));
+    int r = f->BuscarPorRitmo(tipo, RitmoDeMarcha(m_nMarcha));
     if (r < 0)
-        r = f->BuscarPorRitmo(kTipoTiro, 8);
+        r = f->BuscarPorRitmo(tipo, 8);
     CAnimacionSim* a = r >= 0 ? f->m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
     if (!a || !a->TieneVentana())
-        return kFrameContactoTiro;
+        return sinFigura;
     return std::max(1, a->GetUltimoContacto() - 4);
+}
+
+int CJugadorSim::FrameContactoTiro() const
+{
+    return FrameContactoRegistro(kTipoTiro, kFrameContactoTiro);
 }

@@ -1034,7 +1034,7 @@ bool CJugadorSim::JugarBalonAPunto(const C3DPoint& punto)
     if (desdeLosPies) {
         // He shapes to play it; the ball leaves at the record's contact frame.
         m_PaseEnCurso = pase;
-        m_nContactoPase = FrameContactoPase(m_fVelocidad);
+        m_nContactoPase = FrameContactoRegistro(kTipoPase, FrameContactoPase(m_fVelocidad));
         m_nFramePase = 1;
         m_nTipoAnimacion = kTipoPase;
         if (receptor)

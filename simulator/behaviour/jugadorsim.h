@@ -570,6 +570,10 @@ public:
     // kFrameContactoTiro.
     int m_nContactoTiro = kFrameContactoTiro;
     int FrameContactoTiro() const;
+    // The frame a kick of kind `tipo` meets the ball at: with a figure, that of the record of his
+    // pace (or the nearest slower, else the fastest) of that kind, its last contact frame less 4 as
+    // the kick step strikes; without one, or without such a record, `sinFigura`.
+    int FrameContactoRegistro(int tipo, int sinFigura) const;
     void PasoTiro();
     // He falls and stays down a while: the ball he had goes loose where it is, and he does nothing
     // until he is up.
@@ -775,7 +779,8 @@ public:
     int m_nContactoPase = 0;
     SPaseEnCurso m_PaseEnCurso;
     // The pass record's contact frame by his pace: the seventh frame standing or walking, the eighth
-    // jogging or running, the ninth at a sprint.
+    // jogging or running, the ninth at a sprint. A player with a figure plays the pass record of his
+    // pace instead and the ball leaves at its contact frame (FrameContactoRegistro).
     static int FrameContactoPase(float velocidad);
     // One frame of the pass under way; at the contact frame the ball leaves.
     void PasoPase();

@@ -304,6 +304,55 @@ TEST(FiguraJugador, ElTiroSaleEnElFotogramaDeContactoDeSuRegistro)
     }
 }
 
+// A pass from his feet leaves at the contact frame of the pass record his figure plays for his pace
+// (standing, jogging, flat out); without a figure at the frame his speed gives.
+TEST(FiguraJugador, ElPaseSaleEnElFotogramaDeContactoDeSuRegistro)
+{
+    struct Caso {
+        int marcha;
+        int ritmo;
+    };
+    for (bool figura : {true, false}) {
+        for (const Caso c : {Caso{0, 0}, Caso{2, 2}, Caso{5, 5}}) {
+            JugadorConFigura t;
+            if (!figura)
+                t.j.m_Figura.m_p.reset();
+            int esperado = CJugadorSim::FrameContactoPase(0.0f);
+            if (figura) {
+                int r = t.j.Figura()->BuscarPorRitmo(CJugadorSim::kTipoPase, c.ritmo);
+                if (r < 0)
+                    r = t.j.Figura()->BuscarPorRitmo(CJugadorSim::kTipoPase, 8);
+                ASSERT_GE(r, 0) << c.marcha;
+                CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(r);
+                ASSERT_NE(a, nullptr);
+                ASSERT_TRUE(a->TieneVentana());
+                esperado = a->GetUltimoContacto() - 4;
+                ASSERT_GE(esperado, 2);
+            }
+            CBalon& b = t.s.m_Balon;
+            t.j.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+            t.j.MoverFigura();
+            t.j.m_fVelocidad = 0.0f;
+            t.j.m_nMarcha = c.marcha;
+            b.ColocarEn(t.j.PuntoContacto());
+            b.PonerPoseedor(&t.j);
+            b.PonerUltimoJugador(&t.j);
+            ASSERT_TRUE(t.j.JugarBalonAPunto(C3DPoint(15.0f, 5.0f, 0.0f)));
+            ASSERT_EQ(t.j.m_nFramePase, 1);
+            // The frame now playing reaches the contact frame, and the ball goes.
+            int frame = 1;
+            while (frame < 60 && b.m_pPoseedor == &t.j) {
+                t.j.m_bMovido = 0;
+                t.j.PasoPase();
+                ++frame;
+            }
+            EXPECT_EQ(b.m_pPoseedor, nullptr) << figura << " " << c.marcha;
+            EXPECT_EQ(b.m_pPasador, &t.j) << figura << " " << c.marcha;
+            EXPECT_EQ(frame, esperado) << figura << " " << c.marcha;
+        }
+    }
+}
+
 // Running at pace 3 and asked for a point behind him he comes round by the running half-turn
 // record: his figure's heading within 10 degrees of the way back in 0.4 to 1 s, both ways.
 TEST(FiguraJugador, MediaVueltaCorriendoEntreCuatroDecimasYUnSegundo)
