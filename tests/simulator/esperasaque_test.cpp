@@ -7,15 +7,26 @@
 #include "entorno_simulador.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/jugadorsim.h"
+#include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
 #include "simulator/simulador.h"
 
 namespace {
 
 using simtest::CPartidoPrueba;
 
-// A free kick of side 0 (attacking +x) 25 m out, placed as the state change places it.
+// A free kick of side 0 (attacking +x) 25 m out, placed as the state change places it. The
+// placement draws from the thread's generator: it starts from a fixed state, whatever ran before,
+// and is left as it was found. The players move as points: the runner's pace is the subject here.
+struct AzarFijo {
+    uint32_t estado = klb_rand_estado();
+    explicit AzarFijo(uint32_t semilla) { klb_srand(semilla); }
+    ~AzarFijo() { klb_srand(estado); }
+};
+
 struct FaltaPrueba {
-    CPartidoPrueba p;
+    AzarFijo azar{1u};
+    simtest::CPartidoSinFiguras p;
     CSimulador& s = *p.sim;
     FaltaPrueba()
     {
