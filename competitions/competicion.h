@@ -32,6 +32,15 @@ public:
         return d < m_nCubiertos && ((m_aBits[d >> 6] >> (d & 63)) & 1u) != 0;
     }
     const std::vector<uint16_t>& Ids() const { return m_aIds; }
+    // Whether any club of a list (0s for free places) is in the set.
+    template <class Lista>
+    bool ContieneAlguno(const Lista& lista) const
+    {
+        for (uint16_t t : lista)
+            if (t && Contiene(t))
+                return true;
+        return false;
+    }
     // Whether fn answers true for any id of the set (asked in order, up to the first true).
     template <class Fn>
     bool Alguno(Fn fn) const

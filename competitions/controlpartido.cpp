@@ -196,29 +196,8 @@ void CJugadorControl::Vaciar()
     m_nId = 0;
     SetNombre(kNombreVacio);
     LiberarPosiciones();
-    for (CPuntoFijo& p : m_aInicio)
-        p = CPuntoFijo();
-    m_nPiel = m_nColorPelo = 0;
-    m_nPuestoFormacion = -1;
-    m_nTipoPelo = m_nTipoBarba = 0;
-    m_nNacionalidad = 0;
-    m_nCondicion = 0;
-    for (int32_t& c : m_anCualidades)
-        c = 0;
-    m_nForma = 0;
-    m_nNoventaYNueve = 99;
-    m_nMedia = 0;
-    for (int32_t& c : m_anExtra)
-        c = 0;
-    m_nNacimiento = m_nDorsal = m_nAltura = m_nPeso = 0;
-    m_anBytes[0] = m_anBytes[1] = 0;
-    m_nPosicion = 0;
-    m_nDemarcacion = 0;
     SetDemarcacion("");
-    m_bAmonestado = m_bExpulsado = m_bLesionado = 0;
-    m_nMinutoAmonestacion = m_nMinutoExpulsion = m_nMinutoLesion = 0;
-    m_nAvisos = 0;
-    m_Estadisticas.Limpiar();
+    LimpiarValores();
 }
 
 void CJugadorControl::Limpiar()
@@ -233,6 +212,11 @@ void CJugadorControl::Limpiar()
         posiciones |= tabla != nullptr;
     if (posiciones)
         LiberarPosiciones();
+    LimpiarValores();
+}
+
+void CJugadorControl::LimpiarValores()
+{
     for (CPuntoFijo& p : m_aInicio)
         p = CPuntoFijo();
     m_nPiel = m_nColorPelo = 0;

@@ -127,6 +127,10 @@ public:
     void Vaciar();
     // Back to the state of a new slot (no texts, no positions), for a live match used again.
     void Limpiar();
+
+private:
+    // The values, statistics and flags of an empty slot (texts and positions aside).
+    void LimpiarValores();
 };
 
 // One side.

@@ -102,12 +102,7 @@ bool CCopaUEFA::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta&
     auto enFecha = [&](int r) {
         return fecha == m_FechasIda[r] || (m_FechasVuelta[r].EsValida() && fecha == m_FechasVuelta[r]);
     };
-    auto alguno = [&](int r) {
-        for (uint16_t t : m_Equipos[r])
-            if (t && equipos.Contiene(t))
-                return true;
-        return false;
-    };
+    auto alguno = [&](int r) { return equipos.ContieneAlguno(m_Equipos[r]); };
     if (m_nFase == kFaseEspera)
         return enFecha(0) && alguno(0);
     for (int r = 0; r < kNumRondas; ++r)

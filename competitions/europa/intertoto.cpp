@@ -470,12 +470,7 @@ bool CCopaIntertoto::TienePartido(const CNXDate& fecha, uint32_t equipo)
 bool CCopaIntertoto::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
 {
     auto enFecha = [&](int r) { return fecha == m_FechasIda[r] || fecha == m_FechasVuelta[r]; };
-    auto alguno = [&](int r) {
-        for (uint16_t t : m_Equipos[r])
-            if (t && equipos.Contiene(t))
-                return true;
-        return false;
-    };
+    auto alguno = [&](int r) { return equipos.ContieneAlguno(m_Equipos[r]); };
     if (m_nFase == kFaseEspera)
         return enFecha(1) && alguno(1);
     for (int r = 0; r < kNumRondas; ++r)
