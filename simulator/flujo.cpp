@@ -122,7 +122,9 @@ void CSimulador::PasoFlujo()
         m_Balon.SoltarPoseedor();
     else
         m_Balon.ResetPosition();
-    // 14. The taker.
+    // 14. The taker. (In the shoot-out a queue left from the user's own choices hands out his
+    // next kicker.)
+    const bool tiradorElegido = m_nPeriodo == 4 && !m_pEjecutor && !m_aEquipos[m_nLadoSaque & 1].m_ColaEjecutores.empty();
     if (!m_pEjecutor)
         m_pEjecutor = m_aEquipos[m_nLadoSaque & 1].ElegirEjecutor();
     if (m_pEjecutor)
@@ -159,6 +161,8 @@ void CSimulador::PasoFlujo()
     if (m_nPeriodo == 4)
         m_nTicksPenalti = 0;
     InformarSuceso(33, nullptr, 0);
+    // 19. The user chooses his own taker.
+    EmpezarEleccionHumana(tiradorElegido);
     // 20. Commentary cues at a restart.
     if (EnContinuacion()) {
         const int lado = m_nLadoSaque & 1;
@@ -200,6 +204,53 @@ void CSimulador::EntregarMandosReanudacion()
         if (d.m_bHumano && d.m_nControladores > 0 && d.m_nNumJugadores > 0 && !d.m_aJugadores[0].m_bFueraPartido &&
             !d.m_aJugadores[0].ControladoPorHumano())
             d.PonerEnRanura(0, &d.m_aJugadores[0]);
+    }
+}
+
+void CSimulador::EmpezarEleccionHumana(bool yaElegido)
+{
+    if (m_nRolRed != 0 || !m_pControl || m_pControl->m_Opciones.m_nModo != COpcionesPartido::kModo3D)
+        return;
+    if (m_nEstado != kPenalti && !(m_nEstado == kTiroLibre && m_nTamanoBarrera > 0))
+        return;
+    CEquipoSim& e = m_aEquipos[m_nLadoSaque & 1];
+    const int mando = m_pEjecutor ? m_pEjecutor->IndiceMando() : -1;
+    if (!e.m_bHumano || e.m_nControladores <= 0 || e.m_nNumJugadores <= 0 || mando < 0 || mando > 3 ||
+        m_pEjecutor->m_pEquipo != &e)
+        return;
+    // The steps wait; the user's device moves a cursor over his players and picks one.
+    m_bEsperaEleccion = 1;
+    // In the shoot-out the kickers he chose at once take their kicks in order (the queue hands
+    // them out) before he chooses again.
+    if (yaElegido)
+        return;
+    e.m_bEligeEjecutor = 1;
+    m_nElecciones = 0;
+    // A press of the choice key made before the choice began does not choose.
+    m_nTeclaEleccion = m_abTeclas[mando][5] ? 5 : 0;
+    m_nMsTeclaEleccion = m_nRelojEleccion;
+    m_nCandidato = e.SiguienteCandidato(0, -1);
+    CJugadorSim* j = &e.m_aJugadores[m_nCandidato];
+    std::erase(e.m_ColaEjecutores, j);
+    TomarEjecutorElegido(e, j, mando);
+}
+
+void CSimulador::TomarEjecutorElegido(CEquipoSim& e, CJugadorSim* j, int mando)
+{
+    m_pEjecutor = j;
+    m_Balon.PonerUltimoToque(j);
+    e.PonerEncargado(mando, j);
+    if (m_nPeriodo == 4 && !TandaDecidida()) {
+        m_pTiradorTanda = j;
+        j->m_bHaLanzado = 1;
+    }
+    m_Balon.SoltarPoseedor();
+    for (CEquipoSim& t : m_aEquipos)
+        t.ColocarJugadores();
+    for (CEquipoSim& t : m_aEquipos) {
+        t.PrepararReanudacion();
+        t.RecalcularTactica();
+        t.ReiniciarObjetivos();
     }
 }
 

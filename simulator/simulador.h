@@ -957,6 +957,13 @@ private:
     // In a match the user plays, the restart's taker of his side (and his goalkeeper facing a
     // penalty) handed to one of its devices.
     void EntregarMandosReanudacion();
+    // In a match the user plays, his side's penalty or free kick with a wall waits for him to
+    // choose its taker: the cursor on his last player who has not kicked, who takes it meanwhile
+    // (not while his earlier choices still hand out the shoot-out's kickers: `yaElegido`).
+    void EmpezarEleccionHumana(bool yaElegido);
+    // The user's chosen taker `j` of side `e` takes the restart with device `mando`; both sides
+    // are placed again for him.
+    void TomarEjecutorElegido(CEquipoSim& e, CJugadorSim* j, int mando);
     // Ball, teams and officials move one tick.
     void PasoPartido();
     void CopiarVistaBalon();

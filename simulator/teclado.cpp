@@ -77,20 +77,6 @@ void AbrirPausaTec(uint8_t& menuAbierto)
     menuAbierto = 1;
 }
 
-// The next player of a team after `desde` in the direction `paso` (wrapping) who has not taken a
-// shoot-out kick; `desde` itself when no other fits.
-int SiguienteCandidatoTec(const CEquipoSim& e, int desde, int paso)
-{
-    const int n = e.m_nNumJugadores;
-    if (n <= 0)
-        return 0;
-    for (int k = 1; k <= n; ++k) {
-        const int i = ((desde + paso * k) % n + n) % n;
-        if (e.m_aJugadores[i].m_nOrdenTanda == 0)
-            return i;
-    }
-    return desde;
-}
 }  // namespace
 
 void CSimulador::PonerEsquinaRadar(int esquina)
@@ -329,8 +315,11 @@ void CSimulador::ElegirEjecutorHumano()
         return;
     CEquipoSim& e = *ejecutor->m_pEquipo;
     const int mando = ejecutor->IndiceMando();
-    if (mando < 0 || mando > 3 || e.m_nNumJugadores <= 0)
+    if (mando < 0 || mando > 3 || e.m_nNumJugadores <= 0) {
+        // Nobody's device on the taker: nobody can choose, so the wait ends.
+        e.m_bEligeEjecutor = 0;
         return;
+    }
     const bool k1 = m_abTeclas[mando][1] != 0, k3 = m_abTeclas[mando][3] != 0, k5 = m_abTeclas[mando][5] != 0;
     // 1. Two of the keys together do nothing.
     if ((k1 && k3) || (k1 && k5) || (k3 && k5))
@@ -352,19 +341,13 @@ void CSimulador::ElegirEjecutorHumano()
 
     if (tecla != 5) {
         // 3. The cursor moves; before any choice the player under it becomes the taker.
-        m_nCandidato = SiguienteCandidatoTec(e, m_nCandidato, tecla == 1 ? -1 : 1);
+        m_nCandidato = e.SiguienteCandidato(m_nCandidato, tecla == 1 ? -1 : 1);
         if (m_nElecciones == 0) {
-            // He heads the team's list of takers, whose first entry takes the kick.
+            // He goes on the team's list of takers and is taken from it at once: he takes the
+            // kick, and the list keeps only the later choices.
             CJugadorSim* j = &e.m_aJugadores[m_nCandidato];
             std::erase(e.m_ColaEjecutores, j);
-            e.m_ColaEjecutores.insert(e.m_ColaEjecutores.begin(), j);
-            m_pEjecutor = j;
-            e.PonerEncargado(mando, j);
-            m_Balon.SoltarPoseedor();
-            for (CEquipoSim& t : m_aEquipos)
-                t.ColocarJugadores();
-            for (CEquipoSim& t : m_aEquipos)
-                t.PrepararReanudacion();
+            TomarEjecutorElegido(e, j, mando);
         }
         return;
     }
@@ -379,5 +362,5 @@ void CSimulador::ElegirEjecutorHumano()
     if (!tanda || m_nTandaTiros > 9 || m_nElecciones >= 5)
         e.m_bEligeEjecutor = 0;
     else
-        m_nCandidato = SiguienteCandidatoTec(e, m_nCandidato, 1);
+        m_nCandidato = e.SiguienteCandidato(m_nCandidato, 1);
 }

@@ -654,3 +654,16 @@ void CEquipoSim::ColocarFalta()
     MarcarBalonParado(false, usado, usadoRival, (L2 - std::fabs(spot.x)) * 0.25f);
     SepararBalonParado(enMuro);
 }
+
+int CEquipoSim::SiguienteCandidato(int desde, int paso) const
+{
+    const int n = m_nNumJugadores;
+    if (n <= 0)
+        return 0;
+    for (int k = 1; k <= n; ++k) {
+        const int i = ((desde + paso * k) % n + n) % n;
+        if (m_aJugadores[i].m_nOrdenTanda == 0 && Disponible(m_aJugadores[i]))
+            return i;
+    }
+    return desde;
+}

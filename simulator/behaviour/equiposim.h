@@ -173,6 +173,10 @@ public:
     CJugadorSim* PrimeroDeLista(int rol) const;
     // Of a left/right pair of lists, the right one when the spot's x and y have unlike signs.
     int SegundoLista(int rolIzquierda) const;
+    // The user's choice of a taker: the next player after index `desde` in the direction `paso`
+    // (wrapping) who is still on the pitch and has not taken a shoot-out kick; `desde` itself
+    // when no other fits.
+    int SiguienteCandidato(int desde, int paso) const;
     int ModoPresentacion() const;
     // Makes a player the one input device `mando` controls (through the side's slot when the
     // device plays for this side).

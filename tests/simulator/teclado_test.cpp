@@ -367,8 +367,8 @@ TEST_F(EleccionTec, LasReglasDeLaEleccion)
     EXPECT_EQ(s->m_pEjecutor, &e->m_aJugadores[8]);
     EXPECT_EQ(e->m_aJugadores[8].IndiceMando(), 2);
     EXPECT_EQ(e->m_aJugadores[10].IndiceMando(), -1);
-    ASSERT_FALSE(e->m_ColaEjecutores.empty());
-    EXPECT_EQ(e->m_ColaEjecutores.front(), &e->m_aJugadores[8]);
+    // He was put on the list of takers and taken from it: he does not kick twice.
+    EXPECT_TRUE(e->m_ColaEjecutores.empty());
     // Held: again only once 250 ms have passed (33 ms a tick: the 8th tick after the press).
     for (int k = 0; k < 7; ++k)
         Tick(true, false, false);
@@ -383,8 +383,8 @@ TEST_F(EleccionTec, LasReglasDeLaEleccion)
     Tick(false, false, false);
     Tick(false, true, false);
     EXPECT_EQ(s->m_nCandidato, 0);
-    EXPECT_EQ(e->m_ColaEjecutores.front(), &e->m_aJugadores[0]);
-    EXPECT_EQ(std::count(e->m_ColaEjecutores.begin(), e->m_ColaEjecutores.end(), &e->m_aJugadores[0]), 1);
+    EXPECT_EQ(s->m_pEjecutor, &e->m_aJugadores[0]);
+    EXPECT_EQ(std::count(e->m_ColaEjecutores.begin(), e->m_ColaEjecutores.end(), &e->m_aJugadores[0]), 0);
     Tick(false, false, false);
 
     // Key 5 chooses: kick order 4 / 2 + 1 + 1 = 4; the first choice is already on the list.
