@@ -23,7 +23,7 @@ SCatalogoAnimaciones g_CatalogoAnimaciones{g_aCatalogoAnimaciones, kNumAnimacion
 // The clip the skeleton plays now, when it is one of the set's.
 CAnimacionSim* ActualAnimSim(CEsqHum& esq)
 {
-    return dynamic_cast<CAnimacionSim*>(esq.GetAnimation());
+    return ComoAnimacionSim(esq.GetAnimation());
 }
 
 // The frame within the current cycle.

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/lienzo/3d/animacion.h"
@@ -28,6 +29,16 @@ public:
     // A counter cleared by a switch that answered yes (the leading foot is the skeleton's).
     int32_t m_nContador = 0;
 };
+
+// A clip as one of the set's, null for a clip of another class. Asked several times a tick for
+// every figure: a clip of exactly this class is told by its type alone, the general cast is left
+// for the rest.
+inline CAnimacionSim* ComoAnimacionSim(CAnimacion* a)
+{
+    if (a && typeid(*a) == typeid(CAnimacionSim))
+        return static_cast<CAnimacionSim*>(a);
+    return dynamic_cast<CAnimacionSim*>(a);
+}
 
 // One catalogue record's place in the set: loaded flag and clip number (-1 while not loaded).
 struct EntradaAnimacion {

@@ -8,6 +8,11 @@ namespace {
 
 C3DPoint g_aCentrosZona[CZonaCampo::kNumZonas];
 C3DPoint g_aMitadesZona[CZonaCampo::kNumZonas];
+// Each zone widened by the margin: x from, x to, y from, y to.
+struct SLimitesZona {
+    float x0, x1, y0, y1;
+};
+SLimitesZona g_aLimitesZona[CZonaCampo::kNumZonas];
 float g_fLargoZonas = 0.0f;
 float g_fAnchoZonas = 0.0f;
 bool g_bZonasHechas = false;
@@ -16,14 +21,16 @@ void PonerZona(int i, float x0, float x1, float y0, float y1)
 {
     g_aCentrosZona[i] = C3DPoint((x0 + x1) * 0.5f, (y0 + y1) * 0.5f, 0.0f);
     g_aMitadesZona[i] = C3DPoint((x1 - x0) * 0.5f, (y1 - y0) * 0.5f, 0.0f);
+    const C3DPoint& c = g_aCentrosZona[i];
+    const C3DPoint& m = g_aMitadesZona[i];
+    const float mx = m.x + CZonaCampo::kMargen, my = m.y + CZonaCampo::kMargen;
+    g_aLimitesZona[i] = {c.x - mx, c.x + mx, c.y - my, c.y + my};
 }
 
 bool DentroZona(int i, float x, float y)
 {
-    const C3DPoint& c = g_aCentrosZona[i];
-    const C3DPoint& m = g_aMitadesZona[i];
-    const float mx = m.x + CZonaCampo::kMargen, my = m.y + CZonaCampo::kMargen;
-    return c.x - mx <= x && x <= c.x + mx && c.y - my <= y && y <= c.y + my;
+    const SLimitesZona& l = g_aLimitesZona[i];
+    return l.x0 <= x && x <= l.x1 && l.y0 <= y && y <= l.y1;
 }
 
 }  // namespace
@@ -69,6 +76,15 @@ CZonaCampo& CZonaCampo::Buscar(float x, float y)
             break;
         }
     return *this;
+}
+
+uint32_t CZonaCampo::ZonasQueContienen(float x, float y)
+{
+    uint32_t zonas = 0;
+    for (int i = 0; i < kNumZonas; ++i)
+        if (DentroZona(i, x, y))
+            zonas |= 1u << i;
+    return zonas;
 }
 
 bool CZonaCampo::Contiene(const float* punto) const

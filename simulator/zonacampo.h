@@ -20,6 +20,8 @@ public:
     static void Construir(float L, float W);
     // The zone holding the point (clamped to the pitch) becomes the current one.
     CZonaCampo& Buscar(float x, float y);
+    // The zones, widened by the margin, that hold the point (not clamped): bit z for zone z.
+    static uint32_t ZonasQueContienen(float x, float y);
     // The point lies in the current zone widened by the margin; false without a zone.
     bool Contiene(const float* punto) const;
     bool Contiene(const C3DPoint& p) const

@@ -2,6 +2,7 @@
 // nearest opponent and team-mate, the designated player, the order along the attack, the offside
 // line, the advance factor, the zones, a computer team's offside trap and the marking.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "simulator/behaviour/equiposim.h"
@@ -257,13 +258,16 @@ void CEquipoSim::ActualizarZonas()
     }
     const C3DPoint& b = m_pSim->m_Balon.m_vPos;
     m_nZonaBalon = zona.Buscar(espejo * b.x, espejo * b.y).m_nZona;
-    for (int z = 0; z < kNumZonas; ++z) {
-        CZonaCampo c;
-        c.m_nZona = z;
-        for (int i = 0; i < m_nNumJugadores; ++i) {
-            CJugadorSim& j = m_aJugadores[i];
-            if (JuegaPartido(j) && c.Contiene(C3DPoint(espejo * j.m_fX, espejo * j.m_fY, 0.0f)))
-                m_pZona[z][m_nZona[z]++] = &j;
+    // Each player on the pitch in every zone that holds him (zones overlap), in his order.
+    static_assert(kNumZonas == CZonaCampo::kNumZonas && kNumZonas <= 32, "one bit a zone");
+    for (int i = 0; i < m_nNumJugadores; ++i) {
+        CJugadorSim& j = m_aJugadores[i];
+        if (!JuegaPartido(j))
+            continue;
+        for (uint32_t zonas = CZonaCampo::ZonasQueContienen(espejo * j.m_fX, espejo * j.m_fY); zonas != 0;
+             zonas &= zonas - 1) {
+            const int z = std::countr_zero(zonas);
+            m_pZona[z][m_nZona[z]++] = &j;
         }
     }
     // The offside trap of a computer team while an opponent holds the ball.

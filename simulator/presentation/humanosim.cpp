@@ -101,7 +101,7 @@ const CAnimacionCatalogo* CHumanoSim::Registro(int registro) const
 
 CAnimacionSim* CHumanoSim::Actual() const
 {
-    return dynamic_cast<CAnimacionSim*>(m_Esq.GetAnimation());
+    return ComoAnimacionSim(m_Esq.GetAnimation());
 }
 
 bool CHumanoSim::SoloRaiz() const

@@ -278,10 +278,14 @@ C3DMatrix C3DMatrix::RotacionZ(float a)
     return r;
 }
 
+C3DMatrix C3DMatrix::EscalaGiro(const C3DPoint& angulos, const C3DPoint& escala)
+{
+    return Escala(escala.x, escala.y, escala.z) * RotacionX(angulos.x) * RotacionY(angulos.y) * RotacionZ(angulos.z);
+}
+
 C3DMatrix C3DMatrix::Objeto(const C3DPoint& posicion, const C3DPoint& angulos, const C3DPoint& escala)
 {
-    C3DMatrix r = Escala(escala.x, escala.y, escala.z) * RotacionX(angulos.x) * RotacionY(angulos.y) *
-                  RotacionZ(angulos.z);
+    C3DMatrix r = EscalaGiro(angulos, escala);
     r.PonTraslacion(posicion);
     return r;
 }

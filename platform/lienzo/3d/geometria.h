@@ -181,6 +181,8 @@ public:
     // The transform of an object: scale, then the turns about x, y and z by the
     // three angles, then the translation.
     static C3DMatrix Objeto(const C3DPoint& posicion, const C3DPoint& angulos, const C3DPoint& escala);
+    // The same without the translation: `Objeto` is this with the position put in.
+    static C3DMatrix EscalaGiro(const C3DPoint& angulos, const C3DPoint& escala);
     // Inverse of an affine matrix (rotation, scale and translation). False for a
     // singular matrix (then this matrix is left unchanged in *inversa).
     bool Inversa(C3DMatrix& inversa) const;

@@ -2,7 +2,9 @@
 #include "platform/lienzo/3d/malla.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -349,15 +351,58 @@ void CGFX3DMallaElastica::Escala(const C3DPoint& escala, const C3DPoint& inversa
     }
 }
 
-C3DMatrix CGFX3DMallaElastica::MatrizMundo() const { return C3DMatrix::Objeto(m_vPos, m_vAng, m_vEscala); }
+namespace {
+bool MismosBitsMalla(const C3DPoint& a, const C3DPoint& b)
+{
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+}  // namespace
 
-C3DPoint CGFX3DMallaElastica::ModeloAMundo(const C3DPoint& p) const { return p.Transforma(MatrizMundo()); }
+const C3DMatrix& CGFX3DMallaElastica::EscalaGiroGuardada() const
+{
+    SMatrizGuardada& g = m_EscalaGiro;
+    if (!g.bHecha || !MismosBitsMalla(g.vAng, m_vAng) || !MismosBitsMalla(g.vEscala, m_vEscala)) {
+        g.m = C3DMatrix::EscalaGiro(m_vAng, m_vEscala);
+        g.vAng = m_vAng;
+        g.vEscala = m_vEscala;
+        g.bHecha = true;
+    }
+    return g.m;
+}
+
+const C3DMatrix& CGFX3DMallaElastica::GiroInversoGuardado() const
+{
+    SMatrizGuardada& g = m_GiroInverso;
+    if (!g.bHecha || !MismosBitsMalla(g.vAng, m_vAng)) {
+        // The turns undone in reverse order.
+        g.m = C3DMatrix::RotacionZ(-m_vAng.z) * C3DMatrix::RotacionY(-m_vAng.y) * C3DMatrix::RotacionX(-m_vAng.x);
+        g.vAng = m_vAng;
+        g.bHecha = true;
+    }
+    return g.m;
+}
+
+C3DMatrix CGFX3DMallaElastica::MatrizMundo() const
+{
+    C3DMatrix m = EscalaGiroGuardada();
+    m.PonTraslacion(m_vPos);
+    return m;
+}
+
+C3DPoint CGFX3DMallaElastica::ModeloAMundo(const C3DPoint& p) const
+{
+    const C3DMatrix& m = EscalaGiroGuardada();
+    const C3DPoint q = p.TransformaVector(m);
+    // As p.Transforma(MatrizMundo()): the position added last to each sum.
+    return {q.x + m_vPos.x, q.y + m_vPos.y, q.z + m_vPos.z};
+}
 
 C3DPoint CGFX3DMallaElastica::MundoAModelo(const C3DPoint& p) const
 {
-    // The turns undone in reverse order, then the inverse scale.
-    C3DPoint q = (p - m_vPos).TransformaVector(C3DMatrix::RotacionZ(-m_vAng.z) * C3DMatrix::RotacionY(-m_vAng.y) *
-                                                C3DMatrix::RotacionX(-m_vAng.x));
+    // The turns undone, then the inverse scale.
+    C3DPoint q = (p - m_vPos).TransformaVector(GiroInversoGuardado());
     return {q.x * m_vEscalaInv.x, q.y * m_vEscalaInv.y, q.z * m_vEscalaInv.z};
 }
 

@@ -222,6 +222,16 @@ private:
     std::vector<SVertice3D> m_aSalida;
     std::vector<SVertice3D> m_aSombra;
     C3DPoint m_vPos, m_vAng, m_vEscala{1, 1, 1}, m_vEscalaInv{1, 1, 1};
+    // The world matrix's scale and turns, and the turns undone, kept with the values they were
+    // made of (bit for bit): a figure asks for them several times a tick while its heading holds.
+    struct SMatrizGuardada {
+        C3DPoint vAng, vEscala;
+        C3DMatrix m;
+        bool bHecha = false;
+    };
+    const C3DMatrix& EscalaGiroGuardada() const;
+    const C3DMatrix& GiroInversoGuardado() const;
+    mutable SMatrizGuardada m_EscalaGiro, m_GiroInverso;
     float m_fDetalle = 1.0f;
     bool m_bMovida = true;
     float m_fDespSombra = 0.001f, m_fOpacidadSombra = 0.5f;

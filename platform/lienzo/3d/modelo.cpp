@@ -181,6 +181,28 @@ void CGFX3DModelo::ActualizaMundo() const
     for (std::size_t i = 0; i < m_aVertices.size(); ++i)
         m_aMundo[i] = m_aVertices[i].Transforma(m);
     m_bMundoSucio = false;
+    m_bCajasSucias = true;
+}
+
+void CGFX3DModelo::ActualizaCajas() const
+{
+    if (!m_bCajasSucias)
+        return;
+    const std::size_t n = m_aIndices.size() / 3;
+    m_aCajasTri.resize(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        C3DBox caja(m_aMundo[m_aIndices[3 * k]], m_aMundo[m_aIndices[3 * k + 1]]);
+        caja.Union(m_aMundo[m_aIndices[3 * k + 2]]);
+        m_aCajasTri[k] = caja;
+    }
+    // The union starts from the first triangle's box (not the empty box's far corners), so that it
+    // holds every triangle's box wherever the model lies.
+    m_CajaTriangulos = n > 0 ? m_aCajasTri[0] : C3DBox();
+    for (std::size_t k = 1; k < n; ++k) {
+        m_CajaTriangulos.Union(m_aCajasTri[k].vMin);
+        m_CajaTriangulos.Union(m_aCajasTri[k].vMax);
+    }
+    m_bCajasSucias = false;
 }
 
 C3DPoint CGFX3DModelo::VerticeMundo(int i) const
@@ -210,15 +232,17 @@ int CGFX3DModelo::CheckCrash(C3DPoint& pos, float radio, C3DPoint& vel, float fa
     C3DBox barrido(pos, pos + vel);
     barrido.vMin -= C3DPoint(radio, radio, radio);
     barrido.vMax += C3DPoint(radio, radio, radio);
+    ActualizaCajas();
+    // A sweep clear of every triangle's box meets none of them.
+    if (m_aCajasTri.empty() || !m_CajaTriangulos.Intersecta(barrido))
+        return kChoqueNinguno;
     SContacto3D cara, borde;
-    for (std::size_t i = 0; i + 2 < m_aIndices.size(); i += 3) {
-        const C3DPoint& a = m_aMundo[m_aIndices[i]];
-        const C3DPoint& b = m_aMundo[m_aIndices[i + 1]];
-        const C3DPoint& d = m_aMundo[m_aIndices[i + 2]];
-        C3DBox caja(a, b);
-        caja.Union(d);
-        if (!caja.Intersecta(barrido))
+    for (std::size_t k = 0; k < m_aCajasTri.size(); ++k) {
+        if (!m_aCajasTri[k].Intersecta(barrido))
             continue;
+        const C3DPoint& a = m_aMundo[m_aIndices[3 * k]];
+        const C3DPoint& b = m_aMundo[m_aIndices[3 * k + 1]];
+        const C3DPoint& d = m_aMundo[m_aIndices[3 * k + 2]];
         ChocaEsferaTriangulo(pos, vel, radio, a, b, d, cara, borde);
     }
     const SContacto3D& c = ContactoAnterior3D(cara, borde);

@@ -103,6 +103,8 @@ public:
 private:
     bool Inicia(int frames, int vertices, std::vector<C3DPoint> puntos, std::vector<uint32_t> indices);
     void ActualizaMundo() const;
+    // The triangles' world boxes and the box of them all, made again after the world vertices change.
+    void ActualizaCajas() const;
 
     int m_nFrames = 0, m_nVertices = 0, m_nFrame = 0;
     int m_nModo = 0;
@@ -114,6 +116,10 @@ private:
     C3DMatrix m_mExtra;
     mutable std::vector<C3DPoint> m_aMundo;  // world vertices of the current placement
     mutable bool m_bMundoSucio = true;
+    // The collision test's boxes of the world vertices above: one a triangle and their union.
+    mutable std::vector<C3DBox> m_aCajasTri;
+    mutable C3DBox m_CajaTriangulos;
+    mutable bool m_bCajasSucias = true;
     CGFX3DTexture* m_pTextura = nullptr;
     std::vector<SVertice3D> m_aSombra;
 };
