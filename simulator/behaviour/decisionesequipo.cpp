@@ -23,6 +23,23 @@ float RumboPlano(const C3DPoint& desde, const C3DPoint& hasta)
     return AnguloDesdeVector(hasta.x - desde.x, hasta.y - desde.y);
 }
 
+// The heading from `desde` to `hasta` kept for later (RumboPlano when asked).
+CJugadorSim::SRumboGuardado RumboPlanoGuardado(const C3DPoint& desde, const C3DPoint& hasta)
+{
+    CJugadorSim::SRumboGuardado r;
+    r.dx = hasta.x - desde.x;
+    r.dy = hasta.y - desde.y;
+    r.nModo = 1;
+    return r;
+}
+
+// The same pair seen from the other end: that heading turned by a half turn.
+CJugadorSim::SRumboGuardado RumboInverso(CJugadorSim::SRumboGuardado r)
+{
+    r.nModo = 2;
+    return r;
+}
+
 bool JuegaPartido(const CJugadorSim& j)
 {
     return !j.m_bFueraPartido;
@@ -81,6 +98,14 @@ bool CEquipoSim::Empatando() const
     return m_nGoles == EquipoContrario().m_nGoles;
 }
 
+float CJugadorSim::SRumboGuardado::Angulo() const
+{
+    if (nModo == 0)
+        return 0.0f;
+    const float h = AnguloDesdeVector(dx, dy);
+    return nModo == 1 ? h : NormalizarAnguloJugador(h + kPiDecision);
+}
+
 void CEquipoSim::RecalcularTactica()
 {
     if (!m_pSim)
@@ -115,25 +140,25 @@ void CEquipoSim::CalcularRelaciones()
         CJugadorSim& j = m_aJugadores[i];
         const C3DPoint p = j.Posicion();
         j.m_fDistBalon = DistanciaPlano(B, p);
-        j.m_aRumboBalon = RumboPlano(p, B);
+        j.m_RumboBalon = RumboPlanoGuardado(p, B);
         const float d2 = DistanciaPlano(B2, p);
         if (JuegaPartido(j) && d2 < mejor && &j != s.m_pUltimoEjecutor) {
             mejor = d2;
             m_pDesignado = &j;
         }
         j.m_fDistPorteriaPropia = DistanciaPlano(gPropia, p);
-        j.m_aRumboPorteriaPropia = RumboPlano(p, gPropia);
+        j.m_RumboPorteriaPropia = RumboPlanoGuardado(p, gPropia);
         j.m_fDistPorteriaRival = DistanciaPlano(gRival, p);
-        j.m_aRumboPorteriaRival = RumboPlano(p, gRival);
+        j.m_RumboPorteriaRival = RumboPlanoGuardado(p, gRival);
         // Team-mates: once per pair, written to both.
         for (int k = i + 1; k < m_nNumJugadores; ++k) {
             CJugadorSim& o = m_aJugadores[k];
             const float d = DistanciaPlano(p, o.Posicion());
-            const float h = RumboPlano(p, o.Posicion());
+            const CJugadorSim::SRumboGuardado h = RumboPlanoGuardado(p, o.Posicion());
             j.m_aDistancias[IndiceGlobal(o)] = d;
             o.m_aDistancias[IndiceGlobal(j)] = d;
-            j.m_aAngulos[IndiceGlobal(o)] = h;
-            o.m_aAngulos[IndiceGlobal(j)] = NormalizarAnguloJugador(h + kPiDecision);
+            j.m_aRumbos[IndiceGlobal(o)] = h;
+            o.m_aRumbos[IndiceGlobal(j)] = RumboInverso(h);
         }
         // Opponents: side 0 works the cross pairs out, side 1 reads them.
         CEquipoSim& otro = EquipoContrario();
@@ -145,11 +170,11 @@ void CEquipoSim::CalcularRelaciones()
             float d;
             if (m_nLado == 0) {
                 d = DistanciaPlano(p, o.Posicion());
-                const float h = RumboPlano(p, o.Posicion());
+                const CJugadorSim::SRumboGuardado h = RumboPlanoGuardado(p, o.Posicion());
                 j.m_aDistancias[IndiceGlobal(o)] = d;
                 o.m_aDistancias[IndiceGlobal(j)] = d;
-                j.m_aAngulos[IndiceGlobal(o)] = h;
-                o.m_aAngulos[IndiceGlobal(j)] = NormalizarAnguloJugador(h + kPiDecision);
+                j.m_aRumbos[IndiceGlobal(o)] = h;
+                o.m_aRumbos[IndiceGlobal(j)] = RumboInverso(h);
             } else {
                 d = j.m_aDistancias[IndiceGlobal(o)];
             }

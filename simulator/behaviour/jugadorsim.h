@@ -173,13 +173,30 @@ public:
     // ---- kept by the team ----
     static constexpr int kNumOtros = 22;  // side x 11 + index
     float m_aDistancias[kNumOtros] = {};
-    float m_aAngulos[kNumOtros] = {};
+    // The heading to each other player (by the 22-entry index) and to the ball and the two goals as
+    // of the team's last reckoning. The reckoning keeps the vector there (and whether the heading is
+    // the other way round, the one worked out for the other player of the pair turned by a half
+    // turn); the angle is worked out when asked, as the reckoning would have: few are ever asked.
+    // 0 until a reckoning.
+    struct SRumboGuardado {
+        float dx = 0.0f, dy = 0.0f;
+        uint8_t nModo = 0;  // 0 not reckoned, 1 the vector's heading, 2 the reverse of the other's
+        float Angulo() const;
+    };
+    SRumboGuardado m_aRumbos[kNumOtros] = {};
+    float RumboA(int otro) const
+    {
+        return otro >= 0 && otro < kNumOtros ? m_aRumbos[otro].Angulo() : 0.0f;
+    }
     float m_fDistBalon = 0.0f, m_fDistPorteriaPropia = 0.0f, m_fDistPorteriaRival = 0.0f;
     CJugadorSim* m_pCercanoRival = nullptr;
     CJugadorSim* m_pCercanoPropio = nullptr;
     float m_fDistCercanoRival = 1000.0f;
     float m_fDistCercanoPropio = 1000.0f;
-    float m_aRumboBalon = 0.0f, m_aRumboPorteriaPropia = 0.0f, m_aRumboPorteriaRival = 0.0f;
+    SRumboGuardado m_RumboBalon, m_RumboPorteriaPropia, m_RumboPorteriaRival;
+    float RumboBalon() const { return m_RumboBalon.Angulo(); }
+    float RumboPorteriaPropia() const { return m_RumboPorteriaPropia.Angulo(); }
+    float RumboPorteriaRival() const { return m_RumboPorteriaRival.Angulo(); }
     int m_nZonaJugador = 4;
     // Marking, written by the team without the ball.
     float m_fPeligro = 0.0f;

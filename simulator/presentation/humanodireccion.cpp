@@ -83,10 +83,10 @@ void CHumanoSim::IrA(float x, float y, float, int ritmo, bool mirar)
 {
     const C3DPoint& m = m_Malla.Posicion();
     bool mantener = true;
-    if (std::fabs(NormDir(DireccionDir(m, x, y) - DireccionDir(m, m_vObjetivo.x, m_vObjetivo.y))) > kGrado60Dir)
+    const float a = DireccionDir(m, x, y);
+    if (std::fabs(NormDir(a - DireccionDir(m, m_vObjetivo.x, m_vObjetivo.y))) > kGrado60Dir)
         mantener = false;
     if (!mirar || EnVentanaContacto()) {
-        const float a = DireccionDir(m, x, y);
         const int t = TipoActual();
         const float ref = (t == 0 || t == 1 || t == 5 || t == 6) ? AnguloOrientacion() : m_fRumbo;
         GirarYAvanzar(NormDir(a - ref), ritmo, mantener);

@@ -45,7 +45,7 @@ TEST(RelacionesEquipo, DistanciasSimetricasYCercanosUnaVezPorPar)
             const float d = std::hypot(ja.m_fX - jb.m_fX, ja.m_fY - jb.m_fY);
             ASSERT_NEAR(ja.m_aDistancias[b], d, 1e-4f) << a << " to " << b;
             ASSERT_EQ(ja.m_aDistancias[b], jb.m_aDistancias[a]);
-            ASSERT_NEAR(std::fabs(DiferenciaAngular(ja.m_aAngulos[b], jb.m_aAngulos[a])), 3.1415927f, 1e-4f);
+            ASSERT_NEAR(std::fabs(DiferenciaAngular(ja.RumboA(b), jb.RumboA(a))), 3.1415927f, 1e-4f);
         }
     // Nearest: the home player 0 at (-5, -15); his team-mate 1 at (-9, -12), the away player 0 at
     // (5, -15).
