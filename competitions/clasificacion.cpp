@@ -403,8 +403,8 @@ int CClasificacion::NumPartidosEntre(uint32_t a, uint32_t b) const
 
 int CClasificacion::MediaInglesa(uint32_t equipo) const
 {
-    // Running totals do not keep the value; the counted ones do.
-    if (const CTotalesEquipo* t = m_pCorrientes ? nullptr : Totales(equipo))
+    // Running totals keep the value only when asked to; the counted ones always do.
+    if (const CTotalesEquipo* t = m_pCorrientes && !m_pCorrientes->ConMediaInglesa() ? nullptr : Totales(equipo))
         return t->mediaInglesa;
     int total = 0;
     for (int i = 0; EsValida() && i < m_nPartidos; ++i)

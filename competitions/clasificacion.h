@@ -8,6 +8,7 @@
 // which then reads the totals and the tied teams' own matches from them instead of counting.
 #pragma once
 #include <cstdint>
+#include <tuple>
 
 class CPartido;
 class CTotalesCorrientes;
@@ -99,7 +100,7 @@ public:
     };
     // Running totals kept over exactly this table's teams, points for a result and match records
     // (null: everything is counted over the matches). The caller keeps them up to date while the
-    // table reads them. Their home-and-away values are not kept: MediaInglesa counts them.
+    // table reads them. MediaInglesa counts over the matches unless they keep the values too.
     void UsarTotalesCorrientes(const CTotalesCorrientes* totales) { m_pCorrientes = totales; }
 
 protected:
@@ -226,8 +227,12 @@ public:
     bool OrdenarMiniLiga(uint16_t* orden);
 
 private:
+    // A team's points, goal difference, goals for and home-and-away value over its matches
+    // against the members of a run (higher first).
+    using CClaveMiniLiga = std::tuple<int, int, uint32_t, int>;
     bool CompararItaliana(uint32_t a, uint32_t b) const;
-    bool CompararMiniLiga(uint32_t a, uint32_t b, const uint16_t* tramo, int n) const;
+    // Read from the running pairs when the table has them with the home-and-away values.
+    CClaveMiniLiga ClaveMiniLiga(uint32_t t, const uint16_t* tramo, int n) const;
 };
 
 // League-base table (French, German, Portuguese, Scottish, Dutch and Belgian divisions and the

@@ -323,14 +323,35 @@ bool CClasificacionIta::CompararItaliana(uint32_t a, uint32_t b) const
     return ka != kb ? ka > kb : CompararNombres(a, b) < 0;
 }
 
-bool CClasificacionIta::CompararMiniLiga(uint32_t a, uint32_t b, const uint16_t* tramo, int n) const
+CClasificacionIta::CClaveMiniLiga CClasificacionIta::ClaveMiniLiga(uint32_t t, const uint16_t* tramo, int n) const
 {
-    auto clave = [&](uint32_t t) {
-        return std::tuple(PuntosContraLista(t, tramo, n), DiferenciaContraLista(*this, t, tramo, n),
-                          GolesFavorContraLista(t, tramo, n), MediaInglesaLista(t, tramo, n));
-    };
-    const auto ka = clave(a), kb = clave(b);
-    return ka != kb ? ka > kb : CompararNombres(a, b) < 0;
+    const int pt = m_pCorrientes && m_pCorrientes->ConMediaInglesa() ? m_pCorrientes->Posicion(t) : -1;
+    if (pt < 0)
+        return {PuntosContraLista(t, tramo, n), DiferenciaContraLista(*this, t, tramo, n),
+                GolesFavorContraLista(t, tramo, n), MediaInglesaLista(t, tramo, n)};
+    // From the running pairs: the team's matches at home to each member of the run and away at
+    // it; a match against itself counts once, from the home side, as the lists count it.
+    int puntos = 0, favor = 0, contra = 0, media = 0;
+    // The run's members are different teams: running totals are kept only for a table whose
+    // teams are all different.
+    for (int i = 0; i < n; ++i) {
+        const int pr = m_pCorrientes->Posicion(tramo[i]);
+        if (pr < 0)
+            continue;
+        const CTotalesCorrientes::CPar& casa = m_pCorrientes->Par(pt, pr);
+        puntos += casa.puntosLocal;
+        favor += casa.golesLocal;
+        contra += casa.golesVisitante;
+        media += casa.mediaLocal;
+        if (pr == pt)
+            continue;
+        const CTotalesCorrientes::CPar& fuera = m_pCorrientes->Par(pr, pt);
+        puntos += fuera.puntosVisitante;
+        favor += fuera.golesVisitante;
+        contra += fuera.golesLocal;
+        media += fuera.mediaVisitante;
+    }
+    return {puntos, favor - contra, static_cast<uint32_t>(favor), media};
 }
 
 bool CClasificacionIta::Ordenar(uint16_t* orden)
@@ -354,14 +375,28 @@ bool CClasificacionIta::OrdenarMiniLiga(uint16_t* orden)
         // its members while they are reordered, so the list is a copy taken before.
         CLista<uint16_t> tramo;
         tramo.Append(t, n);
+        // Each member's key over the run, taken once; `lugar` follows the members as they move.
+        std::vector<CClaveMiniLiga> claves(static_cast<std::size_t>(n));
+        std::vector<int> lugar(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            claves[static_cast<std::size_t>(i)] = ClaveMiniLiga(tramo[i], tramo.GetDatos(), n);
+            lugar[static_cast<std::size_t>(i)] = i;
+        }
+        auto antes = [&](int a, int b) {
+            const CClaveMiniLiga &ka = claves[static_cast<std::size_t>(a)], &kb = claves[static_cast<std::size_t>(b)];
+            return ka != kb ? ka > kb : CompararNombres(tramo[a], tramo[b]) < 0;
+        };
         for (int i = 1; i < n; ++i) {
             const uint16_t equipo = t[i];
+            const int l = lugar[static_cast<std::size_t>(i)];
             int k = i;
-            while (k > 0 && CompararMiniLiga(equipo, t[k - 1], tramo.GetDatos(), n)) {
+            while (k > 0 && antes(l, lugar[static_cast<std::size_t>(k - 1)])) {
                 t[k] = t[k - 1];
+                lugar[static_cast<std::size_t>(k)] = lugar[static_cast<std::size_t>(k - 1)];
                 --k;
             }
             t[k] = equipo;
+            lugar[static_cast<std::size_t>(k)] = l;
         }
     });
     return true;

@@ -236,7 +236,21 @@ int CLigaDobleVuelta::PuntosEnPartidos(uint32_t equipo, CLista<CPartido*>& parti
     // Points are counted alike whatever order a league keeps.
     CClasificacionLiga tabla(m_nNumEquipos, static_cast<uint16_t>(partidos.GetNum()));
     tabla.SetDatos(m_aEquipos.GetDatos(), m_aAzar.GetDatos(), partidos.GetDatos());
+    UsarTotales(tabla, partidos);
     return tabla.Puntos(equipo);
+}
+
+void CLigaDobleVuelta::UsarTotales(CTotalesCorrientes& totales, CClasificacion& tabla, const CLista<CPartido*>& partidos,
+                                   bool conMediaInglesa)
+{
+    if (tabla.GetNumEquipos() != m_nNumEquipos || m_aEquipos.GetNum() != m_nNumEquipos || !tabla.EsValida() ||
+        !totales.ActualizarEnCalendario(m_aEquipos.GetDatos(), m_nNumEquipos, m_aPartidos.GetDatos(),
+                                          m_aPartidos.GetNum(), partidos.GetDatos(), partidos.GetNum(),
+                                          tabla.m_anPuntos, conMediaInglesa)) {
+        tabla.UsarTotalesCorrientes(nullptr);
+        return;
+    }
+    tabla.UsarTotalesCorrientes(&totales);
 }
 
 void CLigaDobleVuelta::OrdenarTabla(CListaIdsEquipo& lista, CLista<CPartido*>& partidos, bool)
@@ -246,6 +260,7 @@ void CLigaDobleVuelta::OrdenarTabla(CListaIdsEquipo& lista, CLista<CPartido*>& p
         return;
     CClasificacionLiga tabla(m_nNumEquipos, static_cast<uint16_t>(partidos.GetNum()));
     tabla.SetDatos(m_aEquipos.GetDatos(), m_aAzar.GetDatos(), partidos.GetDatos());
+    UsarTotales(tabla, partidos);
     tabla.Ordenar(lista.GetDatos());
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "competitions/competicion.h"
+#include "competitions/totalescorrientes.h"
 #include "core/fecha.h"
 #include "core/partido.h"
 #include "platform/lienzo/lista.h"
@@ -157,6 +158,18 @@ protected:
     int PartidosHasta(CLista<CPartido*>& lista, const CNXDate* antes, bool tambienSinJugar = false);
     // A team's points over a table of matches (0 with none).
     int PuntosEnPartidos(uint32_t equipo, CLista<CPartido*>& partidos);
+    // Hands a table made over the entry order and `partidos` the league's running totals of
+    // those records, brought up to date, so that a sort counts again only the records whose
+    // result changed; without them (records not of the calendar, teams not in order) the table
+    // counts by itself. The table reads them until the league's next sort.
+    void UsarTotales(CClasificacion& tabla, const CLista<CPartido*>& partidos, bool conMediaInglesa = false)
+    {
+        UsarTotales(m_Totales, tabla, partidos, conMediaInglesa);
+    }
+    // The same with running totals of the league's own (a sort over other records than the
+    // standings', kept apart so that the two do not count each other's records again).
+    void UsarTotales(CTotalesCorrientes& totales, CClasificacion& tabla, const CLista<CPartido*>& partidos,
+                     bool conMediaInglesa = false);
     // The entry order sorted over a table of matches; `completa` when it holds the whole season.
     // The base order: points, goals for, the goal difference among the teams level on both, fewer
     // disciplinary points, then the random key.
@@ -192,6 +205,8 @@ protected:
     CLista<CNXDate> m_aFechas;     // one date per match record
     uint16_t m_nCampeon = 0;
     uint16_t m_nSubcampeon = 0;
+    // The running totals of the standings' sorts over the calendar (not saved).
+    CTotalesCorrientes m_Totales;
 
 private:
     int Estadistica(uint32_t equipo, int tipo);

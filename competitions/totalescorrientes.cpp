@@ -2,39 +2,71 @@
 #include "competitions/totalescorrientes.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <new>
 
+#include "competitions/entorno.h"
 #include "core/partido.h"
 
 namespace {
 constexpr uint64_t kCorrienteHay = uint64_t{1} << 63;
 constexpr uint64_t kCorrienteJugado = uint64_t{1} << 56;
+constexpr uint64_t kCorrienteLocalEnCasa = uint64_t{1} << 57;
+constexpr uint64_t kCorrienteVisitanteEnCasa = uint64_t{1} << 58;
 
 int CorrientePuntosDe(const int16_t (&puntos)[3], int propios, int ajenos)
 {
     return propios > ajenos ? puntos[0] : (propios == ajenos ? puntos[1] : puntos[2]);
 }
 
-void CorrienteSumar(CClasificacion::CTotalesEquipo& t, int propios, int ajenos, int puntos, int signo)
+// The home-and-away value of a result: at the team's own ground win 0, draw -2, loss -3;
+// elsewhere win 2, draw 0, loss -1.
+int CorrienteMedia(int propios, int ajenos, bool enCasa)
+{
+    if (enCasa)
+        return propios > ajenos ? 0 : (propios == ajenos ? -2 : -3);
+    return propios > ajenos ? 2 : (propios == ajenos ? 0 : -1);
+}
+
+void CorrienteSumar(CClasificacion::CTotalesEquipo& t, int propios, int ajenos, int puntos, int media, int signo)
 {
     t.jugados += signo;
     t.ganados += propios > ajenos ? signo : 0;
     t.empatados += propios == ajenos ? signo : 0;
     t.perdidos += propios < ajenos ? signo : 0;
     t.puntos += signo * puntos;
+    t.mediaInglesa += signo * media;
     t.favor += static_cast<uint32_t>(signo * propios);
     t.contra += static_cast<uint32_t>(signo * ajenos);
 }
 }  // namespace
 
-uint64_t CTotalesCorrientes::Clave(const CPartido* p)
+namespace {
+// What a record counts without the grounds: its sides, whether it is played and its goals.
+inline uint64_t CorrienteClaveSimple(const CPartido* p)
 {
     if (!p)
         return 0;
-    uint64_t clave = kCorrienteHay | static_cast<uint64_t>(p->m_nLocal) << 16 | p->m_nVisitante;
-    if (p->m_bJugado)
-        clave |= kCorrienteJugado | static_cast<uint64_t>(p->m_nGolesLocal) << 48 |
-                 static_cast<uint64_t>(p->m_nGolesVisitante) << 40;
+    const uint64_t clave = kCorrienteHay | static_cast<uint64_t>(p->m_nLocal) << 16 | p->m_nVisitante;
+    if (!p->m_bJugado)
+        return clave;
+    return clave | kCorrienteJugado | static_cast<uint64_t>(p->m_nGolesLocal) << 48 |
+           static_cast<uint64_t>(p->m_nGolesVisitante) << 40;
+}
+}  // namespace
+
+uint64_t CTotalesCorrientes::Clave(const CPartido* p) const
+{
+    uint64_t clave = CorrienteClaveSimple(p);
+    if (m_bMediaInglesa && (clave & kCorrienteJugado) && p->m_nEstadio != 0) {
+        // A match at a neutral ground counts as away for both sides.
+        const int l = Posicion(p->m_nLocal), v = Posicion(p->m_nVisitante);
+        if (l >= 0 && m_anEstadios[static_cast<std::size_t>(l)] == p->m_nEstadio)
+            clave |= kCorrienteLocalEnCasa;
+        if (v >= 0 && m_anEstadios[static_cast<std::size_t>(v)] == p->m_nEstadio)
+            clave |= kCorrienteVisitanteEnCasa;
+    }
     return clave;
 }
 
@@ -46,8 +78,17 @@ void CTotalesCorrientes::Olvidar()
     m_anClaves.clear();
     m_anPosicionPorId.clear();
     m_anIdsOrdenados.clear();
+    m_anEstadios.clear();
     m_nCambios = 0;
     m_bVigentes = false;
+    m_bMediaInglesa = false;
+}
+
+void CTotalesCorrientes::LeerEstadios(std::vector<uint16_t>& estadios) const
+{
+    estadios.resize(m_anEquipos.size());
+    for (std::size_t i = 0; i < m_anEquipos.size(); ++i)
+        estadios[i] = Entorno::EstadioDeEquipo(m_anEquipos[i]);
 }
 
 int CTotalesCorrientes::PosicionEnOrdenados(uint32_t equipo) const
@@ -58,11 +99,15 @@ int CTotalesCorrientes::PosicionEnOrdenados(uint32_t equipo) const
     return it != m_anIdsOrdenados.end() && (*it >> 16) == equipo ? static_cast<int>(*it & 0xFFFFu) : -1;
 }
 
-bool CTotalesCorrientes::Empezar(const uint16_t* equipos, int nEquipos, const int16_t (&puntos)[3])
+bool CTotalesCorrientes::Empezar(const uint16_t* equipos, int nEquipos, const int16_t (&puntos)[3],
+                                 bool conMediaInglesa)
 {
     Olvidar();
     const std::size_t n = static_cast<std::size_t>(nEquipos);
     m_anEquipos.assign(equipos, equipos + n);
+    m_bMediaInglesa = conMediaInglesa;
+    if (conMediaInglesa)
+        LeerEstadios(m_anEstadios);
     std::copy(puntos, puntos + 3, m_anPuntos);
     for (std::size_t i = 0; i < n; ++i)
         m_anIdsOrdenados.push_back(static_cast<uint32_t>(equipos[i]) << 16 | static_cast<uint32_t>(i));
@@ -96,6 +141,8 @@ void CTotalesCorrientes::Aplicar(uint64_t clave, int signo)
     const int l = Posicion(local), v = Posicion(visitante);
     const int puntosLocal = CorrientePuntosDe(m_anPuntos, gl, gv);
     const int puntosVisitante = CorrientePuntosDe(m_anPuntos, gv, gl);
+    const int mediaLocal = m_bMediaInglesa ? CorrienteMedia(gl, gv, (clave & kCorrienteLocalEnCasa) != 0) : 0;
+    const int mediaVisitante = m_bMediaInglesa ? CorrienteMedia(gv, gl, (clave & kCorrienteVisitanteEnCasa) != 0) : 0;
     if (l >= 0 && v >= 0) {
         CPar& par = m_aPares[static_cast<std::size_t>(l) * m_anEquipos.size() + static_cast<std::size_t>(v)];
         par.partidos += signo;
@@ -104,29 +151,37 @@ void CTotalesCorrientes::Aplicar(uint64_t clave, int signo)
             par.golesVisitante += signo * gv;
             par.puntosLocal += signo * puntosLocal;
             par.puntosVisitante += signo * puntosVisitante;
+            par.mediaLocal += signo * mediaLocal;
+            par.mediaVisitante += signo * mediaVisitante;
         }
     }
     if (!jugado)
         return;
     if (l >= 0)
-        CorrienteSumar(m_aTotales[static_cast<std::size_t>(l)], gl, gv, puntosLocal, signo);
+        CorrienteSumar(m_aTotales[static_cast<std::size_t>(l)], gl, gv, puntosLocal, mediaLocal, signo);
     // A match of a team against itself counts once, as its home side.
     if (v >= 0 && visitante != local)
-        CorrienteSumar(m_aTotales[static_cast<std::size_t>(v)], gv, gl, puntosVisitante, signo);
+        CorrienteSumar(m_aTotales[static_cast<std::size_t>(v)], gv, gl, puntosVisitante, mediaVisitante, signo);
 }
 
 bool CTotalesCorrientes::Actualizar(const uint16_t* equipos, int nEquipos, CPartido* const* partidos, int nPartidos,
-                                    const int16_t (&puntos)[3])
+                                    const int16_t (&puntos)[3], bool conMediaInglesa)
 {
     if (!equipos || nEquipos <= 0 || nPartidos < 0 || (nPartidos > 0 && !partidos)) {
         Olvidar();
         return false;
     }
     try {
-        const bool mismos = m_bVigentes && m_anEquipos.size() == static_cast<std::size_t>(nEquipos) &&
-                            std::equal(m_anEquipos.begin(), m_anEquipos.end(), equipos) &&
-                            std::equal(puntos, puntos + 3, m_anPuntos);
-        if (!mismos && !Empezar(equipos, nEquipos, puntos)) {
+        bool mismos = m_bVigentes && m_bMediaInglesa == conMediaInglesa &&
+                      m_anEquipos.size() == static_cast<std::size_t>(nEquipos) &&
+                      std::equal(m_anEquipos.begin(), m_anEquipos.end(), equipos) &&
+                      std::equal(puntos, puntos + 3, m_anPuntos);
+        if (mismos && conMediaInglesa) {
+            // A club that changed ground changes what its past matches count: start again.
+            for (std::size_t i = 0; i < m_anEquipos.size() && mismos; ++i)
+                mismos = Entorno::EstadioDeEquipo(m_anEquipos[i]) == m_anEstadios[i];
+        }
+        if (!mismos && !Empezar(equipos, nEquipos, puntos, conMediaInglesa)) {
             Olvidar();
             return false;
         }
@@ -138,7 +193,8 @@ bool CTotalesCorrientes::Actualizar(const uint16_t* equipos, int nEquipos, CPart
     }
     m_nCambios = 0;
     for (std::size_t k = 0; k < m_anClaves.size(); ++k) {
-        const uint64_t clave = k < static_cast<std::size_t>(nPartidos) ? Clave(partidos[k]) : 0;
+        const CPartido* p = k < static_cast<std::size_t>(nPartidos) ? partidos[k] : nullptr;
+        const uint64_t clave = m_bMediaInglesa ? Clave(p) : CorrienteClaveSimple(p);
         if (clave == m_anClaves[k])
             continue;
         Aplicar(m_anClaves[k], -1);
@@ -148,4 +204,45 @@ bool CTotalesCorrientes::Actualizar(const uint16_t* equipos, int nEquipos, CPart
     }
     m_bVigentes = true;
     return true;
+}
+
+bool CTotalesCorrientes::ActualizarEnCalendario(const uint16_t* equipos, int nEquipos, CPartido* registros,
+                                                int nRegistros, CPartido* const* tomados, int nTomados,
+                                                const int16_t (&puntos)[3], bool conMediaInglesa)
+{
+    if (!registros || nRegistros <= 0 || nTomados < 0 || (nTomados > 0 && !tomados)) {
+        Olvidar();
+        return false;
+    }
+    try {
+        m_apEnCalendario.assign(static_cast<std::size_t>(nRegistros), nullptr);
+    } catch (const std::bad_alloc&) {
+        Olvidar();
+        return false;
+    }
+    for (int i = 0; i < nTomados; ++i) {
+        CPartido* p = tomados[i];
+        if (!p)
+            continue;  // a null entry counts nothing
+        // Compared as addresses first, so that a record of another list is told apart without
+        // pointer arithmetic outside the calendar.
+        const auto dir = reinterpret_cast<std::uintptr_t>(p);
+        if (dir < reinterpret_cast<std::uintptr_t>(registros) ||
+            dir >= reinterpret_cast<std::uintptr_t>(registros + nRegistros)) {
+            Olvidar();
+            return false;
+        }
+        const std::ptrdiff_t k = p - registros;
+        if (registros + k != p) {
+            Olvidar();  // not at the start of a record
+            return false;
+        }
+        CPartido*& sitio = m_apEnCalendario[static_cast<std::size_t>(k)];
+        if (sitio) {
+            Olvidar();  // listed twice: the table counts it twice
+            return false;
+        }
+        sitio = p;
+    }
+    return Actualizar(equipos, nEquipos, m_apEnCalendario.data(), nRegistros, puntos, conMediaInglesa);
 }

@@ -5,6 +5,8 @@
 // update (whether it is played, its sides and its goals) and compared with what was counted for
 // it, so every way a result can change (a matchday played, a postponed match played later, a
 // decider or a walkover settled, a result taken from elsewhere, a game loaded) reaches the totals.
+// Asked for, they keep the English home-and-away value too, against the teams' grounds of the
+// update (a club that changes ground starts them again).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +24,8 @@ public:
         int partidos = 0;
         int golesLocal = 0, golesVisitante = 0;
         int puntosLocal = 0, puntosVisitante = 0;
+        // Each side's home-and-away value, when the totals keep it (0 otherwise).
+        int mediaLocal = 0, mediaVisitante = 0;
         bool operator==(const CPar&) const = default;
     };
 
@@ -30,11 +34,22 @@ public:
     // them again; otherwise only the records whose result changed are taken off and counted
     // again, and records past the list's end are taken off. False, with nothing kept, for no
     // teams, a team listed twice or no room: the caller then counts over the matches.
+    // With `conMediaInglesa` they keep each team's home-and-away value as well.
     bool Actualizar(const uint16_t* equipos, int nEquipos, CPartido* const* partidos, int nPartidos,
-                    const int16_t (&puntos)[3]);
+                    const int16_t (&puntos)[3], bool conMediaInglesa = false);
+    // The same over a table's records given as a list of some of the `nRegistros` records from
+    // `registros` on (a league's calendar), in any order: each is counted at its place in the
+    // calendar, the calendar's other records as null, so that a record that leaves the list or
+    // comes into it is the only one counted again. False, with nothing kept, when an entry lies
+    // outside the calendar or comes twice (the caller then counts over the list).
+    bool ActualizarEnCalendario(const uint16_t* equipos, int nEquipos, CPartido* registros, int nRegistros,
+                                CPartido* const* tomados, int nTomados, const int16_t (&puntos)[3],
+                                bool conMediaInglesa = false);
     // Drops everything; the next update counts every record.
     void Olvidar();
     bool Vigentes() const { return m_bVigentes; }
+    // Whether the teams' totals and the pairs hold the home-and-away values.
+    bool ConMediaInglesa() const { return m_bVigentes && m_bMediaInglesa; }
     int NumEquipos() const { return static_cast<int>(m_anEquipos.size()); }
     // Records whose result was counted again by the last update.
     int CambiosUltimaVez() const { return m_nCambios; }
@@ -48,7 +63,7 @@ public:
         }
         return PosicionEnOrdenados(equipo);
     }
-    // The team's totals (the home-and-away value is not kept and reads 0); null when absent.
+    // The team's totals (the home-and-away value reads 0 unless it is kept); null when absent.
     const CClasificacion::CTotalesEquipo* Totales(uint32_t equipo) const
     {
         const int i = Posicion(equipo);
@@ -62,11 +77,14 @@ public:
 
 private:
     // What a record counts: 0 for none (no record); otherwise its sides, whether it is played
-    // and, when played, its goals.
-    static uint64_t Clave(const CPartido* p);
+    // and, when played, its goals and (home-and-away values kept) whether each side played at
+    // its own ground.
+    uint64_t Clave(const CPartido* p) const;
     // Adds (signo 1) or takes off (-1) what a record of that key counts.
     void Aplicar(uint64_t clave, int signo);
-    bool Empezar(const uint16_t* equipos, int nEquipos, const int16_t (&puntos)[3]);
+    bool Empezar(const uint16_t* equipos, int nEquipos, const int16_t (&puntos)[3], bool conMediaInglesa);
+    // Reads the teams' grounds into `estadios`, by team position.
+    void LeerEstadios(std::vector<uint16_t>& estadios) const;
     // Posicion by a search of the sorted ids (ids far apart).
     int PosicionEnOrdenados(uint32_t equipo) const;
 
@@ -80,6 +98,9 @@ private:
     std::vector<int32_t> m_anPosicionPorId;
     uint32_t m_nIdMinimo = 0;
     std::vector<uint32_t> m_anIdsOrdenados;  // id << 16 | position
+    std::vector<uint16_t> m_anEstadios;     // per team position, home-and-away values kept
+    std::vector<CPartido*> m_apEnCalendario;  // ActualizarEnCalendario's list, by calendar place
     int m_nCambios = 0;
     bool m_bVigentes = false;
+    bool m_bMediaInglesa = false;
 };

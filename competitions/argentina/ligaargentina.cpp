@@ -277,6 +277,7 @@ void CLigaArgentina::OrdenClasificacion(CListaIdsEquipo& orden, int jornada)
     }
     CClasificacionArg c(m_nNumEquipos, static_cast<uint16_t>(partidos.GetNum()));
     c.SetDatos(m_aEquipos.GetDatos(), m_aAzar.GetDatos(), partidos.GetDatos());
+    UsarTotales(c, partidos);
     orden.SetSize(m_nNumEquipos);
     c.Ordenar(orden.GetDatos());
 }
@@ -325,6 +326,7 @@ void CLigaArgentina::OrdenPromedios(CListaIdsEquipo& orden, int numJornadas)
         CClasificacionEsp c(m_nNumEquipos, static_cast<uint16_t>(partidos.GetNum()));
         c.SetHistorial(m_aHistorial, kNumHistorial);
         c.SetDatos(m_aEquipos.GetDatos(), m_aAzar.GetDatos(), partidos.GetDatos());
+        UsarTotales(m_TotalesPromedios, c, partidos);
         CListaIdsEquipo nuevo;
         nuevo.SetSize(m_nNumEquipos);
         for (int i = 0; i < m_nNumEquipos; ++i)

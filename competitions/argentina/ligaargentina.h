@@ -195,6 +195,8 @@ private:
     // place is asked after each of its matches, and the table is sorted again only after a change.
     std::vector<uint16_t> m_aOrdenPromedios;
     std::vector<uint64_t> m_aFuentesPromedios;
+    // The running totals of the averages' sorts (every matchday's records, played or not).
+    CTotalesCorrientes m_TotalesPromedios;
     bool m_bAvisoApertura = true, m_bAvisoClausura = true;
     bool m_bDesempateActual = false;
 };

@@ -223,6 +223,7 @@ void CLigaArgentinaB::ClasificacionGrupo(CListaIdsEquipo& orden, int jornada, in
     }
     CClasificacionEsp c(static_cast<uint16_t>(n), static_cast<uint16_t>(partidos.GetNum()));
     c.SetDatos(g->m_aEquipos.GetDatos(), g->m_aAzar.GetDatos(), partidos.GetDatos());
+    g->UsarTotales(c, partidos);
     orden.SetSize(n);
     c.Ordenar(orden.GetDatos());
 }

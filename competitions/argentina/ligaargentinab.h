@@ -21,6 +21,7 @@ public:
     using CLigaBase::m_nNumEquipos;
     using CLigaBase::m_nNumJornadas;
     using CLigaBase::m_nPorJornada;
+    using CLigaBase::UsarTotales;
 
     CLista<CNXDate> m_aFechasJornada;  // one date per matchday
     uint16_t m_nResultado = 0;         // the group's final-result word

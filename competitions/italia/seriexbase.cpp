@@ -48,6 +48,7 @@ void CSerieXBase::OrdenarTabla(CListaIdsEquipo& lista, CLista<CPartido*>& partid
         return;
     CClasificacionIta tabla(m_nNumEquipos, static_cast<uint16_t>(partidos.GetNum()));
     tabla.SetDatos(m_aEquipos.GetDatos(), m_aAzar.GetDatos(), partidos.GetDatos());
+    UsarTotales(tabla, partidos, true);
     if (completa)
         tabla.OrdenarMiniLiga(lista.GetDatos());
     else
