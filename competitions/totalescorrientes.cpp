@@ -192,16 +192,25 @@ bool CTotalesCorrientes::Actualizar(const uint16_t* equipos, int nEquipos, CPart
         return false;
     }
     m_nCambios = 0;
-    for (std::size_t k = 0; k < m_anClaves.size(); ++k) {
-        const CPartido* p = k < static_cast<std::size_t>(nPartidos) ? partidos[k] : nullptr;
-        const uint64_t clave = m_bMediaInglesa ? Clave(p) : CorrienteClaveSimple(p);
+    auto poner = [this](std::size_t k, uint64_t clave) {
         if (clave == m_anClaves[k])
-            continue;
+            return;
         Aplicar(m_anClaves[k], -1);
         Aplicar(clave, 1);
         m_anClaves[k] = clave;
         ++m_nCambios;
-    }
+    };
+    // The grounds asked about only when the home-and-away values are kept.
+    const std::size_t n = static_cast<std::size_t>(nPartidos);
+    if (m_bMediaInglesa)
+        for (std::size_t k = 0; k < n; ++k)
+            poner(k, Clave(partidos[k]));
+    else
+        for (std::size_t k = 0; k < n; ++k)
+            poner(k, CorrienteClaveSimple(partidos[k]));
+    // Records past the list's end are taken off.
+    for (std::size_t k = n; k < m_anClaves.size(); ++k)
+        poner(k, 0);
     m_bVigentes = true;
     return true;
 }

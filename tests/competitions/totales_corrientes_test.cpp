@@ -668,6 +668,27 @@ protected:
                  liga.Partido(0, 0)->m_nGolesLocal = 1;
                  liga.Partido(1, 1)->m_nGolesVisitante = 1;
              }},
+            {"three clubs level on points, apart only by their away wins among themselves", [&] {
+                 todos([](CPartido& p) {
+                     p.m_nGolesLocal = p.m_nGolesVisitante = 0;
+                     p.m_bJugado = 1;
+                 });
+                 const uint16_t x = kPrimero, y = kPrimero + 1, z = kPrimero + 2;
+                 const struct {
+                     uint16_t local, visitante;
+                     int goles;
+                 } victorias[] = {{y, x, 3}, {z, y, 2}, {x, z, 1}};
+                 for (const auto& v : victorias) {
+                     int hechos = 0;
+                     todos([&](CPartido& p) {
+                         if (p.m_nLocal == v.local && p.m_nVisitante == v.visitante) {
+                             p.m_nGolesVisitante = static_cast<uint8_t>(v.goles);
+                             ++hechos;
+                         }
+                     });
+                     ASSERT_EQ(hechos, 1);
+                 }
+             }},
             {"the results of the first half cleared", [&] {
                  for (int j = 0; j < jornadas / 2; ++j)
                      for (int i = 0; i < porJornada; ++i)
