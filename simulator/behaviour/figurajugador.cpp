@@ -30,6 +30,13 @@ bool CFiguraJugador::BajoControlUsuario() const
     return m_pJugador && m_pJugador->BajoControlUsuario();
 }
 
+void CFiguraJugador::GolpearAhora()
+{
+    if (m_pJugador && EnVentanaContacto())
+        m_pJugador->GolpeoDeFigura();
+    m_vObjetivoBalon = m_vObjetivoBalon2 = C3DPoint();
+}
+
 // ---- the holder ------------------------------------------------------------------------------
 
 CFiguraPropia::CFiguraPropia() = default;
@@ -102,10 +109,16 @@ void CJugadorSim::MoverFigura()
     if (m_fRumbo != m_fRumboFigura)
         f.PonerOrientacion(m_fRumbo);
     const C3DPoint antes(m_fX, m_fY, 0.0f);
+    // A strike record plays out before he is steered again; he moves by its displacement.
+    if (m_nRegistroGolpeFigura >= 0 && f.RegistroActual() != m_nRegistroGolpeFigura)
+        m_nRegistroGolpeFigura = -1;
+    const bool golpeo = m_nRegistroGolpeFigura >= 0 && !m_bFueraPartido;
     const int ritmo = m_bFueraPartido ? -1 : m_nRitmoFigura;
-    f.m_bSinDesplazamiento = ritmo < 0 ? 1 : 0;
+    f.m_bSinDesplazamiento = ritmo < 0 && !golpeo ? 1 : 0;
     f.m_fVelocidad = 0.0f;
-    if (ritmo < 0) {
+    if (golpeo) {
+        // Nothing asked of the steering.
+    } else if (ritmo < 0) {
         f.Detenerse(false, false);
     } else if (f.GiroEnCurso()) {
         // A turn record plays out before he is steered again (asked anew meanwhile, the steering
@@ -127,13 +140,15 @@ void CJugadorSim::MoverFigura()
         }
     }
     f.AvanzarAnimacion(true, false);
+    if (golpeo || m_nGolpeFigura != 0)
+        PasoGolpeoFigura(f);
     const C3DPoint q = f.m_Malla.Posicion();
-    if (ritmo >= 0)
+    if (ritmo >= 0 || golpeo)
         m_fRecorrido += DistanciaSuelo(q, antes);
     m_fX = q.x;
     m_fY = q.y;
     // Not steered, he keeps the heading he was given.
-    if (ritmo >= 0)
+    if (ritmo >= 0 || golpeo)
         m_fRumbo = NormalizarAnguloJugador(f.m_fRumbo);
     m_fXFigura = m_fX;
     m_fYFigura = m_fY;
@@ -160,4 +175,86 @@ int CJugadorSim::FrameContactoRegistro(int tipo, int sinFigura) const
 int CJugadorSim::FrameContactoTiro() const
 {
     return FrameContactoRegistro(kTipoTiro, kFrameContactoTiro);
+}
+
+// ---- his strike played by his figure -----------------------------------------------------------
+
+bool CJugadorSim::IniciarGolpeoFigura(int tipo, const C3DPoint& objetivo)
+{
+    CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
+    if (!f || !f->m_pAnimaciones || (tipo != kTipoPase && tipo != kTipoTiro))
+        return false;
+    f->m_pJugador = this;
+    // Where the previous tick left him (a restart or the crowding may have placed him since).
+    if (m_fX != m_fXFigura || m_fY != m_fYFigura)
+        f->PonerPosicion(C3DPoint(m_fX, m_fY, 0.0f));
+    if (m_fRumbo != m_fRumboFigura)
+        f->PonerOrientacion(m_fRumbo);
+    const int r = f->RegistroGolpeo(tipo, RitmoDeMarcha(m_nMarcha), objetivo);
+    f->m_bSinDesplazamiento = 1;
+    const bool puesto = r >= 0 && f->JugarGolpeo(r, objetivo);
+    f->m_bSinDesplazamiento = 0;
+    if (!puesto)
+        return false;
+    m_nGolpeFigura = tipo;
+    m_nRegistroGolpeFigura = r;
+    m_fRumbo = NormalizarAnguloJugador(f->m_fRumbo);
+    m_fRumboFigura = m_fRumbo;
+    m_fXFigura = m_fX;
+    m_fYFigura = m_fY;
+    return true;
+}
+
+bool CJugadorSim::GolpePendienteFigura() const
+{
+    const CSimulador* s = Simulador();
+    if (m_nGolpeFigura == 0 || !s || s->m_nEstado != CSimulador::kJuego || s->m_Balon.m_pPoseedor != this)
+        return false;
+    return m_nGolpeFigura == kTipoPase ? m_nFramePase > 0 : m_nFrameTiro > 0;
+}
+
+void CJugadorSim::GolpeoDeFigura()
+{
+    const int tipo = m_nGolpeFigura;
+    const bool pendiente = GolpePendienteFigura();
+    m_nGolpeFigura = 0;
+    if (!pendiente)
+        return;
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    // Struck where the record's foot meets it.
+    if (CFiguraJugador* f = Figura())
+        b.CopiarPosicion(f->PuntoBalonActual());
+    if (tipo == kTipoPase) {
+        const SPaseEnCurso pase = m_PaseEnCurso;
+        m_nFramePase = 0;
+        if (m_nTipoAnimacion == kTipoPase)
+            m_nTipoAnimacion = 0;
+        b.SoltarPoseedor();
+        GolpearPase(pase);
+    } else {
+        m_nFrameTiro = 0;
+        if (m_nTipoAnimacion == kTipoTiro)
+            m_nTipoAnimacion = 0;
+        Tirar();
+    }
+}
+
+void CJugadorSim::PasoGolpeoFigura(CFiguraJugador& f)
+{
+    if (m_nRegistroGolpeFigura >= 0 && f.RegistroActual() == m_nRegistroGolpeFigura)
+        f.PasoPorTipo();
+    else
+        m_nRegistroGolpeFigura = -1;
+    if (!GolpePendienteFigura()) {
+        m_nGolpeFigura = 0;
+        return;
+    }
+    // The kick step strikes at its frame; one that went by unstruck (the record cut short, or a
+    // contact frame the record never plays) strikes now.
+    CAnimacionSim* a = m_nRegistroGolpeFigura >= 0 && f.m_pAnimaciones
+                           ? f.m_pAnimaciones->ObtenerAnimacion(m_nRegistroGolpeFigura)
+                           : nullptr;
+    if (!a || f.m_Esq.GetFrameCnt() >= a->GetUltimoContacto() - 4)
+        GolpeoDeFigura();
 }

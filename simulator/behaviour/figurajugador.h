@@ -17,6 +17,8 @@ public:
     int Velocidad() const override { return m_nVelocidadFicha; }
     bool PoseeBalon() const override;
     bool BajoControlUsuario() const override;
+    // The kick step's strike is the player's pass or shot under way, from the record's hook point.
+    void GolpearAhora() override;
 
     CJugadorSim* m_pJugador;
     int m_nVelocidadFicha;

@@ -98,6 +98,14 @@ void CJugadorSim::PasoTiro()
     if (m_nFrameTiro == 0) {
         m_nTipoAnimacion = kTipoTiro;
         m_nContactoTiro = FrameContactoTiro();
+        // With a figure of his own he plays the shot record itself: its kick step strikes.
+        if (IniciarGolpeoFigura(kTipoTiro, PorteriaRival())) {
+            m_nFrameTiro = 1;
+            return;
+        }
+    } else if (GolpePendienteFigura()) {
+        ++m_nFrameTiro;
+        return;
     }
     // He runs on with the ball as he shapes to shoot, and strikes it at the record's contact frame.
     if (++m_nFrameTiro < m_nContactoTiro) {
@@ -182,6 +190,9 @@ void CJugadorSim::JugadaVisible(int& tipo, int& frame) const
     if (m_nTipoEntrada != 0) {
         tipo = m_nTipoEntrada;
         frame = m_nFrameEntrada;
+    } else if (m_nRegistroGolpeFigura >= 0 || m_nGolpeFigura != 0) {
+        // His figure plays the strike record: the drawn figure shows it.
+        return;
     } else if (m_nFrameTiro > 0) {
         tipo = kTipoTiro;
         frame = m_nFrameTiro;

@@ -1039,6 +1039,8 @@ bool CJugadorSim::JugarBalonAPunto(const C3DPoint& punto)
         m_nTipoAnimacion = kTipoPase;
         if (receptor)
             b.m_pReceptorDesignado = receptor;
+        // With a figure of his own he plays the pass record itself.
+        IniciarGolpeoFigura(kTipoPase, objetivo);
         return true;
     }
     b.SoltarPoseedor();
@@ -1115,6 +1117,11 @@ void CJugadorSim::PasoPase()
         m_nFramePase = 0;
         if (m_nTipoAnimacion == kTipoPase)
             m_nTipoAnimacion = 0;
+        return;
+    }
+    // His figure plays the record: its kick step strikes the ball.
+    if (GolpePendienteFigura()) {
+        ++m_nFramePase;
         return;
     }
     // On with the ball towards where it goes, easing as he sets himself.

@@ -135,6 +135,23 @@ public:
     void PedirMarchaFigura(const C3DPoint& meta, bool mirar);
     // Step 8 of his tick: the figure's steering and animation step, and his point from it.
     void MoverFigura();
+    // ---- his strike played by his figure (outfield players) ----
+    // A pass or shot from his feet: his figure plays the strike record (kind 11 or 13) of his pace
+    // at once, turned so that its foot goes towards the target, and runs its kind's step each tick
+    // (PasoPorTipo); he moves by the record's displacement, is not steered until it has played
+    // out, and the ball leaves when the kick step strikes (GolpearAhora), from the record's hook
+    // point. False without a figure of his own (and for a goalkeeper): the frame counters play it.
+    bool IniciarGolpeoFigura(int tipo, const C3DPoint& objetivo);
+    // The kick of the strike his figure plays: the ball put at the hook point and played as the
+    // pass or shot under way; nothing when that has ended (the ball lost, play stopped).
+    void GolpeoDeFigura();
+    // A strike his figure plays whose kick is still to come.
+    bool GolpePendienteFigura() const;
+    // His figure's step while it plays the strike record: the kind's step, and a kick whose frame
+    // went by (or whose record was cut short) struck now.
+    void PasoGolpeoFigura(CFiguraJugador& f);
+    int m_nGolpeFigura = 0;           // the kind of the strike whose kick is to come, 0 none
+    int m_nRegistroGolpeFigura = -1;  // the strike record his figure plays, -1 none
     // The steering pace of a gait: standing 0, walking 1, jogging 2, running 3, sprinting 5.
     static int RitmoDeMarcha(int marcha);
     // Nearer his point than this a run stands instead (a record's step would carry him past it).

@@ -250,3 +250,61 @@ bool CHumanoSim::IntentarGolpeo(const C3DPoint& t)
         return false;
     return ElegirGolpeoTipo13(t) || ElegirGolpeo(t);
 }
+
+int CHumanoSim::RegistroGolpeo(int tipo, int ritmo, const C3DPoint& t) const
+{
+    if (!m_pAnimaciones || tipo < 0 || tipo >= kNumTiposAnimacion)
+        return -1;
+    const float lejos = tipo == kTipoTiro ? 25.0f : 35.0f;
+    const bool largo = m_Malla.Posicion().DistanciaXY(t) > lejos;
+    const RangoTipo& rango = g_RangosAnimacion[tipo];
+    // The record of one pace: long or not as the kick, else any of the pace.
+    auto deRitmo = [&](int p) {
+        int otro = -1;
+        for (int r = rango.ultimo; r >= rango.primero; --r) {
+            const CAnimacionCatalogo* c = Registro(r);
+            if (!c || c->nTipo != tipo || c->nRitmo != p)
+                continue;
+            CAnimacionSim* a = m_pAnimaciones->ObtenerAnimacion(r);
+            if (!a || !a->TieneVentana() || a->GetUltimoContacto() < 1)
+                continue;
+            if ((c->bMarcaGolpeo5 != 0) == largo)
+                return r;
+            if (otro < 0)
+                otro = r;
+        }
+        return otro;
+    };
+    for (int p = std::max(ritmo, 0); p >= 0; --p)
+        if (const int r = deRitmo(p); r >= 0)
+            return r;
+    for (int p = 8; p > ritmo; --p)
+        if (const int r = deRitmo(p); r >= 0)
+            return r;
+    return -1;
+}
+
+bool CHumanoSim::JugarGolpeo(int registro, const C3DPoint& t)
+{
+    CAnimacionSim* a = m_pAnimaciones ? m_pAnimaciones->ObtenerAnimacion(registro) : nullptr;
+    const CAnimacionCatalogo* c = Registro(registro);
+    if (!a || !c || !a->TieneVentana())
+        return false;
+    m_vGolpeo = t;
+    m_bGolpePendiente = 0;
+    if (!PonerHastaActual(registro, c->nTipo) || RegistroActual() != registro)
+        return false;
+    // Turned about where he stands so that the foot's swing at the last contact frame points at
+    // the target (straight at it when the clip's foot does not move there).
+    const int u = std::max(1, a->GetUltimoContacto());
+    const C3DPoint antes = PuntoDeGolpeoActual(u - 1);
+    const C3DPoint pie = PuntoDeGolpeoActual(u) - antes;
+    const C3DPoint m = m_Malla.Posicion();
+    const C3DPoint hacia(t.x - m.x, t.y - m.y, 0.0f);
+    if (hacia.ModuloXY() < 1e-4f)
+        return true;
+    const float giro = pie.ModuloXY() > 1e-4f ? AnguloSuelo(hacia) - AnguloSuelo(pie)
+                                             : AnguloSuelo(hacia) - AnguloOrientacion();
+    PonerOrientacion(AnguloOrientacion() + std::remainder(giro, 2.0f * kPiGolpeo));
+    return true;
+}

@@ -182,6 +182,15 @@ public:
     // side), at the ball's height; `marcado`: only records marked long and not marked special.
     // Special records (but 178 to 180) need a striker of 70 or more. A strike is then pending.
     bool ElegirGolpeoRecepcion(const C3DPoint& t, int tipo, bool marcado);
+    // The strike record of a kind for a kick towards `t` at pace `ritmo` (a player's pass or shot
+    // from his feet): among the kind's records with a contact window, those of the pace, falling to
+    // the slower paces and then to the fastest above; within a pace one long or not by the distance
+    // to `t` (over 35 m for a pass, 25 m for a shot) where the pace has such. -1 when none.
+    int RegistroGolpeo(int tipo, int ritmo, const C3DPoint& t) const;
+    // Puts the strike record on at once, the body turned so that its foot goes towards `t` at its
+    // last contact frame; the kick comes at the kind's own frame (PasoPorTipo). False when the
+    // record could not be made the one playing.
+    bool JugarGolpeo(int registro, const C3DPoint& t);
     // The striking skill the special records ask for (players answer theirs).
     virtual int CualidadRemate() const { return 0; }
     uint8_t m_bPaseLargoPlaneado = 0;  // the next kick is a planned lofted ball

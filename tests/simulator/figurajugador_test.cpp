@@ -266,89 +266,99 @@ TEST(FiguraJugador, PuntaDeVelocidadTroteYPieApoyado)
     }
 }
 
-// His shot leaves at the contact frame of the kind-13 record of his pace (the nearest slower, else
-// the fastest; its last contact frame less 4, where the kick step strikes), not at a fixed frame; a player without a figure keeps the
-// fixed one.
-TEST(FiguraJugador, ElTiroSaleEnElFotogramaDeContactoDeSuRegistro)
-{
-    for (bool figura : {true, false}) {
-        JugadorConFigura t;
-        if (!figura)
-            t.j.m_Figura.m_p.reset();
-        int esperado = CJugadorSim::kFrameContactoTiro;
-        if (figura) {
-            // Standing: no shot record at pace 0, the fastest is his.
-            ASSERT_LT(t.j.Figura()->BuscarPorRitmo(CJugadorSim::kTipoTiro, 0), 0);
-            const int r = t.j.Figura()->BuscarPorRitmo(CJugadorSim::kTipoTiro, 8);
-            ASSERT_GE(r, 0);
-            CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(r);
-            ASSERT_NE(a, nullptr);
-            ASSERT_TRUE(a->TieneVentana());
-            esperado = a->GetUltimoContacto() - 4;
-        }
-        CBalon& b = t.s.m_Balon;
-        t.j.PonerPosicion(C3DPoint(40.0f, 0.0f, 0.0f));
-        t.j.MoverFigura();
-        b.ColocarEn(t.j.PuntoContacto());
-        b.PonerPoseedor(&t.j);
-        b.PonerUltimoJugador(&t.j);
-        t.j.m_vDestino = C3DPoint(45.0f, 0.0f, 0.0f);
-        int ticks = 0;
-        while (ticks < 60 && b.m_pPoseedor == &t.j) {
-            t.j.m_bMovido = 0;
-            t.j.PasoTiro();
-            ++ticks;
-        }
-        EXPECT_EQ(b.m_pTirador, &t.j) << figura;
-        EXPECT_EQ(ticks, esperado) << figura;
-    }
-}
-
-// A pass from his feet leaves at the contact frame of the pass record his figure plays for his pace
-// (standing, jogging, flat out); without a figure at the frame his speed gives.
-TEST(FiguraJugador, ElPaseSaleEnElFotogramaDeContactoDeSuRegistro)
+// His pass or shot from the feet is played by his figure: the strike record of the kind, turned so
+// that its foot goes towards the target, plays from the start; he moves tick by tick by exactly the
+// record's displacement; the ball stays at his feet until the frame the kick step strikes at (the
+// record's last contact frame less 4) and leaves from the record's hook point there. Without a
+// figure the frame counters play it as before (the shot at frame 9, the pass at his speed's frame).
+TEST(FiguraJugador, SuGolpeoLoJuegaSuFiguraYElBalonSaleDelGanchoEnSuFotograma)
 {
     struct Caso {
+        int tipo;
         int marcha;
-        int ritmo;
     };
+    const Caso casos[] = {{CJugadorSim::kTipoPase, 0}, {CJugadorSim::kTipoPase, 2}, {CJugadorSim::kTipoPase, 5},
+                          {CJugadorSim::kTipoTiro, 0}, {CJugadorSim::kTipoTiro, 3}, {CJugadorSim::kTipoTiro, 5}};
     for (bool figura : {true, false}) {
-        for (const Caso c : {Caso{0, 0}, Caso{2, 2}, Caso{5, 5}}) {
+        for (const Caso c : casos) {
+            const bool tiro = c.tipo == CJugadorSim::kTipoTiro;
+            SCOPED_TRACE(::testing::Message() << "figure " << figura << " kind " << c.tipo << " gait " << c.marcha);
             JugadorConFigura t;
             if (!figura)
                 t.j.m_Figura.m_p.reset();
-            int esperado = CJugadorSim::FrameContactoPase(0.0f);
-            if (figura) {
-                int r = t.j.Figura()->BuscarPorRitmo(CJugadorSim::kTipoPase, c.ritmo);
-                if (r < 0)
-                    r = t.j.Figura()->BuscarPorRitmo(CJugadorSim::kTipoPase, 8);
-                ASSERT_GE(r, 0) << c.marcha;
-                CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(r);
-                ASSERT_NE(a, nullptr);
-                ASSERT_TRUE(a->TieneVentana());
-                esperado = a->GetUltimoContacto() - 4;
-                ASSERT_GE(esperado, 2);
-            }
             CBalon& b = t.s.m_Balon;
-            t.j.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+            t.j.PonerPosicion(C3DPoint(tiro ? 30.0f * (t.j.AtacaHaciaMasX() ? 1.0f : -1.0f) : 0.0f, 0.0f, 0.0f));
             t.j.MoverFigura();
             t.j.m_fVelocidad = 0.0f;
             t.j.m_nMarcha = c.marcha;
             b.ColocarEn(t.j.PuntoContacto());
             b.PonerPoseedor(&t.j);
             b.PonerUltimoJugador(&t.j);
-            ASSERT_TRUE(t.j.JugarBalonAPunto(C3DPoint(15.0f, 5.0f, 0.0f)));
-            ASSERT_EQ(t.j.m_nFramePase, 1);
-            // The frame now playing reaches the contact frame, and the ball goes.
-            int frame = 1;
-            while (frame < 60 && b.m_pPoseedor == &t.j) {
-                t.j.m_bMovido = 0;
-                t.j.PasoPase();
-                ++frame;
+            C3DPoint objetivo = t.j.PorteriaRival();
+            if (tiro) {
+                t.j.PasoTiro();
+            } else {
+                ASSERT_TRUE(t.j.JugarBalonAPunto(C3DPoint(-12.0f, 9.0f, 0.0f)));
+                objetivo = t.j.m_PaseEnCurso.objetivo;
             }
-            EXPECT_EQ(b.m_pPoseedor, nullptr) << figura << " " << c.marcha;
-            EXPECT_EQ(b.m_pPasador, &t.j) << figura << " " << c.marcha;
-            EXPECT_EQ(frame, esperado) << figura << " " << c.marcha;
+            CFiguraJugador* f = t.j.Figura();
+            int registro = -1;
+            CAnimacionSim* a = nullptr;
+            if (figura) {
+                registro = f->RegistroActual();
+                const CAnimacionCatalogo* r = CatalogoAnimaciones().pRegistros + registro;
+                ASSERT_EQ(r->nTipo, c.tipo);
+                a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+                ASSERT_TRUE(a && a->TieneVentana());
+                // The foot's swing at the last contact frame points at the target.
+                const int u = a->GetUltimoContacto();
+                const C3DPoint pie = f->PuntoDeGolpeoActual(u) - f->PuntoDeGolpeoActual(u - 1);
+                const C3DPoint hacia = objetivo - t.j.Posicion();
+                if (pie.ModuloXY() > 1e-3f) {
+                    EXPECT_LT(std::fabs(std::remainder(std::atan2(pie.y, pie.x) - std::atan2(hacia.y, hacia.x),
+                                                       2.0f * kPiFiguraJug)),
+                              3.0f * kPiFiguraJug / 180.0f);
+                }
+            }
+            int ticks = 0;
+            bool salio = false;
+            while (ticks < 60 && !salio) {
+                // The point the record's displacement takes him to this tick.
+                const C3DPoint esperado = figura ? f->DesplazamientoEnFotograma(registro, f->m_Esq.GetFrameCnt())
+                                                 : C3DPoint();
+                t.j.m_bMovido = 0;
+                if (ticks > 0) {
+                    if (tiro)
+                        t.j.PasoTiro();
+                    else
+                        t.j.PasoPase();
+                }
+                t.j.MoverFigura();
+                ++ticks;
+                salio = b.m_pPoseedor != &t.j;
+                if (!figura)
+                    continue;
+                ASSERT_EQ(f->RegistroActual(), registro) << ticks;
+                EXPECT_NEAR(t.j.m_fX, esperado.x, 1e-3f) << ticks;
+                EXPECT_NEAR(t.j.m_fY, esperado.y, 1e-3f) << ticks;
+                if (salio) {
+                    EXPECT_EQ(f->m_Esq.GetFrameCnt(), a->GetUltimoContacto() - 4);
+                    const C3DPoint gancho = f->PuntoBalonActual();
+                    EXPECT_NEAR(b.m_vPos.x, gancho.x, 1e-3f);
+                    EXPECT_NEAR(b.m_vPos.y, gancho.y, 1e-3f);
+                    EXPECT_NEAR(b.m_vPos.z, gancho.z, 1e-3f);
+                } else {
+                    EXPECT_LT(f->m_Esq.GetFrameCnt(), a->GetUltimoContacto() - 4) << ticks;
+                }
+            }
+            ASSERT_TRUE(salio);
+            if (tiro)
+                EXPECT_EQ(b.m_pTirador, &t.j);
+            else
+                EXPECT_EQ(b.m_pPasador, &t.j);
+            if (!figura) {
+                EXPECT_EQ(ticks, tiro ? CJugadorSim::kFrameContactoTiro : CJugadorSim::FrameContactoPase(0.0f));
+            }
         }
     }
 }
