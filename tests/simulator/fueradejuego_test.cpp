@@ -93,9 +93,11 @@ TEST(FueraDeJuego, ElPaseAUnAdelantadoSePitaTrasSuEspera)
     s.m_Balon.PonerPoseedor(&pasador);
     s.m_aEquipos[1].m_fLineaFueraJuego = 22.0f;
     pasador.PasarA(r, false);
-    // Judged as the ball leaves, at the pass record's contact frame.
-    for (int i = 0; i < 12 && pasador.m_nFramePase > 0; ++i)
+    // Judged as the ball leaves, at the pass record's contact frame (his figure's step strikes it).
+    for (int i = 0; i < 12 && pasador.m_nFramePase > 0; ++i) {
+        pasador.MoverFigura();
         pasador.PasoPase();
+    }
     ASSERT_EQ(s.m_Balon.m_pPoseedor, nullptr);
     ASSERT_EQ(s.m_pImplicado, &r);
     ASSERT_EQ(s.m_nRetrasoFueraJuego, 30);
