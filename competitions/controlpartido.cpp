@@ -101,6 +101,21 @@ void Reemplazar(char*& campo, char (&propio)[N], const char* texto)
 {
     if (!texto)
         texto = "";
+    if (!campo || campo == propio) {
+        // No text of its own on the heap to keep: a text that fits is copied into the own buffer
+        // at once (the same text leaves the same bytes), the empty one without a call.
+        if (texto[0] == '\0') {
+            propio[0] = '\0';
+            campo = propio;
+            return;
+        }
+        const std::size_t largo = strnlen(texto, N);
+        if (largo < N) {
+            std::memmove(propio, texto, largo + 1);
+            campo = propio;
+            return;
+        }
+    }
     if (campo && std::strcmp(campo, texto) == 0)
         return;
     const std::size_t n = std::strlen(texto) + 1;
@@ -573,8 +588,13 @@ void CControlPartido::CargarJugadores(bool completo)
                 e.CrearPosiciones();
                 TablasDesdeTactica(e, *club, hueco - 1, m_Datos.m_nLargo, m_Datos.m_nAncho);
             }
-            for (int c = 0; c < 6; ++c)
-                e.m_anExtra[c] = j->GetCualidad(CUALIDAD_PORTERO + c);
+            // The six skills from goalkeeping on (GetCualidad(CUALIDAD_PORTERO + c)), read directly.
+            e.m_anExtra[0] = j->m_nPortero;
+            e.m_anExtra[1] = j->m_nEntrada;
+            e.m_anExtra[2] = j->m_nPase;
+            e.m_anExtra[3] = j->m_nRegate;
+            e.m_anExtra[4] = j->m_nRemate;
+            e.m_anExtra[5] = j->m_nTiro;
             if (bloque.m_bHumano) {
                 int v, r, a, q, media;
                 j->CualidadesPartido(v, r, a, q, media);

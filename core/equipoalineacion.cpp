@@ -520,16 +520,80 @@ void CompletarOnceConAptos(CEquipo& equipo, uint32_t& colocados, CHuecosTomados&
     }
 }
 
+// The squad's players without a slot, by demarcation (0..3) in squad order, each with his value:
+// the bench's choices (CEquipo::MejorSuplentePorDemarcacion's, which asks the whole squad at every
+// choice) read only the players of the demarcations they try.
+class CLibresPorDemarcacion {
+public:
+    explicit CLibresPorDemarcacion(const CEquipo& equipo)
+        : m_aJugadores(equipo.GetNumJugadores()), m_aValores(equipo.GetNumJugadores())
+    {
+        int cuenta[kNumDemarcaciones] = {};
+        for (const CJugador* j : equipo.m_aPlantilla)
+            if (j->m_nHueco == kSinHueco && j->m_nDemarcacion < kNumDemarcaciones)
+                ++cuenta[j->m_nDemarcacion];
+        m_anInicio[0] = 0;
+        for (int d = 0; d < kNumDemarcaciones; ++d)
+            m_anInicio[d + 1] = m_anInicio[d] + cuenta[d];
+        int siguiente[kNumDemarcaciones];
+        for (int d = 0; d < kNumDemarcaciones; ++d)
+            siguiente[d] = m_anInicio[d];
+        for (CJugador* j : equipo.m_aPlantilla)
+            if (j->m_nHueco == kSinHueco && j->m_nDemarcacion < kNumDemarcaciones) {
+                const int k = siguiente[j->m_nDemarcacion]++;
+                m_aJugadores[k] = j;
+                m_aValores[k] = Valor(j);
+            }
+    }
+    CLibresPorDemarcacion(const CLibresPorDemarcacion&) = delete;
+    CLibresPorDemarcacion& operator=(const CLibresPorDemarcacion&) = delete;
+
+    // The best free player of the demarcation (the last of the highest value); else, trying the
+    // other three demarcations in turn downwards, the first of the lowest value below 9999.
+    // Null when nobody is free. A player placed since (any slot) is no longer free.
+    CJugador* Mejor(int demarcacion)
+    {
+        if (demarcacion < 0 || demarcacion >= kNumDemarcaciones)
+            return nullptr;
+        int mejor = -1;
+        for (int k = m_anInicio[demarcacion]; k < m_anInicio[demarcacion + 1]; ++k)
+            if (Libre(k) && (mejor < 0 || m_aValores[k] >= m_aValores[mejor]))
+                mejor = k;
+        if (mejor >= 0)
+            return m_aJugadores[mejor];
+        for (int paso = 1; paso <= 3; ++paso) {
+            const int d = (demarcacion - paso + 4) % 4;
+            for (int k = m_anInicio[d]; k < m_anInicio[d + 1]; ++k)
+                if (Libre(k) && m_aValores[k] < 9999 && (mejor < 0 || m_aValores[k] < m_aValores[mejor]))
+                    mejor = k;
+            if (mejor >= 0)
+                return m_aJugadores[mejor];
+        }
+        return nullptr;
+    }
+
+private:
+    static constexpr int kNumDemarcaciones = 4;
+    bool Libre(int k) { return m_aJugadores[k]->m_nHueco == kSinHueco; }
+
+    CBufferPila<CJugador*, 48> m_aJugadores;
+    CBufferPila<int, 48> m_aValores;
+    int m_anInicio[kNumDemarcaciones + 1];
+};
+
 // The still-free bench slots, by the demarcation each wants.
 void RellenarBanquillo(CEquipo& equipo, bool guardada, CHuecosTomados& huecos)
 {
     const int n = equipo.GetNumJugadores();
     const int ultimo = 11 + SuplentesPartidoActual();
+    if (ultimo < 12 || n < 12)
+        return;
+    CLibresPorDemarcacion libres(equipo);
     for (int s = 12; s <= ultimo && s <= n; ++s) {
         if (huecos.Tomado(s))
             continue;
         const int demarcacion = DemarcacionBanquillo(s, guardada);
-        while (CJugador* j = equipo.MejorSuplentePorDemarcacion(demarcacion)) {
+        while (CJugador* j = libres.Mejor(demarcacion)) {
             if (!CJugador::EstadoPermiteJugar(j->GetEstado())) {
                 huecos.Poner(j, kDescartado);
                 continue;

@@ -2,7 +2,9 @@
 // rule, players who left the pitch, ties.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
+#include <random>
 
 #include "core/partido.h"
 
@@ -143,6 +145,156 @@ TEST_F(MejoresJugadores, RatingsCompareAsWholeQuarters)
     p.SetEstadisticasLocal(Cuentas({5, 5, 5, 5, 0, 4, 0, 0}), 12);
     p.ElegirMejorJugador();
     EXPECT_EQ(p.m_nMejorLocal, 12);
+}
+
+// The choice as first written, entry by entry with a rating worked out at every visit and in 64
+// bits: the reference the match's choice must equal.
+namespace referencia {
+
+uint64_t Cociente(uint32_t a, uint32_t b)
+{
+    const uint64_t d = static_cast<uint64_t>(a) + b;
+    return d == 0 ? 0 : 100u * static_cast<uint64_t>(b) / d;
+}
+
+uint64_t Valoracion(const CEstadisticasPartidoJugador& e)
+{
+    const uint32_t* c = e.m_Estadisticas.m_anContador;
+    return (Cociente(c[1], c[2]) + Cociente(c[5], c[6]) + Cociente(c[7], c[8]) + Cociente(c[9], c[10])) / 4;
+}
+
+bool Elegible(const CEstadisticasPartidoJugador& e) { return e.m_Estadisticas.m_anContador[14] == 0; }
+
+bool Valorable(const CEstadisticasPartidoJugador& e)
+{
+    return Elegible(e) && e.m_Estadisticas.m_anContador[12] < 2 && e.m_Estadisticas.m_anContador[13] == 0;
+}
+
+struct Candidato {
+    const CEstadisticasPartidoJugador* e = nullptr;
+    bool visitante = false;
+    uint64_t valor = 0;
+};
+
+void Competir(const CPartido& p, const CListaEstadisticasJugador& lista, bool visitante, bool visitanteGana,
+              Candidato& mejor, int& empates)
+{
+    for (const CEstadisticasPartidoJugador& e : lista) {
+        if (!Valorable(e))
+            continue;
+        Candidato c{&e, visitante, Valoracion(e)};
+        bool gana = !mejor.e || c.valor > mejor.valor;
+        if (!gana && c.valor == mejor.valor) {
+            ++empates;
+            const int goles = p.GolesJugador(e.m_nIdJugador), golesMejor = p.GolesJugador(mejor.e->m_nIdJugador);
+            gana = goles != golesMejor ? goles > golesMejor : visitante && !mejor.visitante && visitanteGana;
+        }
+        if (gana)
+            mejor = c;
+    }
+}
+
+const CEstadisticasPartidoJugador* HatTrick(const CListaEstadisticasJugador& lista,
+                                           const CEstadisticasPartidoJugador* actual)
+{
+    for (const CEstadisticasPartidoJugador& e : lista)
+        if (Elegible(e) && e.m_Estadisticas.m_anContador[4] > 2)
+            actual = &e;
+    return actual;
+}
+
+uint16_t Id(const CEstadisticasPartidoJugador* e) { return e ? e->m_nIdJugador : 0; }
+
+uint16_t DeLista(const CPartido& p, const CListaEstadisticasJugador& lista, int& empates)
+{
+    if (const CEstadisticasPartidoJugador* h = HatTrick(lista, nullptr))
+        return h->m_nIdJugador;
+    Candidato mejor;
+    Competir(p, lista, false, false, mejor, empates);
+    return Id(mejor.e);
+}
+
+// The three choices {match, home, away}.
+void Mejores(const CPartido& p, uint16_t (&ids)[3], int& empates)
+{
+    const bool cuentaLocal = p.m_nGolesVisitante - p.m_nGolesLocal < 2;
+    const bool cuentaVisitante = p.m_nGolesLocal - p.m_nGolesVisitante < 2;
+    const CEstadisticasPartidoJugador* mejor = nullptr;
+    if (cuentaLocal)
+        mejor = HatTrick(p.m_aEstadisticasLocal, mejor);
+    if (cuentaVisitante)
+        mejor = HatTrick(p.m_aEstadisticasVisitante, mejor);
+    if (!mejor) {
+        Candidato c;
+        const bool visitanteGana = p.Ganador() == 2;
+        if (cuentaLocal)
+            Competir(p, p.m_aEstadisticasLocal, false, visitanteGana, c, empates);
+        if (cuentaVisitante)
+            Competir(p, p.m_aEstadisticasVisitante, true, visitanteGana, c, empates);
+        mejor = c.e;
+    }
+    ids[0] = Id(mejor);
+    ids[1] = DeLista(p, p.m_aEstadisticasLocal, empates);
+    ids[2] = DeLista(p, p.m_aEstadisticasVisitante, empates);
+}
+
+}  // namespace referencia
+
+TEST(MejoresJugadoresEnTabla, LasTresEleccionesSonLasDeLaReferencia)
+{
+    // Matches drawn from a fixed seed: lists of 0..40 entries (the longest go past the choice's
+    // room on the stack), counters mostly small so that ratings tie often, some near the top of
+    // 32 bits, goals with their events, cards, injuries, players who left the pitch, and every
+    // score; the three choices equal the reference's.
+    std::mt19937 azar(53);
+    auto hasta = [&azar](uint32_t n) { return static_cast<uint32_t>(azar() % n); };
+    int empates = 0, hatTricks = 0, grandes = 0, elegidos = 0;
+    for (int caso = 0; caso < 4000; ++caso) {
+        SCOPED_TRACE(::testing::Message() << "match " << caso);
+        CPartido p;
+        p.m_nLocal = 1;
+        p.m_nVisitante = 2;
+        p.m_nGolesLocal = static_cast<uint8_t>(hasta(6));
+        p.m_nGolesVisitante = static_cast<uint8_t>(hasta(6));
+        for (int lado = 0; lado < 2; ++lado) {
+            const uint32_t n = hasta(10) == 0 ? hasta(41) : hasta(19);
+            for (uint32_t k = 0; k < n; ++k) {
+                CEstadisticasJugador s;
+                const bool grande = hasta(40) == 0;
+                grandes += grande ? 1 : 0;
+                for (int c : {1, 2, 5, 6, 7, 8, 9, 10})
+                    s.m_anContador[c] = grande ? UINT32_MAX - hasta(1000) * 4000000u : hasta(4);
+                s.m_anContador[4] = hasta(8) == 0 ? 1 + hasta(4) : 0;
+                s.m_anContador[12] = hasta(6) == 0 ? 1 + hasta(2) : 0;
+                s.m_anContador[13] = hasta(15) == 0 ? 1 : 0;
+                s.m_anContador[14] = hasta(12) == 0 ? 1 : 0;
+                const uint16_t id = static_cast<uint16_t>(100 * (lado + 1) + k);
+                if (lado == 0)
+                    p.SetEstadisticasLocal(s, id);
+                else
+                    p.SetEstadisticasVisitante(s, id);
+                // Some of his goals as events (not always all of them), some own goals.
+                for (uint32_t g = hasta(s.m_anContador[4] + 1); g > 0; --g) {
+                    CEventoPartido e{id, static_cast<uint16_t>(lado + 1), 0, 1, static_cast<uint8_t>(hasta(90)),
+                                     static_cast<uint8_t>(hasta(5) == 0 ? 1 : 0)};
+                    p.AnadirEventos(&e, 1);
+                }
+                hatTricks += s.m_anContador[4] > 2 ? 1 : 0;
+            }
+        }
+        uint16_t esperados[3];
+        referencia::Mejores(p, esperados, empates);
+        p.ElegirMejorJugador();
+        EXPECT_EQ(p.m_nMejorJugador, esperados[0]);
+        EXPECT_EQ(p.m_nMejorLocal, esperados[1]);
+        EXPECT_EQ(p.m_nMejorVisitante, esperados[2]);
+        elegidos += esperados[0] != 0 ? 1 : 0;
+    }
+    // The table went through ties, hat-tricks, large counters and chosen players.
+    EXPECT_GT(empates, 500);
+    EXPECT_GT(hatTricks, 500);
+    EXPECT_GT(grandes, 1000);
+    EXPECT_GT(elegidos, 3000);
 }
 
 }  // namespace

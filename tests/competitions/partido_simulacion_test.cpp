@@ -572,10 +572,19 @@ TEST(TextosControl, ShortAndLongTextsReplaceEachOther)
     const std::vector<const char*> pasos = {"Ruiz", largo.c_str(), "Ruiz", justo.c_str(), pasado.c_str(),
                                             pasado.c_str(), "", nullptr, largo.c_str(), largo.c_str()};
     CEquipoControl lado;
+    // Where the slot's name lives: a text that fits goes into the own room, except that a long
+    // text's allocation is kept when the same text is set again.
+    bool enMonton = false;
+    std::string anterior;
     for (const char* texto : pasos) {
         const std::string esperado = texto ? texto : "";
         CJugadorControl& j = lado.m_aJugadores[1];
         j.SetNombre(texto);
+        const bool cabe = esperado.size() < CJugadorControl::kTamTextoPropio;
+        const bool seQueda = enMonton && anterior == esperado;
+        EXPECT_EQ(j.m_pszNombre == j.m_szNombrePropio, cabe && !seQueda) << esperado;
+        enMonton = j.m_pszNombre != j.m_szNombrePropio;
+        anterior = esperado;
         j.SetDemarcacion(texto);
         lado.SetNombre(texto);
         lado.SetManager(texto);

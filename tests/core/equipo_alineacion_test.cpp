@@ -454,3 +454,127 @@ TEST_F(Alineacion, CadaHuecoComoSiSeBuscaraDeNuevo)
         }
     EXPECT_GT(vacios, 0) << "some cases leave slots nobody can fill";
 }
+
+namespace {
+
+// The bench and the numbering of a line-up whose eleven is already in place, as first written: each
+// bench slot asks the whole squad (MejorSuplentePorDemarcacion) at every choice; a stored line-up
+// first keeps the stored bench slots of available players. Returns each squad player's slot.
+std::vector<int> BanquilloDeReferencia(CEquipo& e, bool guardada, int suplentes, int& deOtraLinea)
+{
+    const int n = e.GetNumJugadores();
+    auto tomado = [&e](int s) {
+        for (const CJugador* j : e.m_aPlantilla)
+            if (j->m_nHueco == s)
+                return true;
+        return false;
+    };
+    const int ultimo = 11 + suplentes;
+    if (guardada)
+        for (CJugador* j : e.m_aPlantilla) {
+            const int s = j->m_nHuecoGuardado;
+            if ((j->m_nHueco >= 1 && j->m_nHueco <= 11) || s < 12 || s > ultimo || tomado(s) ||
+                !CJugador::EstadoPermiteJugar(j->GetEstado()))
+                continue;
+            j->m_nHueco = static_cast<uint8_t>(s);
+        }
+    for (int s = 12; s <= ultimo && s <= n; ++s) {
+        if (tomado(s))
+            continue;
+        const int demarcacion = s == (guardada ? 17 : 12) ? 0 : (s == 14 || s == 18) ? 2 : (s == 15 || s == 16) ? 3 : 1;
+        while (CJugador* j = e.MejorSuplentePorDemarcacion(demarcacion)) {
+            if (!CJugador::EstadoPermiteJugar(j->GetEstado())) {
+                j->m_nHueco = 254;
+                continue;
+            }
+            j->m_nHueco = static_cast<uint8_t>(s);
+            deOtraLinea += j->m_nDemarcacion != demarcacion ? 1 : 0;
+            break;
+        }
+    }
+    const int tope = n < 253 ? n : 253;
+    int siguiente = 0;
+    for (int s = 1; s <= tope; ++s) {
+        if (tomado(s))
+            continue;
+        while (siguiente < n && e.m_aPlantilla[siguiente]->m_nHueco <= tope)
+            ++siguiente;
+        if (siguiente >= n)
+            break;
+        e.m_aPlantilla[siguiente++]->m_nHueco = static_cast<uint8_t>(s);
+    }
+    std::vector<int> huecos;
+    for (const CJugador* j : e.m_aPlantilla)
+        huecos.push_back(j->m_nHueco);
+    return huecos;
+}
+
+}  // namespace
+
+TEST_F(Alineacion, BanquilloComoSiSePreguntaraALaPlantilla)
+{
+    // Squads of 11..34 with many equal values (so the last of the best and the first of the lowest
+    // matter; a player of another line is taken only below 9999, so some are in poor condition), all four demarcations in any number (some none), players who cannot play, stored
+    // bench slots, benches of 0..9 and none from a match: the automatic and the stored line-up's
+    // bench and numbering are those of asking the whole squad at every choice, for the eleven the
+    // line-up chose. Seeded draws.
+    uint32_t semilla = 5353;
+    auto azar = [&semilla](int n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return static_cast<int>((semilla >> 16) % static_cast<uint32_t>(n));
+    };
+    int descartados = 0, deOtraLinea = 0;
+    for (int caso = 0; caso < 600; ++caso) {
+        SCOPED_TRACE(::testing::Message() << "case " << caso);
+        CEquipo& e = E(10);
+        e.m_aPlantilla.RemoveAll();
+        const int numero = 11 + azar(24);
+        const int pesos[4] = {azar(3), 1 + azar(6), 1 + azar(6), azar(5)};
+        for (int i = 0; i < numero; ++i) {
+            int r = azar(pesos[0] + pesos[1] + pesos[2] + pesos[3]);
+            int d = 0;
+            while (r >= pesos[d])
+                r -= pesos[d++];
+            CJugador* j = Jugador(10, d, d == 0 ? 0 : (d == 1 ? 1 : (d == 2 ? 9 : 8)), 50 + 5 * azar(3));
+            static constexpr uint8_t kCondiciones[4] = {25, 30, 80, 80};
+            j->m_nForma2 = kCondiciones[azar(4)];
+            j->m_nHuecoGuardado = azar(3) == 0 ? static_cast<uint8_t>(12 + azar(8)) : CJugador::kSinHueco;
+            if (azar(100) < 20)
+                j->m_nEstado = 2;
+        }
+        const bool guardada = azar(2) == 0;
+        const bool conPartido = azar(4) != 0;
+        int suplentes = 5;
+        if (conPartido) {
+            CPartido& p = Partido(10, 10, 0, 0);
+            p.m_nSuplentes = static_cast<uint8_t>(azar(10));
+            suplentes = p.m_nSuplentes;
+        } else {
+            CContextoJuego::m_pPartidoActual = nullptr;
+        }
+        ASSERT_EQ(SuplentesPartidoActual(), suplentes);
+        std::vector<uint8_t> guardados;
+        for (const CJugador* j : e.m_aPlantilla)
+            guardados.push_back(j->m_nHuecoGuardado);
+        if (guardada)
+            e.AlineacionGuardada();
+        else
+            e.AlineacionAutomatica();
+        std::vector<int> obtenidos;
+        for (const CJugador* j : e.m_aPlantilla)
+            obtenidos.push_back(j->m_nHueco);
+        // The line-up's eleven stays; the rest is filled again by the reference.
+        for (int i = 0; i < e.GetNumJugadores(); ++i) {
+            CJugador* j = e.m_aPlantilla[i];
+            j->m_nHuecoGuardado = guardados[static_cast<size_t>(i)];
+            if (j->m_nHueco < 1 || j->m_nHueco > 11)
+                j->m_nHueco = CJugador::kSinHueco;
+        }
+        EXPECT_EQ(obtenidos, BanquilloDeReferencia(e, guardada, suplentes, deOtraLinea));
+        for (int i = 0; i < e.GetNumJugadores(); ++i)
+            descartados += e.m_aPlantilla[i]->m_nEstado == 2 && obtenidos[static_cast<size_t>(i)] > 11 + suplentes ? 1 : 0;
+    }
+    // The table went through players passed over and benches filled from other lines.
+    EXPECT_GT(descartados, 100);
+    EXPECT_GT(deOtraLinea, 100);
+}
