@@ -30,6 +30,29 @@ uint32_t LeerU32(const uint8_t* p)
            static_cast<uint32_t>(p[3]) << 24;
 }
 
+// MayusculaAnsi of every byte, worked out once: the entry names are upper-cased through it.
+struct CTablaMayusculas {
+    unsigned char m_aMayuscula[256];
+    CTablaMayusculas()
+    {
+        for (int c = 0; c < 256; ++c)
+            m_aMayuscula[c] = MayusculaAnsi(static_cast<unsigned char>(c));
+    }
+};
+
+// Copies `largo` bytes of an entry's name and ends them with a terminator, upper-casing them as
+// CharUpperA does the copy (up to a zero byte inside the name; what follows it is copied as it is).
+void CopiarNombreMayusculas(char* destino, const uint8_t* origen, uint32_t largo)
+{
+    static const CTablaMayusculas tabla;
+    uint32_t i = 0;
+    for (; i < largo && origen[i] != 0; ++i)
+        destino[i] = static_cast<char>(tabla.m_aMayuscula[origen[i]]);
+    for (; i < largo; ++i)
+        destino[i] = static_cast<char>(origen[i]);
+    destino[largo] = '\0';
+}
+
 constexpr char kMagia[4] = {'N', 'X', 'F', 'I'};
 constexpr char kVersion[4] = {'v', '1', '.', '0'};
 
@@ -169,9 +192,7 @@ bool CArchivoFDI::LeerTabla(const uint8_t* datos, uint64_t tamano)
         entrada.m_nId = LeerU32(p);
         const uint32_t largo = p[4];
         if (largo > 0) {
-            std::memcpy(nombre, p + 5, largo);
-            nombre[largo] = '\0';
-            CharUpperA(nombre);
+            CopiarNombreMayusculas(nombre, p + 5, largo);
             entrada.m_pszNombre = nombre;
             nombre += largo + 1;
         }

@@ -2,9 +2,12 @@
 // files, the record bounds, the cache of open archives and the alternative
 // data folder.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "db_comun.h"
 #include "platform/lienzo/flujo.h"
+#include "platform/win/cadenas.h"
 
 namespace {
 
@@ -170,3 +173,40 @@ TEST_F(ArchivoFDI, CarpetaAlternativa)
 }
 
 }  // namespace
+
+// The entry names are upper-cased as CharUpperA does a copy of them: every byte value 1..255 in
+// names of every length up to the longest, and names with a zero byte inside (nothing after it is
+// upper-cased, and the name ends there for its readers).
+TEST_F(ArchivoFDI, NombresEnMayusculasComoCharUpperA)
+{
+    std::vector<std::string> nombres;
+    std::string todos;
+    for (int c = 1; c < 256; ++c)
+        todos.push_back(static_cast<char>(c));
+    nombres.push_back(todos);
+    for (std::size_t largo = 1; largo <= 255; largo += 7)
+        nombres.push_back(todos.substr(255 - largo));
+    nombres.push_back(std::string("ab\0cd", 5));
+    nombres.push_back(std::string("\0xyz", 4));
+    nombres.push_back(std::string("\xe9l\xe8ve\0\xe9t\xe9", 9));
+    CEscritorFDI e;
+    for (std::size_t i = 0; i < nombres.size(); ++i)
+        e.Anadir(static_cast<uint32_t>(100 + i), nombres[i], {1});
+    EscribirFichero("dbdat/nombres.fdi", e.Bytes());
+    CArchivoFDI a;
+    ASSERT_TRUE(a.Abrir("dbdat\\nombres.fdi"));
+    ASSERT_EQ(a.GetNumEntradas(), static_cast<int>(nombres.size()));
+    for (std::size_t i = 0; i < nombres.size(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "name " << i);
+        std::vector<char> esperado(nombres[i].begin(), nombres[i].end());
+        esperado.push_back('\0');
+        CharUpperA(esperado.data());
+        const char* leido = a.GetEntrada(static_cast<int>(i)).m_pszNombre;
+        ASSERT_NE(leido, nullptr);
+        // Byte for byte over the whole name and its terminator, past any zero inside.
+        EXPECT_EQ(std::memcmp(leido, esperado.data(), esperado.size()), 0);
+    }
+    // Two of them compared as text.
+    EXPECT_STREQ(a.GetEntrada(static_cast<int>(nombres.size()) - 3).m_pszNombre, "AB");
+    EXPECT_STREQ(a.GetEntrada(static_cast<int>(nombres.size()) - 1).m_pszNombre, "\xc9L\xc8VE");
+}
