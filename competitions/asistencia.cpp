@@ -166,9 +166,15 @@ void CPartido::CalcularAsistencia()
         CEquipo* club = equipos->GetEquipo(id);
         if (!club)
             continue;
+        // The squad's first player of each slot of the eleven, in one pass (as BuscarJugadorPorDorsal
+        // finds him slot by slot).
+        const CJugador* enHueco[12] = {};
+        for (const CJugador* j : club->m_aPlantilla)
+            if (j->m_nHueco >= 1 && j->m_nHueco <= 11 && !enHueco[j->m_nHueco])
+                enHueco[j->m_nHueco] = j;
         int suma = 0, n = 0;
         for (int hueco = 1; hueco <= 11; ++hueco)
-            if (const CJugador* j = club->BuscarJugadorPorDorsal(hueco)) {
+            if (const CJugador* j = enHueco[hueco]) {
                 suma += kNotaAdaptacion[Acotar(j->GetAdaptacionTactica(club), 0, 3)];
                 ++n;
             }

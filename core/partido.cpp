@@ -3,6 +3,9 @@
 #include "core/partido.h"
 #include "core/estadisticaslado.h"
 
+#include <bitset>
+#include <cstdint>
+
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
@@ -160,16 +163,37 @@ void CPartido::SetEstadisticasVisitante(const CEstadisticasJugador& estadisticas
     GuardarEstadisticas(m_aEstadisticasVisitante, estadisticas, jugador);
 }
 
+namespace {
+
+// Whether the entries' player ids all differ: each id marked in this thread's table of one bit per
+// id as it is met, and the marks cleared again before returning (the table is clear between calls).
+bool IdsDistintos(const CEstadisticasPartidoJugador* entradas, int n)
+{
+    thread_local std::bitset<65536> marcas;
+    int i = 0;
+    bool distintos = true;
+    for (; i < n; ++i) {
+        const uint16_t id = entradas[i].m_nIdJugador;
+        if (marcas[id]) {
+            distintos = false;
+            break;
+        }
+        marcas[id] = true;
+    }
+    // Entries 0..i-1 were marked, each once.
+    for (int k = 0; k < i; ++k)
+        marcas[entradas[k].m_nIdJugador] = false;
+    return distintos;
+}
+
+}  // namespace
+
 void GuardarEstadisticasLado(CPartido& partido, bool local, const CEstadisticasPartidoJugador* entradas, int n)
 {
     if (!entradas || n <= 0)
         return;
     CListaEstadisticasJugador& lista = local ? partido.m_aEstadisticasLocal : partido.m_aEstadisticasVisitante;
-    bool enBloque = lista.IsEmpty();
-    for (int i = 1; i < n && enBloque; ++i)
-        for (int k = 0; k < i && enBloque; ++k)
-            enBloque = entradas[k].m_nIdJugador != entradas[i].m_nIdJugador;
-    if (enBloque) {
+    if (lista.IsEmpty() && IdsDistintos(entradas, n)) {
         lista.SetSize(n);
         for (int i = 0; i < n; ++i)
             lista[i] = entradas[i];

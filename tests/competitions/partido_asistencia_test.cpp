@@ -1,6 +1,9 @@
 // Tests of the crowd and the gate receipts: the flat estimate of computer
 // clubs, price levels, competition caps and halvings, the league bonus,
 // supporters' shares, a human host's modular stadium, and the tactical mark.
+#include <set>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "competitions/enlacepartido.h"
@@ -251,6 +254,49 @@ TEST_F(Asistencia, TheLineUpsTacticalFitIsMarked)
     Equipo(kVisitante).m_Evaluacion.Reiniciar();
     p.CalcularAsistencia();
     EXPECT_EQ(Equipo(kVisitante).m_Evaluacion.GetMedia(3), 0u);
+}
+
+TEST_F(Asistencia, TheTacticalMarkReadsTheFirstPlayerOfEachSlot)
+{
+    // A managed club (its players' tactical fit counts) whose squad holds slots of the eleven twice,
+    // misses some and has players out of his position: the mark is the one of the same squad in
+    // which only the first holder of each slot keeps it (the others moved off the eleven). Seeded
+    // draws; the marks go through several values.
+    HacerHumano(kLocal);
+    CEquipo& club = Equipo(kLocal);
+    uint32_t semilla = 77;
+    auto azar = [&semilla](int n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return static_cast<int>((semilla >> 16) % static_cast<uint32_t>(n));
+    };
+    std::set<uint32_t> notas;
+    for (int caso = 0; caso < 200; ++caso) {
+        SCOPED_TRACE(::testing::Message() << "case " << caso);
+        for (CJugador* j : club.m_aPlantilla) {
+            j->m_nHueco = static_cast<uint8_t>(azar(5) == 0 ? 12 + azar(10) : 1 + azar(11));
+            j->m_nPosicion = static_cast<uint8_t>(azar(18));
+        }
+        club.m_Evaluacion.Reiniciar();
+        p.CalcularAsistencia();
+        const uint32_t nota = club.m_Evaluacion.GetMedia(3);
+        // The same squad with each slot's later holders off the eleven.
+        std::vector<uint8_t> huecos;
+        bool visto[12] = {};
+        for (CJugador* j : club.m_aPlantilla) {
+            huecos.push_back(j->m_nHueco);
+            if (j->m_nHueco <= 11 && visto[j->m_nHueco])
+                j->m_nHueco = 30;
+            else if (j->m_nHueco <= 11)
+                visto[j->m_nHueco] = true;
+        }
+        club.m_Evaluacion.Reiniciar();
+        p.CalcularAsistencia();
+        EXPECT_EQ(club.m_Evaluacion.GetMedia(3), nota);
+        notas.insert(nota);
+        for (int i = 0; i < club.GetNumJugadores(); ++i)
+            club.m_aPlantilla[i]->m_nHueco = huecos[static_cast<size_t>(i)];
+    }
+    EXPECT_GT(notas.size(), 5u);
 }
 
 }  // namespace

@@ -113,6 +113,17 @@ TEST(PartidoRegistro, StatisticsAreOverwrittenOrAppendedAndFoundHomeFirst)
     EXPECT_EQ(p.BuscarJugador(9), nullptr);
 }
 
+// `n` ids spread over the range; `repetido` >= 0: the last one repeats that entry's id.
+std::vector<uint16_t> Muchos(int n, int repetido)
+{
+    std::vector<uint16_t> ids;
+    for (int i = 0; i < n; ++i)
+        ids.push_back(static_cast<uint16_t>(1637 * i + 3));
+    if (repetido >= 0)
+        ids.back() = ids[static_cast<size_t>(repetido)];
+    return ids;
+}
+
 // A whole side stored at once leaves the lists exactly as one Set call per entry does: sized in
 // one step when the side starts empty and names each player once, entry by entry otherwise (a
 // repeated id overwrites, an entry already there is updated in place).
@@ -129,6 +140,16 @@ TEST(PartidoRegistro, ASideStoredAtOnceMatchesOneEntryAtATime)
         {"an entry already there", {9, 77}, {4, 9, 2}},
         {"a single player", {}, {12}},
         {"nobody", {5}, {}},
+        // The repeated id anywhere (the first again last, two in a row), the ends of the id range,
+        // and the same lists again (nothing is left marked from an earlier side).
+        {"the first id again last", {}, {7, 8, 9, 10, 7}},
+        {"two in a row", {}, {7, 8, 8, 9}},
+        {"ids 0 and 65535", {}, {0, 65535, 1, 65534}},
+        {"ids 0 and 65535 twice", {}, {65535, 0, 65535}},
+        {"empty list, distinct ids again", {}, {4, 9, 2, 30}},
+        {"the first id again last, again", {}, {7, 8, 9, 10, 7}},
+        {"forty players", {}, Muchos(40, -1)},
+        {"forty players, the 39th again 40th", {}, Muchos(40, 38)},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
