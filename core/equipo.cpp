@@ -6,6 +6,7 @@
 #include <new>
 #include <utility>
 
+#include "core/bufferpila.h"
 #include "core/contexto.h"
 #include "core/entrenador.h"
 #include "core/estadio.h"
@@ -306,8 +307,7 @@ bool CEquipo::LeerEntrada(Flujo& f)
     }
     // The squad ids are read before anything is changed: a short list refuses
     // the entry.
-    CLista<uint32_t> ids;
-    ids.SetSize(numJugadores);
+    CBufferPila<uint32_t, 64> ids(numJugadores);
     int numIds = 0;
     for (int i = 0; i < numJugadores; ++i) {
         uint8_t ausente = 0;

@@ -354,3 +354,43 @@ TEST_F(Equipo, MediaDePlantillaYEscalas)
 }
 
 }  // namespace
+
+// A squad list of any length (within and past the reader's room on the stack): the squad holds the
+// present entries' known players in the list's order; a list cut short refuses the entry and
+// keeps the squad already there.
+TEST_F(Equipo, PlantillasDeCualquierLargo)
+{
+    for (uint32_t id = 3; id <= 200; ++id) {
+        CJugador* j = new CJugador();
+        j->m_nId = id;
+        j->AsignarNombres("J", "J");
+        CContextoJuego::m_pListaJugadores->Insertar(j);
+    }
+    for (int largo : {0, 1, 11, 63, 64, 65, 100, 190}) {
+        SCOPED_TRACE(::testing::Message() << largo << " entries");
+        EntradaEquipo entrada;
+        entrada.plantilla.clear();
+        std::vector<uint32_t> esperados;
+        for (int i = 0; i < largo; ++i) {
+            const uint8_t ausente = i % 7 == 3 ? 1 : 0;
+            const uint32_t id = i % 11 == 5 ? 5000u + static_cast<uint32_t>(i) : 200u - static_cast<uint32_t>(i);
+            entrada.plantilla.push_back({ausente, id});
+            if (ausente == 0 && id <= 200)
+                esperados.push_back(id);
+        }
+        CEquipo e;
+        ASSERT_TRUE(Leer(e, entrada));
+        ASSERT_EQ(e.GetNumJugadores(), static_cast<int>(esperados.size()));
+        for (int i = 0; i < e.GetNumJugadores(); ++i)
+            EXPECT_EQ(e.GetJugador(i)->m_nId, esperados[static_cast<size_t>(i)]) << "player " << i;
+        // The same list cut in its last entry: refused, the squad stays.
+        if (largo > 0) {
+            auto bytes = entrada.Bytes();
+            bytes.pop_back();
+            CNXReadBinaryFile lector;
+            bd::Abrir(lector, bytes);
+            EXPECT_FALSE(e.Leer(lector));
+            EXPECT_EQ(e.GetNumJugadores(), static_cast<int>(esperados.size()));
+        }
+    }
+}
