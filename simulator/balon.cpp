@@ -200,7 +200,7 @@ void CBalon::AvanzarPrediccion()
         ++m_nBotesPasados;
 }
 
-C3DPoint CBalon::PosicionPrevista(int n)
+C3DPoint CBalon::PosicionPrevistaCompleta(int n)
 {
     if (n < 0)
         n = 0;

@@ -99,7 +99,15 @@ public:
     bool DentroDelCampo() const;
     bool CercaDelBorde() const;
     bool EnCampoDe(int equipo) const;
-    C3DPoint PosicionPrevista(int n);
+    // The ball's place n ticks on. A tick already predicted (no set path, no holder) is read straight
+    // from the prediction, as the full answer would read it: a chaser asks tick after tick.
+    C3DPoint PosicionPrevista(int n)
+    {
+        if (n >= 0 && n < m_nPrevistos && m_nCaminoTick >= m_nCamino && !m_pPoseedor)
+            return Previsto(n).pos;
+        return PosicionPrevistaCompleta(n);
+    }
+    C3DPoint PosicionPrevistaCompleta(int n);
     SEstadoBalon EstadoPrevisto(int n);
     C3DPoint PuntoDeBote(int i);
     int TickMasCercano(const C3DPoint& p, C3DPoint& pos);

@@ -2,6 +2,7 @@
 // 22 m of it, and quarters of the two wide bands towards the touchlines.
 #include "simulator/zonacampo.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -14,39 +15,59 @@ float g_afZonaX0[CZonaCampo::kNumZonas];
 float g_afZonaX1[CZonaCampo::kNumZonas];
 float g_afZonaY0[CZonaCampo::kNumZonas];
 float g_afZonaY1[CZonaCampo::kNumZonas];
-// The zones' distinct widened spans along x and along y, each with the zones that have it: a point
-// lies in the zones of the x spans that hold its x and the y spans that hold its y.
-struct STramoZonas {
-    float a = 0.0f, b = 0.0f;
-    uint32_t zonas = 0;
+// The zones' widened spans along one axis cut at every span end: the zones that hold a value at each
+// cut, and the zones that hold the values between a cut and the next (a span holds all of such a
+// gap or none of it, its ends being cuts).
+struct SEjeZonas {
+    float afCorte[2 * CZonaCampo::kNumZonas] = {};
+    uint32_t anEnCorte[2 * CZonaCampo::kNumZonas] = {};
+    uint32_t anTrasCorte[2 * CZonaCampo::kNumZonas] = {};  // 0 after the last cut
+    int n = 0;
 };
-STramoZonas g_aTramosX[CZonaCampo::kNumZonas];
-STramoZonas g_aTramosY[CZonaCampo::kNumZonas];
-int g_nTramosX = 0;
-int g_nTramosY = 0;
-
-void AnadirTramo(STramoZonas* tramos, int& n, float a, float b, int zona)
-{
-    for (int k = 0; k < n; ++k)
-        if (std::bit_cast<uint32_t>(tramos[k].a) == std::bit_cast<uint32_t>(a) &&
-            std::bit_cast<uint32_t>(tramos[k].b) == std::bit_cast<uint32_t>(b)) {
-            tramos[k].zonas |= 1u << zona;
-            return;
-        }
-    tramos[n++] = {a, b, 1u << zona};
-}
-
-uint32_t ZonasDelTramo(const STramoZonas* tramos, int n, float v)
-{
-    uint32_t zonas = 0;
-    for (int k = 0; k < n; ++k)
-        if (tramos[k].a <= v && v <= tramos[k].b)
-            zonas |= tramos[k].zonas;
-    return zonas;
-}
+SEjeZonas g_EjeZonasX, g_EjeZonasY;
 float g_fLargoZonas = 0.0f;
 float g_fAnchoZonas = 0.0f;
 bool g_bZonasHechas = false;
+
+void HacerEjeZonas(SEjeZonas& eje, const float* desde, const float* hasta)
+{
+    eje.n = 0;
+    for (int i = 0; i < CZonaCampo::kNumZonas; ++i)
+        for (float v : {desde[i], hasta[i]}) {
+            bool esta = false;
+            for (int k = 0; k < eje.n && !esta; ++k)
+                esta = eje.afCorte[k] == v;
+            if (!esta)
+                eje.afCorte[eje.n++] = v;
+        }
+    std::sort(eje.afCorte, eje.afCorte + eje.n);
+    for (int k = 0; k < eje.n; ++k) {
+        const float c = eje.afCorte[k];
+        eje.anEnCorte[k] = eje.anTrasCorte[k] = 0;
+        for (int i = 0; i < CZonaCampo::kNumZonas; ++i) {
+            if (desde[i] <= c && c <= hasta[i])
+                eje.anEnCorte[k] |= 1u << i;
+            if (k + 1 < eje.n && desde[i] <= c && eje.afCorte[k + 1] <= hasta[i])
+                eje.anTrasCorte[k] |= 1u << i;
+        }
+    }
+}
+
+uint32_t ZonasDelEje(const SEjeZonas& eje, float v)
+{
+    // The first cut above v (every cut for a value that is no number: then nothing).
+    int lo = 0, hi = eje.n;
+    while (lo < hi) {
+        const int m = (lo + hi) / 2;
+        if (v < eje.afCorte[m])
+            hi = m;
+        else
+            lo = m + 1;
+    }
+    if (lo == 0)
+        return 0;
+    return v == eje.afCorte[lo - 1] ? eje.anEnCorte[lo - 1] : eje.anTrasCorte[lo - 1];
+}
 
 void PonerZona(int i, float x0, float x1, float y0, float y1)
 {
@@ -88,11 +109,8 @@ void CZonaCampo::Construir(float L, float W)
         PonerZona(4 + k, sextos[k], sextos[k + 1], 0.0f, 22.0f);
         PonerZona(10 + k, sextos[k], sextos[k + 1], -22.0f, 0.0f);
     }
-    g_nTramosX = g_nTramosY = 0;
-    for (int i = 0; i < kNumZonas; ++i) {
-        AnadirTramo(g_aTramosX, g_nTramosX, g_afZonaX0[i], g_afZonaX1[i], i);
-        AnadirTramo(g_aTramosY, g_nTramosY, g_afZonaY0[i], g_afZonaY1[i], i);
-    }
+    HacerEjeZonas(g_EjeZonasX, g_afZonaX0, g_afZonaX1);
+    HacerEjeZonas(g_EjeZonasY, g_afZonaY0, g_afZonaY1);
     g_fLargoZonas = L;
     g_fAnchoZonas = W;
     g_bZonasHechas = true;
@@ -107,12 +125,9 @@ CZonaCampo& CZonaCampo::Buscar(float x, float y)
         x = x > 0.0f ? L : -L;
     if (std::fabs(y) > W)
         y = y > 0.0f ? W : -W;
-    m_nZona = kNinguna;
-    for (int i = 0; i < kNumZonas; ++i)
-        if (DentroZona(i, x, y)) {
-            m_nZona = i;
-            break;
-        }
+    // The first zone in order that holds it.
+    const uint32_t zonas = ZonasQueContienen(x, y);
+    m_nZona = zonas != 0 ? std::countr_zero(zonas) : kNinguna;
     return *this;
 }
 
@@ -121,8 +136,8 @@ uint32_t CZonaCampo::ZonasQueContienen(float x, float y)
     static_assert(kNumZonas <= 32, "one bit a zone");
     if (!g_bZonasHechas)
         Construir(52.5f, 35.0f);
-    const uint32_t zonas = ZonasDelTramo(g_aTramosX, g_nTramosX, x);
-    return zonas != 0 ? zonas & ZonasDelTramo(g_aTramosY, g_nTramosY, y) : 0;
+    const uint32_t zonas = ZonasDelEje(g_EjeZonasX, x);
+    return zonas != 0 ? zonas & ZonasDelEje(g_EjeZonasY, y) : 0;
 }
 
 bool CZonaCampo::Contiene(const float* punto) const

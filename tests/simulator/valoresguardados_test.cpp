@@ -180,7 +180,9 @@ TEST(ValoresGuardados, LasMatricesDeLaMallaSonLasDeSuColocacionDeAhora)
         m.Posicion(p.pos);
         m.Orientacion(p.ang.x, p.ang.y, p.ang.z);
         m.Escala(p.esc, p.inv);
-        const C3DMatrix objeto = C3DMatrix::Objeto(p.pos, p.ang, p.esc);
+        C3DMatrix objeto = C3DMatrix::Escala(p.esc.x, p.esc.y, p.esc.z) * C3DMatrix::RotacionX(p.ang.x) *
+                           C3DMatrix::RotacionY(p.ang.y) * C3DMatrix::RotacionZ(p.ang.z);
+        objeto.PonTraslacion(p.pos);
         const C3DMatrix deshace =
             C3DMatrix::RotacionZ(-p.ang.z) * C3DMatrix::RotacionY(-p.ang.y) * C3DMatrix::RotacionX(-p.ang.x);
         const C3DMatrix mundo = m.MatrizMundo();
@@ -202,6 +204,41 @@ TEST(ValoresGuardados, LasMatricesDeLaMallaSonLasDeSuColocacionDeAhora)
             EXPECT_NEAR(m.MundoAModelo(m.ModeloAMundo(q)).y, q.y, 1e-2f) << p.que;
         }
     }
+}
+
+// The scale-and-turn matrix and the turns undone, against the full products, bit for bit: turned
+// about z alone (the short way) and not, with signed zeros, negative and zero scales.
+TEST(ValoresGuardados, LaMatrizDeUnGiroSoloEnZEsLaDelProductoEntero)
+{
+    const float ceroNeg = -0.0f;
+    const float zs[] = {0.0f, ceroNeg, 1.5707964f, -3.1415927f, 1e-30f, 0.7f, 2.5f, -1.2e6f};
+    const C3DPoint escalas[] = {C3DPoint(1.0f, 1.0f, 1.0f), C3DPoint(0.01f, 0.02f, 0.03f), C3DPoint(-1.0f, 2.0f, -0.5f),
+                                C3DPoint(0.0f, ceroNeg, 1.0f), C3DPoint(1e30f, 1e-30f, 3.0f)};
+    const float xys[] = {0.0f, ceroNeg, 0.3f};
+    int cortos = 0;
+    for (float ax : xys)
+        for (float ay : xys)
+            for (float az : zs)
+                for (const C3DPoint& esc : escalas) {
+                    const C3DPoint ang(ax, ay, az);
+                    const C3DMatrix entero = C3DMatrix::Escala(esc.x, esc.y, esc.z) * C3DMatrix::RotacionX(ax) *
+                                             C3DMatrix::RotacionY(ay) * C3DMatrix::RotacionZ(az);
+                    const C3DMatrix corto = C3DMatrix::EscalaGiro(ang, esc);
+                    for (int i = 0; i < 4; ++i)
+                        for (int k = 0; k < 4; ++k)
+                            ASSERT_TRUE(MismosBits(corto.e[i][k], entero.e[i][k]))
+                                << ax << " " << ay << " " << az << " scale " << esc.x << " " << esc.y << " " << esc.z
+                                << " at " << i << "," << k << ": " << corto.e[i][k] << " vs " << entero.e[i][k];
+                    // The turns undone, through a mesh so turned.
+                    CGFX3DMallaElastica m;
+                    m.Orientacion(ax, ay, az);
+                    const C3DMatrix deshace =
+                        C3DMatrix::RotacionZ(-az) * C3DMatrix::RotacionY(-ay) * C3DMatrix::RotacionX(-ax);
+                    const C3DPoint q(3.0f, -2.0f, 0.5f);
+                    ASSERT_TRUE(MismosBits(m.MundoAModelo(q), q.TransformaVector(deshace))) << ax << " " << ay << " " << az;
+                    cortos += ax == 0.0f && ay == 0.0f ? 1 : 0;
+                }
+    EXPECT_GT(cortos, 0);
 }
 
 // ---- a figure's clip ---------------------------------------------------------------------------
@@ -267,6 +304,51 @@ TEST(ValoresGuardados, LasZonasDeUnPuntoSonLasQueLoContienenEnCadaCampo)
         EXPECT_EQ(zona.Buscar(0.5f, 30.0f).m_nZona, 1) << "zone 1 widened reaches x = 2";
         EXPECT_EQ(zona.Buscar(-c.L - 10.0f, -c.W - 10.0f).m_nZona, 16);
         EXPECT_EQ(zona.Buscar(c.L - 1.0f, -5.0f).m_nZona, 15);
+    }
+}
+
+// ---- the ball's prediction -----------------------------------------------------------------------
+
+TEST(ValoresGuardados, ElSitioPrevistoDelBalonEsElDeLaRespuestaCompleta)
+{
+    struct SCaso {
+        const char* que;
+        std::function<void(CSimulador&)> poner;
+    };
+    const SCaso casos[] = {
+        {"rolling", [](CSimulador& s) { s.m_Balon.Lanzar(C3DPoint(6.0f, -2.0f, 0.0f), 0.0f); }},
+        {"lofted with curl", [](CSimulador& s) { s.m_Balon.Lanzar(C3DPoint(14.0f, 3.0f, 9.0f), 0.4f); }},
+        {"at rest", [](CSimulador& s) { s.m_Balon.PonerBloqueo(0); }},
+        {"at a player's feet", [](CSimulador& s) { s.m_Balon.PonerPoseedor(&s.m_aEquipos[0].m_aJugadores[6]); }},
+        // The flight's prediction is still there when he takes the ball: his run counts, not it.
+        {"taken from a flight", [](CSimulador& s) {
+             s.m_Balon.Lanzar(C3DPoint(6.0f, -2.0f, 0.0f), 0.0f);
+             s.m_Balon.PosicionPrevistaCompleta(100);
+             s.m_Balon.PonerPoseedor(&s.m_aEquipos[0].m_aJugadores[6]);
+         }},
+        {"guided along a set path", [](CSimulador& s) { s.m_Balon.GuiarHacia(12, C3DPoint(1.0f, 0.5f, 0.0f)); }},
+    };
+    // Asked out of order, beyond what is predicted and before the start, as the players ask.
+    const int ticks[] = {0, 5, 3, 40, 10, 1, 120, -2, 239, 300, 60, 2};
+    for (const SCaso& c : casos) {
+        CPartidoPrueba a, b;
+        for (CSimulador* s : {a.sim.get(), b.sim.get()}) {
+            s->m_nEstado = CSimulador::kJuego;
+            s->m_Balon.SoltarPoseedor();
+            s->m_Balon.ColocarEn(C3DPoint(-10.0f, 4.0f, 0.0f));
+            c.poner(*s);
+        }
+        for (int n : ticks) {
+            const C3DPoint rapido = a.sim->m_Balon.PosicionPrevista(n);
+            const C3DPoint completo = b.sim->m_Balon.PosicionPrevistaCompleta(n);
+            EXPECT_TRUE(MismosBits(rapido, completo)) << c.que << " at " << n;
+        }
+        // A tick on (the prediction moves up one), then again.
+        a.sim->m_Balon.AvanzarPrediccion();
+        b.sim->m_Balon.AvanzarPrediccion();
+        for (int n : ticks)
+            EXPECT_TRUE(MismosBits(a.sim->m_Balon.PosicionPrevista(n), b.sim->m_Balon.PosicionPrevistaCompleta(n)))
+                << c.que << " a tick on, at " << n;
     }
 }
 

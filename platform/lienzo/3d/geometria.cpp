@@ -280,6 +280,20 @@ C3DMatrix C3DMatrix::RotacionZ(float a)
 
 C3DMatrix C3DMatrix::EscalaGiro(const C3DPoint& angulos, const C3DPoint& escala)
 {
+    // Turned about z alone (a figure's heading): the turns about x and y by zero are the identity
+    // but for signed zeros, so each entry of the product has one term that is not a zero, the scale
+    // times the z turn's entry, added to the sum's starting 0 (a -0 comes out +0, as in the full
+    // product). Finite values only, where a zero times anything is a zero.
+    if (angulos.x == 0.0f && angulos.y == 0.0f && std::isfinite(angulos.z) && std::isfinite(escala.x) &&
+        std::isfinite(escala.y) && std::isfinite(escala.z)) {
+        const C3DMatrix rz = RotacionZ(angulos.z);
+        const float d[4] = {0.0f + escala.x, 0.0f + escala.y, 0.0f + escala.z, 1.0f};
+        C3DMatrix r;
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                r.e[i][j] = 0.0f + d[i] * rz.e[i][j];
+        return r;
+    }
     return Escala(escala.x, escala.y, escala.z) * RotacionX(angulos.x) * RotacionY(angulos.y) * RotacionZ(angulos.z);
 }
 

@@ -376,8 +376,16 @@ const C3DMatrix& CGFX3DMallaElastica::GiroInversoGuardado() const
 {
     SMatrizGuardada& g = m_GiroInverso;
     if (!g.bHecha || !MismosBitsMalla(g.vAng, m_vAng)) {
-        // The turns undone in reverse order.
-        g.m = C3DMatrix::RotacionZ(-m_vAng.z) * C3DMatrix::RotacionY(-m_vAng.y) * C3DMatrix::RotacionX(-m_vAng.x);
+        // The turns undone in reverse order. Turned about z alone, the other two are the identity but
+        // for signed zeros: each entry is the z turn's, added to the product's starting 0.
+        if (m_vAng.x == 0.0f && m_vAng.y == 0.0f && std::isfinite(m_vAng.z)) {
+            const C3DMatrix rz = C3DMatrix::RotacionZ(-m_vAng.z);
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 4; ++j)
+                    g.m.e[i][j] = 0.0f + rz.e[i][j];
+        } else {
+            g.m = C3DMatrix::RotacionZ(-m_vAng.z) * C3DMatrix::RotacionY(-m_vAng.y) * C3DMatrix::RotacionX(-m_vAng.x);
+        }
         g.vAng = m_vAng;
         g.bHecha = true;
     }
