@@ -12,6 +12,18 @@
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
 
+namespace {
+
+constexpr float kLejosRemate = 15.0f;       // a ball further off than this is not looked at
+constexpr int kTicksRemate = 12;            // nor one passing nearest him later than this
+constexpr float kApartadoRemate = 2.5f;     // nor further aside than this where it passes
+constexpr float kAltoRemate = 2.6f;         // nor higher there
+constexpr float kTiroRemate = 20.0f;        // met nearer their goal than this a second on, at goal
+constexpr int kTicksTiroRemate = 30;
+constexpr float kDespejeRemate = 20.0f;     // nearer his own goal line than this, cleared
+
+}  // namespace
+
 CFiguraJugador::CFiguraJugador(CJugadorSim& jugador, int velocidadFicha)
     : CHumanoSim(jugador.m_nEquipo, jugador.m_nIndice), m_pJugador(&jugador), m_nVelocidadFicha(velocidadFicha)
 {
@@ -246,6 +258,10 @@ void CJugadorSim::PasoGolpeoFigura(CFiguraJugador& f)
         f.PasoPorTipo();
     else
         m_nRegistroGolpeFigura = -1;
+    if (m_nGolpeFigura == kGolpeRemate) {
+        ContactoRemateFigura(f);
+        return;
+    }
     if (!GolpePendienteFigura()) {
         m_nGolpeFigura = 0;
         return;
@@ -257,4 +273,85 @@ void CJugadorSim::PasoGolpeoFigura(CFiguraJugador& f)
                            : nullptr;
     if (!a || f.m_Esq.GetFrameCnt() >= a->GetUltimoContacto() - 4)
         GolpeoDeFigura();
+}
+
+// ---- balls in flight met by his figure -----------------------------------------------------------
+
+bool CJugadorSim::IntentarRemateFigura()
+{
+    CFiguraJugador* f = MarchaPorFigura() && !ControladoPorHumano() ? Figura() : nullptr;
+    CSimulador* s = Simulador();
+    if (!f || !s || !m_pEquipo || s->m_nEstado != CSimulador::kJuego || !f->m_pAnimaciones || m_bFueraPartido)
+        return false;
+    if (m_nGolpeFigura != 0 || m_nRegistroGolpeFigura >= 0 || m_nFramePase > 0 || m_nFrameTiro > 0 || m_nEspera > 0 ||
+        m_nTipoEntrada != 0 || m_nTipoAnimacion == kTipoCaida || m_nTipoAnimacion == kTipoEnSuelo)
+        return false;
+    CBalon& b = s->m_Balon;
+    if (b.m_pPoseedor || b.m_bEnManos || b.m_nTicksBloqueo > 0 || b.Parado())
+        return false;
+    const C3DPoint yo(m_fX, m_fY, 0.0f);
+    if (DistanciaSuelo(b.m_vPos, yo) > kLejosRemate)
+        return false;
+    C3DPoint q;
+    const int n = b.TickMasCercano(yo, q);
+    if (n < 2 || n > kTicksRemate || q.z <= kAlturaContacto || q.z > kAltoRemate || DistanciaSuelo(q, yo) > kApartadoRemate)
+        return false;
+    const C3DPoint meta = PorteriaRival();
+    C3DPoint t;
+    if (PosicionDeTiro() || DistanciaSuelo(meta, PosicionExtrapolada(kTicksTiroRemate)) < kTiroRemate) {
+        t = meta;
+    } else if (std::fabs(m_fX - PropiaPorteria().x) < kDespejeRemate) {
+        t = C3DPoint();
+    } else {
+        const CJugadorSim* c = BuscarCompaneroPrimera();
+        t = c ? c->Posicion() : meta;
+    }
+    f->m_pJugador = this;
+    if (m_fX != m_fXFigura || m_fY != m_fYFigura)
+        f->PonerPosicion(yo);
+    if (m_fRumbo != m_fRumboFigura)
+        f->PonerOrientacion(m_fRumbo);
+    f->m_bSinDesplazamiento = 1;
+    const bool puesto = f->IntentarRecepcion(t, false);
+    f->m_bSinDesplazamiento = 0;
+    if (!puesto)
+        return false;
+    m_nGolpeFigura = kGolpeRemate;
+    m_nRegistroGolpeFigura = f->RegistroActual();
+    m_fRumbo = NormalizarAnguloJugador(f->m_fRumbo);
+    m_fRumboFigura = m_fRumbo;
+    m_fXFigura = m_fX;
+    m_fYFigura = m_fY;
+    return true;
+}
+
+void CJugadorSim::ContactoRemateFigura(CFiguraJugador& f)
+{
+    CAnimacionSim* a = m_nRegistroGolpeFigura >= 0 && f.m_pAnimaciones
+                           ? f.m_pAnimaciones->ObtenerAnimacion(m_nRegistroGolpeFigura)
+                           : nullptr;
+    CSimulador* s = Simulador();
+    // The record cut short, or its window gone by: the ball goes on.
+    if (!a || !a->TieneVentana() || !s || f.m_Esq.GetFrameCnt() > a->GetUltimoContacto()) {
+        m_nGolpeFigura = 0;
+        return;
+    }
+    if (f.m_Esq.GetFrameCnt() < a->GetPrimerContacto())
+        return;
+    CBalon& b = s->m_Balon;
+    if (s->m_nEstado != CSimulador::kJuego || b.m_pPoseedor || b.m_bEnManos || b.m_nTicksBloqueo > 0) {
+        m_nGolpeFigura = 0;
+        return;
+    }
+    // Met where the record's hook is in this frame of its window.
+    const C3DPoint gancho = f.PuntoBalonActual();
+    if (b.m_vPos.Distancia(gancho) >= kAlcanceRemate)
+        return;
+    m_nGolpeFigura = 0;
+    if (b.m_vPos.z >= kAlturaCabezazo)
+        ++m_pEquipo->m_nCabezazos;
+    else
+        ++m_pEquipo->m_nVoleas;
+    b.CopiarPosicion(gancho);
+    JugarBalon();
 }

@@ -926,6 +926,9 @@ bool CJugadorSim::PuedeJugarBalon() const
         return true;
     if (b.m_pPoseedor || b.m_bEnManos || m_nEspera > 0 || b.m_nTicksBloqueo > 0)
         return false;
+    // His figure plays a record to meet the ball in flight: that record's contact meets it.
+    if (m_nGolpeFigura == kGolpeRemate)
+        return false;
     const C3DPoint bp = b.m_vPos;
     return bp.z < kAlturaJuego && C3DPoint(bp.x - m_fX, bp.y - m_fY, 0.0f).ModuloXY() < kDistanciaJuego;
 }
@@ -1296,7 +1299,12 @@ bool CJugadorSim::ContactoBalon()
 {
     CSimulador* s = Simulador();
     if (!s || !m_pEquipo || s->m_nEstado != CSimulador::kJuego || EsPortero() || ControladoPorHumano() ||
-        m_nFramePase > 0 || !PuedeJugarBalon())
+        m_nFramePase > 0)
+        return false;
+    // A ball in flight coming his way is met by his figure's records.
+    if (IntentarRemateFigura())
+        return true;
+    if (!PuedeJugarBalon())
         return false;
     const CBalon& b = s->m_Balon;
     if (b.m_pPoseedor)
@@ -1406,7 +1414,7 @@ void CJugadorSim::Decidir()
             const C3DPoint bp = b.m_vPos;
             const float d = C3DPoint(bp.x - m_fX, bp.y - m_fY, 0.0f).ModuloXY();
             if (d < kDistanciaJuego && bp.z < kAlturaJuego && b.m_nTicksBloqueo == 0 && m_nEspera == 0 && !b.m_bEnManos &&
-                !b.m_pPoseedor)
+                !b.m_pPoseedor && m_nGolpeFigura != kGolpeRemate)
                 JugarBalon();
             return;
         }

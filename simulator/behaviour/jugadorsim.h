@@ -150,6 +150,20 @@ public:
     // His figure's step while it plays the strike record: the kind's step, and a kick whose frame
     // went by (or whose record was cut short) struck now.
     void PasoGolpeoFigura(CFiguraJugador& f);
+    // ---- balls in flight met by his figure (outfield players) ----
+    // A ball in flight coming his way (above his feet where it passes nearest him, a few ticks on,
+    // within a stride or two): the strike searches choose a record (a header, a volley) whose
+    // contact frame meets the predicted ball there; his figure plays it. Aimed at their goal from
+    // where he would shoot first time, a clearance near his own goal, else at the team-mate he
+    // would play it to first time (their goal when none). True when a record plays; until its
+    // window has gone by the ball is his only through it (his reach as a point waits).
+    bool IntentarRemateFigura();
+    // At the record's kick frame: the ball is met (placed at the record's hook point and played as
+    // any ball he meets) when it lies within kAlcanceRemate of that point; else it goes by.
+    void ContactoRemateFigura(CFiguraJugador& f);
+    static constexpr int kGolpeRemate = 15;      // m_nGolpeFigura of a ball in flight to be met
+    static constexpr float kAlcanceRemate = 0.6f;
+    static constexpr float kAlturaCabezazo = 1.4f;  // met this high it is a header, lower a volley
     int m_nGolpeFigura = 0;           // the kind of the strike whose kick is to come, 0 none
     int m_nRegistroGolpeFigura = -1;  // the strike record his figure plays, -1 none
     // The steering pace of a gait: standing 0, walking 1, jogging 2, running 3, sprinting 5.

@@ -98,6 +98,17 @@ bool CHumanoSim::ElegirGolpeo(const C3DPoint& t)
 
 namespace {
 
+// The height of the ball's flight up to its arrival `n` ticks on: the top of the last kick's flight
+// by the bounces predicted, or, when the prediction was carried further by other look-ups this tick
+// (each bounce predicted beyond the arrival lowers that top), the highest predicted point before it.
+float AlturaVuelo(CBalon& b, int n)
+{
+    float h = b.AlturaMaxima();
+    for (int i = 0; i <= n; ++i)
+        h = std::max(h, b.PosicionPrevista(i).z);
+    return h;
+}
+
 // The pace fall-back of a search: down to 0; below it, unless the record playing is of pace 5,
 // from 5 down to that pace. False when the search has run out.
 bool SiguienteRitmo(int& p, bool& segunda, int actual)
@@ -128,9 +139,9 @@ bool CHumanoSim::ElegirGolpeoRecepcion(const C3DPoint& t, int tipo, bool marcado
     if (!m_pBalon || !m_pAnimaciones || tipo < 0 || tipo >= kNumTiposAnimacion)
         return false;
     CBalon& b = *m_pBalon;
-    const float h = b.AlturaMaxima();
     C3DPoint cerca;
     const int n = b.TickMasCercano(m_Malla.Posicion(), cerca);
+    const float h = AlturaVuelo(b, n);
     const RangoTipo& rango = g_RangosAnimacion[tipo];
     int m = -1;
     for (int r = rango.primero; r < rango.ultimo; ++r) {
@@ -143,7 +154,7 @@ bool CHumanoSim::ElegirGolpeoRecepcion(const C3DPoint& t, int tipo, bool marcado
         return false;
     float alcance = AlcanceGolpeo(n, false);
     float alto = 0.35f;
-    if (b.Parado() || b.Raso() || n < 4)
+    if (b.Parado() || b.Fase() == kFaseRodando || h < 0.35f || n < 4)
         alcance = 0.35f;
     else if (h >= 1.0f && b.m_vVel.z >= 0.0f)
         alto = std::max(0.3f, alcance / 3.0f);
@@ -307,4 +318,18 @@ bool CHumanoSim::JugarGolpeo(int registro, const C3DPoint& t)
                                              : AnguloSuelo(hacia) - AnguloOrientacion();
     PonerOrientacion(AnguloOrientacion() + std::remainder(giro, 2.0f * kPiGolpeo));
     return true;
+}
+
+bool CHumanoSim::IntentarRecepcion(const C3DPoint& t, bool marcado)
+{
+    PrepararGolpeo(t);
+    const int tipo = TipoActual();
+    if (tipo == kTipoPase || tipo == kTipoTiro || tipo == 15 || tipo == 20)
+        return false;
+    static constexpr int kConMarca[4] = {kTipoPase, 15, kTipoTiro, 20};
+    static constexpr int kSinMarca[4] = {15, kTipoTiro, 20, kTipoPase};
+    for (const int k : marcado ? kConMarca : kSinMarca)
+        if (ElegirGolpeoRecepcion(t, k, marcado))
+            return true;
+    return false;
 }

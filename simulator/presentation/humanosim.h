@@ -191,6 +191,10 @@ public:
     // last contact frame; the kick comes at the kind's own frame (PasoPorTipo). False when the
     // record could not be made the one playing.
     bool JugarGolpeo(int registro, const C3DPoint& t);
+    // One try at striking a ball in flight towards `t` ((0, 0, 0) a clearance): nothing while a
+    // kind 11, 13, 15 or 20 record plays; else the search of kinds 11, 15, 13, 20 (`marcado`) or
+    // 15, 13, 20, 11, stopping at the first that starts a record.
+    bool IntentarRecepcion(const C3DPoint& t, bool marcado);
     // The striking skill the special records ask for (players answer theirs).
     virtual int CualidadRemate() const { return 0; }
     uint8_t m_bPaseLargoPlaneado = 0;  // the next kick is a planned lofted ball

@@ -363,6 +363,107 @@ TEST(FiguraJugador, SuGolpeoLoJuegaSuFiguraYElBalonSaleDelGanchoEnSuFotograma)
     }
 }
 
+// A ball in flight met by his figure: a ball coming at him (from behind, from either side, from
+// ahead; he faces their goal), aimed to pass at a given height and side a few ticks on, is looked
+// at by the strike searches; where a record's contact frame meets it his figure plays that record
+// (a header, a volley), his reach as a point does not take the ball meanwhile, and the ball is met
+// inside the record's window where it lies within reach of the record's hook point (placed there
+// and played as any ball he meets), counted as a header when head high, else a volley. Over the
+// table some are met. A player without a figure never starts one.
+TEST(FiguraJugador, UnBalonEnElAireLoEncuentraUnRegistroDeSuFiguraEnSuVentana)
+{
+    int cabezazos = 0, voleas = 0;
+    for (bool figura : {true, false}) {
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        const CEquipoSim& e = t.s.m_aEquipos[0];
+        const float ataque = t.j.AtacaHaciaMasX() ? 1.0f : -1.0f;
+        // Near their goal, facing it: his strike is aimed at it.
+        const C3DPoint sitio(ataque * 40.0f, 0.0f, 0.0f);
+        for (const C3DPoint dir : {C3DPoint(ataque, 0, 0), C3DPoint(0, 1, 0), C3DPoint(0, -1, 0), C3DPoint(-ataque, 0, 0)}) {
+            for (int caso = 0; caso < 20; ++caso) {
+                const int n = 3 + caso % 10;
+                const float rapidez = caso < 10 ? 0.5f : 0.3f;
+                for (float z : {0.7f, 1.1f, 1.5f, 1.9f}) {
+                    for (float lado : {-0.4f, 0.0f, 0.4f}) {
+                        SCOPED_TRACE(::testing::Message() << "figure " << figura << " from " << dir.x << "," << dir.y
+                                                          << " n " << n << " speed " << rapidez << " z " << z << " aside " << lado);
+                        t.j.m_nGolpeFigura = 0;
+                        t.j.m_nRegistroGolpeFigura = -1;
+                        t.j.m_nEspera = 0;
+                        t.j.PonerPosicion(sitio);
+                        t.j.m_fRumbo = ataque > 0.0f ? 0.0f : kPiFiguraJug;
+                        if (figura)
+                            ASSERT_TRUE(t.j.CrearFigura(t.s.m_pAnimaciones.get(), 70));
+                        else
+                            t.j.m_Figura.m_p.reset();
+                        // At 0.5 or 0.3 m a tick along `dir`, passing 0.4 m in front of him and `lado` aside.
+                        const C3DPoint frente(std::cos(t.j.m_fRumbo), std::sin(t.j.m_fRumbo), 0.0f);
+                        const C3DPoint meta = sitio + frente * 0.4f + C3DPoint(-frente.y, frente.x, 0.0f) * lado +
+                                              C3DPoint(0.0f, 0.0f, z);
+                        const C3DPoint v = dir * rapidez;
+                        C3DPoint inicio = meta - v * static_cast<float>(n);
+                        for (int i = 0; i < 3; ++i) {
+                            b.SoltarPoseedor();
+                            b.ColocarEn(inicio);
+                            b.Lanzar(v, 0.0f);
+                            inicio = inicio + (meta - b.PosicionPrevista(n));
+                        }
+                        ASSERT_LT(b.PosicionPrevista(n).Distancia(meta), 0.05f);
+                        const bool puesto = t.j.IntentarRemateFigura();
+                        if (!figura) {
+                            EXPECT_FALSE(puesto);
+                            continue;
+                        }
+                        if (!puesto)
+                            continue;
+                        CFiguraJugador* f = t.j.Figura();
+                        const int registro = f->RegistroActual();
+                        const int tipo = f->TipoActual();
+                        ASSERT_TRUE(tipo == 11 || tipo == 13 || tipo == 15 || tipo == 20) << tipo;
+                        CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+                        ASSERT_TRUE(a && a->TieneVentana());
+                        EXPECT_EQ(t.j.m_nGolpeFigura, CJugadorSim::kGolpeRemate);
+                        // A ball within his reach as a point is his only through the record meanwhile.
+                        const C3DPoint bp = b.m_vPos, bv = b.GetVelocity();
+                        b.ColocarEn(t.j.Posicion() + C3DPoint(0.3f, 0.0f, 1.0f));
+                        EXPECT_FALSE(t.j.PuedeJugarBalon());
+                        b.ColocarEn(bp);
+                        b.Lanzar(bv, 0.0f);
+                        const int cabAntes = e.m_nCabezazos, volAntes = e.m_nVoleas;
+                        bool tocado = false;
+                        for (int tick = 0; tick < 30 && !tocado && t.j.m_nGolpeFigura != 0; ++tick) {
+                            b.Move();
+                            const C3DPoint antesBalon = b.m_vPos;
+                            t.j.MoverFigura();
+                            tocado = e.m_nCabezazos != cabAntes || e.m_nVoleas != volAntes;
+                            if (!tocado)
+                                continue;
+                            ASSERT_EQ(f->RegistroActual(), registro);
+                            const int frame = f->m_Esq.GetFrameCnt();
+                            EXPECT_GE(frame, a->GetPrimerContacto());
+                            EXPECT_LE(frame, a->GetUltimoContacto());
+                            const C3DPoint gancho = f->PuntoBalonActual();
+                            EXPECT_LT(antesBalon.Distancia(gancho), CJugadorSim::kAlcanceRemate);
+                            EXPECT_LT(b.m_vPos.Distancia(gancho), 1e-3f);
+                            EXPECT_EQ(b.m_pUltimoJugador, &t.j);
+                            const bool cabeza = antesBalon.z >= CJugadorSim::kAlturaCabezazo;
+                            EXPECT_EQ(e.m_nCabezazos - cabAntes, cabeza ? 1 : 0);
+                            EXPECT_EQ(e.m_nVoleas - volAntes, cabeza ? 0 : 1);
+                            (cabeza ? cabezazos : voleas) += 1;
+                        }
+                        // Met, or its window went by: either way the strike is over.
+                        EXPECT_EQ(t.j.m_nGolpeFigura, 0);
+                    }
+                }
+            }
+        }
+    }
+    // The records meet some of these balls (the clips' contact points cover few heights and
+    // arrivals as yet; a match's simpartidos counts the headers and volleys).
+    EXPECT_GE(cabezazos + voleas, 1);
+}
+
 // Running at pace 3 and asked for a point behind him he comes round by the running half-turn
 // record: his figure's heading within 10 degrees of the way back in 0.4 to 1 s, both ways.
 TEST(FiguraJugador, MediaVueltaCorriendoEntreCuatroDecimasYUnSegundo)

@@ -243,6 +243,7 @@ void MuestrearForma(const CSimulador& s, void* datos)
 }
 
 struct SCifras {
+    double tirosPuerta = 0, cabezazos = 0, voleas = 0, conParadas = 0, sinGoles = 0, maxGoles = 0;
     double goles = 0, tiros = 0, pases = 0, pasesBuenos = 0, centros = 0, paradas = 0, entradas = 0, faltas = 0, tarjetas = 0,
            corners = 0, bandas = 0, puertas = 0, fuerasJuego = 0, penaltis = 0, enJuego = 0, minutos = 0,
            metrosCampo = 0, minutosJugador = 0;
@@ -554,6 +555,12 @@ int main(int argc, char** argv)
         total.pases += e[0].m_nPases + e[1].m_nPases;
         total.pasesBuenos += e[0].m_nPasesCompletos + e[1].m_nPasesCompletos;
         total.centros += e[0].m_nCentros + e[1].m_nCentros;
+        total.tirosPuerta += e[0].m_nTirosPuerta + e[1].m_nTirosPuerta;
+        total.cabezazos += e[0].m_nCabezazos + e[1].m_nCabezazos;
+        total.voleas += e[0].m_nVoleas + e[1].m_nVoleas;
+        total.conParadas += e[0].m_nParadas + e[1].m_nParadas > 0 ? 1 : 0;
+        total.sinGoles += goles == 0 ? 1 : 0;
+        total.maxGoles = std::max(total.maxGoles, static_cast<double>(goles));
         total.paradas += e[0].m_nParadas + e[1].m_nParadas;
         total.entradas += e[0].m_nEntradas + e[1].m_nEntradas;
         total.faltas += a[5] + a[7];
@@ -615,6 +622,10 @@ int main(int argc, char** argv)
                 total.faltas / n, total.tarjetas / n, total.corners / n, total.bandas / n, total.puertas / n,
                 total.fuerasJuego / n, total.penaltis / n, 100.0 * total.enJuego / n);
     std::printf("crosses from open play per match: %.2f\n", total.centros / n);
+    std::printf("shots aimed on target per match: %.2f; balls in flight met by a record's contact per match: headers %.2f "
+                "volleys %.2f; matches with a save %.0f%%, goalless %.0f%%, most goals in a match %.0f\n",
+                total.tirosPuerta / n, total.cabezazos / n, total.voleas / n, 100.0 * total.conParadas / n,
+                100.0 * total.sinGoles / n, total.maxGoles);
     const double min = total.minutos > 0 ? total.minutos : 1.0;
     std::printf("per minute of play: goals %.3f shots %.3f passes %.2f completed %.2f saves %.3f tackles %.2f fouls "
                 "%.3f cards %.3f corners %.3f throw-ins %.3f goal kicks %.3f offsides %.3f\n",
