@@ -135,6 +135,10 @@ protected:
     // Insertion in team order: each team before the first placed team it precedes.
     template <class FnPrecede>
     void OrdenarPorInsercion(uint16_t* orden, FnPrecede precede) const;
+    // The same insertion over the teams' places in the team list: antes(i, k) tells whether the
+    // team at place i goes before the one at place k; lugares[j] gets the place of orden[j].
+    template <class FnAntes>
+    void OrdenarLugaresPorInsercion(uint16_t* orden, int* lugares, FnAntes antes) const;
     // Calls hacer(start, length) for each run of consecutive teams of a full order whose keys
     // are equal.
     template <class FnClave, class FnTramo>
@@ -230,7 +234,6 @@ private:
     // A team's points, goal difference, goals for and home-and-away value over its matches
     // against the members of a run (higher first).
     using CClaveMiniLiga = std::tuple<int, int, uint32_t, int>;
-    bool CompararItaliana(uint32_t a, uint32_t b) const;
     // Read from the running pairs when the table has them with the home-and-away values.
     CClaveMiniLiga ClaveMiniLiga(uint32_t t, const uint16_t* tramo, int n) const;
 };
@@ -261,6 +264,25 @@ void CClasificacion::OrdenarPorInsercion(uint16_t* orden, FnPrecede precede) con
             orden[k] = orden[k - 1];
         orden[pos] = equipo;
         ++colocados;
+    }
+}
+
+template <class FnAntes>
+void CClasificacion::OrdenarLugaresPorInsercion(uint16_t* orden, int* lugares, FnAntes antes) const
+{
+    for (int i = 0; i < m_nEquipos; ++i) {
+        int pos = i;
+        for (int k = 0; k < i; ++k)
+            if (antes(i, lugares[k])) {
+                pos = k;
+                break;
+            }
+        for (int k = i; k > pos; --k) {
+            orden[k] = orden[k - 1];
+            lugares[k] = lugares[k - 1];
+        }
+        orden[pos] = m_anEquipos[i];
+        lugares[pos] = i;
     }
 }
 

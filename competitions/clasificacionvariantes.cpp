@@ -276,13 +276,24 @@ bool CClasificacionEsp::OrdenarPorClave(uint16_t* orden, FnClave clave)
     if (!orden || !EsValida())
         return false;
     const CTotalesDuranteOrden totales(*this);
-    // The key of each team, computed once for the insertion and the runs.
-    CLista<T> claves(m_nEquipos);
+    // The key of each team, computed once for the insertion and the runs, by the team's place in
+    // the team list (a function of the team: a team listed twice has one key).
+    std::vector<T> claves(static_cast<std::size_t>(m_nEquipos));
     for (int i = 0; i < m_nEquipos; ++i)
-        claves[i] = clave(m_anEquipos[i]);
-    auto claveDe = [&](uint32_t equipo) { return claves[PosicionEquipo(equipo)]; };
-    OrdenarPorInsercion(orden, [&](uint32_t a, uint32_t b) { return claveDe(a) > claveDe(b); });
-    RecorrerTramos(orden, claveDe, [this](uint16_t* tramo, int n) { OrdenarTramo(tramo, n); });
+        claves[static_cast<std::size_t>(i)] = clave(m_anEquipos[i]);
+    std::vector<int> lugares(static_cast<std::size_t>(m_nEquipos));
+    OrdenarLugaresPorInsercion(orden, lugares.data(), [&](int a, int b) {
+        return claves[static_cast<std::size_t>(a)] > claves[static_cast<std::size_t>(b)];
+    });
+    // Each run of teams level on the key, ordered by OrdenarTramo.
+    auto claveEn = [&](int j) { return claves[static_cast<std::size_t>(lugares[static_cast<std::size_t>(j)])]; };
+    for (int inicio = 0; inicio < m_nEquipos;) {
+        int fin = inicio + 1;
+        while (fin < m_nEquipos && claveEn(fin) == claveEn(inicio))
+            ++fin;
+        OrdenarTramo(orden + inicio, fin - inicio);
+        inicio = fin;
+    }
     return true;
 }
 
@@ -303,25 +314,36 @@ bool CClasificacionIng::Ordenar(uint16_t* orden)
     if (!orden || !EsValida())
         return false;
     const CTotalesDuranteOrden totales(*this);
-    CLista<int> puntos(m_nEquipos);
-    for (int i = 0; i < m_nEquipos; ++i)
-        puntos[i] = Puntos(m_anEquipos[i]);
-    OrdenarPorInsercion(orden, [&](uint32_t a, uint32_t b) {
-        return CompararGeneral(a, b, puntos[PosicionEquipo(a)], puntos[PosicionEquipo(b)]);
-    });
+    // What CompararGeneral reads of each team (points, goal difference, goals for, ranking), taken
+    // once per sort by the team's place in the team list; the name only for a full tie.
+    struct CDatosIng {
+        int puntos, diferencia;
+        uint32_t favor;
+        int32_t ranking;
+        const char* nombre;
+    };
+    std::vector<CDatosIng> datos(static_cast<std::size_t>(m_nEquipos));
+    for (int i = 0; i < m_nEquipos; ++i) {
+        const uint16_t t = m_anEquipos[i];
+        datos[static_cast<std::size_t>(i)] = {Puntos(t), DiferenciaGoles(t), GolesFavor(t), Entorno::RankingDeEquipo(t), nullptr};
+    }
+    auto antes = [&](int a, int b) {
+        CDatosIng &da = datos[static_cast<std::size_t>(a)], &db = datos[static_cast<std::size_t>(b)];
+        const auto ka = std::tuple(da.puntos, da.diferencia, da.favor, -da.ranking);
+        const auto kb = std::tuple(db.puntos, db.diferencia, db.favor, -db.ranking);
+        if (ka != kb)
+            return ka > kb;
+        for (CDatosIng* d : {&da, &db})
+            if (!d->nombre)
+                d->nombre = Entorno::NombreDeEquipo(m_anEquipos[d == &da ? a : b]);
+        return CompararTextosNombre(da.nombre, db.nombre) < 0;
+    };
+    std::vector<int> lugares(static_cast<std::size_t>(m_nEquipos));
+    OrdenarLugaresPorInsercion(orden, lugares.data(), antes);
     return true;
 }
 
 // ---- Italian table ----
-
-bool CClasificacionIta::CompararItaliana(uint32_t a, uint32_t b) const
-{
-    auto clave = [this](uint32_t t) {
-        return std::tuple(Puntos(t), DiferenciaGoles(t), GolesFavor(t), MediaInglesa(t));
-    };
-    const auto ka = clave(a), kb = clave(b);
-    return ka != kb ? ka > kb : CompararNombres(a, b) < 0;
-}
 
 CClasificacionIta::CClaveMiniLiga CClasificacionIta::ClaveMiniLiga(uint32_t t, const uint16_t* tramo, int n) const
 {
@@ -359,7 +381,25 @@ bool CClasificacionIta::Ordenar(uint16_t* orden)
     if (!orden || !EsValida())
         return false;
     const CTotalesDuranteOrden totales(*this);
-    OrdenarPorInsercion(orden, [this](uint32_t a, uint32_t b) { return CompararItaliana(a, b); });
+    // Points, goal difference, goals for, home-and-away value (higher first), then the names: each
+    // team's key taken once per sort, by its place in the team list; the name only for a full tie.
+    using CClaveIta = std::tuple<int, int, uint32_t, int>;
+    std::vector<CClaveIta> claves(static_cast<std::size_t>(m_nEquipos));
+    std::vector<const char*> nombres(static_cast<std::size_t>(m_nEquipos), nullptr);
+    for (int i = 0; i < m_nEquipos; ++i) {
+        const uint16_t t = m_anEquipos[i];
+        claves[static_cast<std::size_t>(i)] = CClaveIta(Puntos(t), DiferenciaGoles(t), GolesFavor(t), MediaInglesa(t));
+    }
+    std::vector<int> lugares(static_cast<std::size_t>(m_nEquipos));
+    OrdenarLugaresPorInsercion(orden, lugares.data(), [&](int a, int b) {
+        const CClaveIta &ka = claves[static_cast<std::size_t>(a)], &kb = claves[static_cast<std::size_t>(b)];
+        if (ka != kb)
+            return ka > kb;
+        for (const int i : {a, b})
+            if (!nombres[static_cast<std::size_t>(i)])
+                nombres[static_cast<std::size_t>(i)] = Entorno::NombreDeEquipo(m_anEquipos[i]);
+        return CompararTextosNombre(nombres[static_cast<std::size_t>(a)], nombres[static_cast<std::size_t>(b)]) < 0;
+    });
     return true;
 }
 

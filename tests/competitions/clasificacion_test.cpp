@@ -1,7 +1,10 @@
 // Standings tables and their sort variants on small hand-made tables.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "competitions/clasificacion.h"
@@ -364,6 +367,100 @@ TEST_F(Clasificacion, UnaTablaGuardadaSigueLosResultadosNuevos)
     std::vector<uint16_t> orden(3);
     ASSERT_TRUE(ita->OrdenarMiniLiga(orden.data()));
     EXPECT_EQ(orden, (std::vector<uint16_t>{3, 1, 2}));
+}
+
+// The Spanish table with its run order open: the reference sort below orders the runs with it.
+class CClasificacionEspAbierta : public CClasificacionEsp {
+public:
+    using CClasificacionEsp::CClasificacionEsp;
+    using CClasificacionEsp::OrdenarTramo;
+};
+
+// Each team of the list goes before the first placed team it precedes: the insertion every sort
+// of the tables does, written here over the tables' public comparisons.
+std::vector<uint16_t> InsercionDeReferencia(const std::vector<uint16_t>& equipos,
+                                            const std::function<bool(uint16_t, uint16_t)>& precede)
+{
+    std::vector<uint16_t> orden;
+    for (uint16_t e : equipos) {
+        size_t pos = orden.size();
+        for (size_t k = 0; k < orden.size(); ++k)
+            if (precede(e, orden[k])) {
+                pos = k;
+                break;
+            }
+        orden.insert(orden.begin() + static_cast<std::ptrdiff_t>(pos), e);
+    }
+    return orden;
+}
+
+TEST_F(Clasificacion, OrdenesIgualesAUnaInsercionPorSusComparaciones)
+{
+    // Tables of many ties (scores 0 to 2, repeated rankings, some matches unplayed or on neutral
+    // grounds, a club listed twice in one): the English, Italian and Spanish orders (and the
+    // Spanish one by averages) equal an insertion by the comparisons they are defined by.
+    for (uint16_t id = 10; id <= 21; ++id)
+        m_equipos.Anadir(id).ranking = id % 3;
+    uint32_t semilla = 99;
+    auto azar = [&](uint32_t n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return (semilla >> 16) % n;
+    };
+    for (int caso = 0; caso < 40; ++caso) {
+        SCOPED_TRACE(caso);
+        std::vector<uint16_t> equipos;
+        for (uint16_t id = 10; id <= 21; ++id)
+            equipos.push_back(id);
+        if (caso % 4 == 3)
+            equipos.push_back(12);  // listed twice
+        std::vector<Tabla::P> lista;
+        for (int k = 0; k < 40; ++k) {
+            const uint16_t l = static_cast<uint16_t>(10 + azar(12)), v = static_cast<uint16_t>(10 + azar(12));
+            lista.push_back({l, v, static_cast<int>(azar(3)), static_cast<int>(azar(3)), azar(8) != 0,
+                             static_cast<uint16_t>(azar(5) == 0 ? 999 : 0)});
+        }
+        Tabla t(equipos, lista);
+        std::vector<uint16_t> valores(equipos.size());
+        for (size_t i = 0; i < valores.size(); ++i)
+            valores[i] = static_cast<uint16_t>(azar(4));
+        const CHistorialPromedio historial[] = {{10, 30, 40, 30, 50}, {13, 10, 5, 38, 60}, {20, 0, 0, 20, 30}};
+
+        auto ing = t.Crear<CClasificacionIng>(valores);
+        EXPECT_EQ(t.Orden<CClasificacionIng>(&CClasificacionIng::Ordenar, valores),
+                  InsercionDeReferencia(equipos, [&](uint16_t a, uint16_t b) { return ing->CompararGeneral(a, b, -1, -1); }))
+            << "English";
+
+        auto ita = t.Crear<CClasificacionIta>(valores);
+        auto claveIta = [&](uint16_t e) {
+            return std::tuple(ita->Puntos(e), ita->DiferenciaGoles(e), ita->GolesFavor(e), ita->MediaInglesa(e));
+        };
+        EXPECT_EQ(t.Orden<CClasificacionIta>(&CClasificacionIta::Ordenar, valores),
+                  InsercionDeReferencia(equipos, [&](uint16_t a, uint16_t b) {
+                      // The names ("EQUIPO n") are upper case already.
+                      return claveIta(a) != claveIta(b) ? claveIta(a) > claveIta(b)
+                                                        : std::strcmp(Entorno::NombreDeEquipo(a), Entorno::NombreDeEquipo(b)) < 0;
+                  }))
+            << "Italian";
+
+        for (const bool promedios : {false, true}) {
+            auto esp = t.Crear<CClasificacionEspAbierta>(valores);
+            if (promedios)
+                esp->SetHistorial(historial, 3);
+            auto clave = [&](uint16_t e) { return promedios ? esp->Promedio(e, true) : static_cast<float>(esp->Puntos(e)); };
+            std::vector<uint16_t> esperado =
+                InsercionDeReferencia(equipos, [&](uint16_t a, uint16_t b) { return clave(a) > clave(b); });
+            for (size_t inicio = 0; inicio < esperado.size();) {
+                size_t fin = inicio + 1;
+                while (fin < esperado.size() && clave(esperado[fin]) == clave(esperado[inicio]))
+                    ++fin;
+                esp->OrdenarTramo(esperado.data() + inicio, static_cast<int>(fin - inicio));
+                inicio = fin;
+            }
+            std::vector<uint16_t> orden(equipos.size());
+            ASSERT_TRUE(promedios ? esp->OrdenarPorPromedio(orden.data()) : esp->Ordenar(orden.data()));
+            EXPECT_EQ(orden, esperado) << (promedios ? "Spanish, by averages" : "Spanish");
+        }
+    }
 }
 
 }  // namespace
