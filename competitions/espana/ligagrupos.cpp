@@ -2,7 +2,9 @@
 // hooks, pictures, pages and the record pieces they share.
 #include "competitions/espana/ligagrupos.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 #include "competitions/actualizacion.h"
@@ -106,12 +108,57 @@ void CLigaGruposEsp::ClasificacionGrupo(uint16_t* salida, int jornada, int grupo
         g->ClasificacionEnJornada(salida, jornada);
 }
 
+bool CLigaGruposEsp::IndiceGruposVigente() const
+{
+    if (!m_bIndiceGrupos)
+        return false;
+    std::size_t k = 0;
+    for (int g = 0; g < m_apGrupos.GetNum(); ++g) {
+        const CLista<uint16_t>& equipos = m_apGrupos[g]->EquiposFijos();
+        const std::size_t n = static_cast<std::size_t>(equipos.GetNum());
+        if (k + 1 + n > m_anListasIndice.size() || m_anListasIndice[k] != n ||
+            (n > 0 && std::memcmp(&m_anListasIndice[k + 1], equipos.GetDatos(), n * sizeof(uint16_t)) != 0))
+            return false;
+        k += 1 + n;
+    }
+    return k == m_anListasIndice.size();
+}
+
+void CLigaGruposEsp::RehacerIndiceGrupos() const
+{
+    m_bIndiceGrupos = false;
+    m_anListasIndice.clear();
+    m_anGrupoPorId.clear();
+    for (int g = 0; g < m_apGrupos.GetNum(); ++g) {
+        const CLista<uint16_t>& equipos = m_apGrupos[g]->EquiposFijos();
+        m_anListasIndice.push_back(static_cast<uint16_t>(equipos.GetNum()));
+        for (int i = 0; i < equipos.GetNum(); ++i) {
+            m_anListasIndice.push_back(equipos[i]);
+            m_anGrupoPorId.push_back(static_cast<uint32_t>(equipos[i]) << 16 | static_cast<uint32_t>(g));
+        }
+    }
+    // Sorted by id then group: the first entry of an id holds its first group.
+    std::sort(m_anGrupoPorId.begin(), m_anGrupoPorId.end());
+    m_bIndiceGrupos = true;
+}
+
 int CLigaGruposEsp::GrupoDe(uint32_t equipo) const
 {
-    for (int g = 0; g < m_apGrupos.GetNum(); ++g)
-        if (m_apGrupos[g]->EsParticipante(equipo))
-            return g;
-    return -1;
+    // As each group's EsParticipante answers: no club 0; an id is looked up as 16 bits.
+    if (equipo == 0)
+        return -1;
+    // The index needs at most 65,535 groups and lists of as many clubs; past that, a search.
+    if (m_apGrupos.GetNum() > 0xFFFF) {
+        for (int g = 0; g < m_apGrupos.GetNum(); ++g)
+            if (m_apGrupos[g]->EsParticipante(equipo))
+                return g;
+        return -1;
+    }
+    if (!IndiceGruposVigente())
+        RehacerIndiceGrupos();
+    const uint32_t id = static_cast<uint16_t>(equipo);
+    const auto it = std::lower_bound(m_anGrupoPorId.begin(), m_anGrupoPorId.end(), id << 16);
+    return it != m_anGrupoPorId.end() && (*it >> 16) == id ? static_cast<int>(*it & 0xFFFFu) : -1;
 }
 
 uint16_t CLigaGruposEsp::DesempateDe(uint32_t equipo) const

@@ -4,6 +4,7 @@
 // pictures and the pages. The second division B and the third division derive from it.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "competitions/arrayscompeticion.h"
 #include "competitions/competiciongrupos.h"
@@ -221,4 +222,13 @@ protected:
     bool m_bAscensoFormado = false;
     bool m_bEquiposPuestos = false;
     int m_nGrupoEnJuego = -1;              // group of the last league match processed
+    // GrupoDe's index: every group's entrants as they were when it was made, one after another
+    // (each list after its length), and the clubs' ids, each with the first group holding it
+    // (id << 16 | group), sorted. Made again whenever a group's entrants differ from those kept.
+    mutable std::vector<uint16_t> m_anListasIndice;
+    mutable std::vector<uint32_t> m_anGrupoPorId;
+    mutable bool m_bIndiceGrupos = false;
+    // Whether the index was made from the groups' entrants as they are now.
+    bool IndiceGruposVigente() const;
+    void RehacerIndiceGrupos() const;
 };

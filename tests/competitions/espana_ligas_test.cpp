@@ -1,10 +1,12 @@
 // The Spanish first and second divisions: calendars on their fixed dates, result values and board
 // confidence, the settlement of the season's places (European places, relegation, promotion with
 // affiliated clubs, reserve sides forced down), the awards, the saved records and update files.
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 
+#include "competitions/espana/liga2b.h"
 #include "competitions/espana/valoresliga.h"
 #include "competitions/fabrica.h"
 #include "core/contexto.h"
@@ -302,6 +304,67 @@ TEST_F(LigasEsp, PlazasEuropeasPorCasos)
             EXPECT_EQ(liga.GetPlazaUEFA(i), c.uefa[i]) << i;
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(liga.GetPlazaIntertoto(i), c.intertoto[i]) << i;
+    }
+}
+
+// A grouped division's club-to-group answer (kept in an index between asks) equals a search of
+// the groups' clubs after every change to them: clubs moved between groups, a club in two groups
+// (the first one holds it), a group emptied, ids past 16 bits read as 16 bits, no club 0.
+class CLiga2BGrupos : public CLiga2B {
+public:
+    using CLigaGruposEsp::PonerEquiposDeGrupo;
+};
+
+TEST_F(LigasEsp, GrupoDeUnClubIgualAUnaBusquedaTrasCadaCambio)
+{
+    CLiga2BGrupos liga;
+    std::vector<std::vector<uint16_t>> grupos(CLiga2B::kNumGrupos);
+    for (int g = 0; g < CLiga2B::kNumGrupos; ++g)
+        for (int i = 0; i < 6; ++i)
+            grupos[static_cast<size_t>(g)].push_back(static_cast<uint16_t>(700 + 10 * g + i));
+    auto poner = [&](int g) {
+        const std::vector<uint16_t>& ids = grupos[static_cast<size_t>(g)];
+        ASSERT_TRUE(liga.PonerEquiposDeGrupo(g, static_cast<uint16_t>(ids.size()), ids.data()));
+    };
+    auto comparar = [&](const char* paso) {
+        SCOPED_TRACE(paso);
+        std::vector<uint32_t> ids = {0, 1, 699, 0x10000 + 700, 0x10000};
+        for (uint32_t id = 695; id < 745; ++id)
+            ids.push_back(id);
+        for (uint32_t id : ids) {
+            int esperado = -1;
+            for (int g = 0; g < CLiga2B::kNumGrupos && esperado < 0; ++g)
+                if (liga.Grupo(g)->EsParticipante(id))
+                    esperado = g;
+            EXPECT_EQ(liga.GrupoDe(id), esperado) << id;
+            EXPECT_EQ(liga.PosicionActual(id), esperado < 0 ? -1 : liga.Grupo(esperado)->PosicionActual(id)) << id;
+        }
+    };
+    struct Paso {
+        const char* nombre;
+        std::function<void()> cambiar;
+    };
+    const std::vector<Paso> pasos = {
+        {"four groups of six", [&] { for (int g = 0; g < CLiga2B::kNumGrupos; ++g) poner(g); }},
+        {"nothing changed", [] {}},
+        {"a club moved from the first group to the last", [&] {
+             grupos[3][2] = grupos[0][1];
+             grupos[0][1] = 799;
+             poner(0);
+             poner(3);
+         }},
+        {"a club in the second and the third groups", [&] {
+             grupos[2][0] = grupos[1][4];
+             poner(2);
+         }},
+        {"the second group given other clubs", [&] {
+             grupos[1] = {790, 791, 792};
+             poner(1);
+         }},
+    };
+    for (const Paso& p : pasos) {
+        p.cambiar();
+        comparar(p.nombre);
     }
 }
 
