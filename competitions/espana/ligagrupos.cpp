@@ -108,12 +108,12 @@ void CLigaGruposEsp::ClasificacionGrupo(uint16_t* salida, int jornada, int grupo
         g->ClasificacionEnJornada(salida, jornada);
 }
 
-bool CLigaGruposEsp::IndiceGruposVigente() const
+bool CLigaGruposEsp::IndiceGruposVigente(int hasta) const
 {
-    if (!m_bIndiceGrupos)
+    if (!m_bIndiceGrupos || hasta > m_apGrupos.GetNum())
         return false;
     std::size_t k = 0;
-    for (int g = 0; g < m_apGrupos.GetNum(); ++g) {
+    for (int g = 0; g < hasta; ++g) {
         const CLista<uint16_t>& equipos = m_apGrupos[g]->EquiposFijos();
         const std::size_t n = static_cast<std::size_t>(equipos.GetNum());
         if (k + 1 + n > m_anListasIndice.size() || m_anListasIndice[k] != n ||
@@ -121,7 +121,8 @@ bool CLigaGruposEsp::IndiceGruposVigente() const
             return false;
         k += 1 + n;
     }
-    return k == m_anListasIndice.size();
+    // Every group asked about: no group added or taken away either.
+    return hasta < m_apGrupos.GetNum() || k == m_anListasIndice.size();
 }
 
 void CLigaGruposEsp::RehacerIndiceGrupos() const
@@ -154,11 +155,22 @@ int CLigaGruposEsp::GrupoDe(uint32_t equipo) const
                 return g;
         return -1;
     }
-    if (!IndiceGruposVigente())
-        RehacerIndiceGrupos();
     const uint32_t id = static_cast<uint16_t>(equipo);
-    const auto it = std::lower_bound(m_anGrupoPorId.begin(), m_anGrupoPorId.end(), id << 16);
-    return it != m_anGrupoPorId.end() && (*it >> 16) == id ? static_cast<int>(*it & 0xFFFFu) : -1;
+    for (int intento = 0; intento < 2; ++intento) {
+        if (!m_bIndiceGrupos)
+            RehacerIndiceGrupos();
+        const auto it = std::lower_bound(m_anGrupoPorId.begin(), m_anGrupoPorId.end(), id << 16);
+        const int g = it != m_anGrupoPorId.end() && (*it >> 16) == id ? static_cast<int>(*it & 0xFFFFu) : -1;
+        // The index's first group holding the club is the answer while that group and the ones
+        // before it hold what the index was made from; no group holds it while none changed.
+        if (IndiceGruposVigente(g < 0 ? m_apGrupos.GetNum() : g + 1))
+            return g;
+        m_bIndiceGrupos = false;
+    }
+    for (int g = 0; g < m_apGrupos.GetNum(); ++g)
+        if (m_apGrupos[g]->EsParticipante(equipo))
+            return g;
+    return -1;
 }
 
 uint16_t CLigaGruposEsp::DesempateDe(uint32_t equipo) const

@@ -224,11 +224,13 @@ protected:
     int m_nGrupoEnJuego = -1;              // group of the last league match processed
     // GrupoDe's index: every group's entrants as they were when it was made, one after another
     // (each list after its length), and the clubs' ids, each with the first group holding it
-    // (id << 16 | group), sorted. Made again whenever a group's entrants differ from those kept.
+    // (id << 16 | group), sorted. An answer holds while the groups up to the one it names (all of
+    // them for none) hold what the index was made from; otherwise the index is made again.
     mutable std::vector<uint16_t> m_anListasIndice;
     mutable std::vector<uint32_t> m_anGrupoPorId;
     mutable bool m_bIndiceGrupos = false;
-    // Whether the index was made from the groups' entrants as they are now.
-    bool IndiceGruposVigente() const;
+    // Whether the groups before `hasta` hold the entrants the index was made from (all of them:
+    // and no group was added or taken away).
+    bool IndiceGruposVigente(int hasta) const;
     void RehacerIndiceGrupos() const;
 };

@@ -326,9 +326,10 @@ TEST_F(LigasEsp, GrupoDeUnClubIgualAUnaBusquedaTrasCadaCambio)
         const std::vector<uint16_t>& ids = grupos[static_cast<size_t>(g)];
         ASSERT_TRUE(liga.PonerEquiposDeGrupo(g, static_cast<uint16_t>(ids.size()), ids.data()));
     };
-    auto comparar = [&](const char* paso) {
+    // `primero` is asked first, before any other ask can find the groups changed.
+    auto comparar = [&](const char* paso, uint32_t primero) {
         SCOPED_TRACE(paso);
-        std::vector<uint32_t> ids = {0, 1, 699, 0x10000 + 700, 0x10000};
+        std::vector<uint32_t> ids = {primero, 0, 1, 699, 0x10000 + 700, 0x10000};
         for (uint32_t id = 695; id < 745; ++id)
             ids.push_back(id);
         for (uint32_t id : ids) {
@@ -343,28 +344,33 @@ TEST_F(LigasEsp, GrupoDeUnClubIgualAUnaBusquedaTrasCadaCambio)
     struct Paso {
         const char* nombre;
         std::function<void()> cambiar;
+        uint32_t primero;  // the club asked about first
     };
     const std::vector<Paso> pasos = {
-        {"four groups of six", [&] { for (int g = 0; g < CLiga2B::kNumGrupos; ++g) poner(g); }},
-        {"nothing changed", [] {}},
+        {"four groups of six", [&] { for (int g = 0; g < CLiga2B::kNumGrupos; ++g) poner(g); }, 700},
+        {"nothing changed", [] {}, 733},
         {"a club moved from the first group to the last", [&] {
              grupos[3][2] = grupos[0][1];
              grupos[0][1] = 799;
              poner(0);
              poner(3);
-         }},
+         }, 732},
         {"a club in the second and the third groups", [&] {
              grupos[2][0] = grupos[1][4];
              poner(2);
-         }},
+         }, 714},
+        {"a club of the last group also put in the first", [&] {
+             grupos[0][5] = grupos[3][4];
+             poner(0);
+         }, 734},
         {"the second group given other clubs", [&] {
              grupos[1] = {790, 791, 792};
              poner(1);
-         }},
+         }, 711},
     };
     for (const Paso& p : pasos) {
         p.cambiar();
-        comparar(p.nombre);
+        comparar(p.nombre, p.primero);
     }
 }
 
