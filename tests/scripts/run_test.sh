@@ -14,6 +14,7 @@ repo=$raiz/repo
 mkdir -p "$repo/tools" "$raiz/bin"
 cp "$fuente/run" "$repo/run"
 cp "$fuente/tools/packages.sh" "$repo/tools/packages.sh"
+cp "$fuente/tools/clips_simgen.sh" "$repo/tools/clips_simgen.sh"
 registro=$raiz/registro
 
 # A stand-in that writes its name and arguments into the log.
@@ -186,6 +187,82 @@ lanzar
 comprobar "a generator that fails keeps the folder's meshes" \
   test "$(cat "$juego/simuldat/jugador.mpp")" = "malla vieja"
 comprobar "the user is told the meshes were kept" grep -q "meshes could not be made again" "$raiz/salida"
+
+# Clips made by an older generator: a fresh set whose list of clips differs brings the generator's own
+# clips up to date (under a temporary name, renamed); a clip a user changed, a file the generator did not
+# make and a path outside the data stay; a folder whose clips are current is left alone.
+suplente "$repo/build/release/tools/simgen/simgen" simgen \
+  'd=${!#}; mkdir -p "$d/simuldat/esquelanim"
+   echo "andar nuevo" > "$d/simuldat/esquelanim/0001.asq"; echo "trote nuevo" > "$d/simuldat/esquelanim/0002.asq"
+   echo "giro igual" > "$d/simuldat/esquelanim/0003.asq"; echo "editado nuevo" > "$d/simuldat/esquelanim/0004.asq"
+   echo "ajeno nuevo" > "$d/simuldat/esquelanim/0005.asq"; echo "esqueleto nuevo" > "$d/simuldat/esqbiped.fsq"
+   echo "fuera" > "$d/fuera.asq"
+   (cd "$d" && for f in simuldat/esqbiped.fsq simuldat/esquelanim/000?.asq; do echo "$(cksum < "$f") $f"; done
+    echo "$(cksum < fuera.asq) ../fuera.asq"; echo "$(cksum < fuera.asq) simuldat/../fuera.asq") \
+     > "$d/simuldat/esquelanim/animaciones.simgen"'
+clips_viejos() {  # the folder as the older generator left it, with its list
+  mundo_entero
+  local c=$juego/simuldat/esquelanim
+  echo "andar viejo" > "$c/0001.asq"; echo "trote viejo" > "$c/0002.asq"; echo "giro igual" > "$c/0003.asq"
+  echo "editado viejo" > "$c/0004.asq"; echo "esqueleto viejo" > "$juego/simuldat/esqbiped.fsq"
+  (cd "$juego" && for f in simuldat/esqbiped.fsq simuldat/esquelanim/000[1-4].asq; do echo "$(cksum < "$f") $f"; done) \
+    > "$c/animaciones.simgen"
+  echo "editado por el usuario" > "$c/0004.asq"   # changed after the generator wrote it
+  echo "del usuario" > "$c/0005.asq"                # a file the older generator did not make
+  echo "mia" > "$c/propia.asq"
+  echo "0 0" > "$juego/.simgen"
+}
+clips_viejos
+touch -d '2001-01-01' "$juego/simuldat/esquelanim/0003.asq"
+lanzar
+c=$juego/simuldat/esquelanim
+comprobar "an older walk clip is brought up to date" test "$(cat "$c/0001.asq")" = "andar nuevo"
+comprobar "an older jog clip is brought up to date" test "$(cat "$c/0002.asq")" = "trote nuevo"
+comprobar "the skeleton is brought up to date" test "$(cat "$juego/simuldat/esqbiped.fsq")" = "esqueleto nuevo"
+comprobar "the generator's own old clip is not kept beside" test ! -e "$c/0001.asq.anterior"
+comprobar "an unchanged clip is not written" test "$(stat -c %Y "$c/0003.asq")" = "$(date -d 2001-01-01 +%s)"
+comprobar "a clip the user changed stays" test "$(cat "$c/0004.asq")" = "editado por el usuario"
+comprobar "a file the older generator did not make stays" test "$(cat "$c/0005.asq")" = "del usuario"
+comprobar "a file the generator never makes stays" test "$(cat "$c/propia.asq")" = "mia"
+comprobar "the user is told which clips were kept" grep -q "kept as they are: .*0004.asq.*0005.asq" "$raiz/salida"
+comprobar "nothing is written outside the data" test ! -e "$juego/fuera.asq" -a ! -e "$raiz/fuera.asq"
+comprobar "no temporary file is left" test -z "$(find "$juego" -name '*.nuevo.*')"
+comprobar "the new list of clips is kept" grep -q "simuldat/esquelanim/0001.asq" "$c/animaciones.simgen"
+comprobar "the list names the new clip's sum" \
+  test "$(awk '$3 == "simuldat/esquelanim/0001.asq" {print $1 " " $2}' "$c/animaciones.simgen")" = \
+       "$(cksum < "$c/0001.asq")"
+comprobar "the generator's stamp is kept" \
+  test "$(cat "$juego/.simgen")" = "$(cksum < "$repo/build/release/tools/simgen/simgen")"
+# Current clips: a newer generator binary whose clips are the same leaves every clip alone.
+echo "0 0" > "$juego/.simgen"
+touch -d '2001-01-01' "$c/0001.asq" "$c/0002.asq"
+lanzar
+comprobar "current clips are left alone" \
+  test "$(stat -c %Y "$c/0001.asq") $(stat -c %Y "$c/0002.asq")" = "$(date -d 2001-01-01 +%s) $(date -d 2001-01-01 +%s)"
+comprobar "a user's clip stays when the clips are current" test "$(cat "$c/0004.asq")" = "editado por el usuario"
+# A folder made before the list existed: the clips of the generator's names are replaced, each kept beside.
+clips_viejos
+rm "$c/animaciones.simgen"
+lanzar
+comprobar "clips of a folder without a list are brought up to date" test "$(cat "$c/0001.asq")" = "andar nuevo"
+comprobar "the previous clip is kept beside" test "$(cat "$c/0001.asq.anterior")" = "andar viejo"
+comprobar "a file the generator never makes stays there too" test "$(cat "$c/propia.asq")" = "mia"
+comprobar "the list is written" test -s "$c/animaciones.simgen"
+# A clip that cannot be written (its folder is a file in the game folder): the folder's list and the
+# generator's stamp stay, so that the next launch tries again.
+suplente "$repo/build/release/tools/simgen/simgen" simgen \
+  'd=${!#}; mkdir -p "$d/simuldat/esquelanim/bloque"
+   echo "andar nuevo" > "$d/simuldat/esquelanim/0001.asq"; echo "otro" > "$d/simuldat/esquelanim/bloque/0009.asq"
+   (cd "$d" && for f in simuldat/esquelanim/0001.asq simuldat/esquelanim/bloque/0009.asq; do
+      echo "$(cksum < "$f") $f"; done) > "$d/simuldat/esquelanim/animaciones.simgen"'
+clips_viejos
+echo "un fichero" > "$c/bloque"
+cp "$c/animaciones.simgen" "$raiz/lista_vieja"
+lanzar
+comprobar "a clip that cannot be written is told" grep -q "could not be brought up to date" "$raiz/salida"
+comprobar "the folder's list stays" cmp -s "$c/animaciones.simgen" "$raiz/lista_vieja"
+comprobar "the generator's stamp stays, to try again" test "$(cat "$juego/.simgen")" = "0 0"
+comprobar "the other clips are still brought up to date" test "$(cat "$c/0001.asq")" = "andar nuevo"
 
 echo "run: $aprobadas passed, $fallos failed"
 [ "$fallos" -eq 0 ]

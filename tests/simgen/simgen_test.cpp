@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 
 #include "comun/carpeta_temporal.h"
 #include "platform/lienzo/3d/contenedor.h"
@@ -152,6 +153,56 @@ TEST_F(SimgenCarpeta, LasFigurasLlevanLaCabezaDeLosGestosYLosKitsSusColores)
     EXPECT_GT(blanca.GetPixel(5, 5) & 0xFF, (negra.GetPixel(5, 5) & 0xFF) + 60);
     EXPECT_EQ(mascara.GetPixel(32, 4) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(mascara.GetPixel(32, 60) & 0xFFFFFF, 0u);
+}
+
+// The list of clips written beside them: every clip of the folder once, with the sums `cksum` gives.
+TEST(SimgenListaClips, LaSumaEsLaDeCksum)
+{
+    struct SCaso {
+        std::vector<uint8_t> datos;
+        uint32_t nSuma;
+    };
+    std::vector<uint8_t> largo(300);
+    for (std::size_t i = 0; i < largo.size(); ++i)
+        largo[i] = static_cast<uint8_t>(i);
+    const SCaso casos[] = {
+        {{}, 4294967295u},
+        {{'1', '2', '3', '4', '5', '6', '7', '8', '9'}, 930766865u},
+        {largo, 3300625067u},  // a length of two bytes
+    };
+    for (const SCaso& c : casos)
+        EXPECT_EQ(CksumSimgen(c.datos), c.nSuma) << c.datos.size();
+}
+
+TEST_F(SimgenCarpeta, LaListaDeClipsNombraCadaClipConSuSuma)
+{
+    std::string real;
+    ASSERT_TRUE(ResolverRuta(kListaAnimacionesSimgen, real));
+    std::ifstream f(real);
+    ASSERT_TRUE(f) << real;
+    const std::map<std::string, std::vector<uint8_t>> carpeta = LeeCarpeta(m_sRaiz);
+    std::set<std::string> listados;
+    std::string linea;
+    while (std::getline(f, linea)) {
+        std::istringstream l(linea);
+        uint32_t suma = 0;
+        std::size_t tam = 0;
+        std::string ruta, resto;
+        ASSERT_TRUE(l >> suma >> tam >> ruta) << linea;
+        EXPECT_FALSE(l >> resto) << linea;
+        EXPECT_TRUE(listados.insert(ruta).second) << "twice: " << ruta;
+        const auto it = carpeta.find(ruta);
+        ASSERT_NE(it, carpeta.end()) << ruta;
+        EXPECT_EQ(tam, it->second.size()) << ruta;
+        EXPECT_EQ(suma, CksumSimgen(it->second)) << ruta;
+    }
+    std::set<std::string> clips;
+    for (const auto& [ruta, datos] : carpeta)
+        if (ruta.size() > 4 && ruta.compare(ruta.size() - 4, 4, ".asq") == 0)
+            clips.insert(ruta);
+    clips.insert(std::string("simuldat/") + kEsqueletoSimgen);
+    EXPECT_EQ(listados, clips);
+    EXPECT_GT(clips.size(), 400u);
 }
 
 TEST_F(SimgenCarpeta, LosKitsTienenSuCopiaLimpiaYSoloSeRehaceLoQueFalta)

@@ -2,12 +2,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
 
 #include "platform/lienzo/3d/contenedor.h"
 #include "platform/lienzo/3d/esqueleto.h"
 #include "platform/lienzo/3d/malla.h"
+#include "platform/win/rutas.h"
 #include "tools/simgen/catalogo.h"
 #include "tools/simgen/poses.h"
 #include "tools/simgen/simgen.h"
@@ -783,14 +785,51 @@ bool AnimacionSimgen(int registro, uint32_t semilla, CAnimacion& anim)
     return true;
 }
 
+uint32_t CksumSimgen(const std::vector<uint8_t>& datos)
+{
+    uint32_t crc = 0;
+    auto paso = [&crc](uint8_t b) {
+        crc ^= static_cast<uint32_t>(b) << 24;
+        for (int i = 0; i < 8; ++i)
+            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    };
+    for (uint8_t b : datos)
+        paso(b);
+    for (uint64_t n = datos.size(); n != 0; n >>= 8)
+        paso(static_cast<uint8_t>(n & 0xFF));
+    return ~crc;
+}
+
+namespace {
+
+// Writes a clip and adds its line to the list of the generator's clips.
+bool EscribeClipSimgen(const std::string& ruta, const std::vector<uint8_t>& datos, std::string& lista,
+                       CResumenSimgen& resumen)
+{
+    if (!EscribeFicheroSimgen(ruta.c_str(), datos, resumen))
+        return false;
+    std::string real;
+    if (!ResolverRuta(ruta.c_str(), real))
+        return false;
+    const std::string relativa =
+        std::filesystem::path(real).lexically_relative(std::filesystem::path(GetCarpetaJuego())).generic_string();
+    if (relativa.empty() || relativa.compare(0, 2, "..") == 0)
+        return false;
+    lista += std::to_string(CksumSimgen(datos)) + " " + std::to_string(datos.size()) + " " + relativa + "\n";
+    return true;
+}
+
+}  // namespace
+
 bool GeneraAnimacionesSimgen(uint32_t semilla, CResumenSimgen& resumen)
 {
     CEsqHum esq;
     EsqueletoSimgen(esq);
+    std::string lista;
     {
         CEscritorL3D w(kL3DEsqueleto);
         esq.Guardar(w);
-        if (!EscribeFicheroSimgen((std::string("simuldat\\") + kEsqueletoSimgen).c_str(), w.Datos(), resumen))
+        if (!EscribeClipSimgen(std::string("simuldat\\") + kEsqueletoSimgen, w.Datos(), lista, resumen))
             return false;
     }
     std::map<std::string, bool> hechos;
@@ -804,9 +843,9 @@ bool GeneraAnimacionesSimgen(uint32_t semilla, CResumenSimgen& resumen)
         CEscritorL3D w(kL3DAnimacion);
         w.NombreEsqueleto(kEsqueletoSimgen);
         a.Guardar(w);
-        if (!EscribeFicheroSimgen(r.szFichero, w.Datos(),
-                                  resumen))
+        if (!EscribeClipSimgen(r.szFichero, w.Datos(), lista, resumen))
             return false;
     }
-    return true;
+    // The list last: a folder whose writing stopped half way has none, or the previous one.
+    return EscribeFicheroSimgen(kListaAnimacionesSimgen, std::vector<uint8_t>(lista.begin(), lista.end()), resumen);
 }

@@ -58,6 +58,13 @@ void EsqueletoSimgen(CEsqHum& esq);
 bool AnimacionSimgen(int registro, uint32_t semilla, CAnimacion& anim);
 // Writes every record, the skeleton and the gestures into the game folder.
 bool GeneraAnimacionesSimgen(uint32_t semilla, CResumenSimgen& resumen);
+// The list of the clips the generator writes (the skeleton and every record's file), written beside
+// them as its last file: one line per file, "CRC SIZE PATH" as `cksum FILE` prints it, the path
+// relative to the game folder with '/'. ./run compares it with a fresh set's to bring an older
+// folder's clips up to date, and tells the generator's files (their sums match the list) from a user's.
+constexpr const char* kListaAnimacionesSimgen = "simuldat\\esquelanim\\animaciones.simgen";
+// The POSIX checksum of a file's bytes (the CRC `cksum` prints).
+uint32_t CksumSimgen(const std::vector<uint8_t>& datos);
 // Makes the animation sets of matches played without the game folder's files (headless tools,
 // benches, tests) take the skeleton and the records' clips made in memory with the default seed,
 // each record made once a process and copied to every set that needs it. `activo` false removes
