@@ -179,6 +179,56 @@ TEST_F(Highlights, ScoreBoardTextsStandBesideTheirWidgets)
     EXPECT_EQ(TintaClaraHighlights(CRectangulo(135, 60, 240, 79)), 0);
 }
 
+// A club's name fits its half of the board: the board's font when it fits, a smaller size of the face
+// when not, and at the smallest size cut with dots; two long names keep a gap where the halves meet.
+TEST_F(Highlights, LongClubNamesFitTheirHalfOfTheBoard)
+{
+    if (GFXGetFontInfo("helneb15")->GetFace().empty())
+        GTEST_SKIP() << "no font faces: texts have no width";
+    const int ancho = 233 - kHuecoNombreHighlights;
+    struct Caso {
+        const char* nombre;
+        const char* fuente;  // the font expected
+        bool cortado;        // the name ends with dots
+    };
+    const Caso casos[] = {
+        {"LOCAL CF", "helneb15", false},
+        {"CLUB DEPORTIVO ARAMOR", "helneb14", false},
+        {"CLUB DEPORTIVO CORRRADA", "helneb11", false},
+        {"CLUB DEPORTIVO CORRRADA DE LA SIERRA", "helneb11", true},
+        {"CLUB DEPORTIVO Y ATLETICO CORRRADA DE LA SIERRA ALTA DEL NORTE", "helneb11", true},
+        {"", "helneb15", false},
+    };
+    for (const Caso& c : casos) {
+        const SNombreMarcadorHighlights r = NombreMarcadorHighlights(c.nombre, ancho);
+        EXPECT_STREQ(r.szFuente, c.fuente) << c.nombre << " as " << r.sTexto;
+        EXPECT_LE(GFXGetFontInfo(r.szFuente)->TextWidth(r.sTexto.c_str()), ancho) << c.nombre;
+        if (c.cortado) {
+            ASSERT_GT(r.sTexto.size(), 10u) << c.nombre;
+            EXPECT_EQ(r.sTexto.substr(r.sTexto.size() - 3), "...") << c.nombre;
+            EXPECT_EQ(std::string(c.nombre).compare(0, r.sTexto.size() - 3, r.sTexto, 0, r.sTexto.size() - 3), 0)
+                << r.sTexto;
+            EXPECT_NE(r.sTexto[r.sTexto.size() - 4], ' ') << r.sTexto;
+        } else {
+            EXPECT_EQ(r.sTexto, c.nombre);
+        }
+    }
+    // The names taking a smaller size are too wide for the larger ones.
+    EXPECT_GT(GFXGetFontInfo("helneb15")->TextWidth("CLUB DEPORTIVO ARAMOR"), ancho);
+    EXPECT_GT(GFXGetFontInfo("helneb14")->TextWidth("CLUB DEPORTIVO CORRRADA"), ancho);
+
+    // On the screen: two long names, ink in each half and none in the gap where they meet.
+    Equipo(kLocal).AsignarNombres("Club Deportivo Aramor de los Montes Altos", "ARAMOR");
+    Equipo(kVisitante).AsignarNombres("Club Deportivo Corrrada de la Sierra Alta del Norte", "CORRRADA");
+    EscribirFondoHighlights(m_carpeta);
+    m_pPantalla = new KLBWinHighlights();
+    ASSERT_NE(m_pPantalla->Init(m_pPrincipal.get(), nullptr, 0), 0);
+    GFXRepintarTodo();
+    EXPECT_GT(TintaClaraHighlights(CRectangulo(79, 87, 200, 104)), 20);
+    EXPECT_GT(TintaClaraHighlights(CRectangulo(420, 87, 539, 104)), 20);
+    EXPECT_EQ(TintaClaraHighlights(CRectangulo(313 - kHuecoNombreHighlights, 87, 313 + kHuecoNombreHighlights, 104)), 0);
+}
+
 TEST_F(Highlights, IncidentRowsAndTheirEffects)
 {
     struct Caso {

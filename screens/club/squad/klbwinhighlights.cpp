@@ -19,6 +19,7 @@
 #include "core/opcionespartido.h"
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "simulator/simulador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/sin_contexto.h"
@@ -436,9 +437,10 @@ void KLBWinHighlights::PintarFondo()
             const int cx = lado == 0 ? 49 : 570;
             fondo.DrawBitmap(*escudo, cx - escudo->Width() / 2, 50 - escudo->Height() / 2);
         }
-        const std::string nombre = MayusculasAnsi(e->GetNombre());
-        fondo.Text("helneb15", lado == 0 ? CRectangulo(79, 35, 312, 52) : CRectangulo(313, 35, 539, 52), nombre.c_str(),
-                   CColor(255, 255, 255), lado == 0 ? 0x20 : 0x40);
+        const CRectangulo caja = lado == 0 ? CRectangulo(79, 35, 312, 52) : CRectangulo(313, 35, 539, 52);
+        const SNombreMarcadorHighlights nombre =
+            NombreMarcadorHighlights(MayusculasAnsi(e->GetNombre()), caja.Width() - kHuecoNombreHighlights);
+        fondo.Text(nombre.szFuente, caja, nombre.sTexto.c_str(), CColor(255, 255, 255), lado == 0 ? 0x20 : 0x40);
     }
     fondo.Text("helncb12", CRectangulo(135, 60, 240, 79), tx_MIXED::TX_MOSTRARNOMBRES, CColor(255, 255, 255));
     fondo.Text("helncb12", CRectangulo(381, 60, 486, 79), tx_MIXED::TX_MOSTRARNOMBRES, CColor(255, 255, 255));
@@ -851,6 +853,31 @@ CKlbGFXDialog* CrearPantallaHighlights()
 }
 
 }  // namespace
+
+SNombreMarcadorHighlights NombreMarcadorHighlights(const std::string& nombre, int ancho)
+{
+    SNombreMarcadorHighlights r;
+    r.sTexto = nombre;
+    static const char* const kFuentes[] = {"helneb15", "helneb14", "helneb11"};
+    for (const char* f : kFuentes) {
+        r.szFuente = f;
+        if (GFXGetFontInfo(f)->TextWidth(r.sTexto.c_str()) <= ancho)
+            return r;
+    }
+    // The smallest size: cut the name (single-byte text) until it fits with its dots.
+    const CGFXFontInfo& fuente = *GFXGetFontInfo(r.szFuente);
+    std::string base = nombre;
+    while (!base.empty()) {
+        base.pop_back();
+        while (!base.empty() && base.back() == ' ')
+            base.pop_back();
+        r.sTexto = base + "...";
+        if (fuente.TextWidth(r.sTexto.c_str()) <= ancho)
+            return r;
+    }
+    r.sTexto.clear();
+    return r;
+}
 
 void InstalarPantallaHighlights()
 {

@@ -244,3 +244,14 @@ private:
 
 // Registers the screen with the factory (954).
 void InstalarPantallaHighlights();
+
+// A club's name on the score board, fitted to its box `ancho` points wide less a gap on the side the
+// two boxes meet: the board's font when the name fits, else the largest smaller size of the same face
+// that fits, and at the smallest the name cut with "..." so that the two names never run together.
+struct SNombreMarcadorHighlights {
+    const char* szFuente = "helneb15";
+    std::string sTexto;
+};
+SNombreMarcadorHighlights NombreMarcadorHighlights(const std::string& nombre, int ancho);
+// Points left empty between a name and the box's side where the other club's box begins.
+constexpr int kHuecoNombreHighlights = 6;
