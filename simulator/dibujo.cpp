@@ -355,14 +355,10 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
         m_Estela.DibujarSombra(CFigurasSim::LuzSombras(), d);
     if (sombras && !m_bDibujoOculto)
         m_DibujoHumanos.DibujarSombras(m_Figuras.Noche());
-    // The goals.
-    for (CPorteriaSim& p : m_aPorterias) {
-        if (!p.Cargada())
-            continue;
-        p.Postes().Dibujar();
-        for (int r = 0; r < 4; ++r)
-            p.Red(r).Dibujar();
-    }
+    // The goals' frames.
+    for (CPorteriaSim& p : m_aPorterias)
+        if (p.Cargada())
+            p.Postes().Dibujar();
     // The corner flags, still in live play.
     if (m_Escena.banderines.Creado()) {
         CGFX3DModelo& b = m_Escena.banderines;
@@ -374,6 +370,11 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
                 b.Draw(&d);
             }
     }
+    // The nets, blended after the solid scene: what stands behind a net shows through it.
+    for (CPorteriaSim& p : m_aPorterias)
+        if (p.Cargada())
+            for (int r = 0; r < 4; ++r)
+                p.Red(r).Dibujar(d);
     // The shot trail, outside replays.
     if (!m_bRepeticion)
         m_Estela.Dibujar(d);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gl/dispositivo3d.h"
 
 namespace {
 
@@ -98,6 +99,19 @@ void CModeloRed::Destruir()
     if (m_bCreado)
         m_Modelo.Destroy();
     m_bCreado = 0;
+}
+
+void CModeloRed::Dibujar(CGFX3DDevice& d) const
+{
+    SEstados3D& e = d.Estados();
+    const SEstados3D antes = e;
+    e.bTranslucido = true;
+    e.bEscribeProfundidad = false;
+    e.bTransparente = true;  // the wholly clear texels leave nothing
+    e.fReferenciaAlfa = 1.0f / 255.0f;
+    e.bCaras = false;  // seen from inside the goal too
+    m_Modelo.Draw(&d);
+    e = antes;
 }
 
 bool CModeloRed::Choca(C3DPoint& punto, float radio, C3DPoint& vel, float* t, int* vertice)

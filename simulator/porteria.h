@@ -8,6 +8,8 @@
 #include "platform/lienzo/3d/geometria.h"
 #include "platform/lienzo/3d/modelo.h"
 
+class CGFX3DDevice;
+
 class CGFXPaleta;
 
 // Steps of the net ripple: 200 samples of 5 ms.
@@ -27,7 +29,10 @@ public:
     void Destruir();
     void PonerEscala(float x, float y, float z) { m_Modelo.SetScale(x, y, z); }
     void PonerDireccion(float ax, float ay, float az) { m_Modelo.SetDirection(ax, ay, az); }
-    void Dibujar() const { m_Modelo.DrawExt(); }
+    // Blended over what is already drawn, without writing depth: a thread thinner than a pixel keeps
+    // its share of the pixel, so that the net shows as a light veil from afar (an alpha test drops
+    // it once the smaller mip levels average it with the holes). Drawn after the solid scene.
+    void Dibujar(CGFX3DDevice& d) const;
     C3DBox Caja() const { return m_Modelo.GetActualBoundBox(); }
 
     // The ball (centre `punto`, radius, velocity `vel`) against the net: a

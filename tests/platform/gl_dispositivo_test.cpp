@@ -765,3 +765,45 @@ TEST_F(PruebaDispositivoGL, FiguresAndModelsAtTheViewsEdgesAreDrawn)
         }
     }
 }
+
+// The colour a texture reaches the card with: clear texels take their visible neighbours' colour
+// (wrapping round), or the mean visible colour when none touches them; visible texels and every
+// alpha stay.
+TEST(SangradoTexturaGL, LosTexelesClarosTomanElColorDeSusVecinosVisibles)
+{
+    constexpr uint32_t C = 0x00000000u;  // clear black, as a transparent colour index reads
+    const uint32_t R = 0xFFFF0000u, A = 0xFF0000FFu, M = 0x80FFFFFFu;
+    struct SCaso {
+        const char* que;
+        int ancho, alto;
+        std::vector<uint32_t> antes, despues;
+    };
+    const SCaso casos[] = {
+        {"a clear texel between red and blue", 3, 1, {R, C, A}, {R, 0x007F007Fu, A}},
+        {"wrapping round the edge", 3, 1, {C, R, R}, {0x00FF0000u, R, R}},
+        {"half-clear texels count as visible", 2, 1, {M, C}, {M, 0x00FFFFFFu}},
+        {"far from every visible texel: the mean colour", 5, 5,
+         {R, C, C, C, C, C, C, C, C, C, C, C, C, C, C, C, C, C, C, C, C, C, C, C, C},
+         {R, 0x00FF0000u, 0x00FF0000u, 0x00FF0000u, 0x00FF0000u, 0x00FF0000u, 0x00FF0000u, 0x00FF0000u,
+          0x00FF0000u, 0x00FF0000u, 0x00FF0000u, 0x00FF0000u, 0x00FF0000u, 0x00FF0000u, 0x00FF0000u,
+          0x00FF0000u, 0x00FF0000u, 0x00FF0000u, 0x00FF0000u, 0x00FF0000u, 0x00FF0000u, 0x00FF0000u,
+          0x00FF0000u, 0x00FF0000u, 0x00FF0000u}},
+        {"all clear: left alone", 2, 1, {C, 0x00123456u}, {C, 0x00123456u}},
+        {"all visible: left alone", 2, 1, {R, A}, {R, A}},
+        {"a size that does not match: left alone", 3, 1, {R, C}, {R, C}},
+    };
+    for (const SCaso& c : casos) {
+        std::vector<uint32_t> v = c.antes;
+        SangraTexelesClaros(v, c.ancho, c.alto);
+        EXPECT_EQ(v, c.despues) << c.que;
+    }
+    // The mean fills what the neighbours do not reach: red and blue texels far apart.
+    std::vector<uint32_t> v(7 * 7, C);
+    v[0] = R;
+    v[4 * 7 + 4] = A;
+    SangraTexelesClaros(v, 7, 7);
+    EXPECT_EQ(v[2 * 7 + 2], 0x007F007Fu);  // touched by neither: the mean of the two
+    EXPECT_EQ(v[1], 0x00FF0000u);          // beside red
+    EXPECT_EQ(v[3 * 7 + 4], 0x000000FFu);  // beside blue
+    EXPECT_EQ(v[0], R);
+}

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "comun/carpeta_temporal.h"
 #include "entorno_simulador.h"
@@ -118,6 +121,86 @@ TEST_F(EscenaDatos, ElCursorDelMandoBajoSuJugadorSoloAlJugar)
             EXPECT_GT(encendidos, base + 20) << c.modo << " " << c.estado << " " << c.mando;
         } else {
             EXPECT_EQ(encendidos, base) << c.modo << " " << c.estado << " " << c.mando;
+        }
+    }
+}
+
+// The goal nets drawn blended after the solid scene: from afar, where a thread is much thinner than a
+// pixel, the net still lightens what lies behind it as a veil (an alpha test at a half dropped every
+// thread there once the smaller mip levels averaged it with the holes); close by, the holes show what
+// lies behind as it is and the threads stand out. Each picture is compared with the same one drawn
+// once the nets are gone.
+TEST_F(EscenaDatos, UnaRedLejanaEsUnVeloClaroYDeCercaSeVenSusHuecos)
+{
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(160, 120)) << "no OpenGL context: " << d.Error();
+    auto control = simtest::Control(COpcionesPartido::kModo3D);
+    control->m_Opciones.m_nRenderizador = 2;
+    control->m_Opciones.m_bCesped = 0;
+    control->m_Opciones.m_nDetalleEstadio = 2;
+    control->m_Opciones.m_bArbitros = 0;
+    auto s = Cargar(*control);
+    // Mip-mapped textures, as a match on a device that has the texture memory draws them.
+    d.SetFiltro(kFiltroTrilineal);
+    CPorteriaSim& porteria = s->m_aPorterias[1];
+    ASSERT_TRUE(porteria.Cargada());
+    s->m_bIndicadores = 0;
+    s->m_nEstado = CSimulador::kJuego;
+    s->m_Balon.m_vPos = C3DPoint(0, 0, -50);
+    for (CEquipoSim& e : s->m_aEquipos)
+        e.m_nNumJugadores = 0;
+    const float L = s->m_fMitadLargo;
+    // The eye 1 m up, looking level at the back net of the goal at +x (2 m behind the goal line) from
+    // a distance, inside the goal for the nearest; the lens's half-angle has tangent 0.4 over 60 rows.
+    const float distancias[] = {1.5f, 17.0f, 32.0f};
+    auto dibujar = [&](float distancia) {
+        s->m_Camara.Motor().SetZoom(10.0f);
+        s->m_Camara.Motor().SetEye(C3DPoint(L + 2.0f - distancia, 0.0f, 1.0f));
+        s->m_Camara.Motor().SetTarget(C3DPoint(L + 2.0f, 0.0f, 1.0f));
+        EXPECT_TRUE(s->DibujarFrame(d));
+        d.Finish();
+        std::vector<uint32_t> v(160 * 120);
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x)
+                v[static_cast<std::size_t>(y) * 160 + x] = d.GetPixel(x, y);
+        return v;
+    };
+    std::vector<std::vector<uint32_t>> conRed;
+    for (float dist : distancias)
+        conRed.push_back(dibujar(dist));
+    for (int r = 0; r < 4; ++r)
+        porteria.Red(r).Destruir();
+    auto brillo = [](uint32_t p) { return static_cast<int>(((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255)); };
+    for (std::size_t k = 0; k < std::size(distancias); ++k) {
+        const float dist = distancias[k];
+        SCOPED_TRACE(dist);
+        const std::vector<uint32_t> sinRed = dibujar(dist);
+        // The inner part of the back net, 7.32 m wide and up to 1.9 m high, above the eye's height (the
+        // posts, the bar and the lines on the ground stay outside it).
+        const float escala = 60.0f / (0.4f * dist);
+        const int x0 = static_cast<int>(std::ceil(80.0f - 2.8f * escala)), x1 = static_cast<int>(80.0f + 2.8f * escala);
+        const int y0 = static_cast<int>(std::ceil(60.0f - 0.8f * escala)), y1 = 59;
+        int cambiados = 0, n = 0, subida = 0, claros = 0, fondo = 0;
+        for (int y = std::max(y0, 0); y < y1; ++y)
+            for (int x = std::max(x0, 0); x < std::min(x1, 160); ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * 160 + x;
+                const int a = brillo(conRed[k][i]), b = brillo(sinRed[i]);
+                cambiados += conRed[k][i] != sinRed[i] ? 1 : 0;
+                subida += a - b;
+                fondo += b;
+                claros += a >= b + 100 ? 1 : 0;
+                ++n;
+            }
+        ASSERT_GT(n, 8);
+        if (dist > 10.0f) {
+            // A veil over every pixel: lighter than what lies behind, far from a thread's whole colour.
+            EXPECT_EQ(cambiados, n);
+            EXPECT_GE(subida / n, 30);
+            EXPECT_LE(subida / n, (720 - fondo / n) / 2);
+        } else {
+            // Holes that leave what lies behind as it is, threads that stand out.
+            EXPECT_GT(n - cambiados, n / 4);
+            EXPECT_GT(claros, n / 50);
         }
     }
 }

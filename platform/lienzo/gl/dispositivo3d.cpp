@@ -518,6 +518,48 @@ C3DMatrix CGFX3DDevice::Proyeccion() const
 
 // ---- textures ---------------------------------------------------------------------------
 
+void SangraTexelesClaros(std::vector<uint32_t>& pixeles, int ancho, int alto)
+{
+    if (ancho < 1 || alto < 1 || pixeles.size() != static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto))
+        return;
+    // The mean colour of the visible texels, for the clear texels no visible one touches.
+    uint64_t suma[3] = {0, 0, 0};
+    uint64_t visibles = 0;
+    for (uint32_t p : pixeles)
+        if (p >> 24) {
+            suma[0] += (p >> 16) & 0xFF;
+            suma[1] += (p >> 8) & 0xFF;
+            suma[2] += p & 0xFF;
+            ++visibles;
+        }
+    if (visibles == 0 || visibles == pixeles.size())
+        return;
+    const uint32_t media = static_cast<uint32_t>(suma[0] / visibles) << 16 |
+                           static_cast<uint32_t>(suma[1] / visibles) << 8 | static_cast<uint32_t>(suma[2] / visibles);
+    const std::vector<uint32_t> original = pixeles;
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x) {
+            uint32_t& p = pixeles[static_cast<std::size_t>(y) * ancho + x];
+            if (p >> 24)
+                continue;
+            // The visible texels among the eight around it (the picture wraps, as the nets' tiles do).
+            uint32_t c[3] = {0, 0, 0}, n = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int vx = (x + dx + ancho) % ancho, vy = (y + dy + alto) % alto;
+                    const uint32_t v = original[static_cast<std::size_t>(vy) * ancho + vx];
+                    if (v >> 24) {
+                        c[0] += (v >> 16) & 0xFF;
+                        c[1] += (v >> 8) & 0xFF;
+                        c[2] += v & 0xFF;
+                        ++n;
+                    }
+                }
+            p = n ? (c[0] / n) << 16 | (c[1] / n) << 8 | c[2] / n : media;
+        }
+}
+
+
 const CGFX3DDevice::STexturaGL* CGFX3DDevice::Sube(CGFX3DTexture* textura)
 {
     if (!textura || textura->IsEmpty() || textura->Width() < 1 || textura->Height() < 1 ||
@@ -542,7 +584,16 @@ const CGFX3DDevice::STexturaGL* CGFX3DDevice::Sube(CGFX3DTexture* textura)
     }
     glBindTexture(GL_TEXTURE_2D, t.nId);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    // 0xAARRGGBB words are B, G, R, A bytes in memory on a little-endian machine.
+    // 0xAARRGGBB words are B, G, R, A bytes in memory on a little-endian machine. The clear texels
+    // of a picture with a transparent colour take their visible neighbours' colour first, so that
+    // filtering and the smaller mip levels mix the visible texels with their own colour rather than
+    // with the transparent colour's (a net's white threads stay white at a distance, not grey).
+    std::vector<uint32_t> sangrado;
+    if (t.bAlfa) {
+        sangrado = textura->Pixeles();
+        SangraTexelesClaros(sangrado, t.nAncho, t.nAlto);
+        datos = sangrado.data();
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.nAncho, t.nAlto, 0, GL_BGRA, GL_UNSIGNED_BYTE, datos);
     glGenerateMipmap(GL_TEXTURE_2D);
     return &t;

@@ -313,3 +313,9 @@ private:
 
 // The device the scene classes draw on (null when none).
 extern CGFX3DDevice* gDeviceActual;
+
+// The colour a texture is given to the graphics card with: each clear texel (alpha 0) takes the mean
+// colour of the visible texels among its eight neighbours (the picture wrapping round), or, with none
+// there, the mean colour of every visible texel; visible texels and alphas stay as they are. A picture
+// all clear or all visible is left alone.
+void SangraTexelesClaros(std::vector<uint32_t>& pixeles, int ancho, int alto);
