@@ -2,6 +2,8 @@
 // relegation average and its history, positions, dates and texts.
 #include "competitions/argentina/ligaargentina.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -300,12 +302,17 @@ void CLigaArgentina::OrdenPromedios(CListaIdsEquipo& orden, int numJornadas)
 {
     if (m_nNumEquipos == 0 || m_aEquipos.GetNum() != m_nNumEquipos)
         return;
-    CLista<CPartido*> partidos;
-    ReunirPartidos(partidos, 0, numJornadas - 1, false);
+    // The records ReunirPartidos(0, numJornadas - 1, false) takes, read in place: each record of
+    // the matchdays up to that one (the calendar's records from the first on, a place past the
+    // records' end as none), in calendar order. The list itself is made only for a sort.
+    const int jornadas = std::min(numJornadas, m_nNumJornadas);
+    const int tomados = jornadas > 0 && m_nPorJornada > 0 ? jornadas * m_nPorJornada : 0;
     std::vector<uint64_t> fuentes;
-    fuentes.reserve(static_cast<size_t>(2 + m_nNumEquipos + 2 * kNumHistorial + 3 * partidos.GetNum()));
+    fuentes.reserve(static_cast<size_t>(4 + m_nNumEquipos + 2 * kNumHistorial + 2 * tomados));
     fuentes.push_back(static_cast<uint64_t>(static_cast<uint32_t>(numJornadas)));
-    fuentes.push_back(static_cast<uint64_t>(partidos.GetNum()));
+    fuentes.push_back(static_cast<uint64_t>(tomados));
+    fuentes.push_back(reinterpret_cast<uintptr_t>(m_aPartidos.GetDatos()));
+    fuentes.push_back(static_cast<uint64_t>(m_aPartidos.GetNum()));
     for (int i = 0; i < m_nNumEquipos; ++i)
         fuentes.push_back(static_cast<uint64_t>(m_aEquipos[i]) << 16 |
                           (i < m_aAzar.GetNum() ? m_aAzar[i] : uint64_t{0x1FFFF}));
@@ -314,15 +321,15 @@ void CLigaArgentina::OrdenPromedios(CListaIdsEquipo& orden, int numJornadas)
                           static_cast<uint64_t>(h.m_nPuntos1) << 16 | h.m_nPartidos2);
     for (const CHistorialPromedio& h : m_aHistorial)
         fuentes.push_back(h.m_nPuntos2);
-    for (const CPartido* p : partidos) {
-        fuentes.push_back(reinterpret_cast<uintptr_t>(p));
-        if (!p)
-            continue;
+    for (int k = 0; k < tomados && k < m_aPartidos.GetNum(); ++k) {
+        const CPartido* p = &m_aPartidos[k];
         fuentes.push_back(static_cast<uint64_t>(p->m_nLocal) << 48 | static_cast<uint64_t>(p->m_nVisitante) << 32 |
                           static_cast<uint64_t>(p->m_nEstadio) << 16 | static_cast<uint64_t>(p->m_bJugado) << 8);
         fuentes.push_back(static_cast<uint64_t>(p->m_nGolesLocal) << 8 | p->m_nGolesVisitante);
     }
     if (fuentes != m_aFuentesPromedios || m_aOrdenPromedios.size() != static_cast<size_t>(m_nNumEquipos)) {
+        CLista<CPartido*> partidos;
+        ReunirPartidos(partidos, 0, numJornadas - 1, false);
         CClasificacionEsp c(m_nNumEquipos, static_cast<uint16_t>(partidos.GetNum()));
         c.SetHistorial(m_aHistorial, kNumHistorial);
         c.SetDatos(m_aEquipos.GetDatos(), m_aAzar.GetDatos(), partidos.GetDatos());

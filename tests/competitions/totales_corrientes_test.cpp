@@ -663,6 +663,10 @@ protected:
                  });
              }},
             {"the season played out", [&] { Jugar(liga, 0, jornadas); }},
+            {"the season's last match alone changed", [&] {
+                 CPartido* p = liga.Partido(jornadas - 1, porJornada - 1);
+                 p->m_nGolesLocal = static_cast<uint8_t>(p->m_nGolesVisitante + 3);
+             }},
             {"every match 0-0 but two (level on points and goals)", [&] {
                  todos([](CPartido& p) { p.m_nGolesLocal = p.m_nGolesVisitante = 0; });
                  liga.Partido(0, 0)->m_nGolesLocal = 1;
