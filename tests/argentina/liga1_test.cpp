@@ -104,6 +104,49 @@ TEST_F(Liga1Argentina, TablasDeCadaMitad)
     EXPECT_EQ(m_pLiga->ClasificacionHastaJornada(m_pLiga->Partido(19, 0)->m_nLocal, 20), 3);
 }
 
+TEST_F(Liga1Argentina, PartidosDeCadaJornadaYJornadasJugadas)
+{
+    Crear();
+    // Each matchday's ten records in their order; a matchday before the first or past the last
+    // answers the nearest one's; the list is emptied before it is filled.
+    const struct {
+        int pedida, leida;
+    } casos[] = {{-1, 0}, {-50, 0}, {0, 0}, {7, 7}, {18, 18}, {19, 19}, {37, 37}, {38, 37}, {400, 37}};
+    for (const auto& c : casos) {
+        CListaPunterosPartido lista;
+        lista.Anadir(nullptr);
+        m_pLiga->GetPartidosJornada(0, lista, c.pedida);
+        ASSERT_EQ(lista.GetNum(), 10) << c.pedida;
+        for (int k = 0; k < 10; ++k)
+            EXPECT_EQ(lista[k], m_pLiga->Partido(c.leida, k)) << c.pedida << " " << k;
+    }
+    // Every club once in a matchday, the matchday's own date on each record.
+    CListaPunterosPartido lista;
+    m_pLiga->GetPartidosJornada(0, lista, 21);
+    std::set<uint16_t> clubes;
+    for (const CPartido* p : lista) {
+        clubes.insert(p->m_nLocal);
+        clubes.insert(p->m_nVisitante);
+        EXPECT_TRUE(m_pLiga->TienePartido(m_pLiga->GetFechaJornadaArg(21), p->m_nLocal));
+    }
+    EXPECT_EQ(clubes.size(), 20u);
+
+    // Played matchdays as the screens ask them: the first two whole, the third but one match.
+    EXPECT_FALSE(m_pLiga->JornadaJugada(0, 0));
+    EXPECT_FALSE(m_pLiga->HayJornadaJugada(0));
+    JugarJornadas(*m_pLiga, 0, 2, [](uint16_t, uint16_t) { return std::pair(1, 1); });
+    for (int j = 0; j < 9; ++j)
+        Resultado(*m_pLiga->Partido(2, j), 2, 1);
+    EXPECT_TRUE(m_pLiga->JornadaJugada(0, 0));
+    EXPECT_TRUE(m_pLiga->JornadaJugada(0, 1));
+    EXPECT_FALSE(m_pLiga->JornadaJugada(0, 2)) << "one match of it left";
+    EXPECT_FALSE(m_pLiga->JornadaJugada(0, 3));
+    EXPECT_TRUE(m_pLiga->JornadaJugada(0, -1)) << "the first matchday";
+    EXPECT_TRUE(m_pLiga->HayJornadaJugada(0));
+    Resultado(*m_pLiga->Partido(2, 9), 0, 0);
+    EXPECT_TRUE(m_pLiga->JornadaJugada(0, 2));
+}
+
 TEST_F(Liga1Argentina, OrdenDePromediosYUnaTemporadaEnCurso)
 {
     Crear();

@@ -17,6 +17,7 @@
 #include "core/cargabasedatos.h"
 #include "platform/win/crt.h"
 #include "screens/competitions/finargentina.h"
+#include "screens/competitions/info/rankinggoles.h"
 
 namespace {
 
@@ -87,6 +88,20 @@ TEST_F(TemporadasArgentina, TresTemporadasConAscensosYDescensos)
             EXPECT_NE(t->m_nTercero, 0);
         }
         EXPECT_EQ(primera->UltimaJornadaJugada(), 37);
+        // What the end-of-matchday and goal-ranking screens read: each matchday's ten played records,
+        // the ones the calendar holds, dated on their matchday.
+        for (int j = 0; j < 38; ++j) {
+            CListaPunterosPartido partidos;
+            primera->GetPartidosJornada(0, partidos, j);
+            ASSERT_EQ(partidos.GetNum(), 10) << j;
+            for (int k = 0; k < 10; ++k) {
+                EXPECT_EQ(partidos[k], primera->Partido(j, k)) << j;
+                EXPECT_TRUE(partidos[k]->m_bJugado) << j;
+            }
+            EXPECT_TRUE(primera->TienePartido(primera->GetFechaJornadaArg(j), partidos[0]->m_nLocal)) << j;
+            EXPECT_TRUE(primera->JornadaJugada(0, j)) << j;
+        }
+        EXPECT_EQ(RankingGoles::JornadasJugadas(*primera, 0).size(), 38u);
         CListaIdsEquipo a, b;
         primera->GetClasificados(a, b);
         EXPECT_EQ(a.GetNum() + b.GetNum(), 4);
@@ -161,6 +176,13 @@ TEST_F(TemporadasArgentina, TresTemporadasConAscensosYDescensos)
         EXPECT_TRUE(inter->EsParticipante(campeonCopa)) << campeonCopa;
         // The next season's calendars: paired and dated after the change.
         EXPECT_NE(primera->Partido(0, 0)->m_nLocal, 0);
+        CListaPunterosPartido primeraJornada;
+        primera->GetPartidosJornada(0, primeraJornada, 0);
+        ASSERT_EQ(primeraJornada.GetNum(), 10);
+        EXPECT_EQ(primeraJornada[0], primera->Partido(0, 0));
+        EXPECT_FALSE(primeraJornada[0]->m_bJugado);
+        EXPECT_FALSE(primera->HayJornadaJugada(0));
+        EXPECT_TRUE(RankingGoles::JornadasJugadas(*primera, 0).empty());
         EXPECT_LT(fecha, primera->GetFechaJornadaArg(0));
         EXPECT_LT(fecha, segunda->GetFechaGrupo(0, 0));
         CNXDate siguiente;
