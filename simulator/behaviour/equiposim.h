@@ -72,6 +72,7 @@ public:
     int m_nPasesCompletos = 0;
     int m_nCentros = 0;  // crosses from open play (counted among the passes)
     int m_nCabezazos = 0, m_nVoleas = 0;  // balls in flight met by a record's contact (head high, lower)
+    int m_nRecepcionesFigura = 0;           // balls on or near the ground taken by a reception record
     int m_nGolpesSinReceptor = 0;  // kicks into space without a receiver, away from a long ball's reach
     int m_nParadas = 0;
     int m_nEntradas = 0;

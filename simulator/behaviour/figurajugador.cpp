@@ -258,7 +258,7 @@ void CJugadorSim::PasoGolpeoFigura(CFiguraJugador& f)
         f.PasoPorTipo();
     else
         m_nRegistroGolpeFigura = -1;
-    if (m_nGolpeFigura == kGolpeRemate) {
+    if (m_nGolpeFigura == kGolpeRemate || m_nGolpeFigura == kGolpeRecepcion) {
         ContactoRemateFigura(f);
         return;
     }
@@ -294,8 +294,11 @@ bool CJugadorSim::IntentarRemateFigura()
         return false;
     C3DPoint q;
     const int n = b.TickMasCercano(yo, q);
-    if (n < 2 || n > kTicksRemate || q.z <= kAlturaContacto || q.z > kAltoRemate || DistanciaSuelo(q, yo) > kApartadoRemate)
+    if (n < 2 || n > kTicksRemate || q.z > kAltoRemate || DistanciaSuelo(q, yo) > kApartadoRemate)
         return false;
+    // On or near the ground: a reception record takes it at his feet.
+    if (q.z <= kAlturaContacto)
+        return IntentarRecepcionFigura(*f);
     const C3DPoint meta = PorteriaRival();
     C3DPoint t;
     if (PosicionDeTiro() || DistanciaSuelo(meta, PosicionExtrapolada(kTicksTiroRemate)) < kTiroRemate) {
@@ -325,6 +328,27 @@ bool CJugadorSim::IntentarRemateFigura()
     return true;
 }
 
+bool CJugadorSim::IntentarRecepcionFigura(CFiguraJugador& f)
+{
+    f.m_pJugador = this;
+    if (m_fX != m_fXFigura || m_fY != m_fYFigura)
+        f.PonerPosicion(C3DPoint(m_fX, m_fY, 0.0f));
+    if (m_fRumbo != m_fRumboFigura)
+        f.PonerOrientacion(m_fRumbo);
+    f.m_bSinDesplazamiento = 1;
+    const bool puesto = f.ElegirRecepcion(false);
+    f.m_bSinDesplazamiento = 0;
+    if (!puesto)
+        return false;
+    m_nGolpeFigura = kGolpeRecepcion;
+    m_nRegistroGolpeFigura = f.RegistroActual();
+    m_fRumbo = NormalizarAnguloJugador(f.m_fRumbo);
+    m_fRumboFigura = m_fRumbo;
+    m_fXFigura = m_fX;
+    m_fYFigura = m_fY;
+    return true;
+}
+
 void CJugadorSim::ContactoRemateFigura(CFiguraJugador& f)
 {
     CAnimacionSim* a = m_nRegistroGolpeFigura >= 0 && f.m_pAnimaciones
@@ -347,8 +371,11 @@ void CJugadorSim::ContactoRemateFigura(CFiguraJugador& f)
     const C3DPoint gancho = f.PuntoBalonActual();
     if (b.m_vPos.Distancia(gancho) >= kAlcanceRemate)
         return;
+    const bool recepcion = m_nGolpeFigura == kGolpeRecepcion;
     m_nGolpeFigura = 0;
-    if (b.m_vPos.z >= kAlturaCabezazo)
+    if (recepcion)
+        ++m_pEquipo->m_nRecepcionesFigura;
+    else if (b.m_vPos.z >= kAlturaCabezazo)
         ++m_pEquipo->m_nCabezazos;
     else
         ++m_pEquipo->m_nVoleas;

@@ -927,7 +927,7 @@ bool CJugadorSim::PuedeJugarBalon() const
     if (b.m_pPoseedor || b.m_bEnManos || m_nEspera > 0 || b.m_nTicksBloqueo > 0)
         return false;
     // His figure plays a record to meet the ball in flight: that record's contact meets it.
-    if (m_nGolpeFigura == kGolpeRemate)
+    if (m_nGolpeFigura == kGolpeRemate || m_nGolpeFigura == kGolpeRecepcion)
         return false;
     const C3DPoint bp = b.m_vPos;
     return bp.z < kAlturaJuego && C3DPoint(bp.x - m_fX, bp.y - m_fY, 0.0f).ModuloXY() < kDistanciaJuego;

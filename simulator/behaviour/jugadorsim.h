@@ -162,6 +162,11 @@ public:
     // any ball he meets) when it lies within kAlcanceRemate of that point; else it goes by.
     void ContactoRemateFigura(CFiguraJugador& f);
     static constexpr int kGolpeRemate = 15;      // m_nGolpeFigura of a ball in flight to be met
+    // A ball coming on or near the ground (at most kAlturaContacto up where it passes nearest
+    // him): the kind-12 reception search chooses a record whose first contact frame meets it; his
+    // figure plays it and the ball is taken at the record's hook as by the strikes above.
+    bool IntentarRecepcionFigura(CFiguraJugador& f);
+    static constexpr int kGolpeRecepcion = 12;   // m_nGolpeFigura of a ball to be received
     static constexpr float kAlcanceRemate = 0.6f;
     static constexpr float kAlturaCabezazo = 1.4f;  // met this high it is a header, lower a volley
     int m_nGolpeFigura = 0;           // the kind of the strike whose kick is to come, 0 none

@@ -17,6 +17,7 @@ constexpr float kPiGolpeo = 3.14159265358979f;
 constexpr float kGradoGolpeo = kPiGolpeo / 180.0f;
 constexpr int kTipoPase = 11;
 constexpr int kTipoTiro = 13;
+constexpr int kTipoRecepcion = 12;
 
 float AnguloSuelo(const C3DPoint& v)
 {
@@ -204,6 +205,67 @@ bool CHumanoSim::ElegirGolpeoRecepcion(const C3DPoint& t, int tipo, bool marcado
                 continue;
             m_bGolpePendiente = 1;
             return PonerHastaActual(r, tipo);
+        }
+        if (!SiguienteRitmo(p, segunda, actual))
+            return false;
+    }
+}
+
+bool CHumanoSim::ElegirRecepcion(bool marcado)
+{
+    if (!m_pBalon || !m_pAnimaciones)
+        return false;
+    CBalon& b = *m_pBalon;
+    C3DPoint cerca;
+    const int n = b.TickMasCercano(m_Malla.Posicion(), cerca);
+    const float h = AlturaVuelo(b, n);
+    const RangoTipo& rango = g_RangosAnimacion[kTipoRecepcion];
+    int m = -1;
+    for (int r = rango.primero; r <= rango.ultimo; ++r) {
+        const CAnimacionCatalogo* c = Registro(r);
+        CAnimacionSim* a = c && c->nTipo == kTipoRecepcion ? m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
+        if (a)
+            m = std::max(m, a->GetPrimerContacto() + 1);
+    }
+    if (m < n || (n == 0 && !marcado))
+        return false;
+    float alcance = AlcanceGolpeo(n, false);
+    float alto = std::max(0.3f, alcance / 3.0f);
+    if (b.Parado() || b.Fase() == kFaseRodando || b.m_pPoseedor || n < 5 || h < 0.8f) {
+        alcance = 0.5f;
+        alto = 0.35f;
+    }
+    const C3DPoint q = b.PosicionPrevista(n);
+    const int actual = RitmoActual();
+    bool segunda = false;
+    for (int p = actual;;) {
+        for (int r = rango.ultimo; r >= rango.primero; --r) {
+            const CAnimacionCatalogo* c = Registro(r);
+            if (!c || c->nTipo != kTipoRecepcion || c->nRitmo != p)
+                continue;
+            CAnimacionSim* a = m_pAnimaciones->ObtenerAnimacion(r);
+            const int o = a ? a->GetPrimerContacto() : -1;
+            if (o < 0 || (n != 0 && o != n - 1))
+                continue;
+            const C3DPoint k = PuntoDeGolpeo(r, o + 1);
+            if (k.Distancia(q) >= alcance)
+                continue;
+            const C3DPoint u = k - PuntoDeGolpeo(r, o);
+            C3DPoint v = q - b.PosicionPrevista(o);
+            if (v.Modulo() < 1e-6f)
+                v = u;
+            const float mu = u.Modulo(), mv = v.Modulo();
+            if (mu > 1e-6f && mv > 1e-6f) {
+                const float coseno = std::clamp(u.Dot(v) / (mu * mv), -1.0f, 1.0f);
+                if (std::acos(coseno) > 55.0f * kGradoGolpeo)
+                    continue;
+            }
+            if (std::fabs(k.z - q.z) >= alto || k.z > h)
+                continue;
+            if (!PonerHastaActual(r, kTipoRecepcion))
+                return false;
+            m_bAvisoContacto = marcado ? 1 : 0;
+            return true;
         }
         if (!SiguienteRitmo(p, segunda, actual))
             return false;

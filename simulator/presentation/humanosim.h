@@ -182,6 +182,12 @@ public:
     // side), at the ball's height; `marcado`: only records marked long and not marked special.
     // Special records (but 178 to 180) need a striker of 70 or more. A strike is then pending.
     bool ElegirGolpeoRecepcion(const C3DPoint& t, int tipo, bool marcado);
+    // A kind-12 reception of the ball: a record of the pace playing (falling back as the strike
+    // searches do) whose first contact frame is the tick before the ball passes nearest him and
+    // whose contact point the frame after lies by the ball then, moving its way, at its height.
+    // Without a ball coming (at rest or held) only with `marcado`, which also asks for the
+    // contact notice.
+    bool ElegirRecepcion(bool marcado);
     // The strike record of a kind for a kick towards `t` at pace `ritmo` (a player's pass or shot
     // from his feet): among the kind's records with a contact window, those of the pace, falling to
     // the slower paces and then to the fastest above; within a pace one long or not by the distance

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "../comun/carpeta_temporal.h"
@@ -462,6 +464,107 @@ TEST(FiguraJugador, UnBalonEnElAireLoEncuentraUnRegistroDeSuFiguraEnSuVentana)
     // The records meet some of these balls (the clips' contact points cover few heights and
     // arrivals as yet; a match's simpartidos counts the headers and volleys).
     EXPECT_GE(cabezazos + voleas, 1);
+}
+
+// A ball coming along the ground or a little above it (rolling, or bouncing low) towards a
+// player standing or jogging: his figure's reception record (kind 12) is chosen when its first
+// contact frame meets the ball, plays, his reach as a point waits, and the ball is taken inside
+// the record's window at its hook point; a player without a figure never starts one.
+TEST(FiguraJugador, UnBalonRasoLoRecibeUnRegistroDeSuFiguraEnSuVentana)
+{
+    struct Caso {
+        const char* balon;
+        float z, vz, rapidez;
+    };
+    const Caso casos[] = {
+        {"rolling", kRadioBalon, 0.0f, 0.4f},
+        {"rolling fast", kRadioBalon, 0.0f, 0.7f},
+        {"dropping", 0.35f, 0.0f, 0.5f},
+    };
+    std::map<std::string, int> recibidos;
+    for (bool figura : {true, false}) {
+        for (const Caso& c : casos) {
+            for (float ritmo : {0.0f, 0.15f}) {
+                for (int n = 3; n <= 12; ++n) {
+                    for (float lado : {-0.3f, 0.0f, 0.3f}) {
+                        SCOPED_TRACE(::testing::Message() << "figure " << figura << " ball " << c.balon << " gait "
+                                                          << ritmo << " n " << n << " aside " << lado);
+                        JugadorConFigura t;
+                        CBalon& b = t.s.m_Balon;
+                        if (!figura)
+                            t.j.m_Figura.m_p.reset();
+                        // Standing, or walking a few ticks along x first.
+                        for (int i = 0; i < 8 && ritmo > 0.0f && figura; ++i)
+                            t.Paso(C3DPoint(30.0f, 0.0f, 0.0f), ritmo);
+                        const C3DPoint yo = t.j.Posicion();
+                        const C3DPoint frente(std::cos(t.j.m_fRumbo), std::sin(t.j.m_fRumbo), 0.0f);
+                        const C3DPoint lateral(-frente.y, frente.x, 0.0f);
+                        // From ahead of him, passing 0.4 m in front and `lado` aside at tick n.
+                        const C3DPoint meta = yo + frente * 0.4f + lateral * lado;
+                        const C3DPoint v = frente * -c.rapidez + C3DPoint(0.0f, 0.0f, c.vz);
+                        C3DPoint inicio = meta - C3DPoint(v.x, v.y, 0.0f) * static_cast<float>(n) + C3DPoint(0, 0, c.z);
+                        for (int i = 0; i < 3; ++i) {
+                            b.SoltarPoseedor();
+                            b.ColocarEn(inicio);
+                            b.Lanzar(v, 0.0f);
+                            const C3DPoint llega = b.PosicionPrevista(n);
+                            inicio = inicio + C3DPoint(meta.x - llega.x, meta.y - llega.y, 0.0f);
+                        }
+                        ASSERT_LT(b.PosicionPrevista(n).DistanciaXY(meta), 0.05f);
+                        ASSERT_LE(b.PosicionPrevista(n).z, CJugadorSim::kAlturaContacto);
+                        C3DPoint cerca;
+                        const int nCerca = b.TickMasCercano(yo, cerca);
+                        const bool puesto = t.j.IntentarRemateFigura();
+                        if (!figura) {
+                            EXPECT_FALSE(puesto);
+                            continue;
+                        }
+                        if (!puesto)
+                            continue;
+                        CFiguraJugador* f = t.j.Figura();
+                        const int registro = f->RegistroActual();
+                        ASSERT_EQ(f->TipoActual(), 12);
+                        CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+                        ASSERT_TRUE(a && a->TieneVentana());
+                        EXPECT_EQ(a->GetPrimerContacto(), nCerca - 1);
+                        EXPECT_EQ(t.j.m_nGolpeFigura, CJugadorSim::kGolpeRecepcion);
+                        // A ball at his feet is his only through the record meanwhile.
+                        const C3DPoint bp = b.m_vPos, bv = b.GetVelocity();
+                        b.ColocarEn(yo + frente * 0.3f + C3DPoint(0.0f, 0.0f, kRadioBalon));
+                        EXPECT_FALSE(t.j.PuedeJugarBalon());
+                        b.ColocarEn(bp);
+                        b.Lanzar(bv, 0.0f);
+                        bool tocado = false;
+                        for (int tick = 0; tick < 30 && !tocado && t.j.m_nGolpeFigura != 0; ++tick) {
+                            b.Move();
+                            const C3DPoint antesBalon = b.m_vPos;
+                            t.j.MoverFigura();
+                            tocado = b.m_pUltimoJugador == &t.j;
+                            if (!tocado)
+                                continue;
+                            ASSERT_EQ(f->RegistroActual(), registro);
+                            const int frame = f->m_Esq.GetFrameCnt();
+                            EXPECT_GE(frame, a->GetPrimerContacto());
+                            EXPECT_LE(frame, a->GetUltimoContacto());
+                            const C3DPoint gancho = f->PuntoBalonActual();
+                            EXPECT_LT(antesBalon.Distancia(gancho), CJugadorSim::kAlcanceRemate);
+                            EXPECT_EQ(t.s.m_aEquipos[0].m_nCabezazos + t.s.m_aEquipos[0].m_nVoleas, 0);
+                            EXPECT_EQ(t.s.m_aEquipos[0].m_nRecepcionesFigura, 1);
+                            ++recibidos[std::string(c.balon) + (ritmo > 0.0f ? " moving" : " standing")];
+                        }
+                        // Taken, or its window went by: either way the reception is over.
+                        EXPECT_EQ(t.j.m_nGolpeFigura, 0);
+                    }
+                }
+            }
+        }
+    }
+    for (const auto& [caso, veces] : recibidos)
+        RecordProperty(caso, veces);
+    // Each kind of ball is taken by a record, standing and moving.
+    for (const Caso& c : casos)
+        for (const char* como : {" standing", " moving"})
+            EXPECT_GE(recibidos[std::string(c.balon) + como], 1) << c.balon << como;
 }
 
 // Running at pace 3 and asked for a point behind him he comes round by the running half-turn

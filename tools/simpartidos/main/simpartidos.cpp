@@ -243,7 +243,7 @@ void MuestrearForma(const CSimulador& s, void* datos)
 }
 
 struct SCifras {
-    double tirosPuerta = 0, cabezazos = 0, voleas = 0, conParadas = 0, sinGoles = 0, maxGoles = 0;
+    double tirosPuerta = 0, cabezazos = 0, voleas = 0, recepciones = 0, conParadas = 0, sinGoles = 0, maxGoles = 0;
     double goles = 0, tiros = 0, pases = 0, pasesBuenos = 0, centros = 0, paradas = 0, entradas = 0, faltas = 0, tarjetas = 0,
            corners = 0, bandas = 0, puertas = 0, fuerasJuego = 0, penaltis = 0, enJuego = 0, minutos = 0,
            metrosCampo = 0, minutosJugador = 0;
@@ -558,6 +558,7 @@ int main(int argc, char** argv)
         total.tirosPuerta += e[0].m_nTirosPuerta + e[1].m_nTirosPuerta;
         total.cabezazos += e[0].m_nCabezazos + e[1].m_nCabezazos;
         total.voleas += e[0].m_nVoleas + e[1].m_nVoleas;
+        total.recepciones += e[0].m_nRecepcionesFigura + e[1].m_nRecepcionesFigura;
         total.conParadas += e[0].m_nParadas + e[1].m_nParadas > 0 ? 1 : 0;
         total.sinGoles += goles == 0 ? 1 : 0;
         total.maxGoles = std::max(total.maxGoles, static_cast<double>(goles));
@@ -622,6 +623,7 @@ int main(int argc, char** argv)
                 total.faltas / n, total.tarjetas / n, total.corners / n, total.bandas / n, total.puertas / n,
                 total.fuerasJuego / n, total.penaltis / n, 100.0 * total.enJuego / n);
     std::printf("crosses from open play per match: %.2f\n", total.centros / n);
+    std::printf("balls on or near the ground taken by a reception record per match: %.2f\n", total.recepciones / n);
     std::printf("shots aimed on target per match: %.2f; balls in flight met by a record's contact per match: headers %.2f "
                 "volleys %.2f; matches with a save %.0f%%, goalless %.0f%%, most goals in a match %.0f\n",
                 total.tirosPuerta / n, total.cabezazos / n, total.voleas / n, 100.0 * total.conParadas / n,
