@@ -2,6 +2,7 @@
 // and the check that ends each sequence by the user's key or by itself.
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
@@ -73,6 +74,8 @@ void CSimulador::PonerEstado(uint32_t estado)
         return;
     const uint32_t antes = m_nEstado;
     m_nEstado = estado;
+    if (estado < std::size(m_anEstadosEntrados))
+        ++m_anEstadosEntrados[estado];
     AnotarPaseo(NombreEstadoPaseo(estado, m_bAmonestacion || m_bExpulsion));
     // A penalty's kick is answered in its own state or in the play it starts.
     if (estado != kJuego)

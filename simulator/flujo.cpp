@@ -382,6 +382,10 @@ void CSimulador::PasoTanda()
         PonerEstado(kPenalti);
         m_bVolverAPantalla = 1;
     }
+    // The final whistle after the shoot-out ends the run: no flow step may clear it (the decided
+    // shoot-out would whistle again every 20 s and the match never end).
+    if (m_nCodigoFin == kCodigoSalir)
+        return;
     // The shorter form of the local step.
     if (m_bRepeticion)
         return;

@@ -863,6 +863,8 @@ public:
     uint8_t m_bPartidoTerminado = 0;  // the end of the match was reported
     // Figures for the statistics: notices by incident code, and the ticks of open play.
     int m_anAvisos[16] = {};
+    // How many times the match has entered each state (0 open play .. 16 penalty kick).
+    int m_anEstadosEntrados[17] = {};
     uint32_t m_nTicksEnJuego = 0;
     // Foul inputs of the players' and referee's code.
     int m_nPeticionFueraJuego = 0;
