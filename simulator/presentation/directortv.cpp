@@ -167,6 +167,10 @@ void CPlanoTV::PasoTipo()
         if (primero) {
             c.m_bLente = 1;
             c.SetZoom(0.0f);
+            // The referee shows his card at arm's length from the offender: the shot cuts to the
+            // pair and keeps up with him as he walks up (three times the camera's usual pace), so
+            // that it stands a few metres from them, not still on its way, when the card is up.
+            c.SetAngular(kAngularDosSujetos);
         }
         if (!m_Param.sujeto.Valido() || !m_Param.sujeto2.Valido())
             break;
@@ -177,6 +181,10 @@ void CPlanoTV::PasoTipo()
             const C3DPoint n = d * (1.0f / L);
             m_vObjetivo = C3DPoint((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, 1.0f);
             m_vOjo = m_vObjetivo + C3DPoint(-n.y, n.x, n.z) * (L + 4.0f);
+            if (primero) {
+                c.SetEye(m_vOjo);
+                c.SetTarget(m_vObjetivo);
+            }
             c.SetEyeTo(m_vOjo);
             c.SetTargetTo(m_vObjetivo);
         }

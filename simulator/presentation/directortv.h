@@ -88,6 +88,8 @@ public:
     int m_nEsperado = 0;          // milliseconds a cue shot has waited
     // The longest a shot waits for its cue before it gives up.
     static constexpr int kEsperaMaxima = 30000;
+    // The glide rate of the two-subject shot (the camera's usual rate is 1).
+    static constexpr float kAngularDosSujetos = 3.0f;
 
 private:
     bool EsperaAgotada(int ms);

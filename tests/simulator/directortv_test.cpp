@@ -3,6 +3,8 @@
 // machine receives and the network record of a shot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -217,6 +219,40 @@ TEST(DirectorTV, DosSujetosEncuadraAmbosDeLado)
         EXPECT_NEAR(obj->p.x, c.objetivo.x, 1e-4f);
         EXPECT_NEAR(obj->p.y, c.objetivo.y, 1e-4f);
     }
+}
+
+// The referee walks up to the offender from 12 m at 0.15 m a step and shows his card within arm's
+// length for a second: the pair's shot cuts to them and keeps up, so that while the card is up the
+// camera stands a few metres from the pair (the usual glide was still about twice that far away,
+// the card a few pixels on the picture).
+TEST(DirectorTV, LaTarjetaSeVeDeCerca)
+{
+    CDirectorPrueba t;
+    CJugadorSim& infractor = t.Jugador(0, 6);
+    CJugadorSim& arbitro = t.Jugador(1, 9);  // stands in for the referee: a figure on the ground
+    infractor.m_fX = 20.0f, infractor.m_fY = 10.0f;
+    arbitro.m_fX = 32.0f, arbitro.m_fY = 10.0f;
+    // The shot before it looked at the pitch from afar.
+    t.motor.SetEye(C3DPoint(-30.0f, -40.0f, 15.0f));
+    t.motor.SetTarget(C3DPoint(0.0f, 0.0f, 0.0f));
+    SParametrosPlano p;
+    p.sujeto = CSujetoPlano::De(&arbitro);
+    p.sujeto2 = CSujetoPlano::De(&infractor);
+    t.d.AnadirPlano(-1, CPlanoTV::kDosSujetos, p);
+    float lejos = 0.0f;
+    for (int paso = 0; paso < 100; ++paso) {
+        if (arbitro.m_fX > 21.2f)
+            arbitro.m_fX -= 0.15f;
+        t.d.Avanzar(33);
+        // The card is up once he stands by the offender.
+        if (arbitro.m_fX <= 21.2f) {
+            const C3DPoint medio(20.6f, 10.0f, 1.0f);
+            lejos = std::max(lejos, (t.motor.m_vOjo - medio).Modulo());
+        }
+    }
+    EXPECT_GT(lejos, 0.0f);
+    EXPECT_LT(lejos, 7.5f);
+    EXPECT_NEAR(t.motor.m_vOjo.z, 1.0f, 0.5f);
 }
 
 TEST(DirectorTV, JugadorAlAzarEntreLosQueTomanParteOElPrimero)
