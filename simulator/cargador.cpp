@@ -509,6 +509,11 @@ bool CSimulador::Cargar(const char* repeticion, CSesionRedSim* red, uint8_t flag
         e.banderin.SetScale(0.5f, 0.5f, 0.5f);
     f.Modelo(e.tarjetaAmarilla, "simuldat\\modelos\\tarjetaamarilla.o3d");
     f.Modelo(e.tarjetaRoja, "simuldat\\modelos\\tarjetaRoja.o3d");
+    // Their colours (and the corner flags') are found by name while they are drawn: kept until the
+    // match is unloaded.
+    for (const char* t : {"amarilla.bmp", "roja.bmp", "banderin.bmp"})
+        if (f.Textura(t, (std::string("simuldat\\modelos\\") + t).c_str(), 1))
+            e.aNombresTomados.push_back(t);
     // 20. Benches.
     ColocarBanquillos();
     // 22. Sound.

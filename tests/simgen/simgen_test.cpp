@@ -14,6 +14,7 @@
 #include "platform/lienzo/3d/contenedor.h"
 #include "platform/lienzo/3d/esqueleto.h"
 #include "platform/lienzo/3d/malla.h"
+#include "platform/lienzo/3d/modelo.h"
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gfx/gif.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -88,6 +89,34 @@ TEST_F(SimgenCarpeta, CadaRutaDelCargadorCargaYLasComprobacionesPasan)
     }
     EXPECT_TRUE(m_Resumen.m_Errores.empty()) << m_Resumen.m_Errores.front();
     EXPECT_EQ(m_Resumen.m_nFicheros, static_cast<int>(LeeCarpeta(Real("")).size()));
+}
+
+TEST_F(SimgenCarpeta, LasTarjetasYLosBanderinesTienenSusColores)
+{
+    // The officials' props and the corner flags name a picture beside them: the cards in one colour
+    // each, the flags quartered yellow and red (a missing picture drew them white).
+    constexpr uint32_t kAmarillo = 0xF5D21E, kRojo = 0xDC1E1E;
+    const struct {
+        const char* modelo;
+        std::set<uint32_t> colores;
+    } casos[] = {
+        {"simuldat\\modelos\\tarjetaamarilla.o3d", {kAmarillo}},
+        {"simuldat\\modelos\\tarjetaRoja.o3d", {kRojo}},
+        {"simuldat\\modelos\\banderin.o3d", {kAmarillo, kRojo}},
+        {"simuldat\\modelos\\banderin.p3d", {kAmarillo, kRojo}},
+    };
+    for (const auto& c : casos) {
+        CGFX3DModelo m;
+        ASSERT_TRUE(m.Create(c.modelo)) << c.modelo;
+        ASSERT_TRUE(m.NombreTextura()[0]) << c.modelo;
+        CGFX3DTexture t;
+        ASSERT_TRUE(t.Create((std::string("simuldat\\modelos\\") + m.NombreTextura()).c_str())) << c.modelo;
+        std::set<uint32_t> vistos;
+        for (int y = 0; y < t.Height(); ++y)
+            for (int x = 0; x < t.Width(); ++x)
+                vistos.insert(t.GetPixel(x, y) & 0xFFFFFFu);
+        EXPECT_EQ(vistos, c.colores) << c.modelo;
+    }
 }
 
 TEST_F(SimgenCarpeta, LasFigurasLlevanLaCabezaDeLosGestosYLosKitsSusColores)

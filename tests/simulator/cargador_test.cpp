@@ -199,6 +199,26 @@ TEST(CargadorSimulador, LaTexturaDeLasRedesSeQuedaHastaDescargar)
     }
 }
 
+TEST(CargadorSimulador, LosColoresDeTarjetasYBanderinesSeQuedanHastaDescargar)
+{
+    // The cards and flags find their pictures by name while drawn: asked for beside their models,
+    // kept until the match is unloaded when they load, nothing kept when they are missing.
+    for (const bool hay : {true, false}) {
+        SCOPED_TRACE(hay);
+        CCarga g;
+        for (const char* t : {"amarilla.bmp", "roja.bmp", "banderin.bmp"})
+            if (hay)
+                g.archivos.Hay(std::string("simuldat\\modelos\\") + t);
+        ASSERT_TRUE(g.Cargar());
+        const std::vector<std::string>& tomados = g.sim->m_Escena.aNombresTomados;
+        for (const char* t : {"amarilla.bmp", "roja.bmp", "banderin.bmp"}) {
+            EXPECT_TRUE(g.archivos.Pidio(std::string("textura ") + t + " simuldat\\modelos\\" + t + " 1")) << t;
+            EXPECT_EQ(std::count(tomados.begin(), tomados.end(), std::string(t)), hay ? 1 : 0) << t;
+            EXPECT_FALSE(g.archivos.PidioAlgo(std::string("libera ") + t)) << t;
+        }
+    }
+}
+
 TEST(CargadorSimulador, ElEstadioSieteSinFicheroVaAlGenericoYBorraElPropio)
 {
     CCarga g;

@@ -457,6 +457,18 @@ CImagenSim ImagenParaRutaImagenes(const std::string& ruta, const COpcionesSimgen
     }
     if (nombre == "linea.bmp")
         return CImagenSim(8, 8, 0xFFFFFF);
+    // The officials' props: the cards in their colours, the flag (the linesman's and the corners')
+    // quartered yellow and red.
+    if (nombre == "amarilla.bmp")
+        return CImagenSim(8, 8, 0xF5D21E);
+    if (nombre == "roja.bmp")
+        return CImagenSim(8, 8, 0xDC1E1E);
+    if (nombre == "banderin.bmp") {
+        CImagenSim im(16, 16, 0xF5D21E);
+        im.Rectangulo(0, 0, 8, 8, 0xDC1E1E);
+        im.Rectangulo(8, 8, 16, 16, 0xDC1E1E);
+        return im;
+    }
     if (tiene("barro") || tiene("charco") || tiene("marcas_suelo")) {
         const bool alfa = tiene("alfa") || tiene("alpha");
         CImagenSim im(64, 64, 0);

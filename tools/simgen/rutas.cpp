@@ -139,6 +139,8 @@ std::vector<SRutaSim> RutasSimgen(const COpcionesSimgen& opciones)
     l.Pon("simuldat\\modelos\\banderin.o3d", kRutaModelo);
     l.Pon("simuldat\\modelos\\tarjetaamarilla.o3d", kRutaModelo);
     l.Pon("simuldat\\modelos\\tarjetaRoja.o3d", kRutaModelo);
+    for (const char* t : {"amarilla.bmp", "roja.bmp", "banderin.bmp"})
+        l.Pon(std::string("simuldat\\modelos\\") + t, kRutaTextura);
     for (const char* c : {"curjugamarillo", "curjugverde", "curjugazul", "curjugrojo", "curpasazul", "curpasrojo",
                           "flechaverde", "flechaamarilla", "flecharoja"}) {
         l.Pon(std::string("simuldat\\modelos\\cursores\\") + c + ".o3d", kRutaModelo);
