@@ -59,8 +59,9 @@ void CJugadorSim::IrAPunto(const C3DPoint& p, int modo, float cerca, float lejos
         meta.x = std::clamp(meta.x, -s->m_fMitadLargo, s->m_fMitadLargo);
         meta.y = std::clamp(meta.y, -s->m_fMitadAncho, s->m_fMitadAncho);
     }
-    if (abierto && EsPortero() && m_bSinDesplazamiento) {
-        // Locked: set on the point, facing the line from his goal to the ball.
+    if (abierto && EsPortero() && m_bSinDesplazamiento && !MarchaPorFigura()) {
+        // Locked: set on the point, facing the line from his goal to the ball (a goalkeeper with a
+        // figure steps there facing the ball).
         const C3DPoint g = PropiaPorteria();
         const C3DPoint b = s->m_Balon.m_vPos;
         m_fRecorrido += DistanciaSuelo(meta, Posicion());
@@ -92,8 +93,10 @@ void CJugadorSim::AvanzarHacia(const C3DPoint& t, bool mirarBalon)
     const float v = m_fVelocidadDeseada;
     CorrerHacia(t, v);
     m_fVelocidadDeseada = v;
+    // (A goalkeeper with a figure faces the ball in his area whatever his speed: his dives are
+    // his body's.)
     const bool haciaBalon = mirar && s && s->m_nEstado == CSimulador::kJuego && s->m_Balon.m_pPoseedor != this &&
-                            v <= kUmbralCarrera;
+                            (v <= kUmbralCarrera || (EsPortero() && MarchaPorFigura()));
     if (MarchaPorFigura()) {
         m_bMirarFigura = haciaBalon ? 1 : 0;
     } else if (haciaBalon) {

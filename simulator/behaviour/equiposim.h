@@ -75,6 +75,10 @@ public:
     int m_nRecepcionesFigura = 0;           // balls on or near the ground taken by a reception record
     int m_nGolpesSinReceptor = 0;  // kicks into space without a receiver, away from a long ball's reach
     int m_nParadas = 0;
+    // The goalkeeper's dives and parries played through his figure, and how they met the ball.
+    int m_nEstiradas = 0;
+    int m_nEstiradasAtrapadas = 0;
+    int m_nEstiradasDesviadas = 0;
     int m_nEntradas = 0;
     int m_nEntradasPerdidas = 0;  // tackles that did not reach the ball
     int m_nFaltas = 0;

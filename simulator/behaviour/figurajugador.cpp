@@ -49,6 +49,21 @@ void CFiguraJugador::GolpearAhora()
     m_vObjetivoBalon = m_vObjetivoBalon2 = C3DPoint();
 }
 
+bool CFiguraJugador::PuedeIntervenir() const
+{
+    return m_pJugador && m_pJugador->AmenazaEnArea();
+}
+
+bool CFiguraJugador::EnAreaPropiaHumano(const C3DPoint& p) const
+{
+    return m_pJugador && m_pJugador->EnAreaPropia(p);
+}
+
+bool CFiguraJugador::DentroDePorteriaHumano(const C3DPoint& p) const
+{
+    return m_pJugador && m_pJugador->DentroDePorteria(p);
+}
+
 // ---- the holder ------------------------------------------------------------------------------
 
 CFiguraPropia::CFiguraPropia() = default;
@@ -126,12 +141,24 @@ void CJugadorSim::MoverFigura()
         m_nRegistroGolpeFigura = -1;
     const bool golpeo = m_nRegistroGolpeFigura >= 0 && !m_bFueraPartido;
     const int ritmo = m_bFueraPartido ? -1 : m_nRitmoFigura;
+    // The goalkeeper faces the ball while his point is near; farther he turns and runs to it, and
+    // a run goes on until he stands at his point. A ball struck at his goal turns him to it
+    // whatever he was doing.
+    const bool corriendo = f.TipoActual() == 0 && f.RitmoActual() >= 2;
+    const bool frente = !golpeo && EsPortero() && ritmo >= 0 && m_bMirarFigura &&
+                        (BalonHaciaPorteria() || (!corriendo && DistanciaSuelo(m_vMetaFigura, antes) < kLateralPortero));
     f.m_bSinDesplazamiento = ritmo < 0 && !golpeo ? 1 : 0;
     f.m_fVelocidad = 0.0f;
+    const bool estirada = !golpeo && EstiradaEnCurso() && f.RegistroActual() == m_nRegistroEstirada;
     if (golpeo) {
         // Nothing asked of the steering.
+    } else if (estirada) {
+        // His dive or parry plays out unsteered.
+        f.m_bSinDesplazamiento = 0;
     } else if (ritmo < 0) {
         f.Detenerse(false, false);
+    } else if (frente && !f.GiroEnCurso()) {
+        PasoFrenteAlBalon(f, ritmo);
     } else if (f.GiroEnCurso()) {
         // A turn record plays out before he is steered again (asked anew meanwhile, the steering
         // would turn the body on top of the record's own turn).
@@ -148,25 +175,94 @@ void CJugadorSim::MoverFigura()
             }
         } else {
             f.m_fVelocidad = std::min(m_fVelocidad, d);
-            f.IrA(m_vMetaFigura.x, m_vMetaFigura.y, 0.0f, ritmo, m_bMirarFigura != 0);
+            if (EsPortero()) {
+                // A goalkeeper this far from his point turns on his feet towards it (at most
+                // kGiroPorteroCarrera a tick, a half turn in a fifth of a second) and runs: a turn
+                // record would leave his goal open for half a second.
+                const float a = AnguloDesdeVector(m_vMetaFigura.x - antes.x, m_vMetaFigura.y - antes.y);
+                const float giro = NormalizarAnguloJugador(a - f.AnguloOrientacion());
+                if (std::fabs(giro) > 0.01f)
+                    f.PonerOrientacion(NormalizarAnguloJugador(
+                        f.AnguloOrientacion() + std::clamp(giro, -kGiroPorteroCarrera, kGiroPorteroCarrera)));
+            }
+            f.IrA(m_vMetaFigura.x, m_vMetaFigura.y, 0.0f, ritmo, m_bMirarFigura != 0 && !EsPortero());
         }
     }
     f.AvanzarAnimacion(true, false);
     if (golpeo || m_nGolpeFigura != 0)
         PasoGolpeoFigura(f);
+    // Until the hands are to meet the ball they glide towards where it will be.
+    if (estirada && f.m_Esq.GetFrameCnt() <= m_nFrameContactoEstirada &&
+        (m_vDeslizEstirada.x != 0.0f || m_vDeslizEstirada.y != 0.0f))
+        f.PonerPosicion(f.m_Malla.Posicion() + m_vDeslizEstirada);
     const C3DPoint q = f.m_Malla.Posicion();
-    if (ritmo >= 0 || golpeo)
+    if (ritmo >= 0 || golpeo || estirada)
         m_fRecorrido += DistanciaSuelo(q, antes);
     m_fX = q.x;
     m_fY = q.y;
-    // Not steered, he keeps the heading he was given.
-    if (ritmo >= 0 || golpeo)
+    // Not steered, he keeps the heading he was given; stepping facing the ball, his heading is
+    // his body's (the cycle carries it sideways or back).
+    if (frente)
+        m_fRumbo = NormalizarAnguloJugador(f.AnguloOrientacion());
+    else if (ritmo >= 0 || golpeo || estirada)
         m_fRumbo = NormalizarAnguloJugador(f.m_fRumbo);
     m_fXFigura = m_fX;
     m_fYFigura = m_fY;
     m_fRumboFigura = m_fRumbo;
     m_nRitmoFigura = -1;
     m_bMirarFigura = 0;
+}
+
+bool CJugadorSim::BalonHaciaPorteria() const
+{
+    const CSimulador* s = Simulador();
+    if (!s || s->m_Balon.m_pPoseedor)
+        return false;
+    const CBalon& b = s->m_Balon;
+    const float sentido = PropiaPorteria().x < 0.0f ? -1.0f : 1.0f;
+    return b.m_vVel.x * sentido > kBalonHaciaPorteria && b.m_nUltimoEquipo != m_nEquipo;
+}
+
+void CJugadorSim::PasoFrenteAlBalon(CFiguraJugador& f, int ritmo)
+{
+    const CSimulador* s = Simulador();
+    const C3DPoint yo(m_fX, m_fY, 0.0f);
+    C3DPoint cara = s ? s->m_Balon.m_vPos : m_vMetaFigura;
+    if (s && s->m_Balon.m_pPoseedor)
+        cara = s->m_Balon.m_pPoseedor->Posicion();
+    const float d = DistanciaSuelo(m_vMetaFigura, yo);
+    float aCara = DistanciaSuelo(cara, yo) > 0.05f ? AnguloDesdeVector(cara.x - yo.x, cara.y - yo.y)
+                                                    : f.AnguloOrientacion();
+    // A ball struck at his goal: he faces the way it comes from (square to its flight), not the
+    // ball itself, which swings across him as it nears.
+    if (s && BalonHaciaPorteria())
+        aCara = AnguloDesdeVector(-s->m_Balon.m_vVel.x, -s->m_Balon.m_vVel.y);
+    // The body turns to the ball at once (a sixth of the way when it has far to turn).
+    const float giro = NormalizarAnguloJugador(aCara - f.AnguloOrientacion());
+    if (std::fabs(giro) > 0.01f)
+        f.PonerOrientacion(NormalizarAnguloJugador(f.AnguloOrientacion() +
+                                                    (std::fabs(giro) < kGiroLateralPortero ? giro : giro / 3.0f)));
+    // A ball struck at his goal: he sets himself where he stands, so that his dives meet it.
+    if (ritmo == 0 || d < kLlegadaFigura || BalonHaciaPorteria()) {
+        f.Detenerse(false, false);
+        return;
+    }
+    // The point ahead (within 45 degrees of the ball): a run; to a side a side step, behind him a
+    // backward step; each cycle queued once and kept while it serves.
+    const float r = NormalizarAnguloJugador(aCara - AnguloDesdeVector(m_vMetaFigura.x - yo.x, m_vMetaFigura.y - yo.y));
+    constexpr float k45 = 0.7853982f, k135 = 2.3561945f;
+    f.m_fVelocidad = std::min(m_fVelocidad, d);
+    if (std::fabs(r) <= k45) {
+        f.IrA(m_vMetaFigura.x, m_vMetaFigura.y, 0.0f, std::max(ritmo, 1), false);
+        return;
+    }
+    const int tipo = std::fabs(r) >= k135 ? 4 : (r > 0.0f ? 3 : 2);
+    if (f.TipoActual() == tipo)
+        return;
+    if (tipo == 4)
+        f.PedirAtras(5, true);
+    else
+        f.PedirLateral(5, tipo == 3 ? 1 : 0, true);
 }
 
 int CJugadorSim::FrameContactoRegistro(int tipo, int sinFigura) const

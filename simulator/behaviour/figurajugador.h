@@ -19,6 +19,9 @@ public:
     bool BajoControlUsuario() const override;
     // The kick step's strike is the player's pass or shot under way, from the record's hook point.
     void GolpearAhora() override;
+    bool PuedeIntervenir() const override;
+    bool EnAreaPropiaHumano(const C3DPoint& p) const override;
+    bool DentroDePorteriaHumano(const C3DPoint& p) const override;
 
     CJugadorSim* m_pJugador;
     int m_nVelocidadFicha;

@@ -331,6 +331,12 @@ int CJugadorSim::DecisionEnJuegoPortero()
 {
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
+    // His figure's dive or parry plays out first.
+    if (EstiradaEnCurso()) {
+        PasoEstiradaFigura();
+        if (EstiradaEnCurso())
+            return kSinReaccion;
+    }
     // Holding the ball: the restart from the hands follows.
     if (b.m_pPoseedor == this)
         return kSinReaccion;
@@ -378,8 +384,10 @@ int CJugadorSim::DecisionEnJuegoPortero()
         C3DPoint t;
         b.TickMasCercano(Posicion(), t);
         const bool suyo = DistanciaSuelo(t, Posicion()) <= kGolpeoPortero || b.m_pReceptorDesignado == this;
+        // (With a figure his foot reaches as far as anybody's: his saves are its records.)
+        const float alcancePie = SalvaPorFigura() ? kDistanciaJuego : std::max(kDistanciaJuego, AlcanceParada());
         if (suyo && !h && m_nEspera == 0 && b.m_nTicksBloqueo == 0 && !b.m_bEnManos && bp.z < kAlturaJuego &&
-            DistanciaSuelo(bp, Posicion()) <= std::max(kDistanciaJuego, AlcanceParada())) {
+            DistanciaSuelo(bp, Posicion()) <= alcancePie) {
             // A rival's shot turned away with his foot is a save all the same.
             if (b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo) {
                 ++m_pEquipo->m_nParadas;
@@ -400,9 +408,14 @@ int CJugadorSim::DecisionEnJuegoPortero()
         }
         [[fallthrough]];
     default:
-        // The catch (mode 16) and every other mode: the save of a ball within his reach.
-        if (m_nEspera == 0 && !h && b.m_nTicksBloqueo == 0)
-            AtajarAlAlcance(-1.0f);
+        // The catch (mode 16) and every other mode: the save of a ball within his reach, by his
+        // figure's dive or parry when he has one.
+        if (m_nEspera == 0 && !h && b.m_nTicksBloqueo == 0) {
+            if (SalvaPorFigura())
+                IntentarEstiradaFigura();
+            else
+                AtajarAlAlcance(-1.0f);
+        }
         break;
     }
     return m_nModoMovimiento;
@@ -456,20 +469,26 @@ void CJugadorSim::AtajarAlAlcance(float alcanceFijo)
         if (AzarJugador(100) < kParadaSinAtrapar) {
             if (tiro)
                 ++m_pEquipo->m_nParadas;
-            // A shot is pushed round the post (wide of the goal, on over the line for a corner), a
-            // cross or a pass punched back into play.
-            if (AzarJugador(100) < 45 && tiro) {
-                b.Lanzar(EmpujeJuntoAlPoste(bp, static_cast<float>(AzarJugador(30)) / 100.0f), 0.0f);
-            } else {
-                const float lado = AzarJugador(2) ? 1.0f : -1.0f;
-                b.Lanzar(
-                    C3DPoint(b.m_vVel.x * -0.2f, lado * (0.15f + static_cast<float>(AzarJugador(30)) / 100.0f), 0.12f),
-                    0.0f);
-            }
-            b.PonerUltimoJugador(this);
-            b.m_nTicksBloqueo = 8;
+            EmpujarBalonParada(tiro);
         }
     }
+}
+
+void CJugadorSim::EmpujarBalonParada(bool tiro)
+{
+    CBalon& b = Simulador()->m_Balon;
+    const C3DPoint bp = b.m_vPos;
+    // A shot is pushed round the post (wide of the goal, on over the line for a corner), a cross or
+    // a pass punched back into play.
+    if (AzarJugador(100) < 45 && tiro) {
+        b.Lanzar(EmpujeJuntoAlPoste(bp, static_cast<float>(AzarJugador(30)) / 100.0f), 0.0f);
+    } else {
+        const float lado = AzarJugador(2) ? 1.0f : -1.0f;
+        b.Lanzar(C3DPoint(b.m_vVel.x * -0.2f, lado * (0.15f + static_cast<float>(AzarJugador(30)) / 100.0f), 0.12f),
+                 0.0f);
+    }
+    b.PonerUltimoJugador(this);
+    b.m_nTicksBloqueo = 8;
 }
 
 float CJugadorSim::RumboSaqueManos() const
@@ -1330,6 +1349,9 @@ void CJugadorSim::Decidir()
     // A penalty's dive ends when play stops.
     if (m_bEstiradaPenalti && s->m_nEstado != CSimulador::kJuego && s->m_nEstado != CSimulador::kPenalti)
         TerminarEstiradaPenalti();
+    // So does his figure's dive or parry (the record itself plays out).
+    if (EstiradaEnCurso() && s->m_nEstado != CSimulador::kJuego)
+        TerminarEstiradaFigura();
     // Down on the ground he does nothing until he is up again.
     if (m_nTipoAnimacion == kTipoCaida) {
         if (m_nEspera > 0 && s->m_nEstado == CSimulador::kJuego)

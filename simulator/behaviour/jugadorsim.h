@@ -123,10 +123,58 @@ public:
     // him directly (a restart, a slide, a dive, the crowding) places the figure too.
     CFiguraPropia m_Figura;
     CFiguraJugador* Figura() const { return m_Figura.m_p.get(); }
-    // Whether his runs go through his figure's records. The goalkeeper's do not: he moves as a
-    // point (his figure placed where he stands) until his saves and dives are his figure's too;
-    // moved by the running records he stood worse placed for shots (twice the goals).
-    bool MarchaPorFigura() const { return Figura() && !EsPortero(); }
+    // Whether his runs go through his figure's records: every outfield player's with a figure, and
+    // the goalkeeper's when he is set to move and save as his figure (m_bPorteroPorFigura). Such a
+    // goalkeeper near his point shuffles facing the ball (side steps and backward steps) and runs
+    // only when he must cover ground; a ball struck at his goal sets him facing it. Off by default:
+    // the club sides' goals with it are out of band yet (twice and more the goals; see the notes),
+    // so the goalkeeper moves as a point and saves by his reach unless it is set.
+    bool MarchaPorFigura() const { return Figura() != nullptr && (!EsPortero() || m_bPorteroPorFigura); }
+    static bool s_bPorteroPorFigura;        // the default of new players
+    uint8_t m_bPorteroPorFigura = s_bPorteroPorFigura ? 1 : 0;
+    // A goalkeeper facing the ball steps sideways or backwards to a point within this distance;
+    // farther he turns and runs.
+    static constexpr float kLateralPortero = 9.0f;
+    // The goalkeeper's body turns to the ball at once within this angle, else a third a tick.
+    static constexpr float kGiroLateralPortero = 0.5f;
+    static constexpr float kGiroPorteroCarrera = 0.5f;
+    // A loose ball a rival played last coming at his goal faster than this along the pitch (metres a
+    // tick): the goalkeeper faces it and stops any run.
+    static constexpr float kBalonHaciaPorteria = 0.3f;
+    bool BalonHaciaPorteria() const;
+    // His step facing the ball: the body turned to it, a side step, a backward step or a run to
+    // his point by where it lies from the ball, standing once there.
+    void PasoFrenteAlBalon(CFiguraJugador& f, int ritmo);
+
+    // ---- the goalkeeper's saves through his figure ----
+    // A goalkeeper with a figure saves only by its records: the dive search picks a dive or parry
+    // whose hands meet the predicted ball at its contact frame, the figure plays it (its hands
+    // gliding the rest of the way towards where the ball will be, at most kDeslizEstirada a tick),
+    // and at each window frame the ball within reach of the hands is caught, pushed away or goes
+    // on; a dive that ends with the ball held goes on with record 79. Without a figure the reach
+    // tests of AtajarAlAlcance stay.
+    bool SalvaPorFigura() const { return EsPortero() && Figura() != nullptr && m_bPorteroPorFigura; }
+    bool EstiradaEnCurso() const { return m_nRegistroEstirada >= 0; }
+    // The save of a ball coming at his goal (or slow near him): the figure's save request.
+    void IntentarEstiradaFigura();
+    // One tick of the dive or parry playing: the hands against the ball at the window frames, and
+    // the dive's end.
+    void PasoEstiradaFigura();
+    void TerminarEstiradaFigura();
+    // What the hands do with a ball `distancia` from them at a window frame: nothing yet beyond
+    // kToqueEstirada, a push within it (always for a parry), a catch within kAtrapeEstirada when the
+    // draw 0..99 falls under the catch chance.
+    enum { kEstiradaNada = 0, kEstiradaAtrapa = 1, kEstiradaDesvia = 2 };
+    static int ResultadoEstirada(float distancia, bool parada, int sorteo, int probabilidad);
+    static constexpr float kAtrapeEstirada = 0.4f;
+    static constexpr float kToqueEstirada = 0.55f;
+    static constexpr float kDeslizEstirada = 0.1f;
+    int m_nRegistroEstirada = -1;      // the dive or parry record his figure plays, -1 none
+    int m_nFrameContactoEstirada = 0;  // the frame its hands are to meet the ball
+    uint8_t m_bToqueEstirada = 0;      // the hands met the ball already
+    C3DPoint m_vDeslizEstirada;        // the ground glide a tick until that frame
+    // The push of a ball he cannot hold: a shot round the post, anything else back into play.
+    void EmpujarBalonParada(bool tiro);
     bool CrearFigura(CAnimacionesSim* set, int velocidadFicha);
     C3DPoint m_vMetaFigura;          // the point his run of this tick heads for
     int m_nRitmoFigura = -1;         // its pace (0 stand and face the point), -1 no run asked

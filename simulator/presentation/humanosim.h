@@ -203,6 +203,24 @@ public:
     bool IntentarRecepcion(const C3DPoint& t, bool marcado);
     // The striking skill the special records ask for (players answer theirs).
     virtual int CualidadRemate() const { return 0; }
+    // ---- the goalkeeper's saves: a dive (kind 16) or a parry (kind 19) whose hands meet the ball
+    // A kind-16 dive whose contact point, the frame after its first contact frame, meets the ball
+    // where it passes nearest him (or `m_vGolpeo`), the hands going the ball's way, every contact
+    // frame inside his own area and out of the goal. Started at once; `m_vGolpeo` cleared.
+    bool ElegirEstirada();
+    // A kind-19 parry meeting the ball on his side of the line it comes along, the strike target
+    // set where the parry sends it; far from the first timing (or with a target) any record within
+    // 5 m does. Started at once unless a parry plays.
+    bool ElegirParada();
+    // A save: nothing while a dive, parry or tackle plays or an uninterruptible record is queued;
+    // the dive, else for a ball coming fast and not rolling the parry.
+    bool IntentarParada();
+    bool IntentarParadaSinObjetivo();
+    // Whether he may go for the ball now, and whether a point lies in his own area / inside a goal
+    // (players answer theirs; officials never).
+    virtual bool PuedeIntervenir() const { return false; }
+    virtual bool EnAreaPropiaHumano(const C3DPoint& p) const { return (void)p, true; }
+    virtual bool DentroDePorteriaHumano(const C3DPoint& p) const { return (void)p, false; }
     uint8_t m_bPaseLargoPlaneado = 0;  // the next kick is a planned lofted ball
     // The records a lofted ball draws from (short, then the two long ones), and the kinds' records.
     static constexpr int kRegistrosElevados[4] = {121, 122, 127, 128};

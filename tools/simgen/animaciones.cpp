@@ -380,6 +380,9 @@ bool TipoConVentanaAnim(int tipo)
     }
 }
 
+// The side steps' speed (cm a frame).
+constexpr float kLateralAnim = 7.0f;
+
 // Builds the clip of a record for foot A; `espejo` is set when the record's foot is B.
 void FamiliaAnim(const CAnimacionCatalogo& r, uint32_t semilla, SClipAnim& c, bool& espejo)
 {
@@ -401,18 +404,14 @@ void FamiliaAnim(const CAnimacionCatalogo& r, uint32_t semilla, SClipAnim& c, bo
         c.vDesp = C3DPoint(0.0f, -12.0f, 12.0f);
         break;
     }
-    case 4: {  // the jog kind
+    case 2: case 3: case 4: {  // side steps to the left (2) and right (3), backward steps (4)
+        // The steering faces the ball while these carry the body: a goalkeeper shuffles across his
+        // goal at the fastest side step, about 2.3 m/s, and backs off at up to 2 m/s.
         espejo = false;
-        const float vel = v * 0.8f;
-        const float paso = 36.0f + 8.0f * r.nRitmo;
-        const int n = std::max(16, static_cast<int>(std::lround(paso * 2.0f / vel)));
-        CicloAnim(c, n, vel, 0.0f, 95.0f - vel, 10.0f + vel * 2.0f, 0.25f + vel * 0.08f, 0.03f * vel);
-        break;
-    }
-    case 2: case 3: {  // backwards and sideways
-        espejo = false;
-        const int n = std::max(16, static_cast<int>(std::lround(60.0f / std::max(v * 0.7f, 1.0f))));
-        CicloAnim(c, n, v * 0.7f, r.nTipo == 2 ? kPiAnim : kPiAnim * 0.5f, 94.0f, 8.0f, 0.2f, -0.02f);
+        const float vel = r.nTipo == 4 ? v * 1.2f : kLateralAnim;
+        const float dir = r.nTipo == 4 ? kPiAnim : (r.nTipo == 2 ? kPiAnim * 0.5f : -kPiAnim * 0.5f);
+        const int n = std::max(16, static_cast<int>(std::lround(60.0f / std::max(vel, 1.0f))));
+        CicloAnim(c, n, vel, dir, 94.0f, 8.0f, 0.2f, -0.02f);
         break;
     }
     case 5: case 64: case 6: case 35: case 63: case 40: {  // standing, waiting, keeper's stance
@@ -561,18 +560,35 @@ void FamiliaAnim(const CAnimacionCatalogo& r, uint32_t semilla, SClipAnim& c, bo
         c.vBalon = DireccionSim(0.4f) * 0.3f;
         break;
     }
-    case 16: case 19: {  // dives and parries: by side (alternating), height and timing
-        // Each side and timing gets a spread of reaches: low and high, near and far.
-        static const float kAlcancesEstirada[6][2] = {{60, 30}, {60, 130}, {120, 40}, {125, 150}, {175, 80}, {90, 210}};
+    case 16: case 19: {  // dives and parries: by side (alternating), timing, reach and height
+        // Each pair (one a side) meets the ball at its own timing: the first contact frames run
+        // contiguously from 2, the farther reaches taking longer. Four heights (0.2, 0.85, 1.55 and
+        // 2.2 m: a search takes a ball within 0.35 m of the hands' height) each reach out in steps of
+        // 0.9 m (a rolling ball within 0.5 m of the hands); a dive reaches 3.6 m aside, a parry 3.5 m.
+        struct SEstiradaAnim {
+            int primero;
+            float lateral, alto;
+        };
+        static const SEstiradaAnim kEstiradas[] = {
+            {2, 40, 20},   {3, 60, 85},   {4, 50, 155},  {5, 60, 220},  {5, 130, 20},  {6, 150, 85},
+            {7, 140, 155}, {8, 150, 220}, {9, 220, 20},  {10, 240, 85}, {11, 230, 155}, {12, 240, 220},
+            {13, 310, 20}, {14, 330, 85}, {15, 320, 155}, {16, 320, 220}, {17, 360, 110}};
+        static const SEstiradaAnim kParadas[] = {{2, 50, 150},  {3, 90, 60},   {4, 120, 210}, {5, 150, 120},
+                                                 {6, 180, 40},  {7, 210, 200}, {8, 240, 110}, {9, 270, 30},
+                                                 {10, 300, 190}, {11, 330, 100}, {12, 350, 220}};
         espejo = (g.nIndice % 2) == 1;
         const int k = g.nIndice / 2;
-        const float lateral = -kAlcancesEstirada[(k / 3) % 6][0];
-        const float alto = kAlcancesEstirada[(k / 3) % 6][1];
-        const int primero = 2 + k % 3;
-        const C3DPoint objetivo(lateral, -15.0f, alto);
+        const SEstiradaAnim& e = r.nTipo == 19 ? kParadas[k % 11] : kEstiradas[k % 17];
+        const float lateral = -e.lateral;
+        const int primero = e.primero;
+        // The body goes across and a little back (towards the goal line), so that the hands go
+        // the way of a ball coming at the goal: 0.3 m back for each metre across.
+        const C3DPoint objetivo(lateral, 0.3f * e.lateral - 15.0f, e.alto);
         const float lat = lateral / static_cast<float>(primero + 1);
-        c.vVel = C3DPoint(lat * 0.4f, 0.0f, 0.0f);
-        ContactoAnim(c, 9, primero + 1, primero + 4, primero + 12, objetivo, 0.0f, C3DPoint(lat * 0.3f, 4.0f, 0.0f),
+        // At the contact the hands give with the ball (towards the goal) as they reach across, so
+        // that they go the ball's way.
+        const C3DPoint recoge(lat * 0.3f, std::max(6.0f, 1.4f * std::fabs(lat)), 0.0f);
+        ContactoAnim(c, 9, primero + 1, primero + 4, primero + 12, objetivo, 0.0f, recoge,
                      r.nTipo == 19 ? C3DPoint(-6.0f, -8.0f, 3.0f) : C3DPoint(0.0f, 3.0f, 0.0f));
         c.vVel = C3DPoint(lat * 0.4f, 0.0f, 0.0f);
         if (r.nTipo == 19)

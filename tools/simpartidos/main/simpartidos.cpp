@@ -247,6 +247,9 @@ struct SCifras {
     double goles = 0, tiros = 0, pases = 0, pasesBuenos = 0, centros = 0, paradas = 0, entradas = 0, faltas = 0, tarjetas = 0,
            corners = 0, bandas = 0, puertas = 0, fuerasJuego = 0, penaltis = 0, enJuego = 0, minutos = 0,
            metrosCampo = 0, minutosJugador = 0;
+    // The goalkeepers' dives and parries through their figures: played, caught, pushed away; and the
+    // matches with a save, and with a save by a dive or parry.
+    double estiradas = 0, atrapadas = 0, desviadas = 0, partidosConParada = 0, partidosConEstirada = 0;
 };
 
 // What the match sound did in one match, as the library saw it.
@@ -357,6 +360,8 @@ int main(int argc, char** argv)
         const bool valor = i + 1 < argc;
         if (!std::strcmp(argv[i], "-p"))
             puntos = true;
+        else if (!std::strcmp(argv[i], "-k"))
+            CJugadorSim::s_bPorteroPorFigura = true;  // the goalkeepers move and save as their figures
         else if (!std::strcmp(argv[i], "-w"))
             mundo = true;
         else if (!std::strcmp(argv[i], "-c"))
@@ -381,7 +386,7 @@ int main(int argc, char** argv)
             mal = true;
     }
     if (mal || partidos < 1 || duracion < 0 || duracion > 3 || (copia && visitante) || (enForma && mundo)) {
-        std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-a BANK] "
+        std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-a BANK] [-k] "
                              "[-p] [-e | -w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]\n");
         return 2;
     }
@@ -563,6 +568,12 @@ int main(int argc, char** argv)
         total.sinGoles += goles == 0 ? 1 : 0;
         total.maxGoles = std::max(total.maxGoles, static_cast<double>(goles));
         total.paradas += e[0].m_nParadas + e[1].m_nParadas;
+        total.estiradas += e[0].m_nEstiradas + e[1].m_nEstiradas;
+        total.atrapadas += e[0].m_nEstiradasAtrapadas + e[1].m_nEstiradasAtrapadas;
+        total.desviadas += e[0].m_nEstiradasDesviadas + e[1].m_nEstiradasDesviadas;
+        total.partidosConParada += e[0].m_nParadas + e[1].m_nParadas > 0 ? 1 : 0;
+        total.partidosConEstirada +=
+            e[0].m_nEstiradasAtrapadas + e[1].m_nEstiradasAtrapadas + e[0].m_nEstiradasDesviadas + e[1].m_nEstiradasDesviadas > 0 ? 1 : 0;
         total.entradas += e[0].m_nEntradas + e[1].m_nEntradas;
         total.faltas += a[5] + a[7];
         total.tarjetas += tarjetas;
@@ -628,6 +639,11 @@ int main(int argc, char** argv)
                 "volleys %.2f; matches with a save %.0f%%, goalless %.0f%%, most goals in a match %.0f\n",
                 total.tirosPuerta / n, total.cabezazos / n, total.voleas / n, 100.0 * total.conParadas / n,
                 100.0 * total.sinGoles / n, total.maxGoles);
+    std::printf("keepers' dives and parries per match: %.2f (caught %.2f, pushed away %.2f, beaten %.2f); matches with "
+                "a save %.0f%%, with a dive or parry meeting the ball %.0f%%\n",
+                total.estiradas / n, total.atrapadas / n, total.desviadas / n,
+                (total.estiradas - total.atrapadas - total.desviadas) / n, 100.0 * total.partidosConParada / n,
+                100.0 * total.partidosConEstirada / n);
     const double min = total.minutos > 0 ? total.minutos : 1.0;
     std::printf("per minute of play: goals %.3f shots %.3f passes %.2f completed %.2f saves %.3f tackles %.2f fouls "
                 "%.3f cards %.3f corners %.3f throw-ins %.3f goal kicks %.3f offsides %.3f\n",

@@ -1,0 +1,160 @@
+// The goalkeeper's saves through his figure: the dive or parry his figure's search picks, its hands
+// against the ball at the record's window frames (caught, pushed away or beaten), and the dive's end.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/lienzo/aleatorio.h"
+#include "simulator/animacionessim.h"
+#include "simulator/balon.h"
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/figurajugador.h"
+#include "simulator/behaviour/jugadorsim.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+constexpr int kTipoEstiradaPor = 16;
+constexpr int kTipoParadaPor = 19;
+// A ball slower than this (metres a tick) near him is his to go down on whatever its way.
+constexpr float kLentoEstirada = 0.15f;
+
+// Pushed away, the ball is not his to play again for this many ticks.
+constexpr int kTicksTrasEstirada = 18;
+
+// A draw in 0..n-1 from the match's generator.
+int AzarEstirada(int n)
+{
+    return n > 0 ? Random() % n : 0;
+}
+
+// The distance from a point to the segment a..b.
+float DistanciaSegmentoEstirada(const C3DPoint& p, const C3DPoint& a, const C3DPoint& b)
+{
+    const C3DPoint ab = b - a;
+    const float l2 = ab.x * ab.x + ab.y * ab.y + ab.z * ab.z;
+    float t = 0.0f;
+    if (l2 > 1e-9f)
+        t = std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y + (p.z - a.z) * ab.z) / l2, 0.0f, 1.0f);
+    return p.Distancia(a + ab * t);
+}
+
+}  // namespace
+
+bool CJugadorSim::s_bPorteroPorFigura = false;
+
+int CJugadorSim::ResultadoEstirada(float distancia, bool parada, int sorteo, int probabilidad)
+{
+    if (distancia > kToqueEstirada)
+        return kEstiradaNada;
+    if (parada || distancia > kAtrapeEstirada)
+        return kEstiradaDesvia;
+    return sorteo < probabilidad ? kEstiradaAtrapa : kEstiradaDesvia;
+}
+
+void CJugadorSim::IntentarEstiradaFigura()
+{
+    CFiguraJugador* pf = Figura();
+    CSimulador* s = Simulador();
+    if (!pf || !s || EstiradaEnCurso())
+        return;
+    CBalon& b = s->m_Balon;
+    if (b.m_pPoseedor || b.m_nTicksBloqueo > 0 || b.m_bEnManos)
+        return;
+    // A ball coming at his goal, or slow near him.
+    const float sentido = PropiaPorteria().x < 0.0f ? 1.0f : -1.0f;
+    if (b.m_vVel.x * sentido >= 0.0f && b.m_vVel.ModuloXY() >= kLentoEstirada)
+        return;
+    CFiguraJugador& f = *pf;
+    f.m_pJugador = this;
+    if (!f.IntentarParadaSinObjetivo())
+        return;
+    const int tipo = f.TipoActual();
+    CAnimacionSim* a = f.m_pAnimaciones ? f.m_pAnimaciones->ObtenerAnimacion(f.RegistroActual()) : nullptr;
+    if (!a || !a->TieneVentana() || (tipo != kTipoEstiradaPor && tipo != kTipoParadaPor))
+        return;
+    m_nRegistroEstirada = f.RegistroActual();
+    m_nFrameContactoEstirada = a->GetPrimerContacto() + 1;
+    m_bToqueEstirada = 0;
+    m_nTipoAnimacion = tipo;
+    // Where the hands will be at the contact frame and where the ball: the hands glide the rest.
+    const int ahora = f.m_Esq.GetFrameCnt();
+    const int ticks = std::max(1, m_nFrameContactoEstirada - ahora);
+    const C3DPoint mano = f.PuntoDeGolpeoActual(m_nFrameContactoEstirada);
+    const C3DPoint bola = b.PosicionPrevista(ticks);
+    C3DPoint e(bola.x - mano.x, bola.y - mano.y, 0.0f);
+    const float le = e.ModuloXY();
+    const float tope = kDeslizEstirada * static_cast<float>(ticks);
+    if (le > tope)
+        e = e * (tope / le);
+    m_vDeslizEstirada = e * (1.0f / static_cast<float>(ticks));
+    ++m_pEquipo->m_nEstiradas;
+}
+
+void CJugadorSim::PasoEstiradaFigura()
+{
+    CFiguraJugador* pf = Figura();
+    CSimulador* s = Simulador();
+    if (!pf || !s || pf->RegistroActual() != m_nRegistroEstirada) {
+        TerminarEstiradaFigura();
+        return;
+    }
+    CFiguraJugador& f = *pf;
+    CBalon& b = s->m_Balon;
+    const CAnimacionSim* a = f.m_pAnimaciones ? f.m_pAnimaciones->ObtenerAnimacion(m_nRegistroEstirada) : nullptr;
+    if (!a) {
+        TerminarEstiradaFigura();
+        return;
+    }
+    const int frame = f.m_Esq.GetFrameCnt();
+    const bool parada = f.TipoActual() == kTipoParadaPor;
+    if (!m_bToqueEstirada && !b.m_pPoseedor && b.m_nTicksBloqueo == 0 && frame >= a->GetPrimerContacto() &&
+        frame <= a->GetUltimoContacto()) {
+        // The hands against the ball's way this tick.
+        const C3DPoint mano = f.PuntoDeGolpeoActual(frame);
+        const C3DPoint medio = b.m_vVel * 0.5f;
+        const float d = DistanciaSegmentoEstirada(mano, b.m_vPos - medio, b.m_vPos + medio);
+        const bool tiro = b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo;
+        const int probabilidad = ProbabilidadAtajar(b.m_vVel.Modulo(), m_nCualidad8);
+        const int r = d > kToqueEstirada ? kEstiradaNada : ResultadoEstirada(d, parada, AzarEstirada(100), probabilidad);
+        if (r != kEstiradaNada) {
+            m_bToqueEstirada = 1;
+            if (tiro) {
+                ++m_pEquipo->m_nParadas;
+                b.m_pTirador = nullptr;
+            }
+            if (r == kEstiradaAtrapa) {
+                ++m_pEquipo->m_nEstiradasAtrapadas;
+                b.PonerPoseedor(this);
+                b.m_bEnManos = 1;
+                b.PonerUltimoJugador(this);
+            } else {
+                ++m_pEquipo->m_nEstiradasDesviadas;
+                EmpujarBalonParada(tiro);
+                m_nEspera = kTicksTrasEstirada;
+            }
+        }
+    }
+    // The dive's last frame: the ball held, he goes on with it in his hands (record 79); else he
+    // gets up.
+    if (frame >= a->GetNumFrames() - 1) {
+        if (!parada && b.m_pPoseedor == this) {
+            f.AnimarTipo55(false, true, false);
+            m_nTipoAnimacion = 55;
+            b.m_bEnManos = 1;
+        } else {
+            f.PonerParado(false, true);
+            m_nTipoAnimacion = 0;
+        }
+        TerminarEstiradaFigura();
+    }
+}
+
+void CJugadorSim::TerminarEstiradaFigura()
+{
+    if (m_nRegistroEstirada >= 0 && (m_nTipoAnimacion == kTipoEstiradaPor || m_nTipoAnimacion == kTipoParadaPor))
+        m_nTipoAnimacion = 0;
+    m_nRegistroEstirada = -1;
+    m_nFrameContactoEstirada = 0;
+    m_bToqueEstirada = 0;
+    m_vDeslizEstirada = C3DPoint();
+}

@@ -1,0 +1,276 @@
+// The goalkeeper moves as his figure: near his point he shuffles sideways or backs off facing the
+// ball, farther he turns and runs; his dives are his figure's records, and the ball is caught,
+// pushed away or missed where the record's hook is at its contact frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "entorno_simulador.h"
+#include "simulator/animacionessim.h"
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/figurajugador.h"
+#include "simulator/behaviour/jugadorsim.h"
+#include "simulator/presentation/catalogoanimaciones.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+using simtest::CPartidoPrueba;
+
+constexpr float kPiPorteroFig = 3.14159265f;
+// The keeper's own run speed towards his guard point (metres a tick).
+constexpr float kCarreraPorteroFig = 0.203588f;
+
+// Open play; the home goalkeeper 4 m out from the centre of his goal facing the pitch, everybody
+// else far off and the ball still, 20 m in front of him.
+struct PorteroConFigura {
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CJugadorSim& k = s.m_aEquipos[0].m_aJugadores[0];
+    float sentido = 1.0f;  // from his goal towards the pitch, along x
+    C3DPoint inicio;
+    PorteroConFigura()
+    {
+        s.m_nPeriodo = 0;
+        s.m_nEstado = CSimulador::kJuego;
+        for (int lado = 0; lado < 2; ++lado) {
+            CEquipoSim& e = s.m_aEquipos[lado];
+            for (int i = 0; i < e.m_nNumJugadores; ++i)
+                e.m_aJugadores[i].PonerPosicion(C3DPoint(-15.0f + 3.0f * i, 30.0f - 4.0f * lado, 0.0f));
+        }
+        const C3DPoint g = k.PropiaPorteria();
+        sentido = g.x < 0.0f ? 1.0f : -1.0f;
+        inicio = C3DPoint(g.x + 4.0f * sentido, 0.0f, 0.0f);
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.ColocarEn(C3DPoint(inicio.x + 20.0f * sentido, 0.0f, 0.0f));
+        k.PonerPosicion(inicio);
+        k.m_fRumbo = sentido > 0.0f ? 0.0f : kPiPorteroFig;
+        k.m_fEnergia = k.m_fEnergiaMax;
+        k.m_nMarcha = 0;
+        k.m_nBloqueoMarcha = 0;
+        k.m_bPorteroPorFigura = 1;
+        k.MoverFigura();
+    }
+    // One tick of his: the run to his point facing the ball, then his figure's step.
+    void Paso(const C3DPoint& t)
+    {
+        k.m_bMovido = 0;
+        k.m_bSinDesplazamiento = 0;
+        k.IrAPunto(t, 1, kCarreraPorteroFig, kCarreraPorteroFig, 6.0f);
+        k.MoverFigura();
+    }
+};
+
+// The angle between his heading and the way to the ball, in degrees.
+float DesvioBalon(const CJugadorSim& k, const C3DPoint& b)
+{
+    const float a = std::atan2(b.y - k.m_fY, b.x - k.m_fX);
+    float d = std::fabs(a - k.m_fRumbo);
+    while (d > kPiPorteroFig)
+        d = std::fabs(d - 2.0f * kPiPorteroFig);
+    return d * 180.0f / kPiPorteroFig;
+}
+
+}  // namespace
+
+// Across his goal (2.5 m either side) and back towards his line (2 m) he steps facing the ball,
+// playing the side-step or backward cycles, and is there in the time the table gives; 12 m across
+// he turns and runs, and still gets there in time.
+TEST(PorteroFigura, SeColocaDeLadoYHaciaAtrasFrenteAlBalon)
+{
+    struct Caso {
+        const char* nombre;
+        float dx, dy;      // the point from where he stands (dx towards the pitch)
+        int tipo;          // the cycle he steps with (0: he runs)
+        int ticksMaximos;  // he is there within
+    };
+    const Caso casos[] = {
+        {"2.5 m to his left", 0.0f, 2.5f, 2, 45},
+        {"2.5 m to his right", 0.0f, -2.5f, 3, 45},
+        {"2 m back", -2.0f, 0.0f, 4, 45},
+        {"12 m across", 0.0f, 12.0f, 0, 120},
+    };
+    for (const Caso& c : casos) {
+        PorteroConFigura t;
+        ASSERT_NE(t.k.Figura(), nullptr);
+        ASSERT_TRUE(t.k.MarchaPorFigura()) << "the goalkeeper moves through his figure";
+        // Left and right as he faces the pitch.
+        const C3DPoint meta(t.inicio.x + c.dx * t.sentido, t.inicio.y + c.dy * t.sentido, 0.0f);
+        const C3DPoint balon = t.s.m_Balon.m_vPos;
+        int llegada = -1;
+        bool conCiclo = false;
+        float peorDesvio = 0.0f;
+        for (int i = 0; i < 200 && llegada < 0; ++i) {
+            t.Paso(meta);
+            const int tipo = t.k.Figura()->TipoActual();
+            conCiclo = conCiclo || (tipo == c.tipo && (tipo != 0 || t.k.Figura()->RitmoActual() >= 2));
+            if (c.tipo > 0 && i >= 6)
+                peorDesvio = std::max(peorDesvio, DesvioBalon(t.k, balon));
+            if (DistanciaSuelo(t.k.Posicion(), meta) < 0.3f)
+                llegada = i + 1;
+        }
+        RecordProperty(std::string("ticks ") + c.nombre, llegada);
+        EXPECT_GT(llegada, 0) << c.nombre;
+        EXPECT_LE(llegada, c.ticksMaximos) << c.nombre;
+        EXPECT_TRUE(conCiclo) << c.nombre << ": moves with kind " << c.tipo;
+        if (c.tipo > 0) {
+            EXPECT_LT(peorDesvio, 30.0f) << c.nombre << ": facing the ball";
+        }
+    }
+}
+
+
+// What the hands do at a window frame with a ball that far from them: nothing beyond the touch,
+// a push within it (always for a parry record), a catch within the catch distance when the draw
+// falls under the catch chance.
+TEST(PorteroFigura, ManosAlBalonAtrapaDesviaONada)
+{
+    struct Caso {
+        float distancia;
+        bool parada;
+        int sorteo, probabilidad;
+        int resultado;
+    };
+    const Caso casos[] = {
+        {0.10f, false, 10, 60, CJugadorSim::kEstiradaAtrapa},
+        {0.39f, false, 59, 60, CJugadorSim::kEstiradaAtrapa},
+        {0.39f, false, 60, 60, CJugadorSim::kEstiradaDesvia},
+        {0.45f, false, 0, 95, CJugadorSim::kEstiradaDesvia},
+        {0.55f, false, 0, 95, CJugadorSim::kEstiradaDesvia},
+        {0.10f, true, 0, 95, CJugadorSim::kEstiradaDesvia},
+        {0.56f, false, 0, 95, CJugadorSim::kEstiradaNada},
+        {0.56f, true, 0, 95, CJugadorSim::kEstiradaNada},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(CJugadorSim::ResultadoEstirada(c.distancia, c.parada, c.sorteo, c.probabilidad), c.resultado)
+            << c.distancia << (c.parada ? " parry" : " dive") << " draw " << c.sorteo;
+}
+
+namespace {
+
+// One tick of the keeper in open play: the ball moves, he decides, his figure steps.
+void TickPorteroFig(PorteroConFigura& t)
+{
+    t.s.m_Balon.Move();
+    t.k.m_bMovido = 0;
+    t.k.DecisionEnJuegoPortero();
+    t.k.MoverFigura();
+}
+
+// A rival's shot from 14 m out in front of him at a point of his goal line.
+void TirarAPorteroFig(PorteroConFigura& t, float lateral, float alto, float rapidez)
+{
+    CJugadorSim& tirador = t.s.m_aEquipos[1].m_aJugadores[9];
+    CBalon& b = t.s.m_Balon;
+    const C3DPoint g = t.k.PropiaPorteria();
+    const C3DPoint desde(g.x + 18.0f * t.sentido, 0.0f, 0.0f);
+    b.ColocarEn(desde);
+    b.PonerUltimoJugador(&tirador);
+    b.PonerUltimoToque(&tirador);
+    b.m_pTirador = &tirador;
+    const C3DPoint destino(g.x, lateral * t.sentido, alto);
+    const float d = DistanciaSuelo(destino, desde);
+    const int ticks = std::max(1, static_cast<int>(d / rapidez));
+    // Rising just enough to come in at that height (the ball falls 9.81 m/s2, 30 ticks a second).
+    const float caida = 0.5f * 9.81f / 900.0f * static_cast<float>(ticks * ticks);
+    const C3DPoint v((destino.x - desde.x) / static_cast<float>(ticks), (destino.y - desde.y) / static_cast<float>(ticks),
+                     (alto + caida) / static_cast<float>(ticks));
+    b.Lanzar(v, 0.0f);
+    b.m_vUltimoChute = v;  // as a kick records it (its highest point is read from it)
+}
+
+}  // namespace
+
+// Shots at him: the dive search picks a dive (or parry) record, his figure plays it, and the ball is
+// met at one of its window frames where the record's hands are (caught or pushed away, the save
+// counted); a shot far wide of his reach finds no record and goes on. After a held dive record 79
+// follows and the ball is in his hands.
+TEST(PorteroFigura, SuEstiradaEncuentraElBalonEnSuVentana)
+{
+    struct Caso {
+        const char* nombre;
+        float lateral, alto;  // where the shot crosses his goal line (lateral to his left)
+        bool alcanza;         // a dive meets it
+    };
+    const Caso casos[] = {
+        {"low, a metre to his left", 1.0f, 0.2f, true},
+        {"waist-high, 2 m to his right", -2.0f, 0.9f, true},
+        {"high, 2.5 m to his left", 2.5f, 1.7f, true},
+        {"7 m wide", 7.0f, 0.3f, false},
+    };
+    for (const Caso& c : casos) {
+        PorteroConFigura t;
+        t.k.PonerPosicion(C3DPoint(t.k.PropiaPorteria().x + 1.5f * t.sentido, 0.0f, 0.0f));
+        t.k.MoverFigura();
+        const int paradasAntes = t.k.m_pEquipo->m_nParadas;
+        TirarAPorteroFig(t, c.lateral, c.alto, 0.6f);
+        CBalon& b = t.s.m_Balon;
+        int registro = -1, tipo = -1, frameToque = -1;
+        bool tocado = false, tipo79 = false;
+        for (int i = 0; i < 90; ++i) {
+            const bool antes = t.k.m_bToqueEstirada != 0;
+            TickPorteroFig(t);
+            if (t.k.EstiradaEnCurso() && registro < 0) {
+                registro = t.k.m_nRegistroEstirada;
+                tipo = t.k.Figura()->TipoActual();
+            }
+            if (!antes && t.k.m_bToqueEstirada && !tocado) {
+                tocado = true;
+                // DecisionEnJuegoPortero met it before the figure stepped: the frame it was at.
+                frameToque = t.k.Figura()->m_Esq.GetFrameCnt() - 1;
+            }
+            tipo79 = tipo79 || t.k.Figura()->RegistroActual() == 79;
+            if (b.m_pPoseedor == &t.k && tipo79)
+                break;
+        }
+        if (!c.alcanza) {
+            EXPECT_FALSE(tocado) << c.nombre;
+            EXPECT_NE(b.m_pPoseedor, &t.k) << c.nombre;
+            continue;
+        }
+        ASSERT_GE(registro, 0) << c.nombre << ": a dive was chosen";
+        EXPECT_TRUE(tipo == 16 || tipo == 19) << c.nombre << " kind " << tipo;
+        EXPECT_TRUE(tocado) << c.nombre << ": its hands met the ball";
+        CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+        ASSERT_NE(a, nullptr);
+        EXPECT_GE(frameToque, a->GetPrimerContacto()) << c.nombre;
+        EXPECT_LE(frameToque, a->GetUltimoContacto()) << c.nombre;
+        EXPECT_EQ(t.k.m_pEquipo->m_nParadas, paradasAntes + 1) << c.nombre << ": the save counted";
+        if (b.m_pPoseedor == &t.k) {
+            EXPECT_TRUE(tipo79) << c.nombre << ": a held dive goes on with record 79";
+            EXPECT_TRUE(b.m_bEnManos) << c.nombre;
+        }
+    }
+}
+
+// A goalkeeper without a figure (or not set to save as it) keeps the reach of the point: a shot
+// 1.5 m to his side meets his reach test (caught, pushed or beaten by the draw), no record played.
+TEST(PorteroFigura, SinFiguraSalvaComoAntes)
+{
+    for (int sinFigura = 0; sinFigura < 2; ++sinFigura) {
+        PorteroConFigura t;
+        if (sinFigura)
+            t.k.m_Figura.m_p.reset();
+        else
+            t.k.m_bPorteroPorFigura = 0;
+        ASSERT_FALSE(t.k.SalvaPorFigura());
+        ASSERT_FALSE(t.k.MarchaPorFigura());
+        t.k.PonerPosicion(C3DPoint(t.k.PropiaPorteria().x + 1.5f * t.sentido, 0.0f, 0.0f));
+        const int paradasAntes = t.k.m_pEquipo->m_nParadas;
+        TirarAPorteroFig(t, 1.5f, 0.5f, 0.6f);
+        bool alcance = false;
+        for (int i = 0; i < 40 && !alcance; ++i) {
+            TickPorteroFig(t);
+            EXPECT_FALSE(t.k.EstiradaEnCurso());
+            alcance = t.k.m_pEquipo->m_nParadas > paradasAntes || t.s.m_Balon.m_pPoseedor == &t.k || t.k.m_nEspera > 0;
+        }
+        EXPECT_TRUE(alcance) << (sinFigura ? "no figure" : "not set") << ": his reach met the shot";
+        EXPECT_EQ(t.k.m_pEquipo->m_nEstiradas, 0);
+        if (!sinFigura) {
+            const int tipo = t.k.Figura()->TipoActual();
+            EXPECT_TRUE(tipo != 16 && tipo != 19) << "no dive record played";
+        }
+    }
+}
