@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# simpartidos between clubs of the sample world: a seed gives the same match whether it is played
-# alone or after other matches of the run (each match starts from the world as it was made, not
-# from the condition, injuries and line-ups the earlier matches wrote back into it).
+# simpartidos between clubs of the sample world and between its even made-up sides: a seed gives
+# the same match whether it is played alone or after other matches of the run (each match starts
+# from the world as it was made, not from the condition, injuries and line-ups the earlier matches
+# wrote back into it).
 #
 #     simpartidos_semilla_test.sh <simpartidos program>
 set -uo pipefail
@@ -11,11 +12,14 @@ trap 'rm -rf "$raiz"' EXIT
 cd "$raiz"
 fallos=0
 casos=0
-# The mode, and the seed played third in a run from seed 1 and then alone.
-for modo in -w -c; do
+# The mode (none: the even made-up sides), and the seed played third in a run from seed 1 and then
+# alone.
+for modo in -w -c even; do
     casos=$((casos + 1))
-    "$programa" "$modo" -n 3 -s 1 > serie 2> errores || { echo "FAILED: $modo -n 3 ended with an error:"; cat errores; fallos=$((fallos + 1)); continue; }
-    "$programa" "$modo" -n 1 -s 3 > sola 2> errores || { echo "FAILED: $modo -n 1 ended with an error:"; cat errores; fallos=$((fallos + 1)); continue; }
+    opciones=()
+    [ "$modo" != even ] && opciones=("$modo")
+    "$programa" "${opciones[@]}" -n 3 -s 1 > serie 2> errores || { echo "FAILED: $modo -n 3 ended with an error:"; cat errores; fallos=$((fallos + 1)); continue; }
+    "$programa" "${opciones[@]}" -n 1 -s 3 > sola 2> errores || { echo "FAILED: $modo -n 1 ended with an error:"; cat errores; fallos=$((fallos + 1)); continue; }
     en_serie=$(grep -E '^ +3 ' serie)
     a_solas=$(grep -E '^ +3 ' sola)
     if [ -z "$a_solas" ] || [ "$en_serie" != "$a_solas" ]; then

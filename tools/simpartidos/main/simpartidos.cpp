@@ -15,11 +15,15 @@
 // The players move as their figures, whose clips the generator makes in memory where the working
 // folder lacks them; with -p (for comparison) they move as points instead.
 //
-// The even made-up sides have no condition rating, which caps every skill a match reads but the
-// goalkeeping: they play with those skills at 0. With -e they play in form instead: condition and
-// condition rating 99 and every rating 70 (shooting 75), as a club's players at a season's start.
+// The even made-up sides are fit: condition and condition rating 99 and every rating 70, as a
+// club's players at a season's start (a player's condition rating caps every skill a match reads
+// but the goalkeeping, so without one they would play with those skills at 0).
 //
-//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-a BANK] [-p] [-e | -w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]
+// Besides the rates, each match's restarts are counted by kind as play enters them, and the share
+// of matches with every kind (kick-off, throw-in, goal kick, corner, free kick) is printed, with the
+// penalties beside real football's rate.
+//
+//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-a BANK] [-k] [-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,8 +56,9 @@
 
 namespace {
 
-// Eleven players of even ratings for one side; `enForma`: every rating 70 and no cap (-e).
-void LadoSimPartidos(CEquipoControl& b, uint16_t equipo, uint16_t primerId, bool enForma)
+// Eleven fit players of even ratings for one side: every rating 70 (shooting 75), condition and
+// condition rating 99.
+void LadoSimPartidos(CEquipoControl& b, uint16_t equipo, uint16_t primerId)
 {
     b.m_nId = equipo;
     for (int i = 0; i < CEquipoControl::kNumJugadores; ++i) {
@@ -64,16 +69,12 @@ void LadoSimPartidos(CEquipoControl& b, uint16_t equipo, uint16_t primerId, bool
         e.SetNombre(nombre);
         e.m_nDemarcacion = i == 0 ? 0 : (i < 5 ? 1 : (i < 9 ? 2 : 3));
         e.m_nMedia = 70;
-        e.m_anCualidades[0] = 70;
-        e.m_anExtra[2] = 70;
+        e.m_nForma = e.m_nCondicion = 99;
+        for (int32_t& c : e.m_anCualidades)
+            c = 70;
+        for (int k = 0; k < 5; ++k)
+            e.m_anExtra[k] = 70;
         e.m_anExtra[5] = 75;
-        if (enForma) {
-            e.m_nForma = e.m_nCondicion = 99;
-            for (int32_t& c : e.m_anCualidades)
-                c = 70;
-            for (int k = 0; k < 5; ++k)
-                e.m_anExtra[k] = 70;
-        }
     }
 }
 
@@ -153,7 +154,35 @@ struct SForma {
     double antesSaque = 0;
     bool saqueVisto = false;
     float recorridoAntes[2][CEquipoSim::kMaxJugadores] = {};  // metres each had walked by then
+    // The restarts of this match by kind (`ESaque`), counted as play goes from a stoppage to its
+    // restart.
+    uint32_t estadoAnterior = CSimulador::kSecInicio;
+    int saques[6] = {};
 };
+
+// Restart kinds as counted: a free kick is an offside's indirect one too.
+enum ESaque { kSaqueInicio, kSaqueLateral, kSaqueEsquina, kSaqueLibre, kSaqueMeta, kSaquePenal, kNumSaques };
+const char* const kNombresSaque[kNumSaques] = {"kick-off", "throw-in", "corner", "free kick", "goal kick", "penalty kick"};
+
+// The restart kind a change of match state starts, or -1: a kick-off, corner, free kick or
+// penalty kick has its own state; a throw-in is taken from its stoppage's state straight into
+// play; the goal-kick state follows the goal kick's stoppage (from open play it is the keeper's
+// restart from his hands, no goal kick).
+int SaqueDeCambio(uint32_t antes, uint32_t ahora)
+{
+    if (antes == ahora)
+        return -1;
+    switch (ahora) {
+    case CSimulador::kSaqueCentro: return kSaqueInicio;
+    case CSimulador::kSaqueBanda: return kSaqueLateral;
+    case CSimulador::kSaqueCorner: return kSaqueEsquina;
+    case CSimulador::kTiroLibre: return kSaqueLibre;
+    case CSimulador::kSaquePuerta: return antes == CSimulador::kSecPuerta ? kSaqueMeta : -1;
+    case CSimulador::kPenalti: return kSaquePenal;
+    case CSimulador::kJuego: return antes == CSimulador::kSecBanda ? kSaqueLateral : -1;
+    default: return -1;
+    }
+}
 
 // KLB_VOLCADO_PLANOS names a file prefix: with -g, the drawn frame is written (PPM) every second of
 // a running shot sequence, at most 24 pictures, for a look at the director's shots.
@@ -193,6 +222,9 @@ void MuestrearForma(const CSimulador& s, void* datos)
             for (int k = 0; k < s.m_aEquipos[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k)
                 f.recorridoAntes[lado][k] = s.m_aEquipos[lado].m_aJugadores[k].m_fRecorrido;
     }
+    if (const int k = SaqueDeCambio(f.estadoAnterior, s.m_nEstado); k >= 0)
+        ++f.saques[k];
+    f.estadoAnterior = s.m_nEstado;
     if (s.m_nEstado != CSimulador::kJuego)
         return;
     f.ticks += 1;
@@ -351,7 +383,6 @@ int main(int argc, char** argv)
     bool mundo = false;
     bool copia = false;
     bool dibujar = false;
-    bool enForma = false;
     const char* banco = nullptr;
     bool mal = false;
     uint16_t local = 0, visitante = 0;
@@ -368,8 +399,6 @@ int main(int argc, char** argv)
             mundo = copia = true;
         else if (!std::strcmp(argv[i], "-g"))
             dibujar = true;
-        else if (!std::strcmp(argv[i], "-e"))
-            enForma = true;
         else if (!std::strcmp(argv[i], "-a") && valor)
             banco = argv[++i];
         else if (!std::strcmp(argv[i], "-n") && valor)
@@ -385,9 +414,9 @@ int main(int argc, char** argv)
         else
             mal = true;
     }
-    if (mal || partidos < 1 || duracion < 0 || duracion > 3 || (copia && visitante) || (enForma && mundo)) {
+    if (mal || partidos < 1 || duracion < 0 || duracion > 3 || (copia && visitante)) {
         std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-a BANK] [-k] "
-                             "[-p] [-e | -w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]\n");
+                             "[-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]\n");
         return 2;
     }
     // The players move as figures: where the game folder lacks the clips they are made in memory.
@@ -435,18 +464,19 @@ int main(int argc, char** argv)
         principal.m_nDuracion = duracion;
         InstalarOpcionesPartidoPrincipal(&principal);
     }
-    if (enForma)
-        std::printf("even made-up sides in form: every rating 70, condition rating 99\n");
+    if (!mundo)
+        std::printf("even made-up sides, fit: every rating 70, condition and condition rating 99\n");
     std::printf("seed  result  shots  passes(ok)  saves tackles fouls cards corners throw-ins goal-kicks offsides "
                 "penalties  in-play%%  periods\n");
     SCifras total;
     SForma forma;
     double posesion[2] = {};
     int terminados = 0, sinTiros = 0;
-    // Matches in which every restart kind was seen (a kick-off starts each of them): a throw-in, a
-    // goal kick, a corner, a free kick and a penalty; and the same with an offside too; and every
-    // kind but the penalty (a penalty is rare in real football, about one in three matches).
-    int todasReanudaciones = 0, todasConFueraJuego = 0, todasSinPenalti = 0;
+    // Restarts taken by kind over the run, matches with every kind (kick-off, throw-in, corner,
+    // free kick, goal kick: a penalty is too rare in real football to be in most matches, so it is
+    // reported beside), and for each kind the matches without it.
+    int saques[kNumSaques] = {}, sinSaque[kNumSaques] = {};
+    int todasReanudaciones = 0;
     int reanudaciones[17] = {};
     // The camera director: stoppage sequences (those of goals apart), shots started, and the
     // camera's steps with a sequence running and from the user's (broadcast) camera.
@@ -487,8 +517,8 @@ int main(int argc, char** argv)
                 control.m_Datos.m_nLargo = 105;
                 control.m_Datos.m_nAncho = 68;
                 control.m_Datos.m_nTerreno = 1;
-                LadoSimPartidos(control.m_aEquipos[0], 100, 1000, enForma);
-                LadoSimPartidos(control.m_aEquipos[1], 200, 2000, enForma);
+                LadoSimPartidos(control.m_aEquipos[0], 100, 1000);
+                LadoSimPartidos(control.m_aEquipos[1], 200, 2000);
             }
             if (banco) {
                 for (uint8_t& b : control.m_Opciones.m_abSonido)
@@ -529,6 +559,8 @@ int main(int argc, char** argv)
         sim->m_pDatosTrasTick = &forma;
         forma.antesSaque = 0;
         forma.saqueVisto = false;
+        forma.estadoAnterior = CSimulador::kSecInicio;
+        std::fill(std::begin(forma.saques), std::end(forma.saques), 0);
         std::fill(&forma.recorridoAntes[0][0], &forma.recorridoAntes[0][0] + 2 * CEquipoSim::kMaxJugadores, 0.0f);
         sim->Cargar();
         if (dibujar) {
@@ -591,11 +623,14 @@ int main(int argc, char** argv)
             }
         for (int k = 0; k < 16; ++k)
             reanudaciones[k] += a[k];
-        const bool sinPenalti = a[2] > 0 && a[3] > 0 && a[4] > 0 && a[5] > 0;
-        const bool todas = sinPenalti && a[7] > 0;
-        todasSinPenalti += sinPenalti ? 1 : 0;
+        bool todas = true;
+        for (int k = 0; k < kNumSaques; ++k) {
+            saques[k] += forma.saques[k];
+            sinSaque[k] += forma.saques[k] == 0 ? 1 : 0;
+            if (k != kSaquePenal)
+                todas = todas && forma.saques[k] > 0;
+        }
         todasReanudaciones += todas ? 1 : 0;
-        todasConFueraJuego += todas && a[8] > 0 ? 1 : 0;
         for (int lado = 0; lado < 2; ++lado)
             posesion[lado] += e[lado].m_nPosesion;
         frames += sim->m_nFramesDibujados;
@@ -621,6 +656,32 @@ int main(int argc, char** argv)
         sim.reset();
         CContextoJuego::m_pPartidoActual = nullptr;
     }
+    // The quick simulation of the same fixture over the same seeds, from the world as it was made,
+    // for its goals beside the simulator's.
+    double golesRapida = 0;
+    if (mundo) {
+        for (int m = 0; m < partidos; ++m) {
+            if (!CargarBaseDatos()) {
+                std::fprintf(stderr, "simpartidos: the sample world could not be loaded again\n");
+                std::filesystem::remove_all(carpeta);
+                return 1;
+            }
+            PonerEnForma(local);
+            PonerEnForma(visitante);
+            CPartido partido;
+            partido.m_nLocal = local;
+            partido.m_nVisitante = visitante;
+            partido.m_nEstadio = CContextoJuego::m_pListaEquipos->GetEquipo(local)->m_nIdEstadio;
+            partido.m_nSuplentes = 5;
+            CContextoJuego::m_pPartidoActual = &partido;
+            CControlPartido control;
+            control.Reiniciar();
+            klb_srand(semilla + static_cast<uint32_t>(m));
+            control.SimularRapido();
+            golesRapida += control.GolesLocal() + control.GolesVisitante();
+            CContextoJuego::m_pPartidoActual = nullptr;
+        }
+    }
     if (mundo) {
         InstalarOpcionesPartidoPrincipal(nullptr);
         DestruirContextoJuego();
@@ -644,6 +705,8 @@ int main(int argc, char** argv)
                 total.estiradas / n, total.atrapadas / n, total.desviadas / n,
                 (total.estiradas - total.atrapadas - total.desviadas) / n, 100.0 * total.partidosConParada / n,
                 100.0 * total.partidosConEstirada / n);
+    if (mundo)
+        std::printf("the quick simulation of the same fixture and seeds: goals per match %.2f\n", golesRapida / n);
     const double min = total.minutos > 0 ? total.minutos : 1.0;
     std::printf("per minute of play: goals %.3f shots %.3f passes %.2f completed %.2f saves %.3f tackles %.2f fouls "
                 "%.3f cards %.3f corners %.3f throw-ins %.3f goal kicks %.3f offsides %.3f\n",
@@ -674,12 +737,23 @@ int main(int argc, char** argv)
                 "penalty %d, offside %d, period end %d\n",
                 reanudaciones[2], reanudaciones[3], reanudaciones[4], reanudaciones[5], reanudaciones[6],
                 reanudaciones[7], reanudaciones[8], reanudaciones[1]);
-    std::printf("matches with every restart kind (throw-in, goal kick, corner, free kick, penalty): %d of %d "
-                "(%.0f%%); with an offside too: %d\n",
-                todasReanudaciones, partidos, 100.0 * todasReanudaciones / n, todasConFueraJuego);
-    std::printf("matches with every restart kind but the penalty (throw-in, goal kick, corner, free kick): %d of %d "
-                "(%.0f%%); penalties per 100 matches: %.1f\n",
-                todasSinPenalti, partidos, 100.0 * todasSinPenalti / n, 100.0 * total.penaltis / n);
+    std::printf("restarts taken:");
+    for (int k = 0; k < kNumSaques; ++k)
+        std::printf("%s %s %d", k ? "," : "", kNombresSaque[k], saques[k]);
+    std::printf(" (offsides' free kicks among the free kicks)\n");
+    std::printf("matches with every restart kind (kick-off, throw-in, corner, free kick, goal kick): %d of %d (%.0f%%; "
+                "band 95%% at the 20-minute length); matches without a",
+                todasReanudaciones, partidos, 100.0 * todasReanudaciones / n);
+    for (int k = 0; k < kSaquePenal; ++k)
+        std::printf("%s %s %d", k ? "," : "", kNombresSaque[k], sinSaque[k]);
+    std::printf("\n");
+    // Real football gives about one penalty in 300 minutes of play.
+    constexpr double kPenaltisRealesMinuto = 0.0033;
+    std::printf("penalties: %.1f per 100 matches, %.4f a minute of play (real football about %.4f a minute: %.1f per "
+                "100 matches of this length); matches with a penalty kick %d of %d\n",
+                100.0 * total.penaltis / n, total.penaltis / min, kPenaltisRealesMinuto,
+                100.0 * kPenaltisRealesMinuto * total.minutos / n, partidos - sinSaque[kSaquePenal],
+                partidos);
     std::printf("director: stoppage sequences %ld (goal sequences %ld for %.0f goals), shots started per minute of "
                 "play %.2f, camera steps from the user's camera %.1f%%\n",
                 director.secuencias, director.golesSecuencia, total.goles, director.planos / min,
