@@ -20,8 +20,9 @@ constexpr float kGradosJugador = 3.14159265358979f / 180.0f;
 constexpr float kDistanciaJuego = 0.9f;      // metres from the ball at which he can play it
 constexpr float kAlturaJuego = 2.0f;         // nor higher than this (a header)
 constexpr int kTicksEncuentro = 120;         // how far ahead a chaser looks for where to meet the ball
-constexpr float kDistanciaPrimera = 20.0f;   // a first-time shot from nearer than this to the rival goal (32 kept
-                                             // the ball out of their area: penalties a third of real football's)
+constexpr float kDistanciaPrimera = 25.0f;   // a first-time shot from nearer than this to the rival goal (32 kept
+                                             // the ball out of their area, 20 brought it in so often that
+                                             // penalties came at one and a half times real football's rate)
 constexpr int kTicksTiroPrimera = 30;        // where he will be this many ticks on
 constexpr int kTicksEsperaSaque = 30;        // the taker's pause before a restart kick
 constexpr int kTicksTrasJugar = 18;          // before he may play the ball again
@@ -30,6 +31,11 @@ constexpr float kRadioEntrada = 2.0f;        // a chaser challenges a carrier fr
 constexpr float kCercaEncimar = 3.5f;        // closing a carrier down he may slide in from this near the ball
 constexpr float kRadioPresion = 1.5f;        // a carrier lets the ball go with a rival this near
 constexpr float kZonaDespeje = 20.0f;        // a defender this near his goal line clears under pressure
+// In 100 of his hurried clearances: sliced behind his goal line wide of the posts (a corner: with a
+// quarter, one 20-minute match in nine had none), and over the near touchline (a quarter left
+// throw-ins at the foot of their band); the rest go upfield.
+constexpr int kDespejeDetras = 40;
+constexpr int kDespejeBanda = 35;
 constexpr int kParadaSinAtrapar = 35;       // in 100: a ball he cannot hold he still pushes away
 // A ball pushed round the post crosses the goal line this far out from the middle at least (the post
 // at 3.66 m), this much wider than where he met it, hard enough for the slowest ground (its rolling
@@ -756,7 +762,7 @@ void CJugadorSim::JugarBalon()
     }
     b.PonerUltimoJugador(this);
 
-    // First time he shoots where he would be within 20 m of their goal a second on (a carrier waits
+    // First time he shoots where he would be within 25 m of their goal a second on (a carrier waits
     // for a shooting position).
     const C3DPoint meta = PorteriaRival();
     const C3DPoint luego = PosicionExtrapolada(kTicksTiroPrimera);
@@ -796,7 +802,7 @@ void CJugadorSim::Despejar()
     const int r = AzarJugador(100);
     C3DPoint objetivo(bp.x + sentido * static_cast<float>(30 + AzarJugador(20)), static_cast<float>(AzarJugador(41) - 20),
                       0.0f);
-    if (r < 25) {
+    if (r < kDespejeDetras) {
         // Sliced behind his own goal line, wide of the goal: where the ball crosses the line must
         // lie well outside the posts, else he clears upfield.
         const C3DPoint detras(propia.x - sentido * 4.0f, ladoY * (std::fabs(bp.y) + 6.0f + static_cast<float>(AzarJugador(10))),
@@ -805,7 +811,7 @@ void CJugadorSim::Despejar()
         const float yLinea = bp.y + (detras.y - bp.y) * antes / (antes + despues);
         if (std::fabs(yLinea) > 5.0f && std::fabs(detras.y) < s->m_fMitadAncho - 1.0f)
             objetivo = detras;
-    } else if (r < 50) {
+    } else if (r < kDespejeDetras + kDespejeBanda) {
         // Out over the near touchline.
         objetivo = C3DPoint(bp.x + sentido * static_cast<float>(10 + AzarJugador(20)), ladoY * (s->m_fMitadAncho + 6.0f),
                             0.0f);

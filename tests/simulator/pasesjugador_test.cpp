@@ -733,10 +733,10 @@ TEST(PaseJugador, SinElBalonSuSitioSeAcercaAlRivalMasCercano)
 
 namespace {
 
-// A ball played to a player near their goal: he shoots first time when he would be within 20 m of
+// A ball played to a player near their goal: he shoots first time when he would be within 25 m of
 // its centre a second on (his position carried on 30 ticks at his pace), else he keeps it or plays
 // it on; nobody of theirs near him, their goalkeeper on his line.
-TEST(PaseJugador, TiraDePrimeraSoloSiEnUnSegundoEstaraAVeinteMetros)
+TEST(PaseJugador, TiraDePrimeraSoloSiEnUnSegundoEstaraAVeinticincoMetros)
 {
     const AzarIntacto azar;
     struct Caso {
@@ -747,10 +747,10 @@ TEST(PaseJugador, TiraDePrimeraSoloSiEnUnSegundoEstaraAVeinteMetros)
         bool tira;
     };
     const Caso casos[] = {
-        {"18 m out, standing", 18.0f, 0.0f, 0.0f, true},
-        {"24 m out, standing", 24.0f, 0.0f, 0.0f, false},
-        {"24 m out, running at goal: 18 m a second on", 24.0f, 0.2f, 0.0f, true},
-        {"18 m out, running away from goal: 24 m a second on", 18.0f, 0.2f, 3.14159265f, false},
+        {"23 m out, standing", 23.0f, 0.0f, 0.0f, true},
+        {"27 m out, standing", 27.0f, 0.0f, 0.0f, false},
+        {"29 m out, running at goal: 23 m a second on", 29.0f, 0.2f, 0.0f, true},
+        {"23 m out, running away from goal: 29 m a second on", 23.0f, 0.2f, 3.14159265f, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -769,6 +769,67 @@ TEST(PaseJugador, TiraDePrimeraSoloSiEnUnSegundoEstaraAVeinteMetros)
         const int tiros = t.nos.m_nTiros;
         ASSERT_TRUE(yo.ContactoBalon());
         EXPECT_EQ(t.nos.m_nTiros - tiros, c.tira ? 1 : 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A defender met by the ball near his own goal with a rival on him clears it first time: four in
+// ten behind his own goal line wide of the posts (a corner for them), about a third over the near
+// touchline, the rest upfield. Out wide every slice crosses the goal line well outside the posts;
+// in front of the goal the slice is only taken where it would (else he clears upfield).
+TEST(PaseJugador, UnDespejeApuradoSeVaAlCornerCuatroDeCadaDiez)
+{
+    const AzarIntacto azar;
+    klb_srand(2024);
+    struct Caso {
+        const char* nombre;
+        float y;              // across the pitch, 6.5 m out from his goal line
+        float detrasMin, detrasMax;  // the share of clearances that go behind his goal line
+    };
+    const Caso casos[] = {
+        {"out wide: every slice goes behind", 15.0f, 0.34f, 0.46f},
+        {"in front of the goal: only slices wide of the posts", 0.0f, 0.24f, 0.40f},
+    };
+    constexpr int kVeces = 300;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PasePrueba t;
+        CJugadorSim& yo = t.nos.m_aJugadores[2];
+        int detras = 0, banda = 0, despejes = 0;
+        for (int vez = 0; vez < kVeces; ++vez) {
+            yo.PonerPosicion(C3DPoint(-46.0f, c.y, 0.0f));
+            yo.m_fVelocidad = 0.0f;
+            yo.m_fRumbo = 0.0f;
+            yo.m_nEspera = 0;
+            t.Rival(7, -44.5f, c.y + 1.5f);
+            CBalon& b = t.BalonSuelto(C3DPoint(-45.7f, c.y, 0.11f), C3DPoint(-0.05f, 0.0f, 0.0f));
+            b.PonerUltimoJugador(&t.pasador);
+            b.m_nTicksBloqueo = 0;
+            t.nos.RecalcularTactica();
+            t.ellos.RecalcularTactica();
+            ASSERT_TRUE(yo.ContactoBalon());
+            const C3DPoint v = b.m_vVel;
+            if (v.ModuloXY() < 0.3f)
+                continue;
+            ++despejes;
+            if (v.x < 0.0f) {
+                ++detras;
+                // Where it crosses his goal line: wide of the posts.
+                const float yLinea = b.m_vPos.y + v.y * (b.m_vPos.x + 52.5f) / -v.x;
+                EXPECT_GT(std::fabs(yLinea), 3.66f);
+            } else if (v.y * (c.y >= 0.0f ? 1.0f : -1.0f) > 0.0f &&
+                       (34.0f - std::fabs(b.m_vPos.y)) * v.x / std::fabs(v.y) < 40.0f) {
+                ++banda;  // over the near touchline within 40 m up the pitch
+            }
+        }
+        EXPECT_EQ(despejes, kVeces);
+        EXPECT_GE(detras, static_cast<int>(c.detrasMin * kVeces));
+        EXPECT_LE(detras, static_cast<int>(c.detrasMax * kVeces));
+        EXPECT_GE(banda, static_cast<int>(0.28f * kVeces));
+        EXPECT_LE(banda, static_cast<int>(0.42f * kVeces));
     }
 }
 
