@@ -31,10 +31,10 @@ constexpr float kRadioEntrada = 2.0f;        // a chaser challenges a carrier fr
 constexpr float kCercaEncimar = 3.5f;        // closing a carrier down he may slide in from this near the ball
 constexpr float kRadioPresion = 1.5f;        // a carrier lets the ball go with a rival this near
 constexpr float kZonaDespeje = 20.0f;        // a defender this near his goal line clears under pressure
-// In 100 of his hurried clearances: sliced behind his goal line wide of the posts (a corner: with a
-// quarter, one 20-minute match in nine had none), and over the near touchline (a quarter left
-// throw-ins at the foot of their band); the rest go upfield.
-constexpr int kDespejeDetras = 40;
+// In 100 of his hurried clearances: sliced behind his goal line wide of the posts (a corner: with 25
+// or 40, one 20-minute match in fifteen or more had none), and over the near touchline (a quarter
+// left throw-ins at the foot of their band); the rest go upfield.
+constexpr int kDespejeDetras = 45;
 constexpr int kDespejeBanda = 35;
 constexpr int kParadaSinAtrapar = 35;       // in 100: a ball he cannot hold he still pushes away
 // A ball pushed round the post crosses the goal line this far out from the middle at least (the post

@@ -896,66 +896,71 @@ TEST(SeguidorRed, LaMarcaDeUnaEntradaLlegaAlSeguidor)
     A.m_Escena.marcas.Liberar();
 }
 
-// A whole match on the authority: every tick in which a tackle records where it won the ball (slot 9)
+// Whole matches on the authority: every tick in which a tackle records where it won the ball (slot 9)
 // or where its victim went down (slot 11) sends exactly those slots as 20-byte commentary points
 // (the point in 1/256 m, the slot last), and no tick without one sends any; each one read by the
-// follower fills that commentary slot with the authority's values.
+// follower fills that commentary slot with the authority's values. A won tackle of the tackle
+// records is rare (about one a match): matches from seed 11 on are played until one has sent a
+// tackle point, at most six.
 TEST(SeguidorRed, LosPuntosDeLasEntradasLleganAlSeguidor)
 {
-    CPartidoEnRed p(0);
-    CSimulador& A = *p.autoridad;
-    CSimulador& B = *p.seguidor;
     int enviados[3] = {};
-    long ticks = 0;
-    p.a.trasTick = [&](uint32_t tick) {
-        ++ticks;
-        bool vistos[3] = {};
-        std::vector<uint8_t> ultimo[3];
-        for (const SMensajeBucle& e : p.b.entrada) {
-            const std::vector<uint8_t>& d = e.datos;
-            if (red::TipoMensaje(d.data(), d.size()) != red::kPuntoComentario)
-                continue;
-            ASSERT_EQ(d.size(), 20u) << "tick " << tick;
-            EXPECT_EQ(red::LeerU32(d.data()), 28u);
-            const uint32_t ranura = red::LeerU32(d.data() + 16);
-            ASSERT_TRUE(ranura == 9 || ranura == 11) << "tick " << tick << ", slot " << ranura;
-            vistos[ranura - 9] = true;
-            ultimo[ranura - 9] = d;
-            ++enviados[ranura - 9];
-        }
-        for (int k = 0; k < 3; ++k) {
-            CSimulador::SPuntoJugada& r = A.m_aPuntosJugada[k];
-            EXPECT_EQ(vistos[k], r.bPuesto != 0) << "tick " << tick << ", slot " << k + 9;
-            if (vistos[k] && r.bPuesto) {
-                const uint8_t* d = ultimo[k].data();
-                const int32_t esperado[3] = {static_cast<int32_t>(r.punto.x * 256.0f),
-                                             static_cast<int32_t>(r.punto.y * 256.0f),
-                                             static_cast<int32_t>(r.punto.z * 256.0f)};
-                for (int i = 0; i < 3; ++i)
-                    EXPECT_EQ(static_cast<int32_t>(red::LeerU32(d + 4 + 4 * i)), esperado[i])
-                        << "tick " << tick << ", slot " << k + 9 << ", value " << i;
-                B.m_Sonido.m_aPuntosComentario[k] = CSonidoPartido::SPuntoComentario();
-                ASSERT_TRUE(B.TratarMensajeRed(d, ultimo[k].size(), 0, 1)) << "tick " << tick;
-                const CSonidoPartido::SPuntoComentario& c = B.m_Sonido.m_aPuntosComentario[k];
-                EXPECT_EQ(c.bPuesto, 1);
-                for (int i = 0; i < 3; ++i)
-                    EXPECT_EQ(static_cast<int32_t>(c.anValores[i]), esperado[i]) << "tick " << tick << ", value " << i;
+    for (uint32_t semilla = 11; semilla < 17 && enviados[0] == 0; ++semilla) {
+        SCOPED_TRACE(::testing::Message() << "seed " << semilla);
+        CPartidoEnRed p(0, semilla);
+        CSimulador& A = *p.autoridad;
+        CSimulador& B = *p.seguidor;
+        long ticks = 0;
+        p.a.trasTick = [&](uint32_t tick) {
+            ++ticks;
+            bool vistos[3] = {};
+            std::vector<uint8_t> ultimo[3];
+            for (const SMensajeBucle& e : p.b.entrada) {
+                const std::vector<uint8_t>& d = e.datos;
+                if (red::TipoMensaje(d.data(), d.size()) != red::kPuntoComentario)
+                    continue;
+                ASSERT_EQ(d.size(), 20u) << "tick " << tick;
+                EXPECT_EQ(red::LeerU32(d.data()), 28u);
+                const uint32_t ranura = red::LeerU32(d.data() + 16);
+                ASSERT_TRUE(ranura == 9 || ranura == 11) << "tick " << tick << ", slot " << ranura;
+                vistos[ranura - 9] = true;
+                ultimo[ranura - 9] = d;
+                ++enviados[ranura - 9];
             }
-            r.bPuesto = 0;
-        }
-        B.ProcesarMensajesRed();
-    };
-    A.PasoLocal();
-    JugarHastaElFinal(A);
-    ASSERT_TRUE(A.m_bPartidoTerminado);
-    EXPECT_GT(ticks, 1000);
-    // Won tackles happen in every match; slot 10 has no sender.
+            for (int k = 0; k < 3; ++k) {
+                CSimulador::SPuntoJugada& r = A.m_aPuntosJugada[k];
+                EXPECT_EQ(vistos[k], r.bPuesto != 0) << "tick " << tick << ", slot " << k + 9;
+                if (vistos[k] && r.bPuesto) {
+                    const uint8_t* d = ultimo[k].data();
+                    const int32_t esperado[3] = {static_cast<int32_t>(r.punto.x * 256.0f),
+                                                 static_cast<int32_t>(r.punto.y * 256.0f),
+                                                 static_cast<int32_t>(r.punto.z * 256.0f)};
+                    for (int i = 0; i < 3; ++i)
+                        EXPECT_EQ(static_cast<int32_t>(red::LeerU32(d + 4 + 4 * i)), esperado[i])
+                            << "tick " << tick << ", slot " << k + 9 << ", value " << i;
+                    B.m_Sonido.m_aPuntosComentario[k] = CSonidoPartido::SPuntoComentario();
+                    ASSERT_TRUE(B.TratarMensajeRed(d, ultimo[k].size(), 0, 1)) << "tick " << tick;
+                    const CSonidoPartido::SPuntoComentario& c = B.m_Sonido.m_aPuntosComentario[k];
+                    EXPECT_EQ(c.bPuesto, 1);
+                    for (int i = 0; i < 3; ++i)
+                        EXPECT_EQ(static_cast<int32_t>(c.anValores[i]), esperado[i]) << "tick " << tick << ", value " << i;
+                }
+                r.bPuesto = 0;
+            }
+            B.ProcesarMensajesRed();
+        };
+        A.PasoLocal();
+        JugarHastaElFinal(A);
+        ASSERT_TRUE(A.m_bPartidoTerminado);
+        EXPECT_GT(ticks, 1000);
+        EXPECT_EQ(B.m_nMensajesRechazados, 0);
+        std::printf("seed %u: commentary points sent so far: %d tackle points, %d knock-down points (%ld ticks)\n", semilla,
+                    enviados[0], enviados[2], ticks);
+    }
+    // A won tackle was seen; slot 10 has no sender; a knock-down comes with a won tackle.
     EXPECT_GT(enviados[0], 0);
     EXPECT_EQ(enviados[1], 0);
     EXPECT_LE(enviados[2], enviados[0]);
-    EXPECT_EQ(B.m_nMensajesRechazados, 0);
-    std::printf("commentary points sent: %d tackle points, %d knock-down points over %ld ticks\n", enviados[0],
-                enviados[2], ticks);
 }
 
 // Layouts: a ball batch and the officials' states round trip; every sound message of the table
