@@ -21,6 +21,8 @@
 #include "core/listaequipos.h"
 #include "core/opcionespartido.h"
 #include "core/partido.h"
+#include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
 #include "platform/win/rutas.h"
 #include "simulator/simulador.h"
 #include "tools/makeworld/clubespartido.h"
@@ -81,6 +83,9 @@ class PartidoCompleto : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The world and the match from the generator's first state, whatever tests ran before.
+        m_nAzar = klb_rand_estado();
+        klb_srand(1);
         m_Anterior = GetCarpetaJuego();
         m_Carpeta = std::filesystem::temp_directory_path() / ("klb_partidocompleto_" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_Carpeta);
@@ -98,9 +103,11 @@ protected:
         DestruirContextoJuego();
         SetCarpetaJuego(m_Anterior);
         std::filesystem::remove_all(m_Carpeta);
+        klb_srand(m_nAzar);
     }
     std::filesystem::path m_Carpeta;
     std::string m_Anterior;
+    uint32_t m_nAzar = 1;
 };
 
 TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
