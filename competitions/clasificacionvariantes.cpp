@@ -56,6 +56,18 @@ int DiferenciaContraLista(const CClasificacion& t, uint32_t a, const uint16_t* l
     return static_cast<int>(t.GolesFavorContraLista(a, lista, n)) -
            static_cast<int>(t.GolesContraContraLista(a, lista, n));
 }
+
+// What the general comparison reads of a team (points, goal difference, goals for, ranking),
+// taken once per sort; the name is looked up only for a full tie.
+struct CClaveGeneralEquipo {
+    int puntos, diferencia;
+    uint32_t favor;
+    int32_t ranking;
+    const char* nombre;
+
+    // The criteria in order, each higher-first (the ranking goes lower-first).
+    auto Criterios() const { return std::tuple(puntos, diferencia, favor, -ranking); }
+};
 }  // namespace
 
 bool CClasificacionEsp::CompararDirecto(uint32_t a, uint32_t b)
@@ -200,22 +212,15 @@ void CClasificacionEsp::OrdenarTramo(uint16_t* tramo, int n)
                                             : CTablaTramo(tramo, n, EsValida() ? m_apPartidos : nullptr,
                                                           EsValida() ? m_nPartidos : 0, m_anPuntos);
     // What the comparisons read of each team, taken once for the run, by the team's place in the
-    // run's table; `lugar` follows the teams while they are reordered. The name is looked up
-    // only for a full tie.
-    struct CDatosEquipo {
-        int puntos, diferencia;
-        uint32_t favor;
-        int32_t ranking;
-        const char* nombre;
-    };
-    std::vector<CDatosEquipo> datos(static_cast<std::size_t>(n));
+    // run's table; `lugar` follows the teams while they are reordered.
+    std::vector<CClaveGeneralEquipo> datos(static_cast<std::size_t>(n));
     std::vector<int> lugar(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const uint16_t t = tramo[i];
         datos[static_cast<std::size_t>(i)] = {Puntos(t), DiferenciaGoles(t), GolesFavor(t), Entorno::RankingDeEquipo(t), nullptr};
         lugar[static_cast<std::size_t>(i)] = tabla.Indice(t);
     }
-    auto dato = [&](int i) -> CDatosEquipo& { return datos[static_cast<std::size_t>(i)]; };
+    auto dato = [&](int i) -> CClaveGeneralEquipo& { return datos[static_cast<std::size_t>(i)]; };
     auto nombresAntes = [&](int a, int b) {
         for (const int i : {a, b})
             if (!dato(i).nombre)
@@ -225,9 +230,7 @@ void CClasificacionEsp::OrdenarTramo(uint16_t* tramo, int n)
     // The comparisons of CompararGeneral, MejorEnEmpate and CompararDirecto, read from the run's
     // table and the teams' data.
     auto general = [&](int a, int b) {
-        const CDatosEquipo &da = dato(a), &db = dato(b);
-        const auto ka = std::tuple(da.puntos, da.diferencia, da.favor, -da.ranking);
-        const auto kb = std::tuple(db.puntos, db.diferencia, db.favor, -db.ranking);
+        const auto ka = dato(a).Criterios(), kb = dato(b).Criterios();
         return ka != kb ? ka > kb : nombresAntes(a, b);
     };
     auto mejorEnEmpate = [&](int a, int b) {
@@ -314,26 +317,19 @@ bool CClasificacionIng::Ordenar(uint16_t* orden)
     if (!orden || !EsValida())
         return false;
     const CTotalesDuranteOrden totales(*this);
-    // What CompararGeneral reads of each team (points, goal difference, goals for, ranking), taken
-    // once per sort by the team's place in the team list; the name only for a full tie.
-    struct CDatosIng {
-        int puntos, diferencia;
-        uint32_t favor;
-        int32_t ranking;
-        const char* nombre;
-    };
-    std::vector<CDatosIng> datos(static_cast<std::size_t>(m_nEquipos));
+    // What CompararGeneral reads of each team, taken once per sort by the team's place in the
+    // team list.
+    std::vector<CClaveGeneralEquipo> datos(static_cast<std::size_t>(m_nEquipos));
     for (int i = 0; i < m_nEquipos; ++i) {
         const uint16_t t = m_anEquipos[i];
         datos[static_cast<std::size_t>(i)] = {Puntos(t), DiferenciaGoles(t), GolesFavor(t), Entorno::RankingDeEquipo(t), nullptr};
     }
     auto antes = [&](int a, int b) {
-        CDatosIng &da = datos[static_cast<std::size_t>(a)], &db = datos[static_cast<std::size_t>(b)];
-        const auto ka = std::tuple(da.puntos, da.diferencia, da.favor, -da.ranking);
-        const auto kb = std::tuple(db.puntos, db.diferencia, db.favor, -db.ranking);
+        CClaveGeneralEquipo &da = datos[static_cast<std::size_t>(a)], &db = datos[static_cast<std::size_t>(b)];
+        const auto ka = da.Criterios(), kb = db.Criterios();
         if (ka != kb)
             return ka > kb;
-        for (CDatosIng* d : {&da, &db})
+        for (CClaveGeneralEquipo* d : {&da, &db})
             if (!d->nombre)
                 d->nombre = Entorno::NombreDeEquipo(m_anEquipos[d == &da ? a : b]);
         return CompararTextosNombre(da.nombre, db.nombre) < 0;
