@@ -23,6 +23,24 @@ bool Disponible(const CJugador* j)
     return CJugador::EstadoPermiteJugar(j->m_nEstado);
 }
 
+// A player's general value with a club without an office (or with no club): ValorGeneralEn's
+// arithmetic written out for the squad walks, where the calls cost more than the sums. The state
+// value (3 animo3 + 5 animo4) / 10 + 15 off the transfer list + 5 off the loan list; the value with
+// the team (animo1 + animo2) / 2 + 18 + 2 x weeks injured, at most 99; their 70/30 mean within
+// 30..99; the general value (that mean + the four basic skills + form) / 6. Every term is a
+// non-negative byte sum, so the quotients are taken unsigned.
+inline int ValorGeneralSinOficina(const CJugador& j)
+{
+    unsigned estado = (3u * j.m_nAnimo3 + 5u * j.m_nAnimo4) / 10u;
+    estado += (j.m_nFlags & CJugador::kEnTransferibles) ? 0u : 15u;
+    estado += (j.m_nFlags & CJugador::kEnCedibles) ? 0u : 5u;
+    unsigned conEquipo = (static_cast<unsigned>(j.m_nAnimo1) + j.m_nAnimo2) / 2u + 18u + 2u * j.m_nSemanasLesionado;
+    conEquipo = conEquipo > 99u ? 99u : conEquipo;
+    unsigned media = (70u * estado + 30u * conEquipo) / 100u;
+    media = media < 30u ? 30u : (media > 99u ? 99u : media);
+    return static_cast<int>((media + static_cast<unsigned>(j.SumaBasicas()) + j.m_nForma) / 6u);
+}
+
 }  // namespace
 
 CJugador* CEquipo::GetJugador(int i) const
@@ -209,17 +227,20 @@ int CEquipo::GetValorMedio() const
         return 0;
     // A squad's players are nearly all of one club: it is looked up once for each run of players
     // of the same club.
+    // A club without an office takes the inline form.
     int total = 0;
     const CEquipo* club = nullptr;
+    bool conOficina = false;
     uint32_t idClub = 0;
     bool buscado = false;
     for (const CJugador* j : m_aPlantilla) {
         if (!buscado || j->m_nEquipo != idClub) {
             idClub = j->m_nEquipo;
             club = EquipoDeJugador(j);
+            conOficina = club && club->m_pOficina;
             buscado = true;
         }
-        total += j->ValorGeneralEn(club);
+        total += conOficina ? j->ValorGeneralEn(club) : ValorGeneralSinOficina(*j);
     }
     return total / n;
 }

@@ -1,5 +1,6 @@
 // Tests of a player's effective match ratings and of his performance score, on values worked
 // by hand.
+#include <random>
 #include <vector>
 
 #include "core/contextopasos.h"
@@ -137,4 +138,59 @@ TEST_F(ValoresJugador, ValorMedioDeUnaPlantillaDeVariosClubes)
         const CJugador* j = e.m_aPlantilla[0];
         EXPECT_NE(j->ValorGeneralEn(&E(static_cast<uint32_t>(c.oficina))), j->ValorGeneralEn(nullptr));
     }
+}
+
+// The squad walk reckons a player of a club without an office by its own inline form: over 400
+// squads of random players (every byte of the values read drawn over its whole range, so the
+// clamps at 30, 99 and the lists' bonuses are all crossed), of clubs with and without an office
+// and of no club, the mean equals the mean of each player's ValorGeneralEn through his club.
+TEST_F(ValoresJugador, ValorMedioComoElValorDeCadaJugador)
+{
+    std::mt19937 azar(53);
+    auto byte = [&azar](int hasta = 255) { return static_cast<uint8_t>(azar() % static_cast<unsigned>(hasta + 1)); };
+    Equipos({10, 20, 30});
+    Oficina(20);
+    int topeBajo = 0, topeAlto = 0, conOficina = 0;
+    for (int caso = 0; caso < 400; ++caso) {
+        CEquipo& e = E(10);
+        e.m_aPlantilla.RemoveAll();  // the player table keeps the earlier squads' players
+        const int n = 1 + static_cast<int>(azar() % 40);
+        for (int i = 0; i < n; ++i) {
+            CJugador* j = Jugador(10, byte(3), byte(17), byte(99));
+            const bool normal = azar() % 2 == 0;  // in the usual ranges, or any byte
+            j->m_nVelocidad = normal ? byte(99) : byte();
+            j->m_nResistencia = normal ? byte(99) : byte();
+            j->m_nAgresividad = normal ? byte(99) : byte();
+            j->m_nCalidad = normal ? byte(99) : byte();
+            j->m_nForma = normal ? byte(99) : byte();
+            j->m_nAnimo1 = normal ? byte(99) : byte();
+            j->m_nAnimo2 = normal ? byte(99) : byte();
+            j->m_nAnimo3 = normal ? byte(99) : byte();
+            j->m_nAnimo4 = normal ? byte(99) : byte();
+            j->m_nFlags = byte();
+            j->m_nSemanasLesionado = normal ? byte(10) : byte();
+            j->m_nHueco = byte(20);
+            j->m_nPosicion = byte(19);
+            for (uint8_t& p : j->m_aPosiciones)
+                p = azar() % 3 == 0 ? 98 : byte(17);
+            static const uint16_t kClubes[] = {10, 10, 10, 20, 30, 0, 77};
+            // Mostly runs of one club, as squads are.
+            j->m_nEquipo = i > 0 && azar() % 4 != 0 ? e.m_aPlantilla[i - 1]->m_nEquipo : kClubes[azar() % 7];
+        }
+        int total = 0;
+        for (const CJugador* j : e.m_aPlantilla) {
+            const CEquipo* club = EquipoDeJugador(j);
+            const int v = j->ValorGeneralEn(club);
+            total += v;
+            const int media = (70 * j->GetValorEstado() + 30 * j->ValorConEquipoEn(club)) / 100;
+            topeBajo += media < 30;
+            topeAlto += media > 99;
+            conOficina += club && club->m_pOficina;
+        }
+        ASSERT_EQ(e.GetValorMedio(), total / n) << "squad " << caso << " of " << n;
+    }
+    // The table crossed both clamps and held players of the club with an office.
+    EXPECT_GT(topeBajo, 50);
+    EXPECT_GT(topeAlto, 50);
+    EXPECT_GT(conOficina, 50);
 }
