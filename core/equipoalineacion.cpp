@@ -352,6 +352,37 @@ void CEquipo::GuardarPosiciones()
 
 namespace {
 
+// Whether each squad player's state lets him play and whether he counts as foreign in the current
+// competition, by squad order: a line-up changes only the players' slots, so neither changes while
+// it is made, and each is asked once a line-up (the second only when it is needed).
+class CAptosPlantilla {
+public:
+    explicit CAptosPlantilla(const CLista<CJugador*>& plantilla) : m_Plantilla(plantilla), m_aMarcas(plantilla.GetNum())
+    {
+        for (int i = 0; i < plantilla.GetNum(); ++i)
+            m_aMarcas[i] = CJugador::EstadoPermiteJugar(plantilla[i]->GetEstado()) ? kPuedeJugar : 0;
+    }
+    // CJugador::EstadoPermiteJugar(GetEstado()).
+    bool Juega(int i) { return (m_aMarcas[i] & kPuedeJugar) != 0; }
+    // CJugador::EsExtranjeroActual().
+    bool Extranjero(int i)
+    {
+        if (!(m_aMarcas[i] & kExtranjeroSabido))
+            m_aMarcas[i] |= kExtranjeroSabido | (m_Plantilla[i]->EsExtranjeroActual() ? kExtranjero : 0);
+        return (m_aMarcas[i] & kExtranjero) != 0;
+    }
+    // CJugador::PuedeAlinearse(limite, colocados).
+    bool PuedeAlinearse(int i, uint32_t limite, uint32_t colocados)
+    {
+        return Juega(i) && (colocados < limite || !Extranjero(i));
+    }
+
+private:
+    enum : uint8_t { kPuedeJugar = 1, kExtranjeroSabido = 2, kExtranjero = 4 };
+    const CLista<CJugador*>& m_Plantilla;
+    CBufferPila<uint8_t, 64> m_aMarcas;
+};
+
 // Slot 1..11 filled by the best eligible player for the team's slot code,
 // lowering the code after each failure; then the keeper's fallback.
 //
@@ -360,30 +391,15 @@ namespace {
 // whenever the outfield players of the lower codes could not play. Such a slot
 // takes any eligible outfield player next, and a goalkeeper only when no one
 // else can play.
-void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados, CHuecosTomados& huecos)
+void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados, CHuecosTomados& huecos, CAptosPlantilla& aptos)
 {
     const CLista<CJugador*>& plantilla = equipo.m_aPlantilla;
-    // Whether each player's state lets him play and whether he counts as foreign: neither changes
-    // while the slots are filled, so each is asked once (the second only when the limit is near);
-    // nor does his value.
-    enum : uint8_t { kPuedeJugar = 1, kExtranjeroSabido = 2, kExtranjero = 4 };
+    // A player's value does not change while the slots are filled either.
     const int n = plantilla.GetNum();
-    CBufferPila<uint8_t, 64> marcas(n);
     CBufferPila<int, 64> valores(n);
-    for (int i = 0; i < n; ++i) {
-        marcas[i] = CJugador::EstadoPermiteJugar(plantilla[i]->GetEstado()) ? kPuedeJugar : 0;
+    for (int i = 0; i < n; ++i)
         valores[i] = Valor(plantilla[i]);
-    }
-    // PuedeAlinearse from the marks.
-    auto puede = [&](int i) {
-        if (!(marcas[i] & kPuedeJugar))
-            return false;
-        if (colocados < limite)
-            return true;
-        if (!(marcas[i] & kExtranjeroSabido))
-            marcas[i] |= kExtranjeroSabido | (plantilla[i]->EsExtranjeroActual() ? kExtranjero : 0);
-        return !(marcas[i] & kExtranjero);
-    };
+    auto puede = [&](int i) { return aptos.PuedeAlinearse(i, limite, colocados); };
     auto libreQuePuede = [&](int i) { return plantilla[i]->m_nHueco == kSinHueco && puede(i); };
     auto valor = [&](int i) { return valores[i]; };
     // The players a slot may still take (free and able to play), in squad order: like the listed
@@ -681,7 +697,8 @@ void CEquipo::AlineacionAutomatica()
                 }
         }
     }
-    RellenarOnce(*this, limite, colocados, huecos);
+    CAptosPlantilla aptos(m_aPlantilla);
+    RellenarOnce(*this, limite, colocados, huecos, aptos);
     CompletarOnceConAptos(*this, colocados, huecos);
     RellenarBanquillo(*this, false, huecos);
     Numerar(*this, huecos);
@@ -708,33 +725,38 @@ void CEquipo::AlineacionGuardada()
     }
     const uint32_t limite = LimiteActual();
     uint32_t colocados = 0;
-    CJugador* portero = nullptr;
-    for (CJugador* j : m_aPlantilla) {
+    const int n = m_aPlantilla.GetNum();
+    CAptosPlantilla aptos(m_aPlantilla);
+    int portero = -1;
+    for (int i = 0; i < n; ++i) {
+        CJugador* j = m_aPlantilla[i];
         j->m_nHueco = kSinHueco;
-        if (j->m_nDemarcacion == 0 && CJugador::EstadoPermiteJugar(j->GetEstado()) &&
-            (!portero || j->m_nHuecoGuardado < portero->m_nHuecoGuardado))
-            portero = j;
+        if (j->m_nDemarcacion == 0 && aptos.Juega(i) &&
+            (portero < 0 || j->m_nHuecoGuardado < m_aPlantilla[portero]->m_nHuecoGuardado))
+            portero = i;
     }
     CHuecosTomados huecos(*this);
-    if (portero) {
-        huecos.Poner(portero, 1);
-        if (portero->EsExtranjeroActual())
+    if (portero >= 0) {
+        huecos.Poner(m_aPlantilla[portero], 1);
+        if (aptos.Extranjero(portero))
             colocados = 1;
     }
-    for (CJugador* j : m_aPlantilla) {
+    for (int i = 0; i < n; ++i) {
+        CJugador* j = m_aPlantilla[i];
         const int s = j->m_nHuecoGuardado;
-        if (j == portero || s < 1 || s > kNumPuestos || huecos.Tomado(s) || !j->PuedeAlinearse(limite, colocados))
+        if (i == portero || s < 1 || s > kNumPuestos || huecos.Tomado(s) || !aptos.PuedeAlinearse(i, limite, colocados))
             continue;
         huecos.Poner(j, static_cast<uint8_t>(s));
-        if (j->EsExtranjeroActual())
+        if (aptos.Extranjero(i))
             ++colocados;
     }
-    RellenarOnce(*this, limite, colocados, huecos);
+    RellenarOnce(*this, limite, colocados, huecos, aptos);
     CompletarOnceConAptos(*this, colocados, huecos);
     const int ultimo = 11 + SuplentesPartidoActual();
-    for (CJugador* j : m_aPlantilla) {
+    for (int i = 0; i < n; ++i) {
+        CJugador* j = m_aPlantilla[i];
         const int s = j->m_nHuecoGuardado;
-        if (EnOnce(j) || s < 12 || s > ultimo || huecos.Tomado(s) || !CJugador::EstadoPermiteJugar(j->GetEstado()))
+        if (EnOnce(j) || s < 12 || s > ultimo || huecos.Tomado(s) || !aptos.Juega(i))
             continue;
         huecos.Poner(j, static_cast<uint8_t>(s));
     }

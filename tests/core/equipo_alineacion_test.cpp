@@ -354,10 +354,12 @@ TEST_F(Alineacion, UnSoloPorteroMientrasJuegueOtro)
 
 namespace {
 
-// The eleven of a stored line-up with no stored slots, slot by slot as the line-up fills it, asked
-// of the whole squad at every step (no search remembered from an earlier slot): the goalkeeper in
-// slot 1, then for each slot its code and the lower ones down to the first outfield code, the best
-// outfield player, the goalkeeper's code. Slot s's player is eleven[s]; null where nobody fits.
+// The eleven of a stored line-up, slot by slot as the line-up fills it, asked of the whole squad at
+// every step (no search or player's state remembered from an earlier step): the goalkeeper who can
+// play with the lowest stored slot in slot 1, the players who can still be fielded in their stored
+// slots 1..11 in squad order, then for each slot left its code and the lower ones down to the first
+// outfield code, the best outfield player, the goalkeeper's code. Slot s's player is eleven[s]; null
+// where nobody fits.
 std::vector<CJugador*> OnceDeReferencia(CEquipo& e, uint32_t limite)
 {
     std::vector<CJugador*> once(12, nullptr);
@@ -369,11 +371,18 @@ std::vector<CJugador*> OnceDeReferencia(CEquipo& e, uint32_t limite)
         once[static_cast<size_t>(s)] = j;
         colocados += j->EsExtranjeroActual() ? 1 : 0;
     };
+    CJugador* portero = nullptr;
     for (CJugador* j : e.m_aPlantilla)
-        if (j->m_nDemarcacion == 0 && CJugador::EstadoPermiteJugar(j->GetEstado())) {
-            poner(j, 1);
-            break;
-        }
+        if (j->m_nDemarcacion == 0 && CJugador::EstadoPermiteJugar(j->GetEstado()) &&
+            (!portero || j->m_nHuecoGuardado < portero->m_nHuecoGuardado))
+            portero = j;
+    if (portero)
+        poner(portero, 1);
+    for (CJugador* j : e.m_aPlantilla) {
+        const int s = j->m_nHuecoGuardado;
+        if (j != portero && s >= 1 && s <= 11 && !once[static_cast<size_t>(s)] && j->PuedeAlinearse(limite, colocados))
+            poner(j, s);
+    }
     for (int s = 1; s <= 11; ++s) {
         if (once[static_cast<size_t>(s)])
             continue;
@@ -398,25 +407,29 @@ std::vector<CJugador*> OnceDeReferencia(CEquipo& e, uint32_t limite)
 TEST_F(Alineacion, CadaHuecoComoSiSeBuscaraDeNuevo)
 {
     // Squads short of players who can play (banned, injured), foreigners against a limit, players
-    // listing several positions, slots whose codes nobody holds: the stored line-up's eleven is the
-    // one found by asking the whole squad again at every slot. Seeded draws, so every run is the
-    // same.
+    // listing several positions, slots whose codes nobody holds, stored slots (the same slot stored
+    // by several, goalkeepers' stored slots, stored players who cannot play or are foreign past the
+    // limit): the stored line-up's eleven is the one found by asking the whole squad again at every
+    // slot. Seeded draws, so every run is the same.
     struct Caso {
         int jugadores;
         int bajas;       // in 100: cannot play
         int extranjeros; // in 100
         int limite;
+        int guardados;   // in 100: a stored slot 1..14
     };
     const Caso casos[] = {
-        {22, 10, 0, 0xFFFF}, {22, 50, 0, 0xFFFF}, {16, 70, 0, 0xFFFF}, {25, 30, 40, 2},
-        {25, 60, 50, 1},     {14, 20, 60, 3},     {30, 40, 30, 0},     {12, 0, 0, 0xFFFF},
+        {22, 10, 0, 0xFFFF, 0}, {22, 50, 0, 0xFFFF, 0}, {16, 70, 0, 0xFFFF, 0}, {25, 30, 40, 2, 0},
+        {25, 60, 50, 1, 0},     {14, 20, 60, 3, 0},     {30, 40, 30, 0, 0},     {12, 0, 0, 0xFFFF, 0},
+        {22, 10, 0, 0xFFFF, 60}, {25, 30, 40, 2, 50},   {25, 60, 50, 1, 80},    {30, 40, 30, 0, 40},
+        {14, 20, 60, 3, 100},   {18, 50, 70, 2, 70},
     };
     uint32_t semilla = 12345;
     auto azar = [&semilla](int n) {
         semilla = semilla * 1103515245u + 12345u;
         return static_cast<int>((semilla >> 16) % static_cast<uint32_t>(n));
     };
-    int vacios = 0;
+    int vacios = 0, guardadosPuestos = 0, guardadosNo = 0;
     for (const Caso& c : casos)
         for (int ronda = 0; ronda < 25; ++ronda) {
             SCOPED_TRACE(::testing::Message() << c.jugadores << " players, " << c.bajas << "% out, limit " << c.limite
@@ -433,7 +446,8 @@ TEST_F(Alineacion, CadaHuecoComoSiSeBuscaraDeNuevo)
                     if (azar(3) == 0)
                         j->m_aPosiciones[p] = static_cast<uint8_t>(azar(18));
                 j->m_nForma2 = static_cast<uint8_t>(50 + azar(50));
-                j->m_nHuecoGuardado = CJugador::kSinHueco;
+                j->m_nHuecoGuardado =
+                    c.guardados > 0 && azar(100) < c.guardados ? static_cast<uint8_t>(1 + azar(14)) : CJugador::kSinHueco;
                 if (i > 0 && azar(100) < c.bajas)
                     j->m_nEstado = 2;
                 if (i > 0 && azar(100) < c.extranjeros)
@@ -451,8 +465,13 @@ TEST_F(Alineacion, CadaHuecoComoSiSeBuscaraDeNuevo)
                 ++vacios;
                 EXPECT_EQ(std::count(esperado.begin(), esperado.end(), j), 0) << "slot " << s;
             }
+            for (const CJugador* j : e.m_aPlantilla)
+                if (j->m_nHuecoGuardado >= 1 && j->m_nHuecoGuardado <= 11)
+                    ++(j->m_nHueco == j->m_nHuecoGuardado ? guardadosPuestos : guardadosNo);
         }
     EXPECT_GT(vacios, 0) << "some cases leave slots nobody can fill";
+    EXPECT_GT(guardadosPuestos, 100) << "stored slots kept";
+    EXPECT_GT(guardadosNo, 100) << "stored slots refused or taken by another";
 }
 
 namespace {
