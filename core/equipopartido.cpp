@@ -131,7 +131,7 @@ void CEquipo::PrepararPartido()
         j->m_nForma2 = static_cast<uint8_t>(frescura > 99 ? 99 : (frescura < 0 ? 0 : frescura));
         if (j->EstaLesionado())
             ++lesionados;
-        j->ActualizarEstadoCompeticion();
+        j->ActualizarEstadoCompeticion(v);
     }
 
     if (OpcionActiva(OPCION_AMISTOSO) || OpcionActiva(OPCION_PARTIDO_SUELTO)) {

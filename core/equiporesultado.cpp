@@ -188,7 +188,7 @@ void CEquipo::ProcesarResultado()
         const bool amistoso = OpcionActiva(OPCION_AMISTOSO);
         for (int i = 0; i < m_aPlantilla.GetNum(); ++i) {
             CJugador* j = m_aPlantilla[i];
-            j->ProcesarPartido(this, entradas[i], posicion);
+            j->ProcesarPartido(this, entradas[i], posicion, competicion, idCompeticion);
             if (amistoso || m_nPartidos <= 7 || m_nPartidos % 4 != 0 || j->EstaLesionado() || j->m_nForma >= 50)
                 continue;
             const bool asignado = oficina->m_pEntrenamiento &&
@@ -217,7 +217,7 @@ void CEquipo::ProcesarResultado()
                 ClausulaPartidos(*this, j, false);
         }
         for (int i = 0; i < m_aPlantilla.GetNum(); ++i)
-            m_aPlantilla[i]->ProcesarPartido(this, entradas[i], posicion);
+            m_aPlantilla[i]->ProcesarPartido(this, entradas[i], posicion, competicion, idCompeticion);
     }
 
     if (m_pEntrenador)

@@ -314,8 +314,10 @@ public:
     // disciplinary points and in English competitions, news of a red card's
     // grade in a league, the cached state when the competition is current.
     void PonerEstadoCompeticion(int codigo, int valor, uint32_t competicion);
-    // The cached state = the entry of the current competition (or 0).
+    // The cached state = the entry of the current competition (or 0); the second form takes the
+    // current competition's id as the caller looked it up (a squad's step asks once for all).
     void ActualizarEstadoCompeticion();
+    void ActualizarEstadoCompeticion(uint32_t idActual);
     // The first state entry of a competition, or null.
     const CEstadoCompeticion* BuscarEstado(uint32_t competicion) const;
 
@@ -324,6 +326,10 @@ public:
     // states of the current competition served. `entrada` is his entry in
     // the match (none when he took no part); `valoracion` the rating passed on.
     void ProcesarPartido(CEquipo* equipo, const CEstadisticasPartidoJugador* entrada, int valoracion);
+    // The same with the current competition and its id as the caller looked them up
+    // (CompeticionActual, IdCompeticionActual), once for the whole squad.
+    void ProcesarPartido(CEquipo* equipo, const CEstadisticasPartidoJugador* entrada, int valoracion,
+                         CCompeticion* actual, uint32_t idActual);
     // The form change of a match day, by his state and slot (clamped 30..99).
     void ActualizarForma();
     // The weekly step: injury time, recovery of lost skills, deferred

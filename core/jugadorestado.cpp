@@ -157,7 +157,12 @@ void CJugador::PonerEstadoCompeticion(int codigo, int valor, uint32_t competicio
 
 void CJugador::ActualizarEstadoCompeticion()
 {
-    const CEstadoCompeticion* e = BuscarEstado(IdCompeticionActual());
+    ActualizarEstadoCompeticion(IdCompeticionActual());
+}
+
+void CJugador::ActualizarEstadoCompeticion(uint32_t idActual)
+{
+    const CEstadoCompeticion* e = BuscarEstado(idActual);
     m_nEstado = e ? e->m_nEstado : 0;
     m_nValorEstado = e ? e->m_nValor : 0;
 }

@@ -50,7 +50,13 @@ void EnviarAvisoA(CEquipo* equipo, uint32_t tipo, uint32_t jugador, uint32_t idE
 
 void CJugador::ProcesarPartido(CEquipo* equipo, const CEstadisticasPartidoJugador* entrada, int valoracion)
 {
-    const uint32_t actual = IdCompeticionActual();
+    ProcesarPartido(equipo, entrada, valoracion, CompeticionActual(), IdCompeticionActual());
+}
+
+void CJugador::ProcesarPartido(CEquipo* equipo, const CEstadisticasPartidoJugador* entrada, int valoracion,
+                               CCompeticion* competicion, uint32_t idActual)
+{
+    const uint32_t actual = idActual;
     const uint32_t minutos = entrada ? entrada->m_Estadisticas.m_anContador[1] : 0;
     if (EstaLesionado() || BuscarEstado(actual) || minutos >= 90) {
         m_nAnimo4 = 99;
@@ -71,7 +77,7 @@ void CJugador::ProcesarPartido(CEquipo* equipo, const CEstadisticasPartidoJugado
             delta /= 2;
         // Matches outside the team's own league and the international
         // competitions weigh a third.
-        CCompeticion* c = CompeticionActual();
+        CCompeticion* c = competicion;
         const bool amistoso = !c || actual == kAmistososTemporadaJugador;
         if (amistoso || (actual != equipo->m_nCompeticion && PaisDeCompeticion(c) != kSinPais))
             delta /= 3;
