@@ -62,6 +62,8 @@ public:
     CAzarLocal(const CAzarLocal&) = delete;
     CAzarLocal& operator=(const CAzarLocal&) = delete;
     int Azar() { return klb_rand_paso(m_nEstado); }
+    // Azar() < umbral, for a bound made by klb_rand_umbral_estado.
+    bool Bajo(uint32_t umbralEstado) { return klb_rand_bajo(m_nEstado, umbralEstado); }
     // A draw below n, as DivRapida.
     int Div(int n) { return static_cast<int>(static_cast<int64_t>(Azar()) * n / 32768); }
 
@@ -549,7 +551,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
     constexpr int kCiclo = 2 * CEquipoControl::kNumJugadores;
     // Only the present slots' turns are kept, each with its place in the cycle (visits are
     // counted over the whole cycle), the raw value under which its draw below 200 is under the
-    // slot's mean, and the slot's points.
+    // slot's mean (at the generator state's scale), and the slot's points.
     int puntos[2][CEquipoControl::kNumJugadores] = {};
     struct CTurno {
         int t;
@@ -563,7 +565,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         if (!e.Presente())
             continue;
         const int media = hueco == 0 ? e.m_nMedia / 2 : e.m_nMedia;
-        turnos[numTurnos++] = {t, static_cast<uint32_t>(UmbralAzar(200, media)), &puntos[t % 2][hueco]};
+        turnos[numTurnos++] = {t, klb_rand_umbral_estado(UmbralAzar(200, media)), &puntos[t % 2][hueco]};
     }
     int dados = 0;
     for (int ciclo = 0; numTurnos > 0 && dados < n && ciclo < kVisitasParticipacion; ciclo += kCiclo) {
@@ -572,7 +574,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         while (cuantos > 0 && ciclo + turnos[cuantos - 1].t >= kVisitasParticipacion)
             --cuantos;
         for (int k = 0; k < cuantos; ++k)
-            if (static_cast<uint32_t>(AzarRapida()) < turnos[k].umbral) {
+            if (azar.Bajo(turnos[k].umbral)) {
                 ++*turnos[k].puntos;
                 if (++dados >= n)
                     break;

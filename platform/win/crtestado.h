@@ -12,3 +12,22 @@ inline int klb_rand_paso(uint32_t& estado)
     estado = estado * 214013u + 2531011u;
     return static_cast<int>((estado >> 16) & 0x7FFFu);
 }
+
+// A bound on the generator's values taken to the scale of its state, for klb_rand_bajo: values
+// below `umbral` (0..32768; 0 none, 32768 and more all).
+inline uint32_t klb_rand_umbral_estado(int umbral)
+{
+    if (umbral <= 0)
+        return 0;
+    return umbral >= 0x8000 ? 0xFFFFFFFFu : static_cast<uint32_t>(umbral) << 17;
+}
+
+// One step of the generator on the caller's state, answering whether the value klb_rand_paso would
+// give is below the bound that klb_rand_umbral_estado made. The value is the state's bits 16..30,
+// which the state moved up one bit holds as its top 15: it is below u exactly when that is below
+// u << 17 (the largest, 0xFFFFFFFE, is below the bound that takes all values).
+inline bool klb_rand_bajo(uint32_t& estado, uint32_t umbralEstado)
+{
+    estado = estado * 214013u + 2531011u;
+    return (estado << 1) < umbralEstado;
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
 #include "platform/win/reloj.h"
 
 namespace {
@@ -78,6 +79,46 @@ TEST(Azar, ValuesStayBelowTheRangeAndDrawsBelowN)
         }
     }
     EXPECT_GT(maximo, 32000);  // the whole 15-bit range is used
+}
+
+// A draw compared at the state's scale answers as the value compared with the bound, and moves the
+// state as a draw does: for every bound 0..32768 (and beyond either end), states whose next value is
+// just below, at and just above the bound, with the state's top bit and low bits either way, and
+// a run of ordinary states.
+TEST(Azar, ADrawBelowABoundAtTheStatesScaleIsTheValueBelowIt)
+{
+    // The state before a given one: the multiplier's inverse modulo 2^32 (Newton's iteration).
+    uint32_t inverso = 214013u;
+    for (int i = 0; i < 5; ++i)
+        inverso *= 2u - 214013u * inverso;
+    ASSERT_EQ(inverso * 214013u, 1u);
+    auto anterior = [inverso](uint32_t estado) { return (estado - 2531011u) * inverso; };
+    int bajo = 0, noBajo = 0;
+    auto comprobar = [&](uint32_t estado, int umbral) {
+        uint32_t a = estado, b = estado;
+        const int valor = klb_rand_paso(a);
+        const bool esperado = valor < (umbral < 0 ? 0 : umbral);
+        ASSERT_EQ(klb_rand_bajo(b, klb_rand_umbral_estado(umbral)), esperado)
+            << "state " << estado << ", bound " << umbral << ", value " << valor;
+        ASSERT_EQ(a, b);
+        ++(esperado ? bajo : noBajo);
+    };
+    uint32_t corrida = 977u;
+    for (int umbral = -2; umbral <= 32770; ++umbral) {
+        for (int valor : {umbral - 1, umbral, umbral + 1, 0, 32767}) {
+            if (valor < 0 || valor > 32767)
+                continue;
+            for (uint32_t alto : {0u, 0x80000000u})
+                for (uint32_t bajos : {0u, 1u, 0x8000u, 0xFFFFu})
+                    comprobar(anterior(alto | (static_cast<uint32_t>(valor) << 16) | bajos), umbral);
+        }
+        for (int i = 0; i < 4; ++i) {
+            comprobar(corrida, umbral);
+            klb_rand_paso(corrida);
+        }
+    }
+    EXPECT_GT(bajo, 100000);
+    EXPECT_GT(noBajo, 100000);
 }
 
 }  // namespace
