@@ -481,9 +481,14 @@ void CControlPartido::Jugar()
         m_bEnJuego = 0;
         s_bSimulacionRapida = 0;
         s_pOpcionesEnUso = nullptr;
-        // The summary presentation needs no 3D: it stays chosen on a machine without it.
+        // The summary presentation needs no 3D: it stays chosen on a machine without it. The
+        // machine is asked only about a mode that needs 3D ("no simulator" stays either way; the
+        // question reads the environment, once a match of every computer club's season).
         const bool sin3D = modo == COpcionesPartido::kModoRapido && EnlacePartido().m_pJugar3D;
-        principal.m_nModo = CapacidadesPartido().Hay3D() || sin3D ? modo : COpcionesPartido::kModoSinSimulador;
+        if (modo != COpcionesPartido::kModoSinSimulador && !sin3D && !CapacidadesPartido().Hay3D())
+            principal.m_nModo = COpcionesPartido::kModoSinSimulador;
+        else
+            principal.m_nModo = modo;
     };
     try {
         const CPartido* p = Partido();

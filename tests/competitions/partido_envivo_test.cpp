@@ -14,6 +14,7 @@
 #include "core/partido.h"
 #include "core/opcionespartido.h"
 #include "partido_comun.h"
+#include "../comun/capacidades_delegadas.h"
 #include "platform/lienzo/excepcion.h"
 
 using partido::kLocal;
@@ -65,6 +66,49 @@ TEST_F(PartidoEnVivo, AComputerMatchNobodyWatchesOpensNothing)
     EXPECT_EQ(m_principal.m_nModo, COpcionesPartido::kModoSinSimulador);
     EXPECT_EQ(CControlPartido::s_bSimulacionRapida, 0);
     EXPECT_EQ(CControlPartido::s_pOpcionesEnUso, nullptr);
+}
+
+// After a match the user's mode stays when the machine has 3D, or when it is the summary
+// presentation with a 3D player linked; otherwise it comes back as "no simulator". A mode already
+// "no simulator" does not ask the machine (its question reads the environment).
+TEST_F(PartidoEnVivo, TheModeAfterAMatchFollowsTheMachine)
+{
+    class CMaquina : public CCapacidadesDelegadas {
+    public:
+        using CCapacidadesDelegadas::CCapacidadesDelegadas;
+        bool Hay3D() override
+        {
+            ++m_nPreguntas;
+            return m_b3D;
+        }
+        bool m_b3D = false;
+        int m_nPreguntas = 0;
+    };
+    CMaquina maquina(CapacidadesPartido());
+    CCapacidadesPartido* anterior = InstalarCapacidadesPartido(&maquina);
+    const int modos[] = {COpcionesPartido::kModoSinSimulador, COpcionesPartido::kModo3D, COpcionesPartido::kModoRapido,
+                         COpcionesPartido::kModoVer3D};
+    for (int modo : modos)
+        for (bool hay3D : {false, true})
+            for (bool jugador3D : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << "mode " << modo << ", 3D " << hay3D << ", 3D player " << jugador3D);
+                maquina.m_b3D = hay3D;
+                maquina.m_nPreguntas = 0;
+                EnlacePartido().m_pJugar3D = nullptr;
+                if (jugador3D)
+                    EnlacePartido().m_pJugar3D = [](CControlPartido&) {};
+                m_principal.m_nModo = modo;
+                CPartido p = NuevoPartido();
+                p.Jugar(true, false);
+                EXPECT_EQ(p.m_bJugado, 1);
+                const bool queda = hay3D || (modo == COpcionesPartido::kModoRapido && jugador3D);
+                EXPECT_EQ(m_principal.m_nModo, queda ? modo : COpcionesPartido::kModoSinSimulador);
+                if (modo == COpcionesPartido::kModoSinSimulador) {
+                    EXPECT_EQ(maquina.m_nPreguntas, 0);
+                }
+            }
+    EnlacePartido().m_pJugar3D = nullptr;
+    InstalarCapacidadesPartido(anterior);
 }
 
 TEST_F(PartidoEnVivo, AWatchedComputerMatchShowsThePanelHalfTimeAndTheEnd)
