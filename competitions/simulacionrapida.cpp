@@ -2,6 +2,7 @@
 // line-ups into goals, scorers and minutes, cards and injuries, extra time
 // (with or without golden goal) and a penalty shoot-out. Every draw is taken in
 // a fixed order from the run-time generator, so a seeded match repeats.
+#include <array>
 #include <cstdlib>
 
 #include "competitions/competicion.h"
@@ -535,6 +536,25 @@ int CControlPartido::UmbralAzar(int n, int limite)
     return umbral > 32768 ? 32768 : static_cast<int>(umbral);
 }
 
+namespace {
+
+// The bound of an involvement draw below 200 under a slot's mean, at the generator state's scale:
+// from a table made once of UmbralAzar itself for the means a byte holds, else worked out.
+uint32_t UmbralParticipacion(int media)
+{
+    static const auto kTabla = [] {
+        std::array<uint32_t, 256> tabla{};
+        for (int m = 0; m < 256; ++m)
+            tabla[static_cast<size_t>(m)] = klb_rand_umbral_estado(CControlPartido::UmbralAzar(200, m));
+        return tabla;
+    }();
+    if (media >= 0 && media < 256)
+        return kTabla[static_cast<size_t>(media)];
+    return klb_rand_umbral_estado(CControlPartido::UmbralAzar(200, media));
+}
+
+}  // namespace
+
 void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
 {
     // Nothing else draws until the period's statistics are done.
@@ -565,7 +585,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         if (!e.Presente())
             continue;
         const int media = hueco == 0 ? e.m_nMedia / 2 : e.m_nMedia;
-        turnos[numTurnos++] = {t, klb_rand_umbral_estado(UmbralAzar(200, media)), &puntos[t % 2][hueco]};
+        turnos[numTurnos++] = {t, UmbralParticipacion(media), &puntos[t % 2][hueco]};
     }
     int dados = 0;
     for (int ciclo = 0; numTurnos > 0 && dados < n && ciclo < kVisitasParticipacion; ciclo += kCiclo) {
