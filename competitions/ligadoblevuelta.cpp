@@ -332,13 +332,15 @@ bool CLigaDobleVuelta::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
 {
     bool hecho = false;
     // Called every day: the records are visited in calendar order (matchday i, match j at
-    // i * m_nPorJornada + j), and only a record of the day's date, not yet played, is looked at further.
+    // i * m_nPorJornada + j), and only a record of the day's date, not yet played, is looked at
+    // further. The day's records come from the date index, asked again after each one so that a
+    // date written while a match is handled counts as the scan would see it.
     const int registros = m_nNumJornadas > 0 && m_nPorJornada > 0 ? m_nNumJornadas * m_nPorJornada : 0;
     // The day's matchday for the gate's interest: the same for every match prepared on one day.
     int jornadaDelDia = -1;
-    for (int r = 0; r < registros; ++r) {
-        if (r >= m_aFechas.GetNum() || r >= m_aPartidos.GetNum() || !(m_aFechas[r] == fecha) ||
-            m_aPartidos[r].m_bJugado)
+    for (int r = SiguienteEnFecha(fecha, 0); r >= 0 && r < registros && r < m_aPartidos.GetNum();
+         r = SiguienteEnFecha(fecha, r + 1)) {
+        if (m_aPartidos[r].m_bJugado)
             continue;
         const int i = r / m_nPorJornada, j = r % m_nPorJornada;
         CPartido* p = &m_aPartidos[r];
@@ -513,18 +515,20 @@ char* CLigaDobleVuelta::GetNombreGrupo(int grupo, char* buffer, int tam)
     return MiembrosComunes::NombreGrupo(*this, grupo, buffer, tam);
 }
 
+int CLigaDobleVuelta::SiguienteEnFecha(const CNXDate& fecha, int desde) const
+{
+    return m_IndiceFechas.Siguiente(m_aFechas.GetDatos(), m_aFechas.GetNum(), fecha, desde);
+}
+
 bool CLigaDobleVuelta::EsFechaDeLiga(const CNXDate& fecha) const
 {
-    for (const CNXDate& d : m_aFechas)
-        if (d == fecha)
-            return true;
-    return false;
+    return SiguienteEnFecha(fecha, 0) >= 0;
 }
 
 int CLigaDobleVuelta::IndicePartidoEnFecha(const CNXDate& fecha, uint32_t equipo) const
 {
-    for (int k = 0; k < m_aPartidos.GetNum() && k < m_aFechas.GetNum(); ++k)
-        if (m_aFechas[k] == fecha && JuegaPartidoLiga(m_aPartidos[k], equipo))
+    for (int k = SiguienteEnFecha(fecha, 0); k >= 0 && k < m_aPartidos.GetNum(); k = SiguienteEnFecha(fecha, k + 1))
+        if (JuegaPartidoLiga(m_aPartidos[k], equipo))
             return k;
     return -1;
 }
@@ -558,8 +562,8 @@ bool CLigaDobleVuelta::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, 
 
 bool CLigaDobleVuelta::CalendarioTieneAlguno(const CNXDate& fecha, const CEquiposConsulta& equipos) const
 {
-    for (int k = 0; k < m_aPartidos.GetNum() && k < m_aFechas.GetNum(); ++k)
-        if (m_aFechas[k] == fecha && (equipos.Contiene(m_aPartidos[k].m_nLocal) || equipos.Contiene(m_aPartidos[k].m_nVisitante)))
+    for (int k = SiguienteEnFecha(fecha, 0); k >= 0 && k < m_aPartidos.GetNum(); k = SiguienteEnFecha(fecha, k + 1))
+        if (equipos.Contiene(m_aPartidos[k].m_nLocal) || equipos.Contiene(m_aPartidos[k].m_nVisitante))
             return true;
     return false;
 }

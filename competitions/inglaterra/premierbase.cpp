@@ -301,9 +301,10 @@ int32_t CPremierBase::Importancia(int semana, int numSemanas)
 bool CPremierBase::ProcesarLiga(const CNXDate& fecha, bool preparar)
 {
     bool alguno = false;
-    for (int i = 0; i < m_nNumPartidos; ++i) {
+    // The day's fixtures in order through the date index, asked again after each one.
+    for (int i = SiguienteEnFecha(fecha, 0); i >= 0 && i < m_nNumPartidos; i = SiguienteEnFecha(fecha, i + 1)) {
         CPartido& p = m_aPartidos[i];
-        if (p.m_bJugado || !(m_aFechasPartido[i] == fecha))
+        if (p.m_bJugado)
             continue;
         alguno = true;
         if (preparar) {

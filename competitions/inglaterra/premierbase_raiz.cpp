@@ -210,9 +210,9 @@ uint16_t CPremierBase::SetNumeroFichero(uint16_t numero)
 
 bool CPremierBase::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
 {
-    for (int i = 0; i < m_nNumPartidos; ++i) {
+    for (int i = SiguienteEnFecha(fecha, 0); i >= 0 && i < m_nNumPartidos; i = SiguienteEnFecha(fecha, i + 1)) {
         CPartido& p = m_aPartidos[i];
-        if (!(m_aFechasPartido[i] == fecha) || (p.m_nLocal != equipo && p.m_nVisitante != equipo))
+        if (p.m_nLocal != equipo && p.m_nVisitante != equipo)
             continue;
         if (!texto || tam <= 0) {
             pPartido = &p;
@@ -234,11 +234,15 @@ bool CPremierBase::TienePartido(const CNXDate& fecha, uint32_t equipo)
 // One pass over the fixtures (a division with matches beyond them answers for those too).
 bool CPremierBase::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
 {
-    for (int i = 0; i < m_nNumPartidos; ++i)
-        if (m_aFechasPartido[i] == fecha &&
-            (equipos.Contiene(m_aPartidos[i].m_nLocal) || equipos.Contiene(m_aPartidos[i].m_nVisitante)))
+    for (int i = SiguienteEnFecha(fecha, 0); i >= 0 && i < m_nNumPartidos; i = SiguienteEnFecha(fecha, i + 1))
+        if (equipos.Contiene(m_aPartidos[i].m_nLocal) || equipos.Contiene(m_aPartidos[i].m_nVisitante))
             return true;
     return false;
+}
+
+int CPremierBase::SiguienteEnFecha(const CNXDate& fecha, int desde) const
+{
+    return m_IndiceFechas.Siguiente(m_aFechasPartido.GetDatos(), m_aFechasPartido.GetNum(), fecha, desde);
 }
 
 int CPremierBase::GetNumEquipos() { return m_nNumEquipos; }
