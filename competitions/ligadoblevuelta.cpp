@@ -140,22 +140,6 @@ bool CLigaDobleVuelta::PonerEquipos(int n, const uint16_t* ids)
 
 // ---- Calendar ----
 
-CPartido* CLigaDobleVuelta::Partido(int jornada, int j)
-{
-    if (jornada < 0 || jornada >= m_nNumJornadas || j < 0 || j >= m_nPorJornada)
-        return nullptr;
-    const int k = jornada * m_nPorJornada + j;
-    return k < m_aPartidos.GetNum() ? &m_aPartidos[k] : nullptr;
-}
-
-CNXDate* CLigaDobleVuelta::FechaPartido(int jornada, int j)
-{
-    if (jornada < 0 || jornada >= m_nNumJornadas || j < 0 || j >= m_nPorJornada)
-        return nullptr;
-    const int k = jornada * m_nPorJornada + j;
-    return k < m_aFechas.GetNum() ? &m_aFechas[k] : nullptr;
-}
-
 CNXDate CLigaDobleVuelta::GetFechaJornadaLiga(int jornada) const
 {
     CNXDate ultima;

@@ -35,8 +35,17 @@ public:
     // ---- Calendar ----
     int GetNumJornadasLiga() const { return m_nNumJornadas; }
     int GetPartidosPorJornada() const { return m_nPorJornada; }
-    CPartido* Partido(int jornada, int j);
-    CNXDate* FechaPartido(int jornada, int j);
+    // Match j of a matchday and its date (null outside the calendar).
+    CPartido* Partido(int jornada, int j)
+    {
+        const int k = PlazaCalendario(jornada, j);
+        return k >= 0 && k < m_aPartidos.GetNum() ? &m_aPartidos[k] : nullptr;
+    }
+    CNXDate* FechaPartido(int jornada, int j)
+    {
+        const int k = PlazaCalendario(jornada, j);
+        return k >= 0 && k < m_aFechas.GetNum() ? &m_aFechas[k] : nullptr;
+    }
     // The day after the latest date among the matchday's matches; the zero date without one.
     CNXDate GetFechaJornadaLiga(int jornada) const;
     // The first matchday whose closing date lies after the date; the last one otherwise.
@@ -215,5 +224,12 @@ protected:
     mutable CIndiceFechas m_IndiceFechas;
 
 private:
+    // The calendar place of match j of a matchday; -1 outside the calendar.
+    int PlazaCalendario(int jornada, int j) const
+    {
+        if (jornada < 0 || jornada >= m_nNumJornadas || j < 0 || j >= m_nPorJornada)
+            return -1;
+        return jornada * m_nPorJornada + j;
+    }
     int Estadistica(uint32_t equipo, int tipo);
 };

@@ -23,14 +23,25 @@ constexpr CInfoLiga kLigas[] = {
     {1021, 19, Europea(19, 2), false}, {1022, 27, Europea(27, 1), false}, {1023, 27, Europea(27, 2), false},
     {1024, 12, Europea(12, 1), false}, {1025, 12, Europea(12, 2), false}, {1026, 22, Europea(22, 4), true},
 };
+
+// The ids run on from the first one in the table's order, so an id finds its row by its distance
+// from the first (asked for every division's descriptor, many times a day).
+constexpr bool LigasSeguidas()
+{
+    for (const CInfoLiga& l : kLigas)
+        if (l.m_nId != kLigas[0].m_nId + (&l - kLigas))
+            return false;
+    return true;
+}
+static_assert(LigasSeguidas(), "the division table lists its ids one after another");
+
 }  // namespace
 
 const CInfoLiga* InfoLiga(int32_t id)
 {
-    for (const CInfoLiga& l : kLigas)
-        if (l.m_nId == id)
-            return &l;
-    return nullptr;
+    const int64_t i = static_cast<int64_t>(id) - kLigas[0].m_nId;
+    constexpr int64_t n = static_cast<int64_t>(sizeof kLigas / sizeof kLigas[0]);
+    return i >= 0 && i < n ? &kLigas[i] : nullptr;
 }
 
 const CInfoLiga* Ligas(int& cuenta)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 
@@ -159,9 +160,13 @@ TEST(Ligas, DescriptoresDeLasDivisiones)
         EXPECT_EQ(l->m_descriptor.m_bEliminatoria, 0);
     }
     int n = 0;
-    Ligas(n);
+    const CInfoLiga* todas = Ligas(n);
     EXPECT_EQ(n, 27);
-    EXPECT_EQ(InfoLiga(3000), nullptr);
+    // Every row by its own id; ids next to the table's and far from it find none.
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(InfoLiga(todas[i].m_nId), &todas[i]) << todas[i].m_nId;
+    for (int32_t id : {3000, 999, 1027, 0, -1, -1000, INT32_MIN, INT32_MAX})
+        EXPECT_EQ(InfoLiga(id), nullptr) << id;
 }
 
 }  // namespace
