@@ -1,6 +1,9 @@
 // CListaJugadores: loading the player archive, lookups, new ids and the best players of a country.
 #include "core/listajugadores.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "core/archivofdi.h"
 #include "core/arenajugadores.h"
 #include "core/busquedaordenada.h"
@@ -12,15 +15,37 @@
 
 namespace {
 
-void BorrarJugadores(CLista<CParJugador>* cubos, int num)
+constexpr int kCubos = CListaJugadores::kNumCubos;
+
+// Calls f(bucket, place) once for every pair of the buckets: first by id, 0 up to the last 16-bit
+// id (a bucket holds its ids ascending, so one cursor per bucket meets them in turn), then what a
+// bucket holds past its cursor (ids above 16 bits, or pairs out of order), bucket by bucket.
+// The load makes its players one after the other by id, so this walks their room forward, where
+// bucket after bucket jumps 256 ids (a few hundred kilobytes) at every player.
+template <class F>
+void RecorrerPorId(CLista<CParJugador>* cubos, F&& f)
 {
-    for (int b = 0; b < num; ++b) {
-        for (CParJugador& par : cubos[b]) {
-            delete par.m_pJugador;
-            par.m_pJugador = nullptr;
-        }
-        cubos[b].RemoveAll();
+    int cursor[kCubos] = {};
+    for (uint32_t id = 0; id < CListaJugadores::kNumIds; ++id) {
+        const int b = static_cast<int>(id % kCubos);
+        const CLista<CParJugador>& cubo = cubos[b];
+        while (cursor[b] < cubo.GetNum() && cubo[cursor[b]].m_nId == id)
+            f(b, cursor[b]++);
     }
+    for (int b = 0; b < kCubos; ++b)
+        for (int i = cursor[b]; i < cubos[b].GetNum(); ++i)
+            f(b, i);
+}
+
+void BorrarJugadores(CLista<CParJugador>* cubos)
+{
+    RecorrerPorId(cubos, [cubos](int b, int i) {
+        CParJugador& par = cubos[b][i];
+        delete par.m_pJugador;
+        par.m_pJugador = nullptr;
+    });
+    for (int b = 0; b < kCubos; ++b)
+        cubos[b].RemoveAll();
 }
 
 // A player of the load, in its block while it has room.
@@ -38,12 +63,12 @@ CJugador* NuevoJugador(CArenaJugadores& arena)
 
 CListaJugadores::~CListaJugadores()
 {
-    BorrarJugadores(m_aCubos, kNumCubos);
+    BorrarJugadores(m_aCubos);
 }
 
 void CListaJugadores::Liberar()
 {
-    BorrarJugadores(m_aCubos, kNumCubos);
+    BorrarJugadores(m_aCubos);
     m_nSiguienteId = kIdInicial;
     if (CContextoJuego::m_pEstadisticas)
         CContextoJuego::m_pEstadisticas->Vaciar();
@@ -231,16 +256,29 @@ void CListaJugadores::Eliminar(uint32_t id)
 
 void CListaJugadores::EliminarSinEquipo()
 {
-    for (CLista<CParJugador>& cubo : m_aCubos) {
-        int n = 0;
-        for (int i = 0; i < cubo.GetNum(); ++i) {
-            CParJugador par = cubo[i];
-            if (par.m_pJugador && par.m_pJugador->m_nEquipo == 0) {
-                delete par.m_pJugador;
-                continue;
-            }
-            cubo[n++] = par;
+    // The players are asked for their team in the order they lie in memory (see RecorrerPorId);
+    // a pair whose player goes is marked, and each bucket is then closed up in its own order.
+    int inicio[kNumCubos + 1] = {};
+    for (int b = 0; b < kNumCubos; ++b)
+        inicio[b + 1] = inicio[b] + m_aCubos[b].GetNum();
+    std::vector<uint8_t> quitar(static_cast<std::size_t>(inicio[kNumCubos]), 0);
+    bool alguno = false;
+    RecorrerPorId(m_aCubos, [&](int b, int i) {
+        CParJugador& par = m_aCubos[b][i];
+        if (par.m_pJugador && par.m_pJugador->m_nEquipo == 0) {
+            delete par.m_pJugador;
+            quitar[static_cast<std::size_t>(inicio[b] + i)] = 1;
+            alguno = true;
         }
+    });
+    if (!alguno)
+        return;
+    for (int b = 0; b < kNumCubos; ++b) {
+        CLista<CParJugador>& cubo = m_aCubos[b];
+        int n = 0;
+        for (int i = 0; i < cubo.GetNum(); ++i)
+            if (!quitar[static_cast<std::size_t>(inicio[b] + i)])
+                cubo[n++] = cubo[i];
         cubo.SetSize(n);
     }
 }

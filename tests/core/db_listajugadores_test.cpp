@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/claves.h"
 #include "core/contrato.h"
@@ -125,6 +126,67 @@ TEST_F(ListaJugadores, InsertarYSinEquipo)
     EXPECT_EQ(t.GetJugador(900), a);
     EXPECT_EQ(t.GetJugador(2), c);
     EXPECT_EQ(t.GetJugador(1), nullptr);
+}
+
+// The players without a team are deleted, and on release every player, walking the ids upwards
+// (the order the load made them in) and then whatever a bucket holds past them: buckets filled by
+// hand with ids above 16 bits, a repeated id, ids out of order, empty pairs and pairs without a
+// player. Each bucket keeps the others in its order, every player is deleted once (the sanitizer
+// would see a second delete, and a leak at the end), none twice.
+TEST_F(ListaJugadores, SinEquipoYLiberarPasanPorCadaParUnaVez)
+{
+    CListaJugadores& t = *CContextoJuego::m_pListaJugadores;
+    std::vector<std::vector<CParJugador>> esperado(CListaJugadores::kNumCubos);
+    auto poner = [&](int cubo, uint32_t id, bool jugador, uint16_t equipo) {
+        CParJugador par;
+        par.m_nId = id;
+        if (jugador) {
+            par.m_pJugador = NuevoJugador(id & 0xFFFF);
+            par.m_pJugador->m_nEquipo = equipo;
+        }
+        t.m_aCubos[cubo].Anadir(par);
+        if (!jugador || equipo != 0)
+            esperado[static_cast<std::size_t>(cubo)].push_back(par);
+    };
+    // Ordinary buckets, every other player without a team.
+    for (uint32_t id = 1; id < 3000; id += 7)
+        poner(static_cast<int>(id % 256), id, true, static_cast<uint16_t>(id % 2));
+    // Past the 16-bit ids, in their low byte's bucket and elsewhere.
+    poner(5, 0x10005, true, 0);
+    poner(5, 0x10105, true, 3);
+    poner(9, 0x20000, true, 0);
+    // The same id twice in a row, and ids going down.
+    poner(40, 40 + 256 * 20, true, 0);
+    poner(40, 40 + 256 * 20, true, 2);
+    poner(41, 41 + 256 * 30, true, 0);
+    poner(41, 41 + 256 * 2, true, 0);
+    poner(41, 41 + 256 * 1, true, 4);
+    // Empty pairs and pairs without a player stay where they are.
+    poner(255, CParJugador::kVacio, false, 0);
+    poner(100, 100 + 256 * 3, false, 0);
+    poner(0, 256 * 50, true, 0);
+
+    t.EliminarSinEquipo();
+    int quedan = 0;
+    for (int b = 0; b < CListaJugadores::kNumCubos; ++b) {
+        const CLista<CParJugador>& cubo = t.m_aCubos[b];
+        const auto& e = esperado[static_cast<std::size_t>(b)];
+        ASSERT_EQ(cubo.GetNum(), static_cast<int>(e.size())) << "bucket " << b;
+        for (int i = 0; i < cubo.GetNum(); ++i) {
+            EXPECT_EQ(cubo[i].m_nId, e[static_cast<std::size_t>(i)].m_nId) << "bucket " << b << " place " << i;
+            EXPECT_EQ(cubo[i].m_pJugador, e[static_cast<std::size_t>(i)].m_pJugador) << "bucket " << b << " place " << i;
+            if (cubo[i].m_pJugador) {
+                EXPECT_NE(cubo[i].m_pJugador->m_nEquipo, 0) << "bucket " << b << " place " << i;
+                ++quedan;
+            }
+        }
+    }
+    EXPECT_EQ(quedan, 215 + 3);
+    // Nothing without a team left: a second pass changes nothing.
+    t.EliminarSinEquipo();
+    EXPECT_EQ(t.GetNumJugadores(), quedan + 2);
+    t.Liberar();
+    EXPECT_EQ(t.GetNumJugadores(), 0);
 }
 
 TEST_F(ListaJugadores, MejoresDePais)
