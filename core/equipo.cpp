@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -236,17 +237,23 @@ bool CEquipo::LeerEntrada(Flujo& f)
 
     // Short name first, then the full name right behind it, each bounded by
     // the room the entry announced: a longer name is refused before it is kept.
-    char* nombres = new char[tamNombres];
-    const int nCorto = f.Decode(nombres, tamNombres);
+    // From a record in memory they are checked where they lie and copied once
+    // the entry is whole; from a stream they are decoded into a buffer of the
+    // announced size.
+    std::unique_ptr<char[]> buffer;
+    if constexpr (!kLeeEnSitio<Flujo>)
+        buffer.reset(new char[tamNombres]);
+    const char* corto = nullptr;
+    const char* largo = nullptr;
+    const int nCorto = LeerTexto(f, buffer.get(), tamNombres, corto);
     uint16_t idEstadio = 0;
     uint8_t pais = 0;
     f.Read(idEstadio);
     f.Read(pais);
-    const int nLargo = nCorto > 0 ? f.Decode(nombres + nCorto, tamNombres - nCorto) : 0;
-    if (nCorto == 0 || nLargo == 0) {
-        delete[] nombres;
+    const int nLargo =
+        nCorto > 0 ? LeerTexto(f, buffer ? buffer.get() + nCorto : nullptr, tamNombres - nCorto, largo) : 0;
+    if (nCorto == 0 || nLargo == 0)
         return false;
-    }
     uint16_t clave = 0;
     uint8_t valorClub = 0;
     f.Read(clave);
@@ -301,10 +308,8 @@ bool CEquipo::LeerEntrada(Flujo& f)
     }
     uint16_t numJugadores = 0;
     f.Read(numJugadores);
-    if (f.HasError()) {
-        delete[] nombres;
+    if (f.HasError())
         return false;
-    }
     // The squad ids are read before anything is changed: a short list refuses
     // the entry.
     CBufferPila<uint32_t, 64> ids(numJugadores);
@@ -317,18 +322,19 @@ bool CEquipo::LeerEntrada(Flujo& f)
         if (ausente == 0)
             ids[numIds++] = id;
     }
-    if (f.HasError()) {
-        delete[] nombres;
+    if (f.HasError())
         return false;
-    }
 
-    // The entry is whole: it replaces the record's names and fields.
+    // The entry is whole: it replaces the record's names and fields. The
+    // names take what they need (a stream's buffer is kept when they fill it).
     const int usados = nCorto + nLargo;
-    if (usados < tamNombres) {
-        char* justo = new char[usados];
-        std::memcpy(justo, nombres, static_cast<std::size_t>(usados));
-        delete[] nombres;
-        nombres = justo;
+    char* nombres = nullptr;
+    if (buffer && usados == tamNombres) {
+        nombres = buffer.release();
+    } else {
+        nombres = new char[usados];
+        std::memcpy(nombres, corto, static_cast<std::size_t>(nCorto));
+        std::memcpy(nombres + nCorto, largo, static_cast<std::size_t>(nLargo));
     }
     delete[] m_pNombres;
     m_pNombres = nombres;

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #include "core/arenajugadores.h"
 #include "core/formato.h"
@@ -170,9 +170,11 @@ bool CJugador::Leer(CLectorRegistro& f, CArenaJugadores* nombres)
 template <class Flujo>
 bool CJugador::LeerEntrada(Flujo& f, CArenaJugadores* arenaNombres)
 {
-    // The fixed parts are read as blocks and taken apart field by field.
-    uint8_t cabecera[8];
-    if (f.Read(cabecera, 8) != 8)
+    // The fixed parts are taken as blocks (where they lie, from a record in memory) and taken apart
+    // field by field.
+    uint8_t copiaCabecera[8];
+    const uint8_t* cabecera = LeerBloque(f, copiaCabecera, 8);
+    if (!cabecera)
         return false;
     CBloqueBytes c{cabecera, 0};
     const uint16_t tamNombres = c.U16();
@@ -183,38 +185,26 @@ bool CJugador::LeerEntrada(Flujo& f, CArenaJugadores* arenaNombres)
     if (tamNombres == 0)
         return false;
 
-    // Both names are decoded into a buffer of the declared size, each bounded
-    // by the room left, so a name longer than announced is refused before it
-    // is stored anywhere.
-    // With a text block the buffer is this thread's scratch room, and the names are copied into
-    // the block once they are whole.
-    thread_local std::vector<char> tEspacio;
-    char* nombres = nullptr;
-    if (arenaNombres) {
-        if (tEspacio.size() < tamNombres)
-            tEspacio.resize(tamNombres);
-        nombres = tEspacio.data();
-    } else {
-        nombres = new char[tamNombres];
-    }
-    auto soltar = [&]() {
-        if (!arenaNombres)
-            delete[] nombres;
-    };
-    const int n1 = f.Decode(nombres, tamNombres);
-    const int n2 = n1 > 0 ? f.Decode(nombres + n1, tamNombres - n1) : 0;
-    if (n1 == 0 || n2 == 0) {
-        soltar();
+    // Both names are bounded by the declared size together, each by the room left, so a name
+    // longer than announced is refused before it is stored anywhere. From a record in memory they
+    // are checked where they lie and copied once the whole entry has been read; from a stream they
+    // are decoded into a buffer of the declared size.
+    std::unique_ptr<char[]> buffer;
+    if constexpr (!kLeeEnSitio<Flujo>)
+        buffer.reset(new char[tamNombres]);
+    const char* nombre = nullptr;
+    const char* completo = nullptr;
+    const int n1 = LeerTexto(f, buffer.get(), tamNombres, nombre);
+    const int n2 = n1 > 0 ? LeerTexto(f, buffer ? buffer.get() + n1 : nullptr, tamNombres - n1, completo) : 0;
+    if (n1 == 0 || n2 == 0)
         return false;
-    }
 
     const int largo = 18 + (version >= kVersionAspecto ? 3 : 0) + (corta == 0 ? 41 : 0) + NUM_CUALIDADES +
                       (version >= kVersionPie ? 6 : 0);
-    uint8_t resto[80];
-    if (f.Read(resto, largo) != largo) {
-        soltar();
+    uint8_t copiaResto[80];
+    const uint8_t* resto = LeerBloque(f, copiaResto, largo);
+    if (!resto)
         return false;
-    }
     CBloqueBytes b{resto, 0};
     const uint8_t hueco = b.U8();
     b.Saltar(1);
@@ -252,27 +242,28 @@ bool CJugador::LeerEntrada(Flujo& f, CArenaJugadores* arenaNombres)
             q = b.U8();
     }
 
-    // The names take what they need: a buffer larger than both is cut down.
+    // The names take what they need (in the load's text block when there is one): a stream's
+    // buffer of the declared size is kept when they fill it.
     const int usados = n1 + n2;
     uint8_t enBloque = 0;
+    char* texto = nullptr;
     if (arenaNombres) {
-        char* justo = arenaNombres->TomarTexto(static_cast<std::size_t>(usados));
-        enBloque = justo ? 1 : 0;
-        if (!justo)
-            justo = new char[usados];
-        std::memcpy(justo, nombres, static_cast<std::size_t>(usados));
-        nombres = justo;
-    } else if (usados < tamNombres) {
-        char* justo = new char[usados];
-        std::memcpy(justo, nombres, static_cast<std::size_t>(usados));
-        delete[] nombres;
-        nombres = justo;
+        texto = arenaNombres->TomarTexto(static_cast<std::size_t>(usados));
+        enBloque = texto ? 1 : 0;
+    } else if (buffer && usados == tamNombres) {
+        texto = buffer.release();
+    }
+    if (!texto || enBloque) {
+        if (!texto)
+            texto = new char[usados];
+        std::memcpy(texto, nombre, static_cast<std::size_t>(n1));
+        std::memcpy(texto + n1, completo, static_cast<std::size_t>(n2));
     }
     LiberarNombres();
-    m_pNombres = nombres;
+    m_pNombres = texto;
     m_bNombresEnBloque = enBloque;
-    m_pszNombre = nombres;
-    m_pszNombreCompleto = nombres + n1;
+    m_pszNombre = texto;
+    m_pszNombreCompleto = texto + n1;
 
     m_nId = id;
     m_nIdTabla = id;
@@ -315,12 +306,17 @@ bool CJugador::LeerEntrada(Flujo& f, CArenaJugadores* arenaNombres)
     m_nAltura = altura < 150 ? static_cast<uint8_t>(170 + Azar(10)) : altura;
     m_nPeso = peso < 50 ? static_cast<uint8_t>(70 + Azar(10)) : peso;
     m_nNacionalidad2 = (corta == 0 && tieneSegunda) ? segunda : 0;
-    // Skills are 0..99 everywhere they are shown or weighed.
+    // Skills are 0..99 everywhere they are shown or weighed. Each of the archive's order goes
+    // straight to its field (the one SetCualidad of its skill writes).
+    static constexpr uint8_t CJugador::* kCampoArchivo[NUM_CUALIDADES] = {
+        &CJugador::m_nVelocidad, &CJugador::m_nResistencia, &CJugador::m_nAgresividad, &CJugador::m_nCalidad,
+        &CJugador::m_nRemate,    &CJugador::m_nRegate,      &CJugador::m_nPase,        &CJugador::m_nTiro,
+        &CJugador::m_nEntrada,   &CJugador::m_nPortero,
+    };
     for (int i = 0; i < NUM_CUALIDADES; ++i) {
-        const int cualidad = kOrdenArchivo[i];
         const uint8_t v = Acotar99(cualidades[i]);
-        SetCualidad(cualidad, v);
-        m_aOriginales[cualidad] = v;
+        this->*kCampoArchivo[i] = v;
+        m_aOriginales[kOrdenArchivo[i]] = v;
     }
     if (version >= kVersionPie) {
         m_nPie = pie > 2 ? 0 : pie;

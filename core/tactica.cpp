@@ -22,18 +22,21 @@ bool CEntradaTactica::Leer(CLectorRegistro& f)
 template <class Flujo>
 bool CEntradaTactica::LeerEntrada(Flujo& f)
 {
-    // The 84 values come as one block of little-endian 16-bit words.
-    uint8_t bytes[kTamStream];
-    if (f.Read(bytes, kTamStream) != kTamStream)
+    // The 84 values come as one block of little-endian 16-bit words (taken where it lies from a
+    // record in memory).
+    uint8_t copia[kTamStream];
+    const uint8_t* bytes = LeerBloque(f, copia, kTamStream);
+    if (!bytes)
         return false;
-    int16_t valores[kNumValores + 4];
-    for (int i = 0; i < kNumValores + 4; ++i)
-        valores[i] = static_cast<int16_t>(static_cast<uint16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8));
-    std::memcpy(m_aValores, valores, sizeof(m_aValores));
-    m_nAtaqueX = valores[kNumValores];
-    m_nAtaqueY = valores[kNumValores + 1];
-    m_nDefensaX = valores[kNumValores + 2];
-    m_nDefensaY = valores[kNumValores + 3];
+    auto valor = [bytes](int i) {
+        return static_cast<int16_t>(static_cast<uint16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8));
+    };
+    for (int i = 0; i < kNumValores; ++i)
+        m_aValores[i] = valor(i);
+    m_nAtaqueX = valor(kNumValores);
+    m_nAtaqueY = valor(kNumValores + 1);
+    m_nDefensaX = valor(kNumValores + 2);
+    m_nDefensaY = valor(kNumValores + 3);
     return true;
 }
 

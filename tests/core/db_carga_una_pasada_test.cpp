@@ -517,6 +517,43 @@ TEST_F(CargaUnaPasada, LectorRegistroComoElLectorDeFlujo)
                 EXPECT_EQ(f.HasError(), l.HasError()) << caso;
                 EXPECT_EQ(std::memcmp(bf, bl, sizeof bf), 0) << caso;
             }
+    // The in-place steps against the stream reader's copying ones: a block taken where it lies
+    // (null when short) and an encoded text checked where it lies, from every start of every cut.
+    for (std::size_t largo = 0; largo <= texto.size(); ++largo)
+        for (std::size_t inicio = 0; inicio <= largo; ++inicio)
+            for (int paso = 0; paso < 6; ++paso) {
+                CNXReadBinaryFile f;
+                f.OpenMemory(texto.data(), static_cast<int32_t>(largo));
+                CLectorRegistro l(texto.data(), static_cast<uint32_t>(largo));
+                f.Skip(static_cast<int>(inicio));
+                l.Skip(static_cast<int>(inicio));
+                const std::string caso = "in place, step " + std::to_string(paso) + " at " + std::to_string(inicio) +
+                                         " of " + std::to_string(largo);
+                char bf[16];
+                std::memset(bf, '#', sizeof bf);
+                if (paso < 3) {
+                    const int n = paso == 0 ? 0 : (paso == 1 ? 1 : 5);
+                    const int nf = f.Read(bf, n);
+                    const uint8_t* p = l.Tomar(n);
+                    EXPECT_EQ(p != nullptr, nf == n) << caso;
+                    if (p) {
+                        EXPECT_EQ(p, texto.data() + inicio) << caso;
+                        EXPECT_EQ(std::memcmp(p, bf, static_cast<std::size_t>(n)), 0) << caso;
+                    }
+                } else {
+                    const int capacidad = paso == 3 ? 8 : (paso == 4 ? 3 : 0);
+                    const int nf = f.Decode(bf, capacidad);
+                    const char* t = nullptr;
+                    const int nl = l.DecodeEnSitio(t, capacidad);
+                    EXPECT_EQ(nf, nl) << caso;
+                    EXPECT_EQ(t != nullptr, nl > 0) << caso;
+                    if (t) {
+                        EXPECT_EQ(std::memcmp(t, bf, static_cast<std::size_t>(nl)), 0) << caso;
+                    }
+                }
+                EXPECT_EQ(f.GetPosition(), l.GetPosition()) << caso;
+                EXPECT_EQ(f.HasError(), l.HasError()) << caso;
+            }
     CLectorRegistro nulo(nullptr, 5);
     EXPECT_EQ(nulo.GetSize(), 0);
     uint8_t v = 3;
