@@ -338,7 +338,10 @@ void CControlPartido::CalcularGoles()
                 continue;
             float base = static_cast<float>(j->SumaBasicas() / 4) * 0.78f;
             base = base / static_cast<float>(j->GetAdaptacionTactica(club) + 1);
-            float v = base + 0.1f * j->m_nForma + 0.05f * static_cast<float>(j->GetValorConEquipo());
+            // His value with his own club: the side's club itself when he is its player (the lookup
+            // by his club's id gives that club).
+            const int conEquipo = j->m_nEquipo == club->m_nId ? j->ValorConEquipoEn(club) : j->GetValorConEquipo();
+            float v = base + 0.1f * j->m_nForma + 0.05f * static_cast<float>(conEquipo);
             if (!club->EsHumano() && q)
                 v *= 0.99f;
             switch (club->GetZonaJugador(j)) {

@@ -205,6 +205,63 @@ TEST_F(SimulacionRapida, PlayersSeasonCountersTakeTheMatch)
     EXPECT_EQ(Jugador(10112).m_Estadisticas.m_anContador[0], 0u);  // a substitute did not play
 }
 
+// The sides' strengths take each player's value with his own club: a player of another club (here
+// one with an office, whose value differs from the +18 of a club without one) plays as a player of
+// the side's club with the same value would. Home outfield players belonging to the away club play
+// the same matches as the side's own players whose contentment gives them those values; taking the
+// side's club for them instead changes some results.
+TEST_F(SimulacionRapida, AnotherClubsPlayerIsValuedWithHisOwnClub)
+{
+    HacerHumano(kVisitante);
+    std::vector<CJugador*> campo;
+    for (CJugador* j : Equipo(kLocal).m_aPlantilla)
+        if (j->m_nHueco >= 2 && j->m_nHueco <= 11)
+            campo.push_back(j);
+    ASSERT_EQ(campo.size(), 10u);
+    auto poner = [&](uint16_t club, const std::vector<int>& animo) {
+        for (size_t i = 0; i < campo.size(); ++i) {
+            campo[i]->m_nEquipo = club;
+            campo[i]->m_nAnimo1 = campo[i]->m_nAnimo2 = static_cast<uint8_t>(animo[i]);
+        }
+    };
+    auto jugar = [&](uint32_t semilla) {
+        klb_srand(semilla * 2654435761u);
+        CPartido p = NuevoPartido();
+        CContextoJuego::m_pPartidoActual = &p;
+        {
+            CControlPartido control;
+            control.Jugar();
+        }
+        CContextoJuego::m_pPartidoActual = nullptr;
+        return std::vector<int>{p.m_nGolesLocal, p.m_nGolesVisitante, p.m_aEventos.GetNum()};
+    };
+    const std::vector<int> base(campo.size(), 60);
+    // Their values through the away club, and the contentment giving those values without an office.
+    poner(kVisitante, base);
+    std::vector<int> igual;
+    int distintos = 0;
+    for (CJugador* j : campo) {
+        const int v = j->GetValorConEquipo();
+        ASSERT_GE(v, 18);
+        igual.push_back(v - 18);
+        distintos += v != 60 + 18;
+    }
+    ASSERT_GT(distintos, 0) << "the office changes the values";
+    int diferentes = 0;
+    for (uint32_t semilla = 1; semilla <= 80; ++semilla) {
+        SCOPED_TRACE(semilla);
+        poner(kVisitante, base);
+        const std::vector<int> ajenos = jugar(semilla);
+        poner(kLocal, igual);
+        for (size_t i = 0; i < campo.size(); ++i)
+            ASSERT_EQ(campo[i]->GetValorConEquipo(), igual[i] + 18);
+        EXPECT_EQ(jugar(semilla), ajenos);
+        poner(kLocal, base);
+        diferentes += jugar(semilla) != ajenos;
+    }
+    EXPECT_GT(diferentes, 0) << "the side's own club for them would change results";
+}
+
 class SimulacionDirecta : public SimulacionRapida {
 protected:
     void SetUp() override
