@@ -18,7 +18,9 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
+#include "core/estadio.h"
 #include "core/listaequipos.h"
+#include "core/listaestadios.h"
 #include "core/opcionespartido.h"
 #include "core/partido.h"
 #include "platform/win/crt.h"
@@ -86,6 +88,15 @@ protected:
         // The world and the match from the generator's first state, whatever tests ran before.
         m_nAzar = klb_rand_estado();
         klb_srand(1);
+        // The main window's match configuration is the fixture's own: the live match object writes
+        // its configuration back there as it settles, so the thread's fallback would carry the last
+        // match's mode into this one's set-up (a quick-mode set-up skips the venue and watches the
+        // match in a 30,000-seat stadium of 105 by 70 m).
+        m_Principal.PorDefecto();
+        m_Principal.m_nModo = COpcionesPartido::kModoVer3D;
+        m_Principal.m_nDuracion = 3;
+        m_Principal.m_bRepeticiones = 0;
+        InstalarOpcionesPartidoPrincipal(&m_Principal);
         m_Anterior = GetCarpetaJuego();
         m_Carpeta = std::filesystem::temp_directory_path() / ("klb_partidocompleto_" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_Carpeta);
@@ -100,6 +111,7 @@ protected:
     void TearDown() override
     {
         CContextoJuego::m_pPartidoActual = nullptr;
+        InstalarOpcionesPartidoPrincipal(nullptr);
         DestruirContextoJuego();
         SetCarpetaJuego(m_Anterior);
         std::filesystem::remove_all(m_Carpeta);
@@ -108,6 +120,7 @@ protected:
     std::filesystem::path m_Carpeta;
     std::string m_Anterior;
     uint32_t m_nAzar = 1;
+    COpcionesPartido m_Principal;
 };
 
 TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
@@ -135,6 +148,12 @@ TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
     control.m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
     control.m_Opciones.m_nDuracion = 3;
     control.m_Opciones.m_bRepeticiones = 0;
+    // The venue is the home club's ground: its usable capacity and pitch, the same in every run.
+    const CEstadio* estadio = CContextoJuego::m_pListaEstadios->BuscarId(partido.m_nEstadio);
+    ASSERT_NE(estadio, nullptr);
+    EXPECT_EQ(control.m_Datos.m_nAforo, static_cast<int32_t>(estadio->GetAforoUtil()));
+    EXPECT_EQ(control.m_Datos.m_nAforo, 59100);
+    EXPECT_EQ(control.m_Datos.m_nLargo, estadio->m_nLargo ? estadio->m_nLargo : 105);
     ASSERT_EQ(control.m_bProrroga, 1);
     ASSERT_EQ(control.m_bPenaltis, 1);
     // The home club is the manager's: no computer changes of its own.
