@@ -53,10 +53,13 @@ CPuntoFijo PuntoTacticaEnCampo(int x, int y, int largo, int ancho)
 void TablasDesdeTactica(CJugadorControl& e, const CEquipo& club, int slot, int largo, int ancho)
 {
     const int nTacticas = club.m_aTacticas.GetNum();
+    // During a 3D match the club plays its saved copies: those are what its in-match changes rework.
+    const bool copias = nTacticas > 0 && club.m_aCopiasTacticas.GetNum() == nTacticas;
     for (int t = 0; t < CJugadorControl::kNumTacticas; ++t) {
         const CEntradaTactica* entrada = nullptr;
+        const int bloque = nTacticas >= CJugadorControl::kNumTacticas ? t : 0;
         if (nTacticas > 0 && slot >= 0 && slot < CTactica::kNumEntradas)
-            entrada = &club.m_aTacticas[nTacticas >= CJugadorControl::kNumTacticas ? t : 0].m_aEntradas[slot];
+            entrada = copias ? &club.m_aCopiasTacticas[bloque]->m_aEntradas[slot] : &club.m_aTacticas[bloque].m_aEntradas[slot];
         // The start position of the tactic: the slot's defending point, where the tactic board
         // stands him (the attacking point reaches the simulator through the attacking table).
         e.m_aInicio[t] = entrada ? PuntoTacticaEnCampo(entrada->m_nDefensaX, entrada->m_nDefensaY, largo, ancho) : CPuntoFijo();
@@ -549,7 +552,7 @@ void CControlPartido::ReglasDesdePartido()
     m_bNoche = p->m_bNoche;
 }
 
-void CControlPartido::CargarJugadores(bool completo)
+void CControlPartido::CargarJugadores(bool /*completo*/)
 {
     const CPartido* p = Partido();
     const bool modoRapido = m_Opciones.m_nModo == COpcionesPartido::kModoSinSimulador;
@@ -589,7 +592,8 @@ void CControlPartido::CargarJugadores(bool completo)
                 e.m_anBytes[1] = j->m_nPenaltis;
             }
             e.m_nPuestoFormacion = club->m_aRolPuesto[hueco - 1] - 1;
-            if (completo && !modoRapido) {
+            // Refreshed at every update: a computer club reworks its shape during the match.
+            if (!modoRapido) {
                 e.CrearPosiciones();
                 TablasDesdeTactica(e, *club, hueco - 1, m_Datos.m_nLargo, m_Datos.m_nAncho);
             }
@@ -1087,7 +1091,8 @@ void CControlPartido::SancionLesion(int lado)
         CJugador* j = JugadorPorIdControl(e.m_nId);
         if (!j)
             continue;
-        if (e.m_Estadisticas.m_anContador[15] && !(e.m_nAvisos & CJugadorControl::kAvisoFicha)) {
+        // Counter 13 is the injury the simulator counts.
+        if (e.m_Estadisticas.m_anContador[13] && !(e.m_nAvisos & CJugadorControl::kAvisoFicha)) {
             e.m_nAvisos |= CJugadorControl::kAvisoFicha;
             LesionarJugadorPartido(j);
         }

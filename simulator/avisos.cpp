@@ -245,6 +245,7 @@ int CSimulador::MostrarMenu(int c)
     // Computer-managed clubs review their line-ups.
     const int pendiente = m_nCodigoFin;
     int revision = 0;
+    bool revisados[2] = {false, false};
     if (m_nRolRed == 0 && m_pControl &&
         (pendiente == kIncTiempo || (pendiente >= 2 && pendiente <= 4 && m_pJugadorIncidencia) ||
          (pendiente == kIncTrasGol && m_pGoleador) || pendiente == kIncExpulsion)) {
@@ -258,6 +259,15 @@ int CSimulador::MostrarMenu(int c)
                 razon = 0;
             else if (pendiente == kIncExpulsion && m_pImplicado && m_pImplicado->m_bFueraPartido &&
                      m_pImplicado->m_nEquipo == lado) {
+                // Sent off: the club reworks its shape for ten. A man who left injured is replaced
+                // by the club's automatic substitutions as the stop below settles the side (a shape
+                // reworked for ten first would leave his substitute and the man moved over his place
+                // on the same spot).
+                const int k = m_pImplicado->m_nIndice;
+                const bool lesionado = k >= 0 && k < CEquipoControl::kNumJugadores &&
+                                       m_pControl->m_aEquipos[lado].m_aJugadores[k].m_bLesionado;
+                if (lesionado)
+                    continue;
                 razon = 3;
                 j = m_pImplicado;
             } else if (m_pJugadorIncidencia && m_pJugadorIncidencia->m_nEquipo == lado) {
@@ -267,9 +277,17 @@ int CSimulador::MostrarMenu(int c)
                 razon = 1;
             if (razon < 0)
                 continue;
-            m_pControl->CambioTactica(lado, razon, j ? static_cast<int>(j->m_Entrada.m_nId) : 0, minuto);
+            // The club reads the player by his line-up slot (index 0 the goalkeeper), the index of
+            // his entry in the side block.
+            m_pControl->CambioTactica(lado, razon, j ? j->m_nIndice : 0, minuto);
             ++revision;
+            revisados[lado] = true;
         }
+        // A club's change of shape (its saved tactic reworked: a sending-off, the score) reaches
+        // the players on the pitch; a changed line-up rebuilds the side below anyway.
+        for (int lado = 0; lado < 2; ++lado)
+            if (revisados[lado])
+                m_aEquipos[lado].RecargarPuntos();
         AplicarCambiosAlineacion();
     }
 

@@ -38,6 +38,22 @@ void CEquipoSim::ReiniciarJugadores()
         m_aJugadores[i].Reiniciar();
 }
 
+void CEquipoSim::RecargarPuntos()
+{
+    if (!m_pBloque || !m_bJugadoresCreados)
+        return;
+    if (m_pSim && m_pSim->Control() && m_pSim->Control()->m_Opciones.m_nModo == COpcionesPartido::kModoRepeticion)
+        return;
+    for (int k = 0; k < m_nNumJugadores && k < CEquipoControl::kNumJugadores; ++k) {
+        CJugadorSim& j = m_aJugadores[k];
+        const CJugadorControl& e = m_pBloque->m_aJugadores[k];
+        if (!e.Presente() || e.m_nId != j.m_Entrada.m_nId)
+            continue;
+        j.CargarPuntosZona(e);
+        j.CargarPuntosBase(e);
+    }
+}
+
 void CEquipoSim::CrearJugadores()
 {
     const float L2 = m_pSim ? m_pSim->m_fMitadLargo : 52.5f;

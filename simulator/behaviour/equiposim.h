@@ -121,6 +121,9 @@ public:
 
     // One player per present slot of the side block (none without a block).
     void CrearJugadores();
+    // Each present player takes his formation points again from his side-block entry (after the
+    // club reworked its tactic during the match).
+    void RecargarPuntos();
     // Writes the players' match statistics back into the side block's entries at match minute
     // `minuto`: the simulator's counters, the minutes on the pitch since the last write, cards,
     // injury and leaving from the entry's flags.

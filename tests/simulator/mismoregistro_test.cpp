@@ -4,6 +4,7 @@
 // same notices to the competition (which keeps the bans) and the same players' statistics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -172,9 +173,15 @@ std::string Acta(const CPartido& p)
              std::to_string(e.m_nEquipo) + "/" + std::to_string(e.m_nGoleador) + "/" +
              std::to_string(e.m_nPortero) + (e.m_bPropia ? "og" : "");
     r += " |";
+    // The incidents as a set: the record lists first those of players no longer in a line-up (an
+    // injured man leaves his once his record is injured), then the line-ups' in slot order.
+    std::vector<std::string> incidencias;
     for (const CIncidenciaPartido& i : p.m_aIncidencias)
-        r += " inc " + std::to_string(i.m_nTipo) + "/" + std::to_string(i.m_nMinuto) + "/" +
-             std::to_string(i.m_nEquipo) + "/" + std::to_string(i.m_nJugador);
+        incidencias.push_back(" inc " + std::to_string(i.m_nTipo) + "/" + std::to_string(i.m_nMinuto) + "/" +
+                              std::to_string(i.m_nEquipo) + "/" + std::to_string(i.m_nJugador));
+    std::sort(incidencias.begin(), incidencias.end());
+    for (const std::string& i : incidencias)
+        r += i;
     return r;
 }
 
@@ -212,8 +219,20 @@ std::string Estadisticas(const CPartido& p)
 
 TEST_F(MismoRegistro, ElSimuladorYLasLlamadasRapidasDejanLoMismo)
 {
+    // The injured man's club has no substitution left, so the simulator's stop does not replace
+    // him (the quick simulation's calls make no changes).
+    CEquipo* fuera = CContextoJuego::m_pListaEquipos->GetEquipo(kVisitante);
+    ASSERT_NE(fuera, nullptr);
+    fuera->m_nSustituciones = 0;
+    CJugador* lesionado = fuera->BuscarJugadorPorDorsal(8);
+    ASSERT_NE(lesionado, nullptr);
+    ASSERT_FALSE(lesionado->EstaLesionado());
     CPartido simulado = NuevoPartido();
     PorElSimulador(simulado);
+    // The simulator's stop gave his record the injury; the quick calls start from the same fit
+    // squad.
+    EXPECT_TRUE(lesionado->EstaLesionado());
+    lesionado->m_Lesion.Limpiar();
     const std::vector<std::string> notasSimulador = m_competicion.m_notas;
     m_competicion.m_notas.clear();
     CPartido rapido = NuevoPartido();

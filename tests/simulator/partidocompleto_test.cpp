@@ -3,7 +3,9 @@
 // comes of play, both halves, extra time and a shoot-out, with passes, shots, saves, tackles,
 // fouls, cards, corners, throw-ins, goal kicks, offsides and goals; the home club's manager asks
 // for a substitution in the second half and the match stops for it at its next stoppage, where the
-// change made on the line-up reaches the pitch.
+// change made on the line-up reaches the pitch. A computer club whose player leaves injured brings
+// on the substitute its rule names at that stoppage; one whose player is sent off plays on with ten
+// in a reworked shape.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -23,6 +25,7 @@
 #include "core/listaestadios.h"
 #include "core/opcionespartido.h"
 #include "core/partido.h"
+#include "core/tactica.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
 #include "platform/win/rutas.h"
@@ -245,6 +248,249 @@ TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
     }
     EXPECT_TRUE(enCampo);
     EXPECT_TRUE(salio);
+}
+
+// A computer club's player leaves the pitch in the first half of a watched league match between
+// two computer clubs: injured, or sent off. The foul is written as a tackle writes it.
+enum class ESalida { Lesion, Expulsion };
+
+struct CVigiaSalida {
+    ESalida que = ESalida::Lesion;
+    int indice = 0;            // the away side's line-up index of the man who leaves
+    bool hecho = false;
+    uint32_t tick = 0;
+    C3DPoint antes[11];        // the away players' base points as he left
+    bool capturar = false;     // the next tick notes the away side
+    bool capturado = false;
+    uint32_t ids[11] = {};
+    bool fuera[11] = {};
+    C3DPoint despues[11];
+};
+
+void TrasTickSalida(const CSimulador& cs, void* datos)
+{
+    auto& v = *static_cast<CVigiaSalida*>(datos);
+    auto& s = const_cast<CSimulador&>(cs);
+    if (v.capturar && !v.capturado) {
+        v.capturado = true;
+        for (int i = 0; i < 11; ++i) {
+            const CJugadorSim& j = s.m_aEquipos[1].m_aJugadores[i];
+            v.ids[i] = j.m_Entrada.m_nId;
+            v.fuera[i] = j.m_bFueraPartido;
+            v.despues[i] = j.m_vPuntosBase[0];
+        }
+    }
+    if (v.hecho || s.m_nPeriodo != 0 || s.m_nEstado != CSimulador::kJuego || s.m_nTicksPeriodo < 200 ||
+        s.m_pImplicado || s.m_nEventoFuera || s.m_nRetrasoFueraJuego || s.m_nPeticionFueraJuego || s.m_bVolverAPantalla)
+        return;
+    v.hecho = true;
+    v.tick = s.m_nTickPartido;
+    for (int i = 0; i < 11; ++i)
+        v.antes[i] = s.m_aEquipos[1].m_aJugadores[i].m_vPuntosBase[0];
+    s.m_Balon.SoltarPoseedor();
+    s.m_pImplicado = &s.m_aEquipos[1].m_aJugadores[v.indice];
+    s.m_bFaltaLesion = v.que == ESalida::Lesion;
+    s.m_bFaltaExpulsion = v.que == ESalida::Expulsion;
+    s.FaltaCometida();
+}
+
+// What the automatic substitutions give for an injured man: the bench player (slots 12 on) who
+// has not played, scored by his four basic skills, doubled in the injured man's line, halved for a
+// goalkeeper in place of an outfield player; the first of equal scores.
+CJugador* SuplenteEsperado(const CEquipo& club, const CJugador& lesionado, int banquillo)
+{
+    CJugador* mejor = nullptr;
+    int puntos = 0;
+    for (int h = 12; h <= 11 + banquillo; ++h) {
+        CJugador* j = club.BuscarJugadorPorDorsal(h);
+        if (!j)
+            continue;
+        int p = j->SumaBasicas();
+        if (j->m_nDemarcacion == lesionado.m_nDemarcacion)
+            p *= 2;
+        if (j->m_nDemarcacion == 0 && lesionado.m_nDemarcacion != 0)
+            p /= 2;
+        if (!mejor || p > puntos) {
+            mejor = j;
+            puntos = p;
+        }
+    }
+    return mejor;
+}
+
+TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
+{
+    for (ESalida que : {ESalida::Lesion, ESalida::Expulsion}) {
+        SCOPED_TRACE(que == ESalida::Lesion ? "injured" : "sent off");
+        uint16_t local = 0, visitante = 0;
+        ASSERT_TRUE(ElegirClubesPartido(22, local, visitante));
+        EnFormaCompleto(local);
+        EnFormaCompleto(visitante);
+        CEquipo* casa = CContextoJuego::m_pListaEquipos->GetEquipo(local);
+        CEquipo* fuera = CContextoJuego::m_pListaEquipos->GetEquipo(visitante);
+        ASSERT_TRUE(casa && fuera);
+        ASSERT_FALSE(fuera->EsHumano());
+        CPartido partido;
+        partido.m_nLocal = local;
+        partido.m_nVisitante = visitante;
+        partido.m_nEstadio = casa->m_nIdEstadio;
+        partido.m_nSuplentes = 5;
+        CContextoJuego::m_pPartidoActual = &partido;
+        // The saved tactics a 3D match plays with, as the match screen keeps them.
+        casa->GuardarTacticas();
+        fuera->GuardarTacticas();
+        fuera->m_nSustituciones = 3;
+        CControlPartido control;
+        control.CopiarOpciones();
+        control.Actualizar(true);
+        control.m_Opciones.m_nDuracion = 0;
+        ASSERT_EQ(control.m_aEquipos[1].m_bHumano, 0);
+
+        // Who leaves: an outfield player of the away side; sent off, a midfielder (the shape keeps
+        // its midfield by bringing a forward back while the score is level).
+        const CTactica& tactica = fuera->m_aTacticas[0];
+        int indice = 6, medios = 0, delanteros = 0;
+        if (que == ESalida::Expulsion) {
+            for (int i = 10; i >= 1; --i)
+                if (tactica.GetLinea(i) == 1)
+                    indice = i;
+        }
+        for (int i = 1; i < 11; ++i) {
+            medios += tactica.GetLinea(i) == 1;
+            delanteros += tactica.GetLinea(i) == 0;
+        }
+        ASSERT_EQ(tactica.GetLinea(indice), que == ESalida::Expulsion ? 1 : tactica.GetLinea(indice));
+        if (que == ESalida::Expulsion) {
+            ASSERT_GT(delanteros, 0);
+        }
+        CJugador* sale = fuera->BuscarJugadorPorDorsal(indice + 1);
+        ASSERT_NE(sale, nullptr);
+        const uint16_t idSale = static_cast<uint16_t>(sale->m_nId);
+        CJugador* entra = que == ESalida::Lesion ? SuplenteEsperado(*fuera, *sale, 5) : nullptr;
+        if (que == ESalida::Lesion) {
+            ASSERT_NE(entra, nullptr);
+        }
+        uint16_t antes[11];
+        for (int i = 0; i < 11; ++i)
+            antes[i] = control.m_aEquipos[1].m_aJugadores[i].m_nId;
+
+        auto sim = std::make_unique<CSimulador>(&control);
+        CSimulador& s = *sim;
+        s.m_bSinVentana = 1;
+        s.m_pReloj = &RelojCompleto;
+        s.m_nSemillaPartido = 4;
+        CVigiaSalida v;
+        v.que = que;
+        v.indice = indice;
+        s.m_pTrasTick = &TrasTickSalida;
+        s.m_pDatosTrasTick = &v;
+        s.Cargar();
+
+        // The run that stops at the foul's stoppage; what the club and the live match object hold
+        // there, and the pitch at the first tick after it.
+        bool parado = false;
+        uint32_t tickParada = 0;
+        int avisoParada = 0, periodoParada = -1, sustitucionesParada = -1;
+        uint16_t enHueco[11] = {};
+        bool lesionadoParada = false, expulsadoParada = false;
+        uint32_t marcaExpulsion = 0;
+        int mediosDespues = 0, delanterosDespues = 0;
+        bool formaIgual = true;
+        int runs = 0;
+        for (; runs < 200 && !s.m_bPartidoTerminado && !parado; ++runs) {
+            s.Jugar();
+            if (!v.hecho || s.m_nCodigoFin != CSimulador::kCodigoSalir)
+                continue;
+            parado = true;
+            tickParada = s.m_nTickPartido;
+            avisoParada = s.m_nUltimoAviso;
+            periodoParada = s.m_nPeriodo;
+            sustitucionesParada = fuera->m_nSustituciones;
+            for (int i = 0; i < 11; ++i)
+                enHueco[i] = control.m_aEquipos[1].m_aJugadores[i].m_nId;
+            lesionadoParada = sale->EstaLesionado();
+            expulsadoParada = control.m_aEquipos[1].m_aJugadores[indice].m_bExpulsado;
+            marcaExpulsion = g_aExpulsados[indice];
+            ASSERT_EQ(fuera->m_aCopiasTacticas.GetNum(), fuera->m_aTacticas.GetNum());
+            const CTactica& jugada = *fuera->m_aCopiasTacticas[0];
+            for (int i = 1; i < 11; ++i)
+                if (i != indice) {
+                    mediosDespues += jugada.GetLinea(i) == 1;
+                    delanterosDespues += jugada.GetLinea(i) == 0;
+                }
+            for (int i = 0; i < 11; ++i) {
+                const CEntradaTactica &a = jugada.m_aEntradas[i], &b = tactica.m_aEntradas[i];
+                formaIgual = formaIgual && a.m_nDefensaX == b.m_nDefensaX && a.m_nDefensaY == b.m_nDefensaY &&
+                             a.m_nAtaqueX == b.m_nAtaqueX && a.m_nAtaqueY == b.m_nAtaqueY;
+            }
+        }
+        ASSERT_TRUE(v.hecho);
+        ASSERT_TRUE(parado) << "the match did not stop for the man who left";
+        EXPECT_GE(tickParada, v.tick);
+        EXPECT_EQ(avisoParada, CSimulador::kIncFalta);
+        EXPECT_EQ(periodoParada, 0);
+        v.capturar = true;
+        s.Jugar();  // play goes on with the changes
+        ASSERT_TRUE(v.capturado);
+        int enCampo = 0;
+        for (int i = 0; i < 11; ++i) {
+            enCampo += !v.fuera[i];
+            EXPECT_FALSE(v.ids[i] == idSale && !v.fuera[i]);
+        }
+
+        if (que == ESalida::Lesion) {
+            // Injured: his record too, and the substitute the club's rule names came on in his
+            // place, one substitution spent; eleven on the pitch in the club's shape as it was.
+            EXPECT_TRUE(lesionadoParada);
+            EXPECT_EQ(marcaExpulsion, 0u);
+            EXPECT_TRUE(formaIgual);
+            EXPECT_EQ(enHueco[indice], entra->m_nId);
+            EXPECT_EQ(sustitucionesParada, 2);
+            EXPECT_EQ(entra->m_nHueco, indice + 1);
+            EXPECT_GE(sale->m_nHueco, 12);
+            EXPECT_EQ(v.ids[indice], entra->m_nId);
+            EXPECT_FALSE(v.fuera[indice]);
+            EXPECT_EQ(enCampo, 11);
+            for (int i = 0; i < 11; ++i)
+                EXPECT_TRUE(i == indice || enHueco[i] == antes[i]) << "slot " << i + 1;
+        } else {
+            // Sent off: no substitute, ten on the pitch; the club was told his slot and its saved
+            // tactic keeps the midfield's number with a forward brought back over his place (the
+            // score level), and the players on the pitch took the new shape.
+            EXPECT_EQ(sustitucionesParada, 3);
+            for (int i = 0; i < 11; ++i)
+                EXPECT_EQ(enHueco[i], antes[i]) << "slot " << i + 1;
+            EXPECT_EQ(enCampo, 10);
+            EXPECT_TRUE(expulsadoParada);
+            EXPECT_EQ(marcaExpulsion, 1u);
+            EXPECT_EQ(mediosDespues, medios);
+            EXPECT_EQ(delanterosDespues, delanteros - 1);
+            int movidos = 0;
+            for (int i = 1; i < 11; ++i)
+                if (i != indice && !v.fuera[i] && v.despues[i].Distancia(v.antes[i]) > 0.5f)
+                    ++movidos;
+            EXPECT_GT(movidos, 0) << "the new shape did not reach the pitch";
+        }
+
+        // The match plays on to its end with the change, and the record keeps it.
+        for (; runs < 200 && !s.m_bPartidoTerminado; ++runs)
+            s.Jugar();
+        ASSERT_TRUE(s.m_bPartidoTerminado);
+        bool incidencia = false;
+        for (const CIncidenciaPartido& i : partido.m_aIncidencias)
+            incidencia = incidencia || (i.m_nJugador == idSale &&
+                                        i.m_nTipo == (que == ESalida::Lesion ? CIncidenciaPartido::kLesion : CIncidenciaPartido::kTarjeta));
+        EXPECT_TRUE(incidencia);
+        if (que == ESalida::Lesion) {
+            const CEstadisticasPartidoJugador* st = partido.BuscarJugador(static_cast<uint16_t>(entra->m_nId));
+            ASSERT_NE(st, nullptr);
+            EXPECT_NE(st->m_Estadisticas.m_anContador[0], 0u);
+        }
+        sim.reset();
+        casa->LiberarCopiasTacticas();
+        fuera->LiberarCopiasTacticas();
+        CContextoJuego::m_pPartidoActual = nullptr;
+    }
 }
 
 }  // namespace
