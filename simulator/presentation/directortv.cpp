@@ -180,7 +180,36 @@ void CPlanoTV::PasoTipo()
         if (L > 2.0f) {
             const C3DPoint n = d * (1.0f / L);
             m_vObjetivo = C3DPoint((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, 1.0f);
-            m_vOjo = m_vObjetivo + C3DPoint(-n.y, n.x, n.z) * (L + 4.0f);
+            m_vOjoPareja = m_vObjetivo + C3DPoint(-n.y, n.x, n.z) * (L + 4.0f);
+            m_bOjoPareja = 1;
+        }
+        if (m_bOjoPareja) {
+            // The eye where nobody stands in front of the referee or the player: the turn it has
+            // while that holds, else the first clear one of the usual side, the other side, then
+            // turned a quarter, a half and three quarters of a right angle either way (the one with
+            // fewest in front when none is clear). While the card is up (the pair within 2 m) the
+            // eye keeps its place about the pair unless somebody walks in front.
+            const C3DPoint base = m_vOjoPareja - m_vObjetivo;
+            auto girado = [&](float giro) {
+                const float cg = std::cos(giro), sg = std::sin(giro);
+                return m_vObjetivo + C3DPoint(base.x * cg - base.y * sg, base.x * sg + base.y * cg, base.z);
+            };
+            if (FigurasDelante(girado(m_fGiroPareja)) > 0) {
+                static constexpr float kGiros[] = {0.0f, 3.1415927f, 0.3926991f, -0.3926991f, 2.7488936f, -2.7488936f,
+                                                   0.7853982f, -0.7853982f, 2.3561945f, -2.3561945f, 1.1780972f,
+                                                   -1.1780972f, 1.9634954f, -1.9634954f};
+                int mejor = -1;
+                for (float giro : kGiros) {
+                    const int delante = FigurasDelante(girado(giro));
+                    if (mejor < 0 || delante < mejor) {
+                        mejor = delante;
+                        m_fGiroPareja = giro;
+                    }
+                    if (delante == 0)
+                        break;
+                }
+            }
+            m_vOjo = girado(m_fGiroPareja);
             if (primero) {
                 c.SetEye(m_vOjo);
                 c.SetTarget(m_vObjetivo);
@@ -228,6 +257,46 @@ void CPlanoTV::PasoTipo()
     }
     default: break;  // kind 4: placed when it became current
     }
+}
+
+int CPlanoTV::FigurasDelante(const C3DPoint& ojo) const
+{
+    if (!m_pSim)
+        return 0;
+    const void* sujetos[2] = {m_Param.sujeto.pJugador ? static_cast<const void*>(m_Param.sujeto.pJugador)
+                                                      : static_cast<const void*>(m_Param.sujeto.pOficial),
+                              m_Param.sujeto2.pJugador ? static_cast<const void*>(m_Param.sujeto2.pJugador)
+                                                       : static_cast<const void*>(m_Param.sujeto2.pOficial)};
+    const C3DPoint vistos[2] = {m_Param.sujeto.Suelo(), m_Param.sujeto2.Suelo()};
+    int n = 0;
+    auto mirar = [&](const void* quien, float x, float y) {
+        if (quien == sujetos[0] || quien == sujetos[1])
+            return;
+        for (const C3DPoint& v : vistos) {
+            // Within 0.6 m of the ground line from the eye to him, and nearer the eye.
+            const float dx = v.x - ojo.x, dy = v.y - ojo.y;
+            const float largo2 = dx * dx + dy * dy;
+            if (largo2 < 1e-6f)
+                continue;
+            const float t = ((x - ojo.x) * dx + (y - ojo.y) * dy) / largo2;
+            const float largo = std::sqrt(largo2);
+            if (t <= 0.0f || t * largo > largo - 0.5f)
+                continue;
+            const float ex = ojo.x + dx * t - x, ey = ojo.y + dy * t - y;
+            if (ex * ex + ey * ey < 0.36f) {
+                ++n;
+                return;
+            }
+        }
+    };
+    for (const CEquipoSim& e : m_pSim->m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores; ++i)
+            if (e.m_aJugadores[i].m_bEnCampo)
+                mirar(&e.m_aJugadores[i], e.m_aJugadores[i].m_fX, e.m_aJugadores[i].m_fY);
+    mirar(&m_pSim->m_Arbitro, m_pSim->m_Arbitro.m_vPos.x, m_pSim->m_Arbitro.m_vPos.y);
+    for (const CLinierSim& l : m_pSim->m_aLinieres)
+        mirar(&l, l.m_vPos.x, l.m_vPos.y);
+    return n;
 }
 
 void CPlanoTV::Paso(int ms)

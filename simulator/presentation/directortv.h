@@ -90,6 +90,14 @@ public:
     static constexpr int kEsperaMaxima = 30000;
     // The glide rate of the two-subject shot (the camera's usual rate is 1).
     static constexpr float kAngularDosSujetos = 3.0f;
+    // The two-subject shot's eye, turned about the pair's middle from its usual side (radians) so
+    // that nobody stands between the camera and either of them.
+    float m_fGiroPareja = 0.0f;
+    C3DPoint m_vOjoPareja;        // the usual side's eye for the pair as last placed
+    int m_bOjoPareja = 0;         // placed once (the pair stood more than 2 m apart)
+    // Figures on the pitch (players, officials) other than the two subjects that stand in front of
+    // either of them seen from `ojo`: within 0.6 m of the line of sight, nearer the eye than he is.
+    int FigurasDelante(const C3DPoint& ojo) const;
 
 private:
     bool EsperaAgotada(int ms);

@@ -255,6 +255,64 @@ TEST(DirectorTV, LaTarjetaSeVeDeCerca)
     EXPECT_NEAR(t.motor.m_vOjo.z, 1.0f, 0.5f);
 }
 
+// A player standing between the pair's usual camera place and the referee with his card: the shot
+// turns about the pair to a place from which nobody stands in front of either of them; with nobody
+// there it keeps its usual side.
+TEST(DirectorTV, NadieTapaLaTarjeta)
+{
+    for (bool tapado : {false, true}) {
+        SCOPED_TRACE(tapado ? "a player in front" : "nobody in front");
+        CDirectorPrueba t;
+        // Everybody else far off on the other half.
+        for (int lado = 0; lado < 2; ++lado)
+            for (int i = 0; i < 11; ++i) {
+                CJugadorSim& j = t.Jugador(lado, i);
+                j.m_bEnCampo = 1;
+                j.m_fX = -40.0f + 2.0f * static_cast<float>(i);
+                j.m_fY = lado ? 20.0f : -20.0f;
+            }
+        for (CLinierSim& l : t.s.m_aLinieres)
+            l.m_vPos = C3DPoint(-30.0f, 30.0f, 0.0f);
+        t.s.m_Arbitro.m_vPos = C3DPoint(-30.0f, -30.0f, 0.0f);
+        CJugadorSim& infractor = t.Jugador(0, 6);
+        CJugadorSim& arbitro = t.Jugador(1, 9);  // stands in for the referee
+        CJugadorSim& otro = t.Jugador(1, 4);
+        infractor.m_fX = 20.0f, infractor.m_fY = 10.0f;
+        arbitro.m_fX = 32.0f, arbitro.m_fY = 10.0f;
+        if (tapado)
+            otro.m_fX = 20.8f, otro.m_fY = 7.0f;  // 3 m in front of the pair on the usual side
+        t.motor.SetEye(C3DPoint(-30.0f, -40.0f, 15.0f));
+        t.motor.SetTarget(C3DPoint(0.0f, 0.0f, 0.0f));
+        SParametrosPlano p;
+        p.sujeto = CSujetoPlano::De(&arbitro);
+        p.sujeto2 = CSujetoPlano::De(&infractor);
+        t.d.AnadirPlano(-1, CPlanoTV::kDosSujetos, p);
+        int vistos = 0;
+        for (int paso = 0; paso < 150; ++paso) {
+            if (arbitro.m_fX > 21.2f)
+                arbitro.m_fX -= 0.15f;
+            t.d.Avanzar(33);
+            if (arbitro.m_fX > 21.2f || paso < 100)
+                continue;
+            // The card is up and the camera has arrived: the other player is not in front of the
+            // referee or the offender (within 0.6 m of the line of sight, nearer the camera).
+            const C3DPoint ojo = t.motor.m_vOjo;
+            for (const CJugadorSim* quien : {&arbitro, &infractor}) {
+                const float dx = quien->m_fX - ojo.x, dy = quien->m_fY - ojo.y;
+                const float largo = std::sqrt(dx * dx + dy * dy);
+                const float a = ((otro.m_fX - ojo.x) * dx + (otro.m_fY - ojo.y) * dy) / largo;
+                const float lejos = std::fabs((otro.m_fX - ojo.x) * dy - (otro.m_fY - ojo.y) * dx) / largo;
+                EXPECT_FALSE(a > 0.0f && a < largo - 0.5f && lejos < 0.6f) << "step " << paso;
+            }
+            EXPECT_LT((ojo - C3DPoint(20.6f, 10.0f, 1.0f)).Modulo(), 7.5f);
+            EXPECT_NEAR(ojo.z, 1.0f, 0.5f);
+            EXPECT_TRUE(tapado || ojo.y < 6.0f) << "not on the usual side";
+            ++vistos;
+        }
+        EXPECT_GT(vistos, 30);
+    }
+}
+
 TEST(DirectorTV, JugadorAlAzarEntreLosQueTomanParteOElPrimero)
 {
     for (int conParte : {0, 1}) {
