@@ -41,16 +41,31 @@ void CListaEquipos::Cargar()
         const bool especiales = CContextoJuego::m_pOpciones &&
                                 CContextoJuego::m_pOpciones->GetOpcion(OPCION_EQUIPOS_ESPECIALES);
         const int num = archivo->GetNumEntradas();
-        m_aEquipos.SetSize(num);
+        // The table is searched by halving: an entry out of order, or an id
+        // beyond 16 bits, cannot be filed and is passed over. The table is
+        // sized once for the entries that will be filed if every record reads
+        // (a refused record may let a later entry in: the table then grows to
+        // one slot per entry), and cut to what was read at the end.
+        auto admitida = [especiales](const CEntradaFDI& entrada, bool hayAnterior, uint32_t anterior) {
+            if (EsEspecial(entrada.m_nId) && !especiales)
+                return false;
+            return entrada.m_nId <= 0xFFFF && (!hayAnterior || entrada.m_nId > anterior);
+        };
+        int previstos = 0;
+        uint32_t ultimo = 0;
+        for (int i = 0; i < num; ++i)
+            if (admitida(archivo->GetEntrada(i), previstos > 0, ultimo)) {
+                ultimo = archivo->GetEntrada(i).m_nId;
+                ++previstos;
+            }
+        m_aEquipos.SetSize(previstos);
         int leidos = 0;
         for (int i = 0; i < num; ++i) {
             const CEntradaFDI& entrada = archivo->GetEntrada(i);
-            if (EsEspecial(entrada.m_nId) && !especiales)
+            if (!admitida(entrada, leidos > 0, leidos > 0 ? m_aEquipos[leidos - 1].m_nId : 0))
                 continue;
-            // The table is searched by halving: an entry out of order, or an
-            // id beyond 16 bits, cannot be filed and is passed over.
-            if (entrada.m_nId > 0xFFFF || (leidos > 0 && entrada.m_nId <= m_aEquipos[leidos - 1].m_nId))
-                continue;
+            if (leidos == m_aEquipos.GetNum())
+                m_aEquipos.SetSize(num);
             CEquipo& equipo = m_aEquipos[leidos];
             equipo.Iniciar(entrada.m_nId);
             CLectorRegistro lector(entrada.m_pDatos, entrada.m_nTamano);
@@ -61,7 +76,7 @@ void CListaEquipos::Cargar()
             ++leidos;
         }
         // Slots past the last record read may hold a refused entry's parts.
-        for (int i = leidos; i < num; ++i)
+        for (int i = leidos; i < m_aEquipos.GetNum(); ++i)
             m_aEquipos[i].Iniciar(0);
         m_aEquipos.SetSize(leidos);
         for (CEquipo& equipo : m_aEquipos)

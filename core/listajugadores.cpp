@@ -39,6 +39,11 @@ void RecorrerPorId(CLista<CParJugador>* cubos, F&& f)
 
 void BorrarJugadores(CLista<CParJugador>* cubos)
 {
+    bool vacios = true;
+    for (int b = 0; b < kCubos && vacios; ++b)
+        vacios = cubos[b].IsEmpty();
+    if (vacios)
+        return;
     RecorrerPorId(cubos, [cubos](int b, int i) {
         CParJugador& par = cubos[b][i];
         delete par.m_pJugador;

@@ -3,6 +3,7 @@
 // lookups by id and position, the managers in charge, and the passes.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/enlaceclub.h"
 #include "core/entrenamiento.h"
@@ -77,6 +78,63 @@ TEST_F(ListaEquipos, CargaConEspecialesSoloConOpcion7)
     EXPECT_EQ(T().GetNum(), 7);
     ASSERT_NE(T().GetEquipo(8801), nullptr);
     EXPECT_EQ(T().GetEquiposPais(22), 3);
+}
+
+// Which entries are filed, against a plain model of the rule: special teams only with the
+// option, ids of 16 bits, each above the last team filed; a record that cannot be read is passed
+// over and does not count as the last one, so an entry after it that was out of order behind it
+// may be filed (more teams than a count of the ids alone foresees).
+TEST_F(ListaEquipos, LasEntradasArchivadasSiguenALaUltimaLeida)
+{
+    struct CEntradaCaso {
+        uint32_t id;
+        bool legible;
+    };
+    struct CCaso {
+        const char* nombre;
+        std::vector<CEntradaCaso> entradas;
+    };
+    const CCaso casos[] = {
+        {"all read", {{1, true}, {2, true}, {9, true}}},
+        {"out of order", {{5, true}, {3, true}, {7, true}}},
+        {"a refused record lets the lower ones behind it in", {{10, false}, {4, true}, {6, true}}},
+        {"refused in the middle", {{2, true}, {50, false}, {20, true}, {30, true}, {40, true}}},
+        {"every record refused", {{1, false}, {2, false}}},
+        {"refused after the last", {{1, true}, {2, true}, {3, false}}},
+        {"beyond 16 bits and repeated", {{70000, true}, {1, true}, {1, true}, {65535, true}}},
+        {"special teams", {{8800, false}, {3, true}, {8801, true}, {9000, true}}},
+        {"none", {}},
+    };
+    for (const CCaso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        CEscritorFDI archivo;
+        std::vector<uint32_t> esperados;
+        for (const CEntradaCaso& e : caso.entradas) {
+            if (e.legible) {
+                CEquipo equipo;
+                equipo.Iniciar(e.id);
+                equipo.AsignarNombres("Equipo", "E");
+                equipo.m_nPais = 22;
+                equipo.m_aTacticas.SetSize(1);
+                archivo.Anadir(e.id, "E", bd::Bytes([&](CNXOutputStream& f) { equipo.Escribir(f); }));
+            } else {
+                archivo.Anadir(e.id, "E", {1, 2, 3});
+            }
+            const bool especial = e.id == CEquipo::kIdEspecial1 || e.id == CEquipo::kIdEspecial2;
+            if (e.legible && !especial && e.id <= 0xFFFF && (esperados.empty() || e.id > esperados.back()))
+                esperados.push_back(e.id);
+        }
+        ASSERT_TRUE(archivo.Grabar("dbdat\\eq00022.fdi"));
+        Cargar();
+        std::vector<uint32_t> cargados;
+        for (int i = 0; i < T().GetNum(); ++i)
+            cargados.push_back(T().m_aEquipos[i].m_nId);
+        EXPECT_EQ(cargados, esperados);
+        for (uint32_t id : esperados) {
+            ASSERT_NE(T().GetEquipo(id), nullptr) << id;
+            EXPECT_STREQ(T().GetEquipo(id)->GetNombre(), "Equipo") << id;
+        }
+    }
 }
 
 TEST_F(ListaEquipos, BuscaPorIdEnTodasLasPosiciones)
