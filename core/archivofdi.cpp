@@ -42,10 +42,26 @@ struct CTablaMayusculas {
 
 // Copies `largo` bytes of an entry's name and ends them with a terminator, upper-casing them as
 // CharUpperA does the copy (up to a zero byte inside the name; what follows it is copied as it is).
+// Eight bytes go at once while none is zero or above 0x7F: of those the table changes 'a'..'z'
+// alone, each down by 0x20, which is worked out on the eight together.
 void CopiarNombreMayusculas(char* destino, const uint8_t* origen, uint32_t largo)
 {
     static const CTablaMayusculas tabla;
+    constexpr uint64_t kUnos = 0x0101010101010101ull;
+    constexpr uint64_t kAltos = 0x8080808080808080ull;
     uint32_t i = 0;
+    for (; largo - i >= 8; i += 8) {
+        uint64_t x;
+        std::memcpy(&x, origen + i, 8);
+        if ((x & kAltos) != 0 || ((x - kUnos) & ~x & kAltos) != 0)
+            break;  // a byte above 0x7F, or a zero
+        // Each byte is below 0x80, so neither sum carries into the next byte: the top bit says
+        // "from 'a' on" and "past 'z'" for each byte.
+        const uint64_t desdeA = x + kUnos * (0x80 - 'a');
+        const uint64_t trasZ = x + kUnos * (0x80 - 'z' - 1);
+        x -= ((desdeA & ~trasZ) & kAltos) >> 2;
+        std::memcpy(destino + i, &x, 8);
+    }
     for (; i < largo && origen[i] != 0; ++i)
         destino[i] = static_cast<char>(tabla.m_aMayuscula[origen[i]]);
     for (; i < largo; ++i)

@@ -186,9 +186,23 @@ TEST_F(ArchivoFDI, NombresEnMayusculasComoCharUpperA)
     nombres.push_back(todos);
     for (std::size_t largo = 1; largo <= 255; largo += 7)
         nombres.push_back(todos.substr(255 - largo));
+    const int kAb = static_cast<int>(nombres.size());
     nombres.push_back(std::string("ab\0cd", 5));
     nombres.push_back(std::string("\0xyz", 4));
     nombres.push_back(std::string("\xe9l\xe8ve\0\xe9t\xe9", 9));
+    // Long plain-letter names around each edge of the lower-case run, from every start within
+    // eight bytes, with a zero or a byte above 0x7F at each place of the first sixteen.
+    const std::string bordes = "`az{@AZ[0aZ~mz`a\x7f yqb";
+    for (std::size_t inicio = 0; inicio < 8; ++inicio) {
+        const std::string base = bordes.substr(inicio) + bordes + bordes;
+        nombres.push_back(base);
+        for (std::size_t sitio = 0; sitio < 16; ++sitio)
+            for (char raro : {'\0', '\x80', '\xe1', '\xff'}) {
+                std::string n = base;
+                n[sitio] = raro;
+                nombres.push_back(n);
+            }
+    }
     CEscritorFDI e;
     for (std::size_t i = 0; i < nombres.size(); ++i)
         e.Anadir(static_cast<uint32_t>(100 + i), nombres[i], {1});
@@ -207,6 +221,6 @@ TEST_F(ArchivoFDI, NombresEnMayusculasComoCharUpperA)
         EXPECT_EQ(std::memcmp(leido, esperado.data(), esperado.size()), 0);
     }
     // Two of them compared as text.
-    EXPECT_STREQ(a.GetEntrada(static_cast<int>(nombres.size()) - 3).m_pszNombre, "AB");
-    EXPECT_STREQ(a.GetEntrada(static_cast<int>(nombres.size()) - 1).m_pszNombre, "\xc9L\xc8VE");
+    EXPECT_STREQ(a.GetEntrada(kAb).m_pszNombre, "AB");
+    EXPECT_STREQ(a.GetEntrada(kAb + 2).m_pszNombre, "\xc9L\xc8VE");
 }
