@@ -3,6 +3,7 @@
 // update file.
 #include "competitions/argentina/ligaargentinab.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -276,6 +277,55 @@ int CLigaArgentinaB::PuntosEnGrupo(int grupo, uint32_t equipo, int jornada)
     return puntos;
 }
 
+namespace {
+// Each club's first place in a group's list (as the list's search finds it), by a table over the
+// ids' span when they lie close together, else by a search of the ids sorted with their places.
+class CPrimerLugar {
+public:
+    explicit CPrimerLugar(const CListaIdsEquipo& clubes) : m_clubes(clubes)
+    {
+        const int n = clubes.GetNum();
+        if (n <= 0 || n > 0xFFFF)
+            return;  // none, or more places than 16 bits hold: the list's own search
+        uint16_t minimo = clubes[0], maximo = clubes[0];
+        for (int k = 1; k < n; ++k) {
+            minimo = std::min(minimo, clubes[k]);
+            maximo = std::max(maximo, clubes[k]);
+        }
+        const size_t span = static_cast<size_t>(maximo - minimo) + 1;
+        if (span <= 8 * static_cast<size_t>(n) + 64) {
+            m_anPorId.assign(span, -1);
+            m_nMinimo = minimo;
+            for (int k = n - 1; k >= 0; --k)
+                m_anPorId[static_cast<size_t>(clubes[k] - minimo)] = k;
+        } else {
+            for (int k = 0; k < n; ++k)
+                m_anOrdenados.push_back(static_cast<uint32_t>(clubes[k]) << 16 | static_cast<uint32_t>(k));
+            std::sort(m_anOrdenados.begin(), m_anOrdenados.end());
+        }
+        m_bHecho = true;
+    }
+    int Lugar(uint16_t equipo) const
+    {
+        if (!m_bHecho)
+            return m_clubes.Buscar(equipo);
+        if (!m_anPorId.empty()) {
+            const size_t d = static_cast<size_t>(static_cast<uint16_t>(equipo - m_nMinimo));
+            return equipo >= m_nMinimo && d < m_anPorId.size() ? m_anPorId[d] : -1;
+        }
+        const auto it = std::lower_bound(m_anOrdenados.begin(), m_anOrdenados.end(), static_cast<uint32_t>(equipo) << 16);
+        return it != m_anOrdenados.end() && (*it >> 16) == equipo ? static_cast<int>(*it & 0xFFFFu) : -1;
+    }
+
+private:
+    const CListaIdsEquipo& m_clubes;
+    std::vector<int> m_anPorId;
+    uint16_t m_nMinimo = 0;
+    std::vector<uint32_t> m_anOrdenados;  // id << 16 | place, sorted: an id's first place first
+    bool m_bHecho = false;
+};
+}  // namespace
+
 void CLigaArgentinaB::TablaPromedios()
 {
     m_nPromedios = 0;
@@ -287,8 +337,9 @@ void CLigaArgentinaB::TablaPromedios()
         // counts them club by club): a club's first place in the group's list holds its count.
         const CListaIdsEquipo& clubes = grupo->m_aEquipos;
         std::vector<int> puntos(static_cast<size_t>(clubes.GetNum()), 0);
+        const CPrimerLugar primeros(clubes);
         auto sumar = [&](uint16_t equipo, int propios, int ajenos) {
-            const int k = equipo ? clubes.Buscar(equipo) : -1;
+            const int k = equipo ? primeros.Lugar(equipo) : -1;
             if (k >= 0)
                 puntos[static_cast<size_t>(k)] += propios > ajenos ? 3 : (propios == ajenos ? 1 : 0);
         };
@@ -305,7 +356,7 @@ void CLigaArgentinaB::TablaPromedios()
             if (m_nPromedios >= kEquiposGrupoI + kEquiposGrupoII)
                 break;
             const uint16_t t = clubes[k];
-            const int primera = t ? clubes.Buscar(t) : -1;
+            const int primera = t ? primeros.Lugar(t) : -1;
             m_aPromedios[m_nPromedios].equipo = t;
             m_aPromedios[m_nPromedios].valor = static_cast<float>(primera >= 0 ? puntos[static_cast<size_t>(primera)] : 0) /
                                                static_cast<float>(grupo->m_nNumJornadas);
