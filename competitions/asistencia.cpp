@@ -166,6 +166,16 @@ void CPartido::CalcularAsistencia()
         CEquipo* club = equipos->GetEquipo(id);
         if (!club)
             continue;
+        if (!club->m_pOficina) {
+            // A club without an office: every player's tactical fit is 0 (GetAdaptacionTactica), so
+            // the mark is that fit's as soon as some squad player holds a slot of the eleven.
+            for (const CJugador* j : club->m_aPlantilla)
+                if (j->m_nHueco >= 1 && j->m_nHueco <= 11) {
+                    club->m_Evaluacion.Acumular(kCriterioTactico, static_cast<uint8_t>(kNotaAdaptacion[0]));
+                    break;
+                }
+            continue;
+        }
         // The squad's first player of each slot of the eleven, in one pass (as BuscarJugadorPorDorsal
         // finds him slot by slot).
         const CJugador* enHueco[12] = {};

@@ -256,6 +256,50 @@ TEST_F(Asistencia, TheLineUpsTacticalFitIsMarked)
     EXPECT_EQ(Equipo(kVisitante).m_Evaluacion.GetMedia(3), 0u);
 }
 
+TEST_F(Asistencia, AComputerClubsTacticalMarkIsItsPlayersFit)
+{
+    // Clubs without an office, squads with slots of the eleven held twice, missing, or none at all,
+    // players of any position: the mark (and whether one is given) is the mean of the fit marks 255,
+    // 200, 150, 40 of each slot's first holder's tactical fit, as for a managed club. Seeded draws.
+    uint32_t semilla = 91;
+    auto azar = [&semilla](int n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return static_cast<int>((semilla >> 16) % static_cast<uint32_t>(n));
+    };
+    static constexpr int kNotas[4] = {255, 200, 150, 40};
+    int sinMarca = 0;
+    for (int caso = 0; caso < 200; ++caso) {
+        SCOPED_TRACE(::testing::Message() << "case " << caso);
+        for (uint16_t id : {kLocal, kVisitante}) {
+            const bool fuera = azar(6) == 0;  // nobody in the eleven
+            for (CJugador* j : Equipo(id).m_aPlantilla) {
+                j->m_nHueco = static_cast<uint8_t>(fuera || azar(4) == 0 ? 12 + azar(10) : 1 + azar(11));
+                j->m_nPosicion = static_cast<uint8_t>(azar(20));
+            }
+            Equipo(id).m_Evaluacion.Reiniciar();
+        }
+        p.CalcularAsistencia();
+        for (uint16_t id : {kLocal, kVisitante}) {
+            const CEquipo& club = Equipo(id);
+            const CJugador* enHueco[12] = {};
+            for (const CJugador* j : club.m_aPlantilla)
+                if (j->m_nHueco >= 1 && j->m_nHueco <= 11 && !enHueco[j->m_nHueco])
+                    enHueco[j->m_nHueco] = j;
+            int suma = 0, n = 0;
+            for (int hueco = 1; hueco <= 11; ++hueco)
+                if (const CJugador* j = enHueco[hueco]) {
+                    const int ajuste = j->GetAdaptacionTactica(&club);
+                    suma += kNotas[ajuste < 0 ? 0 : (ajuste > 3 ? 3 : ajuste)];
+                    ++n;
+                }
+            EXPECT_EQ(club.m_Evaluacion.m_aCuenta[3], n > 0 ? 1 : 0) << "club " << id;
+            EXPECT_EQ(club.m_Evaluacion.GetMedia(3), n > 0 ? static_cast<uint32_t>(suma / n) : 0u) << "club " << id;
+            sinMarca += n == 0;
+        }
+    }
+    EXPECT_GT(sinMarca, 20) << "squads without anyone in the eleven";
+}
+
 TEST_F(Asistencia, TheTacticalMarkReadsTheFirstPlayerOfEachSlot)
 {
     // A managed club (its players' tactical fit counts) whose squad holds slots of the eleven twice,
