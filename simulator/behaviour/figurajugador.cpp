@@ -392,9 +392,13 @@ bool CJugadorSim::IntentarRemateFigura()
     const int n = b.TickMasCercano(yo, q);
     if (n < 2 || n > kTicksRemate || q.z > kAltoRemate || DistanciaSuelo(q, yo) > kApartadoRemate)
         return false;
-    // On or near the ground: a reception record takes it at his feet.
-    if (q.z <= kAlturaContacto)
+    // On or near the ground: a reception record takes it at his feet; one already at his feet
+    // (within his reach as a point) he plays at once.
+    if (q.z <= kAlturaContacto) {
+        if (b.m_vPos.z <= kAlturaContacto && DistanciaSuelo(b.m_vPos, yo) < kRadioContacto)
+            return false;
         return IntentarRecepcionFigura(*f);
+    }
     const C3DPoint meta = PorteriaRival();
     C3DPoint t;
     if (PosicionDeTiro() || DistanciaSuelo(meta, PosicionExtrapolada(kTicksTiroRemate)) < kTiroRemate) {

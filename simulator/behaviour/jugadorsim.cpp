@@ -1441,8 +1441,10 @@ void CJugadorSim::Decidir()
             CorrerHacia(PuntoDeEncuentro(rapido), rapido);
             const C3DPoint bp = b.m_vPos;
             const float d = C3DPoint(bp.x - m_fX, bp.y - m_fY, 0.0f).ModuloXY();
+            // Not while his figure plays a record to meet it (a header, a volley or a reception):
+            // that record's contact takes it.
             if (d < kDistanciaJuego && bp.z < kAlturaJuego && b.m_nTicksBloqueo == 0 && m_nEspera == 0 && !b.m_bEnManos &&
-                !b.m_pPoseedor && m_nGolpeFigura != kGolpeRemate)
+                !b.m_pPoseedor && m_nGolpeFigura != kGolpeRemate && m_nGolpeFigura != kGolpeRecepcion)
                 JugarBalon();
             return;
         }

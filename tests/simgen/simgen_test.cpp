@@ -447,7 +447,55 @@ TEST(SimgenRegistros, LasBusquedasEncuentranRegistroParaPasesYRecepciones)
     }
     for (const char* p : {"passes, pace 0", "passes, pace 2", "passes, pace 3", "passes, pace 5"})
         EXPECT_GE(parte[p], 0.95) << p;
-    EXPECT_GE(parte["receptions within reach (low ball, 1 m, 2-6 ticks)"], 0.80);
+    for (const char* p : {"receptions per approach (front and sides, 0-0.5 m up)", "receptions per approach, rolling",
+                          "receptions per approach, bouncing 0.1-0.5 m up"})
+        EXPECT_GE(parte[p], 0.90) << p;
+}
+
+// The reception records (kind 12): one first-contact timing each within a pace (pace 0 from 1 to
+// 10 frames, pace 3 from 2 to 9); their contact points on the ground and up to 0.3 m (a ball
+// bouncing to 0.5 m), on both feet's sides.
+TEST(SimgenRegistros, LasRecepcionesCubrenTiemposAlturasYAmbosPies)
+{
+    std::map<int, std::set<int>> tiempos;
+    std::set<std::string> alturas;
+    int izquierda = 0, derecha = 0;
+    for (const CAnimacionCatalogo& c : g_aCatalogoAnimaciones) {
+        if (c.nTipo != 12)
+            continue;
+        SCOPED_TRACE(c.nIndice);
+        CAnimacion a;
+        ASSERT_TRUE(AnimacionSimgen(c.nIndice, 2000, a));
+        ASSERT_TRUE(a.TieneVentana());
+        a.CalcDesp();
+        const int o = a.GetPrimerContacto();
+        EXPECT_TRUE(tiempos[c.nRitmo].insert(o).second) << "timing " << o << " twice at pace " << c.nRitmo;
+        // The ball's centre where the hook is the frame after the first contact, from the start.
+        C3DPoint s;
+        for (int f = 1; f <= o + 1; ++f)
+            s += C3DPoint(a.GetDesp(f).x, a.GetDesp(f).y, 0.0f);
+        C3DPoint h;
+        ASSERT_TRUE(a.GetHookFrame(o + 1, h));
+        const C3DPoint k = (s + h) / 100.0f;
+        EXPECT_LT(std::fabs(k.x), 0.7f);
+        EXPECT_LT(k.y, 0.1f) << "met beside or ahead of him";
+        if (k.z < 0.13f)
+            alturas.insert("ground");
+        else if (k.z > 0.3f && k.z < 0.45f)
+            alturas.insert("raised");
+        else
+            ADD_FAILURE() << "contact at " << k.z << " m";
+        (k.x < 0.0f ? izquierda : derecha) += 1;
+    }
+    ASSERT_EQ(tiempos[0].size(), 10u);
+    ASSERT_EQ(tiempos[3].size(), 8u);
+    EXPECT_EQ(*tiempos[0].begin(), 1);
+    EXPECT_EQ(*tiempos[0].rbegin(), 10);
+    EXPECT_EQ(*tiempos[3].begin(), 2);
+    EXPECT_EQ(*tiempos[3].rbegin(), 9);
+    EXPECT_EQ(alturas.size(), 2u);
+    EXPECT_GE(izquierda, 7);
+    EXPECT_GE(derecha, 7);
 }
 
 }  // namespace

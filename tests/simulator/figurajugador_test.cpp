@@ -567,6 +567,137 @@ TEST(FiguraJugador, UnBalonRasoLoRecibeUnRegistroDeSuFiguraEnSuVentana)
             EXPECT_GE(recibidos[std::string(c.balon) + como], 1) << c.balon << como;
 }
 
+// Balls coming at a standing or walking player from the front and from either side, rolling or
+// bouncing low (0.25 and 0.45 m up where they pass him), looked at tick by tick as they come in:
+// for each height and way his figure's reception records take the ball, both feet, inside the
+// record's window at its hook; the record is of the kind-12 search's timing and heights.
+TEST(FiguraJugador, BalonesRasosYBotandoDeFrenteYDeLadoLosRecibeUnRegistro)
+{
+    struct Altura {
+        const char* nombre;
+        float z;  // where the ball passes nearest him (its lowest point)
+    };
+    const Altura alturas[] = {{"rolling", 0.0f}, {"bouncing 0.25 m", 0.25f}, {"bouncing 0.45 m", 0.45f}};
+    std::map<std::string, int> recibidos;
+    std::map<std::string, int> pies;  // records of foot A (16) and B (1) that took a ball
+    for (const Altura& al : alturas) {
+        for (float desde : {0.0f, 60.0f, -60.0f, 90.0f, -90.0f}) {
+            for (bool andando : {false, true}) {
+                for (float lado : {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f}) {
+                    SCOPED_TRACE(::testing::Message() << al.nombre << " from " << desde << " walking " << andando
+                                                      << " aside " << lado);
+                    JugadorConFigura t;
+                    CBalon& b = t.s.m_Balon;
+                    for (int i = 0; i < 8 && andando; ++i)
+                        t.Paso(C3DPoint(30.0f, 0.0f, 0.0f), 0.15f);
+                    const C3DPoint yo = t.j.Posicion();
+                    const float rumbo = t.j.m_fRumbo;
+                    // The way the ball comes from, `desde` degrees off his facing (positive: his left).
+                    const float a = rumbo + desde * 3.14159265f / 180.0f;
+                    const C3DPoint viene(std::cos(a), std::sin(a), 0.0f);
+                    const C3DPoint cruce(-viene.y, viene.x, 0.0f);
+                    // Passing nearest him `lado` across its way, 12 ticks on, at 0.4 m a tick; a bouncing
+                    // ball is dropped from above so that it is at its height there.
+                    const int n = 12;
+                    const float rapidez = 0.4f;
+                    const C3DPoint meta = yo + cruce * lado;
+                    const float g = 9.81f / 900.0f;  // metres a tick squared
+                    const float caida = al.z > 0.0f ? 0.5f * g * static_cast<float>(n * n) : 0.0f;
+                    C3DPoint inicio = meta + viene * (rapidez * static_cast<float>(n)) + C3DPoint(0, 0, al.z + caida);
+                    const C3DPoint v = viene * -rapidez;
+                    for (int i = 0; i < 4; ++i) {
+                        b.SoltarPoseedor();
+                        b.ColocarEn(inicio);
+                        b.Lanzar(v, 0.0f);
+                        const C3DPoint llega = b.PosicionPrevista(n);
+                        inicio = inicio + C3DPoint(meta.x - llega.x, meta.y - llega.y, al.z - llega.z);
+                    }
+                    b.SoltarPoseedor();
+                    b.ColocarEn(inicio);
+                    b.Lanzar(v, 0.0f);
+                    ASSERT_LT(b.PosicionPrevista(n).Distancia(meta + C3DPoint(0.0f, 0.0f, al.z)), 0.05f);
+                    CFiguraJugador* f = t.j.Figura();
+                    int registro = -1;
+                    bool tocado = false;
+                    for (int tick = 0; tick < n + 12 && !tocado; ++tick) {
+                        if (registro < 0 && t.j.IntentarRemateFigura()) {
+                            registro = f->RegistroActual();
+                            ASSERT_EQ(f->TipoActual(), 12);
+                            C3DPoint cerca;
+                            const int nCerca = b.TickMasCercano(yo, cerca);
+                            CAnimacionSim* an = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+                            ASSERT_TRUE(an && an->TieneVentana());
+                            EXPECT_EQ(an->GetPrimerContacto(), nCerca - 1);
+                        }
+                        b.Move();
+                        const C3DPoint antesBalon = b.m_vPos;
+                        t.j.MoverFigura();
+                        tocado = b.m_pUltimoJugador == &t.j;
+                        if (!tocado)
+                            continue;
+                        ASSERT_GE(registro, 0) << "taken only through a record";
+                        ASSERT_EQ(f->RegistroActual(), registro);
+                        CAnimacionSim* an = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+                        const int frame = f->m_Esq.GetFrameCnt();
+                        EXPECT_GE(frame, an->GetPrimerContacto());
+                        EXPECT_LE(frame, an->GetUltimoContacto());
+                        EXPECT_LT(antesBalon.Distancia(f->PuntoBalonActual()), CJugadorSim::kAlcanceRemate);
+                        EXPECT_EQ(t.s.m_aEquipos[0].m_nRecepcionesFigura, 1);
+                        std::string clave = std::string(al.nombre) + (desde == 0.0f ? " front" : desde > 0.0f ? " left" : " right");
+                        ++recibidos[clave];
+                        ++pies[std::to_string(g_aCatalogoAnimaciones[registro].nPies)];
+                    }
+                }
+            }
+        }
+    }
+    for (const auto& [caso, veces] : recibidos)
+        RecordProperty(caso, veces);
+    for (const Altura& al : alturas)
+        for (const char* como : {" front", " left", " right"})
+            EXPECT_GE(recibidos[std::string(al.nombre) + como], 3) << al.nombre << como;
+    EXPECT_GE(pies["16"], 5);
+    EXPECT_GE(pies["1"], 5);
+}
+
+// The player who chases a loose ball does not take it by his reach as a point while his figure's
+// reception record is to meet it; without such a record his reach takes it.
+TEST(FiguraJugador, ElPerseguidorEsperaASuRegistroDeRecepcion)
+{
+    for (bool registro : {true, false}) {
+        SCOPED_TRACE(registro ? "reception record playing" : "no record");
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        t.j.m_pEquipo->m_pPerseguidor = &t.j;
+        // A ball rolling at him from ahead, passing nearest him in 6 ticks.
+        const C3DPoint yo = t.j.Posicion();
+        const C3DPoint frente(std::cos(t.j.m_fRumbo), std::sin(t.j.m_fRumbo), 0.0f);
+        b.SoltarPoseedor();
+        b.ColocarEn(yo + frente * 2.4f);
+        b.Lanzar(frente * -0.4f, 0.0f);
+        bool puesto = false;
+        for (int i = 0; i < 6 && !puesto && registro; ++i) {
+            puesto = t.j.IntentarRemateFigura();
+            if (!puesto) {
+                b.Move();
+                t.j.MoverFigura();
+            }
+        }
+        ASSERT_EQ(puesto, registro);
+        if (registro) {
+            ASSERT_EQ(t.j.m_nGolpeFigura, CJugadorSim::kGolpeRecepcion);
+        }
+        // The ball put still behind him within the chaser's reach, away from the record's hook.
+        b.SoltarPoseedor();
+        b.ColocarEn(t.j.Posicion() - frente * 0.75f);
+        t.j.Mover();
+        if (registro)
+            EXPECT_NE(b.m_pPoseedor, &t.j);
+        else
+            EXPECT_EQ(b.m_pPoseedor, &t.j);
+    }
+}
+
 // Running at pace 3 and asked for a point behind him he comes round by the running half-turn
 // record: his figure's heading within 10 degrees of the way back in 0.4 to 1 s, both ways.
 TEST(FiguraJugador, MediaVueltaCorriendoEntreCuatroDecimasYUnSegundo)

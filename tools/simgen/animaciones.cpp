@@ -521,14 +521,50 @@ void FamiliaAnim(const CAnimacionCatalogo& r, uint32_t semilla, SClipAnim& c, bo
         c.vBalon = C3DPoint(0.0f, r.nTipo == 18 ? -0.7f : -0.5f, 0.25f);
         break;
     }
-    case 12: {  // receptions: two feet a timing, pace 0 close and pace 3 wider
-        const int tiempo = 1 + g.nIndice / 2;
-        const float lateral = r.nRitmo == 0 ? -32.0f : -62.0f;
+    case 12: {  // receptions: the foot meets the ball and goes its way
+        // One record a first-contact timing within a pace (pace 0 from 1 to 10 frames, pace 3 from 2
+        // to 9), so that a ball coming in is met at some timing whatever its pace. The records take
+        // balls from the front (the foot gives back towards the body), from the foot's own side
+        // (the foot goes across with the ball) and from behind (the foot goes on ahead with it),
+        // rolling (the ball's centre at its radius) or bouncing up to half a metre (the centre at
+        // 0.4 m). Foot A's side is -x; foot B's records are the mirror image.
+        struct SRecepcionAnim {
+            int primero;          // first contact frame
+            float x, y, z;        // the ball's centre at the frame after it, cm from the start
+            float gx, gy, gz;     // the foot's travel over that frame, cm (the ball's way)
+        };
+        static const SRecepcionAnim kRitmo0[] = {
+            {1, -30.0f, -40.0f, kRadioBalonAnim, -5.7f, 5.7f, 0.0f},  // across from the other side, ahead
+            {2, -30.0f, -40.0f, kRadioBalonAnim, -5.7f, 5.7f, 0.0f},
+            {3, -25.0f, -10.0f, kRadioBalonAnim, 0.0f, 8.0f, 0.0f},   // from the front, rolling
+            {4, -25.0f, -10.0f, kRadioBalonAnim, 0.0f, 8.0f, 0.0f},
+            {5, -25.0f, -15.0f, 40.0f, 0.0f, 8.0f, -1.0f},            // from the front, bouncing
+            {6, -25.0f, -15.0f, 40.0f, 0.0f, 8.0f, -1.0f},
+            {7, -20.0f, -15.0f, kRadioBalonAnim, 8.0f, 0.0f, 0.0f},   // from the foot's side, rolling
+            {8, -20.0f, -15.0f, kRadioBalonAnim, 8.0f, 0.0f, 0.0f},
+            {9, -20.0f, -20.0f, kRadioBalonAnim, 0.0f, -8.0f, 0.0f},  // from behind, on ahead
+            {10, -20.0f, -15.0f, 40.0f, 8.0f, 0.0f, -1.0f},           // from the foot's side, bouncing
+        };
+        static const SRecepcionAnim kRitmo3[] = {
+            {2, -50.0f, -15.0f, 8.0f, 0.0f, 8.0f, 0.0f},  // from the front, wide (the stretched leg meets it higher)
+            {3, -50.0f, -15.0f, 8.0f, 0.0f, 8.0f, 0.0f},
+            {4, -30.0f, -15.0f, kRadioBalonAnim, 0.0f, -8.0f, 0.0f},  // from behind, into his stride
+            {5, -30.0f, -15.0f, kRadioBalonAnim, 0.0f, -8.0f, 0.0f},
+            {6, -20.0f, -55.0f, kRadioBalonAnim, 8.0f, 0.0f, 0.0f},   // from the foot's side, running in
+            {7, -20.0f, -55.0f, kRadioBalonAnim, 8.0f, 0.0f, 0.0f},
+            {8, -30.0f, -40.0f, 40.0f, -5.7f, 5.7f, -1.0f},           // across, bouncing
+            {9, -30.0f, -40.0f, 40.0f, -5.7f, 5.7f, -1.0f},
+        };
+        const bool lento = r.nRitmo < 3;
+        const SRecepcionAnim& e =
+            lento ? kRitmo0[g.nIndice % 10] : kRitmo3[g.nIndice % 8];
         const float vel = v * 0.6f;
-        const int contacto = tiempo + 1;
-        const C3DPoint objetivo(lateral, -5.0f, kRadioBalonAnim);
-        ContactoAnim(c, 16, contacto, contacto + 3, contacto + 10, objetivo, vel, C3DPoint(0.0f, 8.0f, 0.0f),
-                     C3DPoint(0.0f, 3.0f - vel, 0.0f));
+        const int contacto = e.primero + 1;
+        const C3DPoint objetivo(e.x, e.y, e.z);
+        const C3DPoint recoge(e.gx, e.gy, e.gz);
+        // After the contact the ball stays at the foot: it goes on with the body, a little its own way.
+        ContactoAnim(c, 16, contacto, contacto + 3, contacto + 10, objetivo, vel, recoge,
+                     recoge * 0.3f + C3DPoint(0.0f, -vel, 0.0f));
         break;
     }
     case 15: {  // headers and volleys: the ball met at the last frame but one, then struck ahead

@@ -212,34 +212,70 @@ std::vector<SCoberturaSim> CoberturaSimgen(uint32_t semilla)
             }
         t.push_back(c);
     }
-    // Receptions of low balls coming at the figure from ahead (up to 30 degrees off), passing within 1 m
-    // at 2 to 6 ticks; the search of every pace is tried, as the pace fall-back does.
+    // Receptions, per approach: a ball coming at the standing figure is looked at every tick from
+    // 12 ticks before it passes nearest him down to 2, as a player's figure looks at it; at each the
+    // kind-12 search's tests are made for the records whose first contact frame is that tick less
+    // one, of every pace (the pace fall-back) and only while some record's timing reaches that far
+    // (m >= n): the contact point the frame after within 0.5 m of where the ball passes nearest, the
+    // foot's travel over that frame within 55 degrees of the ball's (in space), the contact point's
+    // height within 0.35 m of the ball's and not above its flight. Balls from the front and from
+    // either side (0, 30, 60 and 90 degrees), rolling or bouncing up to 0.5 m, at 0.3 to 0.7 m a
+    // tick, passing within 0.8 m of him and not more than 0.2 m behind him; the ones from behind
+    // (120 to 180 degrees, the foot going on ahead with them) apart.
     {
-        SCoberturaSim c;
-        c.sNombre = "receptions within reach (low ball, 1 m, 2-6 ticks)";
-        for (int n = 2; n <= 6; ++n)
-            for (int xi = -10; xi <= 10; ++xi)
-                for (int ai = -2; ai <= 2; ++ai) {
-                    ++c.nMuestras;
-                    const float al = GradosComprueba(15.0f * ai);
-                    const C3DPoint db(std::sin(al), std::cos(al), 0.0f), e(std::cos(al), -std::sin(al), 0.0f);
-                    const C3DPoint Q = e * (0.1f * xi) + C3DPoint(0, 0, 0.11f);
-                    auto B = [&](int tk) { return Q + db * (0.4f * static_cast<float>(tk - n)); };
-                    for (int i = 146; i <= 163; ++i) {
-                        const CAnimacion& a = reg(i);
-                        const int o = a.GetPrimerContacto();
-                        if (o != n - 1)
+        int m = 0;
+        for (int i = 146; i <= 163; ++i)
+            m = std::max(m, reg(i).GetPrimerContacto() + 1);
+        auto recibe = [&](float desdeGrados, float lado, float z, float rapidez) {
+            const float al = GradosComprueba(desdeGrados);
+            const C3DPoint d(-std::sin(al), std::cos(al), 0.0f);  // the ball's way (he faces -y)
+            const C3DPoint e(std::cos(al), std::sin(al), 0.0f);
+            const C3DPoint Q = e * lado + C3DPoint(0.0f, 0.0f, z);
+            const C3DPoint v = d * rapidez;
+            for (int n = 12; n >= 2; --n) {
+                if (m < n)
+                    continue;
+                for (int i = 146; i <= 163; ++i) {
+                    const CAnimacion& a = reg(i);
+                    const int o = a.GetPrimerContacto();
+                    if (o != n - 1)
+                        continue;
+                    const C3DPoint K = PComprueba(a, o + 1);
+                    if (K.Distancia(Q) < 0.5f && AnguloComprueba(K - PComprueba(a, o), v) <= GradosComprueba(55.0f) &&
+                        std::fabs(K.z - Q.z) < 0.35f && K.z <= z + 1e-4f)
+                        return true;
+                }
+            }
+            return false;
+        };
+        SCoberturaSim frente, raso, bote, atras;
+        frente.sNombre = "receptions per approach (front and sides, 0-0.5 m up)";
+        raso.sNombre = "receptions per approach, rolling";
+        bote.sNombre = "receptions per approach, bouncing 0.1-0.5 m up";
+        atras.sNombre = "receptions per approach from behind (into the stride)";
+        for (float desde : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 120.0f, -120.0f, 150.0f, -150.0f, 180.0f})
+            for (int li = -8; li <= 8; ++li)
+                for (int zi = 0; zi <= 5; ++zi)
+                    for (float rapidez : {0.3f, 0.5f, 0.7f}) {
+                        const float lado = 0.1f * static_cast<float>(li), z = 0.1f * static_cast<float>(zi);
+                        const float al = GradosComprueba(desde);
+                        // Not more than 0.2 m behind him (he faces -y).
+                        if (lado * std::sin(al) > 0.2f)
                             continue;
-                        const C3DPoint K = PComprueba(a, o + 1);
-                        C3DPoint v = Q - B(o);
-                        if (K.Distancia(Q) < 0.5f && AnguloComprueba(K - PComprueba(a, o), v) <= GradosComprueba(55.0f) &&
-                            std::fabs(K.z - Q.z) < 0.35f && K.z <= Q.z + 0.01f) {
-                            ++c.nCubiertas;
-                            break;
+                        const bool si = recibe(desde, lado, z, rapidez);
+                        SCoberturaSim& grupo = std::fabs(desde) > 90.0f ? atras : frente;
+                        ++grupo.nMuestras;
+                        grupo.nCubiertas += si ? 1 : 0;
+                        if (std::fabs(desde) <= 90.0f) {
+                            SCoberturaSim& altura = zi == 0 ? raso : bote;
+                            ++altura.nMuestras;
+                            altura.nCubiertas += si ? 1 : 0;
                         }
                     }
-                }
-        t.push_back(c);
+        t.push_back(frente);
+        t.push_back(raso);
+        t.push_back(bote);
+        t.push_back(atras);
     }
     // Headers and volleys: balls dropping towards the figure at 0.4 to 2.4 m, up to 0.6 m aside, 2-7 ticks,
     // struck towards a goal 20 m ahead.
