@@ -22,18 +22,24 @@ constexpr int kCubos = CListaJugadores::kNumCubos;
 // bucket holds past its cursor (ids above 16 bits, or pairs out of order), bucket by bucket.
 // The load makes its players one after the other by id, so this walks their room forward, where
 // bucket after bucket jumps 256 ids (a few hundred kilobytes) at every player.
+// f must not add pairs to a bucket or take any out (the walk keeps each bucket's pairs and count).
 template <class F>
 void RecorrerPorId(CLista<CParJugador>* cubos, F&& f)
 {
     int cursor[kCubos] = {};
+    int num[kCubos];
+    const CParJugador* pares[kCubos];
+    for (int b = 0; b < kCubos; ++b) {
+        num[b] = cubos[b].GetNum();
+        pares[b] = cubos[b].begin();
+    }
     for (uint32_t id = 0; id < CListaJugadores::kNumIds; ++id) {
         const int b = static_cast<int>(id % kCubos);
-        const CLista<CParJugador>& cubo = cubos[b];
-        while (cursor[b] < cubo.GetNum() && cubo[cursor[b]].m_nId == id)
+        while (cursor[b] < num[b] && pares[b][cursor[b]].m_nId == id)
             f(b, cursor[b]++);
     }
     for (int b = 0; b < kCubos; ++b)
-        for (int i = cursor[b]; i < cubos[b].GetNum(); ++i)
+        for (int i = cursor[b]; i < num[b]; ++i)
             f(b, i);
 }
 
