@@ -78,7 +78,11 @@ void CSimulador::ControlesReplay()
     uint8_t pulsadas[512];
     std::memcpy(pulsadas, m_abPulsadasReplay, sizeof pulsadas);
     std::memset(m_abPulsadasReplay, 0, sizeof m_abPulsadasReplay);
-    auto AbajoRep = [&pulsadas](int codigo) {
+    // A key a menu took stays with the menu until it is let go.
+    const int retenida = m_nTeclaMenuReplay - 1;
+    auto AbajoRep = [&pulsadas, retenida](int codigo) {
+        if ((codigo & 511) == retenida)
+            return false;
         return CRORIridow::keyboardMap[codigo & 511] != 0 || pulsadas[codigo & 511] != 0;
     };
     // While a menu (the goal-saving dialog) takes the keys the replay stands still.

@@ -406,6 +406,7 @@ void CSimulador::RepeticionControlada()
     m_bJuegoEnVivo = 0;
     m_bAvanceContinuo = m_bRetrocesoContinuo = m_bPasoPendiente = 0;
     std::memset(m_abPulsadasReplay, 0, sizeof m_abPulsadasReplay);
+    m_nTeclaMenuReplay = 0;
     m_bAvisoActivo = 0;
     const bool ventana = !m_bSinVentana && !IsCreated() && EntrarModo3D();
     if (!m_bSinVentana && IsCreated())
@@ -427,6 +428,7 @@ void CSimulador::RepeticionControlada()
     m_bAvanceContinuo = m_bRetrocesoContinuo = m_bPasoPendiente = 0;
     m_bRepeticionControlada = 0;
     std::memset(m_abPulsadasReplay, 0, sizeof m_abPulsadasReplay);
+    m_nTeclaMenuReplay = 0;
     m_bRepeticion = 0;
     foto.Devolver();
     EnviarRepeticionRed(0, 0);

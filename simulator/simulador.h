@@ -269,6 +269,8 @@ public:
     bool ModalIdle() override;
     // One idle call at clock value `ahora` (the loop's body).
     void PasoFrame(uint32_t ahora);
+    // The run without a window was ended (its modal loop returns after this frame).
+    bool EjecucionSinVentanaTerminada() const { return m_bFinSinVentana != 0; }
     void PasoCamara(int ticks);
     // The clock the loop reads (the platform's by default; tests give their own).
     uint32_t (*m_pReloj)() = nullptr;
@@ -781,6 +783,10 @@ public:
     // Keys pressed since the controlled replay's last tick, by scan code: the replay reads its keys
     // once a tick, and a press and release both inside one frame would leave the key map unchanged.
     uint8_t m_abPulsadasReplay[512] = {};
+    // A key an in-match menu took (the goal-saving dialog's Enter, its arrows), by scan code + 1, 0
+    // none: the replay does not read it until it is let go, so the Enter that saves the goal does
+    // not open the dialog again when the dialog has closed.
+    int m_nTeclaMenuReplay = 0;
     // The replay control strip "e" when the menus have it.
     CMenuVCR* MenuVCR() const;
     // Every track one step forward (+1) or back (-1), the figures and the ball set from it.

@@ -124,11 +124,16 @@ void CSimulador::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
                 else
                     AbrirPausaTec(m_bMenuAbierto);
             }
-            // The menu holds the keyboard: nothing more for this key.
+            // The menu holds the keyboard: nothing more for this key, and the replay does not see it.
+            m_abPulsadasReplay[tecla & 511] = 0;
+            m_nTeclaMenuReplay = (tecla & 511) + 1;
             return;
         }
     }
 
+    // A key pressed again with no menu taking it is the replay's once more.
+    if (m_nTeclaMenuReplay == (tecla & 511) + 1)
+        m_nTeclaMenuReplay = 0;
     const bool ctrl = CtrlTec(), shift = ShiftTec(), alt = AltTec();
     // 3. Display modes with Ctrl alone.
     if (ctrl && !shift && !alt) {
@@ -250,6 +255,8 @@ void CSimulador::SalirDesdePausa()
 void CSimulador::GFXEvKeyUp(int tecla, uint32_t flags)
 {
     CGFXDialog::GFXEvKeyUp(tecla, flags);
+    if (m_nTeclaMenuReplay == (tecla & 511) + 1)
+        m_nTeclaMenuReplay = 0;
     (void)kTecEspacio;  // the end of a goal replay shown in the window comes with the replays
     m_bTeclaMenuUsada = 0;
 }

@@ -172,6 +172,96 @@ TEST_F(ControlRepeticion, UnaPulsacionMasCortaQueUnTickNoSePierde)
     EXPECT_EQ(ListaMenus.m_pMenuActivo, l);
 }
 
+// The goal saved from the dialog, then one Escape: back to play. The Enter that saves is the
+// dialog's alone, whether it is still held down at the next frame or was let go within the frame:
+// the replay does not take it as its record button and open the dialog again (which left the
+// match on the replay's last frame until a second Escape). The keys go through the match's frames.
+int g_nGuardadosRep = 0;
+void GuardarRep(CSimulador*, const CDialogoGuardarGol&) { ++g_nGuardadosRep; }
+
+// Saves the goal from the dialog with an Enter held over a frame or tapped within one, then
+// presses Escape.
+void GuardarYSalir(CSimulador& s, bool sostenida)
+{
+    enum : int { kEscapeRep = 0x01 };
+    g_nGuardadosRep = 0;
+    auto frame = [&s]() {
+        simtest::g_nReloj += 100;
+        s.PasoFrame(simtest::g_nReloj);
+    };
+    auto tecla = [&s, &frame](int t) {
+        CRORIridow::keyboardMap[t] = 1;
+        s.GFXEvKeyDown(t, 1, 0);
+        CRORIridow::keyboardMap[t] = 0;
+        s.GFXEvKeyUp(t, 0);
+        frame();
+    };
+    tecla(kEnterRep);
+    auto* l = dynamic_cast<CDialogoGuardarGol*>(ListaMenus.ObtenerMenu("l"));
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(l->Activado()) << "the record button opens the dialog";
+    l->m_pGuardar = &GuardarRep;
+    for (int k = 0; k < CDialogoGuardarGol::kNumOpciones && l->OpcionSeleccionada() != CDialogoGuardarGol::kGrabar; ++k)
+        tecla(kAbajoRep);
+    ASSERT_EQ(l->OpcionSeleccionada(), CDialogoGuardarGol::kGrabar);
+    // SAVE.
+    CRORIridow::keyboardMap[kEnterRep] = 1;
+    s.GFXEvKeyDown(kEnterRep, 1, 0);
+    if (!sostenida) {
+        CRORIridow::keyboardMap[kEnterRep] = 0;
+        s.GFXEvKeyUp(kEnterRep, 0);
+    }
+    EXPECT_EQ(g_nGuardadosRep, 1);
+    frame();
+    EXPECT_FALSE(l->Visible()) << "the saving Enter opened the dialog again";
+    EXPECT_FALSE(ListaMenus.HayMenuActivo());
+    if (sostenida) {
+        CRORIridow::keyboardMap[kEnterRep] = 0;
+        s.GFXEvKeyUp(kEnterRep, 0);
+        frame();
+        EXPECT_FALSE(l->Visible());
+    }
+    EXPECT_FALSE(s.EjecucionSinVentanaTerminada()) << "the replay stays until Escape";
+    tecla(kEscapeRep);
+    EXPECT_TRUE(s.EjecucionSinVentanaTerminada()) << "one Escape ends the replay and gives the match back";
+    EXPECT_EQ(g_nGuardadosRep, 1);
+}
+
+TEST_F(ControlRepeticion, TrasGuardarElGolConEnterSostenidoUnEscapeVuelveAlPartido)
+{
+    GuardarYSalir(*p.sim, true);
+}
+
+TEST_F(ControlRepeticion, TrasGuardarElGolConEnterBreveUnEscapeVuelveAlPartido)
+{
+    GuardarYSalir(*p.sim, false);
+}
+
+// An Enter the dialog took counts for the replay again once it is pressed anew: the record button.
+TEST_F(ControlRepeticion, UnEnterNuevoTrasElDialogoEsElBotonDeGrabar)
+{
+    CSimulador& s = *p.sim;
+    s.GFXEvKeyDown(kEnterRep, 1, 0);
+    s.GFXEvKeyUp(kEnterRep, 0);
+    s.ControlesReplay();
+    auto* l = dynamic_cast<CDialogoGuardarGol*>(ListaMenus.ObtenerMenu("l"));
+    ASSERT_NE(l, nullptr);
+    l->m_pGuardar = &GuardarRep;
+    s.GFXEvKeyDown(kAbajoRep, 1, 0);
+    s.GFXEvKeyUp(kAbajoRep, 0);
+    // CANCEL with an Enter that is never let go (the key-up lost): the next press of it is new.
+    while (l->OpcionSeleccionada() != CDialogoGuardarGol::kCancelar) {
+        s.GFXEvKeyDown(kAbajoRep, 1, 0);
+        s.GFXEvKeyUp(kAbajoRep, 0);
+    }
+    s.GFXEvKeyDown(kEnterRep, 1, 0);
+    s.ControlesReplay();
+    EXPECT_FALSE(l->Activado());
+    s.GFXEvKeyDown(kEnterRep, 2, 0);
+    s.ControlesReplay();
+    EXPECT_TRUE(l->Activado()) << "pressed again with no menu open, Enter is the record button";
+}
+
 // Outside the controlled replay a press is not kept for it: a replay started later does not act on
 // keys pressed before it.
 TEST_F(ControlRepeticion, LasPulsacionesAnterioresALaRepeticionNoCuentan)
