@@ -233,11 +233,14 @@ int CLigaArgentina::UltimaJornadaJugada() const
 
 int CLigaArgentina::JornadaDeFecha(const CNXDate& fecha) const
 {
+    // The matchday in progress on a date: the one before the first matchday dated later. On and
+    // after the last matchday's date that is the last matchday (the season's last day is still
+    // its last matchday, and what counts the matchdays played must not fall back to none).
     const int n = m_nNumJornadas < kJornadas ? m_nNumJornadas : kJornadas;
     for (int i = 0; i < n; ++i)
         if (fecha < m_aFechasJornada[i])
             return i - 1;  // -1 before the first matchday
-    return -1;
+    return n - 1;
 }
 
 int CLigaArgentina::ReunirPartidos(CLista<CPartido*>& lista, int desde, int hasta, bool soloCompletas)

@@ -56,10 +56,14 @@ TEST_F(Liga1Argentina, FechasYJornadaDeUnaFecha)
         int jornada;
     } casos[] = {
         {{29, 7, 2000}, -1}, {{30, 7, 2000}, 0},  {{5, 8, 2000}, 0},   {{1, 1, 2001}, 18},
-        {{26, 2, 2001}, 19}, {{15, 7, 2001}, -1}, {{20, 9, 2001}, -1},
+        {{26, 2, 2001}, 19}, {{14, 7, 2001}, 36}, {{15, 7, 2001}, 37}, {{20, 9, 2001}, 37},
     };
-    for (const auto& c : casos)
+    // On and after the last matchday's date the answer is the last matchday (it was -1, as before
+    // the season: the matchdays played, read as this + 1, fell to none on the season's last day).
+    for (const auto& c : casos) {
         EXPECT_EQ(m_pLiga->JornadaDeFecha(c.fecha), c.jornada) << c.fecha.GetDay() << "/" << c.fecha.GetMonth();
+        EXPECT_EQ(m_pLiga->GetJornadaDeFecha(0, c.fecha), c.jornada) << c.fecha.GetDay() << "/" << c.fecha.GetMonth();
+    }
     // The 22nd matchday's caption is the Clausura's third; the cup-place play-off is index 38.
     char texto[64];
     ASSERT_NE(m_pLiga->DescribirFecha(0, CNXDate(25, 2, 2001), texto, sizeof texto), nullptr);
