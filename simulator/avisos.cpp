@@ -74,6 +74,28 @@ int CSimulador::MinutoPeriodo() const
     return (m_nTicksPeriodo * 180 / std::max(1, m_nTicksMitad) + 4 * kBaseMinutoAviso[p]) / 4;
 }
 
+int CSimulador::MinutoReloj() const
+{
+    if (m_nPeriodo == 4 || m_nPeriodo < 0)
+        return m_pControl && m_pControl->m_bProrrogaJugada ? 120 : 90;
+    const int p = m_nPeriodo < 4 ? m_nPeriodo : 0;
+    const int largo = p >= 2 ? 15 : 45;
+    return kBaseMinutoAviso[p] + std::min(largo, m_nTicksPeriodo * 45 / std::max(1, m_nTicksMitad));
+}
+
+int CSimulador::MinutoGolAviso() const
+{
+    if (m_pControl && m_pGoleador) {
+        const uint16_t id = static_cast<uint16_t>(m_pGoleador->m_Entrada.m_nId);
+        const CEventosControl& ev = m_pControl->m_aEventos;
+        for (int i = ev.GetNum() - 1; i >= 0; --i)
+            if (ev[i].m_nTipo >= CEventoControl::kPrimeraParte && ev[i].m_nTipo <= CEventoControl::kProrroga2 &&
+                ev[i].m_nGoleador == id)
+                return ev[i].m_nMinuto;
+    }
+    return MinutoPeriodo();
+}
+
 void CSimulador::IncidenteBalonFuera(int valor)
 {
     // The side that put a loose ball out, for the commentary: 3 over a touchline, 4 behind a goal line.
@@ -105,7 +127,7 @@ int CSimulador::MostrarMenu(int c)
     const int minuto = MinutoPeriodo();
     if (c == kIncGol && m_pGoleador) {
         char linea[64];
-        std::snprintf(linea, sizeof linea, "%s %d '", m_pGoleador->m_Entrada.m_szNombre, minuto);
+        std::snprintf(linea, sizeof linea, "%s %d '", m_pGoleador->m_Entrada.m_szNombre, MinutoGolAviso());
         if (modo != COpcionesPartido::kModoRapido && m_nPeriodo != 4) {
             CMarcadorPartido& marcador = ObtenerMarcador();
             const bool propia = m_pGoleador->m_nEquipo == m_nLadoSaque;
@@ -343,8 +365,10 @@ void CSimulador::InformarPosesion()
     const int porcentaje = a + b ? a * 100 / (a + b) : 50;
     if (!m_pControl)
         return;
+    // The match minute as the 3D clock shows it, up to the period's end: the time added to an
+    // earlier period does not push it on (the second half starts at 45 however long the first ran).
     const int T = std::max(1, m_nTicksMitad);
-    m_pControl->MarcadorPantalla((m_nTicksPrevios + m_nTicksPeriodo) * 45 / T, m_nTicksPeriodo * 45 / T, porcentaje);
+    m_pControl->MarcadorPantalla(MinutoReloj(), m_nTicksPeriodo * 45 / T, porcentaje);
 }
 
 void CSimulador::VolcarEstadisticas()

@@ -410,8 +410,7 @@ void CSimulador::FaltaCometida()
         ++j->m_anEstadisticas[kEstLesionado];
         ++j->m_anEstadisticas[kEstRetirado];
         if (m_pControl)
-            m_pControl->LesionarJugador(j->m_nEquipo, j->m_nIndice,
-                                        (m_nTicksPrevios + m_nTicksPeriodo) * 45 / std::max(1, m_nTicksMitad));
+            m_pControl->LesionarJugador(j->m_nEquipo, j->m_nIndice, MinutoReloj());
         j->m_bFueraPartido = 1;
         m_bExpulsion = 1;
         m_bAmonestacion = 0;

@@ -409,6 +409,15 @@ public:
     void MostrarMenuCambio(bool pedido);
     // The minute of a tick count within the period.
     int MinutoPeriodo() const;
+    // The match minute as the record counts it: the period's start (0, 45, 90, 105) and its whole
+    // minutes on the clock, standing at the period's end (45, 90, 105, 120) while time is added, so
+    // that the time added to a period never pushes the next one on and the minutes never go back;
+    // in the shoot-out the minute play ended (90, 120). The control screen's clock, and the
+    // bookings and injuries, take this one.
+    int MinutoReloj() const;
+    // The minute on the scorer's line after a goal: the goal's own, as the live match recorded it
+    // when it went in (the notice comes a little later, when the clock may have moved on).
+    int MinutoGolAviso() const;
     // The language of the texts (0 Spanish .. 6 German).
     static int Idioma();
 

@@ -1007,6 +1007,52 @@ TEST_F(PartidoConSimulador, AWatchedMatchIsPlayedByTheSimulatorAndFeedsTheScreen
     }
 }
 
+// The minutes of a watched match on the control screen: each goal's row shows the goal's minute as
+// the record keeps it (the match report's), though the report of the goal reaches the screen a
+// little later, and the clock stops at 90:00 at full time, however long the first half ran.
+TEST_F(PartidoConSimulador, GoalRowsShowTheRecordsMinutesAndTheClockEndsAtNinety)
+{
+    m_principal.m_nModo = COpcionesPartido::kModoRapido;
+    m_principal.m_nDuracion = 2;
+    int goles = 0;
+    for (uint32_t semilla : {6u, 7u, 8u}) {
+        SCOPED_TRACE(semilla);
+        klb_srand(semilla);
+        CPartido p = NuevoPartido();
+        CContextoJuego::m_pPartidoActual = &p;
+        std::vector<int> minutosFilas;
+        int minutoFinal = -1;
+        CGFXGuion guion;
+        guion.Accion([] {
+                 Modal()->m_nVelocidad = 16;
+                 PulsarJugar();
+             })
+            .Accion([] { PulsarJugar(); })
+            .Accion([&] {
+                KLBWinHighlights* h = Modal();
+                for (int i = 0; i < h->Sucesos().GetNum(); ++i) {
+                    const CFilaSuceso& f = h->Sucesos().GetFila(i);
+                    if (f.m_nTipo == 7 || f.m_nTipo == 8)
+                        minutosFilas.push_back(f.m_nMinuto);
+                }
+                minutoFinal = h->m_nMinuto;
+                PulsarJugar();
+            });
+        guion.Encolar();
+        p.Jugar(true, false);
+        ASSERT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+        ASSERT_EQ(p.m_bJugado, 1);
+        std::vector<int> minutosRegistro;
+        for (const CEventoPartido& e : p.m_aEventos)
+            minutosRegistro.push_back(e.m_nMinuto);
+        EXPECT_EQ(minutosFilas, minutosRegistro);
+        EXPECT_EQ(minutoFinal, 90);
+        goles += static_cast<int>(minutosRegistro.size());
+        s_nSimuladores = 0;
+    }
+    EXPECT_GT(goles, 0) << "the matches had goals to compare";
+}
+
 TEST_F(PartidoConSimulador, ContinuingBeforeTheKickOffStillPlaysTheWholeMatch)
 {
     m_principal.m_nModo = COpcionesPartido::kModoRapido;

@@ -187,6 +187,91 @@ TEST(FlujoSimulador, GolEnPropiaVaALaLineaContrariaConSufijo)
     }
 }
 
+// The minutes the screens take. A goal's minute on the 3D board is the one the live match records
+// (and the match report shows), though the notice comes 60 ticks later with the clock on the next
+// minute. The control screen's minute is the clock's: the time added to the first half does not
+// push the second half on (it gave 53 for the 48th minute, and 95 at full time), and it stands at
+// the period's end while time is added, so the bookings and injuries it dates never go back.
+struct CMinutosOidos {
+    static inline std::vector<int> minutos;
+    static void Oir(CControlPartido&, int minuto, int, int) { minutos.push_back(minuto); }
+    void (*anterior)(CControlPartido&, int, int, int);
+    CMinutosOidos() : anterior(EnlacePartido().m_pMarcadorPantalla)
+    {
+        minutos.clear();
+        EnlacePartido().m_pMarcadorPantalla = &Oir;
+    }
+    ~CMinutosOidos() { EnlacePartido().m_pMarcadorPantalla = anterior; }
+};
+
+TEST(FlujoSimulador, ElGolLlevaSuMinutoAlMarcadorYLaPantallaElDelReloj)
+{
+    CPartidoPrueba p;
+    LimpiarTextosMarcador();
+    CSimulador& s = *p.sim;
+    const int T = s.m_nTicksMitad;
+    ASSERT_GE(T, 900);
+    // The second half after a first half of 45 minutes and 5 added.
+    s.m_nPeriodo = 1;
+    s.m_nTicksPrevios = T + T / 9;
+    s.m_nTicksPeriodo = 4 * T / 45 - 10;  // the 49th minute on the clock (48:xx), 10 ticks before 49:00
+    ASSERT_EQ(s.m_nTicksPeriodo * 45 / T, 3);
+    // The home side's number 10 scores at the far goal (home attacks -x in the second half).
+    CJugadorSim& g = s.m_aEquipos[0].m_aJugadores[9];
+    s.m_Balon.ColocarEn(C3DPoint(-(s.m_fMitadLargo + 0.5f), 0.0f, 1.0f));
+    ASSERT_TRUE(s.m_Balon.EnCampoDe(1) || s.m_Balon.EnCampoDe(0));
+    s.m_Balon.m_pUltimoJugador = &g;
+    s.m_Balon.m_pUltimoToque = &g;
+    s.GolMarcado(9);
+    ASSERT_EQ(p.control->m_aEventos.GetNum(), 1);
+    const CEventoControl& e = p.control->m_aEventos[0];
+    EXPECT_EQ(e.m_nMinuto, 48);
+    // The notice, 60 ticks later.
+    s.m_nTicksPeriodo += 60;
+    ASSERT_EQ(s.MinutoPeriodo(), 49);
+    {
+        CMinutosOidos oidos;
+        s.m_nCodigoFin = 0;
+        s.MostrarMenu(CSimulador::kIncGol);
+        const std::vector<std::string>& lineas = e.m_bPropia ? ObtenerMarcador().m_aVisitante : ObtenerMarcador().m_aLocal;
+        ASSERT_EQ(lineas.size(), 1u);
+        EXPECT_EQ(lineas[0], "J1009 48 '") << "the board's minute is the record's";
+        ASSERT_FALSE(oidos.minutos.empty());
+        EXPECT_EQ(oidos.minutos.back(), 49) << "the screen's clock, without the first half's added time";
+    }
+    // An injury now is dated by that clock.
+    CJugadorSim& h = s.m_aEquipos[1].m_aJugadores[4];
+    s.m_Balon.SoltarPoseedor();
+    s.m_pImplicado = &h;
+    s.m_bFaltaLesion = 1;
+    s.FaltaCometida();
+    EXPECT_EQ(p.control->m_aEquipos[1].m_aJugadores[4].m_nMinutoLesion, 49);
+    // The clock at the periods' ends and in their added time.
+    struct Caso {
+        const char* que;
+        int periodo, ticks, minuto;
+        bool prorrogaJugada;
+    };
+    const Caso casos[] = {
+        {"second half's kick-off", 1, 0, 45, false},
+        {"second half's 90th minute", 1, T - 1, 89, false},
+        {"second half's added time", 1, T + T / 18, 90, false},
+        {"first half's added time", 0, T + T / 18, 45, false},
+        {"extra time's second half, added time", 3, T / 3 + T / 18, 120, true},
+        {"after full time", 4, 0, 90, false},
+        {"the shoot-out after extra time", 4, 0, 120, true},
+    };
+    for (const Caso& c : casos) {
+        CMinutosOidos oidos;
+        s.m_nPeriodo = c.periodo;
+        s.m_nTicksPeriodo = c.ticks;
+        p.control->m_bProrrogaJugada = c.prorrogaJugada ? 1 : 0;
+        s.InformarPosesion();
+        ASSERT_EQ(oidos.minutos.size(), 1u) << c.que;
+        EXPECT_EQ(oidos.minutos[0], c.minuto) << c.que;
+    }
+}
+
 TEST(FlujoSimulador, FueraDeBandaSeAnunciaTreintaTicksDespues)
 {
     CPartidoPrueba p;

@@ -616,7 +616,7 @@ void KLBWinHighlights::ActualizarEstado(bool mostrarJugar)
     RefrescarMarcadores();
 }
 
-void KLBWinHighlights::AnadirEvento(int tipo, int lado, int jugador)
+void KLBWinHighlights::AnadirEvento(int tipo, int lado, int jugador, int minuto)
 {
     m_bParadaPendiente = true;
     m_bGol = false;
@@ -641,7 +641,7 @@ void KLBWinHighlights::AnadirEvento(int tipo, int lado, int jugador)
     }
     if (!(efectos & kSucesoSinFila)) {
         CFilaSuceso fila;
-        fila.m_nMinuto = (efectos & kSucesoSinMinuto) ? 0 : m_nMinuto;
+        fila.m_nMinuto = (efectos & kSucesoSinMinuto) ? 0 : (minuto >= 0 ? minuto : m_nMinuto);
         fila.m_nTipo = tipo;
         fila.m_nLado = lado;
         fila.m_nJugador = jugador;

@@ -118,7 +118,10 @@ public:
     void PonerMinuto(int minuto, int minutoParte, bool repintar);
     void PonerMarcador(int local, int visitante, bool repintar);
     void PonerPosesion(int porcentaje, bool repintar);
-    void AnadirEvento(int tipo, int lado, int jugador);
+    void AnadirEvento(int tipo, int lado, int jugador) { AnadirEvento(tipo, lado, jugador, -1); }
+    // The same with the row's minute given (a goal's, as the live match recorded it); -1: the
+    // screen's minute.
+    void AnadirEvento(int tipo, int lado, int jugador, int minuto);
     void Mostrar();
     void Cerrar();
     // Runs the screen modally; with `sinEspera` the run ends with 0 as soon as

@@ -66,13 +66,28 @@ int PantallasPartidoVivo(CControlPartido& control, int tipo)
     return g_pPantallasAnteriores ? g_pPantallasAnteriores(control, tipo) : 0;
 }
 
+// A goal's row takes the goal's minute from the live match's record of it, as the match report and
+// the 3D board do: the report comes a little after the goal, when the clock may have moved on.
+constexpr int kVivoGol = 7, kVivoGolPropia = 8;
+int MinutoGolVivo(const CControlPartido& control, int tipo, uint16_t goleador)
+{
+    if ((tipo != kVivoGol && tipo != kVivoGolPropia) || goleador == 0)
+        return -1;
+    const CEventosControl& ev = control.m_aEventos;
+    for (int i = ev.GetNum() - 1; i >= 0; --i)
+        if (ev[i].m_nTipo >= CEventoControl::kPrimeraParte && ev[i].m_nTipo <= CEventoControl::kProrroga2 &&
+            ev[i].m_nGoleador == goleador)
+            return ev[i].m_nMinuto;
+    return -1;
+}
+
 // The simulator's incident reports: a line on the screen; a period end stops play for the manager.
 void EventoPantallaVivo(CControlPartido& control, int tipo, int lado, uint16_t id)
 {
     CBuclePartidoVivo* bucle = g_pBucleVivo;
     if (!bucle || !bucle->Pantalla())
         return;
-    bucle->Pantalla()->AnadirEvento(tipo, lado, id);
+    bucle->Pantalla()->AnadirEvento(tipo, lado, id, MinutoGolVivo(control, tipo, id));
     if (tipo < kVivoFinMitad1 || tipo > kVivoFinPartido)
         return;
     // The play run (modes 0 and 3) goes on through a period end, so the screen waits here, at the
