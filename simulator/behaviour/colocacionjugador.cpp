@@ -312,6 +312,7 @@ void CJugadorSim::ResetPosition(uint32_t estado)
     CSimulador* s = Simulador();
     m_bObjetivo = estado == CSimulador::kSecGol ? m_bObjetivo : 0;
     m_nEspera = 0;
+    m_bBalonEnAlto = 0;
     m_bSaqueInicial = 0;
     if (m_nTipoAnimacion == kTipoEnSuelo || m_bQuedarseEnSuelo)
         Levantarse();
@@ -437,7 +438,8 @@ void CJugadorSim::ColocarSegunEstado(uint32_t estado)
     case CSimulador::kSaqueBanda:
         if (soyEjecutor) {
             m_nEspera = ControladoPorHumano() ? kEsperaHumano : 0;
-            PonerAlBalon(b, b.y <= 0.0f ? kPiColocacion / 2.0f : -kPiColocacion / 2.0f);
+            // He waits with the ball in his hands over his head, facing the pitch.
+            TomarBalonEnAlto(b, b.y <= 0.0f ? kPiColocacion / 2.0f : -kPiColocacion / 2.0f);
         } else if (ejecutor) {
             if (companero)
                 PonerPosicion(Alejar(PuntoFormacionParado(true), PorteriaRival(), 20.0f, hacia));

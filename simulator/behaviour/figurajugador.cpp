@@ -123,6 +123,56 @@ void CJugadorSim::PedirMarchaFigura(const C3DPoint& meta, bool mirar)
     m_bMirarFigura = mirar ? 1 : 0;
 }
 
+C3DPoint CJugadorSim::PuntoBalonEnAlto() const
+{
+    // Between his hands, as his figure's hold record has them; a record without them (or no
+    // figure) leaves the ball over his head.
+    if (CFiguraJugador* f = Figura(); f && f->RegistroActual() == kRegistroBalonEnAlto) {
+        const C3DPoint manos = f->PuntoDeGolpeoActual(f->m_Esq.GetFrameCnt());
+        if (manos.z > 1.5f && DistanciaSuelo(manos, Posicion()) < 1.0f)
+            return manos;
+    }
+    return C3DPoint(m_fX + std::cos(m_fRumbo) * kDelanteBalonEnAlto, m_fY + std::sin(m_fRumbo) * kDelanteBalonEnAlto,
+                    kAlturaBalonEnAlto);
+}
+
+void CJugadorSim::TomarBalonEnAlto(const C3DPoint& p, float rumbo)
+{
+    CSimulador* s = Simulador();
+    if (!s)
+        return;
+    // Placed so that the ball in his hands stands over the spot, his figure with him, the ball
+    // put in his hands.
+    m_fRumbo = NormalizarAnguloJugador(rumbo);
+    PonerPosicion(C3DPoint(p.x - std::cos(m_fRumbo) * kDelanteBalonEnAlto, p.y - std::sin(m_fRumbo) * kDelanteBalonEnAlto,
+                           0.0f));
+    m_bBalonEnAlto = 1;
+    if (CFiguraJugador* f = Figura()) {
+        f->PonerPosicion(C3DPoint(m_fX, m_fY, 0.0f));
+        f->PonerOrientacion(m_fRumbo);
+        f->PonerAnimacion(kRegistroBalonEnAlto, true, false);
+        // The record's hands may reach a little farther or nearer: moved so they stand over the spot.
+        const C3DPoint manos = PuntoContacto();
+        PonerPosicion(C3DPoint(m_fX + p.x - manos.x, m_fY + p.y - manos.y, 0.0f));
+        f->PonerPosicion(C3DPoint(m_fX, m_fY, 0.0f));
+        m_fXFigura = m_fX;
+        m_fYFigura = m_fY;
+        m_fRumboFigura = m_fRumbo;
+    }
+    CBalon& b = s->m_Balon;
+    b.PonerPoseedor(this);
+    b.ColocarEn(PuntoContacto());
+}
+
+void CJugadorSim::SoltarBalonEnAlto()
+{
+    if (!m_bBalonEnAlto)
+        return;
+    m_bBalonEnAlto = 0;
+    if (CSimulador* s = Simulador())
+        s->m_Balon.SoltarSiPoseedor(this);
+}
+
 void CJugadorSim::MoverFigura()
 {
     CFiguraJugador* pf = Figura();
@@ -150,7 +200,12 @@ void CJugadorSim::MoverFigura()
     f.m_bSinDesplazamiento = ritmo < 0 && !golpeo ? 1 : 0;
     f.m_fVelocidad = 0.0f;
     const bool estirada = !golpeo && EstiradaEnCurso() && f.RegistroActual() == m_nRegistroEstirada;
-    if (golpeo) {
+    if (m_bBalonEnAlto && !golpeo) {
+        // The throw-in taker stands with the ball over his head until he throws.
+        f.m_bSinDesplazamiento = 1;
+        if (f.RegistroActual() != kRegistroBalonEnAlto)
+            f.PonerAnimacion(kRegistroBalonEnAlto, true, false);
+    } else if (golpeo) {
         // Nothing asked of the steering.
     } else if (estirada) {
         // His dive or parry plays out unsteered.

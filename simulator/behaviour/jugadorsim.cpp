@@ -181,6 +181,8 @@ void CJugadorSim::PonerPosicion(const C3DPoint& p)
 
 C3DPoint CJugadorSim::PuntoContacto() const
 {
+    if (m_bBalonEnAlto)
+        return PuntoBalonEnAlto();
     if (EsPortero() && m_nTipoAnimacion == 55)
         return C3DPoint(m_fX + std::cos(m_fRumbo) * 0.3f, m_fY + std::sin(m_fRumbo) * 0.3f, 0.8f);
     return C3DPoint(m_fX + std::cos(m_fRumbo) * 0.5f, m_fY + std::sin(m_fRumbo) * 0.5f, 0.0f);
@@ -1568,6 +1570,8 @@ void CJugadorSim::Decidir()
             ++m_pEquipo->m_nTiros;
             ++m_pEquipo->m_nTirosPuerta;
         }
+        // A throw-in leaves his hands from over his head.
+        SoltarBalonEnAlto();
         b.Lanzar(b.m_vUltimoChute, s->m_vGolpePlaneado.curva);
         b.PonerUltimoJugador(this);
         s->m_bApuntando = 0;

@@ -731,8 +731,20 @@ public:
     void Reiniciar();
     C3DPoint Posicion() const { return C3DPoint(m_fX, m_fY, m_fZ); }
     void PonerPosicion(const C3DPoint& p);
-    // Where the ball lies at his feet.
+    // Where the ball lies at his feet (over his head in his hands while he waits to take a throw-in).
     C3DPoint PuntoContacto() const;
+    // The throw-in taker holds the ball over his head from his placement until he throws it: the
+    // ball goes with his hands (his figure plays the hold record; without one, the ball stands
+    // kAlturaBalonEnAlto up, kDelanteBalonEnAlto ahead of him).
+    uint8_t m_bBalonEnAlto = 0;
+    static constexpr int kRegistroBalonEnAlto = 221;  // holding the ball over the head (looping)
+    static constexpr float kAlturaBalonEnAlto = 2.25f;
+    static constexpr float kDelanteBalonEnAlto = 0.15f;
+    C3DPoint PuntoBalonEnAlto() const;
+    // Takes the ball in his hands over his head at the throw-in's spot `p` (facing `rumbo`).
+    void TomarBalonEnAlto(const C3DPoint& p, float rumbo);
+    // Lets the held ball go for the throw (it leaves from his hands); nothing when he holds none.
+    void SoltarBalonEnAlto();
 
     CSimulador* Simulador() const;
     bool EsPortero() const { return m_nIndice == 0; }

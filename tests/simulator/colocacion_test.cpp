@@ -234,3 +234,46 @@ TEST(ColocacionEstado, EjecutorDeBandaOCornerVaPorElBalonYTerminaLaParada)
 }
 
 }  // namespace
+
+namespace {
+
+// The throw-in taker waits with the ball in his hands over his head (it lay on the ground at his
+// foot on the line), standing over the spot, and throws it from there: from the placement until
+// the throw the ball is his and high, then it leaves with the kick planned from his hands.
+TEST(ColocacionEstado, ElSaqueDeBandaEsperaConElBalonEnLasManosSobreLaCabeza)
+{
+    for (const bool figuras : {true, false}) {
+        SCOPED_TRACE(figuras ? "with figures" : "players as points");
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        if (!figuras)
+            simtest::SinFiguras(s);
+        s.m_nPeriodo = 0;
+        const C3DPoint spot(12.0f, -35.1f, 0.0f);
+        Colocar(s, CSimulador::kSaqueBanda, 0, spot, 7);
+        CJugadorSim& t = s.m_aEquipos[0].m_aJugadores[7];
+        const CBalon& b = s.m_Balon;
+        EXPECT_EQ(b.m_pPoseedor, &t);
+        EXPECT_GT(b.m_vPos.z, 1.8f) << "over his head";
+        EXPECT_LT(C3DPoint(b.m_vPos.x, b.m_vPos.y, 0.0f).DistanciaXY(spot), 1e-3f) << "over the spot";
+        EXPECT_LT(DistanciaXY(t, spot), 0.6f);
+        bool lanzado = false;
+        for (int tick = 0; tick < 600 && !lanzado; ++tick) {
+            s.PasoLocal();
+            if (s.m_nEstado == CSimulador::kSaqueBanda) {
+                ASSERT_EQ(b.m_pPoseedor, &t) << "tick " << tick << ": the ball stays in his hands";
+                ASSERT_GT(b.m_vPos.z, 1.8f) << "tick " << tick;
+                ASSERT_LT(C3DPoint(b.m_vPos.x, b.m_vPos.y, 0.0f).DistanciaXY(spot), 0.3f) << "tick " << tick;
+            } else {
+                lanzado = true;
+                EXPECT_EQ(s.m_nEstado, CSimulador::kJuego);
+                EXPECT_EQ(t.m_bBalonEnAlto, 0);
+                EXPECT_NE(b.m_pPoseedor, &t) << "out of his hands";
+                EXPECT_GT(b.m_vInicioChute.z, 1.8f) << "thrown from over his head";
+            }
+        }
+        EXPECT_TRUE(lanzado) << "the throw is taken";
+    }
+}
+
+}  // namespace
