@@ -217,7 +217,11 @@ C3DPoint CBalon::PosicionPrevistaCompleta(int n)
 SEstadoBalon CBalon::EstadoLlevado(int n) const
 {
     const CJugadorSim& j = *m_pPoseedor;
-    const C3DPoint paso(std::cos(j.m_fRumbo) * j.m_fVelocidad, std::sin(j.m_fRumbo) * j.m_fVelocidad, 0.0f);
+    C3DPoint paso(std::cos(j.m_fRumbo) * j.m_fVelocidad, std::sin(j.m_fRumbo) * j.m_fVelocidad, 0.0f);
+    // A holder who moves as his figure goes on as its last step took him (its records' pace: a
+    // jog's record carries him 0.12 m a tick whatever speed he wants).
+    if (j.MarchaPorFigura())
+        paso = j.m_vPasoFigura;
     SEstadoBalon e;
     e.pos = n == 0 ? m_vPos : j.PuntoContacto() + paso * static_cast<float>(n);
     e.vel = paso;

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "platform/lienzo/aleatorio.h"
+#include "simulator/animacionessim.h"
+#include "simulator/behaviour/figurajugador.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/presentation/camarapartido.h"
 #include "simulator/simulador.h"
@@ -153,6 +155,8 @@ bool CJugadorSim::IniciarEntrada(int tipo)
     CSimulador* s = Simulador();
     if (!s || m_nTipoEntrada != 0 || TiemposEntrada(tipo).fotogramas == 0)
         return false;
+    if (tipo == 20 && !EsPortero() && MarchaPorFigura())
+        return IniciarEntradaFigura();
     // A slide goes along the line to where the ball will be at its contact frame (carried on by
     // its holder), at the pace that brings his foot there: the slide record whose reach meets it.
     const CBalon& b = s->m_Balon;
@@ -169,6 +173,59 @@ bool CJugadorSim::IniciarEntrada(int tipo)
     m_bEntrada = 0;
     m_fRumboEntrada = AnguloDesdeVector(meta.x - m_fX, meta.y - m_fY);
     m_fPasoEntrada = paso;
+    return true;
+}
+
+namespace {
+
+// The headings a tackler tries, in degrees either side of the way to the ball, nearest first.
+constexpr float kGirosEntradaFigura[] = {0.0f, 20.0f, -20.0f, 40.0f, -40.0f, 60.0f, -60.0f, 80.0f, -80.0f, 100.0f, -100.0f};
+
+}  // namespace
+
+bool CJugadorSim::IniciarEntradaFigura()
+{
+    CFiguraJugador* f = Figura();
+    CSimulador* s = Simulador();
+    if (!f || !s || !f->m_pAnimaciones || m_bFueraPartido)
+        return false;
+    f->m_pJugador = this;
+    const C3DPoint yo(m_fX, m_fY, 0.0f);
+    if (m_fX != m_fXFigura || m_fY != m_fYFigura)
+        f->PonerPosicion(yo);
+    const CBalon& b = s->m_Balon;
+    const float haciaBalon = DistanciaSuelo(b.m_vPos, yo) > 0.05f ? AnguloDesdeVector(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY)
+                                                                   : m_fRumbo;
+    bool puesto = false;
+    f->m_bSinDesplazamiento = 1;
+    for (const float giro : kGirosEntradaFigura) {
+        f->PonerOrientacion(NormalizarAnguloJugador(haciaBalon + giro * kGradoEntrada));
+        if (f->ElegirTipo20()) {
+            puesto = true;
+            break;
+        }
+    }
+    f->m_bSinDesplazamiento = 0;
+    if (!puesto) {
+        f->PonerOrientacion(m_fRumbo);
+        return false;
+    }
+    // The record from its first frame: the search's contact point is k frames of its displacement
+    // on, met k ticks from now (making it current stepped it a frame in).
+    f->EmpezarEnPrimerFotograma();
+    m_nTipoEntrada = 20;
+    m_nTipoAnimacion = 20;
+    m_nFrameEntrada = 0;
+    m_bEntrada = 0;
+    m_nRegistroEntradaFigura = f->RegistroActual();
+    if (m_pEquipo)
+        ++m_pEquipo->m_nEntradasRegistro;
+    m_fRumbo = NormalizarAnguloJugador(f->m_fRumbo);
+    m_fRumboEntrada = m_fRumbo;
+    m_fPasoEntrada = 0.0f;
+    m_fRumboFigura = m_fRumbo;
+    m_fXFigura = m_fX;
+    m_fYFigura = m_fY;
     return true;
 }
 
@@ -200,6 +257,14 @@ bool CJugadorSim::EntradaDirecta()
     // slides.
     const float haciaMi = AnguloDesdeVector(m_fX - p->m_fX, m_fY - p->m_fY);
     const bool deFrente = DiferenciaAngular(p->m_fRumbo, haciaMi) < kGradoEntrada * 90.0f;
+    if (!portero && MarchaPorFigura()) {
+        // His figure goes in with a tackle record whenever one meets the ball; else, met from in
+        // front, he stays on his feet one time in two.
+        if (!IniciarEntrada(20) && !(deFrente && AleatorioEntre(0, 1) != 0 && IniciarEntrada(12)))
+            return false;
+        m_pRivalActual = p;
+        return true;
+    }
     const int tipo = portero ? 16 : (deFrente && AleatorioEntre(0, 1) != 0 ? 12 : 20);
     if (!IniciarEntrada(tipo))
         return false;
@@ -223,6 +288,7 @@ void CJugadorSim::TerminarEntrada()
     m_nTipoEntrada = 0;
     m_nFrameEntrada = 0;
     m_bEntrada = 0;
+    m_nRegistroEntradaFigura = -1;
 }
 
 void CJugadorSim::PasoEntrada()
@@ -231,9 +297,27 @@ void CJugadorSim::PasoEntrada()
     if (!s || m_nTipoEntrada == 0)
         return;
     CBalon& b = s->m_Balon;
-    const STiemposEntrada t = TiemposEntrada(m_nTipoEntrada);
-    const int f = ++m_nFrameEntrada;
-    if (f == 1) {
+    STiemposEntrada t = TiemposEntrada(m_nTipoEntrada);
+    // Played by his figure: its record's frame and window, his body carried by the record.
+    CFiguraJugador* figura = m_nRegistroEntradaFigura >= 0 ? Figura() : nullptr;
+    CAnimacionSim* registro = figura && figura->m_pAnimaciones
+                                  ? figura->m_pAnimaciones->ObtenerAnimacion(m_nRegistroEntradaFigura)
+                                  : nullptr;
+    if (m_nRegistroEntradaFigura >= 0) {
+        // The record cut short: the tackle is over.
+        if (!registro || figura->RegistroActual() != m_nRegistroEntradaFigura) {
+            TerminarEntrada();
+            m_nEspera = 0;
+            return;
+        }
+        t = {registro->GetPrimerContacto(), registro->GetUltimoContacto(), registro->GetNumFrames() - 1};
+    }
+    const int anterior = m_nFrameEntrada;
+    const int f = figura ? figura->m_Esq.GetFrameCnt() : anterior + 1;
+    m_nFrameEntrada = std::max(f, anterior);
+    // Each frame's event once, even were a frame skipped.
+    auto llega = [&](int frame) { return anterior < frame && f >= frame; };
+    if (llega(1)) {
         m_bEntrada = 1;
         m_bContacto = m_bFalta = m_bEntradaGanada = m_bBalonRobado = 0;
         m_pVictima = b.m_pPoseedor;
@@ -247,7 +331,9 @@ void CJugadorSim::PasoEntrada()
     // The record carries his body: up to the contact frame a standing tackle steps to the ball and
     // a slide runs on along its line; after it the slide slows to a stop and a standing tackler
     // stays where he is.
-    if (f <= t.primerContacto + 1) {
+    if (figura) {
+        // Nothing: MoverFigura steps the record.
+    } else if (f <= t.primerContacto + 1) {
         if (EntradaDePie(m_nTipoEntrada) && m_nTipoEntrada != kTipoEstirada) {
             const C3DPoint pie = PuntoContacto();
             C3DPoint hacia(b.m_vPos.x - pie.x, b.m_vPos.y - pie.y, 0.0f);
@@ -279,23 +365,28 @@ void CJugadorSim::PasoEntrada()
     m_fX = std::clamp(m_fX, -L2, L2);
     m_fY = std::clamp(m_fY, -W2, W2);
     m_fVelocidad = 0.0f;
-    if (f == t.primerContacto + 1 && m_pVictima)
+    if (llega(t.primerContacto + 1) && m_pVictima)
         ContactoDeEntrada();
     // One frame before the last contact frame: a slide that met the ball knocks it on when it is
     // still at his foot, else lets it go; a standing tackler who has it goes on with it.
-    if (f + 1 == t.ultimoContacto && !EntradaDePie(m_nTipoEntrada) && m_bEntradaGanada && !b.m_pPoseedor &&
+    if (llega(t.ultimoContacto - 1) && !EntradaDePie(m_nTipoEntrada) && m_bEntradaGanada && !b.m_pPoseedor &&
         b.m_pUltimoToque == this) {
         const float lejos = m_pVictima && m_pVictima->EquipoGestionadoPorHumano() ? 2.0f : 1.5f;
-        if (PuntoContacto().DistanciaXY(b.m_vPos) < lejos) {
-            b.Lanzar(C3DPoint(std::cos(m_fRumbo), std::sin(m_fRumbo), 0.0f) * kEmpujeEntrada, 0.0f);
+        const C3DPoint pie = figura ? figura->PuntoBalonActual() : PuntoContacto();
+        if (pie.DistanciaXY(b.m_vPos) < lejos) {
+            // A record's foot sends it the way it swings (towards the record's strike target).
+            float rumbo = m_fRumbo;
+            if (figura && DistanciaSuelo(figura->m_vGolpeo, pie) > 0.01f)
+                rumbo = AnguloDesdeVector(figura->m_vGolpeo.x - pie.x, figura->m_vGolpeo.y - pie.y);
+            b.Lanzar(C3DPoint(std::cos(rumbo), std::sin(rumbo), 0.0f) * kEmpujeEntrada, 0.0f);
             b.PonerUltimoToque(this);
             b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, kBloqueoEntrada);
         }
     }
     // At its last contact frame a slide that left the ball loose is kept for the replay, and goes
     // to the commentary when it was no foul: with contact, else as a slide; the result.
-    if (f == t.ultimoContacto && !EntradaDePie(m_nTipoEntrada) && m_pVictima && !b.m_pPoseedor) {
-        const int estilo = m_bContacto ? 4 : 2;
+    if (llega(t.ultimoContacto) && !EntradaDePie(m_nTipoEntrada) && m_pVictima && !b.m_pPoseedor) {
+        const int estilo = m_bContacto ? 4 : (figura && m_nRegistroEntradaFigura < kPrimerDeslizamiento ? 1 : 2);
         int resultado = 1;
         if (m_bFalta)
             resultado = s->m_bFaltaPenalti ? 4 : (EnZonaFrontalPropia(b.m_vPuntoSaque) ? 3 : 2);
@@ -319,9 +410,11 @@ void CJugadorSim::ContactoDeEntrada()
     CJugadorSim& victima = *m_pVictima;
     const bool dePie = EntradaDePie(m_nTipoEntrada);
     // A slide leaves its mark on a wet pitch.
-    if (m_nTipoEntrada == 20)
+    CFiguraJugador* figura = m_nRegistroEntradaFigura >= 0 ? Figura() : nullptr;
+    if (m_nTipoEntrada == 20 && (!figura || m_nRegistroEntradaFigura >= kPrimerDeslizamiento))
         s->AnadirMarcaSuelo(C3DPoint(m_fX, m_fY, 0.0f), m_fRumbo);
-    const C3DPoint contacto = PuntoContacto();
+    // Measured from the foot: the record's hook in this frame, else the point ahead of him.
+    const C3DPoint contacto = figura ? figura->PuntoBalonActual() : PuntoContacto();
     const float d = contacto.Distancia(b.m_vPos);
     m_bEntradaGanada = EntradaGanada(d, AlcanceEntrada(dePie, victima), victima) ? 1 : 0;
     if (m_bEntradaGanada) {
@@ -355,6 +448,8 @@ void CJugadorSim::ContactoDeEntrada()
                 victima.m_nEspera = std::max(victima.m_nEspera, 25);  // he stumbles
         }
         ++m_pEquipo->m_nEntradas;
+        if (figura)
+            ++m_pEquipo->m_nEntradasRegistroGanadas;
     } else {
         ++m_pEquipo->m_nEntradasPerdidas;
     }
@@ -380,6 +475,8 @@ void CJugadorSim::ContactoDeEntrada()
         return;
     }
     m_bFalta = 1;
+    if (figura)
+        ++m_pEquipo->m_nFaltasEntradaRegistro;
     s->m_pImplicado = this;
     s->m_bFaltaExpulsion = 0;
     s->m_bFaltaAmonestacion = tarjeta ? 1 : 0;

@@ -73,6 +73,9 @@ public:
     int m_nCentros = 0;  // crosses from open play (counted among the passes)
     int m_nCabezazos = 0, m_nVoleas = 0;  // balls in flight met by a record's contact (head high, lower)
     int m_nRecepcionesFigura = 0;           // balls on or near the ground taken by a reception record
+    int m_nEntradasRegistro = 0;            // tackles played by a tackle record of the tackler's figure
+    int m_nEntradasRegistroGanadas = 0;     // of those, the ones that reached the ball
+    int m_nFaltasEntradaRegistro = 0;       // and the ones given as fouls
     int m_nGolpesSinReceptor = 0;  // kicks into space without a receiver, away from a long ball's reach
     int m_nParadas = 0;
     // The goalkeeper's dives and parries played through his figure, and how they met the ball.

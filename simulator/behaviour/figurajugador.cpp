@@ -180,16 +180,20 @@ void CJugadorSim::MoverFigura()
         return;
     CFiguraJugador& f = *pf;
     f.m_pJugador = this;
+    // A tackle record plays out before he is steered again, and turns him only as it turns: a
+    // heading asked meanwhile is not his body's.
+    if (m_nRegistroEntradaFigura >= 0 && f.RegistroActual() != m_nRegistroEntradaFigura)
+        TerminarEntrada();
     // Placed directly since the figure last moved him: the figure goes there too.
     if (m_fX != m_fXFigura || m_fY != m_fYFigura)
         f.PonerPosicion(C3DPoint(m_fX, m_fY, 0.0f));
-    if (m_fRumbo != m_fRumboFigura)
+    if (m_fRumbo != m_fRumboFigura && m_nRegistroEntradaFigura < 0)
         f.PonerOrientacion(m_fRumbo);
     const C3DPoint antes(m_fX, m_fY, 0.0f);
     // A strike record plays out before he is steered again; he moves by its displacement.
     if (m_nRegistroGolpeFigura >= 0 && f.RegistroActual() != m_nRegistroGolpeFigura)
         m_nRegistroGolpeFigura = -1;
-    const bool golpeo = m_nRegistroGolpeFigura >= 0 && !m_bFueraPartido;
+    const bool golpeo = (m_nRegistroGolpeFigura >= 0 || m_nRegistroEntradaFigura >= 0) && !m_bFueraPartido;
     const int ritmo = m_bFueraPartido ? -1 : m_nRitmoFigura;
     // The goalkeeper faces the ball while his point is near; farther he turns and runs to it, and
     // a run goes on until he stands at his point. A ball struck at his goal turns him to it
@@ -244,13 +248,14 @@ void CJugadorSim::MoverFigura()
         }
     }
     f.AvanzarAnimacion(true, false);
-    if (golpeo || m_nGolpeFigura != 0)
+    if (m_nRegistroGolpeFigura >= 0 || m_nGolpeFigura != 0)
         PasoGolpeoFigura(f);
     // Until the hands are to meet the ball they glide towards where it will be.
     if (estirada && f.m_Esq.GetFrameCnt() <= m_nFrameContactoEstirada &&
         (m_vDeslizEstirada.x != 0.0f || m_vDeslizEstirada.y != 0.0f))
         f.PonerPosicion(f.m_Malla.Posicion() + m_vDeslizEstirada);
     const C3DPoint q = f.m_Malla.Posicion();
+    m_vPasoFigura = C3DPoint(q.x - antes.x, q.y - antes.y, 0.0f);
     if (ritmo >= 0 || golpeo || estirada)
         m_fRecorrido += DistanciaSuelo(q, antes);
     m_fX = q.x;

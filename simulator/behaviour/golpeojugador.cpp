@@ -187,7 +187,10 @@ void CJugadorSim::JugadaVisible(int& tipo, int& frame) const
 {
     tipo = 0;
     frame = -1;
-    if (m_nTipoEntrada != 0) {
+    if (m_nRegistroEntradaFigura >= 0) {
+        // His figure plays the tackle record: the drawn figure shows it.
+        return;
+    } else if (m_nTipoEntrada != 0) {
         tipo = m_nTipoEntrada;
         frame = m_nFrameEntrada;
     } else if (m_nRegistroGolpeFigura >= 0 || m_nGolpeFigura != 0) {

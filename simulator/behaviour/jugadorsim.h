@@ -180,6 +180,7 @@ public:
     int m_nRitmoFigura = -1;         // its pace (0 stand and face the point), -1 no run asked
     uint8_t m_bMirarFigura = 0;      // moving facing the ball
     float m_fXFigura = 0.0f, m_fYFigura = 0.0f, m_fRumboFigura = 0.0f;  // as the figure left him
+    C3DPoint m_vPasoFigura;  // the ground his figure carried him over in its last step
     void PedirMarchaFigura(const C3DPoint& meta, bool mirar);
     // Step 8 of his tick: the figure's steering and animation step, and his point from it.
     void MoverFigura();
@@ -649,6 +650,8 @@ public:
     static constexpr int kSucesoEntrada = 20;
     // Standing tackles can win the ball outright; the slide only knocks it on.
     static bool EntradaDePie(int tipo) { return tipo == 12 || tipo == 16 || tipo == 46; }
+    // The kind-20 records from this one on are slides (they leave a mark); those before, standing.
+    static constexpr int kPrimerDeslizamiento = 312;
     // Tackle attempts on an opponent carrier with the ball at his feet who may play it now: a
     // standing tackle (a goalkeeper dives at his feet) or a slide, started when the ball lies where
     // the tackle's contact window can meet it. `EntradaDirecta` reports whether it started,
@@ -657,6 +660,12 @@ public:
     bool EntradaLateral();
     // Starts a tackle of that kind (the first frame plays at the next step).
     bool IniciarEntrada(int tipo);
+    // An outfield player who moves as his figure slides in through the kind-20 search: facing the
+    // ball, or turned up to 100 degrees either way, the first record whose contact point meets the
+    // ball's predicted place at its first contact frame + 1. His figure plays it and carries him;
+    // the tackle's frames are the record's (PasoEntrada). False when no record meets the ball.
+    bool IniciarEntradaFigura();
+    int m_nRegistroEntradaFigura = -1;  // the tackle record his figure plays, -1 none
     // One frame of the tackle: the carrier at the first frame, the reach, the ball, the contact and
     // the foul one frame after the first contact frame, the ball let go or knocked on one frame
     // before the last, and the end of the record.

@@ -236,6 +236,10 @@ void CJugadorSim::SepararJugadores()
     auto separar = [this](CJugadorSim* otro, float dist) {
         if (!otro || otro->m_bFueraPartido || dist >= 0.6f)
             return false;
+        // A tackle record carries its player into the man for the ball: neither is pushed aside
+        // meanwhile (the record's foot is to meet the ball where the search saw it).
+        if (m_nRegistroEntradaFigura >= 0 || otro->m_nRegistroEntradaFigura >= 0)
+            return false;
         C3DPoint yo = Posicion(), el = otro->Posicion();
         yo.z = el.z = 0.0f;
         C3DPoint d = yo - el;

@@ -18,6 +18,7 @@ constexpr float kGradoGolpeo = kPiGolpeo / 180.0f;
 constexpr int kTipoPase = 11;
 constexpr int kTipoTiro = 13;
 constexpr int kTipoRecepcion = 12;
+constexpr int kTipoEntradaGolpeo = 20;
 
 float AnguloSuelo(const C3DPoint& v)
 {
@@ -270,6 +271,61 @@ bool CHumanoSim::ElegirRecepcion(bool marcado)
         if (!SiguienteRitmo(p, segunda, actual))
             return false;
     }
+}
+
+bool CHumanoSim::ElegirTipo20()
+{
+    if (!m_pBalon || !m_pAnimaciones)
+        return false;
+    CBalon& b = *m_pBalon;
+    C3DPoint cerca;
+    const int n = b.TickMasCercano(m_Malla.Posicion(), cerca);
+    const float h = AlturaVuelo(b, n);
+    float alcance = AlcanceGolpeo(n, false) / 2.0f;
+    float alto = 0.35f;
+    if (n < 5 || b.Parado() || b.Raso())
+        alcance = 0.5f;
+    else if (h >= 0.8f && b.m_vVel.z >= 0.0f)
+        alto = alcance / 3.0f;
+    if (BajoControlUsuario())
+        alcance = 20.0f;
+    alto = std::max(alto, 0.3f);
+    const RangoTipo& rango = g_RangosAnimacion[kTipoEntradaGolpeo];
+    for (int r = rango.ultimo; r >= rango.primero; --r) {
+        const CAnimacionCatalogo* c = Registro(r);
+        CAnimacionSim* a = c && c->nTipo == kTipoEntradaGolpeo ? m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
+        if (!a || !a->TieneVentana() || a->GetUltimoContacto() < 1)
+            continue;
+        const int o = a->GetPrimerContacto();
+        const C3DPoint q = b.PosicionPrevista(o + 1);
+        const C3DPoint k = PuntoDeGolpeo(r, o + 1);
+        if (k.Distancia(q) >= alcance)
+            continue;
+        const C3DPoint pie = k - PuntoDeGolpeo(r, o);
+        C3DPoint v = q - b.PosicionPrevista(o);
+        if (v.ModuloXY() < 1e-6f)
+            v = pie;
+        if (!DentroDe(AnguloSuelo(pie), AnguloSuelo(v), 55.0f * kGradoGolpeo))
+            continue;
+        if (std::fabs(k.z - q.z) >= alto || k.z > h)
+            continue;
+        const int u = a->GetUltimoContacto();
+        const C3DPoint contacto = PuntoDeGolpeo(r, u - 1);
+        m_vGolpeo = contacto + (PuntoDeGolpeo(r, u) - contacto) * 10.0f;
+        return PonerHastaActual(r, kTipoEntradaGolpeo);
+    }
+    return false;
+}
+
+void CHumanoSim::EmpezarEnPrimerFotograma()
+{
+    const CAnimacionSim* a = Actual();
+    if (!a || a->GetNumFrames() <= 0)
+        return;
+    m_Esq.SetFrameCnt(0);
+    m_Esq.SetFrameAnterior(0);
+    m_Esq.SetFramesAvanzados(1);
+    FrameDeAnimacion(*a, 0);
 }
 
 bool CHumanoSim::ElegirGolpeoTipo13(const C3DPoint& t)

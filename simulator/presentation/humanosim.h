@@ -197,6 +197,17 @@ public:
     // last contact frame; the kick comes at the kind's own frame (PasoPorTipo). False when the
     // record could not be made the one playing.
     bool JugarGolpeo(int registro, const C3DPoint& t);
+    // A kind-20 record meeting the ball (a tackle): walked from the kind's last record down, with
+    // no pace or timing condition, the first whose contact point the frame after its first contact
+    // frame lies by the ball's predicted place then (0.5 m for a ball carried, rolling or arriving
+    // within 5 ticks; half the strike reach otherwise; 20 m under the user's control), the foot
+    // going the ball's way (within 55 degrees) at the ball's height. The strike target is set ten
+    // swings of the foot beyond the contact point; the record is started at once.
+    bool ElegirTipo20();
+    // The record playing from its first frame, its next step moving the figure by that frame's
+    // displacement alone (a record made current at once counted the frames the gait before it
+    // would have played a tick, as many as six for a sprint).
+    void EmpezarEnPrimerFotograma();
     // One try at striking a ball in flight towards `t` ((0, 0, 0) a clearance): nothing while a
     // kind 11, 13, 15 or 20 record plays; else the search of kinds 11, 15, 13, 20 (`marcado`) or
     // 15, 13, 20, 11, stopping at the first that starts a record.

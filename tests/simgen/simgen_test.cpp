@@ -450,6 +450,15 @@ TEST(SimgenRegistros, LasBusquedasEncuentranRegistroParaPasesYRecepciones)
     for (const char* p : {"receptions per approach (front and sides, 0-0.5 m up)", "receptions per approach, rolling",
                           "receptions per approach, bouncing 0.1-0.5 m up"})
         EXPECT_GE(parte[p], 0.90) << p;
+    // A tackler meets a carrier's ball whichever way the carrier comes: nine times in ten over the
+    // four ways (a carrier running away at 6 m/s from 3 m is not caught).
+    double tackles = 0.0;
+    for (const char* p : {"tackles on a carrier coming at him", "tackles on a carrier crossing from his left",
+                          "tackles on a carrier crossing from his right", "tackles on a carrier going away"}) {
+        EXPECT_GE(parte[p], 0.85) << p;
+        tackles += parte[p] / 4.0;
+    }
+    EXPECT_GE(tackles, 0.90);
 }
 
 // The reception records (kind 12): one first-contact timing each within a pace (pace 0 from 1 to

@@ -141,6 +141,9 @@ TEST(BalonSimulador, ElBalonLlevadoSePreveALosPiesDelQueLoLleva)
     for (int i = 0; i < 10; ++i)
         b.Move();
     CJugadorSim& j = s.m_aEquipos[1].m_aJugadores[7];
+    // He moves as a point (a player who moves as his figure carries it at his figure's pace:
+    // figurajugador_test.cpp).
+    j.m_Figura.m_p.reset();
     j.PonerPosicion(C3DPoint(-20.0f, 5.0f, 0.0f));
     j.m_fRumbo = 1.5707963f;  // along +y
     j.m_fVelocidad = 0.2f;

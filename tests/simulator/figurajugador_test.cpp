@@ -698,6 +698,164 @@ TEST(FiguraJugador, ElPerseguidorEsperaASuRegistroDeRecepcion)
     }
 }
 
+// A tackle by his figure: an opponent carries the ball at a steady pace (coming at him, crossing
+// his path from either side, running away from him) and he goes in with a kind-20 record chosen by
+// the search; his figure plays it and carries him by exactly its displacement, and at the frame
+// after its first contact frame (inside its window) the record's hook is by the ball (within the
+// search's 0.5 m of its predicted place, the carried ball following its holder a tick late), where
+// the tackle is judged: a tackler who out-tackles the carrier wins every one that reaches; the ball
+// leaves the carrier; where it was won is kept; a foul only with contact, the tackler then the
+// offender. Over the table every approach and every pace has tackles that reach the ball. A tackler
+// without a figure goes in as before (the kind's frame counters); a ball 9 m off is met by no
+// record, and no slide starts.
+TEST(FiguraJugador, SuEntradaLaJuegaUnRegistroCuyoGanchoLlegaAlBalonEnSuVentana)
+{
+    struct Enfoque {
+        const char* nombre;
+        float rumbo;  // the carrier's heading; the tackler faces +x
+    };
+    const Enfoque enfoques[] = {{"coming at him", kPiFiguraJug},
+                                {"crossing from his left", -0.5f * kPiFiguraJug},
+                                {"crossing from his right", 0.5f * kPiFiguraJug},
+                                {"running away", 0.0f}};
+    std::map<std::string, int> llegadas;
+    int sinFigura = 0, faltas = 0, ninguna = 0;
+    for (bool figura : {true, false}) {
+        for (const Enfoque& e : enfoques) {
+            for (float rapidez : {0.0f, 0.12f, 0.22f}) {
+                for (float lejos : {1.2f, 1.8f, 2.4f, 3.0f, 9.0f}) {
+                    for (float lado : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+                        SCOPED_TRACE(::testing::Message() << "figure " << figura << " " << e.nombre << " speed "
+                                                          << rapidez << " ahead " << lejos << " aside " << lado);
+                        JugadorConFigura t;
+                        CBalon& b = t.s.m_Balon;
+                        CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[6];
+                        rival.m_Figura.m_p.reset();
+                        if (!figura)
+                            t.j.m_Figura.m_p.reset();
+                        t.j.m_nCualidad9 = 90;  // out-tackles the carrier: a tackle that reaches wins
+                        rival.m_nCualidad11 = 10;
+                        // His ball `lejos` ahead of the tackler and `lado` aside.
+                        rival.m_fRumbo = e.rumbo;
+                        rival.m_fVelocidad = rapidez;
+                        const C3DPoint frente(std::cos(e.rumbo), std::sin(e.rumbo), 0.0f);
+                        rival.PonerPosicion(C3DPoint(lejos, lado, 0.0f) - frente * 0.5f);
+                        b.SoltarPoseedor();
+                        b.ColocarEn(rival.PuntoContacto());
+                        b.PonerPoseedor(&rival);
+                        b.PonerUltimoJugador(&rival);
+                        if (!t.j.IniciarEntrada(20)) {
+                            EXPECT_EQ(t.j.m_nTipoEntrada, 0);
+                            EXPECT_EQ(t.j.m_nRegistroEntradaFigura, -1);
+                            ninguna += lejos > 5.0f ? 1 : 0;
+                            continue;
+                        }
+                        EXPECT_LT(lejos, 5.0f) << "no slide reaches a ball 9 m off";
+                        if (!figura) {
+                            ++sinFigura;
+                            EXPECT_EQ(t.j.m_nRegistroEntradaFigura, -1) << "the frame counters, as before";
+                            EXPECT_EQ(t.j.m_nTipoEntrada, 20);
+                            continue;
+                        }
+                        CFiguraJugador* f = t.j.Figura();
+                        const int registro = f->RegistroActual();
+                        ASSERT_EQ(t.j.m_nRegistroEntradaFigura, registro);
+                        ASSERT_EQ(f->TipoActual(), 20);
+                        CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+                        ASSERT_TRUE(a && a->TieneVentana());
+                        const int contacto = a->GetPrimerContacto() + 1;
+                        ASSERT_LE(contacto, a->GetUltimoContacto());
+                        // The drawn figure shows his figure's own record.
+                        int tipoVisible = -1, frameVisible = 0;
+                        t.j.JugadaVisible(tipoVisible, frameVisible);
+                        EXPECT_EQ(tipoVisible, 0);
+                        // The tick he went in his figure steps on (as a match's tick does).
+                        t.j.m_bMovido = 0;
+                        t.j.MoverFigura();
+                        int frameGanada = -1;
+                        float gancho = -1.0f;
+                        for (int tick = 0; tick < 40 && t.j.m_nTipoEntrada != 0; ++tick) {
+                            b.Move();
+                            if (b.m_pPoseedor == &rival)
+                                rival.PonerPosicion(rival.Posicion() + frente * rapidez);
+                            const int frame = f->m_Esq.GetFrameCnt();
+                            if (frame == contacto)
+                                gancho = f->PuntoBalonActual().Distancia(b.m_vPos);
+                            const bool antes = t.j.m_bEntradaGanada != 0;
+                            t.s.m_aPuntosJugada[0].bPuesto = 0;
+                            t.j.PasoEntrada();
+                            if (!antes && t.j.m_bEntradaGanada) {
+                                frameGanada = frame;
+                                EXPECT_NE(b.m_pPoseedor, &rival) << "the ball knocked from him";
+                                EXPECT_EQ(t.s.m_aPuntosJugada[0].bPuesto, 1) << "where it was won is kept";
+                                EXPECT_EQ(t.j.m_bFalta != 0, t.s.m_pImplicado == &t.j);
+                                if (!t.j.m_bContacto) {
+                                    EXPECT_FALSE(t.j.m_bFalta) << "never a foul without contact";
+                                }
+                                faltas += t.j.m_bFalta;
+                            }
+                            if (t.j.m_nTipoEntrada == 0)
+                                break;
+                            // Each tick he stands where the record's displacement takes him.
+                            const C3DPoint esperado = f->DesplazamientoEnFotograma(registro, f->m_Esq.GetFrameCnt());
+                            t.j.m_bMovido = 0;
+                            t.j.MoverFigura();
+                            ASSERT_EQ(f->RegistroActual(), registro) << tick;
+                            EXPECT_NEAR(t.j.m_fX, esperado.x, 1e-3f) << tick;
+                            EXPECT_NEAR(t.j.m_fY, esperado.y, 1e-3f) << tick;
+                        }
+                        EXPECT_EQ(t.j.m_nTipoEntrada, 0) << "the record played out";
+                        EXPECT_EQ(t.j.m_nRegistroEntradaFigura, -1);
+                        ASSERT_GE(gancho, 0.0f) << "the contact frame was played";
+                        EXPECT_LT(gancho, 0.5f + rapidez + 0.01f);
+                        EXPECT_EQ(frameGanada, gancho < 1.3f ? contacto : -1);
+                        if (frameGanada > 0) {
+                            ++llegadas[e.nombre];
+                            ++llegadas["speed " + std::to_string(rapidez)];
+                        }
+                    }
+                }
+            }
+        }
+    }
+    for (const auto& [caso, veces] : llegadas)
+        RecordProperty(caso + " reached", veces);
+    for (const Enfoque& e : enfoques)
+        EXPECT_GE(llegadas[e.nombre], 3) << e.nombre;
+    for (float rapidez : {0.0f, 0.12f, 0.22f})
+        EXPECT_GE(llegadas["speed " + std::to_string(rapidez)], 3) << rapidez;
+    EXPECT_GT(faltas, 0) << "some of those are fouls";
+    EXPECT_GT(sinFigura, 0);
+    EXPECT_GT(ninguna, 0);
+}
+
+// A carrier who moves as his figure: where the ball is predicted to be ten ticks on is where his
+// figure takes it (its records' pace, not the speed he asks for: a jog's record carries him
+// 0.12 m a tick when he wants 0.17).
+TEST(FiguraJugador, ElBalonQueLlevaSePreveAlPasoDeSuFigura)
+{
+    for (float rapidez : {0.17f, kCarreraFiguraJug}) {
+        SCOPED_TRACE(::testing::Message() << "speed " << rapidez);
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        b.ColocarEn(t.j.PuntoContacto());
+        b.PonerPoseedor(&t.j);
+        b.PonerUltimoJugador(&t.j);
+        const C3DPoint lejos(60.0f, 0.0f, 0.0f);
+        for (int i = 0; i < 40; ++i) {
+            b.Move();
+            t.Paso(lejos, rapidez);
+        }
+        ASSERT_EQ(b.m_pPoseedor, &t.j);
+        const C3DPoint previsto = b.PosicionPrevista(10);
+        for (int i = 0; i < 10; ++i) {
+            b.Move();
+            t.Paso(lejos, rapidez);
+        }
+        EXPECT_LT(DistanciaSuelo(previsto, t.j.PuntoContacto()), 0.1f);
+    }
+}
+
 // Running at pace 3 and asked for a point behind him he comes round by the running half-turn
 // record: his figure's heading within 10 degrees of the way back in 0.4 to 1 s, both ways.
 TEST(FiguraJugador, MediaVueltaCorriendoEntreCuatroDecimasYUnSegundo)

@@ -320,6 +320,9 @@ struct EntradaPrueba {
         p.sim->m_nEstado = CSimulador::kJuego;
         p.sim->m_nRolRed = 0;
         nos.m_nControladores = ellos.m_nControladores = 0;
+        // A tackler without a figure: his tackle runs on the kind's frame counters, his point
+        // moved directly (tackles by a figure's records: figurajugador_test.cpp).
+        entrador.m_Figura.m_p.reset();
     }
     void Controlar(CEquipoSim& e, CJugadorSim* j)
     {

@@ -581,15 +581,30 @@ void FamiliaAnim(const CAnimacionCatalogo& r, uint32_t semilla, SClipAnim& c, bo
         c.vBalon = C3DPoint(0.0f, -0.6f, alto > 140.0f ? 0.05f : 0.15f);
         break;
     }
-    case 20: {  // tackles: standing ones close, sliding ones reaching wide
+    case 20: {  // tackles: standing ones close, sliding ones reaching far
+        // First contact frames from 2 to 15, one record each among the standing ones (the first
+        // half) and one among the slides (the second half, the shortest last, so that the search,
+        // walking from the kind's last record, tries them first), the side alternating. The hook
+        // meets the ball at the ground ahead and aside, the farther the later (standing 0.7 to 2 m,
+        // sliding 1.4 to 5.3 m, the body carried by the record). The foot's way at the
+        // contact frame goes by pairs of timings: against the ball's (back towards the body, for
+        // a ball coming at him: standing) or with it (forward, for a carrier he chases: sliding),
+        // then sweeping across towards his middle (a ball crossing).
+        espejo = (g.nIndice % 2) == 1;
         const bool deslizando = r.nIndice >= 312;
-        const int primero = 3 + g.nIndice % 6;
-        const float lateral = deslizando ? -(80.0f + 70.0f * static_cast<float>(g.nIndice % 7) / 6.0f)
-                                         : -(30.0f + 50.0f * static_cast<float>(g.nIndice % 5) / 4.0f);
-        const float vel = v * 0.6f;
-        const C3DPoint objetivo(lateral, -vel * (primero + 1) - 30.0f, kRadioBalonAnim);
-        ContactoAnim(c, 16, primero + 1, primero + 4, primero + 12, objetivo, vel, C3DPoint(0.0f, 6.0f, 0.0f),
-                     C3DPoint(0.0f, -8.0f, 0.0f));
+        const int k = g.nIndice % 14;
+        const int primero = deslizando ? 15 - k : 2 + k;
+        const int contacto = primero + 1;
+        const float adelante = deslizando ? 80.0f + 30.0f * static_cast<float>(primero) : 50.0f + 10.0f * static_cast<float>(primero);
+        const float lateral = deslizando ? -30.0f : -28.0f;
+        const C3DPoint objetivo(lateral, -adelante, kRadioBalonAnim);
+        // A standing tackler's body goes on until his hip is about half a metre short of the ball;
+        // a slide carries his hip just past it (through the carrier's feet).
+        const float vel = std::max(0.0f, adelante - (deslizando ? -20.0f : 50.0f)) / static_cast<float>(contacto);
+        C3DPoint recoge(0.0f, deslizando ? -8.0f : 8.0f, 0.0f);
+        if ((k / 2) % 2 == 1)
+            recoge = C3DPoint(deslizando ? 20.0f : 8.0f, 0.0f, 0.0f);  // across, from his right towards his middle
+        ContactoAnim(c, 16, contacto, contacto + 3, contacto + 12, objetivo, vel, recoge, C3DPoint(0.0f, -8.0f, 0.0f));
         if (deslizando)
             for (std::size_t f = static_cast<std::size_t>(primero); f < c.aFrames.size(); ++f)
                 c.aFrames[f].vPelvis.z = std::min(c.aFrames[f].vPelvis.z, 70.0f);

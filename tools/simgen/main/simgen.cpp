@@ -26,6 +26,11 @@ int main(int argc, char** argv)
             const std::string s = VolcadoRegistroSimgen(std::atoi(argv[++i]), opciones.m_nSemilla);
             std::fputs(s.c_str(), stdout);
             return s.empty() ? 1 : 0;
+        } else if (std::strcmp(argv[i], "--coverage") == 0) {
+            // Prints the searches' coverage of the records, writing nothing.
+            for (const SCoberturaSim& c : CoberturaSimgen(opciones.m_nSemilla))
+                std::printf("  %-58s %5.1f %% of %d\n", c.sNombre.c_str(), 100.0 * c.Parte(), c.nMuestras);
+            return 0;
         } else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc)
             hoja = argv[++i];
         else if (std::strcmp(argv[i], "--kits") == 0)
@@ -34,7 +39,7 @@ int main(int argc, char** argv)
             carpeta = argv[i];
     }
     if (!carpeta) {
-        std::fprintf(stderr, "usage: simgen [--seed N] [--sheet contact.png] [--kits] DIR\n");
+        std::fprintf(stderr, "usage: simgen [--seed N] [--sheet contact.png] [--kits] DIR | [--seed N] --record R | [--seed N] --coverage\n");
         return 2;
     }
     // Kits for every team of the sample world's leagues, in its clubs' colours.

@@ -282,6 +282,9 @@ struct SCifras {
     // The goalkeepers' dives and parries through their figures: played, caught, pushed away; and the
     // matches with a save, and with a save by a dive or parry.
     double estiradas = 0, atrapadas = 0, desviadas = 0, partidosConParada = 0, partidosConEstirada = 0;
+    // Tackles played by a tackle record of the tackler's figure: started, reaching the ball, fouls;
+    // and every tackle that missed the ball.
+    double entradasRegistro = 0, entradasRegistroGanadas = 0, faltasEntradaRegistro = 0, entradasPerdidas = 0;
 };
 
 // What the match sound did in one match, as the library saw it.
@@ -596,6 +599,10 @@ int main(int argc, char** argv)
         total.cabezazos += e[0].m_nCabezazos + e[1].m_nCabezazos;
         total.voleas += e[0].m_nVoleas + e[1].m_nVoleas;
         total.recepciones += e[0].m_nRecepcionesFigura + e[1].m_nRecepcionesFigura;
+        total.entradasRegistro += e[0].m_nEntradasRegistro + e[1].m_nEntradasRegistro;
+        total.entradasRegistroGanadas += e[0].m_nEntradasRegistroGanadas + e[1].m_nEntradasRegistroGanadas;
+        total.faltasEntradaRegistro += e[0].m_nFaltasEntradaRegistro + e[1].m_nFaltasEntradaRegistro;
+        total.entradasPerdidas += e[0].m_nEntradasPerdidas + e[1].m_nEntradasPerdidas;
         total.conParadas += e[0].m_nParadas + e[1].m_nParadas > 0 ? 1 : 0;
         total.sinGoles += goles == 0 ? 1 : 0;
         total.maxGoles = std::max(total.maxGoles, static_cast<double>(goles));
@@ -696,6 +703,10 @@ int main(int argc, char** argv)
                 total.fuerasJuego / n, total.penaltis / n, 100.0 * total.enJuego / n);
     std::printf("crosses from open play per match: %.2f\n", total.centros / n);
     std::printf("balls on or near the ground taken by a reception record per match: %.2f\n", total.recepciones / n);
+    std::printf("tackles missing the ball per match: %.2f; tackles played by a tackle record per match: %.2f "
+                "(reaching the ball %.2f, fouls %.2f)\n",
+                total.entradasPerdidas / n, total.entradasRegistro / n, total.entradasRegistroGanadas / n,
+                total.faltasEntradaRegistro / n);
     std::printf("shots aimed on target per match: %.2f; balls in flight met by a record's contact per match: headers %.2f "
                 "volleys %.2f; matches with a save %.0f%%, goalless %.0f%%, most goals in a match %.0f\n",
                 total.tirosPuerta / n, total.cabezazos / n, total.voleas / n, 100.0 * total.conParadas / n,
