@@ -425,6 +425,8 @@ void CBalon::Lanzar(const C3DPoint& vel, float curva)
     m_nSujeto = 0;
     m_vVel = vel;
     m_vInicioChute = m_vPos;
+    // The flight's start: its highest point is worked out from this velocity, whoever sent it.
+    m_vUltimoChute = vel;
     if (vel.ModuloXY() > 0.0f)
         SetAngle(std::atan2(vel.y, vel.x));
     m_fCurva = curva;

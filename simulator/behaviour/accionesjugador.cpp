@@ -36,6 +36,22 @@ float CJugadorSim::AlcanceBusqueda(int ticks)
     return 0.5f + 6.5f * static_cast<float>(ticks - 5) / 55.0f;
 }
 
+bool CJugadorSim::PorteroAlBalonFigura() const
+{
+    return EsPortero() && MarchaPorFigura() &&
+           (m_nAccion == 5 || m_nAccion == 6 || m_nAccion == 7 || m_nAccion == 10 || m_nAccion == 11);
+}
+
+float CJugadorSim::RapidezPorteroAlBalon() const
+{
+    return std::max(kCarrera, m_fVelocidadMax);
+}
+
+C3DPoint CJugadorSim::PuntoDeEncuentroPortero() const
+{
+    return PuntoDeEncuentro(RapidezPorteroAlBalon() * kRapidezFiguraPortero, kArranquePortero);
+}
+
 float CJugadorSim::VelocidadIrAPunto(float distancia, float cerca, float lejos, float rampa)
 {
     if (cerca == lejos)
@@ -87,7 +103,8 @@ void CJugadorSim::AvanzarHacia(const C3DPoint& t, bool mirarBalon)
     bool mirar = mirarBalon;
     if (EsPortero()) {
         mirar = EnAreaPropia(Posicion());
-        if (DistanciaSuelo(PropiaPorteria(), Posicion()) < 15.0f)
+        // (Going for the ball his figure runs as fast as it can.)
+        if (DistanciaSuelo(PropiaPorteria(), Posicion()) < 15.0f && !PorteroAlBalonFigura())
             m_fVelocidadDeseada = std::min(m_fVelocidadDeseada, kUmbralCarrera);
     }
     const float v = m_fVelocidadDeseada;
@@ -352,7 +369,8 @@ void CJugadorSim::EjecutarAccion()
             PonerAccion(11, 15);
         else if (poseedor && poseedor->m_nEquipo != m_nEquipo && poseedor->AmenazaRival())
             PonerAccion(6, 15);
-        else if (!poseedor && AmenazaEnArea() && EnAreaPropia(PuntoDeEncuentro(kCarrera)))
+        else if (!poseedor && AmenazaEnArea() &&
+                 EnAreaPropia(MarchaPorFigura() ? PuntoDeEncuentroPortero() : PuntoDeEncuentro(kCarrera)))
             PonerAccion(5, 15);
         else
             PonerAccion(3, 15);
@@ -379,7 +397,12 @@ void CJugadorSim::EjecutarAccion()
     case 11:
         // For the ball: where he can meet it soonest.
         m_bSinDesplazamiento = 0;
-        IrAPunto(PuntoDeEncuentro(kCarrera), 1, kCarrera, kCarrera, 6.0f);
+        if (MarchaPorFigura()) {
+            const float v = RapidezPorteroAlBalon();
+            IrAPunto(PuntoDeEncuentroPortero(), 1, v, v, 6.0f);
+        } else {
+            IrAPunto(PuntoDeEncuentro(kCarrera), 1, kCarrera, kCarrera, 6.0f);
+        }
         m_nModoMovimiento = m_nAccion == 11 ? 12 : 16;
         if (m_nAccion == 11)
             m_bReceptorBalon = 1;
@@ -395,14 +418,20 @@ void CJugadorSim::EjecutarAccion()
             EntradaLateral();
         const bool golpeando = (poseedor->m_nTipoAnimacion == 13 || poseedor->m_nTipoAnimacion == 15) &&
                                (b.m_vObjetivoGolpe.x != 0.0f || b.m_vObjetivoGolpe.y != 0.0f);
-        IrAPunto(golpeando ? Posicion() : PuntoSalidaPortero(bp), 1, kCarrera, kCarrera, 6.0f);
+        const float v = MarchaPorFigura() ? RapidezPorteroAlBalon() : kCarrera;
+        IrAPunto(golpeando ? Posicion() : PuntoSalidaPortero(bp), 1, v, v, 6.0f);
         m_nModoMovimiento = 20;
         m_nEstadoAccion = 1;
         m_bSinDesplazamiento = 0;
         break;
     }
     case 7:
-        IrAPunto(bp, 1, kCarrera, kCarrera, 6.0f);
+        if (MarchaPorFigura()) {
+            const float v = RapidezPorteroAlBalon();
+            IrAPunto(bp, 1, v, v, 6.0f);
+        } else {
+            IrAPunto(bp, 1, kCarrera, kCarrera, 6.0f);
+        }
         m_nModoMovimiento = 16;
         break;
     case 12:

@@ -42,6 +42,7 @@ float DistanciaSegmentoEstirada(const C3DPoint& p, const C3DPoint& a, const C3DP
 
 bool CJugadorSim::s_bPorteroPorFigura = false;
 
+
 int CJugadorSim::ResultadoEstirada(float distancia, bool parada, int sorteo, int probabilidad)
 {
     if (distancia > kToqueEstirada)
@@ -58,7 +59,7 @@ void CJugadorSim::IntentarEstiradaFigura()
     if (!pf || !s || EstiradaEnCurso())
         return;
     CBalon& b = s->m_Balon;
-    if (b.m_pPoseedor || b.m_nTicksBloqueo > 0 || b.m_bEnManos)
+    if (b.m_pPoseedor || b.m_bEnManos || (b.m_nTicksBloqueo > 0 && b.m_pUltimoToque == this))
         return;
     // A ball coming at his goal, or slow near him.
     const float sentido = PropiaPorteria().x < 0.0f ? 1.0f : -1.0f;
@@ -73,7 +74,7 @@ void CJugadorSim::IntentarEstiradaFigura()
     if (!a || !a->TieneVentana() || (tipo != kTipoEstiradaPor && tipo != kTipoParadaPor))
         return;
     m_nRegistroEstirada = f.RegistroActual();
-    m_nFrameContactoEstirada = a->GetPrimerContacto() + 1;
+    m_nFrameContactoEstirada = std::clamp(f.m_nFrameParada, a->GetPrimerContacto(), a->GetUltimoContacto());
     m_bToqueEstirada = 0;
     m_nTipoAnimacion = tipo;
     // Where the hands will be at the contact frame and where the ball: the hands glide the rest.
@@ -107,7 +108,7 @@ void CJugadorSim::PasoEstiradaFigura()
     }
     const int frame = f.m_Esq.GetFrameCnt();
     const bool parada = f.TipoActual() == kTipoParadaPor;
-    if (!m_bToqueEstirada && !b.m_pPoseedor && b.m_nTicksBloqueo == 0 && frame >= a->GetPrimerContacto() &&
+    if (!m_bToqueEstirada && !b.m_pPoseedor && (b.m_nTicksBloqueo == 0 || b.m_pUltimoToque != this) && frame >= a->GetPrimerContacto() &&
         frame <= a->GetUltimoContacto()) {
         // The hands against the ball's way this tick.
         const C3DPoint mano = f.PuntoDeGolpeoActual(frame);
@@ -129,7 +130,7 @@ void CJugadorSim::PasoEstiradaFigura()
                 b.PonerUltimoJugador(this);
             } else {
                 ++m_pEquipo->m_nEstiradasDesviadas;
-                EmpujarBalonParada(tiro);
+                EmpujarBalonParada(tiro, kEmpujeAlPosteEstirada);
                 m_nEspera = kTicksTrasEstirada;
             }
         }
@@ -146,6 +147,20 @@ void CJugadorSim::PasoEstiradaFigura()
             m_nTipoAnimacion = 0;
         }
         TerminarEstiradaFigura();
+    }
+}
+
+void CJugadorSim::AtajarConLasManos()
+{
+    // No dive or parry for it: a ball within his arms' reach is caught (his figure holding it, as
+    // after a dive) or pushed away as a standing keeper's.
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    AtajarAlAlcance(kManosPortero);
+    CFiguraJugador* f = Figura();
+    if (f && b.m_pPoseedor == this && b.m_bEnManos) {
+        f->m_pJugador = this;
+        f->AnimarTipo55(false, true, false);
     }
 }
 

@@ -198,9 +198,15 @@ void CJugadorSim::MoverFigura()
     // The goalkeeper faces the ball while his point is near; farther he turns and runs to it, and
     // a run goes on until he stands at his point. A ball struck at his goal turns him to it
     // whatever he was doing.
+    // (With the ball far off he runs to a point more than kCercaPortero away: stepping sideways or
+    // back he would fall behind it.)
     const bool corriendo = f.TipoActual() == 0 && f.RitmoActual() >= 2;
+    const float aMeta = DistanciaSuelo(m_vMetaFigura, antes);
+    const CSimulador* sim = Simulador();
+    const bool balonCerca = sim && DistanciaSuelo(sim->m_Balon.m_vPos, antes) < kBalonCercaPortero;
     const bool frente = !golpeo && EsPortero() && ritmo >= 0 && m_bMirarFigura &&
-                        (BalonHaciaPorteria() || (!corriendo && DistanciaSuelo(m_vMetaFigura, antes) < kLateralPortero));
+                        (BalonHaciaPorteria() ||
+                         (!corriendo && aMeta < kLateralPortero && (balonCerca || aMeta < kCercaPortero)));
     f.m_bSinDesplazamiento = ritmo < 0 && !golpeo ? 1 : 0;
     f.m_fVelocidad = 0.0f;
     const bool estirada = !golpeo && EstiradaEnCurso() && f.RegistroActual() == m_nRegistroEstirada;
@@ -280,7 +286,18 @@ bool CJugadorSim::BalonHaciaPorteria() const
         return false;
     const CBalon& b = s->m_Balon;
     const float sentido = PropiaPorteria().x < 0.0f ? -1.0f : 1.0f;
-    return b.m_vVel.x * sentido > kBalonHaciaPorteria && b.m_nUltimoEquipo != m_nEquipo;
+    if (b.m_vVel.x * sentido <= kBalonHaciaPorteria || b.m_nUltimoEquipo == m_nEquipo)
+        return false;
+    // Going for a loose ball (not a shot) he runs on to meet it.
+    if (PorteroAlBalonFigura() && !b.m_pTirador)
+        return false;
+    // Still to come to him (not gone past towards his goal line), no farther than
+    // kBalonCercaPortero, and its line passing within his dive's reach: set for it; else he runs on.
+    if ((b.m_vPos.x - m_fX) * sentido > 0.0f || DistanciaSuelo(b.m_vPos, Posicion()) > kBalonCercaPortero)
+        return false;
+    const float v = b.m_vVel.ModuloXY();
+    const float lado = std::fabs(b.m_vVel.x * (m_fY - b.m_vPos.y) - b.m_vVel.y * (m_fX - b.m_vPos.x)) / v;
+    return lado <= kAlcanceFrentePortero;
 }
 
 void CJugadorSim::PasoFrenteAlBalon(CFiguraJugador& f, int ritmo)

@@ -418,11 +418,16 @@ int CJugadorSim::DecisionEnJuegoPortero()
     default:
         // The catch (mode 16) and every other mode: the save of a ball within his reach, by his
         // figure's dive or parry when he has one.
-        if (m_nEspera == 0 && !h && b.m_nTicksBloqueo == 0) {
-            if (SalvaPorFigura())
+        // (His figure's dive is chosen as soon as the ball is struck: its far records take longer
+        // than the kick keeps the ball from others.)
+        if (m_nEspera == 0 && !h && (b.m_nTicksBloqueo == 0 || SalvaPorFigura())) {
+            if (SalvaPorFigura()) {
                 IntentarEstiradaFigura();
-            else
+                if (!EstiradaEnCurso() && b.m_nTicksBloqueo == 0)
+                    AtajarConLasManos();
+            } else {
                 AtajarAlAlcance(-1.0f);
+            }
         }
         break;
     }
@@ -482,13 +487,13 @@ void CJugadorSim::AtajarAlAlcance(float alcanceFijo)
     }
 }
 
-void CJugadorSim::EmpujarBalonParada(bool tiro)
+void CJugadorSim::EmpujarBalonParada(bool tiro, int alPoste)
 {
     CBalon& b = Simulador()->m_Balon;
     const C3DPoint bp = b.m_vPos;
     // A shot is pushed round the post (wide of the goal, on over the line for a corner), a cross or
     // a pass punched back into play.
-    if (AzarJugador(100) < 45 && tiro) {
+    if (AzarJugador(100) < alPoste && tiro) {
         b.Lanzar(EmpujeJuntoAlPoste(bp, static_cast<float>(AzarJugador(30)) / 100.0f), 0.0f);
     } else {
         const float lado = AzarJugador(2) ? 1.0f : -1.0f;
@@ -827,7 +832,7 @@ void CJugadorSim::Despejar()
     m_nEspera = kTicksTrasJugar;
 }
 
-C3DPoint CJugadorSim::PuntoDeEncuentro(float rapidez) const
+C3DPoint CJugadorSim::PuntoDeEncuentro(float rapidez, int arranque) const
 {
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
@@ -840,7 +845,8 @@ C3DPoint CJugadorSim::PuntoDeEncuentro(float rapidez) const
             break;
         p = q;
         if (p.z < kAlturaJuego &&
-            C3DPoint(p.x - m_fX, p.y - m_fY, 0.0f).ModuloXY() <= rapidez * static_cast<float>(n) + kDistanciaJuego * 0.5f)
+            C3DPoint(p.x - m_fX, p.y - m_fY, 0.0f).ModuloXY() <=
+                rapidez * static_cast<float>(std::max(0, n - arranque)) + kDistanciaJuego * 0.5f)
             break;
     }
     p.x = std::clamp(p.x, -s->m_fMitadLargo, s->m_fMitadLargo);

@@ -135,13 +135,24 @@ public:
     // A goalkeeper facing the ball steps sideways or backwards to a point within this distance;
     // farther he turns and runs.
     static constexpr float kLateralPortero = 9.0f;
+    static constexpr float kCercaPortero = 2.0f;
+    static constexpr float kBalonCercaPortero = 30.0f;
     // The goalkeeper's body turns to the ball at once within this angle, else a third a tick.
     static constexpr float kGiroLateralPortero = 0.5f;
     static constexpr float kGiroPorteroCarrera = 0.5f;
     // A loose ball a rival played last coming at his goal faster than this along the pitch (metres a
     // tick): the goalkeeper faces it and stops any run.
     static constexpr float kBalonHaciaPorteria = 0.3f;
+    static constexpr float kAlcanceFrentePortero = 4.0f;
     bool BalonHaciaPorteria() const;
+    // The goalkeeper going for the ball as his figure (actions 5, 7, 10, 11): he runs at his top
+    // speed, and makes for the first point of the ball's way that his figure reaches in time
+    // (kRapidezFiguraPortero of that speed over the ticks after kArranquePortero to get going).
+    bool PorteroAlBalonFigura() const;
+    float RapidezPorteroAlBalon() const;
+    C3DPoint PuntoDeEncuentroPortero() const;
+    static constexpr float kRapidezFiguraPortero = 0.8f;
+    static constexpr int kArranquePortero = 8;
     // His step facing the ball: the body turned to it, a side step, a backward step or a run to
     // his point by where it lies from the ball, standing once there.
     void PasoFrenteAlBalon(CFiguraJugador& f, int ritmo);
@@ -168,13 +179,21 @@ public:
     static int ResultadoEstirada(float distancia, bool parada, int sorteo, int probabilidad);
     static constexpr float kAtrapeEstirada = 0.4f;
     static constexpr float kToqueEstirada = 0.55f;
-    static constexpr float kDeslizEstirada = 0.1f;
+    static constexpr float kDeslizEstirada = 0.1f;  // as the dive search counts it (kDeslizParada)
+    // No dive found, a ball within his arms' reach (kManosPortero) coming at him is caught or
+    // pushed away as a standing keeper's (his figure then holds it, record 79).
+    void AtajarConLasManos();
+    static constexpr float kManosPortero = 1.0f;
     int m_nRegistroEstirada = -1;      // the dive or parry record his figure plays, -1 none
     int m_nFrameContactoEstirada = 0;  // the frame its hands are to meet the ball
     uint8_t m_bToqueEstirada = 0;      // the hands met the ball already
     C3DPoint m_vDeslizEstirada;        // the ground glide a tick until that frame
     // The push of a ball he cannot hold: a shot round the post, anything else back into play.
-    void EmpujarBalonParada(bool tiro);
+    void EmpujarBalonParada(bool tiro, int alPoste = kEmpujeAlPoste);
+    // In how many of 100 pushes a shot goes round the post (the rest back into play): a standing
+    // keeper's, and a dive's or parry's (the hands going across, the ball goes wide).
+    static constexpr int kEmpujeAlPoste = 45;
+    static constexpr int kEmpujeAlPosteEstirada = 80;
     bool CrearFigura(CAnimacionesSim* set, int velocidadFicha);
     C3DPoint m_vMetaFigura;          // the point his run of this tick heads for
     int m_nRitmoFigura = -1;         // its pace (0 stand and face the point), -1 no run asked
@@ -1013,7 +1032,7 @@ public:
     // Where he can meet the loose ball soonest running at the given speed (metres a tick): the first
     // predicted point below head height he can reach by then, else the last before it leaves the
     // pitch, kept within the lines.
-    C3DPoint PuntoDeEncuentro(float rapidez) const;
+    C3DPoint PuntoDeEncuentro(float rapidez, int arranque = 0) const;
     CJugadorSim* BuscarReceptores(float angulo) const;
     bool EsEjecutor() const;
     bool ControladoPorHumano() const { return IndiceControlHumano() >= 0; }

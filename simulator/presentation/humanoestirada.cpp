@@ -49,9 +49,8 @@ bool CHumanoSim::ElegirEstirada()
     }
     C3DPoint cerca;
     const int n = b.TickMasCercano(m_Malla.Posicion(), cerca);
-    if (m < 0 || m < n)
+    if (m < 0 || m < n - kHolguraEstirada)
         return false;
-    const C3DPoint q = b.PosicionPrevista(n);
     const bool sujeto = b.m_pPoseedor != nullptr;
     float alcance = AlcanceGolpeo(n, true);
     float alto = 0.35f;
@@ -64,40 +63,72 @@ bool CHumanoSim::ElegirEstirada()
             alto = std::max(0.3f, alcance / 3.0f);
     }
     const bool conObjetivo = HayPuntoEstirada(m_vGolpeo);
+    // Every record's window frames around the ball's closest approach (a fast ball covers most of
+    // a metre a tick, and his own motion shifts that tick): the hands at frame k against the ball
+    // k ticks ahead. The meeting taken is the one that leaves least to make up once the body has
+    // glided along the ground (kDeslizParada a tick until then): the height apart, and the ground
+    // distance beyond the glide.
+    // First the record whose first contact frame comes exactly as the ball passes nearest (the
+    // first such in the kind's order); only when none does, the window frames around it.
+    int mejor = -1, frameMejor = 0;
+    float restoMejor = 1e9f;
+    for (int pasada = 0; pasada < 2 && mejor < 0; ++pasada)
     for (int r = rango.ultimo; r >= rango.primero; --r) {
+        if (pasada == 0 && mejor >= 0)
+            break;
         const CAnimacionCatalogo* c = Registro(r);
         if (!c || c->nTipo != kTipoEstiradaHum)
             continue;
         CAnimacionSim* a = m_pAnimaciones->ObtenerAnimacion(r);
         if (!a || !a->TieneVentana())
             continue;
-        const int o = a->GetPrimerContacto();
-        if (n != 0 && n != o + 1)
+        const int o = a->GetPrimerContacto(), u = a->GetUltimoContacto();
+        const int holgura = pasada == 0 ? 0 : kHolguraEstirada;
+        if (pasada == 0 && n != 0 && n != o + 1)
             continue;
-        const C3DPoint k = PuntoDeGolpeo(r, o + 1);
-        const C3DPoint punto = n == 0 ? b.PosicionPrevista(o + 1) : q;
-        const C3DPoint meta = conObjetivo ? m_vGolpeo : punto;
-        if (meta.Distancia(k) >= alcance)
-            continue;
-        const C3DPoint desde = conObjetivo ? m_vGolpeo : b.PosicionPrevista(o);
-        const C3DPoint u = k - PuntoDeGolpeo(r, o);
-        C3DPoint v = meta - desde;
-        if (v.ModuloXY() < 1e-6f)
-            v = u;
-        if (!MismaDireccionEstirada(u, v) || std::fabs(k.z - meta.z) >= alto)
+        const int k0 = n == 0 || pasada == 0 ? o + 1 : std::max(o + 1, n - holgura);
+        const int k1 = n == 0 || pasada == 0 ? o + 1 : std::min(u, n + holgura);
+        int frame = -1;
+        float resto = restoMejor;
+        for (int k = k0; k <= k1; ++k) {
+            const C3DPoint p = PuntoDeGolpeo(r, k);
+            const C3DPoint meta = conObjetivo ? m_vGolpeo : b.PosicionPrevista(k);
+            const float dz = std::fabs(p.z - meta.z);
+            if (meta.Distancia(p) >= alcance || dz >= alto)
+                continue;
+            const float dxy = C3DPoint(meta.x - p.x, meta.y - p.y, 0.0f).ModuloXY();
+            const float queda = dz + std::max(0.0f, dxy - kDeslizParada * static_cast<float>(k));
+            if (queda >= resto)
+                continue;
+            const C3DPoint desde = conObjetivo ? m_vGolpeo : b.PosicionPrevista(k - 1);
+            const C3DPoint mano = p - PuntoDeGolpeo(r, k - 1);
+            C3DPoint v = meta - desde;
+            if (v.ModuloXY() < 1e-6f)
+                v = mano;
+            if (!MismaDireccionEstirada(mano, v))
+                continue;
+            frame = k;
+            resto = queda;
+        }
+        if (frame < 0)
             continue;
         bool dentro = true;
-        for (int f = o; f <= a->GetUltimoContacto() && dentro; ++f) {
+        for (int f = o; f <= u && dentro; ++f) {
             const C3DPoint p = PuntoDeGolpeo(r, f);
             dentro = EnAreaPropiaHumano(p) && !DentroDePorteriaHumano(p);
         }
         if (!dentro)
             continue;
-        const bool puesto = PonerHastaActual(r, kTipoEstiradaHum);
-        m_vGolpeo = C3DPoint();
-        return puesto;
+        mejor = r;
+        frameMejor = frame;
+        restoMejor = resto;
     }
-    return false;
+    if (mejor < 0)
+        return false;
+    const bool puesto = PonerHastaActual(mejor, kTipoEstiradaHum);
+    m_vGolpeo = C3DPoint();
+    m_nFrameParada = frameMejor;
+    return puesto;
 }
 
 bool CHumanoSim::ElegirParada()
@@ -122,7 +153,7 @@ bool CHumanoSim::ElegirParada()
         cruce = q + dir * t;
     }
     const RangoTipo& rango = g_RangosAnimacion[kTipoParadaHum];
-    int m1 = 1 << 30, m2 = -1;
+    int m1 = 1 << 30, m2 = -1, mu = -1;
     for (int r = rango.primero; r <= rango.ultimo; ++r) {
         const CAnimacionCatalogo* c = Registro(r);
         CAnimacionSim* a = c && c->nTipo == kTipoParadaHum ? m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
@@ -130,8 +161,9 @@ bool CHumanoSim::ElegirParada()
             continue;
         m1 = std::min(m1, a->GetPrimerContacto() + 1);
         m2 = std::max(m2, a->GetPrimerContacto() + 1);
+        mu = std::max(mu, a->GetUltimoContacto());
     }
-    if (m2 < n || n == 0)
+    if (std::max(m2, mu) + kHolguraParada < n || n == 0)
         return false;
     float alcance = AlcanceGolpeo(n, true);
     float alto = 0.5f;
@@ -156,42 +188,47 @@ bool CHumanoSim::ElegirParada()
         CAnimacionSim* a = m_pAnimaciones->ObtenerAnimacion(r);
         if (!a || !a->TieneVentana())
             continue;
+        // Intercepting, the frame after the first contact; else every window frame around the
+        // ball's closest approach, the hands there against the ball then.
         const int o = a->GetPrimerContacto() + 1;
-        if (!intercepta && n != o)
-            continue;
-        const C3DPoint punto = intercepta ? b.PosicionPrevista(o) : q;
-        const C3DPoint k = PuntoDeGolpeo(r, o);
-        const C3DPoint meta = conObjetivo ? m_vGolpeo : punto;
-        if (meta.Distancia(k) >= alcance)
-            continue;
-        if (!intercepta) {
-            const C3DPoint desde = conObjetivo ? m_vGolpeo : b.PosicionPrevista(o - 1);
-            const C3DPoint u = k - PuntoDeGolpeo(r, a->GetPrimerContacto());
-            C3DPoint v = meta - desde;
-            if (v.ModuloXY() < 1e-6f)
-                v = u;
-            if (!MismaDireccionEstirada(u, v))
+        const int k0 = intercepta ? o : std::max(o, n - kHolguraParada);
+        const int k1 = intercepta ? o : std::min(a->GetUltimoContacto(), n + kHolguraParada);
+        for (int frame = k0; frame <= k1; ++frame) {
+            const C3DPoint punto = b.PosicionPrevista(frame);
+            const C3DPoint k = PuntoDeGolpeo(r, frame);
+            const C3DPoint meta = conObjetivo ? m_vGolpeo : punto;
+            if (meta.Distancia(k) >= alcance)
                 continue;
-        }
-        if (std::fabs(k.z - meta.z) >= alto)
-            continue;
-        const int u = a->GetUltimoContacto();
-        C3DPoint w = PuntoDeGolpeo(r, u) - PuntoDeGolpeo(r, u - 1);
-        const float lw = w.Modulo();
-        w = lw > 1e-6f ? w * (1.0f / lw) : C3DPoint();
-        w.z *= 0.5f;
-        m_vGolpeo = PuntoDeGolpeo(r, u - 1) + w * (intercepta ? 5.0f : 7.0f);
-        if ((cruce.x - yo.x) * (k.x - yo.x) + (cruce.y - yo.y) * (k.y - yo.y) <= 0.0f)
-            continue;
-        if (TipoActual() != kTipoParadaHum) {
-            if (!PonerAnimacion(r, true, false))
-                return false;
-            for (int paso = 0; paso < kPasosHastaActual && TipoActual() != kTipoParadaHum; ++paso) {
-                m_bSinDesplazamiento = 0;
-                AvanzarAnimacion(false, true);
+            if (!intercepta) {
+                const C3DPoint desde = conObjetivo ? m_vGolpeo : b.PosicionPrevista(frame - 1);
+                const C3DPoint u = k - PuntoDeGolpeo(r, frame - 1);
+                C3DPoint v = meta - desde;
+                if (v.ModuloXY() < 1e-6f)
+                    v = u;
+                if (!MismaDireccionEstirada(u, v))
+                    continue;
             }
+            if (std::fabs(k.z - meta.z) >= alto)
+                continue;
+            const int u = a->GetUltimoContacto();
+            C3DPoint w = PuntoDeGolpeo(r, u) - PuntoDeGolpeo(r, u - 1);
+            const float lw = w.Modulo();
+            w = lw > 1e-6f ? w * (1.0f / lw) : C3DPoint();
+            w.z *= 0.5f;
+            m_vGolpeo = PuntoDeGolpeo(r, u - 1) + w * (intercepta ? 5.0f : 7.0f);
+            if ((cruce.x - yo.x) * (k.x - yo.x) + (cruce.y - yo.y) * (k.y - yo.y) <= 0.0f)
+                continue;
+            if (TipoActual() != kTipoParadaHum) {
+                if (!PonerAnimacion(r, true, false))
+                    return false;
+                for (int paso = 0; paso < kPasosHastaActual && TipoActual() != kTipoParadaHum; ++paso) {
+                    m_bSinDesplazamiento = 0;
+                    AvanzarAnimacion(false, true);
+                }
+            }
+            m_nFrameParada = frame;
+            return true;
         }
-        return true;
     }
     return false;
 }

@@ -227,6 +227,13 @@ public:
     // the dive, else for a ball coming fast and not rolling the parry.
     bool IntentarParada();
     bool IntentarParadaSinObjetivo();
+    // The searches try every window frame within kHolguraEstirada ticks of the ball's closest
+    // approach; the frame at which the chosen save's hands are to meet the ball.
+    static constexpr int kHolguraEstirada = 1;
+    static constexpr int kHolguraParada = 0;
+    // How far a tick the body glides along the ground to put the chosen dive's hands at the ball.
+    static constexpr float kDeslizParada = 0.1f;
+    int m_nFrameParada = 0;
     // Whether he may go for the ball now, and whether a point lies in his own area / inside a goal
     // (players answer theirs; officials never).
     virtual bool PuedeIntervenir() const { return false; }

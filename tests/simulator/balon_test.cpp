@@ -181,3 +181,44 @@ TEST(BalonSimulador, ElBalonLlevadoSePreveALosPiesDelQueLoLleva)
 }
 
 }  // namespace
+
+// A ball sent off by `Lanzar` (a push, a parry, a rebound off a body) has its flight's highest
+// point worked out from that velocity, not from the kick before it: after a high kick a flat push
+// is low (and reads as a low ball), after a ground pass a lofted push rises as high as its flight
+// really goes.
+TEST(BalonSimulador, ElLanzamientoDaLaAlturaDeSuPropioVuelo)
+{
+    struct Caso {
+        const char* nombre;
+        C3DPoint antes;    // the kick before (its velocity, metres a tick)
+        C3DPoint lanzado;  // the launch
+        float alto;        // from this height
+    };
+    const Caso casos[] = {
+        {"flat push after a high kick", C3DPoint(0.5f, 0.0f, 0.6f), C3DPoint(-0.3f, 0.2f, 0.0f), 1.0f},
+        {"lofted push after a ground pass", C3DPoint(0.6f, 0.0f, 0.0f), C3DPoint(-0.2f, 0.3f, 0.25f), 1.0f},
+        {"low punch after a lob", C3DPoint(0.3f, 0.1f, 0.45f), C3DPoint(-0.4f, 0.0f, 0.05f), 1.0f},
+        {"a ground push after a lob", C3DPoint(0.3f, 0.1f, 0.45f), C3DPoint(-0.4f, 0.2f, 0.04f), 0.0f},
+    };
+    for (const Caso& c : casos) {
+        CBalonPrueba t(1);
+        CBalon& b = t.b();
+        b.ColocarEn(C3DPoint(0, 0, 0));
+        b.ChutarA(C3DPoint(30, 0, 0), 0.0f, 1.2f, 100.0f, C3DPoint(1, 0, 0));
+        b.m_vUltimoChute = c.antes;  // the kick the ball had before
+        b.Lanzar(c.antes, 0.0f);
+        for (int i = 0; i < 5; ++i)
+            b.Move();
+        b.ColocarEn(C3DPoint(b.m_vPos.x, b.m_vPos.y, c.alto));  // where it is met
+        b.Lanzar(c.lanzado, 0.0f);
+        const float prevista = b.AlturaMaxima();
+        const bool raso = b.Raso();
+        float cima = b.m_vPos.z;
+        for (int i = 0; i < 120 && b.Fase() == kFaseVuelo; ++i) {
+            b.Move();
+            cima = std::max(cima, b.m_vPos.z);
+        }
+        EXPECT_NEAR(prevista, cima, 0.05f) << c.nombre;
+        EXPECT_EQ(raso, cima < 0.35f) << c.nombre;
+    }
+}

@@ -160,12 +160,12 @@ void TickPorteroFig(PorteroConFigura& t)
 }
 
 // A rival's shot from 14 m out in front of him at a point of his goal line.
-void TirarAPorteroFig(PorteroConFigura& t, float lateral, float alto, float rapidez)
+void TirarAPorteroFig(PorteroConFigura& t, float lateral, float alto, float rapidez, float distancia = 18.0f)
 {
     CJugadorSim& tirador = t.s.m_aEquipos[1].m_aJugadores[9];
     CBalon& b = t.s.m_Balon;
     const C3DPoint g = t.k.PropiaPorteria();
-    const C3DPoint desde(g.x + 18.0f * t.sentido, 0.0f, 0.0f);
+    const C3DPoint desde(g.x + distancia * t.sentido, 0.0f, 0.0f);
     b.ColocarEn(desde);
     b.PonerUltimoJugador(&tirador);
     b.PonerUltimoToque(&tirador);
@@ -178,7 +178,6 @@ void TirarAPorteroFig(PorteroConFigura& t, float lateral, float alto, float rapi
     const C3DPoint v((destino.x - desde.x) / static_cast<float>(ticks), (destino.y - desde.y) / static_cast<float>(ticks),
                      (alto + caida) / static_cast<float>(ticks));
     b.Lanzar(v, 0.0f);
-    b.m_vUltimoChute = v;  // as a kick records it (its highest point is read from it)
 }
 
 }  // namespace
@@ -272,5 +271,156 @@ TEST(PorteroFigura, SinFiguraSalvaComoAntes)
             const int tipo = t.k.Figura()->TipoActual();
             EXPECT_TRUE(tipo != 16 && tipo != 19) << "no dive record played";
         }
+    }
+}
+
+namespace {
+
+// What became of a shot at him: the record his figure chose, whether and at which frame its hands
+// met the ball.
+struct SalidaTiroFig {
+    int registro = -1, tipo = -1, frameToque = -1;
+    bool tocado = false;
+};
+
+SalidaTiroFig JugarTiroFig(PorteroConFigura& t, int ticks)
+{
+    SalidaTiroFig r;
+    for (int i = 0; i < ticks && !r.tocado; ++i) {
+        const bool antes = t.k.m_bToqueEstirada != 0;
+        TickPorteroFig(t);
+        if (t.k.EstiradaEnCurso() && r.registro < 0) {
+            r.registro = t.k.m_nRegistroEstirada;
+            r.tipo = t.k.Figura()->TipoActual();
+        }
+        if (!antes && t.k.m_bToqueEstirada) {
+            r.tocado = true;
+            r.frameToque = t.k.Figura()->m_Esq.GetFrameCnt() - 1;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+// Fast shots cover 0.6 to 1 m a tick, so the tick nearest him seldom falls exactly one after a
+// record's first contact frame: the search tries every window frame around it, and a dive or
+// parry meets low, waist-high and high shots on either side at each speed, inside its window.
+TEST(PorteroFigura, LosTirosRapidosEncuentranSuEstirada)
+{
+    const float rapideces[] = {0.6f, 0.8f, 1.0f};
+    struct Altura {
+        const char* nombre;
+        float alto;
+    };
+    const Altura alturas[] = {{"low", 0.2f}, {"waist-high", 0.9f}, {"high", 1.7f}};
+    const float lados[] = {1.0f, -1.0f};  // to his left, to his right
+    for (float rapidez : rapideces)
+        for (const Altura& h : alturas)
+            for (float lado : lados) {
+                PorteroConFigura t;
+                t.k.PonerPosicion(C3DPoint(t.k.PropiaPorteria().x + 1.5f * t.sentido, 0.0f, 0.0f));
+                t.k.MoverFigura();
+                const int paradasAntes = t.k.m_pEquipo->m_nParadas;
+                TirarAPorteroFig(t, 1.8f * lado, h.alto, rapidez, 20.0f);
+                const SalidaTiroFig r = JugarTiroFig(t, 60);
+                const std::string caso = std::string(h.nombre) + (lado > 0.0f ? " left" : " right") + " at " +
+                                         std::to_string(rapidez) + " m a tick";
+                ASSERT_GE(r.registro, 0) << caso << ": a dive was chosen";
+                EXPECT_TRUE(r.tipo == 16 || r.tipo == 19) << caso << " kind " << r.tipo;
+                EXPECT_TRUE(r.tocado) << caso << ": its hands met the ball";
+                CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(r.registro);
+                ASSERT_NE(a, nullptr);
+                EXPECT_GE(r.frameToque, a->GetPrimerContacto()) << caso;
+                EXPECT_LE(r.frameToque, a->GetUltimoContacto()) << caso;
+                EXPECT_EQ(t.k.m_pEquipo->m_nParadas, paradasAntes + 1) << caso << ": the save counted";
+            }
+}
+
+// A ball a rival sent towards his goal sets him for it (facing it, no run) only while it is still
+// to come to him, within 30 m, along a line passing within his dive's reach; gone past him, far
+// off, wide of him, slow or his own side's, he goes on running to his point.
+TEST(PorteroFigura, SeAfirmaSoloParaElBalonQueLeLlega)
+{
+    struct Caso {
+        const char* nombre;
+        float bx, by;    // the ball from him (bx towards the pitch)
+        float vx, vy;    // its velocity (vx towards the pitch)
+        bool propio;     // his team-mate played it
+        bool seAfirma;
+    };
+    const Caso casos[] = {
+        {"coming at him from 15 m", 15.0f, 2.0f, -0.8f, -0.1f, false, true},
+        {"its line 3.5 m to his side", 15.0f, 3.5f, -0.8f, 0.0f, false, true},
+        {"its line 5 m to his side", 15.0f, 5.0f, -0.8f, 0.0f, false, false},
+        {"35 m away", 35.0f, 0.0f, -0.8f, 0.0f, false, false},
+        {"gone past him towards the goal", -2.0f, 0.5f, -0.6f, 0.0f, false, false},
+        {"slow", 10.0f, 0.0f, -0.2f, 0.0f, false, false},
+        {"going away", 10.0f, 0.0f, 0.8f, 0.0f, false, false},
+        {"a team-mate's back pass", 10.0f, 0.0f, -0.8f, 0.0f, true, false},
+    };
+    for (const Caso& c : casos) {
+        PorteroConFigura t;
+        t.k.PonerPosicion(C3DPoint(t.k.PropiaPorteria().x + 8.0f * t.sentido, 0.0f, 0.0f));
+        CBalon& b = t.s.m_Balon;
+        b.ColocarEn(C3DPoint(t.k.m_fX + c.bx * t.sentido, c.by, 0.0f));
+        CJugadorSim& otro = t.s.m_aEquipos[c.propio ? 0 : 1].m_aJugadores[5];
+        b.PonerUltimoJugador(&otro);
+        b.PonerUltimoToque(&otro);
+        b.Lanzar(C3DPoint(c.vx * t.sentido, c.vy, 0.0f), 0.0f);
+        EXPECT_EQ(t.k.BalonHaciaPorteria(), c.seAfirma) << c.nombre;
+    }
+}
+
+// Coming out for a loose ball in his area, his figure gets to it where he aimed: the point of the
+// ball's way that his figure reaches in time (its gait going up from a jog to his top speed) lies
+// in the area, and he has the ball within reach by the time it passes that point.
+TEST(PorteroFigura, SaleAlBalonYLlegaATiempo)
+{
+    struct Caso {
+        const char* nombre;
+        float bx, by;  // where the ball starts (bx out from his goal line, by to his left)
+        float tx, ty;  // where it rolls to and stops
+    };
+    const Caso casos[] = {
+        {"a through ball down the middle", 32.0f, 2.0f, 9.0f, -1.0f},
+        {"slow across from his left", 20.0f, 12.0f, 10.0f, -8.0f},
+        {"slow across from his right", 20.0f, -12.0f, 10.0f, 8.0f},
+        {"a long ball to the edge of the area", 40.0f, -6.0f, 14.0f, 5.0f},
+    };
+    for (const Caso& c : casos) {
+        PorteroConFigura t;
+        CBalon& b = t.s.m_Balon;
+        const C3DPoint g = t.k.PropiaPorteria();
+        b.ColocarEn(C3DPoint(g.x + c.bx * t.sentido, c.by * t.sentido, 0.0f));
+        CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[7];
+        b.PonerUltimoJugador(&rival);
+        b.PonerUltimoToque(&rival);
+        b.Lanzar(b.CalcularVelocidadPase(C3DPoint(g.x + c.tx * t.sentido, c.ty * t.sentido, 0.0f), 1.4835299f), 0.0f);
+        const C3DPoint meta = t.k.PuntoDeEncuentroPortero();
+        ASSERT_TRUE(t.k.EnAreaPropia(meta)) << c.nombre << ": he comes out for it";
+        // When the ball passes nearest the point he aims at.
+        int paso = 0;
+        float menor = 1e9f;
+        for (int n = 0; n < 200; ++n) {
+            const float d = DistanciaSuelo(b.PosicionPrevista(n), meta);
+            if (d < menor) {
+                menor = d;
+                paso = n;
+            }
+        }
+        int llega = -1;
+        for (int i = 0; i < 200 && llega < 0; ++i) {
+            b.Move();
+            t.k.m_bMovido = 0;
+            t.k.PonerAccion(5, 15);
+            t.k.EjecutarAccion();
+            t.k.MoverFigura();
+            if (DistanciaSuelo(b.m_vPos, t.k.Posicion()) <= 0.9f)
+                llega = i + 1;
+        }
+        RecordProperty(std::string("ticks ") + c.nombre, llega);
+        EXPECT_GT(llega, 0) << c.nombre;
+        EXPECT_LE(llega, paso + 5) << c.nombre << ": the ball passes his point at tick " << paso;
     }
 }
