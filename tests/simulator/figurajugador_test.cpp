@@ -765,6 +765,8 @@ TEST(FiguraJugador, SuEntradaLaJuegaUnRegistroCuyoGanchoLlegaAlBalonEnSuVentana)
                         ASSERT_TRUE(a && a->TieneVentana());
                         const int contacto = a->GetPrimerContacto() + 1;
                         ASSERT_LE(contacto, a->GetUltimoContacto());
+                        // Where the ball was to be at that frame when he went in.
+                        const C3DPoint previsto = b.PosicionPrevista(contacto);
                         // The drawn figure shows his figure's own record.
                         int tipoVisible = -1, frameVisible = 0;
                         t.j.JugadaVisible(tipoVisible, frameVisible);
@@ -773,14 +775,18 @@ TEST(FiguraJugador, SuEntradaLaJuegaUnRegistroCuyoGanchoLlegaAlBalonEnSuVentana)
                         t.j.m_bMovido = 0;
                         t.j.MoverFigura();
                         int frameGanada = -1;
-                        float gancho = -1.0f;
+                        float gancho = -1.0f, ganchoPrevisto = -1.0f;
                         for (int tick = 0; tick < 40 && t.j.m_nTipoEntrada != 0; ++tick) {
                             b.Move();
                             if (b.m_pPoseedor == &rival)
                                 rival.PonerPosicion(rival.Posicion() + frente * rapidez);
                             const int frame = f->m_Esq.GetFrameCnt();
-                            if (frame == contacto)
-                                gancho = f->PuntoBalonActual().Distancia(b.m_vPos);
+                            C3DPoint puntoGancho;
+                            if (frame == contacto) {
+                                puntoGancho = f->PuntoBalonActual();
+                                gancho = puntoGancho.Distancia(b.m_vPos);
+                                ganchoPrevisto = puntoGancho.Distancia(previsto);
+                            }
                             const bool antes = t.j.m_bEntradaGanada != 0;
                             t.s.m_aPuntosJugada[0].bPuesto = 0;
                             t.j.PasoEntrada();
@@ -791,6 +797,11 @@ TEST(FiguraJugador, SuEntradaLaJuegaUnRegistroCuyoGanchoLlegaAlBalonEnSuVentana)
                                 EXPECT_EQ(t.j.m_bFalta != 0, t.s.m_pImplicado == &t.j);
                                 if (!t.j.m_bContacto) {
                                     EXPECT_FALSE(t.j.m_bFalta) << "never a foul without contact";
+                                }
+                                if (t.j.m_bFalta && !t.s.m_bFaltaPenalti) {
+                                    // The free kick where the record's hook met the ball.
+                                    EXPECT_NEAR(b.m_vPuntoSaque.x, puntoGancho.x, 1e-3f);
+                                    EXPECT_NEAR(b.m_vPuntoSaque.y, puntoGancho.y, 1e-3f);
                                 }
                                 faltas += t.j.m_bFalta;
                             }
@@ -808,6 +819,8 @@ TEST(FiguraJugador, SuEntradaLaJuegaUnRegistroCuyoGanchoLlegaAlBalonEnSuVentana)
                         EXPECT_EQ(t.j.m_nRegistroEntradaFigura, -1);
                         ASSERT_GE(gancho, 0.0f) << "the contact frame was played";
                         EXPECT_LT(gancho, 0.5f + rapidez + 0.01f);
+                        // The search met the ball's place the frame after the first contact frame.
+                        EXPECT_LT(ganchoPrevisto, 0.5f + 1e-3f);
                         EXPECT_EQ(frameGanada, gancho < 1.3f ? contacto : -1);
                         if (frameGanada > 0) {
                             ++llegadas[e.nombre];
@@ -827,6 +840,61 @@ TEST(FiguraJugador, SuEntradaLaJuegaUnRegistroCuyoGanchoLlegaAlBalonEnSuVentana)
     EXPECT_GT(faltas, 0) << "some of those are fouls";
     EXPECT_GT(sinFigura, 0);
     EXPECT_GT(ninguna, 0);
+}
+
+// A tackle's reach is measured from the record's hook at its contact frame, not from the point a
+// step ahead of the tackler: with the ball 1.2 m from the hook on the far side from that point the
+// tackle wins it; 1.2 m from that point on the far side from the hook it does not.
+TEST(FiguraJugador, SuEntradaSeMideDesdeElGanchoDeSuRegistro)
+{
+    for (int tipo : {20}) {
+        for (bool junto : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "kind " << tipo << (junto ? " by the hook" : " by the point"));
+            JugadorConFigura t;
+            CBalon& b = t.s.m_Balon;
+            CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[6];
+            rival.m_Figura.m_p.reset();
+            t.j.m_nCualidad9 = 90;
+            rival.m_nCualidad11 = 10;
+            rival.m_fRumbo = kPiFiguraJug;
+            rival.m_fVelocidad = 0.1f;
+            rival.PonerPosicion(C3DPoint(2.3f, 0.0f, 0.0f));
+            b.SoltarPoseedor();
+            b.ColocarEn(rival.PuntoContacto());
+            b.PonerPoseedor(&rival);
+            b.PonerUltimoJugador(&rival);
+            ASSERT_TRUE(t.j.IniciarEntrada(tipo));
+            CFiguraJugador* f = t.j.Figura();
+            ASSERT_EQ(t.j.m_nRegistroEntradaFigura, f->RegistroActual());
+            CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(f->RegistroActual());
+            ASSERT_NE(a, nullptr);
+            const int contacto = a->GetPrimerContacto() + 1;
+            t.j.m_bMovido = 0;
+            t.j.MoverFigura();
+            bool jugado = false;
+            for (int tick = 0; tick < 40 && t.j.m_nTipoEntrada != 0 && !jugado; ++tick) {
+                b.Move();
+                if (f->m_Esq.GetFrameCnt() == contacto) {
+                    const C3DPoint gancho = f->PuntoBalonActual(), punto = t.j.PuntoContacto();
+                    C3DPoint lejos(gancho.x - punto.x, gancho.y - punto.y, 0.0f);
+                    const float l = lejos.ModuloXY();
+                    ASSERT_GT(l, 0.15f) << "the hook and the point apart";
+                    lejos = lejos * (1.2f / l);
+                    b.ColocarEn(junto ? gancho + lejos : C3DPoint(punto.x - lejos.x, punto.y - lejos.y, 0.0f));
+                    ASSERT_EQ(b.m_pPoseedor, &rival);
+                    t.j.PasoEntrada();
+                    EXPECT_EQ(t.j.m_bEntradaGanada != 0, junto);
+                    EXPECT_EQ(b.m_pPoseedor != &rival, junto);
+                    jugado = true;
+                    break;
+                }
+                t.j.PasoEntrada();
+                t.j.m_bMovido = 0;
+                t.j.MoverFigura();
+            }
+            EXPECT_TRUE(jugado) << "the contact frame was played";
+        }
+    }
 }
 
 // A carrier who moves as his figure: where the ball is predicted to be ten ticks on is where his
