@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "competitions/competicion.h"
 #include "competitions/enlacepartido.h"
@@ -394,6 +395,51 @@ CPartidoReutilizado& PartidoReutilizado()
 }
 
 }  // namespace
+
+namespace {
+
+// The blocks of a record's per-match lists between two settlements of this thread: a settlement
+// fills them, match play hands them back once it has read them.
+struct CListasLibres {
+    CListaIncidenciasPartido m_aIncidencias;
+    CListaEstadisticasJugador m_aEstadisticas[2];  // home, away
+};
+
+CListasLibres& ListasLibres()
+{
+    thread_local CListasLibres libres;
+    return libres;
+}
+
+// An empty list without a block takes the spare one.
+template <class L>
+void TomarLibre(L& lista, L& libre)
+{
+    if (lista.IsEmpty() && !lista.GetDatos() && libre.GetDatos())
+        lista = std::move(libre);
+}
+
+// A list emptied into the spare when the spare has no block; else freed.
+template <class L>
+void DevolverLibre(L& lista, L& libre)
+{
+    if (libre.GetDatos() || !lista.GetDatos()) {
+        lista.RemoveAll();
+        return;
+    }
+    lista.Vaciar();
+    libre = std::move(lista);
+}
+
+}  // namespace
+
+void CControlPartido::DevolverListas(CPartido& partido)
+{
+    CListasLibres& libres = ListasLibres();
+    DevolverLibre(partido.m_aIncidencias, libres.m_aIncidencias);
+    DevolverLibre(partido.m_aEstadisticasLocal, libres.m_aEstadisticas[0]);
+    DevolverLibre(partido.m_aEstadisticasVisitante, libres.m_aEstadisticas[1]);
+}
 
 CControlPartido& CControlPartido::Reutilizado()
 {
@@ -920,7 +966,10 @@ void CControlPartido::LiquidarRapido()
             if (j.Presente())
                 nuevas += (j.m_bAmonestado ? 1 : 0) + (j.m_bExpulsado ? 1 : 0) + (j.m_bLesionado ? 1 : 0);
     const int sitio = conservadas < CPartido::kMaxIncidencias ? CPartido::kMaxIncidencias - conservadas : 0;
-    CListaIncidenciasPartido incidencias(conservadas + (nuevas < sitio ? nuevas : sitio));
+    CListasLibres& libres = ListasLibres();
+    CListaIncidenciasPartido incidencias;
+    TomarLibre(incidencias, libres.m_aIncidencias);
+    incidencias.SetSize(conservadas + (nuevas < sitio ? nuevas : sitio));
     int puestas = 0;
     for (const CIncidenciaPartido& i : p->m_aIncidencias)
         if (!enAlineacion(i.m_nJugador))
@@ -938,6 +987,7 @@ void CControlPartido::LiquidarRapido()
             entradas[numEntradas].m_Estadisticas = j.m_Estadisticas;
             entradas[numEntradas++].m_nIdJugador = j.m_nId;
         }
+        TomarLibre(lado == 0 ? p->m_aEstadisticasLocal : p->m_aEstadisticasVisitante, libres.m_aEstadisticas[lado]);
         GuardarEstadisticasLado(*p, lado == 0, entradas, numEntradas);
         for (CJugadorControl& j : b.m_aJugadores) {
             if (!j.Presente())
@@ -959,7 +1009,9 @@ void CControlPartido::LiquidarRapido()
                 anadir(CIncidenciaPartido::kLesion, j.m_nMinutoLesion);
         }
     }
-    p->m_aIncidencias = std::move(incidencias);
+    // The record's earlier list gives its block to the next settlement.
+    std::swap(p->m_aIncidencias, incidencias);
+    DevolverLibre(incidencias, libres.m_aIncidencias);
 }
 
 void CControlPartido::DevolverCondicion()

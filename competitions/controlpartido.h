@@ -255,6 +255,10 @@ public:
     static void SetReutilizar(bool reutilizar);
     // This thread's live match that JugarPartidoActual uses again (made at its first use).
     static CControlPartido& Reutilizado();
+    // Match play is done with the record's per-match lists (incidents, both sides' statistics):
+    // they are left empty without a block, as RemoveAll leaves them, and their blocks are kept
+    // for this thread's next settlement to fill.
+    static void DevolverListas(CPartido& partido);
     void CopiarOpciones();
     void Actualizar(bool completo);
     void CargarDesdePartido();

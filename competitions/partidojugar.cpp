@@ -226,9 +226,7 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
             enlace.m_pProgresoAnalisis(m_nLocal, m_nVisitante, m_nGolesLocal, m_nGolesVisitante);
         ProcesarResultadoEquipo(H);
         ProcesarResultadoEquipo(A);
-        m_aIncidencias.RemoveAll();
-        m_aEstadisticasLocal.RemoveAll();
-        m_aEstadisticasVisitante.RemoveAll();
+        CControlPartido::DevolverListas(*this);
         CContextoJuego::m_nCambiosDia = 0;
     } catch (...) {
         CContextoJuego::m_nCambiosDia = 0;

@@ -92,6 +92,20 @@ public:
                     new (&m_pDatos[i]) T();
             m_nNum = n;
         } else {
+            // An emptied list builds its elements in the block it kept when they fit.
+            if (m_nNum == 0 && m_pDatos && MemSizeFun(m_pDatos) >= sizeof(T) * static_cast<std::size_t>(n)) {
+                I hechos = 0;
+                try {
+                    for (; hechos < n; ++hechos)
+                        new (&m_pDatos[hechos]) T();
+                } catch (...) {
+                    while (hechos > 0)
+                        m_pDatos[--hechos].~T();
+                    throw;
+                }
+                m_nNum = n;
+                return;
+            }
             T* nuevo = static_cast<T*>(MemAllocFun(sizeof(T) * static_cast<std::size_t>(n)));
             if (!nuevo)
                 CGFXException::SinMemoria();
@@ -189,6 +203,22 @@ public:
         RemoveAll();
         Append(otra.m_pDatos, otra.m_nNum);
     }
+    // Sets the count to 0 and keeps the element buffer, so that a list filled
+    // again and again (a match's statistics) is not allocated each time; the
+    // buffer goes with RemoveAll, a copy or the list. What it held reads as
+    // the block's growth does: zero for a plain type, destroyed for a class.
+    void Vaciar()
+    {
+        if (!m_pDatos || m_nNum == 0)
+            return;
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            std::memset(static_cast<void*>(m_pDatos), 0, sizeof(T) * static_cast<std::size_t>(m_nNum));
+        } else {
+            for (I i = m_nNum; i > 0; --i)  // from the last down
+                m_pDatos[i - 1].~T();
+        }
+        m_nNum = 0;
+    }
     // Frees the element buffer and sets the count to 0.
     void RemoveAll()
     {
@@ -208,7 +238,7 @@ protected:
         MemFreeFun(m_pDatos);
     }
 
-    T* m_pDatos = nullptr;  // element buffer, exactly m_nNum elements
+    T* m_pDatos = nullptr;  // element buffer, exactly m_nNum elements (or kept empty by Vaciar)
     I m_nNum = 0;           // element count
 };
 

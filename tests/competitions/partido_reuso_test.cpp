@@ -352,6 +352,10 @@ protected:
             Squad(*local, antes);
             Squad(*visitante, antes);
             p.Jugar(true, false);
+            // The record keeps no block of its per-match lists once the match is over.
+            EXPECT_EQ(p.m_aIncidencias.GetDatos(), nullptr) << "match " << i;
+            EXPECT_EQ(p.m_aEstadisticasLocal.GetDatos(), nullptr) << "match " << i;
+            EXPECT_EQ(p.m_aEstadisticasVisitante.GetDatos(), nullptr) << "match " << i;
             CHuella h;
             h.registro = partido::Bytes(p);
             h.estado = klb_rand_estado();

@@ -296,3 +296,136 @@ TEST(CLista, FailedGrowthKeepsTheListAndDestructionRunsFromTheLastDown)
     EXPECT_EQ(orden, (std::vector<int>{2, 1, 0}));
     Registrado::destruidos = nullptr;
 }
+
+namespace {
+// Fills a list with n elements that differ from the initial state.
+void Llenar(CLista<Plano>& l, int n)
+{
+    l.SetSize(n);
+    for (int i = 0; i < n; ++i)
+        l[i] = Plano{i + 1, static_cast<short>(-i - 1), {'x', 'y', 'z', 'w', 'v', 'u'}};
+}
+void Llenar(CLista<ConValores>& l, int n)
+{
+    l.SetSize(n);
+    for (int i = 0; i < n; ++i)
+        l[i] = ConValores{static_cast<uint16_t>(i + 1), 5, 6, 7.0f, {1, 2, 3}};
+}
+void Llenar(CLista<Nombre>& l, int n)
+{
+    l.SetSize(n);
+    for (int i = 0; i < n; ++i)
+        l[i].texto = std::string(40, static_cast<char>('a' + i % 26));  // owns memory
+}
+bool Inicial(const Plano& e)
+{
+    if (e.a != 0 || e.b != 0)
+        return false;
+    for (char c : e.c)
+        if (c != 0)
+            return false;
+    return true;
+}
+bool Inicial(const ConValores& e)
+{
+    return e.equipo == 0 && e.entrenador == -1 && e.clave == 0xFFFFFFFFu && e.puntuacion == 40.0f &&
+           e.bytes[0] == 7 && e.bytes[1] == 0 && e.bytes[2] == 9;
+}
+bool Inicial(const Nombre& e)
+{
+    return e.texto.empty();
+}
+
+template <class T>
+void VaciarYRellenar()
+{
+    // old size, then the sizes of the fills that follow (below, equal to and past the old size)
+    const int casos[][3] = {{5, 2, 9}, {5, 5, 5}, {1, 40, 3}, {12, 3, 1}, {8, 30, 200}};
+    for (const auto& caso : casos) {
+        CLista<T> l;
+        Llenar(l, caso[0]);
+        const T* bloque = l.GetDatos();
+        l.Vaciar();
+        EXPECT_EQ(l.GetNum(), 0);
+        EXPECT_TRUE(l.IsEmpty());
+        EXPECT_EQ(l.begin(), l.end());
+        EXPECT_EQ(l.GetDatos(), bloque) << "the block is kept";
+        l.Vaciar();  // emptying an empty list changes nothing
+        EXPECT_EQ(l.GetDatos(), bloque);
+        for (int k = 1; k < 3; ++k) {
+            const int n = caso[k];
+            l.SetSize(n);
+            ASSERT_EQ(l.GetNum(), n);
+            for (int i = 0; i < n; ++i)
+                ASSERT_TRUE(Inicial(l[i])) << "fill " << k << " element " << i << " of " << n;
+            if (n <= caso[0] && k == 1) {
+                EXPECT_EQ(l.GetDatos(), bloque) << "a fill within the old size stays in the block";
+            }
+            Llenar(l, n);
+            l.Vaciar();
+            EXPECT_EQ(l.GetNum(), 0);
+        }
+        // Growing one at a time after emptying starts from initial elements too.
+        for (int i = 0; i < caso[0] + 3; ++i)
+            ASSERT_TRUE(Inicial(*l.Add())) << i;
+        l.Vaciar();
+        // A copy of an emptied list holds nothing and no block; a move carries the block.
+        CLista<T> copia(l);
+        EXPECT_EQ(copia.GetDatos(), nullptr);
+        const T* guardado = l.GetDatos();
+        CLista<T> movida(std::move(l));
+        EXPECT_EQ(movida.GetDatos(), guardado);
+        EXPECT_EQ(movida.GetNum(), 0);
+        EXPECT_TRUE(Inicial(*movida.Add()));
+        movida.Vaciar();
+        movida.RemoveAll();
+        EXPECT_EQ(movida.GetDatos(), nullptr) << "released";
+        // An emptied list that is never filled again releases its block with the list (the
+        // leak check of the sanitized build watches this one).
+        Llenar(l, caso[0]);
+        l.Vaciar();
+    }
+    CLista<T> nueva;
+    nueva.Vaciar();
+    EXPECT_EQ(nueva.GetDatos(), nullptr);
+}
+}  // namespace
+
+// Emptying keeps the list's block: filled again below, at or past its old size, every element starts
+// in its type's initial state; copies, moves, RemoveAll and the list's end release it as before.
+TEST(CLista, EmptyingKeepsTheBlockAndARefillStartsAfresh)
+{
+    VaciarYRellenar<Plano>();
+    VaciarYRellenar<ConValores>();
+    VaciarYRellenar<Nombre>();
+}
+
+// An element whose construction fails while an emptied list is filled in its kept block: the list
+// stays empty with its block, and the elements built so far are destroyed.
+TEST(CLista, AFailedFillOfAnEmptiedListLeavesItEmpty)
+{
+    std::vector<int> orden;
+    Registrado::destruidos = &orden;
+    Registrado::construidos = 0;
+    Registrado::fallarEn = -1;
+    {
+        CLista<Registrado> l(4);
+        const Registrado* bloque = l.GetDatos();
+        orden.clear();
+        l.Vaciar();
+        EXPECT_EQ(orden, (std::vector<int>{3, 2, 1, 0}));
+        orden.clear();
+        Registrado::fallarEn = 6;  // the third element of the fill
+        EXPECT_THROW(l.SetSize(3), int);
+        EXPECT_EQ(l.GetNum(), 0);
+        EXPECT_EQ(l.GetDatos(), bloque);
+        EXPECT_EQ(orden, (std::vector<int>{5, 4}));
+        Registrado::fallarEn = -1;
+        l.SetSize(3);
+        ASSERT_EQ(l.GetNum(), 3);
+        EXPECT_EQ(l.GetDatos(), bloque);
+        orden.clear();
+    }
+    EXPECT_EQ(orden.size(), 3u);
+    Registrado::destruidos = nullptr;
+}
