@@ -121,12 +121,17 @@ void AtenderCesion(CEquipo& t, CEquipo& e, CJugador& q, bool finTemporada, int& 
     Ceder(t, q.m_nId, receptor);
 }
 
-// A computer club offers a renewal to a player in the last year of his
-// contract who is good enough or plays enough.
-void RenovacionOrdenador(CEquipo& t, CEquipo& e, CJugador& q, int media)
+// Whether this is team t's week of renewals (one week in kSemanasRenovacion).
+bool SemanaDeRenovaciones(const CEquipo& t)
 {
-    if ((t.m_nId + CContextoJuego::m_nSemana) % kSemanasRenovacion != 0 || q.m_Contrato.m_nAnosRestantes != 1 ||
-        e.EsHumano())
+    return (t.m_nId + CContextoJuego::m_nSemana) % kSemanasRenovacion == 0;
+}
+
+// A computer club offers a renewal to a player in the last year of his
+// contract who is good enough or plays enough (in its week of renewals).
+void RenovacionOrdenador(CEquipo& e, CJugador& q, int media)
+{
+    if (q.m_Contrato.m_nAnosRestantes != 1 || e.EsHumano())
         return;
     if (q.MediaBasicas() < media && 2u * q.m_nPartidos < e.m_nPartidos)
         return;
@@ -173,10 +178,15 @@ void ProcesarOfertas(CEquipo& t, bool finTemporada)
         return;
     const std::vector<CJugador*> copia(t.m_aPlantilla.begin(), t.m_aPlantilla.end());
     int quedan = static_cast<int>(GetNumQueSeQuedan(t));
-    int suma = 0;
-    for (const CJugador* j : copia)
-        suma += j->SumaBasicas();
-    const int media = suma / (4 * tamano);
+    // The squad's mean is read by the renewals only, in the team's week of them.
+    const bool renovaciones = SemanaDeRenovaciones(t);
+    int media = 0;
+    if (renovaciones) {
+        int suma = 0;
+        for (const CJugador* j : copia)
+            suma += j->SumaBasicas();
+        media = suma / (4 * tamano);
+    }
     int cesiones = 0;
 
     for (size_t k = 0; k < copia.size(); ++k) {
@@ -201,7 +211,8 @@ void ProcesarOfertas(CEquipo& t, bool finTemporada)
                 EjecutarDesdePlantilla(t, *q);
             continue;
         }
-        RenovacionOrdenador(t, e, *q, media);
+        if (renovaciones)
+            RenovacionOrdenador(e, *q, media);
         AtenderCesion(t, e, *q, finTemporada, cesiones);
     }
 

@@ -121,17 +121,33 @@ private:
             return false;
         if (EnPlantilla(j->m_nId))
             return false;
-        return !(m_nExtranjeros >= m_nLimite && j->EsExtranjero(m_pCompeticion));
+        return !(CupoExtranjerosLleno() && j->EsExtranjero(m_pCompeticion));
     }
-    // The buyer's squad holds the player: its ids are kept apart for the walks of the lists.
+    // The buyer's squad holds the player: its ids are kept apart for the walks of the lists, with
+    // a mark per low byte of an id so that most other players are told apart without the walk.
     bool EnPlantilla(uint32_t id) const
     {
         if (m_nIdsPlantilla > kMaxIdsPlantilla)
             return m_Equipo.EnPlantilla(id);
+        if (!(m_aMarcasIds[(id >> 6) & 3u] & (uint64_t{1} << (id & 63u))))
+            return false;
         for (int i = 0; i < m_nIdsPlantilla; ++i)
             if (m_aIdsPlantilla[i] == id)
                 return true;
         return false;
+    }
+    // Whether the squad holds as many foreigners as the competition admits. Counted when first
+    // asked, over the squad as the search found it, and only as far as the limit.
+    bool CupoExtranjerosLleno() const
+    {
+        if (m_nCupoLleno < 0) {
+            uint32_t n = 0;
+            for (int i = 0; i < m_nIdsPlantilla && n < m_nLimite; ++i)
+                if (m_apPlantilla[i]->EsExtranjero(m_pCompeticion))
+                    ++n;
+            m_nCupoLleno = n >= m_nLimite ? 1 : 0;
+        }
+        return m_nCupoLleno != 0;
     }
     COfertaJugador Terminos(const CJugador* j) const
     {
@@ -195,12 +211,16 @@ private:
     CEquipo& m_Equipo;
     CCompeticion* m_pCompeticion = nullptr;
     uint32_t m_nLimite = 0xFFFF;
-    uint32_t m_nExtranjeros = 0;
+    // CupoExtranjerosLleno's answer once counted (-1 before); a squad too large for the kept
+    // players is counted at the start.
+    mutable int m_nCupoLleno = -1;
     int m_nMedia = 0;
     int m_nObjetivo = 0;
     bool m_bOfertaHecha = false;
     static constexpr int kMaxIdsPlantilla = 32;
     uint32_t m_aIdsPlantilla[kMaxIdsPlantilla] = {};
+    const CJugador* m_apPlantilla[kMaxIdsPlantilla] = {};
+    uint64_t m_aMarcasIds[4] = {};  // bit (id & 255) of every kept id
     int m_nIdsPlantilla = 0;  // squad size; above kMaxIdsPlantilla the squad itself is searched
 };
 
@@ -425,12 +445,20 @@ void CBusquedaFichaje::Ejecutar()
     m_nLimite = static_cast<uint32_t>(LimiteExtranjerosPlantilla(c));
     int suma = 0;
     for (const CJugador* j : m_Equipo.m_aPlantilla) {
-        if (m_nIdsPlantilla < kMaxIdsPlantilla)
+        if (m_nIdsPlantilla < kMaxIdsPlantilla) {
             m_aIdsPlantilla[m_nIdsPlantilla] = j->m_nId;
+            m_apPlantilla[m_nIdsPlantilla] = j;
+            m_aMarcasIds[(j->m_nId >> 6) & 3u] |= uint64_t{1} << (j->m_nId & 63u);
+        }
         ++m_nIdsPlantilla;
         suma += j->SumaBasicas();
-        if (j->EsExtranjero(c))
-            ++m_nExtranjeros;
+    }
+    if (m_nIdsPlantilla > kMaxIdsPlantilla) {
+        uint32_t extranjeros = 0;
+        for (const CJugador* j : m_Equipo.m_aPlantilla)
+            if (j->EsExtranjero(c))
+                ++extranjeros;
+        m_nCupoLleno = extranjeros >= m_nLimite ? 1 : 0;
     }
     const int tamano = m_Equipo.GetNumJugadores();
     m_nMedia = tamano > 0 ? suma / (4 * tamano) : 0;

@@ -339,3 +339,64 @@ TEST_F(Fichajes, SeguimientoDeOfertas)
     E(10).SeguirNegociaciones();
     EXPECT_EQ(E(10).GetNumNegociaciones(), 0);
 }
+
+// The search's own checks on the buyer's squad against a plain reading of the rules: a listed
+// player of the buyer's own squad (on loan there from the seller) is never approached, whatever
+// other player shares the low bits of his id, and a foreigner is approached only while the squad's foreigners are below the
+// competition's limit (counted over the squad as it stands, for limits of 0, 1, 2 and none).
+TEST_F(Fichajes, PlantillaPropiaYCupoDeExtranjerosEnLasListas)
+{
+    Competiciones({Comp(1000, true, 22, {10, 20}, 3, 0xFFFF, true), Comp(1001, true, 22, {}, 3, 0, true),
+                   Comp(1002, true, 22, {10, 20}, 3, 1, true), Comp(1003, true, 22, {10, 20}, 3, 2, true)});
+    Plantilla(10, 14);
+    Plantilla(20, 18);
+    // A midfielder in the buyer's squad on loan from the seller, put on the transfer list by his
+    // club: his code (12) lists the right back among its replacements, so the squad still wants
+    // one and he fits the search.
+    CJugador* propio = Jugador(10, 2, 11, 60);
+    propio->m_Contrato.m_nEquipo = 20;
+    propio->m_Contrato.m_fClausula = 1e8f;
+    propio->SetTransferible(true);
+    // Players of no squad until the next id shares the low byte of his.
+    while ((Jugador(0, 3, 8, 20)->m_nId & 255u) != ((propio->m_nId - 1u) & 255u)) {
+    }
+    CJugador* ajeno = Lateral(20, 60);
+    ASSERT_EQ(ajeno->m_nId & 255u, propio->m_nId & 255u);
+    ASSERT_NE(ajeno->m_nId, propio->m_nId);
+    ajeno->SetTransferible(true);
+    ASSERT_EQ(E(10).GetNumJugadores(), 15);
+
+    std::vector<CJugador*> plantilla(E(10).m_aPlantilla.begin(), E(10).m_aPlantilla.end());
+    const struct {
+        uint32_t competicion;
+        int extranjeros;  // squad players of another country, the own listed player first
+        bool ajenoExtranjero;
+    } casos[] = {
+        {1000, 0, false}, {1000, 15, true}, {1001, 0, false}, {1001, 0, true},  {1002, 0, true},
+        {1002, 1, true},  {1002, 1, false}, {1003, 1, true},  {1003, 2, true},  {1003, 2, false},
+        {1003, 3, true},  {1003, 15, true}, {1003, 15, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "competition " << c.competicion << ", " << c.extranjeros
+                                        << " foreigners, candidate foreign " << c.ajenoExtranjero);
+        E(10).m_nCompeticion = c.competicion;
+        int extranjeros = 0;
+        std::vector<CJugador*> orden = {propio};
+        for (CJugador* j : plantilla)
+            if (j != propio)
+                orden.push_back(j);
+        for (CJugador* j : orden)
+            j->m_nNacionalidad = extranjeros++ < c.extranjeros ? 30 : 22;
+        ajeno->m_nNacionalidad = c.ajenoExtranjero ? 30 : 22;
+        const int limite = Datos(c.competicion).limite;
+        const bool admitido = !c.ajenoExtranjero || c.extranjeros < limite;
+
+        E(10).BuscarFichajes();
+        EXPECT_EQ(propio->BuscarOfertaJugador(10), nullptr);
+        EXPECT_EQ(ajeno->BuscarOfertaJugador(10) != nullptr, admitido);
+        EXPECT_EQ(E(10).GetNumNegociaciones(), admitido ? 1 : 0);
+        if (ajeno->BuscarOfertaJugador(10))
+            E(10).RetirarOferta(ajeno, false);
+        ASSERT_EQ(E(10).GetNumNegociaciones(), 0);
+    }
+}
