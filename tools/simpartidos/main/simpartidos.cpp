@@ -23,7 +23,12 @@
 // of matches with every kind (kick-off, throw-in, goal kick, corner, free kick) is printed, with the
 // penalties beside real football's rate.
 //
-//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-a BANK] [-k] [-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]
+// With -b each match's football figures are also printed as rates per minute of play beside their
+// bands (ball in play, fouls, throw-ins, corners, offsides, yellow cards, every restart kind), with
+// the mean of the matches' rates and how many matches stand in each band. The length: -d 0..3 are
+// the match set-up's 4, 8, 12 and 20 minutes; 1 (8 minutes) by default.
+//
+//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-g] [-a BANK] [-k] [-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]
 #include <unistd.h>
 
 #include <algorithm>
@@ -376,6 +381,55 @@ void CifrasSonido(const SVigiaSonido& v, const CSimulador& sim, SCifrasSonido& c
     }
 }
 
+// The football bands a match's figures are held to: ball in play as a share of the time from the
+// first kick-off, the others per minute of it.
+struct SBanda {
+    const char* nombre;
+    double minimo, maximo;
+};
+enum EBanda { kBandaEnJuego, kBandaFaltas, kBandaBandas, kBandaCorners, kBandaFuerasJuego, kBandaAmarillas, kNumBandas };
+const SBanda kBandas[kNumBandas] = {{"in-play%", 50.0, 70.0}, {"fouls", 0.15, 0.45},   {"throw-ins", 0.3, 0.8},
+                                    {"corners", 0.06, 0.2},   {"offsides", 0.02, 0.1}, {"yellows", 0.02, 0.08}};
+
+// The band figures of the matches run, one row each, printed with their summary after the run.
+struct SFigurasBanda {
+    struct SFila {
+        uint32_t semilla;
+        double minutos;
+        double v[kNumBandas];
+        std::string faltan;
+    };
+    std::vector<SFila> filas;
+
+    static bool Dentro(int k, double v) { return v >= kBandas[k].minimo && v <= kBandas[k].maximo; }
+    void Imprimir() const
+    {
+        if (filas.empty())
+            return;
+        std::printf("\nbands per match (rates per minute of play from the first kick-off; * out of its band):\n"
+                    " seed minutes");
+        for (const SBanda& b : kBandas)
+            std::printf(" %9s", b.nombre);
+        std::printf("  restart kinds missing\n");
+        double suma[kNumBandas] = {};
+        int enBanda[kNumBandas] = {};
+        for (const SFila& f : filas) {
+            std::printf("%5u %7.2f", f.semilla, f.minutos);
+            for (int k = 0; k < kNumBandas; ++k) {
+                std::printf(k == kBandaEnJuego ? " %8.1f%c" : " %8.3f%c", f.v[k], Dentro(k, f.v[k]) ? ' ' : '*');
+                suma[k] += f.v[k];
+                enBanda[k] += Dentro(k, f.v[k]);
+            }
+            std::printf("  %s\n", f.faltan.empty() ? "-" : f.faltan.c_str());
+        }
+        const int n = static_cast<int>(filas.size());
+        std::printf("bands: mean of the matches' figures (band; matches in it):\n");
+        for (int k = 0; k < kNumBandas; ++k)
+            std::printf("  %-9s %8.3f  (%g-%g; %d of %d)\n", kBandas[k].nombre, suma[k] / n, kBandas[k].minimo,
+                        kBandas[k].maximo, enBanda[k], n);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -386,6 +440,7 @@ int main(int argc, char** argv)
     bool mundo = false;
     bool copia = false;
     bool dibujar = false;
+    bool bandas = false;
     const char* banco = nullptr;
     bool mal = false;
     uint16_t local = 0, visitante = 0;
@@ -402,6 +457,8 @@ int main(int argc, char** argv)
             mundo = copia = true;
         else if (!std::strcmp(argv[i], "-g"))
             dibujar = true;
+        else if (!std::strcmp(argv[i], "-b"))
+            bandas = true;
         else if (!std::strcmp(argv[i], "-a") && valor)
             banco = argv[++i];
         else if (!std::strcmp(argv[i], "-n") && valor)
@@ -418,7 +475,7 @@ int main(int argc, char** argv)
             mal = true;
     }
     if (mal || partidos < 1 || duracion < 0 || duracion > 3 || (copia && visitante)) {
-        std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-g] [-a BANK] [-k] "
+        std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-g] [-a BANK] [-k] "
                              "[-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]\n");
         return 2;
     }
@@ -473,6 +530,7 @@ int main(int argc, char** argv)
                 "penalties  in-play%%  periods\n");
     SCifras total;
     SForma forma;
+    SFigurasBanda figurasBanda;
     double posesion[2] = {};
     int terminados = 0, sinTiros = 0;
     // Restarts taken by kind over the run, matches with every kind (kick-off, throw-in, corner,
@@ -638,6 +696,21 @@ int main(int argc, char** argv)
                 todas = todas && forma.saques[k] > 0;
         }
         todasReanudaciones += todas ? 1 : 0;
+        if (bandas) {
+            const double minutos = total_ticks / 30.0 / 60.0;
+            const double mj = minutos > 0 ? minutos : 1.0;
+            SFigurasBanda::SFila f{semilla + static_cast<uint32_t>(m), minutos, {}, {}};
+            f.v[kBandaEnJuego] = total_ticks > 0 ? 100.0 * sim->m_nTicksEnJuego / total_ticks : 0.0;
+            f.v[kBandaFaltas] = (a[5] + a[7]) / mj;
+            f.v[kBandaBandas] = a[2] / mj;
+            f.v[kBandaCorners] = a[4] / mj;
+            f.v[kBandaFuerasJuego] = a[8] / mj;
+            f.v[kBandaAmarillas] = tarjetas / mj;
+            for (int k = 0; k < kSaquePenal; ++k)
+                if (forma.saques[k] == 0)
+                    f.faltan += (f.faltan.empty() ? "" : ", ") + std::string(kNombresSaque[k]);
+            figurasBanda.filas.push_back(f);
+        }
         for (int lado = 0; lado < 2; ++lado)
             posesion[lado] += e[lado].m_nPosesion;
         frames += sim->m_nFramesDibujados;
@@ -773,6 +846,7 @@ int main(int argc, char** argv)
                     : 0.0);
     if (dibujar)
         std::printf("frames drawn: %d\n", frames);
+    figurasBanda.Imprimir();
     if (banco) {
         const SCifrasSonido& c = cifrasSonido;
         std::printf("sound: commentary items per minute of play %.2f (per minute of the match, stoppages "
