@@ -271,27 +271,63 @@ void CSimulador::DibujarEnManoOficiales(CGFX3DDevice& d)
                               : que == CArbitroSim::kEnManoRoja   ? &m_Escena.tarjetaRoja
                               : que == CArbitroSim::kEnManoBandera ? &m_Escena.banderin
                                                                    : nullptr;
-            C3DPoint mano;
-            if (!m || !m->Creado() || !CFigurasSim::PuntoMano(m_aFigurasOficiales[i], mano))
+            if (!m || !m->Creado())
                 continue;
             const C3DPoint propia = m->GetScale();
-            ColocarEnMano(*m, que, mano, oficial[i]->m_fRumbo, m_aFigurasOficiales[i].m_Malla.Escala());
-            m->Draw(&d);
+            if (ColocarEnManoDeFigura(*m, que, m_aFigurasOficiales[i], oficial[i]->m_fRumbo))
+                m->Draw(&d);
             m->SetScale(propia.x, propia.y, propia.z);
         }
     }
 }
 
-void CSimulador::ColocarEnMano(CGFX3DModelo& m, int que, const C3DPoint& mano, float rumbo, const C3DPoint& figura)
+void CSimulador::ColocarEnMano(CGFX3DModelo& m, int que, const C3DPoint& mano, float rumbo, const C3DPoint& figura,
+                               const C3DPoint& antebrazo)
 {
     // The props are made in the figure's own units (centimetres): they take its scale, the cards a
     // little more of their own (the red one 1.11 every way, the yellow one 1.11 wide).
+    const bool tarjeta = que == CArbitroSim::kEnManoAmarilla || que == CArbitroSim::kEnManoRoja;
     const C3DPoint propia = que == CArbitroSim::kEnManoAmarilla ? C3DPoint(1.11f, 1.01f, 1.01f)
                             : que == CArbitroSim::kEnManoRoja   ? C3DPoint(1.11f, 1.11f, 1.11f)
                                                                 : C3DPoint(1.0f, 1.0f, 1.0f);
-    m.SetPosition(mano);
     m.SetScale(propia.x * figura.x, propia.y * figura.y, propia.z * figura.z);
-    m.SetDirection(0.0f, 0.0f, rumbo);
+    if (!tarjeta) {
+        m.SetPosition(mano);
+        m.SetDirection(0.0f, 0.0f, rumbo);
+        return;
+    }
+    // The card's frame: its height along the forearm, its x the way he faces and its y his left as
+    // far as the forearm leaves them (a forearm along his left or right: upright, turned with him).
+    constexpr float kPasadaManoCm = 13.0f;
+    const C3DPoint izquierda(-std::sin(rumbo), std::cos(rumbo), 0.0f);
+    C3DPoint alto = antebrazo;
+    C3DPoint lado = izquierda - alto * izquierda.Dot(alto);
+    if (lado.Modulo() < 0.2f) {
+        alto = C3DPoint(0.0f, 0.0f, 1.0f);
+        lado = izquierda;
+    }
+    lado = lado * (1.0f / lado.Modulo());
+    const C3DPoint frente = lado.Cross(alto);
+    C3DMatrix giro;
+    const C3DPoint ejes[3] = {frente, lado, alto};
+    for (int i = 0; i < 3; ++i) {
+        giro.e[i][0] = ejes[i].x;
+        giro.e[i][1] = ejes[i].y;
+        giro.e[i][2] = ejes[i].z;
+    }
+    giro.PonTraslacion(mano + alto * (kPasadaManoCm * figura.z));
+    m.SetPosition(C3DPoint(0.0f, 0.0f, 0.0f));
+    m.SetDirection(0.0f, 0.0f, 0.0f);
+    m.SetDirection(giro);
+}
+
+bool CSimulador::ColocarEnManoDeFigura(CGFX3DModelo& m, int que, const CFiguraSim& f, float rumbo)
+{
+    C3DPoint mano, antebrazo;
+    if (!CFigurasSim::PuntoMano(f, mano, &antebrazo))
+        return false;
+    ColocarEnMano(m, que, mano, rumbo, f.m_Malla.Escala(), antebrazo);
+    return true;
 }
 
 void CSimulador::DibujarCapa(CGFX3DContexto& ctx)

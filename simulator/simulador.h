@@ -435,8 +435,15 @@ public:
     // The cards and flags in the officials' hands (after the figures are posed for the camera).
     void DibujarEnManoOficiales(CGFX3DDevice& d);
     // Puts a prop an official holds (a card or the flag, `que` as CArbitroSim::EnMano) at his hand,
-    // turned with him, at the scale of his figure (`figura`, its mesh's).
-    static void ColocarEnMano(CGFX3DModelo& m, int que, const C3DPoint& mano, float rumbo, const C3DPoint& figura);
+    // turned with him, at the scale of his figure (`figura`, its mesh's). A card is held up past his
+    // hand, 13 cm (of the figure) along his forearm (`antebrazo`, the way it points from the elbow,
+    // a unit vector), its height along it, so that his fist does not hide it; the flag's staff
+    // stands in his hand.
+    static void ColocarEnMano(CGFX3DModelo& m, int que, const C3DPoint& mano, float rumbo, const C3DPoint& figura,
+                              const C3DPoint& antebrazo = C3DPoint(0.0f, 0.0f, 1.0f));
+    // The prop at the raised hand of a posed official's figure facing `rumbo`; false when the
+    // figure has no animated mesh (nothing to hold it).
+    static bool ColocarEnManoDeFigura(CGFX3DModelo& m, int que, const CFiguraSim& f, float rumbo);
     // Where a point of the pitch falls on the screen through the drawing camera, in screen units
     // (0 to 1 from the top left, the width and height of the last frame drawn); false behind the eye.
     bool PuntoEnPantalla(const C3DPoint& p, float& u, float& v) const;

@@ -408,16 +408,25 @@ void CFigurasSim::Posar(CFiguraSim& f, int registro, int frame, float rumbo)
     f.m_Humano.PonerOrientacion(rumbo);
 }
 
-bool CFigurasSim::PuntoMano(const CFiguraSim& f, C3DPoint& punto)
+bool CFigurasSim::PuntoMano(const CFiguraSim& f, C3DPoint& punto, C3DPoint* antebrazo)
 {
     const CHumanoSim& h = f.m_Humano;
     if (!f.m_bAnimada || !f.m_Malla.Creada() || h.m_Esq.GetNumHuesos() <= CEsqHum::kMano)
         return false;
-    // The second arm's hand is the skeleton's hand bone; the first arm's ends at bone 9.
-    constexpr int kManoPrimera = 9;
+    // The second arm's hand is the skeleton's hand bone (its forearm bone 12); the first arm's ends
+    // at bone 9 (its forearm bone 8).
+    constexpr int kManoPrimera = 9, kAntebrazoPrimero = 8;
     const C3DPoint a = f.m_Malla.ModeloAMundo(h.m_Esq.GetHueso(CEsqHum::kMano));
     const C3DPoint b = f.m_Malla.ModeloAMundo(h.m_Esq.GetHueso(kManoPrimera));
-    punto = b.z > a.z ? b : a;
+    const bool primera = b.z > a.z;
+    punto = primera ? b : a;
+    if (antebrazo) {
+        const C3DPoint codo =
+            f.m_Malla.ModeloAMundo(h.m_Esq.GetHueso(primera ? kAntebrazoPrimero : CEsqHum::kAntebrazo));
+        const C3DPoint d = punto - codo;
+        const float n = d.Modulo();
+        *antebrazo = n > 1e-6f ? d * (1.0f / n) : C3DPoint(0.0f, 0.0f, 1.0f);
+    }
     return true;
 }
 

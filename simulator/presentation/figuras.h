@@ -159,8 +159,9 @@ public:
     // Poses an animated figure in a record at a frame, facing `rumbo`.
     static void Posar(CFiguraSim& f, int registro, int frame, float rumbo);
     // Where the figure's raised hand is, in the world (the higher of its two hands); false without
-    // an animated mesh.
-    static bool PuntoMano(const CFiguraSim& f, C3DPoint& punto);
+    // an animated mesh. With `antebrazo`, also the way that hand's forearm points (a unit vector,
+    // from the elbow's end of the forearm to the hand).
+    static bool PuntoMano(const CFiguraSim& f, C3DPoint& punto, C3DPoint* antebrazo = nullptr);
     // The light the figures' shadows are cast from: high over the far side of the pitch.
     static C3DPoint LuzSombras() { return C3DPoint(-20.0f, 60.0f, 80.0f); }
 

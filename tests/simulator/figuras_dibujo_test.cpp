@@ -21,6 +21,7 @@
 #include "simulator/animacionessim.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/presentation/catalogoanimaciones.h"
+#include "simulator/presentation/directortv.h"
 #include "tools/simgen/simgen.h"
 
 namespace {
@@ -644,6 +645,103 @@ TEST_F(FiguraDibujada, LaSenalDelOficialPosaSuFiguraYLevantaLaMano)
     const float cabeza = h.m_Malla.ModeloAMundo(h.m_Esq.GetHueso(CEsqHum::kCabeza)).z;
     EXPECT_GT(mano.z, cabeza) << "the flag raised";
     EXPECT_LT(std::hypot(mano.x - 1.0f, mano.y), 1.0f) << "above him";
+}
+
+// The referee holds his card up past his fist with its face turned to his left: the booking's shot of
+// him and the offender (its camera on his left of the line between them, wherever it points) sees
+// the face at more than half its width, and so does the offender in front of him; more than half
+// the card stands past his fingertips, nearby. (Held in the hand, the card was hidden in his fist.)
+TEST_F(FiguraDibujada, ElArbitroEnsenaLaTarjetaDeCaraAlPlanoYAlInfractor)
+{
+    struct Caso {
+        int registro, frame, que;
+        float rumbo;  // the way from the referee to the offender
+    } casos[] = {
+        {446, 50, CArbitroSim::kEnManoAmarilla, 0.0f},
+        {447, 70, CArbitroSim::kEnManoAmarilla, 2.0f},
+        {448, 90, CArbitroSim::kEnManoRoja, -1.2f},
+        {449, 100, CArbitroSim::kEnManoRoja, 3.0f},
+    };
+    CGFX3DModelo tarjeta;
+    ASSERT_TRUE(ModeloTarjetaSimgen(tarjeta));
+    CSimulador& s = *m_pSim;
+    CFiguraSim& f = s.m_aFiguras[0][1];
+    CJugadorSim& infractor = s.m_aEquipos[0].m_aJugadores[6];
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.registro);
+        EscribirClipGenerado(c.registro);
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(CArbitroSim::TarjetaEnMano(c.registro, c.frame), c.que) << "a frame the card is shown at";
+        // Everybody else far off; the referee walks up to the offender and stops 1.2 m from him.
+        for (int i = 0; i < s.m_aEquipos[0].m_nNumJugadores; ++i) {
+            CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[i];
+            j.m_fX = -40.0f + 2.0f * static_cast<float>(i);
+            j.m_fY = -25.0f;
+        }
+        for (CLinierSim& l : s.m_aLinieres)
+            l.m_vPos = C3DPoint(-30.0f, 30.0f, 0.0f);
+        const C3DPoint u(std::cos(c.rumbo), std::sin(c.rumbo), 0.0f);
+        const C3DPoint o(20.0f, 10.0f, 0.0f);
+        infractor.m_fX = o.x, infractor.m_fY = o.y;
+        CArbitroSim& arbitro = s.m_Arbitro;
+        arbitro.m_vPos = o - u * 12.0f;
+        CDirectorTV& d = s.m_Camara.Director;
+        s.m_Camara.Motor().SetEye(C3DPoint(-30.0f, -40.0f, 15.0f));
+        s.m_Camara.Motor().SetTarget(C3DPoint(0.0f, 0.0f, 0.0f));
+        d.Enlazar(&s);
+        d.Empezar(&s.m_Camara.Motor());
+        SParametrosPlano p;
+        p.sujeto = CSujetoPlano::De(&arbitro);
+        p.sujeto2 = CSujetoPlano::De(&infractor);
+        d.AnadirPlano(-1, CPlanoTV::kDosSujetos, p);
+        for (int paso = 0; paso < 150; ++paso) {
+            if ((o - arbitro.m_vPos).Modulo() > 1.2f)
+                arbitro.m_vPos = arbitro.m_vPos + u * 0.15f;
+            d.Avanzar(33);
+        }
+        const C3DPoint ojo = s.m_Camara.Motor().m_vOjo;
+        // His figure posed at that frame where he stands, the card in his hand.
+        CDibujoHumanos lista;
+        lista.AnyadirPose(f, arbitro.m_vPos.x, arbitro.m_vPos.y, c.rumbo, c.registro, c.frame);
+        lista.PonerCamara(s.m_Camara.Motor(), 4.0f / 3.0f, 20);
+        ASSERT_TRUE(CSimulador::ColocarEnManoDeFigura(tarjeta, c.que, f, c.rumbo));
+        C3DPoint mano, antebrazo;
+        ASSERT_TRUE(CFigurasSim::PuntoMano(f, mano, &antebrazo));
+        // The card's face: its normal is the way across its thickness, from a corner to its nearest.
+        std::vector<C3DPoint> v;
+        C3DPoint medio(0.0f, 0.0f, 0.0f);
+        for (int i = 0; i < tarjeta.GetNumVertices(); ++i) {
+            v.push_back(tarjeta.VerticeMundo(i));
+            medio = medio + v.back() * (1.0f / static_cast<float>(tarjeta.GetNumVertices()));
+        }
+        ASSERT_EQ(v.size(), 8u);
+        std::size_t cerca = 1;
+        for (std::size_t i = 2; i < v.size(); ++i)
+            if ((v[i] - v[0]).Modulo() < (v[cerca] - v[0]).Modulo())
+                cerca = i;
+        C3DPoint normal = v[cerca] - v[0];
+        normal = normal * (1.0f / normal.Modulo());
+        C3DPoint vista = medio - ojo;
+        vista = vista * (1.0f / vista.Modulo());
+        EXPECT_GT(std::fabs(normal.Dot(vista)), 0.5f) << "the camera at (" << ojo.x << ", " << ojo.y << ")";
+        C3DPoint hastaInfractor = C3DPoint(o.x, o.y, 1.6f) - medio;
+        hastaInfractor = hastaInfractor * (1.0f / hastaInfractor.Modulo());
+        EXPECT_GT(std::fabs(normal.Dot(hastaInfractor)), 0.5f) << "the offender";
+        // Past his fist: the figure's farthest point along the forearm are its fingertips.
+        f.m_Malla.Deforma();
+        float dedos = -1e9f;
+        for (const SVertice3D& w : f.m_Malla.GetVertices())
+            dedos = std::max(dedos, (f.m_Malla.ModeloAMundo(C3DPoint(w.x, w.y, w.z)) - mano).Dot(antebrazo));
+        float arriba = -1e9f, abajo = 1e9f;
+        for (const C3DPoint& w : v) {
+            arriba = std::max(arriba, (w - mano).Dot(antebrazo));
+            abajo = std::min(abajo, (w - mano).Dot(antebrazo));
+        }
+        EXPECT_GT(arriba - dedos, 0.5f * (arriba - abajo)) << "fingertips " << dedos << ", card " << abajo << " to " << arriba;
+        EXPECT_LT((medio - mano).Modulo(), 0.3f) << "in his hand";
+        EXPECT_GT(mano.z, 1.9f) << "held up";
+    }
 }
 
 // The away side's first kit (red with pink) stands near the home red one, and its second (pink

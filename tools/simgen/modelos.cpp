@@ -371,6 +371,23 @@ bool PorteriasModelos(CResumenSimgen& res)
     return true;
 }
 
+// The card the referee holds up (both colours share it), in centimetres in the frame it is drawn in:
+// x the way he faces, y his left, z along his forearm, centred on the point he holds it at (past his
+// hand). 8 wide, 11 high and 0.2 thick, its face turned from straight across (facing his left) by 45
+// degrees towards his front: it faces 45 degrees off his facing line on his left, as a referee holds
+// it up for the cameras, so that the offender in front of him and a camera at his side both see it.
+constexpr float kGiroTarjetaModelos = -45.0f * kPiModelos / 180.0f;
+
+CRigidoModelos TarjetaModelos()
+{
+    CRigidoModelos t;
+    t.Caja(C3DPoint(-4, -0.1f, -5.5f), C3DPoint(4, 0.1f, 5.5f));
+    const float c = std::cos(kGiroTarjetaModelos), s = std::sin(kGiroTarjetaModelos);
+    for (C3DPoint& p : t.aP)
+        p = C3DPoint(p.x * c - p.y * s, p.x * s + p.y * c, p.z);
+    return t;
+}
+
 bool PequenosModelos(CResumenSimgen& res)
 {
     // Balls at three levels of detail (radius 0.11 m; the loader scales them by 1.1 itself).
@@ -381,8 +398,7 @@ bool PequenosModelos(CResumenSimgen& res)
         if (!b.Guarda(("simuldat\\modelos\\balon" + std::to_string(n) + ".o3d").c_str(), "balon.bmp", res))
             return false;
     }
-    CRigidoModelos tarjeta;
-    tarjeta.Caja(C3DPoint(-4, -0.1f, -5.5f), C3DPoint(4, 0.1f, 5.5f));
+    const CRigidoModelos tarjeta = TarjetaModelos();
     CRigidoModelos banderin;
     banderin.Caja(C3DPoint(-0.02f, -0.02f, 0), C3DPoint(0.02f, 0.02f, 1.5f));
     banderin.Rejilla(C3DPoint(0, 0, 1.5f), C3DPoint(0.4f, 0, 0), C3DPoint(0, 0, -0.3f), 3, 2);
@@ -587,6 +603,13 @@ bool GeneraModelosSimgen(const COpcionesSimgen& opciones, CResumenSimgen& resume
 {
     return FigurasModelos(opciones.m_nSemilla, resumen) && PorteriasModelos(resumen) && PequenosModelos(resumen) &&
            EstadioModelos(resumen);
+}
+
+bool ModeloTarjetaSimgen(CGFX3DModelo& modelo)
+{
+    const CRigidoModelos t = TarjetaModelos();
+    return modelo.CreateDesdeDatos(1, static_cast<int>(t.aP.size()), t.aP.data(), t.aT.data(),
+                                   static_cast<int>(t.aT.size() / 3));
 }
 
 int MallaFiguraSimgen(bool portero, CGFX3DMallaElastica& malla)

@@ -8,6 +8,7 @@
 
 class CEsqHum;
 class CGFX3DMallaElastica;
+class CGFX3DModelo;
 
 // What kind of engine object loads a file of the simulator data.
 enum ETipoRutaSim {
@@ -94,6 +95,10 @@ bool HojaContactosSimgen(uint32_t semilla, const std::string& rutaPng);
 std::string VolcadoRegistroSimgen(int registro, uint32_t semilla);
 // The player's or the keeper's mesh made in memory; the head piece's vertex count, -1 on failure.
 int MallaFiguraSimgen(bool portero, CGFX3DMallaElastica& malla);
+// The referee's card model (the yellow and the red card share it) as the generator writes it, made in
+// memory: centimetres, x the way he faces, y his left, z along his forearm, centred on the point he
+// holds it at.
+bool ModeloTarjetaSimgen(CGFX3DModelo& modelo);
 // Triangles of the player's or the keeper's mesh.
 int TriangulosFiguraSimgen(bool portero);
 
