@@ -163,6 +163,14 @@ struct SForma {
     // restart.
     uint32_t estadoAnterior = CSimulador::kSecInicio;
     int saques[6] = {};
+    // Dead time after the first kick-off, by the state open play went into (a stoppage, or the
+    // goal kick from the keeper's hands straight from play): its ticks and how many, over every
+    // match; and the open-play ticks in which the ball was already out or in the net, waiting for
+    // the whistle (they count as in play).
+    double ticksParada[CSimulador::kPenalti + 1] = {};
+    int paradas[CSimulador::kPenalti + 1] = {};
+    int paradaEnCurso = -1;  // this match's, or -1 in open play
+    double ticksSinPitar = 0;
 };
 
 // Restart kinds as counted: a free kick is an offside's indirect one too.
@@ -230,6 +238,18 @@ void MuestrearForma(const CSimulador& s, void* datos)
     if (const int k = SaqueDeCambio(f.estadoAnterior, s.m_nEstado); k >= 0)
         ++f.saques[k];
     f.estadoAnterior = s.m_nEstado;
+    if (f.saqueVisto) {
+        if (s.m_nEstado == CSimulador::kJuego) {
+            if (f.paradaEnCurso >= 0)
+                ++f.paradas[f.paradaEnCurso];
+            f.paradaEnCurso = -1;
+            f.ticksSinPitar += s.m_nEventoFuera ? 1 : 0;
+        } else {
+            if (f.paradaEnCurso < 0)
+                f.paradaEnCurso = std::min(static_cast<int>(s.m_nEstado), static_cast<int>(CSimulador::kPenalti));
+            f.ticksParada[f.paradaEnCurso] += 1;
+        }
+    }
     if (s.m_nEstado != CSimulador::kJuego)
         return;
     f.ticks += 1;
@@ -622,6 +642,7 @@ int main(int argc, char** argv)
         forma.saqueVisto = false;
         forma.estadoAnterior = CSimulador::kSecInicio;
         std::fill(std::begin(forma.saques), std::end(forma.saques), 0);
+        forma.paradaEnCurso = -1;
         std::fill(&forma.recorridoAntes[0][0], &forma.recorridoAntes[0][0] + 2 * CEquipoSim::kMaxJugadores, 0.0f);
         sim->Cargar();
         if (dibujar) {
@@ -831,6 +852,31 @@ int main(int argc, char** argv)
     for (int k = 0; k < kSaquePenal; ++k)
         std::printf("%s %s %d", k ? "," : "", kNombresSaque[k], sinSaque[k]);
     std::printf("\n");
+    // Where the time out of play goes: each stoppage's mean length, and the share of the time that
+    // the keeper's holds (in play in real football, a restart state here) and the ball's second
+    // out before the whistle take.
+    {
+        struct SParada {
+            int estado;
+            const char* nombre;
+        };
+        const SParada kParadas[] = {{CSimulador::kSecBanda, "throw-in"},       {CSimulador::kSecCorner, "corner"},
+                                    {CSimulador::kSecPuerta, "goal kick"},     {CSimulador::kSecFalta, "free kick"},
+                                    {CSimulador::kSecFueraJuego, "offside"},   {CSimulador::kSecPenalti, "penalty"},
+                                    {CSimulador::kSecGol, "goal"},             {CSimulador::kFinPeriodo, "period end"},
+                                    {CSimulador::kSaquePuerta, "keeper's hold"}};
+        const double tiempo = total.minutos * 60.0 * 30.0;
+        std::printf("dead time by stoppage (mean seconds; a match's count):");
+        for (const SParada& p : kParadas)
+            std::printf("%s %s %.1f (%.2f)", &p == kParadas ? "" : ",", p.nombre,
+                        forma.paradas[p.estado] > 0 ? forma.ticksParada[p.estado] / forma.paradas[p.estado] / 30.0 : 0.0,
+                        static_cast<double>(forma.paradas[p.estado]) / n);
+        std::printf("\n");
+        std::printf("share of the time from the first kick-off: keeper's holds %.1f%% (in play in real football), the "
+                    "ball out or in the net before the whistle %.1f%% (counted in play here)\n",
+                    tiempo > 0 ? 100.0 * forma.ticksParada[CSimulador::kSaquePuerta] / tiempo : 0.0,
+                    tiempo > 0 ? 100.0 * forma.ticksSinPitar / tiempo : 0.0);
+    }
     // Real football gives about one penalty in 300 minutes of play.
     constexpr double kPenaltisRealesMinuto = 0.0033;
     std::printf("penalties: %.1f per 100 matches, %.4f a minute of play (real football about %.4f a minute: %.1f per "
