@@ -114,6 +114,12 @@ constexpr float kEmpujeEntrada = 0.3f;
 
 constexpr int kTipoEstirada = 16;  // the goalkeeper's dive at a carrier's feet
 
+// A tackle kind's place in the team's counts by kind: standing, slide, the goalkeeper's dive.
+int IndiceTipoEntrada(int tipo)
+{
+    return tipo == 20 ? 1 : (tipo == kTipoEstirada ? 2 : 0);
+}
+
 float PasoMaximoEntrada(int tipo)
 {
     return tipo == kTipoEstirada ? kPasoEstiradaMax : kPasoDeslizarMax;
@@ -155,8 +161,15 @@ bool CJugadorSim::IniciarEntrada(int tipo)
     CSimulador* s = Simulador();
     if (!s || m_nTipoEntrada != 0 || TiemposEntrada(tipo).fotogramas == 0)
         return false;
-    if (tipo == 20 && !EsPortero() && MarchaPorFigura())
-        return IniciarEntradaFigura();
+    // Through his figure's records: an outfield player's slide or standing tackle, a goalkeeper's
+    // dive at the carrier's feet when he moves as his figure.
+    if (MarchaPorFigura() && (EsPortero() ? tipo == kTipoEstirada : (tipo == 20 || tipo == 12))) {
+        if (!IniciarEntradaFigura(tipo))
+            return false;
+        if (m_pEquipo)
+            ++m_pEquipo->m_anEntradasTipo[IndiceTipoEntrada(tipo)];
+        return true;
+    }
     // A slide goes along the line to where the ball will be at its contact frame (carried on by
     // its holder), at the pace that brings his foot there: the slide record whose reach meets it.
     const CBalon& b = s->m_Balon;
@@ -173,6 +186,8 @@ bool CJugadorSim::IniciarEntrada(int tipo)
     m_bEntrada = 0;
     m_fRumboEntrada = AnguloDesdeVector(meta.x - m_fX, meta.y - m_fY);
     m_fPasoEntrada = paso;
+    if (m_pEquipo)
+        ++m_pEquipo->m_anEntradasTipo[IndiceTipoEntrada(tipo)];
     return true;
 }
 
@@ -183,7 +198,7 @@ constexpr float kGirosEntradaFigura[] = {0.0f, 20.0f, -20.0f, 40.0f, -40.0f, 60.
 
 }  // namespace
 
-bool CJugadorSim::IniciarEntradaFigura()
+bool CJugadorSim::IniciarEntradaFigura(int tipo)
 {
     CFiguraJugador* f = Figura();
     CSimulador* s = Simulador();
@@ -200,7 +215,20 @@ bool CJugadorSim::IniciarEntradaFigura()
     f->m_bSinDesplazamiento = 1;
     for (const float giro : kGirosEntradaFigura) {
         f->PonerOrientacion(NormalizarAnguloJugador(haciaBalon + giro * kGradoEntrada));
-        if (f->ElegirTipo20()) {
+        // A standing tackle is the kind-12 search on the carried ball (its contact mark is this
+        // player's own tackle step, so it is not left set for a later reception); the goalkeeper's
+        // dive at the carrier's feet the dive search, with no point of its own to meet.
+        bool elegido = false;
+        if (tipo == 12) {
+            elegido = f->ElegirRecepcion(true);
+        } else if (tipo == kTipoEstirada) {
+            f->m_vGolpeo = C3DPoint();
+            elegido = f->ElegirEstirada();
+        } else {
+            elegido = f->ElegirTipo20();
+        }
+        if (elegido) {
+            f->m_bAvisoContacto = 0;
             puesto = true;
             break;
         }
@@ -213,8 +241,8 @@ bool CJugadorSim::IniciarEntradaFigura()
     // The record from its first frame: the search's contact point is k frames of its displacement
     // on, met k ticks from now (making it current stepped it a frame in).
     f->EmpezarEnPrimerFotograma();
-    m_nTipoEntrada = 20;
-    m_nTipoAnimacion = 20;
+    m_nTipoEntrada = tipo;
+    m_nTipoAnimacion = tipo;
     m_nFrameEntrada = 0;
     m_bEntrada = 0;
     m_nRegistroEntradaFigura = f->RegistroActual();
@@ -397,7 +425,19 @@ void CJugadorSim::PasoEntrada()
             s->PonerDatosEntrada(m_nEquipo + 1, id, estilo, resultado);
     }
     if (f >= t.fotogramas) {
+        // The goalkeeper's dive played by his figure ends as a dive does: with the ball he goes on
+        // holding it in his hands (record 79), without it he gets up.
+        const bool estiradaFigura = figura && m_nTipoEntrada == kTipoEstirada;
         TerminarEntrada();
+        if (estiradaFigura) {
+            if (b.m_pPoseedor == this) {
+                figura->AnimarTipo55(false, true, false);
+                m_nTipoAnimacion = 55;
+                b.m_bEnManos = 1;
+            } else {
+                figura->PonerParado(false, true);
+            }
+        }
         // Back on his feet, the tackler who won it sets off with it, the others after the ball.
         m_nEspera = 0;
     }
@@ -448,6 +488,8 @@ void CJugadorSim::ContactoDeEntrada()
                 victima.m_nEspera = std::max(victima.m_nEspera, 25);  // he stumbles
         }
         ++m_pEquipo->m_nEntradas;
+        ++m_pEquipo->m_anEntradasTipoGanadas[IndiceTipoEntrada(m_nTipoEntrada)];
+        m_pEquipo->m_anEntradasTipoContacto[IndiceTipoEntrada(m_nTipoEntrada)] += m_bContacto;
         if (figura)
             ++m_pEquipo->m_nEntradasRegistroGanadas;
     } else {
@@ -475,6 +517,7 @@ void CJugadorSim::ContactoDeEntrada()
         return;
     }
     m_bFalta = 1;
+    ++m_pEquipo->m_anEntradasTipoFaltas[IndiceTipoEntrada(m_nTipoEntrada)];
     if (figura)
         ++m_pEquipo->m_nFaltasEntradaRegistro;
     s->m_pImplicado = this;

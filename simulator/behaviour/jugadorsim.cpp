@@ -741,6 +741,7 @@ void CJugadorSim::JugarBalon()
         if (choque)
             anterior->m_nEspera = derribo ? 45 : 25;
         if (FaltaEnEntrada(*anterior, PuntoContacto(), choque)) {
+            ++m_pEquipo->m_nFaltasChoque;
             m_nEspera = kTicksTrasJugar;
             return;
         }

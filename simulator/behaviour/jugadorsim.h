@@ -679,11 +679,12 @@ public:
     bool EntradaLateral();
     // Starts a tackle of that kind (the first frame plays at the next step).
     bool IniciarEntrada(int tipo);
-    // An outfield player who moves as his figure slides in through the kind-20 search: facing the
+    // An outfield player who moves as his figure goes in through the search of the kind (20: the
+    // kind-20 search; 12, a standing tackle: the kind-12 search on the carried ball): facing the
     // ball, or turned up to 100 degrees either way, the first record whose contact point meets the
     // ball's predicted place at its first contact frame + 1. His figure plays it and carries him;
     // the tackle's frames are the record's (PasoEntrada). False when no record meets the ball.
-    bool IniciarEntradaFigura();
+    bool IniciarEntradaFigura(int tipo);
     int m_nRegistroEntradaFigura = -1;  // the tackle record his figure plays, -1 none
     // One frame of the tackle: the carrier at the first frame, the reach, the ball, the contact and
     // the foul one frame after the first contact frame, the ball let go or knocked on one frame

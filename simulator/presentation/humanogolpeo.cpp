@@ -236,7 +236,6 @@ bool CHumanoSim::ElegirRecepcion(bool marcado)
         alcance = 0.5f;
         alto = 0.35f;
     }
-    const C3DPoint q = b.PosicionPrevista(n);
     const int actual = RitmoActual();
     bool segunda = false;
     for (int p = actual;;) {
@@ -248,6 +247,10 @@ bool CHumanoSim::ElegirRecepcion(bool marcado)
             const int o = a ? a->GetPrimerContacto() : -1;
             if (o < 0 || (n != 0 && o != n - 1))
                 continue;
+            // A ball with no arrival of its own (at rest, or at a carrier's feet) is met where it
+            // will be at the frame after the record's first contact frame: a carried ball goes on
+            // with its carrier meanwhile.
+            const C3DPoint q = b.PosicionPrevista(n != 0 ? n : o + 1);
             const C3DPoint k = PuntoDeGolpeo(r, o + 1);
             if (k.Distancia(q) >= alcance)
                 continue;

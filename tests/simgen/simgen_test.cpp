@@ -459,6 +459,13 @@ TEST(SimgenRegistros, LasBusquedasEncuentranRegistroParaPasesYRecepciones)
         tackles += parte[p] / 4.0;
     }
     EXPECT_GE(tackles, 0.90);
+    // A standing tackler, tick by tick as the carrier comes on within his reach, meets one coming at
+    // him nine times in ten and one crossing in front of him a third of the time (the rest is the
+    // slides').
+    EXPECT_GE(parte["standing tackles (kind 12) on a carrier coming at him"], 0.90);
+    for (const char* p : {"standing tackles (kind 12) on a carrier crossing from his left",
+                          "standing tackles (kind 12) on a carrier crossing from his right"})
+        EXPECT_GE(parte[p], 0.30) << p;
 }
 
 // The reception records (kind 12): one first-contact timing each within a pace (pace 0 from 1 to

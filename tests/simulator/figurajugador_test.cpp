@@ -699,15 +699,17 @@ TEST(FiguraJugador, ElPerseguidorEsperaASuRegistroDeRecepcion)
 }
 
 // A tackle by his figure: an opponent carries the ball at a steady pace (coming at him, crossing
-// his path from either side, running away from him) and he goes in with a kind-20 record chosen by
-// the search; his figure plays it and carries him by exactly its displacement, and at the frame
-// after its first contact frame (inside its window) the record's hook is by the ball (within the
-// search's 0.5 m of its predicted place, the carried ball following its holder a tick late), where
-// the tackle is judged: a tackler who out-tackles the carrier wins every one that reaches; the ball
-// leaves the carrier; where it was won is kept; a foul only with contact, the tackler then the
-// offender. Over the table every approach and every pace has tackles that reach the ball. A tackler
-// without a figure goes in as before (the kind's frame counters); a ball 9 m off is met by no
-// record, and no slide starts.
+// his path from either side, running away from him) and he goes in with a record chosen by the
+// search of the kind (a slide or tackle of kind 20; a standing tackle of kind 12); his figure
+// plays it and carries him by exactly its displacement, and at the frame after its first contact
+// frame (inside its window) the record's hook is by the ball (within the search's 0.5 m of its
+// predicted place, the carried ball following its holder a tick late), where the tackle is judged:
+// a tackler who out-tackles the carrier wins every one that reaches; the ball leaves the carrier
+// (a standing tackler comes away with it at the hook, and never fouls: he does not touch the man);
+// where it was won is kept; a foul only with contact, the tackler then the offender. Over the
+// table every approach and every pace has slides that reach the ball, and standing tackles reach
+// carriers coming at him and standing. A tackler without a figure goes in as before (the kind's
+// frame counters); a ball 9 m off is met by no record.
 TEST(FiguraJugador, SuEntradaLaJuegaUnRegistroCuyoGanchoLlegaAlBalonEnSuVentana)
 {
     struct Enfoque {
@@ -720,13 +722,14 @@ TEST(FiguraJugador, SuEntradaLaJuegaUnRegistroCuyoGanchoLlegaAlBalonEnSuVentana)
                                 {"running away", 0.0f}};
     std::map<std::string, int> llegadas;
     int sinFigura = 0, faltas = 0, ninguna = 0;
+    for (int tipo : {20, 12}) {
     for (bool figura : {true, false}) {
         for (const Enfoque& e : enfoques) {
             for (float rapidez : {0.0f, 0.12f, 0.22f}) {
                 for (float lejos : {1.2f, 1.8f, 2.4f, 3.0f, 9.0f}) {
                     for (float lado : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
-                        SCOPED_TRACE(::testing::Message() << "figure " << figura << " " << e.nombre << " speed "
-                                                          << rapidez << " ahead " << lejos << " aside " << lado);
+                        SCOPED_TRACE(::testing::Message() << "kind " << tipo << " figure " << figura << " " << e.nombre
+                                                          << " speed " << rapidez << " ahead " << lejos << " aside " << lado);
                         JugadorConFigura t;
                         CBalon& b = t.s.m_Balon;
                         CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[6];
@@ -744,23 +747,25 @@ TEST(FiguraJugador, SuEntradaLaJuegaUnRegistroCuyoGanchoLlegaAlBalonEnSuVentana)
                         b.ColocarEn(rival.PuntoContacto());
                         b.PonerPoseedor(&rival);
                         b.PonerUltimoJugador(&rival);
-                        if (!t.j.IniciarEntrada(20)) {
+                        if (!t.j.IniciarEntrada(tipo)) {
                             EXPECT_EQ(t.j.m_nTipoEntrada, 0);
                             EXPECT_EQ(t.j.m_nRegistroEntradaFigura, -1);
                             ninguna += lejos > 5.0f ? 1 : 0;
                             continue;
                         }
-                        EXPECT_LT(lejos, 5.0f) << "no slide reaches a ball 9 m off";
                         if (!figura) {
                             ++sinFigura;
                             EXPECT_EQ(t.j.m_nRegistroEntradaFigura, -1) << "the frame counters, as before";
-                            EXPECT_EQ(t.j.m_nTipoEntrada, 20);
+                            EXPECT_EQ(t.j.m_nTipoEntrada, tipo);
                             continue;
                         }
+                        EXPECT_LT(lejos, 5.0f) << "no record reaches a ball 9 m off";
                         CFiguraJugador* f = t.j.Figura();
                         const int registro = f->RegistroActual();
                         ASSERT_EQ(t.j.m_nRegistroEntradaFigura, registro);
-                        ASSERT_EQ(f->TipoActual(), 20);
+                        ASSERT_EQ(f->TipoActual(), tipo);
+                        ASSERT_EQ(t.j.m_nTipoEntrada, tipo);
+                        EXPECT_EQ(f->m_bAvisoContacto, 0) << "no contact mark left for a later reception";
                         CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
                         ASSERT_TRUE(a && a->TieneVentana());
                         const int contacto = a->GetPrimerContacto() + 1;
@@ -798,6 +803,13 @@ TEST(FiguraJugador, SuEntradaLaJuegaUnRegistroCuyoGanchoLlegaAlBalonEnSuVentana)
                                 if (!t.j.m_bContacto) {
                                     EXPECT_FALSE(t.j.m_bFalta) << "never a foul without contact";
                                 }
+                                if (tipo == 12) {
+                                    // On his feet he takes the ball at the hook and touches nobody.
+                                    EXPECT_EQ(b.m_pPoseedor, &t.j);
+                                    EXPECT_TRUE(t.j.m_bBalonRobado);
+                                    EXPECT_NEAR(DistanciaSuelo(b.m_vPos, puntoGancho), 0.0f, 1e-3f);
+                                    EXPECT_FALSE(t.j.m_bContacto);
+                                }
                                 if (t.j.m_bFalta && !t.s.m_bFaltaPenalti) {
                                     // The free kick where the record's hook met the ball.
                                     EXPECT_NEAR(b.m_vPuntoSaque.x, puntoGancho.x, 1e-3f);
@@ -823,31 +835,36 @@ TEST(FiguraJugador, SuEntradaLaJuegaUnRegistroCuyoGanchoLlegaAlBalonEnSuVentana)
                         EXPECT_LT(ganchoPrevisto, 0.5f + 1e-3f);
                         EXPECT_EQ(frameGanada, gancho < 1.3f ? contacto : -1);
                         if (frameGanada > 0) {
-                            ++llegadas[e.nombre];
-                            ++llegadas["speed " + std::to_string(rapidez)];
+                            const std::string k = std::to_string(tipo) + " ";
+                            ++llegadas[k + e.nombre];
+                            ++llegadas[k + "speed " + std::to_string(rapidez)];
                         }
                     }
                 }
             }
         }
     }
+    }
     for (const auto& [caso, veces] : llegadas)
-        RecordProperty(caso + " reached", veces);
+        RecordProperty("kind " + caso + " reached", veces);
     for (const Enfoque& e : enfoques)
-        EXPECT_GE(llegadas[e.nombre], 3) << e.nombre;
+        EXPECT_GE(llegadas[std::string("20 ") + e.nombre], 3) << e.nombre;
     for (float rapidez : {0.0f, 0.12f, 0.22f})
-        EXPECT_GE(llegadas["speed " + std::to_string(rapidez)], 3) << rapidez;
+        EXPECT_GE(llegadas["20 speed " + std::to_string(rapidez)], 3) << rapidez;
+    // Standing, he meets a carrier coming at him and one standing still.
+    EXPECT_GE(llegadas["12 coming at him"], 3);
+    EXPECT_GE(llegadas["12 speed " + std::to_string(0.0f)], 3);
     EXPECT_GT(faltas, 0) << "some of those are fouls";
     EXPECT_GT(sinFigura, 0);
     EXPECT_GT(ninguna, 0);
 }
 
-// A tackle's reach is measured from the record's hook at its contact frame, not from the point a
-// step ahead of the tackler: with the ball 1.2 m from the hook on the far side from that point the
+// A tackle's reach (a slide's, a standing tackle's) is measured from the record's hook at its
+// contact frame, not from the point a step ahead of the tackler: with the ball 1.2 m from the hook on the far side from that point the
 // tackle wins it; 1.2 m from that point on the far side from the hook it does not.
 TEST(FiguraJugador, SuEntradaSeMideDesdeElGanchoDeSuRegistro)
 {
-    for (int tipo : {20}) {
+    for (int tipo : {20, 12}) {
         for (bool junto : {true, false}) {
             SCOPED_TRACE(::testing::Message() << "kind " << tipo << (junto ? " by the hook" : " by the point"));
             JugadorConFigura t;
@@ -858,7 +875,8 @@ TEST(FiguraJugador, SuEntradaSeMideDesdeElGanchoDeSuRegistro)
             rival.m_nCualidad11 = 10;
             rival.m_fRumbo = kPiFiguraJug;
             rival.m_fVelocidad = 0.1f;
-            rival.PonerPosicion(C3DPoint(2.3f, 0.0f, 0.0f));
+            // A standing tackle meets him nearer than a slide.
+            rival.PonerPosicion(C3DPoint(tipo == 20 ? 2.3f : 1.4f, 0.0f, 0.0f));
             b.SoltarPoseedor();
             b.ColocarEn(rival.PuntoContacto());
             b.PonerPoseedor(&rival);
@@ -895,6 +913,147 @@ TEST(FiguraJugador, SuEntradaSeMideDesdeElGanchoDeSuRegistro)
             EXPECT_TRUE(jugado) << "the contact frame was played";
         }
     }
+}
+
+// The goalkeeper who moves as his figure goes down at a carrier's feet with a dive record chosen
+// by the dive search: his figure plays it from its first frame and carries him by its
+// displacement, and at the frame after its first contact frame the record's hook is by the ball
+// (within the search's 0.5 m of its predicted place), where the tackle is judged: reaching it, he
+// takes the ball and always brings the carrier down; at the record's last frame he holds it in his
+// hands (record 79), and without it he gets up (record 4). A goalkeeper who does not move as his
+// figure dives on the frame counters as before; out of his area no dive record is his.
+TEST(FiguraJugador, ElPorteroSeLanzaALosPiesDelRivalConUnRegistro)
+{
+    struct Enfoque {
+        const char* nombre;
+        float dx, dy;  // the carrier's way, dx towards the keeper's goal
+    };
+    const Enfoque enfoques[] = {{"standing", 0.0f, 0.0f},
+                                {"coming at him", -1.0f, 0.0f},
+                                {"crossing", 0.0f, 1.0f},
+                                {"crossing the other way", 0.0f, -1.0f}};
+    int llegadas = 0, registros = 0, contadores = 0, fuera = 0;
+    std::map<std::string, int> porEnfoque;
+    for (int modo = 0; modo < 3; ++modo) {
+        // 0: as his figure in his area; 1: on the frame counters; 2: as his figure, 25 m out.
+        for (const Enfoque& e : enfoques) {
+            for (float rapidez : {0.0f, 0.1f, 0.2f}) {
+                if ((rapidez == 0.0f) != (e.dx == 0.0f && e.dy == 0.0f))
+                    continue;
+                for (float lejos : {1.0f, 1.5f, 2.0f, 3.0f}) {
+                    for (float lado : {-1.0f, 0.0f, 1.0f}) {
+                        SCOPED_TRACE(::testing::Message() << "mode " << modo << " " << e.nombre << " speed " << rapidez
+                                                          << " ahead " << lejos << " aside " << lado);
+                        CPartidoPrueba p;
+                        CSimulador& s = *p.sim;
+                        s.m_nPeriodo = 0;
+                        s.m_nEstado = CSimulador::kJuego;
+                        for (int l = 0; l < 2; ++l) {
+                            CEquipoSim& eq = s.m_aEquipos[l];
+                            for (int i = 0; i < eq.m_nNumJugadores; ++i)
+                                eq.m_aJugadores[i].PonerPosicion(C3DPoint(-15.0f + 3.0f * i, 30.0f - 4.0f * l, 0.0f));
+                        }
+                        CJugadorSim& k = s.m_aEquipos[0].m_aJugadores[0];
+                        CJugadorSim& rival = s.m_aEquipos[1].m_aJugadores[9];
+                        rival.m_Figura.m_p.reset();
+                        CBalon& b = s.m_Balon;
+                        const C3DPoint g = k.PropiaPorteria();
+                        const float sentido = g.x < 0.0f ? 1.0f : -1.0f;
+                        const C3DPoint yo(g.x + (modo == 2 ? 25.0f : 7.0f) * sentido, 0.0f, 0.0f);
+                        k.PonerPosicion(yo);
+                        k.m_fRumbo = sentido > 0.0f ? 0.0f : kPiFiguraJug;
+                        k.m_bPorteroPorFigura = modo == 1 ? 0 : 1;
+                        k.m_nCualidad9 = 90;  // out-tackles the carrier: a dive that reaches wins
+                        rival.m_nCualidad11 = 10;
+                        k.MoverFigura();
+                        // The carrier's ball `lejos` in front of the keeper and `lado` aside.
+                        const C3DPoint via(e.dx * sentido, e.dy, 0.0f);
+                        rival.m_fRumbo = rapidez > 0.0f ? std::atan2(via.y, via.x) : (sentido > 0.0f ? kPiFiguraJug : 0.0f);
+                        rival.m_fVelocidad = rapidez;
+                        const C3DPoint frente(std::cos(rival.m_fRumbo), std::sin(rival.m_fRumbo), 0.0f);
+                        rival.PonerPosicion(yo + C3DPoint(lejos * sentido, lado, 0.0f) - frente * 0.5f);
+                        b.SoltarPoseedor();
+                        b.ColocarEn(rival.PuntoContacto());
+                        b.PonerPoseedor(&rival);
+                        b.PonerUltimoJugador(&rival);
+                        if (!k.EntradaDirecta()) {
+                            EXPECT_EQ(k.m_nTipoEntrada, 0);
+                            fuera += modo == 2 ? 1 : 0;
+                            continue;
+                        }
+                        ASSERT_EQ(k.m_nTipoEntrada, 16);
+                        if (modo == 1) {
+                            ++contadores;
+                            EXPECT_EQ(k.m_nRegistroEntradaFigura, -1) << "the frame counters, as before";
+                            continue;
+                        }
+                        EXPECT_NE(modo, 2) << "no dive record out of his area";
+                        ++registros;
+                        CFiguraJugador* f = k.Figura();
+                        const int registro = f->RegistroActual();
+                        ASSERT_EQ(k.m_nRegistroEntradaFigura, registro);
+                        ASSERT_EQ(f->TipoActual(), 16);
+                        CAnimacionSim* a = s.m_pAnimaciones->ObtenerAnimacion(registro);
+                        ASSERT_TRUE(a && a->TieneVentana());
+                        const int contacto = a->GetPrimerContacto() + 1;
+                        const C3DPoint previsto = b.PosicionPrevista(contacto);
+                        k.m_bMovido = 0;
+                        k.MoverFigura();
+                        float gancho = -1.0f, ganchoPrevisto = -1.0f;
+                        int frameGanada = -1;
+                        for (int tick = 0; tick < 60 && k.m_nTipoEntrada != 0; ++tick) {
+                            b.Move();
+                            if (b.m_pPoseedor == &rival)
+                                rival.PonerPosicion(rival.Posicion() + frente * rapidez);
+                            const int frame = f->m_Esq.GetFrameCnt();
+                            if (frame == contacto) {
+                                gancho = f->PuntoBalonActual().Distancia(b.m_vPos);
+                                ganchoPrevisto = f->PuntoBalonActual().Distancia(previsto);
+                            }
+                            const bool antes = k.m_bEntradaGanada != 0;
+                            k.PasoEntrada();
+                            if (!antes && k.m_bEntradaGanada) {
+                                frameGanada = frame;
+                                EXPECT_EQ(b.m_pPoseedor, &k) << "he takes the ball";
+                                EXPECT_TRUE(k.m_bContacto) << "a goalkeeper's dive always meets the man";
+                                EXPECT_EQ(rival.m_nTipoAnimacion, CJugadorSim::kTipoCaida) << "and brings him down";
+                            }
+                            if (k.m_nTipoEntrada == 0)
+                                break;
+                            const C3DPoint esperado = f->DesplazamientoEnFotograma(registro, f->m_Esq.GetFrameCnt());
+                            k.m_bMovido = 0;
+                            k.MoverFigura();
+                            ASSERT_EQ(f->RegistroActual(), registro) << tick;
+                            EXPECT_NEAR(k.m_fX, esperado.x, 1e-3f) << tick;
+                            EXPECT_NEAR(k.m_fY, esperado.y, 1e-3f) << tick;
+                        }
+                        EXPECT_EQ(k.m_nTipoEntrada, 0) << "the record played out";
+                        ASSERT_GE(gancho, 0.0f) << "the contact frame was played";
+                        EXPECT_LT(ganchoPrevisto, 0.5f + 1e-3f);
+                        EXPECT_EQ(frameGanada, gancho < 1.3f ? contacto : -1);
+                        // The record that follows plays from his figure's next step.
+                        k.m_bMovido = 0;
+                        k.MoverFigura();
+                        if (b.m_pPoseedor == &k) {
+                            ++llegadas;
+                            ++porEnfoque[e.nombre];
+                            EXPECT_TRUE(b.m_bEnManos) << "in his hands at the dive's end";
+                            EXPECT_EQ(f->RegistroActual(), 79);
+                        } else {
+                            EXPECT_EQ(f->RegistroActual(), 4) << "he gets up";
+                        }
+                    }
+                }
+            }
+        }
+    }
+    for (const auto& [caso, veces] : porEnfoque)
+        RecordProperty(caso, veces);
+    EXPECT_GE(llegadas, 5);
+    EXPECT_GE(porEnfoque["coming at him"], 1);
+    EXPECT_GT(registros, 0);
+    EXPECT_GT(contadores, 0);
+    EXPECT_GT(fuera, 0);
 }
 
 // A carrier who moves as his figure: where the ball is predicted to be ten ticks on is where his

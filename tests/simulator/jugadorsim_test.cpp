@@ -9,6 +9,7 @@
 #include "competitions/enlacepartido.h"
 #include "entorno_simulador.h"
 #include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
 
 namespace {
 
@@ -308,6 +309,14 @@ TEST(SepararJugadores, DosJugadoresJuntosQuedanASeisDecimasYElPorteroNoSeMueve)
 // ---- tackles ------------------------------------------------------------------------------------
 
 // Side 0 attacks +x in period 0: its own goal is at -52.5, its penalty spot at -41.5.
+// The tackle and strike tests seed the thread's generator: they leave it as they found it.
+class EntradaJugador : public ::testing::Test {
+protected:
+    void TearDown() override { klb_srand(m_nEstado); }
+    uint32_t m_nEstado = klb_rand_estado();
+};
+class GolpeJugador : public EntradaJugador {};
+
 struct EntradaPrueba {
     CPartidoPrueba p;
     CEquipoSim& nos = p.sim->m_aEquipos[0];
@@ -331,7 +340,7 @@ struct EntradaPrueba {
     }
 };
 
-TEST(EntradaJugador, AlcancePorQuienControlaYCampo)
+TEST_F(EntradaJugador, AlcancePorQuienControlaYCampo)
 {
     EntradaPrueba t;
     struct Caso {
@@ -361,7 +370,7 @@ TEST(EntradaJugador, AlcancePorQuienControlaYCampo)
         EXPECT_TRUE(t.entrador.EntradaGanada(1.29f, 1.3f, t.victima));
 }
 
-TEST(EntradaJugador, ContactoDePieDeslizandoYDelPortero)
+TEST_F(EntradaJugador, ContactoDePieDeslizandoYDelPortero)
 {
     EntradaPrueba t;
     klb_srand(4321);
@@ -386,7 +395,7 @@ TEST(EntradaJugador, ContactoDePieDeslizandoYDelPortero)
 // |a| at or beyond 25 + 0.15 x aggression degrees: a foul 200 in 1000 with contact, a card on 200
 // in 1000 of those. Within it: 300, then 300 of the rest with a card, then 400 of the rest: 706 in
 // 1000 fouls and 210 in 1000 cards. Never a foul without contact.
-TEST(EntradaJugador, FaltaYTarjetaPorAnguloYContacto)
+TEST_F(EntradaJugador, FaltaYTarjetaPorAnguloYContacto)
 {
     EntradaPrueba t;
     constexpr float kGrado = 3.14159265f / 180.0f;
@@ -433,7 +442,7 @@ TEST(EntradaJugador, FaltaYTarjetaPorAnguloYContacto)
     }
 }
 
-TEST(EntradaJugador, LugarDelSaqueOPenalti)
+TEST_F(EntradaJugador, LugarDelSaqueOPenalti)
 {
     EntradaPrueba t;
     struct Caso {
@@ -459,7 +468,7 @@ TEST(EntradaJugador, LugarDelSaqueOPenalti)
     }
 }
 
-TEST(EntradaJugador, LaFaltaAlBalonSueltoDejaSuLugarDeSaque)
+TEST_F(EntradaJugador, LaFaltaAlBalonSueltoDejaSuLugarDeSaque)
 {
     // A challenge on a loose ball that is a foul writes where it met the man as the restart spot,
     // as a tackle does: {contact, carrier, penalty, spot}.
@@ -504,7 +513,7 @@ TEST(EntradaJugador, LaFaltaAlBalonSueltoDejaSuLugarDeSaque)
 // names the tackler, the card and the restart spot (his own penalty spot in his own area); the
 // record then plays out and ends. Over many draws every case gives some fouls, and the stoppage
 // machine restarts each where the tackle said, whatever the ball did meanwhile.
-TEST(EntradaJugador, EntradaFotogramaAFotogramaYSuFalta)
+TEST_F(EntradaJugador, EntradaFotogramaAFotogramaYSuFalta)
 {
     struct Caso {
         const char* nombre;
@@ -610,7 +619,7 @@ TEST(EntradaJugador, EntradaFotogramaAFotogramaYSuFalta)
 // for the tackle's contact window (a slide from further than a standing tackle, a goalkeeper's
 // dive from 4.5 m of where he stands); never on a ball held in the hands or by a team-mate,
 // never twice at once.
-TEST(EntradaJugador, CuandoEmpiezaUnaEntrada)
+TEST_F(EntradaJugador, CuandoEmpiezaUnaEntrada)
 {
     struct Caso {
         const char* nombre;
@@ -672,7 +681,7 @@ void OirSucesoEntrada(CControlPartido&, int tipo, int, uint16_t)
 // time each without contact, with contact a tackle one time in (100 - aggression) x 10 in 1000;
 // and a clean slide that leaves the ball loose goes to the commentary at its last contact frame
 // (4 with contact, else 2; 1 no foul).
-TEST(EntradaJugador, SonidoSucesosYCuentasDeLaEntrada)
+TEST_F(EntradaJugador, SonidoSucesosYCuentasDeLaEntrada)
 {
     auto anterior = EnlacePartido().m_pEventoPantalla;
     EnlacePartido().m_pEventoPantalla = &OirSucesoEntrada;
@@ -817,7 +826,7 @@ TEST(EntradaJugador, SonidoSucesosYCuentasDeLaEntrada)
 
 // ---- strikes ------------------------------------------------------------------------------------
 
-TEST(GolpeJugador, TopeDeVelocidadPorDistanciaYRegistro)
+TEST_F(GolpeJugador, TopeDeVelocidadPorDistanciaYRegistro)
 {
     struct Caso {
         float distancia;
@@ -841,7 +850,7 @@ TEST(GolpeJugador, TopeDeVelocidadPorDistanciaYRegistro)
     EXPECT_FLOAT_EQ(lento.z, 0.2f);
 }
 
-TEST(GolpeJugador, ErrorDelGolpePorDistanciaYPrecision)
+TEST_F(GolpeJugador, ErrorDelGolpePorDistanciaYPrecision)
 {
     // The bounded line from (7, 0.1) to (50, 4.0): at 28.5 m, 0.1 + 3.9 x 21.5 / 43 = 2.05.
     const float casos[][2] = {{3.0f, 0.1f}, {7.0f, 0.1f}, {28.5f, 2.05f}, {50.0f, 4.0f}, {70.0f, 4.0f}};
@@ -893,7 +902,7 @@ TEST(GolpeJugador, ErrorDelGolpePorDistanciaYPrecision)
     EXPECT_FLOAT_EQ(o.y, base.y);
 }
 
-TEST(GolpeJugador, DisparoFuerteAlCentroAMetroYMedio)
+TEST_F(GolpeJugador, DisparoFuerteAlCentroAMetroYMedio)
 {
     CPartidoPrueba p;
     p.sim->m_nPeriodo = 0;

@@ -550,16 +550,18 @@ void FamiliaAnim(const CAnimacionCatalogo& r, uint32_t semilla, SClipAnim& c, bo
             {3, -50.0f, -15.0f, 8.0f, 0.0f, 8.0f, 0.0f},
             {4, -30.0f, -15.0f, kRadioBalonAnim, 0.0f, -8.0f, 0.0f},  // from behind, into his stride
             {5, -30.0f, -15.0f, kRadioBalonAnim, 0.0f, -8.0f, 0.0f},
-            {6, -20.0f, -55.0f, kRadioBalonAnim, 8.0f, 0.0f, 0.0f},   // from the foot's side, running in
-            {7, -20.0f, -55.0f, kRadioBalonAnim, 8.0f, 0.0f, 0.0f},
+            {6, -20.0f, -130.0f, kRadioBalonAnim, 8.0f, 0.0f, 0.0f},  // from the foot's side, stepping in
+            {7, -20.0f, -130.0f, kRadioBalonAnim, 8.0f, 0.0f, 0.0f},
             {8, -30.0f, -40.0f, 40.0f, -5.7f, 5.7f, -1.0f},           // across, bouncing
             {9, -30.0f, -40.0f, 40.0f, -5.7f, 5.7f, -1.0f},
         };
         const bool lento = r.nRitmo < 3;
         const SRecepcionAnim& e =
             lento ? kRitmo0[g.nIndice % 10] : kRitmo3[g.nIndice % 8];
-        const float vel = v * 0.6f;
         const int contacto = e.primero + 1;
+        // The body goes on with the record at 0.6 of the pace's speed, and steps in on a ball met
+        // farther ahead (the stepping-in ones: the hip about 0.45 m short of the ball when it is met).
+        const float vel = std::max(v * 0.6f, (-e.y - 45.0f) / static_cast<float>(contacto));
         const C3DPoint objetivo(e.x, e.y, e.z);
         const C3DPoint recoge(e.gx, e.gy, e.gz);
         // After the contact the ball stays at the foot: it goes on with the body, a little its own way.

@@ -333,45 +333,63 @@ std::vector<SCoberturaSim> CoberturaSimgen(uint32_t semilla)
         t.push_back(c);
     }
     // Tackles on a carrier, per approach (coming at the tackler, crossing from either side, going
-    // away), at 0.1 and 0.2 m a tick with his ball 0.8 to 3 m ahead and up to 1 m aside; the
-    // tackler faces the ball or turns up to 100 degrees either way, as a player going in does. The
-    // search's tests for a carried ball: the contact point the frame after the first contact frame
-    // within 0.5 m of the ball's place then, the foot going its way (55 degrees), at the ground.
-    for (int enfoque = 0; enfoque < 4; ++enfoque) {
-        static const char* const kEnfoques[4] = {"coming at him", "crossing from his left", "crossing from his right",
-                                                 "going away"};
-        SCoberturaSim c;
-        c.sNombre = std::string("tackles on a carrier ") + kEnfoques[enfoque];
-        // The carrier's way in the tackler's frame (he faces -y).
-        static const C3DPoint kSentidos[4] = {C3DPoint(0.0f, 1.0f, 0.0f), C3DPoint(1.0f, 0.0f, 0.0f),
-                                              C3DPoint(-1.0f, 0.0f, 0.0f), C3DPoint(0.0f, -1.0f, 0.0f)};
-        for (float rapidez : {0.1f, 0.2f})
-            for (int di = 0; di <= 11; ++di)
-                for (int li = -2; li <= 2; ++li) {
-                    ++c.nMuestras;
-                    const C3DPoint B0(0.5f * li, -(0.8f + 0.2f * di), 0.0f);
-                    auto B = [&](int tk) { return B0 + kSentidos[enfoque] * (rapidez * static_cast<float>(tk)); };
-                    const float hacia = std::atan2(B0.y, B0.x) - std::atan2(-1.0f, 0.0f);
-                    bool cubierta = false;
-                    for (int giro = -5; giro <= 5 && !cubierta; ++giro) {
-                        const float a = hacia + GradosComprueba(20.0f * giro);
-                        const float ca = std::cos(a), sa = std::sin(a);
-                        auto rota = [&](const C3DPoint& p) { return C3DPoint(ca * p.x - sa * p.y, sa * p.x + ca * p.y, p.z); };
-                        for (int i = 298; i <= 325 && !cubierta; ++i) {
-                            const CAnimacion& a20 = reg(i);
-                            if (!a20.TieneVentana())
-                                continue;
-                            const int o = a20.GetPrimerContacto();
-                            const C3DPoint K = rota(PComprueba(a20, o + 1)), Q = B(o + 1);
-                            const C3DPoint pie = K - rota(PComprueba(a20, o));
-                            cubierta = K.Distancia(Q) < 0.5f &&
-                                       AnguloComprueba(C3DPoint(pie.x, pie.y, 0.0f), Q - B(o)) <= GradosComprueba(55.0f) &&
-                                       std::fabs(K.z - Q.z) < 0.35f && K.z <= 1e-3f;
+    // away), at 0.1 and 0.2 m a tick; the tackler faces the ball or turns up to 100 degrees either
+    // way, as a player going in does. The searches' tests for a carried ball: the contact point the
+    // frame after the first contact frame within 0.5 m of the ball's place then, the foot going its
+    // way (55 degrees: in the ground plane for kind 20, in space for kind 12), at the ground.
+    // Slides and the tackles of kind 20: the ball 0.8 to 3 m ahead and up to 1 m aside. Standing
+    // tackles (kind 12), tried tick by tick as the carrier comes on while his ball lies within
+    // 2.3 m of the tackler (1.8 m of his foot): the ball 0.8 to 2.2 m ahead and up to 1 m aside at
+    // the start, covered when some tick of the approach meets it.
+    for (int tipo : {20, 12}) {
+        const int primero = tipo == 20 ? 298 : 146, ultimo = tipo == 20 ? 325 : 163;
+        for (int enfoque = 0; enfoque < 4; ++enfoque) {
+            static const char* const kEnfoques[4] = {"coming at him", "crossing from his left", "crossing from his right",
+                                                     "going away"};
+            SCoberturaSim c;
+            c.sNombre = std::string(tipo == 20 ? "tackles on a carrier " : "standing tackles (kind 12) on a carrier ") +
+                        kEnfoques[enfoque];
+            // The carrier's way in the tackler's frame (he faces -y).
+            static const C3DPoint kSentidos[4] = {C3DPoint(0.0f, 1.0f, 0.0f), C3DPoint(1.0f, 0.0f, 0.0f),
+                                                  C3DPoint(-1.0f, 0.0f, 0.0f), C3DPoint(0.0f, -1.0f, 0.0f)};
+            for (float rapidez : {0.1f, 0.2f})
+                for (int di = 0; di <= (tipo == 20 ? 11 : 7); ++di)
+                    for (int li = -4; li <= 4; ++li) {
+                        // Aside in steps of 0.5 m for kind 20, of 0.25 m for kind 12.
+                        if (tipo == 20 && li % 2 != 0)
+                            continue;
+                        const float aparte = 0.25f * static_cast<float>(li);
+                        ++c.nMuestras;
+                        bool cubierta = false;
+                        for (int tick = 0; tick <= (tipo == 20 ? 0 : 15) && !cubierta; ++tick) {
+                            const C3DPoint B0 = C3DPoint(aparte, -(0.8f + 0.2f * di), 0.0f) +
+                                                kSentidos[enfoque] * (rapidez * static_cast<float>(tick));
+                            if (tipo == 12 && B0.ModuloXY() > 2.3f)
+                                break;
+                            auto B = [&](int tk) { return B0 + kSentidos[enfoque] * (rapidez * static_cast<float>(tk)); };
+                            const float hacia = std::atan2(B0.y, B0.x) - std::atan2(-1.0f, 0.0f);
+                            for (int giro = -5; giro <= 5 && !cubierta; ++giro) {
+                                const float a = hacia + GradosComprueba(20.0f * giro);
+                                const float ca = std::cos(a), sa = std::sin(a);
+                                auto rota = [&](const C3DPoint& p) { return C3DPoint(ca * p.x - sa * p.y, sa * p.x + ca * p.y, p.z); };
+                                for (int i = primero; i <= ultimo && !cubierta; ++i) {
+                                    const CAnimacion& ar = reg(i);
+                                    if (!ar.TieneVentana())
+                                        continue;
+                                    const int o = ar.GetPrimerContacto();
+                                    const C3DPoint K = rota(PComprueba(ar, o + 1)), Q = B(o + 1);
+                                    const C3DPoint pie = K - rota(PComprueba(ar, o));
+                                    cubierta = K.Distancia(Q) < 0.5f &&
+                                               AnguloComprueba(tipo == 20 ? C3DPoint(pie.x, pie.y, 0.0f) : pie, Q - B(o)) <=
+                                                   GradosComprueba(55.0f) &&
+                                               std::fabs(K.z - Q.z) < 0.35f && K.z <= 1e-3f;
+                                }
+                            }
                         }
+                        c.nCubiertas += cubierta ? 1 : 0;
                     }
-                    c.nCubiertas += cubierta ? 1 : 0;
-                }
-        t.push_back(c);
+            t.push_back(c);
+        }
     }
     // Keeper saves: shots crossing the keeper's line up to 2.4 m aside at 0.2 to 2.2 m, 3 to 7 ticks away.
     {

@@ -310,6 +310,7 @@ struct SCifras {
     // Tackles played by a tackle record of the tackler's figure: started, reaching the ball, fouls;
     // and every tackle that missed the ball.
     double entradasRegistro = 0, entradasRegistroGanadas = 0, faltasEntradaRegistro = 0, entradasPerdidas = 0;
+    double entradasTipo[3] = {}, ganadasTipo[3] = {}, contactosTipo[3] = {}, faltasTipo[3] = {}, faltasChoque = 0;
 };
 
 // What the match sound did in one match, as the library saw it.
@@ -682,6 +683,13 @@ int main(int argc, char** argv)
         total.entradasRegistroGanadas += e[0].m_nEntradasRegistroGanadas + e[1].m_nEntradasRegistroGanadas;
         total.faltasEntradaRegistro += e[0].m_nFaltasEntradaRegistro + e[1].m_nFaltasEntradaRegistro;
         total.entradasPerdidas += e[0].m_nEntradasPerdidas + e[1].m_nEntradasPerdidas;
+        for (int k = 0; k < 3; ++k) {
+            total.entradasTipo[k] += e[0].m_anEntradasTipo[k] + e[1].m_anEntradasTipo[k];
+            total.ganadasTipo[k] += e[0].m_anEntradasTipoGanadas[k] + e[1].m_anEntradasTipoGanadas[k];
+            total.contactosTipo[k] += e[0].m_anEntradasTipoContacto[k] + e[1].m_anEntradasTipoContacto[k];
+            total.faltasTipo[k] += e[0].m_anEntradasTipoFaltas[k] + e[1].m_anEntradasTipoFaltas[k];
+        }
+        total.faltasChoque += e[0].m_nFaltasChoque + e[1].m_nFaltasChoque;
         total.conParadas += e[0].m_nParadas + e[1].m_nParadas > 0 ? 1 : 0;
         total.sinGoles += goles == 0 ? 1 : 0;
         total.maxGoles = std::max(total.maxGoles, static_cast<double>(goles));
@@ -801,6 +809,12 @@ int main(int argc, char** argv)
                 "(reaching the ball %.2f, fouls %.2f)\n",
                 total.entradasPerdidas / n, total.entradasRegistro / n, total.entradasRegistroGanadas / n,
                 total.faltasEntradaRegistro / n);
+    std::printf("tackles by kind per match, started (reaching the ball, with contact, fouls):");
+    static const char* const kTiposEntrada[3] = {"standing", "slides", "keepers at the feet"};
+    for (int k = 0; k < 3; ++k)
+        std::printf("%s %s %.2f (%.2f, %.2f, %.2f)", k ? ";" : "", kTiposEntrada[k], total.entradasTipo[k] / n,
+                    total.ganadasTipo[k] / n, total.contactosTipo[k] / n, total.faltasTipo[k] / n);
+    std::printf("; fouls in challenges for a ball just lost %.2f\n", total.faltasChoque / n);
     std::printf("shots aimed on target per match: %.2f; balls in flight met by a record's contact per match: headers %.2f "
                 "volleys %.2f; matches with a save %.0f%%, goalless %.0f%%, most goals in a match %.0f\n",
                 total.tirosPuerta / n, total.cabezazos / n, total.voleas / n, 100.0 * total.conParadas / n,
