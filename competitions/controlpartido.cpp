@@ -234,6 +234,17 @@ void CJugadorControl::Limpiar()
     LimpiarValores();
 }
 
+void CJugadorControl::LimpiarTrasRapido()
+{
+    // Only an emptied slot has its texts; no slot of such a match has positions.
+    if (m_pszNombre || m_pszDemarcacion) {
+        Limpiar();
+        return;
+    }
+    m_nId = 0;
+    LimpiarValores();
+}
+
 void CJugadorControl::LimpiarValores()
 {
     for (CPuntoFijo& p : m_aInicio)
@@ -315,6 +326,15 @@ void CEquipoControl::Limpiar()
     m_nPais = 0;
 }
 
+void CEquipoControl::LimpiarTrasRapido()
+{
+    m_nContador = m_nLesiones = m_nAmonestaciones = 0;
+    for (CJugadorControl& j : m_aJugadores)
+        j.LimpiarTrasRapido();
+    m_nId = 0;
+    m_bHumano = 0;
+}
+
 int CEquipoControl::MediaPresentes() const
 {
     int suma = 0, n = 0;
@@ -379,12 +399,36 @@ void CControlPartido::Limpiar()
     Reiniciar();
 }
 
+void CControlPartido::LimpiarTrasRapido()
+{
+    if (s_pOpcionesEnUso == &m_Opciones)
+        s_pOpcionesEnUso = nullptr;
+    // The record's rules and weather, the sides and their slots, the events, the plan and the mode.
+    m_bJugado = m_bProrrogaJugada = m_bPenaltisJugados = 0;
+    m_bCampoNeutral = m_bGolesFueraTrasProrroga = 0;
+    for (int32_t& ida : m_anIda)
+        ida = 255;
+    m_nNieve = m_nLluvia = m_nTemperatura = 0;
+    m_bNoche = 0;
+    m_bProrroga = m_bGolDeOro = m_bPenaltis = m_bReglaReservada = 0;
+    m_nReservado = 0;
+    for (CEquipoControl& b : m_aEquipos)
+        b.LimpiarTrasRapido();
+    m_aEventos.RemoveAll();
+    static const int32_t kModoNuevo = COpcionesPartido().m_nModo;
+    m_Opciones.m_nModo = kModoNuevo;
+    for (int32_t& g : m_anPlan)
+        g = 0;
+}
+
 namespace {
 
-// The live match that match play uses again on this thread, and whether it is in use.
+// The live match that match play uses again on this thread, whether it is in use, and whether its
+// last match was a quick one without screens played on it new (its clearing can be the short one).
 struct CPartidoReutilizado {
     CControlPartido m_Control;
     bool m_bEnUso = false;
+    bool m_bTrasRapido = false;
 };
 thread_local bool s_bReutilizar = true;
 
@@ -474,8 +518,13 @@ void CControlPartido::JugarPartidoActual()
         explicit CEnUso(bool& enUso) : m_bEnUso(enUso) { m_bEnUso = true; }
         ~CEnUso() { m_bEnUso = false; }
     } enUso(reutilizado.m_bEnUso);
-    reutilizado.m_Control.Limpiar();
-    reutilizado.m_Control.Jugar();
+    if (reutilizado.m_bTrasRapido)
+        reutilizado.m_Control.LimpiarTrasRapido();
+    else
+        reutilizado.m_Control.Limpiar();
+    // A match that ends by an exception leaves it to the whole clearing.
+    reutilizado.m_bTrasRapido = false;
+    reutilizado.m_bTrasRapido = reutilizado.m_Control.JugarDesde(true);
 }
 
 void CControlPartido::SetTexto1(const char* texto)
@@ -520,6 +569,12 @@ void CControlPartido::CopiarOpciones()
 
 void CControlPartido::Jugar()
 {
+    JugarDesde(false);
+}
+
+bool CControlPartido::JugarDesde(bool nuevo)
+{
+    bool ligero = false;
     COpcionesPartido& principal = OpcionesPartidoPrincipal();
     const int32_t modo = principal.m_nModo;
     m_pPantalla = nullptr;
@@ -541,8 +596,19 @@ void CControlPartido::Jugar()
     };
     try {
         const CPartido* p = Partido();
-        if (SinPantallas()) {
-            // A match between computer clubs that nobody watches: no screen, no copy of the user's settings.
+        if (SinPantallas() && nuevo) {
+            // A match between computer clubs that nobody watches on a new live match: no screen, no
+            // copy of the user's settings, and the line-ups only as the quick simulation reads them.
+            s_bSimulacionRapida = 1;
+            s_pOpcionesEnUso = &m_Opciones;
+            m_Opciones.m_nModo = COpcionesPartido::kModoSinSimulador;
+            ReglasDesdePartido();
+            CargarJugadoresSinPantallas();
+            CargarEventos();
+            SimularCargado();
+            ligero = true;
+        } else if (SinPantallas()) {
+            // The same on a live match used before: the whole load.
             SimularRapido();
         } else {
             PanelPrevio();
@@ -564,9 +630,43 @@ void CControlPartido::Jugar()
         throw;
     }
     terminar();
+    return ligero;
 }
 
 // ---- Set-up from the record ----
+
+namespace {
+
+// A slot's statistics and cards so far, from the record.
+void RegistroEnHueco(CJugadorControl& e, const CPartido* p)
+{
+    const CEstadisticasPartidoJugador* est = p ? p->BuscarJugador(e.m_nId) : nullptr;
+    if (est)
+        e.m_Estadisticas = est->m_Estadisticas;
+    else
+        e.m_Estadisticas.Limpiar();
+    e.m_bAmonestado = e.m_bExpulsado = e.m_bLesionado = 0;
+    e.m_nMinutoAmonestacion = e.m_nMinutoExpulsion = e.m_nMinutoLesion = 0;
+    if (p)
+        for (const CIncidenciaPartido& inc : p->m_aIncidencias) {
+            if (inc.m_nJugador != e.m_nId)
+                continue;
+            if (inc.m_nTipo == CIncidenciaPartido::kTarjeta) {
+                if (!e.m_bAmonestado) {
+                    e.m_bAmonestado = 1;
+                    e.m_nMinutoAmonestacion = inc.m_nMinuto;
+                } else if (!e.m_bExpulsado) {
+                    e.m_bExpulsado = 1;
+                    e.m_nMinutoExpulsion = inc.m_nMinuto;
+                }
+            } else if (inc.m_nTipo == CIncidenciaPartido::kLesion && !e.m_bLesionado) {
+                e.m_bLesionado = 1;
+                e.m_nMinutoLesion = inc.m_nMinuto;
+            }
+        }
+}
+
+}  // namespace
 
 void CControlPartido::ReglasDesdePartido()
 {
@@ -673,31 +773,55 @@ void CControlPartido::CargarJugadores(bool /*completo*/)
             if (!e.m_pszDemarcacion)
                 e.SetDemarcacion("");
 
-            // Statistics and cards so far, from the record.
-            const CEstadisticasPartidoJugador* est = p ? p->BuscarJugador(e.m_nId) : nullptr;
-            if (est)
-                e.m_Estadisticas = est->m_Estadisticas;
-            else
-                e.m_Estadisticas.Limpiar();
-            e.m_bAmonestado = e.m_bExpulsado = e.m_bLesionado = 0;
-            e.m_nMinutoAmonestacion = e.m_nMinutoExpulsion = e.m_nMinutoLesion = 0;
-            if (p)
-                for (const CIncidenciaPartido& inc : p->m_aIncidencias) {
-                    if (inc.m_nJugador != e.m_nId)
-                        continue;
-                    if (inc.m_nTipo == CIncidenciaPartido::kTarjeta) {
-                        if (!e.m_bAmonestado) {
-                            e.m_bAmonestado = 1;
-                            e.m_nMinutoAmonestacion = inc.m_nMinuto;
-                        } else if (!e.m_bExpulsado) {
-                            e.m_bExpulsado = 1;
-                            e.m_nMinutoExpulsion = inc.m_nMinuto;
-                        }
-                    } else if (inc.m_nTipo == CIncidenciaPartido::kLesion && !e.m_bLesionado) {
-                        e.m_bLesionado = 1;
-                        e.m_nMinutoLesion = inc.m_nMinuto;
-                    }
-                }
+            RegistroEnHueco(e, p);
+        }
+    }
+}
+
+void CControlPartido::CargarJugadoresSinPantallas()
+{
+    const CPartido* p = Partido();
+    // A record not played yet holds no statistics and no incidents: the new slots' zeros stand.
+    const bool registro = p && (!p->m_aEstadisticasLocal.IsEmpty() || !p->m_aEstadisticasVisitante.IsEmpty() ||
+                                !p->m_aIncidencias.IsEmpty());
+    for (int lado = 0; lado < 2; ++lado) {
+        CEquipoControl& bloque = m_aEquipos[lado];
+        const CEquipo* club = Club(lado);
+        bloque.m_nId = p ? (lado == 0 ? p->m_nLocal : p->m_nVisitante) : 0;
+        bloque.m_bHumano = club && club->EsHumano() ? 1 : 0;
+        const CJugador* enHueco[CEquipoControl::kNumJugadores + 1] = {};
+        if (club)
+            for (const CJugador* j : club->m_aPlantilla)
+                if (j->m_nHueco >= 1 && j->m_nHueco <= CEquipoControl::kNumJugadores && !enHueco[j->m_nHueco])
+                    enHueco[j->m_nHueco] = j;
+        for (int hueco = 1; hueco <= CEquipoControl::kNumJugadores; ++hueco) {
+            CJugadorControl& e = bloque.m_aJugadores[hueco - 1];
+            const CJugador* j = enHueco[hueco];
+            if (!j || !CJugador::EstadoPermiteJugar(j->GetEstado()) || j->m_nId == 0 || j->m_nId > 0xFFFF) {
+                e.Vaciar();
+                continue;
+            }
+            e.m_nId = static_cast<uint16_t>(j->m_nId);
+            e.m_anExtra[2] = j->m_nPase;
+            if (bloque.m_bHumano) {
+                int v, r, a, q, media;
+                j->CualidadesPartido(v, r, a, q, media);
+                e.m_anCualidades[0] = v;
+                e.m_anCualidades[1] = r;
+                e.m_anCualidades[2] = a;
+                e.m_anCualidades[3] = q;
+                e.m_nMedia = media;
+            } else {
+                e.m_anCualidades[0] = j->m_nVelocidad;
+                e.m_anCualidades[1] = j->m_nResistencia;
+                e.m_anCualidades[2] = j->m_nAgresividad;
+                e.m_anCualidades[3] = j->m_nCalidad;
+                e.m_nMedia = j->MediaBasicas();
+            }
+            e.m_nPosicion = j->m_nPosicion + 1;
+            e.m_nDemarcacion = j->m_nDemarcacion;
+            if (registro)
+                RegistroEnHueco(e, p);
         }
     }
 }

@@ -127,6 +127,9 @@ public:
     void Vaciar();
     // Back to the state of a new slot (no texts, no positions), for a live match used again.
     void Limpiar();
+    // The same for a slot that a quick match without screens filled on a new live match: such a
+    // slot holds a text or positions only when it was emptied.
+    void LimpiarTrasRapido();
 
 private:
     // The values, statistics and flags of an empty slot (texts and positions aside).
@@ -170,6 +173,9 @@ public:
     void Liberar();
     // Back to the state of a new side, for a live match used again.
     void Limpiar();
+    // The same after a quick match without screens played on a new live match: only what such a
+    // match writes (ids, flags, counters and the slots' values) is cleared.
+    void LimpiarTrasRapido();
     // Mean of the average ratings of the present players (0 without any).
     int MediaPresentes() const;
 };
@@ -244,6 +250,9 @@ public:
     void Reiniciar();
     // Back to the state of a new live match (the events' room is kept), for the next match.
     void Limpiar();
+    // The same after a quick match without screens that JugarPartidoActual played on a new (or
+    // cleared) live match: only what such a match writes is cleared.
+    void LimpiarTrasRapido();
     // Plays the current match record.
     void Jugar();
     // Plays the current match record as match play does: a match between computer clubs that
@@ -326,7 +335,16 @@ public:
     bool HayHumano() const { return m_aEquipos[0].m_bHumano || m_aEquipos[1].m_bHumano; }
 
 private:
+    // Plays the current record; `nuevo`: the live match is new (or cleared), so that a match
+    // without screens loads only what the quick simulation reads. Answers whether it took that way.
+    bool JugarDesde(bool nuevo);
+    // The quick simulation of the loaded line-ups, from the first half's draws to the settlement.
+    void SimularCargado();
     void CargarJugadores(bool completo);
+    // The line-ups on a new live match for the quick simulation without screens: of each player
+    // only what the simulation reads (id, ratings, mean, position, demarcation, passing), the
+    // record's statistics and cards only when it holds any.
+    void CargarJugadoresSinPantallas();
     void CargarEventos();
     void ReglasDesdePartido();
     bool MostrarPantallas() const;

@@ -113,7 +113,11 @@ void CControlPartido::SimularRapido()
     s_pOpcionesEnUso = &m_Opciones;
     m_Opciones.m_nModo = COpcionesPartido::kModoSinSimulador;
     CargarDesdePartido();
+    SimularCargado();
+}
 
+void CControlPartido::SimularCargado()
+{
     // First half: the goals are planned after its draws.
     SorteosParte(15, 30, 1);
     CalcularGoles();

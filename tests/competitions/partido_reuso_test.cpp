@@ -367,6 +367,18 @@ protected:
             }
             huellas.push_back(h);
             m_nUltimoLocal = humano ? 0 : p.m_nLocal;
+            // The reused live match after its match, given the short clearing, is a new one.
+            if (m_bLimpiezaCorta && reutilizar && !humano) {
+                CControlPartido& vivo = CControlPartido::Reutilizado();
+                EXPECT_EQ(vivo.m_aEquipos[0].m_nId, p.m_nLocal) << "match " << i;
+                // Its players were loaded as the simulation reads them: no name.
+                for (const CEquipoControl& b : vivo.m_aEquipos)
+                    for (const CJugadorControl& e : b.m_aJugadores)
+                        m_nSinNombre += e.Presente() && !e.m_pszNombre;
+                vivo.LimpiarTrasRapido();
+                EXPECT_EQ(Describir(vivo), m_sNuevo) << "match " << i;
+                ++m_nLimpiezasCortas;
+            }
 
             m_nPenaltis += p.m_bPenaltisJugados;
             m_nProrroga += p.m_bProrrogaJugada && !p.m_bGolDeOro;
@@ -383,6 +395,10 @@ protected:
     }
 
     static constexpr int kPartidos = 240;
+    bool m_bLimpiezaCorta = false;  // check the short clearing after each match on the reused live match
+    std::string m_sNuevo;           // a new live match, described
+    int m_nLimpiezasCortas = 0;
+    int m_nSinNombre = 0;           // players of those matches loaded without their names
     uint16_t m_nUltimoLocal = 0;  // the home club of the last match, when it was a computer club's
     int m_nPenaltis = 0, m_nGolDeOro = 0, m_nProrroga = 0, m_nExpulsiones = 0, m_nLesiones = 0, m_nHumanos = 0;
 };
@@ -410,6 +426,24 @@ TEST_F(PartidoReutilizadoEnTabla, DejaLoMismoQueUnoNuevoCadaVez)
     const CControlPartido& vivo = CControlPartido::Reutilizado();
     EXPECT_EQ(vivo.m_aEquipos[0].m_nId, m_nUltimoLocal);
     EXPECT_TRUE(vivo.m_bJugado);
+}
+
+// A quick match without screens on the reused live match loads only what the simulation reads and
+// its clearing resets only what such a match writes: after every match of the table (extra time,
+// golden goal, shoot-outs, cards, injuries, emptied slots) the short clearing leaves a new live
+// match, field by field and text by text.
+TEST_F(PartidoReutilizadoEnTabla, LaLimpiezaCortaDejaUnoNuevo)
+{
+    const CControlPartido nuevo;
+    m_sNuevo = Describir(const_cast<CControlPartido&>(nuevo));
+    m_bLimpiezaCorta = true;
+    JugarTabla(true);
+    EXPECT_GT(m_nLimpiezasCortas, kPartidos / 2);
+    EXPECT_GT(m_nSinNombre, 11 * m_nLimpiezasCortas);
+    EXPECT_GE(m_nPenaltis, 3);
+    EXPECT_GE(m_nGolDeOro, 3);
+    EXPECT_GT(m_nExpulsiones, 0);
+    EXPECT_GT(m_nLesiones, 0);
 }
 
 }  // namespace
