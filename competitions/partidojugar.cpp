@@ -224,8 +224,17 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
                       m_nVisitante, 0, 0, totalLocal, totalVisitante);
         if (!CContextoJuego::m_bPartidaOnline && enlace.m_pProgresoAnalisis)
             enlace.m_pProgresoAnalisis(m_nLocal, m_nVisitante, m_nGolesLocal, m_nGolesVisitante);
-        ProcesarResultadoEquipo(H);
-        ProcesarResultadoEquipo(A);
+        if (!enlace.m_pProcesarResultado && H != A) {
+            // Between the two clubs' own steps nothing else reaches the first one's players: the
+            // squad value worked out in his step serves the other's coach. (An installed step may
+            // do more.)
+            CValoresMediosTrasPartido valores;
+            ProcesarResultadoEquipo(H);
+            ProcesarResultadoEquipo(A);
+        } else {
+            ProcesarResultadoEquipo(H);
+            ProcesarResultadoEquipo(A);
+        }
         CControlPartido::DevolverListas(*this);
         CContextoJuego::m_nCambiosDia = 0;
     } catch (...) {

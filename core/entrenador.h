@@ -86,8 +86,9 @@ public:
     void Dejar();
     // After a match of his team (the context's current match): the coach's
     // standing moves and he may be warned or replaced. True when the team
-    // changed coach.
-    bool EvaluarPartido();
+    // changed coach. `valorado`, when given, is the club whose squad's mean
+    // value (GetValorMedio) is `valorMedio` as it stands.
+    bool EvaluarPartido(const CEquipo* valorado = nullptr, int valorMedio = -1);
     // The coach record of a human manager takes over a team: as Incorporar,
     // and the team gets a club office for the manager, the manager's record
     // takes the team and the coach's name (at most 14 characters).

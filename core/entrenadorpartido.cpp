@@ -57,7 +57,7 @@ int DeltaGoleada(bool ganado, int diferencia, int d)
     return kGoleada[fila][columna];
 }
 
-bool CEntrenador::EvaluarPartido()
+bool CEntrenador::EvaluarPartido(const CEquipo* valorado, int valorMedio)
 {
     ++m_nPartidos;
     CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
@@ -97,8 +97,14 @@ bool CEntrenador::EvaluarPartido()
     // Coach mode: the score follows every result.
     const uint32_t idRival = local ? m->m_nVisitante : m->m_nLocal;
     const CEquipo* rival = equipos->GetEquipo(idRival);
-    const int nivel = t->CalcularNivel();
-    const int d = (rival ? rival->GetValorMedio() : 0) - nivel;
+    const int nivel = t == valorado && valorMedio >= 0 ? t->CalcularNivelConValorMedio(valorMedio) : t->CalcularNivel();
+    // The rival's squad as his own post-match step left it, when it noted its value then.
+    int valorRival = 0;
+    if (rival) {
+        const int anotado = valorado && !valorado->m_pOficina ? CValoresMediosTrasPartido::Anotado(rival) : -1;
+        valorRival = anotado >= 0 ? anotado : rival->GetValorMedio();
+    }
+    const int d = valorRival - nivel;
     const int casa = (m->m_nEstadio == t->GetIdEstadio() || m->m_nEstadio == t->m_nId) ? 1 : 0;
     int dificultad = 1;
     if (EnlaceClub().m_pDificultadManager && CContextoJuego::m_pOpciones)

@@ -240,6 +240,8 @@ public:
     double GetPresupuestoDivision() const;
     int GetBandaPresupuesto() const;
     int CalcularNivel() const;
+    // The same with the squad's mean value (GetValorMedio) given.
+    int CalcularNivelConValorMedio(int valorMedio) const;
     void SetPresupuesto(double presupuesto);
 
     // ---- Notices and the office's staff (equipoavisos.cpp) ----
@@ -373,6 +375,35 @@ private:
 
 // Category 0 (best) .. 9 of a rating: 80 and above 0 ... below 52 9.
 int NivelPorMedia(int media);
+
+// The squads' mean values (CEquipo::GetValorMedio) that the post-match steps of one match worked
+// out for their coaches, kept for the other club's coach, who reads his rival's. Match play opens
+// one around both clubs' post-match steps; a club without an office notes its squad's value after
+// its players' step, and the value is given only to a club without an office asking for a rival
+// that still has none: between the two steps nothing else reaches the first club's players (the
+// second club's steps change only its own players' records).
+class CValoresMediosTrasPartido {
+public:
+    CValoresMediosTrasPartido();
+    ~CValoresMediosTrasPartido();
+    CValoresMediosTrasPartido(const CValoresMediosTrasPartido&) = delete;
+    CValoresMediosTrasPartido& operator=(const CValoresMediosTrasPartido&) = delete;
+
+    // Notes a club's value (no effect without an open one).
+    static void Anotar(const CEquipo* equipo, int valor);
+    // The value noted for a club without an office; -1 when none was.
+    static int Anotado(const CEquipo* equipo);
+    // Whether the post-match steps note the squads' values (on by default); off, every value the
+    // coaches read is worked out by its own walk. For tests and measures.
+    static void SetAnotar(bool anotar);
+    static bool Anotando();
+
+private:
+    CValoresMediosTrasPartido* m_pAnterior;
+    const CEquipo* m_apEquipos[2] = {};
+    int m_anValores[2] = {};
+    int m_nNum = 0;
+};
 
 // One flag per line-up slot index 0..10 of the match being played: set when a
 // computer-managed team's player of that slot is sent off; cleared when the

@@ -71,7 +71,12 @@ int CEquipo::GetBandaPresupuesto() const
 
 int CEquipo::CalcularNivel() const
 {
-    return (3 * m_nValorClub + 5 * GetBandaPresupuesto() + 7 * GetValorMedio()) / (15 + m_bComputador);
+    return CalcularNivelConValorMedio(GetValorMedio());
+}
+
+int CEquipo::CalcularNivelConValorMedio(int valorMedio) const
+{
+    return (3 * m_nValorClub + 5 * GetBandaPresupuesto() + 7 * valorMedio) / (15 + m_bComputador);
 }
 
 void CEquipo::SetPresupuesto(double presupuesto)

@@ -69,6 +69,60 @@ void ClausulaPartidos(CEquipo& equipo, CJugador* j, bool avisar)
 
 }  // namespace
 
+namespace {
+
+thread_local CValoresMediosTrasPartido* s_pValoresAbiertos = nullptr;
+thread_local bool s_bAnotarValores = true;
+
+}  // namespace
+
+CValoresMediosTrasPartido::CValoresMediosTrasPartido() : m_pAnterior(s_pValoresAbiertos)
+{
+    s_pValoresAbiertos = this;
+}
+
+CValoresMediosTrasPartido::~CValoresMediosTrasPartido()
+{
+    s_pValoresAbiertos = m_pAnterior;
+}
+
+void CValoresMediosTrasPartido::Anotar(const CEquipo* equipo, int valor)
+{
+    CValoresMediosTrasPartido* abiertos = s_pValoresAbiertos;
+    if (!abiertos || !equipo || equipo->m_pOficina)
+        return;
+    for (int i = 0; i < abiertos->m_nNum; ++i)
+        if (abiertos->m_apEquipos[i] == equipo) {
+            abiertos->m_anValores[i] = valor;
+            return;
+        }
+    if (abiertos->m_nNum < 2) {
+        abiertos->m_apEquipos[abiertos->m_nNum] = equipo;
+        abiertos->m_anValores[abiertos->m_nNum++] = valor;
+    }
+}
+
+int CValoresMediosTrasPartido::Anotado(const CEquipo* equipo)
+{
+    const CValoresMediosTrasPartido* abiertos = s_pValoresAbiertos;
+    if (!abiertos || !equipo || equipo->m_pOficina)
+        return -1;
+    for (int i = 0; i < abiertos->m_nNum; ++i)
+        if (abiertos->m_apEquipos[i] == equipo)
+            return abiertos->m_anValores[i];
+    return -1;
+}
+
+void CValoresMediosTrasPartido::SetAnotar(bool anotar)
+{
+    s_bAnotarValores = anotar;
+}
+
+bool CValoresMediosTrasPartido::Anotando()
+{
+    return s_bAnotarValores;
+}
+
 void CEquipo::ProcesarResultado()
 {
     CPartido* partido = PartidoActual();
@@ -103,6 +157,7 @@ void CEquipo::ProcesarResultado()
         m_Evaluacion.Acumular(1, static_cast<uint8_t>((2 * nivelLocal - 25) & 0xFF));
     }
 
+    int valorMedio = -1;  // the squad's mean value after the players' step, when worked out then
     CHumanoEquipo* oficina = m_pOficina;
     if (oficina) {
         oficina->ContarPartidoCompeticion(idCompeticion);
@@ -218,9 +273,15 @@ void CEquipo::ProcesarResultado()
         }
         for (int i = 0; i < m_aPlantilla.GetNum(); ++i)
             m_aPlantilla[i]->ProcesarPartido(this, entradas[i], posicion, competicion, idCompeticion);
+        // The coach's judgement reads the squad's mean value as the players' step leaves it, and so
+        // does the other club's coach after his own club's step: worked out once for both.
+        if (m_pEntrenador && CValoresMediosTrasPartido::Anotando() && OpcionActiva(OPCION_MODO_ENTRENADOR)) {
+            valorMedio = GetValorMedio();
+            CValoresMediosTrasPartido::Anotar(this, valorMedio);
+        }
     }
 
     if (m_pEntrenador)
-        m_pEntrenador->EvaluarPartido();
+        m_pEntrenador->EvaluarPartido(this, valorMedio);
     ++m_nPartidos;
 }
