@@ -1435,12 +1435,16 @@ void CJugadorSim::Decidir()
                     PonerAccion(26, 120);
                 EjecutarAccion();
             }
-            // Near enough he goes in for the ball, as a pressing player does: only on a carrier
-            // within the side's pressing distance of the goal he attacks (or one a user plays), and
-            // only with the tackle of the first kind (no slide from further off while closing down:
-            // it made most of the fouls and cards).
-            if (!rival->ControladoPorHumano() && rival->m_fDistPorteriaRival >= m_pEquipo->m_Presion.m_fDistanciaPresion)
+            // Near enough he goes in for the ball, as a pressing player does: on a carrier within
+            // the side's pressing distance of the goal he attacks (or one a user plays) with the
+            // tackle of the first kind. Further from that goal he closes the carrier down, and from
+            // within 3.5 m of the ball he slides in when a slide record of his meets it (without
+            // it, a side whose carriers seldom come within that distance hardly ever went in).
+            if (!rival->ControladoPorHumano() && rival->m_fDistPorteriaRival >= m_pEquipo->m_Presion.m_fDistanciaPresion) {
+                if (b.m_vPos.Distancia(C3DPoint(m_fX, m_fY, 0.0f)) < kCercaEncimar)
+                    EntradaLateral();
                 return;
+            }
             if (rival->Posicion().DistanciaXY(Posicion()) < kRadioEntrada)
                 EntradaDirecta();
             return;

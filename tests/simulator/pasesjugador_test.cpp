@@ -220,17 +220,18 @@ TEST(PaseJugador, ElPerseguidorDeUnBalonLlevadoEsElMasCercanoAlQueLoLleva)
     EXPECT_EQ(t.nos.m_pPerseguidor, &enElVuelo);
 }
 
-TEST(PaseJugador, ElPerseguidorEntraSoloDentroDeLaDistanciaDePresion)
+TEST(PaseJugador, ElPerseguidorEntraCercaDeSuPorteriaYAlEncimarSeDesliza)
 {
-    // Side 1's chaser stands 1.5 m in front of side 0's carrier, who attacks +x. Beyond the
-    // pressing distance of the goal the carrier attacks he keeps him company without going in;
-    // within it he goes in for the ball, but from 3 m he does not slide in: he closes him down.
+    // Side 1's chaser stands in front of side 0's carrier, who attacks +x. Within the pressing
+    // distance of the goal the carrier attacks he goes in for the ball from 1.5 m, but from 3 m he
+    // does not: he closes him down. Beyond it he closes him down and slides in on the ball within
+    // 3.5 m of him (a slide record of his figure meets a ball 1 m ahead), not on one 4.5 m off.
     struct Caso {
         float x;
         float separacion;
         bool entra;
     };
-    const Caso casos[] = {{-20.0f, 1.5f, false}, {20.0f, 1.5f, true}, {20.0f, 3.0f, false}};
+    const Caso casos[] = {{-20.0f, 1.5f, true}, {-20.0f, 5.0f, false}, {20.0f, 1.5f, true}, {20.0f, 3.0f, false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.x << " " << c.separacion);
         PasePrueba t;
@@ -249,6 +250,9 @@ TEST(PaseJugador, ElPerseguidorEntraSoloDentroDeLaDistanciaDePresion)
         ASSERT_EQ(lleva.m_fDistPorteriaRival < t.ellos.m_Presion.m_fDistanciaPresion, c.x > 0.0f);
         el.Mover();
         EXPECT_EQ(el.m_nTipoEntrada != 0, c.entra);
+        if (c.x < 0.0f && c.entra) {
+            EXPECT_EQ(el.m_nTipoEntrada, 20) << "closing down he slides in";
+        }
     }
 }
 
