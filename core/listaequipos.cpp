@@ -141,13 +141,13 @@ int CListaEquipos::BuscarIndice(uint32_t id) const
     return -1;
 }
 
-CEquipo* CListaEquipos::GetEquipo(uint32_t id)
+CEquipo* CListaEquipos::GetEquipoBuscado(uint32_t id)
 {
     const int i = BuscarIndice(id);
     return i >= 0 ? &m_aEquipos[i] : nullptr;
 }
 
-const CEquipo* CListaEquipos::GetEquipo(uint32_t id) const
+const CEquipo* CListaEquipos::GetEquipoBuscado(uint32_t id) const
 {
     const int i = BuscarIndice(id);
     return i >= 0 ? &m_aEquipos[i] : nullptr;

@@ -50,8 +50,18 @@ public:
     void AplicarEditor();
 
     int GetNum() const { return m_aEquipos.GetNum(); }
-    CEquipo* GetEquipo(uint32_t id);
-    const CEquipo* GetEquipo(uint32_t id) const;
+    // A team by id: at the place where the id was last found when it still holds it (inline), by
+    // the search otherwise.
+    CEquipo* GetEquipo(uint32_t id)
+    {
+        const int i = IndiceVisto(id);
+        return i >= 0 ? &m_aEquipos.GetDatos()[i] : GetEquipoBuscado(id);
+    }
+    const CEquipo* GetEquipo(uint32_t id) const
+    {
+        const int i = IndiceVisto(id);
+        return i >= 0 ? &m_aEquipos.GetDatos()[i] : GetEquipoBuscado(id);
+    }
     // A record with this id exists and has its name.
     bool ExisteEquipo(uint32_t id) const;
     bool SonAfiliados(uint32_t a, uint32_t b) const;
@@ -86,5 +96,15 @@ public:
 
 private:
     int BuscarIndice(uint32_t id) const;
+    // The place where the id was last found when it still holds it; -1 otherwise.
+    int IndiceVisto(uint32_t id) const
+    {
+        if (id >= kNumIdsVistos)
+            return -1;
+        const int visto = m_aIndiceVisto[id];
+        return visto < m_aEquipos.GetNum() && m_aEquipos.GetDatos()[visto].m_nId == id ? visto : -1;
+    }
+    CEquipo* GetEquipoBuscado(uint32_t id);
+    const CEquipo* GetEquipoBuscado(uint32_t id) const;
     int BuscarCache(int32_t competicion) const;  // index, or -(insertion point) - 1
 };

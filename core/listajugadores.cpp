@@ -173,7 +173,7 @@ int CListaJugadores::BuscarEnCubo(uint32_t id) const
     return i;
 }
 
-CJugador* CListaJugadores::GetJugador(uint32_t id) const
+CJugador* CListaJugadores::GetJugadorBuscado(uint32_t id) const
 {
     if (id == 0 || id >= kNumIds)
         return nullptr;

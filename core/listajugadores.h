@@ -46,7 +46,18 @@ public:
     // Destroys the players without a team, keeping the order of each bucket.
     void EliminarSinEquipo();
 
-    CJugador* GetJugador(uint32_t id) const;
+    // A player by id: at the place in his bucket where the id was last found when it still holds
+    // it (inline), by the bucket's search otherwise.
+    CJugador* GetJugador(uint32_t id) const
+    {
+        if (id != 0 && id < kNumIds) {
+            const CLista<CParJugador>& cubo = m_aCubos[id % kNumCubos];
+            const int visto = m_aPosicionVista[id];
+            if (visto < cubo.GetNum() && cubo.GetDatos()[visto].m_nId == id)
+                return cubo.GetDatos()[visto].m_pJugador;
+        }
+        return GetJugadorBuscado(id);
+    }
     uint32_t GetIdEquipo(uint32_t id) const;
     int GetNumJugadores() const;
     // Fills the list with every player, bucket 0 first; answers the count.
@@ -66,4 +77,5 @@ public:
 
 private:
     int BuscarEnCubo(uint32_t id) const;  // index in bucket id % 256, or -(insertion point) - 1
+    CJugador* GetJugadorBuscado(uint32_t id) const;
 };

@@ -154,6 +154,45 @@ TEST_F(ListaEquipos, BuscaPorIdEnTodasLasPosiciones)
     }
 }
 
+// A lookup takes the place where its id was last found only while that place still holds the id:
+// after the table is shortened, lengthened and its ids rewritten in place, every id of a table of
+// ids answers what a plain scan answers.
+TEST_F(ListaEquipos, ElSitioVistoSoloSirveMientrasGuardaSuId)
+{
+    CLista<CEquipo>& a = T().m_aEquipos;
+    auto escaneo = [&a](uint32_t id) -> CEquipo* {
+        for (CEquipo& e : a)
+            if (e.m_nId == id)
+                return &e;
+        return nullptr;
+    };
+    auto comprobar = [&](const char* paso) {
+        for (int vuelta = 0; vuelta < 2; ++vuelta)
+            for (uint32_t id = 0; id < 40; ++id) {
+                EXPECT_EQ(T().GetEquipo(id), escaneo(id)) << paso << ", id " << id << ", pass " << vuelta;
+                const CListaEquipos& c = T();
+                EXPECT_EQ(c.GetEquipo(id), escaneo(id)) << paso << ", id " << id << ", pass " << vuelta;
+            }
+        EXPECT_EQ(T().GetEquipo(70000), nullptr) << paso;
+    };
+    auto llenar = [&a](int n, int paso, int desde) {
+        a.RemoveAll();
+        a.SetSize(n);
+        for (int i = 0; i < n; ++i)
+            a[i].Iniciar(static_cast<uint32_t>(desde + paso * i));
+    };
+    llenar(12, 3, 1);
+    comprobar("filled");
+    llenar(5, 3, 1);
+    comprobar("shortened");
+    llenar(12, 2, 0);
+    comprobar("other ids");
+    a[4].m_nId = 9;  // a remembered place (id 8's) rewritten in place, in order
+    comprobar("rewritten");
+    a.RemoveAll();
+    comprobar("emptied");
+}
+
 TEST_F(ListaEquipos, FicherosDelEditor)
 {
     ArchivoEquipos({{3, 0}, {5, 0}, {6, 0}, {9900, 0}});

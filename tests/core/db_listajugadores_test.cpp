@@ -128,6 +128,61 @@ TEST_F(ListaJugadores, InsertarYSinEquipo)
     EXPECT_EQ(t.GetJugador(1), nullptr);
 }
 
+// A lookup takes the place where its id was last found only while that place still holds the id:
+// after players are filed before it, removed, refiled under another id, or a bucket is rewritten by
+// hand, every id of a table of ids answers what a plain scan of its bucket answers.
+TEST_F(ListaJugadores, ElSitioVistoSoloSirveMientrasGuardaSuId)
+{
+    CListaJugadores& t = *CContextoJuego::m_pListaJugadores;
+    // Ids sharing bucket 5 and bucket 9, and the edges.
+    const std::vector<uint32_t> ids = {5, 261, 517, 773, 1029, 9, 265, 521, 0, 65535, 65536, 70000};
+    auto escaneo = [&t](uint32_t id) -> CJugador* {
+        if (id == 0 || id >= CListaJugadores::kNumIds)
+            return nullptr;
+        for (const CParJugador& par : t.m_aCubos[id % CListaJugadores::kNumCubos])
+            if (par.m_nId == id)
+                return par.m_pJugador;
+        return nullptr;
+    };
+    auto comprobar = [&](const char* paso) {
+        for (int vuelta = 0; vuelta < 2; ++vuelta)  // the first asks fill the places, the second reads them
+            for (uint32_t id : ids)
+                EXPECT_EQ(t.GetJugador(id), escaneo(id)) << paso << ", id " << id << ", pass " << vuelta;
+    };
+    std::vector<CJugador*> propios;
+    for (uint32_t id : {773u, 1029u, 265u, 521u}) {
+        propios.push_back(NuevoJugador(id));
+        t.Insertar(propios.back());
+    }
+    comprobar("filed");
+    // Filed before them in their buckets: every later place moves up one.
+    for (uint32_t id : {5u, 261u, 9u}) {
+        propios.push_back(NuevoJugador(id));
+        t.Insertar(propios.back());
+    }
+    comprobar("filed in front");
+    t.Eliminar(261);
+    comprobar("one taken out");
+    // Refiled under another id of the same bucket.
+    CJugador* movido = t.GetJugador(773);
+    ASSERT_NE(movido, nullptr);
+    t.SetPresencia(517, 0);
+    movido->m_nId = 517;
+    t.Insertar(movido);
+    comprobar("refiled");
+    // A bucket rewritten by hand: the pair at a remembered place now holds another id.
+    CLista<CParJugador>& cubo = t.m_aCubos[9];
+    ASSERT_EQ(cubo.GetNum(), 3);
+    ASSERT_EQ(cubo[2].m_nId, 521u);
+    cubo[2].m_nId = 521 + 256 * 100;  // still in order
+    comprobar("rewritten");
+    cubo.RemoveAll();
+    comprobar("emptied");
+    for (CJugador* j : propios)
+        if (j->m_nId == 9 || j->m_nId == 265 || j->m_nId == 521 || j->m_nId == 261)
+            delete j;
+}
+
 // The players without a team are deleted, and on release every player, walking the ids upwards
 // (the order the load made them in) and then whatever a bucket holds past them: buckets filled by
 // hand with ids above 16 bits, a repeated id, ids out of order, empty pairs and pairs without a
