@@ -5,6 +5,7 @@
 #include <bitset>
 #include <cmath>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "core/bufferpila.h"
@@ -394,11 +395,11 @@ private:
 void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados, CHuecosTomados& huecos, CAptosPlantilla& aptos)
 {
     const CLista<CJugador*>& plantilla = equipo.m_aPlantilla;
-    // A player's value does not change while the slots are filled either.
+    // A player's value does not change while the slots are filled either: the values are taken
+    // at the first slot left to fill (a stored line-up leaves none as a rule).
     const int n = plantilla.GetNum();
     CBufferPila<int, 64> valores(n);
-    for (int i = 0; i < n; ++i)
-        valores[i] = Valor(plantilla[i]);
+    bool valorados = false;
     auto puede = [&](int i) { return aptos.PuedeAlinearse(i, limite, colocados); };
     auto libreQuePuede = [&](int i) { return plantilla[i]->m_nHueco == kSinHueco && puede(i); };
     auto valor = [&](int i) { return valores[i]; };
@@ -444,6 +445,11 @@ void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados, CHuecos
     for (int s = 1; s <= CEquipo::kNumPuestos; ++s) {
         if (huecos.Tomado(s))
             continue;
+        if (!valorados) {
+            for (int i = 0; i < n; ++i)
+                valores[i] = Valor(plantilla[i]);
+            valorados = true;
+        }
         if (!vigentes) {
             listadas.Vaciar();
             numLibres = 0;
@@ -604,12 +610,16 @@ void RellenarBanquillo(CEquipo& equipo, bool guardada, CHuecosTomados& huecos)
     const int ultimo = 11 + SuplentesPartidoActual();
     if (ultimo < 12 || n < 12)
         return;
-    CLibresPorDemarcacion libres(equipo);
+    // The free players are grouped at the first bench slot left to fill (nobody's slot changes
+    // before it).
+    std::optional<CLibresPorDemarcacion> libres;
     for (int s = 12; s <= ultimo && s <= n; ++s) {
         if (huecos.Tomado(s))
             continue;
+        if (!libres)
+            libres.emplace(equipo);
         const int demarcacion = DemarcacionBanquillo(s, guardada);
-        while (CJugador* j = libres.Mejor(demarcacion)) {
+        while (CJugador* j = libres->Mejor(demarcacion)) {
             if (!CJugador::EstadoPermiteJugar(j->GetEstado())) {
                 huecos.Poner(j, kDescartado);
                 continue;
