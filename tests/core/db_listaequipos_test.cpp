@@ -306,6 +306,7 @@ TEST_F(ListaEquipos, PasoSemanalYTurnos)
     Cargar();
     static int s_noticias = 0;
     static int s_estadisticas = 0;
+    s_noticias = s_estadisticas = 0;  // again for a repeated run
     EnlaceClub().m_pNoticiasSemanal = [] { ++s_noticias; };
     EnlaceClub().m_pEstadisticasSemanal = [] { ++s_estadisticas; };
     CContextoJuego::m_nSemana = 50;
@@ -320,6 +321,7 @@ TEST_F(ListaEquipos, PasoSemanalYTurnos)
 
     // The out-of-season turns need option 14 and a year after 2000.
     static int s_vueltas = 0;
+    s_vueltas = 0;
     EnlaceClub().m_pBucleNavegacion = [](CEquipo*, int pantalla) { s_vueltas += pantalla == 900 ? 1 : 100; };
     CListaManagers& managers = *CContextoJuego::m_pListaManagers;
     managers.SetSize(1);
