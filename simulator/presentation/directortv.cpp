@@ -1,6 +1,7 @@
 // The shot director: the shots' steps and ends, the list it plays, and the network record of a shot.
 #include "simulator/presentation/directortv.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -177,8 +178,15 @@ void CPlanoTV::PasoTipo()
         const C3DPoint a = m_Param.sujeto.Suelo(), b = m_Param.sujeto2.Suelo();
         const C3DPoint d = b - a;
         const float L = d.Modulo();
-        if (L > 2.0f) {
-            const C3DPoint n = d * (1.0f / L);
+        // Placed from the pair's line while they stand more than 2 m apart, and at once when the
+        // shot starts with them closer (the referee already by the offender): from the line
+        // between them, or the way the first faces when they stand on one spot.
+        if (L > 2.0f || !m_bOjoPareja) {
+            C3DPoint n = d * (1.0f / std::max(L, 1e-6f));
+            if (L <= 0.05f) {
+                const float rumbo = m_Param.sujeto.Rumbo(m_pSim);
+                n = C3DPoint(std::cos(rumbo), std::sin(rumbo), 0.0f);
+            }
             m_vObjetivo = C3DPoint((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, 1.0f);
             m_vOjoPareja = m_vObjetivo + C3DPoint(-n.y, n.x, n.z) * (L + 4.0f);
             m_bOjoPareja = 1;

@@ -94,7 +94,7 @@ public:
     // that nobody stands between the camera and either of them.
     float m_fGiroPareja = 0.0f;
     C3DPoint m_vOjoPareja;        // the usual side's eye for the pair as last placed
-    int m_bOjoPareja = 0;         // placed once (the pair stood more than 2 m apart)
+    int m_bOjoPareja = 0;         // placed (at the first step, then while the pair stands over 2 m apart)
     // Figures on the pitch (players, officials) other than the two subjects that stand in front of
     // either of them seen from `ojo`: within 0.6 m of the line of sight, nearer the eye than he is.
     int FigurasDelante(const C3DPoint& ojo) const;

@@ -186,20 +186,27 @@ TEST(DirectorTV, SeguirBajoMiraALaCabezaDesdeLaAlturaDelPlano)
 
 TEST(DirectorTV, DosSujetosEncuadraAmbosDeLado)
 {
+    // The first subject at the centre spot facing +y; the eye stands on the left of the line from
+    // him to the second, the line's length plus 4 m from their middle. A pair already within 2 m
+    // when the shot starts (the referee by the offender) is framed at once the same way (the eye
+    // stayed where the shot before left it), and one on a single spot from the way the first faces.
     struct Caso {
         float bx, by;
-        bool desliza;
         C3DPoint ojo, objetivo;
     } casos[] = {
-        {10.0f, 0.0f, true, {5.0f, 14.0f, 1.0f}, {5.0f, 0.0f, 1.0f}},
-        {0.0f, -6.0f, true, {10.0f, -3.0f, 1.0f}, {0.0f, -3.0f, 1.0f}},
-        {1.5f, 0.0f, false, {}, {}},
+        {10.0f, 0.0f, {5.0f, 14.0f, 1.0f}, {5.0f, 0.0f, 1.0f}},
+        {0.0f, -6.0f, {10.0f, -3.0f, 1.0f}, {0.0f, -3.0f, 1.0f}},
+        {1.5f, 0.0f, {0.75f, 5.5f, 1.0f}, {0.75f, 0.0f, 1.0f}},
+        {0.0f, 1.2f, {-5.2f, 0.6f, 1.0f}, {0.0f, 0.6f, 1.0f}},
+        {0.0f, 0.0f, {-4.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f}},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "second subject at " << c.bx << ", " << c.by);
         CDirectorPrueba t;
         CJugadorSim& a = t.Jugador(0, 2);
         CJugadorSim& b = t.Jugador(1, 9);
         a.m_fX = 0.0f, a.m_fY = 0.0f;
+        a.m_fRumbo = 1.5707963f;
         b.m_fX = c.bx, b.m_fY = c.by;
         SParametrosPlano p;
         p.sujeto = CSujetoPlano::De(&a);
@@ -208,10 +215,6 @@ TEST(DirectorTV, DosSujetosEncuadraAmbosDeLado)
         t.d.Avanzar(33);
         const auto* ojo = t.motor.Ultima(CCamaraGrabadora::kOjoA);
         const auto* obj = t.motor.Ultima(CCamaraGrabadora::kObjetivoA);
-        if (!c.desliza) {
-            EXPECT_FALSE(ojo || obj);
-            continue;
-        }
         ASSERT_TRUE(ojo && obj);
         EXPECT_NEAR(ojo->p.x, c.ojo.x, 1e-4f);
         EXPECT_NEAR(ojo->p.y, c.ojo.y, 1e-4f);
