@@ -121,7 +121,22 @@ private:
             return false;
         if (EnPlantilla(j->m_nId))
             return false;
-        return !(CupoExtranjerosLleno() && j->EsExtranjero(m_pCompeticion));
+        return !(CupoExtranjerosLleno() && Extranjero(j));
+    }
+    // CJugador::EsExtranjero's rule in the buyer's competition (foreign by his first nationality
+    // and by his second when he has one), each country asked of it once a search: nothing a
+    // search does changes which countries a competition counts as foreign.
+    bool Extranjero(const CJugador* j) const
+    {
+        return m_pCompeticion && PaisExtranjero(j->m_nNacionalidad) &&
+               (j->m_nNacionalidad2 == 0 || PaisExtranjero(j->m_nNacionalidad2));
+    }
+    bool PaisExtranjero(uint8_t pais) const
+    {
+        uint8_t& visto = m_aPaisExtranjero[pais];
+        if (visto == 0)
+            visto = EsPaisExtranjeroEnCompeticion(m_pCompeticion, pais) ? 2 : 1;
+        return visto == 2;
     }
     // The buyer's squad holds the player: its ids are kept apart for the walks of the lists, with
     // a mark per low byte of an id so that most other players are told apart without the walk.
@@ -143,7 +158,7 @@ private:
         if (m_nCupoLleno < 0) {
             uint32_t n = 0;
             for (int i = 0; i < m_nIdsPlantilla && n < m_nLimite; ++i)
-                if (m_apPlantilla[i]->EsExtranjero(m_pCompeticion))
+                if (Extranjero(m_apPlantilla[i]))
                     ++n;
             m_nCupoLleno = n >= m_nLimite ? 1 : 0;
         }
@@ -222,6 +237,9 @@ private:
     const CJugador* m_apPlantilla[kMaxIdsPlantilla] = {};
     uint64_t m_aMarcasIds[4] = {};  // bit (id & 255) of every kept id
     int m_nIdsPlantilla = 0;  // squad size; above kMaxIdsPlantilla the squad itself is searched
+    // Per country code (a player's nationalities are bytes): 0 not asked yet, 1 not foreign in the
+    // buyer's competition, 2 foreign.
+    mutable uint8_t m_aPaisExtranjero[256] = {};
 };
 
 int CBusquedaFichaje::PosicionObjetivo() const
@@ -456,7 +474,7 @@ void CBusquedaFichaje::Ejecutar()
     if (m_nIdsPlantilla > kMaxIdsPlantilla) {
         uint32_t extranjeros = 0;
         for (const CJugador* j : m_Equipo.m_aPlantilla)
-            if (j->EsExtranjero(c))
+            if (Extranjero(j))
                 ++extranjeros;
         m_nCupoLleno = extranjeros >= m_nLimite ? 1 : 0;
     }

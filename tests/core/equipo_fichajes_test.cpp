@@ -343,11 +343,15 @@ TEST_F(Fichajes, SeguimientoDeOfertas)
 // The search's own checks on the buyer's squad against a plain reading of the rules: a listed
 // player of the buyer's own squad (on loan there from the seller) is never approached, whatever
 // other player shares the low bits of his id, and a foreigner is approached only while the squad's foreigners are below the
-// competition's limit (counted over the squad as it stands, for limits of 0, 1, 2 and none).
+// competition's limit (counted over the squad as it stands, for limits of 0, 1, 2 and none). A
+// player is foreign by his first nationality unless his second one is the competition's own; the
+// cases run one after another through competitions of two countries, so that what one search
+// learnt of a country is not what the next one is told.
 TEST_F(Fichajes, PlantillaPropiaYCupoDeExtranjerosEnLasListas)
 {
     Competiciones({Comp(1000, true, 22, {10, 20}, 3, 0xFFFF, true), Comp(1001, true, 22, {}, 3, 0, true),
-                   Comp(1002, true, 22, {10, 20}, 3, 1, true), Comp(1003, true, 22, {10, 20}, 3, 2, true)});
+                   Comp(1002, true, 22, {10, 20}, 3, 1, true), Comp(1003, true, 22, {10, 20}, 3, 2, true),
+                   Comp(1004, true, 30, {10, 20}, 3, 1, true)});
     Plantilla(10, 14);
     Plantilla(20, 18);
     // A midfielder in the buyer's squad on loan from the seller, put on the transfer list by his
@@ -367,29 +371,46 @@ TEST_F(Fichajes, PlantillaPropiaYCupoDeExtranjerosEnLasListas)
     ASSERT_EQ(E(10).GetNumJugadores(), 15);
 
     std::vector<CJugador*> plantilla(E(10).m_aPlantilla.begin(), E(10).m_aPlantilla.end());
+    // A second nationality: none, the competition's own country, or a third country.
+    enum ESegunda { kNinguna, kPropia, kOtra };
     const struct {
         uint32_t competicion;
         int extranjeros;  // squad players of another country, the own listed player first
         bool ajenoExtranjero;
+        ESegunda segundaAjeno = kNinguna;
+        ESegunda segundaPlantilla = kNinguna;  // of the squad's foreigners
     } casos[] = {
         {1000, 0, false}, {1000, 15, true}, {1001, 0, false}, {1001, 0, true},  {1002, 0, true},
         {1002, 1, true},  {1002, 1, false}, {1003, 1, true},  {1003, 2, true},  {1003, 2, false},
         {1003, 3, true},  {1003, 15, true}, {1003, 15, false},
+        {1002, 1, true, kPropia}, {1002, 1, true, kOtra}, {1002, 1, true, kNinguna, kPropia},
+        {1003, 2, true, kNinguna, kOtra}, {1004, 1, true}, {1004, 0, true}, {1002, 0, true},
+        {1004, 1, true, kPropia}, {1004, 1, true, kNinguna, kPropia}, {1001, 0, true, kPropia},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << "competition " << c.competicion << ", " << c.extranjeros
-                                        << " foreigners, candidate foreign " << c.ajenoExtranjero);
+                                        << " foreigners, candidate foreign " << c.ajenoExtranjero << ", second "
+                                        << c.segundaAjeno << " / " << c.segundaPlantilla);
         E(10).m_nCompeticion = c.competicion;
+        const uint8_t propia = static_cast<uint8_t>(Datos(c.competicion).pais);
+        const uint8_t extranjera = propia == 22 ? 30 : 22;
+        auto segunda = [propia](ESegunda s) -> uint8_t { return s == kPropia ? propia : (s == kOtra ? 31 : 0); };
         int extranjeros = 0;
         std::vector<CJugador*> orden = {propio};
         for (CJugador* j : plantilla)
             if (j != propio)
                 orden.push_back(j);
-        for (CJugador* j : orden)
-            j->m_nNacionalidad = extranjeros++ < c.extranjeros ? 30 : 22;
-        ajeno->m_nNacionalidad = c.ajenoExtranjero ? 30 : 22;
+        for (CJugador* j : orden) {
+            const bool fuera = extranjeros++ < c.extranjeros;
+            j->m_nNacionalidad = fuera ? extranjera : propia;
+            j->m_nNacionalidad2 = fuera ? segunda(c.segundaPlantilla) : 0;
+        }
+        ajeno->m_nNacionalidad = c.ajenoExtranjero ? extranjera : propia;
+        ajeno->m_nNacionalidad2 = segunda(c.segundaAjeno);
         const int limite = Datos(c.competicion).limite;
-        const bool admitido = !c.ajenoExtranjero || c.extranjeros < limite;
+        const bool ajenoCuenta = c.ajenoExtranjero && c.segundaAjeno != kPropia;
+        const int cuentan = c.segundaPlantilla == kPropia ? 0 : c.extranjeros;
+        const bool admitido = !ajenoCuenta || cuentan < limite;
 
         E(10).BuscarFichajes();
         EXPECT_EQ(propio->BuscarOfertaJugador(10), nullptr);
