@@ -3,7 +3,9 @@
 // result values, the saved record and the update file.
 #include "argentina_comun.h"
 
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "competitions/actualizacion.h"
 #include "competitions/fabrica.h"
@@ -194,6 +196,87 @@ TEST_F(Liga1Argentina, OrdenDePromediosYUnaTemporadaEnCurso)
     m_pLiga->OrdenPromedios(despues, 38);
     EXPECT_EQ(despues.Buscar(9040), m_pLiga->PosicionPromedio(9040));
     EXPECT_EQ(despues.Buscar(9006), m_pLiga->PosicionPromedio(9006));
+}
+
+// The kept order by averages after each kind of change of what it is sorted from, against the
+// order sorted afresh (asked over another number of matchdays first, so that nothing is kept).
+TEST_F(Liga1Argentina, ElOrdenDePromediosGuardadoSigueCadaCambio)
+{
+    auto ordenDe = [this](int jornadas) {
+        CListaIdsEquipo orden;
+        m_pLiga->OrdenPromedios(orden, jornadas);
+        return std::vector<uint16_t>(orden.begin(), orden.end());
+    };
+    auto partidoDe = [this](uint16_t equipo, int jornada) -> CPartido& {
+        for (int i = 0; i < m_pLiga->GetPartidosPorJornada(); ++i) {
+            CPartido& p = *m_pLiga->Partido(jornada, i);
+            if (p.m_nLocal == equipo || p.m_nVisitante == equipo)
+                return p;
+        }
+        return *m_pLiga->Partido(jornada, 0);
+    };
+    const struct {
+        const char* nombre;
+        std::function<void(CLigaArgentinaAbierta&)> cambiar;
+    } casos[] = {
+        {"a result turned round",
+         [&](CLigaArgentinaAbierta&) {
+             CPartido& p = partidoDe(9046, 2);
+             std::swap(p.m_nGolesLocal, p.m_nGolesVisitante);
+         }},
+        {"the last club's first two results turned",
+         [&](CLigaArgentinaAbierta&) {
+             for (int jornada : {0, 1}) {
+                 CPartido& p = partidoDe(9014, jornada);
+                 std::swap(p.m_nGolesLocal, p.m_nGolesVisitante);
+             }
+         }},
+        {"the first club's matches no longer played",
+         [&](CLigaArgentinaAbierta&) {
+             for (int jornada = 0; jornada < 5; ++jornada)
+                 partidoDe(9046, jornada).m_bJugado = 0;
+         }},
+        {"a later matchday played", [&](CLigaArgentinaAbierta& l) { Resultado(*l.Partido(30, 4), 5, 0); }},
+        {"the last club's away records' sides exchanged",
+         [&](CLigaArgentinaAbierta&) {
+             for (int jornada = 0; jornada < 5; ++jornada) {
+                 CPartido& p = partidoDe(9014, jornada);
+                 if (p.m_nVisitante == 9014)
+                     std::swap(p.m_nLocal, p.m_nVisitante);
+             }
+         }},
+        {"a club in another's place",
+         [&](CLigaArgentinaAbierta& l) {
+             for (int i = 0; i < l.m_aEquipos.GetNum(); ++i)
+                 if (l.m_aEquipos[i] == 9046)
+                     l.m_aEquipos[i] = 9045;
+         }},
+        {"the history a season on",
+         [&](CLigaArgentinaAbierta& l) {
+             CListaIdsEquipo lista;
+             l.OrdenPromedios(lista, 38);
+             l.ActualizarHistorial(lista, 37);
+         }},
+    };
+    for (const auto& caso : casos) {
+        Lista().BorrarTodas();
+        Crear();
+        // Five matchdays: 9046 wins each match, 9014 loses each, the rest draw.
+        JugarJornadas(*m_pLiga, 0, 5, [](uint16_t local, uint16_t visitante) {
+            if (local == 9046 || visitante == 9014)
+                return std::pair(2, 0);
+            if (visitante == 9046 || local == 9014)
+                return std::pair(0, 1);
+            return std::pair(1, 1);
+        });
+        const std::vector<uint16_t> antes = ordenDe(38);
+        caso.cambiar(*m_pLiga);
+        const std::vector<uint16_t> guardado = ordenDe(38);
+        ordenDe(37);
+        const std::vector<uint16_t> fresco = ordenDe(38);
+        EXPECT_NE(fresco, antes) << caso.nombre << ": the change must move the order";
+        EXPECT_EQ(guardado, fresco) << caso.nombre;
+    }
 }
 
 TEST_F(Liga1Argentina, ElHistorialAvanzaUnaTemporada)
