@@ -698,7 +698,7 @@ void CControlPartido::ReglasDesdePartido()
     m_bNoche = p->m_bNoche;
 }
 
-void CControlPartido::CargarJugadores(bool /*completo*/)
+void CControlPartido::CargarJugadores()
 {
     const CPartido* p = Partido();
     const bool modoRapido = m_Opciones.m_nModo == COpcionesPartido::kModoSinSimulador;
@@ -844,7 +844,7 @@ void CControlPartido::CargarEventos()
 void CControlPartido::CargarDesdePartido()
 {
     ReglasDesdePartido();
-    CargarJugadores(false);
+    CargarJugadores();
     CargarEventos();
 }
 
@@ -972,7 +972,7 @@ void CControlPartido::Actualizar(bool completo)
                       CEquipoControl::kTamTactica);
         }
     }
-    CargarJugadores(completo);
+    CargarJugadores();
 
     // Set-piece takers: the index of each designated player among the present players.
     for (int lado = 0; lado < 2; ++lado) {

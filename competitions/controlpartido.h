@@ -340,7 +340,7 @@ private:
     bool JugarDesde(bool nuevo);
     // The quick simulation of the loaded line-ups, from the first half's draws to the settlement.
     void SimularCargado();
-    void CargarJugadores(bool completo);
+    void CargarJugadores();
     // The line-ups on a new live match for the quick simulation without screens: of each player
     // only what the simulation reads (id, ratings, mean, position, demarcation, passing), the
     // record's statistics and cards only when it holds any.
