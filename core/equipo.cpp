@@ -44,7 +44,8 @@ CEquipo::CEquipo(CEquipo&& o) noexcept
       m_nCompeticionAnterior(o.m_nCompeticionAnterior), m_nPosicionFinal(o.m_nPosicionFinal), m_aHistorial(std::move(o.m_aHistorial)), m_nNivel(o.m_nNivel),
       m_nTactica(o.m_nTactica),
       m_aTacticas(std::move(o.m_aTacticas)), m_nCopiaTactica(o.m_nCopiaTactica),
-      m_aCopiasTacticas(std::move(o.m_aCopiasTacticas)), m_bLiga(o.m_bLiga), m_bContinental(o.m_bContinental),
+      m_aCopiasTacticas(std::move(o.m_aCopiasTacticas)),
+      m_aTacticasExpulsion(std::move(o.m_aTacticasExpulsion)), m_bLiga(o.m_bLiga), m_bContinental(o.m_bContinental),
       m_nPaisLiga(o.m_nPaisLiga), m_pEstadioEquipo(std::exchange(o.m_pEstadioEquipo, nullptr)),
       m_pOficina(std::exchange(o.m_pOficina, nullptr)), m_fPresupuesto(o.m_fPresupuesto),
       m_dPresupuesto(o.m_dPresupuesto), m_nPrecioEntrada(o.m_nPrecioEntrada), m_nSegundaPrima(o.m_nSegundaPrima),
@@ -84,9 +85,7 @@ void CEquipo::LiberarPartes()
     m_pOficina = nullptr;
     delete[] m_pNegociaciones;
     m_pNegociaciones = nullptr;
-    for (CTactica* copia : m_aCopiasTacticas)
-        delete copia;
-    m_aCopiasTacticas.RemoveAll();
+    LiberarCopiasTacticas();
     m_aPlantilla.RemoveAll();
     m_aJuveniles.RemoveAll();
     m_aCedidos.RemoveAll();

@@ -103,6 +103,9 @@ public:
     CListaTacticas m_aTacticas;      // one block (computer club) or four (human)
     uint32_t m_nCopiaTactica;
     CLista<CTactica*> m_aCopiasTacticas;  // owned copies taken before a 3D match
+    // Owned: every block as reworked for the men sent off in the 3D match (none before its first
+    // sending-off); the base the in-match type changes then start from.
+    CLista<CTactica*> m_aTacticasExpulsion;
     uint8_t m_bLiga;                 // plays in a league competition
     uint8_t m_bContinental;          // entered in a continental cup this season
     uint8_t m_aEstilo[kNumEstilos];  // style values from the archive
@@ -273,7 +276,7 @@ public:
     // 2 midfield, 3 attack; 0 outside the eleven.
     int GetZonaJugador(const CJugador* jugador) const;
     // Copies of every block before a 3D match (and the sent-off flags
-    // cleared); deleted after it.
+    // cleared); deleted after it, with the blocks reworked for the men sent off.
     void GuardarTacticas();
     void LiberarCopiasTacticas();
     // A match event reported to a computer-managed team: 2 injury, 3 sending

@@ -140,6 +140,9 @@ void CEquipo::LiberarCopiasTacticas()
     for (CTactica* copia : m_aCopiasTacticas)
         delete copia;
     m_aCopiasTacticas.RemoveAll();
+    for (CTactica* bloque : m_aTacticasExpulsion)
+        delete bloque;
+    m_aTacticasExpulsion.RemoveAll();
 }
 
 void CEquipo::AplicarTipoTactica(int tipo)
@@ -148,7 +151,12 @@ void CEquipo::AplicarTipoTactica(int tipo)
         return;
     const int actual = m_nTactica < static_cast<uint32_t>(m_aTacticas.GetNum()) ? static_cast<int>(m_nTactica) : 0;
     CTactica* copia = m_aCopiasTacticas[static_cast<int>(m_nCopiaTactica)];
-    *copia = m_aTacticas[actual];
+    // With men sent off the type goes on the block as reworked for them: the current block as
+    // stored would put the missing men's places back in the shape.
+    if (actual < m_aTacticasExpulsion.GetNum())
+        *copia = *m_aTacticasExpulsion[actual];
+    else
+        *copia = m_aTacticas[actual];
     copia->PonerTipo(tipo);
 }
 
@@ -232,6 +240,17 @@ void CEquipo::CambioTacticoPartido(int tipo, int indiceHueco, int minuto)
             g_aExpulsados[indiceHueco] = 1;
         for (CTactica* copia : m_aCopiasTacticas)
             copia->AjustarCPU(indiceHueco, m_nId);
+        // The blocks reworked the same way, kept for the type changes that follow (made from the
+        // stored blocks at the match's first sending-off).
+        if (!m_aCopiasTacticas.IsEmpty() && m_aTacticasExpulsion.IsEmpty())
+            for (const CTactica& t : m_aTacticas) {
+                CTactica* bloque = new (std::nothrow) CTactica(t);
+                if (!bloque)
+                    CGFXException::SinMemoria();
+                m_aTacticasExpulsion.Anadir(bloque);
+            }
+        for (CTactica* bloque : m_aTacticasExpulsion)
+            bloque->AjustarCPU(indiceHueco, m_nId);
         return;
     }
     if ((tipo != 0 && tipo != 1) || minuto <= 30)

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "core/opciones.h"
 #include "temporada_comun.h"
@@ -125,6 +126,67 @@ TEST_F(Tacticas, LesionYExpulsion)
     EXPECT_EQ(g_aExpulsados[10], 1u);
     EXPECT_NE(std::memcmp(&antes, E(10).m_aCopiasTacticas[0], sizeof(CTactica)), 0);
     EXPECT_EQ(g_aExpulsados[9], 0u);
+}
+
+TEST_F(Tacticas, LaFormaParaDiezSobreviveALaRevisionDelMarcador)
+{
+    // A computer club reworks its saved copy for the men sent off; the reviews by score and minute
+    // that follow give their type to that shape, not to the stored eleven-man block. The model: the
+    // stored block reworked alongside at each sending-off (at the same score, with the same men in
+    // their slots), then given the review's type.
+    struct Paso {
+        bool expulsion;  // a sending-off of `hueco`, else a review at `minuto` giving type `tipo`
+        int hueco, propios, rival, minuto, tipo;
+    };
+    auto E3 = [](int hueco, int propios, int rival) { return Paso{true, hueco, propios, rival, 20, 0}; };
+    auto R = [](int propios, int rival, int minuto, int tipo) { return Paso{false, 0, propios, rival, minuto, tipo}; };
+    const std::vector<std::vector<Paso>> casos = {
+        // A forward, a midfielder, a defender and the goalkeeper, level, behind or ahead.
+        {E3(9, 0, 0), R(0, 0, 50, 1)},
+        {E3(6, 0, 1), R(0, 1, 50, 3), R(0, 1, 80, 4)},
+        {E3(2, 1, 0), R(1, 0, 85, 0)},
+        {E3(0, 0, 1), R(0, 2, 31, 3)},
+        {E3(3, 0, 3), R(0, 3, 40, 1)},
+        // Two men sent off, the second after a review had already typed the copy.
+        {E3(9, 0, 0), R(0, 0, 50, 1), E3(6, 0, 0), R(0, 0, 75, 3)},
+    };
+    for (std::size_t n = 0; n < casos.size(); ++n) {
+        CEquipo& e = E(10);
+        e.GuardarTacticas();
+        const CTactica guardada = e.m_aTacticas[0];
+        CTactica modelo = guardada;
+        for (const Paso& p : casos[n]) {
+            Partido(10, 20, p.propios, p.rival);
+            e.m_nSustituciones = 3;
+            if (p.expulsion) {
+                e.CambioTacticoPartido(3, p.hueco, p.minuto);
+                modelo.AjustarCPU(p.hueco, 10);
+                ASSERT_NE(std::memcmp(&modelo, &guardada, sizeof(CTactica)), 0)
+                    << "case " << n << ": the sending-off of slot " << p.hueco << " reworks the shape";
+                continue;
+            }
+            e.CambioTacticoPartido(0, 0, p.minuto);
+            CTactica esperada = modelo;
+            esperada.PonerTipo(p.tipo);
+            const CTactica& copia = *e.m_aCopiasTacticas[0];
+            EXPECT_EQ(copia.m_nTipo, p.tipo) << "case " << n << " minute " << p.minuto;
+            for (int h = 0; h < CTactica::kNumEntradas; ++h)
+                EXPECT_EQ(std::memcmp(&copia.m_aEntradas[h], &esperada.m_aEntradas[h], sizeof(CEntradaTactica)), 0)
+                    << "case " << n << " minute " << p.minuto << ": slot " << h;
+        }
+        // The stored block itself is never touched.
+        EXPECT_EQ(std::memcmp(&e.m_aTacticas[0], &guardada, sizeof(CTactica)), 0) << "case " << n;
+    }
+    // After the match the reworked blocks go with the copies; the next match starts from eleven.
+    E(10).LiberarCopiasTacticas();
+    EXPECT_TRUE(E(10).m_aTacticasExpulsion.IsEmpty());
+    E(10).GuardarTacticas();
+    E(10).AplicarTipoTactica(1);
+    CTactica once = E(10).m_aTacticas[0];
+    once.PonerTipo(1);
+    EXPECT_EQ(std::memcmp(E(10).m_aCopiasTacticas[0], &once, sizeof(CTactica)), 0);
+    for (uint32_t& x : g_aExpulsados)
+        x = 0;
 }
 
 TEST_F(Tacticas, CambioNoRepiteJugador)
