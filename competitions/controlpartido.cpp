@@ -47,20 +47,28 @@ CPuntoFijo PuntoTacticaEnCampo(int x, int y, int largo, int ancho)
                       static_cast<int32_t>(a / 2 - a * cy / kAnchoTactica)};
 }
 
-// A line-up slot's start positions and position tables from its club's tactic blocks: per tactic
-// the slot's defending point, its twenty attacking points, then its twenty defending points, one for
-// each zone of the ball. A club with
-// fewer than four blocks plays every tactic with its first, as the tactic names say.
-void TablasDesdeTactica(CJugadorControl& e, const CEquipo& club, int slot, int largo, int ancho)
+// The block a club plays tactic t with (0..3): a club with fewer than four blocks plays every
+// tactic with its first, as the tactic names say; during a 3D match the club plays its saved
+// copies, which its in-match changes rework. Null without blocks.
+const CTactica* BloqueDeTactica(const CEquipo& club, int t)
 {
     const int nTacticas = club.m_aTacticas.GetNum();
-    // During a 3D match the club plays its saved copies: those are what its in-match changes rework.
-    const bool copias = nTacticas > 0 && club.m_aCopiasTacticas.GetNum() == nTacticas;
+    if (nTacticas == 0)
+        return nullptr;
+    const int bloque = nTacticas >= CJugadorControl::kNumTacticas ? t : 0;
+    return club.m_aCopiasTacticas.GetNum() == nTacticas ? club.m_aCopiasTacticas[bloque] : &club.m_aTacticas[bloque];
+}
+
+// A line-up slot's start positions and position tables from its club's tactic blocks: per tactic
+// the slot's defending point, its twenty attacking points, then its twenty defending points, one for
+// each zone of the ball.
+void TablasDesdeTactica(CJugadorControl& e, const CEquipo& club, int slot, int largo, int ancho)
+{
     for (int t = 0; t < CJugadorControl::kNumTacticas; ++t) {
         const CEntradaTactica* entrada = nullptr;
-        const int bloque = nTacticas >= CJugadorControl::kNumTacticas ? t : 0;
-        if (nTacticas > 0 && slot >= 0 && slot < CTactica::kNumEntradas)
-            entrada = copias ? &club.m_aCopiasTacticas[bloque]->m_aEntradas[slot] : &club.m_aTacticas[bloque].m_aEntradas[slot];
+        const CTactica* bloque = BloqueDeTactica(club, t);
+        if (bloque && slot >= 0 && slot < CTactica::kNumEntradas)
+            entrada = &bloque->m_aEntradas[slot];
         // The start position of the tactic: the slot's defending point, where the tactic board
         // stands him (the attacking point reaches the simulator through the attacking table).
         e.m_aInicio[t] = entrada ? PuntoTacticaEnCampo(entrada->m_nDefensaX, entrada->m_nDefensaY, largo, ancho) : CPuntoFijo();
@@ -74,6 +82,36 @@ void TablasDesdeTactica(CJugadorControl& e, const CEquipo& club, int slot, int l
                                    : CPuntoFijo();
         }
     }
+}
+
+// Whether a side's position tables must be made again: the blocks its club's tactics read now or
+// the pitch differ from what they were made from (which is then kept as their source). A club
+// without blocks always has them made.
+bool FuenteTablasCambiada(CEquipoControl& b, const CEquipo& club, int32_t largo, int32_t ancho)
+{
+    constexpr int kEntradas = CTactica::kNumEntradas;
+    constexpr std::size_t kBytes = sizeof(CEntradaTactica) * kEntradas;
+    const CTactica* bloques[CJugadorControl::kNumTacticas];
+    for (int t = 0; t < CJugadorControl::kNumTacticas; ++t)
+        if (!(bloques[t] = BloqueDeTactica(club, t))) {
+            b.m_aFuenteTablas.clear();
+            return true;
+        }
+    std::vector<CEntradaTactica>& fuente = b.m_aFuenteTablas;
+    bool cambiada = fuente.size() != static_cast<std::size_t>(CJugadorControl::kNumTacticas * kEntradas) ||
+                    b.m_nLargoTablas != largo || b.m_nAnchoTablas != ancho;
+    if (cambiada)
+        fuente.resize(static_cast<std::size_t>(CJugadorControl::kNumTacticas * kEntradas));
+    for (int t = 0; t < CJugadorControl::kNumTacticas; ++t) {
+        CEntradaTactica* guardada = fuente.data() + t * kEntradas;
+        if (cambiada || std::memcmp(guardada, bloques[t]->m_aEntradas, kBytes) != 0) {
+            std::memcpy(guardada, bloques[t]->m_aEntradas, kBytes);
+            cambiada = true;
+        }
+    }
+    b.m_nLargoTablas = largo;
+    b.m_nAnchoTablas = ancho;
+    return cambiada;
 }
 
 // An owned copy of a text (null for null).
@@ -192,14 +230,17 @@ void CJugadorControl::SetDemarcacion(const char* texto)
     Reemplazar(m_pszDemarcacion, m_szDemarcacionPropia, texto);
 }
 
-void CJugadorControl::CrearPosiciones()
+bool CJugadorControl::CrearPosiciones()
 {
+    bool nuevas = false;
     for (CPuntoFijo*& tabla : m_apPosiciones)
         if (!tabla) {
             tabla = new (std::nothrow) CPuntoFijo[kPuntosTabla]();
             if (!tabla)
                 CGFXException::SinMemoria();
+            nuevas = true;
         }
+    return nuevas;
 }
 
 void CJugadorControl::LiberarPosiciones()
@@ -324,6 +365,8 @@ void CEquipoControl::Limpiar()
     m_szNombrePropio[0] = m_szManagerPropio[0] = '\0';
     m_bHumano = 0;
     m_nPais = 0;
+    m_aFuenteTablas.clear();
+    m_nLargoTablas = m_nAnchoTablas = 0;
 }
 
 void CEquipoControl::LimpiarTrasRapido()
@@ -707,6 +750,9 @@ void CControlPartido::CargarJugadores()
         const CEquipo* club = Club(lado);
         bloque.m_nId = p ? (lado == 0 ? p->m_nLocal : p->m_nVisitante) : 0;
         bloque.m_bHumano = club && club->EsHumano() ? 1 : 0;
+        // The position tables are made again only when the tactics they come from, or the pitch,
+        // changed since they were made (a computer club reworks its shape during the match).
+        const bool tablasNuevas = !modoRapido && club && FuenteTablasCambiada(bloque, *club, m_Datos.m_nLargo, m_Datos.m_nAncho);
         // The squad's first player of each slot, in one pass (as a search slot by slot finds him).
         const CJugador* enHueco[CEquipoControl::kNumJugadores + 1] = {};
         if (club)
@@ -738,11 +784,8 @@ void CControlPartido::CargarJugadores()
                 e.m_anBytes[1] = j->m_nPenaltis;
             }
             e.m_nPuestoFormacion = club->m_aRolPuesto[hueco - 1] - 1;
-            // Refreshed at every update: a computer club reworks its shape during the match.
-            if (!modoRapido) {
-                e.CrearPosiciones();
+            if (!modoRapido && (e.CrearPosiciones() || tablasNuevas))
                 TablasDesdeTactica(e, *club, hueco - 1, m_Datos.m_nLargo, m_Datos.m_nAncho);
-            }
             // The six skills from goalkeeping on (GetCualidad(CUALIDAD_PORTERO + c)), read directly.
             e.m_anExtra[0] = j->m_nPortero;
             e.m_anExtra[1] = j->m_nEntrada;

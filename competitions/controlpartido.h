@@ -15,6 +15,7 @@
 class CEquipo;
 class CJugador;
 class CPartido;
+struct CEntradaTactica;
 
 // One goal or shoot-out kick of the live match.
 struct CEventoControl {
@@ -120,8 +121,8 @@ public:
     bool Disponible() const { return m_nId != 0 && !m_bExpulsado && !m_bLesionado; }
     void SetNombre(const char* nombre);
     void SetDemarcacion(const char* texto);
-    // Allocates the eight position tables (zeroed), once.
-    void CrearPosiciones();
+    // Allocates the eight position tables (zeroed), once; true when any was missing.
+    bool CrearPosiciones();
     void LiberarPosiciones();
     // An empty slot: "NULL", no positions, zero values, statistics and flags.
     void Vaciar();
@@ -161,6 +162,12 @@ public:
     char* m_pszManager = nullptr;         // owned manager's name (or the side's own buffer)
     char m_szNombrePropio[CJugadorControl::kTamTextoPropio] = {};
     char m_szManagerPropio[CJugadorControl::kTamTextoPropio] = {};
+    // What the slots' position tables were last made from: per tactic, the eleven entries of the
+    // block it reads, and the pitch; empty before any were made. Slots' tables that exist were
+    // all made from it.
+    std::vector<CEntradaTactica> m_aFuenteTablas;
+    int32_t m_nLargoTablas = 0;
+    int32_t m_nAnchoTablas = 0;
 
     CEquipoControl();
     CEquipoControl(const CEquipoControl&) = delete;

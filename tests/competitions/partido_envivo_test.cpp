@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -323,6 +324,94 @@ TEST_F(PartidoEnVivo, ThePositionTablesAreTheTacticsPositionsOnThePitch)
     rapido.Actualizar(true);
     EXPECT_EQ(rapido.m_aEquipos[0].m_aJugadores[1].m_apPosiciones[0], nullptr);
     CContextoJuego::m_pPartidoActual = nullptr;
+}
+
+// Every present slot of two live matches has the same start positions and position tables.
+void MismasTablas(const CControlPartido& a, const CControlPartido& b, const char* paso)
+{
+    for (int lado = 0; lado < 2; ++lado)
+        for (int h = 0; h < CEquipoControl::kNumJugadores; ++h) {
+            const CJugadorControl& x = a.m_aEquipos[lado].m_aJugadores[h];
+            const CJugadorControl& y = b.m_aEquipos[lado].m_aJugadores[h];
+            ASSERT_EQ(x.m_nId, y.m_nId) << paso << ": side " << lado << " slot " << h;
+            if (!x.Presente())
+                continue;
+            EXPECT_EQ(std::memcmp(x.m_aInicio, y.m_aInicio, sizeof x.m_aInicio), 0)
+                << paso << ": side " << lado << " slot " << h;
+            for (int t = 0; t < CJugadorControl::kNumTablas; ++t) {
+                ASSERT_NE(x.m_apPosiciones[t], nullptr) << paso;
+                ASSERT_NE(y.m_apPosiciones[t], nullptr) << paso;
+                EXPECT_EQ(std::memcmp(x.m_apPosiciones[t], y.m_apPosiciones[t],
+                                      sizeof(CPuntoFijo) * CJugadorControl::kPuntosTabla),
+                          0)
+                    << paso << ": side " << lado << " slot " << h << " table " << t;
+            }
+        }
+}
+
+// During a 3D match the live match is updated again and again; the position tables are made
+// again only when what they come from changed, and each update leaves them as a live match set
+// up afresh at that moment has them: after the computer club reworks its copy for a man sent off
+// and gives it a type, after the human club's copy is written in place, after a slot is emptied
+// and filled again, on another pitch and once the copies are gone.
+TEST_F(PartidoEnVivo, EachUpdateLeavesThePositionTablesOfTheTacticsInPlay)
+{
+    HacerHumano(kLocal);
+    CPartido p = NuevoPartido();
+    CContextoJuego::m_pPartidoActual = &p;
+    m_principal.m_nModo = COpcionesPartido::kModoVer3D;
+    Equipo(kLocal).GuardarTacticas();
+    Equipo(kVisitante).GuardarTacticas();
+    CControlPartido vivo;
+    vivo.CopiarOpciones();
+    vivo.Actualizar(true);
+    auto comprobar = [&](const char* paso, bool completo = false) {
+        vivo.Actualizar(completo);
+        CControlPartido nuevo;
+        nuevo.CopiarOpciones();
+        nuevo.Actualizar(true);
+        MismasTablas(vivo, nuevo, paso);
+    };
+    // Nothing changed: the same tables, not made again.
+    CJugadorControl& delantero = vivo.m_aEquipos[1].m_aJugadores[9];
+    const CPuntoFijo* tabla = delantero.m_apPosiciones[0];
+    const std::vector<CPuntoFijo> antes(tabla, tabla + CJugadorControl::kPuntosTabla);
+    delantero.m_apPosiciones[0][3].x ^= 1;
+    vivo.Actualizar(false);
+    EXPECT_EQ(delantero.m_apPosiciones[0], tabla);
+    EXPECT_EQ(delantero.m_apPosiciones[0][3].x, antes[3].x ^ 1) << "an update with nothing changed makes none";
+    delantero.m_apPosiciones[0][3].x ^= 1;
+    comprobar("unchanged");
+    // The away club loses its number 10: its copy is reworked for ten, then typed at minute 50.
+    Equipo(kVisitante).CambioTacticoPartido(3, 9, 20);
+    comprobar("sent off");
+    Equipo(kVisitante).CambioTacticoPartido(0, 0, 50);
+    ASSERT_EQ(Equipo(kVisitante).m_aCopiasTacticas[0]->m_nTipo, 1);
+    comprobar("review");
+    EXPECT_NE(std::memcmp(antes.data(), delantero.m_apPosiciones[0], sizeof(CPuntoFijo) * antes.size()), 0)
+        << "the typed shape reached the pitch";
+    // The human club's copy written in place, a value of one zone.
+    CTactica::ArrayEntrada(Equipo(kLocal).m_aCopiasTacticas[0]->m_aEntradas[4], 3)[7] = 200;
+    comprobar("copy written");
+    // A slot emptied (its player injured), then filled again with him.
+    CJugador& medio = Jugador(10106);
+    medio.m_Lesion.m_nSemanas = medio.m_Lesion.m_nTotal = 3;
+    comprobar("slot emptied");
+    ASSERT_EQ(vivo.m_aEquipos[0].m_aJugadores[5].m_apPosiciones[0], nullptr);
+    medio.m_Lesion.m_nSemanas = medio.m_Lesion.m_nTotal = 0;
+    comprobar("slot filled");
+    // Another pitch.
+    Estadio(kLocal).m_nLargo = 100;
+    Estadio(kLocal).m_nAncho = 64;
+    comprobar("pitch", true);
+    ASSERT_EQ(vivo.m_Datos.m_nLargo, 100);
+    // After the match the stored blocks again.
+    Equipo(kLocal).LiberarCopiasTacticas();
+    Equipo(kVisitante).LiberarCopiasTacticas();
+    comprobar("copies gone");
+    CContextoJuego::m_pPartidoActual = nullptr;
+    for (uint32_t& x : g_aExpulsados)
+        x = 0;
 }
 
 std::vector<std::pair<uint32_t, uint32_t>> g_Avisos;  // (club, notice type)

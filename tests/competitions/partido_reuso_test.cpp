@@ -11,6 +11,7 @@
 #include "competitions/controlpartido.h"
 #include "core/cargabasedatos.h"
 #include "core/humanoequipo.h"
+#include "core/tactica.h"
 #include "partido_comun.h"
 #include "platform/win/crtestado.h"
 #include "tools/makeworld/mundo.h"
@@ -19,9 +20,9 @@ namespace {
 
 // A new field of the live match must be cleared by its Limpiar and listed below.
 static_assert(sizeof(CJugadorControl) == 368, "a new field of the slot: clear it in Limpiar and list it here");
-static_assert(sizeof(CEquipoControl) == 5320, "a new field of the side: clear it in Limpiar and list it here");
+static_assert(sizeof(CEquipoControl) == 5352, "a new field of the side: clear it in Limpiar and list it here");
 static_assert(sizeof(CDatosPartido) == 112, "a new field of the stadium data: clear it and list it here");
-static_assert(sizeof(CControlPartido) == 11496, "a new field of the live match: clear it in Limpiar and list it here");
+static_assert(sizeof(CControlPartido) == 11560, "a new field of the live match: clear it in Limpiar and list it here");
 
 // Every plain field of a slot, side, stadium block and live match, by name, for a visitor
 // f(name, field).
@@ -83,6 +84,8 @@ void CamposEquipo(CEquipoControl& b, F&& f)
     f("id", b.m_nId);
     f("humano", b.m_bHumano);
     f("pais", b.m_nPais);
+    f("largoTablas", b.m_nLargoTablas);
+    f("anchoTablas", b.m_nAnchoTablas);
 }
 
 template <class F>
@@ -175,6 +178,7 @@ std::string Describir(CControlPartido& c)
           << " manager=" << Texto(b.m_pszManager, b.m_szManagerPropio);
         for (const auto& t : b.m_aszTacticas)
             o << " tactica=" << t;
+        o << " fuenteTablas=" << b.m_aFuenteTablas.size();
         for (CJugadorControl& e : b.m_aJugadores) {
             o << "\n  hueco:";
             CamposJugador(e, escribir);
@@ -232,6 +236,7 @@ void Ensuciar(CControlPartido& c)
         b.SetManager("MANAGER");
         for (auto& t : b.m_aszTacticas)
             std::strcpy(t, "4-4-2");
+        b.m_aFuenteTablas.resize(CJugadorControl::kNumTacticas * CTactica::kNumEntradas);
         for (CJugadorControl& e : b.m_aJugadores) {
             CamposJugador(e, poner);
             e.SetNombre("PLAYER");
