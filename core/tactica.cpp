@@ -1,8 +1,11 @@
 // CTactica: entries' stream form, block names and the predefined tactic files.
 #include "core/tactica.h"
 
+#include <bit>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include "core/lectorregistro.h"
 #include "platform/lienzo/flujo.h"
@@ -19,6 +22,10 @@ bool CEntradaTactica::Leer(CLectorRegistro& f)
     return LeerEntrada(f);
 }
 
+static_assert(std::is_trivially_copyable_v<CEntradaTactica> && offsetof(CEntradaTactica, m_nAtaqueX) == 160 &&
+                  offsetof(CEntradaTactica, m_nDefensaY) == 166,
+              "an entry lies as its stream form: 80 values, attacking x, y, defending x, y");
+
 template <class Flujo>
 bool CEntradaTactica::LeerEntrada(Flujo& f)
 {
@@ -28,15 +35,21 @@ bool CEntradaTactica::LeerEntrada(Flujo& f)
     const uint8_t* bytes = LeerBloque(f, copia, kTamStream);
     if (!bytes)
         return false;
-    auto valor = [bytes](int i) {
-        return static_cast<int16_t>(static_cast<uint16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8));
-    };
-    for (int i = 0; i < kNumValores; ++i)
-        m_aValores[i] = valor(i);
-    m_nAtaqueX = valor(kNumValores);
-    m_nAtaqueY = valor(kNumValores + 1);
-    m_nDefensaX = valor(kNumValores + 2);
-    m_nDefensaY = valor(kNumValores + 3);
+    // On a little-endian machine the block is the entry's own layout: 80 values, then the
+    // attacking and defending points.
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(this, bytes, kTamStream);
+    } else {
+        auto valor = [bytes](int i) {
+            return static_cast<int16_t>(static_cast<uint16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8));
+        };
+        for (int i = 0; i < kNumValores; ++i)
+            m_aValores[i] = valor(i);
+        m_nAtaqueX = valor(kNumValores);
+        m_nAtaqueY = valor(kNumValores + 1);
+        m_nDefensaX = valor(kNumValores + 2);
+        m_nDefensaY = valor(kNumValores + 3);
+    }
     return true;
 }
 
