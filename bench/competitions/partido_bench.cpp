@@ -1,6 +1,7 @@
 // Benchmark of the quick simulation: 10,000 matches between clubs of the small
 // sample world, each played whole through match play (crowd, live match,
-// quick simulation, best players, season counters), timed per match.
+// quick simulation, best players, season counters), timed per match; and one
+// update of the live match of a 3D match, as the simulator's reports ask for it.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -8,12 +9,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include "competitions/controlpartido.h"
 #include "core/archivofdi.h"
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
+#include "core/opcionespartido.h"
 #include "core/partido.h"
+#include "core/tactica.h"
 #include "platform/win/crt.h"
 #include "platform/win/rutas.h"
 #include "tools/makeworld/mundo.h"
@@ -98,5 +102,50 @@ void BM_PartidoRapido(benchmark::State& estado)
     estado.SetItemsProcessed(static_cast<int64_t>(i));
 }
 BENCHMARK(BM_PartidoRapido)->Iterations(kPartidos)->Unit(benchmark::kMicrosecond);
+
+// One update of a 3D match's live match between two clubs with their tactics' saved copies:
+// with argument 0 nothing changed since the last one; with 1 both clubs' copies were written
+// (their shapes reworked) before it, so every slot's position tables are made again.
+void BM_ActualizarPartidoVivo(benchmark::State& estado)
+{
+    if (!Mundo().Listo()) {
+        estado.SkipWithError("the sample world could not be written or loaded");
+        return;
+    }
+    CEquipo* local = Mundo().Clubes()[0];
+    CEquipo* visitante = Mundo().Clubes()[1];
+    CPartido p;
+    p.m_nLocal = static_cast<uint16_t>(local->m_nId);
+    p.m_nVisitante = static_cast<uint16_t>(visitante->m_nId);
+    p.m_nEstadio = static_cast<uint16_t>(local->GetIdEstadio());
+    p.m_nSuplentes = 5;
+    CContextoJuego::m_pPartidoActual = &p;
+    COpcionesPartido& principal = OpcionesPartidoPrincipal();
+    const COpcionesPartido anteriores = principal;
+    principal.m_nModo = COpcionesPartido::kModoVer3D;
+    local->GuardarTacticas();
+    visitante->GuardarTacticas();
+    const bool cambiar = estado.range(0) != 0;
+    {
+        CControlPartido control;
+        control.CopiarOpciones();
+        control.Actualizar(true);
+        int16_t& valorLocal = CTactica::ArrayEntrada(local->m_aCopiasTacticas[0]->m_aEntradas[5], 0)[3];
+        int16_t& valorVisitante = CTactica::ArrayEntrada(visitante->m_aCopiasTacticas[0]->m_aEntradas[5], 0)[3];
+        for (auto _ : estado) {
+            if (cambiar) {
+                valorLocal = static_cast<int16_t>(valorLocal ^ 1);
+                valorVisitante = static_cast<int16_t>(valorVisitante ^ 1);
+            }
+            control.Actualizar(false);
+            benchmark::DoNotOptimize(control.m_aEquipos[1].m_aJugadores[5].m_apPosiciones[0]);
+        }
+    }
+    local->LiberarCopiasTacticas();
+    visitante->LiberarCopiasTacticas();
+    principal = anteriores;
+    CContextoJuego::m_pPartidoActual = nullptr;
+}
+BENCHMARK(BM_ActualizarPartidoVivo)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
