@@ -709,6 +709,25 @@ void RegistroEnHueco(CJugadorControl& e, const CPartido* p)
         }
 }
 
+// Each slot's player for the live match: the squad's first player filed in the slot (in one
+// pass, as a search slot by slot finds him), or none where he cannot play (injured, away with
+// his national team or suspended) or his id does not fit an entry, so that the slot is empty
+// and the quick simulation never picks it.
+using JugadoresPorHueco = const CJugador* [CEquipoControl::kNumJugadores + 1];
+void AlineablesPorHueco(const CEquipo* club, JugadoresPorHueco& enHueco)
+{
+    for (const CJugador*& j : enHueco)
+        j = nullptr;
+    if (!club)
+        return;
+    for (const CJugador* j : club->m_aPlantilla)
+        if (j->m_nHueco >= 1 && j->m_nHueco <= CEquipoControl::kNumJugadores && !enHueco[j->m_nHueco])
+            enHueco[j->m_nHueco] = j;
+    for (const CJugador*& j : enHueco)
+        if (j && (!CJugador::EstadoPermiteJugar(j->GetEstado()) || j->m_nId == 0 || j->m_nId > 0xFFFF))
+            j = nullptr;
+}
+
 }  // namespace
 
 void CControlPartido::ReglasDesdePartido()
@@ -753,18 +772,12 @@ void CControlPartido::CargarJugadores()
         // The position tables are made again only when the tactics they come from, or the pitch,
         // changed since they were made (a computer club reworks its shape during the match).
         const bool tablasNuevas = !modoRapido && club && FuenteTablasCambiada(bloque, *club, m_Datos.m_nLargo, m_Datos.m_nAncho);
-        // The squad's first player of each slot, in one pass (as a search slot by slot finds him).
-        const CJugador* enHueco[CEquipoControl::kNumJugadores + 1] = {};
-        if (club)
-            for (const CJugador* j : club->m_aPlantilla)
-                if (j->m_nHueco >= 1 && j->m_nHueco <= CEquipoControl::kNumJugadores && !enHueco[j->m_nHueco])
-                    enHueco[j->m_nHueco] = j;
+        JugadoresPorHueco enHueco;
+        AlineablesPorHueco(club, enHueco);
         for (int hueco = 1; hueco <= CEquipoControl::kNumJugadores; ++hueco) {
             CJugadorControl& e = bloque.m_aJugadores[hueco - 1];
             const CJugador* j = enHueco[hueco];
-            // A slot whose player cannot play (injured, away with his national team or
-            // suspended) is empty: the quick simulation never picks it.
-            if (!j || !CJugador::EstadoPermiteJugar(j->GetEstado()) || j->m_nId == 0 || j->m_nId > 0xFFFF) {
+            if (!j) {
                 e.Vaciar();
                 continue;
             }
@@ -832,15 +845,12 @@ void CControlPartido::CargarJugadoresSinPantallas()
         const CEquipo* club = Club(lado);
         bloque.m_nId = p ? (lado == 0 ? p->m_nLocal : p->m_nVisitante) : 0;
         bloque.m_bHumano = club && club->EsHumano() ? 1 : 0;
-        const CJugador* enHueco[CEquipoControl::kNumJugadores + 1] = {};
-        if (club)
-            for (const CJugador* j : club->m_aPlantilla)
-                if (j->m_nHueco >= 1 && j->m_nHueco <= CEquipoControl::kNumJugadores && !enHueco[j->m_nHueco])
-                    enHueco[j->m_nHueco] = j;
+        JugadoresPorHueco enHueco;
+        AlineablesPorHueco(club, enHueco);
         for (int hueco = 1; hueco <= CEquipoControl::kNumJugadores; ++hueco) {
             CJugadorControl& e = bloque.m_aJugadores[hueco - 1];
             const CJugador* j = enHueco[hueco];
-            if (!j || !CJugador::EstadoPermiteJugar(j->GetEstado()) || j->m_nId == 0 || j->m_nId > 0xFFFF) {
+            if (!j) {
                 e.Vaciar();
                 continue;
             }
