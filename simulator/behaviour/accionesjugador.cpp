@@ -75,9 +75,9 @@ void CJugadorSim::IrAPunto(const C3DPoint& p, int modo, float cerca, float lejos
         meta.x = std::clamp(meta.x, -s->m_fMitadLargo, s->m_fMitadLargo);
         meta.y = std::clamp(meta.y, -s->m_fMitadAncho, s->m_fMitadAncho);
     }
-    if (abierto && EsPortero() && m_bSinDesplazamiento && !MarchaPorFigura()) {
-        // Locked: set on the point, facing the line from his goal to the ball (a goalkeeper with a
-        // figure steps there facing the ball).
+    if (abierto && EsPortero() && m_bSinDesplazamiento) {
+        // Locked: set on the point, facing the line from his goal to the ball (his figure in its
+        // shuffle, which does not carry him: m_bFijadoFigura).
         const C3DPoint g = PropiaPorteria();
         const C3DPoint b = s->m_Balon.m_vPos;
         m_fRecorrido += DistanciaSuelo(meta, Posicion());
@@ -88,6 +88,7 @@ void CJugadorSim::IrAPunto(const C3DPoint& p, int modo, float cerca, float lejos
         m_fVelocidadDeseada = 0.0f;
         ElegirMarcha(0.0f);
         GastarEnergia();
+        m_bFijadoFigura = MarchaPorFigura() ? 1 : 0;
         return;
     }
     m_fVelocidadDeseada = std::min(VelocidadIrAPunto(DistanciaSuelo(meta, Posicion()), cerca, lejos, rampa), m_fVelocidadMax);

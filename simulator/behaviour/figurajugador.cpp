@@ -220,6 +220,14 @@ void CJugadorSim::MoverFigura()
     } else if (estirada) {
         // His dive or parry plays out unsteered.
         f.m_bSinDesplazamiento = 0;
+    } else if (m_bFijadoFigura && EsPortero()) {
+        // Locked on his point: placed there, his figure shuffles on the spot.
+        f.m_bSinDesplazamiento = 1;
+        const int tipo = f.TipoActual();
+        if (tipo != 19 && tipo != 16 && tipo != 20 && tipo != 2 && sim) {
+            const bool lejos = DistanciaSuelo(sim->m_Balon.m_vPos, PropiaPorteria()) > kShuffleLejosPortero;
+            f.PonerAnimacion(lejos ? kRegistroShuffleLento : kRegistroShuffleRapido, true, true);
+        }
     } else if (ritmo < 0) {
         f.Detenerse(false, false);
     } else if (frente && !f.GiroEnCurso()) {
@@ -277,6 +285,7 @@ void CJugadorSim::MoverFigura()
     m_fRumboFigura = m_fRumbo;
     m_nRitmoFigura = -1;
     m_bMirarFigura = 0;
+    m_bFijadoFigura = 0;
 }
 
 bool CJugadorSim::BalonHaciaPorteria() const

@@ -125,10 +125,11 @@ public:
     CFiguraJugador* Figura() const { return m_Figura.m_p.get(); }
     // Whether his runs go through his figure's records: every outfield player's with a figure, and
     // the goalkeeper's when he is set to move and save as his figure (m_bPorteroPorFigura). Such a
-    // goalkeeper near his point shuffles facing the ball (side steps and backward steps) and runs
-    // only when he must cover ground; a ball struck at his goal sets him facing it. Off by default:
-    // the club sides' goals with it are out of band yet (twice and more the goals; see the notes),
-    // so the goalkeeper moves as a point and saves by his reach unless it is set.
+    // goalkeeper locked on his guard point stands straight on it in his shuffle; off it, near his
+    // point he steps facing the ball (side steps and backward steps) and runs only when he must
+    // cover ground; a ball struck at his goal sets him facing it. Off by default: the club sides'
+    // goals with it are out of band yet, so the goalkeeper moves as a point and saves by his reach
+    // unless it is set.
     bool MarchaPorFigura() const { return Figura() != nullptr && (!EsPortero() || m_bPorteroPorFigura); }
     static bool s_bPorteroPorFigura;        // the default of new players
     uint8_t m_bPorteroPorFigura = s_bPorteroPorFigura ? 1 : 0;
@@ -156,6 +157,14 @@ public:
     // His step facing the ball: the body turned to it, a side step, a backward step or a run to
     // his point by where it lies from the ball, standing once there.
     void PasoFrenteAlBalon(CFiguraJugador& f, int ritmo);
+    // Set straight on his point this tick (the position lock): his figure stands there in the
+    // keeper's shuffle (the side step of the slow pace with the ball more than
+    // kShuffleLejosPortero from his goal, else the fast one), which does not move him, unless a
+    // dive, parry, tackle or side step plays already.
+    uint8_t m_bFijadoFigura = 0;
+    static constexpr float kShuffleLejosPortero = 20.0f;
+    static constexpr int kRegistroShuffleLento = 7;
+    static constexpr int kRegistroShuffleRapido = 9;
 
     // ---- the goalkeeper's saves through his figure ----
     // A goalkeeper with a figure saves only by its records: the dive search picks a dive or parry

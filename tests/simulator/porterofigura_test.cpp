@@ -424,3 +424,54 @@ TEST(PorteroFigura, SaleAlBalonYLlegaATiempo)
         EXPECT_LE(llega, paso + 5) << c.nombre << ": the ball passes his point at tick " << paso;
     }
 }
+
+// Within 1.5 m of his guard point in open play he is locked on it: each tick he stands straight on
+// the point the ball's move gives it, facing the line from his goal to the ball, his figure in the
+// keeper's shuffle (the slow side step with the ball far off, the fast one near), which does not
+// carry him off it; unlocked he gets there by his figure's own steps.
+TEST(PorteroFigura, FijadoEnSuPuntoEstaEnElBailando)
+{
+    struct Caso {
+        const char* nombre;
+        float bx, by;   // the ball from his goal's centre (bx towards the pitch)
+        float vy;       // its way across a tick
+        int registro;   // the shuffle his figure plays
+    };
+    const Caso casos[] = {
+        {"ball 35 m off going across", 35.0f, -10.0f, 0.5f, CJugadorSim::kRegistroShuffleLento},
+        {"ball 16 m off going across", 16.0f, 12.0f, -0.4f, CJugadorSim::kRegistroShuffleRapido},
+    };
+    for (const Caso& c : casos) {
+        PorteroConFigura t;
+        CBalon& b = t.s.m_Balon;
+        const C3DPoint g = t.k.PropiaPorteria();
+        b.ColocarEn(C3DPoint(g.x + c.bx * t.sentido, c.by, 0.0f));
+        // He starts 1 m from his point, locked.
+        const C3DPoint p0 = t.k.PuntoGuardiaPortero(false);
+        t.k.PonerPosicion(C3DPoint(p0.x, p0.y + 1.0f, 0.0f));
+        t.k.MoverFigura();
+        for (int i = 0; i < 20; ++i) {
+            b.ColocarEn(C3DPoint(b.m_vPos.x, b.m_vPos.y + c.vy, 0.0f));
+            const C3DPoint punto = t.k.PuntoGuardiaPortero(false);
+            t.k.m_bMovido = 0;
+            t.k.m_bSinDesplazamiento = 1;
+            t.k.IrAPunto(punto, 1, kCarreraPorteroFig, kCarreraPorteroFig, 6.0f);
+            t.k.MoverFigura();
+            ASSERT_LT(DistanciaSuelo(t.k.Posicion(), punto), 1e-3f) << c.nombre << " tick " << i << ": on his point";
+            ASSERT_LT(DistanciaSuelo(t.k.Figura()->m_Malla.Posicion(), punto), 1e-3f) << c.nombre << ": his figure too";
+            const float linea = std::atan2(b.m_vPos.y - g.y, b.m_vPos.x - g.x);
+            float desvio = std::fabs(linea - t.k.m_fRumbo);
+            while (desvio > kPiPorteroFig)
+                desvio = std::fabs(desvio - 2.0f * kPiPorteroFig);
+            EXPECT_LT(desvio, 0.01f) << c.nombre << " tick " << i << ": facing along his goal's line to the ball";
+            // (The shuffle blends in over its first ticks.)
+            if (i >= 6) {
+                EXPECT_EQ(t.k.Figura()->RegistroActual(), c.registro) << c.nombre << " tick " << i;
+            }
+        }
+        // Unlocked (more than 1.5 m off his point) he steps there as his figure: not there at once.
+        const C3DPoint lejos(t.k.m_fX, t.k.m_fY + 3.0f, 0.0f);
+        t.Paso(lejos);
+        EXPECT_GT(DistanciaSuelo(t.k.Posicion(), lejos), 2.0f) << c.nombre;
+    }
+}
