@@ -261,7 +261,11 @@ void CJugadorSim::MoverFigura()
             f.IrA(m_vMetaFigura.x, m_vMetaFigura.y, 0.0f, ritmo, m_bMirarFigura != 0 && !EsPortero());
         }
     }
-    f.AvanzarAnimacion(true, false);
+    // A record chosen this tick to meet the ball stands at its first frame until the next step.
+    if (m_bFiguraEnPrimerFotograma)
+        m_bFiguraEnPrimerFotograma = 0;
+    else
+        f.AvanzarAnimacion(true, false);
     if (m_nRegistroGolpeFigura >= 0 || m_nGolpeFigura != 0)
         PasoGolpeoFigura(f);
     // Until the hands are to meet the ball they glide towards where it will be.
@@ -390,6 +394,7 @@ bool CJugadorSim::IniciarGolpeoFigura(int tipo, const C3DPoint& objetivo)
     f->m_bSinDesplazamiento = 0;
     if (!puesto)
         return false;
+    EmpezarRegistroFigura(*f, false);
     m_nGolpeFigura = tipo;
     m_nRegistroGolpeFigura = r;
     m_fRumbo = NormalizarAnguloJugador(f->m_fRumbo);
@@ -397,6 +402,15 @@ bool CJugadorSim::IniciarGolpeoFigura(int tipo, const C3DPoint& objetivo)
     m_fXFigura = m_fX;
     m_fYFigura = m_fY;
     return true;
+}
+
+void CJugadorSim::EmpezarRegistroFigura(CFiguraJugador& f, bool quieto)
+{
+    // Made current at once, the record stood a frame in and its first step counted the frames the
+    // gait before it would have played (six for a sprint): the figure jumped on and met the ball
+    // frames early. It plays from frame 0, a frame of displacement a step.
+    f.EmpezarEnPrimerFotograma();
+    m_bFiguraEnPrimerFotograma = quieto ? 1 : 0;
 }
 
 bool CJugadorSim::GolpePendienteFigura() const
@@ -505,6 +519,7 @@ bool CJugadorSim::IntentarRemateFigura()
     f->m_bSinDesplazamiento = 0;
     if (!puesto)
         return false;
+    EmpezarRegistroFigura(*f, true);
     m_nGolpeFigura = kGolpeRemate;
     m_nRegistroGolpeFigura = f->RegistroActual();
     m_fRumbo = NormalizarAnguloJugador(f->m_fRumbo);
@@ -526,6 +541,7 @@ bool CJugadorSim::IntentarRecepcionFigura(CFiguraJugador& f)
     f.m_bSinDesplazamiento = 0;
     if (!puesto)
         return false;
+    EmpezarRegistroFigura(f, true);
     m_nGolpeFigura = kGolpeRecepcion;
     m_nRegistroGolpeFigura = f.RegistroActual();
     m_fRumbo = NormalizarAnguloJugador(f.m_fRumbo);

@@ -248,6 +248,12 @@ public:
     static constexpr float kAlturaCabezazo = 1.4f;  // met this high it is a header, lower a volley
     int m_nGolpeFigura = 0;           // the kind of the strike whose kick is to come, 0 none
     int m_nRegistroGolpeFigura = -1;  // the strike record his figure plays, -1 none
+    // A record chosen this tick to meet a ball coming in stands at its frame 0 until the next
+    // tick's step: k ticks on it plays frame k, as its search timed it against the ball's flight.
+    uint8_t m_bFiguraEnPrimerFotograma = 0;
+    // The record his figure was just given starts from its first frame, stepping one frame of
+    // its displacement at a time (`quieto`: this tick's step is skipped, frame 0 stands).
+    void EmpezarRegistroFigura(CFiguraJugador& f, bool quieto);
     // The steering pace of a gait: standing 0, walking 1, jogging 2, running 3, sprinting 5.
     static int RitmoDeMarcha(int marcha);
     // Nearer his point than this a run stands instead (a record's step would carry him past it).

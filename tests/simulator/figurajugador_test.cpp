@@ -1112,4 +1112,177 @@ TEST(FiguraJugador, MediaVueltaCorriendoEntreCuatroDecimasYUnSegundo)
     }
 }
 
+// A strike record put on a figure running flat out (six frames a tick): his reception of a ball
+// along the ground, his first-time volley or header of a ball in flight, and his own pass or shot
+// from the feet. A record a search chooses for a ball coming in plays from its first frame: the
+// tick it is chosen he stands where he is (its frame 0), k ticks on he plays its frame k, each
+// tick moving him by one frame of its displacement; so the frame the search timed (a reception's
+// first contact frame + 1, a volley's last but one) comes the tick the ball arrives, its hook
+// within the search's reach of where the search saw the ball then (give or take the difference
+// between the record's first frame of displacement and that frame's). His own kick from the feet
+// plays from its first frame too, one frame of displacement a tick from the first. (Made current
+// straight from the run, a record counted the run's six frames into its first step: the figure
+// jumped on, and met the ball two frames early.)
+TEST(FiguraJugador, UnRegistroDeGolpeoCorriendoEmpiezaEnSuPrimerFotogramaYLlegaAlBalonAlTickPrevisto)
+{
+    struct Balon {
+        const char* nombre;
+        float z;       // height where it passes him
+        float desde;   // the way it comes from, degrees off his running line (0 ahead)
+    };
+    const Balon balones[] = {{"rolling, ahead", 0.0f, 0.0f},      {"rolling, left", 0.0f, 70.0f},
+                             {"rolling, right", 0.0f, -70.0f},    {"rolling, behind", 0.0f, 180.0f},
+                             {"knee high, ahead", 0.7f, 0.0f},    {"chest high, left", 1.2f, 80.0f},
+                             {"head high, ahead", 1.7f, 0.0f},    {"head high, right", 1.7f, -80.0f}};
+    std::map<int, int> puestos;  // records started by kind
+    for (const Balon& bal : balones) {
+        for (int n = 3; n <= 12; ++n) {
+            for (float lado : {-0.4f, 0.0f, 0.4f}) {
+                SCOPED_TRACE(::testing::Message() << bal.nombre << " n " << n << " aside " << lado);
+                JugadorConFigura t;
+                CBalon& b = t.s.m_Balon;
+                CFiguraJugador* f = t.j.Figura();
+                const C3DPoint lejos(80.0f, 0.0f, 0.0f);
+                t.Rapidez(lejos, 6.0f * t.j.m_fPasoCarrera, 40);
+                ASSERT_EQ(t.j.m_nMarcha, 5);
+                ASSERT_GE(f->FramesPorPaso(), 5);
+                // Where his feet will be n ticks on, running on; the ball passes there `lado` aside.
+                const C3DPoint paso = t.j.m_vPasoFigura;
+                const C3DPoint frente(std::cos(t.j.m_fRumbo), std::sin(t.j.m_fRumbo), 0.0f);
+                const C3DPoint lateral(-frente.y, frente.x, 0.0f);
+                const C3DPoint meta = t.j.Posicion() + paso * static_cast<float>(n) + frente * 0.5f + lateral * lado;
+                const float a = t.j.m_fRumbo + bal.desde * kPiFiguraJug / 180.0f;
+                const C3DPoint viene(std::cos(a), std::sin(a), 0.0f);
+                // 0.4 m a tick over the ground towards him (overtaking him at 0.45 m a tick more).
+                const C3DPoint v = viene * (bal.desde == 180.0f ? -(paso.ModuloXY() + 0.45f) : -0.4f);
+                const float g = 9.81f / 900.0f;
+                const float caida = bal.z > 0.0f ? 0.5f * g * static_cast<float>(n * n) : 0.0f;
+                C3DPoint inicio = meta - v * static_cast<float>(n) + C3DPoint(0.0f, 0.0f, bal.z + caida);
+                for (int i = 0; i < 4; ++i) {
+                    b.SoltarPoseedor();
+                    b.ColocarEn(inicio);
+                    b.Lanzar(v, 0.0f);
+                    const C3DPoint llega = b.PosicionPrevista(n);
+                    inicio = inicio + C3DPoint(meta.x - llega.x, meta.y - llega.y, bal.z - llega.z);
+                }
+                b.SoltarPoseedor();
+                b.ColocarEn(inicio);
+                b.Lanzar(v, 0.0f);
+                // Tick by tick as a match runs him: the ball moves, he runs on (or his search starts
+                // a record for it), his figure steps.
+                int registro = -1, contacto = -1, desde = -1;
+                C3DPoint previsto, quieto;
+                float alcance = 0.0f;
+                bool tocado = false;
+                for (int tick = 0; tick < n + 6 && !tocado; ++tick) {
+                    b.Move();
+                    t.j.m_bMovido = 0;
+                    if (registro < 0) {
+                        t.j.IrAPunto(lejos, 0, 6.0f * t.j.m_fPasoCarrera, 6.0f * t.j.m_fPasoCarrera, 6.0f);
+                        if (t.j.IntentarRemateFigura()) {
+                            registro = f->RegistroActual();
+                            const int tipo = f->TipoActual();
+                            ASSERT_TRUE(tipo == 11 || tipo == 12 || tipo == 13 || tipo == 15 || tipo == 20) << tipo;
+                            CAnimacionSim* an = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+                            ASSERT_TRUE(an && an->TieneVentana());
+                            C3DPoint cerca;
+                            const int llega = b.TickMasCercano(f->m_Malla.Posicion(), cerca);
+                            contacto = tipo == 12 ? an->GetPrimerContacto() + 1 : an->GetUltimoContacto() - 1;
+                            ASSERT_EQ(contacto, llega) << "the search times that frame to the ball's arrival";
+                            previsto = b.PosicionPrevista(llega);
+                            // The search's reach: its height of the flight up to the arrival.
+                            float h = b.AlturaMaxima();
+                            for (int i = 0; i <= llega; ++i)
+                                h = std::max(h, b.PosicionPrevista(i).z);
+                            const bool bajo = b.Fase() == kFaseRodando || llega < (tipo == 12 ? 5 : 4) ||
+                                              h < (tipo == 12 ? 0.8f : 0.35f);
+                            alcance = bajo ? (tipo == 12 ? 0.5f : 0.35f) : f->AlcanceGolpeo(llega, false);
+                            desde = tick;
+                            quieto = t.j.Posicion();
+                            ++puestos[tipo];
+                        }
+                    }
+                    const C3DPoint esperado = registro >= 0 && tick > desde
+                                                  ? f->DesplazamientoEnFotograma(registro, f->m_Esq.GetFrameCnt())
+                                                  : C3DPoint();
+                    t.j.MoverFigura();
+                    if (registro < 0)
+                        continue;
+                    tocado = b.m_pUltimoJugador == &t.j;
+                    ASSERT_EQ(f->RegistroActual(), registro);
+                    const int k = tick - desde;
+                    EXPECT_EQ(f->m_Esq.GetFrameCnt(), k) << "frame k, k ticks on";
+                    if (k == 0) {
+                        EXPECT_LT(DistanciaSuelo(t.j.Posicion(), quieto), 1e-4f) << "the tick it is chosen: frame 0";
+                    } else if (!tocado) {
+                        EXPECT_NEAR(t.j.m_fX, esperado.x, 1e-3f) << k;
+                        EXPECT_NEAR(t.j.m_fY, esperado.y, 1e-3f) << k;
+                    }
+                    if (k == contacto) {
+                        // The search adds up the record's displacement of frames 1 .. k, the figure
+                        // moves by those of 0 .. k - 1 (a frame's displacement applies as it leaves it).
+                        const float desfase = DistanciaSuelo(f->DesplazamientoFotograma(registro, 0),
+                                                             f->DesplazamientoFotograma(registro, contacto));
+                        EXPECT_LT(f->PuntoBalonActual().Distancia(previsto), alcance + desfase + 0.05f)
+                            << "the timed frame's hook where the ball arrives";
+                    }
+                    if (k >= contacto)
+                        break;
+                }
+            }
+        }
+    }
+    for (const auto& [tipo, veces] : puestos)
+        RecordProperty("kind " + std::to_string(tipo), veces);
+    EXPECT_GE(puestos[12], 3) << "receptions";
+    EXPECT_GE(puestos[11] + puestos[13] + puestos[15], 3) << "volleys and headers";
+
+    // His own pass and shot from the feet, running flat out with the ball.
+    for (int tipo : {CJugadorSim::kTipoPase, CJugadorSim::kTipoTiro}) {
+        SCOPED_TRACE(::testing::Message() << "kind " << tipo);
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        CFiguraJugador* f = t.j.Figura();
+        const float ataque = t.j.AtacaHaciaMasX() ? 1.0f : -1.0f;
+        t.j.PonerPosicion(C3DPoint(ataque * 5.0f, 0.0f, 0.0f));
+        t.j.m_fRumbo = ataque > 0.0f ? 0.0f : kPiFiguraJug;
+        t.j.MoverFigura();
+        b.ColocarEn(t.j.PuntoContacto());
+        b.PonerPoseedor(&t.j);
+        b.PonerUltimoJugador(&t.j);
+        const C3DPoint lejos(ataque * 80.0f, 0.0f, 0.0f);
+        for (int i = 0; i < 40; ++i) {
+            b.Move();
+            t.Paso(lejos, 6.0f * t.j.m_fPasoCarrera);
+        }
+        ASSERT_EQ(b.m_pPoseedor, &t.j);
+        ASSERT_EQ(t.j.m_nMarcha, 5);
+        ASSERT_GE(f->FramesPorPaso(), 5);
+        b.Move();
+        t.j.m_bMovido = 0;
+        if (tipo == CJugadorSim::kTipoTiro)
+            t.j.PasoTiro();
+        else
+            ASSERT_TRUE(t.j.JugarBalonAPunto(t.j.Posicion() + C3DPoint(ataque * 20.0f, 8.0f, 0.0f)));
+        const int registro = f->RegistroActual();
+        ASSERT_EQ(f->TipoActual(), tipo);
+        // Chosen in his decision, his figure steps on in the same tick: frame 1, one frame's way.
+        for (int k = 1; k <= 3 && b.m_pPoseedor == &t.j; ++k) {
+            ASSERT_EQ(f->m_Esq.GetFrameCnt(), k - 1);
+            const C3DPoint esperado = f->DesplazamientoEnFotograma(registro, k - 1);
+            t.j.MoverFigura();
+            ASSERT_EQ(f->RegistroActual(), registro);
+            EXPECT_EQ(f->m_Esq.GetFrameCnt(), k);
+            EXPECT_NEAR(t.j.m_fX, esperado.x, 1e-3f) << k;
+            EXPECT_NEAR(t.j.m_fY, esperado.y, 1e-3f) << k;
+            b.Move();
+            t.j.m_bMovido = 0;
+            if (tipo == CJugadorSim::kTipoTiro)
+                t.j.PasoTiro();
+            else
+                t.j.PasoPase();
+        }
+    }
+}
+
 }  // namespace
