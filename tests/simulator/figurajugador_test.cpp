@@ -11,6 +11,8 @@
 
 #include "../comun/carpeta_temporal.h"
 #include "entorno_simulador.h"
+#include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
 #include "simulator/animacionessim.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/figurajugador.h"
@@ -1125,6 +1127,11 @@ TEST(FiguraJugador, MediaVueltaCorriendoEntreCuatroDecimasYUnSegundo)
 // jumped on, and met the ball two frames early.)
 TEST(FiguraJugador, UnRegistroDeGolpeoCorriendoEmpiezaEnSuPrimerFotogramaYLlegaAlBalonAlTickPrevisto)
 {
+    // The searches draw from the thread's generator here: left as they found it.
+    struct Azar {
+        uint32_t estado = klb_rand_estado();
+        ~Azar() { klb_srand(estado); }
+    } azar;
     struct Balon {
         const char* nombre;
         float z;       // height where it passes him
