@@ -550,7 +550,7 @@ TEST_F(FiguraDibujada, ConCarasElPartidoEsElMismoQueSinDibujar)
         CSimulador s(control.get());
         s.m_pReloj = &simtest::Reloj;
         s.m_bSinVentana = 1;
-        s.m_nSemillaPartido = 19;
+        s.m_nSemillaPartido = 23;
         EXPECT_TRUE(s.Cargar());
         s.PasoLocal();
         EXPECT_TRUE(s.m_Figuras.CargarMalla(malla));
