@@ -253,10 +253,15 @@ int CLigaArgentinaB::JornadaDeFecha(int grupo, const CNXDate& fecha)
     CGrupoArgentinaB* g = Grupo(grupo);
     if (!g)
         return -1;
-    for (int i = 0; i < g->m_aFechasJornada.GetNum(); ++i)
+    // The matchday in progress on a date: the one before the first matchday dated later (-1 before
+    // the first). On and after the last matchday's date that is the last matchday: the season's
+    // last day is still its last matchday, and what counts the matchdays played must not fall back
+    // to none.
+    const int n = g->m_aFechasJornada.GetNum();
+    for (int i = 0; i < n; ++i)
         if (fecha < g->m_aFechasJornada[i])
             return i - 1;
-    return -1;
+    return n - 1;
 }
 
 int CLigaArgentinaB::PuntosEnGrupo(int grupo, uint32_t equipo, int jornada)

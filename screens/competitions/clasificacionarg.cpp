@@ -369,8 +369,7 @@ bool CPaginaClasificacionArgB::Crear(CGFXDialog* padre, CCompeticion* competicio
 
 int CPaginaClasificacionArgB::JornadaPorFecha(int jornada)
 {
-    // The league's matchday of the date; the season's last date (after which no matchday starts) and a
-    // date before the first keep the matchday's own number.
+    // The league's matchday of the date (a matchday dated before the first keeps its own number).
     const int j = m_pLiga->JornadaDeFecha(m_nGrupoLiga, m_pLiga->GetFechaGrupo(m_nGrupoLiga, jornada));
     return j >= 0 ? j + 1 : jornada + 1;
 }

@@ -78,9 +78,25 @@ TEST_F(Liga2Argentina, GruposYFechas)
     };
     for (const auto& c : casos)
         EXPECT_EQ(m_pLiga->GetFechaGrupo(c.grupo, c.jornada), c.fecha) << c.grupo << " " << c.jornada;
-    EXPECT_EQ(m_pLiga->JornadaDeFecha(0, CNXDate(13, 8, 2000)), -1);
-    EXPECT_EQ(m_pLiga->JornadaDeFecha(0, CNXDate(15, 8, 2000)), 0);
-    EXPECT_EQ(m_pLiga->JornadaDeFecha(0, CNXDate(9, 5, 2001)), -1);
+    // The matchday of a date: -1 only before the first; on and after the last matchday's date the
+    // last matchday (it was -1, as before the season: the matchdays played, read as this + 1, fell
+    // to none on the season's last day). Both groups, through the competition's own look-up too.
+    const struct {
+        int grupo;
+        CNXDate fecha;
+        int jornada;
+    } dias[] = {
+        {0, {13, 8, 2000}, -1}, {0, {14, 8, 2000}, 0},  {0, {15, 8, 2000}, 0},
+        {0, {7, 5, 2001}, 28},  {0, {8, 5, 2001}, 29},  {0, {9, 5, 2001}, 29},
+        {0, {1, 9, 2001}, 29},  {1, {13, 8, 2000}, -1}, {1, {8, 5, 2001}, 33},
+        {1, {9, 5, 2001}, 33},
+    };
+    for (const auto& d : dias) {
+        EXPECT_EQ(m_pLiga->JornadaDeFecha(d.grupo, d.fecha), d.jornada)
+            << d.grupo << " " << d.fecha.GetDay() << "/" << d.fecha.GetMonth();
+        EXPECT_EQ(m_pLiga->GetJornadaDeFecha(d.grupo, d.fecha), d.jornada)
+            << d.grupo << " " << d.fecha.GetDay() << "/" << d.fecha.GetMonth();
+    }
     CNXDate primera, ultima;
     EXPECT_EQ(m_pLiga->GetPrimeraFecha(primera), CNXDate(14, 8, 2000));
     EXPECT_EQ(m_pLiga->GetUltimaFecha(ultima), CNXDate(8, 5, 2001));
