@@ -1220,6 +1220,10 @@ void CControlPartido::AnadirEvento(int32_t tipo, int32_t minutoPeriodo, uint8_t 
     CEventoControl e;
     e.m_nTipo = tipo;
     e.m_nMinuto = minutoPeriodo + (tipo >= 0 && tipo < 5 ? kInicio[tipo] : 0);
+    // A goal in the match's first minute is the first minute's goal: minute 0 is the mark of a
+    // shoot-out kick in the stored record (the top scorers' list shows it as a penalty).
+    if (tipo >= CEventoControl::kPrimeraParte && tipo <= CEventoControl::kProrroga2 && e.m_nMinuto < 1)
+        e.m_nMinuto = 1;
     e.m_bPropia = propia ? 1 : 0;
     e.m_nEquipo = equipo;
     e.m_nGoleador = goleador;

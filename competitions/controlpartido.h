@@ -27,7 +27,7 @@ struct CEventoControl {
     static constexpr int32_t kPenalti = 4;
 
     int32_t m_nTipo = 0;      // 0..4 as above
-    int32_t m_nMinuto = 0;    // from the start of the match (0 for a shoot-out kick)
+    int32_t m_nMinuto = 0;    // from the start of the match, 1 on (0 for a shoot-out kick)
     uint8_t m_bPropia = 0;    // own goal
     uint16_t m_nEquipo = 0;   // the scorer's club
     uint16_t m_nGoleador = 0;

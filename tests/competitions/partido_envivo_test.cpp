@@ -417,19 +417,24 @@ TEST_F(PartidoEnVivo, EachUpdateLeavesThePositionTablesOfTheTacticsInPlay)
 std::vector<std::pair<uint32_t, uint32_t>> g_Avisos;  // (club, notice type)
 
 // The record's goals come back into the live list with their absolute minutes, whatever minute of
-// its period a goal fell in: the first minute of a half (minute 0 of the period), added time past
-// 45, and a shoot-out kick without a minute.
+// its period a goal fell in: the first minute of a later half (minute 0 of the period), added time
+// past 45, and a shoot-out kick without a minute. A first-half goal stored at minute 0 (a record
+// saved before first-minute goals were booked at minute 1) comes back as the first minute's, not
+// as the shoot-out kick's mark.
 TEST_F(PartidoEnVivo, TheRecordsGoalsComeBackWithTheirMinutes)
 {
     CPartido p = NuevoPartido();
     const struct {
         int32_t tipo;
         uint8_t minuto;
+        int32_t vuelve;
     } goles[] = {
-        {CEventoPartido::kPrimeraParte, 0},  {CEventoPartido::kPrimeraParte, 44}, {CEventoPartido::kPrimeraParte, 48},
-        {CEventoPartido::kSegundaParte, 45}, {CEventoPartido::kSegundaParte, 46}, {CEventoPartido::kSegundaParte, 93},
-        {CEventoPartido::kProrroga1, 90},    {CEventoPartido::kProrroga1, 104},   {CEventoPartido::kProrroga2, 105},
-        {CEventoPartido::kProrroga2, 121},   {CEventoPartido::kPenalti, 0},
+        {CEventoPartido::kPrimeraParte, 0, 1},    {CEventoPartido::kPrimeraParte, 1, 1},
+        {CEventoPartido::kPrimeraParte, 44, 44},  {CEventoPartido::kPrimeraParte, 48, 48},
+        {CEventoPartido::kSegundaParte, 45, 45},  {CEventoPartido::kSegundaParte, 46, 46},
+        {CEventoPartido::kSegundaParte, 93, 93},  {CEventoPartido::kProrroga1, 90, 90},
+        {CEventoPartido::kProrroga1, 104, 104},   {CEventoPartido::kProrroga2, 105, 105},
+        {CEventoPartido::kProrroga2, 121, 121},   {CEventoPartido::kPenalti, 0, 0},
     };
     for (const auto& g : goles) {
         CEventoPartido e;
@@ -445,7 +450,7 @@ TEST_F(PartidoEnVivo, TheRecordsGoalsComeBackWithTheirMinutes)
     ASSERT_EQ(static_cast<size_t>(c.m_aEventos.GetNum()), std::size(goles));
     for (size_t i = 0; i < std::size(goles); ++i) {
         EXPECT_EQ(c.m_aEventos[static_cast<int>(i)].m_nTipo, goles[i].tipo - 1) << i;
-        EXPECT_EQ(c.m_aEventos[static_cast<int>(i)].m_nMinuto, static_cast<int32_t>(goles[i].minuto)) << i;
+        EXPECT_EQ(c.m_aEventos[static_cast<int>(i)].m_nMinuto, goles[i].vuelve) << i;
     }
     CContextoJuego::m_pPartidoActual = nullptr;
 }

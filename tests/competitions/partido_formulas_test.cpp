@@ -3,6 +3,7 @@
 // line-ups, and extra time between a far stronger home side and a weak away side.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "competitions/controlpartido.h"
@@ -432,3 +433,37 @@ TEST_F(ProrrogaDesigual, OrdinaryExtraTimeGivesTheStrongerSideAGoalInEachHalf)
 }
 
 }  // namespace
+
+// A goal's minute from the start of the match: a goal in the match's first minute (its period's
+// minute 0) is booked as the first minute, since minute 0 marks a shoot-out kick in the stored
+// record; the first minute of a later period is that period's start. Stored in the record and
+// read back into a live match, every minute stays as it was booked.
+TEST_F(FormulasPartido, AGoalInTheFirstMinuteIsTheFirstMinutesGoal)
+{
+    const struct {
+        int32_t tipo, minutoPeriodo, minuto;
+    } casos[] = {
+        {CEventoControl::kPrimeraParte, 0, 1},  {CEventoControl::kPrimeraParte, 1, 1},
+        {CEventoControl::kPrimeraParte, 44, 44}, {CEventoControl::kSegundaParte, 0, 45},
+        {CEventoControl::kSegundaParte, 3, 48}, {CEventoControl::kProrroga1, 0, 90},
+        {CEventoControl::kProrroga2, 0, 105},   {CEventoControl::kPenalti, 0, 0},
+    };
+    m_control.m_aEventos.RemoveAll();
+    for (const auto& c : casos)
+        m_control.AnadirEvento(c.tipo, c.minutoPeriodo, 0, kLocal, 10110, 20201);
+    ASSERT_EQ(m_control.m_aEventos.GetNum(), static_cast<int>(std::size(casos)));
+    for (size_t i = 0; i < std::size(casos); ++i)
+        EXPECT_EQ(m_control.m_aEventos[static_cast<int>(i)].m_nMinuto, casos[i].minuto) << i;
+
+    m_control.LiquidarRapido();
+    ASSERT_EQ(m_partido.GetNumEventos(), static_cast<int>(std::size(casos)));
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        const CEventoPartido e = m_partido.GetEvento(static_cast<int>(i));
+        EXPECT_EQ(e.m_nMinuto, casos[i].minuto) << i;
+        EXPECT_EQ(e.m_nTipo, casos[i].tipo + 1) << i;
+    }
+    m_control.CargarDesdePartido();
+    ASSERT_EQ(m_control.m_aEventos.GetNum(), static_cast<int>(std::size(casos)));
+    for (size_t i = 0; i < std::size(casos); ++i)
+        EXPECT_EQ(m_control.m_aEventos[static_cast<int>(i)].m_nMinuto, casos[i].minuto) << "reloaded " << i;
+}

@@ -438,6 +438,39 @@ TEST_F(PantallaGoleadores, PorterosDeMenosAMasGolesEncajados)
     EXPECT_EQ(p->Grafico().GetEscala(), 2.0f);
 }
 
+// A scorer's list marks only a shoot-out kick as a penalty: a goal stored at minute 0 (a
+// first-minute goal in a record saved before such goals were booked at minute 1) is the first
+// minute's goal, in the list and on the window's row.
+TEST_F(PantallaGoleadores, UnGolDelPrimerMinutoNoEsUnPenalti)
+{
+    CEventoPartido primerMinuto = Gol(101, 200, 1);
+    primerMinuto.m_nMinuto = 0;
+    CEventoPartido segundaParte = Gol(101, 200, 45);
+    segundaParte.m_nTipo = CEventoPartido::kSegundaParte;
+    Jornadas({{primerMinuto, Gol(101, 200, 0), segundaParte, Gol(101, 200, 30)}});
+    CPantallaGoleadores* p = Abrir(CPantallaGoleadores::kIdPantalla);
+    ASSERT_NE(p, nullptr);
+    const auto goles = p->GolesDe(101);
+    std::vector<int32_t> minutos;
+    for (const auto& g : goles)
+        minutos.push_back(g.m_nMinuto);
+    EXPECT_EQ(minutos, (std::vector<int32_t>{1, 0, 45, 30}));
+
+    std::vector<const CPartido*> partidos;
+    std::vector<int32_t> jornadas;
+    for (const auto& g : goles) {
+        partidos.push_back(g.m_pPartido);
+        jornadas.push_back(g.m_nJornada);
+    }
+    CVentanaGoleador v;
+    const int32_t comp = kLigaGol;
+    ASSERT_TRUE(v.Crear(&m_Pantalla, 10, "Full P101", 1, &comp, 0));
+    v.PonerGoles(partidos.data(), jornadas.data(), minutos.data(), static_cast<int32_t>(minutos.size()));
+    EXPECT_EQ(v.Fila(0).TextoMinuto(), "\xB4" "1");
+    EXPECT_EQ(v.Fila(1).TextoMinuto(), tx_ventanagoleador::TX_PENALTI);
+    EXPECT_EQ(v.Fila(2).TextoMinuto(), "\xB4" "45");
+}
+
 TEST_F(PantallaGoleadores, ElValorEntregadoYElBotonAtras)
 {
     Jornadas({{Gol(101, 200, 10)}});

@@ -531,8 +531,13 @@ std::vector<CPantallaGoleadores::CGolJugador> CPantallaGoleadores::GolesDe(uint3
                 continue;
             for (int k = 0; k < p->GetNumEventos(); ++k) {
                 const CEventoPartido e = p->GetEvento(k);
-                if ((porteros ? e.m_nPortero : e.m_nGoleador) == jugador)
-                    goles.push_back(CGolJugador{p, j + 1, e.m_nMinuto});
+                if ((porteros ? e.m_nPortero : e.m_nGoleador) != jugador)
+                    continue;
+                // The window marks minute 0 as a shoot-out kick; a goal stored at minute 0 (the
+                // first minute, in a record saved before such goals were booked at minute 1) is
+                // the first minute's.
+                const int32_t minuto = e.EsGol() ? std::max<int32_t>(1, e.m_nMinuto) : 0;
+                goles.push_back(CGolJugador{p, j + 1, minuto});
             }
         }
     return goles;
