@@ -728,6 +728,27 @@ void AlineablesPorHueco(const CEquipo* club, JugadoresPorHueco& enHueco)
             j = nullptr;
 }
 
+// The entry's four basic ratings and their average: a human club's players play with what their
+// form and condition make of them, a computer club's with their record's.
+void CualidadesEnHueco(CJugadorControl& e, const CJugador& j, bool humano)
+{
+    if (humano) {
+        int v, r, a, q, media;
+        j.CualidadesPartido(v, r, a, q, media);
+        e.m_anCualidades[0] = v;
+        e.m_anCualidades[1] = r;
+        e.m_anCualidades[2] = a;
+        e.m_anCualidades[3] = q;
+        e.m_nMedia = media;
+    } else {
+        e.m_anCualidades[0] = j.m_nVelocidad;
+        e.m_anCualidades[1] = j.m_nResistencia;
+        e.m_anCualidades[2] = j.m_nAgresividad;
+        e.m_anCualidades[3] = j.m_nCalidad;
+        e.m_nMedia = j.MediaBasicas();
+    }
+}
+
 }  // namespace
 
 void CControlPartido::ReglasDesdePartido()
@@ -806,21 +827,7 @@ void CControlPartido::CargarJugadores()
             e.m_anExtra[3] = j->m_nRegate;
             e.m_anExtra[4] = j->m_nRemate;
             e.m_anExtra[5] = j->m_nTiro;
-            if (bloque.m_bHumano) {
-                int v, r, a, q, media;
-                j->CualidadesPartido(v, r, a, q, media);
-                e.m_anCualidades[0] = v;
-                e.m_anCualidades[1] = r;
-                e.m_anCualidades[2] = a;
-                e.m_anCualidades[3] = q;
-                e.m_nMedia = media;
-            } else {
-                e.m_anCualidades[0] = j->m_nVelocidad;
-                e.m_anCualidades[1] = j->m_nResistencia;
-                e.m_anCualidades[2] = j->m_nAgresividad;
-                e.m_anCualidades[3] = j->m_nCalidad;
-                e.m_nMedia = j->MediaBasicas();
-            }
+            CualidadesEnHueco(e, *j, bloque.m_bHumano != 0);
             e.m_nCondicion = j->m_nForma2;
             e.m_nForma = j->m_nForma;
             e.m_nNoventaYNueve = 99;
@@ -856,21 +863,7 @@ void CControlPartido::CargarJugadoresSinPantallas()
             }
             e.m_nId = static_cast<uint16_t>(j->m_nId);
             e.m_anExtra[2] = j->m_nPase;
-            if (bloque.m_bHumano) {
-                int v, r, a, q, media;
-                j->CualidadesPartido(v, r, a, q, media);
-                e.m_anCualidades[0] = v;
-                e.m_anCualidades[1] = r;
-                e.m_anCualidades[2] = a;
-                e.m_anCualidades[3] = q;
-                e.m_nMedia = media;
-            } else {
-                e.m_anCualidades[0] = j->m_nVelocidad;
-                e.m_anCualidades[1] = j->m_nResistencia;
-                e.m_anCualidades[2] = j->m_nAgresividad;
-                e.m_anCualidades[3] = j->m_nCalidad;
-                e.m_nMedia = j->MediaBasicas();
-            }
+            CualidadesEnHueco(e, *j, bloque.m_bHumano != 0);
             e.m_nPosicion = j->m_nPosicion + 1;
             e.m_nDemarcacion = j->m_nDemarcacion;
             if (registro)
