@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/cambioscualidades.h"
 #include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/contrato.h"
@@ -53,17 +54,24 @@ uint32_t ObjetivosCompatibles(int codigo)
 }
 
 // The players of a transfer or loan list grouped by the target codes they fit, each group in
-// list order: the week's searches of all clubs walk only the players of their wanted code. Built
-// again when the list changes or the day does.
+// list order with each player's skill mean (MediaBasicas): the week's searches of all clubs walk
+// only the players of their wanted code, and read a player's record only when his mean is within
+// the buyer's range. Built again when the list changes, the day does, or any player's skills do.
 class CIndiceListado {
 public:
-    const std::vector<CJugador*>& Compatibles(const CListaTransferibles& lista, int objetivo)
+    struct CGrupo {
+        std::vector<CJugador*> jugadores;
+        std::vector<uint8_t> medias;  // MediaBasicas of each, at most 1020 / 4
+    };
+
+    const CGrupo& Compatibles(const CListaTransferibles& lista, int objetivo)
     {
-        static const std::vector<CJugador*> ninguno;
+        static const CGrupo ninguno;
         if (objetivo < 1 || objetivo > kUltimoObjetivo)
             return ninguno;
         const uint32_t dia = CContextoJuego::m_pFechaActual ? CContextoJuego::m_pFechaActual->Palabra() : 0;
-        if (&lista != m_pLista || lista.GetSello() != m_nSello || dia != m_nDia)
+        if (&lista != m_pLista || lista.GetSello() != m_nSello || dia != m_nDia ||
+            CambiosCualidades() != m_nCualidades)
             Construir(lista, dia);
         return m_aGrupos[objetivo];
     }
@@ -76,23 +84,30 @@ private:
         m_pLista = &lista;
         m_nSello = lista.GetSello();
         m_nDia = dia;
-        for (std::vector<CJugador*>& g : m_aGrupos)
-            g.clear();
+        m_nCualidades = CambiosCualidades();
+        for (CGrupo& g : m_aGrupos) {
+            g.jugadores.clear();
+            g.medias.clear();
+        }
         for (int i = 0; i < lista.GetNum(); ++i) {
             CJugador* j = lista.GetJugador(i);
             if (!j)
                 continue;
+            const uint8_t media = static_cast<uint8_t>(j->MediaBasicas());
             const uint32_t bits = ObjetivosCompatibles(j->m_aPosiciones[0] + 1);
             for (int c = 1; c <= kUltimoObjetivo; ++c)
-                if (bits & (1u << c))
-                    m_aGrupos[c].push_back(j);
+                if (bits & (1u << c)) {
+                    m_aGrupos[c].jugadores.push_back(j);
+                    m_aGrupos[c].medias.push_back(media);
+                }
         }
     }
 
     const CListaTransferibles* m_pLista = nullptr;
     uint64_t m_nSello = 0;
     uint32_t m_nDia = 0;
-    std::vector<CJugador*> m_aGrupos[kUltimoObjetivo + 1];
+    uint64_t m_nCualidades = 0;
+    CGrupo m_aGrupos[kUltimoObjetivo + 1];
 };
 
 thread_local CIndiceListado g_IndiceTransferibles;
@@ -185,17 +200,23 @@ private:
     // The club of a transfer- or loan-listed player worth asking about: a
     // candidate for the wanted position, within -2..+4 of the squad's rating,
     // whose owner this club may negotiate with; null otherwise.
-    CEquipo* PropietarioDeListado(CJugador* j) const
+    CEquipo* PropietarioDeListado(CJugador* j, int media) const
     {
-        // The walks give only players whose code fits the wanted one (CIndiceListado); the cheap
-        // test first: most listed players are of another level.
-        if (!j)
-            return nullptr;
-        const int media = j->MediaBasicas();
-        if (media < m_nMedia - 2 || media > m_nMedia + 4 || !Candidato(j))
+        if (!EnRango(media) || !Candidato(j))
             return nullptr;
         CEquipo* propietario = EquipoPorId(j->m_Contrato.m_nEquipo);
         return m_Equipo.PuedeNegociarCon(propietario) ? propietario : nullptr;
+    }
+    bool EnRango(int media) const { return media >= m_nMedia - 2 && media <= m_nMedia + 4; }
+    // The next player of a group from place k on whose mean is within the range (the group's size
+    // when none is): the walks give only players whose code fits the wanted one, and most of
+    // them are of another level.
+    size_t SiguienteEnRango(const CIndiceListado::CGrupo& g, size_t k) const
+    {
+        const size_t n = g.medias.size();
+        while (k < n && !EnRango(g.medias[k]))
+            ++k;
+        return k;
     }
     bool Asequible(const CJugador* j) const
     {
@@ -289,8 +310,10 @@ bool CBusquedaFichaje::ListaTransferibles()
     if (!lista)
         return false;
     const int tamano = m_Equipo.GetNumJugadores();
-    for (CJugador* j : g_IndiceTransferibles.Compatibles(*lista, m_nObjetivo)) {
-        CEquipo* propietario = PropietarioDeListado(j);
+    const CIndiceListado::CGrupo& grupo = g_IndiceTransferibles.Compatibles(*lista, m_nObjetivo);
+    for (size_t k = SiguienteEnRango(grupo, 0); k < grupo.medias.size(); k = SiguienteEnRango(grupo, k + 1)) {
+        CJugador* j = grupo.jugadores[k];
+        CEquipo* propietario = PropietarioDeListado(j, grupo.medias[k]);
         if (!propietario)
             continue;
         int e = 0;
@@ -340,8 +363,10 @@ void CBusquedaFichaje::ListaCedibles()
     if (!lista)
         return;
     const int tamano = m_Equipo.GetNumJugadores();
-    for (CJugador* j : g_IndiceCedibles.Compatibles(*lista, m_nObjetivo)) {
-        CEquipo* propietario = PropietarioDeListado(j);
+    const CIndiceListado::CGrupo& grupo = g_IndiceCedibles.Compatibles(*lista, m_nObjetivo);
+    for (size_t k = SiguienteEnRango(grupo, 0); k < grupo.medias.size(); k = SiguienteEnRango(grupo, k + 1)) {
+        CJugador* j = grupo.jugadores[k];
+        CEquipo* propietario = PropietarioDeListado(j, grupo.medias[k]);
         if (!propietario)
             continue;
         int e = 0;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/arenajugadores.h"
+#include "core/cambioscualidades.h"
 #include "core/formato.h"
 #include "core/lectorregistro.h"
 #include "core/textoenlace.h"
@@ -140,8 +141,11 @@ uint8_t CJugador::GetCualidad(int cualidad) const
     }
 }
 
+// Every skill change is counted (CambiosCualidades): what is kept from the skills is made again
+// when the count moves.
 void CJugador::SetCualidad(int cualidad, uint8_t valor)
 {
+    AnotarCambioCualidades();
     switch (cualidad) {
     case CUALIDAD_VELOCIDAD: m_nVelocidad = valor; break;
     case CUALIDAD_RESISTENCIA: m_nResistencia = valor; break;
@@ -318,6 +322,7 @@ bool CJugador::LeerEntrada(Flujo& f, CArenaJugadores* arenaNombres)
         this->*kCampoArchivo[i] = v;
         m_aOriginales[kOrdenArchivo[i]] = v;
     }
+    AnotarCambioCualidades();
     if (version >= kVersionPie) {
         m_nPie = pie > 2 ? 0 : pie;
         m_nPenaltis = Acotar99(balonParado[0]);

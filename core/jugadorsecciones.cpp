@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/cambioscualidades.h"
 #include "core/cuentaflujo.h"
 #include "core/jugador.h"
 #include "platform/lienzo/excepcion.h"
@@ -361,6 +362,7 @@ void LeerParametros(CJugador& jugador, CNXInputStream& f)
     f.ReadOrThrow(v, sizeof v);
     for (int i = 0; i < NUM_CUALIDADES; ++i)
         *CualidadesEnOrden(jugador, i) = v[i];
+    AnotarCambioCualidades();
     uint8_t* resto[] = {&jugador.m_nForma,  &jugador.m_nForma2, &jugador.m_nAnimo1,
                         &jugador.m_nAnimo2, &jugador.m_nAnimo3, &jugador.m_nAnimo4};
     for (int i = 0; i < 6; ++i)

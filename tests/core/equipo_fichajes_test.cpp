@@ -260,6 +260,39 @@ TEST_F(Fichajes, ListaDelDiaPorCodigoBuscado)
     EXPECT_EQ(central->BuscarOfertaJugador(10), nullptr);
 }
 
+// The week's search filters the listed players on their skill mean as it stands: a listed player
+// whose skills change during the day (a physio's week, a renewal restoring them) is judged by the
+// new mean at the next search, whether the change brings him into the buyer's range (-2..+4 of
+// the squad's 60) or takes him out of it.
+TEST_F(Fichajes, ListaDelDiaConLasCualidadesAlDia)
+{
+    Plantilla(10, 15);
+    Plantilla(20, 18);
+    CJugador* lateral = Lateral(20, 70);
+    lateral->SetTransferible(true);
+    E(10).BuscarFichajes();
+    EXPECT_EQ(lateral->BuscarOfertaJugador(10), nullptr);
+    const struct {
+        uint8_t cualidades[4];  // speed, stamina, aggression, quality
+        bool ofrecido;
+    } casos[] = {
+        {{62, 62, 62, 62}, true},  {{65, 65, 65, 65}, false}, {{58, 58, 58, 58}, true},
+        {{57, 57, 57, 57}, false}, {{70, 70, 70, 46}, true},  {{70, 70, 70, 70}, false},
+        {{64, 64, 64, 64}, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "skills " << int{c.cualidades[0]} << " " << int{c.cualidades[1]} << " "
+                                        << int{c.cualidades[2]} << " " << int{c.cualidades[3]});
+        for (int k = 0; k < 4; ++k)
+            lateral->SetCualidad(CUALIDAD_VELOCIDAD + k, c.cualidades[k]);
+        E(10).BuscarFichajes();
+        EXPECT_EQ(lateral->BuscarOfertaJugador(10) != nullptr, c.ofrecido);
+        if (lateral->BuscarOfertaJugador(10))
+            E(10).RetirarOferta(lateral, false);
+        ASSERT_EQ(E(10).GetNumNegociaciones(), 0);
+    }
+}
+
 TEST_F(Fichajes, SeguimientoDeOfertas)
 {
     Plantilla(10, 16);
