@@ -98,6 +98,8 @@ void CEquipo::PasoSemanal()
     // below read it, a computer club without a league nothing.
     const int media = m_pOficina || m_bLiga ? GetMediaPlantilla() : 0;
     const int w = static_cast<int>(CContextoJuego::m_nSemana);
+    // Read once: nothing in the week's step changes the options.
+    const bool sinRenovaciones = !OpcionActiva(OPCION_RENOVACIONES);
 
     if (CHumanoEquipo* oficina = m_pOficina) {
         oficina->FinanzasSemana(*this);
@@ -133,7 +135,7 @@ void CEquipo::PasoSemanal()
             } else {
                 m_Evaluacion.Acumular(6, j->m_Lesion.m_nNivelMedico == 0 ? 255 : 0);
             }
-            if (!OpcionActiva(OPCION_RENOVACIONES) && j->m_Contrato.m_nEquipo == m_nId && j->GetAnosContrato() == 1 &&
+            if (sinRenovaciones && j->m_Contrato.m_nEquipo == m_nId && j->GetAnosContrato() == 1 &&
                 !j->m_pCesion && !j->BuscarOfertaJugador(m_nId) && j->GetEdad() < j->GetEdadRetirada()) {
                 if (jornada == 14 && static_cast<int>(Azar(static_cast<uint32_t>(2 * media))) < m)
                     AvisarSemanaEquipo(oficina, 1065, j->m_nId);
@@ -219,7 +221,7 @@ void CEquipo::PasoSemanal()
         for (CJugador* j : m_aPlantilla) {
             if (m_bLiga) {
                 j->SetAnimo(expectativa);
-                if (!OpcionActiva(OPCION_RENOVACIONES) && matriz && j->m_Contrato.m_nEquipo == matriz->m_nId &&
+                if (sinRenovaciones && matriz && j->m_Contrato.m_nEquipo == matriz->m_nId &&
                     j->GetAnosContrato() == 1 && !j->m_pCesion && !j->BuscarOfertaJugador(matriz->m_nId)) {
                     const bool toca = (jornada == 14 && Azar(100) < 50) || (jornada == 24 && Azar(100) < 75) ||
                                       (jornada > 28 && jornada % 2 == 1);
