@@ -28,6 +28,11 @@ void ProcesarResultadoEquipo(CEquipo* equipo)
         equipo->ProcesarResultado();
 }
 
+void ProcesarResultadoPropio(CEquipo* equipo)
+{
+    equipo->ProcesarResultado();
+}
+
 void SustitucionesAutomaticasEquipo(CEquipo* equipo)
 {
     if (EnlacePartido().m_pSustitucionesAutomaticas)

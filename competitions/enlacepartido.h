@@ -89,6 +89,9 @@ CEnlacePartido& EnlacePartido();
 // The team records' match steps, through the installed operations when there are some.
 void PrepararPartidoEquipo(CEquipo* equipo);
 void ProcesarResultadoEquipo(CEquipo* equipo);
+// The team record's own post-match step (CEquipo::ProcesarResultado) as the operation to install:
+// installed, match play knows that the post-match step is that and nothing more.
+void ProcesarResultadoPropio(CEquipo* equipo);
 void SustitucionesAutomaticasEquipo(CEquipo* equipo);
 void LesionarJugadorPartido(CJugador* jugador);
 void CambioTacticaEquipo(CEquipo* equipo, int tipo, int indiceHueco, int minuto);

@@ -14,7 +14,7 @@ inline void InstalarPasosEquipoPartido()
 {
     CEnlacePartido& e = EnlacePartido();
     e.m_pPrepararPartido = [](CEquipo* equipo) { equipo->PrepararPartido(); };
-    e.m_pProcesarResultado = [](CEquipo* equipo) { equipo->ProcesarResultado(); };
+    e.m_pProcesarResultado = &ProcesarResultadoPropio;
     e.m_pSustitucionesAutomaticas = [](CEquipo* equipo) { equipo->SustitucionesAutomaticas(); };
     e.m_pLesionar = [](CJugador* jugador) { jugador->Lesionar(); };
     e.m_pCambioTactica = [](CEquipo* equipo, int tipo, int indiceHueco, int minuto) {

@@ -224,10 +224,12 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
                       m_nVisitante, 0, 0, totalLocal, totalVisitante);
         if (!CContextoJuego::m_bPartidaOnline && enlace.m_pProgresoAnalisis)
             enlace.m_pProgresoAnalisis(m_nLocal, m_nVisitante, m_nGolesLocal, m_nGolesVisitante);
-        if (!enlace.m_pProcesarResultado && H != A) {
+        const bool pasosPropios =
+            !enlace.m_pProcesarResultado || enlace.m_pProcesarResultado == &ProcesarResultadoPropio;
+        if (pasosPropios && H != A) {
             // Between the two clubs' own steps nothing else reaches the first one's players: the
-            // squad value worked out in his step serves the other's coach. (An installed step may
-            // do more.)
+            // squad value worked out in his step serves the other's coach. (Another installed step
+            // may do more.)
             CValoresMediosTrasPartido valores;
             ProcesarResultadoEquipo(H);
             ProcesarResultadoEquipo(A);

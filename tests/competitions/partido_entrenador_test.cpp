@@ -2,12 +2,15 @@
 // post-match step works out for its coach, and that the other club's coach then reads as his
 // rival's, is the one a walk of the squad finds at that time. A table of matches played with the
 // values noted leaves the same coaches, records, squads and generator state as the same table with
-// every value worked out by its own walk.
+// every value worked out by its own walk, with the team record's own step run by match play or
+// installed; an installed step that does more (here it changes the home club's players before the
+// away club's step) is not given the noted value.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
+#include "competitions/enlacepartido.h"
 #include "core/cargabasedatos.h"
 #include "core/entrenador.h"
 #include "core/humanoequipo.h"
@@ -16,6 +19,17 @@
 #include "tools/makeworld/mundo.h"
 
 namespace {
+
+// The team's own post-match step, and before the away club's the home club's players out of form.
+void PasoQueHaceMas(CEquipo* equipo)
+{
+    const CPartido* p = CContextoJuego::m_pPartidoActual;
+    if (p && equipo->m_nId == p->m_nVisitante)
+        if (CEquipo* local = CContextoJuego::m_pListaEquipos->GetEquipo(p->m_nLocal))
+            for (CJugador* j : local->m_aPlantilla)
+                j->m_nForma = static_cast<uint8_t>(j->m_nForma / 2);
+    equipo->ProcesarResultado();
+}
 
 class ValorMedioDelEntrenador : public PruebaConContexto {
 protected:
@@ -29,6 +43,7 @@ protected:
     void TearDown() override
     {
         CValoresMediosTrasPartido::SetAnotar(true);
+        EnlacePartido().m_pProcesarResultado = nullptr;
         PruebaConContexto::TearDown();
     }
 
@@ -53,8 +68,9 @@ protected:
 
     // The world loaded afresh and a table of matches played from one seed, in coach mode. Per
     // match: both clubs' coaches and squads, the record and the generator's state.
-    std::vector<std::vector<uint32_t>> JugarTabla(bool anotados)
+    std::vector<std::vector<uint32_t>> JugarTabla(bool anotados, void (*paso)(CEquipo*) = nullptr)
     {
+        EnlacePartido().m_pProcesarResultado = paso;
         DestruirContextoJuego();
         CrearContextoJuego();
         CContextoJuego::m_bMostrarPartidos = 0;
@@ -102,6 +118,7 @@ protected:
             tabla.push_back(fila);
         }
         CValoresMediosTrasPartido::SetAnotar(true);
+        EnlacePartido().m_pProcesarResultado = nullptr;
         return tabla;
     }
 
@@ -111,13 +128,24 @@ protected:
 
 TEST_F(ValorMedioDelEntrenador, ElValorAnotadoEsElDeSuRecorrido)
 {
-    const std::vector<std::vector<uint32_t>> recorridos = JugarTabla(false);
-    const int cambios = m_nCambios;
-    const std::vector<std::vector<uint32_t>> anotados = JugarTabla(true);
-    ASSERT_EQ(recorridos.size(), anotados.size());
-    for (size_t i = 0; i < recorridos.size(); ++i)
-        EXPECT_EQ(recorridos[i], anotados[i]) << "match " << i;
-    EXPECT_EQ(m_nCambios, cambios);
+    const struct {
+        void (*paso)(CEquipo*);
+        const char* que;
+    } casos[] = {
+        {nullptr, "the team's own step, not installed"},
+        {&ProcesarResultadoPropio, "the team's own step, installed"},
+        {&PasoQueHaceMas, "an installed step that does more"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        const std::vector<std::vector<uint32_t>> recorridos = JugarTabla(false, c.paso);
+        const int cambios = m_nCambios;
+        const std::vector<std::vector<uint32_t>> anotados = JugarTabla(true, c.paso);
+        ASSERT_EQ(recorridos.size(), anotados.size());
+        for (size_t i = 0; i < recorridos.size(); ++i)
+            EXPECT_EQ(recorridos[i], anotados[i]) << "match " << i;
+        EXPECT_EQ(m_nCambios, cambios);
+    }
 }
 
 // Only while one is open, and only for a club without an office, is a noted value given back.
