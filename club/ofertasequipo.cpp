@@ -6,6 +6,7 @@
 #include "club/movimientos.h"
 #include "club/ofertas.h"
 #include "club/ofertasavisos.h"
+#include "core/bufferpila.h"
 #include "core/cesion.h"
 #include "core/contexto.h"
 #include "core/contextopasos.h"
@@ -176,44 +177,65 @@ void ProcesarOfertas(CEquipo& t, bool finTemporada)
     const int tamano = t.GetNumJugadores();
     if (tamano == 0)
         return;
-    const std::vector<CJugador*> copia(t.m_aPlantilla.begin(), t.m_aPlantilla.end());
-    int quedan = static_cast<int>(GetNumQueSeQuedan(t));
+    CBufferPila<CJugador*, 64> copia(tamano);
+    for (int k = 0; k < tamano; ++k)
+        copia[k] = t.m_aPlantilla[k];
+    // The players staying, as the pass finds them: counted when first needed, which is never
+    // later than the walk's first step that can change a player's contract or move him (most
+    // weeks no player of the squad has an offer or a loan request, and none is needed).
+    int quedan = -1;
+    auto contarQuedan = [&] {
+        if (quedan < 0)
+            quedan = static_cast<int>(GetNumQueSeQuedan(t));
+    };
     // The squad's mean is read by the renewals only, in the team's week of them.
     const bool renovaciones = SemanaDeRenovaciones(t);
     int media = 0;
     if (renovaciones) {
         int suma = 0;
-        for (const CJugador* j : copia)
-            suma += j->SumaBasicas();
+        for (int k = 0; k < tamano; ++k)
+            suma += copia[k]->SumaBasicas();
         media = suma / (4 * tamano);
     }
     int cesiones = 0;
 
-    for (size_t k = 0; k < copia.size(); ++k) {
+    for (int k = 0; k < tamano; ++k) {
         CJugador* q = copia[k];
         // A player the walk has already moved elsewhere is no longer this
         // club's to decide on. While the squad is as copied he is still at
         // his place; only after a move is the squad searched.
-        const bool enSuSitio = static_cast<int>(k) < t.m_aPlantilla.GetNum() && t.m_aPlantilla[static_cast<int>(k)] == q;
+        const bool enSuSitio = k < t.m_aPlantilla.GetNum() && t.m_aPlantilla[k] == q;
         if (!enSuSitio && !t.EnPlantilla(q->m_nId))
             continue;
         const uint32_t duenio = q->m_Contrato.m_nEquipo;
         if (duenio != e.m_nId) {
             if (!q->m_aOfertasJugador.IsEmpty())
-                if (CEquipo* otro = EquipoPorId(duenio))
+                if (CEquipo* otro = EquipoPorId(duenio)) {
+                    contarQuedan();
                     ComprobarOfertas(*q, *otro, static_cast<int>(GetNumQueSeQuedan(*otro)));
+                }
             continue;
         }
-        if (!q->m_aOfertasJugador.IsEmpty() && ComprobarOfertas(*q, e, quedan))
-            --quedan;
+        if (!q->m_aOfertasJugador.IsEmpty()) {
+            contarQuedan();
+            if (ComprobarOfertas(*q, e, quedan))
+                --quedan;
+        }
         if (q->m_pCesion) {
-            if (TocaEjecutar(t.m_nId, *q, finTemporada, true))
+            if (TocaEjecutar(t.m_nId, *q, finTemporada, true)) {
+                contarQuedan();
                 EjecutarDesdePlantilla(t, *q);
+            }
             continue;
         }
-        if (renovaciones)
+        if (renovaciones) {
+            contarQuedan();
             RenovacionOrdenador(e, *q, media);
-        AtenderCesion(t, e, *q, finTemporada, cesiones);
+        }
+        if (q->m_PeticionCesion.Existe()) {
+            contarQuedan();
+            AtenderCesion(t, e, *q, finTemporada, cesiones);
+        }
     }
 
     // The club's players out on loan.

@@ -481,6 +481,32 @@ TEST_F(Ofertas, PeticionDeCesionEnElPaseSemanal)
     EXPECT_EQ(E(kO).m_aCedidos.GetNum(), 0);
 }
 
+// The weekly pass judges every offer against the staying count as the pass found the squad: a
+// player lent earlier in the same walk does not bring a squad of 17 staying down to the 16 that
+// stops the offers for a later player (1169).
+TEST_F(Ofertas, ElPaseSemanalCuentaLosQueSeQuedanAlEmpezar)
+{
+    E(kO).m_nPartidos = 10;
+    E(kO).m_nPaisLiga = 30;  // no loan fee
+    CJugador* cedido = Jugador(1, kO, 50, 20);  // weaker than his club: the request stands
+    cedido->m_PeticionCesion.m_nEquipo = static_cast<uint16_t>(kC);
+    cedido->m_PeticionCesion.m_nDuracion = 255;
+    CJugador* pretendido = Jugador(2, kO);
+    for (uint32_t id = 3; id <= 17; ++id)
+        Jugador(id, kO);
+    ASSERT_EQ(GetNumQueSeQuedan(E(kO)), 17u);
+    AbrirHilo(kB, 2);
+    Terminos(pretendido, kB, 2.0f);
+    Club(pretendido, kB, kClausula);
+    ProcesarOfertas(E(kO), false);
+    ASSERT_TRUE(E(kC).EnPlantilla(1)) << "lent in the walk";
+    EXPECT_EQ(GetNumQueSeQuedan(E(kO)), 16u);
+    const COfertaJugador* e = pretendido->BuscarOfertaJugador(kB);
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->m_nEstado & eo::kPendiente);
+    EXPECT_FALSE(Contiene(Hilo(kB, 2), 1169));
+}
+
 TEST_F(Ofertas, ElPaseSemanalLlevaACaboElTraspaso)
 {
     // Through the installed operation, as the team's weekly step calls it.
