@@ -50,6 +50,11 @@ constexpr float kCercaParado = 1.0f;         // he stands this near his point
 constexpr float kCercaAndar = 5.0f;          // walks
 constexpr float kCercaTrotar = 10.0f;        // jogs
 constexpr float kLargoMaximo = 38.0f;       // the most a forward waits ahead of the rearmost outfield player
+// The least a forward of a side on made-up spots stays ahead of its rearmost outfield player while
+// the rivals have the ball: the side falls back with the ball, but its forwards stay up for the
+// ball won back (its spots, compressed for open play, stand under 25 m deep; a club's tactic
+// places its own lines).
+constexpr float kLargoMinimoDefendiendo = 28.0f;
 constexpr float kLejosDelSitio = 25.0f;     // further than this from his point he hurries
 constexpr float kRitmoRecuperar = 0.75f;    // the share of his top speed he then runs at
 constexpr float kDetrasMaximo = 40.0f;      // the most a player waits behind his side's most advanced one
@@ -1500,6 +1505,12 @@ void CJugadorSim::Decidir()
             if (m_pEquipo->m_nOrdenX >= 2)
                 sitio.x = sentido * std::min(sitio.x * sentido, m_pEquipo->m_pOrdenX[1]->m_fX * sentido + kLargoMaximo);
             ritmo = desmarque ? 1.0f : 0.8f;
+        }
+        // Without the ball a forward of made-up spots stays up, ahead of his rearmost outfield player.
+        if (!m_bPuntosBase && m_nGrupo == 3 && b.m_nUltimoEquipo != m_nEquipo && m_pEquipo->m_nOrdenX >= 2) {
+            const float fondo = m_pEquipo->m_pOrdenX[1]->m_fX * sentido;
+            if (sitio.x * sentido < fondo + kLargoMinimoDefendiendo)
+                sitio.x = sentido * (fondo + kLargoMinimoDefendiendo);
         }
         // Nor so far behind the side's most advanced outfield player that the side stretches.
         if (m_pEquipo->m_nOrdenX >= 3) {

@@ -661,4 +661,52 @@ TEST(FormacionJugador, LaFormaDeJuegoSigueLosLugaresDeLaFicha)
     }
 }
 
+// Without the ball a side on its made-up spots falls back with it but keeps its forwards up: while
+// the rivals have the ball deep in his side's half, a forward's place in the shape stands at least
+// 28 m ahead of his side's rearmost outfield player (a side squeezed into a shorter block
+// otherwise); with his own side's ball he waits on the rivals' line, however near that is. Both
+// halves' attack directions.
+TEST(FormacionJugador, SinElBalonLosDelanterosSeQuedanArriba)
+{
+    struct Caso {
+        bool balonPropio;
+        int periodo;
+    };
+    const Caso casos[] = {{false, 0}, {false, 1}, {true, 0}, {true, 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << (c.balonPropio ? "own ball" : "rivals' ball") << ", period " << c.periodo);
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = c.periodo;
+        s.m_nEstado = CSimulador::kJuego;
+        CEquipoSim& e = s.m_aEquipos[0];
+        // His side in its own half, the rearmost outfield player 28 m from the centre; the rivals
+        // pushed up into it, their line 7 m short of the centre. Along side 0's attack.
+        const float sentido = e.m_aJugadores[1].GirarSegunAtaque(C3DPoint(1.0f, 0.0f, 0.0f)).x;
+        for (int i = 0; i < 11; ++i) {
+            e.m_aJugadores[i].PonerPosicion(C3DPoint(sentido * (-30.0f + 2.0f * i), static_cast<float>(3 * i - 15), 0.0f));
+            s.m_aEquipos[1].m_aJugadores[i].PonerPosicion(
+                C3DPoint(sentido * (-25.0f + 2.0f * i), static_cast<float>(16 - 3 * i), 0.0f));
+        }
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.ColocarEn(C3DPoint(sentido * -35.0f, 0.0f, 0.0f));
+        s.m_Balon.PonerBloqueo(0);
+        s.m_Balon.PonerUltimoJugador(c.balonPropio ? &e.m_aJugadores[2] : &s.m_aEquipos[1].m_aJugadores[10]);
+        s.m_aEquipos[1].RecalcularTactica();
+        e.RecalcularTactica();
+        e.m_pPerseguidor = nullptr;
+        const float fondo = -28.0f;
+        for (int k : {9, 10}) {
+            CJugadorSim& j = e.m_aJugadores[k];
+            ASSERT_EQ(j.m_nGrupo, 3);
+            j.Mover();
+            const float x = j.m_vPuntoFormacion.x * sentido;
+            if (c.balonPropio)
+                EXPECT_LT(x, -3.0f) << k << ": on the rivals' line, 7 m short of the centre";
+            else
+                EXPECT_GE(x, fondo + 28.0f - 1e-3f) << k;
+        }
+    }
+}
+
 }  // namespace

@@ -144,6 +144,14 @@ struct SForma {
     double ticks = 0;            // open-play ticks sampled (per side: twice as many team samples)
     double largoEnBanda = 0;     // team samples with length 25..50 m
     double anchoEnBanda = 0;     // and width 30..60 m
+    // Team samples shorter than 25 m: all, those with the side's own last touch, and by the third
+    // of the pitch the ball is in as the side attacks (its own, the middle, the rivals').
+    double largoCorto = 0, largoCortoConBalon = 0, largoCortoTercio[3] = {};
+    double muestrasTercio[3] = {};
+    // Tackles by kind (standing, slide, keeper's dive at the feet) by how far the ball was from the
+    // tackler's foot when he went in: under 0.8 m, 0.8-1.5, 1.5-2.5, further.
+    int tipoEntradaPrevio[2][CEquipoSim::kMaxJugadores] = {};
+    double entradasDistancia[3][4] = {};
     double porteroEnArea = 0;    // keeper samples inside his own area
     double porteroCerca = 0;     // keeper samples within 22 m of his own goal line
     double porteroFuera[64] = {};  // keeper samples outside it, by his action (63: any action past 62)
@@ -250,6 +258,19 @@ void MuestrearForma(const CSimulador& s, void* datos)
             f.ticksParada[f.paradaEnCurso] += 1;
         }
     }
+    for (int lado = 0; lado < 2; ++lado) {
+        const CEquipoSim& e = s.m_aEquipos[lado];
+        for (int k = 0; k < e.m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
+            const CJugadorSim& j = e.m_aJugadores[k];
+            const int tipo = j.m_nTipoEntrada;
+            if (tipo != 0 && f.tipoEntradaPrevio[lado][k] == 0) {
+                const int i = tipo == 20 ? 1 : (tipo == 16 ? 2 : 0);
+                const float d = j.PuntoContacto().DistanciaXY(s.m_Balon.m_vPos);
+                f.entradasDistancia[i][d < 0.8f ? 0 : (d < 1.5f ? 1 : (d < 2.5f ? 2 : 3))] += 1;
+            }
+            f.tipoEntradaPrevio[lado][k] = tipo;
+        }
+    }
     if (s.m_nEstado != CSimulador::kJuego)
         return;
     f.ticks += 1;
@@ -279,6 +300,14 @@ void MuestrearForma(const CSimulador& s, void* datos)
         f.largo += largo;
         f.ancho += ancho;
         f.largoEnBanda += largo >= 25.0f && largo <= 50.0f ? 1 : 0;
+        const float xAtaque = s.m_Balon.m_vPos.x * static_cast<float>(e.m_nSentido);
+        const int tercio = xAtaque < -s.m_fMitadLargo / 3.0f ? 0 : (xAtaque > s.m_fMitadLargo / 3.0f ? 2 : 1);
+        f.muestrasTercio[tercio] += 1;
+        if (largo < 25.0f) {
+            f.largoCorto += 1;
+            f.largoCortoConBalon += s.m_Balon.m_nUltimoEquipo == lado ? 1 : 0;
+            f.largoCortoTercio[tercio] += 1;
+        }
         f.anchoEnBanda += ancho >= 30.0f && ancho <= 60.0f ? 1 : 0;
         if (e.m_nNumJugadores > 0) {
             const CJugadorSim& p = e.m_aJugadores[0];
@@ -815,6 +844,12 @@ int main(int argc, char** argv)
         std::printf("%s %s %.2f (%.2f, %.2f, %.2f)", k ? ";" : "", kTiposEntrada[k], total.entradasTipo[k] / n,
                     total.ganadasTipo[k] / n, total.contactosTipo[k] / n, total.faltasTipo[k] / n);
     std::printf("; fouls in challenges for a ball just lost %.2f\n", total.faltasChoque / n);
+    std::printf("tackles started per match by the ball's distance from the tackler's foot (under 0.8 m, 0.8-1.5, "
+                "1.5-2.5, further):");
+    for (int k = 0; k < 3; ++k)
+        std::printf("%s %s %.2f, %.2f, %.2f, %.2f", k ? ";" : "", kTiposEntrada[k], forma.entradasDistancia[k][0] / n,
+                    forma.entradasDistancia[k][1] / n, forma.entradasDistancia[k][2] / n, forma.entradasDistancia[k][3] / n);
+    std::printf("\n");
     std::printf("shots aimed on target per match: %.2f; balls in flight met by a record's contact per match: headers %.2f "
                 "volleys %.2f; matches with a save %.0f%%, goalless %.0f%%, most goals in a match %.0f\n",
                 total.tirosPuerta / n, total.cabezazos / n, total.voleas / n, 100.0 * total.conParadas / n,
@@ -841,6 +876,14 @@ int main(int argc, char** argv)
                 "keeper in his area %.1f%%; spells over 10 s more than 30 m from the formation point with the ball: %d\n",
                 forma.largo / muestras, 100.0 * forma.largoEnBanda / muestras, forma.ancho / muestras,
                 100.0 * forma.anchoEnBanda / muestras, 100.0 * forma.porteroEnArea / muestras, forma.lejosMucho);
+    std::printf("team length under 25 m in %.1f%% of team samples (%.1f%% with the side's own last touch), over 50 m in "
+                "%.1f%%; under 25 m by the ball's third as the side attacks: own %.1f%%, middle %.1f%%, rivals' %.1f%% of "
+                "that third's samples\n",
+                100.0 * forma.largoCorto / muestras, 100.0 * forma.largoCortoConBalon / muestras,
+                100.0 * (muestras - forma.largoEnBanda - forma.largoCorto) / muestras,
+                100.0 * forma.largoCortoTercio[0] / std::max(1.0, forma.muestrasTercio[0]),
+                100.0 * forma.largoCortoTercio[1] / std::max(1.0, forma.muestrasTercio[1]),
+                100.0 * forma.largoCortoTercio[2] / std::max(1.0, forma.muestrasTercio[2]));
     std::printf("keepers within %.0f m of their own goal line: %.1f%% of open-play ticks (band 95%%)\n",
                 static_cast<double>(kCercaLineaPortero), 100.0 * forma.porteroCerca / muestras);
     std::printf("keeper's guard point inside his area: %.1f%% of open-play ticks; the keeper inside it in %.1f%% of those\n",
