@@ -408,22 +408,20 @@ void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados, CHuecos
     // count against the limit), and are made again then.
     CBufferPila<int, 64> libres(n);
     int numLibres = 0;
-    // MejorAlineablePorPuesto, over those players alone.
+    // MejorAlineablePorPuesto, over those players alone: the player's place in the squad, or -1.
     auto mejorPorPuesto = [&](int codigo) {
-        const int i =
-            MejorIndiceEntre(plantilla, libres.Datos(), numLibres, codigo, CJugador::kNumPosiciones, valor);
-        return i >= 0 ? plantilla[i] : nullptr;
+        return MejorIndiceEntre(plantilla, libres.Datos(), numLibres, codigo, CJugador::kNumPosiciones, valor);
     };
     // The eligible outfield player (not of demarcation 0) outside the line-up with the highest
-    // value, the last of equal ones as the position search takes them.
-    auto mejorDeCampo = [&]() -> CJugador* {
+    // value, the last of equal ones as the position search takes them; his place, or -1.
+    auto mejorDeCampo = [&]() {
         int mejor = -1;
         for (int k = 0; k < numLibres; ++k) {
             const int i = libres[k];
             if (plantilla[i]->m_nDemarcacion != 0 && (mejor < 0 || valores[i] >= valores[mejor]))
                 mejor = i;
         }
-        return mejor >= 0 ? plantilla[mejor] : nullptr;
+        return mejor;
     };
     // The positions listed by the players a slot may still take: a code whose list none of them
     // holds finds nobody, and they are not searched for it.
@@ -434,13 +432,13 @@ void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados, CHuecos
     // players that can play leave several slots empty, each of which tried every code before.
     std::bitset<256> codigosSinNadie;
     bool campoSinNadie = false;
-    auto porCodigo = [&](uint8_t codigo) -> CJugador* {
+    auto porCodigo = [&](uint8_t codigo) {
         if (codigosSinNadie.test(codigo))
-            return nullptr;
-        CJugador* j = AlgunCodigoListado(listadas, codigo) ? mejorPorPuesto(codigo) : nullptr;
-        if (!j)
+            return -1;
+        const int i = AlgunCodigoListado(listadas, codigo) ? mejorPorPuesto(codigo) : -1;
+        if (i < 0)
             codigosSinNadie.set(codigo);
-        return j;
+        return i;
     };
     for (int s = 1; s <= CEquipo::kNumPuestos; ++s) {
         if (huecos.Tomado(s))
@@ -467,35 +465,36 @@ void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados, CHuecos
         if (numLibres == 0)
             break;
         const int ultimo = s == 1 ? kCodigoPortero : kCodigoPortero + 1;
-        CJugador* j = nullptr;
-        for (int k = equipo.m_aRolPuesto[s - 1]; k >= ultimo && !j; --k)
-            j = porCodigo(static_cast<uint8_t>(k));
-        if (!j && s > 1 && !campoSinNadie) {
-            j = mejorDeCampo();
-            campoSinNadie = j == nullptr;
+        int i = -1;
+        for (int k = equipo.m_aRolPuesto[s - 1]; k >= ultimo && i < 0; --k)
+            i = porCodigo(static_cast<uint8_t>(k));
+        if (i < 0 && s > 1 && !campoSinNadie) {
+            i = mejorDeCampo();
+            campoSinNadie = i < 0;
         }
-        if (!j && s > 1)
-            j = porCodigo(kCodigoPortero);
-        if (j) {
-            huecos.Poner(j, static_cast<uint8_t>(s));
-            if (j->EsExtranjeroActual())
+        if (i < 0 && s > 1)
+            i = porCodigo(kCodigoPortero);
+        if (i >= 0) {
+            huecos.Poner(plantilla[i], static_cast<uint8_t>(s));
+            if (aptos.Extranjero(i))
                 ++colocados;
             vigentes = false;
         }
     }
     if (huecos.Tomado(1))
         return;
-    CJugador* portero = nullptr;
-    for (CJugador* j : plantilla) {
-        if (j->m_nHueco < 12 || !j->PuedeAlinearse(limite, colocados))
+    int portero = -1;
+    for (int i = 0; i < n; ++i) {
+        const CJugador* j = plantilla[i];
+        if (j->m_nHueco < 12 || !aptos.PuedeAlinearse(i, limite, colocados))
             continue;
-        if (!portero || j->m_nPortero > portero->m_nPortero ||
-            (j->m_nPortero == portero->m_nPortero && j->SumaBasicas() < portero->SumaBasicas()))
-            portero = j;
+        const CJugador* p = portero >= 0 ? plantilla[portero] : nullptr;
+        if (!p || j->m_nPortero > p->m_nPortero || (j->m_nPortero == p->m_nPortero && j->SumaBasicas() < p->SumaBasicas()))
+            portero = i;
     }
-    if (portero) {
-        huecos.Poner(portero, 1);
-        if (portero->EsExtranjeroActual())
+    if (portero >= 0) {
+        huecos.Poner(plantilla[portero], 1);
+        if (aptos.Extranjero(portero))
             ++colocados;
     }
 }
@@ -508,36 +507,38 @@ void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados, CHuecos
 // not a goalkeeper (a goalkeeper only when no one else is left); the goal takes the best
 // goalkeeping skill (the weaker of equal ones). Only a squad without anyone able to play leaves a
 // slot to the numbering.
-void CompletarOnceConAptos(CEquipo& equipo, uint32_t& colocados, CHuecosTomados& huecos)
+void CompletarOnceConAptos(CEquipo& equipo, uint32_t& colocados, CHuecosTomados& huecos, CAptosPlantilla& aptos)
 {
-    auto libreQueJuega = [](const CJugador* j) {
-        return j->m_nHueco == kSinHueco && CJugador::EstadoPermiteJugar(j->GetEstado());
-    };
+    const CLista<CJugador*>& plantilla = equipo.m_aPlantilla;
+    const int n = plantilla.GetNum();
+    auto libreQueJuega = [&](int i) { return plantilla[i]->m_nHueco == kSinHueco && aptos.Juega(i); };
     for (int s = 1; s <= CEquipo::kNumPuestos; ++s) {
         if (huecos.Tomado(s))
             continue;
-        CJugador* elegido = nullptr;
-        CJugador* portero = nullptr;
-        for (CJugador* j : equipo.m_aPlantilla) {
-            if (!libreQueJuega(j))
+        int elegido = -1;
+        int portero = -1;
+        for (int i = 0; i < n; ++i) {
+            if (!libreQueJuega(i))
                 continue;
+            const CJugador* j = plantilla[i];
             if (s == 1) {
-                if (!elegido || j->m_nPortero > elegido->m_nPortero ||
-                    (j->m_nPortero == elegido->m_nPortero && j->SumaBasicas() < elegido->SumaBasicas()))
-                    elegido = j;
+                const CJugador* e = elegido >= 0 ? plantilla[elegido] : nullptr;
+                if (!e || j->m_nPortero > e->m_nPortero ||
+                    (j->m_nPortero == e->m_nPortero && j->SumaBasicas() < e->SumaBasicas()))
+                    elegido = i;
             } else if (j->m_nDemarcacion != 0) {
-                elegido = j;
+                elegido = i;
                 break;
-            } else if (!portero) {
-                portero = j;
+            } else if (portero < 0) {
+                portero = i;
             }
         }
-        if (!elegido)
+        if (elegido < 0)
             elegido = portero;
-        if (!elegido)
+        if (elegido < 0)
             return;
-        huecos.Poner(elegido, static_cast<uint8_t>(s));
-        if (elegido->EsExtranjeroActual())
+        huecos.Poner(plantilla[elegido], static_cast<uint8_t>(s));
+        if (aptos.Extranjero(elegido))
             ++colocados;
     }
 }
@@ -709,7 +710,7 @@ void CEquipo::AlineacionAutomatica()
     }
     CAptosPlantilla aptos(m_aPlantilla);
     RellenarOnce(*this, limite, colocados, huecos, aptos);
-    CompletarOnceConAptos(*this, colocados, huecos);
+    CompletarOnceConAptos(*this, colocados, huecos, aptos);
     RellenarBanquillo(*this, false, huecos);
     Numerar(*this, huecos);
     GuardarSiNoLigaPrincipal(*this);
@@ -761,7 +762,7 @@ void CEquipo::AlineacionGuardada()
             ++colocados;
     }
     RellenarOnce(*this, limite, colocados, huecos, aptos);
-    CompletarOnceConAptos(*this, colocados, huecos);
+    CompletarOnceConAptos(*this, colocados, huecos, aptos);
     const int ultimo = 11 + SuplentesPartidoActual();
     for (int i = 0; i < n; ++i) {
         CJugador* j = m_aPlantilla[i];

@@ -3,6 +3,7 @@
 // size, the bench goalkeeper's slot, a human manager's own line-up and the
 // substitutes of an injured player.
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "core/contextopasos.h"
@@ -182,6 +183,57 @@ TEST_F(Alineacion, GuardadaPorteroEn17)
     elegido->m_nHuecoGuardado = 7;
     E(10).AlineacionGuardada();
     EXPECT_EQ(EnHueco(7), elegido);
+}
+
+// The stored line-up takes each player's state and foreign status as they are at that line-up:
+// one squad's line-up made again after each change (a starter injured, healed, sent off, free
+// again, made a foreigner against a limit of one with another foreigner stored before him, the
+// limit lifted, a second foreigner sold) keeps or drops him as the change says.
+TEST_F(Alineacion, GuardadaConElEstadoDeCadaPartido)
+{
+    Plantilla({1, 2, 3, 1, 2, 3});
+    CEquipo& e = E(10);
+    e.AlineacionAutomatica();
+    e.GuardarPosiciones();
+    CJugador* titular = EnHueco(5);
+    CJugador* otro = EnHueco(3);
+    ASSERT_NE(titular, nullptr);
+    ASSERT_NE(otro, nullptr);
+    const struct {
+        const char* que;
+        std::function<void()> cambio;
+        bool juega;
+    } casos[] = {
+        {"as stored", [] {}, true},
+        {"injured", [&] { titular->m_Lesion.m_nSemanas = titular->m_Lesion.m_nTotal = 2; }, false},
+        {"healed", [&] { titular->m_Lesion.Limpiar(); }, true},
+        {"sent off", [&] { titular->m_nEstado = 2; }, false},
+        {"free again", [&] { titular->m_nEstado = 0; }, true},
+        {"foreign past a limit of one",
+         [&] {
+             titular->m_nNacionalidad = 30;
+             otro->m_nNacionalidad = 30;
+         },
+         false},
+        {"the limit lifted", [&] { Datos(1000).limite = 0xFFFF; }, true},
+        {"the limit again, the other foreigner sold",
+         [&] {
+             Datos(1000).limite = 1;
+             for (int i = 0; i < e.GetNumJugadores(); ++i)
+                 if (e.m_aPlantilla[i] == otro)
+                     e.m_aPlantilla.RemoveAt(i);
+         },
+         true},
+    };
+    Datos(1000).limite = 1;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        c.cambio();
+        e.AlineacionGuardada();
+        ComprobarNumeracion();
+        EXPECT_EQ(titular->m_nHueco == 5, c.juega);
+        EXPECT_EQ(titular->m_nHueco <= 11, c.juega);
+    }
 }
 
 TEST_F(Alineacion, ManagerSinAutomatica)
