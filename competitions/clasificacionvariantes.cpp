@@ -2,6 +2,7 @@
 // mini-league, relegation averages and the league-base precedence.
 #include "competitions/clasificacion.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <tuple>
@@ -57,6 +58,32 @@ int DiferenciaContraLista(const CClasificacion& t, uint32_t a, const uint16_t* l
            static_cast<int>(t.GolesContraContraLista(a, lista, n));
 }
 
+// Room for n values of T, zeroed: on the stack up to N of them (a table's runs and teams), on the
+// heap beyond.
+template <class T, std::size_t N>
+class CEspacio {
+public:
+    explicit CEspacio(std::size_t n) : m_p(n <= N ? m_aLocal : Monton(n))
+    {
+        std::fill(m_p, m_p + n, T{});
+    }
+    CEspacio(const CEspacio&) = delete;
+    CEspacio& operator=(const CEspacio&) = delete;
+    T& operator[](std::size_t i) { return m_p[i]; }
+    const T& operator[](std::size_t i) const { return m_p[i]; }
+    T* data() { return m_p; }
+
+private:
+    T* Monton(std::size_t n)
+    {
+        m_aMonton.resize(n);
+        return m_aMonton.data();
+    }
+    T m_aLocal[N];
+    std::vector<T> m_aMonton;
+    T* m_p;
+};
+
 // What the general comparison reads of a team (points, goal difference, goals for, ranking),
 // taken once per sort; the name is looked up only for a full tie.
 struct CClaveGeneralEquipo {
@@ -68,6 +95,17 @@ struct CClaveGeneralEquipo {
     // The criteria in order, each higher-first (the ranking goes lower-first).
     auto Criterios() const { return std::tuple(puntos, diferencia, favor, -ranking); }
 };
+
+// A team's key from its totals when the table holds them (`t`, one read, the values the
+// statistics give), from the statistics otherwise.
+CClaveGeneralEquipo ClaveGeneralDe(const CClasificacion& tabla, const CClasificacion::CTotalesEquipo* t, uint32_t equipo)
+{
+    if (t)
+        return {t->puntos, static_cast<int>(t->favor) - static_cast<int>(t->contra), t->favor,
+                Entorno::RankingDeEquipo(equipo), nullptr};
+    return {tabla.Puntos(equipo), tabla.DiferenciaGoles(equipo), tabla.GolesFavor(equipo),
+            Entorno::RankingDeEquipo(equipo), nullptr};
+}
 }  // namespace
 
 bool CClasificacionEsp::CompararDirecto(uint32_t a, uint32_t b)
@@ -108,13 +146,17 @@ namespace {
 // goals each scored against each, and each team's points against the run.
 class CTablaTramo {
 public:
+    CTablaTramo(const CTablaTramo&) = delete;
+    CTablaTramo& operator=(const CTablaTramo&) = delete;
     CTablaTramo(const uint16_t* tramo, int n, CPartido* const* partidos, int nPartidos, const int16_t (&puntos)[3])
-        : m_n(n), m_anEquipos(tramo, tramo + n),
+        : m_n(n), m_anEquipos(static_cast<std::size_t>(n)),
           m_anPartidos(static_cast<std::size_t>(n) * n), m_anGoles(static_cast<std::size_t>(n) * n),
           m_anPuntos(static_cast<std::size_t>(n))
     {
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
+            m_anEquipos[static_cast<std::size_t>(i)] = tramo[i];
             m_anFiltro[Bloque(tramo[i])] |= Bit(tramo[i]);
+        }
         for (int i = 0; i < nPartidos; ++i) {
             const CPartido* p = partidos[i];
             if (!p)
@@ -137,12 +179,13 @@ public:
     // The same read from running totals kept over the table's teams and matches: the pairs of
     // the run's teams give what their matches gave.
     CTablaTramo(const uint16_t* tramo, int n, const CTotalesCorrientes& corrientes)
-        : m_n(n), m_anEquipos(tramo, tramo + n),
+        : m_n(n), m_anEquipos(static_cast<std::size_t>(n)),
           m_anPartidos(static_cast<std::size_t>(n) * n), m_anGoles(static_cast<std::size_t>(n) * n),
           m_anPuntos(static_cast<std::size_t>(n))
     {
-        std::vector<int> posiciones(static_cast<std::size_t>(n));
+        CEspacio<int, kLado> posiciones(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
+            m_anEquipos[static_cast<std::size_t>(i)] = tramo[i];
             m_anFiltro[Bloque(tramo[i])] |= Bit(tramo[i]);
             posiciones[static_cast<std::size_t>(i)] = corrientes.Posicion(tramo[i]);
         }
@@ -197,10 +240,13 @@ private:
     static std::size_t Bloque(uint32_t equipo) { return (equipo & 255u) >> 6; }
     static uint64_t Bit(uint32_t equipo) { return uint64_t{1} << (equipo & 63u); }
 
+    // Runs of up to kLado teams are kept on the stack.
+    static constexpr std::size_t kLado = 24;
     uint64_t m_anFiltro[4] = {};  // bit (id mod 256) of every team of the run
     int m_n;
-    std::vector<uint32_t> m_anEquipos;
-    std::vector<int> m_anPartidos, m_anGoles, m_anPuntos;
+    CEspacio<uint32_t, kLado> m_anEquipos;
+    CEspacio<int, kLado * kLado> m_anPartidos, m_anGoles;
+    CEspacio<int, kLado> m_anPuntos;
 };
 }  // namespace
 
@@ -213,11 +259,11 @@ void CClasificacionEsp::OrdenarTramo(uint16_t* tramo, int n)
                                                           EsValida() ? m_nPartidos : 0, m_anPuntos);
     // What the comparisons read of each team, taken once for the run, by the team's place in the
     // run's table; `lugar` follows the teams while they are reordered.
-    std::vector<CClaveGeneralEquipo> datos(static_cast<std::size_t>(n));
-    std::vector<int> lugar(static_cast<std::size_t>(n));
+    CEspacio<CClaveGeneralEquipo, 24> datos(static_cast<std::size_t>(n));
+    CEspacio<int, 24> lugar(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const uint16_t t = tramo[i];
-        datos[static_cast<std::size_t>(i)] = {Puntos(t), DiferenciaGoles(t), GolesFavor(t), Entorno::RankingDeEquipo(t), nullptr};
+        datos[static_cast<std::size_t>(i)] = ClaveGeneralDe(*this, Totales(t), t);
         lugar[static_cast<std::size_t>(i)] = tabla.Indice(t);
     }
     auto dato = [&](int i) -> CClaveGeneralEquipo& { return datos[static_cast<std::size_t>(i)]; };
@@ -281,10 +327,10 @@ bool CClasificacionEsp::OrdenarPorClave(uint16_t* orden, FnClave clave)
     const CTotalesDuranteOrden totales(*this);
     // The key of each team, computed once for the insertion and the runs, by the team's place in
     // the team list (a function of the team: a team listed twice has one key).
-    std::vector<T> claves(static_cast<std::size_t>(m_nEquipos));
+    CEspacio<T, 32> claves(static_cast<std::size_t>(m_nEquipos));
     for (int i = 0; i < m_nEquipos; ++i)
         claves[static_cast<std::size_t>(i)] = clave(m_anEquipos[i]);
-    std::vector<int> lugares(static_cast<std::size_t>(m_nEquipos));
+    CEspacio<int, 32> lugares(static_cast<std::size_t>(m_nEquipos));
     OrdenarLugaresPorInsercion(orden, lugares.data(), [&](int a, int b) {
         return claves[static_cast<std::size_t>(a)] > claves[static_cast<std::size_t>(b)];
     });
@@ -319,10 +365,10 @@ bool CClasificacionIng::Ordenar(uint16_t* orden)
     const CTotalesDuranteOrden totales(*this);
     // What CompararGeneral reads of each team, taken once per sort by the team's place in the
     // team list.
-    std::vector<CClaveGeneralEquipo> datos(static_cast<std::size_t>(m_nEquipos));
+    CEspacio<CClaveGeneralEquipo, 32> datos(static_cast<std::size_t>(m_nEquipos));
     for (int i = 0; i < m_nEquipos; ++i) {
         const uint16_t t = m_anEquipos[i];
-        datos[static_cast<std::size_t>(i)] = {Puntos(t), DiferenciaGoles(t), GolesFavor(t), Entorno::RankingDeEquipo(t), nullptr};
+        datos[static_cast<std::size_t>(i)] = ClaveGeneralDe(*this, Totales(t), t);
     }
     auto antes = [&](int a, int b) {
         CClaveGeneralEquipo &da = datos[static_cast<std::size_t>(a)], &db = datos[static_cast<std::size_t>(b)];
@@ -334,7 +380,7 @@ bool CClasificacionIng::Ordenar(uint16_t* orden)
                 d->nombre = Entorno::NombreDeEquipo(m_anEquipos[d == &da ? a : b]);
         return CompararTextosNombre(da.nombre, db.nombre) < 0;
     };
-    std::vector<int> lugares(static_cast<std::size_t>(m_nEquipos));
+    CEspacio<int, 32> lugares(static_cast<std::size_t>(m_nEquipos));
     OrdenarLugaresPorInsercion(orden, lugares.data(), antes);
     return true;
 }

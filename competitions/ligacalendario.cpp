@@ -2,6 +2,7 @@
 // matchday's processing and the root answers shared by the leagues.
 #include "competitions/ligacalendario.h"
 
+#include <memory>
 #include <new>
 
 #include "competitions/calendario.h"
@@ -134,39 +135,59 @@ CClasificacion* CLigaCalendario::CrearClasificacion(uint16_t equipos, uint16_t p
 
 namespace {
 // Sorts the league's table over the first `jornadas` matchdays into `salida`; false when nothing
-// of them is played. The table reads the league's running totals, brought up to date first, when
-// they can be kept for its teams; the table handed out reads them until the league's next sort.
+// of them is played. The table reads the league's running totals, brought up to date first over
+// the matchdays' records where they lie, when they can be kept for its teams; it is then given no
+// list of the records. The table handed out reads them until the league's next sort.
 bool LigaCalOrdenar(CLigaCalendario& liga, CTotalesCorrientes& totales, int jornadas, uint16_t* salida,
                     CClasificacion** pTabla = nullptr)
 {
     const int porJornada = liga.PartidosPorJornadaLiga();
     const int n = liga.GetNumEquipos();
-    // Sized once: the list takes every record of the matchdays, played or not.
-    CLista<CPartido*> partidos(jornadas > 0 && porJornada > 0 ? jornadas * porJornada : 0);
-    bool alguno = false;
-    for (int j = 0, k = 0; j < jornadas; ++j)
-        for (int i = 0; i < porJornada; ++i, ++k) {
-            CPartido* p = liga.Partido(j, i);
-            partidos[k] = p;
-            alguno = alguno || (p && p->m_bJugado);
+    const int nRegistros = jornadas > 0 && porJornada > 0 ? jornadas * porJornada : 0;
+    // The teams and their tie-break numbers as the league keeps them (0 past the lists' ends).
+    CLista<uint16_t> idsCopia, desempateCopia;
+    const uint16_t* ids = liga.EquiposFijos().GetDatos();
+    const uint16_t* desempate = liga.Desempates().GetDatos();
+    if (liga.EquiposFijos().GetNum() < n || liga.Desempates().GetNum() < n) {
+        idsCopia.SetSize(n);
+        desempateCopia.SetSize(n);
+        for (int i = 0; i < n; ++i) {
+            idsCopia[i] = liga.GetEquipoFijo(i);
+            desempateCopia[i] = liga.GetDesempate(i);
         }
-    if (!alguno)
-        return false;
-    CClasificacion* tabla = liga.CrearClasificacion(static_cast<uint16_t>(n), static_cast<uint16_t>(partidos.GetNum()));
-    CLista<uint16_t> ids(n), desempate(n);
-    for (int i = 0; i < n; ++i) {
-        ids[i] = liga.GetEquipoFijo(i);
-        desempate[i] = liga.GetDesempate(i);
+        ids = idsCopia.GetDatos();
+        desempate = desempateCopia.GetDatos();
     }
-    tabla->SetDatos(ids.GetDatos(), desempate.GetDatos(), partidos.GetDatos());
-    if (totales.Actualizar(ids.GetDatos(), n, partidos.GetDatos(), partidos.GetNum(), tabla->m_anPuntos))
+    // The matchdays' records lie one after another from the first one's.
+    const CPartido* registros = nRegistros > 0 ? liga.Partido(0, 0) : nullptr;
+    const bool seguidos = registros && liga.Partido(jornadas - 1, porJornada - 1) == registros + (nRegistros - 1);
+    std::unique_ptr<CClasificacion> tabla(liga.CrearClasificacion(static_cast<uint16_t>(n), 0));
+    if (seguidos && totales.ActualizarRegistros(ids, n, registros, nRegistros, tabla->m_anPuntos, [](int) { return true; })) {
+        if (totales.NumJugados() == 0)
+            return false;
+        tabla->SetDatos(ids, desempate, nullptr);
         tabla->UsarTotalesCorrientes(&totales);
+    } else {
+        // Sized once: the list takes every record of the matchdays, played or not.
+        CLista<CPartido*> partidos(nRegistros);
+        bool alguno = false;
+        for (int j = 0, k = 0; j < jornadas; ++j)
+            for (int i = 0; i < porJornada; ++i, ++k) {
+                CPartido* p = liga.Partido(j, i);
+                partidos[k] = p;
+                alguno = alguno || (p && p->m_bJugado);
+            }
+        if (!alguno)
+            return false;
+        tabla.reset(liga.CrearClasificacion(static_cast<uint16_t>(n), static_cast<uint16_t>(partidos.GetNum())));
+        tabla->SetDatos(ids, desempate, partidos.GetDatos());
+        if (totales.Actualizar(ids, n, partidos.GetDatos(), partidos.GetNum(), tabla->m_anPuntos))
+            tabla->UsarTotalesCorrientes(&totales);
+    }
     if (salida)
         tabla->Ordenar(salida);
     if (pTabla)
-        *pTabla = tabla;
-    else
-        delete tabla;
+        *pTabla = tabla.release();
     return true;
 }
 }  // namespace

@@ -60,6 +60,7 @@ public:
     bool TodosJugados() const;
     uint16_t GetEquipoFijo(int i) const { return i >= 0 && i < m_aEquipos.GetNum() ? m_aEquipos[i] : 0; }
     uint16_t GetDesempate(int i) const { return i >= 0 && i < m_aDesempate.GetNum() ? m_aDesempate[i] : 0; }
+    const CLista<uint16_t>& Desempates() const { return m_aDesempate; }
     const CLista<uint16_t>& Orden() const { return m_aOrden; }
     // The entrants in their fixed order.
     const CLista<uint16_t>& EquiposFijos() const { return m_aEquipos; }

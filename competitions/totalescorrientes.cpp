@@ -10,8 +10,6 @@
 #include "core/partido.h"
 
 namespace {
-constexpr uint64_t kCorrienteHay = uint64_t{1} << 63;
-constexpr uint64_t kCorrienteJugado = uint64_t{1} << 56;
 constexpr uint64_t kCorrienteLocalEnCasa = uint64_t{1} << 57;
 constexpr uint64_t kCorrienteVisitanteEnCasa = uint64_t{1} << 58;
 
@@ -42,24 +40,10 @@ void CorrienteSumar(CClasificacion::CTotalesEquipo& t, int propios, int ajenos, 
 }
 }  // namespace
 
-namespace {
-// What a record counts without the grounds: its sides, whether it is played and its goals.
-inline uint64_t CorrienteClaveSimple(const CPartido* p)
-{
-    if (!p)
-        return 0;
-    const uint64_t clave = kCorrienteHay | static_cast<uint64_t>(p->m_nLocal) << 16 | p->m_nVisitante;
-    if (!p->m_bJugado)
-        return clave;
-    return clave | kCorrienteJugado | static_cast<uint64_t>(p->m_nGolesLocal) << 48 |
-           static_cast<uint64_t>(p->m_nGolesVisitante) << 40;
-}
-}  // namespace
-
 uint64_t CTotalesCorrientes::Clave(const CPartido* p) const
 {
-    uint64_t clave = CorrienteClaveSimple(p);
-    if (m_bMediaInglesa && (clave & kCorrienteJugado) && p->m_nEstadio != 0) {
+    uint64_t clave = ClaveSimple(p);
+    if (m_bMediaInglesa && (clave & kJugado) && p->m_nEstadio != 0) {
         // A match at a neutral ground counts as away for both sides.
         const int l = Posicion(p->m_nLocal), v = Posicion(p->m_nVisitante);
         if (l >= 0 && m_anEstadios[static_cast<std::size_t>(l)] == p->m_nEstadio)
@@ -80,6 +64,7 @@ void CTotalesCorrientes::Olvidar()
     m_anIdsOrdenados.clear();
     m_anEstadios.clear();
     m_nCambios = 0;
+    m_nRegistros = m_nJugados = 0;
     m_bVigentes = false;
     m_bMediaInglesa = false;
 }
@@ -131,11 +116,11 @@ bool CTotalesCorrientes::Empezar(const uint16_t* equipos, int nEquipos, const in
 
 void CTotalesCorrientes::Aplicar(uint64_t clave, int signo)
 {
-    if (!(clave & kCorrienteHay))
+    if (!(clave & kHay))
         return;
     const uint32_t local = static_cast<uint32_t>(clave >> 16) & 0xFFFFu;
     const uint32_t visitante = static_cast<uint32_t>(clave) & 0xFFFFu;
-    const bool jugado = (clave & kCorrienteJugado) != 0;
+    const bool jugado = (clave & kJugado) != 0;
     const int gl = static_cast<int>(clave >> 48) & 0xFF;
     const int gv = static_cast<int>(clave >> 40) & 0xFF;
     const int l = Posicion(local), v = Posicion(visitante);
@@ -164,10 +149,10 @@ void CTotalesCorrientes::Aplicar(uint64_t clave, int signo)
         CorrienteSumar(m_aTotales[static_cast<std::size_t>(v)], gv, gl, puntosVisitante, mediaVisitante, signo);
 }
 
-bool CTotalesCorrientes::Actualizar(const uint16_t* equipos, int nEquipos, CPartido* const* partidos, int nPartidos,
-                                    const int16_t (&puntos)[3], bool conMediaInglesa)
+bool CTotalesCorrientes::Preparar(const uint16_t* equipos, int nEquipos, int nPartidos, const int16_t (&puntos)[3],
+                                  bool conMediaInglesa)
 {
-    if (!equipos || nEquipos <= 0 || nPartidos < 0 || (nPartidos > 0 && !partidos)) {
+    if (!equipos || nEquipos <= 0 || nPartidos < 0) {
         Olvidar();
         return false;
     }
@@ -192,26 +177,34 @@ bool CTotalesCorrientes::Actualizar(const uint16_t* equipos, int nEquipos, CPart
         return false;
     }
     m_nCambios = 0;
-    auto poner = [this](std::size_t k, uint64_t clave) {
-        if (clave == m_anClaves[k])
-            return;
-        Aplicar(m_anClaves[k], -1);
-        Aplicar(clave, 1);
-        m_anClaves[k] = clave;
-        ++m_nCambios;
-    };
+    m_nRegistros = m_nJugados = 0;
+    return true;
+}
+
+void CTotalesCorrientes::Terminar(std::size_t n)
+{
+    // Records past the list's end are taken off (and counted as none).
+    for (std::size_t k = n; k < m_anClaves.size(); ++k)
+        Poner(k, 0);
+    m_bVigentes = true;
+}
+
+bool CTotalesCorrientes::Actualizar(const uint16_t* equipos, int nEquipos, CPartido* const* partidos, int nPartidos,
+                                    const int16_t (&puntos)[3], bool conMediaInglesa)
+{
+    if ((nPartidos > 0 && !partidos) || !Preparar(equipos, nEquipos, nPartidos, puntos, conMediaInglesa)) {
+        Olvidar();
+        return false;
+    }
     // The grounds asked about only when the home-and-away values are kept.
     const std::size_t n = static_cast<std::size_t>(nPartidos);
     if (m_bMediaInglesa)
         for (std::size_t k = 0; k < n; ++k)
-            poner(k, Clave(partidos[k]));
+            Poner(k, Clave(partidos[k]));
     else
         for (std::size_t k = 0; k < n; ++k)
-            poner(k, CorrienteClaveSimple(partidos[k]));
-    // Records past the list's end are taken off.
-    for (std::size_t k = n; k < m_anClaves.size(); ++k)
-        poner(k, 0);
-    m_bVigentes = true;
+            Poner(k, ClaveSimple(partidos[k]));
+    Terminar(n);
     return true;
 }
 

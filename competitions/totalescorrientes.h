@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "competitions/clasificacion.h"
-
-class CPartido;
+#include "core/partido.h"
 
 class CTotalesCorrientes {
 public:
@@ -45,6 +44,11 @@ public:
     bool ActualizarEnCalendario(const uint16_t* equipos, int nEquipos, CPartido* registros, int nRegistros,
                                 CPartido* const* tomados, int nTomados, const int16_t (&puntos)[3],
                                 bool conMediaInglesa = false);
+    // The same over the records `registros[0..nRegistros)` where they lie, no list of them made:
+    // record k counts when `tomado(k)` and as none otherwise.
+    template <class FnTomado>
+    bool ActualizarRegistros(const uint16_t* equipos, int nEquipos, const CPartido* registros, int nRegistros,
+                             const int16_t (&puntos)[3], FnTomado tomado, bool conMediaInglesa = false);
     // Drops everything; the next update counts every record.
     void Olvidar();
     bool Vigentes() const { return m_bVigentes; }
@@ -53,6 +57,10 @@ public:
     int NumEquipos() const { return static_cast<int>(m_anEquipos.size()); }
     // Records whose result was counted again by the last update.
     int CambiosUltimaVez() const { return m_nCambios; }
+    // Of the records of the last update: how many there were (non-null, taken) and how many of
+    // them were played, whatever their sides.
+    int NumRegistros() const { return m_nRegistros; }
+    int NumJugados() const { return m_nJugados; }
 
     // The team's position in the team list; -1 when it is no team of the list.
     int Posicion(uint32_t equipo) const
@@ -76,6 +84,38 @@ public:
     }
 
 private:
+    // What a record counts without the grounds: its sides, whether it is played and its goals.
+    static uint64_t ClaveSimple(const CPartido* p) { return p ? ClaveRegistro(*p) : 0; }
+    static uint64_t ClaveRegistro(const CPartido& p)
+    {
+        // The goals and the played bit only for a played record (a mask, not a branch).
+        const uint64_t jugado = uint64_t{0} - static_cast<uint64_t>(p.m_bJugado != 0);
+        const uint64_t resultado = kJugado | static_cast<uint64_t>(p.m_nGolesLocal) << 48 |
+                                   static_cast<uint64_t>(p.m_nGolesVisitante) << 40;
+        return kHay | static_cast<uint64_t>(p.m_nLocal) << 16 | p.m_nVisitante | (resultado & jugado);
+    }
+    // Brings the teams, points and room of an update in: false, with nothing kept, when the
+    // totals cannot be kept. The counts of the update start at 0.
+    bool Preparar(const uint16_t* equipos, int nEquipos, int nPartidos, const int16_t (&puntos)[3],
+                  bool conMediaInglesa);
+    // Record k now counts what `clave` says.
+    void Poner(std::size_t k, uint64_t clave)
+    {
+        m_nRegistros += (clave & kHay) != 0;
+        m_nJugados += (clave & kJugado) != 0;
+        if (clave == m_anClaves[k])
+            return;
+        Aplicar(m_anClaves[k], -1);
+        Aplicar(clave, 1);
+        m_anClaves[k] = clave;
+        ++m_nCambios;
+    }
+    // Takes off the records past an update's `n` and keeps the totals.
+    void Terminar(std::size_t n);
+
+    static constexpr uint64_t kHay = uint64_t{1} << 63;
+    static constexpr uint64_t kJugado = uint64_t{1} << 56;
+
     // What a record counts: 0 for none (no record); otherwise its sides, whether it is played
     // and, when played, its goals and (home-and-away values kept) whether each side played at
     // its own ground.
@@ -101,6 +141,28 @@ private:
     std::vector<uint16_t> m_anEstadios;     // per team position, home-and-away values kept
     std::vector<CPartido*> m_apEnCalendario;  // ActualizarEnCalendario's list, by calendar place
     int m_nCambios = 0;
+    int m_nRegistros = 0, m_nJugados = 0;
     bool m_bVigentes = false;
     bool m_bMediaInglesa = false;
 };
+
+template <class FnTomado>
+bool CTotalesCorrientes::ActualizarRegistros(const uint16_t* equipos, int nEquipos, const CPartido* registros,
+                                             int nRegistros, const int16_t (&puntos)[3], FnTomado tomado,
+                                             bool conMediaInglesa)
+{
+    if ((nRegistros > 0 && !registros) || !Preparar(equipos, nEquipos, nRegistros, puntos, conMediaInglesa)) {
+        Olvidar();
+        return false;
+    }
+    const std::size_t n = static_cast<std::size_t>(nRegistros);
+    // The grounds asked about only when the home-and-away values are kept.
+    if (m_bMediaInglesa)
+        for (std::size_t k = 0; k < n; ++k)
+            Poner(k, tomado(static_cast<int>(k)) ? Clave(&registros[k]) : 0);
+    else
+        for (std::size_t k = 0; k < n; ++k)
+            Poner(k, tomado(static_cast<int>(k)) ? ClaveRegistro(registros[k]) : 0);
+    Terminar(n);
+    return true;
+}

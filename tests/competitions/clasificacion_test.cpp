@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "competitions/clasificacion.h"
+#include "competitions/totalescorrientes.h"
 #include "core/partido.h"
 #include "prueba_comun.h"
 
@@ -369,12 +370,28 @@ TEST_F(Clasificacion, UnaTablaGuardadaSigueLosResultadosNuevos)
     EXPECT_EQ(orden, (std::vector<uint16_t>{3, 1, 2}));
 }
 
-// The Spanish table with its run order open: the reference sort below orders the runs with it.
-class CClasificacionEspAbierta : public CClasificacionEsp {
-public:
-    using CClasificacionEsp::CClasificacionEsp;
-    using CClasificacionEsp::OrdenarTramo;
-};
+// The Spanish order of a run of teams level on the sort key, by its definition over the table's
+// public comparisons: bubble passes from the run's end towards its start, each neighbouring pair
+// compared by the tie-break among the run's teams when every pair of a run of three or more met
+// at least twice, head to head when the pair met more than once, by the general comparison
+// otherwise.
+void TramoDeReferencia(CClasificacionEsp& t, uint16_t* tramo, int n)
+{
+    const std::vector<uint16_t> lista(tramo, tramo + n);
+    bool todosDosVeces = n >= 3;
+    for (int i = 0; i < n; ++i)
+        for (int k = i + 1; k < n; ++k)
+            todosDosVeces = todosDosVeces && t.NumPartidosEntre(lista[i], lista[k]) >= 2;
+    for (int pasada = 0; pasada < n; ++pasada)
+        for (int i = n - 1; i >= 1; --i) {
+            const uint16_t a = tramo[i], b = tramo[i - 1];
+            const bool antes = todosDosVeces ? t.MejorEnEmpate(a, b, lista.data(), n)
+                               : t.NumPartidosEntre(a, b) > 1 ? t.CompararDirecto(a, b)
+                                                              : t.CompararGeneral(a, b, -1, -1);
+            if (antes)
+                std::swap(tramo[i], tramo[i - 1]);
+        }
+}
 
 // Each team of the list goes before the first placed team it precedes: the insertion every sort
 // of the tables does, written here over the tables' public comparisons.
@@ -397,9 +414,12 @@ std::vector<uint16_t> InsercionDeReferencia(const std::vector<uint16_t>& equipos
 TEST_F(Clasificacion, OrdenesIgualesAUnaInsercionPorSusComparaciones)
 {
     // Tables of many ties (scores 0 to 2, repeated rankings, some matches unplayed or on neutral
-    // grounds, a club listed twice in one): the English, Italian and Spanish orders (and the
-    // Spanish one by averages) equal an insertion by the comparisons they are defined by.
-    for (uint16_t id = 10; id <= 21; ++id)
+    // grounds, a club listed twice in one, clubs without a match, in some tables more clubs level
+    // than a run keeps at hand): the English, Italian and Spanish orders (and the Spanish one by
+    // averages) equal an insertion by the comparisons they are defined by, the Spanish runs level
+    // on the key ordered by their definition; counted over the matches and read from running
+    // totals alike.
+    for (uint16_t id = 10; id <= 49; ++id)
         m_equipos.Anadir(id).ranking = id % 3;
     uint32_t semilla = 99;
     auto azar = [&](uint32_t n) {
@@ -409,10 +429,13 @@ TEST_F(Clasificacion, OrdenesIgualesAUnaInsercionPorSusComparaciones)
     for (int caso = 0; caso < 40; ++caso) {
         SCOPED_TRACE(caso);
         std::vector<uint16_t> equipos;
-        for (uint16_t id = 10; id <= 21; ++id)
-            equipos.push_back(id);
+        for (uint16_t id = 10; id <= 22; ++id)
+            equipos.push_back(id);  // 22 plays no match
         if (caso % 4 == 3)
             equipos.push_back(12);  // listed twice
+        if (caso % 5 == 4)
+            for (uint16_t id = 23; id <= 49; ++id)
+                equipos.push_back(id);  // a run of 28 clubs without a match
         std::vector<Tabla::P> lista;
         for (int k = 0; k < 40; ++k) {
             const uint16_t l = static_cast<uint16_t>(10 + azar(12)), v = static_cast<uint16_t>(10 + azar(12));
@@ -424,41 +447,60 @@ TEST_F(Clasificacion, OrdenesIgualesAUnaInsercionPorSusComparaciones)
         for (size_t i = 0; i < valores.size(); ++i)
             valores[i] = static_cast<uint16_t>(azar(4));
         const CHistorialPromedio historial[] = {{10, 30, 40, 30, 50}, {13, 10, 5, 38, 60}, {20, 0, 0, 20, 30}};
+        const int n = static_cast<int>(equipos.size());
+        // Running totals are kept only for a table whose clubs are all different.
+        CTotalesCorrientes corrientes;
+        const int16_t puntos[3] = {3, 1, 0};
+        const bool conCorrientes = corrientes.Actualizar(equipos.data(), n, t.punteros.data(),
+                                                         static_cast<int>(t.punteros.size()), puntos, true);
+        EXPECT_EQ(conCorrientes, caso % 4 != 3);
+        for (const bool leidas : {false, true}) {
+            if (leidas && !conCorrientes)
+                continue;
+            SCOPED_TRACE(leidas ? "running totals" : "counted");
+            auto orden = [&](CClasificacion& tabla, auto ordenar) {
+                if (leidas)
+                    tabla.UsarTotalesCorrientes(&corrientes);
+                std::vector<uint16_t> o(equipos.size());
+                EXPECT_TRUE(ordenar(o.data()));
+                return o;
+            };
 
-        auto ing = t.Crear<CClasificacionIng>(valores);
-        EXPECT_EQ(t.Orden<CClasificacionIng>(&CClasificacionIng::Ordenar, valores),
-                  InsercionDeReferencia(equipos, [&](uint16_t a, uint16_t b) { return ing->CompararGeneral(a, b, -1, -1); }))
-            << "English";
+            // Each expected order is taken from the table before it is given the totals.
+            auto ing = t.Crear<CClasificacionIng>(valores);
+            const std::vector<uint16_t> esperadoIng =
+                InsercionDeReferencia(equipos, [&](uint16_t a, uint16_t b) { return ing->CompararGeneral(a, b, -1, -1); });
+            EXPECT_EQ(orden(*ing, [&](uint16_t* o) { return ing->Ordenar(o); }), esperadoIng) << "English";
 
-        auto ita = t.Crear<CClasificacionIta>(valores);
-        auto claveIta = [&](uint16_t e) {
-            return std::tuple(ita->Puntos(e), ita->DiferenciaGoles(e), ita->GolesFavor(e), ita->MediaInglesa(e));
-        };
-        EXPECT_EQ(t.Orden<CClasificacionIta>(&CClasificacionIta::Ordenar, valores),
-                  InsercionDeReferencia(equipos, [&](uint16_t a, uint16_t b) {
-                      // The names ("EQUIPO n") are upper case already.
-                      return claveIta(a) != claveIta(b) ? claveIta(a) > claveIta(b)
-                                                        : std::strcmp(Entorno::NombreDeEquipo(a), Entorno::NombreDeEquipo(b)) < 0;
-                  }))
-            << "Italian";
+            auto ita = t.Crear<CClasificacionIta>(valores);
+            auto claveIta = [&](uint16_t e) {
+                return std::tuple(ita->Puntos(e), ita->DiferenciaGoles(e), ita->GolesFavor(e), ita->MediaInglesa(e));
+            };
+            const std::vector<uint16_t> esperadoIta = InsercionDeReferencia(equipos, [&](uint16_t a, uint16_t b) {
+                // The names ("EQUIPO n") are upper case already.
+                return claveIta(a) != claveIta(b) ? claveIta(a) > claveIta(b)
+                                                  : std::strcmp(Entorno::NombreDeEquipo(a), Entorno::NombreDeEquipo(b)) < 0;
+            });
+            EXPECT_EQ(orden(*ita, [&](uint16_t* o) { return ita->Ordenar(o); }), esperadoIta) << "Italian";
 
-        for (const bool promedios : {false, true}) {
-            auto esp = t.Crear<CClasificacionEspAbierta>(valores);
-            if (promedios)
-                esp->SetHistorial(historial, 3);
-            auto clave = [&](uint16_t e) { return promedios ? esp->Promedio(e, true) : static_cast<float>(esp->Puntos(e)); };
-            std::vector<uint16_t> esperado =
-                InsercionDeReferencia(equipos, [&](uint16_t a, uint16_t b) { return clave(a) > clave(b); });
-            for (size_t inicio = 0; inicio < esperado.size();) {
-                size_t fin = inicio + 1;
-                while (fin < esperado.size() && clave(esperado[fin]) == clave(esperado[inicio]))
-                    ++fin;
-                esp->OrdenarTramo(esperado.data() + inicio, static_cast<int>(fin - inicio));
-                inicio = fin;
+            for (const bool promedios : {false, true}) {
+                auto esp = t.Crear<CClasificacionEsp>(valores);
+                if (promedios)
+                    esp->SetHistorial(historial, 3);
+                auto clave = [&](uint16_t e) { return promedios ? esp->Promedio(e, true) : static_cast<float>(esp->Puntos(e)); };
+                std::vector<uint16_t> esperado =
+                    InsercionDeReferencia(equipos, [&](uint16_t a, uint16_t b) { return clave(a) > clave(b); });
+                for (size_t inicio = 0; inicio < esperado.size();) {
+                    size_t fin = inicio + 1;
+                    while (fin < esperado.size() && clave(esperado[fin]) == clave(esperado[inicio]))
+                        ++fin;
+                    TramoDeReferencia(*esp, esperado.data() + inicio, static_cast<int>(fin - inicio));
+                    inicio = fin;
+                }
+                EXPECT_EQ(orden(*esp, [&](uint16_t* o) { return promedios ? esp->OrdenarPorPromedio(o) : esp->Ordenar(o); }),
+                          esperado)
+                    << (promedios ? "Spanish, by averages" : "Spanish");
             }
-            std::vector<uint16_t> orden(equipos.size());
-            ASSERT_TRUE(promedios ? esp->OrdenarPorPromedio(orden.data()) : esp->Ordenar(orden.data()));
-            EXPECT_EQ(orden, esperado) << (promedios ? "Spanish, by averages" : "Spanish");
         }
     }
 }
