@@ -349,6 +349,20 @@ bool CPremierBase::Ordenar(uint16_t* salida, const CNXDate* limite, bool todos, 
     auto tomado = [&](int i) {
         return todos || (m_aPartidos[i].m_bJugado && limite && m_aFechasPartido[i] < *limite);
     };
+    // A sort alone reads the running totals, brought up to date over the records where they lie,
+    // and gives its table no list of them; a table handed out gets the list as well.
+    if (!pTabla && m_nNumPartidos <= m_aPartidos.GetNum() && m_nNumPartidos <= m_aFechasPartido.GetNum()) {
+        CClasificacionIng tabla(static_cast<uint16_t>(n), 0);
+        if (m_Totales.ActualizarRegistros(m_aEquipos.GetDatos(), n, m_aPartidos.GetDatos(), m_nNumPartidos,
+                                          tabla.m_anPuntos, tomado)) {
+            if (m_Totales.NumRegistros() > 0 && salida) {
+                tabla.SetDatos(m_aEquipos.GetDatos(), m_aDesempate.GetDatos(), nullptr);
+                tabla.UsarTotalesCorrientes(&m_Totales);
+                tabla.Ordenar(salida);
+            }
+            return true;
+        }
+    }
     // Counted first, so that the list is sized once.
     int tomados = 0;
     for (int i = 0; i < m_nNumPartidos; ++i)
