@@ -307,11 +307,13 @@ void CLigaArgentina::OrdenPromedios(CListaIdsEquipo& orden, int numJornadas)
         return;
     // The records ReunirPartidos(0, numJornadas - 1, false) takes, read in place: each record of
     // the matchdays up to that one (the calendar's records from the first on, a place past the
-    // records' end as none), in calendar order. The list itself is made only for a sort.
+    // records' end as none), in calendar order.
     const int jornadas = std::min(numJornadas, m_nNumJornadas);
     const int tomados = jornadas > 0 && m_nPorJornada > 0 ? jornadas * m_nPorJornada : 0;
+    // What the order is sorted from besides the records: the matchdays, the teams and their draw
+    // numbers, the history.
     std::vector<uint64_t> fuentes;
-    fuentes.reserve(static_cast<size_t>(4 + m_nNumEquipos + 2 * kNumHistorial + 2 * tomados));
+    fuentes.reserve(static_cast<size_t>(4 + m_nNumEquipos + 2 * kNumHistorial));
     fuentes.push_back(static_cast<uint64_t>(static_cast<uint32_t>(numJornadas)));
     fuentes.push_back(static_cast<uint64_t>(tomados));
     fuentes.push_back(reinterpret_cast<uintptr_t>(m_aPartidos.GetDatos()));
@@ -324,26 +326,37 @@ void CLigaArgentina::OrdenPromedios(CListaIdsEquipo& orden, int numJornadas)
                           static_cast<uint64_t>(h.m_nPuntos1) << 16 | h.m_nPartidos2);
     for (const CHistorialPromedio& h : m_aHistorial)
         fuentes.push_back(h.m_nPuntos2);
-    for (int k = 0; k < tomados && k < m_aPartidos.GetNum(); ++k) {
-        const CPartido* p = &m_aPartidos[k];
-        fuentes.push_back(static_cast<uint64_t>(p->m_nLocal) << 48 | static_cast<uint64_t>(p->m_nVisitante) << 32 |
-                          static_cast<uint64_t>(p->m_nEstadio) << 16 | static_cast<uint64_t>(p->m_bJugado) << 8);
-        fuentes.push_back(static_cast<uint64_t>(p->m_nGolesLocal) << 8 | p->m_nGolesVisitante);
-    }
-    if (fuentes != m_aFuentesPromedios || m_aOrdenPromedios.size() != static_cast<size_t>(m_nNumEquipos)) {
-        CLista<CPartido*> partidos;
-        ReunirPartidos(partidos, 0, numJornadas - 1, false);
-        CClasificacionEsp c(m_nNumEquipos, static_cast<uint16_t>(partidos.GetNum()));
-        c.SetHistorial(m_aHistorial, kNumHistorial);
-        c.SetDatos(m_aEquipos.GetDatos(), m_aAzar.GetDatos(), partidos.GetDatos());
-        UsarTotales(m_TotalesPromedios, c, partidos);
+    // The records' results are what the running totals count: brought up to date from them,
+    // they tell whether any result the order was sorted from changed since (a record's sides,
+    // whether it is played and its goals; nothing else of a record bears on the order).
+    CClasificacionEsp c(m_nNumEquipos, 0);
+    const bool conTotales = m_aEquipos.GetNum() == m_nNumEquipos &&
+                            m_TotalesPromedios.ActualizarRegistros(m_aEquipos.GetDatos(), m_nNumEquipos, m_aPartidos.GetDatos(),
+                                                                   m_aPartidos.GetNum(), c.m_anPuntos,
+                                                                   [tomados](int k) { return k < tomados; });
+    const bool vigente = conTotales && m_bPromediosDeTotales && m_TotalesPromedios.CambiosUltimaVez() == 0 &&
+                         fuentes == m_aFuentesPromedios && m_aOrdenPromedios.size() == static_cast<size_t>(m_nNumEquipos);
+    if (!vigente) {
         CListaIdsEquipo nuevo;
         nuevo.SetSize(m_nNumEquipos);
         for (int i = 0; i < m_nNumEquipos; ++i)
             nuevo[i] = m_aEquipos[i];
-        c.OrdenarPorPromedio(nuevo.GetDatos());
+        if (conTotales) {
+            c.SetHistorial(m_aHistorial, kNumHistorial);
+            c.SetDatos(m_aEquipos.GetDatos(), m_aAzar.GetDatos(), nullptr);
+            c.UsarTotalesCorrientes(&m_TotalesPromedios);
+            c.OrdenarPorPromedio(nuevo.GetDatos());
+        } else {
+            CLista<CPartido*> partidos;
+            ReunirPartidos(partidos, 0, numJornadas - 1, false);
+            CClasificacionEsp t(m_nNumEquipos, static_cast<uint16_t>(partidos.GetNum()));
+            t.SetHistorial(m_aHistorial, kNumHistorial);
+            t.SetDatos(m_aEquipos.GetDatos(), m_aAzar.GetDatos(), partidos.GetDatos());
+            t.OrdenarPorPromedio(nuevo.GetDatos());
+        }
         m_aOrdenPromedios.assign(nuevo.begin(), nuevo.end());
         m_aFuentesPromedios = std::move(fuentes);
+        m_bPromediosDeTotales = conTotales;
     }
     orden.SetSize(m_nNumEquipos);
     for (int i = 0; i < m_nNumEquipos; ++i)

@@ -190,13 +190,17 @@ private:
     uint16_t m_nCampeonB = 0;
     CBombo m_ClasificadosA, m_ClasificadosB;
     CHistorialPromedio m_aHistorial[kNumHistorial] = {};
-    // The last order by averages and all it was sorted from (the matchdays, the teams and their
-    // draw numbers, the history, each match's teams, stadium, played flag and goals): a team's
-    // place is asked after each of its matches, and the table is sorted again only after a change.
+    // The last order by averages and what it was sorted from besides the records (the matchdays,
+    // the teams and their draw numbers, the history): a team's place is asked after each of its
+    // matches, and the table is sorted again only after a change of these or of a result.
     std::vector<uint16_t> m_aOrdenPromedios;
     std::vector<uint64_t> m_aFuentesPromedios;
-    // The running totals of the averages' sorts (every matchday's records, played or not).
+    // The running totals of the averages' sorts (every matchday's records, played or not): each
+    // ask brings them up to date, and a record counted again is a changed result.
     CTotalesCorrientes m_TotalesPromedios;
+    // Whether the kept order was sorted right after the totals' last update (false: it was
+    // counted over the records, and the next ask sorts again).
+    bool m_bPromediosDeTotales = false;
     bool m_bAvisoApertura = true, m_bAvisoClausura = true;
     bool m_bDesempateActual = false;
 };
