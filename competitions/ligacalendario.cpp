@@ -2,6 +2,7 @@
 // matchday's processing and the root answers shared by the leagues.
 #include "competitions/ligacalendario.h"
 
+#include <atomic>
 #include <memory>
 #include <new>
 
@@ -38,6 +39,12 @@ CLigaCalendario::CLigaCalendario(const int32_t& id, const CNXDate* fechasBase, i
 
 CLigaCalendario::~CLigaCalendario() = default;
 
+uint64_t CLigaCalendario::NuevoSelloEquipos()
+{
+    static std::atomic<uint64_t> siguiente{1};
+    return siguiente.fetch_add(1, std::memory_order_relaxed);
+}
+
 // ---- Season data ----
 
 bool CLigaCalendario::PrepararTemporada(bool liberar)
@@ -45,6 +52,7 @@ bool CLigaCalendario::PrepararTemporada(bool liberar)
     m_aPartidos.RemoveAll();
     m_aFechas.RemoveAll();
     m_aEquipos.RemoveAll();
+    TocarEquipos();
     m_aDesempate.RemoveAll();
     m_aOrden.RemoveAll();
     m_bDatos = false;
@@ -88,6 +96,7 @@ bool CLigaCalendario::PonerEquiposBase(uint16_t n, const uint16_t* ids)
         m_aEquipos[i] = ids[i];
         m_aOrden[i] = ids[i];
     }
+    TocarEquipos();
     for (int i = 0; i < n; ++i) {
         uint16_t v = kLigaCalSinDesempate;
         for (bool repetido = true; repetido;) {

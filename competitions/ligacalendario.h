@@ -64,6 +64,9 @@ public:
     const CLista<uint16_t>& Orden() const { return m_aOrden; }
     // The entrants in their fixed order.
     const CLista<uint16_t>& EquiposFijos() const { return m_aEquipos; }
+    // A stamp of the entrants' list: a new one, never given before to any league, whenever the
+    // list may have changed.
+    uint64_t SelloEquipos() const { return m_nSelloEquipos; }
 
     // ---- The awards, read from the calendar ----
     uint16_t EquipoDelMes(int mes, int ano);
@@ -135,6 +138,8 @@ protected:
     // Sets the counts that follow from the team count and reallocates the season data when they
     // changed or there is none.
     void AjustarNumEquipos(uint16_t n);
+    // Every write to m_aEquipos comes with it.
+    void TocarEquipos() { m_nSelloEquipos = NuevoSelloEquipos(); }
 
     uint16_t m_nNumeroFichero = 0;
     uint16_t m_nNumJornadas = 0;
@@ -155,4 +160,8 @@ protected:
 
     const CNXDate* m_pFechasBase;
     int m_nFechasBase;
+
+private:
+    static uint64_t NuevoSelloEquipos();
+    uint64_t m_nSelloEquipos = NuevoSelloEquipos();
 };

@@ -43,6 +43,7 @@ bool CGrupoLigaEsp::PonerEquiposGrupo(uint16_t n, const uint16_t* ids)
         m_aFechas.Copiar(fechas);
     for (int i = 0; i < n; ++i)
         m_aEquipos[i] = m_aOrden[i] = ids[i];
+    TocarEquipos();
     for (int i = 0; i < n; ++i) {
         uint16_t v = kGrupoLigaSinDesempate;
         for (bool repetido = true; repetido;) {

@@ -35,7 +35,12 @@ public:
     void PonerFechas(const CNXDate* fechas, int n);
     uint16_t PartidosPorVuelta() const { return m_anPorVuelta[0]; }
     CLista<uint16_t>& OrdenEditable() { return m_aOrden; }
-    CLista<uint16_t>& EquiposEditables() { return m_aEquipos; }
+    // The list is taken as changed.
+    CLista<uint16_t>& EquiposEditables()
+    {
+        TocarEquipos();
+        return m_aEquipos;
+    }
     CLista<uint16_t>& DesempateEditable() { return m_aDesempate; }
     CArrayPartidos& PartidosEditables() { return m_aPartidos; }
     void MarcarEquiposPuestos(bool b) { m_bEquiposPuestos = b; }

@@ -381,6 +381,7 @@ bool CLigaEsp::LeerCabecera(CNXInputStream& f, const char* etiqueta, uint16_t ma
     AjustarNumEquipos(n);
     if (extras)
         extras->SetSize(m);
+    TocarEquipos();
     for (uint16_t& v : m_aEquipos)
         f.ReadOrThrow(v);
     for (uint16_t& v : m_aOrden)

@@ -112,6 +112,18 @@ bool CLigaGruposEsp::IndiceGruposVigente(int hasta) const
 {
     if (!m_bIndiceGrupos || hasta > m_apGrupos.GetNum())
         return false;
+    const std::size_t grupos = static_cast<std::size_t>(m_apGrupos.GetNum());
+    const std::size_t comprobados = static_cast<std::size_t>(hasta);
+    // The groups still at their places with the stamps they had when last compared hold the
+    // same lists; every group asked about: no group added or taken away either.
+    bool sellados = comprobados <= m_aSellosIndice.size() &&
+                    (hasta < m_apGrupos.GetNum() || m_aSellosIndice.size() == grupos);
+    for (std::size_t g = 0; g < comprobados && sellados; ++g) {
+        const CGrupoLigaEsp* grupo = m_apGrupos[static_cast<int>(g)];
+        sellados = m_aSellosIndice[g].grupo == grupo && m_aSellosIndice[g].sello == grupo->SelloEquipos();
+    }
+    if (sellados)
+        return true;
     std::size_t k = 0;
     for (int g = 0; g < hasta; ++g) {
         const CLista<uint16_t>& equipos = m_apGrupos[g]->EquiposFijos();
@@ -122,7 +134,16 @@ bool CLigaGruposEsp::IndiceGruposVigente(int hasta) const
         k += 1 + n;
     }
     // Every group asked about: no group added or taken away either.
-    return hasta < m_apGrupos.GetNum() || k == m_anListasIndice.size();
+    if (hasta == m_apGrupos.GetNum() && k != m_anListasIndice.size())
+        return false;
+    // The lists compared equal: their stamps now stand for them.
+    if (m_aSellosIndice.size() < comprobados)
+        m_aSellosIndice.resize(comprobados, CSelloGrupo{nullptr, 0});
+    for (std::size_t g = 0; g < comprobados; ++g) {
+        const CGrupoLigaEsp* grupo = m_apGrupos[static_cast<int>(g)];
+        m_aSellosIndice[g] = {grupo, grupo->SelloEquipos()};
+    }
+    return true;
 }
 
 void CLigaGruposEsp::RehacerIndiceGrupos() const
@@ -130,6 +151,7 @@ void CLigaGruposEsp::RehacerIndiceGrupos() const
     m_bIndiceGrupos = false;
     m_anListasIndice.clear();
     m_anGrupoPorId.clear();
+    m_aSellosIndice.clear();
     for (int g = 0; g < m_apGrupos.GetNum(); ++g) {
         const CLista<uint16_t>& equipos = m_apGrupos[g]->EquiposFijos();
         m_anListasIndice.push_back(static_cast<uint16_t>(equipos.GetNum()));
@@ -137,6 +159,7 @@ void CLigaGruposEsp::RehacerIndiceGrupos() const
             m_anListasIndice.push_back(equipos[i]);
             m_anGrupoPorId.push_back(static_cast<uint32_t>(equipos[i]) << 16 | static_cast<uint32_t>(g));
         }
+        m_aSellosIndice.push_back({m_apGrupos[g], m_apGrupos[g]->SelloEquipos()});
     }
     // Sorted by id then group: the first entry of an id holds its first group.
     std::sort(m_anGrupoPorId.begin(), m_anGrupoPorId.end());

@@ -229,6 +229,13 @@ protected:
     mutable std::vector<uint16_t> m_anListasIndice;
     mutable std::vector<uint32_t> m_anGrupoPorId;
     mutable bool m_bIndiceGrupos = false;
+    // Each group and the stamp of its entrants when they were last seen to hold what the index
+    // was made from: while a group keeps its stamp its list is not compared again.
+    struct CSelloGrupo {
+        const CGrupoLigaEsp* grupo;
+        uint64_t sello;
+    };
+    mutable std::vector<CSelloGrupo> m_aSellosIndice;
     // Whether the groups before `hasta` hold the entrants the index was made from (all of them:
     // and no group was added or taken away).
     bool IndiceGruposVigente(int hasta) const;

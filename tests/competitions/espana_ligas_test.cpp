@@ -10,7 +10,9 @@
 #include "competitions/espana/valoresliga.h"
 #include "competitions/fabrica.h"
 #include "core/contexto.h"
+#include "core/flujomemoria.h"
 #include "espana_comun.h"
+#include "flujos_prueba.h"
 
 namespace {
 
@@ -309,9 +311,12 @@ TEST_F(LigasEsp, PlazasEuropeasPorCasos)
 
 // A grouped division's club-to-group answer (kept in an index between asks) equals a search of
 // the groups' clubs after every change to them: clubs moved between groups, a club in two groups
-// (the first one holds it), a group emptied, ids past 16 bits read as 16 bits, no club 0.
+// (the first one holds it), a group emptied, the groups read back from the league's record, ids
+// past 16 bits read as 16 bits, no club 0.
 class CLiga2BGrupos : public CLiga2B {
 public:
+    using CLigaGruposEsp::LeerLiga;
+    using CLigaGruposEsp::EscribirLiga;
     using CLigaGruposEsp::PonerEquiposDeGrupo;
 };
 
@@ -346,6 +351,7 @@ TEST_F(LigasEsp, GrupoDeUnClubIgualAUnaBusquedaTrasCadaCambio)
         std::function<void()> cambiar;
         uint32_t primero;  // the club asked about first
     };
+    CFlujoMemoria guardado;
     const std::vector<Paso> pasos = {
         {"four groups of six", [&] { for (int g = 0; g < CLiga2B::kNumGrupos; ++g) poner(g); }, 700},
         {"nothing changed", [] {}, 733},
@@ -367,6 +373,16 @@ TEST_F(LigasEsp, GrupoDeUnClubIgualAUnaBusquedaTrasCadaCambio)
              grupos[1] = {790, 791, 792};
              poner(1);
          }, 711},
+        {"the league's record taken, then a club moved", [&] {
+             guardado.Vaciar();
+             liga.EscribirLiga(guardado);
+             grupos[3][0] = 791;
+             poner(3);
+         }, 730},
+        {"the record read back (its groups' clubs as they were)", [&] {
+             CLectorBytes lector(guardado.Bytes());
+             liga.LeerLiga(lector);
+         }, 730},
     };
     for (const Paso& p : pasos) {
         p.cambiar();
