@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/bufferpila.h"
+#include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/enlacecompeticiones.h"
 #include "core/enlacecompeticionesequipo.h"
@@ -355,10 +356,12 @@ namespace {
 
 // Whether each squad player's state lets him play and whether he counts as foreign in the current
 // competition, by squad order: a line-up changes only the players' slots, so neither changes while
-// it is made, and each is asked once a line-up (the second only when it is needed).
+// it is made, and each is asked once a line-up (the second only when it is needed, and each
+// nationality of the competition once).
 class CAptosPlantilla {
 public:
-    explicit CAptosPlantilla(const CLista<CJugador*>& plantilla) : m_Plantilla(plantilla), m_aMarcas(plantilla.GetNum())
+    explicit CAptosPlantilla(const CLista<CJugador*>& plantilla)
+        : m_Plantilla(plantilla), m_aMarcas(plantilla.GetNum()), m_pCompeticion(CContextoJuego::m_pCompeticionActual)
     {
         for (int i = 0; i < plantilla.GetNum(); ++i)
             m_aMarcas[i] = CJugador::EstadoPermiteJugar(plantilla[i]->GetEstado()) ? kPuedeJugar : 0;
@@ -369,7 +372,7 @@ public:
     bool Extranjero(int i)
     {
         if (!(m_aMarcas[i] & kExtranjeroSabido))
-            m_aMarcas[i] |= kExtranjeroSabido | (m_Plantilla[i]->EsExtranjeroActual() ? kExtranjero : 0);
+            m_aMarcas[i] |= kExtranjeroSabido | (EsExtranjero(*m_Plantilla[i]) ? kExtranjero : 0);
         return (m_aMarcas[i] & kExtranjero) != 0;
     }
     // CJugador::PuedeAlinearse(limite, colocados).
@@ -380,8 +383,25 @@ public:
 
 private:
     enum : uint8_t { kPuedeJugar = 1, kExtranjeroSabido = 2, kExtranjero = 4 };
+    // CJugador::EsExtranjero's rule in the current competition: foreign by his first nationality
+    // and by his second when he has one.
+    bool EsExtranjero(const CJugador& j)
+    {
+        return m_pCompeticion && PaisExtranjero(j.m_nNacionalidad) &&
+               (j.m_nNacionalidad2 == 0 || PaisExtranjero(j.m_nNacionalidad2));
+    }
+    bool PaisExtranjero(uint8_t pais)
+    {
+        uint8_t& visto = m_aPaises[pais];
+        if (visto == 0)
+            visto = EsPaisExtranjeroEnCompeticion(m_pCompeticion, pais) ? 2 : 1;
+        return visto == 2;
+    }
     const CLista<CJugador*>& m_Plantilla;
     CBufferPila<uint8_t, 64> m_aMarcas;
+    CCompeticion* m_pCompeticion;
+    // Per country code: 0 not asked yet, 1 not foreign in the competition, 2 foreign.
+    uint8_t m_aPaises[256] = {};
 };
 
 // Slot 1..11 filled by the best eligible player for the team's slot code,

@@ -187,8 +187,9 @@ TEST_F(Alineacion, GuardadaPorteroEn17)
 
 // The stored line-up takes each player's state and foreign status as they are at that line-up:
 // one squad's line-up made again after each change (a starter injured, healed, sent off, free
-// again, made a foreigner against a limit of one with another foreigner stored before him, the
-// limit lifted, a second foreigner sold) keeps or drops him as the change says.
+// again, made a foreigner against a limit of one with another foreigner stored before him, given a
+// second nationality of the competition's country or of a third one, the limit lifted, the other
+// foreigner sold) keeps or drops him as the change says.
 TEST_F(Alineacion, GuardadaConElEstadoDeCadaPartido)
 {
     Plantilla({1, 2, 3, 1, 2, 3});
@@ -215,6 +216,8 @@ TEST_F(Alineacion, GuardadaConElEstadoDeCadaPartido)
              otro->m_nNacionalidad = 30;
          },
          false},
+        {"his second nationality the competition's", [&] { titular->m_nNacionalidad2 = 22; }, true},
+        {"his second nationality a third country's", [&] { titular->m_nNacionalidad2 = 31; }, false},
         {"the limit lifted", [&] { Datos(1000).limite = 0xFFFF; }, true},
         {"the limit again, the other foreigner sold",
          [&] {
