@@ -375,6 +375,10 @@ void CJugadorSim::EjecutarAccion()
             PonerAccion(5, 15);
         else
             PonerAccion(3, 15);
+        // Moving as his figure he goes on with the action chosen in the same tick: a tick with no
+        // run asked of it stops his figure, and it takes several to get going again.
+        if (MarchaPorFigura() && m_nAccion != 1)
+            EjecutarAccion();
         break;
     }
     case 2:

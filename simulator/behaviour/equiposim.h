@@ -88,6 +88,7 @@ public:
     int m_nEstiradas = 0;
     int m_nEstiradasAtrapadas = 0;
     int m_nEstiradasDesviadas = 0;
+    int m_nReclamos = 0;  // of them, the catches of a ball dropping or rolling near him (crosses, loose balls)
     int m_nEntradas = 0;
     int m_nEntradasPerdidas = 0;  // tackles that did not reach the ball
     int m_nFaltas = 0;

@@ -67,13 +67,49 @@ void CJugadorSim::IntentarEstiradaFigura()
         return;
     CFiguraJugador& f = *pf;
     f.m_pJugador = this;
-    if (!f.IntentarParadaSinObjetivo())
+    if (f.IntentarParadaSinObjetivo())
+        EmpezarEstiradaFigura();
+}
+
+void CJugadorSim::ReclamarBalonFigura()
+{
+    CFiguraJugador* pf = Figura();
+    CSimulador* s = Simulador();
+    if (!pf || !s || EstiradaEnCurso())
         return;
+    CBalon& b = s->m_Balon;
+    if (b.m_pPoseedor || b.m_bEnManos || (b.m_nTicksBloqueo > 0 && b.m_pUltimoToque == this))
+        return;
+    // A cross or a lob coming down (the shots are the save's), or a slow loose ball beyond his
+    // hands; whose way passes within his reach in the ticks his dives take.
+    const bool cayendo = b.Fase() == kFaseVuelo && b.m_vPos.z > kAlturaReclamo && b.m_vVel.z < 0.0f;
+    if (!cayendo && b.m_vVel.ModuloXY() >= kLentoReclamo)
+        return;
+    C3DPoint cerca;
+    const int n = b.TickMasCercano(Posicion(), cerca);
+    if (n > kTicksReclamo || DistanciaSuelo(cerca, Posicion()) > kReclamoPortero || !EnAreaPropia(cerca))
+        return;
+    CFiguraJugador& f = *pf;
+    f.m_pJugador = this;
+    if (f.ElegirAtrape(kFramesReclamo)) {
+        EmpezarEstiradaFigura();
+        if (EstiradaEnCurso()) {
+            m_bReclamoEstirada = 1;
+            ++m_pEquipo->m_nReclamos;
+        }
+    }
+}
+
+void CJugadorSim::EmpezarEstiradaFigura()
+{
+    CFiguraJugador& f = *Figura();
+    CBalon& b = Simulador()->m_Balon;
     const int tipo = f.TipoActual();
     CAnimacionSim* a = f.m_pAnimaciones ? f.m_pAnimaciones->ObtenerAnimacion(f.RegistroActual()) : nullptr;
     if (!a || !a->TieneVentana() || (tipo != kTipoEstiradaPor && tipo != kTipoParadaPor))
         return;
     m_nRegistroEstirada = f.RegistroActual();
+    m_bReclamoEstirada = 0;
     m_nFrameContactoEstirada = std::clamp(f.m_nFrameParada, a->GetPrimerContacto(), a->GetUltimoContacto());
     m_bToqueEstirada = 0;
     m_nTipoAnimacion = tipo;
@@ -116,7 +152,10 @@ void CJugadorSim::PasoEstiradaFigura()
         const float d = DistanciaSegmentoEstirada(mano, b.m_vPos - medio, b.m_vPos + medio);
         const bool tiro = b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo;
         const int probabilidad = ProbabilidadAtajar(b.m_vVel.Modulo(), m_nCualidad8);
-        const int r = d > kToqueEstirada ? kEstiradaNada : ResultadoEstirada(d, parada, AzarEstirada(100), probabilidad);
+        // Claiming a ball, before the frame his hands were to meet it they take it only to catch it.
+        const bool temprano = m_bReclamoEstirada && frame < m_nFrameContactoEstirada && d > kAtrapeEstirada;
+        const int r = d > kToqueEstirada || temprano ? kEstiradaNada
+                                                     : ResultadoEstirada(d, parada, AzarEstirada(100), probabilidad);
         if (r != kEstiradaNada) {
             m_bToqueEstirada = 1;
             if (tiro) {
@@ -169,6 +208,7 @@ void CJugadorSim::TerminarEstiradaFigura()
     if (m_nRegistroEstirada >= 0 && (m_nTipoAnimacion == kTipoEstiradaPor || m_nTipoAnimacion == kTipoParadaPor))
         m_nTipoAnimacion = 0;
     m_nRegistroEstirada = -1;
+    m_bReclamoEstirada = 0;
     m_nFrameContactoEstirada = 0;
     m_bToqueEstirada = 0;
     m_vDeslizEstirada = C3DPoint();

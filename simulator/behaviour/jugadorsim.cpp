@@ -430,6 +430,8 @@ int CJugadorSim::DecisionEnJuegoPortero()
                 IntentarEstiradaFigura();
                 if (!EstiradaEnCurso() && b.m_nTicksBloqueo == 0)
                     AtajarConLasManos();
+                if (!EstiradaEnCurso() && m_nEspera == 0 && !b.m_pPoseedor)
+                    ReclamarBalonFigura();
             } else {
                 AtajarAlAlcance(-1.0f);
             }

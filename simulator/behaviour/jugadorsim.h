@@ -177,6 +177,20 @@ public:
     bool EstiradaEnCurso() const { return m_nRegistroEstirada >= 0; }
     // The save of a ball coming at his goal (or slow near him): the figure's save request.
     void IntentarEstiradaFigura();
+    // No save for it: a ball whose way passes within kReclamoPortero of him in his area within
+    // kTicksReclamo ticks (a cross dropping, a loose ball), whichever way it goes, is claimed by the
+    // figure's catch search (a dive record whose hands meet it at one of its window frames).
+    void ReclamarBalonFigura();
+    static constexpr float kReclamoPortero = 2.8f;
+    static constexpr int kTicksReclamo = 24;
+    // He goes down for it only when the hands are to meet it within this many frames (earlier a
+    // rival may play it first), and until that frame his hands take it only to catch it.
+    static constexpr int kFramesReclamo = 8;
+    static constexpr float kAlturaReclamo = 1.0f;
+    static constexpr float kLentoReclamo = 0.3f;
+    uint8_t m_bReclamoEstirada = 0;
+    // The dive or parry the figure's search started: its contact frame and the hands' glide.
+    void EmpezarEstiradaFigura();
     // One tick of the dive or parry playing: the hands against the ball at the window frames, and
     // the dive's end.
     void PasoEstiradaFigura();

@@ -252,3 +252,70 @@ bool CHumanoSim::IntentarParadaSinObjetivo()
     m_vGolpeo = C3DPoint();
     return IntentarParada();
 }
+
+bool CHumanoSim::ElegirAtrape(int frames)
+{
+    if (!PuedeIntervenir() || !m_pBalon || !m_pAnimaciones)
+        return false;
+    const int tipo = TipoActual();
+    if (tipo == kTipoEstiradaHum || tipo == kTipoParadaHum || tipo == kTipoEntradaHum)
+        return false;
+    if (const ColaInfo* cola = m_Esq.EditLast(); cola && !cola->bInterrumpible)
+        return false;
+    CBalon& b = *m_pBalon;
+    if (b.m_pPoseedor)
+        return false;
+    const RangoTipo& rango = g_RangosAnimacion[kTipoEstiradaHum];
+    int mejor = -1, frameMejor = 0;
+    float restoMejor = 1e9f;
+    for (int r = rango.ultimo; r >= rango.primero; --r) {
+        const CAnimacionCatalogo* c = Registro(r);
+        if (!c || c->nTipo != kTipoEstiradaHum)
+            continue;
+        CAnimacionSim* a = m_pAnimaciones->ObtenerAnimacion(r);
+        if (!a || !a->TieneVentana())
+            continue;
+        const int o = a->GetPrimerContacto(), u = a->GetUltimoContacto();
+        // Only a meeting earlier than the best so far (or as early and nearer) can replace it.
+        int frame = -1;
+        float resto = 0.0f;
+        // Started, the record stands at its frame 1 (stepped in once): frame k comes k - 1 ticks on.
+        for (int k = std::max(2, o); k <= std::min(u, frames) && (mejor < 0 || k <= frameMejor); ++k) {
+            const int ticks = k - 1;
+            const C3DPoint p = PuntoDeGolpeo(r, k);
+            const C3DPoint q = b.PosicionPrevista(ticks);
+            const float dz = std::fabs(p.z - q.z);
+            if (dz >= kAtrapeAltura || !EnAreaPropiaHumano(q) || DentroDePorteriaHumano(q))
+                continue;
+            const float dxy = C3DPoint(q.x - p.x, q.y - p.y, 0.0f).ModuloXY();
+            // What is left between hands and ball once the body has glided: within the catch.
+            const float lejos = std::max(0.0f, dxy - kDeslizParada * static_cast<float>(ticks));
+            const float queda = std::sqrt(lejos * lejos + dz * dz);
+            if (queda >= kAtrapeAlcance)
+                continue;
+            if (mejor >= 0 && k == frameMejor && queda >= restoMejor)
+                continue;
+            frame = k;
+            resto = queda;
+            break;
+        }
+        if (frame < 0)
+            continue;
+        bool dentro = true;
+        for (int f = o; f <= u && dentro; ++f) {
+            const C3DPoint p = PuntoDeGolpeo(r, f);
+            dentro = EnAreaPropiaHumano(p) && !DentroDePorteriaHumano(p);
+        }
+        if (!dentro)
+            continue;
+        mejor = r;
+        frameMejor = frame;
+        restoMejor = resto;
+    }
+    if (mejor < 0)
+        return false;
+    const bool puesto = PonerHastaActual(mejor, kTipoEstiradaHum);
+    m_vGolpeo = C3DPoint();
+    m_nFrameParada = frameMejor;
+    return puesto;
+}

@@ -227,6 +227,16 @@ public:
     // the dive, else for a ball coming fast and not rolling the parry.
     bool IntentarParada();
     bool IntentarParadaSinObjetivo();
+    // The catch of a ball dropping or rolling near him (a cross, a loose ball), whichever way it
+    // goes: the kind-16 record whose hands, at one of its window frames, come within kAtrapeAlcance
+    // of the ball's predicted place then (in space), once the body has glided kDeslizParada a tick
+    // towards it, at its height (within kAtrapeAltura), with the ball in his own area and every
+    // window frame of the record in it and out of the goal. The earliest such meeting is taken
+    // (the nearest at the same frame), no later than frame `frames`. Started at once, the frame of
+    // the meeting in m_nFrameParada.
+    bool ElegirAtrape(int frames);
+    static constexpr float kAtrapeAlcance = 0.4f;
+    static constexpr float kAtrapeAltura = 0.35f;
     // The searches try every window frame within kHolguraEstirada ticks of the ball's closest
     // approach; the frame at which the chosen save's hands are to meet the ball.
     static constexpr int kHolguraEstirada = 1;

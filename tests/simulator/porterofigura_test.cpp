@@ -8,6 +8,8 @@
 #include <string>
 
 #include "entorno_simulador.h"
+#include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
 #include "simulator/animacionessim.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/figurajugador.h"
@@ -473,5 +475,75 @@ TEST(PorteroFigura, FijadoEnSuPuntoEstaEnElBailando)
         const C3DPoint lejos(t.k.m_fX, t.k.m_fY + 3.0f, 0.0f);
         t.Paso(lejos);
         EXPECT_GT(DistanciaSuelo(t.k.Posicion(), lejos), 2.0f) << c.nombre;
+    }
+}
+
+// Crosses and loose balls: a ball a rival sent across that comes down (or rolls slowly) in his
+// area near him is claimed by his figure's catch search: a dive record whose hands meet it at one
+// of its window frames, caught or pushed away. One coming down outside his area, or one his own
+// side played, he leaves.
+TEST(PorteroFigura, ReclamaElCentroQueCaeEnSuArea)
+{
+    struct Caso {
+        const char* nombre;
+        float desdeX, desdeY;  // where it is struck from (out from his goal line, to his left)
+        float x, y;            // where it comes down
+        float elevacion;       // radians
+        bool propio;           // his own side played it
+        int reclama;           // 2: claimed (going away from his goal, no save is for it), 1: met by a
+                               // save or a claim, 0: left
+    };
+    const Caso casos[] = {
+        {"from his left, down 6 m out", 4.0f, 24.0f, 6.0f, 1.0f, 0.6f, false, 2},
+        {"from his right, down 6 m out", 4.0f, -24.0f, 6.0f, -1.0f, 0.6f, false, 2},
+        {"pulled back from the byline, down 7 m out", 1.0f, 12.0f, 7.0f, -1.0f, 0.9f, false, 2},
+        {"from the left, down 7 m out and 2 m across", 10.0f, 26.0f, 7.0f, -2.0f, 0.7f, false, 1},
+        {"lofted from the front, down 6 m out", 30.0f, 3.0f, 6.0f, 0.5f, 0.8f, false, 1},
+        {"from his left, down 20 m out", 16.0f, 26.0f, 20.0f, 1.0f, 0.6f, false, 0},
+        {"his own side's, down 6 m out", 4.0f, 24.0f, 6.0f, 1.0f, 0.6f, true, 0},
+    };
+    for (const Caso& c : casos) {
+        const uint32_t estado = klb_rand_estado();
+        klb_srand(7);
+        PorteroConFigura t;
+        CBalon& b = t.s.m_Balon;
+        const C3DPoint g = t.k.PropiaPorteria();
+        CJugadorSim& otro = t.s.m_aEquipos[c.propio ? 0 : 1].m_aJugadores[7];
+        b.ColocarEn(C3DPoint(g.x + c.desdeX * t.sentido, c.desdeY * t.sentido, 0.0f));
+        b.PonerUltimoJugador(&otro);
+        b.PonerUltimoToque(&otro);
+        b.Lanzar(b.CalcularVelocidadPase(C3DPoint(g.x + c.x * t.sentido, c.y * t.sentido, 0.0f), c.elevacion), 0.0f);
+        const int reclamosAntes = t.k.m_pEquipo->m_nReclamos;
+        int registro = -1, frameToque = -1;
+        bool tocado = false;
+        for (int i = 0; i < 150 && !tocado; ++i) {
+            const bool antes = t.k.m_bToqueEstirada != 0;
+            TickPorteroFig(t);
+            if (t.k.EstiradaEnCurso() && registro < 0)
+                registro = t.k.m_nRegistroEstirada;
+            if (!antes && t.k.m_bToqueEstirada) {
+                tocado = true;
+                frameToque = t.k.Figura()->m_Esq.GetFrameCnt() - 1;
+            }
+        }
+        klb_srand(estado);
+        if (c.reclama == 0) {
+            EXPECT_EQ(t.k.m_pEquipo->m_nReclamos, reclamosAntes) << c.nombre;
+            EXPECT_FALSE(tocado) << c.nombre;
+            EXPECT_NE(b.m_pPoseedor, &t.k) << c.nombre;
+            continue;
+        }
+        if (c.reclama == 2) {
+            EXPECT_EQ(t.k.m_pEquipo->m_nReclamos, reclamosAntes + 1) << c.nombre << ": he claims it";
+        }
+        ASSERT_GE(registro, 0) << c.nombre << ": a record was chosen";
+        const int tipo = g_aCatalogoAnimaciones[registro].nTipo;
+        EXPECT_TRUE(tipo == 16 || (c.reclama == 1 && tipo == 19)) << c.nombre << ": kind " << tipo;
+        EXPECT_TRUE(tocado) << c.nombre << ": his hands met the ball";
+        CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+        ASSERT_NE(a, nullptr);
+        EXPECT_GE(frameToque, a->GetPrimerContacto()) << c.nombre;
+        EXPECT_LE(frameToque, a->GetUltimoContacto()) << c.nombre;
+        EXPECT_TRUE(t.k.EnAreaPropia(b.m_vPos)) << c.nombre << ": met in his area";
     }
 }

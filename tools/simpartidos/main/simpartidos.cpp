@@ -335,7 +335,7 @@ struct SCifras {
            metrosCampo = 0, minutosJugador = 0;
     // The goalkeepers' dives and parries through their figures: played, caught, pushed away; and the
     // matches with a save, and with a save by a dive or parry.
-    double estiradas = 0, atrapadas = 0, desviadas = 0, partidosConParada = 0, partidosConEstirada = 0;
+    double estiradas = 0, atrapadas = 0, desviadas = 0, reclamos = 0, partidosConParada = 0, partidosConEstirada = 0;
     // Tackles played by a tackle record of the tackler's figure: started, reaching the ball, fouls;
     // and every tackle that missed the ball.
     double entradasRegistro = 0, entradasRegistroGanadas = 0, faltasEntradaRegistro = 0, entradasPerdidas = 0;
@@ -725,6 +725,7 @@ int main(int argc, char** argv)
         total.paradas += e[0].m_nParadas + e[1].m_nParadas;
         total.estiradas += e[0].m_nEstiradas + e[1].m_nEstiradas;
         total.atrapadas += e[0].m_nEstiradasAtrapadas + e[1].m_nEstiradasAtrapadas;
+        total.reclamos += e[0].m_nReclamos + e[1].m_nReclamos;
         total.desviadas += e[0].m_nEstiradasDesviadas + e[1].m_nEstiradasDesviadas;
         total.partidosConParada += e[0].m_nParadas + e[1].m_nParadas > 0 ? 1 : 0;
         total.partidosConEstirada +=
@@ -854,11 +855,12 @@ int main(int argc, char** argv)
                 "volleys %.2f; matches with a save %.0f%%, goalless %.0f%%, most goals in a match %.0f\n",
                 total.tirosPuerta / n, total.cabezazos / n, total.voleas / n, 100.0 * total.conParadas / n,
                 100.0 * total.sinGoles / n, total.maxGoles);
-    std::printf("keepers' dives and parries per match: %.2f (caught %.2f, pushed away %.2f, beaten %.2f); matches with "
-                "a save %.0f%%, with a dive or parry meeting the ball %.0f%%\n",
+    std::printf("keepers' dives and parries per match: %.2f (caught %.2f, pushed away %.2f, beaten %.2f; claims of a "
+                "ball dropping or rolling near him %.2f); matches with a save %.0f%%, with a dive or parry meeting the "
+                "ball %.0f%%\n",
                 total.estiradas / n, total.atrapadas / n, total.desviadas / n,
-                (total.estiradas - total.atrapadas - total.desviadas) / n, 100.0 * total.partidosConParada / n,
-                100.0 * total.partidosConEstirada / n);
+                (total.estiradas - total.atrapadas - total.desviadas) / n, total.reclamos / n,
+                100.0 * total.partidosConParada / n, 100.0 * total.partidosConEstirada / n);
     if (mundo)
         std::printf("the quick simulation of the same fixture and seeds: goals per match %.2f\n", golesRapida / n);
     const double min = total.minutos > 0 ? total.minutos : 1.0;
