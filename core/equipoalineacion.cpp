@@ -109,6 +109,17 @@ constexpr std::array<uint32_t, 19> kMascarasAProbar = [] {
 }();
 static_assert(kFinSustitutos <= 33, "the replacement codes fit in a word");
 
+// For each position value (a code less 1) below 32, the codes 1..18 (bits 1..18) whose codes to try
+// name it.
+constexpr std::array<uint32_t, 32> kCodigosQueLaNombran = [] {
+    std::array<uint32_t, 32> c{};
+    for (int valor = 0; valor < 32; ++valor)
+        for (int codigo = 1; codigo <= 18; ++codigo)
+            if (kMascarasAProbar[static_cast<size_t>(codigo)] & (1u << valor))
+                c[static_cast<size_t>(valor)] |= 1u << codigo;
+    return c;
+}();
+
 // The listed position values (codes less 1) of some players: the whole set, and its first 32 as a
 // word for the codes 1..18 and their replacements.
 struct CPosicionesListadas {
@@ -315,14 +326,12 @@ CJugador* CEquipo::MejorPorPuesto(int codigo) const
 
 uint32_t CEquipo::PuestosConJugador() const
 {
-    // MejorPorPuesto reads the first listed position alone and takes any player.
-    CPosicionesListadas primeras;
-    for (const CJugador* j : m_aPlantilla)
-        primeras.Poner(j->m_aPosiciones[0]);
+    // MejorPorPuesto reads the first listed position alone and takes any player; the codes 1..18
+    // and their replacements name only position values below 32 (AlgunCodigoListado).
     uint32_t puestos = 0;
-    for (int codigo = 1; codigo <= 18; ++codigo)
-        if (AlgunCodigoListado(primeras, codigo))
-            puestos |= 1u << codigo;
+    for (const CJugador* j : m_aPlantilla)
+        if (j->m_aPosiciones[0] < 32)
+            puestos |= kCodigosQueLaNombran[j->m_aPosiciones[0]];
     return puestos;
 }
 

@@ -237,7 +237,7 @@ private:
         m_Equipo.HacerOferta(j, &terminos, club, kMarcaOferta);
         m_bOfertaHecha = true;
     }
-    int PosicionObjetivo() const;
+    int PosicionObjetivo(uint32_t guardados) const;
     bool LibresPool();
     bool ListaTransferibles();
     void ListaCedibles();
@@ -263,13 +263,10 @@ private:
     mutable uint8_t m_aPaisExtranjero[256] = {};
 };
 
-int CBusquedaFichaje::PosicionObjetivo() const
+int CBusquedaFichaje::PosicionObjetivo(uint32_t guardados) const
 {
-    // The first of the eleven stored slots that nobody holds.
-    uint32_t guardados = 0;
-    for (const CJugador* j : m_Equipo.m_aPlantilla)
-        if (j->m_nHuecoGuardado >= 1 && j->m_nHuecoGuardado <= CEquipo::kNumPuestos)
-            guardados |= 1u << j->m_nHuecoGuardado;
+    // The first of the eleven stored slots that nobody holds (`guardados`: bit s when a squad
+    // player's stored slot is s, 1..11).
     int hueco = 0;
     for (int s = 1; s <= CEquipo::kNumPuestos && hueco == 0; ++s)
         if (!(guardados & (1u << s)))
@@ -487,7 +484,10 @@ void CBusquedaFichaje::Ejecutar()
     m_pCompeticion = c;
     m_nLimite = static_cast<uint32_t>(LimiteExtranjerosPlantilla(c));
     int suma = 0;
+    uint32_t guardados = 0;
     for (const CJugador* j : m_Equipo.m_aPlantilla) {
+        if (j->m_nHuecoGuardado >= 1 && j->m_nHuecoGuardado <= CEquipo::kNumPuestos)
+            guardados |= 1u << j->m_nHuecoGuardado;
         if (m_nIdsPlantilla < kMaxIdsPlantilla) {
             m_aIdsPlantilla[m_nIdsPlantilla] = j->m_nId;
             m_apPlantilla[m_nIdsPlantilla] = j;
@@ -505,7 +505,7 @@ void CBusquedaFichaje::Ejecutar()
     }
     const int tamano = m_Equipo.GetNumJugadores();
     m_nMedia = tamano > 0 ? suma / (4 * tamano) : 0;
-    m_nObjetivo = PosicionObjetivo();
+    m_nObjetivo = PosicionObjetivo(guardados);
     if (m_nObjetivo != kSinCodigo) {
         if (LibresPool() || ListaTransferibles())
             return;

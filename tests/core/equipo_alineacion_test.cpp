@@ -368,6 +368,33 @@ TEST_F(Alineacion, MejorJugadorParaUnPuesto)
     EXPECT_EQ(e.MejorPorPuesto(19), nullptr);
 }
 
+// The position codes for which the transfer search's MejorPorPuesto finds a player, as one pass
+// over the squad gives them: seeded squads of 0 to 8 players whose first listed positions are any
+// of the 18, none, or a value past the table.
+TEST_F(Alineacion, PuestosConJugadorSonLosQueMejorPorPuestoEncuentra)
+{
+    uint32_t semilla = 4242;
+    auto azar = [&semilla](int n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return static_cast<int>((semilla >> 16) % static_cast<uint32_t>(n));
+    };
+    const uint8_t otras[] = {CJugador::kPosicionVacia, 18, 31, 40};
+    for (int ronda = 0; ronda < 300; ++ronda) {
+        CEquipo& e = E(10);
+        e.m_aPlantilla.RemoveAll();
+        const int n = azar(9);
+        for (int i = 0; i < n; ++i) {
+            const int p = azar(22);
+            Jugador(10, 1, p < 18 ? p : otras[p - 18], 50 + azar(40));
+        }
+        const uint32_t puestos = e.PuestosConJugador();
+        for (int codigo = 1; codigo <= 18; ++codigo)
+            EXPECT_EQ((puestos >> codigo & 1u) != 0, e.MejorPorPuesto(codigo) != nullptr)
+                << "round " << ronda << ", code " << codigo;
+        EXPECT_EQ(puestos & ~0x7FFFEu, 0u) << "round " << ronda;
+    }
+}
+
 TEST_F(Alineacion, UnSoloPorteroMientrasJuegueOtro)
 {
     // Starters of the formation sent off (squad places 2.. hold the slots 2..11 in order) and
