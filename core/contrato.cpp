@@ -72,6 +72,29 @@ char* Describir(char* buffer, int anos, float sueldo, bool conClausula, float cl
     return buffer;
 }
 
+// The wage's level factor (1 - 0.1 k)^4.5 of each level k 0..9 and its rating term
+// (atan(12 x - 9) 0.34482756 + 0.5) 200 of each rating 0..255 (x the rating's excess over 50 in
+// fiftieths), worked out once: the weekly offer pass asks for wages thousands of times a week.
+struct CTablasSalario {
+    double nivel[10];
+    double media[256];
+    CTablasSalario()
+    {
+        for (int k = 0; k < 10; ++k)
+            nivel[k] = std::pow(1.0 - 0.1 * k, 4.5);
+        for (int m = 0; m < 256; ++m) {
+            const double x = m > 50 ? (m - 50) * 0.02 : 0.0;
+            media[m] = (std::atan(12.0 * x - 9.0) * 0.34482756 + 0.5) * 200.0;
+        }
+    }
+};
+
+const CTablasSalario& TablasSalario()
+{
+    static const CTablasSalario tablas;
+    return tablas;
+}
+
 }  // namespace
 
 bool PaisConClausula(int pais)
@@ -82,7 +105,8 @@ bool PaisConClausula(int pais)
 float CalcularSalarioAnual(int nivel, int media, int edad)
 {
     const int k = Acotar(nivel, 0, 9);
-    const double t = std::pow(1.0 - 0.1 * k, 4.5);
+    const CTablasSalario& tablas = TablasSalario();
+    const double t = tablas.nivel[k];
     const double x = media > 50 ? (media - 50) * 0.02 : 0.0;
     double y;
     if (edad > 33)
@@ -91,7 +115,8 @@ float CalcularSalarioAnual(int nivel, int media, int edad)
         y = 0.0;
     else
         y = ((edad - 15) / 18.0) * ((edad - 15) / 18.0);
-    const double p = (std::atan(12.0 * x - 9.0) * 0.34482756 + 0.5) * 200.0;
+    const double p = media >= 0 && media < 256 ? tablas.media[media]
+                                               : (std::atan(12.0 * x - 9.0) * 0.34482756 + 0.5) * 200.0;
     const int n = static_cast<int>(t * (p + 680.0 * x * y * (1.0 - y)) + 1.0);
     return n > 2 ? static_cast<float>(n) * kMillon : 2.0f * kMillon;
 }
