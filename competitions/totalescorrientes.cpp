@@ -177,7 +177,6 @@ bool CTotalesCorrientes::Preparar(const uint16_t* equipos, int nEquipos, int nPa
         return false;
     }
     m_nCambios = 0;
-    m_nRegistros = m_nJugados = 0;
     return true;
 }
 

@@ -88,23 +88,24 @@ private:
     static uint64_t ClaveSimple(const CPartido* p) { return p ? ClaveRegistro(*p) : 0; }
     static uint64_t ClaveRegistro(const CPartido& p)
     {
-        // The goals and the played bit only for a played record (a mask, not a branch).
-        const uint64_t jugado = uint64_t{0} - static_cast<uint64_t>(p.m_bJugado != 0);
-        const uint64_t resultado = kJugado | static_cast<uint64_t>(p.m_nGolesLocal) << 48 |
-                                   static_cast<uint64_t>(p.m_nGolesVisitante) << 40;
-        return kHay | static_cast<uint64_t>(p.m_nLocal) << 16 | p.m_nVisitante | (resultado & jugado);
+        const uint64_t clave = kHay | static_cast<uint64_t>(p.m_nLocal) << 16 | p.m_nVisitante;
+        if (!p.m_bJugado)
+            return clave;
+        return clave | kJugado | static_cast<uint64_t>(p.m_nGolesLocal) << 48 |
+               static_cast<uint64_t>(p.m_nGolesVisitante) << 40;
     }
     // Brings the teams, points and room of an update in: false, with nothing kept, when the
-    // totals cannot be kept. The counts of the update start at 0.
+    // totals cannot be kept.
     bool Preparar(const uint16_t* equipos, int nEquipos, int nPartidos, const int16_t (&puntos)[3],
                   bool conMediaInglesa);
-    // Record k now counts what `clave` says.
+    // Record k now counts what `clave` says. The counts of records and played ones follow the
+    // keys that change (after an update every key past its records is none).
     void Poner(std::size_t k, uint64_t clave)
     {
-        m_nRegistros += (clave & kHay) != 0;
-        m_nJugados += (clave & kJugado) != 0;
         if (clave == m_anClaves[k])
             return;
+        m_nRegistros += static_cast<int>((clave & kHay) != 0) - static_cast<int>((m_anClaves[k] & kHay) != 0);
+        m_nJugados += static_cast<int>((clave & kJugado) != 0) - static_cast<int>((m_anClaves[k] & kJugado) != 0);
         Aplicar(m_anClaves[k], -1);
         Aplicar(clave, 1);
         m_anClaves[k] = clave;

@@ -50,6 +50,14 @@ void CompararConRecuento(const CTotalesCorrientes& c, const std::vector<uint16_t
         EXPECT_EQ(t->favor, tabla.GolesFavor(e)) << e;
         EXPECT_EQ(t->contra, tabla.GolesContra(e)) << e;
     }
+    // The update's records and played ones, whatever their sides.
+    int registros = 0, jugados = 0;
+    for (const CPartido* p : partidos) {
+        registros += p != nullptr;
+        jugados += p && p->m_bJugado;
+    }
+    EXPECT_EQ(c.NumRegistros(), registros);
+    EXPECT_EQ(c.NumJugados(), jugados);
     auto pts = [&](int a, int b) { return a > b ? puntos[0] : a == b ? puntos[1] : puntos[2]; };
     for (size_t l = 0; l < equipos.size(); ++l)
         for (size_t v = 0; v < equipos.size(); ++v) {
