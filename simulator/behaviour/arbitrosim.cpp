@@ -18,6 +18,9 @@ namespace {
 constexpr float kPiOficial = 3.14159265f;
 constexpr float kCercaOficial = 1.5f;          // "near" the offender or the spot
 constexpr float kZonaBandaArbitro = 26.66f;    // the throw-in zones start this far from the middle
+// The guard of a stoppage in which the referee books a player: long enough for him to walk the
+// length of the pitch to the spot and to the offender and to show the card (a minute).
+constexpr int kTicksSecuenciaTarjeta = 1800;
 
 float FraccionOficial()
 {
@@ -385,11 +388,15 @@ void CArbitroSim::Move()
     ContarSenal();
     // A goal without a scorer ends after a while; the others wait for the officials', the scorer's
     // or the takers' sequences (the walk-out for its kick-off taker), with a guard in case none ends
-    // them.
+    // them. A booking's guard is longer: it is not cut short while he walks up and shows the card (a
+    // sending-off's stoppage also ends by the match's own timer).
     if (s.EnSecuencia() && s.m_nEstado != CSimulador::kFinPeriodo) {
         const bool sinSecuencia = s.m_nEstado == CSimulador::kSecGol && !s.m_pGoleador;
-        const int limite = s.m_nEstado == CSimulador::kSecInicio ? kTicksSalidaMaxima
-                                                                : (sinSecuencia ? kTicksSecuencia : kTicksSecuenciaEjecutor);
+        const bool tarjeta = (s.m_nEstado == CSimulador::kSecFalta || s.m_nEstado == CSimulador::kSecPenalti) &&
+                             s.m_bAmonestacion && s.m_pImplicado;
+        const int limite = s.m_nEstado == CSimulador::kSecInicio
+                               ? kTicksSalidaMaxima
+                               : (sinSecuencia ? kTicksSecuencia : (tarjeta ? kTicksSecuenciaTarjeta : kTicksSecuenciaEjecutor));
         if (++m_nTicksSecuencia >= limite)
             s.m_bParadaTerminada = 1;
     } else {

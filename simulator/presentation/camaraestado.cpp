@@ -85,10 +85,11 @@ void CCamaraPartido::ConstruirSecuencia(uint32_t estado)
     auto azarAngulo = [&d]() { return ANGLE::Normalizar(static_cast<float>(d.Azar() % 181 - 45) * kGrado); };
     auto azarR = [&d]() { return static_cast<float>(d.Azar() % 32001) * 0.00003125f; };
     CJugadorSim* implicado = s.m_pImplicado;
-    // The card shots: the referee and the offender together, then the offender sent off.
+    // The card shots: the referee and the offender together until the referee's part is done (the
+    // card shown and put away), then the offender sent off.
     auto tarjetas = [&](float& angulo) {
         if ((s.m_bAmonestacion || s.m_bExpulsion) && implicado) {
-            SParametrosPlano p = Senal(&arbitro->m_bSenal);
+            SParametrosPlano p = Senal(&arbitro->m_bParadaB);
             p.sujeto = ref;
             p.sujeto2 = CSujetoPlano::De(implicado);
             d.AnadirPlano(-1, CPlanoTV::kDosSujetos, p);
@@ -192,8 +193,9 @@ void CCamaraPartido::ConstruirSecuencia(uint32_t estado)
         d.AnadirPlano(2000, CPlanoTV::kSeguir, Sigue(ref, 45.0f * kGrado, 6.0f, 1.0f));
         float angulo = 45.0f * kGrado;
         tarjetas(angulo);
+        // Then the referee to the end of his part: the walk to the spot and the pointing.
         d.AnadirPlano(0, CPlanoTV::kSeguirFijo, Sigue(ref, angulo, 6.0f, 1.0f));
-        d.AnadirPlano(-1, CPlanoTV::kSeguir, Sigue(ref, angulo, 6.0f, 1.0f, &arbitro->m_bSenal));
+        d.AnadirPlano(-1, CPlanoTV::kSeguir, Sigue(ref, angulo, 6.0f, 1.0f, &arbitro->m_bParadaB));
         break;
     }
     default: break;

@@ -11,6 +11,8 @@
 
 #include "camara_grabadora.h"
 #include "entorno_simulador.h"
+#include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
 #include "simulator/cargador.h"
 #include "simulator/presentation/directortv.h"
 
@@ -613,6 +615,87 @@ TEST(CamaraEstado, EnUnPartidoCadaGolTieneSuSecuenciaYElPartidoNoCambia)
     EXPECT_GT(goles, 0);
 }
 
+// Whether the camera shows a point: in front of the eye, within half the vertical field of view of
+// the line of sight (the picture is wider than it is high), and near enough to make out a card.
+bool SeVe(const CGFX3DCamera& c, const C3DPoint& p, float lejos)
+{
+    const C3DPoint v = p - c.m_vOjo, vista = c.m_vObjetivo - c.m_vOjo;
+    const float lv = v.Modulo(), lvista = vista.Modulo();
+    if (lv > lejos || lvista < 1e-4f)
+        return false;
+    if (lv < 1e-4f)
+        return false;
+    const float coseno = (v.x * vista.x + v.y * vista.y + v.z * vista.z) / (lv * lvista);
+    return coseno > std::cos(0.5f * c.CampoVision());
+}
+
+// A booking in a match as it is played: the foul is given, the referee walks to the offender (at a
+// penalty first to the spot, where he points) and holds the yellow card up. All the while the card
+// is up the camera shows the referee, his raised hand and the offender from a few metres, and the
+// stoppage lasts until he has put the card away, however far he had to walk.
+TEST(CamaraEstado, LaTarjetaSeVeEnUnaFaltaYEnUnPenalti)
+{
+    struct Caso {
+        const char* que;
+        bool penalti;
+        C3DPoint arbitro;  // where the referee stands when the foul is given
+    };
+    const Caso casos[] = {
+        {"free kick, the referee 30 m off", false, {13.0f, 3.0f, 0.0f}},
+        {"penalty, the referee 30 m off", true, {13.0f, 3.0f, 0.0f}},
+        {"penalty, the referee in the other half", true, {-15.0f, -10.0f, 0.0f}},
+    };
+    const uint32_t azar = klb_rand_estado();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, 7);
+        CSimulador& s = *p.sim;
+        s.m_nMsFrame = 33;
+        for (int t = 0; t < 20000 && !(s.m_nEstado == CSimulador::kJuego && s.m_nTicksPeriodo >= 100); ++t) {
+            s.PasoLocal();
+            s.PasoCamara(1);
+        }
+        ASSERT_EQ(s.m_nEstado, CSimulador::kJuego);
+        // A defender of the side that defends +x brings a man down just inside his area.
+        CJugadorSim& infractor = s.m_aEquipos[1].m_aJugadores[3];
+        const C3DPoint punto = infractor.PropioPuntoPenalti();
+        ASSERT_GT(punto.x, 0.0f);
+        const C3DPoint donde(punto.x + 2.0f, 3.0f, 0.0f);
+        infractor.PonerPosicion(donde);
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.ColocarEn(donde);
+        s.m_Arbitro.m_vPos = c.arbitro;
+        s.m_pImplicado = &infractor;
+        s.m_bFaltaAmonestacion = 1;
+        s.m_bFaltaPenalti = c.penalti ? 1 : 0;
+        s.FaltaCometida();
+        const uint32_t parada = c.penalti ? CSimulador::kSecPenalti : CSimulador::kSecFalta;
+        int conTarjeta = 0, vista = 0, ticks = 0;
+        bool entro = false;
+        for (; ticks < 3000; ++ticks) {
+            s.PasoLocal();
+            s.PasoCamara(1);
+            entro |= s.m_nEstado == parada;
+            if (entro && s.m_nEstado != parada)
+                break;
+            if (s.m_Arbitro.EnMano() != CArbitroSim::kEnManoAmarilla)
+                continue;
+            ++conTarjeta;
+            const CGFX3DCamera& cam = s.m_Camara.Motor();
+            const C3DPoint a = s.m_Arbitro.m_vPos;
+            const bool ve = SeVe(cam, C3DPoint(a.x, a.y, 1.0f), 10.0f) && SeVe(cam, C3DPoint(a.x, a.y, 2.0f), 10.0f) &&
+                            SeVe(cam, C3DPoint(infractor.m_fX, infractor.m_fY, 1.0f), 10.0f);
+            vista += ve ? 1 : 0;
+        }
+        EXPECT_TRUE(entro);
+        EXPECT_LT(ticks, 3000) << "the stoppage ends";
+        // The shorter of the two card records holds the card up for 70 ticks.
+        EXPECT_GE(conTarjeta, 70) << "the card is up for its whole window";
+        EXPECT_EQ(vista, conTarjeta) << "of " << conTarjeta << " ticks with the card up, " << vista << " show it";
+    }
+    klb_srand(azar);
+}
+
 // ---- the network ----
 
 class CRedGrabadora : public CSesionRedSim {
@@ -786,3 +869,4 @@ TEST(PlanoRed, UnPlanoFijoRecibidoEsUnPasoColocado)
 }
 
 }  // namespace
+
