@@ -1053,6 +1053,64 @@ TEST_F(PartidoConSimulador, GoalRowsShowTheRecordsMinutesAndTheClockEndsAtNinety
     EXPECT_GT(goles, 0) << "the matches had goals to compare";
 }
 
+// The control screen's clock while time is added to a period runs on as the 3D board's clock does
+// (the period's first minute and the minutes played in it), though the minute the simulator
+// reports, which the bookings take, stands at the period's end. Looked at from the half-time stop:
+// the simulator's period and clock are set, it reports, and the clock reads.
+TEST_F(PartidoConSimulador, TheClockRunsOnThroughAddedTime)
+{
+    m_principal.m_nModo = COpcionesPartido::kModoRapido;
+    m_principal.m_nDuracion = 2;
+    CPartido p = NuevoPartido();
+    CContextoJuego::m_pPartidoActual = &p;
+    struct Caso {
+        const char* que;
+        int periodo;
+        int dieciochavos;  // the period's ticks in eighteenths of a half
+        const char* reloj;
+        int minutoInformado;
+    };
+    const Caso casos[] = {
+        {"first half, a third gone", 0, 6, "15:00", 15},
+        {"first half, two and a half minutes added", 0, 19, "47:00", 45},
+        {"second half's kick-off", 1, 0, "45:00", 45},
+        {"second half, an hour gone", 1, 6, "60:00", 60},
+        {"second half, two and a half minutes added", 1, 19, "92:00", 90},
+        {"extra time's first half, ten minutes gone", 2, 4, "100:00", 100},
+        {"extra time's second half, added time", 3, 7, "122:00", 120},
+        {"the shoot-out", 4, 0, "90:00", 90},
+    };
+    CGFXGuion guion;
+    guion.Accion([] {
+             Modal()->m_nVelocidad = 16;
+             PulsarJugar();
+         })
+        .Accion([&] {
+            KLBWinHighlights* h = Modal();
+            CSimulador* sim = CSimuladorRef::Simulador();
+            ASSERT_NE(sim, nullptr);
+            const int periodo = sim->m_nPeriodo, ticks = sim->m_nTicksPeriodo;
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.que);
+                sim->m_nPeriodo = c.periodo;
+                sim->m_nTicksPeriodo = sim->m_nTicksMitad * c.dieciochavos / 18 + 1;  // a tick past it
+                sim->InformarPosesion();
+                EXPECT_STREQ(h->EtiquetaMinuto().GetText(), c.reloj);
+                ASSERT_NE(h->m_pControl, nullptr);
+                EXPECT_EQ(h->m_pControl->m_nMinutoVivo, c.minutoInformado) << "the minute a booking takes";
+            }
+            sim->m_nPeriodo = periodo;
+            sim->m_nTicksPeriodo = ticks;
+            PulsarJugar();
+        })
+        .Accion([] { PulsarJugar(); });
+    guion.Encolar();
+    p.Jugar(true, false);
+    EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+    EXPECT_EQ(p.m_bJugado, 1);
+    s_nSimuladores = 0;
+}
+
 TEST_F(PartidoConSimulador, ContinuingBeforeTheKickOffStillPlaysTheWholeMatch)
 {
     m_principal.m_nModo = COpcionesPartido::kModoRapido;

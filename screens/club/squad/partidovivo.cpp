@@ -3,6 +3,7 @@
 // stop at half time and at the end.
 #include "screens/club/squad/partidovivo.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "app/fabricapantallas.h"
@@ -100,6 +101,18 @@ void EventoPantallaVivo(CControlPartido& control, int tipo, int lado, uint16_t i
         bucle->PararTrasPaso();
 }
 
+// The minute the screen's clock shows: the simulator's, which stands at a period's end while time is
+// added (the match's records count it so), run on through the added time as the 3D board's clock
+// runs: the period's first minute plus the minutes played in it (47:00 two minutes into the first
+// half's added time, 92:00 into the second's). The shoot-out keeps the simulator's.
+int MinutoDelReloj(const CSimulador* sim, int minuto, int minutoPeriodo)
+{
+    static constexpr int kPrimerMinutoPeriodo[4] = {0, 45, 90, 105};
+    if (!sim || sim->m_nPeriodo < 0 || sim->m_nPeriodo > 3)
+        return minuto;
+    return std::max(minuto, kPrimerMinutoPeriodo[sim->m_nPeriodo] + minutoPeriodo);
+}
+
 // The simulator's minute, the live score and the ball-control share.
 void MarcadorPantallaVivo(CControlPartido& control, int minuto, int minutoPeriodo, int posesion)
 {
@@ -107,7 +120,7 @@ void MarcadorPantallaVivo(CControlPartido& control, int minuto, int minutoPeriod
     if (!bucle || !bucle->Pantalla())
         return;
     KLBWinHighlights& pantalla = *bucle->Pantalla();
-    pantalla.PonerMinuto(minuto, minutoPeriodo, true);
+    pantalla.PonerMinuto(MinutoDelReloj(bucle->Simulador(), minuto, minutoPeriodo), minutoPeriodo, true);
     pantalla.PonerMarcador(control.GolesLocal(), control.GolesVisitante(), true);
     pantalla.PonerPosesion(posesion, true);
 }
