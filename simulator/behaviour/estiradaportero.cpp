@@ -40,7 +40,7 @@ float DistanciaSegmentoEstirada(const C3DPoint& p, const C3DPoint& a, const C3DP
 
 }  // namespace
 
-bool CJugadorSim::s_bPorteroPorFigura = false;
+bool CJugadorSim::s_bPorteroPorFigura = true;
 
 
 int CJugadorSim::ResultadoEstirada(float distancia, bool parada, int sorteo, int probabilidad)

@@ -127,9 +127,9 @@ public:
     // the goalkeeper's when he is set to move and save as his figure (m_bPorteroPorFigura). Such a
     // goalkeeper locked on his guard point stands straight on it in his shuffle; off it, near his
     // point he steps facing the ball (side steps and backward steps) and runs only when he must
-    // cover ground; a ball struck at his goal sets him facing it. Off by default: the club sides'
-    // goals with it are out of band yet, so the goalkeeper moves as a point and saves by his reach
-    // unless it is set.
+    // cover ground; a ball struck at his goal sets him facing it. On by default; cleared (the
+    // statistics program's comparison) the goalkeeper moves as a point and saves by his reach
+    // (the reach tests of AtajarAlAlcance).
     bool MarchaPorFigura() const { return Figura() != nullptr && (!EsPortero() || m_bPorteroPorFigura); }
     static bool s_bPorteroPorFigura;        // the default of new players
     uint8_t m_bPorteroPorFigura = s_bPorteroPorFigura ? 1 : 0;

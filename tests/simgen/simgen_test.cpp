@@ -466,6 +466,17 @@ TEST(SimgenRegistros, LasBusquedasEncuentranRegistroParaPasesYRecepciones)
     for (const char* p : {"standing tackles (kind 12) on a carrier crossing from his left",
                           "standing tackles (kind 12) on a carrier crossing from his right"})
         EXPECT_GE(parte[p], 0.30) << p;
+    // A keeper 1.5 m off his line searching as a shot comes in finds a dive for most of his goal
+    // mouth, and its hands get to the ball for three shots in four; coming down or rolling near
+    // him, a ball is met by a catch most of the time.
+    for (const char* p : {"keeper saves per approach, shots from 11 m at the goal mouth",
+                          "keeper saves per approach, shots from 18 m at the goal mouth"})
+        EXPECT_GE(parte[p], 0.90) << p;
+    for (const char* p : {"keeper saves per approach, shots from 11 m at the goal mouth, hands reaching it",
+                          "keeper saves per approach, shots from 18 m at the goal mouth, hands reaching it"})
+        EXPECT_GE(parte[p], 0.75) << p;
+    EXPECT_GE(parte["keeper claims, crosses coming down within 2.8 m"], 0.75);
+    EXPECT_GE(parte["keeper claims, slow balls rolling within 2.8 m"], 0.70);
 }
 
 // The reception records (kind 12): one first-contact timing each within a pace (pace 0 from 1 to

@@ -330,8 +330,10 @@ struct EntradaPrueba {
         p.sim->m_nRolRed = 0;
         nos.m_nControladores = ellos.m_nControladores = 0;
         // A tackler without a figure: his tackle runs on the kind's frame counters, his point
-        // moved directly (tackles by a figure's records: figurajugador_test.cpp).
+        // moved directly (tackles by a figure's records: figurajugador_test.cpp). The goalkeeper
+        // too: as his figure he goes down at a carrier's feet by the dive search.
         entrador.m_Figura.m_p.reset();
+        nos.m_aJugadores[0].m_Figura.m_p.reset();
     }
     void Controlar(CEquipoSim& e, CJugadorSim* j)
     {

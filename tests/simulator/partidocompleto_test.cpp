@@ -166,7 +166,7 @@ TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
     CSimulador& s = *sim;
     s.m_bSinVentana = 1;
     s.m_pReloj = &RelojCompleto;
-    s.m_nSemillaPartido = 5;
+    s.m_nSemillaPartido = 6;
     CVigiaCompleto v;
     v.sim = &s;
     v.control = &control;

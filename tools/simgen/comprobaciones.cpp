@@ -419,6 +419,146 @@ std::vector<SCoberturaSim> CoberturaSimgen(uint32_t semilla)
                 }
         t.push_back(c);
     }
+    // Keeper saves per approach: shots from 11 and 18 m out (straight in front and 6 m to either
+    // side) at points of the goal mouth (up to 3.5 m either side of its middle, 0.1 to 2.3 m up) at
+    // 0.6 and 0.9 m a tick, for a keeper standing 1.5 m off his line. The dive search is made every
+    // tick as the ball comes in, as his figure makes it: the ball's closest approach n, the
+    // records timed to it (first contact frame + 1 = n), else the window frames within a tick of
+    // it; the hands within the reach of n of the ball then, at its height (0.35 m; a third of the
+    // reach for a rising ball above 0.8 m), going its way within 85 degrees in the ground plane,
+    // every window frame in front of his goal line. Covered when some tick's search finds a record.
+    {
+        const float linea = 1.5f;
+        for (float distancia : {11.0f, 18.0f}) {
+            SCoberturaSim c, toque;
+            c.sNombre = distancia < 15.0f ? "keeper saves per approach, shots from 11 m at the goal mouth"
+                                          : "keeper saves per approach, shots from 18 m at the goal mouth";
+            // The same, the first record found bringing its hands within 0.55 m of the ball (its
+            // touch) by the body's glide of 0.1 m a tick.
+            toque.sNombre = c.sNombre + ", hands reaching it";
+            int m = 0;
+            for (int i = 243; i <= 276; ++i)
+                m = std::max(m, reg(i).GetPrimerContacto() + 1);
+            for (float desdeX : {-6.0f, 0.0f, 6.0f})
+                for (int xi = -7; xi <= 7; ++xi)
+                    for (int zi = 0; zi <= 5; ++zi)
+                        for (float rapidez : {0.6f, 0.9f}) {
+                            ++c.nMuestras;
+                            ++toque.nMuestras;
+                            const C3DPoint O(desdeX, -(distancia - linea), 0.11f);
+                            const C3DPoint T(0.5f * xi, linea, 0.1f + 0.44f * zi);
+                            C3DPoint d = T - O;
+                            const float largo = d.Modulo();
+                            d = d * (rapidez / largo);
+                            const int vuelo = static_cast<int>(largo / rapidez);
+                            bool cubierta = false, alcanza = false;
+                            for (int ahora = 0; ahora < vuelo && !cubierta; ++ahora) {
+                                auto B = [&](int tk) { return O + d * static_cast<float>(ahora + tk); };
+                                // The ball's closest approach to him (his feet) from now on.
+                                int n = 0;
+                                float menor = 1e9f;
+                                for (int tk = 0; ahora + tk <= vuelo; ++tk) {
+                                    const float dd = B(tk).Modulo();
+                                    if (dd < menor) {
+                                        menor = dd;
+                                        n = tk;
+                                    }
+                                }
+                                if (n == 0 || m < n - 1)
+                                    continue;
+                                const float R = AlcanceComprueba(n, true);
+                                const float H = T.z >= 0.8f && T.z > O.z ? std::max(0.3f, R / 3.0f) : 0.35f;
+                                bool hallada = false;
+                                for (int pasada = 0; pasada < 2 && !hallada; ++pasada)
+                                    for (int i = 243; i <= 276 && !hallada; ++i) {
+                                        const CAnimacion& a = reg(i);
+                                        if (!a.TieneVentana())
+                                            continue;
+                                        const int o = a.GetPrimerContacto(), u = a.GetUltimoContacto();
+                                        if (pasada == 0 && n != o + 1)
+                                            continue;
+                                        const int k0 = pasada == 0 ? o + 1 : std::max(o + 1, n - 1);
+                                        const int k1 = pasada == 0 ? o + 1 : std::min(u, n + 1);
+                                        bool dentro = true;
+                                        for (int f = o; f <= u && dentro; ++f)
+                                            dentro = PComprueba(a, f).y < linea;
+                                        for (int k = k0; k <= k1 && dentro && !hallada; ++k) {
+                                            const C3DPoint K = PComprueba(a, k), Q = B(k);
+                                            const C3DPoint mano = K - PComprueba(a, k - 1), bola = Q - B(k - 1);
+                                            hallada = K.Distancia(Q) < R && std::fabs(K.z - Q.z) < H &&
+                                                      AnguloComprueba(C3DPoint(mano.x, mano.y, 0.0f),
+                                                                      C3DPoint(bola.x, bola.y, 0.0f)) <=
+                                                          GradosComprueba(85.0f);
+                                            if (hallada) {
+                                                const float lejos =
+                                                    std::max(0.0f, C3DPoint(Q.x - K.x, Q.y - K.y, 0.0f).ModuloXY() -
+                                                                       0.1f * static_cast<float>(k - 1));
+                                                const float dz = K.z - Q.z;
+                                                alcanza = std::sqrt(lejos * lejos + dz * dz) < 0.55f;
+                                            }
+                                        }
+                                    }
+                                cubierta = cubierta || hallada;
+                            }
+                            c.nCubiertas += cubierta ? 1 : 0;
+                            toque.nCubiertas += alcanza ? 1 : 0;
+                        }
+            t.push_back(c);
+            t.push_back(toque);
+        }
+    }
+    // Keeper claims: a ball coming down near him (a cross) or rolling slowly, its way passing
+    // within 2.8 m of him in front of his line; each tick as it comes the catch search: a dive
+    // record whose hands at a window frame k no later than 8 meet the ball k - 1 ticks on (the
+    // record stands at its frame 1 once started), within 0.4 m in space once the body has glided
+    // 0.1 m a tick towards it, at its height within 0.35 m.
+    for (int rodando = 0; rodando < 2; ++rodando) {
+        SCoberturaSim c;
+        c.sNombre = rodando ? "keeper claims, slow balls rolling within 2.8 m"
+                            : "keeper claims, crosses coming down within 2.8 m";
+        for (int xi = -7; xi <= 7; ++xi)
+            for (int yi = -7; yi <= 3; ++yi)
+                for (int dir = 0; dir < 4; ++dir) {
+                    const C3DPoint L(0.4f * xi, 0.4f * yi, 0.0f);  // where it lands (stops) or passes
+                    if (L.ModuloXY() > 2.8f)
+                        continue;
+                    ++c.nMuestras;
+                    static const C3DPoint kDirs[4] = {C3DPoint(0.0f, 1.0f, 0.0f), C3DPoint(1.0f, 0.0f, 0.0f),
+                                                      C3DPoint(-1.0f, 0.0f, 0.0f), C3DPoint(0.0f, -1.0f, 0.0f)};
+                    // Coming down at 0.3 m a tick across and 0.25 m a tick down, from 4 m up; or
+                    // rolling at 0.2 m a tick.
+                    const C3DPoint v = rodando ? kDirs[dir] * 0.2f : kDirs[dir] * 0.3f + C3DPoint(0.0f, 0.0f, -0.25f);
+                    const int vuelo = rodando ? 25 : 16;
+                    bool cubierta = false;
+                    for (int ahora = 0; ahora < vuelo && !cubierta; ++ahora) {
+                        auto B = [&](int tk) {
+                            C3DPoint p = L + v * static_cast<float>(ahora + tk - vuelo);
+                            p.z = std::max(p.z, 0.11f);
+                            return p;
+                        };
+                        for (int i = 243; i <= 276 && !cubierta; ++i) {
+                            const CAnimacion& a = reg(i);
+                            if (!a.TieneVentana())
+                                continue;
+                            const int o = a.GetPrimerContacto(), u = a.GetUltimoContacto();
+                            bool dentro = true;
+                            for (int f = o; f <= u && dentro; ++f)
+                                dentro = PComprueba(a, f).y < 1.5f;
+                            for (int k = std::max(2, o); k <= std::min(u, 8) && dentro && !cubierta; ++k) {
+                                const C3DPoint K = PComprueba(a, k), Q = B(k - 1);
+                                if (Q.y >= 1.5f)
+                                    continue;
+                                const float dz = std::fabs(K.z - Q.z);
+                                const float lejos = std::max(0.0f, C3DPoint(Q.x - K.x, Q.y - K.y, 0.0f).ModuloXY() -
+                                                                       0.1f * static_cast<float>(k - 1));
+                                cubierta = dz < 0.35f && std::sqrt(lejos * lejos + dz * dz) < 0.4f;
+                            }
+                        }
+                    }
+                    c.nCubiertas += cubierta ? 1 : 0;
+                }
+        t.push_back(c);
+    }
     return t;
 }
 

@@ -500,7 +500,9 @@ int main(int argc, char** argv)
         if (!std::strcmp(argv[i], "-p"))
             puntos = true;
         else if (!std::strcmp(argv[i], "-k"))
-            CJugadorSim::s_bPorteroPorFigura = true;  // the goalkeepers move and save as their figures
+            CJugadorSim::s_bPorteroPorFigura = true;  // the goalkeepers move and save as their figures (the default)
+        else if (!std::strcmp(argv[i], "-K"))
+            CJugadorSim::s_bPorteroPorFigura = false;  // the goalkeepers move as points and save by their reach
         else if (!std::strcmp(argv[i], "-w"))
             mundo = true;
         else if (!std::strcmp(argv[i], "-c"))
@@ -525,7 +527,7 @@ int main(int argc, char** argv)
             mal = true;
     }
     if (mal || partidos < 1 || duracion < 0 || duracion > 3 || (copia && visitante)) {
-        std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-g] [-a BANK] [-k] "
+        std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-g] [-a BANK] [-k | -K] "
                              "[-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]\n");
         return 2;
     }
