@@ -18,6 +18,7 @@
 #include "core/equipo.h"
 #include "core/equiposecciones.h"
 #include "core/estadisticas.h"
+#include "core/fechasconvocatoria.h"
 #include "core/flujomemoria.h"
 #include "core/humanoequipo.h"
 #include "core/jugadorsecciones.h"
@@ -381,6 +382,9 @@ void EscribirCuerpoCompleto(CNXOutputStream& f)
     f.WriteOrThrow(C::m_pListaEquipos->m_bTemporadaEnCurso);
     Exigir(C::m_pEstadisticas->Escribir(f));
     EscribirHistorialesPartida(f);
+    // The national-team call-up dates as they stand: the call-ups already made are not made again,
+    // and a new cycle's dates stay moved.
+    C::m_pFechasConvocatoria->Escribir(f);
     Exigir(EscribirCuerpoListaManagers(f));
     f.WriteOrThrow(klb_rand_estado());
 }
@@ -409,6 +413,12 @@ void LeerCuerpoCompleto(CNXInputStream& f, uint16_t version)
     else
         for (CEquipo& e : C::m_pListaEquipos->m_aEquipos)
             e.m_aHistorial.clear();
+    // Files before the fourth format carry no call-up dates: the game keeps the ones it loaded.
+    if (version >= 4) {
+        CFechasConvocatoria fechas;
+        Exigir(fechas.Leer(f));
+        C::m_pFechasConvocatoria->Intercambiar(fechas);
+    }
     Exigir(LeerCuerpoListaManagers(f));
     uint32_t azar = 0;
     f.ReadOrThrow(azar);
@@ -421,7 +431,8 @@ bool ContextoCompleto()
     return C::m_pOpciones && C::m_pAjustesPaises && C::m_pListaEquipos && C::m_pListaJugadores &&
            C::m_pListaEntrenadores && C::m_pListaManagers && C::m_pEstadisticas && C::m_pMercadoEmpleados &&
            C::m_pListaCompeticiones &&
-           C::m_pListaTransferibles && C::m_pListaCedibles && C::m_pUltimosFichajes && C::m_pFechaActual;
+           C::m_pListaTransferibles && C::m_pListaCedibles && C::m_pUltimosFichajes && C::m_pFechaActual &&
+           C::m_pFechasConvocatoria;
 }
 
 void CopiarTextoCabecera(char* destino, int tam, const char* origen)

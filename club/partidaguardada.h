@@ -32,7 +32,7 @@ class CNXInputStream;
 class CNXOutputStream;
 
 constexpr int kNumRanurasPartida = 9;            // slot 0 automatic, 1..8 the user's
-constexpr uint16_t kVersionFicheroPartida = 3;   // format of the file this program writes (3: the clubs' past seasons)
+constexpr uint16_t kVersionFicheroPartida = 4;   // format of the file this program writes (3: the clubs' past seasons; 4: the call-up dates)
 constexpr uint16_t kVersionFicheroPartidaMinima = 1;  // the oldest format it still reads (no statistics store)
 constexpr uint32_t kVersionCuerpoPartida = 79;   // version word of the whole-game body
 constexpr int kTamNombreManagerPartida = 16;

@@ -2,8 +2,11 @@
 // call-ups, and the new four-year cycle.
 #include "core/fechasconvocatoria.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <new>
+#include <utility>
 
 #include "core/contexto.h"
 #include "core/contextopasos.h"
@@ -118,6 +121,42 @@ bool CFechasConvocatoria::Leer(CNXInputStream& f)
         return false;
     }
     return !f.HasError();
+}
+
+void CFechasConvocatoria::Escribir(CNXOutputStream& f) const
+{
+    f.WriteOrThrow(m_nNumNombres);
+    for (int i = 0; i < m_nNumNombres; ++i) {
+        const char* nombre = m_ppszNombres && m_ppszNombres[i] ? m_ppszNombres[i] : "";
+        const size_t largo = std::min<size_t>(std::strlen(nombre), 255);
+        f.WriteOrThrow(static_cast<uint8_t>(largo));
+        if (largo > 0)
+            f.WriteOrThrow(nombre, static_cast<int>(largo));
+    }
+    f.WriteOrThrow(m_nNumFechas);
+    for (const CFechaConvocatoria* e = m_pPrimera; e; e = e->m_pSiguiente) {
+        e->m_Fecha.Escribir(f);
+        const int n = e->m_aSelecciones.GetNum();
+        f.WriteOrThrow(static_cast<uint8_t>(n));
+        // The list holds them in the reverse of the file's order.
+        for (int k = n - 1; k >= 0; --k) {
+            f.WriteOrThrow(e->m_aSelecciones[k].m_nPais);
+            f.WriteOrThrow(e->m_aSelecciones[k].m_nNombre);
+        }
+    }
+    CNXDate actual;
+    if (m_pActual)
+        actual = m_pActual->m_Fecha;
+    actual.Escribir(f);
+}
+
+void CFechasConvocatoria::Intercambiar(CFechasConvocatoria& otra)
+{
+    std::swap(m_ppszNombres, otra.m_ppszNombres);
+    std::swap(m_nNumNombres, otra.m_nNumNombres);
+    std::swap(m_nNumFechas, otra.m_nNumFechas);
+    std::swap(m_pPrimera, otra.m_pPrimera);
+    std::swap(m_pActual, otra.m_pActual);
 }
 
 CFechaConvocatoria* CFechasConvocatoria::BuscarFecha(const CNXDate& fecha) const

@@ -54,6 +54,11 @@ public:
     bool Cargar();
     // The same from any stream (the reader of the file).
     bool Leer(CNXInputStream& f);
+    // The record in the file's form, as it stands now (the dates a new cycle moved, the teams it
+    // exchanged and the current entry), so that Leer gives it back; a saved game keeps it.
+    void Escribir(CNXOutputStream& f) const;
+    // Exchanges the whole record with another.
+    void Intercambiar(CFechasConvocatoria& otra);
     // The first entry whose date equals the date, or none.
     CFechaConvocatoria* BuscarFecha(const CNXDate& fecha) const;
     // The call-up step: the next entry past the dates already gone, with its

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include "core/manager.h"
 #include "core/flujomemoria.h"
 #include "core/opciones.h"
+#include "core/paises.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
 #include "temporadas_todos_paises.h"
@@ -112,11 +114,28 @@ protected:
         Lista().BorrarTodas();
         DestruirContextoJuego();
         CrearContextoJuego();
+        // The program loads the country table at start-up, before any game.
+        CContextoJuego::m_pListaPaises->Cargar();
         klb_srand(12345);
         JuegoVacio();
         // What the program's preparation of a game does before it loads one.
         CContextoJuego::m_pListaJugadores->EliminarSinEquipo();
         CContextoJuego::m_pListaEquipos->IniciarTemporada();
+    }
+    // The length of the call-up dates' section a save writes now (between the clubs' past seasons
+    // and the manager-list body).
+    static size_t LargoConvocatorias()
+    {
+        CFlujoMemoria f;
+        CContextoJuego::m_pFechasConvocatoria->Escribir(f);
+        return f.Bytes().size();
+    }
+    // The file without `largo` bytes at `pos`.
+    static std::vector<uint8_t> Sin(const std::vector<uint8_t>& b, size_t pos, size_t largo)
+    {
+        std::vector<uint8_t> r(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(pos));
+        r.insert(r.end(), b.begin() + static_cast<std::ptrdiff_t>(pos + largo), b.end());
+        return r;
     }
     static std::vector<uint8_t> Guardado()
     {
@@ -245,12 +264,13 @@ TEST_F(PartidaGuardada, AlmacenDeEstadisticas)
     const std::vector<uint8_t> actual = Guardado();
     CFlujoMemoria managers;
     ASSERT_TRUE(EscribirCuerpoListaManagers(managers));
-    // The store's count, then the clubs' past seasons (none yet: a count of 0).
-    const size_t posAlmacen = actual.size() - 4 - managers.Bytes().size() - 4 - 4;
+    // The store's count, then the clubs' past seasons (none yet: a count of 0), then the call-up
+    // dates, which the first format neither carries.
+    const size_t convocatorias = LargoConvocatorias();
+    const size_t posAlmacen = actual.size() - 4 - managers.Bytes().size() - convocatorias - 4 - 4;
     for (size_t k = 0; k < 8; ++k)
         ASSERT_EQ(actual[posAlmacen + k], 0) << k;
-    std::vector<uint8_t> antiguo(actual.begin(), actual.begin() + static_cast<std::ptrdiff_t>(posAlmacen));
-    antiguo.insert(antiguo.end(), actual.begin() + static_cast<std::ptrdiff_t>(posAlmacen) + 8, actual.end());
+    std::vector<uint8_t> antiguo = Sin(actual, posAlmacen, 8 + convocatorias);
     const uint16_t version = 1;
     const uint32_t largo = static_cast<uint32_t>(antiguo.size() - kTamCabeceraPartida);
     const uint32_t crc = Crc32(antiguo.data() + kTamCabeceraPartida, largo);
@@ -262,7 +282,14 @@ TEST_F(PartidaGuardada, AlmacenDeEstadisticas)
     almacen().AnadirPartido(5, CPartidoJugador());
     ASSERT_EQ(CargarPartidaGuardada(antiguo.data(), antiguo.size()), kPartidaBien);
     EXPECT_EQ(almacen().m_nNum, 0u);
-    EXPECT_TRUE(Guardado() == actual) << "the old file loads as the game it was";
+    // (The call-up dates are those the game loaded before the file, so they and the header's CRC
+    // are left out of the comparison.)
+    const size_t posConvocatorias = posAlmacen + 8;
+    const std::vector<uint8_t> otra = Sin(Guardado(), posConvocatorias, convocatorias);
+    const std::vector<uint8_t> esta = Sin(actual, posConvocatorias, convocatorias);
+    ASSERT_EQ(otra.size(), esta.size());
+    EXPECT_TRUE(std::equal(otra.begin() + kTamCabeceraPartida, otra.end(), esta.begin() + kTamCabeceraPartida))
+        << "the old file loads as the game it was";
 }
 
 // The clubs' past seasons travel in the file (third format): a club's seasons are noted at the
@@ -302,7 +329,8 @@ TEST_F(PartidaGuardada, HistorialDeTemporadas)
     CFlujoMemoria managers;
     ASSERT_TRUE(EscribirCuerpoListaManagers(managers));
     const size_t largoSeccion = 4 + (4 + 4 * historialClub.size()) + (4 + 4 * historialOtro.size());
-    const size_t posSeccion = guardado.size() - 4 - managers.Bytes().size() - largoSeccion;
+    const size_t convocatorias = LargoConvocatorias();
+    const size_t posSeccion = guardado.size() - 4 - managers.Bytes().size() - convocatorias - largoSeccion;
     uint32_t clubes = 0;
     std::memcpy(&clubes, guardado.data() + posSeccion, 4);
     ASSERT_EQ(clubes, 2u);
@@ -328,14 +356,62 @@ TEST_F(PartidaGuardada, HistorialDeTemporadas)
         EXPECT_NE(CargarPartidaGuardada(malo.data(), malo.size()), kPartidaBien) << cuenta;
     }
 
-    // The second format: the same game without the section.
-    std::vector<uint8_t> antiguo(guardado.begin(), guardado.begin() + static_cast<std::ptrdiff_t>(posSeccion));
-    antiguo.insert(antiguo.end(), guardado.begin() + static_cast<std::ptrdiff_t>(posSeccion + largoSeccion),
-                   guardado.end());
-    antiguo = conCabecera(antiguo, 2);
+    // The second format: the same game without the section (nor the call-up dates after it).
+    std::vector<uint8_t> antiguo = conCabecera(Sin(guardado, posSeccion, largoSeccion + convocatorias), 2);
     ASSERT_EQ(CargarPartidaGuardada(antiguo.data(), antiguo.size()), kPartidaBien);
     EXPECT_TRUE(CContextoJuego::m_pListaEquipos->GetEquipo(idClub)->m_aHistorial.empty());
     EXPECT_TRUE(CContextoJuego::m_pListaEquipos->GetEquipo(idOtro)->m_aHistorial.empty());
+}
+
+// The national-team call-up dates travel in the file (fourth format): a loaded game goes on from
+// the call-up made last and keeps the dates a new cycle moved, instead of the database's, which
+// would call the same players up again; a file of the third format keeps the dates the game loaded;
+// a cut section is refused.
+TEST_F(PartidaGuardada, LasConvocatoriasSiguenDondeIban)
+{
+    NuevaPartida(9);
+    CFechasConvocatoria& fechas = *CContextoJuego::m_pFechasConvocatoria;
+    ASSERT_NE(fechas.m_pPrimera, nullptr) << "the sample world has call-up dates";
+    ASSERT_NE(fechas.m_pPrimera->m_pSiguiente, nullptr);
+    const CNXDate primeraBase = fechas.m_pPrimera->m_Fecha;
+    // A new cycle moves every date four years on; the current entry becomes the second.
+    fechas.NuevoCiclo();
+    fechas.m_pActual = fechas.m_pPrimera->m_pSiguiente;
+    const CNXDate primera = fechas.m_pPrimera->m_Fecha, actual = fechas.m_pActual->m_Fecha;
+    ASSERT_FALSE(primera == primeraBase);
+    const std::vector<uint8_t> guardado = Guardado();
+
+    Reiniciar();
+    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->m_pPrimera->m_Fecha == primeraBase);
+    ASSERT_EQ(CargarPartidaGuardada(guardado.data(), guardado.size()), kPartidaBien);
+    const CFechasConvocatoria& cargadas = *CContextoJuego::m_pFechasConvocatoria;
+    ASSERT_NE(cargadas.m_pActual, nullptr);
+    EXPECT_TRUE(cargadas.m_pActual->m_Fecha == actual);
+    EXPECT_TRUE(cargadas.m_pPrimera->m_Fecha == primera);
+    EXPECT_TRUE(Guardado() == guardado) << "the loaded game saves to the same bytes";
+
+    CFlujoMemoria managers;
+    ASSERT_TRUE(EscribirCuerpoListaManagers(managers));
+    const size_t convocatorias = LargoConvocatorias();
+    const size_t pos = guardado.size() - 4 - managers.Bytes().size() - convocatorias;
+    auto conCabecera = [](std::vector<uint8_t> b, uint16_t version) {
+        const uint32_t largo = static_cast<uint32_t>(b.size() - kTamCabeceraPartida);
+        const uint32_t crc = Crc32(b.data() + kTamCabeceraPartida, largo);
+        std::memcpy(b.data() + 8, &version, 2);
+        std::memcpy(b.data() + 10, &largo, 4);
+        std::memcpy(b.data() + 14, &crc, 4);
+        return b;
+    };
+    // The third format: no section; the game keeps the dates it loaded.
+    Reiniciar();
+    const std::vector<uint8_t> tercera = conCabecera(Sin(guardado, pos, convocatorias), 3);
+    ASSERT_EQ(CargarPartidaGuardada(tercera.data(), tercera.size()), kPartidaBien);
+    EXPECT_TRUE(CContextoJuego::m_pFechasConvocatoria->m_pPrimera->m_Fecha == primeraBase);
+    // A section cut short: its date count larger than what follows.
+    Reiniciar();
+    std::vector<uint8_t> cortada = Sin(guardado, pos + convocatorias - 8, 8);
+    cortada = conCabecera(cortada, kVersionFicheroPartida);
+    EXPECT_NE(CargarPartidaGuardada(cortada.data(), cortada.size()), kPartidaBien);
 }
 
 // A slot's file is written under a temporary name and renamed; its header
