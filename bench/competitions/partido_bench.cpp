@@ -13,6 +13,7 @@
 #include "core/archivofdi.h"
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
+#include "core/paises.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
 #include "core/opcionespartido.h"
@@ -41,7 +42,10 @@ public:
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
         CrearContextoJuego();
-        m_bListo = GenerarMundo(opciones) && CargarBaseDatos();
+        m_bListo = GenerarMundo(opciones);
+        // The country table as the game loads it: who is foreign in a line-up depends on it.
+        CContextoJuego::m_pListaPaises->Cargar();
+        m_bListo = m_bListo && CargarBaseDatos();
         DestruirCacheArchivos();
         CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
         const int reales = equipos.GetNumEquiposReales();

@@ -38,7 +38,7 @@ void BM_SondeoTresTemporadasMundo(benchmark::State& estado)
     for (auto _ : estado) {
         klb_srand(2003);
         CrearContextoJuego();
-        if (!CargarBaseDatos() || !CContextoJuego::m_pFechasConvocatoria->Cargar()) {
+        if (!BenchTemporada::CargarComoElJuego()) {
             DestruirContextoJuego();
             estado.SkipWithError("the database could not be loaded");
             return;

@@ -19,6 +19,7 @@
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "core/listaequipos.h"
+#include "core/paises.h"
 #include "platform/win/crt.h"
 #include "platform/win/rutas.h"
 #include "tools/makeworld/mundo.h"
@@ -68,6 +69,15 @@ private:
     bool m_bListo = false;
 };
 
+// What the game loads at start-up and for a new game: the country table (which countries count as
+// EU members decides who is foreign in a league's line-up limits), the database and the call-up
+// dates. False when the database or the dates could not be loaded.
+inline bool CargarComoElJuego()
+{
+    CContextoJuego::m_pListaPaises->Cargar();
+    return CargarBaseDatos() && CContextoJuego::m_pFechasConvocatoria->Cargar();
+}
+
 // One season per iteration from a fresh game context with the database loaded: `crear(lista)`
 // makes the season's competitions, `contar(lista)` reads them once the season is over (before they
 // are deleted). `dias` adds the days run before the last one. Skips with an error when the world
@@ -82,7 +92,7 @@ void Correr(benchmark::State& estado, const CMundo& mundo, FnCrear crear, FnCont
     for (auto _ : estado) {
         klb_srand(2001);
         CrearContextoJuego();
-        if (!CargarBaseDatos() || !CContextoJuego::m_pFechasConvocatoria->Cargar()) {
+        if (!CargarComoElJuego()) {
             DestruirContextoJuego();
             estado.SkipWithError("the database could not be loaded");
             return;

@@ -16,6 +16,7 @@
 #include "core/fechasconvocatoria.h"
 #include "core/listaequipos.h"
 #include "core/opciones.h"
+#include "core/paises.h"
 #include "platform/win/crt.h"
 #include "tools/makeworld/mundo.h"
 
@@ -45,6 +46,10 @@ protected:
         opciones.m_bPequeno = true;
         ElegirMundo(opciones);
         ASSERT_TRUE(GenerarMundo(opciones));
+        // The country table, as the game loads it at start-up: which countries count as EU
+        // members decides who is foreign in a league's line-up limits.
+        CContextoJuego::m_pListaPaises->Cargar();
+        ASSERT_GT(CContextoJuego::m_pListaPaises->GetNumPaises(), 0);
         m_Competiciones = EnlaceCompeticiones();
         m_Equipos = EnlaceCompeticionesEquipo();
         m_Partido = EnlacePartido();
