@@ -137,6 +137,16 @@ protected:
         r.insert(r.end(), b.begin() + static_cast<std::ptrdiff_t>(pos + largo), b.end());
         return r;
     }
+    // A body under a header of the given format, its length and CRC made for it.
+    static std::vector<uint8_t> ConCabecera(std::vector<uint8_t> b, uint16_t version)
+    {
+        const uint32_t largo = static_cast<uint32_t>(b.size() - kTamCabeceraPartida);
+        const uint32_t crc = Crc32(b.data() + kTamCabeceraPartida, largo);
+        std::memcpy(b.data() + 8, &version, 2);
+        std::memcpy(b.data() + 10, &largo, 4);
+        std::memcpy(b.data() + 14, &crc, 4);
+        return b;
+    }
     static std::vector<uint8_t> Guardado()
     {
         std::vector<uint8_t> bytes;
@@ -270,13 +280,7 @@ TEST_F(PartidaGuardada, AlmacenDeEstadisticas)
     const size_t posAlmacen = actual.size() - 4 - managers.Bytes().size() - convocatorias - 4 - 4;
     for (size_t k = 0; k < 8; ++k)
         ASSERT_EQ(actual[posAlmacen + k], 0) << k;
-    std::vector<uint8_t> antiguo = Sin(actual, posAlmacen, 8 + convocatorias);
-    const uint16_t version = 1;
-    const uint32_t largo = static_cast<uint32_t>(antiguo.size() - kTamCabeceraPartida);
-    const uint32_t crc = Crc32(antiguo.data() + kTamCabeceraPartida, largo);
-    std::memcpy(antiguo.data() + 8, &version, 2);
-    std::memcpy(antiguo.data() + 10, &largo, 4);
-    std::memcpy(antiguo.data() + 14, &crc, 4);
+    const std::vector<uint8_t> antiguo = ConCabecera(Sin(actual, posAlmacen, 8 + convocatorias), 1);
     Reiniciar();
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_ESTADISTICAS, 1);
     almacen().AnadirPartido(5, CPartidoJugador());
@@ -334,14 +338,6 @@ TEST_F(PartidaGuardada, HistorialDeTemporadas)
     uint32_t clubes = 0;
     std::memcpy(&clubes, guardado.data() + posSeccion, 4);
     ASSERT_EQ(clubes, 2u);
-    auto conCabecera = [](std::vector<uint8_t> b, uint16_t version) {
-        const uint32_t largo = static_cast<uint32_t>(b.size() - kTamCabeceraPartida);
-        const uint32_t crc = Crc32(b.data() + kTamCabeceraPartida, largo);
-        std::memcpy(b.data() + 8, &version, 2);
-        std::memcpy(b.data() + 10, &largo, 4);
-        std::memcpy(b.data() + 14, &crc, 4);
-        return b;
-    };
     // Refused counts: the first club's seasons beyond the most kept, or more than is left.
     size_t posPrimero = posSeccion + 4;
     uint16_t primero = 0;
@@ -350,14 +346,14 @@ TEST_F(PartidaGuardada, HistorialDeTemporadas)
     for (uint16_t cuenta : {static_cast<uint16_t>(CEquipo::kMaxHistorial + 1), uint16_t{0}, uint16_t{0xFFFF}}) {
         std::vector<uint8_t> malo = guardado;
         std::memcpy(malo.data() + posPrimero + 2, &cuenta, 2);
-        malo = conCabecera(malo, kVersionFicheroPartida);
+        malo = ConCabecera(malo, kVersionFicheroPartida);
         // (The loader reads the body over the running game: a body refused past its first sections
         // leaves those read; only the refusal is checked here.)
         EXPECT_NE(CargarPartidaGuardada(malo.data(), malo.size()), kPartidaBien) << cuenta;
     }
 
     // The second format: the same game without the section (nor the call-up dates after it).
-    std::vector<uint8_t> antiguo = conCabecera(Sin(guardado, posSeccion, largoSeccion + convocatorias), 2);
+    std::vector<uint8_t> antiguo = ConCabecera(Sin(guardado, posSeccion, largoSeccion + convocatorias), 2);
     ASSERT_EQ(CargarPartidaGuardada(antiguo.data(), antiguo.size()), kPartidaBien);
     EXPECT_TRUE(CContextoJuego::m_pListaEquipos->GetEquipo(idClub)->m_aHistorial.empty());
     EXPECT_TRUE(CContextoJuego::m_pListaEquipos->GetEquipo(idOtro)->m_aHistorial.empty());
@@ -394,23 +390,15 @@ TEST_F(PartidaGuardada, LasConvocatoriasSiguenDondeIban)
     ASSERT_TRUE(EscribirCuerpoListaManagers(managers));
     const size_t convocatorias = LargoConvocatorias();
     const size_t pos = guardado.size() - 4 - managers.Bytes().size() - convocatorias;
-    auto conCabecera = [](std::vector<uint8_t> b, uint16_t version) {
-        const uint32_t largo = static_cast<uint32_t>(b.size() - kTamCabeceraPartida);
-        const uint32_t crc = Crc32(b.data() + kTamCabeceraPartida, largo);
-        std::memcpy(b.data() + 8, &version, 2);
-        std::memcpy(b.data() + 10, &largo, 4);
-        std::memcpy(b.data() + 14, &crc, 4);
-        return b;
-    };
     // The third format: no section; the game keeps the dates it loaded.
     Reiniciar();
-    const std::vector<uint8_t> tercera = conCabecera(Sin(guardado, pos, convocatorias), 3);
+    const std::vector<uint8_t> tercera = ConCabecera(Sin(guardado, pos, convocatorias), 3);
     ASSERT_EQ(CargarPartidaGuardada(tercera.data(), tercera.size()), kPartidaBien);
     EXPECT_TRUE(CContextoJuego::m_pFechasConvocatoria->m_pPrimera->m_Fecha == primeraBase);
     // A section cut short: its date count larger than what follows.
     Reiniciar();
     std::vector<uint8_t> cortada = Sin(guardado, pos + convocatorias - 8, 8);
-    cortada = conCabecera(cortada, kVersionFicheroPartida);
+    cortada = ConCabecera(cortada, kVersionFicheroPartida);
     EXPECT_NE(CargarPartidaGuardada(cortada.data(), cortada.size()), kPartidaBien);
 }
 
