@@ -237,6 +237,36 @@ private:
         m_Equipo.HacerOferta(j, &terminos, club, kMarcaOferta);
         m_bOfertaHecha = true;
     }
+    // The buyer's own competition as the loan walk weighs a listed player of a club in it: whether
+    // it is a league, whether its country is active, and the buyer's group there. Read once a
+    // search, when first needed: nothing a search does changes a competition or moves a club
+    // between groups.
+    struct CLigaPropia {
+        CCompeticion* c = nullptr;
+        bool esLiga = false;
+        bool paisActivo = false;
+    };
+    const CLigaPropia& LigaPropia() const
+    {
+        if (!m_bLigaPropia) {
+            m_bLigaPropia = true;
+            m_LigaPropia.c = BuscarCompeticionPorId(m_Equipo.m_nCompeticion);
+            m_LigaPropia.esLiga = EsLigaCompeticion(m_LigaPropia.c);
+            if (m_LigaPropia.esLiga) {
+                const CAjustesPaises* ajustes = CContextoJuego::m_pAjustesPaises;
+                m_LigaPropia.paisActivo = ajustes && ajustes->PaisActivo(PaisDeCompeticion(m_LigaPropia.c));
+            }
+        }
+        return m_LigaPropia;
+    }
+    int GrupoPropio() const
+    {
+        if (!m_bGrupoPropio) {
+            m_bGrupoPropio = true;
+            m_nGrupoPropio = GrupoDeEquipo(LigaPropia().c, m_Equipo.m_nId);
+        }
+        return m_nGrupoPropio;
+    }
     int PosicionObjetivo(uint32_t guardados) const;
     bool LibresPool();
     bool ListaTransferibles();
@@ -261,6 +291,10 @@ private:
     // Per country code (a player's nationalities are bytes): 0 not asked yet, 1 not foreign in the
     // buyer's competition, 2 foreign.
     mutable uint8_t m_aPaisExtranjero[256] = {};
+    mutable CLigaPropia m_LigaPropia;
+    mutable bool m_bLigaPropia = false;
+    mutable int m_nGrupoPropio = -1;
+    mutable bool m_bGrupoPropio = false;
 };
 
 int CBusquedaFichaje::PosicionObjetivo(uint32_t guardados) const
@@ -370,12 +404,10 @@ void CBusquedaFichaje::ListaCedibles()
         if (tamano >= 16) {
             e = propietario->m_pOficina ? 55 : 65;
             if (propietario->m_nCompeticion == m_Equipo.m_nCompeticion) {
-                CCompeticion* c = BuscarCompeticionPorId(m_Equipo.m_nCompeticion);
-                if (EsLigaCompeticion(c)) {
+                const CLigaPropia& liga = LigaPropia();
+                if (liga.esLiga) {
                     e -= 4;
-                    const CAjustesPaises* ajustes = CContextoJuego::m_pAjustesPaises;
-                    if (ajustes && ajustes->PaisActivo(PaisDeCompeticion(c)) &&
-                        GrupoDeEquipo(c, propietario->m_nId) == GrupoDeEquipo(c, m_Equipo.m_nId))
+                    if (liga.paisActivo && GrupoDeEquipo(liga.c, propietario->m_nId) == GrupoPropio())
                         e -= 12;
                 }
             }

@@ -484,6 +484,15 @@ bool CLigaGruposEsp::EsEquipoDeGrupo(int grupo, uint32_t equipo)
     return g && g->EsParticipante(equipo);
 }
 
+int CLigaGruposEsp::GetGrupoDeEquipo(uint32_t equipo)
+{
+    // The walk asks the groups below GetNumGrupos() in order, each through EsEquipoDeGrupo: the
+    // first of them holding the club is GrupoDe's answer when it lies below that count, and none
+    // does otherwise.
+    const int g = GrupoDe(equipo);
+    return g >= 0 && g < GetNumGrupos() ? g : -1;
+}
+
 int CLigaGruposEsp::GetNumFechas()
 {
     return m_aFechas.GetNum();

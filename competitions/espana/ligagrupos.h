@@ -77,6 +77,8 @@ public:
     int GetNumEquiposGrupo(int grupo) override;
     uint16_t GetEquipoGrupo(int grupo, int indice) override;
     bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
+    // The first group holding the club, as the walk of the groups finds it, from GrupoDe's index.
+    int GetGrupoDeEquipo(uint32_t equipo) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
     int GetLimiteExtranjerosPlantilla() override;

@@ -309,10 +309,11 @@ TEST_F(LigasEsp, PlazasEuropeasPorCasos)
     }
 }
 
-// A grouped division's club-to-group answer (kept in an index between asks) equals a search of
-// the groups' clubs after every change to them: clubs moved between groups, a club in two groups
-// (the first one holds it), a group emptied, the groups read back from the league's record, ids
-// past 16 bits read as 16 bits, no club 0.
+// A grouped division's club-to-group answer (kept in an index between asks), and the
+// competition's answer given from it, equal a search of the groups' clubs after every change to
+// them: clubs moved between groups, a club in two groups (the first one holds it), a group
+// emptied, the groups read back from the league's record, ids past 16 bits read as 16 bits, no
+// club 0.
 class CLiga2BGrupos : public CLiga2B {
 public:
     using CLigaGruposEsp::LeerLiga;
@@ -320,8 +321,13 @@ public:
     using CLigaGruposEsp::PonerEquiposDeGrupo;
 };
 
-TEST_F(LigasEsp, GrupoDeUnClubIgualAUnaBusquedaTrasCadaCambio)
+// Each run asks one of the two answers first after every change, before the other can find the
+// groups changed: the index GrupoDe keeps, and the competition's answer taken from it.
+class GrupoDeUnClub : public LigasEsp, public testing::WithParamInterface<bool> {};
+
+TEST_P(GrupoDeUnClub, IgualAUnaBusquedaTrasCadaCambio)
 {
+    const bool competicionPrimero = GetParam();
     CLiga2BGrupos liga;
     std::vector<std::vector<uint16_t>> grupos(CLiga2B::kNumGrupos);
     for (int g = 0; g < CLiga2B::kNumGrupos; ++g)
@@ -342,7 +348,13 @@ TEST_F(LigasEsp, GrupoDeUnClubIgualAUnaBusquedaTrasCadaCambio)
             for (int g = 0; g < CLiga2B::kNumGrupos && esperado < 0; ++g)
                 if (liga.Grupo(g)->EsParticipante(id))
                     esperado = g;
+            // The competition's answer against the walk of the groups it stands for.
+            const int recorrido = liga.CCompeticion::GetGrupoDeEquipo(id);
+            EXPECT_EQ(recorrido, esperado) << id;
+            if (competicionPrimero)
+                EXPECT_EQ(liga.GetGrupoDeEquipo(id), recorrido) << id;
             EXPECT_EQ(liga.GrupoDe(id), esperado) << id;
+            EXPECT_EQ(liga.GetGrupoDeEquipo(id), recorrido) << id;
             EXPECT_EQ(liga.PosicionActual(id), esperado < 0 ? -1 : liga.Grupo(esperado)->PosicionActual(id)) << id;
         }
     };
@@ -389,5 +401,7 @@ TEST_F(LigasEsp, GrupoDeUnClubIgualAUnaBusquedaTrasCadaCambio)
         comparar(p.nombre, p.primero);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PrimeroIndiceOCompeticion, GrupoDeUnClub, testing::Bool());
 
 }  // namespace
