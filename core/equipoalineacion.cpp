@@ -259,6 +259,12 @@ public:
         for (const CJugador* j : equipo.m_aPlantilla)
             m_Tomados.set(j->m_nHueco);
     }
+    // The same for a squad whose players all hold `comun`, without reading them.
+    CHuecosTomados(const CEquipo& equipo, uint8_t comun) : m_Equipo(equipo)
+    {
+        if (!equipo.m_aPlantilla.IsEmpty())
+            m_Tomados.set(comun);
+    }
     bool Tomado(int hueco) const { return hueco >= 0 && hueco < 256 && m_Tomados.test(static_cast<size_t>(hueco)); }
     void Poner(CJugador* j, uint8_t hueco)
     {
@@ -920,11 +926,13 @@ void CEquipo::PartidoSinLiga()
             }
         }
     }
-    for (CJugador* j : m_aPlantilla)
-        j->m_nHueco = kSinHueco;
+    // Every slot is given again: each player is taken out of his and, in the same pass, put back in
+    // his stored one while nobody holds it yet. A player leaving a slot that is not one (kSinHueco)
+    // frees nothing, so the players not reached yet need not be cleared first.
     // Which slots someone holds, kept as they are given, rather than asking the squad each time.
-    CHuecosTomados huecos(*this);
+    CHuecosTomados huecos(*this, kSinHueco);
     for (CJugador* j : m_aPlantilla) {
+        j->m_nHueco = kSinHueco;
         const int s = j->m_nHuecoGuardado;
         if (s >= 1 && s <= kNumPuestos && !j->EstaLesionado() && !huecos.Tomado(s))
             huecos.Poner(j, static_cast<uint8_t>(s));
