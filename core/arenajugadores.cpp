@@ -2,19 +2,21 @@
 // each object's room came from.
 #include "core/arenajugadores.h"
 
+#include <climits>
 #include <new>
 
 // Plain new gives room aligned for the header.
 static_assert(alignof(CArenaJugadores::CCabecera) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
 struct CArenaJugadores::CBloque {
-    // The objects still in the block, plus one while the arena object holds it.
+    // The objects still in the block, plus one while the arena object holds it and, while it does,
+    // one for each room it may still hand out (counted ahead, so that taking room is no atomic step).
     std::atomic<int> m_nVivos{1};
     char* m_pMemoria = nullptr;
 
-    void Soltar() noexcept
+    void Soltar(int n = 1) noexcept
     {
-        if (m_nVivos.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        if (m_nVivos.fetch_sub(n, std::memory_order_acq_rel) == n) {
             ::operator delete(m_pMemoria);
             delete this;
         }
@@ -40,6 +42,7 @@ CArenaJugadores::CArenaJugadores(int capacidad, std::size_t tam)
     }
     m_pBloque = bloque;
     m_nCapacidad = capacidad;
+    Reservar(capacidad);
 }
 
 CArenaJugadores::CArenaJugadores(std::size_t bytes)
@@ -56,6 +59,24 @@ CArenaJugadores::CArenaJugadores(std::size_t bytes)
     }
     m_pBloque = bloque;
     m_nBytes = bytes;
+    // A text takes a header at least.
+    const std::size_t textos = bytes / kCabecera;
+    Reservar(textos < static_cast<std::size_t>(INT_MAX / 2) ? static_cast<int>(textos) : INT_MAX / 2);
+}
+
+void CArenaJugadores::Reservar(int n)
+{
+    if (n <= 0 || n >= INT_MAX - 1)
+        return;
+    m_nReservados = n;
+    m_pBloque->m_nVivos.store(1 + n, std::memory_order_relaxed);  // nobody else sees the block yet
+}
+
+void CArenaJugadores::Contar()
+{
+    // Room past the counted-ahead rooms is counted as it is taken.
+    if (m_nTomados++ >= m_nReservados)
+        m_pBloque->m_nVivos.fetch_add(1, std::memory_order_relaxed);
 }
 
 std::size_t CArenaJugadores::Paso(std::size_t n)
@@ -75,25 +96,25 @@ char* CArenaJugadores::TomarTexto(std::size_t n)
         return nullptr;
     char* sitio = m_pBloque->m_pMemoria + m_nUsados;
     m_nUsados += paso;
-    ++m_nTomados;
     new (sitio) CCabecera{m_pBloque};
-    m_pBloque->m_nVivos.fetch_add(1, std::memory_order_relaxed);
+    Contar();
     return sitio + kCabecera;
 }
 
 CArenaJugadores::~CArenaJugadores()
 {
+    // The arena's own hold and the rooms counted ahead that were never taken.
     if (m_pBloque)
-        m_pBloque->Soltar();
+        m_pBloque->Soltar(1 + (m_nReservados > m_nTomados ? m_nReservados - m_nTomados : 0));
 }
 
 void* CArenaJugadores::Tomar(std::size_t tam)
 {
     if (!m_pBloque || m_nTam == 0 || tam != m_nTam || m_nTomados >= m_nCapacidad)
         return nullptr;
-    char* sitio = m_pBloque->m_pMemoria + m_nPaso * static_cast<std::size_t>(m_nTomados++);
+    char* sitio = m_pBloque->m_pMemoria + m_nPaso * static_cast<std::size_t>(m_nTomados);
     new (sitio) CCabecera{m_pBloque};
-    m_pBloque->m_nVivos.fetch_add(1, std::memory_order_relaxed);
+    Contar();
     return sitio + kCabecera;
 }
 

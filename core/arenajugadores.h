@@ -42,6 +42,12 @@ public:
     static void Devolver(void* objeto) noexcept;
 
 private:
+    // Counts n rooms ahead in the block's count of live objects (taken back, less those taken, when
+    // the arena object goes).
+    void Reservar(int n);
+    // One more room taken.
+    void Contar();
+
     CBloque* m_pBloque = nullptr;
     std::size_t m_nTam = 0;        // an object's size
     std::size_t m_nPaso = 0;       // header plus object, rounded to the header's alignment
@@ -49,4 +55,5 @@ private:
     std::size_t m_nUsados = 0;
     int m_nCapacidad = 0;
     int m_nTomados = 0;
+    int m_nReservados = 0;  // rooms counted ahead in the block
 };

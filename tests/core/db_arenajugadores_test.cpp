@@ -21,15 +21,21 @@ TEST(ArenaJugadores, RoomForEachObjectOnceAlignedAndApart)
     struct CCaso {
         int capacidad;
         std::size_t tam;
+        int tomar = -1;  // rooms taken: all of them when -1
     };
-    const CCaso casos[] = {{0, 64}, {1, 64}, {5, 24}, {3, 17}, {4, sizeof(CJugador)}, {2, 0}, {-3, 8}};
+    // A block left partly or wholly unused goes with its last object or with the arena object
+    // (the sanitizers catch one freed too early or never).
+    const CCaso casos[] = {{0, 64},  {1, 64}, {5, 24}, {3, 17},   {4, sizeof(CJugador)},
+                           {2, 0},   {-3, 8}, {5, 24, 2}, {6, 40, 1}, {4, sizeof(CJugador), 0}};
     for (const CCaso& caso : casos) {
-        SCOPED_TRACE(std::to_string(caso.capacidad) + " of " + std::to_string(caso.tam));
+        SCOPED_TRACE(std::to_string(caso.capacidad) + " of " + std::to_string(caso.tam) + ", " +
+                     std::to_string(caso.tomar) + " taken");
         std::vector<char*> tomados;
         {
             CArenaJugadores arena(caso.capacidad, caso.tam);
-            const int esperados = caso.capacidad > 0 && caso.tam > 0 ? caso.capacidad : 0;
-            EXPECT_EQ(arena.Capacidad(), esperados);
+            const int capacidad = caso.capacidad > 0 && caso.tam > 0 ? caso.capacidad : 0;
+            const int esperados = caso.tomar < 0 ? capacidad : std::min(caso.tomar, capacidad);
+            EXPECT_EQ(arena.Capacidad(), capacidad);
             EXPECT_EQ(arena.Tomar(caso.tam + 1), nullptr);  // not the block's size
             for (int i = 0; i < esperados; ++i) {
                 char* p = static_cast<char*>(arena.Tomar(caso.tam));
@@ -38,8 +44,9 @@ TEST(ArenaJugadores, RoomForEachObjectOnceAlignedAndApart)
                 std::memset(p, 0x5A, caso.tam);
                 tomados.push_back(p);
             }
-            EXPECT_EQ(arena.Tomar(caso.tam), nullptr);  // full
             EXPECT_EQ(arena.Tomados(), esperados);
+            if (esperados == capacidad)
+                EXPECT_EQ(arena.Tomar(caso.tam), nullptr);  // full
             std::vector<char*> orden = tomados;
             std::sort(orden.begin(), orden.end());
             for (size_t i = 1; i < orden.size(); ++i)
@@ -88,6 +95,14 @@ TEST(ArenaJugadores, TextRoomUntilTheBlockIsFull)
         EXPECT_EQ(objetos.TomarTexto(1), nullptr);  // an object block holds no texts
         CArenaJugadores vacio(std::size_t{0});
         EXPECT_EQ(vacio.TomarTexto(1), nullptr);
+        // Blocks used in part, and not at all: each goes with its last text or with the arena.
+        CArenaJugadores parcial(total);
+        char* t = parcial.TomarTexto(3);
+        ASSERT_NE(t, nullptr);
+        textos.push_back(t);
+        CArenaJugadores sinUso(total);
+        CArenaJugadores pequeno(CArenaJugadores::kCabecera - 1);
+        EXPECT_EQ(pequeno.TomarTexto(0), nullptr);
     }
     for (char* t : textos)
         CArenaJugadores::Devolver(t);
