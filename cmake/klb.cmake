@@ -69,7 +69,12 @@ function(klb_test name dir)
     target_compile_options(${name} PRIVATE -O0)
   endif()
   klb_cabecera_compartida(${name} pruebas ${KLB_CABECERAS_PRUEBAS})
+  # The software OpenGL driver draws in the calling thread and keeps no shader cache on disk: left
+  # to itself it starts a pool of drawing threads and a cache writer with the first context, and
+  # they live until the process ends, when the leak checker stops every thread to scan it; that
+  # stop now and then crashed the checker's own tracer after every test had passed.
   set(entorno "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;KLB_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  string(APPEND entorno ";LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
   if(NOT ARG_PARTS OR ARG_PARTS LESS 2)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${entorno}" TIMEOUT 900)
