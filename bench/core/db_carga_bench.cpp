@@ -1,6 +1,7 @@
 // Benchmark of the database load of a game over the full sample world: the
 // four archives read into the game context's tables (the goal is well under
-// 100 ms), and each table apart.
+// 100 ms), with the world of the previous pass torn down first or into a new
+// context, and each table apart.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -64,6 +65,30 @@ void BM_CargarBaseDatos(benchmark::State& estado)
     DestruirContextoJuego();
 }
 BENCHMARK(BM_CargarBaseDatos)->Unit(benchmark::kMillisecond);
+
+// The load of a game started from the menu: into a new game context, so that no world is torn
+// down first (each pass the previous context goes and a new one is made, untimed).
+void BM_CargarBaseDatosContextoNuevo(benchmark::State& estado)
+{
+    if (!MundoCompleto().Listo()) {
+        estado.SkipWithError("the sample world could not be written");
+        return;
+    }
+    CrearContextoJuego();
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        DestruirContextoJuego();
+        CrearContextoJuego();
+        estado.ResumeTiming();
+        const bool ok = CargarBaseDatos();
+        benchmark::DoNotOptimize(ok);
+        if (!ok)
+            estado.SkipWithError("the database did not load");
+    }
+    estado.counters["jugadores"] = CContextoJuego::m_pListaJugadores->GetNumJugadores();
+    DestruirContextoJuego();
+}
+BENCHMARK(BM_CargarBaseDatosContextoNuevo)->Unit(benchmark::kMillisecond);
 
 void BM_CargarJugadores(benchmark::State& estado)
 {
