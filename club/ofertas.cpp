@@ -4,11 +4,11 @@
 #include "club/ofertas.h"
 
 #include <cmath>
-#include <vector>
 
 #include "club/movimientos.h"
 #include "club/ofertasavisos.h"
 #include "core/aviso.h"
+#include "core/bufferpila.h"
 #include "core/cesion.h"
 #include "core/contextopasos.h"
 #include "core/contrato.h"
@@ -401,18 +401,20 @@ float ValorarOferta(CEquipo& vendedor, CJugador& jugador, COfertaClub& oferta)
 bool ComprobarOfertas(CJugador& jugador, CEquipo& propietario, int quedan)
 {
     CComprobacion c{jugador, propietario, quedan, jugador.MediaBasicas(), jugador.GetEdad(), 0.0f, 0.0f, 0};
-    c.x = SalarioEsperado(jugador);
+    c.x = CalcularSalarioAnual(jugador.GetNivel(), c.media, c.edad);  // SalarioEsperado, from what c read
     c.w = GetPretension(jugador, static_cast<int>(propietario.m_nNivel), c.x);
     c.s = jugador.GetValorEstado();
 
     // The entries are walked by bidder, since a stopped renewal of the owner
     // removes entries from the list during the walk.
-    std::vector<uint32_t> postores;
-    for (const COfertaJugador& e : jugador.m_aOfertasJugador)
-        postores.push_back(e.m_nEquipo);
+    const int numPostores = jugador.m_aOfertasJugador.GetNum();
+    CBufferPila<uint32_t, 16> postores(numPostores);
+    for (int i = 0; i < numPostores; ++i)
+        postores[i] = jugador.m_aOfertasJugador[i].m_nEquipo;
     uint32_t elegido = 0;
     float valorElegido = -1.0f;
-    for (uint32_t idB : postores) {
+    for (int i = 0; i < numPostores; ++i) {
+        const uint32_t idB = postores[i];
         COfertaJugador* e = jugador.BuscarOfertaJugador(idB);
         CEquipo* b = EquipoPorId(idB);
         if (!e || !b || !Pendiente(e->m_nEstado))

@@ -160,6 +160,13 @@ void EjecutarDesdePlantilla(CEquipo& t, CJugador& q)
     Fichar(*destino, &q);
 }
 
+// A squad player the walk has nothing to do for outside the team's week of renewals: no offer to
+// answer, no agreed contract to carry out, no loan request.
+bool SinNadaQueAtender(const CJugador& j)
+{
+    return j.m_aOfertasJugador.IsEmpty() && !j.m_pCesion && !j.m_PeticionCesion.Existe();
+}
+
 }  // namespace
 
 unsigned GetNumQueSeQuedan(const CEquipo& equipo)
@@ -177,8 +184,24 @@ void ProcesarOfertas(CEquipo& t, bool finTemporada)
     const int tamano = t.GetNumJugadores();
     if (tamano == 0)
         return;
+    // The squad's mean is read by the renewals only, in the team's week of them.
+    const bool renovaciones = SemanaDeRenovaciones(t);
+    int media = 0;
+    if (renovaciones) {
+        int suma = 0;
+        for (const CJugador* j : t.m_aPlantilla)
+            suma += j->SumaBasicas();
+        media = suma / (4 * tamano);
+    }
+    // The walk passes over a player it has nothing to do for without touching anything, and most
+    // squad players have nothing most weeks: it starts at the first one who has something, and
+    // asks the rest that first.
+    int primero = 0;
+    if (!renovaciones)
+        while (primero < tamano && SinNadaQueAtender(*t.m_aPlantilla[primero]))
+            ++primero;
     CBufferPila<CJugador*, 64> copia(tamano);
-    for (int k = 0; k < tamano; ++k)
+    for (int k = primero; k < tamano; ++k)
         copia[k] = t.m_aPlantilla[k];
     // The players staying, as the pass finds them: counted when first needed, which is never
     // later than the walk's first step that can change a player's contract or move him (most
@@ -188,19 +211,12 @@ void ProcesarOfertas(CEquipo& t, bool finTemporada)
         if (quedan < 0)
             quedan = static_cast<int>(GetNumQueSeQuedan(t));
     };
-    // The squad's mean is read by the renewals only, in the team's week of them.
-    const bool renovaciones = SemanaDeRenovaciones(t);
-    int media = 0;
-    if (renovaciones) {
-        int suma = 0;
-        for (int k = 0; k < tamano; ++k)
-            suma += copia[k]->SumaBasicas();
-        media = suma / (4 * tamano);
-    }
     int cesiones = 0;
 
-    for (int k = 0; k < tamano; ++k) {
+    for (int k = primero; k < tamano; ++k) {
         CJugador* q = copia[k];
+        if (!renovaciones && SinNadaQueAtender(*q))
+            continue;
         // A player the walk has already moved elsewhere is no longer this
         // club's to decide on. While the squad is as copied he is still at
         // his place; only after a move is the squad searched.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -530,6 +531,85 @@ TEST_F(Ofertas, ElPaseSemanalLlevaACaboElTraspaso)
     ASSERT_EQ(CContextoJuego::m_pUltimosFichajes->GetNum(), 1);
     EXPECT_EQ((*CContextoJuego::m_pUltimosFichajes)[0].m_nEquipoNuevo, kB);
     EXPECT_EQ((*CContextoJuego::m_pUltimosFichajes)[0].m_nEquipoAnterior, kO);
+}
+
+// The weekly pass attends to a player whatever stands before him in the squad: idle players (no
+// offer, no agreed contract, no loan request) before, after or on both sides of him, for each kind
+// of business the pass has (in the team's week of renewals every player is looked at).
+TEST_F(Ofertas, ElPaseSemanalAtiendeACadaJugadorEsteDondeEste)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void(CJugador*)> preparar;
+        std::function<bool(CJugador*)> hecho;
+    };
+    const uint8_t aceptada = eo::kPendiente | eo::kRespondida | eo::kAceptada | eo::kConsentimiento;
+    const std::vector<Caso> casos = {
+        {"a loan request granted",
+         [](CJugador* j) {
+             j->m_PeticionCesion.m_nEquipo = static_cast<uint16_t>(kB);
+             j->m_PeticionCesion.m_nDuracion = 255;
+         },
+         [](CJugador* j) { return E(kB).EnPlantilla(j->m_nId); }},
+        {"an accepted offer carried out",
+         [&](CJugador* j) {
+             Terminos(j, kB, 2.0f, aceptada, 1);
+             Club(j, kB, 300000000.0f, 0, eo::kPendiente | eo::kRespondida | eo::kAceptada, 1);
+         },
+         [](CJugador* j) { return E(kB).EnPlantilla(j->m_nId) && j->m_Contrato.m_nEquipo == kB; }},
+        {"an agreed move carried out",
+         [](CJugador* j) {
+             auto* firmado = new CContratoFirmado;
+             firmado->IniciarDesdeContrato(&j->m_Contrato, nullptr);
+             firmado->m_nEquipo = static_cast<uint16_t>(kC);
+             j->SetCesion(firmado);
+         },
+         [](CJugador* j) { return E(kC).EnPlantilla(j->m_nId) && j->m_pCesion == nullptr; }},
+        {"an offer for a player on loan checked for his owner",
+         [](CJugador* j) {
+             j->m_Contrato.m_nEquipo = static_cast<uint16_t>(kC);
+             Terminos(j, kB, 2.0f);
+         },
+         [](CJugador* j) {
+             const COfertaJugador* e = j->BuscarOfertaJugador(kB);
+             return e && e->m_nEstado2 == 1;
+         }},
+        {"a renewal offered in the week of renewals",
+         [](CJugador* j) {
+             CContextoJuego::m_nSemana = 4;  // (100 + 4) a multiple of 8
+             j->m_Contrato.m_nAnosRestantes = 1;
+             j->m_nPartidos = 5;  // weaker than the squad, but plays half the club's matches
+         },
+         [](CJugador* j) { return j->BuscarOfertaJugador(kO) != nullptr; }},
+    };
+    constexpr int kTamano = 19;
+    E(kO).m_nPartidos = 10;
+    E(kO).m_nPaisLiga = 30;  // no loan fee
+    uint32_t id = 1000;
+    for (const Caso& c : casos)
+        for (int sitio : {0, 1, kTamano / 2, kTamano - 1}) {
+            SCOPED_TRACE(testing::Message() << c.nombre << ", place " << sitio);
+            CContextoJuego::m_nSemana = 1;
+            for (uint32_t otro : {kO, kB, kC})
+                E(otro).m_aPlantilla.RemoveAll();
+            CJugador* j = nullptr;
+            for (int k = 0; k < kTamano; ++k) {
+                // The one with business is weaker and younger than the rest: a loan request stands.
+                CJugador* x = k == sitio ? Jugador(id, kO, 50, 20) : Jugador(id, kO);
+                if (k == sitio)
+                    j = x;
+                ++id;
+            }
+            c.preparar(j);
+            ProcesarOfertas(E(kO), false);
+            EXPECT_TRUE(c.hecho(j));
+            // The idle players stay as they were.
+            int quedan = 0;
+            for (const CJugador* x : E(kO).m_aPlantilla)
+                if (x != j && x->m_aOfertasJugador.IsEmpty() && !x->m_pCesion)
+                    ++quedan;
+            EXPECT_EQ(quedan, kTamano - 1);
+        }
 }
 
 // ---- The winning offer ----
