@@ -2,7 +2,9 @@
 // league matches and the stored tables, the English standings queries.
 #include "competitions/inglaterra/premierbase.h"
 
+#include <cstdint>
 #include <new>
+#include <vector>
 
 #include "competitions/clasificacion.h"
 #include "competitions/entorno.h"
@@ -301,6 +303,24 @@ int32_t CPremierBase::Importancia(int semana, int numSemanas)
 bool CPremierBase::ProcesarLiga(const CNXDate& fecha, bool preparar)
 {
     bool alguno = false;
+    // The matches each club has played (GetPartidosJugados), counted by id over the records once for
+    // the day at its first fixture and brought forward as the day's fixtures are played, rather
+    // than counted over every record again for each fixture. The ids counted are those from the
+    // lowest entrant's to the highest's; a side outside them is counted by itself.
+    std::vector<int> jugados;
+    uint32_t idMinimo = 0;
+    bool contados = false;
+    auto cuenta = [&](uint32_t equipo) -> int* {
+        const uint32_t d = equipo - idMinimo;
+        return equipo != 0 && d < jugados.size() ? &jugados[d] : nullptr;
+    };
+    auto anotarJugado = [&](const CPartido& q) {
+        if (int* c = cuenta(q.m_nLocal))
+            ++*c;
+        if (q.m_nVisitante != q.m_nLocal)
+            if (int* c = cuenta(q.m_nVisitante))
+                ++*c;
+    };
     // The day's fixtures in order through the date index, asked again after each one.
     for (int i = SiguienteEnFecha(fecha, 0); i >= 0 && i < m_nNumPartidos; i = SiguienteEnFecha(fecha, i + 1)) {
         CPartido& p = m_aPartidos[i];
@@ -312,10 +332,29 @@ bool CPremierBase::ProcesarLiga(const CNXDate& fecha, bool preparar)
             CContextoJuego::m_nCambiosDia |= 0x50;
         } else {
             m_bJugando = true;
-            m_nJornadaActual = GetPartidosJugados(p.m_nLocal) + 1;
+            if (!contados) {
+                contados = true;
+                uint32_t idMaximo = 0;
+                idMinimo = UINT32_MAX;
+                for (uint16_t e : m_aEquipos)
+                    if (e != 0) {
+                        idMinimo = e < idMinimo ? e : idMinimo;
+                        idMaximo = e > idMaximo ? e : idMaximo;
+                    }
+                if (idMaximo >= idMinimo && idMaximo - idMinimo < 4096) {
+                    jugados.assign(idMaximo - idMinimo + 1, 0);
+                    for (const CPartido& q : m_aPartidos)
+                        if (q.m_bJugado)
+                            anotarJugado(q);
+                }
+            }
+            const int* c = cuenta(p.m_nLocal);
+            m_nJornadaActual = (c ? *c : GetPartidosJugados(p.m_nLocal)) + 1;
         }
         p.m_nSuplentes = 5;
         p.Jugar(true, preparar, 3);
+        if (!preparar && p.m_bJugado)
+            anotarJugado(p);
         p.m_nDato1 = PremierPorteroDorsal(p.m_nLocal);
         p.m_nDato2 = PremierPorteroDorsal(p.m_nVisitante);
         if (!preparar)

@@ -2,11 +2,15 @@
 // two matches on one day. The cups' dates that fall on league days (the FA Cup's first and third
 // rounds on Saturdays, the League Cup's second-round second legs) move their ties to the next day
 // on which both clubs are free, the Sunday after, and the ties of clubs the league leaves free that
-// day stay where they were.
+// day stay where they were. While a division's match is played, the division shows the matchday
+// of its home side.
+#include <cstring>
 #include <set>
 
 #include "competitions/inglaterra/copafa.h"
 #include "competitions/inglaterra/copaliga.h"
+#include "competitions/inglaterra/premierbase.h"
+#include "competitions/miembroscomunes.h"
 #include "comun/sondeo_temporadas.h"
 #include "comun/temporadas_mundo.h"
 #include "platform/win/crt.h"
@@ -63,6 +67,59 @@ TEST_F(UnPartidoAlDiaIng, LasCopasSeApartanDeLosDiasDeLiga)
     // second legs on Saturday 22 September, when all four divisions play, moved to the Sunday.
     EXPECT_EQ(copaLiga->FechaIda(1), CNXDate(13, 9, 2001));
     EXPECT_EQ(copaLiga->FechaVuelta(1), CNXDate(23, 9, 2001));
+}
+
+// The matchday a division shows while each of its matches is played, as the home side's post-match
+// step sees it: one more than the matches that side has played before this one, every record of
+// the division counted. Counts the matches checked.
+struct CJornadaVista {
+    static inline int s_nVistos = 0;
+    static inline void (*s_pOriginal)(CEquipo*) = nullptr;
+
+    static void AlProcesar(CEquipo* equipo)
+    {
+        auto* liga = dynamic_cast<CPremierBase*>(CContextoJuego::m_pCompeticionActual);
+        const CPartido* actual = CContextoJuego::m_pPartidoActual;
+        if (liga && actual && equipo && actual->m_nLocal == equipo->m_nId) {
+            const uint16_t local = actual->m_nLocal;
+            int antes = 0;
+            for (int i = 0; i < liga->GetNumPartidos(); ++i) {
+                const CPartido& q = liga->PartidoLiga(i);
+                const bool esteMismo = q.m_nLocal == local && q.m_nVisitante == actual->m_nVisitante;
+                if (q.m_bJugado && !esteMismo && (q.m_nLocal == local || q.m_nVisitante == local))
+                    ++antes;
+            }
+            char visto[256] = "", esperado[256] = "";
+            liga->AnadirEstado(visto, 0, 0);
+            MiembrosComunes::EstadoJornada(esperado, antes + 1, liga->GetNumSemanas());
+            EXPECT_STREQ(visto, esperado) << liga->GetId() << ": " << local << " v " << actual->m_nVisitante;
+            ++s_nVistos;
+        }
+        if (s_pOriginal)
+            s_pOriginal(equipo);
+        else
+            equipo->ProcesarResultado();
+    }
+};
+
+TEST_F(UnPartidoAlDiaIng, CadaPartidoDeLigaMuestraLaJornadaDeSuLocal)
+{
+    klb_srand(43);
+    SetOpcion(8, true);
+    ASSERT_TRUE(EmpezarTemporadasSondeo({1003, 1006, 1004, 1005}));
+    CEnlacePartido& enlace = EnlacePartido();
+    CJornadaVista::s_nVistos = 0;
+    CJornadaVista::s_pOriginal = enlace.m_pProcesarResultado;
+    enlace.m_pProcesarResultado = &CJornadaVista::AlProcesar;
+    JugarTemporada(*CContextoJuego::m_pFechaActual);
+    enlace.m_pProcesarResultado = CJornadaVista::s_pOriginal;
+    // Every match of the four divisions (and their play-offs).
+    int partidos = 0;
+    for (int32_t id : {1003, 1004, 1005, 1006})
+        if (auto* liga = dynamic_cast<CPremierBase*>(Lista().Buscar(id)))
+            partidos += liga->GetNumPartidos();
+    EXPECT_GT(partidos, 0);
+    EXPECT_GE(CJornadaVista::s_nVistos, partidos);
 }
 
 }  // namespace
