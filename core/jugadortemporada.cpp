@@ -46,6 +46,84 @@ void EnviarAvisoA(CEquipo* equipo, uint32_t tipo, uint32_t jugador, uint32_t idE
     equipo->EnviarAviso(aviso);
 }
 
+// The parts of a player's week that act on few players (see CJugador::PasoSemanal), out of line.
+
+// A player recovering from an injury, fit and with no incident under way, gets a point back on
+// every skill, up to his originals and 99, and a point of form, six weeks in ten.
+[[gnu::cold, gnu::noinline]] void RecuperarSemana(CJugador& j)
+{
+    if (j.EstaLesionado() || j.TieneIncidenciaActiva() || Azar(100) < 40)
+        return;
+    for (int c = CUALIDAD_VELOCIDAD; c <= CUALIDAD_CALIDAD; ++c) {
+        int v = j.GetCualidad(c) + 1;
+        if (v > j.m_aOriginales[c])
+            v = j.m_aOriginales[c];
+        if (v > 99)
+            v = 99;
+        j.SetCualidad(c, static_cast<uint8_t>(v));
+    }
+    j.SumarForma(1);
+}
+
+// The deferred states count down; those due join the player's states in competition order.
+[[gnu::cold, gnu::noinline]] void PasarEstadosPendientes(CJugador& j)
+{
+    for (int i = 0; i < j.m_aEstadosPendientes.GetNum();) {
+        CEstadoPendiente& p = j.m_aEstadosPendientes[i];
+        if (p.m_nSemanas >= 2) {
+            --p.m_nSemanas;
+            ++i;
+            continue;
+        }
+        CEstadoCompeticion e;
+        e.m_nCompeticion = p.m_nCompeticion;
+        e.m_nEstado = p.m_nEstado;
+        e.m_nValor = p.m_nValor;
+        int sitio = j.m_aEstados.GetNum();
+        while (sitio > 0 && j.m_aEstados[sitio - 1].m_nCompeticion > e.m_nCompeticion)
+            --sitio;
+        j.m_aEstados.Insert(sitio, e);
+        j.m_aEstadosPendientes.RemoveAt(i);
+    }
+}
+
+// An incident whose date has passed (or that has none) ends.
+[[gnu::cold, gnu::noinline]] void CaducarIncidencia(CJugador& j)
+{
+    const CNXDate hoy = FechaHoy();
+    if (!j.m_pIncidencia->m_Fecha.EsValida() || j.m_pIncidencia->m_Fecha < hoy)
+        j.SetIncidencia(nullptr);
+}
+
+// A pending naturalisation request is refused or granted.
+[[gnu::cold, gnu::noinline]] void Nacionalizar(CJugador& j)
+{
+    CEquipo* equipo = EquipoDeJugador(&j);
+    // A player near his retirement is told so, and the request also
+    // meets the other refusals: each of them is reported on its own.
+    const bool cercaRetirada = !OpcionActiva(OPCION_ENVEJECER) && j.GetEdad() >= j.GetEdadRetirada() - 2;
+    if (cercaRetirada)
+        EnviarAvisoA(equipo, 1512, j.m_nId, j.m_nEquipo);
+    uint32_t aviso = 0;
+    if (j.m_nCalidad > 85)
+        aviso = 1508;
+    else if (j.m_pCesion && j.m_pCesion->m_nEquipo != j.m_nEquipo)
+        aviso = 1509;
+    else if (!j.m_pCesion && j.GetAnosContrato() < 2)
+        aviso = 1510;
+    if (aviso != 0)
+        EnviarAvisoA(equipo, aviso, j.m_nId, j.m_nEquipo);
+    if (aviso != 0 || cercaRetirada) {
+        j.m_nNacionalizacion = static_cast<uint8_t>(j.m_nNacionalizacion & ~kNacionalizacionPendiente);
+        return;
+    }
+    EnviarAvisoA(equipo, 1511, j.m_nId, j.m_nEquipo);
+    j.m_nNacionalidad = j.m_nPaisLiga;
+    j.m_nNacionalizacion = kNacionalizado;
+    if (equipo && equipo->m_pOficina)
+        equipo->m_pOficina->Pagar(*equipo, static_cast<float>(kPagoNacionalizacion));
+}
+
 }  // namespace
 
 void CJugador::ProcesarPartido(CEquipo* equipo, const CEstadisticasPartidoJugador* entrada, int valoracion)
@@ -154,75 +232,22 @@ void CJugador::ActualizarForma()
 
 void CJugador::PasoSemanal()
 {
+    // Each part below acts on few players in a week; the rarer ones are kept out of line so that
+    // the step of a player with none of them is a handful of tests.
     if (EstaLesionado()) {
         m_Lesion.AvanzarSemana();
         if (m_nSemanasLesionado < 255)
             ++m_nSemanasLesionado;
     }
     m_nFormaAnterior = m_nForma;
-
-    if (m_bRecuperacion && !EstaLesionado() && !TieneIncidenciaActiva() && Azar(100) >= 40) {
-        for (int c = CUALIDAD_VELOCIDAD; c <= CUALIDAD_CALIDAD; ++c) {
-            int v = GetCualidad(c) + 1;
-            if (v > m_aOriginales[c])
-                v = m_aOriginales[c];
-            if (v > 99)
-                v = 99;
-            SetCualidad(c, static_cast<uint8_t>(v));
-        }
-        SumarForma(1);
-    }
-
-    for (int i = 0; i < m_aEstadosPendientes.GetNum();) {
-        CEstadoPendiente& p = m_aEstadosPendientes[i];
-        if (p.m_nSemanas >= 2) {
-            --p.m_nSemanas;
-            ++i;
-            continue;
-        }
-        CEstadoCompeticion e;
-        e.m_nCompeticion = p.m_nCompeticion;
-        e.m_nEstado = p.m_nEstado;
-        e.m_nValor = p.m_nValor;
-        int sitio = m_aEstados.GetNum();
-        while (sitio > 0 && m_aEstados[sitio - 1].m_nCompeticion > e.m_nCompeticion)
-            --sitio;
-        m_aEstados.Insert(sitio, e);
-        m_aEstadosPendientes.RemoveAt(i);
-    }
-
-    if (m_pIncidencia) {
-        const CNXDate hoy = FechaHoy();
-        if (!m_pIncidencia->m_Fecha.EsValida() || m_pIncidencia->m_Fecha < hoy)
-            SetIncidencia(nullptr);
-    }
-
-    if (m_nNacionalizacion & kNacionalizacionPendiente) {
-        CEquipo* equipo = EquipoDeJugador(this);
-        // A player near his retirement is told so, and the request also
-        // meets the other refusals: each of them is reported on its own.
-        const bool cercaRetirada = !OpcionActiva(OPCION_ENVEJECER) && GetEdad() >= GetEdadRetirada() - 2;
-        if (cercaRetirada)
-            EnviarAvisoA(equipo, 1512, m_nId, m_nEquipo);
-        uint32_t aviso = 0;
-        if (m_nCalidad > 85)
-            aviso = 1508;
-        else if (m_pCesion && m_pCesion->m_nEquipo != m_nEquipo)
-            aviso = 1509;
-        else if (!m_pCesion && GetAnosContrato() < 2)
-            aviso = 1510;
-        if (aviso != 0)
-            EnviarAvisoA(equipo, aviso, m_nId, m_nEquipo);
-        if (aviso != 0 || cercaRetirada) {
-            m_nNacionalizacion = static_cast<uint8_t>(m_nNacionalizacion & ~kNacionalizacionPendiente);
-            return;
-        }
-        EnviarAvisoA(equipo, 1511, m_nId, m_nEquipo);
-        m_nNacionalidad = m_nPaisLiga;
-        m_nNacionalizacion = kNacionalizado;
-        if (equipo && equipo->m_pOficina)
-            equipo->m_pOficina->Pagar(*equipo, static_cast<float>(kPagoNacionalizacion));
-    }
+    if (m_bRecuperacion)
+        RecuperarSemana(*this);
+    if (!m_aEstadosPendientes.IsEmpty())
+        PasarEstadosPendientes(*this);
+    if (m_pIncidencia)
+        CaducarIncidencia(*this);
+    if (m_nNacionalizacion & kNacionalizacionPendiente)
+        Nacionalizar(*this);
 }
 
 void CJugador::IniciarTemporada(CEquipo* equipo)

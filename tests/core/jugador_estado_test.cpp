@@ -2,6 +2,7 @@
 // competition, the contentment after a match, the weekly step, the lists and
 // next season's team.
 #include "core/contextopasos.h"
+#include "core/incidencia.h"
 #include "core/listatransferibles.h"
 #include "platform/win/crt.h"
 #include "temporada_comun.h"
@@ -209,6 +210,33 @@ TEST_F(EstadoJugador, RecuperacionDeCualidadesSeisDeCadaDiez)
     }
     EXPECT_GE(recuperadas, 540);
     EXPECT_LE(recuperadas, 660);
+}
+
+// A call-up ends with the first weekly step after its day, or at the first one without a valid
+// day; while its day is to come, or is today, it stays.
+TEST_F(EstadoJugador, LaConvocatoriaAcabaTrasSuDia)
+{
+    struct Caso {
+        CNXDate fecha;
+        bool sigue;
+    };
+    *CContextoJuego::m_pFechaActual = CNXDate(10, 3, 2001);
+    const Caso casos[] = {
+        {CNXDate(9, 3, 2001), false},   // yesterday
+        {CNXDate(10, 3, 2001), true},   // today
+        {CNXDate(17, 3, 2001), true},   // next week
+        {CNXDate(), false},             // no valid day
+    };
+    CJugador* j = Jugador(10, 2, 9, 70);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.fecha.GetDay() << "/" << c.fecha.GetMonth());
+        auto* convocatoria = new CIncidencia;
+        convocatoria->m_Fecha = c.fecha;
+        j->SetIncidencia(convocatoria);
+        j->PasoSemanal();
+        EXPECT_EQ(j->m_pIncidencia != nullptr, c.sigue);
+        j->SetIncidencia(nullptr);
+    }
 }
 
 TEST_F(EstadoJugador, ListasYProximaTemporada)
