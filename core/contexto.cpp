@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "core/cambioscualidades.h"
 #include "platform/lienzo/excepcion.h"
 
 thread_local uint32_t CContextoJuego::m_nSemana = 0;
@@ -135,6 +136,9 @@ void FallarAsignacionContexto(int n)
 void CrearContextoJuego()
 {
     t_nAsignaciones = 0;
+    // A new context's players are new: nothing kept from the skills of an earlier context's
+    // players holds for them, even where a player lies where one of those lay.
+    AnotarCambioCualidades();
     try {
         CrearMiembros();
     } catch (...) {

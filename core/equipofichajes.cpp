@@ -2,6 +2,7 @@
 // search for a player the squad lacks (free agents, transfer and loan lists,
 // the human managers' squads), the follow-up of its pending offers, and its
 // own surplus players put on or taken off the transfer and loan lists.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -112,6 +113,55 @@ private:
 
 thread_local CIndiceListado g_IndiceTransferibles;
 thread_local CIndiceListado g_IndiceCedibles;
+
+// The free-agent pool's best player for each wanted code (CEquipo::MejorPorPuesto), kept while the
+// pool holds the same players in the same order on the same day and no player's skills changed:
+// the week's searches of all clubs ask the pool for the same few codes. The answer reads each
+// player's first listed position and skills; positions change only with a record read, which
+// counts as a change of skills.
+class CMejoresLibres {
+public:
+    CJugador* Mejor(const CEquipo& libres, int codigo)
+    {
+        if (codigo < kPrimerCodigo || codigo > kUltimoCodigo)
+            return libres.MejorPorPuesto(codigo);
+        const uint32_t dia = CContextoJuego::m_pFechaActual ? CContextoJuego::m_pFechaActual->Palabra() : 0;
+        if (!Vigente(libres, dia)) {
+            m_pLibres = &libres;
+            m_nDia = dia;
+            m_nCualidades = CambiosCualidades();
+            m_apPlantilla.assign(libres.m_aPlantilla.begin(), libres.m_aPlantilla.end());
+            for (bool& hecho : m_abHecho)
+                hecho = false;
+        }
+        if (!m_abHecho[codigo]) {
+            m_apMejor[codigo] = libres.MejorPorPuesto(codigo);
+            m_abHecho[codigo] = true;
+        }
+        return m_apMejor[codigo];
+    }
+
+private:
+    static constexpr int kPrimerCodigo = 1;
+    static constexpr int kUltimoCodigo = 18;
+
+    bool Vigente(const CEquipo& libres, uint32_t dia) const
+    {
+        const CLista<CJugador*>& plantilla = libres.m_aPlantilla;
+        return &libres == m_pLibres && dia == m_nDia && CambiosCualidades() == m_nCualidades &&
+               static_cast<size_t>(plantilla.GetNum()) == m_apPlantilla.size() &&
+               std::equal(m_apPlantilla.begin(), m_apPlantilla.end(), plantilla.begin());
+    }
+
+    const CEquipo* m_pLibres = nullptr;
+    uint32_t m_nDia = 0;
+    uint64_t m_nCualidades = 0;
+    std::vector<CJugador*> m_apPlantilla;
+    CJugador* m_apMejor[kUltimoCodigo + 1] = {};
+    bool m_abHecho[kUltimoCodigo + 1] = {};
+};
+
+thread_local CMejoresLibres g_MejoresLibres;
 
 // Contract years of a new offer from the player's years and two draws: 7 when
 // a first such sum reaches 7.
@@ -323,7 +373,7 @@ bool CBusquedaFichaje::LibresPool()
     CEquipo* libres = EquipoPorId(kIdLibres);
     if (!libres)
         return false;
-    CJugador* j = libres->MejorPorPuesto(m_nObjetivo);
+    CJugador* j = g_MejoresLibres.Mejor(*libres, m_nObjetivo);
     if (!j || j->MediaBasicas() < m_nMedia - 4 || !Candidato(j))
         return false;
     COfertaJugador t = Terminos(j);

@@ -3,6 +3,7 @@
 // search (free agents, the transfer and loan lists, the foreign limit) and
 // follow-up of its offers.
 #include <cmath>
+#include <functional>
 
 #include "core/contrato.h"
 #include "core/listatransferibles.h"
@@ -189,6 +190,71 @@ TEST_F(Fichajes, BuscaAgenteLibre)
     libre->m_nVelocidad = libre->m_nResistencia = libre->m_nAgresividad = libre->m_nCalidad = 50;
     E(10).BuscarFichajes();
     EXPECT_EQ(libre->BuscarOfertaJugador(10), nullptr);
+}
+
+// The pool's best player for the wanted code, as the searches of a day ask it again and again, is
+// the one the pool holds as each search finds it: after a better player joins the pool, after the
+// best one leaves it, after the pool's order changes between two of equal skills (the later one
+// wins), after a pool player's skills change, and on another day.
+TEST_F(Fichajes, MejorAgenteLibreDeCadaBusqueda)
+{
+    Plantilla(10, 16);
+    CJugador* a = Lateral(kLibres, 62);
+    CJugador* b = Lateral(kLibres, 61);
+    CJugador* c = Lateral(kLibres, 61);
+    for (CJugador* j : {a, b, c})
+        j->m_Contrato.m_nEquipo = kLibres;
+    auto ofrecido = [&]() -> CJugador* {
+        E(10).BuscarFichajes();
+        CJugador* elegido = nullptr;
+        for (CJugador* j : E(kLibres).m_aPlantilla)
+            if (j->BuscarOfertaJugador(10)) {
+                EXPECT_EQ(elegido, nullptr) << "one offer a search";
+                elegido = j;
+                E(10).RetirarOferta(j, false);
+            }
+        return elegido;
+    };
+    CJugador* d = nullptr;
+    const struct {
+        const char* paso;
+        std::function<void()> cambiar;
+        std::function<CJugador*()> esperado;
+    } pasos[] = {
+        {"the best of three", [] {}, [&] { return a; }},
+        {"asked again", [] {}, [&] { return a; }},
+        {"a better player joins",
+         [&] {
+             d = Lateral(kLibres, 64);
+             d->m_Contrato.m_nEquipo = kLibres;
+         },
+         [&] { return d; }},
+        {"the best leaves", [&] { E(kLibres).m_aPlantilla.RemoveAt(3); }, [&] { return a; }},
+        {"the best's skills fall below the others'",
+         [&] {
+             for (int k = 0; k < 4; ++k)
+                 a->SetCualidad(CUALIDAD_VELOCIDAD + k, 60);
+         },
+         [&] { return c; }},
+        {"the two of equal skills exchanged",
+         [&] {
+             CLista<CJugador*>& pool = E(kLibres).m_aPlantilla;
+             pool[1] = c;
+             pool[2] = b;
+         },
+         [&] { return b; }},
+        {"the next day, skills written without a count",
+         [&] {
+             CContextoJuego::m_pFechaActual->DiaSiguiente();
+             c->m_nCalidad = 70;
+         },
+         [&] { return c; }},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.paso);
+        p.cambiar();
+        EXPECT_EQ(ofrecido(), p.esperado());
+    }
 }
 
 TEST_F(Fichajes, LimiteDeExtranjerosCero)
