@@ -281,18 +281,18 @@ bool CJugadorSim::EntradaDirecta()
     CJugadorSim* p = RivalAlAlcance(*this, portero ? kInicioPorteroPies : kInicioEntradaDePie);
     if (!p)
         return false;
-    // Met from in front he stays on his feet (a slide one time in two); from behind or the side he
-    // slides.
-    const float haciaMi = AnguloDesdeVector(m_fX - p->m_fX, m_fY - p->m_fY);
-    const bool deFrente = DiferenciaAngular(p->m_fRumbo, haciaMi) < kGradoEntrada * 90.0f;
     if (!portero && MarchaPorFigura()) {
-        // His figure goes in with a tackle record whenever one meets the ball; else, met from in
-        // front, he stays on his feet one time in two.
-        if (!IniciarEntrada(20) && !(deFrente && AleatorioEntre(0, 1) != 0 && IniciarEntrada(12)))
+        // His figure stays on its feet when one of its standing tackle records meets the ball (it
+        // is at his feet), and slides in when only a slide record reaches it.
+        if (!IniciarEntrada(12) && !IniciarEntrada(20))
             return false;
         m_pRivalActual = p;
         return true;
     }
+    // Without a figure: met from in front he stays on his feet (a slide one time in two); from
+    // behind or the side he slides.
+    const float haciaMi = AnguloDesdeVector(m_fX - p->m_fX, m_fY - p->m_fY);
+    const bool deFrente = DiferenciaAngular(p->m_fRumbo, haciaMi) < kGradoEntrada * 90.0f;
     const int tipo = portero ? 16 : (deFrente && AleatorioEntre(0, 1) != 0 ? 12 : 20);
     if (!IniciarEntrada(tipo))
         return false;
@@ -304,7 +304,9 @@ bool CJugadorSim::EntradaLateral()
 {
     const bool portero = EsPortero();
     CJugadorSim* p = RivalAlAlcance(*this, portero ? kInicioPorteroPies : kInicioDeslizar);
-    if (p && IniciarEntrada(portero ? 16 : 20))
+    // A slide first; his figure, when none of its slide records reaches the ball, stays on its feet
+    // when a standing tackle record meets it.
+    if (p && (IniciarEntrada(portero ? 16 : 20) || (!portero && MarchaPorFigura() && IniciarEntrada(12))))
         m_pRivalActual = p;
     return false;
 }

@@ -1444,11 +1444,12 @@ void CJugadorSim::Decidir()
             }
             // Near enough he goes in for the ball, as a pressing player does: on a carrier within
             // the side's pressing distance of the goal he attacks (or one a user plays) with the
-            // tackle of the first kind. Further from that goal he closes the carrier down, and from
-            // within 3.5 m of the ball he slides in when a slide record of his meets it (without
-            // it, a side whose carriers seldom come within that distance hardly ever went in).
+            // tackle of the first kind. Further from that goal he closes the carrier down and goes
+            // in from within 3.5 m of the ball (without it, a side whose carriers seldom come within
+            // that distance hardly ever went in): with the ball at his feet on them when a standing
+            // tackle record meets it, else sliding in when a slide record of his meets it.
             if (!rival->ControladoPorHumano() && rival->m_fDistPorteriaRival >= m_pEquipo->m_Presion.m_fDistanciaPresion) {
-                if (b.m_vPos.Distancia(C3DPoint(m_fX, m_fY, 0.0f)) < kCercaEncimar)
+                if (b.m_vPos.Distancia(C3DPoint(m_fX, m_fY, 0.0f)) < kCercaEncimar && !EntradaDirecta())
                     EntradaLateral();
                 return;
             }

@@ -700,6 +700,50 @@ TEST(FiguraJugador, ElPerseguidorEsperaASuRegistroDeRecepcion)
     }
 }
 
+// Going in on a carrier who comes at him, his figure stays on its feet when the ball is at them (a
+// standing tackle record meets it) and slides in when only a slide record reaches it: the tackle
+// of the first kind tries the standing records first, the second kind the slides first, each
+// falling back on the other (a ball at his toes coming on fast is met by no slide). Out of reach
+// of both nothing starts.
+TEST(FiguraJugador, ConElBalonASusPiesEntraDePieYMasLejosSeDesliza)
+{
+    struct Caso {
+        float lejos;           // the ball ahead of his foot
+        float rapidez;         // the carrier's pace, metres a tick, coming at him
+        int directa, lateral;  // the kind each tackle starts, 0 none
+    };
+    const Caso casos[] = {{0.2f, 0.0f, 12, 20}, {0.2f, 0.22f, 12, 12}, {1.2f, 0.0f, 12, 20},
+                          {1.7f, 0.0f, 20, 20}, {2.5f, 0.0f, 0, 20},    {4.0f, 0.0f, 0, 0}};
+    for (const Caso& c : casos) {
+        for (bool lateral : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << c.lejos << " m at " << c.rapidez << ", "
+                                              << (lateral ? "second kind" : "first kind"));
+            JugadorConFigura t;
+            CBalon& b = t.s.m_Balon;
+            CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[6];
+            rival.m_Figura.m_p.reset();
+            rival.m_fRumbo = kPiFiguraJug;
+            rival.m_fVelocidad = c.rapidez;
+            const C3DPoint pie = t.j.PuntoContacto();
+            rival.PonerPosicion(C3DPoint(pie.x + c.lejos + 0.5f, pie.y, 0.0f));
+            b.SoltarPoseedor();
+            b.ColocarEn(rival.PuntoContacto());
+            b.PonerPoseedor(&rival);
+            b.PonerUltimoJugador(&rival);
+            ASSERT_NEAR(b.m_vPos.DistanciaXY(pie), c.lejos, 0.01f);
+            const bool empezada = lateral ? (t.j.EntradaLateral(), t.j.m_nTipoEntrada != 0) : t.j.EntradaDirecta();
+            const int tipo = lateral ? c.lateral : c.directa;
+            EXPECT_EQ(empezada, tipo != 0);
+            EXPECT_EQ(t.j.m_nTipoEntrada, tipo);
+            if (tipo != 0) {
+                EXPECT_EQ(t.j.m_nRegistroEntradaFigura, t.j.Figura()->RegistroActual()) << "played by a record";
+                EXPECT_EQ(t.j.Figura()->TipoActual(), tipo);
+                EXPECT_EQ(t.j.m_pRivalActual, &rival);
+            }
+        }
+    }
+}
+
 // A tackle by his figure: an opponent carries the ball at a steady pace (coming at him, crossing
 // his path from either side, running away from him) and he goes in with a record chosen by the
 // search of the kind (a slide or tackle of kind 20; a standing tackle of kind 12); his figure

@@ -224,14 +224,16 @@ TEST(PaseJugador, ElPerseguidorEntraCercaDeSuPorteriaYAlEncimarSeDesliza)
 {
     // Side 1's chaser stands in front of side 0's carrier, who attacks +x. Within the pressing
     // distance of the goal the carrier attacks he goes in for the ball from 1.5 m, but from 3 m he
-    // does not: he closes him down. Beyond it he closes him down and slides in on the ball within
-    // 3.5 m of him (a slide record of his figure meets a ball 1 m ahead), not on one 4.5 m off.
+    // does not: he closes him down. Beyond it he closes him down and goes in on the ball within
+    // 3.5 m of him, not on one 4.5 m off. Either way, with the ball at his feet (1.5 m) he stays on
+    // his feet, a standing tackle record of his figure meeting it; 3 m off, beyond the reach of
+    // those records, he slides in (a slide record meets it).
     struct Caso {
         float x;
         float separacion;
-        bool entra;
+        int tipo;  // the tackle he goes in with, 0 none
     };
-    const Caso casos[] = {{-20.0f, 1.5f, true}, {-20.0f, 5.0f, false}, {20.0f, 1.5f, true}, {20.0f, 3.0f, false}};
+    const Caso casos[] = {{-20.0f, 1.5f, 12}, {-20.0f, 3.0f, 20}, {-20.0f, 5.0f, 0}, {20.0f, 1.5f, 12}, {20.0f, 3.0f, 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.x << " " << c.separacion);
         PasePrueba t;
@@ -249,9 +251,9 @@ TEST(PaseJugador, ElPerseguidorEntraCercaDeSuPorteriaYAlEncimarSeDesliza)
         ASSERT_EQ(t.ellos.m_pPerseguidor, &el);
         ASSERT_EQ(lleva.m_fDistPorteriaRival < t.ellos.m_Presion.m_fDistanciaPresion, c.x > 0.0f);
         el.Mover();
-        EXPECT_EQ(el.m_nTipoEntrada != 0, c.entra);
-        if (c.x < 0.0f && c.entra) {
-            EXPECT_EQ(el.m_nTipoEntrada, 20) << "closing down he slides in";
+        EXPECT_EQ(el.m_nTipoEntrada, c.tipo);
+        if (c.tipo != 0) {
+            EXPECT_GE(el.m_nRegistroEntradaFigura, 0) << "through a record of his figure";
         }
     }
 }
