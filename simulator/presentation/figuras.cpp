@@ -356,14 +356,16 @@ void CFigurasSim::Animar(CFiguraSim& f, float x, float y, float rumbo, uint32_t 
     }
     f.m_nTipoVisto = 0;
     if (const CHumanoSim* propia = f.m_pPropia) {
-        // His own figure's record and frame as they stand, with its heading.
+        // His own figure's record and frame as they stand, with its heading; the face goes with the
+        // record's kind, as with a kind he names.
         CAnimacionSim* a = h.m_pAnimaciones ? h.m_pAnimaciones->ObtenerAnimacion(propia->RegistroActual()) : nullptr;
         if (a && a->GetNumFrames() > 0) {
             h.PonerPose(propia->RegistroActual(), propia->m_Esq.GetFrameCnt() % a->GetNumFrames());
             h.PonerOrientacion(propia->AnguloOrientacion());
+            const CAnimacionCatalogo* c = RegistroFig(propia->RegistroActual());
             for (int i = 0; i < std::min(ticks, kMaxPasosFrame); ++i) {
                 h.AvanzarGesto();
-                h.PasoCaraDeTipo(kTipoGestoNeutroFig);
+                h.PasoCaraDeTipo(c ? c->nTipo : kTipoGestoNeutroFig);
             }
             return;
         }

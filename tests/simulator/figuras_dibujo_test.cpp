@@ -516,6 +516,22 @@ TEST_F(FiguraDibujada, LaCaraSigueLaJugadaConSuPropioAzar)
         ASSERT_EQ(h.TipoActual(), c.tipo) << "posed at its kind";
         EXPECT_EQ(GestoEnCara(h), c.cara);
     }
+    // A shot or a pass his own figure plays by its record (no kind named by the player) shows the
+    // same face as when it is named: anger at the kick. (The drawn figure copying the record showed
+    // the neutral face only, and a match whose strikes all went through records drew no face.)
+    f.m_nTipoJugada = 0;
+    CHumanoSim& propia = m_pSim->m_aFiguras[0][0].m_Humano;
+    for (int tipo : {13, 11}) {
+        SCOPED_TRACE(tipo);
+        propia.PonerPose(g_RangosAnimacion[tipo].primero, 0);
+        ASSERT_EQ(propia.TipoActual(), tipo);
+        f.m_pPropia = &propia;
+        h.m_nGesto = 3;
+        CFigurasSim::Animar(f, 0.0f, 0.0f, 0.0f, tick++);
+        f.m_pPropia = nullptr;
+        ASSERT_EQ(h.RegistroActual(), propia.RegistroActual()) << "posed at his figure's record";
+        EXPECT_EQ(GestoEnCara(h), 0);
+    }
     // Back in the gait, the face of pain gives way to the neutral one within a few hundred steps.
     f.m_nTipoJugada = 27;
     CFigurasSim::Animar(f, 0.0f, 0.0f, 0.0f, tick++);
