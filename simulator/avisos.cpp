@@ -140,6 +140,13 @@ int CSimulador::MostrarMenu(int c)
         }
     }
     m_bAvisoActivo = 0;
+    // A man a tackle knocked down hurt, still down as play stops (for the foul, for him, or for
+    // anything else), leaves injured; a substitution is asked so that the run stops at this
+    // stoppage and his club replaces him. (One play stopped for his injury alone has left already.)
+    if (CJugadorSim* h = m_pJugadorIncidencia; h && !h->m_bFueraPartido && h->HeridoEnElSuelo()) {
+        RetirarLesionado(*h);
+        m_bCambioPedido = 1;
+    }
     if (m_pJugadorIncidencia)
         InformarSuceso(kSucLesion, m_pJugadorIncidencia, 2);
 

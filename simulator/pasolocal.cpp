@@ -372,6 +372,15 @@ void CSimulador::ComprobarFinPeriodo()
     m_bVolverAPantalla = 1;
 }
 
+void CSimulador::RetirarLesionado(CJugadorSim& j)
+{
+    ++j.m_anEstadisticas[kEstLesionado];
+    ++j.m_anEstadisticas[kEstRetirado];
+    if (m_pControl)
+        m_pControl->LesionarJugador(j.m_nEquipo, j.m_nIndice, MinutoReloj());
+    j.m_bFueraPartido = 1;
+}
+
 void CSimulador::FaltaCometida()
 {
     const int modo = m_pControl ? m_pControl->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
@@ -407,11 +416,7 @@ void CSimulador::FaltaCometida()
     if (j->m_bFueraPartido)
         m_bExpulsion = 1;
     if (m_bFaltaLesion) {
-        ++j->m_anEstadisticas[kEstLesionado];
-        ++j->m_anEstadisticas[kEstRetirado];
-        if (m_pControl)
-            m_pControl->LesionarJugador(j->m_nEquipo, j->m_nIndice, MinutoReloj());
-        j->m_bFueraPartido = 1;
+        RetirarLesionado(*j);
         m_bExpulsion = 1;
         m_bAmonestacion = 0;
     }

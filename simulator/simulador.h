@@ -325,6 +325,9 @@ public:
     void SaqueDeBanda();
     void SaqueDePortero();
     void FaltaCometida();
+    // An injured man leaves the match: his injured and left-the-pitch counters, the live match
+    // object told of the injury at this minute, out of the match.
+    void RetirarLesionado(CJugadorSim& j);
     void GolMarcado(int codigo);
     void ComprobarFinPeriodo();
     void ActualizarRadar() {}

@@ -45,12 +45,18 @@ bool CJugadorSim::EntradaGanada(float distancia, float alcance, const CJugadorSi
     return distancia < alcance && (victima.m_nCualidad11 < m_nCualidad9 || AleatorioEntre(0, 999) < 500);
 }
 
-bool CJugadorSim::ContactoEntrada(bool dePie, bool& derribo) const
+bool CJugadorSim::ContactoEntrada(bool dePie, bool& derribo, bool& lesion) const
 {
-    derribo = false;
+    derribo = lesion = false;
     if (!EsPortero() && (dePie || AleatorioEntre(0, 999) >= 600))
         return false;
-    derribo = EsPortero() || Random() % 1000 < 150;
+    if (EsPortero()) {
+        derribo = true;
+        return true;
+    }
+    const int caida = static_cast<int>(Random() % 1000);
+    derribo = caida < 150;
+    lesion = caida < kLesionEntrada;
     return true;
 }
 
@@ -459,6 +465,7 @@ void CJugadorSim::ContactoDeEntrada()
     const C3DPoint contacto = figura ? figura->PuntoBalonActual() : PuntoContacto();
     const float d = contacto.Distancia(b.m_vPos);
     m_bEntradaGanada = EntradaGanada(d, AlcanceEntrada(dePie, victima), victima) ? 1 : 0;
+    bool herido = false;
     if (m_bEntradaGanada) {
         // Where the tackle reached the ball.
         s->RegistrarPuntoJugada(9, Posicion());
@@ -481,10 +488,10 @@ void CJugadorSim::ContactoDeEntrada()
             b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, kBloqueoEntrada);
         }
         bool derribo = false;
-        if (ContactoEntrada(dePie, derribo)) {
+        if (ContactoEntrada(dePie, derribo, herido)) {
             m_bContacto = 1;
             if (derribo) {
-                victima.Derribar();
+                victima.Derribar(herido);
                 s->RegistrarPuntoJugada(11, victima.Posicion());
             } else
                 victima.m_nEspera = std::max(victima.m_nEspera, 25);  // he stumbles
@@ -500,10 +507,22 @@ void CJugadorSim::ContactoDeEntrada()
     // The foul's contact bit follows the latest tackle while no foul is pending.
     if (!s->m_pImplicado)
         s->m_bFaltaContacto = m_bContacto;
+    // A man knocked down hurt in open play is the incident's victim (no advantage is played over
+    // him); he leaves injured when play stops for the foul, or for him when it was none.
+    herido = herido && s->m_nEstado == CSimulador::kJuego && !victima.m_bFueraPartido;
+    if (herido && !s->m_pJugadorIncidencia)
+        s->m_pJugadorIncidencia = &victima;
     // The foul: in open play, with nobody already penalised, the ball within a metre of his foot.
     bool tarjeta = false;
     if (s->m_nEstado != CSimulador::kJuego || s->m_pImplicado || d >= 1.0f ||
         !DecidirFalta(m_fRumbo - AnguloDesdeVector(m_fX - victima.m_fX, m_fY - victima.m_fY), m_bContacto != 0, tarjeta)) {
+        // No foul: play stops for the injured man (the free kick goes to the side that won the ball).
+        if (herido && !s->m_pImplicado && s->m_pJugadorIncidencia == &victima) {
+            s->m_pImplicado = &victima;
+            s->m_bFaltaLesion = 1;
+            s->m_bFaltaExpulsion = s->m_bFaltaAmonestacion = s->m_bFaltaPenalti = 0;
+            s->m_bPuntoFaltaEscrito = 0;
+        }
         // A clean tackle that came away with the ball goes to the match's incidents: a steal (19) or a
         // tackle (20) half the time each when it did not touch the man; with contact a tackle, the
         // less often the rougher he plays.

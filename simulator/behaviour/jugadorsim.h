@@ -663,8 +663,16 @@ public:
     // even draw.
     bool EntradaGanada(float distancia, float alcance, const CJugadorSim& victima) const;
     // Whether a won tackle meets the carrier (a slide six times in ten, a goalkeeper always) and
-    // whether he goes down (15 in 100; always at a goalkeeper's feet).
-    bool ContactoEntrada(bool dePie, bool& derribo) const;
+    // whether he goes down (15 in 100; always at a goalkeeper's feet). `lesion`: the same draw
+    // below kLesionEntrada in 1000 (the hardest of the falls) leaves him hurt, to stay down; a
+    // goalkeeper's tackle, which draws nothing, hurts nobody.
+    static constexpr int kLesionEntrada = 30;
+    bool ContactoEntrada(bool dePie, bool& derribo, bool& lesion) const;
+    bool ContactoEntrada(bool dePie, bool& derribo) const
+    {
+        bool lesion = false;
+        return ContactoEntrada(dePie, derribo, lesion);
+    }
     // Foul and card by the angle between his heading and the line from the carrier to him (the
     // limit widens with aggression) and by the contact; never a foul without contact.
     bool DecidirFalta(float angulo, bool contacto, bool& tarjeta) const;
@@ -756,6 +764,11 @@ public:
     void EnSuelo();
     // Up again when play stops: the simulator's player on the ground forgotten if it is he.
     void Levantarse();
+    // Knocked down hurt: falling to stay down, or lying on the ground.
+    bool HeridoEnElSuelo() const
+    {
+        return (m_nTipoAnimacion == kTipoCaida && m_bQuedarseEnSuelo) || m_nTipoAnimacion == kTipoEnSuelo;
+    }
     // The contact frame's step (reach, ball won, contact, foul and its report to the stoppages).
     void ContactoDeEntrada();
     void TerminarEntrada();

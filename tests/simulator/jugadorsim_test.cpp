@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "competitions/enlacepartido.h"
+#include "core/opcionespartido.h"
 #include "entorno_simulador.h"
+#include "platform/lienzo/aleatorio.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
 
@@ -392,6 +394,125 @@ TEST_F(EntradaJugador, ContactoDePieDeslizandoYDelPortero)
     // A slide meets him 600 times in 1000; 150 in 1000 of those bring him down.
     EXPECT_NEAR(deslizando, 1200, 90);
     EXPECT_NEAR(derribos, 180, 45);
+
+    // The hardest falls leave him hurt: the same draw below kLesionEntrada in 1000, so every hurt
+    // man was knocked down; a goalkeeper's tackle and a standing one hurt nobody.
+    int heridos = 0, contactos = 0;
+    for (int i = 0; i < 20000; ++i) {
+        bool derribo = false, herido = true;
+        EXPECT_FALSE(t.entrador.ContactoEntrada(true, derribo, herido));
+        EXPECT_FALSE(herido);
+        ASSERT_TRUE(portero.ContactoEntrada(false, derribo, herido));
+        EXPECT_FALSE(herido) << "a goalkeeper's tackle draws nothing";
+        if (t.entrador.ContactoEntrada(false, derribo, herido)) {
+            ++contactos;
+            heridos += herido ? 1 : 0;
+            if (herido) {
+                ASSERT_TRUE(derribo);
+            }
+        }
+    }
+    EXPECT_NEAR(heridos, contactos * CJugadorSim::kLesionEntrada / 1000, 40);
+    EXPECT_GT(heridos, 0);
+}
+
+// A slide by a player of side 0 at (0, 0) facing +x on the carrier of side 1 a metre ahead of him,
+// with the ball at the tackler's foot (won without a draw: better tackling). The tackle's draws in
+// their order: contact AleatorioEntre(0, 999) < 600, the fall Random() % 1000 (down below 150,
+// hurt below kLesionEntrada), then, the angle being wide, the foul Random() % 1000 < 200.
+struct SorteoEntrada {
+    bool contacto, derribo, herido, falta;
+};
+
+SorteoEntrada SortearEntrada(uint32_t semilla)
+{
+    klb_srand(semilla);
+    SorteoEntrada r{};
+    r.contacto = AleatorioEntre(0, 999) < 600;
+    if (!r.contacto)
+        return r;
+    const int caida = static_cast<int>(Random() % 1000);
+    r.derribo = caida < 150;
+    r.herido = caida < CJugadorSim::kLesionEntrada;
+    r.falta = static_cast<int>(Random() % 1000) < 200;
+    return r;
+}
+
+uint32_t SemillaEntrada(bool herido, bool falta, bool derribo = true)
+{
+    for (uint32_t semilla = 1; semilla < 200000; ++semilla) {
+        const SorteoEntrada r = SortearEntrada(semilla);
+        if (r.contacto && r.derribo == derribo && r.herido == herido && r.falta == falta)
+            return semilla;
+    }
+    return 0;
+}
+
+TEST_F(EntradaJugador, UnDerriboHeridoLesionaAlJugadorEnLaParada)
+{
+    // The stoppage settles the live match object, which writes the main match configuration back.
+    const COpcionesPartido principal = OpcionesPartidoPrincipal();
+    struct Caso {
+        const char* nombre;
+        bool herido, falta;
+    };
+    const Caso casos[] = {
+        {"knocked down hurt, no foul: play stops for him", true, false},
+        {"knocked down hurt by a foul: he leaves at the foul's stoppage", true, true},
+        {"knocked down, not hurt, no foul", false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const uint32_t semilla = SemillaEntrada(c.herido, c.falta);
+        ASSERT_NE(semilla, 0u);
+        EntradaPrueba t;
+        CSimulador& s = *t.p.sim;
+        t.entrador.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+        t.entrador.m_fRumbo = 0.0f;
+        t.victima.PonerPosicion(C3DPoint(1.0f, 0.0f, 0.0f));
+        t.entrador.m_nCualidad9 = 99;
+        t.victima.m_nCualidad11 = 0;
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.ColocarEn(t.entrador.PuntoContacto());
+        s.m_Balon.PonerPoseedor(&t.victima);
+        s.m_pImplicado = nullptr;
+        s.m_pJugadorIncidencia = nullptr;
+        t.entrador.m_nTipoEntrada = 20;
+        t.entrador.m_pVictima = &t.victima;
+        const int lesionesAntes = t.p.control->m_aEquipos[1].m_nLesiones;
+        klb_srand(semilla);
+        t.entrador.ContactoDeEntrada();
+        EXPECT_EQ(t.entrador.m_bEntradaGanada, 1);
+        EXPECT_EQ(t.entrador.m_bContacto, 1);
+        EXPECT_EQ(t.entrador.m_bFalta, c.falta ? 1 : 0);
+        EXPECT_EQ(t.victima.m_nTipoAnimacion, CJugadorSim::kTipoCaida);
+        EXPECT_EQ(t.victima.m_bQuedarseEnSuelo, c.herido ? 1 : 0);
+        EXPECT_EQ(s.m_pJugadorIncidencia, c.herido ? &t.victima : nullptr) << "the incident's victim";
+        if (!c.herido) {
+            EXPECT_EQ(s.m_pImplicado, nullptr);
+            EXPECT_EQ(s.m_bFaltaLesion, 0);
+            continue;
+        }
+        EXPECT_EQ(s.m_pImplicado, c.falta ? &t.entrador : &t.victima);
+        EXPECT_EQ(s.m_bFaltaLesion, c.falta ? 0 : 1);
+        // Play stops: the advantage is not played over the man on the ground; he leaves injured,
+        // counted and told to the live match object; a substitution is asked at a foul's
+        // stoppage (the stoppage for him alone sends him off the pitch as its own sequence).
+        // (The ball with the side that would be played on for: the offender's rivals.)
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.PonerPoseedor(c.falta ? &t.ellos.m_aJugadores[5] : &t.nos.m_aJugadores[5]);
+        s.m_bCambioPedido = 0;
+        s.FaltaCometida();
+        EXPECT_EQ(t.victima.m_bFueraPartido, 1);
+        EXPECT_EQ(t.victima.m_anEstadisticas[kEstLesionado], 1u);
+        EXPECT_EQ(t.victima.m_anEstadisticas[kEstRetirado], 1u);
+        EXPECT_EQ(t.p.control->m_aEquipos[1].m_nLesiones, lesionesAntes + 1);
+        EXPECT_EQ(t.p.control->m_aEquipos[1].m_aJugadores[9].m_bLesionado, 1);
+        EXPECT_EQ(s.m_nLadoSaque, c.falta ? 1 : 0) << "the free kick";
+        EXPECT_EQ(s.m_bCambioPedido, c.falta ? 1 : 0);
+        EXPECT_EQ(t.entrador.m_bFueraPartido, 0);
+    }
+    OpcionesPartidoPrincipal() = principal;
 }
 
 // |a| at or beyond 25 + 0.15 x aggression degrees: a foul 200 in 1000 with contact, a card on 200

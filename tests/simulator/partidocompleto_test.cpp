@@ -26,9 +26,11 @@
 #include "core/opcionespartido.h"
 #include "core/partido.h"
 #include "core/tactica.h"
+#include "platform/lienzo/aleatorio.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
 #include "platform/win/rutas.h"
+#include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
 #include "tools/makeworld/clubespartido.h"
 #include "tools/makeworld/mundo.h"
@@ -252,10 +254,29 @@ TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
 
 // A computer club's player leaves the pitch in the first half of a watched league match between
 // two computer clubs: injured, or sent off. The foul is written as a tackle writes it.
-enum class ESalida { Lesion, Expulsion };
+// Or hurt by a tackle: a slide knocks him down to stay down, no foul given, and play stops for
+// him (the tackle's draws from a seed chosen for that).
+enum class ESalida { Lesion, Expulsion, LesionEntrada };
+
+// The first seed whose draws, in the tackle's order, give a slide that meets the man, knocks him
+// down hurt (the fall's draw below kLesionEntrada) and is no foul (a wide angle: a foul 200 in 1000).
+uint32_t SemillaLesionPartido()
+{
+    for (uint32_t semilla = 1; semilla < 200000; ++semilla) {
+        klb_srand(semilla);
+        if (AleatorioEntre(0, 999) >= 600)
+            continue;
+        if (static_cast<int>(Random() % 1000) >= CJugadorSim::kLesionEntrada)
+            continue;
+        if (static_cast<int>(Random() % 1000) >= 200)
+            return semilla;
+    }
+    return 0;
+}
 
 struct CVigiaSalida {
     ESalida que = ESalida::Lesion;
+    uint32_t semilla = 0;      // the tackle's seed (LesionEntrada)
     int indice = 0;            // the away side's line-up index of the man who leaves
     bool hecho = false;
     uint32_t tick = 0;
@@ -287,6 +308,29 @@ void TrasTickSalida(const CSimulador& cs, void* datos)
     v.tick = s.m_nTickPartido;
     for (int i = 0; i < 11; ++i)
         v.antes[i] = s.m_aEquipos[1].m_aJugadores[i].m_vPuntosBase[0];
+    if (v.que == ESalida::LesionEntrada) {
+        // A home player a metre behind the away man, who has the ball, slides in.
+        CJugadorSim& victima = s.m_aEquipos[1].m_aJugadores[v.indice];
+        CJugadorSim& entrador = s.m_aEquipos[0].m_aJugadores[4];
+        entrador.TerminarEntrada();
+        entrador.PonerPosicion(C3DPoint(victima.m_fX - 1.0f, victima.m_fY, 0.0f));
+        entrador.m_fRumbo = 0.0f;
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.ColocarEn(entrador.PuntoContacto());
+        s.m_Balon.PonerPoseedor(&victima);
+        const int tackling = entrador.m_nCualidad9, regate = victima.m_nCualidad11;
+        entrador.m_nCualidad9 = 99;
+        victima.m_nCualidad11 = 0;
+        entrador.m_nTipoEntrada = 20;
+        entrador.m_nRegistroEntradaFigura = -1;
+        entrador.m_pVictima = &victima;
+        klb_srand(v.semilla);
+        entrador.ContactoDeEntrada();
+        entrador.m_nCualidad9 = tackling;
+        victima.m_nCualidad11 = regate;
+        entrador.TerminarEntrada();
+        return;
+    }
     s.m_Balon.SoltarPoseedor();
     s.m_pImplicado = &s.m_aEquipos[1].m_aJugadores[v.indice];
     s.m_bFaltaLesion = v.que == ESalida::Lesion;
@@ -320,8 +364,10 @@ CJugador* SuplenteEsperado(const CEquipo& club, const CJugador& lesionado, int b
 
 TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
 {
-    for (ESalida que : {ESalida::Lesion, ESalida::Expulsion}) {
-        SCOPED_TRACE(que == ESalida::Lesion ? "injured" : "sent off");
+    const uint32_t azar = klb_rand_estado();
+    for (ESalida que : {ESalida::Lesion, ESalida::Expulsion, ESalida::LesionEntrada}) {
+        SCOPED_TRACE(que == ESalida::Lesion ? "injured" : (que == ESalida::Expulsion ? "sent off" : "hurt by a tackle"));
+        const bool lesion = que != ESalida::Expulsion;
         uint16_t local = 0, visitante = 0;
         ASSERT_TRUE(ElegirClubesPartido(22, local, visitante));
         EnFormaCompleto(local);
@@ -366,8 +412,8 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
         CJugador* sale = fuera->BuscarJugadorPorDorsal(indice + 1);
         ASSERT_NE(sale, nullptr);
         const uint16_t idSale = static_cast<uint16_t>(sale->m_nId);
-        CJugador* entra = que == ESalida::Lesion ? SuplenteEsperado(*fuera, *sale, 5) : nullptr;
-        if (que == ESalida::Lesion) {
+        CJugador* entra = lesion ? SuplenteEsperado(*fuera, *sale, 5) : nullptr;
+        if (lesion) {
             ASSERT_NE(entra, nullptr);
         }
         uint16_t antes[11];
@@ -382,6 +428,10 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
         CVigiaSalida v;
         v.que = que;
         v.indice = indice;
+        if (que == ESalida::LesionEntrada) {
+            v.semilla = SemillaLesionPartido();
+            ASSERT_NE(v.semilla, 0u);
+        }
         s.m_pTrasTick = &TrasTickSalida;
         s.m_pDatosTrasTick = &v;
         s.Cargar();
@@ -438,7 +488,7 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
             EXPECT_FALSE(v.ids[i] == idSale && !v.fuera[i]);
         }
 
-        if (que == ESalida::Lesion) {
+        if (lesion) {
             // Injured: his record too, and the substitute the club's rule names came on in his
             // place, one substitution spent; eleven on the pitch in the club's shape as it was.
             EXPECT_TRUE(lesionadoParada);
@@ -479,9 +529,9 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
         bool incidencia = false;
         for (const CIncidenciaPartido& i : partido.m_aIncidencias)
             incidencia = incidencia || (i.m_nJugador == idSale &&
-                                        i.m_nTipo == (que == ESalida::Lesion ? CIncidenciaPartido::kLesion : CIncidenciaPartido::kTarjeta));
+                                        i.m_nTipo == (lesion ? CIncidenciaPartido::kLesion : CIncidenciaPartido::kTarjeta));
         EXPECT_TRUE(incidencia);
-        if (que == ESalida::Lesion) {
+        if (lesion) {
             const CEstadisticasPartidoJugador* st = partido.BuscarJugador(static_cast<uint16_t>(entra->m_nId));
             ASSERT_NE(st, nullptr);
             EXPECT_NE(st->m_Estadisticas.m_anContador[0], 0u);
@@ -491,6 +541,7 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
         fuera->LiberarCopiasTacticas();
         CContextoJuego::m_pPartidoActual = nullptr;
     }
+    klb_srand(azar);
 }
 
 }  // namespace
