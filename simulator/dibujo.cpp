@@ -338,8 +338,8 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
     d.SetEstado(kEstProfundidad, true);
     d.SetEstado(kEstTranslucido, false);
     d.SetEstado(kEstTransparente, false);
-    // The ball.
-    if (m_Escena.balon.Creado()) {
+    // The ball (not while a throw-in taker carries it out of sight).
+    if (m_Escena.balon.Creado() && !m_Balon.m_bOculto) {
         m_Escena.balon.SetPosition(m_Balon.m_vPos);
         m_Escena.balon.Draw(&d);
     }

@@ -6,6 +6,7 @@
 
 #include "competitions/controlpartido.h"
 #include "platform/lienzo/aleatorio.h"
+#include "simulator/animacionessim.h"
 #include "simulator/behaviour/arbitrosim.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/figurajugador.h"
@@ -313,6 +314,18 @@ void CJugadorSim::ResetPosition(uint32_t estado)
     m_bObjetivo = estado == CSimulador::kSecGol ? m_bObjetivo : 0;
     m_nEspera = 0;
     m_bBalonEnAlto = 0;
+    // A ball he held through a stoppage is seen again; the stoppage's record is over.
+    if (m_bBalonEnManos) {
+        m_bBalonEnManos = 0;
+        if (s) {
+            s->m_Balon.m_bOculto = 0;
+            s->m_Balon.SoltarSiPoseedor(this);
+        }
+    }
+    m_nRegistroParada = m_nRegistroParadaFigura = -1;
+    m_nFramesParada = m_nFramesParadaTotal = 0;
+    if (m_nGolpeFigura == kGolpeSaqueBanda)
+        m_nGolpeFigura = 0;
     m_bSaqueInicial = 0;
     if (m_nTipoAnimacion == kTipoEnSuelo || m_bQuedarseEnSuelo)
         Levantarse();
@@ -526,8 +539,12 @@ void CJugadorSim::MaquinaParadas()
     const uint32_t estado = s->m_nEstado;
     if (EsPortero() && b.m_pPoseedor == this)
         return;
-    if (s->m_pEjecutor == this && (estado == CSimulador::kSecBanda || estado == CSimulador::kSecCorner)) {
-        IrABuscarBalon(estado == CSimulador::kSecCorner);
+    if (s->m_pEjecutor == this && estado == CSimulador::kSecBanda) {
+        ParadaSaqueBanda();
+        return;
+    }
+    if (s->m_pEjecutor == this && estado == CSimulador::kSecCorner) {
+        IrABuscarBalon(true);
         return;
     }
     switch (estado) {
@@ -609,6 +626,141 @@ void CJugadorSim::IrABuscarBalon(bool corner)
         m_bParadaB = 1;
         s->m_bParadaTerminada = 1;
         m_nPasoParada = 4;
+        break;
+    default: break;
+    }
+}
+
+void CJugadorSim::JugarRegistroParada(int registro, int tipo, int frames)
+{
+    m_nRegistroParada = registro;
+    m_nRegistroParadaFigura = -1;
+    m_nFramesParada = m_nFramesParadaTotal = frames;
+    CFiguraJugador* f = Figura();
+    CAnimacionSim* a = f && f->m_pAnimaciones ? f->m_pAnimaciones->ObtenerAnimacion(registro) : nullptr;
+    if (!a || a->GetNumFrames() <= 0)
+        return;
+    // His figure plays it from its first frame, where he stands, facing the way he faces.
+    f->m_pJugador = this;
+    f->PonerPosicion(C3DPoint(m_fX, m_fY, 0.0f));
+    f->PonerOrientacion(m_fRumbo);
+    if (!f->JugarHastaActual(registro, tipo))
+        return;
+    m_fXFigura = m_fX;
+    m_fYFigura = m_fY;
+    m_fRumboFigura = m_fRumbo;
+    m_nRegistroParadaFigura = registro;
+    m_nFramesParada = m_nFramesParadaTotal = 0;
+}
+
+bool CJugadorSim::RegistroParadaTerminado() const
+{
+    return m_nRegistroParadaFigura < 0 && m_nFramesParada <= 0;
+}
+
+int CJugadorSim::FrameRegistroParada() const
+{
+    if (m_nRegistroParadaFigura >= 0) {
+        CFiguraJugador* f = Figura();
+        return f && f->RegistroActual() == m_nRegistroParadaFigura ? f->m_Esq.GetFrameCnt() : 0;
+    }
+    return m_nFramesParadaTotal - m_nFramesParada;
+}
+
+int CJugadorSim::PrimerContactoParada() const
+{
+    if (m_nRegistroParadaFigura >= 0) {
+        CFiguraJugador* f = Figura();
+        CAnimacionSim* a = f && f->m_pAnimaciones ? f->m_pAnimaciones->ObtenerAnimacion(m_nRegistroParadaFigura) : nullptr;
+        if (a && a->TieneVentana())
+            return a->GetPrimerContacto();
+        return 0;
+    }
+    return m_nFramesParadaTotal / 3;
+}
+
+void CJugadorSim::ParadaSaqueBanda()
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    const C3DPoint spot = b.m_vPuntoSaque;
+    const float haciaCampo = spot.y <= 0.0f ? kPiColocacion / 2.0f : -kPiColocacion / 2.0f;
+    m_bParadaA = 1;
+    // Without a figure the records are counted down.
+    if (m_nRegistroParadaFigura < 0 && m_nFramesParada > 0)
+        --m_nFramesParada;
+    // The ball in his hands goes with them.
+    if (m_bBalonEnManos && b.m_pPoseedor == this)
+        b.ColocarEn(PuntoContacto());
+    switch (m_nPasoParada) {
+    case 0: {
+        // He starts 10 to 15 m in from the line, up to 15 m along it.
+        const float u = FraccionEntre();
+        const float e = AleatorioEntre(0, 999) <= 499 ? 1.0f : -1.0f;
+        const float v = FraccionEntre();
+        const float y = spot.y <= 0.0f ? spot.y + 10.0f + 5.0f * v : spot.y - 10.0f - 5.0f * v;
+        PonerPosicion(C3DPoint(spot.x + e * u * 15.0f, y, 0.0f));
+        m_nPasoParada = 1;
+        break;
+    }
+    case 1:
+        m_vPuntoParada.y += 0.3f * SignoColocacion(m_vPuntoParada.y);
+        if (AleatorioEntre(0, 999) < 500) {
+            // He has it already: he carries it there, out of sight.
+            TomarBalonEnManos();
+            b.m_bOculto = 1;
+            m_nPasoParada = kPasoLlevarBalon;
+        } else {
+            // It lies at the spot, where it went out, for him to pick up from just beyond it.
+            b.SoltarSiPoseedor(this);
+            b.m_vVel = C3DPoint();
+            b.ColocarEn(C3DPoint(spot.x, spot.y, 0.0f));
+            m_nPasoParada = kPasoRecogerBalon;
+        }
+        break;
+    case kPasoRecogerBalon:
+    case kPasoLlevarBalon: {
+        const C3DPoint p(m_vPuntoParada.x, m_vPuntoParada.y, 0.0f);
+        if (Posicion().DistanciaXY(p) > 0.3f) {
+            CorrerHacia(p, kTroteParada);
+            break;
+        }
+        m_fVelocidad = m_fVelocidadDeseada = 0.0f;
+        m_nMarcha = 0;
+        m_fRumbo = haciaCampo;
+        if (m_nPasoParada == kPasoLlevarBalon) {
+            // Facing the pitch, the ball he carried comes up into his hands.
+            b.m_bOculto = 0;
+            JugarRegistroParada(Random() % 1000 < 500 ? 217 : 216, 68, kFramesRecoger);
+        } else {
+            // Facing the pitch, he picks it up.
+            JugarRegistroParada(kRegistroRecoger, 65, kFramesRecoger);
+        }
+        m_nPasoParada = 10;
+        break;
+    }
+    case 10:
+        // His hands take it at the record's first contact frame.
+        if (!m_bBalonEnManos && FrameRegistroParada() >= PrimerContactoParada())
+            TomarBalonEnManos();
+        if (!RegistroParadaTerminado())
+            break;
+        if (!m_bBalonEnManos)
+            TomarBalonEnManos();
+        b.m_bOculto = 0;
+        {
+            // Ready to throw: one of the three records that get the ball ready.
+            const int a = static_cast<int>(Random() % 1000), c = static_cast<int>(Random() % 1000);
+            JugarRegistroParada(a < 333 ? 215 : (c < 500 ? 214 : 213), 67, kFramesPreparar);
+        }
+        m_nPasoParada = 11;
+        break;
+    case 11:
+        if (!RegistroParadaTerminado())
+            break;
+        m_bParadaB = 1;
+        s->m_bParadaTerminada = 1;
+        m_nPasoParada = 15;
         break;
     default: break;
     }

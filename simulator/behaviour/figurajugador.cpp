@@ -125,15 +125,36 @@ void CJugadorSim::PedirMarchaFigura(const C3DPoint& meta, bool mirar)
 
 C3DPoint CJugadorSim::PuntoBalonEnAlto() const
 {
-    // Between his hands, as his figure's hold record has them; a record without them (or no
-    // figure) leaves the ball over his head.
-    if (CFiguraJugador* f = Figura(); f && f->RegistroActual() == kRegistroBalonEnAlto) {
-        const C3DPoint manos = f->PuntoDeGolpeoActual(f->m_Esq.GetFrameCnt());
-        if (manos.z > 1.5f && DistanciaSuelo(manos, Posicion()) < 1.0f)
-            return manos;
+    // Between his hands, as his figure's record has them: the hold over his head and the throw
+    // (kind 45) while he waits to take a throw-in; during the stoppage the records that pick the
+    // ball up, take it from his carry and get it ready. A record without them (or no figure)
+    // leaves the ball over his head, or carried at his hip before he has it up.
+    if (CFiguraJugador* f = Figura()) {
+        const int tipo = f->TipoActual();
+        const bool enAlto = m_bBalonEnAlto && (f->RegistroActual() == kRegistroBalonEnAlto || tipo == 45);
+        const bool enManos = !m_bBalonEnAlto && m_bBalonEnManos && tipo >= 65 && tipo <= 69;
+        if (enAlto || enManos) {
+            const C3DPoint manos = f->PuntoDeGolpeoActual(f->m_Esq.GetFrameCnt());
+            const float bajo = f->RegistroActual() == kRegistroBalonEnAlto ? 1.5f : (enAlto ? 1.0f : 0.1f);
+            if (manos.z > bajo && DistanciaSuelo(manos, Posicion()) < 1.0f)
+                return manos;
+        }
     }
+    if (!m_bBalonEnAlto)
+        return C3DPoint(m_fX + std::cos(m_fRumbo) * 0.3f, m_fY + std::sin(m_fRumbo) * 0.3f, kAlturaBalonLlevado);
     return C3DPoint(m_fX + std::cos(m_fRumbo) * kDelanteBalonEnAlto, m_fY + std::sin(m_fRumbo) * kDelanteBalonEnAlto,
                     kAlturaBalonEnAlto);
+}
+
+void CJugadorSim::TomarBalonEnManos()
+{
+    CSimulador* s = Simulador();
+    if (!s)
+        return;
+    m_bBalonEnManos = 1;
+    CBalon& b = s->m_Balon;
+    b.PonerPoseedor(this);
+    b.ColocarEn(PuntoContacto());
 }
 
 void CJugadorSim::TomarBalonEnAlto(const C3DPoint& p, float rumbo)
@@ -160,6 +181,9 @@ void CJugadorSim::TomarBalonEnAlto(const C3DPoint& p, float rumbo)
         m_fRumboFigura = m_fRumbo;
     }
     CBalon& b = s->m_Balon;
+    m_bBalonEnManos = 0;
+    m_nRegistroParada = m_nRegistroParadaFigura = -1;
+    b.m_bOculto = 0;
     b.PonerPoseedor(this);
     b.ColocarEn(PuntoContacto());
 }
@@ -171,6 +195,34 @@ void CJugadorSim::SoltarBalonEnAlto()
     m_bBalonEnAlto = 0;
     if (CSimulador* s = Simulador())
         s->m_Balon.SoltarSiPoseedor(this);
+}
+
+bool CJugadorSim::IniciarSaqueBandaFigura()
+{
+    CFiguraJugador* f = Figura();
+    CSimulador* s = Simulador();
+    if (!f || !f->m_pAnimaciones || !s || !m_bBalonEnAlto || s->m_Balon.m_pPoseedor != this ||
+        m_nGolpeFigura == kGolpeSaqueBanda)
+        return false;
+    // The kind-45 record by where the throw goes: straight on, or to one side (now and then the
+    // side's other record).
+    const C3DPoint o = s->m_Balon.m_vObjetivoGolpe;
+    const float dx = o.x - m_fX, dy = o.y - m_fY;
+    int r = 206;
+    if (!(std::fabs(dy) >= 10.0f ? std::fabs(dx) < 9.0f : std::fabs(dx) < 2.0f)) {
+        const bool lado1 = (m_fY > 0.0f && o.x <= m_fX) || (m_fY <= 0.0f && o.x > m_fX);
+        const bool otro = Random() % 1000 >= 700;
+        r = lado1 ? (otro ? 209 : 207) : (otro ? 210 : 208);
+    }
+    CAnimacionSim* a = f->m_pAnimaciones->ObtenerAnimacion(r);
+    if (!a || !a->TieneVentana())
+        return false;
+    f->m_pJugador = this;
+    if (!f->JugarHastaActual(r, 45))
+        return false;
+    m_nGolpeFigura = kGolpeSaqueBanda;
+    m_nRegistroGolpeFigura = r;
+    return true;
 }
 
 void CJugadorSim::MoverFigura()
@@ -210,11 +262,17 @@ void CJugadorSim::MoverFigura()
     f.m_bSinDesplazamiento = ritmo < 0 && !golpeo ? 1 : 0;
     f.m_fVelocidad = 0.0f;
     const bool estirada = !golpeo && EstiradaEnCurso() && f.RegistroActual() == m_nRegistroEstirada;
+    // A stoppage's record (the throw-in taker's pick-up) plays out where he stands; once the
+    // figure has gone past it, it is over.
+    if (m_nRegistroParadaFigura >= 0 && f.RegistroActual() != m_nRegistroParadaFigura)
+        m_nRegistroParadaFigura = -1;
     if (m_bBalonEnAlto && !golpeo) {
         // The throw-in taker stands with the ball over his head until he throws.
         f.m_bSinDesplazamiento = 1;
         if (f.RegistroActual() != kRegistroBalonEnAlto)
             f.PonerAnimacion(kRegistroBalonEnAlto, true, false);
+    } else if (m_nRegistroParadaFigura >= 0 && !golpeo) {
+        f.m_bSinDesplazamiento = 1;
     } else if (golpeo) {
         // Nothing asked of the steering.
     } else if (estirada) {
@@ -416,6 +474,8 @@ void CJugadorSim::EmpezarRegistroFigura(CFiguraJugador& f, bool quieto)
 bool CJugadorSim::GolpePendienteFigura() const
 {
     const CSimulador* s = Simulador();
+    if (m_nGolpeFigura == kGolpeSaqueBanda)
+        return s && s->m_nEstado == CSimulador::kSaqueBanda && s->m_Balon.m_pPoseedor == this && m_bBalonEnAlto;
     if (m_nGolpeFigura == 0 || !s || s->m_nEstado != CSimulador::kJuego || s->m_Balon.m_pPoseedor != this)
         return false;
     return m_nGolpeFigura == kTipoPase ? m_nFramePase > 0 : m_nFrameTiro > 0;
@@ -430,6 +490,11 @@ void CJugadorSim::GolpeoDeFigura()
         return;
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
+    // The throw-in leaves his hands where the record has them at its release frame.
+    if (tipo == kGolpeSaqueBanda) {
+        LanzarSaqueBanda();
+        return;
+    }
     // Struck where the record's foot meets it.
     if (CFiguraJugador* f = Figura())
         b.CopiarPosicion(f->PuntoBalonActual());

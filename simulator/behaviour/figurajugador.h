@@ -22,6 +22,9 @@ public:
     bool PuedeIntervenir() const override;
     bool EnAreaPropiaHumano(const C3DPoint& p) const override;
     bool DentroDePorteriaHumano(const C3DPoint& p) const override;
+    // A record of a kind queued until it is the one playing (a stoppage's, a throw's), from its
+    // first frame; true when it plays.
+    bool JugarHastaActual(int registro, int tipo) { return PonerHastaActual(registro, tipo) && RegistroActual() == registro; }
 
     CJugadorSim* m_pJugador;
     int m_nVelocidadFicha;

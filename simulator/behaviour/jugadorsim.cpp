@@ -186,7 +186,7 @@ void CJugadorSim::PonerPosicion(const C3DPoint& p)
 
 C3DPoint CJugadorSim::PuntoContacto() const
 {
-    if (m_bBalonEnAlto)
+    if (m_bBalonEnAlto || m_bBalonEnManos)
         return PuntoBalonEnAlto();
     if (EsPortero() && m_nTipoAnimacion == 55)
         return C3DPoint(m_fX + std::cos(m_fRumbo) * 0.3f, m_fY + std::sin(m_fRumbo) * 0.3f, 0.8f);
@@ -974,6 +974,46 @@ bool CJugadorSim::PuedeJugarBalon() const
     return bp.z < kAlturaJuego && C3DPoint(bp.x - m_fX, bp.y - m_fY, 0.0f).ModuloXY() < kDistanciaJuego;
 }
 
+void CJugadorSim::LanzarSaque(bool humano)
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    const uint32_t estado = s->m_nEstado;
+    // A throw-in leaves his hands (from over his head, or where his throw record has them).
+    SoltarBalonEnAlto();
+    b.Lanzar(b.m_vUltimoChute, s->m_vGolpePlaneado.curva);
+    b.PonerUltimoJugador(this);
+    s->m_bApuntando = 0;
+    // A corner, free kick or goal kick taken, the user's input goes back to the play.
+    if (humano && estado >= CSimulador::kSaqueCorner && estado <= CSimulador::kSaquePuerta)
+        m_pEquipo->QuitarControl(this);
+    m_pEquipo->m_pAdelantado = nullptr;
+    // The pass, the offside judgement, the state back to open play.
+    TrasGolpeo();
+    // The ball is struck: the run-up, the wall and the keeper's stance are over.
+    for (CEquipoSim& e : s->m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores; ++i) {
+            CJugadorSim& j = e.m_aJugadores[i];
+            if (j.m_nTipoAnimacion == kTipoGolpeoSaque || j.m_nTipoAnimacion == kTipoSaltoBarrera ||
+                j.m_nTipoAnimacion == kTipoGuardiaPortero || j.m_nTipoAnimacion == 44)
+                j.m_nTipoAnimacion = 0;
+        }
+    m_nEspera = kTicksTrasJugar;
+}
+
+void CJugadorSim::LanzarSaqueBanda()
+{
+    CSimulador* s = Simulador();
+    if (!s)
+        return;
+    CBalon& b = s->m_Balon;
+    // From his hands at the record's release frame, at the planned kick's target and elevation.
+    b.ColocarEn(PuntoContacto());
+    if (s->m_vGolpePlaneado.valido)
+        b.m_vUltimoChute = b.CalcularVelocidadPase(s->m_vGolpePlaneado.objetivo, s->m_vGolpePlaneado.elevacion);
+    LanzarSaque(ControladoPorHumano());
+}
+
 bool CJugadorSim::PasarAJugador(CJugadorSim& r, bool alto)
 {
     const CSimulador* s = Simulador();
@@ -1541,6 +1581,9 @@ void CJugadorSim::Decidir()
     }
     // Restarts: the taker plays the planned kick after a pause.
     if (estado >= CSimulador::kSaqueCentro && estado <= CSimulador::kPenalti && s->m_pEjecutor == this) {
+        // His throw under way: his figure's step lets the ball go.
+        if (m_nGolpeFigura == kGolpeSaqueBanda && GolpePendienteFigura())
+            return;
         if (b.m_pPoseedor == this && b.m_bEnManos) {
             // The goalkeeper's restart from his hands.
             SaqueDePuertaPortero();
@@ -1595,26 +1638,11 @@ void CJugadorSim::Decidir()
             ++m_pEquipo->m_nTiros;
             ++m_pEquipo->m_nTirosPuerta;
         }
-        // A throw-in leaves his hands from over his head.
-        SoltarBalonEnAlto();
-        b.Lanzar(b.m_vUltimoChute, s->m_vGolpePlaneado.curva);
-        b.PonerUltimoJugador(this);
-        s->m_bApuntando = 0;
-        // A corner, free kick or goal kick taken, the user's input goes back to the play.
-        if (humano && estado >= CSimulador::kSaqueCorner && estado <= CSimulador::kSaquePuerta)
-            m_pEquipo->QuitarControl(this);
-        m_pEquipo->m_pAdelantado = nullptr;
-        // The pass, the offside judgement, the state back to open play.
-        TrasGolpeo();
-        // The ball is struck: the run-up, the wall and the keeper's stance are over.
-        for (CEquipoSim& e : s->m_aEquipos)
-            for (int i = 0; i < e.m_nNumJugadores; ++i) {
-                CJugadorSim& j = e.m_aJugadores[i];
-                if (j.m_nTipoAnimacion == kTipoGolpeoSaque || j.m_nTipoAnimacion == kTipoSaltoBarrera ||
-                    j.m_nTipoAnimacion == kTipoGuardiaPortero || j.m_nTipoAnimacion == 44)
-                    j.m_nTipoAnimacion = 0;
-            }
-        m_nEspera = kTicksTrasJugar;
+        // A throw-in taker with a figure plays his throw: the ball leaves his hands at its
+        // release frame (his figure's step); without one it leaves from over his head now.
+        if (estado == CSimulador::kSaqueBanda && IniciarSaqueBandaFigura())
+            return;
+        LanzarSaque(humano);
         return;
     }
     // The goalkeepers at a penalty: the one at its end answers the kick.

@@ -808,6 +808,19 @@ public:
     // ball goes with his hands (his figure plays the hold record; without one, the ball stands
     // kAlturaBalonEnAlto up, kDelanteBalonEnAlto ahead of him).
     uint8_t m_bBalonEnAlto = 0;
+    // The throw-in taker holds the ball in his hands during the stoppage (carried, picked up):
+    // it goes with his figure's hands while a record holding it plays, else at his hip, carried.
+    uint8_t m_bBalonEnManos = 0;
+    static constexpr float kAlturaBalonLlevado = 1.0f;
+    void TomarBalonEnManos();
+    // The throw's own record (kind 45) under way: the ball leaves his hands at its release frame.
+    static constexpr int kGolpeSaqueBanda = 45;  // m_nGolpeFigura of a throw-in to come
+    bool IniciarSaqueBandaFigura();
+    // The throw-in released: from where the ball is (his hands), the planned kick.
+    void LanzarSaqueBanda();
+    // The restart's planned kick played from where the ball is: the pass, its offside judgement
+    // and open play; a human taker of a corner, free kick or goal kick hands the input back.
+    void LanzarSaque(bool humano);
     static constexpr int kRegistroBalonEnAlto = 221;  // holding the ball over the head (looping)
     static constexpr float kAlturaBalonEnAlto = 2.25f;
     static constexpr float kDelanteBalonEnAlto = 0.15f;
@@ -1178,6 +1191,29 @@ public:
     // The throw-in or corner taker's sequence: from some way off he walks to the ball, turns to
     // the pitch and ends the stoppage.
     void IrABuscarBalon(bool corner);
+    // The throw-in taker's stoppage: from 10 to 15 m off he goes to where the ball went out, half
+    // the time carrying it (out of sight, his), else to pick it up where it lies; facing the pitch
+    // he takes it in his hands (the carried ball with a kind-68 record, the one on the ground
+    // with the pick-up record 212, his hands taking it at the record's first contact frame), gets
+    // it ready with a kind-67 record and ends the stoppage.
+    void ParadaSaqueBanda();
+    static constexpr int kPasoLlevarBalon = 6;   // his step while he carries it
+    static constexpr int kPasoRecogerBalon = 5;  // his step while he walks to it on the ground
+    static constexpr int kRegistroRecoger = 212;
+    // Without a figure the records' lengths in ticks.
+    static constexpr int kFramesRecoger = 19;
+    static constexpr int kFramesPreparar = 24;
+    // The record the stoppage has him play (the number asked, -1 none), played by his figure
+    // (m_nRegistroParadaFigura until the figure has gone past it) or counted down without one.
+    int m_nRegistroParada = -1;
+    int m_nRegistroParadaFigura = -1;
+    int m_nFramesParada = 0;
+    int m_nFramesParadaTotal = 0;
+    void JugarRegistroParada(int registro, int tipo, int frames);
+    bool RegistroParadaTerminado() const;
+    // The record's frame he has reached (ticks gone by without a figure), and its first contact frame.
+    int FrameRegistroParada() const;
+    int PrimerContactoParada() const;
     // One tick of the least behaviour.
     void Mover();
     // The ball contact step after his decision, for every outfield player a computer plays, not

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "entorno_simulador.h"
+#include "simulator/animacionessim.h"
 
 namespace {
 
@@ -149,6 +150,14 @@ TEST(ApuntarSaque, ElHumanoSacaAlPulsarYDejaElControl)
         EXPECT_EQ(s.m_nEstado, CSimulador::kJuego) << c.estado;
         if (carrera) {
             EXPECT_EQ(ticks, CJugadorSim::kTicksCarreraSaque + 1) << "the press, then the run-up";
+        } else if (c.estado == CSimulador::kSaqueBanda && t.Figura()) {
+            // The throw plays its own record from the press: the ball leaves his hands at its
+            // release frame (its last contact frame - 4).
+            CAnimacionSim* a = t.Figura()->m_pAnimaciones ? t.Figura()->m_pAnimaciones->ObtenerAnimacion(206) : nullptr;
+            ASSERT_NE(a, nullptr);
+            const int suelta = a->GetUltimoContacto() - 4;
+            EXPECT_GE(ticks, suelta - 2) << "the throw record's frames";
+            EXPECT_LE(ticks, suelta + 1);
         } else {
             EXPECT_LE(ticks, 5) << c.estado;
         }

@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "entorno_simulador.h"
+#include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
+#include "simulator/animacionessim.h"
 
 namespace {
 
@@ -257,11 +260,23 @@ TEST(ColocacionEstado, ElSaqueDeBandaEsperaConElBalonEnLasManosSobreLaCabeza)
         EXPECT_GT(b.m_vPos.z, 1.8f) << "over his head";
         EXPECT_LT(C3DPoint(b.m_vPos.x, b.m_vPos.y, 0.0f).DistanciaXY(spot), 1e-3f) << "over the spot";
         EXPECT_LT(DistanciaXY(t, spot), 0.6f);
+        // With a figure he throws through the throw's own record (kind 45): the ball goes with his
+        // hands through it and leaves them at its release frame (its last contact frame - 4), from
+        // where the record has them then.
+        CFiguraJugador* f = t.Figura();
+        ASSERT_EQ(f != nullptr, figuras);
         bool lanzado = false;
+        int ticksRegistro = 0;
         for (int tick = 0; tick < 600 && !lanzado; ++tick) {
             s.PasoLocal();
             if (s.m_nEstado == CSimulador::kSaqueBanda) {
                 ASSERT_EQ(b.m_pPoseedor, &t) << "tick " << tick << ": the ball stays in his hands";
+                if (f && f->TipoActual() == 45) {
+                    ++ticksRegistro;
+                    ASSERT_GT(b.m_vPos.z, 1.0f) << "tick " << tick << ": in his hands through the throw";
+                    continue;
+                }
+                ASSERT_EQ(ticksRegistro, 0) << "tick " << tick << ": the throw record, once begun, plays to its release";
                 ASSERT_GT(b.m_vPos.z, 1.8f) << "tick " << tick;
                 ASSERT_LT(C3DPoint(b.m_vPos.x, b.m_vPos.y, 0.0f).DistanciaXY(spot), 0.3f) << "tick " << tick;
             } else {
@@ -269,11 +284,120 @@ TEST(ColocacionEstado, ElSaqueDeBandaEsperaConElBalonEnLasManosSobreLaCabeza)
                 EXPECT_EQ(s.m_nEstado, CSimulador::kJuego);
                 EXPECT_EQ(t.m_bBalonEnAlto, 0);
                 EXPECT_NE(b.m_pPoseedor, &t) << "out of his hands";
-                EXPECT_GT(b.m_vInicioChute.z, 1.8f) << "thrown from over his head";
+                if (!f) {
+                    EXPECT_GT(b.m_vInicioChute.z, 1.8f) << "thrown from over his head";
+                    continue;
+                }
+                const int r = f->RegistroActual();
+                EXPECT_GE(r, 206);
+                EXPECT_LE(r, 210);
+                EXPECT_EQ(f->TipoActual(), 45);
+                CAnimacionSim* a = f->m_pAnimaciones ? f->m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
+                ASSERT_NE(a, nullptr);
+                const int suelta = a->GetUltimoContacto() - 4;
+                EXPECT_EQ(f->m_Esq.GetFrameCnt(), suelta) << "released at the record's release frame";
+                EXPECT_GE(ticksRegistro, suelta - 2) << "the record played up to it";
+                EXPECT_LE(ticksRegistro, suelta);
+                const C3DPoint manos = f->PuntoDeGolpeoActual(suelta);
+                EXPECT_LT(b.m_vInicioChute.Distancia(manos), 1e-3f) << "from his hands at that frame";
+                EXPECT_GT(b.m_vInicioChute.z, 1.0f);
             }
         }
         EXPECT_TRUE(lanzado) << "the throw is taken";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The throw-in taker's stoppage, from 10 to 15 m off: half the time (the draw after his start's)
+// he carries the ball there, his and out of sight; else it lies at the spot and he walks to it
+// while it stays there. Facing the pitch he takes it into his hands (the carried ball with a
+// kind-68 record, 216 or 217; the one on the ground with the pick-up record 212, his hands taking
+// it at the record's first contact frame, not before), gets it ready with a kind-67 record (213
+// to 215), the ball his and seen, up in his hands, and ends the stoppage himself. With his figure
+// and as a point (the records' lengths counted down).
+TEST(ColocacionEstado, ElSacadorDeBandaLlevaElBalonOLoRecogeDelSuelo)
+{
+    const uint32_t azar = klb_rand_estado();
+    for (const bool figuras : {true, false}) {
+        SCOPED_TRACE(figuras ? "with figures" : "players as points");
+        bool visto[2] = {false, false};  // picked up from the ground, carried
+        for (uint32_t semilla = 1; semilla < 40 && !(visto[0] && visto[1]); ++semilla) {
+            SCOPED_TRACE(testing::Message() << "seed " << semilla);
+            CPartidoPrueba p;
+            CSimulador& s = *p.sim;
+            if (!figuras)
+                simtest::SinFiguras(s);
+            s.m_nPeriodo = 0;
+            const C3DPoint spot(12.0f, -35.1f, 0.0f);
+            s.m_nSemillaPartido = semilla;  // the match's own generator draws his sequence
+            Colocar(s, CSimulador::kSecBanda, 0, spot, 7);
+            CJugadorSim& t = s.m_aEquipos[0].m_aJugadores[7];
+            const CBalon& b = s.m_Balon;
+            int llevado = -1;
+            int registroRecoger = -1, registroPreparar = -1;
+            int frameTomado = -1, primerContacto = -1;
+            bool terminado = false;
+            for (int tick = 0; tick < 450 && !terminado; ++tick) {
+                s.PasoLocal();
+                if (s.m_nEstado != CSimulador::kSecBanda) {
+                    terminado = true;
+                    break;
+                }
+                if (llevado < 0 && (t.m_nPasoParada == CJugadorSim::kPasoLlevarBalon ||
+                                    t.m_nPasoParada == CJugadorSim::kPasoRecogerBalon))
+                    llevado = t.m_nPasoParada == CJugadorSim::kPasoLlevarBalon ? 1 : 0;
+                if (t.m_nPasoParada == CJugadorSim::kPasoLlevarBalon) {
+                    ASSERT_EQ(b.m_pPoseedor, &t) << "tick " << tick << ": he carries it";
+                    ASSERT_EQ(b.m_bOculto, 1) << "tick " << tick << ": out of sight";
+                } else if (t.m_nPasoParada == CJugadorSim::kPasoRecogerBalon) {
+                    ASSERT_EQ(b.m_pPoseedor, nullptr) << "tick " << tick;
+                    ASSERT_EQ(b.m_bOculto, 0);
+                    ASSERT_LT(b.m_vPos.Distancia(spot), 1e-3f) << "tick " << tick << ": it lies at the spot";
+                } else if (t.m_nPasoParada == 10) {
+                    if (registroRecoger < 0) {
+                        registroRecoger = t.m_nRegistroParada;
+                        primerContacto = t.PrimerContactoParada();
+                    }
+                    ASSERT_EQ(b.m_bOculto, 0) << "tick " << tick << ": seen from the turn";
+                    if (llevado == 0 && frameTomado < 0) {
+                        if (b.m_pPoseedor == &t)
+                            frameTomado = t.FrameRegistroParada();
+                        else
+                            ASSERT_LT(b.m_vPos.Distancia(spot), 1e-3f) << "tick " << tick << ": still on the ground";
+                    }
+                } else if (t.m_nPasoParada == 11) {
+                    if (registroPreparar < 0)
+                        registroPreparar = t.m_nRegistroParada;
+                    ASSERT_EQ(b.m_pPoseedor, &t) << "tick " << tick;
+                    ASSERT_EQ(b.m_bOculto, 0);
+                    ASSERT_GT(b.m_vPos.z, 0.5f) << "tick " << tick << ": up in his hands";
+                    ASSERT_LT(C3DPoint(b.m_vPos.x, b.m_vPos.y, 0.0f).DistanciaXY(t.Posicion()), 1.0f) << "tick " << tick;
+                }
+            }
+            ASSERT_TRUE(terminado) << "the stoppage ends";
+            ASSERT_GE(llevado, 0);
+            EXPECT_TRUE(t.m_bParadaB);
+            EXPECT_EQ(s.m_nEstado, CSimulador::kSaqueBanda);
+            if (llevado)
+                EXPECT_TRUE(registroRecoger == 216 || registroRecoger == 217) << registroRecoger;
+            else
+                EXPECT_EQ(registroRecoger, CJugadorSim::kRegistroRecoger);
+            EXPECT_GE(registroPreparar, 213);
+            EXPECT_LE(registroPreparar, 215);
+            if (!llevado) {
+                EXPECT_GE(frameTomado, primerContacto) << "taken at the record's first contact frame";
+                EXPECT_LE(frameTomado, primerContacto + 1);
+                EXPECT_GT(primerContacto, 0);
+            }
+            visto[llevado] = true;
+        }
+        EXPECT_TRUE(visto[0]) << "picked up from the ground";
+        EXPECT_TRUE(visto[1]) << "carried";
+    }
+    klb_srand(azar);
 }
 
 }  // namespace
