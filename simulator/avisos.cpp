@@ -300,6 +300,13 @@ int CSimulador::MostrarMenu(int c)
                 razon = 3;
                 j = m_pImplicado;
             } else if (m_pJugadorIncidencia && m_pJugadorIncidencia->m_nEquipo == lado) {
+                // A victim who has left injured is replaced as the stop below settles the side
+                // (his record injured first, then the club's rule for an injured man); a change
+                // made here would take him off the line-up before his injury reaches his record.
+                const int k = m_pJugadorIncidencia->m_nIndice;
+                if (m_pJugadorIncidencia->m_bFueraPartido && k >= 0 && k < CEquipoControl::kNumJugadores &&
+                    m_pControl->m_aEquipos[lado].m_aJugadores[k].m_bLesionado)
+                    continue;
                 razon = 2;
                 j = m_pJugadorIncidencia;
             } else if (pendiente == kIncTrasGol && lado == m_nLadoSaque && m_pGoleador)

@@ -95,7 +95,11 @@ void CSimulador::PasoFlujo()
         m_bExpulsion = m_bAmonestacion = 0;
         m_nBitsIncidente &= static_cast<uint8_t>(~0x01u);
         m_nRetrasoFueraJuego = 0;
+        // A foul still waiting for its whistle when play stopped for something else is dropped
+        // whole: what it carried (a card, a man hurt, a penalty, its spot) must not pass to the
+        // next offender.
         m_pImplicado = nullptr;
+        m_bFaltaPenalti = m_bFaltaLesion = m_bFaltaAmonestacion = m_bFaltaExpulsion = m_bPuntoFaltaEscrito = 0;
     }
     if (m_nEstado != kSecBanda)
         m_nTiempoMenu = 0;

@@ -243,6 +243,7 @@ void CSimulador::AplicarCambiosAlineacion()
     if (!cambio[0] && !cambio[1])
         return;
     m_pJugadorAviso = m_pImplicado = m_pJugadorIncidencia = m_pEjecutor = nullptr;
+    m_bFaltaPenalti = m_bFaltaLesion = m_bFaltaAmonestacion = m_bFaltaExpulsion = m_bPuntoFaltaEscrito = 0;
     m_pGoleador = nullptr;
     m_Balon.SoltarPoseedor();
     m_Balon.OlvidarToques();

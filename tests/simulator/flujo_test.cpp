@@ -297,6 +297,75 @@ TEST(FlujoSimulador, FueraDeBandaSeAnunciaTreintaTicksDespues)
     EXPECT_GE(anuncio, 30);
 }
 
+// A foul still waiting for its whistle when the ball runs over the touchline is dropped with what
+// it carried: the next offender (an offside, written as the linesman's call writes it) is neither
+// booked, nor sent off, nor hurt, nor given a penalty against.
+TEST(FlujoSimulador, UnaFaltaQueElBalonFueraCortaNoPasaNadaAlSiguiente)
+{
+    struct Caso {
+        const char* que;
+        bool tarjeta, expulsion, lesion, penalti;
+    };
+    const Caso casos[] = {
+        {"a card", true, false, false, false},
+        {"a sending-off", false, true, false, false},
+        {"a man hurt", false, false, true, false},
+        {"a penalty", false, false, false, true},
+        {"all of it", true, true, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.PonerEstado(CSimulador::kJuego);
+        for (CEquipoSim& e : s.m_aEquipos)
+            for (int i = 0; i < e.m_nNumJugadores; ++i)
+                e.m_aJugadores[i].PonerPosicion(C3DPoint(-30.0f, -20.0f + 3.0f * static_cast<float>(i), 0.0f));
+        // The foul as a tackle leaves it (the hurt man is his own incident's offender), its
+        // whistle still 45 ticks away.
+        CJugadorSim& infractor = s.m_aEquipos[0].m_aJugadores[4];
+        s.m_pImplicado = &infractor;
+        s.m_bFaltaAmonestacion = c.tarjeta;
+        s.m_bFaltaExpulsion = c.expulsion;
+        s.m_bFaltaLesion = c.lesion;
+        s.m_bFaltaPenalti = c.penalti;
+        s.m_Balon.m_vPuntoSaque = C3DPoint(-40.0f, 5.0f, 0.0f);
+        s.m_bPuntoFaltaEscrito = 1;
+        s.m_nRetrasoFalta = 45;
+        // The ball, loose, over the touchline first.
+        s.m_Balon.ColocarEn(C3DPoint(10.0f, s.m_fMitadAncho - 1.0f, 0.0f));
+        s.m_Balon.PonerUltimoJugador(&s.m_aEquipos[1].m_aJugadores[5]);
+        s.m_Balon.Lanzar(C3DPoint(0.0f, 0.6f, 0.0f), 0.0f);
+        int t = 0;
+        for (; t < 200 && s.m_nCodigoFin != CSimulador::kIncBanda; ++t)
+            s.PasoLocal();
+        ASSERT_EQ(s.m_nCodigoFin, CSimulador::kIncBanda);
+        EXPECT_FALSE(infractor.m_bFueraPartido) << "the cut-short foul was given";
+        s.PasoFlujo();
+        ASSERT_EQ(s.m_nEstado, CSimulador::kSecBanda);
+        // Play again, and an attacker of the other side called offside in the other half.
+        s.PonerEstado(CSimulador::kJuego);
+        s.m_nCodigoFin = 0;
+        CJugadorSim& adelantado = s.m_aEquipos[1].m_aJugadores[9];
+        adelantado.PonerPosicion(C3DPoint(30.0f, 0.0f, 0.0f));
+        s.m_Balon.ColocarEn(C3DPoint(0.0f, 0.0f, 0.0f));
+        s.m_pImplicado = &adelantado;
+        s.m_Balon.m_vPuntoSaque = adelantado.Posicion();
+        s.m_bPuntoFaltaEscrito = 1;
+        s.m_nRetrasoFueraJuego = 1;
+        s.FaltaCometida();
+        EXPECT_EQ(s.m_nCodigoFin, CSimulador::kIncFueraJuego);
+        EXPECT_FALSE(adelantado.m_bFueraPartido);
+        EXPECT_EQ(s.m_bAmonestacion, 0);
+        EXPECT_EQ(s.m_bExpulsion, 0);
+        EXPECT_EQ(s.m_nBitsIncidente & 0x01, 0) << "a penalty";
+        const CJugadorControl& e = p.control->m_aEquipos[1].m_aJugadores[9];
+        EXPECT_FALSE(e.m_bAmonestado);
+        EXPECT_FALSE(e.m_bLesionado);
+        EXPECT_NEAR(s.m_Balon.m_vPuntoSaque.x, 30.0f, 1e-4f) << "the spot is his";
+    }
+}
+
 TEST(FlujoSimulador, ElGolpeContraUnCuerpoSeClasificaPorLaVelocidad)
 {
     struct Caso {

@@ -255,8 +255,9 @@ TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
 // A computer club's player leaves the pitch in the first half of a watched league match between
 // two computer clubs: injured, or sent off. The foul is written as a tackle writes it.
 // Or hurt by a tackle: a slide knocks him down to stay down, no foul given, and play stops for
-// him (the tackle's draws from a seed chosen for that).
-enum class ESalida { Lesion, Expulsion, LesionEntrada };
+// him (the tackle's draws from a seed chosen for that); or the ball runs over the touchline before
+// that whistle, and he leaves as play stops for the throw-in.
+enum class ESalida { Lesion, Expulsion, LesionEntrada, LesionEntradaFuera };
 
 // The first seed whose draws, in the tackle's order, give a slide that meets the man, knocks him
 // down hurt (the fall's draw below kLesionEntrada) and is no foul (a wide angle: a foul 200 in 1000).
@@ -286,6 +287,8 @@ struct CVigiaSalida {
     uint32_t ids[11] = {};
     bool fuera[11] = {};
     C3DPoint despues[11];
+    bool faltaDespues = false;    // a foul given after the change (LesionEntradaFuera)
+    bool infractorFuera = false;  // ... whose offender left the pitch with it
 };
 
 void TrasTickSalida(const CSimulador& cs, void* datos)
@@ -301,6 +304,24 @@ void TrasTickSalida(const CSimulador& cs, void* datos)
             v.despues[i] = j.m_vPuntosBase[0];
         }
     }
+    // Later, a plain foul by an away defender, written as a tackle writes it: nothing of the
+    // foul that the throw-in cut short may come with it.
+    if (v.que == ESalida::LesionEntradaFuera && v.capturado && !v.faltaDespues && s.m_nEstado == CSimulador::kJuego &&
+        !s.m_pImplicado && !s.m_nEventoFuera && !s.m_bVolverAPantalla && !s.m_nRetrasoFueraJuego &&
+        !s.m_nPeticionFueraJuego) {
+        CJugadorSim& infractor = s.m_aEquipos[1].m_aJugadores[2];
+        if (infractor.m_bFueraPartido || &infractor == s.m_Balon.m_pPoseedor)
+            return;
+        v.faltaDespues = true;
+        s.m_Balon.SoltarPoseedor();
+        s.m_pImplicado = &infractor;
+        s.m_bFaltaExpulsion = s.m_bFaltaAmonestacion = s.m_bFaltaPenalti = 0;
+        s.m_Balon.m_vPuntoSaque = infractor.Posicion();
+        s.m_bPuntoFaltaEscrito = 1;
+        s.FaltaCometida();
+        v.infractorFuera = infractor.m_bFueraPartido != 0;
+        return;
+    }
     if (v.hecho || s.m_nPeriodo != 0 || s.m_nEstado != CSimulador::kJuego || s.m_nTicksPeriodo < 200 ||
         s.m_pImplicado || s.m_nEventoFuera || s.m_nRetrasoFueraJuego || s.m_nPeticionFueraJuego || s.m_bVolverAPantalla)
         return;
@@ -308,7 +329,7 @@ void TrasTickSalida(const CSimulador& cs, void* datos)
     v.tick = s.m_nTickPartido;
     for (int i = 0; i < 11; ++i)
         v.antes[i] = s.m_aEquipos[1].m_aJugadores[i].m_vPuntosBase[0];
-    if (v.que == ESalida::LesionEntrada) {
+    if (v.que == ESalida::LesionEntrada || v.que == ESalida::LesionEntradaFuera) {
         // A home player a metre behind the away man, who has the ball, slides in.
         CJugadorSim& victima = s.m_aEquipos[1].m_aJugadores[v.indice];
         CJugadorSim& entrador = s.m_aEquipos[0].m_aJugadores[4];
@@ -329,6 +350,11 @@ void TrasTickSalida(const CSimulador& cs, void* datos)
         entrador.m_nCualidad9 = tackling;
         victima.m_nCualidad11 = regate;
         entrador.TerminarEntrada();
+        // The ball, loose, over the touchline before the whistle for him.
+        if (v.que == ESalida::LesionEntradaFuera) {
+            s.m_Balon.SoltarPoseedor();
+            s.m_Balon.ColocarEn(C3DPoint(victima.m_fX, s.m_fMitadAncho + 2.0f, 0.0f));
+        }
         return;
     }
     s.m_Balon.SoltarPoseedor();
@@ -339,15 +365,16 @@ void TrasTickSalida(const CSimulador& cs, void* datos)
 }
 
 // What the automatic substitutions give for an injured man: the bench player (slots 12 on) who
-// has not played, scored by his four basic skills, doubled in the injured man's line, halved for a
-// goalkeeper in place of an outfield player; the first of equal scores.
+// has not played and is not injured (the cases before have left men hurt on the bench), scored by
+// his four basic skills, doubled in the injured man's line, halved for a goalkeeper in place of an
+// outfield player; the first of equal scores.
 CJugador* SuplenteEsperado(const CEquipo& club, const CJugador& lesionado, int banquillo)
 {
     CJugador* mejor = nullptr;
     int puntos = 0;
     for (int h = 12; h <= 11 + banquillo; ++h) {
         CJugador* j = club.BuscarJugadorPorDorsal(h);
-        if (!j)
+        if (!j || j->EstaLesionado())
             continue;
         int p = j->SumaBasicas();
         if (j->m_nDemarcacion == lesionado.m_nDemarcacion)
@@ -365,8 +392,11 @@ CJugador* SuplenteEsperado(const CEquipo& club, const CJugador& lesionado, int b
 TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
 {
     const uint32_t azar = klb_rand_estado();
-    for (ESalida que : {ESalida::Lesion, ESalida::Expulsion, ESalida::LesionEntrada}) {
-        SCOPED_TRACE(que == ESalida::Lesion ? "injured" : (que == ESalida::Expulsion ? "sent off" : "hurt by a tackle"));
+    for (ESalida que : {ESalida::Lesion, ESalida::Expulsion, ESalida::LesionEntrada, ESalida::LesionEntradaFuera}) {
+        SCOPED_TRACE(que == ESalida::Lesion      ? "injured"
+                     : que == ESalida::Expulsion ? "sent off"
+                     : que == ESalida::LesionEntrada ? "hurt by a tackle"
+                                                     : "hurt by a tackle, the ball out before the whistle");
         const bool lesion = que != ESalida::Expulsion;
         uint16_t local = 0, visitante = 0;
         ASSERT_TRUE(ElegirClubesPartido(22, local, visitante));
@@ -428,7 +458,7 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
         CVigiaSalida v;
         v.que = que;
         v.indice = indice;
-        if (que == ESalida::LesionEntrada) {
+        if (que == ESalida::LesionEntrada || que == ESalida::LesionEntradaFuera) {
             v.semilla = SemillaLesionPartido();
             ASSERT_NE(v.semilla, 0u);
         }
@@ -477,7 +507,7 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
         ASSERT_TRUE(v.hecho);
         ASSERT_TRUE(parado) << "the match did not stop for the man who left";
         EXPECT_GE(tickParada, v.tick);
-        EXPECT_EQ(avisoParada, CSimulador::kIncFalta);
+        EXPECT_EQ(avisoParada, que == ESalida::LesionEntradaFuera ? CSimulador::kIncBanda : CSimulador::kIncFalta);
         EXPECT_EQ(periodoParada, 0);
         v.capturar = true;
         s.Jugar();  // play goes on with the changes
@@ -526,6 +556,10 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
         for (; runs < 200 && !s.m_bPartidoTerminado; ++runs)
             s.Jugar();
         ASSERT_TRUE(s.m_bPartidoTerminado);
+        if (que == ESalida::LesionEntradaFuera) {
+            EXPECT_TRUE(v.faltaDespues);
+            EXPECT_FALSE(v.infractorFuera) << "the next foul's offender left as the hurt man did";
+        }
         bool incidencia = false;
         for (const CIncidenciaPartido& i : partido.m_aIncidencias)
             incidencia = incidencia || (i.m_nJugador == idSale &&
