@@ -340,6 +340,8 @@ struct SCifras {
     // and every tackle that missed the ball.
     double entradasRegistro = 0, entradasRegistroGanadas = 0, faltasEntradaRegistro = 0, entradasPerdidas = 0;
     double entradasTipo[3] = {}, ganadasTipo[3] = {}, contactosTipo[3] = {}, faltasTipo[3] = {}, faltasChoque = 0;
+    // Men who left the match injured (hurt by a tackle), and the matches with one.
+    double lesiones = 0, partidosConLesion = 0;
 };
 
 // What the match sound did in one match, as the library saw it.
@@ -703,6 +705,9 @@ int main(int argc, char** argv)
         sinTiros += tiros == 0 ? 1 : 0;
         total.goles += goles;
         total.tiros += tiros;
+        const int lesiones = control.m_aEquipos[0].m_nLesiones + control.m_aEquipos[1].m_nLesiones;
+        total.lesiones += lesiones;
+        total.partidosConLesion += lesiones > 0 ? 1 : 0;
         total.pases += e[0].m_nPases + e[1].m_nPases;
         total.pasesBuenos += e[0].m_nPasesCompletos + e[1].m_nPasesCompletos;
         total.centros += e[0].m_nCentros + e[1].m_nCentros;
@@ -853,6 +858,8 @@ int main(int argc, char** argv)
         std::printf("%s %s %.2f, %.2f, %.2f, %.2f", k ? ";" : "", kTiposEntrada[k], forma.entradasDistancia[k][0] / n,
                     forma.entradasDistancia[k][1] / n, forma.entradasDistancia[k][2] / n, forma.entradasDistancia[k][3] / n);
     std::printf("\n");
+    std::printf("injuries per match: %.2f (per minute of play %.4f); matches with an injury %.0f%%\n", total.lesiones / n,
+                total.lesiones / (total.minutos > 0 ? total.minutos : 1.0), 100.0 * total.partidosConLesion / n);
     std::printf("shots aimed on target per match: %.2f; balls in flight met by a record's contact per match: headers %.2f "
                 "volleys %.2f; matches with a save %.0f%%, goalless %.0f%%, most goals in a match %.0f\n",
                 total.tirosPuerta / n, total.cabezazos / n, total.voleas / n, 100.0 * total.conParadas / n,
