@@ -379,6 +379,8 @@ void CSimulador::RetirarLesionado(CJugadorSim& j)
     if (m_pControl)
         m_pControl->LesionarJugador(j.m_nEquipo, j.m_nIndice, MinutoReloj());
     j.m_bFueraPartido = 1;
+    // Carried off, he no longer lies on the pitch: nobody kicks the ball out for him any more.
+    j.Levantarse();
 }
 
 void CSimulador::FaltaCometida()

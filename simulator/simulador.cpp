@@ -250,6 +250,11 @@ void CSimulador::AplicarCambiosAlineacion()
     for (int i = 0; i < 2; ++i) {
         if (!cambio[i])
             continue;
+        // The side's players are made again: a man of theirs noted as lying hurt is gone with them.
+        if (m_pJugadorEnSuelo && m_pJugadorEnSuelo->m_nEquipo == i) {
+            m_pJugadorEnSuelo = nullptr;
+            m_bJugadorEnSuelo = m_bBalonFueraLesion = 0;
+        }
         m_aEquipos[i].CrearJugadores();
         if (m_nEstado != kJuego)
             m_bVolverAPantalla = 1;

@@ -665,8 +665,9 @@ public:
     // Whether a won tackle meets the carrier (a slide six times in ten, a goalkeeper always) and
     // whether he goes down (15 in 100; always at a goalkeeper's feet). `lesion`: the same draw
     // below kLesionEntrada in 1000 (the hardest of the falls) leaves him hurt, to stay down; a
-    // goalkeeper's tackle, which draws nothing, hurts nobody.
-    static constexpr int kLesionEntrada = 30;
+    // goalkeeper's tackle, which draws nothing, hurts nobody. Slides are many in a match: 5 in 1000
+    // of the falls gives about one man carried off in four hours of play.
+    static constexpr int kLesionEntrada = 5;
     bool ContactoEntrada(bool dePie, bool& derribo, bool& lesion) const;
     bool ContactoEntrada(bool dePie, bool& derribo) const
     {

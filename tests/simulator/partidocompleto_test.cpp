@@ -289,6 +289,8 @@ struct CVigiaSalida {
     C3DPoint despues[11];
     bool faltaDespues = false;    // a foul given after the change (LesionEntradaFuera)
     bool infractorFuera = false;  // ... whose offender left the pitch with it
+    bool sueloSinHerido = false;  // the match noted a man lying hurt who was not (the ball goes out for him)
+    bool heridoEnSuelo = false;   // ... and noted the hurt man lying there before he left
 };
 
 void TrasTickSalida(const CSimulador& cs, void* datos)
@@ -304,6 +306,12 @@ void TrasTickSalida(const CSimulador& cs, void* datos)
             v.despues[i] = j.m_vPuntosBase[0];
         }
     }
+    // Whoever the match notes as lying hurt (every holder kicks the ball out for him) lies hurt on
+    // the pitch: not a man carried off, nor the one made in his slot.
+    if (v.hecho && s.m_pJugadorEnSuelo && (s.m_pJugadorEnSuelo->m_bFueraPartido || !s.m_pJugadorEnSuelo->HeridoEnElSuelo()))
+        v.sueloSinHerido = true;
+    if (v.hecho && !v.capturar && s.m_pJugadorEnSuelo == &s.m_aEquipos[1].m_aJugadores[v.indice])
+        v.heridoEnSuelo = true;
     // Later, a plain foul by an away defender, written as a tackle writes it: nothing of the
     // foul that the throw-in cut short may come with it.
     if (v.que == ESalida::LesionEntradaFuera && v.capturado && !v.faltaDespues && s.m_nEstado == CSimulador::kJuego &&
@@ -350,6 +358,9 @@ void TrasTickSalida(const CSimulador& cs, void* datos)
         entrador.m_nCualidad9 = tackling;
         victima.m_nCualidad11 = regate;
         entrador.TerminarEntrada();
+        // His fall over at once, he lies hurt on the pitch until play stops.
+        ASSERT_TRUE(victima.HeridoEnElSuelo());
+        victima.m_nEspera = 1;
         // The ball, loose, over the touchline before the whistle for him.
         if (v.que == ESalida::LesionEntradaFuera) {
             s.m_Balon.SoltarPoseedor();
@@ -556,6 +567,10 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
         for (; runs < 200 && !s.m_bPartidoTerminado; ++runs)
             s.Jugar();
         ASSERT_TRUE(s.m_bPartidoTerminado);
+        EXPECT_FALSE(v.sueloSinHerido) << "a man noted as lying hurt after he was carried off";
+        if (que == ESalida::LesionEntrada || que == ESalida::LesionEntradaFuera) {
+            EXPECT_TRUE(v.heridoEnSuelo);
+        }
         if (que == ESalida::LesionEntradaFuera) {
             EXPECT_TRUE(v.faltaDespues);
             EXPECT_FALSE(v.infractorFuera) << "the next foul's offender left as the hurt man did";
