@@ -581,7 +581,7 @@ int main(int argc, char** argv)
     if (!mundo)
         std::printf("even made-up sides, fit: every rating 70, condition and condition rating 99\n");
     std::printf("seed  result  shots  passes(ok)  saves tackles fouls cards corners throw-ins goal-kicks offsides "
-                "penalties  in-play%%  periods\n");
+                "penalties  in-play%%  periods  injuries\n");
     SCifras total;
     SForma forma;
     SFigurasBanda figurasBanda;
@@ -696,16 +696,24 @@ int main(int argc, char** argv)
         const double total_ticks = static_cast<double>(sim->m_nTickPartido) - forma.antesSaque;
         const int tarjetas = sim->m_nAmonestaciones;
         const int* a = sim->m_anAvisos;
-        std::printf("%4u  %2d-%-2d   %5d  %5d(%5d)  %5d %7d %5d %5d %7d %9d %10d %8d %9d  %7.1f  %d\n",
+        // Men who left injured: the match record's injuries with clubs of the world (a club and its
+        // copy share their players, so the live match counts each on both sides), else the sides'.
+        int lesiones = 0;
+        if (mundo) {
+            for (const CIncidenciaPartido& i : partido.m_aIncidencias)
+                lesiones += i.m_nTipo == CIncidenciaPartido::kLesion;
+        } else {
+            lesiones = control.m_aEquipos[0].m_nLesiones + control.m_aEquipos[1].m_nLesiones;
+        }
+        std::printf("%4u  %2d-%-2d   %5d  %5d(%5d)  %5d %7d %5d %5d %7d %9d %10d %8d %9d  %7.1f  %7d  %8d\n",
                     semilla + static_cast<uint32_t>(m), e[0].m_nGoles, e[1].m_nGoles, tiros, e[0].m_nPases + e[1].m_nPases,
                     e[0].m_nPasesCompletos + e[1].m_nPasesCompletos, e[0].m_nParadas + e[1].m_nParadas,
                     e[0].m_nEntradas + e[1].m_nEntradas, a[5] + a[7], tarjetas, a[4], a[2], a[3], a[8], a[7],
-                    total_ticks > 0 ? 100.0 * sim->m_nTicksEnJuego / total_ticks : 0.0, sim->m_nPeriodo + 1);
+                    total_ticks > 0 ? 100.0 * sim->m_nTicksEnJuego / total_ticks : 0.0, sim->m_nPeriodo + 1, lesiones);
         terminados += sim->m_bPartidoTerminado && ticks >= 2.0 * sim->m_nTicksMitad ? 1 : 0;
         sinTiros += tiros == 0 ? 1 : 0;
         total.goles += goles;
         total.tiros += tiros;
-        const int lesiones = control.m_aEquipos[0].m_nLesiones + control.m_aEquipos[1].m_nLesiones;
         total.lesiones += lesiones;
         total.partidosConLesion += lesiones > 0 ? 1 : 0;
         total.pases += e[0].m_nPases + e[1].m_nPases;
