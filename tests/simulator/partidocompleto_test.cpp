@@ -400,6 +400,17 @@ CJugador* SuplenteEsperado(const CEquipo& club, const CJugador& lesionado, int b
     return mejor;
 }
 
+// Every player of the club healed: each case starts with nobody injured, whatever the matches of
+// the cases before left (their men who left injured, and any a tackle hurt as those matches played
+// on to their end).
+void SinLesionados(uint16_t club)
+{
+    CEquipo* c = CContextoJuego::m_pListaEquipos->GetEquipo(club);
+    for (int i = 0; c && i < c->GetNumJugadores(); ++i)
+        if (CJugador* j = c->GetJugador(i))
+            j->m_Lesion.Limpiar();
+}
+
 TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
 {
     const uint32_t azar = klb_rand_estado();
@@ -413,6 +424,8 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
         ASSERT_TRUE(ElegirClubesPartido(22, local, visitante));
         EnFormaCompleto(local);
         EnFormaCompleto(visitante);
+        SinLesionados(local);
+        SinLesionados(visitante);
         CEquipo* casa = CContextoJuego::m_pListaEquipos->GetEquipo(local);
         CEquipo* fuera = CContextoJuego::m_pListaEquipos->GetEquipo(visitante);
         ASSERT_TRUE(casa && fuera);
