@@ -26,6 +26,7 @@ constexpr float kDistanciaPrimera = 25.0f;   // a first-time shot from nearer th
 constexpr int kTicksTiroPrimera = 30;        // where he will be this many ticks on
 constexpr int kTicksEsperaSaque = 30;        // the taker's pause before a restart kick
 constexpr int kTicksTrasJugar = 18;          // before he may play the ball again
+constexpr uint32_t kTicksSalidaManos = 240;  // the goalkeeper's walk out with the ball in his hands, at most
 constexpr float kCarreraPase = 0.203588f;    // the most he runs on as he shapes to pass
 constexpr float kRadioEntrada = 2.0f;        // a chaser challenges a carrier from this near
 constexpr float kCercaEncimar = 3.5f;        // closing a carrier down he may slide in from this near the ball
@@ -546,8 +547,12 @@ void CJugadorSim::SaqueDePuertaPortero()
         }
         break;
     case 2:
-        if (std::fabs(m_fX - m_vPuntoParada.x) <= kLlegadaSaqueManos &&
-            std::fabs(m_fY - m_vPuntoParada.y) <= kLlegadaSaqueManos) {
+        // The restart's tick count (the state change zeroes it) bounds the walk: a goalkeeper who
+        // does not get there (his figure has no walk with the ball in his hands, or he is held)
+        // takes the kick from where he stands, as the restart would otherwise never end.
+        if ((std::fabs(m_fX - m_vPuntoParada.x) <= kLlegadaSaqueManos &&
+             std::fabs(m_fY - m_vPuntoParada.y) <= kLlegadaSaqueManos) ||
+            ++s->m_nTicksParada > kTicksSalidaManos) {
             m_fVelocidad = m_fVelocidadDeseada = 0.0f;
             m_fRumbo = frente;
             m_nPasoSaqueManos = humano ? 3 : 4;

@@ -83,6 +83,27 @@ TEST(SaqueManos, DeCaraAlCampoYFueraDeSuLineaAntesDeSacar)
     }
 }
 
+// A goalkeeper who cannot walk out (held where he stands, as one whose figure has no walk with the
+// ball in its hands) still takes the restart, from where he stands, once his walk has had its
+// time: the restart ended only when he got there, and the match never went on.
+TEST(SaqueManos, SinPoderSalirSacaDondeEsta)
+{
+    ManosPrueba t(-51.0f, 0.0f);
+    const C3DPoint sitio = t.portero.Posicion();
+    int ticks = 0;
+    for (; ticks < 2000 && t.EnManos(); ++ticks) {
+        t.portero.Mover();
+        if (t.portero.m_nPasoSaqueManos == 2)
+            t.portero.PonerPosicion(sitio);  // held
+        else
+            ASSERT_TRUE(ticks < 2 || t.portero.m_nPasoSaqueManos > 2) << "he walked out first";
+    }
+    EXPECT_FALSE(t.EnManos()) << "the restart never ended";
+    EXPECT_LT(ticks, 400);
+    EXPECT_NEAR(t.portero.m_fX, sitio.x, 0.05f);
+    EXPECT_EQ(t.s.m_bSaquePortero, 0);
+}
+
 TEST(SaqueManos, ElOrdenadorEsperaSuCuentaAtras)
 {
     ManosPrueba t(-40.0f, 0.0f);
