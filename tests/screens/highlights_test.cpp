@@ -1009,8 +1009,9 @@ TEST_F(PartidoConSimulador, AWatchedMatchIsPlayedByTheSimulatorAndFeedsTheScreen
 
 // The minutes of a watched match on the control screen: each goal's row shows the goal's minute as
 // the record keeps it (the match report's), though the report of the goal reaches the screen a
-// little later, and the clock stops at 90:00 at full time, however long the first half ran.
-TEST_F(PartidoConSimulador, GoalRowsShowTheRecordsMinutesAndTheClockEndsAtNinety)
+// little later, and at full time the clock reads the second half's last minute: 90:00 plus the
+// minutes it ran on for an attack in progress, however long the first half ran.
+TEST_F(PartidoConSimulador, GoalRowsShowTheRecordsMinutesAndTheClockEndsAtTheSecondHalfsLastMinute)
 {
     m_principal.m_nModo = COpcionesPartido::kModoRapido;
     m_principal.m_nDuracion = 2;
@@ -1021,7 +1022,7 @@ TEST_F(PartidoConSimulador, GoalRowsShowTheRecordsMinutesAndTheClockEndsAtNinety
         CPartido p = NuevoPartido();
         CContextoJuego::m_pPartidoActual = &p;
         std::vector<int> minutosFilas;
-        int minutoFinal = -1;
+        int minutoFinal = -1, minutoParte = -1;
         CGFXGuion guion;
         guion.Accion([] {
                  Modal()->m_nVelocidad = 16;
@@ -1036,6 +1037,7 @@ TEST_F(PartidoConSimulador, GoalRowsShowTheRecordsMinutesAndTheClockEndsAtNinety
                         minutosFilas.push_back(f.m_nMinuto);
                 }
                 minutoFinal = h->m_nMinuto;
+                minutoParte = h->m_nMinutoParte;
                 PulsarJugar();
             });
         guion.Encolar();
@@ -1046,7 +1048,10 @@ TEST_F(PartidoConSimulador, GoalRowsShowTheRecordsMinutesAndTheClockEndsAtNinety
         for (const CEventoPartido& e : p.m_aEventos)
             minutosRegistro.push_back(e.m_nMinuto);
         EXPECT_EQ(minutosFilas, minutosRegistro);
-        EXPECT_EQ(minutoFinal, 90);
+        // The second half runs its 45 minutes and at most five more while an attack goes on.
+        EXPECT_GE(minutoParte, 45);
+        EXPECT_LE(minutoParte, 50);
+        EXPECT_EQ(minutoFinal, 45 + minutoParte);
         goles += static_cast<int>(minutosRegistro.size());
         s_nSimuladores = 0;
     }
