@@ -359,6 +359,39 @@ TEST_F(Fichajes, ListaDelDiaConLasCualidadesAlDia)
     }
 }
 
+// Among many listed players of the wanted position the search approaches the first one whose mean
+// is within the buyer's range (-2..+4 of the squad's 60), wherever he stands in the list: the others
+// just below and just above the range, or far above any skill mean.
+TEST_F(Fichajes, PrimerListadoEnRangoEsteDondeEste)
+{
+    Plantilla(10, 15);  // below 16: every owner is approached
+    Plantilla(20, 18);
+    constexpr int kListados = 21;
+    for (const int fuera : {57, 65, 200})
+        for (const int sitio : {0, 1, 6, 7, 8, 9, 15, 16, 17, 20}) {
+            SCOPED_TRACE(testing::Message() << "others " << fuera << ", place " << sitio);
+            std::vector<CJugador*> listados;
+            for (int i = 0; i < kListados; ++i) {
+                // Alternately the range's low end and the given mean, around the one within it.
+                const int media = i == sitio ? 64 : (fuera == 65 && i % 2 == 0 ? 57 : fuera);
+                CJugador* j = Lateral(20, 60);
+                for (int k = 0; k < 4; ++k)
+                    j->SetCualidad(CUALIDAD_VELOCIDAD + k, static_cast<uint8_t>(media));
+                j->SetTransferible(true);
+                listados.push_back(j);
+            }
+            E(10).BuscarFichajes();
+            for (int i = 0; i < kListados; ++i) {
+                CJugador* j = listados[static_cast<size_t>(i)];
+                EXPECT_EQ(j->BuscarOfertaJugador(10) != nullptr, i == sitio) << i;
+                if (j->BuscarOfertaJugador(10))
+                    E(10).RetirarOferta(j, false);
+                j->SetTransferible(false);
+            }
+            ASSERT_EQ(E(10).GetNumNegociaciones(), 0);
+        }
+}
+
 TEST_F(Fichajes, SeguimientoDeOfertas)
 {
     Plantilla(10, 16);
