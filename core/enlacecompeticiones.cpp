@@ -44,13 +44,18 @@ namespace {
 
 // The list's competitions by id, with what it was built from: the list, its stamp, the id
 // operation and the list's array (where it lies and its length). Thread's own, as the game context.
+// The ids from the smallest on, over a span of at most kSpanTabla, answer by a direct table; any
+// id beyond it (ids far apart) is kept in a short list ordered by id.
 struct CIndiceCompeticiones {
+    static constexpr uint32_t kSpanTabla = 1u << 16;
     const CListaCompeticiones* lista = nullptr;
     uint64_t sello = 0;
     uint32_t (*fnId)(const CCompeticion*) = nullptr;
     CCompeticion* const* datos = nullptr;
     int num = 0;
-    std::vector<std::pair<uint32_t, int>> ids;  // (id, position), by id; of one id the first position first
+    uint32_t base = 0;                             // the smallest id
+    std::vector<int32_t> posiciones;               // id - base -> first position with that id, -1 none
+    std::vector<std::pair<uint32_t, int>> resto;   // (id, first position) beyond the table, by id
 };
 thread_local CIndiceCompeticiones t_IndiceCompeticiones;
 
@@ -65,25 +70,57 @@ int BuscarPosicionLineal(const CListaCompeticiones& lista, uint32_t id)
     return -1;
 }
 
-// The index of that list, built again when anything it was built from differs.
-const CIndiceCompeticiones& IndiceCompeticiones(const CListaCompeticiones& lista)
+void ConstruirIndice(CIndiceCompeticiones& x, const CListaCompeticiones& lista)
 {
-    CIndiceCompeticiones& x = t_IndiceCompeticiones;
     const int num = lista.m_aCompeticiones.GetNum();
-    if (x.lista == &lista && x.sello == lista.GetSello() && x.fnId == E().m_pId && x.num == num &&
-        x.datos == lista.m_aCompeticiones.begin())
-        return x;
     x.lista = &lista;
     x.sello = lista.GetSello();
     x.fnId = E().m_pId;
     x.datos = lista.m_aCompeticiones.begin();
     x.num = num;
-    x.ids.clear();
+    x.posiciones.clear();
+    x.resto.clear();
+    std::vector<std::pair<uint32_t, int>> ids;
+    ids.reserve(static_cast<std::size_t>(num));
     for (int p = 0; p < num; ++p)
         if (const CCompeticion* c = lista.m_aCompeticiones[p])
-            x.ids.emplace_back(IdDeCompeticion(c), p);
-    std::stable_sort(x.ids.begin(), x.ids.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            ids.emplace_back(IdDeCompeticion(c), p);
+    if (ids.empty())
+        return;
+    std::stable_sort(ids.begin(), ids.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    x.base = ids.front().first;
+    const uint32_t span = std::min(ids.back().first - x.base, CIndiceCompeticiones::kSpanTabla - 1) + 1;
+    x.posiciones.assign(span, -1);
+    for (const auto& [id, p] : ids) {
+        const uint32_t i = id - x.base;
+        if (i >= span) {
+            if (x.resto.empty() || x.resto.back().first != id)
+                x.resto.emplace_back(id, p);
+        } else if (x.posiciones[i] < 0) {
+            x.posiciones[i] = p;
+        }
+    }
+}
+
+// The index of that list, built again when anything it was built from differs.
+const CIndiceCompeticiones& IndiceCompeticiones(const CListaCompeticiones& lista)
+{
+    CIndiceCompeticiones& x = t_IndiceCompeticiones;
+    if (x.lista != &lista || x.sello != lista.GetSello() || x.fnId != E().m_pId ||
+        x.num != lista.m_aCompeticiones.GetNum() || x.datos != lista.m_aCompeticiones.begin())
+        ConstruirIndice(x, lista);
     return x;
+}
+
+// The first position of that id in the index; -1 when it holds none.
+int PosicionEnIndice(const CIndiceCompeticiones& indice, uint32_t id)
+{
+    const uint32_t i = id - indice.base;
+    if (i < indice.posiciones.size())
+        return indice.posiciones[i];
+    const auto it = std::lower_bound(indice.resto.begin(), indice.resto.end(), id,
+                                     [](const std::pair<uint32_t, int>& e, uint32_t v) { return e.first < v; });
+    return it != indice.resto.end() && it->first == id ? it->second : -1;
 }
 
 }  // namespace
@@ -94,13 +131,11 @@ CCompeticion* BuscarCompeticionPorId(uint32_t id)
     if (!lista)
         return nullptr;
     const CIndiceCompeticiones& indice = IndiceCompeticiones(*lista);
-    const auto it = std::lower_bound(indice.ids.begin(), indice.ids.end(), id,
-                                     [](const std::pair<uint32_t, int>& e, uint32_t v) { return e.first < v; });
     // A hit is checked against the competition at that place as it is now (the array changed in
     // place, a competition deleted and another made at its address, an id operation whose answers
     // changed); a miss, or a hit that no longer holds, is searched for through the list.
-    if (it != indice.ids.end() && it->first == id) {
-        CCompeticion* c = lista->m_aCompeticiones[it->second];
+    if (const int p = PosicionEnIndice(indice, id); p >= 0) {
+        CCompeticion* c = lista->m_aCompeticiones[p];
         if (c && IdDeCompeticion(c) == id)
             return c;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "competitions/actualizacion.h"
 #include "competitions/competicionstub.h"
 #include "competitions/descriptor.h"
+#include "competitions/enlacecompeticionesjuego.h"
 #include "competitions/fabrica.h"
 #include "competitions/premios.h"
 #include "platform/lienzo/escritorbinario.h"
@@ -231,6 +233,81 @@ TEST_F(ListaCompeticiones, CargaFallidaRestauraElFlujo)
         EXPECT_FALSE(Lista().Cargar(l)) << cuenta;
         EXPECT_EQ(l.GetPosition(), 0) << "a refused count moves the stream back";
         EXPECT_EQ(Lista().GetNum(), 0);
+    }
+}
+
+// The search by id of the database records answers as a walk through the list would (the first
+// competition with that id, or none) after every change the list goes through, and it finds a
+// competition of a list it has seen without asking the other competitions their ids.
+TEST_F(ListaCompeticiones, BusquedaPorIdComoLaDeLaLista)
+{
+    static int s_nPreguntas;
+    const CEnlaceCompeticiones anterior = EnlaceCompeticiones();
+    InstalarEnlaceCompeticiones();
+    EnlaceCompeticiones().m_pId = [](const CCompeticion* c) {
+        ++s_nPreguntas;
+        return static_cast<uint32_t>(c->GetId());
+    };
+    struct Restaurar {
+        CEnlaceCompeticiones enlace;
+        ~Restaurar() { EnlaceCompeticiones() = enlace; }
+    } restaurar{anterior};
+
+    for (int32_t id : {1003, 1007, 7000, 1000})
+        ASSERT_TRUE(Lista().AnadirPorId(id));
+    const std::vector<uint8_t> guardada = Guardar("busqueda.dat");
+    auto QuitarEn = [this](int p) {
+        delete Lista().m_aCompeticiones[p];
+        Lista().m_aCompeticiones.RemoveAt(p);
+    };
+    auto CargarDe = [this](const std::vector<uint8_t>& bytes, size_t largo) {
+        CNXReadBinaryFile lector;
+        EXPECT_TRUE(lector.OpenMemory(bytes.data(), static_cast<int32_t>(largo)));
+        return Lista().Cargar(lector);
+    };
+    const struct {
+        const char* cambio;
+        std::function<void()> hacer;
+    } pasos[] = {
+        {"four added by id", [] {}},
+        {"one more added by id", [this] { ASSERT_TRUE(Lista().AnadirPorId(1026)); }},
+        {"one added by hand", [this] { Anadir(1012); }},
+        {"an id already in the list added after it", [this] { Anadir(1007); }},
+        {"an id far beyond the others, twice", [this] { Anadir(70000); Anadir(1001); Anadir(70000); }},
+        {"the first of two equal ids taken out", [&] { QuitarEn(1); }},
+        {"the first one taken out", [&] { QuitarEn(0); }},
+        {"one replaced in its place by another id", [this] {
+             delete Lista().m_aCompeticiones[2];
+             Lista().m_aCompeticiones[2] = new CCompeticionPrueba(1005);
+         }},
+        {"the last one taken out", [&] { QuitarEn(Lista().GetNum() - 1); }},
+        {"a saved game loaded over it", [&] { ASSERT_TRUE(CargarDe(guardada, guardada.size())); }},
+        {"an id already there and the largest id added by hand", [this] { Anadir(1000); Anadir(0x7FFFFFFF); }},
+        {"a saved game loaded again", [&] { ASSERT_TRUE(CargarDe(guardada, guardada.size())); }},
+        {"a saved game cut short loaded", [&] { EXPECT_FALSE(CargarDe(guardada, guardada.size() - 3)); }},
+        {"emptied", [this] { Lista().BorrarTodas(); }},
+        {"filled again by hand", [this] { Anadir(3000); Anadir(2999); }},
+    };
+    for (const auto& paso : pasos) {
+        paso.hacer();
+        std::vector<uint32_t> ids = {0, 1, 999, 1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1012, 1026,
+                                     2998, 2999, 3000, 3001, 6999, 7000, 7001, 69999, 70000, 70001, 0xFFFF,
+                                     0x7FFFFFFE, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
+        for (const CCompeticion* c : Lista().m_aCompeticiones)
+            ids.push_back(static_cast<uint32_t>(c->GetId()));
+        for (uint32_t id : ids) {
+            const int p = Lista().BuscarId(static_cast<int32_t>(id));
+            EXPECT_EQ(BuscarCompeticionPorId(id), p < 0 ? nullptr : Lista().m_aCompeticiones[p])
+                << paso.cambio << ": id " << id;
+        }
+        // Once the list has been seen, one id asked: that of the competition found.
+        for (CCompeticion* c : Lista().m_aCompeticiones) {
+            const uint32_t id = static_cast<uint32_t>(c->GetId());
+            BuscarCompeticionPorId(id);
+            s_nPreguntas = 0;
+            BuscarCompeticionPorId(id);
+            EXPECT_EQ(s_nPreguntas, 1) << paso.cambio << ": id " << id;
+        }
     }
 }
 
