@@ -20,6 +20,7 @@
 #include "simulator/presentation/figuras.h"
 #include "simulator/presentation/marcador3d.h"
 #include "simulator/presentation/radar.h"
+#include "simulator/presentation/vistacamara.h"
 #include "simulator/simulador.h"
 
 namespace {
@@ -90,7 +91,12 @@ int CSimulador::PiezasBarraCarga(int ancho, int progreso)
 
 const CGFX3DCamera& CSimulador::CamaraDibujo() const
 {
-    return m_Camara.Motor();
+    // The camera's own state stays as its steps leave it (its glides go on from there); only the
+    // view drawn is kept out of the stands.
+    thread_local CGFX3DCamera vista;
+    vista = m_Camara.Motor();
+    OjoFueraDeLasGradas(*this, vista);
+    return vista;
 }
 
 bool CSimulador::DibujarFrame(CGFX3DDevice& d)

@@ -461,7 +461,7 @@ public:
     void DibujarHUD(CGFX3DContexto& ctx);
     // The control cursors under the players the input devices control.
     void DibujarCursores(CGFX3DDevice& d);
-    // The engine camera the match camera moves.
+    // The view drawn: the match camera's engine camera, its eye kept out of the stands (valid until the next call).
     const CGFX3DCamera& CamaraDibujo() const;
     // The clock "m:ss" of a period's ticks (quarter minutes), the scoreboard line, and the pieces
     // of the loading bar for a progress (a full bar covers half the width).

@@ -1,5 +1,5 @@
 // CCamaraPartido: construction, the set-up after the stadium loads, the step that picks the camera
-// by the match's state, the settings kept over a replay; the angle and random helpers.
+// by the match's state, the settings kept over a replay; the angle and random helpers; the view drawn.
 #include "simulator/presentation/camarapartido.h"
 
 #include <cmath>
@@ -7,11 +7,60 @@
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
+#include "platform/lienzo/3d/colision.h"
 #include "platform/lienzo/aleatorio.h"
+#include "simulator/presentation/vistacamara.h"
 #include "simulator/simulador.h"
 
 namespace {
 constexpr float kPiCamara = 3.14159265358979f;
+// The room the eye keeps from the stadium's faces: more than the view's near distance (0.5 m), so
+// that no face in front of the eye is cut open.
+constexpr float kHolguraGradas = 0.75f;
+// How far beyond the lines a target may lie for the eye to be kept out of the stands: the restart
+// spots, the players and the officials are within it; a ball flown into the crowd is not.
+constexpr float kMargenObjetivoGradas = 3.0f;
+// An eye this high looks over the stands (the fixed and pitch-side cameras are 31 m up and more):
+// whatever part of the stadium stands between it and the target is seen as it stands.
+constexpr float kAlturaSobreLasGradas = 20.0f;
+
+// The share (0..1] of the move from `desde` by `v` at which a ball of radius `radio` first meets a
+// solid face of the map; 2 when it meets none. A face the ball already touches at the start does not
+// count.
+float PrimerChoqueGradas(const Bsp_Map& m, const C3DPoint& desde, const C3DPoint& v, float radio)
+{
+    float primero = 2.0f;
+    if (!m.Creado())
+        return primero;
+    C3DBox barrido(desde, desde + v);
+    barrido.vMin -= C3DPoint(radio, radio, radio);
+    barrido.vMax += C3DPoint(radio, radio, radio);
+    for (int i = 0; i < m.GetNumPoligonos(); ++i) {
+        const Bsp_Map::SPoligono& pol = m.GetPoligono(i);
+        if (!(pol.nFlags & Bsp_Map::kSolido) || !pol.caja.Intersecta(barrido))
+            continue;
+        const C3DPoint& a = m.GetVertice(static_cast<int>(pol.nPrimero)).vPos;
+        for (uint32_t k = 1; k + 1 < pol.nNum; ++k) {
+            SContacto3D cara, borde;
+            ChocaEsferaTriangulo(desde, v, radio, a, m.GetVertice(static_cast<int>(pol.nPrimero + k)).vPos,
+                                 m.GetVertice(static_cast<int>(pol.nPrimero + k + 1)).vPos, cara, borde);
+            const SContacto3D& c = ContactoAnterior3D(cara, borde);
+            if (c.tipo != kChoqueNinguno && c.t > 0.0f && c.t < primero)
+                primero = c.t;
+        }
+    }
+    return primero;
+}
+
+// The first contact over the stadium's main model and its pieces.
+float PrimerChoqueEstadio(const CEstadioSim& e, const C3DPoint& desde, const C3DPoint& v, float radio)
+{
+    float t = PrimerChoqueGradas(e, desde, v, radio);
+    for (int i = 0; i < e.NumPiezas(); ++i)
+        t = std::fmin(t, PrimerChoqueGradas(e.Pieza(i), desde, v, radio));
+    return t;
+}
+
 }  // namespace
 
 CCamaraPartido::CCamaraPartido()
@@ -147,6 +196,23 @@ void CCamaraPartido::RestaurarAjustes()
 }
 
 // ---- helpers ----
+
+void OjoFueraDeLasGradas(const CSimulador& s, CGFX3DCamera& c)
+{
+    const CEstadioSim& e = s.m_Estadio;
+    if (!e.Creado())
+        return;
+    const C3DPoint objetivo = c.m_vObjetivo;
+    if (std::fabs(objetivo.x) > s.m_fMitadLargo + kMargenObjetivoGradas ||
+        std::fabs(objetivo.y) > s.m_fMitadAncho + kMargenObjetivoGradas)
+        return;
+    const C3DPoint v = c.m_vOjo - objetivo;
+    if (v.Modulo2() < 1e-6f || c.m_vOjo.z >= kAlturaSobreLasGradas)
+        return;
+    const float t = PrimerChoqueEstadio(e, objetivo, v, kHolguraGradas);
+    if (t <= 1.0f)
+        c.m_vOjo = objetivo + v * t;
+}
 
 int AleatorioEntre(int a, int b)
 {

@@ -6,13 +6,18 @@
 #include <algorithm>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "camara_grabadora.h"
 #include "entorno_simulador.h"
+#include "platform/lienzo/3d/mapa.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
+#include "platform/win/rutas.h"
 #include "simulator/cargador.h"
 #include "simulator/presentation/directortv.h"
 
@@ -578,6 +583,144 @@ TEST(CamaraEstado, SaquesEncuadradosAlMomento)
     t.motor.llamadas.clear();
     t.cam.CamaraEstado(33);
     EXPECT_EQ(t.motor.Cuenta(CCamaraGrabadora::kOjo) + t.motor.Cuenta(CCamaraGrabadora::kTick), 0);
+}
+
+// The two long stands of a stadium: from 6 m beyond each touchline (|y| 40) they rise as one solid
+// slope to 8 m high 6 m further back (|y| 46), with a solid hoarding 1 m high at their foot.
+constexpr float kGradaDesde = 40.0f, kGradaHasta = 46.0f, kGradaAlta = 8.0f;
+float AlturaGrada(float y)
+{
+    const float d = std::fabs(y);
+    if (d < kGradaDesde)
+        return 0.0f;
+    return 0.5f + (kGradaAlta - 0.5f) * std::fmin(d - kGradaDesde, kGradaHasta - kGradaDesde) /
+                      (kGradaHasta - kGradaDesde);
+}
+
+// Loads those stands as the match's stadium, from a map file in a game folder of its own.
+struct CGradasPrueba {
+    std::string carpeta, anterior;
+    explicit CGradasPrueba(CSimulador& s)
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string plantilla = std::string(tmp && *tmp ? tmp : "/tmp") + "/klb_gradas_XXXXXX";
+        if (::mkdtemp(plantilla.data()))
+            carpeta = plantilla;
+        anterior = GetCarpetaJuego();
+        SetCarpetaJuego(carpeta);
+        Bsp_Map m;
+        m.Nuevo();
+        const int t = m.AnyadeTextura("grada.gif");
+        for (float lado : {1.0f, -1.0f}) {
+            const C3DPoint rampa[4] = {C3DPoint(-60, lado * kGradaDesde, 0.5f), C3DPoint(60, lado * kGradaDesde, 0.5f),
+                                       C3DPoint(60, lado * kGradaHasta, kGradaAlta),
+                                       C3DPoint(-60, lado * kGradaHasta, kGradaAlta)};
+            const C3DPoint valla[4] = {C3DPoint(-60, lado * kGradaDesde, 0.0f), C3DPoint(60, lado * kGradaDesde, 0.0f),
+                                       C3DPoint(60, lado * kGradaDesde, 1.0f), C3DPoint(-60, lado * kGradaDesde, 1.0f)};
+            m.AnyadePoligono(rampa, nullptr, 4, t, Bsp_Map::kSolido);
+            m.AnyadePoligono(valla, nullptr, 4, t, Bsp_Map::kSolido);
+        }
+        // A crane 30 m high behind the stand on the -y side, in front of the lateral camera.
+        const C3DPoint grua[4] = {C3DPoint(-1, -66, 0), C3DPoint(1, -66, 0), C3DPoint(1, -66, 30),
+                                  C3DPoint(-1, -66, 30)};
+        m.AnyadePoligono(grua, nullptr, 4, t, Bsp_Map::kSolido);
+        m.GuardaFichero("gradas.bsp");
+        s.m_Estadio.CargarEstadio("gradas.bsp", "", 0, 1);
+    }
+    ~CGradasPrueba()
+    {
+        SetCarpetaJuego(anterior);
+        std::error_code ec;
+        std::filesystem::remove_all(carpeta, ec);
+    }
+};
+
+// A restart framed from beyond a touchline puts the eye 10 m behind the spot, 4.5 m up: inside the
+// first rows of the stand when the throw goes straight into the pitch. The picture then showed the
+// stand's steps across its lower half, cut open by the view. The view drawn has its eye drawn in
+// along the line of sight to just in front of the stand, so the restart is seen as framed, from
+// nearer; an eye clear of the stands stays where the framing put it. The camera's own eye stays as
+// the framing placed it.
+TEST(CamaraEstado, ElOjoQuedaDelanteDeLasGradas)
+{
+    struct Caso {
+        const char* que;
+        uint32_t estado;
+        C3DPoint spot, planeado;
+        bool tapado;  // the framing's eye falls inside a stand
+    };
+    const Caso casos[] = {
+        {"throw-in straight into the pitch", CSimulador::kSaqueBanda, {10.0f, 34.0f, 0.0f}, {10.0f, 20.0f, 0.0f}, true},
+        {"throw-in on the other touchline", CSimulador::kSaqueBanda, {-20.0f, -34.0f, 0.0f}, {-22.0f, -22.0f, 0.0f},
+         true},
+        {"throw-in down the line", CSimulador::kSaqueBanda, {10.0f, 34.0f, 0.0f}, {-10.0f, 33.0f, 0.0f}, false},
+        {"free kick on the touchline", CSimulador::kTiroLibre, {5.0f, 34.0f, 0.0f}, {5.0f, 10.0f, 0.0f}, true},
+        {"free kick in midfield", CSimulador::kTiroLibre, {-20.0f, 0.0f, 0.0f}, {-40.0f, 0.0f, 0.0f}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CDirectorPrueba t;
+        CGradasPrueba gradas(t.s);
+        ASSERT_TRUE(t.s.m_Estadio.Creado());
+        t.s.m_Balon.m_pUltimoTomado = &t.Jugador(0, 4);
+        t.s.m_Balon.m_vPuntoSaque = c.spot;
+        t.s.m_vGolpePlaneado.objetivo = c.planeado;
+        t.s.m_nEstado = c.estado;
+        for (int paso = 0; paso < 3; ++paso)
+            t.cam.Actualizar(33);
+        // Where the framing puts the eye (10 m behind the spot, away from the aimed point, 4.5 m up).
+        const float a = std::atan2(c.spot.y - c.planeado.y, c.spot.x - c.planeado.x);
+        const C3DPoint encuadre = c.spot + C3DPoint(10.0f * std::cos(a), 10.0f * std::sin(a), 4.5f);
+        ASSERT_EQ(c.tapado, encuadre.z < AlturaGrada(encuadre.y) && std::fabs(encuadre.y) > kGradaDesde)
+            << "the case's own premise";
+        EXPECT_NEAR(t.motor.m_vOjo.Distancia(encuadre), 0.0f, 1e-3f) << "the camera's own eye";
+        const CGFX3DCamera& vista = t.s.CamaraDibujo();
+        const C3DPoint ojo = vista.m_vOjo;
+        // The target: the spot, no lower than the camera's target box lets it (0.5 m).
+        const C3DPoint objetivo = vista.m_vObjetivo;
+        EXPECT_NEAR(objetivo.DistanciaXY(c.spot), 0.0f, 1e-3f);
+        // On the framing's line of sight, between the target and the framing's eye: the view's
+        // heading and what it shows at the spot stay.
+        const C3DPoint u = encuadre - objetivo, w = ojo - objetivo;
+        const float k = w.Dot(u) / u.Modulo2();
+        EXPECT_GT(k, 0.0f);
+        EXPECT_LE(k, 1.0f + 1e-4f);
+        EXPECT_NEAR((objetivo + u * k).Distancia(ojo), 0.0f, 1e-3f);
+        // Nothing of the stand between the target and the eye, and the eye clear of it by more than
+        // the view's near distance (0.5 m) across the slope.
+        for (int i = 0; i <= 200; ++i) {
+            const C3DPoint p = objetivo + w * (static_cast<float>(i) / 200.0f);
+            if (std::fabs(p.y) >= kGradaDesde) {
+                EXPECT_GT(p.z, AlturaGrada(p.y)) << "inside the stand at " << i << "/200";
+            }
+        }
+        if (c.tapado) {
+            // The slope's plane, taken on the eye's side: its distance from the eye.
+            const float s = ojo.y >= 0.0f ? 1.0f : -1.0f;
+            const C3DPoint n = C3DPoint(0.0f, -s * (kGradaAlta - 0.5f), kGradaHasta - kGradaDesde).Normalizado();
+            const float separacion = n.Dot(ojo - C3DPoint(0.0f, s * kGradaDesde, 0.5f));
+            EXPECT_GT(separacion, 0.5f);
+            // Drawn in no further than it must be: the eye stays within a metre of the stand.
+            EXPECT_LT(separacion, 1.0f);
+        } else {
+            EXPECT_NEAR(ojo.Distancia(encuadre), 0.0f, 1e-3f) << "an eye clear of the stands stays";
+        }
+    }
+    // The lateral camera high above the -y stand, looking at the ball through the crane: an eye
+    // outside the stands keeps its place (the crane hides what it hides).
+    CDirectorPrueba t;
+    CGradasPrueba gradas(t.s);
+    t.s.m_nEstado = CSimulador::kJuego;
+    t.s.m_pControl->m_Opciones.m_nCamara = CCamaraPartido::kLateral1;
+    t.s.m_Balon.SoltarPoseedor();
+    t.s.m_Balon.ColocarEn(C3DPoint(0.0f, -20.0f, 0.0f));
+    for (int paso = 0; paso < 200; ++paso)
+        t.cam.Actualizar(33);
+    const C3DPoint ojo = t.motor.m_vOjo, objetivo = t.motor.m_vObjetivo;
+    const float k = (-66.0f - objetivo.y) / (ojo.y - objetivo.y);
+    const C3DPoint cruce = objetivo + (ojo - objetivo) * k;
+    ASSERT_TRUE(k > 0.0f && k < 1.0f && std::fabs(cruce.x) < 1.0f && cruce.z < 30.0f) << "the crane is in the way";
+    EXPECT_NEAR(t.s.CamaraDibujo().m_vOjo.Distancia(ojo), 0.0f, 1e-4f);
 }
 
 TEST(CamaraEstado, AnguloDeTarjetaEnSusDosTramos)
