@@ -59,8 +59,10 @@ void CSimulador::AnotarPaseo(const char* suceso) const
     const char* ruta = std::getenv("KLB_PASEO_SUCESOS");
     if (!ruta || !*ruta || !suceso || !*suceso || m_bSinVentana || !m_pControl)
         return;
+    // The 3D window's modes, and the background run that the highlights screen shows.
     const int modo = m_pControl->m_Opciones.m_nModo;
-    if (modo != COpcionesPartido::kModo3D && modo != COpcionesPartido::kModoVer3D)
+    if (modo != COpcionesPartido::kModo3D && modo != COpcionesPartido::kModoVer3D &&
+        modo != COpcionesPartido::kModoRapido)
         return;
     if (FILE* f = std::fopen(ruta, "a")) {
         std::fprintf(f, "%s\n", suceso);

@@ -292,9 +292,9 @@ public:
 
     // ---- state ----
     void PonerEstado(uint32_t estado);
-    // For the tools' walks only: with KLB_PASEO_SUCESOS naming a file, a match watched in a window
-    // appends each thing that starts on the pitch (a stoppage or restart by name, a card, a flag), one
-    // word a line, so that a walk can take its picture a moment later. Nothing without the variable.
+    // For the tools' walks only: with KLB_PASEO_SUCESOS naming a file, a match watched (in 3D or on the
+    // highlights screen) appends each thing that starts on the pitch (a stoppage or restart, a card, a
+    // flag), a word a line, for a walk to take its picture when it comes. Nothing without the variable.
     void AnotarPaseo(const char* suceso) const;
     static const char* NombreEstadoPaseo(uint32_t estado, bool tarjeta);
     // The sound events of a change of state: the walk-out, the whistles, the end of a period and

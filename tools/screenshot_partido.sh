@@ -10,15 +10,19 @@
 #     tools/screenshot_partido.sh [output folder]
 #
 # KLB_SIMULADOR=1 has the match simulator play the watched match (the machine's answer, off by
-# default); without it the quick simulation plays it. With KLB_SIMULADOR=1 and KLB_PASEO_3D=1 the
-# match is watched in 3D instead of as a summary: after the play button the simulator's window shows
-# the loading screen part way, the kick-off from the broadcast camera, play mid-match, the pause menu
-# (Escape) and each of its menus (substitutions and tactics, cameras, graphics, resolution, sound,
-# controls), the controlled replay with its strip and the goal-saving dialog, play on with a picture
-# every 3 s (the director's shots at stoppages), the highlights
-# screen at half time, the second half with a substitution asked for in the menu (the match stops
-# at the next stoppage for the highlights screen, 14e, and plays on), the final whistle, then the
-# transition picture and the highlights screen after the match.
+# default); without it the quick simulation plays it. With it the game notes what starts on the
+# pitch in $salida/sucesos.txt (KLB_PASEO_SUCESOS, below), and the pictures of the match wait for
+# what they show: the summary's mid-match picture for the first throw-in, its half-time and final
+# pictures for the period's end; the 3D kick-off picture for the kick-off.
+#
+# With KLB_SIMULADOR=1 and KLB_PASEO_3D=1 the match is watched in 3D instead of as a summary: after
+# the play button the simulator's window shows the loading screen part way, the kick-off from the
+# broadcast camera, play mid-match, the pause menu (Escape) and each of its menus (substitutions and
+# tactics, cameras, graphics, resolution, sound, controls), the controlled replay with its strip and
+# the goal-saving dialog, play on with a picture every 3 s (the director's shots at stoppages), the
+# highlights screen at half time, the second half with a substitution asked for in the menu (the
+# match stops at the next stoppage for the highlights screen, 14e, and plays on), the final whistle,
+# then the transition picture and the highlights screen after the match.
 #
 # With KLB_PASEO_GOL=1 as well, a real goal is saved and played back: play goes on until the score
 # has changed (12o), then the pause menu's
@@ -66,8 +70,9 @@ cd "$(dirname "$0")/.."
 source tools/paseo_comun.sh
 # A key on the game's display, then a moment for the next frame to show what it did.
 tecla() { DISPLAY=$pantalla_x xdotool key "$1"; sleep 0.6; }
-if [ "${KLB_PASEO_OFICIALES:-0}" = 1 ]; then
-  # The game inherits the switch: the file it writes what starts on the pitch to.
+if [ "${KLB_SIMULADOR:-0}" = 1 ]; then
+  # The game inherits the switch: the file it writes what starts on the pitch to (in 3D and on the
+  # highlights screen alike), which the walk's waits read.
   mkdir -p "${1:-build/capturas_partido}"
   export KLB_PASEO_SUCESOS
   KLB_PASEO_SUCESOS="$(realpath "${1:-build/capturas_partido}")/sucesos.txt"
@@ -115,6 +120,21 @@ blancos_marcador() {
   convert "$f" -crop "$((borde - 4))x20+86+63" +repage -fill black +opaque white -fill white -opaque white \
     -format "%[fx:round(mean*w*h)]" info:
   rm -f "$f"
+}
+# esperar_suceso WORD N SECONDS: waits (at most SECONDS) until the game has noted WORD on the pitch N
+# times in all since the walk began; false, with a line on the error output, when it has not. Without
+# the simulator (KLB_SIMULADOR not 1) nothing is noted and it waits the SECONDS.
+esperar_suceso() {
+  local i
+  for i in $(seq 1 $(($3 * 2))); do
+    if [ -n "${KLB_PASEO_SUCESOS:-}" ] && [ "$(grep -c "^$1\$" "$KLB_PASEO_SUCESOS" || true)" -ge "$2" ]; then
+      return 0
+    fi
+    kill -0 "$juego_pid" 2>/dev/null || return 1
+    sleep 0.5
+  done
+  echo "not noted within $3 s: $1 ($2 in all)" >&2
+  return 1
 }
 # The highlights screen drawn (its pitch's green at (200, 250)), waited for up to N seconds: the
 # window takes the screens' size before the screen is drawn in it.
@@ -201,7 +221,10 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
     done
     exit 0
   fi
-  esperar 8;  captura 11_3d_saque
+  # The kick-off picture a moment after the kick-off (the walk-out and the line-up before it take
+  # longer on a loaded machine).
+  if [ "${KLB_SIMULADOR:-0}" = 1 ]; then esperar_suceso saque_centro 1 120 || true; sleep 1; else esperar 8; fi
+  captura 11_3d_saque
   marca_sonido 11_3d_saque
   if [ "${KLB_PASEO_OFICIALES:-0}" = 1 ]; then
     # rafaga NAME WAITS...: a picture NAME_k after each wait in turn.
@@ -222,13 +245,14 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
       tail --pid="$juego_pid" -n 0 -F "$KLB_PASEO_SUCESOS" 2>/dev/null | while read -r suceso; do
         n=${vistos[$suceso]:-0}
         vistos[$suceso]=$((n + 1))
+        # Every line with the time it was read (how long each stoppage and restart took).
+        echo "on the pitch ($(date +%T.%N | cut -c1-12)): $suceso"
         [ "$n" -lt 3 ] || continue
-        echo "on the pitch: $suceso"
         case "$suceso" in
           tarjeta_amarilla | tarjeta_roja) rafaga "30_${suceso}_$n" 0.6 0.8 0.8 0.8 & ;;
           bandera) rafaga "31_bandera_$n" 0.3 0.5 0.5 & ;;
           saque_corner) rafaga "32_saque_corner_$n" 0.4 1.2 & ;;
-          saque_banda) rafaga "33_saque_banda_$n" 0.3 1.0 & ;;
+          saque_banda) rafaga "33_saque_banda_$n" 0 0.3 1.0 & ;;
           banda) rafaga "33_banda_$n" 1.5 1.5 & ;;
           corner) rafaga "32_corner_$n" 2 2 & ;;
           fin_periodo) rafaga "34_fin_periodo_$n" 2 3 3 3 3 & ;;
@@ -497,8 +521,18 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   exit 0
 fi
 clic 754 556                      # the play button: kick-off
-esperar 12; captura 10_highlights_partido
-esperar 25; captura 11_highlights_descanso
+if [ "${KLB_SIMULADOR:-0}" = 1 ]; then
+  # The summary plays at the pace the screen's speed sets: each picture waits for what it shows, as
+  # the game notes it. Mid-match: a moment after the match's first throw-in. Half time: the whistle,
+  # then the screen stopped for the manager (the background run ends its step first).
+  esperar_suceso saque_banda 1 600 || true
+  sleep 1;    captura 10_highlights_partido
+  esperar_suceso fin_periodo 1 900 || true
+  sleep 3;    captura 11_highlights_descanso
+else
+  esperar 12; captura 10_highlights_partido
+  esperar 25; captura 11_highlights_descanso
+fi
 # The human side's ADV. TACTICS button (967), left for the home side, right for the away side: the
 # side whose button column differs from the field below it holds the buttons.
 if [ "$(pixel 5 230)" != "$(pixel 5 320)" ]; then x_avanzadas=47; else x_avanzadas=575; fi
@@ -507,7 +541,13 @@ esperar 3;  captura 11b_tacticas_avanzadas_partido
 clic 720 578                      # back: the highlights screen at half time again
 esperar 3;  captura 11c_highlights_tras_tacticas
 clic 754 556                      # play the second half
-esperar 40; captura 12_highlights_final
+if [ "${KLB_SIMULADOR:-0}" = 1 ]; then
+  # The final whistle (the second period's end noted), then the screen stopped.
+  esperar_suceso fin_periodo 2 900 || true
+  sleep 3;    captura 12_highlights_final
+else
+  esperar 40; captura 12_highlights_final
+fi
 clic 754 556                      # continue after the final whistle
 esperar 5;  captura 13_tras_el_partido   # the match information at the final whistle (942)
 clic 261 460                      # the home club's STATISTICS: the squad statistics of the match (943)

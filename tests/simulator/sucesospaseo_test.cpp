@@ -1,6 +1,6 @@
-// The walks' switch: with KLB_PASEO_SUCESOS naming a file, a match watched in a window writes each
-// stoppage and restart as it starts and each card and flag an official shows, one word a line;
-// without the variable, headless or in a mode without a window, nothing is written.
+// The walks' switch: with KLB_PASEO_SUCESOS naming a file, a match watched in 3D or on the highlights
+// screen writes each stoppage and restart as it starts and each card and flag an official shows, one
+// word a line; without the variable, headless or in a mode nobody watches, nothing is written.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -70,6 +70,8 @@ TEST(SucesosPaseo, ElPartidoEnVentanaAnotaLoQueEmpiezaEnElCampo)
         {true, true, COpcionesPartido::kModoVer3D, todo},
         {true, true, COpcionesPartido::kModo3D, todo},
         {true, false, COpcionesPartido::kModoVer3D, {}},    // headless: nothing
+        {true, true, COpcionesPartido::kModoRapido, todo},  // the background run on the highlights screen
+        {true, false, COpcionesPartido::kModoRapido, {}},   // the same run finished headless: nothing
         {true, true, COpcionesPartido::kModoResumen, {}},   // no 3D window: nothing
         {false, true, COpcionesPartido::kModoVer3D, {}},    // the switch off: nothing
     };
