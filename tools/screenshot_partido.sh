@@ -46,8 +46,12 @@
 # 30_tarjeta_amarilla / 30_tarjeta_roja (the referee's card in his hand), 31_bandera (a linesman's
 # flag), 32_corner and 32_saque_corner (the corner's stoppage, the kick with the box filled), 33_banda
 # and 33_saque_banda (the throw-in's stoppage and the throw), 34_fin_periodo
-# (the walk-off at half time and at the end), 35_falta_tarjeta (the players before a booking), then
+# (the walk-off at half time and at the end), 35_falta_tarjeta (the players before a booking),
+# 36_penalti_tarjeta (a penalty with a booking: the referee's walk to the spot), then
 # the highlights screen at half time (13) and after the match (16) and the count of what was noted.
+# With KLB_PASEO_PENALTI=1 as well (read by the simulator, a switch of the walks only) the first foul
+# of a match in the fouler's own half, before any booking, is a penalty with a booking, and the walk
+# goes on until one has been seen with its card (a penalty comes a few times in a hundred matches).
 #
 # With KLB_SIMULADOR=1, KLB_PASEO_3D=1 and KLB_PASEO_CIERRE=1 the game's process is sent the
 # termination signal 10 s after the kick-off picture, while the match plays in the simulator's window
@@ -257,6 +261,7 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
           corner) rafaga "32_corner_$n" 2 2 & ;;
           fin_periodo) rafaga "34_fin_periodo_$n" 2 3 3 3 3 & ;;
           falta_tarjeta) rafaga "35_falta_tarjeta_$n" 0.5 1.5 & ;;
+          penalti_tarjeta) rafaga "36_penalti_tarjeta_$n" 0.5 2 4 & ;;
         esac
       done
     }
@@ -302,7 +307,11 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
         fi
       done
       esperar 4;  captura 16_highlights_final
-      grep -q '^tarjeta' "$KLB_PASEO_SUCESOS" && grep -q '^saque_corner$' "$KLB_PASEO_SUCESOS" && break
+      if [ "${KLB_PASEO_PENALTI:-0}" = 1 ]; then
+        grep -q '^penalti_tarjeta$' "$KLB_PASEO_SUCESOS" && grep -q '^tarjeta' "$KLB_PASEO_SUCESOS" && break
+      else
+        grep -q '^tarjeta' "$KLB_PASEO_SUCESOS" && grep -q '^saque_corner$' "$KLB_PASEO_SUCESOS" && break
+      fi
     done
     prefijo_captura=
     kill "$vigilante_pid" 2>/dev/null || true

@@ -11,7 +11,10 @@
 
 #include "core/opcionespartido.h"
 #include "entorno_simulador.h"
+#include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
 #include "simulator/behaviour/arbitrosim.h"
+#include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
 
 namespace {
@@ -89,6 +92,63 @@ TEST(SucesosPaseo, ElPartidoEnVentanaAnotaLoQueEmpiezaEnElCampo)
         }
         s.m_bSinVentana = 1;
     }
+}
+
+// The walks' other switch: with KLB_PASEO_PENALTI=1, in a match watched in the 3D window, the first
+// foul before any booking by a man in his own half is a penalty with a booking (from his own penalty
+// spot); in every other case the foul stays what it was.
+TEST(SucesosPaseo, ElPenaltiDelPaseoSoloConSuVariableYUnaVez)
+{
+    struct Caso {
+        const char* que;
+        bool variable, ventana;
+        int modo;
+        bool propiaMitad;
+        int amonestaciones;  // bookings earlier in the match
+        bool penalti;
+    };
+    const uint32_t azar = klb_rand_estado();
+    const Caso casos[] = {
+        {"watched in 3D", true, true, COpcionesPartido::kModoVer3D, true, 0, true},
+        {"played in 3D", true, true, COpcionesPartido::kModo3D, true, 0, true},
+        {"the switch off", false, true, COpcionesPartido::kModoVer3D, true, 0, false},
+        {"headless", true, false, COpcionesPartido::kModoVer3D, true, 0, false},
+        {"the highlights screen's run", true, true, COpcionesPartido::kModoRapido, true, 0, false},
+        {"a foul in the rival's half", true, true, COpcionesPartido::kModoVer3D, false, 0, false},
+        {"after a booking", true, true, COpcionesPartido::kModoVer3D, true, 1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CPartidoPrueba p(c.modo);
+        CSimulador& s = *p.sim;
+        s.m_bSinVentana = c.ventana ? 0 : 1;
+        s.m_nAmonestaciones = c.amonestaciones;
+        CJugadorSim& infractor = s.m_aEquipos[1].m_aJugadores[3];
+        const float propia = infractor.PropiaPorteria().x >= 0.0f ? 1.0f : -1.0f;
+        const C3DPoint donde((c.propiaMitad ? 30.0f : -30.0f) * propia, 10.0f, 0.0f);
+        infractor.PonerPosicion(donde);
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.ColocarEn(donde);
+        s.m_pImplicado = &infractor;
+        s.m_bFaltaAmonestacion = 0;
+        s.m_bFaltaPenalti = 0;
+        if (c.variable)
+            setenv("KLB_PASEO_PENALTI", "1", 1);
+        s.FaltaCometida();
+        unsetenv("KLB_PASEO_PENALTI");
+        const C3DPoint punto = infractor.PropioPuntoPenalti();
+        const C3DPoint spot = s.m_Balon.m_vPuntoSaque;
+        EXPECT_EQ((s.m_nBitsIncidente & 0x01) != 0, c.penalti);
+        EXPECT_EQ(s.m_bAmonestacion != 0, c.penalti);
+        EXPECT_EQ(s.m_nAmonestaciones, c.amonestaciones + (c.penalti ? 1 : 0));
+        if (c.penalti) {
+            EXPECT_NEAR(spot.Distancia(punto), 0.0f, 1e-4f);
+        } else {
+            EXPECT_NEAR(spot.DistanciaXY(donde), 0.0f, 1e-4f);
+        }
+        s.m_bSinVentana = 1;
+    }
+    klb_srand(azar);
 }
 
 TEST(SucesosPaseo, NombresDeLosEstados)
