@@ -12,7 +12,7 @@
 # KLB_SIMULADOR=1 has the match simulator play the watched match (the machine's answer, off by
 # default); without it the quick simulation plays it. With it the game notes what starts on the
 # pitch in $salida/sucesos.txt (KLB_PASEO_SUCESOS, below), and the pictures of the match wait for
-# what they show: the summary's mid-match picture for the first throw-in, its half-time and final
+# what they show: the summary's mid-match picture for the fourth restart, its half-time and final
 # pictures for the period's end; the 3D kick-off picture for the kick-off.
 #
 # With KLB_SIMULADOR=1 and KLB_PASEO_3D=1 the match is watched in 3D instead of as a summary: after
@@ -529,15 +529,31 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   fi
   exit 0
 fi
+# The highlights screen's continue button (bottom right) as a signature: it is drawn while the match
+# plays and covered once play has stopped for the manager (half time, the final whistle).
+etiqueta_parada() { DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- -crop 36x24+730+535 +repage -format "%#" info:; }
+# esperar_parada WORD N: once WORD has been noted N times, waits (at most 300 s: the walk-off after a
+# whistle plays on the screen first) until the button differs from $etiqueta_juego, taken in play.
+esperar_parada() {
+  local i
+  esperar_suceso "$1" "$2" 900 || true
+  for i in $(seq 1 300); do
+    [ "$(etiqueta_parada)" != "$etiqueta_juego" ] && return 0
+    sleep 1
+  done
+  echo "the screen did not stop after $1 ($2 in all)" >&2
+}
 clic 754 556                      # the play button: kick-off
 if [ "${KLB_SIMULADOR:-0}" = 1 ]; then
   # The summary plays at the pace the screen's speed sets: each picture waits for what it shows, as
-  # the game notes it. Mid-match: a moment after the match's first throw-in. Half time: the whistle,
-  # then the screen stopped for the manager (the background run ends its step first).
-  esperar_suceso saque_banda 1 600 || true
+  # the game notes it. Mid-match: a moment after play has started again for the fourth time (a half
+  # has a dozen stoppages or so; a throw-in may not come in it). Half time: the whistle, then the
+  # walk-off, then the screen stopped for the manager.
+  sleep 2;    etiqueta_juego=$(etiqueta_parada)
+  esperar_suceso juego 4 600 || true
   sleep 1;    captura 10_highlights_partido
-  esperar_suceso fin_periodo 1 900 || true
-  sleep 3;    captura 11_highlights_descanso
+  esperar_parada fin_periodo 1
+  sleep 1;    captura 11_highlights_descanso
 else
   esperar 12; captura 10_highlights_partido
   esperar 25; captura 11_highlights_descanso
@@ -552,8 +568,9 @@ esperar 3;  captura 11c_highlights_tras_tacticas
 clic 754 556                      # play the second half
 if [ "${KLB_SIMULADOR:-0}" = 1 ]; then
   # The final whistle (the second period's end noted), then the screen stopped.
-  esperar_suceso fin_periodo 2 900 || true
-  sleep 3;    captura 12_highlights_final
+  sleep 2;    etiqueta_juego=$(etiqueta_parada)
+  esperar_parada fin_periodo 2
+  sleep 1;    captura 12_highlights_final
 else
   esperar 40; captura 12_highlights_final
 fi

@@ -657,6 +657,7 @@ TEST(CamaraEstado, ElOjoQuedaDelanteDeLasGradas)
         {"free kick on the touchline", CSimulador::kTiroLibre, {5.0f, 34.0f, 0.0f}, {5.0f, 10.0f, 0.0f}, true},
         {"free kick in midfield", CSimulador::kTiroLibre, {-20.0f, 0.0f, 0.0f}, {-40.0f, 0.0f, 0.0f}, false},
     };
+    const uint32_t azar = klb_rand_estado();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         CDirectorPrueba t;
@@ -719,8 +720,9 @@ TEST(CamaraEstado, ElOjoQuedaDelanteDeLasGradas)
     const C3DPoint ojo = t.motor.m_vOjo, objetivo = t.motor.m_vObjetivo;
     const float k = (-66.0f - objetivo.y) / (ojo.y - objetivo.y);
     const C3DPoint cruce = objetivo + (ojo - objetivo) * k;
-    ASSERT_TRUE(k > 0.0f && k < 1.0f && std::fabs(cruce.x) < 1.0f && cruce.z < 30.0f) << "the crane is in the way";
+    EXPECT_TRUE(k > 0.0f && k < 1.0f && std::fabs(cruce.x) < 1.0f && cruce.z < 30.0f) << "the crane is in the way";
     EXPECT_NEAR(t.s.CamaraDibujo().m_vOjo.Distancia(ojo), 0.0f, 1e-4f);
+    klb_srand(azar);
 }
 
 TEST(CamaraEstado, AnguloDeTarjetaEnSusDosTramos)

@@ -67,6 +67,7 @@ TEST(SucesosPaseo, ElPartidoEnVentanaAnotaLoQueEmpiezaEnElCampo)
         int modo;
         std::vector<std::string> lineas;
     };
+    const uint32_t azar = klb_rand_estado();
     const std::vector<std::string> todo = {"falta_tarjeta", "tarjeta_amarilla", "corner", "bandera", "saque_corner",
                                            "fin_periodo"};
     const Caso casos[] = {
@@ -92,6 +93,7 @@ TEST(SucesosPaseo, ElPartidoEnVentanaAnotaLoQueEmpiezaEnElCampo)
         }
         s.m_bSinVentana = 1;
     }
+    klb_srand(azar);
 }
 
 // The walks' other switch: with KLB_PASEO_PENALTI=1, in a match watched in the 3D window, the first
