@@ -102,14 +102,12 @@ void ConstruirIndice(CIndiceCompeticiones& x, const CListaCompeticiones& lista)
     }
 }
 
-// The index of that list, built again when anything it was built from differs.
-const CIndiceCompeticiones& IndiceCompeticiones(const CListaCompeticiones& lista)
+// Whether the index was built from that list as it is now (as far as can be seen without reading
+// the competitions).
+bool IndiceAlDia(const CIndiceCompeticiones& x, const CListaCompeticiones& lista)
 {
-    CIndiceCompeticiones& x = t_IndiceCompeticiones;
-    if (x.lista != &lista || x.sello != lista.GetSello() || x.fnId != E().m_pId ||
-        x.num != lista.m_aCompeticiones.GetNum() || x.datos != lista.m_aCompeticiones.begin())
-        ConstruirIndice(x, lista);
-    return x;
+    return x.lista == &lista && x.sello == lista.GetSello() && x.fnId == E().m_pId &&
+           x.num == lista.m_aCompeticiones.GetNum() && x.datos == lista.m_aCompeticiones.begin();
 }
 
 // The first position of that id in the index; -1 when it holds none.
@@ -123,6 +121,31 @@ int PosicionEnIndice(const CIndiceCompeticiones& indice, uint32_t id)
     return it != indice.resto.end() && it->first == id ? it->second : -1;
 }
 
+// The competition at that position when it has that id now, or null.
+CCompeticion* SiTieneId(const CListaCompeticiones& lista, int p, uint32_t id)
+{
+    CCompeticion* c = p >= 0 ? lista.m_aCompeticiones[p] : nullptr;
+    return c && IdDeCompeticion(c) == id ? c : nullptr;
+}
+
+// The search of whatever the table of an index in step does not answer: the index built again
+// when out of step, an id beyond the table, and a miss or a hit that no longer holds (the array
+// changed in place, a competition deleted and another made at its address, an id operation whose
+// answers changed), searched for through the list.
+[[gnu::cold, gnu::noinline]] CCompeticion* BuscarFueraDeLaTabla(const CListaCompeticiones& lista, uint32_t id)
+{
+    CIndiceCompeticiones& x = t_IndiceCompeticiones;
+    if (!IndiceAlDia(x, lista))
+        ConstruirIndice(x, lista);
+    if (CCompeticion* c = SiTieneId(lista, PosicionEnIndice(x, id), id))
+        return c;
+    const int p = BuscarPosicionLineal(lista, id);
+    if (p < 0)
+        return nullptr;
+    x.lista = nullptr;  // out of step: built again on the next search
+    return lista.m_aCompeticiones[p];
+}
+
 }  // namespace
 
 CCompeticion* BuscarCompeticionPorId(uint32_t id)
@@ -130,20 +153,15 @@ CCompeticion* BuscarCompeticionPorId(uint32_t id)
     const CListaCompeticiones* lista = CContextoJuego::m_pCompeticiones;
     if (!lista)
         return nullptr;
-    const CIndiceCompeticiones& indice = IndiceCompeticiones(*lista);
-    // A hit is checked against the competition at that place as it is now (the array changed in
-    // place, a competition deleted and another made at its address, an id operation whose answers
-    // changed); a miss, or a hit that no longer holds, is searched for through the list.
-    if (const int p = PosicionEnIndice(indice, id); p >= 0) {
-        CCompeticion* c = lista->m_aCompeticiones[p];
-        if (c && IdDeCompeticion(c) == id)
-            return c;
+    // An id of the table of an index in step: its position, checked against the competition there.
+    const CIndiceCompeticiones& x = t_IndiceCompeticiones;
+    if (IndiceAlDia(x, *lista)) {
+        const uint32_t i = id - x.base;
+        if (i < x.posiciones.size())
+            if (CCompeticion* c = SiTieneId(*lista, x.posiciones[i], id))
+                return c;
     }
-    const int p = BuscarPosicionLineal(*lista, id);
-    if (p < 0)
-        return nullptr;
-    t_IndiceCompeticiones.lista = nullptr;  // out of step: built again on the next search
-    return lista->m_aCompeticiones[p];
+    return BuscarFueraDeLaTabla(*lista, id);
 }
 
 bool EsLigaCompeticion(CCompeticion* c)

@@ -288,13 +288,17 @@ TEST_F(ListaCompeticiones, BusquedaPorIdComoLaDeLaLista)
         {"emptied", [this] { Lista().BorrarTodas(); }},
         {"filled again by hand", [this] { Anadir(3000); Anadir(2999); }},
     };
+    std::vector<uint32_t> antes;  // the ids of the list before the change, asked for first
     for (const auto& paso : pasos) {
         paso.hacer();
-        std::vector<uint32_t> ids = {0, 1, 999, 1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1012, 1026,
-                                     2998, 2999, 3000, 3001, 6999, 7000, 7001, 69999, 70000, 70001, 0xFFFF,
-                                     0x7FFFFFFE, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
+        std::vector<uint32_t> ids = antes;
+        ids.insert(ids.end(), {0, 1, 999, 1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1012, 1026, 2998,
+                               2999, 3000, 3001, 6999, 7000, 7001, 69999, 70000, 70001, 0xFFFF, 0x7FFFFFFE,
+                               0x7FFFFFFF, 0x80000000, 0xFFFFFFFF});
+        antes.clear();
         for (const CCompeticion* c : Lista().m_aCompeticiones)
-            ids.push_back(static_cast<uint32_t>(c->GetId()));
+            antes.push_back(static_cast<uint32_t>(c->GetId()));
+        ids.insert(ids.end(), antes.begin(), antes.end());
         for (uint32_t id : ids) {
             const int p = Lista().BuscarId(static_cast<int32_t>(id));
             EXPECT_EQ(BuscarCompeticionPorId(id), p < 0 ? nullptr : Lista().m_aCompeticiones[p])
