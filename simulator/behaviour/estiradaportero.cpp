@@ -18,8 +18,12 @@ constexpr int kTipoParadaPor = 19;
 // A ball slower than this (metres a tick) near him is his to go down on whatever its way.
 constexpr float kLentoEstirada = 0.15f;
 
-// Pushed away, the ball is not his to play again for this many ticks.
+// Pushed away, the ball is not his to play again for this many ticks, nor anybody's for the first.
 constexpr int kTicksTrasEstirada = 18;
+constexpr int kBloqueoDesvio = 8;
+// Hands going up or down more steeply than this (the sine of the angle from the vertical) give
+// the push no way of their own.
+constexpr float kDesvioVertical = 0.2f;
 
 // A draw in 0..n-1 from the match's generator.
 int AzarEstirada(int n)
@@ -169,7 +173,7 @@ void CJugadorSim::PasoEstiradaFigura()
                 b.PonerUltimoJugador(this);
             } else {
                 ++m_pEquipo->m_nEstiradasDesviadas;
-                EmpujarBalonParada(tiro, kEmpujeAlPosteEstirada);
+                DesviarBalonEstirada();
                 m_nEspera = kTicksTrasEstirada;
             }
         }
@@ -187,6 +191,39 @@ void CJugadorSim::PasoEstiradaFigura()
         }
         TerminarEstiradaFigura();
     }
+}
+
+C3DPoint CJugadorSim::DesvioEstirada(const C3DPoint& manoAntes, const C3DPoint& mano, const C3DPoint& balon,
+                                     const C3DPoint& porteria)
+{
+    const float sentido = porteria.x < 0.0f ? 1.0f : -1.0f;  // out from his goal line
+    C3DPoint w = mano - manoAntes;
+    const float l = w.Modulo();
+    if (l > 1e-6f && w.ModuloXY() > kDesvioVertical * l) {
+        w = w * (1.0f / l);
+        w.z *= 0.5f;
+    } else {
+        w = C3DPoint(balon.x - porteria.x, balon.y - porteria.y, 0.0f);
+        const float lw = w.ModuloXY();
+        w = lw > 1e-4f ? w * (1.0f / lw) : C3DPoint(sentido, 0.0f, 0.0f);
+    }
+    if (w.x * sentido < 0.0f)
+        w.x = -w.x;
+    return w * kDesvioEstirada;
+}
+
+void CJugadorSim::DesviarBalonEstirada()
+{
+    CFiguraJugador& f = *Figura();
+    CBalon& b = Simulador()->m_Balon;
+    const CAnimacionSim* a = f.m_pAnimaciones ? f.m_pAnimaciones->ObtenerAnimacion(f.RegistroActual()) : nullptr;
+    const int u = a ? a->GetUltimoContacto() : 0;
+    const C3DPoint antes = u > 0 ? f.PuntoDeGolpeoActual(u - 1) : C3DPoint();
+    const C3DPoint mano = u > 0 ? f.PuntoDeGolpeoActual(u) : C3DPoint();
+    const C3DPoint meta = b.m_vPos + DesvioEstirada(antes, mano, b.m_vPos, PropiaPorteria());
+    b.Lanzar(b.CalcularVelocidadPase(meta, kElevacionDesvio), 0.0f);
+    b.PonerUltimoJugador(this);
+    b.m_nTicksBloqueo = kBloqueoDesvio;
 }
 
 void CJugadorSim::AtajarConLasManos()

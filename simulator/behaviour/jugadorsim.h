@@ -213,10 +213,20 @@ public:
     C3DPoint m_vDeslizEstirada;        // the ground glide a tick until that frame
     // The push of a ball he cannot hold: a shot round the post, anything else back into play.
     void EmpujarBalonParada(bool tiro, int alPoste = kEmpujeAlPoste);
-    // In how many of 100 pushes a shot goes round the post (the rest back into play): a standing
-    // keeper's, and a dive's or parry's (the hands going across, the ball goes wide).
+    // In how many of 100 pushes of a standing keeper a shot goes round the post (the rest back
+    // into play).
     static constexpr int kEmpujeAlPoste = 45;
-    static constexpr int kEmpujeAlPosteEstirada = 80;
+    // The push of a dive or parry that does not hold the ball, as the parry record's own kick: the
+    // way its hands go at the end of its window (from `manoAntes` to `mano`; their rise or fall
+    // halved), turned out from his goal line when they go towards it, straight out from his goal
+    // centre `porteria` past the ball when they only rise or fall. The answer is the offset from
+    // the ball to the point the push aims at, kDesvioEstirada metres on; it is struck flat
+    // (kElevacionDesvio from the vertical), so it leaves hard, the hands' way.
+    static C3DPoint DesvioEstirada(const C3DPoint& manoAntes, const C3DPoint& mano, const C3DPoint& balon,
+                                   const C3DPoint& porteria);
+    static constexpr float kDesvioEstirada = 7.0f;
+    static constexpr float kElevacionDesvio = 1.4660766f;  // 84 degrees
+    void DesviarBalonEstirada();
     bool CrearFigura(CAnimacionesSim* set, int velocidadFicha);
     C3DPoint m_vMetaFigura;          // the point his run of this tick heads for
     int m_nRitmoFigura = -1;         // its pace (0 stand and face the point), -1 no run asked

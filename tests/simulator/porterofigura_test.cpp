@@ -150,6 +150,45 @@ TEST(PorteroFigura, ManosAlBalonAtrapaDesviaONada)
             << c.distancia << (c.parada ? " parry" : " dive") << " draw " << c.sorteo;
 }
 
+// Where a dive or parry pushes a ball it does not hold: the way its hands go, turned out from his
+// goal line when they go towards it, their rise halved, 7 m on; hands going only up or down push
+// it straight out from the goal centre past the ball. Both ends of the pitch.
+TEST(PorteroFigura, ElDesvioVaComoLasManosYFueraDeSuPorteria)
+{
+    struct Caso {
+        const char* nombre;
+        float mx, my, mz;  // the hands' motion at the end of the window (mx out from his goal line)
+        float bx, by;      // the ball from his goal's centre (bx out from the line)
+        float ex, ey, ez;  // the push's unit way (ex out from the line), before the 7 m
+    };
+    const float r2 = std::sqrt(0.5f);
+    const Caso casos[] = {
+        {"across to his left", 0.0f, 0.2f, 0.0f, 1.5f, 1.0f, 0.0f, 1.0f, 0.0f},
+        {"across to his right", 0.0f, -0.2f, 0.0f, 1.5f, -1.0f, 0.0f, -1.0f, 0.0f},
+        {"across and out", 0.1f, 0.1f, 0.0f, 1.5f, 1.0f, r2, r2, 0.0f},
+        {"across and back towards his line", -0.1f, -0.1f, 0.0f, 1.5f, -1.0f, r2, -r2, 0.0f},
+        {"straight back towards his line", -0.3f, 0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 0.0f},
+        {"across and up", 0.0f, 0.15f, 0.15f, 1.5f, 1.0f, 0.0f, r2, 0.5f * r2},
+        {"across and down", 0.0f, -0.15f, -0.15f, 1.5f, -1.0f, 0.0f, -r2, -0.5f * r2},
+        {"straight up", 0.0f, 0.0f, 0.3f, 3.0f, 4.0f, 0.6f, 0.8f, 0.0f},
+        {"still", 0.0f, 0.0f, 0.0f, 3.0f, -4.0f, 0.6f, -0.8f, 0.0f},
+    };
+    for (float lado : {1.0f, -1.0f}) {
+        // lado 1: his goal at -x (out is +x); -1: at +x, everything mirrored.
+        const C3DPoint porteria(-52.5f * lado, 0.0f, 0.0f);
+        for (const Caso& c : casos) {
+            const C3DPoint balon(porteria.x + c.bx * lado, c.by * lado, 0.6f);
+            const C3DPoint antes(balon.x - 0.2f * lado, balon.y, 0.6f);
+            const C3DPoint mano(antes.x + c.mx * lado, antes.y + c.my * lado, antes.z + c.mz);
+            const C3DPoint d = CJugadorSim::DesvioEstirada(antes, mano, balon, porteria);
+            const std::string caso = std::string(c.nombre) + (lado > 0.0f ? " (goal at -x)" : " (goal at +x)");
+            EXPECT_NEAR(d.x, CJugadorSim::kDesvioEstirada * c.ex * lado, 1e-3f) << caso;
+            EXPECT_NEAR(d.y, CJugadorSim::kDesvioEstirada * c.ey * lado, 1e-3f) << caso;
+            EXPECT_NEAR(d.z, CJugadorSim::kDesvioEstirada * c.ez, 1e-3f) << caso;
+        }
+    }
+}
+
 namespace {
 
 // One tick of the keeper in open play: the ball moves, he decides, his figure steps.
@@ -337,6 +376,61 @@ TEST(PorteroFigura, LosTirosRapidosEncuentranSuEstirada)
                 EXPECT_LE(r.frameToque, a->GetUltimoContacto()) << caso;
                 EXPECT_EQ(t.k.m_pEquipo->m_nParadas, paradasAntes + 1) << caso << ": the save counted";
             }
+}
+
+// Shots at him at several speeds, heights and sides, each over a few draws: only a dive (kind 16)
+// holds the ball; a parry (kind 19), or a dive whose hands cannot hold it, pushes it out from his
+// goal line the way the hands go (to the shot's side), hard, and it stays in play: none crosses his
+// goal line for a corner.
+TEST(PorteroFigura, AtrapaConLaEstiradaYDesviaHaciaFueraAlLado)
+{
+    struct Caso {
+        const char* nombre;
+        float rapidez;        // metres a tick
+        float lateral, alto;  // where the shot crosses his goal line (lateral to his left)
+    };
+    const Caso casos[] = {
+        {"slow, low, a metre to his left", 0.45f, 1.0f, 0.3f},
+        {"slow, waist-high, 1.5 m to his right", 0.45f, -1.5f, 0.9f},
+        {"fast, low, 1.8 m to his left", 0.9f, 1.8f, 0.2f},
+        {"fast, high, 1.8 m to his right", 0.9f, -1.8f, 1.7f},
+        {"very fast, waist-high, 2.5 m to his left", 1.1f, 2.5f, 1.0f},
+        {"very fast, high, 2.5 m to his right", 1.1f, -2.5f, 1.8f},
+    };
+    const uint32_t estado = klb_rand_estado();
+    int atrapados = 0, desviados = 0;
+    for (const Caso& c : casos)
+        for (uint32_t semilla = 1; semilla <= 4; ++semilla) {
+            klb_srand(semilla);
+            PorteroConFigura t;
+            t.k.PonerPosicion(C3DPoint(t.k.PropiaPorteria().x + 1.5f * t.sentido, 0.0f, 0.0f));
+            t.k.MoverFigura();
+            TirarAPorteroFig(t, c.lateral, c.alto, c.rapidez, 20.0f);
+            CBalon& b = t.s.m_Balon;
+            const std::string caso = std::string(c.nombre) + ", draw " + std::to_string(semilla);
+            const int desviadosAntes = t.k.m_pEquipo->m_nEstiradasDesviadas;
+            const SalidaTiroFig r = JugarTiroFig(t, 60);
+            ASSERT_TRUE(r.tocado) << caso << ": his hands met the ball";
+            if (b.m_pPoseedor == &t.k) {
+                ++atrapados;
+                EXPECT_EQ(r.tipo, 16) << caso << ": held only by a dive";
+                continue;
+            }
+            ASSERT_EQ(t.k.m_pEquipo->m_nEstiradasDesviadas, desviadosAntes + 1) << caso << ": pushed away";
+            ++desviados;
+            const C3DPoint v = b.m_vVel;
+            EXPECT_GT(v.x * t.sentido, 0.0f) << caso << ": out from his goal line";
+            EXPECT_GT(v.y * c.lateral * t.sentido, 0.0f) << caso << ": to the shot's side";
+            EXPECT_GT(v.ModuloXY(), 0.3f) << caso << ": pushed hard";
+            const float linea = t.k.PropiaPorteria().x;
+            for (int i = 0; i < 60; ++i) {
+                b.Move();
+                ASSERT_GT((b.m_vPos.x - linea) * t.sentido, 0.0f) << caso << " tick " << i << ": not over his line";
+            }
+        }
+    klb_srand(estado);
+    EXPECT_GT(atrapados, 0) << "some shots are held";
+    EXPECT_GT(desviados, 0) << "some are pushed away";
 }
 
 // A ball a rival sent towards his goal sets him for it (facing it, no run) only while it is still
