@@ -56,34 +56,39 @@ int CJugadorSim::ResultadoEstirada(float distancia, bool parada, int sorteo, int
     return sorteo < probabilidad ? kEstiradaAtrapa : kEstiradaDesvia;
 }
 
+CFiguraJugador* CJugadorSim::FiguraParaEstirada()
+{
+    CFiguraJugador* f = Figura();
+    const CSimulador* s = Simulador();
+    if (!f || !s || EstiradaEnCurso())
+        return nullptr;
+    const CBalon& b = s->m_Balon;
+    if (b.m_pPoseedor || b.m_bEnManos || (b.m_nTicksBloqueo > 0 && b.m_pUltimoToque == this))
+        return nullptr;
+    f->m_pJugador = this;
+    return f;
+}
+
 void CJugadorSim::IntentarEstiradaFigura()
 {
-    CFiguraJugador* pf = Figura();
-    CSimulador* s = Simulador();
-    if (!pf || !s || EstiradaEnCurso())
-        return;
-    CBalon& b = s->m_Balon;
-    if (b.m_pPoseedor || b.m_bEnManos || (b.m_nTicksBloqueo > 0 && b.m_pUltimoToque == this))
+    CFiguraJugador* f = FiguraParaEstirada();
+    if (!f)
         return;
     // A ball coming at his goal, or slow near him.
+    const CBalon& b = Simulador()->m_Balon;
     const float sentido = PropiaPorteria().x < 0.0f ? 1.0f : -1.0f;
     if (b.m_vVel.x * sentido >= 0.0f && b.m_vVel.ModuloXY() >= kLentoEstirada)
         return;
-    CFiguraJugador& f = *pf;
-    f.m_pJugador = this;
-    if (f.IntentarParadaSinObjetivo())
+    if (f->IntentarParadaSinObjetivo())
         EmpezarEstiradaFigura();
 }
 
 void CJugadorSim::ReclamarBalonFigura()
 {
-    CFiguraJugador* pf = Figura();
-    CSimulador* s = Simulador();
-    if (!pf || !s || EstiradaEnCurso())
+    CFiguraJugador* f = FiguraParaEstirada();
+    if (!f)
         return;
-    CBalon& b = s->m_Balon;
-    if (b.m_pPoseedor || b.m_bEnManos || (b.m_nTicksBloqueo > 0 && b.m_pUltimoToque == this))
-        return;
+    CBalon& b = Simulador()->m_Balon;
     // A cross or a lob coming down (the shots are the save's), or a slow loose ball beyond his
     // hands; whose way passes within his reach in the ticks his dives take.
     const bool cayendo = b.Fase() == kFaseVuelo && b.m_vPos.z > kAlturaReclamo && b.m_vVel.z < 0.0f;
@@ -93,9 +98,7 @@ void CJugadorSim::ReclamarBalonFigura()
     const int n = b.TickMasCercano(Posicion(), cerca);
     if (n > kTicksReclamo || DistanciaSuelo(cerca, Posicion()) > kReclamoPortero || !EnAreaPropia(cerca))
         return;
-    CFiguraJugador& f = *pf;
-    f.m_pJugador = this;
-    if (f.ElegirAtrape(kFramesReclamo)) {
+    if (f->ElegirAtrape(kFramesReclamo)) {
         EmpezarEstiradaFigura();
         if (EstiradaEnCurso()) {
             m_bReclamoEstirada = 1;

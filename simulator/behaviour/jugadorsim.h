@@ -175,6 +175,9 @@ public:
     // tests of AtajarAlAlcance stay.
     bool SalvaPorFigura() const { return EsPortero() && Figura() != nullptr && m_bPorteroPorFigura; }
     bool EstiradaEnCurso() const { return m_nRegistroEstirada >= 0; }
+    // His figure, pointed at him, while a save or claim may start: none playing, the ball loose,
+    // not in anybody's hands, and not kept from him after his own touch.
+    CFiguraJugador* FiguraParaEstirada();
     // The save of a ball coming at his goal (or slow near him): the figure's save request.
     void IntentarEstiradaFigura();
     // No save for it: a ball whose way passes within kReclamoPortero of him in his area within

@@ -31,7 +31,49 @@ bool HayPuntoEstirada(const C3DPoint& p)
     return p.x != 0.0f || p.y != 0.0f || p.z != 0.0f;
 }
 
+// Whether a save may start: no dive, parry or tackle playing, nor an uninterruptible record queued.
+bool LibreParaEstirada(CHumanoSim& h)
+{
+    const int tipo = h.TipoActual();
+    if (tipo == kTipoEstiradaHum || tipo == kTipoParadaHum || tipo == kTipoEntradaHum)
+        return false;
+    const ColaInfo* cola = h.m_Esq.EditLast();
+    return !cola || cola->bInterrumpible;
+}
+
+// Whether the record's hands lie in his own area and out of the goal at every window frame.
+bool VentanaEnAreaPropia(CHumanoSim& h, int registro, int primero, int ultimo)
+{
+    for (int f = primero; f <= ultimo; ++f) {
+        const C3DPoint p = h.PuntoDeGolpeo(registro, f);
+        if (!h.EnAreaPropiaHumano(p) || h.DentroDePorteriaHumano(p))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool CHumanoSim::EmpezarEstiradaElegida(int registro, int frame)
+{
+    if (registro < 0)
+        return false;
+    const bool puesto = PonerHastaActual(registro, kTipoEstiradaHum);
+    if (puesto)
+        PrimerPasoDeUnFotograma(kTipoEstiradaHum);
+    m_vGolpeo = C3DPoint();
+    m_nFrameParada = frame;
+    return puesto;
+}
+
+void CHumanoSim::PrimerPasoDeUnFotograma(int tipo)
+{
+    const CAnimacionSim* a = Actual();
+    if (!a || TipoActual() != tipo)
+        return;
+    m_Esq.SetFramesAvanzados(1);
+    FrameDeAnimacion(*a, m_Esq.GetFrameCnt());
+}
 
 bool CHumanoSim::ElegirEstirada()
 {
@@ -110,25 +152,13 @@ bool CHumanoSim::ElegirEstirada()
             frame = k;
             resto = queda;
         }
-        if (frame < 0)
-            continue;
-        bool dentro = true;
-        for (int f = o; f <= u && dentro; ++f) {
-            const C3DPoint p = PuntoDeGolpeo(r, f);
-            dentro = EnAreaPropiaHumano(p) && !DentroDePorteriaHumano(p);
-        }
-        if (!dentro)
+        if (frame < 0 || !VentanaEnAreaPropia(*this, r, o, u))
             continue;
         mejor = r;
         frameMejor = frame;
         restoMejor = resto;
     }
-    if (mejor < 0)
-        return false;
-    const bool puesto = PonerHastaActual(mejor, kTipoEstiradaHum);
-    m_vGolpeo = C3DPoint();
-    m_nFrameParada = frameMejor;
-    return puesto;
+    return EmpezarEstiradaElegida(mejor, frameMejor);
 }
 
 bool CHumanoSim::ElegirParada()
@@ -225,6 +255,7 @@ bool CHumanoSim::ElegirParada()
                     m_bSinDesplazamiento = 0;
                     AvanzarAnimacion(false, true);
                 }
+                PrimerPasoDeUnFotograma(kTipoParadaHum);
             }
             m_nFrameParada = frame;
             return true;
@@ -235,10 +266,7 @@ bool CHumanoSim::ElegirParada()
 
 bool CHumanoSim::IntentarParada()
 {
-    const int tipo = TipoActual();
-    if (tipo == kTipoEstiradaHum || tipo == kTipoParadaHum || tipo == kTipoEntradaHum)
-        return false;
-    if (const ColaInfo* cola = m_Esq.EditLast(); cola && !cola->bInterrumpible)
+    if (!LibreParaEstirada(*this))
         return false;
     if (ElegirEstirada())
         return true;
@@ -255,12 +283,7 @@ bool CHumanoSim::IntentarParadaSinObjetivo()
 
 bool CHumanoSim::ElegirAtrape(int frames)
 {
-    if (!PuedeIntervenir() || !m_pBalon || !m_pAnimaciones)
-        return false;
-    const int tipo = TipoActual();
-    if (tipo == kTipoEstiradaHum || tipo == kTipoParadaHum || tipo == kTipoEntradaHum)
-        return false;
-    if (const ColaInfo* cola = m_Esq.EditLast(); cola && !cola->bInterrumpible)
+    if (!PuedeIntervenir() || !m_pBalon || !m_pAnimaciones || !LibreParaEstirada(*this))
         return false;
     CBalon& b = *m_pBalon;
     if (b.m_pPoseedor)
@@ -299,23 +322,11 @@ bool CHumanoSim::ElegirAtrape(int frames)
             resto = queda;
             break;
         }
-        if (frame < 0)
-            continue;
-        bool dentro = true;
-        for (int f = o; f <= u && dentro; ++f) {
-            const C3DPoint p = PuntoDeGolpeo(r, f);
-            dentro = EnAreaPropiaHumano(p) && !DentroDePorteriaHumano(p);
-        }
-        if (!dentro)
+        if (frame < 0 || !VentanaEnAreaPropia(*this, r, o, u))
             continue;
         mejor = r;
         frameMejor = frame;
         restoMejor = resto;
     }
-    if (mejor < 0)
-        return false;
-    const bool puesto = PonerHastaActual(mejor, kTipoEstiradaHum);
-    m_vGolpeo = C3DPoint();
-    m_nFrameParada = frameMejor;
-    return puesto;
+    return EmpezarEstiradaElegida(mejor, frameMejor);
 }

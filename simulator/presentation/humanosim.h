@@ -404,6 +404,14 @@ protected:
     // Queues the record with (1, 0) and steps the skeleton until a record of the kind plays, at
     // most kPasosHastaActual steps.
     bool PonerHastaActual(int registro, int tipo);
+    // The save record a search chose (none: -1) started at once (standing at its frame 1, its
+    // first step one frame), the frame its hands are to meet the ball kept in m_nFrameParada,
+    // `m_vGolpeo` cleared.
+    bool EmpezarEstiradaElegida(int registro, int frame);
+    // A record of the kind just made current steps on by one frame of its displacement: made
+    // current from a run its first step would carry as many frames of it as the run's last step
+    // played (up to six), and leave the figure short of where its search met the ball.
+    void PrimerPasoDeUnFotograma(int tipo);
     // The kick steps.
     void PasoConduccion(int fallo);
     void PasoRecepcion();

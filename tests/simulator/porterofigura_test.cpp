@@ -521,6 +521,72 @@ TEST(PorteroFigura, SaleAlBalonYLlegaATiempo)
     }
 }
 
+// Going down for a ball from a stand, a jog or a run, his figure's hands get to where his
+// search met the ball: the dive record's first step moves him by one frame of its displacement, as
+// its search counted it, however many frames the run's last step played (six at 9 m/s), so
+// the hands' place at the meeting frame stays put as the record plays towards it.
+TEST(PorteroFigura, LaEstiradaDesdeLaCarreraLlevaLasManosAlPuntoBuscado)
+{
+    struct Caso {
+        const char* nombre;
+        int marcha;     // his gait before going down (0: standing)
+        float rapidez;  // his speed then (metres a tick)
+    };
+    const Caso casos[] = {{"standing", 0, 0.0f}, {"jogging", 3, 0.14f}, {"running at 9 m/s", 5, 0.3f}};
+    // Where the ball lies from him as he goes down (ahead, to his left), rolling slowly his way.
+    const float delante[] = {0.4f, 0.8f, 1.2f, 1.6f, 2.0f, 2.4f};
+    const float lado[] = {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 1.5f, -1.5f, 2.0f, -2.0f};
+    for (const Caso& c : casos) {
+        PorteroConFigura t;
+        CFiguraJugador& f = *t.k.Figura();
+        CBalon& b = t.s.m_Balon;
+        // He runs across his goal towards his left.
+        const C3DPoint meta(t.inicio.x, 15.0f * t.sentido, 0.0f);
+        t.k.m_nMarcha = c.marcha;
+        for (int i = 0; i < 25 && c.marcha > 0; ++i) {
+            t.k.m_bMovido = 0;
+            t.k.PedirMarchaFigura(meta, false);
+            t.k.m_fVelocidad = c.rapidez;
+            t.k.MoverFigura();
+        }
+        if (c.marcha > 0) {
+            ASSERT_GT(f.FramesPorPaso(), 1) << c.nombre << ": the run steps several frames";
+        }
+        const float a = t.k.m_fRumbo;
+        const C3DPoint yo = t.k.Posicion();
+        CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[7];
+        bool elegida = false;
+        for (float dl : delante) {
+            for (float dy : lado) {
+                const C3DPoint p(yo.x + dl * std::cos(a) - dy * std::sin(a), yo.y + dl * std::sin(a) + dy * std::cos(a), 0.0f);
+                b.ColocarEn(p);
+                b.PonerUltimoJugador(&rival);
+                b.PonerUltimoToque(&rival);
+                b.Lanzar(C3DPoint((yo.x - p.x) * 0.03f, (yo.y - p.y) * 0.03f, 0.0f), 0.0f);
+                elegida = f.ElegirAtrape(CJugadorSim::kFramesReclamo);
+                if (elegida)
+                    break;
+            }
+            if (elegida)
+                break;
+        }
+        EXPECT_TRUE(elegida) << c.nombre << ": a dive meets the ball";
+        if (!elegida)
+            continue;
+        ASSERT_EQ(f.TipoActual(), 16) << c.nombre;
+        const int frameMeta = f.m_nFrameParada;
+        const C3DPoint manos = f.PuntoDeGolpeoActual(frameMeta);
+        // The dive plays out moving him by its displacement (as his step lets it).
+        f.m_bSinDesplazamiento = 0;
+        for (int i = 0; i < 12 && f.m_Esq.GetFrameCnt() < frameMeta; ++i) {
+            f.AvanzarAnimacion(true, false);
+            ASSERT_LT(f.PuntoDeGolpeoActual(frameMeta).Distancia(manos), 0.02f)
+                << c.nombre << ": the hands at frame " << frameMeta << ", stepped to frame " << f.m_Esq.GetFrameCnt();
+        }
+        EXPECT_EQ(f.m_Esq.GetFrameCnt(), frameMeta) << c.nombre;
+    }
+}
+
 // Within 1.5 m of his guard point in open play he is locked on it: each tick he stands straight on
 // the point the ball's move gives it, facing the line from his goal to the ball, his figure in the
 // keeper's shuffle (the slow side step with the ball far off, the fast one near), which does not
