@@ -1,9 +1,9 @@
 // The least behaviour of a player: spots by the tactic's shape, the nearest of each side to a loose
-// ball runs to it and kicks it towards the rival goal (a shot near it, else a pass or a long ball),
-// a defender under pressure near his goal clears it (some go behind or out), the forwards wait on
-// the rivals' last line and sometimes run beyond it, a carrier is challenged before he lets the
-// ball go, the goalkeeper keeps his line, catches what he can and pushes some shots round the post,
-// the restart taker plays the planned kick.
+// ball runs to it and shoots near their goal, else plays it to a team-mate, lofts it into space when
+// hurried or brings it under control, a defender under pressure near his goal clears it (some go
+// behind or out), the forwards wait on the rivals' last line and sometimes run beyond it, a carrier
+// is challenged before he lets the ball go, the goalkeeper keeps his line, catches what he can and
+// pushes some shots round the post, the restart taker plays the planned kick.
 #include "simulator/behaviour/jugadorsim.h"
 
 #include <algorithm>
@@ -32,6 +32,18 @@ constexpr float kRadioEntrada = 2.0f;        // a chaser challenges a carrier fr
 constexpr float kCercaEncimar = 3.5f;        // closing a carrier down he may slide in from this near the ball
 constexpr float kRadioPresion = 1.5f;        // a carrier lets the ball go with a rival this near
 constexpr float kZonaDespeje = 20.0f;        // a defender this near his goal line clears under pressure
+// A rival this near a player meeting the ball hurries him; with nobody this near he brings it under
+// control unless a team-mate is there to play it to first time.
+constexpr float kRadioApuro = 10.0f;
+constexpr float kAtrasApuro = -25.0f;        // hurried, he lays it off to a team-mate up to this far back
+// A ball played long into space (12 to 25 m on) drops at least this far short of their goal line,
+// in their area, for their goalkeeper or a defender to meet (flat drives aimed up to their line ran
+// over it: two goal kicks in three; dropping 20 m short, one 20-minute match in twelve had none).
+constexpr float kLargoAntesDeMeta = 14.0f;
+// Its elevation in degrees from the vertical: 50 to 65, lofted so that it drops where it is aimed
+// (flat drives bounced on over the lines).
+constexpr int kElevacionLargo = 50;
+constexpr int kElevacionLargoAzar = 16;
 // In 100 of his hurried clearances: sliced behind his goal line wide of the posts (a corner: with 25
 // or 40, one 20-minute match in fifteen or more had none), and over the near touchline (a quarter
 // left throw-ins at the foot of their band); the rest go upfield.
@@ -94,6 +106,40 @@ float PenultimoRival(const CEquipoSim& otro, float sentido)
         }
     }
     return penultimo;
+}
+
+// The team-mate whom a player meeting the ball at `bp` would play it to first time: the one best
+// placed up the pitch within 6 to 32 m and at most `atras` metres behind him (a negative number),
+// not beyond the rivals' second-last man in their half (the passer's eye for the line is good to
+// three and a half metres), in a lane no opponent can cut; none when nobody fits.
+CJugadorSim* CompaneroALaPrimera(const CJugadorSim& yo, const C3DPoint& bp, float atras = -5.0f)
+{
+    const CSimulador* s = yo.Simulador();
+    const float sentido = SignoJugador(yo.PorteriaRival().x);
+    CJugadorSim* receptor = nullptr;
+    float mejor = 0.0f;
+    for (int i = 1; i < yo.m_pEquipo->m_nNumJugadores; ++i) {
+        CJugadorSim& j = yo.m_pEquipo->m_aJugadores[i];
+        if (&j == &yo || j.m_bFueraPartido)
+            continue;
+        const float avance = (j.m_fX - yo.m_fX) * sentido;
+        const float d = j.Posicion().DistanciaXY(bp);
+        if (avance < atras || d < 6.0f || d > 32.0f)
+            continue;
+        const float xr = j.m_fX * sentido;
+        const float ojo = static_cast<float>(AzarJugador(36)) * 0.1f;
+        if (xr > 0.0f && xr > bp.x * sentido && xr > PenultimoRival(s->m_aEquipos[1 - yo.m_nEquipo], sentido) + ojo)
+            continue;
+        if (!yo.PaseSeguro(j, CJugadorSim::MitadAnguloPase(j.m_nZonaJugador), CJugadorSim::EspacioPase(j.m_nZonaJugador)) ||
+            yo.LineaCortadaRival(yo.m_pEquipo->Perdiendo() ? 2.0f : 4.0f, j.Posicion()))
+            continue;
+        const float puntos = avance - d * 0.3f + static_cast<float>(AzarJugador(10));
+        if (!receptor || puntos > mejor) {
+            receptor = &j;
+            mejor = puntos;
+        }
+    }
+    return receptor;
 }
 
 // Ground distance from where the ball was last struck to a point.
@@ -808,7 +854,29 @@ void CJugadorSim::JugarBalon()
         if (ElegirReceptorYPasar())
             return;
     }
-    Golpear(tiro);
+    if (tiro || bp.z >= kAlturaCabezazo) {
+        // The shot; or a ball met too high to bring down, headed on.
+        Golpear(tiro);
+        return;
+    }
+    // Nothing planned for a ball he can bring down. With a rival near he plays it first time to a
+    // free team-mate further on, else lays it off to one behind him, else lofts it into space well
+    // short of their goal line; with nobody near he brings it under control and plays on with it.
+    if (RivalCerca(kRadioApuro)) {
+        CJugadorSim* r = CompaneroALaPrimera(*this, bp);
+        if (!r)
+            r = CompaneroALaPrimera(*this, bp, kAtrasApuro);
+        if (r) {
+            m_pDestinatario = r;
+            if (ElegirReceptorYPasar())
+                return;
+        }
+        Golpear(false);
+        return;
+    }
+    b.PonerPoseedor(this);
+    if (deRival)
+        m_nJugadaPrevista = 2;
 }
 
 void CJugadorSim::Despejar()
@@ -888,41 +956,19 @@ void CJugadorSim::Golpear(bool tiro)
     CSimulador* s = Simulador();
     const C3DPoint bp = s->m_Balon.m_vPos;
     const float sentido = SignoJugador(PorteriaRival().x);
-    // A pass to a team-mate further forward, else a long ball towards the goal.
-    CJugadorSim* receptor = nullptr;
-    float mejor = 0.0f;
-    for (int i = 1; i < m_pEquipo->m_nNumJugadores; ++i) {
-        CJugadorSim& j = m_pEquipo->m_aJugadores[i];
-        if (&j == this || j.m_bFueraPartido)
-            continue;
-        const float avance = (j.m_fX - m_fX) * sentido;
-        const float d = j.Posicion().DistanciaXY(bp);
-        if (avance < -5.0f || d < 6.0f || d > 32.0f)
-            continue;
-        // A team-mate beyond the rivals' second-last man in their half is not played to (the
-        // passer's eye for the line is good to three and a half metres), nor one whose lane an
-        // opponent can cut.
-        const float xr = j.m_fX * sentido;
-        const float ojo = static_cast<float>(AzarJugador(36)) * 0.1f;
-        if (xr > 0.0f && xr > bp.x * sentido && xr > PenultimoRival(s->m_aEquipos[1 - m_nEquipo], sentido) + ojo)
-            continue;
-        if (!PaseSeguro(j, MitadAnguloPase(j.m_nZonaJugador), EspacioPase(j.m_nZonaJugador)) ||
-            LineaCortadaRival(m_pEquipo->Perdiendo() ? 2.0f : 4.0f, j.Posicion()))
-            continue;
-        const float puntos = avance - d * 0.3f + static_cast<float>(AzarJugador(10));
-        if (!receptor || puntos > mejor) {
-            receptor = &j;
-            mejor = puntos;
-        }
-    }
+    // A pass to a team-mate further forward, else a ball lofted into space up the pitch that drops
+    // well short of their goal line (from nearer that line, back to where it would drop).
+    CJugadorSim* receptor = CompaneroALaPrimera(*this, bp);
     if (receptor && AzarJugador(100) < 80) {
         m_pDestinatario = receptor;
         if (ElegirReceptorYPasar())
             return;
     }
-    const C3DPoint objetivo = bp + C3DPoint(sentido * static_cast<float>(12 + AzarJugador(14)),
-                                            static_cast<float>(AzarJugador(21) - 10), 0.0f);
-    BalonLargo(objetivo, static_cast<float>(60 + AzarJugador(26)));
+    const float adelante = static_cast<float>(12 + AzarJugador(14));
+    const float tope = s->m_fMitadLargo - kLargoAntesDeMeta - bp.x * sentido;
+    const C3DPoint objetivo =
+        bp + C3DPoint(sentido * std::min(adelante, tope), static_cast<float>(AzarJugador(21) - 10), 0.0f);
+    BalonLargo(objetivo, static_cast<float>(kElevacionLargo + AzarJugador(kElevacionLargoAzar)));
 }
 
 void CJugadorSim::Tirar()

@@ -840,3 +840,86 @@ TEST(PaseJugador, UnDespejeApuradoSeVaAlCornerCasiLaMitadDeLasVeces)
 }
 
 }  // namespace
+
+namespace {
+
+// A loose ball comes to the feet of a player of side 0 (attacking +x) with nothing planned for it:
+// no shot (their goalkeeper on his line), no cross, no first-time receiver; its last touch was a
+// team-mate's far behind. With no rival within 10 m he brings it under control, wherever he is.
+// With one within 6 m he plays it first time to a free team-mate further on, else lays it off to
+// one behind him, else lofts it into space to drop at least 14 m short of their goal line (from
+// nearer that line, back to it). Never a flat drive, never a ball aimed at their goal line.
+TEST(PaseJugador, UnBalonSueltoSinJugadaSeControlaOSeJuegaAUnCompanero)
+{
+    const AzarIntacto azar;
+    enum Salida { kControla, kPasa, kAlEspacio };
+    struct Caso {
+        const char* nombre;
+        float x, y;               // where he meets it
+        float rx, ry;             // the nearest rival from him (none when rx is 0 and ry is 0)
+        float cx;                 // a free team-mate this far along the attack from him (0: none)
+        Salida salida;
+    };
+    const Caso casos[] = {
+        {"their half, nobody near", 15.0f, 12.0f, 0.0f, 0.0f, 0.0f, kControla},
+        {"own half, nobody near", -25.0f, 12.0f, 0.0f, 0.0f, 0.0f, kControla},
+        {"a rival 12 m off does not hurry him", -5.0f, 12.0f, 0.0f, -12.0f, 0.0f, kControla},
+        {"a rival 2 m off, a team-mate 15 m on", 0.0f, 12.0f, 0.0f, -2.0f, 15.0f, kPasa},
+        {"a rival 5 m off, a team-mate 12 m back", 0.0f, 12.0f, 0.0f, -5.0f, -12.0f, kPasa},
+        {"a rival 2 m off, nobody to play to, in his half", -20.0f, 12.0f, 0.0f, -2.0f, 0.0f, kAlEspacio},
+        {"a rival 2 m off, nobody to play to, 15 m past halfway", 15.0f, 12.0f, 0.0f, -2.0f, 0.0f, kAlEspacio},
+        {"a rival 2 m off, 20 m from their goal line out wide", 32.5f, 22.0f, 0.0f, -2.0f, 0.0f, kAlEspacio},
+    };
+    constexpr int kVeces = 12;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        int salidas[3] = {0, 0, 0};
+        for (int vez = 0; vez < kVeces; ++vez) {
+            PasePrueba t;
+            t.Rival(0, 52.5f, 0.0f);  // their goalkeeper on his line
+            t.Rival(2, 42.0f, -25.0f);  // and a defender deep: nobody of ours is offside
+            CJugadorSim& yo = t.pasador;
+            yo.PonerPosicion(C3DPoint(c.x, c.y, 0.0f));
+            if (c.rx != 0.0f || c.ry != 0.0f)
+                t.Rival(5, c.x + c.rx, c.y + c.ry);
+            CJugadorSim& companero = t.receptor;
+            companero.PonerPosicion(c.cx != 0.0f ? C3DPoint(c.x + c.cx, c.y, 0.0f) : C3DPoint(-45.0f, 27.0f, 0.0f));
+            CBalon& b = t.BalonSuelto(C3DPoint(c.x - 0.3f, c.y, 0.11f), C3DPoint(0.05f, 0.0f, 0.0f));
+            b.PonerUltimoJugador(&t.nos.m_aJugadores[3]);
+            b.m_pReceptorDesignado = nullptr;
+            t.nos.RecalcularTactica();
+            t.ellos.RecalcularTactica();
+            yo.m_nZonaJugador = 0;  // no first-time receiver by his zone
+            klb_srand(12345u + static_cast<uint32_t>(vez) * 2654435761u);  // each time other draws
+            ASSERT_TRUE(yo.ContactoBalon());
+            if (b.m_pReceptorDesignado) {
+                EXPECT_EQ(b.m_pReceptorDesignado, &companero);
+                ++salidas[kPasa];
+            } else if (b.m_pPoseedor == &yo) {
+                EXPECT_EQ(yo.m_nFramePase, 0);
+                ++salidas[kControla];
+            } else {
+                ASSERT_EQ(b.m_pPoseedor, nullptr);
+                // Lofted (25 to 40 degrees above the ground, a little less on a short ball from
+                // the ball's height) to drop 14 m short of their goal line or more, inside the
+                // touchlines; up the pitch from where there is room for it.
+                const C3DPoint v = b.m_vVel;
+                const float grados = std::atan2(v.z, v.ModuloXY()) * 180.0f / 3.14159265f;
+                EXPECT_GE(grados, 20.0f);
+                EXPECT_LE(grados, 42.0f);
+                const float borde = t.p.sim->m_fMitadLargo - 14.0f;
+                EXPECT_LE(b.m_vObjetivoGolpe.x, borde + 0.01f);
+                EXPECT_LT(std::fabs(b.m_vObjetivoGolpe.y), t.p.sim->m_fMitadAncho);
+                if (borde - c.x >= 12.0f) {
+                    EXPECT_GT(v.x, 0.0f);
+                    EXPECT_GE(b.m_vObjetivoGolpe.x, c.x + 5.0f);
+                }
+                ++salidas[kAlEspacio];
+            }
+        }
+        EXPECT_EQ(salidas[c.salida], kVeces) << "controls " << salidas[kControla] << ", passes " << salidas[kPasa]
+                                             << ", into space " << salidas[kAlEspacio];
+    }
+}
+
+}  // namespace
