@@ -168,7 +168,7 @@ TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
     CSimulador& s = *sim;
     s.m_bSinVentana = 1;
     s.m_pReloj = &RelojCompleto;
-    s.m_nSemillaPartido = 8;
+    s.m_nSemillaPartido = 7;
     CVigiaCompleto v;
     v.sim = &s;
     v.control = &control;
