@@ -32,23 +32,13 @@ float PrimerChoqueGradas(const Bsp_Map& m, const C3DPoint& desde, const C3DPoint
     float primero = 2.0f;
     if (!m.Creado())
         return primero;
-    C3DBox barrido(desde, desde + v);
-    barrido.vMin -= C3DPoint(radio, radio, radio);
-    barrido.vMax += C3DPoint(radio, radio, radio);
-    for (int i = 0; i < m.GetNumPoligonos(); ++i) {
-        const Bsp_Map::SPoligono& pol = m.GetPoligono(i);
-        if (!(pol.nFlags & Bsp_Map::kSolido) || !pol.caja.Intersecta(barrido))
-            continue;
-        const C3DPoint& a = m.GetVertice(static_cast<int>(pol.nPrimero)).vPos;
-        for (uint32_t k = 1; k + 1 < pol.nNum; ++k) {
-            SContacto3D cara, borde;
-            ChocaEsferaTriangulo(desde, v, radio, a, m.GetVertice(static_cast<int>(pol.nPrimero + k)).vPos,
-                                 m.GetVertice(static_cast<int>(pol.nPrimero + k + 1)).vPos, cara, borde);
-            const SContacto3D& c = ContactoAnterior3D(cara, borde);
-            if (c.tipo != kChoqueNinguno && c.t > 0.0f && c.t < primero)
-                primero = c.t;
-        }
-    }
+    m.ParaCadaTrianguloSolido(desde, radio, v, [&](const C3DPoint& a, const C3DPoint& b, const C3DPoint& c3) {
+        SContacto3D cara, borde;
+        ChocaEsferaTriangulo(desde, v, radio, a, b, c3, cara, borde);
+        const SContacto3D& c = ContactoAnterior3D(cara, borde);
+        if (c.tipo != kChoqueNinguno && c.t > 0.0f && c.t < primero)
+            primero = c.t;
+    });
     return primero;
 }
 

@@ -285,18 +285,10 @@ bool Bsp_Map::Choca(C3DPoint& pos, float radio, C3DPoint& vel, float rebote) con
 {
     if (!m_bCreado || radio < 0.0f)
         return false;
-    C3DBox barrido(pos, pos + vel);
-    barrido.vMin -= C3DPoint(radio, radio, radio);
-    barrido.vMax += C3DPoint(radio, radio, radio);
     SContacto3D cara, borde;
-    for (const SPoligono& pol : m_aPoligonos) {
-        if (!(pol.nFlags & kSolido) || !pol.caja.Intersecta(barrido))
-            continue;
-        const C3DPoint& a = m_aVertices[pol.nPrimero].vPos;
-        for (uint32_t k = 1; k + 1 < pol.nNum; ++k)
-            ChocaEsferaTriangulo(pos, vel, radio, a, m_aVertices[pol.nPrimero + k].vPos,
-                                 m_aVertices[pol.nPrimero + k + 1].vPos, cara, borde);
-    }
+    ParaCadaTrianguloSolido(pos, radio, vel, [&](const C3DPoint& a, const C3DPoint& b, const C3DPoint& c3) {
+        ChocaEsferaTriangulo(pos, vel, radio, a, b, c3, cara, borde);
+    });
     const SContacto3D& c = ContactoAnterior3D(cara, borde);
     if (c.tipo == kChoqueNinguno)
         return false;

@@ -99,6 +99,22 @@ public:
     // velocity's part along the contact normal turns back, scaled by `rebote`.
     // True on a hit.
     bool Choca(C3DPoint& pos, float radio, C3DPoint& vel, float rebote) const;
+    // Calls f(a, b, c) for each triangle of the solid polygons whose box meets the sweep of a
+    // sphere of `radio` from `pos` by `vel` (each polygon a fan about its first vertex).
+    template <class F>
+    void ParaCadaTrianguloSolido(const C3DPoint& pos, float radio, const C3DPoint& vel, F&& f) const
+    {
+        C3DBox barrido(pos, pos + vel);
+        barrido.vMin -= C3DPoint(radio, radio, radio);
+        barrido.vMax += C3DPoint(radio, radio, radio);
+        for (const SPoligono& pol : m_aPoligonos) {
+            if (!(pol.nFlags & kSolido) || !pol.caja.Intersecta(barrido))
+                continue;
+            const C3DPoint& a = m_aVertices[pol.nPrimero].vPos;
+            for (uint32_t k = 1; k + 1 < pol.nNum; ++k)
+                f(a, m_aVertices[pol.nPrimero + k].vPos, m_aVertices[pol.nPrimero + k + 1].vPos);
+        }
+    }
 
     // Draws the map on the current device by texture batches (opaque,
     // alpha-tested, then blended back to front); nothing without a device.
