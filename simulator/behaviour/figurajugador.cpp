@@ -582,7 +582,7 @@ bool CJugadorSim::IntentarRemateFigura()
     f->m_bSinDesplazamiento = 1;
     const bool puesto = f->IntentarRecepcion(t, false);
     f->m_bSinDesplazamiento = 0;
-    if (!puesto)
+    if (!puesto || !RegistroConVentanaEnCurso(*f))
         return false;
     EmpezarRegistroFigura(*f, true);
     m_nGolpeFigura = kGolpeRemate;
@@ -592,6 +592,17 @@ bool CJugadorSim::IntentarRemateFigura()
     m_fXFigura = m_fX;
     m_fYFigura = m_fY;
     return true;
+}
+
+bool CJugadorSim::RegistroConVentanaEnCurso(const CFiguraJugador& f)
+{
+    // The record a search chose is queued and made current within a few steps; one that did not
+    // become current leaves the figure in what it played (a standing record after a tackle, say),
+    // which has no contact window: held as his strike, it would keep him from being steered again
+    // for as long as it loops.
+    const int r = f.RegistroActual();
+    const CAnimacionSim* a = r >= 0 && f.m_pAnimaciones ? f.m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
+    return a && a->TieneVentana();
 }
 
 bool CJugadorSim::IntentarRecepcionFigura(CFiguraJugador& f)
@@ -604,7 +615,7 @@ bool CJugadorSim::IntentarRecepcionFigura(CFiguraJugador& f)
     f.m_bSinDesplazamiento = 1;
     const bool puesto = f.ElegirRecepcion(false);
     f.m_bSinDesplazamiento = 0;
-    if (!puesto)
+    if (!puesto || !RegistroConVentanaEnCurso(f))
         return false;
     EmpezarRegistroFigura(f, true);
     m_nGolpeFigura = kGolpeRecepcion;

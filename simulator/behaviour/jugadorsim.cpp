@@ -70,6 +70,11 @@ constexpr float kLargoMaximo = 38.0f;       // the most a forward waits ahead of
 constexpr float kLargoMinimoDefendiendo = 28.0f;
 constexpr float kLejosDelSitio = 25.0f;     // further than this from his point he hurries
 constexpr float kRitmoRecuperar = 0.75f;    // the share of his top speed he then runs at
+// and the least he then runs at (his top speed if lower), the far speed of a player supporting
+// without the ball: three quarters of most players' top speed is under the run's 0.2036 m a tick,
+// so they jogged, and their point, which moves with the ball, ran away from them (spells of over
+// 10 s more than 30 m from it)
+constexpr float kRapidezRecuperar = 0.254485f;
 constexpr float kDetrasMaximo = 40.0f;      // the most a player waits behind his side's most advanced one
 constexpr float kCompacto = 0.7f;            // the open-play shape along the pitch, a fraction of the spots
 // How far the open-play shape stands forward of its compressed spots: the made-up spots, and the
@@ -1616,8 +1621,10 @@ void CJugadorSim::Decidir()
         // Left far behind by a long ball, he makes up the ground at a quicker pace; caught beyond
         // the rivals' line while his side has the ball, he hurries back onside.
         const bool volverJuego = b.m_nUltimoEquipo == m_nEquipo && EnFueraDeJuego() && EnSentidoAtaque(sitio.x - m_fX) < 0.0f;
-        if (Posicion().DistanciaXY(sitio) > kLejosDelSitio || volverJuego)
+        const bool prisa = Posicion().DistanciaXY(sitio) > kLejosDelSitio || volverJuego;
+        if (prisa)
             ritmo = std::max(ritmo, kRitmoRecuperar);
+        const float rapidezSitio = prisa ? std::max(rapido * ritmo, std::min(rapido, kRapidezRecuperar)) : rapido * ritmo;
         m_vPuntoFormacion = sitio;
         // Near his own goal he closes the carrier down or keeps to the rival he marks.
         C3DPoint marca;
@@ -1627,7 +1634,7 @@ void CJugadorSim::Decidir()
                 EntradaDirecta();
             return;
         }
-        CorrerHacia(sitio, rapido * ritmo, true);
+        CorrerHacia(sitio, rapidezSitio, true);
         return;
     }
     // Restarts: the taker plays the planned kick after a pause.

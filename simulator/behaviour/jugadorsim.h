@@ -270,6 +270,9 @@ public:
     // him): the kind-12 reception search chooses a record whose first contact frame meets it; his
     // figure plays it and the ball is taken at the record's hook as by the strikes above.
     bool IntentarRecepcionFigura(CFiguraJugador& f);
+    // Whether the figure plays a record with a contact window (the strike or reception a search
+    // has just queued, once it is current).
+    static bool RegistroConVentanaEnCurso(const CFiguraJugador& f);
     static constexpr int kGolpeRecepcion = 12;   // m_nGolpeFigura of a ball to be received
     static constexpr float kAlcanceRemate = 0.6f;
     static constexpr float kAlturaCabezazo = 1.4f;  // met this high it is a header, lower a volley

@@ -63,6 +63,42 @@ TEST(RelacionesEquipo, DistanciasSimetricasYCercanosUnaVezPorPar)
     EXPECT_NE(e[0].m_aJugadores[3].m_aDistancias[4], antes);
 }
 
+// In the match's own step the pairs are reckoned on every fifth tick (the tick counter a multiple
+// of 5), from where everybody stood as the tick began; on the ticks between they keep their values
+// while the players run on.
+TEST(RelacionesEquipo, LasDistanciasDelPasoSeRehacenCadaCincoTicks)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    Repartir(s, C3DPoint(0.0f, 0.0f, 0.0f));
+    s.m_nTickPartido = 7;
+    CEquipoSim* e = s.m_aEquipos;
+    const CJugadorSim& a = e[0].m_aJugadores[3];
+    const CJugadorSim& b = e[0].m_aJugadores[4];
+    const CJugadorSim& c = e[1].m_aJugadores[2];
+    int rehechas = 0;
+    for (int i = 0; i < 12; ++i) {
+        const float ab = std::hypot(a.m_fX - b.m_fX, a.m_fY - b.m_fY);
+        const float ac = std::hypot(a.m_fX - c.m_fX, a.m_fY - c.m_fY);
+        const float antesAb = a.m_aDistancias[4], antesAc = a.m_aDistancias[11 + 2];
+        s.PasoLocal();
+        ASSERT_EQ(s.m_nEstado, CSimulador::kJuego);
+        SCOPED_TRACE(::testing::Message() << "tick " << s.m_nTickPartido);
+        if (s.m_nTickPartido % 5 == 0) {
+            EXPECT_NEAR(a.m_aDistancias[4], ab, 1e-4f);
+            EXPECT_NEAR(a.m_aDistancias[11 + 2], ac, 1e-4f);
+            EXPECT_EQ(c.m_aDistancias[3], a.m_aDistancias[11 + 2]) << "the cross pair once, read by side 1";
+            ++rehechas;
+        } else {
+            EXPECT_EQ(a.m_aDistancias[4], antesAb);
+            EXPECT_EQ(a.m_aDistancias[11 + 2], antesAc);
+        }
+    }
+    EXPECT_EQ(rehechas, 2);
+    // The players did move meanwhile: the kept values are not the distances of now.
+    EXPECT_NE(a.m_aDistancias[4], std::hypot(a.m_fX - b.m_fX, a.m_fY - b.m_fY));
+}
+
 TEST(RelacionesEquipo, DesignadoPorElDestinoDelBalonAltoYNuncaElUltimoEjecutor)
 {
     CPartidoPrueba p;

@@ -569,6 +569,69 @@ TEST(FiguraJugador, UnBalonRasoLoRecibeUnRegistroDeSuFiguraEnSuVentana)
             EXPECT_GE(recibidos[std::string(c.balon) + como], 1) << c.balon << como;
 }
 
+// A reception chosen while his figure cross-fades into the standing record queued at the end of a
+// slide: the fade's end takes the front of the queue off, which is by then the reception record
+// the search queued, so that record never plays and the standing record loops on. That is no
+// reception: he is not held as if his strike were under way, and a run asked of him carries him
+// off. (Held, he stood there for the rest of the match.)
+TEST(FiguraJugador, UnaRecepcionQueNoLlegaASuRegistroNoLoDejaQuieto)
+{
+    int perdidas = 0;
+    for (int espera = 14; espera <= 30; ++espera) {
+        for (int n = 3; n <= 12; ++n) {
+            SCOPED_TRACE(::testing::Message() << "ticks after the slide " << espera << ", ball in " << n);
+            JugadorConFigura t;
+            // The rendering that cross-fades the records that ask for it (as a match in 3D plays them).
+            t.p.control->m_Opciones.m_nRenderizador = 2;
+            t.p.control->m_Opciones.m_bInterpolaciones = 1;
+            ASSERT_TRUE(t.s.ModoHardwareYOpcion());
+            CFiguraJugador* f = t.j.Figura();
+            ASSERT_TRUE(f);
+            // A slide, the standing record queued after it.
+            ASSERT_TRUE(f->PonerAnimacion(317, true, false));
+            f->AvanzarAnimacion(false, true);
+            ASSERT_EQ(f->RegistroActual(), 317);
+            ASSERT_TRUE(f->PonerReposo(false, false));
+            for (int i = 0; i < espera; ++i)
+                f->AvanzarAnimacion(true, false);
+            t.j.m_fXFigura = t.j.m_fX = f->m_Malla.Posicion().x;
+            t.j.m_fYFigura = t.j.m_fY = f->m_Malla.Posicion().y;
+            t.j.m_fRumboFigura = t.j.m_fRumbo = f->m_fRumbo;
+            const int antes = f->RegistroActual();
+            // A ball rolling at him, to pass 0.4 m in front of him n ticks on.
+            CBalon& b = t.s.m_Balon;
+            const C3DPoint yo = t.j.Posicion();
+            const C3DPoint frente(std::cos(t.j.m_fRumbo), std::sin(t.j.m_fRumbo), 0.0f);
+            const C3DPoint v = frente * -0.4f;
+            b.SoltarPoseedor();
+            b.ColocarEn(yo + frente * 0.4f - v * static_cast<float>(n) + C3DPoint(0.0f, 0.0f, kRadioBalon));
+            b.Lanzar(v, 0.0f);
+            const bool puesto = t.j.IntentarRemateFigura();
+            const bool suRegistro = f->TipoActual() == 12;
+            if (puesto) {
+                // Started: its record is playing.
+                ASSERT_TRUE(suRegistro) << "held as a reception in record " << f->RegistroActual();
+            }
+            if (suRegistro || antes != 0 || f->RegistroActual() != 0)
+                continue;
+            ++perdidas;
+            // The ball taken away; sent 30 m off, he runs.
+            b.SoltarPoseedor();
+            b.ColocarEn(C3DPoint(40.0f, -30.0f, 0.0f));
+            b.Lanzar(C3DPoint(), 0.0f);
+            const C3DPoint lejos = yo + C3DPoint(0.0f, 30.0f, 0.0f);
+            for (int i = 0; i < 40; ++i)
+                t.Paso(lejos, 0.25f);
+            const C3DPoint desde = t.j.Posicion();
+            for (int i = 0; i < 60; ++i)
+                t.Paso(lejos, 0.25f);
+            EXPECT_GT(DistanciaSuelo(t.j.Posicion(), desde), 6.0f);
+        }
+    }
+    EXPECT_GE(perdidas, 1) << "no reception was lost to the fade: the case is not met";
+    RecordProperty("receptions lost to the fade", perdidas);
+}
+
 // Balls coming at a standing or walking player from the front and from either side, rolling or
 // bouncing low (0.25 and 0.45 m up where they pass him), looked at tick by tick as they come in:
 // for each height and way his figure's reception records take the ball, both feet, inside the

@@ -2,6 +2,8 @@
 // comes, and an offside waved away when the other side has the ball by then.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "entorno_simulador.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/jugadorsim.h"
@@ -160,19 +162,23 @@ TEST(FueraDeJuego, SinPitarCuandoElRivalTieneElBalonYElJuegoSigue)
 }
 
 // In open play a player beyond the rivals' line while his side has the ball hurries back to his
-// place at the recovery pace (a jog at the least), where onside he would only walk; with the
-// rivals on the ball he goes at his usual pace.
+// place at the recovery pace (three quarters of his top speed, and a run at the least: slower it
+// is a jog, and his place moving with the ball runs away from him), where onside he would only
+// walk; so does one left more than 25 m from his place. With the rivals on the ball and near
+// his place he goes at his usual pace.
 TEST(FueraDeJuego, ConElBalonPropioVuelveDeprisaAlSitio)
 {
     struct Caso {
         const char* nombre;
         bool fuera;    // he stands beyond the rivals' line
         int poseedor;  // the side holding the ball
+        float delante; // metres ahead of his place (behind when negative)
         bool deprisa;
     } const casos[] = {
-        {"offside, his side on the ball", true, 0, true},
-        {"onside", false, 0, false},
-        {"offside, the rivals on the ball", true, 1, false},
+        {"offside, his side on the ball", true, 0, 15.0f, true},
+        {"onside", false, 0, 15.0f, false},
+        {"offside, the rivals on the ball", true, 1, 15.0f, false},
+        {"30 m behind his place, his side on the ball", false, 0, -30.0f, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -193,7 +199,7 @@ TEST(FueraDeJuego, ConElBalonPropioVuelveDeprisaAlSitio)
         s.m_aEquipos[1].m_fLineaFueraJuego = 45.0f;
         j.Mover();
         const C3DPoint sitio = j.m_vPuntoFormacion;
-        j.PonerPosicion(C3DPoint(sitio.x + 15.0f, sitio.y, 0.0f));
+        j.PonerPosicion(C3DPoint(sitio.x + c.delante, sitio.y, 0.0f));
         ASSERT_LT(j.m_fX, 30.0f) << "clear of the penalty area";
         s.m_aEquipos[1].m_fLineaFueraJuego = c.fuera ? j.m_fX - 1.0f : j.m_fX + 10.0f;
         ASSERT_EQ(j.EnFueraDeJuego(), c.fuera);
@@ -201,10 +207,12 @@ TEST(FueraDeJuego, ConElBalonPropioVuelveDeprisaAlSitio)
         j.Mover();
         ASSERT_NEAR(j.m_vPuntoFormacion.x, sitio.x, 0.5f) << "the same place";
         const float v = j.m_fVelocidadDeseada;
-        ASSERT_GE(j.m_fVelocidadMax * 0.75f, 0.14f) << "this test's players can jog at the recovery pace";
+        const float tope = j.m_fVelocidadMax;
+        ASSERT_GE(tope, kUmbralCarrera) << "this test's players can run";
+        ASSERT_LT(tope * 0.75f, kUmbralCarrera) << "three quarters of his top speed would be a jog";
         if (c.deprisa) {
-            EXPECT_GE(v, 0.14f) << "at least a jog";
-            EXPECT_FLOAT_EQ(v, j.m_fVelocidadMax * 0.75f);
+            EXPECT_GE(v, kUmbralCarrera) << "a run, not a jog";
+            EXPECT_FLOAT_EQ(v, std::min(tope, 0.254485f));
         } else {
             EXPECT_FLOAT_EQ(v, j.m_fVelocidadMax * 0.6f) << "his usual pace";
         }

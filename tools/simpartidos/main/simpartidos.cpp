@@ -28,6 +28,10 @@
 // the mean of the matches' rates and how many matches stand in each band. The length: -d 0..3 are
 // the match set-up's 4, 8, 12 and 20 minutes; 1 (8 minutes) by default.
 //
+// KLB_LEJOS_LOG set names on standard error each spell of an outfield player over 10 s more than
+// 30 m from his formation point while his side has the ball: the match's seed, the tick, who, where
+// he and his point stood, and what he was doing.
+//
 //     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-g] [-a BANK] [-k] [-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]
 #include <unistd.h>
 
@@ -52,6 +56,7 @@
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/win/crt.h"
 #include "platform/win/rutas.h"
+#include "simulator/behaviour/figurajugador.h"
 #include "simulator/simulador.h"
 #include "simulator/sound/comentarista.h"
 #include "simulator/sound/publico.h"
@@ -162,6 +167,7 @@ struct SForma {
     double largo = 0, ancho = 0; // sums, for the means
     int lejosMucho = 0;          // spells of over 10 s more than 30 m from the formation point
     int lejos[2][CEquipoSim::kMaxJugadores] = {};
+    int partido = 0;             // the seed of the match being played
     // The ticks of this match before its first kick-off (the teams' walk-out and line-up), left out
     // of the minutes of play; set at the first tick out of the opening state.
     double antesSaque = 0;
@@ -290,8 +296,19 @@ void MuestrearForma(const CSimulador& s, void* datos)
             const bool libre = s.m_Balon.m_pPoseedor != &j && e.m_pPerseguidor != &j;
             int& n = f.lejos[lado][k];
             if (suyo && libre && j.Posicion().DistanciaXY(j.m_vPuntoFormacion) > 30.0f) {
-                if (++n == 300)
+                if (++n == 300) {
                     ++f.lejosMucho;
+                    // KLB_LEJOS_LOG names each spell on standard error: who, where, and what he was doing.
+                    if (std::getenv("KLB_LEJOS_LOG"))
+                        std::fprintf(stderr,
+                                     "spell: seed %d tick %u side %d player %d (group %d) at (%.1f, %.1f), his point "
+                                     "(%.1f, %.1f), ball (%.1f, %.1f, %.1f); action %d, record %d, hurt %d, tackling %d, "
+                                     "offside %d\n",
+                                     f.partido, s.m_nTickPartido, lado, k, j.m_nGrupo, j.m_fX, j.m_fY, j.m_vPuntoFormacion.x,
+                                     j.m_vPuntoFormacion.y, s.m_Balon.m_vPos.x, s.m_Balon.m_vPos.y, s.m_Balon.m_vPos.z,
+                                     j.m_nAccion, j.Figura() ? j.Figura()->RegistroActual() : -1, j.HeridoEnElSuelo() ? 1 : 0,
+                                     j.m_nTipoEntrada, j.EnFueraDeJuego() ? 1 : 0);
+                }
             } else {
                 n = 0;
             }
@@ -672,6 +689,8 @@ int main(int argc, char** argv)
         vigia.inicios.clear();
         sim->m_pTrasTick = &MuestrearForma;
         sim->m_pDatosTrasTick = &forma;
+        forma.partido = static_cast<int>(semilla) + m;
+        std::fill(&forma.lejos[0][0], &forma.lejos[0][0] + 2 * CEquipoSim::kMaxJugadores, 0);
         forma.antesSaque = 0;
         forma.saqueVisto = false;
         forma.estadoAnterior = CSimulador::kSecInicio;
