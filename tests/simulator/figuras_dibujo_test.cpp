@@ -182,6 +182,42 @@ TEST_F(FiguraDibujada, EnSusColoresDondeLaProyectaLaCamaraConSuSombra)
     EXPECT_EQ(d.GetPixel(79, 80), sombra) << "two shadows darken the ground once";
 }
 
+// The ball and the figures share the depth of the scene, and the body is closed at the waist: a
+// ball 0.4 m behind a standing figure, at the height of his waist (between the shirt and the tops
+// of the thighs), is hidden by him; the same ball 0.4 m in front of him is seen over his kit.
+TEST_F(FiguraDibujada, ElBalonDetrasDeLaFiguraQuedaOculto)
+{
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(160, 120)) << "no OpenGL context: " << d.Error();
+    CResumenSimgen r;
+    ASSERT_TRUE(GeneraModelosSimgen(COpcionesSimgen(), r));
+    CGFX3DModelo& balon = m_pSim->m_Escena.balon;
+    ASSERT_TRUE(balon.Create("simuldat\\modelos\\balon0.o3d"));
+    balon.SetScale(1.1f, 1.1f, 1.1f);
+    Colocar(1, 0.0f, 0.0f);
+    struct Caso {
+        float y;
+        bool visto;
+    };
+    for (const Caso& c : {Caso{-0.4f, true}, Caso{0.4f, false}}) {
+        m_pSim->m_Balon.m_vPos = C3DPoint(0.0f, c.y, 0.95f);
+        ASSERT_TRUE(m_pSim->DibujarFrame(d));
+        d.Finish();
+        int blancos = 0;
+        for (int y = 56; y <= 66; ++y)
+            for (int x = 76; x <= 84; ++x) {
+                const uint32_t p = d.GetPixel(x, y);
+                if (CanalFigura(p, 8) > 150 && CanalFigura(p, 0) > 150)
+                    ++blancos;
+            }
+        if (c.visto) {
+            EXPECT_GT(blancos, 4) << "the ball in front of him";
+        } else {
+            EXPECT_EQ(blancos, 0) << "the ball behind him";
+        }
+    }
+}
+
 // The shadows follow the match's shadow option; a figure standing in the stadium's shade casts a
 // deeper one (lighter by day than at night outside it); a figure well beyond what the camera looks
 // at casts none.

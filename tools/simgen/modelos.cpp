@@ -97,6 +97,9 @@ void MallaFiguraModelos(CMallaModelos& m, bool portero)
     // Torso and shorts on the kit's upper and lower parts; the boot's rectangle of the kit picture,
     // (166, 174) to (198, 190), is left to the feet alone.
     m.Tubo(p[0], p[1], 16 * grosor, 15 * grosor, 12, 0, 1, 0.0f, 1.0f, 0.55f, 0.67f);
+    // The shorts' waist, on the pelvis: from below the hip joints up to the torso, so that the
+    // body closes between the shirt and the thighs (they start 6 cm under the pelvis).
+    m.Tubo(p[0] + C3DPoint(0, 0, -12), p[0], 17 * grosor, 16 * grosor, 12, 0, 0, 0.0f, 1.0f, 0.75f, 0.78f);
     m.Tubo(p[1], p[2], 15 * grosor, 16 * grosor, 12, 1, 2, 0.0f, 1.0f, 0.35f, 0.55f);
     m.Tubo(p[2], p[3], 16 * grosor, 18 * grosor, 12, 2, 3, 0.0f, 1.0f, 0.15f, 0.35f);
     m.Tubo(p[3], p[4], 18 * grosor, 8, 12, 3, 4, 0.0f, 1.0f, 0.0f, 0.15f);
