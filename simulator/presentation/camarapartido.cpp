@@ -1,5 +1,6 @@
 // CCamaraPartido: construction, the set-up after the stadium loads, the step that picks the camera
-// by the match's state, the settings kept over a replay; the angle and random helpers; the view drawn.
+// by the match's state, the settings kept over a replay; the angle and random helpers (a figure's
+// heading among them); the view drawn.
 #include "simulator/presentation/camarapartido.h"
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "core/opcionespartido.h"
 #include "platform/lienzo/3d/colision.h"
 #include "platform/lienzo/aleatorio.h"
+#include "simulator/presentation/humanosim.h"
 #include "simulator/presentation/vistacamara.h"
 #include "simulator/simulador.h"
 
@@ -218,4 +220,10 @@ int AleatorioEntre(int a, int b)
 float AnguloDesdeVector(float dx, float dy)
 {
     return ANGLE::Normalizar(std::atan2(dy, dx));
+}
+
+// A figure's heading: its mesh's orientation less a quarter turn, normalised like a direction.
+float CHumanoSim::AnguloOrientacion() const
+{
+    return ANGLE::Normalizar(m_Malla.OrientacionZ() - kPiCamara / 2.0f);
 }

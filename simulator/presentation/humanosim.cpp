@@ -149,11 +149,6 @@ void CHumanoSim::GirarHacia(const C3DPoint& p)
     PonerOrientacion(NormHum(std::atan2(p.y - m.y, p.x - m.x)));
 }
 
-float CHumanoSim::AnguloOrientacion() const
-{
-    return NormHum(m_Malla.OrientacionZ() - kPiHum / 2.0f);
-}
-
 void CHumanoSim::ActualizarVelocidad()
 {
     const C3DPoint& m = m_Malla.Posicion();

@@ -52,19 +52,21 @@ TEST(AparienciaHumana, PielYKitsDePorterosYOficiales)
     EXPECT_EQ(KitOficial(3).sDorsal, kKits + "Dorsal arbitro03.gif");
 }
 
-// Files present in the test's world: the kits of numbers 10 and 20 (both kits), 30's first shirt.
+// Files present in the test's world: the kits of numbers 10, 20 and 50 (both kits), 30's first shirt.
 bool ExisteKitPrueba(const char* ruta)
 {
     const std::string r = ruta;
     for (const char* n : {"a\\ca0010", "a\\da0010", "b\\cb0010", "b\\db0010", "a\\ca0020", "a\\da0020",
-                          "b\\cb0020", "b\\db0020", "a\\ca0030"})
+                          "b\\cb0020", "b\\db0020", "a\\ca0030", "a\\ca0050", "a\\da0050", "b\\cb0050",
+                          "b\\db0050"})
         if (r == kKits + n + ".gif")
             return true;
     return false;
 }
 
 // Mean-colour distances of the test's shirts: 10's and 20's first shirts are close (100), 20's
-// second stands 200 from 10's first; 30's first stands 160 from 10's.
+// second stands 200 from 10's first; 30's first stands 160 from 10's; 50's first stands exactly 150
+// from it and its second 220, which would win if it were measured.
 int DistanciaKitPrueba(const char* a, const char* b)
 {
     const std::string x = a, y = b;
@@ -78,6 +80,10 @@ int DistanciaKitPrueba(const char* a, const char* b)
         return 160;
     if (y == kKits + "a\\ca0040.gif" || y == kKits + "Varios\\a\\ca4303.gif")
         return 149;
+    if (y == kKits + "a\\ca0050.gif")
+        return 150;
+    if (y == kKits + "b\\cb0050.gif")
+        return 220;
     return 50;
 }
 
@@ -99,6 +105,7 @@ TEST(AparienciaHumana, KitDelVisitante)
         {10, 20, "b\\cb0020.gif", "b\\db0020.gif"},                // close first kit: the second, further off
         {10, 30, "a\\ca0030.gif", "Varios\\a\\da4303.gif"},        // 160: the first, its missing back shared
         {10, 40, "Varios\\a\\ca4303.gif", "Varios\\a\\da4303.gif"},  // 149 and the second only 50: first
+        {10, 50, "a\\ca0050.gif", "a\\da0050.gif"},                // exactly 150: the first, the second not looked at
         {20, 20, "a\\ca0020.gif", "a\\da0020.gif"},                // one number: the first kit
     };
     for (const Caso& k : casos) {

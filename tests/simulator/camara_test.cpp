@@ -8,6 +8,7 @@
 #include "camara_grabadora.h"
 #include "entorno_simulador.h"
 #include "platform/lienzo/gfx/ventana.h"
+#include "simulator/presentation/humanosim.h"
 
 namespace {
 
@@ -690,6 +691,17 @@ TEST(CamaraPartido, AleatorioEntreYAnguloDesdeVector)
     EXPECT_EQ(AleatorioEntre(7, 3), 7);  // an empty range gives its start
     EXPECT_NEAR(AnguloDesdeVector(-1.0f, 0.0f), 3.14159265f, 1e-6f);
     EXPECT_NEAR(AnguloDesdeVector(0.0f, -2.0f), -3.14159265f / 2.0f, 1e-6f);
+    // A figure's heading is its mesh's orientation less a quarter turn, within (-pi, pi].
+    struct Caso {
+        float malla, rumbo;
+    };
+    const float pi = 3.14159265f;
+    for (const Caso& k : {Caso{pi / 2.0f, 0.0f}, Caso{0.0f, -pi / 2.0f}, Caso{pi, pi / 2.0f},
+                          Caso{-pi / 2.0f + 0.1f, -pi + 0.1f}, Caso{-pi / 2.0f - 0.1f, pi - 0.1f}}) {
+        CHumanoSim f(0, 1);
+        f.m_Malla.Orientacion(0.0f, 0.0f, k.malla);
+        EXPECT_NEAR(f.AnguloOrientacion(), k.rumbo, 1e-5f) << k.malla;
+    }
 }
 
 }  // namespace
