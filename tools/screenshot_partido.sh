@@ -24,6 +24,10 @@
 # match stops at the next stoppage for the highlights screen, 14e, and plays on), the final whistle,
 # then the transition picture and the highlights screen after the match.
 #
+# With KLB_PASEO_CERCA=1 as well, the kick-off and mid-match are also pictured from the close
+# camera (the third-person camera, F11), three pictures each (11b_3d_saque_cerca_1 to 3,
+# 12_3d_partido_cerca_1 to 3), before the broadcast camera comes back (F7).
+#
 # With KLB_PASEO_GOL=1 as well, a real goal is saved and played back: play goes on until the score
 # has changed (12o), then the pause menu's
 # REPLAYS shows the recording with the goal (12q, 12r), the goal-saving dialog saves it as a replay
@@ -230,6 +234,16 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   if [ "${KLB_SIMULADOR:-0}" = 1 ]; then esperar_suceso saque_centro 1 120 || true; sleep 1; else esperar 8; fi
   captura 11_3d_saque
   marca_sonido 11_3d_saque
+  # With KLB_PASEO_CERCA=1 the close camera as well (F11, the third-person camera behind a player):
+  # three pictures 0.7 s apart, then F7 gives the broadcast camera (side camera 1) back.
+  cerca() {
+    [ "${KLB_PASEO_CERCA:-0}" = 1 ] || return 0
+    tecla F11
+    local k
+    for k in 1 2 3; do sleep 0.7; captura "$1_$k"; done
+    tecla F7
+  }
+  cerca 11b_3d_saque_cerca
   if [ "${KLB_PASEO_OFICIALES:-0}" = 1 ]; then
     # rafaga NAME WAITS...: a picture NAME_k after each wait in turn.
     rafaga() {
@@ -353,6 +367,7 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   if [ "${KLB_PASEO_GOL:-0}" != 1 ]; then
   esperar 45; captura 12_3d_partido
   marca_sonido 12_3d_partido
+  cerca 12_3d_partido_cerca
   DISPLAY=$pantalla_x xdotool key Escape   # the pause menu over the standing match
   sleep 1;    captura 12b_3d_pausa
   # Each menu of the pause menu in turn (the cursor stays where it was): opened with Enter, closed
