@@ -63,6 +63,8 @@ public:
     CAzarLocal(const CAzarLocal&) = delete;
     CAzarLocal& operator=(const CAzarLocal&) = delete;
     int Azar() { return klb_rand_paso(m_nEstado); }
+    // The state itself, for draws taken on it directly.
+    uint32_t& Estado() { return m_nEstado; }
     // Azar() < umbral, for a bound made by klb_rand_umbral_estado.
     bool Bajo(uint32_t umbralEstado) { return klb_rand_bajo(m_nEstado, umbralEstado); }
     // A draw below n, as DivRapida.
@@ -77,10 +79,16 @@ int PesoGoleador(const CJugadorControl& e)
     return e.m_nPosicion >= 0 && e.m_nPosicion < kNumPesosGoleador ? kPesoGoleador[e.m_nPosicion] : 0;
 }
 
+// A count that may come out negative taken at 0 or more, without a jump on its sign.
+int NoNegativo(int n)
+{
+    return n & ~(n >> 31);
+}
+
+// Adds a count that may come out negative (nothing then).
 void SumarRapida(uint32_t& contador, int delta)
 {
-    if (delta > 0)
-        contador += static_cast<uint32_t>(delta);
+    contador += static_cast<uint32_t>(NoNegativo(delta));
 }
 
 CJugador* JugadorPorIdRapida(uint32_t id)
@@ -564,35 +572,55 @@ uint32_t UmbralParticipacion(int media)
 
 void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
 {
-    // Nothing else draws until the period's statistics are done.
+    // Nothing else draws until the period's statistics are done. Where a draw's outcome only adds
+    // to a count, or chooses whether the next value is drawn, the sum and the generator's next
+    // state are chosen without a jump: the outcomes of the draws cannot be foreseen, and a
+    // mistaken guess costs more than working out both ways.
     CAzarLocal azar;
-    auto AzarRapida = [&azar]() { return azar.Azar(); };
     auto DivRapida = [&azar](int k) { return azar.Div(k); };
 
     // The sides' match counters.
     for (CEquipoControl& b : m_aEquipos)
         b.m_nContador += n / 30 + DivRapida(n / 5);
 
-    // Involvement: points handed out by turns, home and away in turn through the slots; an empty
-    // slot's turn passes without a draw.
+    // The present slots, the home side's first (the order of the draws after the involvement).
     constexpr int kCiclo = 2 * CEquipoControl::kNumJugadores;
-    // Only the present slots' turns are kept, each with its place in the cycle (visits are
-    // counted over the whole cycle), the raw value under which its draw below 200 is under the
-    // slot's mean (at the generator state's scale), and the slot's points.
-    int puntos[2][CEquipoControl::kNumJugadores] = {};
+    struct CHueco {
+        CJugadorControl* e;
+        int t;       // place in the cycle of the involvement's turns: 2 x slot + side
+        int puntos;  // involvement points of the period
+        int goles;   // goals so far (GolesJugador of the player)
+        int tiros;
+    } huecos[kCiclo];
+    int numHuecos = 0;
+    for (int lado = 0; lado < 2; ++lado)
+        for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
+            CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
+            if (e.Presente())
+                huecos[numHuecos++] = {&e, 2 * hueco + lado, 0, 0, 0};
+        }
+
+    // Involvement: points handed out by turns, home and away in turn through the slots; an empty
+    // slot's turn passes without a draw. Only the present slots' turns are kept, each with its
+    // place in the cycle (visits are counted over the whole cycle), the raw value under which its
+    // draw below 200 is under the slot's mean (at the generator state's scale), and its slot.
     struct CTurno {
         int t;
         uint32_t umbral;
-        int* puntos;
+        int hueco;
     } turnos[kCiclo];
     int numTurnos = 0;
-    for (int t = 0; t < kCiclo; ++t) {
-        const int hueco = t / 2;
-        const CJugadorControl& e = m_aEquipos[t % 2].m_aJugadores[hueco];
-        if (!e.Presente())
-            continue;
-        const int media = hueco == 0 ? e.m_nMedia / 2 : e.m_nMedia;
-        turnos[numTurnos++] = {t, UmbralParticipacion(media), &puntos[t % 2][hueco]};
+    {
+        int indice[kCiclo];
+        for (int t = 0; t < kCiclo; ++t)
+            indice[t] = -1;
+        for (int k = 0; k < numHuecos; ++k)
+            indice[huecos[k].t] = k;
+        for (int t = 0; t < kCiclo; ++t)
+            if (const int k = indice[t]; k >= 0) {
+                const CJugadorControl& e = *huecos[k].e;
+                turnos[numTurnos++] = {t, UmbralParticipacion(t < 2 ? e.m_nMedia / 2 : e.m_nMedia), k};
+            }
     }
     int dados = 0;
     for (int ciclo = 0; numTurnos > 0 && dados < n && ciclo < kVisitasParticipacion; ciclo += kCiclo) {
@@ -600,112 +628,122 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         int cuantos = numTurnos;
         while (cuantos > 0 && ciclo + turnos[cuantos - 1].t >= kVisitasParticipacion)
             --cuantos;
-        for (int k = 0; k < cuantos; ++k)
-            if (azar.Bajo(turnos[k].umbral)) {
-                ++*turnos[k].puntos;
-                if (++dados >= n)
-                    break;
-            }
+        for (int k = 0; k < cuantos; ++k) {
+            const int punto = azar.Bajo(turnos[k].umbral) ? 1 : 0;
+            huecos[turnos[k].hueco].puntos += punto;
+            dados += punto;
+            if (dados >= n)
+                break;
+        }
     }
 
-    // Each present slot's goals so far (GolesJugador of its player), in one pass over the events.
-    int golesHueco[2][CEquipoControl::kNumJugadores] = {};
+    // Each present slot's goals so far, in one pass over the events.
     for (const CEventoControl& ev : m_aEventos) {
         if (ev.m_nTipo == CEventoControl::kPenalti || ev.m_bPropia)
             continue;
-        for (int lado = 0; lado < 2; ++lado)
-            for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
-                const CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
-                if (e.Presente() && e.m_nId == ev.m_nGoleador)
-                    ++golesHueco[lado][hueco];
-            }
+        for (int k = 0; k < numHuecos; ++k)
+            huecos[k].goles += huecos[k].e->m_nId == ev.m_nGoleador ? 1 : 0;
     }
 
     const int golesPeriodo[2] = {gh, ga};
-    for (int lado = 0; lado < 2; ++lado)
-        for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
-            CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
-            if (!e.Presente())
-                continue;
-            uint32_t* c = e.m_Estadisticas.m_anContador;
-            SumarRapida(c[2], puntos[lado][hueco]);
-            c[0] = 0;
-            if (e.m_bExpulsado)
-                c[1] = static_cast<uint32_t>(e.m_nMinutoExpulsion);
-            else if (e.m_bLesionado)
-                c[1] = static_cast<uint32_t>(e.m_nMinutoLesion);
-            else
-                SumarRapida(c[1], n);
-            c[3] = 0;
-            c[4] = static_cast<uint32_t>(golesHueco[lado][hueco]);
-            const bool campo = hueco > 0;
-            const bool medio = e.m_nDemarcacion == 2;
-            if (campo && (medio || e.m_nDemarcacion == 3)) {
-                const int a = DivRapida(golesPeriodo[lado]);
-                SumarRapida(c[6], a + DivRapida(2));
-            }
-            const int valor = e.m_anExtra[2];
-            SumarRapida(c[7], valor * DivRapida(medio ? 10 : 8) / 100);
-            SumarRapida(c[8], DivRapida(medio ? 25 : 15) * (99 - valor) / 100);
-            const int w = campo ? 5 : 2;
-            SumarRapida(c[9], DivRapida(w) * valor / 100);
-            SumarRapida(c[10], DivRapida(w));
-            c[12] = static_cast<uint32_t>(e.m_bAmonestado + e.m_bExpulsado);
-            c[13] = e.m_bLesionado;
-            c[14] = static_cast<uint32_t>(e.m_bExpulsado + e.m_bLesionado);
-            c[15] = 0;
+    uint32_t& estado = azar.Estado();
+    for (int k = 0; k < numHuecos; ++k) {
+        CHueco& h = huecos[k];
+        CJugadorControl& e = *h.e;
+        const int lado = h.t % 2;
+        uint32_t* c = e.m_Estadisticas.m_anContador;
+        SumarRapida(c[2], h.puntos);
+        c[0] = 0;
+        if (e.m_bExpulsado)
+            c[1] = static_cast<uint32_t>(e.m_nMinutoExpulsion);
+        else if (e.m_bLesionado)
+            c[1] = static_cast<uint32_t>(e.m_nMinutoLesion);
+        else
+            SumarRapida(c[1], n);
+        c[3] = 0;
+        c[4] = static_cast<uint32_t>(h.goles);
+        const bool campo = h.t >= 2;
+        const bool medio = e.m_nDemarcacion == 2;
+        {
+            // A midfielder's or forward's part in the goals: two draws, the period's goals of his
+            // side and one below 2; nobody else draws them.
+            const uint32_t parte = campo && (medio || e.m_nDemarcacion == 3) ? ~0u : 0u;
+            uint32_t s1 = estado;
+            const int r1 = klb_rand_paso(s1);
+            uint32_t s2 = s1;
+            const int r2 = klb_rand_paso(s2);
+            const int a = static_cast<int>(static_cast<int64_t>(r1) * golesPeriodo[lado] / 32768);
+            const int b = r2 >> 14;  // a draw below 2
+            c[6] += static_cast<uint32_t>(NoNegativo(a + b)) & parte;
+            estado = (s2 & parte) | (estado & ~parte);
         }
+        const int valor = e.m_anExtra[2];
+        SumarRapida(c[7], valor * DivRapida(medio ? 10 : 8) / 100);
+        SumarRapida(c[8], DivRapida(medio ? 25 : 15) * (99 - valor) / 100);
+        const int w = campo ? 5 : 2;
+        SumarRapida(c[9], DivRapida(w) * valor / 100);
+        SumarRapida(c[10], DivRapida(w));
+        c[12] = static_cast<uint32_t>(e.m_bAmonestado + e.m_bExpulsado);
+        c[13] = e.m_bLesionado;
+        c[14] = static_cast<uint32_t>(e.m_bExpulsado + e.m_bLesionado);
+        c[15] = 0;
+    }
 
-    // Shots and saves.
-    int tiros[2][CEquipoControl::kNumJugadores] = {};
-    for (int lado = 0; lado < 2; ++lado)
-        for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
-            const CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
-            const int goles = e.Presente() ? static_cast<int>(e.m_Estadisticas.m_anContador[4]) : 0;
-            for (int vuelta = 0; tiros[lado][hueco] < goles && vuelta < kPasesTiros * 10; ++vuelta)
-                tiros[lado][hueco] += DivRapida(3);
-        }
+    // Shots and saves: each slot's shots first reach his goals by draws below 3.
+    for (int k = 0; k < numHuecos; ++k) {
+        CHueco& h = huecos[k];
+        for (int vuelta = 0; h.tiros < h.goles && vuelta < kPasesTiros * 10; ++vuelta)
+            h.tiros += DivRapida(3);
+    }
+    // Then passes over the outfield players (the home side's first): a defender
+    // shoots on an even draw and then one below 2, the others on a draw below 2; each shot adds the
+    // player's shots so far to his line's count. The passes end once the midfielders' and
+    // forwards' count reaches the home goals, the defenders' the away goals, and every present
+    // slot's shots his goals.
+    int campoHuecos[kCiclo];
+    uint32_t defensas[kCiclo];  // all bits set for a defender
+    int numCampo = 0;
+    for (int k = 0; k < numHuecos; ++k) {
+        const int demarcacion = huecos[k].e->m_nDemarcacion;
+        if (demarcacion == 0)
+            continue;
+        campoHuecos[numCampo] = k;
+        defensas[numCampo++] = demarcacion == 1 ? ~0u : 0u;
+    }
     int64_t D = 0, M = 0;
     for (int pase = 0; pase < kPasesTiros; ++pase) {
-        for (int lado = 0; lado < 2; ++lado)
-            for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
-                const CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
-                if (!e.Presente() || e.m_nDemarcacion == 0)
-                    continue;
-                int delta;
-                if (e.m_nDemarcacion == 1) {
-                    if (AzarRapida() & 1)
-                        continue;
-                    delta = DivRapida(2);
-                } else {
-                    delta = DivRapida(2);
-                }
-                if (delta <= 0)
-                    continue;
-                tiros[lado][hueco] += delta;
-                (e.m_nDemarcacion == 1 ? D : M) += tiros[lado][hueco];
-            }
+        for (int i = 0; i < numCampo; ++i) {
+            CHueco& h = huecos[campoHuecos[i]];
+            const uint32_t defensa = defensas[i];
+            uint32_t s1 = estado;
+            const uint32_t r1 = static_cast<uint32_t>(klb_rand_paso(s1));
+            uint32_t s2 = s1;
+            const uint32_t r2 = static_cast<uint32_t>(klb_rand_paso(s2));
+            // A defender's odd first draw: no shot, and no second draw (each choice by masks).
+            const uint32_t sigue = defensa & ((r1 & 1u) - 1u);  // all bits for a defender's even draw
+            const uint32_t tiro = ((r2 >> 14) & sigue) | ((r1 >> 14) & ~defensa);
+            estado = (s2 & sigue) | (s1 & ~sigue);
+            h.tiros += static_cast<int>(tiro);
+            const int64_t suma = static_cast<int64_t>(h.tiros) & -static_cast<int64_t>(tiro);
+            const int64_t lineaDefensa = -static_cast<int64_t>(defensa & 1u);
+            D += suma & lineaDefensa;
+            M += suma & ~lineaDefensa;
+        }
         bool listo = M >= gh && D >= ga;
-        for (int lado = 0; lado < 2 && listo; ++lado)
-            for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
-                const CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
-                if (e.Presente() && tiros[lado][hueco] < static_cast<int>(e.m_Estadisticas.m_anContador[4])) {
-                    listo = false;
-                    break;
-                }
-            }
+        for (int k = 0; k < numHuecos && listo; ++k)
+            if (huecos[k].tiros < huecos[k].goles)
+                listo = false;
         if (listo)
             break;
     }
     int total[2] = {};
-    for (int lado = 0; lado < 2; ++lado)
-        for (int hueco = 1; hueco < CEquipoControl::kNumJugadores; ++hueco) {
-            CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
-            if (!e.Presente())
-                continue;
-            SumarRapida(e.m_Estadisticas.m_anContador[5], tiros[lado][hueco]);
-            total[lado] += tiros[lado][hueco];
-        }
+    for (int k = 0; k < numHuecos; ++k) {
+        const CHueco& h = huecos[k];
+        if (h.t < 2)
+            continue;
+        SumarRapida(h.e->m_Estadisticas.m_anContador[5], h.tiros);
+        total[h.t % 2] += h.tiros;
+    }
     if (total[0] < gh)
         total[0] += gh;
     if (total[1] < ga)

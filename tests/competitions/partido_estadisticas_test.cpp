@@ -1,0 +1,220 @@
+// The statistics of a period of the quick simulation against a plain working of the same rules,
+// draw by draw from the thread's generator, on line-ups made up at random: slots empty or filled,
+// every demarcation, means in and beyond a byte, cards and injuries, goals and shoot-out kicks
+// already scored, periods whose involvement runs into the visits' limit. Both leave the same
+// counters in every slot, the same side counters and the generator in the same state.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <random>
+
+#include "competitions/controlpartido.h"
+#include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
+
+namespace {
+
+int R()
+{
+    return klb_rand();
+}
+
+int Div(int n)
+{
+    return static_cast<int>(static_cast<int64_t>(R()) * n / 32768);
+}
+
+void Sumar(uint32_t& contador, int delta)
+{
+    if (delta > 0)
+        contador += static_cast<uint32_t>(delta);
+}
+
+// The period's statistics as the rules read, every draw taken from the thread's generator in turn.
+void EstadisticasLlanas(CControlPartido& control, int n, int gh, int ga)
+{
+    constexpr int kHuecos = CEquipoControl::kNumJugadores;
+    for (CEquipoControl& b : control.m_aEquipos)
+        b.m_nContador += n / 30 + Div(n / 5);
+
+    // Involvement: turns through home slot 1, away slot 1, home slot 2 ..., at most 1,000 visits
+    // (empty slots' visits count without a draw), until n points are given.
+    int puntos[2][kHuecos] = {};
+    int dados = 0;
+    for (int visita = 0; visita < 1000 && dados < n; ++visita) {
+        const int lado = visita % 2;
+        const int hueco = (visita / 2) % kHuecos;
+        const CJugadorControl& e = control.m_aEquipos[lado].m_aJugadores[hueco];
+        if (!e.Presente())
+            continue;
+        const int media = hueco == 0 ? e.m_nMedia / 2 : e.m_nMedia;
+        if (Div(200) < media) {
+            ++puntos[lado][hueco];
+            ++dados;
+        }
+    }
+
+    const int golesPeriodo[2] = {gh, ga};
+    for (int lado = 0; lado < 2; ++lado)
+        for (int hueco = 0; hueco < kHuecos; ++hueco) {
+            CJugadorControl& e = control.m_aEquipos[lado].m_aJugadores[hueco];
+            if (!e.Presente())
+                continue;
+            uint32_t* c = e.m_Estadisticas.m_anContador;
+            Sumar(c[2], puntos[lado][hueco]);
+            c[0] = 0;
+            if (e.m_bExpulsado)
+                c[1] = static_cast<uint32_t>(e.m_nMinutoExpulsion);
+            else if (e.m_bLesionado)
+                c[1] = static_cast<uint32_t>(e.m_nMinutoLesion);
+            else
+                Sumar(c[1], n);
+            c[3] = 0;
+            c[4] = static_cast<uint32_t>(control.GolesJugador(e.m_nId));
+            const bool medio = e.m_nDemarcacion == 2;
+            if (hueco > 0 && (medio || e.m_nDemarcacion == 3)) {
+                const int a = Div(golesPeriodo[lado]);
+                Sumar(c[6], a + Div(2));
+            }
+            const int valor = e.m_anExtra[2];
+            Sumar(c[7], valor * Div(medio ? 10 : 8) / 100);
+            Sumar(c[8], Div(medio ? 25 : 15) * (99 - valor) / 100);
+            const int w = hueco > 0 ? 5 : 2;
+            Sumar(c[9], Div(w) * valor / 100);
+            Sumar(c[10], Div(w));
+            c[12] = static_cast<uint32_t>(e.m_bAmonestado + e.m_bExpulsado);
+            c[13] = e.m_bLesionado;
+            c[14] = static_cast<uint32_t>(e.m_bExpulsado + e.m_bLesionado);
+            c[15] = 0;
+        }
+
+    int tiros[2][kHuecos] = {};
+    for (int lado = 0; lado < 2; ++lado)
+        for (int hueco = 0; hueco < kHuecos; ++hueco) {
+            const CJugadorControl& e = control.m_aEquipos[lado].m_aJugadores[hueco];
+            const int goles = e.Presente() ? static_cast<int>(e.m_Estadisticas.m_anContador[4]) : 0;
+            for (int vuelta = 0; tiros[lado][hueco] < goles && vuelta < 10000; ++vuelta)
+                tiros[lado][hueco] += Div(3);
+        }
+    int64_t D = 0, M = 0;
+    for (int pase = 0; pase < 1000; ++pase) {
+        for (int lado = 0; lado < 2; ++lado)
+            for (int hueco = 0; hueco < kHuecos; ++hueco) {
+                const CJugadorControl& e = control.m_aEquipos[lado].m_aJugadores[hueco];
+                if (!e.Presente() || e.m_nDemarcacion == 0)
+                    continue;
+                if (e.m_nDemarcacion == 1 && (R() & 1))
+                    continue;
+                const int delta = Div(2);
+                if (delta <= 0)
+                    continue;
+                tiros[lado][hueco] += delta;
+                (e.m_nDemarcacion == 1 ? D : M) += tiros[lado][hueco];
+            }
+        bool listo = M >= gh && D >= ga;
+        for (int lado = 0; lado < 2; ++lado)
+            for (int hueco = 0; hueco < kHuecos; ++hueco) {
+                const CJugadorControl& e = control.m_aEquipos[lado].m_aJugadores[hueco];
+                if (e.Presente() && tiros[lado][hueco] < static_cast<int>(e.m_Estadisticas.m_anContador[4]))
+                    listo = false;
+            }
+        if (listo)
+            break;
+    }
+    int total[2] = {};
+    for (int lado = 0; lado < 2; ++lado)
+        for (int hueco = 1; hueco < kHuecos; ++hueco) {
+            CJugadorControl& e = control.m_aEquipos[lado].m_aJugadores[hueco];
+            if (!e.Presente())
+                continue;
+            Sumar(e.m_Estadisticas.m_anContador[5], tiros[lado][hueco]);
+            total[lado] += tiros[lado][hueco];
+        }
+    if (total[0] < gh)
+        total[0] += gh;
+    if (total[1] < ga)
+        total[1] += ga;
+    if (control.m_aEquipos[0].m_aJugadores[0].Presente())
+        Sumar(control.m_aEquipos[0].m_aJugadores[0].m_Estadisticas.m_anContador[11], total[1] - ga);
+    if (control.m_aEquipos[1].m_aJugadores[0].Presente())
+        Sumar(control.m_aEquipos[1].m_aJugadores[0].m_Estadisticas.m_anContador[11], total[0] - gh);
+}
+
+// A live match made up from a seed: the same seed gives the same match.
+void Inventar(CControlPartido& control, uint32_t semilla)
+{
+    std::mt19937 g(semilla);
+    auto hasta = [&g](int n) { return static_cast<int>(g() % static_cast<uint32_t>(n)); };
+    const int vacios = hasta(4);  // 0: full sides; more: more empty slots
+    for (int lado = 0; lado < 2; ++lado) {
+        CEquipoControl& b = control.m_aEquipos[lado];
+        b.m_nId = static_cast<uint16_t>(100 + lado);
+        b.m_nContador = hasta(50);
+        for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
+            CJugadorControl& e = b.m_aJugadores[hueco];
+            if (hasta(10) < 2 * vacios)
+                continue;
+            e.m_nId = static_cast<uint16_t>(1000 + 20 * lado + hueco);
+            e.m_nMedia = hasta(20) == 0 ? 200 + hasta(400) : hasta(100);
+            e.m_nDemarcacion = hueco == 0 && hasta(4) != 0 ? 0 : hasta(4);
+            e.m_anExtra[2] = hasta(100);
+            for (int c = 0; c < CEstadisticasJugador::kNumContadores; ++c)
+                e.m_Estadisticas.m_anContador[c] = static_cast<uint32_t>(hasta(3) == 0 ? hasta(60) : 0);
+            const int suerte = hasta(30);
+            e.m_bAmonestado = suerte < 4 ? 1 : 0;
+            e.m_nMinutoAmonestacion = hasta(90);
+            e.m_bExpulsado = suerte == 1 ? 1 : 0;
+            e.m_nMinutoExpulsion = hasta(90);
+            e.m_bLesionado = suerte == 2 || suerte == 5 ? 1 : 0;
+            e.m_nMinutoLesion = hasta(90);
+        }
+    }
+    // Goals so far: scorers in and out of the line-ups, own goals and shoot-out kicks among them.
+    const int eventos = hasta(8);
+    for (int i = 0; i < eventos; ++i) {
+        const int lado = hasta(2);
+        const uint16_t goleador = static_cast<uint16_t>(1000 + 20 * lado + hasta(13));
+        const int tipo = hasta(12) == 0 ? CEventoControl::kPenalti : hasta(4);
+        control.AnadirEvento(tipo, 1 + hasta(40), hasta(10) == 0 ? 1 : 0, control.m_aEquipos[lado].m_nId, goleador, 0);
+    }
+}
+
+TEST(EstadisticasPeriodo, LasMismasQueLasReglasLlanas)
+{
+    const uint32_t antes = klb_rand_estado();
+    // Normal time, extra time, a golden goal's minute, no minute, and periods long enough to meet
+    // the visits' limit.
+    constexpr int kMinutos[] = {45, 45, 45, 15, 15, 7, 1, 0, 120, 600, 2000};
+    int limite = 0;  // periods whose involvement met the visits' limit
+    for (uint32_t semilla = 1; semilla <= 3000; ++semilla) {
+        SCOPED_TRACE(semilla);
+        auto llano = std::make_unique<CControlPartido>();
+        auto rapido = std::make_unique<CControlPartido>();
+        Inventar(*llano, semilla);
+        Inventar(*rapido, semilla);
+        std::mt19937 g(semilla * 7919u);
+        const int n = kMinutos[g() % std::size(kMinutos)];
+        const int gh = static_cast<int>(g() % 5), ga = static_cast<int>(g() % 5);
+        limite += n >= 600;
+        klb_srand(semilla * 2654435761u);
+        EstadisticasLlanas(*llano, n, gh, ga);
+        const uint32_t estadoLlano = klb_rand_estado();
+        klb_srand(semilla * 2654435761u);
+        rapido->AcumularEstadisticas(n, gh, ga);
+        ASSERT_EQ(klb_rand_estado(), estadoLlano);
+        for (int lado = 0; lado < 2; ++lado) {
+            ASSERT_EQ(rapido->m_aEquipos[lado].m_nContador, llano->m_aEquipos[lado].m_nContador);
+            for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
+                const uint32_t* a = rapido->m_aEquipos[lado].m_aJugadores[hueco].m_Estadisticas.m_anContador;
+                const uint32_t* b = llano->m_aEquipos[lado].m_aJugadores[hueco].m_Estadisticas.m_anContador;
+                for (int c = 0; c < CEstadisticasJugador::kNumContadores; ++c)
+                    ASSERT_EQ(a[c], b[c]) << "side " << lado << " slot " << hueco << " counter " << c;
+            }
+        }
+    }
+    EXPECT_GT(limite, 100);
+    klb_srand(antes);
+}
+
+}  // namespace
