@@ -282,8 +282,18 @@ void CJugadorControl::LimpiarTrasRapido()
         Limpiar();
         return;
     }
+    // What the line-up's load, the draws and the settlement write; the rest is as clearing left it.
     m_nId = 0;
-    LimpiarValores();
+    for (int32_t& c : m_anCualidades)
+        c = 0;
+    m_nMedia = 0;
+    m_anExtra[2] = 0;
+    m_nPosicion = 0;
+    m_nDemarcacion = 0;
+    m_bAmonestado = m_bExpulsado = m_bLesionado = 0;
+    m_nMinutoAmonestacion = m_nMinutoExpulsion = m_nMinutoLesion = 0;
+    m_nAvisos = 0;
+    m_Estadisticas.Limpiar();
 }
 
 void CJugadorControl::LimpiarValores()
@@ -1278,19 +1288,54 @@ int CControlPartido::GolesJugador(uint16_t jugador) const
     return n;
 }
 
+namespace {
+
+// Both sides' goals and shoot-out kicks in one pass over the events, counted as ContarGoles and
+// ContarPenaltis count them.
+struct CMarcadorVivo {
+    int goles[2] = {};
+    int penaltis[2] = {};
+};
+
+CMarcadorVivo ContarMarcador(const CEventosControl& eventos, uint16_t local, uint16_t visitante)
+{
+    CMarcadorVivo m;
+    for (const CEventoControl& e : eventos) {
+        if (e.m_nTipo == CEventoControl::kPenalti) {
+            m.penaltis[0] += e.m_nEquipo == local;
+            m.penaltis[1] += e.m_nEquipo == visitante;
+        } else if (e.m_nTipo >= CEventoControl::kPrimeraParte && e.m_nTipo <= CEventoControl::kProrroga2) {
+            const bool propia = e.m_bPropia != 0;
+            m.goles[0] += (e.m_nEquipo == local && !propia) || (e.m_nEquipo == visitante && propia);
+            m.goles[1] += (e.m_nEquipo == visitante && !propia) || (e.m_nEquipo == local && propia);
+        }
+    }
+    return m;
+}
+
+}  // namespace
+
 int CControlPartido::Ganador() const
 {
-    return GanadorConMarcador(GolesLocal(), GolesVisitante());
+    const CMarcadorVivo m = ContarMarcador(m_aEventos, m_aEquipos[0].m_nId, m_aEquipos[1].m_nId);
+    return GanadorConTanda(m.goles[0], m.goles[1], m.penaltis[0], m.penaltis[1]);
 }
 
 int CControlPartido::GanadorConMarcador(int golesLocal, int golesVisitante) const
 {
-    // The record's rules on the live data.
-    CPartido vivo;
+    const CMarcadorVivo m = ContarMarcador(m_aEventos, m_aEquipos[0].m_nId, m_aEquipos[1].m_nId);
+    return GanadorConTanda(golesLocal, golesVisitante, m.penaltis[0], m.penaltis[1]);
+}
+
+int CControlPartido::GanadorConTanda(int golesLocal, int golesVisitante, int penaltisLocal, int penaltisVisitante) const
+{
+    // The record's rules on the live data, in a record of this thread's own: only the fields set
+    // here are ever written in it, so every other one stays as a new record has it.
+    thread_local CPartido vivo;
     vivo.m_nGolesLocal = static_cast<uint8_t>(std::clamp(golesLocal, 0, 255));
     vivo.m_nGolesVisitante = static_cast<uint8_t>(std::clamp(golesVisitante, 0, 255));
-    vivo.m_nPenaltisLocal = static_cast<uint8_t>(PenaltisLocal() > 255 ? 255 : PenaltisLocal());
-    vivo.m_nPenaltisVisitante = static_cast<uint8_t>(PenaltisVisitante() > 255 ? 255 : PenaltisVisitante());
+    vivo.m_nPenaltisLocal = static_cast<uint8_t>(penaltisLocal > 255 ? 255 : penaltisLocal);
+    vivo.m_nPenaltisVisitante = static_cast<uint8_t>(penaltisVisitante > 255 ? 255 : penaltisVisitante);
     vivo.m_bPenaltisJugados = m_bPenaltisJugados;
     vivo.m_bPenaltis = m_bPenaltis;
     vivo.m_bCampoNeutral = m_bCampoNeutral;

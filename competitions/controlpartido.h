@@ -298,6 +298,8 @@ public:
     int Ganador() const;
     // The same rules with the score given (a networked follower knows the score, not the goals' events).
     int GanadorConMarcador(int golesLocal, int golesVisitante) const;
+    // The same rules with the score and the shoot-out's kicks given.
+    int GanadorConTanda(int golesLocal, int golesVisitante, int penaltisLocal, int penaltisVisitante) const;
 
     // ---- Quick simulation ----
     void SimularRapido();

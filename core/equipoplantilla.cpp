@@ -37,7 +37,7 @@ inline int ValorGeneralSinOficina(const CJugador& j)
     unsigned conEquipo = (static_cast<unsigned>(j.m_nAnimo1) + j.m_nAnimo2) / 2u + 18u + 2u * j.m_nSemanasLesionado;
     conEquipo = conEquipo > 99u ? 99u : conEquipo;
     unsigned media = (70u * estado + 30u * conEquipo) / 100u;
-    media = media < 30u ? 30u : (media > 99u ? 99u : media);
+    media = std::min(std::max(media, 30u), 99u);
     return static_cast<int>((media + static_cast<unsigned>(j.SumaBasicas()) + j.m_nForma) / 6u);
 }
 

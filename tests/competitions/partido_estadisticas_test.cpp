@@ -2,14 +2,17 @@
 // draw by draw from the thread's generator, on line-ups made up at random: slots empty or filled,
 // every demarcation, means in and beyond a byte, cards and injuries, goals and shoot-out kicks
 // already scored, periods whose involvement runs into the visits' limit. Both leave the same
-// counters in every slot, the same side counters and the generator in the same state.
+// counters in every slot, the same side counters and the generator in the same state. And the live
+// match's winner against the record's rules on a new record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <random>
 
 #include "competitions/controlpartido.h"
+#include "core/partido.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
 
@@ -218,3 +221,91 @@ TEST(EstadisticasPeriodo, LasMismasQueLasReglasLlanas)
 }
 
 }  // namespace
+
+namespace {
+
+// The winner of the live match as the record's rules give it on a new record holding the score
+// counted event by event.
+int GanadorLlano(const CControlPartido& control)
+{
+    CPartido p;
+    p.m_nGolesLocal = static_cast<uint8_t>(std::min(control.GolesLocal(), 255));
+    p.m_nGolesVisitante = static_cast<uint8_t>(std::min(control.GolesVisitante(), 255));
+    p.m_nPenaltisLocal = static_cast<uint8_t>(std::min(control.PenaltisLocal(), 255));
+    p.m_nPenaltisVisitante = static_cast<uint8_t>(std::min(control.PenaltisVisitante(), 255));
+    p.m_bPenaltisJugados = control.m_bPenaltisJugados;
+    p.m_bPenaltis = control.m_bPenaltis;
+    p.m_bCampoNeutral = control.m_bCampoNeutral;
+    p.m_bGolesFueraTrasProrroga = control.m_bGolesFueraTrasProrroga;
+    p.m_bProrrogaJugada = control.m_bProrrogaJugada;
+    p.m_nIdaLocal = static_cast<uint8_t>(control.m_anIda[0]);
+    p.m_nIdaVisitante = static_cast<uint8_t>(control.m_anIda[1]);
+    return p.Ganador();
+}
+
+}  // namespace
+
+// The live match's winner, counted in one pass over its events and worked out on the thread's own
+// record, against a new record with the score counted event by event: single matches and second
+// legs, own goals, shoot-outs, away goals before and after extra time, a neutral venue, both sides
+// of one club; one after another, so that one match's rules left in the thread's record would show.
+TEST(GanadorVivo, ComoUnRegistroNuevo)
+{
+    std::mt19937 g(2024);
+    auto hasta = [&g](int n) { return static_cast<int>(g() % static_cast<uint32_t>(n)); };
+    int abiertos = 0, decididos = 0;
+    for (int caso = 0; caso < 4000; ++caso) {
+        SCOPED_TRACE(caso);
+        auto control = std::make_unique<CControlPartido>();
+        control->m_aEquipos[0].m_nId = 100;
+        control->m_aEquipos[1].m_nId = hasta(20) == 0 ? 100 : 200;
+        control->m_bPenaltis = static_cast<uint8_t>(hasta(2));
+        control->m_bPenaltisJugados = static_cast<uint8_t>(hasta(2));
+        control->m_bCampoNeutral = static_cast<uint8_t>(hasta(4) == 0);
+        control->m_bGolesFueraTrasProrroga = static_cast<uint8_t>(hasta(2));
+        control->m_bProrrogaJugada = static_cast<uint8_t>(hasta(2));
+        if (hasta(2)) {
+            control->m_anIda[0] = hasta(4);
+            control->m_anIda[1] = hasta(4);
+        }
+        const int eventos = hasta(12);
+        for (int i = 0; i < eventos; ++i) {
+            const uint16_t equipo = hasta(8) == 0 ? 300 : (hasta(2) ? 100 : 200);
+            const int tipo = hasta(3) == 0 ? CEventoControl::kPenalti : hasta(4);
+            control->AnadirEvento(tipo, 1 + hasta(40), static_cast<uint8_t>(hasta(6) == 0), equipo, 7, 0);
+        }
+        const int esperado = GanadorLlano(*control);
+        ASSERT_EQ(control->Ganador(), esperado);
+        const int gl = hasta(5), gv = hasta(5);
+        control->m_aEventos.RemoveAll();
+        for (int i = 0; i < eventos; ++i)
+            if (hasta(2))
+                control->AnadirEvento(CEventoControl::kPenalti, 0, 0, hasta(2) ? 100 : 200, 7, 0);
+        const int esperadoMarcador = [&] {
+            auto copia = std::make_unique<CControlPartido>();
+            copia->m_aEquipos[0].m_nId = control->m_aEquipos[0].m_nId;
+            copia->m_aEquipos[1].m_nId = control->m_aEquipos[1].m_nId;
+            copia->m_bPenaltis = control->m_bPenaltis;
+            copia->m_bPenaltisJugados = control->m_bPenaltisJugados;
+            copia->m_bCampoNeutral = control->m_bCampoNeutral;
+            copia->m_bGolesFueraTrasProrroga = control->m_bGolesFueraTrasProrroga;
+            copia->m_bProrrogaJugada = control->m_bProrrogaJugada;
+            copia->m_anIda[0] = control->m_anIda[0];
+            copia->m_anIda[1] = control->m_anIda[1];
+            for (const CEventoControl& e : control->m_aEventos)
+                copia->m_aEventos.Anadir(e);
+            // The given score as goals of each side.
+            for (int i = 0; i < gl; ++i)
+                copia->AnadirEvento(CEventoControl::kPrimeraParte, 1, 0, copia->m_aEquipos[0].m_nId, 7, 0);
+            for (int i = 0; i < gv; ++i)
+                copia->AnadirEvento(CEventoControl::kPrimeraParte, 1, 0, copia->m_aEquipos[1].m_nId, 7, 0);
+            return copia->m_aEquipos[0].m_nId == copia->m_aEquipos[1].m_nId ? -1 : GanadorLlano(*copia);
+        }();
+        if (esperadoMarcador >= 0) {
+            ASSERT_EQ(control->GanadorConMarcador(gl, gv), esperadoMarcador);
+        }
+        (esperado == 0 ? abiertos : decididos) += 1;
+    }
+    EXPECT_GT(abiertos, 500);
+    EXPECT_GT(decididos, 500);
+}
