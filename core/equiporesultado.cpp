@@ -138,7 +138,10 @@ void CEquipo::ProcesarResultado()
     const int nivelLocal = equipoLocal ? static_cast<int>(equipoLocal->m_nNivel) : 0;
     const int nivelVisitante = equipoVisitante ? static_cast<int>(equipoVisitante->m_nNivel) : 0;
     const int r = ValorResultado(competicion, nivelLocal, nivelVisitante, m_nId);
-    const int posicion = GetPosicionLiga();
+    // The league position goes only into the players' match records, which are kept only for a
+    // league club with the statistics option on: it is looked up only then.
+    const bool registros = m_bLiga && OpcionActiva(OPCION_ESTADISTICAS) && CContextoJuego::m_pEstadisticas;
+    const int posicion = registros ? GetPosicionLiga() : 0;
     const int ganador = partido->Ganador();
     const bool gana = (ganador == 1 && local) || (ganador == 2 && !local);
     const uint32_t flags = partido->m_nCambiosDia;

@@ -249,3 +249,32 @@ TEST_F(Estadisticas, FormaGuardada)
         EXPECT_EQ(Guardar(leido), bytes);
     }
 }
+
+// A league club's post-match step writes the team's league position into each player's match
+// record when records are kept; without the option there is no record (and no position is asked).
+TEST_F(Estadisticas, ElRegistroLlevaLaPosicionEnLaLiga)
+{
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_ESTADISTICAS, 1);
+    Almacen().Iniciar();
+    const struct {
+        int posicion;
+        bool opcion;
+        int registros;  // the player's records after the step
+    } casos[] = {{3, true, 1}, {7, true, 2}, {5, false, 2}, {0, true, 3}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.posicion);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_ESTADISTICAS, c.opcion ? 1 : 0);
+        Datos(1000).posiciones[10] = c.posicion;
+        CPartido& p = Partido(10, 20, 1, 0);
+        CEstadisticasJugador s;
+        s.m_anContador[0] = 1;
+        s.m_anContador[1] = 90;
+        p.SetEstadisticasLocal(s, static_cast<uint16_t>(m_pJugador->m_nId));
+        E(10).ProcesarResultado();
+        const CLista<CPartidoJugador>* partidos = m_pJugador->GetPartidos();
+        ASSERT_NE(partidos, nullptr);
+        ASSERT_EQ(partidos->GetNum(), c.registros);
+        if (c.opcion)
+            EXPECT_EQ((*partidos)[c.registros - 1].m_nValoracion, c.posicion);
+    }
+}
