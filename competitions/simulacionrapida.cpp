@@ -607,6 +607,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
     struct CTurno {
         int t;
         uint32_t umbral;
+        int puntos;
         int hueco;
     } turnos[kCiclo];
     int numTurnos = 0;
@@ -619,7 +620,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         for (int t = 0; t < kCiclo; ++t)
             if (const int k = indice[t]; k >= 0) {
                 const CJugadorControl& e = *huecos[k].e;
-                turnos[numTurnos++] = {t, UmbralParticipacion(t < 2 ? e.m_nMedia / 2 : e.m_nMedia), k};
+                turnos[numTurnos++] = {t, UmbralParticipacion(t < 2 ? e.m_nMedia / 2 : e.m_nMedia), 0, k};
             }
     }
     int dados = 0;
@@ -630,12 +631,14 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
             --cuantos;
         for (int k = 0; k < cuantos; ++k) {
             const int punto = azar.Bajo(turnos[k].umbral) ? 1 : 0;
-            huecos[turnos[k].hueco].puntos += punto;
+            turnos[k].puntos += punto;
             dados += punto;
             if (dados >= n)
                 break;
         }
     }
+    for (int k = 0; k < numTurnos; ++k)
+        huecos[turnos[k].hueco].puntos = turnos[k].puntos;
 
     // Each present slot's goals so far, in one pass over the events.
     for (const CEventoControl& ev : m_aEventos) {
