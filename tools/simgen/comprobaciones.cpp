@@ -308,6 +308,99 @@ std::vector<SCoberturaSim> CoberturaSimgen(uint32_t semilla)
                 }
         t.push_back(c);
     }
+    // Headers and volleys, per approach: a ball in the air coming at the standing figure from the
+    // front, 45 or 90 degrees to either side, passing nearest him up to 0.6 m aside at 0.6 to 2.4 m
+    // up, dropping (a cross, 0.1 m a tick) or flat, at 0.4 and 0.6 m a tick across the ground, to be
+    // struck towards a target 20 m off straight ahead, 45 or 90 degrees to either side. It is looked
+    // at every tick from 12 ticks before it passes nearest him down to 2, as a player's figure looks
+    // at it, and at each the kind-15 search's tests are made: every record but the kind's last, of
+    // every pace (the fall-back), whose last contact frame is the tick after, while some record's
+    // timing reaches that far (m >= n); its contact point one frame before the last within the
+    // reach of n of the ball then (0.35 m below 4 ticks), the foot going the ball's way within 55
+    // degrees in the ground plane, the kick within 75 degrees of the way to the target, the point
+    // within 0.35 m of the ball's height (a third of the reach for a flat ball above 1 m) and not
+    // above its flight; the records marked special but 178 to 180 are left to strikers of 70, so
+    // they are not counted.
+    {
+        int m = 0;
+        for (int i = 164; i < 188; ++i)
+            m = std::max(m, reg(i).GetPrimerContacto() + 1);
+        auto remata = [&](float desdeGrados, float lado, float z, float rapidez, float caida, float haciaGrados) {
+            const float al = GradosComprueba(desdeGrados);
+            const C3DPoint d(-std::sin(al), std::cos(al), 0.0f);
+            const C3DPoint e(std::cos(al), std::sin(al), 0.0f);
+            const C3DPoint Q = e * lado + C3DPoint(0.0f, 0.0f, z);
+            const C3DPoint v = d * rapidez + C3DPoint(0.0f, 0.0f, -caida);
+            const float ah = GradosComprueba(haciaGrados);
+            const C3DPoint T = C3DPoint(std::sin(ah), -std::cos(ah), 0.0f) * 20.0f;
+            for (int n = 12; n >= 2; --n) {
+                if (m < n)
+                    continue;
+                // The flight's top from now on: where the ball is now, for a ball dropping or flat.
+                const float h = (Q - v * static_cast<float>(n)).z;
+                const float R = n < 4 || h < 0.35f ? 0.35f : AlcanceComprueba(n, false);
+                const float H = caida <= 0.0f && h >= 1.0f ? std::max(0.3f, R / 3.0f) : 0.35f;
+                for (int i = 164; i < 188; ++i) {
+                    const CAnimacion& a = reg(i);
+                    const CAnimacionCatalogo& c = g_aCatalogoAnimaciones[i];
+                    if (c.nTipo != 15 || !a.TieneVentana() || (c.bMarcaGolpeo4 && (i < 178 || i > 180)))
+                        continue;
+                    const int u = a.GetUltimoContacto();
+                    if (u != n + 1 || u < 2)
+                        continue;
+                    const C3DPoint K = PComprueba(a, u - 1);
+                    const C3DPoint pie = K - PComprueba(a, u - 2), w = PComprueba(a, u) - K;
+                    if (K.Distancia(Q) < R &&
+                        AnguloComprueba(C3DPoint(pie.x, pie.y, 0.0f), C3DPoint(v.x, v.y, 0.0f)) <= GradosComprueba(55.0f) &&
+                        AnguloComprueba(C3DPoint(w.x, w.y, 0.0f), C3DPoint(T.x - K.x, T.y - K.y, 0.0f)) <=
+                            GradosComprueba(75.0f) &&
+                        std::fabs(K.z - Q.z) < H && K.z <= h) {
+                        // Met: the hook within 0.6 m of the ball at a frame of the window, the
+                        // record started at its frame 0 in this tick.
+                        for (int f = a.GetPrimerContacto(); f <= u; ++f)
+                            if (PComprueba(a, f).Distancia(Q + v * static_cast<float>(f - n)) < 0.6f)
+                                return 2;
+                        return 1;
+                    }
+                }
+            }
+            return 0;
+        };
+        SCoberturaSim toca;
+        toca.sNombre = "headers and volleys per approach, the hook meeting the ball";
+        SCoberturaSim todos, frente, lado45, lado90, cabeza, volea;
+        todos.sNombre = "headers and volleys per approach (0.6-2.4 m, 0.6 m aside)";
+        frente.sNombre = "headers and volleys per approach, from the front";
+        lado45.sNombre = "headers and volleys per approach, from 45 degrees";
+        lado90.sNombre = "headers and volleys per approach, from the side";
+        cabeza.sNombre = "headers per approach (1.5-2.4 m)";
+        volea.sNombre = "volleys per approach (0.6-1.2 m)";
+        SCoberturaSim objetivo[3];
+        objetivo[0].sNombre = "headers and volleys per approach, target ahead";
+        objetivo[1].sNombre = "headers and volleys per approach, target 45 degrees off";
+        objetivo[2].sNombre = "headers and volleys per approach, target 90 degrees off";
+        for (float desde : {0.0f, 45.0f, -45.0f, 90.0f, -90.0f})
+            for (float hacia : {0.0f, 45.0f, -45.0f, 90.0f, -90.0f})
+                for (int li = -3; li <= 3; ++li)
+                    for (int zi = 0; zi <= 6; ++zi)
+                        for (float rapidez : {0.4f, 0.6f})
+                            for (float caida : {0.1f, 0.0f}) {
+                                const float z = 0.6f + 0.3f * static_cast<float>(zi);
+                                const int res = remata(desde, 0.2f * static_cast<float>(li), z, rapidez, caida, hacia);
+                                const bool si = res > 0;
+                                ++toca.nMuestras;
+                                toca.nCubiertas += res == 2 ? 1 : 0;
+                                SCoberturaSim& grupo = desde == 0.0f ? frente : std::fabs(desde) < 60.0f ? lado45 : lado90;
+                                SCoberturaSim& alto = z >= 1.45f ? cabeza : volea;
+                                SCoberturaSim& obj = objetivo[hacia == 0.0f ? 0 : std::fabs(hacia) < 60.0f ? 1 : 2];
+                                for (SCoberturaSim* s : {&todos, &grupo, &alto, &obj}) {
+                                    ++s->nMuestras;
+                                    s->nCubiertas += si ? 1 : 0;
+                                }
+                            }
+        for (const SCoberturaSim& s : {todos, toca, frente, lado45, lado90, cabeza, volea, objetivo[0], objetivo[1], objetivo[2]})
+            t.push_back(s);
+    }
     // Tackles: a ball rolling across ahead of the figure at 0.3 to 1.5 m to either side.
     {
         SCoberturaSim c;
