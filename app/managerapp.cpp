@@ -180,8 +180,9 @@ int CManagerApp::InitApp()
     // The engine's own texts (message boxes, the in-match menus) in the language chosen at start-up.
     CRORIridow::language = textos::IdiomaMotor(textos::principal::g_nIdioma);
     InstalarEnlacesAplicacion();
-    // The OpenGL device answers for 3D while watched matches go to the match simulator.
-    if (CapacidadesPartido().SimuladorEnPartidos())
+    // The OpenGL device answers for 3D, so that watched matches can go to the match simulator in 3D
+    // (unless KLB_SIMULADOR=0 keeps them in the summary).
+    if (!SimuladorApagado())
         GFXInstalaAPIsGL();
     return 1;
 }

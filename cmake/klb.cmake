@@ -75,6 +75,10 @@ function(klb_test name dir)
   # stop now and then crashed the checker's own tracer after every test had passed.
   set(entorno "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;KLB_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   string(APPEND entorno ";LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
+  # Watched matches stay in the summary unless a test installs a machine that plays them in 3D: the
+  # game offers 3D wherever a context can be made, which the headless one can, and matches drawn
+  # frame by frame would slow every test that watches one.
+  string(APPEND entorno ";KLB_SIMULADOR=0")
   if(NOT ARG_PARTS OR ARG_PARTS LESS 2)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${entorno}" TIMEOUT 900)

@@ -19,9 +19,8 @@ namespace {
 // less than 32 MB.
 class CCapacidadesPlataforma : public CCapacidadesPartido {
 public:
-    // The engine's 3D interface counts only while watched matches go to the match simulator (its
-    // development switch): before that, nothing would show a match in 3D.
-    bool Hay3D() override { return SimuladorEnPartidos() && CGFXMainWindow::Is3DOK(); }
+    // The engine's 3D interface counts where watched matches can go to the match simulator in 3D.
+    bool Hay3D() override { return SimuladorEnPartidos(); }
     bool HayInterfaz(int interfaz) override
     {
         return interfaz == kInterfazSoftware || (interfaz == kInterfaz3D && Dispositivo3D());
@@ -74,12 +73,9 @@ public:
     bool BuffersHardware(int) override { return false; }
     bool Sonido3D(int) override { return false; }
     bool EAX(int) override { return false; }
-    // Switched on by KLB_SIMULADOR=1 while the simulator is being built up.
-    bool SimuladorEnPartidos() override
-    {
-        const char* v = std::getenv("KLB_SIMULADOR");
-        return v && v[0] == '1';
-    }
+    // Wherever a 3D context can be made, unless KLB_SIMULADOR=0 switches it off (the matches are
+    // then watched in the summary).
+    bool SimuladorEnPartidos() override { return !SimuladorApagado() && CGFXMainWindow::Is3DOK(); }
 
 private:
     // The 3D interface's one device, while 3D counts.
@@ -89,6 +85,12 @@ private:
 CCapacidadesPlataforma g_Plataforma;
 
 }  // namespace
+
+bool SimuladorApagado()
+{
+    const char* v = std::getenv("KLB_SIMULADOR");
+    return v && v[0] == '0';
+}
 
 CGFXDevice3D* CCapacidadesPlataforma::Dispositivo3D()
 {

@@ -49,10 +49,15 @@ public:
     virtual bool BuffersHardware(int dispositivo) = 0;  // hardware sound buffers
     virtual bool Sonido3D(int dispositivo) = 0;
     virtual bool EAX(int dispositivo) = 0;
-    // Whether a watched match is played by the match simulator (else by the quick simulation's
-    // own steps on the highlights screen). Off unless the machine says so.
+    // Whether a watched match is played by the match simulator in 3D (else it is watched in the
+    // summary). The platform answers yes wherever a 3D context can be made; off unless the machine
+    // says so.
     virtual bool SimuladorEnPartidos() { return false; }
 };
+
+// Whether KLB_SIMULADOR=0 keeps watched matches out of 3D on this machine (the environment read
+// at each ask).
+bool SimuladorApagado();
 
 // The capabilities in use: the installed ones, else the platform's.
 CCapacidadesPartido& CapacidadesPartido();

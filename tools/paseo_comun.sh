@@ -58,7 +58,12 @@ paseo_arrancar_juego() {
   # stereo) instead of thrown away; marca_sonido and informe_sonido tell whether it was silent. The
   # path is absolute: the game runs in its game folder.
   local audio=${KLB_PASEO_AUDIO:-dummy}
-  env -u KLB_KEYS DISPLAY=$pantalla_x SDL_AUDIODRIVER=$audio SDL_DISKAUDIOFILE="$(realpath "$salida")/sonido.raw" \
+  # The walks were made for matches watched in the summary: the game runs with KLB_SIMULADOR=0
+  # (no 3D offered) unless the caller sets it or the walk sets paseo_3d=1 before sourcing this
+  # file, for the game as it starts by default (3D wherever a context can be made).
+  local simulador=${KLB_SIMULADOR:-}
+  [ -n "$simulador" ] || [ "${paseo_3d:-0}" = 1 ] || simulador=0
+  env -u KLB_KEYS ${simulador:+KLB_SIMULADOR=$simulador} DISPLAY=$pantalla_x SDL_AUDIODRIVER=$audio SDL_DISKAUDIOFILE="$(realpath "$salida")/sonido.raw" \
     ./run >/dev/null 2>${KLB_PASEO_ERR:-/dev/null} &
   juego_pid=$!
   esperar_al_juego "$juego_pid" "$1"

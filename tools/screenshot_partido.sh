@@ -9,13 +9,13 @@
 #
 #     tools/screenshot_partido.sh [output folder]
 #
-# KLB_SIMULADOR=1 has the match simulator play the watched match (the machine's answer, off by
-# default); without it the quick simulation plays it. With it the game notes what starts on the
-# pitch in $salida/sucesos.txt (KLB_PASEO_SUCESOS, below), and the pictures of the match wait for
+# The match simulator plays the watched match, in 3D where the machine can (the game's default;
+# KLB_SIMULADOR=0 keeps watched matches in the summary, as the other walks have them). The game
+# notes what starts on the pitch in $salida/sucesos.txt (KLB_PASEO_SUCESOS, below), and the pictures of the match wait for
 # what they show: the summary's mid-match picture for the fourth restart, its half-time and final
 # pictures for the period's end; the 3D kick-off picture for the kick-off.
 #
-# With KLB_SIMULADOR=1 and KLB_PASEO_3D=1 the match is watched in 3D instead of as a summary: after
+# With KLB_PASEO_3D=1 the match is watched in 3D instead of as a summary: after
 # the play button the simulator's window shows the loading screen part way, the kick-off from the
 # broadcast camera, play mid-match, the pause menu (Escape) and each of its menus (substitutions and
 # tactics, cameras, graphics, resolution, sound, controls), the controlled replay with its strip and
@@ -35,12 +35,12 @@
 # after the match the game is started again and the saved goal is chosen in the goal gallery
 # (HISTORY) and played back (18 to 24).
 #
-# With KLB_SIMULADOR=1, KLB_PASEO_3D=1 and KLB_PASEO_SALIDA=1 the walk ends after the opening of the
+# With KLB_PASEO_3D=1 and KLB_PASEO_SALIDA=1 the walk ends after the opening of the
 # watched match, pictured every second for 20 s and every 3 s for a minute after (11s_salida_01 to
 # 40): the teams walking out of the tunnel, the line-up on the halfway line with the camera's pan
 # along it, the kick-off places and the first play.
 #
-# With KLB_SIMULADOR=1, KLB_PASEO_3D=1 and KLB_PASEO_OFICIALES=1 the walk watches whole matches for
+# With KLB_PASEO_3D=1 and KLB_PASEO_OFICIALES=1 the walk watches whole matches for
 # the officials at work, with no menus (up to KLB_PASEO_PARTIDOS, 3, match after match from the hub,
 # until a card and a corner have been seen; the screens of each match start p1_, p2_, ...): the
 # game, started with KLB_PASEO_SUCESOS naming $salida/sucesos.txt (a switch of the walks only, read
@@ -57,7 +57,7 @@
 # of a match in the fouler's own half, before any booking, is a penalty with a booking, and the walk
 # goes on until one has been seen with its card (a penalty comes a few times in a hundred matches).
 #
-# With KLB_SIMULADOR=1, KLB_PASEO_3D=1 and KLB_PASEO_CIERRE=1 the game's process is sent the
+# With KLB_PASEO_3D=1 and KLB_PASEO_CIERRE=1 the game's process is sent the
 # termination signal 10 s after the kick-off picture, while the match plays in the simulator's window
 # (11c): the walk prints how long the game took to end and whether its save folder changed, takes a
 # picture of the display after it (11d) and ends.
@@ -75,10 +75,13 @@
 # The language, the display and the waits: see tools/paseo_comun.sh (English by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The game as it starts by default: 3D offered where a context can be made (the other walks switch
+# it off).
+paseo_3d=1
 source tools/paseo_comun.sh
 # A key on the game's display, then a moment for the next frame to show what it did.
 tecla() { DISPLAY=$pantalla_x xdotool key "$1"; sleep 0.6; }
-if [ "${KLB_SIMULADOR:-0}" = 1 ]; then
+if [ "${KLB_SIMULADOR:-1}" != 0 ]; then
   # The game inherits the switch: the file it writes what starts on the pitch to (in 3D and on the
   # highlights screen alike), which the walk's waits read.
   mkdir -p "${1:-build/capturas_partido}"
@@ -131,7 +134,7 @@ blancos_marcador() {
 }
 # esperar_suceso WORD N SECONDS: waits (at most SECONDS) until the game has noted WORD on the pitch N
 # times in all since the walk began; false, with a line on the error output, when it has not. Without
-# the simulator (KLB_SIMULADOR not 1) nothing is noted and it waits the SECONDS.
+# the simulator (KLB_SIMULADOR=0) nothing is noted and it waits the SECONDS.
 esperar_suceso() {
   local i
   for i in $(seq 1 $(($3 * 2))); do
@@ -231,7 +234,7 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   fi
   # The kick-off picture a moment after the kick-off (the walk-out and the line-up before it take
   # longer on a loaded machine).
-  if [ "${KLB_SIMULADOR:-0}" = 1 ]; then esperar_suceso saque_centro 1 120 || true; sleep 1; else esperar 8; fi
+  if [ "${KLB_SIMULADOR:-1}" != 0 ]; then esperar_suceso saque_centro 1 120 || true; sleep 1; else esperar 8; fi
   captura 11_3d_saque
   marca_sonido 11_3d_saque
   # With KLB_PASEO_CERCA=1 the close camera as well (F11, the third-person camera behind a player):
@@ -559,7 +562,7 @@ esperar_parada() {
   echo "the screen did not stop after $1 ($2 in all)" >&2
 }
 clic 754 556                      # the play button: kick-off
-if [ "${KLB_SIMULADOR:-0}" = 1 ]; then
+if [ "${KLB_SIMULADOR:-1}" != 0 ]; then
   # The summary plays at the pace the screen's speed sets: each picture waits for what it shows, as
   # the game notes it. Mid-match: a moment after play has started again for the fourth time (a half
   # has a dozen stoppages or so; a throw-in may not come in it). Half time: the whistle, then the
@@ -581,7 +584,7 @@ esperar 3;  captura 11b_tacticas_avanzadas_partido
 clic 720 578                      # back: the highlights screen at half time again
 esperar 3;  captura 11c_highlights_tras_tacticas
 clic 754 556                      # play the second half
-if [ "${KLB_SIMULADOR:-0}" = 1 ]; then
+if [ "${KLB_SIMULADOR:-1}" != 0 ]; then
   # The final whistle (the second period's end noted), then the screen stopped.
   sleep 2;    etiqueta_juego=$(etiqueta_parada)
   esperar_parada fin_periodo 2

@@ -4,7 +4,10 @@
 // cycling rows, stadium type, and the friendly match's weather and time of day.
 #include "app_entorno.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "app/opcionesconfig.h"
 #include "app/tipopartido.h"
@@ -14,6 +17,8 @@
 #include "core/partido.h"
 #include "platform/lienzo/gfx/api3d.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gl/apis3d.h"
+#include "platform/lienzo/gl/contextogl.h"
 #include "tools/makeworld/graficospantallas.h"
 
 namespace {
@@ -314,4 +319,50 @@ TEST_F(OpcionesPartido, TiempoDelAmistoso)
     EXPECT_EQ(partido.m_nTerreno, 4);
     EXPECT_EQ(partido.m_bNoche, 1);
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, 0);
+}
+
+// The machine's own answer: watched matches go to the simulator in 3D (and a new game's options
+// watch them so) wherever a 3D context can be made, and KLB_SIMULADOR=0 keeps them in the summary;
+// with the engine's own list, which makes no context, nowhere.
+TEST(CapacidadesPlataforma, ElPartidoVistoEn3DSeOfreceDondeHay3DSalvoConElInterruptorACero)
+{
+    const char* v = std::getenv("KLB_SIMULADOR");
+    const std::optional<std::string> antes = v ? std::optional<std::string>(v) : std::nullopt;
+    CGFXListaAPIs* lista = &GFXListaAPIs();
+    CCapacidadesPartido* instaladas = InstalarCapacidadesPartido(nullptr);
+    GFXInstalaAPIsGL();
+    ASSERT_TRUE(CContextoGL::Instancia().Activa()) << "a headless context (EGL) is made here";
+    struct Caso {
+        const char* valor;  // null: unset
+        bool gl;            // the OpenGL list installed
+        bool en3D;
+    };
+    const Caso casos[] = {{nullptr, true, true}, {"1", true, true}, {"0", true, false},
+                          {nullptr, false, false}, {"1", false, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.valor ? c.valor : "unset") + (c.gl ? ", OpenGL list" : ", engine's list"));
+        if (c.valor)
+            setenv("KLB_SIMULADOR", c.valor, 1);
+        else
+            unsetenv("KLB_SIMULADOR");
+        if (c.gl)
+            GFXInstalaAPIsGL();
+        else
+            GFXPonerListaAPIs(nullptr);
+        CCapacidadesPartido& cap = CapacidadesPartido();
+        EXPECT_EQ(cap.SimuladorEnPartidos(), c.en3D);
+        EXPECT_EQ(cap.Hay3D(), c.en3D);
+        EXPECT_EQ(cap.HayInterfaz(CCapacidadesPartido::kInterfaz3D), c.en3D);
+        COpcionesPartido defecto;
+        defecto.PorDefecto(cap);
+        EXPECT_EQ(defecto.m_nModo, c.en3D ? COpcionesPartido::kModoVer3D : COpcionesPartido::kModoSinSimulador);
+        EXPECT_EQ(defecto.m_nRenderizador,
+                  c.en3D ? CCapacidadesPartido::kInterfaz3D : CCapacidadesPartido::kInterfazSoftware);
+    }
+    if (antes)
+        setenv("KLB_SIMULADOR", antes->c_str(), 1);
+    else
+        unsetenv("KLB_SIMULADOR");
+    GFXPonerListaAPIs(lista);
+    InstalarCapacidadesPartido(instaladas);
 }
