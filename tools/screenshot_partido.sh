@@ -51,7 +51,9 @@
 # flag), 32_corner and 32_saque_corner (the corner's stoppage, the kick with the box filled), 33_banda
 # and 33_saque_banda (the throw-in's stoppage and the throw), 34_fin_periodo
 # (the walk-off at half time and at the end), 35_falta_tarjeta (the players before a booking),
-# 36_penalti_tarjeta (a penalty with a booking: the referee's walk to the spot), then
+# 36_penalti_tarjeta (a penalty with a booking: the referee's walk to the spot), and of the ball play:
+# 37_cabezazo (a header met by its record), 38_parada (the keeper's hands on a shot), 39_pase (a pass
+# reaching a team-mate), 40_gol (the ball in the net), then
 # the highlights screen at half time (13) and after the match (16) and the count of what was noted.
 # With KLB_PASEO_PENALTI=1 as well (read by the simulator, a switch of the walks only) the first foul
 # of a match in the fouler's own half, before any booking, is a penalty with a booking, and the walk
@@ -279,6 +281,10 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
           fin_periodo) rafaga "34_fin_periodo_$n" 2 3 3 3 3 & ;;
           falta_tarjeta) rafaga "35_falta_tarjeta_$n" 0.5 1.5 & ;;
           penalti_tarjeta) rafaga "36_penalti_tarjeta_$n" 0.5 2 4 & ;;
+          cabezazo) rafaga "37_cabezazo_$n" 0 0.3 0.6 & ;;
+          parada) rafaga "38_parada_$n" 0 0.3 0.6 & ;;
+          pase_completado) rafaga "39_pase_$n" 0 0.4 & ;;
+          gol) rafaga "40_gol_$n" 0 0.5 & ;;
         esac
       done
     }

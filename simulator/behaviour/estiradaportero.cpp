@@ -168,6 +168,7 @@ void CJugadorSim::PasoEstiradaFigura()
             if (tiro) {
                 ++m_pEquipo->m_nParadas;
                 b.m_pTirador = nullptr;
+                Simulador()->AnotarPaseo("parada");
             }
             if (r == kEstiradaAtrapa) {
                 ++m_pEquipo->m_nEstiradasAtrapadas;

@@ -653,9 +653,10 @@ void CJugadorSim::ContactoRemateFigura(CFiguraJugador& f)
     m_nGolpeFigura = 0;
     if (recepcion)
         ++m_pEquipo->m_nRecepcionesFigura;
-    else if (b.m_vPos.z >= kAlturaCabezazo)
+    else if (b.m_vPos.z >= kAlturaCabezazo) {
         ++m_pEquipo->m_nCabezazos;
-    else
+        s->AnotarPaseo("cabezazo");
+    } else
         ++m_pEquipo->m_nVoleas;
     b.CopiarPosicion(gancho);
     JugarBalon();

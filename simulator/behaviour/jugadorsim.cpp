@@ -822,8 +822,10 @@ void CJugadorSim::JugarBalon()
         }
     }
     if (m_pEquipo->m_bPaseEnCurso) {
-        if (!deRival && anterior != this)
+        if (!deRival && anterior != this) {
             ++m_pEquipo->m_nPasesCompletos;
+            s->AnotarPaseo("pase_completado");
+        }
         m_pEquipo->m_bPaseEnCurso = 0;
     }
     m_pEquipo->m_pAdelantado = nullptr;
