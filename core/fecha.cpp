@@ -72,15 +72,6 @@ char* CopiarNombre(const char* nombre, char* buffer, std::size_t capacidad)
 }
 }  // namespace
 
-bool CNXDate::operator<(const CNXDate& otra) const
-{
-    if (m_nAno != otra.m_nAno)
-        return m_nAno < otra.m_nAno;
-    if (m_nMes != otra.m_nMes)
-        return m_nMes < otra.m_nMes;
-    return m_nDia < otra.m_nDia;
-}
-
 bool CNXDate::EsBisiesto(int ano)
 {
     return ano % 400 == 0 || (ano % 4 == 0 && ano % 100 != 0);

@@ -40,7 +40,14 @@ public:
     bool operator==(const CNXDate& otra) const { return Palabra() == otra.Palabra(); }
     bool operator!=(const CNXDate& otra) const { return !(*this == otra); }
     // Earlier: by year, then month, then day (signed compares).
-    bool operator<(const CNXDate& otra) const;
+    bool operator<(const CNXDate& otra) const
+    {
+        if (m_nAno != otra.m_nAno)
+            return m_nAno < otra.m_nAno;
+        if (m_nMes != otra.m_nMes)
+            return m_nMes < otra.m_nMes;
+        return m_nDia < otra.m_nDia;
+    }
 
     static bool EsBisiesto(int ano);
     bool EsValida() const;

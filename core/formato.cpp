@@ -41,11 +41,6 @@ char* FormatoOrdinal(char* buffer, uint32_t n)
     return buffer;
 }
 
-uint32_t Azar(uint32_t n)
-{
-    return (n * static_cast<uint32_t>(klb_rand())) >> 15;
-}
-
 char* CopiarCadena256(char* destino, const char* origen)
 {
     int n = 0;

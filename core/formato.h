@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/win/crt.h"
+
 // Size of the caller's buffer of every text function.
 constexpr int kTamTexto = 256;
 
@@ -25,7 +27,10 @@ char* FormatoOrdinal(char* buffer, uint32_t n);
 // A random whole number from 0 to n - 1: n times the run-time generator's
 // value (0..32767), shifted right by 15 bits, in unsigned 32-bit arithmetic.
 // Azar(0) and Azar(1) are 0.
-uint32_t Azar(uint32_t n);
+inline uint32_t Azar(uint32_t n)
+{
+    return (n * static_cast<uint32_t>(klb_rand())) >> 15;
+}
 
 // Copies a whole text buffer of kTamTexto bytes: the text and the further
 // strings of its list behind its terminator, up to the empty string that ends

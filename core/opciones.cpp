@@ -42,29 +42,6 @@ COpciones::COpciones() : m_nManagerActual(0), m_nNivelAvisos(4), m_nVolumenVoz(5
             m_aManagers[m * kNumPorManager + n] = kManagerPorDefecto[n];
 }
 
-template <class Opciones>
-auto* COpciones::Byte(Opciones& opciones, int n, uint32_t manager)
-{
-    if (n >= kPrimeraGlobal && n < kPrimeraGlobal + kNumGlobales)
-        return &opciones.m_aGlobales[n - kPrimeraGlobal];
-    // Number 3 has no byte; an index past the 100 managers would reach beyond
-    // the table.
-    if (n >= 0 && n < kNumPorManager && manager < kMaxManagers)
-        return &opciones.m_aManagers[manager * kNumPorManager + n];
-    return static_cast<decltype(&opciones.m_aGlobales[0])>(nullptr);
-}
-
-uint8_t COpciones::GetOpcion(int n) const
-{
-    return GetOpcionManager(n, m_nManagerActual);
-}
-
-uint8_t COpciones::GetOpcionManager(int n, uint32_t manager) const
-{
-    const uint8_t* byte = Byte(*this, n, manager);
-    return byte ? *byte : 0;
-}
-
 void COpciones::SetOpcion(int n, uint32_t valor)
 {
     if (uint8_t* byte = Byte(*this, n, m_nManagerActual))

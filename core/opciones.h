@@ -73,7 +73,28 @@ public:
     bool GrabarDefaultCfg() const;
 
 private:
-    // The byte of option n for the given manager; null when there is none.
+    // The byte of option n for the given manager; null when there is none. Inline, with the
+    // reads below: the season asks for options millions of times.
     template <class Opciones>
-    static auto* Byte(Opciones& opciones, int n, uint32_t manager);
+    static auto* Byte(Opciones& opciones, int n, uint32_t manager)
+    {
+        if (n >= kPrimeraGlobal && n < kPrimeraGlobal + kNumGlobales)
+            return &opciones.m_aGlobales[n - kPrimeraGlobal];
+        // Number 3 has no byte; an index past the 100 managers would reach beyond
+        // the table.
+        if (n >= 0 && n < kNumPorManager && manager < kMaxManagers)
+            return &opciones.m_aManagers[manager * kNumPorManager + n];
+        return static_cast<decltype(&opciones.m_aGlobales[0])>(nullptr);
+    }
 };
+
+inline uint8_t COpciones::GetOpcionManager(int n, uint32_t manager) const
+{
+    const uint8_t* byte = Byte(*this, n, manager);
+    return byte ? *byte : 0;
+}
+
+inline uint8_t COpciones::GetOpcion(int n) const
+{
+    return GetOpcionManager(n, m_nManagerActual);
+}

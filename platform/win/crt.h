@@ -13,11 +13,19 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/win/crtestado.h"
+
 // Largest value of klb_rand.
 constexpr int KLB_RAND_MAX = 0x7FFF;
 
-// Next value of the calling thread's generator, 0 to 32767.
-int klb_rand();
+// The calling thread's state; klb_srand sets it, klb_rand_estado reads it.
+inline thread_local uint32_t t_nEstadoKlbRand = 1;
+
+// Next value of the calling thread's generator, 0 to 32767 (inline: a season draws millions).
+inline int klb_rand()
+{
+    return klb_rand_paso(t_nEstadoKlbRand);
+}
 
 // Sets the calling thread's state; srand(1) restarts the sequence of a new
 // thread (41, 18467, 6334, 26500, 19169, ...).
