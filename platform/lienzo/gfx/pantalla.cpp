@@ -2,8 +2,13 @@
 #include "platform/lienzo/gfx/pantalla.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -25,6 +30,70 @@ SDL_Texture* g_pTextura = nullptr;
 int g_nAncho = 0, g_nAlto = 0;
 SDL_Cursor* g_apCursores[3] = {nullptr, nullptr, nullptr};  // arrow, wait, hand
 std::vector<uint32_t> g_aBrillo;                             // the picture darkened for a fade
+
+// The X display lost: its server ended or the connection to it broke. The X library's default
+// answer ends the process with exit() from whichever thread found the broken connection, running
+// the program's static destructors while the call stack above still uses what they destroy (the
+// match's menus freed from under the running match: a heap corruption abort). The handlers below
+// note it instead, and the pump gives the program the closed window's message: the program quits
+// as it does when its window is closed (its settings written), with no display from then on.
+std::atomic<bool> g_bPantallaPerdida{false};
+bool g_bCierrePorPerdida = false;  // the closed window's message given for it
+// Inside SDL's making or taking down of a window, which waits for the server's answer (the window
+// mapped or unmapped) in a loop that a broken connection never ends: a loss found there cannot go
+// back to the library.
+thread_local int t_nEsperaVentana = 0;
+constexpr int kSalidaPantallaPerdida = 1;  // as a normal quit
+
+struct CEsperaVentana {
+    CEsperaVentana() { ++t_nEsperaVentana; }
+    ~CEsperaVentana() { --t_nEsperaVentana; }
+    CEsperaVentana(const CEsperaVentana&) = delete;
+    CEsperaVentana& operator=(const CEsperaVentana&) = delete;
+};
+
+int ConexionXRota(void*)
+{
+    if (!g_bPantallaPerdida.exchange(true)) {
+        static const char kAviso[] = "klb: the connection to the display was lost; the game quits\n";
+        [[maybe_unused]] const ssize_t n = ::write(2, kAviso, sizeof kAviso - 1);
+    }
+    if (t_nEsperaVentana > 0) {
+        // The window is being made or taken down (at the end of a quit its settings are written
+        // already): the process ends here, without the destructors that exit() would run.
+        std::fflush(nullptr);
+        ::_exit(kSalidaPantallaPerdida);
+    }
+    return 0;
+}
+
+// Called by the X library after the handler above instead of its exit(): returning leaves the
+// connection marked broken, and later calls on it fail at once without reaching the server.
+void SinSalidaPorConexionX(void*, void*) {}
+
+// Installs the handlers above for the window's X connection (the library is the one SDL loaded;
+// an X library without the exit handler, older than 1.7, keeps its own answer).
+void VigilarConexionX(SDL_Window* ventana)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(ventana, &info) || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display)
+        return;
+    void* lib = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!lib)
+        return;
+    using FnManejador = int (*)(void*);
+    using FnSalida = void (*)(void*, void*);
+    using FnPonerManejador = FnManejador (*)(FnManejador);
+    using FnPonerSalida = void (*)(void*, FnSalida, void*);
+    auto ponerManejador = reinterpret_cast<FnPonerManejador>(::dlsym(lib, "XSetIOErrorHandler"));
+    auto ponerSalida = reinterpret_cast<FnPonerSalida>(::dlsym(lib, "XSetIOErrorExitHandler"));
+    if (ponerManejador && ponerSalida) {
+        ponerManejador(&ConexionXRota);
+        ponerSalida(info.info.x11.display, &SinSalidaPorConexionX, nullptr);
+    }
+    ::dlclose(lib);  // SDL keeps the library loaded
+}
 
 uint32_t TeclasRaton()
 {
@@ -97,6 +166,8 @@ void CGFXPantalla::PermitirFueraDePantalla(bool permitir)
 
 bool CGFXPantalla::Abrir(int ancho, int alto, const char* titulo)
 {
+    if (g_bPantallaPerdida)
+        return false;  // no window on a display that is gone
     if (g_pVentana && EnModo3D() && ancho > 0 && alto > 0 && (ancho != g_nAncho || alto != g_nAlto)) {
         // A display mode change during a match: the same window at the new
         // size, its context (and the 3D device's objects) kept.
@@ -121,6 +192,7 @@ bool CGFXPantalla::Abrir(int ancho, int alto, const char* titulo)
     }
     // The window's OpenGL contexts through EGL, as the 3D device's own.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    CEsperaVentana espera;
     if (!HaySesionGrafica() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     // Scaled by a whole factor when the desktop has room for it.
@@ -137,8 +209,10 @@ bool CGFXPantalla::Abrir(int ancho, int alto, const char* titulo)
     if (!g_pVentana)  // a display without OpenGL still shows the 2D screens
         g_pVentana = SDL_CreateWindow(GFXAnsiAUtf8(titulo ? titulo : "").c_str(), SDL_WINDOWPOS_CENTERED,
                                       SDL_WINDOWPOS_CENTERED, ancho * escala, alto * escala, flags & ~SDL_WINDOW_OPENGL);
-    if (g_pVentana)
+    if (g_pVentana) {
+        VigilarConexionX(g_pVentana);
         g_pRender = SDL_CreateRenderer(g_pVentana, -1, 0);
+    }
     if (g_pRender) {
         SDL_RenderSetLogicalSize(g_pRender, ancho, alto);
         g_pTextura = SDL_CreateTexture(g_pRender, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ancho, alto);
@@ -157,6 +231,16 @@ bool CGFXPantalla::Abrir(int ancho, int alto, const char* titulo)
 
 void CGFXPantalla::Cerrar()
 {
+    if (g_bPantallaPerdida) {
+        // The window, its renderer and its OpenGL context are left as they are: taking them down
+        // would talk to a server that is gone (and the driver's context is the 3D device's still).
+        g_pTextura = nullptr;
+        g_pRender = nullptr;
+        g_pVentana = nullptr;
+        CRORIridow::fullScreen = false;
+        return;
+    }
+    CEsperaVentana espera;
     CContextoGL::Instancia().DejaVentana();
     if (g_pTextura)
         SDL_DestroyTexture(g_pTextura);
@@ -178,13 +262,13 @@ void CGFXPantalla::Cerrar()
     CRORIridow::fullScreen = false;
 }
 
-bool CGFXPantalla::Abierta() { return g_pVentana != nullptr; }
+bool CGFXPantalla::Abierta() { return g_pVentana != nullptr && !g_bPantallaPerdida; }
 
-bool CGFXPantalla::EnModo3D() { return g_pVentana && CContextoGL::Instancia().EnVentana(); }
+bool CGFXPantalla::EnModo3D() { return Abierta() && CContextoGL::Instancia().EnVentana(); }
 
 bool CGFXPantalla::Modo3D(bool activar)
 {
-    if (!g_pVentana)
+    if (!Abierta())
         return false;
     CContextoGL& gl = CContextoGL::Instancia();
     if (activar == gl.EnVentana())
@@ -214,7 +298,7 @@ bool CGFXPantalla::Modo3D(bool activar)
 void CGFXPantalla::Presentar(const CGFXSurface& pantalla, int brillo)
 {
     const bool gl = CContextoGL::Instancia().EnVentana();
-    if ((!g_pTextura && !gl) || pantalla.Width() != g_nAncho || pantalla.Height() != g_nAlto)
+    if (!Abierta() || (!g_pTextura && !gl) || pantalla.Width() != g_nAncho || pantalla.Height() != g_nAlto)
         return;
     // The window's renderer may draw through its own OpenGL context: the 3D
     // device's context leaves the thread first (it comes back at its next use).
@@ -248,7 +332,7 @@ void CGFXPantalla::Presentar(const CGFXSurface& pantalla, int brillo)
 
 bool CGFXPantalla::LeerMostrado(std::vector<uint32_t>& pixeles, int& ancho, int& alto)
 {
-    if (!g_pRender || !g_pTextura || SDL_GetRendererOutputSize(g_pRender, &ancho, &alto) != 0 || ancho < 1 || alto < 1)
+    if (!Abierta() || !g_pRender || !g_pTextura || SDL_GetRendererOutputSize(g_pRender, &ancho, &alto) != 0 || ancho < 1 || alto < 1)
         return false;
     // The last picture drawn again as Presentar draws it, read before it is shown.
     SDL_SetRenderDrawColor(g_pRender, 0, 0, 0, 255);
@@ -267,7 +351,7 @@ bool CGFXPantalla::LeerMostrado(std::vector<uint32_t>& pixeles, int& ancho, int&
 
 bool CGFXPantalla::Geometria(CRectangulo& ventana, CRectangulo& escritorio)
 {
-    if (!g_pVentana)
+    if (!Abierta())
         return false;
     int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(g_pVentana, &x, &y);
@@ -282,7 +366,14 @@ bool CGFXPantalla::Geometria(CRectangulo& ventana, CRectangulo& escritorio)
 
 void CGFXPantalla::LeerEventos()
 {
-    if (!g_pVentana)
+    if (g_bPantallaPerdida && !g_bCierrePorPerdida) {
+        // The display gone is the window closed: the program quits as it does then.
+        g_bCierrePorPerdida = true;
+        GFXMensaje m;
+        m.tipo = GFXMensaje::Cierre;
+        CGFXSistema::Encolar(std::move(m));
+    }
+    if (!Abierta())
         return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -350,14 +441,14 @@ void CGFXPantalla::LeerEventos()
 
 void CGFXPantalla::Esperar(uint32_t ms)
 {
-    if (!g_pVentana)
+    if (!Abierta())
         return;
     SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
 }
 
 void CGFXPantalla::PonerCursor(const char* nombre)
 {
-    if (!g_pVentana)
+    if (!Abierta())
         return;
     int i = 0;
     SDL_SystemCursor sistema = SDL_SYSTEM_CURSOR_ARROW;
@@ -376,6 +467,6 @@ void CGFXPantalla::PonerCursor(const char* nombre)
 
 void CGFXPantalla::PonerTitulo(const char* titulo)
 {
-    if (g_pVentana)
+    if (Abierta())
         SDL_SetWindowTitle(g_pVentana, GFXAnsiAUtf8(titulo ? titulo : "").c_str());
 }
