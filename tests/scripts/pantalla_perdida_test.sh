@@ -34,8 +34,14 @@ for caso in "server killed" "signal and server killed"; do
   (cd "$carpeta" && exec env -u SDL_VIDEODRIVER DISPLAY=":$numero" SDL_AUDIODRIVER=dummy "$programa" \
      > "$raiz/salida" 2> "$raiz/errores") &
   juego_pid=$!
-  # The start menu shown (the sanitizer build starts slowly).
-  sleep 6
+  # The start menu shown: it writes update.ini once the window is open (the sanitizer build on a
+  # loaded machine takes a while).
+  for _ in $(seq 1 600); do
+    [ -e "$carpeta/update.ini" ] && break
+    kill -0 "$juego_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  sleep 1
   pruebas=$((pruebas + 1))
   if ! kill -0 "$juego_pid" 2>/dev/null; then
     fallo "the game ended before its server was killed:"; cat "$raiz/errores"
