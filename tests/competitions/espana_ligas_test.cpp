@@ -351,8 +351,9 @@ TEST_P(GrupoDeUnClub, IgualAUnaBusquedaTrasCadaCambio)
             // The competition's answer against the walk of the groups it stands for.
             const int recorrido = liga.CCompeticion::GetGrupoDeEquipo(id);
             EXPECT_EQ(recorrido, esperado) << id;
-            if (competicionPrimero)
+            if (competicionPrimero) {
                 EXPECT_EQ(liga.GetGrupoDeEquipo(id), recorrido) << id;
+            }
             EXPECT_EQ(liga.GrupoDe(id), esperado) << id;
             EXPECT_EQ(liga.GetGrupoDeEquipo(id), recorrido) << id;
             EXPECT_EQ(liga.PosicionActual(id), esperado < 0 ? -1 : liga.Grupo(esperado)->PosicionActual(id)) << id;

@@ -45,8 +45,9 @@ TEST(ArenaJugadores, RoomForEachObjectOnceAlignedAndApart)
                 tomados.push_back(p);
             }
             EXPECT_EQ(arena.Tomados(), esperados);
-            if (esperados == capacidad)
+            if (esperados == capacidad) {
                 EXPECT_EQ(arena.Tomar(caso.tam), nullptr);  // full
+            }
             std::vector<char*> orden = tomados;
             std::sort(orden.begin(), orden.end());
             for (size_t i = 1; i < orden.size(); ++i)

@@ -274,7 +274,8 @@ TEST_F(Estadisticas, ElRegistroLlevaLaPosicionEnLaLiga)
         const CLista<CPartidoJugador>* partidos = m_pJugador->GetPartidos();
         ASSERT_NE(partidos, nullptr);
         ASSERT_EQ(partidos->GetNum(), c.registros);
-        if (c.opcion)
+        if (c.opcion) {
             EXPECT_EQ((*partidos)[c.registros - 1].m_nValoracion, c.posicion);
+        }
     }
 }
