@@ -45,6 +45,10 @@ constexpr float kAdelantoBase2 = 15.0f;          // the second place in the shap
 constexpr int kEsperaHumano = 450;               // a human taker's countdown (15 s)
 constexpr int kEsperaOrdenador = 90;
 constexpr float kTroteParada = 0.14f;                  // a jog, metres a tick
+// Without a figure, the lengths in ticks of the throw-in taker's records that get the ball ready
+// (213 to 215, as the figures' clips): 2 to 4 s while he looks for a team-mate.
+constexpr int kFramesPrepararSaque = 60;
+constexpr int kFramesMasPrepararSaque = 30;
 constexpr float kAndarParada = 0.06f;                  // a walk
 constexpr float kLejosSalida = 25.0f;                  // from the tunnel on an axis: off at a jog
 constexpr float kLlegadaSalida = 0.5f;                 // at the tunnel on both axes: he leaves
@@ -751,7 +755,8 @@ void CJugadorSim::ParadaSaqueBanda()
         {
             // Ready to throw: one of the three records that get the ball ready.
             const int a = static_cast<int>(Random() % 1000), c = static_cast<int>(Random() % 1000);
-            JugarRegistroParada(a < 333 ? 215 : (c < 500 ? 214 : 213), 67, kFramesPreparar);
+            const int r = a < 333 ? 215 : (c < 500 ? 214 : 213);
+            JugarRegistroParada(r, 67, kFramesPrepararSaque + kFramesMasPrepararSaque * (r - 213));
         }
         m_nPasoParada = 11;
         break;

@@ -316,8 +316,8 @@ namespace {
 // while it stays there. Facing the pitch he takes it into his hands (the carried ball with a
 // kind-68 record, 216 or 217; the one on the ground with the pick-up record 212, his hands taking
 // it at the record's first contact frame, not before), gets it ready with a kind-67 record (213
-// to 215), the ball his and seen, up in his hands, and ends the stoppage himself. With his figure
-// and as a point (the records' lengths counted down).
+// to 215) that he holds 2 to 4 s, the ball his and seen, up in his hands, and ends the stoppage
+// himself. With his figure and as a point (the records' lengths counted down).
 TEST(ColocacionEstado, ElSacadorDeBandaLlevaElBalonOLoRecogeDelSuelo)
 {
     const uint32_t azar = klb_rand_estado();
@@ -339,6 +339,7 @@ TEST(ColocacionEstado, ElSacadorDeBandaLlevaElBalonOLoRecogeDelSuelo)
             int llevado = -1;
             int registroRecoger = -1, registroPreparar = -1;
             int frameTomado = -1, primerContacto = -1;
+            int ticksPreparar = 0;
             bool terminado = false;
             for (int tick = 0; tick < 450 && !terminado; ++tick) {
                 s.PasoLocal();
@@ -371,6 +372,7 @@ TEST(ColocacionEstado, ElSacadorDeBandaLlevaElBalonOLoRecogeDelSuelo)
                 } else if (t.m_nPasoParada == 11) {
                     if (registroPreparar < 0)
                         registroPreparar = t.m_nRegistroParada;
+                    ++ticksPreparar;
                     ASSERT_EQ(b.m_pPoseedor, &t) << "tick " << tick;
                     ASSERT_EQ(b.m_bOculto, 0);
                     ASSERT_GT(b.m_vPos.z, 0.5f) << "tick " << tick << ": up in his hands";
@@ -387,6 +389,10 @@ TEST(ColocacionEstado, ElSacadorDeBandaLlevaElBalonOLoRecogeDelSuelo)
                 EXPECT_EQ(registroRecoger, CJugadorSim::kRegistroRecoger);
             EXPECT_GE(registroPreparar, 213);
             EXPECT_LE(registroPreparar, 215);
+            // He holds it ready 2 to 4 s, looking for a team-mate (the record's length, with his
+            // figure or counted down).
+            EXPECT_GE(ticksPreparar, 58) << registroPreparar;
+            EXPECT_LE(ticksPreparar, 122) << registroPreparar;
             if (!llevado) {
                 EXPECT_GE(frameTomado, primerContacto) << "taken at the record's first contact frame";
                 EXPECT_LE(frameTomado, primerContacto + 1);

@@ -454,9 +454,15 @@ void FamiliaAnim(const CAnimacionCatalogo& r, uint32_t semilla, SClipAnim& c, bo
             ManosConBalonAnim(c, 0.0f);
         break;
     }
-    case 55: case 57: case 58: case 67: {  // the keeper holding the ball
+    case 55: case 57: case 58: {  // the keeper holding the ball
         espejo = false;
         ParadoAnim(c, 24, DePieAnim(96.0f), 0.0f);
+        ManosConBalonAnim(c, 0.0f);
+        break;
+    }
+    case 67: {  // a throw-in taker getting the ball ready, looking for a team-mate: 2 to 4 s
+        espejo = false;
+        ParadoAnim(c, 60 + 30 * (gt.nIndice % 3), DePieAnim(96.0f), 0.0f);
         ManosConBalonAnim(c, 0.0f);
         break;
     }
