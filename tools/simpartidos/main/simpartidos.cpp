@@ -32,7 +32,12 @@
 // 30 m from his formation point while his side has the ball: the match's seed, the tick, who, where
 // he and his point stood, and what he was doing.
 //
-//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-g] [-a BANK] [-k] [-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]
+// With -f each foul given in open play is printed (where, by what challenge, how long after which
+// restart, whether booked), and after the run the fouls and bookings by the restart play came
+// from (with the minutes of play after each kind), by the time since play resumed, by the third of
+// the pitch and by the challenge.
+//
+//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-g] [-a BANK] [-k] [-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]
 #include <unistd.h>
 
 #include <algorithm>
@@ -185,7 +190,21 @@ struct SForma {
     int paradas[CSimulador::kPenalti + 1] = {};
     int paradaEnCurso = -1;  // this match's, or -1 in open play
     double ticksSinPitar = 0;
+    // With -f, the fouls given in open play (the sides' foul counters as they rise), each with the
+    // booking decided with it, by the restart play last came from (`ESaque`, or the last entry for
+    // play resumed from the keeper's hands), by the seconds since play resumed and by the third of
+    // the pitch the offender stood in as his side attacks; each foul is printed as it happens.
+    bool faltasDetalle = false;
+    uint32_t semilla = 0;
+    int faltasVistas = 0;
+    int saqueEnCurso = -1, saqueJuego = -1;  // the restart of the stoppage under way, and of play
+    uint32_t tickReanudacion = 0;
+    double faltasSaque[7] = {}, amarillasSaque[7] = {}, reanudadoSaque[7] = {}, ticksJuegoSaque[7] = {};
+    double faltasTiempo[6] = {}, amarillasTiempo[6] = {};
+    double faltasTercio[3] = {}, amarillasTercio[3] = {};
+    double faltasTipo[3] = {}, amarillasTipo[3] = {};  // a standing tackle, a slide, a challenge without one
 };
+
 
 // Restart kinds as counted: a free kick is an offside's indirect one too.
 enum ESaque { kSaqueInicio, kSaqueLateral, kSaqueEsquina, kSaqueLibre, kSaqueMeta, kSaquePenal, kNumSaques };
@@ -238,6 +257,41 @@ void VolcarPlano(const CSimulador& s)
     std::fclose(f);
 }
 
+const char* const kTramosFalta[6] = {"0-5 s", "5-10 s", "10-20 s", "20-40 s", "40-80 s", "80 s on"};
+
+// With -f: the fouls of this tick (the counters' rise) into their tables, each printed.
+void AnotarFaltas(const CSimulador& s, SForma& f)
+{
+    const int faltas = s.m_aEquipos[0].m_nFaltas + s.m_aEquipos[1].m_nFaltas;
+    if (faltas <= f.faltasVistas) {
+        f.faltasVistas = faltas;
+        return;
+    }
+    f.faltasVistas = faltas;
+    const CJugadorSim* j = s.m_pImplicado;
+    if (!j)
+        return;
+    const bool amarilla = s.m_bFaltaAmonestacion != 0;
+    const int saque = f.saqueJuego < 0 ? 6 : f.saqueJuego;
+    const double segundos = (s.m_nTickPartido - f.tickReanudacion) / 30.0;
+    const int tramo = segundos < 5 ? 0 : (segundos < 10 ? 1 : (segundos < 20 ? 2 : (segundos < 40 ? 3 : (segundos < 80 ? 4 : 5))));
+    const float x = j->m_fX * static_cast<float>(j->m_pEquipo ? j->m_pEquipo->m_nSentido : 1);
+    const int tercio = x < -s.m_fMitadLargo / 3.0f ? 0 : (x > s.m_fMitadLargo / 3.0f ? 2 : 1);
+    const int tipo = j->m_nTipoEntrada == 20 ? 1 : (j->m_nTipoEntrada != 0 ? 0 : 2);
+    f.faltasSaque[saque] += 1;
+    f.amarillasSaque[saque] += amarilla;
+    f.faltasTiempo[tramo] += 1;
+    f.amarillasTiempo[tramo] += amarilla;
+    f.faltasTercio[tercio] += 1;
+    f.amarillasTercio[tercio] += amarilla;
+    f.faltasTipo[tipo] += 1;
+    f.amarillasTipo[tipo] += amarilla;
+    std::printf("foul: seed %u tick %u side %d player %d at (%.1f, %.1f) attacking, %s, %.1f s after a %s%s\n", f.semilla,
+                s.m_nTickPartido, j->m_nEquipo & 1, j->m_nIndice, x, j->m_fY,
+                tipo == 0 ? "standing tackle" : (tipo == 1 ? "slide" : "challenge"), segundos,
+                saque < kNumSaques ? kNombresSaque[saque] : "keeper's restart", amarilla ? ", booked" : "");
+}
+
 void MuestrearForma(const CSimulador& s, void* datos)
 {
     VolcarPlano(s);
@@ -249,8 +303,22 @@ void MuestrearForma(const CSimulador& s, void* datos)
             for (int k = 0; k < s.m_aEquipos[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k)
                 f.recorridoAntes[lado][k] = s.m_aEquipos[lado].m_aJugadores[k].m_fRecorrido;
     }
-    if (const int k = SaqueDeCambio(f.estadoAnterior, s.m_nEstado); k >= 0)
+    if (const int k = SaqueDeCambio(f.estadoAnterior, s.m_nEstado); k >= 0) {
         ++f.saques[k];
+        f.saqueEnCurso = k;
+    }
+    if (f.faltasDetalle && f.saqueVisto) {
+        if (s.m_nEstado == CSimulador::kJuego && f.estadoAnterior != CSimulador::kJuego) {
+            f.saqueJuego = f.saqueEnCurso;
+            f.tickReanudacion = s.m_nTickPartido;
+            f.reanudadoSaque[f.saqueJuego < 0 ? 6 : f.saqueJuego] += 1;
+        } else if (s.m_nEstado != CSimulador::kJuego && f.estadoAnterior == CSimulador::kJuego) {
+            f.saqueEnCurso = -1;
+        }
+        if (s.m_nEstado == CSimulador::kJuego)
+            f.ticksJuegoSaque[f.saqueJuego < 0 ? 6 : f.saqueJuego] += 1;
+        AnotarFaltas(s, f);
+    }
     f.estadoAnterior = s.m_nEstado;
     if (f.saqueVisto) {
         if (s.m_nEstado == CSimulador::kJuego) {
@@ -510,6 +578,7 @@ int main(int argc, char** argv)
     bool copia = false;
     bool dibujar = false;
     bool bandas = false;
+    bool faltasDetalle = false;
     const char* banco = nullptr;
     bool mal = false;
     uint16_t local = 0, visitante = 0;
@@ -530,6 +599,8 @@ int main(int argc, char** argv)
             dibujar = true;
         else if (!std::strcmp(argv[i], "-b"))
             bandas = true;
+        else if (!std::strcmp(argv[i], "-f"))
+            faltasDetalle = true;
         else if (!std::strcmp(argv[i], "-a") && valor)
             banco = argv[++i];
         else if (!std::strcmp(argv[i], "-n") && valor)
@@ -546,7 +617,7 @@ int main(int argc, char** argv)
             mal = true;
     }
     if (mal || partidos < 1 || duracion < 0 || duracion > 3 || (copia && visitante)) {
-        std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-g] [-a BANK] [-k | -K] "
+        std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-g] [-a BANK] [-k | -K] "
                              "[-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]\n");
         return 2;
     }
@@ -696,6 +767,11 @@ int main(int argc, char** argv)
         forma.estadoAnterior = CSimulador::kSecInicio;
         std::fill(std::begin(forma.saques), std::end(forma.saques), 0);
         forma.paradaEnCurso = -1;
+        forma.faltasDetalle = faltasDetalle;
+        forma.semilla = semilla + static_cast<uint32_t>(m);
+        forma.faltasVistas = 0;
+        forma.saqueEnCurso = forma.saqueJuego = -1;
+        forma.tickReanudacion = 0;
         std::fill(&forma.recorridoAntes[0][0], &forma.recorridoAntes[0][0] + 2 * CEquipoSim::kMaxJugadores, 0.0f);
         sim->Cargar();
         if (dibujar) {
@@ -830,8 +906,10 @@ int main(int argc, char** argv)
         CContextoJuego::m_pPartidoActual = nullptr;
     }
     // The quick simulation of the same fixture over the same seeds, from the world as it was made,
-    // for its goals beside the simulator's.
-    double golesRapida = 0;
+    // for its goals, cards and injuries beside the simulator's (it plays a whole match whatever the
+    // length), match by match.
+    double golesRapida = 0, tarjetasRapida = 0, lesionesRapida = 0;
+    std::string filasRapida;
     if (mundo) {
         for (int m = 0; m < partidos; ++m) {
             if (!CargarBaseDatos()) {
@@ -852,6 +930,17 @@ int main(int argc, char** argv)
             klb_srand(semilla + static_cast<uint32_t>(m));
             control.SimularRapido();
             golesRapida += control.GolesLocal() + control.GolesVisitante();
+            int tarjetas = 0, lesiones = 0;
+            for (const CIncidenciaPartido& i : partido.m_aIncidencias) {
+                tarjetas += i.m_nTipo == CIncidenciaPartido::kTarjeta;
+                lesiones += i.m_nTipo == CIncidenciaPartido::kLesion;
+            }
+            tarjetasRapida += tarjetas;
+            lesionesRapida += lesiones;
+            char fila[96];
+            std::snprintf(fila, sizeof fila, "%4u  %2d-%-2d  %5d %8d\n", semilla + static_cast<uint32_t>(m),
+                          control.GolesLocal(), control.GolesVisitante(), tarjetas, lesiones);
+            filasRapida += fila;
             CContextoJuego::m_pPartidoActual = nullptr;
         }
     }
@@ -897,8 +986,12 @@ int main(int argc, char** argv)
                 total.estiradas / n, total.atrapadas / n, total.desviadas / n,
                 (total.estiradas - total.atrapadas - total.desviadas) / n, total.reclamos / n,
                 100.0 * total.partidosConParada / n, 100.0 * total.partidosConEstirada / n);
-    if (mundo)
-        std::printf("the quick simulation of the same fixture and seeds: goals per match %.2f\n", golesRapida / n);
+    if (mundo) {
+        std::printf("the quick simulation of the same fixture and seeds (a whole match): goals per match %.2f, cards "
+                    "%.2f, injuries %.2f\n",
+                    golesRapida / n, tarjetasRapida / n, lesionesRapida / n);
+        std::printf("quick simulation by seed:\nseed  result  cards injuries\n%s", filasRapida.c_str());
+    }
     const double min = total.minutos > 0 ? total.minutos : 1.0;
     std::printf("per minute of play: goals %.3f shots %.3f passes %.2f completed %.2f saves %.3f tackles %.2f fouls "
                 "%.3f cards %.3f corners %.3f throw-ins %.3f goal kicks %.3f offsides %.3f\n",
@@ -933,6 +1026,26 @@ int main(int argc, char** argv)
             std::printf(" %d: %.2f", a, 100.0 * forma.porteroFuera[a] / muestras);
     std::printf("\n");
     std::printf("matches ended at their length: %d of %d; matches without a shot: %d\n", terminados, partidos, sinTiros);
+    if (faltasDetalle) {
+        // Per kind: fouls and bookings, the times play resumed from it, and the fouls and bookings
+        // per minute of the open play that followed it.
+        std::printf("fouls (bookings) by the restart play came from, its count, and per minute of the play after it:");
+        for (int k = 0; k < 7; ++k) {
+            const double min = forma.ticksJuegoSaque[k] / 1800.0;
+            std::printf("%s %s %.0f (%.0f) of %.0f, %.3f (%.3f)", k ? ";" : "", k < kNumSaques ? kNombresSaque[k] : "keeper's restart",
+                        forma.faltasSaque[k], forma.amarillasSaque[k], forma.reanudadoSaque[k],
+                        min > 0 ? forma.faltasSaque[k] / min : 0.0, min > 0 ? forma.amarillasSaque[k] / min : 0.0);
+        }
+        std::printf("\nfouls (bookings) by the time since play resumed:");
+        for (int k = 0; k < 6; ++k)
+            std::printf("%s %s %.0f (%.0f)", k ? "," : "", kTramosFalta[k], forma.faltasTiempo[k], forma.amarillasTiempo[k]);
+        std::printf("\nfouls (bookings) by the offender's third as his side attacks: own %.0f (%.0f), middle %.0f (%.0f), "
+                    "their %.0f (%.0f); by the challenge: standing tackle %.0f (%.0f), slide %.0f (%.0f), without a "
+                    "tackle %.0f (%.0f)\n",
+                    forma.faltasTercio[0], forma.amarillasTercio[0], forma.faltasTercio[1], forma.amarillasTercio[1],
+                    forma.faltasTercio[2], forma.amarillasTercio[2], forma.faltasTipo[0], forma.amarillasTipo[0],
+                    forma.faltasTipo[1], forma.amarillasTipo[1], forma.faltasTipo[2], forma.amarillasTipo[2]);
+    }
     std::printf("restarts seen (notice codes): throw-in %d, goal kick %d, corner %d, free kick %d, goal %d, "
                 "penalty %d, offside %d, period end %d\n",
                 reanudaciones[2], reanudaciones[3], reanudaciones[4], reanudaciones[5], reanudaciones[6],
