@@ -160,6 +160,42 @@ TEST(JugadaEquipo, CorreASuPuntoYAlLlegarSePara)
     }
 }
 
+// When the state changes under a running move, the side is placed for it as usual but for its own
+// players in the move, who stay where they are; the taker is placed even when he is in the move.
+TEST(JugadaEquipo, QuienEstaEnLaJugadaSeQuedaDondeEstaSalvoElEjecutor)
+{
+    for (const uint32_t estado : {CSimulador::kSaqueCorner, CSimulador::kSaqueBanda, CSimulador::kTiroLibre}) {
+        SCOPED_TRACE(estado);
+        JugadaPrueba f;
+        CJugadorSim& enJugada = f.e.m_aJugadores[7];
+        CJugadorSim& ejecutor = f.e.m_aJugadores[9];
+        CJugadorSim& fuera = f.e.m_aJugadores[8];
+        const C3DPoint p7(31.0f, 7.0f, 0.0f), p8(-12.0f, -3.0f, 0.0f), p9(-20.0f, 9.0f, 0.0f);
+        enJugada.PonerPosicion(p7);
+        fuera.PonerPosicion(p8);
+        ejecutor.PonerPosicion(p9);
+        const C3DPoint punto = estado == CSimulador::kSaqueCorner ? C3DPoint(f.s.m_fMitadLargo, f.s.m_fMitadAncho, 0.0f)
+                                                                   : C3DPoint(20.0f, -f.s.m_fMitadAncho, 0.0f);
+        f.s.m_nEstado = estado;
+        f.s.m_nLadoSaque = 0;
+        f.s.m_Balon.SoltarPoseedor();
+        f.s.m_Balon.m_vPuntoSaque = punto;
+        f.s.m_Balon.ColocarEn(punto);
+        f.s.m_pEjecutor = &ejecutor;
+        ASSERT_TRUE(enJugada.EnJugadaEquipo());
+        ASSERT_TRUE(ejecutor.EnJugadaEquipo());
+        f.s.m_aEquipos[0].ColocarJugadores();
+        f.s.m_aEquipos[1].ColocarJugadores();
+        EXPECT_FLOAT_EQ(enJugada.Posicion().DistanciaXY(p7), 0.0f) << "in the move: where he was";
+        EXPECT_GT(fuera.Posicion().DistanciaXY(p8), 1.0f) << "not in the move: placed for the restart";
+        EXPECT_LT(ejecutor.Posicion().DistanciaXY(punto), 3.0f) << "the taker: over the ball";
+        // The move over, the same change places him too.
+        f.jugada.m_bActiva = 0;
+        f.s.m_aEquipos[0].ColocarJugadores();
+        EXPECT_GT(enJugada.Posicion().DistanciaXY(p7), 1.0f);
+    }
+}
+
 TEST(JugadaEquipo, ElPaseAlDeOtraAccionYLaEsperaDelBalon)
 {
     JugadaPrueba f;
