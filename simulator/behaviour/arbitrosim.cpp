@@ -388,12 +388,12 @@ void CArbitroSim::Move()
     ContarSenal();
     // A goal without a scorer ends after a while; the others wait for the officials', the scorer's
     // or the takers' sequences (the walk-out for its kick-off taker), with a guard in case none ends
-    // them. A booking's guard is longer: it is not cut short while he walks up and shows the card (a
-    // sending-off's stoppage also ends by the match's own timer).
+    // them. A card's guard is longer: it is not cut short while he walks up and shows the card, nor
+    // while a man sent off walks towards the tunnel (whose arrival ends a sending-off's stoppage).
     if (s.EnSecuencia() && s.m_nEstado != CSimulador::kFinPeriodo) {
         const bool sinSecuencia = s.m_nEstado == CSimulador::kSecGol && !s.m_pGoleador;
         const bool tarjeta = (s.m_nEstado == CSimulador::kSecFalta || s.m_nEstado == CSimulador::kSecPenalti) &&
-                             s.m_bAmonestacion && s.m_pImplicado;
+                             (s.m_bAmonestacion || s.m_bExpulsion) && s.m_pImplicado;
         const int limite = s.m_nEstado == CSimulador::kSecInicio
                                ? kTicksSalidaMaxima
                                : (sinSecuencia ? kTicksSecuencia : (tarjeta ? kTicksSecuenciaTarjeta : kTicksSecuenciaEjecutor));

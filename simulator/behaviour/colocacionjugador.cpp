@@ -55,6 +55,8 @@ constexpr float kLlegadaSalida = 0.5f;                 // at the tunnel on both 
 constexpr float kCercaFalta = 4.0f;                    // from the offender on both axes: too near
 constexpr float kApartarseFalta = 6.0f;                // ... and how far he steps away
 constexpr float kGiroReferencia = 0.4363323f;          // 25 degrees
+constexpr float kGiroInfractor = 0.7853982f;           // the offender turns to the referee past 45 degrees
+constexpr float kCercaTunelExpulsado = 20.0f;          // a man sent off ends the stoppage this near the tunnel
 constexpr float kLlegadaSaqueBanda = 0.5f;             // the throw-in's receiver is at its target
 
 float SignoColocacion(float v)
@@ -1051,9 +1053,7 @@ void CJugadorSim::ParadaFalta()
         m_nMarcha = 0;
     };
     if (infractor == this) {
-        // He stands and faces the referee, who shows the card or ends the sequence.
-        quieto();
-        m_fRumbo = haciaArbitro;
+        ParadaFaltaInfractor(haciaArbitro);
         return;
     }
     if (m_nPasoParada == 0) {
@@ -1072,6 +1072,59 @@ void CJugadorSim::ParadaFalta()
         m_fRumbo = haciaArbitro;
 }
 
+void CJugadorSim::ParadaFaltaInfractor(float haciaArbitro)
+{
+    CSimulador* s = Simulador();
+    m_fVelocidad = m_fVelocidadDeseada = 0.0f;
+    m_nMarcha = 0;
+    auto terminar = [&] {
+        m_bParadaB = 1;
+        s->m_bParadaTerminada = 1;
+        m_nPasoParada = 6;
+    };
+    switch (m_nPasoParada) {
+    case 0:
+        // He faces the referee. Without a card the referee ends the sequence; with one he waits for it.
+        m_fRumbo = haciaArbitro;
+        m_nPasoParada = s->m_bAmonestacion || s->m_bExpulsion ? 1 : 4;
+        break;
+    case 1: {
+        if (std::fabs(NormalizarAnguloJugador(haciaArbitro - m_fRumbo)) > kGiroInfractor)
+            m_fRumbo = haciaArbitro;
+        const int tipo = s->m_pArbitro ? s->m_pArbitro->m_nTipo : 0;
+        if (tipo == CArbitroSim::kTipoAmarilla || tipo == CArbitroSim::kTipoRoja)
+            m_nPasoParada = 2;
+        break;
+    }
+    case 2:
+        // The card is up: his reaction to it.
+        IniciarGesto(AleatorioEntre(0, 999) < 500 ? kGestoTarjetaA : kGestoTarjetaB);
+        m_nPasoParada = 5;
+        break;
+    case 5:
+        if (m_nFramesGesto > 0) {
+            if (--m_nFramesGesto == 0)
+                m_nTipoAnimacion = 0;
+            break;
+        }
+        if (s->m_bExpulsion)
+            m_nPasoParada = 3;
+        else
+            terminar();
+        break;
+    case 3: {
+        // Sent off: he walks towards the tunnel, and the stoppage ends once he is near it.
+        const C3DPoint t(s->m_vPuntoSalida.x, s->m_vPuntoSalida.y, 0.0f);
+        if (Posicion().DistanciaXY(t) > kCercaTunelExpulsado)
+            CorrerHacia(t, kTroteParada);
+        else
+            terminar();
+        break;
+    }
+    default: break;  // 4: the referee ends it; 6: done
+    }
+}
+
 void CJugadorSim::ParadaFueraJuego()
 {
     const CSimulador* s = Simulador();
@@ -1087,6 +1140,8 @@ int CJugadorSim::FramesGesto(int tipo)
 {
     switch (tipo) {
     case kGestoCelebracion: return 90;
+    case kGestoTarjetaA:
+    case kGestoTarjetaB: return 60;
     case kGestoProtesta:
     case kGestoLamento:
     case kGestoPorteroBatido: return 60;

@@ -245,8 +245,9 @@ void CJugadorSim::MoverFigura()
     // A strike record plays out before he is steered again; he moves by its displacement.
     if (m_nRegistroGolpeFigura >= 0 && f.RegistroActual() != m_nRegistroGolpeFigura)
         m_nRegistroGolpeFigura = -1;
-    const bool golpeo = (m_nRegistroGolpeFigura >= 0 || m_nRegistroEntradaFigura >= 0) && !m_bFueraPartido;
-    const int ritmo = m_bFueraPartido ? -1 : m_nRitmoFigura;
+    const bool fuera = m_bFueraPartido && !SaleExpulsado();
+    const bool golpeo = (m_nRegistroGolpeFigura >= 0 || m_nRegistroEntradaFigura >= 0) && !fuera;
+    const int ritmo = fuera ? -1 : m_nRitmoFigura;
     // The goalkeeper faces the ball while his point is near; farther he turns and runs to it, and
     // a run goes on until he stands at his point. A ball struck at his goal turns him to it
     // whatever he was doing.

@@ -1456,12 +1456,20 @@ bool CJugadorSim::ContactoBalon()
     return true;
 }
 
+bool CJugadorSim::SaleExpulsado() const
+{
+    const CSimulador* s = Simulador();
+    return m_bFueraPartido && s && s->m_pImplicado == this &&
+           (s->m_nEstado == CSimulador::kSecFalta || s->m_nEstado == CSimulador::kSecPenalti);
+}
+
 void CJugadorSim::Decidir()
 {
     CSimulador* s = Simulador();
     if (m_nEspera > 0)
         --m_nEspera;
-    if (m_bFueraPartido) {
+    // Off the match he stands beside the pitch; one sent off at this stoppage first walks off it.
+    if (m_bFueraPartido && !SaleExpulsado()) {
         m_fX = 0.0f;
         m_fY = (s->m_fMitadAncho + 4.0f) * (m_nEquipo ? 1.0f : -1.0f);
         return;

@@ -38,6 +38,9 @@ constexpr int kGestoCelebracion = 37;
 constexpr int kGestoProtesta = 38;
 constexpr int kGestoLamento = 39;
 constexpr int kGestoPorteroBatido = 71;
+// The booked man's two reactions to the card shown him.
+constexpr int kGestoTarjetaA = 36;
+constexpr int kGestoTarjetaB = 34;
 // Step length per frame of the running cycle of a player without a figure of his own.
 constexpr float kPasoCarreraSim = 0.05f;
 
@@ -1205,6 +1208,11 @@ public:
     // beaten goalkeeper) from its start; its length in ticks.
     void IniciarGesto(int tipo);
     static int FramesGesto(int tipo);
+    // The offender's part in a foul's stoppage: he faces the referee; shown a card he reacts to it,
+    // and sent off he walks towards the tunnel.
+    void ParadaFaltaInfractor(float haciaArbitro);
+    // Sent off at the foul whose stoppage this is: he is off the match but still walking off.
+    bool SaleExpulsado() const;
     // The throw-in or corner taker's sequence: from some way off he walks to the ball, turns to
     // the pitch and ends the stoppage.
     void IrABuscarBalon(bool corner);

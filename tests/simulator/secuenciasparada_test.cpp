@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "entorno_simulador.h"
@@ -168,6 +169,78 @@ TEST(SecuenciasParada, EnUnaFaltaLosCercanosSeApartanYMiranAlArbitro)
     s.m_pImplicado = nullptr;
     s.m_aEquipos[0].m_aJugadores[2].MaquinaParadas();
     EXPECT_EQ(s.m_bParadaTerminada, 1);
+}
+
+// The offender at a foul's stoppage, the referee at work beside him: without a card he stands and
+// the referee ends it; shown a card he reacts to it once it is up (one of the two reactions); booked
+// he then ends the stoppage where he stands; sent off (a straight red, a second booking) he walks
+// towards the tunnel, through his whole tick although he is off the match, and the stoppage ends
+// once he is within 20 m of it, not before.
+TEST(SecuenciasParada, ElInfractorReaccionaALaTarjetaYElExpulsadoSeVaHaciaElTunel)
+{
+    struct Caso {
+        bool amonestacion, expulsion;
+    };
+    const Caso casos[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string("booking ") + (c.amonestacion ? "1" : "0") + " red " + (c.expulsion ? "1" : "0"));
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        s.m_vPuntoSalida = C3DPoint(0.0f, s.m_fMitadAncho, 0.0f);
+        Colocar(s, CSimulador::kSecFalta);
+        CJugadorSim& infractor = s.m_aEquipos[1].m_aJugadores[3];
+        const C3DPoint inicio(12.0f, -25.0f, 0.0f);
+        infractor.PonerPosicion(inicio);
+        infractor.m_nPasoParada = 0;
+        infractor.m_bFueraPartido = c.expulsion ? 1 : 0;
+        s.m_pImplicado = &infractor;
+        s.m_bAmonestacion = c.amonestacion;
+        s.m_bExpulsion = c.expulsion;
+        s.m_bParadaTerminada = 0;
+        s.m_Arbitro.m_vPos = C3DPoint(20.0f, -20.0f, 0.0f);
+        s.m_Arbitro.ResetPosition(CSimulador::kSecFalta);
+        const C3DPoint tunel(s.m_vPuntoSalida.x, s.m_vPuntoSalida.y, 0.0f);
+        std::vector<int> gestos;
+        int tickTarjeta = -1, tickGesto = -1, tickCerca = -1, ticks = 0;
+        for (; ticks < 3000 && !s.m_bParadaTerminada; ++ticks) {
+            if (tickCerca < 0 && infractor.Posicion().DistanciaXY(tunel) <= 20.0f)
+                tickCerca = ticks;
+            s.m_Arbitro.Move();
+            const int t = s.m_Arbitro.TipoActual();
+            if (tickTarjeta < 0 && (t == CArbitroSim::kTipoAmarilla || t == CArbitroSim::kTipoRoja))
+                tickTarjeta = ticks;
+            s.m_Arbitro.AvanzarAnimacion();
+            infractor.Mover();
+            if (infractor.m_nFramesGesto > 0 && (gestos.empty() || gestos.back() != infractor.m_nTipoAnimacion)) {
+                gestos.push_back(infractor.m_nTipoAnimacion);
+                if (tickGesto < 0)
+                    tickGesto = ticks;
+            }
+        }
+        ASSERT_EQ(s.m_bParadaTerminada, 1) << "within 3000 ticks";
+        const float ahora = infractor.Posicion().DistanciaXY(tunel);
+        if (!c.amonestacion && !c.expulsion) {
+            EXPECT_TRUE(gestos.empty());
+            EXPECT_EQ(s.m_Arbitro.m_bParadaB, 1) << "the referee ended it";
+            EXPECT_LT(infractor.Posicion().DistanciaXY(inicio), 0.5f) << "he stands where he was";
+            continue;
+        }
+        ASSERT_EQ(gestos.size(), 1u) << "one reaction";
+        EXPECT_TRUE(gestos[0] == kGestoTarjetaA || gestos[0] == kGestoTarjetaB) << gestos[0];
+        EXPECT_GE(tickGesto, tickTarjeta) << "once the card is up";
+        EXPECT_GE(tickTarjeta, 0);
+        if (!c.expulsion) {
+            EXPECT_LT(infractor.Posicion().DistanciaXY(inicio), 0.5f) << "booked, he stays";
+            EXPECT_EQ(infractor.m_bParadaB, 1) << "his reaction over, he ends it";
+        } else {
+            EXPECT_LE(ahora, 20.0f) << "sent off: near the tunnel";
+            EXPECT_EQ(tickCerca, ticks - 1) << "and not before: the tick he starts within 20 m ends it";
+            EXPECT_GT(inicio.DistanciaXY(tunel), 50.0f);
+            EXPECT_EQ(infractor.m_bParadaB, 1) << "his walk ends it";
+            EXPECT_EQ(infractor.m_bFueraPartido, 1);
+        }
+    }
 }
 
 TEST(SecuenciasParada, TrasUnFueraDeJuegoCadaUnoVuelveASuSitio)
