@@ -1140,8 +1140,10 @@ int CJugadorSim::FramesGesto(int tipo)
 {
     switch (tipo) {
     case kGestoCelebracion: return 90;
+    // The booked man's reaction lasts while the card is up (the yellow card's records hold it up
+    // to their 90th and 100th frames): his end of the stoppage does not cut the card short.
     case kGestoTarjetaA:
-    case kGestoTarjetaB: return 60;
+    case kGestoTarjetaB: return 120;
     case kGestoProtesta:
     case kGestoLamento:
     case kGestoPorteroBatido: return 60;

@@ -187,6 +187,29 @@ struct CasoFalta {
     bool terminaEl;          // he ends the stoppage (else the red card's walk-off does)
 };
 
+// The throw-in restart: a referee within 5 m of the ball goes to y = +5 when his y is 0 or more,
+// to -5 below it, keeping his x; farther from it he stays. {referee, ball, where he ends}.
+TEST(Arbitro, SaqueDeBandaReanudadoSeApartaHaciaElCentro)
+{
+    struct Caso {
+        C3DPoint arbitro, balon, fin;
+    };
+    const Caso casos[] = {
+        {{10, 31, 0}, {10, 34, 0}, {10, 5, 0}},   {{-20, -31, 0}, {-18, -34, 0}, {-20, -5, 0}},
+        {{3, 0, 0}, {3, 4, 0}, {3, 5, 0}},        {{3, -0.5f, 0}, {3, -4, 0}, {3, -5, 0}},
+        {{10, 26, 0}, {10, 34, 0}, {10, 26, 0}},  // 8 m off: he stays
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        Preparar(s, CSimulador::kSaqueBanda, c.balon);
+        s.m_Arbitro.m_vPos = c.arbitro;
+        s.m_Arbitro.Move();
+        EXPECT_FLOAT_EQ(s.m_Arbitro.m_vPos.x, c.fin.x) << c.arbitro.y;
+        EXPECT_FLOAT_EQ(s.m_Arbitro.m_vPos.y, c.fin.y) << c.arbitro.y;
+    }
+}
+
 TEST(Arbitro, SecuenciaDeFaltaConYSinTarjeta)
 {
     const CasoFalta casos[] = {
@@ -422,6 +445,32 @@ TEST(Linier, JuegoSigueAlMasRetrasadoEnSuMitad)
             l.Move();
         EXPECT_GE(l.m_vPos.x, 0.0f);
         EXPECT_LE(l.m_vPos.x, 1.0f + 1e-4f);
+    }
+}
+
+// A linesman whose side has nobody to follow (every outfield player off the match) keeps level
+// with the ball inside his half: {ball x, where he ends}.
+TEST(Linier, SinNadieASeguirVaALaAlturaDelBalonEnSuMitad)
+{
+    struct Caso {
+        float balon, x;
+    };
+    const Caso casos[] = {{20.0f, 20.0f}, {44.0f, 44.0f}, {-30.0f, 0.0f}};
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        CEquipoSim& def = s.m_aEquipos[1];  // linesman 1 (x >= 0) follows side 1 in period 0
+        for (int i = 1; i < def.m_nNumJugadores; ++i)
+            def.m_aJugadores[i].m_bFueraPartido = 1;
+        s.m_nEstado = CSimulador::kJuego;
+        s.m_Balon.m_vPos = C3DPoint(c.balon, 10.0f, 0.0f);
+        CLinierSim& l = s.m_aLinieres[0];
+        l.m_vPos = C3DPoint(10.0f, -35.0f, 0.0f);
+        for (int t = 0; t < 600; ++t)
+            l.Move();
+        EXPECT_NEAR(l.m_vPos.x, c.x, 1.0f) << "ball at " << c.balon;
+        EXPECT_FLOAT_EQ(l.m_vPos.y, -35.0f);
     }
 }
 

@@ -3,15 +3,22 @@
 // held at the scale of his figure.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "entorno_simulador.h"
+#include "platform/lienzo/3d/camara.h"
+#include "platform/lienzo/3d/mapa.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
+#include "platform/win/rutas.h"
 #include "simulator/presentation/catalogoanimaciones.h"
 
 namespace {
@@ -173,7 +180,7 @@ TEST(SecuenciasParada, EnUnaFaltaLosCercanosSeApartanYMiranAlArbitro)
 
 // The offender at a foul's stoppage, the referee at work beside him: without a card he stands and
 // the referee ends it; shown a card he reacts to it once it is up (one of the two reactions); booked
-// he then ends the stoppage where he stands; sent off (a straight red, a second booking) he walks
+// he then ends the stoppage where he stands, the card put away by then; sent off (a straight red, a second booking) he walks
 // towards the tunnel, through his whole tick although he is off the match, and the stoppage ends
 // once he is within 20 m of it, not before.
 TEST(SecuenciasParada, ElInfractorReaccionaALaTarjetaYElExpulsadoSeVaHaciaElTunel)
@@ -233,6 +240,8 @@ TEST(SecuenciasParada, ElInfractorReaccionaALaTarjetaYElExpulsadoSeVaHaciaElTune
         if (!c.expulsion) {
             EXPECT_LT(infractor.Posicion().DistanciaXY(inicio), 0.5f) << "booked, he stays";
             EXPECT_EQ(infractor.m_bParadaB, 1) << "his reaction over, he ends it";
+            EXPECT_NE(CArbitroSim::TarjetaEnMano(s.m_Arbitro.m_nRegistro, s.m_Arbitro.m_nFrame), 1)
+                << "not before the card is put away";
         } else {
             EXPECT_LE(ahora, 20.0f) << "sent off: near the tunnel";
             EXPECT_EQ(tickCerca, ticks - 1) << "and not before: the tick he starts within 20 m ends it";
@@ -462,6 +471,73 @@ TEST(SecuenciasParada, SalidaFilaPresentacionYSaqueDeCentro)
 // kick-off places about one in two plays a kind-63 movement from its start; the kick-off's placement
 // ends them. Drawn from the generator the steps run with: the same seed, the same records (the
 // thread's is left as it was found).
+// A stadium whose map carries the opening camera flight's path (three points), loaded from a game
+// folder of its own.
+struct CEstadioConVuelo {
+    std::string carpeta, anterior;
+    explicit CEstadioConVuelo(CSimulador& s)
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string plantilla = std::string(tmp && *tmp ? tmp : "/tmp") + "/klb_vuelo_XXXXXX";
+        if (::mkdtemp(plantilla.data()))
+            carpeta = plantilla;
+        anterior = GetCarpetaJuego();
+        SetCarpetaJuego(carpeta);
+        Bsp_Map m;
+        m.Nuevo();
+        const int t = m.AnyadeTextura("grada.gif");
+        const C3DPoint suelo[4] = {C3DPoint(-80, -80, -1), C3DPoint(80, -80, -1), C3DPoint(80, 80, -1),
+                                   C3DPoint(-80, 80, -1)};
+        m.AnyadePoligono(suelo, nullptr, 4, t, Bsp_Map::kSolido);
+        m.AnyadePtRef(CGFX3DCamera::kTipoCaminoCamara, 1, C3DPoint(0, -50, 20));
+        m.AnyadePtRef(CGFX3DCamera::kTipoCaminoCamara, 2, C3DPoint(12, -50, 20));
+        m.AnyadePtRef(CGFX3DCamera::kTipoCaminoCamara, 3, C3DPoint(12, -38, 20));
+        m.GuardaFichero("vuelo.bsp");
+        s.m_Estadio.CargarEstadio("vuelo.bsp", "", 0, 1);
+    }
+    ~CEstadioConVuelo()
+    {
+        SetCarpetaJuego(anterior);
+        std::error_code ec;
+        std::filesystem::remove_all(carpeta, ec);
+    }
+};
+
+// The walk-out in a stadium with an opening flight: a match watched in 3D keeps the players in the
+// tunnel until the flight is four fifths through; the background run (mode 2) does not wait for it.
+TEST(SecuenciasParada, LaSalidaDelModoDosNoEsperaAlVueloDeLaCamara)
+{
+    for (const int32_t modo : {COpcionesPartido::kModoVer3D, COpcionesPartido::kModoRapido}) {
+        SCOPED_TRACE(modo);
+        CPartidoPrueba p(modo);
+        CSimulador& s = *p.sim;
+        CEstadioConVuelo estadio(s);
+        ASSERT_EQ(s.PuntosVueloInicio(), 3);
+        s.m_vPuntoSalida = C3DPoint(0.0f, s.m_fMitadAncho, 0.0f);
+        s.m_nPasoCamaraInicio = 0;
+        s.m_bPresentacion = 0;
+        Colocar(s, CSimulador::kSecInicio);
+        for (int t = 0; t < 5; ++t)
+            Tick(s);
+        const bool rapido = modo == COpcionesPartido::kModoRapido;
+        for (const CEquipoSim& e : s.m_aEquipos)
+            for (int i = 0; i < e.m_nNumJugadores; ++i) {
+                const CJugadorSim& j = e.m_aJugadores[i];
+                EXPECT_EQ(j.m_bEnCampo, rapido ? 1 : 0) << "side " << e.m_nLado << " player " << i;
+                if (rapido) {
+                    EXPECT_GE(j.m_nPasoParada, 2) << "out of the tunnel at once";
+                } else {
+                    EXPECT_EQ(j.m_nPasoParada, 1) << "waiting for the flight";
+                }
+            }
+        // Four fifths of the flight flown: the watched match's players walk out too.
+        s.m_nPasoCamaraInicio = 3;
+        Tick(s);
+        EXPECT_GE(s.m_aEquipos[0].m_aJugadores[4].m_nPasoParada, 2);
+        EXPECT_EQ(s.m_aEquipos[1].m_aJugadores[7].m_bEnCampo, 1);
+    }
+}
+
 TEST(SecuenciasParada, LaSalidaConSusRegistros)
 {
     const uint32_t estado = klb_rand_estado();
