@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -250,6 +251,98 @@ TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
     }
     EXPECT_TRUE(enCampo);
     EXPECT_TRUE(salio);
+}
+
+// A match's trace, tick by tick: the state, the ball and every player's place, folded into one value.
+struct CHuellaPartido {
+    uint64_t valor = 1469598103934665603ull;
+    uint32_t ticks = 0;
+    void Mezclar(uint32_t x)
+    {
+        for (int k = 0; k < 4; ++k) {
+            valor ^= (x >> (8 * k)) & 0xFFu;
+            valor *= 1099511628211ull;
+        }
+    }
+    void Mezclar(float f)
+    {
+        uint32_t x = 0;
+        std::memcpy(&x, &f, sizeof x);
+        Mezclar(x);
+    }
+};
+
+void TrasTickHuella(const CSimulador& s, void* datos)
+{
+    auto& h = *static_cast<CHuellaPartido*>(datos);
+    ++h.ticks;
+    h.Mezclar(s.m_nEstado);
+    h.Mezclar(s.m_Balon.m_vPos.x);
+    h.Mezclar(s.m_Balon.m_vPos.y);
+    h.Mezclar(s.m_Balon.m_vPos.z);
+    for (const CEquipoSim& e : s.m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores && i < CEquipoSim::kMaxJugadores; ++i) {
+            h.Mezclar(e.m_aJugadores[i].m_fX);
+            h.Mezclar(e.m_aJugadores[i].m_fY);
+        }
+}
+
+// One seed gives the same match twice between the two clubs, another seed's match played between
+// the two runs: the same trace tick by tick, the same length, score, cards and injuries in the
+// record, the same match figures; the other seed's match is another one.
+TEST_F(PartidoCompleto, UnaSemillaDaDosVecesElMismoPartido)
+{
+    uint16_t local = 0, visitante = 0;
+    ASSERT_TRUE(ElegirClubesPartido(22, local, visitante));
+    auto jugar = [&](uint32_t semilla, CHuellaPartido& h, std::string& registro) {
+        // Each run from the world as it was made: a match writes its players' condition back.
+        ASSERT_TRUE(CargarBaseDatos());
+        EnFormaCompleto(local);
+        EnFormaCompleto(visitante);
+        CPartido partido;
+        partido.m_nLocal = local;
+        partido.m_nVisitante = visitante;
+        partido.m_nEstadio = CContextoJuego::m_pListaEquipos->GetEquipo(local)->m_nIdEstadio;
+        partido.m_nSuplentes = 5;
+        CContextoJuego::m_pPartidoActual = &partido;
+        CControlPartido control;
+        control.CopiarOpciones();
+        control.Actualizar(true);
+        control.m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
+        control.m_Opciones.m_nDuracion = 0;
+        control.m_Opciones.m_bRepeticiones = 0;
+        auto sim = std::make_unique<CSimulador>(&control);
+        sim->m_bSinVentana = 1;
+        sim->m_pReloj = &RelojCompleto;
+        sim->m_nSemillaPartido = semilla;
+        sim->m_pTrasTick = &TrasTickHuella;
+        sim->m_pDatosTrasTick = &h;
+        sim->Cargar();
+        for (int runs = 0; runs < 50 && !sim->m_bPartidoTerminado; ++runs)
+            sim->Jugar();
+        ASSERT_TRUE(sim->m_bPartidoTerminado);
+        const CEquipoSim* e = sim->m_aEquipos;
+        registro = std::to_string(control.GolesLocal()) + "-" + std::to_string(control.GolesVisitante()) + " ticks " +
+                   std::to_string(sim->m_nTickPartido) + " shots " + std::to_string(e[0].m_nTiros + e[1].m_nTiros) +
+                   " passes " + std::to_string(e[0].m_nPases + e[1].m_nPases) + " fouls " +
+                   std::to_string(e[0].m_nFaltas + e[1].m_nFaltas) + " bookings " +
+                   std::to_string(sim->m_nAmonestaciones);
+        for (const CIncidenciaPartido& i : partido.m_aIncidencias)
+            registro += " i" + std::to_string(i.m_nTipo) + ":" + std::to_string(i.m_nMinuto) + ":" +
+                        std::to_string(i.m_nJugador);
+        sim.reset();
+        CContextoJuego::m_pPartidoActual = nullptr;
+    };
+    CHuellaPartido a, otra, b;
+    std::string ra, rotra, rb;
+    jugar(11, a, ra);
+    jugar(12, otra, rotra);
+    jugar(11, b, rb);
+    EXPECT_GT(a.ticks, 1000u);
+    EXPECT_EQ(a.ticks, b.ticks);
+    EXPECT_EQ(a.valor, b.valor) << "the same trace";
+    EXPECT_EQ(ra, rb);
+    EXPECT_NE(a.valor, otra.valor) << "another seed, another match";
 }
 
 // A computer club's player leaves the pitch in the first half of a watched league match between
