@@ -737,7 +737,8 @@ TEST_F(PartidoConHighlights, EveryWatchedModeIsTheSimulatorsSummaryWithout3D)
         sonido->m_aCodigos.clear();
         s_nSimuladores = 0;
         m_principal.m_nModo = c.modo;
-        klb_srand(6);
+        // A seed whose match has no sending-off (that would add a stop of its own).
+        klb_srand(9);
         CPartido p = NuevoPartido();
         CContextoJuego::m_pPartidoActual = &p;
         std::vector<int> fases;
@@ -969,8 +970,9 @@ TEST_F(PartidoConSimulador, AWatchedMatchIsPlayedByTheSimulatorAndFeedsTheScreen
         m_principal.m_nModo = modo;
         const int duracion = modo == COpcionesPartido::kModoRapido ? 2 : 0;
         m_principal.m_nDuracion = duracion;
-        // A seed whose watched match has no sending-off (that would add a stop of its own).
-        klb_srand(6);
+        // A seed whose watched match has no sending-off (that would add a stop of its own; seed 6's
+        // has one in the second half now).
+        klb_srand(9);
         CPartido p = NuevoPartido();
         CContextoJuego::m_pPartidoActual = &p;
         JugarViendo(p);
@@ -1016,7 +1018,7 @@ TEST_F(PartidoConSimulador, GoalRowsShowTheRecordsMinutesAndTheClockEndsAtTheSec
     m_principal.m_nModo = COpcionesPartido::kModoRapido;
     m_principal.m_nDuracion = 2;
     int goles = 0;
-    for (uint32_t semilla : {6u, 7u, 8u}) {
+    for (uint32_t semilla : {7u, 8u, 9u}) {  // matches without a sending-off
         SCOPED_TRACE(semilla);
         klb_srand(semilla);
         CPartido p = NuevoPartido();
