@@ -288,6 +288,11 @@ void CJugadorControl::LimpiarTrasRapido()
         c = 0;
     m_nMedia = 0;
     m_anExtra[2] = 0;
+    LimpiarSucesos();
+}
+
+void CJugadorControl::LimpiarSucesos()
+{
     m_nPosicion = 0;
     m_nDemarcacion = 0;
     m_bAmonestado = m_bExpulsado = m_bLesionado = 0;
@@ -314,12 +319,7 @@ void CJugadorControl::LimpiarValores()
         c = 0;
     m_nNacimiento = m_nDorsal = m_nAltura = m_nPeso = 0;
     m_anBytes[0] = m_anBytes[1] = 0;
-    m_nPosicion = 0;
-    m_nDemarcacion = 0;
-    m_bAmonestado = m_bExpulsado = m_bLesionado = 0;
-    m_nMinutoAmonestacion = m_nMinutoExpulsion = m_nMinutoLesion = 0;
-    m_nAvisos = 0;
-    m_Estadisticas.Limpiar();
+    LimpiarSucesos();
 }
 
 // ---- CEquipoControl ----

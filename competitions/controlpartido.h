@@ -135,6 +135,9 @@ public:
 private:
     // The values, statistics and flags of an empty slot (texts and positions aside).
     void LimpiarValores();
+    // The place, the booking, sending-off and injury flags with their minutes, the warnings and
+    // the statistics: what every match writes into a slot.
+    void LimpiarSucesos();
 };
 
 // One side.
