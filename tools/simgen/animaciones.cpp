@@ -575,18 +575,49 @@ void FamiliaAnim(const CAnimacionCatalogo& r, uint32_t semilla, SClipAnim& c, bo
                      recoge * 0.3f + C3DPoint(0.0f, -vel, 0.0f));
         break;
     }
-    case 15: {  // headers and volleys: the ball met at the last frame but one, then struck ahead
-        static const float kAlturasRemate[] = {160.0f, 45.0f, 200.0f, 75.0f, 235.0f, 100.0f, 180.0f, 60.0f};
-        const float alto = kAlturasRemate[g.nIndice % 8];
-        const int nTiempos = std::max(1, g.nNum / 2);
-        const int ultimo = 3 + g.nIndice % nTiempos;
+    case 15: {  // headers and volleys: the ball met at the last frame but one, then struck on
+        // Each record meets a ball in the air `n` frames on (its last contact frame n + 1, its
+        // window from n - 1), at one of four heights (0.55 m with the foot, 1.15 m with a stooping
+        // head, 1.75 and 2.2 m with the head). Over the frame before the contact its point goes the
+        // ball's way for a ball from ahead and to one side, and over the frame after it kicks ahead
+        // and out to one side (the foot at about 25 degrees from either way, the head, which
+        // follows less of the way along, at about 45 to 55): with the searches' 55 and 75 degrees,
+        // balls from the front, from 45 degrees and from that side, and targets from straight
+        // ahead to 90 degrees that side. The ordinary records (not marked special) take the later
+        // timings, 7 to 12 frames, and between them every height but the highest with each of the
+        // four pairings of sides; the special ones, for strikers of 70 and more, the shorter
+        // timings. Timings within a pace run contiguously (pace 0 2 to 12, pace 3 5 to 12).
+        struct SRemateAnim {
+            int registro, n;
+            float alto;
+            float lado, patada;  // the sides of the ball's approach and of the kick: 1 or -1
+        };
+        static const SRemateAnim kRemates[] = {
+            {164, 8, 67, 1, 1},    {165, 9, 67, 1, -1},   {166, 10, 67, -1, 1},  {167, 11, 67, -1, -1},
+            {168, 12, 127, 1, 1},  {169, 7, 127, 1, -1},  {170, 8, 127, -1, 1},  {171, 9, 127, -1, -1},
+            {175, 10, 187, 1, 1},  {176, 11, 187, 1, -1}, {177, 12, 187, -1, 1}, {178, 12, 187, -1, -1},
+            {179, 11, 232, 1, -1}, {180, 10, 232, -1, 1},
+            {172, 2, 187, 1, 1},   {173, 3, 127, -1, -1}, {174, 4, 67, 1, -1},   {181, 5, 232, -1, 1},
+            {182, 6, 187, -1, -1}, {185, 7, 127, 1, 1},   {186, 3, 232, 1, -1},  {187, 5, 67, -1, 1},
+            {188, 7, 187, 1, 1},   {183, 5, 187, 1, -1},  {184, 6, 127, -1, 1}};
+        SRemateAnim e = kRemates[0];
+        for (const SRemateAnim& x : kRemates)
+            if (x.registro == r.nIndice)
+                e = x;
+        // A foot-B record is the mirror image of its clip: the sides are given the other way.
+        const float s = espejo ? -e.lado : e.lado, k = espejo ? -e.patada : e.patada;
+        const int ultimo = e.n + 1;
+        const bool cabeza = e.alto > 100.0f;
+        // The contact point's travel over the frame before the contact and a frame after it, cm (the
+        // head follows the ball's way and the kick's less than the foot, so both lean towards y).
+        constexpr float kRecogeX = 4.0f, kRecogeY = 9.0f, kSalidaX = 5.0f, kSalidaY = 10.0f;
         const float vel = v * 0.5f;
-        const float lateral = (g.nIndice % 3 == 2 ? -60.0f : -25.0f);
-        const C3DPoint objetivo(lateral, -vel * (ultimo - 1) - 20.0f, alto);
-        ContactoAnim(c, alto > 140.0f ? 5 : 16, ultimo - 1, ultimo, ultimo + 8, objetivo, vel,
-                     C3DPoint(0.0f, 6.0f, 0.0f), C3DPoint(0.0f, -9.0f, 0.5f));
-        c.nPrimero = std::max(0, ultimo - 3);
-        c.vBalon = C3DPoint(0.0f, -0.6f, alto > 140.0f ? 0.05f : 0.15f);
+        const C3DPoint objetivo(cabeza ? 0.0f : -12.0f, -0.5f * vel * static_cast<float>(e.n) - 12.0f, e.alto);
+        const C3DPoint recoge = C3DPoint(-s * kRecogeX, kRecogeY, 0.0f);
+        const C3DPoint salida = C3DPoint(k * kSalidaX, -kSalidaY, 0.5f);
+        ContactoAnim(c, cabeza ? 5 : 16, e.n, ultimo, ultimo + 8, objetivo, vel, recoge, salida);
+        c.nPrimero = std::max(0, ultimo - 2);
+        c.vBalon = C3DPoint(k * 0.52f, -0.3f, cabeza ? 0.05f : 0.15f);
         break;
     }
     case 20: {  // tackles: standing ones close, sliding ones reaching far
