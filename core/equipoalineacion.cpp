@@ -251,39 +251,53 @@ CJugador* MejorDePlantilla(const CLista<CJugador*>& plantilla, int codigo, int e
 
 // Which of the slots 1..253 some squad player holds, kept while a line-up is filled: asking the
 // squad for each slot in turn made the filling quadratic in the squad's size. Every change of a
-// slot during the filling goes through Poner.
+// slot during the filling goes through Poner or PonerSi. A byte a slot, so that a slot is tested
+// and marked in one step, without a jump on it.
 class CHuecosTomados {
 public:
     explicit CHuecosTomados(const CEquipo& equipo) : m_Equipo(equipo)
     {
         for (const CJugador* j : equipo.m_aPlantilla)
-            m_Tomados.set(j->m_nHueco);
+            Marcar(j->m_nHueco);
     }
     // The same for a squad whose players all hold `comun`, without reading them.
     CHuecosTomados(const CEquipo& equipo, uint8_t comun) : m_Equipo(equipo)
     {
         if (!equipo.m_aPlantilla.IsEmpty())
-            m_Tomados.set(comun);
+            Marcar(comun);
     }
-    bool Tomado(int hueco) const { return hueco >= 0 && hueco < 256 && m_Tomados.test(static_cast<size_t>(hueco)); }
+    bool Tomado(int hueco) const
+    {
+        return hueco >= 0 && hueco < 256 && TomadoByte(static_cast<uint8_t>(hueco));
+    }
+    bool TomadoByte(uint8_t hueco) const { return m_aTomados[hueco] != 0; }
     void Poner(CJugador* j, uint8_t hueco)
     {
         const uint8_t antes = j->m_nHueco;
         j->m_nHueco = hueco;
-        m_Tomados.set(hueco);
+        Marcar(hueco);
         // The slot left is free unless another player holds it too (the marks above 253 are never
         // asked for).
         if (antes != hueco && antes <= kMaxHuecoNumerado) {
             bool otro = false;
             for (const CJugador* k : m_Equipo.m_aPlantilla)
                 otro = otro || k->m_nHueco == antes;
-            m_Tomados.set(antes, otro);
+            m_aTomados[antes] = otro ? 1 : 0;
         }
+    }
+    // Poner(j, hueco) when `si`, for a player who holds a mark above the numbered slots (he leaves
+    // no slot free): without a jump on `si`.
+    void PonerSi(CJugador* j, uint8_t hueco, bool si)
+    {
+        j->m_nHueco = static_cast<uint8_t>(j->m_nHueco ^ ((j->m_nHueco ^ hueco) & -static_cast<int>(si)));
+        m_aTomados[hueco] = static_cast<uint8_t>(m_aTomados[hueco] | static_cast<uint8_t>(si));
     }
 
 private:
+    void Marcar(uint8_t hueco) { m_aTomados[hueco] = 1; }
+
     const CEquipo& m_Equipo;
-    std::bitset<256> m_Tomados;
+    uint8_t m_aTomados[256] = {};
 };
 
 }  // namespace
@@ -586,22 +600,30 @@ public:
     explicit CLibresPorDemarcacion(const CEquipo& equipo)
         : m_aJugadores(equipo.GetNumJugadores()), m_aValores(equipo.GetNumJugadores())
     {
-        int cuenta[kNumDemarcaciones] = {};
-        for (const CJugador* j : equipo.m_aPlantilla)
-            if (j->m_nHueco == kSinHueco && j->m_nDemarcacion < kNumDemarcaciones)
-                ++cuenta[j->m_nDemarcacion];
+        // The players who are not free (or of no demarcation) go to a fifth group after the four,
+        // so that no player's place is decided by a jump.
+        const int n = equipo.GetNumJugadores();
+        CBufferPila<uint8_t, 48> grupos(n);
+        int cuenta[kNumDemarcaciones + 1] = {};
+        for (int i = 0; i < n; ++i) {
+            const CJugador* j = equipo.m_aPlantilla[i];
+            const bool libre = (j->m_nHueco == kSinHueco) & (j->m_nDemarcacion < kNumDemarcaciones);
+            const int g = kNumDemarcaciones - static_cast<int>(libre) * (kNumDemarcaciones - j->m_nDemarcacion);
+            grupos[i] = static_cast<uint8_t>(g);
+            ++cuenta[g];
+        }
         m_anInicio[0] = 0;
         for (int d = 0; d < kNumDemarcaciones; ++d)
             m_anInicio[d + 1] = m_anInicio[d] + cuenta[d];
-        int siguiente[kNumDemarcaciones];
-        for (int d = 0; d < kNumDemarcaciones; ++d)
+        int siguiente[kNumDemarcaciones + 1];
+        for (int d = 0; d <= kNumDemarcaciones; ++d)
             siguiente[d] = m_anInicio[d];
-        for (CJugador* j : equipo.m_aPlantilla)
-            if (j->m_nHueco == kSinHueco && j->m_nDemarcacion < kNumDemarcaciones) {
-                const int k = siguiente[j->m_nDemarcacion]++;
-                m_aJugadores[k] = j;
-                m_aValores[k] = Valor(j);
-            }
+        for (int i = 0; i < n; ++i) {
+            CJugador* j = equipo.m_aPlantilla[i];
+            const int k = siguiente[grupos[i]]++;
+            m_aJugadores[k] = j;
+            m_aValores[k] = Valor(j);
+        }
     }
     CLibresPorDemarcacion(const CLibresPorDemarcacion&) = delete;
     CLibresPorDemarcacion& operator=(const CLibresPorDemarcacion&) = delete;
@@ -613,17 +635,27 @@ public:
     {
         if (demarcacion < 0 || demarcacion >= kNumDemarcaciones)
             return nullptr;
+        // The values are not negative: the first free player beats the starting value. Each choice
+        // is taken without a jump on it.
         int mejor = -1;
-        for (int k = m_anInicio[demarcacion]; k < m_anInicio[demarcacion + 1]; ++k)
-            if (Libre(k) && (mejor < 0 || m_aValores[k] >= m_aValores[mejor]))
-                mejor = k;
+        int valorMejor = -1;
+        for (int k = m_anInicio[demarcacion]; k < m_anInicio[demarcacion + 1]; ++k) {
+            const int v = m_aValores[k];
+            const int toma = -static_cast<int>(Libre(k) & (v >= valorMejor));
+            mejor ^= (mejor ^ k) & toma;
+            valorMejor ^= (valorMejor ^ v) & toma;
+        }
         if (mejor >= 0)
             return m_aJugadores[mejor];
+        valorMejor = 9999;
         for (int paso = 1; paso <= 3; ++paso) {
             const int d = (demarcacion - paso + 4) % 4;
-            for (int k = m_anInicio[d]; k < m_anInicio[d + 1]; ++k)
-                if (Libre(k) && m_aValores[k] < 9999 && (mejor < 0 || m_aValores[k] < m_aValores[mejor]))
-                    mejor = k;
+            for (int k = m_anInicio[d]; k < m_anInicio[d + 1]; ++k) {
+                const int v = m_aValores[k];
+                const int toma = -static_cast<int>(Libre(k) & (v < valorMejor));
+                mejor ^= (mejor ^ k) & toma;
+                valorMejor ^= (valorMejor ^ v) & toma;
+            }
             if (mejor >= 0)
                 return m_aJugadores[mejor];
         }
@@ -634,7 +666,7 @@ private:
     static constexpr int kNumDemarcaciones = 4;
     bool Libre(int k) { return m_aJugadores[k]->m_nHueco == kSinHueco; }
 
-    CBufferPila<CJugador*, 48> m_aJugadores;
+    CBufferPila<CJugador*, 48> m_aJugadores;  // the four groups, then the players not free
     CBufferPila<int, 48> m_aValores;
     int m_anInicio[kNumDemarcaciones + 1];
 };
@@ -672,16 +704,24 @@ void Numerar(CEquipo& equipo, CHuecosTomados& huecos)
 {
     const int n = equipo.GetNumJugadores();
     const int tope = n < kMaxHuecoNumerado ? n : kMaxHuecoNumerado;
-    int siguiente = 0;
+    // A player placed here leaves a slot beyond `tope` and takes the slot in turn: neither the
+    // slots free up to `tope` nor the players beyond it change during the numbering, so both are
+    // listed first (without a jump on each) and paired in order.
+    CBufferPila<uint8_t, 64> libres(tope);
+    int numLibres = 0;
     for (int s = 1; s <= tope; ++s) {
-        if (huecos.Tomado(s))
-            continue;
-        while (siguiente < n && equipo.m_aPlantilla[siguiente]->m_nHueco <= tope)
-            ++siguiente;
-        if (siguiente >= n)
-            return;
-        huecos.Poner(equipo.m_aPlantilla[siguiente++], static_cast<uint8_t>(s));
+        libres[numLibres] = static_cast<uint8_t>(s);
+        numLibres += huecos.TomadoByte(static_cast<uint8_t>(s)) ? 0 : 1;
     }
+    CBufferPila<int, 64> fuera(n);
+    int numFuera = 0;
+    for (int i = 0; i < n; ++i) {
+        fuera[numFuera] = i;
+        numFuera += equipo.m_aPlantilla[i]->m_nHueco > tope ? 1 : 0;
+    }
+    const int pares = numLibres < numFuera ? numLibres : numFuera;
+    for (int k = 0; k < pares; ++k)
+        huecos.Poner(equipo.m_aPlantilla[fuera[k]], libres[k]);
 }
 
 void GuardarSiNoLigaPrincipal(CEquipo& equipo)
@@ -787,24 +827,28 @@ void CEquipo::AlineacionGuardada()
         if (aptos.Extranjero(portero))
             colocados = 1;
     }
+    // The players placed never outnumber the squad: a limit above its size is never reached and
+    // nobody need be asked whether he is foreign. Everyone but the goalkeeper is still without a
+    // slot: each stored slot is taken without a jump on it.
+    const bool limiteAlcanzable = limite <= static_cast<uint32_t>(n);
     for (int i = 0; i < n; ++i) {
         CJugador* j = m_aPlantilla[i];
-        const int s = j->m_nHuecoGuardado;
-        if (i == portero || s < 1 || s > kNumPuestos || huecos.Tomado(s) || !aptos.PuedeAlinearse(i, limite, colocados))
-            continue;
-        huecos.Poner(j, static_cast<uint8_t>(s));
-        if (aptos.Extranjero(i))
-            ++colocados;
+        const uint8_t s = j->m_nHuecoGuardado;
+        const bool libre = (i != portero) & (s >= 1) & (s <= kNumPuestos) & !huecos.TomadoByte(s) & aptos.Juega(i);
+        const bool extranjero = limiteAlcanzable && aptos.Extranjero(i);
+        const bool pone = libre & ((colocados < limite) | !extranjero);
+        huecos.PonerSi(j, s, pone);
+        colocados += static_cast<uint32_t>(pone & extranjero);
     }
     RellenarOnce(*this, limite, colocados, huecos, aptos);
     CompletarOnceConAptos(*this, colocados, huecos, aptos);
     const int ultimo = 11 + SuplentesPartidoActual();
+    // Outside the eleven everyone is still without a slot: each stored bench slot is taken without
+    // a jump on it.
     for (int i = 0; i < n; ++i) {
         CJugador* j = m_aPlantilla[i];
-        const int s = j->m_nHuecoGuardado;
-        if (EnOnce(j) || s < 12 || s > ultimo || huecos.Tomado(s) || !aptos.Juega(i))
-            continue;
-        huecos.Poner(j, static_cast<uint8_t>(s));
+        const uint8_t s = j->m_nHuecoGuardado;
+        huecos.PonerSi(j, s, !EnOnce(j) & (s >= 12) & (s <= ultimo) & !huecos.TomadoByte(s) & aptos.Juega(i));
     }
     RellenarBanquillo(*this, true, huecos);
     Numerar(*this, huecos);
