@@ -291,4 +291,25 @@ TEST_F(MenusPartido, LineasDeGoleadores)
     EXPECT_STREQ(g->m_CajaLocal.Texto().Texto(), " ");
 }
 
+// A process that ends with exit() during a match (a library giving up, say)
+// runs the static destructors while the match's menus are still in the list:
+// the scoreboard then gives its crests back to the texture list, which must
+// still be there whatever order the destructors run in.
+TEST_F(MenusPartido, SalirConElMarcadorEnLaListaTerminaLimpio)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            CPartidoPrueba p;
+            if (!ObtenerMarcador3D(*p.sim))
+                std::_Exit(2);
+            // The first crest, as a match with the clubs' crests registers it.
+            CGFXSurface escudo;
+            if (!escudo.Create(64, 64, 32) || !gfxTextureList.Anyade("escudo 1", escudo))
+                std::_Exit(3);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace

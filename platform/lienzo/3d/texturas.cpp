@@ -7,7 +7,20 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/win/cadenas.h"
 
-CGFX3DTextureList gfxTextureList;
+namespace {
+// The list is made before any other static and never destroyed: menus,
+// meshes and sprites held by other statics give their textures back while the
+// process ends (an exit() in the middle of a match), whatever order the static
+// destructors run in. What it still holds then goes with the process.
+union ListaTexturasPermanente {
+    CGFX3DTextureList lista;
+    constexpr ListaTexturasPermanente() : lista() {}
+    ~ListaTexturasPermanente() {}
+};
+constinit ListaTexturasPermanente s_ListaTexturasPermanente;
+}  // namespace
+
+CGFX3DTextureList& gfxTextureList = s_ListaTexturasPermanente.lista;
 
 namespace {
 constexpr int kMaxLadoTextura = 4096;

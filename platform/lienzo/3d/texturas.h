@@ -96,5 +96,5 @@ private:
     char m_cDigito = 0;
 };
 
-// The engine's texture list.
-extern CGFX3DTextureList gfxTextureList;
+// The engine's texture list; it lives until the process ends.
+extern CGFX3DTextureList& gfxTextureList;
