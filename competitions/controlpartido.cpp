@@ -730,9 +730,17 @@ void AlineablesPorHueco(const CEquipo* club, JugadoresPorHueco& enHueco)
         j = nullptr;
     if (!club)
         return;
-    for (const CJugador* j : club->m_aPlantilla)
-        if (j->m_nHueco >= 1 && j->m_nHueco <= CEquipoControl::kNumJugadores && !enHueco[j->m_nHueco])
-            enHueco[j->m_nHueco] = j;
+    // The first player in squad order holds each slot. Without a jump on each player: a player
+    // outside the slots is put to slot 0, which is cleared after.
+    for (const CJugador* j : club->m_aPlantilla) {
+        const unsigned hueco = j->m_nHueco;
+        const unsigned i = hueco & (0u - static_cast<unsigned>(hueco - 1u < static_cast<unsigned>(CEquipoControl::kNumJugadores)));
+        // The slot keeps the player it holds, or takes this one when empty (by mask on the address).
+        const uintptr_t antes = reinterpret_cast<uintptr_t>(enHueco[i]);
+        const uintptr_t vacio = uintptr_t{0} - static_cast<uintptr_t>(antes == 0);
+        enHueco[i] = reinterpret_cast<const CJugador*>(antes | (reinterpret_cast<uintptr_t>(j) & vacio));
+    }
+    enHueco[0] = nullptr;
     for (const CJugador*& j : enHueco)
         if (j && (!CJugador::EstadoPermiteJugar(j->GetEstado()) || j->m_nId == 0 || j->m_nId > 0xFFFF))
             j = nullptr;

@@ -25,16 +25,9 @@ uint32_t CompeticionPorDefecto()
 
 int NivelPorMedia(int r)
 {
-    if (r >= 80) return 0;
-    if (r >= 76) return 1;
-    if (r >= 72) return 2;
-    if (r >= 68) return 3;
-    if (r >= 64) return 4;
-    if (r >= 60) return 5;
-    if (r >= 56) return 6;
-    if (r >= 54) return 7;
-    if (r >= 52) return 8;
-    return 9;
+    // 9 less the thresholds 52, 54, 56, 60, ..., 80 that the mean reaches: 0 from 80 up, 9 below 52.
+    return 9 - (r >= 52) - (r >= 54) - (r >= 56) - (r >= 60) - (r >= 64) - (r >= 68) - (r >= 72) - (r >= 76) -
+           (r >= 80);
 }
 
 double CEquipo::GetPresupuestoDivision() const

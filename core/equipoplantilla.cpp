@@ -10,6 +10,7 @@
 #include "core/enlacecompeticiones.h"
 #include "core/estadio.h"
 #include "core/jugador.h"
+#include "core/sinsaltos.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ inline int ValorGeneralSinOficina(const CJugador& j)
     estado += (j.m_nFlags & CJugador::kEnTransferibles) ? 0u : 15u;
     estado += (j.m_nFlags & CJugador::kEnCedibles) ? 0u : 5u;
     unsigned conEquipo = (static_cast<unsigned>(j.m_nAnimo1) + j.m_nAnimo2) / 2u + 18u + 2u * j.m_nSemanasLesionado;
-    conEquipo = conEquipo > 99u ? 99u : conEquipo;
+    conEquipo = static_cast<unsigned>(AcotarSinSalto(static_cast<int>(conEquipo), 0, 99));
     unsigned media = (70u * estado + 30u * conEquipo) / 100u;
-    media = std::min(std::max(media, 30u), 99u);
+    media = static_cast<unsigned>(AcotarSinSalto(static_cast<int>(media), 30, 99));
     return static_cast<int>((media + static_cast<unsigned>(j.SumaBasicas()) + j.m_nForma) / 6u);
 }
 

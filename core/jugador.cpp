@@ -9,6 +9,7 @@
 #include "core/cambioscualidades.h"
 #include "core/formato.h"
 #include "core/lectorregistro.h"
+#include "core/sinsaltos.h"
 #include "core/textoenlace.h"
 #include "platform/lienzo/flujo.h"
 
@@ -446,7 +447,7 @@ void CJugador::SumarEstadisticas(const CEstadisticasJugador& partido)
 namespace {
 uint8_t AcotarJugador(int v, int minimo, int maximo)
 {
-    return static_cast<uint8_t>(v < minimo ? minimo : (v > maximo ? maximo : v));
+    return static_cast<uint8_t>(AcotarSinSalto(v, minimo, maximo));
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "core/humanoequipo.h"
 #include "core/jugador.h"
 #include "core/partido.h"
+#include "core/sinsaltos.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ bool EsSancionEspanola(uint32_t competicion)
 
 int AcotarTemporadaJugador(int v, int minimo, int maximo)
 {
-    return v < minimo ? minimo : (v > maximo ? maximo : v);
+    return AcotarSinSalto(v, minimo, maximo);
 }
 
 void EnviarAvisoA(CEquipo* equipo, uint32_t tipo, uint32_t jugador, uint32_t idEquipo)
@@ -216,12 +217,10 @@ void CJugador::ActualizarForma()
     const int estado = GetEstado();
     int delta;
     if (EstadoPermiteJugar(estado)) {
-        if (m_nHueco >= 1 && m_nHueco <= 11)
-            delta = 3;
-        else if (m_nHueco >= 12 && m_nHueco <= 16)
-            delta = 1;
-        else
-            delta = -1;
+        // 3 in the eleven (slots 1..11), 1 on the first five of the bench (12..16), else -1.
+        const int once = static_cast<unsigned>(m_nHueco - 1) < 11u;
+        const int banquillo = static_cast<unsigned>(m_nHueco - 12) < 5u;
+        delta = -1 + 4 * once + 2 * banquillo;
     } else if (estado == 11) {
         return;
     } else {

@@ -8,6 +8,7 @@
 #include "core/contexto.h"
 #include "core/enlacecompeticiones.h"
 #include "core/equipo.h"
+#include "core/sinsaltos.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ constexpr ZonaPosicion kZonas[18] = {
 
 int AcotarValoresJugador(int v, int minimo, int maximo)
 {
-    return v < minimo ? minimo : (v > maximo ? maximo : v);
+    return AcotarSinSalto(v, minimo, maximo);
 }
 
 const CEquipo* EquipoDe(const CJugador* j)

@@ -166,3 +166,51 @@ TEST_F(OnceAptos, ElevenTakeThePitchWheneverElevenCanPlay)
         CContextoJuego::m_pPartidoActual = nullptr;
     }
 }
+
+TEST_F(OnceAptos, EachSlotToTheFirstInSquadOrderWhoHoldsItAndCanPlay)
+{
+    // The quick simulation's load reads the slots as the line-up left them: each of the slots 1..11
+    // goes to the first squad player holding it, and stays empty when he cannot play. Slots held by
+    // two or three players, slots beyond the eleven and the marks 254 and 255, injured holders.
+    // Seeded draws.
+    uint32_t semilla = 811;
+    auto azar = [&semilla](int n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return static_cast<int>((semilla >> 16) % static_cast<uint32_t>(n));
+    };
+    static constexpr uint8_t kHuecos[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 254, 255};
+    CEquipo& visitante = Equipo(kVisitante);
+    CPartido p = NuevoPartido();
+    CContextoJuego::m_pPartidoActual = &p;
+    int compartidos = 0, vacios = 0;
+    for (int caso = 0; caso < 300; ++caso) {
+        SCOPED_TRACE(::testing::Message() << "case " << caso);
+        for (CJugador* j : visitante.m_aPlantilla) {
+            j->m_nHueco = kHuecos[azar(static_cast<int>(sizeof kHuecos))];
+            j->m_Lesion.m_nSemanas = j->m_Lesion.m_nTotal = azar(5) == 0 ? 2 : 0;
+        }
+        CControlPartido rapido;
+        rapido.CargarDesdePartido();
+        for (int s = 1; s <= CEquipoControl::kNumJugadores; ++s) {
+            const CJugador* primero = nullptr;
+            int cuantos = 0;
+            for (const CJugador* j : visitante.m_aPlantilla)
+                if (j->m_nHueco == s) {
+                    primero = primero ? primero : j;
+                    ++cuantos;
+                }
+            compartidos += cuantos > 1 ? 1 : 0;
+            const bool juega = primero && CJugador::EstadoPermiteJugar(primero->GetEstado());
+            vacios += juega ? 0 : 1;
+            const CJugadorControl& e = rapido.m_aEquipos[1].m_aJugadores[s - 1];
+            EXPECT_EQ(e.Presente(), juega) << "slot " << s;
+            if (juega) {
+                EXPECT_EQ(e.m_nId, primero->m_nId) << "slot " << s;
+            }
+        }
+    }
+    CContextoJuego::m_pPartidoActual = nullptr;
+    // The table went through shared slots and slots left empty.
+    EXPECT_GT(compartidos, 100);
+    EXPECT_GT(vacios, 300);
+}

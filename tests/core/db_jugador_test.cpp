@@ -1,12 +1,14 @@
 // Tests of the player record: the archive entry of every version branch with
 // its clamps and defaults, the refusal of names that do not fit, the writer's
 // round trip, and the values derived from skills and state.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "core/equipo.h"
 #include "core/humanoequipo.h"
 #include "core/jugador.h"
+#include "core/sinsaltos.h"
 #include "db_comun.h"
 #include "platform/lienzo/flujo.h"
 
@@ -391,3 +393,13 @@ TEST_F(Jugador, ZonaYAdaptacionEnClubConManager)
 }
 
 }  // namespace
+
+TEST(AcotarSinSalto, ComoStdClamp)
+{
+    // Every value from well below to well above each pair of bounds the passes use, and bounds
+    // that are one value or negative.
+    const int cotas[][2] = {{0, 99}, {30, 99}, {0, 255}, {5, 5}, {-40, -3}, {-7, 12}};
+    for (const auto& c : cotas)
+        for (int v = -600; v <= 600; ++v)
+            ASSERT_EQ(AcotarSinSalto(v, c[0], c[1]), std::clamp(v, c[0], c[1])) << v << " in " << c[0] << ".." << c[1];
+}

@@ -151,7 +151,7 @@ TEST_F(EstadoJugador, FormaPorHuecoAntesDelPartido)
 {
     Actual(1000);
     // Available: +3 in the eleven, +1 on the bench (slots 12 to 16), -1 beyond.
-    const int casos[][2] = {{1, 3}, {11, 3}, {12, 1}, {16, 1}, {17, -1}};
+    const int casos[][2] = {{0, -1}, {1, 3}, {11, 3}, {12, 1}, {16, 1}, {17, -1}, {254, -1}, {255, -1}};
     for (const auto& c : casos) {
         CJugador* j = Jugador(10, 2, 9, 70);
         j->m_nHueco = static_cast<uint8_t>(c[0]);
