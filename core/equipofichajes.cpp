@@ -3,7 +3,9 @@
 // the human managers' squads), the follow-up of its pending offers, and its
 // own surplus players put on or taken off the transfer and loan lists.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "core/cambioscualidades.h"
@@ -95,12 +97,14 @@ private:
             if (!j)
                 continue;
             const uint8_t media = static_cast<uint8_t>(j->MediaBasicas());
-            const uint32_t bits = ObjetivosCompatibles(j->m_aPosiciones[0] + 1);
-            for (int c = 1; c <= kUltimoObjetivo; ++c)
-                if (bits & (1u << c)) {
-                    m_aGrupos[c].jugadores.push_back(j);
-                    m_aGrupos[c].medias.push_back(media);
-                }
+            // The codes 1..19 he fits, lowest first, one set bit at a time.
+            constexpr uint32_t kCodigos = ((1u << (kUltimoObjetivo + 1)) - 1u) & ~1u;
+            for (uint32_t bits = ObjetivosCompatibles(j->m_aPosiciones[0] + 1) & kCodigos; bits != 0;
+                 bits &= bits - 1u) {
+                const int c = std::countr_zero(bits);
+                m_aGrupos[c].jugadores.push_back(j);
+                m_aGrupos[c].medias.push_back(media);
+            }
         }
     }
 
@@ -109,6 +113,43 @@ private:
     uint32_t m_nDia = 0;
     uint64_t m_nCualidades = 0;
     CGrupo m_aGrupos[kUltimoObjetivo + 1];
+};
+
+// The places of a group's players whose mean lies within a range, in order. The means are tested
+// 64 at a time into a word, without a jump on each (the group's means are in list order, as often
+// in the range as not from one player to the next), and the word's bits are taken in turn.
+class CEnRangoListado {
+public:
+    CEnRangoListado(const CIndiceListado::CGrupo& g, int desde, int hasta)
+        : m_pMedias(g.medias.data()), m_nNum(g.medias.size()), m_nDesde(desde),
+          m_nAncho(static_cast<unsigned>(hasta - desde))
+    {
+    }
+    // The next place within the range, or the group's size when none is left.
+    size_t Siguiente()
+    {
+        while (m_nBits == 0) {
+            if (m_nFin >= m_nNum)
+                return m_nNum;
+            m_nBase = m_nFin;
+            m_nFin = m_nNum - m_nBase < 64 ? m_nNum : m_nBase + 64;
+            for (size_t i = m_nBase; i < m_nFin; ++i)
+                m_nBits |= static_cast<uint64_t>(static_cast<unsigned>(m_pMedias[i] - m_nDesde) <= m_nAncho)
+                           << (i - m_nBase);
+        }
+        const size_t k = m_nBase + static_cast<size_t>(std::countr_zero(m_nBits));
+        m_nBits &= m_nBits - 1u;
+        return k;
+    }
+
+private:
+    const uint8_t* m_pMedias;
+    size_t m_nNum;
+    int m_nDesde;
+    unsigned m_nAncho;
+    size_t m_nBase = 0;
+    size_t m_nFin = 0;
+    uint64_t m_nBits = 0;
 };
 
 thread_local CIndiceListado g_IndiceTransferibles;
@@ -258,16 +299,9 @@ private:
         return m_Equipo.PuedeNegociarCon(propietario) ? propietario : nullptr;
     }
     bool EnRango(int media) const { return media >= m_nMedia - 2 && media <= m_nMedia + 4; }
-    // The next player of a group from place k on whose mean is within the range (the group's size
-    // when none is): the walks give only players whose code fits the wanted one, and most of
-    // them are of another level.
-    size_t SiguienteEnRango(const CIndiceListado::CGrupo& g, size_t k) const
-    {
-        const size_t n = g.medias.size();
-        while (k < n && !EnRango(g.medias[k]))
-            ++k;
-        return k;
-    }
+    // The players of a group whose mean is within the range, in order: the walks give only
+    // players whose code fits the wanted one, and most of them are of another level.
+    CEnRangoListado EnRangoDe(const CIndiceListado::CGrupo& g) const { return {g, m_nMedia - 2, m_nMedia + 4}; }
     bool Asequible(const CJugador* j) const
     {
         return j->m_Contrato.m_fClausula <= 2.0 * m_Equipo.m_dPresupuesto;
@@ -392,7 +426,8 @@ bool CBusquedaFichaje::ListaTransferibles()
         return false;
     const int tamano = m_Equipo.GetNumJugadores();
     const CIndiceListado::CGrupo& grupo = g_IndiceTransferibles.Compatibles(*lista, m_nObjetivo);
-    for (size_t k = SiguienteEnRango(grupo, 0); k < grupo.medias.size(); k = SiguienteEnRango(grupo, k + 1)) {
+    CEnRangoListado enRango = EnRangoDe(grupo);
+    for (size_t k = enRango.Siguiente(); k < grupo.medias.size(); k = enRango.Siguiente()) {
         CJugador* j = grupo.jugadores[k];
         CEquipo* propietario = PropietarioDeListado(j, grupo.medias[k]);
         if (!propietario)
@@ -445,7 +480,8 @@ void CBusquedaFichaje::ListaCedibles()
         return;
     const int tamano = m_Equipo.GetNumJugadores();
     const CIndiceListado::CGrupo& grupo = g_IndiceCedibles.Compatibles(*lista, m_nObjetivo);
-    for (size_t k = SiguienteEnRango(grupo, 0); k < grupo.medias.size(); k = SiguienteEnRango(grupo, k + 1)) {
+    CEnRangoListado enRango = EnRangoDe(grupo);
+    for (size_t k = enRango.Siguiente(); k < grupo.medias.size(); k = enRango.Siguiente()) {
         CJugador* j = grupo.jugadores[k];
         CEquipo* propietario = PropietarioDeListado(j, grupo.medias[k]);
         if (!propietario)

@@ -360,15 +360,16 @@ TEST_F(Fichajes, ListaDelDiaConLasCualidadesAlDia)
 }
 
 // Among many listed players of the wanted position the search approaches the first one whose mean
-// is within the buyer's range (-2..+4 of the squad's 60), wherever he stands in the list: the others
-// just below and just above the range, or far above any skill mean.
+// is within the buyer's range (-2..+4 of the squad's 60), wherever he stands in the list (the
+// places on either side of every 64th among them): the others just below and just above the
+// range, or far above any skill mean.
 TEST_F(Fichajes, PrimerListadoEnRangoEsteDondeEste)
 {
     Plantilla(10, 15);  // below 16: every owner is approached
     Plantilla(20, 18);
-    constexpr int kListados = 21;
+    constexpr int kListados = 140;
     for (const int fuera : {57, 65, 200})
-        for (const int sitio : {0, 1, 6, 7, 8, 9, 15, 16, 17, 20}) {
+        for (const int sitio : {0, 1, 6, 7, 8, 9, 15, 16, 17, 20, 62, 63, 64, 65, 127, 128, 139}) {
             SCOPED_TRACE(testing::Message() << "others " << fuera << ", place " << sitio);
             std::vector<CJugador*> listados;
             for (int i = 0; i < kListados; ++i) {
