@@ -435,6 +435,78 @@ TEST(AccionesJugador, VuelveDeFueraDeJuegoYLuegoApoya)
     EXPECT_GT(yo.m_fX, 19.0f) << "stops once level";
 }
 
+// Helping the side on the ball (action 43), his point is held at the rivals' offside line whichever
+// way he attacks; one short of the line keeps his own. (The line where every formation point of
+// his lies beyond it, or short of it.)
+TEST(AccionesJugador, ApoyoSinPasarLaLineaDelFueraDeJuego)
+{
+    struct Caso {
+        const char* nombre;
+        int lado;      // in the first period side 0 attacks +x, side 1 -x
+        float linea;   // the rivals' offside line
+        bool limitado;
+    };
+    const Caso casos[] = {
+        {"towards +x, beyond the line", 0, -30.0f, true},
+        {"towards -x, beyond the line", 1, 30.0f, true},
+        {"towards +x, short of it", 0, 51.0f, false},
+        {"towards -x, short of it", 1, -51.0f, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        AccionesPrueba t;
+        CEquipoSim& suyo = t.s.m_aEquipos[c.lado];
+        CJugadorSim& yo = suyo.m_aJugadores[6];
+        ASSERT_EQ(yo.AtacaHaciaMasX(), c.lado == 0);
+        t.s.m_aEquipos[1 - c.lado].m_fLineaFueraJuego = c.linea;
+        t.b.PonerPoseedor(&suyo.m_aJugadores[4]);
+        yo.PonerAccion(43, 150);
+        yo.m_bMovido = 0;
+        yo.EjecutarAccion();
+        if (c.limitado)
+            EXPECT_FLOAT_EQ(yo.m_vDestino.x, c.linea);
+        else
+            EXPECT_LT(yo.EnSentidoAtaque(yo.m_vDestino.x - c.linea), 0.0f);
+        EXPECT_GE(yo.m_vDestino.DistanciaXY(t.b.m_vPos), 7.0f - 1e-4f) << "7 m off the ball";
+    }
+}
+
+// Evading the nearest rival (action 31): 2 m on from him along the way from him to the player,
+// turned by the angle to the rivals' goal less his heading over a tenth of the distance to it; a
+// player on that goal's centre (or within 0.1 m of it) divides by 0.01, never by nothing. Worked
+// by hand for a heading of 0.5 rad, the rival behind him along x (side 0 attacks +x).
+TEST(AccionesJugador, EvitarAlRivalJuntoASuPorteria)
+{
+    struct Caso {
+        const char* nombre;
+        float x;      // his place on the x axis; the goal's centre is (52.5, 0)
+        float tx, ty; // the target: x clamped 2.5 m inside the pitch
+    };
+    // e = normalised(-0.5 / (0.1 x max(0.1, d))): at 0 and 0.05 m -50 + 16 pi = 0.26549; at 10 m -0.5.
+    const Caso casos[] = {
+        {"on the goal's centre", 52.5f, 50.0f, 2.0f * std::sin(0.26549f)},
+        {"0.05 m from it", 52.45f, 50.0f, 2.0f * std::sin(0.26549f)},
+        {"10 m from it", 42.5f, 42.5f + 2.0f * std::cos(-0.5f), 2.0f * std::sin(-0.5f)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        AccionesPrueba t;
+        CJugadorSim& yo = t.nos.m_aJugadores[7];
+        CJugadorSim& rival = t.ellos.m_aJugadores[3];
+        yo.PonerPosicion(C3DPoint(c.x, 0.0f, 0.0f));
+        yo.m_fRumbo = 0.5f;
+        rival.PonerPosicion(C3DPoint(c.x - 2.5f, 0.0f, 0.0f));
+        yo.m_pCercanoRival = &rival;
+        yo.PonerAccion(31, 150);
+        yo.m_bMovido = 0;
+        yo.EjecutarAccion();
+        EXPECT_EQ(yo.m_pPresionado, &rival);
+        ASSERT_TRUE(std::isfinite(yo.m_vObjetivo.x) && std::isfinite(yo.m_vObjetivo.y));
+        EXPECT_NEAR(yo.m_vObjetivo.x, c.tx, 1e-3f);
+        EXPECT_NEAR(yo.m_vObjetivo.y, c.ty, 1e-3f);
+    }
+}
+
 TEST(AccionesJugador, TomarYPerderElBalon)
 {
     struct Caso {

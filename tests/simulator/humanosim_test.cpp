@@ -1212,4 +1212,50 @@ TEST_F(RecepcionHumana, GolpeoDelBalonEnVuelo)
     EXPECT_FALSE(f.ElegirGolpeoRecepcion(C3DPoint(), 11, false));
 }
 
+// The last record of kinds 13, 15 and 20 (96, 188, 325) is never the in-flight strike, though its
+// clip meets the ball as well as any: with it alone at the pace playing (and at every pace the
+// fall-back tries) the search finds nothing; the record before it, of the same pace and the same
+// clip, is then taken. (A striker of 80, so that the special records of kinds 15 and 20 are his.)
+TEST_F(RecepcionHumana, ElUltimoRegistroDeSuTipoNoSeElige)
+{
+    struct Caso {
+        const char* nombre;
+        int tipo;
+        int registroActual;  // of the last record's pace
+        int ultimo, anterior;
+    };
+    const Caso casos[] = {
+        {"kind 13, pace 5", 13, 6, 96, 95},
+        {"kind 15, pace 0", 15, 0, 188, 187},
+        {"kind 20, pace 3", 20, 3, 325, 324},
+    };
+    const C3DPoint delante(40.0f, 10.0f, 0.0f);
+    for (const Caso& c : casos) {
+        ASSERT_EQ(g_aCatalogoAnimaciones[c.ultimo].nTipo, c.tipo);
+        ASSERT_EQ(g_aCatalogoAnimaciones[c.anterior].nRitmo, g_aCatalogoAnimaciones[c.ultimo].nRitmo);
+        ASSERT_EQ(g_aCatalogoAnimaciones[c.registroActual].nRitmo, g_aCatalogoAnimaciones[c.ultimo].nRitmo);
+    }
+    for (int conAnterior = 0; conAnterior < 2; ++conAnterior) {
+        for (const Caso& c : casos) {
+            EscribirBarrido(c.ultimo);
+            if (conAnterior)
+                EscribirBarrido(c.anterior);
+        }
+        CatalogoJuego();
+        m_pSim->m_Balon.Crear(0, 1);
+        for (const Caso& c : casos)
+            ASSERT_EQ(g_RangosAnimacion[c.tipo].ultimo, c.ultimo) << c.nombre;
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(testing::Message() << c.nombre << (conAnterior ? ", with the record before it" : ", alone"));
+            FiguraRematadora f;
+            PrepararGolpeo(f, c.registroActual, 0);
+            f.m_nRemate = 80;
+            Balon(f, c.ultimo, 8);
+            const bool elegido = f.ElegirGolpeoRecepcion(delante, c.tipo, false);
+            EXPECT_EQ(elegido, conAnterior == 1);
+            EXPECT_EQ(f.RegistroActual(), conAnterior ? c.anterior : c.registroActual);
+        }
+    }
+}
+
 }  // namespace

@@ -550,10 +550,11 @@ TEST_F(EntradaJugador, FaltaYTarjetaPorAnguloYContacto)
         EXPECT_NEAR(faltas / 4.0, c.faltas, 30.0);
         EXPECT_NEAR(tarjetas / 4.0, c.tarjetas, 25.0);
     }
-    // No card in a networked match, nor for a player booked before he came on.
-    for (int caso = 0; caso < 2; ++caso) {
-        t.p.sim->m_nRolRed = caso == 0 ? 1 : 0;
-        t.entrador.m_bDatoFichaB = caso == 1 ? 1 : 0;
+    // No card in a networked match, on the authoritative machine or a following one, nor for a
+    // player booked before he came on.
+    for (int caso = 0; caso < 3; ++caso) {
+        t.p.sim->m_nRolRed = caso < 2 ? caso + 1 : 0;
+        t.entrador.m_bDatoFichaB = caso == 2 ? 1 : 0;
         t.entrador.m_nCualidad3 = 100;
         int faltas = 0;
         for (int i = 0; i < 500; ++i) {
