@@ -25,6 +25,10 @@ constexpr int kBloqueoDesvio = 8;
 // the push no way of their own.
 constexpr float kDesvioVertical = 0.2f;
 
+// His goal mouth as a ball's way into it counts: within the posts, under the bar.
+constexpr float kMedioAnchoBocaPorteria = 3.7f;
+constexpr float kAltoBocaPorteria = 2.28f;
+
 // A draw in 0..n-1 from the match's generator.
 int AzarEstirada(int n)
 {
@@ -81,6 +85,40 @@ void CJugadorSim::IntentarEstiradaFigura()
         return;
     if (f->IntentarParadaSinObjetivo())
         EmpezarEstiradaFigura();
+}
+
+bool CJugadorSim::BalonAmenazaPorteria(CFiguraJugador& f)
+{
+    CBalon& b = Simulador()->m_Balon;
+    const C3DPoint yo = Posicion();
+    C3DPoint cerca;
+    const int n = b.TickMasCercano(yo, cerca);
+    if (n > 0 && DistanciaSuelo(cerca, yo) <= f.AlcanceGolpeo(n, true))
+        return true;
+    // Where its way crosses the plane of his goal line.
+    const float linea = PropiaPorteria().x;
+    const float fuera = linea < 0.0f ? -1.0f : 1.0f;
+    C3DPoint a = b.m_vPos;
+    if ((a.x - linea) * fuera >= 0.0f)
+        return false;
+    for (int i = 1; i <= kTicksBocaPorteria; ++i) {
+        const C3DPoint p = b.PosicionPrevista(i);
+        if ((p.x - linea) * fuera >= 0.0f) {
+            const float t = (linea - a.x) / (p.x - a.x);
+            const float y = a.y + (p.y - a.y) * t, z = a.z + (p.z - a.z) * t;
+            return std::fabs(y) < kMedioAnchoBocaPorteria && z < kAltoBocaPorteria;
+        }
+        a = p;
+    }
+    return false;
+}
+
+bool CJugadorSim::ControlarBalonPortero()
+{
+    CFiguraJugador* f = FiguraParaEstirada();
+    if (!f || m_nGolpeFigura != 0 || m_nRegistroGolpeFigura >= 0 || Simulador()->m_Balon.m_nTicksBloqueo > 0)
+        return false;
+    return IntentarRecepcionFigura(*f, true);
 }
 
 void CJugadorSim::ReclamarBalonFigura()

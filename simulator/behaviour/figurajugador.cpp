@@ -21,6 +21,7 @@ constexpr float kAltoRemate = 2.6f;         // nor higher there
 constexpr float kTiroRemate = 20.0f;        // met nearer their goal than this a second on, at goal
 constexpr int kTicksTiroRemate = 30;
 constexpr float kDespejeRemate = 20.0f;     // nearer his own goal line than this, cleared
+constexpr int kTicksTrasControlPortero = 18;  // the goalkeeper's kick off his control, before he plays again
 
 }  // namespace
 
@@ -606,7 +607,7 @@ bool CJugadorSim::RegistroConVentanaEnCurso(const CFiguraJugador& f)
     return a && a->TieneVentana();
 }
 
-bool CJugadorSim::IntentarRecepcionFigura(CFiguraJugador& f)
+bool CJugadorSim::IntentarRecepcionFigura(CFiguraJugador& f, bool control)
 {
     f.m_pJugador = this;
     if (m_fX != m_fXFigura || m_fY != m_fYFigura)
@@ -614,7 +615,7 @@ bool CJugadorSim::IntentarRecepcionFigura(CFiguraJugador& f)
     if (m_fRumbo != m_fRumboFigura)
         f.PonerOrientacion(m_fRumbo);
     f.m_bSinDesplazamiento = 1;
-    const bool puesto = f.ElegirRecepcion(false);
+    const bool puesto = control ? f.IntentarControlTipo12() : f.ElegirRecepcion(false);
     f.m_bSinDesplazamiento = 0;
     if (!puesto || !RegistroConVentanaEnCurso(f))
         return false;
@@ -660,5 +661,25 @@ void CJugadorSim::ContactoRemateFigura(CFiguraJugador& f)
     } else
         ++m_pEquipo->m_nVoleas;
     b.CopiarPosicion(gancho);
+    // The goalkeeper's control: in his area he gathers the ball into his hands (his figure then
+    // holds it, as after a catch); outside it he kicks it long upfield, as his foot does with any
+    // ball it meets. A rival's shot so taken is a save all the same.
+    if (EsPortero()) {
+        if (b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo) {
+            ++m_pEquipo->m_nParadas;
+            b.m_pTirador = nullptr;
+        }
+        if (EnAreaPropia(b.m_vPos)) {
+            m_nTipoAnimacion = 55;
+            b.PonerPoseedor(this);
+            b.m_bEnManos = 1;
+            b.PonerUltimoJugador(this);
+            f.AnimarTipo55(false, true, false);
+            return;
+        }
+        PatadaPortero();
+        m_nEspera = kTicksTrasControlPortero;
+        return;
+    }
     JugarBalon();
 }

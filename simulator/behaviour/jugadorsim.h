@@ -183,6 +183,15 @@ public:
     CFiguraJugador* FiguraParaEstirada();
     // The save of a ball coming at his goal (or slow near him): the figure's save request.
     void IntentarEstiradaFigura();
+    // Whether the ball's predicted way crosses his goal line between the posts and under the bar
+    // within kTicksBocaPorteria ticks, or passes within the reach of his figure's dives (the strike
+    // searches' reach at the tick it passes nearest him).
+    bool BalonAmenazaPorteria(CFiguraJugador& f);
+    static constexpr int kTicksBocaPorteria = 90;
+    // His figure's control of a ball that does not threaten his goal: the kind-12 reception (or the
+    // kind-20 record) meeting it as an outfield player's reception does; met in his area the ball is
+    // then in his hands, outside it kicked long upfield. True when one plays.
+    bool ControlarBalonPortero();
     // No save for it: a ball whose way passes within kReclamoPortero of him in his area within
     // kTicksReclamo ticks (a cross dropping, a loose ball), whichever way it goes, is claimed by the
     // figure's catch search (a dive record whose hands meet it at one of its window frames).
@@ -272,7 +281,9 @@ public:
     // A ball coming on or near the ground (at most kAlturaContacto up where it passes nearest
     // him): the kind-12 reception search chooses a record whose first contact frame meets it; his
     // figure plays it and the ball is taken at the record's hook as by the strikes above.
-    bool IntentarRecepcionFigura(CFiguraJugador& f);
+    // `control`: the figure's kind-12 control (a goalkeeper's), which also meets a ball at rest and
+    // falls back to a kind-20 record.
+    bool IntentarRecepcionFigura(CFiguraJugador& f, bool control = false);
     // Whether the figure plays a record with a contact window (the strike or reception a search
     // has just queued, once it is current).
     static bool RegistroConVentanaEnCurso(const CFiguraJugador& f);

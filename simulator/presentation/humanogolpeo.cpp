@@ -454,3 +454,13 @@ bool CHumanoSim::IntentarRecepcion(const C3DPoint& t, bool marcado)
             return true;
     return false;
 }
+
+bool CHumanoSim::IntentarControlTipo12()
+{
+    const int tipo = TipoActual();
+    if (tipo == kTipoRecepcion || tipo == kTipoEntradaGolpeo)
+        return false;
+    if (ElegirRecepcion(true))
+        return true;
+    return !BajoControlUsuario() && ElegirTipo20();
+}

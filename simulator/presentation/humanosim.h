@@ -212,6 +212,10 @@ public:
     // kind 11, 13, 15 or 20 record plays; else the search of kinds 11, 15, 13, 20 (`marcado`) or
     // 15, 13, 20, 11, stopping at the first that starts a record.
     bool IntentarRecepcion(const C3DPoint& t, bool marcado);
+    // Control of a ball in flight: nothing while a kind-12 or kind-20 record plays; else the kind-12
+    // reception (flagged, so that a ball at rest is met too), and when none meets it, unless under
+    // the user's control, the kind-20 record meeting it.
+    bool IntentarControlTipo12();
     // The striking skill the special records ask for (players answer theirs).
     virtual int CualidadRemate() const { return 0; }
     // ---- the goalkeeper's saves: a dive (kind 16) or a parry (kind 19) whose hands meet the ball

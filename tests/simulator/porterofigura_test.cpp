@@ -707,3 +707,94 @@ TEST(PorteroFigura, ReclamaElCentroQueCaeEnSuArea)
         EXPECT_TRUE(t.k.EnAreaPropia(b.m_vPos)) << c.nombre << ": met in his area";
     }
 }
+
+namespace {
+
+// A ball of the rivals from a point (from him: towards the pitch, to his left) at a velocity
+// (metres a tick; towards the pitch, to his left), rolling or in the air.
+CBalon& BalonDelRivalFig(PorteroConFigura& t, float bx, float by, float bz, float vx, float vy, float vz)
+{
+    CBalon& b = t.s.m_Balon;
+    CJugadorSim& otro = t.s.m_aEquipos[1].m_aJugadores[7];
+    b.ColocarEn(C3DPoint(t.k.m_fX + bx * t.sentido, t.k.m_fY + by * t.sentido, bz));
+    b.PonerUltimoJugador(&otro);
+    b.PonerUltimoToque(&otro);
+    b.Lanzar(C3DPoint(vx * t.sentido, vy * t.sentido, vz), 0.0f);
+    return b;
+}
+
+}  // namespace
+
+// The catch reaction's test: the ball's way enters his goal mouth (between the posts, under the
+// bar), or passes within his dives' reach at the tick it comes nearest him; otherwise it is no
+// threat, whichever way it goes. He stands 6 m out; the shots come from 18 m out in front of the
+// goal's centre at 0.6 m a tick, aimed at a point of the goal line.
+TEST(PorteroFigura, AmenazaPorLaBocaDeSuPorteriaOSuAlcance)
+{
+    struct Caso {
+        const char* nombre;
+        float y;                   // his place across (to his left)
+        bool tiro;                 // a shot at (lateral, 0.5 m up) on the goal line; else a ball from him
+        float lateral;
+        float bx, by, vx, vy;      // the ball from him and its velocity (rolling), when no shot
+        bool amenaza;
+    };
+    const Caso casos[] = {
+        {"a shot inside the post, 2 m from him", 0.0f, true, 3.0f, 0, 0, 0, 0, true},
+        {"a shot inside the post, 6 m from him: the goal mouth", -4.0f, true, 3.0f, 0, 0, 0, 0, true},
+        {"a shot wide of the post, 3.7 m from him", 0.0f, true, 5.5f, 0, 0, 0, 0, false},
+        {"rolling across 1 m in front of him", 0.0f, false, 0.0f, 1.0f, -3.0f, 0.0f, 0.4f, false},
+        {"rolling across at his feet", 0.0f, false, 0.0f, 0.3f, -3.0f, 0.0f, 0.4f, true},
+        {"going away from his goal", 0.0f, false, 0.0f, 3.0f, 0.0f, 0.6f, 0.0f, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PorteroConFigura t;
+        t.k.PonerPosicion(C3DPoint(t.k.PropiaPorteria().x + 6.0f * t.sentido, c.y * t.sentido, 0.0f));
+        t.k.MoverFigura();
+        if (c.tiro)
+            TirarAPorteroFig(t, c.lateral, 0.5f, 0.6f);
+        else
+            BalonDelRivalFig(t, c.bx, c.by, 0.0f, c.vx, c.vy, 0.0f);
+        EXPECT_EQ(t.k.BalonAmenazaPorteria(*t.k.Figura()), c.amenaza);
+    }
+}
+
+// Mode 16 with a ball of the rivals that does not threaten his goal: his figure's control of it, a
+// kind-12 reception (or the kind-20 record) meeting it as it passes; in his area the ball is then in
+// his hands. Rolling across in front of him (0.7 to 1 m off, beyond his dives' reach where it passes
+// nearest), not coming at his goal: no dive is for it, and his hands and claim take it only once it
+// has slowed (under 0.3 m a tick) near him. Most are met by the control, and every one ends in his
+// hands.
+TEST(PorteroFigura, ElBalonQueNoAmenazaLoControla)
+{
+    struct Azar {
+        uint32_t estado = klb_rand_estado();
+        ~Azar() { klb_srand(estado); }
+    } azar;
+    klb_srand(11);
+    int controlados = 0, probados = 0;
+    for (const float aparte : {0.7f, 0.8f, 0.9f, 1.0f}) {
+        for (const float rapidez : {0.45f, 0.55f}) {
+            SCOPED_TRACE(testing::Message() << aparte << " m in front, " << rapidez << " m a tick");
+            PorteroConFigura t;
+            t.k.PonerPosicion(C3DPoint(t.k.PropiaPorteria().x + 6.0f * t.sentido, 0.0f, 0.0f));
+            t.k.MoverFigura();
+            t.k.PonerAccion(5, 150);  // for the ball: mode 16
+            CBalon& b = BalonDelRivalFig(t, aparte, -5.0f, 0.0f, 0.0f, rapidez, 0.0f);
+            bool recepcion = false;
+            for (int i = 0; i < 60 && !b.m_pPoseedor; ++i) {
+                TickPorteroFig(t);
+                ASSERT_EQ(t.k.m_nModoMovimiento, 16);
+                const int tipo = t.k.Figura()->TipoActual();
+                recepcion = recepcion || tipo == 12 || tipo == 20;
+            }
+            ++probados;
+            controlados += recepcion ? 1 : 0;
+            EXPECT_EQ(b.m_pPoseedor, &t.k);
+            EXPECT_TRUE(b.m_bEnManos);
+        }
+    }
+    RecordProperty("controlled", controlados);
+    EXPECT_GE(controlados, probados - 2) << controlados << " of " << probados;
+}
