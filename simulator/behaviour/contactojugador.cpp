@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "simulator/balon.h"
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/figurajugador.h"
 #include "simulator/behaviour/jugadorsim.h"
+#include "simulator/porteria.h"
 #include "simulator/simulador.h"
 
 namespace {
@@ -12,7 +16,85 @@ constexpr float kPiContacto = 3.14159265358979f;
 constexpr float kCarreraContacto = 0.203588f;  // a run, for a point off his heading
 constexpr float kSprintContacto = 0.356279f;   // a sprint, for one ahead of him
 
+// The goalkeeper's own kicks and throws, his dives and parries: no body block of his own.
+bool SinBloqueoPortero(int tipo)
+{
+    switch (tipo) {
+    case 10: case 16: case 17: case 18: case 19: case 31: case 32: case 41: case 42: case 45: return true;
+    default: return false;
+    }
+}
+
+// Records that meet the ball at their window (kicks, headers, receptions): his body is not in the way.
+bool GolpeoEnCursoCuerpo(int tipo)
+{
+    return tipo == 11 || tipo == 12 || tipo == 13 || tipo == 15;
+}
+
 }  // namespace
+
+void CJugadorSim::EnsancharCajaCuerpo(C3DPoint& a, const C3DPoint& b)
+{
+    const float d = a.y - b.y;
+    if (std::fabs(d) < kGrosorCuerpo)
+        a.y += d < 0.0f ? -kGrosorCuerpo : kGrosorCuerpo;
+}
+
+bool CJugadorSim::ChoqueCuerpo(bool contacto)
+{
+    CSimulador* s = Simulador();
+    if (!s || !m_pEquipo || s->m_nEstado != CSimulador::kJuego || m_bFueraPartido || contacto)
+        return false;
+    CBalon& b = s->m_Balon;
+    // The ball carried or in the hands is the tackles' and the saves'.
+    if (b.m_pPoseedor || b.m_bEnManos)
+        return false;
+    CFiguraJugador* f = Figura();
+    if (!f || !f->m_pAnimaciones || C3DPoint(m_fX, m_fY, 1.0f).Distancia(b.m_vPos) >= 4.0f)
+        return false;
+    const int tipo = f->TipoActual();
+    const int registro = f->RegistroActual();
+    const float minimo = (registro >= 312 && registro <= 325) || tipo == 43 ? 0.0f : kAlturaCuerpo;
+    // Both ends of the ball's step at or below the height: no hit whatever the box.
+    const float za = b.m_vAntes.z <= 0.0f ? kRadioBalon : b.m_vAntes.z;
+    const float zb = b.m_vPos.z <= 0.0f ? kRadioBalon : b.m_vPos.z;
+    if (za <= minimo || zb <= minimo)
+        return false;
+    const bool golpeo = m_nGolpeFigura != 0 || m_nRegistroGolpeFigura >= 0 || m_nFramePase > 0 || m_nFrameTiro > 0 ||
+                        GolpeoEnCursoCuerpo(tipo);
+    const bool cuerpo = !golpeo && b.m_pUltimoJugador != this && b.m_pReceptorDesignado != this &&
+                        !(EsPortero() && AmenazaEnArea());
+    const bool portero = EsPortero() && !SinBloqueoPortero(tipo) && !EstiradaEnCurso();
+    if (!cuerpo && !portero)
+        return false;
+    C3DPoint a, c;
+    if (!f->CajaCuerpo(a, c))
+        return false;
+    bool golpe = false;
+    for (int vez = cuerpo ? 0 : 1; vez < (portero ? 2 : 1); ++vez) {
+        C3DPoint esquina = a;
+        if (vez == 0)
+            EnsancharCajaCuerpo(esquina, c);
+        CCajaPlanos caja;
+        caja.DesdeCaja(esquina, c);
+        if (!b.ChocarConPlanos(&caja, m_fVelocidad, minimo))
+            continue;
+        golpe = true;
+        b.PonerUltimoJugador(this);
+        for (CEquipoSim& e : s->m_aEquipos)
+            for (int i = 0; i < e.m_nNumJugadores; ++i)
+                e.m_aJugadores[i].ExpirarAccion();
+        b.m_pReceptorDesignado = nullptr;
+        m_pEquipo->CalcularRelaciones();
+        s->m_aEquipos[1 - (m_nEquipo & 1)].CalcularRelaciones();
+    }
+    if (golpe && EsPortero() && b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo) {
+        ++m_pEquipo->m_nParadas;
+        b.m_pTirador = nullptr;
+        s->AnotarPaseo("parada");
+    }
+    return golpe;
+}
 
 bool CJugadorSim::DentroDePorteria(const C3DPoint& p) const
 {

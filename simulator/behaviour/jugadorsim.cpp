@@ -1427,7 +1427,7 @@ void CJugadorSim::Mover()
     m_bMovido = 0;
     ContarTiempos();
     Decidir();
-    ContactoBalon();
+    ChoqueCuerpo(ContactoBalon());
     // A tick without a run still sets his gait and rests him.
     if (!m_bEnergiaHecha && !m_bFueraPartido) {
         m_fVelocidadDeseada = 0.0f;

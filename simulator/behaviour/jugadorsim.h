@@ -1258,6 +1258,22 @@ public:
     // cut out by whoever stands in its way. Not while he is down, tackling, shaping a pass or
     // waiting after his own kick. True when he played it.
     bool ContactoBalon();
+    // After it, when he did not play the ball: the ball against his body. The box of his figure's
+    // pose (its bones' bounding box, the two corners through his mesh; a box thinner than
+    // kGrosorCuerpo across y is widened by that much along y, away from the first corner, towards
+    // +y when it has no extent at all) turns a loose ball that crosses it above kAlturaCuerpo (any
+    // height for a sliding tackle, records 312 to 325, or a kind-43 record) back off it slowly.
+    // Not for the ball's last player, its designated receiver, while his figure plays a record to
+    // meet it, or within 4 m of the ball only. The goalkeeper meets it once more with his own box
+    // (never widened, whoever played it last), unless he is kicking or throwing or a dive of his
+    // plays; a goalkeeper threatened in his area meets it only so. A rival's shot so turned by the
+    // goalkeeper is a save. On a hit he is its last player, every action runs out, it has no
+    // designated receiver and both sides work out their relations again. True on a hit.
+    bool ChoqueCuerpo(bool contacto);
+    static constexpr float kGrosorCuerpo = 0.4f;
+    static constexpr float kAlturaCuerpo = 0.8f;
+    // The box widened as above, from the corners `a` (the second) and `b`.
+    static void EnsancharCajaCuerpo(C3DPoint& a, const C3DPoint& b);
     static constexpr float kRadioContacto = 0.7f;
     static constexpr float kAlturaContacto = 0.5f;
     // The bookkeeping once he has kicked the ball (every kick, in open play and at a restart): a

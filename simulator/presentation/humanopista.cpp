@@ -127,6 +127,19 @@ float CHumanoSim::AlturaMaxima()
     return m_Malla.ModeloAMundo(C3DPoint(0.0f, 0.0f, maximo.z)).z;
 }
 
+bool CHumanoSim::CajaCuerpo(C3DPoint& a, C3DPoint& b) const
+{
+    const CAnimacionSim* an = Actual();
+    if (!an || an->GetNumFrames() <= 0 || m_Esq.GetNumHuesos() == 0)
+        return false;
+    const C3DBox c = m_Esq.CajaPose(*an, m_Esq.GetFrameCnt());
+    if (c.IsEmpty())
+        return false;
+    a = m_Malla.ModeloAMundo(c.vMax);
+    b = m_Malla.ModeloAMundo(c.vMin);
+    return true;
+}
+
 // ---- state and track ---------------------------------------------------------------------------
 
 void CHumanoSim::CapturarEstado(CEstadoHumano& estado) const

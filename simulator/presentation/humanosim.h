@@ -302,6 +302,10 @@ public:
     C3DPoint DesplazamientoEnFotograma(int registro, int frame) const;
     bool AnimacionEsTipo(int a, int b) const;
     float AlturaMaxima();
+    // The box of the body as the record playing poses it at its current frame: the two corners of
+    // its bones' bounding box (model space), the second as `a` and the first as `b`, each through
+    // the mesh into the world. False without a record playing.
+    bool CajaCuerpo(C3DPoint& a, C3DPoint& b) const;
     // Puts the ball at the point and launches it, when the figure holds it in its contact window.
     void TomarYGolpear(const C3DPoint& punto, const C3DPoint& velocidad);
 

@@ -2,7 +2,10 @@
 // him, and the ticks he needs to meet a moving point; each case worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "entorno_simulador.h"
+#include "simulator/balon.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
@@ -108,6 +111,99 @@ TEST(ContactoJugador, TiempoInterceptacionDeUnPuntoEnMovimiento)
         EXPECT_EQ(j.TiempoInterceptacion(q, C3DPoint(c.vx, c.vy, 0.0f)), c.ticks) << c.nombre;
         EXPECT_NEAR(q.x, c.qx, 1e-4f) << c.nombre;
         EXPECT_NEAR(q.y, c.qy, 1e-4f) << c.nombre;
+    }
+}
+
+
+// A body box thinner than 0.4 m across y grows by 0.4 m along y, away from the other corner: 0.3 m
+// becomes 0.7 m, either way round; 0.5 m stays; a box with no y extent at all grows towards +y.
+TEST(ContactoJugador, LaCajaDelgadaDelCuerpoSeEnsanchaEnY)
+{
+    struct Caso {
+        float ay, by;  // the corners' y: `a` the one that moves
+        float ayDespues;
+    };
+    const Caso casos[] = {
+        {1.3f, 1.0f, 1.7f},   // 0.3 m, a above b: a goes up
+        {1.0f, 1.3f, 0.6f},   // 0.3 m, a below b: a goes down
+        {1.5f, 1.0f, 1.5f},   // 0.5 m: as it was
+        {-2.0f, -2.0f, -1.6f},  // no extent: towards +y
+        {0.0f, 0.0f, 0.4f},
+    };
+    for (const Caso& c : casos) {
+        C3DPoint a(3.0f, c.ay, 1.8f);
+        const C3DPoint b(2.0f, c.by, 0.0f);
+        CJugadorSim::EnsancharCajaCuerpo(a, b);
+        EXPECT_NEAR(a.y, c.ayDespues, 1e-5f) << c.ay << " against " << c.by;
+        EXPECT_FLOAT_EQ(a.x, 3.0f);
+        EXPECT_FLOAT_EQ(a.z, 1.8f);
+    }
+}
+
+// The ball against a player's body, his figure standing: chest-high it comes back off him, slowly
+// (at most a fifth of its speed and his), his the last touch, no longer anybody's pass; at 0.6 m it
+// goes by (the body's box meets only balls above 0.8 m). Neither the ball's last player nor its
+// designated receiver is in its way. The goalkeeper's own block meets it whoever played it last,
+// and a rival's shot so turned is a save.
+TEST(ContactoJugador, ElBalonRebotaEnElCuerpo)
+{
+    struct Caso {
+        const char* nombre;
+        int indice;    // in the home side: 0 the goalkeeper, at (-47.5, 0) in his area
+        float alto;    // the ball's height, coming at him along -x at 0.6 m a tick
+        int suyo;      // 0 the ball a rival's pass to a team-mate of his, 1 his own last touch, 2 his pass to receive
+        bool choca, parada;
+    };
+    const Caso casos[] = {
+        {"chest-high into an outfield player", 6, 1.2f, 0, true, false},
+        {"0.6 m up: below his body's box", 6, 0.6f, 0, false, false},
+        {"his own last touch", 6, 1.2f, 1, false, false},
+        {"the ball to be received by him", 6, 1.2f, 2, false, false},
+        {"a rival's shot into the goalkeeper", 0, 1.2f, 0, true, true},
+        {"the goalkeeper's own last touch: his own block", 0, 1.2f, 1, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        s.m_nEstado = CSimulador::kJuego;
+        for (int lado = 0; lado < 2; ++lado)
+            for (int i = 0; i < s.m_aEquipos[lado].m_nNumJugadores; ++i)
+                s.m_aEquipos[lado].m_aJugadores[i].PonerPosicion(C3DPoint(10.0f + 3.0f * i, 30.0f - 5.0f * lado, 0.0f));
+        CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[c.indice];
+        CJugadorSim& rival = s.m_aEquipos[1].m_aJugadores[9];
+        CJugadorSim& companero = s.m_aEquipos[0].m_aJugadores[8];
+        const C3DPoint donde(c.indice == 0 ? -47.5f : -20.0f, 0.0f, 0.0f);
+        j.PonerPosicion(donde);
+        j.m_fRumbo = 0.0f;  // facing the ball
+        j.MoverFigura();
+        ASSERT_NE(j.Figura(), nullptr);
+        CBalon& b = s.m_Balon;
+        b.SoltarPoseedor();
+        b.ColocarEn(C3DPoint(donde.x + 2.0f, 0.0f, c.alto));
+        b.Lanzar(C3DPoint(-0.6f, 0.0f, 0.0f), 0.0f);
+        CJugadorSim& ultimo = c.suyo == 1 ? j : (c.suyo == 2 ? companero : rival);
+        b.PonerUltimoJugador(&ultimo);
+        b.m_pReceptorDesignado = c.suyo == 2 ? &j : (c.suyo == 0 ? &companero : nullptr);
+        b.m_pTirador = c.suyo == 0 ? &rival : nullptr;
+        const int paradas = j.m_pEquipo->m_nParadas;
+        bool choca = false;
+        for (int i = 0; i < 8 && !choca; ++i) {
+            b.Move();
+            choca = j.ChoqueCuerpo(false);
+        }
+        EXPECT_EQ(choca, c.choca);
+        EXPECT_EQ(j.m_pEquipo->m_nParadas, paradas + (c.parada ? 1 : 0));
+        if (c.choca) {
+            EXPECT_EQ(b.m_pUltimoJugador, &j);
+            EXPECT_EQ(b.m_pReceptorDesignado, nullptr);
+            EXPECT_GT(b.m_vVel.x, 0.0f) << "back the way it came";
+            EXPECT_LE(b.m_vVel.Modulo(), std::max(0.2f, (0.6f + j.m_fVelocidad) * 0.2f) + 0.02f);
+        } else {
+            EXPECT_LT(b.m_vVel.x, -0.5f) << "on its way";
+            EXPECT_LT(b.m_vPos.x, donde.x) << "past him";
+        }
     }
 }
 

@@ -318,6 +318,30 @@ C3DPoint CEsqueleto::PuntoRelativoPelvis(const CAnimacion& anim, int frame, int 
     return p;
 }
 
+C3DBox CEsqueleto::CajaPose(const CAnimacion& anim, int frame) const
+{
+    C3DBox c;
+    const int n = GetNumHuesos();
+    if (n == 0 || n > kMaxHuesos)
+        return c;
+    const bool rotaciones = anim.Cargada() && anim.TieneRotaciones();
+    C3DPoint pos[kMaxHuesos];
+    Quat abs[kMaxHuesos];
+    pos[0] = m_vPelvis;
+    abs[0] = m_aRot[0];
+    c.Union(pos[0]);
+    for (int k = 1; k < n; ++k) {
+        const int i = m_aOrden[static_cast<std::size_t>(k)];
+        const SHuesoDef& h = GetDefHueso(i);
+        const int p = h.nPadre;
+        pos[i] = pos[p] + abs[p].Rota(h.vOffset);
+        abs[i] = abs[p] * (rotaciones && i < anim.GetNumHuesos() ? anim.GetQuaternion(frame, i)
+                                                                : m_aRot[static_cast<std::size_t>(i)]);
+        c.Union(pos[i]);
+    }
+    return c;
+}
+
 void CEsqueleto::SetHueso(int hueso, const C3DPoint& p)
 {
     if (hueso >= 0 && hueso < GetNumHuesos())

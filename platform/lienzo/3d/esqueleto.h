@@ -255,6 +255,10 @@ public:
     // End of a bone's chain relative to the pelvis position, for a clip's
     // frame (its rotations, forward kinematics from the root).
     C3DPoint PuntoRelativoPelvis(const CAnimacion& anim, int frame, int hueso) const;
+    // Bounding values (model space, cm) of the bone positions of a clip's frame, the pelvis where
+    // it stands now and the root turned as now; the skeleton itself is left as it is (a skeleton
+    // that poses only its root still answers for its whole body).
+    C3DBox CajaPose(const CAnimacion& anim, int frame) const;
 
     // Bones placed by point (a trail, a rope): the absolute positions are set
     // directly, and CalcVectores gives each bone's vector to the next one.
