@@ -26,6 +26,7 @@ constexpr float kDistanciaPrimera = 25.0f;   // a first-time shot from nearer th
 constexpr int kTicksTiroPrimera = 30;        // where he will be this many ticks on
 constexpr int kTicksEsperaSaque = 30;        // the taker's pause before a restart kick
 constexpr int kTicksTrasJugar = 18;          // before he may play the ball again
+constexpr int kPaseEnVezDeTiro = 300;        // per mille: the first-time pass of a chaser with a shot on
 constexpr uint32_t kTicksSalidaManos = 240;  // the goalkeeper's walk out with the ball in his hands, at most
 constexpr float kCarreraPase = 0.203588f;    // the most he runs on as he shapes to pass
 constexpr float kRadioEntrada = 2.0f;        // a chaser challenges a carrier from this near
@@ -860,7 +861,10 @@ void CJugadorSim::JugarBalon()
     // Met out wide near their goal line: crossed first time when a team-mate is there for it.
     if (!tiro && Centrar())
         return;
-    if (!tiro && primera && primera->m_nTipoAnimacion != 27 && primera->m_nTipoAnimacion != 28) {
+    // With a shot on, one chasing a loose ball (action 28) who has a team-mate to play it to first
+    // time passes three times in ten.
+    const bool paseEnVezDeTiro = tiro && m_nAccion == 28 && primera && AleatorioEntre(0, 999) < kPaseEnVezDeTiro;
+    if ((!tiro || paseEnVezDeTiro) && primera && primera->m_nTipoAnimacion != 27 && primera->m_nTipoAnimacion != 28) {
         m_pDestinatario = primera;
         if (ElegirReceptorYPasar())
             return;

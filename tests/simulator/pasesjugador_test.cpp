@@ -782,6 +782,58 @@ TEST(PaseJugador, TiraDePrimeraSoloSiEnUnSegundoEstaraAVeinticincoMetros)
 
 namespace {
 
+// A ball come to a player 15 m from their goal, a free team-mate across the area to play it to
+// first time (his zone's receiver nearest the penalty spot): chasing a loose ball (action 28) he
+// passes 3 times in 10 and shoots otherwise; in another action, or with nobody to play it to (in
+// the middle of their end his zone has no first-time receiver), he always shoots.
+TEST(PaseJugador, ConTiroElPerseguidorPasaDePrimeraTresDeCadaDiez)
+{
+    const AzarIntacto azar;
+    struct Caso {
+        const char* nombre;
+        int accion;
+        float y;         // his place across, 12.5 m out from their goal line
+        bool companero;  // a first-time receiver for him there
+        int pasesMin, pasesMax;  // of kVeces
+    };
+    constexpr int kVeces = 300;
+    const Caso casos[] = {
+        {"chasing the ball, a team-mate free", 28, 8.0f, true, 70, 110},
+        {"helping the side on the ball", 43, 8.0f, true, 0, 0},
+        {"chasing the ball, nobody to play to", 28, 2.0f, false, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        int pases = 0, tiros = 0;
+        for (int vez = 0; vez < kVeces; ++vez) {
+            PasePrueba t;
+            t.Rival(0, 52.5f, 0.0f);
+            t.Rival(2, 45.0f, -25.0f);  // their last line behind everybody of ours
+            CJugadorSim& yo = t.receptor;
+            CJugadorSim& companero = t.pasador;
+            yo.PonerPosicion(C3DPoint(40.0f, c.y, 0.0f));
+            yo.m_nZonaJugador = 9;
+            companero.PonerPosicion(C3DPoint(40.0f, -5.0f, 0.0f));
+            CBalon& b = t.BalonSuelto(C3DPoint(yo.m_fX + 0.3f, yo.m_fY, 0.11f), C3DPoint(-0.05f, 0.0f, 0.0f));
+            b.PonerUltimoJugador(&t.nos.m_aJugadores[3]);
+            b.m_pReceptorDesignado = nullptr;
+            t.nos.RecalcularTactica();
+            t.ellos.RecalcularTactica();
+            yo.PonerAccion(c.accion, 150);
+            ASSERT_EQ(yo.BuscarCompaneroPrimera(), c.companero ? &companero : nullptr);
+            klb_srand(777u + static_cast<uint32_t>(vez) * 2654435761u);
+            const int antes = t.nos.m_nTiros;
+            ASSERT_TRUE(yo.ContactoBalon());
+            if (b.m_pReceptorDesignado == &companero || yo.m_pReceptor == &companero)
+                ++pases;
+            tiros += t.nos.m_nTiros - antes;
+        }
+        EXPECT_GE(pases, c.pasesMin);
+        EXPECT_LE(pases, c.pasesMax);
+        EXPECT_EQ(pases + tiros, kVeces) << "a shot whenever no pass";
+    }
+}
+
 // A defender met by the ball near his own goal with a rival on him clears it first time: nearly
 // half behind his own goal line wide of the posts (a corner for them), about a third over the near
 // touchline, the rest upfield. Out wide every slice crosses the goal line well outside the posts;
