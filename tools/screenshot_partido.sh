@@ -53,7 +53,8 @@
 # (the walk-off at half time and at the end), 35_falta_tarjeta (the players before a booking),
 # 36_penalti_tarjeta (a penalty with a booking: the referee's walk to the spot), and of the ball play:
 # 37_cabezazo (a header met by its record), 38_parada (the keeper's hands on a shot), 39_pase (a pass
-# reaching a team-mate), 40_gol (the ball in the net), then
+# reaching a team-mate), 40_gol (the ball in the net), 41_cabezazo_centro (a header straight after a
+# cross from out wide, which the game notes as centro), then
 # the highlights screen at half time (13) and after the match (16) and the count of what was noted.
 # With KLB_PASEO_PENALTI=1 as well (read by the simulator, a switch of the walks only) the first foul
 # of a match in the fouler's own half, before any booking, is a penalty with a booking, and the walk
@@ -263,13 +264,20 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
     # The watcher: each new line of the game's file, the first three of a kind pictured a moment
     # later (each burst on its own, so that the next line is read at once).
     vigilar_sucesos() {
-      local suceso n
+      local suceso n centro=0 k
       declare -A vistos=()
       tail --pid="$juego_pid" -n 0 -F "$KLB_PASEO_SUCESOS" 2>/dev/null | while read -r suceso; do
         n=${vistos[$suceso]:-0}
         vistos[$suceso]=$((n + 1))
         # Every line with the time it was read (how long each stoppage and restart took).
         echo "on the pitch ($(date +%T.%N | cut -c1-12)): $suceso"
+        # A header straight after a cross (nothing else noted between them): the first three pictured.
+        if [ "$suceso" = cabezazo ] && [ "$centro" = 1 ]; then
+          k=${vistos[cabezazo_centro]:-0}
+          vistos[cabezazo_centro]=$((k + 1))
+          [ "$k" -lt 3 ] && rafaga "41_cabezazo_centro_$k" 0 0.3 0.6 1.0 &
+        fi
+        [ "$suceso" = centro ] && centro=1 || centro=0
         [ "$n" -lt 3 ] || continue
         case "$suceso" in
           tarjeta_amarilla | tarjeta_roja) rafaga "30_${suceso}_$n" 0.6 0.8 0.8 0.8 & ;;

@@ -156,8 +156,10 @@ bool CJugadorSim::TrasGolpeo()
                                                      JuntoAlAreaPenalti(bote));
     if (!lanzado && JuntoAlAreaPenalti(Posicion()) && !EnCampoPropio(Posicion()) && boteJunto &&
         DistanciaAproximada(bote) > 10.0f) {
-        if (estado != CSimulador::kSaqueCorner)
+        if (estado != CSimulador::kSaqueCorner) {
             s->InformarSuceso(kSucesoCentro, this, 0);
+            s->AnotarPaseo("centro");
+        }
     } else if (!ejecutor && !receptor) {
         if (DistanciaSuelo(Posicion(), PorteriaRival()) > 60.0f)
             s->InformarSuceso(kSucesoBalonLargo, this, 0);
