@@ -54,7 +54,8 @@
 # 36_penalti_tarjeta (a penalty with a booking: the referee's walk to the spot), and of the ball play:
 # 37_cabezazo (a header met by its record), 38_parada (the keeper's hands on a shot), 39_pase (a pass
 # reaching a team-mate), 40_gol (the ball in the net), 41_cabezazo_centro (a header straight after a
-# cross from out wide, which the game notes as centro), then
+# cross from out wide, which the game notes as centro; with KLB_PASEO_CENTRO=1 the walk goes on match
+# after match until one has been pictured instead of a card and a corner), then
 # the highlights screen at half time (13) and after the match (16) and the count of what was noted.
 # With KLB_PASEO_PENALTI=1 as well (read by the simulator, a switch of the walks only) the first foul
 # of a match in the fouler's own half, before any booking, is a penalty with a booking, and the walk
@@ -271,13 +272,15 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
         vistos[$suceso]=$((n + 1))
         # Every line with the time it was read (how long each stoppage and restart took).
         echo "on the pitch ($(date +%T.%N | cut -c1-12)): $suceso"
-        # A header straight after a cross (nothing else noted between them): the first three pictured.
+        # A header straight after a cross (nothing else noted between them but the restart's return
+        # to open play, as after a free kick crossed): the first three pictured.
         if [ "$suceso" = cabezazo ] && [ "$centro" = 1 ]; then
           k=${vistos[cabezazo_centro]:-0}
           vistos[cabezazo_centro]=$((k + 1))
           [ "$k" -lt 3 ] && rafaga "41_cabezazo_centro_$k" 0 0.3 0.6 1.0 &
+          : > "$salida/.cabezazo_centro"
         fi
-        [ "$suceso" = centro ] && centro=1 || centro=0
+        if [ "$suceso" = centro ]; then centro=1; elif [ "$suceso" != juego ]; then centro=0; fi
         [ "$n" -lt 3 ] || continue
         case "$suceso" in
           tarjeta_amarilla | tarjeta_roja) rafaga "30_${suceso}_$n" 0.6 0.8 0.8 0.8 & ;;
@@ -296,6 +299,7 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
         esac
       done
     }
+    rm -f "$salida/.cabezazo_centro"  # the walk's own mark, from an earlier walk into this folder
     vigilar_sucesos &
     vigilante_pid=$!
     # Match after match (KLB_PASEO_PARTIDOS, 3 by default; the match options allow only the
@@ -340,6 +344,8 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
       esperar 4;  captura 16_highlights_final
       if [ "${KLB_PASEO_PENALTI:-0}" = 1 ]; then
         grep -q '^penalti_tarjeta$' "$KLB_PASEO_SUCESOS" && grep -q '^tarjeta' "$KLB_PASEO_SUCESOS" && break
+      elif [ "${KLB_PASEO_CENTRO:-0}" = 1 ]; then
+        [ -e "$salida/.cabezazo_centro" ] && break
       else
         grep -q '^tarjeta' "$KLB_PASEO_SUCESOS" && grep -q '^saque_corner$' "$KLB_PASEO_SUCESOS" && break
       fi
