@@ -80,6 +80,7 @@ bool CJugadorSim::ChoqueCuerpo(bool contacto)
         if (!b.ChocarConPlanos(&caja, m_fVelocidad, minimo))
             continue;
         golpe = true;
+        ++m_pEquipo->m_nRebotesCuerpo;
         b.PonerUltimoJugador(this);
         for (CEquipoSim& e : s->m_aEquipos)
             for (int i = 0; i < e.m_nNumJugadores; ++i)

@@ -118,7 +118,10 @@ bool CJugadorSim::ControlarBalonPortero()
     CFiguraJugador* f = FiguraParaEstirada();
     if (!f || m_nGolpeFigura != 0 || m_nRegistroGolpeFigura >= 0 || Simulador()->m_Balon.m_nTicksBloqueo > 0)
         return false;
-    return IntentarRecepcionFigura(*f, true);
+    if (!IntentarRecepcionFigura(*f, true))
+        return false;
+    ++m_pEquipo->m_nControlesPortero;
+    return true;
 }
 
 void CJugadorSim::ReclamarBalonFigura()

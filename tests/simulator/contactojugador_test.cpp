@@ -188,6 +188,7 @@ TEST(ContactoJugador, ElBalonRebotaEnElCuerpo)
         b.m_pReceptorDesignado = c.suyo == 2 ? &j : (c.suyo == 0 ? &companero : nullptr);
         b.m_pTirador = c.suyo == 0 ? &rival : nullptr;
         const int paradas = j.m_pEquipo->m_nParadas;
+        const int rebotes = j.m_pEquipo->m_nRebotesCuerpo;
         bool choca = false;
         for (int i = 0; i < 8 && !choca; ++i) {
             b.Move();
@@ -195,6 +196,7 @@ TEST(ContactoJugador, ElBalonRebotaEnElCuerpo)
         }
         EXPECT_EQ(choca, c.choca);
         EXPECT_EQ(j.m_pEquipo->m_nParadas, paradas + (c.parada ? 1 : 0));
+        EXPECT_EQ(j.m_pEquipo->m_nRebotesCuerpo, rebotes + (c.choca ? 1 : 0));
         if (c.choca) {
             EXPECT_EQ(b.m_pUltimoJugador, &j);
             EXPECT_EQ(b.m_pReceptorDesignado, nullptr);

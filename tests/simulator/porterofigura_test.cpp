@@ -791,6 +791,7 @@ TEST(PorteroFigura, ElBalonQueNoAmenazaLoControla)
             }
             ++probados;
             controlados += recepcion ? 1 : 0;
+            EXPECT_EQ(t.k.m_pEquipo->m_nControlesPortero > 0, recepcion);
             EXPECT_EQ(b.m_pPoseedor, &t.k);
             EXPECT_TRUE(b.m_bEnManos);
         }

@@ -421,6 +421,7 @@ struct SCifras {
     // The goalkeepers' dives and parries through their figures: played, caught, pushed away; and the
     // matches with a save, and with a save by a dive or parry.
     double estiradas = 0, atrapadas = 0, desviadas = 0, reclamos = 0, partidosConParada = 0, partidosConEstirada = 0;
+    double rebotesCuerpo = 0, controlesPortero = 0;
     // Tackles played by a tackle record of the tackler's figure: started, reaching the ball, fouls;
     // and every tackle that missed the ball.
     double entradasRegistro = 0, entradasRegistroGanadas = 0, faltasEntradaRegistro = 0, entradasPerdidas = 0;
@@ -836,6 +837,8 @@ int main(int argc, char** argv)
         total.estiradas += e[0].m_nEstiradas + e[1].m_nEstiradas;
         total.atrapadas += e[0].m_nEstiradasAtrapadas + e[1].m_nEstiradasAtrapadas;
         total.reclamos += e[0].m_nReclamos + e[1].m_nReclamos;
+        total.rebotesCuerpo += e[0].m_nRebotesCuerpo + e[1].m_nRebotesCuerpo;
+        total.controlesPortero += e[0].m_nControlesPortero + e[1].m_nControlesPortero;
         total.desviadas += e[0].m_nEstiradasDesviadas + e[1].m_nEstiradasDesviadas;
         total.partidosConParada += e[0].m_nParadas + e[1].m_nParadas > 0 ? 1 : 0;
         total.partidosConEstirada +=
@@ -986,6 +989,9 @@ int main(int argc, char** argv)
                 total.estiradas / n, total.atrapadas / n, total.desviadas / n,
                 (total.estiradas - total.atrapadas - total.desviadas) / n, total.reclamos / n,
                 100.0 * total.partidosConParada / n, 100.0 * total.partidosConEstirada / n);
+    std::printf("balls back off a player's body per match: %.2f; keepers' controls of a ball not threatening their "
+                "goal per match: %.2f\n",
+                total.rebotesCuerpo / n, total.controlesPortero / n);
     if (mundo) {
         std::printf("the quick simulation of the same fixture and seeds (a whole match): goals per match %.2f, cards "
                     "%.2f, injuries %.2f\n",
