@@ -27,6 +27,17 @@ CJugadorSim* PoseedorAcciones(const CSimulador& s)
 
 }  // namespace
 
+float CJugadorSim::RampaApoyo(int demarcacion)
+{
+    if (demarcacion == 2 || demarcacion == 3)
+        return 25.0f;
+    if (demarcacion >= 4 && demarcacion <= 6)
+        return 30.0f;
+    if (demarcacion == 7 || demarcacion == 8)
+        return 15.0f;
+    return 6.0f;
+}
+
 float CJugadorSim::AlcanceBusqueda(int ticks)
 {
     if (ticks <= 5)
@@ -320,6 +331,7 @@ void CJugadorSim::TomarPosesion()
     // the one who takes it).
     m_nJugadaPrevista = 0;
     m_nTicksBalon = 0;
+    m_bAtaqueComentado = 0;
     m_pReceptor = nullptr;
     if (EsPortero()) {
         const int k = m_nTipoAnimacion;
@@ -616,11 +628,20 @@ void CJugadorSim::EjecutarAccion()
             f.x = linea;
         m_vDestino = f;
         if (s->m_nTicksTrasReanudar == 0)
-            IrAPunto(f, 0, 0.0f, kSprint, 6.0f);
+            IrAPunto(f, 0, 0.0f, kSprint, RampaApoyo(m_nDemarcacion));
         if (EnFueraDeJuego() && Random() % 1000 < 100 &&
             (AleatorioEntre(0, 999) > 4 || m_fDistCercanoRival >= 8.0f ||
              (m_fDistPorteriaRival >= 40.0f && m_fDistBalon >= 15.0f)))
             PonerAccion(45, 150);
+        // The commentary: free of his marker ahead of the holder, he asks for the ball; with the
+        // holder's way to goal all open (danger 5, the most the measure gives), the attack is on.
+        if (VozEnComentario()) {
+            if (Random() % 1000 < 8 && poseedor && m_fDistCercanoRival > 7.0f &&
+                poseedor->m_fDistPorteriaRival > m_fDistPorteriaRival)
+                InformarComentario(17);
+            else if (Random() % 1000 < 8 && poseedor && poseedor->m_nEquipo == m_nEquipo && poseedor->Peligro() >= 5)
+                InformarComentario(18);
+        }
         break;
     }
     case 44:

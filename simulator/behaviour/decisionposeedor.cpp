@@ -140,27 +140,28 @@ void CJugadorSim::DecidirPoseedor()
         PonerAccion(28, 15);
         return;
     }
-    // A player lies hurt: the ball goes out. The kick-off tapped to him: the pass back.
-    if (s->m_pJugadorEnSuelo) {
-        PonerAccion(41, 60);
-        return;
-    }
-    if (m_bSaqueInicial) {
-        PonerAccion(42, 150);
-        return;
-    }
-    if (PosicionDeTiro()) {
-        PonerAccion(35, 15);
-        return;
-    }
-    // In their penalty area with an opponent on him, now and then he lets himself fall.
     const C3DPoint p = Posicion();
-    if (EnAreaPenalti(p, s->m_fMitadLargo, s->m_fMitadAncho) && !EnCampoPropio(p) && m_pCercanoRival &&
-        m_fDistCercanoRival < 2.0f && Random() % 1000 < 200) {
+    if (s->m_pJugadorEnSuelo) {
+        // A player lies hurt: the ball goes out.
+        PonerAccion(41, 60);
+    } else if (m_bSaqueInicial) {
+        // The kick-off tapped to him: the pass back.
+        PonerAccion(42, 150);
+    } else if (PosicionDeTiro()) {
+        PonerAccion(35, 15);
+    } else if (EnAreaPenalti(p, s->m_fMitadLargo, s->m_fMitadAncho) && !EnCampoPropio(p) && m_pCercanoRival &&
+               m_fDistCercanoRival < 2.0f && Random() % 1000 < 200) {
+        // In their penalty area with an opponent on him, now and then he lets himself fall.
         PonerAccion(36, 15);
-        return;
+    } else {
+        PlanPoseedor();
     }
-    PlanPoseedor();
+    // The commentary on his side's attack: once his way to goal is all open (danger 5, the most the
+    // measure gives), a dangerous attack, once for each ball he holds.
+    if (!m_bAtaqueComentado && VozEquipoEnComentario() && Peligro() >= 5) {
+        m_bAtaqueComentado = 1;
+        InformarComentarioEquipo(3);
+    }
 }
 
 void CJugadorSim::PlanPoseedor()

@@ -490,6 +490,7 @@ public:
     uint8_t m_nEstadoAccion = 0;     // 1 once a goalkeeper's handler has set the movement mode
     uint8_t m_bReceptorBalon = 0;
     uint8_t m_bMarcaHecha = 0;       // this action already looked for a player to mark
+    uint8_t m_bAtaqueComentado = 0;  // his side's dangerous attack was reported with the ball he holds
     uint8_t m_bEsperaSaque = 0;      // the goalkeeper waits for a restart
     uint8_t m_bSinDesplazamiento = 0;  // the goalkeeper's position lock: he is set straight on his point
     int m_nModoMovimiento = 5;       // open-play movement: 5 free, 12 receiving, 15 guarding, 16 for the
@@ -828,6 +829,9 @@ public:
     // How far from him a search for a strike looks for the ball `ticks` ahead: 0.5 m up to 5 ticks,
     // 7 m from 60, straight between.
     static float AlcanceBusqueda(int ticks);
+    // The distance over which a player helping the side in possession (action 43) slows to his
+    // point, by his position code: 25 m for codes 2 and 3, 30 m for 4 to 6, 15 m for 7 and 8, else 6 m.
+    static float RampaApoyo(int demarcacion);
 
     // Back on his spot.
     void Reiniciar();
@@ -1031,6 +1035,16 @@ public:
     bool SoloAnteRival() const;
     // His room towards the goal, 0 to 5 (0 outside open play).
     int Peligro() const;
+    // Reports to the commentary: a voice shout of `tipo` (the match sound's kinds) about him, in his
+    // own voice, or about his side, in its team's (keys -1 and -2). Only a voice the commentary
+    // speaks is reported, and the callers draw only for one: whose voice it is is a fact of the
+    // match (his nationality, his club's country), so that the match plays the same with the sound
+    // on or off. The shout goes through CSimulador::ReproducirSonido, which refuses a voice of his
+    // already queued or playing.
+    bool VozEnComentario() const;
+    bool VozEquipoEnComentario() const;
+    void InformarComentario(int tipo) const;
+    void InformarComentarioEquipo(int tipo) const;
     // The spread of a computer holder's shot either side of its base direction (radians) by the
     // difficulty level (0 to 3, else none) and his finishing.
     static float DispersionTiro(int nivel, int remate);

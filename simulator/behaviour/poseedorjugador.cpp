@@ -7,7 +7,9 @@
 #include "platform/lienzo/aleatorio.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/jugadorsim.h"
+#include "competitions/controlpartido.h"
 #include "simulator/simulador.h"
+#include "simulator/sound/sonidopartido.h"
 
 namespace {
 
@@ -110,6 +112,34 @@ int CJugadorSim::Peligro() const
             m = std::min(m, std::fabs(dy) / 2.0f + std::fabs(dx) / 2.0f);
     }
     return static_cast<int>(std::clamp(m - 3.0f, 0.0f, 5.0f));
+}
+
+bool CJugadorSim::VozEnComentario() const
+{
+    const CSimulador* s = Simulador();
+    if (!s || !s->m_pControl || m_nIndice < 0 || m_nIndice >= CEquipoControl::kNumJugadores)
+        return false;
+    return s->m_pControl->m_aEquipos[m_nEquipo & 1].m_aJugadores[m_nIndice].m_nNacionalidad == CSonidoPartido::kPaisVoces;
+}
+
+bool CJugadorSim::VozEquipoEnComentario() const
+{
+    const CSimulador* s = Simulador();
+    return s && s->m_pControl && s->m_pControl->m_aEquipos[m_nEquipo & 1].m_nPais == CSonidoPartido::kPaisVoces;
+}
+
+void CJugadorSim::InformarComentario(int tipo) const
+{
+    CSimulador* s = Simulador();
+    if (s && VozEnComentario())
+        s->ReproducirSonido(static_cast<int>(m_Entrada.m_nId), tipo, CSonidoPartido::kPaisVoces);
+}
+
+void CJugadorSim::InformarComentarioEquipo(int tipo) const
+{
+    CSimulador* s = Simulador();
+    if (s && VozEquipoEnComentario())
+        s->ReproducirSonido(-1 - (m_nEquipo & 1), tipo, CSonidoPartido::kPaisVoces);
 }
 
 float CJugadorSim::DispersionTiro(int nivel, int remate)

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kPaisVocesPartido = 22;
+constexpr int kPaisVocesPartido = CSonidoPartido::kPaisVoces;
 constexpr uint32_t kMsRampaLluvia = 3000;
 constexpr int kBasesGrito[22] = {80, 36, 12, 28, 4, 72, 84, 48, 24, 52, 40, 60, 76, 64, 0, 56, 32, 8, 16, 44, 68, 20};
 

@@ -62,6 +62,8 @@ public:
         kGolpeEstadio = 88, kTruenoCerca = 89, kSilbatoLargo = 90, kSilbato = 91, kTruenoLejos = 92,
         kRed = 93, kLluvia = 94, kGolpeo = 95, kBote = 96, kBoteFuerte = 97,
     };
+    // The country whose voices shout (Spain).
+    static constexpr int kPaisVoces = 22;
     // The sound ids of a shout kind 1..22 are base + 0..3 (-1: no such kind).
     static int BaseGrito(int tipo);
 
