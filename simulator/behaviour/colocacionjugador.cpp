@@ -594,26 +594,21 @@ void CJugadorSim::IrABuscarBalon(bool corner)
     const float W2 = s->m_fMitadAncho;
     m_bParadaA = 1;
     switch (m_nPasoParada) {
-    case 0: {
+    case 0:
         // He starts some way off and walks to the ball.
-        const float u = FraccionEntre();
         if (corner) {
+            const float u = FraccionEntre();
             const float v = FraccionEntre();
             PonerPosicion(C3DPoint(spot.x - SignoColocacion(spot.x) * (10.0f + 5.0f * u),
                                    spot.y - SignoColocacion(spot.y) * (10.0f + 5.0f * v), 0.0f));
             const float sy = SignoColocacion(b.m_vPos.y);
             b.ColocarEn(C3DPoint(b.m_vPos.x, sy * (W2 + 0.2f), b.m_vPos.z));
             m_vPuntoParada = C3DPoint(b.m_vPos.x, sy * (W2 + 1.1f), 0.0f);
-            m_nPasoParada = 1;
         } else {
-            const float e = AleatorioEntre(0, 999) <= 499 ? 1.0f : -1.0f;
-            const float v = FraccionEntre();
-            const float y = spot.y <= 0.0f ? spot.y + 10.0f + 5.0f * v : spot.y - 10.0f - 5.0f * v;
-            PonerPosicion(C3DPoint(spot.x + e * u * 15.0f, y, 0.0f));
-            m_nPasoParada = 1;
+            SalirHaciaSaqueBanda(spot);
         }
+        m_nPasoParada = 1;
         break;
-    }
     case 1:
         if (!corner)
             m_vPuntoParada.y += 0.3f * SignoColocacion(m_vPuntoParada.y);
@@ -635,6 +630,15 @@ void CJugadorSim::IrABuscarBalon(bool corner)
         break;
     default: break;
     }
+}
+
+void CJugadorSim::SalirHaciaSaqueBanda(const C3DPoint& spot)
+{
+    const float u = FraccionEntre();
+    const float e = AleatorioEntre(0, 999) <= 499 ? 1.0f : -1.0f;
+    const float v = FraccionEntre();
+    const float y = spot.y <= 0.0f ? spot.y + 10.0f + 5.0f * v : spot.y - 10.0f - 5.0f * v;
+    PonerPosicion(C3DPoint(spot.x + e * u * 15.0f, y, 0.0f));
 }
 
 void CJugadorSim::JugarRegistroParada(int registro, int tipo, int frames)
@@ -699,16 +703,10 @@ void CJugadorSim::ParadaSaqueBanda()
     if (m_bBalonEnManos && b.m_pPoseedor == this)
         b.ColocarEn(PuntoContacto());
     switch (m_nPasoParada) {
-    case 0: {
-        // He starts 10 to 15 m in from the line, up to 15 m along it.
-        const float u = FraccionEntre();
-        const float e = AleatorioEntre(0, 999) <= 499 ? 1.0f : -1.0f;
-        const float v = FraccionEntre();
-        const float y = spot.y <= 0.0f ? spot.y + 10.0f + 5.0f * v : spot.y - 10.0f - 5.0f * v;
-        PonerPosicion(C3DPoint(spot.x + e * u * 15.0f, y, 0.0f));
+    case 0:
+        SalirHaciaSaqueBanda(spot);
         m_nPasoParada = 1;
         break;
-    }
     case 1:
         m_vPuntoParada.y += 0.3f * SignoColocacion(m_vPuntoParada.y);
         if (AleatorioEntre(0, 999) < 500) {
@@ -1102,11 +1100,8 @@ void CJugadorSim::ParadaFaltaInfractor(float haciaArbitro)
         m_nPasoParada = 5;
         break;
     case 5:
-        if (m_nFramesGesto > 0) {
-            if (--m_nFramesGesto == 0)
-                m_nTipoAnimacion = 0;
+        if (AvanzarGesto())
             break;
-        }
         if (s->m_bExpulsion)
             m_nPasoParada = 3;
         else
@@ -1157,6 +1152,15 @@ void CJugadorSim::IniciarGesto(int tipo)
     m_nFramesGesto = FramesGesto(tipo);
 }
 
+bool CJugadorSim::AvanzarGesto()
+{
+    if (m_nFramesGesto <= 0)
+        return false;
+    if (--m_nFramesGesto == 0)
+        m_nTipoAnimacion = 0;
+    return true;
+}
+
 void CJugadorSim::ParadaGol()
 {
     CSimulador* s = Simulador();
@@ -1164,8 +1168,7 @@ void CJugadorSim::ParadaGol()
     if (b.m_pPoseedor == this)
         b.SoltarPoseedor();
     // The gesture playing runs on; at its end he stands.
-    if (m_nFramesGesto > 0 && --m_nFramesGesto == 0)
-        m_nTipoAnimacion = 0;
+    AvanzarGesto();
     const int concede = s->m_nLadoSaque & 1;
     CJugadorSim* goleador = s->m_pGoleador;
     auto quieto = [&] {

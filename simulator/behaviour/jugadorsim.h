@@ -1233,6 +1233,9 @@ public:
     // beaten goalkeeper) from its start; its length in ticks.
     void IniciarGesto(int tipo);
     static int FramesGesto(int tipo);
+    // One tick of the stoppage gesture playing: at its last he stands again. False when none was
+    // playing.
+    bool AvanzarGesto();
     // The offender's part in a foul's stoppage: he faces the referee; shown a card he reacts to it,
     // and sent off he walks towards the tunnel.
     void ParadaFaltaInfractor(float haciaArbitro);
@@ -1241,6 +1244,9 @@ public:
     // The throw-in or corner taker's sequence: from some way off he walks to the ball, turns to
     // the pitch and ends the stoppage.
     void IrABuscarBalon(bool corner);
+    // The throw-in taker's start: 10 to 15 m in from the line of the spot, up to 15 m along it
+    // either way (three draws: how far along, which way, how far in).
+    void SalirHaciaSaqueBanda(const C3DPoint& spot);
     // The throw-in taker's stoppage: from 10 to 15 m off he goes to where the ball went out, half
     // the time carrying it (out of sight, his), else to pick it up where it lies; facing the pitch
     // he takes it in his hands (the carried ball with a kind-68 record, the one on the ground
