@@ -157,6 +157,8 @@ int CSimulador::MostrarMenu(int c)
         m_bPartidoTerminado = 1;
     };
     auto tarjeta = [&](CJugadorSim* j, bool caption) {
+        if (!TarjetaEnParada())
+            return false;
         if (m_bExpulsion) {
             const int k = m_bAmonestacion ? 2 : 1;
             if (caption)
@@ -223,6 +225,14 @@ int CSimulador::MostrarMenu(int c)
     }
     case kIncFalta:
         m_pJugadorAviso = m_pImplicado;
+        if (m_bLesionParada) {
+            // Play stopped for a man hurt, no foul: he leaves injured, named for no foul and shown
+            // no card (his injury is the match's incident).
+            m_pJugadorAviso = nullptr;
+            if (m_pImplicado && m_pImplicado != m_pJugadorIncidencia)
+                InformarSuceso(kSucLesion, m_pImplicado, 2);
+            break;
+        }
         if (m_nPeticionFueraJuego) {
             m_nRetrasoFueraJuego = static_cast<uint8_t>(std::min(m_nPeticionFueraJuego, 255));
             m_nPeticionFueraJuego = 0;

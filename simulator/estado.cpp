@@ -78,7 +78,7 @@ void CSimulador::PonerEstado(uint32_t estado)
     m_nEstado = estado;
     if (estado < std::size(m_anEstadosEntrados))
         ++m_anEstadosEntrados[estado];
-    AnotarPaseo(NombreEstadoPaseo(estado, m_bAmonestacion || m_bExpulsion));
+    AnotarPaseo(NombreEstadoPaseo(estado, TarjetaEnParada()));
     // A penalty's kick is answered in its own state or in the play it starts.
     if (estado != kJuego)
         m_bPenaltiVivo = 0;

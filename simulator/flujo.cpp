@@ -92,7 +92,7 @@ void CSimulador::PasoFlujo()
     }
     // 9.
     if (m_nEstado != kSecFalta && m_nEstado != kSecFueraJuego && m_nEstado != kSecPenalti) {
-        m_bExpulsion = m_bAmonestacion = 0;
+        m_bExpulsion = m_bAmonestacion = m_bLesionParada = 0;
         m_nBitsIncidente &= static_cast<uint8_t>(~0x01u);
         m_nRetrasoFueraJuego = 0;
         // A foul still waiting for its whistle when play stopped for something else is dropped

@@ -441,8 +441,11 @@ void CSimulador::FaltaCometida()
         RetirarLesionado(*j);
         m_bExpulsion = 1;
         m_bAmonestacion = 0;
+        m_bLesionParada = 1;
     }
     if (m_bFaltaAmonestacion) {
+        // Hurt or not, a man booked is shown his card.
+        m_bLesionParada = 0;
         m_bAmonestacion = 1;
         ++m_nAmonestaciones;
         // A second booking sends the player off.
@@ -455,6 +458,7 @@ void CSimulador::FaltaCometida()
         }
     }
     if (m_bFaltaExpulsion) {
+        m_bLesionParada = 0;
         m_bExpulsion = 1;
         j->m_bFueraPartido = 1;
     }
@@ -469,8 +473,11 @@ void CSimulador::FaltaCometida()
     if (m_nPeticionFueraJuego)
         m_nRetrasoFueraJuego = 60;
     const int codigo = (m_nBitsIncidente & 0x01) ? kIncPenalti : (m_nRetrasoFueraJuego ? kIncFueraJuego : kIncFalta);
-    SonidoFalta(*j, codigo);
-    InformarTarjeta(*j, m_bFaltaLesion != 0);
+    // A man hurt with no foul given: no foul for the crowd and the commentary, no card reported.
+    if (!m_bLesionParada) {
+        SonidoFalta(*j, codigo);
+        InformarTarjeta(*j, m_bFaltaLesion != 0);
+    }
     m_nPeticionFueraJuego = 0;
     m_bPoseedorComete = 0;
     m_bFaltaPenalti = m_bFaltaLesion = m_bFaltaAmonestacion = m_bFaltaExpulsion = m_bPuntoFaltaEscrito = 0;

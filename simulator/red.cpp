@@ -249,7 +249,7 @@ void CSimulador::AnotarGolSeguidor(int marca)
 
 void CSimulador::InformarTarjeta(const CJugadorSim& infractor, bool enSuelo)
 {
-    if (!m_bAmonestacion && !m_bExpulsion)
+    if (!TarjetaEnParada())
         return;
     const int lado = infractor.m_nEquipo == 1 ? 1 : 0;
     SInformeTarjeta& t = m_InformeTarjeta;

@@ -594,6 +594,12 @@ public:
     uint8_t m_nRetrasoFueraJuego = 0;
     uint8_t m_bAmonestacion = 0;
     uint8_t m_bExpulsion = 0;
+    // The stoppage's man leaves the match injured: he is off it as a man sent off is (m_bExpulsion
+    // is set, so that the stoppage waits for him and his side replaces him), but no card is shown,
+    // none is reported and he is named for no foul.
+    uint8_t m_bLesionParada = 0;
+    // A card is shown in this stoppage: a booking, or a sending-off that is no injured man's.
+    bool TarjetaEnParada() const { return m_bAmonestacion || (m_bExpulsion && !m_bLesionParada); }
     uint8_t m_nBitsIncidente = 0;
     // 3, 5. sound, goals
     CSonidoPartido m_Sonido;

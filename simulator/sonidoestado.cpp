@@ -582,7 +582,7 @@ void CSimulador::SonidoFalta(const CJugadorSim& j, int codigo)
     const bool penalti = codigo == kIncPenalti;
     const bool cerca = std::fabs(punto.x) > m_fMitadLargo - 25.0f;
     const int tipo = penalti ? 4 : 2;
-    const int clase = (m_bAmonestacion || m_bExpulsion) ? 4 : (cerca ? 3 : 2);
+    const int clase = TarjetaEnParada() ? 4 : (cerca ? 3 : 2);
     DescribirFalta(j.m_nEquipo + 1, tipo, static_cast<int>(j.m_Entrada.m_nId), clase, cerca ? 1 : 0, penalti ? 1 : 0,
                    -1);
 }

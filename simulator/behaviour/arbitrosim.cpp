@@ -408,7 +408,7 @@ void CArbitroSim::ParadaFalta()
 {
     CSimulador& s = *m_pSim;
     const CJugadorSim* inf = s.m_pImplicado;
-    const bool tarjeta = s.m_bAmonestacion || s.m_bExpulsion;
+    const bool tarjeta = s.TarjetaEnParada();
     switch (m_nPasoParada) {
     case 0:
         if (inf) {
@@ -426,8 +426,9 @@ void CArbitroSim::ParadaFalta()
             break;
         // (The card report went out with the foul, CSimulador::InformarTarjeta.)
         s.PitarSilbato();
-        // Without an offender there is nobody to book: the sequence ends with the whistle.
-        m_nPasoParada = tarjeta && inf ? 2 : 6;
+        // Without an offender there is nobody to book: the sequence ends with the whistle. A man who
+        // leaves injured is shown no card, and his walk off ends the stoppage, as a man sent off's does.
+        m_nPasoParada = tarjeta && inf ? 2 : (s.m_bLesionParada && inf ? 5 : 6);
         break;
     case 2:
         if (!inf) {

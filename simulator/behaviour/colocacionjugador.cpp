@@ -1083,8 +1083,9 @@ void CJugadorSim::ParadaFaltaInfractor(float haciaArbitro)
     switch (m_nPasoParada) {
     case 0:
         // He faces the referee. Without a card the referee ends the sequence; with one he waits for it.
+        // Injured, he walks off at once: there is no card to wait for.
         m_fRumbo = haciaArbitro;
-        m_nPasoParada = s->m_bAmonestacion || s->m_bExpulsion ? 1 : 4;
+        m_nPasoParada = s->m_bLesionParada ? 3 : (s->TarjetaEnParada() ? 1 : 4);
         break;
     case 1: {
         if (std::fabs(NormalizarAnguloJugador(haciaArbitro - m_fRumbo)) > kGiroInfractor)
@@ -1108,7 +1109,7 @@ void CJugadorSim::ParadaFaltaInfractor(float haciaArbitro)
             terminar();
         break;
     case 3: {
-        // Sent off: he walks towards the tunnel, and the stoppage ends once he is near it.
+        // Sent off or injured: he walks towards the tunnel, and the stoppage ends once he is near it.
         const C3DPoint t(s->m_vPuntoSalida.x, s->m_vPuntoSalida.y, 0.0f);
         if (Posicion().DistanciaXY(t) > kCercaTunelExpulsado)
             CorrerHacia(t, kTroteParada);

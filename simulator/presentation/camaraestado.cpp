@@ -86,9 +86,10 @@ void CCamaraPartido::ConstruirSecuencia(uint32_t estado)
     auto azarR = [&d]() { return static_cast<float>(d.Azar() % 32001) * 0.00003125f; };
     CJugadorSim* implicado = s.m_pImplicado;
     // The card shots: the referee and the offender together until the referee's part is done (the
-    // card shown and put away), then the offender sent off.
+    // card shown and put away), then the offender sent off; a man who leaves injured is shown no
+    // card, only followed off.
     auto tarjetas = [&](float& angulo) {
-        if ((s.m_bAmonestacion || s.m_bExpulsion) && implicado) {
+        if (s.TarjetaEnParada() && implicado) {
             SParametrosPlano p = Senal(&arbitro->m_bParadaB);
             p.sujeto = ref;
             p.sujeto2 = CSujetoPlano::De(implicado);

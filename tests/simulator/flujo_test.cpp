@@ -366,6 +366,72 @@ TEST(FlujoSimulador, UnaFaltaQueElBalonFueraCortaNoPasaNadaAlSiguiente)
     }
 }
 
+// Play stopped for a man a tackle left hurt, no foul given: he leaves the match injured, as a
+// man sent off leaves it (off the pitch, the stoppage waiting for him), but he is shown no card:
+// the screen hears his injury and no card nor foul of his, the record has him injured and neither
+// booked nor sent off, no card report goes out, and the walk's note is a foul without a card. A
+// straight red beside it is the sending-off it always was.
+TEST(FlujoSimulador, ElHeridoSinFaltaSaleLesionadoYNoVeLaRoja)
+{
+    constexpr int kFalta = 1, kAmarilla = 3, kRoja = 4, kSegunda = 5, kLesion = 6;
+    for (bool herido : {true, false}) {
+        SCOPED_TRACE(herido ? "hurt, no foul" : "a straight red");
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.PonerEstado(CSimulador::kJuego);
+        s.m_nCodigoFin = 0;
+        CJugadorSim& j = s.m_aEquipos[1].m_aJugadores[6];
+        s.m_Balon.SoltarPoseedor();
+        s.m_pImplicado = &j;
+        if (herido) {
+            // As the tackle leaves it: the hurt man is the incident's victim and its offender.
+            s.m_pJugadorIncidencia = &j;
+            s.m_bFaltaLesion = 1;
+        } else {
+            s.m_bFaltaExpulsion = 1;
+        }
+        s.m_Balon.m_vPuntoSaque = C3DPoint(10.0f, 5.0f, 0.0f);
+        s.m_bPuntoFaltaEscrito = 1;
+        s.m_InformeTarjeta = {};
+        CEscucha escucha;
+        s.FaltaCometida();
+        EXPECT_EQ(s.m_nCodigoFin, CSimulador::kIncFalta);
+        EXPECT_EQ(j.m_bFueraPartido, 1) << "he leaves the pitch";
+        EXPECT_EQ(s.m_bExpulsion, 1) << "the stoppage waits for him to go";
+        EXPECT_EQ(s.m_nLadoSaque, 0);
+        const CJugadorControl& e = p.control->m_aEquipos[1].m_aJugadores[6];
+        const auto oido = [&](int tipo) {
+            return std::count(g_aTiposOidos.begin(), g_aTiposOidos.end(), tipo);
+        };
+        if (herido) {
+            EXPECT_FALSE(s.TarjetaEnParada());
+            EXPECT_EQ(oido(kLesion), 1);
+            EXPECT_EQ(oido(kRoja) + oido(kAmarilla) + oido(kSegunda), 0) << "a card for a hurt man";
+            EXPECT_EQ(oido(kFalta), 0) << "a foul of his";
+            EXPECT_TRUE(e.m_bLesionado);
+            EXPECT_FALSE(e.m_bAmonestado);
+            EXPECT_FALSE(e.m_bExpulsado);
+            EXPECT_EQ(s.m_InformeTarjeta.nTipo, 0) << "no card report";
+            EXPECT_STREQ(CSimulador::NombreEstadoPaseo(CSimulador::kSecFalta, s.TarjetaEnParada()), "falta");
+        } else {
+            EXPECT_TRUE(s.TarjetaEnParada());
+            EXPECT_EQ(oido(kRoja), 1);
+            EXPECT_EQ(oido(kLesion), 0);
+            EXPECT_FALSE(e.m_bLesionado);
+            EXPECT_TRUE(e.m_bExpulsado);
+            EXPECT_EQ(s.m_InformeTarjeta.nTipo, 3);
+        }
+        // The flow step puts the stoppage in place with its flags; the free kick's clears them.
+        s.PasoFlujo();
+        ASSERT_EQ(s.m_nEstado, CSimulador::kSecFalta);
+        EXPECT_EQ(s.m_bLesionParada, herido ? 1 : 0);
+        s.PonerEstado(CSimulador::kTiroLibre);
+        s.PasoFlujo();
+        EXPECT_EQ(s.m_bExpulsion, 0);
+        EXPECT_EQ(s.m_bLesionParada, 0);
+    }
+}
+
 TEST(FlujoSimulador, ElGolpeContraUnCuerpoSeClasificaPorLaVelocidad)
 {
     struct Caso {

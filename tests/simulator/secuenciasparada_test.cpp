@@ -182,15 +182,18 @@ TEST(SecuenciasParada, EnUnaFaltaLosCercanosSeApartanYMiranAlArbitro)
 // the referee ends it; shown a card he reacts to it once it is up (one of the two reactions); booked
 // he then ends the stoppage where he stands, the card put away by then; sent off (a straight red, a second booking) he walks
 // towards the tunnel, through his whole tick although he is off the match, and the stoppage ends
-// once he is within 20 m of it, not before.
+// once he is within 20 m of it, not before. A man who leaves injured (play stopped for him, no
+// foul) walks off the same way, but the referee shows him no card and he has none to react to.
 TEST(SecuenciasParada, ElInfractorReaccionaALaTarjetaYElExpulsadoSeVaHaciaElTunel)
 {
     struct Caso {
-        bool amonestacion, expulsion;
+        bool amonestacion, expulsion, lesion;
     };
-    const Caso casos[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    const Caso casos[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, false},
+                          {false, true, true}};
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string("booking ") + (c.amonestacion ? "1" : "0") + " red " + (c.expulsion ? "1" : "0"));
+        SCOPED_TRACE(std::string("booking ") + (c.amonestacion ? "1" : "0") + " red " + (c.expulsion ? "1" : "0") +
+                     (c.lesion ? " injured" : ""));
         CPartidoPrueba p;
         CSimulador& s = *p.sim;
         s.m_nPeriodo = 0;
@@ -204,6 +207,7 @@ TEST(SecuenciasParada, ElInfractorReaccionaALaTarjetaYElExpulsadoSeVaHaciaElTune
         s.m_pImplicado = &infractor;
         s.m_bAmonestacion = c.amonestacion;
         s.m_bExpulsion = c.expulsion;
+        s.m_bLesionParada = c.lesion;
         s.m_bParadaTerminada = 0;
         s.m_Arbitro.m_vPos = C3DPoint(20.0f, -20.0f, 0.0f);
         s.m_Arbitro.ResetPosition(CSimulador::kSecFalta);
@@ -231,6 +235,15 @@ TEST(SecuenciasParada, ElInfractorReaccionaALaTarjetaYElExpulsadoSeVaHaciaElTune
             EXPECT_TRUE(gestos.empty());
             EXPECT_EQ(s.m_Arbitro.m_bParadaB, 1) << "the referee ended it";
             EXPECT_LT(infractor.Posicion().DistanciaXY(inicio), 0.5f) << "he stands where he was";
+            continue;
+        }
+        if (c.lesion) {
+            EXPECT_TRUE(gestos.empty()) << "no card to react to";
+            EXPECT_LT(tickTarjeta, 0) << "the referee showed a card";
+            EXPECT_EQ(s.m_Arbitro.m_bParadaB, 1) << "his part over with the whistle";
+            EXPECT_LE(ahora, 20.0f) << "near the tunnel";
+            EXPECT_EQ(tickCerca, ticks - 1) << "and not before";
+            EXPECT_EQ(infractor.m_bParadaB, 1) << "his walk ends it";
             continue;
         }
         ASSERT_EQ(gestos.size(), 1u) << "one reaction";
