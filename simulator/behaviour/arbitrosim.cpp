@@ -18,6 +18,7 @@ namespace {
 constexpr float kPiOficial = 3.14159265f;
 constexpr float kCercaOficial = 1.5f;          // "near" the offender or the spot
 constexpr float kZonaBandaArbitro = 26.66f;    // the throw-in zones start this far from the middle
+constexpr float kLlegadaLinier = 0.5f;         // a linesman walking to his restart place is there
 // The guard of a stoppage in which the referee books a player: long enough for him to walk the
 // length of the pitch to the spot and to the offender and to show the card (a minute).
 constexpr int kTicksSecuenciaTarjeta = 1800;
@@ -654,9 +655,28 @@ void CLinierSim::SeguirMasRetrasado()
     Seguir(Acotar(p), 0.0f, 2.0f, false);
 }
 
+void CLinierSim::IrAlDestino(const C3DPoint& p)
+{
+    m_vDestino = Acotar(p);
+    m_bYendo = 1;
+}
+
+bool CLinierSim::PasoHaciaDestino()
+{
+    if (!m_bYendo)
+        return false;
+    if (std::fabs(m_vPos.x - m_vDestino.x) <= kLlegadaLinier && std::fabs(m_vPos.y - m_vDestino.y) <= kLlegadaLinier) {
+        m_bYendo = 0;
+        return false;
+    }
+    Seguir(m_vDestino, 0.0f, kLlegadaLinier, false);
+    return true;
+}
+
 void CLinierSim::ResetPosition(uint32_t estado)
 {
     m_nTicksSecuencia = 0;
+    m_bYendo = 0;
     m_bSenalHecha = m_bParadaB = 0;
     m_nPasoParada = 0;
     m_bOculto = estado == CSimulador::kSecInicio ? 1 : 0;
@@ -672,9 +692,13 @@ void CLinierSim::ResetPosition(uint32_t estado)
     const C3DPoint centro((MinX() + MaxX()) / 2.0f, LineaY(), 0.0f);
     switch (estado) {
     case CSimulador::kSecFalta:
+        m_vPos = centro;
+        SeguirMasRetrasado();
+        break;
     case CSimulador::kTiroLibre:
     case CSimulador::kSaquePuerta:
-        m_vPos = centro;
+        // From where the stoppage left him (his flag raised at an offside or a goal kick) he goes
+        // after the defending side's deepest man.
         SeguirMasRetrasado();
         break;
     case CSimulador::kSecInicio: m_vPos = centro; break;
@@ -703,18 +727,18 @@ void CLinierSim::ResetPosition(uint32_t estado)
                 float x = m_vPos.x >= t->m_fX ? t->m_fX + 10.0f : t->m_fX - 10.0f;
                 if (x < MinX() || x > MaxX())
                     x = m_vPos.x >= t->m_fX ? t->m_fX - 10.0f : t->m_fX + 10.0f;
-                m_vPos = Acotar(C3DPoint(x, 0.0f, 0.0f));
+                IrAlDestino(C3DPoint(x, 0.0f, 0.0f));
             }
         break;
     case CSimulador::kSaqueCorner:
         if (const CJugadorSim* t = s.m_pEjecutor)
             if (std::fabs(m_vPos.x - t->m_fX) < 5.0f)
-                m_vPos = centro;
+                IrAlDestino(centro);
         break;
     case CSimulador::kPenalti:
         if (EnSuMitad())
-            m_vPos = spot.x >= 0.0f ? C3DPoint(L2 - 3.0f, -(s.m_fMitadAncho + 1.0f), 0.0f)
-                                    : C3DPoint(3.0f - L2, s.m_fMitadAncho + 1.0f, 0.0f);
+            IrAlDestino(spot.x >= 0.0f ? C3DPoint(L2 - 3.0f, -(s.m_fMitadAncho + 1.0f), 0.0f)
+                                       : C3DPoint(3.0f - L2, s.m_fMitadAncho + 1.0f, 0.0f));
         break;
     default: break;
     }
@@ -731,8 +755,11 @@ void CLinierSim::Move()
         m_vPos = Acotar(m_vPos);
         break;
     case CSimulador::kSecFalta:
-    case CSimulador::kSecPenalti:
-    case CSimulador::kPenalti: Detenerse(); break;
+    case CSimulador::kSecPenalti: Detenerse(); break;
+    case CSimulador::kPenalti:
+        if (!PasoHaciaDestino())
+            Detenerse();
+        break;
     case CSimulador::kSecInicio: PonerReposo(false); break;
     case CSimulador::kSecBanda: ParadaBanda(); break;
     case CSimulador::kFinPeriodo: ParadaFinPeriodo(); break;
@@ -753,9 +780,12 @@ void CLinierSim::Move()
     case CSimulador::kTiroLibre:
     case CSimulador::kSaquePuerta: SeguirMasRetrasado(); break;
     case CSimulador::kSaqueBanda:
+        if (PasoHaciaDestino())
+            break;
         Detenerse();
         m_fRumbo = m_vPos.x > s.m_Balon.m_vPuntoSaque.x ? kPiOficial : 0.0f;
         break;
+    case CSimulador::kSaqueCorner: PasoHaciaDestino(); break;
     default: break;
     }
     ContarSenal();

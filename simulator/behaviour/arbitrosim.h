@@ -138,6 +138,11 @@ public:
 
     uint8_t m_bSenalHecha = 0;  // his throw-in signal has reached its last frame
     uint8_t m_bEnPosicion = 0;  // he has stepped away from the throw-in spot
+    // At a restart he walks along his line to the place it gives him (out of the taker's way, back
+    // from the corner, to the goal line's end at a penalty) rather than appearing there: the
+    // camera that framed him at the stoppage may still be on him.
+    uint8_t m_bYendo = 0;
+    C3DPoint m_vDestino;
 
     // The y of his line, 1 m outside his touchline, and the x range of his half.
     float LineaY() const;
@@ -156,6 +161,9 @@ private:
     void ParadaFueraJuego();
     void ParadaFinPeriodo();
     void SeguirMasRetrasado();
+    void IrAlDestino(const C3DPoint& p);
+    // One tick of the walk to his restart place: false once he is there (or has none).
+    bool PasoHaciaDestino();
     float RumboCampo() const;
     bool m_bSinCaja = false;  // the end-of-period walk leaves his line
 };

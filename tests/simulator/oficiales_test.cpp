@@ -2,6 +2,7 @@
 // (whistle, cards, penalty spot, flags, the walk off).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -590,7 +591,8 @@ TEST(Linier, ColocacionEnReanudaciones)
     s.m_nPeriodo = 0;
     for (CEquipoSim& e : s.m_aEquipos)
         e.ColocarJugadores();
-    // Kick-off: 1 m from halfway on his line.
+    // Kick-off: 1 m from halfway on his line, at once (he comes from the walk-out, or from the
+    // halfway line he walked to after a goal).
     Preparar(s, CSimulador::kSaqueCentro, C3DPoint());
     for (CLinierSim& l : s.m_aLinieres)
         l.ResetPosition(CSimulador::kSaqueCentro);
@@ -598,30 +600,86 @@ TEST(Linier, ColocacionEnReanudaciones)
     EXPECT_FLOAT_EQ(s.m_aLinieres[0].m_vPos.y, -35.0f);
     EXPECT_FLOAT_EQ(s.m_aLinieres[1].m_vPos.x, -1.0f);
     EXPECT_FLOAT_EQ(s.m_aLinieres[1].m_vPos.y, 35.0f);
-    // Penalty kick at +x: linesman 1 on the goal line's corner side, linesman 2 stays.
-    Preparar(s, CSimulador::kPenalti, C3DPoint(41.5f, 0, 0));
-    for (CLinierSim& l : s.m_aLinieres)
-        l.ResetPosition(CSimulador::kPenalti);
-    EXPECT_FLOAT_EQ(s.m_aLinieres[0].m_vPos.x, 49.5f);
-    EXPECT_FLOAT_EQ(s.m_aLinieres[1].m_vPos.x, -1.0f);
-    // Throw-in restart with the taker 2 m from him: he moves 10 m away along his line.
-    CJugadorSim* t = &s.m_aEquipos[0].m_aJugadores[2];
-    t->PonerPosicion(C3DPoint(22, -34.2f, 0));
-    s.m_aLinieres[0].m_vPos = C3DPoint(24, -35, 0);
-    Preparar(s, CSimulador::kSaqueBanda, C3DPoint(22, -34, 0), t);
-    s.m_aLinieres[0].ResetPosition(CSimulador::kSaqueBanda);
-    EXPECT_FLOAT_EQ(s.m_aLinieres[0].m_vPos.x, 32.0f);
-    // ... towards halfway when the goal line is too close.
-    t->PonerPosicion(C3DPoint(48, -34.2f, 0));
-    s.m_aLinieres[0].m_vPos = C3DPoint(50, -35, 0);
-    s.m_aLinieres[0].ResetPosition(CSimulador::kSaqueBanda);
-    EXPECT_FLOAT_EQ(s.m_aLinieres[0].m_vPos.x, 38.0f);
-    // Free kick: from the middle of his half he goes after the defending side's deepest player.
-    Preparar(s, CSimulador::kTiroLibre, C3DPoint(20, 0, 0));
-    for (CLinierSim& l : s.m_aLinieres)
-        l.ResetPosition(CSimulador::kTiroLibre);
-    EXPECT_NEAR(s.m_aLinieres[0].m_vPos.x, 26.25f, 0.2f);
-    EXPECT_NEAR(s.m_aLinieres[1].m_vPos.x, -26.25f, 0.2f);
+}
+
+// The other restarts give the linesman a place away from where the stoppage left him (his flag
+// raised, his step aside from the throw): he walks there along his line, never appearing there,
+// so that a camera that framed him at the stoppage still has him. A free kick or a goal kick sends
+// him after the defending side's deepest man.
+TEST(Linier, EnLasReanudacionesVaAndandoASuSitio)
+{
+    struct Caso {
+        const char* que;
+        uint32_t estado;
+        C3DPoint spot;
+        C3DPoint ejecutor;  // (99, 99) none
+        int linier;
+        C3DPoint inicio;
+        float destino;      // his x at the end; 999 the defending side's deepest man's, in his half
+    };
+    const Caso casos[] = {
+        {"penalty at +x", CSimulador::kPenalti, {41.5f, 0, 0}, {99, 99, 0}, 1, {10, -35, 0}, 49.5f},
+        {"penalty at -x", CSimulador::kPenalti, {-41.5f, 0, 0}, {99, 99, 0}, 2, {-12, 35, 0}, -49.5f},
+        {"throw-in, the taker 2 m from him", CSimulador::kSaqueBanda, {22, -34, 0}, {22, -34.2f, 0}, 1, {24, -35, 0}, 32.0f},
+        {"throw-in near the goal line: towards halfway", CSimulador::kSaqueBanda, {48, -34, 0}, {48, -34.2f, 0}, 1,
+         {50, -35, 0}, 38.0f},
+        {"corner kick: back from the corner", CSimulador::kSaqueCorner, {52.5f, -34, 0}, {52.0f, -34.5f, 0}, 1,
+         {49.5f, -35, 0}, 26.25f},
+        {"goal kick after his flag", CSimulador::kSaquePuerta, {47, -9.16f, 0}, {99, 99, 0}, 1, {8, -35, 0}, 999},
+        {"free kick after his offside flag", CSimulador::kTiroLibre, {-30, 10, 0}, {99, 99, 0}, 2, {-5, 35, 0}, 999},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        for (CEquipoSim& e : s.m_aEquipos)
+            e.ColocarJugadores();
+        CJugadorSim* t = nullptr;
+        if (c.ejecutor.x != 99.0f) {
+            t = &s.m_aEquipos[0].m_aJugadores[2];
+            t->PonerPosicion(c.ejecutor);
+        }
+        Preparar(s, c.estado, c.spot, t);
+        CLinierSim& l = s.m_aLinieres[c.linier - 1];
+        CLinierSim& otro = s.m_aLinieres[2 - c.linier];
+        l.m_vPos = c.inicio;
+        otro.m_vPos = C3DPoint(c.linier == 1 ? -20.0f : 20.0f, otro.LineaY(), 0);
+        const C3DPoint otroAntes = otro.m_vPos;
+        for (CLinierSim& x : s.m_aLinieres)
+            x.ResetPosition(c.estado);
+        EXPECT_LT(l.m_vPos.DistanciaXY(c.inicio), 0.5f) << "the restart does not put him there at once";
+        float x = c.destino;
+        if (c.destino == 999.0f) {
+            // The outfield man of the side nearest its own goal line.
+            const CEquipoSim& e = s.m_aEquipos[l.LadoDefensor()];
+            float mejor = 1000.0f;
+            for (int i = 1; i < e.m_nNumJugadores; ++i) {
+                const CJugadorSim& j = e.m_aJugadores[i];
+                const float d = std::fabs((j.m_fPorteriaPropiaX >= 0.0f ? 52.5f : -52.5f) - j.m_fX);
+                if (d < mejor) {
+                    mejor = d;
+                    x = std::clamp(j.m_fX, l.MinX(), l.MaxX());
+                }
+            }
+            ASSERT_LT(mejor, 1000.0f);
+        }
+        float paso = 0.0f;
+        for (int k = 0; k < 600; ++k) {
+            const C3DPoint antes = l.m_vPos;
+            for (CLinierSim& y : s.m_aLinieres) {
+                y.Move();
+                y.AvanzarAnimacion();
+            }
+            paso = std::max(paso, l.m_vPos.DistanciaXY(antes));
+            EXPECT_NEAR(l.m_vPos.y, c.inicio.y, 1e-3f) << "along his line";
+        }
+        EXPECT_LT(paso, 0.5f) << "he walks or runs there, a step a tick";
+        EXPECT_NEAR(l.m_vPos.x, x, c.destino == 999.0f ? 2.5f : 1.0f) << "and gets there";
+        if (c.estado != CSimulador::kTiroLibre && c.estado != CSimulador::kSaquePuerta) {
+            EXPECT_FLOAT_EQ(otro.m_vPos.x, otroAntes.x) << "the other linesman stays";
+        }
+    }
 }
 
 }  // namespace
