@@ -1464,6 +1464,28 @@ bool CJugadorSim::ContactoBalon()
     return true;
 }
 
+bool CJugadorSim::EnFrenteDeLaForma() const
+{
+    if (!m_bPuntosBase || !m_pEquipo)
+        return m_nGrupo == 3;
+    // The tactic's spots of his side (unturned, the own goal at -x): the foremost outfield spot
+    // and those near it are the front line, whoever stands there.
+    const float mio = SitioForma().x;
+    float frente = mio;
+    bool forma = false;
+    for (int i = 1; i < m_pEquipo->m_nNumJugadores; ++i) {
+        const CJugadorSim& o = m_pEquipo->m_aJugadores[i];
+        if (&o == this || o.m_bFueraPartido || !o.m_bPuntosBase)
+            continue;
+        forma = true;
+        frente = std::max(frente, o.SitioForma().x);
+    }
+    // Alone with spots of his own there is no shape to read: his demarcation says.
+    if (!forma)
+        return m_nGrupo == 3;
+    return mio >= frente - kFondoLineaDelantera;
+}
+
 bool CJugadorSim::SaleExpulsado() const
 {
     const CSimulador* s = Simulador();
@@ -1612,7 +1634,7 @@ void CJugadorSim::Decidir()
         if (b.m_nUltimoEquipo != m_nEquipo && m_pCercanoRival && !m_pCercanoRival->m_bFueraPartido)
             sitio = sitio + (C3DPoint(m_pCercanoRival->m_fX, m_pCercanoRival->m_fY, 0.0f) - sitio) * kHaciaRivalDefendiendo;
         float ritmo = 0.6f;
-        if (m_nGrupo == 3 && b.m_nUltimoEquipo == m_nEquipo) {
+        if (EnFrenteDeLaForma() && b.m_nUltimoEquipo == m_nEquipo) {
             // A forward of the side with the ball waits on the rivals' last line, and now and then
             // runs beyond it.
             const float linea = PenultimoRival(s->m_aEquipos[1 - m_nEquipo], sentido);

@@ -1241,6 +1241,12 @@ public:
     void ParadaFaltaInfractor(float haciaArbitro);
     // Sent off at the foul whose stoppage this is: he is off the match but still walking off.
     bool SaleExpulsado() const;
+    // His side's shape puts him in its front line: with his tactic's spots, his spot is within
+    // kFondoLineaDelantera of the side's foremost outfield spot (a winger the line-up put in a
+    // midfield slot plays there, a midfielder in a forward's slot up front); without them he is a
+    // forward.
+    bool EnFrenteDeLaForma() const;
+    static constexpr float kFondoLineaDelantera = 10.0f;
     // The throw-in or corner taker's sequence: from some way off he walks to the ball, turns to
     // the pitch and ends the stoppage.
     void IrABuscarBalon(bool corner);

@@ -1270,7 +1270,9 @@ TEST_F(PartidoConSimulador, AtASubstitutionStopTheDiscsShowBothSidesWhereTheySta
     g_bCambioPedidoVivo = false;
     m_principal.m_nModo = COpcionesPartido::kModoVer3D;
     m_principal.m_nDuracion = 0;
-    klb_srand(6);
+    // A seed whose match stops only at half time, at the substitution and at the end (seed 6's now
+    // has a stop of its own after the substitution).
+    klb_srand(9);
     CPartido p = NuevoPartido();
     CContextoJuego::m_pPartidoActual = &p;
     int vistas = 0;

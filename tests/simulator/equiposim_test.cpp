@@ -2,6 +2,7 @@
 // and trap, marking, a side from fewer than eleven entries, and the control and state words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -742,6 +743,64 @@ TEST(FormacionJugador, SinElBalonLosDelanterosSeQuedanArriba)
             else
                 EXPECT_GE(x, fondo + 28.0f - 1e-3f) << k;
         }
+    }
+}
+
+// With his side's ball the men its tactic puts in its front line wait on the rivals' line, whoever
+// they are: a forward the line-up put in a midfield slot (a winger on a midfielder's spot, as the
+// automatic line-up often does) keeps to his spot in the shape, and a midfielder in a forward's
+// slot goes up. The side on a 4-4-2's spots, its line-up's demarcations swapped in two slots.
+TEST(FormacionJugador, ConElBalonVaArribaQuienLaFormaPoneDelante)
+{
+    struct Caso {
+        int indice, grupo;
+        bool arriba;
+    };
+    const Caso casos[] = {
+        {5, 3, false}, {6, 2, false}, {9, 2, true}, {10, 3, true},
+    };
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.m_nPeriodo = 0;
+    s.m_nEstado = CSimulador::kJuego;
+    CEquipoSim& e = s.m_aEquipos[0];
+    const float sentido = e.m_aJugadores[1].GirarSegunAtaque(C3DPoint(1.0f, 0.0f, 0.0f)).x;
+    // The shape's spots (own goal at -x): the back four, the midfield four, the two forwards.
+    const float base[11] = {-49, -36, -36, -36, -36, -8, -8, -8, -8, 14, 14};
+    const float base2[11] = {-45, -20, -20, -20, -20, 16, 16, 16, 16, 32, 32};
+    for (int i = 0; i < 11; ++i) {
+        CJugadorSim& j = e.m_aJugadores[i];
+        j.m_bPuntosBase = 1;
+        for (int t = 0; t < CJugadorControl::kNumTacticas; ++t) {
+            j.m_vPuntosBase[t] = C3DPoint(base[i], static_cast<float>(6 * i - 30), 0.0f);
+            j.m_vPuntosBase2[t] = C3DPoint(base2[i], static_cast<float>(6 * i - 30), 0.0f);
+        }
+        j.m_nGrupo = i == 0 ? 0 : (i < 5 ? 1 : (i < 9 ? 2 : 3));
+        j.PonerPosicion(C3DPoint(sentido * (-20.0f + 2.0f * i), static_cast<float>(3 * i - 15), 0.0f));
+        s.m_aEquipos[1].m_aJugadores[i].PonerPosicion(C3DPoint(sentido * (-10.0f + 2.0f * i), static_cast<float>(16 - 3 * i), 0.0f));
+    }
+    for (const Caso& c : casos)
+        e.m_aJugadores[c.indice].m_nGrupo = c.grupo;
+    s.m_Balon.SoltarPoseedor();
+    s.m_Balon.ColocarEn(C3DPoint(sentido * -25.0f, 0.0f, 0.0f));
+    s.m_Balon.PonerBloqueo(0);
+    s.m_Balon.PonerUltimoJugador(&e.m_aJugadores[2]);
+    s.m_aEquipos[1].RecalcularTactica();
+    e.RecalcularTactica();
+    e.m_pPerseguidor = nullptr;
+    // The rivals' second-last man along side 0's attack.
+    std::vector<float> xs;
+    for (int i = 0; i < 11; ++i)
+        xs.push_back(s.m_aEquipos[1].m_aJugadores[i].m_fX * sentido);
+    std::sort(xs.begin(), xs.end());
+    const float linea = xs[9];
+    for (const Caso& c : casos) {
+        CJugadorSim& j = e.m_aJugadores[c.indice];
+        EXPECT_EQ(j.EnFrenteDeLaForma(), c.arriba) << c.indice;
+        j.Mover();
+        const float x = j.m_vPuntoFormacion.x * sentido;
+        const bool enLinea = std::fabs(x - (linea - 1.0f)) < 0.5f || std::fabs(x - (linea + 3.0f)) < 0.5f;
+        EXPECT_EQ(enLinea, c.arriba) << "slot " << c.indice + 1 << ", group " << c.grupo << ": x " << x << ", line " << linea;
     }
 }
 

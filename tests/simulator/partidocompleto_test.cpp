@@ -590,6 +590,7 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
         int avisoParada = 0, periodoParada = -1, sustitucionesParada = -1;
         uint16_t enHueco[11] = {};
         bool lesionadoParada = false, expulsadoParada = false;
+        int huecoEntraParada = -1, huecoSaleParada = -1;
         uint32_t marcaExpulsion = 0;
         int mediosDespues = 0, delanterosDespues = 0;
         bool formaIgual = true;
@@ -606,6 +607,9 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
             for (int i = 0; i < 11; ++i)
                 enHueco[i] = control.m_aEquipos[1].m_aJugadores[i].m_nId;
             lesionadoParada = sale->EstaLesionado();
+            huecoSaleParada = sale->m_nHueco;
+            if (entra)
+                huecoEntraParada = entra->m_nHueco;
             expulsadoParada = control.m_aEquipos[1].m_aJugadores[indice].m_bExpulsado;
             marcaExpulsion = g_aExpulsados[indice];
             ASSERT_EQ(fuera->m_aCopiasTacticas.GetNum(), fuera->m_aTacticas.GetNum());
@@ -643,8 +647,9 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
             EXPECT_TRUE(formaIgual);
             EXPECT_EQ(enHueco[indice], entra->m_nId);
             EXPECT_EQ(sustitucionesParada, 2);
-            EXPECT_EQ(entra->m_nHueco, indice + 1);
-            EXPECT_GE(sale->m_nHueco, 12);
+            // (At the stop: a later stop, half time among them, may see the club change again.)
+            EXPECT_EQ(huecoEntraParada, indice + 1);
+            EXPECT_GE(huecoSaleParada, 12);
             EXPECT_EQ(v.ids[indice], entra->m_nId);
             EXPECT_FALSE(v.fuera[indice]);
             EXPECT_EQ(enCampo, 11);
@@ -681,11 +686,14 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
             EXPECT_TRUE(v.faltaDespues);
             EXPECT_FALSE(v.infractorFuera) << "the next foul's offender left as the hurt man did";
         }
-        bool incidencia = false;
-        for (const CIncidenciaPartido& i : partido.m_aIncidencias)
+        bool incidencia = false, tarjeta = false;
+        for (const CIncidenciaPartido& i : partido.m_aIncidencias) {
             incidencia = incidencia || (i.m_nJugador == idSale &&
                                         i.m_nTipo == (lesion ? CIncidenciaPartido::kLesion : CIncidenciaPartido::kTarjeta));
+            tarjeta = tarjeta || (i.m_nJugador == idSale && i.m_nTipo == CIncidenciaPartido::kTarjeta);
+        }
         EXPECT_TRUE(incidencia);
+        EXPECT_EQ(tarjeta, !lesion) << "a man who left injured booked";
         if (lesion) {
             const CEstadisticasPartidoJugador* st = partido.BuscarJugador(static_cast<uint16_t>(entra->m_nId));
             ASSERT_NE(st, nullptr);
