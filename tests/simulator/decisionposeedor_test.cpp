@@ -35,18 +35,13 @@ struct DecisionPrueba {
     {
         s.m_nPeriodo = 0;
         s.m_nEstado = CSimulador::kJuego;
-        for (int lado = 0; lado < 2; ++lado) {
-            CEquipoSim& e = s.m_aEquipos[lado];
+        simtest::ApartarJugadores(s);
+        for (CEquipoSim& e : s.m_aEquipos)
             for (int i = 0; i < e.m_nNumJugadores; ++i) {
                 CJugadorSim& j = e.m_aJugadores[i];
-                j.PonerPosicion(lado == 0 ? C3DPoint(-45.0f, -30.0f + 3.0f * static_cast<float>(i), 0.0f)
-                                          : C3DPoint(-48.0f, 32.0f - 0.5f * static_cast<float>(i), 0.0f));
-                j.m_fVelocidad = 0.0f;
-                j.m_fRumbo = 0.0f;
                 j.m_fDistCercanoRival = 1000.0f;
                 j.m_nTipoAnimacion = 0;
             }
-        }
         ellos.m_aJugadores[0].PonerPosicion(C3DPoint(52.0f, 0.0f, 0.0f));
         ellos.m_fLineaFueraJuego = 52.5f;
         nos.m_fLineaFueraJuego = -52.5f;

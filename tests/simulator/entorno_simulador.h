@@ -76,6 +76,23 @@ inline void SinFiguras(CSimulador& s)
             j.m_Figura.m_p.reset();
 }
 
+// Every player out of the way and standing, facing +x: the first side in a line down the left
+// touchline near its own corner, the other bunched in the far corner. The ball-play tests then put
+// the few players each case needs where it wants them.
+inline void ApartarJugadores(CSimulador& s)
+{
+    for (int lado = 0; lado < 2; ++lado) {
+        CEquipoSim& e = s.m_aEquipos[lado];
+        for (int i = 0; i < e.m_nNumJugadores; ++i) {
+            CJugadorSim& j = e.m_aJugadores[i];
+            j.PonerPosicion(lado == 0 ? C3DPoint(-45.0f, -30.0f + 3.0f * static_cast<float>(i), 0.0f)
+                                      : C3DPoint(-48.0f, 32.0f - 0.5f * static_cast<float>(i), 0.0f));
+            j.m_fVelocidad = 0.0f;
+            j.m_fRumbo = 0.0f;
+        }
+    }
+}
+
 // A test match whose players move as points (see SinFiguras).
 struct CPartidoSinFiguras : CPartidoPrueba {
     explicit CPartidoSinFiguras(int modo = COpcionesPartido::kModoVer3D, int duracion = 0, uint32_t semilla = 7)

@@ -29,16 +29,7 @@ struct PasePrueba {
     {
         p.sim->m_nPeriodo = 0;
         p.sim->m_nEstado = CSimulador::kJuego;
-        for (int lado = 0; lado < 2; ++lado) {
-            CEquipoSim& e = p.sim->m_aEquipos[lado];
-            for (int i = 0; i < e.m_nNumJugadores; ++i) {
-                CJugadorSim& j = e.m_aJugadores[i];
-                j.PonerPosicion(lado == 0 ? C3DPoint(-45.0f, -30.0f + 3.0f * static_cast<float>(i), 0.0f)
-                                          : C3DPoint(-48.0f, 32.0f - 0.5f * static_cast<float>(i), 0.0f));
-                j.m_fVelocidad = 0.0f;
-                j.m_fRumbo = 0.0f;
-            }
-        }
+        simtest::ApartarJugadores(*p.sim);
         pasador.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
     }
     // A loose ball from a point with a velocity (metres a tick).
