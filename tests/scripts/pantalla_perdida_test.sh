@@ -3,7 +3,8 @@
 # window (its settings files written, exit status 1 as a normal quit, one line saying why), and
 # not through the X library's exit() (its "X connection ... broken" line, no settings written, and
 # in a match a heap corruption abort). Twice: the server killed alone, and the termination signal
-# sent to the game at the same moment (as the walks end). Skipped (77) without Xvfb.
+# sent to the game at the same moment (as the walks end). The game starts with SIGPIPE at its
+# default, as from a desktop, whatever the runner ignores. Skipped (77) without Xvfb.
 #
 #     pantalla_perdida_test.sh <klb program>
 set -uo pipefail
@@ -31,7 +32,7 @@ for caso in "server killed" "signal and server killed"; do
   for _ in $(seq 1 100); do [ -s "$raiz/numero" ] && break; sleep 0.1; done
   numero=$(head -n 1 "$raiz/numero")
   [ -n "$numero" ] || { echo "Xvfb did not start"; exit 1; }
-  (cd "$carpeta" && exec env -u SDL_VIDEODRIVER DISPLAY=":$numero" SDL_AUDIODRIVER=dummy "$programa" \
+  (cd "$carpeta" && exec env --default-signal=PIPE -u SDL_VIDEODRIVER DISPLAY=":$numero" SDL_AUDIODRIVER=dummy "$programa" \
      > "$raiz/salida" 2> "$raiz/errores") &
   juego_pid=$!
   # The start menu shown: it writes update.ini once the window is open (the sanitizer build on a

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,6 +90,9 @@ void VigilarConexionX(SDL_Window* ventana)
     auto ponerManejador = reinterpret_cast<FnPonerManejador>(::dlsym(lib, "XSetIOErrorHandler"));
     auto ponerSalida = reinterpret_cast<FnPonerSalida>(::dlsym(lib, "XSetIOErrorExitHandler"));
     if (ponerManejador && ponerSalida) {
+        // A write to a connection whose server has gone raises SIGPIPE, which would end the
+        // process before the library can tell the handler: it must fail and be noted instead.
+        std::signal(SIGPIPE, SIG_IGN);
         ponerManejador(&ConexionXRota);
         ponerSalida(info.info.x11.display, &SinSalidaPorConexionX, nullptr);
     }
