@@ -77,11 +77,9 @@ public:
     int m_nEntradasRegistroGanadas = 0;     // of those, the ones that reached the ball
     int m_nFaltasEntradaRegistro = 0;       // and the ones given as fouls
     // Tackles by kind (0 standing, 1 slide, 2 the goalkeeper's dive at the feet): started, reaching
-    // the ball, with contact, given as fouls; and fouls given for a challenge on a rival who had
-    // the ball a moment before.
+    // the ball, with contact, given as fouls.
     int m_anEntradasTipo[3] = {}, m_anEntradasTipoGanadas[3] = {}, m_anEntradasTipoContacto[3] = {},
         m_anEntradasTipoFaltas[3] = {};
-    int m_nFaltasChoque = 0;
     int m_nGolpesSinReceptor = 0;  // kicks into space without a receiver, away from a long ball's reach
     int m_nParadas = 0;
     // The goalkeeper's dives and parries played through his figure, and how they met the ball.

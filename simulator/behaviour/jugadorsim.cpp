@@ -801,19 +801,8 @@ void CJugadorSim::JugarBalon()
     const bool deRival = anterior && anterior->m_nEquipo != m_nEquipo;
     // Whom he would play it to first time, looked for as the ball comes to him.
     CJugadorSim* primera = BuscarCompaneroPrimera();
-    // A challenge on a rival who had the ball a moment ago, as a slide: it may bring him down and
-    // be a foul.
-    if (deRival && anterior->Posicion().DistanciaXY(bp) < 1.6f) {
-        bool derribo = false;
-        const bool choque = ContactoEntrada(false, derribo);
-        if (choque)
-            anterior->m_nEspera = derribo ? 45 : 25;
-        if (FaltaEnEntrada(*anterior, PuntoContacto(), choque)) {
-            ++m_pEquipo->m_nFaltasChoque;
-            m_nEspera = kTicksTrasJugar;
-            return;
-        }
-    }
+    // A ball a rival has just lost is played like any loose ball: meeting it is no challenge on
+    // him (fouls come only from tackles).
     if (deRival)
         ++m_pEquipo->m_nEntradas;
     // Offside: a pass from a team-mate taken beyond the rivals' second-last man.
@@ -1401,25 +1390,6 @@ C3DPoint CJugadorSim::PuntoDePase(const CJugadorSim& r, float limite) const
     punto.x = std::clamp(punto.x, -s->m_fMitadLargo + 5.0f, s->m_fMitadLargo - 5.0f);
     punto.y = std::clamp(punto.y, -s->m_fMitadAncho + 5.0f, s->m_fMitadAncho - 5.0f);
     return punto;
-}
-
-bool CJugadorSim::FaltaEnEntrada(const CJugadorSim& rival, const C3DPoint& contacto, bool choque)
-{
-    CSimulador* s = Simulador();
-    if (s->m_nEstado != CSimulador::kJuego || s->m_pImplicado || contacto.Distancia(s->m_Balon.m_vPos) >= 1.0f)
-        return false;
-    bool tarjeta = false;
-    if (!DecidirFalta(m_fRumbo - AnguloDesdeVector(m_fX - rival.m_fX, m_fY - rival.m_fY), choque, tarjeta))
-        return false;
-    s->m_pImplicado = this;
-    ++m_pEquipo->m_nFaltas;
-    s->m_bFaltaAmonestacion = tarjeta ? 1 : 0;
-    // The free kick is taken where the challenge met him (his own penalty spot in his area).
-    bool penalti = false;
-    s->m_Balon.m_vPuntoSaque = PuntoDeFalta(contacto, rival, penalti);
-    s->m_bFaltaPenalti = penalti ? 1 : 0;
-    s->m_bPuntoFaltaEscrito = 1;
-    return true;
 }
 
 void CJugadorSim::Mover()

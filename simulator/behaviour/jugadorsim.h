@@ -711,10 +711,6 @@ public:
     // The free-kick spot (the contact point inside the pitch), or his own penalty spot when it lies
     // in his own area or the carrier stood in a penalty area in his half.
     C3DPoint PuntoDeFalta(const C3DPoint& contacto, const CJugadorSim& victima, bool& penalti) const;
-    // The foul decision of a challenge on a loose ball in open play with the ball within a metre of
-    // his foot: the offender, the card, the penalty and the restart spot (PuntoDeFalta) go to the
-    // simulator. True when it is a foul.
-    bool FaltaEnEntrada(const CJugadorSim& rival, const C3DPoint& contacto, bool choque);
 
     // The tackle under way, played a frame a tick: its kind (12, 16 or 46 standing, 20 the slide;
     // 0 none), the frame now playing, the carrier it went in on and what it came to.

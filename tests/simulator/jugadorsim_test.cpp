@@ -592,46 +592,6 @@ TEST_F(EntradaJugador, LugarDelSaqueOPenalti)
     }
 }
 
-TEST_F(EntradaJugador, LaFaltaAlBalonSueltoDejaSuLugarDeSaque)
-{
-    // A challenge on a loose ball that is a foul writes where it met the man as the restart spot,
-    // as a tackle does: {contact, carrier, penalty, spot}.
-    struct Caso {
-        C3DPoint contacto, victima;
-        bool penalti;
-        C3DPoint saque;
-    };
-    const Caso casos[] = {
-        {{-30.0f, 5.0f, 0.3f}, {-31.0f, 5.0f, 0.0f}, false, {-30.0f, 5.0f, 0.0f}},
-        {{-45.0f, 5.0f, 0.3f}, {-44.0f, 5.0f, 0.0f}, true, {-41.5f, 0.0f, 0.0f}},
-        {{53.0f, -35.0f, 0.0f}, {52.0f, -33.0f, 0.0f}, false, {52.4f, -33.9f, 0.0f}},
-    };
-    for (const Caso& c : casos) {
-        EntradaPrueba t;
-        CSimulador& s = *t.p.sim;
-        t.victima.PonerPosicion(c.victima);
-        s.m_Balon.ColocarEn(c.contacto);
-        t.entrador.m_nCualidad3 = 100;
-        bool falta = false;
-        for (int i = 0; i < 200 && !falta; ++i) {
-            s.m_pImplicado = nullptr;
-            s.m_Balon.m_vPuntoSaque = C3DPoint(1.0f, 1.0f, 0.0f);
-            s.m_bPuntoFaltaEscrito = 0;
-            falta = t.entrador.FaltaEnEntrada(t.victima, c.contacto, true);
-            if (!falta) {
-                EXPECT_EQ(s.m_bPuntoFaltaEscrito, 0);
-                EXPECT_EQ(s.m_pImplicado, nullptr);
-            }
-        }
-        ASSERT_TRUE(falta) << c.contacto.x;
-        EXPECT_EQ(s.m_pImplicado, &t.entrador);
-        EXPECT_EQ(s.m_bPuntoFaltaEscrito, 1) << c.contacto.x;
-        EXPECT_EQ(s.m_bFaltaPenalti, c.penalti ? 1 : 0) << c.contacto.x;
-        EXPECT_NEAR(s.m_Balon.m_vPuntoSaque.x, c.saque.x, 1e-4f) << c.contacto.x;
-        EXPECT_NEAR(s.m_Balon.m_vPuntoSaque.y, c.saque.y, 1e-4f) << c.contacto.x;
-    }
-}
-
 // A tackle played a frame a tick on a carrier standing with the ball at his feet: nothing is
 // decided before the frame after the first contact frame; there the ball is won or not, and a foul
 // names the tackler, the card and the restart spot (his own penalty spot in his own area); the

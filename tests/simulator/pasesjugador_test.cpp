@@ -688,6 +688,45 @@ TEST(PaseJugador, ElBalonSueltoEsDeQuienLoAlcanza)
     EXPECT_EQ(b.m_pUltimoJugador, &t.pasador);
 }
 
+// A ball that a rival has just lost, met within a metre of him: the contact step plays it like any
+// loose ball, even for the roughest player over many draws: never a foul, no card or restart spot,
+// and the rival who lost it is not held up.
+TEST(PaseJugador, ElBalonQueUnRivalAcabaDePerderSeJuegaSinFalta)
+{
+    const AzarIntacto azar;
+    struct Caso {
+        const char* nombre;
+        float rumbo;   // his heading: 0 away from the rival, pi towards him
+        float dx, z;   // the ball from him (at (10, 0)), and its height
+    };
+    const Caso casos[] = {
+        {"facing the rival, the ball at his feet", 3.14159265f, 0.1f, 0.11f},
+        {"facing the rival, the ball 0.6 m off", 3.14159265f, 0.6f, 0.3f},
+        {"turned away, the ball 0.4 m off", 0.0f, 0.4f, 0.2f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (uint32_t semilla = 1; semilla <= 60; ++semilla) {
+            klb_srand(semilla);
+            PasePrueba t;
+            CSimulador& s = *t.p.sim;
+            CJugadorSim& yo = t.Rival(4, 10.0f, 0.0f);
+            yo.m_nCualidad3 = 100;  // aggression
+            yo.m_fRumbo = c.rumbo;
+            t.pasador.PonerPosicion(C3DPoint(9.0f - c.dx, 0.0f, 0.0f));
+            CBalon& b = t.BalonSuelto(C3DPoint(10.0f - c.dx, 0.0f, c.z), C3DPoint(0.3f, 0.0f, 0.0f));
+            b.PonerUltimoJugador(&t.pasador);
+            ASSERT_TRUE(yo.ContactoBalon()) << "seed " << semilla;
+            EXPECT_EQ(b.m_pUltimoJugador, &yo) << "seed " << semilla;
+            EXPECT_EQ(s.m_pImplicado, nullptr) << "seed " << semilla;
+            EXPECT_EQ(t.ellos.m_nFaltas, 0) << "seed " << semilla;
+            EXPECT_EQ(s.m_bPuntoFaltaEscrito, 0) << "seed " << semilla;
+            EXPECT_EQ(t.pasador.m_nEspera, 0) << "seed " << semilla;
+            EXPECT_EQ(t.ellos.m_nEntradas, 1) << "seed " << semilla << ": a ball won from the rivals";
+        }
+    }
+}
+
 // Without the ball a player's spot in the side's shape lies a quarter of the way towards the rival
 // nearest him; with it his spot does not follow the rivals.
 TEST(PaseJugador, SinElBalonSuSitioSeAcercaAlRivalMasCercano)

@@ -425,7 +425,7 @@ struct SCifras {
     // Tackles played by a tackle record of the tackler's figure: started, reaching the ball, fouls;
     // and every tackle that missed the ball.
     double entradasRegistro = 0, entradasRegistroGanadas = 0, faltasEntradaRegistro = 0, entradasPerdidas = 0;
-    double entradasTipo[3] = {}, ganadasTipo[3] = {}, contactosTipo[3] = {}, faltasTipo[3] = {}, faltasChoque = 0;
+    double entradasTipo[3] = {}, ganadasTipo[3] = {}, contactosTipo[3] = {}, faltasTipo[3] = {};
     // Men who left the match injured (hurt by a tackle), and the matches with one.
     double lesiones = 0, partidosConLesion = 0;
 };
@@ -829,7 +829,6 @@ int main(int argc, char** argv)
             total.contactosTipo[k] += e[0].m_anEntradasTipoContacto[k] + e[1].m_anEntradasTipoContacto[k];
             total.faltasTipo[k] += e[0].m_anEntradasTipoFaltas[k] + e[1].m_anEntradasTipoFaltas[k];
         }
-        total.faltasChoque += e[0].m_nFaltasChoque + e[1].m_nFaltasChoque;
         total.conParadas += e[0].m_nParadas + e[1].m_nParadas > 0 ? 1 : 0;
         total.sinGoles += goles == 0 ? 1 : 0;
         total.maxGoles = std::max(total.maxGoles, static_cast<double>(goles));
@@ -970,7 +969,7 @@ int main(int argc, char** argv)
     for (int k = 0; k < 3; ++k)
         std::printf("%s %s %.2f (%.2f, %.2f, %.2f)", k ? ";" : "", kTiposEntrada[k], total.entradasTipo[k] / n,
                     total.ganadasTipo[k] / n, total.contactosTipo[k] / n, total.faltasTipo[k] / n);
-    std::printf("; fouls in challenges for a ball just lost %.2f\n", total.faltasChoque / n);
+    std::printf("\n");
     std::printf("tackles started per match by the ball's distance from the tackler's foot (under 0.8 m, 0.8-1.5, "
                 "1.5-2.5, further):");
     for (int k = 0; k < 3; ++k)
