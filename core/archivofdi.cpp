@@ -43,24 +43,47 @@ struct CTablaMayusculas {
 // Copies `largo` bytes of an entry's name and ends them with a terminator, upper-casing them as
 // CharUpperA does the copy (up to a zero byte inside the name; what follows it is copied as it is).
 // Eight bytes go at once while none is zero or above 0x7F: of those the table changes 'a'..'z'
-// alone, each down by 0x20, which is worked out on the eight together.
+// alone, each down by 0x20, which is worked out on the eight together. The last one to seven
+// bytes go the same way as one word, the bytes past the name left out of the tests and the
+// change: the caller lets eight bytes be read from any place of the name and written at any place
+// of the copy (an entry's name is followed by its record's offset and size, and the block of
+// names has eight spare bytes at its end), and the bytes written past the terminator are the next
+// name's, which is copied after it. A name whose last bytes hold a zero or a byte above 0x7F
+// takes them one by one.
 void CopiarNombreMayusculas(char* destino, const uint8_t* origen, uint32_t largo)
 {
     static const CTablaMayusculas tabla;
     constexpr uint64_t kUnos = 0x0101010101010101ull;
     constexpr uint64_t kAltos = 0x8080808080808080ull;
+    // The 'a'..'z' bytes of x among the bytes `altos` marks (their top bit), as their top bits.
+    // Each byte tested is below 0x80, so neither sum carries into a byte tested above it: the top
+    // bit says "from 'a' on" and "past 'z'" for each byte.
+    auto minusculas = [](uint64_t x, uint64_t altos) {
+        const uint64_t desdeA = x + kUnos * (0x80 - 'a');
+        const uint64_t trasZ = x + kUnos * (0x80 - 'z' - 1);
+        return desdeA & ~trasZ & altos;
+    };
+    // Whether a byte among those `altos` marks is zero or above 0x7F. A borrow only runs upwards,
+    // so a false zero is only ever seen above a true one.
+    auto raro = [](uint64_t x, uint64_t altos) { return ((x & altos) | ((x - kUnos) & ~x & altos)) != 0; };
     uint32_t i = 0;
     for (; largo - i >= 8; i += 8) {
         uint64_t x;
         std::memcpy(&x, origen + i, 8);
-        if ((x & kAltos) != 0 || ((x - kUnos) & ~x & kAltos) != 0)
-            break;  // a byte above 0x7F, or a zero
-        // Each byte is below 0x80, so neither sum carries into the next byte: the top bit says
-        // "from 'a' on" and "past 'z'" for each byte.
-        const uint64_t desdeA = x + kUnos * (0x80 - 'a');
-        const uint64_t trasZ = x + kUnos * (0x80 - 'z' - 1);
-        x -= ((desdeA & ~trasZ) & kAltos) >> 2;
+        if (raro(x, kAltos))
+            break;
+        x -= minusculas(x, kAltos) >> 2;
         std::memcpy(destino + i, &x, 8);
+    }
+    if (largo - i < 8 && i < largo) {
+        uint64_t x;
+        std::memcpy(&x, origen + i, 8);
+        const uint64_t altos = kAltos & ((uint64_t{1} << (8 * (largo - i))) - 1);
+        if (!raro(x, altos)) {
+            x -= minusculas(x, altos) >> 2;
+            std::memcpy(destino + i, &x, 8);
+            i = largo;
+        }
     }
     for (; i < largo && origen[i] != 0; ++i)
         destino[i] = static_cast<char>(tabla.m_aMayuscula[origen[i]]);
@@ -68,6 +91,10 @@ void CopiarNombreMayusculas(char* destino, const uint8_t* origen, uint32_t largo
         destino[i] = static_cast<char>(origen[i]);
     destino[largo] = '\0';
 }
+
+// Room at the end of the block of names for the last name's word (see CopiarNombreMayusculas).
+constexpr std::size_t kHolguraNombres = 8;
+static_assert(CArchivoFDI::kTamEntradaMinimo - 5 >= 8, "an entry's name is followed by eight bytes of it");
 
 constexpr char kMagia[4] = {'N', 'X', 'F', 'I'};
 constexpr char kVersion[4] = {'v', '1', '.', '0'};
@@ -200,7 +227,7 @@ bool CArchivoFDI::LeerTabla(const uint8_t* datos, uint64_t tamano)
     }
     m_aEntradas.SetSize(static_cast<int>(num));
     if (bytesNombres > 0)
-        m_pNombresEntradas = new char[static_cast<std::size_t>(bytesNombres)];
+        m_pNombresEntradas = new char[static_cast<std::size_t>(bytesNombres) + kHolguraNombres];
     char* nombre = m_pNombresEntradas;
     p = inicioTabla;
     for (uint32_t i = 0; i < num; ++i) {

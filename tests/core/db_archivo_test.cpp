@@ -203,6 +203,24 @@ TEST_F(ArchivoFDI, NombresEnMayusculasComoCharUpperA)
                 nombres.push_back(n);
             }
     }
+    // Every length up to 24 (so every count of last bytes after whole words), plain and with a
+    // zero or a byte above 0x7F at each place: a name's last bytes are tested and changed together.
+    // The last name of the table is a short plain one, whose last word goes to the end of the
+    // block of names.
+    const std::string letras = "azAZ`{@[mq0~ zy`a{Zbc";
+    for (std::size_t largo = 1; largo <= 24; ++largo) {
+        std::string base;
+        for (std::size_t k = 0; k < largo; ++k)
+            base.push_back(letras[(k * 5 + largo) % letras.size()]);
+        nombres.push_back(base);
+        for (std::size_t sitio = 0; sitio < largo; ++sitio)
+            for (char raro : {'\0', '\x80', '\xff'}) {
+                std::string n = base;
+                n[sitio] = raro;
+                nombres.push_back(n);
+            }
+    }
+    nombres.push_back("xyz");
     CEscritorFDI e;
     for (std::size_t i = 0; i < nombres.size(); ++i)
         e.Anadir(static_cast<uint32_t>(100 + i), nombres[i], {1});
