@@ -3,7 +3,11 @@
 // is no part of it): between two even made-up sides, or with -w between two clubs of the generated
 // sample world (the small world, made in a temporary folder), set up
 // from their squads and line-ups as a watched match is, or with -c between a club of that world and
-// a copy of itself (the home club's squad, line-up and tactics on both sides; -l picks it).
+// a copy of itself (the home club's squad, line-up and tactics on both sides; -l picks it). With -w or
+// -c, -W makes the full world instead of the small one, and -A has both clubs pick their line-up
+// automatically before each match, as the match day has a computer club do against a human club.
+// The clubs' players are made fit first (condition 99, as after a season's start), unless -F keeps
+// the condition the world gives them (40 to 50 after a season change; it caps every skill).
 //
 // With -g every frame is also drawn at 160x120 (the football must not change). With -a BANK (a path
 // in the game folder, by default the working directory: run it there) the match sound runs on the
@@ -37,7 +41,7 @@
 // from (with the minutes of play after each kind), by the time since play resumed, by the third of
 // the pitch and by the challenge.
 //
-//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-g] [-a BANK] [-k] [-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]
+//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-g] [-a BANK] [-k] [-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]] [-W] [-A] [-F]
 #include <unistd.h>
 
 #include <algorithm>
@@ -112,7 +116,7 @@ void PonerEnForma(uint16_t club)
 // The small sample world in a temporary folder, loaded; the two clubs chosen (the first two of the
 // Spanish top division's country that can field an eleven unless given); with `copia` the home club
 // plays a copy of itself. False with a message.
-bool PrepararMundo(uint16_t& local, uint16_t& visitante, bool copia, std::filesystem::path& carpeta)
+bool PrepararMundo(uint16_t& local, uint16_t& visitante, bool copia, bool completo, std::filesystem::path& carpeta)
 {
     carpeta = std::filesystem::temp_directory_path() / ("klb_simpartidos_" + std::to_string(::getpid()));
     std::filesystem::remove_all(carpeta);
@@ -120,7 +124,7 @@ bool PrepararMundo(uint16_t& local, uint16_t& visitante, bool copia, std::filesy
     CrearContextoJuego();
     SetCarpetaJuego(carpeta.string());
     COpcionesMundo opciones;
-    opciones.m_bPequeno = true;
+    opciones.m_bPequeno = !completo;
     if (!GenerarMundo(opciones) || !CargarBaseDatos()) {
         std::fprintf(stderr, "simpartidos: the sample world could not be made in %s\n", carpeta.string().c_str());
         return false;
@@ -577,6 +581,9 @@ int main(int argc, char** argv)
     int duracion = 1;
     bool mundo = false;
     bool copia = false;
+    bool mundoCompleto = false;
+    bool alineacionAutomatica = false;
+    bool formaDelMundo = false;
     bool dibujar = false;
     bool bandas = false;
     bool faltasDetalle = false;
@@ -596,6 +603,12 @@ int main(int argc, char** argv)
             mundo = true;
         else if (!std::strcmp(argv[i], "-c"))
             mundo = copia = true;
+        else if (!std::strcmp(argv[i], "-W"))
+            mundoCompleto = true;
+        else if (!std::strcmp(argv[i], "-A"))
+            alineacionAutomatica = true;
+        else if (!std::strcmp(argv[i], "-F"))
+            formaDelMundo = true;
         else if (!std::strcmp(argv[i], "-g"))
             dibujar = true;
         else if (!std::strcmp(argv[i], "-b"))
@@ -617,9 +630,10 @@ int main(int argc, char** argv)
         else
             mal = true;
     }
-    if (mal || partidos < 1 || duracion < 0 || duracion > 3 || (copia && visitante)) {
+    if (mal || partidos < 1 || duracion < 0 || duracion > 3 || (copia && visitante) ||
+        ((mundoCompleto || alineacionAutomatica || formaDelMundo) && !mundo)) {
         std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-g] [-a BANK] [-k | -K] "
-                             "[-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]]\n");
+                             "[-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]] [-W] [-A] [-F]\n");
         return 2;
     }
     // The players move as figures: where the game folder lacks the clips they are made in memory.
@@ -658,7 +672,7 @@ int main(int argc, char** argv)
     std::filesystem::path carpeta;
     COpcionesPartido principal;
     if (mundo) {
-        if (!PrepararMundo(local, visitante, copia, carpeta)) {
+        if (!PrepararMundo(local, visitante, copia, mundoCompleto, carpeta)) {
             if (!carpeta.empty())
                 std::filesystem::remove_all(carpeta);
             return 1;
@@ -698,7 +712,7 @@ int main(int argc, char** argv)
             std::filesystem::remove_all(carpeta);
             return 1;
         }
-        if (mundo) {
+        if (mundo && !formaDelMundo) {
             PonerEnForma(local);
             PonerEnForma(visitante);
         }
@@ -713,6 +727,10 @@ int main(int argc, char** argv)
                 partido.m_nEstadio = CContextoJuego::m_pListaEquipos->GetEquipo(local)->m_nIdEstadio;
                 partido.m_nSuplentes = 5;
                 CContextoJuego::m_pPartidoActual = &partido;
+                // As the match day does for a computer club that meets a human one.
+                if (alineacionAutomatica)
+                    for (uint16_t id : {local, visitante})
+                        CContextoJuego::m_pListaEquipos->GetEquipo(id)->AlineacionAutomatica();
                 control.CopiarOpciones();
                 control.Actualizar(true);
             } else {
@@ -919,8 +937,10 @@ int main(int argc, char** argv)
                 std::filesystem::remove_all(carpeta);
                 return 1;
             }
-            PonerEnForma(local);
-            PonerEnForma(visitante);
+            if (!formaDelMundo) {
+                PonerEnForma(local);
+                PonerEnForma(visitante);
+            }
             CPartido partido;
             partido.m_nLocal = local;
             partido.m_nVisitante = visitante;
