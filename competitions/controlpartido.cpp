@@ -284,6 +284,7 @@ void CJugadorControl::LimpiarTrasRapido()
     }
     // What the line-up's load, the draws and the settlement write; the rest is as clearing left it.
     m_nId = 0;
+    m_pJugador = nullptr;
     for (int32_t& c : m_anCualidades)
         c = 0;
     m_nMedia = 0;
@@ -303,6 +304,7 @@ void CJugadorControl::LimpiarSucesos()
 
 void CJugadorControl::LimpiarValores()
 {
+    m_pJugador = nullptr;
     for (CPuntoFijo& p : m_aInicio)
         p = CPuntoFijo();
     m_nPiel = m_nColorPelo = 0;
@@ -820,6 +822,7 @@ void CControlPartido::CargarJugadores()
                 e.Vaciar();
                 continue;
             }
+            e.m_pJugador = j;
             if (e.m_nId != j->m_nId || !e.m_pszNombre) {
                 e.m_nId = static_cast<uint16_t>(j->m_nId);
                 e.SetNombre(j->GetNombre());
@@ -880,6 +883,7 @@ void CControlPartido::CargarJugadoresSinPantallas()
                 continue;
             }
             e.m_nId = static_cast<uint16_t>(j->m_nId);
+            e.m_pJugador = j;
             e.m_anExtra[2] = j->m_nPase;
             CualidadesEnHueco(e, *j, bloque.m_bHumano != 0);
             e.m_nPosicion = j->m_nPosicion + 1;

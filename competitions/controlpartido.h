@@ -72,6 +72,9 @@ public:
 
     uint16_t m_nId = 0;                // 0 = no player in the slot
     char* m_pszNombre = nullptr;       // owned (or the slot's own buffer); "NULL" for an empty slot
+    // The squad's record the slot's player was loaded from (the quick simulation reads it without
+    // a lookup by id); none for an empty slot.
+    const CJugador* m_pJugador = nullptr;
     // The figure's look, each value counted from 1 as the player record keeps it.
     int32_t m_nPiel = 0;               // skin colour 1..4
     int32_t m_nColorPelo = 0;          // hair colour 1..6

@@ -337,6 +337,9 @@ void CControlPartido::CalcularGoles()
     const COpciones* opciones = CContextoJuego::m_pOpciones;
     const bool q = HayHumano() && !(opciones && opciones->GetOpcion(OPCION_ALINEACION_AUTOMATICA));
 
+    // Each slot's player is the record his squad filed him under, as the load took him; a game
+    // without a player table plays nobody.
+    const bool hayJugadores = CContextoJuego::m_pListaJugadores != nullptr;
     float defensa[2] = {}, medio[2] = {}, ataque[2] = {};
     for (int lado = 0; lado < 2; ++lado) {
         CEquipo* club = clubes[lado];
@@ -345,7 +348,7 @@ void CControlPartido::CalcularGoles()
         const CEquipoControl& bloque = m_aEquipos[lado];
         for (int hueco = 2; hueco <= CEquipoControl::kNumJugadores; ++hueco) {
             const CJugadorControl& e = bloque.m_aJugadores[hueco - 1];
-            CJugador* j = e.Presente() ? JugadorPorIdRapida(e.m_nId) : nullptr;
+            const CJugador* j = e.Presente() && hayJugadores ? e.m_pJugador : nullptr;
             if (!j)
                 continue;
             float base = static_cast<float>(j->SumaBasicas() / 4) * 0.78f;
@@ -377,7 +380,7 @@ void CControlPartido::CalcularGoles()
             }
         }
         const CJugadorControl& portero = bloque.m_aJugadores[0];
-        if (const CJugador* j = portero.Presente() ? JugadorPorIdRapida(portero.m_nId) : nullptr)
+        if (const CJugador* j = portero.Presente() && hayJugadores ? portero.m_pJugador : nullptr)
             defensa[lado] -= 50.0f * static_cast<float>(j->GetAdaptacionTactica(club)) +
                              0.15f * static_cast<float>(198 - 2 * (j->SumaBasicas() / 4)) +
                              0.85f * 4.0f * static_cast<float>(99 - j->m_nPortero);

@@ -19,10 +19,10 @@
 namespace {
 
 // A new field of the live match must be cleared by its Limpiar and listed below.
-static_assert(sizeof(CJugadorControl) == 368, "a new field of the slot: clear it in Limpiar and list it here");
-static_assert(sizeof(CEquipoControl) == 5352, "a new field of the side: clear it in Limpiar and list it here");
+static_assert(sizeof(CJugadorControl) == 376, "a new field of the slot: clear it in Limpiar and list it here");
+static_assert(sizeof(CEquipoControl) == 5440, "a new field of the side: clear it in Limpiar and list it here");
 static_assert(sizeof(CDatosPartido) == 112, "a new field of the stadium data: clear it and list it here");
-static_assert(sizeof(CControlPartido) == 11560, "a new field of the live match: clear it in Limpiar and list it here");
+static_assert(sizeof(CControlPartido) == 11736, "a new field of the live match: clear it in Limpiar and list it here");
 
 // Every plain field of a slot, side, stadium block and live match, by name, for a visitor
 // f(name, field).
@@ -186,6 +186,7 @@ std::string Describir(CControlPartido& c)
               << " demarcacion=" << Texto(e.m_pszDemarcacion, e.m_szDemarcacionPropia) << " posiciones=";
             for (const CPuntoFijo* tabla : e.m_apPosiciones)
                 o << (tabla != nullptr);
+            o << " registro=" << (e.m_pJugador != nullptr);
         }
     }
     return o.str();
