@@ -632,7 +632,26 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         int cuantos = numTurnos;
         while (cuantos > 0 && ciclo + turnos[cuantos - 1].t >= kVisitasParticipacion)
             --cuantos;
-        for (int k = 0; k < cuantos; ++k) {
+        // Four turns at a time, their states side by side from the one before them, while the
+        // four cannot reach the period's points; the rest, and the four that may, turn by turn.
+        int k = 0;
+        for (; k + 4 <= cuantos; k += 4) {
+            const uint32_t s = azar.Estado();
+            const int p0 = klb_rand_salto<1>(s) << 1 < turnos[k].umbral ? 1 : 0;
+            const int p1 = klb_rand_salto<2>(s) << 1 < turnos[k + 1].umbral ? 1 : 0;
+            const int p2 = klb_rand_salto<3>(s) << 1 < turnos[k + 2].umbral ? 1 : 0;
+            const int p3 = klb_rand_salto<4>(s) << 1 < turnos[k + 3].umbral ? 1 : 0;
+            const int suma = p0 + p1 + p2 + p3;
+            if (dados + suma >= n)
+                break;
+            turnos[k].puntos += p0;
+            turnos[k + 1].puntos += p1;
+            turnos[k + 2].puntos += p2;
+            turnos[k + 3].puntos += p3;
+            dados += suma;
+            azar.Estado() = klb_rand_salto<4>(s);
+        }
+        for (; k < cuantos; ++k) {
             const int punto = azar.Bajo(turnos[k].umbral) ? 1 : 0;
             turnos[k].puntos += punto;
             dados += punto;
@@ -656,7 +675,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
     for (int k = 0; k < numHuecos; ++k) {
         CHueco& h = huecos[k];
         CJugadorControl& e = *h.e;
-        const int lado = h.t % 2;
+        const int lado = h.t & 1;
         uint32_t* c = e.m_Estadisticas.m_anContador;
         SumarRapida(c[2], h.puntos);
         c[0] = 0;
@@ -670,25 +689,31 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         c[4] = static_cast<uint32_t>(h.goles);
         const bool campo = h.t >= 2;
         const bool medio = e.m_nDemarcacion == 2;
+        // A midfielder's or forward's part in the goals: two draws, the period's goals of his side
+        // and one below 2; nobody else draws them. Then everybody's four draws. Each state comes
+        // from the slot's first one, or from the one after the part's draws, in one step.
+        const uint32_t parte = 0u - static_cast<uint32_t>(campo & (medio | (e.m_nDemarcacion == 3)));
+        const uint32_t inicio = estado;
         {
-            // A midfielder's or forward's part in the goals: two draws, the period's goals of his
-            // side and one below 2; nobody else draws them.
-            const uint32_t parte = campo && (medio || e.m_nDemarcacion == 3) ? ~0u : 0u;
-            uint32_t s1 = estado;
-            const int r1 = klb_rand_paso(s1);
-            uint32_t s2 = s1;
-            const int r2 = klb_rand_paso(s2);
+            const int r1 = klb_rand_valor(klb_rand_salto<1>(inicio));
+            const int r2 = klb_rand_valor(klb_rand_salto<2>(inicio));
             const int a = static_cast<int>(static_cast<int64_t>(r1) * golesPeriodo[lado] / 32768);
             const int b = r2 >> 14;  // a draw below 2
             c[6] += static_cast<uint32_t>(NoNegativo(a + b)) & parte;
-            estado = (s2 & parte) | (estado & ~parte);
         }
+        const uint32_t tras = (klb_rand_salto<2>(inicio) & parte) | (inicio & ~parte);
+        // A draw below k (0 or more) from the state it reaches: R x k / 32768.
+        auto div = [](uint32_t s, int k) { return (klb_rand_valor(s) * k) >> 15; };
         const int valor = e.m_anExtra[2];
-        SumarRapida(c[7], valor * DivRapida(medio ? 10 : 8) / 100);
-        SumarRapida(c[8], DivRapida(medio ? 25 : 15) * (99 - valor) / 100);
-        const int w = campo ? 5 : 2;
-        SumarRapida(c[9], DivRapida(w) * valor / 100);
-        SumarRapida(c[10], DivRapida(w));
+        // The draws' ranges by arithmetic: a midfielder's 10 and 25, anyone else's 8 and 15; 5 in
+        // the field, 2 in goal.
+        const int m = medio ? 1 : 0;
+        const int w = 2 + 3 * (campo ? 1 : 0);
+        SumarRapida(c[7], valor * div(klb_rand_salto<1>(tras), 8 + 2 * m) / 100);
+        SumarRapida(c[8], div(klb_rand_salto<2>(tras), 15 + 10 * m) * (99 - valor) / 100);
+        SumarRapida(c[9], div(klb_rand_salto<3>(tras), w) * valor / 100);
+        SumarRapida(c[10], div(klb_rand_salto<4>(tras), w));
+        estado = klb_rand_salto<4>(tras);
         c[12] = static_cast<uint32_t>(e.m_bAmonestado + e.m_bExpulsado);
         c[13] = e.m_bLesionado;
         c[14] = static_cast<uint32_t>(e.m_bExpulsado + e.m_bLesionado);
@@ -710,21 +735,22 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
     uint32_t defensas[kCiclo];  // all bits set for a defender
     int numCampo = 0;
     for (int k = 0; k < numHuecos; ++k) {
+        // Each slot is written at the next place, which only an outfield player keeps.
         const int demarcacion = huecos[k].e->m_nDemarcacion;
-        if (demarcacion == 0)
-            continue;
         campoHuecos[numCampo] = k;
-        defensas[numCampo++] = demarcacion == 1 ? ~0u : 0u;
+        defensas[numCampo] = 0u - static_cast<uint32_t>(demarcacion == 1);
+        numCampo += demarcacion != 0 ? 1 : 0;
     }
     int64_t D = 0, M = 0;
     for (int pase = 0; pase < kPasesTiros; ++pase) {
         for (int i = 0; i < numCampo; ++i) {
             CHueco& h = huecos[campoHuecos[i]];
             const uint32_t defensa = defensas[i];
-            uint32_t s1 = estado;
-            const uint32_t r1 = static_cast<uint32_t>(klb_rand_paso(s1));
-            uint32_t s2 = s1;
-            const uint32_t r2 = static_cast<uint32_t>(klb_rand_paso(s2));
+            // Both states from the one before them, side by side.
+            const uint32_t s1 = klb_rand_salto<1>(estado);
+            const uint32_t s2 = klb_rand_salto<2>(estado);
+            const uint32_t r1 = static_cast<uint32_t>(klb_rand_valor(s1));
+            const uint32_t r2 = static_cast<uint32_t>(klb_rand_valor(s2));
             // A defender's odd first draw: no shot, and no second draw (each choice by masks).
             const uint32_t sigue = defensa & ((r1 & 1u) - 1u);  // all bits for a defender's even draw
             const uint32_t tiro = ((r2 >> 14) & sigue) | ((r1 >> 14) & ~defensa);
@@ -748,7 +774,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         if (h.t < 2)
             continue;
         SumarRapida(h.e->m_Estadisticas.m_anContador[5], h.tiros);
-        total[h.t % 2] += h.tiros;
+        total[h.t & 1] += h.tiros;
     }
     if (total[0] < gh)
         total[0] += gh;

@@ -13,6 +13,33 @@ inline int klb_rand_paso(uint32_t& estado)
     return static_cast<int>((estado >> 16) & 0x7FFFu);
 }
 
+// The state `pasos` steps of klb_rand_paso on from `estado`, in one multiply and add: the
+// multiplier's power and the increments' sum it comes to. The states of a stretch of draws then
+// come side by side from the one before it instead of each from the last.
+// (klb_rand_salto_factores(pasos, false) is the multiplier, with true the increment.)
+constexpr uint32_t klb_rand_salto_factores(unsigned pasos, bool incremento)
+{
+    uint32_t m = 1u, c = 0u;
+    for (unsigned i = 0; i < pasos; ++i) {
+        m *= 214013u;
+        c = c * 214013u + 2531011u;
+    }
+    return incremento ? c : m;
+}
+template <unsigned pasos>
+constexpr uint32_t klb_rand_salto(uint32_t estado)
+{
+    constexpr uint32_t multiplicador = klb_rand_salto_factores(pasos, false);
+    constexpr uint32_t incremento = klb_rand_salto_factores(pasos, true);
+    return estado * multiplicador + incremento;
+}
+
+// The generator's value of a state, as klb_rand_paso answers it on reaching that state.
+constexpr int klb_rand_valor(uint32_t estado)
+{
+    return static_cast<int>((estado >> 16) & 0x7FFFu);
+}
+
 // A bound on the generator's values taken to the scale of its state, for klb_rand_bajo: values
 // below `umbral` (0..32768; 0 none, 32768 and more all).
 inline uint32_t klb_rand_umbral_estado(int umbral)

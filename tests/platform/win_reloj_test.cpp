@@ -121,4 +121,43 @@ TEST(Azar, ADrawBelowABoundAtTheStatesScaleIsTheValueBelowIt)
     EXPECT_GT(noBajo, 100000);
 }
 
+// A jump of k steps lands where k draws do, and the value read from the state it reaches is the
+// value the k-th draw answers: for jumps of 1 to 5 and 8 steps (the ones the quick match takes),
+// from states at the ends of the range, with the top bit and the low bits either way, and a run of
+// ordinary states.
+template <unsigned k>
+void ComprobarSalto(uint32_t estado)
+{
+    uint32_t paso = estado;
+    int ultimo = 0;
+    for (unsigned i = 0; i < k; ++i)
+        ultimo = klb_rand_paso(paso);
+    const uint32_t salto = klb_rand_salto<k>(estado);
+    ASSERT_EQ(salto, paso) << k << " steps from state " << estado;
+    ASSERT_EQ(klb_rand_valor(salto), ultimo) << k << " steps from state " << estado;
+}
+
+TEST(Azar, AJumpOfKStepsIsKDraws)
+{
+    std::vector<uint32_t> estados = {0u, 1u, 2u, 0x7FFFu, 0x8000u, 0xFFFFu, 0x10000u, 0x7FFFFFFFu,
+                                     0x80000000u, 0x80000001u, 0xFFFF0000u, 0xFFFFFFFEu, 0xFFFFFFFFu};
+    uint32_t corrida = 20010701u;
+    for (int i = 0; i < 5000; ++i) {
+        estados.push_back(corrida);
+        klb_rand_paso(corrida);
+    }
+    for (uint32_t e : estados) {
+        ComprobarSalto<1>(e);
+        ComprobarSalto<2>(e);
+        ComprobarSalto<3>(e);
+        ComprobarSalto<4>(e);
+        ComprobarSalto<5>(e);
+        ComprobarSalto<8>(e);
+    }
+    // Worked out before the run starts as well.
+    static_assert(klb_rand_salto<1>(1u) == 1u * 214013u + 2531011u);
+    static_assert(klb_rand_valor(klb_rand_salto<1>(1u)) == 41);
+    static_assert(klb_rand_valor(klb_rand_salto<2>(1u)) == 18467);
+}
+
 }  // namespace
