@@ -510,6 +510,28 @@ CListasLibres& ListasLibres()
     return libres;
 }
 
+// Whether no player holds two of the side's slots: each present slot's id compared with every
+// slot's at once (a fixed row of 16, the empty slots and the padding 0), so that it meets only
+// itself.
+bool IdsDistintosEnHuecos(const CEquipoControl& b)
+{
+    constexpr int kN = CEquipoControl::kNumJugadores;
+    constexpr int kFila = 16;
+    static_assert(kN <= kFila);
+    uint16_t ids[kFila] = {};
+    for (int i = 0; i < kN; ++i)
+        ids[i] = b.m_aJugadores[i].m_nId;
+    unsigned repetidos = 0;
+    for (int i = 0; i < kN; ++i) {
+        const uint16_t id = ids[i];
+        unsigned iguales = 0;
+        for (int k = 0; k < kFila; ++k)
+            iguales += ids[k] == id ? 1u : 0u;
+        repetidos |= static_cast<unsigned>(iguales > 1) & static_cast<unsigned>(id != 0);
+    }
+    return repetidos == 0;
+}
+
 // An empty list without a block takes the spare one.
 template <class L>
 void TomarLibre(L& lista, L& libre)
@@ -1169,18 +1191,37 @@ void CControlPartido::LiquidarRapido()
     for (int lado = 0; lado < 2; ++lado) {
         CEquipoControl& b = m_aEquipos[lado];
         const uint16_t equipo = lado == 0 ? p->m_nLocal : p->m_nVisitante;
-        // The side's counters go into the match in one step (slot order).
-        CEstadisticasPartidoJugador entradas[CEquipoControl::kNumJugadores];
+        // The side's counters go into the match in one step (slot order): straight into a record
+        // that has none yet when no player holds two slots, as the step would copy them; else
+        // through the step, which adds them to the entries they meet.
         int numEntradas = 0;
         for (CJugadorControl& j : b.m_aJugadores) {
             if (!j.Presente())
                 continue;
             j.m_Estadisticas.m_anContador[0] = 1;
-            entradas[numEntradas].m_Estadisticas = j.m_Estadisticas;
-            entradas[numEntradas++].m_nIdJugador = j.m_nId;
+            ++numEntradas;
         }
-        TomarLibre(lado == 0 ? p->m_aEstadisticasLocal : p->m_aEstadisticasVisitante, libres.m_aEstadisticas[lado]);
-        GuardarEstadisticasLado(*p, lado == 0, entradas, numEntradas);
+        CListaEstadisticasJugador& lista = lado == 0 ? p->m_aEstadisticasLocal : p->m_aEstadisticasVisitante;
+        TomarLibre(lista, libres.m_aEstadisticas[lado]);
+        if (numEntradas > 0 && lista.IsEmpty() && IdsDistintosEnHuecos(b)) {
+            lista.SetSize(numEntradas);
+            CEstadisticasPartidoJugador* entrada = lista.GetDatos();
+            for (const CJugadorControl& j : b.m_aJugadores)
+                if (j.Presente()) {
+                    entrada->m_Estadisticas = j.m_Estadisticas;
+                    entrada->m_nIdJugador = j.m_nId;
+                    ++entrada;
+                }
+        } else if (numEntradas > 0) {
+            CEstadisticasPartidoJugador entradas[CEquipoControl::kNumJugadores];
+            int k = 0;
+            for (const CJugadorControl& j : b.m_aJugadores)
+                if (j.Presente()) {
+                    entradas[k].m_Estadisticas = j.m_Estadisticas;
+                    entradas[k++].m_nIdJugador = j.m_nId;
+                }
+            GuardarEstadisticasLado(*p, lado == 0, entradas, numEntradas);
+        }
         for (CJugadorControl& j : b.m_aJugadores) {
             if (!j.Presente())
                 continue;

@@ -3,6 +3,7 @@
 // extra time, the weather, settling into the record, and the online result.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -402,6 +403,76 @@ TEST_F(SimulacionDirecta, SettlingTwiceGivesTheSameRecord)
     EXPECT_EQ(m_partido.m_aIncidencias.GetNum(), 4);
     EXPECT_EQ(m_partido.m_aEstadisticasLocal.GetNum(), 11);
     EXPECT_EQ(m_partido.BuscarJugador(10103)->m_Estadisticas.m_anContador[0], 1u);
+}
+
+// Each side's counters reach the record as filing them one present slot after another would: in
+// slot order into a record without entries, a player who holds two slots filed once with his
+// last slot's counters, and a record's earlier entries overwritten where they meet. Empty slots
+// anywhere, the repeat at either end or side by side, and one side's repeat beside the other's
+// clean line-up.
+TEST_F(SimulacionDirecta, EachSidesCountersReachTheRecordAsFiledSlotBySlot)
+{
+    constexpr int kN = CEquipoControl::kNumJugadores;
+    struct Caso {
+        const char* nombre;
+        std::array<uint16_t, kN> ids[2];  // 0: an empty slot
+        std::vector<uint16_t> antes;      // ids of the home record's earlier entries
+    };
+    const std::array<uint16_t, kN> limpio = {301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311};
+    const std::array<uint16_t, kN> visitante = {401, 402, 403, 404, 405, 406, 407, 408, 409, 410, 411};
+    const Caso casos[] = {
+        {"full and distinct", {limpio, visitante}, {}},
+        {"empty slots", {{0, 302, 0, 304, 305, 0, 307, 308, 309, 310, 0}, visitante}, {}},
+        {"nobody at home", {{}, visitante}, {}},
+        {"the first again last", {{301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 301}, visitante}, {}},
+        {"two side by side", {{301, 302, 303, 303, 305, 306, 307, 308, 309, 310, 311}, visitante}, {}},
+        {"a repeat beside empty slots", {{0, 302, 0, 302, 0, 0, 0, 0, 0, 0, 0}, visitante}, {}},
+        {"the away side's repeat", {limpio, {401, 402, 403, 404, 405, 406, 407, 408, 409, 411, 411}}, {}},
+        {"earlier entries met and not", {limpio, visitante}, {305, 999, 301}},
+        {"earlier entries and a repeat", {{301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 301}, visitante}, {999}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CPartido registro = NuevoPartido();
+        CPartido esperado = NuevoPartido();
+        CEstadisticasJugador previa;
+        previa.m_anContador[1] = 77;
+        for (uint16_t id : c.antes) {
+            registro.SetEstadisticasLocal(previa, id);
+            esperado.SetEstadisticasLocal(previa, id);
+        }
+        CContextoJuego::m_pPartidoActual = &registro;
+        CControlPartido control;
+        control.m_Opciones.m_nModo = COpcionesPartido::kModoSinSimulador;
+        control.CargarDesdePartido();
+        for (int lado = 0; lado < 2; ++lado)
+            for (int i = 0; i < kN; ++i) {
+                CJugadorControl& e = control.m_aEquipos[lado].m_aJugadores[i];
+                e.m_nId = c.ids[lado][static_cast<size_t>(i)];
+                for (int k = 0; k < CEstadisticasJugador::kNumContadores; ++k)
+                    e.m_Estadisticas.m_anContador[k] = static_cast<uint32_t>(1000 * lado + 50 * i + k);
+                if (!e.Presente())
+                    continue;
+                CEstadisticasJugador s = e.m_Estadisticas;
+                s.m_anContador[0] = 1;
+                (lado == 0 ? esperado.SetEstadisticasLocal(s, e.m_nId) : esperado.SetEstadisticasVisitante(s, e.m_nId));
+            }
+        control.m_bJugado = 1;
+        control.LiquidarRapido();
+        CContextoJuego::m_pPartidoActual = &m_partido;
+        for (int lado = 0; lado < 2; ++lado) {
+            const CListaEstadisticasJugador& a = lado == 0 ? registro.m_aEstadisticasLocal : registro.m_aEstadisticasVisitante;
+            const CListaEstadisticasJugador& b = lado == 0 ? esperado.m_aEstadisticasLocal : esperado.m_aEstadisticasVisitante;
+            ASSERT_EQ(a.GetNum(), b.GetNum()) << "side " << lado;
+            for (int i = 0; i < a.GetNum(); ++i) {
+                EXPECT_EQ(a[i].m_nIdJugador, b[i].m_nIdJugador) << "side " << lado << ", entry " << i;
+                for (int k = 0; k < CEstadisticasJugador::kNumContadores; ++k)
+                    EXPECT_EQ(a[i].m_Estadisticas.m_anContador[k], b[i].m_Estadisticas.m_anContador[k])
+                        << "side " << lado << ", entry " << i << ", counter " << k;
+            }
+        }
+        CControlPartido::DevolverListas(registro);
+    }
 }
 
 // A league table whose two teams are level on points, goals for and their mutual goal difference:
