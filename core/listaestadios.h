@@ -27,4 +27,11 @@ public:
     const char* GetNombre(uint32_t id) const;   // "X" when absent
     uint32_t GetAforo(uint32_t id) const;       // 0 when absent
     int GetLatitud(uint32_t id) const;          // 0 when absent
+
+private:
+    // The place where each 16-bit id was last found by the search, used while it still holds that
+    // id (the table may have been loaded again or changed since): every match asks for its
+    // ground's capacity, and the search's probes each fall on another record.
+    static constexpr uint32_t kNumIdsVistos = 65536;
+    mutable uint16_t m_aIndiceVisto[kNumIdsVistos] = {};
 };

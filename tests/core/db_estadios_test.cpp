@@ -2,6 +2,7 @@
 // capacity and the latitude default, refusal of long names, the table's load
 // and its lookups with their fallbacks, and the usable capacity under works.
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "core/estadio.h"
@@ -122,6 +123,66 @@ TEST_F(Estadios, TablaYBusquedas)
     EXPECT_EQ(t.Buscar(78)->m_nId, 9955u);
     equipo.m_pEstadio = nullptr;
     EXPECT_EQ(t.Buscar(77)->m_nId, 9955u);
+}
+
+// A stadium is found at the place it was last found only while that place still holds its id:
+// after each change of the table every id finds what a plain search of the table as it stands
+// finds (the record, or nothing), ids past 16 bits included.
+TEST_F(Estadios, ElSitioVistoSoloSirveMientrasGuardaSuId)
+{
+    CListaEstadios& t = *CContextoJuego::m_pListaEstadios;
+    // The search of the table as it stands, by halving.
+    auto buscado = [&t](uint32_t id) -> const CEstadio* {
+        int bajo = 0;
+        int alto = t.GetNum() - 1;
+        while (bajo <= alto) {
+            const int medio = (bajo + alto) / 2;
+            if (t[medio].m_nId == id)
+                return &t[medio];
+            if (t[medio].m_nId < id)
+                bajo = medio + 1;
+            else
+                alto = medio - 1;
+        }
+        return nullptr;
+    };
+    auto poner = [&t](int sitio, uint32_t id, uint32_t aforo) {
+        CEstadio e = Vacio();
+        e.m_nId = id;
+        e.m_nAforo = aforo;
+        t.Insert(sitio, e);
+    };
+    t.RemoveAll();
+    for (uint32_t k = 1; k <= 40; ++k)
+        poner(t.GetNum(), 3 * k, 1000 + k);
+    poner(t.GetNum(), 70000, 77);
+    struct CCambio {
+        const char* nombre;
+        std::function<void()> hacer;
+    };
+    const CCambio cambios[] = {
+        {"as loaded", [] {}},
+        {"one put in front", [&] { poner(0, 1, 5); }},
+        {"one taken out in the middle", [&] { t.RemoveAt(t.GetNum() / 2); }},
+        {"an id changed in place", [&] { t[7].m_nId = t[7].m_nId + 1; }},
+        {"the first two swapped", [&] { std::swap(t[0], t[1]); }},
+        {"emptied", [&] { t.RemoveAll(); }},
+        {"filled again with other ids", [&] {
+             for (uint32_t k = 1; k <= 30; ++k)
+                 poner(t.GetNum(), 2 * k + 1, 2000 + k);
+         }},
+    };
+    for (const CCambio& cambio : cambios) {
+        SCOPED_TRACE(cambio.nombre);
+        cambio.hacer();
+        // Twice over: the first asks may note places, the second reads them.
+        for (int vuelta = 0; vuelta < 2; ++vuelta)
+            for (uint32_t id : {0u, 1u, 2u, 3u, 4u, 6u, 21u, 22u, 24u, 57u, 60u, 61u, 120u, 121u, 70000u, 70001u}) {
+                const CEstadio* esperado = buscado(id);
+                EXPECT_EQ(t.BuscarId(id), esperado) << "id " << id << ", round " << vuelta;
+                EXPECT_EQ(t.GetAforo(id), esperado ? esperado->m_nAforo : 0u) << "id " << id;
+            }
+    }
 }
 
 TEST_F(Estadios, RegistroFallidoVaciaLaTabla)
