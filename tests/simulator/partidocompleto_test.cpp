@@ -251,6 +251,50 @@ TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
     }
     EXPECT_TRUE(enCampo);
     EXPECT_TRUE(salio);
+
+    // Settled as the match day settles it, the record holds the whole tie: the goals with their
+    // halves and minutes (extra time's after the 90th), the shoot-out apart from the goals, every
+    // booking, and both the substitute and the man he replaced among the home side's players.
+    control.Liquidar();
+    EXPECT_EQ(partido.m_bProrrogaJugada, 1);
+    EXPECT_EQ(partido.m_bPenaltisJugados, 1);
+    EXPECT_EQ(partido.m_nGolesLocal, e[0].m_nGoles);
+    EXPECT_EQ(partido.m_nGolesVisitante, e[1].m_nGoles);
+    EXPECT_EQ(partido.m_nPenaltisLocal, control.PenaltisLocal());
+    EXPECT_EQ(partido.m_nPenaltisVisitante, control.PenaltisVisitante());
+    int golesRegistro[2] = {}, prorrogaRegistro[2] = {}, penaltisRegistro[2] = {};
+    for (const CEventoPartido& g : partido.m_aEventos) {
+        const int lado = g.m_nEquipo == local ? 0 : 1;
+        if (g.m_nTipo == CEventoPartido::kPenalti) {
+            ++penaltisRegistro[lado];
+            EXPECT_EQ(g.m_nMinuto, 0);
+            continue;
+        }
+        ASSERT_TRUE(g.EsGol()) << g.m_nTipo;
+        ++golesRegistro[g.m_bPropia ? 1 - lado : lado];
+        const bool enProrroga = g.m_nTipo >= CEventoPartido::kProrroga1;
+        prorrogaRegistro[g.m_bPropia ? 1 - lado : lado] += enProrroga;
+        EXPECT_GE(g.m_nMinuto, enProrroga ? 91 : 1) << "goal of kind " << g.m_nTipo;
+        EXPECT_LE(g.m_nMinuto, enProrroga ? 120 : 90 + 10) << "goal of kind " << g.m_nTipo;
+        EXPECT_NE(g.m_nGoleador, 0);
+    }
+    EXPECT_EQ(golesRegistro[0], e[0].m_nGoles);
+    EXPECT_EQ(golesRegistro[1], e[1].m_nGoles);
+    EXPECT_EQ(prorrogaRegistro[0], partido.m_nGolesProrrogaLocal);
+    EXPECT_EQ(prorrogaRegistro[1], partido.m_nGolesProrrogaVisitante);
+    EXPECT_EQ(penaltisRegistro[0], control.PenaltisLocal());
+    EXPECT_EQ(penaltisRegistro[1], control.PenaltisVisitante());
+    int tarjetasRegistro = 0;
+    for (const CIncidenciaPartido& i : partido.m_aIncidencias)
+        tarjetasRegistro += i.m_nTipo == CIncidenciaPartido::kTarjeta;
+    EXPECT_GE(tarjetasRegistro, s.m_nAmonestaciones) << "every booking shown is in the record";
+    bool saleEnRegistro = false, entraEnRegistro = false;
+    for (const CEstadisticasPartidoJugador& j : partido.m_aEstadisticasLocal) {
+        saleEnRegistro = saleEnRegistro || j.m_nIdJugador == sale;
+        entraEnRegistro = entraEnRegistro || j.m_nIdJugador == entra;
+    }
+    EXPECT_TRUE(saleEnRegistro) << "the man taken off keeps his part of the match";
+    EXPECT_TRUE(entraEnRegistro) << "the substitute's part of the match";
 }
 
 // A match's trace, tick by tick: the state, the ball and every player's place, folded into one value.
