@@ -55,10 +55,38 @@ struct CCuentasRecords {
     int sinMejor = 0;                                      // records without a best player, or him unmarked
     int expulsionesSinEstado = 0;                          // league sendings-off not kept by the league
     int tarjetasVistas = 0;                                // bookings in the watched club's records
+    int sancionadosEnCampo = 0;                            // men barred by their state who took the pitch
+    int sancionadosFuera = 0;                              // squad members barred and left out
     uint16_t vigilado = 0;
     void (*anterior)(CEquipo*) = nullptr;
 };
 CCuentasRecords* g_pCuentas = nullptr;
+
+// At a watched match's start: nobody whose state in the competition bars him (a ban, an injury)
+// is among the men the simulator put on the pitch, and how many such squad members were left out.
+void MirarSancionados(const CSimulador& s)
+{
+    const CPartido* p = CContextoJuego::m_pPartidoActual;
+    if (!g_pCuentas || !p)
+        return;
+    std::set<uint32_t> enCampo;
+    for (const CEquipoSim& e : s.m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores; ++i)
+            enCampo.insert(e.m_aJugadores[i].m_Entrada.m_nId);
+    for (uint16_t club : {p->m_nLocal, p->m_nVisitante}) {
+        const CEquipo* e = CContextoJuego::m_pListaEquipos->GetEquipo(club);
+        if (!e)
+            continue;
+        for (const CJugador* j : e->m_aPlantilla) {
+            if (CJugador::EstadoPermiteJugar(j->GetEstado()))
+                continue;
+            if (enCampo.count(j->m_nId))
+                ++g_pCuentas->sancionadosEnCampo;
+            else
+                ++g_pCuentas->sancionadosFuera;
+        }
+    }
+}
 // The record's player counters were booked to the players (a match that counts for statistics):
 // the minutes hook is called only then, just before the clubs are handed the result.
 bool g_bRecordConEstadisticas = false;
@@ -140,6 +168,7 @@ protected:
         CBuclePartidoVivo::s_pPrepararSimulador = [](CSimulador& s) {
             s.m_pReloj = &RelojTemporadaRapido;
             s.m_pEsperaTransicion = [](uint32_t) {};
+            MirarSancionados(s);
             ++s_nSimuladores;
         };
         s_nSimuladores = 0;
@@ -262,6 +291,9 @@ TEST_F(TemporadaVista, LosPartidosVistosLleganALaCompeticionComoLosRapidos)
     }
     EXPECT_FALSE(cuentas.unaTarjetaLiga.empty());
     EXPECT_EQ(cuentas.expulsionesSinEstado, 0);
+    // A man barred from a watched match (banned or hurt) does not play it.
+    EXPECT_EQ(cuentas.sancionadosEnCampo, 0);
+    EXPECT_GT(cuentas.sancionadosFuera, 0) << "some watched match had a barred man to leave out";
 }
 
 }  // namespace
