@@ -358,6 +358,70 @@ void CJugadorSim::PerderPosesion()
     PonerAccion(EsPortero() ? 1 : 0, 15);
 }
 
+bool CJugadorSim::PresionaAlPoseedor() const
+{
+    if (EsPortero() || m_bFueraPartido || !m_pEquipo || ControladoPorHumano())
+        return false;
+    for (int i = 1; i < m_pEquipo->m_nNumJugadores; ++i) {
+        const CJugadorSim& j = m_pEquipo->m_aJugadores[i];
+        if (&j == this || j.m_bFueraPartido || j.ControladoPorHumano())
+            continue;
+        // (Level with him, the earlier of the side.)
+        if (j.m_fDistBalon < m_fDistBalon || (j.m_fDistBalon == m_fDistBalon && j.m_nIndice < m_nIndice))
+            return false;
+    }
+    return true;
+}
+
+C3DPoint CJugadorSim::PuntoDelantePoseedor(const CJugadorSim& p)
+{
+    // 2 m on from him towards the goal he attacks, the side part 0.5 m shorter (none straight at it).
+    const C3DPoint g = p.PorteriaRival();
+    const float a = AnguloDesdeVector(g.x - p.m_fX, g.y - p.m_fY);
+    float sa = std::sin(a);
+    if (std::fabs(sa) < 1e-6f)
+        sa = 0.0f;
+    const float lado = sa > 0.0f ? 0.5f : (sa < 0.0f ? -0.5f : 0.0f);
+    return C3DPoint(p.m_fX + 2.0f * std::cos(a), p.m_fY + 2.0f * sa - lado, p.m_fZ);
+}
+
+C3DPoint CJugadorSim::VelocidadHaciaSuDestino(const CJugadorSim& p)
+{
+    // His pace along the way to where he is going (along his heading when he is there).
+    float rumbo = p.m_fRumbo;
+    const C3DPoint hacia(p.m_vDestino.x - p.m_fX, p.m_vDestino.y - p.m_fY, 0.0f);
+    if (hacia.ModuloXY() > 1e-4f)
+        rumbo = AnguloDesdeVector(hacia.x, hacia.y);
+    const float v = std::max(0.0f, p.m_fVelocidad);
+    return C3DPoint(std::cos(rumbo) * v, std::sin(rumbo) * v, 0.0f);
+}
+
+void CJugadorSim::EncimarPoseedor()
+{
+    CSimulador* s = Simulador();
+    if (!s)
+        return;
+    const CBalon& b = s->m_Balon;
+    const CJugadorSim* p = b.m_pPoseedor;
+    if (!p || p->m_nEquipo == m_nEquipo || b.m_bEnManos)
+        return;
+    if (b.m_vPos.Distancia(Posicion()) < 3.5f)
+        EntradaLateral();
+    SalirAlPaso(PuntoDelantePoseedor(*p), VelocidadHaciaSuDestino(*p));
+}
+
+C3DPoint CJugadorSim::PuntoAlPaso(const C3DPoint& meta, const C3DPoint& velocidad) const
+{
+    C3DPoint encuentro = meta;
+    TiempoInterceptacion(encuentro, velocidad);
+    return encuentro;
+}
+
+void CJugadorSim::SalirAlPaso(const C3DPoint& meta, const C3DPoint& velocidad)
+{
+    IrAPunto(PuntoAlPaso(meta, velocidad), 0, kCarreraViva, kCarreraRapida, 0.0f);
+}
+
 void CJugadorSim::EjecutarAccion()
 {
     CSimulador* s = Simulador();
@@ -460,6 +524,12 @@ void CJugadorSim::EjecutarAccion()
             PonerAccion(29, 15);
             break;
         }
+        // In a penalty area he goes in on a carrier within his reach.
+        if (EnAreaPenalti(Posicion(), s->m_fMitadLargo, s->m_fMitadAncho)) {
+            m_pRivalAnterior = m_pRivalActual;
+            m_pRivalActual = m_pCercanoRival;
+            EntradaDirecta();
+        }
         CJugadorSim* p = m_pMarcado;
         if (p) {
             m_pPresionado = p;
@@ -469,16 +539,32 @@ void CJugadorSim::EjecutarAccion()
                 break;
             }
         }
+        // Facing the ball, unless it is high in the air and far off.
+        const int modo = b.AlturaMaxima() >= 2.0f && m_fDistBalon >= 20.0f ? 0 : 1;
         if (b.m_pUltimoJugador && b.m_pUltimoJugador->m_nEquipo == m_nEquipo)
             m_bVolverPorteria = 0;
-        if (m_bVolverPorteria) {
-            IrAPunto(propia, 1, kTrote, kSprint, 6.0f);
-            break;
-        }
         C3DPoint f = PuntoFormacionB();
         if (m_pCercanoRival)
             f = f + (m_pCercanoRival->Posicion() - f) * 0.25f;
-        IrAPunto(f, 1, 0.0f, kCarreraViva, 6.0f);
+        if (m_bVolverPorteria) {
+            IrAPunto(propia, modo, kTrote, kSprint, 6.0f);
+            break;
+        }
+        // The one of the side nearest a rival holding the ball goes to meet him.
+        if (poseedor && poseedor->m_nEquipo != m_nEquipo && PresionaAlPoseedor()) {
+            m_vPuntoFormacion = f;
+            EncimarPoseedor();
+            break;
+        }
+        // Far from the goal the side defends, drawn towards the ball by the side's pressure.
+        if (DistanciaSuelo(bp, PorteriaRival()) > m_pEquipo->m_Presion.m_fDistanciaPresion) {
+            const C3DPoint b30 = b.PosicionPrevista(30);
+            const float w = m_pEquipo->m_Presion.m_Curva.y(DistanciaSuelo(b30, Posicion()));
+            const C3DPoint bw = w <= 0.0f ? b.PosicionPrevista(30 * static_cast<int>(std::trunc(1.0f - w))) : bp;
+            f = C3DPoint(w * bw.x + (1.0f - w) * f.x, w * bw.y + (1.0f - w) * f.y, 0.0f);
+        }
+        m_vPuntoFormacion = f;
+        IrAPunto(f, modo, 0.0f, kCarreraViva, 6.0f);
         break;
     }
     case 25: {
@@ -506,6 +592,20 @@ void CJugadorSim::EjecutarAccion()
         IrAPunto(meta, 0, 0.0f, kCarreraRapida, 2.0f);
         break;
     }
+    case 28:
+        // A loose ball: once, the team-mate he would play it to first time, then after it.
+        if (poseedor == this) {
+            PonerAccion(29, 15);
+            break;
+        }
+        if (!m_bMarcaHecha && !EsPortero()) {
+            if (CJugadorSim* r = BuscarCompaneroPrimera()) {
+                m_pDestinatario = r;
+                m_bMarcaHecha = 1;
+            }
+        }
+        PerseguirBalonSuelto();
+        break;
     case 27:
         if (std::fabs(m_vDestino.y - m_fY) > 1.0f)
             IrAPunto(m_vDestino, 0, kTrote, kSprint, 6.0f);
@@ -627,6 +727,7 @@ void CJugadorSim::EjecutarAccion()
         if (EnSentidoAtaque(f.x - linea) > 0.0f)
             f.x = linea;
         m_vDestino = f;
+        m_vPuntoFormacion = f;
         if (s->m_nTicksTrasReanudar == 0)
             IrAPunto(f, 0, 0.0f, kSprint, RampaApoyo(m_nDemarcacion));
         if (EnFueraDeJuego() && Random() % 1000 < 100 &&

@@ -81,6 +81,7 @@ void CEquipoSim::CrearJugadores()
     m_nNumJugadores = kMaxJugadores;
     m_ColaEjecutores.clear();
     m_pPerseguidor = m_pDesignado = m_pMasAdelantado = m_pMasRetrasado = m_pMasCercanoBalon = nullptr;
+    m_nPersecuciones = 0;
     m_nOrdenX = 0;
     SContextoValores ctx;
     if (m_pSim) {

@@ -76,6 +76,8 @@ constexpr float kRitmoRecuperar = 0.75f;    // the share of his top speed he the
 // so they jogged, and their point, which moves with the ball, ran away from them (spells of over
 // 10 s more than 30 m from it)
 constexpr float kRapidezRecuperar = 0.254485f;
+constexpr float kRapidezPasoBalon = 0.203588f;   // the least pace of a player going for a loose ball
+constexpr float kCarreraVivaJugador = 0.254485f;
 constexpr float kDetrasMaximo = 40.0f;      // the most a player waits behind his side's most advanced one
 constexpr float kCompacto = 0.7f;            // the open-play shape along the pitch, a fraction of the spots
 // How far the open-play shape stands forward of its compressed spots: the made-up spots, and the
@@ -1461,6 +1463,77 @@ bool CJugadorSim::SaleExpulsado() const
     const CSimulador* s = Simulador();
     return m_bFueraPartido && s && s->m_pImplicado == this &&
            (s->m_nEstado == CSimulador::kSecFalta || s->m_nEstado == CSimulador::kSecPenalti);
+}
+
+void CJugadorSim::DecisionComputadora()
+{
+    CSimulador* s = Simulador();
+    if (!s || !m_pEquipo)
+        return;
+    if (!PuedeActuar() && m_nTipoAnimacion != 14)
+        return;
+    const CBalon& b = s->m_Balon;
+    // How many of the side go for a loose ball: three near its own goal line, else one (none when
+    // the ball is played to one of the side, who is its man).
+    const bool receptorPropio = b.m_pReceptorDesignado && b.m_pReceptorDesignado->m_nEquipo == m_nEquipo;
+    const int limite = std::fabs(b.m_vPos.x - PropiaPorteria().x) < 20.0f ? 3 : (receptorPropio ? 0 : 1);
+    const bool suelto = !b.m_pPoseedor;
+    // The count is of the side's players after this loose ball: those still chasing it (action 28),
+    // whoever sent them. Clearing it on every tick of a loose ball, as a count of the chases sent,
+    // let each side send one more every tick.
+    CEquipoSim& e = *m_pEquipo;
+    e.m_nPersecuciones = suelto ? PerseguidoresEnviados() : 0;
+    if (m_nAccion != 28 && (b.m_pReceptorDesignado == this || (!EsPortero() && suelto && e.m_pDesignado == this &&
+                                                               e.m_nPersecuciones < limite))) {
+        PonerAccion(28, 150);
+        ++e.m_nPersecuciones;
+    }
+    EjecutarAccion();
+}
+
+int CJugadorSim::PerseguidoresEnviados() const
+{
+    int n = 0;
+    for (int i = 0; m_pEquipo && i < m_pEquipo->m_nNumJugadores; ++i) {
+        const CJugadorSim& j = m_pEquipo->m_aJugadores[i];
+        if (j.m_nAccion == 28 && !j.m_bFueraPartido && !j.EsPortero())
+            ++n;
+    }
+    return n;
+}
+
+void CJugadorSim::PerseguirBalonSuelto()
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    if (b.m_pPoseedor || b.m_bEnManos)
+        return;
+    const C3DPoint yo = Posicion();
+    const C3DPoint bp = b.m_vPos;
+    const float h = b.AlturaMaxima();
+    // The ball's own path: where it passes nearest him and when, and his pace to be there as it is.
+    auto alPaso = [&](float rampa, bool mirar) {
+        C3DPoint m;
+        const int t = std::max(0, b.TickMasCercano(yo, m));
+        const float d = DistanciaSuelo(m, yo);
+        float v = std::max(kRapidezPasoBalon, d / static_cast<float>(t + 1));
+        if (DistanciaSuelo(bp, m) > d)
+            v *= 0.7f;
+        IrAPunto(m, mirar ? 1 : 0, v, v, rampa);
+    };
+    if (h <= 1.0f) {
+        // Along the ground: facing it when it is slow and at his feet.
+        alPaso(1.0f, DistanciaSuelo(bp, yo) < 2.0f && b.m_vVel.ModuloXY() < 0.05f);
+        return;
+    }
+    // In the air: towards where it was played, facing it near the halfway line.
+    const C3DPoint meta = b.m_vObjetivoGolpe;
+    const C3DPoint t(0.1f * bp.x + 0.9f * meta.x, 0.1f * bp.y + 0.9f * meta.y, 0.0f);
+    const bool mirar = std::fabs(m_fX) <= 15.0f;
+    if (h > 2.0f)
+        IrAPunto(t, mirar ? 1 : 0, 0.0f, kCarreraVivaJugador, 2.0f);
+    else
+        alPaso(2.0f, mirar);
 }
 
 void CJugadorSim::Decidir()

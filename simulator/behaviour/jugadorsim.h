@@ -742,6 +742,33 @@ public:
     // `EntradaLateral` never does.
     bool EntradaDirecta();
     bool EntradaLateral();
+    // The computer player's open-play decision without the ball: the side's designated player (or
+    // the ball's receiver) sent after a loose ball (action 28, 150 ticks) while fewer of the side
+    // chase it than three near its own goal line, else one (none but the receiver, a team-mate),
+    // then his action's tick.
+    void DecisionComputadora();
+    // Action 28's run for a loose ball: along the ground to where its path passes nearest him, at the
+    // pace that has him there as it is (a run at least, slower when it reaches the point after him);
+    // in the air towards where it was played (near the point, high balls at a quick run).
+    void PerseguirBalonSuelto();
+    // The side's outfield players chasing the loose ball (in action 28).
+    int PerseguidoresEnviados() const;
+    // Pressing a rival who holds the ball: within 3.5 m of the ball the slide is tried first; then he
+    // runs to meet the point 2 m ahead of the holder towards the goal the holder attacks (the side
+    // part 0.5 m shorter), moving on with the holder's pace.
+    void EncimarPoseedor();
+    // Runs to meet a point moving at a velocity (`PuntoAlPaso`), at a quick run.
+    void SalirAlPaso(const C3DPoint& meta, const C3DPoint& velocidad);
+    // Where he can first be with a point moving at a velocity (metres a tick), else the point itself.
+    C3DPoint PuntoAlPaso(const C3DPoint& meta, const C3DPoint& velocidad) const;
+    // The point pressing aims at: 2 m on from the holder towards the goal he attacks, the side part
+    // 0.5 m shorter, at his height.
+    static C3DPoint PuntoDelantePoseedor(const CJugadorSim& poseedor);
+    // A player's velocity taken as his speed along the way to his target (along his heading there).
+    static C3DPoint VelocidadHaciaSuDestino(const CJugadorSim& jugador);
+    // Whether he is the one of his side who presses the rival holding the ball: the outfield player
+    // of his side nearest the ball, one the computer plays.
+    bool PresionaAlPoseedor() const;
     // Starts a tackle of that kind (the first frame plays at the next step).
     bool IniciarEntrada(int tipo);
     // An outfield player who moves as his figure goes in through the search of the kind (20: the

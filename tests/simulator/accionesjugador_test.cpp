@@ -545,4 +545,54 @@ TEST(AccionesJugador, AlcanceDeLaBusquedaPorTicks)
         EXPECT_NEAR(CJugadorSim::AlcanceBusqueda(c.ticks), c.alcance, 1e-5f) << c.ticks;
 }
 
+// Sending players after a loose ball (the computer decision): the side's designated player goes
+// while fewer of the side chase it than the limit, one in midfield, three with the ball within
+// 20 m of the side's own goal line, and none but the receiver when the ball is played to one of
+// the side. The designated player changes every tick, as it does while a ball runs past a side: a
+// count started again on every tick of a loose ball sent one more man every tick.
+TEST(AccionesJugador, PerseguidoresDeUnBalonSuelto)
+{
+    struct Caso {
+        const char* nombre;
+        float balonX;
+        int receptor;  // side 0's line-up index the ball is played to, -1 nobody
+        int nuestros, suyos;
+    };
+    const Caso casos[] = {
+        {"midfield", 0.0f, -1, 1, 1},
+        {"12.5 m from our goal line", -40.0f, -1, 3, 1},
+        {"12.5 m from theirs", 40.0f, -1, 1, 3},
+        {"21 m from our goal line", -31.5f, -1, 1, 1},
+        {"played to one of ours", 0.0f, 7, 1, 1},
+        {"played to one of ours near our goal line", -40.0f, 7, 3, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        AccionesPrueba t;
+        t.b.ColocarEn(C3DPoint(c.balonX, 0.0f, 0.0f));
+        if (c.receptor >= 0)
+            t.b.m_pReceptorDesignado = &t.nos.m_aJugadores[c.receptor];
+        for (int tick = 0; tick < 30; ++tick) {
+            for (int lado = 0; lado < 2; ++lado) {
+                CEquipoSim& e = t.s.m_aEquipos[lado];
+                e.m_pDesignado = &e.m_aJugadores[tick % 11];  // the goalkeeper among them
+                for (int i = 0; i < e.m_nNumJugadores; ++i) {
+                    e.m_aJugadores[i].m_bMovido = 0;
+                    e.m_aJugadores[i].DecisionComputadora();
+                }
+            }
+        }
+        int en28[2] = {0, 0};
+        for (int lado = 0; lado < 2; ++lado)
+            for (int i = 0; i < t.s.m_aEquipos[lado].m_nNumJugadores; ++i)
+                en28[lado] += t.s.m_aEquipos[lado].m_aJugadores[i].m_nAccion == 28 ? 1 : 0;
+        EXPECT_EQ(en28[0], c.nuestros);
+        EXPECT_EQ(en28[1], c.suyos);
+        EXPECT_NE(t.nos.m_aJugadores[0].m_nAccion, 28) << "never a goalkeeper";
+        EXPECT_NE(t.ellos.m_aJugadores[0].m_nAccion, 28) << "never a goalkeeper";
+        if (c.receptor >= 0)
+            EXPECT_EQ(t.nos.m_aJugadores[c.receptor].m_nAccion, 28) << "the receiver goes for it";
+    }
+}
+
 }  // namespace

@@ -1004,4 +1004,92 @@ TEST(PaseJugador, UnBalonSueltoSinJugadaSeControlaOSeJuegaAUnCompanero)
     }
 }
 
+// Pressing a rival who holds the ball aims 2 m on from him towards the goal he attacks, the side
+// part 0.5 m shorter (none when he faces the goal straight on), and the presser meets that point
+// where it will be when the holder runs on: the point itself while he stands, further along his
+// way while he runs. Worked by hand (side 0 attacks +x in the first period, side 1 -x).
+TEST(PaseJugador, PuntoDondeSeEncimaAlPoseedor)
+{
+    struct Caso {
+        const char* nombre;
+        int lado;
+        float x, y;
+        float ex, ey;
+    };
+    const Caso casos[] = {
+        {"wide to +y, attacking -x", 1, 0.0f, 10.0f, -1.96468f, 10.12578f},
+        {"wide to -y, attacking -x", 1, 0.0f, -10.0f, -1.96468f, -10.12578f},
+        {"straight at the goal, -x", 1, 0.0f, 0.0f, -2.0f, 0.0f},
+        {"straight at the goal, +x", 0, 40.0f, 0.0f, 42.0f, 0.0f},
+        {"by the goal line", 0, 50.5f, 20.0f, 50.69901f, 18.50993f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PasePrueba t;
+        CJugadorSim& lleva = t.p.sim->m_aEquipos[c.lado].m_aJugadores[7];
+        lleva.PonerPosicion(C3DPoint(c.x, c.y, 0.0f));
+        const C3DPoint m = CJugadorSim::PuntoDelantePoseedor(lleva);
+        EXPECT_NEAR(m.x, c.ex, 1e-4f);
+        EXPECT_NEAR(m.y, c.ey, 1e-4f);
+    }
+    // Meeting it: side 0's holder at the centre spot, the presser of side 1 15 m ahead of him.
+    PasePrueba t;
+    CJugadorSim& lleva = t.pasador;
+    CJugadorSim& el = t.Rival(6, 15.0f, 4.0f);
+    el.m_fRumbo = 3.14159265f;
+    el.m_fVelocidad = 0.25f;
+    const C3DPoint delante = CJugadorSim::PuntoDelantePoseedor(lleva);
+    lleva.m_fVelocidad = 0.0f;
+    const C3DPoint quieto = el.PuntoAlPaso(delante, CJugadorSim::VelocidadHaciaSuDestino(lleva));
+    EXPECT_NEAR(quieto.DistanciaXY(delante), 0.0f, 1e-4f) << "standing: the point itself";
+    lleva.m_fRumbo = 0.0f;
+    lleva.m_vDestino = C3DPoint(30.0f, 0.0f, 0.0f);
+    lleva.m_fVelocidad = 0.2f;
+    const C3DPoint v = CJugadorSim::VelocidadHaciaSuDestino(lleva);
+    EXPECT_NEAR(v.x, 0.2f, 1e-5f);
+    EXPECT_NEAR(v.y, 0.0f, 1e-5f);
+    const C3DPoint corriendo = el.PuntoAlPaso(delante, v);
+    EXPECT_GT(corriendo.x, delante.x + 2.0f) << "running: further along his way";
+    EXPECT_NEAR(corriendo.y, delante.y, 1e-4f);
+}
+
+// Without the ball, the one of a side nearest a rival who holds it presses him: in action 24 he
+// goes in from within 3.5 m of the ball (a slide 3 m off), and from further off he runs to meet
+// him. The next nearest of his side, only 0.4 m further off, keeps to his place: he never goes in.
+TEST(PaseJugador, ElMasCercanoDelEquipoEncimaAlPoseedor)
+{
+    struct Caso {
+        float separacion;
+        bool entra;
+    };
+    const Caso casos[] = {{1.5f, true}, {3.0f, true}, {5.0f, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.separacion << " m off");
+        PasePrueba t;
+        CBalon& b = t.p.sim->m_Balon;
+        CJugadorSim& lleva = t.pasador;
+        lleva.PonerPosicion(C3DPoint(-20.0f, 0.0f, 0.0f));
+        b.SoltarPoseedor();
+        b.ColocarEn(lleva.PuntoContacto());
+        b.PonerPoseedor(&lleva);
+        b.PonerUltimoJugador(&lleva);
+        CJugadorSim& el = t.Rival(6, -20.0f + c.separacion, 0.0f);
+        CJugadorSim& otro = t.Rival(5, -20.0f + c.separacion + 0.4f, 0.0f);
+        el.m_fRumbo = otro.m_fRumbo = 3.14159265f;
+        t.nos.RecalcularTactica();
+        t.ellos.RecalcularTactica();
+        ASSERT_TRUE(el.PresionaAlPoseedor());
+        ASSERT_FALSE(otro.PresionaAlPoseedor());
+        for (CJugadorSim* j : {&el, &otro}) {
+            j->PonerAccion(24, 150);
+            j->m_bMovido = 0;
+            j->EjecutarAccion();
+        }
+        EXPECT_EQ(el.m_nTipoEntrada != 0, c.entra);
+        if (c.separacion == 3.0f)
+            EXPECT_EQ(el.m_nTipoEntrada, 20) << "a slide";
+        EXPECT_EQ(otro.m_nTipoEntrada, 0);
+    }
+}
+
 }  // namespace
