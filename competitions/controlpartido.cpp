@@ -510,6 +510,21 @@ CListasLibres& ListasLibres()
     return libres;
 }
 
+// What this thread's last settlement left for match play of the players of a record's statistics
+// entries: the record, and for each side the player record of each entry it wrote straight from
+// slots that each held the record of their id (-1: the side's list was not written so).
+struct CJugadoresLiquidados {
+    const CPartido* m_pPartido = nullptr;
+    int m_anNum[2] = {-1, -1};
+    CJugador* m_apJugadores[2][CEquipoControl::kNumJugadores] = {};
+};
+
+CJugadoresLiquidados& JugadoresLiquidados()
+{
+    thread_local CJugadoresLiquidados liquidados;
+    return liquidados;
+}
+
 // Whether no player holds two of the side's slots: each present slot's id compared with every
 // slot's at once (a fixed row of 16, the empty slots and the padding 0), so that it meets only
 // itself.
@@ -554,8 +569,16 @@ void DevolverLibre(L& lista, L& libre)
 
 }  // namespace
 
+CJugador* const* CControlPartido::JugadoresDeEntradas(const CPartido& partido, bool local, int num)
+{
+    const CJugadoresLiquidados& l = JugadoresLiquidados();
+    const int lado = local ? 0 : 1;
+    return l.m_pPartido == &partido && l.m_anNum[lado] == num ? l.m_apJugadores[lado] : nullptr;
+}
+
 void CControlPartido::DevolverListas(CPartido& partido)
 {
+    JugadoresLiquidados().m_pPartido = nullptr;
     CListasLibres& libres = ListasLibres();
     DevolverLibre(partido.m_aIncidencias, libres.m_aIncidencias);
     DevolverLibre(partido.m_aEstadisticasLocal, libres.m_aEstadisticas[0]);
@@ -747,25 +770,25 @@ void RegistroEnHueco(CJugadorControl& e, const CPartido* p)
 // pass, as a search slot by slot finds him), or none where he cannot play (injured, away with
 // his national team or suspended) or his id does not fit an entry, so that the slot is empty
 // and the quick simulation never picks it.
-using JugadoresPorHueco = const CJugador* [CEquipoControl::kNumJugadores + 1];
+using JugadoresPorHueco = CJugador* [CEquipoControl::kNumJugadores + 1];
 void AlineablesPorHueco(const CEquipo* club, JugadoresPorHueco& enHueco)
 {
-    for (const CJugador*& j : enHueco)
+    for (CJugador*& j : enHueco)
         j = nullptr;
     if (!club)
         return;
     // The first player in squad order holds each slot. Without a jump on each player: a player
     // outside the slots is put to slot 0, which is cleared after.
-    for (const CJugador* j : club->m_aPlantilla) {
+    for (CJugador* j : club->m_aPlantilla) {
         const unsigned hueco = j->m_nHueco;
         const unsigned i = hueco & (0u - static_cast<unsigned>(hueco - 1u < static_cast<unsigned>(CEquipoControl::kNumJugadores)));
         // The slot keeps the player it holds, or takes this one when empty (by mask on the address).
         const uintptr_t antes = reinterpret_cast<uintptr_t>(enHueco[i]);
         const uintptr_t vacio = uintptr_t{0} - static_cast<uintptr_t>(antes == 0);
-        enHueco[i] = reinterpret_cast<const CJugador*>(antes | (reinterpret_cast<uintptr_t>(j) & vacio));
+        enHueco[i] = reinterpret_cast<CJugador*>(antes | (reinterpret_cast<uintptr_t>(j) & vacio));
     }
     enHueco[0] = nullptr;
-    for (const CJugador*& j : enHueco)
+    for (CJugador*& j : enHueco)
         if (j && (!CJugador::EstadoPermiteJugar(j->GetEstado()) || j->m_nId == 0 || j->m_nId > 0xFFFF))
             j = nullptr;
 }
@@ -839,7 +862,7 @@ void CControlPartido::CargarJugadores()
         AlineablesPorHueco(club, enHueco);
         for (int hueco = 1; hueco <= CEquipoControl::kNumJugadores; ++hueco) {
             CJugadorControl& e = bloque.m_aJugadores[hueco - 1];
-            const CJugador* j = enHueco[hueco];
+            CJugador* j = enHueco[hueco];
             if (!j) {
                 e.Vaciar();
                 continue;
@@ -899,7 +922,7 @@ void CControlPartido::CargarJugadoresSinPantallas()
         AlineablesPorHueco(club, enHueco);
         for (int hueco = 1; hueco <= CEquipoControl::kNumJugadores; ++hueco) {
             CJugadorControl& e = bloque.m_aJugadores[hueco - 1];
-            const CJugador* j = enHueco[hueco];
+            CJugador* j = enHueco[hueco];
             if (!j) {
                 e.Vaciar();
                 continue;
@@ -1114,6 +1137,9 @@ void CControlPartido::Liquidar()
 void CControlPartido::LiquidarRapido()
 {
     CPartido* p = Partido();
+    CJugadoresLiquidados& liquidados = JugadoresLiquidados();
+    liquidados.m_pPartido = p;
+    liquidados.m_anNum[0] = liquidados.m_anNum[1] = -1;
     if (!p)
         return;
     p->m_aEventos.RemoveAll();
@@ -1206,12 +1232,17 @@ void CControlPartido::LiquidarRapido()
         if (numEntradas > 0 && lista.IsEmpty() && IdsDistintosEnHuecos(b)) {
             lista.SetSize(numEntradas);
             CEstadisticasPartidoJugador* entrada = lista.GetDatos();
+            CJugador** registro = liquidados.m_apJugadores[lado];
+            bool registros = true;
             for (const CJugadorControl& j : b.m_aJugadores)
                 if (j.Presente()) {
                     entrada->m_Estadisticas = j.m_Estadisticas;
                     entrada->m_nIdJugador = j.m_nId;
                     ++entrada;
+                    registros = registros && j.m_pJugador && j.m_pJugador->m_nId == j.m_nId;
+                    *registro++ = j.m_pJugador;
                 }
+            liquidados.m_anNum[lado] = registros ? numEntradas : -1;
         } else if (numEntradas > 0) {
             CEstadisticasPartidoJugador entradas[CEquipoControl::kNumJugadores];
             int k = 0;

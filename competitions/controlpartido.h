@@ -74,7 +74,7 @@ public:
     char* m_pszNombre = nullptr;       // owned (or the slot's own buffer); "NULL" for an empty slot
     // The squad's record the slot's player was loaded from (the quick simulation reads it without
     // a lookup by id); none for an empty slot.
-    const CJugador* m_pJugador = nullptr;
+    CJugador* m_pJugador = nullptr;
     // The figure's look, each value counted from 1 as the player record keeps it.
     int32_t m_nPiel = 0;               // skin colour 1..4
     int32_t m_nColorPelo = 0;          // hair colour 1..6
@@ -281,6 +281,10 @@ public:
     // they are left empty without a block, as RemoveAll leaves them, and their blocks are kept
     // for this thread's next settlement to fill.
     static void DevolverListas(CPartido& partido);
+    // The player record of each of a side's statistics entries, in entry order, when this
+    // thread's last settlement was a quick match's that wrote that record's list of that side
+    // straight from the slots its load filled, and the list still holds `num` entries; else null.
+    static CJugador* const* JugadoresDeEntradas(const CPartido& partido, bool local, int num);
     void CopiarOpciones();
     void Actualizar(bool completo);
     void CargarDesdePartido();

@@ -183,9 +183,18 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
 
         CCompeticion* competicion = CContextoJuego::m_pCompeticionActual;
         if (estadisticas) {
-            for (CListaEstadisticasJugador* lista : {&m_aEstadisticasLocal, &m_aEstadisticasVisitante})
-                for (CEstadisticasPartidoJugador& e : *lista) {
-                    CJugador* j = CContextoJuego::m_pListaJugadores ? CContextoJuego::m_pListaJugadores->GetJugador(e.m_nIdJugador) : nullptr;
+            CListaJugadores* tabla = CContextoJuego::m_pListaJugadores;
+            for (CListaEstadisticasJugador* lista : {&m_aEstadisticasLocal, &m_aEstadisticasVisitante}) {
+                // The players the quick match's settlement took from its slots, where it left them;
+                // else each looked up by id.
+                CJugador* const* liquidados = tabla ? CControlPartido::JugadoresDeEntradas(
+                                                          *this, lista == &m_aEstadisticasLocal, lista->GetNum())
+                                                    : nullptr;
+                for (int i = 0; i < lista->GetNum(); ++i) {
+                    CEstadisticasPartidoJugador& e = (*lista)[i];
+                    CJugador* j = liquidados && liquidados[i]->m_nId == e.m_nIdJugador
+                                      ? liquidados[i]
+                                      : (tabla ? tabla->GetJugador(e.m_nIdJugador) : nullptr);
                     if (!j)
                         continue;
                     if (m_nMejorJugador && e.m_nIdJugador == m_nMejorJugador)
@@ -196,6 +205,7 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
                     if ((tarjetas || lesion) && competicion)
                         competicion->AlAmonestacionesPartido(j, static_cast<int>(tarjetas), static_cast<int32_t>(lesion));
                 }
+            }
             const uint32_t minutos = m_bProrroga && m_bProrrogaJugada ? 120 : 90;
             if (enlace.m_pSumarMinutos) {
                 enlace.m_pSumarMinutos(H, minutos);

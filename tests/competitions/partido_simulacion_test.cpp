@@ -475,6 +475,51 @@ TEST_F(SimulacionDirecta, EachSidesCountersReachTheRecordAsFiledSlotBySlot)
     }
 }
 
+// The players a quick match's settlement leaves for match play are the records the lookup by id
+// finds, entry by entry, and only for the record it settled with the lists it wrote: not for
+// another record, nor another count, nor a side whose slot names another player than its record,
+// nor after a second settlement (which adds to the lists), nor once the lists are handed back.
+TEST_F(SimulacionDirecta, TheSettledPlayersAreTheLookedUpOnesOfThatRecordOnly)
+{
+    m_control.CargarDesdePartido();
+    m_control.m_bJugado = 1;
+    m_control.LiquidarRapido();
+    for (const bool local : {true, false}) {
+        SCOPED_TRACE(local ? "home" : "away");
+        const CListaEstadisticasJugador& lista = local ? m_partido.m_aEstadisticasLocal : m_partido.m_aEstadisticasVisitante;
+        ASSERT_EQ(lista.GetNum(), CEquipoControl::kNumJugadores);
+        CJugador* const* jugadores = CControlPartido::JugadoresDeEntradas(m_partido, local, lista.GetNum());
+        ASSERT_NE(jugadores, nullptr);
+        for (int i = 0; i < lista.GetNum(); ++i)
+            EXPECT_EQ(jugadores[i], CContextoJuego::m_pListaJugadores->GetJugador(lista[i].m_nIdJugador)) << "entry " << i;
+        EXPECT_EQ(CControlPartido::JugadoresDeEntradas(m_partido, local, lista.GetNum() - 1), nullptr);
+        CPartido otro = NuevoPartido();
+        EXPECT_EQ(CControlPartido::JugadoresDeEntradas(otro, local, lista.GetNum()), nullptr);
+    }
+    // A second settlement adds to the lists it finds: nothing is left.
+    m_control.LiquidarRapido();
+    EXPECT_EQ(CControlPartido::JugadoresDeEntradas(m_partido, true, m_partido.m_aEstadisticasLocal.GetNum()), nullptr);
+    EXPECT_EQ(CControlPartido::JugadoresDeEntradas(m_partido, false, m_partido.m_aEstadisticasVisitante.GetNum()), nullptr);
+
+    // A new record whose home slot 3 was given another player's id after the load: the home side
+    // is looked up, the away side still left.
+    CPartido nuevo = NuevoPartido();
+    CContextoJuego::m_pPartidoActual = &nuevo;
+    CControlPartido control;
+    control.m_Opciones.m_nModo = COpcionesPartido::kModoSinSimulador;
+    control.CargarDesdePartido();
+    control.m_aEquipos[0].m_aJugadores[2].m_nId = 31000;
+    control.m_bJugado = 1;
+    control.LiquidarRapido();
+    EXPECT_EQ(CControlPartido::JugadoresDeEntradas(nuevo, true, nuevo.m_aEstadisticasLocal.GetNum()), nullptr);
+    EXPECT_NE(CControlPartido::JugadoresDeEntradas(nuevo, false, nuevo.m_aEstadisticasVisitante.GetNum()), nullptr);
+    // Handed back, the lists leave nothing either.
+    CControlPartido::DevolverListas(nuevo);
+    EXPECT_EQ(CControlPartido::JugadoresDeEntradas(nuevo, false, 0), nullptr);
+    EXPECT_EQ(CControlPartido::JugadoresDeEntradas(nuevo, false, CEquipoControl::kNumJugadores), nullptr);
+    CContextoJuego::m_pPartidoActual = &m_partido;
+}
+
 // A league table whose two teams are level on points, goals for and their mutual goal difference:
 // the disciplinary points decide, and they count the cards of the settled records only. An injured
 // player costs his club nothing; a player sent off costs his booking and three more.
