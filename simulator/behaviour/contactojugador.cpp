@@ -90,7 +90,7 @@ bool CJugadorSim::ChoqueCuerpo(bool contacto)
         s->m_aEquipos[1 - (m_nEquipo & 1)].CalcularRelaciones();
     }
     if (golpe && EsPortero() && b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo) {
-        ++m_pEquipo->m_nParadas;
+        ContarParada();
         b.m_pTirador = nullptr;
         s->AnotarPaseo("parada");
     }

@@ -319,6 +319,7 @@ void CJugadorSim::RecibirBalonMando()
     CBalon& b = s->m_Balon;
     CJugadorSim* anterior = b.m_pUltimoToque;
     const bool deRival = anterior && anterior->m_nEquipo != m_nEquipo;
+    ContarToqueRecibido(anterior);
     // A long ball from a team-mate taken beyond the rivals' second-last man.
     if (anterior && !deRival && anterior != this && m_pEquipo->m_pAdelantado == this) {
         b.PonerPoseedor(this);

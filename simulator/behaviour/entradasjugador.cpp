@@ -497,12 +497,14 @@ void CJugadorSim::ContactoDeEntrada()
                 victima.m_nEspera = std::max(victima.m_nEspera, 25);  // he stumbles
         }
         ++m_pEquipo->m_nEntradas;
+        ++m_anEstadisticas[kEstEntradasGanadas];
         ++m_pEquipo->m_anEntradasTipoGanadas[IndiceTipoEntrada(m_nTipoEntrada)];
         m_pEquipo->m_anEntradasTipoContacto[IndiceTipoEntrada(m_nTipoEntrada)] += m_bContacto;
         if (figura)
             ++m_pEquipo->m_nEntradasRegistroGanadas;
     } else {
         ++m_pEquipo->m_nEntradasPerdidas;
+        ++m_anEstadisticas[kEstEntradasFalladas];
     }
     // The foul's contact bit follows the latest tackle while no foul is pending.
     if (!s->m_pImplicado)

@@ -244,6 +244,11 @@ void CEquipoSim::DevolverEstadisticas(int minuto)
         j.m_anEstadisticas[kEstRetirado] = static_cast<uint32_t>(e.m_bExpulsado + e.m_bLesionado);
         for (int c = 1; c < kNumEstadisticasSim; ++c)
             e.m_Estadisticas.m_anContador[c] = j.m_anEstadisticas[c];
+        // The whole minutes on the ball so far, with those not yet handed over: his counter keeps
+        // only what the hand-over before a re-creation gave him, so nothing is counted twice.
+        const int L = m_pSim ? std::max(1, m_pSim->m_nTicksMitad) : 18000;
+        e.m_Estadisticas.m_anContador[kEstMinutosBalon] =
+            j.m_anEstadisticas[kEstMinutosBalon] + static_cast<uint32_t>(std::max(0, j.m_nTicksUltimoJugador) * 45 / L);
     }
 }
 
@@ -314,6 +319,16 @@ void CEquipoSim::GuardarFichas()
         if (!m_pBloque || !m_pPorEntrada[i])
             continue;
         j.GuardarEnFicha(m_pBloque->m_aJugadores[i], m_aArrastre[i]);
+        // The counters he keeps himself reach his entry (found by his id: a substitution may have
+        // put another man in his slot), which the re-created side starts from.
+        for (CJugadorControl& e : m_pBloque->m_aJugadores) {
+            if (!e.Presente() || e.m_nId != j.m_Entrada.m_nId)
+                continue;
+            for (int c : {kEstMinutosBalon, kEstPasesRecibidos, kEstBalonesPerdidos, kEstEntradasGanadas,
+                          kEstEntradasFalladas, kEstParadas})
+                e.m_Estadisticas.m_anContador[c] = j.m_anEstadisticas[c];
+            break;
+        }
     }
 }
 

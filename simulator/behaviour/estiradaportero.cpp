@@ -207,7 +207,7 @@ void CJugadorSim::PasoEstiradaFigura()
         if (r != kEstiradaNada) {
             m_bToqueEstirada = 1;
             if (tiro) {
-                ++m_pEquipo->m_nParadas;
+                ContarParada();
                 b.m_pTirador = nullptr;
                 Simulador()->AnotarPaseo("parada");
             }

@@ -458,7 +458,7 @@ int CJugadorSim::DecisionEnJuegoPortero()
             DistanciaSuelo(bp, Posicion()) <= alcancePie) {
             // A rival's shot turned away with his foot is a save all the same.
             if (b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo) {
-                ++m_pEquipo->m_nParadas;
+                ContarParada();
                 b.m_pTirador = nullptr;
             }
             PatadaPortero();
@@ -536,7 +536,7 @@ void CJugadorSim::AtajarAlAlcance(float alcanceFijo)
     const bool tiro = b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo;
     if (AzarJugador(100) < probabilidad) {
         if (tiro) {
-            ++m_pEquipo->m_nParadas;
+            ContarParada();
             b.m_pTirador = nullptr;
         }
         m_nTipoAnimacion = 55;
@@ -547,7 +547,7 @@ void CJugadorSim::AtajarAlAlcance(float alcanceFijo)
         m_nEspera = 40;  // beaten: the ball goes past, or off his hands when he reaches it
         if (AzarJugador(100) < kParadaSinAtrapar) {
             if (tiro)
-                ++m_pEquipo->m_nParadas;
+                ContarParada();
             EmpujarBalonParada(tiro);
         }
     }
@@ -801,6 +801,7 @@ void CJugadorSim::JugarBalon()
     const C3DPoint bp = b.m_vPos;
     CJugadorSim* anterior = b.m_pUltimoToque;
     const bool deRival = anterior && anterior->m_nEquipo != m_nEquipo;
+    ContarToqueRecibido(anterior);
     // Whom he would play it to first time, looked for as the ball comes to him.
     CJugadorSim* primera = BuscarCompaneroPrimera();
     // A ball a rival has just lost is played like any loose ball: meeting it is no challenge on

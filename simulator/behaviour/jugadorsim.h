@@ -59,9 +59,15 @@ struct CEntradaJugadorSim {
 
 // Statistics counters of a player in a match (the match record's counters).
 enum : int {
+    kEstMinutosBalon = 2,      // whole minutes as the ball's last player
     kEstGoles = 4,
     kEstTirosPuerta = 5,
     kEstTirosFuera = 6,
+    kEstPasesRecibidos = 7,    // balls he touched last that a team-mate then took
+    kEstBalonesPerdidos = 8,   // balls he touched last that an opponent then took
+    kEstEntradasGanadas = 9,   // tackles that reached the ball
+    kEstEntradasFalladas = 10, // tackles that did not
+    kEstParadas = 11,          // the goalkeeper's saves of a rival's shot
     kEstLesionado = 13,
     kEstRetirado = 14,
     kNumEstadisticasSim = 16,
@@ -591,6 +597,11 @@ public:
     void GastarEnergia();
     // The per-tick counters (open play only).
     void ContarTiempos();
+    // A save of a rival's shot: the side's count and his own.
+    void ContarParada();
+    // He takes a ball another player touched last: that player's pass reached a team-mate, or he
+    // lost the ball to an opponent (counted for outfield takers only).
+    void ContarToqueRecibido(CJugadorSim* anterior);
     // Hands the counters and the energy to the entry; `arrastre` gets {id, last-player ticks, ticks
     // played} and the counters keep their remainders.
     void GuardarEnFicha(CJugadorControl& e, int32_t arrastre[3]);

@@ -207,6 +207,19 @@ void CJugadorSim::ContarTiempos()
     }
 }
 
+void CJugadorSim::ContarParada()
+{
+    ++m_pEquipo->m_nParadas;
+    ++m_anEstadisticas[kEstParadas];
+}
+
+void CJugadorSim::ContarToqueRecibido(CJugadorSim* anterior)
+{
+    if (!anterior || anterior == this || EsPortero())
+        return;
+    ++anterior->m_anEstadisticas[anterior->m_nEquipo == m_nEquipo ? kEstPasesRecibidos : kEstBalonesPerdidos];
+}
+
 void CJugadorSim::GuardarEnFicha(CJugadorControl& e, int32_t arrastre[3])
 {
     const CSimulador* s = Simulador();
@@ -216,6 +229,7 @@ void CJugadorSim::GuardarEnFicha(CJugadorControl& e, int32_t arrastre[3])
         const int minutosUltimo = m_nTicksUltimoJugador * 45 / L;
         const int minutosJugados = m_nTicksJugados * 45 / L;
         m_nMinutosBalon += minutosUltimo;
+        m_anEstadisticas[kEstMinutosBalon] += static_cast<uint32_t>(minutosUltimo);
         m_nMinutosJugados += minutosJugados;
         m_nTicksUltimoJugador -= minutosUltimo * L / 45;
         m_nTicksJugados -= minutosJugados * L / 45;

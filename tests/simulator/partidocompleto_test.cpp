@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -295,6 +296,50 @@ TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
     }
     EXPECT_TRUE(saleEnRegistro) << "the man taken off keeps his part of the match";
     EXPECT_TRUE(entraEnRegistro) << "the substitute's part of the match";
+
+    // The players' own counters in the record add up to what the sides did, the man taken off
+    // included and nobody's counted twice: tackles won and lost, saves, balls passed on to a
+    // team-mate (at least the completed passes) and lost to the other side (each one a ball the
+    // other side won without a tackle), and the minutes on the ball (whole minutes of each man's
+    // part, so at most one short per entry and per hand-over).
+    const int L = std::max(1, s.m_nTicksMitad);
+    uint32_t suma[2][kNumEstadisticasSim] = {};
+    int entradasLado[2] = {};
+    uint32_t saleContadores[kNumEstadisticasSim] = {};
+    for (int lado = 0; lado < 2; ++lado)
+        for (const CEstadisticasPartidoJugador& j :
+             lado == 0 ? partido.m_aEstadisticasLocal : partido.m_aEstadisticasVisitante) {
+            ++entradasLado[lado];
+            for (int c = 0; c < kNumEstadisticasSim; ++c) {
+                suma[lado][c] += j.m_Estadisticas.m_anContador[c];
+                if (lado == 0 && j.m_nIdJugador == sale)
+                    saleContadores[c] = j.m_Estadisticas.m_anContador[c];
+            }
+        }
+    for (int lado = 0; lado < 2; ++lado) {
+        SCOPED_TRACE(lado == 0 ? "home" : "away");
+        const CEquipoSim& eq = e[lado];
+        const CEquipoSim& rival = e[1 - lado];
+        const int ganadas = eq.m_anEntradasTipoGanadas[0] + eq.m_anEntradasTipoGanadas[1] + eq.m_anEntradasTipoGanadas[2];
+        EXPECT_GT(ganadas + eq.m_nEntradasPerdidas, 0);
+        EXPECT_EQ(suma[lado][kEstEntradasGanadas], static_cast<uint32_t>(ganadas));
+        EXPECT_EQ(suma[lado][kEstEntradasFalladas], static_cast<uint32_t>(eq.m_nEntradasPerdidas));
+        EXPECT_EQ(suma[lado][kEstParadas], static_cast<uint32_t>(eq.m_nParadas));
+        EXPECT_GE(suma[lado][kEstPasesRecibidos], static_cast<uint32_t>(eq.m_nPasesCompletos));
+        EXPECT_GT(suma[lado][kEstPasesRecibidos], 0u);
+        EXPECT_GT(suma[lado][kEstBalonesPerdidos], 0u);
+        const int robosRival = rival.m_nEntradas - (rival.m_anEntradasTipoGanadas[0] +
+                                                    rival.m_anEntradasTipoGanadas[1] + rival.m_anEntradasTipoGanadas[2]);
+        EXPECT_LE(suma[lado][kEstBalonesPerdidos], static_cast<uint32_t>(robosRival));
+        const int minutosPosesion = eq.m_nPosesion * 45 / L;
+        EXPECT_LE(suma[lado][kEstMinutosBalon], static_cast<uint32_t>(minutosPosesion));
+        EXPECT_GE(suma[lado][kEstMinutosBalon] + static_cast<uint32_t>(2 * entradasLado[lado]),
+                  static_cast<uint32_t>(minutosPosesion))
+            << minutosPosesion << " minutes of possession";
+    }
+    EXPECT_GT(saleContadores[1], 0u) << "the man taken off played";
+    EXPECT_GT(saleContadores[kEstPasesRecibidos] + saleContadores[kEstBalonesPerdidos], 0u)
+        << "the man taken off keeps the balls he played";
 }
 
 // A match's trace, tick by tick: the state, the ball and every player's place, folded into one value.
