@@ -590,8 +590,9 @@ TEST(AccionesJugador, PerseguidoresDeUnBalonSuelto)
         EXPECT_EQ(en28[1], c.suyos);
         EXPECT_NE(t.nos.m_aJugadores[0].m_nAccion, 28) << "never a goalkeeper";
         EXPECT_NE(t.ellos.m_aJugadores[0].m_nAccion, 28) << "never a goalkeeper";
-        if (c.receptor >= 0)
+        if (c.receptor >= 0) {
             EXPECT_EQ(t.nos.m_aJugadores[c.receptor].m_nAccion, 28) << "the receiver goes for it";
+        }
     }
 }
 

@@ -1086,8 +1086,9 @@ TEST(PaseJugador, ElMasCercanoDelEquipoEncimaAlPoseedor)
             j->EjecutarAccion();
         }
         EXPECT_EQ(el.m_nTipoEntrada != 0, c.entra);
-        if (c.separacion == 3.0f)
+        if (c.separacion == 3.0f) {
             EXPECT_EQ(el.m_nTipoEntrada, 20) << "a slide";
+        }
         EXPECT_EQ(otro.m_nTipoEntrada, 0);
     }
 }
