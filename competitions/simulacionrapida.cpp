@@ -689,9 +689,9 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         c[4] = static_cast<uint32_t>(h.goles);
         const bool campo = h.t >= 2;
         const bool medio = e.m_nDemarcacion == 2;
-        // A midfielder's or forward's part in the goals: two draws, the period's goals of his side
+        // A midfielder's or forward's share in the goals: two draws, the period's goals of his side
         // and one below 2; nobody else draws them. Then everybody's four draws. Each state comes
-        // from the slot's first one, or from the one after the part's draws, in one step.
+        // from the slot's first one, or from the one after the share's draws, in one step.
         const uint32_t parte = 0u - static_cast<uint32_t>(campo & (medio | (e.m_nDemarcacion == 3)));
         const uint32_t inicio = estado;
         {

@@ -375,7 +375,7 @@ bool CJugadorSim::PresionaAlPoseedor() const
 
 C3DPoint CJugadorSim::PuntoDelantePoseedor(const CJugadorSim& p)
 {
-    // 2 m on from him towards the goal he attacks, the side part 0.5 m shorter (none straight at it).
+    // 2 m on from him towards the goal he attacks, the sideways offset 0.5 m shorter (none straight at it).
     const C3DPoint g = p.PorteriaRival();
     const float a = AnguloDesdeVector(g.x - p.m_fX, g.y - p.m_fY);
     float sa = std::sin(a);

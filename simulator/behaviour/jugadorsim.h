@@ -765,15 +765,15 @@ public:
     // The side's outfield players chasing the loose ball (in action 28).
     int PerseguidoresEnviados() const;
     // Pressing a rival who holds the ball: within 3.5 m of the ball the slide is tried first; then he
-    // runs to meet the point 2 m ahead of the holder towards the goal the holder attacks (the side
-    // part 0.5 m shorter), moving on with the holder's pace.
+    // runs to meet the point 2 m ahead of the holder towards the goal the holder attacks (the sideways
+    // offset 0.5 m shorter), moving on with the holder's pace.
     void EncimarPoseedor();
     // Runs to meet a point moving at a velocity (`PuntoAlPaso`), at a quick run.
     void SalirAlPaso(const C3DPoint& meta, const C3DPoint& velocidad);
     // Where he can first be with a point moving at a velocity (metres a tick), else the point itself.
     C3DPoint PuntoAlPaso(const C3DPoint& meta, const C3DPoint& velocidad) const;
-    // The point pressing aims at: 2 m on from the holder towards the goal he attacks, the side part
-    // 0.5 m shorter, at his height.
+    // The point pressing aims at: 2 m on from the holder towards the goal he attacks, the sideways
+    // offset 0.5 m shorter, at his height.
     static C3DPoint PuntoDelantePoseedor(const CJugadorSim& poseedor);
     // A player's velocity taken as his speed along the way to his target (along his heading there).
     static C3DPoint VelocidadHaciaSuDestino(const CJugadorSim& jugador);

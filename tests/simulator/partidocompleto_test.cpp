@@ -294,14 +294,14 @@ TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
         saleEnRegistro = saleEnRegistro || j.m_nIdJugador == sale;
         entraEnRegistro = entraEnRegistro || j.m_nIdJugador == entra;
     }
-    EXPECT_TRUE(saleEnRegistro) << "the man taken off keeps his part of the match";
-    EXPECT_TRUE(entraEnRegistro) << "the substitute's part of the match";
+    EXPECT_TRUE(saleEnRegistro) << "the man taken off keeps his minutes of the match";
+    EXPECT_TRUE(entraEnRegistro) << "the substitute's minutes of the match";
 
     // The players' own counters in the record add up to what the sides did, the man taken off
     // included and nobody's counted twice: tackles won and lost, saves, balls passed on to a
     // team-mate (at least the completed passes) and lost to the other side (each one a ball the
     // other side won without a tackle), and the minutes on the ball (whole minutes of each man's
-    // part, so at most one short per entry and per hand-over).
+    // spell, so at most one short per entry and per hand-over).
     const int L = std::max(1, s.m_nTicksMitad);
     uint32_t suma[2][kNumEstadisticasSim] = {};
     int entradasLado[2] = {};

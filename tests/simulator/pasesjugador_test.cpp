@@ -1004,8 +1004,8 @@ TEST(PaseJugador, UnBalonSueltoSinJugadaSeControlaOSeJuegaAUnCompanero)
     }
 }
 
-// Pressing a rival who holds the ball aims 2 m on from him towards the goal he attacks, the side
-// part 0.5 m shorter (none when he faces the goal straight on), and the presser meets that point
+// Pressing a rival who holds the ball aims 2 m on from him towards the goal he attacks, the sideways
+// offset 0.5 m shorter (none when he faces the goal straight on), and the presser meets that point
 // where it will be when the holder runs on: the point itself while he stands, further along his
 // way while he runs. Worked by hand (side 0 attacks +x in the first period, side 1 -x).
 TEST(PaseJugador, PuntoDondeSeEncimaAlPoseedor)

@@ -240,7 +240,7 @@ TEST(SecuenciasParada, ElInfractorReaccionaALaTarjetaYElExpulsadoSeVaHaciaElTune
         if (c.lesion) {
             EXPECT_TRUE(gestos.empty()) << "no card to react to";
             EXPECT_LT(tickTarjeta, 0) << "the referee showed a card";
-            EXPECT_EQ(s.m_Arbitro.m_bParadaB, 1) << "his part over with the whistle";
+            EXPECT_EQ(s.m_Arbitro.m_bParadaB, 1) << "his sequence over with the whistle";
             EXPECT_LE(ahora, 20.0f) << "near the tunnel";
             EXPECT_EQ(tickCerca, ticks - 1) << "and not before";
             EXPECT_EQ(infractor.m_bParadaB, 1) << "his walk ends it";
