@@ -1229,9 +1229,12 @@ void CControlPartido::LiquidarRapido()
         }
         CListaEstadisticasJugador& lista = lado == 0 ? p->m_aEstadisticasLocal : p->m_aEstadisticasVisitante;
         TomarLibre(lista, libres.m_aEstadisticas[lado]);
-        if (numEntradas > 0 && lista.IsEmpty() && IdsDistintosEnHuecos(b)) {
-            lista.SetSize(numEntradas);
-            CEstadisticasPartidoJugador* entrada = lista.GetDatos();
+        if (numEntradas > 0) {
+            const bool directo = lista.IsEmpty() && IdsDistintosEnHuecos(b);
+            CEstadisticasPartidoJugador entradas[CEquipoControl::kNumJugadores];
+            if (directo)
+                lista.SetSize(numEntradas);
+            CEstadisticasPartidoJugador* entrada = directo ? lista.GetDatos() : entradas;
             CJugador** registro = liquidados.m_apJugadores[lado];
             bool registros = true;
             for (const CJugadorControl& j : b.m_aJugadores)
@@ -1242,16 +1245,11 @@ void CControlPartido::LiquidarRapido()
                     registros = registros && j.m_pJugador && j.m_pJugador->m_nId == j.m_nId;
                     *registro++ = j.m_pJugador;
                 }
-            liquidados.m_anNum[lado] = registros ? numEntradas : -1;
-        } else if (numEntradas > 0) {
-            CEstadisticasPartidoJugador entradas[CEquipoControl::kNumJugadores];
-            int k = 0;
-            for (const CJugadorControl& j : b.m_aJugadores)
-                if (j.Presente()) {
-                    entradas[k].m_Estadisticas = j.m_Estadisticas;
-                    entradas[k++].m_nIdJugador = j.m_nId;
-                }
-            GuardarEstadisticasLado(*p, lado == 0, entradas, numEntradas);
+            // Match play takes the settled players straight from here only after the direct write.
+            if (directo)
+                liquidados.m_anNum[lado] = registros ? numEntradas : -1;
+            else
+                GuardarEstadisticasLado(*p, lado == 0, entradas, numEntradas);
         }
         for (CJugadorControl& j : b.m_aJugadores) {
             if (!j.Presente())

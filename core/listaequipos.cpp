@@ -118,19 +118,15 @@ int CListaEquipos::BuscarIndice(uint32_t id) const
 {
     // The place where the id was last found, when it still holds it (the table may have been
     // loaded again or changed since); the search otherwise.
-    if (id < kNumIdsVistos) {
-        const int visto = m_aIndiceVisto[id];
-        if (visto < m_aEquipos.GetNum() && m_aEquipos[visto].m_nId == id)
-            return visto;
-    }
+    if (const int visto = IndiceVisto(id); visto >= 0)
+        return visto;
     int bajo = 0;
     int alto = m_aEquipos.GetNum() - 1;
     while (bajo <= alto) {
         const int medio = (bajo + alto + 1) / 2;
         const uint32_t otro = m_aEquipos[medio].m_nId;
         if (otro == id) {
-            if (id < kNumIdsVistos && medio <= UINT16_MAX)
-                m_aIndiceVisto[id] = static_cast<uint16_t>(medio);
+            m_Vistos.Anotar(id, medio);
             return medio;
         }
         if (otro < id)

@@ -8,6 +8,7 @@
 
 #include "core/equipo.h"
 #include "core/fecha.h"
+#include "core/indicesvistos.h"
 #include "platform/lienzo/lista.h"
 
 class CNXOutputStream;
@@ -31,8 +32,7 @@ public:
     uint32_t m_nTurnoManager = kSinTurno;  // index of the manager whose out-of-season turn runs
     CLista<CCacheCompeticion> m_aCache;    // per-competition matchday cache
     // Per team id, the place in m_aEquipos where a search last found it (checked before use).
-    static constexpr uint32_t kNumIdsVistos = 65536;
-    mutable uint16_t m_aIndiceVisto[kNumIdsVistos] = {};
+    CIndicesVistos m_Vistos;
 
     CListaEquipos() = default;
     CListaEquipos(const CListaEquipos&) = delete;
@@ -97,13 +97,7 @@ public:
 private:
     int BuscarIndice(uint32_t id) const;
     // The place where the id was last found when it still holds it; -1 otherwise.
-    int IndiceVisto(uint32_t id) const
-    {
-        if (id >= kNumIdsVistos)
-            return -1;
-        const int visto = m_aIndiceVisto[id];
-        return visto < m_aEquipos.GetNum() && m_aEquipos.GetDatos()[visto].m_nId == id ? visto : -1;
-    }
+    int IndiceVisto(uint32_t id) const { return m_Vistos.Visto(id, m_aEquipos.GetDatos(), m_aEquipos.GetNum()); }
     CEquipo* GetEquipoBuscado(uint32_t id);
     const CEquipo* GetEquipoBuscado(uint32_t id) const;
     int BuscarCache(int32_t competicion) const;  // index, or -(insertion point) - 1

@@ -37,19 +37,15 @@ bool CListaEstadios::Cargar()
 
 CEstadio* CListaEstadios::BuscarId(uint32_t id)
 {
-    if (id < kNumIdsVistos) {
-        const int visto = m_aIndiceVisto[id];
-        if (visto < GetNum() && m_pDatos[visto].m_nId == id)
-            return &m_pDatos[visto];
-    }
+    if (const int visto = m_Vistos.Visto(id, m_pDatos, GetNum()); visto >= 0)
+        return &m_pDatos[visto];
     int bajo = 0;
     int alto = GetNum() - 1;
     while (bajo <= alto) {
         const int medio = (bajo + alto) / 2;
         const uint32_t otro = m_pDatos[medio].m_nId;
         if (otro == id) {
-            if (id < kNumIdsVistos && medio <= UINT16_MAX)
-                m_aIndiceVisto[id] = static_cast<uint16_t>(medio);
+            m_Vistos.Anotar(id, medio);
             return &m_pDatos[medio];
         }
         if (otro < id)

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/estadio.h"
+#include "core/indicesvistos.h"
 #include "platform/lienzo/lista.h"
 
 class CListaEstadios : public CLista<CEstadio> {
@@ -32,6 +33,5 @@ private:
     // The place where each 16-bit id was last found by the search, used while it still holds that
     // id (the table may have been loaded again or changed since): every match asks for its
     // ground's capacity, and the search's probes each fall on another record.
-    static constexpr uint32_t kNumIdsVistos = 65536;
-    mutable uint16_t m_aIndiceVisto[kNumIdsVistos] = {};
+    CIndicesVistos m_Vistos;
 };
