@@ -425,6 +425,7 @@ void CBalon::Lanzar(const C3DPoint& vel, float curva)
     m_nSujeto = 0;
     m_vVel = vel;
     m_vInicioChute = m_vPos;
+    ++m_nLanzamientos;
     // The flight's start: its highest point is worked out from this velocity, whoever sent it.
     m_vUltimoChute = vel;
     if (vel.ModuloXY() > 0.0f)
@@ -558,6 +559,7 @@ bool CBalon::ChocarConPlanos(CCajaPlanos* caja, float s, float h)
     m_vPos = C3DPoint(medio.x, medio.y, std::max(0.0f, medio.z - kRadioBalon));
     m_vVel = nueva;
     m_vInicioChute = m_vPos;
+    ++m_nLanzamientos;
     m_vUltimoChute = nueva;
     m_fCurva = 0.0f;
     Recalcular();

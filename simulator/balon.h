@@ -147,6 +147,7 @@ public:
     int m_nTicksSinPoseedor = 0;
     int m_nSujeto = 0;                         // held counter
     int m_nCambiosPosesion = 0;
+    int m_nLanzamientos = 0;                   // kicks and rebounds sent, counted on each
 
 private:
     struct SSegmento {

@@ -277,6 +277,10 @@ bool CJugadorSim::AmenazaEnArea() const
 
 int CJugadorSim::PonerAccion(int accion, int duracion)
 {
+    // A chase is of the ball as it was kicked when he was sent (the same chase carried on keeps it).
+    if (accion == 28 && m_nAccion != 28)
+        if (const CSimulador* sim = Simulador())
+            m_nLanzamientoPerseguido = sim->m_Balon.m_nLanzamientos;
     m_nAccion = accion;
     m_bMarcaHecha = 0;
     int efectiva = accion;
@@ -437,6 +441,13 @@ void CJugadorSim::EjecutarAccion()
     const C3DPoint bp = b.m_vPos;
     const C3DPoint propia = PropiaPorteria();
     switch (m_nAccion) {
+    case 0:
+        // Just off the ball (passed, shot or lost): an outfield player plays on at once, closing
+        // down for a ball the rivals touched last, else supporting. Left in action 0, which sets no
+        // run, he stood wherever he was for as long as the ball stayed loose.
+        if (!EsPortero() && poseedor != this)
+            PonerAccion(UltimoToqueRival() ? 24 : 43, 15);
+        break;
     case 1: {
         // The goalkeeper chooses.
         m_bReceptorBalon = b.m_pReceptorDesignado == this ? 1 : 0;
@@ -596,6 +607,19 @@ void CJugadorSim::EjecutarAccion()
         // A loose ball: once, the team-mate he would play it to first time, then after it.
         if (poseedor == this) {
             PonerAccion(29, 15);
+            break;
+        }
+        // The ball is no longer loose: the chase is over, and he plays on as for whoever holds
+        // it. (Kept on after a take, as every action is when somebody takes the ball, he stood
+        // where he was while a rival ran at him.)
+        // So is a chase of a ball kicked on since (played on first time, or off a body), unless it
+        // is now played to him: the side sends its man for the new ball, within its limit; each
+        // chaser kept on after his ball had gone let a pass meet more of a side than the limit.
+        if (b.m_pReceptorDesignado == this)
+            m_nLanzamientoPerseguido = b.m_nLanzamientos;
+        if (poseedor || b.m_bEnManos || b.m_nLanzamientos != m_nLanzamientoPerseguido) {
+            const bool nuestro = poseedor ? poseedor->m_nEquipo == m_nEquipo : !UltimoToqueRival();
+            PonerAccion(EsPortero() ? 1 : (nuestro ? 43 : 24), 15);
             break;
         }
         if (!m_bMarcaHecha && !EsPortero()) {

@@ -1516,6 +1516,10 @@ void CJugadorSim::PerseguirBalonSuelto()
     auto alPaso = [&](float rampa, bool mirar) {
         C3DPoint m;
         const int t = std::max(0, b.TickMasCercano(yo, m));
+        // A ball already past its nearest to him (going away or across him) is not run after
+        // where it is now, always a step behind it, but where he can meet it at his best pace.
+        if (t == 0 && !b.Parado())
+            m = PuntoDeEncuentro(m_fVelocidadMax);
         const float d = DistanciaSuelo(m, yo);
         float v = std::max(kRapidezPasoBalon, d / static_cast<float>(t + 1));
         if (DistanciaSuelo(bp, m) > d)

@@ -493,6 +493,7 @@ public:
     int m_nAccionEfectiva = 0;       // takes over when the action runs out
     int m_nDuracionAccion = 0;
     int m_nTicksAccion = 0;
+    int m_nLanzamientoPerseguido = -1;  // the ball's kick count when he was sent after it (action 28)
     uint8_t m_nEstadoAccion = 0;     // 1 once a goalkeeper's handler has set the movement mode
     uint8_t m_bReceptorBalon = 0;
     uint8_t m_bMarcaHecha = 0;       // this action already looked for a player to mark

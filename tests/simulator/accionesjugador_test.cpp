@@ -596,4 +596,134 @@ TEST(AccionesJugador, PerseguidoresDeUnBalonSuelto)
     }
 }
 
+// A chase of a loose ball (action 28) ends once the ball is no longer that loose ball: somebody
+// holds it, or it has been kicked on (played first time, or off a body) and not to him. He then
+// plays on at once, closing down for a rival's ball, supporting a team-mate's. Kept on after a
+// take (every action runs out when somebody takes the ball, and the chase took over again), he
+// stood still while a rival ran at him, since the search does nothing while the ball is held; kept
+// on after a kick, every chaser of the earlier balls went after the new one too, beyond the side's
+// limit.
+TEST(AccionesJugador, LaPersecucionTerminaCuandoElBalonYaNoEstaSuelto)
+{
+    struct Caso {
+        const char* nombre;
+        int poseedor;        // -1 nobody, 0..10 side 0, 11..21 side 1
+        bool enManos;        // the holder, a goalkeeper, has it in his hands
+        int golpeador;       // who kicks it on after he was sent: -1 nobody, else as the holder
+        bool paraEl;         // the kick is played to him
+        int esperada;
+    };
+    const Caso casos[] = {
+        {"still loose, not kicked since", -1, false, -1, false, 28},
+        {"a rival takes it", 13, false, -1, false, 24},
+        {"a team-mate takes it", 7, false, -1, false, 43},
+        {"the rivals' goalkeeper has it in his hands", 11, true, -1, false, 24},
+        {"a rival plays it on first time", -1, false, 14, false, 24},
+        {"a team-mate plays it on first time", -1, false, 8, false, 43},
+        {"a team-mate plays it on to him", -1, false, 8, true, 28},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        AccionesPrueba t;
+        auto jugador = [&](int n) -> CJugadorSim& { return n < 11 ? t.nos.m_aJugadores[n] : t.ellos.m_aJugadores[n - 11]; };
+        CJugadorSim& yo = t.nos.m_aJugadores[5];
+        t.b.Lanzar(C3DPoint(0.2f, 0.0f, 0.0f), 0.0f);
+        yo.PonerAccion(28, 150);
+        ASSERT_EQ(yo.m_nAccionEfectiva, 28) << "a loose ball: the chase is also what takes over";
+        yo.m_bMovido = 0;
+        yo.EjecutarAccion();
+        ASSERT_EQ(yo.m_nAccion, 28);
+        if (c.poseedor >= 0) {
+            CJugadorSim& p = jugador(c.poseedor);
+            t.b.m_nUltimoEquipo = p.m_nEquipo;
+            t.b.PonerPoseedor(&p);
+            t.b.m_bEnManos = c.enManos ? 1 : 0;
+            EXPECT_EQ(yo.m_nTicksAccion, yo.m_nDuracionAccion) << "the take runs every action out";
+        }
+        if (c.golpeador >= 0) {
+            CJugadorSim& g = jugador(c.golpeador);
+            t.b.PonerUltimoToque(&g);
+            t.b.m_pReceptorDesignado = c.paraEl ? &yo : nullptr;
+            t.b.Lanzar(C3DPoint(-0.3f, 0.1f, 0.0f), 0.0f);
+        }
+        // A few ticks: none of them brings the chase back.
+        for (int tick = 0; tick < 20; ++tick) {
+            yo.m_bMovido = 0;
+            yo.EjecutarAccion();
+            if (c.esperada != 28) {
+                EXPECT_NE(yo.m_nAccion, 28) << "tick " << tick;
+            }
+        }
+        EXPECT_EQ(yo.m_nAccion, c.esperada);
+    }
+}
+
+// Off the ball after holding it, an outfield player plays on at once: supporting after his own
+// pass, closing down when a rival knocked it away. Left in action 0, which sets no run, he stood
+// where he was for as long as the ball stayed loose.
+TEST(AccionesJugador, QuienSueltaElBalonSigueJugando)
+{
+    struct Caso {
+        const char* nombre;
+        bool rivalLoToco;  // the last touch was a rival's (a tackle), else his own (a pass)
+        int esperada;
+    };
+    const Caso casos[] = {{"after his own pass", false, 43}, {"knocked away by a rival", true, 24}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        AccionesPrueba t;
+        CJugadorSim& yo = t.nos.m_aJugadores[5];
+        t.b.ColocarEn(yo.Posicion());
+        t.b.m_nUltimoEquipo = 0;
+        t.b.PonerPoseedor(&yo);
+        ASSERT_EQ(yo.m_nAccion, 29);
+        t.b.SoltarPoseedor();
+        ASSERT_EQ(yo.m_nAccion, 0) << "losing the ball sets action 0";
+        t.b.PonerUltimoToque(c.rivalLoToco ? &t.ellos.m_aJugadores[6] : &yo);
+        t.b.Lanzar(C3DPoint(0.4f, 0.0f, 0.0f), 0.0f);
+        yo.m_bMovido = 0;
+        yo.EjecutarAccion();
+        EXPECT_EQ(yo.m_nAccion, c.esperada) << "at once, the ball still loose";
+        const C3DPoint antes = yo.Posicion();
+        for (int tick = 0; tick < 30; ++tick) {
+            yo.m_bMovido = 0;
+            yo.EjecutarAccion();
+        }
+        EXPECT_GT(yo.Posicion().DistanciaXY(antes), 1.0f) << "and he runs";
+    }
+}
+
+// Going for a ball along the ground (action 28): where its path passes nearest him, while it is yet
+// to come; once it is past that point (going away from him, or across and beyond him) where he can
+// meet it further on, not where it is now, which only ever has him a step behind it. The ball rolls
+// along +x from the centre spot at 0.4 m a tick, and comes to rest short of 7 m.
+TEST(AccionesJugador, ElBalonQueYaPasoSeBuscaMasAdelante)
+{
+    struct Caso {
+        const char* nombre;
+        float x, y;          // where he stands
+        float minX, maxX;    // where along the path (y = 0) he goes
+    };
+    const Caso casos[] = {
+        {"ahead of it, 3 m to the side: its nearest point", 4.0f, 3.0f, 3.5f, 4.5f},
+        {"behind it, 3 m to the side: on beyond it", -4.0f, 3.0f, 2.0f, 7.0f},
+        {"level with it, 3 m to the side: on beyond it", 0.0f, 3.0f, 2.0f, 7.0f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        AccionesPrueba t;
+        CJugadorSim& yo = t.nos.m_aJugadores[5];
+        yo.PonerPosicion(C3DPoint(c.x, c.y, 0.0f));
+        t.b.Lanzar(C3DPoint(0.4f, 0.0f, 0.0f), 0.0f);
+        t.b.m_pReceptorDesignado = &yo;
+        yo.PonerAccion(28, 150);
+        yo.m_bMovido = 0;
+        yo.EjecutarAccion();
+        ASSERT_EQ(yo.m_nAccion, 28);
+        EXPECT_GE(yo.m_vObjetivo.x, c.minX);
+        EXPECT_LE(yo.m_vObjetivo.x, c.maxX);
+        EXPECT_NEAR(yo.m_vObjetivo.y, 0.0f, 0.5f);
+    }
+}
+
 }  // namespace
