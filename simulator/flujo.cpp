@@ -113,6 +113,13 @@ void CSimulador::PasoFlujo()
     m_pJugadorIncidencia = nullptr;
     if (EstadoEsUnoDe(kSaqueCentro, kSecPuerta, kSecCorner, kSecBanda) || EstadoEs(kTiroLibre, kPenalti))
         m_pEjecutor = nullptr;
+    // A restart entered straight from play, without the sequence that chooses its taker, has none
+    // of its own yet: the one held is the last restart's. And a taker held from the sequence who
+    // has left the pitch since (carried off hurt as play stopped) cannot take it: the restart
+    // would wait for him for ever.
+    if (m_pEjecutor && m_nEstado >= kSaqueCentro &&
+        (m_bSinSecuencias || m_pEjecutor->m_bFueraPartido || m_pEjecutor->m_nEquipo != (m_nLadoSaque & 1)))
+        m_pEjecutor = nullptr;
     if (m_nEstado != kSecGol)
         m_pGoleador = nullptr;
     // 12.

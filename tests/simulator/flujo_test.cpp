@@ -455,4 +455,51 @@ TEST(FlujoSimulador, ElGolpeContraUnCuerpoSeClasificaPorLaVelocidad)
     }
 }
 
+// The taker held when a restart state begins: one kept from its own sequence takes it; the last
+// restart's (a restart entered straight from play, as a summary match does after a man is carried
+// off), one who has left the pitch since, or one of the other side gives way to the side's own
+// choice, a man still on, who is set with the ball in his hands. (A throw-in waiting for a man
+// carried off never restarted: the match hung.)
+TEST(FlujoSimulador, LaReanudacionNoEsperaAUnEjecutorQueYaNoLeToca)
+{
+    struct Caso {
+        const char* nombre;
+        int ladoViejo;      // the held taker's side (the throw-in is side 1's)
+        bool fuera;         // he has left the pitch
+        bool sinSecuencia;  // the restart entered straight from play
+        bool seQueda;       // he takes it
+    };
+    const Caso casos[] = {
+        {"kept from the sequence", 1, false, false, true},
+        {"carried off since", 1, true, false, false},
+        {"the last restart's, straight from play", 1, false, true, false},
+        {"the last restart's, carried off", 1, true, true, false},
+        {"of the other side", 0, false, false, false},
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        CJugadorSim& viejo = s.m_aEquipos[c.ladoViejo].m_aJugadores[4];
+        viejo.m_bFueraPartido = c.fuera ? 1 : 0;
+        s.m_Balon.m_vPuntoSaque = C3DPoint(17.8f, s.m_fMitadAncho + 1.1f, 0.0f);
+        s.m_Balon.ColocarEn(s.m_Balon.m_vPuntoSaque);
+        s.m_pEjecutor = &viejo;
+        s.m_nLadoSaque = 1;
+        s.m_bSinSecuencias = c.sinSecuencia ? 1 : 0;
+        s.m_nEstado = CSimulador::kSaqueBanda;
+        s.PasoFlujo();
+        const CJugadorSim* t = s.m_pEjecutor;
+        ASSERT_NE(t, nullptr) << c.nombre;
+        if (c.seQueda) {
+            EXPECT_EQ(t, &viejo) << c.nombre;
+        } else {
+            EXPECT_NE(t, &viejo) << c.nombre;
+            EXPECT_EQ(t, s.m_aEquipos[1].EjecutorSaqueBanda()) << c.nombre;
+        }
+        EXPECT_EQ(t->m_nEquipo, 1) << c.nombre;
+        EXPECT_FALSE(t->m_bFueraPartido) << c.nombre;
+        EXPECT_EQ(s.m_Balon.m_pPoseedor, t) << c.nombre << ": the ball in the taker's hands";
+    }
+}
+
 }  // namespace
