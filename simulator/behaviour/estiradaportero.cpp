@@ -95,6 +95,12 @@ bool CJugadorSim::BalonAmenazaPorteria(CFiguraJugador& f)
     const int n = b.TickMasCercano(yo, cerca);
     if (n > 0 && DistanciaSuelo(cerca, yo) <= f.AlcanceGolpeo(n, true))
         return true;
+    return BalonVaAPorteria();
+}
+
+bool CJugadorSim::BalonVaAPorteria()
+{
+    CBalon& b = Simulador()->m_Balon;
     // Where its way crosses the plane of his goal line.
     const float linea = PropiaPorteria().x;
     const float fuera = linea < 0.0f ? -1.0f : 1.0f;
@@ -218,7 +224,7 @@ void CJugadorSim::PasoEstiradaFigura()
                 b.PonerUltimoJugador(this);
             } else {
                 ++m_pEquipo->m_nEstiradasDesviadas;
-                DesviarBalonEstirada();
+                DesviarBalonEstirada(tiro && BalonVaAPorteria());
                 m_nEspera = kTicksTrasEstirada;
             }
         }
@@ -238,8 +244,18 @@ void CJugadorSim::PasoEstiradaFigura()
     }
 }
 
+bool CJugadorSim::RodeaElPoste(const C3DPoint& balon, const C3DPoint& w, const C3DPoint& porteria)
+{
+    // Only a way towards his line from near it, crossing the line wide of the post but near it.
+    const float dentro = balon.x - porteria.x, hacia = w.x;
+    if (dentro * hacia >= 0.0f || std::fabs(hacia) < 1e-6f || std::fabs(dentro) > kFondoRodeo)
+        return false;
+    const float yLinea = std::fabs(balon.y + w.y * (-dentro / hacia) - porteria.y);
+    return yLinea > kPosteRodeado && yLinea <= kAnchoRodeo;
+}
+
 C3DPoint CJugadorSim::DesvioEstirada(const C3DPoint& manoAntes, const C3DPoint& mano, const C3DPoint& balon,
-                                     const C3DPoint& porteria)
+                                     const C3DPoint& porteria, bool tiro)
 {
     const float sentido = porteria.x < 0.0f ? 1.0f : -1.0f;  // out from his goal line
     C3DPoint w = mano - manoAntes;
@@ -252,12 +268,12 @@ C3DPoint CJugadorSim::DesvioEstirada(const C3DPoint& manoAntes, const C3DPoint& 
         const float lw = w.ModuloXY();
         w = lw > 1e-4f ? w * (1.0f / lw) : C3DPoint(sentido, 0.0f, 0.0f);
     }
-    if (w.x * sentido < 0.0f)
+    if (w.x * sentido < 0.0f && !(tiro && RodeaElPoste(balon, w, porteria)))
         w.x = -w.x;
     return w * kDesvioEstirada;
 }
 
-void CJugadorSim::DesviarBalonEstirada()
+void CJugadorSim::DesviarBalonEstirada(bool tiro)
 {
     CFiguraJugador& f = *Figura();
     CBalon& b = Simulador()->m_Balon;
@@ -265,7 +281,7 @@ void CJugadorSim::DesviarBalonEstirada()
     const int u = a ? a->GetUltimoContacto() : 0;
     const C3DPoint antes = u > 0 ? f.PuntoDeGolpeoActual(u - 1) : C3DPoint();
     const C3DPoint mano = u > 0 ? f.PuntoDeGolpeoActual(u) : C3DPoint();
-    const C3DPoint meta = b.m_vPos + DesvioEstirada(antes, mano, b.m_vPos, PropiaPorteria());
+    const C3DPoint meta = b.m_vPos + DesvioEstirada(antes, mano, b.m_vPos, PropiaPorteria(), tiro);
     b.Lanzar(b.CalcularVelocidadPase(meta, kElevacionDesvio), 0.0f);
     b.PonerUltimoJugador(this);
     b.m_nTicksBloqueo = kBloqueoDesvio;

@@ -193,6 +193,9 @@ public:
     // within kTicksBocaPorteria ticks, or passes within the reach of his figure's dives (the strike
     // searches' reach at the tick it passes nearest him).
     bool BalonAmenazaPorteria(CFiguraJugador& f);
+    // Whether the ball's predicted way crosses his goal line inside the mouth (under the bar,
+    // between the posts) within kTicksBocaPorteria ticks.
+    bool BalonVaAPorteria();
     static constexpr int kTicksBocaPorteria = 90;
     // His figure's control of a ball that does not threaten his goal: the kind-12 reception (or the
     // kind-20 record) meeting it as an outfield player's reception does; met in his area the ball is
@@ -240,14 +243,24 @@ public:
     // The push of a dive or parry that does not hold the ball, as the parry record's own kick: the
     // way its hands go at the end of its window (from `manoAntes` to `mano`; their rise or fall
     // halved), turned out from his goal line when they go towards it, straight out from his goal
-    // centre `porteria` past the ball when they only rise or fall. The answer is the offset from
-    // the ball to the point the push aims at, kDesvioEstirada metres on; it is struck flat
-    // (kElevacionDesvio from the vertical), so it leaves hard, the hands' way.
+    // centre `porteria` past the ball when they only rise or fall. A rival's shot on target
+    // (`tiro`) keeps a way towards the line that takes it round the post (RodeaElPoste). The
+    // answer is the offset from the ball to the point the push aims at, kDesvioEstirada metres on;
+    // it is struck flat (kElevacionDesvio from the vertical), so it leaves hard, the hands' way.
     static C3DPoint DesvioEstirada(const C3DPoint& manoAntes, const C3DPoint& mano, const C3DPoint& balon,
-                                   const C3DPoint& porteria);
+                                   const C3DPoint& porteria, bool tiro = false);
     static constexpr float kDesvioEstirada = 7.0f;
+    // Whether a push from `balon` along `w` towards his goal line, met within kFondoRodeo of it,
+    // crosses it wide of the goal, more than kPosteRodeado and at most kAnchoRodeo from the middle:
+    // a shot tipped round the post, out for a corner. Any other push towards the line could go in,
+    // or would be no save's way (sent back from far out, or across to the corner flag), and is
+    // turned out instead.
+    static bool RodeaElPoste(const C3DPoint& balon, const C3DPoint& w, const C3DPoint& porteria);
+    static constexpr float kPosteRodeado = 4.7f;  // the post (3.66) and a metre
+    static constexpr float kFondoRodeo = 4.0f;
+    static constexpr float kAnchoRodeo = 7.32f;
     static constexpr float kElevacionDesvio = 1.4660766f;  // 84 degrees
-    void DesviarBalonEstirada();
+    void DesviarBalonEstirada(bool tiro);
     bool CrearFigura(CAnimacionesSim* set, int velocidadFicha);
     C3DPoint m_vMetaFigura;          // the point his run of this tick heads for
     int m_nRitmoFigura = -1;         // its pace (0 stand and face the point), -1 no run asked

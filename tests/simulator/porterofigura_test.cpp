@@ -189,6 +189,52 @@ TEST(PorteroFigura, ElDesvioVaComoLasManosYFueraDeSuPorteria)
     }
 }
 
+// A rival's shot on target pushed by a dive or parry whose hands go towards his line keeps the
+// hands' way when that takes it round the post: met within 4 m of the line, crossing it more than
+// 4.7 m and at most 7.32 m from the goal's middle (out for a corner). Any other push towards his line
+// is turned out, as is every such push of a ball that is no shot on target. Both ends of the pitch.
+TEST(PorteroFigura, ElTiroDesviadoHaciaSuLineaRodeaElPosteSoloPorFuera)
+{
+    struct Caso {
+        const char* nombre;
+        float mx, my;  // the hands' way at the end of the window (mx out from his goal line)
+        float bx, by;  // the ball from his goal's centre (bx out from the line)
+        bool rodea;    // the hands' way kept (round the post), else turned out
+    };
+    const float r2 = std::sqrt(0.5f);
+    const Caso casos[] = {
+        {"near post, across and back: crosses at 5.0 m", -r2, r2, 1.5f, 3.5f, true},
+        {"3 m out, across and back: crosses at 6.5 m", -r2, r2, 3.0f, 3.5f, true},
+        {"other post: crosses at -5.0 m", -r2, -r2, 1.5f, -3.5f, true},
+        {"wide of the post, straight back: crosses at 5.5 m", -1.0f, 0.0f, 2.0f, 5.5f, true},
+        {"met at 3.9 m, crosses at 7.3 m", -r2, r2, 3.9f, 3.4f, true},
+        {"central, across and back: crosses at 2.5 m, inside the post", -r2, r2, 1.5f, 1.0f, false},
+        {"just inside the post: crosses at 4.6 m", -r2, r2, 1.5f, 3.1f, false},
+        {"towards the middle: crosses at 2.0 m", -r2, -r2, 1.5f, 3.5f, false},
+        {"met at 4.1 m, beyond the depth", -r2, r2, 4.1f, 3.0f, false},
+        {"crosses at 7.5 m, beyond the width", -r2, r2, 2.0f, 5.5f, false},
+        {"sharply across: crosses at 12 m", -0.2425f, 0.9701f, 2.0f, 4.0f, false},
+    };
+    for (float lado : {1.0f, -1.0f}) {
+        const C3DPoint porteria(-52.5f * lado, 0.0f, 0.0f);
+        for (const Caso& c : casos) {
+            const C3DPoint balon(porteria.x + c.bx * lado, c.by * lado, 0.6f);
+            const C3DPoint antes(balon.x - 0.2f * lado, balon.y, 0.6f);
+            const C3DPoint mano(antes.x + 0.2f * c.mx * lado, antes.y + 0.2f * c.my * lado, antes.z);
+            const std::string caso = std::string(c.nombre) + (lado > 0.0f ? " (goal at -x)" : " (goal at +x)");
+            const float ex = c.rodea ? c.mx : -c.mx;
+            const C3DPoint tiro = CJugadorSim::DesvioEstirada(antes, mano, balon, porteria, true);
+            EXPECT_NEAR(tiro.x, CJugadorSim::kDesvioEstirada * ex * lado, 1e-3f) << caso;
+            EXPECT_NEAR(tiro.y, CJugadorSim::kDesvioEstirada * c.my * lado, 1e-3f) << caso;
+            EXPECT_NEAR(tiro.z, 0.0f, 1e-3f) << caso;
+            // No shot on target: the push is turned out whatever way it goes.
+            const C3DPoint otro = CJugadorSim::DesvioEstirada(antes, mano, balon, porteria, false);
+            EXPECT_NEAR(otro.x, -CJugadorSim::kDesvioEstirada * c.mx * lado, 1e-3f) << caso << ", no shot";
+            EXPECT_NEAR(otro.y, CJugadorSim::kDesvioEstirada * c.my * lado, 1e-3f) << caso << ", no shot";
+        }
+    }
+}
+
 namespace {
 
 // One tick of the keeper in open play: the ball moves, he decides, his figure steps.
@@ -379,9 +425,10 @@ TEST(PorteroFigura, LosTirosRapidosEncuentranSuEstirada)
 }
 
 // Shots at him at several speeds, heights and sides, each over a few draws: only a dive (kind 16)
-// holds the ball; a parry (kind 19), or a dive whose hands cannot hold it, pushes it out from his
-// goal line the way the hands go (to the shot's side), hard, and it stays in play: none crosses his
-// goal line for a corner.
+// holds the ball; a parry (kind 19), or a dive whose hands cannot hold it, pushes it the way the
+// hands go (to the shot's side), hard: out from his goal line, staying in play, or, when the hands
+// go back towards the line and that takes it round the post, over the line wide of the goal for a
+// corner. None goes in.
 TEST(PorteroFigura, AtrapaConLaEstiradaYDesviaHaciaFueraAlLado)
 {
     struct Caso {
@@ -398,7 +445,7 @@ TEST(PorteroFigura, AtrapaConLaEstiradaYDesviaHaciaFueraAlLado)
         {"very fast, high, 2.5 m to his right", 1.1f, -2.5f, 1.8f},
     };
     const uint32_t estado = klb_rand_estado();
-    int atrapados = 0, desviados = 0;
+    int atrapados = 0, desviados = 0, rodeados = 0;
     for (const Caso& c : casos)
         for (uint32_t semilla = 1; semilla <= 4; ++semilla) {
             klb_srand(semilla);
@@ -419,18 +466,29 @@ TEST(PorteroFigura, AtrapaConLaEstiradaYDesviaHaciaFueraAlLado)
             ASSERT_EQ(t.k.m_pEquipo->m_nEstiradasDesviadas, desviadosAntes + 1) << caso << ": pushed away";
             ++desviados;
             const C3DPoint v = b.m_vVel;
-            EXPECT_GT(v.x * t.sentido, 0.0f) << caso << ": out from his goal line";
+            const bool rodea = v.x * t.sentido < 0.0f;
+            rodeados += rodea ? 1 : 0;
             EXPECT_GT(v.y * c.lateral * t.sentido, 0.0f) << caso << ": to the shot's side";
             EXPECT_GT(v.ModuloXY(), 0.3f) << caso << ": pushed hard";
             const float linea = t.k.PropiaPorteria().x;
-            for (int i = 0; i < 60; ++i) {
+            bool cruza = false;
+            for (int i = 0; i < 60 && !cruza; ++i) {
                 b.Move();
-                ASSERT_GT((b.m_vPos.x - linea) * t.sentido, 0.0f) << caso << " tick " << i << ": not over his line";
+                cruza = (b.m_vPos.x - linea) * t.sentido <= 0.0f;
+                if (!rodea) {
+                    ASSERT_FALSE(cruza) << caso << " tick " << i << ": not over his line";
+                } else if (cruza) {
+                    EXPECT_GT(std::fabs(b.m_vPos.y), 3.66f + kRadioBalon) << caso << ": over his line wide of the post";
+                }
+            }
+            if (rodea) {
+                EXPECT_TRUE(cruza) << caso << ": round the post and over his line";
             }
         }
     klb_srand(estado);
     EXPECT_GT(atrapados, 0) << "some shots are held";
     EXPECT_GT(desviados, 0) << "some are pushed away";
+    EXPECT_GT(rodeados, 0) << "some are tipped round the post";
 }
 
 // A ball a rival sent towards his goal sets him for it (facing it, no run) only while it is still
