@@ -18,6 +18,9 @@ constexpr float kCarreraViva = 0.254485f;
 constexpr float kCarreraRapida = 0.305382f;
 constexpr float kSprint = 0.356279f;
 constexpr float kVelocidadMinimaRampa = 0.06f;
+// The goalkeeper going for a ball in flight (action 5) is spoken of on the tenth run of the
+// action: its tick count before that run.
+constexpr int kTickComentarioPortero = 9;
 
 // The ball's holder, when he has it at his feet or in his hands.
 CJugadorSim* PoseedorAcciones(const CSimulador& s)
@@ -26,6 +29,19 @@ CJugadorSim* PoseedorAcciones(const CSimulador& s)
 }
 
 }  // namespace
+
+void CJugadorSim::ComentarioApoyo(const CJugadorSim* poseedor)
+{
+    // A holder far from the goal he attacks: hemmed in with this man near the ball, or left all the
+    // room with this man far from it.
+    if (!VozEnComentario())
+        return;
+    const bool lejosDeMeta = poseedor && poseedor->m_fDistPorteriaRival > 50.0f;
+    if (AleatorioEntre(0, 999) <= 7 && lejosDeMeta && poseedor->m_fDistCercanoRival < 5.0f && m_fDistBalon < 30.0f)
+        InformarComentario(22);
+    else if (Random() % 1000 <= 7 && lejosDeMeta && poseedor->m_fDistCercanoRival > 10.0f && m_fDistBalon > 40.0f)
+        InformarComentario(21);
+}
 
 float CJugadorSim::RampaApoyo(int demarcacion)
 {
@@ -342,6 +358,13 @@ void CJugadorSim::TomarPosesion()
         accion = k == 16 || k == 52 || k == 55 || k == 56 ? 14 : 13;
     }
     PonerAccion(accion, 15);
+    // A ball the rivals played taken: now and then the commentary names the man it was meant for
+    // (the pass cut out). The draw comes first, whoever that man is.
+    if (s && UltimoToqueRival() && Random() % 1000 < 8) {
+        const CJugadorSim* r = s->m_Balon.m_pReceptorDesignado;
+        if (r && r != this && r->VozEnComentario())
+            r->InformarComentario(19);
+    }
 }
 
 void CJugadorSim::PerderPosesion()
@@ -475,6 +498,10 @@ void CJugadorSim::EjecutarAccion()
         const C3DPoint t = PuntoGuardiaPortero(s->m_nTicksTrasReanudar > 0);
         m_bSinDesplazamiento = DistanciaSuelo(t, Posicion()) <= 1.5f ? 1 : 0;
         IrAPunto(t, 1, kCarrera, kCarrera, 6.0f);
+        // The commentary: the rivals' ball (at a man's feet or loose) within 30 m of his goal.
+        if (VozEnComentario() && UltimoToqueRival() && AleatorioEntre(0, 999) < 8 &&
+            DistanciaSuelo(poseedor ? poseedor->Posicion() : bp, propia) < 30.0f)
+            InformarComentario(16);
         m_nModoMovimiento = DistanciaSuelo(bp, Posicion()) >= 30.0f ? 5 : (AmenazaEnArea() ? 16 : 15);
         m_nEstadoAccion = 1;
         break;
@@ -498,6 +525,10 @@ void CJugadorSim::EjecutarAccion()
         m_nModoMovimiento = m_nAccion == 11 ? 12 : 16;
         if (m_nAccion == 11)
             m_bReceptorBalon = 1;
+        // Going for a ball in flight, on the tenth tick of it, one time in two the commentary
+        // speaks of him.
+        if (m_nAccion == 5 && m_nTicksAccion == kTickComentarioPortero && VozEnComentario() && Random() % 1000 < 500)
+            InformarComentario(15);
         break;
     case 6: {
         if (!poseedor || poseedor->m_nEquipo == m_nEquipo) {
@@ -565,6 +596,7 @@ void CJugadorSim::EjecutarAccion()
         if (poseedor && poseedor->m_nEquipo != m_nEquipo && PresionaAlPoseedor()) {
             m_vPuntoFormacion = f;
             EncimarPoseedor();
+            ComentarioApoyo(poseedor);
             break;
         }
         // Far from the goal the side defends, drawn towards the ball by the side's pressure.
@@ -576,6 +608,7 @@ void CJugadorSim::EjecutarAccion()
         }
         m_vPuntoFormacion = f;
         IrAPunto(f, modo, 0.0f, kCarreraViva, 6.0f);
+        ComentarioApoyo(poseedor);
         break;
     }
     case 25: {
@@ -599,8 +632,20 @@ void CJugadorSim::EjecutarAccion()
             PonerAccion(43, 15);
             break;
         }
-        const C3DPoint meta = PuntoPresion(poseedor->PosicionExtrapolada(15), poseedor->PorteriaRival(), m_fDistBalon);
-        IrAPunto(meta, 0, 0.0f, kCarreraRapida, 2.0f);
+        // Near the goal he attacks (or a user's man) he goes in on him; the commentary may speak
+        // of the challenge whether it starts or not.
+        bool entrada = false;
+        if (poseedor->m_fDistPorteriaRival < m_pEquipo->m_Presion.m_fDistanciaPresion || poseedor->ControladoPorHumano()) {
+            entrada = EntradaDirecta();
+            if (VozEnComentario() && AleatorioEntre(0, 999) < 8)
+                InformarComentario(8);
+        }
+        if (!entrada) {
+            const C3DPoint meta = PuntoPresion(poseedor->PosicionExtrapolada(15), poseedor->PorteriaRival(), m_fDistBalon);
+            IrAPunto(meta, 0, 0.0f, kCarreraRapida, 2.0f);
+        }
+        if (VozEnComentario() && Random() % 1000 < 8 && m_fDistPorteriaRival < 30.0f)
+            InformarComentario(9);
         break;
     }
     case 28:

@@ -161,6 +161,32 @@ void CJugadorSim::DecidirPoseedor()
     if (!m_bAtaqueComentado && VozEquipoEnComentario() && Peligro() >= 5) {
         m_bAtaqueComentado = 1;
         InformarComentarioEquipo(3);
+    } else {
+        ComentarioPoseedor();
+    }
+}
+
+void CJugadorSim::ComentarioPoseedor()
+{
+    if (!VozEquipoEnComentario())
+        return;
+    // Two draws at every decision; a third for kind 5 once its other terms hold, two more for kind
+    // 6 when neither of the others is given.
+    const int primero = AleatorioEntre(0, 999);
+    const int segundo = AleatorioEntre(0, 999);
+    const bool encima = m_fDistCercanoRival < 2.0f;
+    const float meta = m_fDistPorteriaRival;
+    if (primero <= 39 && segundo <= 7 && encima) {
+        // A rival right on him.
+        InformarComentarioEquipo(4);
+    } else if ((primero > 39 || meta >= 50.0f) && (segundo > 7 || !encima) && AleatorioEntre(0, 999) <= 39 &&
+               meta < 25.0f) {
+        // Within 25 m of their goal.
+        InformarComentarioEquipo(5);
+    } else if (Random() % 1000 <= 7 && Random() % 1000 <= 7 && m_fDistCercanoRival < 3.0f && ClaseDireccionRival() == 0 &&
+               meta < 50.0f && std::fabs(m_fY) < 20.0f) {
+        // A rival straight before him, in the middle of their half.
+        InformarComentarioEquipo(6);
     }
 }
 

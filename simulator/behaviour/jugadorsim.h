@@ -1093,6 +1093,15 @@ public:
     bool VozEquipoEnComentario() const;
     void InformarComentario(int tipo) const;
     void InformarComentarioEquipo(int tipo) const;
+    // The commentary of a man supporting or defending without the ball (action 24), about the
+    // holder (none: nothing but the draws): a holder more than 50 m from the goal he attacks with a
+    // rival within 5 m while this man is within 30 m of the ball (kind 22, AleatorioEntre(0, 999)
+    // <= 7), else one with no rival within 10 m while this man is over 40 m from it (kind 21,
+    // Random() % 1000 <= 7, drawn when kind 22 is not given).
+    void ComentarioApoyo(const CJugadorSim* poseedor);
+    // The commentary of the holder's decision about his side (kinds 4, 5 and 6), after the danger
+    // report (kind 3), which leaves it out on the decision that gives it.
+    void ComentarioPoseedor();
     // The spread of a computer holder's shot either side of its base direction (radians) by the
     // difficulty level (0 to 3, else none) and his finishing.
     static float DispersionTiro(int nivel, int remate);

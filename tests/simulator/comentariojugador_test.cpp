@@ -1,10 +1,15 @@
-// The players' reports to the commentary about an attack: the holder's side's "dangerous attack"
-// (kind 3, once for each ball he holds) and a supporting player's call for the ball when the holder
-// has all the room there is (kind 18), both at danger 5 and never below it; the free supporter
-// ahead of the holder (kind 17); and no report, and no draw for one, for a voice the commentary
-// does not speak.
+// The players' reports to the commentary: the holder's side's "dangerous attack" (kind 3, once for
+// each ball he holds) and a supporting player's call for the ball when the holder has all the room
+// there is (kind 18), both at danger 5 and never below it; the free supporter ahead of the holder
+// (kind 17); what the holder's decision says about his side (kinds 4, 5, 6); the goalkeeper guarding
+// (16) and going for a ball in flight (15); the man without the ball about a holder far from goal
+// (21, 22); the presser (8, 9); the man a pass was meant for when it is cut out (19). Each at its
+// bounds, with its draws counted, and no report, and no draw for one, for a voice the commentary
+// does not speak (except the cut-out pass, whose draw comes first).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "entorno_simulador.h"
@@ -15,6 +20,37 @@
 #include "simulator/sound/sonidopartido.h"
 
 namespace {
+
+using Sorteos = std::vector<std::pair<int, int>>;
+
+// A generator state from which the next draws, each Random() % 1000, fall in the given ranges in
+// order (the state klb_srand sets).
+uint32_t EstadoConSorteos(const Sorteos& rangos)
+{
+    for (uint32_t e = 1; e < 2000000000u; ++e) {
+        uint32_t x = e;
+        bool vale = true;
+        for (const auto& [desde, hasta] : rangos) {
+            const int v = klb_rand_paso(x) % 1000;
+            if (v < desde || v > hasta) {
+                vale = false;
+                break;
+            }
+        }
+        if (vale)
+            return e;
+    }
+    ADD_FAILURE() << "no state gives those draws";
+    return 1;
+}
+
+// The state n draws on from e.
+uint32_t EstadoTras(uint32_t e, int n)
+{
+    for (int i = 0; i < n; ++i)
+        klb_rand_paso(e);
+    return e;
+}
 
 // The reports go out as message 30 {key, kind, country} on the authoritative side: recorded here.
 class CSesionComentarios : public CSesionRedSim {
@@ -71,12 +107,20 @@ protected:
         s.m_Balon.PonerPoseedor(&yo);
         s.m_Balon.m_nUltimoEquipo = 0;
     }
-    void Voces(bool club, bool jugador)
+    void Voces(bool club, bool jugador, int lado = 0)
     {
-        control.m_aEquipos[0].m_nPais = club ? CSonidoPartido::kPaisVoces : 7;
-        for (CJugadorControl& e : control.m_aEquipos[0].m_aJugadores)
+        control.m_aEquipos[lado].m_nPais = club ? CSonidoPartido::kPaisVoces : 7;
+        for (CJugadorControl& e : control.m_aEquipos[lado].m_aJugadores)
             e.m_nNacionalidad = jugador ? CSonidoPartido::kPaisVoces : 7;
     }
+    // Side 0's voices and side 1's silent, or the other way round.
+    void VocesDe(int lado)
+    {
+        Voces(lado == 0, lado == 0, 0);
+        Voces(lado == 1, lado == 1, 1);
+    }
+    static int Clave(const CJugadorSim& j) { return static_cast<int>(j.m_Entrada.m_nId); }
+    int Informes() const { return static_cast<int>(red.m_Enviados.size()); }
 
     uint32_t m_nEstado = klb_rand_estado();
     simtest::CPartidoSinFiguras p;
@@ -191,6 +235,339 @@ TEST_F(ComentarioJugador, ElApoyoPideElBalonConElPeligroCincoDelPoseedor)
             EXPECT_EQ(klb_rand_estado(), antes) << "no draw for a voice that is not spoken";
         }
         EXPECT_EQ(red.m_Enviados.size(), static_cast<size_t>(n17 + n18)) << "only his reports";
+    }
+}
+
+TEST_F(ComentarioJugador, LoQueElPoseedorDiceDeSuLado)
+{
+    struct Caso {
+        const char* nombre;
+        float meta;     // his distance from the goal he attacks
+        float rival;    // his nearest opponent's distance
+        float angulo;   // that opponent's bearing off the attack direction, degrees
+        float y;
+        Sorteos sorteos;
+        int tipo;       // 0: none
+        int gastados;   // draws made
+        bool cubierto = true;
+    };
+    const Caso casos[] = {
+        {"first 39, second 7, a rival within 2 m: kind 4", 40.0f, 1.9f, 0.0f, 0.0f, {{39, 39}, {7, 7}}, 4, 2},
+        {"second at 8: no kind 4, no kind 5 (first <= 39 within 50 m); kind 6's first draw lost", 40.0f, 1.9f, 0.0f,
+         0.0f, {{39, 39}, {8, 8}, {8, 999}}, 0, 3},
+        {"no kind 4 nor 5, so kind 6", 40.0f, 1.9f, 0.0f, 0.0f, {{0, 39}, {8, 999}, {0, 7}, {0, 7}}, 6, 4},
+        {"the rival at 2 m: no kind 4; kind 6's first draw lost", 40.0f, 2.0f, 0.0f, 0.0f, {{0, 39}, {0, 7}, {8, 8}}, 0, 3},
+        {"first 40, within 25 m: kind 5", 24.9f, 1.0f, 0.0f, 0.0f, {{40, 40}, {8, 999}, {39, 39}}, 5, 3},
+        {"first 40, second <= 7 with a rival on him: no third draw", 20.0f, 1.0f, 0.0f, 0.0f, {{40, 40}, {0, 7}, {8, 999}}, 0, 3},
+        {"first <= 39 50 m out: the third draw is made", 50.0f, 5.0f, 0.0f, 0.0f, {{0, 39}, {8, 999}, {0, 999}, {8, 999}}, 0, 4},
+        {"first <= 39 49.9 m out: no third draw", 49.9f, 5.0f, 0.0f, 0.0f, {{0, 39}, {8, 999}, {8, 999}}, 0, 3},
+        {"third at 40: no kind 5", 20.0f, 5.0f, 0.0f, 0.0f, {{40, 999}, {0, 999}, {40, 40}, {8, 999}}, 0, 4},
+        {"25 m out: no kind 5", 25.0f, 5.0f, 0.0f, 0.0f, {{40, 999}, {0, 999}, {0, 39}, {8, 999}}, 0, 4},
+        {"kind 6: a rival 2.9 m ahead, 49.9 m out, |y| 19.9", 49.9f, 2.9f, 29.0f, 19.9f,
+         {{40, 999}, {0, 999}, {40, 999}, {7, 7}, {0, 7}}, 6, 5},
+        {"kind 6's second draw at 8", 49.9f, 2.9f, 0.0f, 0.0f, {{40, 999}, {0, 999}, {40, 999}, {0, 7}, {8, 8}}, 0, 5},
+        {"the rival 3 m away: no kind 6", 40.0f, 3.0f, 0.0f, 0.0f, {{40, 999}, {0, 999}, {40, 999}, {0, 7}, {0, 7}}, 0, 5},
+        {"the rival 31 degrees off: no kind 6", 40.0f, 2.5f, 31.0f, 0.0f, {{40, 999}, {0, 999}, {40, 999}, {0, 7}, {0, 7}}, 0, 5},
+        {"50 m out: no kind 6", 50.0f, 2.5f, 0.0f, 0.0f, {{40, 999}, {0, 999}, {40, 999}, {0, 7}, {0, 7}}, 0, 5},
+        {"|y| 20: no kind 6", 40.0f, 2.5f, 0.0f, 20.0f, {{40, 999}, {0, 999}, {40, 999}, {0, 7}, {0, 7}}, 0, 5},
+        {"a club the commentary does not speak of: no draw", 40.0f, 1.9f, 0.0f, 0.0f, {{39, 39}, {7, 7}}, 0, 0, false},
+    };
+    CJugadorSim& rival = s.m_aEquipos[1].m_aJugadores[5];
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        SetUp();
+        red.m_Enviados.clear();
+        Voces(c.cubierto, true);
+        yo.PonerPosicion(C3DPoint(0.0f, c.y, 0.0f));
+        yo.m_fDistPorteriaRival = c.meta;
+        const float a = c.angulo * 3.14159265f / 180.0f;
+        rival.PonerPosicion(C3DPoint(c.rival * std::cos(a), c.y + c.rival * std::sin(a), 0.0f));
+        yo.m_pCercanoRival = &rival;
+        yo.m_fDistCercanoRival = c.rival;
+        const uint32_t e = EstadoConSorteos(c.sorteos);
+        klb_srand(e);
+        yo.ComentarioPoseedor();
+        EXPECT_EQ(klb_rand_estado(), EstadoTras(e, c.gastados)) << "draws made";
+        for (int tipo : {4, 5, 6})
+            EXPECT_EQ(red.Cuenta(-1, tipo), tipo == c.tipo ? 1 : 0) << "kind " << tipo;
+        EXPECT_EQ(Informes(), c.tipo ? 1 : 0);
+    }
+    // The holder's decision says it: near their goal, over 300 decisions, kind 5 now and then.
+    SetUp();
+    red.m_Enviados.clear();
+    Voces(true, true);
+    klb_srand(5);
+    for (int i = 0; i < 300; ++i) {
+        Tener(C3DPoint(30.0f, 10.0f, 0.0f));
+        yo.PonerAccion(29, 15);
+        yo.DecidirPoseedor();
+    }
+    EXPECT_GE(red.Cuenta(-1, 5), 3);
+    EXPECT_LE(red.Cuenta(-1, 5), 40);
+}
+
+TEST_F(ComentarioJugador, ElPaseCortadoNombraASuDestinatario)
+{
+    struct Caso {
+        const char* nombre;
+        int ultimoEquipo;  // the side that touched the ball last
+        int receptor;      // 0 none, 1 a rival the commentary covers, 2 one it does not, 3 the taker himself
+        int sorteo;
+        bool informe;
+        int gastados;
+    };
+    const Caso casos[] = {
+        {"the rivals' ball, meant for a covered rival, draw 7: reported", 1, 1, 7, true, 1},
+        {"draw 8: not", 1, 1, 8, false, 1},
+        {"his own side's ball: no draw", 0, 1, 7, false, 0},
+        {"meant for a man the commentary does not cover: drawn, not reported", 1, 2, 7, false, 1},
+        {"meant for the taker himself", 1, 3, 7, false, 1},
+        {"meant for nobody", 1, 0, 7, false, 1},
+    };
+    CJugadorSim& destinatario = s.m_aEquipos[1].m_aJugadores[9];
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        SetUp();
+        red.m_Enviados.clear();
+        Voces(false, false, 0);
+        Voces(false, c.receptor == 1, 1);
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.m_nUltimoEquipo = c.ultimoEquipo;
+        s.m_Balon.m_pReceptorDesignado = c.receptor == 0 ? nullptr : (c.receptor == 3 ? &yo : &destinatario);
+        const uint32_t e = EstadoConSorteos({{c.sorteo, c.sorteo}});
+        klb_srand(e);
+        s.m_Balon.PonerPoseedor(&yo);
+        EXPECT_EQ(klb_rand_estado(), EstadoTras(e, c.gastados)) << "draws made";
+        EXPECT_EQ(red.Cuenta(Clave(destinatario), 19), c.informe ? 1 : 0);
+        EXPECT_EQ(Informes(), c.informe ? 1 : 0);
+    }
+}
+
+TEST_F(ComentarioJugador, ElPorteroQueGuardaHablaDelBalonRivalCerca)
+{
+    struct Caso {
+        const char* nombre;
+        int ultimoEquipo;
+        float balon;     // the ball's distance out from his goal centre
+        float poseedor;  // a rival holding it this far out (0: loose)
+        int sorteo;
+        bool informe;
+        int gastados;
+        bool cubierto = true;
+    };
+    const Caso casos[] = {
+        {"a loose ball of the rivals 29.9 m out, draw 7", 1, 29.9f, 0.0f, 7, true, 1},
+        {"30 m out", 1, 30.0f, 0.0f, 7, false, 1},
+        {"draw 8", 1, 20.0f, 0.0f, 8, false, 1},
+        {"his side's ball: no draw", 0, 20.0f, 0.0f, 7, false, 0},
+        {"held 29.8 m out, the ball at the holder's feet 30.2 m out", 1, 30.2f, 29.8f, 7, true, 1},
+        {"held 30.2 m out, the ball at the holder's feet 29.8 m out", 1, 29.8f, 30.2f, 7, false, 1},
+        {"a keeper the commentary does not cover: no draw", 1, 20.0f, 0.0f, 7, false, 0, false},
+    };
+    CJugadorSim& portero = s.m_aEquipos[0].m_aJugadores[0];
+    CJugadorSim& rival = s.m_aEquipos[1].m_aJugadores[5];
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        SetUp();
+        red.m_Enviados.clear();
+        Voces(false, c.cubierto);
+        const C3DPoint g = portero.PropiaPorteria();
+        const float hacia = g.x < 0.0f ? 1.0f : -1.0f;
+        portero.PonerPosicion(C3DPoint(g.x + hacia * 3.0f, 0.0f, 0.0f));
+        s.m_Balon.SoltarPoseedor();
+        if (c.poseedor > 0.0f) {
+            rival.PonerPosicion(C3DPoint(g.x + hacia * c.poseedor, 0.0f, 0.0f));
+            s.m_Balon.PonerPoseedor(&rival);
+        }
+        s.m_Balon.m_vPos = C3DPoint(g.x + hacia * c.balon, 0.0f, 0.0f);
+        s.m_Balon.m_nUltimoEquipo = c.ultimoEquipo;
+        portero.PonerAccion(3, 15);
+        const uint32_t e = EstadoConSorteos({{c.sorteo, c.sorteo}});
+        klb_srand(e);
+        portero.EjecutarAccion();
+        EXPECT_EQ(klb_rand_estado(), EstadoTras(e, c.gastados)) << "draws made";
+        EXPECT_EQ(red.Cuenta(Clave(portero), 16), c.informe ? 1 : 0);
+        EXPECT_EQ(Informes(), c.informe ? 1 : 0);
+    }
+}
+
+TEST_F(ComentarioJugador, ElPorteroQueVaPorElBalonEnElDecimoTick)
+{
+    struct Caso {
+        const char* nombre;
+        int accion;
+        int sorteo;
+        bool informe;
+        int gastados;
+        bool cubierto = true;
+    };
+    const Caso casos[] = {
+        {"action 5, draw 499: reported on the tenth tick", 5, 499, true, 1},
+        {"draw 500: not", 5, 500, false, 1},
+        {"action 10, the same run for the ball: no draw", 10, 0, false, 0},
+        {"a keeper the commentary does not cover: no draw", 5, 0, false, 0, false},
+    };
+    CJugadorSim& portero = s.m_aEquipos[0].m_aJugadores[0];
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        SetUp();
+        red.m_Enviados.clear();
+        Voces(false, c.cubierto);
+        const C3DPoint g = portero.PropiaPorteria();
+        const float hacia = g.x < 0.0f ? 1.0f : -1.0f;
+        portero.PonerPosicion(C3DPoint(g.x + hacia * 3.0f, 0.0f, 0.0f));
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.m_vPos = C3DPoint(g.x + hacia * 12.0f, 2.0f, 3.0f);
+        s.m_Balon.m_vVel = C3DPoint(-hacia * 0.3f, 0.0f, 0.05f);
+        s.m_Balon.m_nUltimoEquipo = 1;
+        portero.PonerAccion(c.accion, 15);
+        const uint32_t e = EstadoConSorteos({{c.sorteo, c.sorteo}});
+        klb_srand(e);
+        for (int i = 0; i < 16; ++i) {
+            portero.EjecutarAccion();
+            EXPECT_EQ(red.Cuenta(Clave(portero), 15), c.informe && i >= 9 ? 1 : 0) << "run " << i + 1;
+        }
+        EXPECT_EQ(klb_rand_estado(), EstadoTras(e, c.gastados)) << "draws made";
+        EXPECT_EQ(Informes(), c.informe ? 1 : 0);
+    }
+}
+
+TEST_F(ComentarioJugador, ElQueDefiendeHablaDelPoseedorLejosDeSuMeta)
+{
+    struct Caso {
+        const char* nombre;
+        bool poseedor;
+        float meta;    // the holder's distance from the goal he attacks
+        float rival;   // the holder's nearest opponent's distance
+        float balon;   // this man's distance from the ball
+        Sorteos sorteos;
+        int tipo;
+        int gastados;
+        bool cubierto = true;
+    };
+    const Caso casos[] = {
+        {"hemmed in 50.1 m out, this man 29.9 m from the ball, draw 7: kind 22", true, 50.1f, 4.9f, 29.9f, {{7, 7}}, 22, 1},
+        {"draw 8: no 22, the second draw lost", true, 50.1f, 4.9f, 29.9f, {{8, 8}, {8, 999}}, 0, 2},
+        {"50 m out: no 22; free? no: no 21", true, 50.0f, 4.9f, 29.9f, {{0, 7}, {0, 7}}, 0, 2},
+        {"the rival 5 m from him: no 22", true, 60.0f, 5.0f, 29.9f, {{0, 7}, {8, 999}}, 0, 2},
+        {"this man 30 m from the ball: no 22", true, 60.0f, 4.0f, 30.0f, {{0, 7}, {8, 999}}, 0, 2},
+        {"all the room 50.1 m out, this man 40.1 m away, second draw 7: kind 21", true, 50.1f, 10.1f, 40.1f,
+         {{0, 999}, {7, 7}}, 21, 2},
+        {"second draw 8: no 21", true, 50.1f, 10.1f, 40.1f, {{0, 999}, {8, 8}}, 0, 2},
+        {"the rival 10 m from him: no 21", true, 60.0f, 10.0f, 45.0f, {{0, 999}, {0, 7}}, 0, 2},
+        {"this man 40 m away: no 21", true, 60.0f, 12.0f, 40.0f, {{0, 999}, {0, 7}}, 0, 2},
+        {"nobody holds it: the draws, no report", false, 60.0f, 4.0f, 20.0f, {{0, 7}, {0, 7}}, 0, 2},
+        {"a voice the commentary does not speak: no draw", true, 50.1f, 4.9f, 29.9f, {{7, 7}}, 0, 0, false},
+    };
+    CJugadorSim& defensor = s.m_aEquipos[0].m_aJugadores[9];
+    CJugadorSim& poseedor = s.m_aEquipos[1].m_aJugadores[5];
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        SetUp();
+        red.m_Enviados.clear();
+        Voces(false, c.cubierto);
+        poseedor.m_fDistPorteriaRival = c.meta;
+        poseedor.m_fDistCercanoRival = c.rival;
+        defensor.m_fDistBalon = c.balon;
+        const uint32_t e = EstadoConSorteos(c.sorteos);
+        klb_srand(e);
+        defensor.ComentarioApoyo(c.poseedor ? &poseedor : nullptr);
+        EXPECT_EQ(klb_rand_estado(), EstadoTras(e, c.gastados)) << "draws made";
+        for (int tipo : {21, 22})
+            EXPECT_EQ(red.Cuenta(Clave(defensor), tipo), tipo == c.tipo ? 1 : 0) << "kind " << tipo;
+        EXPECT_EQ(Informes(), c.tipo ? 1 : 0);
+    }
+    // Action 24 says it: a rival holding the ball 72 m from the goal he attacks, hemmed in, with
+    // this man 22 m from it.
+    SetUp();
+    red.m_Enviados.clear();
+    Voces(false, true);
+    poseedor.PonerPosicion(C3DPoint(20.0f, 0.0f, 0.0f));
+    s.m_Balon.PonerPoseedor(&poseedor);
+    s.m_Balon.m_nUltimoEquipo = 1;
+    klb_srand(3);
+    for (int i = 0; i < 3000; ++i) {
+        defensor.PonerPosicion(C3DPoint(0.0f, 10.0f, 0.0f));
+        defensor.m_fDistBalon = 22.0f;
+        poseedor.m_fDistPorteriaRival = 72.5f;
+        poseedor.m_fDistCercanoRival = 3.0f;
+        defensor.PonerAccion(24, 15);
+        defensor.EjecutarAccion();
+    }
+    EXPECT_GE(red.Cuenta(Clave(defensor), 22), 8);
+    EXPECT_EQ(red.Cuenta(Clave(defensor), 21), 0);
+}
+
+TEST_F(ComentarioJugador, ElQuePresionaHablaDeLaEntradaYDeSuAtaque)
+{
+    struct Caso {
+        const char* nombre;
+        float meta;     // the holder's distance from the goal he attacks (the side presses from 30 m)
+        float suMeta;   // the presser's distance from the goal he attacks
+        Sorteos sorteos;
+        bool tipo8, tipo9;
+        int gastados;
+        bool cubierto = true;
+    };
+    const Caso casos[] = {
+        {"holder 29.9 m from his goal, draw 7: kind 8; presser 29.9 m from his, draw 7: kind 9", 29.9f, 29.9f,
+         {{7, 7}, {7, 7}}, true, true, 2},
+        {"draws 8 and 8: neither", 29.9f, 29.9f, {{8, 8}, {8, 8}}, false, false, 2},
+        {"holder 30 m out: no challenge and no draw for it; kind 9", 30.0f, 29.9f, {{7, 7}}, false, true, 1},
+        {"presser 30 m from his goal: no kind 9", 40.0f, 30.0f, {{0, 7}}, false, false, 1},
+        {"a voice the commentary does not speak: no draw", 29.9f, 29.9f, {{7, 7}, {7, 7}}, false, false, 0, false},
+    };
+    CJugadorSim& presion = s.m_aEquipos[0].m_aJugadores[9];
+    CJugadorSim& poseedor = s.m_aEquipos[1].m_aJugadores[5];
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        SetUp();
+        red.m_Enviados.clear();
+        Voces(false, c.cubierto);
+        s.m_aEquipos[0].m_Presion.m_fDistanciaPresion = 30.0f;
+        poseedor.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+        s.m_Balon.PonerPoseedor(&poseedor);
+        s.m_Balon.m_nUltimoEquipo = 1;
+        presion.PonerPosicion(C3DPoint(-20.0f, 10.0f, 0.0f));
+        presion.m_fDistBalon = 22.4f;
+        poseedor.m_fDistPorteriaRival = c.meta;
+        presion.m_fDistPorteriaRival = c.suMeta;
+        presion.PonerAccion(26, 120);
+        const uint32_t e = EstadoConSorteos(c.sorteos);
+        klb_srand(e);
+        presion.EjecutarAccion();
+        EXPECT_EQ(klb_rand_estado(), EstadoTras(e, c.gastados)) << "draws made";
+        EXPECT_EQ(red.Cuenta(Clave(presion), 8), c.tipo8 ? 1 : 0);
+        EXPECT_EQ(red.Cuenta(Clave(presion), 9), c.tipo9 ? 1 : 0);
+        EXPECT_EQ(Informes(), (c.tipo8 ? 1 : 0) + (c.tipo9 ? 1 : 0));
+        EXPECT_EQ(presion.m_nTipoEntrada, 0) << "out of reach: no challenge";
+    }
+}
+
+TEST_F(ComentarioJugador, QuienPresionaEntraAlPoseedorCercaDeSuMeta)
+{
+    // Within reach of the ball at a rival holder's feet, the presser (action 26) goes in on him
+    // when the holder is nearer the goal he attacks than the side's pressing distance, and only then.
+    CJugadorSim& presion = s.m_aEquipos[0].m_aJugadores[9];
+    CJugadorSim& poseedor = s.m_aEquipos[1].m_aJugadores[5];
+    for (float meta : {30.0f, 29.9f}) {
+        SCOPED_TRACE(meta);
+        SetUp();
+        Voces(false, false);
+        s.m_aEquipos[0].m_Presion.m_fDistanciaPresion = 30.0f;
+        poseedor.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+        poseedor.m_fRumbo = 3.14159265f;
+        s.m_Balon.PonerPoseedor(&poseedor);
+        s.m_Balon.m_vPos = C3DPoint(-0.4f, 0.0f, 0.0f);
+        s.m_Balon.m_nUltimoEquipo = 1;
+        presion.TerminarEntrada();
+        presion.PonerPosicion(C3DPoint(-1.0f, 0.0f, 0.0f));
+        presion.m_fDistBalon = 0.6f;
+        poseedor.m_fDistPorteriaRival = meta;
+        presion.PonerAccion(26, 120);
+        klb_srand(11);
+        presion.EjecutarAccion();
+        EXPECT_EQ(presion.m_nTipoEntrada != 0, meta < 30.0f);
     }
 }
 
