@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <time.h>
 
 #include <benchmark/benchmark.h>
 
@@ -78,10 +79,79 @@ inline bool CargarComoElJuego()
     return CargarBaseDatos() && CContextoJuego::m_pFechasConvocatoria->Cargar();
 }
 
+// The steps of a season's day that the benchmarks time apart.
+enum EPaso { kLunes, kJornada, kSemanal };
+
+// A new game's season ready to play from its first day, from a fresh game context with the
+// database loaded and the seed fixed: `crear(lista)` makes the season's competitions. False (and
+// no context left) when the database could not be loaded.
+template <class FnCrear>
+bool EmpezarTemporada(FnCrear crear)
+{
+    klb_srand(2001);
+    CrearContextoJuego();
+    if (!CargarComoElJuego()) {
+        DestruirContextoJuego();
+        return false;
+    }
+    CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
+    crear(lista);
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    equipos.IniciarTemporada();
+    lista.PrimeraFecha(*CContextoJuego::m_pFechaActual);
+    equipos.NuevaTemporada();
+    equipos.m_bTemporadaEnCurso = 1;
+    return true;
+}
+
+// One day of the season, as the game's loop runs it: the Monday step, the call-ups, the
+// competitions' day and the Sunday step; each of the three steps named in EPaso runs as
+// `paso(kind, step)`, so that a benchmark can time it or leave the timer off. True once every
+// competition has finished (the date stays on that day), else the date moves to the next day.
+template <class FnPaso>
+bool JugarDia(FnPaso paso)
+{
+    CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+    if (fecha.EsLunes())
+        paso(kLunes, [&] { equipos.PasoLunes(); });
+    equipos.ProcesarConvocatorias();
+    paso(kJornada, [&] {
+        lista.PrepararFecha(fecha);
+        lista.JugarFecha(fecha);
+    });
+    CContextoJuego::m_pPartidoActual = nullptr;
+    CContextoJuego::m_pCompeticionActual = nullptr;
+    if (fecha.EsDomingo())
+        paso(kSemanal, [&] { equipos.PasoSemanal(); });
+    if (lista.TodasTerminadas(fecha))
+        return true;
+    fecha.SumarDias(1);
+    return false;
+}
+
+// The competitions and the game context of a season let go.
+inline void TerminarTemporada()
+{
+    CContextoJuego::m_pCompeticiones->BorrarTodas();
+    DestruirContextoJuego();
+    DestruirCacheArchivos();
+}
+
+// The thread's CPU seconds: on a shared machine the wall clock counts the waits for a core as well.
+inline double SegundosCpu()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 // One season per iteration from a fresh game context with the database loaded: `crear(lista)`
 // makes the season's competitions, `contar(lista)` reads them once the season is over (before they
 // are deleted). `dias` adds the days run before the last one. Skips with an error when the world
-// or the database is missing.
+// or the database is missing. The counters give the CPU seconds of an iteration's Monday and
+// weekly team steps and of its competitions' days (their preparation and matches).
 template <class FnCrear, class FnContar>
 void Correr(benchmark::State& estado, const CMundo& mundo, FnCrear crear, FnContar contar, int64_t& dias)
 {
@@ -89,50 +159,40 @@ void Correr(benchmark::State& estado, const CMundo& mundo, FnCrear crear, FnCont
         estado.SkipWithError("the sample world could not be written");
         return;
     }
+    double segundos[3] = {};
+    auto medir = [&segundos](EPaso tipo, auto&& paso) {
+        const double inicio = SegundosCpu();
+        paso();
+        segundos[tipo] += SegundosCpu() - inicio;
+    };
     for (auto _ : estado) {
-        klb_srand(2001);
-        CrearContextoJuego();
-        if (!CargarComoElJuego()) {
-            DestruirContextoJuego();
+        if (!EmpezarTemporada(crear)) {
             estado.SkipWithError("the database could not be loaded");
             return;
         }
-        CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
-        crear(lista);
-        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-        equipos.IniciarTemporada();
-        CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-        lista.PrimeraFecha(fecha);
-        equipos.NuevaTemporada();
-        equipos.m_bTemporadaEnCurso = 1;
-        for (int dia = 0; dia < kDiasMaximos; ++dia, ++dias) {
-            if (fecha.EsLunes())
-                equipos.PasoLunes();
-            equipos.ProcesarConvocatorias();
-            lista.PrepararFecha(fecha);
-            lista.JugarFecha(fecha);
-            CContextoJuego::m_pPartidoActual = nullptr;
-            CContextoJuego::m_pCompeticionActual = nullptr;
-            if (fecha.EsDomingo())
-                equipos.PasoSemanal();
-            if (lista.TodasTerminadas(fecha))
-                break;
-            fecha.SumarDias(1);
+        bool terminada = false;
+        for (int dia = 0; dia < kDiasMaximos && !terminada; ++dia) {
+            terminada = JugarDia(medir);
+            if (!terminada)
+                ++dias;
         }
-        if (!lista.TodasTerminadas(fecha)) {
+        CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
+        if (!terminada) {
             std::string pendientes;
             for (CCompeticion* c : lista.m_aCompeticiones)
-                if (!c->TerminadaEn(fecha)) {
+                if (!c->TerminadaEn(*CContextoJuego::m_pFechaActual)) {
                     pendientes += ' ';
                     pendientes += std::to_string(c->GetId());
                 }
             estado.SetLabel("gave up after " + std::to_string(kDiasMaximos) + " days; unfinished:" + pendientes);
         }
         contar(lista);
-        lista.BorrarTodas();
-        DestruirContextoJuego();
-        DestruirCacheArchivos();
+        TerminarTemporada();
     }
+    auto contador = [](double s) { return benchmark::Counter(s, benchmark::Counter::kAvgIterations); };
+    estado.counters["weekly_s"] = contador(segundos[kSemanal]);
+    estado.counters["monday_s"] = contador(segundos[kLunes]);
+    estado.counters["matchdays_s"] = contador(segundos[kJornada]);
 }
 
 }  // namespace BenchTemporada
