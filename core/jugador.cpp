@@ -466,11 +466,6 @@ void CJugador::SumarEstado(int delta)
     m_nAnimo4 = AcotarJugador(m_nAnimo4 + delta, 0, 99);
 }
 
-void CJugador::SetAnimo(int n)
-{
-    m_nAnimo2 = AcotarJugador(n, 0, 99);
-}
-
 void CJugador::SetEstado(int n)
 {
     m_nAnimo3 = AcotarJugador(n, 0, 99);

@@ -32,6 +32,7 @@
 #include "core/ofertaclub.h"
 #include "core/ofertajugador.h"
 #include "core/peticioncesion.h"
+#include "core/sinsaltos.h"
 #include "platform/lienzo/lista.h"
 
 class CEquipo;
@@ -96,15 +97,16 @@ public:
     uint32_t m_nId = 0;                // 1..65535; 0 = not yet given
     uint16_t m_nIdTabla = 0;           // id under which the player table files him
     uint16_t m_nIdArchivo = 0;         // id his record had in the player archive; 0 for one made in the game
-    uint16_t m_nAux = 0;               // carried by the online replication
+    uint8_t m_nPiel = 0;               // skin tone, 1-based
+    uint8_t m_nColorPelo = 0;          // hair colour, 1-based
     char* m_pszNombre = nullptr;       // name shown in lists and links; points into m_pNombres
     char* m_pszNombreCompleto = nullptr;  // full name; points into m_pNombres
     char m_szEnlace[kTamEnlace];       // "<J>%s|%d</>" of the name and the id
     char* m_pNombres = nullptr;        // owned buffer of both names
     uint8_t m_bNombresEnBloque = 0;    // m_pNombres lies in a database load's text block (CArenaJugadores)
     uint16_t m_nEquipo = 0;            // team holding his registration; 0 none
-    uint8_t m_nPiel = 0;               // skin tone, 1-based
-    uint8_t m_nColorPelo = 0;          // hair colour, 1-based
+    // Beside the team: a database load's squads write both into each of their players' records.
+    uint16_t m_nAux = 0;               // carried by the online replication
     uint8_t m_nDemarcacion = 0;        // line: 0 goalkeeper, 1 defender, 2 midfielder, 3 forward
     uint8_t m_aPosiciones[kNumPosiciones];  // positions 0..17 he can play; 98 empty
     uint8_t m_nPosicion = 0;           // position he occupies; the first listed at load
@@ -262,7 +264,8 @@ public:
     void SumarForma(int delta);   // clamped to 30..99
     void SumarAnimo(int delta);   // m_nAnimo1, clamped to 0..99
     void SumarEstado(int delta);  // m_nAnimo4, clamped to 0..99
-    void SetAnimo(int n);         // m_nAnimo2 = min(n, 99)
+    // m_nAnimo2 = n within 0..99 (every squad player's week sets it: inline).
+    void SetAnimo(int n) { m_nAnimo2 = static_cast<uint8_t>(AcotarSinSalto(n, 0, 99)); }
     void SetEstado(int n);        // m_nAnimo3 = min(n, 99)
 
     // ---- Injuries, call-ups and availability (jugadorlesion.cpp) ----

@@ -271,3 +271,67 @@ TEST_F(Temporada, SemanaDelBalance)
     E(10).ComprobarSemana();
     EXPECT_DOUBLE_EQ(oficina.m_aMinimos[3], 100.0);
 }
+
+// Criterion 2 of a computer league club weighs its players, as the week leaves them, against the
+// squad's mean as it was before the players' week: a recovering player whose week gives him a
+// point back on each basic skill (six weeks in ten) lifts the mean past a whole point, and the
+// count of balanced players differs between the two means. Both ways of taking the mean: the
+// whole squad, and an English club's best four fifths.
+TEST_F(Temporada, ElEquilibrioPesaLaMediaDeAntesDeLaSemana)
+{
+    struct Caso {
+        const char* nombre;
+        uint32_t paisLiga;
+        std::vector<int> otros;  // the basic skills of the players beside the three at 60
+    };
+    // Whole squad: 60, 60, 60, 42 and the recovering 42 give 1,056 / 20 = 52; with his point back
+    // 1,060 / 20 = 53, and 42 is balanced against neither while 43 is only against 52.
+    // Best four fifths of six: 60, 60, 60 and 47 give 908 / 16 = 56; with 48, 912 / 16 = 57.
+    const Caso casos[] = {{"whole squad", 22, {42, 42}}, {"best four fifths", 30, {40, 47, 47}}};
+    struct AzarIntacto {
+        uint32_t estado = klb_rand_estado();
+        ~AzarIntacto() { klb_srand(estado); }
+    } azar;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CEquipo& e = E(20);
+        ASSERT_EQ(e.m_pOficina, nullptr);
+        while (e.GetNumJugadores() > 3)
+            e.m_aPlantilla.RemoveAt(e.GetNumJugadores() - 1);
+        Datos(1001).equipos = {20};
+        e.IniciarTemporada();
+        e.m_nPaisLiga = c.paisLiga;
+        CJugador* recupera = nullptr;
+        for (int m : c.otros)
+            recupera = Jugador(20, 2, 9, m);
+        int distinguidos = 0;
+        for (uint32_t semilla = 1; semilla <= 12; ++semilla) {
+            recupera->m_nVelocidad = recupera->m_nResistencia = recupera->m_nAgresividad = recupera->m_nCalidad =
+                static_cast<uint8_t>(c.otros.back());
+            for (int q = CUALIDAD_VELOCIDAD; q <= CUALIDAD_CALIDAD; ++q)
+                recupera->m_aOriginales[q] = 99;
+            recupera->m_bRecuperacion = 1;
+            const int antes = e.GetMediaPlantilla();
+            e.m_Evaluacion.Reiniciar();
+            // Seeds far apart: the first draws after a small seed are all small.
+            klb_srand(semilla * 2654435761u);
+            e.PasoSemanal();
+            ASSERT_EQ(e.GetNumJugadores(), static_cast<int>(3 + c.otros.size()));
+            const int despues = e.GetMediaPlantilla();
+            auto equilibrados = [&e](int media) {
+                int n = 0;
+                for (const CJugador* j : e.m_aPlantilla)
+                    if (j->MediaBasicas() > media - 10 && j->MediaBasicas() < media + 10)
+                        ++n;
+                return n;
+            };
+            EXPECT_EQ(Criterio(20, 2), static_cast<uint32_t>(255 * equilibrados(antes) / e.GetNumJugadores()))
+                << "seed " << semilla << ", mean " << antes << " before the week, " << despues << " after";
+            if (equilibrados(antes) != equilibrados(despues))
+                ++distinguidos;
+        }
+        // Some weeks gave the point back and some did not.
+        EXPECT_GT(distinguidos, 0);
+        EXPECT_LT(distinguidos, 12);
+    }
+}
