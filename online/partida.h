@@ -1,6 +1,7 @@
 // CPartidaOnline: one online game session: its provider, message channel, database engine and
 // directory link; start, join, stop and release; the server's step over its users and teams.
 #pragma once
+#include <csignal>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -212,7 +213,10 @@ public:
                                      CCompeticion*& competicion);
     // A server write of the season: the items announced, their holders waited for (15 s, then
     // dropped), the change made, the versions raised and the write closed, also when the change throws.
-    void EscrituraClases(const std::vector<CClaveGrupo>& items, const std::function<void()>& cambio);
+    // A stop asked for (`parar` set) while the holders are waited for closes the write with nothing
+    // changed: false.
+    bool EscrituraClases(const std::vector<CClaveGrupo>& items, const std::function<void()>& cambio,
+                         const volatile std::sig_atomic_t* parar = nullptr);
     // The game server this thread runs (the server mode's season sends through it); null for none.
     static CPartidaOnline* ServidorDelHilo();
     static void PonerServidorDelHilo(CPartidaOnline* servidor);
@@ -313,8 +317,10 @@ private:
     void ServirEntrarEnTemporada();
     // A server write: the items announced, the clients that hold them waited for (15 s, then
     // dropped), the change made, the versions raised (key 0: the whole class) and the write closed.
+    // False, with nothing changed, when `parar` was set while the holders were waited for.
     template <class F>
-    void EscrituraServidor(const std::vector<CClaveGrupo>& items, F cambio);
+    bool EscrituraServidor(const std::vector<CClaveGrupo>& items, F cambio,
+                           const volatile std::sig_atomic_t* parar = nullptr);
     void LogF(const char* formato, ...);
     bool TextoAdmisionValido(const CAdmisionUsuario& a, const char* texto) const;
     void ResponderConexion(uint32_t id, const char* usuario, bool aceptado);

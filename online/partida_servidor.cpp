@@ -105,10 +105,16 @@ void CPartidaOnline::LogF(const char* formato, ...)
 }
 
 template <class F>
-void CPartidaOnline::EscrituraServidor(const std::vector<CClaveGrupo>& items, F cambio)
+bool CPartidaOnline::EscrituraServidor(const std::vector<CClaveGrupo>& items, F cambio,
+                                       const volatile std::sig_atomic_t* parar)
 {
     m_pBD->PedirBloqueo(items);
-    m_pBD->BloquearClases(kPlazoBloqueoServidor, true);
+    if (!m_pBD->BloquearClases(kPlazoBloqueoServidor, true, parar) && parar && *parar) {
+        // Stopping: the holders keep what they hold and nothing has changed.
+        m_pBD->DesbloquearClases();
+        Log("*** PARADA PEDIDA: ESCRITURA ABANDONADA ***");
+        return false;
+    }
     cambio();
     for (const CClaveGrupo& it : items) {
         std::set<FabricaVTDA> visitadas;
@@ -118,11 +124,13 @@ void CPartidaOnline::EscrituraServidor(const std::vector<CClaveGrupo>& items, F 
             m_pBD->IncrementarVersion(it.m_pClase, it.m_nClave, visitadas);
     }
     m_pBD->DesbloquearClases();
+    return true;
 }
 
-void CPartidaOnline::EscrituraClases(const std::vector<CClaveGrupo>& items, const std::function<void()>& cambio)
+bool CPartidaOnline::EscrituraClases(const std::vector<CClaveGrupo>& items, const std::function<void()>& cambio,
+                                     const volatile std::sig_atomic_t* parar)
 {
-    EscrituraServidor(items, [&] {
+    return EscrituraServidor(items, [&] {
         try {
             cambio();
         } catch (...) {
@@ -130,7 +138,7 @@ void CPartidaOnline::EscrituraClases(const std::vector<CClaveGrupo>& items, cons
             throw;
         }
         m_bPartidaCambiada = 1;
-    });
+    }, parar);
 }
 
 // ---- The engine's questions

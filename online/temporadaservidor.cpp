@@ -165,7 +165,8 @@ bool CTemporadaServidor::Paso(const volatile std::sig_atomic_t* parar)
             m_Partida.Log("*** TIEMPO DE PREPARACION AGOTADO ***");
         m_aFechas.clear();
         try {
-            JugarDia();
+            if (!JugarDia())
+                return true;  // stopping: the day is still to play
         } catch (const CGFXException& e) {
             char linea[256];
             std::snprintf(linea, sizeof linea, "*** ERROR: EL DIA NO SE PUDO JUGAR (%d); TEMPORADA PARADA ***",
@@ -247,7 +248,7 @@ void CTemporadaServidor::AbrirFecha()
     m_eEstado = kEsperandoFechas;
 }
 
-void CTemporadaServidor::JugarDia()
+bool CTemporadaServidor::JugarDia()
 {
     CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
     CListaCompeticiones* competiciones = CContextoJuego::m_pListaCompeticiones;
@@ -260,7 +261,7 @@ void CTemporadaServidor::JugarDia()
     const SClaseTablaVTDA* tabla = TablaClasesDatosVTDA(n);
     for (int i = 0; i < n; ++i)
         items.push_back({tabla[i].m_pFabrica, 0, 1});
-    m_Partida.EscrituraClases(items, [&] {
+    const bool jugado = m_Partida.EscrituraClases(items, [&] {
         // The offline day: the season under way from its first match date, Monday's pass, the
         // call-ups, the matches, the training; Sunday's turn and weekly pass; the next day.
         if (!(*fecha < m_Primera))
@@ -301,8 +302,11 @@ void CTemporadaServidor::JugarDia()
         m_Primera = CListaCompeticiones::PrimeraFechaJuego();
         m_bEntreTemporadas = true;
         m_Partida.Log("=== NUEVA TEMPORADA ===");
-    });
+    }, m_pParar);
+    if (!jugado)
+        return false;
     ++m_nDias;
+    return true;
 }
 
 void CTemporadaServidor::TerminarPartida()

@@ -34,7 +34,8 @@ public:
 
     // One step after each pump of the session: nothing until a user has entered the season (and the
     // options' start time, when they give one, has come); then the date's events, their answers, the
-    // day. A wait inside a day (a match part) also ends when `parar` is set. False once the season
+    // day. A day's wait for the clients that hold its data gives the day up when `parar` is set (the
+    // next step plays it); a wait inside a day for a match's answers then ends too. False once the season
     // cannot go on (a day that failed, said in the log).
     bool Paso(const volatile std::sig_atomic_t* parar = nullptr);
 
@@ -68,7 +69,8 @@ private:
     // Takes the answers of that class, drops the entries whose owner has gone; true when none is left.
     template <class T>
     bool TomarRespuestas(std::vector<SPendiente>& pendientes);
-    void JugarDia();
+    // False when a stop asked for while its write waited for the holders left the day unplayed.
+    bool JugarDia();
     void TerminarPartida();
     void EnviarParte(CControlPartido& control, uint8_t parte);
     uint32_t Segundos(uint32_t opcion, uint32_t defecto) const { return opcion ? opcion : defecto; }

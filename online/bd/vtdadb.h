@@ -1,5 +1,6 @@
 // CVTDADB: the replicated database engine's bookkeeping: class table, users and their read and write marks, dependencies, versions and the state record.
 #pragma once
+#include <csignal>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -186,7 +187,10 @@ public:
     // ---- Server half.
     bool ResolverDependencias();
     bool PedirBloqueo(const std::vector<CClaveGrupo>& items);
-    bool BloquearClases(uint32_t limite, bool expulsar);
+    // Waits for the holders of the requested items to let them go (`limite` ms, then drops them and
+    // waits again); true when they went in time. A set `parar` ends either wait at once: false, and
+    // nobody is dropped.
+    bool BloquearClases(uint32_t limite, bool expulsar, const volatile std::sig_atomic_t* parar = nullptr);
     bool DesbloquearClases();
     bool BloqueoEnCurso() const { return m_bBloqueoEnCurso != 0; }
     // Drops a peer: its queued messages, its link and its database record.

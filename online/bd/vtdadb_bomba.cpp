@@ -605,7 +605,7 @@ bool CVTDADB::PedirBloqueo(const std::vector<CClaveGrupo>& items)
     return !ids.empty();
 }
 
-bool CVTDADB::BloquearClases(uint32_t limite, bool expulsar)
+bool CVTDADB::BloquearClases(uint32_t limite, bool expulsar, const volatile std::sig_atomic_t* parar)
 {
     if (!m_bBloqueoEnCurso) {
         Log("*** Oops!!! ***");
@@ -625,13 +625,13 @@ bool CVTDADB::BloquearClases(uint32_t limite, bool expulsar)
             Procesar(0);
             if (!Bloqueados(relacionados, nullptr))
                 return true;
-            if (m_Reloj.Ahora() - desde > plazo)
+            if (m_Reloj.Ahora() - desde > plazo || (parar && *parar))
                 return false;
             m_Reloj.Dormir(kPasoEsperaServidor);
         }
     };
     const bool libre = esperar(inicio, limite ? limite : kPlazoBloqueoForzado);
-    if (libre || !expulsar || limite == 0)
+    if (libre || !expulsar || limite == 0 || (parar && *parar))
         return libre;
     std::vector<std::pair<CClaveGrupo, uint32_t>> quien;
     Bloqueados(relacionados, &quien);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -1787,6 +1788,86 @@ TEST_F(PartidaOnline, UnDuenoQueSeVaDuranteSuParteNoLaRetiene)
     EXPECT_LT(m_Reloj.m_nAhora - ido, 3000u) << "the day went on without waiting out the playing time";
     ASSERT_TRUE(Hasta([&] { return m_pServidor->EsUsuarioServidor(3); }));
     EXPECT_TRUE(EnLog("*** ELIMINADO JUGADOR 1 POR DESCONEXION DE JUEGO (Club 3) ***"));
+    temporada.reset();
+}
+
+// A stop asked for while the day's write waits for a client that holds its data (and does not
+// answer): the day is given up at once with nothing changed and nobody dropped; once the stop is
+// withdrawn the next step plays it, the holder waited for and dropped as before.
+TEST_F(PartidaOnline, UnaParadaMientrasElDiaEsperaAQuienRetieneSusDatosDejaElDiaSinJugar)
+{
+    auto* liga = new CLigaTemporadaServidorPrueba();
+    std::unique_ptr<CPartidaOnline> a, b;
+    ASSERT_NO_FATAL_FAILURE(UsuarioEnTemporada(liga, a, b));
+    // Bea holds her own club's record and her client is pumped no more.
+    Elegir(*b, 4, "Bea");
+    const uint32_t idB = b->Red()->GetIdPropio();
+    ASSERT_TRUE(b->BD()->EnviarAuth());
+    ASSERT_TRUE(Hasta([&] { return b->BD()->m_bEstadoRecibido != 0; }, b.get()));
+    CVTDADataGroup propio;
+    propio.AnadirItem(FabricaDe<CVTDAEquipo>(), 4, true);
+    b->BD()->m_aRetenidos.clear();
+    ASSERT_TRUE(b->BD()->PedirGrupoDatos(propio));
+    b->BD()->EsperarDatos();
+    ASSERT_TRUE(m_pServidor->BD()->BloqueadoPorUsuario(FabricaDe<CVTDAEquipo>(), 4, idB));
+
+    // The stop comes with the first sleep of the day's write.
+    volatile std::sig_atomic_t parar = 0;
+    bool pedirParada = true;
+    uint32_t pedida = 0;
+    m_Reloj.m_fnAlDormir = [&] {
+        Ronda();
+        if (pedirParada && !parar && m_pServidor->BD()->BloqueoEnCurso()) {
+            parar = 1;
+            pedida = m_Reloj.m_nAhora;
+        }
+    };
+    struct SFin {
+        CRelojPrueba& m_Reloj;
+        std::function<void()> m_fnRonda;
+        ~SFin() { m_Reloj.m_fnAlDormir = m_fnRonda; }
+    } fin{m_Reloj, [this] { Ronda(); }};
+    auto temporada = std::make_unique<CTemporadaServidor>(*m_pServidor);
+    const CNXDate dia = *CContextoJuego::m_pFechaActual;
+    // The date 5/3 goes unanswered; its preparation time up, the day's write begins.
+    for (int i = 0; i < 4000 && !parar; ++i) {
+        EXPECT_TRUE(temporada->Paso(&parar));
+        a->Procesar();
+        m_Reloj.Reloj().Dormir(10);
+    }
+    ASSERT_TRUE(parar) << "the day's write never began";
+    const uint32_t despues = m_Reloj.m_nAhora;
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(temporada->Paso(&parar));
+        m_Reloj.Reloj().Dormir(10);
+    }
+    EXPECT_EQ(temporada->DiasJugados(), 0u);
+    EXPECT_EQ(*CContextoJuego::m_pFechaActual, dia);
+    EXPECT_LT(despues - pedida, CPartidaOnline::kPlazoBloqueoServidor) << "the holder was waited for regardless";
+    EXPECT_EQ(LineasEnLog("*** PARADA PEDIDA: ESCRITURA ABANDONADA ***"), 1);
+    EXPECT_FALSE(EnLog("***** SERVIDOR INTENTA BLOQUEAR ESTAS CLASES: "));
+    EXPECT_FALSE(m_pServidor->BD()->BloqueoEnCurso());
+    EXPECT_TRUE(m_pServidor->PropietarioEnlazado(idB)) << "nobody is dropped for a stop";
+    EXPECT_TRUE(m_pServidor->BD()->BloqueadoPorUsuario(FabricaDe<CVTDAEquipo>(), 4, idB));
+
+    // Going on: the day is played on the next step, without a second date or preparation time;
+    // Bea, still silent, is dropped after her 15 s.
+    parar = 0;
+    pedirParada = false;
+    const uint32_t sigue = m_Reloj.m_nAhora;
+    for (int i = 0; i < 100 && temporada->DiasJugados() == 0; ++i) {
+        temporada->Paso(&parar);
+        a->Procesar();
+        m_Reloj.Reloj().Dormir(10);
+    }
+    EXPECT_EQ(temporada->DiasJugados(), 1u);
+    CNXDate manana = dia;
+    manana.SumarDias(1);
+    EXPECT_EQ(*CContextoJuego::m_pFechaActual, manana);
+    EXPECT_GE(m_Reloj.m_nAhora - sigue, CPartidaOnline::kPlazoBloqueoServidor);
+    EXPECT_EQ(LineasEnLog("*** FECHA 05/03/2001 LISTA PARA Club 3 (COMPETICION 1: Club 3 - Club 4) ***"), 1);
+    EXPECT_EQ(LineasEnLog("*** TIEMPO DE PREPARACION AGOTADO ***"), 1);
+    EXPECT_TRUE(EnLog(" (por usuario " + std::to_string(idB) + ")")) << "the holder named as dropped";
     temporada.reset();
 }
 
