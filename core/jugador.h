@@ -94,19 +94,17 @@ public:
     static constexpr uint8_t kEnTransferibles = 0x01;  // m_nFlags bit 0
     static constexpr uint8_t kEnCedibles = 0x02;       // m_nFlags bit 1
 
+    // What a match reads of every squad player comes first, within the record's first 240 bytes,
+    // so that a squad's walks touch four or five cache lines a player; the names, the link text, the
+    // looks, the loans and the offers, which screens, the transfer market and the saved game read,
+    // come after it.
     uint32_t m_nId = 0;                // 1..65535; 0 = not yet given
     uint16_t m_nIdTabla = 0;           // id under which the player table files him
     uint16_t m_nIdArchivo = 0;         // id his record had in the player archive; 0 for one made in the game
-    uint8_t m_nPiel = 0;               // skin tone, 1-based
-    uint8_t m_nColorPelo = 0;          // hair colour, 1-based
-    char* m_pszNombre = nullptr;       // name shown in lists and links; points into m_pNombres
-    char* m_pszNombreCompleto = nullptr;  // full name; points into m_pNombres
-    char m_szEnlace[kTamEnlace];       // "<J>%s|%d</>" of the name and the id
-    char* m_pNombres = nullptr;        // owned buffer of both names
-    uint8_t m_bNombresEnBloque = 0;    // m_pNombres lies in a database load's text block (CArenaJugadores)
     uint16_t m_nEquipo = 0;            // team holding his registration; 0 none
     // Beside the team: a database load's squads write both into each of their players' records.
     uint16_t m_nAux = 0;               // carried by the online replication
+    uint16_t m_nPartidos = 0;          // matches this season
     uint8_t m_nDemarcacion = 0;        // line: 0 goalkeeper, 1 defender, 2 midfielder, 3 forward
     uint8_t m_aPosiciones[kNumPosiciones];  // positions 0..17 he can play; 98 empty
     uint8_t m_nPosicion = 0;           // position he occupies; the first listed at load
@@ -116,21 +114,6 @@ public:
     uint8_t m_nSemanasLesionado = 0;   // weeks injured this season
     uint8_t m_nPaisLiga = 0;           // country of his club's league
     uint8_t m_nNacionalizacion = 0;    // bit 7 request pending; 127 naturalised
-    uint8_t m_nTipoPelo = 0;           // hair style, 1-based
-    uint8_t m_nTipoBarba = 0;          // beard style, 1-based
-    uint16_t m_nPartidos = 0;          // matches this season
-    CEstadisticasJugador m_Estadisticas;  // season counters c0..c16
-    CLesion m_Lesion;
-    CContrato m_Contrato;
-    CCesion* m_pCesion = nullptr;      // owned agreed next contract (CContratoFirmado), or none
-    CPeticionCesion m_PeticionCesion;  // a club's request to take him on loan
-    uint8_t m_nDuracionCesion = 0;     // remaining length of a loan in progress
-    CLista<COfertaJugador> m_aOfertasJugador;  // offers to him, sorted by team
-    CLista<COfertaClub> m_aOfertasClub;        // offers to his club for him, sorted by team
-    uint16_t m_nEquipoProximo = 0;     // team he joins next season; 0 none
-    uint8_t m_nTemporadaProxima = 0;
-    uint8_t m_nFlagsProximo = 0;
-    uint8_t m_nReservado = 0;
     // Skills 0..99; the first four are the basic skills.
     uint8_t m_nVelocidad = 0;
     uint8_t m_nResistencia = 0;
@@ -154,14 +137,7 @@ public:
     uint8_t m_nNivelSeguro = 0;        // insurance level 0..3
     uint8_t m_nEstado = 0;             // state code in the current competition
     uint8_t m_nValorEstado = 0;
-    CLista<CTarjetasCompeticion> m_aTarjetas;
-    CLista<CEstadoCompeticion> m_aEstados;
-    CLista<CEstadoPendiente> m_aEstadosPendientes;
-    CIncidencia* m_pIncidencia = nullptr;  // owned call-up, or none
-    CNXDate m_FechaNacimiento;
     uint8_t m_nDorsal = 0;             // shirt number
-    uint8_t m_nAltura = 0;             // cm
-    uint8_t m_nPeso = 0;               // kg
     uint8_t m_nPie = 0;                // 0 right, 1 left, 2 both
     uint8_t m_nPenaltis = 0;           // set-piece skills 0..99 (training raises penalties and
                                        // the free kick of his side, `FaltaDeSuLado`)
@@ -171,6 +147,35 @@ public:
     uint8_t m_nFaltaDer = 0;
     uint8_t m_nFlags = 0;              // bit 0 transfer list, bit 1 loan list
     uint8_t m_nNacionalidad2 = 0;      // second nationality; 0 none
+    CLesion m_Lesion;
+    CNXDate m_FechaNacimiento;
+    CEstadisticasJugador m_Estadisticas;  // season counters c0..c16
+    CLista<CTarjetasCompeticion> m_aTarjetas;
+    CLista<CEstadoCompeticion> m_aEstados;
+    CLista<CEstadoPendiente> m_aEstadosPendientes;
+    CIncidencia* m_pIncidencia = nullptr;  // owned call-up, or none
+    CContrato m_Contrato;
+    // Read outside a match.
+    char* m_pszNombre = nullptr;       // name shown in lists and links; points into m_pNombres
+    char* m_pszNombreCompleto = nullptr;  // full name; points into m_pNombres
+    char m_szEnlace[kTamEnlace];       // "<J>%s|%d</>" of the name and the id
+    char* m_pNombres = nullptr;        // owned buffer of both names
+    uint8_t m_bNombresEnBloque = 0;    // m_pNombres lies in a database load's text block (CArenaJugadores)
+    uint8_t m_nPiel = 0;               // skin tone, 1-based
+    uint8_t m_nColorPelo = 0;          // hair colour, 1-based
+    uint8_t m_nTipoPelo = 0;           // hair style, 1-based
+    uint8_t m_nTipoBarba = 0;          // beard style, 1-based
+    CCesion* m_pCesion = nullptr;      // owned agreed next contract (CContratoFirmado), or none
+    CPeticionCesion m_PeticionCesion;  // a club's request to take him on loan
+    uint8_t m_nDuracionCesion = 0;     // remaining length of a loan in progress
+    CLista<COfertaJugador> m_aOfertasJugador;  // offers to him, sorted by team
+    CLista<COfertaClub> m_aOfertasClub;        // offers to his club for him, sorted by team
+    uint16_t m_nEquipoProximo = 0;     // team he joins next season; 0 none
+    uint8_t m_nTemporadaProxima = 0;
+    uint8_t m_nFlagsProximo = 0;
+    uint8_t m_nReservado = 0;
+    uint8_t m_nAltura = 0;             // cm
+    uint8_t m_nPeso = 0;               // kg
 
     CJugador();
     CJugador(const CJugador&) = delete;
