@@ -102,6 +102,11 @@ protected:
         std::filesystem::remove_all(m_Carpeta);
         PonerRegistroRed(nullptr);
     }
+    // A test's own sleep hook, put back to the plain round when it goes out of scope.
+    struct SRondaAlSalir {
+        PartidaOnline* m_pPrueba;
+        ~SRondaAlSalir() { m_pPrueba->m_Reloj.m_fnAlDormir = [p = m_pPrueba] { p->Ronda(); }; }
+    };
     bool m_bDirectorioParado = false;
     void Ronda()
     {
@@ -1699,15 +1704,10 @@ TEST_F(PartidaOnline, LasPartesDelPartidoDeUnClubHumanoEsperanSuRespuestaDentroD
         ClienteOnline::CicloBucleDia(*a);
         dentro = false;
     };
-    struct SFin {
-        CRelojPrueba& m_Reloj;
-        std::function<void()> m_fnRonda;
-        ~SFin()
-        {
-            m_Reloj.m_fnAlDormir = m_fnRonda;
-            OperacionesClienteOnline() = SOperacionesClienteOnline();
-        }
-    } fin{m_Reloj, [this] { Ronda(); }};
+    const SRondaAlSalir fin{this};
+    struct SFinOperaciones {
+        ~SFinOperaciones() { OperacionesClienteOnline() = SOperacionesClienteOnline(); }
+    } finOperaciones;
     auto temporada = std::make_unique<CTemporadaServidor>(*m_pServidor);
     auto hastaDia = [&](const CNXDate& f) {
         for (int i = 0; i < 4000 && !(*CContextoJuego::m_pFechaActual == f); ++i) {
@@ -1767,11 +1767,7 @@ TEST_F(PartidaOnline, UnDuenoQueSeVaDuranteSuParteNoLaRetiene)
             ido = m_Reloj.m_nAhora;
         }
     };
-    struct SFin {
-        CRelojPrueba& m_Reloj;
-        std::function<void()> m_fnRonda;
-        ~SFin() { m_Reloj.m_fnAlDormir = m_fnRonda; }
-    } fin{m_Reloj, [this] { Ronda(); }};
+    const SRondaAlSalir fin{this};
     auto temporada = std::make_unique<CTemporadaServidor>(*m_pServidor);
     for (int i = 0; i < 4000 && !(*CContextoJuego::m_pFechaActual == CNXDate(6, 3, 2001)); ++i) {
         temporada->Paso();
@@ -1822,11 +1818,7 @@ TEST_F(PartidaOnline, UnaParadaMientrasElDiaEsperaAQuienRetieneSusDatosDejaElDia
             pedida = m_Reloj.m_nAhora;
         }
     };
-    struct SFin {
-        CRelojPrueba& m_Reloj;
-        std::function<void()> m_fnRonda;
-        ~SFin() { m_Reloj.m_fnAlDormir = m_fnRonda; }
-    } fin{m_Reloj, [this] { Ronda(); }};
+    const SRondaAlSalir fin{this};
     auto temporada = std::make_unique<CTemporadaServidor>(*m_pServidor);
     const CNXDate dia = *CContextoJuego::m_pFechaActual;
     // The date 5/3 goes unanswered; its preparation time up, the day's write begins.

@@ -121,6 +121,22 @@ protected:
     }
     static int Clave(const CJugadorSim& j) { return static_cast<int>(j.m_Entrada.m_nId); }
     int Informes() const { return static_cast<int>(red.m_Enviados.size()); }
+    // A case starts from the fixture's pitch with no report sent yet.
+    void NuevoCaso()
+    {
+        SetUp();
+        red.m_Enviados.clear();
+    }
+    // Runs `paso` with the generator set so that its next draws fall in `sorteos`, and checks that
+    // it made exactly `gastados` of them.
+    template <class F>
+    void ConSorteos(const Sorteos& sorteos, int gastados, F&& paso)
+    {
+        const uint32_t e = EstadoConSorteos(sorteos);
+        klb_srand(e);
+        paso();
+        EXPECT_EQ(klb_rand_estado(), EstadoTras(e, gastados)) << "draws made";
+    }
 
     uint32_t m_nEstado = klb_rand_estado();
     simtest::CPartidoSinFiguras p;
@@ -149,8 +165,7 @@ TEST_F(ComentarioJugador, ElAtaquePeligrosoDelPoseedorSoloConElPeligroCinco)
     CJugadorSim& rival = s.m_aEquipos[1].m_aJugadores[5];
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        SetUp();
-        red.m_Enviados.clear();
+        NuevoCaso();
         Voces(c.vozDelClub, true);
         if (c.rivalDelante > 0.0f)
             rival.PonerPosicion(C3DPoint(c.rivalDelante, 0.0f, 0.0f));
@@ -169,8 +184,7 @@ TEST_F(ComentarioJugador, ElAtaquePeligrosoDelPoseedorSoloConElPeligroCinco)
         EXPECT_EQ(red.Cuenta(-2, 3), 0) << "about the other side";
     }
     // The way opening while he has the ball: reported then, once.
-    SetUp();
-    red.m_Enviados.clear();
+    NuevoCaso();
     Voces(true, true);
     rival.PonerPosicion(C3DPoint(14.0f, 0.0f, 0.0f));
     s.m_Balon.SoltarPoseedor();
@@ -202,8 +216,7 @@ TEST_F(ComentarioJugador, ElApoyoPideElBalonConElPeligroCincoDelPoseedor)
     CJugadorSim& apoyo = s.m_aEquipos[0].m_aJugadores[9];
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        SetUp();
-        red.m_Enviados.clear();
+        NuevoCaso();
         Voces(false, c.vozDelJugador);
         if (c.rivalDelante > 0.0f)
             s.m_aEquipos[1].m_aJugadores[5].PonerPosicion(C3DPoint(c.rivalDelante, 0.0f, 0.0f));
@@ -275,8 +288,7 @@ TEST_F(ComentarioJugador, LoQueElPoseedorDiceDeSuLado)
     CJugadorSim& rival = s.m_aEquipos[1].m_aJugadores[5];
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        SetUp();
-        red.m_Enviados.clear();
+        NuevoCaso();
         Voces(c.cubierto, true);
         yo.PonerPosicion(C3DPoint(0.0f, c.y, 0.0f));
         yo.m_fDistPorteriaRival = c.meta;
@@ -284,17 +296,13 @@ TEST_F(ComentarioJugador, LoQueElPoseedorDiceDeSuLado)
         rival.PonerPosicion(C3DPoint(c.rival * std::cos(a), c.y + c.rival * std::sin(a), 0.0f));
         yo.m_pCercanoRival = &rival;
         yo.m_fDistCercanoRival = c.rival;
-        const uint32_t e = EstadoConSorteos(c.sorteos);
-        klb_srand(e);
-        yo.ComentarioPoseedor();
-        EXPECT_EQ(klb_rand_estado(), EstadoTras(e, c.gastados)) << "draws made";
+        ConSorteos(c.sorteos, c.gastados, [&] { yo.ComentarioPoseedor(); });
         for (int tipo : {4, 5, 6})
             EXPECT_EQ(red.Cuenta(-1, tipo), tipo == c.tipo ? 1 : 0) << "kind " << tipo;
         EXPECT_EQ(Informes(), c.tipo ? 1 : 0);
     }
     // The holder's decision says it: near their goal, over 300 decisions, kind 5 now and then.
-    SetUp();
-    red.m_Enviados.clear();
+    NuevoCaso();
     Voces(true, true);
     klb_srand(5);
     for (int i = 0; i < 300; ++i) {
@@ -327,17 +335,13 @@ TEST_F(ComentarioJugador, ElPaseCortadoNombraASuDestinatario)
     CJugadorSim& destinatario = s.m_aEquipos[1].m_aJugadores[9];
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        SetUp();
-        red.m_Enviados.clear();
+        NuevoCaso();
         Voces(false, false, 0);
         Voces(false, c.receptor == 1, 1);
         s.m_Balon.SoltarPoseedor();
         s.m_Balon.m_nUltimoEquipo = c.ultimoEquipo;
         s.m_Balon.m_pReceptorDesignado = c.receptor == 0 ? nullptr : (c.receptor == 3 ? &yo : &destinatario);
-        const uint32_t e = EstadoConSorteos({{c.sorteo, c.sorteo}});
-        klb_srand(e);
-        s.m_Balon.PonerPoseedor(&yo);
-        EXPECT_EQ(klb_rand_estado(), EstadoTras(e, c.gastados)) << "draws made";
+        ConSorteos({{c.sorteo, c.sorteo}}, c.gastados, [&] { s.m_Balon.PonerPoseedor(&yo); });
         EXPECT_EQ(red.Cuenta(Clave(destinatario), 19), c.informe ? 1 : 0);
         EXPECT_EQ(Informes(), c.informe ? 1 : 0);
     }
@@ -368,8 +372,7 @@ TEST_F(ComentarioJugador, ElPorteroQueGuardaHablaDelBalonRivalCerca)
     CJugadorSim& rival = s.m_aEquipos[1].m_aJugadores[5];
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        SetUp();
-        red.m_Enviados.clear();
+        NuevoCaso();
         Voces(false, c.cubierto);
         const C3DPoint g = portero.PropiaPorteria();
         const float hacia = g.x < 0.0f ? 1.0f : -1.0f;
@@ -382,10 +385,7 @@ TEST_F(ComentarioJugador, ElPorteroQueGuardaHablaDelBalonRivalCerca)
         s.m_Balon.m_vPos = C3DPoint(g.x + hacia * c.balon, 0.0f, 0.0f);
         s.m_Balon.m_nUltimoEquipo = c.ultimoEquipo;
         portero.PonerAccion(3, 15);
-        const uint32_t e = EstadoConSorteos({{c.sorteo, c.sorteo}});
-        klb_srand(e);
-        portero.EjecutarAccion();
-        EXPECT_EQ(klb_rand_estado(), EstadoTras(e, c.gastados)) << "draws made";
+        ConSorteos({{c.sorteo, c.sorteo}}, c.gastados, [&] { portero.EjecutarAccion(); });
         EXPECT_EQ(red.Cuenta(Clave(portero), 16), c.informe ? 1 : 0);
         EXPECT_EQ(Informes(), c.informe ? 1 : 0);
     }
@@ -410,8 +410,7 @@ TEST_F(ComentarioJugador, ElPorteroQueVaPorElBalonEnElDecimoTick)
     CJugadorSim& portero = s.m_aEquipos[0].m_aJugadores[0];
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        SetUp();
-        red.m_Enviados.clear();
+        NuevoCaso();
         Voces(false, c.cubierto);
         const C3DPoint g = portero.PropiaPorteria();
         const float hacia = g.x < 0.0f ? 1.0f : -1.0f;
@@ -421,13 +420,12 @@ TEST_F(ComentarioJugador, ElPorteroQueVaPorElBalonEnElDecimoTick)
         s.m_Balon.m_vVel = C3DPoint(-hacia * 0.3f, 0.0f, 0.05f);
         s.m_Balon.m_nUltimoEquipo = 1;
         portero.PonerAccion(c.accion, 15);
-        const uint32_t e = EstadoConSorteos({{c.sorteo, c.sorteo}});
-        klb_srand(e);
-        for (int i = 0; i < 16; ++i) {
-            portero.EjecutarAccion();
-            EXPECT_EQ(red.Cuenta(Clave(portero), 15), c.informe && i >= 9 ? 1 : 0) << "run " << i + 1;
-        }
-        EXPECT_EQ(klb_rand_estado(), EstadoTras(e, c.gastados)) << "draws made";
+        ConSorteos({{c.sorteo, c.sorteo}}, c.gastados, [&] {
+            for (int i = 0; i < 16; ++i) {
+                portero.EjecutarAccion();
+                EXPECT_EQ(red.Cuenta(Clave(portero), 15), c.informe && i >= 9 ? 1 : 0) << "run " << i + 1;
+            }
+        });
         EXPECT_EQ(Informes(), c.informe ? 1 : 0);
     }
 }
@@ -463,24 +461,19 @@ TEST_F(ComentarioJugador, ElQueDefiendeHablaDelPoseedorLejosDeSuMeta)
     CJugadorSim& poseedor = s.m_aEquipos[1].m_aJugadores[5];
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        SetUp();
-        red.m_Enviados.clear();
+        NuevoCaso();
         Voces(false, c.cubierto);
         poseedor.m_fDistPorteriaRival = c.meta;
         poseedor.m_fDistCercanoRival = c.rival;
         defensor.m_fDistBalon = c.balon;
-        const uint32_t e = EstadoConSorteos(c.sorteos);
-        klb_srand(e);
-        defensor.ComentarioApoyo(c.poseedor ? &poseedor : nullptr);
-        EXPECT_EQ(klb_rand_estado(), EstadoTras(e, c.gastados)) << "draws made";
+        ConSorteos(c.sorteos, c.gastados, [&] { defensor.ComentarioApoyo(c.poseedor ? &poseedor : nullptr); });
         for (int tipo : {21, 22})
             EXPECT_EQ(red.Cuenta(Clave(defensor), tipo), tipo == c.tipo ? 1 : 0) << "kind " << tipo;
         EXPECT_EQ(Informes(), c.tipo ? 1 : 0);
     }
     // Action 24 says it: a rival holding the ball 72 m from the goal he attacks, hemmed in, with
     // this man 22 m from it.
-    SetUp();
-    red.m_Enviados.clear();
+    NuevoCaso();
     Voces(false, true);
     poseedor.PonerPosicion(C3DPoint(20.0f, 0.0f, 0.0f));
     s.m_Balon.PonerPoseedor(&poseedor);
@@ -521,8 +514,7 @@ TEST_F(ComentarioJugador, ElQuePresionaHablaDeLaEntradaYDeSuAtaque)
     CJugadorSim& poseedor = s.m_aEquipos[1].m_aJugadores[5];
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        SetUp();
-        red.m_Enviados.clear();
+        NuevoCaso();
         Voces(false, c.cubierto);
         s.m_aEquipos[0].m_Presion.m_fDistanciaPresion = 30.0f;
         poseedor.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
@@ -533,10 +525,7 @@ TEST_F(ComentarioJugador, ElQuePresionaHablaDeLaEntradaYDeSuAtaque)
         poseedor.m_fDistPorteriaRival = c.meta;
         presion.m_fDistPorteriaRival = c.suMeta;
         presion.PonerAccion(26, 120);
-        const uint32_t e = EstadoConSorteos(c.sorteos);
-        klb_srand(e);
-        presion.EjecutarAccion();
-        EXPECT_EQ(klb_rand_estado(), EstadoTras(e, c.gastados)) << "draws made";
+        ConSorteos(c.sorteos, c.gastados, [&] { presion.EjecutarAccion(); });
         EXPECT_EQ(red.Cuenta(Clave(presion), 8), c.tipo8 ? 1 : 0);
         EXPECT_EQ(red.Cuenta(Clave(presion), 9), c.tipo9 ? 1 : 0);
         EXPECT_EQ(Informes(), (c.tipo8 ? 1 : 0) + (c.tipo9 ? 1 : 0));
