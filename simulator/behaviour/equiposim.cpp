@@ -246,7 +246,7 @@ void CEquipoSim::DevolverEstadisticas(int minuto)
             e.m_Estadisticas.m_anContador[c] = j.m_anEstadisticas[c];
         // The whole minutes on the ball so far, with those not yet handed over: his counter keeps
         // only what the hand-over before a re-creation gave him, so nothing is counted twice.
-        const int L = m_pSim ? std::max(1, m_pSim->m_nTicksMitad) : 18000;
+        const int L = CJugadorSim::TicksMitad(m_pSim);
         e.m_Estadisticas.m_anContador[kEstMinutosBalon] =
             j.m_anEstadisticas[kEstMinutosBalon] + static_cast<uint32_t>(std::max(0, j.m_nTicksUltimoJugador) * 45 / L);
     }

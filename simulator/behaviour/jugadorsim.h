@@ -611,6 +611,8 @@ public:
     void GastarEnergia();
     // The per-tick counters (open play only).
     void ContarTiempos();
+    // The match's ticks per half (at least 1), or a whole half's 18000 without a match.
+    static int TicksMitad(const CSimulador* s);
     // A save of a rival's shot: the side's count and his own.
     void ContarParada();
     // He takes a ball another player touched last: that player's pass reached a team-mate, or he

@@ -138,7 +138,7 @@ void CJugadorSim::GastarEnergia()
     m_bEnergiaHecha = 1;
     const CSimulador* s = Simulador();
     const int periodo = s ? s->m_nPeriodo : 0;
-    const int T = s ? std::max(1, s->m_nTicksMitad) : 18000;
+    const int T = TicksMitad(s);
     const int m = s ? s->m_nTicksPeriodo * 45 / T : 0;
     float f = 0.0f;
     if (periodo == 0 || periodo == 1)
@@ -207,6 +207,11 @@ void CJugadorSim::ContarTiempos()
     }
 }
 
+int CJugadorSim::TicksMitad(const CSimulador* s)
+{
+    return s ? std::max(1, s->m_nTicksMitad) : 18000;
+}
+
 void CJugadorSim::ContarParada()
 {
     ++m_pEquipo->m_nParadas;
@@ -224,7 +229,7 @@ void CJugadorSim::GuardarEnFicha(CJugadorControl& e, int32_t arrastre[3])
 {
     const CSimulador* s = Simulador();
     const int periodo = s ? s->m_nPeriodo : 0;
-    const int L = s ? std::max(1, s->m_nTicksMitad) : 18000;
+    const int L = TicksMitad(s);
     if (periodo < 4) {
         const int minutosUltimo = m_nTicksUltimoJugador * 45 / L;
         const int minutosJugados = m_nTicksJugados * 45 / L;
