@@ -595,13 +595,21 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         int goles;   // goals so far (GolesJugador of the player)
         int tiros;
     } huecos[kCiclo];
+    // Each present slot's player id beside the list, for the count of his goals.
+    uint16_t ids[kCiclo];
     int numHuecos = 0;
-    for (int lado = 0; lado < 2; ++lado)
+    int numLocales = 0;
+    for (int lado = 0; lado < 2; ++lado) {
         for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
             CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
-            if (e.Presente())
+            if (e.Presente()) {
+                ids[numHuecos] = e.m_nId;
                 huecos[numHuecos++] = {&e, 2 * hueco + lado, 0, 0, 0};
+            }
         }
+        if (lado == 0)
+            numLocales = numHuecos;
+    }
 
     // Involvement: points handed out by turns, home and away in turn through the slots; an empty
     // slot's turn passes without a draw. Only the present slots' turns are kept, each with its
@@ -615,16 +623,17 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
     } turnos[kCiclo];
     int numTurnos = 0;
     {
-        int indice[kCiclo];
-        for (int t = 0; t < kCiclo; ++t)
-            indice[t] = -1;
-        for (int k = 0; k < numHuecos; ++k)
-            indice[huecos[k].t] = k;
-        for (int t = 0; t < kCiclo; ++t)
-            if (const int k = indice[t]; k >= 0) {
-                const CJugadorControl& e = *huecos[k].e;
-                turnos[numTurnos++] = {t, UmbralParticipacion(t < 2 ? e.m_nMedia / 2 : e.m_nMedia), 0, k};
-            }
+        // The home side's present slots are the first of the list, the away side's follow, each in
+        // slot order: a turn's slot is the next of its side's.
+        int siguiente[2] = {0, numLocales};
+        for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco)
+            for (int lado = 0; lado < 2; ++lado)
+                if (m_aEquipos[lado].m_aJugadores[hueco].Presente()) {
+                    const int k = siguiente[lado]++;
+                    const int t = 2 * hueco + lado;
+                    const CJugadorControl& e = *huecos[k].e;
+                    turnos[numTurnos++] = {t, UmbralParticipacion(t < 2 ? e.m_nMedia / 2 : e.m_nMedia), 0, k};
+                }
     }
     int dados = 0;
     for (int ciclo = 0; numTurnos > 0 && dados < n && ciclo < kVisitasParticipacion; ciclo += kCiclo) {
@@ -662,37 +671,55 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
     for (int k = 0; k < numTurnos; ++k)
         huecos[turnos[k].hueco].puntos = turnos[k].puntos;
 
-    // Each present slot's goals so far, in one pass over the events.
-    for (const CEventoControl& ev : m_aEventos) {
-        if (ev.m_nTipo == CEventoControl::kPenalti || ev.m_bPropia)
-            continue;
+    // Each present slot's goals so far, in one pass over the events: the ids side by side against
+    // each scorer's.
+    {
+        int goles[kCiclo] = {};
+        for (const CEventoControl& ev : m_aEventos) {
+            if (ev.m_nTipo == CEventoControl::kPenalti || ev.m_bPropia)
+                continue;
+            const uint16_t goleador = ev.m_nGoleador;
+            for (int k = 0; k < numHuecos; ++k)
+                goles[k] += ids[k] == goleador ? 1 : 0;
+        }
         for (int k = 0; k < numHuecos; ++k)
-            huecos[k].goles += huecos[k].e->m_nId == ev.m_nGoleador ? 1 : 0;
+            huecos[k].goles = goles[k];
     }
 
     const int golesPeriodo[2] = {gh, ga};
+    // The outfield slots for the shots' passes below, and whether each is a defender (all bits
+    // set), listed on the way.
+    int campoHuecos[kCiclo];
+    uint32_t defensas[kCiclo];
+    int numCampo = 0;
+    const uint32_t minutos = static_cast<uint32_t>(NoNegativo(n));
     uint32_t& estado = azar.Estado();
     for (int k = 0; k < numHuecos; ++k) {
         CHueco& h = huecos[k];
         CJugadorControl& e = *h.e;
         const int lado = h.t & 1;
         uint32_t* c = e.m_Estadisticas.m_anContador;
-        SumarRapida(c[2], h.puntos);
+        c[2] += static_cast<uint32_t>(h.puntos);  // a count of points, never below 0
         c[0] = 0;
         if (e.m_bExpulsado)
             c[1] = static_cast<uint32_t>(e.m_nMinutoExpulsion);
         else if (e.m_bLesionado)
             c[1] = static_cast<uint32_t>(e.m_nMinutoLesion);
         else
-            SumarRapida(c[1], n);
+            c[1] += minutos;
         c[3] = 0;
         c[4] = static_cast<uint32_t>(h.goles);
         const bool campo = h.t >= 2;
-        const bool medio = e.m_nDemarcacion == 2;
+        const int demarcacion = e.m_nDemarcacion;
+        const bool medio = demarcacion == 2;
+        // Each slot is written at the next place, which only an outfield player keeps.
+        campoHuecos[numCampo] = k;
+        defensas[numCampo] = 0u - static_cast<uint32_t>(demarcacion == 1);
+        numCampo += demarcacion != 0 ? 1 : 0;
         // A midfielder's or forward's share in the goals: two draws, the period's goals of his side
         // and one below 2; nobody else draws them. Then everybody's four draws. Each state comes
         // from the slot's first one, or from the one after the share's draws, in one step.
-        const uint32_t parte = 0u - static_cast<uint32_t>(campo & (medio | (e.m_nDemarcacion == 3)));
+        const uint32_t parte = 0u - static_cast<uint32_t>(campo & (medio | (demarcacion == 3)));
         const uint32_t inicio = estado;
         {
             const int r1 = klb_rand_valor(klb_rand_salto<1>(inicio));
@@ -703,16 +730,20 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         }
         const uint32_t tras = (klb_rand_salto<2>(inicio) & parte) | (inicio & ~parte);
         // A draw below k (0 or more) from the state it reaches: R x k / 32768.
-        auto div = [](uint32_t s, int k) { return (klb_rand_valor(s) * k) >> 15; };
-        const int valor = e.m_anExtra[2];
+        auto div = [](uint32_t s, uint32_t k) { return static_cast<uint32_t>(klb_rand_valor(s)) * k >> 15; };
         // The draws' ranges by arithmetic: a midfielder's 10 and 25, anyone else's 8 and 15; 5 in
         // the field, 2 in goal.
-        const int m = medio ? 1 : 0;
-        const int w = 2 + 3 * (campo ? 1 : 0);
-        SumarRapida(c[7], valor * div(klb_rand_salto<1>(tras), 8 + 2 * m) / 100);
-        SumarRapida(c[8], div(klb_rand_salto<2>(tras), 15 + 10 * m) * (99 - valor) / 100);
-        SumarRapida(c[9], div(klb_rand_salto<3>(tras), w) * valor / 100);
-        SumarRapida(c[10], div(klb_rand_salto<4>(tras), w));
+        const uint32_t m = medio ? 1u : 0u;
+        const uint32_t w = 2u + 3u * (campo ? 1u : 0u);
+        // The draws are 0 or more, so a product with a negative weight (passing below 0, or above
+        // 99 for the second) comes to 0 or less and adds nothing: the weights are taken at 0 or
+        // more first, and the products divided without their sign.
+        const uint32_t valor = static_cast<uint32_t>(NoNegativo(e.m_anExtra[2]));
+        const uint32_t resto = static_cast<uint32_t>(NoNegativo(99 - e.m_anExtra[2]));
+        c[7] += valor * div(klb_rand_salto<1>(tras), 8u + 2u * m) / 100u;
+        c[8] += div(klb_rand_salto<2>(tras), 15u + 10u * m) * resto / 100u;
+        c[9] += div(klb_rand_salto<3>(tras), w) * valor / 100u;
+        c[10] += div(klb_rand_salto<4>(tras), w);
         estado = klb_rand_salto<4>(tras);
         c[12] = static_cast<uint32_t>(e.m_bAmonestado + e.m_bExpulsado);
         c[13] = e.m_bLesionado;
@@ -721,26 +752,18 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
     }
 
     // Shots and saves: each slot's shots first reach his goals by draws below 3.
+    bool tirosAlcanzados = true;  // every slot's shots reach his goals (they only grow from here)
     for (int k = 0; k < numHuecos; ++k) {
         CHueco& h = huecos[k];
         for (int vuelta = 0; h.tiros < h.goles && vuelta < kPasesTiros * 10; ++vuelta)
             h.tiros += DivRapida(3);
+        tirosAlcanzados = tirosAlcanzados && h.tiros >= h.goles;
     }
     // Then passes over the outfield players (the home side's first): a defender
     // shoots on an even draw and then one below 2, the others on a draw below 2; each shot adds the
     // player's shots so far to his line's count. The passes end once the midfielders' and
     // forwards' count reaches the home goals, the defenders' the away goals, and every present
     // slot's shots his goals.
-    int campoHuecos[kCiclo];
-    uint32_t defensas[kCiclo];  // all bits set for a defender
-    int numCampo = 0;
-    for (int k = 0; k < numHuecos; ++k) {
-        // Each slot is written at the next place, which only an outfield player keeps.
-        const int demarcacion = huecos[k].e->m_nDemarcacion;
-        campoHuecos[numCampo] = k;
-        defensas[numCampo] = 0u - static_cast<uint32_t>(demarcacion == 1);
-        numCampo += demarcacion != 0 ? 1 : 0;
-    }
     int64_t D = 0, M = 0;
     for (int pase = 0; pase < kPasesTiros; ++pase) {
         for (int i = 0; i < numCampo; ++i) {
@@ -762,7 +785,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
             M += suma & ~lineaDefensa;
         }
         bool listo = M >= gh && D >= ga;
-        for (int k = 0; k < numHuecos && listo; ++k)
+        for (int k = 0; k < numHuecos && listo && !tirosAlcanzados; ++k)
             if (huecos[k].tiros < huecos[k].goles)
                 listo = false;
         if (listo)
@@ -773,7 +796,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         const CHueco& h = huecos[k];
         if (h.t < 2)
             continue;
-        SumarRapida(h.e->m_Estadisticas.m_anContador[5], h.tiros);
+        h.e->m_Estadisticas.m_anContador[5] += static_cast<uint32_t>(h.tiros);  // draws of 0 or more
         total[h.t & 1] += h.tiros;
     }
     if (total[0] < gh)

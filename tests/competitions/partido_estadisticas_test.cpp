@@ -161,7 +161,9 @@ void Inventar(CControlPartido& control, uint32_t semilla)
             e.m_nId = static_cast<uint16_t>(1000 + 20 * lado + hueco);
             e.m_nMedia = hasta(20) == 0 ? 200 + hasta(400) : hasta(100);
             e.m_nDemarcacion = hueco == 0 && hasta(4) != 0 ? 0 : hasta(4);
-            e.m_anExtra[2] = hasta(100);
+            // Passing mostly within 0..99, now and then below or above it (its weights then add
+            // nothing).
+            e.m_anExtra[2] = hasta(10) == 0 ? hasta(300) - 100 : hasta(100);
             for (int c = 0; c < CEstadisticasJugador::kNumContadores; ++c)
                 e.m_Estadisticas.m_anContador[c] = static_cast<uint32_t>(hasta(3) == 0 ? hasta(60) : 0);
             const int suerte = hasta(30);
