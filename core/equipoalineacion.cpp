@@ -5,7 +5,6 @@
 #include <bitset>
 #include <cmath>
 #include <new>
-#include <optional>
 #include <vector>
 
 #include "core/bufferpila.h"
@@ -389,11 +388,20 @@ namespace {
 // nationality of the competition once).
 class CAptosPlantilla {
 public:
-    explicit CAptosPlantilla(const CLista<CJugador*>& plantilla)
+    explicit CAptosPlantilla(const CLista<CJugador*>& plantilla) : CAptosPlantilla(plantilla, [](int, CJugador*, bool) {}) {}
+    // The same, handing each player on in squad order with whether he can play, for a walk of the
+    // squad that the line-up makes anyway.
+    template <typename F>
+    CAptosPlantilla(const CLista<CJugador*>& plantilla, F&& cadaUno)
         : m_Plantilla(plantilla), m_aMarcas(plantilla.GetNum()), m_pCompeticion(CContextoJuego::m_pCompeticionActual)
     {
-        for (int i = 0; i < plantilla.GetNum(); ++i)
-            m_aMarcas[i] = CJugador::EstadoPermiteJugar(plantilla[i]->GetEstado()) ? kPuedeJugar : 0;
+        const int n = plantilla.GetNum();
+        for (int i = 0; i < n; ++i) {
+            CJugador* j = plantilla[i];
+            const bool juega = CJugador::EstadoPermiteJugar(j->GetEstado());
+            m_aMarcas[i] = juega ? kPuedeJugar : 0;
+            cadaUno(i, j, juega);
+        }
     }
     // CJugador::EstadoPermiteJugar(GetEstado()).
     bool Juega(int i) { return (m_aMarcas[i] & kPuedeJugar) != 0; }
@@ -679,15 +687,18 @@ void RellenarBanquillo(CEquipo& equipo, bool guardada, CHuecosTomados& huecos)
     if (ultimo < 12 || n < 12)
         return;
     // The free players are grouped at the first bench slot left to fill (nobody's slot changes
-    // before it).
-    std::optional<CLibresPorDemarcacion> libres;
-    for (int s = 12; s <= ultimo && s <= n; ++s) {
+    // before it); a bench without one groups nobody.
+    int primero = 12;
+    while (primero <= ultimo && primero <= n && huecos.Tomado(primero))
+        ++primero;
+    if (primero > ultimo || primero > n)
+        return;
+    CLibresPorDemarcacion libres(equipo);
+    for (int s = primero; s <= ultimo && s <= n; ++s) {
         if (huecos.Tomado(s))
             continue;
-        if (!libres)
-            libres.emplace(equipo);
         const int demarcacion = DemarcacionBanquillo(s, guardada);
-        while (CJugador* j = libres->Mejor(demarcacion)) {
+        while (CJugador* j = libres.Mejor(demarcacion)) {
             if (!CJugador::EstadoPermiteJugar(j->GetEstado())) {
                 huecos.Poner(j, kDescartado);
                 continue;
@@ -812,16 +823,19 @@ void CEquipo::AlineacionGuardada()
     const uint32_t limite = LimiteActual();
     uint32_t colocados = 0;
     const int n = m_aPlantilla.GetNum();
-    CAptosPlantilla aptos(m_aPlantilla);
+    // In the same walk as each player's state: everyone leaves his slot, and the goalkeeper who can
+    // play with the lowest stored slot (the first of equal ones) is found.
     int portero = -1;
-    for (int i = 0; i < n; ++i) {
-        CJugador* j = m_aPlantilla[i];
+    uint8_t huecoPortero = 0;
+    CAptosPlantilla aptos(m_aPlantilla, [&](int i, CJugador* j, bool juega) {
         j->m_nHueco = kSinHueco;
-        if (j->m_nDemarcacion == 0 && aptos.Juega(i) &&
-            (portero < 0 || j->m_nHuecoGuardado < m_aPlantilla[portero]->m_nHuecoGuardado))
+        if (j->m_nDemarcacion == 0 && juega && (portero < 0 || j->m_nHuecoGuardado < huecoPortero)) {
             portero = i;
-    }
-    CHuecosTomados huecos(*this);
+            huecoPortero = j->m_nHuecoGuardado;
+        }
+    });
+    // Everyone holds no slot.
+    CHuecosTomados huecos(*this, kSinHueco);
     if (portero >= 0) {
         huecos.Poner(m_aPlantilla[portero], 1);
         if (aptos.Extranjero(portero))
