@@ -217,6 +217,10 @@ public:
     // changed: false.
     bool EscrituraClases(const std::vector<CClaveGrupo>& items, const std::function<void()>& cambio,
                          const volatile std::sig_atomic_t* parar = nullptr);
+    // The server's stop flag, looked at by the writes inside the session's round (a deletion's manager
+    // list, a season entry's): a stop asked for while they wait for the clients that hold their data
+    // closes them with nothing changed. Null (the default): they always wait.
+    void PonerParada(const volatile std::sig_atomic_t* parar) { m_pParar = parar; }
     // The game server this thread runs (the server mode's season sends through it); null for none.
     static CPartidaOnline* ServidorDelHilo();
     static void PonerServidorDelHilo(CPartidaOnline* servidor);
@@ -343,6 +347,7 @@ private:
     uint8_t m_bCorriendo = 0;
     uint8_t m_bEnlaceDirectorioPerdido = 0;
     uint8_t m_bPartidaCambiada = 0;
+    const volatile std::sig_atomic_t* m_pParar = nullptr;  // PonerParada's
     std::string m_sHost;
     uint32_t m_nPuerto = 0;
     int32_t m_nProveedor = 0;

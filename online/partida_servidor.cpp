@@ -579,18 +579,23 @@ void CPartidaOnline::ServirBorrarJugador()
     } else if (u->m_nPropietario != de) {
         Log("*** EL CLIENTE NO ES PROPIETARIO DEL EQUIPO DEL JUGADOR A BORRAR ***");
     } else {
-        r.m_bRechazado = false;
-        Log("*** JUGADOR BORRADO CORRECTAMENTE ***");
         const size_t fila = static_cast<size_t>(u - m_aUsuarios.begin());
-        if (IndiceManagerServidor(equipo) >= 0)
-            EscrituraServidor({{FabricaDe<CVTDAListaPlayer>(), 0, 1}}, [&] {
-                // Looked up again: the wait above pumps the engine, not the table.
-                const int i = IndiceManagerServidor(equipo);
-                if (i >= 0)
-                    CContextoJuego::m_pListaManagers->Eliminar(i);
-                m_bPartidaCambiada = 1;
-            });
-        m_aUsuarios.erase(m_aUsuarios.begin() + static_cast<std::ptrdiff_t>(fila));
+        // A stop while the manager list's write waits for its holders leaves the manager and the
+        // entry in place, and the deletion is refused. (The list is read-only to clients, so no
+        // client holds it: the wait ends at its first look, unless that changes.)
+        const bool hecho = IndiceManagerServidor(equipo) < 0 ||
+                           EscrituraServidor({{FabricaDe<CVTDAListaPlayer>(), 0, 1}}, [&] {
+                               // Looked up again: the wait above pumps the engine, not the table.
+                               const int i = IndiceManagerServidor(equipo);
+                               if (i >= 0)
+                                   CContextoJuego::m_pListaManagers->Eliminar(i);
+                               m_bPartidaCambiada = 1;
+                           }, m_pParar);
+        if (hecho) {
+            r.m_bRechazado = false;
+            Log("*** JUGADOR BORRADO CORRECTAMENTE ***");
+            m_aUsuarios.erase(m_aUsuarios.begin() + static_cast<std::ptrdiff_t>(fila));
+        }
     }
     m_pCanal->Enviar(&r, &de);
 }
@@ -679,5 +684,5 @@ void CPartidaOnline::ServirEntrarEnTemporada()
                     o->SetOpcion(n, v);
             }
         }
-    });
+    }, m_pParar);  // stopping while the holders are waited for: the user stays admitted, outside the season
 }

@@ -284,6 +284,8 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
     }
     if (ajustes.m_bGuid)
         partida.Red()->PonerGuidSesion(ajustes.m_aGuid);
+    // A stop is heeded inside the session's writes too, not only between the steps.
+    partida.PonerParada(&parar);
     // The season this thread runs sends its champions, draws and award lists through this game.
     CPartidaOnline::InstalarEnviosServidor();
     CPartidaOnline::PonerServidorDelHilo(&partida);

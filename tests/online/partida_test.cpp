@@ -107,6 +107,35 @@ protected:
         PartidaOnline* m_pPrueba;
         ~SRondaAlSalir() { m_pPrueba->m_Reloj.m_fnAlDormir = [p = m_pPrueba] { p->Ronda(); }; }
     };
+    // The server's stop flag, raised with the first sleep of a server write's wait for the clients
+    // that hold its data (while `m_bPedirParada`); the clock's time then in `m_nParadaPedida`. The
+    // caller keeps an SRondaAlSalir for the hook.
+    volatile std::sig_atomic_t m_bParar = 0;
+    bool m_bPedirParada = true;
+    uint32_t m_nParadaPedida = 0;
+    void PararEnLaEsperaDeUnaEscritura()
+    {
+        m_pServidor->PonerParada(&m_bParar);
+        m_Reloj.m_fnAlDormir = [this] {
+            Ronda();
+            if (m_bPedirParada && !m_bParar && m_pServidor->BD()->BloqueoEnCurso()) {
+                m_bParar = 1;
+                m_nParadaPedida = m_Reloj.m_nAhora;
+            }
+        };
+    }
+    // The client authenticated and holding its own club's record, as it would while the user edits it.
+    void RetenerEquipo(CPartidaOnline& c, uint16_t equipo)
+    {
+        ASSERT_TRUE(c.BD()->EnviarAuth());
+        ASSERT_TRUE(Hasta([&] { return c.BD()->m_bEstadoRecibido != 0; }, &c));
+        CVTDADataGroup propio;
+        propio.AnadirItem(FabricaDe<CVTDAEquipo>(), equipo, true);
+        c.BD()->m_aRetenidos.clear();
+        ASSERT_TRUE(c.BD()->PedirGrupoDatos(propio));
+        c.BD()->EsperarDatos();
+        ASSERT_TRUE(m_pServidor->BD()->BloqueadoPorUsuario(FabricaDe<CVTDAEquipo>(), equipo, c.Red()->GetIdPropio()));
+    }
     bool m_bDirectorioParado = false;
     void Ronda()
     {
@@ -1798,14 +1827,7 @@ TEST_F(PartidaOnline, UnaParadaMientrasElDiaEsperaAQuienRetieneSusDatosDejaElDia
     // Bea holds her own club's record and her client is pumped no more.
     Elegir(*b, 4, "Bea");
     const uint32_t idB = b->Red()->GetIdPropio();
-    ASSERT_TRUE(b->BD()->EnviarAuth());
-    ASSERT_TRUE(Hasta([&] { return b->BD()->m_bEstadoRecibido != 0; }, b.get()));
-    CVTDADataGroup propio;
-    propio.AnadirItem(FabricaDe<CVTDAEquipo>(), 4, true);
-    b->BD()->m_aRetenidos.clear();
-    ASSERT_TRUE(b->BD()->PedirGrupoDatos(propio));
-    b->BD()->EsperarDatos();
-    ASSERT_TRUE(m_pServidor->BD()->BloqueadoPorUsuario(FabricaDe<CVTDAEquipo>(), 4, idB));
+    ASSERT_NO_FATAL_FAILURE(RetenerEquipo(*b, 4));
 
     // The stop comes with the first sleep of the day's write.
     volatile std::sig_atomic_t parar = 0;
@@ -1861,6 +1883,64 @@ TEST_F(PartidaOnline, UnaParadaMientrasElDiaEsperaAQuienRetieneSusDatosDejaElDia
     EXPECT_EQ(LineasEnLog("*** TIEMPO DE PREPARACION AGOTADO ***"), 1);
     EXPECT_TRUE(EnLog(" (por usuario " + std::to_string(idB) + ")")) << "the holder named as dropped";
     temporada.reset();
+}
+
+// A stop asked for while a season entry's write waits for the entering client, who holds her own
+// club's record and answers no more: the entry is given up at once with nothing changed (no manager,
+// the user still admitted and outside the season) and nobody dropped. Once she lets the record go,
+// a second request enters her.
+TEST_F(PartidaOnline, UnaParadaMientrasLaEntradaEnTemporadaEsperaAQuienRetieneSusDatosLaDejaSinHacer)
+{
+    auto [a, b] = DosAdmitidos();
+    ASSERT_TRUE(a && b);
+    Elegir(*b, 4, "Bea");
+    const uint32_t idB = b->Red()->GetIdPropio();
+    ASSERT_NO_FATAL_FAILURE(RetenerEquipo(*b, 4));
+    CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+    const bool cambiada = m_pServidor->PartidaCambiada();
+    const uint32_t opcion = CContextoJuego::m_pOpciones->m_nManagerActual;
+    const size_t admitidos = m_pServidor->Admitidos().size();
+
+    PararEnLaEsperaDeUnaEscritura();
+    const SRondaAlSalir fin{this};
+    CVTDAEntrarEnTemporada entrar;
+    const uint32_t servidor = 1;
+    b->Canal()->Enviar(&entrar, &servidor);
+    // Bea's session is pumped no more, so her record stays held; the round serves the entry whole.
+    ASSERT_TRUE(Hasta([&] {
+        b->Red()->Procesar();  // her link only, which sends the request
+        return EnLog("=== LOS SIGUIENTE EQUIPOS SE UNEN A LA PARTIDA:");
+    }));
+    ASSERT_TRUE(m_bParar) << "the entry's write did not wait";
+    const uint32_t despues = m_Reloj.m_nAhora;
+    EXPECT_LT(despues - m_nParadaPedida, CPartidaOnline::kPlazoBloqueoServidor) << "the holder was waited for regardless";
+    EXPECT_EQ(LineasEnLog("*** PARADA PEDIDA: ESCRITURA ABANDONADA ***"), 1);
+    EXPECT_FALSE(EnLog("***** SERVIDOR INTENTA BLOQUEAR ESTAS CLASES: "));
+    EXPECT_FALSE(EnLog(" => Club 4"));
+    EXPECT_FALSE(m_pServidor->BD()->BloqueoEnCurso());
+    EXPECT_EQ(managers.GetNum(), 0);
+    EXPECT_FALSE(CPartidaOnline::EsEquipoHumano(4));
+    EXPECT_EQ(CContextoJuego::m_pOpciones->m_nManagerActual, opcion);
+    ASSERT_EQ(m_pServidor->Usuarios().size(), 1u);
+    EXPECT_FALSE(m_pServidor->Usuarios()[0].m_bEnTemporada);
+    EXPECT_EQ(m_pServidor->Admitidos().size(), admitidos) << "Bea's admission record stays";
+    EXPECT_EQ(m_pServidor->PartidaCambiada(), cambiada);
+    EXPECT_TRUE(m_pServidor->PropietarioEnlazado(idB)) << "nobody is dropped for a stop";
+    EXPECT_TRUE(m_pServidor->BD()->BloqueadoPorUsuario(FabricaDe<CVTDAEquipo>(), 4, idB));
+
+    // The stop withdrawn and the record let go: the same request enters her, nobody waited for.
+    m_bParar = 0;
+    m_bPedirParada = false;
+    b->BD()->LiberarGruposDatos();
+    ASSERT_FALSE(m_pServidor->BD()->BloqueadoPorUsuario(FabricaDe<CVTDAEquipo>(), 4, idB));
+    b->Canal()->Enviar(&entrar, &servidor);
+    ASSERT_TRUE(Hasta([&] { return managers.GetNum() == 1; }, b.get()));
+    EXPECT_TRUE(CPartidaOnline::EsEquipoHumano(4));
+    EXPECT_EQ(managers[0].m_nJugadorOnline, idB);
+    EXPECT_TRUE(m_pServidor->Usuarios()[0].m_bEnTemporada);
+    EXPECT_EQ(m_pServidor->Admitidos().size(), admitidos - 1);
+    EXPECT_TRUE(m_pServidor->PropietarioEnlazado(idB));
+    EXPECT_EQ(LineasEnLog("*** PARADA PEDIDA: ESCRITURA ABANDONADA ***"), 1);
 }
 
 }  // namespace
