@@ -2,6 +2,7 @@
 // sample world, each played whole through match play (crowd, live match,
 // quick simulation, best players, season counters), timed per match; and one
 // update of the live match of a 3D match, as the simulator's reports ask for it.
+// Each run loads the world afresh, so that every repetition plays the same matches.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -27,11 +28,10 @@ namespace {
 
 constexpr int kPartidos = 10000;
 
-// The small world, written once into a temporary folder, loaded into this
-// thread's game context; the folder is removed when the program ends.
-class CMundoCargado {
+// The small world, written once into a temporary folder that is removed when the program ends.
+class CMundoEscrito {
 public:
-    CMundoCargado()
+    CMundoEscrito()
     {
         std::string plantilla = (std::filesystem::temp_directory_path() / "klb-bench-partido-XXXXXX").string();
         if (::mkdtemp(plantilla.data()))
@@ -43,9 +43,46 @@ public:
         opciones.m_bPequeno = true;
         CrearContextoJuego();
         m_bListo = GenerarMundo(opciones);
+        DestruirContextoJuego();
+        DestruirCacheArchivos();
+    }
+    ~CMundoEscrito()
+    {
+        std::error_code ec;
+        if (!m_sCarpeta.empty())
+            std::filesystem::remove_all(m_sCarpeta, ec);
+    }
+    bool Listo() const { return m_bListo; }
+    const std::string& Carpeta() const { return m_sCarpeta; }
+
+private:
+    std::string m_sCarpeta;
+    bool m_bListo = false;
+};
+
+CMundoEscrito& Mundo()
+{
+    static CMundoEscrito mundo;
+    return mundo;
+}
+
+// The world as written, loaded for one run of a benchmark into a fresh game context of this
+// thread, which goes when the run ends. The matches of a run change the players' form, fitness,
+// cards and counters: a repetition that went on from what the run before it left played other
+// matches than the first (another goals_per_match, a slower match), and the last run's context
+// outlived the benchmark.
+class CMundoCargado {
+public:
+    CMundoCargado()
+    {
+        DestruirContextoJuego();
+        if (!Mundo().Listo())
+            return;
+        SetCarpetaJuego(Mundo().Carpeta());
+        CrearContextoJuego();
         // The country table as the game loads it: who is foreign in a line-up depends on it.
         CContextoJuego::m_pListaPaises->Cargar();
-        m_bListo = m_bListo && CargarBaseDatos();
+        m_bListo = CargarBaseDatos();
         DestruirCacheArchivos();
         CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
         const int reales = equipos.GetNumEquiposReales();
@@ -57,32 +94,26 @@ public:
     ~CMundoCargado()
     {
         DestruirContextoJuego();
-        std::error_code ec;
-        if (!m_sCarpeta.empty())
-            std::filesystem::remove_all(m_sCarpeta, ec);
+        DestruirCacheArchivos();
     }
+    CMundoCargado(const CMundoCargado&) = delete;
+    CMundoCargado& operator=(const CMundoCargado&) = delete;
     bool Listo() const { return m_bListo; }
     const std::vector<CEquipo*>& Clubes() const { return m_aClubes; }
 
 private:
-    std::string m_sCarpeta;
     std::vector<CEquipo*> m_aClubes;
     bool m_bListo = false;
 };
 
-CMundoCargado& Mundo()
-{
-    static CMundoCargado mundo;
-    return mundo;
-}
-
 void BM_PartidoRapido(benchmark::State& estado)
 {
-    if (!Mundo().Listo()) {
+    const CMundoCargado mundo;
+    if (!mundo.Listo()) {
         estado.SkipWithError("the sample world could not be written or loaded");
         return;
     }
-    const std::vector<CEquipo*>& clubes = Mundo().Clubes();
+    const std::vector<CEquipo*>& clubes = mundo.Clubes();
     const size_t n = clubes.size();
     klb_srand(2000);
     size_t i = 0;
@@ -112,12 +143,13 @@ BENCHMARK(BM_PartidoRapido)->Iterations(kPartidos)->Unit(benchmark::kMicrosecond
 // (their shapes reworked) before it, so every slot's position tables are made again.
 void BM_ActualizarPartidoVivo(benchmark::State& estado)
 {
-    if (!Mundo().Listo()) {
+    const CMundoCargado mundo;
+    if (!mundo.Listo()) {
         estado.SkipWithError("the sample world could not be written or loaded");
         return;
     }
-    CEquipo* local = Mundo().Clubes()[0];
-    CEquipo* visitante = Mundo().Clubes()[1];
+    CEquipo* local = mundo.Clubes()[0];
+    CEquipo* visitante = mundo.Clubes()[1];
     CPartido p;
     p.m_nLocal = static_cast<uint16_t>(local->m_nId);
     p.m_nVisitante = static_cast<uint16_t>(visitante->m_nId);
