@@ -155,6 +155,9 @@ suplente "$repo/build/release/tools/simgen/simgen" simgen \
    echo "malla nueva" > "$d/simuldat/jugador.mpp"; echo "portero igual" > "$d/simuldat/portero.mpp"
    echo "sombras nuevas" > "$d/simuldat/texturas/camisetas/sombras.gif"
    echo "bota nueva" > "$d/simuldat/texturas/otros/bota.bmp"
+   mkdir -p "$d/simuldat/Estadios/generico"
+   echo "grada nueva" > "$d/simuldat/Estadios/generico/largaE01.bsp"
+   echo "suelo nuevo" > "$d/simuldat/Estadios/generico/explanada.gif"
    echo "kit nuevo" > "$d/simuldat/texturas/camisetas/a/k0005.gif"
    echo "estadio nuevo" > "$d/simuldat/estadio.o3d"'
 mundo_entero
@@ -162,6 +165,8 @@ echo "malla vieja" > "$juego/simuldat/jugador.mpp"
 echo "portero igual" > "$juego/simuldat/portero.mpp"
 echo "kit del patrocinador" > "$juego/simuldat/texturas/camisetas/a/k0005.gif"
 echo "estadio viejo" > "$juego/simuldat/estadio.o3d"
+mkdir -p "$juego/simuldat/Estadios/generico"
+echo "grada vieja" > "$juego/simuldat/Estadios/generico/largaE01.bsp"
 echo "0 0" > "$juego/.simgen"   # the stamp of an older generator
 lanzar
 comprobar "figures of an older generator are made aside" grep -q "^simgen --seed 2000 /" "$registro"
@@ -172,6 +177,11 @@ comprobar "an unchanged mesh gets no copy beside" test ! -e "$juego/simuldat/por
 comprobar "the kits' shading the folder lacked is added" \
   test "$(cat "$juego/simuldat/texturas/camisetas/sombras.gif")" = "sombras nuevas"
 comprobar "the boot picture is added" test "$(cat "$juego/simuldat/texturas/otros/bota.bmp")" = "bota nueva"
+comprobar "a generic stand is replaced" test "$(cat "$juego/simuldat/Estadios/generico/largaE01.bsp")" = "grada nueva"
+comprobar "the old stand is kept beside" \
+  test "$(cat "$juego/simuldat/Estadios/generico/largaE01.bsp.anterior")" = "grada vieja"
+comprobar "the stadium ground's picture is added" \
+  test "$(cat "$juego/simuldat/Estadios/generico/explanada.gif")" = "suelo nuevo"
 comprobar "the teams' kits stay" \
   test "$(cat "$juego/simuldat/texturas/camisetas/a/k0005.gif")" = "kit del patrocinador"
 comprobar "the rest of the data stays" test "$(cat "$juego/simuldat/estadio.o3d")" = "estadio viejo"

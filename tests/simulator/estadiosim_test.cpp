@@ -2,7 +2,9 @@
 // hoarding cells.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../comun/carpeta_temporal.h"
@@ -367,6 +369,154 @@ TEST_F(EstadioSim, ElEstadioGenericoDeLosDatosGenerados)
     for (int y = 0; y < 31; y += 5)
         for (int x = 0; x < 128; x += 9)
             EXPECT_EQ(t->GetPixel(128 + x, 31 + y) & 0xFFFFFFu, tableros.GetPixel(128 + x, 7 * 31 + y)) << x << "," << y;
+}
+
+// The triangles of maps (each polygon's fan), for the sight-line checks of the generated stadium.
+struct STrianguloVistas {
+    C3DPoint a, b, c;
+};
+void TriangulosVistas(const Bsp_Map& m, std::vector<STrianguloVistas>& t)
+{
+    for (int i = 0; i < m.GetNumPoligonos(); ++i) {
+        const Bsp_Map::SPoligono& p = m.GetPoligono(i);
+        const C3DPoint& a = m.GetVertice(static_cast<int>(p.nPrimero)).vPos;
+        for (uint32_t k = 1; k + 1 < p.nNum; ++k)
+            t.push_back({a, m.GetVertice(static_cast<int>(p.nPrimero + k)).vPos,
+                         m.GetVertice(static_cast<int>(p.nPrimero + k + 1)).vPos});
+    }
+}
+void TriangulosEstadioVistas(const CEstadioSim& e, std::vector<STrianguloVistas>& t)
+{
+    TriangulosVistas(e, t);
+    for (int i = 0; i < e.NumPiezas(); ++i)
+        TriangulosVistas(e.Pieza(i), t);
+}
+
+// The share of the way from `o` along `d` at which the ray meets the triangle; -1 when it does not.
+double CorteVistas(const C3DPoint& o, const C3DPoint& d, const STrianguloVistas& t)
+{
+    const double e1[3] = {t.b.x - t.a.x, t.b.y - t.a.y, t.b.z - t.a.z};
+    const double e2[3] = {t.c.x - t.a.x, t.c.y - t.a.y, t.c.z - t.a.z};
+    const double p[3] = {d.y * e2[2] - d.z * e2[1], d.z * e2[0] - d.x * e2[2], d.x * e2[1] - d.y * e2[0]};
+    const double det = e1[0] * p[0] + e1[1] * p[1] + e1[2] * p[2];
+    if (std::fabs(det) < 1e-12)
+        return -1.0;
+    const double s[3] = {o.x - t.a.x, o.y - t.a.y, o.z - t.a.z};
+    const double u = (s[0] * p[0] + s[1] * p[1] + s[2] * p[2]) / det;
+    constexpr double kHolgura = 1e-6;  // a ray along the seam of a polygon's two triangles meets one of them
+    if (u < -kHolgura || u > 1.0 + kHolgura)
+        return -1.0;
+    const double q[3] = {s[1] * e1[2] - s[2] * e1[1], s[2] * e1[0] - s[0] * e1[2], s[0] * e1[1] - s[1] * e1[0]};
+    const double v = (d.x * q[0] + d.y * q[1] + d.z * q[2]) / det;
+    if (v < -kHolgura || u + v > 1.0 + kHolgura)
+        return -1.0;
+    return (e2[0] * q[0] + e2[1] * q[1] + e2[2] * q[2]) / det;
+}
+
+// The generic stadium of the generated data with the same tier count in every slot.
+void EstadioGeneradoVistas(CEstadioSim& e, int cuenta, uint8_t noche)
+{
+    SBloqueModularSim b;
+    for (int i = 0; i < 5; ++i)
+        b.anPiezas[i] = cuenta;
+    e.CargarModular("simuldat\\Estadios\\generico", "simuldat\\estadios\\texturas", &b, 2, noche, 1);
+}
+
+// The cameras that look at the play from beyond the stands see the whole pitch over them: the
+// broadcast camera on either side (69 m out from the halfway line of a 105 x 68 pitch, 30 m up
+// where it cuts to the play, the lowest it goes) and the eight fixed ones (40 m up), from anywhere
+// along the pitch to anywhere on it out to its lines, the ball on the grass. The generated stands'
+// back wall leaned over the rows towards the pitch on the near side (and at one end): from the
+// broadcast camera it hid the near touchline, and a throw-in was watched through the stand.
+// Every tier count without the camera cranes (which stand in front of the broadcast camera).
+TEST_F(EstadioSim, LasCamarasDeFueraVenTodoElCampoPorEncimaDeLasGradas)
+{
+    CResumenSimgen r;
+    ASSERT_TRUE(GeneraModelosSimgen(COpcionesSimgen(), r));
+    const float L = 52.5f, W = 34.0f, X = L + 35.0f, Y = W + 35.0f;
+    std::vector<C3DPoint> ojos;
+    for (float s : {-1.0f, 1.0f})
+        for (float x = -L; x <= L + 0.1f; x += L / 2.0f)
+            ojos.push_back(C3DPoint(x, s * Y, 30.0f));
+    for (float px : {-1.0f, 0.0f, 1.0f})
+        for (float py : {-1.0f, 0.0f, 1.0f})
+            if (px != 0.0f || py != 0.0f)
+                ojos.push_back(C3DPoint(px * X, py * Y, 40.0f));
+    std::vector<C3DPoint> objetivos;
+    for (float x = -L; x <= L + 0.1f; x += L / 7.0f)
+        for (float y = -W; y <= W + 0.1f; y += W / 4.0f)
+            objetivos.push_back(C3DPoint(x, y, 0.12f));
+    for (const auto& [cuenta, noche] : {std::pair<int, uint8_t>{0, 0}, {2, 0}, {4, 1}, {6, 0}, {6, 1}}) {
+        SCOPED_TRACE(testing::Message() << "tiers " << cuenta << (noche ? " by night" : " by day"));
+        CEstadioSim e;
+        EstadioGeneradoVistas(e, cuenta, noche);
+        ASSERT_TRUE(e.Creado());
+        std::vector<STrianguloVistas> caras;
+        TriangulosEstadioVistas(e, caras);
+        ASSERT_GT(caras.size(), 20u);
+        int tapadas = 0;
+        for (const C3DPoint& o : ojos)
+            for (const C3DPoint& p : objetivos) {
+                const C3DPoint d = p - o;
+                for (const STrianguloVistas& t : caras) {
+                    const double k = CorteVistas(o, d, t);
+                    if (k > 1e-4 && k < 1.0 - 1e-4) {
+                        if (++tapadas <= 5)
+                            ADD_FAILURE() << "from (" << o.x << ", " << o.y << ", " << o.z << ") the point (" << p.x
+                                          << ", " << p.y << ") is hidden by the face at (" << t.a.x << ", " << t.a.y
+                                          << ", " << t.a.z << ")";
+                        break;
+                    }
+                }
+            }
+        EXPECT_EQ(tapadas, 0);
+    }
+}
+
+// Wherever a camera looks down from its usual places, it meets grass, a stand or the ground around
+// them (or, near the horizon, the sky dome), never the empty background: the generated grass
+// covers 120 x 84 m and the stands used to leave the corners, the ends beside the end stands and
+// everything behind them open, which showed black beyond the goal lines and behind the near stand.
+// From the broadcast and fixed cameras, a restart framed from the corner flag, from the goal line
+// and from in front of the near stand, and the pitch-side shots 1 m up: every heading, from just
+// under the horizon to straight down.
+TEST_F(EstadioSim, DesdeLasCamarasNoSeVeElFondoVacioBajoElHorizonte)
+{
+    CResumenSimgen r;
+    ASSERT_TRUE(GeneraModelosSimgen(COpcionesSimgen(), r));
+    Bsp_Map cesped, cielo;
+    ASSERT_TRUE(cesped.Create("simuldat\\cespedes\\normal\\CESPEDnormaldia01.bsp", 1));
+    ASSERT_TRUE(cielo.Create("simuldat\\cespedes\\cielo.bsp", 1));
+    const C3DPoint ojos[] = {
+        {0.0f, -69.0f, 30.0f},  {52.5f, -69.0f, 31.0f}, {-87.5f, 69.0f, 40.0f}, {87.5f, 0.0f, 40.0f},
+        {52.5f, 34.0f, 2.0f},   {-52.5f, -34.0f, 2.0f}, {53.5f, 0.0f, 1.0f},    {20.0f, -39.0f, 3.0f},
+        {-50.0f, 38.0f, 1.0f},  {55.0f, 20.0f, 1.0f},   {0.0f, 0.0f, 1.7f},
+    };
+    constexpr float kGrado = 3.14159265f / 180.0f;
+    for (const auto& [cuenta, noche] : {std::pair<int, uint8_t>{0, 0}, {2, 0}, {4, 1}, {6, 0}}) {
+        SCOPED_TRACE(testing::Message() << "tiers " << cuenta << (noche ? " by night" : " by day"));
+        CEstadioSim e;
+        EstadioGeneradoVistas(e, cuenta, noche);
+        ASSERT_TRUE(e.Creado());
+        std::vector<STrianguloVistas> caras;
+        TriangulosEstadioVistas(e, caras);
+        TriangulosVistas(cesped, caras);
+        TriangulosVistas(cielo, caras);
+        int vacias = 0;
+        for (const C3DPoint& o : ojos)
+            for (int rumbo = 0; rumbo < 360; rumbo += 5)
+                for (float bajada : {0.5f, 2.0f, 5.0f, 9.0f, 15.0f, 25.0f, 40.0f, 60.0f, 89.0f}) {
+                    const float a = static_cast<float>(rumbo) * kGrado, b = bajada * kGrado;
+                    const C3DPoint d(std::cos(a) * std::cos(b), std::sin(a) * std::cos(b), -std::sin(b));
+                    bool toca = false;
+                    for (std::size_t i = 0; i < caras.size() && !toca; ++i)
+                        toca = CorteVistas(o, d, caras[i]) > 0.0;
+                    if (!toca && ++vacias <= 5)
+                        ADD_FAILURE() << "from (" << o.x << ", " << o.y << ", " << o.z << ") heading " << rumbo
+                                      << ", " << bajada << " degrees down: nothing drawn";
+                }
+        EXPECT_EQ(vacias, 0);
+    }
 }
 
 TEST(EstadioSimPuntos, PuntoDeReferenciaONada)

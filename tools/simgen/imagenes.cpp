@@ -488,6 +488,14 @@ CImagenSim ImagenParaRutaImagenes(const std::string& ruta, const COpcionesSimgen
         }
         return im;
     }
+    if (nombre == "explanada.gif") {
+        // Grey paving slabs around the stands, a joint on two sides of each picture (4 m).
+        CImagenSim im(64, 64, 0);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                im.Pon(x, y, x < 1 || y < 1 ? 0x5E605C : MezclaColorImagenes(0x8C8E88, 0x74766F, RuidoImagenes(h, x, y)));
+        return im;
+    }
     if (tiene("exterior") || tiene("banquillo")) {
         CImagenSim im(128, 128, tiene("2n") ? 0x202030 : 0x808890);
         for (int y = 0; y < 128; y += 16)

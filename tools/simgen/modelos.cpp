@@ -243,10 +243,14 @@ struct CMapaModelos {
     }
     // A stand: rows of steps between x0 and x1 rising from distance y0 to y1 from the pitch's middle
     // line (metres) up to `alto`, each step's riser and tread carrying the crowd texture, solid to
-    // the ball; a step is about 1.2 m high.
+    // the ball; a step is about 1.2 m high. Behind the top row its back wall stands from the ground,
+    // closing the stand to a camera behind it, and goes on 2 m higher leaning 1 m away from the
+    // pitch, on either side of it: leaning in, over the rows, it stood in the way of the cameras that
+    // look at the near touchline over the stand.
     void Grada(float x0, float x1, float y0, float y1, float alto, const char* publico, const char* exterior, bool giraXY)
     {
         auto P = [&](float x, float y, float z) { return giraXY ? C3DPoint(y, x, z) : C3DPoint(x, y, z); };
+        const float atras = y1 + (y1 >= y0 ? 1.0f : -1.0f);
         const int filas = std::max(2, static_cast<int>((alto - 0.5f) / 1.2f));
         const float repeticion = std::max(1.0f, (x1 - x0) / 8.0f);
         for (int k = 0; k < filas; ++k) {
@@ -258,7 +262,8 @@ struct CMapaModelos {
             Quad(P(x0, ya, z1), P(x1, ya, z1), P(x1, yb, z1), P(x0, yb, z1), publico, Bsp_Map::kSolido, repeticion,
                  0.25f);
         }
-        Quad(P(x0, y1, alto), P(x1, y1, alto), P(x1, y1 + 1.0f, alto + 3.0f), P(x0, y1 + 1.0f, alto + 3.0f), exterior);
+        Quad(P(x0, y1, 0.0f), P(x1, y1, 0.0f), P(x1, y1, alto), P(x0, y1, alto), exterior, 0, repeticion, alto / 4.0f);
+        Quad(P(x0, y1, alto), P(x1, y1, alto), P(x1, atras, alto + 2.0f), P(x0, atras, alto + 2.0f), exterior);
         Quad(P(x0, y0, 0.0f), P(x1, y0, 0.0f), P(x1, y0, 1.0f), P(x0, y0, 1.0f), "vallas01.gif", Bsp_Map::kSolido, 4, 1);
     }
     bool Guarda(const char* ruta, CResumenSimgen& res) const
@@ -495,7 +500,32 @@ void LineasModelos(CMapaModelos& m)
     }
 }
 
-// The generic stadium: the outer ring (exterior), with bench and light references, and the numbered pieces.
+// The ground of the generic stadium: one flat slab 5 cm under the grass, out to where the sky dome
+// (16 sides, 300 m out at its foot 10 m under the ground, 200 m out 150 m up: below) passes through
+// its level, each corner just inside one of the dome's edges: under and around the stands, at the
+// ends and in the corners, so that no camera looks down into the empty background between the
+// stands or past them, and the ground meets the sky all round. Paving slabs of 4 m; not solid (the
+// ball never gets there). The grass hides it over the pitch.
+void ExplanadaModelos(CMapaModelos& m)
+{
+    constexpr int kLados = 16;
+    constexpr float z = -0.05f, r = 300.0f - 100.0f * (z + 10.0f) / 160.0f - 0.1f;
+    C3DPoint p[kLados];
+    float uv[2 * kLados];
+    for (int i = 0; i < kLados; ++i) {
+        const float a = 2 * kPiModelos * i / kLados;
+        p[i] = C3DPoint(r * std::cos(a), r * std::sin(a), z);
+        uv[2 * i] = p[i].x / 4.0f;
+        uv[2 * i + 1] = p[i].y / 4.0f;
+    }
+    m.m.AnyadePoligono(p, uv, kLados, m.m.AnyadeTextura("explanada.gif"), 0);
+}
+
+// The generic stadium: the outer ring (exterior) and the ground around the grass, with bench and
+// light references, and the numbered stands. The stands of one tier close a ring round the pitch:
+// the long stands from one end stand's front to the other's (|x| < 58), the end stands across the
+// whole width between the long stands' fronts (|y| < 40), the corners beyond them; every one rises
+// away from the pitch, the next tier 6 m further back.
 bool EstadioModelos(CResumenSimgen& res)
 {
     const std::string gen = "simuldat\\Estadios\\generico\\";
@@ -504,6 +534,7 @@ bool EstadioModelos(CResumenSimgen& res)
         CMapaModelos ext;
         ext.Grada(-70, 70, 48, 52, 4, n ? "exterior2n.gif" : "exterior2.gif", "Exterior1.GIF", false);
         ext.Grada(-70, 70, -48, -52, 4, n ? "exterior2n.gif" : "exterior2.gif", "Exterior1.GIF", false);
+        ExplanadaModelos(ext);
         ext.Quad(C3DPoint(-8, -37, 0), C3DPoint(-2, -37, 0), C3DPoint(-2, -37, 2), C3DPoint(-8, -37, 2), "banquillo.GIF");
         ext.Quad(C3DPoint(2, -37, 0), C3DPoint(8, -37, 0), C3DPoint(8, -37, 2), C3DPoint(2, -37, 2), "banquillo.GIF");
         ext.m.AnyadePtRef(1, 1, C3DPoint(-5, -37, 0));  // benches
@@ -519,10 +550,10 @@ bool EstadioModelos(CResumenSimgen& res)
             const char* publico;
         };
         static const SPiezaModelos kPiezas[8] = {
-            {"esquinaSO", -70, -58, -46, -40, false, "a101.gif"}, {"esquinaSE", 58, 70, -46, -40, false, "b101.gif"},
+            {"esquinaSO", -70, -58, -40, -46, false, "a101.gif"}, {"esquinaSE", 58, 70, -40, -46, false, "b101.gif"},
             {"esquinaNO", -70, -58, 40, 46, false, "c101.gif"},   {"esquinaNE", 58, 70, 40, 46, false, "d101.gif"},
-            {"fondoS", -30, 30, -58, -64, true, "a201.gif"},      {"fondoN", -30, 30, 58, 64, true, "c201.gif"},
-            {"largaE", -50, 50, -40, -46, false, "b201.gif"},     {"largaO", -50, 50, 40, 46, false, "d201.gif"},
+            {"fondoS", -40, 40, -58, -64, true, "a201.gif"},      {"fondoN", -40, 40, 58, 64, true, "c201.gif"},
+            {"largaE", -58, 58, -40, -46, false, "b201.gif"},     {"largaO", -58, 58, 40, 46, false, "d201.gif"},
         };
         for (const SPiezaModelos& p : kPiezas)
             for (int i = 1; i <= 3; ++i) {

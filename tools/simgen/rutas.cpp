@@ -72,7 +72,7 @@ std::vector<SRutaSim> RutasSimgen(const COpcionesSimgen& opciones)
     l.Pon("simuldat\\cespedes\\Red4.gif", kRutaTextura);
     // The generic stadium by day and night, with every modular count 0 to 7.
     const std::string gen = "simuldat\\Estadios\\generico\\";
-    for (const char* p : {"Exterior1.GIF", "exterior2n.gif", "exterior2.gif", "grass.bmp", "sombra.gif"})
+    for (const char* p : {"Exterior1.GIF", "exterior2n.gif", "exterior2.gif", "explanada.gif", "grass.bmp", "sombra.gif"})
         l.Pon(gen + p, kRutaTextura);
     l.Pon(gen + "sombra.bsp", kRutaMapa);
     l.Pon("simuldat\\estadios\\texturas\\banquillo.GIF", kRutaTextura);
