@@ -20,6 +20,7 @@
 #include "platform/win/rutas.h"
 #include "simulator/cargador.h"
 #include "simulator/presentation/directortv.h"
+#include "tools/simgen/simgen.h"
 
 namespace {
 
@@ -723,6 +724,140 @@ TEST(CamaraEstado, ElOjoQuedaDelanteDeLasGradas)
     EXPECT_TRUE(k > 0.0f && k < 1.0f && std::fabs(cruce.x) < 1.0f && cruce.z < 30.0f) << "the crane is in the way";
     EXPECT_NEAR(t.s.CamaraDibujo().m_vOjo.Distancia(ojo), 0.0f, 1e-4f);
     klb_srand(azar);
+}
+
+// The generated generic stadium as the match's, every tier in every slot, from simulator data made
+// in a game folder of its own.
+struct CEstadioGeneradoPrueba {
+    std::string carpeta, anterior;
+    explicit CEstadioGeneradoPrueba(CSimulador& s)
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string plantilla = std::string(tmp && *tmp ? tmp : "/tmp") + "/klb_generado_XXXXXX";
+        if (::mkdtemp(plantilla.data()))
+            carpeta = plantilla;
+        anterior = GetCarpetaJuego();
+        SetCarpetaJuego(carpeta);
+        CResumenSimgen r;
+        if (!GeneraModelosSimgen(COpcionesSimgen(), r))
+            return;
+        SBloqueModularSim b;
+        for (int i = 0; i < 5; ++i)
+            b.anPiezas[i] = 6;
+        s.m_Estadio.CargarModular("simuldat\\Estadios\\generico", "simuldat\\estadios\\texturas", &b, 2, 0, 1);
+    }
+    ~CEstadioGeneradoPrueba()
+    {
+        SetCarpetaJuego(anterior);
+        std::error_code ec;
+        std::filesystem::remove_all(carpeta, ec);
+    }
+};
+
+// Whether the segment from `a` to `b` crosses a solid face of the stadium (its main map or a stand).
+bool CruzaCaraSolidaPrueba(const CEstadioSim& e, const C3DPoint& a, const C3DPoint& b)
+{
+    const C3DPoint d = b - a;
+    auto cruza = [&](const Bsp_Map& m) {
+        for (int i = 0; i < m.GetNumPoligonos(); ++i) {
+            const Bsp_Map::SPoligono& p = m.GetPoligono(i);
+            if (!(p.nFlags & Bsp_Map::kSolido))
+                continue;
+            const C3DPoint& v0 = m.GetVertice(static_cast<int>(p.nPrimero)).vPos;
+            for (uint32_t k = 1; k + 1 < p.nNum; ++k) {
+                const C3DPoint e1 = m.GetVertice(static_cast<int>(p.nPrimero + k)).vPos - v0;
+                const C3DPoint e2 = m.GetVertice(static_cast<int>(p.nPrimero + k + 1)).vPos - v0;
+                const C3DPoint q = d.Cross(e2);
+                const float det = e1.Dot(q);
+                if (std::fabs(det) < 1e-9f)
+                    continue;
+                const C3DPoint t0 = a - v0;
+                const float u = t0.Dot(q) / det;
+                const C3DPoint r = t0.Cross(e1);
+                const float v = d.Dot(r) / det, t = e2.Dot(r) / det;
+                if (u >= 0.0f && v >= 0.0f && u + v <= 1.0f && t > 0.0f && t < 1.0f)
+                    return true;
+            }
+        }
+        return false;
+    };
+    if (cruza(e))
+        return true;
+    for (int i = 0; i < e.NumPiezas(); ++i)
+        if (cruza(e.Pieza(i)))
+            return true;
+    return false;
+}
+
+// The restarts framed 10 m behind the spot, 4.5 m up, in the generated stadium: throw-ins all along
+// both touchlines (the long stands start 6 m beyond them and reach the corners) thrown straight in,
+// at a slant and down the line, and free kicks by the goal lines aimed back up the pitch. The view
+// drawn sees its target past no stand, its eye on the framing's line of sight and clear of every
+// stand face by more than the view's near distance (0.5 m); an eye the framing put inside a stand is
+// drawn in, one it put over the pitch stays where it was put.
+TEST(CamaraEstado, ElOjoQuedaDelanteDeLasGradasDelEstadioGenerado)
+{
+    CDirectorPrueba t;
+    CEstadioGeneradoPrueba estadio(t.s);
+    ASSERT_TRUE(t.s.m_Estadio.Creado());
+    ASSERT_EQ(t.s.m_Estadio.NumPiezas(), 24);
+    const float W = t.s.m_fMitadAncho;
+    struct Caso {
+        uint32_t estado;
+        C3DPoint spot, planeado;
+    };
+    std::vector<Caso> casos;
+    for (float lado : {-1.0f, 1.0f})
+        for (float x : {-51.0f, -30.0f, 0.0f, 20.0f, 51.0f}) {
+            const C3DPoint spot(x, lado * W, 0.0f);
+            for (const C3DPoint& a : {C3DPoint(0.0f, -12.0f, 0.0f), C3DPoint(8.0f, -10.0f, 0.0f), C3DPoint(-8.0f, -10.0f, 0.0f),
+                                      C3DPoint(-15.0f, -1.0f, 0.0f)})
+                casos.push_back({CSimulador::kSaqueBanda, spot, spot + C3DPoint(a.x, lado * a.y, 0.0f)});
+        }
+    for (float x : {-50.0f, 50.0f})
+        for (float y : {-30.0f, 0.0f, 25.0f})
+            casos.push_back({CSimulador::kTiroLibre, C3DPoint(x, y, 0.0f), C3DPoint(0.5f * x, 0.0f, 0.0f)});
+    int dentro = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << (c.estado == CSimulador::kSaqueBanda ? "throw-in" : "free kick") << " at ("
+                                        << c.spot.x << ", " << c.spot.y << ") to (" << c.planeado.x << ", "
+                                        << c.planeado.y << ")");
+        t.s.m_Balon.m_pUltimoTomado = &t.Jugador(0, 4);
+        t.s.m_Balon.m_vPuntoSaque = c.spot;
+        t.s.m_vGolpePlaneado.objetivo = c.planeado;
+        t.s.m_nEstado = c.estado;
+        for (int paso = 0; paso < 3; ++paso)
+            t.cam.Actualizar(33);
+        const C3DPoint encuadre = t.motor.m_vOjo;
+        const CGFX3DCamera& vista = t.s.CamaraDibujo();
+        const C3DPoint ojo = vista.m_vOjo, objetivo = vista.m_vObjetivo;
+        ASSERT_NEAR(objetivo.DistanciaXY(c.spot), 0.0f, 1e-3f);
+        EXPECT_FALSE(CruzaCaraSolidaPrueba(t.s.m_Estadio, objetivo, ojo)) << "a stand between the target and the eye";
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dz = -1; dz <= 1; ++dz) {
+                    if (dx == 0 && dy == 0 && dz == 0)
+                        continue;
+                    const C3DPoint u = C3DPoint(static_cast<float>(dx), static_cast<float>(dy), static_cast<float>(dz)).Normalizado();
+                    EXPECT_FALSE(CruzaCaraSolidaPrueba(t.s.m_Estadio, ojo, ojo + u * 0.5f))
+                        << "a stand face within 0.5 m of the eye towards (" << dx << ", " << dy << ", " << dz << ")";
+                }
+        // On the framing's line of sight, no further out than the framing put it.
+        const C3DPoint u = encuadre - objetivo, w = ojo - objetivo;
+        const float k = w.Dot(u) / u.Modulo2();
+        EXPECT_GT(k, 0.0f);
+        EXPECT_LE(k, 1.0f + 1e-4f);
+        EXPECT_NEAR((objetivo + u * k).Distancia(ojo), 0.0f, 1e-3f);
+        if (CruzaCaraSolidaPrueba(t.s.m_Estadio, objetivo, encuadre)) {
+            ++dentro;
+            EXPECT_LT(k, 0.95f) << "drawn in";
+        } else if (std::fabs(encuadre.x) < 56.0f && std::fabs(encuadre.y) < 38.0f) {
+            EXPECT_NEAR(ojo.Distancia(encuadre), 0.0f, 1e-3f) << "an eye over the pitch stays";
+        }
+    }
+    // Most of the throw-ins put the framing's eye inside the first rows; not every case does.
+    EXPECT_GE(dentro, 10);
+    EXPECT_LT(dentro, static_cast<int>(casos.size()));
 }
 
 TEST(CamaraEstado, AnguloDeTarjetaEnSusDosTramos)
