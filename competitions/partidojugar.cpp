@@ -9,6 +9,7 @@
 #include "competitions/enlacepartido.h"
 #include "core/contexto.h"
 #include "core/enlaceequipo.h"
+#include "core/entradaspartido.h"
 #include "core/equipo.h"
 #include "core/formato.h"
 #include "core/jugador.h"
@@ -239,8 +240,10 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
         if (pasosPropios && H != A) {
             // Between the two clubs' own steps nothing else reaches the first one's players: the
             // squad value worked out in his step serves the other's coach. (Another installed step
-            // may do more.)
+            // may do more.) Neither step writes the match's entries, so one table of them serves
+            // both squads.
             CValoresMediosTrasPartido valores;
+            CEntradasCompartidas entradas(*this);
             ProcesarResultadoEquipo(H);
             ProcesarResultadoEquipo(A);
         } else {

@@ -83,3 +83,43 @@ TEST(EntradasPartido, CadaJugadorSuPrimeraEntrada)
         }
     }
 }
+
+// While a shared table is open, each squad's entries come from it for its own match as the lists
+// stand, and from a table of their own for another match or for lists changed since.
+TEST(EntradasPartido, LaTablaAbiertaSirveASuPartidoTalComoEsta)
+{
+    CPartido p, otro;
+    Llenar(p.m_aEstadisticasLocal, {1, 2, 3, 2});
+    Llenar(p.m_aEstadisticasVisitante, {4, 5, 1});
+    Llenar(otro.m_aEstadisticasLocal, {5, 9});
+    Llenar(otro.m_aEstadisticasVisitante, {2, 7});
+    std::vector<std::unique_ptr<CJugador>> jugadores;
+    CLista<CJugador*> plantilla;
+    for (uint16_t id : {2, 9, 5, 1, 8, 4, 7}) {
+        jugadores.push_back(std::make_unique<CJugador>());
+        jugadores.back()->m_nId = id;
+        plantilla.Anadir(jugadores.back().get());
+    }
+    auto comprobar = [&](const CPartido& partido, const char* caso) {
+        SCOPED_TRACE(caso);
+        CEntradasPartido entradas(partido, plantilla);
+        for (int i = 0; i < plantilla.GetNum(); ++i)
+            EXPECT_EQ(entradas[i], PrimeraEntrada(partido, static_cast<uint16_t>(plantilla[i]->m_nId)))
+                << "player " << plantilla[i]->m_nId;
+    };
+    EXPECT_EQ(CEntradasCompartidas::Para(p), nullptr);
+    {
+        CEntradasCompartidas abiertas(p);
+        EXPECT_NE(CEntradasCompartidas::Para(p), nullptr);
+        EXPECT_EQ(CEntradasCompartidas::Para(otro), nullptr);
+        comprobar(p, "its own match, twice");
+        comprobar(p, "its own match, twice");
+        comprobar(otro, "another match");
+        // The away list grows (another size, and its entries elsewhere).
+        Llenar(p.m_aEstadisticasVisitante, {4, 5, 1, 9, 8, 7, 6, 3, 2, 11, 12, 13, 14, 15, 16, 17, 18});
+        EXPECT_EQ(CEntradasCompartidas::Para(p), nullptr);
+        comprobar(p, "its lists changed since it was made");
+    }
+    EXPECT_EQ(CEntradasCompartidas::Para(p), nullptr);
+    comprobar(p, "none open");
+}
