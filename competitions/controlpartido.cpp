@@ -1230,26 +1230,31 @@ void CControlPartido::LiquidarRapido()
         CListaEstadisticasJugador& lista = lado == 0 ? p->m_aEstadisticasLocal : p->m_aEstadisticasVisitante;
         TomarLibre(lista, libres.m_aEstadisticas[lado]);
         if (numEntradas > 0) {
-            const bool directo = lista.IsEmpty() && IdsDistintosEnHuecos(b);
-            CEstadisticasPartidoJugador entradas[CEquipoControl::kNumJugadores];
-            if (directo)
+            // The present slots' entries in slot order, and whether each slot holds the record of
+            // its id.
+            auto escribir = [&](CEstadisticasPartidoJugador* entrada) {
+                CJugador** registro = liquidados.m_apJugadores[lado];
+                bool registros = true;
+                for (const CJugadorControl& j : b.m_aJugadores)
+                    if (j.Presente()) {
+                        entrada->m_Estadisticas = j.m_Estadisticas;
+                        entrada->m_nIdJugador = j.m_nId;
+                        ++entrada;
+                        registros = registros && j.m_pJugador && j.m_pJugador->m_nId == j.m_nId;
+                        *registro++ = j.m_pJugador;
+                    }
+                return registros;
+            };
+            if (lista.IsEmpty() && IdsDistintosEnHuecos(b)) {
                 lista.SetSize(numEntradas);
-            CEstadisticasPartidoJugador* entrada = directo ? lista.GetDatos() : entradas;
-            CJugador** registro = liquidados.m_apJugadores[lado];
-            bool registros = true;
-            for (const CJugadorControl& j : b.m_aJugadores)
-                if (j.Presente()) {
-                    entrada->m_Estadisticas = j.m_Estadisticas;
-                    entrada->m_nIdJugador = j.m_nId;
-                    ++entrada;
-                    registros = registros && j.m_pJugador && j.m_pJugador->m_nId == j.m_nId;
-                    *registro++ = j.m_pJugador;
-                }
-            // Match play takes the settled players straight from here only after the direct write.
-            if (directo)
-                liquidados.m_anNum[lado] = registros ? numEntradas : -1;
-            else
+                // Match play takes the settled players straight from here only after the direct write.
+                liquidados.m_anNum[lado] = escribir(lista.GetDatos()) ? numEntradas : -1;
+            } else {
+                // Only this way needs the entries apart first (they are cleared as they are made).
+                CEstadisticasPartidoJugador entradas[CEquipoControl::kNumJugadores];
+                escribir(entradas);
                 GuardarEstadisticasLado(*p, lado == 0, entradas, numEntradas);
+            }
         }
         for (CJugadorControl& j : b.m_aJugadores) {
             if (!j.Presente())

@@ -376,8 +376,14 @@ private:
     bool LeerEntrada(Flujo& f);
 };
 
-// Category 0 (best) .. 9 of a rating: 80 and above 0 ... below 52 9.
-int NivelPorMedia(int media);
+// Category 0 (best) .. 9 of a rating: 80 and above 0 ... below 52 9 (every player's post-match
+// step asks it).
+inline int NivelPorMedia(int r)
+{
+    // 9 less the thresholds 52, 54, 56, 60, ..., 80 that the mean reaches.
+    return 9 - (r >= 52) - (r >= 54) - (r >= 56) - (r >= 60) - (r >= 64) - (r >= 68) - (r >= 72) - (r >= 76) -
+           (r >= 80);
+}
 
 // The squads' mean values (CEquipo::GetValorMedio) that the post-match steps of one match worked
 // out for their coaches, kept for the other club's coach, who reads his rival's. Match play opens

@@ -23,13 +23,6 @@ uint32_t CompeticionPorDefecto()
 
 }  // namespace
 
-int NivelPorMedia(int r)
-{
-    // 9 less the thresholds 52, 54, 56, 60, ..., 80 that the mean reaches: 0 from 80 up, 9 below 52.
-    return 9 - (r >= 52) - (r >= 54) - (r >= 56) - (r >= 60) - (r >= 64) - (r >= 68) - (r >= 72) - (r >= 76) -
-           (r >= 80);
-}
-
 double CEquipo::GetPresupuestoDivision() const
 {
     switch (m_nNivel) {
@@ -48,18 +41,27 @@ double CEquipo::GetPresupuestoDivision() const
 
 int CEquipo::GetBandaPresupuesto() const
 {
+    // The band of the first of 45 rows whose floor the budget is above (10 below them all). The
+    // floors fall from row to row (the first five listed, then 5,000 million less 250 million a
+    // row, then 225 million less 25 million a row), so the first such row is found by halving.
     static const double kPrimeras[5] = {12.5e9, 10e9, 8.75e9, 7.5e9, 6.25e9};
+    auto suelo = [](int fila) {
+        if (fila < 5)
+            return kPrimeras[fila];
+        if (fila < 25)
+            return 5e9 - 250e6 * (fila - 5);
+        return 225e6 - 25e6 * (fila - 25);
+    };
     const double p = m_dPresupuesto;
-    for (int fila = 0; fila < 5; ++fila)
-        if (p > kPrimeras[fila])
-            return 100 - 2 * fila;
-    for (int fila = 5; fila < 25; ++fila)
-        if (p > 5e9 - 250e6 * (fila - 5))
-            return 100 - 2 * fila;
-    for (int fila = 25; fila < 45; ++fila)
-        if (p > 225e6 - 25e6 * (fila - 25))
-            return 100 - 2 * fila;
-    return 10;
+    int desde = 0, hasta = 45;  // the first row above whose floor it is lies in [desde, hasta]; 45: none
+    while (desde < hasta) {
+        const int medio = (desde + hasta) / 2;
+        if (p > suelo(medio))
+            hasta = medio;
+        else
+            desde = medio + 1;
+    }
+    return desde < 45 ? 100 - 2 * desde : 10;
 }
 
 int CEquipo::CalcularNivel() const

@@ -1,8 +1,11 @@
 // Tests of the team record: the archive entry of every format branch, the
 // short entry, country and group rules, names that do not fit, the links to
 // coach, stadium and squad, the squad average and the budget and level scales.
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "core/entrenador.h"
 #include "core/equipo.h"
@@ -338,6 +341,29 @@ TEST_F(Equipo, MediaDePlantillaYEscalas)
     for (const Banda& b : bandas) {
         e.SetPresupuesto(b.presupuesto);
         EXPECT_EQ(e.GetBandaPresupuesto(), b.banda) << b.presupuesto;
+    }
+    // On, just above and just below every row's floor, far beyond them and not a number: the band
+    // of the first row whose floor the budget is above, the rows read one by one.
+    auto suelo = [](int fila) {
+        const double primeras[5] = {12.5e9, 10e9, 8.75e9, 7.5e9, 6.25e9};
+        return fila < 5 ? primeras[fila] : (fila < 25 ? 5e9 - 250e6 * (fila - 5) : 225e6 - 25e6 * (fila - 25));
+    };
+    auto porFilas = [&](double p) {
+        for (int fila = 0; fila < 45; ++fila)
+            if (p > suelo(fila))
+                return 100 - 2 * fila;
+        return 10;
+    };
+    std::vector<double> sondeos = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                   -std::numeric_limits<double>::infinity(), 1e12, -1e12, 0.0};
+    for (int fila = 0; fila < 45; ++fila) {
+        const double t = suelo(fila);
+        for (double p : {t, std::nextafter(t, 1e300), std::nextafter(t, -1e300), t + 1.0, t - 1.0})
+            sondeos.push_back(p);
+    }
+    for (double p : sondeos) {
+        e.SetPresupuesto(p);
+        EXPECT_EQ(e.GetBandaPresupuesto(), porFilas(p)) << p;
     }
     const double presupuestos[] = {1e10, 7e9, 4e9, 2e9, 1.5e9, 8e8, 5e8, 3e8, 2e8, 1e8, 1e8, 1e8, 1e8};
     for (uint32_t nivel = 0; nivel <= 12; ++nivel) {
