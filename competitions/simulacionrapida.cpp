@@ -597,19 +597,6 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
     } huecos[kCiclo];
     // Each present slot's player id beside the list, for the count of his goals.
     uint16_t ids[kCiclo];
-    int numHuecos = 0;
-    int numLocales = 0;
-    for (int lado = 0; lado < 2; ++lado) {
-        for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
-            CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
-            if (e.Presente()) {
-                ids[numHuecos] = e.m_nId;
-                huecos[numHuecos++] = {&e, 2 * hueco + lado, 0, 0, 0};
-            }
-        }
-        if (lado == 0)
-            numLocales = numHuecos;
-    }
 
     // Involvement: points handed out by turns, home and away in turn through the slots; an empty
     // slot's turn passes without a draw. Only the present slots' turns are kept, each with its
@@ -622,19 +609,25 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         int hueco;
     } turnos[kCiclo];
     int numTurnos = 0;
-    {
-        // The home side's present slots are the first of the list, the away side's follow, each in
-        // slot order: a turn's slot is the next of its side's.
-        int siguiente[2] = {0, numLocales};
-        for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco)
-            for (int lado = 0; lado < 2; ++lado)
-                if (m_aEquipos[lado].m_aJugadores[hueco].Presente()) {
-                    const int k = siguiente[lado]++;
-                    const int t = 2 * hueco + lado;
-                    const CJugadorControl& e = *huecos[k].e;
-                    turnos[numTurnos++] = {t, UmbralParticipacion(t < 2 ? e.m_nMedia / 2 : e.m_nMedia), 0, k};
-                }
-    }
+    // Both lists in one pass of the turns: the home side's present slots are the first of the
+    // slots' list, the away side's follow, each in slot order, so a turn's slot is the next of its
+    // side's.
+    int numLocales = 0;
+    for (const CJugadorControl& e : m_aEquipos[0].m_aJugadores)
+        numLocales += e.Presente() ? 1 : 0;
+    int siguiente[2] = {0, numLocales};
+    for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco)
+        for (int lado = 0; lado < 2; ++lado) {
+            CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
+            if (!e.Presente())
+                continue;
+            const int k = siguiente[lado]++;
+            const int t = 2 * hueco + lado;
+            ids[k] = e.m_nId;
+            huecos[k] = {&e, t, 0, 0, 0};
+            turnos[numTurnos++] = {t, UmbralParticipacion(t < 2 ? e.m_nMedia / 2 : e.m_nMedia), 0, k};
+        }
+    const int numHuecos = numTurnos;
     int dados = 0;
     for (int ciclo = 0; numTurnos > 0 && dados < n && ciclo < kVisitasParticipacion; ciclo += kCiclo) {
         // The last cycle may be cut short by the visits' limit.
