@@ -287,8 +287,16 @@ public:
     int DiasIncidencia() const;
     bool TieneIncidenciaActiva() const;
     // 1 injured; 11 away with his national team on the current date; else
-    // his state code in the current competition.
-    int GetEstado() const;
+    // his state code in the current competition. (Every line-up and every
+    // match's steps ask it of each squad player: the usual answer is inline.)
+    int GetEstado() const
+    {
+        if (EstaLesionado())
+            return 1;
+        if (m_pIncidencia && TieneIncidenciaActiva())
+            return 11;
+        return m_nEstado;
+    }
     // Weeks left when injured, days left of an active call-up, else the
     // value of his state in the current competition.
     int GetValorEstado2() const;

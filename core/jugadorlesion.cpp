@@ -97,15 +97,6 @@ bool CJugador::TieneIncidenciaActiva() const
     return m_pIncidencia && m_pIncidencia->EstaActiva(FechaHoy());
 }
 
-int CJugador::GetEstado() const
-{
-    if (EstaLesionado())
-        return kEstadoLesionado;
-    if (TieneIncidenciaActiva())
-        return kEstadoConvocado;
-    return m_nEstado;
-}
-
 int CJugador::GetValorEstado2() const
 {
     if (EstaLesionado())
