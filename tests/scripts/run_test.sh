@@ -158,6 +158,7 @@ suplente "$repo/build/release/tools/simgen/simgen" simgen \
    mkdir -p "$d/simuldat/Estadios/generico"
    echo "grada nueva" > "$d/simuldat/Estadios/generico/largaE01.bsp"
    echo "suelo nuevo" > "$d/simuldat/Estadios/generico/explanada.gif"
+   mkdir -p "$d/simuldat/cespedes"; echo "cielo cerrado" > "$d/simuldat/cespedes/cielo.bsp"
    echo "kit nuevo" > "$d/simuldat/texturas/camisetas/a/k0005.gif"
    echo "estadio nuevo" > "$d/simuldat/estadio.o3d"'
 mundo_entero
@@ -182,6 +183,7 @@ comprobar "the old stand is kept beside" \
   test "$(cat "$juego/simuldat/Estadios/generico/largaE01.bsp.anterior")" = "grada vieja"
 comprobar "the stadium ground's picture is added" \
   test "$(cat "$juego/simuldat/Estadios/generico/explanada.gif")" = "suelo nuevo"
+comprobar "the new sky dome is copied in" test "$(cat "$juego/simuldat/cespedes/cielo.bsp")" = "cielo cerrado"
 comprobar "the teams' kits stay" \
   test "$(cat "$juego/simuldat/texturas/camisetas/a/k0005.gif")" = "kit del patrocinador"
 comprobar "the rest of the data stays" test "$(cat "$juego/simuldat/estadio.o3d")" = "estadio viejo"

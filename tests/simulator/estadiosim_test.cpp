@@ -473,14 +473,15 @@ TEST_F(EstadioSim, LasCamarasDeFueraVenTodoElCampoPorEncimaDeLasGradas)
     }
 }
 
-// Wherever a camera looks down from its usual places, it meets grass, a stand or the ground around
-// them (or, near the horizon, the sky dome), never the empty background: the generated grass
-// covers 120 x 84 m and the stands used to leave the corners, the ends beside the end stands and
-// everything behind them open, which showed black beyond the goal lines and behind the near stand.
-// From the broadcast and fixed cameras, a restart framed from the corner flag, from the goal line
-// and from in front of the near stand, and the pitch-side shots 1 m up: every heading, from just
-// under the horizon to straight down.
-TEST_F(EstadioSim, DesdeLasCamarasNoSeVeElFondoVacioBajoElHorizonte)
+// Wherever a camera looks from its usual places, it meets grass, a stand, the ground around them or
+// the sky dome, never the empty background: the generated grass covers 120 x 84 m and the stands
+// used to leave the corners, the ends beside the end stands and everything behind them open, which
+// showed black beyond the goal lines and behind the near stand; and the dome was open at the top,
+// which a goal kick framed 1 m up on the goal line showed black above the far stand. From the
+// broadcast and fixed cameras, a restart framed from the corner flag, from the goal line and from in
+// front of the near stand, and the pitch-side shots 1 m up: every heading, from straight down to
+// straight up.
+TEST_F(EstadioSim, DesdeLasCamarasNoSeVeElFondoVacio)
 {
     CResumenSimgen r;
     ASSERT_TRUE(GeneraModelosSimgen(COpcionesSimgen(), r));
@@ -505,7 +506,8 @@ TEST_F(EstadioSim, DesdeLasCamarasNoSeVeElFondoVacioBajoElHorizonte)
         int vacias = 0;
         for (const C3DPoint& o : ojos)
             for (int rumbo = 0; rumbo < 360; rumbo += 5)
-                for (float bajada : {0.5f, 2.0f, 5.0f, 9.0f, 15.0f, 25.0f, 40.0f, 60.0f, 89.0f}) {
+                for (float bajada : {-89.0f, -60.0f, -35.0f, -15.0f, -3.0f, 0.5f, 2.0f, 5.0f, 9.0f, 15.0f, 25.0f, 40.0f,
+                                     60.0f, 89.0f}) {
                     const float a = static_cast<float>(rumbo) * kGrado, b = bajada * kGrado;
                     const C3DPoint d(std::cos(a) * std::cos(b), std::sin(a) * std::cos(b), -std::sin(b));
                     bool toca = false;
@@ -513,7 +515,7 @@ TEST_F(EstadioSim, DesdeLasCamarasNoSeVeElFondoVacioBajoElHorizonte)
                         toca = CorteVistas(o, d, caras[i]) > 0.0;
                     if (!toca && ++vacias <= 5)
                         ADD_FAILURE() << "from (" << o.x << ", " << o.y << ", " << o.z << ") heading " << rumbo
-                                      << ", " << bajada << " degrees down: nothing drawn";
+                                      << ", " << bajada << " degrees down (up when negative): nothing drawn";
                 }
         EXPECT_EQ(vacias, 0);
     }

@@ -592,12 +592,20 @@ bool EstadioModelos(CResumenSimgen& res)
     sombra.Quad(C3DPoint(-60, 20, 0.02f), C3DPoint(60, 20, 0.02f), C3DPoint(60, 42, 0.02f), C3DPoint(-60, 42, 0.02f),
                 "sombra.gif", Bsp_Map::kSombra);
     CMapaModelos cielo;
+    C3DPoint cima[16];
+    float uvCima[32];
     for (int i = 0; i < 16; ++i) {
         const float a0 = 2 * kPiModelos * i / 16, a1 = 2 * kPiModelos * (i + 1) / 16;
         cielo.Quad(C3DPoint(300 * std::cos(a0), 300 * std::sin(a0), -10), C3DPoint(300 * std::cos(a1), 300 * std::sin(a1), -10),
                    C3DPoint(200 * std::cos(a1), 200 * std::sin(a1), 150), C3DPoint(200 * std::cos(a0), 200 * std::sin(a0), 150),
-                   "cielo.bmp");
+                   "cielo.bmp", 0, 1.0f, 0.99f);
+        cima[i] = C3DPoint(200 * std::cos(a0), 200 * std::sin(a0), 150);
+        uvCima[2 * i] = 0.5f;
+        uvCima[2 * i + 1] = 0.99f;  // the upper edge's (1 itself would wrap to the picture's first rows)
     }
+    // The dome's top, in the colour of its upper edge: a low eye's wide view (a goal kick framed
+    // from the goal line) looked past the upper edge into the empty background.
+    cielo.m.AnyadePoligono(cima, uvCima, 16, cielo.m.AnyadeTextura("cielo.bmp"), 0);
     CMapaModelos lineas;
     LineasModelos(lineas);
     if (!sombra.Guarda((gen + "sombra.bsp").c_str(), res) || !cielo.Guarda("simuldat\\cespedes\\cielo.bsp", res) ||
