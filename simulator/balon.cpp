@@ -660,6 +660,16 @@ float CBalon::AlturaMaxima()
     return vz * vz / (2.0f * m_Fisica.g) + z0;
 }
 
+float CBalon::AlturaVuelo() const
+{
+    if (m_pPoseedor || Parado())
+        return m_vPos.z;
+    const int k = m_nBotesPasados;
+    const float z0 = k > 0 ? 0.0f : m_vInicioChute.z;
+    const float vz = std::pow(std::fabs(m_Fisica.kv), static_cast<float>(k)) * m_vUltimoChute.z;
+    return vz * vz / (2.0f * m_Fisica.g) + z0;
+}
+
 bool CBalon::DentroDelCampo() const
 {
     if (!m_pSim)

@@ -96,6 +96,11 @@ public:
     bool Parado() const { return m_nFase == kFaseParado; }
     bool Raso();
     float AlturaMaxima();
+    // The highest point of the arc the ball is in now (from its last kick, less each bounce already
+    // made); its height while it is held or at rest.
+    float AlturaVuelo() const;
+    // Whether it has bounced since it was last kicked or knocked on.
+    bool HaBotado() const { return m_nBotesPasados > 0; }
     bool DentroDelCampo() const;
     bool CercaDelBorde() const;
     bool EnCampoDe(int equipo) const;

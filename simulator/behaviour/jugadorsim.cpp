@@ -1511,7 +1511,7 @@ void CJugadorSim::PerseguirBalonSuelto()
         return;
     const C3DPoint yo = Posicion();
     const C3DPoint bp = b.m_vPos;
-    const float h = b.AlturaMaxima();
+    const float h = b.AlturaVuelo();
     // The ball's own path: where it passes nearest him and when, and his pace to be there as it is.
     auto alPaso = [&](float rampa, bool mirar) {
         C3DPoint m;
@@ -1532,7 +1532,12 @@ void CJugadorSim::PerseguirBalonSuelto()
         return;
     }
     // In the air: towards where it was played, facing it near the halfway line.
-    const C3DPoint meta = b.m_vObjetivoGolpe;
+    C3DPoint meta = b.m_vObjetivoGolpe;
+    // Once it has bounced, or has gone past where it was played, it comes down next where it
+    // bounces next: the kick's target lies behind it.
+    const C3DPoint haciaMeta(meta.x - bp.x, meta.y - bp.y, 0.0f);
+    if (b.HaBotado() || haciaMeta.x * b.m_vVel.x + haciaMeta.y * b.m_vVel.y <= 0.0f)
+        meta = b.PuntoDeBote(0);
     const C3DPoint t(0.1f * bp.x + 0.9f * meta.x, 0.1f * bp.y + 0.9f * meta.y, 0.0f);
     const bool mirar = std::fabs(m_fX) <= 15.0f;
     if (h > 2.0f)

@@ -726,4 +726,50 @@ TEST(AccionesJugador, ElBalonQueYaPasoSeBuscaMasAdelante)
     }
 }
 
+// Going for a high ball (action 28, the man it is played to): towards where it comes down. A ball
+// climbing to about 4 m is a high ball however many bounces its path has been looked ahead over
+// (it is not taken for a low one and met on its way past him); once it has bounced beyond where it
+// was played, he goes on to where it comes down next, not back to that point behind it. The ball
+// is played along +x from x = -40.
+TEST(AccionesJugador, ElBalonAltoSeBuscaDondeBaja)
+{
+    struct Caso {
+        const char* nombre;
+        float vz;            // its upward speed, metres a tick
+        int ticks;           // ticks it has flown
+        float delante, ladoY;  // where he stands: ahead of the ball's first landing, and across
+        bool sobreLaBola;    // his point lies ahead of the ball (else about its first landing)
+    };
+    const Caso casos[] = {
+        {"a 4 m lob still climbing: where it lands", 0.2951f, 5, 6.0f, 3.0f, false},
+        {"bounced past where it was played: on ahead", 0.4667f, 95, 25.0f, 3.0f, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        AccionesPrueba t;
+        CJugadorSim& yo = t.nos.m_aJugadores[5];
+        t.b.ColocarEn(C3DPoint(-40.0f, 0.0f, 0.0f));
+        t.b.Lanzar(C3DPoint(0.5f, 0.0f, c.vz), 0.0f);
+        const C3DPoint cae = t.b.PuntoDeBote(0);
+        t.b.m_vObjetivoGolpe = cae;  // where it was played
+        for (int i = 0; i < c.ticks; ++i)
+            t.b.Move();
+        t.b.PuntoDeBote(1);  // its path looked ahead past two bounces, as the sides' reactions do
+        yo.PonerPosicion(C3DPoint(cae.x + c.delante, c.ladoY, 0.0f));
+        t.b.m_pReceptorDesignado = &yo;
+        yo.PonerAccion(28, 150);
+        yo.m_bMovido = 0;
+        yo.EjecutarAccion();
+        ASSERT_EQ(yo.m_nAccion, 28);
+        const C3DPoint bp = t.b.m_vPos;
+        if (c.sobreLaBola) {
+            EXPECT_GT(yo.m_vObjetivo.x, bp.x + 2.0f) << "ball at " << bp.x << ", first landing " << cae.x;
+        } else {
+            const float x = 0.1f * bp.x + 0.9f * cae.x;
+            EXPECT_NEAR(yo.m_vObjetivo.x, x, 1.5f);
+            EXPECT_NEAR(yo.m_vObjetivo.y, 0.0f, 1.0f);
+        }
+    }
+}
+
 }  // namespace

@@ -222,3 +222,41 @@ TEST(BalonSimulador, ElLanzamientoDaLaAlturaDeSuPropioVuelo)
         EXPECT_EQ(raso, cima < 0.35f) << c.nombre;
     }
 }
+
+// The highest point of the arc the ball is in now, however far its path has been looked ahead: a
+// high kick's own arc while it climbs and falls (the bounces already foreseen beyond it do not
+// lower it), then each arc after a bounce.
+TEST(BalonSimulador, LaAlturaDelVueloEsLaDelArcoEnCurso)
+{
+    struct Caso {
+        const char* nombre;
+        float vz;  // the kick's upward speed, metres a tick
+    };
+    const Caso casos[] = {{"a lob", 0.3f}, {"a goalkeeper's long kick", 0.47f}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CBalonPrueba t(1);
+        CBalon& b = t.b();
+        b.ColocarEn(C3DPoint(-40, 0, 0));
+        b.Lanzar(C3DPoint(0.5f, 0.0f, c.vz), 0.0f);
+        int arcos = 0;
+        for (; arcos < 3 && b.Fase() == kFaseVuelo; ++arcos) {
+            // Looked ahead past the next two bounces, as a chaser's search does.
+            b.PuntoDeBote(1);
+            const float prevista = b.AlturaVuelo();
+            const bool botado = b.HaBotado();
+            float cima = b.m_vPos.z;
+            // This arc, up to its bounce (its upward speed turned round).
+            for (int i = 0; i < 200 && b.Fase() == kFaseVuelo; ++i) {
+                const float vz = b.m_vVel.z;
+                b.Move();
+                if (vz < 0.0f && b.m_vVel.z > 0.0f)
+                    break;
+                cima = std::max(cima, b.m_vPos.z);
+            }
+            EXPECT_NEAR(prevista, cima, 0.15f) << "arc " << arcos;
+            EXPECT_EQ(botado, arcos > 0) << "arc " << arcos;
+        }
+        EXPECT_GE(arcos, 2);
+    }
+}
