@@ -64,3 +64,26 @@ protected:
     std::string m_sRaiz;
     std::string m_sAnterior;
 };
+
+// The same for a fixture that is not a test class (a match's stadium loaded from files, say): a
+// folder of its own, named from `prefijo`, made the game folder while the object lives.
+struct SCarpetaJuegoPropia {
+    std::string carpeta, anterior;
+    explicit SCarpetaJuegoPropia(const char* prefijo)
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string plantilla = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefijo + "_XXXXXX";
+        if (::mkdtemp(plantilla.data()))
+            carpeta = plantilla;
+        anterior = GetCarpetaJuego();
+        SetCarpetaJuego(carpeta);
+    }
+    ~SCarpetaJuegoPropia()
+    {
+        SetCarpetaJuego(anterior);
+        std::error_code ec;
+        std::filesystem::remove_all(carpeta, ec);
+    }
+    SCarpetaJuegoPropia(const SCarpetaJuegoPropia&) = delete;
+    SCarpetaJuegoPropia& operator=(const SCarpetaJuegoPropia&) = delete;
+};

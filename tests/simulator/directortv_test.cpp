@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "camara_grabadora.h"
+#include "../comun/carpeta_temporal.h"
 #include "entorno_simulador.h"
 #include "platform/lienzo/3d/mapa.h"
 #include "platform/win/crt.h"
@@ -600,15 +601,9 @@ float AlturaGrada(float y)
 
 // Loads those stands as the match's stadium, from a map file in a game folder of its own.
 struct CGradasPrueba {
-    std::string carpeta, anterior;
+    SCarpetaJuegoPropia carpeta{"klb_gradas"};
     explicit CGradasPrueba(CSimulador& s)
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string plantilla = std::string(tmp && *tmp ? tmp : "/tmp") + "/klb_gradas_XXXXXX";
-        if (::mkdtemp(plantilla.data()))
-            carpeta = plantilla;
-        anterior = GetCarpetaJuego();
-        SetCarpetaJuego(carpeta);
         Bsp_Map m;
         m.Nuevo();
         const int t = m.AnyadeTextura("grada.gif");
@@ -627,12 +622,6 @@ struct CGradasPrueba {
         m.AnyadePoligono(grua, nullptr, 4, t, Bsp_Map::kSolido);
         m.GuardaFichero("gradas.bsp");
         s.m_Estadio.CargarEstadio("gradas.bsp", "", 0, 1);
-    }
-    ~CGradasPrueba()
-    {
-        SetCarpetaJuego(anterior);
-        std::error_code ec;
-        std::filesystem::remove_all(carpeta, ec);
     }
 };
 
@@ -729,15 +718,9 @@ TEST(CamaraEstado, ElOjoQuedaDelanteDeLasGradas)
 // The generated generic stadium as the match's, every tier in every slot, from simulator data made
 // in a game folder of its own.
 struct CEstadioGeneradoPrueba {
-    std::string carpeta, anterior;
+    SCarpetaJuegoPropia carpeta{"klb_generado"};
     explicit CEstadioGeneradoPrueba(CSimulador& s)
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string plantilla = std::string(tmp && *tmp ? tmp : "/tmp") + "/klb_generado_XXXXXX";
-        if (::mkdtemp(plantilla.data()))
-            carpeta = plantilla;
-        anterior = GetCarpetaJuego();
-        SetCarpetaJuego(carpeta);
         CResumenSimgen r;
         if (!GeneraModelosSimgen(COpcionesSimgen(), r))
             return;
@@ -745,12 +728,6 @@ struct CEstadioGeneradoPrueba {
         for (int i = 0; i < 5; ++i)
             b.anPiezas[i] = 6;
         s.m_Estadio.CargarModular("simuldat\\Estadios\\generico", "simuldat\\estadios\\texturas", &b, 2, 0, 1);
-    }
-    ~CEstadioGeneradoPrueba()
-    {
-        SetCarpetaJuego(anterior);
-        std::error_code ec;
-        std::filesystem::remove_all(carpeta, ec);
     }
 };
 

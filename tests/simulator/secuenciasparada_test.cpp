@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../comun/carpeta_temporal.h"
 #include "entorno_simulador.h"
 #include "platform/lienzo/3d/camara.h"
 #include "platform/lienzo/3d/mapa.h"
@@ -487,15 +488,9 @@ TEST(SecuenciasParada, SalidaFilaPresentacionYSaqueDeCentro)
 // A stadium whose map carries the opening camera flight's path (three points), loaded from a game
 // folder of its own.
 struct CEstadioConVuelo {
-    std::string carpeta, anterior;
+    SCarpetaJuegoPropia carpeta{"klb_vuelo"};
     explicit CEstadioConVuelo(CSimulador& s)
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string plantilla = std::string(tmp && *tmp ? tmp : "/tmp") + "/klb_vuelo_XXXXXX";
-        if (::mkdtemp(plantilla.data()))
-            carpeta = plantilla;
-        anterior = GetCarpetaJuego();
-        SetCarpetaJuego(carpeta);
         Bsp_Map m;
         m.Nuevo();
         const int t = m.AnyadeTextura("grada.gif");
@@ -507,12 +502,6 @@ struct CEstadioConVuelo {
         m.AnyadePtRef(CGFX3DCamera::kTipoCaminoCamara, 3, C3DPoint(12, -38, 20));
         m.GuardaFichero("vuelo.bsp");
         s.m_Estadio.CargarEstadio("vuelo.bsp", "", 0, 1);
-    }
-    ~CEstadioConVuelo()
-    {
-        SetCarpetaJuego(anterior);
-        std::error_code ec;
-        std::filesystem::remove_all(carpeta, ec);
     }
 };
 
