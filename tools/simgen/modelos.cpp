@@ -500,16 +500,24 @@ void LineasModelos(CMapaModelos& m)
     }
 }
 
+// The sky dome round the stadium: 16 sides, 300 m out at its foot 10 m under the ground, 200 m
+// out at its top 150 m up.
+constexpr int kLadosCieloModelos = 16;
+constexpr float kPieCieloModelos = 300.0f, kBajoCieloModelos = -10.0f;
+constexpr float kCimaCieloModelos = 200.0f, kAltoCieloModelos = 150.0f;
+
 // The ground of the generic stadium: one flat slab 5 cm under the grass, out to where the sky dome
-// (16 sides, 300 m out at its foot 10 m under the ground, 200 m out 150 m up: below) passes through
-// its level, each corner just inside one of the dome's edges: under and around the stands, at the
-// ends and in the corners, so that no camera looks down into the empty background between the
-// stands or past them, and the ground meets the sky all round. Paving slabs of 4 m; not solid (the
-// ball never gets there). The grass hides it over the pitch.
+// (above; drawn below) passes through its level, each corner just inside one of the dome's edges:
+// under and around the stands, at the ends and in the corners, so that no camera looks down into
+// the empty background between the stands or past them, and the ground meets the sky all round.
+// Paving slabs of 4 m; not solid (the ball never gets there). The grass hides it over the pitch.
 void ExplanadaModelos(CMapaModelos& m)
 {
-    constexpr int kLados = 16;
-    constexpr float z = -0.05f, r = 300.0f - 100.0f * (z + 10.0f) / 160.0f - 0.1f;
+    constexpr int kLados = kLadosCieloModelos;
+    constexpr float z = -0.05f,
+                    r = kPieCieloModelos - (kPieCieloModelos - kCimaCieloModelos) * (z - kBajoCieloModelos) /
+                                               (kAltoCieloModelos - kBajoCieloModelos) -
+                        0.1f;
     C3DPoint p[kLados];
     float uv[2 * kLados];
     for (int i = 0; i < kLados; ++i) {
@@ -592,20 +600,22 @@ bool EstadioModelos(CResumenSimgen& res)
     sombra.Quad(C3DPoint(-60, 20, 0.02f), C3DPoint(60, 20, 0.02f), C3DPoint(60, 42, 0.02f), C3DPoint(-60, 42, 0.02f),
                 "sombra.gif", Bsp_Map::kSombra);
     CMapaModelos cielo;
-    C3DPoint cima[16];
-    float uvCima[32];
-    for (int i = 0; i < 16; ++i) {
-        const float a0 = 2 * kPiModelos * i / 16, a1 = 2 * kPiModelos * (i + 1) / 16;
-        cielo.Quad(C3DPoint(300 * std::cos(a0), 300 * std::sin(a0), -10), C3DPoint(300 * std::cos(a1), 300 * std::sin(a1), -10),
-                   C3DPoint(200 * std::cos(a1), 200 * std::sin(a1), 150), C3DPoint(200 * std::cos(a0), 200 * std::sin(a0), 150),
+    constexpr int n = kLadosCieloModelos;
+    constexpr float R = kPieCieloModelos, Z0 = kBajoCieloModelos, r = kCimaCieloModelos, Z1 = kAltoCieloModelos;
+    C3DPoint cima[n];
+    float uvCima[2 * n];
+    for (int i = 0; i < n; ++i) {
+        const float a0 = 2 * kPiModelos * i / n, a1 = 2 * kPiModelos * (i + 1) / n;
+        cielo.Quad(C3DPoint(R * std::cos(a0), R * std::sin(a0), Z0), C3DPoint(R * std::cos(a1), R * std::sin(a1), Z0),
+                   C3DPoint(r * std::cos(a1), r * std::sin(a1), Z1), C3DPoint(r * std::cos(a0), r * std::sin(a0), Z1),
                    "cielo.bmp", 0, 1.0f, 0.99f);
-        cima[i] = C3DPoint(200 * std::cos(a0), 200 * std::sin(a0), 150);
+        cima[i] = C3DPoint(r * std::cos(a0), r * std::sin(a0), Z1);
         uvCima[2 * i] = 0.5f;
         uvCima[2 * i + 1] = 0.99f;  // the upper edge's (1 itself would wrap to the picture's first rows)
     }
     // The dome's top, in the colour of its upper edge: a low eye's wide view (a goal kick framed
     // from the goal line) looked past the upper edge into the empty background.
-    cielo.m.AnyadePoligono(cima, uvCima, 16, cielo.m.AnyadeTextura("cielo.bmp"), 0);
+    cielo.m.AnyadePoligono(cima, uvCima, n, cielo.m.AnyadeTextura("cielo.bmp"), 0);
     CMapaModelos lineas;
     LineasModelos(lineas);
     if (!sombra.Guarda((gen + "sombra.bsp").c_str(), res) || !cielo.Guarda("simuldat\\cespedes\\cielo.bsp", res) ||
