@@ -641,8 +641,13 @@ void CJugadorSim::EjecutarAccion()
                 InformarComentario(8);
         }
         if (!entrada) {
-            const C3DPoint meta = PuntoPresion(poseedor->PosicionExtrapolada(15), poseedor->PorteriaRival(), m_fDistBalon);
-            IrAPunto(meta, 0, 0.0f, kCarreraRapida, 2.0f);
+            if (PresionaAlPoseedor()) {
+                // The nearest of the side goes to meet him; the others close the way to the goal he attacks.
+                EncimarPoseedor();
+            } else {
+                const C3DPoint meta = PuntoPresion(poseedor->PosicionExtrapolada(15), poseedor->PorteriaRival(), m_fDistBalon);
+                IrAPunto(meta, 0, 0.0f, kCarreraRapida, 2.0f);
+            }
         }
         if (VozEnComentario() && Random() % 1000 < 8 && m_fDistPorteriaRival < 30.0f)
             InformarComentario(9);

@@ -341,6 +341,13 @@ C3DPoint CJugadorSim::PuntoFormacion(const C3DPoint* puntos) const
     C3DPoint R = b.m_vPos;
     if (!b.m_pPoseedor && !b.m_nSujeto)
         R = const_cast<CBalon&>(b).PuntoDeBote(0);
+    if (!m_bPuntosZona) {
+        // Without tables of his own: his place in the shape (the attacking one for set A), moved
+        // with the ball by half its x and a fifth of its y.
+        const C3DPoint base = puntos == m_vPuntosZonaA ? m_vPosicionBase2 : m_vPosicionBase;
+        return C3DPoint(std::clamp(base.x + R.x * 0.5f, -L2 + 2.0f, L2 - 2.0f),
+                        std::clamp(base.y * 0.9f + R.y * 0.2f, -W2 + 2.0f, W2 - 2.0f), 0.0f);
+    }
     const float espejo = AtacaHaciaMasX() ? 1.0f : -1.0f;
     R.x = std::clamp(R.x * espejo, -L2, L2);
     R.y = std::clamp(R.y * espejo, -W2, W2);
