@@ -21,6 +21,13 @@ constexpr float kVelocidadMinimaRampa = 0.06f;
 // The goalkeeper going for a ball in flight (action 5) is spoken of on the tenth run of the
 // action: its tick count before that run.
 constexpr int kTickComentarioPortero = 9;
+// A rival holding the ball is closed down by this many of the side, the nearest to the ball: the
+// first goes at him and the second comes in as the holder turns away or beats the first.
+constexpr int kPresionanAlPoseedor = 2;
+// From this near the holder a presser stops heading him off and goes for the ball.
+constexpr float kCercaDelPoseedor = 6.0f;
+// A presser slides in with the ball within this of him.
+constexpr float kCercaParaEntrar = 3.5f;
 
 // The ball's holder, when he has it at his feet or in his hands.
 CJugadorSim* PoseedorAcciones(const CSimulador& s)
@@ -389,12 +396,14 @@ bool CJugadorSim::PresionaAlPoseedor() const
 {
     if (EsPortero() || m_bFueraPartido || !m_pEquipo || ControladoPorHumano())
         return false;
+    int delante = 0;
     for (int i = 1; i < m_pEquipo->m_nNumJugadores; ++i) {
         const CJugadorSim& j = m_pEquipo->m_aJugadores[i];
         if (&j == this || j.m_bFueraPartido || j.ControladoPorHumano())
             continue;
         // (Level with him, the earlier of the side.)
-        if (j.m_fDistBalon < m_fDistBalon || (j.m_fDistBalon == m_fDistBalon && j.m_nIndice < m_nIndice))
+        if ((j.m_fDistBalon < m_fDistBalon || (j.m_fDistBalon == m_fDistBalon && j.m_nIndice < m_nIndice)) &&
+            ++delante >= kPresionanAlPoseedor)
             return false;
     }
     return true;
@@ -432,9 +441,29 @@ void CJugadorSim::EncimarPoseedor()
     const CJugadorSim* p = b.m_pPoseedor;
     if (!p || p->m_nEquipo == m_nEquipo || b.m_bEnManos)
         return;
-    if (b.m_vPos.Distancia(Posicion()) < 3.5f)
+    if (b.m_vPos.Distancia(Posicion()) < kCercaParaEntrar)
         EntradaLateral();
     SalirAlPaso(PuntoDelantePoseedor(*p), VelocidadHaciaSuDestino(*p));
+}
+
+void CJugadorSim::PresionarPoseedor()
+{
+    CSimulador* s = Simulador();
+    if (!s)
+        return;
+    const CBalon& b = s->m_Balon;
+    const CJugadorSim* p = b.m_pPoseedor;
+    if (!p || p->m_nEquipo == m_nEquipo || b.m_bEnManos)
+        return;
+    if (DistanciaSuelo(p->Posicion(), Posicion()) >= kCercaDelPoseedor) {
+        EncimarPoseedor();
+        return;
+    }
+    // Close to him he does not wait for the holder to come on to him: he goes in wherever on the
+    // pitch, as a player closing a man down does.
+    if (b.m_vPos.Distancia(Posicion()) < kCercaParaEntrar)
+        EntradaLateral();
+    IrAPunto(b.m_vPos, 0, kSprint, kSprint, 0.0f);
 }
 
 C3DPoint CJugadorSim::PuntoAlPaso(const C3DPoint& meta, const C3DPoint& velocidad) const
@@ -592,10 +621,10 @@ void CJugadorSim::EjecutarAccion()
             IrAPunto(propia, modo, kTrote, kSprint, 6.0f);
             break;
         }
-        // The one of the side nearest a rival holding the ball goes to meet him.
+        // The two of the side nearest a rival holding the ball go at him.
         if (poseedor && poseedor->m_nEquipo != m_nEquipo && PresionaAlPoseedor()) {
             m_vPuntoFormacion = f;
-            EncimarPoseedor();
+            PresionarPoseedor();
             ComentarioApoyo(poseedor);
             break;
         }
@@ -642,8 +671,8 @@ void CJugadorSim::EjecutarAccion()
         }
         if (!entrada) {
             if (PresionaAlPoseedor()) {
-                // The nearest of the side goes to meet him; the others close the way to the goal he attacks.
-                EncimarPoseedor();
+                // The nearest of the side go at him; the others close the way to the goal he attacks.
+                PresionarPoseedor();
             } else {
                 const C3DPoint meta = PuntoPresion(poseedor->PosicionExtrapolada(15), poseedor->PorteriaRival(), m_fDistBalon);
                 IrAPunto(meta, 0, 0.0f, kCarreraRapida, 2.0f);

@@ -17,7 +17,10 @@ constexpr float kCarreraConduccionPoseedor = 0.203588f;
 constexpr float kCarreraVivaPoseedor = 0.254485f;
 constexpr float kCarreraRapidaPoseedor = 0.305382f;
 constexpr float kGiroEsquiva = 1.2217305f;  // 70 degrees off his heading
-constexpr int kTicksControlPoseedor = 10;  // the touch that brings a ball won under control
+// The touch that brings a ball won under control, and his look up before he plays it: about two
+// seconds, as long as a man keeps the ball in real football, and long enough for the rivals to
+// close him down.
+constexpr int kTicksControlPoseedor = 60;
 // A right-hand zone and the left-hand one it mirrors.
 constexpr int kEspejoZona[CEquipoSim::kNumZonas] = {16, 17, 18, 19, 10, 11, 12, 13, 14, 15,
                                                     4,  5,  6,  7,  8,  9,  0,  1,  2,  3};

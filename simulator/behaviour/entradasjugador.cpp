@@ -108,7 +108,7 @@ constexpr float kPieEntrada = 0.5f;
 // From how near the ball (measured from his foot) each tackle is started: the ball has to be
 // where the contact window can meet it.
 constexpr float kInicioEntradaDePie = 1.8f;
-constexpr float kInicioDeslizar = 3.2f;
+constexpr float kInicioDeslizar = 2.5f;  // most slides go in with the ball 1.5 to 2.5 m off
 // A goalkeeper goes down at the carrier's feet from this near.
 constexpr float kInicioPorteroPies = 4.5f;
 // The fastest a goalkeeper's dive carries him to the ball, metres a frame.

@@ -793,9 +793,13 @@ public:
     static C3DPoint PuntoDelantePoseedor(const CJugadorSim& poseedor);
     // A player's velocity taken as his speed along the way to his target (along his heading there).
     static C3DPoint VelocidadHaciaSuDestino(const CJugadorSim& jugador);
-    // Whether he is the one of his side who presses the rival holding the ball: the outfield player
-    // of his side nearest the ball, one the computer plays.
+    // Whether he is one of those of his side who press the rival holding the ball: the two outfield
+    // players of his side nearest the ball, ones the computer plays.
     bool PresionaAlPoseedor() const;
+    // A presser's run at the rival holding the ball: from afar he meets him (`EncimarPoseedor`);
+    // within 6 m of him he goes straight for the ball at a sprint, sliding in once it is within
+    // 3.5 m of him.
+    void PresionarPoseedor();
     // Starts a tackle of that kind (the first frame plays at the next step).
     bool IniciarEntrada(int tipo);
     // An outfield player who moves as his figure goes in through the search of the kind (20: the

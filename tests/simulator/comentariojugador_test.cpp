@@ -535,14 +535,17 @@ TEST_F(ComentarioJugador, ElQuePresionaHablaDeLaEntradaYDeSuAtaque)
 
 TEST_F(ComentarioJugador, QuienPresionaEntraAlPoseedorCercaDeSuMeta)
 {
-    // Within reach of the ball at a rival holder's feet, the presser (action 26) goes in on him
-    // when the holder is nearer the goal he attacks than the side's pressing distance, and only then.
+    // Within reach of the ball at a rival holder's feet, a presser (action 26) who is not one of the
+    // two of his side nearest the ball (they go at the holder anywhere) goes in on him when the
+    // holder is nearer the goal he attacks than the side's pressing distance, and only then.
     CJugadorSim& presion = s.m_aEquipos[0].m_aJugadores[9];
     CJugadorSim& poseedor = s.m_aEquipos[1].m_aJugadores[5];
     for (float meta : {30.0f, 29.9f}) {
         SCOPED_TRACE(meta);
         SetUp();
         Voces(false, false);
+        s.m_aEquipos[0].m_aJugadores[7].m_fDistBalon = 0.3f;
+        s.m_aEquipos[0].m_aJugadores[8].m_fDistBalon = 0.4f;
         s.m_aEquipos[0].m_Presion.m_fDistanciaPresion = 30.0f;
         poseedor.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
         poseedor.m_fRumbo = 3.14159265f;
@@ -554,6 +557,7 @@ TEST_F(ComentarioJugador, QuienPresionaEntraAlPoseedorCercaDeSuMeta)
         presion.m_fDistBalon = 0.6f;
         poseedor.m_fDistPorteriaRival = meta;
         presion.PonerAccion(26, 120);
+        ASSERT_FALSE(presion.PresionaAlPoseedor());
         klb_srand(11);
         presion.EjecutarAccion();
         EXPECT_EQ(presion.m_nTipoEntrada != 0, meta < 30.0f);

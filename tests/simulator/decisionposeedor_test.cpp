@@ -542,7 +542,7 @@ TEST(DecisionPoseedor, SinDecidirMientrasControlaElBalon)
         int ticksBalon;
         bool decide;
     };
-    const Caso casos[] = {{0, false}, {9, false}, {10, true}, {200, true}};
+    const Caso casos[] = {{0, false}, {30, false}, {59, false}, {60, true}, {200, true}};
     for (const Caso& c : casos) {
         DecisionPrueba t;
         t.m1.PonerPosicion(C3DPoint(12.0f, 2.0f, 0.0f));

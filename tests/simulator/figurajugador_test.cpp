@@ -776,7 +776,8 @@ TEST(FiguraJugador, ConElBalonASusPiesEntraDePieYMasLejosSeDesliza)
         int directa, lateral;  // the kind each tackle starts, 0 none
     };
     const Caso casos[] = {{0.2f, 0.0f, 12, 20}, {0.2f, 0.22f, 12, 12}, {1.2f, 0.0f, 12, 20},
-                          {1.7f, 0.0f, 20, 20}, {2.5f, 0.0f, 0, 20},    {4.0f, 0.0f, 0, 0}};
+                          {1.7f, 0.0f, 20, 20}, {2.3f, 0.0f, 0, 20},    {2.8f, 0.0f, 0, 0},
+                          {4.0f, 0.0f, 0, 0}};
     for (const Caso& c : casos) {
         for (bool lateral : {false, true}) {
             SCOPED_TRACE(::testing::Message() << c.lejos << " m at " << c.rapidez << ", "

@@ -89,6 +89,10 @@ TEST(FueraDeJuego, ElPaseAUnAdelantadoSePitaTrasSuEspera)
     CSimulador& s = f.s;
     CJugadorSim& pasador = s.m_aEquipos[0].m_aJugadores[6];
     CJugadorSim& r = s.m_aEquipos[0].m_aJugadores[9];
+    // The defenders stand out of the ball's way: one who took it and still had it at his feet when
+    // the whistle was due would have the advantage played.
+    for (int i = 1; i < s.m_aEquipos[1].m_nNumJugadores; ++i)
+        s.m_aEquipos[1].m_aJugadores[i].PonerPosicion(C3DPoint(48.0f, -33.0f, 0.0f));
     pasador.PonerPosicion(C3DPoint(10.0f, 0.0f, 0.0f));
     r.PonerPosicion(C3DPoint(26.0f, 4.0f, 0.0f));
     s.m_Balon.ColocarEn(C3DPoint(10.5f, 0.0f, 0.0f));

@@ -714,7 +714,8 @@ TEST_F(EntradaJugador, CuandoEmpiezaUnaEntrada)
     const Caso casos[] = {
         {"standing, near", false, false, false, false, 1.5f, true},
         {"standing, too far", false, false, false, false, 2.5f, false},
-        {"slide, near", false, true, false, false, 2.5f, true},
+        {"slide, near", false, true, false, false, 2.3f, true},
+        {"slide, not yet", false, true, false, false, 2.7f, false},
         {"slide, too far", false, true, false, false, 4.5f, false},
         {"team-mate with the ball", false, false, true, false, 1.0f, false},
         {"goalkeeper, 3.5 m", true, false, false, false, 3.5f, true},

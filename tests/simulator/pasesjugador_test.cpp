@@ -1053,16 +1053,17 @@ TEST(PaseJugador, PuntoDondeSeEncimaAlPoseedor)
     EXPECT_NEAR(corriendo.y, delante.y, 1e-4f);
 }
 
-// Without the ball, the one of a side nearest a rival who holds it presses him: in action 24 he
-// goes in from within 3.5 m of the ball (a slide 3 m off), and from further off he runs to meet
-// him. The next nearest of his side, only 0.4 m further off, keeps to his place: he never goes in.
-TEST(PaseJugador, ElMasCercanoDelEquipoEncimaAlPoseedor)
+// Without the ball, the two of a side nearest a rival who holds it press him: in action 24 each
+// goes in once the ball is within 2.5 m of his foot (a slide 2 m off), and from further off he runs
+// at him. The third nearest of the side, only 0.4 m further off again, keeps to his place: he never
+// goes in. With the ball 2.8 m from his foot nobody goes in yet: he comes closer first.
+TEST(PaseJugador, LosDosMasCercanosDelEquipoEncimanAlPoseedor)
 {
     struct Caso {
         float separacion;
         bool entra;
     };
-    const Caso casos[] = {{1.5f, true}, {3.0f, true}, {5.0f, false}};
+    const Caso casos[] = {{1.5f, true}, {3.0f, true}, {3.8f, false}, {5.0f, false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.separacion << " m off");
         PasePrueba t;
@@ -1075,21 +1076,77 @@ TEST(PaseJugador, ElMasCercanoDelEquipoEncimaAlPoseedor)
         b.PonerUltimoJugador(&lleva);
         CJugadorSim& el = t.Rival(6, -20.0f + c.separacion, 0.0f);
         CJugadorSim& otro = t.Rival(5, -20.0f + c.separacion + 0.4f, 0.0f);
-        el.m_fRumbo = otro.m_fRumbo = 3.14159265f;
+        CJugadorSim& tercero = t.Rival(4, -20.0f + c.separacion + 0.8f, 0.0f);
+        el.m_fRumbo = otro.m_fRumbo = tercero.m_fRumbo = 3.14159265f;
         t.nos.RecalcularTactica();
         t.ellos.RecalcularTactica();
         ASSERT_TRUE(el.PresionaAlPoseedor());
-        ASSERT_FALSE(otro.PresionaAlPoseedor());
-        for (CJugadorSim* j : {&el, &otro}) {
+        ASSERT_TRUE(otro.PresionaAlPoseedor());
+        ASSERT_FALSE(tercero.PresionaAlPoseedor());
+        for (CJugadorSim* j : {&el, &otro, &tercero}) {
             j->PonerAccion(24, 150);
             j->m_bMovido = 0;
             j->EjecutarAccion();
         }
         EXPECT_EQ(el.m_nTipoEntrada != 0, c.entra);
+        EXPECT_EQ(otro.m_nTipoEntrada != 0, c.entra);
         if (c.separacion == 3.0f) {
             EXPECT_EQ(el.m_nTipoEntrada, 20) << "a slide";
+            EXPECT_EQ(otro.m_nTipoEntrada, 20) << "a slide";
         }
-        EXPECT_EQ(otro.m_nTipoEntrada, 0);
+        EXPECT_EQ(tercero.m_nTipoEntrada, 0);
+    }
+}
+
+// A presser within 6 m of the rival holding the ball goes straight for the ball at his best pace,
+// from the side or from behind as well; further off he runs to meet him on his way (the point 2 m
+// ahead of the holder, where it will be as he runs on).
+TEST(PaseJugador, CercaDelPoseedorElQuePresionaVaAlBalon)
+{
+    struct Caso {
+        const char* nombre;
+        float x, y;  // the presser
+        bool alBalon;
+    };
+    const Caso casos[] = {
+        {"5 m to his side", -20.0f, 5.0f, true},
+        {"4 m behind him", -24.0f, 0.0f, true},
+        {"5.8 m ahead and aside", -15.0f, 2.9f, true},
+        {"7 m to his side", -20.0f, 7.0f, false},
+        {"12 m ahead", -8.0f, 0.0f, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PasePrueba t;
+        CBalon& b = t.p.sim->m_Balon;
+        CJugadorSim& lleva = t.pasador;
+        lleva.PonerPosicion(C3DPoint(-20.0f, 0.0f, 0.0f));
+        lleva.m_fRumbo = 0.0f;
+        lleva.m_vDestino = C3DPoint(0.0f, 0.0f, 0.0f);
+        lleva.m_fVelocidad = 0.2f;
+        b.SoltarPoseedor();
+        b.ColocarEn(lleva.PuntoContacto());
+        b.PonerPoseedor(&lleva);
+        b.PonerUltimoJugador(&lleva);
+        CJugadorSim& el = t.Rival(6, c.x, c.y);
+        el.m_fVelocidadMax = 0.3f;
+        t.nos.RecalcularTactica();
+        t.ellos.RecalcularTactica();
+        ASSERT_TRUE(el.PresionaAlPoseedor());
+        const C3DPoint encuentro =
+            el.PuntoAlPaso(CJugadorSim::PuntoDelantePoseedor(lleva), CJugadorSim::VelocidadHaciaSuDestino(lleva));
+        ASSERT_GT(encuentro.DistanciaXY(b.m_vPos), 1.0f) << "the two aims apart";
+        el.PonerAccion(24, 150);
+        el.m_bMovido = 0;
+        el.EjecutarAccion();
+        EXPECT_EQ(el.m_nTipoEntrada, 0);
+        const C3DPoint objetivo = el.m_vObjetivo;
+        if (c.alBalon) {
+            EXPECT_NEAR(objetivo.DistanciaXY(b.m_vPos), 0.0f, 0.01f);
+            EXPECT_NEAR(el.m_fVelocidadDeseada, 0.3f, 1e-5f) << "flat out";
+        } else {
+            EXPECT_NEAR(objetivo.DistanciaXY(encuentro), 0.0f, 0.01f);
+        }
     }
 }
 
