@@ -80,8 +80,12 @@ void FormacionMundo(CTactica& tactica, int defensas, int medios, int delanteros,
     tactica.m_nTipo = CTactica::kTipoNormal;
     PonerPunto(tactica.m_aEntradas[0], 30, 137, 15, 137, true);
     int slot = 1;
-    // Lines: x of the defending and attacking points, players spread across.
-    const int lineas[3][3] = {{defensas, 70, 140}, {medios, 190, 300}, {delanteros, 290, 380}};
+    // Lines: x of the defending and attacking points, players spread across. From the last line to
+    // the first is 46 m defending (21 to 67 m from the own goal) and 44 m attacking (42 to 86 m), so
+    // that the side keeps within 25 to 50 m from end to end as it plays (lines 51 and 55 m apart
+    // had it stretched beyond 50 m in nearly a third of open play). A defender's defending point
+    // stays below 92 and a forward's attacking point at 371 or more: a slot's line is read from them.
+    const int lineas[3][3] = {{defensas, 91, 180}, {medios, 205, 285}, {delanteros, 290, 371}};
     for (const auto& linea : lineas) {
         const int n = linea[0];
         for (int i = 0; i < n && slot < CTactica::kNumEntradas; ++i, ++slot) {
