@@ -45,10 +45,11 @@ constexpr float kLargoAntesDeMeta = 14.0f;
 // (flat drives bounced on over the lines).
 constexpr int kElevacionLargo = 50;
 constexpr int kElevacionLargoAzar = 16;
-// In 100 of his hurried clearances: sliced behind his goal line wide of the posts (a corner: with 25
-// or 40, one 20-minute match in fifteen or more had none), and over the near touchline (a quarter
+// In 100 of his hurried clearances: sliced behind his goal line wide of the posts (a corner; with
+// the side's three chasers near its own goal line a fifth is enough for every 20-minute match to
+// have one, and more gave a corner every four minutes), and over the near touchline (a quarter
 // left throw-ins at the foot of their band); the rest go upfield.
-constexpr int kDespejeDetras = 45;
+constexpr int kDespejeDetras = 20;
 constexpr int kDespejeBanda = 35;
 constexpr int kParadaSinAtrapar = 35;       // in 100: a ball he cannot hold he still pushes away
 // A ball pushed round the post crosses the goal line this far out from the middle at least (the post
