@@ -22,6 +22,8 @@ constexpr float kTiroRemate = 20.0f;        // met nearer their goal than this a
 constexpr int kTicksTiroRemate = 30;
 constexpr float kDespejeRemate = 20.0f;     // nearer his own goal line than this, cleared
 constexpr int kTicksTrasControlPortero = 18;  // the goalkeeper's kick off his control, before he plays again
+constexpr float kDistanciaDeVuelta = 10.0f;   // a ball met with nobody to play it to: aimed this far back its way
+constexpr float kRapidezDeVuelta = 0.01f;     // (a ball slower across the ground has no way to speak of)
 
 }  // namespace
 
@@ -573,8 +575,18 @@ bool CJugadorSim::IntentarRemateFigura()
     } else if (std::fabs(m_fX - PropiaPorteria().x) < kDespejeRemate) {
         t = C3DPoint();
     } else {
+        // To a team-mate first time; with none to play it to, it is met to be kept in play, back
+        // the way it came (aimed at their goal, the ball coming at him as he faces his own, as a
+        // long ball from his own keeper does, no header or volley turns it round that far).
         const CJugadorSim* c = BuscarCompaneroPrimera();
-        t = c ? c->Posicion() : meta;
+        const C3DPoint paso(b.m_vVel.x, b.m_vVel.y, 0.0f);
+        const float rapidez = paso.ModuloXY();
+        if (c)
+            t = c->Posicion();
+        else if (rapidez > kRapidezDeVuelta)
+            t = yo - paso * (kDistanciaDeVuelta / rapidez);
+        else
+            t = meta;
     }
     f->m_pJugador = this;
     if (m_fX != m_fXFigura || m_fY != m_fYFigura)

@@ -468,6 +468,78 @@ TEST(FiguraJugador, UnBalonEnElAireLoEncuentraUnRegistroDeSuFiguraEnSuVentana)
     EXPECT_GE(cabezazos + voleas, 1);
 }
 
+// A long ball dropping onto a man in midfield who faces his own goal (as a forward meets his own
+// keeper's kick), with nobody placed for a first-time ball: his figure meets it with a header or a
+// volley played back the way it came, not aimed at their goal behind him, which no such record
+// turns round to. Dropping at 0.35 m a tick and 0.7 m across the ground, passing 0.3 m in front of
+// him head high or chest high, a few ticks on; the target the search gets lies along the ball's
+// way back, and records are found. A ball coming from behind him on to their goal is aimed at it.
+TEST(FiguraJugador, UnBalonLargoQueLeCaeDeFrenteLoDevuelvePorDondeViene)
+{
+    JugadorConFigura t;
+    CBalon& b = t.s.m_Balon;
+    const float ataque = t.j.AtacaHaciaMasX() ? 1.0f : -1.0f;
+    // Just inside their half, far from either goal; his team-mates off beside the pitch.
+    const C3DPoint sitio(ataque * 5.0f, 0.0f, 0.0f);
+    CEquipoSim& e = t.s.m_aEquipos[0];
+    for (int i = 0; i < e.m_nNumJugadores; ++i)
+        if (&e.m_aJugadores[i] != &t.j)
+            e.m_aJugadores[i].PonerPosicion(C3DPoint(-45.0f + 3.0f * i, 40.0f, 0.0f));
+    int metidos = 0, probados = 0;
+    for (bool deFrente : {true, false}) {
+        for (int n = 4; n <= 12; ++n) {
+            for (float z : {1.2f, 1.75f}) {
+                SCOPED_TRACE(::testing::Message() << (deFrente ? "from the front" : "from behind") << " n " << n << " z " << z);
+                t.j.m_nGolpeFigura = 0;
+                t.j.m_nRegistroGolpeFigura = -1;
+                t.j.m_nEspera = 0;
+                t.j.PonerPosicion(sitio);
+                // Facing his own goal.
+                t.j.m_fRumbo = ataque > 0.0f ? kPiFiguraJug : 0.0f;
+                ASSERT_TRUE(t.j.CrearFigura(t.s.m_pAnimaciones.get(), 70));
+                ASSERT_EQ(t.j.BuscarCompaneroPrimera(), nullptr);
+                const C3DPoint frente(std::cos(t.j.m_fRumbo), std::sin(t.j.m_fRumbo), 0.0f);
+                const C3DPoint meta = sitio + frente * 0.3f + C3DPoint(0.0f, 0.0f, z);
+                // From his front the ball travels against his facing, towards their goal; from
+                // behind it travels along it.
+                const C3DPoint v = frente * (deFrente ? -0.7f : 0.7f) + C3DPoint(0.0f, 0.0f, -0.3f);
+                C3DPoint inicio = meta - v * static_cast<float>(n);
+                for (int i = 0; i < 4; ++i) {
+                    b.SoltarPoseedor();
+                    b.ColocarEn(inicio);
+                    b.Lanzar(v, 0.0f);
+                    inicio = inicio + (meta - b.PosicionPrevista(n));
+                }
+                ASSERT_LT(b.PosicionPrevista(n).Distancia(meta), 0.05f);
+                ASSERT_LT(b.m_vVel.z, 0.0f);
+                ++probados;
+                const bool puesto = t.j.IntentarRemateFigura();
+                // The target the search got: back along the ball's way, 10 m, from the front; at
+                // their goal from behind.
+                const C3DPoint objetivo = t.j.Figura()->m_vGolpeo;
+                if (deFrente) {
+                    const C3DPoint atras = t.j.Posicion() - C3DPoint(b.m_vVel.x, b.m_vVel.y, 0.0f) * (10.0f / b.m_vVel.ModuloXY());
+                    if (puesto) {
+                        EXPECT_LT(DistanciaSuelo(objetivo, atras), 0.01f);
+                    }
+                    metidos += puesto ? 1 : 0;
+                } else if (puesto) {
+                    EXPECT_LT(DistanciaSuelo(objetivo, t.j.PorteriaRival()), 0.01f);
+                }
+                if (puesto) {
+                    const int tipo = t.j.Figura()->TipoActual();
+                    EXPECT_TRUE(tipo == 11 || tipo == 13 || tipo == 15 || tipo == 20) << tipo;
+                    EXPECT_EQ(t.j.m_nGolpeFigura, CJugadorSim::kGolpeRemate);
+                }
+            }
+        }
+    }
+    RecordProperty("balls from the front met", metidos);
+    // Met at several of the arrivals and heights from the front (none with his strike aimed at
+    // the goal behind him).
+    EXPECT_GE(metidos, 3) << "of " << probados;
+}
+
 // A ball coming along the ground or a little above it (rolling, or bouncing low) towards a
 // player standing or jogging: his figure's reception record (kind 12) is chosen when its first
 // contact frame meets the ball, plays, his reach as a point waits, and the ball is taken inside
