@@ -864,11 +864,11 @@ TEST(PaseJugador, ConTiroElPerseguidorPasaDePrimeraTresDeCadaDiez)
     }
 }
 
-// A defender met by the ball near his own goal with a rival on him clears it first time: nearly
-// half behind his own goal line wide of the posts (a corner for them), about a third over the near
-// touchline, the rest upfield. Out wide every slice crosses the goal line well outside the posts;
+// A defender met by the ball near his own goal with a rival on him clears it first time: one time
+// in five behind his own goal line wide of the posts (a corner for them), about a third over the
+// near touchline, the rest upfield. Out wide every slice crosses the goal line well outside the posts;
 // in front of the goal the slice is only taken where it would (else he clears upfield).
-TEST(PaseJugador, UnDespejeApuradoSeVaAlCornerCasiLaMitadDeLasVeces)
+TEST(PaseJugador, UnDespejeApuradoSeVaAlCornerUnaVezDeCadaCinco)
 {
     const AzarIntacto azar;
     klb_srand(2024);
@@ -878,8 +878,8 @@ TEST(PaseJugador, UnDespejeApuradoSeVaAlCornerCasiLaMitadDeLasVeces)
         float detrasMin, detrasMax;  // the share of clearances that go behind his goal line
     };
     const Caso casos[] = {
-        {"out wide: every slice goes behind", 15.0f, 0.39f, 0.51f},
-        {"in front of the goal: only slices wide of the posts", 0.0f, 0.28f, 0.44f},
+        {"out wide: every slice goes behind", 15.0f, 0.14f, 0.26f},
+        {"in front of the goal: only slices wide of the posts", 0.0f, 0.09f, 0.23f},
     };
     constexpr int kVeces = 300;
     for (const Caso& c : casos) {
