@@ -49,7 +49,7 @@ C3DPoint CJugadorSim::LimitarGolpe(const C3DPoint& v, float distancia, int regis
 
 float CJugadorSim::ElevacionPase(float distancia, bool alto)
 {
-    if (alto || distancia >= 22.0f)
+    if (alto)
         return 60.0f * kGradoGolpe;
     return (distancia >= 3.0f ? 80.0f : 85.0f) * kGradoGolpe;
 }

@@ -865,8 +865,9 @@ public:
     static float TopeVelocidadGolpe(float distancia, int registro);
     static C3DPoint LimitarGolpe(const C3DPoint& v, float distancia, int registro);
     // The elevation (radians from the vertical) of a pass from the feet to a point `distancia`
-    // away: lofted (60 degrees) when asked to be high or from 22 m on, else low and skimming
-    // (80 degrees) from 3 m on, along the ground (85) nearer.
+    // away: lofted (60 degrees) only when asked to be high, else low and skimming (80 degrees)
+    // from 3 m on, along the ground (85) nearer, however far. A ball of 30 m or more is lofted by
+    // its long-ball plan instead.
     static float ElevacionPase(float distancia, bool alto);
     // A kick to a team-mate struck between 80 and 89 degrees (both included) leaves at 0.8 of the
     // speed that would bring it down on the point; every other kick at its full speed.

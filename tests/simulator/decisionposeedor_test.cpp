@@ -895,8 +895,9 @@ TEST(DecisionPoseedor, ElevacionYRapidezDelPase)
         bool alto;
         float grados;
     };
-    const Caso elevaciones[] = {{2.9f, false, 85.0f}, {3.0f, false, 80.0f}, {21.9f, false, 80.0f},
-                                {22.0f, false, 60.0f}, {10.0f, true, 60.0f}, {1.0f, true, 60.0f}};
+    const Caso elevaciones[] = {{2.9f, false, 85.0f}, {3.0f, false, 80.0f}, {22.0f, false, 80.0f},
+                                {29.9f, false, 80.0f}, {45.0f, false, 80.0f}, {10.0f, true, 60.0f},
+                                {1.0f, true, 60.0f}};
     for (const Caso& c : elevaciones)
         EXPECT_NEAR(CJugadorSim::ElevacionPase(c.distancia, c.alto), c.grados * kGradoDecision, 1e-6f)
             << c.distancia << (c.alto ? " high" : "");
@@ -911,14 +912,15 @@ TEST(DecisionPoseedor, ElevacionYRapidezDelPase)
     // low skimming ball at 0.8 of the speed that would land it on the point; it comes down short
     // and is still running when it goes past the point (a ball along the ground would have died
     // on it). A team-mate just behind him gets it at the elevation along the ground, at 0.8 too;
-    // one 26 m off a lofted ball at full speed.
+    // one 26 m off the same low ball, never above his knees (lofted over the men between, it came
+    // down on him steeply and the rivals about him took nearly one in three).
     struct Pase {
         const char* nombre;
         float x, y;
         float grados;
         float factor;
     };
-    const Pase pases[] = {{"14 m", 12.0f, 4.0f, 80.0f, 0.8f}, {"beside him", -2.0f, 1.0f, 85.0f, 0.8f}, {"26 m", 24.0f, 4.0f, 60.0f, 1.0f}};
+    const Pase pases[] = {{"14 m", 12.0f, 4.0f, 80.0f, 0.8f}, {"beside him", -2.0f, 1.0f, 85.0f, 0.8f}, {"26 m", 24.0f, 4.0f, 80.0f, 0.8f}};
     for (const Pase& c : pases) {
         SCOPED_TRACE(c.nombre);
         DecisionPrueba t;
@@ -934,18 +936,20 @@ TEST(DecisionPoseedor, ElevacionYRapidezDelPase)
         EXPECT_NEAR(b.m_vVel.y, entera.y * c.factor, 1e-4f);
         EXPECT_NEAR(b.m_vVel.z, entera.z * c.factor, 1e-4f);
         const float largo = b.m_vPos.DistanciaXY(objetivo);
-        float alcance = 0.0f, rapidezEnElPunto = 0.0f;
+        float alcance = 0.0f, rapidezEnElPunto = 0.0f, altura = 0.0f;
         for (int n = 1; n < 200; ++n) {
             const C3DPoint a = b.PosicionPrevista(n - 1), q = b.PosicionPrevista(n);
             const float r = b.m_vPos.DistanciaXY(q);
             if (alcance < largo && r >= largo)
                 rapidezEnElPunto = a.DistanciaXY(q);
             alcance = std::max(alcance, r);
+            altura = std::max(altura, q.z);
         }
         if (c.grados == 80.0f) {
             EXPECT_GT(b.m_vVel.z, 0.0f);
             EXPECT_GT(alcance, largo);
             EXPECT_GT(rapidezEnElPunto, 0.1f);
+            EXPECT_LT(altura, 0.9f);
         }
     }
 }
