@@ -102,15 +102,6 @@ float FraccionEntre()
 
 }  // namespace
 
-C3DPoint CJugadorSim::SitioForma() const
-{
-    if (m_bPuntosBase) {
-        const int t = m_pEquipo ? std::clamp(m_pEquipo->m_nTactica, 0, CJugadorControl::kNumTacticas - 1) : 0;
-        return m_vPuntosBase[t];
-    }
-    return C3DPoint(m_fXSitio, m_fYSitio, 0.0f);
-}
-
 void CJugadorSim::CalcularPosicionesBase()
 {
     const float L2 = Simulador() ? Simulador()->m_fMitadLargo : 52.5f;

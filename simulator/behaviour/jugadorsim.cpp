@@ -1,9 +1,8 @@
-// The least behaviour of a player: spots by the tactic's shape, the nearest of each side to a loose
-// ball runs to it and shoots near their goal, else plays it to a team-mate, lofts it into space when
-// hurried or brings it under control, a defender under pressure near his goal clears it (some go
-// behind or out), the forwards wait on the rivals' last line and sometimes run beyond it, a carrier
-// is challenged before he lets the ball go, the goalkeeper keeps his line, catches what he can and
-// pushes some shots round the post, the restart taker plays the planned kick.
+// A player's step: in open play his actions (the holder's own play apart), the goalkeeper's guard
+// of his goal, catches and saves (some shots pushed round the post) and his kick from his hands;
+// what a player does with a ball he meets (a shot near their goal, else a ball to a team-mate, one
+// lofted into space when hurried or brought under control, a hurried clearance near his own goal of
+// which some go behind or out); the restart taker's planned kick; the stoppages' sequences.
 #include "simulator/behaviour/jugadorsim.h"
 
 #include <algorithm>
@@ -29,9 +28,6 @@ constexpr int kTicksTrasJugar = 18;          // before he may play the ball agai
 constexpr int kPaseEnVezDeTiro = 300;        // per mille: the first-time pass of a chaser with a shot on
 constexpr uint32_t kTicksSalidaManos = 240;  // the goalkeeper's walk out with the ball in his hands, at most
 constexpr float kCarreraPase = 0.203588f;    // the most he runs on as he shapes to pass
-constexpr float kRadioEntrada = 2.0f;        // a chaser challenges a carrier from this near
-constexpr float kCercaEncimar = 3.5f;        // closing a carrier down he may slide in from this near the ball
-constexpr float kRadioPresion = 1.5f;        // a carrier lets the ball go with a rival this near
 constexpr float kZonaDespeje = 20.0f;        // a defender this near his goal line clears under pressure
 // A rival this near a player meeting the ball hurries him; with nobody this near he brings it under
 // control unless a team-mate is there to play it to first time.
@@ -64,29 +60,8 @@ constexpr float kPasoGiroLibre = 0.14f;      // up to a jog he turns at once
 constexpr float kCercaParado = 1.0f;         // he stands this near his point
 constexpr float kCercaAndar = 5.0f;          // walks
 constexpr float kCercaTrotar = 10.0f;        // jogs
-constexpr float kLargoMaximo = 38.0f;       // the most a forward waits ahead of the rearmost outfield player
-// The least a forward of a side on made-up spots stays ahead of its rearmost outfield player while
-// the rivals have the ball: the side falls back with the ball, but its forwards stay up for the
-// ball won back (its spots, compressed for open play, stand under 25 m deep; a club's tactic
-// places its own lines).
-constexpr float kLargoMinimoDefendiendo = 28.0f;
-constexpr float kLejosDelSitio = 25.0f;     // further than this from his point he hurries
-constexpr float kRitmoRecuperar = 0.75f;    // the share of his top speed he then runs at
-// and the least he then runs at (his top speed if lower), the far speed of a player supporting
-// without the ball: three quarters of most players' top speed is under the run's 0.2036 m a tick,
-// so they jogged, and their point, which moves with the ball, ran away from them (spells of over
-// 10 s more than 30 m from it)
-constexpr float kRapidezRecuperar = 0.254485f;
 constexpr float kRapidezPasoBalon = 0.203588f;   // the least pace of a player going for a loose ball
 constexpr float kCarreraVivaJugador = 0.254485f;
-constexpr float kDetrasMaximo = 40.0f;      // the most a player waits behind his side's most advanced one
-constexpr float kCompacto = 0.7f;            // the open-play shape along the pitch, a fraction of the spots
-// How far the open-play shape stands forward of its compressed spots: the made-up spots, and the
-// places of a club's own tactic (whose lines stand further up the pitch; a metre less keeps its
-// forwards from waiting beyond the rivals' line as often).
-constexpr float kAdelantoForma = 8.0f;
-constexpr float kAdelantoFormaTactica = 7.0f;
-constexpr float kHaciaRivalDefendiendo = 0.25f;  // the share of the way to his nearest rival
 
 // A draw in 0..n-1 from the match's generator.
 int AzarJugador(int n)
@@ -252,12 +227,6 @@ C3DPoint CJugadorSim::PuntoContacto() const
 CSimulador* CJugadorSim::Simulador() const
 {
     return m_pEquipo ? m_pEquipo->m_pSim : nullptr;
-}
-
-// The direction of the rival goal along x in this period: +1 or -1.
-static float SentidoAtaqueJugador(const CJugadorSim& j)
-{
-    return j.AtacaHaciaMasX() ? 1.0f : -1.0f;
 }
 
 CJugadorSim* CJugadorSim::CompaneroMasCercano(const C3DPoint& p) const
@@ -1436,28 +1405,6 @@ bool CJugadorSim::ContactoBalon()
         return false;
     JugarBalon();
     return true;
-}
-
-bool CJugadorSim::EnFrenteDeLaForma() const
-{
-    if (!m_bPuntosBase || !m_pEquipo)
-        return m_nGrupo == 3;
-    // The tactic's spots of his side (unturned, the own goal at -x): the foremost outfield spot
-    // and those near it are the front line, whoever stands there.
-    const float mio = SitioForma().x;
-    float frente = mio;
-    bool forma = false;
-    for (int i = 1; i < m_pEquipo->m_nNumJugadores; ++i) {
-        const CJugadorSim& o = m_pEquipo->m_aJugadores[i];
-        if (&o == this || o.m_bFueraPartido || !o.m_bPuntosBase)
-            continue;
-        forma = true;
-        frente = std::max(frente, o.SitioForma().x);
-    }
-    // Alone with spots of his own there is no shape to read: his demarcation says.
-    if (!forma)
-        return m_nGrupo == 3;
-    return mio >= frente - kFondoLineaDelantera;
 }
 
 bool CJugadorSim::SaleExpulsado() const

@@ -417,21 +417,6 @@ public:
     C3DPoint m_vPuntosBase2[4];
     uint8_t m_bPuntosBase = 0;
     void CargarPuntosBase(const CJugadorControl& e);
-    // His place in the shape in the attacking frame: the base of his side's current tactic when his
-    // entry brought one, else the made-up spot of his line-up slot.
-    C3DPoint SitioForma() const;
-    // Defending near his own goal, while the rivals have the ball (at a player's feet or on its
-    // way to one) within `kBalonCercaMarca` of his goal centre: a rival carrying it within
-    // `kRivalCercaMarca` of that centre is closed down by a second man besides the side's chaser,
-    // the outfield player nearest him (kCerrar: go straight at him); otherwise an outfield player
-    // marking a rival who stands within `kRivalCercaMarca` goes `kLadoPorteriaMarca` goal-side of
-    // him (kMarcar) instead of to his place in the shape. kNada (and `sitio` untouched) when none
-    // of this holds.
-    static constexpr float kBalonCercaMarca = 35.0f;
-    static constexpr float kRivalCercaMarca = 22.0f;
-    static constexpr float kLadoPorteriaMarca = 1.5f;
-    enum { kNada = 0, kMarcar = 1, kCerrar = 2 };
-    int SitioMarcaCerca(C3DPoint& sitio) const;
     // The formation point of a set piece: set A attacking, B defending; without tables of his
     // own, his place in the shape moved with the ball (a goalkeeper 1 m off his goal line).
     C3DPoint PuntoFormacionParado(bool atacando) const;
@@ -1305,12 +1290,6 @@ public:
     void ParadaFaltaInfractor(float haciaArbitro);
     // Sent off at the foul whose stoppage this is: he is off the match but still walking off.
     bool SaleExpulsado() const;
-    // His side's shape puts him in its front line: with his tactic's spots, his spot is within
-    // kFondoLineaDelantera of the side's foremost outfield spot (a winger the line-up put in a
-    // midfield slot plays there, a midfielder in a forward's slot up front); without them he is a
-    // forward.
-    bool EnFrenteDeLaForma() const;
-    static constexpr float kFondoLineaDelantera = 10.0f;
     // The throw-in or corner taker's sequence: from some way off he walks to the ball, turns to
     // the pitch and ends the stoppage.
     void IrABuscarBalon(bool corner);

@@ -1,8 +1,8 @@
 // The team's shared reckoning: distances between everyone, the designated player, the offside line
-// and trap, marking, a side from fewer than eleven entries, and the control and state words.
+// and trap, marking, a side from fewer than eleven entries, and the control and state words; the
+// players' formation points.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -521,6 +521,7 @@ TEST(FormacionJugador, PuntoPorLaZonaDelBalonConPesosUnoYMedio)
     CSimulador& s = *p.sim;
     Repartir(s, C3DPoint(0.0f, 0.0f, 0.0f));
     CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[6];  // attacks +x
+    j.m_bPuntosZona = 1;  // his entry brought the tables
     for (int i = 0; i < CJugadorSim::kPuntosZona; ++i)
         j.m_vPuntosZonaA[i] = C3DPoint(40.0f, -30.0f, 0.0f);
     s.m_aEquipos[0].SeleccionarTactica(1);
@@ -637,11 +638,14 @@ TEST(FormacionJugador, LugaresBaseDeLaFicha)
 
 namespace {
 
-// Off the ball in open play a player heads for his place in the shape: the base of his side's
-// current tactic when his entry brought one (its side of the pitch as the tactic has it, turned
-// with the attack), else his made-up spot; the ball in the centre spot, so the shape only
-// compresses along the pitch and narrows a tenth across.
-TEST(FormacionJugador, LaFormaDeJuegoSigueLosLugaresDeLaFicha)
+// Off the ball in open play a player makes for his formation point: with his entry's tables, the
+// point his side's current tactic's table gives (set A while his side has the ball, set B while the
+// rivals have it), turned with the attack; without tables, his place in the shape (the attacking
+// one while his side has the ball) moved with the ball by half its x and a fifth of its y, and a
+// tenth narrower. Without the ball the point then lies a quarter of the way towards the rival
+// nearest him. The ball at a man's feet 17.5 m from the goal side 0 attacks, within its pressing
+// distance (where the side's pressure does not draw the point to the ball); side 0 in its own half.
+TEST(FormacionJugador, EnJuegoVaAlPuntoDeSuFormacion)
 {
     CPartidoPrueba p;
     CSimulador& s = *p.sim;
@@ -650,157 +654,72 @@ TEST(FormacionJugador, LaFormaDeJuegoSigueLosLugaresDeLaFicha)
     f.CrearPosiciones();
     for (int t = 0; t < CJugadorControl::kNumTacticas; ++t)
         for (int z = 0; z < CJugadorControl::kPuntosTabla; ++z) {
-            f.m_apPosiciones[2 * t][z] = CPuntoFijo{-5 * kM, 10 * kM};
-            f.m_apPosiciones[2 * t + 1][z] = CPuntoFijo{-25 * kM, 10 * kM};
+            f.m_apPosiciones[2 * t][z] = CPuntoFijo{(-5 - 2 * t) * kM, 10 * kM};
+            f.m_apPosiciones[2 * t + 1][z] = CPuntoFijo{-25 * kM, (10 - 2 * t) * kM};
         }
-    // The made-up spot of slot 1 lies on the -y side; the tactics put him on +y, then on -y.
-    f.m_aInicio[0] = CPuntoFijo{-20 * kM, 15 * kM};
-    f.m_aInicio[1] = CPuntoFijo{-30 * kM, -12 * kM};
-    const float L2 = s.m_fMitadLargo, W2 = s.m_fMitadAncho;
     struct Caso {
         bool ficha;
         int tactica, periodo;
-        float x, y;  // the formation point in the world
+        bool conBalon;  // his side holds the ball
+        float x, y;     // with his tables: his point before the pull towards the rival, attacking frame
     };
     const Caso casos[] = {
-        {true, 0, 0, -20.0f * 0.7f + 7.0f, 15.0f * 0.9f},
-        {true, 0, 1, 20.0f * 0.7f - 7.0f, -15.0f * 0.9f},  // side 0 attacks -x in the second half
-        {true, 1, 0, -30.0f * 0.7f + 7.0f, -12.0f * 0.9f},
-        {false, 0, 0, -0.62f * L2 * 0.7f + 8.0f, -0.62f * W2 * 0.9f},
+        {true, 0, 0, true, -5.0f, 10.0f},
+        {true, 0, 1, true, -5.0f, 10.0f},  // side 0 attacks -x in the second half
+        {true, 2, 0, true, -9.0f, 10.0f},
+        {true, 0, 0, false, -25.0f, 10.0f},
+        {true, 2, 1, false, -25.0f, 6.0f},
+        {false, 0, 0, true, 0.0f, 0.0f},
+        {false, 0, 1, false, 0.0f, 0.0f},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << (c.ficha ? "tables" : "no tables") << ", tactic " << c.tactica << ", period "
+                                          << c.periodo << (c.conBalon ? ", own ball" : ", rivals' ball"));
         s.m_nPeriodo = c.periodo;
         s.m_nEstado = CSimulador::kJuego;
-        // Both sides in their own halves, clear of the areas, the ball loose on the centre spot.
-        for (int lado = 0; lado < 2; ++lado)
-            for (int i = 0; i < 11; ++i) {
-                CJugadorSim& k = s.m_aEquipos[lado].m_aJugadores[i];
-                const C3DPoint enAtaque(-30.0f + 2.0f * static_cast<float>(i), static_cast<float>(3 * i - 15), 0.0f);
-                k.PonerPosicion(k.GirarSegunAtaque(enAtaque));
-            }
-        s.m_Balon.SoltarPoseedor();
-        s.m_Balon.ColocarEn(C3DPoint(0.0f, 0.0f, 0.0f));
-        s.m_Balon.PonerBloqueo(0);
         CEquipoSim& e = s.m_aEquipos[0];
-        e.RecalcularTactica();
-        e.m_pPerseguidor = nullptr;
-        e.m_nTactica = c.tactica;
+        CEquipoSim& ellos = s.m_aEquipos[1];
         CJugadorSim& j = e.m_aJugadores[1];
+        // Both sides placed along side 0's attack: side 0 in its own half, side 1 by its goal.
+        auto girar = [&](float x, float y) { return j.GirarSegunAtaque(C3DPoint(x, y, 0.0f)); };
+        for (int i = 0; i < 11; ++i) {
+            e.m_aJugadores[i].PonerPosicion(girar(-30.0f + 2.0f * static_cast<float>(i), static_cast<float>(3 * i - 15)));
+            ellos.m_aJugadores[i].PonerPosicion(girar(38.0f + static_cast<float>(i), static_cast<float>(16 - 3 * i)));
+            e.m_aJugadores[i].m_nAccion = ellos.m_aJugadores[i].m_nAccion = 0;
+        }
+        CJugadorSim& poseedor = c.conBalon ? e.m_aJugadores[10] : ellos.m_aJugadores[7];
+        poseedor.PonerPosicion(girar(35.0f, 0.0f));
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.ColocarEn(poseedor.PuntoContacto());
+        s.m_Balon.PonerPoseedor(&poseedor);
+        s.m_Balon.PonerUltimoJugador(&poseedor);
+        e.m_nTactica = c.tactica;
         j.m_bPuntosZona = 0;
         j.m_bPuntosBase = 0;
         if (c.ficha) {
             j.CargarPuntosZona(f);
             j.CargarPuntosBase(f);
         }
-        j.Mover();
-        EXPECT_NEAR(j.m_vPuntoFormacion.x, c.x, 1e-3f) << c.ficha << " " << c.tactica << " " << c.periodo;
-        EXPECT_NEAR(j.m_vPuntoFormacion.y, c.y, 1e-3f) << c.ficha << " " << c.tactica << " " << c.periodo;
-    }
-}
-
-// Without the ball a side on its made-up spots falls back with it but keeps its forwards up: while
-// the rivals have the ball deep in his side's half, a forward's place in the shape stands at least
-// 28 m ahead of his side's rearmost outfield player (a side squeezed into a shorter block
-// otherwise); with his own side's ball he waits on the rivals' line, however near that is. Both
-// halves' attack directions.
-TEST(FormacionJugador, SinElBalonLosDelanterosSeQuedanArriba)
-{
-    struct Caso {
-        bool balonPropio;
-        int periodo;
-    };
-    const Caso casos[] = {{false, 0}, {false, 1}, {true, 0}, {true, 1}};
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(::testing::Message() << (c.balonPropio ? "own ball" : "rivals' ball") << ", period " << c.periodo);
-        CPartidoPrueba p;
-        CSimulador& s = *p.sim;
-        s.m_nPeriodo = c.periodo;
-        s.m_nEstado = CSimulador::kJuego;
-        CEquipoSim& e = s.m_aEquipos[0];
-        // His side in its own half, the rearmost outfield player 28 m from the centre; the rivals
-        // pushed up into it, their line 7 m short of the centre. Along side 0's attack.
-        const float sentido = e.m_aJugadores[1].GirarSegunAtaque(C3DPoint(1.0f, 0.0f, 0.0f)).x;
-        for (int i = 0; i < 11; ++i) {
-            e.m_aJugadores[i].PonerPosicion(C3DPoint(sentido * (-30.0f + 2.0f * i), static_cast<float>(3 * i - 15), 0.0f));
-            s.m_aEquipos[1].m_aJugadores[i].PonerPosicion(
-                C3DPoint(sentido * (-25.0f + 2.0f * i), static_cast<float>(16 - 3 * i), 0.0f));
-        }
-        s.m_Balon.SoltarPoseedor();
-        s.m_Balon.ColocarEn(C3DPoint(sentido * -35.0f, 0.0f, 0.0f));
-        s.m_Balon.PonerBloqueo(0);
-        s.m_Balon.PonerUltimoJugador(c.balonPropio ? &e.m_aJugadores[2] : &s.m_aEquipos[1].m_aJugadores[10]);
-        s.m_aEquipos[1].RecalcularTactica();
+        j.CalcularPosicionesBase();
+        ellos.RecalcularTactica();
         e.RecalcularTactica();
-        e.m_pPerseguidor = nullptr;
-        const float fondo = -28.0f;
-        for (int k : {9, 10}) {
-            CJugadorSim& j = e.m_aJugadores[k];
-            ASSERT_EQ(j.m_nGrupo, 3);
+        ASSERT_LT(s.m_Balon.m_vPos.DistanciaXY(j.PorteriaRival()), e.m_Presion.m_fDistanciaPresion);
+        ASSERT_FALSE(j.PresionaAlPoseedor());
+        ASSERT_NE(j.m_pCercanoRival, nullptr);
+        // The first tick puts him in the action for whose ball it is, the second plays it.
+        for (int tick = 0; tick < 2; ++tick)
             j.Mover();
-            const float x = j.m_vPuntoFormacion.x * sentido;
-            if (c.balonPropio)
-                EXPECT_LT(x, -3.0f) << k << ": on the rivals' line, 7 m short of the centre";
-            else
-                EXPECT_GE(x, fondo + 28.0f - 1e-3f) << k;
+        ASSERT_EQ(j.m_nAccion, c.conBalon ? 43 : 24);
+        C3DPoint punto = girar(c.x, c.y);
+        if (!c.ficha) {
+            const C3DPoint base = c.conBalon ? j.m_vPosicionBase2 : j.m_vPosicionBase;
+            const C3DPoint b = s.m_Balon.m_vPos;
+            punto = C3DPoint(base.x + 0.5f * b.x, 0.9f * base.y + 0.2f * b.y, 0.0f);
         }
-    }
-}
-
-// With his side's ball the men its tactic puts in its front line wait on the rivals' line, whoever
-// they are: a forward the line-up put in a midfield slot (a winger on a midfielder's spot, as the
-// automatic line-up often does) keeps to his spot in the shape, and a midfielder in a forward's
-// slot goes up. The side on a 4-4-2's spots, its line-up's demarcations swapped in two slots.
-TEST(FormacionJugador, ConElBalonVaArribaQuienLaFormaPoneDelante)
-{
-    struct Caso {
-        int indice, grupo;
-        bool arriba;
-    };
-    const Caso casos[] = {
-        {5, 3, false}, {6, 2, false}, {9, 2, true}, {10, 3, true},
-    };
-    CPartidoPrueba p;
-    CSimulador& s = *p.sim;
-    s.m_nPeriodo = 0;
-    s.m_nEstado = CSimulador::kJuego;
-    CEquipoSim& e = s.m_aEquipos[0];
-    const float sentido = e.m_aJugadores[1].GirarSegunAtaque(C3DPoint(1.0f, 0.0f, 0.0f)).x;
-    // The shape's spots (own goal at -x): the back four, the midfield four, the two forwards.
-    const float base[11] = {-49, -36, -36, -36, -36, -8, -8, -8, -8, 14, 14};
-    const float base2[11] = {-45, -20, -20, -20, -20, 16, 16, 16, 16, 32, 32};
-    for (int i = 0; i < 11; ++i) {
-        CJugadorSim& j = e.m_aJugadores[i];
-        j.m_bPuntosBase = 1;
-        for (int t = 0; t < CJugadorControl::kNumTacticas; ++t) {
-            j.m_vPuntosBase[t] = C3DPoint(base[i], static_cast<float>(6 * i - 30), 0.0f);
-            j.m_vPuntosBase2[t] = C3DPoint(base2[i], static_cast<float>(6 * i - 30), 0.0f);
-        }
-        j.m_nGrupo = i == 0 ? 0 : (i < 5 ? 1 : (i < 9 ? 2 : 3));
-        j.PonerPosicion(C3DPoint(sentido * (-20.0f + 2.0f * i), static_cast<float>(3 * i - 15), 0.0f));
-        s.m_aEquipos[1].m_aJugadores[i].PonerPosicion(C3DPoint(sentido * (-10.0f + 2.0f * i), static_cast<float>(16 - 3 * i), 0.0f));
-    }
-    for (const Caso& c : casos)
-        e.m_aJugadores[c.indice].m_nGrupo = c.grupo;
-    s.m_Balon.SoltarPoseedor();
-    s.m_Balon.ColocarEn(C3DPoint(sentido * -25.0f, 0.0f, 0.0f));
-    s.m_Balon.PonerBloqueo(0);
-    s.m_Balon.PonerUltimoJugador(&e.m_aJugadores[2]);
-    s.m_aEquipos[1].RecalcularTactica();
-    e.RecalcularTactica();
-    e.m_pPerseguidor = nullptr;
-    // The rivals' second-last man along side 0's attack.
-    std::vector<float> xs;
-    for (int i = 0; i < 11; ++i)
-        xs.push_back(s.m_aEquipos[1].m_aJugadores[i].m_fX * sentido);
-    std::sort(xs.begin(), xs.end());
-    const float linea = xs[9];
-    for (const Caso& c : casos) {
-        CJugadorSim& j = e.m_aJugadores[c.indice];
-        EXPECT_EQ(j.EnFrenteDeLaForma(), c.arriba) << c.indice;
-        j.Mover();
-        const float x = j.m_vPuntoFormacion.x * sentido;
-        const bool enLinea = std::fabs(x - (linea - 1.0f)) < 0.5f || std::fabs(x - (linea + 3.0f)) < 0.5f;
-        EXPECT_EQ(enLinea, c.arriba) << "slot " << c.indice + 1 << ", group " << c.grupo << ": x " << x << ", line " << linea;
+        if (!c.conBalon)
+            punto = punto + (j.m_pCercanoRival->Posicion() - punto) * 0.25f;
+        EXPECT_NEAR(j.m_vPuntoFormacion.x, punto.x, 1e-3f);
+        EXPECT_NEAR(j.m_vPuntoFormacion.y, punto.y, 1e-3f);
     }
 }
 

@@ -797,15 +797,16 @@ TEST(FiguraJugador, BalonesRasosYBotandoDeFrenteYDeLadoLosRecibeUnRegistro)
     EXPECT_GE(pies["1"], 5);
 }
 
-// The player who chases a loose ball does not take it by his reach as a point while his figure's
-// reception record is to meet it; without such a record his reach takes it.
+// The player who chases a loose ball does not take it by his reach as a point (the contact step's
+// radius) while his figure's reception record is to meet it; without such a record his reach takes
+// it.
 TEST(FiguraJugador, ElPerseguidorEsperaASuRegistroDeRecepcion)
 {
     for (bool registro : {true, false}) {
         SCOPED_TRACE(registro ? "reception record playing" : "no record");
         JugadorConFigura t;
         CBalon& b = t.s.m_Balon;
-        t.j.m_pEquipo->m_pPerseguidor = &t.j;
+        t.j.PonerAccion(28, 150);
         // A ball rolling at him from ahead, passing nearest him in 6 ticks.
         const C3DPoint yo = t.j.Posicion();
         const C3DPoint frente(std::cos(t.j.m_fRumbo), std::sin(t.j.m_fRumbo), 0.0f);
@@ -824,9 +825,10 @@ TEST(FiguraJugador, ElPerseguidorEsperaASuRegistroDeRecepcion)
         if (registro) {
             ASSERT_EQ(t.j.m_nGolpeFigura, CJugadorSim::kGolpeRecepcion);
         }
-        // The ball put still behind him within the chaser's reach, away from the record's hook.
+        // The ball put still behind him within his reach, away from the record's hook.
         b.SoltarPoseedor();
-        b.ColocarEn(t.j.Posicion() - frente * 0.75f);
+        b.ColocarEn(t.j.Posicion() - frente * (CJugadorSim::kRadioContacto - 0.2f));
+        b.PonerBloqueo(0);  // at rest
         t.j.Mover();
         if (registro)
             EXPECT_NE(b.m_pPoseedor, &t.j);

@@ -2,8 +2,6 @@
 // comes, and an offside waved away when the other side has the ball by then.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "entorno_simulador.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/jugadorsim.h"
@@ -163,64 +161,6 @@ TEST(FueraDeJuego, SinPitarCuandoElRivalTieneElBalonYElJuegoSigue)
     s.m_Balon.SoltarPoseedor();
     s.m_Balon.ColocarEn(C3DPoint(0.0f, s.m_fMitadAncho + 1.0f, 0.0f));
     EXPECT_TRUE(s.FueraPorBanda());
-}
-
-// In open play a player beyond the rivals' line while his side has the ball hurries back to his
-// place at the recovery pace (three quarters of his top speed, and a run at the least: slower it
-// is a jog, and his place moving with the ball runs away from him), where onside he would only
-// walk; so does one left more than 25 m from his place. With the rivals on the ball and near
-// his place he goes at his usual pace.
-TEST(FueraDeJuego, ConElBalonPropioVuelveDeprisaAlSitio)
-{
-    struct Caso {
-        const char* nombre;
-        bool fuera;    // he stands beyond the rivals' line
-        int poseedor;  // the side holding the ball
-        float delante; // metres ahead of his place (behind when negative)
-        bool deprisa;
-    } const casos[] = {
-        {"offside, his side on the ball", true, 0, 15.0f, true},
-        {"onside", false, 0, 15.0f, false},
-        {"offside, the rivals on the ball", true, 1, 15.0f, false},
-        {"30 m behind his place, his side on the ball", false, 0, -30.0f, true},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        FueraPrueba f;
-        CSimulador& s = f.s;
-        CEquipoSim& nos = s.m_aEquipos[0];
-        CJugadorSim& j = nos.m_aJugadores[6];  // a midfielder
-        ASSERT_EQ(j.m_nGrupo, 2);
-        CJugadorSim& poseedor = s.m_aEquipos[c.poseedor].m_aJugadores[3];
-        poseedor.PonerPosicion(C3DPoint(-20.0f, -20.0f, 0.0f));
-        s.m_Balon.ColocarEn(C3DPoint(-19.5f, -20.0f, 0.0f));
-        s.m_Balon.PonerPoseedor(&poseedor);
-        s.m_Balon.PonerUltimoJugador(&poseedor);
-        ASSERT_EQ(s.m_Balon.m_nUltimoEquipo, c.poseedor);
-        nos.m_pPerseguidor = s.m_aEquipos[1].m_pPerseguidor = nullptr;
-        // His place this tick, then the same tick again from 15 m ahead of it (beyond a jog's 10 m).
-        j.PonerPosicion(C3DPoint(10.0f, 0.0f, 0.0f));
-        s.m_aEquipos[1].m_fLineaFueraJuego = 45.0f;
-        j.Mover();
-        const C3DPoint sitio = j.m_vPuntoFormacion;
-        j.PonerPosicion(C3DPoint(sitio.x + c.delante, sitio.y, 0.0f));
-        ASSERT_LT(j.m_fX, 30.0f) << "clear of the penalty area";
-        s.m_aEquipos[1].m_fLineaFueraJuego = c.fuera ? j.m_fX - 1.0f : j.m_fX + 10.0f;
-        ASSERT_EQ(j.EnFueraDeJuego(), c.fuera);
-        j.m_bMovido = 0;
-        j.Mover();
-        ASSERT_NEAR(j.m_vPuntoFormacion.x, sitio.x, 0.5f) << "the same place";
-        const float v = j.m_fVelocidadDeseada;
-        const float tope = j.m_fVelocidadMax;
-        ASSERT_GE(tope, kUmbralCarrera) << "this test's players can run";
-        ASSERT_LT(tope * 0.75f, kUmbralCarrera) << "three quarters of his top speed would be a jog";
-        if (c.deprisa) {
-            EXPECT_GE(v, kUmbralCarrera) << "a run, not a jog";
-            EXPECT_FLOAT_EQ(v, std::min(tope, 0.254485f));
-        } else {
-            EXPECT_FLOAT_EQ(v, j.m_fVelocidadMax * 0.6f) << "his usual pace";
-        }
-    }
 }
 
 }  // namespace

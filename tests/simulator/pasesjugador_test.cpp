@@ -211,20 +211,19 @@ TEST(PaseJugador, ElPerseguidorDeUnBalonLlevadoEsElMasCercanoAlQueLoLleva)
     EXPECT_EQ(t.nos.m_pPerseguidor, &enElVuelo);
 }
 
-TEST(PaseJugador, ElPerseguidorEntraCercaDeSuPorteriaYAlEncimarSeDesliza)
+TEST(PaseJugador, QuienPresionaSeDeslizaCercaYLejosDeSuPorteria)
 {
-    // Side 1's chaser stands in front of side 0's carrier, who attacks +x. Within the pressing
-    // distance of the goal the carrier attacks he goes in for the ball from 1.5 m, but from 3 m he
-    // does not: he closes him down. Beyond it he closes him down and goes in on the ball within
-    // 3.5 m of him, not on one 4.5 m off. Either way, with the ball at his feet (1.5 m) he stays on
-    // his feet, a standing tackle record of his figure meeting it; 3 m off, beyond the reach of
-    // those records, he slides in (a slide record meets it).
+    // Side 1's nearest man stands in front of side 0's carrier, who attacks +x, within the side's
+    // pressing distance of the goal the carrier attacks and beyond it. Either way he presses the
+    // carrier and, with the ball within 2.5 m of his foot (1.5 and 3 m from the carrier), slides in
+    // on it, a slide record of his figure meeting it; from 5 m he comes closer first.
     struct Caso {
         float x;
         float separacion;
         int tipo;  // the tackle he goes in with, 0 none
     };
-    const Caso casos[] = {{-20.0f, 1.5f, 12}, {-20.0f, 3.0f, 20}, {-20.0f, 5.0f, 0}, {20.0f, 1.5f, 12}, {20.0f, 3.0f, 0}};
+    const Caso casos[] = {{-20.0f, 1.5f, 20}, {-20.0f, 3.0f, 20}, {-20.0f, 5.0f, 0},
+                          {20.0f, 1.5f, 20},  {20.0f, 3.0f, 20},  {20.0f, 5.0f, 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.x << " " << c.separacion);
         PasePrueba t;
@@ -239,96 +238,15 @@ TEST(PaseJugador, ElPerseguidorEntraCercaDeSuPorteriaYAlEncimarSeDesliza)
         el.m_fRumbo = 3.14159265f;
         t.nos.RecalcularTactica();
         t.ellos.RecalcularTactica();
-        ASSERT_EQ(t.ellos.m_pPerseguidor, &el);
+        ASSERT_TRUE(el.PresionaAlPoseedor());
         ASSERT_EQ(lleva.m_fDistPorteriaRival < t.ellos.m_Presion.m_fDistanciaPresion, c.x > 0.0f);
-        el.Mover();
+        // The first tick may only put him in the action for a rival's ball; the second plays it.
+        for (int tick = 0; tick < 2 && el.m_nTipoEntrada == 0; ++tick)
+            el.Mover();
         EXPECT_EQ(el.m_nTipoEntrada, c.tipo);
         if (c.tipo != 0) {
             EXPECT_GE(el.m_nRegistroEntradaFigura, 0) << "through a record of his figure";
         }
-    }
-}
-
-TEST(PaseJugador, MarcaYCierreCercaDeSuPorteria)
-{
-    // Side 0 defends the goal at x = -52.5; side 1 has the ball. Side 0's number 3 marks side 1's
-    // number 9.
-    struct Caso {
-        const char* nombre;
-        float balonX;        // the ball (at the feet of side 1's number 7, or loose on its way)
-        bool llevado;
-        float rivalX;        // side 1's number 9
-        int resultado;
-    };
-    const Caso casos[] = {
-        {"marked rival in the box, ball near", -25.0f, false, -42.0f, CJugadorSim::kMarcar},
-        {"ball too far from the goal", -10.0f, false, -42.0f, CJugadorSim::kNada},
-        {"marked rival too far from the goal", -25.0f, false, -28.0f, CJugadorSim::kNada},
-        {"carrier in the box: the nearest goal-side man closes him down", -40.0f, true, -28.0f, CJugadorSim::kCerrar},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        PasePrueba t;
-        CBalon& b = t.p.sim->m_Balon;
-        CJugadorSim& yo = t.nos.m_aJugadores[3];
-        CJugadorSim& marcado = t.Rival(9, c.rivalX, 5.0f);
-        CJugadorSim& lleva = t.Rival(7, c.balonX, -3.0f);
-        yo.PonerPosicion(C3DPoint(-43.0f, -2.0f, 0.0f));  // the rest of side 0 stands at x = -45
-        b.SoltarPoseedor();
-        if (c.llevado) {
-            b.ColocarEn(lleva.PuntoContacto());
-            b.PonerPoseedor(&lleva);
-        } else {
-            b.ColocarEn(C3DPoint(c.balonX, 0.0f, 0.0f));
-            b.Lanzar(C3DPoint(-0.3f, 0.0f, 0.0f), 0.0f);
-        }
-        b.PonerUltimoJugador(&lleva);
-        t.nos.m_pPerseguidor = &t.nos.m_aJugadores[10];  // somebody else chases
-        yo.m_pMarcado = &marcado;
-        C3DPoint sitio(99.0f, 99.0f, 0.0f);
-        EXPECT_EQ(yo.SitioMarcaCerca(sitio), c.resultado);
-        if (c.resultado == CJugadorSim::kMarcar) {
-            // 1.5 m from him towards the goal centre.
-            const C3DPoint meta(-52.5f, 0.0f, 0.0f);
-            EXPECT_NEAR(sitio.DistanciaXY(marcado.Posicion()), CJugadorSim::kLadoPorteriaMarca, 1e-3f);
-            EXPECT_NEAR(sitio.DistanciaXY(meta) + CJugadorSim::kLadoPorteriaMarca, marcado.Posicion().DistanciaXY(meta), 1e-3f);
-        } else if (c.resultado == CJugadorSim::kCerrar) {
-            EXPECT_LT(sitio.DistanciaXY(lleva.Posicion()), CJugadorSim::kLadoPorteriaMarca + 1e-3f);
-            EXPECT_LT(std::fabs(sitio.x + 52.5f), std::fabs(lleva.m_fX + 52.5f));
-        } else {
-            EXPECT_FLOAT_EQ(sitio.x, 99.0f);
-        }
-    }
-    {
-        SCOPED_TRACE("our own ball: no marking");
-        PasePrueba t;
-        CBalon& b = t.p.sim->m_Balon;
-        CJugadorSim& yo = t.nos.m_aJugadores[3];
-        yo.PonerPosicion(C3DPoint(-45.0f, -2.0f, 0.0f));
-        yo.m_pMarcado = &t.Rival(9, -42.0f, 5.0f);
-        b.SoltarPoseedor();
-        b.ColocarEn(C3DPoint(-25.0f, 0.0f, 0.0f));
-        b.PonerUltimoJugador(&t.nos.m_aJugadores[8]);
-        C3DPoint sitio;
-        EXPECT_EQ(yo.SitioMarcaCerca(sitio), CJugadorSim::kNada);
-    }
-    {
-        SCOPED_TRACE("the carrier closed down by the goal-side man, not the one behind him");
-        PasePrueba t;
-        CBalon& b = t.p.sim->m_Balon;
-        CJugadorSim& lleva = t.Rival(7, -40.0f, -3.0f);
-        CJugadorSim& detras = t.nos.m_aJugadores[2];
-        CJugadorSim& delante = t.nos.m_aJugadores[3];
-        detras.PonerPosicion(C3DPoint(-38.0f, -3.0f, 0.0f));   // 2 m away, behind him
-        delante.PonerPosicion(C3DPoint(-44.0f, -3.0f, 0.0f));  // 4 m away, goal-side (the rest at x = -45)
-        b.SoltarPoseedor();
-        b.ColocarEn(lleva.PuntoContacto());
-        b.PonerPoseedor(&lleva);
-        b.PonerUltimoJugador(&lleva);
-        t.nos.m_pPerseguidor = &t.nos.m_aJugadores[10];
-        C3DPoint sitio;
-        EXPECT_EQ(delante.SitioMarcaCerca(sitio), CJugadorSim::kCerrar);
-        EXPECT_NE(detras.SitioMarcaCerca(sitio), CJugadorSim::kCerrar);
     }
 }
 
@@ -727,19 +645,22 @@ TEST(PaseJugador, ElBalonQueUnRivalAcabaDePerderSeJuegaSinFalta)
     }
 }
 
-// Without the ball a player's spot in the side's shape lies a quarter of the way towards the rival
-// nearest him; with it his spot does not follow the rivals.
+// Without the ball (closing down, action 24) a player's formation point lies a quarter of the way
+// from his place in the shape towards the rival nearest him; with it (supporting, action 43) his
+// point does not follow the rivals. The ball lies loose within the side's pressing distance of the
+// goal it attacks, where the side's pressure does not draw the point towards the ball.
 TEST(PaseJugador, SinElBalonSuSitioSeAcercaAlRivalMasCercano)
 {
     const AzarIntacto azar;
     struct Caso {
         const char* nombre;
         int conBalon;      // the side of the last touch
+        int accion;        // the action his decision puts him in
         float movido;      // the metres the nearest rival moves across between the two looks
     };
     const Caso casos[] = {
-        {"defending: a quarter of the rival's move", 1, 0.25f},
-        {"attacking: none of it", 0, 0.0f},
+        {"defending: a quarter of the rival's move", 1, 24, 0.25f},
+        {"attacking: none of it", 0, 43, 0.0f},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -749,17 +670,23 @@ TEST(PaseJugador, SinElBalonSuSitioSeAcercaAlRivalMasCercano)
             CJugadorSim& yo = t.nos.m_aJugadores[6];
             yo.PonerPosicion(C3DPoint(-10.0f, 0.0f, 0.0f));
             t.Rival(8, -6.0f, vez == 0 ? 0.0f : 4.0f);
-            t.receptor.PonerPosicion(C3DPoint(28.0f, -24.0f, 0.0f));  // his side's nearest to the ball
+            t.receptor.PonerPosicion(C3DPoint(43.0f, -19.0f, 0.0f));  // his side's nearest to the ball
             // The ball loose far up the pitch on the other wing, its last touch by the given side.
-            CBalon& b = t.BalonSuelto(C3DPoint(30.0f, -25.0f, 0.0f), C3DPoint());
+            CBalon& b = t.BalonSuelto(C3DPoint(45.0f, -20.0f, 0.0f), C3DPoint());
             b.PonerUltimoJugador(c.conBalon == 0 ? &t.nos.m_aJugadores[9] : &t.ellos.m_aJugadores[9]);
             t.nos.RecalcularTactica();
             t.ellos.RecalcularTactica();
-            ASSERT_NE(t.nos.m_pPerseguidor, &yo);
+            ASSERT_LT(b.m_vPos.DistanciaXY(yo.PorteriaRival()), t.nos.m_Presion.m_fDistanciaPresion);
             ASSERT_EQ(yo.m_pCercanoRival, &t.ellos.m_aJugadores[8]);
-            yo.Mover();
+            // Just off the ball: the first tick puts him in the action for whose ball it is, the
+            // second plays it.
+            yo.PonerAccion(0, 15);
+            for (int tick = 0; tick < 2; ++tick)
+                yo.Mover();
+            ASSERT_EQ(yo.m_nAccion, c.accion);
             sitios[vez] = yo.m_vPuntoFormacion;
         }
+        EXPECT_GT(sitios[0].DistanciaXY(C3DPoint()), 1.0f) << "a point was set";
         EXPECT_NEAR(sitios[1].x - sitios[0].x, 0.0f, 1e-4f);
         EXPECT_NEAR(sitios[1].y - sitios[0].y, 4.0f * c.movido, 1e-4f);
     }
