@@ -260,9 +260,10 @@ void CJugadorSim::MoverFigura()
     const float aMeta = DistanciaSuelo(m_vMetaFigura, antes);
     const CSimulador* sim = Simulador();
     const bool balonCerca = sim && DistanciaSuelo(sim->m_Balon.m_vPos, antes) < kBalonCercaPortero;
-    const bool frente = !golpeo && EsPortero() && ritmo >= 0 && m_bMirarFigura &&
-                        (BalonHaciaPorteria() ||
-                         (!corriendo && aMeta < kLateralPortero && (balonCerca || aMeta < kCercaPortero)));
+    const bool frente = (!golpeo && EsPortero() && ritmo >= 0 && m_bMirarFigura &&
+                         (BalonHaciaPorteria() ||
+                          (!corriendo && aMeta < kLateralPortero && (balonCerca || aMeta < kCercaPortero)))) ||
+                        (!golpeo && !EsPortero() && ritmo >= 0 && m_bFrenteFigura);
     f.m_bSinDesplazamiento = ritmo < 0 && !golpeo ? 1 : 0;
     f.m_fVelocidad = 0.0f;
     const bool estirada = !golpeo && EstiradaEnCurso() && f.RegistroActual() == m_nRegistroEstirada;
@@ -351,6 +352,7 @@ void CJugadorSim::MoverFigura()
     m_fRumboFigura = m_fRumbo;
     m_nRitmoFigura = -1;
     m_bMirarFigura = 0;
+    m_bFrenteFigura = 0;
     m_bFijadoFigura = 0;
 }
 

@@ -62,6 +62,10 @@ constexpr float kCercaAndar = 5.0f;          // walks
 constexpr float kCercaTrotar = 10.0f;        // jogs
 constexpr float kRapidezPasoBalon = 0.203588f;   // the least pace of a player going for a loose ball
 constexpr float kCarreraVivaJugador = 0.254485f;
+constexpr float kAlturaBajoBalon = 1.3f;  // a high ball meant for him is met coming down through this
+constexpr int kTicksAsiento = 14;         // ticks he would be there before it, set and facing it
+constexpr float kLlegadaAsiento = 0.6f;   // this near the point he is there
+constexpr float kRampaAsiento = 2.0f;     // from this near he slows into it
 
 // A draw in 0..n-1 from the match's generator.
 int AzarJugador(int n)
@@ -1488,10 +1492,66 @@ void CJugadorSim::PerseguirBalonSuelto()
         meta = b.PuntoDeBote(0);
     const C3DPoint t(0.1f * bp.x + 0.9f * meta.x, 0.1f * bp.y + 0.9f * meta.y, 0.0f);
     const bool mirar = std::fabs(m_fX) <= 15.0f;
+    // A high ball played to him he meets standing under it facing its way (his body's records
+    // take nothing dropping past him as he runs on, nor from behind him): he goes to where it
+    // comes down to his chest and sets himself there before it comes.
+    if (h > 2.0f && b.m_pReceptorDesignado == this && AsentarseBajoBalon())
+        return;
     if (h > 2.0f)
         IrAPunto(t, mirar ? 1 : 0, 0.0f, kCarreraVivaJugador, 2.0f);
     else
         alPaso(2.0f, mirar);
+}
+
+bool CJugadorSim::PuntoBajoBalon(C3DPoint& punto, int& tick)
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    const C3DPoint yo = Posicion();
+    const float vmax = std::max(m_fVelocidadMax, kRapidezPasoBalon);
+    // The first place where the ball comes down to a height his body meets (or, having bounced,
+    // rises through it) that he can reach with a few ticks to spare; else the first he can reach.
+    int justo = -1;
+    C3DPoint pJusto;
+    for (int n = 1; n < kTicksEncuentro; ++n) {
+        const C3DPoint q = b.PosicionPrevista(n);
+        if (q.z > kAlturaBajoBalon || q.z < kAlturaContacto)
+            continue;
+        const float d = DistanciaSuelo(q, yo);
+        if (d <= vmax * static_cast<float>(std::max(0, n - kTicksAsiento))) {
+            punto = C3DPoint(q.x, q.y, 0.0f);
+            tick = n;
+            return true;
+        }
+        if (justo < 0 && d <= vmax * static_cast<float>(n)) {
+            justo = n;
+            pJusto = C3DPoint(q.x, q.y, 0.0f);
+        }
+    }
+    if (justo < 0)
+        return false;
+    punto = pJusto;
+    tick = justo;
+    return true;
+}
+
+bool CJugadorSim::AsentarseBajoBalon()
+{
+    C3DPoint p;
+    int n = 0;
+    if (!PuntoBajoBalon(p, n))
+        return false;
+    const float d = DistanciaSuelo(p, Posicion());
+    // There: he stands facing the ball as it drops onto him, so that his body's records meet it.
+    if (d <= kLlegadaAsiento) {
+        IrAPunto(p, 1, 0.0f, 0.0f, 1.0f);
+        m_bFrenteFigura = 1;
+        return true;
+    }
+    // On his way: at a run, slowing into it.
+    const float v = std::max(kCarreraVivaJugador, d / static_cast<float>(std::max(1, n - kTicksAsiento)));
+    IrAPunto(p, 0, 0.0f, v, kRampaAsiento);
+    return true;
 }
 
 void CJugadorSim::Decidir()

@@ -265,6 +265,7 @@ public:
     C3DPoint m_vMetaFigura;          // the point his run of this tick heads for
     int m_nRitmoFigura = -1;         // its pace (0 stand and face the point), -1 no run asked
     uint8_t m_bMirarFigura = 0;      // moving facing the ball
+    uint8_t m_bFrenteFigura = 0;     // set under a high ball, his body turns to it (this tick)
     float m_fXFigura = 0.0f, m_fYFigura = 0.0f, m_fRumboFigura = 0.0f;  // as the figure left him
     C3DPoint m_vPasoFigura;  // the ground his figure carried him over in its last step
     void PedirMarchaFigura(const C3DPoint& meta, bool mirar);
@@ -763,6 +764,10 @@ public:
     // pace that has him there as it is (a run at least, slower when it reaches the point after him);
     // in the air towards where it was played (near the point, high balls at a quick run).
     void PerseguirBalonSuelto();
+    // A high ball played to him: where it comes down to his body's height that he can reach with
+    // time to set himself (the tick it is there), and his run there, set under it facing it.
+    bool PuntoBajoBalon(C3DPoint& punto, int& tick);
+    bool AsentarseBajoBalon();
     // The side's outfield players chasing the loose ball (in action 28).
     int PerseguidoresEnviados() const;
     // Pressing a rival who holds the ball: within 3.5 m of the ball the slide is tried first; then he

@@ -728,9 +728,10 @@ TEST(AccionesJugador, ElBalonQueYaPasoSeBuscaMasAdelante)
 
 // Going for a high ball (action 28, the man it is played to): towards where it comes down. A ball
 // climbing to about 4 m is a high ball however many bounces its path has been looked ahead over
-// (it is not taken for a low one and met on its way past him); once it has bounced beyond where it
-// was played, he goes on to where it comes down next, not back to that point behind it. The ball
-// is played along +x from x = -40.
+// (it is not taken for a low one and met on its way past him): he makes for where it comes down to
+// his body's height, before or on its first bounce, far ahead of it; once it has bounced beyond
+// where it was played, he goes on to where it comes down next, not back to that point behind it.
+// The ball is played along +x from x = -40.
 TEST(AccionesJugador, ElBalonAltoSeBuscaDondeBaja)
 {
     struct Caso {
@@ -741,7 +742,7 @@ TEST(AccionesJugador, ElBalonAltoSeBuscaDondeBaja)
         bool sobreLaBola;    // his point lies ahead of the ball (else about its first landing)
     };
     const Caso casos[] = {
-        {"a 4 m lob still climbing: where it lands", 0.2951f, 5, 6.0f, 3.0f, false},
+        {"a 4 m lob still climbing: where it comes down to him", 0.2951f, 5, 6.0f, 3.0f, false},
         {"bounced past where it was played: on ahead", 0.4667f, 95, 25.0f, 3.0f, true},
     };
     for (const Caso& c : casos) {
@@ -765,8 +766,14 @@ TEST(AccionesJugador, ElBalonAltoSeBuscaDondeBaja)
         if (c.sobreLaBola) {
             EXPECT_GT(yo.m_vObjetivo.x, bp.x + 2.0f) << "ball at " << bp.x << ", first landing " << cae.x;
         } else {
-            const float x = 0.1f * bp.x + 0.9f * cae.x;
-            EXPECT_NEAR(yo.m_vObjetivo.x, x, 1.5f);
+            // A point of its path 0.5 to 1.3 m up, about its first landing.
+            bool enSuCamino = false;
+            for (int n = 1; n < kTicksPrediccion && !enSuCamino; ++n) {
+                const C3DPoint q = t.b.PosicionPrevista(n);
+                enSuCamino = q.z >= 0.5f && q.z <= 1.3f && DistanciaSuelo(q, yo.m_vObjetivo) < 0.3f;
+            }
+            EXPECT_TRUE(enSuCamino) << yo.m_vObjetivo.x << ", first landing " << cae.x;
+            EXPECT_NEAR(yo.m_vObjetivo.x, cae.x, 3.0f);
             EXPECT_NEAR(yo.m_vObjetivo.y, 0.0f, 1.0f);
         }
     }

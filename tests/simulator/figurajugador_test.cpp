@@ -540,6 +540,62 @@ TEST(FiguraJugador, UnBalonLargoQueLeCaeDeFrenteLoDevuelvePorDondeViene)
     EXPECT_GE(metidos, 3) << "of " << probados;
 }
 
+// The goalkeeper's long kick out of his hands, to the team-mate nearest where it drops: he goes
+// to where it comes down to his chest and stands there facing it, set before it arrives, from
+// short of the drop (the ball coming over his head), beyond it, to one side; and his figure meets
+// it there. Running on towards where it lands, or standing with his back to it, no record of his
+// takes it.
+TEST(FiguraJugador, ElBalonLargoQueLeVaDirigidoLoEsperaDebajoDeCaraAEl)
+{
+    struct Caso {
+        const char* nombre;
+        float adelante, lado;  // his start from the kick's target, metres (ahead: towards their goal)
+    };
+    const Caso casos[] = {{"short of it", -7.0f, 0.0f}, {"beyond it", 6.0f, 1.0f}, {"aside", 0.0f, 8.0f},
+                          {"short and aside", -4.0f, -9.0f}, {"beyond and aside", 8.0f, 5.0f}};
+    int metidos = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        CJugadorSim& portero = t.s.m_aEquipos[0].m_aJugadores[0];
+        const float ataque = t.j.AtacaHaciaMasX() ? 1.0f : -1.0f;
+        const C3DPoint meta = t.j.PuntoPatadaPortero();
+        t.j.PonerPosicion(meta + C3DPoint(ataque * c.adelante, c.lado, 0.0f));
+        t.j.m_fRumbo = ataque > 0.0f ? kPiFiguraJug : 0.0f;
+        ASSERT_TRUE(t.j.CrearFigura(t.s.m_pAnimaciones.get(), 70));
+        portero.PonerPosicion(portero.PropiaPorteria() + C3DPoint(ataque * 12.0f, 0.0f, 0.0f));
+        b.SoltarPoseedor();
+        b.ColocarEn(portero.Posicion() + C3DPoint(ataque * 0.5f, 0.0f, 1.0f));
+        portero.PatadaPortero();
+        ASSERT_EQ(b.m_pReceptorDesignado, &t.j);
+        bool visto = false;
+        for (int tick = 0; tick < 150 && b.m_pUltimoToque != &t.j; ++tick) {
+            const float antes = b.m_vPos.z;
+            b.Move();
+            // The first tick it comes down through his chest: he is there, still, facing it
+            // (unless his figure already plays a record to meet it).
+            const bool llega = !visto && antes > 1.3f && b.m_vPos.z <= 1.3f && !b.HaBotado();
+            visto = visto || llega;
+            if (llega && t.j.m_nGolpeFigura == 0) {
+                EXPECT_LT(DistanciaSuelo(b.m_vPos, t.j.Posicion()), 0.6f);
+                EXPECT_LT(t.j.m_fVelocidad, 0.07f);
+                EXPECT_LT(DiferenciaAngular(t.j.m_fRumbo, AnguloDesdeVector(-b.m_vVel.x, -b.m_vVel.y)), 0.5236f);
+            }
+            t.j.m_bMovido = 0;
+            if (t.j.m_nGolpeFigura == 0 && !t.j.IntentarRemateFigura())
+                t.j.PerseguirBalonSuelto();
+            t.j.MoverFigura();
+        }
+        const bool metido = b.m_pUltimoToque == &t.j;
+        // (Met higher up on his way there, the ball never came down to his chest.)
+        EXPECT_TRUE(visto || metido);
+        metidos += metido ? 1 : 0;
+    }
+    // Met by his figure at most of the starts.
+    EXPECT_GE(metidos, 4);
+}
+
 // A ball coming along the ground or a little above it (rolling, or bouncing low) towards a
 // player standing or jogging: his figure's reception record (kind 12) is chosen when its first
 // contact frame meets the ball, plays, his reach as a point waits, and the ball is taken inside
