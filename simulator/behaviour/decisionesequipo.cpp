@@ -112,16 +112,6 @@ void CEquipoSim::RecalcularTactica()
         return;
     CalcularRelaciones();
     ActualizarZonas();
-    // The least body's chaser: the nearest outfield player to where the ball will be.
-    // A ball played to one of his side is his to meet: nobody else of the side chases it.
-    CBalon& balon = m_pSim->m_Balon;
-    if (!balon.m_pPoseedor && balon.m_pReceptorDesignado && balon.m_pReceptorDesignado->m_pEquipo == this &&
-        !balon.m_pReceptorDesignado->m_bFueraPartido && !balon.m_pReceptorDesignado->EsPortero()) {
-        m_pPerseguidor = balon.m_pReceptorDesignado;
-        return;
-    }
-    const C3DPoint meta = balon.PosicionPrevista(8);
-    m_pPerseguidor = MasCercano(meta, false);
 }
 
 void CEquipoSim::CalcularRelaciones()

@@ -80,7 +80,7 @@ void CEquipoSim::CrearJugadores()
     m_bJugadoresCreados = 1;
     m_nNumJugadores = kMaxJugadores;
     m_ColaEjecutores.clear();
-    m_pPerseguidor = m_pDesignado = m_pMasAdelantado = m_pMasRetrasado = m_pMasCercanoBalon = nullptr;
+    m_pDesignado = m_pMasAdelantado = m_pMasRetrasado = m_pMasCercanoBalon = nullptr;
     m_nPersecuciones = 0;
     m_nOrdenX = 0;
     SContextoValores ctx;
@@ -256,7 +256,6 @@ void CEquipoSim::ReiniciarObjetivos()
 {
     for (int i = 0; i < m_nNumJugadores; ++i)
         m_aJugadores[i].ReiniciarAccion();
-    m_pPerseguidor = nullptr;
     m_bPaseEnCurso = 0;
     m_pAdelantado = nullptr;
 }

@@ -63,7 +63,6 @@ public:
     // kicks of a human-managed side.
     std::vector<CJugadorSim*> m_ColaEjecutores;
     uint8_t m_bEjecutaHumano = 0;            // the queue was made for a side the user plays
-    CJugadorSim* m_pPerseguidor = nullptr;   // the outfield player who goes for a loose ball
     int m_nPersecuciones = 0;                // the side's players chasing the current loose ball
 
     // Figures of the match for the statistics (counted by the players' code).

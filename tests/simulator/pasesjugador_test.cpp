@@ -1,5 +1,6 @@
-// The passer's lane checks, where a chaser meets a loose ball, who of a side goes to a ball played to
-// it, and the crowding step with a kept distance that is out of date; each case worked by hand.
+// The passer's lane checks, where a chaser meets a loose ball, the men who press a rival holder, the
+// crowding step with a kept distance that is out of date, a player's formation point and what a
+// player does with the ball he meets; each case worked by hand.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -161,54 +162,6 @@ TEST(PaseJugador, EncuentroConElBalonSuelto)
         EXPECT_LT(m.z, 2.0f);
         EXPECT_GT(m.x, 15.0f);
     }
-}
-
-TEST(PaseJugador, ElReceptorDesignadoEsQuienVaAlBalon)
-{
-    PasePrueba t;
-    CBalon& b = t.BalonSuelto(C3DPoint(5.0f, 0.0f, 0.0f), C3DPoint(0.5f, 0.0f, 0.0f));
-    CJugadorSim& cerca = t.nos.m_aJugadores[5];
-    cerca.PonerPosicion(C3DPoint(7.0f, 2.0f, 0.0f));
-    t.receptor.PonerPosicion(C3DPoint(25.0f, 0.0f, 0.0f));
-    b.m_pReceptorDesignado = nullptr;
-    t.nos.RecalcularTactica();
-    EXPECT_EQ(t.nos.m_pPerseguidor, &cerca);
-    b.m_pReceptorDesignado = &t.receptor;
-    t.nos.RecalcularTactica();
-    EXPECT_EQ(t.nos.m_pPerseguidor, &t.receptor);
-    // The other side still sends its nearest; a goalkeeper named receiver does not run out for it.
-    t.ellos.RecalcularTactica();
-    EXPECT_NE(t.ellos.m_pPerseguidor, nullptr);
-    EXPECT_EQ(t.ellos.m_pPerseguidor->m_pEquipo, &t.ellos);
-    b.m_pReceptorDesignado = &t.nos.m_aJugadores[0];
-    t.nos.RecalcularTactica();
-    EXPECT_EQ(t.nos.m_pPerseguidor, &cerca);
-}
-
-TEST(PaseJugador, ElPerseguidorDeUnBalonLlevadoEsElMasCercanoAlQueLoLleva)
-{
-    // The ball was kicked along +x from the centre spot, then a rival took it far from that path
-    // and carries it: the flight it was kicked on says nothing of where he takes it, so the chaser
-    // is our outfield player nearest him, not the one waiting on the old flight.
-    PasePrueba t;
-    CBalon& b = t.BalonSuelto(C3DPoint(0.0f, 0.0f, 0.0f), C3DPoint(0.8f, 0.0f, 0.0f));
-    CJugadorSim& cerca = t.nos.m_aJugadores[4];
-    CJugadorSim& enElVuelo = t.nos.m_aJugadores[5];
-    CJugadorSim& rival = t.Rival(7, -30.0f, 10.0f);
-    cerca.PonerPosicion(C3DPoint(-27.0f, 12.0f, 0.0f));
-    enElVuelo.PonerPosicion(C3DPoint(6.5f, 0.0f, 0.0f));
-    b.PonerPoseedor(&rival);
-    b.PonerUltimoJugador(&rival);
-    b.Move();  // at his feet
-    ASSERT_LT(b.m_vPos.DistanciaXY(rival.Posicion()), 1.5f);
-    t.nos.RecalcularTactica();
-    EXPECT_EQ(t.nos.m_pPerseguidor, &cerca);
-    // Loose again, the ball's own path decides.
-    b.SoltarPoseedor();
-    b.ColocarEn(C3DPoint(0.0f, 0.0f, 0.0f));
-    b.Lanzar(C3DPoint(0.8f, 0.0f, 0.0f), 0.0f);
-    t.nos.RecalcularTactica();
-    EXPECT_EQ(t.nos.m_pPerseguidor, &enElVuelo);
 }
 
 TEST(PaseJugador, QuienPresionaSeDeslizaCercaYLejosDeSuPorteria)

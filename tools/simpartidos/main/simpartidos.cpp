@@ -363,9 +363,9 @@ void MuestrearForma(const CSimulador& s, void* datos)
             xMax = std::max(xMax, j.m_fX);
             yMin = std::min(yMin, j.m_fY);
             yMax = std::max(yMax, j.m_fY);
-            // Far from his point while his side has the ball (not the holder nor the chaser).
+            // Far from his point while his side has the ball (not the holder nor one chasing it).
             const bool suyo = s.m_Balon.m_nUltimoEquipo == lado;
-            const bool libre = s.m_Balon.m_pPoseedor != &j && e.m_pPerseguidor != &j;
+            const bool libre = s.m_Balon.m_pPoseedor != &j && j.m_nAccion != 28;
             int& n = f.lejos[lado][k];
             if (suyo && libre && j.Posicion().DistanciaXY(j.m_vPuntoFormacion) > 30.0f) {
                 if (++n == 300) {
