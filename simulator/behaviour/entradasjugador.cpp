@@ -15,6 +15,10 @@ namespace {
 
 constexpr float kGradoEntrada = 3.14159265358979f / 180.0f;
 
+// A slide carries the tackler and the ball on about this far before its contact frame: one started
+// this near his own penalty area meets the carrier in it.
+constexpr float kMargenAreaEntrada = 3.0f;
+
 float MitadCampo(const CJugadorSim& j, bool largo)
 {
     const CSimulador* s = j.Simulador();
@@ -281,6 +285,24 @@ static CJugadorSim* RivalAlAlcance(const CJugadorSim& yo, float alcance)
     return p;
 }
 
+bool CJugadorSim::SeQuedaDePie(const CJugadorSim& poseedor) const
+{
+    // Beaten in or at his own area, a defender does not go to ground from behind: there a slide
+    // gives a penalty away far more often than it wins the ball back.
+    const CSimulador* s = Simulador();
+    if (!s || EsPortero() || ControladoPorHumano())
+        return false;
+    const C3DPoint propia = PropiaPorteria();
+    const float largo = s->m_fMitadLargo;
+    auto cercaDelArea = [&](const C3DPoint& p) {
+        return std::fabs(p.x - propia.x) < 16.5f + kMargenAreaEntrada && std::fabs(p.x) <= largo &&
+               std::fabs(p.y) < 20.0f + kMargenAreaEntrada;
+    };
+    if (!cercaDelArea(poseedor.Posicion()) && !cercaDelArea(Posicion()) && !cercaDelArea(s->m_Balon.m_vPos))
+        return false;
+    return DistanciaSuelo(poseedor.Posicion(), propia) < DistanciaSuelo(Posicion(), propia);
+}
+
 bool CJugadorSim::EntradaDirecta()
 {
     const bool portero = EsPortero();
@@ -289,17 +311,19 @@ bool CJugadorSim::EntradaDirecta()
         return false;
     if (!portero && MarchaPorFigura()) {
         // His figure stays on its feet when one of its standing tackle records meets the ball (it
-        // is at his feet), and slides in when only a slide record reaches it.
-        if (!IniciarEntrada(12) && !IniciarEntrada(20))
+        // is at his feet), and slides in when only a slide record reaches it, unless he must stay
+        // on his feet.
+        if (!IniciarEntrada(12) && (SeQuedaDePie(*p) || !IniciarEntrada(20)))
             return false;
         m_pRivalActual = p;
         return true;
     }
     // Without a figure: met from in front he stays on his feet (a slide one time in two); from
-    // behind or the side he slides.
+    // behind or the side he slides, unless he must stay on his feet.
     const float haciaMi = AnguloDesdeVector(m_fX - p->m_fX, m_fY - p->m_fY);
     const bool deFrente = DiferenciaAngular(p->m_fRumbo, haciaMi) < kGradoEntrada * 90.0f;
-    const int tipo = portero ? 16 : (deFrente && AleatorioEntre(0, 1) != 0 ? 12 : 20);
+    const bool dePie = (deFrente && AleatorioEntre(0, 1) != 0) || SeQuedaDePie(*p);
+    const int tipo = portero ? 16 : (dePie ? 12 : 20);
     if (!IniciarEntrada(tipo))
         return false;
     m_pRivalActual = p;
@@ -310,6 +334,11 @@ bool CJugadorSim::EntradaLateral()
 {
     const bool portero = EsPortero();
     CJugadorSim* p = RivalAlAlcance(*this, portero ? kInicioPorteroPies : kInicioDeslizar);
+    // Kept on his feet: only the standing tackle, once the ball is at his foot.
+    if (p && !portero && SeQuedaDePie(*p)) {
+        EntradaDirecta();
+        return false;
+    }
     // A slide first; his figure, when none of its slide records reaches the ball, stays on its feet
     // when a standing tackle record meets it.
     if (p && (IniciarEntrada(portero ? 16 : 20) || (!portero && MarchaPorFigura() && IniciarEntrada(12))))

@@ -978,6 +978,61 @@ TEST(PaseJugador, LosDosMasCercanosDelEquipoEncimanAlPoseedor)
     }
 }
 
+// A defender the holder has got past in or at his own area stays on his feet: with the holder
+// between him and his goal he never slides in (from behind there a slide is a penalty more often
+// than it wins the ball; one started up to 3 m outside carries them both in), whether he, the holder
+// or only the ball is in or that near the area; the ball at his foot, he puts a standing tackle in.
+// Goal-side of the holder in his area, or well outside it, he slides in from the same distance.
+// Side 0's holder attacks +x, towards side 1's area (x over 36 m, |y| under 20 m).
+TEST(PaseJugador, BatidoEnSuAreaNoSeDesliza)
+{
+    struct Caso {
+        const char* nombre;
+        float xPoseedor, xEl;
+        int tipo;  // the tackle he starts: 20 a slide, 12 standing, 0 none
+    };
+    const Caso casos[] = {
+        {"beaten in his area, the ball 2 m from his foot", 42.0f, 40.0f, 0},
+        {"beaten in his area, the ball 1 m from his foot", 42.0f, 41.0f, 12},
+        {"beaten, he outside the area, the holder in it", 37.0f, 35.0f, 0},
+        {"beaten, both outside the area, the ball over its line", 35.6f, 33.6f, 0},
+        {"beaten 2.5 m short of the area, the ball 2 m from his foot", 33.5f, 31.5f, 0},
+        {"beaten 5 m short of the area, the ball 2 m from his foot", 30.5f, 28.5f, 20},
+        {"goal-side in his area, the ball 2 m from his foot", 40.0f, 43.0f, 20},
+        {"beaten outside his area, the ball 2 m from his foot", 10.0f, 8.0f, 20},
+    };
+    for (const bool figuras : {true, false}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(testing::Message() << c.nombre << (figuras ? ", as his figure" : ", as a point"));
+            PasePrueba t;
+            if (!figuras)
+                simtest::SinFiguras(*t.p.sim);
+            CBalon& b = t.p.sim->m_Balon;
+            CJugadorSim& lleva = t.pasador;
+            lleva.PonerPosicion(C3DPoint(c.xPoseedor, 0.0f, 0.0f));
+            lleva.m_fRumbo = 0.0f;
+            b.SoltarPoseedor();
+            b.ColocarEn(lleva.PuntoContacto());
+            b.PonerPoseedor(&lleva);
+            b.PonerUltimoJugador(&lleva);
+            CJugadorSim& el = t.Rival(6, c.xEl, 0.0f);
+            el.m_fRumbo = c.xEl < c.xPoseedor ? 0.0f : 3.14159265f;
+            t.nos.RecalcularTactica();
+            t.ellos.RecalcularTactica();
+            ASSERT_TRUE(el.PresionaAlPoseedor());
+            ASSERT_EQ(el.SeQuedaDePie(lleva), c.tipo != 20);
+            // Near the goal the holder attacks, his marker may first turn to pressing him (action
+            // 26), which tackles from the next tick on.
+            el.PonerAccion(24, 150);
+            for (int tick = 0; tick < 2 && el.m_nTipoEntrada == 0; ++tick) {
+                el.m_bMovido = 0;
+                el.EjecutarAccion();
+            }
+            EXPECT_EQ(el.m_nTipoEntrada, c.tipo);
+        }
+    }
+}
+
 // A presser within 6 m of the rival holding the ball goes straight for the ball at his best pace,
 // from the side or from behind as well; further off he runs to meet him on his way (the point 2 m
 // ahead of the holder, where it will be as he runs on).
