@@ -372,6 +372,12 @@ void CJugadorSim::TomarPosesion()
         if (r && r != this && r->VozEnComentario())
             r->InformarComentario(19);
     }
+    // Taken in open play, the ball is played to nobody now. Left named, the man it had been meant
+    // for (when a rival or another team-mate took it first) was sent after it again on every tick
+    // and stood where he was while the holder ran on, and a later kick of this one's that names
+    // nobody (a shot, a clearance) counted as a pass to him.
+    if (s && s->m_nEstado == CSimulador::kJuego)
+        s->m_Balon.m_pReceptorDesignado = nullptr;
 }
 
 void CJugadorSim::PerderPosesion()

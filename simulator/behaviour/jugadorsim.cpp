@@ -130,6 +130,15 @@ CJugadorSim* CompaneroALaPrimera(const CJugadorSim& yo, const C3DPoint& bp, floa
     return receptor;
 }
 
+// A kick that names nobody (a shot, a clearance, a ball into space), played first time on a ball
+// meant for a team-mate: that man is no longer its receiver, so the kick is no pass to him and he
+// does not go after it as his.
+void SinReceptorPropio(CBalon& b, const CJugadorSim& yo)
+{
+    if (b.m_pReceptorDesignado && b.m_pReceptorDesignado->m_nEquipo == yo.m_nEquipo)
+        b.m_pReceptorDesignado = nullptr;
+}
+
 // Ground distance from where the ball was last struck to a point.
 float DistanciaDesdeGolpe(const CBalon& b, const C3DPoint& p)
 {
@@ -864,6 +873,7 @@ void CJugadorSim::Despejar()
 {
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
+    SinReceptorPropio(b, *this);
     const C3DPoint bp = b.m_vPos;
     const C3DPoint propia = PropiaPorteria();
     const float sentido = -SignoJugador(propia.x);  // towards the rival goal
@@ -957,6 +967,7 @@ void CJugadorSim::Tirar()
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
     b.SoltarPoseedor();
+    SinReceptorPropio(b, *this);
     const C3DPoint bp = b.m_vPos;
     const C3DPoint rival = PorteriaRival();
     const float sentido = SignoJugador(rival.x);
@@ -1285,6 +1296,7 @@ void CJugadorSim::BalonLargo(const C3DPoint& destino, float elevacion)
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
     b.SoltarPoseedor();
+    SinReceptorPropio(b, *this);
     const C3DPoint bp = b.m_vPos;
     const float sentido = SignoJugador(PorteriaRival().x);
     const C3DPoint objetivo(destino.x, destino.y, 0.0f);

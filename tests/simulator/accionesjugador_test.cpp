@@ -693,6 +693,41 @@ TEST(AccionesJugador, QuienSueltaElBalonSigueJugando)
     }
 }
 
+// A ball played to him and taken by somebody else in open play (a rival cutting it out, a team-mate
+// getting there first) is played to nobody any more: the man it was meant for plays on at once,
+// closing the rival down or supporting the team-mate, and runs. Left named as its receiver, he was
+// sent after it again on every tick, the chase ended at once as the ball was held, and he stood
+// where he was.
+TEST(AccionesJugador, ElHombreDelPaseSigueJugandoSiOtroSeLoQueda)
+{
+    struct Caso {
+        const char* nombre;
+        bool rival;  // a rival takes it, else a team-mate
+        int esperada;
+    };
+    const Caso casos[] = {{"a rival cuts it out", true, 24}, {"a team-mate gets there first", false, 43}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        AccionesPrueba t;
+        CJugadorSim& yo = t.nos.m_aJugadores[5];
+        CJugadorSim& otro = c.rival ? t.ellos.m_aJugadores[6] : t.nos.m_aJugadores[7];
+        t.b.ColocarEn(otro.Posicion());
+        t.b.m_pReceptorDesignado = &yo;
+        t.b.m_nUltimoEquipo = 0;
+        t.b.PonerPoseedor(&otro);
+        t.b.PonerUltimoJugador(&otro);
+        EXPECT_EQ(t.b.m_pReceptorDesignado, nullptr) << "taken, it is played to nobody";
+        const C3DPoint antes = yo.Posicion();
+        for (int tick = 0; tick < 30; ++tick) {
+            yo.m_bMovido = 0;
+            yo.DecisionComputadora();
+            EXPECT_NE(yo.m_nAccion, 28) << "tick " << tick;
+        }
+        EXPECT_EQ(yo.m_nAccion, c.esperada);
+        EXPECT_GT(yo.Posicion().DistanciaXY(antes), 1.0f) << "and he runs";
+    }
+}
+
 // Going for a ball along the ground (action 28): where its path passes nearest him, while it is yet
 // to come; once it is past that point (going away from him, or across and beyond him) where he can
 // meet it further on, not where it is now, which only ever has him a step behind it. The ball rolls

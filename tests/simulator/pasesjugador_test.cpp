@@ -801,6 +801,51 @@ TEST(PaseJugador, UnDespejeApuradoSeVaAlCornerUnaVezDeCadaCinco)
     }
 }
 
+// A ball played to a team-mate and met first time by another of the side with a kick that names
+// nobody: a shot, a hurried clearance. The kick is no pass to the man the ball had been meant for,
+// and he is no longer its receiver (sent after the shot as its man, he left his place for it). A
+// rival named by the ball is not the kicker's to clear.
+TEST(PaseJugador, UnGolpeSinReceptorNoEsPaseAlQueIbaElBalon)
+{
+    const AzarIntacto azar;
+    klb_srand(2025);
+    struct Caso {
+        const char* nombre;
+        float x, y;          // the kicker, the ball at his feet
+        float rx, ry;        // a rival near him (none when rx is 0)
+        bool rivalNombrado;  // the ball was named for a rival, else for a team-mate
+    };
+    const Caso casos[] = {
+        {"a shot from 12.5 m", 40.0f, 0.0f, 0.0f, 0.0f, false},
+        {"a clearance near his own goal", -46.0f, 15.0f, -44.5f, 16.5f, false},
+        {"a shot on a ball named for a rival", 40.0f, 0.0f, 0.0f, 0.0f, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PasePrueba t;
+        CJugadorSim& yo = t.nos.m_aJugadores[2];
+        yo.PonerPosicion(C3DPoint(c.x, c.y, 0.0f));
+        yo.m_fRumbo = 0.0f;
+        yo.m_nEspera = 0;
+        if (c.rx != 0.0f)
+            t.Rival(7, c.rx, c.ry);
+        CJugadorSim& nombrado = c.rivalNombrado ? t.ellos.m_aJugadores[4] : t.receptor;
+        CBalon& b = t.BalonSuelto(C3DPoint(c.x + 0.3f, c.y, 0.11f), C3DPoint(-0.05f, 0.0f, 0.0f));
+        b.PonerUltimoJugador(&t.pasador);
+        b.m_nTicksBloqueo = 0;
+        b.m_pReceptorDesignado = &nombrado;
+        t.nos.RecalcularTactica();
+        t.ellos.RecalcularTactica();
+        const int pases = t.nos.m_nPases, tiros = t.nos.m_nTiros;
+        ASSERT_TRUE(yo.ContactoBalon());
+        ASSERT_GT(b.m_vVel.ModuloXY(), 0.3f) << "struck";
+        EXPECT_EQ(t.nos.m_nTiros - tiros, c.rx == 0.0f ? 1 : 0);
+        EXPECT_EQ(t.nos.m_nPases, pases);
+        EXPECT_EQ(t.nos.m_bPaseEnCurso, 0);
+        EXPECT_EQ(b.m_pReceptorDesignado, c.rivalNombrado ? &nombrado : nullptr);
+    }
+}
+
 }  // namespace
 
 namespace {
