@@ -702,6 +702,19 @@ void CJugadorSim::EjecutarAccion()
         // chaser kept on after his ball had gone let a pass meet more of a side than the limit.
         if (b.m_pReceptorDesignado == this)
             m_nLanzamientoPerseguido = b.m_nLanzamientos;
+        // A team-mate shapes to pass to him: he runs on to where it is aimed, at least at a run
+        // (the pass was led by the run he was making), holding his run at the rivals' offside line
+        // until the ball is played.
+        if (poseedor && poseedor != this && poseedor->m_nEquipo == m_nEquipo && b.m_pReceptorDesignado == this &&
+            poseedor->m_nFramePase > 0) {
+            C3DPoint t = poseedor->m_PaseEnCurso.objetivo;
+            const float linea = s->m_aEquipos[1 - (m_nEquipo & 1)].m_fLineaFueraJuego;
+            if (EnSentidoAtaque(t.x - linea) > 0.0f && EnSentidoAtaque(m_fX - linea) <= 0.0f)
+                t.x = linea;
+            const float rapidez = std::max(m_fVelocidad, kCarrera);
+            IrAPunto(t, 0, rapidez, rapidez, 1.0f);
+            break;
+        }
         if (poseedor || b.m_bEnManos || b.m_nLanzamientos != m_nLanzamientoPerseguido) {
             const bool nuestro = poseedor ? poseedor->m_nEquipo == m_nEquipo : !UltimoToqueRival();
             PonerAccion(EsPortero() ? 1 : (nuestro ? 43 : 24), 15);

@@ -954,6 +954,46 @@ TEST(DecisionPoseedor, ElevacionYRapidezDelPase)
     }
 }
 
+// While the holder shapes to pass to a team-mate (the ticks before the ball leaves his foot), the
+// man it is for runs on to where it is aimed, at least at a run, and stays after it; a point beyond
+// the rivals' offside line he runs to only as far as the line until the ball is played. Sent after
+// a ball that was still held, his chase ended on the tick it began, and he stood until the ball
+// left, short of a point that had been led by his run.
+TEST(DecisionPoseedor, ElReceptorSigueHaciaElPaseMientrasSeLoPreparan)
+{
+    struct Caso {
+        const char* nombre;
+        float rapidez;  // the receiver's run along +x when the pass is decided
+        float linea;    // the rivals' offside line
+    };
+    const Caso casos[] = {{"standing", 0.0f, 52.5f}, {"running on", 0.25f, 52.5f}, {"running on 1.5 m from their line", 0.25f, 13.5f}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        DecisionPrueba t;
+        t.ellos.m_fLineaFueraJuego = c.linea;
+        t.m1.PonerPosicion(C3DPoint(12.0f, 4.0f, 0.0f));
+        t.m1.m_fRumbo = 0.0f;
+        t.m1.m_fVelocidad = c.rapidez;
+        ASSERT_TRUE(t.yo.PasarAJugador(t.m1, false));
+        ASSERT_GT(t.yo.m_nFramePase, 0) << "the pass not yet struck";
+        ASSERT_EQ(t.s.m_Balon.m_pReceptorDesignado, &t.m1);
+        C3DPoint objetivo = t.yo.m_PaseEnCurso.objetivo;
+        if (objetivo.x > c.linea) {
+            objetivo.x = c.linea;
+            ASSERT_GT(t.yo.m_PaseEnCurso.objetivo.x, c.linea + 2.0f) << "aimed well beyond their line";
+        }
+        const float antes = t.m1.Posicion().DistanciaXY(objetivo);
+        ASSERT_GT(antes, 1.2f);
+        for (int tick = 0; tick < 12; ++tick) {
+            t.m1.m_bMovido = 0;
+            t.m1.DecisionComputadora();
+            EXPECT_EQ(t.m1.m_nAccion, 28) << "tick " << tick;
+            EXPECT_LE(t.m1.m_fX, c.linea + 0.05f) << "tick " << tick;
+        }
+        EXPECT_LT(t.m1.Posicion().DistanciaXY(objetivo), antes - 0.8f) << "he runs on towards it";
+    }
+}
+
 TEST(DecisionPoseedor, FueraDeJuegoAlSalirElPaseYPaseInterrumpido)
 {
     // Offside is judged where the receiver stands when the ball leaves, not when the pass is decided.
