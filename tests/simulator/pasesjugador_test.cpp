@@ -761,7 +761,10 @@ TEST(PaseJugador, UnDespejeApuradoSeVaAlCornerUnaVezDeCadaCinco)
         {"out wide: every slice goes behind", 15.0f, 0.14f, 0.26f},
         {"in front of the goal: only slices wide of the posts", 0.0f, 0.09f, 0.23f},
     };
-    constexpr int kVeces = 300;
+    // Enough of them that each band lies four and a half to six standard deviations either side of
+    // its draw's share (a fifth behind out wide, four in five of that in front of the goal, 35 in
+    // 100 over the touchline): any seed's draws pass, not only this one's.
+    constexpr int kVeces = 1000;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         PasePrueba t;
