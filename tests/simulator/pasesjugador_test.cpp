@@ -1026,13 +1026,12 @@ TEST(PaseJugador, LosDosMasCercanosDelEquipoEncimanAlPoseedor)
     }
 }
 
-// A defender the holder has got past in or at his own area stays on his feet: with the holder
-// between him and his goal he never slides in (from behind there a slide is a penalty more often
-// than it wins the ball; one started up to 3 m outside carries them both in), whether he, the holder
-// or only the ball is in or that near the area; the ball at his foot, he puts a standing tackle in.
-// Goal-side of the holder in his area, or well outside it, he slides in from the same distance.
+// A defender the holder has got past stays on his feet: with the holder between him and his goal he
+// never slides in, in or near his own area (where a slide from behind is a penalty more often than
+// it wins the ball) or anywhere else on the pitch; the ball at his foot, he puts a standing tackle
+// in. Goal-side of the holder, in his area or far from it, he slides in from the same distance.
 // Side 0's holder attacks +x, towards side 1's area (x over 36 m, |y| under 20 m).
-TEST(PaseJugador, BatidoEnSuAreaNoSeDesliza)
+TEST(PaseJugador, BatidoNoSeDesliza)
 {
     struct Caso {
         const char* nombre;
@@ -1045,9 +1044,12 @@ TEST(PaseJugador, BatidoEnSuAreaNoSeDesliza)
         {"beaten, he outside the area, the holder in it", 37.0f, 35.0f, 0},
         {"beaten, both outside the area, the ball over its line", 35.6f, 33.6f, 0},
         {"beaten 2.5 m short of the area, the ball 2 m from his foot", 33.5f, 31.5f, 0},
-        {"beaten 5 m short of the area, the ball 2 m from his foot", 30.5f, 28.5f, 20},
+        {"beaten 5 m short of the area, the ball 2 m from his foot", 30.5f, 28.5f, 0},
+        {"beaten in midfield, the ball 2 m from his foot", 10.0f, 8.0f, 0},
+        {"beaten in the holder's own half, the ball 1 m from his foot", -20.0f, -21.0f, 12},
         {"goal-side in his area, the ball 2 m from his foot", 40.0f, 43.0f, 20},
-        {"beaten outside his area, the ball 2 m from his foot", 10.0f, 8.0f, 20},
+        {"goal-side in midfield, the ball 2 m from his foot", 8.0f, 11.0f, 20},
+        {"goal-side in the holder's own half, the ball 2 m from his foot", -20.0f, -17.0f, 20},
     };
     for (const bool figuras : {true, false}) {
         for (const Caso& c : casos) {
