@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "entorno_simulador.h"
+#include "tools/simpartidos/main/recorridos.h"
 
 namespace {
 
@@ -331,6 +332,36 @@ TEST(EquipoSim, LosMetrosRecorridosSiguenAlJugadorAlRehacerElEquipo)
     EXPECT_FLOAT_EQ(e.m_aJugadores[5].m_fRecorrido, 0.0f) << "the substitute starts afresh";
     EXPECT_FLOAT_EQ(e.m_aJugadores[10].m_fRecorrido, 110.0f);
     EXPECT_EQ(e.m_aJugadores[5].m_Entrada.m_nId, 1500u);
+}
+
+TEST(EquipoSim, LosMetrosDeUnCambioSeSumanALosDelJugadorQueSale)
+{
+    // The headless matches' figure of metres per outfield player: the man substituted keeps what he
+    // ran before he went off, the substitute adds his, and the walk-out before the count starts and
+    // the goalkeepers are left out.
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CEquipoSim& e = s.m_aEquipos[0];
+    for (int lado = 0; lado < 2; ++lado)
+        for (int k = 0; k < CEquipoSim::kMaxJugadores; ++k)
+            s.m_aEquipos[lado].m_aJugadores[k].m_fRecorrido = 20.0f;  // the walk-out
+    CRecorridosPartido r;
+    r.Empezar(s);
+    for (int lado = 0; lado < 2; ++lado)
+        for (int k = 0; k < CEquipoSim::kMaxJugadores; ++k)
+            s.m_aEquipos[lado].m_aJugadores[k].m_fRecorrido += 100.0f;
+    r.Contar(s);
+    EXPECT_DOUBLE_EQ(r.Metros(), 20 * 100.0);
+    // The man in slot 5 goes off having run 100 m; his substitute runs 30 m, the others 10 m more.
+    p.control->m_aEquipos[0].m_aJugadores[5].m_nId = 1500;
+    e.CrearJugadores();
+    ASSERT_FLOAT_EQ(e.m_aJugadores[5].m_fRecorrido, 0.0f);
+    for (int lado = 0; lado < 2; ++lado)
+        for (int k = 0; k < CEquipoSim::kMaxJugadores; ++k)
+            s.m_aEquipos[lado].m_aJugadores[k].m_fRecorrido += k == 5 && lado == 0 ? 30.0f : 10.0f;
+    r.Contar(s);
+    r.Contar(s);  // nothing run since
+    EXPECT_DOUBLE_EQ(r.Metros(), 20 * 100.0 + 19 * 10.0 + 30.0);
 }
 
 TEST(PresionEquipo, CurvaPorLosToposYPorElMarcador)

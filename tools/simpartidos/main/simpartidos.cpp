@@ -72,6 +72,7 @@
 #include "tools/makeworld/clubespartido.h"
 #include "tools/makeworld/mundo.h"
 #include "tools/simgen/simgen.h"
+#include "tools/simpartidos/main/recorridos.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ struct SForma {
     // of the minutes of play; set at the first tick out of the opening state.
     double antesSaque = 0;
     bool saqueVisto = false;
-    float recorridoAntes[2][CEquipoSim::kMaxJugadores] = {};  // metres each had walked by then
+    CRecorridosPartido recorridos;  // the outfield players' metres from the first kick-off
     // The restarts of this match by kind (`ESaque`), counted as play goes from a stoppage to its
     // restart.
     uint32_t estadoAnterior = CSimulador::kSecInicio;
@@ -303,9 +304,9 @@ void MuestrearForma(const CSimulador& s, void* datos)
     if (!f.saqueVisto && s.m_nEstado != CSimulador::kSecInicio) {
         f.saqueVisto = true;
         f.antesSaque = s.m_nTickPartido > 0 ? static_cast<double>(s.m_nTickPartido - 1) : 0.0;
-        for (int lado = 0; lado < 2; ++lado)
-            for (int k = 0; k < s.m_aEquipos[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k)
-                f.recorridoAntes[lado][k] = s.m_aEquipos[lado].m_aJugadores[k].m_fRecorrido;
+        f.recorridos.Empezar(s);
+    } else if (f.saqueVisto) {
+        f.recorridos.Contar(s);
     }
     if (const int k = SaqueDeCambio(f.estadoAnterior, s.m_nEstado); k >= 0) {
         ++f.saques[k];
@@ -791,7 +792,7 @@ int main(int argc, char** argv)
         forma.faltasVistas = 0;
         forma.saqueEnCurso = forma.saqueJuego = -1;
         forma.tickReanudacion = 0;
-        std::fill(&forma.recorridoAntes[0][0], &forma.recorridoAntes[0][0] + 2 * CEquipoSim::kMaxJugadores, 0.0f);
+        forma.recorridos = CRecorridosPartido();
         sim->Cargar();
         if (dibujar) {
             sim->m_pDispositivoSinVentana = &dispositivo;
@@ -870,11 +871,10 @@ int main(int argc, char** argv)
         total.penaltis += a[7];
         total.enJuego += total_ticks > 0 ? sim->m_nTicksEnJuego / total_ticks : 0.0;
         total.minutos += total_ticks / 30.0 / 60.0;
+        total.metrosCampo += forma.recorridos.Metros();
         for (int lado = 0; lado < 2; ++lado)
-            for (int k = 1; k < e[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
-                total.metrosCampo += std::max(0.0f, e[lado].m_aJugadores[k].m_fRecorrido - forma.recorridoAntes[lado][k]);
+            for (int k = 1; k < e[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k)
                 total.minutosJugador += total_ticks / 30.0 / 60.0;
-            }
         for (int k = 0; k < 16; ++k)
             reanudaciones[k] += a[k];
         bool todas = true;
