@@ -35,6 +35,14 @@ CJugadorSim* PoseedorAcciones(const CSimulador& s)
     return s.m_Balon.m_pPoseedor;
 }
 
+// The rival of side `equipo` with the ball at his feet (not a goalkeeper holding it), or none.
+const CJugadorSim* RivalConElBalonAlPie(const CSimulador& s, int equipo)
+{
+    const CBalon& b = s.m_Balon;
+    const CJugadorSim* p = b.m_pPoseedor;
+    return p && p->m_nEquipo != equipo && !b.m_bEnManos ? p : nullptr;
+}
+
 }  // namespace
 
 void CJugadorSim::ComentarioApoyo(const CJugadorSim* poseedor)
@@ -440,13 +448,11 @@ C3DPoint CJugadorSim::VelocidadHaciaSuDestino(const CJugadorSim& p)
 
 void CJugadorSim::EncimarPoseedor()
 {
-    CSimulador* s = Simulador();
-    if (!s)
+    const CSimulador* s = Simulador();
+    const CJugadorSim* p = s ? RivalConElBalonAlPie(*s, m_nEquipo) : nullptr;
+    if (!p)
         return;
     const CBalon& b = s->m_Balon;
-    const CJugadorSim* p = b.m_pPoseedor;
-    if (!p || p->m_nEquipo == m_nEquipo || b.m_bEnManos)
-        return;
     if (b.m_vPos.Distancia(Posicion()) < kCercaParaEntrar)
         EntradaLateral();
     SalirAlPaso(PuntoDelantePoseedor(*p), VelocidadHaciaSuDestino(*p));
@@ -454,13 +460,11 @@ void CJugadorSim::EncimarPoseedor()
 
 void CJugadorSim::PresionarPoseedor()
 {
-    CSimulador* s = Simulador();
-    if (!s)
+    const CSimulador* s = Simulador();
+    const CJugadorSim* p = s ? RivalConElBalonAlPie(*s, m_nEquipo) : nullptr;
+    if (!p)
         return;
     const CBalon& b = s->m_Balon;
-    const CJugadorSim* p = b.m_pPoseedor;
-    if (!p || p->m_nEquipo == m_nEquipo || b.m_bEnManos)
-        return;
     if (DistanciaSuelo(p->Posicion(), Posicion()) >= kCercaDelPoseedor) {
         EncimarPoseedor();
         return;

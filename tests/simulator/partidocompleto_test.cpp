@@ -137,6 +137,29 @@ void TrasTickPresencia(const CSimulador& s, void* datos)
 }
 
 // A 20-minute league match between the two clubs from the world as it was made, with that seed.
+// A match between the two clubs at the home club's ground, watched in 3D without replays and
+// played headless on the test clock, of the length (the options' 0 to 3) and seed given; the
+// match and its control are the caller's and outlive the simulator.
+std::unique_ptr<CSimulador> SimuladorSinVentana(CPartido& partido, CControlPartido& control, uint16_t local,
+                                                uint16_t visitante, int32_t duracion, uint32_t semilla)
+{
+    partido.m_nLocal = local;
+    partido.m_nVisitante = visitante;
+    partido.m_nEstadio = CContextoJuego::m_pListaEquipos->GetEquipo(local)->m_nIdEstadio;
+    partido.m_nSuplentes = 5;
+    CContextoJuego::m_pPartidoActual = &partido;
+    control.CopiarOpciones();
+    control.Actualizar(true);
+    control.m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
+    control.m_Opciones.m_nDuracion = duracion;
+    control.m_Opciones.m_bRepeticiones = 0;
+    auto sim = std::make_unique<CSimulador>(&control);
+    sim->m_bSinVentana = 1;
+    sim->m_pReloj = &RelojCompleto;
+    sim->m_nSemillaPartido = semilla;
+    return sim;
+}
+
 CPresenciaPartido JugarPresencia(uint16_t local, uint16_t visitante, uint32_t semilla);
 
 class PartidoCompleto : public ::testing::Test {
@@ -414,21 +437,8 @@ CPresenciaPartido JugarPresencia(uint16_t local, uint16_t visitante, uint32_t se
     EnFormaCompleto(local);
     EnFormaCompleto(visitante);
     CPartido partido;
-    partido.m_nLocal = local;
-    partido.m_nVisitante = visitante;
-    partido.m_nEstadio = CContextoJuego::m_pListaEquipos->GetEquipo(local)->m_nIdEstadio;
-    partido.m_nSuplentes = 5;
-    CContextoJuego::m_pPartidoActual = &partido;
     CControlPartido control;
-    control.CopiarOpciones();
-    control.Actualizar(true);
-    control.m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
-    control.m_Opciones.m_nDuracion = 3;
-    control.m_Opciones.m_bRepeticiones = 0;
-    auto sim = std::make_unique<CSimulador>(&control);
-    sim->m_bSinVentana = 1;
-    sim->m_pReloj = &RelojCompleto;
-    sim->m_nSemillaPartido = semilla;
+    auto sim = SimuladorSinVentana(partido, control, local, visitante, 3, semilla);
     sim->m_pTrasTick = &TrasTickPresencia;
     sim->m_pDatosTrasTick = &presencia;
     sim->Cargar();
@@ -490,21 +500,8 @@ TEST_F(PartidoCompleto, UnaSemillaDaDosVecesElMismoPartido)
         EnFormaCompleto(local);
         EnFormaCompleto(visitante);
         CPartido partido;
-        partido.m_nLocal = local;
-        partido.m_nVisitante = visitante;
-        partido.m_nEstadio = CContextoJuego::m_pListaEquipos->GetEquipo(local)->m_nIdEstadio;
-        partido.m_nSuplentes = 5;
-        CContextoJuego::m_pPartidoActual = &partido;
         CControlPartido control;
-        control.CopiarOpciones();
-        control.Actualizar(true);
-        control.m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
-        control.m_Opciones.m_nDuracion = 0;
-        control.m_Opciones.m_bRepeticiones = 0;
-        auto sim = std::make_unique<CSimulador>(&control);
-        sim->m_bSinVentana = 1;
-        sim->m_pReloj = &RelojCompleto;
-        sim->m_nSemillaPartido = semilla;
+        auto sim = SimuladorSinVentana(partido, control, local, visitante, 0, semilla);
         sim->m_pTrasTick = &TrasTickHuella;
         sim->m_pDatosTrasTick = &h;
         sim->Cargar();
