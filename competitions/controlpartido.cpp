@@ -5,6 +5,7 @@
 #include "competitions/clavescomentario.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -1188,6 +1189,22 @@ void CControlPartido::LiquidarRapido()
     p->m_nPenaltisLocal = byte(penaltis[0]);
     p->m_nPenaltisVisitante = byte(penaltis[1]);
 
+    // One pass over each side's slots finds the present ones and those with a card or an injury
+    // (a bit for each slot), and how many cards and injuries those hold.
+    constexpr int kN = CEquipoControl::kNumJugadores;
+    unsigned presentes[2] = {}, conSucesos[2] = {};
+    int nuevas = 0;
+    for (int lado = 0; lado < 2; ++lado)
+        for (int i = 0; i < kN; ++i) {
+            const CJugadorControl& j = m_aEquipos[lado].m_aJugadores[i];
+            if (!j.Presente())
+                continue;
+            const int sucesos = (j.m_bAmonestado ? 1 : 0) + (j.m_bExpulsado ? 1 : 0) + (j.m_bLesionado ? 1 : 0);
+            presentes[lado] |= 1u << i;
+            conSucesos[lado] |= static_cast<unsigned>(sucesos != 0) << i;
+            nuevas += sucesos;
+        }
+
     // The incidents of the line-ups are rebuilt, so that settling twice gives the same record.
     auto enAlineacion = [this](uint16_t id) {
         for (const CEquipoControl& b : m_aEquipos)
@@ -1198,45 +1215,37 @@ void CControlPartido::LiquidarRapido()
     };
     // The list is sized once: the incidents of players outside the line-ups, then the line-ups'
     // cards and injuries while the list is short of its limit.
-    int conservadas = 0, nuevas = 0;
+    int conservadas = 0;
     for (const CIncidenciaPartido& i : p->m_aIncidencias)
         conservadas += !enAlineacion(i.m_nJugador);
-    for (const CEquipoControl& b : m_aEquipos)
-        for (const CJugadorControl& j : b.m_aJugadores)
-            if (j.Presente())
-                nuevas += (j.m_bAmonestado ? 1 : 0) + (j.m_bExpulsado ? 1 : 0) + (j.m_bLesionado ? 1 : 0);
     const int sitio = conservadas < CPartido::kMaxIncidencias ? CPartido::kMaxIncidencias - conservadas : 0;
     CListasLibres& libres = ListasLibres();
     CListaIncidenciasPartido incidencias;
     TomarLibre(incidencias, libres.m_aIncidencias);
     incidencias.SetSize(conservadas + (nuevas < sitio ? nuevas : sitio));
     int puestas = 0;
-    for (const CIncidenciaPartido& i : p->m_aIncidencias)
-        if (!enAlineacion(i.m_nJugador))
-            incidencias[puestas++] = i;
+    if (conservadas > 0)
+        for (const CIncidenciaPartido& i : p->m_aIncidencias)
+            if (!enAlineacion(i.m_nJugador))
+                incidencias[puestas++] = i;
     for (int lado = 0; lado < 2; ++lado) {
         CEquipoControl& b = m_aEquipos[lado];
         const uint16_t equipo = lado == 0 ? p->m_nLocal : p->m_nVisitante;
         // The side's counters go into the match in one step (slot order): straight into a record
         // that has none yet when no player holds two slots, as the step would copy them; else
         // through the step, which adds them to the entries they meet.
-        int numEntradas = 0;
-        for (CJugadorControl& j : b.m_aJugadores) {
-            if (!j.Presente())
-                continue;
-            j.m_Estadisticas.m_anContador[0] = 1;
-            ++numEntradas;
-        }
+        const int numEntradas = std::popcount(presentes[lado]);
         CListaEstadisticasJugador& lista = lado == 0 ? p->m_aEstadisticasLocal : p->m_aEstadisticasVisitante;
         TomarLibre(lista, libres.m_aEstadisticas[lado]);
         if (numEntradas > 0) {
-            // The present slots' entries in slot order, and whether each slot holds the record of
-            // its id.
+            // The present slots' entries in slot order (each slot's match counter set first), and
+            // whether each slot holds the record of its id.
             auto escribir = [&](CEstadisticasPartidoJugador* entrada) {
                 CJugador** registro = liquidados.m_apJugadores[lado];
                 bool registros = true;
-                for (const CJugadorControl& j : b.m_aJugadores)
+                for (CJugadorControl& j : b.m_aJugadores)
                     if (j.Presente()) {
+                        j.m_Estadisticas.m_anContador[0] = 1;
                         entrada->m_Estadisticas = j.m_Estadisticas;
                         entrada->m_nIdJugador = j.m_nId;
                         ++entrada;
@@ -1251,14 +1260,14 @@ void CControlPartido::LiquidarRapido()
                 liquidados.m_anNum[lado] = escribir(lista.GetDatos()) ? numEntradas : -1;
             } else {
                 // Only this way needs the entries apart first (they are cleared as they are made).
-                CEstadisticasPartidoJugador entradas[CEquipoControl::kNumJugadores];
+                CEstadisticasPartidoJugador entradas[kN];
                 escribir(entradas);
                 GuardarEstadisticasLado(*p, lado == 0, entradas, numEntradas);
             }
         }
-        for (CJugadorControl& j : b.m_aJugadores) {
-            if (!j.Presente())
-                continue;
+        // The cards and injuries of the slots that hold any, in slot order.
+        for (unsigned quedan = conSucesos[lado]; quedan != 0; quedan &= quedan - 1) {
+            const CJugadorControl& j = b.m_aJugadores[std::countr_zero(quedan)];
             auto anadir = [&](int32_t tipo, int32_t minuto) {
                 if (puestas >= incidencias.GetNum())
                     return;

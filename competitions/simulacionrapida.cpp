@@ -476,18 +476,20 @@ void CControlPartido::AnotarGol(int lado, int32_t tipo, int32_t minutoPeriodo)
     if (lado < 0 || lado > 1)
         return;
     const CEquipoControl& b = m_aEquipos[lado];
+    // Each slot's weight, 0 for an empty one: an empty slot adds nothing to the running sum, so
+    // the walk below stops where a walk over the present slots alone stops.
+    int peso[CEquipoControl::kNumJugadores];
     int W = 0;
-    for (const CJugadorControl& e : b.m_aJugadores)
-        if (e.Presente())
-            W += PesoGoleador(e);
+    for (int i = 0; i < CEquipoControl::kNumJugadores; ++i) {
+        const CJugadorControl& e = b.m_aJugadores[i];
+        peso[i] = e.Presente() ? PesoGoleador(e) : 0;
+        W += peso[i];
+    }
     for (int intento = 0; intento < kIntentosGol; ++intento) {
         const int r = DivRapida(W);
         int suma = 0;
         for (int i = 1; i < CEquipoControl::kNumJugadores; ++i) {
-            const CJugadorControl& e = b.m_aJugadores[i];
-            if (!e.Presente())
-                continue;
-            suma += PesoGoleador(e);
+            suma += peso[i];
             if (suma <= r)
                 continue;
             // The first one past the draw, or the next one after him who can score.

@@ -1,15 +1,18 @@
-// Each squad player's entry in a match's player statistics, through a small table of the entries'
-// player ids: a match names some forty players and a squad asks for twenty or so.
+// Each squad player's entry in a match's player statistics, through this thread's index of player
+// ids (a byte for every id), or for a match of very many entries a small table of their ids: a
+// match names some forty players and a squad asks for twenty or so.
 #include "core/entradaspartido.h"
+
+#include <algorithm>
+#include <vector>
 
 #include "core/jugador.h"
 
 namespace {
 
 // Open addressing, never more than half full: the table's size in bits for a match's entries.
-int BitsTablaEntradas(const CPartido& partido)
+int BitsTablaEntradas(int total)
 {
-    const int total = partido.m_aEstadisticasLocal.GetNum() + partido.m_aEstadisticasVisitante.GetNum();
     int bits = 6;
     while ((1 << bits) < 2 * total)
         ++bits;
@@ -18,31 +21,85 @@ int BitsTablaEntradas(const CPartido& partido)
 
 thread_local CEntradasCompartidas* s_pEntradasAbiertas = nullptr;
 
+// This thread's index of player ids for the entries' tables (made at its first use), and whether
+// a table holds it.
+struct CIndiceIdsEntradas {
+    std::vector<uint8_t> m_aNumero;
+    bool m_bEnUso = false;
+};
+thread_local CIndiceIdsEntradas s_IndiceIdsEntradas;
+
+// Whether a table of a match of `total` entries goes through the index: no other table holds it,
+// and a byte numbers them all.
+bool TablaPorIndice(int total)
+{
+    return total <= CTablaEntradasPartido::kMaxPorIndice && !s_IndiceIdsEntradas.m_bEnUso;
+}
+
 }  // namespace
 
 CTablaEntradasPartido::CTablaEntradasPartido(const CPartido& partido)
     : m_pPartido(&partido),
       m_apDatos{partido.m_aEstadisticasLocal.GetDatos(), partido.m_aEstadisticasVisitante.GetDatos()},
       m_anNum{partido.m_aEstadisticasLocal.GetNum(), partido.m_aEstadisticasVisitante.GetNum()},
-      m_nBits(BitsTablaEntradas(partido)),
-      m_nMascara((1u << m_nBits) - 1),
-      m_aCeldas(1 << m_nBits)
+      m_aCeldas(TablaPorIndice(m_anNum[0] + m_anNum[1]) ? 0 : 1 << BitsTablaEntradas(m_anNum[0] + m_anNum[1]))
 {
+    const int total = m_anNum[0] + m_anNum[1];
+    CIndiceIdsEntradas& indice = s_IndiceIdsEntradas;
+    if (TablaPorIndice(total)) {
+        // Numbered in order, each id's first entry keeps its number: a look-up is one read of the
+        // index and one of the numbers' table.
+        if (indice.m_aNumero.empty())
+            indice.m_aNumero.resize(size_t{1} << 16);
+        indice.m_bEnUso = true;
+        // Locals, as a byte written through the index could be any field to the compiler.
+        uint8_t* const numeros = indice.m_aNumero.data();
+        const CEstadisticasPartidoJugador** porNumero = m_apPorNumero;
+        uint16_t* marcado = m_anMarcados;
+        *porNumero = nullptr;
+        int numero = 0;
+        for (int lado = 0; lado < 2; ++lado) {
+            const CEstadisticasPartidoJugador* e = m_apDatos[lado];
+            for (const CEstadisticasPartidoJugador* fin = e + m_anNum[lado]; e != fin; ++e) {
+                *++porNumero = e;
+                ++numero;
+                const uint16_t id = e->m_nIdJugador;
+                if (numeros[id] == 0) {
+                    numeros[id] = static_cast<uint8_t>(numero);
+                    *marcado++ = id;
+                }
+            }
+        }
+        m_nMarcados = static_cast<int>(marcado - m_anMarcados);
+        m_pIndice = numeros;
+        return;
+    }
+
+    m_nBits = BitsTablaEntradas(total);
+    m_nMascara = (1u << m_nBits) - 1;
     // An id's cell holds its first entry, and a search ends at that cell or at an empty one. An
     // empty cell holds the stand-in entry, which is given the id searched for before each search:
     // the probe stops at a cell whose entry names the id, and whether it is a real one is a
     // choice, not a jump (half the squad has no entry).
-    for (uint32_t c = 0; c <= m_nMascara; ++c)
-        m_aCeldas[static_cast<int>(c)] = &m_Vacia;
-    const int local = m_anNum[0];
-    const int total = local + m_anNum[1];
-    for (int k = 0; k < total; ++k) {
-        const CEstadisticasPartidoJugador& e =
-            k < local ? partido.m_aEstadisticasLocal[k] : partido.m_aEstadisticasVisitante[k - local];
-        const int c = Celda(e.m_nIdJugador);
-        if (m_aCeldas[c] == &m_Vacia)
-            m_aCeldas[c] = &e;
+    std::fill_n(m_aCeldas.Datos(), m_nMascara + 1, &m_Vacia);
+    for (int lado = 0; lado < 2; ++lado) {
+        const CEstadisticasPartidoJugador* e = m_apDatos[lado];
+        for (const CEstadisticasPartidoJugador* fin = e + m_anNum[lado]; e != fin; ++e) {
+            const int c = Celda(e->m_nIdJugador);
+            if (m_aCeldas[c] == &m_Vacia)
+                m_aCeldas[c] = e;
+        }
     }
+}
+
+CTablaEntradasPartido::~CTablaEntradasPartido()
+{
+    if (!m_pIndice)
+        return;
+    uint8_t* const numeros = m_pIndice;
+    for (const uint16_t* id = m_anMarcados, *fin = m_anMarcados + m_nMarcados; id != fin; ++id)
+        numeros[*id] = 0;
+    s_IndiceIdsEntradas.m_bEnUso = false;
 }
 
 int CTablaEntradasPartido::Celda(uint16_t id)
@@ -54,7 +111,7 @@ int CTablaEntradasPartido::Celda(uint16_t id)
     return static_cast<int>(c);
 }
 
-const CEstadisticasPartidoJugador* CTablaEntradasPartido::Buscar(uint16_t id)
+const CEstadisticasPartidoJugador* CTablaEntradasPartido::BuscarEnCeldas(uint16_t id)
 {
     const CEstadisticasPartidoJugador* e = m_aCeldas[Celda(id)];
     // Null for the stand-in, by a mask (a compiler makes a jump of the plain choice).

@@ -11,23 +11,42 @@ class CJugador;
 // A match's entries by player id, home list first: the first entry that names an id.
 class CTablaEntradasPartido {
 public:
+    // The most entries a match may have for the table to go through this thread's index of ids.
+    static constexpr int kMaxPorIndice = 255;
+
     explicit CTablaEntradasPartido(const CPartido& partido);
+    ~CTablaEntradasPartido();
     CTablaEntradasPartido(const CTablaEntradasPartido&) = delete;
     CTablaEntradasPartido& operator=(const CTablaEntradasPartido&) = delete;
 
     // The first entry that names the id, or null when none does.
-    const CEstadisticasPartidoJugador* Buscar(uint16_t id);
+    const CEstadisticasPartidoJugador* Buscar(uint16_t id)
+    {
+        return m_pIndice ? m_apPorNumero[m_pIndice[id]] : BuscarEnCeldas(id);
+    }
     // Whether it was made of this match's lists as they stand: the same blocks of the same sizes.
     bool De(const CPartido& partido) const;
 
 private:
+    const CEstadisticasPartidoJugador* BuscarEnCeldas(uint16_t id);
     int Celda(uint16_t id);
 
     const CPartido* m_pPartido;
     const CEstadisticasPartidoJugador* m_apDatos[2];
     int m_anNum[2];
-    int m_nBits;
-    uint32_t m_nMascara;
+    // The thread's index of every id, while this table holds it: at each entry's id the number
+    // (from 1, home list first) of the first entry that names it, 0 at every other id; cleared
+    // again when the table goes. Null when the table uses its cells instead (another table holds
+    // the index, or the match has more entries than a number of the index can tell).
+    uint8_t* m_pIndice = nullptr;
+    // Each entry by its number; 0 gives null.
+    const CEstadisticasPartidoJugador* m_apPorNumero[kMaxPorIndice + 1];
+    // The ids marked in the index, to clear them whatever the lists have become since.
+    uint16_t m_anMarcados[kMaxPorIndice];
+    int m_nMarcados = 0;
+    // The cells: open addressing by id, for a table without the index.
+    int m_nBits = 0;
+    uint32_t m_nMascara = 0;
     // The stand-in entry of every empty cell (see Celda).
     CEstadisticasPartidoJugador m_Vacia;
     CBufferPila<const CEstadisticasPartidoJugador*, 64> m_aCeldas;

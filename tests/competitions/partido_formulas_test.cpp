@@ -108,6 +108,43 @@ TEST_F(FormulasPartido, ScorersFollowTheirPositionsWeights)
     EXPECT_EQ(huecos, esperados);
 }
 
+// An empty slot scores and weighs as a present one of weight nothing (a goalkeeper's position):
+// the same draws pick the same scorers whether slots 2, 5, 6 and 11 are empty or hold such
+// players, and never one of those slots.
+TEST_F(FormulasPartido, AnEmptySlotWeighsAsAPlayerOfWeightNothing)
+{
+    const std::vector<int> vacios = {2, 5, 6, 11};
+    auto goleadores = [&](bool vaciar) {
+        for (CJugador* j : Equipo(kLocal).m_aPlantilla)
+            for (int h : vacios)
+                if (j->m_nHueco == h) {
+                    j->m_nEstado = vaciar ? 3 : 0;
+                    j->m_nPosicion = 0;
+                }
+        CControlPartido control;
+        control.m_Opciones.m_nModo = COpcionesPartido::kModoSinSimulador;
+        control.CargarDesdePartido();
+        int presentes = 0;
+        for (const CJugadorControl& e : control.m_aEquipos[0].m_aJugadores)
+            presentes += e.Presente();
+        EXPECT_EQ(presentes, vaciar ? 7 : 11);
+        klb_srand(9);
+        for (int i = 0; i < 40; ++i)
+            control.AnotarGol(0, CEventoControl::kPrimeraParte, i % 45 + 1);
+        std::vector<int> huecos;
+        for (const CEventoControl& e : control.m_aEventos)
+            huecos.push_back(e.m_nGoleador - 10100);
+        return huecos;
+    };
+    const std::vector<int> conVacios = goleadores(true);
+    const std::vector<int> sinPeso = goleadores(false);
+    EXPECT_EQ(conVacios.size(), 40u);
+    EXPECT_EQ(conVacios, sinPeso);
+    for (int h : conVacios)
+        for (int v : vacios)
+            EXPECT_NE(h, v);
+}
+
 // Right forwards, left forwards and inside lefts (the last three positions) weigh 15, 15 and 12,
 // as the right winger, left winger and left midfielder put in their place: a line-up of only
 // them scores, W = 141, each by his own weight.

@@ -58,6 +58,11 @@ TEST(EntradasPartido, CadaJugadorSuPrimeraEntrada)
         {"ids 64 and 256 apart", Seguidos(3, 20, 64), Seguidos(7, 20, 256), Seguidos(3, 30, 64)},
         {"a match of 200 entries", Seguidos(1, 100, 3), Seguidos(2, 100, 3), Seguidos(1, 60, 5)},
         {"every entry the same player", std::vector<uint16_t>(40, 77), std::vector<uint16_t>(40, 77), {77, 78}},
+        // The most entries the index numbers, one more (the table's own cells), and a match far
+        // beyond it with its ids repeated.
+        {"255 entries", Seguidos(1, 200), Seguidos(150, 55), Seguidos(140, 70)},
+        {"256 entries", Seguidos(1, 200), Seguidos(150, 56), Seguidos(140, 70)},
+        {"600 entries, each id twice", Seguidos(1000, 300, 2), Seguidos(1000, 300, 2), Seguidos(990, 80, 3)},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -122,4 +127,40 @@ TEST(EntradasPartido, LaTablaAbiertaSirveASuPartidoTalComoEsta)
     }
     EXPECT_EQ(CEntradasCompartidas::Para(p), nullptr);
     comprobar(p, "none open");
+}
+
+// A table leaves nothing of its match behind for the next one: neither after its lists changed
+// while it was open, nor when a table of another match was made and gone meanwhile.
+TEST(EntradasPartido, NingunaTablaDejaRastroEnLaSiguiente)
+{
+    std::vector<std::unique_ptr<CJugador>> jugadores;
+    CLista<CJugador*> plantilla;
+    for (uint16_t id : Seguidos(1, 80)) {
+        jugadores.push_back(std::make_unique<CJugador>());
+        jugadores.back()->m_nId = id;
+        plantilla.Anadir(jugadores.back().get());
+    }
+    auto comprobar = [&](const CPartido& partido, const char* caso) {
+        SCOPED_TRACE(caso);
+        CEntradasPartido entradas(partido, plantilla);
+        for (int i = 0; i < plantilla.GetNum(); ++i)
+            EXPECT_EQ(entradas[i], PrimeraEntrada(partido, static_cast<uint16_t>(plantilla[i]->m_nId)))
+                << "player " << plantilla[i]->m_nId;
+    };
+    CPartido primero, segundo, tercero;
+    Llenar(primero.m_aEstadisticasLocal, Seguidos(1, 20));
+    Llenar(primero.m_aEstadisticasVisitante, Seguidos(21, 20));
+    Llenar(segundo.m_aEstadisticasLocal, Seguidos(41, 10));
+    Llenar(tercero.m_aEstadisticasLocal, Seguidos(61, 5));
+    {
+        CEntradasCompartidas abiertas(primero);
+        comprobar(primero, "the open table's own match");
+        comprobar(segundo, "another match while it is open");
+        // Its lists change under it: others ids, fewer of them.
+        Llenar(primero.m_aEstadisticasLocal, Seguidos(51, 3));
+        Llenar(primero.m_aEstadisticasVisitante, {});
+    }
+    comprobar(tercero, "after the open table went");
+    comprobar(segundo, "the other match again");
+    comprobar(primero, "the first match as its lists now stand");
 }
