@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "core/bufferpila.h"
-
 namespace {
 
 // Counters of the choice.
@@ -33,97 +31,77 @@ bool Valorable(const CEstadisticasPartidoJugador& e)
     return Elegible(e) && CifraMejores(e, kTarjetas) < 2 && CifraMejores(e, kLesionado) == 0;
 }
 
-// 100 x b / (a + b), 0 without a denominator (64-bit: the counters come from files).
-uint64_t CocienteMejores(uint32_t a, uint32_t b)
+// 100 x b / (a + b), 0 without a denominator.
+uint32_t CocienteMejores(uint32_t a, uint32_t b)
+{
+    const uint32_t d = a + b;
+    return d == 0 ? 0 : 100u * b / d;
+}
+
+// The same where the counters may be of any size (they come from files): in 64 bits.
+uint64_t CocienteMejoresGrande(uint32_t a, uint32_t b)
 {
     const uint64_t d = static_cast<uint64_t>(a) + b;
     return d == 0 ? 0 : 100u * static_cast<uint64_t>(b) / d;
 }
 
+// Counters below this bound keep every ratio's sum and 100 x b within 32 bits: a + b < 2^26 and
+// 100 x b < 100 x 2^25 < 2^32.
+constexpr uint32_t kCifraCorta = 1u << 25;
+
 // The mean of the four ratios: involvement against minutes, and the three pairs (0..100).
 int Valoracion(const CEstadisticasPartidoJugador& e)
 {
-    return static_cast<int>((CocienteMejores(CifraMejores(e, kMinutos), CifraMejores(e, kParticipacion)) + CocienteMejores(CifraMejores(e, 5), CifraMejores(e, 6)) + CocienteMejores(CifraMejores(e, 7), CifraMejores(e, 8)) +
-            CocienteMejores(CifraMejores(e, 9), CifraMejores(e, 10))) /
-           4);
+    const uint32_t* c = e.m_Estadisticas.m_anContador;
+    if ((c[kMinutos] | c[kParticipacion] | c[5] | c[6] | c[7] | c[8] | c[9] | c[10]) < kCifraCorta)
+        return static_cast<int>((CocienteMejores(c[kMinutos], c[kParticipacion]) + CocienteMejores(c[5], c[6]) +
+                                 CocienteMejores(c[7], c[8]) + CocienteMejores(c[9], c[10])) /
+                                4);
+    return static_cast<int>((CocienteMejoresGrande(c[kMinutos], c[kParticipacion]) +
+                             CocienteMejoresGrande(c[5], c[6]) + CocienteMejoresGrande(c[7], c[8]) +
+                             CocienteMejoresGrande(c[9], c[10])) /
+                            4);
 }
 
-// One side's list with what the choice needs of each entry, worked out once for the match's three
-// choices: his rating (-1 when he may not be rated) and his goals (counted from the goal events
-// when two ratings are first level; -1 until then).
-class CListaValorada {
-public:
-    explicit CListaValorada(const CListaEstadisticasJugador& lista)
-        : m_pEntradas(lista.GetDatos()), m_nNum(lista.GetNum()), m_aValoraciones(lista.GetNum()), m_aGoles(lista.GetNum())
-    {
-        for (int i = 0; i < m_nNum; ++i) {
-            m_aValoraciones[i] = Valorable(m_pEntradas[i]) ? Valoracion(m_pEntradas[i]) : -1;
-            m_aGoles[i] = -1;
-        }
-    }
-    CListaValorada(const CListaValorada&) = delete;
-    CListaValorada& operator=(const CListaValorada&) = delete;
-
-    int GetNum() const { return m_nNum; }
-    const CEstadisticasPartidoJugador& Entrada(int i) const { return m_pEntradas[i]; }
-    int Valor(int i) { return m_aValoraciones[i]; }
-    int Goles(const CPartido& p, int i)
-    {
-        if (m_aGoles[i] < 0)
-            m_aGoles[i] = p.GolesJugador(m_pEntradas[i].m_nIdJugador);
-        return m_aGoles[i];
-    }
-
-private:
-    const CEstadisticasPartidoJugador* m_pEntradas;
-    int m_nNum;
-    CBufferPila<int, 32> m_aValoraciones;
-    CBufferPila<int, 32> m_aGoles;
-};
-
-struct CCandidato {
-    CListaValorada* m_pLista = nullptr;  // null: nobody yet
-    int m_nIndice = 0;
+// What the three choices need of one side's list, found in one walk over it: the last eligible
+// player with more than two goals, and the side's best by rating alone (on an equal rating more
+// goals, counted from the goal events, win; on equal goals the earlier entry stays).
+struct CMejoresLado {
+    const CEstadisticasPartidoJugador* m_pHatTrick = nullptr;
+    const CEstadisticasPartidoJugador* m_pMejor = nullptr;  // null: nobody could be rated
     int m_nValoracion = 0;
-    bool m_bVisitante = false;
+    int m_nGoles = -1;  // the best's goals; -1 until a tie first asks for them
+
+    int GolesMejor(const CPartido& p)
+    {
+        if (m_nGoles < 0)
+            m_nGoles = p.GolesJugador(m_pMejor->m_nIdJugador);
+        return m_nGoles;
+    }
 };
 
-// One list's rated entries compete with the running best. `visitanteGana`:
-// on equal rating and goals an away player takes the place of a home one.
-void CompetirPorValoracion(const CPartido& p, CListaValorada& lista, bool visitante, bool visitanteGana,
-                           CCandidato& mejor)
+CMejoresLado MejoresLado(const CPartido& p, const CListaEstadisticasJugador& lista)
 {
-    const int n = lista.GetNum();
-    for (int i = 0; i < n; ++i) {
-        const int valor = lista.Valor(i);
-        if (valor < 0)
-            continue;
-        bool gana = !mejor.m_pLista || valor > mejor.m_nValoracion;
-        if (!gana && valor == mejor.m_nValoracion) {
-            const int goles = lista.Goles(p, i), golesMejor = mejor.m_pLista->Goles(p, mejor.m_nIndice);
-            if (goles != golesMejor)
-                gana = goles > golesMejor;
-            else
-                gana = visitante && !mejor.m_bVisitante && visitanteGana;
-        }
-        if (gana)
-            mejor = CCandidato{&lista, i, valor, visitante};
-    }
-}
-
-const CEstadisticasPartidoJugador* EntradaDe(const CCandidato& c)
-{
-    return c.m_pLista ? &c.m_pLista->Entrada(c.m_nIndice) : nullptr;
-}
-
-// Every eligible player with more than two goals; the last one found stays.
-const CEstadisticasPartidoJugador* HatTrick(const CListaEstadisticasJugador& lista,
-                                           const CEstadisticasPartidoJugador* actual)
-{
-    for (const CEstadisticasPartidoJugador& e : lista)
+    CMejoresLado r;
+    for (const CEstadisticasPartidoJugador& e : lista) {
         if (Elegible(e) && CifraMejores(e, kGoles) > 2)
-            actual = &e;
-    return actual;
+            r.m_pHatTrick = &e;
+        if (!Valorable(e))
+            continue;
+        const int valor = Valoracion(e);
+        if (!r.m_pMejor || valor > r.m_nValoracion) {
+            r.m_pMejor = &e;
+            r.m_nValoracion = valor;
+            r.m_nGoles = -1;
+        } else if (valor == r.m_nValoracion) {
+            const int goles = p.GolesJugador(e.m_nIdJugador);
+            if (goles > r.GolesMejor(p)) {
+                r.m_pMejor = &e;
+                r.m_nGoles = goles;
+            }
+        }
+    }
+    return r;
 }
 
 uint16_t IdDe(const CEstadisticasPartidoJugador* e)
@@ -131,14 +109,29 @@ uint16_t IdDe(const CEstadisticasPartidoJugador* e)
     return e ? e->m_nIdJugador : 0;
 }
 
-// The best of one side's list alone.
-uint16_t MejorDeLista(const CPartido& p, CListaValorada& lista, const CListaEstadisticasJugador& entradas)
+// A side's own best: its hat-trick, else its best by rating.
+uint16_t MejorDelLado(const CMejoresLado& lado)
 {
-    if (const CEstadisticasPartidoJugador* h = HatTrick(entradas, nullptr))
-        return h->m_nIdJugador;
-    CCandidato mejor;
-    CompetirPorValoracion(p, lista, false, false, mejor);
-    return IdDe(EntradaDe(mejor));
+    return IdDe(lado.m_pHatTrick ? lado.m_pHatTrick : lado.m_pMejor);
+}
+
+// The match's best by rating when both sides count. The choice runs over the home list and then the
+// away list, each entry taking the place of the running best when it rates higher, or rates the
+// same with more goals, or (an away player after a home one) rates the same with as many goals and
+// the away side won. Within the away list a later entry takes the place of an earlier one only on
+// a higher rating or more goals, so the away player who can take the home best's place is the away
+// side's own best: the choice is the home best against the away best.
+const CEstadisticasPartidoJugador* MejorPorValoracion(const CPartido& p, CMejoresLado& local,
+                                                     CMejoresLado& visitante)
+{
+    if (!local.m_pMejor || !visitante.m_pMejor)
+        return local.m_pMejor ? local.m_pMejor : visitante.m_pMejor;
+    if (visitante.m_nValoracion != local.m_nValoracion)
+        return visitante.m_nValoracion > local.m_nValoracion ? visitante.m_pMejor : local.m_pMejor;
+    const int golesVisitante = visitante.GolesMejor(p), golesLocal = local.GolesMejor(p);
+    if (golesVisitante != golesLocal)
+        return golesVisitante > golesLocal ? visitante.m_pMejor : local.m_pMejor;
+    return p.Ganador() == 2 ? visitante.m_pMejor : local.m_pMejor;
 }
 
 }  // namespace
@@ -150,26 +143,20 @@ void CPartido::ElegirMejorJugador()
     const bool cuentaLocal = ag - hg < 2;      // the home side did not lose by two or more
     const bool cuentaVisitante = hg - ag < 2;  // nor the away side
 
-    // Each entry is rated once for the three choices.
-    CListaValorada local(m_aEstadisticasLocal);
-    CListaValorada visitante(m_aEstadisticasVisitante);
+    CMejoresLado local = MejoresLado(*this, m_aEstadisticasLocal);
+    CMejoresLado visitante = MejoresLado(*this, m_aEstadisticasVisitante);
+    // A hat-trick of a side that counts comes first, the away side's before the home side's; then
+    // the ratings of the sides that count (at least one always does).
     const CEstadisticasPartidoJugador* mejor = nullptr;
-    if (cuentaLocal)
-        mejor = HatTrick(m_aEstadisticasLocal, mejor);
-    if (cuentaVisitante)
-        mejor = HatTrick(m_aEstadisticasVisitante, mejor);
-    if (!mejor) {
-        // The running best starts at the first rated entry, so that a player who
-        // could not be chosen never holds the place.
-        CCandidato c;
-        const bool visitanteGana = Ganador() == 2;
-        if (cuentaLocal)
-            CompetirPorValoracion(*this, local, false, visitanteGana, c);
-        if (cuentaVisitante)
-            CompetirPorValoracion(*this, visitante, true, visitanteGana, c);
-        mejor = EntradaDe(c);
-    }
+    if (cuentaVisitante && visitante.m_pHatTrick)
+        mejor = visitante.m_pHatTrick;
+    else if (cuentaLocal && local.m_pHatTrick)
+        mejor = local.m_pHatTrick;
+    else if (cuentaLocal && cuentaVisitante)
+        mejor = MejorPorValoracion(*this, local, visitante);
+    else
+        mejor = cuentaLocal ? local.m_pMejor : visitante.m_pMejor;
     m_nMejorJugador = IdDe(mejor);
-    m_nMejorLocal = MejorDeLista(*this, local, m_aEstadisticasLocal);
-    m_nMejorVisitante = MejorDeLista(*this, visitante, m_aEstadisticasVisitante);
+    m_nMejorLocal = MejorDelLado(local);
+    m_nMejorVisitante = MejorDelLado(visitante);
 }

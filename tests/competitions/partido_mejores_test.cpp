@@ -242,13 +242,13 @@ void Mejores(const CPartido& p, uint16_t (&ids)[3], int& empates)
 
 TEST(MejoresJugadoresEnTabla, LasTresEleccionesSonLasDeLaReferencia)
 {
-    // Matches drawn from a fixed seed: lists of 0..40 entries (the longest go past the choice's
-    // room on the stack), counters mostly small so that ratings tie often, some near the top of
-    // 32 bits, goals with their events, cards, injuries, players who left the pitch, and every
-    // score; the three choices equal the reference's.
+    // Matches drawn from a fixed seed: lists of 0..40 entries, counters mostly small so that
+    // ratings tie often, some near the top of 32 bits and some about where 100 x b outgrows 32 bits,
+    // goals with their events, cards, injuries, players who left the pitch, and every score; the
+    // three choices equal the reference's.
     std::mt19937 azar(53);
     auto hasta = [&azar](uint32_t n) { return static_cast<uint32_t>(azar() % n); };
-    int empates = 0, hatTricks = 0, grandes = 0, elegidos = 0;
+    int empates = 0, hatTricks = 0, grandes = 0, medianos = 0, elegidos = 0;
     for (int caso = 0; caso < 4000; ++caso) {
         SCOPED_TRACE(::testing::Message() << "match " << caso);
         CPartido p;
@@ -260,10 +260,16 @@ TEST(MejoresJugadoresEnTabla, LasTresEleccionesSonLasDeLaReferencia)
             const uint32_t n = hasta(10) == 0 ? hasta(41) : hasta(19);
             for (uint32_t k = 0; k < n; ++k) {
                 CEstadisticasJugador s;
-                const bool grande = hasta(40) == 0;
+                // Now and then near the top of 32 bits, or about where 100 x b leaves 32 bits
+                // (2^24 .. 2^26, on either side of the 32-bit bound 2^25).
+                const uint32_t clase = hasta(40);
+                const bool grande = clase == 0, mediano = clase == 1;
                 grandes += grande ? 1 : 0;
+                medianos += mediano ? 1 : 0;
                 for (int c : {1, 2, 5, 6, 7, 8, 9, 10})
-                    s.m_anContador[c] = grande ? UINT32_MAX - hasta(1000) * 4000000u : hasta(4);
+                    s.m_anContador[c] = grande    ? UINT32_MAX - hasta(1000) * 4000000u
+                                        : mediano ? (1u << 24) + hasta(3u << 24)
+                                                  : hasta(4);
                 s.m_anContador[4] = hasta(8) == 0 ? 1 + hasta(4) : 0;
                 s.m_anContador[12] = hasta(6) == 0 ? 1 + hasta(2) : 0;
                 s.m_anContador[13] = hasta(15) == 0 ? 1 : 0;
@@ -294,6 +300,7 @@ TEST(MejoresJugadoresEnTabla, LasTresEleccionesSonLasDeLaReferencia)
     EXPECT_GT(empates, 500);
     EXPECT_GT(hatTricks, 500);
     EXPECT_GT(grandes, 1000);
+    EXPECT_GT(medianos, 1000);
     EXPECT_GT(elegidos, 3000);
 }
 
