@@ -24,21 +24,24 @@ bool Disponible(const CJugador* j)
     return CJugador::EstadoPermiteJugar(j->m_nEstado);
 }
 
+// The state value's points for being off the transfer list (15, bit 0 of the flags clear) and off
+// the loan list (5, bit 1 clear), by those two bits.
+constexpr uint8_t kBonoListas[4] = {20, 5, 15, 0};
+
 // A player's general value with a club without an office (or with no club): ValorGeneralEn's
 // arithmetic written out for the squad walks, where the calls cost more than the sums. The state
 // value (3 animo3 + 5 animo4) / 10 + 15 off the transfer list + 5 off the loan list; the value with
 // the team (animo1 + animo2) / 2 + 18 + 2 x weeks injured, at most 99; their 70/30 mean within
 // 30..99; the general value (that mean + the four basic skills + form) / 6. Every term is a
-// non-negative byte sum, so the quotients are taken unsigned.
+// non-negative byte sum, so the quotients are taken unsigned; (70 e + 30 c) / 100 is taken as
+// (7 e + 3 c) / 10, the same quotient with numerator and divisor ten times smaller.
 inline int ValorGeneralSinOficina(const CJugador& j)
 {
-    unsigned estado = (3u * j.m_nAnimo3 + 5u * j.m_nAnimo4) / 10u;
-    estado += (j.m_nFlags & CJugador::kEnTransferibles) ? 0u : 15u;
-    estado += (j.m_nFlags & CJugador::kEnCedibles) ? 0u : 5u;
+    const unsigned estado = (3u * j.m_nAnimo3 + 5u * j.m_nAnimo4) / 10u + kBonoListas[j.m_nFlags & 3u];
     unsigned conEquipo = (static_cast<unsigned>(j.m_nAnimo1) + j.m_nAnimo2) / 2u + 18u + 2u * j.m_nSemanasLesionado;
-    conEquipo = static_cast<unsigned>(AcotarSinSalto(static_cast<int>(conEquipo), 0, 99));
-    unsigned media = (70u * estado + 30u * conEquipo) / 100u;
-    media = static_cast<unsigned>(AcotarSinSalto(static_cast<int>(media), 30, 99));
+    conEquipo = conEquipo < 99u ? conEquipo : 99u;
+    unsigned media = (7u * estado + 3u * conEquipo) / 10u;
+    media = media < 30u ? 30u : (media > 99u ? 99u : media);
     return static_cast<int>((media + static_cast<unsigned>(j.SumaBasicas()) + j.m_nForma) / 6u);
 }
 
@@ -227,21 +230,19 @@ int CEquipo::GetValorMedio() const
     if (n == 0)
         return 0;
     // A squad's players are nearly all of one club: it is looked up once for each run of players
-    // of the same club.
-    // A club without an office takes the inline form.
+    // of the same club, and a club without an office takes the inline form.
+    CJugador* const* jugadores = m_aPlantilla.GetDatos();
     int total = 0;
-    const CEquipo* club = nullptr;
-    bool conOficina = false;
-    uint32_t idClub = 0;
-    bool buscado = false;
-    for (const CJugador* j : m_aPlantilla) {
-        if (!buscado || j->m_nEquipo != idClub) {
-            idClub = j->m_nEquipo;
-            club = EquipoDeJugador(j);
-            conOficina = club && club->m_pOficina;
-            buscado = true;
+    for (int i = 0; i < n;) {
+        const uint16_t idClub = jugadores[i]->m_nEquipo;
+        const CEquipo* club = EquipoDeJugador(jugadores[i]);
+        if (club && club->m_pOficina) {
+            for (; i < n && jugadores[i]->m_nEquipo == idClub; ++i)
+                total += jugadores[i]->ValorGeneralEn(club);
+        } else {
+            for (; i < n && jugadores[i]->m_nEquipo == idClub; ++i)
+                total += ValorGeneralSinOficina(*jugadores[i]);
         }
-        total += conOficina ? j->ValorGeneralEn(club) : ValorGeneralSinOficina(*j);
     }
     return total / n;
 }

@@ -194,3 +194,69 @@ TEST_F(ValoresJugador, ValorMedioComoElValorDeCadaJugador)
     EXPECT_GT(topeAlto, 50);
     EXPECT_GT(conOficina, 50);
 }
+
+// A squad of one player is his own value: the walk's inline form against ValorGeneralEn, player by
+// player (a squad's mean can hide a value one off), over players drawn with every byte the value
+// reads over its whole range and every pair of list flags; and a few worked by hand.
+TEST_F(ValoresJugador, ElValorDeUnJugadorSoloEsSuValorGeneral)
+{
+    const struct {
+        int v, r, a, c, forma, animo12, animo34, flags, semanas;
+        int esperado;
+    } casos[] = {
+        // State (3 x 50 + 5 x 50) / 10 + 20 = 60, with the team 50 + 18 = 68: (70 x 60 + 30 x 68) /
+        // 100 = 62; (62 + 240 + 60) / 6 = 60.
+        {60, 60, 60, 60, 60, 50, 50, 0, 0, 60},
+        // On the transfer list: state 40 + 5 = 45; (70 x 45 + 30 x 68) / 100 = 51; 351 / 6 = 58.
+        {60, 60, 60, 60, 60, 50, 50, 1, 0, 58},
+        // On the loan list: state 55; (3850 + 2040) / 100 = 58; 358 / 6 = 59.
+        {60, 60, 60, 60, 60, 50, 50, 2, 0, 59},
+        // On both: state 40; (2800 + 2040) / 100 = 48; 348 / 6 = 58.
+        {60, 60, 60, 60, 60, 50, 50, 3, 0, 58},
+        // Three weeks injured: with the team 68 + 6 = 74; (4200 + 2220) / 100 = 64; 364 / 6 = 60.
+        {60, 60, 60, 60, 60, 50, 50, 0, 3, 60},
+        // Nothing at all, on both lists: state 0, with the team 18: 540 / 100 = 5, raised to 30;
+        // 30 / 6 = 5.
+        {0, 0, 0, 0, 0, 0, 0, 3, 0, 5},
+        // Contentment past its range (as a file may hold it): with the team 117 held at 99, state
+        // (600 + 1000) / 10 + 20 = 180: (12600 + 2970) / 100 = 155, held at 99; (99 + 396 + 99) / 6 = 99.
+        {99, 99, 99, 99, 99, 99, 200, 0, 0, 99},
+    };
+    for (const auto& c : casos) {
+        CEquipo& e = E(10);
+        e.m_aPlantilla.RemoveAll();
+        CJugador* j = Con(c.v, c.r, c.a, c.c, c.forma, c.animo12, c.animo34);
+        j->m_nFlags = static_cast<uint8_t>(c.flags);
+        j->m_nSemanasLesionado = static_cast<uint8_t>(c.semanas);
+        EXPECT_EQ(j->GetValorGeneral(), c.esperado) << "flags " << c.flags << ", weeks " << c.semanas;
+        EXPECT_EQ(e.GetValorMedio(), c.esperado) << "flags " << c.flags << ", weeks " << c.semanas;
+    }
+
+    std::mt19937 azar(54);
+    auto byte = [&azar](int hasta = 255) { return static_cast<uint8_t>(azar() % static_cast<unsigned>(hasta + 1)); };
+    int listas[4] = {}, topeBajo = 0, topeAlto = 0, conEquipoAlTope = 0;
+    for (int caso = 0; caso < 3000; ++caso) {
+        CEquipo& e = E(10);
+        e.m_aPlantilla.RemoveAll();
+        CJugador* j = Jugador(10, byte(3), byte(17), byte(99));
+        const bool normal = azar() % 2 == 0;
+        for (uint8_t* b : {&j->m_nVelocidad, &j->m_nResistencia, &j->m_nAgresividad, &j->m_nCalidad, &j->m_nForma,
+                           &j->m_nAnimo1, &j->m_nAnimo2, &j->m_nAnimo3, &j->m_nAnimo4})
+            *b = normal ? byte(99) : byte();
+        j->m_nFlags = byte();
+        j->m_nSemanasLesionado = normal ? byte(10) : byte();
+        const int valor = j->ValorGeneralEn(nullptr);
+        ASSERT_EQ(e.GetValorMedio(), valor) << "player " << caso;
+        ++listas[j->m_nFlags & 3];
+        const int media = j->MediaEn(nullptr);
+        const int sinTope = (70 * j->GetValorEstado() + 30 * j->ValorConEquipoEn(nullptr)) / 100;
+        topeBajo += sinTope < 30 && media == 30;
+        topeAlto += sinTope > 99 && media == 99;
+        conEquipoAlTope += j->ValorConEquipoEn(nullptr) == 99;
+    }
+    for (int l = 0; l < 4; ++l)
+        EXPECT_GT(listas[l], 500) << "list flags " << l;
+    EXPECT_GT(topeBajo, 20);
+    EXPECT_GT(topeAlto, 100);
+    EXPECT_GT(conEquipoAlTope, 100);
+}
