@@ -823,16 +823,31 @@ void CEquipo::AlineacionGuardada()
     const uint32_t limite = LimiteActual();
     uint32_t colocados = 0;
     const int n = m_aPlantilla.GetNum();
-    // In the same walk as each player's state: everyone leaves his slot, and the goalkeeper who can
-    // play with the lowest stored slot (the first of equal ones) is found.
+    const int ultimo = 11 + SuplentesPartidoActual();
+    // In the same walk as each player's state: everyone leaves his slot, the goalkeeper who can
+    // play with the lowest stored slot (the first of equal ones) is found, and the players who can
+    // play are listed in squad order by where their stored slot lies: in the eleven, on the
+    // match's bench, or neither (a slot beyond the bench, or none). Only the first two lists can
+    // take their stored slots, so the walks below read those players alone.
     int portero = -1;
     uint8_t huecoPortero = 0;
+    CBufferPila<int, 48> guardadosOnce(n);
+    CBufferPila<int, 48> guardadosBanquillo(n);
+    int numOnce = 0;
+    int numBanquillo = 0;
     CAptosPlantilla aptos(m_aPlantilla, [&](int i, CJugador* j, bool juega) {
         j->m_nHueco = kSinHueco;
-        if (j->m_nDemarcacion == 0 && juega && (portero < 0 || j->m_nHuecoGuardado < huecoPortero)) {
+        const uint8_t s = j->m_nHuecoGuardado;
+        if (j->m_nDemarcacion == 0 && juega && (portero < 0 || s < huecoPortero)) {
             portero = i;
-            huecoPortero = j->m_nHuecoGuardado;
+            huecoPortero = s;
         }
+        // Each player is written at the end of both lists and counted in the one his slot
+        // names, without a jump on it.
+        guardadosOnce[numOnce] = i;
+        numOnce += static_cast<int>(juega & (s >= 1) & (s <= kNumPuestos));
+        guardadosBanquillo[numBanquillo] = i;
+        numBanquillo += static_cast<int>(juega & (s >= 12) & (s <= ultimo));
     });
     // Everyone holds no slot.
     CHuecosTomados huecos(*this, kSinHueco);
@@ -843,26 +858,30 @@ void CEquipo::AlineacionGuardada()
     }
     // The players placed never outnumber the squad: a limit above its size is never reached and
     // nobody need be asked whether he is foreign. Everyone but the goalkeeper is still without a
-    // slot: each stored slot is taken without a jump on it.
+    // slot, so a stored slot taken frees none. In squad order, as the count against the limit
+    // decides who is placed.
     const bool limiteAlcanzable = limite <= static_cast<uint32_t>(n);
-    for (int i = 0; i < n; ++i) {
+    for (int k = 0; k < numOnce; ++k) {
+        const int i = guardadosOnce[k];
         CJugador* j = m_aPlantilla[i];
         const uint8_t s = j->m_nHuecoGuardado;
-        const bool libre = (i != portero) & (s >= 1) & (s <= kNumPuestos) & !huecos.TomadoByte(s) & aptos.Juega(i);
-        const bool extranjero = limiteAlcanzable && aptos.Extranjero(i);
-        const bool pone = libre & ((colocados < limite) | !extranjero);
-        huecos.PonerSi(j, s, pone);
-        colocados += static_cast<uint32_t>(pone & extranjero);
+        if (i == portero || huecos.TomadoByte(s))
+            continue;
+        if (limiteAlcanzable && aptos.Extranjero(i)) {
+            if (colocados >= limite)
+                continue;
+            ++colocados;
+        }
+        huecos.Poner(j, s);
     }
     RellenarOnce(*this, limite, colocados, huecos, aptos);
     CompletarOnceConAptos(*this, colocados, huecos, aptos);
-    const int ultimo = 11 + SuplentesPartidoActual();
-    // Outside the eleven everyone is still without a slot: each stored bench slot is taken without
-    // a jump on it.
-    for (int i = 0; i < n; ++i) {
-        CJugador* j = m_aPlantilla[i];
+    // Outside the eleven everyone is still without a slot (the eleven's searches may have placed
+    // a player of the bench list in it).
+    for (int k = 0; k < numBanquillo; ++k) {
+        CJugador* j = m_aPlantilla[guardadosBanquillo[k]];
         const uint8_t s = j->m_nHuecoGuardado;
-        huecos.PonerSi(j, s, !EnOnce(j) & (s >= 12) & (s <= ultimo) & !huecos.TomadoByte(s) & aptos.Juega(i));
+        huecos.PonerSi(j, s, !EnOnce(j) & !huecos.TomadoByte(s));
     }
     RellenarBanquillo(*this, true, huecos);
     Numerar(*this, huecos);
