@@ -602,14 +602,20 @@ bool CControlPartido::SinPantallas()
     CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
     const CEquipo* local = p && equipos ? equipos->GetEquipo(p->m_nLocal) : nullptr;
     const CEquipo* visitante = p && equipos ? equipos->GetEquipo(p->m_nVisitante) : nullptr;
+    return SinPantallas(local, visitante);
+}
+
+bool CControlPartido::SinPantallas(const CEquipo* local, const CEquipo* visitante)
+{
+    const CPartido* p = Partido();
     const bool humano = (local && local->EsHumano()) || (visitante && visitante->EsHumano());
     return !humano && (!p || !p->m_bVer || !CContextoJuego::m_bMostrarPartidos);
 }
 
-void CControlPartido::JugarPartidoActual()
+void CControlPartido::JugarPartidoActual(CEquipo* local, CEquipo* visitante)
 {
     CPartidoReutilizado& reutilizado = PartidoReutilizado();
-    if (!s_bReutilizar || reutilizado.m_bEnUso || !SinPantallas()) {
+    if (!s_bReutilizar || reutilizado.m_bEnUso || !SinPantallas(local, visitante)) {
         CControlPartido control;
         control.Jugar();
         return;
@@ -625,7 +631,8 @@ void CControlPartido::JugarPartidoActual()
         reutilizado.m_Control.Limpiar();
     // A match that ends by an exception leaves it to the whole clearing.
     reutilizado.m_bTrasRapido = false;
-    reutilizado.m_bTrasRapido = reutilizado.m_Control.JugarDesde(true);
+    CEquipo* const clubes[2] = {local, visitante};
+    reutilizado.m_bTrasRapido = reutilizado.m_Control.JugarDesde(&clubes);
 }
 
 void CControlPartido::SetTexto1(const char* texto)
@@ -670,10 +677,10 @@ void CControlPartido::CopiarOpciones()
 
 void CControlPartido::Jugar()
 {
-    JugarDesde(false);
+    JugarDesde(nullptr);
 }
 
-bool CControlPartido::JugarDesde(bool nuevo)
+bool CControlPartido::JugarDesde(CEquipo* const (*clubesSinPantallas)[2])
 {
     bool ligero = false;
     COpcionesPartido& principal = OpcionesPartidoPrincipal();
@@ -697,16 +704,16 @@ bool CControlPartido::JugarDesde(bool nuevo)
     };
     try {
         const CPartido* p = Partido();
-        if (SinPantallas() && nuevo) {
+        if (clubesSinPantallas) {
             // A match between computer clubs that nobody watches on a new live match: no screen, no
             // copy of the user's settings, and the line-ups only as the quick simulation reads them.
             s_bSimulacionRapida = 1;
             s_pOpcionesEnUso = &m_Opciones;
             m_Opciones.m_nModo = COpcionesPartido::kModoSinSimulador;
             ReglasDesdePartido();
-            CargarJugadoresSinPantallas();
+            CargarJugadoresSinPantallas(*clubesSinPantallas);
             CargarEventos();
-            SimularCargado();
+            SimularCargado(*clubesSinPantallas);
             ligero = true;
         } else if (SinPantallas()) {
             // The same on a live match used before: the whole load.
@@ -822,10 +829,12 @@ void CControlPartido::ReglasDesdePartido()
     const CPartido* p = Partido();
     if (!p)
         return;
+    // A record not played yet has no incidents to count.
+    const bool incidencias = !p->m_aIncidencias.IsEmpty();
     for (int i = 0; i < 2; ++i) {
         m_aEquipos[i].m_nContador = i == 0 ? p->m_nContadorLocal : p->m_nContadorVisitante;
-        m_aEquipos[i].m_nAmonestaciones = p->ContarIncidencias(i == 0 ? 1 : 2, false);
-        m_aEquipos[i].m_nLesiones = p->ContarIncidencias(i == 0 ? 1 : 2, true);
+        m_aEquipos[i].m_nAmonestaciones = incidencias ? p->ContarIncidencias(i == 0 ? 1 : 2, false) : 0;
+        m_aEquipos[i].m_nLesiones = incidencias ? p->ContarIncidencias(i == 0 ? 1 : 2, true) : 0;
     }
     m_bProrroga = p->m_bProrroga;
     m_bGolDeOro = p->m_bGolDeOro;
@@ -908,7 +917,7 @@ void CControlPartido::CargarJugadores()
     }
 }
 
-void CControlPartido::CargarJugadoresSinPantallas()
+void CControlPartido::CargarJugadoresSinPantallas(CEquipo* const (&clubes)[2])
 {
     const CPartido* p = Partido();
     // A record not played yet holds no statistics and no incidents: the new slots' zeros stand.
@@ -916,7 +925,7 @@ void CControlPartido::CargarJugadoresSinPantallas()
                                 !p->m_aIncidencias.IsEmpty());
     for (int lado = 0; lado < 2; ++lado) {
         CEquipoControl& bloque = m_aEquipos[lado];
-        const CEquipo* club = Club(lado);
+        const CEquipo* club = clubes[lado];
         bloque.m_nId = p ? (lado == 0 ? p->m_nLocal : p->m_nVisitante) : 0;
         bloque.m_bHumano = club && club->EsHumano() ? 1 : 0;
         JugadoresPorHueco enHueco;

@@ -271,7 +271,8 @@ public:
     // Plays the current match record as match play does: a match between computer clubs that
     // nobody watches on this thread's live match, used again from match to match (cleared
     // before each); any other match, or one begun while that live match is in use, on a new one.
-    static void JugarPartidoActual();
+    // The record's two clubs as match play found them (its home and away club in the team list).
+    static void JugarPartidoActual(CEquipo* local, CEquipo* visitante);
     // Whether JugarPartidoActual uses the thread's live match again (on by default); off, every
     // match gets a new one. For tests and measures.
     static void SetReutilizar(bool reutilizar);
@@ -318,6 +319,8 @@ public:
     // more. Ordinary extra time scores by it, golden goal compares both sides' draws.
     static int SorteoProrroga(int propia, int otra);
     void CalcularGoles();
+    // The same for the record's clubs as found already (home, away).
+    void CalcularGoles(CEquipo* const (&clubes)[2]);
     void AnotarGol(int lado, int32_t tipo, int32_t minutoPeriodo);
     void AmonestarJugador(int lado, int indice, int32_t minuto);
     void LesionarJugador(int lado, int indice, int32_t minuto);
@@ -354,22 +357,25 @@ public:
     bool HayHumano() const { return m_aEquipos[0].m_bHumano || m_aEquipos[1].m_bHumano; }
 
 private:
-    // Plays the current record; `nuevo`: the live match is new (or cleared), so that a match
-    // without screens loads only what the quick simulation reads. Answers whether it took that way.
-    bool JugarDesde(bool nuevo);
-    // The quick simulation of the loaded line-ups, from the first half's draws to the settlement.
-    void SimularCargado();
+    // Plays the current record. With clubs (home, away), the live match is new (or cleared) and
+    // the match one without screens between those clubs, so that it loads only what the quick
+    // simulation reads; answers whether it took that way.
+    bool JugarDesde(CEquipo* const (*clubesSinPantallas)[2]);
+    // The quick simulation of the loaded line-ups between the record's clubs, from the first
+    // half's draws to the settlement.
+    void SimularCargado(CEquipo* const (&clubes)[2]);
     void CargarJugadores();
     // The line-ups on a new live match for the quick simulation without screens: of each player
     // only what the simulation reads (id, ratings, mean, position, demarcation, passing), the
     // record's statistics and cards only when it holds any.
-    void CargarJugadoresSinPantallas();
+    void CargarJugadoresSinPantallas(CEquipo* const (&clubes)[2]);
     void CargarEventos();
     void ReglasDesdePartido();
     bool MostrarPantallas() const;
     // A match of the current record between computer clubs that nobody watches: simulated at
-    // once, with no screen.
+    // once, with no screen. The second form takes the record's clubs as found already.
     static bool SinPantallas();
+    static bool SinPantallas(const CEquipo* local, const CEquipo* visitante);
     // An end-of-period step: settle, the screens when `pantallas`, refresh.
     void PasoFinPeriodo(int tipo, bool pantallas);
     // The draws of the quick simulation.

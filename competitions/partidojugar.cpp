@@ -178,7 +178,7 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
         }
 
         CalcularAsistencia();
-        CControlPartido::JugarPartidoActual();
+        CControlPartido::JugarPartidoActual(H, A);
         m_bJugado = 1;
         ElegirMejorJugador();
 

@@ -121,14 +121,15 @@ void CControlPartido::SimularRapido()
     s_pOpcionesEnUso = &m_Opciones;
     m_Opciones.m_nModo = COpcionesPartido::kModoSinSimulador;
     CargarDesdePartido();
-    SimularCargado();
+    CEquipo* const clubes[2] = {Club(0), Club(1)};
+    SimularCargado(clubes);
 }
 
-void CControlPartido::SimularCargado()
+void CControlPartido::SimularCargado(CEquipo* const (&clubes)[2])
 {
     // First half: the goals are planned after its draws.
     SorteosParte(15, 30, 1);
-    CalcularGoles();
+    CalcularGoles(clubes);
     GolesParte(0, CEventoControl::kPrimeraParte);
     if (MostrarPantallas())
         FinPrimeraParte();
@@ -333,7 +334,12 @@ void CControlPartido::TandaPenaltis()
 
 void CControlPartido::CalcularGoles()
 {
-    CEquipo* clubes[2] = {Club(0), Club(1)};
+    CEquipo* const clubes[2] = {Club(0), Club(1)};
+    CalcularGoles(clubes);
+}
+
+void CControlPartido::CalcularGoles(CEquipo* const (&clubes)[2])
+{
     const COpciones* opciones = CContextoJuego::m_pOpciones;
     const bool q = HayHumano() && !(opciones && opciones->GetOpcion(OPCION_ALINEACION_AUTOMATICA));
 
