@@ -579,6 +579,123 @@ uint32_t UmbralParticipacion(int media)
     return klb_rand_umbral_estado(CControlPartido::UmbralAzar(200, media));
 }
 
+constexpr int kCicloTurnos = 2 * CEquipoControl::kNumJugadores;
+
+// What a period's statistics make of the line-ups before any draw: the present slots in the order
+// of their draws, the involvement's turns and the outfield list of the shots' passes, each with
+// what it draws by. It reads only each slot's id, mean, demarcation and passing, none of which
+// changes while a match is played, so it is kept with what it was made from (the live match and
+// those four of every slot) and the next period of the same line-ups takes it as it is.
+struct CHuecosPeriodo {
+    // What it was made from.
+    const CControlPartido* control;
+    struct CClave {
+        int32_t id, media, demarcacion, pase;
+    } claves[2][CEquipoControl::kNumJugadores];
+
+    // The present slots, the home side's first, each in slot order.
+    int numHuecos;
+    struct CHueco {
+        CJugadorControl* e;
+        int lado;
+        bool campo;        // not in the goalkeeper's slot
+        uint32_t parte;    // all bits for a midfielder's or forward's share in the goals
+        uint32_t rangos[3];  // the ranges of his first three draws after the share (the fourth's is the third's)
+        uint32_t valor;    // passing, taken at 0 or more
+        uint32_t resto;    // 99 - passing, taken at 0 or more
+    } huecos[kCicloTurnos];
+    uint16_t ids[kCicloTurnos];  // each present slot's player id, for the count of his goals
+
+    // The involvement's turns: home and away in turn through the slots, only the present slots'.
+    // Each with its place in the cycle (2 x slot + side: visits are counted over the whole cycle),
+    // the raw value under which its draw below 200 is under the slot's mean (at the generator
+    // state's scale), and its slot's place in the list above.
+    int tTurno[kCicloTurnos];
+    uint32_t umbrales[kCicloTurnos];
+    int huecoTurno[kCicloTurnos];
+
+    // The outfield slots (a demarcation other than goalkeeper), and whether each is a defender
+    // (all bits set).
+    int numCampo;
+    int campo[kCicloTurnos];
+    uint32_t defensas[kCicloTurnos];
+
+    // Whether it was made from the slots of `c` as they stand.
+    bool Vale(const CControlPartido& c) const
+    {
+        if (control != &c)
+            return false;
+        int32_t distinto = 0;
+        for (int lado = 0; lado < 2; ++lado)
+            for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
+                const CJugadorControl& e = c.m_aEquipos[lado].m_aJugadores[hueco];
+                const CClave& k = claves[lado][hueco];
+                distinto |= (e.m_nId ^ k.id) | (e.m_nMedia ^ k.media) | (e.m_nDemarcacion ^ k.demarcacion) |
+                            (e.m_anExtra[2] ^ k.pase);
+            }
+        return distinto == 0;
+    }
+
+    // Makes it from the slots of `c`, once a match: out of line, so that the periods' own code,
+    // run two to four times a match, stays together.
+    [[gnu::noinline]] void Hacer(CControlPartido& c)
+    {
+        control = &c;
+        for (int lado = 0; lado < 2; ++lado)
+            for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
+                const CJugadorControl& e = c.m_aEquipos[lado].m_aJugadores[hueco];
+                claves[lado][hueco] = {e.m_nId, e.m_nMedia, e.m_nDemarcacion, e.m_anExtra[2]};
+            }
+        // Both lists in one pass of the turns: the home side's present slots are the first of the
+        // slots' list, the away side's follow, so a turn's slot is the next of its side's; the
+        // same for the outfield slots.
+        int numLocales = 0, campoLocales = 0;
+        for (const CJugadorControl& e : c.m_aEquipos[0].m_aJugadores) {
+            numLocales += e.Presente() ? 1 : 0;
+            campoLocales += e.Presente() && e.m_nDemarcacion != 0 ? 1 : 0;
+        }
+        int siguiente[2] = {0, numLocales};
+        int siguienteCampo[2] = {0, campoLocales};
+        int numTurnos = 0;
+        numCampo = 0;
+        for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco)
+            for (int lado = 0; lado < 2; ++lado) {
+                CJugadorControl& e = c.m_aEquipos[lado].m_aJugadores[hueco];
+                if (!e.Presente())
+                    continue;
+                const int k = siguiente[lado]++;
+                const bool enCampo = hueco > 0;
+                const int demarcacion = e.m_nDemarcacion;
+                const bool medio = demarcacion == 2;
+                // The draws' ranges: a midfielder's 10 and 25, anyone else's 8 and 15; 5 in the
+                // field, 2 in goal.
+                const uint32_t w = enCampo ? 5u : 2u;
+                huecos[k] = {&e,
+                             lado,
+                             enCampo,
+                             enCampo && (medio || demarcacion == 3) ? 0xFFFFFFFFu : 0u,
+                             {medio ? 10u : 8u, medio ? 25u : 15u, w},
+                             static_cast<uint32_t>(NoNegativo(e.m_anExtra[2])),
+                             static_cast<uint32_t>(NoNegativo(99 - e.m_anExtra[2]))};
+                ids[k] = e.m_nId;
+                tTurno[numTurnos] = 2 * hueco + lado;
+                umbrales[numTurnos] = UmbralParticipacion(hueco == 0 ? e.m_nMedia / 2 : e.m_nMedia);
+                huecoTurno[numTurnos] = k;
+                ++numTurnos;
+                if (demarcacion != 0) {
+                    const int i = siguienteCampo[lado]++;
+                    campo[i] = k;
+                    defensas[i] = demarcacion == 1 ? 0xFFFFFFFFu : 0u;
+                    ++numCampo;
+                }
+            }
+        numHuecos = numTurnos;
+    }
+};
+
+// Plain data, so that the thread's copy starts zeroed (made from no live match) without a guard.
+thread_local CHuecosPeriodo t_HuecosPeriodo;
+
 }  // namespace
 
 void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
@@ -594,53 +711,25 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
     for (CEquipoControl& b : m_aEquipos)
         b.m_nContador += n / 30 + DivRapida(n / 5);
 
-    // The present slots, the home side's first (the order of the draws after the involvement).
-    constexpr int kCiclo = 2 * CEquipoControl::kNumJugadores;
-    struct CHueco {
-        CJugadorControl* e;
-        int t;       // place in the cycle of the involvement's turns: 2 x slot + side
-        int puntos;  // involvement points of the period
-        int goles;   // goals so far (GolesJugador of the player)
-        int tiros;
-    } huecos[kCiclo];
-    // Each present slot's player id beside the list, for the count of his goals.
-    uint16_t ids[kCiclo];
+    CHuecosPeriodo& lista = t_HuecosPeriodo;
+    if (!lista.Vale(*this))
+        lista.Hacer(*this);
+    const int numHuecos = lista.numHuecos;
+    const int numTurnos = numHuecos;
 
-    // Involvement: points handed out by turns, home and away in turn through the slots; an empty
-    // slot's turn passes without a draw. Only the present slots' turns are kept, each with its
-    // place in the cycle (visits are counted over the whole cycle), the raw value under which its
-    // draw below 200 is under the slot's mean (at the generator state's scale), and its slot.
+    // Involvement: points handed out by turns; an empty slot's turn passes without a draw. Each
+    // turn's bound beside its points of the period.
     struct CTurno {
-        int t;
         uint32_t umbral;
         int puntos;
-        int hueco;
-    } turnos[kCiclo];
-    int numTurnos = 0;
-    // Both lists in one pass of the turns: the home side's present slots are the first of the
-    // slots' list, the away side's follow, each in slot order, so a turn's slot is the next of its
-    // side's.
-    int numLocales = 0;
-    for (const CJugadorControl& e : m_aEquipos[0].m_aJugadores)
-        numLocales += e.Presente() ? 1 : 0;
-    int siguiente[2] = {0, numLocales};
-    for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco)
-        for (int lado = 0; lado < 2; ++lado) {
-            CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
-            if (!e.Presente())
-                continue;
-            const int k = siguiente[lado]++;
-            const int t = 2 * hueco + lado;
-            ids[k] = e.m_nId;
-            huecos[k] = {&e, t, 0, 0, 0};
-            turnos[numTurnos++] = {t, UmbralParticipacion(t < 2 ? e.m_nMedia / 2 : e.m_nMedia), 0, k};
-        }
-    const int numHuecos = numTurnos;
+    } turnos[kCicloTurnos];
+    for (int k = 0; k < numTurnos; ++k)
+        turnos[k] = {lista.umbrales[k], 0};
     int dados = 0;
-    for (int ciclo = 0; numTurnos > 0 && dados < n && ciclo < kVisitasParticipacion; ciclo += kCiclo) {
+    for (int ciclo = 0; numTurnos > 0 && dados < n && ciclo < kVisitasParticipacion; ciclo += kCicloTurnos) {
         // The last cycle may be cut short by the visits' limit.
         int cuantos = numTurnos;
-        while (cuantos > 0 && ciclo + turnos[cuantos - 1].t >= kVisitasParticipacion)
+        while (cuantos > 0 && ciclo + lista.tTurno[cuantos - 1] >= kVisitasParticipacion)
             --cuantos;
         // Four turns at a time, their states side by side from the one before them, while the
         // four cannot reach the period's points; the rest, and the four that may, turn by turn.
@@ -669,38 +758,29 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
                 break;
         }
     }
+    int puntos[kCicloTurnos];
     for (int k = 0; k < numTurnos; ++k)
-        huecos[turnos[k].hueco].puntos = turnos[k].puntos;
+        puntos[lista.huecoTurno[k]] = turnos[k].puntos;
 
     // Each present slot's goals so far, in one pass over the events: the ids side by side against
     // each scorer's.
-    {
-        int goles[kCiclo] = {};
-        for (const CEventoControl& ev : m_aEventos) {
-            if (ev.m_nTipo == CEventoControl::kPenalti || ev.m_bPropia)
-                continue;
-            const uint16_t goleador = ev.m_nGoleador;
-            for (int k = 0; k < numHuecos; ++k)
-                goles[k] += ids[k] == goleador ? 1 : 0;
-        }
+    int goles[kCicloTurnos] = {};
+    for (const CEventoControl& ev : m_aEventos) {
+        if (ev.m_nTipo == CEventoControl::kPenalti || ev.m_bPropia)
+            continue;
+        const uint16_t goleador = ev.m_nGoleador;
         for (int k = 0; k < numHuecos; ++k)
-            huecos[k].goles = goles[k];
+            goles[k] += lista.ids[k] == goleador ? 1 : 0;
     }
 
     const int golesPeriodo[2] = {gh, ga};
-    // The outfield slots for the shots' passes below, and whether each is a defender (all bits
-    // set), listed on the way.
-    int campoHuecos[kCiclo];
-    uint32_t defensas[kCiclo];
-    int numCampo = 0;
     const uint32_t minutos = static_cast<uint32_t>(NoNegativo(n));
     uint32_t& estado = azar.Estado();
     for (int k = 0; k < numHuecos; ++k) {
-        CHueco& h = huecos[k];
+        const CHuecosPeriodo::CHueco& h = lista.huecos[k];
         CJugadorControl& e = *h.e;
-        const int lado = h.t & 1;
         uint32_t* c = e.m_Estadisticas.m_anContador;
-        c[2] += static_cast<uint32_t>(h.puntos);  // a count of points, never below 0
+        c[2] += static_cast<uint32_t>(puntos[k]);  // a count of points, never below 0
         c[0] = 0;
         if (e.m_bExpulsado)
             c[1] = static_cast<uint32_t>(e.m_nMinutoExpulsion);
@@ -709,42 +789,29 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         else
             c[1] += minutos;
         c[3] = 0;
-        c[4] = static_cast<uint32_t>(h.goles);
-        const bool campo = h.t >= 2;
-        const int demarcacion = e.m_nDemarcacion;
-        const bool medio = demarcacion == 2;
-        // Each slot is written at the next place, which only an outfield player keeps.
-        campoHuecos[numCampo] = k;
-        defensas[numCampo] = 0u - static_cast<uint32_t>(demarcacion == 1);
-        numCampo += demarcacion != 0 ? 1 : 0;
+        c[4] = static_cast<uint32_t>(goles[k]);
         // A midfielder's or forward's share in the goals: two draws, the period's goals of his side
         // and one below 2; nobody else draws them. Then everybody's four draws. Each state comes
         // from the slot's first one, or from the one after the share's draws, in one step.
-        const uint32_t parte = 0u - static_cast<uint32_t>(campo & (medio | (demarcacion == 3)));
+        const uint32_t parte = h.parte;
         const uint32_t inicio = estado;
         {
             const int r1 = klb_rand_valor(klb_rand_salto<1>(inicio));
             const int r2 = klb_rand_valor(klb_rand_salto<2>(inicio));
-            const int a = static_cast<int>(static_cast<int64_t>(r1) * golesPeriodo[lado] / 32768);
+            const int a = static_cast<int>(static_cast<int64_t>(r1) * golesPeriodo[h.lado] / 32768);
             const int b = r2 >> 14;  // a draw below 2
             c[6] += static_cast<uint32_t>(NoNegativo(a + b)) & parte;
         }
         const uint32_t tras = (klb_rand_salto<2>(inicio) & parte) | (inicio & ~parte);
         // A draw below k (0 or more) from the state it reaches: R x k / 32768.
         auto div = [](uint32_t s, uint32_t k) { return static_cast<uint32_t>(klb_rand_valor(s)) * k >> 15; };
-        // The draws' ranges by arithmetic: a midfielder's 10 and 25, anyone else's 8 and 15; 5 in
-        // the field, 2 in goal.
-        const uint32_t m = medio ? 1u : 0u;
-        const uint32_t w = 2u + 3u * (campo ? 1u : 0u);
         // The draws are 0 or more, so a product with a negative weight (passing below 0, or above
         // 99 for the second) comes to 0 or less and adds nothing: the weights are taken at 0 or
-        // more first, and the products divided without their sign.
-        const uint32_t valor = static_cast<uint32_t>(NoNegativo(e.m_anExtra[2]));
-        const uint32_t resto = static_cast<uint32_t>(NoNegativo(99 - e.m_anExtra[2]));
-        c[7] += valor * div(klb_rand_salto<1>(tras), 8u + 2u * m) / 100u;
-        c[8] += div(klb_rand_salto<2>(tras), 15u + 10u * m) * resto / 100u;
-        c[9] += div(klb_rand_salto<3>(tras), w) * valor / 100u;
-        c[10] += div(klb_rand_salto<4>(tras), w);
+        // more, and the products divided without their sign.
+        c[7] += h.valor * div(klb_rand_salto<1>(tras), h.rangos[0]) / 100u;
+        c[8] += div(klb_rand_salto<2>(tras), h.rangos[1]) * h.resto / 100u;
+        c[9] += div(klb_rand_salto<3>(tras), h.rangos[2]) * h.valor / 100u;
+        c[10] += div(klb_rand_salto<4>(tras), h.rangos[2]);
         estado = klb_rand_salto<4>(tras);
         c[12] = static_cast<uint32_t>(e.m_bAmonestado + e.m_bExpulsado);
         c[13] = e.m_bLesionado;
@@ -753,12 +820,12 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
     }
 
     // Shots and saves: each slot's shots first reach his goals by draws below 3.
+    int tiros[kCicloTurnos] = {};
     bool tirosAlcanzados = true;  // every slot's shots reach his goals (they only grow from here)
     for (int k = 0; k < numHuecos; ++k) {
-        CHueco& h = huecos[k];
-        for (int vuelta = 0; h.tiros < h.goles && vuelta < kPasesTiros * 10; ++vuelta)
-            h.tiros += DivRapida(3);
-        tirosAlcanzados = tirosAlcanzados && h.tiros >= h.goles;
+        for (int vuelta = 0; tiros[k] < goles[k] && vuelta < kPasesTiros * 10; ++vuelta)
+            tiros[k] += DivRapida(3);
+        tirosAlcanzados = tirosAlcanzados && tiros[k] >= goles[k];
     }
     // Then passes over the outfield players (the home side's first): a defender
     // shoots on an even draw and then one below 2, the others on a draw below 2; each shot adds the
@@ -767,9 +834,9 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
     // slot's shots his goals.
     int64_t D = 0, M = 0;
     for (int pase = 0; pase < kPasesTiros; ++pase) {
-        for (int i = 0; i < numCampo; ++i) {
-            CHueco& h = huecos[campoHuecos[i]];
-            const uint32_t defensa = defensas[i];
+        for (int i = 0; i < lista.numCampo; ++i) {
+            int& t = tiros[lista.campo[i]];
+            const uint32_t defensa = lista.defensas[i];
             // Both states from the one before them, side by side.
             const uint32_t s1 = klb_rand_salto<1>(estado);
             const uint32_t s2 = klb_rand_salto<2>(estado);
@@ -779,26 +846,26 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
             const uint32_t sigue = defensa & ((r1 & 1u) - 1u);  // all bits for a defender's even draw
             const uint32_t tiro = ((r2 >> 14) & sigue) | ((r1 >> 14) & ~defensa);
             estado = (s2 & sigue) | (s1 & ~sigue);
-            h.tiros += static_cast<int>(tiro);
-            const int64_t suma = static_cast<int64_t>(h.tiros) & -static_cast<int64_t>(tiro);
+            t += static_cast<int>(tiro);
+            const int64_t suma = static_cast<int64_t>(t) & -static_cast<int64_t>(tiro);
             const int64_t lineaDefensa = -static_cast<int64_t>(defensa & 1u);
             D += suma & lineaDefensa;
             M += suma & ~lineaDefensa;
         }
         bool listo = M >= gh && D >= ga;
         for (int k = 0; k < numHuecos && listo && !tirosAlcanzados; ++k)
-            if (huecos[k].tiros < huecos[k].goles)
+            if (tiros[k] < goles[k])
                 listo = false;
         if (listo)
             break;
     }
     int total[2] = {};
     for (int k = 0; k < numHuecos; ++k) {
-        const CHueco& h = huecos[k];
-        if (h.t < 2)
+        const CHuecosPeriodo::CHueco& h = lista.huecos[k];
+        if (!h.campo)
             continue;
-        h.e->m_Estadisticas.m_anContador[5] += static_cast<uint32_t>(h.tiros);  // draws of 0 or more
-        total[h.t & 1] += h.tiros;
+        h.e->m_Estadisticas.m_anContador[5] += static_cast<uint32_t>(tiros[k]);  // draws of 0 or more
+        total[h.lado] += tiros[k];
     }
     if (total[0] < gh)
         total[0] += gh;

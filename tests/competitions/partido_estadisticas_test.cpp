@@ -222,6 +222,108 @@ TEST(EstadisticasPeriodo, LasMismasQueLasReglasLlanas)
     klb_srand(antes);
 }
 
+// One live match's counters and side counters against another's.
+void MismosContadores(const CControlPartido& rapido, const CControlPartido& llano)
+{
+    for (int lado = 0; lado < 2; ++lado) {
+        ASSERT_EQ(rapido.m_aEquipos[lado].m_nContador, llano.m_aEquipos[lado].m_nContador);
+        for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
+            const uint32_t* a = rapido.m_aEquipos[lado].m_aJugadores[hueco].m_Estadisticas.m_anContador;
+            const uint32_t* b = llano.m_aEquipos[lado].m_aJugadores[hueco].m_Estadisticas.m_anContador;
+            for (int c = 0; c < CEstadisticasJugador::kNumContadores; ++c)
+                ASSERT_EQ(a[c], b[c]) << "side " << lado << " slot " << hueco << " counter " << c;
+        }
+    }
+}
+
+// Periods one after another on the same live matches, as a match plays them. Between two periods
+// a match changes the cards, the injuries and the goals; another match on the same live match
+// changes what the line-ups hold: a slot emptied or filled, a player's mean, demarcation or
+// passing. And two live matches holding the same line-ups play in turn. Each period against the
+// plain working of the rules on a live match with the same history.
+TEST(EstadisticasPeriodo, PeriodosSeguidosComoLasReglasLlanas)
+{
+    const uint32_t antes = klb_rand_estado();
+    enum { kNada, kTarjeta, kGol, kHueco, kMedia, kDemarcacion, kPase, kOtroPartido, kNumCambios };
+    int periodos[kNumCambios] = {};  // periods played after each kind of change
+    for (uint32_t semilla = 1; semilla <= 300; ++semilla) {
+        SCOPED_TRACE(semilla);
+        // Two pairs of live matches from the same seed: the same line-ups on four live matches.
+        std::unique_ptr<CControlPartido> rapido[2], llano[2];
+        for (int i = 0; i < 2; ++i) {
+            rapido[i] = std::make_unique<CControlPartido>();
+            llano[i] = std::make_unique<CControlPartido>();
+            Inventar(*rapido[i], semilla);
+            Inventar(*llano[i], semilla);
+        }
+        std::mt19937 g(semilla * 104729u);
+        auto hasta = [&g](int n) { return static_cast<int>(g() % static_cast<uint32_t>(n)); };
+        int cual = 0;  // the pair that plays
+        for (int periodo = 0; periodo < 8; ++periodo) {
+            SCOPED_TRACE(periodo);
+            const int cambio = periodo == 0 ? kNada : hasta(kNumCambios);
+            const int lado = hasta(2), hueco = hasta(CEquipoControl::kNumJugadores);
+            const int valor = hasta(300) - 50;
+            const int minuto = hasta(90);
+            // The same change to the four live matches.
+            for (int i = 0; i < 4; ++i) {
+                CControlPartido& control = i < 2 ? *rapido[i] : *llano[i - 2];
+                CJugadorControl& e = control.m_aEquipos[lado].m_aJugadores[hueco];
+                switch (cambio) {
+                case kTarjeta:
+                    if (valor % 3 == 0)
+                        e.m_bLesionado = 1, e.m_nMinutoLesion = minuto;
+                    else if (e.m_bAmonestado)
+                        e.m_bExpulsado = 1, e.m_nMinutoExpulsion = minuto;
+                    else
+                        e.m_bAmonestado = 1, e.m_nMinutoAmonestacion = minuto;
+                    break;
+                case kGol:
+                    control.AnadirEvento(CEventoControl::kSegundaParte, 1 + minuto % 45, 0,
+                                         control.m_aEquipos[lado].m_nId, e.m_nId ? e.m_nId : 1000, 0);
+                    break;
+                case kHueco:
+                    e.m_nId = e.m_nId ? 0 : static_cast<uint16_t>(1500 + 20 * lado + hueco);
+                    break;
+                case kMedia:
+                    e.m_nMedia = valor;
+                    break;
+                case kDemarcacion:
+                    e.m_nDemarcacion = (e.m_nDemarcacion + 1 + valor % 3 + 3) % 4;
+                    break;
+                case kPase:
+                    e.m_anExtra[2] = valor;
+                    break;
+                default:
+                    break;
+                }
+            }
+            if (cambio == kOtroPartido)
+                cual = 1 - cual;
+            ++periodos[cambio];
+            constexpr int kMinutos[] = {45, 45, 15, 7, 1, 0, 600};
+            const int n = kMinutos[hasta(static_cast<int>(std::size(kMinutos)))];
+            const int gh = hasta(5) - (hasta(10) == 0 ? 3 : 0), ga = hasta(5);
+            const uint32_t semillaAzar = semilla * 2654435761u + static_cast<uint32_t>(periodo);
+            klb_srand(semillaAzar);
+            EstadisticasLlanas(*llano[cual], n, gh, ga);
+            const uint32_t estadoLlano = klb_rand_estado();
+            klb_srand(semillaAzar);
+            rapido[cual]->AcumularEstadisticas(n, gh, ga);
+            ASSERT_EQ(klb_rand_estado(), estadoLlano);
+            MismosContadores(*rapido[cual], *llano[cual]);
+            MismosContadores(*rapido[1 - cual], *llano[1 - cual]);
+            if (HasFatalFailure()) {
+                klb_srand(antes);
+                return;
+            }
+        }
+    }
+    for (int cambio = 0; cambio < kNumCambios; ++cambio)
+        EXPECT_GT(periodos[cambio], 150) << "change " << cambio;
+    klb_srand(antes);
+}
+
 }  // namespace
 
 namespace {
