@@ -138,10 +138,10 @@ void CEquipo::ProcesarResultado()
     const int nivelLocal = equipoLocal ? static_cast<int>(equipoLocal->m_nNivel) : 0;
     const int nivelVisitante = equipoVisitante ? static_cast<int>(equipoVisitante->m_nNivel) : 0;
     const int r = ValorResultado(competicion, nivelLocal, nivelVisitante, m_nId);
+    const CJugador::CTrasPartido paso(this, competicion, idCompeticion);
     // The league position goes only into the players' match records, which are kept only for a
     // league club with the statistics option on: it is looked up only then.
-    const bool registros = m_bLiga && OpcionActiva(OPCION_ESTADISTICAS) && CContextoJuego::m_pEstadisticas;
-    const int posicion = registros ? GetPosicionLiga() : 0;
+    const int posicion = paso.m_bRegistros ? GetPosicionLiga() : 0;
     const int ganador = partido->Ganador();
     const bool gana = (ganador == 1 && local) || (ganador == 2 && !local);
     const uint32_t flags = partido->m_nCambiosDia;
@@ -246,7 +246,7 @@ void CEquipo::ProcesarResultado()
         const bool amistoso = OpcionActiva(OPCION_AMISTOSO);
         for (int i = 0; i < m_aPlantilla.GetNum(); ++i) {
             CJugador* j = m_aPlantilla[i];
-            j->ProcesarPartido(this, entradas[i], posicion, competicion, idCompeticion);
+            j->ProcesarPartido(paso, entradas[i], posicion);
             if (amistoso || m_nPartidos <= 7 || m_nPartidos % 4 != 0 || j->EstaLesionado() || j->m_nForma >= 50)
                 continue;
             const bool asignado = oficina->m_pEntrenamiento &&
@@ -274,8 +274,7 @@ void CEquipo::ProcesarResultado()
             if (liga)
                 ClausulaPartidos(*this, j, false);
         }
-        for (int i = 0; i < m_aPlantilla.GetNum(); ++i)
-            m_aPlantilla[i]->ProcesarPartido(this, entradas[i], posicion, competicion, idCompeticion);
+        CJugador::ProcesarPartidoPlantilla(paso, m_aPlantilla, entradas, posicion);
         // The coach's judgement reads the squad's mean value as the players' step leaves it, and so
         // does the other club's coach after his own club's step: worked out once for both.
         if (m_pEntrenador && CValoresMediosTrasPartido::Anotando() && OpcionActiva(OPCION_MODO_ENTRENADOR)) {

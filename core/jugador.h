@@ -38,6 +38,7 @@
 class CEquipo;
 class CCompeticion;
 struct CEstadisticasPartidoJugador;
+class CEntradasPartido;
 struct CPartidoJugador;
 struct CTotalesEstadistica;
 class CNXInputStream;
@@ -342,10 +343,21 @@ public:
     // states of the current competition served. `entrada` is his entry in
     // the match (none when he took no part); `valoracion` the rating passed on.
     void ProcesarPartido(CEquipo* equipo, const CEstadisticasPartidoJugador* entrada, int valoracion);
-    // The same with the current competition and its id as the caller looked them up
-    // (CompeticionActual, IdCompeticionActual), once for the whole squad.
-    void ProcesarPartido(CEquipo* equipo, const CEstadisticasPartidoJugador* entrada, int valoracion,
-                         CCompeticion* actual, uint32_t idActual);
+    // What the post-match step of a squad looks up once for all its players.
+    struct CTrasPartido {
+        // For the players of `equipo` (may be null) after the current match, of that competition.
+        CTrasPartido(CEquipo* equipo, CCompeticion* competicion, uint32_t idCompeticion);
+        CEquipo* m_pEquipo;
+        uint32_t m_nIdCompeticion;
+        int m_nSuplentes;   // the current match's substitutes
+        bool m_bTercio;     // a friendly, or outside the team's own league and the international competitions
+        bool m_bRegistros;  // the match records are kept: a league club, the statistics option and store
+    };
+    // The same for a player of that squad.
+    void ProcesarPartido(const CTrasPartido& paso, const CEstadisticasPartidoJugador* entrada, int valoracion);
+    // The same for every player of the squad, each with his entry in the match.
+    static void ProcesarPartidoPlantilla(const CTrasPartido& paso, const CLista<CJugador*>& plantilla,
+                                         CEntradasPartido& entradas, int valoracion);
     // The form change of a match day, by his state and slot (clamped 30..99).
     void ActualizarForma();
     // The weekly step: injury time, recovery of lost skills, deferred

@@ -6,6 +6,7 @@
 #include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/enlacecompeticiones.h"
+#include "core/entradaspartido.h"
 #include "core/equipo.h"
 #include "core/estadisticas.h"
 #include "core/formato.h"
@@ -125,19 +126,81 @@ void EnviarAvisoA(CEquipo* equipo, uint32_t tipo, uint32_t jugador, uint32_t idE
         equipo->m_pOficina->Pagar(*equipo, static_cast<float>(kPagoNacionalizacion));
 }
 
+// Removes a state entry. The last one going, the list keeps its block: a player is booked and
+// serves the booking again and again over a season, and each time the list would be freed and
+// made again.
+void QuitarEstado(CLista<CEstadoCompeticion>& estados, int i)
+{
+    if (estados.GetNum() == 1)
+        estados.Vaciar();
+    else
+        estados.RemoveAt(i);
+}
+
+// After a match the states of its competition are served: a booking ends, the first suspension
+// loses a match. Most players have no state at all (see CJugador::ProcesarPartido).
+[[gnu::noinline]] void ServirEstados(CJugador& j, uint32_t actual)
+{
+    CLista<CEstadoCompeticion>& estados = j.m_aEstados;
+    int i = 0;
+    while (i < estados.GetNum() && estados[i].m_nCompeticion < actual)
+        ++i;
+    bool servido = false;
+    while (i < estados.GetNum() && estados[i].m_nCompeticion == actual) {
+        CEstadoCompeticion& e = estados[i];
+        if (e.m_nEstado == CJugador::kEstadoAmonestado) {
+            QuitarEstado(estados, i);
+            continue;
+        }
+        if (servido) {
+            ++i;
+            continue;
+        }
+        servido = true;
+        if (e.m_nValor > 1) {
+            --e.m_nValor;
+            ++i;
+            continue;
+        }
+        const bool rojaEspanola = e.m_nEstado == kEstadoRojaTemporada && EsSancionEspanola(actual);
+        QuitarEstado(estados, i);
+        if (rojaEspanola) {
+            // A red card's suspension in Spain ends in the leagues, the cup and
+            // the super cup together.
+            for (int k = estados.GetNum() - 1; k >= 0; --k)
+                if (estados[k].m_nEstado == kEstadoRojaTemporada && EsSancionEspanola(estados[k].m_nCompeticion)) {
+                    QuitarEstado(estados, k);
+                    if (k < i)
+                        --i;
+                }
+        }
+    }
+}
+
 }  // namespace
+
+CJugador::CTrasPartido::CTrasPartido(CEquipo* equipo, CCompeticion* competicion, uint32_t idCompeticion)
+    : m_pEquipo(equipo),
+      m_nIdCompeticion(idCompeticion),
+      m_nSuplentes(SuplentesPartidoActual()),
+      // Matches outside the team's own league and the international competitions weigh a third.
+      m_bTercio(equipo && (!competicion || idCompeticion == kAmistososTemporadaJugador ||
+                           (idCompeticion != equipo->m_nCompeticion && PaisDeCompeticion(competicion) != kSinPais))),
+      m_bRegistros(equipo && equipo->m_bLiga && OpcionActiva(OPCION_ESTADISTICAS) && CContextoJuego::m_pEstadisticas)
+{
+}
 
 void CJugador::ProcesarPartido(CEquipo* equipo, const CEstadisticasPartidoJugador* entrada, int valoracion)
 {
-    ProcesarPartido(equipo, entrada, valoracion, CompeticionActual(), IdCompeticionActual());
+    ProcesarPartido(CTrasPartido(equipo, CompeticionActual(), IdCompeticionActual()), entrada, valoracion);
 }
 
-void CJugador::ProcesarPartido(CEquipo* equipo, const CEstadisticasPartidoJugador* entrada, int valoracion,
-                               CCompeticion* competicion, uint32_t idActual)
+void CJugador::ProcesarPartido(const CTrasPartido& paso, const CEstadisticasPartidoJugador* entrada, int valoracion)
 {
-    const uint32_t actual = idActual;
+    CEquipo* equipo = paso.m_pEquipo;
+    const uint32_t actual = paso.m_nIdCompeticion;
     const uint32_t minutos = entrada ? entrada->m_Estadisticas.m_anContador[1] : 0;
-    if (EstaLesionado() || BuscarEstado(actual) || minutos >= 90) {
+    if (EstaLesionado() || minutos >= 90 || (!m_aEstados.IsEmpty() && BuscarEstado(actual))) {
         m_nAnimo4 = 99;
     } else if (equipo) {
         const int s = MediaBasicas();
@@ -154,62 +217,31 @@ void CJugador::ProcesarPartido(CEquipo* equipo, const CEstadisticasPartidoJugado
             delta = -7;
         if (m_nDemarcacion == 0)
             delta /= 2;
-        // Matches outside the team's own league and the international
-        // competitions weigh a third.
-        CCompeticion* c = competicion;
-        const bool amistoso = !c || actual == kAmistososTemporadaJugador;
-        if (amistoso || (actual != equipo->m_nCompeticion && PaisDeCompeticion(c) != kSinPais))
+        if (paso.m_bTercio)
             delta /= 3;
         if (m_nForma > 80)
             delta = delta * 3 / 2;
         if (minutos > 0)
             delta /= 2;
-        else if (m_nHueco > 11 + SuplentesPartidoActual())
+        else if (m_nHueco > 11 + paso.m_nSuplentes)
             delta = delta * 3 / 2;
         m_nAnimo4 = static_cast<uint8_t>(AcotarTemporadaJugador(m_nAnimo4 + delta, 0, 99));
     }
 
-    if (entrada && equipo && equipo->m_bLiga && OpcionActiva(OPCION_ESTADISTICAS) &&
-        CContextoJuego::m_pEstadisticas)
+    if (entrada && paso.m_bRegistros)
         GuardarPartido(CrearRegistroPartido(*this, *equipo, *entrada, valoracion));
 
-    // The states of the current competition are served: a booking ends, the
-    // first suspension loses a match.
     m_nEstado = 0;
     m_nValorEstado = 0;
-    int i = 0;
-    while (i < m_aEstados.GetNum() && m_aEstados[i].m_nCompeticion < actual)
-        ++i;
-    bool servido = false;
-    while (i < m_aEstados.GetNum() && m_aEstados[i].m_nCompeticion == actual) {
-        CEstadoCompeticion& e = m_aEstados[i];
-        if (e.m_nEstado == kEstadoAmonestado) {
-            m_aEstados.RemoveAt(i);
-            continue;
-        }
-        if (servido) {
-            ++i;
-            continue;
-        }
-        servido = true;
-        if (e.m_nValor > 1) {
-            --e.m_nValor;
-            ++i;
-            continue;
-        }
-        const bool rojaEspanola = e.m_nEstado == kEstadoRojaTemporada && EsSancionEspanola(actual);
-        m_aEstados.RemoveAt(i);
-        if (rojaEspanola) {
-            // A red card's suspension in Spain ends in the leagues, the cup and
-            // the super cup together.
-            for (int k = m_aEstados.GetNum() - 1; k >= 0; --k)
-                if (m_aEstados[k].m_nEstado == kEstadoRojaTemporada && EsSancionEspanola(m_aEstados[k].m_nCompeticion)) {
-                    m_aEstados.RemoveAt(k);
-                    if (k < i)
-                        --i;
-                }
-        }
-    }
+    if (!m_aEstados.IsEmpty())
+        ServirEstados(*this, actual);
+}
+
+void CJugador::ProcesarPartidoPlantilla(const CTrasPartido& paso, const CLista<CJugador*>& plantilla,
+                                        CEntradasPartido& entradas, int valoracion)
+{
+    for (int i = 0; i < plantilla.GetNum(); ++i)
+        plantilla[i]->ProcesarPartido(paso, entradas[i], valoracion);
 }
 
 void CJugador::ActualizarForma()

@@ -275,3 +275,120 @@ TEST_F(EstadoJugador, ListasYProximaTemporada)
     j->SetEquipoProximaTemporada(20, 256, false);
     EXPECT_EQ(vendedor.Cuenta(1489), 3);
 }
+
+// A squad's post-match step looks up the match's competition, substitutes and statistics option
+// once for all its players: each player is left as his own step, which looks them up itself,
+// leaves him, whatever the competition. One squad goes through the team's step, a copy of it
+// (the same players in another club of the same standing) player by player.
+TEST_F(EstadoJugador, ElPasoDelEquipoDejaACadaJugadorComoElSuyo)
+{
+    Competiciones({Comp(1000, true, 22), Comp(1001, true, 22), Comp(3000, false, 22), Comp(4000, false, 22),
+                   Comp(5000, false, 0xFFFF), Comp(1100, true, 30), Comp(8000, false, 22)});
+    E(20).m_nCompeticion = 1000;
+    E(20).m_bLiga = 1;
+    E(10).m_nNivel = E(20).m_nNivel = 4;
+    // Each player: demarcation, mean, form, slot, minutes played (-1 no entry), injured, and the
+    // states he carries in (competition, code, value).
+    struct Perfil {
+        int demarcacion, media, forma, hueco, minutos;
+        bool lesionado;
+        std::vector<CEstadoCompeticion> estados;
+    };
+    const std::vector<Perfil> perfiles = {
+        {2, 70, 70, 5, 90, false, {}},
+        {2, 70, 85, 8, 30, false, {}},
+        {2, 84, 70, 13, -1, false, {}},
+        {2, 60, 70, 15, -1, false, {}},
+        {1, 70, 90, 20, -1, false, {}},
+        {0, 70, 70, 14, -1, false, {}},
+        {3, 70, 70, 3, -1, true, {}},
+        {2, 70, 70, 6, 90, false, {{1000, 6, 1}, {1100, 6, 1}, {3000, 6, 1}, {5000, 6, 1}, {8000, 6, 1}}},
+        {2, 70, 70, 7, 90, false, {{1000, 6, 1}}},
+        {2, 70, 70, 16, -1, false, {{1000, 2, 2}, {1001, 6, 1}, {3000, 2, 1}, {8000, 2, 2}}},
+        {2, 70, 70, 12, -1, false, {{1000, 2, 1}, {1001, 2, 1}, {3000, 2, 1}, {4000, 2, 1}, {5000, 2, 1}}},
+    };
+    // The fourth player, a reserve weaker than the team (-5) in slot 15, shows which rules applied.
+    struct Caso {
+        uint32_t competicion;  // 0: none current
+        int suplentes;
+        bool estadisticas;
+        int animoReserva;
+    };
+    const Caso casos[] = {
+        {1000, 5, false, 75},  // the team's league
+        {1000, 3, true, 73},   // beyond the bench: half as much again
+        {1001, 5, true, 79},   // another league of its country: a third
+        {3000, 5, false, 79},  // a cup
+        {5000, 3, false, 73},  // an international competition weighs in full
+        {1100, 5, true, 79},   // a foreign league
+        {8000, 5, false, 79},  // the friendlies
+        {0, 5, false, 79},     // no competition
+        {0, 3, true, 79},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "competition " << c.competicion << ", " << c.suplentes
+                                        << " substitutes" << (c.estadisticas ? ", statistics" : ""));
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_ESTADISTICAS, c.estadisticas ? 1 : 0);
+        CContextoJuego::m_pEstadisticas->Iniciar();
+        E(10).m_aPlantilla.RemoveAll();
+        E(20).m_aPlantilla.RemoveAll();
+        CContextoJuego::m_pCompeticionActual = c.competicion ? Competicion(c.competicion) : nullptr;
+        CPartido& partido = Partido(10, 20, 2, 1);
+        partido.m_nSuplentes = static_cast<uint8_t>(c.suplentes);
+        std::vector<CJugador*> delEquipo, propios;
+        std::vector<CEstadisticasPartidoJugador> entradas;
+        for (const Perfil& p : perfiles)
+            for (uint32_t equipo : {10u, 20u}) {
+                CJugador* j = Jugador(equipo, p.demarcacion, 9, p.media);
+                j->m_nForma = static_cast<uint8_t>(p.forma);
+                j->m_nHueco = static_cast<uint8_t>(p.hueco);
+                j->m_nAnimo4 = 80;
+                if (p.lesionado)
+                    j->m_Lesion.m_nSemanas = j->m_Lesion.m_nTotal = 2;
+                for (const CEstadoCompeticion& e : p.estados)
+                    j->m_aEstados.Anadir(e);
+                (equipo == 10 ? delEquipo : propios).push_back(j);
+                if (equipo == 10 && p.minutos >= 0) {
+                    CEstadisticasPartidoJugador e;
+                    e.m_nIdJugador = static_cast<uint16_t>(j->m_nId);
+                    e.m_Estadisticas.m_anContador[0] = 1;
+                    e.m_Estadisticas.m_anContador[1] = static_cast<uint32_t>(p.minutos);
+                    partido.m_aEstadisticasLocal.Anadir(e);
+                }
+            }
+        E(10).ProcesarResultado();
+        for (size_t i = 0; i < perfiles.size(); ++i) {
+            CEstadisticasPartidoJugador e;
+            e.m_nIdJugador = static_cast<uint16_t>(propios[i]->m_nId);
+            e.m_Estadisticas.m_anContador[0] = 1;
+            e.m_Estadisticas.m_anContador[1] = static_cast<uint32_t>(perfiles[i].minutos);
+            propios[i]->ProcesarPartido(&E(20), perfiles[i].minutos >= 0 ? &e : nullptr, 0);
+        }
+        for (size_t i = 0; i < perfiles.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "player " << i);
+            const CJugador* a = delEquipo[i];
+            const CJugador* b = propios[i];
+            EXPECT_EQ(a->m_nAnimo4, b->m_nAnimo4);
+            EXPECT_EQ(a->m_nEstado, b->m_nEstado);
+            EXPECT_EQ(a->m_nValorEstado, b->m_nValorEstado);
+            ASSERT_EQ(a->m_aEstados.GetNum(), b->m_aEstados.GetNum());
+            for (int k = 0; k < a->m_aEstados.GetNum(); ++k) {
+                EXPECT_EQ(a->m_aEstados[k].m_nCompeticion, b->m_aEstados[k].m_nCompeticion);
+                EXPECT_EQ(a->m_aEstados[k].m_nEstado, b->m_aEstados[k].m_nEstado);
+                EXPECT_EQ(a->m_aEstados[k].m_nValor, b->m_aEstados[k].m_nValor);
+            }
+            EXPECT_EQ(a->TieneEstadisticas(), b->TieneEstadisticas());
+        }
+        EXPECT_EQ(delEquipo[3]->m_nAnimo4, c.animoReserva);
+        if (c.estadisticas && c.competicion != 0) {
+            EXPECT_TRUE(delEquipo[0]->TieneEstadisticas());
+        }
+        // A list emptied by the match takes a state again.
+        if (c.competicion == 1000) {
+            ASSERT_TRUE(delEquipo[8]->m_aEstados.IsEmpty());
+            delEquipo[8]->PonerEstadoCompeticion(6, 1, 3000);
+            EXPECT_EQ(Estados(delEquipo[8], 3000), (std::vector<std::pair<int, int>>{{6, 1}}));
+        }
+    }
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_ESTADISTICAS, 0);
+}
