@@ -603,16 +603,16 @@ struct CHuecosPeriodo {
         uint32_t rangos[3];  // the ranges of his first three draws after the share (the fourth's is the third's)
         uint32_t valor;    // passing, taken at 0 or more
         uint32_t resto;    // 99 - passing, taken at 0 or more
+        int turno;         // his place in the turns' list below
     } huecos[kCicloTurnos];
     uint16_t ids[kCicloTurnos];  // each present slot's player id, for the count of his goals
 
     // The involvement's turns: home and away in turn through the slots, only the present slots'.
     // Each with its place in the cycle (2 x slot + side: visits are counted over the whole cycle),
     // the raw value under which its draw below 200 is under the slot's mean (at the generator
-    // state's scale), and its slot's place in the list above.
+    // state's scale).
     int tTurno[kCicloTurnos];
     uint32_t umbrales[kCicloTurnos];
-    int huecoTurno[kCicloTurnos];
 
     // The outfield slots (a demarcation other than goalkeeper), and whether each is a defender
     // (all bits set).
@@ -676,11 +676,11 @@ struct CHuecosPeriodo {
                              enCampo && (medio || demarcacion == 3) ? 0xFFFFFFFFu : 0u,
                              {medio ? 10u : 8u, medio ? 25u : 15u, w},
                              static_cast<uint32_t>(NoNegativo(e.m_anExtra[2])),
-                             static_cast<uint32_t>(NoNegativo(99 - e.m_anExtra[2]))};
+                             static_cast<uint32_t>(NoNegativo(99 - e.m_anExtra[2])),
+                             numTurnos};
                 ids[k] = e.m_nId;
                 tTurno[numTurnos] = 2 * hueco + lado;
                 umbrales[numTurnos] = UmbralParticipacion(hueco == 0 ? e.m_nMedia / 2 : e.m_nMedia);
-                huecoTurno[numTurnos] = k;
                 ++numTurnos;
                 if (demarcacion != 0) {
                     const int i = siguienteCampo[lado]++;
@@ -758,9 +758,6 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
                 break;
         }
     }
-    int puntos[kCicloTurnos];
-    for (int k = 0; k < numTurnos; ++k)
-        puntos[lista.huecoTurno[k]] = turnos[k].puntos;
 
     // Each present slot's goals so far, in one pass over the events: the ids side by side against
     // each scorer's.
@@ -773,14 +770,18 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
             goles[k] += lista.ids[k] == goleador ? 1 : 0;
     }
 
-    const int golesPeriodo[2] = {gh, ga};
+    // The share's draw below the period's goals of a side, R x goals / 32768, is truncated toward
+    // zero: with R of 0 or more the product is below 0 only for goals below 0, where adding 32767
+    // before the arithmetic shift takes it up to the next whole value as the division does.
+    const int64_t golesPeriodo[2] = {gh, ga};
+    const int64_t redondeo[2] = {gh < 0 ? 32767 : 0, ga < 0 ? 32767 : 0};
     const uint32_t minutos = static_cast<uint32_t>(NoNegativo(n));
     uint32_t& estado = azar.Estado();
     for (int k = 0; k < numHuecos; ++k) {
         const CHuecosPeriodo::CHueco& h = lista.huecos[k];
         CJugadorControl& e = *h.e;
         uint32_t* c = e.m_Estadisticas.m_anContador;
-        c[2] += static_cast<uint32_t>(puntos[k]);  // a count of points, never below 0
+        c[2] += static_cast<uint32_t>(turnos[h.turno].puntos);  // a count of points, never below 0
         c[0] = 0;
         if (e.m_bExpulsado)
             c[1] = static_cast<uint32_t>(e.m_nMinutoExpulsion);
@@ -798,7 +799,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         {
             const int r1 = klb_rand_valor(klb_rand_salto<1>(inicio));
             const int r2 = klb_rand_valor(klb_rand_salto<2>(inicio));
-            const int a = static_cast<int>(static_cast<int64_t>(r1) * golesPeriodo[h.lado] / 32768);
+            const int a = static_cast<int>((r1 * golesPeriodo[h.lado] + redondeo[h.lado]) >> 15);
             const int b = r2 >> 14;  // a draw below 2
             c[6] += static_cast<uint32_t>(NoNegativo(a + b)) & parte;
         }
@@ -820,19 +821,24 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
     }
 
     // Shots and saves: each slot's shots first reach his goals by draws below 3.
-    int tiros[kCicloTurnos] = {};
+    int tiros[kCicloTurnos];
     bool tirosAlcanzados = true;  // every slot's shots reach his goals (they only grow from here)
     for (int k = 0; k < numHuecos; ++k) {
-        for (int vuelta = 0; tiros[k] < goles[k] && vuelta < kPasesTiros * 10; ++vuelta)
-            tiros[k] += DivRapida(3);
-        tirosAlcanzados = tirosAlcanzados && tiros[k] >= goles[k];
+        int t = 0;
+        if (goles[k] > 0) {
+            for (int vuelta = 0; t < goles[k] && vuelta < kPasesTiros * 10; ++vuelta)
+                t += DivRapida(3);
+            tirosAlcanzados = tirosAlcanzados && t >= goles[k];
+        }
+        tiros[k] = t;
     }
     // Then passes over the outfield players (the home side's first): a defender
     // shoots on an even draw and then one below 2, the others on a draw below 2; each shot adds the
     // player's shots so far to his line's count. The passes end once the midfielders' and
     // forwards' count reaches the home goals, the defenders' the away goals, and every present
     // slot's shots his goals.
-    int64_t D = 0, M = 0;
+    // The midfielders' and forwards' count, then the defenders'.
+    int64_t lineas[2] = {};
     for (int pase = 0; pase < kPasesTiros; ++pase) {
         for (int i = 0; i < lista.numCampo; ++i) {
             int& t = tiros[lista.campo[i]];
@@ -847,12 +853,9 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
             const uint32_t tiro = ((r2 >> 14) & sigue) | ((r1 >> 14) & ~defensa);
             estado = (s2 & sigue) | (s1 & ~sigue);
             t += static_cast<int>(tiro);
-            const int64_t suma = static_cast<int64_t>(t) & -static_cast<int64_t>(tiro);
-            const int64_t lineaDefensa = -static_cast<int64_t>(defensa & 1u);
-            D += suma & lineaDefensa;
-            M += suma & ~lineaDefensa;
+            lineas[defensa & 1u] += static_cast<int64_t>(t) & -static_cast<int64_t>(tiro);
         }
-        bool listo = M >= gh && D >= ga;
+        bool listo = lineas[0] >= gh && lineas[1] >= ga;
         for (int k = 0; k < numHuecos && listo && !tirosAlcanzados; ++k)
             if (tiros[k] < goles[k])
                 listo = false;

@@ -303,7 +303,8 @@ TEST(EstadisticasPeriodo, PeriodosSeguidosComoLasReglasLlanas)
             ++periodos[cambio];
             constexpr int kMinutos[] = {45, 45, 15, 7, 1, 0, 600};
             const int n = kMinutos[hasta(static_cast<int>(std::size(kMinutos)))];
-            const int gh = hasta(5) - (hasta(10) == 0 ? 3 : 0), ga = hasta(5);
+            // Goals of a period, now and then below 0 as a golden goal's draws may give them.
+            const int gh = hasta(5) - (hasta(8) == 0 ? 4 : 0), ga = hasta(5) - (hasta(8) == 0 ? 4 : 0);
             const uint32_t semillaAzar = semilla * 2654435761u + static_cast<uint32_t>(periodo);
             klb_srand(semillaAzar);
             EstadisticasLlanas(*llano[cual], n, gh, ga);
