@@ -293,6 +293,14 @@ void CJugadorControl::LimpiarTrasRapido()
     LimpiarSucesos();
 }
 
+void CJugadorControl::PrepararCargaRapida()
+{
+    if (m_pszNombre || m_pszDemarcacion)
+        Limpiar();
+    else
+        LimpiarSucesos();
+}
+
 void CJugadorControl::LimpiarSucesos()
 {
     m_nPosicion = 0;
@@ -625,10 +633,14 @@ void CControlPartido::JugarPartidoActual(CEquipo* local, CEquipo* visitante)
         explicit CEnUso(bool& enUso) : m_bEnUso(enUso) { m_bEnUso = true; }
         ~CEnUso() { m_bEnUso = false; }
     } enUso(reutilizado.m_bEnUso);
-    if (reutilizado.m_bTrasRapido)
-        reutilizado.m_Control.LimpiarTrasRapido();
-    else
+    // After a quick match without screens the next one's set-up writes again all that the last
+    // one wrote (the record's rules and weather, the sides' counters and ids, every slot, the
+    // events, the mode, and with the goals the plan): only a match without a record, which sets up
+    // none of that, needs the clearing.
+    if (!reutilizado.m_bTrasRapido)
         reutilizado.m_Control.Limpiar();
+    else if (!Partido())
+        reutilizado.m_Control.LimpiarTrasRapido();
     // A match that ends by an exception leaves it to the whole clearing.
     reutilizado.m_bTrasRapido = false;
     CEquipo* const clubes[2] = {local, visitante};
@@ -920,7 +932,7 @@ void CControlPartido::CargarJugadores()
 void CControlPartido::CargarJugadoresSinPantallas(CEquipo* const (&clubes)[2])
 {
     const CPartido* p = Partido();
-    // A record not played yet holds no statistics and no incidents: the new slots' zeros stand.
+    // A record not played yet holds no statistics and no incidents: the cleared slots' zeros stand.
     const bool registro = p && (!p->m_aEstadisticasLocal.IsEmpty() || !p->m_aEstadisticasVisitante.IsEmpty() ||
                                 !p->m_aIncidencias.IsEmpty());
     for (int lado = 0; lado < 2; ++lado) {
@@ -937,6 +949,7 @@ void CControlPartido::CargarJugadoresSinPantallas(CEquipo* const (&clubes)[2])
                 e.Vaciar();
                 continue;
             }
+            e.PrepararCargaRapida();
             e.m_nId = static_cast<uint16_t>(j->m_nId);
             e.m_pJugador = j;
             e.m_anExtra[2] = j->m_nPase;

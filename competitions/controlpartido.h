@@ -134,6 +134,11 @@ public:
     // The same for a slot that a quick match without screens filled on a new live match: such a
     // slot holds a text or positions only when it was emptied.
     void LimpiarTrasRapido();
+    // The part of that clearing which the quick load of a player into the slot does not write
+    // again (it writes his id, record, ratings, mean, passing, position and demarcation): an
+    // emptied slot goes back to a new one, any other has its flags, minutes, warnings and
+    // statistics cleared.
+    void PrepararCargaRapida();
 
 private:
     // The values, statistics and flags of an empty slot (texts and positions aside).
@@ -270,7 +275,8 @@ public:
     void Jugar();
     // Plays the current match record as match play does: a match between computer clubs that
     // nobody watches on this thread's live match, used again from match to match (cleared
-    // before each); any other match, or one begun while that live match is in use, on a new one.
+    // before each, or after a quick match set up over what it left); any other match, or one
+    // begun while that live match is in use, on a new one.
     // The record's two clubs as match play found them (its home and away club in the team list).
     static void JugarPartidoActual(CEquipo* local, CEquipo* visitante);
     // Whether JugarPartidoActual uses the thread's live match again (on by default); off, every
@@ -357,17 +363,19 @@ public:
     bool HayHumano() const { return m_aEquipos[0].m_bHumano || m_aEquipos[1].m_bHumano; }
 
 private:
-    // Plays the current record. With clubs (home, away), the live match is new (or cleared) and
-    // the match one without screens between those clubs, so that it loads only what the quick
-    // simulation reads; answers whether it took that way.
+    // Plays the current record. With clubs (home, away), the live match is new (or cleared, or
+    // left by a quick match without screens) and the match one without screens between those
+    // clubs, so that it loads only what the quick simulation reads; answers whether it took that
+    // way.
     bool JugarDesde(CEquipo* const (*clubesSinPantallas)[2]);
     // The quick simulation of the loaded line-ups between the record's clubs, from the first
     // half's draws to the settlement.
     void SimularCargado(CEquipo* const (&clubes)[2]);
     void CargarJugadores();
-    // The line-ups on a new live match for the quick simulation without screens: of each player
-    // only what the simulation reads (id, ratings, mean, position, demarcation, passing), the
-    // record's statistics and cards only when it holds any.
+    // The line-ups on a new live match for the quick simulation without screens, or on one whose
+    // last match was such a quick match: of each player only what the simulation reads (id,
+    // ratings, mean, position, demarcation, passing), the record's statistics and cards only when
+    // it holds any, each slot cleared of what that last match wrote in it.
     void CargarJugadoresSinPantallas(CEquipo* const (&clubes)[2]);
     void CargarEventos();
     void ReglasDesdePartido();

@@ -357,6 +357,8 @@ protected:
             std::vector<uint32_t> antes;
             Squad(*local, antes);
             Squad(*visitante, antes);
+            if (m_bLimpiarAntes && !humano)
+                CControlPartido::Reutilizado().Limpiar();
             p.Jugar(true, false);
             // The record keeps no block of its per-match lists once the match is over.
             EXPECT_EQ(p.m_aIncidencias.GetDatos(), nullptr) << "match " << i;
@@ -373,6 +375,8 @@ protected:
             }
             huellas.push_back(h);
             m_nUltimoLocal = humano ? 0 : p.m_nLocal;
+            if (m_bDescribir && reutilizar && !humano)
+                m_aDescripciones.push_back(Describir(CControlPartido::Reutilizado()));
             // The reused live match after its match, given the short clearing, is a new one.
             if (m_bLimpiezaCorta && reutilizar && !humano) {
                 CControlPartido& vivo = CControlPartido::Reutilizado();
@@ -402,6 +406,9 @@ protected:
 
     static constexpr int kPartidos = 240;
     bool m_bLimpiezaCorta = false;  // check the short clearing after each match on the reused live match
+    bool m_bLimpiarAntes = false;   // the reused live match cleared whole before each of its matches
+    bool m_bDescribir = false;      // the reused live match described after each of its matches
+    std::vector<std::string> m_aDescripciones;
     std::string m_sNuevo;           // a new live match, described
     int m_nLimpiezasCortas = 0;
     int m_nSinNombre = 0;           // players of those matches loaded without their names
@@ -450,6 +457,29 @@ TEST_F(PartidoReutilizadoEnTabla, LaLimpiezaCortaDejaUnoNuevo)
     EXPECT_GE(m_nGolDeOro, 3);
     EXPECT_GT(m_nExpulsiones, 0);
     EXPECT_GT(m_nLesiones, 0);
+}
+
+// A quick match without screens set up over what the last one left on the reused live match
+// leaves it as the same match set up on a cleared one: field by field and text by text after every
+// match of the table, with the same records, players and generator.
+TEST_F(PartidoReutilizadoEnTabla, SinLimpiarAntesQuedaComoLimpiandolo)
+{
+    m_bDescribir = true;
+    const std::vector<CHuella> sinLimpiar = JugarTabla(true);
+    const std::vector<std::string> dejados = m_aDescripciones;
+    m_aDescripciones.clear();
+    m_bLimpiarAntes = true;
+    const std::vector<CHuella> limpiando = JugarTabla(true);
+    EXPECT_GE(m_nGolDeOro, 3);
+    EXPECT_GT(m_nExpulsiones, 0);
+    EXPECT_GT(m_nLesiones, 0);
+    ASSERT_EQ(dejados.size(), m_aDescripciones.size());
+    EXPECT_GT(dejados.size(), static_cast<size_t>(kPartidos) / 2);
+    for (size_t i = 0; i < dejados.size(); ++i)
+        EXPECT_EQ(dejados[i], m_aDescripciones[i]) << "match " << i;
+    ASSERT_EQ(sinLimpiar.size(), limpiando.size());
+    for (size_t i = 0; i < sinLimpiar.size(); ++i)
+        EXPECT_EQ(sinLimpiar[i], limpiando[i]) << "match " << i;
 }
 
 }  // namespace
