@@ -605,14 +605,20 @@ struct CHuecosPeriodo {
         uint32_t resto;    // 99 - passing, taken at 0 or more
         int turno;         // his place in the turns' list below
     } huecos[kCicloTurnos];
-    uint16_t ids[kCicloTurnos];  // each present slot's player id, for the count of his goals
+    // Each present slot's player id, for the count of his goals; 0 past the last (the count runs
+    // over the whole row, and what it gives there is not read).
+    uint16_t ids[kCicloTurnos];
 
     // The involvement's turns: home and away in turn through the slots, only the present slots'.
     // Each with its place in the cycle (2 x slot + side: visits are counted over the whole cycle),
-    // the raw value under which its draw below 200 is under the slot's mean (at the generator
-    // state's scale).
+    // and the raw value under which its draw below 200 is under the slot's mean (at the generator
+    // state's scale) beside its points, 0 here: a period copies the whole row and counts in it.
     int tTurno[kCicloTurnos];
-    uint32_t umbrales[kCicloTurnos];
+    struct CTurno {
+        uint32_t umbral;
+        int puntos;
+    };
+    std::array<CTurno, kCicloTurnos> turnos;
 
     // The outfield slots (a demarcation other than goalkeeper), and whether each is a defender
     // (all bits set).
@@ -680,7 +686,8 @@ struct CHuecosPeriodo {
                              numTurnos};
                 ids[k] = e.m_nId;
                 tTurno[numTurnos] = 2 * hueco + lado;
-                umbrales[numTurnos] = UmbralParticipacion(hueco == 0 ? e.m_nMedia / 2 : e.m_nMedia);
+                turnos[static_cast<size_t>(numTurnos)] = {
+                    UmbralParticipacion(hueco == 0 ? e.m_nMedia / 2 : e.m_nMedia), 0};
                 ++numTurnos;
                 if (demarcacion != 0) {
                     const int i = siguienteCampo[lado]++;
@@ -690,6 +697,8 @@ struct CHuecosPeriodo {
                 }
             }
         numHuecos = numTurnos;
+        for (int k = numHuecos; k < kCicloTurnos; ++k)
+            ids[k] = 0;
     }
 };
 
@@ -719,12 +728,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
 
     // Involvement: points handed out by turns; an empty slot's turn passes without a draw. Each
     // turn's bound beside its points of the period.
-    struct CTurno {
-        uint32_t umbral;
-        int puntos;
-    } turnos[kCicloTurnos];
-    for (int k = 0; k < numTurnos; ++k)
-        turnos[k] = {lista.umbrales[k], 0};
+    std::array<CHuecosPeriodo::CTurno, kCicloTurnos> turnos = lista.turnos;
     int dados = 0;
     for (int ciclo = 0; numTurnos > 0 && dados < n && ciclo < kVisitasParticipacion; ciclo += kCicloTurnos) {
         // The last cycle may be cut short by the visits' limit.
@@ -766,7 +770,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         if (ev.m_nTipo == CEventoControl::kPenalti || ev.m_bPropia)
             continue;
         const uint16_t goleador = ev.m_nGoleador;
-        for (int k = 0; k < numHuecos; ++k)
+        for (int k = 0; k < kCicloTurnos; ++k)
             goles[k] += lista.ids[k] == goleador ? 1 : 0;
     }
 
