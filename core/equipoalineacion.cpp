@@ -606,29 +606,17 @@ void CompletarOnceConAptos(CEquipo& equipo, uint32_t& colocados, CHuecosTomados&
 class CLibresPorDemarcacion {
 public:
     explicit CLibresPorDemarcacion(const CEquipo& equipo)
-        : m_aJugadores(equipo.GetNumJugadores()), m_aValores(equipo.GetNumJugadores())
+        : m_nNum(equipo.GetNumJugadores()), m_aJugadores(kNumDemarcaciones * m_nNum),
+          m_aValores(kNumDemarcaciones * m_nNum)
     {
-        // The players who are not free (or of no demarcation) go to a fifth group after the four,
-        // so that no player's place is decided by a jump.
-        const int n = equipo.GetNumJugadores();
-        CBufferPila<uint8_t, 48> grupos(n);
-        int cuenta[kNumDemarcaciones + 1] = {};
-        for (int i = 0; i < n; ++i) {
-            const CJugador* j = equipo.m_aPlantilla[i];
-            const bool libre = (j->m_nHueco == kSinHueco) & (j->m_nDemarcacion < kNumDemarcaciones);
-            const int g = kNumDemarcaciones - static_cast<int>(libre) * (kNumDemarcaciones - j->m_nDemarcacion);
-            grupos[i] = static_cast<uint8_t>(g);
-            ++cuenta[g];
-        }
-        m_anInicio[0] = 0;
+        // One walk: each group has room for the whole squad (group d from d * m_nNum on), each
+        // free player goes to the end of his own, and only the free players' values are worked out.
         for (int d = 0; d < kNumDemarcaciones; ++d)
-            m_anInicio[d + 1] = m_anInicio[d] + cuenta[d];
-        int siguiente[kNumDemarcaciones + 1];
-        for (int d = 0; d <= kNumDemarcaciones; ++d)
-            siguiente[d] = m_anInicio[d];
-        for (int i = 0; i < n; ++i) {
-            CJugador* j = equipo.m_aPlantilla[i];
-            const int k = siguiente[grupos[i]]++;
+            m_anFin[d] = d * m_nNum;
+        for (CJugador* j : equipo.m_aPlantilla) {
+            if (j->m_nHueco != kSinHueco || j->m_nDemarcacion >= kNumDemarcaciones)
+                continue;
+            const int k = m_anFin[j->m_nDemarcacion]++;
             m_aJugadores[k] = j;
             m_aValores[k] = Valor(j);
         }
@@ -647,7 +635,7 @@ public:
         // is taken without a jump on it.
         int mejor = -1;
         int valorMejor = -1;
-        for (int k = m_anInicio[demarcacion]; k < m_anInicio[demarcacion + 1]; ++k) {
+        for (int k = demarcacion * m_nNum; k < m_anFin[demarcacion]; ++k) {
             const int v = m_aValores[k];
             const int toma = -static_cast<int>(Libre(k) & (v >= valorMejor));
             mejor ^= (mejor ^ k) & toma;
@@ -658,7 +646,7 @@ public:
         valorMejor = 9999;
         for (int paso = 1; paso <= 3; ++paso) {
             const int d = (demarcacion - paso + 4) % 4;
-            for (int k = m_anInicio[d]; k < m_anInicio[d + 1]; ++k) {
+            for (int k = d * m_nNum; k < m_anFin[d]; ++k) {
                 const int v = m_aValores[k];
                 const int toma = -static_cast<int>(Libre(k) & (v < valorMejor));
                 mejor ^= (mejor ^ k) & toma;
@@ -674,9 +662,10 @@ private:
     static constexpr int kNumDemarcaciones = 4;
     bool Libre(int k) { return m_aJugadores[k]->m_nHueco == kSinHueco; }
 
-    CBufferPila<CJugador*, 48> m_aJugadores;  // the four groups, then the players not free
-    CBufferPila<int, 48> m_aValores;
-    int m_anInicio[kNumDemarcaciones + 1];
+    int m_nNum;
+    CBufferPila<CJugador*, kNumDemarcaciones * 48> m_aJugadores;
+    CBufferPila<int, kNumDemarcaciones * 48> m_aValores;
+    int m_anFin[kNumDemarcaciones];  // where each group ends
 };
 
 // The still-free bench slots, by the demarcation each wants.
