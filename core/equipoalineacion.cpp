@@ -452,11 +452,11 @@ private:
 void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados, CHuecosTomados& huecos, CAptosPlantilla& aptos)
 {
     const CLista<CJugador*>& plantilla = equipo.m_aPlantilla;
-    // A player's value does not change while the slots are filled either: the values are taken
-    // at the first slot left to fill (a stored line-up leaves none as a rule).
+    // A player's value does not change while the slots are filled either: the values of the
+    // players a slot may take are worked out with their list below (a stored line-up leaves one
+    // slot or none as a rule, and most of the squad is placed by then).
     const int n = plantilla.GetNum();
     CBufferPila<int, 64> valores(n);
-    bool valorados = false;
     auto puede = [&](int i) { return aptos.PuedeAlinearse(i, limite, colocados); };
     auto libreQuePuede = [&](int i) { return plantilla[i]->m_nHueco == kSinHueco && puede(i); };
     auto valor = [&](int i) { return valores[i]; };
@@ -481,8 +481,10 @@ void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados, CHuecos
         return mejor;
     };
     // The positions listed by the players a slot may still take: a code whose list none of them
-    // holds finds nobody, and they are not searched for it.
+    // holds finds nobody, and they are not searched for it. Gathered at the first search of those
+    // players that finds nobody: most slots take a player of the first code they try.
     CPosicionesListadas listadas;
+    bool listadasVigentes = false;
     bool vigentes = false;
     // A search that found nobody finds nobody again until a player is placed: the codes that
     // found nobody (a bit each) and the outfield fallback are not searched again. Squads short of
@@ -492,28 +494,30 @@ void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados, CHuecos
     auto porCodigo = [&](uint8_t codigo) {
         if (codigosSinNadie.test(codigo))
             return -1;
-        const int i = AlgunCodigoListado(listadas, codigo) ? mejorPorPuesto(codigo) : -1;
-        if (i < 0)
+        const int i = !listadasVigentes || AlgunCodigoListado(listadas, codigo) ? mejorPorPuesto(codigo) : -1;
+        if (i < 0) {
             codigosSinNadie.set(codigo);
+            if (!listadasVigentes) {
+                listadas.Vaciar();
+                for (int k = 0; k < numLibres; ++k)
+                    for (uint8_t p : plantilla[libres[k]]->m_aPosiciones)
+                        listadas.Poner(p);
+                listadasVigentes = true;
+            }
+        }
         return i;
     };
     for (int s = 1; s <= CEquipo::kNumPuestos; ++s) {
         if (huecos.Tomado(s))
             continue;
-        if (!valorados) {
-            for (int i = 0; i < n; ++i)
-                valores[i] = Valor(plantilla[i]);
-            valorados = true;
-        }
         if (!vigentes) {
-            listadas.Vaciar();
             numLibres = 0;
             for (int i = 0; i < n; ++i)
                 if (libreQuePuede(i)) {
                     libres[numLibres++] = i;
-                    for (uint8_t p : plantilla[i]->m_aPosiciones)
-                        listadas.Poner(p);
+                    valores[i] = Valor(plantilla[i]);
                 }
+            listadasVigentes = false;
             codigosSinNadie.reset();
             campoSinNadie = false;
             vigentes = true;

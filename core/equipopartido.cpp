@@ -117,7 +117,6 @@ void CEquipo::PrepararPartido()
 {
     const uint32_t v = IdCompeticionActual();
     CCompeticion* competicion = CompeticionActual();
-    const int jornada = GetJornada();
     CHumanoEquipo* oficina = m_pOficina;
     const uint32_t idEquipo = m_nId;
 
@@ -173,6 +172,9 @@ void CEquipo::PrepararPartido()
             }
         }
         if (oficina) {
+            // Only a manager's club reads the league's matchday (its income and the board's
+            // objective).
+            const int jornada = GetJornada();
             CManager* manager = GetManager();
             if (FechaHoy().GetYear() == 2000 && m_nPartidos == 0)
                 AlineacionAutomatica();
