@@ -1,7 +1,7 @@
 // CListaTransferibles: the transfer and loan lists and their saved form.
 #include "core/listatransferibles.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "core/busquedaordenada.h"
 #include "core/contexto.h"
@@ -86,23 +86,34 @@ CJugador* CListaTransferibles::GetJugadorDeEquipo(int n, uint32_t equipo) const
     return nullptr;
 }
 
+int& CListaTransferibles::CuentaDe(CCuentas& c, uint16_t equipo)
+{
+    if (equipo >= c.porEquipo.size())
+        c.porEquipo.resize(static_cast<size_t>(equipo) + 1, 0);
+    int& n = c.porEquipo[equipo];
+    if (n == 0) {
+        // A team whose count went back to 0 and up again is noted twice: before the notes
+        // outnumber the teams, only the teams with a count are kept noted.
+        if (c.contados.size() >= c.porEquipo.size()) {
+            c.contados.clear();
+            for (size_t e = 0; e < c.porEquipo.size(); ++e)
+                if (c.porEquipo[e] != 0)
+                    c.contados.push_back(static_cast<uint16_t>(e));
+        }
+        c.contados.push_back(equipo);
+    }
+    return n;
+}
+
 void CListaTransferibles::ContarEquipos() const
 {
     CCuentas& c = m_Cuentas;
-    c.equipos.clear();
+    for (uint16_t equipo : c.contados)
+        c.porEquipo[equipo] = 0;
+    c.contados.clear();
     for (uint32_t i = 0; i < m_nNum; ++i)
         if (const CJugador* jugador = m_aPares[static_cast<int>(i)].m_pJugador)
-            c.equipos.emplace_back(static_cast<uint32_t>(jugador->m_Contrato.m_nEquipo), 1);
-    std::sort(c.equipos.begin(), c.equipos.end());
-    // Runs of one team into one entry.
-    size_t n = 0;
-    for (size_t i = 0; i < c.equipos.size(); ++i) {
-        if (n > 0 && c.equipos[n - 1].first == c.equipos[i].first)
-            ++c.equipos[n - 1].second;
-        else
-            c.equipos[n++] = c.equipos[i];
-    }
-    c.equipos.resize(n);
+            ++CuentaDe(c, jugador->m_Contrato.m_nEquipo);
     c.valida = true;
     c.sello = m_nSello;
     c.pares = m_aPares.begin();
@@ -120,11 +131,7 @@ bool CListaTransferibles::CuentasVigentes() const
 void CListaTransferibles::AjustarCuentas(const CJugador* jugador, int delta)
 {
     CCuentas& c = m_Cuentas;
-    const uint32_t equipo = jugador->m_Contrato.m_nEquipo;
-    auto it = std::lower_bound(c.equipos.begin(), c.equipos.end(), std::make_pair(equipo, 0));
-    if (it == c.equipos.end() || it->first != equipo)
-        it = c.equipos.insert(it, {equipo, 0});
-    it->second += delta;
+    CuentaDe(c, jugador->m_Contrato.m_nEquipo) += delta;
     c.sello = m_nSello;
     c.pares = m_aPares.begin();
     c.num = m_nNum;
@@ -135,8 +142,7 @@ int CListaTransferibles::ContarDeEquipo(uint32_t equipo) const
     const CCuentas& c = m_Cuentas;
     if (!CuentasVigentes())
         ContarEquipos();
-    const auto it = std::lower_bound(c.equipos.begin(), c.equipos.end(), std::make_pair(equipo, 0));
-    return it != c.equipos.end() && it->first == equipo ? it->second : 0;
+    return equipo < c.porEquipo.size() ? c.porEquipo[equipo] : 0;
 }
 
 bool CListaTransferibles::Escribir(CNXOutputStream& f) const

@@ -4,7 +4,6 @@
 // player table.
 #pragma once
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "core/listajugadores.h"
@@ -53,17 +52,21 @@ public:
     bool Leer(CNXInputStream& f);
 
 private:
-    // Each team with listed players and their count, sorted by team; valid while the stamp, the
-    // pair array, the length and the thread's count of contract team changes are those it was
-    // made with.
+    // Each team's count of listed players, at the team's id (a contract's team is 16 bits; ids
+    // past the end count 0), and the teams given a count since the last recount, so that a
+    // recount clears only those; valid while the stamp, the pair array, the length and the
+    // thread's count of contract team changes are those it was made with.
     struct CCuentas {
         bool valida = false;
         uint64_t sello = 0;
         const CParJugador* pares = nullptr;
         uint32_t num = 0;
         uint64_t cambios = 0;
-        std::vector<std::pair<uint32_t, int>> equipos;
+        std::vector<int> porEquipo;
+        std::vector<uint16_t> contados;
     };
+    // The count of a team, made room for (and noted) when the team has none yet.
+    static int& CuentaDe(CCuentas& c, uint16_t equipo);
     mutable CCuentas m_Cuentas;
     bool CuentasVigentes() const;
     void ContarEquipos() const;

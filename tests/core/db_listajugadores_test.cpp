@@ -488,6 +488,21 @@ TEST_F(ListaJugadores, LaCuentaDeUnEquipoSigueCadaCambio)
                  lista.Anadir(js[i]);
          }},
         {"a contract copied in", [&] { js[40]->m_Contrato = js[0]->m_Contrato; }},
+        {"a team of one listed player", [&] { js[20]->m_Contrato.m_nEquipo = 9; }},
+        {"its player taken off and put back, more times than there are teams",
+         [&] {
+             for (int i = 0; i < 300; ++i) {
+                 lista.Quitar(js[20]);
+                 lista.Anadir(js[20]);
+             }
+             lista.Quitar(js[20]);
+         }},
+        {"then a recount", [&] { js[21]->m_Contrato.m_nEquipo = 8; }},
+        {"the highest team id", [&] { js[22]->m_Contrato.m_nEquipo = 65535; }},
+        {"its player taken off and put back", [&] {
+             lista.Quitar(js[22]);
+             lista.Anadir(js[22]);
+         }},
         {"the length cut by hand", [&] { lista.m_nNum = 5; }},
         {"emptied", [&] { lista.Vaciar(); }},
         {"added again", [&] { lista.Anadir(js[0]); }},
@@ -495,7 +510,7 @@ TEST_F(ListaJugadores, LaCuentaDeUnEquipoSigueCadaCambio)
     for (const auto& paso : pasos) {
         SCOPED_TRACE(paso.cambio);
         paso.hacer();
-        for (uint32_t equipo : {0u, 3u, 4u, 5u, 7u, 70000u}) {
+        for (uint32_t equipo : {0u, 3u, 4u, 5u, 7u, 8u, 9u, 65535u, 70000u}) {
             int esperado = 0;
             for (int i = 0; i < lista.GetNum(); ++i)
                 esperado += lista.GetJugador(i) && lista.GetJugador(i)->m_Contrato.m_nEquipo == equipo;
