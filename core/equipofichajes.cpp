@@ -65,6 +65,12 @@ public:
     struct CGrupo {
         std::vector<CJugador*> jugadores;
         std::vector<uint8_t> medias;  // MediaBasicas of each, at most 1020 / 4
+        // The group's places by mean: for each mean from mediaMin to mediaMax, `palabras` words
+        // with bit i % 64 of word i / 64 set for each place i of that mean.
+        std::vector<uint64_t> porMedia;
+        size_t palabras = 0;
+        int mediaMin = 1;  // an empty group has no mean: mediaMin > mediaMax
+        int mediaMax = 0;
     };
 
     const CGrupo& Compatibles(const CListaTransferibles& lista, int objetivo)
@@ -106,6 +112,21 @@ private:
                 m_aGrupos[c].medias.push_back(media);
             }
         }
+        for (CGrupo& g : m_aGrupos) {
+            const size_t n = g.medias.size();
+            g.palabras = (n + 63) / 64;
+            g.mediaMin = 1;
+            g.mediaMax = 0;
+            if (n > 0) {
+                const auto [menor, mayor] = std::minmax_element(g.medias.begin(), g.medias.end());
+                g.mediaMin = *menor;
+                g.mediaMax = *mayor;
+            }
+            g.porMedia.assign(static_cast<size_t>(g.mediaMax - g.mediaMin + 1) * g.palabras, 0);
+            for (size_t i = 0; i < n; ++i)
+                g.porMedia[static_cast<size_t>(g.medias[i] - g.mediaMin) * g.palabras + i / 64] |= uint64_t{1}
+                                                                                                    << (i % 64);
+        }
     }
 
     const CListaTransferibles* m_pLista = nullptr;
@@ -115,27 +136,29 @@ private:
     CGrupo m_aGrupos[kUltimoObjetivo + 1];
 };
 
-// The places of a group's players whose mean lies within a range, in order. The means are tested
-// 64 at a time into a word, without a jump on each (the group's means are in list order, as often
-// in the range as not from one player to the next), and the word's bits are taken in turn.
+// The places of a group's players whose mean lies within a range, in order. The places of the
+// range's means are gathered 64 at a time into a word, by or-ing the word of each mean in the
+// range (the places of a mean are those of its bits, so the word holds exactly the places within
+// the range), and the word's bits are taken in turn.
 class CEnRangoListado {
 public:
     CEnRangoListado(const CIndiceListado::CGrupo& g, int desde, int hasta)
-        : m_pMedias(g.medias.data()), m_nNum(g.medias.size()), m_nDesde(desde),
-          m_nAncho(static_cast<unsigned>(hasta - desde))
+        : m_Grupo(g), m_nDesde(std::max(desde, g.mediaMin)), m_nHasta(std::min(hasta, g.mediaMax))
     {
     }
     // The next place within the range, or the group's size when none is left.
     size_t Siguiente()
     {
         while (m_nBits == 0) {
-            if (m_nFin >= m_nNum)
-                return m_nNum;
-            m_nBase = m_nFin;
-            m_nFin = m_nNum - m_nBase < 64 ? m_nNum : m_nBase + 64;
-            for (size_t i = m_nBase; i < m_nFin; ++i)
-                m_nBits |= static_cast<uint64_t>(static_cast<unsigned>(m_pMedias[i] - m_nDesde) <= m_nAncho)
-                           << (i - m_nBase);
+            if (m_nPalabra >= m_Grupo.palabras || m_nDesde > m_nHasta)
+                return m_Grupo.medias.size();
+            const size_t palabras = m_Grupo.palabras;
+            const uint64_t* p = m_Grupo.porMedia.data() + static_cast<size_t>(m_nDesde - m_Grupo.mediaMin) * palabras +
+                                m_nPalabra;
+            for (int v = m_nDesde; v <= m_nHasta; ++v, p += palabras)
+                m_nBits |= *p;
+            m_nBase = 64 * m_nPalabra;
+            ++m_nPalabra;
         }
         const size_t k = m_nBase + static_cast<size_t>(std::countr_zero(m_nBits));
         m_nBits &= m_nBits - 1u;
@@ -143,12 +166,11 @@ public:
     }
 
 private:
-    const uint8_t* m_pMedias;
-    size_t m_nNum;
-    int m_nDesde;
-    unsigned m_nAncho;
-    size_t m_nBase = 0;
-    size_t m_nFin = 0;
+    const CIndiceListado::CGrupo& m_Grupo;
+    int m_nDesde;  // the range cut to the group's means
+    int m_nHasta;
+    size_t m_nPalabra = 0;  // the next word to gather
+    size_t m_nBase = 0;     // the first place of the word in m_nBits
     uint64_t m_nBits = 0;
 };
 
@@ -288,19 +310,19 @@ private:
             return v;
         return k2 * clausula / 100.0f;
     }
-    // The club of a transfer- or loan-listed player worth asking about: a
-    // candidate for the wanted position, within -2..+4 of the squad's rating,
-    // whose owner this club may negotiate with; null otherwise.
-    CEquipo* PropietarioDeListado(CJugador* j, int media) const
+    // The club of a transfer- or loan-listed player worth asking about, of those the walks give
+    // (of the wanted position and within the range): a candidate whose owner this club may
+    // negotiate with; null otherwise.
+    CEquipo* PropietarioDeListado(CJugador* j) const
     {
-        if (!EnRango(media) || !Candidato(j))
+        if (!Candidato(j))
             return nullptr;
         CEquipo* propietario = EquipoPorId(j->m_Contrato.m_nEquipo);
         return m_Equipo.PuedeNegociarCon(propietario) ? propietario : nullptr;
     }
-    bool EnRango(int media) const { return media >= m_nMedia - 2 && media <= m_nMedia + 4; }
-    // The players of a group whose mean is within the range, in order: the walks give only
-    // players whose code fits the wanted one, and most of them are of another level.
+    // The players of a group whose mean is within -2..+4 of the squad's rating, in order: the
+    // walks give only players whose code fits the wanted one, and most of them are of another
+    // level.
     CEnRangoListado EnRangoDe(const CIndiceListado::CGrupo& g) const { return {g, m_nMedia - 2, m_nMedia + 4}; }
     bool Asequible(const CJugador* j) const
     {
@@ -429,7 +451,7 @@ bool CBusquedaFichaje::ListaTransferibles()
     CEnRangoListado enRango = EnRangoDe(grupo);
     for (size_t k = enRango.Siguiente(); k < grupo.medias.size(); k = enRango.Siguiente()) {
         CJugador* j = grupo.jugadores[k];
-        CEquipo* propietario = PropietarioDeListado(j, grupo.medias[k]);
+        CEquipo* propietario = PropietarioDeListado(j);
         if (!propietario)
             continue;
         int e = 0;
@@ -483,7 +505,7 @@ void CBusquedaFichaje::ListaCedibles()
     CEnRangoListado enRango = EnRangoDe(grupo);
     for (size_t k = enRango.Siguiente(); k < grupo.medias.size(); k = enRango.Siguiente()) {
         CJugador* j = grupo.jugadores[k];
-        CEquipo* propietario = PropietarioDeListado(j, grupo.medias[k]);
+        CEquipo* propietario = PropietarioDeListado(j);
         if (!propietario)
             continue;
         int e = 0;

@@ -393,6 +393,48 @@ TEST_F(Fichajes, PrimerListadoEnRangoEsteDondeEste)
         }
 }
 
+// The buyer's range (-2..+4 of the squad's mean) at the ends of the means, where it reaches below
+// 0 or above 255, with other listed players of the position just outside it, far from it or at
+// the other end of the means: the listed player looked for is approached exactly when his mean
+// is within the range, and no other is.
+TEST_F(Fichajes, ListadoEnRangoEnLosExtremosDeLaMedia)
+{
+    Plantilla(20, 18);
+    const struct {
+        int plantilla;           // the buyer's squad mean
+        int listado;             // the mean of the listed player looked for
+        std::vector<int> otros;  // the means of the other listed players of his position, after him
+        bool ofrecido;
+    } casos[] = {
+        {0, 0, {}, true},          {0, 4, {5}, true},         {0, 5, {}, false},     {1, 0, {6, 200}, true},
+        {2, 0, {7}, true},         {3, 0, {}, false},         {255, 255, {}, true},  {255, 253, {252}, true},
+        {255, 252, {}, false},     {252, 255, {249}, true},   {251, 255, {}, true},  {250, 255, {}, false},
+        {60, 58, {57, 65}, true},  {60, 64, {0, 255}, true},  {60, 65, {57, 66}, false},
+        {60, 57, {}, false},       {128, 130, {0}, true},     {128, 0, {255}, false}, {128, 255, {0}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "squad " << c.plantilla << ", listed " << c.listado);
+        E(10).m_aPlantilla.RemoveAll();
+        Plantilla(10, 15);  // below 16: every owner is approached
+        for (CJugador* j : E(10).m_aPlantilla)
+            j->m_nVelocidad = j->m_nResistencia = j->m_nAgresividad = j->m_nCalidad = static_cast<uint8_t>(c.plantilla);
+        std::vector<CJugador*> listados{Lateral(20, c.listado)};
+        for (int media : c.otros)
+            listados.push_back(Lateral(20, media));
+        for (CJugador* j : listados)
+            j->SetTransferible(true);
+        E(10).BuscarFichajes();
+        for (size_t i = 0; i < listados.size(); ++i) {
+            CJugador* j = listados[i];
+            EXPECT_EQ(j->BuscarOfertaJugador(10) != nullptr, i == 0 && c.ofrecido) << i;
+            if (j->BuscarOfertaJugador(10))
+                E(10).RetirarOferta(j, false);
+            j->SetTransferible(false);
+        }
+        ASSERT_EQ(E(10).GetNumNegociaciones(), 0);
+    }
+}
+
 TEST_F(Fichajes, SeguimientoDeOfertas)
 {
     Plantilla(10, 16);
