@@ -708,24 +708,19 @@ void Numerar(CEquipo& equipo, CHuecosTomados& huecos)
 {
     const int n = equipo.GetNumJugadores();
     const int tope = n < kMaxHuecoNumerado ? n : kMaxHuecoNumerado;
-    // A player placed here leaves a slot beyond `tope` and takes the slot in turn: neither the
-    // slots free up to `tope` nor the players beyond it change during the numbering, so both are
-    // listed first (without a jump on each) and paired in order.
-    CBufferPila<uint8_t, 64> libres(tope);
-    int numLibres = 0;
-    for (int s = 1; s <= tope; ++s) {
-        libres[numLibres] = static_cast<uint8_t>(s);
-        numLibres += huecos.TomadoByte(static_cast<uint8_t>(s)) ? 0 : 1;
+    // A player placed here leaves a slot beyond `tope` and takes the first free one up to it:
+    // neither the slots free up to `tope` (but the one he takes) nor the players beyond it change
+    // as the players are numbered in squad order, so the free slots are read once, in order.
+    int s = 1;
+    for (CJugador* j : equipo.m_aPlantilla) {
+        if (j->m_nHueco <= tope)
+            continue;
+        while (s <= tope && huecos.TomadoByte(static_cast<uint8_t>(s)))
+            ++s;
+        if (s > tope)
+            return;
+        huecos.Poner(j, static_cast<uint8_t>(s++));
     }
-    CBufferPila<int, 64> fuera(n);
-    int numFuera = 0;
-    for (int i = 0; i < n; ++i) {
-        fuera[numFuera] = i;
-        numFuera += equipo.m_aPlantilla[i]->m_nHueco > tope ? 1 : 0;
-    }
-    const int pares = numLibres < numFuera ? numLibres : numFuera;
-    for (int k = 0; k < pares; ++k)
-        huecos.Poner(equipo.m_aPlantilla[fuera[k]], libres[k]);
 }
 
 void GuardarSiNoLigaPrincipal(CEquipo& equipo)
@@ -844,8 +839,10 @@ void CEquipo::AlineacionGuardada()
     });
     // Everyone holds no slot.
     CHuecosTomados huecos(*this, kSinHueco);
+    int enOnce = 0;  // the slots of the eleven taken, each by one player
     if (portero >= 0) {
         huecos.Poner(m_aPlantilla[portero], 1);
+        enOnce = 1;
         if (aptos.Extranjero(portero))
             colocados = 1;
     }
@@ -866,9 +863,13 @@ void CEquipo::AlineacionGuardada()
             ++colocados;
         }
         huecos.Poner(j, s);
+        ++enOnce;
     }
-    RellenarOnce(*this, limite, colocados, huecos, aptos);
-    CompletarOnceConAptos(*this, colocados, huecos, aptos);
+    // With every slot of the eleven taken the searches find nothing to fill.
+    if (enOnce < kNumPuestos) {
+        RellenarOnce(*this, limite, colocados, huecos, aptos);
+        CompletarOnceConAptos(*this, colocados, huecos, aptos);
+    }
     // Outside the eleven everyone is still without a slot (the eleven's searches may have placed
     // a player of the bench list in it).
     for (int k = 0; k < numBanquillo; ++k) {

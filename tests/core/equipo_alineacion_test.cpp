@@ -679,3 +679,85 @@ TEST_F(Alineacion, BanquilloComoSiSePreguntaraALaPlantilla)
     EXPECT_GT(descartados, 100);
     EXPECT_GT(deOtraLinea, 100);
 }
+
+namespace {
+
+// The manager's own line-up as first written, slot by slot: each player in squad order takes his
+// stored slot while it is one of 1..n (at most 253) and nobody holds it yet; then every slot of
+// 1..n (at most 253) that nobody holds goes to the next player in squad order who holds none of
+// them. Returns each squad player's slot.
+std::vector<int> HuecosDelManagerDeReferencia(const CEquipo& e)
+{
+    const int n = e.GetNumJugadores();
+    const int tope = n < 253 ? n : 253;
+    std::vector<int> huecos(static_cast<size_t>(n), CJugador::kSinHueco);
+    auto tomado = [&huecos](int s) { return std::find(huecos.begin(), huecos.end(), s) != huecos.end(); };
+    for (int i = 0; i < n; ++i) {
+        const int s = e.m_aPlantilla[i]->m_nHuecoGuardado;
+        if (s >= 1 && s <= tope && !tomado(s))
+            huecos[static_cast<size_t>(i)] = s;
+    }
+    size_t siguiente = 0;
+    for (int s = 1; s <= tope; ++s) {
+        if (tomado(s))
+            continue;
+        while (siguiente < huecos.size() && huecos[siguiente] <= tope)
+            ++siguiente;
+        if (siguiente >= huecos.size())
+            break;
+        huecos[siguiente++] = s;
+    }
+    return huecos;
+}
+
+}  // namespace
+
+TEST_F(Alineacion, NumeracionComoHuecoAHueco)
+{
+    // The manager's stored slots at random (none, the same slot twice, the squad's last slot, just
+    // beyond the squad, the marks 253..255), squads of 1 to 256 players (beyond 253 some keep no
+    // number): the line-up's numbering is that of asking for each free slot in turn. Seeded draws.
+    uint32_t semilla = 777;
+    auto azar = [&semilla](int n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return static_cast<int>((semilla >> 16) % static_cast<uint32_t>(n));
+    };
+    const int tamanos[] = {1, 2, 5, 11, 16, 23, 40, 256};
+    Oficina(10);
+    int ultimoGuardadoConHueco = 0;
+    for (int numero : tamanos)
+        for (int ronda = 0; ronda < (numero > 100 ? 3 : 40); ++ronda) {
+            SCOPED_TRACE(::testing::Message() << numero << " players, round " << ronda);
+            CEquipo& e = E(10);
+            e.m_aPlantilla.RemoveAll();
+            for (int i = 0; i < numero; ++i) {
+                CJugador* j = Jugador(10, i == 0 ? 0 : 1 + azar(3), 1, 60);
+                const int r = azar(10);
+                const int s = r < 5 ? 1 + azar(numero) : r == 5 ? numero : r == 6 ? numero + 1 + azar(3)
+                              : r == 7 ? 253 + azar(3) : r == 8 ? 0 : CJugador::kSinHueco;
+                j->m_nHuecoGuardado = static_cast<uint8_t>(s > 255 ? 255 : s);
+                j->m_nHueco = static_cast<uint8_t>(azar(256));
+            }
+            const std::vector<int> esperado = HuecosDelManagerDeReferencia(e);
+            const int tope = numero < 253 ? numero : 253;
+            // A player kept in the squad's last slot and a later one numbered below it.
+            bool ultimoGuardado = false;
+            for (int i = 0; i < numero; ++i) {
+                const int s = esperado[static_cast<size_t>(i)];
+                const bool guardado = s == e.m_aPlantilla[i]->m_nHuecoGuardado;
+                if (ultimoGuardado && !guardado && s < tope) {
+                    ++ultimoGuardadoConHueco;
+                    break;
+                }
+                ultimoGuardado = ultimoGuardado || (guardado && s == tope);
+            }
+            e.AlineacionGuardada();
+            std::vector<int> obtenidos;
+            for (const CJugador* j : e.m_aPlantilla) {
+                obtenidos.push_back(j->m_nHueco);
+                EXPECT_EQ(j->m_nHuecoGuardado, j->m_nHueco) << "the line-up is stored as it is";
+            }
+            EXPECT_EQ(obtenidos, esperado);
+        }
+    EXPECT_GT(ultimoGuardadoConHueco, 20);
+}
