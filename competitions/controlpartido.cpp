@@ -534,12 +534,27 @@ CJugadoresLiquidados& JugadoresLiquidados()
     return liquidados;
 }
 
-// Whether no player holds two of the side's slots: each present slot's id compared with every
+// Whether no player holds two of the side's slots. Each present id marks a bit of a 1024-bit set
+// chosen by its low ten bits: while no id meets a bit already marked, no two are equal (equal ids
+// mark the same bit). Only ids that meet one are compared: each present slot's id with every
 // slot's at once (a fixed row of 16, the empty slots and the padding 0), so that it meets only
 // itself.
 bool IdsDistintosEnHuecos(const CEquipoControl& b)
 {
     constexpr int kN = CEquipoControl::kNumJugadores;
+    uint64_t marcas[16] = {};
+    uint64_t choques = 0;
+    for (const CJugadorControl& j : b.m_aJugadores) {
+        const unsigned id = j.m_nId;
+        if (id == 0)
+            continue;
+        uint64_t& palabra = marcas[(id >> 6) & 15u];
+        const uint64_t bit = uint64_t{1} << (id & 63u);
+        choques |= palabra & bit;
+        palabra |= bit;
+    }
+    if (choques == 0)
+        return true;
     constexpr int kFila = 16;
     static_assert(kN <= kFila);
     uint16_t ids[kFila] = {};

@@ -430,6 +430,11 @@ TEST_F(SimulacionDirecta, EachSidesCountersReachTheRecordAsFiledSlotBySlot)
         {"the away side's repeat", {limpio, {401, 402, 403, 404, 405, 406, 407, 408, 409, 411, 411}}, {}},
         {"earlier entries met and not", {limpio, visitante}, {305, 999, 301}},
         {"earlier entries and a repeat", {{301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 301}, visitante}, {999}},
+        // Distinct ids alike in their low ten bits, or in their low six, with and without a repeat.
+        {"ids 1024 apart", {{5, 1029, 2053, 3077, 4101, 6, 1030, 2054, 7, 8, 64517}, visitante}, {}},
+        {"ids 64 apart", {{3, 67, 131, 195, 259, 323, 387, 451, 515, 579, 643}, visitante}, {}},
+        {"a repeat among ids 1024 apart", {{5, 1029, 2053, 3077, 4101, 6, 1030, 2053, 7, 8, 64517}, visitante}, {}},
+        {"a repeat of a high id", {{64517, 1029, 2053, 0, 4101, 6, 1030, 0, 7, 8, 64517}, visitante}, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
