@@ -334,7 +334,13 @@ public:
     // The cached state = the entry of the current competition (or 0); the second form takes the
     // current competition's id as the caller looked it up (a squad's step asks once for all).
     void ActualizarEstadoCompeticion();
-    void ActualizarEstadoCompeticion(uint32_t idActual);
+    void ActualizarEstadoCompeticion(uint32_t idActual)
+    {
+        // Every squad player's before each match, and most players have no state: inline.
+        const CEstadoCompeticion* e = m_aEstados.IsEmpty() ? nullptr : BuscarEstado(idActual);
+        m_nEstado = e ? e->m_nEstado : 0;
+        m_nValorEstado = e ? e->m_nValor : 0;
+    }
     // The first state entry of a competition, or null.
     const CEstadoCompeticion* BuscarEstado(uint32_t competicion) const;
 
@@ -358,8 +364,23 @@ public:
     // The same for every player of the squad, each with his entry in the match.
     static void ProcesarPartidoPlantilla(const CTrasPartido& paso, const CLista<CJugador*>& plantilla,
                                          CEntradasPartido& entradas, int valoracion);
-    // The form change of a match day, by his state and slot (clamped 30..99).
-    void ActualizarForma();
+    // The form change of a match day, by his state and slot (clamped 30..99). Every squad player's
+    // before each match: inline.
+    void ActualizarForma()
+    {
+        const int estado = GetEstado();
+        if (estado == 11)  // away with his national team: unchanged
+            return;
+        // Able to play: 3 in the eleven (slots 1..11), 1 on the first five of the bench (12..16),
+        // else -1. Suspended or injured: -2.
+        int delta = -2;
+        if (EstadoPermiteJugar(estado)) {
+            const int once = static_cast<unsigned>(m_nHueco - 1) < 11u;
+            const int banquillo = static_cast<unsigned>(m_nHueco - 12) < 5u;
+            delta = -1 + 4 * once + 2 * banquillo;
+        }
+        m_nForma = static_cast<uint8_t>(AcotarSinSalto(m_nForma + delta, 30, 99));
+    }
     // The weekly step: injury time, recovery of lost skills, deferred
     // states, an expired call-up, a pending naturalisation.
     void PasoSemanal();

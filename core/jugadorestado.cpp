@@ -159,10 +159,3 @@ void CJugador::ActualizarEstadoCompeticion()
 {
     ActualizarEstadoCompeticion(IdCompeticionActual());
 }
-
-void CJugador::ActualizarEstadoCompeticion(uint32_t idActual)
-{
-    const CEstadoCompeticion* e = BuscarEstado(idActual);
-    m_nEstado = e ? e->m_nEstado : 0;
-    m_nValorEstado = e ? e->m_nValor : 0;
-}

@@ -244,23 +244,6 @@ void CJugador::ProcesarPartidoPlantilla(const CTrasPartido& paso, const CLista<C
         plantilla[i]->ProcesarPartido(paso, entradas[i], valoracion);
 }
 
-void CJugador::ActualizarForma()
-{
-    const int estado = GetEstado();
-    int delta;
-    if (EstadoPermiteJugar(estado)) {
-        // 3 in the eleven (slots 1..11), 1 on the first five of the bench (12..16), else -1.
-        const int once = static_cast<unsigned>(m_nHueco - 1) < 11u;
-        const int banquillo = static_cast<unsigned>(m_nHueco - 12) < 5u;
-        delta = -1 + 4 * once + 2 * banquillo;
-    } else if (estado == 11) {
-        return;
-    } else {
-        delta = -2;
-    }
-    SumarForma(delta);
-}
-
 void CJugador::PasoSemanal()
 {
     // Each part below acts on few players in a week; the rarer ones are kept out of line so that
