@@ -134,7 +134,7 @@ public:
     // The same for a slot that a quick match without screens filled on a new live match: such a
     // slot holds a text or positions only when it was emptied.
     void LimpiarTrasRapido();
-    // The part of that clearing which the quick load of a player into the slot does not write
+    // The share of that clearing which the quick load of a player into the slot does not write
     // again (it writes his id, record, ratings, mean, passing, position and demarcation): an
     // emptied slot goes back to a new one, any other has its flags, minutes, warnings and
     // statistics cleared.
