@@ -39,6 +39,34 @@ std::vector<uint16_t> Seguidos(uint16_t desde, int n, uint16_t paso = 1)
     return ids;
 }
 
+// Players of the given ids, and a squad list of them in that order.
+struct CPlantillaPrueba {
+    explicit CPlantillaPrueba(const std::vector<uint16_t>& ids)
+    {
+        for (uint16_t id : ids) {
+            jugadores.push_back(std::make_unique<CJugador>());
+            jugadores.back()->m_nId = id;
+            plantilla.Anadir(jugadores.back().get());
+        }
+    }
+    // Each squad player's entry for the match is the first one naming him; answers how many have one.
+    int Comprobar(const CPartido& partido, const char* caso) const
+    {
+        SCOPED_TRACE(caso);
+        CEntradasPartido entradas(partido, plantilla);
+        int encontrados = 0;
+        for (int i = 0; i < plantilla.GetNum(); ++i) {
+            const CEstadisticasPartidoJugador* esperada = PrimeraEntrada(partido, static_cast<uint16_t>(plantilla[i]->m_nId));
+            EXPECT_EQ(entradas[i], esperada) << "player " << plantilla[i]->m_nId;
+            encontrados += esperada ? 1 : 0;
+        }
+        return encontrados;
+    }
+
+    std::vector<std::unique_ptr<CJugador>> jugadores;
+    CLista<CJugador*> plantilla;
+};
+
 }  // namespace
 
 TEST(EntradasPartido, CadaJugadorSuPrimeraEntrada)
@@ -69,20 +97,7 @@ TEST(EntradasPartido, CadaJugadorSuPrimeraEntrada)
         CPartido p;
         Llenar(p.m_aEstadisticasLocal, c.local);
         Llenar(p.m_aEstadisticasVisitante, c.visitante);
-        std::vector<std::unique_ptr<CJugador>> jugadores;
-        CLista<CJugador*> plantilla;
-        for (uint16_t id : c.plantilla) {
-            jugadores.push_back(std::make_unique<CJugador>());
-            jugadores.back()->m_nId = id;
-            plantilla.Anadir(jugadores.back().get());
-        }
-        CEntradasPartido entradas(p, plantilla);
-        int encontrados = 0;
-        for (int i = 0; i < plantilla.GetNum(); ++i) {
-            const CEstadisticasPartidoJugador* esperada = PrimeraEntrada(p, static_cast<uint16_t>(plantilla[i]->m_nId));
-            EXPECT_EQ(entradas[i], esperada) << "player " << plantilla[i]->m_nId;
-            encontrados += esperada ? 1 : 0;
-        }
+        const int encontrados = CPlantillaPrueba(c.plantilla).Comprobar(p, "the squad");
         if (!c.local.empty() && !c.plantilla.empty()) {
             EXPECT_GT(encontrados, 0) << "the case names some squad player";
         }
@@ -98,20 +113,8 @@ TEST(EntradasPartido, LaTablaAbiertaSirveASuPartidoTalComoEsta)
     Llenar(p.m_aEstadisticasVisitante, {4, 5, 1});
     Llenar(otro.m_aEstadisticasLocal, {5, 9});
     Llenar(otro.m_aEstadisticasVisitante, {2, 7});
-    std::vector<std::unique_ptr<CJugador>> jugadores;
-    CLista<CJugador*> plantilla;
-    for (uint16_t id : {2, 9, 5, 1, 8, 4, 7}) {
-        jugadores.push_back(std::make_unique<CJugador>());
-        jugadores.back()->m_nId = id;
-        plantilla.Anadir(jugadores.back().get());
-    }
-    auto comprobar = [&](const CPartido& partido, const char* caso) {
-        SCOPED_TRACE(caso);
-        CEntradasPartido entradas(partido, plantilla);
-        for (int i = 0; i < plantilla.GetNum(); ++i)
-            EXPECT_EQ(entradas[i], PrimeraEntrada(partido, static_cast<uint16_t>(plantilla[i]->m_nId)))
-                << "player " << plantilla[i]->m_nId;
-    };
+    const CPlantillaPrueba plantilla({2, 9, 5, 1, 8, 4, 7});
+    auto comprobar = [&plantilla](const CPartido& partido, const char* caso) { plantilla.Comprobar(partido, caso); };
     EXPECT_EQ(CEntradasCompartidas::Para(p), nullptr);
     {
         CEntradasCompartidas abiertas(p);
@@ -133,20 +136,8 @@ TEST(EntradasPartido, LaTablaAbiertaSirveASuPartidoTalComoEsta)
 // while it was open, nor when a table of another match was made and gone meanwhile.
 TEST(EntradasPartido, NingunaTablaDejaRastroEnLaSiguiente)
 {
-    std::vector<std::unique_ptr<CJugador>> jugadores;
-    CLista<CJugador*> plantilla;
-    for (uint16_t id : Seguidos(1, 80)) {
-        jugadores.push_back(std::make_unique<CJugador>());
-        jugadores.back()->m_nId = id;
-        plantilla.Anadir(jugadores.back().get());
-    }
-    auto comprobar = [&](const CPartido& partido, const char* caso) {
-        SCOPED_TRACE(caso);
-        CEntradasPartido entradas(partido, plantilla);
-        for (int i = 0; i < plantilla.GetNum(); ++i)
-            EXPECT_EQ(entradas[i], PrimeraEntrada(partido, static_cast<uint16_t>(plantilla[i]->m_nId)))
-                << "player " << plantilla[i]->m_nId;
-    };
+    const CPlantillaPrueba plantilla(Seguidos(1, 80));
+    auto comprobar = [&plantilla](const CPartido& partido, const char* caso) { plantilla.Comprobar(partido, caso); };
     CPartido primero, segundo, tercero;
     Llenar(primero.m_aEstadisticasLocal, Seguidos(1, 20));
     Llenar(primero.m_aEstadisticasVisitante, Seguidos(21, 20));
