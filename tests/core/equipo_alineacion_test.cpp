@@ -12,6 +12,20 @@
 
 namespace {
 
+// Seeded draws below n, the same on every run.
+class CAzarPrueba {
+public:
+    explicit CAzarPrueba(uint32_t semilla) : m_nSemilla(semilla) {}
+    int operator()(int n)
+    {
+        m_nSemilla = m_nSemilla * 1103515245u + 12345u;
+        return static_cast<int>((m_nSemilla >> 16) % static_cast<uint32_t>(n));
+    }
+
+private:
+    uint32_t m_nSemilla;
+};
+
 // Defending points of slots 2..11, each on a position's reference point, and
 // the position code each one gives.
 struct Punto {
@@ -373,11 +387,7 @@ TEST_F(Alineacion, MejorJugadorParaUnPuesto)
 // of the 18, none, or a value past the table.
 TEST_F(Alineacion, PuestosConJugadorSonLosQueMejorPorPuestoEncuentra)
 {
-    uint32_t semilla = 4242;
-    auto azar = [&semilla](int n) {
-        semilla = semilla * 1103515245u + 12345u;
-        return static_cast<int>((semilla >> 16) % static_cast<uint32_t>(n));
-    };
+    CAzarPrueba azar(4242);
     const uint8_t otras[] = {CJugador::kPosicionVacia, 18, 31, 40};
     for (int ronda = 0; ronda < 300; ++ronda) {
         CEquipo& e = E(10);
@@ -506,11 +516,7 @@ TEST_F(Alineacion, CadaHuecoComoSiSeBuscaraDeNuevo)
         {22, 10, 0, 0xFFFF, 60}, {25, 30, 40, 2, 50},   {25, 60, 50, 1, 80},    {30, 40, 30, 0, 40},
         {14, 20, 60, 3, 100},   {18, 50, 70, 2, 70},
     };
-    uint32_t semilla = 12345;
-    auto azar = [&semilla](int n) {
-        semilla = semilla * 1103515245u + 12345u;
-        return static_cast<int>((semilla >> 16) % static_cast<uint32_t>(n));
-    };
+    CAzarPrueba azar(12345);
     int vacios = 0, guardadosPuestos = 0, guardadosNo = 0;
     for (const Caso& c : casos)
         for (int ronda = 0; ronda < 25; ++ronda) {
@@ -619,11 +625,7 @@ TEST_F(Alineacion, BanquilloComoSiSePreguntaraALaPlantilla)
     // bench slots, benches of 0..9 and none from a match: the automatic and the stored line-up's
     // bench and numbering are those of asking the whole squad at every choice, for the eleven the
     // line-up chose. Seeded draws.
-    uint32_t semilla = 5353;
-    auto azar = [&semilla](int n) {
-        semilla = semilla * 1103515245u + 12345u;
-        return static_cast<int>((semilla >> 16) % static_cast<uint32_t>(n));
-    };
+    CAzarPrueba azar(5353);
     int descartados = 0, deOtraLinea = 0;
     for (int caso = 0; caso < 600; ++caso) {
         SCOPED_TRACE(::testing::Message() << "case " << caso);
@@ -717,11 +719,7 @@ TEST_F(Alineacion, NumeracionComoHuecoAHueco)
     // The manager's stored slots at random (none, the same slot twice, the squad's last slot, just
     // beyond the squad, the marks 253..255), squads of 1 to 256 players (beyond 253 some keep no
     // number): the line-up's numbering is that of asking for each free slot in turn. Seeded draws.
-    uint32_t semilla = 777;
-    auto azar = [&semilla](int n) {
-        semilla = semilla * 1103515245u + 12345u;
-        return static_cast<int>((semilla >> 16) % static_cast<uint32_t>(n));
-    };
+    CAzarPrueba azar(777);
     const int tamanos[] = {1, 2, 5, 11, 16, 23, 40, 256};
     Oficina(10);
     int ultimoGuardadoConHueco = 0;
