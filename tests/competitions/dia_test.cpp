@@ -2,6 +2,7 @@
 // of the inactive leagues among them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -65,6 +66,18 @@ TEST_F(ReferenciaCompeticion, ValoresYPosiciones)
     EXPECT_EQ(ninguna.Posicion(), -1);
     EXPECT_EQ(despues.Posicion(), 3);
 }
+
+// A parameterised test's game folder lies one level under the temporary folder, as any other's,
+// so that removing it leaves nothing of it behind.
+class CarpetaConParametro : public PruebaConContexto, public testing::WithParamInterface<int> {};
+
+TEST_P(CarpetaConParametro, UnNivelBajoLaTemporal)
+{
+    EXPECT_EQ(m_carpeta.parent_path(), std::filesystem::temp_directory_path());
+    EXPECT_TRUE(std::filesystem::is_directory(m_carpeta / "actliga"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CarpetaConParametro, testing::Values(0, 1));
 
 class DiaConStubs : public PruebaConContexto {};
 

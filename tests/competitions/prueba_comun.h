@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -210,9 +211,11 @@ protected:
         m_bMostrarPartidos = CContextoJuego::m_bMostrarPartidos;
         CContextoJuego::m_bMostrarPartidos = 1;
         CrearContextoJuego();
-        m_carpeta = std::filesystem::temp_directory_path() /
-                    ("klb_comp_" + std::to_string(::getpid()) + "_" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name holds a '/', which would make the folder a subfolder of one
+        // left behind: one level, named with '_' in its place.
+        std::string nombre = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(nombre.begin(), nombre.end(), '/', '_');
+        m_carpeta = std::filesystem::temp_directory_path() / ("klb_comp_" + std::to_string(::getpid()) + "_" + nombre);
         std::filesystem::remove_all(m_carpeta);
         std::filesystem::create_directories(m_carpeta / "actliga");
         m_carpetaAnterior = GetCarpetaJuego();
