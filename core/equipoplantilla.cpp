@@ -27,6 +27,8 @@ bool Disponible(const CJugador* j)
 // The state value's points for being off the transfer list (15, bit 0 of the flags clear) and off
 // the loan list (5, bit 1 clear), by those two bits.
 constexpr uint8_t kBonoListas[4] = {20, 5, 15, 0};
+static_assert(CJugador::kEnTransferibles == 0x01 && CJugador::kEnCedibles == 0x02,
+              "kBonoListas is indexed by the two list flags as the two low bits");
 
 // A player's general value with a club without an office (or with no club): ValorGeneralEn's
 // arithmetic written out for the squad walks, where the calls cost more than the sums. The state
