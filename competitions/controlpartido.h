@@ -327,6 +327,12 @@ public:
     void CalcularGoles();
     // The same for the record's clubs as found already (home, away).
     void CalcularGoles(CEquipo* const (&clubes)[2]);
+    // Each side's strength in defence, midfield and attack as the goal plan weighs its line-up
+    // (home first), from the record's clubs as found already.
+    struct CFuerzaLineas {
+        float defensa[2] = {}, medio[2] = {}, ataque[2] = {};
+    };
+    CFuerzaLineas FuerzaLineas(CEquipo* const (&clubes)[2]) const;
     void AnotarGol(int lado, int32_t tipo, int32_t minutoPeriodo);
     void AmonestarJugador(int lado, int indice, int32_t minuto);
     void LesionarJugador(int lado, int indice, int32_t minuto);

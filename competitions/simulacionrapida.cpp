@@ -338,7 +338,34 @@ void CControlPartido::CalcularGoles()
     CalcularGoles(clubes);
 }
 
-void CControlPartido::CalcularGoles(CEquipo* const (&clubes)[2])
+namespace {
+
+// The line a slot's tactic entry plays in, as CEquipo::GetZonaJugador gives it: 1 the defence (a
+// defending x below 128), else 3 the attack (an attacking x of 290 or more) or 2 the midfield. Worked
+// out from the two comparisons rather than by jumps on them: the entries' points cannot be foreseen.
+int ZonaDeEntrada(const CEntradaTactica& e)
+{
+    const int fueraDefensa = e.m_nDefensaX >= 128 ? 1 : 0;
+    const int ataque = e.m_nAtaqueX >= 290 ? 1 : 0;
+    return 1 + fueraDefensa + (fueraDefensa & ataque);
+}
+
+// What a player of each line (defence, midfield, attack) adds to his side's defence, midfield and
+// attack, in shares of his value: the products are those of the plain sums (2 x v and 1 x v are
+// v doubled and v itself).
+constexpr float kPesosLinea[3][3] = {{2.0f, 1.0f, 0.2f}, {0.5f, 2.0f, 0.5f}, {0.2f, 1.0f, 2.0f}};
+
+// A player's value with a club that has no office, as CJugador::ValorConEquipoEn gives it then:
+// (contentment inputs) / 2 + 18 + 2 x weeks injured, at most 99 (never below 18).
+int ValorConEquipoSinOficina(const CJugador& j)
+{
+    const int v = (j.m_nAnimo1 + j.m_nAnimo2) / 2 + 18 + 2 * j.m_nSemanasLesionado;
+    return v < 99 ? v : 99;
+}
+
+}  // namespace
+
+CControlPartido::CFuerzaLineas CControlPartido::FuerzaLineas(CEquipo* const (&clubes)[2]) const
 {
     const COpciones* opciones = CContextoJuego::m_pOpciones;
     const bool q = HayHumano() && !(opciones && opciones->GetOpcion(OPCION_ALINEACION_AUTOMATICA));
@@ -346,51 +373,63 @@ void CControlPartido::CalcularGoles(CEquipo* const (&clubes)[2])
     // Each slot's player is the record his squad filed him under, as the load took him; a game
     // without a player table plays nobody.
     const bool hayJugadores = CContextoJuego::m_pListaJugadores != nullptr;
-    float defensa[2] = {}, medio[2] = {}, ataque[2] = {};
+    CFuerzaLineas f;
     for (int lado = 0; lado < 2; ++lado) {
-        CEquipo* club = clubes[lado];
+        const CEquipo* club = clubes[lado];
         if (!club)
             continue;
+        // The entries of the club's current tactic, one for each slot of the eleven: a player's
+        // own slot outside the eleven, or a club without tactics, counts for no line.
+        const CEntradaTactica* entradas = nullptr;
+        if (!club->m_aTacticas.IsEmpty()) {
+            const uint32_t t = club->m_nTactica < static_cast<uint32_t>(club->m_aTacticas.GetNum()) ? club->m_nTactica : 0;
+            entradas = club->m_aTacticas[static_cast<int>(t)].m_aEntradas;
+        }
+        // A club without an office fits every player to its tactic (0) and has his value with it
+        // without the office's terms.
+        const bool oficina = club->EsHumano();
         const CEquipoControl& bloque = m_aEquipos[lado];
+        float defensa = 0.0f, medio = 0.0f, ataque = 0.0f;
         for (int hueco = 2; hueco <= CEquipoControl::kNumJugadores; ++hueco) {
             const CJugadorControl& e = bloque.m_aJugadores[hueco - 1];
             const CJugador* j = e.Presente() && hayJugadores ? e.m_pJugador : nullptr;
-            if (!j)
-                continue;
+            const unsigned propio = j ? j->m_nHueco - 1u : CTactica::kNumEntradas;
+            if (!entradas || propio >= static_cast<unsigned>(CTactica::kNumEntradas))
+                continue;  // no line: his value is not needed
+            const float* pesos = kPesosLinea[ZonaDeEntrada(entradas[propio]) - 1];
             float base = static_cast<float>(j->SumaBasicas() / 4) * 0.78f;
-            base = base / static_cast<float>(j->GetAdaptacionTactica(club) + 1);
+            if (oficina)
+                base = base / static_cast<float>(j->GetAdaptacionTactica(club) + 1);
             // His value with his own club: the side's club itself when he is its player (the lookup
             // by his club's id gives that club).
-            const int conEquipo = j->m_nEquipo == club->m_nId ? j->ValorConEquipoEn(club) : j->GetValorConEquipo();
+            const int conEquipo = j->m_nEquipo != club->m_nId ? j->GetValorConEquipo()
+                                  : oficina                   ? j->ValorConEquipoEn(club)
+                                                              : ValorConEquipoSinOficina(*j);
             float v = base + 0.1f * j->m_nForma + 0.05f * static_cast<float>(conEquipo);
-            if (!club->EsHumano() && q)
+            if (!oficina && q)
                 v *= 0.99f;
-            switch (club->GetZonaJugador(j)) {
-            case 1:
-                defensa[lado] += 2 * v;
-                medio[lado] += v;
-                ataque[lado] += 0.2f * v;
-                break;
-            case 2:
-                defensa[lado] += 0.5f * v;
-                medio[lado] += 2 * v;
-                ataque[lado] += 0.5f * v;
-                break;
-            case 3:
-                defensa[lado] += 0.2f * v;
-                medio[lado] += v;
-                ataque[lado] += 2 * v;
-                break;
-            default:
-                break;
-            }
+            defensa += pesos[0] * v;
+            medio += pesos[1] * v;
+            ataque += pesos[2] * v;
         }
         const CJugadorControl& portero = bloque.m_aJugadores[0];
         if (const CJugador* j = portero.Presente() && hayJugadores ? portero.m_pJugador : nullptr)
-            defensa[lado] -= 50.0f * static_cast<float>(j->GetAdaptacionTactica(club)) +
-                             0.15f * static_cast<float>(198 - 2 * (j->SumaBasicas() / 4)) +
-                             0.85f * 4.0f * static_cast<float>(99 - j->m_nPortero);
+            defensa -= 50.0f * static_cast<float>(oficina ? j->GetAdaptacionTactica(club) : 0) +
+                       0.15f * static_cast<float>(198 - 2 * (j->SumaBasicas() / 4)) +
+                       0.85f * 4.0f * static_cast<float>(99 - j->m_nPortero);
+        f.defensa[lado] = defensa;
+        f.medio[lado] = medio;
+        f.ataque[lado] = ataque;
     }
+    return f;
+}
+
+void CControlPartido::CalcularGoles(CEquipo* const (&clubes)[2])
+{
+    const CFuerzaLineas fuerza = FuerzaLineas(clubes);
+    const float (&defensa)[2] = fuerza.defensa;
+    const float (&medio)[2] = fuerza.medio;
+    const float (&ataque)[2] = fuerza.ataque;
 
     float S[2];
     bool ataqueDebil[2], defensaDebil[2];

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <random>
 #include <vector>
 
 #include "competitions/controlpartido.h"
@@ -503,4 +504,138 @@ TEST_F(FormulasPartido, AGoalInTheFirstMinuteIsTheFirstMinutesGoal)
     ASSERT_EQ(m_control.m_aEventos.GetNum(), static_cast<int>(std::size(casos)));
     for (size_t i = 0; i < std::size(casos); ++i)
         EXPECT_EQ(m_control.m_aEventos[static_cast<int>(i)].m_nMinuto, casos[i].minuto) << "reloaded " << i;
+}
+
+namespace {
+
+// Each side's line strengths as the rules read: every outfield slot's player through the club's
+// lookups of his fit to the tactic, his value with his club and his zone, each zone adding its
+// shares of his value.
+CControlPartido::CFuerzaLineas FuerzaLineasLlana(const CControlPartido& control, CEquipo* const (&clubes)[2], bool q)
+{
+    CControlPartido::CFuerzaLineas f;
+    for (int lado = 0; lado < 2; ++lado) {
+        const CEquipo* club = clubes[lado];
+        const CEquipoControl& bloque = control.m_aEquipos[lado];
+        for (int hueco = 1; hueco < CEquipoControl::kNumJugadores; ++hueco) {
+            const CJugadorControl& e = bloque.m_aJugadores[hueco];
+            const CJugador* j = e.Presente() ? e.m_pJugador : nullptr;
+            if (!j)
+                continue;
+            float base = static_cast<float>(j->SumaBasicas() / 4) * 0.78f;
+            base = base / static_cast<float>(j->GetAdaptacionTactica(club) + 1);
+            const int conEquipo = j->m_nEquipo == club->m_nId ? j->ValorConEquipoEn(club) : j->GetValorConEquipo();
+            float v = base + 0.1f * j->m_nForma + 0.05f * static_cast<float>(conEquipo);
+            if (!club->EsHumano() && q)
+                v *= 0.99f;
+            switch (club->GetZonaJugador(j)) {
+            case 1:
+                f.defensa[lado] += 2 * v;
+                f.medio[lado] += v;
+                f.ataque[lado] += 0.2f * v;
+                break;
+            case 2:
+                f.defensa[lado] += 0.5f * v;
+                f.medio[lado] += 2 * v;
+                f.ataque[lado] += 0.5f * v;
+                break;
+            case 3:
+                f.defensa[lado] += 0.2f * v;
+                f.medio[lado] += v;
+                f.ataque[lado] += 2 * v;
+                break;
+            default:
+                break;
+            }
+        }
+        const CJugadorControl& portero = bloque.m_aJugadores[0];
+        if (const CJugador* j = portero.Presente() ? portero.m_pJugador : nullptr)
+            f.defensa[lado] -= 50.0f * static_cast<float>(j->GetAdaptacionTactica(club)) +
+                               0.15f * static_cast<float>(198 - 2 * (j->SumaBasicas() / 4)) +
+                               0.85f * 4.0f * static_cast<float>(99 - j->m_nPortero);
+    }
+    return f;
+}
+
+}  // namespace
+
+// The line strengths against the plain lookups, bit for bit, on line-ups loaded from squads made up
+// at random: tactic points on either side of the defence's and the attack's lines (and beyond the
+// pitch), a current block out of range or no tactics at all, players whose own slot lies outside
+// the eleven, players of the other club or of none, contentment and injury weeks that cross the
+// value's top, a club with an office (its players' fit and its terms), and a human side's rival
+// with or without automatic line-ups.
+TEST_F(FormulasPartido, LineStrengthsAreThoseOfThePlainLookups)
+{
+    CEquipo* const clubes[2] = {&Equipo(kLocal), &Equipo(kVisitante)};
+    std::mt19937 g(53);
+    auto hasta = [&g](int n) { return static_cast<int>(g() % static_cast<uint32_t>(n)); };
+    // Players counted: of no line and of each line, of the other club, of no club, with a value at
+    // its top, of a club with an office.
+    int vistos[8] = {};
+    for (int caso = 0; caso < 400; ++caso) {
+        SCOPED_TRACE(caso);
+        // The second half of the cases with an office at the home club.
+        if (caso == 200)
+            HacerHumano(kLocal);
+        // Each case loads the clubs' own eleven again.
+        for (CEquipo* club : clubes) {
+            club->m_aTacticas.SetSize(1);
+            for (int i = 0; i < club->m_aPlantilla.GetNum(); ++i) {
+                club->m_aPlantilla[i]->m_nHueco = static_cast<uint8_t>(i + 1);
+                club->m_aPlantilla[i]->m_nEquipo = club->m_nId;
+            }
+        }
+        m_control.CargarDesdePartido();
+        for (CEquipo* club : clubes) {
+            for (CEntradaTactica& e : club->m_aTacticas[0].m_aEntradas) {
+                // Mostly near the lines (127/128 and 289/290), now and then anywhere.
+                e.m_nDefensaX = static_cast<int16_t>(hasta(4) == 0 ? hasta(700) - 100 : 126 + hasta(4));
+                e.m_nAtaqueX = static_cast<int16_t>(hasta(4) == 0 ? hasta(700) - 100 : 288 + hasta(4));
+                e.m_nDefensaY = static_cast<int16_t>(hasta(300));
+                e.m_nAtaqueY = static_cast<int16_t>(hasta(300));
+            }
+            club->m_nTactica = hasta(8) == 0 ? 1u + static_cast<uint32_t>(hasta(3)) : 0u;
+            if (hasta(20) == 0)
+                club->m_aTacticas.SetSize(0);
+            for (CJugador* j : club->m_aPlantilla) {
+                for (int c = 0; c < NUM_CUALIDADES; ++c)
+                    j->SetCualidad(c, static_cast<uint8_t>(hasta(100)));
+                j->m_nForma = static_cast<uint8_t>(30 + hasta(70));
+                j->m_nAnimo1 = static_cast<uint8_t>(hasta(100));
+                j->m_nAnimo2 = static_cast<uint8_t>(hasta(100));
+                j->m_nSemanasLesionado = static_cast<uint8_t>(hasta(3) == 0 ? hasta(256) : 0);
+                j->m_nPortero = static_cast<uint8_t>(hasta(100));
+                if (hasta(10) == 0)
+                    j->m_nHueco = static_cast<uint8_t>(hasta(2) == 0 ? 0 : 12 + hasta(244));
+                const int dueno = hasta(12);
+                j->m_nEquipo = dueno == 0 ? (club->m_nId == kLocal ? kVisitante : kLocal) : (dueno == 1 ? 999 : club->m_nId);
+            }
+        }
+        m_control.m_aEquipos[1].m_bHumano = hasta(3) == 0 ? 1 : 0;
+        const bool q = m_control.HayHumano();
+        const CControlPartido::CFuerzaLineas rapida = m_control.FuerzaLineas(clubes);
+        const CControlPartido::CFuerzaLineas llana = FuerzaLineasLlana(m_control, clubes, q);
+        for (int lado = 0; lado < 2; ++lado) {
+            SCOPED_TRACE(lado);
+            EXPECT_EQ(rapida.defensa[lado], llana.defensa[lado]);
+            EXPECT_EQ(rapida.medio[lado], llana.medio[lado]);
+            EXPECT_EQ(rapida.ataque[lado], llana.ataque[lado]);
+        }
+        for (int lado = 0; lado < 2; ++lado)
+            for (int hueco = 1; hueco < CEquipoControl::kNumJugadores; ++hueco) {
+                const CJugador* j = m_control.m_aEquipos[lado].m_aJugadores[hueco].m_pJugador;
+                if (!m_control.m_aEquipos[lado].m_aJugadores[hueco].Presente() || !j)
+                    continue;
+                ++vistos[clubes[lado]->GetZonaJugador(j)];
+                vistos[4] += j->m_nEquipo != clubes[lado]->m_nId && j->m_nEquipo != 999;
+                vistos[5] += j->m_nEquipo == 999;
+                vistos[6] += j->ValorConEquipoEn(clubes[lado]) == 99;
+                vistos[7] += clubes[lado]->EsHumano();
+            }
+        if (HasFailure())
+            break;
+    }
+    for (int v = 0; v < 8; ++v)
+        EXPECT_GT(vistos[v], 100) << v;
 }
