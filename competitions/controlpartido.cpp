@@ -812,15 +812,15 @@ void AlineablesPorHueco(const CEquipo* club, JugadoresPorHueco& enHueco)
         j = nullptr;
     if (!club)
         return;
-    // The first player in squad order holds each slot. Without a jump on each player: a player
-    // outside the slots is put to slot 0, which is cleared after.
-    for (CJugador* j : club->m_aPlantilla) {
+    // The first player in squad order holds each slot: the squad is walked from its end and each
+    // player written into his slot, so that the last one written, who stays, is the first in
+    // squad order. Without a jump on each player: a player outside the slots is put to slot 0,
+    // which is cleared after.
+    const CLista<CJugador*>& plantilla = club->m_aPlantilla;
+    for (int k = plantilla.GetNum() - 1; k >= 0; --k) {
+        CJugador* j = plantilla[k];
         const unsigned hueco = j->m_nHueco;
-        const unsigned i = hueco & (0u - static_cast<unsigned>(hueco - 1u < static_cast<unsigned>(CEquipoControl::kNumJugadores)));
-        // The slot keeps the player it holds, or takes this one when empty (by mask on the address).
-        const uintptr_t antes = reinterpret_cast<uintptr_t>(enHueco[i]);
-        const uintptr_t vacio = uintptr_t{0} - static_cast<uintptr_t>(antes == 0);
-        enHueco[i] = reinterpret_cast<CJugador*>(antes | (reinterpret_cast<uintptr_t>(j) & vacio));
+        enHueco[hueco & (0u - static_cast<unsigned>(hueco - 1u < static_cast<unsigned>(CEquipoControl::kNumJugadores)))] = j;
     }
     enHueco[0] = nullptr;
     for (CJugador*& j : enHueco)

@@ -460,9 +460,10 @@ void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados, CHuecos
     auto puede = [&](int i) { return aptos.PuedeAlinearse(i, limite, colocados); };
     auto libreQuePuede = [&](int i) { return plantilla[i]->m_nHueco == kSinHueco && puede(i); };
     auto valor = [&](int i) { return valores[i]; };
-    // The players a slot may still take (free and able to play), in squad order: like the listed
-    // positions below they change only when a player is placed (his slot and, for a foreigner, the
-    // count against the limit), and are made again then.
+    // The players a slot may still take (free and able to play), in squad order. They change only
+    // when a player is placed: he leaves them, and when he is a foreigner who brings the count up
+    // to the limit, so do the other foreigners. Made at the first slot to fill, and brought up to
+    // date at each later one by taking out those who left.
     CBufferPila<int, 64> libres(n);
     int numLibres = 0;
     // MejorAlineablePorPuesto, over those players alone: the player's place in the squad, or -1.
@@ -485,10 +486,13 @@ void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados, CHuecos
     // players that finds nobody: most slots take a player of the first code they try.
     CPosicionesListadas listadas;
     bool listadasVigentes = false;
-    bool vigentes = false;
-    // A search that found nobody finds nobody again until a player is placed: the codes that
-    // found nobody (a bit each) and the outfield fallback are not searched again. Squads short of
-    // players that can play leave several slots empty, each of which tried every code before.
+    bool hechos = false;
+    int colocado = -1;  // the player placed since the list was last brought up to date, or -1
+    // A search that found nobody finds nobody again: the players it reads only ever leave. The
+    // codes that found nobody (a bit each) and the outfield fallback are not searched again.
+    // Squads short of players that can play leave several slots empty, each of which tried every
+    // code before. For the same reason the listed positions, once gathered, stay a filter that
+    // never passes over a code somebody still lists.
     std::bitset<256> codigosSinNadie;
     bool campoSinNadie = false;
     auto porCodigo = [&](uint8_t codigo) {
@@ -510,17 +514,25 @@ void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados, CHuecos
     for (int s = 1; s <= CEquipo::kNumPuestos; ++s) {
         if (huecos.Tomado(s))
             continue;
-        if (!vigentes) {
-            numLibres = 0;
+        if (!hechos) {
             for (int i = 0; i < n; ++i)
                 if (libreQuePuede(i)) {
                     libres[numLibres++] = i;
                     valores[i] = Valor(plantilla[i]);
                 }
-            listadasVigentes = false;
-            codigosSinNadie.reset();
-            campoSinNadie = false;
-            vigentes = true;
+            hechos = true;
+        } else if (colocado >= 0) {
+            // The player placed at the last slot filled leaves, and the foreigners with him once
+            // the count reached the limit; the others keep their order (every one of them can play).
+            const bool sinExtranjeros = colocados >= limite;
+            int quedan = 0;
+            for (int k = 0; k < numLibres; ++k) {
+                const int otro = libres[k];
+                if (otro != colocado && !(sinExtranjeros && aptos.Extranjero(otro)))
+                    libres[quedan++] = otro;
+            }
+            numLibres = quedan;
+            colocado = -1;
         }
         // Nobody left who may play: no later slot finds anyone either.
         if (numLibres == 0)
@@ -539,7 +551,7 @@ void RellenarOnce(CEquipo& equipo, uint32_t limite, uint32_t& colocados, CHuecos
             huecos.Poner(plantilla[i], static_cast<uint8_t>(s));
             if (aptos.Extranjero(i))
                 ++colocados;
-            vigentes = false;
+            colocado = i;
         }
     }
     if (huecos.Tomado(1))
@@ -703,30 +715,34 @@ void RellenarBanquillo(CEquipo& equipo, bool guardada, CHuecosTomados& huecos)
 }
 
 // Every free slot from 1 up to the squad size goes to the next player in squad
-// order whose slot lies beyond the squad size, so that all slots differ.
-void Numerar(CEquipo& equipo, CHuecosTomados& huecos)
+// order whose slot lies beyond the squad size, so that all slots differ. With
+// `guardar` every player's final slot is stored as well (GuardarPosiciones), in
+// the same walk.
+void Numerar(CEquipo& equipo, CHuecosTomados& huecos, bool guardar)
 {
     const int n = equipo.GetNumJugadores();
     const int tope = n < kMaxHuecoNumerado ? n : kMaxHuecoNumerado;
     // A player placed here leaves a slot beyond `tope` and takes the first free one up to it:
     // neither the slots free up to `tope` (but the one he takes) nor the players beyond it change
     // as the players are numbered in squad order, so the free slots are read once, in order.
+    // Once they run out the players left keep their slots.
     int s = 1;
     for (CJugador* j : equipo.m_aPlantilla) {
-        if (j->m_nHueco <= tope)
-            continue;
-        while (s <= tope && huecos.TomadoByte(static_cast<uint8_t>(s)))
-            ++s;
-        if (s > tope)
-            return;
-        huecos.Poner(j, static_cast<uint8_t>(s++));
+        if (j->m_nHueco > tope) {
+            while (s <= tope && huecos.TomadoByte(static_cast<uint8_t>(s)))
+                ++s;
+            if (s <= tope)
+                huecos.Poner(j, static_cast<uint8_t>(s++));
+        }
+        if (guardar)
+            j->m_nHuecoGuardado = j->m_nHueco;
     }
 }
 
-void GuardarSiNoLigaPrincipal(CEquipo& equipo)
+// Whether a computer club's line-up is kept as its stored one: outside its main league.
+bool GuardarFueraDeLigaPrincipal(const CEquipo& equipo)
 {
-    if (!EsLigaPrincipal(BuscarCompeticionPorId(equipo.m_nCompeticion)))
-        equipo.GuardarPosiciones();
+    return !EsLigaPrincipal(BuscarCompeticionPorId(equipo.m_nCompeticion));
 }
 
 }  // namespace
@@ -786,8 +802,7 @@ void CEquipo::AlineacionAutomatica()
     RellenarOnce(*this, limite, colocados, huecos, aptos);
     CompletarOnceConAptos(*this, colocados, huecos, aptos);
     RellenarBanquillo(*this, false, huecos);
-    Numerar(*this, huecos);
-    GuardarSiNoLigaPrincipal(*this);
+    Numerar(*this, huecos, GuardarFueraDeLigaPrincipal(*this));
 }
 
 void CEquipo::AlineacionGuardada()
@@ -803,9 +818,8 @@ void CEquipo::AlineacionGuardada()
             if (s >= 1 && s <= n && s <= kMaxHuecoNumerado && !huecos.Tomado(s))
                 huecos.Poner(j, static_cast<uint8_t>(s));
         }
-        Numerar(*this, huecos);
-        GuardarPosiciones();
-        GuardarSiNoLigaPrincipal(*this);
+        // The manager's line-up is stored whatever the league.
+        Numerar(*this, huecos, true);
         return;
     }
     const uint32_t limite = LimiteActual();
@@ -878,8 +892,7 @@ void CEquipo::AlineacionGuardada()
         huecos.PonerSi(j, s, !EnOnce(j) & !huecos.TomadoByte(s));
     }
     RellenarBanquillo(*this, true, huecos);
-    Numerar(*this, huecos);
-    GuardarSiNoLigaPrincipal(*this);
+    Numerar(*this, huecos, GuardarFueraDeLigaPrincipal(*this));
 }
 
 void CEquipo::SustitucionesAutomaticas()

@@ -647,6 +647,9 @@ TEST_F(Alineacion, BanquilloComoSiSePreguntaraALaPlantilla)
         }
         const bool guardada = azar(2) == 0;
         const bool conPartido = azar(4) != 0;
+        // Outside its main league a computer club keeps its line-up as its stored one.
+        const bool principal = azar(2) == 0;
+        Datos(1000).principal = principal;
         int suplentes = 5;
         if (conPartido) {
             CPartido& p = Partido(10, 10, 0, 0);
@@ -666,6 +669,10 @@ TEST_F(Alineacion, BanquilloComoSiSePreguntaraALaPlantilla)
         std::vector<int> obtenidos;
         for (const CJugador* j : e.m_aPlantilla)
             obtenidos.push_back(j->m_nHueco);
+        for (int i = 0; i < e.GetNumJugadores(); ++i)
+            EXPECT_EQ(e.m_aPlantilla[i]->m_nHuecoGuardado,
+                      principal ? guardados[static_cast<size_t>(i)] : obtenidos[static_cast<size_t>(i)])
+                << "player " << i << (principal ? ": the stored slot stays" : ": the line-up is stored");
         // The line-up's eleven stays; the rest is filled again by the reference.
         for (int i = 0; i < e.GetNumJugadores(); ++i) {
             CJugador* j = e.m_aPlantilla[i];
