@@ -2,6 +2,7 @@
 // match counters and the goal events.
 #include "core/partido.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -25,24 +26,28 @@ bool Elegible(const CEstadisticasPartidoJugador& e)
     return CifraMejores(e, kRetirado) == 0;
 }
 
-// May be chosen by his rating: on the pitch at the end, fewer than two cards, not injured.
+// May be chosen by his rating: on the pitch at the end, fewer than two cards (a count below 2 has
+// nothing above its lowest bit), not injured. One test of the three.
 bool Valorable(const CEstadisticasPartidoJugador& e)
 {
-    return Elegible(e) && CifraMejores(e, kTarjetas) < 2 && CifraMejores(e, kLesionado) == 0;
+    return (CifraMejores(e, kRetirado) | (CifraMejores(e, kTarjetas) >> 1) | CifraMejores(e, kLesionado)) == 0;
 }
 
-// 100 x b / (a + b), 0 without a denominator.
+// 100 x b / (a + b), 0 without a denominator. The sum is 0 only when b is, so dividing by 1 then
+// gives the same 0 without a jump on which pairs are empty (a defender's shots often are). The
+// counters are below kCifraCorta here: the sum does not wrap.
 uint32_t CocienteMejores(uint32_t a, uint32_t b)
 {
     const uint32_t d = a + b;
-    return d == 0 ? 0 : 100u * b / d;
+    return 100u * b / std::max(d, 1u);
 }
 
-// The same where the counters may be of any size (they come from files): in 64 bits.
+// The same where the counters may be of any size (they come from files): in 64 bits, where the
+// sum cannot wrap either.
 uint64_t CocienteMejoresGrande(uint32_t a, uint32_t b)
 {
     const uint64_t d = static_cast<uint64_t>(a) + b;
-    return d == 0 ? 0 : 100u * static_cast<uint64_t>(b) / d;
+    return 100u * static_cast<uint64_t>(b) / std::max<uint64_t>(d, 1);
 }
 
 // Counters below this bound keep every ratio's sum and 100 x b within 32 bits: a + b < 2^26 and
@@ -69,7 +74,9 @@ int Valoracion(const CEstadisticasPartidoJugador& e)
 struct CMejoresLado {
     const CEstadisticasPartidoJugador* m_pHatTrick = nullptr;
     const CEstadisticasPartidoJugador* m_pMejor = nullptr;  // null: nobody could be rated
-    int m_nValoracion = 0;
+    // The best's rating; below every rating (0..100) until somebody is rated, so that the first
+    // rated entry takes the place as a higher rating does.
+    int m_nValoracion = -1;
     int m_nGoles = -1;  // the best's goals; -1 until a tie first asks for them
 
     int GolesMejor(const CPartido& p)
@@ -80,27 +87,40 @@ struct CMejoresLado {
     }
 };
 
+// A tie on the rating: the entry takes the place from `mejor` on more goals. Out of the walk's
+// line, whose registers it would crowd: ties are rare.
+[[gnu::noinline]] const CEstadisticasPartidoJugador* DesempatarMejores(const CPartido& p,
+                                                                     const CEstadisticasPartidoJugador& e,
+                                                                     const CEstadisticasPartidoJugador* mejor)
+{
+    return p.GolesJugador(e.m_nIdJugador) > p.GolesJugador(mejor->m_nIdJugador) ? &e : mejor;
+}
+
 CMejoresLado MejoresLado(const CPartido& p, const CListaEstadisticasJugador& lista)
 {
-    CMejoresLado r;
+    // The hat-trick, the place and its rating are taken by choices rather than jumps (the ratings
+    // come in as good as random order), in locals: a choice stored into the returned struct is
+    // compiled as a jump. Only a tie, which is rare, takes one.
+    const CEstadisticasPartidoJugador* hatTrick = nullptr;
+    const CEstadisticasPartidoJugador* mejor = nullptr;
+    int valoracion = -1;
     for (const CEstadisticasPartidoJugador& e : lista) {
-        if (Elegible(e) && CifraMejores(e, kGoles) > 2)
-            r.m_pHatTrick = &e;
+        hatTrick = Elegible(e) & (CifraMejores(e, kGoles) > 2) ? &e : hatTrick;
         if (!Valorable(e))
             continue;
         const int valor = Valoracion(e);
-        if (!r.m_pMejor || valor > r.m_nValoracion) {
-            r.m_pMejor = &e;
-            r.m_nValoracion = valor;
-            r.m_nGoles = -1;
-        } else if (valor == r.m_nValoracion) {
-            const int goles = p.GolesJugador(e.m_nIdJugador);
-            if (goles > r.GolesMejor(p)) {
-                r.m_pMejor = &e;
-                r.m_nGoles = goles;
-            }
+        if (valor == valoracion) [[unlikely]] {
+            mejor = DesempatarMejores(p, e, mejor);
+            continue;
         }
+        const bool mas = valor > valoracion;
+        mejor = mas ? &e : mejor;
+        valoracion = mas ? valor : valoracion;
     }
+    CMejoresLado r;
+    r.m_pHatTrick = hatTrick;
+    r.m_pMejor = mejor;
+    r.m_nValoracion = valoracion;
     return r;
 }
 

@@ -244,11 +244,12 @@ TEST(MejoresJugadoresEnTabla, LasTresEleccionesSonLasDeLaReferencia)
 {
     // Matches drawn from a fixed seed: lists of 0..40 entries, counters mostly small so that
     // ratings tie often, some near the top of 32 bits and some about where 100 x b outgrows 32 bits,
-    // goals with their events, cards, injuries, players who left the pitch, and every score; the
-    // three choices equal the reference's.
+    // some with pairs of 0 and 0 beside pairs near the top of 32 bits, goals with their events,
+    // cards, injuries, players who left the pitch, and every score; the three choices equal the
+    // reference's.
     std::mt19937 azar(53);
     auto hasta = [&azar](uint32_t n) { return static_cast<uint32_t>(azar() % n); };
-    int empates = 0, hatTricks = 0, grandes = 0, medianos = 0, elegidos = 0;
+    int empates = 0, hatTricks = 0, grandes = 0, medianos = 0, mixtos = 0, elegidos = 0;
     for (int caso = 0; caso < 4000; ++caso) {
         SCOPED_TRACE(::testing::Message() << "match " << caso);
         CPartido p;
@@ -262,14 +263,22 @@ TEST(MejoresJugadoresEnTabla, LasTresEleccionesSonLasDeLaReferencia)
                 CEstadisticasJugador s;
                 // Now and then near the top of 32 bits, or about where 100 x b leaves 32 bits
                 // (2^24 .. 2^26, on either side of the 32-bit bound 2^25).
+                // Or each pair either empty or near the top of 32 bits (a rating worked out in 64
+                // bits over pairs without a denominator).
                 const uint32_t clase = hasta(40);
-                const bool grande = clase == 0, mediano = clase == 1;
+                const bool grande = clase == 0, mediano = clase == 1, mixto = clase == 2;
                 grandes += grande ? 1 : 0;
                 medianos += mediano ? 1 : 0;
-                for (int c : {1, 2, 5, 6, 7, 8, 9, 10})
-                    s.m_anContador[c] = grande    ? UINT32_MAX - hasta(1000) * 4000000u
-                                        : mediano ? (1u << 24) + hasta(3u << 24)
-                                                  : hasta(4);
+                mixtos += mixto ? 1 : 0;
+                bool parVacio = false;
+                for (int c : {1, 2, 5, 6, 7, 8, 9, 10}) {
+                    if (c % 2 == 1)  // the first of a pair: 1, 5, 7, 9
+                        parVacio = mixto && hasta(2) == 0;
+                    s.m_anContador[c] = grande || (mixto && !parVacio) ? UINT32_MAX - hasta(1000) * 4000000u
+                                        : mediano                     ? (1u << 24) + hasta(3u << 24)
+                                        : mixto                       ? 0
+                                                                      : hasta(4);
+                }
                 s.m_anContador[4] = hasta(8) == 0 ? 1 + hasta(4) : 0;
                 s.m_anContador[12] = hasta(6) == 0 ? 1 + hasta(2) : 0;
                 s.m_anContador[13] = hasta(15) == 0 ? 1 : 0;
@@ -301,6 +310,7 @@ TEST(MejoresJugadoresEnTabla, LasTresEleccionesSonLasDeLaReferencia)
     EXPECT_GT(hatTricks, 500);
     EXPECT_GT(grandes, 1000);
     EXPECT_GT(medianos, 1000);
+    EXPECT_GT(mixtos, 1000);
     EXPECT_GT(elegidos, 3000);
 }
 
