@@ -3,6 +3,7 @@
 // (with or without golden goal) and a penalty shoot-out. Every draw is taken in
 // a fixed order from the run-time generator, so a seeded match repeats.
 #include <array>
+#include <bit>
 #include <cstdlib>
 
 #include "competitions/competicion.h"
@@ -382,8 +383,8 @@ CControlPartido::CFuerzaLineas CControlPartido::FuerzaLineas(CEquipo* const (&cl
         // own slot outside the eleven, or a club without tactics, counts for no line.
         const CEntradaTactica* entradas = nullptr;
         if (!club->m_aTacticas.IsEmpty()) {
-            const uint32_t t = club->m_nTactica < static_cast<uint32_t>(club->m_aTacticas.GetNum()) ? club->m_nTactica : 0;
-            entradas = club->m_aTacticas[static_cast<int>(t)].m_aEntradas;
+            const uint32_t num = static_cast<uint32_t>(club->m_aTacticas.GetNum());
+            entradas = club->m_aTacticas[static_cast<int>(club->m_nTactica < num ? club->m_nTactica : 0)].m_aEntradas;
         }
         // A club without an office fits every player to its tactic (0) and has his value with it
         // without the office's terms.
@@ -670,6 +671,12 @@ struct CHuecosPeriodo {
     {
         if (control != &c)
             return false;
+        // Another match's line-ups show at once in the goalkeepers' slots: the first period of
+        // every match is told so without the whole comparison.
+        const int32_t porteros = (c.m_aEquipos[0].m_aJugadores[0].m_nId ^ claves[0][0].id) |
+                                 (c.m_aEquipos[1].m_aJugadores[0].m_nId ^ claves[1][0].id);
+        if (porteros != 0)
+            return false;
         int32_t distinto = 0;
         for (int lado = 0; lado < 2; ++lado)
             for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
@@ -770,12 +777,14 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
     std::array<CHuecosPeriodo::CTurno, kCicloTurnos> turnos = lista.turnos;
     int dados = 0;
     for (int ciclo = 0; numTurnos > 0 && dados < n && ciclo < kVisitasParticipacion; ciclo += kCicloTurnos) {
-        // The last cycle may be cut short by the visits' limit.
+        // The last cycle may be cut short by the visits' limit (no earlier one reaches it).
         int cuantos = numTurnos;
-        while (cuantos > 0 && ciclo + lista.tTurno[cuantos - 1] >= kVisitasParticipacion)
-            --cuantos;
+        if (ciclo + kCicloTurnos > kVisitasParticipacion)
+            while (cuantos > 0 && ciclo + lista.tTurno[cuantos - 1] >= kVisitasParticipacion)
+                --cuantos;
         // Four turns at a time, their states side by side from the one before them, while the
-        // four cannot reach the period's points; the rest, and the four that may, turn by turn.
+        // four cannot reach the period's points; then two at a time the same way; the rest, and
+        // the turns that may reach the points, turn by turn.
         int k = 0;
         for (; k + 4 <= cuantos; k += 4) {
             const uint32_t s = azar.Estado();
@@ -793,6 +802,17 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
             dados += suma;
             azar.Estado() = klb_rand_salto<4>(s);
         }
+        for (; k + 2 <= cuantos; k += 2) {
+            const uint32_t s = azar.Estado();
+            const int p0 = klb_rand_salto<1>(s) << 1 < turnos[k].umbral ? 1 : 0;
+            const int p1 = klb_rand_salto<2>(s) << 1 < turnos[k + 1].umbral ? 1 : 0;
+            if (dados + p0 + p1 >= n)
+                break;
+            turnos[k].puntos += p0;
+            turnos[k + 1].puntos += p1;
+            dados += p0 + p1;
+            azar.Estado() = klb_rand_salto<2>(s);
+        }
         for (; k < cuantos; ++k) {
             const int punto = azar.Bajo(turnos[k].umbral) ? 1 : 0;
             turnos[k].puntos += punto;
@@ -803,14 +823,14 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
     }
 
     // Each present slot's goals so far, in one pass over the events: the ids side by side against
-    // each scorer's.
-    int goles[kCicloTurnos] = {};
+    // each scorer's, counted in the ids' width (a match's goals are far fewer than 65,536).
+    uint16_t goles[kCicloTurnos] = {};
     for (const CEventoControl& ev : m_aEventos) {
         if (ev.m_nTipo == CEventoControl::kPenalti || ev.m_bPropia)
             continue;
         const uint16_t goleador = ev.m_nGoleador;
         for (int k = 0; k < kCicloTurnos; ++k)
-            goles[k] += lista.ids[k] == goleador ? 1 : 0;
+            goles[k] = static_cast<uint16_t>(goles[k] + (lista.ids[k] == goleador ? 1 : 0));
     }
 
     // The share's draw below the period's goals of a side, R x goals / 32768, is truncated toward
@@ -820,6 +840,8 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
     const int64_t redondeo[2] = {gh < 0 ? 32767 : 0, ga < 0 ? 32767 : 0};
     const uint32_t minutos = static_cast<uint32_t>(NoNegativo(n));
     uint32_t& estado = azar.Estado();
+    uint64_t conGoles = 0;  // a bit for each present slot with goals
+    static_assert(kCicloTurnos <= 64);
     for (int k = 0; k < numHuecos; ++k) {
         const CHuecosPeriodo::CHueco& h = lista.huecos[k];
         CJugadorControl& e = *h.e;
@@ -834,6 +856,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
             c[1] += minutos;
         c[3] = 0;
         c[4] = static_cast<uint32_t>(goles[k]);
+        conGoles |= static_cast<uint64_t>(goles[k] != 0) << k;
         // A midfielder's or forward's share in the goals: two draws, the period's goals of his side
         // and one below 2; nobody else draws them. Then everybody's four draws. Each state comes
         // from the slot's first one, or from the one after the share's draws, in one step.
@@ -863,16 +886,17 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         c[15] = 0;
     }
 
-    // Shots and saves: each slot's shots first reach his goals by draws below 3.
-    int tiros[kCicloTurnos];
+    // Shots and saves: each slot's shots first reach his goals by draws below 3. Only the slots
+    // with goals draw, in slot order: they are taken from their bits, so that whether a slot
+    // scored (which no guess foresees) decides no jump.
+    int tiros[kCicloTurnos] = {};
     bool tirosAlcanzados = true;  // every slot's shots reach his goals (they only grow from here)
-    for (int k = 0; k < numHuecos; ++k) {
+    for (uint64_t quedan = conGoles; quedan != 0; quedan &= quedan - 1) {
+        const int k = std::countr_zero(quedan);
         int t = 0;
-        if (goles[k] > 0) {
-            for (int vuelta = 0; t < goles[k] && vuelta < kPasesTiros * 10; ++vuelta)
-                t += DivRapida(3);
-            tirosAlcanzados = tirosAlcanzados && t >= goles[k];
-        }
+        for (int vuelta = 0; t < goles[k] && vuelta < kPasesTiros * 10; ++vuelta)
+            t += DivRapida(3);
+        tirosAlcanzados = tirosAlcanzados && t >= goles[k];
         tiros[k] = t;
     }
     // Then passes over the outfield players (the home side's first): a defender
@@ -905,13 +929,14 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         if (listo)
             break;
     }
+    // The outfield slots' shots (draws of 0 or more) into their counters and their side's total; a
+    // goalkeeper's are masked out rather than jumped over.
     int total[2] = {};
     for (int k = 0; k < numHuecos; ++k) {
         const CHuecosPeriodo::CHueco& h = lista.huecos[k];
-        if (!h.campo)
-            continue;
-        h.e->m_Estadisticas.m_anContador[5] += static_cast<uint32_t>(tiros[k]);  // draws of 0 or more
-        total[h.lado] += tiros[k];
+        const uint32_t t = static_cast<uint32_t>(tiros[k]) & (0u - h.campo);
+        h.e->m_Estadisticas.m_anContador[5] += t;
+        total[h.lado] += static_cast<int>(t);
     }
     if (total[0] < gh)
         total[0] += gh;

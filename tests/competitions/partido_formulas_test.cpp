@@ -608,8 +608,9 @@ TEST_F(FormulasPartido, LineStrengthsAreThoseOfThePlainLookups)
                 j->m_nPortero = static_cast<uint8_t>(hasta(100));
                 if (hasta(10) == 0)
                     j->m_nHueco = static_cast<uint8_t>(hasta(2) == 0 ? 0 : 12 + hasta(244));
-                const int dueno = hasta(12);
-                j->m_nEquipo = dueno == 0 ? (club->m_nId == kLocal ? kVisitante : kLocal) : (dueno == 1 ? 999 : club->m_nId);
+                const int dueno = hasta(12);  // 0: the other club, 1: none
+                const uint16_t otro = club->m_nId == kLocal ? kVisitante : kLocal;
+                j->m_nEquipo = dueno == 0 ? otro : (dueno == 1 ? 999 : club->m_nId);
             }
         }
         m_control.m_aEquipos[1].m_bHumano = hasta(3) == 0 ? 1 : 0;
