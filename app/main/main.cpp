@@ -20,6 +20,7 @@
 #include "screens/instalarprograma.h"
 #include "texts/sin_contexto.h"
 #include "platform/win/cadenas.h"
+#include "platform/win/memoria.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -135,6 +136,8 @@ CManagerApp g_aplicacion;
 
 int main(int argc, char** argv)
 {
+    // Before anything is loaded, so that the world and the seasons' lists lie on large pages.
+    PrepararMontonPaginasGrandes(kReservaMontonJuego);
     // The online game server runs without a window.
     if (argc >= 2 && std::string(argv[1]) == "--server")
         return MainServidor(argc, argv);
