@@ -627,14 +627,19 @@ public:
     {
         // One walk: each group has room for the whole squad (group d from d * m_nNum on), each
         // free player goes to the end of his own, and only the free players' values are worked out.
-        for (int d = 0; d < kNumDemarcaciones; ++d)
+        for (int d = 0; d < kNumDemarcaciones; ++d) {
             m_anFin[d] = d * m_nNum;
+            m_anMinimo[d] = kValorTope;
+        }
         for (CJugador* j : equipo.m_aPlantilla) {
             if (j->m_nHueco != kSinHueco || j->m_nDemarcacion >= kNumDemarcaciones)
                 continue;
             const int k = m_anFin[j->m_nDemarcacion]++;
+            const int v = Valor(j);
             m_aJugadores[k] = j;
-            m_aValores[k] = Valor(j);
+            m_aValores[k] = v;
+            int& minimo = m_anMinimo[j->m_nDemarcacion];
+            minimo = v < minimo ? v : minimo;
         }
     }
     CLibresPorDemarcacion(const CLibresPorDemarcacion&) = delete;
@@ -659,9 +664,13 @@ public:
         }
         if (mejor >= 0)
             return m_aJugadores[mejor];
-        valorMejor = 9999;
+        valorMejor = kValorTope;
         for (int paso = 1; paso <= 3; ++paso) {
             const int d = (demarcacion - paso + 4) % 4;
+            // A group whose lowest value is not below the one to beat has nobody to take: its
+            // players only leave it. Most players are above kValorTope, and most groups go unread.
+            if (m_anMinimo[d] >= valorMejor)
+                continue;
             for (int k = d * m_nNum; k < m_anFin[d]; ++k) {
                 const int v = m_aValores[k];
                 const int toma = -static_cast<int>(Libre(k) & (v < valorMejor));
@@ -676,12 +685,15 @@ public:
 
 private:
     static constexpr int kNumDemarcaciones = 4;
+    // The value a player of another line must be below.
+    static constexpr int kValorTope = 9999;
     bool Libre(int k) { return m_aJugadores[k]->m_nHueco == kSinHueco; }
 
     int m_nNum;
     CBufferPila<CJugador*, kNumDemarcaciones * 48> m_aJugadores;
     CBufferPila<int, kNumDemarcaciones * 48> m_aValores;
-    int m_anFin[kNumDemarcaciones];  // where each group ends
+    int m_anFin[kNumDemarcaciones];     // where each group ends
+    int m_anMinimo[kNumDemarcaciones];  // each group's lowest value, kValorTope when none is below it
 };
 
 // The still-free bench slots, by the demarcation each wants.
