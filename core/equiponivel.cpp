@@ -1,7 +1,9 @@
 // CEquipo: division detection, level categories, budget bands and the team's standing.
 #include "core/equipo.h"
 
+#include <array>
 #include <cstring>
+#include <limits>
 
 #include "core/contexto.h"
 #include "core/enlacecompeticiones.h"
@@ -20,6 +22,29 @@ uint32_t CompeticionPorDefecto()
     const int num = NumCompeticiones();
     return num > 0 ? IdDeCompeticion(CompeticionEnPosicion(num - 1)) : CEquipo::kSinCompeticion;
 }
+
+// The floors of the budget bands, from the highest: the first five listed, then 5,000 million
+// less 250 million a row, then 225 million less 25 million a row. Every floor is a whole number
+// far within a double's exact integers, so each is held exactly; the rows after the 45th are
+// minus infinity.
+constexpr int kFilasPresupuesto = 45;
+constexpr std::array<double, 64> SuelosPresupuesto()
+{
+    constexpr double kPrimeras[5] = {12.5e9, 10e9, 8.75e9, 7.5e9, 6.25e9};
+    std::array<double, 64> suelos{};
+    for (int fila = 0; fila < 64; ++fila) {
+        if (fila < 5)
+            suelos[fila] = kPrimeras[fila];
+        else if (fila < 25)
+            suelos[fila] = 5e9 - 250e6 * (fila - 5);
+        else if (fila < kFilasPresupuesto)
+            suelos[fila] = 225e6 - 25e6 * (fila - 25);
+        else
+            suelos[fila] = -std::numeric_limits<double>::infinity();
+    }
+    return suelos;
+}
+constexpr std::array<double, 64> kSuelosPresupuesto = SuelosPresupuesto();
 
 }  // namespace
 
@@ -41,27 +66,18 @@ double CEquipo::GetPresupuestoDivision() const
 
 int CEquipo::GetBandaPresupuesto() const
 {
-    // The band of the first of 45 rows whose floor the budget is above (10 below them all). The
-    // floors fall from row to row (the first five listed, then 5,000 million less 250 million a
-    // row, then 225 million less 25 million a row), so the first such row is found by halving.
-    static const double kPrimeras[5] = {12.5e9, 10e9, 8.75e9, 7.5e9, 6.25e9};
-    auto suelo = [](int fila) {
-        if (fila < 5)
-            return kPrimeras[fila];
-        if (fila < 25)
-            return 5e9 - 250e6 * (fila - 5);
-        return 225e6 - 25e6 * (fila - 25);
-    };
+    // The band of the first of the 45 rows whose floor the budget is above (10 below them all).
+    // The floors fall from row to row, so the rows whose floor the budget is not above all come
+    // first and their count is that row. The count is found by halving over the table's 64 rows,
+    // each step adding its length times one comparison instead of jumping on it: a budget may lie
+    // anywhere among the floors, so such a jump goes either way. The padding rows lie below every
+    // budget but not a number or minus infinity, whose count, as for a budget above no floor,
+    // passes 45.
     const double p = m_dPresupuesto;
-    int desde = 0, hasta = 45;  // the first row above whose floor it is lies in [desde, hasta]; 45: none
-    while (desde < hasta) {
-        const int medio = (desde + hasta) / 2;
-        if (p > suelo(medio))
-            hasta = medio;
-        else
-            desde = medio + 1;
-    }
-    return desde < 45 ? 100 - 2 * desde : 10;
+    int filas = 0;
+    for (int paso = 32; paso > 0; paso /= 2)
+        filas += paso * static_cast<int>(!(p > kSuelosPresupuesto[filas + paso - 1]));
+    return filas < kFilasPresupuesto ? 100 - 2 * filas : 10;
 }
 
 int CEquipo::CalcularNivel() const

@@ -36,14 +36,18 @@ static_assert(CJugador::kEnTransferibles == 0x01 && CJugador::kEnCedibles == 0x0
 // the team (animo1 + animo2) / 2 + 18 + 2 x weeks injured, at most 99; their 70/30 mean within
 // 30..99; the general value (that mean + the four basic skills + form) / 6. Every term is a
 // non-negative byte sum, so the quotients are taken unsigned; (70 e + 30 c) / 100 is taken as
-// (7 e + 3 c) / 10, the same quotient with numerator and divisor ten times smaller.
+// (7 e + 3 c) / 10, the same quotient with numerator and divisor ten times smaller. The mean is
+// capped at 99 and then raised to 30 as two selects: a mean on either side of 30 from one player to
+// the next made the one-expression clamp a mispredicted jump (the compiler skipped the division
+// below 300).
 inline int ValorGeneralSinOficina(const CJugador& j)
 {
     const unsigned estado = (3u * j.m_nAnimo3 + 5u * j.m_nAnimo4) / 10u + kBonoListas[j.m_nFlags & 3u];
     unsigned conEquipo = (static_cast<unsigned>(j.m_nAnimo1) + j.m_nAnimo2) / 2u + 18u + 2u * j.m_nSemanasLesionado;
     conEquipo = conEquipo < 99u ? conEquipo : 99u;
     unsigned media = (7u * estado + 3u * conEquipo) / 10u;
-    media = media < 30u ? 30u : (media > 99u ? 99u : media);
+    media = media > 99u ? 99u : media;
+    media = media < 30u ? 30u : media;
     return static_cast<int>((media + static_cast<unsigned>(j.SumaBasicas()) + j.m_nForma) / 6u);
 }
 
