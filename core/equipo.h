@@ -378,7 +378,7 @@ private:
 
 // Category 0 (best) .. 9 of a rating: 80 and above 0 ... below 52 9 (every player's post-match
 // step asks it).
-inline int NivelPorMedia(int r)
+constexpr int NivelPorMedia(int r)
 {
     // 9 less the thresholds 52, 54, 56, 60, ..., 80 that the mean reaches.
     return 9 - (r >= 52) - (r >= 54) - (r >= 56) - (r >= 60) - (r >= 64) - (r >= 68) - (r >= 72) - (r >= 76) -

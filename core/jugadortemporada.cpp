@@ -177,6 +177,17 @@ void QuitarEstado(CLista<CEstadoCompeticion>& estados, int i)
     }
 }
 
+// NivelPorMedia of every mean of the four basic skills (a quarter of four bytes), looked up
+// instead of its nine comparisons.
+constexpr std::array<uint8_t, 256> NivelesPorMedia()
+{
+    std::array<uint8_t, 256> niveles{};
+    for (int media = 0; media < 256; ++media)
+        niveles[media] = static_cast<uint8_t>(NivelPorMedia(media));
+    return niveles;
+}
+constexpr std::array<uint8_t, 256> kNivelPorMedia = NivelesPorMedia();
+
 }  // namespace
 
 CJugador::CTrasPartido::CTrasPartido(CEquipo* equipo, CCompeticion* competicion, uint32_t idCompeticion)
@@ -204,7 +215,7 @@ void CJugador::ProcesarPartido(const CTrasPartido& paso, const CEstadisticasPart
         m_nAnimo4 = 99;
     } else if (equipo) {
         const int s = MediaBasicas();
-        const int nivelJugador = NivelPorMedia(s);
+        const int nivelJugador = kNivelPorMedia[s];
         const int nivelEquipo = static_cast<int>(equipo->m_nNivel);
         int delta;
         if (s >= 85 || nivelJugador < nivelEquipo)

@@ -147,6 +147,34 @@ TEST_F(EstadoJugador, AnimoTrasElPartido)
     }
 }
 
+// A player left on the bench loses contentment by the band of his mean against the team's level:
+// for every mean four skill bytes can make and every level, the first rule that holds, with the
+// band NivelPorMedia gives.
+TEST_F(EstadoJugador, AnimoPorLaBandaDeCadaMediaYCadaNivel)
+{
+    Actual(1000);
+    Partido(10, 20, 0, 0);
+    CJugador* j = Jugador(10, 2, 9, 0);
+    j->m_nHueco = 14;
+    for (int nivel = 0; nivel <= CEquipo::kNivelMaximo; ++nivel) {
+        E(10).m_nNivel = static_cast<uint32_t>(nivel);
+        for (int media = 0; media < 256; ++media) {
+            j->m_nVelocidad = j->m_nResistencia = j->m_nAgresividad = j->m_nCalidad = static_cast<uint8_t>(media);
+            j->m_nAnimo4 = 80;
+            j->ProcesarPartido(&E(10), nullptr, 0);
+            const int banda = NivelPorMedia(media);
+            int delta = -7;
+            if (media >= 85 || banda < nivel)
+                delta = -33;
+            else if (media >= 82)
+                delta = -11;
+            else if (nivel < banda)
+                delta = -5;
+            ASSERT_EQ(j->m_nAnimo4, 80 + delta) << "mean " << media << ", level " << nivel;
+        }
+    }
+}
+
 TEST_F(EstadoJugador, FormaPorHuecoAntesDelPartido)
 {
     Actual(1000);
