@@ -97,6 +97,33 @@ CJugador* JugadorPorIdRapida(uint32_t id)
     return CContextoJuego::m_pListaJugadores && id ? CContextoJuego::m_pListaJugadores->GetJugador(id) : nullptr;
 }
 
+// A quick match under way on this thread (SimularCargado, from its first draw to its settlement),
+// and the count of the stretches in which nothing but the quick simulation's own steps reaches the
+// live match's line-ups: each match starts one, and so does every screen that may be shown on the
+// way (a screen may change the line-ups). A period's statistics take the lists the same stretch of
+// the same live match made without checking them again.
+thread_local bool t_bPartidoRapido = false;
+thread_local uint64_t t_nTramoRapido = 0;
+
+class CPartidoRapido {
+public:
+    CPartidoRapido() : m_bAntes(t_bPartidoRapido)
+    {
+        t_bPartidoRapido = true;
+        ++t_nTramoRapido;
+    }
+    ~CPartidoRapido()
+    {
+        t_bPartidoRapido = m_bAntes;
+        ++t_nTramoRapido;
+    }
+    CPartidoRapido(const CPartidoRapido&) = delete;
+    CPartidoRapido& operator=(const CPartidoRapido&) = delete;
+
+private:
+    bool m_bAntes;
+};
+
 // Tells the current competition about one of its players (a card, a sending-off, an injury); no
 // competition or an unknown player: nothing.
 void AvisarCompeticion(void (CCompeticion::*aviso)(CJugador*), uint32_t id)
@@ -112,8 +139,12 @@ bool CControlPartido::MostrarPantallas() const
 {
     const int32_t modo = m_Opciones.m_nModo;
     const CPartido* p = Partido();
-    return CContextoJuego::m_bMostrarPartidos && (modo == 0 || modo == 3 || modo == 4) &&
-           (HayHumano() || (p && p->m_bVer));
+    const bool mostrar = CContextoJuego::m_bMostrarPartidos && (modo == 0 || modo == 3 || modo == 4) &&
+                         (HayHumano() || (p && p->m_bVer));
+    // Every screen of a period's end is asked for here first: what follows it is a new stretch.
+    if (mostrar)
+        ++t_nTramoRapido;
+    return mostrar;
 }
 
 void CControlPartido::SimularRapido()
@@ -128,6 +159,7 @@ void CControlPartido::SimularRapido()
 
 void CControlPartido::SimularCargado(CEquipo* const (&clubes)[2])
 {
+    const CPartidoRapido enCurso;
     // First half: the goals are planned after its draws.
     SorteosParte(15, 30, 1);
     CalcularGoles(clubes);
@@ -625,10 +657,15 @@ constexpr int kCicloTurnos = 2 * CEquipoControl::kNumJugadores;
 // of their draws, the involvement's turns and the outfield list of the shots' passes, each with
 // what it draws by. It reads only each slot's id, mean, demarcation and passing, none of which
 // changes while a match is played, so it is kept with what it was made from (the live match and
-// those four of every slot) and the next period of the same line-ups takes it as it is.
+// those four of every slot) and the next period of the same line-ups takes it as it is. Made within
+// a quick match's stretch, it is kept for that stretch of that live match instead (nothing else
+// reaches the line-ups there), without what it was made from.
 struct CHuecosPeriodo {
-    // What it was made from.
+    // What it was made from (no live match: not recorded).
     const CControlPartido* control;
+    // The live match and the quick match's stretch it serves without a check (none outside one).
+    const CControlPartido* controlTramo;
+    uint64_t tramo;
     struct CClave {
         int32_t id, media, demarcacion, pase;
     } claves[2][CEquipoControl::kNumJugadores];
@@ -688,16 +725,32 @@ struct CHuecosPeriodo {
         return distinto == 0;
     }
 
+    // Whether it serves the current stretch of a quick match on `c`.
+    bool DelTramo(const CControlPartido& c) const
+    {
+        return t_bPartidoRapido && controlTramo == &c && tramo == t_nTramoRapido;
+    }
+
+    // Marks it for the current stretch of a quick match on `c`, if one is under way.
+    void Tramo(const CControlPartido& c)
+    {
+        controlTramo = t_bPartidoRapido ? &c : nullptr;
+        tramo = t_nTramoRapido;
+    }
+
     // Makes it from the slots of `c`, once a match: out of line, so that the periods' own code,
-    // run two to four times a match, stays together.
+    // run two to four times a match, stays together. Within a quick match it serves that stretch
+    // only, so what it was made from is not recorded.
     [[gnu::noinline]] void Hacer(CControlPartido& c)
     {
-        control = &c;
-        for (int lado = 0; lado < 2; ++lado)
-            for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
-                const CJugadorControl& e = c.m_aEquipos[lado].m_aJugadores[hueco];
-                claves[lado][hueco] = {e.m_nId, e.m_nMedia, e.m_nDemarcacion, e.m_anExtra[2]};
-            }
+        Tramo(c);
+        control = t_bPartidoRapido ? nullptr : &c;
+        if (!t_bPartidoRapido)
+            for (int lado = 0; lado < 2; ++lado)
+                for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
+                    const CJugadorControl& e = c.m_aEquipos[lado].m_aJugadores[hueco];
+                    claves[lado][hueco] = {e.m_nId, e.m_nMedia, e.m_nDemarcacion, e.m_anExtra[2]};
+                }
         // Both lists in one pass of the turns: the home side's present slots are the first of the
         // slots' list, the away side's follow, so a turn's slot is the next of its side's; the
         // same for the outfield slots.
@@ -767,8 +820,12 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         b.m_nContador += n / 30 + DivRapida(n / 5);
 
     CHuecosPeriodo& lista = t_HuecosPeriodo;
-    if (!lista.Vale(*this))
-        lista.Hacer(*this);
+    if (!lista.DelTramo(*this)) {
+        if (lista.Vale(*this))
+            lista.Tramo(*this);
+        else
+            lista.Hacer(*this);
+    }
     const int numHuecos = lista.numHuecos;
     const int numTurnos = numHuecos;
 

@@ -132,6 +132,48 @@ TEST_F(PartidoEnVivo, AWatchedComputerMatchShowsThePanelHalfTimeAndTheEnd)
     EXPECT_TRUE(g_Pantallas.empty());
 }
 
+// A screen at half time may change the line-ups (the match is loaded again after it): the second
+// half's statistics follow them as they are then. Here the half-time screen takes every skill of a
+// home player to 0, so that his mean is 0 and no involvement draw of the second half gives him a
+// point.
+TEST_F(PartidoEnVivo, TheSecondHalfsStatisticsFollowTheLineUpsTheHalfTimeScreenLeft)
+{
+    static uint32_t s_nPuntos;
+    static uint16_t s_nId;
+    s_nPuntos = 0;
+    s_nId = 0;
+    EnlacePartido().m_pEjecutarPantallas = [](CControlPartido& c, int tipo) {
+        if (tipo == 1) {
+            const CJugadorControl& e = c.m_aEquipos[0].m_aJugadores[6];
+            s_nPuntos = e.m_Estadisticas.m_anContador[2];
+            s_nId = e.m_nId;
+            CJugador* j = CContextoJuego::m_pListaJugadores->GetJugador(e.m_nId);
+            for (int q = 0; q < NUM_CUALIDADES; ++q)
+                j->SetCualidad(q, 0);
+        }
+        return 0;
+    };
+    CContextoJuego::m_bMostrarPartidos = 1;
+    m_principal.m_nModo = COpcionesPartido::kModo3D;
+    int vistos = 0;  // matches in which he had points before half time
+    for (uint32_t semilla = 1; semilla <= 20; ++semilla) {
+        SCOPED_TRACE(semilla);
+        klb_srand(semilla);
+        // The player of that slot is the same in every match; his season's points before it.
+        const uint32_t antes = Jugador(10109).m_Estadisticas.m_anContador[2];
+        CPartido p = NuevoPartido();
+        p.m_bVer = 1;
+        p.Jugar(true, false);
+        ASSERT_EQ(s_nId, 10109);
+        EXPECT_EQ(Jugador(10109).m_Estadisticas.m_anContador[2] - antes, s_nPuntos);
+        vistos += s_nPuntos > 0;
+        m_principal.m_nModo = COpcionesPartido::kModo3D;
+        FijarCalidad(kLocal, 70);
+    }
+    // He had points in the first half of most matches.
+    EXPECT_GT(vistos, 10);
+}
+
 TEST_F(PartidoEnVivo, AHumanClubsMatchEndsWithItsBestPlayerMarked)
 {
     HacerHumano(kVisitante);

@@ -640,3 +640,41 @@ TEST_F(FormulasPartido, LineStrengthsAreThoseOfThePlainLookups)
     for (int v = 0; v < 8; ++v)
         EXPECT_GT(vistos[v], 100) << v;
 }
+
+// The lists a quick match makes for its periods serve that match only: a period played on the same
+// live match after it, on the line-ups it had before the match, is the period a fresh live match
+// with those line-ups plays (not one on the lists of the match's other line-ups).
+TEST_F(FormulasPartido, AQuickMatchsListsServeItsOwnPeriodsOnly)
+{
+    // A period on the fixture's line-ups, kept with what its lists were made from.
+    m_control.CargarDesdePartido();
+    klb_srand(11);
+    m_control.AcumularEstadisticas(45, 1, 1);
+    // A quick match on other line-ups: every skill of three home players changed.
+    for (uint32_t id : {10103u, 10106u, 10110u})
+        for (int c = 0; c < NUM_CUALIDADES; ++c)
+            Jugador(id).SetCualidad(c, 15);
+    klb_srand(12);
+    m_control.SimularRapido();
+    ASSERT_NE(m_control.m_aEquipos[0].m_aJugadores[2].m_nMedia, 70);
+    // The fixture's line-ups again, on that live match and on a fresh one.
+    FijarCalidad(kLocal, 70);
+    m_control.CargarDesdePartido();
+    CControlPartido otro;
+    otro.m_Opciones.m_nModo = COpcionesPartido::kModoSinSimulador;
+    otro.CargarDesdePartido();
+    ASSERT_EQ(m_control.m_aEquipos[0].m_aJugadores[2].m_nMedia, 70);
+    klb_srand(13);
+    m_control.AcumularEstadisticas(45, 2, 0);
+    const uint32_t estado = klb_rand_estado();
+    klb_srand(13);
+    otro.AcumularEstadisticas(45, 2, 0);
+    EXPECT_EQ(klb_rand_estado(), estado);
+    for (int lado = 0; lado < 2; ++lado)
+        for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
+            const uint32_t* a = m_control.m_aEquipos[lado].m_aJugadores[hueco].m_Estadisticas.m_anContador;
+            const uint32_t* b = otro.m_aEquipos[lado].m_aJugadores[hueco].m_Estadisticas.m_anContador;
+            for (int c = 0; c < CEstadisticasJugador::kNumContadores; ++c)
+                EXPECT_EQ(a[c], b[c]) << "side " << lado << " slot " << hueco << " counter " << c;
+        }
+}
