@@ -119,6 +119,22 @@ const CEstadisticasPartidoJugador* CTablaEntradasPartido::BuscarEnCeldas(uint16_
     return reinterpret_cast<const CEstadisticasPartidoJugador*>(reinterpret_cast<uintptr_t>(e) & real);
 }
 
+void CTablaEntradasPartido::BuscarPlantilla(const CLista<CJugador*>& plantilla,
+                                            const CEstadisticasPartidoJugador** entradas)
+{
+    // The way of the table chosen once for the squad rather than at each player.
+    CJugador* const* j = plantilla.GetDatos();
+    const int n = plantilla.GetNum();
+    if (const uint8_t* const indice = m_pIndice) {
+        const CEstadisticasPartidoJugador* const* porNumero = m_apPorNumero;
+        for (int i = 0; i < n; ++i)
+            entradas[i] = porNumero[indice[static_cast<uint16_t>(j[i]->m_nId)]];
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+        entradas[i] = BuscarEnCeldas(static_cast<uint16_t>(j[i]->m_nId));
+}
+
 bool CTablaEntradasPartido::De(const CPartido& partido) const
 {
     return m_pPartido == &partido && m_apDatos[0] == partido.m_aEstadisticasLocal.GetDatos() &&
@@ -157,6 +173,5 @@ CEntradasPartido::CEntradasPartido(const CPartido& partido, const CLista<CJugado
 
 void CEntradasPartido::Llenar(CTablaEntradasPartido& tabla, const CLista<CJugador*>& plantilla)
 {
-    for (int i = 0; i < plantilla.GetNum(); ++i)
-        m_aEntradas[i] = tabla.Buscar(static_cast<uint16_t>(plantilla[i]->m_nId));
+    tabla.BuscarPlantilla(plantilla, m_aEntradas.Datos());
 }

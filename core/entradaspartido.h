@@ -26,6 +26,8 @@ public:
     }
     // Whether it was made of this match's lists as they stand: the same blocks of the same sizes.
     bool De(const CPartido& partido) const;
+    // Buscar for each player of a squad, into `entradas` by his place in it.
+    void BuscarPlantilla(const CLista<CJugador*>& plantilla, const CEstadisticasPartidoJugador** entradas);
 
 private:
     const CEstadisticasPartidoJugador* BuscarEnCeldas(uint16_t id);
