@@ -317,8 +317,8 @@ bool CLigaDobleVuelta::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
     bool hecho = false;
     // Called every day: the records are visited in calendar order (matchday i, match j at
     // i * m_nPorJornada + j), and only a record of the day's date, not yet played, is looked at
-    // further. The day's records come from the date index, asked again after each one so that a
-    // date written while a match is handled counts as the scan would see it.
+    // further. The day's records are searched for again from the one after each, so that a date
+    // written while a match is handled counts as a scan of every record would see it.
     const int registros = m_nNumJornadas > 0 && m_nPorJornada > 0 ? m_nNumJornadas * m_nPorJornada : 0;
     // The day's matchday for the gate's interest: the same for every match prepared on one day.
     int jornadaDelDia = -1;
@@ -501,7 +501,7 @@ char* CLigaDobleVuelta::GetNombreGrupo(int grupo, char* buffer, int tam)
 
 int CLigaDobleVuelta::SiguienteEnFecha(const CNXDate& fecha, int desde) const
 {
-    return m_IndiceFechas.Siguiente(m_aFechas.GetDatos(), m_aFechas.GetNum(), fecha, desde);
+    return BuscarFecha(m_aFechas.GetDatos(), m_aFechas.GetNum(), fecha, desde);
 }
 
 bool CLigaDobleVuelta::EsFechaDeLiga(const CNXDate& fecha) const

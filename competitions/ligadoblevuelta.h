@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "competitions/competicion.h"
-#include "competitions/indicefechas.h"
+#include "competitions/buscarfecha.h"
 #include "competitions/totalescorrientes.h"
 #include "core/fecha.h"
 #include "core/partido.h"
@@ -189,8 +189,7 @@ protected:
     // Whether a calendar match falls on the date; the record index of the team's match on the
     // date (-1 without one).
     bool EsFechaDeLiga(const CNXDate& fecha) const;
-    // The first calendar record from `desde` on dated on the date (-1 for none), through the
-    // date index (the same answer as a scan of the dates).
+    // The first calendar record from `desde` on dated on the date (-1 for none).
     int SiguienteEnFecha(const CNXDate& fecha, int desde) const;
     int IndicePartidoEnFecha(const CNXDate& fecha, uint32_t equipo) const;
     // Whether a calendar match on the date is played by any team of the set (one pass).
@@ -220,8 +219,6 @@ protected:
     uint16_t m_nSubcampeon = 0;
     // The running totals of the standings' sorts over the calendar (not saved).
     CTotalesCorrientes m_Totales;
-    // The index of m_aFechas by day (checked against the dates at every ask; not saved).
-    mutable CIndiceFechas m_IndiceFechas;
 
 private:
     // The calendar place of match j of a matchday; -1 outside the calendar.

@@ -321,7 +321,7 @@ bool CPremierBase::ProcesarLiga(const CNXDate& fecha, bool preparar)
             if (int* c = cuenta(q.m_nVisitante))
                 ++*c;
     };
-    // The day's fixtures in order through the date index, asked again after each one.
+    // The day's fixtures in order, searched for again from the one after each.
     for (int i = SiguienteEnFecha(fecha, 0); i >= 0 && i < m_nNumPartidos; i = SiguienteEnFecha(fecha, i + 1)) {
         CPartido& p = m_aPartidos[i];
         if (p.m_bJugado)

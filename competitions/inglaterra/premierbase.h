@@ -8,7 +8,7 @@
 
 #include "competitions/arrayscompeticion.h"
 #include "competitions/competicion.h"
-#include "competitions/indicefechas.h"
+#include "competitions/buscarfecha.h"
 #include "competitions/totalescorrientes.h"
 #include "core/fecha.h"
 #include "platform/lienzo/lista.h"
@@ -203,8 +203,7 @@ protected:
     // The league matches of the date, prepared or played (true when there were any); after the
     // play pass the stored tables follow.
     bool ProcesarLiga(const CNXDate& fecha, bool preparar);
-    // The first fixture from `desde` on dated on the date (-1 for none), through the date index
-    // (the same answer as a scan of the fixtures' dates).
+    // The first fixture from `desde` on dated on the date (-1 for none).
     int SiguienteEnFecha(const CNXDate& fecha, int desde) const;
     // The base record's fields (inside a whole-record read or write; throws when short or bad).
     void EscribirBase(CNXOutputStream& f) const;
@@ -245,8 +244,6 @@ protected:
     // The standings' running totals over the records the last sort took (every record, the ones
     // not taken as none): each sort counts again only the records whose result or taking changed.
     CTotalesCorrientes m_Totales;
-    // The index of m_aFechasPartido by day (checked against the dates at every ask; not saved).
-    mutable CIndiceFechas m_IndiceFechas;
     uint16_t m_nCampeon = 0;
     uint16_t m_nSubcampeon = 0;
     bool m_bJugando = false;

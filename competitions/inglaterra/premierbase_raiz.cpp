@@ -242,7 +242,7 @@ bool CPremierBase::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsul
 
 int CPremierBase::SiguienteEnFecha(const CNXDate& fecha, int desde) const
 {
-    return m_IndiceFechas.Siguiente(m_aFechasPartido.GetDatos(), m_aFechasPartido.GetNum(), fecha, desde);
+    return BuscarFecha(m_aFechasPartido.GetDatos(), m_aFechasPartido.GetNum(), fecha, desde);
 }
 
 int CPremierBase::GetNumEquipos() { return m_nNumEquipos; }

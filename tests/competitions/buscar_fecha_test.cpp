@@ -1,9 +1,10 @@
-// The date index of a calendar: after every way a calendar's dates can be written (a date moved
-// through a pointer handed out before, two dates exchanged, every match on one day, the table
-// shortened or lengthened, zero dates, a saved game loaded, a new calendar, a date written while
-// the day's matches are being handled) each answer equals a plain scan of the dates, for the index
-// itself, a double round league (a match on the day for a club, for any club of a set, the day's
-// description, the day's matches prepared and played) and the English league's fixtures.
+// The search of a calendar's dates for a day: after every way a calendar's dates can be written (a
+// date moved through a pointer handed out before, two dates exchanged, every match on one day, the
+// table shortened or lengthened, zero dates, a saved game loaded, a new calendar, a date written
+// while the day's matches are being handled) each answer equals a plain scan of the dates, for the
+// search itself (also with the day at every place around the blocks it passes over whole), a double
+// round league (a match on the day for a club, for any club of a set, the day's description, the
+// day's matches prepared and played) and the English league's fixtures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,16 +13,16 @@
 #include <vector>
 
 #include "competitions/argentina/ligaargentinab.h"
+#include "competitions/buscarfecha.h"
 #include "competitions/competicion.h"
-#include "competitions/indicefechas.h"
 #include "competitions/inglaterra/premierleague.h"
 #include "core/partido.h"
 #include "espana_comun.h"
 
 namespace {
 
-// The scan the index stands for.
-int IndiceFechasBusqueda(const std::vector<CNXDate>& fechas, int n, const CNXDate& fecha, int desde)
+// The scan the search stands for.
+int BuscarFechaUnaAUna(const std::vector<CNXDate>& fechas, int n, const CNXDate& fecha, int desde)
 {
     for (int k = desde < 0 ? 0 : desde; k < n; ++k)
         if (fechas[static_cast<size_t>(k)] == fecha)
@@ -29,9 +30,9 @@ int IndiceFechasBusqueda(const std::vector<CNXDate>& fechas, int n, const CNXDat
     return -1;
 }
 
-// Every day of the table (and two that are not in it) from every start, through the index and by
-// the scan; the number of times the index was made is returned through `rehechos`.
-void IndiceFechasComparar(CIndiceFechas& indice, const std::vector<CNXDate>& fechas, int n, const std::string& paso)
+// Every day of the table (and two that are not in it) from every start, by the search and by the
+// scan.
+void BuscarFechaComparar(const std::vector<CNXDate>& fechas, int n, const std::string& paso)
 {
     SCOPED_TRACE(paso);
     std::vector<CNXDate> dias(fechas.begin(), fechas.begin() + n);
@@ -39,11 +40,11 @@ void IndiceFechasComparar(CIndiceFechas& indice, const std::vector<CNXDate>& fec
     dias.push_back(CNXDate());
     for (const CNXDate& d : dias)
         for (int desde = -1; desde <= n + 1; ++desde)
-            ASSERT_EQ(indice.Siguiente(fechas.data(), n, d, desde), IndiceFechasBusqueda(fechas, n, d, desde))
+            ASSERT_EQ(BuscarFecha(fechas.data(), n, d, desde), BuscarFechaUnaAUna(fechas, n, d, desde))
                 << d.GetDay() << "/" << d.GetMonth() << "/" << d.GetYear() << " from " << desde;
 }
 
-TEST(IndiceFechas, IgualAUnaBusquedaTrasCadaCambio)
+TEST(BuscarFecha, IgualAUnaBusquedaTrasCadaCambio)
 {
     // 40 records, four a day every third day, two days with more.
     std::vector<CNXDate> fechas;
@@ -55,53 +56,76 @@ TEST(IndiceFechas, IgualAUnaBusquedaTrasCadaCambio)
     fechas[38] = fechas[0];
     fechas[39] = fechas[5];
     int n = static_cast<int>(fechas.size());
-    CIndiceFechas indice;
-    EXPECT_EQ(indice.Siguiente(nullptr, 5, fechas[0], 0), -1);
-    EXPECT_EQ(indice.Siguiente(fechas.data(), 0, fechas[0], 0), -1);
+    EXPECT_EQ(BuscarFecha(nullptr, 5, fechas[0], 0), -1);
+    EXPECT_EQ(BuscarFecha(fechas.data(), 0, fechas[0], 0), -1);
     struct Paso {
         const char* nombre;
         std::function<void()> cambiar;
-        bool cambia;  // whether the dates the index was made from differ after it
     };
     const std::vector<Paso> pasos = {
-        {"the first asks", [] {}, true},
-        {"nothing written", [] {}, false},
-        {"a date written with the value it had", [&] { fechas[7] = CNXDate(fechas[7]); }, false},
-        {"a match moved to another match's day", [&] { fechas[12] = fechas[30]; }, true},
-        {"a match moved to a day of its own", [&] { fechas[3] = CNXDate(29, 2, 2004); }, true},
-        {"the last match moved to the first day", [&] { fechas[static_cast<size_t>(n - 1)] = fechas[0]; }, true},
-        {"two matches exchanged", [&] { std::swap(fechas[1], fechas[20]); }, true},
-        {"a match without a date", [&] { fechas[9].Clear(); }, true},
-        {"the table shortened", [&] { n = 25; }, true},
-        {"a date written past the table's end", [&] { fechas[30] = fechas[2]; }, false},
-        {"the table lengthened", [&] { n = 40; }, true},
+        {"the first asks", [] {}},
+        {"a date written with the value it had", [&] { fechas[7] = CNXDate(fechas[7]); }},
+        {"a match moved to another match's day", [&] { fechas[12] = fechas[30]; }},
+        {"a match moved to a day of its own", [&] { fechas[3] = CNXDate(29, 2, 2004); }},
+        {"the last match moved to the first day", [&] { fechas[static_cast<size_t>(n - 1)] = fechas[0]; }},
+        {"two matches exchanged", [&] { std::swap(fechas[1], fechas[20]); }},
+        {"a match without a date", [&] { fechas[9].Clear(); }},
+        {"the table shortened", [&] { n = 25; }},
+        {"a date written past the table's end", [&] { fechas[30] = fechas[2]; }},
+        {"the table lengthened", [&] { n = 40; }},
         {"every match on one day", [&] {
              for (CNXDate& d : fechas)
                  d = CNXDate(15, 3, 2001);
-         },
-         true},
-        {"one day only differs by its month", [&] { fechas[4] = CNXDate(15, 4, 2001); }, true},
+         }},
+        {"one day only differs by its month", [&] { fechas[4] = CNXDate(15, 4, 2001); }},
     };
     for (const Paso& p : pasos) {
         p.cambiar();
-        const int antes = indice.Rehechos();
-        IndiceFechasComparar(indice, fechas, n, p.nombre);
-        // Made again at the first ask after a change only.
-        EXPECT_EQ(indice.Rehechos() - antes, p.cambia ? 1 : 0) << p.nombre;
+        BuscarFechaComparar(fechas, n, p.nombre);
     }
     // A date written between two asks of one walk over a day: the second ask sees it.
     const CNXDate dia(15, 3, 2001);
-    ASSERT_EQ(indice.Siguiente(fechas.data(), n, dia, 0), 0);
+    ASSERT_EQ(BuscarFecha(fechas.data(), n, dia, 0), 0);
     fechas[1] = CNXDate(16, 3, 2001);
     fechas[2] = CNXDate(16, 3, 2001);
-    EXPECT_EQ(indice.Siguiente(fechas.data(), n, dia, 1), 3);
+    EXPECT_EQ(BuscarFecha(fechas.data(), n, dia, 1), 3);
     fechas[30] = CNXDate(16, 3, 2001);
-    EXPECT_EQ(indice.Siguiente(fechas.data(), n, CNXDate(16, 3, 2001), 3), 30);
+    EXPECT_EQ(BuscarFecha(fechas.data(), n, CNXDate(16, 3, 2001), 3), 30);
+}
+
+// The search passes over whole blocks of 32 dates: tables of every size up to 70 dates (two blocks
+// and a share of one), with the day at one place, at two places, or at none (and days that differ from it in one byte only:
+// the day, the month, either byte of the year), from every start, against the scan.
+TEST(BuscarFecha, ElDiaEnCadaPlazaDeLosBloques)
+{
+    const CNXDate dia(20, 11, 2001);
+    const std::vector<CNXDate> parecidas = {CNXDate(21, 11, 2001), CNXDate(20, 12, 2001), CNXDate(20, 11, 2000),
+                                            CNXDate(20, 11, 2001 + 256), CNXDate()};
+    for (int n = 1; n <= 70; ++n) {
+        std::vector<CNXDate> base;
+        for (int k = 0; k < n; ++k)
+            base.push_back(parecidas[static_cast<size_t>(k) % parecidas.size()]);
+        BuscarFechaComparar(base, n, "none on the day, size " + std::to_string(n));
+        for (int a = 0; a < n; ++a) {
+            std::vector<CNXDate> una = base;
+            una[static_cast<size_t>(a)] = dia;
+            for (int desde = -1; desde <= n; ++desde)
+                ASSERT_EQ(BuscarFecha(una.data(), n, dia, desde), desde <= a ? a : -1)
+                    << "size " << n << ", the day at " << a << ", from " << desde;
+            for (int b = a + 1; b < n; b += 5) {
+                std::vector<CNXDate> dos = una;
+                dos[static_cast<size_t>(b)] = dia;
+                for (int desde = -1; desde <= n; ++desde)
+                    ASSERT_EQ(BuscarFecha(dos.data(), n, dia, desde), desde <= a ? a : (desde <= b ? b : -1))
+                        << "size " << n << ", the day at " << a << " and " << b << ", from " << desde;
+            }
+        }
+    }
 }
 
 // A league-base group whose matches being prepared are noted, and which may write dates while
 // one is prepared.
-class CGrupoIndiceFechas : public CGrupoArgentinaB {
+class CGrupoBuscarFecha : public CGrupoArgentinaB {
 public:
     std::vector<const CPartido*> m_aPreparados;
     std::function<void()> m_fnAlPreparar;
@@ -118,7 +142,7 @@ protected:
     }
 };
 
-class IndiceFechasLiga : public PruebaConContexto {
+class BuscarFechaLiga : public PruebaConContexto {
 protected:
     void SetUp() override
     {
@@ -227,10 +251,10 @@ protected:
     static constexpr uint16_t kEquipos = 8;
     static constexpr uint16_t kPrimero = 701;
     CFuenteEquiposPrueba m_fuente;
-    CGrupoIndiceFechas m_liga;
+    CGrupoBuscarFecha m_liga;
 };
 
-TEST_F(IndiceFechasLiga, LasRespuestasDelDiaIgualesAUnaBusquedaTrasCadaCambio)
+TEST_F(BuscarFechaLiga, LasRespuestasDelDiaIgualesAUnaBusquedaTrasCadaCambio)
 {
     Poner(kPrimero);
     std::vector<uint8_t> guardado;
@@ -245,7 +269,7 @@ TEST_F(IndiceFechasLiga, LasRespuestasDelDiaIgualesAUnaBusquedaTrasCadaCambio)
         {"a match moved through a pointer handed out before", [&] { *retenida = Fecha(20); }},
         {"a match moved to a day of its own", [&] { *m_liga.FechaPartido(0, 3) = CNXDate(2, 10, 2000); }},
         {"the game saved, then two matches exchanged", [&] {
-             guardado = RegistroDe(m_liga, m_carpeta, "indice.dat");
+             guardado = RegistroDe(m_liga, m_carpeta, "fechas.dat");
              std::swap(*m_liga.FechaPartido(1, 0), *m_liga.FechaPartido(9, 2));
          }},
         {"a match without a date", [&] { m_liga.FechaPartido(6, 0)->Clear(); }},
@@ -253,9 +277,9 @@ TEST_F(IndiceFechasLiga, LasRespuestasDelDiaIgualesAUnaBusquedaTrasCadaCambio)
              *m_liga.FechaPartido(m_liga.GetNumJornadasLiga() - 1, m_liga.GetPartidosPorJornada() - 1) = Fecha(0);
          }},
         {"the saved game loaded again", [&] {
-             EscribirBytes(m_carpeta / "indice.dat", guardado);
+             EscribirBytes(m_carpeta / "fechas.dat", guardado);
              CNXReadBinaryFile f;
-             ASSERT_TRUE(f.OpenEx("indice.dat"));
+             ASSERT_TRUE(f.OpenEx("fechas.dat"));
              ASSERT_TRUE(m_liga.Cargar(f));
              ASSERT_TRUE(Fecha(1 * m_liga.GetPartidosPorJornada()) == CNXDate(3, 10, 2000)) << "the saved dates";
          }},
@@ -272,7 +296,7 @@ TEST_F(IndiceFechasLiga, LasRespuestasDelDiaIgualesAUnaBusquedaTrasCadaCambio)
     }
 }
 
-TEST_F(IndiceFechasLiga, ElDiaJuegaLosPartidosDeSuFechaAunqueCambienMientras)
+TEST_F(BuscarFechaLiga, ElDiaJuegaLosPartidosDeSuFechaAunqueCambienMientras)
 {
     Poner(kPrimero);
     const int porJornada = m_liga.GetPartidosPorJornada();
@@ -303,20 +327,20 @@ TEST_F(IndiceFechasLiga, ElDiaJuegaLosPartidosDeSuFechaAunqueCambienMientras)
 }
 
 // The English league with its fixtures' dates open to the test.
-class CPremierIndiceFechas : public CPremierLeague {
+class CPremierBuscarFecha : public CPremierLeague {
 public:
     using CPremierBase::m_aFechasPartido;
 };
 
-class IndiceFechasIng : public PruebaConContexto {};
+class BuscarFechaIng : public PruebaConContexto {};
 
-TEST_F(IndiceFechasIng, LosPartidosDelDiaIgualesAUnaBusquedaTrasCadaCambio)
+TEST_F(BuscarFechaIng, LosPartidosDelDiaIgualesAUnaBusquedaTrasCadaCambio)
 {
     CFuenteEquiposPrueba fuente;
     for (int i = 0; i < CPremierLeague::kNumEquipos; ++i)
         fuente.Anadir(CPremierLeague::kEquiposIniciales[i]);
     SetOpcion(8, true);
-    CPremierIndiceFechas liga;
+    CPremierBuscarFecha liga;
     ASSERT_TRUE(liga.Iniciar());
     const int n = liga.GetNumPartidos();
     ASSERT_GT(n, 100);
