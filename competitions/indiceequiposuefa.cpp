@@ -79,8 +79,7 @@ int CIndiceEquiposUEFA::Cubeta(int32_t clave)
 void CIndiceEquiposUEFA::Anadir(const CNXDate& fecha, uint16_t equipo, const char* texto, const CPartido& partido)
 {
     const int32_t clave = Clave(fecha);
-    CEntradaIndiceUEFA* e = m_aCubetas[Cubeta(clave)].Anadir();
-    *e = CEntradaIndiceUEFA(equipo, clave, texto, partido);
+    m_aCubetas[Cubeta(clave)].Anadir(equipo, clave, texto, partido);
 }
 
 CPartido CIndiceEquiposUEFA::Buscar(int cubeta, uint16_t equipo, char* texto, int tam, bool& encontrado) const

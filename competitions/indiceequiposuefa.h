@@ -3,10 +3,14 @@
 // Each tie gives two entries (home and away team), each with the stage name and a copy of the
 // match record.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <new>
+#include <utility>
+#include <vector>
 
 #include "core/partido.h"
-#include "platform/lienzo/lista.h"
+#include "platform/lienzo/excepcion.h"
 
 class CNXDate;
 class CNXInputStream;
@@ -44,11 +48,30 @@ private:
     CPartido m_Partido;            // owned copy of the match
 };
 
-// One bucket: growing it constructs new entries, shrinking it destroys the removed ones.
-class CListaEntradasUEFA : public CLista<CEntradaIndiceUEFA> {
+// One bucket: its entries in filing order. Its room at least doubles when it runs out, so a bucket
+// of a busy day (dozens of entries of some 470 bytes) moves its entries now and then rather than at
+// every entry filed; emptied, it keeps its room for the next season's entries.
+class CListaEntradasUEFA {
 public:
-    // Grows the bucket by one new entry and answers it.
-    CEntradaIndiceUEFA* Anadir() { return Add(); }
+    // Files one more entry, made from the arguments, at the end and answers it; throws the
+    // failed-allocation exception.
+    template <class... Args>
+    CEntradaIndiceUEFA* Anadir(Args&&... args)
+    {
+        try {
+            return &m_aEntradas.emplace_back(std::forward<Args>(args)...);
+        } catch (const std::bad_alloc&) {
+            CGFXException::SinMemoria();
+        }
+    }
+    void RemoveAll() { m_aEntradas.clear(); }
+    int GetNum() const { return static_cast<int>(m_aEntradas.size()); }
+    const CEntradaIndiceUEFA& operator[](int i) const { return m_aEntradas[static_cast<std::size_t>(i)]; }
+    const CEntradaIndiceUEFA* begin() const { return m_aEntradas.data(); }
+    const CEntradaIndiceUEFA* end() const { return m_aEntradas.data() + m_aEntradas.size(); }
+
+private:
+    std::vector<CEntradaIndiceUEFA> m_aEntradas;
 };
 
 class CIndiceEquiposUEFA {

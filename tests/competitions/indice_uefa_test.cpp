@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "competitions/indiceequiposuefa.h"
@@ -82,6 +83,78 @@ TEST_F(IndiceUEFA, ClavesCubetasYBusqueda)
 
     indice.Vaciar();
     EXPECT_EQ(indice.GetNumEntradas(299), 0);
+}
+
+// A bucket of a busy day filled entry by entry far past its first room: every entry keeps its place
+// in filing order and its team, key, text and match (with its events) through every growth, the
+// lookup answers each team's first entry, and an emptied bucket filled again holds only the new
+// entries, without touching the other buckets; the whole index saves and loads back the same bytes.
+TEST_F(IndiceUEFA, CubetaLlenaEntradaAEntrada)
+{
+    struct Esperada {
+        uint16_t equipo;
+        std::string texto;
+        std::vector<uint8_t> partido;
+    };
+    CIndiceEquiposUEFA indice;
+    const CPartido otra = Partido(9, 8, 3, 3);
+    indice.Anadir(CNXDate(21, 9, 2000), 9, "otra cubeta", otra);
+    std::vector<Esperada> esperadas;
+    auto comprobar = [&](const char* paso) {
+        SCOPED_TRACE(paso);
+        ASSERT_EQ(indice.GetNumEntradas(299), static_cast<int>(esperadas.size()));
+        for (size_t k = 0; k < esperadas.size(); ++k) {
+            const CEntradaIndiceUEFA* e = indice.GetEntrada(299, static_cast<int>(k));
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->GetEquipo(), esperadas[k].equipo) << k;
+            EXPECT_EQ(e->GetClave(), 299) << k;
+            EXPECT_EQ(std::string(e->GetTexto()), esperadas[k].texto) << k;
+            EXPECT_EQ(BytesPartido(e->GetPartido()), esperadas[k].partido) << k;
+        }
+        for (size_t k = 0; k < esperadas.size(); ++k) {
+            size_t primera = 0;
+            while (esperadas[primera].equipo != esperadas[k].equipo)
+                ++primera;
+            char texto[32] = "";
+            bool encontrado = false;
+            const CPartido p = indice.Buscar(299, esperadas[k].equipo, texto, sizeof texto, encontrado);
+            EXPECT_TRUE(encontrado) << k;
+            EXPECT_EQ(std::string(texto), esperadas[primera].texto) << k;
+            EXPECT_EQ(BytesPartido(p), esperadas[primera].partido) << k;
+        }
+        ASSERT_EQ(indice.GetNumEntradas(300), 1);
+        EXPECT_EQ(BytesPartido(indice.GetEntrada(300, 0)->GetPartido()), BytesPartido(otra));
+    };
+    auto llenar = [&](int desde, int hasta) {
+        for (int i = desde; i < hasta; ++i) {
+            const uint16_t equipo = static_cast<uint16_t>(1000 + i % 37);
+            const std::string texto = "ronda " + std::to_string(i);
+            const CPartido p = Partido(equipo, static_cast<uint16_t>(2000 + i), static_cast<uint8_t>(i % 5),
+                                       static_cast<uint8_t>(i % 3));
+            indice.Anadir(CNXDate(20, 9, 2000 + i % 4), equipo, texto.c_str(), p);
+            esperadas.push_back({equipo, texto, BytesPartido(p)});
+        }
+    };
+    for (int tramo = 0; tramo < 150; tramo += 10) {
+        llenar(tramo, tramo + 10);
+        comprobar(("filed up to " + std::to_string(tramo + 10)).c_str());
+    }
+    CFlujoMemoria f;
+    ASSERT_TRUE(indice.Guardar(f));
+    CIndiceEquiposUEFA copia;
+    CLectorBytes l(f.Bytes());
+    ASSERT_TRUE(copia.Cargar(l));
+    CFlujoMemoria g;
+    ASSERT_TRUE(copia.Guardar(g));
+    EXPECT_EQ(g.Bytes(), f.Bytes());
+
+    // The next season's entries in the emptied bucket (the other bucket filed again as well).
+    indice.Vaciar();
+    EXPECT_EQ(indice.GetNumEntradas(299), 0);
+    indice.Anadir(CNXDate(21, 9, 2001), 9, "otra cubeta", otra);
+    esperadas.clear();
+    llenar(500, 520);
+    comprobar("emptied and filed again");
 }
 
 TEST_F(IndiceUEFA, Registros)
