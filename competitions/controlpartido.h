@@ -70,11 +70,32 @@ public:
 
     static constexpr int kTamTextoPropio = 32;  // a text up to 31 characters stays in the slot
 
+    // First what the quick simulation reads and writes, in as few cache lines as they fit: a match
+    // between computer clubs touches only these of its 22 slots, and the season's other work
+    // leaves none of them in the cache from one match to the next.
     uint16_t m_nId = 0;                // 0 = no player in the slot
+    uint8_t m_bAmonestado = 0;
+    uint8_t m_bExpulsado = 0;
+    uint8_t m_bLesionado = 0;
+    // What the competition and the player's record have been told of, once each: a sending-off
+    // (kAvisoExpulsion), an injury (kAvisoLesion), the record's injury (kAvisoFicha).
+    static constexpr uint8_t kAvisoExpulsion = 1, kAvisoLesion = 2, kAvisoFicha = 4;
+    uint8_t m_nAvisos = 0;
     char* m_pszNombre = nullptr;       // owned (or the slot's own buffer); "NULL" for an empty slot
     // The squad's record the slot's player was loaded from (the quick simulation reads it without
     // a lookup by id); none for an empty slot.
     CJugador* m_pJugador = nullptr;
+    char* m_pszDemarcacion = nullptr;  // owned text of the demarcation (or the slot's own buffer)
+    int32_t m_anCualidades[4] = {};    // the four match ratings
+    int32_t m_nMedia = 0;              // average rating
+    int32_t m_anExtra[6] = {};         // goalkeeping, tackling, passing, dribbling, finishing, shooting
+    int32_t m_nPosicion = 0;           // main position + 1
+    int32_t m_nDemarcacion = 0;        // 0 goalkeeper, 1 defender, 2 midfielder, 3 forward
+    int32_t m_nMinutoAmonestacion = 0;
+    int32_t m_nMinutoExpulsion = 0;
+    int32_t m_nMinutoLesion = 0;
+    CEstadisticasJugador m_Estadisticas;  // the 17 match counters
+
     // The figure's look, each value counted from 1 as the player record keeps it.
     int32_t m_nPiel = 0;               // skin colour 1..4
     int32_t m_nColorPelo = 0;          // hair colour 1..6
@@ -85,30 +106,13 @@ public:
     int32_t m_nTipoBarba = 0;          // beard 1..4
     uint8_t m_nNacionalidad = 0;
     int32_t m_nCondicion = 0;          // condition at kick-off, written back (at most 99)
-    int32_t m_anCualidades[4] = {};    // the four match ratings
     int32_t m_nForma = 0;              // condition rating
     int32_t m_nNoventaYNueve = 99;     // the constant 99 the simulator reads
-    int32_t m_nMedia = 0;              // average rating
-    int32_t m_anExtra[6] = {};         // goalkeeping, tackling, passing, dribbling, finishing, shooting
     uint8_t m_nNacimiento = 0;         // birth byte (year mod 100)
     uint8_t m_nDorsal = 0;             // shirt number the figure wears
     uint8_t m_nAltura = 0;             // cm
     uint8_t m_nPeso = 0;               // kg
     uint8_t m_anBytes[2] = {};         // foot and penalties
-    int32_t m_nPosicion = 0;           // main position + 1
-    int32_t m_nDemarcacion = 0;        // 0 goalkeeper, 1 defender, 2 midfielder, 3 forward
-    char* m_pszDemarcacion = nullptr;  // owned text of the demarcation (or the slot's own buffer)
-    uint8_t m_bAmonestado = 0;
-    uint8_t m_bExpulsado = 0;
-    uint8_t m_bLesionado = 0;
-    int32_t m_nMinutoAmonestacion = 0;
-    int32_t m_nMinutoExpulsion = 0;
-    int32_t m_nMinutoLesion = 0;
-    // What the competition and the player's record have been told of, once each: a sending-off
-    // (kAvisoExpulsion), an injury (kAvisoLesion), the record's injury (kAvisoFicha).
-    static constexpr uint8_t kAvisoExpulsion = 1, kAvisoLesion = 2, kAvisoFicha = 4;
-    uint8_t m_nAvisos = 0;
-    CEstadisticasJugador m_Estadisticas;  // the 17 match counters
 
     // The short texts' own room: a match fills its slots without an allocation per player.
     char m_szNombrePropio[kTamTextoPropio] = {};
