@@ -96,9 +96,11 @@ public:
     static constexpr uint8_t kEnCedibles = 0x02;       // m_nFlags bit 1
 
     // What a match reads of every squad player comes first, within the record's first 240 bytes,
-    // so that a squad's walks touch four or five cache lines a player; the names, the link text, the
-    // looks, the loans and the offers, which screens, the transfer market and the saved game read,
-    // come after it.
+    // so that a squad's walks touch four or five cache lines a player. Right after it come the
+    // agreed contract, the loan request and the offers to him, which every club's weekly offer pass
+    // asks of each squad player (beside the contract it reads too); the names, the link text, the
+    // looks and the offers to his club, which screens, the transfer market and the saved game read,
+    // come last.
     uint32_t m_nId = 0;                // 1..65535; 0 = not yet given
     uint16_t m_nIdTabla = 0;           // id under which the player table files him
     uint16_t m_nIdArchivo = 0;         // id his record had in the player archive; 0 for one made in the game
@@ -156,7 +158,12 @@ public:
     CLista<CEstadoPendiente> m_aEstadosPendientes;
     CIncidencia* m_pIncidencia = nullptr;  // owned call-up, or none
     CContrato m_Contrato;
-    // Read outside a match.
+    // Read outside a match: first what the weekly offer pass asks of every squad player.
+    CCesion* m_pCesion = nullptr;      // owned agreed next contract (CContratoFirmado), or none
+    CPeticionCesion m_PeticionCesion;  // a club's request to take him on loan
+    uint8_t m_nDuracionCesion = 0;     // remaining length of a loan in progress
+    CLista<COfertaJugador> m_aOfertasJugador;  // offers to him, sorted by team
+    // Read by screens, the transfer market and the saved game.
     char* m_pszNombre = nullptr;       // name shown in lists and links; points into m_pNombres
     char* m_pszNombreCompleto = nullptr;  // full name; points into m_pNombres
     char m_szEnlace[kTamEnlace];       // "<J>%s|%d</>" of the name and the id
@@ -166,10 +173,6 @@ public:
     uint8_t m_nColorPelo = 0;          // hair colour, 1-based
     uint8_t m_nTipoPelo = 0;           // hair style, 1-based
     uint8_t m_nTipoBarba = 0;          // beard style, 1-based
-    CCesion* m_pCesion = nullptr;      // owned agreed next contract (CContratoFirmado), or none
-    CPeticionCesion m_PeticionCesion;  // a club's request to take him on loan
-    uint8_t m_nDuracionCesion = 0;     // remaining length of a loan in progress
-    CLista<COfertaJugador> m_aOfertasJugador;  // offers to him, sorted by team
     CLista<COfertaClub> m_aOfertasClub;        // offers to his club for him, sorted by team
     uint16_t m_nEquipoProximo = 0;     // team he joins next season; 0 none
     uint8_t m_nTemporadaProxima = 0;
