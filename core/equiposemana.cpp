@@ -16,6 +16,7 @@
 #include "core/jugador.h"
 #include "core/negociacion.h"
 #include "core/opciones.h"
+#include "core/sinsaltos.h"
 #include "platform/win/crt.h"
 
 namespace {
@@ -89,7 +90,9 @@ void CEquipo::ComprobarSemana()
 void CEquipo::PasoSemanal()
 {
     CCompeticion* x = BuscarCompeticionPorId(m_nCompeticion);
-    const int jornada = GetJornada();
+    // The league's matchday: the office's notices and a league club's contentment and renewals read
+    // it, a computer club without a league nothing.
+    const int jornada = m_pOficina || m_bLiga ? GetJornada() : 0;
     const bool enCurso = TemporadaEnCurso();
     const int expectativa = m_bLiga && enCurso && jornada > 8
                                 ? ExpectativaEquipo(x, m_nId, static_cast<int>(m_nNivel))
@@ -218,21 +221,28 @@ void CEquipo::PasoSemanal()
             if (CContextoJuego::m_pIdCompeticionActual)
                 CContextoJuego::m_pIdCompeticionActual->m_nValor = idAntes;
         }
-        for (CJugador* j : m_aPlantilla) {
-            if (m_bLiga) {
-                j->SetAnimo(expectativa);
-                if (sinRenovaciones && matriz && j->m_Contrato.m_nEquipo == matriz->m_nId &&
-                    j->GetAnosContrato() == 1 && !j->m_pCesion && !j->BuscarOfertaJugador(matriz->m_nId)) {
+        if (m_bLiga) {
+            // Every player takes the same contentment; the renewal notices go to the parent of an
+            // affiliate only. Nothing in the walk changes the club's league or parent.
+            const int animo = AcotarSinSalto(expectativa, 0, 99);
+            CEquipo* avisada = sinRenovaciones ? matriz : nullptr;
+            for (CJugador* j : m_aPlantilla) {
+                j->SetAnimo(animo);
+                if (avisada && j->m_Contrato.m_nEquipo == avisada->m_nId && j->GetAnosContrato() == 1 &&
+                    !j->m_pCesion && !j->BuscarOfertaJugador(avisada->m_nId)) {
                     const bool toca = (jornada == 14 && Azar(100) < 50) || (jornada == 24 && Azar(100) < 75) ||
                                       (jornada > 28 && jornada % 2 == 1);
                     if (toca) {
                         CNXAviso aviso;
                         aviso.IniciarValores(1417, j->m_nId, 0);
-                        matriz->EnviarAviso(aviso);
+                        avisada->EnviarAviso(aviso);
                     }
                 }
+                j->PasoSemanal();
             }
-            j->PasoSemanal();
+        } else {
+            for (CJugador* j : m_aPlantilla)
+                j->PasoSemanal();
         }
         if (!matriz && (enCurso || OpcionActiva(OPCION_ENTRE_TEMPORADAS))) {
             SeguirNegociaciones();
@@ -254,9 +264,9 @@ void CEquipo::PasoSemanal()
         const int tamano = GetNumJugadores();
         if (tamano > 0) {
             int equilibrados = 0;
+            // Within 9 of the mean either way: media - 9 <= m <= media + 9, counted without a branch.
             for (const CJugador* j : m_aPlantilla)
-                if (j->MediaBasicas() > media - 10 && j->MediaBasicas() < media + 10)
-                    ++equilibrados;
+                equilibrados += static_cast<unsigned>(j->MediaBasicas() - media + 9) <= 18u;
             m_Evaluacion.Acumular(2, static_cast<uint8_t>(255 * equilibrados / tamano));
         }
     }

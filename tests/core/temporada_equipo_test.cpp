@@ -335,3 +335,44 @@ TEST_F(Temporada, ElEquilibrioPesaLaMediaDeAntesDeLaSemana)
         EXPECT_LT(distinguidos, 12);
     }
 }
+
+// Criterion 2 of a computer league club counts the players within 9 of the squad's mean either way:
+// squads of mean 50 exactly, with two players at 50 - d and 50 + d for distances on both sides of
+// the limit and out to the ends of the skills, each week counted as the plain rule counts them.
+TEST_F(Temporada, ElEquilibrioCuentaHastaNueveDeLaMediaACadaLado)
+{
+    struct AzarIntacto {
+        uint32_t estado = klb_rand_estado();
+        ~AzarIntacto() { klb_srand(estado); }
+    } azar;
+    CEquipo& e = E(20);
+    ASSERT_EQ(e.m_pOficina, nullptr);
+    Datos(1001).equipos = {20};
+    e.IniciarTemporada();
+    ASSERT_TRUE(e.m_bLiga);
+    struct Caso {
+        int distancia;
+        int equilibrados;  // of the six: the four at the mean, and the two when within 9
+    };
+    const Caso casos[] = {{0, 6}, {1, 6}, {8, 6}, {9, 6}, {10, 4}, {11, 4}, {30, 4}, {49, 4}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "50 - " << c.distancia << " and 50 + " << c.distancia);
+        e.m_aPlantilla.RemoveAll();
+        for (int i = 0; i < 4; ++i)
+            Jugador(20, 2, 9, 50);
+        Jugador(20, 2, 9, 50 - c.distancia);
+        Jugador(20, 2, 9, 50 + c.distancia);
+        ASSERT_EQ(e.GetMediaPlantilla(), 50);
+        int llano = 0;
+        for (const CJugador* j : e.m_aPlantilla)
+            if (j->MediaBasicas() > 50 - 10 && j->MediaBasicas() < 50 + 10)
+                ++llano;
+        ASSERT_EQ(llano, c.equilibrados);
+        e.m_Evaluacion.Reiniciar();
+        klb_srand(static_cast<uint32_t>(c.distancia + 1) * 2654435761u);
+        e.PasoSemanal();
+        ASSERT_EQ(e.GetNumJugadores(), 6);
+        EXPECT_EQ(Cuenta(20, 2), 1u);
+        EXPECT_EQ(Criterio(20, 2), static_cast<uint32_t>(255 * c.equilibrados / 6));
+    }
+}
