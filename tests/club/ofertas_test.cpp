@@ -612,6 +612,90 @@ TEST_F(Ofertas, ElPaseSemanalAtiendeACadaJugadorEsteDondeEste)
         }
 }
 
+// The weekly pass tests each squad player as the steps for the players before him left him. A loan
+// granted early in the walk gives here, through the news it files, a later idle player a loan
+// request or an agreed move that is due: the pass attends to him in the same walk, whether he stands
+// right after the one lent, further on in the same 64 places or beyond them. And in a long squad the
+// players with business on either side of the 64th and 128th places are all attended to.
+TEST_F(Ofertas, ElPaseSemanalVeACadaJugadorComoLoDejanLosAnteriores)
+{
+    static CJugador* tardio;
+    static bool mudanza;
+    EnlaceEquipo().m_pNoticia = [](uint32_t, int, uint32_t, uint32_t, uint32_t, float, int32_t, int32_t) {
+        if (!tardio)
+            return;
+        if (mudanza) {
+            auto* firmado = new CContratoFirmado;
+            firmado->IniciarDesdeContrato(&tardio->m_Contrato, nullptr);
+            firmado->m_nEquipo = static_cast<uint16_t>(kC);
+            tardio->SetCesion(firmado);
+        } else {
+            tardio->m_PeticionCesion.m_nEquipo = static_cast<uint16_t>(kB);
+            tardio->m_PeticionCesion.m_nDuracion = 255;
+        }
+        tardio = nullptr;
+    };
+    struct Caso {
+        int tamano;
+        std::vector<int> peticiones;  // places of the players asked for on loan from the start
+        int tardio;                   // place of the one given business by the first loan; -1 none
+        bool mudanza;                 // an agreed move rather than a loan request
+    };
+    const Caso casos[] = {
+        {19, {0}, 1, false},
+        {19, {3}, 18, false},
+        {19, {5}, 12, true},
+        {70, {10}, 63, false},
+        {70, {62}, 64, false},
+        {70, {63}, 69, true},
+        {70, {0}, 65, true},
+        {130, {60}, 128, false},
+        {130, {127}, 129, true},
+        {130, {0, 63, 64, 65, 127, 128, 129}, -1, false},
+        {64, {0, 62, 63}, -1, false},
+    };
+    E(kO).m_nPartidos = 10;
+    E(kO).m_nPaisLiga = 30;  // no loan fee
+    uint32_t id = 1000;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.tamano << " players, first request at " << c.peticiones[0]
+                                        << ", the later one at " << c.tardio);
+        for (uint32_t otro : {kO, kB, kC})
+            E(otro).m_aPlantilla.RemoveAll();
+        E(kO).m_aCedidos.RemoveAll();
+        std::vector<CJugador*> pedidos;
+        CJugador* despues = nullptr;
+        for (int k = 0; k < c.tamano; ++k) {
+            const bool pedido = std::find(c.peticiones.begin(), c.peticiones.end(), k) != c.peticiones.end();
+            // Those asked for, now or later, are weaker and younger than the rest: a request stands.
+            CJugador* x = pedido || k == c.tardio ? Jugador(id, kO, 50, 20) : Jugador(id, kO);
+            ++id;
+            if (pedido) {
+                x->m_PeticionCesion.m_nEquipo = static_cast<uint16_t>(kB);
+                x->m_PeticionCesion.m_nDuracion = 255;
+                pedidos.push_back(x);
+            }
+            if (k == c.tardio)
+                despues = x;
+        }
+        tardio = despues;
+        mudanza = c.mudanza;
+        ProcesarOfertas(E(kO), false);
+        EXPECT_EQ(tardio, nullptr) << "a loan filed its news";
+        for (const CJugador* x : pedidos)
+            EXPECT_TRUE(E(kB).EnPlantilla(x->m_nId)) << "lent: " << x->m_nId;
+        if (despues) {
+            if (c.mudanza)
+                EXPECT_TRUE(E(kC).EnPlantilla(despues->m_nId) && !despues->m_pCesion) << "moved in the same walk";
+            else
+                EXPECT_TRUE(E(kB).EnPlantilla(despues->m_nId)) << "lent in the same walk";
+        }
+        const int atendidos = static_cast<int>(pedidos.size()) + (despues ? 1 : 0);
+        EXPECT_EQ(E(kO).GetNumJugadores(), c.tamano - atendidos) << "the idle players stay";
+    }
+    tardio = nullptr;
+}
+
 // ---- The winning offer ----
 
 TEST_F(Ofertas, TraspasoDesdeLaSegundaComprobacion)
