@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -59,7 +60,8 @@ uint32_t ObjetivosCompatibles(int codigo)
 // The players of a transfer or loan list grouped by the target codes they fit, each group in
 // list order with each player's skill mean (MediaBasicas): the week's searches of all clubs walk
 // only the players of their wanted code, and read a player's record only when his mean is within
-// the buyer's range. Built again when the list changes, the day does, or any player's skills do.
+// the buyer's range. Built again when the day changes, any player's skills do, or the list does
+// otherwise than by players taken off it (the week's moves take listed players off one by one).
 class CIndiceListado {
 public:
     struct CGrupo {
@@ -79,14 +81,50 @@ public:
         if (objetivo < 1 || objetivo > kUltimoObjetivo)
             return ninguno;
         const uint32_t dia = CContextoJuego::m_pFechaActual ? CContextoJuego::m_pFechaActual->Palabra() : 0;
-        if (&lista != m_pLista || lista.GetSello() != m_nSello || dia != m_nDia ||
-            CambiosCualidades() != m_nCualidades)
+        if (&lista != m_pLista || dia != m_nDia || CambiosCualidades() != m_nCualidades ||
+            (lista.GetSello() != m_nSello && !QuitarLosQueFaltan(lista)))
             Construir(lista, dia);
         return m_aGrupos[objetivo];
     }
 
 private:
     static constexpr int kUltimoObjetivo = 19;
+
+    // After the list changed, on the same day and with no player's skills changed: when the list
+    // holds the players the index holds less some, in the same order, the places of those taken
+    // off are cleared from their groups' words, and the walks give the same players in the same
+    // order as an index built again (the list keeps its players sorted by id, so taking some off
+    // moves none of the rest; a group's other places, means and words stay as they were, and its
+    // lowest and highest mean may only be wider than those of the players left, which passes over
+    // nothing). A player record is made anew only by a read that counts as a change of skills, so a
+    // player the index holds is still the one it was built from. False, the index untouched, when
+    // the list holds a player the index does not, or holds them in another order.
+    bool QuitarLosQueFaltan(const CListaTransferibles& lista)
+    {
+        m_aQuitados.clear();
+        size_t p = 0;
+        for (int i = 0; i < lista.GetNum(); ++i) {
+            CJugador* j = lista.GetJugador(i);
+            if (!j)
+                continue;
+            while (p < m_aListados.size() && m_aListados[p] != j)
+                m_aQuitados.push_back(m_aListados[p++]);
+            if (p == m_aListados.size())
+                return false;
+            ++p;
+        }
+        m_aQuitados.insert(m_aQuitados.end(), m_aListados.begin() + static_cast<std::ptrdiff_t>(p), m_aListados.end());
+        for (const CJugador* q : m_aQuitados) {
+            for (CGrupo& g : m_aGrupos)
+                for (size_t k = 0; k < g.jugadores.size(); ++k)
+                    if (g.jugadores[k] == q)
+                        g.porMedia[static_cast<size_t>(g.medias[k] - g.mediaMin) * g.palabras + k / 64] &=
+                            ~(uint64_t{1} << (k % 64));
+            m_aListados.erase(std::find(m_aListados.begin(), m_aListados.end(), q));
+        }
+        m_nSello = lista.GetSello();
+        return true;
+    }
 
     void Construir(const CListaTransferibles& lista, uint32_t dia)
     {
@@ -98,10 +136,12 @@ private:
             g.jugadores.clear();
             g.medias.clear();
         }
+        m_aListados.clear();
         for (int i = 0; i < lista.GetNum(); ++i) {
             CJugador* j = lista.GetJugador(i);
             if (!j)
                 continue;
+            m_aListados.push_back(j);
             const uint8_t media = static_cast<uint8_t>(j->MediaBasicas());
             // The codes 1..19 he fits, lowest first, one set bit at a time.
             constexpr uint32_t kCodigos = ((1u << (kUltimoObjetivo + 1)) - 1u) & ~1u;
@@ -134,6 +174,8 @@ private:
     uint32_t m_nDia = 0;
     uint64_t m_nCualidades = 0;
     CGrupo m_aGrupos[kUltimoObjetivo + 1];
+    std::vector<CJugador*> m_aListados;  // the list's players the index holds, in list order
+    std::vector<CJugador*> m_aQuitados;  // those found taken off, while they are cleared
 };
 
 // The places of a group's players whose mean lies within a range, in order. The places of the

@@ -2,8 +2,10 @@
 // and withdrawn with their threads and notices, and a computer club's weekly
 // search (free agents, the transfer and loan lists, the foreign limit) and
 // follow-up of its offers.
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "core/contrato.h"
 #include "core/listatransferibles.h"
@@ -593,6 +595,61 @@ TEST_F(Fichajes, PlantillaPropiaYCupoDeExtranjerosEnLasListas)
         EXPECT_EQ(E(10).GetNumNegociaciones(), admitido ? 1 : 0);
         if (ajeno->BuscarOfertaJugador(10))
             E(10).RetirarOferta(ajeno, false);
+        ASSERT_EQ(E(10).GetNumNegociaciones(), 0);
+    }
+}
+
+// Searches of one day between which listed players are taken off the list, one or two at a time
+// as the week's moves take them off, listed again, or newly listed: each search approaches the
+// first player still listed within the buyer's range, in list order (across the 64th place too),
+// and no other, as a search over the list as it stands does.
+TEST_F(Fichajes, BusquedasEntreListadosQuitadosUnoAUno)
+{
+    Plantilla(10, 15);  // below 16: every owner is approached; the squad's mean 60 gives 58..64
+    Plantilla(20, 18);
+    constexpr int kListados = 140;
+    const std::vector<int> enRango = {3, 10, 17, 63, 64, 65, 100, 139};
+    std::vector<CJugador*> listados;
+    for (int i = 0; i < kListados; ++i) {
+        const bool dentro = std::find(enRango.begin(), enRango.end(), i) != enRango.end();
+        CJugador* j = Lateral(20, dentro ? 60 : 70);
+        j->SetTransferible(true);
+        listados.push_back(j);
+    }
+    CJugador* nuevo = Lateral(20, 61);
+    struct Paso {
+        std::vector<int> quitar;  // places taken off the list before the search
+        int poner;                // a place listed again; -1 none
+        bool nuevo;               // a player of the range listed for the first time
+    };
+    const Paso pasos[] = {
+        {{}, -1, false},      {{3}, -1, false},  {{5}, -1, false},    {{10, 17}, -1, false}, {{0, 138}, -1, false},
+        {{63}, -1, false},    {{64, 65}, -1, false}, {{}, 3, false},  {{3}, -1, false},      {{100, 139}, -1, false},
+        {{}, -1, true},
+    };
+    int paso = 0;
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(testing::Message() << "step " << paso++);
+        for (int i : p.quitar)
+            listados[static_cast<size_t>(i)]->SetTransferible(false);
+        if (p.poner >= 0)
+            listados[static_cast<size_t>(p.poner)]->SetTransferible(true);
+        if (p.nuevo)
+            nuevo->SetTransferible(true);
+        std::vector<CJugador*> todos = listados;
+        todos.push_back(nuevo);
+        const CJugador* esperado = nullptr;
+        for (const CJugador* j : todos)
+            if (j->EsTransferible() && j->MediaBasicas() >= 58 && j->MediaBasicas() <= 64) {
+                esperado = j;
+                break;
+            }
+        E(10).BuscarFichajes();
+        for (CJugador* j : todos) {
+            EXPECT_EQ(j->BuscarOfertaJugador(10) != nullptr, j == esperado) << j->m_nId;
+            if (j->BuscarOfertaJugador(10))
+                E(10).RetirarOferta(j, false);
+        }
         ASSERT_EQ(E(10).GetNumNegociaciones(), 0);
     }
 }
