@@ -3,10 +3,12 @@
 #include "core/fechasconvocatoria.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "core/contexto.h"
 #include "core/contextopasos.h"
@@ -14,6 +16,7 @@
 #include "core/formato.h"
 #include "core/incidencia.h"
 #include "core/jugador.h"
+#include "core/listajugadores.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/flujo.h"
 #include "platform/lienzo/lectorbinario.h"
@@ -188,10 +191,20 @@ void CFechasConvocatoria::Convocar()
 {
     if (!m_pActual || !CContextoJuego::m_pListaJugadores)
         return;
-    CLista<CJugador*> mejores;
-    for (const CSeleccionConvocada& s : m_pActual->m_aSelecciones) {
-        CContextoJuego::m_pListaJugadores->MejoresDePais(s.m_nPais, mejores, kConvocadosPorSeleccion);
-        for (CJugador* j : mejores) {
+    // The best players of every national team of the date come from one walk over the players,
+    // before any is called up: a team's call-ups change no player's nationality, injury or
+    // skills, all that the choice of a later team reads, so each team gets the players its own
+    // turn would choose.
+    const CLista<CSeleccionConvocada>& selecciones = m_pActual->m_aSelecciones;
+    const int n = selecciones.GetNum();
+    std::vector<uint8_t> naciones(static_cast<std::size_t>(n));
+    std::vector<CLista<CJugador*>> mejores(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        naciones[static_cast<std::size_t>(i)] = selecciones[i].m_nPais;
+    CContextoJuego::m_pListaJugadores->MejoresDePaises(naciones.data(), n, mejores.data(), kConvocadosPorSeleccion);
+    for (int i = 0; i < n; ++i) {
+        const CSeleccionConvocada& s = selecciones[i];
+        for (CJugador* j : mejores[static_cast<std::size_t>(i)]) {
             CEquipo* equipo = EquipoDeJugador(j);
             if (!equipo)
                 continue;

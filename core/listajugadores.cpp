@@ -1,7 +1,9 @@
 // CListaJugadores: loading the player archive, lookups, new ids and the best players of a country.
 #include "core/listajugadores.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 #include "core/archivofdi.h"
@@ -296,14 +298,31 @@ void CListaJugadores::EliminarSinEquipo()
 
 int CListaJugadores::MejoresDePais(uint8_t nacionalidad, CLista<CJugador*>& lista, int maximo) const
 {
-    lista.RemoveAll();
-    if (maximo <= 0)
-        return 0;
+    MejoresDePaises(&nacionalidad, 1, &lista, maximo);
+    return lista.GetNum();
+}
+
+void CListaJugadores::MejoresDePaises(const uint8_t* naciones, int n, CLista<CJugador*>* listas, int maximo) const
+{
+    for (int i = 0; i < n; ++i)
+        listas[i].RemoveAll();
+    if (maximo <= 0 || n <= 0 || !naciones)
+        return;
+    // The list each nationality fills, that of its first asking (-1 for the others): one walk
+    // reads each player once, however many nationalities are asked.
+    int listaDe[256];
+    std::fill(std::begin(listaDe), std::end(listaDe), -1);
+    for (int i = n - 1; i >= 0; --i)
+        listaDe[naciones[i]] = i;
     for (const CLista<CParJugador>& cubo : m_aCubos) {
         for (const CParJugador& par : cubo) {
             CJugador* jugador = par.m_pJugador;
-            if (!jugador || jugador->m_nNacionalidad != nacionalidad || jugador->EstaLesionado())
+            if (!jugador)
                 continue;
+            const int l = listaDe[jugador->m_nNacionalidad];
+            if (l < 0 || jugador->EstaLesionado())
+                continue;
+            CLista<CJugador*>& lista = listas[l];
             const int suma = jugador->SumaBasicas();
             // The list is kept strongest first; a newcomer goes before the
             // first weaker player, and the weakest falls off when it is full.
@@ -317,5 +336,7 @@ int CListaJugadores::MejoresDePais(uint8_t nacionalidad, CLista<CJugador*>& list
                 lista.SetSize(maximo);
         }
     }
-    return lista.GetNum();
+    for (int i = 0; i < n; ++i)
+        if (listaDe[naciones[i]] != i)
+            listas[i].Copiar(listas[listaDe[naciones[i]]]);
 }

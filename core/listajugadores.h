@@ -74,6 +74,9 @@ public:
     // At most `maximo` uninjured players of that (first) nationality, the
     // strongest by the four basic skills first.
     int MejoresDePais(uint8_t nacionalidad, CLista<CJugador*>& lista, int maximo) const;
+    // The same for the `n` nationalities from `naciones` on in one walk over the players:
+    // listas[i] gets the best of naciones[i] (a nationality asked twice, the same list twice).
+    void MejoresDePaises(const uint8_t* naciones, int n, CLista<CJugador*>* listas, int maximo) const;
 
 private:
     int BuscarEnCubo(uint32_t id) const;  // index in bucket id % 256, or -(insertion point) - 1

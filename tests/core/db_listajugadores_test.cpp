@@ -264,6 +264,49 @@ TEST_F(ListaJugadores, MejoresDePais)
     EXPECT_EQ(t.MejoresDePais(44, lista, 5), 0);
 }
 
+// The best players of several nationalities in one walk, against a plain choice for each: the
+// uninjured players of the nationality in the table's order (bucket by bucket), the strongest first
+// and equals in that order, cut to the maximum. Many equal sums, injured players, a nationality
+// asked twice, one nobody has, and maxima of 0, 1, 15, more than some have and more than any has.
+TEST_F(ListaJugadores, MejoresDePaisesEnUnaPasada)
+{
+    CListaJugadores& t = *CContextoJuego::m_pListaJugadores;
+    const uint8_t paises[] = {22, 30, 44, 7};
+    for (uint32_t id = 3; id < 1500; id += 5) {
+        CJugador* j = NuevoJugador(id, "X", 180 + static_cast<int>((id * 7) % 9) * 10, paises[(id / 5) % 4]);
+        if (id % 11 == 0)
+            j->m_Lesion.m_nSemanas = 1;
+        t.Insertar(j);
+    }
+    auto plano = [&](uint8_t pais, int maximo) {
+        std::vector<CJugador*> v;
+        for (const CLista<CParJugador>& cubo : t.m_aCubos)
+            for (const CParJugador& par : cubo)
+                if (par.m_pJugador && par.m_pJugador->m_nNacionalidad == pais && !par.m_pJugador->EstaLesionado())
+                    v.push_back(par.m_pJugador);
+        std::stable_sort(v.begin(), v.end(),
+                         [](const CJugador* a, const CJugador* b) { return a->SumaBasicas() > b->SumaBasicas(); });
+        v.resize(std::min(v.size(), static_cast<size_t>(std::max(maximo, 0))));
+        return v;
+    };
+    const std::vector<uint8_t> naciones = {30, 22, 99, 30, 7, 44, 22};
+    const int n = static_cast<int>(naciones.size());
+    for (int maximo : {0, 1, 15, 70, 1000}) {
+        std::vector<CLista<CJugador*>> listas(naciones.size());
+        listas[2].Anadir(t.GetJugador(3));  // old content is discarded
+        t.MejoresDePaises(naciones.data(), n, listas.data(), maximo);
+        for (int i = 0; i < n; ++i) {
+            const std::vector<CJugador*> esperada = plano(naciones[static_cast<size_t>(i)], maximo);
+            const CLista<CJugador*>& lista = listas[static_cast<size_t>(i)];
+            EXPECT_EQ(std::vector<CJugador*>(lista.begin(), lista.end()), esperada)
+                << "nationality " << int(naciones[static_cast<size_t>(i)]) << " at " << i << ", at most " << maximo;
+            CLista<CJugador*> una;
+            EXPECT_EQ(t.MejoresDePais(naciones[static_cast<size_t>(i)], una, maximo), static_cast<int>(esperada.size()));
+            EXPECT_EQ(std::vector<CJugador*>(una.begin(), una.end()), esperada) << "one nationality, at most " << maximo;
+        }
+    }
+}
+
 TEST_F(ListaJugadores, FicherosDelEditor)
 {
     ArchivoJugadores(*this, {7, 8, 9}, "dbdat\\jug00022.fdi");
