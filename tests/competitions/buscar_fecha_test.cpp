@@ -162,13 +162,12 @@ protected:
         for (int j = 0; j < jornadas; ++j) {
             CNXDate fecha(1, 10, 2000);
             fecha.SumarDias(2 * j);
-            const int r = j % (n - 1);
             for (int i = 0; i < porJornada; ++i) {
-                const int a = i == 0 ? n - 1 : (r + i) % (n - 1), b = (r + n - 1 - i) % (n - 1);
+                const CCruceDobleVuelta c = CruceDobleVuelta(n, j, i);
                 CPartido* p = m_liga.Partido(j, i);
                 *p = CPartido();
-                p->m_nLocal = ids[static_cast<size_t>(j < n - 1 ? a : b)];
-                p->m_nVisitante = ids[static_cast<size_t>(j < n - 1 ? b : a)];
+                p->m_nLocal = ids[static_cast<size_t>(c.local)];
+                p->m_nVisitante = ids[static_cast<size_t>(c.visitante)];
                 *m_liga.FechaPartido(j, i) = fecha;
             }
         }

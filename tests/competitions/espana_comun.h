@@ -1,5 +1,6 @@
 // Shared pieces of the Spanish competition tests: a list holding the first and second divisions
-// (and the cup when asked), results written into a league's calendar, and byte files.
+// (and the cup when asked), a double round robin's pairings, results written into a league's
+// calendar, and byte files.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -17,6 +18,18 @@
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "prueba_comun.h"
+
+// The clubs of match i of matchday j of a double round robin of n clubs (circle method, the
+// second half with home and away exchanged), as indexes into the clubs' list.
+struct CCruceDobleVuelta {
+    int local, visitante;
+};
+inline CCruceDobleVuelta CruceDobleVuelta(int n, int j, int i)
+{
+    const int r = j % (n - 1);
+    const int a = i == 0 ? n - 1 : (r + i) % (n - 1), b = (r + n - 1 - i) % (n - 1);
+    return j < n - 1 ? CCruceDobleVuelta{a, b} : CCruceDobleVuelta{b, a};
+}
 
 // Every match of the league played: the entrant earlier in the fixed order beats the later one
 // by `goles` to 0, so that the final table is the entrant order.

@@ -570,13 +570,12 @@ void FamiliaCalendario(CLigaDobleVuelta& liga, CLista<CPartido>& partidos, const
     for (int j = 0; j < jornadas; ++j) {
         CNXDate fecha(1, 10, 2000);
         fecha.SumarDias(2 * j);
-        const int r = j % (n - 1);
         for (int i = 0; i < porJornada; ++i) {
-            const int a = i == 0 ? n - 1 : (r + i) % (n - 1), b = (r + n - 1 - i) % (n - 1);
+            const CCruceDobleVuelta c = CruceDobleVuelta(n, j, i);
             CPartido& p = partidos[j * porJornada + i];
             p = CPartido();
-            p.m_nLocal = equipos[static_cast<size_t>(j < n - 1 ? a : b)];
-            p.m_nVisitante = equipos[static_cast<size_t>(j < n - 1 ? b : a)];
+            p.m_nLocal = equipos[static_cast<size_t>(c.local)];
+            p.m_nVisitante = equipos[static_cast<size_t>(c.visitante)];
             p.m_nEstadio = (j * porJornada + i) % 5 == 4 ? 0 : p.m_nLocal;
             *liga.FechaPartido(j, i) = fecha;
         }
