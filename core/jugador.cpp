@@ -451,11 +451,6 @@ uint8_t AcotarJugador(int v, int minimo, int maximo)
 }
 }  // namespace
 
-void CJugador::SumarForma(int delta)
-{
-    m_nForma = AcotarJugador(m_nForma + delta, 30, 99);
-}
-
 void CJugador::SumarAnimo(int delta)
 {
     m_nAnimo1 = AcotarJugador(m_nAnimo1 + delta, 0, 99);

@@ -270,7 +270,8 @@ public:
     // ---- Counters ----
     void SumarPartidoCompleto();
     void SumarEstadisticas(const CEstadisticasJugador& partido);
-    void SumarForma(int delta);   // clamped to 30..99
+    // Clamped to 30..99 (every squad player's form change before a match goes through it: inline).
+    void SumarForma(int delta) { m_nForma = static_cast<uint8_t>(AcotarSinSalto(m_nForma + delta, 30, 99)); }
     void SumarAnimo(int delta);   // m_nAnimo1, clamped to 0..99
     void SumarEstado(int delta);  // m_nAnimo4, clamped to 0..99
     // m_nAnimo2 = n within 0..99 (every squad player's week sets it: inline).
@@ -382,7 +383,7 @@ public:
             const int banquillo = static_cast<unsigned>(m_nHueco - 12) < 5u;
             delta = -1 + 4 * once + 2 * banquillo;
         }
-        m_nForma = static_cast<uint8_t>(AcotarSinSalto(m_nForma + delta, 30, 99));
+        SumarForma(delta);
     }
     // The weekly step: injury time, recovery of lost skills, deferred
     // states, an expired call-up, a pending naturalisation.
