@@ -82,6 +82,8 @@ public:
     CEntradasPartido& operator=(const CEntradasPartido&) = delete;
 
     const CEstadisticasPartidoJugador* operator[](int i) { return m_aEntradas[i]; }
+    // All of them, by place.
+    const CEstadisticasPartidoJugador* const* Datos() { return m_aEntradas.Datos(); }
 
 private:
     void Llenar(CTablaEntradasPartido& tabla, const CLista<CJugador*>& plantilla);

@@ -2,7 +2,10 @@
 // each match, the form of a match day, the weekly step (injury time, recovery,
 // deferred states, call-ups, naturalisation), and the resets of the first
 // season and of every season change.
+#include <array>
+
 #include "core/aviso.h"
+#include "core/bufferpila.h"
 #include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/enlacecompeticiones.h"
@@ -188,6 +191,72 @@ constexpr std::array<uint8_t, 256> NivelesPorMedia()
 }
 constexpr std::array<uint8_t, 256> kNivelPorMedia = NivelesPorMedia();
 
+// The squad's step (CJugador::ProcesarPartidoPlantilla) reads the change of contentment of a player
+// who did not finish the match from two tables made at compile time by the rules of
+// CJugador::ProcesarPartido.
+// First the change by his mean against the team's level: by the level (10 and above alike, as no
+// mean's band reaches 10) and the mean of four skill bytes, the row of that change in the second
+// table, 16 times the rule's place (-33, -11, -5, -7).
+constexpr int kNivelesClaseAnimo = 11;
+constexpr std::array<std::array<uint8_t, 256>, kNivelesClaseAnimo> ClasesAnimoPorMedia()
+{
+    std::array<std::array<uint8_t, 256>, kNivelesClaseAnimo> clases{};
+    for (int nivelEquipo = 0; nivelEquipo < kNivelesClaseAnimo; ++nivelEquipo)
+        for (int media = 0; media < 256; ++media) {
+            const int nivelJugador = NivelPorMedia(media);
+            int clase = 3;
+            if (media >= 85 || nivelJugador < nivelEquipo)
+                clase = 0;
+            else if (media >= 82)
+                clase = 1;
+            else if (nivelEquipo < nivelJugador)
+                clase = 2;
+            clases[nivelEquipo][media] = static_cast<uint8_t>(16 * clase);
+        }
+    return clases;
+}
+constexpr std::array<std::array<uint8_t, 256>, kNivelesClaseAnimo> kClasesAnimoPorMedia = ClasesAnimoPorMedia();
+
+// Then the change itself, by the match's weight (a third or not) and the row: the rule's place
+// times 16, a goalkeeper 8, a form above 80 4, beyond the bench 2 and minutes played 1 (with
+// minutes played the bench does not count). Each is the change of the rules taken in their order,
+// each division truncated as the step's own.
+constexpr std::array<std::array<int8_t, 64>, 2> CambiosAnimo()
+{
+    constexpr int kPorClase[4] = {-33, -11, -5, -7};
+    std::array<std::array<int8_t, 64>, 2> cambios{};
+    for (int tercio = 0; tercio < 2; ++tercio)
+        for (int fila = 0; fila < 64; ++fila) {
+            int delta = kPorClase[fila >> 4];
+            if (fila & 8)
+                delta /= 2;
+            if (tercio)
+                delta /= 3;
+            if (fila & 4)
+                delta = delta * 3 / 2;
+            if (fila & 1)
+                delta /= 2;
+            else if (fila & 2)
+                delta = delta * 3 / 2;
+            cambios[tercio][fila] = static_cast<int8_t>(delta);
+        }
+    return cambios;
+}
+constexpr std::array<std::array<int8_t, 64>, 2> kCambiosAnimo = CambiosAnimo();
+
+// The entry of a squad player who has none: no minutes, no match.
+const CEstadisticasPartidoJugador kSinEntradaTrasPartido{};
+
+// The end of a player's post-match step, after his record of the match: his state in the match's
+// competition, served.
+inline void ServirTrasPartido(CJugador& j, uint32_t actual)
+{
+    j.m_nEstado = 0;
+    j.m_nValorEstado = 0;
+    if (!j.m_aEstados.IsEmpty())
+        ServirEstados(j, actual);
+}
+
 }  // namespace
 
 CJugador::CTrasPartido::CTrasPartido(CEquipo* equipo, CCompeticion* competicion, uint32_t idCompeticion)
@@ -241,18 +310,53 @@ void CJugador::ProcesarPartido(const CTrasPartido& paso, const CEstadisticasPart
 
     if (entrada && paso.m_bRegistros)
         GuardarPartido(CrearRegistroPartido(*this, *equipo, *entrada, valoracion));
-
-    m_nEstado = 0;
-    m_nValorEstado = 0;
-    if (!m_aEstados.IsEmpty())
-        ServirEstados(*this, actual);
+    ServirTrasPartido(*this, actual);
 }
 
 void CJugador::ProcesarPartidoPlantilla(const CTrasPartido& paso, const CLista<CJugador*>& plantilla,
                                         CEntradasPartido& entradas, int valoracion)
 {
-    for (int i = 0; i < plantilla.GetNum(); ++i)
-        plantilla[i]->ProcesarPartido(paso, entradas[i], valoracion);
+    // Each player's step as ProcesarPartido takes it, with two differences that change no result:
+    // his minutes are read from his entry or, for none, from a stand-in entry of no minutes,
+    // chosen by a mask (half a squad has no entry, as good as at random, and a compiler makes a
+    // jump of the plain choice), and a moved player's change is read from the tables of the same
+    // rules (kCambiosAnimo) instead of being worked out rule by rule with a jump on each.
+    const int n = plantilla.GetNum();
+    // Locals, as a byte written to a player could be any field to the compiler.
+    CJugador* const* const jugadores = plantilla.GetDatos();
+    const CEstadisticasPartidoJugador* const* const porJugador = entradas.Datos();
+    const uint32_t actual = paso.m_nIdCompeticion;
+    const uintptr_t conRegistros = static_cast<uintptr_t>(0) - static_cast<uintptr_t>(paso.m_bRegistros);
+    const uintptr_t sustituta = reinterpret_cast<uintptr_t>(&kSinEntradaTrasPartido);
+    const CEquipo* const equipo = paso.m_pEquipo;
+    const uint32_t nivel = equipo ? equipo->m_nNivel : 0;
+    const uint8_t* const clases =
+        kClasesAnimoPorMedia[nivel < uint32_t{kNivelesClaseAnimo} ? nivel : uint32_t{kNivelesClaseAnimo - 1}].data();
+    const int8_t* const cambios = kCambiosAnimo[paso.m_bTercio].data();
+    const int ultimoBanquillo = 11 + paso.m_nSuplentes;
+    for (int i = 0; i < n; ++i) {
+        CJugador* const j = jugadores[i];
+        const uintptr_t e = reinterpret_cast<uintptr_t>(porJugador[i]);
+        const uintptr_t sinEntrada = static_cast<uintptr_t>(0) - static_cast<uintptr_t>(e == 0);
+        const uint32_t minutos =
+            reinterpret_cast<const CEstadisticasPartidoJugador*>(e | (sustituta & sinEntrada))->m_Estadisticas.m_anContador[1];
+        bool fijo = j->EstaLesionado() | (minutos >= 90);
+        if (!j->m_aEstados.IsEmpty()) [[unlikely]]
+            fijo = fijo || j->BuscarEstado(actual);
+        if (fijo) {
+            j->m_nAnimo4 = 99;
+        } else if (equipo) {
+            const int fila = clases[j->MediaBasicas()] + 8 * (j->m_nDemarcacion == 0) + 4 * (j->m_nForma > 80) +
+                             2 * (j->m_nHueco > ultimoBanquillo) + (minutos > 0);
+            j->m_nAnimo4 = static_cast<uint8_t>(AcotarTemporadaJugador(j->m_nAnimo4 + cambios[fila], 0, 99));
+        }
+        // Without the records, a test of the entry masked out (a compiler tests the entry first
+        // even when told the records first).
+        if (const uintptr_t registrada = e & conRegistros)
+            j->GuardarPartido(
+                CrearRegistroPartido(*j, *equipo, *reinterpret_cast<const CEstadisticasPartidoJugador*>(registrada), valoracion));
+        ServirTrasPartido(*j, actual);
+    }
 }
 
 void CJugador::PasoSemanal()

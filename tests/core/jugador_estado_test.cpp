@@ -1,7 +1,10 @@
 // Tests of the player's competition states, suspensions served per
 // competition, the contentment after a match, the weekly step, the lists and
 // next season's team.
+#include <random>
+
 #include "core/contextopasos.h"
+#include "core/entradaspartido.h"
 #include "core/incidencia.h"
 #include "core/listatransferibles.h"
 #include "platform/win/crt.h"
@@ -173,6 +176,105 @@ TEST_F(EstadoJugador, AnimoPorLaBandaDeCadaMediaYCadaNivel)
             ASSERT_EQ(j->m_nAnimo4, 80 + delta) << "mean " << media << ", level " << nivel;
         }
     }
+}
+
+// The squad's post-match step reads a moved player's change from tables of the rules and his
+// minutes from a stand-in entry when he has none: over squads of drawn players (means across every
+// band and level, goalkeepers, forms about 80, minutes none, 0, some, 90 and more, slots about the
+// bench's end, injuries, states in the match's competition and others, contentments above 99), each
+// player ends as his own step leaves a copy of him, in the league and in a cup, with and without
+// the records of the match.
+TEST_F(EstadoJugador, ElPasoDeUnaPlantillaSorteadaEsElDeCadaJugador)
+{
+    std::mt19937 azar(53);
+    auto entre = [&azar](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+    E(20).m_nCompeticion = 1000;
+    E(20).m_bLiga = 1;
+    const uint32_t competiciones[] = {1000, 3000};
+    for (uint32_t competicion : competiciones)
+        for (bool estadisticas : {false, true})
+            for (int nivel = 0; nivel <= CEquipo::kNivelMaximo + 1; ++nivel) {
+                SCOPED_TRACE(testing::Message() << "competition " << competicion << ", level " << nivel
+                                                << (estadisticas ? ", statistics" : ""));
+                CContextoJuego::m_pOpciones->SetOpcion(OPCION_ESTADISTICAS, estadisticas ? 1 : 0);
+                CContextoJuego::m_pEstadisticas->Iniciar();
+                E(10).m_aPlantilla.RemoveAll();
+                E(20).m_aPlantilla.RemoveAll();
+                E(10).m_nNivel = E(20).m_nNivel = static_cast<uint32_t>(nivel);
+                Actual(competicion);
+                CPartido& partido = Partido(10, 20, 1, 1);
+                partido.m_nSuplentes = static_cast<uint8_t>(entre(3, 7));
+                std::vector<CJugador*> delEquipo, copias;
+                std::vector<int> minutos;
+                for (int k = 0; k < 80; ++k) {
+                    CJugador* a = Jugador(10, entre(0, 3), 9, 0);
+                    CJugador* b = Jugador(20, a->m_nDemarcacion, 9, 0);
+                    for (uint8_t* c : {&a->m_nVelocidad, &a->m_nResistencia, &a->m_nAgresividad, &a->m_nCalidad})
+                        *c = static_cast<uint8_t>(entre(0, 9) == 0 ? entre(0, 255) : entre(45, 95));
+                    a->m_nForma = static_cast<uint8_t>(entre(0, 1) ? entre(78, 83) : entre(30, 99));
+                    a->m_nHueco = static_cast<uint8_t>(entre(0, 7) == 0 ? CJugador::kSinHueco : entre(1, 22));
+                    a->m_nAnimo4 = static_cast<uint8_t>(entre(0, 9) == 0 ? entre(100, 255) : entre(0, 99));
+                    if (entre(0, 9) == 0)
+                        a->m_Lesion.m_nSemanas = a->m_Lesion.m_nTotal = 2;
+                    if (entre(0, 5) == 0)
+                        a->m_aEstados.Anadir({static_cast<uint16_t>(entre(0, 1) ? competicion : 1001),
+                                              static_cast<uint8_t>(entre(0, 1) ? 2 : 6), static_cast<uint8_t>(entre(1, 2))});
+                    b->m_nVelocidad = a->m_nVelocidad;
+                    b->m_nResistencia = a->m_nResistencia;
+                    b->m_nAgresividad = a->m_nAgresividad;
+                    b->m_nCalidad = a->m_nCalidad;
+                    b->m_nForma = a->m_nForma;
+                    b->m_nHueco = a->m_nHueco;
+                    b->m_nAnimo4 = a->m_nAnimo4;
+                    b->m_Lesion = a->m_Lesion;
+                    for (const CEstadoCompeticion& e : a->m_aEstados)
+                        b->m_aEstados.Anadir(e);
+                    const int m = entre(0, 2) == 0 ? -1 : (entre(0, 1) ? 90 + entre(0, 1) * 30 : entre(0, 89));
+                    if (m >= 0) {
+                        CEstadisticasPartidoJugador e;
+                        e.m_nIdJugador = static_cast<uint16_t>(a->m_nId);
+                        e.m_Estadisticas.m_anContador[0] = 1;
+                        e.m_Estadisticas.m_anContador[1] = static_cast<uint32_t>(m);
+                        partido.m_aEstadisticasLocal.Anadir(e);
+                    }
+                    delEquipo.push_back(a);
+                    copias.push_back(b);
+                    minutos.push_back(m);
+                }
+                const CJugador::CTrasPartido paso(&E(10), CompeticionActual(), IdCompeticionActual());
+                CEntradasPartido entradas(partido, E(10).m_aPlantilla);
+                CJugador::ProcesarPartidoPlantilla(paso, E(10).m_aPlantilla, entradas, 0);
+                const CJugador::CTrasPartido pasoCopias(&E(20), CompeticionActual(), IdCompeticionActual());
+                for (size_t k = 0; k < copias.size(); ++k) {
+                    CEstadisticasPartidoJugador e;
+                    e.m_nIdJugador = static_cast<uint16_t>(copias[k]->m_nId);
+                    e.m_Estadisticas.m_anContador[0] = 1;
+                    e.m_Estadisticas.m_anContador[1] = static_cast<uint32_t>(minutos[k]);
+                    copias[k]->ProcesarPartido(pasoCopias, minutos[k] >= 0 ? &e : nullptr, 0);
+                }
+                for (size_t k = 0; k < copias.size(); ++k) {
+                    SCOPED_TRACE(testing::Message() << "player " << k);
+                    const CJugador* a = delEquipo[k];
+                    const CJugador* b = copias[k];
+                    ASSERT_EQ(a->m_nAnimo4, b->m_nAnimo4);
+                    EXPECT_EQ(a->m_nEstado, b->m_nEstado);
+                    ASSERT_EQ(a->m_aEstados.GetNum(), b->m_aEstados.GetNum());
+                    for (int i = 0; i < a->m_aEstados.GetNum(); ++i)
+                        EXPECT_EQ(a->m_aEstados[i].m_nValor, b->m_aEstados[i].m_nValor);
+                    const CLista<CPartidoJugador>* ra = a->GetPartidos();
+                    const CLista<CPartidoJugador>* rb = b->GetPartidos();
+                    ASSERT_EQ(ra != nullptr, rb != nullptr);
+                    ASSERT_EQ(ra != nullptr, estadisticas && minutos[k] >= 0);
+                    if (ra) {
+                        ASSERT_EQ(ra->GetNum(), 1);
+                        ASSERT_EQ(rb->GetNum(), 1);
+                        EXPECT_EQ((*ra)[0].m_nMoral, (*rb)[0].m_nMoral);
+                        EXPECT_EQ((*ra)[0].m_nFlags & CPartidoJugador::kConEstado,
+                                  (*rb)[0].m_nFlags & CPartidoJugador::kConEstado);
+                    }
+                }
+            }
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_ESTADISTICAS, 0);
 }
 
 TEST_F(EstadoJugador, FormaPorHuecoAntesDelPartido)
