@@ -534,27 +534,12 @@ CJugadoresLiquidados& JugadoresLiquidados()
     return liquidados;
 }
 
-// Whether no player holds two of the side's slots. Each present id marks a bit of a 1024-bit set
-// chosen by its low ten bits: while no id meets a bit already marked, no two are equal (equal ids
-// mark the same bit). Only ids that meet one are compared: each present slot's id with every
+// Whether no player holds two of the side's slots, by comparing each present slot's id with every
 // slot's at once (a fixed row of 16, the empty slots and the padding 0), so that it meets only
-// itself.
-bool IdsDistintosEnHuecos(const CEquipoControl& b)
+// itself. Out of line: only sides whose ids meet in the set below come here.
+[[gnu::noinline]] bool IdsDistintosComparados(const CEquipoControl& b)
 {
     constexpr int kN = CEquipoControl::kNumJugadores;
-    uint64_t marcas[16] = {};
-    uint64_t choques = 0;
-    for (const CJugadorControl& j : b.m_aJugadores) {
-        const unsigned id = j.m_nId;
-        if (id == 0)
-            continue;
-        uint64_t& palabra = marcas[(id >> 6) & 15u];
-        const uint64_t bit = uint64_t{1} << (id & 63u);
-        choques |= palabra & bit;
-        palabra |= bit;
-    }
-    if (choques == 0)
-        return true;
     constexpr int kFila = 16;
     static_assert(kN <= kFila);
     uint16_t ids[kFila] = {};
@@ -569,6 +554,90 @@ bool IdsDistintosEnHuecos(const CEquipoControl& b)
         repetidos |= static_cast<unsigned>(iguales > 1) & static_cast<unsigned>(id != 0);
     }
     return repetidos == 0;
+}
+
+// What the settlement needs of a side's slots, in one walk: how many are present, which hold a
+// card or an injury (a bit for each slot) and how many cards and injuries those hold, and whether
+// no player holds two of them. For the last, each present id marks a bit of a 1024-bit set chosen
+// by its low ten bits: while no id meets a bit already marked, no two are equal (equal ids mark
+// the same bit); only when one meets a marked bit are the ids compared.
+struct CRecuentoLado {
+    int m_nPresentes = 0;
+    unsigned m_nConSucesos = 0;
+    int m_nSucesos = 0;
+    bool m_bIdsDistintos = true;
+};
+
+CRecuentoLado RecuentoLado(const CEquipoControl& b)
+{
+    CRecuentoLado r;
+    uint64_t marcas[16] = {};
+    uint64_t choques = 0;
+    for (int i = 0; i < CEquipoControl::kNumJugadores; ++i) {
+        const CJugadorControl& j = b.m_aJugadores[i];
+        const unsigned id = j.m_nId;
+        if (id == 0)
+            continue;
+        const int sucesos = (j.m_bAmonestado ? 1 : 0) + (j.m_bExpulsado ? 1 : 0) + (j.m_bLesionado ? 1 : 0);
+        ++r.m_nPresentes;
+        r.m_nConSucesos |= static_cast<unsigned>(sucesos != 0) << i;
+        r.m_nSucesos += sucesos;
+        uint64_t& palabra = marcas[(id >> 6) & 15u];
+        const uint64_t bit = uint64_t{1} << (id & 63u);
+        choques |= palabra & bit;
+        palabra |= bit;
+    }
+    r.m_bIdsDistintos = choques == 0 || IdsDistintosComparados(b);
+    return r;
+}
+
+// The present slots' entries in slot order (each slot's match counter set first), with each
+// slot's player record written to `registro`; whether each slot holds the record of its id.
+bool EntradasDeHuecos(CEquipoControl& b, CEstadisticasPartidoJugador* entrada, CJugador** registro)
+{
+    bool registros = true;
+    for (CJugadorControl& j : b.m_aJugadores)
+        if (j.Presente()) {
+            j.m_Estadisticas.m_anContador[0] = 1;
+            entrada->m_Estadisticas = j.m_Estadisticas;
+            entrada->m_nIdJugador = j.m_nId;
+            ++entrada;
+            registros = registros && j.m_pJugador && j.m_pJugador->m_nId == j.m_nId;
+            *registro++ = j.m_pJugador;
+        }
+    return registros;
+}
+
+// A side's entries through the record's step, which adds them to the entries they meet: a record
+// that holds entries already, or a side where a player holds two slots. Only this way needs the
+// entries apart first (they are cleared as they are made).
+[[gnu::noinline]] void GuardarLadoPorPaso(CPartido& p, bool local, CEquipoControl& b, CJugador** registro, int n)
+{
+    CEstadisticasPartidoJugador entradas[CEquipoControl::kNumJugadores];
+    EntradasDeHuecos(b, entradas, registro);
+    GuardarEstadisticasLado(p, local, entradas, n);
+}
+
+// The record's incidents of players outside both line-ups, in order: how many, each copied to
+// `destino` when one is given. Out of line: a record settled for the first time has none.
+[[gnu::noinline]] int IncidenciasFueraDeAlineaciones(const CPartido& p, const CEquipoControl (&equipos)[2],
+                                                     CIncidenciaPartido* destino)
+{
+    auto enAlineacion = [&equipos](uint16_t id) {
+        for (const CEquipoControl& b : equipos)
+            for (const CJugadorControl& j : b.m_aJugadores)
+                if (j.Presente() && j.m_nId == id)
+                    return true;
+        return false;
+    };
+    int n = 0;
+    for (const CIncidenciaPartido& i : p.m_aIncidencias)
+        if (!enAlineacion(i.m_nJugador)) {
+            if (destino)
+                destino[n] = i;
+            ++n;
+        }
+    return n;
 }
 
 // An empty list without a block takes the spare one.
@@ -1208,13 +1277,16 @@ void CControlPartido::LiquidarRapido()
                         ++prorroga[cuenta];
                 }
             }
-            CEventoPartido& r = eventos[i];
+            // Made whole and stored at once, which keeps the loop one short loop (stored field by
+            // field, it is split into a loop for each field).
+            CEventoPartido r;
             r.m_nTipo = e.m_nTipo + 1;
             r.m_nMinuto = static_cast<uint8_t>(e.m_nMinuto);
             r.m_bPropia = e.m_bPropia;
             r.m_nEquipo = e.m_nEquipo;
             r.m_nGoleador = e.m_nGoleador;
             r.m_nPortero = e.m_nPortero;
+            eventos[i] = r;
         }
         p->m_aEventos = std::move(eventos);
     }
@@ -1226,84 +1298,38 @@ void CControlPartido::LiquidarRapido()
     p->m_nPenaltisLocal = byte(penaltis[0]);
     p->m_nPenaltisVisitante = byte(penaltis[1]);
 
-    // One pass over each side's slots finds the present ones and those with a card or an injury
-    // (a bit for each slot), and how many cards and injuries those hold.
-    constexpr int kN = CEquipoControl::kNumJugadores;
-    unsigned presentes[2] = {}, conSucesos[2] = {};
-    int nuevas = 0;
-    for (int lado = 0; lado < 2; ++lado)
-        for (int i = 0; i < kN; ++i) {
-            const CJugadorControl& j = m_aEquipos[lado].m_aJugadores[i];
-            if (!j.Presente())
-                continue;
-            const int sucesos = (j.m_bAmonestado ? 1 : 0) + (j.m_bExpulsado ? 1 : 0) + (j.m_bLesionado ? 1 : 0);
-            presentes[lado] |= 1u << i;
-            conSucesos[lado] |= static_cast<unsigned>(sucesos != 0) << i;
-            nuevas += sucesos;
-        }
+    const CRecuentoLado recuento[2] = {RecuentoLado(m_aEquipos[0]), RecuentoLado(m_aEquipos[1])};
+    const int nuevas = recuento[0].m_nSucesos + recuento[1].m_nSucesos;
 
-    // The incidents of the line-ups are rebuilt, so that settling twice gives the same record.
-    auto enAlineacion = [this](uint16_t id) {
-        for (const CEquipoControl& b : m_aEquipos)
-            for (const CJugadorControl& j : b.m_aJugadores)
-                if (j.Presente() && j.m_nId == id)
-                    return true;
-        return false;
-    };
-    // The list is sized once: the incidents of players outside the line-ups, then the line-ups'
-    // cards and injuries while the list is short of its limit.
-    int conservadas = 0;
-    for (const CIncidenciaPartido& i : p->m_aIncidencias)
-        conservadas += !enAlineacion(i.m_nJugador);
+    // The incidents of the line-ups are rebuilt, so that settling twice gives the same record. The
+    // list is sized once: the incidents of players outside the line-ups, then the line-ups' cards
+    // and injuries while the list is short of its limit.
+    const int conservadas = p->m_aIncidencias.IsEmpty() ? 0 : IncidenciasFueraDeAlineaciones(*p, m_aEquipos, nullptr);
     const int sitio = conservadas < CPartido::kMaxIncidencias ? CPartido::kMaxIncidencias - conservadas : 0;
     CListasLibres& libres = ListasLibres();
     CListaIncidenciasPartido incidencias;
     TomarLibre(incidencias, libres.m_aIncidencias);
     incidencias.SetSize(conservadas + (nuevas < sitio ? nuevas : sitio));
-    int puestas = 0;
-    if (conservadas > 0)
-        for (const CIncidenciaPartido& i : p->m_aIncidencias)
-            if (!enAlineacion(i.m_nJugador))
-                incidencias[puestas++] = i;
+    int puestas = conservadas > 0 ? IncidenciasFueraDeAlineaciones(*p, m_aEquipos, incidencias.GetDatos()) : 0;
     for (int lado = 0; lado < 2; ++lado) {
         CEquipoControl& b = m_aEquipos[lado];
         const uint16_t equipo = lado == 0 ? p->m_nLocal : p->m_nVisitante;
         // The side's counters go into the match in one step (slot order): straight into a record
         // that has none yet when no player holds two slots, as the step would copy them; else
         // through the step, which adds them to the entries they meet.
-        const int numEntradas = std::popcount(presentes[lado]);
         CListaEstadisticasJugador& lista = lado == 0 ? p->m_aEstadisticasLocal : p->m_aEstadisticasVisitante;
         TomarLibre(lista, libres.m_aEstadisticas[lado]);
-        if (numEntradas > 0) {
-            // The present slots' entries in slot order (each slot's match counter set first), and
-            // whether each slot holds the record of its id.
-            auto escribir = [&](CEstadisticasPartidoJugador* entrada) {
-                CJugador** registro = liquidados.m_apJugadores[lado];
-                bool registros = true;
-                for (CJugadorControl& j : b.m_aJugadores)
-                    if (j.Presente()) {
-                        j.m_Estadisticas.m_anContador[0] = 1;
-                        entrada->m_Estadisticas = j.m_Estadisticas;
-                        entrada->m_nIdJugador = j.m_nId;
-                        ++entrada;
-                        registros = registros && j.m_pJugador && j.m_pJugador->m_nId == j.m_nId;
-                        *registro++ = j.m_pJugador;
-                    }
-                return registros;
-            };
-            if (lista.IsEmpty() && IdsDistintosEnHuecos(b)) {
-                lista.SetSize(numEntradas);
+        if (const int n = recuento[lado].m_nPresentes; n > 0) {
+            if (lista.IsEmpty() && recuento[lado].m_bIdsDistintos) {
+                lista.SetSize(n);
                 // Match play takes the settled players straight from here only after the direct write.
-                liquidados.m_anNum[lado] = escribir(lista.GetDatos()) ? numEntradas : -1;
+                liquidados.m_anNum[lado] = EntradasDeHuecos(b, lista.GetDatos(), liquidados.m_apJugadores[lado]) ? n : -1;
             } else {
-                // Only this way needs the entries apart first (they are cleared as they are made).
-                CEstadisticasPartidoJugador entradas[kN];
-                escribir(entradas);
-                GuardarEstadisticasLado(*p, lado == 0, entradas, numEntradas);
+                GuardarLadoPorPaso(*p, lado == 0, b, liquidados.m_apJugadores[lado], n);
             }
         }
         // The cards and injuries of the slots that hold any, in slot order.
-        for (unsigned quedan = conSucesos[lado]; quedan != 0; quedan &= quedan - 1) {
+        for (unsigned quedan = recuento[lado].m_nConSucesos; quedan != 0; quedan &= quedan - 1) {
             const CJugadorControl& j = b.m_aJugadores[std::countr_zero(quedan)];
             auto anadir = [&](int32_t tipo, int32_t minuto) {
                 if (puestas >= incidencias.GetNum())
