@@ -156,6 +156,26 @@ void CPartido::SetPrecio(int32_t precio)
     m_nTaquilla = Recaudacion(static_cast<int64_t>(precio) * (static_cast<int64_t>(m_nAsistencia) * m_nAforo / 100));
 }
 
+// The mark of a club with an office for its eleven's tactical fit: the average of its players' marks.
+// Out of line: most clubs have none.
+[[gnu::noinline]] static void NotaTacticaConOficina(CEquipo& club)
+{
+    // The squad's first player of each slot of the eleven, in one pass (as BuscarJugadorPorDorsal
+    // finds him slot by slot).
+    const CJugador* enHueco[12] = {};
+    for (const CJugador* j : club.m_aPlantilla)
+        if (j->m_nHueco >= 1 && j->m_nHueco <= 11 && !enHueco[j->m_nHueco])
+            enHueco[j->m_nHueco] = j;
+    int suma = 0, n = 0;
+    for (int hueco = 1; hueco <= 11; ++hueco)
+        if (const CJugador* j = enHueco[hueco]) {
+            suma += kNotaAdaptacion[Acotar(j->GetAdaptacionTactica(&club), 0, 3)];
+            ++n;
+        }
+    if (n > 0)
+        club.m_Evaluacion.Acumular(kCriterioTactico, static_cast<uint8_t>(suma / n));
+}
+
 void CPartido::CalcularAsistencia()
 {
     CalcularTaquilla(m_anTaquilla[0], m_anTaquilla[1], m_anTaquilla[2], m_anTaquilla[3]);
@@ -176,21 +196,113 @@ void CPartido::CalcularAsistencia()
                 }
             continue;
         }
-        // The squad's first player of each slot of the eleven, in one pass (as BuscarJugadorPorDorsal
-        // finds him slot by slot).
-        const CJugador* enHueco[12] = {};
-        for (const CJugador* j : club->m_aPlantilla)
-            if (j->m_nHueco >= 1 && j->m_nHueco <= 11 && !enHueco[j->m_nHueco])
-                enHueco[j->m_nHueco] = j;
-        int suma = 0, n = 0;
-        for (int hueco = 1; hueco <= 11; ++hueco)
-            if (const CJugador* j = enHueco[hueco]) {
-                suma += kNotaAdaptacion[Acotar(j->GetAdaptacionTactica(club), 0, 3)];
-                ++n;
-            }
-        if (n > 0)
-            club->m_Evaluacion.Acumular(kCriterioTactico, static_cast<uint8_t>(suma / n));
+        NotaTacticaConOficina(*club);
     }
+}
+
+// The crowd, price and receipts of a match that a human club plays, by its host's prices and
+// its ground. Out of line: most matches are between clubs nobody manages.
+[[gnu::noinline]] static void TaquillaConManager(CPartido& partido, CEquipo* H, CEquipo* A, int32_t a1, int32_t a2,
+                                                 int32_t a3)
+{
+    CListaEstadios* estadios = CContextoJuego::m_pListaEstadios;
+    CEquipo* anfitrion = partido.JuegaEnCasa(H->m_nId) ? H : (partido.JuegaEnCasa(A->m_nId) ? A : nullptr);
+    CEstadio* estadio = estadios ? estadios->BuscarId(partido.m_nEstadio) : nullptr;
+    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
+    CEnlacePartido& enlace = EnlacePartido();
+    auto cuotas = [&]() {
+        if (a1 != -1 && a2 != -1) {
+            partido.m_nAficionLocal = Acotar(a1, 0, 100);
+            partido.m_nAficionVisitante = Acotar(a2, 0, 100);
+        } else if (partido.JuegaEnCasa(H->m_nId)) {
+            partido.m_nAficionLocal = 100;
+            partido.m_nAficionVisitante = 0;
+        } else if (partido.JuegaEnCasa(A->m_nId)) {
+            partido.m_nAficionLocal = 0;
+            partido.m_nAficionVisitante = 100;
+        } else {
+            partido.m_nAficionLocal = partido.m_nAficionVisitante = 50;
+        }
+    };
+
+    // A human host with a modular stadium: stand kind by stand kind.
+    const COpciones* opciones = CContextoJuego::m_pOpciones;
+    const bool modelo = anfitrion && anfitrion->EsHumano() &&
+                        ((opciones && opciones->GetOpcion(OPCION_ESTADIO_MODULAR)) ||
+                         (enlace.m_pModeloPorManager && enlace.m_pModeloPorManager(anfitrion)));
+    CEstadioEquipo* S = estadio && estadio->m_pEstadioEquipo ? estadio->m_pEstadioEquipo
+                                                             : (H->m_pEstadioEquipo ? H->m_pEstadioEquipo : A->m_pEstadioEquipo);
+    CDatosTaquillaEstadio datos;
+    if (modelo && S && enlace.m_pDatosTaquilla && enlace.m_pDatosTaquilla(S, datos)) {
+        const int i0 = partido.InteresPublico(0);
+        const int i4 = partido.InteresPublico(4);
+        const bool liga = EsLigaDePais(c);
+        int64_t recaudacion = 0;
+        int32_t ocupacion[4] = {};
+        int suma = 0, tipos = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int64_t N = datos.m_anPlazas[k];
+            if (N <= 0)
+                continue;
+            const int64_t p = datos.m_anPrecios[k];
+            const int64_t U = kPrecioCaro[k], L = kPrecioBarato[k];
+            const int64_t t = (L - p) * i4 / (L - U) + (U - p) * i0 / (U - L);
+            // Above the dear reference the formula turns negative: nobody buys.
+            const int64_t o = Acotar(static_cast<int>(i4 + t * (i0 - i4) / 100), 0, 100);
+            const int64_t abonados = liga ? Acotar(datos.m_anAbonados[k], 0, 100) : 0;
+            const int64_t enVenta = N - abonados * N / 100;
+            const int64_t vendidas = o * enVenta / 100;
+            recaudacion += vendidas * p;
+            ocupacion[k] = static_cast<int32_t>(abonados + vendidas * 100 / N);
+            suma += ocupacion[k];
+            ++tipos;
+        }
+        partido.m_nTaquilla = Recaudacion(recaudacion);
+        partido.m_nAsistencia = tipos ? (suma / tipos > 100 ? 100 : suma / tipos) : 0;
+        partido.m_nAforo = datos.m_nAforo + datos.m_nAforoExtra;
+        cuotas();
+        if (enlace.m_pOcupacionSectores)
+            enlace.m_pOcupacionSectores(S, ocupacion);
+        return;
+    }
+
+    // A computer host, no host, or a human host without the model.
+    const int32_t precio = anfitrion ? static_cast<int32_t>(anfitrion->m_nPrecioEntrada) : 3000;
+    const int nivelPrecio = precio < 1500 ? 0 : (precio < 2000 ? 1 : (precio < 3000 ? 2 : (precio < 4000 || !anfitrion ? 3 : 4)));
+    const int I = partido.InteresPublico(nivelPrecio);
+    int32_t cap0 = kAforoSinEstadio;
+    int32_t extra = 0;
+    if (estadio) {
+        cap0 = static_cast<int32_t>(estadio->GetAforoUtil());
+        if (estadio->m_pEstadioEquipo && enlace.m_pPlazasExtra)
+            extra = enlace.m_pPlazasExtra(estadio->m_pEstadioEquipo);
+    }
+    partido.m_nAforo = cap0;
+    partido.m_nAsistencia = I;
+    if (partido.m_nLocal >= 10000 && partido.m_nVisitante >= 10000) {
+        partido.m_nAsistencia = 100;
+        return;
+    }
+    const int32_t id = c ? c->GetId() : 0;
+    const int64_t cc = cap0 < TopeCompeticion(id) ? cap0 : TopeCompeticion(id);
+    if (cap0 == 0) {
+        partido.m_nAsistencia = 1;
+    } else {
+        const int64_t a = (extra + I * cc / 100) * 100 / cap0;
+        partido.m_nAsistencia = a > 100 ? 100 : (a <= 0 ? 5 : static_cast<int32_t>(a));
+    }
+    // The mini-league's grounds hold few: its entrants' matches show at most 6,000.
+    if (id == 1002 && cap0 > 0 && static_cast<int64_t>(cap0) * partido.m_nAsistencia / 100 > kEspectadoresMiniLiga) {
+        CListaCompeticiones* lista = CContextoJuego::m_pCompeticiones;
+        CCompeticion* miniLiga = lista ? lista->GetCompeticion(1002) : nullptr;
+        if (miniLiga && miniLiga->EsParticipante(partido.m_nLocal))
+            partido.m_nAsistencia = static_cast<int32_t>(100 * kEspectadoresMiniLiga / cap0);
+    }
+    if (a3 != -1)
+        partido.m_nAsistencia = Acotar(a3, 0, 100);
+    partido.m_nPrecio = precio;
+    cuotas();
+    partido.m_nTaquilla = Recaudacion(static_cast<int64_t>(partido.m_nAsistencia) * partido.m_nAforo / 100 * partido.m_nPrecio);
 }
 
 void CPartido::CalcularTaquilla(int32_t a0, int32_t a1, int32_t a2, int32_t a3)
@@ -213,102 +325,5 @@ void CPartido::CalcularTaquilla(int32_t a0, int32_t a1, int32_t a2, int32_t a3)
         m_nTaquilla = Recaudacion(static_cast<int64_t>(m_nAforo) * 75 / 100 * 1000);
         return;
     }
-
-    CEquipo* anfitrion = JuegaEnCasa(H->m_nId) ? H : (JuegaEnCasa(A->m_nId) ? A : nullptr);
-    CEstadio* estadio = estadios ? estadios->BuscarId(m_nEstadio) : nullptr;
-    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
-    CEnlacePartido& enlace = EnlacePartido();
-    auto cuotas = [&]() {
-        if (a1 != -1 && a2 != -1) {
-            m_nAficionLocal = Acotar(a1, 0, 100);
-            m_nAficionVisitante = Acotar(a2, 0, 100);
-        } else if (JuegaEnCasa(H->m_nId)) {
-            m_nAficionLocal = 100;
-            m_nAficionVisitante = 0;
-        } else if (JuegaEnCasa(A->m_nId)) {
-            m_nAficionLocal = 0;
-            m_nAficionVisitante = 100;
-        } else {
-            m_nAficionLocal = m_nAficionVisitante = 50;
-        }
-    };
-
-    // A human host with a modular stadium: stand kind by stand kind.
-    const COpciones* opciones = CContextoJuego::m_pOpciones;
-    const bool modelo = anfitrion && anfitrion->EsHumano() &&
-                        ((opciones && opciones->GetOpcion(OPCION_ESTADIO_MODULAR)) ||
-                         (enlace.m_pModeloPorManager && enlace.m_pModeloPorManager(anfitrion)));
-    CEstadioEquipo* S = estadio && estadio->m_pEstadioEquipo ? estadio->m_pEstadioEquipo
-                                                             : (H->m_pEstadioEquipo ? H->m_pEstadioEquipo : A->m_pEstadioEquipo);
-    CDatosTaquillaEstadio datos;
-    if (modelo && S && enlace.m_pDatosTaquilla && enlace.m_pDatosTaquilla(S, datos)) {
-        const int i0 = InteresPublico(0);
-        const int i4 = InteresPublico(4);
-        const bool liga = EsLigaDePais(c);
-        int64_t recaudacion = 0;
-        int32_t ocupacion[4] = {};
-        int suma = 0, tipos = 0;
-        for (int k = 0; k < 4; ++k) {
-            const int64_t N = datos.m_anPlazas[k];
-            if (N <= 0)
-                continue;
-            const int64_t p = datos.m_anPrecios[k];
-            const int64_t U = kPrecioCaro[k], L = kPrecioBarato[k];
-            const int64_t t = (L - p) * i4 / (L - U) + (U - p) * i0 / (U - L);
-            // Above the dear reference the formula turns negative: nobody buys.
-            const int64_t o = Acotar(static_cast<int>(i4 + t * (i0 - i4) / 100), 0, 100);
-            const int64_t abonados = liga ? Acotar(datos.m_anAbonados[k], 0, 100) : 0;
-            const int64_t enVenta = N - abonados * N / 100;
-            const int64_t vendidas = o * enVenta / 100;
-            recaudacion += vendidas * p;
-            ocupacion[k] = static_cast<int32_t>(abonados + vendidas * 100 / N);
-            suma += ocupacion[k];
-            ++tipos;
-        }
-        m_nTaquilla = Recaudacion(recaudacion);
-        m_nAsistencia = tipos ? (suma / tipos > 100 ? 100 : suma / tipos) : 0;
-        m_nAforo = datos.m_nAforo + datos.m_nAforoExtra;
-        cuotas();
-        if (enlace.m_pOcupacionSectores)
-            enlace.m_pOcupacionSectores(S, ocupacion);
-        return;
-    }
-
-    // A computer host, no host, or a human host without the model.
-    const int32_t precio = anfitrion ? static_cast<int32_t>(anfitrion->m_nPrecioEntrada) : 3000;
-    const int nivelPrecio = precio < 1500 ? 0 : (precio < 2000 ? 1 : (precio < 3000 ? 2 : (precio < 4000 || !anfitrion ? 3 : 4)));
-    const int I = InteresPublico(nivelPrecio);
-    int32_t cap0 = kAforoSinEstadio;
-    int32_t extra = 0;
-    if (estadio) {
-        cap0 = static_cast<int32_t>(estadio->GetAforoUtil());
-        if (estadio->m_pEstadioEquipo && enlace.m_pPlazasExtra)
-            extra = enlace.m_pPlazasExtra(estadio->m_pEstadioEquipo);
-    }
-    m_nAforo = cap0;
-    m_nAsistencia = I;
-    if (m_nLocal >= 10000 && m_nVisitante >= 10000) {
-        m_nAsistencia = 100;
-        return;
-    }
-    const int32_t id = c ? c->GetId() : 0;
-    const int64_t cc = cap0 < TopeCompeticion(id) ? cap0 : TopeCompeticion(id);
-    if (cap0 == 0) {
-        m_nAsistencia = 1;
-    } else {
-        const int64_t a = (extra + I * cc / 100) * 100 / cap0;
-        m_nAsistencia = a > 100 ? 100 : (a <= 0 ? 5 : static_cast<int32_t>(a));
-    }
-    // The mini-league's grounds hold few: its entrants' matches show at most 6,000.
-    if (id == 1002 && cap0 > 0 && static_cast<int64_t>(cap0) * m_nAsistencia / 100 > kEspectadoresMiniLiga) {
-        CListaCompeticiones* lista = CContextoJuego::m_pCompeticiones;
-        CCompeticion* miniLiga = lista ? lista->GetCompeticion(1002) : nullptr;
-        if (miniLiga && miniLiga->EsParticipante(m_nLocal))
-            m_nAsistencia = static_cast<int32_t>(100 * kEspectadoresMiniLiga / cap0);
-    }
-    if (a3 != -1)
-        m_nAsistencia = Acotar(a3, 0, 100);
-    m_nPrecio = precio;
-    cuotas();
-    m_nTaquilla = Recaudacion(static_cast<int64_t>(m_nAsistencia) * m_nAforo / 100 * m_nPrecio);
+    TaquillaConManager(*this, H, A, a1, a2, a3);
 }

@@ -69,8 +69,9 @@ void Evaluar(CEquipo* equipo, uint8_t nota)
 
 }  // namespace
 
-// The weather of a match: temperature, pitch, rain or snow, night.
-static void SortearTiempo(CPartido& p)
+// The weather of a match: temperature, pitch, rain or snow, night. Out of line: only a match that
+// a human club plays or that is watched draws it.
+[[gnu::noinline]] static void SortearTiempo(CPartido& p)
 {
     int lat = CContextoJuego::m_pListaEstadios ? CContextoJuego::m_pListaEstadios->GetLatitud(p.m_nEstadio) : 0;
     if (lat == 0)
@@ -116,6 +117,20 @@ static void SortearTiempo(CPartido& p)
     }
 }
 
+// An online client's match of a human club: the server's result from the list of the day, which
+// gives it up.
+[[gnu::noinline]] static void ResultadoDelServidor(CPartido& p)
+{
+    if (CListaPartidos* dia = CContextoJuego::m_pPartidosDia)
+        for (int i = 0; i < dia->GetNum(); ++i)
+            if ((*dia)[i].m_nLocal == p.m_nLocal && (*dia)[i].m_nVisitante == p.m_nVisitante) {
+                p.Copiar((*dia)[i]);
+                dia->RemoveAt(i);
+                break;
+            }
+    p.m_bJugado = 1;
+}
+
 void CPartido::Jugar(bool estadisticas, bool prep, int)
 {
     CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
@@ -127,14 +142,7 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
     // plays it.
     if (CContextoJuego::m_bPartidaOnline && !CContextoJuego::m_bServidorOnline && !prep && H && A &&
         (H->EsHumano() || A->EsHumano())) {
-        if (CListaPartidos* dia = CContextoJuego::m_pPartidosDia)
-            for (int i = 0; i < dia->GetNum(); ++i)
-                if ((*dia)[i].m_nLocal == m_nLocal && (*dia)[i].m_nVisitante == m_nVisitante) {
-                    Copiar((*dia)[i]);
-                    dia->RemoveAt(i);
-                    break;
-                }
-        m_bJugado = 1;
+        ResultadoDelServidor(*this);
         return;
     }
     if (prep && m_nCambiosDia == 0)

@@ -396,6 +396,42 @@ int ValorConEquipoSinOficina(const CJugador& j)
     return v < 99 ? v : 99;
 }
 
+// The goals of a match in which a side's attack or defence is weak (below 30 % of its strength);
+// the human managers hear of it. Out of line: most matches have no weak line.
+[[gnu::noinline]] void GolesConLineaDebil(CEquipo* const (&clubes)[2], const bool (&ataqueDebil)[2],
+                                          const bool (&defensaDebil)[2], bool localMasFuerte, int d, int& local,
+                                          int& visitante)
+{
+    for (int lado = 0; lado < 2; ++lado)
+        if (clubes[lado] && clubes[lado]->EsHumano()) {
+            if (ataqueDebil[lado])
+                EnviarAvisoEquipo(clubes[lado], kAvisoAtaqueDebil);
+            if (defensaDebil[lado])
+                EnviarAvisoEquipo(clubes[lado], kAvisoDefensaDebil);
+        }
+    const bool debil0 = ataqueDebil[0] || defensaDebil[0];
+    const bool debil1 = ataqueDebil[1] || defensaDebil[1];
+    if (debil0 && !debil1) {
+        local = Az(2);
+        visitante = Az(4) + local + 1;
+    } else if (debil1 && !debil0) {
+        visitante = Az(2);
+        local = Az(4) + visitante + 1;
+    } else {
+        if ((ataqueDebil[0] && defensaDebil[1]) || (ataqueDebil[1] && defensaDebil[0]))
+            local = visitante = Az(3);
+        if (ataqueDebil[0] && ataqueDebil[1])
+            local = visitante = 0;
+        if (defensaDebil[0] && defensaDebil[1])
+            local = visitante = Az(5);
+    }
+    const int extra = Az(d / 250);
+    if (localMasFuerte)
+        local += extra;
+    else
+        visitante += extra;
+}
+
 }  // namespace
 
 CControlPartido::CFuerzaLineas CControlPartido::FuerzaLineas(CEquipo* const (&clubes)[2]) const
@@ -505,33 +541,7 @@ void CControlPartido::CalcularGoles(CEquipo* const (&clubes)[2])
             victoria(Sa > Sh, visitante, local);
         }
     } else {
-        // A weak line: the human managers hear of it.
-        for (int lado = 0; lado < 2; ++lado)
-            if (clubes[lado] && clubes[lado]->EsHumano()) {
-                if (ataqueDebil[lado])
-                    EnviarAvisoEquipo(clubes[lado], kAvisoAtaqueDebil);
-                if (defensaDebil[lado])
-                    EnviarAvisoEquipo(clubes[lado], kAvisoDefensaDebil);
-            }
-        if (debil0 && !debil1) {
-            local = Az(2);
-            visitante = Az(4) + local + 1;
-        } else if (debil1 && !debil0) {
-            visitante = Az(2);
-            local = Az(4) + visitante + 1;
-        } else {
-            if ((ataqueDebil[0] && defensaDebil[1]) || (ataqueDebil[1] && defensaDebil[0]))
-                local = visitante = Az(3);
-            if (ataqueDebil[0] && ataqueDebil[1])
-                local = visitante = 0;
-            if (defensaDebil[0] && defensaDebil[1])
-                local = visitante = Az(5);
-        }
-        const int extra = Az(d / 250);
-        if (Sh > Sa)
-            local += extra;
-        else
-            visitante += extra;
+        GolesConLineaDebil(clubes, ataqueDebil, defensaDebil, Sh > Sa, d, local, visitante);
     }
 
     // A bonus for the side in front.
