@@ -2,6 +2,11 @@
 #include "core/equipo.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/bufferpila.h"
 #include "core/contexto.h"
@@ -49,6 +54,87 @@ inline int ValorGeneralSinOficina(const CJugador& j)
     media = media > 99u ? 99u : media;
     media = media < 30u ? 30u : media;
     return static_cast<int>((media + static_cast<unsigned>(j.SumaBasicas()) + j.m_nForma) / 6u);
+}
+
+#if defined(__SSE2__)
+// ValorGeneralSinOficina of eight players side by side, in 16-bit lanes: each player's byte sums are
+// put in his lane one by one (three a3 + five a4 animo, his list bonus, the value with the team
+// before its cap, the four basic skills and form) and the divisions and clamps are taken for all
+// eight at once. Every lane stays far below 32,768: 3 a3 + 5 a4 <= 2,040, the value with the team
+// <= 255 + 18 + 510, 7 e + 3 c <= 7 x 224 + 3 x 99 = 1,865 and the general value's numerator <= 99
+// + 1,020 + 255 = 1,374, so the signed minimum and maximum are the unsigned ones, and each quotient
+// is the high half of one product: x / 10 = (x * 6,554) >> 16 for every x below 16,389 and x / 6 =
+// (x * 10,923) >> 16 for every x below 32,771. A lane left empty (all four sums 0) is worth the
+// floor of the mean, 30, over 6.
+class COchoValores {
+public:
+    static constexpr int kValorVacio = 30 / 6;
+
+    void Poner(int k, const CJugador& j)
+    {
+        m_anEstado[k] = static_cast<int16_t>(3u * j.m_nAnimo3 + 5u * j.m_nAnimo4);
+        m_anBono[k] = kBonoListas[j.m_nFlags & 3u];
+        m_anConEquipo[k] = static_cast<int16_t>((static_cast<unsigned>(j.m_nAnimo1) + j.m_nAnimo2) / 2u + 18u +
+                                                2u * j.m_nSemanasLesionado);
+        m_anResto[k] = static_cast<int16_t>(static_cast<unsigned>(j.SumaBasicas()) + j.m_nForma);
+    }
+    // The eight values summed in pairs into four 32-bit lanes.
+    __m128i Valores() const
+    {
+        const __m128i diez = _mm_set1_epi16(6554);
+        const __m128i noventaYNueve = _mm_set1_epi16(99);
+        const __m128i e = _mm_add_epi16(_mm_mulhi_epu16(Cargar(m_anEstado), diez), Cargar(m_anBono));
+        const __m128i c = _mm_min_epi16(Cargar(m_anConEquipo), noventaYNueve);
+        __m128i media = _mm_add_epi16(_mm_mullo_epi16(e, _mm_set1_epi16(7)), _mm_mullo_epi16(c, _mm_set1_epi16(3)));
+        media = _mm_mulhi_epu16(media, diez);
+        media = _mm_max_epi16(_mm_min_epi16(media, noventaYNueve), _mm_set1_epi16(30));
+        const __m128i valor = _mm_mulhi_epu16(_mm_add_epi16(media, Cargar(m_anResto)), _mm_set1_epi16(10923));
+        return _mm_madd_epi16(valor, _mm_set1_epi16(1));
+    }
+
+private:
+    static __m128i Cargar(const int16_t (&lanes)[8]) { return _mm_load_si128(reinterpret_cast<const __m128i*>(lanes)); }
+
+    // Written one player at a time (a compiler that builds the vectors itself packs each sum into
+    // them with shifts) and read as four vectors.
+    alignas(16) int16_t m_anEstado[8] = {};
+    alignas(16) int16_t m_anBono[8] = {};
+    alignas(16) int16_t m_anConEquipo[8] = {};
+    alignas(16) int16_t m_anResto[8] = {};
+};
+#endif
+
+// The sum of ValorGeneralSinOficina over `n` players: eight at a time, the last ones in lanes of
+// their own with the others left empty.
+int SumaValoresSinOficina(CJugador* const* jugadores, int n)
+{
+#if defined(__SSE2__)
+    __m128i suma = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        COchoValores ocho;
+#pragma GCC unroll 4
+        for (int k = 0; k < 8; ++k)
+            ocho.Poner(k, *jugadores[i + k]);
+        suma = _mm_add_epi32(suma, ocho.Valores());
+    }
+    int vacios = 0;
+    if (i < n) {
+        COchoValores ultimos;
+        for (int k = 0; k < n - i; ++k)
+            ultimos.Poner(k, *jugadores[i + k]);
+        suma = _mm_add_epi32(suma, ultimos.Valores());
+        vacios = 8 - (n - i);
+    }
+    alignas(16) int32_t sumas[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(sumas), suma);
+    return sumas[0] + sumas[1] + sumas[2] + sumas[3] - COchoValores::kValorVacio * vacios;
+#else
+    int total = 0;
+    for (int i = 0; i < n; ++i)
+        total += ValorGeneralSinOficina(*jugadores[i]);
+    return total;
+#endif
 }
 
 }  // namespace
@@ -246,8 +332,10 @@ int CEquipo::GetValorMedio() const
             for (; i < n && jugadores[i]->m_nEquipo == idClub; ++i)
                 total += jugadores[i]->ValorGeneralEn(club);
         } else {
-            for (; i < n && jugadores[i]->m_nEquipo == idClub; ++i)
-                total += ValorGeneralSinOficina(*jugadores[i]);
+            const int desde = i;
+            while (i < n && jugadores[i]->m_nEquipo == idClub)
+                ++i;
+            total += SumaValoresSinOficina(jugadores + desde, i - desde);
         }
     }
     return total / n;

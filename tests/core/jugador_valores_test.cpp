@@ -260,3 +260,39 @@ TEST_F(ValoresJugador, ElValorDeUnJugadorSoloEsSuValorGeneral)
     EXPECT_GT(topeAlto, 100);
     EXPECT_GT(conEquipoAlTope, 100);
 }
+
+// A squad's mean value is the mean of its players' values, whatever its size: squads of 1 to 70
+// players drawn as above (every byte over its range, or within the usual ones), some with runs of
+// players of another club without an office, against the mean of ValorGeneralEn with each one's
+// club, player by player. Eight players are worked out side by side, so sizes on either side of
+// every multiple of eight put each drawn player in every lane and the last ones in a block of their
+// own.
+TEST_F(ValoresJugador, LaMediaDeUnaPlantillaEsLaDeSusJugadores)
+{
+    Equipos({10, 20});
+    std::mt19937 azar(55);
+    auto byte = [&azar](int hasta = 255) { return static_cast<uint8_t>(azar() % static_cast<unsigned>(hasta + 1)); };
+    std::vector<CJugador*> jugadores;
+    for (int k = 0; k < 70; ++k)
+        jugadores.push_back(Jugador(0, k % 4, 6, 50));
+    for (int caso = 0; caso < 2000; ++caso) {
+        const int n = 1 + caso % 70;
+        CEquipo& e = E(10);
+        e.m_aPlantilla.RemoveAll();
+        const bool mezcla = caso % 3 == 0;
+        int total = 0;
+        for (int k = 0; k < n; ++k) {
+            CJugador* j = jugadores[static_cast<size_t>(k)];
+            j->m_nEquipo = static_cast<uint16_t>(mezcla && (k / 3) % 2 == 1 ? 20 : 10);
+            e.m_aPlantilla.Anadir(j);
+            const bool normal = azar() % 2 == 0;
+            for (uint8_t* b : {&j->m_nVelocidad, &j->m_nResistencia, &j->m_nAgresividad, &j->m_nCalidad, &j->m_nForma,
+                               &j->m_nAnimo1, &j->m_nAnimo2, &j->m_nAnimo3, &j->m_nAnimo4})
+                *b = normal ? byte(99) : byte();
+            j->m_nFlags = byte();
+            j->m_nSemanasLesionado = normal ? byte(10) : byte();
+            total += j->ValorGeneralEn(&E(j->m_nEquipo));
+        }
+        ASSERT_EQ(e.GetValorMedio(), total / n) << "squad " << caso << " of " << n;
+    }
+}
