@@ -646,30 +646,34 @@ int CControlPartido::UmbralAzar(int n, int limite)
 
 namespace {
 
-// The bound of an involvement draw below 200 under a slot's mean, at the generator state's scale:
-// from a table made once of UmbralAzar itself for the means a byte holds, else worked out.
+// The bounds of an involvement draw below 200 under each mean a byte holds, at the generator
+// state's scale: UmbralAzar itself, worked out before the game starts (no guard at each ask).
+const std::array<uint32_t, 256> kUmbralesParticipacion = [] {
+    std::array<uint32_t, 256> tabla{};
+    for (int m = 0; m < 256; ++m)
+        tabla[static_cast<size_t>(m)] = klb_rand_umbral_estado(CControlPartido::UmbralAzar(200, m));
+    return tabla;
+}();
+
+// The bound of an involvement draw below 200 under a slot's mean: from the table for the means a
+// byte holds, else worked out.
 uint32_t UmbralParticipacion(int media)
 {
-    static const auto kTabla = [] {
-        std::array<uint32_t, 256> tabla{};
-        for (int m = 0; m < 256; ++m)
-            tabla[static_cast<size_t>(m)] = klb_rand_umbral_estado(CControlPartido::UmbralAzar(200, m));
-        return tabla;
-    }();
     if (media >= 0 && media < 256)
-        return kTabla[static_cast<size_t>(media)];
+        return kUmbralesParticipacion[static_cast<size_t>(media)];
     return klb_rand_umbral_estado(CControlPartido::UmbralAzar(200, media));
 }
 
 constexpr int kCicloTurnos = 2 * CEquipoControl::kNumJugadores;
 
-// What a period's statistics make of the line-ups before any draw: the present slots in the order
-// of their draws, the involvement's turns and the outfield list of the shots' passes, each with
-// what it draws by. It reads only each slot's id, mean, demarcation and passing, none of which
-// changes while a match is played, so it is kept with what it was made from (the live match and
-// those four of every slot) and the next period of the same line-ups takes it as it is. Made within
-// a quick match's stretch, it is kept for that stretch of that live match instead (nothing else
-// reaches the line-ups there), without what it was made from.
+// What a period's statistics make of the line-ups before any draw: each slot's player id and draw
+// ranges, the involvement's turns and the outfield list of the shots' passes, each with what it
+// draws by. It reads only each slot's id, mean, demarcation and passing, none of which changes
+// while a match is played, so it is kept with what it was made from (the live match and those four
+// of every slot) and the next period of the same line-ups takes it as it is. Made within a quick
+// match's stretch, it is kept for that stretch of that live match instead (nothing else reaches the
+// line-ups there), without what it was made from. A slot is known by its place, 11 x side + slot;
+// what the period reads of the slot itself (passing, flags, minutes, counters) it takes there.
 struct CHuecosPeriodo {
     // What it was made from (no live match: not recorded).
     const CControlPartido* control;
@@ -680,26 +684,24 @@ struct CHuecosPeriodo {
         int32_t id, media, demarcacion, pase;
     } claves[2][CEquipoControl::kNumJugadores];
 
-    // The present slots, the home side's first, each in slot order.
-    int numHuecos;
-    struct CHueco {
-        CJugadorControl* e;
-        int lado;
-        bool campo;        // not in the goalkeeper's slot
-        uint32_t parte;    // all bits for a midfielder's or forward's share in the goals
-        uint32_t rangos[3];  // the ranges of his first three draws after the share (the fourth's is the third's)
-        uint32_t valor;    // passing, taken at 0 or more
-        uint32_t resto;    // 99 - passing, taken at 0 or more
-        int turno;         // his place in the turns' list below
-    } huecos[kCicloTurnos];
-    // Each present slot's player id, for the count of his goals; 0 past the last (the count runs
-    // over the whole row, and what it gives there is not read).
+    // Each place's player id, 0 for an empty slot, for the count of his goals (what the count gives
+    // an empty slot is not read).
     uint16_t ids[kCicloTurnos];
+    // A present slot's draws: the ranges of his first three after the share (the fourth's is the
+    // third's: a midfielder's 10 and 25, anyone else's 8 and 15; 5 in the field, 2 in goal); -1
+    // (all bits) for a midfielder's or forward's share in the goals, outside the goalkeeper's slot,
+    // else 0; and his place in the turns' list below.
+    struct CLugar {
+        uint8_t primero, segundo, tercero;
+        int8_t parte;
+        uint8_t turno;
+    } lugares[kCicloTurnos];
 
     // The involvement's turns: home and away in turn through the slots, only the present slots'.
     // Each with its place in the cycle (2 x slot + side: visits are counted over the whole cycle),
     // and the raw value under which its draw below 200 is under the slot's mean (at the generator
     // state's scale) beside its points, 0 here: a period copies the whole row and counts in it.
+    int numTurnos;
     int tTurno[kCicloTurnos];
     struct CTurno {
         uint32_t umbral;
@@ -707,10 +709,10 @@ struct CHuecosPeriodo {
     };
     std::array<CTurno, kCicloTurnos> turnos;
 
-    // The outfield slots (a demarcation other than goalkeeper), and whether each is a defender
-    // (all bits set).
+    // The places of the outfield slots (a demarcation other than goalkeeper), the home side's first,
+    // each in slot order, and whether each is a defender (all bits set).
     int numCampo;
-    int campo[kCicloTurnos];
+    uint8_t campo[kCicloTurnos];
     uint32_t defensas[kCicloTurnos];
 
     // Whether it was made from the slots of `c` as they stand.
@@ -748,6 +750,16 @@ struct CHuecosPeriodo {
         tramo = t_nTramoRapido;
     }
 
+    // Records what it is made from: outside a quick match only.
+    [[gnu::cold]] [[gnu::noinline]] void Recordar(const CControlPartido& c)
+    {
+        for (int lado = 0; lado < 2; ++lado)
+            for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
+                const CJugadorControl& e = c.m_aEquipos[lado].m_aJugadores[hueco];
+                claves[lado][hueco] = {e.m_nId, e.m_nMedia, e.m_nDemarcacion, e.m_anExtra[2]};
+            }
+    }
+
     // Makes it from the slots of `c`, once a match: out of line, so that the periods' own code,
     // run two to four times a match, stays together. Within a quick match it serves that stretch
     // only, so what it was made from is not recorded.
@@ -756,58 +768,47 @@ struct CHuecosPeriodo {
         Tramo(c);
         control = t_bPartidoRapido ? nullptr : &c;
         if (!t_bPartidoRapido)
-            for (int lado = 0; lado < 2; ++lado)
-                for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
-                    const CJugadorControl& e = c.m_aEquipos[lado].m_aJugadores[hueco];
-                    claves[lado][hueco] = {e.m_nId, e.m_nMedia, e.m_nDemarcacion, e.m_anExtra[2]};
-                }
-        // Both lists in one pass of the turns: the home side's present slots are the first of the
-        // slots' list, the away side's follow, so a turn's slot is the next of its side's; the
-        // same for the outfield slots.
-        int numLocales = 0, campoLocales = 0;
-        for (const CJugadorControl& e : c.m_aEquipos[0].m_aJugadores) {
-            numLocales += e.Presente() ? 1 : 0;
-            campoLocales += e.Presente() && e.m_nDemarcacion != 0 ? 1 : 0;
-        }
-        int siguiente[2] = {0, numLocales};
-        int siguienteCampo[2] = {0, campoLocales};
-        int numTurnos = 0;
+            Recordar(c);
+        // The slots in the order of their draws (the home side's first, each in slot order), with
+        // the outfield ones in that order. The loops are kept rolled: this runs once a match, and
+        // its code comes into the cache anew each time.
         numCampo = 0;
-        for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco)
-            for (int lado = 0; lado < 2; ++lado) {
-                CJugadorControl& e = c.m_aEquipos[lado].m_aJugadores[hueco];
+        for (int lado = 0; lado < 2; ++lado)
+#pragma GCC unroll 1
+            for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
+                const CJugadorControl& e = c.m_aEquipos[lado].m_aJugadores[hueco];
+                const int lugar = CEquipoControl::kNumJugadores * lado + hueco;
+                ids[lugar] = e.m_nId;
                 if (!e.Presente())
                     continue;
-                const int k = siguiente[lado]++;
-                const bool enCampo = hueco > 0;
+                // Worked out rather than chosen by jumps: the demarcations come in no order.
                 const int demarcacion = e.m_nDemarcacion;
-                const bool medio = demarcacion == 2;
-                // The draws' ranges: a midfielder's 10 and 25, anyone else's 8 and 15; 5 in the
-                // field, 2 in goal.
-                const uint32_t w = enCampo ? 5u : 2u;
-                huecos[k] = {&e,
-                             lado,
-                             enCampo,
-                             enCampo && (medio || demarcacion == 3) ? 0xFFFFFFFFu : 0u,
-                             {medio ? 10u : 8u, medio ? 25u : 15u, w},
-                             static_cast<uint32_t>(NoNegativo(e.m_anExtra[2])),
-                             static_cast<uint32_t>(NoNegativo(99 - e.m_anExtra[2])),
-                             numTurnos};
-                ids[k] = e.m_nId;
+                const int medio = demarcacion == 2 ? 1 : 0;
+                const int enCampo = hueco > 0 ? 1 : 0;
+                CLugar& l = lugares[lugar];
+                l.primero = static_cast<uint8_t>(8 + 2 * medio);
+                l.segundo = static_cast<uint8_t>(15 + 10 * medio);
+                l.tercero = static_cast<uint8_t>(2 + 3 * enCampo);
+                l.parte = static_cast<int8_t>(-(enCampo & (medio | (demarcacion == 3 ? 1 : 0))));
+                if (demarcacion != 0) {
+                    campo[numCampo] = static_cast<uint8_t>(lugar);
+                    defensas[numCampo] = demarcacion == 1 ? 0xFFFFFFFFu : 0u;
+                    ++numCampo;
+                }
+            }
+        // The turns: home and away in turn through the slots.
+        numTurnos = 0;
+        for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco)
+            for (int lado = 0; lado < 2; ++lado) {
+                const CJugadorControl& e = c.m_aEquipos[lado].m_aJugadores[hueco];
+                if (!e.Presente())
+                    continue;
+                lugares[CEquipoControl::kNumJugadores * lado + hueco].turno = static_cast<uint8_t>(numTurnos);
                 tTurno[numTurnos] = 2 * hueco + lado;
                 turnos[static_cast<size_t>(numTurnos)] = {
                     UmbralParticipacion(hueco == 0 ? e.m_nMedia / 2 : e.m_nMedia), 0};
                 ++numTurnos;
-                if (demarcacion != 0) {
-                    const int i = siguienteCampo[lado]++;
-                    campo[i] = k;
-                    defensas[i] = demarcacion == 1 ? 0xFFFFFFFFu : 0u;
-                    ++numCampo;
-                }
             }
-        numHuecos = numTurnos;
-        for (int k = numHuecos; k < kCicloTurnos; ++k)
-            ids[k] = 0;
     }
 };
 
@@ -836,8 +837,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         else
             lista.Hacer(*this);
     }
-    const int numHuecos = lista.numHuecos;
-    const int numTurnos = numHuecos;
+    const int numTurnos = lista.numTurnos;
 
     // Involvement: points handed out by turns; an empty slot's turn passes without a draw. Each
     // turn's bound beside its points of the period.
@@ -850,8 +850,8 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
             while (cuantos > 0 && ciclo + lista.tTurno[cuantos - 1] >= kVisitasParticipacion)
                 --cuantos;
         // Four turns at a time, their states side by side from the one before them, while the
-        // four cannot reach the period's points; then two at a time the same way; the rest, and
-        // the turns that may reach the points, turn by turn.
+        // four cannot reach the period's points; then two the same way, if two are left and
+        // cannot reach them; the rest, and the turns that may reach the points, turn by turn.
         int k = 0;
         for (; k + 4 <= cuantos; k += 4) {
             const uint32_t s = azar.Estado();
@@ -869,16 +869,17 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
             dados += suma;
             azar.Estado() = klb_rand_salto<4>(s);
         }
-        for (; k + 2 <= cuantos; k += 2) {
+        if (k + 2 <= cuantos) {
             const uint32_t s = azar.Estado();
             const int p0 = klb_rand_salto<1>(s) << 1 < turnos[k].umbral ? 1 : 0;
             const int p1 = klb_rand_salto<2>(s) << 1 < turnos[k + 1].umbral ? 1 : 0;
-            if (dados + p0 + p1 >= n)
-                break;
-            turnos[k].puntos += p0;
-            turnos[k + 1].puntos += p1;
-            dados += p0 + p1;
-            azar.Estado() = klb_rand_salto<2>(s);
+            if (dados + p0 + p1 < n) {
+                turnos[k].puntos += p0;
+                turnos[k + 1].puntos += p1;
+                dados += p0 + p1;
+                azar.Estado() = klb_rand_salto<2>(s);
+                k += 2;
+            }
         }
         for (; k < cuantos; ++k) {
             const int punto = azar.Bajo(turnos[k].umbral) ? 1 : 0;
@@ -889,8 +890,8 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         }
     }
 
-    // Each present slot's goals so far, in one pass over the events: the ids side by side against
-    // each scorer's, counted in the ids' width (a match's goals are far fewer than 65,536).
+    // Each place's goals so far, in one pass over the events: the ids side by side against each
+    // scorer's, counted in the ids' width (a match's goals are far fewer than 65,536).
     uint16_t goles[kCicloTurnos] = {};
     for (const CEventoControl& ev : m_aEventos) {
         if (ev.m_nTipo == CEventoControl::kPenalti || ev.m_bPropia)
@@ -903,54 +904,63 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
     // The share's draw below the period's goals of a side, R x goals / 32768, is truncated toward
     // zero: with R of 0 or more the product is below 0 only for goals below 0, where adding 32767
     // before the arithmetic shift takes it up to the next whole value as the division does.
-    const int64_t golesPeriodo[2] = {gh, ga};
-    const int64_t redondeo[2] = {gh < 0 ? 32767 : 0, ga < 0 ? 32767 : 0};
     const uint32_t minutos = static_cast<uint32_t>(NoNegativo(n));
     uint32_t& estado = azar.Estado();
-    uint64_t conGoles = 0;  // a bit for each present slot with goals
+    uint64_t conGoles = 0;  // a bit for each present slot's place with goals
     static_assert(kCicloTurnos <= 64);
-    for (int k = 0; k < numHuecos; ++k) {
-        const CHuecosPeriodo::CHueco& h = lista.huecos[k];
-        CJugadorControl& e = *h.e;
-        uint32_t* c = e.m_Estadisticas.m_anContador;
-        c[2] += static_cast<uint32_t>(turnos[h.turno].puntos);  // a count of points, never below 0
-        c[0] = 0;
-        if (e.m_bExpulsado)
-            c[1] = static_cast<uint32_t>(e.m_nMinutoExpulsion);
-        else if (e.m_bLesionado)
-            c[1] = static_cast<uint32_t>(e.m_nMinutoLesion);
-        else
-            c[1] += minutos;
-        c[3] = 0;
-        c[4] = static_cast<uint32_t>(goles[k]);
-        conGoles |= static_cast<uint64_t>(goles[k] != 0) << k;
-        // A midfielder's or forward's share in the goals: two draws, the period's goals of his side
-        // and one below 2; nobody else draws them. Then everybody's four draws. Each state comes
-        // from the slot's first one, or from the one after the share's draws, in one step.
-        const uint32_t parte = h.parte;
-        const uint32_t inicio = estado;
-        {
-            const int r1 = klb_rand_valor(klb_rand_salto<1>(inicio));
-            const int r2 = klb_rand_valor(klb_rand_salto<2>(inicio));
-            const int a = static_cast<int>((r1 * golesPeriodo[h.lado] + redondeo[h.lado]) >> 15);
-            const int b = r2 >> 14;  // a draw below 2
-            c[6] += static_cast<uint32_t>(NoNegativo(a + b)) & parte;
+    for (int lado = 0; lado < 2; ++lado) {
+        const int64_t golesPeriodo = lado == 0 ? gh : ga;
+        const int64_t redondeo = golesPeriodo < 0 ? 32767 : 0;
+        for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
+            CJugadorControl& e = m_aEquipos[lado].m_aJugadores[hueco];
+            if (!e.Presente())
+                continue;
+            const int k = CEquipoControl::kNumJugadores * lado + hueco;
+            const CHuecosPeriodo::CLugar& r = lista.lugares[k];
+            // The flags read once: the counters' stores could otherwise be taken to change them.
+            const uint32_t amonestado = e.m_bAmonestado, expulsado = e.m_bExpulsado, lesionado = e.m_bLesionado;
+            uint32_t* c = e.m_Estadisticas.m_anContador;
+            c[2] += static_cast<uint32_t>(turnos[r.turno].puntos);  // a count of points, never below 0
+            c[0] = 0;
+            if (expulsado)
+                c[1] = static_cast<uint32_t>(e.m_nMinutoExpulsion);
+            else if (lesionado)
+                c[1] = static_cast<uint32_t>(e.m_nMinutoLesion);
+            else
+                c[1] += minutos;
+            c[3] = 0;
+            c[4] = static_cast<uint32_t>(goles[k]);
+            conGoles |= static_cast<uint64_t>(goles[k] != 0) << k;
+            // A midfielder's or forward's share in the goals: two draws, the period's goals of his
+            // side and one below 2; nobody else draws them. Then everybody's four draws. Each state
+            // comes from the slot's first one, or from the one after the share's draws, in one step.
+            const uint32_t parte = static_cast<uint32_t>(static_cast<int32_t>(r.parte));
+            const uint32_t inicio = estado;
+            {
+                const int r1 = klb_rand_valor(klb_rand_salto<1>(inicio));
+                const int r2 = klb_rand_valor(klb_rand_salto<2>(inicio));
+                const int a = static_cast<int>((r1 * golesPeriodo + redondeo) >> 15);
+                const int b = r2 >> 14;  // a draw below 2
+                c[6] += static_cast<uint32_t>(NoNegativo(a + b)) & parte;
+            }
+            const uint32_t tras = (klb_rand_salto<2>(inicio) & parte) | (inicio & ~parte);
+            // A draw below k (0 or more) from the state it reaches: R x k / 32768.
+            auto div = [](uint32_t s, uint32_t k) { return static_cast<uint32_t>(klb_rand_valor(s)) * k >> 15; };
+            // The draws are 0 or more, so a product with a negative weight (passing below 0, or
+            // above 99 for the second) comes to 0 or less and adds nothing: the weights are taken at
+            // 0 or more, and the products divided without their sign.
+            const uint32_t valor = static_cast<uint32_t>(NoNegativo(e.m_anExtra[2]));
+            const uint32_t resto = static_cast<uint32_t>(NoNegativo(99 - e.m_anExtra[2]));
+            c[7] += valor * div(klb_rand_salto<1>(tras), r.primero) / 100u;
+            c[8] += div(klb_rand_salto<2>(tras), r.segundo) * resto / 100u;
+            c[9] += div(klb_rand_salto<3>(tras), r.tercero) * valor / 100u;
+            c[10] += div(klb_rand_salto<4>(tras), r.tercero);
+            estado = klb_rand_salto<4>(tras);
+            c[12] = amonestado + expulsado;
+            c[13] = lesionado;
+            c[14] = expulsado + lesionado;
+            c[15] = 0;
         }
-        const uint32_t tras = (klb_rand_salto<2>(inicio) & parte) | (inicio & ~parte);
-        // A draw below k (0 or more) from the state it reaches: R x k / 32768.
-        auto div = [](uint32_t s, uint32_t k) { return static_cast<uint32_t>(klb_rand_valor(s)) * k >> 15; };
-        // The draws are 0 or more, so a product with a negative weight (passing below 0, or above
-        // 99 for the second) comes to 0 or less and adds nothing: the weights are taken at 0 or
-        // more, and the products divided without their sign.
-        c[7] += h.valor * div(klb_rand_salto<1>(tras), h.rangos[0]) / 100u;
-        c[8] += div(klb_rand_salto<2>(tras), h.rangos[1]) * h.resto / 100u;
-        c[9] += div(klb_rand_salto<3>(tras), h.rangos[2]) * h.valor / 100u;
-        c[10] += div(klb_rand_salto<4>(tras), h.rangos[2]);
-        estado = klb_rand_salto<4>(tras);
-        c[12] = static_cast<uint32_t>(e.m_bAmonestado + e.m_bExpulsado);
-        c[13] = e.m_bLesionado;
-        c[14] = static_cast<uint32_t>(e.m_bExpulsado + e.m_bLesionado);
-        c[15] = 0;
     }
 
     // Shots and saves: each slot's shots first reach his goals by draws below 3. Only the slots
@@ -989,22 +999,25 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
             t += static_cast<int>(tiro);
             lineas[defensa & 1u] += static_cast<int64_t>(t) & -static_cast<int64_t>(tiro);
         }
+        // Only a slot with goals can have fewer shots than goals.
         bool listo = lineas[0] >= gh && lineas[1] >= ga;
-        for (int k = 0; k < numHuecos && listo && !tirosAlcanzados; ++k)
+        for (uint64_t quedan = conGoles; quedan != 0 && listo && !tirosAlcanzados; quedan &= quedan - 1) {
+            const int k = std::countr_zero(quedan);
             if (tiros[k] < goles[k])
                 listo = false;
+        }
         if (listo)
             break;
     }
     // The outfield slots' shots (draws of 0 or more) into their counters and their side's total; a
-    // goalkeeper's are masked out rather than jumped over.
+    // goalkeeper's are left out. An empty slot has none (it draws none): it adds 0.
     int total[2] = {};
-    for (int k = 0; k < numHuecos; ++k) {
-        const CHuecosPeriodo::CHueco& h = lista.huecos[k];
-        const uint32_t t = static_cast<uint32_t>(tiros[k]) & (0u - h.campo);
-        h.e->m_Estadisticas.m_anContador[5] += t;
-        total[h.lado] += static_cast<int>(t);
-    }
+    for (int lado = 0; lado < 2; ++lado)
+        for (int hueco = 1; hueco < CEquipoControl::kNumJugadores; ++hueco) {
+            const int t = tiros[CEquipoControl::kNumJugadores * lado + hueco];
+            m_aEquipos[lado].m_aJugadores[hueco].m_Estadisticas.m_anContador[5] += static_cast<uint32_t>(t);
+            total[lado] += t;
+        }
     if (total[0] < gh)
         total[0] += gh;
     if (total[1] < ga)

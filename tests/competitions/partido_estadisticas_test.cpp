@@ -325,6 +325,55 @@ TEST(EstadisticasPeriodo, PeriodosSeguidosComoLasReglasLlanas)
     klb_srand(antes);
 }
 
+// A slot with so many goals that the 10,000 draws below 3 which bring his shots up to them may fall
+// short: then the passes go on until his shots reach his goals too, for all 1,000 when he cannot
+// shoot in them (a goalkeeper). In the keeper's slot, at forward and in defence, with goals just
+// within and beyond what the draws reach, beside a team-mate who scored once.
+TEST(EstadisticasPeriodo, UnGoleadorQueLosTirosNoAlcanzan)
+{
+    const uint32_t antes = klb_rand_estado();
+    struct Caso {
+        int hueco, demarcacion, goles;
+    };
+    constexpr Caso kCasos[] = {{0, 0, 10500}, {0, 0, 9900}, {9, 3, 10050}, {9, 3, 11000}, {3, 1, 10200}, {6, 2, 9950}};
+    int lejos = 0;  // periods whose scorer's shots stayed below his goals after the first draws
+    for (const Caso& caso : kCasos)
+        for (uint32_t semilla = 1; semilla <= 6; ++semilla) {
+            SCOPED_TRACE(::testing::Message() << "slot " << caso.hueco << " goals " << caso.goles << " seed " << semilla);
+            std::unique_ptr<CControlPartido> partidos[2] = {std::make_unique<CControlPartido>(),
+                                                            std::make_unique<CControlPartido>()};
+            for (auto& control : partidos) {
+                Inventar(*control, semilla);
+                control->m_aEventos.RemoveAll();
+                for (int lado = 0; lado < 2; ++lado)
+                    for (CJugadorControl& e : control->m_aEquipos[lado].m_aJugadores)
+                        if (!e.Presente())
+                            e.m_nId = static_cast<uint16_t>(3000 + lado);  // every slot filled
+                CJugadorControl& goleador = control->m_aEquipos[1].m_aJugadores[caso.hueco];
+                goleador.m_nDemarcacion = caso.demarcacion;
+                goleador.m_bExpulsado = goleador.m_bLesionado = 0;
+                for (int i = 0; i < caso.goles; ++i)
+                    control->AnadirEvento(CEventoControl::kSegundaParte, 1 + i % 45, 0, control->m_aEquipos[1].m_nId,
+                                          goleador.m_nId, 0);
+                control->AnadirEvento(CEventoControl::kPrimeraParte, 10, 0, control->m_aEquipos[0].m_nId,
+                                      control->m_aEquipos[0].m_aJugadores[5].m_nId, 0);
+            }
+            const uint32_t semillaAzar = semilla * 2654435761u + static_cast<uint32_t>(caso.goles);
+            klb_srand(semillaAzar);
+            EstadisticasLlanas(*partidos[1], 45, 1, 2);
+            const uint32_t estadoLlano = klb_rand_estado();
+            klb_srand(semillaAzar);
+            partidos[0]->AcumularEstadisticas(45, 1, 2);
+            ASSERT_EQ(klb_rand_estado(), estadoLlano);
+            MismosContadores(*partidos[0], *partidos[1]);
+            const uint32_t* c = partidos[1]->m_aEquipos[1].m_aJugadores[caso.hueco].m_Estadisticas.m_anContador;
+            // The keeper's shots are not counted; an outfield scorer's reach his goals or the passes' end.
+            lejos += caso.hueco == 0 ? 0 : c[5] < static_cast<uint32_t>(caso.goles);
+        }
+    EXPECT_GT(lejos, 0);
+    klb_srand(antes);
+}
+
 }  // namespace
 
 namespace {
