@@ -29,6 +29,12 @@ struct CIndiceIdsEntradas {
 };
 thread_local CIndiceIdsEntradas s_IndiceIdsEntradas;
 
+// The index's bytes, at the thread's first table.
+[[gnu::cold, gnu::noinline]] void CrearIndiceIdsEntradas(CIndiceIdsEntradas& indice)
+{
+    indice.m_aNumero.resize(size_t{1} << 16);
+}
+
 // Whether a table of a match of `total` entries goes through the index: no other table holds it,
 // and a byte numbers them all.
 bool TablaPorIndice(int total)
@@ -49,8 +55,8 @@ CTablaEntradasPartido::CTablaEntradasPartido(const CPartido& partido)
     if (TablaPorIndice(total)) {
         // Numbered in order, each id's first entry keeps its number: a look-up is one read of the
         // index and one of the numbers' table.
-        if (indice.m_aNumero.empty())
-            indice.m_aNumero.resize(size_t{1} << 16);
+        if (indice.m_aNumero.empty()) [[unlikely]]
+            CrearIndiceIdsEntradas(indice);
         indice.m_bEnUso = true;
         // Locals, as a byte written through the index could be any field to the compiler.
         uint8_t* const numeros = indice.m_aNumero.data();
@@ -75,6 +81,13 @@ CTablaEntradasPartido::CTablaEntradasPartido(const CPartido& partido)
         return;
     }
 
+    LlenarCeldas(total);
+}
+
+// Out of line: a table goes through the index unless another holds it or the match names very many
+// players.
+[[gnu::cold, gnu::noinline]] void CTablaEntradasPartido::LlenarCeldas(int total)
+{
     m_nBits = BitsTablaEntradas(total);
     m_nMascara = (1u << m_nBits) - 1;
     // An id's cell holds its first entry, and a search ends at that cell or at an empty one. An

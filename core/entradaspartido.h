@@ -32,6 +32,8 @@ public:
 private:
     const CEstadisticasPartidoJugador* BuscarEnCeldas(uint16_t id);
     int Celda(uint16_t id);
+    // The cells of a table without the index, filled with the match's entries.
+    void LlenarCeldas(int total);
 
     const CPartido* m_pPartido;
     const CEstadisticasPartidoJugador* m_apDatos[2];

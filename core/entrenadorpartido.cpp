@@ -30,6 +30,52 @@ constexpr int kGoleada[7][4] = {
 };
 constexpr int kUmbralesCaida[20] = {6, 7, 8, 9, 10, 12, 13, 15, 16, 17, 18, 20, 21, 23, 24, 25, 27, 28, 29, 30};
 
+// Without coach mode a computer club's coach is judged only after a league match his team did not
+// win: after some matches without climbing he is warned, and once warned he is replaced now and
+// then unless the team climbed well. True when the team changed coach.
+[[gnu::noinline]] bool JuzgarSinModoEntrenador(CEntrenador& entrenador, CEquipo* t,
+                                               CListaEntrenadores* entrenadores)
+{
+    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
+    if (!c || !EsLigaCompeticion(c) || !TieneParticipante(c, t->m_nId))
+        return false;
+    const int v = PuestoActual(c, t->m_nId);
+    if (!entrenador.m_bAviso) {
+        if (entrenador.m_nPartidos > 6 + Azar(10) && static_cast<int>(entrenador.m_nPuestoInicial) - v < 2 &&
+            !ObjetivoFalladoEnCompeticion(c, t->m_nId) && !ObjetivoCumplidoEnCompeticion(c, t->m_nId) &&
+            Azar(4) == 3)
+            entrenador.m_bAviso = 1;
+        return false;
+    }
+    if (static_cast<int>(entrenador.m_nPuestoInicial) - v > 5) {
+        entrenador.m_bAviso = 0;
+        return false;
+    }
+    return Azar(20) > 17 && entrenadores && entrenadores->ContratarAleatorio(t);
+}
+
+// A coach in coach mode who falls: dismissed from a human-managed club, replaced now and then at a
+// computer club, or else warned, and his post offered, when the team is not near the top. True
+// when the team changed coach.
+[[gnu::noinline]] bool Caer(CEntrenador& entrenador, CEquipo* t, CListaEntrenadores* entrenadores)
+{
+    if (t->m_pOficina) {
+        entrenador.m_bDespedido = 1;
+        const bool cambio = entrenadores && entrenadores->ContratarAleatorio(t);
+        if (EnlaceClub().m_pMensaje)
+            EnlaceClub().m_pMensaje(tx_entrenad::TX_MODO_ENTRENADOR_DESPIDO);
+        return cambio;
+    }
+    if (Azar(20) > 17)
+        return entrenadores && entrenadores->ContratarAleatorio(t);
+    if (PuestoActualEnCompeticion(t->m_nCompeticion, t->m_nId) >= 5 && !entrenador.m_bAviso) {
+        entrenador.m_bAviso = 1;
+        if (EnlaceClub().m_pOfrecerPuesto)
+            EnlaceClub().m_pOfrecerPuesto(t);
+    }
+    return false;
+}
+
 }  // namespace
 
 float DeltaPartido(int casa, int resultado, int d, int dificultad)
@@ -73,26 +119,8 @@ bool CEntrenador::EvaluarPartido(const CEquipo* valorado, int valorMedio)
     const bool modoEntrenador =
         CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_MODO_ENTRENADOR);
 
-    if (!modoEntrenador) {
-        if (t->m_pOficina || resultado == 0)
-            return false;
-        CCompeticion* c = CContextoJuego::m_pCompeticionActual;
-        if (!c || !EsLigaCompeticion(c) || !TieneParticipante(c, t->m_nId))
-            return false;
-        const int v = PuestoActual(c, t->m_nId);
-        if (!m_bAviso) {
-            if (m_nPartidos > 6 + Azar(10) && static_cast<int>(m_nPuestoInicial) - v < 2 &&
-                !ObjetivoFalladoEnCompeticion(c, t->m_nId) && !ObjetivoCumplidoEnCompeticion(c, t->m_nId) &&
-                Azar(4) == 3)
-                m_bAviso = 1;
-            return false;
-        }
-        if (static_cast<int>(m_nPuestoInicial) - v > 5) {
-            m_bAviso = 0;
-            return false;
-        }
-        return Azar(20) > 17 && entrenadores && entrenadores->ContratarAleatorio(t);
-    }
+    if (!modoEntrenador)
+        return resultado != 0 && !t->m_pOficina && JuzgarSinModoEntrenador(*this, t, entrenadores);
 
     // Coach mode: the score follows every result.
     const uint32_t idRival = local ? m->m_nVisitante : m->m_nLocal;
@@ -120,21 +148,5 @@ bool CEntrenador::EvaluarPartido(const CEquipo* valorado, int valorMedio)
     const float umbral = static_cast<float>(kUmbralesCaida[k]);
     const bool cae =
         m_bAviso || (m_nPartidos > 6 && m_fReferencia - m_fPuntuacion >= umbral - 2.0f && resultado == 2);
-    if (!cae)
-        return false;
-    if (t->m_pOficina) {
-        m_bDespedido = 1;
-        const bool cambio = entrenadores && entrenadores->ContratarAleatorio(t);
-        if (EnlaceClub().m_pMensaje)
-            EnlaceClub().m_pMensaje(tx_entrenad::TX_MODO_ENTRENADOR_DESPIDO);
-        return cambio;
-    }
-    if (Azar(20) > 17)
-        return entrenadores && entrenadores->ContratarAleatorio(t);
-    if (PuestoActualEnCompeticion(t->m_nCompeticion, t->m_nId) >= 5 && !m_bAviso) {
-        m_bAviso = 1;
-        if (EnlaceClub().m_pOfrecerPuesto)
-            EnlaceClub().m_pOfrecerPuesto(t);
-    }
-    return false;
+    return cae && Caer(*this, t, entrenadores);
 }

@@ -67,6 +67,147 @@ void ClausulaPartidos(CEquipo& equipo, CJugador* j, bool avisar)
     j->m_pCesion = prorroga;
 }
 
+// What a club's post-match step works out before the step of a club with an office.
+struct CResultadoTrasPartido {
+    CPartido* m_pPartido;
+    CCompeticion* m_pCompeticion;
+    uint32_t m_nIdCompeticion;
+    const CJugador::CTrasPartido& m_Paso;
+    bool m_bLocal;
+    int m_nNivelLocal, m_nNivelVisitante;
+    int m_nAnimo;     // the result's change of contentment for those who played
+    int m_nPosicion;  // the league position for the players' match records
+    int m_nGanador;   // CPartido::Ganador
+    bool m_bGana;
+    uint32_t m_nFlags;  // the match's flags of the day
+};
+
+// A won knock-out tie goes into the news, and into the club's evaluation.
+[[gnu::cold, gnu::noinline]] void NoticiaEliminatoria(CEquipo& equipo, const CPartido& partido, uint32_t idCompeticion,
+                                                      int ganador, int nivelLocal)
+{
+    const int golesLocal = partido.m_nGolesLocal + GolesIda(partido.m_nIdaLocal);
+    const int golesVisitante = partido.m_nGolesVisitante + GolesIda(partido.m_nIdaVisitante);
+    // The news names the first team as the winner when its score is the
+    // higher one and the second team otherwise; a tie won level on
+    // aggregate (away goals, penalties) is filed with the winner second so
+    // that the text names the right side.
+    uint32_t primero = partido.m_nLocal, segundo = partido.m_nVisitante;
+    if (golesLocal == golesVisitante && ganador == 1)
+        std::swap(primero, segundo);
+    AnadirNoticia(idCompeticion, kNoticiaEliminatoria, primero, segundo, 0, 0, golesLocal, golesVisitante);
+    equipo.m_Evaluacion.Acumular(1, static_cast<uint8_t>((2 * nivelLocal - 25) & 0xFF));
+}
+
+// The step of a club with an office (a club managed by a person: few of a season's matches): the
+// match's money, the supporters' and the board's confidence, bonuses, the TV and sponsor offers,
+// the contract extensions and the players' own steps with the coach's notices.
+[[gnu::cold, gnu::noinline]] void PasoConOficina(CEquipo& equipo, CHumanoEquipo* oficina,
+                                                 const CResultadoTrasPartido& p)
+{
+    CPartido* const partido = p.m_pPartido;
+    oficina->ContarPartidoCompeticion(p.m_nIdCompeticion);
+    const int parte = p.m_bLocal ? partido->m_nAficionLocal : partido->m_nAficionVisitante;
+    const float taquilla = static_cast<float>(partido->m_nTaquilla) * static_cast<float>(parte) * 0.01f;
+    if (taquilla != 0.0f)
+        oficina->AnotarTaquilla(p.m_nIdCompeticion, taquilla, partido->m_nLocal, partido->m_nVisitante);
+    oficina->AnotarIngresoVallas(p.m_nIdCompeticion);
+    const bool enCasa = partido->JuegaEnCasa(equipo.m_nId);
+    CManager* manager = equipo.GetManager();
+    const int nivel = static_cast<int>(equipo.m_nNivel);
+    if (enCasa) {
+        oficina->PartidoEnCasa(equipo, partido->m_nAsistencia * partido->m_nAforo / 100);
+        if (manager) {
+            if (static_cast<int>(equipo.m_nPrecioEntrada) >= 5000 - 160 * nivel) {
+                AjustarConfianza(manager->m_nConfianzaPublico, -1);
+                AjustarConfianza(manager->m_nConfianzaDirectiva, 1);
+            } else if (static_cast<int>(equipo.m_nPrecioEntrada) <= 1499 - 75 * nivel) {
+                AjustarConfianza(manager->m_nConfianzaPublico, 1);
+                AjustarConfianza(manager->m_nConfianzaDirectiva, -1);
+            }
+            const int k = oficina->ActualizarCatering(equipo);
+            if (k >= 0) {
+                if (k > 89 - 3 * nivel) {
+                    AjustarConfianza(manager->m_nConfianzaPublico, -1);
+                    AjustarConfianza(manager->m_nConfianzaDirectiva, 1);
+                } else if (k < 59 - 3 * nivel) {
+                    AjustarConfianza(manager->m_nConfianzaPublico, 1);
+                    AjustarConfianza(manager->m_nConfianzaDirectiva, -1);
+                }
+            }
+        }
+    }
+    if (manager && !(p.m_nFlags & kSinConfianza)) {
+        const int h = partido->m_nGolesLocal > partido->m_nGolesVisitante
+                          ? partido->m_nGolesLocal - partido->m_nGolesVisitante
+                          : partido->m_nGolesVisitante - partido->m_nGolesLocal;
+        int d = 0;
+        if (p.m_nGanador != 0) {
+            const int nivelGanador = p.m_nGanador == 1 ? p.m_nNivelLocal : p.m_nNivelVisitante;
+            const int nivelPerdedor = p.m_nGanador == 1 ? p.m_nNivelVisitante : p.m_nNivelLocal;
+            d = nivelGanador > nivelPerdedor ? nivelGanador - nivelPerdedor : 0;
+        }
+        int t;
+        if (p.m_nGanador == 0)
+            t = enCasa ? -2 : 1;
+        else if (p.m_bGana)
+            t = enCasa ? h + d + 3 : h / 2 + d + 2;
+        else
+            t = enCasa ? -5 - d - h : -3 - h / 2 - d;
+        AjustarConfianza(manager->m_nConfianzaPublico, t);
+    }
+    if (equipo.m_nPrimaPartido != 0) {
+        if (p.m_bGana)
+            oficina->AnotarPrimaPartido(static_cast<float>(equipo.m_nPrimaPartido), partido->m_nLocal,
+                                        partido->m_nVisitante);
+        equipo.m_nPrimaPartido = 0;
+    }
+    oficina->DecidirOfertasTelevisionSponsor(equipo);
+    const uint32_t flags = p.m_nFlags;
+    const bool primasCopa = (flags & kEliminatoria) && (flags & kPrimasCopa) && !(flags & kSinPrimasCopa);
+    const bool liga = EsLigaCompeticion(p.m_pCompeticion);
+    CEntradasPartido entradas(*partido, equipo.m_aPlantilla);
+    for (int i = 0; i < equipo.m_aPlantilla.GetNum(); ++i) {
+        CJugador* j = equipo.m_aPlantilla[i];
+        const CEstadisticasPartidoJugador* e = entradas[i];
+        if (!e || e->m_Estadisticas.m_anContador[0] == 0)
+            continue;
+        const uint32_t goles = e->m_Estadisticas.m_anContador[4];
+        if (j->m_Contrato.m_fPrimaGol > 0.0f && goles > 0) {
+            j->m_Contrato.m_nGolesTemporada = static_cast<uint8_t>(j->m_Contrato.m_nGolesTemporada + goles);
+            oficina->AnotarPrimaJugador(static_cast<float>(goles) * j->m_Contrato.m_fPrimaGol);
+        }
+        if (primasCopa && p.m_bGana) {
+            const float prima = (flags & kSegundaPrima) ? j->m_Contrato.m_fPrimaCopa2 : j->m_Contrato.m_fPrimaCopa1;
+            if (prima > 0.0f)
+                oficina->AnotarPrimaJugador(prima);
+        }
+        if (p.m_nAnimo != 0)
+            j->SumarAnimo(p.m_nAnimo);
+        if (liga)
+            ClausulaPartidos(equipo, j, true);
+    }
+    const bool amistoso = OpcionActiva(OPCION_AMISTOSO);
+    for (int i = 0; i < equipo.m_aPlantilla.GetNum(); ++i) {
+        CJugador* j = equipo.m_aPlantilla[i];
+        j->ProcesarPartido(p.m_Paso, entradas[i], p.m_nPosicion);
+        const uint32_t partidos = equipo.m_nPartidos;
+        if (amistoso || partidos <= 7 || partidos % 4 != 0 || j->EstaLesionado() || j->m_nForma >= 50)
+            continue;
+        const bool asignado = oficina->m_pEntrenamiento &&
+                              oficina->m_pEntrenamiento->ContarAsignaciones(j->m_nId, CEntrenamiento::kTodosLosPlanes);
+        if (asignado || j->m_nSemanasLesionado >= partidos / 2)
+            continue;
+        if (static_cast<int>(Azar(100)) < 65 - 5 * j->GetNivel()) {
+            CNXAviso aviso;
+            aviso.IniciarValores(2001, j->m_nId, 0);
+            oficina->RecibirAviso(aviso);
+        }
+    }
+    if (!amistoso)
+        oficina->RegistrarPartido(equipo, enCasa);
+}
+
 }  // namespace
 
 namespace {
@@ -146,121 +287,14 @@ void CEquipo::ProcesarResultado()
     const bool gana = (ganador == 1 && local) || (ganador == 2 && !local);
     const uint32_t flags = partido->m_nCambiosDia;
 
-    if ((flags & kEliminatoria) && gana) {
-        const int golesLocal = partido->m_nGolesLocal + GolesIda(partido->m_nIdaLocal);
-        const int golesVisitante = partido->m_nGolesVisitante + GolesIda(partido->m_nIdaVisitante);
-        // The news names the first team as the winner when its score is the
-        // higher one and the second team otherwise; a tie won level on
-        // aggregate (away goals, penalties) is filed with the winner second so
-        // that the text names the right side.
-        uint32_t primero = partido->m_nLocal, segundo = partido->m_nVisitante;
-        if (golesLocal == golesVisitante && ganador == 1)
-            std::swap(primero, segundo);
-        AnadirNoticia(idCompeticion, kNoticiaEliminatoria, primero, segundo, 0, 0, golesLocal, golesVisitante);
-        m_Evaluacion.Acumular(1, static_cast<uint8_t>((2 * nivelLocal - 25) & 0xFF));
-    }
+    if ((flags & kEliminatoria) && gana)
+        NoticiaEliminatoria(*this, *partido, idCompeticion, ganador, nivelLocal);
 
     int valorMedio = -1;  // the squad's mean value after the players' step, when worked out then
-    CHumanoEquipo* oficina = m_pOficina;
-    if (oficina) {
-        oficina->ContarPartidoCompeticion(idCompeticion);
-        const int parte = local ? partido->m_nAficionLocal : partido->m_nAficionVisitante;
-        const float taquilla = static_cast<float>(partido->m_nTaquilla) * static_cast<float>(parte) * 0.01f;
-        if (taquilla != 0.0f)
-            oficina->AnotarTaquilla(idCompeticion, taquilla, partido->m_nLocal, partido->m_nVisitante);
-        oficina->AnotarIngresoVallas(idCompeticion);
-        const bool enCasa = partido->JuegaEnCasa(m_nId);
-        CManager* manager = GetManager();
-        const int nivel = static_cast<int>(m_nNivel);
-        if (enCasa) {
-            oficina->PartidoEnCasa(*this, partido->m_nAsistencia * partido->m_nAforo / 100);
-            if (manager) {
-                if (static_cast<int>(m_nPrecioEntrada) >= 5000 - 160 * nivel) {
-                    AjustarConfianza(manager->m_nConfianzaPublico, -1);
-                    AjustarConfianza(manager->m_nConfianzaDirectiva, 1);
-                } else if (static_cast<int>(m_nPrecioEntrada) <= 1499 - 75 * nivel) {
-                    AjustarConfianza(manager->m_nConfianzaPublico, 1);
-                    AjustarConfianza(manager->m_nConfianzaDirectiva, -1);
-                }
-                const int k = oficina->ActualizarCatering(*this);
-                if (k >= 0) {
-                    if (k > 89 - 3 * nivel) {
-                        AjustarConfianza(manager->m_nConfianzaPublico, -1);
-                        AjustarConfianza(manager->m_nConfianzaDirectiva, 1);
-                    } else if (k < 59 - 3 * nivel) {
-                        AjustarConfianza(manager->m_nConfianzaPublico, 1);
-                        AjustarConfianza(manager->m_nConfianzaDirectiva, -1);
-                    }
-                }
-            }
-        }
-        if (manager && !(flags & kSinConfianza)) {
-            const int h = partido->m_nGolesLocal > partido->m_nGolesVisitante
-                              ? partido->m_nGolesLocal - partido->m_nGolesVisitante
-                              : partido->m_nGolesVisitante - partido->m_nGolesLocal;
-            int d = 0;
-            if (ganador != 0) {
-                const int nivelGanador = ganador == 1 ? nivelLocal : nivelVisitante;
-                const int nivelPerdedor = ganador == 1 ? nivelVisitante : nivelLocal;
-                d = nivelGanador > nivelPerdedor ? nivelGanador - nivelPerdedor : 0;
-            }
-            int t;
-            if (ganador == 0)
-                t = enCasa ? -2 : 1;
-            else if (gana)
-                t = enCasa ? h + d + 3 : h / 2 + d + 2;
-            else
-                t = enCasa ? -5 - d - h : -3 - h / 2 - d;
-            AjustarConfianza(manager->m_nConfianzaPublico, t);
-        }
-        if (m_nPrimaPartido != 0) {
-            if (gana)
-                oficina->AnotarPrimaPartido(static_cast<float>(m_nPrimaPartido), partido->m_nLocal,
-                                            partido->m_nVisitante);
-            m_nPrimaPartido = 0;
-        }
-        oficina->DecidirOfertasTelevisionSponsor(*this);
-        const bool primasCopa = (flags & kEliminatoria) && (flags & kPrimasCopa) && !(flags & kSinPrimasCopa);
-        const bool liga = EsLigaCompeticion(competicion);
-        CEntradasPartido entradas(*partido, m_aPlantilla);
-        for (int i = 0; i < m_aPlantilla.GetNum(); ++i) {
-            CJugador* j = m_aPlantilla[i];
-            const CEstadisticasPartidoJugador* e = entradas[i];
-            if (!e || e->m_Estadisticas.m_anContador[0] == 0)
-                continue;
-            const uint32_t goles = e->m_Estadisticas.m_anContador[4];
-            if (j->m_Contrato.m_fPrimaGol > 0.0f && goles > 0) {
-                j->m_Contrato.m_nGolesTemporada = static_cast<uint8_t>(j->m_Contrato.m_nGolesTemporada + goles);
-                oficina->AnotarPrimaJugador(static_cast<float>(goles) * j->m_Contrato.m_fPrimaGol);
-            }
-            if (primasCopa && gana) {
-                const float prima = (flags & kSegundaPrima) ? j->m_Contrato.m_fPrimaCopa2 : j->m_Contrato.m_fPrimaCopa1;
-                if (prima > 0.0f)
-                    oficina->AnotarPrimaJugador(prima);
-            }
-            if (r != 0)
-                j->SumarAnimo(r);
-            if (liga)
-                ClausulaPartidos(*this, j, true);
-        }
-        const bool amistoso = OpcionActiva(OPCION_AMISTOSO);
-        for (int i = 0; i < m_aPlantilla.GetNum(); ++i) {
-            CJugador* j = m_aPlantilla[i];
-            j->ProcesarPartido(paso, entradas[i], posicion);
-            if (amistoso || m_nPartidos <= 7 || m_nPartidos % 4 != 0 || j->EstaLesionado() || j->m_nForma >= 50)
-                continue;
-            const bool asignado = oficina->m_pEntrenamiento &&
-                                  oficina->m_pEntrenamiento->ContarAsignaciones(j->m_nId, CEntrenamiento::kTodosLosPlanes);
-            if (asignado || j->m_nSemanasLesionado >= m_nPartidos / 2)
-                continue;
-            if (static_cast<int>(Azar(100)) < 65 - 5 * j->GetNivel()) {
-                CNXAviso aviso;
-                aviso.IniciarValores(2001, j->m_nId, 0);
-                oficina->RecibirAviso(aviso);
-            }
-        }
-        if (!amistoso)
-            oficina->RegistrarPartido(*this, enCasa);
+    if (CHumanoEquipo* oficina = m_pOficina) {
+        const CResultadoTrasPartido resultado{partido,        competicion, idCompeticion, paso,    local, nivelLocal,
+                                              nivelVisitante, r,           posicion,      ganador, gana,  flags};
+        PasoConOficina(*this, oficina, resultado);
     } else {
         const bool liga = EsLigaCompeticion(competicion);
         CEntradasPartido entradas(*partido, m_aPlantilla);

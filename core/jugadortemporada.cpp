@@ -338,8 +338,8 @@ void CJugador::ProcesarPartidoPlantilla(const CTrasPartido& paso, const CLista<C
         CJugador* const j = jugadores[i];
         const uintptr_t e = reinterpret_cast<uintptr_t>(porJugador[i]);
         const uintptr_t sinEntrada = static_cast<uintptr_t>(0) - static_cast<uintptr_t>(e == 0);
-        const uint32_t minutos =
-            reinterpret_cast<const CEstadisticasPartidoJugador*>(e | (sustituta & sinEntrada))->m_Estadisticas.m_anContador[1];
+        const auto* leida = reinterpret_cast<const CEstadisticasPartidoJugador*>(e | (sustituta & sinEntrada));
+        const uint32_t minutos = leida->m_Estadisticas.m_anContador[1];
         bool fijo = j->EstaLesionado() | (minutos >= 90);
         if (!j->m_aEstados.IsEmpty()) [[unlikely]]
             fijo = fijo || j->BuscarEstado(actual);
@@ -352,9 +352,10 @@ void CJugador::ProcesarPartidoPlantilla(const CTrasPartido& paso, const CLista<C
         }
         // Without the records, a test of the entry masked out (a compiler tests the entry first
         // even when told the records first).
-        if (const uintptr_t registrada = e & conRegistros)
-            j->GuardarPartido(
-                CrearRegistroPartido(*j, *equipo, *reinterpret_cast<const CEstadisticasPartidoJugador*>(registrada), valoracion));
+        if (const uintptr_t registrada = e & conRegistros) {
+            const auto& entrada = *reinterpret_cast<const CEstadisticasPartidoJugador*>(registrada);
+            j->GuardarPartido(CrearRegistroPartido(*j, *equipo, entrada, valoracion));
+        }
         ServirTrasPartido(*j, actual);
     }
 }

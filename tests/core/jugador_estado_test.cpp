@@ -218,7 +218,8 @@ TEST_F(EstadoJugador, ElPasoDeUnaPlantillaSorteadaEsElDeCadaJugador)
                         a->m_Lesion.m_nSemanas = a->m_Lesion.m_nTotal = 2;
                     if (entre(0, 5) == 0)
                         a->m_aEstados.Anadir({static_cast<uint16_t>(entre(0, 1) ? competicion : 1001),
-                                              static_cast<uint8_t>(entre(0, 1) ? 2 : 6), static_cast<uint8_t>(entre(1, 2))});
+                                              static_cast<uint8_t>(entre(0, 1) ? 2 : 6),
+                                              static_cast<uint8_t>(entre(1, 2))});
                     b->m_nVelocidad = a->m_nVelocidad;
                     b->m_nResistencia = a->m_nResistencia;
                     b->m_nAgresividad = a->m_nAgresividad;
