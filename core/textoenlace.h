@@ -11,17 +11,44 @@ inline void ComponerEnlace(char* destino, std::size_t tam, char marca, const cha
 {
     if (!destino || tam == 0)
         return;
+    const std::size_t largo = nombre ? std::strlen(nombre) : 0;
+    // An id of one to five digits (every player's and club's) is written straight into its place
+    // when the whole link fits: the same characters as the general way below, which cuts.
+    if (id >= 0 && id < 100000) {
+        const unsigned v = static_cast<unsigned>(id);
+        const std::size_t cifras = 1 + (v >= 10) + (v >= 100) + (v >= 1000) + (v >= 10000);
+        if (3 + largo + 1 + cifras + 3 < tam) {
+            destino[0] = '<';
+            destino[1] = marca;
+            destino[2] = '>';
+            if (largo > 0)
+                std::memcpy(destino + 3, nombre, largo);
+            char* p = destino + 3 + largo;
+            *p++ = '|';
+            unsigned resto = v;
+            for (std::size_t i = cifras; i > 0; --i) {
+                p[i - 1] = static_cast<char>('0' + resto % 10);
+                resto /= 10;
+            }
+            p += cifras;
+            p[0] = '<';
+            p[1] = '/';
+            p[2] = '>';
+            p[3] = '\0';
+            return;
+        }
+    }
     std::size_t n = 0;
-    auto poner = [&](const char* texto, std::size_t largo) {
+    auto poner = [&](const char* texto, std::size_t cuantos) {
         const std::size_t cabe = tam - 1 - n;
-        const std::size_t k = largo < cabe ? largo : cabe;
+        const std::size_t k = cuantos < cabe ? cuantos : cabe;
         std::memcpy(destino + n, texto, k);
         n += k;
     };
     const char apertura[3] = {'<', marca, '>'};
     poner(apertura, sizeof(apertura));
     if (nombre)
-        poner(nombre, std::strlen(nombre));
+        poner(nombre, largo);
     char cifras[16];
     cifras[0] = '|';
     const char* fin = std::to_chars(cifras + 1, cifras + sizeof(cifras), id).ptr;

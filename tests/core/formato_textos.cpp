@@ -1,6 +1,8 @@
 // Small text, number and folder helpers: numbers, weights, heights, ordinals, Azar, text copies, capitals, folders.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -101,6 +103,35 @@ TEST(FormatoTextos, EnlacesJoinTheMarkTheNameAndTheIdAndAreCutToTheBuffer)
         EXPECT_STREQ(b, c.esperado);
         EXPECT_EQ(b[c.tam], 'x');  // nothing written past the buffer
     }
+}
+
+TEST(FormatoTextos, EnlacesAsTheBoundedPrintOfTheirPattern)
+{
+    // Every id width around the five digits written in place, and names whose links end just
+    // inside, at and past every buffer size, each against the bounded print of the pattern.
+    const int ids[] = {0, 7, 9, 10, 99, 100, 999, 1000, 9999, 10000, 65535, 99999, 100000, 123456, -1, -10, INT32_MAX,
+                       INT32_MIN};
+    const std::size_t largos[] = {0, 1, 5, 20, 40, 52, 53, 54, 55, 56, 57, 58, 59, 60, 63, 64, 70};
+    for (const int id : ids) {
+        for (const std::size_t largo : largos) {
+            std::string nombre(largo, 'n');
+            for (std::size_t i = 0; i < largo; ++i)
+                nombre[i] = static_cast<char>('a' + i % 26);
+            for (std::size_t tam = 1; tam <= 80; ++tam) {
+                char esperado[96];
+                std::snprintf(esperado, tam, "<%c>%s|%d</>", 'J', nombre.c_str(), id);
+                char b[96];
+                std::memset(b, 'x', sizeof(b));
+                ComponerEnlace(b, tam, 'J', nombre.c_str(), id);
+                ASSERT_STREQ(b, esperado) << "id " << id << ", name of " << largo << ", buffer of " << tam;
+                ASSERT_EQ(b[tam], 'x') << "id " << id << ", name of " << largo << ", buffer of " << tam;
+            }
+        }
+    }
+    // No name: as an empty one.
+    char b[64];
+    ComponerEnlace(b, sizeof(b), 'E', nullptr, 31);
+    EXPECT_STREQ(b, "<E>|31</>");
 }
 
 TEST(FormatoTextos, CapitalizarUsesTheWesternCodePage)
