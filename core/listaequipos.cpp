@@ -34,7 +34,10 @@ void PrepararCarpetaTrabajo()
 
 void CListaEquipos::Cargar()
 {
-    Liberar();
+    // The working folder is emptied at the end (PrepararCarpetaTrabajo) instead of being removed
+    // here and made again: the same empty folder, without a directory's removal and creation at
+    // every load.
+    LiberarDatos(false);
     CLista<uint32_t> paises[kNumPaises];
     CArchivoFDI* archivo = AbrirArchivoFDI(kArchivo);
     if (archivo) {
@@ -100,6 +103,11 @@ void CListaEquipos::AplicarEditor()
 
 void CListaEquipos::Liberar()
 {
+    LiberarDatos(true);
+}
+
+void CListaEquipos::LiberarDatos(bool carpeta)
+{
     if (CContextoJuego::m_pUltimosFichajes)
         CContextoJuego::m_pUltimosFichajes->RemoveAll();
     if (CContextoJuego::m_pListaTransferibles)
@@ -108,7 +116,7 @@ void CListaEquipos::Liberar()
         CContextoJuego::m_pListaCedibles->Vaciar();
     m_bTemporadaEnCurso = 0;
     m_aCache.RemoveAll();
-    if (EsCarpeta(kCarpetaTrabajo))
+    if (carpeta && EsCarpeta(kCarpetaTrabajo))
         BorrarCarpeta(kCarpetaTrabajo);
     // The records are destroyed from the last down, then the array is freed.
     m_aEquipos.RemoveAll();

@@ -95,6 +95,8 @@ public:
     bool Grabar(CNXOutputStream& f) const;
 
 private:
+    // Liberar, with or without the working folder's removal.
+    void LiberarDatos(bool carpeta);
     int BuscarIndice(uint32_t id) const;
     // The place where the id was last found when it still holds it; -1 otherwise.
     int IndiceVisto(uint32_t id) const { return m_Vistos.Visto(id, m_aEquipos.GetDatos(), m_aEquipos.GetNum()); }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/resource.h>
+
 #include <benchmark/benchmark.h>
 
 #include "core/archivofdi.h"
@@ -41,6 +43,15 @@ private:
     bool m_bListo = false;
 };
 
+// The system's share of this thread's CPU time so far, in ms (the archives' mapping, the folders
+// and the files a load opens, lists and deletes).
+double MsSistema()
+{
+    rusage uso{};
+    getrusage(RUSAGE_THREAD, &uso);
+    return uso.ru_stime.tv_sec * 1e3 + uso.ru_stime.tv_usec * 1e-3;
+}
+
 CMundoTemporal& MundoCompleto()
 {
     static CMundoTemporal mundo;
@@ -54,12 +65,14 @@ void BM_CargarBaseDatos(benchmark::State& estado)
         return;
     }
     CrearContextoJuego();
+    const double sistema = MsSistema();
     for (auto _ : estado) {
         const bool ok = CargarBaseDatos();
         benchmark::DoNotOptimize(ok);
         if (!ok)
             estado.SkipWithError("the database did not load");
     }
+    estado.counters["sistema_ms"] = (MsSistema() - sistema) / static_cast<double>(estado.iterations());
     estado.counters["equipos"] = CContextoJuego::m_pListaEquipos->GetNum();
     estado.counters["jugadores"] = CContextoJuego::m_pListaJugadores->GetNumJugadores();
     DestruirContextoJuego();

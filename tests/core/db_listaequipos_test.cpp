@@ -2,6 +2,7 @@
 // name no team, the country lists, the editor override files of teams, the
 // lookups by id and position, the managers in charge, and the passes.
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,44 @@ TEST_F(ListaEquipos, CargaConEspecialesSoloConOpcion7)
 // option, ids of 16 bits, each above the last team filed; a record that cannot be read is passed
 // over and does not count as the last one, so an entry after it that was out of order behind it
 // may be filed (more teams than a count of the ids alone foresees).
+TEST_F(ListaEquipos, CadaCargaDejaLaCarpetaDeTrabajoSinFicheros)
+{
+    namespace fs = std::filesystem;
+    ArchivoEquipos({{1, 0}, {2, 0}});
+    const std::string carpeta = Real("save/actual");
+    auto fichero = [&](const std::string& nombre) {
+        fs::create_directories(fs::path(Real(nombre)).parent_path());
+        EscribirFichero(nombre, {1, 2, 3});
+    };
+    // No folder (nor "save"): the load makes it, empty.
+    ASSERT_FALSE(fs::exists(Real("save")));
+    Cargar();
+    ASSERT_TRUE(fs::is_directory(carpeta));
+    EXPECT_TRUE(fs::is_empty(carpeta));
+    // Files left by a game: a new load takes every file away and keeps the folder.
+    fichero("save/actual/estpart.dat");
+    fichero("save/actual/e00001.dat");
+    Cargar();
+    ASSERT_TRUE(fs::is_directory(carpeta));
+    EXPECT_TRUE(fs::is_empty(carpeta));
+    EXPECT_EQ(T().GetNum(), 2);
+    // Names beginning with "." and sub-folders are not the game's: they stay, the files beside them go.
+    fichero("save/actual/.oculto");
+    fichero("save/actual/sub/dentro.dat");
+    fichero("save/actual/esttemp.dat");
+    Cargar();
+    EXPECT_TRUE(fs::exists(Real("save/actual/.oculto")));
+    EXPECT_TRUE(fs::exists(Real("save/actual/sub/dentro.dat")));
+    EXPECT_FALSE(fs::exists(Real("save/actual/esttemp.dat")));
+    // Releasing the table removes the folder once it holds no file.
+    fs::remove(Real("save/actual/.oculto"));
+    fs::remove_all(Real("save/actual/sub"));
+    fichero("save/actual/estpart.dat");
+    T().Liberar();
+    EXPECT_FALSE(fs::exists(carpeta));
+    EXPECT_TRUE(fs::is_directory(Real("save")));
+}
+
 TEST_F(ListaEquipos, LasEntradasArchivadasSiguenALaUltimaLeida)
 {
     struct CEntradaCaso {
