@@ -109,14 +109,17 @@ const char* CarpetaDatosAlternativa()
 
 CArchivoFDI::~CArchivoFDI()
 {
-    Cerrar();
+    CerrarSinNombres();
     VaciarEntradas();
     delete[] m_pszNombre;
 }
 
 void CArchivoFDI::VaciarEntradas()
 {
-    m_aEntradas.RemoveAll();
+    delete[] m_pEntradas;
+    m_pEntradas = nullptr;
+    m_nNumEntradas = 0;
+    m_nBytesNombres = 0;
     delete[] m_pNombresEntradas;
     m_pNombresEntradas = nullptr;
 }
@@ -131,15 +134,51 @@ void CArchivoFDI::SetNombre(const char* nombre)
 
 void CArchivoFDI::Cerrar()
 {
+    // The names stay when the bytes go.
+    if (m_bAbierto && !m_pNombresEntradas && m_nBytesNombres > 0)
+        HacerNombres();
+    CerrarSinNombres();
+}
+
+void CArchivoFDI::CerrarSinNombres()
+{
     m_Mapeo.Cerrar();
     delete[] m_pCopia;
     m_pCopia = nullptr;
+    m_pDatos = nullptr;
     m_bAbierto = false;
+}
+
+const char* CArchivoFDI::GetNombreEntrada(int i) const
+{
+    const CEntradaFDI& entrada = m_pEntradas[i];
+    if (entrada.m_nLargoNombre == 0)
+        return nullptr;
+    if (!m_pNombresEntradas)
+        HacerNombres();
+    return m_pNombresEntradas + entrada.m_nNombre;
+}
+
+void CArchivoFDI::HacerNombres() const
+{
+    // Only an open archive has names still unmade (Cerrar makes them first), and each lies whole in
+    // the file, followed by its record's offset and size (see CopiarNombreMayusculas).
+    char* const bloque = new char[m_nBytesNombres + kHolguraNombres];
+    char* nombre = bloque;
+    for (int i = 0; i < m_nNumEntradas; ++i) {
+        CEntradaFDI& entrada = m_pEntradas[i];
+        if (entrada.m_nLargoNombre == 0)
+            continue;
+        CopiarNombreMayusculas(nombre, m_pDatos + entrada.m_nNombre, entrada.m_nLargoNombre);
+        entrada.m_nNombre = static_cast<uint32_t>(nombre - bloque);
+        nombre += entrada.m_nLargoNombre + 1;
+    }
+    m_pNombresEntradas = bloque;
 }
 
 bool CArchivoFDI::Abrir(const char* ruta)
 {
-    Cerrar();
+    CerrarSinNombres();
     VaciarEntradas();
     m_nTamanoFichero = 0;
     if (!ruta)
@@ -169,17 +208,18 @@ bool CArchivoFDI::Abrir(const char* ruta)
         m_pCopia = new uint8_t[static_cast<std::size_t>(largo)];
         f.seekg(0);
         if (!f.read(reinterpret_cast<char*>(m_pCopia), largo)) {
-            Cerrar();
+            CerrarSinNombres();
             return false;
         }
         datos = m_pCopia;
         tamano = static_cast<uint64_t>(largo);
     }
     if (tamano == 0 || tamano >= static_cast<uint64_t>(INT32_MAX) || !LeerTabla(datos, tamano)) {
-        Cerrar();
+        CerrarSinNombres();
         VaciarEntradas();
         return false;
     }
+    m_pDatos = datos;
     m_nTamanoFichero = tamano;
     m_bAbierto = true;
     return true;
@@ -225,28 +265,25 @@ bool CArchivoFDI::LeerTabla(const uint8_t* datos, uint64_t tamano)
         p += bytesEntrada;
         quedan -= bytesEntrada;
     }
-    m_aEntradas.SetSize(static_cast<int>(num));
-    if (bytesNombres > 0)
-        m_pNombresEntradas = new char[static_cast<std::size_t>(bytesNombres) + kHolguraNombres];
-    char* nombre = m_pNombresEntradas;
+    // Every field of every entry is written here: the table is not cleared first. A name is only
+    // placed (its upper-cased copy is made when a name is asked for).
+    m_pEntradas = new CEntradaFDI[num];
+    m_nNumEntradas = static_cast<int>(num);
+    m_nBytesNombres = static_cast<std::size_t>(bytesNombres);
     p = inicioTabla;
     for (uint32_t i = 0; i < num; ++i) {
-        CEntradaFDI& entrada = m_aEntradas[static_cast<int>(i)];
+        CEntradaFDI& entrada = m_pEntradas[i];
         entrada.m_nId = LeerU32(p);
         const uint32_t largo = p[4];
-        if (largo > 0) {
-            CopiarNombreMayusculas(nombre, p + 5, largo);
-            entrada.m_pszNombre = nombre;
-            nombre += largo + 1;
-        }
+        entrada.m_nLargoNombre = static_cast<uint8_t>(largo);
+        entrada.m_nNombre = static_cast<uint32_t>(p + 5 - datos);
         const uint32_t desplazamiento = LeerU32(p + 5 + largo);
         const uint32_t bytes = LeerU32(p + 9 + largo);
         // A record must lie wholly inside the file; one that does not keeps no
         // bytes, and its loader's reader then fails on it.
-        if (static_cast<uint64_t>(desplazamiento) + bytes <= tamano) {
-            entrada.m_pDatos = datos + desplazamiento;
-            entrada.m_nTamano = bytes;
-        }
+        const bool dentro = static_cast<uint64_t>(desplazamiento) + bytes <= tamano;
+        entrada.m_pDatos = dentro ? datos + desplazamiento : nullptr;
+        entrada.m_nTamano = dentro ? bytes : 0;
         p += kTamEntradaMinimo + largo;
     }
     return true;

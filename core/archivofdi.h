@@ -3,8 +3,10 @@
 // entry table; the table loaders parse each record straight from the mapped
 // bytes. The game context's cache keeps the archives open during a database
 // load, sorted by their upper-cased names. The entry table is parsed in one
-// pass over the archive's bytes, every length checked against what is left,
-// and the entries' names are kept together in one block of the archive.
+// pass over the archive's bytes, every length checked against what is left.
+// The entries' names, which the loaders do not read, are upper-cased into one
+// block of the archive when the first is asked for, or when the archive is
+// closed.
 //
 // File layout (little-endian):
 //   0  "NXFI"            magic
@@ -15,18 +17,21 @@
 //                        terminator), u32 record offset from the start of
 //                        the file, u32 record size
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/lienzo/lista.h"
 #include "platform/win/mapeo.h"
 
-// An entry in memory.
+// An entry in memory. The table writes every field of every entry it holds (it is not cleared
+// before being filled); its name is asked of the archive (CArchivoFDI::GetNombreEntrada).
 struct CEntradaFDI {
-    uint32_t m_nId = 0;               // team, player, coach or stadium id
-    const char* m_pszNombre = nullptr;  // upper-cased, in the archive's name block (valid until the
-                                        // archive opens again or is destroyed); null when the entry has no name
-    const uint8_t* m_pDatos = nullptr;  // the record in the mapped file; null when it lies outside the file
-    uint32_t m_nTamano = 0;           // record bytes; 0 when it lies outside the file
+    uint32_t m_nId;           // team, player, coach or stadium id
+    uint32_t m_nTamano;       // record bytes; 0 when it lies outside the file
+    const uint8_t* m_pDatos;  // the record in the mapped file; null when it lies outside the file
+    uint32_t m_nNombre;       // where the name lies: in the file until the archive's names are made,
+                              // then in its block of names
+    uint8_t m_nLargoNombre;   // the name's bytes in the file; 0 when the entry has no name
 };
 
 class CArchivoFDI {
@@ -37,7 +42,6 @@ public:
     uint32_t m_nPalabra1 = 0;  // header words kept and not read
     uint32_t m_nPalabra2 = 0;
     uint32_t m_nVersion = 0;   // the four version bytes as a little-endian word
-    CLista<CEntradaFDI> m_aEntradas;  // in file order
     uint64_t m_nTamanoFichero = 0;
     char* m_pszNombre = nullptr;      // owned, upper-cased path
 
@@ -59,8 +63,12 @@ public:
     void Cerrar();
     bool EstaAbierto() const { return m_bAbierto; }
 
-    int GetNumEntradas() const { return m_aEntradas.GetNum(); }
-    const CEntradaFDI& GetEntrada(int i) const { return m_aEntradas[i]; }
+    int GetNumEntradas() const { return m_nNumEntradas; }
+    const CEntradaFDI& GetEntrada(int i) const { return m_pEntradas[i]; }
+    // The entry's name, upper-cased, in the archive's block of names (valid until the archive
+    // opens again or is destroyed); null when the entry has no name. The first ask makes the
+    // names of every entry.
+    const char* GetNombreEntrada(int i) const;
 
     // Replaces the name (copied and upper-cased).
     void SetNombre(const char* nombre);
@@ -68,10 +76,18 @@ public:
 private:
     bool LeerTabla(const uint8_t* datos, uint64_t tamano);
     void VaciarEntradas();
+    // Cerrar, the names left unmade (the entries are then emptied).
+    void CerrarSinNombres();
+    // The entries' names into their block, while the bytes are there.
+    void HacerNombres() const;
 
     CFicheroMapeado m_Mapeo;          // the game folder's file
     uint8_t* m_pCopia = nullptr;      // the bytes of a file read from the alternative folder
-    char* m_pNombresEntradas = nullptr;  // the entries' names, each with its terminator
+    const uint8_t* m_pDatos = nullptr;  // the open file's bytes
+    CEntradaFDI* m_pEntradas = nullptr;  // owned (new[]), in file order
+    int m_nNumEntradas = 0;
+    std::size_t m_nBytesNombres = 0;  // the names' bytes with their terminators
+    mutable char* m_pNombresEntradas = nullptr;  // the entries' names, each with its terminator, once made
     bool m_bAbierto = false;
 };
 

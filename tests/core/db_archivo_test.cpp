@@ -35,9 +35,9 @@ TEST_F(ArchivoFDI, AbreCabeceraYEntradas)
     ASSERT_TRUE(a.Abrir("dbdat\\A.FDI"));
     ASSERT_EQ(a.GetNumEntradas(), 3);
     EXPECT_EQ(a.GetEntrada(0).m_nId, 5u);
-    EXPECT_STREQ(a.GetEntrada(0).m_pszNombre, "UNO");
-    EXPECT_EQ(a.GetEntrada(1).m_pszNombre, nullptr);  // no name, no text
-    EXPECT_STREQ(a.GetEntrada(2).m_pszNombre, "TRES");
+    EXPECT_STREQ(a.GetNombreEntrada(0), "UNO");
+    EXPECT_EQ(a.GetNombreEntrada(1), nullptr);  // no name, no text
+    EXPECT_STREQ(a.GetNombreEntrada(2), "TRES");
     ASSERT_EQ(a.GetEntrada(0).m_nTamano, 3u);
     EXPECT_EQ(std::memcmp(a.GetEntrada(0).m_pDatos, "\1\2\3", 3), 0);
     EXPECT_EQ(a.GetEntrada(2).m_pDatos[3], 7);
@@ -225,20 +225,57 @@ TEST_F(ArchivoFDI, NombresEnMayusculasComoCharUpperA)
     for (std::size_t i = 0; i < nombres.size(); ++i)
         e.Anadir(static_cast<uint32_t>(100 + i), nombres[i], {1});
     EscribirFichero("dbdat/nombres.fdi", e.Bytes());
+    auto comprobar = [&](const CArchivoFDI& a) {
+        ASSERT_EQ(a.GetNumEntradas(), static_cast<int>(nombres.size()));
+        for (std::size_t i = 0; i < nombres.size(); ++i) {
+            SCOPED_TRACE(::testing::Message() << "name " << i);
+            std::vector<char> esperado(nombres[i].begin(), nombres[i].end());
+            esperado.push_back('\0');
+            CharUpperA(esperado.data());
+            const char* leido = a.GetNombreEntrada(static_cast<int>(i));
+            ASSERT_NE(leido, nullptr);
+            // Byte for byte over the whole name and its terminator, past any zero inside.
+            EXPECT_EQ(std::memcmp(leido, esperado.data(), esperado.size()), 0);
+        }
+        // Two of them compared as text.
+        EXPECT_STREQ(a.GetNombreEntrada(kAb), "AB");
+        EXPECT_STREQ(a.GetNombreEntrada(kAb + 2), "\xc9L\xc8VE");
+    };
     CArchivoFDI a;
     ASSERT_TRUE(a.Abrir("dbdat\\nombres.fdi"));
-    ASSERT_EQ(a.GetNumEntradas(), static_cast<int>(nombres.size()));
-    for (std::size_t i = 0; i < nombres.size(); ++i) {
-        SCOPED_TRACE(::testing::Message() << "name " << i);
-        std::vector<char> esperado(nombres[i].begin(), nombres[i].end());
-        esperado.push_back('\0');
-        CharUpperA(esperado.data());
-        const char* leido = a.GetEntrada(static_cast<int>(i)).m_pszNombre;
-        ASSERT_NE(leido, nullptr);
-        // Byte for byte over the whole name and its terminator, past any zero inside.
-        EXPECT_EQ(std::memcmp(leido, esperado.data(), esperado.size()), 0);
+    {
+        SCOPED_TRACE("asked while open");
+        comprobar(a);
     }
-    // Two of them compared as text.
-    EXPECT_STREQ(a.GetEntrada(kAb).m_pszNombre, "AB");
-    EXPECT_STREQ(a.GetEntrada(kAb + 2).m_pszNombre, "\xc9L\xc8VE");
+    // The names outlive the bytes: first asked after the archive closed, or one asked before and
+    // the rest after.
+    CArchivoFDI b;
+    ASSERT_TRUE(b.Abrir("dbdat\\nombres.fdi"));
+    b.Cerrar();
+    {
+        SCOPED_TRACE("first asked after closing");
+        comprobar(b);
+    }
+    ASSERT_TRUE(a.Abrir("dbdat\\nombres.fdi"));
+    EXPECT_STREQ(a.GetNombreEntrada(kAb), "AB");
+    a.Cerrar();
+    {
+        SCOPED_TRACE("one asked before closing");
+        comprobar(a);
+    }
+    // Opened again over names made and over names never made: the new file's names.
+    CEscritorFDI otro;
+    otro.Anadir(1, "nuevo", {1});
+    EscribirFichero("dbdat/otro.fdi", otro.Bytes());
+    for (CArchivoFDI* x : {&a, &b}) {
+        ASSERT_TRUE(x->Abrir("dbdat\\otro.fdi"));
+        ASSERT_EQ(x->GetNumEntradas(), 1);
+        EXPECT_STREQ(x->GetNombreEntrada(0), "NUEVO");
+    }
+    ASSERT_TRUE(b.Abrir("dbdat\\nombres.fdi"));
+    ASSERT_TRUE(b.Abrir("dbdat\\nombres.fdi"));
+    {
+        SCOPED_TRACE("opened twice");
+        comprobar(b);
+    }
 }

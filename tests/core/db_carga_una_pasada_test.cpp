@@ -111,8 +111,9 @@ CTablaPasada TablaDelArchivo(const CArchivoFDI& a, bool abre)
         const CEntradaFDI& e = a.GetEntrada(i);
         CEntradaPasada p;
         p.id = e.m_nId;
-        p.conNombre = e.m_pszNombre != nullptr;
-        p.nombre = e.m_pszNombre ? e.m_pszNombre : "";
+        const char* nombre = a.GetNombreEntrada(i);
+        p.conNombre = nombre != nullptr;
+        p.nombre = nombre ? nombre : "";
         p.tamano = e.m_nTamano;
         p.conRegistro = e.m_pDatos != nullptr;
         if (e.m_pDatos)

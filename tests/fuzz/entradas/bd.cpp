@@ -181,8 +181,8 @@ void ProbarArchivosBD(const uint8_t* datos, size_t tamano)
     FUZZ_EXIGIR(static_cast<uint64_t>(archivo.GetNumEntradas()) * CArchivoFDI::kTamEntradaMinimo <= tamano);
     for (int i = 0; i < archivo.GetNumEntradas(); ++i) {
         const CEntradaFDI& entrada = archivo.GetEntrada(i);
-        if (entrada.m_pszNombre)
-            for (const char* c = entrada.m_pszNombre; *c; ++c)
+        if (const char* nombre = archivo.GetNombreEntrada(i))
+            for (const char* c = nombre; *c; ++c)
                 FUZZ_EXIGIR(!(*c >= 'a' && *c <= 'z'));
         if (!entrada.m_pDatos) {
             FUZZ_EXIGIR(entrada.m_nTamano == 0);
