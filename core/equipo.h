@@ -295,7 +295,9 @@ public:
 
     // ---- Line-up (equipoalineacion.cpp) ----
     void AlineacionAutomatica();
-    void AlineacionGuardada();
+    // With `formaDelPartido` each player also takes the match day's form change
+    // (CJugador::ActualizarForma) once his slot is final.
+    void AlineacionGuardada(bool formaDelPartido = false);
     void SustitucionesAutomaticas();
     CJugador* ElegirSustituto(int posicion) const;
     // The weekly line-up and form changes of a computer team without a league.

@@ -2,8 +2,11 @@
 // for injured players during a match, and the weekly line-up of a computer
 // team without a league. The line-up lives in the players' slots.
 #include <array>
+#include <bit>
 #include <bitset>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -270,6 +273,23 @@ public:
         return hueco >= 0 && hueco < 256 && TomadoByte(static_cast<uint8_t>(hueco));
     }
     bool TomadoByte(uint8_t hueco) const { return m_aTomados[hueco] != 0; }
+    // The first slot from `hueco` (1 or more) up to `tope` (at most 253) that nobody holds, or a slot
+    // beyond `tope` when every one is held. Eight slots are read at a time: a mark is 0 or 1, so
+    // the free slots of a word are its bytes without their low bit, and the lowest address is the
+    // lowest byte. The numbering asks this after the eleven and the bench have been filled, when
+    // the slots up to the bench's last are nearly always held.
+    int SiguienteLibre(int hueco, int tope) const
+    {
+        static_assert(std::endian::native == std::endian::little, "the lowest slot of a word is its lowest byte");
+        for (; hueco <= tope; hueco += 8) {
+            uint64_t marcas;
+            std::memcpy(&marcas, m_aTomados + hueco, sizeof(marcas));
+            const uint64_t libres = ~marcas & 0x0101010101010101ull;
+            if (libres != 0)
+                return hueco + std::countr_zero(libres) / 8;
+        }
+        return hueco;
+    }
     void Poner(CJugador* j, uint8_t hueco)
     {
         const uint8_t antes = j->m_nHueco;
@@ -296,7 +316,9 @@ private:
     void Marcar(uint8_t hueco) { m_aTomados[hueco] = 1; }
 
     const CEquipo& m_Equipo;
-    uint8_t m_aTomados[256] = {};
+    // A mark a slot; the last seven bytes, never marked, let SiguienteLibre read eight slots
+    // from any slot up to 253.
+    uint8_t m_aTomados[256 + 7] = {};
 };
 
 }  // namespace
@@ -728,9 +750,10 @@ void RellenarBanquillo(CEquipo& equipo, bool guardada, CHuecosTomados& huecos)
 
 // Every free slot from 1 up to the squad size goes to the next player in squad
 // order whose slot lies beyond the squad size, so that all slots differ. With
-// `guardar` every player's final slot is stored as well (GuardarPosiciones), in
-// the same walk.
-void Numerar(CEquipo& equipo, CHuecosTomados& huecos, bool guardar)
+// `guardar` every player's final slot is stored as well (GuardarPosiciones), and
+// with `forma` he takes the match day's form change (CJugador::ActualizarForma),
+// in the same walk: the numbering changes no slot but that of the player it visits.
+void Numerar(CEquipo& equipo, CHuecosTomados& huecos, bool guardar, bool forma = false)
 {
     const int n = equipo.GetNumJugadores();
     const int tope = n < kMaxHuecoNumerado ? n : kMaxHuecoNumerado;
@@ -741,13 +764,14 @@ void Numerar(CEquipo& equipo, CHuecosTomados& huecos, bool guardar)
     int s = 1;
     for (CJugador* j : equipo.m_aPlantilla) {
         if (j->m_nHueco > tope) {
-            while (s <= tope && huecos.TomadoByte(static_cast<uint8_t>(s)))
-                ++s;
+            s = huecos.SiguienteLibre(s, tope);
             if (s <= tope)
                 huecos.Poner(j, static_cast<uint8_t>(s++));
         }
         if (guardar)
             j->m_nHuecoGuardado = j->m_nHueco;
+        if (forma)
+            j->ActualizarForma();
     }
 }
 
@@ -817,7 +841,7 @@ void CEquipo::AlineacionAutomatica()
     Numerar(*this, huecos, GuardarFueraDeLigaPrincipal(*this));
 }
 
-void CEquipo::AlineacionGuardada()
+void CEquipo::AlineacionGuardada(bool formaDelPartido)
 {
     if (m_pOficina && !OpcionManagerActiva(*this, OPCION_ALINEACION_AUTOMATICA)) {
         // The manager's own line-up, as he stored it.
@@ -831,7 +855,7 @@ void CEquipo::AlineacionGuardada()
                 huecos.Poner(j, static_cast<uint8_t>(s));
         }
         // The manager's line-up is stored whatever the league.
-        Numerar(*this, huecos, true);
+        Numerar(*this, huecos, true, formaDelPartido);
         return;
     }
     const uint32_t limite = LimiteActual();
@@ -904,7 +928,7 @@ void CEquipo::AlineacionGuardada()
         huecos.PonerSi(j, s, !EnOnce(j) & !huecos.TomadoByte(s));
     }
     RellenarBanquillo(*this, true, huecos);
-    Numerar(*this, huecos, GuardarFueraDeLigaPrincipal(*this));
+    Numerar(*this, huecos, GuardarFueraDeLigaPrincipal(*this), formaDelPartido);
 }
 
 void CEquipo::SustitucionesAutomaticas()

@@ -124,9 +124,10 @@ void CEquipo::PrepararPartido()
         m = 0;
     m_nSustituciones = kSustitucionesPartido;
     int lesionados = 0;
+    // Taken once: the players' byte stores below could otherwise be the team's match count.
+    const int frescuraEquipo = 53460 - 90 * static_cast<int>(m_nPartidos);
     for (CJugador* j : m_aPlantilla) {
-        const int frescura = (53460 - 90 * static_cast<int>(m_nPartidos) -
-                              static_cast<int>(j->m_Estadisticas.m_anContador[1])) / 540;
+        const int frescura = (frescuraEquipo - static_cast<int>(j->m_Estadisticas.m_anContador[1])) / 540;
         j->m_nForma2 = static_cast<uint8_t>(frescura > 99 ? 99 : (frescura < 0 ? 0 : frescura));
         if (j->EstaLesionado())
             ++lesionados;
@@ -253,6 +254,9 @@ void CEquipo::PrepararPartido()
         }
     }
 
+    // A computer club's stored line-up gives each player his form change in its last walk (nothing
+    // runs between the two for such a club); every other line-up leaves it to the walk at the end.
+    bool formaHecha = false;
     {
         const CPartido* partido = PartidoActual();
         const CEquipo* local = partido ? EquipoPorId(partido->m_nLocal) : nullptr;
@@ -265,7 +269,8 @@ void CEquipo::PrepararPartido()
             else if (!EsLigaPrincipal(BuscarCompeticionPorId(m_nCompeticion)))
                 GuardarPosiciones();
         } else {
-            AlineacionGuardada();
+            formaHecha = !m_pOficina;
+            AlineacionGuardada(formaHecha);
         }
     }
 
@@ -275,8 +280,9 @@ void CEquipo::PrepararPartido()
         if (m_pOficina)
             m_pOficina->VaciarColasAvisos();
     }
-    for (CJugador* j : m_aPlantilla)
-        j->ActualizarForma();
+    if (!formaHecha)
+        for (CJugador* j : m_aPlantilla)
+            j->ActualizarForma();
 }
 
 bool CEquipo::ComprobarObjetivo(int jornada)

@@ -725,9 +725,11 @@ TEST_F(Alineacion, NumeracionComoHuecoAHueco)
 {
     // The manager's stored slots at random (none, the same slot twice, the squad's last slot, just
     // beyond the squad, the marks 253..255), squads of 1 to 256 players (beyond 253 some keep no
-    // number): the line-up's numbering is that of asking for each free slot in turn. Seeded draws.
+    // number): the line-up's numbering is that of asking for each free slot in turn. Every other
+    // round most players keep their own distinct slot, so that the few free slots lie after long
+    // runs of held ones, on either side of each eighth slot and of the squad's last. Seeded draws.
     CAzarPrueba azar(777);
-    const int tamanos[] = {1, 2, 5, 11, 16, 23, 40, 256};
+    const int tamanos[] = {1, 2, 5, 7, 8, 9, 11, 16, 17, 23, 40, 64, 65, 252, 253, 254, 256};
     Oficina(10);
     int ultimoGuardadoConHueco = 0;
     for (int numero : tamanos)
@@ -735,10 +737,12 @@ TEST_F(Alineacion, NumeracionComoHuecoAHueco)
             SCOPED_TRACE(::testing::Message() << numero << " players, round " << ronda);
             CEquipo& e = E(10);
             e.m_aPlantilla.RemoveAll();
+            const bool denso = ronda % 2 == 1;
             for (int i = 0; i < numero; ++i) {
                 CJugador* j = Jugador(10, i == 0 ? 0 : 1 + azar(3), 1, 60);
                 const int r = azar(10);
-                const int s = r < 5 ? 1 + azar(numero) : r == 5 ? numero : r == 6 ? numero + 1 + azar(3)
+                const int s = denso ? (r < 8 ? numero - i : r == 8 ? 0 : CJugador::kSinHueco)
+                              : r < 5 ? 1 + azar(numero) : r == 5 ? numero : r == 6 ? numero + 1 + azar(3)
                               : r == 7 ? 253 + azar(3) : r == 8 ? 0 : CJugador::kSinHueco;
                 j->m_nHuecoGuardado = static_cast<uint8_t>(s > 255 ? 255 : s);
                 j->m_nHueco = static_cast<uint8_t>(azar(256));

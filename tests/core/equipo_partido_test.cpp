@@ -8,6 +8,7 @@
 #include "core/dinero.h"
 #include "core/manager.h"
 #include "core/opciones.h"
+#include "platform/win/crt.h"
 #include "temporada_comun.h"
 
 namespace {
@@ -422,4 +423,79 @@ TEST_F(DiaDePartido, EnfermedadAntesDelPartido)
         else
             EXPECT_EQ(enfermos, 0);
     }
+}
+
+// A computer club's pre-match step gives each player the match day's form change for his state
+// and his final slot, as the change asked of every player after his line-up: squads of 12 to 40
+// with injured, suspended, booked and called-up players, stored slots anywhere (the eleven, the
+// bench, beyond it, none, taken twice) and forms outside 30..99. Seeded draws.
+TEST_F(DiaDePartido, FormaDelDiaComoTrasLaAlineacion)
+{
+    // The pre-match step draws from the thread's generator: it is left as it was found.
+    struct AzarIntacto {
+        uint32_t estado = klb_rand_estado();
+        ~AzarIntacto() { klb_srand(estado); }
+    } const azarIntacto;
+    Actual(1000);
+    Partido(10, 20, 0, 0);
+    CEquipo& e = E(20);
+    uint32_t semilla = 4242;
+    auto azar = [&semilla](int n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return static_cast<int>((semilla >> 16) % static_cast<uint32_t>(n));
+    };
+    int enOnce = 0, enBanquillo = 0, fuera = 0, convocados = 0, sinJugar = 0, acotados = 0;
+    for (int ronda = 0; ronda < 60; ++ronda) {
+        const int n = 12 + ronda % 29;
+        SCOPED_TRACE(testing::Message() << "round " << ronda << ", " << n << " players");
+        while (e.GetNumJugadores() < n)
+            Jugador(20, 1 + e.GetNumJugadores() % 3, 9, 60);
+        while (e.GetNumJugadores() > n)
+            e.m_aPlantilla.RemoveAt(e.GetNumJugadores() - 1);
+        std::vector<int> antes;
+        for (int i = 0; i < n; ++i) {
+            CJugador* j = e.m_aPlantilla[i];
+            j->m_nDemarcacion = static_cast<uint8_t>(i < 2 ? 0 : azar(4));
+            j->m_nHuecoGuardado = static_cast<uint8_t>(azar(4) == 0 ? (azar(2) ? 0 : 255) : 1 + azar(n + 3));
+            j->m_Lesion.Limpiar();
+            if (azar(10) < 3)
+                j->m_Lesion.m_nSemanas = j->m_Lesion.m_nTotal = static_cast<uint8_t>(1 + azar(4));
+            j->m_aEstados.RemoveAll();
+            if (const int r = azar(8); r < 2)
+                j->m_aEstados.Anadir(CEstadoCompeticion{1000, static_cast<uint8_t>(r == 0 ? 2 : 6), 1});
+            CIncidencia* incidencia = nullptr;
+            if (azar(10) == 0) {
+                incidencia = new CIncidencia();
+                incidencia->m_Fecha = FechaHoy();
+            }
+            j->SetIncidencia(incidencia);
+            const int forma = azar(10) == 0 ? azar(130) : 30 + azar(70);
+            j->m_nForma = static_cast<uint8_t>(forma);
+            antes.push_back(forma);
+        }
+        e.PrepararPartido();
+        for (int i = 0; i < n; ++i) {
+            CJugador* j = e.m_aPlantilla[i];
+            const int despues = j->m_nForma;
+            j->m_nForma = static_cast<uint8_t>(antes[static_cast<size_t>(i)]);
+            j->ActualizarForma();
+            EXPECT_EQ(despues, j->m_nForma) << "player " << i << ", slot " << int{j->m_nHueco} << ", state "
+                                            << j->GetEstado();
+            const int estado = j->GetEstado();
+            convocados += estado == 11;
+            sinJugar += estado != 11 && !CJugador::EstadoPermiteJugar(estado);
+            acotados += antes[static_cast<size_t>(i)] < 30 || antes[static_cast<size_t>(i)] > 99;
+            enOnce += j->m_nHueco >= 1 && j->m_nHueco <= 11;
+            enBanquillo += j->m_nHueco >= 12 && j->m_nHueco <= 16;
+            fuera += j->m_nHueco > 16;
+        }
+        for (CJugador* j : e.m_aPlantilla)
+            j->SetIncidencia(nullptr);
+    }
+    EXPECT_GT(convocados, 50);
+    EXPECT_GT(sinJugar, 300);
+    EXPECT_GT(acotados, 50);
+    EXPECT_GT(enOnce, 500);
+    EXPECT_GT(enBanquillo, 200);
+    EXPECT_GT(fuera, 200);
 }
