@@ -95,28 +95,31 @@ public:
     static constexpr uint8_t kEnTransferibles = 0x01;  // m_nFlags bit 0
     static constexpr uint8_t kEnCedibles = 0x02;       // m_nFlags bit 1
 
-    // What a match reads of every squad player comes first, within the record's first 240 bytes,
-    // so that a squad's walks touch four or five cache lines a player. Right after it come the
-    // agreed contract, the loan request and the offers to him, which every club's weekly offer pass
-    // asks of each squad player (beside the contract it reads too); the names, the link text, the
-    // looks and the offers to his club, which screens, the transfer market and the saved game read,
-    // come last.
+    // Of every squad player a match (line-ups, the live match's load, the settlement, the
+    // post-match step) reads and writes only the first 136 bytes, up to the team. A load's block
+    // puts records 408 bytes apart (24 past a multiple of the cache line), and 136 bytes from any
+    // 8-byte boundary lie on three cache lines, where the 200 they were spread over took four;
+    // the lists and the pointer come first, for their alignment. Then the team's second id, which
+    // a database load's squads write beside the team; what the weekly step asks of every player
+    // besides his injury and form (the recovery, the naturalisation, the pending states); the
+    // agreed contract, the loan request, the birth date and the offers to him, which every club's
+    // weekly offer pass asks of each squad player beside the contract; the cards, which a match
+    // reads only of a booked or injured player. The files' ids, the names, the link text, the
+    // looks and the offers to his club, which screens, the transfer market and the saved game
+    // read, come last.
+    CLista<CEstadoCompeticion> m_aEstados;
+    CEstadisticasJugador m_Estadisticas;  // season counters c0..c16
     uint32_t m_nId = 0;                // 1..65535; 0 = not yet given
-    uint16_t m_nIdTabla = 0;           // id under which the player table files him
-    uint16_t m_nIdArchivo = 0;         // id his record had in the player archive; 0 for one made in the game
-    uint16_t m_nEquipo = 0;            // team holding his registration; 0 none
-    // Beside the team: a database load's squads write both into each of their players' records.
-    uint16_t m_nAux = 0;               // carried by the online replication
+    CIncidencia* m_pIncidencia = nullptr;  // owned call-up, or none
     uint16_t m_nPartidos = 0;          // matches this season
     uint8_t m_nDemarcacion = 0;        // line: 0 goalkeeper, 1 defender, 2 midfielder, 3 forward
     uint8_t m_aPosiciones[kNumPosiciones];  // positions 0..17 he can play; 98 empty
     uint8_t m_nPosicion = 0;           // position he occupies; the first listed at load
     uint8_t m_nHueco = 0;              // line-up slot: 1..11 eleven, 12+ bench and reserves, 255 none
-    uint8_t m_nNacionalidad = 0;       // country code
     uint8_t m_nHuecoGuardado = 0;      // slot of the manager's stored line-up
+    uint8_t m_nNacionalidad = 0;       // country code
     uint8_t m_nSemanasLesionado = 0;   // weeks injured this season
-    uint8_t m_nPaisLiga = 0;           // country of his club's league
-    uint8_t m_nNacionalizacion = 0;    // bit 7 request pending; 127 naturalised
+    uint8_t m_nFlags = 0;              // bit 0 transfer list, bit 1 loan list
     // Skills 0..99; the first four are the basic skills.
     uint8_t m_nVelocidad = 0;
     uint8_t m_nResistencia = 0;
@@ -130,17 +133,35 @@ public:
     uint8_t m_nTiro = 0;
     uint8_t m_nForma = 0;              // form 30..99
     uint8_t m_nForma2 = 0;             // 99 at each season change
-    uint8_t m_bRecuperacion = 0;       // the physio works on lost skills
-    uint8_t m_aOriginales[NUM_CUALIDADES];  // the skills as loaded, same order
-    uint8_t m_nFormaAnterior = 0;
     uint8_t m_nAnimo1 = 0;             // contentment inputs 0..99
     uint8_t m_nAnimo2 = 0;
     uint8_t m_nAnimo3 = 0;
     uint8_t m_nAnimo4 = 0;
-    uint8_t m_nNivelSeguro = 0;        // insurance level 0..3
     uint8_t m_nEstado = 0;             // state code in the current competition
     uint8_t m_nValorEstado = 0;
+    CLesion m_Lesion;
+    uint8_t m_nNacionalidad2 = 0;      // second nationality; 0 none
+    uint16_t m_nEquipo = 0;            // team holding his registration; 0 none
+    // Outside a match.
+    uint16_t m_nAux = 0;               // carried by the online replication
+    uint8_t m_nFormaAnterior = 0;
+    uint8_t m_bRecuperacion = 0;       // the physio works on lost skills
+    uint8_t m_nNacionalizacion = 0;    // bit 7 request pending; 127 naturalised
+    uint8_t m_nPaisLiga = 0;           // country of his club's league
+    uint8_t m_nNivelSeguro = 0;        // insurance level 0..3
+    uint8_t m_nDuracionCesion = 0;     // remaining length of a loan in progress
+    CLista<CEstadoPendiente> m_aEstadosPendientes;
+    CContrato m_Contrato;
+    CCesion* m_pCesion = nullptr;      // owned agreed next contract (CContratoFirmado), or none
+    CPeticionCesion m_PeticionCesion;  // a club's request to take him on loan
+    CNXDate m_FechaNacimiento;
+    CLista<COfertaJugador> m_aOfertasJugador;  // offers to him, sorted by team
+    CLista<CTarjetasCompeticion> m_aTarjetas;
+    // Read by screens, the transfer market and the saved game.
+    uint16_t m_nIdTabla = 0;           // id under which the player table files him
+    uint16_t m_nIdArchivo = 0;         // id his record had in the player archive; 0 for one made in the game
     uint8_t m_nDorsal = 0;             // shirt number
+    uint8_t m_aOriginales[NUM_CUALIDADES];  // the skills as loaded, same order
     uint8_t m_nPie = 0;                // 0 right, 1 left, 2 both
     uint8_t m_nPenaltis = 0;           // set-piece skills 0..99 (training raises penalties and
                                        // the free kick of his side, `FaltaDeSuLado`)
@@ -148,22 +169,6 @@ public:
     uint8_t m_nCornerDer = 0;
     uint8_t m_nFaltaIzq = 0;
     uint8_t m_nFaltaDer = 0;
-    uint8_t m_nFlags = 0;              // bit 0 transfer list, bit 1 loan list
-    uint8_t m_nNacionalidad2 = 0;      // second nationality; 0 none
-    CLesion m_Lesion;
-    CNXDate m_FechaNacimiento;
-    CEstadisticasJugador m_Estadisticas;  // season counters c0..c16
-    CLista<CTarjetasCompeticion> m_aTarjetas;
-    CLista<CEstadoCompeticion> m_aEstados;
-    CLista<CEstadoPendiente> m_aEstadosPendientes;
-    CIncidencia* m_pIncidencia = nullptr;  // owned call-up, or none
-    CContrato m_Contrato;
-    // Read outside a match: first what the weekly offer pass asks of every squad player.
-    CCesion* m_pCesion = nullptr;      // owned agreed next contract (CContratoFirmado), or none
-    CPeticionCesion m_PeticionCesion;  // a club's request to take him on loan
-    uint8_t m_nDuracionCesion = 0;     // remaining length of a loan in progress
-    CLista<COfertaJugador> m_aOfertasJugador;  // offers to him, sorted by team
-    // Read by screens, the transfer market and the saved game.
     char* m_pszNombre = nullptr;       // name shown in lists and links; points into m_pNombres
     char* m_pszNombreCompleto = nullptr;  // full name; points into m_pNombres
     char m_szEnlace[kTamEnlace];       // "<J>%s|%d</>" of the name and the id
