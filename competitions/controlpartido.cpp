@@ -1263,7 +1263,9 @@ void CControlPartido::LiquidarRapido()
 
     const int nEventos = m_aEventos.GetNum() < CPartido::kMaxEventos ? m_aEventos.GetNum() : CPartido::kMaxEventos;
     if (nEventos > 0) {
-        CListaEventosPartido eventos(nEventos);
+        // Every event is written below: the list's block starts unset.
+        CListaEventosPartido eventos;
+        eventos.SetSizeSinIniciar(nEventos);
         for (int i = 0; i < nEventos; ++i) {
             const CEventoControl& e = m_aEventos[i];
             const int lado = e.m_nEquipo == p->m_nLocal ? 0 : (e.m_nEquipo == p->m_nVisitante ? 1 : -1);
@@ -1309,7 +1311,8 @@ void CControlPartido::LiquidarRapido()
     CListasLibres& libres = ListasLibres();
     CListaIncidenciasPartido incidencias;
     TomarLibre(incidencias, libres.m_aIncidencias);
-    incidencias.SetSize(conservadas + (nuevas < sitio ? nuevas : sitio));
+    // Every entry is written below, the kept ones first.
+    incidencias.SetSizeSinIniciar(conservadas + (nuevas < sitio ? nuevas : sitio));
     int puestas = conservadas > 0 ? IncidenciasFueraDeAlineaciones(*p, m_aEquipos, incidencias.GetDatos()) : 0;
     for (int lado = 0; lado < 2; ++lado) {
         CEquipoControl& b = m_aEquipos[lado];
@@ -1321,7 +1324,7 @@ void CControlPartido::LiquidarRapido()
         TomarLibre(lista, libres.m_aEstadisticas[lado]);
         if (const int n = recuento[lado].m_nPresentes; n > 0) {
             if (lista.IsEmpty() && recuento[lado].m_bIdsDistintos) {
-                lista.SetSize(n);
+                lista.SetSizeSinIniciar(n);  // every entry is written below
                 // Match play takes the settled players straight from here only after the direct write.
                 liquidados.m_anNum[lado] = EntradasDeHuecos(b, lista.GetDatos(), liquidados.m_apJugadores[lado]) ? n : -1;
             } else {

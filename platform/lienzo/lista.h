@@ -131,6 +131,29 @@ public:
         }
     }
 
+    // Resizes to exactly n elements as SetSize does, except that the new elements are left unset:
+    // neither the block's growth nor what an emptied block held is zeroed or constructed first.
+    // For a plain type whose caller writes every new element before anything reads it.
+    void SetSizeSinIniciar(I n)
+    {
+        static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                      "only a plain element may start unset");
+        if constexpr (std::is_signed_v<I>)
+            if (n < 0)
+                n = 0;
+        if (n == m_nNum)
+            return;
+        if (n == 0) {
+            RemoveAll();
+            return;
+        }
+        void* bloque = m_pDatos;
+        if (!ResizeMemFunSinCeros(&bloque, sizeof(T) * static_cast<std::size_t>(n)))
+            CGFXException::SinMemoria();
+        m_pDatos = static_cast<T*>(bloque);
+        m_nNum = n;
+    }
+
     // Grows by one and returns the new last element, in its initial state.
     T* Add()
     {
@@ -207,12 +230,15 @@ public:
     // again and again (a match's statistics) is not allocated each time; the
     // buffer goes with RemoveAll, a copy or the list. What it held reads as
     // the block's growth does: zero for a plain type, destroyed for a class.
+    // A plain type's block is not zeroed here: its size goes to 0 with its room
+    // kept, so that a later SetSize zeroes what it takes and SetSizeSinIniciar
+    // (which writes every element) nothing.
     void Vaciar()
     {
         if (!m_pDatos || m_nNum == 0)
             return;
         if constexpr (std::is_trivially_copyable_v<T>) {
-            std::memset(static_cast<void*>(m_pDatos), 0, sizeof(T) * static_cast<std::size_t>(m_nNum));
+            VaciarMemFun(m_pDatos);
         } else {
             for (I i = m_nNum; i > 0; --i)  // from the last down
                 m_pDatos[i - 1].~T();

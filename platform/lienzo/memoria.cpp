@@ -15,13 +15,15 @@ Cabecera* CabeceraDe(const void* block)
 {
     return reinterpret_cast<Cabecera*>(const_cast<char*>(static_cast<const char*>(block)) - sizeof(Cabecera));
 }
-}  // namespace
 
-void* MemAllocFun(std::size_t bytes)
+
+// A new block, zero-filled or left as the heap gives it.
+void* Tomar(std::size_t bytes, bool ceros)
 {
     if (bytes > static_cast<std::size_t>(-1) / 2)
         return nullptr;
-    auto* c = static_cast<Cabecera*>(std::calloc(1, sizeof(Cabecera) + bytes));
+    const std::size_t total = sizeof(Cabecera) + bytes;
+    auto* c = static_cast<Cabecera*>(ceros ? std::calloc(1, total) : std::malloc(total));
     if (!c)
         return nullptr;
     c->bytes = bytes;
@@ -29,7 +31,8 @@ void* MemAllocFun(std::size_t bytes)
     return c + 1;
 }
 
-bool ResizeMemFun(void** block, std::size_t bytes)
+// ResizeMemFun, with the bytes past the old size zeroed or left as they are.
+bool Redimensionar(void** block, std::size_t bytes, bool ceros)
 {
     if (!block)
         return false;
@@ -39,7 +42,7 @@ bool ResizeMemFun(void** block, std::size_t bytes)
         return true;
     }
     if (!*block) {
-        *block = MemAllocFun(bytes);
+        *block = Tomar(bytes, ceros);
         return *block != nullptr;
     }
     if (bytes > static_cast<std::size_t>(-1) / 2)
@@ -51,7 +54,7 @@ bool ResizeMemFun(void** block, std::size_t bytes)
     // quarter of the reserve gives the rest back.
     const std::size_t reserva = viejo->capacidad;
     if (bytes <= reserva && bytes >= reserva / 4) {
-        if (bytes > antes)
+        if (ceros && bytes > antes)
             std::memset(reinterpret_cast<char*>(viejo + 1) + antes, 0, bytes - antes);
         viejo->bytes = bytes;
         return true;
@@ -67,11 +70,33 @@ bool ResizeMemFun(void** block, std::size_t bytes)
     if (!nuevo)
         return false;
     nuevo->capacidad = capacidad;
-    if (bytes > antes)
+    if (ceros && bytes > antes)
         std::memset(reinterpret_cast<char*>(nuevo + 1) + antes, 0, bytes - antes);
     nuevo->bytes = bytes;
     *block = nuevo + 1;
     return true;
+}
+}  // namespace
+
+void* MemAllocFun(std::size_t bytes)
+{
+    return Tomar(bytes, true);
+}
+
+bool ResizeMemFun(void** block, std::size_t bytes)
+{
+    return Redimensionar(block, bytes, true);
+}
+
+bool ResizeMemFunSinCeros(void** block, std::size_t bytes)
+{
+    return Redimensionar(block, bytes, false);
+}
+
+void VaciarMemFun(void* block)
+{
+    if (block)
+        CabeceraDe(block)->bytes = 0;
 }
 
 void MemFreeFun(void* block)

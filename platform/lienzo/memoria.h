@@ -12,6 +12,14 @@ void* MemAllocFun(std::size_t bytes);
 // the memory cannot be had.
 bool ResizeMemFun(void** block, std::size_t bytes);
 
+// The same, except that the bytes beyond the old size are left as they are (a new block is not
+// zero-filled either): for a caller that writes every one of them before anything reads it.
+bool ResizeMemFunSinCeros(void** block, std::size_t bytes);
+
+// Sets the block's size to 0 and keeps its room (a growth within it moves nothing): a later
+// growth reads as zero from the start, as a new block's does. Null is accepted.
+void VaciarMemFun(void* block);
+
 // Releases a block from MemAllocFun or ResizeMemFun; null is accepted.
 void MemFreeFun(void* block);
 

@@ -1,7 +1,10 @@
 // The engine's growable arrays: growth and shrink keep contents, new elements
 // start in their type's initial state, and the copying and editing operations keep order, for plain and
 // class element types.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -90,6 +93,73 @@ TEST(MemoriaMotor, GrowingAgainWithinTheReserveStillZeroesTheTail)
     for (int i = 3; i < 50; ++i)
         ASSERT_EQ(static_cast<unsigned char*>(b)[i], 0) << i;
     MemFreeFun(b);
+}
+
+// A block resized without zeroing keeps its contents up to the smaller size as ResizeMemFun does;
+// what it leaves unset never shows through a later zeroing growth, nor through a block emptied to
+// size 0 (its room kept) and grown again.
+TEST(MemoriaMotor, AResizeWithoutZeroesLeavesNothingStaleForALaterGrowth)
+{
+    auto llenar = [](void* b, std::size_t desde, std::size_t hasta, unsigned char v) {
+        std::memset(static_cast<unsigned char*>(b) + desde, v, hasta - desde);
+    };
+    auto ceros = [](const void* b, std::size_t desde, std::size_t hasta) {
+        for (std::size_t i = desde; i < hasta; ++i)
+            if (static_cast<const unsigned char*>(b)[i] != 0)
+                return false;
+        return true;
+    };
+    void* b = nullptr;
+    ASSERT_TRUE(ResizeMemFunSinCeros(&b, 16));  // a null block is allocated
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(MemSizeFun(b), 16u);
+    llenar(b, 0, 16, 0xAB);
+    // Steps over the same block: each size, whether it is zeroing, and the bytes [desde, hasta) that
+    // must then read as zero; after each step the block is written all over again.
+    struct CPaso {
+        std::size_t bytes;
+        bool ceros;
+        std::size_t desde, hasta;
+    };
+    const CPaso pasos[] = {
+        {8, false, 0, 0},    {40, false, 0, 0},  {20, true, 0, 0},    {40, true, 20, 40},  {30, false, 0, 0},
+        {40, true, 30, 40},  {200, false, 0, 0}, {120, false, 0, 0}, {200, true, 120, 200}, {3, true, 0, 0},
+        {60, false, 0, 0},   {90, true, 60, 90},
+    };
+    std::size_t antes = 16;
+    for (const CPaso& p : pasos) {
+        SCOPED_TRACE(p.bytes);
+        std::vector<unsigned char> guardado(static_cast<const unsigned char*>(b),
+                                            static_cast<const unsigned char*>(b) + antes);
+        ASSERT_TRUE(p.ceros ? ResizeMemFun(&b, p.bytes) : ResizeMemFunSinCeros(&b, p.bytes));
+        ASSERT_EQ(MemSizeFun(b), p.bytes);
+        const std::size_t kept = antes < p.bytes ? antes : p.bytes;
+        EXPECT_TRUE(std::equal(guardado.begin(), guardado.begin() + static_cast<std::ptrdiff_t>(kept),
+                               static_cast<const unsigned char*>(b)))
+            << "the contents up to the smaller size are kept";
+        EXPECT_TRUE(ceros(b, p.desde, p.hasta));
+        llenar(b, 0, p.bytes, static_cast<unsigned char>(0x11 + p.bytes));
+        antes = p.bytes;
+    }
+    // Emptied to size 0 with its room kept: a growth within the room stays in place and reads as
+    // zero from the start, whatever the block held.
+    void* const lugar = b;
+    VaciarMemFun(b);
+    EXPECT_EQ(MemSizeFun(b), 0u);
+    ASSERT_TRUE(ResizeMemFun(&b, 80));
+    EXPECT_EQ(b, lugar);
+    EXPECT_TRUE(ceros(b, 0, 80));
+    llenar(b, 0, 80, 0xEE);
+    VaciarMemFun(b);
+    ASSERT_TRUE(ResizeMemFunSinCeros(&b, 50));
+    EXPECT_EQ(b, lugar) << "an unset fill within the room stays in place too";
+    EXPECT_EQ(MemSizeFun(b), 50u);
+    llenar(b, 0, 50, 0x77);
+    ASSERT_TRUE(ResizeMemFun(&b, 90));
+    EXPECT_TRUE(ceros(b, 50, 90)) << "the unset fill's size, not the old one, bounds what is kept";
+    VaciarMemFun(nullptr);
+    ASSERT_TRUE(ResizeMemFunSinCeros(&b, 0));
+    EXPECT_EQ(b, nullptr);
 }
 
 TEST(CLista, GrowthAndShrinkKeepContentsAndNewElementsAreZero)
@@ -398,6 +468,85 @@ TEST(CLista, EmptyingKeepsTheBlockAndARefillStartsAfresh)
     VaciarYRellenar<Plano>();
     VaciarYRellenar<ConValores>();
     VaciarYRellenar<Nombre>();
+}
+
+namespace {
+// The value a fill that writes every element gives element i.
+void Escribir(Plano& e, int i)
+{
+    e = Plano{1000 + i, static_cast<short>(i), {'q', 'r', 's', 't', 'u', 'v'}};
+}
+void Escribir(ConValores& e, int i)
+{
+    e = ConValores{static_cast<uint16_t>(2000 + i), 3, 4, 5.0f, {6, 6, 6}};
+}
+bool Escrito(const Plano& e, int i)
+{
+    return e.a == 1000 + i && e.b == i && e.c[5] == 'v';
+}
+bool Escrito(const ConValores& e, int i)
+{
+    return e.equipo == 2000 + i && e.clave == 4 && e.bytes[2] == 6;
+}
+
+template <class T>
+void RellenarSinIniciar()
+{
+    // old size, the size of a fill that writes every element, the size of a plain fill after it
+    const int casos[][3] = {{5, 2, 9}, {5, 5, 5}, {8, 3, 8}, {12, 3, 1}, {1, 40, 3}, {6, 0, 6}, {30, 10, 30}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso[0] * 10000 + caso[1] * 100 + caso[2]);
+        CLista<T> l;
+        Llenar(l, caso[0]);
+        const T* bloque = l.GetDatos();
+        l.Vaciar();
+        const int n = caso[1];
+        l.SetSizeSinIniciar(n);
+        ASSERT_EQ(l.GetNum(), n);
+        if (n == 0 || (n <= caso[0] && 4 * n >= caso[0]))
+            EXPECT_EQ(l.GetDatos(), bloque) << "a fill within the kept room stays in the block";
+        for (int i = 0; i < n; ++i)
+            Escribir(l[i], i);
+        for (int i = 0; i < n; ++i)
+            ASSERT_TRUE(Escrito(l[i], i)) << i;
+        // Emptied again and filled the plain way: every element starts in its initial state, none
+        // shows what either fill wrote.
+        l.Vaciar();
+        const int m = caso[2];
+        l.SetSize(m);
+        ASSERT_EQ(l.GetNum(), m);
+        for (int i = 0; i < m; ++i)
+            ASSERT_TRUE(Inicial(l[i])) << "element " << i << " of " << m;
+        // Without emptying: the unset growth keeps the elements below the old count, and a plain
+        // growth after it starts past the new count.
+        for (int i = 0; i < m; ++i)
+            Escribir(l[i], i);
+        l.SetSizeSinIniciar(m + 4);
+        for (int i = 0; i < m; ++i)
+            ASSERT_TRUE(Escrito(l[i], i)) << i;
+        for (int i = m; i < m + 4; ++i)
+            Escribir(l[i], i);
+        l.SetSizeSinIniciar(m + 2);
+        l.SetSize(m + 7);
+        for (int i = 0; i < m + 2; ++i)
+            ASSERT_TRUE(Escrito(l[i], i)) << i;
+        for (int i = m + 2; i < m + 7; ++i)
+            ASSERT_TRUE(Inicial(l[i])) << "grown element " << i;
+    }
+    CLista<T> l;
+    l.SetSizeSinIniciar(-3);
+    EXPECT_EQ(l.GetNum(), 0);
+    EXPECT_EQ(l.GetDatos(), nullptr);
+}
+}  // namespace
+
+// A fill that writes every element (a match's settlement) starts them unset in an emptied list's
+// block, or in the growth of a list; a plain fill after it still starts every element in its
+// initial state, whatever the unset fill or an earlier one left in the block.
+TEST(CLista, AnUnsetFillLeavesNothingForALaterFill)
+{
+    RellenarSinIniciar<Plano>();
+    RellenarSinIniciar<ConValores>();
 }
 
 // An element whose construction fails while an emptied list is filled in its kept block: the list
