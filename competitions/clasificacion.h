@@ -240,12 +240,15 @@ private:
 
 // League-base table (French, German, Portuguese, Scottish, Dutch and Belgian divisions and the
 // world simulator's league).
-class CClasificacionLiga : public CClasificacion {
+class CClasificacionLiga final : public CClasificacion {
 public:
     using CClasificacion::CClasificacion;
     // Points, goals for, the goal difference among the teams level on both, fewer disciplinary
     // points, then the order value.
     bool Precede(uint32_t a, uint32_t b) override;
+    // The insertion of CClasificacion::Ordenar, each comparison decided by the two teams' points
+    // and goals for taken once a team, and by Precede only where both are level.
+    bool Ordenar(uint16_t* orden) override;
 };
 
 template <class FnPrecede>

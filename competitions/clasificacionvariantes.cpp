@@ -486,6 +486,36 @@ bool CClasificacionIta::OrdenarMiniLiga(uint16_t* orden)
 
 // ---- League-base table ----
 
+bool CClasificacionLiga::Ordenar(uint16_t* orden)
+{
+    if (!orden || !EsValida())
+        return false;
+    const CTotalesDuranteOrden totales(*this);
+    // Each place's points and goals for, read while the same totals stand as Precede reads. Where
+    // the two teams' points differ, or their goals for, Precede answers from them alone; the
+    // places' insertion asks its comparisons in the order the teams' insertion does.
+    struct CClave {
+        int puntos;
+        uint32_t goles;
+    };
+    const std::size_t n = static_cast<std::size_t>(m_nEquipos);
+    std::vector<CClave> claves(n);
+    std::vector<int> lugares(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const uint16_t t = m_anEquipos[i];
+        claves[i] = {Puntos(t), GolesFavor(t)};
+    }
+    OrdenarLugaresPorInsercion(orden, lugares.data(), [&](int a, int b) {
+        const CClave &ka = claves[static_cast<std::size_t>(a)], &kb = claves[static_cast<std::size_t>(b)];
+        if (ka.puntos != kb.puntos)
+            return ka.puntos > kb.puntos;
+        if (ka.goles != kb.goles)
+            return ka.goles > kb.goles;
+        return Precede(m_anEquipos[a], m_anEquipos[b]);
+    });
+    return true;
+}
+
 bool CClasificacionLiga::Precede(uint32_t a, uint32_t b)
 {
     const int pa = Puntos(a), pb = Puntos(b);

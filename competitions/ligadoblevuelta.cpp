@@ -202,15 +202,14 @@ int CLigaDobleVuelta::PartidosHasta(CLista<CPartido*>& lista, const CNXDate* ant
             return false;
         return !antes || (k < m_aFechas.GetNum() && m_aFechas[k] < *antes);
     };
-    // Counted first, so that the list is sized once.
+    // One walk over the records: the list is sized for all of them and cut to those taken.
+    lista.SetSize(m_aPartidos.GetNum());
     int n = 0;
     for (int k = 0; k < m_aPartidos.GetNum(); ++k)
-        n += tomado(k);
-    lista.SetSize(n);
-    for (int k = 0, i = 0; k < m_aPartidos.GetNum(); ++k)
         if (tomado(k))
-            lista[i++] = &m_aPartidos[k];
-    return lista.GetNum();
+            lista[n++] = &m_aPartidos[k];
+    lista.SetSize(n);
+    return n;
 }
 
 int CLigaDobleVuelta::PuntosEnPartidos(uint32_t equipo, CLista<CPartido*>& partidos)

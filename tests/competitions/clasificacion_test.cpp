@@ -1,6 +1,7 @@
 // Standings tables and their sort variants on small hand-made tables.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -503,6 +504,63 @@ TEST_F(Clasificacion, OrdenesIgualesAUnaInsercionPorSusComparaciones)
             }
         }
     }
+}
+
+TEST_F(Clasificacion, BaseDeLigaComoLaInsercionPorPrecede)
+{
+    // Tables of 1 to 20 teams whose matches end 0-0 to 2-2 (many teams level on points, on goals
+    // for, or on both), a few with a team listed twice, with order values or without: the sort
+    // against the plain insertion of each team before the first placed team it precedes.
+    uint32_t semilla = 20261220;
+    auto azar = [&](uint32_t n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return (semilla >> 16) % n;
+    };
+    for (uint16_t id = 10; id <= 40; ++id)
+        m_equipos.Anadir(id);
+    int conMiniTabla = 0;
+    for (int caso = 0; caso < 400; ++caso) {
+        const int n = 1 + caso % 20;
+        std::vector<uint16_t> equipos;
+        for (int i = 0; i < n; ++i)
+            equipos.push_back(static_cast<uint16_t>(10 + i));
+        if (caso % 7 == 3 && n > 2)
+            equipos[static_cast<size_t>(n - 1)] = equipos[1];
+        std::vector<Tabla::P> partidos;
+        const int numPartidos = static_cast<int>(azar(static_cast<uint32_t>(3 * n + 1)));
+        for (int k = 0; k < numPartidos; ++k) {
+            const uint16_t a = equipos[azar(static_cast<uint32_t>(n))];
+            const uint16_t b = equipos[azar(static_cast<uint32_t>(n))];
+            if (a != b)
+                partidos.push_back({a, b, static_cast<int>(azar(3)), static_cast<int>(azar(3)), azar(8) != 0});
+        }
+        std::vector<uint16_t> valores;
+        if (caso % 3 != 0)
+            for (int i = 0; i < n; ++i)
+                valores.push_back(static_cast<uint16_t>(azar(4)));
+        Tabla t(equipos, partidos);
+        SCOPED_TRACE(::testing::Message() << "case " << caso << ", " << n << " teams, " << partidos.size() << " matches");
+        const std::vector<uint16_t> orden = t.Orden<CClasificacionLiga>(&CClasificacionLiga::Ordenar, valores);
+
+        auto c = t.Crear<CClasificacionLiga>(valores);
+        std::vector<uint16_t> esperado;
+        for (const uint16_t e : equipos) {
+            size_t pos = esperado.size();
+            for (size_t k = 0; k < esperado.size(); ++k)
+                if (c->Precede(e, esperado[k])) {
+                    pos = k;
+                    break;
+                }
+            esperado.insert(esperado.begin() + static_cast<std::ptrdiff_t>(pos), e);
+        }
+        EXPECT_EQ(orden, esperado);
+        for (int i = 0; i < n; ++i)
+            for (int k = i + 1; k < n; ++k)
+                conMiniTabla += equipos[static_cast<size_t>(i)] != equipos[static_cast<size_t>(k)] &&
+                                c->Puntos(equipos[static_cast<size_t>(i)]) == c->Puntos(equipos[static_cast<size_t>(k)]) &&
+                                c->GolesFavor(equipos[static_cast<size_t>(i)]) == c->GolesFavor(equipos[static_cast<size_t>(k)]);
+    }
+    EXPECT_GT(conMiniTabla, 400) << "the cases must reach the mini-table often";
 }
 
 }  // namespace
