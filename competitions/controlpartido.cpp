@@ -1368,14 +1368,23 @@ void CControlPartido::DevolverCondicion()
 
 void CEventosControl::Anadir(const CEventoControl& e)
 {
+    if (static_cast<std::size_t>(m_nNum) < m_aEventos.size()) {
+        m_aEventos[static_cast<std::size_t>(m_nNum++)] = e;
+        return;
+    }
+    AnadirCreciendo(e);
+}
+
+// Out of line: a live match makes its room at its first event and keeps it.
+[[gnu::noinline]] void CEventosControl::AnadirCreciendo(const CEventoControl& e)
+{
     try {
-        // Room for a match's usual events at the first one.
-        if (m_aEventos.capacity() == 0)
-            m_aEventos.reserve(16);
-        m_aEventos.push_back(e);
+        // Room for a match's usual events at the first one, then twice as much each time.
+        m_aEventos.resize(m_aEventos.empty() ? 16 : 2 * m_aEventos.size());
     } catch (const std::bad_alloc&) {
         CGFXException::SinMemoria();
     }
+    m_aEventos[static_cast<std::size_t>(m_nNum++)] = e;
 }
 
 void CControlPartido::AnadirEvento(int32_t tipo, int32_t minutoPeriodo, uint8_t propia, uint16_t equipo,

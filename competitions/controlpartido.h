@@ -38,21 +38,28 @@ struct CEventoControl {
 // adds its events without an allocation.
 class CEventosControl {
 public:
-    int GetNum() const { return static_cast<int>(m_aEventos.size()); }
-    bool IsEmpty() const { return m_aEventos.empty(); }
+    int GetNum() const { return m_nNum; }
+    bool IsEmpty() const { return m_nNum == 0; }
     CEventoControl& operator[](int i) { return m_aEventos[static_cast<std::size_t>(i)]; }
     const CEventoControl& operator[](int i) const { return m_aEventos[static_cast<std::size_t>(i)]; }
     CEventoControl* begin() { return m_aEventos.data(); }
-    CEventoControl* end() { return m_aEventos.data() + m_aEventos.size(); }
+    CEventoControl* end() { return m_aEventos.data() + m_nNum; }
     const CEventoControl* begin() const { return m_aEventos.data(); }
-    const CEventoControl* end() const { return m_aEventos.data() + m_aEventos.size(); }
+    const CEventoControl* end() const { return m_aEventos.data() + m_nNum; }
     // Appends one event; throws the failed-allocation exception.
     void Anadir(const CEventoControl& e);
     // No events; the room stays.
-    void RemoveAll() { m_aEventos.clear(); }
+    void RemoveAll() { m_nNum = 0; }
 
 private:
+    // Makes more room and appends the event.
+    void AnadirCreciendo(const CEventoControl& e);
+
+    // The room, each element an event's place: the first m_nNum are the events. An event is
+    // stored into its place, which cannot move the room, so that adding one within the room is a
+    // plain store.
     std::vector<CEventoControl> m_aEventos;
+    int m_nNum = 0;
 };
 
 // A point in 16.16 fixed point, metres on the pitch.

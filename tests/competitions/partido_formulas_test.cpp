@@ -678,3 +678,49 @@ TEST_F(FormulasPartido, AQuickMatchsListsServeItsOwnPeriodsOnly)
                 EXPECT_EQ(a[c], b[c]) << "side " << lado << " slot " << hueco << " counter " << c;
         }
 }
+
+// The live match's event list holds what was added, in order, as a plain vector does: through
+// the first room, past it once and more than once, and emptied and filled again shorter and
+// longer than before (the room it kept is used again and grown from its size).
+TEST(EventosControl, HoldTheAddedEventsInOrderAcrossEveryRoom)
+{
+    CEventosControl eventos;
+    std::vector<CEventoControl> esperados;
+    auto evento = [](int n) {
+        CEventoControl e;
+        e.m_nTipo = n % 5;
+        e.m_nMinuto = n;
+        e.m_bPropia = static_cast<uint8_t>(n % 2);
+        e.m_nEquipo = static_cast<uint16_t>(1000 + n);
+        e.m_nGoleador = static_cast<uint16_t>(2000 + n);
+        e.m_nPortero = static_cast<uint16_t>(3000 + n);
+        return e;
+    };
+    int n = 0;
+    for (const int cuantos : {0, 1, 16, 17, 3, 40, 100, 2}) {
+        SCOPED_TRACE(cuantos);
+        eventos.RemoveAll();
+        esperados.clear();
+        EXPECT_TRUE(eventos.IsEmpty());
+        EXPECT_EQ(eventos.begin(), eventos.end());
+        for (int i = 0; i < cuantos; ++i, ++n) {
+            eventos.Anadir(evento(n));
+            esperados.push_back(evento(n));
+        }
+        ASSERT_EQ(eventos.GetNum(), cuantos);
+        EXPECT_EQ(eventos.IsEmpty(), cuantos == 0);
+        ASSERT_EQ(eventos.end() - eventos.begin(), cuantos);
+        int i = 0;
+        for (const CEventoControl& e : eventos) {
+            const CEventoControl& x = esperados[static_cast<size_t>(i)];
+            EXPECT_EQ(e.m_nTipo, x.m_nTipo) << i;
+            EXPECT_EQ(e.m_nMinuto, x.m_nMinuto) << i;
+            EXPECT_EQ(e.m_bPropia, x.m_bPropia) << i;
+            EXPECT_EQ(e.m_nEquipo, x.m_nEquipo) << i;
+            EXPECT_EQ(e.m_nGoleador, x.m_nGoleador) << i;
+            EXPECT_EQ(e.m_nPortero, x.m_nPortero) << i;
+            EXPECT_EQ(&eventos[i], &e) << i;
+            ++i;
+        }
+    }
+}

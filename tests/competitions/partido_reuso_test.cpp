@@ -22,7 +22,7 @@ namespace {
 static_assert(sizeof(CJugadorControl) == 376, "a new field of the slot: clear it in Limpiar and list it here");
 static_assert(sizeof(CEquipoControl) == 5440, "a new field of the side: clear it in Limpiar and list it here");
 static_assert(sizeof(CDatosPartido) == 112, "a new field of the stadium data: clear it and list it here");
-static_assert(sizeof(CControlPartido) == 11736, "a new field of the live match: clear it in Limpiar and list it here");
+static_assert(sizeof(CControlPartido) == 11744, "a new field of the live match: clear it in Limpiar and list it here");
 
 // Every plain field of a slot, side, stadium block and live match, by name, for a visitor
 // f(name, field).
