@@ -171,7 +171,7 @@ void CControlPartido::SimularCargado(CEquipo* const (&clubes)[2])
     SorteosParte(50, 40, 46);
     GolesParte(1, CEventoControl::kSegundaParte);
 
-    if (Ganador() == 0 && m_bProrroga) {
+    if (m_bProrroga && Ganador() == 0) {
         if (MostrarPantallas())
             FinSegundaParte();
         if (m_bGolDeOro)

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "core/aviso.h"
-#include "core/bufferpila.h"
 #include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/enlacecompeticiones.h"
