@@ -72,20 +72,48 @@ public:
     static constexpr int kNivelMaximo = 12;
     static constexpr uint8_t kSustitucionesPartido = 3;  // substitutions a side may make in a match
 
+    // What a match reads of each club first, together (the names for the live match, the id, the
+    // stadium, the squad, the coach, the office, the tactics, the level and the competition, the
+    // counters, the style, the slots' roles and markings and the set-piece takers): about 380
+    // bytes, where they were spread over nearly the whole record.
     const char* m_pNombre;           // full name, points into m_pNombres
     const char* m_pNombreCorto;      // short name, points into m_pNombres
-    char m_szEnlaceCorto[kTamEnlace];  // "<E>%s|%d</>" of the short name and the id
-    char m_szEnlace[kTamEnlace];       // the same of the full name
-    char* m_pNombres = nullptr;      // owned buffer of both names
     uint32_t m_nId = 0;
     CEstadio* m_pEstadio;            // in the stadium table; not owned
     CLista<CJugador*> m_aPlantilla;  // the squad; players belong to the player table
     CEntrenador* m_pEntrenador;      // from the coach table; null without one
+    CHumanoEquipo* m_pOficina = nullptr;  // owned club office; null = computer-managed
+    CListaTacticas m_aTacticas;      // one block (computer club) or four (human)
+    uint32_t m_nTactica;             // current tactic block
+    uint32_t m_nNivel;               // division level 0 (strongest) .. 12
+    uint32_t m_nCompeticion;         // league (or main) competition; 0xFFFF none
+    uint32_t m_nPartidos;            // matches this season
+    uint32_t m_nLineaDefensa;        // depth of the defensive line, 454 units to the pitch
+    uint32_t m_nLineaAtaque;         // depth of the attacking line
+    uint32_t m_nSegundaPrima;        // a second bonus amount, pesetas
+    uint32_t m_nPrimaPartido;        // win bonus promised for the next match, pesetas
     uint8_t m_nPais;                 // country code
     CEvaluacionManager m_Evaluacion;
+    uint8_t m_bLiga;                 // plays in a league competition
+    uint8_t m_bContinental;          // entered in a continental cup this season
+    uint8_t m_aEstilo[kNumEstilos];  // style values from the archive
+    uint8_t m_nPaisLiga;             // country whose leagues it plays (45 plays in 30's)
+    uint16_t m_nFilial;              // affiliated team; 0 none
+    uint16_t m_nMatriz;              // parent team of an affiliated team
+    uint8_t m_bEsFilial;
+    uint8_t m_aRolPuesto[kNumPuestos];  // role code wanted first in slots 1..11
+    uint8_t m_aMarcaje[kNumPuestos];    // man-marking pairing of slots 1..11
+    uint8_t m_nValorClub;            // club rating
+    uint8_t m_bComputador;           // 1 for a computer club after the first season set-up
+    uint8_t m_nSustituciones = kSustitucionesPartido;  // substitutions left in the current match
+    CJugador* m_aMejores[kNumListasMejores][5];  // best set-piece takers
+    // The rest: the season's records, the finances, the copies of the tactics a 3D match makes, the
+    // link texts, the badges and the archive items.
+    char* m_pNombres = nullptr;      // owned buffer of both names
+    char m_szEnlaceCorto[kTamEnlace];  // "<E>%s|%d</>" of the short name and the id
+    char m_szEnlace[kTamEnlace];       // the same of the full name
     CLista<CJugador*> m_aJuveniles;  // youth squad
     CLista<uint32_t> m_aCedidos;     // own players playing elsewhere on loan
-    uint32_t m_nCompeticion;         // league (or main) competition; 0xFFFF none
     CLista<CInscripcionEquipo> m_aInscripciones;
     uint32_t m_nPosicionAnterior;    // league position at the last season change
     uint32_t m_nCompeticionAnterior; // previous season's competition
@@ -98,39 +126,17 @@ public:
     void AnadirTemporadaHistorial(uint32_t competicion, int posicion);
     static uint16_t CompeticionHistorial(uint32_t entrada) { return static_cast<uint16_t>(entrada & 0xFFFF); }
     static int PosicionHistorial(uint32_t entrada) { return static_cast<int>((entrada >> 16) & 0xFF); }
-    uint32_t m_nNivel;               // division level 0 (strongest) .. 12
-    uint32_t m_nTactica;             // current tactic block
-    CListaTacticas m_aTacticas;      // one block (computer club) or four (human)
     uint32_t m_nCopiaTactica;
     CLista<CTactica*> m_aCopiasTacticas;  // owned copies taken before a 3D match
     // Owned: every block as reworked for the men sent off in the 3D match (none before its first
     // sending-off); the base the in-match type changes then start from.
     CLista<CTactica*> m_aTacticasExpulsion;
-    uint8_t m_bLiga;                 // plays in a league competition
-    uint8_t m_bContinental;          // entered in a continental cup this season
-    uint8_t m_aEstilo[kNumEstilos];  // style values from the archive
-    uint8_t m_nPaisLiga;             // country whose leagues it plays (45 plays in 30's)
     CEstadioEquipo* m_pEstadioEquipo = nullptr;  // owned modular stadium; null before a first manager
-    CHumanoEquipo* m_pOficina = nullptr;  // owned club office; null = computer-managed
     float m_fPresupuesto;            // budget, pesetas
     double m_dPresupuesto;           // the same, the authoritative value for finances
     uint32_t m_nPrecioEntrada;       // ticket price, pesetas
-    uint32_t m_nSegundaPrima;        // a second bonus amount, pesetas
-    uint32_t m_nPrimaPartido;        // win bonus promised for the next match, pesetas
     CNegociacion* m_pNegociaciones = nullptr;  // owned array of four slots, created on first use
     CLista<uint32_t> m_aFichados;    // players whose move here was agreed this season
-    uint32_t m_nLineaDefensa;        // depth of the defensive line, 454 units to the pitch
-    uint32_t m_nLineaAtaque;         // depth of the attacking line
-    uint32_t m_nPartidos;            // matches this season
-    CJugador* m_aMejores[kNumListasMejores][5];  // best set-piece takers
-    uint16_t m_nFilial;              // affiliated team; 0 none
-    uint16_t m_nMatriz;              // parent team of an affiliated team
-    uint8_t m_bEsFilial;
-    uint8_t m_aRolPuesto[kNumPuestos];  // role code wanted first in slots 1..11
-    uint8_t m_aMarcaje[kNumPuestos];    // man-marking pairing of slots 1..11
-    uint8_t m_nValorClub;            // club rating
-    uint8_t m_bComputador;           // 1 for a computer club after the first season set-up
-    uint8_t m_nSustituciones = kSustitucionesPartido;  // substitutions left in the current match
     CGFXSurface* m_pEscudoMini = nullptr;  // badges, loaded on first use; owned
     CGFXSurface* m_pEscudoNano = nullptr;
     CGFXSurface* m_pEscudoRidi = nullptr;
