@@ -70,15 +70,8 @@ public:
     // failed-allocation exception.
     void SetSize(I n)
     {
-        if constexpr (std::is_signed_v<I>)
-            if (n < 0)
-                n = 0;
-        if (n == m_nNum)
+        if (RedimensionHecha(n))
             return;
-        if (n == 0) {
-            RemoveAll();
-            return;
-        }
         if constexpr (std::is_trivially_copyable_v<T>) {
             void* bloque = m_pDatos;
             if (!ResizeMemFun(&bloque, sizeof(T) * static_cast<std::size_t>(n)))
@@ -138,15 +131,8 @@ public:
     {
         static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
                       "only a plain element may start unset");
-        if constexpr (std::is_signed_v<I>)
-            if (n < 0)
-                n = 0;
-        if (n == m_nNum)
+        if (RedimensionHecha(n))
             return;
-        if (n == 0) {
-            RemoveAll();
-            return;
-        }
         void* bloque = m_pDatos;
         if (!ResizeMemFunSinCeros(&bloque, sizeof(T) * static_cast<std::size_t>(n)))
             CGFXException::SinMemoria();
@@ -254,6 +240,22 @@ public:
     }
 
 protected:
+    // The start of both resizes: a negative size is taken as 0; true when that leaves nothing to do
+    // (the list already holds n elements, or n is 0 and its block was freed).
+    bool RedimensionHecha(I& n)
+    {
+        if constexpr (std::is_signed_v<I>)
+            if (n < 0)
+                n = 0;
+        if (n == m_nNum)
+            return true;
+        if (n == 0) {
+            RemoveAll();
+            return true;
+        }
+        return false;
+    }
+
     void Destruir()
     {
         if (!m_pDatos)

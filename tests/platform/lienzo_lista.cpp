@@ -503,8 +503,9 @@ void RellenarSinIniciar()
         const int n = caso[1];
         l.SetSizeSinIniciar(n);
         ASSERT_EQ(l.GetNum(), n);
-        if (n == 0 || (n <= caso[0] && 4 * n >= caso[0]))
+        if (n == 0 || (n <= caso[0] && 4 * n >= caso[0])) {
             EXPECT_EQ(l.GetDatos(), bloque) << "a fill within the kept room stays in the block";
+        }
         for (int i = 0; i < n; ++i)
             Escribir(l[i], i);
         for (int i = 0; i < n; ++i)
