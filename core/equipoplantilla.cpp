@@ -2,7 +2,9 @@
 #include "core/equipo.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -57,82 +59,149 @@ inline int ValorGeneralSinOficina(const CJugador& j)
 }
 
 #if defined(__SSE2__)
-// ValorGeneralSinOficina of eight players side by side, in 16-bit lanes: each player's byte sums are
-// put in his lane one by one (three a3 + five a4 animo, his list bonus, the value with the team
-// before its cap, the four basic skills and form) and the divisions and clamps are taken for all
+// What the value reads of a player lies together in his record: the weeks injured and the list
+// flags, then the sixteen bytes from speed to the fourth contentment input (the four basic skills,
+// the six others, form, the second form and the four contentment inputs).
+constexpr std::size_t kBytesValor = offsetof(CJugador, m_nSemanasLesionado);
+static_assert(offsetof(CJugador, m_nFlags) == kBytesValor + 1 && offsetof(CJugador, m_nVelocidad) == kBytesValor + 2 &&
+                  offsetof(CJugador, m_nResistencia) == kBytesValor + 3 &&
+                  offsetof(CJugador, m_nAgresividad) == kBytesValor + 4 &&
+                  offsetof(CJugador, m_nCalidad) == kBytesValor + 5 &&
+                  offsetof(CJugador, m_nForma) == kBytesValor + 12 &&
+                  offsetof(CJugador, m_nAnimo1) == kBytesValor + 14 &&
+                  offsetof(CJugador, m_nAnimo2) == kBytesValor + 15 &&
+                  offsetof(CJugador, m_nAnimo3) == kBytesValor + 16 &&
+                  offsetof(CJugador, m_nAnimo4) == kBytesValor + 17,
+              "the squad walk reads a player's value bytes as one block");
+constexpr int kTamBytesValor = 18;
+
+// The bytes of a lane without a player: all 0.
+constexpr uint8_t kSinJugador[kTamBytesValor] = {};
+
+// A player's byte sums from his value bytes `b`, in four 32-bit lanes: speed + stamina, aggression
+// + quality + form, the first two contentment inputs, 3 x the third + 5 x the fourth. The sixteen
+// bytes from speed on are widened to 16 bits and each pair multiplied by its weights and summed
+// (pmaddwd): the two halves give [v + r, a + c, 0, 0] and [0, form, a1 + a2, 3 a3 + 5 a4].
+inline __m128i SumasJugador(const uint8_t* b)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 2));
+    const __m128i cero = _mm_setzero_si128();
+    const __m128i bajos = _mm_madd_epi16(_mm_unpacklo_epi8(bytes, cero), _mm_setr_epi16(1, 1, 1, 1, 0, 0, 0, 0));
+    const __m128i altos = _mm_madd_epi16(_mm_unpackhi_epi8(bytes, cero), _mm_setr_epi16(0, 0, 1, 0, 1, 1, 3, 5));
+    return _mm_add_epi32(bajos, altos);
+}
+
+// The weeks injured (low byte) and the list flags (high byte) of a player's value bytes.
+inline int16_t SemanasYListas(const uint8_t* b)
+{
+    uint16_t w;
+    std::memcpy(&w, b, sizeof w);
+    return static_cast<int16_t>(w);
+}
+
+// The value of a lane of all zero bytes (ValoresOcho).
+constexpr int kValorVacio = 30 / 6;
+
+// ValorGeneralSinOficina of eight players side by side (b[k] the value bytes of lane k), summed in
+// pairs into four 32-bit lanes. Each player's four byte sums come from one load of his bytes
+// (SumasJugador); two players' sums are packed into one vector of 16-bit lanes and the four vectors
+// transposed so that each holds one sum of the eight, and the divisions and clamps are taken for all
 // eight at once. Every lane stays far below 32,768: 3 a3 + 5 a4 <= 2,040, the value with the team
 // <= 255 + 18 + 510, 7 e + 3 c <= 7 x 224 + 3 x 99 = 1,865 and the general value's numerator <= 99
-// + 1,020 + 255 = 1,374, so the signed minimum and maximum are the unsigned ones, and each quotient
-// is the high half of one product: x / 10 = (x * 6,554) >> 16 for every x below 16,389 and x / 6 =
-// (x * 10,923) >> 16 for every x below 32,771. A lane left empty (all four sums 0) is worth the
-// floor of the mean, 30, over 6.
-class COchoValores {
-public:
-    static constexpr int kValorVacio = 30 / 6;
+// + 1,020 + 255 = 1,374, so the packing never saturates, the signed minimum and maximum are the
+// unsigned ones, and each quotient is the high half of one product: x / 10 = (x * 6,554) >> 16
+// for every x below 16,389 and x / 6 = (x * 10,923) >> 16 for every x below 32,771. A lane of all
+// zero bytes (kSinJugador) is worth the floor of the mean, 30, over 6 (its state value 20 and its
+// value with the team 18 make a mean of 19, raised to 30: kValorVacio).
+inline __m128i ValoresOcho(const uint8_t* const (&b)[8])
+{
+    const __m128i q0 = _mm_packs_epi32(SumasJugador(b[0]), SumasJugador(b[1]));
+    const __m128i q1 = _mm_packs_epi32(SumasJugador(b[2]), SumasJugador(b[3]));
+    const __m128i q2 = _mm_packs_epi32(SumasJugador(b[4]), SumasJugador(b[5]));
+    const __m128i q3 = _mm_packs_epi32(SumasJugador(b[6]), SumasJugador(b[7]));
+    // [s0 t0 u0 w0 s1 t1 u1 w1], ... -> [s0 .. s7], [t0 .. t7], [u0 .. u7], [w0 .. w7].
+    const __m128i t0 = _mm_unpacklo_epi16(q0, q1), t1 = _mm_unpackhi_epi16(q0, q1);
+    const __m128i t2 = _mm_unpacklo_epi16(q2, q3), t3 = _mm_unpackhi_epi16(q2, q3);
+    const __m128i u0 = _mm_unpacklo_epi16(t0, t1), u1 = _mm_unpackhi_epi16(t0, t1);
+    const __m128i u2 = _mm_unpacklo_epi16(t2, t3), u3 = _mm_unpackhi_epi16(t2, t3);
+    const __m128i resto = _mm_add_epi16(_mm_unpacklo_epi64(u0, u2), _mm_unpackhi_epi64(u0, u2));
+    const __m128i animos12 = _mm_unpacklo_epi64(u1, u3);
+    const __m128i animos34 = _mm_unpackhi_epi64(u1, u3);
 
-    void Poner(int k, const CJugador& j)
-    {
-        m_anEstado[k] = static_cast<int16_t>(3u * j.m_nAnimo3 + 5u * j.m_nAnimo4);
-        m_anBono[k] = kBonoListas[j.m_nFlags & 3u];
-        m_anConEquipo[k] = static_cast<int16_t>((static_cast<unsigned>(j.m_nAnimo1) + j.m_nAnimo2) / 2u + 18u +
-                                                2u * j.m_nSemanasLesionado);
-        m_anResto[k] = static_cast<int16_t>(static_cast<unsigned>(j.SumaBasicas()) + j.m_nForma);
-    }
-    // The eight values summed in pairs into four 32-bit lanes.
-    __m128i Valores() const
-    {
-        const __m128i diez = _mm_set1_epi16(6554);
-        const __m128i noventaYNueve = _mm_set1_epi16(99);
-        const __m128i e = _mm_add_epi16(_mm_mulhi_epu16(Cargar(m_anEstado), diez), Cargar(m_anBono));
-        const __m128i c = _mm_min_epi16(Cargar(m_anConEquipo), noventaYNueve);
-        __m128i media = _mm_add_epi16(_mm_mullo_epi16(e, _mm_set1_epi16(7)), _mm_mullo_epi16(c, _mm_set1_epi16(3)));
-        media = _mm_mulhi_epu16(media, diez);
-        media = _mm_max_epi16(_mm_min_epi16(media, noventaYNueve), _mm_set1_epi16(30));
-        const __m128i valor = _mm_mulhi_epu16(_mm_add_epi16(media, Cargar(m_anResto)), _mm_set1_epi16(10923));
-        return _mm_madd_epi16(valor, _mm_set1_epi16(1));
-    }
+    const __m128i w = _mm_setr_epi16(SemanasYListas(b[0]), SemanasYListas(b[1]), SemanasYListas(b[2]),
+                                     SemanasYListas(b[3]), SemanasYListas(b[4]), SemanasYListas(b[5]),
+                                     SemanasYListas(b[6]), SemanasYListas(b[7]));
+    const __m128i semanas = _mm_and_si128(w, _mm_set1_epi16(0xFF));
+    // The lists' points: 20 less 15 on the transfer list (flag bit 0) and 5 on the loan list (bit 1).
+    const __m128i transferible = _mm_set1_epi16(static_cast<int16_t>(CJugador::kEnTransferibles << 8));
+    const __m128i cedible = _mm_set1_epi16(static_cast<int16_t>(CJugador::kEnCedibles << 8));
+    const __m128i enTransferibles = _mm_cmpeq_epi16(_mm_and_si128(w, transferible), transferible);
+    const __m128i enCedibles = _mm_cmpeq_epi16(_mm_and_si128(w, cedible), cedible);
+    const __m128i menos = _mm_add_epi16(_mm_and_si128(enTransferibles, _mm_set1_epi16(15)),
+                                        _mm_and_si128(enCedibles, _mm_set1_epi16(5)));
+    const __m128i bono = _mm_sub_epi16(_mm_set1_epi16(20), menos);
 
-private:
-    static __m128i Cargar(const int16_t (&lanes)[8]) { return _mm_load_si128(reinterpret_cast<const __m128i*>(lanes)); }
+    const __m128i diez = _mm_set1_epi16(6554);
+    const __m128i noventaYNueve = _mm_set1_epi16(99);
+    const __m128i e = _mm_add_epi16(_mm_mulhi_epu16(animos34, diez), bono);
+    const __m128i conEquipo =
+        _mm_add_epi16(_mm_add_epi16(_mm_srli_epi16(animos12, 1), _mm_set1_epi16(18)), _mm_add_epi16(semanas, semanas));
+    const __m128i c = _mm_min_epi16(conEquipo, noventaYNueve);
+    __m128i media = _mm_add_epi16(_mm_mullo_epi16(e, _mm_set1_epi16(7)), _mm_mullo_epi16(c, _mm_set1_epi16(3)));
+    media = _mm_mulhi_epu16(media, diez);
+    media = _mm_max_epi16(_mm_min_epi16(media, noventaYNueve), _mm_set1_epi16(30));
+    const __m128i valor = _mm_mulhi_epu16(_mm_add_epi16(media, resto), _mm_set1_epi16(10923));
+    return _mm_madd_epi16(valor, _mm_set1_epi16(1));
+}
 
-    // Written one player at a time (a compiler that builds the vectors itself packs each sum into
-    // them with shifts) and read as four vectors.
-    alignas(16) int16_t m_anEstado[8] = {};
-    alignas(16) int16_t m_anBono[8] = {};
-    alignas(16) int16_t m_anConEquipo[8] = {};
-    alignas(16) int16_t m_anResto[8] = {};
-};
+// The value bytes of a player.
+inline const uint8_t* BytesValor(const CJugador& j)
+{
+    return reinterpret_cast<const uint8_t*>(&j) + kBytesValor;
+}
 #endif
 
-// The sum of ValorGeneralSinOficina over `n` players: eight at a time, the last ones in lanes of
-// their own with the others left empty.
-int SumaValoresSinOficina(CJugador* const* jugadores, int n)
+// The sum of ValorGeneralSinOficina over `n` players (n >= 1), and in `otros` a value other than 0
+// when any of them is not of the team `idClub`: eight at a time, the lanes of the last block past
+// the last player reading kSinJugador. Every block goes through one copy of the eight lanes' code,
+// which is the bulk of the walk's code.
+int SumaValoresSinOficina(CJugador* const* jugadores, int n, unsigned idClub, unsigned& otros)
 {
+    unsigned distintos = 0;
 #if defined(__SSE2__)
     __m128i suma = _mm_setzero_si128();
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        COchoValores ocho;
-#pragma GCC unroll 4
-        for (int k = 0; k < 8; ++k)
-            ocho.Poner(k, *jugadores[i + k]);
-        suma = _mm_add_epi32(suma, ocho.Valores());
-    }
+    CJugador* const* const fin = jugadores + n;
+    CJugador* const* p = jugadores;
     int vacios = 0;
-    if (i < n) {
-        COchoValores ultimos;
-        for (int k = 0; k < n - i; ++k)
-            ultimos.Poner(k, *jugadores[i + k]);
-        suma = _mm_add_epi32(suma, ultimos.Valores());
-        vacios = 8 - (n - i);
+    for (; p < fin; p += 8) {
+        const uint8_t* b[8];
+        if (fin - p >= 8) {
+            for (int k = 0; k < 8; ++k) {
+                distintos |= p[k]->m_nEquipo ^ idClub;
+                b[k] = BytesValor(*p[k]);
+            }
+        } else {
+            vacios = static_cast<int>(8 - (fin - p));
+            for (const uint8_t*& v : b)
+                v = kSinJugador;
+            for (int k = 0; k < 8 - vacios; ++k) {
+                distintos |= p[k]->m_nEquipo ^ idClub;
+                b[k] = BytesValor(*p[k]);
+            }
+        }
+        suma = _mm_add_epi32(suma, ValoresOcho(b));
     }
     alignas(16) int32_t sumas[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(sumas), suma);
-    return sumas[0] + sumas[1] + sumas[2] + sumas[3] - COchoValores::kValorVacio * vacios;
+    otros = distintos;
+    return sumas[0] + sumas[1] + sumas[2] + sumas[3] - kValorVacio * vacios;
 #else
     int total = 0;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+        distintos |= jugadores[i]->m_nEquipo ^ idClub;
         total += ValorGeneralSinOficina(*jugadores[i]);
+    }
+    otros = distintos;
     return total;
 #endif
 }
@@ -321,9 +390,19 @@ int CEquipo::GetValorMedio() const
     const int n = m_aPlantilla.GetNum();
     if (n == 0)
         return 0;
-    // A squad's players are nearly all of one club: it is looked up once for each run of players
-    // of the same club, and a club without an office takes the inline form.
     CJugador* const* jugadores = m_aPlantilla.GetDatos();
+    // A squad's players are nearly all of one club: when the first player's club has no office
+    // (or he has none), the whole squad is summed by the inline form in one walk that checks every
+    // player's team against his. A squad with players of other teams is walked again, its club
+    // looked up once for each run of players of the same club; a club without an office takes the
+    // inline form.
+    const CEquipo* primero = EquipoDeJugador(jugadores[0]);
+    if (!(primero && primero->m_pOficina)) {
+        unsigned otros = 0;
+        const int total = SumaValoresSinOficina(jugadores, n, jugadores[0]->m_nEquipo, otros);
+        if (otros == 0)
+            return total / n;
+    }
     int total = 0;
     for (int i = 0; i < n;) {
         const uint16_t idClub = jugadores[i]->m_nEquipo;
@@ -335,7 +414,8 @@ int CEquipo::GetValorMedio() const
             const int desde = i;
             while (i < n && jugadores[i]->m_nEquipo == idClub)
                 ++i;
-            total += SumaValoresSinOficina(jugadores + desde, i - desde);
+            unsigned otros = 0;
+            total += SumaValoresSinOficina(jugadores + desde, i - desde, idClub, otros);
         }
     }
     return total / n;
