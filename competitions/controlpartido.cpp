@@ -11,6 +11,10 @@
 #include <new>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "competitions/competicion.h"
 #include "competitions/enlacepartido.h"
 #include "core/contexto.h"
@@ -870,15 +874,27 @@ void RegistroEnHueco(CJugadorControl& e, const CPartido* p)
         }
 }
 
-// Each slot's player for the live match: the squad's first player filed in the slot (in one
-// pass, as a search slot by slot finds him), or none where he cannot play (injured, away with
-// his national team or suspended) or his id does not fit an entry, so that the slot is empty
-// and the quick simulation never picks it.
+// Each slot's holder for the live match: the squad's first player filed in the slot (in one
+// pass, as a search slot by slot finds him), or none. The load takes a holder only where he may
+// play (Alineable).
 using JugadoresPorHueco = CJugador* [CEquipoControl::kNumJugadores + 1];
-void AlineablesPorHueco(const CEquipo* club, JugadoresPorHueco& enHueco)
+void TitularesPorHueco(const CEquipo* club, JugadoresPorHueco& enHueco)
 {
-    for (CJugador*& j : enHueco)
-        j = nullptr;
+    // Twelve null pointers as six 16-byte stores (a memset of this size is a string store, which
+    // is slow to start).
+#if defined(__SSE2__)
+    static_assert(sizeof(JugadoresPorHueco) == 6 * sizeof(__m128i), "twelve pointers in six stores");
+    __m128i* const bloques = reinterpret_cast<__m128i*>(enHueco);
+    const __m128i cero = _mm_setzero_si128();
+    _mm_storeu_si128(bloques + 0, cero);
+    _mm_storeu_si128(bloques + 1, cero);
+    _mm_storeu_si128(bloques + 2, cero);
+    _mm_storeu_si128(bloques + 3, cero);
+    _mm_storeu_si128(bloques + 4, cero);
+    _mm_storeu_si128(bloques + 5, cero);
+#else
+    std::memset(enHueco, 0, sizeof enHueco);
+#endif
     if (!club)
         return;
     // The first player in squad order holds each slot: the squad is walked from its end and each
@@ -892,9 +908,14 @@ void AlineablesPorHueco(const CEquipo* club, JugadoresPorHueco& enHueco)
         enHueco[hueco & (0u - static_cast<unsigned>(hueco - 1u < static_cast<unsigned>(CEquipoControl::kNumJugadores)))] = j;
     }
     enHueco[0] = nullptr;
-    for (CJugador*& j : enHueco)
-        if (j && (!CJugador::EstadoPermiteJugar(j->GetEstado()) || j->m_nId == 0 || j->m_nId > 0xFFFF))
-            j = nullptr;
+}
+
+// Whether a slot's holder plays the live match: not where he cannot play (injured, away with his
+// national team or suspended) or where his id does not fit an entry, so that the slot is empty and
+// the quick simulation never picks it.
+bool Alineable(const CJugador& j)
+{
+    return CJugador::EstadoPermiteJugar(j.GetEstado()) && j.m_nId != 0 && j.m_nId <= 0xFFFF;
 }
 
 // The entry's four basic ratings and their average: a human club's players play with what their
@@ -910,11 +931,13 @@ void CualidadesEnHueco(CJugadorControl& e, const CJugador& j, bool humano)
         e.m_anCualidades[3] = q;
         e.m_nMedia = media;
     } else {
-        e.m_anCualidades[0] = j.m_nVelocidad;
-        e.m_anCualidades[1] = j.m_nResistencia;
-        e.m_anCualidades[2] = j.m_nAgresividad;
-        e.m_anCualidades[3] = j.m_nCalidad;
-        e.m_nMedia = j.MediaBasicas();
+        // Read before the slot is written (a byte read may alias the slot's stores).
+        const int v = j.m_nVelocidad, r = j.m_nResistencia, a = j.m_nAgresividad, q = j.m_nCalidad;
+        e.m_anCualidades[0] = v;
+        e.m_anCualidades[1] = r;
+        e.m_anCualidades[2] = a;
+        e.m_anCualidades[3] = q;
+        e.m_nMedia = (v + r + a + q) / 4;  // MediaBasicas
     }
 }
 
@@ -965,11 +988,11 @@ void CControlPartido::CargarJugadores()
         // changed since they were made (a computer club reworks its shape during the match).
         const bool tablasNuevas = !modoRapido && club && FuenteTablasCambiada(bloque, *club, m_Datos.m_nLargo, m_Datos.m_nAncho);
         JugadoresPorHueco enHueco;
-        AlineablesPorHueco(club, enHueco);
+        TitularesPorHueco(club, enHueco);
         for (int hueco = 1; hueco <= CEquipoControl::kNumJugadores; ++hueco) {
             CJugadorControl& e = bloque.m_aJugadores[hueco - 1];
             CJugador* j = enHueco[hueco];
-            if (!j) {
+            if (!j || !Alineable(*j)) {
                 e.Vaciar();
                 continue;
             }
@@ -1025,21 +1048,25 @@ void CControlPartido::CargarJugadoresSinPantallas(CEquipo* const (&clubes)[2])
         bloque.m_nId = p ? (lado == 0 ? p->m_nLocal : p->m_nVisitante) : 0;
         bloque.m_bHumano = club && club->EsHumano() ? 1 : 0;
         JugadoresPorHueco enHueco;
-        AlineablesPorHueco(club, enHueco);
+        TitularesPorHueco(club, enHueco);
         for (int hueco = 1; hueco <= CEquipoControl::kNumJugadores; ++hueco) {
             CJugadorControl& e = bloque.m_aJugadores[hueco - 1];
             CJugador* j = enHueco[hueco];
-            if (!j) {
+            if (!j || !Alineable(*j)) {
                 e.Vaciar();
                 continue;
             }
+            // The player's bytes are read before the slot is written (a byte read may alias the
+            // slot's stores).
+            const uint16_t id = static_cast<uint16_t>(j->m_nId);
+            const int pase = j->m_nPase, posicion = j->m_nPosicion + 1, demarcacion = j->m_nDemarcacion;
             e.PrepararCargaRapida();
-            e.m_nId = static_cast<uint16_t>(j->m_nId);
+            e.m_nId = id;
             e.m_pJugador = j;
-            e.m_anExtra[2] = j->m_nPase;
+            e.m_anExtra[2] = pase;
             CualidadesEnHueco(e, *j, bloque.m_bHumano != 0);
-            e.m_nPosicion = j->m_nPosicion + 1;
-            e.m_nDemarcacion = j->m_nDemarcacion;
+            e.m_nPosicion = posicion;
+            e.m_nDemarcacion = demarcacion;
             if (registro)
                 RegistroEnHueco(e, p);
         }
