@@ -6,6 +6,10 @@
 #include <bit>
 #include <cstdlib>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "competitions/competicion.h"
 #include "competitions/controlpartido.h"
 #include "competitions/enlacepartido.h"
@@ -665,6 +669,54 @@ uint32_t UmbralParticipacion(int media)
 }
 
 constexpr int kCicloTurnos = 2 * CEquipoControl::kNumJugadores;
+// A cycle's turns in vectors of four: the 22 turns and two lanes that never draw.
+constexpr int kCarrilesTurnos = 24;
+constexpr int kVectoresTurnos = kCarrilesTurnos / 4;
+static_assert(kCicloTurnos <= kCarrilesTurnos);
+// The turns' points of a period, a byte each in two vectors of 16.
+constexpr int kBytesPuntos = 32;
+static_assert(kVisitasParticipacion / kCicloTurnos + 1 < 256);
+constexpr uint32_t kSesgoUmbral = 0x80000000u;
+
+// The generator's jump over 0..24 steps (multiplier, increment), for a stretch of the involvement's
+// draws whose length is known only as it is played.
+struct CSalto {
+    uint32_t m, c;
+};
+constexpr std::array<CSalto, kCarrilesTurnos + 1> kSaltosTurnos = [] {
+    std::array<CSalto, kCarrilesTurnos + 1> t{};
+    for (unsigned k = 0; k <= kCarrilesTurnos; ++k)
+        t[k] = {klb_rand_salto_factores(k, false), klb_rand_salto_factores(k, true)};
+    return t;
+}();
+uint32_t SaltoTurnos(uint32_t estado, int pasos)
+{
+    const CSalto& f = kSaltosTurnos[static_cast<size_t>(pasos)];
+    return estado * f.m + f.c;
+}
+
+#if defined(__SSE2__)
+// The factors that take a cycle's first state to each of its 24 lanes' states moved up one bit with
+// the top bit flipped, as compared with the flipped bounds: lane j's draw is the one j + 1 steps on,
+// (s x M + C) << 1 ^ 2^31 = s x 2M + (2C + 2^31). For each vector of four lanes the multipliers,
+// those of its first and second lanes in the even 32-bit places (the places SSE2's unsigned
+// multiply reads) and those of its third and fourth in the odd places, and the four increments.
+struct alignas(16) CFactoresTurnos {
+    uint32_t multiplicadores[kVectoresTurnos][4];
+    uint32_t incrementos[kVectoresTurnos][4];
+};
+constexpr CFactoresTurnos kFactoresTurnos = [] {
+    CFactoresTurnos f{};
+    constexpr unsigned kLugar[4] = {0, 2, 1, 3};
+    for (unsigned v = 0; v < kVectoresTurnos; ++v)
+        for (unsigned i = 0; i < 4; ++i) {
+            const unsigned pasos = 4 * v + i + 1;
+            f.multiplicadores[v][kLugar[i]] = 2u * klb_rand_salto_factores(pasos, false);
+            f.incrementos[v][i] = 2u * klb_rand_salto_factores(pasos, true) + kSesgoUmbral;
+        }
+    return f;
+}();
+#endif
 
 // What a period's statistics make of the line-ups before any draw: each slot's player id and draw
 // ranges, the involvement's turns and the outfield list of the shots' passes, each with what it
@@ -699,15 +751,14 @@ struct CHuecosPeriodo {
 
     // The involvement's turns: home and away in turn through the slots, only the present slots'.
     // Each with its place in the cycle (2 x slot + side: visits are counted over the whole cycle),
-    // and the raw value under which its draw below 200 is under the slot's mean (at the generator
-    // state's scale) beside its points, 0 here: a period copies the whole row and counts in it.
+    // and the raw value under which its draw below 200 is under the slot's mean, at the generator
+    // state's scale with its top bit flipped (kSesgoUmbral): the unsigned comparison of the state
+    // moved up one bit is then the signed one of both flipped, which SSE2 has. The lanes past the
+    // last turn hold the flipped 0, under which no draw falls.
     int numTurnos;
+    CSalto saltoCiclo;  // the generator's jump over a whole cycle's draws
     int tTurno[kCicloTurnos];
-    struct CTurno {
-        uint32_t umbral;
-        int puntos;
-    };
-    std::array<CTurno, kCicloTurnos> turnos;
+    alignas(16) uint32_t umbrales[kCarrilesTurnos];
 
     // The places of the outfield slots (a demarcation other than goalkeeper), the home side's first,
     // each in slot order, and whether each is a defender (all bits set).
@@ -805,15 +856,135 @@ struct CHuecosPeriodo {
                     continue;
                 lugares[CEquipoControl::kNumJugadores * lado + hueco].turno = static_cast<uint8_t>(numTurnos);
                 tTurno[numTurnos] = 2 * hueco + lado;
-                turnos[static_cast<size_t>(numTurnos)] = {
-                    UmbralParticipacion(hueco == 0 ? e.m_nMedia / 2 : e.m_nMedia), 0};
+                umbrales[numTurnos] = UmbralParticipacion(hueco == 0 ? e.m_nMedia / 2 : e.m_nMedia) ^ kSesgoUmbral;
                 ++numTurnos;
             }
+        for (int k = numTurnos; k < kCarrilesTurnos; ++k)
+            umbrales[k] = kSesgoUmbral;
+        saltoCiclo = kSaltosTurnos[static_cast<size_t>(numTurnos)];
     }
 };
 
 // Plain data, so that the thread's copy starts zeroed (made from no live match) without a guard.
 thread_local CHuecosPeriodo t_HuecosPeriodo;
+
+// Zeroes a row of the turns' lanes. The vector stores are written out one by one: a loop of them
+// is made a string instruction, whose start costs more than the six stores.
+void VaciarCarriles(int (&carriles)[kCarrilesTurnos])
+{
+#if defined(__SSE2__)
+    static_assert(kVectoresTurnos == 6);
+    auto* v = reinterpret_cast<__m128i*>(carriles);
+    const __m128i cero = _mm_setzero_si128();
+    _mm_store_si128(v, cero);
+    _mm_store_si128(v + 1, cero);
+    _mm_store_si128(v + 2, cero);
+    _mm_store_si128(v + 3, cero);
+    _mm_store_si128(v + 4, cero);
+    _mm_store_si128(v + 5, cero);
+#else
+    for (int& c : carriles)
+        c = 0;
+#endif
+}
+
+// The involvement's draws of a period: cycle after cycle through the turns, each turn's draw below
+// 200 under his mean a point, until `n` points are handed out or the visits' limit is reached (the
+// last cycle it cuts short loses its turns from the first at or past it). Each turn's points go to
+// `puntos`, by turn (a turn has at most one a cycle, and there are fewer than 50 cycles); answers
+// the generator's state after the last draw.
+uint32_t Participacion(const CHuecosPeriodo& lista, int n, uint8_t (&puntos)[kBytesPuntos], uint32_t estado)
+{
+    const int numTurnos = lista.numTurnos;
+    int dados = 0;
+#if defined(__SSE2__)
+    // A whole cycle's draws at once, each lane's state from the cycle's first in one step, and its
+    // hits packed into bytes (all bits for a hit), lanes 0-15 and 16-23: while the cycle cannot
+    // reach the points, its hits are added as they are. The cycle that can (or that the limit cuts
+    // short) counts each lane's hits before it, and keeps the lanes within the limit with fewer
+    // hits before them than the points still to give: those are the draws taken.
+    const __m128i cero = _mm_setzero_si128();
+    __m128i p0 = cero, p1 = cero;
+    const auto* u = reinterpret_cast<const __m128i*>(lista.umbrales);
+    const auto* multiplicadores = reinterpret_cast<const __m128i*>(kFactoresTurnos.multiplicadores);
+    const auto* incrementos = reinterpret_cast<const __m128i*>(kFactoresTurnos.incrementos);
+    // The bytes set in two vectors of bytes that are each all bits or none.
+    auto cuenta = [cero](__m128i a, __m128i b) {
+        const __m128i t = _mm_sad_epu8(_mm_sub_epi8(_mm_sub_epi8(cero, a), b), cero);
+        return _mm_cvtsi128_si32(t) + _mm_extract_epi16(t, 4);
+    };
+    for (int ciclo = 0; numTurnos > 0 && dados < n && ciclo < kVisitasParticipacion; ciclo += kCicloTurnos) {
+        const __m128i s = _mm_set1_epi32(static_cast<int>(estado));
+        __m128i h[kVectoresTurnos];
+        for (int v = 0; v < kVectoresTurnos; ++v) {
+            const __m128i m = _mm_load_si128(multiplicadores + v);
+            const __m128i a = _mm_mul_epu32(s, m);
+            const __m128i b = _mm_mul_epu32(s, _mm_srli_epi64(m, 32));
+            const __m128i x = _mm_castps_si128(
+                _mm_shuffle_ps(_mm_castsi128_ps(a), _mm_castsi128_ps(b), _MM_SHUFFLE(2, 0, 2, 0)));
+            h[v] = _mm_cmpgt_epi32(_mm_load_si128(u + v), _mm_add_epi32(x, _mm_load_si128(incrementos + v)));
+        }
+        const __m128i b0 = _mm_packs_epi16(_mm_packs_epi32(h[0], h[1]), _mm_packs_epi32(h[2], h[3]));
+        const __m128i b1 = _mm_packs_epi16(_mm_packs_epi32(h[4], h[5]), cero);
+        const int aciertos = cuenta(b0, b1);
+        if (ciclo + kCicloTurnos <= kVisitasParticipacion && dados + aciertos < n) {
+            p0 = _mm_sub_epi8(p0, b0);
+            p1 = _mm_sub_epi8(p1, b1);
+            dados += aciertos;
+            estado = estado * lista.saltoCiclo.m + lista.saltoCiclo.c;
+            continue;
+        }
+        int cuantos = numTurnos;
+        if (ciclo + kCicloTurnos > kVisitasParticipacion)
+            while (cuantos > 0 && ciclo + lista.tTurno[cuantos - 1] >= kVisitasParticipacion)
+                --cuantos;
+        // Minus the points still to give (no lane has more than 24 hits before it).
+        const int faltan = n - dados < kCarrilesTurnos + 1 ? n - dados : kCarrilesTurnos + 1;
+        const __m128i limite = _mm_set1_epi8(static_cast<char>(cuantos));
+        const __m128i menosFaltan = _mm_set1_epi8(static_cast<char>(-faltan));
+        const __m128i dentro0 = _mm_cmpgt_epi8(limite, _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+        const __m128i dentro1 =
+            _mm_cmpgt_epi8(limite, _mm_setr_epi8(16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31));
+        const __m128i h0 = _mm_and_si128(b0, dentro0), h1 = _mm_and_si128(b1, dentro1);
+        // Minus the hits up to each lane of a vector.
+        auto hasta = [](__m128i x) {
+            x = _mm_add_epi8(x, _mm_slli_si128(x, 1));
+            x = _mm_add_epi8(x, _mm_slli_si128(x, 2));
+            x = _mm_add_epi8(x, _mm_slli_si128(x, 4));
+            return _mm_add_epi8(x, _mm_slli_si128(x, 8));
+        };
+        const __m128i antes0 = _mm_sub_epi8(hasta(h0), h0);
+        const __m128i antes1 = _mm_sub_epi8(
+            _mm_sub_epi8(hasta(h1), h1), _mm_set1_epi8(static_cast<char>(cuenta(h0, cero))));
+        const __m128i toma0 = _mm_and_si128(_mm_cmpgt_epi8(antes0, menosFaltan), dentro0);
+        const __m128i toma1 = _mm_and_si128(_mm_cmpgt_epi8(antes1, menosFaltan), dentro1);
+        const __m128i punto0 = _mm_and_si128(h0, toma0), punto1 = _mm_and_si128(h1, toma1);
+        p0 = _mm_sub_epi8(p0, punto0);
+        p1 = _mm_sub_epi8(p1, punto1);
+        dados += cuenta(punto0, punto1);
+        estado = SaltoTurnos(estado, cuenta(toma0, toma1));
+    }
+    _mm_store_si128(reinterpret_cast<__m128i*>(puntos), p0);
+    _mm_store_si128(reinterpret_cast<__m128i*>(puntos) + 1, p1);
+#else
+    for (uint8_t& p : puntos)
+        p = 0;
+    for (int ciclo = 0; numTurnos > 0 && dados < n && ciclo < kVisitasParticipacion; ciclo += kCicloTurnos) {
+        int cuantos = numTurnos;
+        if (ciclo + kCicloTurnos > kVisitasParticipacion)
+            while (cuantos > 0 && ciclo + lista.tTurno[cuantos - 1] >= kVisitasParticipacion)
+                --cuantos;
+        for (int k = 0; k < cuantos; ++k) {
+            const int punto = klb_rand_bajo(estado, lista.umbrales[k] ^ kSesgoUmbral) ? 1 : 0;
+            puntos[k] = static_cast<uint8_t>(puntos[k] + punto);
+            dados += punto;
+            if (dados >= n)
+                break;
+        }
+    }
+#endif
+    return estado;
+}
 
 }  // namespace
 
@@ -837,58 +1008,10 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
         else
             lista.Hacer(*this);
     }
-    const int numTurnos = lista.numTurnos;
 
-    // Involvement: points handed out by turns; an empty slot's turn passes without a draw. Each
-    // turn's bound beside its points of the period.
-    std::array<CHuecosPeriodo::CTurno, kCicloTurnos> turnos = lista.turnos;
-    int dados = 0;
-    for (int ciclo = 0; numTurnos > 0 && dados < n && ciclo < kVisitasParticipacion; ciclo += kCicloTurnos) {
-        // The last cycle may be cut short by the visits' limit (no earlier one reaches it).
-        int cuantos = numTurnos;
-        if (ciclo + kCicloTurnos > kVisitasParticipacion)
-            while (cuantos > 0 && ciclo + lista.tTurno[cuantos - 1] >= kVisitasParticipacion)
-                --cuantos;
-        // Four turns at a time, their states side by side from the one before them, while the
-        // four cannot reach the period's points; then two the same way, if two are left and
-        // cannot reach them; the rest, and the turns that may reach the points, turn by turn.
-        int k = 0;
-        for (; k + 4 <= cuantos; k += 4) {
-            const uint32_t s = azar.Estado();
-            const int p0 = klb_rand_salto<1>(s) << 1 < turnos[k].umbral ? 1 : 0;
-            const int p1 = klb_rand_salto<2>(s) << 1 < turnos[k + 1].umbral ? 1 : 0;
-            const int p2 = klb_rand_salto<3>(s) << 1 < turnos[k + 2].umbral ? 1 : 0;
-            const int p3 = klb_rand_salto<4>(s) << 1 < turnos[k + 3].umbral ? 1 : 0;
-            const int suma = p0 + p1 + p2 + p3;
-            if (dados + suma >= n)
-                break;
-            turnos[k].puntos += p0;
-            turnos[k + 1].puntos += p1;
-            turnos[k + 2].puntos += p2;
-            turnos[k + 3].puntos += p3;
-            dados += suma;
-            azar.Estado() = klb_rand_salto<4>(s);
-        }
-        if (k + 2 <= cuantos) {
-            const uint32_t s = azar.Estado();
-            const int p0 = klb_rand_salto<1>(s) << 1 < turnos[k].umbral ? 1 : 0;
-            const int p1 = klb_rand_salto<2>(s) << 1 < turnos[k + 1].umbral ? 1 : 0;
-            if (dados + p0 + p1 < n) {
-                turnos[k].puntos += p0;
-                turnos[k + 1].puntos += p1;
-                dados += p0 + p1;
-                azar.Estado() = klb_rand_salto<2>(s);
-                k += 2;
-            }
-        }
-        for (; k < cuantos; ++k) {
-            const int punto = azar.Bajo(turnos[k].umbral) ? 1 : 0;
-            turnos[k].puntos += punto;
-            dados += punto;
-            if (dados >= n)
-                break;
-        }
-    }
+    // Involvement: points handed out by turns; an empty slot's turn passes without a draw.
+    alignas(16) uint8_t puntos[kBytesPuntos];
+    azar.Estado() = Participacion(lista, n, puntos, azar.Estado());
 
     // Each place's goals so far, in one pass over the events: the ids side by side against each
     // scorer's, counted in the ids' width (a match's goals are far fewer than 65,536).
@@ -920,7 +1043,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
             // The flags read once: the counters' stores could otherwise be taken to change them.
             const uint32_t amonestado = e.m_bAmonestado, expulsado = e.m_bExpulsado, lesionado = e.m_bLesionado;
             uint32_t* c = e.m_Estadisticas.m_anContador;
-            c[2] += static_cast<uint32_t>(turnos[r.turno].puntos);  // a count of points, never below 0
+            c[2] += static_cast<uint32_t>(puntos[r.turno]);  // a count of points, never below 0
             c[0] = 0;
             if (expulsado)
                 c[1] = static_cast<uint32_t>(e.m_nMinutoExpulsion);
@@ -966,7 +1089,8 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
     // Shots and saves: each slot's shots first reach his goals by draws below 3. Only the slots
     // with goals draw, in slot order: they are taken from their bits, so that whether a slot
     // scored (which no guess foresees) decides no jump.
-    int tiros[kCicloTurnos] = {};
+    alignas(16) int tiros[kCarrilesTurnos];
+    VaciarCarriles(tiros);
     bool tirosAlcanzados = true;  // every slot's shots reach his goals (they only grow from here)
     for (uint64_t quedan = conGoles; quedan != 0; quedan &= quedan - 1) {
         const int k = std::countr_zero(quedan);
