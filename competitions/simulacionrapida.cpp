@@ -38,7 +38,8 @@ constexpr int kPasesTiros = 1000;
 // forward, left forward, inside left) weigh as the position a line-up puts first in their place:
 // right winger, left winger, left midfielder.
 constexpr int kNumPesosGoleador = 19;
-constexpr int kPesoGoleador[kNumPesosGoleador] = {44, 0, 3, 3, 3, 7, 7, 12, 10, 35, 10, 12, 15, 18, 15, 3, 15, 15, 12};
+// One more place, 0, for a code outside the table.
+constexpr int kPesoGoleador[kNumPesosGoleador + 1] = {44, 0, 3, 3, 3, 7, 7, 12, 10, 35, 10, 12, 15, 18, 15, 3, 15, 15, 12, 0};
 
 // One value of the generator, 0..32767.
 int AzarRapida()
@@ -79,9 +80,13 @@ private:
     uint32_t m_nEstado;
 };
 
+// A slot's scorer weight, 0 for an empty one or a code outside the table: both chosen without a
+// jump (the slots come in no order the guess could follow).
 int PesoGoleador(const CJugadorControl& e)
 {
-    return e.m_nPosicion >= 0 && e.m_nPosicion < kNumPesosGoleador ? kPesoGoleador[e.m_nPosicion] : 0;
+    const unsigned codigo = static_cast<unsigned>(e.m_nPosicion);
+    const int peso = kPesoGoleador[codigo < kNumPesosGoleador ? codigo : kNumPesosGoleador];
+    return peso & -static_cast<int>(e.Presente());
 }
 
 // A count that may come out negative taken at 0 or more, without a jump on its sign.
@@ -568,31 +573,44 @@ void CControlPartido::AnotarGol(int lado, int32_t tipo, int32_t minutoPeriodo)
     if (lado < 0 || lado > 1)
         return;
     const CEquipoControl& b = m_aEquipos[lado];
-    // Each slot's weight, 0 for an empty one: an empty slot adds nothing to the running sum, so
-    // the walk below stops where a walk over the present slots alone stops.
-    int peso[CEquipoControl::kNumJugadores];
-    int W = 0;
-    for (int i = 0; i < CEquipoControl::kNumJugadores; ++i) {
-        const CJugadorControl& e = b.m_aJugadores[i];
-        peso[i] = e.Presente() ? PesoGoleador(e) : 0;
-        W += peso[i];
+    // Each slot's weight, 0 for an empty one. A walk over the outfield slots adding their weights
+    // stops at the first whose sum passes the draw, and an empty slot adds nothing to it, so that it
+    // stops where a walk over the present slots alone stops: at the slot after the sums that do not
+    // pass the draw, found without a jump on each (the walk's stop cannot be foreseen), 11 when
+    // none passes it. The sums from slot 1 (at most 10 x 44), then ones above every draw, in 16-bit
+    // lanes: the sums grow from slot to slot, so those that pass the draw are the last lanes, and
+    // the first of them is the count of those that do not.
+    constexpr int kLugaresSumas = 16;
+    alignas(16) int16_t hasta[kLugaresSumas];
+    const int portero = PesoGoleador(b.m_aJugadores[0]);
+    int campo = 0;
+    for (int i = 1; i < CEquipoControl::kNumJugadores; ++i) {
+        campo += PesoGoleador(b.m_aJugadores[i]);
+        hasta[i - 1] = static_cast<int16_t>(campo);
     }
+    for (int i = CEquipoControl::kNumJugadores - 1; i < kLugaresSumas; ++i)
+        hasta[i] = INT16_MAX;
+    const int W = portero + campo;
     for (int intento = 0; intento < kIntentosGol; ++intento) {
         const int r = DivRapida(W);
-        int suma = 0;
-        for (int i = 1; i < CEquipoControl::kNumJugadores; ++i) {
-            suma += peso[i];
-            if (suma <= r)
-                continue;
-            // The first one past the draw, or the next one after him who can score.
-            for (int k = i; k < CEquipoControl::kNumJugadores; ++k)
-                if (b.m_aJugadores[k].Disponible()) {
-                    AnadirEvento(tipo, minutoPeriodo, 0, b.m_nId, b.m_aJugadores[k].m_nId,
-                                 m_aEquipos[1 - lado].m_aJugadores[0].m_nId);
-                    return;
-                }
-            break;
-        }
+#if defined(__SSE2__)
+        const __m128i tope = _mm_set1_epi16(static_cast<int16_t>(r));
+        const auto* v = reinterpret_cast<const __m128i*>(hasta);
+        const int pasan = _mm_movemask_epi8(
+            _mm_packs_epi16(_mm_cmpgt_epi16(_mm_load_si128(v), tope), _mm_cmpgt_epi16(_mm_load_si128(v + 1), tope)));
+        const int i = 1 + std::countr_zero(static_cast<unsigned>(pasan));
+#else
+        int i = 1;
+        for (int k = 0; k < CEquipoControl::kNumJugadores - 1; ++k)
+            i += hasta[k] <= r ? 1 : 0;
+#endif
+        // The first one past the draw, or the next one after him who can score.
+        for (int k = i; k < CEquipoControl::kNumJugadores; ++k)
+            if (b.m_aJugadores[k].Disponible()) {
+                AnadirEvento(tipo, minutoPeriodo, 0, b.m_nId, b.m_aJugadores[k].m_nId,
+                             m_aEquipos[1 - lado].m_aJugadores[0].m_nId);
+                return;
+            }
     }
 }
 
