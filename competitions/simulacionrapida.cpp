@@ -734,6 +734,14 @@ constexpr CFactoresTurnos kFactoresTurnos = [] {
         }
     return f;
 }();
+
+// A slot's four draws after the share in 32-bit lanes, for the multiply-adds of 16-bit halves:
+// each lane's range in its low half (a midfielder's 10 and 25, anyone else's 8 and 15, then 5 in
+// the field and 2 in goal), the weight of its product in its high half, the passing's places left
+// at 0 and 99 (99 - passing) for the slot to fill, and 100 for the fourth (the division by 100
+// takes it back). The rows by midfielder + 2 x in the field.
+alignas(16) constexpr int16_t kRangosCuatro[4][8] = {
+    {8, 0, 15, 99, 2, 0, 2, 100}, {10, 0, 25, 99, 2, 0, 2, 100}, {8, 0, 15, 99, 5, 0, 5, 100}, {10, 0, 25, 99, 5, 0, 5, 100}};
 #endif
 
 // What a period's statistics make of the line-ups before any draw: each slot's player id and draw
@@ -765,6 +773,7 @@ struct CHuecosPeriodo {
         uint8_t primero, segundo, tercero;
         int8_t parte;
         uint8_t turno;
+        uint8_t rangos;  // the three ranges' row in kRangosCuatro: midfielder + 2 x in the field
     } lugares[kCicloTurnos];
 
     // The involvement's turns: home and away in turn through the slots, only the present slots'.
@@ -859,6 +868,7 @@ struct CHuecosPeriodo {
                 l.segundo = static_cast<uint8_t>(15 + 10 * medio);
                 l.tercero = static_cast<uint8_t>(2 + 3 * enCampo);
                 l.parte = static_cast<int8_t>(-(enCampo & (medio | (demarcacion == 3 ? 1 : 0))));
+                l.rangos = static_cast<uint8_t>(medio + 2 * enCampo);
                 if (demarcacion != 0) {
                     campo[numCampo] = static_cast<uint8_t>(lugar);
                     defensas[numCampo] = demarcacion == 1 ? 0xFFFFFFFFu : 0u;
@@ -1087,15 +1097,46 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
             const uint32_t tras = (klb_rand_salto<2>(inicio) & parte) | (inicio & ~parte);
             // A draw below k (0 or more) from the state it reaches: R x k / 32768.
             auto div = [](uint32_t s, uint32_t k) { return static_cast<uint32_t>(klb_rand_valor(s)) * k >> 15; };
-            // The draws are 0 or more, so a product with a negative weight (passing below 0, or
-            // above 99 for the second) comes to 0 or less and adds nothing: the weights are taken at
-            // 0 or more, and the products divided without their sign.
-            const uint32_t valor = static_cast<uint32_t>(NoNegativo(e.m_anExtra[2]));
-            const uint32_t resto = static_cast<uint32_t>(NoNegativo(99 - e.m_anExtra[2]));
-            c[7] += valor * div(klb_rand_salto<1>(tras), r.primero) / 100u;
-            c[8] += div(klb_rand_salto<2>(tras), r.segundo) * resto / 100u;
-            c[9] += div(klb_rand_salto<3>(tras), r.tercero) * valor / 100u;
-            c[10] += div(klb_rand_salto<4>(tras), r.tercero);
+#if defined(__SSE2__)
+            // With a passing of 0..99, the four side by side: the states from the one before them,
+            // the draws below their ranges and the products by their weights in the multiply-adds'
+            // halves (no product reaches 2,400), and the division by 100 one multiply by 5,243 and
+            // a shift by 19, exact below 2,500.
+            const int pase = e.m_anExtra[2];
+            if (static_cast<unsigned>(pase) <= 99u) {
+                // The four states moved up one bit with the top bit flipped, from the involvement's
+                // first factors: their values are the top 15 bits with the top one flipped back.
+                const __m128i s = _mm_set1_epi32(static_cast<int>(tras));
+                const __m128i m = _mm_load_si128(reinterpret_cast<const __m128i*>(kFactoresTurnos.multiplicadores[0]));
+                const __m128i x = _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(_mm_mul_epu32(s, m)),
+                                                                  _mm_castsi128_ps(_mm_mul_epu32(s, _mm_srli_epi64(m, 32))),
+                                                                  _MM_SHUFFLE(2, 0, 2, 0)));
+                const __m128i estados =
+                    _mm_add_epi32(x, _mm_load_si128(reinterpret_cast<const __m128i*>(kFactoresTurnos.incrementos[0])));
+                const __m128i valores = _mm_xor_si128(_mm_srli_epi32(estados, 17), _mm_set1_epi32(0x4000));
+                // The slot's ranges and weights: the passing into its places.
+                __m128i f = _mm_load_si128(reinterpret_cast<const __m128i*>(kRangosCuatro[r.rangos]));
+                f = _mm_insert_epi16(f, pase, 1);
+                f = _mm_sub_epi16(f, _mm_slli_epi64(_mm_cvtsi32_si128(pase), 48));
+                f = _mm_insert_epi16(f, pase, 5);
+                const __m128i d = _mm_srli_epi32(_mm_madd_epi16(valores, f), 15);
+                const __m128i productos = _mm_madd_epi16(_mm_slli_epi32(d, 16), f);
+                const __m128i q = _mm_srli_epi32(_mm_madd_epi16(productos, _mm_set1_epi32(5243)), 19);
+                auto* destino = reinterpret_cast<__m128i*>(c + 7);
+                _mm_storeu_si128(destino, _mm_add_epi32(_mm_loadu_si128(destino), q));
+            } else
+#endif
+            {
+                // The draws are 0 or more, so a product with a negative weight (passing below 0, or
+                // above 99 for the second) comes to 0 or less and adds nothing: the weights are taken
+                // at 0 or more, and the products divided without their sign.
+                const uint32_t valor = static_cast<uint32_t>(NoNegativo(e.m_anExtra[2]));
+                const uint32_t resto = static_cast<uint32_t>(NoNegativo(99 - e.m_anExtra[2]));
+                c[7] += valor * div(klb_rand_salto<1>(tras), r.primero) / 100u;
+                c[8] += div(klb_rand_salto<2>(tras), r.segundo) * resto / 100u;
+                c[9] += div(klb_rand_salto<3>(tras), r.tercero) * valor / 100u;
+                c[10] += div(klb_rand_salto<4>(tras), r.tercero);
+            }
             estado = klb_rand_salto<4>(tras);
             c[12] = amonestado + expulsado;
             c[13] = lesionado;
