@@ -468,7 +468,35 @@ CControlPartido::CFuerzaLineas CControlPartido::FuerzaLineas(CEquipo* const (&cl
         const bool oficina = club->EsHumano();
         const CEquipoControl& bloque = m_aEquipos[lado];
         float defensa = 0.0f, medio = 0.0f, ataque = 0.0f;
-        for (int hueco = 2; hueco <= CEquipoControl::kNumJugadores; ++hueco) {
+        // A club without an office whose slots hold only its own players (nearly every side) is
+        // summed by a loop without calls, which keeps its sums in registers; a side with another
+        // club's player is summed again from the start by the general loop, in the same order.
+        bool hecho = false;
+        if (!oficina && entradas) {
+            const float factor = q ? 0.99f : 1.0f;  // v x 1 is v
+            hecho = true;
+            for (int hueco = 2; hueco <= CEquipoControl::kNumJugadores; ++hueco) {
+                const CJugadorControl& e = bloque.m_aJugadores[hueco - 1];
+                const CJugador* j = e.Presente() && hayJugadores ? e.m_pJugador : nullptr;
+                const unsigned propio = j ? j->m_nHueco - 1u : CTactica::kNumEntradas;
+                if (propio >= static_cast<unsigned>(CTactica::kNumEntradas))
+                    continue;  // no line: his value is not needed
+                if (j->m_nEquipo != club->m_nId) {
+                    hecho = false;
+                    break;
+                }
+                const float* pesos = kPesosLinea[ZonaDeEntrada(entradas[propio]) - 1];
+                const float base = static_cast<float>(j->SumaBasicas() / 4) * 0.78f;
+                const float v = (base + 0.1f * j->m_nForma + 0.05f * static_cast<float>(ValorConEquipoSinOficina(*j))) *
+                                factor;
+                defensa += pesos[0] * v;
+                medio += pesos[1] * v;
+                ataque += pesos[2] * v;
+            }
+            if (!hecho)
+                defensa = medio = ataque = 0.0f;
+        }
+        for (int hueco = 2; !hecho && hueco <= CEquipoControl::kNumJugadores; ++hueco) {
             const CJugadorControl& e = bloque.m_aJugadores[hueco - 1];
             const CJugador* j = e.Presente() && hayJugadores ? e.m_pJugador : nullptr;
             const unsigned propio = j ? j->m_nHueco - 1u : CTactica::kNumEntradas;
