@@ -772,6 +772,24 @@ alignas(16) constexpr int16_t kRangosCuatro[4][8] = {
     {8, 0, 15, 99, 2, 0, 2, 100}, {10, 0, 25, 99, 2, 0, 2, 100}, {8, 0, 15, 99, 5, 0, 5, 100}, {10, 0, 25, 99, 5, 0, 5, 100}};
 #endif
 
+// A present slot's draws: the ranges of his first three after the share (the fourth's is the
+// third's: a midfielder's 10 and 25, anyone else's 8 and 15; 5 in the field, 2 in goal); -1 (all
+// bits) for a midfielder's or forward's share in the goals, outside the goalkeeper's slot, else 0;
+// the three ranges' row in kRangosCuatro (midfielder + 2 x in the field); and his place in the
+// turns' list (CHuecosPeriodo), 0 until the turns are made. Eight bytes, copied in one.
+struct alignas(8) CSorteosLugar {
+    uint8_t primero, segundo, tercero;
+    int8_t parte;
+    uint8_t rangos;
+    uint8_t turno;
+};
+// By whether the slot is in the field (not the goalkeeper's), then by his demarcation 0..3 (4:
+// another code, which plays as a goalkeeper's or defender's): looked up rather than worked out,
+// once for each slot of a match.
+constexpr CSorteosLugar kSorteosLugar[2][5] = {
+    {{8, 15, 2, 0, 0, 0}, {8, 15, 2, 0, 0, 0}, {10, 25, 2, 0, 1, 0}, {8, 15, 2, 0, 0, 0}, {8, 15, 2, 0, 0, 0}},
+    {{8, 15, 5, 0, 2, 0}, {8, 15, 5, 0, 2, 0}, {10, 25, 5, -1, 3, 0}, {8, 15, 5, -1, 2, 0}, {8, 15, 5, 0, 2, 0}}};
+
 // What a period's statistics make of the line-ups before any draw: each slot's player id and draw
 // ranges, the involvement's turns and the outfield list of the shots' passes, each with what it
 // draws by. It reads only each slot's id, mean, demarcation and passing, none of which changes
@@ -793,16 +811,8 @@ struct CHuecosPeriodo {
     // Each place's player id, 0 for an empty slot, for the count of his goals (what the count gives
     // an empty slot is not read).
     uint16_t ids[kCicloTurnos];
-    // A present slot's draws: the ranges of his first three after the share (the fourth's is the
-    // third's: a midfielder's 10 and 25, anyone else's 8 and 15; 5 in the field, 2 in goal); -1
-    // (all bits) for a midfielder's or forward's share in the goals, outside the goalkeeper's slot,
-    // else 0; and his place in the turns' list below.
-    struct CLugar {
-        uint8_t primero, segundo, tercero;
-        int8_t parte;
-        uint8_t turno;
-        uint8_t rangos;  // the three ranges' row in kRangosCuatro: midfielder + 2 x in the field
-    } lugares[kCicloTurnos];
+    // A present slot's draws and his place in the turns' list below.
+    CSorteosLugar lugares[kCicloTurnos];
 
     // The involvement's turns: home and away in turn through the slots, only the present slots'.
     // Each with its place in the cycle (2 x slot + side: visits are counted over the whole cycle),
@@ -887,16 +897,9 @@ struct CHuecosPeriodo {
                 ids[lugar] = e.m_nId;
                 if (!e.Presente())
                     continue;
-                // Worked out rather than chosen by jumps: the demarcations come in no order.
                 const int demarcacion = e.m_nDemarcacion;
-                const int medio = demarcacion == 2 ? 1 : 0;
-                const int enCampo = hueco > 0 ? 1 : 0;
-                CLugar& l = lugares[lugar];
-                l.primero = static_cast<uint8_t>(8 + 2 * medio);
-                l.segundo = static_cast<uint8_t>(15 + 10 * medio);
-                l.tercero = static_cast<uint8_t>(2 + 3 * enCampo);
-                l.parte = static_cast<int8_t>(-(enCampo & (medio | (demarcacion == 3 ? 1 : 0))));
-                l.rangos = static_cast<uint8_t>(medio + 2 * enCampo);
+                const unsigned codigo = static_cast<unsigned>(demarcacion);
+                lugares[lugar] = kSorteosLugar[hueco > 0 ? 1 : 0][codigo < 4u ? codigo : 4u];
                 if (demarcacion != 0) {
                     campo[numCampo] = static_cast<uint8_t>(lugar);
                     defensas[numCampo] = demarcacion == 1 ? 0xFFFFFFFFu : 0u;
@@ -1095,7 +1098,7 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
             if (!e.Presente())
                 continue;
             const int k = CEquipoControl::kNumJugadores * lado + hueco;
-            const CHuecosPeriodo::CLugar& r = lista.lugares[k];
+            const CSorteosLugar& r = lista.lugares[k];
             // The flags read once: the counters' stores could otherwise be taken to change them.
             const uint32_t amonestado = e.m_bAmonestado, expulsado = e.m_bExpulsado, lesionado = e.m_bLesionado;
             uint32_t* c = e.m_Estadisticas.m_anContador;
