@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -33,6 +36,7 @@ bool Valorable(const CEstadisticasPartidoJugador& e)
     return (CifraMejores(e, kRetirado) | (CifraMejores(e, kTarjetas) >> 1) | CifraMejores(e, kLesionado)) == 0;
 }
 
+#if !defined(__SSE2__)
 // 100 x b / (a + b), 0 without a denominator. The sum is 0 only when b is, so dividing by 1 then
 // gives the same 0 without a jump on which pairs are empty (a defender's shots often are). The
 // counters are below kCifraCorta here: the sum does not wrap.
@@ -41,6 +45,7 @@ uint32_t CocienteMejores(uint32_t a, uint32_t b)
     const uint32_t d = a + b;
     return 100u * b / std::max(d, 1u);
 }
+#endif
 
 // The same where the counters may be of any size (they come from files): in 64 bits, where the
 // sum cannot wrap either.
@@ -54,14 +59,51 @@ uint64_t CocienteMejoresGrande(uint32_t a, uint32_t b)
 // 100 x b < 100 x 2^25 < 2^32.
 constexpr uint32_t kCifraCorta = 1u << 25;
 
+#if defined(__SSE2__)
+// The four ratios' sum when every counter is below kCifraCorta, in two divisions of two doubles
+// each instead of four of integers. A quotient x / y of integers with x + y below 2^53 is exact
+// once truncated: a true quotient just short of an integer k + 1 is at least 1 / y short of it,
+// more than half a unit in the last place of k + 1 (k + 1 <= x / y + 1), so it cannot be rounded
+// up to k + 1, and an exact integer stays one. Here x = 100 b < 2^32 and y = a + b < 2^26.
+uint32_t SumaCocientesCortos(__m128i pares, __m128i medios)
+{
+    // pares: c1, c2, c9, c10; medios: c5, c6, c7, c8. The first of each pair, then the second.
+    const __m128i a = _mm_castps_si128(
+        _mm_shuffle_ps(_mm_castsi128_ps(pares), _mm_castsi128_ps(medios), _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m128i b = _mm_castps_si128(
+        _mm_shuffle_ps(_mm_castsi128_ps(pares), _mm_castsi128_ps(medios), _MM_SHUFFLE(3, 1, 3, 1)));
+    __m128i d = _mm_add_epi32(a, b);
+    d = _mm_sub_epi32(d, _mm_cmpeq_epi32(d, _mm_setzero_si128()));  // a sum of 0 divides by 1
+    const __m128d cien = _mm_set1_pd(100.0);
+    const __m128d qBajo =
+        _mm_div_pd(_mm_mul_pd(_mm_cvtepi32_pd(b), cien), _mm_cvtepi32_pd(d));
+    const __m128d qAlto = _mm_div_pd(_mm_mul_pd(_mm_cvtepi32_pd(_mm_shuffle_epi32(b, _MM_SHUFFLE(3, 2, 3, 2))), cien),
+                                     _mm_cvtepi32_pd(_mm_shuffle_epi32(d, _MM_SHUFFLE(3, 2, 3, 2))));
+    // Each truncated to an integer of at most 100 in the two low lanes, then the four added.
+    const __m128i q = _mm_add_epi32(_mm_cvttpd_epi32(qBajo), _mm_cvttpd_epi32(qAlto));
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_add_epi32(q, _mm_shuffle_epi32(q, _MM_SHUFFLE(1, 1, 1, 1)))));
+}
+#endif
+
 // The mean of the four ratios: involvement against minutes, and the three pairs (0..100).
 int Valoracion(const CEstadisticasPartidoJugador& e)
 {
     const uint32_t* c = e.m_Estadisticas.m_anContador;
+#if defined(__SSE2__)
+    const __m128i pares = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(c + kMinutos)),
+                                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(c + 9)));
+    const __m128i medios = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + 5));
+    // Every counter below kCifraCorta: no bit at or above it in any of the eight.
+    const __m128i altos = _mm_srli_epi32(_mm_or_si128(pares, medios), 25);
+    static_assert(kCifraCorta == 1u << 25);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(altos, _mm_setzero_si128())) == 0xFFFF)
+        return static_cast<int>(SumaCocientesCortos(pares, medios) / 4);
+#else
     if ((c[kMinutos] | c[kParticipacion] | c[5] | c[6] | c[7] | c[8] | c[9] | c[10]) < kCifraCorta)
         return static_cast<int>((CocienteMejores(c[kMinutos], c[kParticipacion]) + CocienteMejores(c[5], c[6]) +
                                  CocienteMejores(c[7], c[8]) + CocienteMejores(c[9], c[10])) /
                                 4);
+#endif
     return static_cast<int>((CocienteMejoresGrande(c[kMinutos], c[kParticipacion]) +
                              CocienteMejoresGrande(c[5], c[6]) + CocienteMejoresGrande(c[7], c[8]) +
                              CocienteMejoresGrande(c[9], c[10])) /

@@ -314,4 +314,64 @@ TEST(MejoresJugadoresEnTabla, LasTresEleccionesSonLasDeLaReferencia)
     EXPECT_GT(elegidos, 3000);
 }
 
+TEST(MejoresJugadoresEnTabla, UnCocienteJustoPorDebajoDeUnEnteroSeTrunca)
+{
+    // Every pair's 100 x b / (a + b) on a whole number or just short of one, with sums up to 2^26
+    // (every counter below 2^25, where the ratings are worked out the fast way): a quotient
+    // rounded up to the next whole number where it should be truncated rates a player higher
+    // (a quarter of the four quotients crosses a whole number now and then) and moves the three
+    // choices away from the reference's.
+    std::mt19937 azar(29);
+    auto hasta = [&azar](uint32_t n) { return static_cast<uint32_t>(azar() % n); };
+    int cortos = 0, exactos = 0;
+    for (int caso = 0; caso < 3000; ++caso) {
+        SCOPED_TRACE(::testing::Message() << "match " << caso);
+        CPartido p;
+        p.m_nLocal = 1;
+        p.m_nVisitante = 2;
+        p.m_nGolesLocal = static_cast<uint8_t>(hasta(3));
+        p.m_nGolesVisitante = static_cast<uint8_t>(hasta(3));
+        for (int lado = 0; lado < 2; ++lado) {
+            const uint32_t n = 2 + hasta(12);
+            for (uint32_t k = 0; k < n; ++k) {
+                CEstadisticasJugador s;
+                for (int c : {1, 5, 7, 9}) {
+                    // A sum of any size below 2^26, small ones as often as large ones.
+                    const uint32_t d = 1 + hasta(1u << (1 + hasta(26)));
+                    const uint32_t q = hasta(101);
+                    // The least b with 100 x b >= q x d, then one less now and then: on q when
+                    // q x d is a multiple of 100, else just short of q (or of q + 1, from above).
+                    const uint64_t menor = (static_cast<uint64_t>(q) * d + 99) / 100;
+                    uint64_t b = menor > 0 && hasta(2) == 0 ? menor - 1 : menor;
+                    b = b > d ? d : b;
+                    uint64_t a = d - b;
+                    if (a >= (1u << 25) || b >= (1u << 25)) {
+                        a >>= 1;
+                        b >>= 1;
+                    }
+                    s.m_anContador[c] = static_cast<uint32_t>(a);
+                    s.m_anContador[c + 1] = static_cast<uint32_t>(b);
+                    const bool entero = (100 * b) % (a + b == 0 ? 1 : a + b) == 0;
+                    exactos += entero ? 1 : 0;
+                    cortos += entero ? 0 : 1;
+                }
+                const uint16_t id = static_cast<uint16_t>(100 * (lado + 1) + k);
+                if (lado == 0)
+                    p.SetEstadisticasLocal(s, id);
+                else
+                    p.SetEstadisticasVisitante(s, id);
+            }
+        }
+        uint16_t esperados[3];
+        int empates = 0;
+        referencia::Mejores(p, esperados, empates);
+        p.ElegirMejorJugador();
+        EXPECT_EQ(p.m_nMejorJugador, esperados[0]);
+        EXPECT_EQ(p.m_nMejorLocal, esperados[1]);
+        EXPECT_EQ(p.m_nMejorVisitante, esperados[2]);
+    }
+    EXPECT_GT(cortos, 10000);
+    EXPECT_GT(exactos, 10000);
+}
+
 }  // namespace
