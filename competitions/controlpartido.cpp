@@ -10,6 +10,9 @@
 #include <cstring>
 #include <new>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -575,7 +578,23 @@ struct CRecuentoLado {
 CRecuentoLado RecuentoLado(const CEquipoControl& b)
 {
     CRecuentoLado r;
-    uint64_t marcas[16] = {};
+    alignas(16) uint64_t marcas[16];
+#if defined(__SSE2__)
+    // Cleared by eight stores of 16 bytes: a compiler clears 128 bytes with a string instruction,
+    // slow to start and counted as 16 steps.
+    __m128i* const bloques = reinterpret_cast<__m128i*>(marcas);
+    const __m128i cero = _mm_setzero_si128();
+    _mm_store_si128(bloques + 0, cero);
+    _mm_store_si128(bloques + 1, cero);
+    _mm_store_si128(bloques + 2, cero);
+    _mm_store_si128(bloques + 3, cero);
+    _mm_store_si128(bloques + 4, cero);
+    _mm_store_si128(bloques + 5, cero);
+    _mm_store_si128(bloques + 6, cero);
+    _mm_store_si128(bloques + 7, cero);
+#else
+    std::fill(std::begin(marcas), std::end(marcas), uint64_t{0});
+#endif
     uint64_t choques = 0;
     for (int i = 0; i < CEquipoControl::kNumJugadores; ++i) {
         const CJugadorControl& j = b.m_aJugadores[i];
