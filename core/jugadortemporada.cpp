@@ -312,14 +312,14 @@ void CJugador::ProcesarPartido(const CTrasPartido& paso, const CEstadisticasPart
     ServirTrasPartido(*this, actual);
 }
 
-void CJugador::ProcesarPartidoPlantilla(const CTrasPartido& paso, const CLista<CJugador*>& plantilla,
-                                        CEntradasPartido& entradas, int valoracion)
+namespace {
+
+// The squad's step (see CJugador::ProcesarPartidoPlantilla). Without `kGeneral` the team is given
+// and the records are not kept (as in most matches): neither is then asked at each player.
+template <bool kGeneral>
+void PasoPlantilla(const CJugador::CTrasPartido& paso, const CLista<CJugador*>& plantilla,
+                   CEntradasPartido& entradas, int valoracion)
 {
-    // Each player's step as ProcesarPartido takes it, with two differences that change no result:
-    // his minutes are read from his entry or, for none, from a stand-in entry of no minutes,
-    // chosen by a mask (half a squad has no entry, as good as at random, and a compiler makes a
-    // jump of the plain choice), and a moved player's change is read from the tables of the same
-    // rules (kCambiosAnimo) instead of being worked out rule by rule with a jump on each.
     const int n = plantilla.GetNum();
     // Locals, as a byte written to a player could be any field to the compiler.
     CJugador* const* const jugadores = plantilla.GetDatos();
@@ -344,19 +344,37 @@ void CJugador::ProcesarPartidoPlantilla(const CTrasPartido& paso, const CLista<C
             fijo = fijo || j->BuscarEstado(actual);
         if (fijo) {
             j->m_nAnimo4 = 99;
-        } else if (equipo) {
+        } else if (!kGeneral || equipo) {
             const int fila = clases[j->MediaBasicas()] + 8 * (j->m_nDemarcacion == 0) + 4 * (j->m_nForma > 80) +
                              2 * (j->m_nHueco > ultimoBanquillo) + (minutos > 0);
             j->m_nAnimo4 = static_cast<uint8_t>(AcotarTemporadaJugador(j->m_nAnimo4 + cambios[fila], 0, 99));
         }
-        // Without the records, a test of the entry masked out (a compiler tests the entry first
-        // even when told the records first).
-        if (const uintptr_t registrada = e & conRegistros) {
-            const auto& entrada = *reinterpret_cast<const CEstadisticasPartidoJugador*>(registrada);
-            j->GuardarPartido(CrearRegistroPartido(*j, *equipo, entrada, valoracion));
+        if constexpr (kGeneral) {
+            // Without the records, a test of the entry masked out (a compiler tests the entry
+            // first even when told the records first).
+            if (const uintptr_t registrada = e & conRegistros) {
+                const auto& entrada = *reinterpret_cast<const CEstadisticasPartidoJugador*>(registrada);
+                j->GuardarPartido(CrearRegistroPartido(*j, *equipo, entrada, valoracion));
+            }
         }
         ServirTrasPartido(*j, actual);
     }
+}
+
+}  // namespace
+
+void CJugador::ProcesarPartidoPlantilla(const CTrasPartido& paso, const CLista<CJugador*>& plantilla,
+                                        CEntradasPartido& entradas, int valoracion)
+{
+    // Each player's step as ProcesarPartido takes it, with two differences that change no result:
+    // his minutes are read from his entry or, for none, from a stand-in entry of no minutes,
+    // chosen by a mask (half a squad has no entry, as good as at random, and a compiler makes a
+    // jump of the plain choice), and a moved player's change is read from the tables of the same
+    // rules (kCambiosAnimo) instead of being worked out rule by rule with a jump on each.
+    if (paso.m_pEquipo && !paso.m_bRegistros)
+        PasoPlantilla<false>(paso, plantilla, entradas, valoracion);
+    else
+        PasoPlantilla<true>(paso, plantilla, entradas, valoracion);
 }
 
 void CJugador::PasoSemanal()
