@@ -19,7 +19,9 @@ public:
     CBufferPila& operator=(const CBufferPila&) = delete;
 
     T* Datos() { return m_pDatos; }
+    const T* Datos() const { return m_pDatos; }
     T& operator[](int i) { return m_pDatos[i]; }
+    const T& operator[](int i) const { return m_pDatos[i]; }
 
 private:
     T m_aPila[N];

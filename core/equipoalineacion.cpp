@@ -253,8 +253,9 @@ CJugador* MejorDePlantilla(const CLista<CJugador*>& plantilla, int codigo, int e
 
 // Which of the slots 1..253 some squad player holds, kept while a line-up is filled: asking the
 // squad for each slot in turn made the filling quadratic in the squad's size. Every change of a
-// slot during the filling goes through Poner or PonerSi. A byte a slot, so that a slot is tested
-// and marked in one step, without a jump on it.
+// slot during the filling goes through Poner or PonerSi, but the numbering's, which ends it and
+// only reads the marks. A byte a slot, so that a slot is tested and marked in one step, without
+// a jump on it.
 class CHuecosTomados {
 public:
     explicit CHuecosTomados(const CEquipo& equipo) : m_Equipo(equipo)
@@ -273,22 +274,26 @@ public:
         return hueco >= 0 && hueco < 256 && TomadoByte(static_cast<uint8_t>(hueco));
     }
     bool TomadoByte(uint8_t hueco) const { return m_aTomados[hueco] != 0; }
-    // The first slot from `hueco` (1 or more) up to `tope` (at most 253) that nobody holds, or a slot
-    // beyond `tope` when every one is held. Eight slots are read at a time: a mark is 0 or 1, so
-    // the free slots of a word are its bytes without their low bit, and the lowest address is the
-    // lowest byte. The numbering asks this after the eleven and the bench have been filled, when
-    // the slots up to the bench's last are nearly always held.
-    int SiguienteLibre(int hueco, int tope) const
+    static constexpr int kPalabras = 4;
+    // The free slots from 1 up to `tope` (at most 253) as bits: slot s is bit s % 64 of word
+    // s / 64. Eight slots are read at a time: a mark is 0 or 1, so the free slots of eight are
+    // the bytes without their low bit, and one product gathers them into its top byte (byte k
+    // to bit 56 + k; the product's other terms fall on distinct bits below it, so that nothing
+    // carries into it). The lowest address is the lowest byte.
+    void Libres(int tope, uint64_t (&palabras)[kPalabras]) const
     {
         static_assert(std::endian::native == std::endian::little, "the lowest slot of a word is its lowest byte");
-        for (; hueco <= tope; hueco += 8) {
+        for (uint64_t& p : palabras)
+            p = 0;
+        for (int desde = 0; desde <= tope; desde += 8) {
             uint64_t marcas;
-            std::memcpy(&marcas, m_aTomados + hueco, sizeof(marcas));
+            std::memcpy(&marcas, m_aTomados + desde, sizeof(marcas));
             const uint64_t libres = ~marcas & 0x0101010101010101ull;
-            if (libres != 0)
-                return hueco + std::countr_zero(libres) / 8;
+            palabras[desde / 64] |= ((libres * 0x0102040810204080ull) >> 56) << (desde % 64);
         }
-        return hueco;
+        // Slot 0 and those beyond `tope` are not handed out.
+        palabras[0] &= ~uint64_t{1};
+        palabras[tope / 64] &= (uint64_t{2} << (tope % 64)) - 1;
     }
     void Poner(CJugador* j, uint8_t hueco)
     {
@@ -316,9 +321,7 @@ private:
     void Marcar(uint8_t hueco) { m_aTomados[hueco] = 1; }
 
     const CEquipo& m_Equipo;
-    // A mark a slot; the last seven bytes, never marked, let SiguienteLibre read eight slots
-    // from any slot up to 253.
-    uint8_t m_aTomados[256 + 7] = {};
+    uint8_t m_aTomados[256] = {};  // a mark a slot
 };
 
 }  // namespace
@@ -410,21 +413,25 @@ namespace {
 // nationality of the competition once).
 class CAptosPlantilla {
 public:
-    explicit CAptosPlantilla(const CLista<CJugador*>& plantilla) : CAptosPlantilla(plantilla, [](int, CJugador*, bool) {}) {}
+    explicit CAptosPlantilla(const CLista<CJugador*>& plantilla)
+        : CAptosPlantilla(plantilla, [](int, CJugador*, bool) {}, [] {})
+    {
+    }
     // The same, handing each player on in squad order with whether he can play, for a walk of the
-    // squad that the line-up makes anyway.
-    template <typename F>
-    CAptosPlantilla(const CLista<CJugador*>& plantilla, F&& cadaUno)
+    // squad that the line-up makes anyway. A call-up is rare: the walk takes each player's state
+    // as if nobody held one, without a jump on it, and notes whether someone does; then `empezar`
+    // is called and the walk is made again with the call-ups.
+    template <typename F, typename FnEmpezar>
+    CAptosPlantilla(const CLista<CJugador*>& plantilla, F&& cadaUno, FnEmpezar&& empezar)
         : m_Plantilla(plantilla), m_aMarcas(plantilla.GetNum()), m_pCompeticion(CContextoJuego::m_pCompeticionActual)
     {
-        const int n = plantilla.GetNum();
-        for (int i = 0; i < n; ++i) {
-            CJugador* j = plantilla[i];
-            const bool juega = CJugador::EstadoPermiteJugar(j->GetEstado());
-            m_aMarcas[i] = juega ? kPuedeJugar : 0;
-            cadaUno(i, j, juega);
+        if (Recorrer<false>(cadaUno)) [[unlikely]] {
+            empezar();
+            Recorrer<true>(cadaUno);
         }
     }
+    // CJugador::ClaseEstado().
+    CJugador::EClaseEstado Clase(int i) const { return static_cast<CJugador::EClaseEstado>(m_aMarcas[i] & kClase); }
     // CJugador::EstadoPermiteJugar(GetEstado()).
     bool Juega(int i) { return (m_aMarcas[i] & kPuedeJugar) != 0; }
     // CJugador::EsExtranjeroActual().
@@ -441,7 +448,34 @@ public:
     }
 
 private:
-    enum : uint8_t { kPuedeJugar = 1, kExtranjeroSabido = 2, kExtranjero = 4 };
+    // The marks of a player: the class of his state in the two low bits, the lower of which is
+    // whether he can play, and whether he is foreign (once asked).
+    enum : uint8_t { kPuedeJugar = 1, kClase = 3, kExtranjeroSabido = 4, kExtranjero = 8 };
+    static_assert(int{CJugador::kClaseJuega} == int{kPuedeJugar} && (int{CJugador::kClaseConvocado} & kPuedeJugar) == 0 &&
+                      (int{CJugador::kClaseFuera} & kPuedeJugar) == 0 && int{CJugador::kClaseConvocado} <= int{kClase},
+                  "a class fits the low bits, the lowest of which is whether it lets him play");
+    // The class of each player's state and whether it lets him play; whether someone of the
+    // squad holds a call-up, when they are taken without (`kConvocatorias` false).
+    template <bool kConvocatorias, typename F>
+    bool Recorrer(F& cadaUno)
+    {
+        const int n = m_Plantilla.GetNum();
+        CJugador* const* jugadores = m_Plantilla.GetDatos();
+        uintptr_t convocatorias = 0;
+        for (int i = 0; i < n; ++i) {
+            CJugador* j = jugadores[i];
+            CJugador::EClaseEstado clase;
+            if constexpr (kConvocatorias) {
+                clase = j->ClaseEstado();
+            } else {
+                clase = j->ClaseSinConvocatoria();
+                convocatorias |= reinterpret_cast<uintptr_t>(j->m_pIncidencia);
+            }
+            m_aMarcas[i] = static_cast<uint8_t>(clase);
+            cadaUno(i, j, clase == CJugador::kClaseJuega);
+        }
+        return convocatorias != 0;
+    }
     // CJugador::EsExtranjero's rule in the current competition: foreign by his first nationality
     // and by his second when he has one.
     bool EsExtranjero(const CJugador& j)
@@ -451,16 +485,22 @@ private:
     }
     bool PaisExtranjero(uint8_t pais)
     {
-        uint8_t& visto = m_aPaises[pais];
-        if (visto == 0)
-            visto = EsPaisExtranjeroEnCompeticion(m_pCompeticion, pais) ? 2 : 1;
-        return visto == 2;
+        uint64_t& vistos = m_aPaisesVistos[pais / 64];
+        uint64_t& extranjeros = m_aPaisesExtranjeros[pais / 64];
+        const uint64_t bit = uint64_t{1} << (pais % 64);
+        if (!(vistos & bit)) {
+            vistos |= bit;
+            if (EsPaisExtranjeroEnCompeticion(m_pCompeticion, pais))
+                extranjeros |= bit;
+        }
+        return (extranjeros & bit) != 0;
     }
     const CLista<CJugador*>& m_Plantilla;
     CBufferPila<uint8_t, 64> m_aMarcas;
     CCompeticion* m_pCompeticion;
-    // Per country code: 0 not asked yet, 1 not foreign in the competition, 2 foreign.
-    uint8_t m_aPaises[256] = {};
+    // A bit a country code: asked already, and foreign in the competition.
+    uint64_t m_aPaisesVistos[4] = {};
+    uint64_t m_aPaisesExtranjeros[4] = {};
 };
 
 // Slot 1..11 filled by the best eligible player for the team's slot code,
@@ -751,28 +791,61 @@ void RellenarBanquillo(CEquipo& equipo, bool guardada, CHuecosTomados& huecos)
 // Every free slot from 1 up to the squad size goes to the next player in squad
 // order whose slot lies beyond the squad size, so that all slots differ. With
 // `guardar` every player's final slot is stored as well (GuardarPosiciones), and
-// with `forma` he takes the match day's form change (CJugador::ActualizarForma),
-// in the same walk: the numbering changes no slot but that of the player it visits.
-void Numerar(CEquipo& equipo, CHuecosTomados& huecos, bool guardar, bool forma = false)
+// `forma(i, j)` is handed each player after his numbering (the match day's form change,
+// CJugador::ActualizarForma, or nothing), in the same walk: the numbering changes no slot
+// but that of the player it visits.
+template <class FnForma>
+void Numerar(CEquipo& equipo, const CHuecosTomados& huecos, bool guardar, FnForma forma)
 {
     const int n = equipo.GetNumJugadores();
     const int tope = n < kMaxHuecoNumerado ? n : kMaxHuecoNumerado;
     // A player placed here leaves a slot beyond `tope` and takes the first free one up to it:
     // neither the slots free up to `tope` (but the one he takes) nor the players beyond it change
-    // as the players are numbered in squad order, so the free slots are read once, in order.
-    // Once they run out the players left keep their slots.
-    int s = 1;
-    for (CJugador* j : equipo.m_aPlantilla) {
-        if (j->m_nHueco > tope) {
-            s = huecos.SiguienteLibre(s, tope);
-            if (s <= tope)
-                huecos.Poner(j, static_cast<uint8_t>(s++));
+    // as the players are numbered in squad order, so the free slots are read once, as bits, and
+    // handed out from the lowest. Once they run out the players left keep their slots. Without a
+    // jump on a player's slot: which players lie beyond `tope` is nothing a predictor foresees.
+    // The numbering is a line-up's last step, and the marks are not brought up to date.
+    uint64_t libres[CHuecosTomados::kPalabras];
+    huecos.Libres(tope, libres);
+    // The word of free slots read from (slots `base` on), and the slot a player must be beyond to
+    // take one of them: once they run out, a slot no player is beyond, and the word keeps a bit
+    // that is never taken, so that the lowest bit of a word is always asked of a bit there.
+    int w = -1;
+    int base = 0;
+    uint64_t palabra = 0;
+    int umbral = tope;
+    auto siguientePalabra = [&] {
+        while (palabra == 0 && w + 1 < CHuecosTomados::kPalabras)
+            palabra = libres[++w];
+        base = 64 * w;
+        if (palabra == 0) {
+            umbral = 255;
+            palabra = 1;
         }
+    };
+    siguientePalabra();
+    CJugador* const* jugadores = equipo.m_aPlantilla.GetDatos();
+    for (int i = 0; i < n; ++i) {
+        CJugador* j = jugadores[i];
+        const uint8_t hueco = j->m_nHueco;
+        // All bits when he takes the lowest free slot (his slot lies beyond `umbral`), else none.
+        const int toma = (umbral - hueco) >> 31;
+        const int libre = base + std::countr_zero(palabra);
+        const uint8_t numerado = static_cast<uint8_t>(hueco + ((libre - hueco) & toma));
+        j->m_nHueco = numerado;
+        palabra &= palabra + static_cast<uint64_t>(static_cast<int64_t>(toma));
+        if (palabra == 0) [[unlikely]]
+            siguientePalabra();
         if (guardar)
-            j->m_nHuecoGuardado = j->m_nHueco;
-        if (forma)
-            j->ActualizarForma();
+            j->m_nHuecoGuardado = numerado;
+        forma(i, j);
     }
+}
+
+// Numerar without a form change.
+void Numerar(CEquipo& equipo, const CHuecosTomados& huecos, bool guardar)
+{
+    Numerar(equipo, huecos, guardar, [](int, CJugador*) {});
 }
 
 // Whether a computer club's line-up is kept as its stored one: outside its main league.
@@ -855,7 +928,10 @@ void CEquipo::AlineacionGuardada(bool formaDelPartido)
                 huecos.Poner(j, static_cast<uint8_t>(s));
         }
         // The manager's line-up is stored whatever the league.
-        Numerar(*this, huecos, true, formaDelPartido);
+        if (formaDelPartido)
+            Numerar(*this, huecos, true, [](int, CJugador* j) { j->ActualizarForma(); });
+        else
+            Numerar(*this, huecos, true);
         return;
     }
     const uint32_t limite = LimiteActual();
@@ -873,20 +949,27 @@ void CEquipo::AlineacionGuardada(bool formaDelPartido)
     CBufferPila<int, 48> guardadosBanquillo(n);
     int numOnce = 0;
     int numBanquillo = 0;
-    CAptosPlantilla aptos(m_aPlantilla, [&](int i, CJugador* j, bool juega) {
-        j->m_nHueco = kSinHueco;
-        const uint8_t s = j->m_nHuecoGuardado;
-        if (j->m_nDemarcacion == 0 && juega && (portero < 0 || s < huecoPortero)) {
-            portero = i;
-            huecoPortero = s;
-        }
-        // Each player is written at the end of both lists and counted in the one his slot
-        // names, without a jump on it.
-        guardadosOnce[numOnce] = i;
-        numOnce += static_cast<int>(juega & (s >= 1) & (s <= kNumPuestos));
-        guardadosBanquillo[numBanquillo] = i;
-        numBanquillo += static_cast<int>(juega & (s >= 12) & (s <= ultimo));
-    });
+    CAptosPlantilla aptos(
+        m_aPlantilla,
+        [&](int i, CJugador* j, bool juega) {
+            j->m_nHueco = kSinHueco;
+            const uint8_t s = j->m_nHuecoGuardado;
+            if (j->m_nDemarcacion == 0 && juega && (portero < 0 || s < huecoPortero)) {
+                portero = i;
+                huecoPortero = s;
+            }
+            // Each player is written at the end of both lists and counted in the one his slot
+            // names, without a jump on it.
+            guardadosOnce[numOnce] = i;
+            numOnce += static_cast<int>(juega & (s >= 1) & (s <= kNumPuestos));
+            guardadosBanquillo[numBanquillo] = i;
+            numBanquillo += static_cast<int>(juega & (s >= 12) & (s <= ultimo));
+        },
+        [&] {
+            portero = -1;
+            numOnce = 0;
+            numBanquillo = 0;
+        });
     // Everyone holds no slot.
     CHuecosTomados huecos(*this, kSinHueco);
     int enOnce = 0;  // the slots of the eleven taken, each by one player
@@ -928,7 +1011,11 @@ void CEquipo::AlineacionGuardada(bool formaDelPartido)
         huecos.PonerSi(j, s, !EnOnce(j) & !huecos.TomadoByte(s));
     }
     RellenarBanquillo(*this, true, huecos);
-    Numerar(*this, huecos, GuardarFueraDeLigaPrincipal(*this), formaDelPartido);
+    const bool guardar = GuardarFueraDeLigaPrincipal(*this);
+    if (formaDelPartido)
+        Numerar(*this, huecos, guardar, [&aptos](int i, CJugador* j) { j->ActualizarForma(aptos.Clase(i)); });
+    else
+        Numerar(*this, huecos, guardar);
 }
 
 void CEquipo::SustitucionesAutomaticas()

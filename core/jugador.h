@@ -19,6 +19,7 @@
 //   version >= 700: u8 preferred foot, u8 penalties, u8 left corner,
 //                   u8 right corner, u8 left free kick, u8 right free kick.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -307,6 +308,21 @@ public:
             return 11;
         return m_nEstado;
     }
+    // What his state (GetEstado) means to a line-up and to the form: it keeps him out (injured,
+    // suspended), it lets him play (EstadoPermiteJugar), or he is away with his national team.
+    enum EClaseEstado : int { kClaseFuera = 0, kClaseJuega = 1, kClaseConvocado = 2 };
+    EClaseEstado ClaseEstado() const
+    {
+        if (m_pIncidencia && TieneIncidenciaActiva()) [[unlikely]]
+            return EstaLesionado() ? kClaseFuera : kClaseConvocado;
+        return ClaseSinConvocatoria();
+    }
+    // The same for a player without a call-up (m_pIncidencia null), without a jump: which players
+    // of a squad are injured is nothing a predictor foresees.
+    EClaseEstado ClaseSinConvocatoria() const
+    {
+        return static_cast<EClaseEstado>(kClasesDeEstado[m_nEstado] & -static_cast<int>(!EstaLesionado()));
+    }
     // Weeks left when injured, days left of an active call-up, else the
     // value of his state in the current competition.
     int GetValorEstado2() const;
@@ -375,20 +391,14 @@ public:
                                          CEntradasPartido& entradas, int valoracion);
     // The form change of a match day, by his state and slot (clamped 30..99). Every squad player's
     // before each match: inline.
-    void ActualizarForma()
+    void ActualizarForma() { ActualizarForma(ClaseEstado()); }
+    // The same for the class of his state, as the caller found it.
+    void ActualizarForma(EClaseEstado clase)
     {
-        const int estado = GetEstado();
-        if (estado == 11)  // away with his national team: unchanged
+        if (clase == kClaseConvocado)  // away with his national team: unchanged
             return;
-        // Able to play: 3 in the eleven (slots 1..11), 1 on the first five of the bench (12..16),
-        // else -1. Suspended or injured: -2.
-        int delta = -2;
-        if (EstadoPermiteJugar(estado)) {
-            const int once = static_cast<unsigned>(m_nHueco - 1) < 11u;
-            const int banquillo = static_cast<unsigned>(m_nHueco - 12) < 5u;
-            delta = -1 + 4 * once + 2 * banquillo;
-        }
-        SumarForma(delta);
+        // SumarForma of the change, read from tables: two loads in place of the sum and its bounds.
+        m_nForma = kFormaTrasCambio[m_nForma][kCambioPorHueco[m_nHueco][clase]];
     }
     // The weekly step: injury time, recovery of lost skills, deferred
     // states, an expired call-up, a pending naturalisation.
@@ -442,6 +452,41 @@ public:
     void GuardarEstadisticas() const;
 
 private:
+    // EClaseEstado of each state code: 0 and 6 (booked) play, 11 is the call-up, the rest keep
+    // him out (1 is the injury).
+    static constexpr std::array<uint8_t, 256> kClasesDeEstado = [] {
+        std::array<uint8_t, 256> c{};
+        c[0] = c[kEstadoAmonestado] = kClaseJuega;
+        c[11] = kClaseConvocado;
+        return c;
+    }();
+    // The form changes of a match day, and from each form the form after each (SumarForma). By
+    // form first, and by slot first below, so that the forms and slots of a squad lie on few
+    // cache lines.
+    static constexpr int kCambiosForma[] = {-2, -1, 1, 3};
+    static constexpr std::array<std::array<uint8_t, 4>, 256> kFormaTrasCambio = [] {
+        std::array<std::array<uint8_t, 4>, 256> f{};
+        for (int forma = 0; forma < 256; ++forma)
+            for (int c = 0; c < 4; ++c) {
+                const int v = forma + kCambiosForma[c];
+                f[static_cast<std::size_t>(forma)][static_cast<std::size_t>(c)] =
+                    static_cast<uint8_t>(v < 30 ? 30 : v > 99 ? 99 : v);
+            }
+        return f;
+    }();
+    // The change by his slot and the class of his state (out, or able to play): able to play, 3
+    // in the eleven (slots 1..11), 1 on the first five of the bench (12..16), else -1; kept out,
+    // -2. As an index into kCambiosForma.
+    static constexpr std::array<std::array<uint8_t, 2>, 256> kCambioPorHueco = [] {
+        std::array<std::array<uint8_t, 2>, 256> f{};
+        for (int hueco = 0; hueco < 256; ++hueco) {
+            f[static_cast<std::size_t>(hueco)][kClaseFuera] = 0;
+            f[static_cast<std::size_t>(hueco)][kClaseJuega] =
+                hueco >= 1 && hueco <= 11 ? 3 : hueco >= 12 && hueco <= 16 ? 2 : 1;
+        }
+        return f;
+    }();
+
     void LiberarNombres();
     template <class Flujo>
     bool LeerEntrada(Flujo& f, CArenaJugadores* arenaNombres);

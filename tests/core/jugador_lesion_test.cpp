@@ -2,6 +2,7 @@
 // the kinds' lengths and draws, the doctor's treatment, the weekly
 // countdown, the stream form, the state and its texts.
 #include <cstring>
+#include <string>
 
 #include "core/flujomemoria.h"
 #include "core/lesion.h"
@@ -154,4 +155,38 @@ TEST_F(Disponibilidad, ConvocatoriaYTextos)
     EXPECT_STRNE(TextoUnidadEstado(1, 1), TextoUnidadEstado(1, 2));
     EXPECT_STRNE(TextoUnidadEstado(11, 1), TextoUnidadEstado(1, 1));
     EXPECT_STREQ(TextoUnidadEstado(4, 2), TextoUnidadEstado(2, 3));
+}
+
+TEST_F(Disponibilidad, ClaseDelEstadoPorLesionConvocatoriaYEstadoDeCompeticion)
+{
+    Equipos({10});
+    CJugador* j = Jugador(10, 2, 9, 70);
+    *CContextoJuego::m_pFechaActual = CNXDate(17, 3, 2001);
+    // The injury comes first, then a call-up whose seven days hold today, then the state of the
+    // competition (11 among them, as the call-up's code); the class is what that state means to
+    // a line-up and the form, and taken without the call-up it is the same when none is active.
+    enum Convocatoria { kNinguna, kPasada, kActiva };
+    for (int estado = 0; estado <= 12; ++estado)
+        for (bool lesionado : {false, true})
+            for (Convocatoria c : {kNinguna, kPasada, kActiva}) {
+                j->m_nEstado = static_cast<uint8_t>(estado);
+                j->m_Lesion.m_nSemanas = j->m_Lesion.m_nTotal = lesionado ? 3 : 0;
+                CIncidencia* incidencia = nullptr;
+                if (c != kNinguna) {
+                    incidencia = new CIncidencia();
+                    incidencia->m_Fecha = c == kActiva ? CNXDate(20, 3, 2001) : CNXDate(10, 3, 2001);
+                }
+                j->SetIncidencia(incidencia);
+                const int esperado = lesionado ? 1 : c == kActiva ? 11 : estado;
+                const CJugador::EClaseEstado clase = esperado == 11 ? CJugador::kClaseConvocado
+                                                     : CJugador::EstadoPermiteJugar(esperado) ? CJugador::kClaseJuega
+                                                                                             : CJugador::kClaseFuera;
+                const std::string caso = "state " + std::to_string(estado) + (lesionado ? " injured" : "") +
+                                         (c == kActiva ? " called up" : c == kPasada ? " past call-up" : "");
+                EXPECT_EQ(j->GetEstado(), esperado) << caso;
+                EXPECT_EQ(j->ClaseEstado(), clase) << caso;
+                if (c != kActiva)
+                    EXPECT_EQ(j->ClaseSinConvocatoria(), clase) << caso;
+            }
+    j->SetIncidencia(nullptr);
 }
