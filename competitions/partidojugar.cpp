@@ -209,9 +209,14 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
                     if (m_nMejorJugador && e.m_nIdJugador == m_nMejorJugador)
                         e.m_Estadisticas.m_anContador[3] = 1;
                     j->SumarEstadisticas(e.m_Estadisticas);
+                    // Without a current competition nobody's cards are asked about: the test of the
+                    // competition, the same for every entry, comes before that of the cards, which
+                    // follows no pattern a jump could foresee.
+                    if (!competicion)
+                        continue;
                     const uint32_t tarjetas = e.m_Estadisticas.m_anContador[12];
                     const uint32_t lesion = e.m_Estadisticas.m_anContador[13];
-                    if ((tarjetas || lesion) && competicion)
+                    if (tarjetas || lesion)
                         competicion->AlAmonestacionesPartido(j, static_cast<int>(tarjetas), static_cast<int32_t>(lesion));
                 }
             }
