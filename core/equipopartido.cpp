@@ -127,8 +127,11 @@ void CEquipo::PrepararPartido()
     // Taken once: the players' byte stores below could otherwise be the team's match count.
     const int frescuraEquipo = 53460 - 90 * static_cast<int>(m_nPartidos);
     for (CJugador* j : m_aPlantilla) {
-        const int frescura = (frescuraEquipo - static_cast<int>(j->m_Estadisticas.m_anContador[1])) / 540;
-        j->m_nForma2 = static_cast<uint8_t>(frescura > 99 ? 99 : (frescura < 0 ? 0 : frescura));
+        // A negative difference gives 0 whether divided first or not (the quotient rounds towards
+        // zero); taken as 0 first, the division is one of a number known not to be negative.
+        const int resto = frescuraEquipo - static_cast<int>(j->m_Estadisticas.m_anContador[1]);
+        const unsigned frescura = static_cast<unsigned>(resto < 0 ? 0 : resto) / 540u;
+        j->m_nForma2 = static_cast<uint8_t>(frescura > 99u ? 99u : frescura);
         if (j->EstaLesionado())
             ++lesionados;
         j->ActualizarEstadoCompeticion(v);
