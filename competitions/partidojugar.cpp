@@ -131,6 +131,37 @@ void Evaluar(CEquipo* equipo, uint8_t nota)
     p.m_bJugado = 1;
 }
 
+// The players of one side's entries after the match: each found (where the quick match's
+// settlement left him, else by id), the best player's entry marked, his counters added, and his
+// cards and injury passed to the current competition. Out of line: the walk keeps its pointers in
+// registers across the calls, where within the match's long step they went to the stack.
+[[gnu::noinline]] static void SumarEntradasLado(CListaEstadisticasJugador& lista, CJugador* const* liquidados,
+                                                const CListaJugadores* tabla, uint16_t mejor, CCompeticion* competicion)
+{
+    CEstadisticasPartidoJugador* const entradas = lista.begin();
+    const int num = lista.GetNum();
+    for (int i = 0; i < num; ++i) {
+        CEstadisticasPartidoJugador* const e = entradas + i;
+        CJugador* j = liquidados && liquidados[i]->m_nId == e->m_nIdJugador
+                          ? liquidados[i]
+                          : (tabla ? tabla->GetJugador(e->m_nIdJugador) : nullptr);
+        if (!j)
+            continue;
+        if (mejor && e->m_nIdJugador == mejor)
+            e->m_Estadisticas.m_anContador[3] = 1;
+        j->SumarEstadisticas(e->m_Estadisticas);
+        // Without a current competition nobody's cards are asked about: the test of the
+        // competition, the same for every entry, comes before that of the cards, which follows no
+        // pattern a jump could foresee.
+        if (!competicion)
+            continue;
+        const uint32_t tarjetas = e->m_Estadisticas.m_anContador[12];
+        const uint32_t lesion = e->m_Estadisticas.m_anContador[13];
+        if (tarjetas || lesion)
+            competicion->AlAmonestacionesPartido(j, static_cast<int>(tarjetas), static_cast<int32_t>(lesion));
+    }
+}
+
 void CPartido::Jugar(bool estadisticas, bool prep, int)
 {
     CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
@@ -199,26 +230,7 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
                 CJugador* const* liquidados = tabla ? CControlPartido::JugadoresDeEntradas(
                                                           *this, lista == &m_aEstadisticasLocal, lista->GetNum())
                                                     : nullptr;
-                for (int i = 0; i < lista->GetNum(); ++i) {
-                    CEstadisticasPartidoJugador& e = (*lista)[i];
-                    CJugador* j = liquidados && liquidados[i]->m_nId == e.m_nIdJugador
-                                      ? liquidados[i]
-                                      : (tabla ? tabla->GetJugador(e.m_nIdJugador) : nullptr);
-                    if (!j)
-                        continue;
-                    if (m_nMejorJugador && e.m_nIdJugador == m_nMejorJugador)
-                        e.m_Estadisticas.m_anContador[3] = 1;
-                    j->SumarEstadisticas(e.m_Estadisticas);
-                    // Without a current competition nobody's cards are asked about: the test of the
-                    // competition, the same for every entry, comes before that of the cards, which
-                    // follows no pattern a jump could foresee.
-                    if (!competicion)
-                        continue;
-                    const uint32_t tarjetas = e.m_Estadisticas.m_anContador[12];
-                    const uint32_t lesion = e.m_Estadisticas.m_anContador[13];
-                    if (tarjetas || lesion)
-                        competicion->AlAmonestacionesPartido(j, static_cast<int>(tarjetas), static_cast<int32_t>(lesion));
-                }
+                SumarEntradasLado(*lista, liquidados, tabla, m_nMejorJugador, competicion);
             }
             const uint32_t minutos = m_bProrroga && m_bProrrogaJugada ? 120 : 90;
             if (enlace.m_pSumarMinutos) {
