@@ -35,9 +35,12 @@ CCompeticion* CompeticionActual()
     return nullptr;
 }
 
-uint32_t IdCompeticionActual()
+namespace {
+
+// The id of the current competition when it is c (null: none in the list).
+uint32_t IdDeLaActual(const CCompeticion* c)
 {
-    if (CCompeticion* c = CompeticionActual())
+    if (c)
         return IdDeCompeticion(c);
     // An id whose competition is not in the list still names the competition.
     if (CContextoJuego::m_pIdCompeticionActual) {
@@ -46,6 +49,20 @@ uint32_t IdCompeticionActual()
             return static_cast<uint32_t>(valor);
     }
     return CIdCompeticion::kNinguna;
+}
+
+}  // namespace
+
+uint32_t IdCompeticionActual()
+{
+    return IdDeLaActual(CompeticionActual());
+}
+
+CCompeticion* CompeticionActual(uint32_t& id)
+{
+    CCompeticion* c = CompeticionActual();
+    id = IdDeLaActual(c);
+    return c;
 }
 
 CPartido* PartidoActual()

@@ -22,6 +22,8 @@ CNXDate FechaHoy();
 CCompeticion* CompeticionActual();
 // Its id; 0xFFFF for none.
 uint32_t IdCompeticionActual();
+// Both in one look: the competition as CompeticionActual, its id as IdCompeticionActual into `id`.
+CCompeticion* CompeticionActual(uint32_t& id);
 CPartido* PartidoActual();
 // Substitutes on the bench of the current match; 5 without a match.
 int SuplentesPartidoActual();

@@ -115,8 +115,8 @@ void RequisitoEstadio4(uint32_t v, int& nivel, float& multa)
 
 void CEquipo::PrepararPartido()
 {
-    const uint32_t v = IdCompeticionActual();
-    CCompeticion* competicion = CompeticionActual();
+    uint32_t v = 0;
+    CCompeticion* competicion = CompeticionActual(v);
     CHumanoEquipo* oficina = m_pOficina;
     const uint32_t idEquipo = m_nId;
 

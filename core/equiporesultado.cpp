@@ -267,8 +267,8 @@ bool CValoresMediosTrasPartido::Anotando()
 void CEquipo::ProcesarResultado()
 {
     CPartido* partido = PartidoActual();
-    CCompeticion* competicion = CompeticionActual();
-    const uint32_t idCompeticion = IdCompeticionActual();
+    uint32_t idCompeticion = 0;
+    CCompeticion* competicion = CompeticionActual(idCompeticion);
     if (!partido) {
         ++m_nPartidos;
         return;

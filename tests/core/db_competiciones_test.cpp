@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "core/contextopasos.h"
 #include "core/enlaceclub.h"
 #include "core/enlacecompeticiones.h"
 #include "core/equipo.h"
@@ -248,3 +249,45 @@ TEST_F(Competiciones, TurnosFueraDeTemporada)
 }
 
 }  // namespace
+
+// The current competition and its id in one look answer what the two lookups answer one after the
+// other, whether the competition being processed is set or the current reference names a position,
+// an id of the list, an id missing from it, the place past the end or nothing.
+TEST_F(Competiciones, CompeticionActualYSuIdEnUnaMirada)
+{
+    auto Falsa = [](std::size_t i) { return reinterpret_cast<CCompeticion*>(i + 1); };
+    CIdCompeticion* const referencia = CContextoJuego::m_pIdCompeticionActual;
+    ASSERT_NE(referencia, nullptr);
+    const int32_t valorAntes = referencia->m_nValor;
+    struct Caso {
+        const char* estado;
+        CCompeticion* enCurso;  // the competition being processed
+        bool conReferencia;
+        int32_t valor;          // the current reference's value
+        CCompeticion* competicion;
+        uint32_t id;
+    };
+    const Caso casos[] = {
+        {"being processed", Falsa(2), true, 3, Falsa(2), 1001},
+        {"a position", nullptr, true, 1, Falsa(1), 1000},
+        {"an id of the list", nullptr, true, 1001, Falsa(2), 1001},
+        {"an id missing from the list", nullptr, true, 1002, nullptr, 1002},
+        {"a position past the list", nullptr, true, 7, nullptr, 0xFFFF},
+        {"past the end", nullptr, true, CIdCompeticion::kTrasElFinal, nullptr, 0xFFFF},
+        {"no reference", nullptr, false, 0, nullptr, 0xFFFF},
+    };
+    for (const Caso& c : casos) {
+        CContextoJuego::m_pCompeticionActual = c.enCurso;
+        CContextoJuego::m_pIdCompeticionActual = c.conReferencia ? referencia : nullptr;
+        referencia->m_nValor = c.valor;
+        uint32_t id = 12345;
+        CCompeticion* const competicion = CompeticionActual(id);
+        EXPECT_EQ(competicion, c.competicion) << c.estado;
+        EXPECT_EQ(id, c.id) << c.estado;
+        EXPECT_EQ(competicion, CompeticionActual()) << c.estado;
+        EXPECT_EQ(id, IdCompeticionActual()) << c.estado;
+    }
+    CContextoJuego::m_pCompeticionActual = nullptr;
+    CContextoJuego::m_pIdCompeticionActual = referencia;
+    referencia->m_nValor = valorAntes;
+}
