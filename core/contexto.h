@@ -47,48 +47,48 @@ class CContextoJuego {
 public:
     static constexpr int kNumClasesVTDA = 105;  // online data classes with a shared instance
 
-    static thread_local uint32_t m_nSemana;         // week of the season 0..51
-    static thread_local uint8_t m_bPartidaOnline;   // an online game is running
-    static thread_local uint8_t m_bSinMensajes;     // no message window is shown
-    static thread_local uint8_t m_bClienteOnline;   // this thread follows an online game as a client
-    static thread_local uint8_t m_bServidorOnline;  // this thread runs an online game's season as its server
+    static thread_local constinit uint32_t m_nSemana;         // week of the season 0..51
+    static thread_local constinit uint8_t m_bPartidaOnline;   // an online game is running
+    static thread_local constinit uint8_t m_bSinMensajes;     // no message window is shown
+    static thread_local constinit uint8_t m_bClienteOnline;   // this thread follows an online game as a client
+    static thread_local constinit uint8_t m_bServidorOnline;  // this thread runs an online game's season as its server
 
-    static thread_local COpciones* m_pOpciones;
-    static thread_local CPlantillasAvisos* m_pPlantillasAvisos;
-    static thread_local CListaEntrenadores* m_pListaEntrenadores;
-    static thread_local CFechasConvocatoria* m_pFechasConvocatoria;
-    static thread_local CListaUltimosFichajes* m_pUltimosFichajes;
-    static thread_local CEmpleados* m_pMercadoEmpleados;
-    static thread_local CListaEquipos* m_pListaEquipos;
-    static thread_local CListaEstadios* m_pListaEstadios;
-    static thread_local CEstadisticas* m_pEstadisticas;
-    static thread_local CListaJugadores* m_pListaJugadores;
-    static thread_local CListaTransferibles* m_pListaTransferibles;  // transfer list
-    static thread_local CListaTransferibles* m_pListaCedibles;       // loan list
-    static thread_local CNoticias* m_pNoticias;            // news store; only while a game runs, not released here
-    static thread_local CListaManagers* m_pListaManagers;
-    static thread_local CAjustesPaises* m_pAjustesPaises;
-    static thread_local CCacheArchivos* m_pCacheArchivos;  // open archives; only during a database load
-    static thread_local CListaPaises* m_pListaPaises;
-    static thread_local CListaCompeticiones* m_pListaCompeticiones;  // owning
-    static thread_local CListaCompeticiones* m_pCompeticiones;       // the same list, not owning
-    static thread_local CIdCompeticion* m_pIdCompeticion;            // owning
-    static thread_local CIdCompeticion* m_pIdCompeticionActual;      // the same reference, not owning
-    static thread_local CCompeticion* m_pCompeticionActual;  // competition being processed, not owning
-    static thread_local uint8_t m_bMostrarPartidos;  // presentation flag; 0: no computer match watched, no competition screen
-    static thread_local CPartido* m_pPartidoActual;  // match being played or shown, not owning
-    static thread_local uint32_t m_nCambiosDia;      // events of the date being processed, one bit each
-    static thread_local CListaPartidos* m_pPartidosDia;  // the day's results received by an online client
-    static thread_local CNXDate* m_pFechaActual;     // current date; 1 January 2000 when created
+    static thread_local constinit COpciones* m_pOpciones;
+    static thread_local constinit CPlantillasAvisos* m_pPlantillasAvisos;
+    static thread_local constinit CListaEntrenadores* m_pListaEntrenadores;
+    static thread_local constinit CFechasConvocatoria* m_pFechasConvocatoria;
+    static thread_local constinit CListaUltimosFichajes* m_pUltimosFichajes;
+    static thread_local constinit CEmpleados* m_pMercadoEmpleados;
+    static thread_local constinit CListaEquipos* m_pListaEquipos;
+    static thread_local constinit CListaEstadios* m_pListaEstadios;
+    static thread_local constinit CEstadisticas* m_pEstadisticas;
+    static thread_local constinit CListaJugadores* m_pListaJugadores;
+    static thread_local constinit CListaTransferibles* m_pListaTransferibles;  // transfer list
+    static thread_local constinit CListaTransferibles* m_pListaCedibles;       // loan list
+    static thread_local constinit CNoticias* m_pNoticias;            // news store; only while a game runs, not released here
+    static thread_local constinit CListaManagers* m_pListaManagers;
+    static thread_local constinit CAjustesPaises* m_pAjustesPaises;
+    static thread_local constinit CCacheArchivos* m_pCacheArchivos;  // open archives; only during a database load
+    static thread_local constinit CListaPaises* m_pListaPaises;
+    static thread_local constinit CListaCompeticiones* m_pListaCompeticiones;  // owning
+    static thread_local constinit CListaCompeticiones* m_pCompeticiones;       // the same list, not owning
+    static thread_local constinit CIdCompeticion* m_pIdCompeticion;            // owning
+    static thread_local constinit CIdCompeticion* m_pIdCompeticionActual;      // the same reference, not owning
+    static thread_local constinit CCompeticion* m_pCompeticionActual;  // competition being processed, not owning
+    static thread_local constinit uint8_t m_bMostrarPartidos;  // presentation flag; 0: no computer match watched, no competition screen
+    static thread_local constinit CPartido* m_pPartidoActual;  // match being played or shown, not owning
+    static thread_local constinit uint32_t m_nCambiosDia;      // events of the date being processed, one bit each
+    static thread_local constinit CListaPartidos* m_pPartidosDia;  // the day's results received by an online client
+    static thread_local constinit CNXDate* m_pFechaActual;     // current date; 1 January 2000 when created
 
-    static thread_local CInstanciaVTDA m_aInstanciasVTDA[kNumClasesVTDA];
-    static thread_local const void* m_pClaseOnlineActual;  // online class being streamed, none otherwise
-    static thread_local CListaCompeticionesEquiposSolo* m_pCompeticionesOnline;
-    static thread_local CListaPaginasCompeticion* m_pDatosCompeticionesOnline;
-    static thread_local int32_t m_nNivelSeguroOnline;      // insurance level 1..3 an online client sends
-    static thread_local uint16_t m_nEquipoVendedorOnline;  // selling club of an offer check
-    static thread_local COfertaJugador* m_pOfertaContratoOnline;  // scratch player-side offer
-    static thread_local COfertaClub* m_pOfertaJugadorOnline;      // scratch club-side offer
+    static thread_local constinit CInstanciaVTDA m_aInstanciasVTDA[kNumClasesVTDA];
+    static thread_local constinit const void* m_pClaseOnlineActual;  // online class being streamed, none otherwise
+    static thread_local constinit CListaCompeticionesEquiposSolo* m_pCompeticionesOnline;
+    static thread_local constinit CListaPaginasCompeticion* m_pDatosCompeticionesOnline;
+    static thread_local constinit int32_t m_nNivelSeguroOnline;      // insurance level 1..3 an online client sends
+    static thread_local constinit uint16_t m_nEquipoVendedorOnline;  // selling club of an offer check
+    static thread_local constinit COfertaJugador* m_pOfertaContratoOnline;  // scratch player-side offer
+    static thread_local constinit COfertaClub* m_pOfertaJugadorOnline;      // scratch club-side offer
 };
 
 // Builds every owning member of this thread's context, in a fixed order, each
