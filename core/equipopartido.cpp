@@ -36,6 +36,20 @@ constexpr uint32_t kBitEliminatoria = 0x04;  // the match's flag word, bit 2
 constexpr int kJornadaMaxima = 41;
 constexpr float kMillonPartido = 1000000.0f;
 
+// An option and a team as OpcionActiva and EquipoPorId answer them, read from the context in
+// place: a squad's match steps ask a few of each every match.
+bool OpcionAntes(int n)
+{
+    const COpciones* opciones = CContextoJuego::m_pOpciones;
+    return opciones && opciones->GetOpcion(n) != 0;
+}
+
+CEquipo* EquipoAntes(uint32_t id)
+{
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    return equipos ? equipos->GetEquipo(id) : nullptr;
+}
+
 bool EnLista(uint32_t v, std::initializer_list<uint32_t> lista)
 {
     for (uint32_t x : lista)
@@ -137,7 +151,7 @@ void CEquipo::PrepararPartido()
         j->ActualizarEstadoCompeticion(v);
     }
 
-    if (OpcionActiva(OPCION_AMISTOSO) || OpcionActiva(OPCION_PARTIDO_SUELTO)) {
+    if (OpcionAntes(OPCION_AMISTOSO) || OpcionAntes(OPCION_PARTIDO_SUELTO)) {
         if (oficina && CContextoJuego::m_pOpciones)
             CContextoJuego::m_pOpciones->m_nManagerActual = oficina->m_nIndiceManager;
     } else {
@@ -261,11 +275,11 @@ void CEquipo::PrepararPartido()
     // runs between the two for such a club); every other line-up leaves it to the walk at the end.
     bool formaHecha = false;
     {
-        const CPartido* partido = PartidoActual();
-        const CEquipo* local = partido ? EquipoPorId(partido->m_nLocal) : nullptr;
-        const CEquipo* visitante = partido ? EquipoPorId(partido->m_nVisitante) : nullptr;
+        const CPartido* partido = CContextoJuego::m_pPartidoActual;
+        const CEquipo* local = partido ? EquipoAntes(partido->m_nLocal) : nullptr;
+        const CEquipo* visitante = partido ? EquipoAntes(partido->m_nVisitante) : nullptr;
         const bool hayHumano = (local && local->m_pOficina) || (visitante && visitante->m_pOficina) ||
-                               (m_bEsFilial && OpcionActiva(OPCION_FILIAL));
+                               (m_bEsFilial && OpcionAntes(OPCION_FILIAL));
         if (hayHumano) {
             if (!m_pOficina || OpcionManagerActiva(*this, OPCION_ALINEACION_AUTOMATICA))
                 AlineacionAutomatica();
