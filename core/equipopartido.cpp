@@ -50,6 +50,25 @@ CEquipo* EquipoAntes(uint32_t id)
     return equipos ? equipos->GetEquipo(id) : nullptr;
 }
 
+// Each squad player's freshness before a match (`frescuraEquipo` less his minutes, in 540ths,
+// 0..99) and his cached state of the competition `v`; answers how many are injured. Out of line:
+// within the long pre-match step the walk's values went to the stack across its call.
+[[gnu::noinline]] int PrepararJugadores(const CLista<CJugador*>& plantilla, int frescuraEquipo, uint32_t v)
+{
+    int lesionados = 0;
+    for (CJugador* j : plantilla) {
+        // A negative difference gives 0 whether divided first or not (the quotient rounds towards
+        // zero); taken as 0 first, the division is one of a number known not to be negative.
+        const int resto = frescuraEquipo - static_cast<int>(j->m_Estadisticas.m_anContador[1]);
+        const unsigned frescura = static_cast<unsigned>(resto < 0 ? 0 : resto) / 540u;
+        j->m_nForma2 = static_cast<uint8_t>(frescura > 99u ? 99u : frescura);
+        if (j->EstaLesionado())
+            ++lesionados;
+        j->ActualizarEstadoCompeticion(v);
+    }
+    return lesionados;
+}
+
 bool EnLista(uint32_t v, std::initializer_list<uint32_t> lista)
 {
     for (uint32_t x : lista)
@@ -137,19 +156,7 @@ void CEquipo::PrepararPartido()
     for (uint8_t& m : m_aMarcaje)
         m = 0;
     m_nSustituciones = kSustitucionesPartido;
-    int lesionados = 0;
-    // Taken once: the players' byte stores below could otherwise be the team's match count.
-    const int frescuraEquipo = 53460 - 90 * static_cast<int>(m_nPartidos);
-    for (CJugador* j : m_aPlantilla) {
-        // A negative difference gives 0 whether divided first or not (the quotient rounds towards
-        // zero); taken as 0 first, the division is one of a number known not to be negative.
-        const int resto = frescuraEquipo - static_cast<int>(j->m_Estadisticas.m_anContador[1]);
-        const unsigned frescura = static_cast<unsigned>(resto < 0 ? 0 : resto) / 540u;
-        j->m_nForma2 = static_cast<uint8_t>(frescura > 99u ? 99u : frescura);
-        if (j->EstaLesionado())
-            ++lesionados;
-        j->ActualizarEstadoCompeticion(v);
-    }
+    const int lesionados = PrepararJugadores(m_aPlantilla, 53460 - 90 * static_cast<int>(m_nPartidos), v);
 
     if (OpcionAntes(OPCION_AMISTOSO) || OpcionAntes(OPCION_PARTIDO_SUELTO)) {
         if (oficina && CContextoJuego::m_pOpciones)
