@@ -61,10 +61,13 @@ thread_local CIndiceCompeticiones t_IndiceCompeticiones;
 
 int BuscarPosicionLineal(const CListaCompeticiones& lista, uint32_t id)
 {
+    // The id operation and the array, taken once: asking a competition its id changes neither.
+    uint32_t (*const fnId)(const CCompeticion*) = E().m_pId;
+    CCompeticion* const* datos = lista.m_aCompeticiones.begin();
     const int num = lista.m_aCompeticiones.GetNum();
     for (int p = 0; p < num; ++p) {
-        const CCompeticion* competicion = lista.m_aCompeticiones[p];
-        if (competicion && IdDeCompeticion(competicion) == id)
+        const CCompeticion* competicion = datos[p];
+        if (competicion && (fnId ? fnId(competicion) : 0xFFFFu) == id)
             return p;
     }
     return -1;
@@ -146,6 +149,17 @@ CCompeticion* SiTieneId(const CListaCompeticiones& lista, int p, uint32_t id)
     return lista.m_aCompeticiones[p];
 }
 
+// An id that an index in step holds no competition for: none unless the list says
+// otherwise (an id operation whose answers changed), searched for through it as above.
+[[gnu::noinline]] CCompeticion* BuscarAusente(const CListaCompeticiones& lista, uint32_t id)
+{
+    const int p = BuscarPosicionLineal(lista, id);
+    if (p < 0)
+        return nullptr;
+    t_IndiceCompeticiones.lista = nullptr;  // out of step: built again on the next search
+    return lista.m_aCompeticiones[p];
+}
+
 }  // namespace
 
 CCompeticion* BuscarCompeticionPorId(uint32_t id)
@@ -153,13 +167,15 @@ CCompeticion* BuscarCompeticionPorId(uint32_t id)
     const CListaCompeticiones* lista = CContextoJuego::m_pCompeticiones;
     if (!lista)
         return nullptr;
-    // An id of the table of an index in step: its position, checked against the competition there.
+    // An id of an index in step: its position, checked against the competition there; an id the
+    // index holds no competition for goes straight to the search through the list.
     const CIndiceCompeticiones& x = t_IndiceCompeticiones;
     if (IndiceAlDia(x, *lista)) {
-        const uint32_t i = id - x.base;
-        if (i < x.posiciones.size())
-            if (CCompeticion* c = SiTieneId(*lista, x.posiciones[i], id))
-                return c;
+        const int p = PosicionEnIndice(x, id);
+        if (p < 0)
+            return BuscarAusente(*lista, id);
+        if (CCompeticion* c = SiTieneId(*lista, p, id))
+            return c;
     }
     return BuscarFueraDeLaTabla(*lista, id);
 }
