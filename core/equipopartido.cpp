@@ -69,6 +69,35 @@ CEquipo* EquipoAntes(uint32_t id)
     return lesionados;
 }
 
+// The player of slots desde..hasta who falls ill before a match: one draw over twice their
+// quality, in slot order; none when the draw passes them all. Each slot's player is the squad's
+// first in it, as BuscarJugadorPorDorsal finds him slot by slot, here found in one pass (no slot
+// lies past 255). Out of line, with its table of the slots: most matches draw no illness.
+[[gnu::noinline]] CJugador* ElegirEnfermo(const CLista<CJugador*>& plantilla, int desde, int hasta)
+{
+    const int ultimo = hasta < 255 ? hasta : 255;
+    CJugador* enHueco[256];
+    for (int s = desde; s <= ultimo; ++s)
+        enHueco[s] = nullptr;
+    for (CJugador* j : plantilla) {
+        const int s = j->m_nHueco;
+        if (s >= desde && s <= ultimo && !enHueco[s])
+            enHueco[s] = j;
+    }
+    uint32_t total = 0;
+    for (int s = desde; s <= ultimo; ++s)
+        if (const CJugador* j = enHueco[s])
+            total += 2u * j->m_nCalidad;
+    int r = static_cast<int>(Azar(total));
+    for (int s = desde; s <= ultimo; ++s)
+        if (CJugador* j = enHueco[s]) {
+            r -= 2 * j->m_nCalidad;
+            if (r < 0)
+                return j;
+        }
+    return nullptr;
+}
+
 bool EnLista(uint32_t v, std::initializer_list<uint32_t> lista)
 {
     for (uint32_t x : lista)
@@ -167,18 +196,7 @@ void CEquipo::PrepararPartido()
             const bool reservas = Azar(100) > 69;
             const int desde = reservas ? 12 : 1;
             const int hasta = reservas ? n - 1 : 11;
-            uint32_t total = 0;
-            for (int s = desde; s <= hasta; ++s)
-                if (const CJugador* j = BuscarJugadorPorDorsal(s))
-                    total += 2u * j->m_nCalidad;
-            int r = static_cast<int>(Azar(total));
-            CJugador* enfermo = nullptr;
-            for (int s = desde; s <= hasta && !enfermo; ++s)
-                if (CJugador* j = BuscarJugadorPorDorsal(s)) {
-                    r -= 2 * j->m_nCalidad;
-                    if (r < 0)
-                        enfermo = j;
-                }
+            CJugador* enfermo = ElegirEnfermo(m_aPlantilla, desde, hasta);
             if (enfermo && !enfermo->EstaLesionado()) {
                 enfermo->PonerLesion(true);
                 const CLesion& l = enfermo->m_Lesion;
