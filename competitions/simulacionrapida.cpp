@@ -1205,11 +1205,13 @@ void CControlPartido::AcumularEstadisticas(int n, int gh, int ga)
             const uint32_t s1 = klb_rand_salto<1>(estado);
             const uint32_t s2 = klb_rand_salto<2>(estado);
             const uint32_t r1 = static_cast<uint32_t>(klb_rand_valor(s1));
-            const uint32_t r2 = static_cast<uint32_t>(klb_rand_valor(s2));
             // A defender's odd first draw: no shot, and no second draw (each choice by masks).
             const uint32_t sigue = defensa & ((r1 & 1u) - 1u);  // all bits for a defender's even draw
-            const uint32_t tiro = ((r2 >> 14) & sigue) | ((r1 >> 14) & ~defensa);
             estado = (s2 & sigue) | (s1 & ~sigue);
+            // The shot is the draw below 2 of the state reached, its value's top bit (the state's
+            // bit 30), but none after a defender's odd first draw (the defender's bits without
+            // those of his even one).
+            const uint32_t tiro = (estado >> 30) & ~(defensa ^ sigue) & 1u;
             t += static_cast<int>(tiro);
             lineas[defensa & 1u] += static_cast<int64_t>(t) & -static_cast<int64_t>(tiro);
         }
