@@ -185,8 +185,9 @@ TEST_F(Disponibilidad, ClaseDelEstadoPorLesionConvocatoriaYEstadoDeCompeticion)
                                          (c == kActiva ? " called up" : c == kPasada ? " past call-up" : "");
                 EXPECT_EQ(j->GetEstado(), esperado) << caso;
                 EXPECT_EQ(j->ClaseEstado(), clase) << caso;
-                if (c != kActiva)
+                if (c != kActiva) {
                     EXPECT_EQ(j->ClaseSinConvocatoria(), clase) << caso;
+                }
             }
     j->SetIncidencia(nullptr);
 }
