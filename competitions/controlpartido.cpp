@@ -625,7 +625,9 @@ bool EntradasDeHuecos(CEquipoControl& b, CEstadisticasPartidoJugador* entrada, C
             entrada->m_Estadisticas = j.m_Estadisticas;
             entrada->m_nIdJugador = j.m_nId;
             ++entrada;
-            registros = registros && j.m_pJugador && j.m_pJugador->m_nId == j.m_nId;
+            // Every slot tested, without a jump on the slots before (a pointer is always there).
+            const CJugador* const jugador = j.m_pJugador;
+            registros &= jugador != nullptr && jugador->m_nId == j.m_nId;
             *registro++ = j.m_pJugador;
         }
     return registros;
