@@ -10,13 +10,6 @@
 #include <cstring>
 #include <new>
 #include <utility>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "competitions/competicion.h"
 #include "competitions/enlacepartido.h"
@@ -32,6 +25,7 @@
 #include "core/paises.h"
 #include "core/partido.h"
 #include "core/tactica.h"
+#include "core/vaciado.h"
 #include "platform/lienzo/memoria.h"
 #include "platform/win/cadenas.h"
 
@@ -579,22 +573,9 @@ CRecuentoLado RecuentoLado(const CEquipoControl& b)
 {
     CRecuentoLado r;
     alignas(16) uint64_t marcas[16];
-#if defined(__SSE2__)
-    // Cleared by eight stores of 16 bytes: a compiler clears 128 bytes with a string instruction,
-    // slow to start and counted as 16 steps.
-    __m128i* const bloques = reinterpret_cast<__m128i*>(marcas);
-    const __m128i cero = _mm_setzero_si128();
-    _mm_store_si128(bloques + 0, cero);
-    _mm_store_si128(bloques + 1, cero);
-    _mm_store_si128(bloques + 2, cero);
-    _mm_store_si128(bloques + 3, cero);
-    _mm_store_si128(bloques + 4, cero);
-    _mm_store_si128(bloques + 5, cero);
-    _mm_store_si128(bloques + 6, cero);
-    _mm_store_si128(bloques + 7, cero);
-#else
-    std::fill(std::begin(marcas), std::end(marcas), uint64_t{0});
-#endif
+    // Cleared by eight stores of 16 bytes (see VaciarBloques16).
+    static_assert(sizeof marcas == 8 * 16);
+    VaciarBloques16<8>(marcas);
     uint64_t choques = 0;
     for (int i = 0; i < CEquipoControl::kNumJugadores; ++i) {
         const CJugadorControl& j = b.m_aJugadores[i];
@@ -901,21 +882,9 @@ void RegistroEnHueco(CJugadorControl& e, const CPartido* p)
 using JugadoresPorHueco = CJugador* [CEquipoControl::kNumJugadores + 1];
 void TitularesPorHueco(const CEquipo* club, JugadoresPorHueco& enHueco)
 {
-    // Twelve null pointers as six 16-byte stores (a memset of this size is a string store, which
-    // is slow to start).
-#if defined(__SSE2__)
-    static_assert(sizeof(JugadoresPorHueco) == 6 * sizeof(__m128i), "twelve pointers in six stores");
-    __m128i* const bloques = reinterpret_cast<__m128i*>(enHueco);
-    const __m128i cero = _mm_setzero_si128();
-    _mm_storeu_si128(bloques + 0, cero);
-    _mm_storeu_si128(bloques + 1, cero);
-    _mm_storeu_si128(bloques + 2, cero);
-    _mm_storeu_si128(bloques + 3, cero);
-    _mm_storeu_si128(bloques + 4, cero);
-    _mm_storeu_si128(bloques + 5, cero);
-#else
-    std::memset(enHueco, 0, sizeof enHueco);
-#endif
+    // Twelve null pointers as six 16-byte stores (see VaciarBloques16).
+    static_assert(sizeof(JugadoresPorHueco) == 6 * 16, "twelve pointers in six stores");
+    VaciarBloques16<6>(enHueco);
     if (!club)
         return;
     // The first player in squad order holds each slot: the squad is walked from its end and each

@@ -20,6 +20,7 @@
 #include "core/listajugadores.h"
 #include "core/opciones.h"
 #include "core/partido.h"
+#include "core/vaciado.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
 
@@ -927,24 +928,11 @@ struct CHuecosPeriodo {
 // Plain data, so that the thread's copy starts zeroed (made from no live match) without a guard.
 thread_local CHuecosPeriodo t_HuecosPeriodo;
 
-// Zeroes a row of the turns' lanes. The vector stores are written out one by one: a loop of them
-// is made a string instruction, whose start costs more than the six stores.
+// Zeroes a row of the turns' lanes (see VaciarBloques16).
 void VaciarCarriles(int (&carriles)[kCarrilesTurnos])
 {
-#if defined(__SSE2__)
-    static_assert(kVectoresTurnos == 6);
-    auto* v = reinterpret_cast<__m128i*>(carriles);
-    const __m128i cero = _mm_setzero_si128();
-    _mm_store_si128(v, cero);
-    _mm_store_si128(v + 1, cero);
-    _mm_store_si128(v + 2, cero);
-    _mm_store_si128(v + 3, cero);
-    _mm_store_si128(v + 4, cero);
-    _mm_store_si128(v + 5, cero);
-#else
-    for (int& c : carriles)
-        c = 0;
-#endif
+    static_assert(sizeof carriles == kVectoresTurnos * 16);
+    VaciarBloques16<kVectoresTurnos>(carriles);
 }
 
 // The involvement's draws of a period: cycle after cycle through the turns, each turn's draw below

@@ -4,6 +4,7 @@
 // board's objective and the manager's warnings about his line-up.
 #include "core/aviso.h"
 #include "core/contexto.h"
+#include "core/contextoenlinea.h"
 #include "core/contextopasos.h"
 #include "core/dinero.h"
 #include "core/enlaceclub.h"
@@ -35,20 +36,6 @@ constexpr uint32_t kRecopa = 5002;
 constexpr uint32_t kBitEliminatoria = 0x04;  // the match's flag word, bit 2
 constexpr int kJornadaMaxima = 41;
 constexpr float kMillonPartido = 1000000.0f;
-
-// An option and a team as OpcionActiva and EquipoPorId answer them, read from the context in
-// place: a squad's match steps ask a few of each every match.
-bool OpcionAntes(int n)
-{
-    const COpciones* opciones = CContextoJuego::m_pOpciones;
-    return opciones && opciones->GetOpcion(n) != 0;
-}
-
-CEquipo* EquipoAntes(uint32_t id)
-{
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    return equipos ? equipos->GetEquipo(id) : nullptr;
-}
 
 // Each squad player's freshness before a match (`frescuraEquipo` less his minutes, in 540ths,
 // 0..99) and his cached state of the competition `v`; answers how many are injured. Out of line:
@@ -187,7 +174,7 @@ void CEquipo::PrepararPartido()
     m_nSustituciones = kSustitucionesPartido;
     const int lesionados = PrepararJugadores(m_aPlantilla, 53460 - 90 * static_cast<int>(m_nPartidos), v);
 
-    if (OpcionAntes(OPCION_AMISTOSO) || OpcionAntes(OPCION_PARTIDO_SUELTO)) {
+    if (OpcionEnLinea(OPCION_AMISTOSO) || OpcionEnLinea(OPCION_PARTIDO_SUELTO)) {
         if (oficina && CContextoJuego::m_pOpciones)
             CContextoJuego::m_pOpciones->m_nManagerActual = oficina->m_nIndiceManager;
     } else {
@@ -301,10 +288,10 @@ void CEquipo::PrepararPartido()
     bool formaHecha = false;
     {
         const CPartido* partido = CContextoJuego::m_pPartidoActual;
-        const CEquipo* local = partido ? EquipoAntes(partido->m_nLocal) : nullptr;
-        const CEquipo* visitante = partido ? EquipoAntes(partido->m_nVisitante) : nullptr;
+        const CEquipo* local = partido ? EquipoEnLinea(partido->m_nLocal) : nullptr;
+        const CEquipo* visitante = partido ? EquipoEnLinea(partido->m_nVisitante) : nullptr;
         const bool hayHumano = (local && local->m_pOficina) || (visitante && visitante->m_pOficina) ||
-                               (m_bEsFilial && OpcionAntes(OPCION_FILIAL));
+                               (m_bEsFilial && OpcionEnLinea(OPCION_FILIAL));
         if (hayHumano) {
             if (!m_pOficina || OpcionManagerActiva(*this, OPCION_ALINEACION_AUTOMATICA))
                 AlineacionAutomatica();

@@ -8,6 +8,7 @@
 
 #include "core/aviso.h"
 #include "core/contexto.h"
+#include "core/contextoenlinea.h"
 #include "core/contextopasos.h"
 #include "core/empleados.h"
 #include "core/enlacecompeticiones.h"
@@ -26,20 +27,6 @@
 #include "platform/lienzo/excepcion.h"
 
 namespace {
-
-// An option and a team as OpcionActiva and EquipoPorId answer them, read from the context in
-// place: a squad's match steps ask a few of each every match.
-bool OpcionTras(int n)
-{
-    const COpciones* opciones = CContextoJuego::m_pOpciones;
-    return opciones && opciones->GetOpcion(n) != 0;
-}
-
-CEquipo* EquipoTras(uint32_t id)
-{
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    return equipos ? equipos->GetEquipo(id) : nullptr;
-}
 
 constexpr uint32_t kSinOficinaResultado = 10000;
 constexpr int kNoticiaEliminatoria = 0;
@@ -288,8 +275,8 @@ void CEquipo::ProcesarResultado()
         return;
     }
     const bool local = partido->m_nLocal == m_nId;
-    const CEquipo* equipoLocal = EquipoTras(partido->m_nLocal);
-    const CEquipo* equipoVisitante = EquipoTras(partido->m_nVisitante);
+    const CEquipo* equipoLocal = EquipoEnLinea(partido->m_nLocal);
+    const CEquipo* equipoVisitante = EquipoEnLinea(partido->m_nVisitante);
     const int nivelLocal = equipoLocal ? static_cast<int>(equipoLocal->m_nNivel) : 0;
     const int nivelVisitante = equipoVisitante ? static_cast<int>(equipoVisitante->m_nNivel) : 0;
     const int r = ValorResultado(competicion, nivelLocal, nivelVisitante, m_nId);
@@ -325,7 +312,7 @@ void CEquipo::ProcesarResultado()
         CJugador::ProcesarPartidoPlantilla(paso, m_aPlantilla, entradas, posicion);
         // The coach's judgement reads the squad's mean value as the players' step leaves it, and so
         // does the other club's coach after his own club's step: worked out once for both.
-        if (m_pEntrenador && CValoresMediosTrasPartido::Anotando() && OpcionTras(OPCION_MODO_ENTRENADOR)) {
+        if (m_pEntrenador && CValoresMediosTrasPartido::Anotando() && OpcionEnLinea(OPCION_MODO_ENTRENADOR)) {
             valorMedio = GetValorMedio();
             CValoresMediosTrasPartido::Anotar(this, valorMedio);
         }
