@@ -10,6 +10,7 @@
 #include "core/partido.h"
 #include "competitions/paginacompeticion.h"
 #include "competitions/textoscomp.h"
+#include "texts/tx_comp.h"
 
 namespace {
 // The root's descriptor: all zeros, fixed before any competition exists (constant initialisation).
@@ -63,6 +64,25 @@ char* CCompeticion::CopiarNombre(const char* texto, char* buffer, int tam)
         return nullptr;
     std::memcpy(buffer, texto, largo + 1);
     return buffer;
+}
+
+const char* CCompeticion::TextoObjetivoPrimera(int nivel)
+{
+    return tx_comp::TX_OBJETIVO_1[nivel < 0 ? 0 : (nivel > 3 ? 3 : nivel)];
+}
+
+const char* CCompeticion::TextoObjetivoInferior(int nivel, int base)
+{
+    const int i = nivel - base;
+    return tx_comp::TX_OBJETIVO_2[i < 0 ? 0 : (i > 2 ? 2 : i)];
+}
+
+void CCompeticion::ListaDeIds(CListaIdsEquipo& lista, const uint16_t* ids, int n)
+{
+    lista.RemoveAll();
+    for (int i = 0; i < n; ++i)
+        if (ids[i])
+            lista.Anadir(ids[i]);
 }
 
 char* CCompeticion::GetNombre(char* buffer, int tam)

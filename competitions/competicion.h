@@ -1,6 +1,7 @@
 // CCompeticion: the root of every competition. The season loop, the match day, the club model and the
 // competition screens see a competition only through the virtual operations declared here.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -234,6 +235,17 @@ public:
 protected:
     // Copies a name text into a caller's buffer when its length is below the size.
     static char* CopiarNombre(const char* texto, char* buffer, int tam);
+    // The objective texts by level: a first division's levels 0..3, and a lower division's three
+    // levels from `base` on; a level outside them is taken as the nearest.
+    static const char* TextoObjetivoPrimera(int nivel);
+    static const char* TextoObjetivoInferior(int nivel, int base);
+    // The list of the ids of a table that are set, in the table's order (the first n only).
+    static void ListaDeIds(CListaIdsEquipo& lista, const uint16_t* ids, int n);
+    template <std::size_t N>
+    static void ListaDeIds(CListaIdsEquipo& lista, const uint16_t (&ids)[N])
+    {
+        ListaDeIds(lista, ids, static_cast<int>(N));
+    }
 
     CIndiceEquipos m_indice;                 // participants index, 375 buckets
     uint16_t m_anOnceIdeal[kPuestosOnce] = {};  // player ids, goalkeeper first; 0 none

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "competitions/listacompeticiones.h"
 #include "core/contexto.h"
 #include "core/formato.h"
 #include "core/jugador.h"
@@ -101,6 +102,12 @@ CFuenteEquipos* InstalarFuenteEquipos(CFuenteEquipos* pFuente)
 CListaCompeticiones* Competiciones()
 {
     return CContextoJuego::m_pCompeticiones;
+}
+
+CCompeticion* Competicion(int32_t id)
+{
+    CListaCompeticiones* lista = Competiciones();
+    return lista ? lista->Buscar(id) : nullptr;
 }
 
 CNXDate* FechaActual()

@@ -43,6 +43,8 @@ CFuenteEquipos* InstalarFuenteEquipos(CFuenteEquipos* pFuente);
 
 // The competition list of this thread's game context; null without a context.
 CListaCompeticiones* Competiciones();
+// The competition of that list with the id; null without a context or when the game has none.
+CCompeticion* Competicion(int32_t id);
 // The current date of the game context; null without one.
 CNXDate* FechaActual();
 // The game context's week counter, 0 to 51 (0 on the first day of every season).

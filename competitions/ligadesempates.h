@@ -73,6 +73,14 @@ protected:
     // are filled together once the third is known. Answers whether a decider was played.
     bool DecidirTresAscensos(int i, int32_t aforo, const CListaIdsEquipo& t, const CNXDate& fecha, bool preparar,
                              uint16_t (&ascendidos)[3]);
+    // The board objectives of a second division whose three promoted clubs are `ascendidos` (set
+    // once the season is over): level 4 asks for promotion (a place among the first three while
+    // the season runs), level 5 for a place clear of the bottom (among the first 14 at the end, or
+    // promotion; among the first 15 while it runs), level 6 for nothing; other levels are none of
+    // the division's. The acceptable results are wider: the first seven, or the first 18.
+    bool ObjetivoCumplidoSegunda(uint32_t equipo, const uint16_t (&ascendidos)[3]);
+    bool ObjetivoAceptableSegunda(uint32_t equipo, const uint16_t (&ascendidos)[3]);
+    static int NivelPorPorcentajeSegunda(int porcentaje) { return porcentaje >= 64 ? 4 : (porcentaje >= 60 ? 5 : 6); }
     // Saved form of decider i: flag byte, the match when present, the date.
     void EscribirDesempate(CNXOutputStream& f, int i) const;
     void LeerDesempate(CNXInputStream& f, int i);

@@ -485,6 +485,29 @@ bool CLigaDobleVuelta::CalendarioRepartible(const CListaIdsEquipo& nuevo, const 
     return true;
 }
 
+void CLigaDobleVuelta::NombresActuales(CListaIdsEquipo& lista)
+{
+    lista.RemoveAll();
+    for (int i = 0; i < GetNumEquipos(); ++i)
+        lista.Anadir(GetEquipo(i));
+}
+
+void CLigaDobleVuelta::ListaConRelevo(CListaIdsEquipo& nuevo, const CListaIdsEquipo& tabla, const uint16_t* bajan,
+                                      const uint16_t* suben, int n)
+{
+    nuevo.RemoveAll();
+    for (uint16_t t : tabla)
+        if (t == 0 || !EnLista(t, bajan, n))
+            nuevo.Anadir(t);
+    const int total = tabla.GetNum();
+    while (nuevo.GetNum() < total)
+        nuevo.Anadir(0);
+    for (int k = 0; k < n && total - n + k >= 0; ++k) {
+        const uint16_t baja = bajan[k], sube = suben[k];
+        nuevo[total - n + k] = baja && sube ? sube : baja;
+    }
+}
+
 void CLigaDobleVuelta::FechasDeTemporada(const CNXDate* fechasBase, int n)
 {
     for (int k = 0; k < n && k < m_aFechas.GetNum(); ++k)

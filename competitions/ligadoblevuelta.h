@@ -81,6 +81,9 @@ public:
     int PartidosDeEquipo(uint32_t jugador) const;
 
     // ---- Root answers ----
+    // The league's names are its name texts.
+    char* GetNombre(char* buffer, int tam) override { return CopiarNombre(GetTextoNombre(), buffer, tam); }
+    char* GetNombreCorto(char* buffer, int tam) override { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
     uint16_t SetNumeroFichero(uint16_t numero) override;
@@ -158,7 +161,28 @@ protected:
     bool RepartirCalendario(const CListaIdsEquipo& nuevo, const CListaIdsEquipo& nombresAnteriores);
     // Whether every team of the calendar is in the old name order and the new list is as long:
     // checked before a season change touches anything.
-    bool CalendarioRepartible(const CListaIdsEquipo& nuevo, const CListaIdsEquipo& nombresAnteriores) const;
+    virtual bool CalendarioRepartible(const CListaIdsEquipo& nuevo, const CListaIdsEquipo& nombresAnteriores) const;
+    // The old name order: the entrants in GetEquipo order.
+    void NombresActuales(CListaIdsEquipo& lista);
+    // The next season's clubs put in place: the list is checked against the current clubs before
+    // anything changes (false, with nothing changed, when it is refused); then `limpiar` clears the
+    // season-end fields, the teams are set and the old fixtures are dealt to the new clubs.
+    template <class Limpiar>
+    bool InstalarEquiposTemporada(const CListaIdsEquipo& nuevo, Limpiar&& limpiar)
+    {
+        CListaIdsEquipo anteriores;
+        NombresActuales(anteriores);
+        if (!CalendarioRepartible(nuevo, anteriores))
+            return false;
+        limpiar();
+        m_bCalendario = false;
+        return PonerEquipos(nuevo.GetNum(), nuevo.GetDatos()) && RepartirCalendario(nuevo, anteriores);
+    }
+    // The team list after a season in which `n` clubs go down from a division whose final table is
+    // `tabla`: the others keep the table's order and close up, and each place among the last n goes
+    // to the club promoted in the stead of the relegated one (who keeps it when either is missing).
+    static void ListaConRelevo(CListaIdsEquipo& nuevo, const CListaIdsEquipo& tabla, const uint16_t* bajan,
+                               const uint16_t* suben, int n);
     // Moves every fixture date of the calendar to the season under way, from a table of dates of
     // the season 2000/01 (one per match, matchday by matchday).
     void FechasDeTemporada(const CNXDate* fechasBase, int n);

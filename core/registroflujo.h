@@ -1,6 +1,7 @@
 // One record of a binary stream read or written whole: a record that comes short undoes its move.
 #pragma once
 #include <cstdint>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/lienzo/flujo.h"
@@ -47,4 +48,19 @@ inline void LeerEtiqueta(CNXInputStream& f, const char* letras, int nLetras)
     f.ReadOrThrow(leida, nLetras + 1, 1);
     if (std::memcmp(leida, letras, static_cast<size_t>(nLetras)) != 0 || leida[nLetras] != 0x1A)
         throw 1;
+}
+
+// A fixed table of values written or read in order through the OrThrow forms.
+template <class T, std::size_t N>
+void EscribirTabla(CNXOutputStream& f, const T (&tabla)[N])
+{
+    for (const T& v : tabla)
+        f.WriteOrThrow(v);
+}
+
+template <class T, std::size_t N>
+void LeerTabla(CNXInputStream& f, T (&tabla)[N])
+{
+    for (T& v : tabla)
+        f.ReadOrThrow(v);
 }

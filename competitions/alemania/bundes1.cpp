@@ -105,7 +105,7 @@ void CBundes1::GetDescendidosLiga(uint16_t& a, uint16_t& b, uint16_t& c)
 
 const char* CBundes1::GetTextoNivelObjetivo(int nivel)
 {
-    return tx_comp::TX_OBJETIVO_1[nivel < 0 ? 0 : (nivel > 3 ? 3 : nivel)];
+    return TextoObjetivoPrimera(nivel);
 }
 
 const char* CBundes1::GetTextoNivel(int nivel)
@@ -121,19 +121,9 @@ const CDescriptorCompeticion& CBundes1::GetDescriptor() const
     return info ? info->m_descriptor : CCompeticion::GetDescriptor();
 }
 
-char* CBundes1::GetNombre(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombre(), buffer, tam);
-}
-
 const char* CBundes1::GetTextoNombre()
 {
     return kBundes1Nombre;
-}
-
-char* CBundes1::GetNombreCorto(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
 }
 
 const char* CBundes1::GetTextoNombreCorto()
@@ -159,17 +149,12 @@ bool CBundes1::Guardar(CNXOutputStream& f)
         EscribirEtiqueta(f, kEtiqueta, 7);
         if (!CLigaBase::Guardar(f))
             throw 1;
-        for (uint16_t v : m_anCampeones)
-            f.WriteOrThrow(v);
+        EscribirTabla(f, m_anCampeones);
         f.WriteOrThrow(m_nCampeonEuropa);
-        for (uint16_t v : m_anIntertoto)
-            f.WriteOrThrow(v);
-        for (uint16_t v : m_anUEFA)
-            f.WriteOrThrow(v);
-        for (uint16_t v : m_anDescendidos)
-            f.WriteOrThrow(v);
-        for (uint16_t v : m_anSupercopa)
-            f.WriteOrThrow(v);
+        EscribirTabla(f, m_anIntertoto);
+        EscribirTabla(f, m_anUEFA);
+        EscribirTabla(f, m_anDescendidos);
+        EscribirTabla(f, m_anSupercopa);
         m_FechaReserva.Escribir(f);
         f.WriteOrThrow(static_cast<uint8_t>(m_bDecidida ? 1 : 0));
         f.WriteOrThrow(static_cast<uint16_t>(m_nEtapaFinal));
@@ -187,17 +172,12 @@ bool CBundes1::Cargar(CNXInputStream& f)
         LeerEtiqueta(f, kEtiqueta, 7);
         if (!PrepararTemporada(false) || !CLigaBase::Cargar(f))
             throw 1;
-        for (uint16_t& v : m_anCampeones)
-            f.ReadOrThrow(v);
+        LeerTabla(f, m_anCampeones);
         f.ReadOrThrow(m_nCampeonEuropa);
-        for (uint16_t& v : m_anIntertoto)
-            f.ReadOrThrow(v);
-        for (uint16_t& v : m_anUEFA)
-            f.ReadOrThrow(v);
-        for (uint16_t& v : m_anDescendidos)
-            f.ReadOrThrow(v);
-        for (uint16_t& v : m_anSupercopa)
-            f.ReadOrThrow(v);
+        LeerTabla(f, m_anIntertoto);
+        LeerTabla(f, m_anUEFA);
+        LeerTabla(f, m_anDescendidos);
+        LeerTabla(f, m_anSupercopa);
         m_FechaReserva.Leer(f);
         uint8_t decidida = 0;
         uint16_t etapa = 0;

@@ -67,9 +67,7 @@ public:
 
     // ---- Root answers ----
     const CDescriptorCompeticion& GetDescriptor() const override;
-    char* GetNombre(char* buffer, int tam) override;
     const char* GetTextoNombre() override;
-    char* GetNombreCorto(char* buffer, int tam) override;
     const char* GetTextoNombreCorto() override;
     int GetLimiteExtranjerosPlantilla() override { return 0xFFFF; }
     const char* GetTextoLimitePlantilla() override;

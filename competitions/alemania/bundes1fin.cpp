@@ -11,6 +11,7 @@
 #include "competitions/entorno.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/plazasliga.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
 #include "core/partido.h"
@@ -360,18 +361,12 @@ bool CBundes1::ObjetivoAceptable(uint32_t equipo)
 
 void CBundes1::GetDescendidos(CListaIdsEquipo& lista)
 {
-    lista.RemoveAll();
-    for (uint16_t x : m_anDescendidos)
-        if (x)
-            lista.Anadir(x);
+    ListaDeIds(lista, m_anDescendidos);
 }
 
 void CBundes1::GetPlazasContinentales(CListaIdsEquipo& lista)
 {
-    lista.RemoveAll();
-    for (uint16_t x : m_anUEFA)
-        if (x)
-            lista.Anadir(x);
+    ListaDeIds(lista, m_anUEFA);
 }
 
 // ---- Season change ----
@@ -392,28 +387,8 @@ bool CBundes1::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
         for (int i = 0; i < 3; ++i)
             r->m_anDescendidos[i] = m_anDescendidos[i];
         segunda->GetAscendidosLiga(r->m_anAscendidos[0], r->m_anAscendidos[1], r->m_anAscendidos[2]);
-        if (auto* cl = dynamic_cast<CConEntrantesEuropa*>(Bundes1FinBuscar(IdComp::kCopaEuropa))) {
-            cl->AnadirEntrante(0, m_anCampeones[0]);
-            cl->AnadirEntrante(0, m_anCampeones[1]);
-            cl->AnadirEntrante(1, m_anCampeones[2]);
-            cl->AnadirEntrante(1, m_anCampeones[3]);
-        }
-        if (auto* uefa = dynamic_cast<CConEntrantesEuropa*>(Bundes1FinBuscar(IdComp::kCopaUEFA)))
-            for (uint16_t x : m_anUEFA)
-                uefa->AnadirEntrante(0, x);
-        if (auto* intertoto = dynamic_cast<CConEntrantesEuropa*>(Bundes1FinBuscar(IdComp::kCopaIntertoto))) {
-            intertoto->AnadirEntrante(0, m_anIntertoto[0]);
-            intertoto->AnadirEntrante(1, m_anIntertoto[1]);
-        }
-        if (auto* receptor = dynamic_cast<CConClasificados*>(Bundes1FinBuscar(IdComp::kCopaEuropa)))
-            if (CClasificadosPorPais* listas = receptor->GetClasificadosPorPais()) {
-                CListaIds clasificados;
-                for (uint16_t x : {m_anCampeones[0], m_anCampeones[1], m_anCampeones[2], m_anCampeones[3], m_anUEFA[0],
-                                   m_anUEFA[1], m_anUEFA[2], m_anIntertoto[0], m_anIntertoto[1]})
-                    if (x)
-                        clasificados.Anadir(x);
-                listas->PonerClasificados(PaisComp::kAlemania, clasificados);
-            }
+        PlazasLiga::Entregar(PaisComp::kAlemania, {m_anCampeones[0], m_anCampeones[1], m_anCampeones[2], m_anCampeones[3]},
+                             {m_anUEFA[0], m_anUEFA[1], m_anUEFA[2]}, {m_anIntertoto[0], m_anIntertoto[1]});
         m_nCampeonEuropa = 0;
         *ppTraspaso = r.release();
         return true;
@@ -425,25 +400,8 @@ bool CBundes1::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
     // The relegated clubs leave and the others keep the final table's order; the promoted clubs
     // take the last three places in the second division's order.
     CListaIdsEquipo nuevo;
-    for (uint16_t x : r->m_aEquipos)
-        if (x == 0 || !EnLista(x, r->m_anDescendidos, 3))
-            nuevo.Anadir(x);
-    const int n = r->m_aEquipos.GetNum();
-    while (nuevo.GetNum() < n)
-        nuevo.Anadir(0);
-    for (int k = 0; k < 3 && n - 3 + k >= 0; ++k) {
-        const uint16_t baja = r->m_anDescendidos[k], sube = r->m_anAscendidos[k];
-        nuevo[n - 3 + k] = baja && sube ? sube : baja;
-    }
-    CListaIdsEquipo anteriores;
-    for (int i = 0; i < GetNumEquipos(); ++i)
-        anteriores.Anadir(GetEquipo(i));
-    // Every club checked before anything changes.
-    if (!CalendarioRepartible(nuevo, anteriores))
-        return false;
-    LimpiarFinTemporada();
-    m_bCalendario = false;
-    if (!PonerEquipos(nuevo.GetNum(), nuevo.GetDatos()) || !RepartirCalendario(nuevo, anteriores))
+    ListaConRelevo(nuevo, r->m_aEquipos, r->m_anDescendidos, r->m_anAscendidos, 3);
+    if (!InstalarEquiposTemporada(nuevo, [this] { LimpiarFinTemporada(); }))
         return false;
     if (m_nNumEquipos == kNumEquiposDefecto && m_nNumJornadas == 2 * kJornadasVueltaBundes1) {
         CLista<CNXDate> fechas(m_aFechas.GetNum());

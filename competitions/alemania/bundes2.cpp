@@ -157,55 +157,29 @@ void CBundes2::GetDescendidosDivision(uint16_t& a, uint16_t& b, uint16_t& c, uin
 
 void CBundes2::GetAscendidos(CListaIdsEquipo& lista)
 {
-    lista.RemoveAll();
-    for (uint16_t t : m_anAscendidos)
-        if (t)
-            lista.Anadir(t);
+    ListaDeIds(lista, m_anAscendidos);
 }
 
 // ---- Objectives ----
 
-bool CBundes2::EsAscendido(uint32_t equipo) const
-{
-    return equipo && EnLista(static_cast<uint16_t>(equipo), m_anAscendidos, 3);
-}
-
 bool CBundes2::ObjetivoCumplido(uint32_t equipo)
 {
-    const int nivel = NivelDeEquipo(equipo);
-    if (!EsParticipante(equipo) || nivel < 4 || nivel > 6)
-        return false;
-    const int p = GetPosicion(equipo);
-    const bool fin = TemporadaTerminada();
-    switch (nivel) {
-    case 4: return fin ? EsAscendido(equipo) : p < 3;
-    case 5: return fin ? (p < 14 || EsAscendido(equipo)) : p < 15;
-    default: return true;
-    }
+    return ObjetivoCumplidoSegunda(equipo, m_anAscendidos);
 }
 
 bool CBundes2::ObjetivoAceptable(uint32_t equipo)
 {
-    const int nivel = NivelDeEquipo(equipo);
-    if (!EsParticipante(equipo) || nivel < 4 || nivel > 6)
-        return false;
-    const int p = GetPosicion(equipo);
-    switch (nivel) {
-    case 4: return (TemporadaTerminada() && EsAscendido(equipo)) || p < 7;
-    case 5: return p < 18;
-    default: return true;
-    }
+    return ObjetivoAceptableSegunda(equipo, m_anAscendidos);
 }
 
 int CBundes2::GetNivelPorPorcentaje(int p)
 {
-    return p >= 64 ? 4 : (p >= 60 ? 5 : 6);
+    return NivelPorPorcentajeSegunda(p);
 }
 
 const char* CBundes2::GetTextoNivelObjetivo(int nivel)
 {
-    const int i = nivel < 4 ? 0 : (nivel > 6 ? 2 : nivel - 4);
-    return tx_comp::TX_OBJETIVO_2[i];
+    return TextoObjetivoInferior(nivel, 4);
 }
 
 const char* CBundes2::GetTextoNivel(int nivel)
@@ -221,19 +195,9 @@ const CDescriptorCompeticion& CBundes2::GetDescriptor() const
     return info ? info->m_descriptor : CCompeticion::GetDescriptor();
 }
 
-char* CBundes2::GetNombre(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombre(), buffer, tam);
-}
-
 const char* CBundes2::GetTextoNombre()
 {
     return tx_comp::TX_BUNDES2_NAME;
-}
-
-char* CBundes2::GetNombreCorto(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
 }
 
 const char* CBundes2::GetTextoNombreCorto()
@@ -259,10 +223,8 @@ bool CBundes2::Guardar(CNXOutputStream& f)
         EscribirEtiqueta(f, kEtiqueta, 7);
         if (!CLigaBase::Guardar(f))
             throw 1;
-        for (uint16_t v : m_anAscendidos)
-            f.WriteOrThrow(v);
-        for (uint16_t v : m_anDescendidos)
-            f.WriteOrThrow(v);
+        EscribirTabla(f, m_anAscendidos);
+        EscribirTabla(f, m_anDescendidos);
         m_FechaReserva.Escribir(f);
         if (!f.IsOpen())
             throw 1;
@@ -279,10 +241,8 @@ bool CBundes2::Cargar(CNXInputStream& f)
         LeerEtiqueta(f, kEtiqueta, 7);
         if (!PrepararTemporada(false) || !CLigaBase::Cargar(f))
             throw 1;
-        for (uint16_t& v : m_anAscendidos)
-            f.ReadOrThrow(v);
-        for (uint16_t& v : m_anDescendidos)
-            f.ReadOrThrow(v);
+        LeerTabla(f, m_anAscendidos);
+        LeerTabla(f, m_anDescendidos);
         m_FechaReserva.Leer(f);
         LeerDesempate(f, kBundes2Titulo);
         LeerDesempate(f, kBundes2Ascenso);

@@ -44,9 +44,7 @@ public:
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     const CDescriptorCompeticion& GetDescriptor() const override;
-    char* GetNombre(char* buffer, int tam) override;
     const char* GetTextoNombre() override;
-    char* GetNombreCorto(char* buffer, int tam) override;
     const char* GetTextoNombreCorto() override;
     int GetLimiteExtranjerosPlantilla() override { return 0xFFFF; }
     const char* GetTextoLimitePlantilla() override;
@@ -71,7 +69,6 @@ protected:
     uint16_t m_anDescendidos[4] = {};
 
 private:
-    bool EsAscendido(uint32_t equipo) const;
     // The final table when the calendar is complete and every list holds every team.
     bool TablaFinal(CListaIdsEquipo& t);
     // The new team list of the season change from what the first pass gathered.

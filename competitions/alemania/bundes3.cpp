@@ -177,8 +177,7 @@ int CBundes3::GetNivelPorPorcentaje(int p)
 
 const char* CBundes3::GetTextoNivelObjetivo(int nivel)
 {
-    const int i = nivel < 7 ? 0 : (nivel > 9 ? 2 : nivel - 7);
-    return tx_comp::TX_OBJETIVO_2[i];
+    return TextoObjetivoInferior(nivel, 7);
 }
 
 const char* CBundes3::GetTextoNivel(int nivel)
@@ -194,19 +193,9 @@ const CDescriptorCompeticion& CBundes3::GetDescriptor() const
     return info ? info->m_descriptor : CCompeticion::GetDescriptor();
 }
 
-char* CBundes3::GetNombre(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombre(), buffer, tam);
-}
-
 const char* CBundes3::GetTextoNombre()
 {
     return *m_Datos.m_ppNombre;
-}
-
-char* CBundes3::GetNombreCorto(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
 }
 
 const char* CBundes3::GetTextoNombreCorto()
@@ -232,8 +221,7 @@ bool CBundes3::Guardar(CNXOutputStream& f)
         EscribirEtiqueta(f, m_Datos.m_szEtiqueta, kBundes3LetrasEtiqueta);
         if (!CLigaBase::Guardar(f))
             throw 1;
-        for (uint16_t v : m_anAscendidos)
-            f.WriteOrThrow(v);
+        EscribirTabla(f, m_anAscendidos);
         m_FechaReserva.Escribir(f);
         if (!f.IsOpen())
             throw 1;
@@ -250,8 +238,7 @@ bool CBundes3::Cargar(CNXInputStream& f)
         LeerEtiqueta(f, m_Datos.m_szEtiqueta, kBundes3LetrasEtiqueta);
         if (!PrepararTemporada(false) || !CLigaBase::Cargar(f))
             throw 1;
-        for (uint16_t& v : m_anAscendidos)
-            f.ReadOrThrow(v);
+        LeerTabla(f, m_anAscendidos);
         m_FechaReserva.Leer(f);
         LeerDesempate(f, kBundes3Titulo);
         LeerDesempate(f, kBundes3Segundo);

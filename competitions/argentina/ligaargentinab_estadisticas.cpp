@@ -101,7 +101,7 @@ int CLigaArgentinaB::GetNivelPorPorcentaje(int porcentaje)
 
 const char* CLigaArgentinaB::GetTextoNivelObjetivo(int nivel)
 {
-    return tx_comp::TX_OBJETIVO_2[nivel < 4 ? 0 : (nivel > 6 ? 2 : nivel - 4)];
+    return TextoObjetivoInferior(nivel, 4);
 }
 
 int CLigaArgentinaB::GetNivelObjetivo(uint32_t equipo)

@@ -24,8 +24,7 @@ bool CCopaRey::Guardar(CNXOutputStream& f)
         f.WriteOrThrow(static_cast<uint8_t>(m_bParticipantesListos ? 1 : 0));
         f.WriteOrThrow(static_cast<uint8_t>(m_bInscripcionHumanosHecha ? 1 : 0));
         f.WriteOrThrow(m_nNumParticipantes);
-        for (uint16_t v : m_anReservado)
-            f.WriteOrThrow(v);
+        EscribirTabla(f, m_anReservado);
         for (uint16_t v : m_aParticipantes)
             f.WriteOrThrow(v);
         for (const CRondaCopaRey& r : m_aRondas) {

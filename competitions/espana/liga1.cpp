@@ -393,10 +393,7 @@ void CLiga1::GetDescendidos(CListaIdsEquipo& lista)
 
 void CLiga1::GetPlazasContinentales(CListaIdsEquipo& lista)
 {
-    lista.RemoveAll();
-    for (int i = 0; i < 3; ++i)
-        if (m_anUEFA[i])
-            lista.Anadir(m_anUEFA[i]);
+    ListaDeIds(lista, m_anUEFA, 3);
 }
 
 uint16_t CLiga1::GetCampeon()
@@ -439,13 +436,10 @@ bool CLiga1::Guardar(CNXOutputStream& f)
     return IntentarRegistro(f, [&] {
         EscribirCabecera(f, kEtiqueta, &m_aExtrasIds);
         f.WriteOrThrow(m_nReservado);
-        for (uint16_t v : m_anCampeones)
-            f.WriteOrThrow(v);
+        EscribirTabla(f, m_anCampeones);
         f.WriteOrThrow(m_nPoseedor);
-        for (uint16_t v : m_anIntertoto)
-            f.WriteOrThrow(v);
-        for (uint16_t v : m_anUEFA)
-            f.WriteOrThrow(v);
+        EscribirTabla(f, m_anIntertoto);
+        EscribirTabla(f, m_anUEFA);
         for (uint16_t v : {m_anDescensoDirecto[0], m_anDescensoDirecto[1], m_anPromocion[0], m_anPromocion[1],
                            m_anDescensoPromocion[0], m_anDescensoPromocion[1]})
             f.WriteOrThrow(v);
@@ -461,13 +455,10 @@ bool CLiga1::Cargar(CNXInputStream& f)
     return IntentarRegistro(f, [&] {
         const bool puestos = LeerCabecera(f, kEtiqueta, kMaxEquiposRegistro, &m_aExtrasIds, kLiga1MaxExtras);
         f.ReadOrThrow(m_nReservado);
-        for (uint16_t& v : m_anCampeones)
-            f.ReadOrThrow(v);
+        LeerTabla(f, m_anCampeones);
         f.ReadOrThrow(m_nPoseedor);
-        for (uint16_t& v : m_anIntertoto)
-            f.ReadOrThrow(v);
-        for (uint16_t& v : m_anUEFA)
-            f.ReadOrThrow(v);
+        LeerTabla(f, m_anIntertoto);
+        LeerTabla(f, m_anUEFA);
         for (uint16_t* v : {&m_anDescensoDirecto[0], &m_anDescensoDirecto[1], &m_anPromocion[0], &m_anPromocion[1],
                             &m_anDescensoPromocion[0], &m_anDescensoPromocion[1]})
             f.ReadOrThrow(*v);

@@ -445,10 +445,7 @@ void CLiga2::GetAscendidos(CListaIdsEquipo& lista)
 
 void CLiga2::GetDescendidos(CListaIdsEquipo& lista)
 {
-    lista.RemoveAll();
-    for (uint16_t t : m_anDescendidos)
-        if (t)
-            lista.Anadir(t);
+    ListaDeIds(lista, m_anDescendidos);
 }
 
 uint16_t CLiga2::GetCampeon()
@@ -486,16 +483,14 @@ bool CLiga2::Guardar(CNXOutputStream& f)
         for (uint16_t v : {m_nCampeon, m_nSubcampeon, m_anAscendidos[0], m_anAscendidos[1], m_anAscendidos[2],
                            m_nCuartoCandidato, m_anAscendidosPromocion[0], m_anAscendidosPromocion[1]})
             f.WriteOrThrow(v);
-        for (uint16_t v : m_anDescendidos)
-            f.WriteOrThrow(v);
+        EscribirTabla(f, m_anDescendidos);
         f.WriteOrThrow(static_cast<uint8_t>(m_bFilialesHecho ? 1 : 0));
         EscribirExtra(f, 0);
         for (const CPartido& p : m_aPromocion)
             p.Guardar(f);
         for (const CNXDate& d : m_aFechasPromocion)
             d.Escribir(f);
-        for (uint16_t v : m_anReservados)
-            f.WriteOrThrow(v);
+        EscribirTabla(f, m_anReservados);
     });
 }
 
@@ -508,8 +503,7 @@ bool CLiga2::Cargar(CNXInputStream& f)
         for (uint16_t* v : {&m_nCampeon, &m_nSubcampeon, &m_anAscendidos[0], &m_anAscendidos[1], &m_anAscendidos[2],
                             &m_nCuartoCandidato, &m_anAscendidosPromocion[0], &m_anAscendidosPromocion[1]})
             f.ReadOrThrow(*v);
-        for (uint16_t& v : m_anDescendidos)
-            f.ReadOrThrow(v);
+        LeerTabla(f, m_anDescendidos);
         uint8_t filiales = 0;
         f.ReadOrThrow(filiales);
         m_bFilialesHecho = filiales == 1;
@@ -518,8 +512,7 @@ bool CLiga2::Cargar(CNXInputStream& f)
             p.Cargar(f);
         for (CNXDate& d : m_aFechasPromocion)
             d.Leer(f);
-        for (uint16_t& v : m_anReservados)
-            f.ReadOrThrow(v);
+        LeerTabla(f, m_anReservados);
         m_bEquiposPuestos = puestos;
     });
 }

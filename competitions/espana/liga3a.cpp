@@ -324,10 +324,8 @@ bool CLiga3A::Guardar(CNXOutputStream& f)
         for (uint16_t t : m_anTamGrupos)
             f.WriteOrThrow(t);
         EscribirAscenso(f, kJornadasTablaAscenso, kPartidosTablaAscenso);
-        for (uint16_t v : m_anValores)
-            f.WriteOrThrow(v);
-        for (uint16_t v : m_anCeros)
-            f.WriteOrThrow(v);
+        EscribirTabla(f, m_anValores);
+        EscribirTabla(f, m_anCeros);
     });
 }
 
@@ -371,10 +369,8 @@ bool CLiga3A::Cargar(CNXInputStream& f)
         for (uint16_t& t : m_anTamGrupos)
             f.ReadOrThrow(t);
         LeerAscenso(f, kJornadasTablaAscenso, kPartidosTablaAscenso);
-        for (uint16_t& v : m_anValores)
-            f.ReadOrThrow(v);
-        for (uint16_t& v : m_anCeros)
-            f.ReadOrThrow(v);
+        LeerTabla(f, m_anValores);
+        LeerTabla(f, m_anCeros);
         for (int g = 0; g < kNumGrupos; ++g)
             Grupo(g)->MarcarEquiposPuestos(puestos == 1);
         m_bEquiposPuestos = puestos == 1;

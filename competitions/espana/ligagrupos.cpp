@@ -527,8 +527,7 @@ bool CLigaGruposEsp::EsPaisExtranjero(uint32_t pais)
 
 const char* CLigaGruposEsp::GetTextoNivelObjetivo(int nivel)
 {
-    const int n = LigaGruposAcotar(nivel, m_nNivelBase, m_nNivelBase + 2);
-    return tx_comp::TX_OBJETIVO_2[n - m_nNivelBase];
+    return TextoObjetivoInferior(nivel, m_nNivelBase);
 }
 
 int CLigaGruposEsp::GetNivelObjetivo(uint32_t equipo)

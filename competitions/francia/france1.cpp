@@ -15,6 +15,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/plazasliga.h"
 #include "competitions/temporada.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
@@ -304,7 +305,7 @@ int CFrance1::GetNivelPorPorcentaje(int porcentaje)
 
 const char* CFrance1::GetTextoNivelObjetivo(int nivel)
 {
-    return tx_comp::TX_OBJETIVO_1[nivel < 0 ? 0 : (nivel > 3 ? 3 : nivel)];
+    return TextoObjetivoPrimera(nivel);
 }
 
 const char* CFrance1::GetTextoNivel(int nivel)
@@ -328,18 +329,12 @@ void CFrance1::GetDescendidosLiga(uint16_t& a, uint16_t& b, uint16_t& c)
 
 void CFrance1::GetDescendidos(CListaIdsEquipo& lista)
 {
-    lista.RemoveAll();
-    for (uint16_t t : m_anDescendidos)
-        if (t)
-            lista.Anadir(t);
+    ListaDeIds(lista, m_anDescendidos);
 }
 
 void CFrance1::GetPlazasContinentales(CListaIdsEquipo& lista)
 {
-    lista.RemoveAll();
-    for (int i = 0; i < 3; ++i)
-        if (m_anEuropa[i])
-            lista.Anadir(m_anEuropa[i]);
+    ListaDeIds(lista, m_anEuropa, 3);
 }
 
 // ---- Names ----
@@ -350,19 +345,9 @@ const CDescriptorCompeticion& CFrance1::GetDescriptor() const
     return info ? info->m_descriptor : CCompeticion::GetDescriptor();
 }
 
-char* CFrance1::GetNombre(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombre(), buffer, tam);
-}
-
 const char* CFrance1::GetTextoNombre()
 {
     return tx_comp::TX_FRANCE1_NAME;
-}
-
-char* CFrance1::GetNombreCorto(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
 }
 
 const char* CFrance1::GetTextoNombreCorto()
@@ -380,12 +365,9 @@ bool CFrance1::Guardar(CNXOutputStream& f)
             throw 1;
         for (uint16_t v : {m_anFinal[0], m_anFinal[1], m_nTercero, m_nPoseedor})
             f.WriteOrThrow(v);
-        for (uint16_t v : m_anMas)
-            f.WriteOrThrow(v);
-        for (uint16_t v : m_anEuropa)
-            f.WriteOrThrow(v);
-        for (uint16_t v : m_anDescendidos)
-            f.WriteOrThrow(v);
+        EscribirTabla(f, m_anMas);
+        EscribirTabla(f, m_anEuropa);
+        EscribirTabla(f, m_anDescendidos);
         m_FechaReserva.Escribir(f);
         f.WriteOrThrow(static_cast<uint8_t>(m_bResuelta ? 1 : 0));
         f.WriteOrThrow(static_cast<uint16_t>(m_nFinTemporada));
@@ -402,12 +384,9 @@ bool CFrance1::Cargar(CNXInputStream& f)
             throw 1;
         for (uint16_t* v : {&m_anFinal[0], &m_anFinal[1], &m_nTercero, &m_nPoseedor})
             f.ReadOrThrow(*v);
-        for (uint16_t& v : m_anMas)
-            f.ReadOrThrow(v);
-        for (uint16_t& v : m_anEuropa)
-            f.ReadOrThrow(v);
-        for (uint16_t& v : m_anDescendidos)
-            f.ReadOrThrow(v);
+        LeerTabla(f, m_anMas);
+        LeerTabla(f, m_anEuropa);
+        LeerTabla(f, m_anDescendidos);
         m_FechaReserva.Leer(f);
         uint8_t resuelta = 0;
         uint16_t fin = 0;
@@ -436,28 +415,9 @@ bool CFrance1::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
         for (int i = 0; i < 3; ++i)
             r->m_anDescendidos[i] = m_anDescendidos[i];
         segunda->GetAscendidosLiga(r->m_anAscendidos[0], r->m_anAscendidos[1], r->m_anAscendidos[2]);
-        // The places go to the cups that are in the game.
-        if (auto* cl = dynamic_cast<CConEntrantesEuropa*>(France1Buscar(IdComp::kCopaEuropa))) {
-            cl->AnadirEntrante(0, m_anFinal[0]);
-            cl->AnadirEntrante(0, m_anFinal[1]);
-            cl->AnadirEntrante(1, m_nTercero);
-        }
-        if (auto* uefa = dynamic_cast<CConEntrantesEuropa*>(France1Buscar(IdComp::kCopaUEFA)))
-            for (int i = 0; i < 3; ++i)
-                uefa->AnadirEntrante(0, m_anEuropa[i]);
-        if (auto* intertoto = dynamic_cast<CConEntrantesEuropa*>(France1Buscar(IdComp::kCopaIntertoto))) {
-            intertoto->AnadirEntrante(0, m_anMas[0]);
-            intertoto->AnadirEntrante(1, m_anMas[1]);
-        }
-        if (auto* receptor = dynamic_cast<CConClasificados*>(France1Buscar(IdComp::kCopaEuropa)))
-            if (CClasificadosPorPais* listas = receptor->GetClasificadosPorPais()) {
-                CListaIds clasificados;
-                for (uint16_t t : {m_anFinal[0], m_anFinal[1], m_nTercero, m_anEuropa[0], m_anEuropa[1], m_anEuropa[2],
-                                   m_anEuropa[3], m_anMas[0], m_anMas[1]})
-                    if (t)
-                        clasificados.Anadir(t);
-                listas->PonerClasificados(PaisComp::kFrancia, clasificados);
-            }
+        // The places go to the cups that are in the game; the cup's UEFA place is only listed.
+        PlazasLiga::Entregar(PaisComp::kFrancia, {m_anFinal[0], m_anFinal[1], m_nTercero},
+                             {m_anEuropa[0], m_anEuropa[1], m_anEuropa[2]}, {m_anMas[0], m_anMas[1]}, {m_anEuropa[3]});
         m_nPoseedor = 0;
         *ppTraspaso = r.release();
         return true;
@@ -469,25 +429,8 @@ bool CFrance1::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
     // The relegated clubs leave (their places move to the end), the others keep the final table's
     // order; the promoted clubs take the last three places.
     CListaIdsEquipo nuevo;
-    for (uint16_t t : r->m_aEquipos)
-        if (t == 0 || !EnLista(t, r->m_anDescendidos, 3))
-            nuevo.Anadir(t);
-    while (nuevo.GetNum() < r->m_aEquipos.GetNum())
-        nuevo.Anadir(0);
-    const int n = nuevo.GetNum();
-    for (int k = 0; k < 3 && n - 3 + k >= 0; ++k) {
-        const uint16_t baja = r->m_anDescendidos[k], sube = r->m_anAscendidos[k];
-        nuevo[n - 3 + k] = baja && sube ? sube : baja;
-    }
-    CListaIdsEquipo anteriores;
-    for (int i = 0; i < GetNumEquipos(); ++i)
-        anteriores.Anadir(GetEquipo(i));
-    // Every club checked before anything changes.
-    if (!CalendarioRepartible(nuevo, anteriores))
-        return false;
-    LimpiarFinTemporada();
-    m_bCalendario = false;
-    if (!PonerEquipos(nuevo.GetNum(), nuevo.GetDatos()) || !RepartirCalendario(nuevo, anteriores))
+    ListaConRelevo(nuevo, r->m_aEquipos, r->m_anDescendidos, r->m_anAscendidos, 3);
+    if (!InstalarEquiposTemporada(nuevo, [this] { LimpiarFinTemporada(); }))
         return false;
     if (m_nNumEquipos == kNumEquiposDefecto) {
         CLista<CNXDate> fechas(kNumCalendarioFrance1);

@@ -98,47 +98,24 @@ bool CFrance2::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
 
 // ---- Objectives ----
 
-bool CFrance2::EsAscendido(uint32_t equipo) const
-{
-    return equipo && EnLista(static_cast<uint16_t>(equipo), m_anAscendidos, 3);
-}
-
 bool CFrance2::ObjetivoCumplido(uint32_t equipo)
 {
-    const int nivel = NivelDeEquipo(equipo);
-    if (!EsParticipante(equipo) || nivel < 4 || nivel > 6)
-        return false;
-    const int p = GetPosicion(equipo);
-    const bool fin = TemporadaTerminada();
-    switch (nivel) {
-    case 4: return fin ? EsAscendido(equipo) : p < 3;
-    case 5: return fin ? (p < 14 || EsAscendido(equipo)) : p < 15;
-    default: return true;
-    }
+    return ObjetivoCumplidoSegunda(equipo, m_anAscendidos);
 }
 
 bool CFrance2::ObjetivoAceptable(uint32_t equipo)
 {
-    const int nivel = NivelDeEquipo(equipo);
-    if (!EsParticipante(equipo) || nivel < 4 || nivel > 6)
-        return false;
-    const int p = GetPosicion(equipo);
-    switch (nivel) {
-    case 4: return (TemporadaTerminada() && EsAscendido(equipo)) || p < 7;
-    case 5: return p < 18;
-    default: return true;
-    }
+    return ObjetivoAceptableSegunda(equipo, m_anAscendidos);
 }
 
 int CFrance2::GetNivelPorPorcentaje(int p)
 {
-    return p >= 64 ? 4 : (p >= 60 ? 5 : 6);
+    return NivelPorPorcentajeSegunda(p);
 }
 
 const char* CFrance2::GetTextoNivelObjetivo(int nivel)
 {
-    const int i = nivel < 4 ? 0 : (nivel > 6 ? 2 : nivel - 4);
-    return tx_comp::TX_OBJETIVO_2[i];
+    return TextoObjetivoInferior(nivel, 4);
 }
 
 const char* CFrance2::GetTextoNivel(int nivel)
@@ -155,10 +132,7 @@ void CFrance2::GetAscendidosLiga(uint16_t& a, uint16_t& b, uint16_t& c)
 
 void CFrance2::GetAscendidos(CListaIdsEquipo& lista)
 {
-    lista.RemoveAll();
-    for (uint16_t t : m_anAscendidos)
-        if (t)
-            lista.Anadir(t);
+    ListaDeIds(lista, m_anAscendidos);
 }
 
 // ---- Names ----
@@ -169,19 +143,9 @@ const CDescriptorCompeticion& CFrance2::GetDescriptor() const
     return info ? info->m_descriptor : CCompeticion::GetDescriptor();
 }
 
-char* CFrance2::GetNombre(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombre(), buffer, tam);
-}
-
 const char* CFrance2::GetTextoNombre()
 {
     return tx_comp::TX_FRANCE2_NAME;
-}
-
-char* CFrance2::GetNombreCorto(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
 }
 
 const char* CFrance2::GetTextoNombreCorto()
@@ -197,8 +161,7 @@ bool CFrance2::Guardar(CNXOutputStream& f)
         EscribirEtiqueta(f, kEtiqueta, 7);
         if (!CLigaBase::Guardar(f))
             throw 1;
-        for (uint16_t v : m_anAscendidos)
-            f.WriteOrThrow(v);
+        EscribirTabla(f, m_anAscendidos);
         m_FechaReserva.Escribir(f);
         EscribirDesempate(f, kFrance2Titulo);
         EscribirDesempate(f, kFrance2Ascenso);
@@ -211,8 +174,7 @@ bool CFrance2::Cargar(CNXInputStream& f)
         LeerEtiqueta(f, kEtiqueta, 7);
         if (!PrepararTemporada(false) || !CLigaBase::Cargar(f))
             throw 1;
-        for (uint16_t& v : m_anAscendidos)
-            f.ReadOrThrow(v);
+        LeerTabla(f, m_anAscendidos);
         m_FechaReserva.Leer(f);
         LeerDesempate(f, kFrance2Titulo);
         LeerDesempate(f, kFrance2Ascenso);

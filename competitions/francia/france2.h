@@ -32,9 +32,7 @@ public:
 
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     const CDescriptorCompeticion& GetDescriptor() const override;
-    char* GetNombre(char* buffer, int tam) override;
     const char* GetTextoNombre() override;
-    char* GetNombreCorto(char* buffer, int tam) override;
     const char* GetTextoNombreCorto() override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
@@ -50,7 +48,6 @@ protected:
     const char* Prefijo() const override { return "FRAN2"; }
     CFranceBase* CrearVacia() const override;
 
-    bool EsAscendido(uint32_t equipo) const;
     // The final table when the calendar is complete and every list holds every team.
     bool TablaFinal(CListaIdsEquipo& t);
 

@@ -44,9 +44,7 @@ int CDivisionIng::GetNivelPorPorcentaje(int porcentaje)
 
 const char* CDivisionIng::GetTextoNivelObjetivo(int nivel)
 {
-    int i = nivel - m_Textos.m_nNivelBase;
-    i = i < 0 ? 0 : (i > 2 ? 2 : i);
-    return tx_comp::TX_OBJETIVO_2[i];
+    return TextoObjetivoInferior(nivel, m_Textos.m_nNivelBase);
 }
 
 // ---- First Division ----

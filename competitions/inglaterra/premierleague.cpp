@@ -297,7 +297,7 @@ int CPremierLeague::GetNivelPorPorcentaje(int porcentaje)
 
 const char* CPremierLeague::GetTextoNivelObjetivo(int nivel)
 {
-    return tx_comp::TX_OBJETIVO_1[nivel < 0 ? 0 : (nivel > 3 ? 3 : nivel)];
+    return TextoObjetivoPrimera(nivel);
 }
 
 const char* CPremierLeague::GetTextoNivel(int nivel)
@@ -322,18 +322,12 @@ void CPremierLeague::GetAscendidos(CListaIdsEquipo& lista) { lista.RemoveAll(); 
 
 void CPremierLeague::GetDescendidos(CListaIdsEquipo& lista)
 {
-    lista.RemoveAll();
-    for (uint16_t t : m_anDescendidos)
-        if (t)
-            lista.Anadir(t);
+    ListaDeIds(lista, m_anDescendidos);
 }
 
 void CPremierLeague::GetPlazasContinentales(CListaIdsEquipo& lista)
 {
-    lista.RemoveAll();
-    for (int i = 0; i < 3; ++i)
-        if (m_anUEFA[i])
-            lista.Anadir(m_anUEFA[i]);
+    ListaDeIds(lista, m_anUEFA, 3);
 }
 
 void CPremierLeague::AnadirEstado(char* texto, int32_t, int32_t)

@@ -15,6 +15,7 @@
 #include "competitions/italia/enlaceitalia.h"
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/plazasliga.h"
 #include "competitions/temporada.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
@@ -353,7 +354,7 @@ int CSerieA::GetNivelPorPorcentaje(int porcentaje)
 
 const char* CSerieA::GetTextoNivelObjetivo(int nivel)
 {
-    return tx_comp::TX_OBJETIVO_1[nivel < 0 ? 0 : (nivel > 3 ? 3 : nivel)];
+    return TextoObjetivoPrimera(nivel);
 }
 
 const char* CSerieA::GetTextoNivel(int nivel)
@@ -386,18 +387,12 @@ void CSerieA::GetDescendidosSerie(uint16_t (&equipos)[4])
 
 void CSerieA::GetDescendidos(CListaIdsEquipo& lista)
 {
-    lista.RemoveAll();
-    for (uint16_t t : m_anDescendidos)
-        if (t)
-            lista.Anadir(t);
+    ListaDeIds(lista, m_anDescendidos);
 }
 
 void CSerieA::GetPlazasContinentales(CListaIdsEquipo& lista)
 {
-    lista.RemoveAll();
-    for (int i = 0; i < 3; ++i)
-        if (m_anUEFA[i])
-            lista.Anadir(m_anUEFA[i]);
+    ListaDeIds(lista, m_anUEFA, 3);
 }
 
 // ---- Names ----
@@ -408,19 +403,9 @@ const CDescriptorCompeticion& CSerieA::GetDescriptor() const
     return info ? info->m_descriptor : CCompeticion::GetDescriptor();
 }
 
-char* CSerieA::GetNombre(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombre(), buffer, tam);
-}
-
 const char* CSerieA::GetTextoNombre()
 {
     return tx_comp::TX_SERIEA_NAME;
-}
-
-char* CSerieA::GetNombreCorto(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
 }
 
 const char* CSerieA::GetTextoNombreCorto()
@@ -436,15 +421,11 @@ bool CSerieA::Guardar(CNXOutputStream& f)
         EscribirEtiqueta(f, kEtiqueta, 6);
         if (!CSerieXBase::Guardar(f))
             throw 1;
-        for (uint16_t v : m_anChampions)
-            f.WriteOrThrow(v);
+        EscribirTabla(f, m_anChampions);
         f.WriteOrThrow(m_nPlazaCampeonEuropa);
-        for (uint16_t v : m_anUEFA)
-            f.WriteOrThrow(v);
-        for (uint16_t v : m_anDescendidos)
-            f.WriteOrThrow(v);
-        for (uint16_t v : m_anIntertoto)
-            f.WriteOrThrow(v);
+        EscribirTabla(f, m_anUEFA);
+        EscribirTabla(f, m_anDescendidos);
+        EscribirTabla(f, m_anIntertoto);
         m_FechaReserva.Escribir(f);
         f.WriteOrThrow(static_cast<uint8_t>(m_bCampeonDecidido ? 1 : 0));
         f.WriteOrThrow(static_cast<uint16_t>(m_nFaseFinal));
@@ -459,15 +440,11 @@ bool CSerieA::Cargar(CNXInputStream& f)
         LeerEtiqueta(f, kEtiqueta, 6);
         if (!PrepararTemporada(false) || !CSerieXBase::Cargar(f))
             throw 1;
-        for (uint16_t& v : m_anChampions)
-            f.ReadOrThrow(v);
+        LeerTabla(f, m_anChampions);
         f.ReadOrThrow(m_nPlazaCampeonEuropa);
-        for (uint16_t& v : m_anUEFA)
-            f.ReadOrThrow(v);
-        for (uint16_t& v : m_anDescendidos)
-            f.ReadOrThrow(v);
-        for (uint16_t& v : m_anIntertoto)
-            f.ReadOrThrow(v);
+        LeerTabla(f, m_anUEFA);
+        LeerTabla(f, m_anDescendidos);
+        LeerTabla(f, m_anIntertoto);
         m_FechaReserva.Leer(f);
         uint8_t decidido = 0;
         uint16_t fase = 0;
@@ -497,28 +474,8 @@ bool CSerieA::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
             r->m_anDescendidos[i] = m_anDescendidos[i];
         serieB->GetAscendidosSerie(r->m_anAscendidos);
         // The places go to the cups that are in the game.
-        if (auto* cl = dynamic_cast<CConEntrantesEuropa*>(SerieABuscar(IdComp::kCopaEuropa))) {
-            cl->AnadirEntrante(0, m_anChampions[0]);
-            cl->AnadirEntrante(0, m_anChampions[1]);
-            cl->AnadirEntrante(1, m_anChampions[2]);
-            cl->AnadirEntrante(1, m_anChampions[3]);
-        }
-        if (auto* uefa = dynamic_cast<CConEntrantesEuropa*>(SerieABuscar(IdComp::kCopaUEFA)))
-            for (int i = 0; i < 3; ++i)
-                uefa->AnadirEntrante(0, m_anUEFA[i]);
-        if (auto* intertoto = dynamic_cast<CConEntrantesEuropa*>(SerieABuscar(IdComp::kCopaIntertoto))) {
-            intertoto->AnadirEntrante(0, m_anIntertoto[0]);
-            intertoto->AnadirEntrante(1, m_anIntertoto[1]);
-        }
-        if (auto* receptor = dynamic_cast<CConClasificados*>(SerieABuscar(IdComp::kCopaEuropa)))
-            if (CClasificadosPorPais* listas = receptor->GetClasificadosPorPais()) {
-                CListaIds clasificados;
-                for (uint16_t t : {m_anChampions[0], m_anChampions[1], m_anChampions[2], m_anChampions[3], m_anUEFA[0],
-                                   m_anUEFA[1], m_anUEFA[2], m_anIntertoto[0], m_anIntertoto[1]})
-                    if (t)
-                        clasificados.Anadir(t);
-                listas->PonerClasificados(kSerieAPaisItalia, clasificados);
-            }
+        PlazasLiga::Entregar(kSerieAPaisItalia, {m_anChampions[0], m_anChampions[1], m_anChampions[2], m_anChampions[3]},
+                             {m_anUEFA[0], m_anUEFA[1], m_anUEFA[2]}, {m_anIntertoto[0], m_anIntertoto[1]});
         m_nPlazaCampeonEuropa = 0;
         *ppTraspaso = r.release();
         return true;
@@ -530,24 +487,8 @@ bool CSerieA::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
     // The relegated clubs leave and the others close up in the final table's order; the relegated
     // take the last four places and are replaced there by the promoted clubs.
     CListaIdsEquipo nuevo;
-    for (uint16_t t : r->m_aEquipos)
-        if (t == 0 || !EnLista(t, r->m_anDescendidos, 4))
-            nuevo.Anadir(t);
-    const int n = r->m_aEquipos.GetNum();
-    while (nuevo.GetNum() < n)
-        nuevo.Anadir(0);
-    for (int k = 0; k < 4 && n - 4 + k >= 0; ++k) {
-        const uint16_t baja = r->m_anDescendidos[k], sube = r->m_anAscendidos[k];
-        nuevo[n - 4 + k] = baja && sube ? sube : baja;
-    }
-    CListaIdsEquipo anteriores;
-    NombresActuales(anteriores);
-    // Every club checked before anything changes.
-    if (!CalendarioRepartible(nuevo, anteriores))
-        return false;
-    LimpiarFinTemporada();
-    m_bCalendario = false;
-    if (!PonerEquipos(nuevo.GetNum(), nuevo.GetDatos()) || !RepartirCalendario(nuevo, anteriores))
+    ListaConRelevo(nuevo, r->m_aEquipos, r->m_anDescendidos, r->m_anAscendidos, 4);
+    if (!InstalarEquiposTemporada(nuevo, [this] { LimpiarFinTemporada(); }))
         return false;
     FechasFijasDeTemporada(SerieACalendario());
     m_FechaReserva = FechaDeTemporada(kFechaReservaBase);

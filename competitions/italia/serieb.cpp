@@ -240,8 +240,7 @@ int CSerieB::GetNivelPorPorcentaje(int p)
 
 const char* CSerieB::GetTextoNivelObjetivo(int nivel)
 {
-    const int i = nivel < 4 ? 0 : (nivel > 6 ? 2 : nivel - 4);
-    return tx_comp::TX_OBJETIVO_2[i];
+    return TextoObjetivoInferior(nivel, 4);
 }
 
 const char* CSerieB::GetTextoNivel(int nivel)
@@ -282,18 +281,12 @@ void CSerieB::GetDescendidosSerie(uint16_t (&equipos)[4])
 
 void CSerieB::GetAscendidos(CListaIdsEquipo& lista)
 {
-    lista.RemoveAll();
-    for (uint16_t t : m_anAscendidos)
-        if (t)
-            lista.Anadir(t);
+    ListaDeIds(lista, m_anAscendidos);
 }
 
 void CSerieB::GetDescendidos(CListaIdsEquipo& lista)
 {
-    lista.RemoveAll();
-    for (uint16_t t : m_anDescendidos)
-        if (t)
-            lista.Anadir(t);
+    ListaDeIds(lista, m_anDescendidos);
 }
 
 // ---- Names ----
@@ -304,19 +297,9 @@ const CDescriptorCompeticion& CSerieB::GetDescriptor() const
     return info ? info->m_descriptor : CCompeticion::GetDescriptor();
 }
 
-char* CSerieB::GetNombre(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombre(), buffer, tam);
-}
-
 const char* CSerieB::GetTextoNombre()
 {
     return tx_comp::TX_SERIEB_NAME;
-}
-
-char* CSerieB::GetNombreCorto(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
 }
 
 const char* CSerieB::GetTextoNombreCorto()
@@ -332,10 +315,8 @@ bool CSerieB::Guardar(CNXOutputStream& f)
         EscribirEtiqueta(f, kEtiqueta, 6);
         if (!CSerieXBase::Guardar(f))
             throw 1;
-        for (uint16_t v : m_anAscendidos)
-            f.WriteOrThrow(v);
-        for (uint16_t v : m_anDescendidos)
-            f.WriteOrThrow(v);
+        EscribirTabla(f, m_anAscendidos);
+        EscribirTabla(f, m_anDescendidos);
         m_FechaReserva.Escribir(f);
         for (int i = 0; i < 3; ++i)
             EscribirDesempate(f, i);
@@ -348,10 +329,8 @@ bool CSerieB::Cargar(CNXInputStream& f)
         LeerEtiqueta(f, kEtiqueta, 6);
         if (!PrepararTemporada(false) || !CSerieXBase::Cargar(f))
             throw 1;
-        for (uint16_t& v : m_anAscendidos)
-            f.ReadOrThrow(v);
-        for (uint16_t& v : m_anDescendidos)
-            f.ReadOrThrow(v);
+        LeerTabla(f, m_anAscendidos);
+        LeerTabla(f, m_anDescendidos);
         m_FechaReserva.Leer(f);
         for (int i = 0; i < 3; ++i)
             LeerDesempate(f, i);

@@ -407,8 +407,7 @@ int CGrupoSerieC1::GetNivelPorPorcentaje(int p)
 
 const char* CGrupoSerieC1::GetTextoNivelObjetivo(int nivel)
 {
-    const int i = nivel < 7 ? 0 : (nivel > 9 ? 2 : nivel - 7);
-    return tx_comp::TX_OBJETIVO_2[i];
+    return TextoObjetivoInferior(nivel, 7);
 }
 
 const char* CGrupoSerieC1::GetTextoNivel(int nivel)
@@ -472,12 +471,9 @@ bool CGrupoSerieC1::Guardar(CNXOutputStream& f)
             throw 1;
         SerieC1EscribirNombre(f, m_szNombre);
         SerieC1EscribirNombre(f, m_szNombreCorto);
-        for (uint16_t v : m_anAscendidos)
-            f.WriteOrThrow(v);
-        for (uint16_t v : m_anEntrantes)
-            f.WriteOrThrow(v);
-        for (uint16_t v : m_anCincoPrimeros)
-            f.WriteOrThrow(v);
+        EscribirTabla(f, m_anAscendidos);
+        EscribirTabla(f, m_anEntrantes);
+        EscribirTabla(f, m_anCincoPrimeros);
         for (const CPartido& p : m_aPromocion)
             p.Guardar(f);
         m_FechaIda.Escribir(f);
@@ -496,12 +492,9 @@ bool CGrupoSerieC1::Cargar(CNXInputStream& f)
             throw 1;
         SerieC1LeerNombre(f, m_szNombre);
         SerieC1LeerNombre(f, m_szNombreCorto);
-        for (uint16_t& v : m_anAscendidos)
-            f.ReadOrThrow(v);
-        for (uint16_t& v : m_anEntrantes)
-            f.ReadOrThrow(v);
-        for (uint16_t& v : m_anCincoPrimeros)
-            f.ReadOrThrow(v);
+        LeerTabla(f, m_anAscendidos);
+        LeerTabla(f, m_anEntrantes);
+        LeerTabla(f, m_anCincoPrimeros);
         for (CPartido& p : m_aPromocion)
             p.Cargar(f);
         m_FechaIda.Leer(f);

@@ -116,9 +116,7 @@ protected:
     bool DesempateEnFecha(const CNXDate& fecha, uint32_t equipo, CPartido** ppPartido) const;
 
     // As the shared check, and the new list holds no team twice.
-    bool CalendarioRepartible(const CListaIdsEquipo& nuevo, const CListaIdsEquipo& nombresAnteriores) const;
-    // The old name order (the entrants in GetEquipo order).
-    void NombresActuales(CListaIdsEquipo& lista);
+    bool CalendarioRepartible(const CListaIdsEquipo& nuevo, const CListaIdsEquipo& nombresAnteriores) const override;
     // Moves every fixture date to the season under way from the same dates of the season 2000/01.
     void FechasDeTemporada(const CLista<CNXDate>& fechasBase);
 

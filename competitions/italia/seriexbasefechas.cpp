@@ -122,13 +122,6 @@ bool CSerieXBase::CalendarioRepartible(const CListaIdsEquipo& nuevo, const CList
     return CLigaDobleVuelta::CalendarioRepartible(nuevo, nombresAnteriores);
 }
 
-void CSerieXBase::NombresActuales(CListaIdsEquipo& lista)
-{
-    lista.RemoveAll();
-    for (int i = 0; i < GetNumEquipos(); ++i)
-        lista.Anadir(GetEquipo(i));
-}
-
 void CSerieXBase::FechasDeTemporada(const CLista<CNXDate>& fechasBase)
 {
     CLigaDobleVuelta::FechasDeTemporada(fechasBase.GetDatos(), fechasBase.GetNum());

@@ -596,8 +596,8 @@ int CLigaPais::GetNivelPorPorcentaje(int p)
 const char* CLigaPais::GetTextoNivelObjetivo(int nivel)
 {
     if (EsPrimera())
-        return tx_comp::TX_OBJETIVO_1[nivel < 0 ? 0 : (nivel > 3 ? 3 : nivel)];
-    return tx_comp::TX_OBJETIVO_2[(nivel < 4 ? 4 : (nivel > 6 ? 6 : nivel)) - 4];
+        return TextoObjetivoPrimera(nivel);
+    return TextoObjetivoInferior(nivel, 4);
 }
 
 const char* CLigaPais::GetTextoNivel(int nivel)
@@ -679,19 +679,9 @@ const CDescriptorCompeticion& CLigaPais::GetDescriptor() const
     return m_datos.m_Descriptor;
 }
 
-char* CLigaPais::GetNombre(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombre(), buffer, tam);
-}
-
 const char* CLigaPais::GetTextoNombre()
 {
     return *m_datos.m_ppNombre;
-}
-
-char* CLigaPais::GetNombreCorto(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
 }
 
 const char* CLigaPais::GetTextoNombreCorto()
