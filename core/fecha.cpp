@@ -144,11 +144,40 @@ CNXDate CNXDate::DiaAnterior()
 
 CNXDate CNXDate::SumarDias(int n)
 {
+    // A valid date moves by its serial day number, whatever the distance. A date out of the
+    // calendar (a day past its month's end, as SumarMeses leaves, or a month out of 1..12) and a
+    // result outside years 1 to 32767 go day by day, where each step settles the date as it does.
+    if (n != 0 && EsValida()) {
+        const int64_t destino = static_cast<int64_t>(NumeroDia()) + n;
+        if (destino >= 1 && destino <= DiasHastaAno(32767)) {
+            *this = DesdeNumeroDia(static_cast<int>(destino));
+            return *this;
+        }
+    }
     for (; n > 0; --n)
         DiaSiguiente();
     for (; n < 0; ++n)
         DiaAnterior();
     return *this;
+}
+
+CNXDate CNXDate::DesdeNumeroDia(int numero)
+{
+    // The year: the estimate by the mean year is at most one too high or low.
+    int ano = static_cast<int>((static_cast<int64_t>(numero) * 400) / 146097) + 1;
+    while (ano > 1 && DiasHastaAno(ano - 1) >= numero)
+        --ano;
+    while (DiasHastaAno(ano) < numero)
+        ++ano;
+    int resto = numero - DiasHastaAno(ano - 1);  // 1 is 1 January
+    int mes = 1;
+    for (;; ++mes) {
+        const int dias = (mes == 2 && EsBisiesto(ano)) ? 29 : kDiasMes[mes - 1];
+        if (resto <= dias || mes == 12)
+            break;
+        resto -= dias;
+    }
+    return CNXDate(resto, mes, ano);
 }
 
 CNXDate CNXDate::SumarMeses(int n)

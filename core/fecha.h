@@ -62,6 +62,8 @@ public:
 
     // Serial day number: 1 January of year 1 is day 1.
     int NumeroDia() const;
+    // The date of a serial day number of 1 or more (the inverse of NumeroDia).
+    static CNXDate DesdeNumeroDia(int numero);
 
     // Each of these changes this date and returns the new value.
     CNXDate DiaSiguiente();

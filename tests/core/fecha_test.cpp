@@ -211,6 +211,41 @@ TEST(Fecha, SumarDiasMesesAnos)
     EXPECT_EQ(g.SumarAnos(-10), CNXDate(29, 2, 1994));
 }
 
+// The jump by serial days lands where stepping one day at a time lands: from every day of four
+// years (a leap year and a century's non-leap 2100 among them) by short and long distances both
+// ways, from dates out of the calendar (which the steps settle first), and across year 1.
+TEST(Fecha, SumarDiasComoPasoAPaso)
+{
+    auto paso_a_paso = [](CNXDate f, int n) {
+        for (; n > 0; --n)
+            f.DiaSiguiente();
+        for (; n < 0; ++n)
+            f.DiaAnterior();
+        return f;
+    };
+    const int distancias[] = {1, -1, 27, -28, 59, -60, 365, -366, 1461, -1461, 52 * 7 * 9, -(52 * 7 * 9)};
+    for (const CNXDate inicio : {CNXDate(1, 1, 1999), CNXDate(1, 1, 2098)}) {
+        CNXDate f = inicio;
+        for (int d = 0; d < 4 * 366; d += 3, f.SumarDias(3))
+            for (int n : distancias) {
+                CNXDate g = f;
+                ASSERT_EQ(g.SumarDias(n), paso_a_paso(f, n)) << Texto(f) << " + " << n;
+            }
+    }
+    const CNXDate fuera[] = {CNXDate(31, 2, 2002), CNXDate(30, 2, 2000), CNXDate(31, 4, 2003), CNXDate(0, 5, 2001),
+                             CNXDate(15, 13, 2001), CNXDate(15, 0, 2001), CNXDate(1, 1, 0)};
+    for (const CNXDate& f : fuera)
+        for (int n : {1, -1, 30, -30, 400}) {
+            CNXDate g = f;
+            EXPECT_EQ(g.SumarDias(n), paso_a_paso(f, n)) << Texto(f) << " + " << n;
+        }
+    CNXDate primero(3, 1, 1);
+    EXPECT_EQ(primero.SumarDias(-5), paso_a_paso(CNXDate(3, 1, 1), -5));
+    EXPECT_EQ(CNXDate::DesdeNumeroDia(1), CNXDate(1, 1, 1));
+    EXPECT_EQ(CNXDate::DesdeNumeroDia(730120), CNXDate(1, 1, 2000));
+    EXPECT_EQ(CNXDate::DesdeNumeroDia(OrdinalCivil(31, 12, 2400)), CNXDate(31, 12, 2400));
+}
+
 TEST(Fecha, Intervalos)
 {
     // An interval {years, days, months} adds years, then months, then days.
