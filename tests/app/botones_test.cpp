@@ -10,7 +10,7 @@
 #include "app/graficosglobales.h"
 #include "core/dinero.h"
 #include "platform/lienzo/gfx/teclas.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         PruebaApp::SetUp();
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
         Ventana().Arrancar();
         ASSERT_NE(m_Dialogo.Create(&Ventana(), CRectangulo(0, 0, 800, 600), "", 0, 1), 0);
     }

@@ -16,7 +16,7 @@
 #include "core/opcionespartido.h"
 #include "core/partido.h"
 #include "platform/lienzo/gfx/api3d.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         PruebaApp::SetUp();
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
         Ventana().Arrancar();
         GFXPonerListaAPIs(&m_Lista3D);
         m_Opciones.PorDefecto();

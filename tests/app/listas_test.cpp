@@ -10,7 +10,7 @@
 #include "core/contexto.h"
 #include "core/jugador.h"
 #include "core/partido.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         PruebaApp::SetUp();
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
         Ventana().Arrancar();
         m_pPantalla = std::make_unique<CPantallaListas>();
         ASSERT_NE(m_pPantalla->Init(&Ventana(), nullptr, 0), 0);

@@ -19,7 +19,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "simulator/sound/gestorsonido.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ protected:
     void SetUp() override
     {
         PruebaApp::SetUp();
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
         Ventana().Arrancar();
         CKlbGFXDialog::s_bPartidoEnJuego = false;
         CKlbGFXDialog::s_bPantallaCompeticion = false;

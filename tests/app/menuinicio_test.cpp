@@ -17,7 +17,7 @@
 #include "platform/lienzo/gfx/teclas.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tablas.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         PruebaApp::SetUp();
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
         Ventana().Arrancar();
         m_pSonido = new CSonidoMenu();
         Ventana().CambiarSonido(m_pSonido);

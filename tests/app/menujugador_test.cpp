@@ -17,7 +17,7 @@
 #include "core/opciones.h"
 #include "texts/tx_GFXButtonJugador.h"
 #include "texts/tx_klbwinfichaj.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         PruebaApp::SetUp();
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
         Ventana().Arrancar();
         // Clubs 40 (the manager's, with an office), 50 and 60 (40's affiliate).
         CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;

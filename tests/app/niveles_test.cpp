@@ -6,7 +6,7 @@
 #include "app/ventananiveles.h"
 #include "core/opciones.h"
 #include "texts/tx_klbwinniveles.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         PruebaApp::SetUp();
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
         Ventana().Arrancar();
         std::filesystem::create_directories(Real("save"));
         m_pVentana = new KLBWinNiveles();

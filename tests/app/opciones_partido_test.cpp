@@ -19,7 +19,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gl/apis3d.h"
 #include "platform/lienzo/gl/contextogl.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         PruebaApp::SetUp();
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
         Ventana().Arrancar();
         m_Opciones.PorDefecto();
         m_Opciones.m_nModo = 0;

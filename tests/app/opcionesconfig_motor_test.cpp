@@ -12,7 +12,7 @@
 #include "core/opcionespartido.h"
 #include "platform/lienzo/gfx/api3d.h"
 #include "simulator/sound/gestorsonido.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ protected:
     void SetUp() override
     {
         PruebaApp::SetUp();
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
         Ventana().Arrancar();
         auto* sonido = new CSonidoConfig();
         sonido->Iniciar(nullptr, -1, -1);

@@ -9,7 +9,7 @@
 #include "platform/lienzo/gfx/teclas.h"
 #include "texts/tx_KLBWinMainOption.h"
 #include "texts/tx_klbwinniveles.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         PruebaApp::SetUp();
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
         Ventana().Arrancar();
         COpciones& o = O();
         for (int n = 4; n <= 25; ++n)

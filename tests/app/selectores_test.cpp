@@ -17,7 +17,7 @@
 #include "core/opciones.h"
 #include "core/tactica.h"
 #include "texts/tx_MIXED.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         PruebaApp::SetUp();
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
         Ventana().Arrancar();
         ASSERT_NE(m_Dialogo.Create(&Ventana(), CRectangulo(0, 0, 800, 600), "", 0, 1), 0);
     }

@@ -12,7 +12,7 @@
 #include "core/listamanagers.h"
 #include "core/opciones.h"
 #include "core/paises.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ protected:
     {
         PruebaApp::SetUp();
         CopiarMundoPequeno(m_sCarpeta);
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
         Ventana().Arrancar();
         Ventana().PrepararJuego();
         CRORIridow::openModesOn = false;

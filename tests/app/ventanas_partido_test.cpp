@@ -13,7 +13,7 @@
 #include "core/opciones.h"
 #include "core/partido.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         PruebaApp::SetUp();
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
         Ventana().Arrancar();
     }
     void TearDown() override

@@ -8,7 +8,7 @@
 #include "app/winopciones.h"
 #include "core/opciones.h"
 #include "simulator/sound/gestorsonido.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ protected:
     void SetUp() override
     {
         PruebaApp::SetUp();
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
         Ventana().Arrancar();
         m_nEspera = KLBWinOpciones::s_nEsperaEfectos_ms;
         KLBWinOpciones::s_nEsperaEfectos_ms = 0;

@@ -12,7 +12,7 @@
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/ventana.h"
 #include "platform/win/rutas.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 #include "tools/makeworld/mundo.h"
 #include "tools/simgen/simgen.h"
 
@@ -49,7 +49,7 @@ const std::string& Carpeta()
         COpcionesMundo mundo;
         mundo.m_bPequeno = true;
         EXPECT_TRUE(GenerarMundo(mundo)) << "the sample world could not be written";
-        EXPECT_TRUE(EscribirGraficosPantallasMundo());
+        EXPECT_TRUE(GraficosPantallasPrueba());
         COpcionesSimgen sim;
         sim.m_Kits.push_back({kKitRojo, 0xFF0000, 0xFF0000});
         sim.m_Kits.push_back({kKitAzul, 0x0000FF, 0x0000FF});

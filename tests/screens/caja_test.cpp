@@ -8,7 +8,7 @@
 #include "screens/club/management/klbwincaja.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwincaja.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -369,7 +369,7 @@ TEST_F(Caja, TheWorldsPicturesHoldEveryPictureOfTheScreen)
 {
     Abrir();
     EXPECT_FALSE(m_pCaja->ImagenesCargadas());
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     Abrir();
     EXPECT_TRUE(m_pCaja->ImagenesCargadas());
 }

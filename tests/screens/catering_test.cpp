@@ -13,7 +13,7 @@
 #include "screens/club/stadium/klbwincatering.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinestresumen.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         PruebaPantallaOficina::SetUp();
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
         m_pEstadio = new CEstadioEquipoClub();
         Club().m_pEstadioEquipo = m_pEstadio;
         CContextoJuego::m_nSemana = 0;

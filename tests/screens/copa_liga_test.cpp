@@ -14,7 +14,7 @@
 #include "screens/competitions/pages/copaliga.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_de.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -191,7 +191,7 @@ TEST_F(CopaLiga, LaFinalConSuGanadorYLosPenaltis)
 
 TEST_F(CopaLiga, ElMundoGeneradoTieneSusImagenes)
 {
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     for (const char* ruta : {m_copa.GetImagenResultados(0), m_copa.GetImagenTrofeoGrande(0)}) {
         std::string real;
         EXPECT_TRUE(ResolverRuta(ruta, real) && std::filesystem::is_regular_file(real)) << ruta;

@@ -10,7 +10,7 @@
 #include "screens/club/management/klbwindirectiva.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwindirectiva.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST_F(Directiva, GaugeDotsFollowTheValue)
         int confianza;
         int puntos;
     } casos[] = {{1, 0}, {2, 1}, {3, 1}, {51, 25}, {100, 50}};
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     for (const auto& c : casos) {
         Manager().m_nConfianzaDirectiva = c.confianza;
         KLBWinDirectiva& d = Abrir();

@@ -8,7 +8,7 @@
 #include "screens/club/squad/klbwindorsales.h"
 #include "texts/tx_klbwindorsales.h"
 #include "tools/makeworld/graficosclub.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ TEST_F(Dorsales, ScrollBarFromTwentySixPlayers)
 
 TEST_F(Dorsales, TheSampleWorldHasEveryPictureTheScreenLoads)
 {
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     ASSERT_TRUE(EscribirGraficosClubMundo());
     std::vector<std::string> rutas = {"Graficos\\Dorsales\\rectan_mouse.bmp", "Graficos\\Dorsales\\rectan_on.bmp",
                                       "Graficos\\Dorsales\\linea_up_alpha.bmp", "Graficos\\Dorsales\\linea_down_alpha.bmp"};

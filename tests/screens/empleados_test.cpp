@@ -22,7 +22,7 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_empleados.h"
 #include "tools/makeworld/graficosclub.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -311,7 +311,7 @@ TEST_F(Empleados, TheScreenOpensTheHirePopupAndShowsTheNewMemberAfterIt)
 
 TEST_F(Empleados, TheSampleWorldHasEveryPictureTheStaffScreensLoad)
 {
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     ASSERT_TRUE(EscribirGraficosClubMundo());
     std::vector<std::string> rutas = {
         "Graficos\\Empleados\\fondo_contratar.jpg", "Graficos\\Empleados\\fondo_despedir.jpg",

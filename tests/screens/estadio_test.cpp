@@ -30,7 +30,7 @@
 #include "texts/tx_klbwinestvallas.h"
 #include "texts/tx_klbwinestremodelar.h"
 #include "tools/makeworld/graficosoficina.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         PruebaPantallaOficina::SetUp();
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
         m_pEstadio = new CEstadioEquipoClub();
         Club().m_pEstadioEquipo = m_pEstadio;
         m_pEstadio->m_nAforo = 30000;

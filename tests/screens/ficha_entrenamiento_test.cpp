@@ -21,7 +21,7 @@
 #include "texts/tx_klbwinneoentrenamiento.h"
 #include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficosentrenamiento.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 #include "tools/makeworld/graficosseleccion.h"
 
 namespace {
@@ -215,7 +215,7 @@ TEST_F(FichaEntrenamiento, OpenedByTheRequestAndByItsMenuItemOnAMatchDay)
 
 TEST_F(FichaEntrenamiento, TheSampleWorldHasThePagesPictures)
 {
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     ASSERT_TRUE(EscribirGraficosClubMundo());
     ASSERT_TRUE(EscribirGraficosEntrenamientoMundo());
     ASSERT_TRUE(EscribirGraficosSeleccionMundo());

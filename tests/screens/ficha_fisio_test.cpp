@@ -15,7 +15,7 @@
 #include "screens/club/playercard/klbwinfichaj.h"
 #include "texts/tx_MIXED.h"
 #include "tools/makeworld/graficosclub.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -183,7 +183,7 @@ TEST_F(FichaFisio, TheMenuItemOpensThePageAndTheInjuryIcons)
 
 TEST_F(FichaFisio, TheSampleWorldHasThePagesPictures)
 {
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     ASSERT_TRUE(EscribirGraficosClubMundo());
     for (const char* r : {"Graficos\\FICHAJ\\Ffisio.jpg", "Graficos\\FICHAJ\\lesion_1.bmp", "Graficos\\FICHAJ\\lesion_2.bmp",
                           "Graficos\\FICHAJ\\lesion_4.bmp", "Graficos\\FICHAJ\\lesion_5.bmp",

@@ -18,7 +18,7 @@
 #include "screens/club/playercard/klbwinfichaj.h"
 #include "texts/tx_klbwinfichaj.h"
 #include "tools/makeworld/graficosclub.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -298,7 +298,7 @@ TEST_F(FichaMenus, ThePageARequestChooses)
 
 TEST_F(FichaMenus, TheSampleWorldHasTheBarsPictures)
 {
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     ASSERT_TRUE(EscribirGraficosClubMundo());
     for (const char* r : {"Graficos\\botones\\General\\bot14_On.bmp", "Graficos\\botones\\General\\bot14_Off.bmp",
                           "Graficos\\botones\\General\\bot14_Alpha.bmp", "Graficos\\fichar\\barra01_selec.bmp",

@@ -23,7 +23,7 @@
 #include "texts/tx_klbwinfichaj.h"
 #include "texts/tx_klbwinfichaj_ofertas.h"
 #include "tools/makeworld/graficosclub.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -394,7 +394,7 @@ TEST_F(FichaOfertas, FourPlayersOnLoanRefuseTheRequest)
 
 TEST_F(FichaOfertas, TheSampleWorldHasThePagesPictures)
 {
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     ASSERT_TRUE(EscribirGraficosClubMundo());
     std::vector<std::string> rutas = {"Graficos\\FICHAJ\\rejilla.bmp"};
     char ruta[80];

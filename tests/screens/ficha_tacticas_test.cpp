@@ -20,7 +20,7 @@
 #include "texts/tx_klbwinfichaj.h"
 #include "texts/tx_klbwinfichaj_datosp.h"
 #include "tools/makeworld/graficosclub.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ TEST_F(FichaTacticas, TheMarkersOfTheSlotsBlockAndNoneOffTheEleven)
 
 TEST_F(FichaTacticas, ThePagesPitchShowsThroughTheMiniPitch)
 {
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     ASSERT_TRUE(EscribirGraficosClubMundo());
     KLBWinFichaj f;
     ASSERT_TRUE(Abrir(f, *EnHueco(2)));
@@ -192,7 +192,7 @@ TEST_F(FichaTacticas, TheRoleChangedThroughTheRolesPopup)
 
 TEST_F(FichaTacticas, TheSampleWorldHasThePagesPictures)
 {
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     ASSERT_TRUE(EscribirGraficosClubMundo());
     for (const char* r : {"Graficos\\FICHAJ\\campo.jpg", "Graficos\\FICHAJ\\barra_top.bmp",
                           "Graficos\\FICHAJ\\barra_top_alpha.bmp", "Graficos\\FICHAJ\\barra_med.bmp",

@@ -27,7 +27,7 @@
 #include "tools/makeworld/graficosclasificacion.h"
 #include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficosfichajes.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -673,7 +673,7 @@ TEST_F(FicharEntrenador, TheLevelBarAndItsValue)
 // Every fixed picture the job search loads is in the sample world.
 TEST_F(FicharEntrenador, TheSampleWorldHasEveryPictureTheScreenLoads)
 {
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     ASSERT_TRUE(EscribirGraficosClubMundo());
     ASSERT_TRUE(EscribirGraficosClasificacionMundo());
     ASSERT_TRUE(EscribirGraficosFichajesMundo());

@@ -16,7 +16,7 @@
 #include "entorno_oficina.h"
 #include "screens/club/management/klbwinhistorialmanager.h"
 #include "texts/tx_MIXED.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ protected:
     void SetUp() override
     {
         PruebaPantallaOficina::SetUp();
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
         *CContextoJuego::m_pFechaActual = CNXDate(10, 10, kAnoActual);
         Club().m_nPaisLiga = 22;
         Club().m_nCompeticion = 1500;

@@ -14,7 +14,7 @@
 #include "screens/club/management/klbwininfocatering.h"
 #include "screens/club/management/klbwininfotvmerchandising.h"
 #include "texts/tx_klbwininfotvmerchandising.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         PruebaPantallaOficina::SetUp();
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
         m_pOficina->m_aBalances[0].m_Fecha = CNXDate(4, 8, 2001);
     }
     // `n` past seasons of every catering product: season i (oldest first) with a cost of

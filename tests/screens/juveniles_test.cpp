@@ -22,7 +22,7 @@
 #include "texts/tx_klbwinjuveniles.h"
 #include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficosoficina.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -346,7 +346,7 @@ TEST_F(Juveniles, AFinishedSearchListsItsPlayersButNotThoseAlreadyInTheYouthList
 
 TEST_F(Juveniles, TheSampleWorldHasEveryPictureTheScreenLoads)
 {
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     ASSERT_TRUE(EscribirGraficosClubMundo());
     ASSERT_TRUE(EscribirGraficosOficinaMundo());
     std::vector<std::string> rutas = {"Graficos\\Juveniles\\bot.bmp",          "Graficos\\Juveniles\\bot_alpha.bmp",

@@ -14,7 +14,7 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinlesionados.h"
 #include "tools/makeworld/graficosclub.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -174,7 +174,7 @@ TEST_F(Lesionados, ScrollBarAboveTwentyTwoPlayers)
 
 TEST_F(Lesionados, TheSampleWorldHasEveryPictureTheScreenLoads)
 {
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     ASSERT_TRUE(EscribirGraficosClubMundo());
     std::vector<std::string> rutas = {"Graficos\\Empleados\\1\\foto_normal.bmp"};
     for (const char* m : {"linea_up", "linea_up_alpha", "linea_h_up_on", "linea_h_up_on_alpha", "linea_center",

@@ -17,7 +17,7 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichar.h"
 #include "tools/makeworld/graficosclub.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -230,7 +230,7 @@ TEST_F(MercadoFichajes, ThePointerOverARowShowsItsPlayerOnTheInfoLine)
 
 TEST_F(MercadoFichajes, TheSampleWorldHasTheScreensPictures)
 {
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     ASSERT_TRUE(EscribirGraficosClubMundo());
     for (const char* r : {"Graficos\\Fichar\\linea06_up_On.bmp", "Graficos\\Fichar\\linea06_center_Off.bmp",
                           "Graficos\\Fichar\\linea06_down_On.bmp", "Graficos\\Fichar\\linea06_up_Alpha.bmp",
@@ -246,7 +246,7 @@ TEST_F(MercadoFichajes, TheSampleWorldHasTheScreensPictures)
 // rows: number, name, average, morale, role, position, price, wage and years.
 TEST_F(MercadoFichajes, TheHeadersStandOverTheirCells)
 {
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     CargarBarras();
     Listar(*CContextoJuego::m_pListaTransferibles, kRival, 2);
     {

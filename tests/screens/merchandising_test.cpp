@@ -11,7 +11,7 @@
 #include "entorno_oficina.h"
 #include "platform/win/crt.h"
 #include "screens/club/management/klbwinmerchandising.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ protected:
         Tiendas(1);
         Club().m_nNivel = 0;
         CContextoJuego::m_nSemana = 10;
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
     }
     void TearDown() override
     {

@@ -6,7 +6,7 @@
 #include "club/noticias.h"
 #include "entorno_club.h"
 #include "screens/club/management/klbwinnoticias.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(m_Noticias.Anadir(1000, 2, 10, 20, 0, 0, 1, 1));
         ASSERT_TRUE(m_Noticias.Anadir(1000, 5, 10, 0, 7, 0, 0, 0));
         ASSERT_TRUE(m_Noticias.Anadir(1000, 14, 10, 0, 0, 0, 0, 0));
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
     }
     void TearDown() override
     {

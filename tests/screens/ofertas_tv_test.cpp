@@ -7,7 +7,7 @@
 #include "club/humanoequipoclub.h"
 #include "entorno_oficina.h"
 #include "screens/club/management/klbwinofertastv.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         PruebaPantallaOficina::SetUp();
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
     }
     // n offers, offer i with a fee of 10 (i + 1) million on channel (i + 4) mod 6.
     void Ofertas(int n)

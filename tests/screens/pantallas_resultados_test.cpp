@@ -18,7 +18,7 @@
 #include "screens/competitions/info/pantallaresultados.h"
 #include "texts/tx_Online.h"
 #include "texts/tx_pantallaresultados.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -250,7 +250,7 @@ TEST_F(PantallasResultados, LosResultadosAbrenEnLaDivisionYSinPaginaSiFalla)
 // Both screens draw their pages on a background of their own: a league page of 920 loads none.
 TEST_F(PantallasResultados, LasDosPantallasTienenFondo)
 {
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     EXPECT_FALSE(Pantalla<CPantallaResultados>().Fondo().IsEmpty());
     delete m_pPantalla;
     m_pPantalla = nullptr;

@@ -30,7 +30,7 @@
 #include "texts/tx_comp_mundo.h"
 #include "texts/tx_comp_uk.h"
 #include "texts/tx_supercopaespresult.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -266,7 +266,7 @@ TEST_F(PartidoUnico, LasCuatroSupercopasDeUnPartido)
         {&europa, &europa.m_nGanador, "SCEUR", tx_MIXED::TX_SUPERCOPAEUROPA, claro, CPunto(30, 90), false},
         {&francia, &francia.m_nGanador, "TFRAN", tx_comp_fr::TEXTO_TFRANCE, claro, CPunto(30, 90), false},
     };
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     for (const auto& c : casos) {
         SCOPED_TRACE(c.etiqueta);
         EnLista(*c.comp);
@@ -413,7 +413,7 @@ TEST_F(PartidoUnico, LaSupercopaNombraAlCampeonTrasLasDosVueltas)
 
 TEST_F(PartidoUnico, ElMundoGeneradoTieneCadaImagenDeLasPaginas)
 {
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     auto existe = [](const char* ruta) {
         std::string real;
         return ruta && ResolverRuta(ruta, real) && std::filesystem::is_regular_file(real);

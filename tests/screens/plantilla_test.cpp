@@ -17,7 +17,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "texts/tx_MIXED.h"
 #include "tools/makeworld/graficosclub.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ TEST_F(Plantilla, EachViewFiltersTheClubsPlayers)
 
 TEST_F(Plantilla, ScrollBarOnlyAboveTwentyFourRowsAndTheViewIsKeptWithinTheLoop)
 {
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     ASSERT_TRUE(EscribirGraficosClubMundo());
     for (int i = 0; i < 26; ++i)
         Jugador(("J" + std::to_string(i)).c_str()).m_Contrato.m_nAnosRestantes = i < 3 ? 1 : 3;

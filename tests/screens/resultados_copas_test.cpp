@@ -20,7 +20,7 @@
 #include "competitions/europa/copauefa.h"
 #include "competitions/francia/copafrancia.h"
 #include "platform/win/rutas.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 #include "competitions/europa/intertoto.h"
 #include "competitions/mundial/simumundi.h"
 #include "screens/competitions/cups/copaseuropa.h"
@@ -1018,7 +1018,7 @@ protected:
         ResultadosCopasEuropa::SetUp();
         CResultadosCopaInglesa::Instalar();
         CResultadosCopaRey::Instalar();
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
         ASSERT_NE(m_Resultados.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 2), 0);
     }
     void TearDown() override

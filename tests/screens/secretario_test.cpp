@@ -30,7 +30,7 @@
 #include "tools/makeworld/graficosclasificacion.h"
 #include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficosfichajes.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -643,7 +643,7 @@ TEST_F(Secretario, TheMarketSectionOpensTheScreen)
 
 TEST_F(Secretario, TheSampleWorldHasEveryPictureTheScreenLoads)
 {
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     ASSERT_TRUE(EscribirGraficosClubMundo());
     ASSERT_TRUE(EscribirGraficosClasificacionMundo());
     ASSERT_TRUE(EscribirGraficosFichajesMundo());

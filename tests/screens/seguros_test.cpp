@@ -9,7 +9,7 @@
 #include "core/dinero.h"
 #include "entorno_oficina.h"
 #include "screens/club/management/klbwinseguros.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 #include "texts/tx_klbwinseguros.h"
 
 namespace {
@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         PruebaPantallaOficina::SetUp();
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
     }
     // The squad of n players, player i with a yearly wage of (i + 1) x 12 million.
     void Squad(int n)

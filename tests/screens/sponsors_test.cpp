@@ -13,7 +13,7 @@
 #include "entorno_oficina.h"
 #include "platform/lienzo/paquetes.h"
 #include "screens/club/management/klbwinofertassponsors.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ protected:
         CContextoJuego::m_pListaManagers->Anadir(m);
         m_pOficina->m_nIndiceManager = 0;
         Club().m_nPaisLiga = 22;
-        ASSERT_TRUE(EscribirGraficosPantallasMundo());
+        ASSERT_TRUE(GraficosPantallasPrueba());
         g_LiberadosSponsors.clear();
         KSV_FileManager::SetLiberar([](const char* carpeta) { g_LiberadosSponsors.emplace_back(carpeta); });
     }

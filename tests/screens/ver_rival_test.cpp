@@ -13,7 +13,7 @@
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "screens/club/squad/klbwinverrival.h"
 #include "tools/makeworld/graficosclub.h"
-#include "tools/makeworld/graficospantallas.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -178,7 +178,7 @@ TEST_F(VerRival, WithoutACurrentMatchTheScreenOpensEmpty)
 
 TEST_F(VerRival, TheSampleWorldHasEveryPictureTheScreenLoads)
 {
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     ASSERT_TRUE(EscribirGraficosClubMundo());
     std::vector<std::string> rutas = {"Graficos\\Empleados\\9\\foto_normal.bmp", "Graficos\\alineacion\\bol_on.bmp",
                                       "Graficos\\alineacion\\bol_off.bmp",      "Graficos\\alineacion\\bol_alpha.bmp",

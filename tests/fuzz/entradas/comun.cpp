@@ -111,8 +111,16 @@ void BorrarFicheroJuego(const char* rutaJuego)
 
 std::vector<uint8_t> LeerFicheroJuego(const char* rutaJuego)
 {
-    std::ifstream f(RealFuzz(rutaJuego), std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    // Read in one go: a byte-by-byte stream iterator cost more than the reader it feeds.
+    std::ifstream f(RealFuzz(rutaJuego), std::ios::binary | std::ios::ate);
+    if (!f)
+        return {};
+    const std::streamoff largo = f.tellg();
+    std::vector<uint8_t> bytes(largo > 0 ? static_cast<size_t>(largo) : 0);
+    f.seekg(0);
+    if (!bytes.empty() && !f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        return {};
+    return bytes;
 }
 
 CLectorExacto::CLectorExacto(const uint8_t* datos, size_t tamano)
