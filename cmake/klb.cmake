@@ -47,7 +47,8 @@ endfunction()
 # One GoogleTest program per subsystem or group of subsystems; CTest runs each
 # program as one test so that a program's shared fixtures are built once. A
 # long program runs as PARTS tests instead, each taking every n-th of its test
-# cases (GoogleTest's shards), so that CTest runs the parts side by side. COST,
+# cases (GoogleTest's shards), so that CTest runs the parts side by side. Each
+# test takes a core ("nucleos:1", see ./run-tests) while it runs. COST,
 # the program's rough run time under the sanitizers, makes CTest start the long
 # ones first on a fresh build, which has no timings of its own yet.
 function(klb_test name dir)
@@ -81,7 +82,7 @@ function(klb_test name dir)
   string(APPEND entorno ";KLB_SIMULADOR=0")
   if(NOT ARG_PARTS OR ARG_PARTS LESS 2)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${entorno}" TIMEOUT 900)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${entorno}" TIMEOUT 900 RESOURCE_GROUPS nucleos:1)
     if(ARG_COST)
       set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
     endif()
@@ -92,7 +93,7 @@ function(klb_test name dir)
     add_test(NAME ${name}_${i} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name}_${i} PROPERTIES
       ENVIRONMENT "${entorno};GTEST_TOTAL_SHARDS=${ARG_PARTS};GTEST_SHARD_INDEX=${i}"
-      TIMEOUT 900)
+      TIMEOUT 900 RESOURCE_GROUPS nucleos:1)
     if(ARG_COST)
       math(EXPR parte "${ARG_COST} / ${ARG_PARTS}")
       set_tests_properties(${name}_${i} PROPERTIES COST ${parte})
