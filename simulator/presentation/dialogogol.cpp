@@ -11,6 +11,7 @@
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/win/reloj.h"
 #include "simulator/simulador.h"
+#include "texts/tx_menuspartido.h"
 
 uint32_t (*g_pRelojMenusPartido)() = nullptr;
 
@@ -26,44 +27,20 @@ bool DentroDeTiempo(uint32_t inicio, uint32_t duracion, uint32_t ahora)
 
 namespace {
 
-struct FilaDialogo {
-    const char* t[7];
-};
-const char* TxD(const FilaDialogo& f)
-{
-    return TextoMenu(f.t);
-}
-const FilaDialogo kGrabarDlg = {{"GRABAR", "SAVE", "SALVARE", "(catalán)", "GRABAR", "(francés)", "SPEICHERN"}};
-const FilaDialogo kCancelarDlg = {
-    {"CANCELAR", "CANCEL", "CANCELLARE", "(catalán)", "CANCELAR", "(francés)", "ABBRECHEN"}};
-const FilaDialogo kDescripcionDlg = {{"DESCRIPCIÓN DEL GOL", "GOAL DESCRIPTION", "DESCRIZIONE DEL GOL", "(catalán)",
-                                      "DESCRIPCIÓN DEL GOLÍ", "(francés)", "BESCHREIBUNG DES TORES"}};
-const FilaDialogo kNombreDlg = {
-    {"NOMBRE DEL GOL", "GOAL NAME", "NOME DEL GOL", "(catalán)", "NOMBRE DEL GOL", "(francés)", "NAME DES TORES"}};
-const FilaDialogo kArchivoDlg = {
-    {"ARCHIVO VIDEO", "VIDEO FILE", "ARCHIVIO VIDEO", "(catalán)", "ARCHIVO VIDEO", "(francés)", "VIDEODATEI"}};
-const FilaDialogo kVideoOnDlg = {
-    {"GRABAR VIDEO", "SAVE VIDEO", "SALVARE VIDEO", "(catalán)", "GRABAR VIDEO", "(francés)", "SPEICHERN VIDEO"}};
-const FilaDialogo kVideoOffDlg = {{"GRABAR JUGADA", "SAVE VIDEO", "SALVARE AZIONE", "(catalán)", "GRABAR JUGADA",
-                                   "(francés)", "SPEICHERN VIDEO"}};
-// The compressor's format: "CODEC: %s" in Spanish and Italian, the name alone elsewhere; the sizes
-// likewise with "RESOL. VIDEO: " and "RISOL. VIDEO: ".
+namespace tx = tx_menuspartido;
+// The compressor's format and the video sizes, in the chosen language.
 const char* FormatoCodecDlg()
 {
-    const int idioma = IdiomaMenusPartido();
-    return idioma == 0 || idioma == 2 ? "CODEC: %s" : "%s";
+    return tx::TX_FORMATO_CODEC;
 }
 const char* FormatoTamanoDlg()
 {
-    const int idioma = IdiomaMenusPartido();
-    return idioma == 0 ? "RESOL. VIDEO: %s" : (idioma == 2 ? "RISOL. VIDEO: %s" : "%s");
+    return tx::TX_FORMATO_RESOLUCION_VIDEO;
 }
 const char* const kTamanosDlg[6] = {"160X120", "176X144", "320X200", "352X288", "640X480", "720X576"};
 const char* const kNombresDlg[CDialogoGuardarGol::kNumOpciones] = {
     "Nombre que se pone al gol", "Descripcion del gol", "SeleccionFormatoVideo", "Tipo de codificación",
     "Resolución del vídeo", "Nombre de archivo del vídeo.", "Botón de aceptar", "Botón de cancelar"};
-const FilaDialogo kTituloTanda = {{"TANDA DE PENALTIS", "PENALTIES", "SERIE DI RIGORI", "(catalán)",
-                                   "TANDA DE PENALES", "(francés)", "ELFMETERSCHIEßEN"}};
 const SArea3D kAreaMarcado = {0.375f, 0.45703125f, 0.52734375f, 0.609375f};
 const SArea3D kAreaFallado = {0.45703125f, 0.5390625f, 0.52734375f, 0.609375f};
 const char* const kTexVCRTanda = "Simuldat\\menus\\vcr.gif";
@@ -127,11 +104,11 @@ void CDialogoGuardarGol::Distribuir()
         Opcion(i)->PonEstado(OPC3D_NORMAL);
     if (Opcion(kResolucionVideo)->Estado() != OPC3D_TEXTO)
         Opcion(kResolucionVideo)->PonEstado(OPC3D_NORMAL);
-    m_aBotones[0].PonTexto(TxD(kGrabarDlg));
-    m_aBotones[1].PonTexto(TxD(kCancelarDlg));
-    m_aEdicion[0].PonTexto(TxD(kNombreDlg));
-    m_aEdicion[1].PonTexto(TxD(kDescripcionDlg));
-    m_aEdicion[2].PonTexto(TxD(kArchivoDlg));
+    m_aBotones[0].PonTexto(tx::TX_GRABAR);
+    m_aBotones[1].PonTexto(tx::TX_CANCELAR);
+    m_aEdicion[0].PonTexto(tx::TX_NOMBRE_GOL);
+    m_aEdicion[1].PonTexto(tx::TX_DESCRIPCION_GOL);
+    m_aEdicion[2].PonTexto(tx::TX_ARCHIVO_VIDEO);
     const int ys[kNumOpciones] = {5, 21, 37, 53, 69, 85, 101, 101};
     for (int i = 0; i < kNumOpciones; ++i) {
         Opcion(i)->PonPosicion(0, ys[i]);
@@ -213,7 +190,7 @@ void CDialogoGuardarGol::EvPulsa()
 void CDialogoGuardarGol::CambiarFormato()
 {
     m_bGrabarVideo = m_bVideoPosible ? (m_bGrabarVideo ? 0 : 1) : 0;
-    m_aEleccion[0].PonTexto(TxD(m_bGrabarVideo ? kVideoOnDlg : kVideoOffDlg));
+    m_aEleccion[0].PonTexto(m_bGrabarVideo ? tx::TX_GRABAR_VIDEO : tx::TX_GRABAR_JUGADA);
     for (const int i : {kCodec, kResolucionVideo, kArchivo})
         Opcion(i)->PonEstado(m_bGrabarVideo ? OPC3D_NORMAL : OPC3D_TEXTO);
 }
@@ -299,7 +276,7 @@ CMarcadorPenaltis::CMarcadorPenaltis(const char* local, const char* visitante)
 {
     Create(" ");
     const char* nombres[3] = {"Titulo marcador tanda penaltys", "nombre del equipo1", "nombre del equipo2"};
-    const char* textos[3] = {TxD(kTituloTanda), local ? local : "", visitante ? visitante : ""};
+    const char* textos[3] = {tx::TX_TITULO_TANDA, local ? local : "", visitante ? visitante : ""};
     for (int i = 0; i < 3; ++i) {
         m_aLineas[i].Create(nombres[i], textos[i], 0, 21 * i, i == 0 ? 300 : 195, 21);
         m_aLineas[i].PonNombreOpcion(nombres[i]);

@@ -5,6 +5,7 @@
 #include "core/opcionespartido.h"
 #include "simulator/presentation/elementospartido.h"
 #include "simulator/simulador.h"
+#include "texts/tx_menuspartido.h"
 
 namespace {
 
@@ -14,23 +15,6 @@ const char* const kNombresCambios[CMenuCambios::kNumOpciones] = {
     "OPCION SEPARADOR EQUIPO 2", "OPCION PEDIR CAMBIO EQUIPO 2", "OPCION TACTICA 1 EQUIPO2",
     "OPCION TACTICA 2 EQUIPO2",  "OPCION TACTICA 3 EQUIPO2",     "OPCION TACTICA 4 EQUIPO2",
     "OPCION SALIR"};
-const char* const kPedirCambio[7] = {"PEDIR CAMBIO", "ASK FOR SUBSTITUTION", "CHIEDERE CAMBIO", "(catalán)",
-                                     "PEDIR SUSTITUCIÓN", "(francés)", "AUSWECHSLUNG BEANTRAGEN"};
-const char* const kVolverCambios[7] = {"VOLVER", "RETURN", "TORNARE", "(catalán)", "VOLVER", "(francés)", "ZURÜCK"};
-const char* const kEquipoCambios[2][7] = {
-    {"NOMBRE EQUIPO 1", "TEAM 1 NAME", "NOMBRE EQUIPO 1", "(catalán)", "NOMBRE EQUIPO 1", "(francés)",
-     "NOMBRE EQUIPO 1"},
-    {"NOMBRE EQUIPO 2", "TEAM 2 NAME", "NOMBRE EQUIPO 2", "(catalán)", "NOMBRE EQUIPO 2", "(francés)",
-     "NOMBRE EQUIPO 2"},
-};
-const char* const kTacticaCambios[4][7] = {
-    {"TÁCTICA 1", "TACTIC 1", "TÁCTICA 1", "(catalán)", "TÁCTICA 1", "(francés)", "TÁCTICA 1"},
-    {"TÁCTICA 2", "TACTIC 2", "TÁCTICA 2", "(catalán)", "TÁCTICA 2", "(francés)", "TÁCTICA 2"},
-    {"TÁCTICA 3", "TACTIC 3", "TÁCTICA 3", "(catalán)", "TÁCTICA 3", "(francés)", "TÁCTICA 3"},
-    {"TÁCTICA 4", "TACTIC 4", "TÁCTICA 4", "(catalán)", "TÁCTICA 4", "(francés)", "TÁCTICA 4"},
-};
-const char* const kLetraCambioMenu[7] = {"c", "s", "c", "(catalán)", "c", "(francés)", "a"};
-
 bool EsSeparadorCambios(int i)
 {
     return i == CMenuCambios::kSeparador1 || i == CMenuCambios::kSeparador2;
@@ -40,7 +24,7 @@ bool EsSeparadorCambios(int i)
 
 const char* LetraCambioMenu()
 {
-    return TextoMenu(kLetraCambioMenu);
+    return tx_menuspartido::TX_LETRA_CAMBIO;
 }
 
 CMenuCambios::CMenuCambios(CSimulador* sim, const char* titulo) : CSubmenuPartido(sim, titulo)
@@ -48,12 +32,12 @@ CMenuCambios::CMenuCambios(CSimulador* sim, const char* titulo) : CSubmenuPartid
     const char* textos[kNumOpciones];
     for (int lado = 0; lado < 2; ++lado) {
         const int base = lado * 6;
-        textos[base] = TextoMenu(kEquipoCambios[lado]);
-        textos[base + 1] = TextoMenu(kPedirCambio);
+        textos[base] = tx_menuspartido::TX_EQUIPO_CAMBIOS[lado];
+        textos[base + 1] = tx_menuspartido::TX_PEDIR_CAMBIO;
         for (int t = 0; t < 4; ++t)
-            textos[base + 2 + t] = TextoMenu(kTacticaCambios[t]);
+            textos[base + 2 + t] = tx_menuspartido::TX_TACTICA_CAMBIOS[t];
     }
-    textos[kVolver] = TextoMenu(kVolverCambios);
+    textos[kVolver] = tx_menuspartido::TX_VOLVER;
     AniadirOpciones(m_aOpciones, kNumOpciones, kNombresCambios, textos);
     m_bElegido = 0;
 }

@@ -8,23 +8,18 @@
 #include "core/opcionespartido.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "simulator/simulador.h"
+#include "texts/tx_menuspartido.h"
 
 namespace {
 
-// A row of seven texts from the Spanish, English, Italian and German entries (Italian and German
-// left out: the Spanish); Catalan and French are placeholders, Argentine the Spanish.
-struct FilaAjustes {
-    const char* t[7];
-};
-constexpr FilaAjustes FA(const char* es, const char* en, const char* it = nullptr, const char* de = nullptr)
+// A text of the tx_menuspartido table (the chosen language's); none for an option without one.
+using FilaAjustes = const char* const*;
+const char* TxA(FilaAjustes f)
 {
-    return {{es, en, it ? it : es, "(catalán)", es, "(francés)", de ? de : es}};
+    return f && *f ? *f : "";
 }
-const char* TxA(const FilaAjustes& f)
-{
-    return TextoMenu(f.t);
-}
-const FilaAjustes kVolverAjustes = FA("VOLVER", "RETURN", "TORNARE", "ZURÜCK");
+namespace tx = tx_menuspartido;
+const FilaAjustes kVolverAjustes = &tx::TX_VOLVER;
 
 CPantallaAjustes g_PantallaAjustesDefecto;
 CPantallaAjustes* g_pPantallaAjustes = nullptr;
@@ -42,19 +37,13 @@ const char* const kPrimerosSonido[CMenuSonido::kNumOpciones] = {
     "MEZCLA HARDWARE", "VOLVER"};
 // ON and OFF of the switches 0..3, 8 and 10, by option.
 const FilaAjustes kSonidoOn[CMenuSonido::kNumOpciones] = {
-    FA("SONIDO: ON", "SOUND: ON"), FA("EFECTOS: ON", "FX: ON"), FA("SONIDO AMBIENTE: ON", "AMBIENT SOUND: ON"),
-    FA("COMENTARIOS: ON", "COMMENTARY: ON"), {}, {}, {}, {}, FA("EAX: ON", "EAX: ON", "EAX: ON", "EAX: AN"), {},
-    FA("MEZCLA HARDWARE: ON", "HARDWARE MIXING: ON"), {}};
+    &tx::TX_SONIDO_ON[0], &tx::TX_SONIDO_ON[1], &tx::TX_SONIDO_ON[2], &tx::TX_SONIDO_ON[3], {}, {}, {}, {},
+    &tx::TX_SONIDO_ON[4], {}, &tx::TX_SONIDO_ON[5], {}};
 const FilaAjustes kSonidoOff[CMenuSonido::kNumOpciones] = {
-    FA("SONIDO: OFF", "SOUND: OFF"), FA("EFECTOS: OFF", "FX: OFF"),
-    FA("SONIDO AMBIENTE: OFF", "AMBIENT SOUND: OFF"), FA("COMENTARIOS: OFF", "COMMENTARY: OFF"), {}, {}, {}, {},
-    FA("EAX: OFF", "EAX: OFF", "EAX: OFF", "EAX: AUS"), {}, FA("MEZCLA HARDWARE: OFF", "HARDWARE MIXING: OFF"), {}};
-const FilaAjustes kVolumenes[4] = {
-    FA("VOLUMEN GLOBAL: %d %%", "MASTER VOLUME: %d %%"), FA("VOLUMEN EFECTOS %d %%", "FX VOLUME %d %%"),
-    FA("VOLUMEN AMBIENTE %d %%", "AMBIENT VOLUME %d %%"), FA("VOLUMEN COMENTARIOS %d %%", "COMMENTARY VOLUME %d %%")};
-const FilaAjustes kCalidades[3] = {FA("CALIDAD SONIDO 3D: BAJA", "3D SOUND QUALITY: LOW"),
-                                   FA("CALIDAD SONIDO 3D: MEDIA", "3D SOUND QUALITY: MEDIUM"),
-                                   FA("CALIDAD SONIDO 3D: ALTA", "3D SOUND QUALITY: HIGH")};
+    &tx::TX_SONIDO_OFF[0], &tx::TX_SONIDO_OFF[1], &tx::TX_SONIDO_OFF[2], &tx::TX_SONIDO_OFF[3], {}, {}, {}, {},
+    &tx::TX_SONIDO_OFF[4], {}, &tx::TX_SONIDO_OFF[5], {}};
+const FilaAjustes kVolumenes[4] = {&tx::TX_VOLUMEN[0], &tx::TX_VOLUMEN[1], &tx::TX_VOLUMEN[2], &tx::TX_VOLUMEN[3]};
+const FilaAjustes kCalidades[3] = {&tx::TX_CALIDAD_SONIDO[0], &tx::TX_CALIDAD_SONIDO[1], &tx::TX_CALIDAD_SONIDO[2]};
 
 void AplicarSonidoSimulador(CSimulador* sim, const AjustesSonidoPartido& a)
 {
@@ -69,21 +58,9 @@ const char* const kNombresCamaras[CMenuCamaras::kNumOpciones] = {
     "OPCION FIJA 5", "OPCION FIJA 6", "OPCION FIJA 7", "OPCION FIJA 8", "OPCION LIBRE", "OPCION CAMARA ACCIÓN",
     "OPCION CAMARA VERTICAL", "OPCION CAMARA LATERAL", "OPCION CAMARA TERCERA PERSONA", "OPCION SALIR PANOREL"};
 const FilaAjustes kTextosCamaras[CMenuCamaras::kNumOpciones] = {
-    FA("CÁMARA LATERAL 1", "SIDE CAMERA 1", "TELECAMERA LATERALE 1", "SEITL. KAMERA 1"),
-    FA("CÁMARA LATERAL 2", "SIDE CAMERA 2", "TELECAMERA LATERALE 2", "SEITL. KAMERA 2"),
-    FA("CÁMARA FIJA 1", "FIXED CAMERA 1", "TELECAMERA FISSA 1", "STANDKAMERA 1"),
-    FA("CÁMARA FIJA 2", "FIXED CAMERA 2", "TELECAMERA FISSA 2", "STANDKAMERA 2"),
-    FA("CÁMARA FIJA 3", "FIXED CAMERA 3", "TELECAMERA FISSA 3", "STANDKAMERA 3"),
-    FA("CÁMARA FIJA 4", "FIXED CAMERA 4", "TELECAMERA FISSA 4", "STANDKAMERA 4"),
-    FA("CÁMARA FIJA 5", "FIXED CAMERA 5", "TELECAMERA FISSA 5", "STANDKAMERA 5"),
-    FA("CÁMARA FIJA 6", "FIXED CAMERA 6", "TELECAMERA FISSA 6", "STANDKAMERA 6"),
-    FA("CÁMARA FIJA 7", "FIXED CAMERA 7", "TELECAMERA FISSA 7", "STANDKAMERA 7"),
-    FA("CÁMARA FIJA 8", "FIXED CAMERA 8", "TELECAMERA FISSA 8", "STANDKAMERA 8"),
-    FA("CÁMARA LIBRE", "FREE CAMERA", "TELECAMERA LIBERA", "FREIE KAMERA"),
-    FA("CÁMARA ACCIÓN", "ACTION CAMERA", "TELECAMERA AZIONE", "AKTIVKAMERA"),
-    FA("AÉREA VERTICAL", "UP-DOWN", "AREA VERTICALI", "VERTIKAL"),
-    FA("AÉREA HORIZONTAL", "LEFT-RIGHT", "AREA ORIZZONTALE", "HORIZONTAL"),
-    FA("TERCERA PERSONA", "THIRD PERSON", "TERZA PERSONA", "FELDKAMERA"),
+    &tx::TX_CAMARAS[0],  &tx::TX_CAMARAS[1],  &tx::TX_CAMARAS[2],  &tx::TX_CAMARAS[3],  &tx::TX_CAMARAS[4],
+    &tx::TX_CAMARAS[5],  &tx::TX_CAMARAS[6],  &tx::TX_CAMARAS[7],  &tx::TX_CAMARAS[8],  &tx::TX_CAMARAS[9],
+    &tx::TX_CAMARAS[10], &tx::TX_CAMARAS[11], &tx::TX_CAMARAS[12], &tx::TX_CAMARAS[13], &tx::TX_CAMARAS[14],
     kVolverAjustes};
 constexpr int kTiposCamara[CMenuCamaras::kNumOpciones - 1] = {8, 9, 0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 14, 13, 12};
 
@@ -94,15 +71,11 @@ const char* const kNombresGraficos[CMenuGraficos::kNumOpciones] = {
     "OPCION ZOOM"};
 const char* const kPrimerosGraficos[CMenuGraficos::kNumOpciones] = {
     "FILTRO DE TEXTURA", "NIEBLA", "ANTIALIAS ESCENA COMPLETA", "BRILLO", "SINCRONISMO VERTICAL", "VOLVER"};
-const FilaAjustes kFiltros[4] = {FA("SIN FILTRO DE TEXTURA", "NO TEXTURE FILTERING"),
-                                 FA("FILTRO BILINEAL", "BILINEAL FILTERING"), FA("MIP-MAPPING", "MIP-MAPPING"),
-                                 FA("FILTRO TRILINEAL", "TRILINEAL FILTERING")};
-const FilaAjustes kTxNiebla[2] = {FA("NIEBLA:OFF", "FOG:OFF"), FA("NIEBLA: ON", "FOG: ON")};
-const FilaAjustes kTxAntialias[2] = {FA("ANTIALIAS: OFF", "ANTIALIAS: OFF", nullptr, "ANTIALIASING: AUS"),
-                                   FA("ANTIALIAS: ON", "ANTIALIAS: ON", nullptr, "ANTIALIASING: AN")};
-const FilaAjustes kTxSincro[2] = {FA("SINCRONISMO VERTICAL: OFF", "VERTICAL SYNC: OFF"),
-                                FA("SINCRONISMO VERTICAL: ON", "VERTICAL SYNC: ON")};
-const FilaAjustes kBrilloFila = FA("BRILLO: %d %%", "BRIGHTNESS: %d %%");
+const FilaAjustes kFiltros[4] = {&tx::TX_FILTROS[0], &tx::TX_FILTROS[1], &tx::TX_FILTROS[2], &tx::TX_FILTROS[3]};
+const FilaAjustes kTxNiebla[2] = {&tx::TX_NIEBLA[0], &tx::TX_NIEBLA[1]};
+const FilaAjustes kTxAntialias[2] = {&tx::TX_ANTIALIAS[0], &tx::TX_ANTIALIAS[1]};
+const FilaAjustes kTxSincro[2] = {&tx::TX_SINCRO[0], &tx::TX_SINCRO[1]};
+const FilaAjustes kBrilloFila = &tx::TX_BRILLO;
 // The brightness text, shared by every call.
 char g_szBrilloMenu[100];
 
@@ -111,14 +84,8 @@ char g_szBrilloMenu[100];
 const char* const kNombresControles[CMenuControles::kNumOpciones] = {"OPCION JUGADOR 1", "OPCION JUGADOR 2",
                                                                       "OPCION SALIR"};
 const FilaAjustes kMandos[2][4] = {
-    {{{"JUGADOR 1: ORDENADOR", "PLAYER 1: CPU", "JUGADOR 1: ORDENADOR", "(catalán)", "JUGADOR 1: COMPUTADORA",
-       "(francés)", "JUGADOR 1: ORDENADOR"}},
-     FA("JUGADOR 1: TECLADO", "PLAYER 1: KEYBOARD"), FA("JUGADOR 1: JOYSTICK 1", "PLAYER 1: JOYSTICK 1"),
-     FA("JUGADOR 1: JOYSTICK 2", "PLAYER 1: JOYSTICK 2")},
-    {{{"JUGADOR 2: ORDENADOR", "PLAYER 2: CPU", "JUGADOR 2: ORDENADOR", "(catalán)", "JUGADOR 2: COMPUTADORA",
-       "(francés)", "JUGADOR 2: ORDENADOR"}},
-     FA("JUGADOR 2: TECLADO", "PLAYER 2: KEYBOARD"), FA("JUGADOR 2: JOYSTICK 1", "PLAYER 2: JOYSTICK 1"),
-     FA("JUGADOR 2: JOYSTICK 2", "PLAYER 2: JOYSTICK 2")},
+    {&tx::TX_MANDOS_1[0], &tx::TX_MANDOS_1[1], &tx::TX_MANDOS_1[2], &tx::TX_MANDOS_1[3]},
+    {&tx::TX_MANDOS_2[0], &tx::TX_MANDOS_2[1], &tx::TX_MANDOS_2[2], &tx::TX_MANDOS_2[3]},
 };
 
 COpcionesPartido* ConfiguracionDe(CSimulador* sim)
@@ -622,7 +589,7 @@ int CMenuResolucion::AvisaClick()
 
 CMenuControles::CMenuControles(CSimulador* sim, const char* titulo) : CSubmenuPartido(sim, titulo)
 {
-    const char* textos[kNumOpciones] = {"JUGADOR 1", "JUGADOR 2", TxA(kVolverAjustes)};
+    const char* textos[kNumOpciones] = {tx::TX_JUGADORES_CONTROLES[0], tx::TX_JUGADORES_CONTROLES[1], TxA(kVolverAjustes)};
     AniadirOpciones(m_aOpciones, kNumOpciones, kNombresControles, textos);
 }
 

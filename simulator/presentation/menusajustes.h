@@ -53,6 +53,8 @@ public:
     int AvisaClick() override;
     void EvTeclaIzquierda() override;
     void EvTeclaDerecha() override;
+    // The four volumes.
+    bool OpcionConValor(int i) const override { return i >= kVolumen && i <= kVolumenComentarios; }
     void PonerSonidoGlobal(uint8_t v);
     void PonerEfectos(uint8_t v);
     void PonerAmbiente(uint8_t v);
@@ -111,6 +113,7 @@ public:
     int AvisaClick() override;
     void EvTeclaIzquierda() override;
     void EvTeclaDerecha() override;
+    bool OpcionConValor(int i) const override { return i == kBrillo; }
     void PonerFiltroTextura(int32_t m);
     void PonerNiebla(uint8_t v);
     void PonerAntialias(uint8_t v);

@@ -15,6 +15,7 @@
 #include "simulator/presentation/menucambios.h"
 #include "simulator/presentation/menusajustes.h"
 #include "simulator/simulador.h"
+#include "texts/tx_menuspartido.h"
 
 CGFX3DFont FuenteSimDk10;
 CGFX3DFont FuenteHelneb11;
@@ -45,50 +46,10 @@ InfoOpcionMenuAlfa LookMenus(int ancho, int alto, float u0, float u1, float v0, 
     return l;
 }
 
-// The pause menu's rows: the title, then the ten options (option 8 and 9 have texts by value).
-const char* const kTituloPausa[7] = {"Opciones", "GAME OPTIONS", "Opzioni", "(catalán)", "Opciones", "(francés)",
-                                     "SPIELOPTIONEN"};
+// The pause menu's option names (its texts are the tx_menuspartido table's).
 const char* const kNombresPausa[CMenuPausa::kNumOpciones] = {
     "OPCION CONTINUAR", "OPCION REPETICIONES", "OPCION CAMBIOS", "OPCION PANOREL", "OPCION OPCIONES GRAFICAS",
     "OPCIÓN RESOLUCIÓN", "OPCION SONIDO", "OPCION CONTROLES", "OPCION REPETIR GOLES", "OPCION SALIR."};
-const char* const kTextosPausa[8][7] = {
-    {"CONTINUAR PARTIDO", "RESUME MATCH", "CONTINUARE PARTITA", "(catalán)", "CONTINUAR PARTIDO", "(francés)",
-     "WEITERSPIELEN"},
-    {"REPETICIONES", "REPLAYS", "RIPETIZIONI", "(catalán)", "REPETICIONES", "(francés)", "WIEDERHOLUNGEN"},
-    {"CAMBIOS Y TÁCTICAS", "SUBSTITUTIONS & TACTICS", "CAMBI E TATTICHE", "(catalán)", "CAMBIOS Y TACTICAS",
-     "(francés)", "EINWECHSLUNGEN+TAKTIKEN"},
-    {"TIPO DE CÁMARA", "CAMERA TYPE", "TIPO DI TELECAMERA", "(catalán)", "TIPO DE CAMARA", "(francés)",
-     "KAMERA AUSWÄHLEN"},
-    {"OPCIONES GRÁFICAS", "GRAPHIC OPTIONS", "OPZIONI GRAFICHE", "(catalán)", "OPCIONES GRAFICAS", "(francés)",
-     "GRAFIKOPTIONEN"},
-    {"RESOLUCIÓN", "RESOLUTION", "RISOLUZIONE GRAFICA", "(catalán)", "RESOLUCION", "(francés)",
-     "BILDSCHIRMAUFLÖSUNG"},
-    {"SONIDO", "SOUND", "SUONO", "(catalán)", "SONIDO", "(francés)", "SOUND"},
-    {"CONTROLES", "CONTROLS", "CONTROLLI", "(catalán)", "CONTROLES", "(francés)", "STEUERUNG"},
-};
-const char* const kTextosRepetirGoles[3][7] = {
-    {"REPETIR GOLES", "AUTO REPLAY", "RIPETIZIONE GOL", "(catalán)", "REPETIR GOLES", "(francés)", "AUTO REPLAY"},
-    {"REPETIR GOLES: ON", "AUTO REPLAY: ON", "RIPETIZIONE GOL: ON", "(catalán)", "REPETIR GOLES: ON", "(francés)",
-     "AUTO REPLAY: AN"},
-    {"REPETIR GOLES: OFF", "AUTO REPLAY: OFF", "RIPETIZIONE GOL: OFF", "(catalán)", "REPETIR GOLES: OFF",
-     "(francés)", "AUTO REPLAY: AUS"},
-};
-const char* const kTituloCambios[7] = {"CAMBIOS Y TÁCTICAS", "SUBSTITUTIONS & TACTICS", "CAMBI E TATTICHE",
-                                       "(catalán)", "CAMBIOS Y TACTICAS", "(francés)", "EINWECHSLUNGEN + TAKTIKEN"};
-const char* const kTituloControles[7] = {"CONTROLES", "CONTROLS", "CONTROLLI", "(catalán)", "CONTROLES", "(francés)",
-                                         "STEUERUNG"};
-const char* const kTituloCamaras[7] = {"OPCIONES DE PANOREL", "PANOREL OPTIONS", "OPZIONE DELL'PANOREL", "(catalán)",
-                                       "OPCIONES DE PANOREL", "(francés)", "PANOREL-OPTIONEN"};
-const char* const kTituloGraficos[7] = {"OPCIONES GRÁFICAS", "GRAPHIC OPTIONS", "OPZIONI GRAFICHE", "(catalán)",
-                                        "OPCIONES GRAFICAS", "(francés)", "GRAFIKOPTIONEN"};
-const char* const kTituloResolucion[7] = {"RESOLUCIÓN", "RESOLUTION", "RISOLUZIONE GRAFICA", "(catalán)",
-                                          "RESOLUCION", "(francés)", "BILDSCHIRMAUFLÖSUNG"};
-const char* const kTituloSonido[7] = {"Opciones de Sonido", "SOUND OPTIONS", "OPZIONI DI SUONO", "(catalán)",
-                                      "Opciones de Sonido", "(francés)", "SOUND OPTIONEN"};
-const char* const kSalirLocal[7] = {"CONTROL DEL PARTIDO", "MATCH CONTROL", "CONTROLLO DELLA PARTITA", "(catalán)",
-                                    "CONTROL DEL PARTIDO", "(francés)", "SPIELSTEUERUNG"};
-const char* const kSalirRed[7] = {"FINALIZAR PARTIDO", "END MATCH", "FINALIZARE PARTITO", "FINALITZAR EL PARTIT",
-                                  "FINALIZAR PARTIDO", "FINIR LE MATCH", "ENDE DER SPIEL"};
 
 
 }  // namespace
@@ -284,13 +245,12 @@ int COpcionMenu3D::AccionesRatonClickIzquierdo(const CPunto& p)
 CMenuPausa::CMenuPausa(CSimulador* sim) : m_pSim(sim)
 {
     Create(" ", DEF_ARRIBA, DEF_MEDIO, DEF_ABAJO, DEF_FLARR, DEF_FLABA);
-    const int idioma = IdiomaMenusPartido();
-    OpcionPropia().PonTexto(TextoFilaMenu(kTituloPausa, idioma));
+    OpcionPropia().PonTexto(tx_menuspartido::TX_TITULO_PAUSA);
     const bool red = sim && sim->m_nRolRed != 0;
     for (int i = 0; i < kNumOpciones; ++i) {
-        const char* texto = i < 8 ? TextoFilaMenu(kTextosPausa[i], idioma)
-                            : i == kRepetirGoles ? TextoFilaMenu(kTextosRepetirGoles[0], idioma)
-                                                 : TextoFilaMenu(red ? kSalirRed : kSalirLocal, idioma);
+        const char* texto = i < 8 ? tx_menuspartido::TX_PAUSA[i]
+                            : i == kRepetirGoles ? tx_menuspartido::TX_REPETIR_GOLES[0]
+                                                 : (red ? tx_menuspartido::TX_SALIR_RED : tx_menuspartido::TX_SALIR_LOCAL);
         m_aOpciones[i].Create(kNombresPausa[i], texto);
         m_aOpciones[i].PonNombreOpcion(kNombresPausa[i]);
     }
@@ -306,7 +266,7 @@ CMenuPausa::CMenuPausa(CSimulador* sim) : m_pSim(sim)
 void CMenuPausa::TextoRepetirGoles()
 {
     const bool on = m_pSim && m_pSim->m_pControl && m_pSim->m_pControl->m_Opciones.m_bRepeticiones;
-    m_aOpciones[kRepetirGoles].PonTexto(TextoFilaMenu(kTextosRepetirGoles[on ? 1 : 2], IdiomaMenusPartido()));
+    m_aOpciones[kRepetirGoles].PonTexto(tx_menuspartido::TX_REPETIR_GOLES[on ? 1 : 2]);
 }
 
 int CMenuPausa::Abrir()
@@ -373,18 +333,18 @@ int CMenuPausa::AvisaClick()
     const int modo = m_pSim->m_pControl ? m_pSim->m_pControl->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
     if (i == kCambios) {
         if (modo == COpcionesPartido::kModo3D || modo == COpcionesPartido::kModoVer3D)
-            AbrirSubmenu<CMenuCambios>("m", kTituloCambios);
+            AbrirSubmenu<CMenuCambios>("m", tx_menuspartido::TX_TITULO_CAMBIOS);
     } else if (i == kControles) {
         if (modo != COpcionesPartido::kModoRapido)
-            AbrirSubmenu<CMenuControles>("n", kTituloControles);
+            AbrirSubmenu<CMenuControles>("n", tx_menuspartido::TX_TITULO_CONTROLES);
     } else if (i == kCamara) {
-        AbrirSubmenu<CMenuCamaras>("o", kTituloCamaras);
+        AbrirSubmenu<CMenuCamaras>("o", tx_menuspartido::TX_TITULO_CAMARAS);
     } else if (i == kGraficas) {
-        AbrirSubmenu<CMenuGraficos>("p", kTituloGraficos);
+        AbrirSubmenu<CMenuGraficos>("p", tx_menuspartido::TX_TITULO_GRAFICOS);
     } else if (i == kResolucion) {
-        AbrirSubmenu<CMenuResolucion>("r", kTituloResolucion);
+        AbrirSubmenu<CMenuResolucion>("r", tx_menuspartido::TX_TITULO_RESOLUCION);
     } else if (i == kSonido) {
-        AbrirSubmenu<CMenuSonido>("MENU DE SONIDO", kTituloSonido);
+        AbrirSubmenu<CMenuSonido>("MENU DE SONIDO", tx_menuspartido::TX_TITULO_SONIDO);
     } else if (i == kRepeticiones)
         m_pSim->RepeticionesDesdePausa();
     else if (i == kSalir)
@@ -457,13 +417,13 @@ void CSubmenuPartido::Volver()
 }
 
 template <class T>
-void CMenuPausa::AbrirSubmenu(const char* nombre, const char* const titulo[7])
+void CMenuPausa::AbrirSubmenu(const char* nombre, const char* titulo)
 {
     if (auto* m = dynamic_cast<CSubmenuPartido*>(ListaMenus.ObtenerMenu(nombre))) {
         m->Abrir();
         return;
     }
-    auto* m = new T(m_pSim, TextoMenu(titulo));
+    auto* m = new T(m_pSim, titulo);
     m->PonNombre(nombre);
     ListaMenus.AniadeMenu(m);
     m->Abrir();

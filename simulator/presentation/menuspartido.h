@@ -108,7 +108,7 @@ private:
     void TextoRepetirGoles();
     // Opens a submenu by name, making it on first use.
     template <class T>
-    void AbrirSubmenu(const char* nombre, const char* const titulo[7]);
+    void AbrirSubmenu(const char* nombre, const char* titulo);
     CSimulador* m_pSim;
     COpcionMenu3D m_aOpciones[kNumOpciones];
 };

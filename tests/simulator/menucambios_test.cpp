@@ -9,6 +9,7 @@
 #include "platform/lienzo/gfx/ventana.h"
 #include "simulator/presentation/menucambios.h"
 #include "simulator/presentation/menuspartido.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -107,10 +108,11 @@ TEST_F(MenuCambios, PedirDosVecesMuestraYQuitaLaLetra)
         int idioma;
         const char* letra;
     };
-    const Caso casos[] = {{0, "c"}, {1, "s"}, {6, "a"}, {3, "c"}};
+    // By the text tables' language: Spanish, English, German, Catalan, French.
+    const Caso casos[] = {{1, "c"}, {3, "s"}, {7, "a"}, {6, "c"}, {5, "r"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.idioma);
-        CRORIridow::language = c.idioma;
+        textos::principal::AplicarIdioma(c.idioma);
         CPartidoPrueba p;
         Preparar(p, true, false);
         CMenuCambios* m = AbrirDesdePausa(p);
@@ -136,6 +138,7 @@ TEST_F(MenuCambios, PedirDosVecesMuestraYQuitaLaLetra)
         EXPECT_EQ(ListaMenus.m_pMenuActivo, m);
         ListaMenus.DestruyeTodosMenus();
     }
+    textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
 }
 
 TEST_F(MenuCambios, EnLaTandaSoloLasTacticas)

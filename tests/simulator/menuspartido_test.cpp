@@ -10,6 +10,7 @@
 #include "comun/carpeta_temporal.h"
 #include "simulator/presentation/marcador3d.h"
 #include "simulator/presentation/menuspartido.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -156,30 +157,41 @@ TEST_F(MenusPartido, PausaPorPartido)
     EXPECT_EQ(ListaMenus.NumMenus(), 0);
 }
 
+// The texts follow the language the game started in (the text tables' choice).
 TEST_F(MenusPartido, RepetirGolesDosVecesVuelveAlPrincipio)
 {
-    for (const int idioma : {0, 1, 6}) {
-        CRORIridow::language = idioma;
+    struct SCaso {
+        int idioma;  // the text tables' language code
+        const char *nombre, *on, *off;
+    };
+    const SCaso casos[] = {
+        {1, "REPETIR GOLES", "REPETIR GOLES: ON", "REPETIR GOLES: OFF"},
+        {3, "AUTO REPLAY", "AUTO REPLAY: ON", "AUTO REPLAY: OFF"},
+        {5, "RALENTI DES BUTS", "RALENTI DES BUTS : OUI", "RALENTI DES BUTS : NON"},
+        {6, "REPETIR ELS GOLS", "REPETIR ELS GOLS: SÍ", "REPETIR ELS GOLS: NO"},
+        {7, "AUTO REPLAY", "AUTO REPLAY: AN", "AUTO REPLAY: AUS"},
+    };
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        textos::principal::AplicarIdioma(c.idioma);
         CPartidoPrueba p;
         p.control->m_Opciones.m_bRepeticiones = 1;
         CrearMenusPartido(*p.sim);
         CMenuPausa* d = Pausa();
         ASSERT_NE(d, nullptr);
-        EXPECT_STREQ(d->OpcionPausa(CMenuPausa::kRepetirGoles).Texto(),
-                     idioma == 0 ? "REPETIR GOLES" : "AUTO REPLAY");
+        EXPECT_STREQ(d->OpcionPausa(CMenuPausa::kRepetirGoles).Texto(), c.nombre);
         d->Abrir();
-        const char* const on[] = {"REPETIR GOLES: ON", "AUTO REPLAY: ON", "", "", "", "", "AUTO REPLAY: AN"};
-        const char* const off[] = {"REPETIR GOLES: OFF", "AUTO REPLAY: OFF", "", "", "", "", "AUTO REPLAY: AUS"};
-        EXPECT_STREQ(d->OpcionPausa(CMenuPausa::kRepetirGoles).Texto(), on[idioma]);
+        EXPECT_STREQ(d->OpcionPausa(CMenuPausa::kRepetirGoles).Texto(), c.on);
         for (int vez = 1; vez <= 2; ++vez) {
             d->OpcionPausa(CMenuPausa::kRepetirGoles).AccionesRatonClickIzquierdo(CPunto(0, 0));
             EXPECT_EQ(p.control->m_Opciones.m_bRepeticiones, vez == 1 ? 0 : 1);
-            EXPECT_STREQ(d->OpcionPausa(CMenuPausa::kRepetirGoles).Texto(), vez == 1 ? off[idioma] : on[idioma]);
+            EXPECT_STREQ(d->OpcionPausa(CMenuPausa::kRepetirGoles).Texto(), vez == 1 ? c.off : c.on);
             EXPECT_TRUE(d->Visible()) << "the menu stays open";
             EXPECT_EQ(ListaMenus.m_pMenuActivo, d);
         }
         ListaMenus.DestruyeTodosMenus();
     }
+    textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
 }
 
 TEST_F(MenusPartido, EscapeAbreCierraYElCursorQueda)
