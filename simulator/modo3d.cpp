@@ -107,6 +107,7 @@ bool CSimulador::EntrarModo3D()
         return false;
     PrepararModo3D();
     CGFXMainWindow::GFXShowCursor(false);
+    m_bCursorMenus = 0;
     m_pPadre = padre;
     if (!Create(padre, padre->CliRect(), "", 0x4000, 0, CColor::Ninguno(), CColor(255, 255, 255))) {
         RestaurarModo2D();

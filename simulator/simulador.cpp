@@ -312,6 +312,7 @@ void CSimulador::PasoFrame(uint32_t ahora)
         m_Estadio.m_Publico.Paso(m_nMsFrame);
     // 5. Menu-open flag: an in-match menu that holds the match, or the keyboard pause.
     m_bMenuAbierto = (m_bPausa || ListaMenus.QuieroPararJuego()) && !m_bRepeticion ? 1 : 0;
+    CursorMenus();
     // 6. The ticks.
     for (int m = 0; m < ticks && m_nCodigoFin != kCodigoSalir && !m_bFinTramoRed; ++m) {
         if (m_nRolRed <= 1)

@@ -281,6 +281,13 @@ public:
     void GFXEvKeyDown(int tecla, int repeticion, uint32_t flags) override;
     void GFXEvKeyUp(int tecla, uint32_t flags) override;
     bool GFXEvChar(unsigned char c, int repeticion) override;
+    // The mouse on the in-match menus: the pointer over an option takes the cursor there, a left
+    // click chooses it; nothing while no menu is open.
+    void GFXEvMouseMove(const CPunto& pt, uint32_t teclas) override;
+    void GFXEvMouseLDown(const CPunto& pt, uint32_t teclas) override;
+    // The pointer shows while an in-match menu is open, and hides again with the last one closed.
+    void CursorMenus();
+    uint8_t m_bCursorMenus = 0;
     // The four input devices' sides from the match configuration.
     void ConfigurarMandos();
     // One tick of the human's choice of set-piece takers.
@@ -649,6 +656,11 @@ public:
     void EnviarRepeticionRed(int modo, int valor);
     void EnviarChuteRed(const C3DPoint& objetivo, float curva, float elevacion, int potencia, const C3DPoint& paso);
     void EnviarTandaRed();
+    // A new entry of the match record (a card with its event code, an injury, a shoot-out goal:
+    // red::SSucesoRed's kinds), on the authoritative machine, for the followers' records.
+    void EnviarSucesoRed(int tipo, const CJugadorSim& j, int minuto, int codigo = 0);
+    // A follower writes the entry into its own match record as the authority wrote it.
+    void AplicarSucesoRed(const red::SSucesoRed& r);
     // The authoritative side: each machine's heartbeat tick, whether the match is waiting for a
     // follower and the clock reading when it began (the 10 s limit is on the match's clock, so a
     // match without a window, whose ticks run on a clock of their own, waits as long as one on
@@ -771,9 +783,16 @@ public:
     CAnillo<SRegistroReloj> m_PistaReloj;
     CAnillo<SMuestraBalon> m_PistaBalon;
     // The pose tracks of the players (by side and line-up index) and of the referee and the two
-    // linesmen: position and heading of each recorded step.
+    // linesmen: position, heading, and the record and frame of each recorded step (a player's
+    // also the kind and frame of the play his drawn figure shows: PoseJugadorGol).
     CAnillo<SEstadoEsqueleto> m_aPistasJugador[2][CEquipoSim::kMaxJugadores];
     CAnillo<SEstadoEsqueleto> m_aPistasOficial[3];
+    // While a replay runs, the step a track stands on (the figure is drawn in it); null otherwise
+    // or for an empty track.
+    const SEstadoEsqueleto* PoseRepeticion(const CAnillo<SEstadoEsqueleto>& pista) const;
+    // Where the ball is drawn: where it is, or between the hands of the goalkeeper who holds it as
+    // his drawn figure is posed (the figures posed for the frame first).
+    C3DPoint PuntoBalonDibujado() const;
     // Every track's current index on `pasos` steps from its start (the start for 0 or less).
     void Buscar(int pasos);
     // The instant replay after a goal: the last min(n, 120) recorded steps shown four times, each

@@ -6,6 +6,7 @@
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/gfx/ventana.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/menu3d.h"
 #include "simulator/presentation/dialogogol.h"
@@ -90,6 +91,34 @@ void CSimulador::PonerEsquinaRadar(int esquina)
     for (int i = 0; i < 4; ++i)
         m_afEsquinaRadar[i] = kEsquinas[esquina][i];
     CalcularMarcoRadar();
+}
+
+void CSimulador::CursorMenus()
+{
+    const uint8_t quiere = ListaMenus.HayMenuActivo() ? 1 : 0;
+    if (quiere == m_bCursorMenus)
+        return;
+    m_bCursorMenus = quiere;
+    if (IsCreated())
+        CGFXMainWindow::GFXShowCursor(quiere != 0);
+}
+
+void CSimulador::GFXEvMouseMove(const CPunto& pt, uint32_t teclas)
+{
+    CGFXDialog::GFXEvMouseMove(pt, teclas);
+    if (ListaMenus.HayMenuActivo())
+        ListaMenus.EvRatonEncima(pt);
+}
+
+void CSimulador::GFXEvMouseLDown(const CPunto& pt, uint32_t teclas)
+{
+    CGFXDialog::GFXEvMouseLDown(pt, teclas);
+    if (!ListaMenus.HayMenuActivo())
+        return;
+    ListaMenus.EvRatonEncima(pt);
+    ListaMenus.EvClickIzquierdo(pt);
+    // A choice that closed the last menu gives the match back at once, as Enter does.
+    CursorMenus();
 }
 
 void CSimulador::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)

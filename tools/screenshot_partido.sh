@@ -393,6 +393,18 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   cerca 12_3d_partido_cerca
   DISPLAY=$pantalla_x xdotool key Escape   # the pause menu over the standing match
   sleep 1;    captura 12b_3d_pausa
+  # The same menu by the mouse: the pointer over SOUND lights it up, a click opens the sound menu,
+  # a click on the right half of MASTER VOLUME raises it, a click on RETURN gives the pause menu back;
+  # the pointer then rests on RESUME MATCH, where the keys below expect the cursor.
+  DISPLAY=$pantalla_x xdotool mousemove 400 356
+  sleep 0.8;  captura 12b1_3d_pausa_raton_encima
+  DISPLAY=$pantalla_x xdotool click 1
+  sleep 0.8;  captura 12b2_3d_sonido_raton
+  clic 500 272
+  sleep 0.8;  captura 12b3_3d_sonido_volumen_raton
+  clic 400 468
+  sleep 0.8;  DISPLAY=$pantalla_x xdotool mousemove 400 188
+  sleep 0.8;  captura 12b4_3d_pausa_de_nuevo
   # Each menu of the pause menu in turn (the cursor stays where it was): opened with Enter, closed
   # with Escape, the pause menu opened again with the next Escape.
   for menu in 12c_3d_cambios 12d_3d_camaras 12e_3d_graficos 12f_3d_resolucion 12g_3d_sonido 12h_3d_controles; do

@@ -12,7 +12,8 @@
 #include "platform/lienzo/gl/menu3d.h"
 
 namespace {
-// A menu that counts its choices and remembers the option chosen.
+// A menu that counts its choices and remembers the option chosen; option 3 holds a value that
+// the side keys change.
 class CMenuPruebaM3D : public CGFX3DMenu {
 public:
     int AvisaClick() override
@@ -21,7 +22,11 @@ public:
         nElegida = OpcionSeleccionada();
         return 7;
     }
-    int nAvisos = 0, nElegida = -1;
+    void EvTeclaIzquierda() override { --nValor; }
+    void EvTeclaDerecha() override { ++nValor; }
+    bool OpcionConValor(int i) const override { return conValor && i == 3; }
+    int nAvisos = 0, nElegida = -1, nValor = 0;
+    bool conValor = false;
 };
 
 // Counts its deletions, to see who owns it.
@@ -110,6 +115,66 @@ TEST(Menu3DLogica, DisablingTheCurrentOptionMovesTheCursor)
     EXPECT_EQ(m.op[1].Estado(), OPC3D_SELECCIONADA);
     m.menu.ActivaOpcion(0);
     EXPECT_TRUE(m.op[0].Seleccionable());
+}
+
+// The pointer over an option takes the cursor there as the keys would, without choosing it; a
+// click on an option with a value changes the value by the half it lands on.
+TEST(Menu3DLogica, ThePointerMovesTheCursorAndClicksChangeValues)
+{
+    struct SCaso {
+        const char* nombre;
+        CPunto punto;
+        bool mueve;
+        int actual;
+    };
+    // Menu at (10, 10), rows 20 high and 100 wide; option 2 disabled.
+    const SCaso casos[] = {
+        {"over option 4", CPunto(50, 10 + 4 * 20 + 5), true, 4},
+        {"over the current option", CPunto(50, 15), false, 0},
+        {"over a disabled option", CPunto(50, 10 + 2 * 20 + 5), false, 0},
+        {"outside every option", CPunto(300, 300), false, 0},
+    };
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        SMenuOpcionesM3D m;
+        m.menu.DesactivaOpcion(2);
+        EXPECT_EQ(m.menu.EvRatonEncima(c.punto), c.mueve);
+        EXPECT_EQ(m.menu.OpcionActual(), c.actual);
+        EXPECT_EQ(m.menu.OpcionSeleccionada(), c.actual) << "one option only in state 16";
+        EXPECT_EQ(m.menu.nAvisos, 0) << "hovering chooses nothing";
+    }
+
+    SMenuOpcionesM3D m;
+    m.menu.conValor = true;
+    const int y3 = 10 + 3 * 20 + 5;
+    EXPECT_EQ(m.menu.EvClickIzquierdo(CPunto(20, y3)), 1);
+    EXPECT_EQ(m.menu.nValor, -1) << "the left half lowers";
+    EXPECT_EQ(m.menu.OpcionActual(), 3);
+    EXPECT_EQ(m.menu.EvClickIzquierdo(CPunto(100, y3)), 1);
+    EXPECT_EQ(m.menu.EvClickIzquierdo(CPunto(90, y3)), 1);
+    EXPECT_EQ(m.menu.nValor, 1) << "the right half raises";
+    EXPECT_EQ(m.menu.nAvisos, 0) << "a value is changed, not chosen";
+    EXPECT_EQ(m.menu.EvClickIzquierdo(CPunto(20, 10 + 4 * 20 + 5)), 7) << "other options are chosen";
+
+    // The list sends the pointer to the shown active menu under it only.
+    CGFX3DMenuList lista;
+    auto* a = new CMenuPruebaM3D();
+    CGFX3DMenuOption op[2];
+    op[0].Create("x", "x", 0, 0, 50, 10);
+    op[1].Create("y", "y", 0, 10, 50, 10);
+    a->AniadeOpcion(&op[0]);
+    a->AniadeOpcion(&op[1]);
+    a->PonPosicion(0, 0);
+    a->PonTamanio(50, 20);
+    a->PonVisible(true);
+    lista.AniadeMenu(a);
+    EXPECT_FALSE(lista.EvRatonEncima(CPunto(5, 15))) << "an inactive menu is not reached";
+    a->PonActivado(true);
+    EXPECT_TRUE(lista.EvRatonEncima(CPunto(5, 15)));
+    EXPECT_EQ(a->OpcionActual(), 1);
+    EXPECT_FALSE(lista.EvRatonEncima(CPunto(60, 5)));
+    EXPECT_EQ(a->OpcionActual(), 1);
+    lista.DestruyeTodosMenus();
 }
 
 TEST(Menu3DLogica, EnterAndClickChooseTheOptionInState16)

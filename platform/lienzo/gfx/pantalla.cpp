@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -117,6 +118,16 @@ uint32_t TeclasRaton()
 
 void EncolarRaton(GFXMensaje::Tipo tipo, int x, int y)
 {
+    // In the 3D mode the window may show the frame enlarged, and no renderer maps the pointer to
+    // the frame's pixels: the point is brought back to them here.
+    if (g_pVentana && CGFXPantalla::EnModo3D() && g_nAncho > 0 && g_nAlto > 0) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(g_pVentana, &w, &h);
+        if (w > 0 && h > 0) {
+            x = static_cast<int>(static_cast<int64_t>(x) * g_nAncho / w);
+            y = static_cast<int>(static_cast<int64_t>(y) * g_nAlto / h);
+        }
+    }
     GFXMensaje m;
     m.tipo = tipo;
     m.pt = CPunto(x, y);

@@ -278,18 +278,47 @@ bool CGFX3DMenu::Contiene(const CPunto& p) const
     return p.x >= m_nX && p.y >= m_nY && p.x < m_nX + m_nAncho && p.y < m_nY + m_nAlto;
 }
 
-int CGFX3DMenu::EvClickIzquierdo(const CPunto& p)
+int CGFX3DMenu::OpcionEn(const CPunto& p) const
 {
     for (int i = 0; i < NumOpciones(); ++i) {
-        CGFX3DMenuOption* o = m_aOpciones[static_cast<std::size_t>(i)];
+        const CGFX3DMenuOption* o = m_aOpciones[static_cast<std::size_t>(i)];
         const int x = m_nX + o->X(), y = m_nY + o->Y();
-        if (!o->Seleccionable() || p.x < x || p.y < y || p.x >= x + o->Ancho() || p.y >= y + o->Alto())
-            continue;
-        if (CGFX3DMenuOption* viejo = Opcion(m_nActual); viejo && viejo != o && viejo->Estado() == OPC3D_SELECCIONADA)
-            viejo->PonEstado(OPC3D_NORMAL);
-        return o->AccionesRatonClickIzquierdo(p);
+        if (o->Seleccionable() && p.x >= x && p.y >= y && p.x < x + o->Ancho() && p.y < y + o->Alto())
+            return i;
     }
-    return 0;
+    return -1;
+}
+
+int CGFX3DMenu::EvClickIzquierdo(const CPunto& p)
+{
+    const int i = OpcionEn(p);
+    if (i < 0)
+        return 0;
+    CGFX3DMenuOption* o = m_aOpciones[static_cast<std::size_t>(i)];
+    if (OpcionConValor(i)) {
+        EvRatonEncima(p);
+        if (p.x < m_nX + o->X() + o->Ancho() / 2)
+            EvTeclaIzquierda();
+        else
+            EvTeclaDerecha();
+        return 1;
+    }
+    if (CGFX3DMenuOption* viejo = Opcion(m_nActual); viejo && viejo != o && viejo->Estado() == OPC3D_SELECCIONADA)
+        viejo->PonEstado(OPC3D_NORMAL);
+    return o->AccionesRatonClickIzquierdo(p);
+}
+
+bool CGFX3DMenu::EvRatonEncima(const CPunto& p)
+{
+    const int i = OpcionEn(p);
+    if (i < 0 || i == m_nActual)
+        return false;
+    if (CGFX3DMenuOption* viejo = Opcion(m_nActual); viejo && viejo->Estado() == OPC3D_SELECCIONADA)
+        viejo->PonEstado(OPC3D_NORMAL);
+    m_nActual = i;
+    m_aOpciones[static_cast<std::size_t>(i)]->PonEstado(OPC3D_SELECCIONADA);
+    CursorMovido();
+    return true;
 }
 
 // ---- menus of textured bars -------------------------------------------------------------
@@ -461,6 +490,16 @@ int CGFX3DMenuList::EvClickIzquierdo(const CPunto& p)
             return m->EvClickIzquierdo(p);
     }
     return 0;
+}
+
+bool CGFX3DMenuList::EvRatonEncima(const CPunto& p)
+{
+    for (auto it = m_aMenus.rbegin(); it != m_aMenus.rend(); ++it) {
+        CGFX3DMenu* m = it->get();
+        if (m->Visible() && m->Activado() && m->Contiene(p))
+            return m->EvRatonEncima(p);
+    }
+    return false;
 }
 
 bool CGFX3DMenuList::QuieroPararJuego() const

@@ -259,9 +259,18 @@ public:
     // Whether the match is to stand still, and whether the program is to leave it.
     virtual bool QuieroPararJuego() { return false; }
     virtual bool QuieroSalirJuego() { return false; }
+    // An option whose value the Left and Right keys change (none here).
+    virtual bool OpcionConValor(int i) const { (void)i; return false; }
     // A left click at a screen point: the selectable option under it gets its
-    // click (answered); 0 when the point is on none.
+    // click (answered); on an option with a value, the click takes the cursor there and
+    // lowers the value on the option's left half, raises it on its right half (1).
+    // 0 when the point is on none.
     int EvClickIzquierdo(const CPunto& p);
+    // The pointer over a screen point: the selectable option under it takes the cursor, as the
+    // arrow keys would move it there; true when the cursor moved.
+    bool EvRatonEncima(const CPunto& p);
+    // The selectable option under a screen point (-1: none).
+    int OpcionEn(const CPunto& p) const;
     // Whether a screen point lies on the menu.
     bool Contiene(const CPunto& p) const;
 
@@ -357,6 +366,9 @@ public:
     void EvChar(unsigned char c);
     // A left click: the last shown active menu under the point takes it; 0 when none.
     int EvClickIzquierdo(const CPunto& p);
+    // The pointer moved: the last shown active menu under the point moves its cursor; true when
+    // some cursor moved.
+    bool EvRatonEncima(const CPunto& p);
     bool QuieroPararJuego() const;
     bool QuieroSalirJuego() const;
     // Draws every shown menu in list order.
