@@ -375,6 +375,8 @@ void CSimulador::InformarSuceso(int tipo, CJugadorSim* jugador, int pausa)
     InformarPosesion();
     if (m_pControl) {
         m_pControl->EventoPantalla(tipo, lado, id);
+        if (jugador && tipo >= 3 && tipo <= 5)
+            EnviarSucesoRed(red::SSucesoRed::kTarjeta, *jugador, m_pControl->m_nMinutoVivo, tipo);
         VolcarEstadisticas();
         m_pControl->Liquidar();
         const int modo = m_pControl->m_Opciones.m_nModo;
@@ -431,10 +433,12 @@ void CSimulador::JuzgarPenaltiTanda()
         if (modo != COpcionesPartido::kModoRapido)
             ObtenerMarcador().m_bTanda = 1;
         m_pGoleador = m_pTiradorTanda;
-        if (m_pControl && m_pTiradorTanda)
-            m_pControl->AnadirEvento(CEventoControl::kPenalti, m_nTicksPeriodo * 45 / std::max(1, m_nTicksMitad), 0,
-                                     m_pControl->m_aEquipos[lado].m_nId,
+        if (m_pControl && m_pTiradorTanda) {
+            const int minuto = m_nTicksPeriodo * 45 / std::max(1, m_nTicksMitad);
+            m_pControl->AnadirEvento(CEventoControl::kPenalti, minuto, 0, m_pControl->m_aEquipos[lado].m_nId,
                                      static_cast<uint16_t>(m_pTiradorTanda->m_Entrada.m_nId), 0);
+            EnviarSucesoRed(red::SSucesoRed::kGolTanda, *m_pTiradorTanda, minuto);
+        }
         ++m_aEquipos[lado].m_nGolesTanda;
     } else {
         const C3DPoint& p = m_Balon.m_vPos;

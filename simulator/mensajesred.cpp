@@ -144,6 +144,7 @@ size_t BytesMensaje(int tipo)
     case kPuntoComentario: return 20;
     case kEnergia: return 52;
     case kTanda: return 20;
+    case kSucesoPartido: return 20;
     default: break;
     }
     if (const SFormaSonido* f = FormaSonido(tipo))
@@ -453,6 +454,42 @@ bool LeerTanda(const uint8_t* p, size_t n, STandaRed& t)
         if (r.a[i] > 1)
             return false;
     t = r;
+    return true;
+}
+
+std::vector<uint8_t> EmpaquetarSuceso(const SSucesoRed& s)
+{
+    std::vector<uint8_t> d(BytesMensaje(kSucesoPartido), 0);
+    EscribirU32(d.data(), kSucesoPartido);
+    d[4] = s.nTipo;
+    d[5] = s.nLado;
+    d[6] = static_cast<uint8_t>(s.nJugador);
+    d[7] = static_cast<uint8_t>(s.nJugador >> 8);
+    EscribirU32(d.data() + 8, static_cast<uint32_t>(s.nRanura));
+    EscribirU32(d.data() + 12, static_cast<uint32_t>(s.nMinuto));
+    EscribirU32(d.data() + 16, static_cast<uint32_t>(s.nCodigo));
+    return d;
+}
+
+bool LeerSuceso(const uint8_t* p, size_t n, SSucesoRed& s)
+{
+    if (!Cabecera(p, n, kSucesoPartido))
+        return false;
+    SSucesoRed r;
+    r.nTipo = p[4];
+    r.nLado = p[5];
+    r.nJugador = static_cast<uint16_t>(p[6] | p[7] << 8);
+    r.nRanura = static_cast<int32_t>(LeerU32(p + 8));
+    r.nMinuto = static_cast<int32_t>(LeerU32(p + 12));
+    r.nCodigo = static_cast<int32_t>(LeerU32(p + 16));
+    if (r.nTipo < SSucesoRed::kTarjeta || r.nTipo > SSucesoRed::kGolTanda || r.nLado > 1 || r.nJugador == 0 ||
+        r.nMinuto < 0 || r.nMinuto > 1000)
+        return false;
+    if (r.nTipo == SSucesoRed::kTarjeta && (r.nCodigo < 3 || r.nCodigo > 5))
+        return false;
+    if (r.nTipo == SSucesoRed::kLesion && (r.nRanura < 0 || r.nRanura >= kMaxRanurasSuceso))
+        return false;
+    s = r;
     return true;
 }
 

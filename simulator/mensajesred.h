@@ -17,7 +17,7 @@ enum : int {
     kListo = 6, kMenuAbierto = 7, kMenuPausa = 8, kTeclas = 9, kControl = 11, kEstadoPartido = 13,
     kCamaraLibre = 14, kReloj = 15, kMarcador = 16, kPoseedor = 17, kLatido = 18, kPlano = 19,
     kRepeticion = 20, kChute = 21, kPareja = 22, kReceptor = 23, kSalto = 24, kMarcaSuelo = 25,
-    kPuntoComentario = 28, kEnergia = 47, kTanda = 48,
+    kPuntoComentario = 28, kEnergia = 47, kTanda = 48, kSucesoPartido = 49,
 };
 
 constexpr int kMaxMuestrasLote = 4;
@@ -145,6 +145,26 @@ struct STandaRed {
 std::vector<uint8_t> EmpaquetarTanda(const STandaRed& t);
 // False for an index outside 0 to 10 or a result other than 0 or 1 among the ten kicks.
 bool LeerTanda(const uint8_t* p, size_t n, STandaRed& t);
+
+// An entry of the match record as the authoritative machine writes it (a message of our own, 20
+// bytes: +4 byte kind, +5 byte side, +6 u16 player id, +8 int slot of his side's record, +12 int
+// minute, +16 int the card's event code), so that a follower's record holds the same bookings,
+// sending-offs, injuries and shoot-out goals by player and minute.
+struct SSucesoRed {
+    enum : uint8_t { kTarjeta = 1, kLesion = 2, kGolTanda = 3 };
+    uint8_t nTipo = 0;
+    uint8_t nLado = 0;
+    uint16_t nJugador = 0;
+    int32_t nRanura = 0;
+    int32_t nMinuto = 0;
+    int32_t nCodigo = 0;
+};
+// The slots a side's record may name (the record itself refuses one it does not hold).
+constexpr int kMaxRanurasSuceso = 64;
+std::vector<uint8_t> EmpaquetarSuceso(const SSucesoRed& s);
+// False for another kind, a side other than 0 or 1, no player, a slot outside the record (an
+// injury's), a minute outside 0 to 1,000 or a card code other than 3 to 5.
+bool LeerSuceso(const uint8_t* p, size_t n, SSucesoRed& s);
 
 // The match-sound messages 26 to 46 in their table layouts, and back (with the receiver's checks:
 // a message 26 naming no flag, 27 of another sub-kind, 28 of another slot than 9 to 11, 37 of another

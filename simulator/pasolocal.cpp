@@ -392,8 +392,10 @@ void CSimulador::RetirarLesionado(CJugadorSim& j)
 {
     ++j.m_anEstadisticas[kEstLesionado];
     ++j.m_anEstadisticas[kEstRetirado];
-    if (m_pControl)
+    if (m_pControl) {
         m_pControl->LesionarJugador(j.m_nEquipo, j.m_nIndice, MinutoReloj());
+        EnviarSucesoRed(red::SSucesoRed::kLesion, j, MinutoReloj());
+    }
     j.m_bFueraPartido = 1;
     // Carried off, he no longer lies on the pitch: nobody kicks the ball out for him any more.
     j.Levantarse();

@@ -82,6 +82,43 @@ void CSimulador::EnviarChuteRed(const C3DPoint& objetivo, float curva, float ele
     EnviarRed(d.data(), static_cast<int>(d.size()));
 }
 
+void CSimulador::EnviarSucesoRed(int tipo, const CJugadorSim& j, int minuto, int codigo)
+{
+    if (m_nRolRed != 1 || !m_pSesionRed)
+        return;
+    red::SSucesoRed r;
+    r.nTipo = static_cast<uint8_t>(tipo);
+    r.nLado = static_cast<uint8_t>(j.m_nEquipo == 1 ? 1 : 0);
+    r.nJugador = static_cast<uint16_t>(j.m_Entrada.m_nId);
+    r.nRanura = j.m_nIndice;
+    r.nMinuto = minuto;
+    r.nCodigo = codigo;
+    const std::vector<uint8_t> d = red::EmpaquetarSuceso(r);
+    m_pSesionRed->Enviar(d.data(), static_cast<int>(d.size()));
+}
+
+void CSimulador::AplicarSucesoRed(const red::SSucesoRed& r)
+{
+    if (!m_pControl)
+        return;
+    CControlPartido& c = *m_pControl;
+    switch (r.nTipo) {
+    case red::SSucesoRed::kTarjeta:
+        // The card at the authority's minute, told to the screens as the authority's was.
+        c.m_nMinutoVivo = r.nMinuto;
+        c.EventoPantalla(r.nCodigo, r.nLado, r.nJugador);
+        break;
+    case red::SSucesoRed::kLesion:
+        if (r.nRanura < CEquipoControl::kNumJugadores && c.m_aEquipos[r.nLado].m_aJugadores[r.nRanura].m_nId == r.nJugador)
+            c.LesionarJugador(r.nLado, r.nRanura, r.nMinuto);
+        break;
+    case red::SSucesoRed::kGolTanda:
+        c.AnadirEvento(CEventoControl::kPenalti, r.nMinuto, 0, c.m_aEquipos[r.nLado].m_nId, r.nJugador, 0);
+        break;
+    default: break;
+    }
+}
+
 void CSimulador::EnviarTandaRed()
 {
     if (m_nRolRed != 1 || !m_pSesionRed)
@@ -987,6 +1024,14 @@ bool CSimulador::TratarMensajeRed(const uint8_t* p, size_t n, uint32_t lote, int
                              r.anJugador[1] < m_aEquipos[r.anEquipo[1]].m_nNumJugadores))) {
                 m_ParejaRed = r;
                 AplicarSeleccionRed(r);
+                bien = true;
+            }
+            break;
+        }
+        case red::kSucesoPartido: {
+            red::SSucesoRed r;
+            if (seguidor && red::LeerSuceso(p, n, r)) {
+                AplicarSucesoRed(r);
                 bien = true;
             }
             break;

@@ -1,8 +1,8 @@
 // A networked match between two processes over TCP on 127.0.0.1: this program started twice as a
 // headless match runner, the authoritative machine and a follower, each with its own network
 // session, playing two clubs of the small sample world (made once by the tests in a temporary game
-// folder that both machines load). Both must end with the same score and the same goals, the
-// follower by itself at the authority's full time (a run ending at each period's end); with the
+// folder that both machines load). Both must end with the same score, goals and match record (cards,
+// injuries, their minutes), the follower by itself at the authority's full time (a run ending at each period's end); with the
 // follower killed at half time the authority ends its match on the lost link, and with the
 // follower frozen it leaves after waiting 10 s.
 //
@@ -59,6 +59,27 @@ uint32_t RelojReal()
 {
     using namespace std::chrono;
     return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// The match record field by field, one word each: every event (kind, minute, scorer, club, keeper,
+// own goal), each side's bookings and injuries counters, and every player's cards and injury with
+// their minutes.
+std::string RegistroPartido(const CControlPartido& c)
+{
+    std::ostringstream r;
+    for (const CEventoControl& e : c.m_aEventos)
+        r << "evento:" << e.m_nTipo << ":" << e.m_nMinuto << ":" << e.m_nGoleador << ":" << e.m_nEquipo << ":"
+          << e.m_nPortero << ":" << static_cast<int>(e.m_bPropia) << " ";
+    for (int lado = 0; lado < 2; ++lado) {
+        const CEquipoControl& q = c.m_aEquipos[lado];
+        r << "lado" << lado << ":" << q.m_nAmonestaciones << ":" << q.m_nLesiones << " ";
+        for (const CJugadorControl& j : q.m_aJugadores)
+            if (j.m_nId && (j.m_bAmonestado || j.m_bExpulsado || j.m_bLesionado))
+                r << "jugador" << j.m_nId << ":A" << static_cast<int>(j.m_bAmonestado) << "@" << j.m_nMinutoAmonestacion
+                  << ":E" << static_cast<int>(j.m_bExpulsado) << "@" << j.m_nMinutoExpulsion << ":L"
+                  << static_cast<int>(j.m_bLesionado) << "@" << j.m_nMinutoLesion << " ";
+    }
+    return r.str();
 }
 
 // One machine's run: load the world, connect, load the match (the machines' wait), play to the end
@@ -172,7 +193,8 @@ int Maquina(int rol, int puerto, uint32_t semilla, const char* salida, const cha
     f << sim.m_aEquipos[0].m_nGoles << " " << sim.m_aEquipos[1].m_nGoles << " " << sim.m_nPeriodo << " "
       << codigoFinal << " " << (sim.m_bPartidoTerminado ? 1 : 0) << " " << carreras << " " << (perdidaAlFinal ? 1 : 0)
       << "\n"
-      << simtest::RegistroGoles(*control) << "\n";
+      << simtest::RegistroGoles(*control) << "\n"
+      << RegistroPartido(*control) << "\n";
     f.close();
     sesion->CerrarSesion();
     sesion->Cerrar();
@@ -211,6 +233,7 @@ struct SResultado {
     int goles[2] = {-1, -1};
     int periodo = -1, codigo = -1, fin = -1, carreras = -1, perdida = -1;
     std::string registro;  // the goals
+    std::string partido;   // the whole match record (RegistroPartido)
     bool leido = false;
 };
 
@@ -274,6 +297,8 @@ struct PartidoEnDosProcesos : ::testing::Test {
                               &r.fin, &r.carreras, &r.perdida) == 7;
         std::getline(f, r.registro);
         std::printf("machine %d's events: %s\n", rol, r.registro.c_str());
+        std::getline(f, r.partido);
+        std::printf("machine %d's record: %s\n", rol, r.partido.c_str());
         return r;
     }
 };
@@ -298,6 +323,18 @@ TEST_F(PartidoEnDosProcesos, BothMachinesEndWithTheSameScoreAndEvents)
     for (std::string p; palabras >> p;)
         ++eventosGol;
     EXPECT_EQ(eventosGol, a.goles[0] + a.goles[1]);
+    // The whole record, field by field: the same bookings, sending-offs and injuries by player and
+    // minute on both machines, and the authority's holds at least one card.
+    std::istringstream ra(a.partido), rb(b.partido);
+    std::vector<std::string> ca, cb;
+    for (std::string p; ra >> p;)
+        ca.push_back(p);
+    for (std::string p; rb >> p;)
+        cb.push_back(p);
+    EXPECT_EQ(ca.size(), cb.size());
+    for (std::size_t i = 0; i < ca.size() && i < cb.size(); ++i)
+        EXPECT_EQ(ca[i], cb[i]) << "field " << i;
+    EXPECT_NE(a.partido.find(":A1@"), std::string::npos) << "a match with a booking: " << a.partido;
     // The follower's process ended its match by itself at full time: its run ended with the
     // authority's end code while the link was still up, after a run that ended at half time.
     EXPECT_EQ(b.fin, 1);
