@@ -101,7 +101,11 @@ bool CEntradaGaleria::LeerCabecera(const char* ruta)
         datos[i] = static_cast<uint8_t>(largo >> (8 * i));
     datos.insert(datos.end(), imagen.begin(), imagen.end());
     datos.insert(datos.end(), r.Cabecera(), r.Cabecera() + kTamCabecera);
-    return LeerDatos(datos.data(), datos.size(), ruta);
+    if (!LeerDatos(datos.data(), datos.size(), ruta))
+        return false;
+    // The stadium's whole name, which the header's field cuts.
+    m_aTextos[kTextoPartido2] = std::string(r.Texto(CRepeticionGol::kTextoPartido2)).substr(0, kTamTexto - 1);
+    return true;
 }
 
 bool CEntradaGaleria::LeerDatos(const uint8_t* datos, size_t tam, const char* ruta)

@@ -12,6 +12,7 @@
 #include "platform/lienzo/gl/avi.h"
 #include "platform/lienzo/gl/menu3d.h"
 #include "platform/win/rutas.h"
+#include "simulator/behaviour/figurajugador.h"
 #include "simulator/presentation/menuspartido.h"
 #include "simulator/presentation/menuvcr.h"
 #include "simulator/simulador.h"
@@ -47,16 +48,31 @@ void MoverAnilloGol(CAnillo<T>& a, int paso)
     }
 }
 
-// A recorded step of a player or an official: where he stands, his heading and what he plays.
-SEstadoEsqueleto PoseGol(const C3DPoint& p, float rumbo, int animacion)
+// A recorded step of a player or an official: where he stands, his heading and the record and
+// frame his figure is posed in (-1: none, the figure takes the gait of his pace).
+SEstadoEsqueleto PoseGol(const C3DPoint& p, float rumbo, int registro, int frame)
 {
     SEstadoEsqueleto e;
     e.vPos[0] = p.x;
     e.vPos[1] = p.y;
     e.vPos[2] = p.z;
     e.fRumbo = rumbo;
-    e.nAnimacion = animacion;
-    e.nFrame = 0;
+    e.nAnimacion = registro;
+    e.nFrame = registro >= 0 ? frame : -1;
+    return e;
+}
+
+// A player's recorded step: his figure's record and frame, and the play his drawn figure shows
+// over them (its kind and frame, kept in the fields a player's step leaves free: the target
+// record and frame of a blend, which the drawing of a replay does not use).
+SEstadoEsqueleto PoseJugadorGol(const CJugadorSim& j)
+{
+    const CFiguraJugador* f = j.Figura();
+    SEstadoEsqueleto e = PoseGol(j.Posicion(), j.m_fRumbo, f ? f->RegistroActual() : -1, f ? f->m_Esq.GetFrameCnt() : -1);
+    int tipo = 0, frame = -1;
+    j.JugadaVisible(tipo, frame);
+    e.nAnimObjetivo = tipo;
+    e.nFrameObjetivo = frame;
     return e;
 }
 
@@ -89,11 +105,12 @@ void CSimulador::GrabarPaso()
     for (int lado = 0; lado < 2; ++lado)
         for (int k = 0; k < m_aEquipos[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
             const CJugadorSim& j = m_aEquipos[lado].m_aJugadores[k];
-            m_aPistasJugador[lado][k].Aniadir(PoseGol(j.Posicion(), j.m_fRumbo, j.m_nTipoAnimacion));
+            m_aPistasJugador[lado][k].Aniadir(PoseJugadorGol(j));
         }
     const CArbitroSim* oficiales[3] = {&m_Arbitro, &m_aLinieres[0], &m_aLinieres[1]};
     for (int i = 0; i < 3; ++i)
-        m_aPistasOficial[i].Aniadir(PoseGol(oficiales[i]->m_vPos, oficiales[i]->m_fRumbo, oficiales[i]->m_nFrame));
+        m_aPistasOficial[i].Aniadir(
+            PoseGol(oficiales[i]->m_vPos, oficiales[i]->m_fRumbo, oficiales[i]->RegistroPose(), oficiales[i]->m_nFrame));
     if (m_pRepeticionGol)
         m_pRepeticionGol->m_nGrabaciones = static_cast<uint32_t>(m_PistaBalon.GetNum());
 }
@@ -185,6 +202,14 @@ void CSimulador::AplicarPasoGrabado()
             oficiales[i]->m_fRumbo = e.fRumbo;
         }
     }
+}
+
+const SEstadoEsqueleto* CSimulador::PoseRepeticion(const CAnillo<SEstadoEsqueleto>& pista) const
+{
+    if (!m_bRepeticion || pista.GetNum() <= 0)
+        return nullptr;
+    const int i = pista.GetLectura();
+    return i >= 0 && i < pista.Capacidad() ? &pista.Slot(i) : nullptr;
 }
 
 void CSimulador::Buscar(int pasos)
@@ -515,6 +540,15 @@ bool CSimulador::CargarPistasGol(const CRepeticionGol& gol, const char* ruta, in
         m_aPorterias[i].DimensionarAnillo(capacidad);
         m_aPorterias[i].CargarPista(l.datos.data(), l.datos.size(), l.cuenta, l.primero, l.escritura);
     }
+    // Files of the formats before kept no record or frame in the poses: their figures take the
+    // gait of their pace.
+    if (gol.Formato() < CRepeticionGol::kFormatoNombreEstadio)
+        for (CAnillo<SEstadoEsqueleto>& a : poses)
+            for (int i = 0; i < a.Capacidad(); ++i) {
+                SEstadoEsqueleto& e = a.Slot(i);
+                e.nAnimacion = e.nFrame = -1;
+                e.nAnimObjetivo = 0;
+            }
     m_PistaReloj = std::move(reloj);
     m_PistaBalon = std::move(balon);
     std::size_t siguiente = 0;

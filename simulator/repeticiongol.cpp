@@ -87,6 +87,32 @@ bool AbrirGol(const char* ruta, std::ifstream& f, int32_t& largo)
     return f && LeerEnteroGol(f, largo) && largo >= 0 && largo <= CRepeticionGol::kMaxImagen;
 }
 
+// The stadium's whole name that a file of the format that has it ends with: the text and its
+// terminator, then their length (1 to the limit). False, nothing set, when the file does not end
+// so (cut short); `inicio` is where the file's bytes end before it.
+bool LeerNombreEstadioGol(std::istream& f, std::string& nombre, std::streamoff& inicio)
+{
+    const std::streamoff antes = f.tellg();
+    if (antes < 0 || !f.seekg(0, std::ios::end))
+        return false;
+    const std::streamoff fin = f.tellg();
+    int32_t n = 0;
+    bool ok = fin >= antes + 4 && f.seekg(fin - 4) && LeerEnteroGol(f, n) && n >= 1 &&
+              n <= CRepeticionGol::kMaxNombreEstadio && fin - 4 - n >= antes;
+    std::string t;
+    if (ok) {
+        t.assign(static_cast<std::size_t>(n), '\0');
+        ok = f.seekg(fin - 4 - n) && f.read(t.data(), n) && t[static_cast<std::size_t>(n) - 1] == '\0';
+    }
+    f.clear();
+    f.seekg(antes);
+    if (!ok)
+        return false;
+    nombre.assign(t.c_str());
+    inicio = fin - 4 - n;
+    return true;
+}
+
 // A 20-character name field, terminated.
 std::string NombreCampoGol(const uint8_t* campo)
 {
@@ -147,10 +173,14 @@ void CRepeticionGol::PonerTexto(ETexto t, const char* texto)
     std::memset(m_aCabecera + c.offset, 0, static_cast<std::size_t>(c.tam));
     if (texto)
         std::memcpy(m_aCabecera + c.offset, texto, std::min(std::strlen(texto), static_cast<std::size_t>(c.tam - 1)));
+    if (t == kTextoPartido2)
+        m_sNombreEstadio.assign(texto ? texto : "", texto ? std::min<std::size_t>(std::strlen(texto), kMaxNombreEstadio - 1) : 0);
 }
 
 const char* CRepeticionGol::Texto(ETexto t) const
 {
+    if (t == kTextoPartido2 && !m_sNombreEstadio.empty())
+        return m_sNombreEstadio.c_str();
     return reinterpret_cast<const char*>(m_aCabecera + kCamposTextoGol[t].offset);
 }
 
@@ -250,6 +280,13 @@ std::string CRepeticionGol::Grabar(const std::vector<SPistaRepeticion>& pistas) 
               EscribirGol(f, m_aImagen.data(), m_aImagen.size()) && EscribirGol(f, m_aCabecera, kTamCabecera);
     for (std::size_t i = 0; ok && i < pistas.size(); ++i)
         ok = EscribirPistaGol(f, pistas[i]);
+    if (ok && Formato() >= kFormatoNombreEstadio) {
+        const SCampoTextoGol c = kCamposTextoGol[kTextoPartido2];
+        const char* campo = reinterpret_cast<const char*>(m_aCabecera + c.offset);
+        const std::string e =
+            m_sNombreEstadio.empty() ? std::string(campo, strnlen(campo, static_cast<std::size_t>(c.tam))) : m_sNombreEstadio;
+        ok = EscribirGol(f, e.c_str(), e.size() + 1) && EscribirEnteroGol(f, static_cast<int32_t>(e.size() + 1));
+    }
     ok = std::fclose(f) == 0 && ok;
     std::string nombre;
     // The complete file takes the first free number; a hard link never replaces a file that is
@@ -278,9 +315,18 @@ bool CRepeticionGol::LeerCabecera(const char* ruta, int* capacidad)
     if (!f.read(reinterpret_cast<char*>(imagen.data()), largo) ||
         !f.read(reinterpret_cast<char*>(cabecera), kTamCabecera))
         return false;
+    const int32_t formato = static_cast<int32_t>(cabecera[0] | cabecera[1] << 8 | cabecera[2] << 16 |
+                                                 static_cast<uint32_t>(cabecera[3]) << 24);
+    std::string estadio;
+    std::streamoff finPistas = -1;
+    // A file cut short has lost its name (the header's field gives the stadium's first characters).
+    if (formato >= kFormatoNombreEstadio)
+        LeerNombreEstadioGol(f, estadio, finPistas);
+    const std::streamoff tras = f.tellg();
     m_aImagen = std::move(imagen);
     std::memcpy(m_aCabecera, cabecera, kTamCabecera);
-    m_bConPistas = f.peek() != std::char_traits<char>::eof();
+    m_sNombreEstadio = std::move(estadio);
+    m_bConPistas = finPistas >= 0 ? finPistas > tras : f.peek() != std::char_traits<char>::eof();
     if (capacidad)
         *capacidad = Entero(kOffVersion) < 2 ? kCapacidadFormato1 : kCapacidadFormato2;
     return true;
@@ -293,6 +339,10 @@ bool CRepeticionGol::CargarPistas(const char* ruta, const std::vector<SPistaRepe
     int32_t largo = 0;
     if (!AbrirGol(ruta, f, largo) || !f.seekg(static_cast<std::streamoff>(largo) + kTamCabecera, std::ios::cur))
         return false;
+    std::string estadio;
+    std::streamoff finPistas = -1;
+    if (Formato() >= kFormatoNombreEstadio)
+        LeerNombreEstadioGol(f, estadio, finPistas);
     std::vector<SPistaLeida> leidas;
     leidas.reserve(forma.size());
     for (const SPistaRepeticion& p : forma) {
@@ -317,8 +367,8 @@ bool CRepeticionGol::CargarPistas(const char* ruta, const std::vector<SPistaRepe
             return false;
         leidas.push_back(std::move(l));
     }
-    // The file ends with the last track.
-    if (f.peek() != std::char_traits<char>::eof())
+    // The file ends with the last track (and the stadium's name after it).
+    if (finPistas >= 0 ? f.tellg() != finPistas : f.peek() != std::char_traits<char>::eof())
         return false;
     pistas = std::move(leidas);
     return true;

@@ -37,7 +37,13 @@ struct SPistaLeida {
 class CRepeticionGol {
 public:
     static constexpr int kTamCabecera = 1028;
-    static constexpr int kFormato = 2;
+    // Format 3 ends with the stadium's whole name after the tracks (the text and its terminator,
+    // then their length as an int32; the header's field holds only its first 11 characters), and
+    // keeps each figure's record and frame in its poses.
+    static constexpr int kFormato = 3;
+    static constexpr int kFormatoNombreEstadio = 3;
+    // The longest stadium name the end of the file holds, terminator included.
+    static constexpr int kMaxNombreEstadio = 128;
     static constexpr int kMaxNumero = 99999;
     static constexpr int kAnchoMiniatura = 112;
     static constexpr int kAltoMiniatura = 84;
@@ -85,9 +91,14 @@ public:
     int32_t Entero(int offset) const;
     float Real(int offset) const;
 
-    // Copies a text into its field, cut to the field less its terminator.
+    // Copies a text into its field, cut to the field less its terminator; the stadium's (the
+    // match's second text) is also kept whole, up to kMaxNombreEstadio - 1 characters, for the
+    // end of the file.
     void PonerTexto(ETexto t, const char* texto);
+    // A text as the file keeps it: the stadium's whole when the file has its block.
     const char* Texto(ETexto t) const;
+    // The file's format (1 to kFormato).
+    int Formato() const { return Entero(kOffVersion); }
 
     // Fills the match's part of the header from the live match object and the simulator's two
     // sides (their goals and players on the pitch) and the loader's grass digit.
@@ -141,5 +152,6 @@ private:
     void PonerReal(int offset, float v);
     uint8_t m_aCabecera[kTamCabecera] = {};
     std::vector<uint8_t> m_aImagen;
+    std::string m_sNombreEstadio;
     bool m_bConPistas = false;
 };

@@ -84,8 +84,10 @@ TEST_F(GuardarGol, LaCabeceraGuardaCadaDatoEnSuSitio)
     r.PonerTexto(CRepeticionGol::kSubtitulo, "corto");
     r.PonerTexto(CRepeticionGol::kTextoPartido2, control->m_szTexto2);  // 26, field 12
     const uint8_t* c = r.Cabecera();
-    EXPECT_EQ(r.Entero(0), 2);
-    // Texts cut to their field less the terminator; the next field starts clean.
+    EXPECT_EQ(r.Entero(0), 3);
+    // Texts cut to their field less the terminator; the next field starts clean. The stadium's
+    // (the match's second text) is kept whole besides, for the end of the file.
+    EXPECT_STREQ(r.Texto(CRepeticionGol::kTextoPartido2), "Jornada 12 de la temporada");
     EXPECT_STREQ(r.Texto(CRepeticionGol::kTitulo), "Un golazo por la escuad");
     EXPECT_EQ(c[27], 0);
     EXPECT_STREQ(reinterpret_cast<const char*>(c + 28), "corto");
@@ -136,6 +138,7 @@ TEST_F(GuardarGol, ElFicheroTomaElPrimerNumeroLibreYSeLeeDeVuelta)
     CRepeticionGol r;
     r.RellenarCabecera(*control, equipos, 2);
     r.PonerTexto(CRepeticionGol::kTitulo, "Mi gol");
+    r.PonerTexto(CRepeticionGol::kTextoPartido2, "Estadio Municipal de Corarcedo");
     CGFXSurface mini;
     ASSERT_TRUE(mini.Create(112, 84, 32));
     mini.SetPixel(5, 7, CColor(200, 100, 50));
@@ -169,7 +172,12 @@ TEST_F(GuardarGol, ElFicheroTomaElPrimerNumeroLibreYSeLeeDeVuelta)
     const std::string f = Leer("goles/klb00001.rpl");
     // The engine's picture block: a 28-byte head, then 84 rows of 112 x 3 = 336 bytes (a multiple of 4).
     const std::size_t L = 28 + 336 * 84;
-    ASSERT_EQ(f.size(), 4 + L + 1028 + BytesPista(8) + BytesPista(28) + 4 + BytesPista(28));
+    // After the tracks the stadium's whole name, its terminator and their length.
+    const std::string estadio = "Estadio Municipal de Corarcedo";
+    const std::size_t finPistas = 4 + L + 1028 + BytesPista(8) + BytesPista(28) + 4 + BytesPista(28);
+    ASSERT_EQ(f.size(), finPistas + estadio.size() + 1 + 4);
+    EXPECT_EQ(f.substr(finPistas, estadio.size() + 1), estadio + '\0');
+    EXPECT_EQ(EnteroGolEn(f, finPistas + estadio.size() + 1), static_cast<int32_t>(estadio.size() + 1));
     EXPECT_EQ(EnteroGolEn(f, 0), static_cast<int32_t>(L));
     EXPECT_EQ(f.substr(4, 4), "-FGP");
     const std::size_t pistasEn = 4 + L + 1028;
@@ -185,6 +193,8 @@ TEST_F(GuardarGol, ElFicheroTomaElPrimerNumeroLibreYSeLeeDeVuelta)
     EXPECT_EQ(capacidad, 500);
     EXPECT_EQ(std::memcmp(leida.Cabecera(), r.Cabecera(), CRepeticionGol::kTamCabecera), 0);
     EXPECT_STREQ(leida.Texto(CRepeticionGol::kTitulo), "Mi gol");
+    EXPECT_STREQ(leida.Texto(CRepeticionGol::kTextoPartido2), "Estadio Municipal de Corarcedo");
+    EXPECT_TRUE(leida.ConPistas());
     CGFXSurface vuelta;
     ASSERT_TRUE(CRepeticionGol::LeerMiniatura(leida.Imagen().data(), leida.Imagen().size(), vuelta));
     EXPECT_EQ(vuelta.Width(), 112);
@@ -238,6 +248,37 @@ TEST_F(GuardarGol, FicherosQueNoSePuedenEscribirOLeer)
     CGFXSurface s;
     const uint8_t corta[] = {'-', 'F', 'G', 'P', 2, 0, 0, 0, 2, 0, 0, 0, 24, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3};
     EXPECT_FALSE(CRepeticionGol::LeerMiniatura(corta, sizeof corta, s));
+}
+
+// A file of the third format ends with the stadium's whole name (its text and terminator, then
+// their length); one cut short or damaged there keeps the header's first characters of it.
+TEST_F(GuardarGol, ElNombreEnteroDelEstadioAlFinalDelFichero)
+{
+    std::string cabecera(1028, '\0');
+    cabecera[0] = 3;
+    const std::string corto = "Estadio Mun";
+    cabecera.replace(120, corto.size(), corto);
+    auto entero = [](int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+    const std::string nombre = "Estadio Municipal de Corarcedo";
+    struct SCaso {
+        const char* que;
+        std::string final;
+        const char* estadio;
+    };
+    const SCaso casos[] = {
+        {"the whole name", nombre + '\0' + entero(static_cast<int32_t>(nombre.size() + 1)), "Estadio Municipal de Corarcedo"},
+        {"a length of 0", nombre + '\0' + entero(0), "Estadio Mun"},
+        {"a length beyond the limit", std::string(200, 'a') + '\0' + entero(201), "Estadio Mun"},
+        {"no terminator", nombre + entero(static_cast<int32_t>(nombre.size())), "Estadio Mun"},
+        {"longer than the file", nombre + '\0' + entero(5000), "Estadio Mun"},
+        {"nothing after the header", "", "Estadio Mun"},
+    };
+    for (const SCaso& c : casos) {
+        CrearFichero("goles/estadio.rpl", entero(0) + cabecera + c.final);
+        CRepeticionGol l;
+        ASSERT_TRUE(l.LeerCabecera("goles\\estadio.rpl")) << c.que;
+        EXPECT_STREQ(l.Texto(CRepeticionGol::kTextoPartido2), c.estadio) << c.que;
+    }
 }
 
 // A played stretch saved as a goal file and read back into a second match of the same teams:
@@ -806,8 +847,9 @@ TEST_F(VideoGol, ElVideoTieneUnFotogramaCadaDosPasosYNoPisaNada)
     EXPECT_EQ(EnteroGolEn(f, pistas + BytesPista(8)), n);
 }
 
-// A replay shows the clock and score recorded with the step it stands on, not the live ones; a
-// follower and live play show the live clock.
+// A replay shows the clock recorded with the step it stands on, not the live one, and the score
+// the recording ends with (the goal it plays again already counted, before the ball is in); a
+// follower and live play show the live clock and score.
 TEST_F(VideoGol, LaRepeticionMuestraElRelojYElMarcadorGrabados)
 {
     CSimulador& s = *sim;
@@ -834,8 +876,8 @@ TEST_F(VideoGol, LaRepeticionMuestraElRelojYElMarcadorGrabados)
         const char* marcador;
     };
     const SCaso casos[] = {
-        {0, "45:00", " 0 - 0 "}, {1, "45:15", " 0 - 0 "}, {1, "45:30", " 0 - 0 "}, {3, "46:15", " 1 - 2 "},
-        {4, "47:15", " 1 - 2 "}, {1, "45:00", " 0 - 0 "},  // past the newest: the oldest again
+        {0, "45:00", " 1 - 2 "}, {1, "45:15", " 1 - 2 "}, {1, "45:30", " 1 - 2 "}, {3, "46:15", " 1 - 2 "},
+        {4, "47:15", " 1 - 2 "}, {1, "45:00", " 1 - 2 "},  // past the newest: the oldest again
     };
     for (const SCaso& c : casos) {
         for (int i = 0; i < c.pasos; ++i)
