@@ -262,6 +262,24 @@ bool CSimulador::PuntoEnPantalla(const C3DPoint& p, float& u, float& v) const
     return true;
 }
 
+C3DPoint CSimulador::PuntoBalonDibujado() const
+{
+    const CJugadorSim* j = m_Balon.m_pPoseedor;
+    if (!j || m_bRepeticion || !j->EsPortero() || (!m_Balon.m_bEnManos && j->m_nTipoAnimacion != 55) ||
+        j->m_nEquipo < 0 || j->m_nEquipo > 1)
+        return m_Balon.m_vPos;
+    const CEquipoSim& e = m_aEquipos[j->m_nEquipo];
+    const std::ptrdiff_t k = j - e.m_aJugadores;
+    if (k < 0 || k >= e.m_nNumJugadores || k >= CEquipoSim::kMaxJugadores)
+        return m_Balon.m_vPos;
+    C3DPoint p;
+    // Hands that stand far from where the match holds the ball (a pose between records) leave it there.
+    if (!CFigurasSim::PuntoBalonEntreManos(m_aFiguras[j->m_nEquipo][k], p) || p.Distancia(m_Balon.m_vPos) > 1.0f ||
+        p.z < 0.2f)
+        return m_Balon.m_vPos;
+    return p;
+}
+
 void CSimulador::DibujarEnManoOficiales(CGFX3DDevice& d)
 {
     // What each official seen holds, at his raised hand, turned with him.
@@ -344,11 +362,6 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
     d.SetEstado(kEstProfundidad, true);
     d.SetEstado(kEstTranslucido, false);
     d.SetEstado(kEstTransparente, false);
-    // The ball (not while a throw-in taker carries it out of sight).
-    if (m_Escena.balon.Creado() && !m_Balon.m_bOculto) {
-        m_Escena.balon.SetPosition(m_Balon.m_vPos);
-        m_Escena.balon.Draw(&d);
-    }
     // The figures through the draw list: placed for the camera, the ones it sees drawn, then
     // their shadows (after the shot trail's, outside replays with the shadow option on).
     m_DibujoHumanos.Vaciar();
@@ -359,10 +372,15 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
         // out) is not drawn.
         // A signal poses the figure in its record and frame.
         const CArbitroSim* oficial[3] = {&m_Arbitro, &m_aLinieres[0], &m_aLinieres[1]};
-        for (int i = 0; i < 3; ++i)
-            if (!oficial[i]->m_bOculto)
-                m_DibujoHumanos.AnyadirPose(m_aFigurasOficiales[i], oficial[i]->m_vPos.x, oficial[i]->m_vPos.y,
-                                            oficial[i]->m_fRumbo, oficial[i]->RegistroPose(), oficial[i]->m_nFrame);
+        // In a replay, the pose of the recorded step.
+        for (int i = 0; i < 3; ++i) {
+            if (oficial[i]->m_bOculto)
+                continue;
+            const SEstadoEsqueleto* g = PoseRepeticion(m_aPistasOficial[i]);
+            m_DibujoHumanos.AnyadirPose(m_aFigurasOficiales[i], oficial[i]->m_vPos.x, oficial[i]->m_vPos.y,
+                                        oficial[i]->m_fRumbo, g ? g->nAnimacion : oficial[i]->RegistroPose(),
+                                        g ? g->nFrame : oficial[i]->m_nFrame);
+        }
     }
     for (int i = 0; i < 2; ++i) {
         const CEquipoSim& eq = m_aEquipos[i];
@@ -371,6 +389,17 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
             if (!j.m_bEnCampo)
                 continue;  // walked off at the end of the period
             CFiguraSim& f = m_aFiguras[i][k];
+            f.m_nFaseMarcha = j.m_nFaseSalida;
+            if (const SEstadoEsqueleto* g = PoseRepeticion(m_aPistasJugador[i][k])) {
+                // In a replay, the recorded step: the play shown over his figure, else his
+                // figure's record and frame, else the gait of his pace.
+                f.m_pPropia = nullptr;
+                f.m_nTipoJugada = g->nAnimObjetivo > 0 ? g->nAnimObjetivo : 0;
+                f.m_nFrameJugada = f.m_nTipoJugada > 0 ? g->nFrameObjetivo : g->nFrame;
+                f.m_nRegistroJugada = f.m_nTipoJugada > 0 ? -1 : g->nAnimacion;
+                m_DibujoHumanos.Anyadir(f, j.m_fX, j.m_fY, j.m_fRumbo);
+                continue;
+            }
             j.JugadaVisible(f.m_nTipoJugada, f.m_nFrameJugada);
             f.m_pPropia = j.Figura();
             // The walk-out's: his walk out of step with the others, his standing wait in the line.
@@ -378,7 +407,6 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
             f.m_nRegistroJugada = j.RegistroSalida(frameSalida);
             if (f.m_nRegistroJugada >= 0)
                 f.m_nFrameJugada = frameSalida;
-            f.m_nFaseMarcha = j.m_nFaseSalida;
             m_DibujoHumanos.Anyadir(f, j.m_fX, j.m_fY, j.m_fRumbo);
         }
     }
@@ -390,6 +418,12 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
                                              ? &m_Escena.sombraEstadio
                                              : nullptr);
     m_DibujoHumanos.Dibujar(m_Figuras, d, m_bDibujoOculto != 0);
+    // The ball (not while a throw-in taker carries it out of sight); one a goalkeeper holds is
+    // drawn between his hands as his figure is posed, in front of him whichever way it has turned.
+    if (m_Escena.balon.Creado() && !m_Balon.m_bOculto) {
+        m_Escena.balon.SetPosition(PuntoBalonDibujado());
+        m_Escena.balon.Draw(&d);
+    }
     if (oficiales && !m_bDibujoOculto)
         DibujarEnManoOficiales(d);
     const bool sombras = m_pControl && m_pControl->m_Opciones.m_nSombras;
@@ -465,11 +499,13 @@ void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
     const char* local = m_pControl && m_pControl->m_aEquipos[0].m_pszNombre ? m_pControl->m_aEquipos[0].m_pszNombre : "";
     const char* visitante =
         m_pControl && m_pControl->m_aEquipos[1].m_pszNombre ? m_pControl->m_aEquipos[1].m_pszNombre : "";
-    // A replay (on this machine's own match or the authority's) shows the recorded clock and score
-    // of the step it stands on: a goal played back from its file has no live clock at all.
+    // A replay (on this machine's own match or the authority's) shows the recorded clock of the
+    // step it stands on (a goal played back from its file has no live clock at all), and the score
+    // as the recording ends, as a broadcast shows the score after the goal it plays again.
     const SRegistroReloj* grabado = m_bRepeticion && m_nRolRed != 2 ? RelojRepeticion() : nullptr;
-    const int golesLocal = grabado ? grabado->nMarcador & 0xFF : m_aEquipos[0].m_nGoles;
-    const int golesVisitante = grabado ? (grabado->nMarcador >> 8) & 0xFF : m_aEquipos[1].m_nGoles;
+    const SRegistroReloj* final = grabado ? m_PistaReloj.Ultima() : nullptr;
+    const int golesLocal = final ? final->nMarcador & 0xFF : m_aEquipos[0].m_nGoles;
+    const int golesVisitante = final ? (final->nMarcador >> 8) & 0xFF : m_aEquipos[1].m_nGoles;
     TextoMarcador(m_szTextoMarcador, sizeof m_szTextoMarcador, local, golesLocal, golesVisitante, visitante);
     // Clock, refreshed in the shoot-out and while no menu time runs.
     if (grabado && (m_nPeriodo == 4 || m_nTiempoMenu == 0))

@@ -432,6 +432,21 @@ bool CFigurasSim::PuntoMano(const CFiguraSim& f, C3DPoint& punto, C3DPoint* ante
     return true;
 }
 
+bool CFigurasSim::PuntoBalonEntreManos(const CFiguraSim& f, C3DPoint& punto)
+{
+    const CHumanoSim& h = f.m_Humano;
+    if (!f.m_bAnimada || !f.m_Malla.Creada() || h.m_Esq.GetNumHuesos() <= CEsqHum::kMano)
+        return false;
+    constexpr int kManoPrimera = 9;
+    const C3DPoint a = f.m_Malla.ModeloAMundo(h.m_Esq.GetHueso(CEsqHum::kMano));
+    const C3DPoint b = f.m_Malla.ModeloAMundo(h.m_Esq.GetHueso(kManoPrimera));
+    const float rumbo = h.AnguloOrientacion();
+    constexpr float kRadio = 0.11f;
+    punto = C3DPoint((a.x + b.x) * 0.5f + kRadio * std::cos(rumbo), (a.y + b.y) * 0.5f + kRadio * std::sin(rumbo),
+                     (a.z + b.z) * 0.5f);
+    return true;
+}
+
 int CFigurasSim::BandoFigura(const CFiguraSim& f)
 {
     return f.m_nAspecto < 0 ? 2 : f.m_nAspecto < 11 ? 0 : 1;

@@ -162,6 +162,9 @@ public:
     // an animated mesh. With `antebrazo`, also the way that hand's forearm points (a unit vector,
     // from the elbow's end of the forearm to the hand).
     static bool PuntoMano(const CFiguraSim& f, C3DPoint& punto, C3DPoint* antebrazo = nullptr);
+    // Where a ball held in both hands is drawn: between the two hands as the figure is posed,
+    // a ball's radius out in front of his body; false without an animated mesh.
+    static bool PuntoBalonEntreManos(const CFiguraSim& f, C3DPoint& punto);
     // The light the figures' shadows are cast from: high over the far side of the pitch.
     static C3DPoint LuzSombras() { return C3DPoint(-20.0f, 60.0f, 80.0f); }
 
