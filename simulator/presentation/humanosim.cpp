@@ -352,7 +352,8 @@ void CHumanoSim::AplicarPaso()
     const int curType = m_nTipoEnlace;
     CAnimacionSim* sig = nullptr;
     ColaInfo info;
-    if (!m_Esq.IsEmpty()) {
+    const bool deLaCola = !m_Esq.IsEmpty();
+    if (deLaCola) {
         info = *m_Esq.Edit();
         sig = m_pAnimaciones->ObtenerAnimacion(info.nAnimacion);
         if (!sig) {
@@ -395,6 +396,10 @@ void CHumanoSim::AplicarPaso()
     if (info.bFundido && !info.bGiro && !m_Esq.GetInfo().bGiro && curType == 2) {
         ApuntarEstado(1, 0);
         IniciarFundido(sig, info);
+        // The queued record it fades to leaves the queue now, as a direct switch's does: one
+        // queued while the fade runs is the next to play, not dropped when the fade ends.
+        if (deLaCola && !m_Esq.IsEmpty())
+            m_Esq.Pop();
         PasoFundido();
         m_nTipoTrasFundido = nextType;
     } else {
@@ -489,8 +494,6 @@ void CHumanoSim::PasoFundido()
     if (m_Esq.GetContadorFundido() >= largo) {
         m_Esq.SetContadorFundido(0);
         m_nTipoEnlace = m_nTipoTrasFundido;
-        if (!m_Esq.IsEmpty())
-            m_Esq.Pop();
         if (m_Pista.GetNum() > 0)
             m_Pista.Ultima().bFundido = 0;
     }

@@ -344,6 +344,35 @@ TEST_F(FiguraHumana, ElFundidoDuraSeisPasos)
     EXPECT_TRUE(f.m_Esq.IsEmpty());
 }
 
+// A record put while a cross-fade runs is the next to play once the fade is over, whether it was
+// queued behind or put with the queue emptied first: the fade's end takes nothing off the queue.
+TEST_F(FiguraHumana, ElFinDelFundidoNoQuitaLoEncolado)
+{
+    for (const bool reiniciar : {false, true}) {
+        SCOPED_TRACE(reiniciar ? "queue emptied" : "queued behind");
+        CatalogoPrueba();
+        m_Cat[7].bFundido = 1;
+        FiguraPrueba f;
+        Preparar(f, 4);
+        ASSERT_TRUE(f.PonerAnimacion(7, true, false));
+        f.AvanzarAnimacion(true, false);
+        ASSERT_EQ(f.TipoEnlace(), 4);
+        f.AvanzarAnimacion(true, false);
+        ASSERT_EQ(f.TipoEnlace(), 4);
+        ASSERT_TRUE(f.PonerAnimacion(2, reiniciar, false));
+        ASSERT_FALSE(f.m_Esq.IsEmpty());
+        int pasos = 0;
+        while (f.TipoEnlace() == 4 && pasos++ < 20)
+            f.AvanzarAnimacion(true, false);
+        ASSERT_EQ(f.RegistroActual(), 7);
+        EXPECT_FALSE(f.m_Esq.IsEmpty()) << "the record put during the fade was dropped";
+        pasos = 0;
+        while (f.RegistroActual() == 7 && pasos++ < 60)
+            f.AvanzarAnimacion(true, false);
+        EXPECT_EQ(f.RegistroActual(), 2);
+    }
+}
+
 // The cross-fade's link type 4 is the figure's own: a second figure on the same clip, and the
 // shared animation object, keep theirs while the first cross-fades.
 TEST_F(FiguraHumana, ElFundidoEsDeCadaFigura)
