@@ -807,3 +807,36 @@ TEST(SangradoTexturaGL, LosTexelesClarosTomanElColorDeSusVecinosVisibles)
     EXPECT_EQ(v[3 * 7 + 4], 0x000000FFu);  // beside blue
     EXPECT_EQ(v[0], R);
 }
+
+// A goal net's picture (one-texel white threads every eight texels, clear between) keeps its
+// threads in the small mip levels: white, and covering more than their share.
+TEST(Dispositivo3DTexturas, TheSmallMipLevelsOfACutOutKeepItsThreads)
+{
+    constexpr int kLado = 64;
+    std::vector<uint32_t> red(kLado * kLado, 0);
+    for (int i = 0; i < kLado; ++i)
+        for (int j = 0; j < kLado; j += 8) {
+            red[static_cast<std::size_t>(i) * kLado + j] = 0xFFF0F0F0u;
+            red[static_cast<std::size_t>(j) * kLado + i] = 0xFFF0F0F0u;
+        }
+    const std::vector<std::vector<uint32_t>> niveles = NivelesMipRecorte(red, kLado, kLado);
+    ASSERT_EQ(niveles.size(), 6u);  // 32, 16, 8, 4, 2 and 1 texels a side
+    int lado = kLado;
+    for (const std::vector<uint32_t>& n : niveles) {
+        lado /= 2;
+        ASSERT_EQ(n.size(), static_cast<std::size_t>(lado) * lado);
+    }
+    // From the 8 x 8 level on every texel holds 15 thread texels of 64: alpha (15/64)^0.75 of 255,
+    // where a plain mean would leave 60.
+    for (std::size_t k = 2; k < niveles.size(); ++k)
+        for (uint32_t p : niveles[k]) {
+            EXPECT_EQ(p & 0xFFFFFFu, 0xF0F0F0u) << "level " << k + 1;
+            EXPECT_EQ(p >> 24, 86u) << "level " << k + 1;
+        }
+    // A level's clear texels take their visible neighbours' colour; odd sizes end at 1 x 1.
+    const std::vector<std::vector<uint32_t>> impar = NivelesMipRecorte({0xFF0000FFu, 0, 0}, 3, 1);
+    ASSERT_EQ(impar.size(), 1u);
+    ASSERT_EQ(impar[0].size(), 1u);
+    EXPECT_EQ(impar[0][0], (static_cast<uint32_t>(std::lround(255.0 * std::pow(1.0 / 3.0, 0.75))) << 24) | 0xFFu);
+    EXPECT_TRUE(NivelesMipRecorte({1, 2}, 3, 1).empty()) << "a size that does not match";
+}

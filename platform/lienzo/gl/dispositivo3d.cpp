@@ -595,8 +595,70 @@ const CGFX3DDevice::STexturaGL* CGFX3DDevice::Sube(CGFX3DTexture* textura)
         datos = sangrado.data();
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.nAncho, t.nAlto, 0, GL_BGRA, GL_UNSIGNED_BYTE, datos);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (t.bAlfa && !t.bMezcla) {
+        // A cut-out's smaller levels keep its coverage (NivelesMipRecorte).
+        const std::vector<std::vector<uint32_t>> niveles = NivelesMipRecorte(textura->Pixeles(), t.nAncho, t.nAlto);
+        int w = t.nAncho, h = t.nAlto;
+        for (std::size_t k = 0; k < niveles.size(); ++k) {
+            w = std::max(1, w / 2);
+            h = std::max(1, h / 2);
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(k + 1), GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                         niveles[k].data());
+        }
+    } else {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     return &t;
+}
+
+std::vector<std::vector<uint32_t>> NivelesMipRecorte(const std::vector<uint32_t>& pixeles, int ancho, int alto)
+{
+    std::vector<std::vector<uint32_t>> niveles;
+    if (ancho < 1 || alto < 1 || pixeles.size() != static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto))
+        return niveles;
+    // Per texel of the level: the colour sums of the visible texels of the picture under it, how
+    // many are visible and how many it covers; each level from the one before.
+    struct SCelda {
+        uint64_t r = 0, g = 0, b = 0, vistos = 0, total = 0;
+    };
+    std::vector<SCelda> celdas(pixeles.size());
+    for (std::size_t i = 0; i < pixeles.size(); ++i) {
+        const uint32_t p = pixeles[i];
+        celdas[i].total = 1;
+        if (p >> 24) {
+            celdas[i] = {(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF, 1, 1};
+        }
+    }
+    int w = ancho, h = alto;
+    while (w > 1 || h > 1) {
+        const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+        std::vector<SCelda> nuevas(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const SCelda& c = celdas[static_cast<std::size_t>(y) * w + x];
+                SCelda& d = nuevas[static_cast<std::size_t>(std::min(y / 2, nh - 1)) * nw + std::min(x / 2, nw - 1)];
+                d.r += c.r;
+                d.g += c.g;
+                d.b += c.b;
+                d.vistos += c.vistos;
+                d.total += c.total;
+            }
+        celdas = std::move(nuevas);
+        w = nw;
+        h = nh;
+        std::vector<uint32_t> m(celdas.size(), 0);
+        for (std::size_t i = 0; i < celdas.size(); ++i) {
+            const SCelda& c = celdas[i];
+            if (c.vistos == 0)
+                continue;
+            const long a = std::lround(255.0 * std::pow(static_cast<double>(c.vistos) / static_cast<double>(c.total), 0.75));
+            m[i] = static_cast<uint32_t>(std::clamp(a, 1L, 255L)) << 24 | static_cast<uint32_t>(c.r / c.vistos) << 16 |
+                   static_cast<uint32_t>(c.g / c.vistos) << 8 | static_cast<uint32_t>(c.b / c.vistos);
+        }
+        SangraTexelesClaros(m, w, h);
+        niveles.push_back(std::move(m));
+    }
+    return niveles;
 }
 
 void CGFX3DDevice::OlvidaTextura(const CGFX3DTexture* textura)
@@ -730,6 +792,10 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
         case kFiltroMipmap: minimo = GL_LINEAR_MIPMAP_NEAREST; break;
         default: minimo = GL_LINEAR_MIPMAP_LINEAR; break;
         }
+        // A cut-out seen from afar takes its smaller levels whatever the filter: sampled at one
+        // texel, its thin parts (a net's threads) would drop out of the picture.
+        if (tex->bAlfa && !tex->bMezcla)
+            minimo = GL_LINEAR_MIPMAP_LINEAR;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minimo);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, maximo);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

@@ -319,3 +319,10 @@ extern CGFX3DDevice* gDeviceActual;
 // there, the mean colour of every visible texel; visible texels and alphas stay as they are. A picture
 // all clear or all visible is left alone.
 void SangraTexelesClaros(std::vector<uint32_t>& pixeles, int ancho, int alto);
+// The mip levels after the first (half the size each, down to 1 x 1) of a cut-out picture (texels
+// wholly clear or wholly opaque) of `ancho` x `alto`: each texel the mean colour of the visible
+// texels of the picture it covers, its alpha their share raised to the power 0.75 (more than the
+// share itself), so that thin threads (a goal net's) keep showing as a veil at a distance instead of
+// fading out; the clear texels coloured as SangraTexelesClaros colours them. A cut-out is drawn with
+// these levels whatever the texture filter.
+std::vector<std::vector<uint32_t>> NivelesMipRecorte(const std::vector<uint32_t>& pixeles, int ancho, int alto);
