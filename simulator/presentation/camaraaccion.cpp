@@ -19,6 +19,13 @@ constexpr float kAnchoMinimoEncuadre = 7.5f;
 constexpr float kMedioAnchoCuerpo = 0.4f;
 constexpr float kAltoJugadorAccion = 1.9f;
 constexpr float kAltoArbitroAccion = 1.8f;
+// The play the action camera frames: the officials and players this close to the ball (metres); a
+// linesman on the far line or the keeper at the other end is no part of it.
+constexpr float kRadioAccion = 22.0f;
+// The eye never further from the play than this.
+constexpr float kDistanciaMaximaAccion = 45.0f;
+// The zoom spans at most this share of the eye's distance (a wider view bends the picture).
+constexpr float kZoomPorDistancia = 1.2f;
 // Third-person camera: distance behind and height, metres; share of the turn taken each step.
 constexpr float kDistanciaTercera = 10.0f;
 constexpr float kAlturaTercera = 2.0f;
@@ -54,6 +61,12 @@ float LadoEncuadre(float minimo, float maximo, float centro, float linea, float 
     return antes;
 }
 
+// Whether a point is part of the play around the ball.
+bool CercaDeLaJugada(const C3DPoint& p, const C3DPoint& balon)
+{
+    return p.DistanciaXY(balon) <= kRadioAccion;
+}
+
 }  // namespace
 
 int CCamaraPartido::CamaraAccion(int ms)
@@ -69,18 +82,21 @@ int CCamaraPartido::CamaraAccion(int ms)
     if (s.m_nEstado == CSimulador::kJuego)
         caja.Union(CajaBarrida(bola.m_vPos - C3DPoint(0, 0, kRadioBalon), bola.m_vVel, kPasosPrevisionAccion,
                                kRadioBalon, 2.0f * kRadioBalon));
-    // The officials count while the match shows them.
+    // The officials count while the match shows them; they and the players only near the ball.
     const COpcionesPartido* o = Opciones();
+    const C3DPoint centro = bola.m_vPos;
     if (!o || o->m_bArbitros) {
-        caja.Union(CajaBarrida(s.m_Arbitro.m_vPos, C3DPoint(), kPasosPrevisionAccion, kMedioAnchoCuerpo,
-                               kAltoArbitroAccion));
+        if (CercaDeLaJugada(s.m_Arbitro.m_vPos, centro))
+            caja.Union(CajaBarrida(s.m_Arbitro.m_vPos, C3DPoint(), kPasosPrevisionAccion, kMedioAnchoCuerpo,
+                                   kAltoArbitroAccion));
         for (const CLinierSim& l : s.m_aLinieres)
-            caja.Union(
-                CajaBarrida(l.m_vPos, C3DPoint(), kPasosPrevisionAccion, kMedioAnchoCuerpo, kAltoArbitroAccion));
+            if (CercaDeLaJugada(l.m_vPos, centro))
+                caja.Union(
+                    CajaBarrida(l.m_vPos, C3DPoint(), kPasosPrevisionAccion, kMedioAnchoCuerpo, kAltoArbitroAccion));
     }
     for (const CEquipoSim& e : s.m_aEquipos)
         for (const CJugadorSim& j : e.m_aJugadores)
-            if (j.EsObstaculoActivo())
+            if (j.EsObstaculoActivo() && CercaDeLaJugada(j.Posicion(), centro))
                 caja.Union(CajaBarrida(j.Posicion(), C3DPoint(), static_cast<float>(ms), kMedioAnchoCuerpo,
                                        kAltoJugadorAccion));
     // Inside a penalty area in open play the goal mouth is framed too.
@@ -123,10 +139,15 @@ int CCamaraPartido::CamaraAccion(int ms)
     const float theta = ANGLE::Normalizar(std::atan2(m_vDireccionEncuadre.y, m_vDireccionEncuadre.x));
     C3DPoint atras(-r * std::cos(theta), -r * std::sin(theta), 0.0f);
     atras.DoRotateXY(kPiAccion / 8.0f);
-    C3DPoint ojo = m + atras;
+    // No further than the play asks nor out of the ground: the eye comes in along its line, and
+    // the zoom narrows with it.
+    const float lejos = std::min(r, kDistanciaMaximaAccion);
+    C3DPoint ojo = m + atras * (lejos / std::max(r, 1e-3f));
     ojo.z = std::clamp(m.z, 2.0f, 3.0f);
+    ojo = OjoDentroDelEstadio(m, ojo, L + kMargenOjoEstadio, W + kMargenOjoEstadio);
+    const float distancia = std::max(ojo.DistanciaXY(m), 1.0f);
     c.m_bLente = 0;
-    Encuadrar(ojo, m, r, m_bCorte);
+    Encuadrar(ojo, m, std::min(r, kZoomPorDistancia * distancia), m_bCorte);
     c.Tick(ms);
     return 1;
 }

@@ -3,6 +3,7 @@
 // heading among them); the view drawn.
 #include "simulator/presentation/camarapartido.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -215,6 +216,17 @@ int AleatorioEntre(int a, int b)
     if (n < 32768)
         return a + static_cast<int>(Random() % n);
     return static_cast<int>(a + static_cast<int64_t>(Random()) * (n / 256) / 128);
+}
+
+C3DPoint OjoDentroDelEstadio(const C3DPoint& objetivo, const C3DPoint& ojo, float limiteX, float limiteY)
+{
+    float t = 1.0f;
+    const C3DPoint d = ojo - objetivo;
+    if (std::fabs(ojo.x) > limiteX && std::fabs(d.x) > 1e-6f)
+        t = std::min(t, std::max(0.0f, ((ojo.x > 0.0f ? limiteX : -limiteX) - objetivo.x) / d.x));
+    if (std::fabs(ojo.y) > limiteY && std::fabs(d.y) > 1e-6f)
+        t = std::min(t, std::max(0.0f, ((ojo.y > 0.0f ? limiteY : -limiteY) - objetivo.y) / d.y));
+    return C3DPoint(objetivo.x + d.x * t, objetivo.y + d.y * t, ojo.z);
 }
 
 float AnguloDesdeVector(float dx, float dy)

@@ -59,8 +59,33 @@ void CPlanoTV::CalcularPuntos()
     const float t = ANGLE::Normalizar(s.Rumbo(m_pSim) + m_fAngulo);
     const C3DPoint suelo = s.Suelo();
     m_vObjetivo = C3DPoint(suelo.x, suelo.y, 1.0f);
-    m_vOjo = C3DPoint(m_vObjetivo.x + m_fDistancia * std::cos(t), m_vObjetivo.y + m_fDistancia * std::sin(t),
-                      1.0f + m_fAltura);
+    // Turned about the subject when somebody stands at the eye or between it and him (the
+    // team-mates round a scorer), so that the camera is never inside a body nor behind one.
+    m_vOjo = OjoDespejado(m_vObjetivo, C3DPoint(m_fDistancia * std::cos(t), m_fDistancia * std::sin(t), m_fAltura));
+}
+
+C3DPoint CPlanoTV::OjoDespejado(const C3DPoint& centro, const C3DPoint& base)
+{
+    auto girado = [&](float giro) {
+        const float cg = std::cos(giro), sg = std::sin(giro);
+        return centro + C3DPoint(base.x * cg - base.y * sg, base.x * sg + base.y * cg, base.z);
+    };
+    if (FigurasDelante(girado(m_fGiroPareja)) > 0) {
+        static constexpr float kGiros[] = {0.0f, 3.1415927f, 0.3926991f, -0.3926991f, 2.7488936f, -2.7488936f,
+                                           0.7853982f, -0.7853982f, 2.3561945f, -2.3561945f, 1.1780972f,
+                                           -1.1780972f, 1.9634954f, -1.9634954f};
+        int mejor = -1;
+        for (float giro : kGiros) {
+            const int delante = FigurasDelante(girado(giro));
+            if (mejor < 0 || delante < mejor) {
+                mejor = delante;
+                m_fGiroPareja = giro;
+            }
+            if (delante == 0)
+                break;
+        }
+    }
+    return girado(m_fGiroPareja);
 }
 
 bool CPlanoTV::LeerSenal(uint8_t* senal)
@@ -187,37 +212,17 @@ void CPlanoTV::PasoTipo()
                 const float rumbo = m_Param.sujeto.Rumbo(m_pSim);
                 n = C3DPoint(std::cos(rumbo), std::sin(rumbo), 0.0f);
             }
-            m_vObjetivo = C3DPoint((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, 1.0f);
-            m_vOjoPareja = m_vObjetivo + C3DPoint(-n.y, n.x, n.z) * (L + 4.0f);
+            // A close shot, as broadcasts show a card: the pair from the waist up, the raised
+            // hand in the picture, from as near as keeps both of them in it.
+            m_vObjetivo = C3DPoint((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, kAlturaTarjeta);
+            m_vOjoPareja = m_vObjetivo + C3DPoint(-n.y, n.x, n.z) * std::max(kDistanciaTarjeta, L + 1.5f);
             m_bOjoPareja = 1;
         }
         if (m_bOjoPareja) {
-            // The eye where nobody stands in front of the referee or the player: the turn it has
-            // while that holds, else the first clear one of the usual side, the other side, then
-            // turned a quarter, a half and three quarters of a right angle either way (the one with
-            // fewest in front when none is clear). While the card is up (the pair within 2 m) the
-            // eye keeps its place about the pair unless somebody walks in front.
-            const C3DPoint base = m_vOjoPareja - m_vObjetivo;
-            auto girado = [&](float giro) {
-                const float cg = std::cos(giro), sg = std::sin(giro);
-                return m_vObjetivo + C3DPoint(base.x * cg - base.y * sg, base.x * sg + base.y * cg, base.z);
-            };
-            if (FigurasDelante(girado(m_fGiroPareja)) > 0) {
-                static constexpr float kGiros[] = {0.0f, 3.1415927f, 0.3926991f, -0.3926991f, 2.7488936f, -2.7488936f,
-                                                   0.7853982f, -0.7853982f, 2.3561945f, -2.3561945f, 1.1780972f,
-                                                   -1.1780972f, 1.9634954f, -1.9634954f};
-                int mejor = -1;
-                for (float giro : kGiros) {
-                    const int delante = FigurasDelante(girado(giro));
-                    if (mejor < 0 || delante < mejor) {
-                        mejor = delante;
-                        m_fGiroPareja = giro;
-                    }
-                    if (delante == 0)
-                        break;
-                }
-            }
-            m_vOjo = girado(m_fGiroPareja);
+            // The eye where nobody stands in front of the referee or the player. While the card
+            // is up (the pair within 2 m) the eye keeps its place about the pair unless somebody
+            // walks in front.
+            m_vOjo = OjoDespejado(m_vObjetivo, m_vOjoPareja - m_vObjetivo);
             if (primero) {
                 c.SetEye(m_vOjo);
                 c.SetTarget(m_vObjetivo);
@@ -276,11 +281,18 @@ int CPlanoTV::FigurasDelante(const C3DPoint& ojo) const
                               m_Param.sujeto2.pJugador ? static_cast<const void*>(m_Param.sujeto2.pJugador)
                                                        : static_cast<const void*>(m_Param.sujeto2.pOficial)};
     const C3DPoint vistos[2] = {m_Param.sujeto.Suelo(), m_Param.sujeto2.Suelo()};
+    const int numVistos = m_Param.sujeto2.Valido() ? 2 : 1;
     int n = 0;
     auto mirar = [&](const void* quien, float x, float y) {
-        if (quien == sujetos[0] || quien == sujetos[1])
+        if (quien == sujetos[0] || (numVistos == 2 && quien == sujetos[1]))
             return;
-        for (const C3DPoint& v : vistos) {
+        // A body where the eye is.
+        if ((x - ojo.x) * (x - ojo.x) + (y - ojo.y) * (y - ojo.y) < 0.36f) {
+            ++n;
+            return;
+        }
+        for (int k = 0; k < numVistos; ++k) {
+            const C3DPoint& v = vistos[k];
             // Within 0.6 m of the ground line from the eye to him, and nearer the eye.
             const float dx = v.x - ojo.x, dy = v.y - ojo.y;
             const float largo2 = dx * dx + dy * dy;

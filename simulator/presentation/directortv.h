@@ -90,14 +90,24 @@ public:
     static constexpr int kEsperaMaxima = 30000;
     // The glide rate of the two-subject shot (the camera's usual rate is 1).
     static constexpr float kAngularDosSujetos = 3.0f;
+    // The two-subject shot: the nearest its eye comes to the pair's middle, and the height it
+    // looks at (metres).
+    static constexpr float kDistanciaTarjeta = 2.8f;
+    static constexpr float kAlturaTarjeta = 1.3f;
     // The two-subject shot's eye, turned about the pair's middle from its usual side (radians) so
     // that nobody stands between the camera and either of them.
     float m_fGiroPareja = 0.0f;
     C3DPoint m_vOjoPareja;        // the usual side's eye for the pair as last placed
     int m_bOjoPareja = 0;         // placed (at the first step, then while the pair stands over 2 m apart)
     // Figures on the pitch (players, officials) other than the two subjects that stand in front of
-    // either of them seen from `ojo`: within 0.6 m of the line of sight, nearer the eye than he is.
+    // either of them seen from `ojo` (within 0.6 m of the line of sight, nearer the eye than he
+    // is) or where the eye is (within 0.6 m of it).
     int FigurasDelante(const C3DPoint& ojo) const;
+    // The turn about `centro` of an eye placed at `base` from it that has nobody in front: the
+    // shot's turn while that holds, else the first clear one of the usual side, the other side,
+    // then a quarter, a half and three quarters of a right angle either way (the one with fewest
+    // in front when none is clear). Kept in m_fGiroPareja; the eye returned.
+    C3DPoint OjoDespejado(const C3DPoint& centro, const C3DPoint& base);
 
 private:
     bool EsperaAgotada(int ms);

@@ -196,18 +196,19 @@ TEST(DirectorTV, SeguirBajoMiraALaCabezaDesdeLaAlturaDelPlano)
 TEST(DirectorTV, DosSujetosEncuadraAmbosDeLado)
 {
     // The first subject at the centre spot facing +y; the eye stands on the left of the line from
-    // him to the second, the line's length plus 4 m from their middle. A pair already within 2 m
+    // him to the second, the line's length plus 1.5 m from their middle (2.8 m at the least: a
+    // close shot of the card), 1.3 m up, looking level at their middle. A pair already within 2 m
     // when the shot starts (the referee by the offender) is framed at once the same way (the eye
     // stayed where the shot before left it), and one on a single spot from the way the first faces.
     struct Caso {
         float bx, by;
         C3DPoint ojo, objetivo;
     } casos[] = {
-        {10.0f, 0.0f, {5.0f, 14.0f, 1.0f}, {5.0f, 0.0f, 1.0f}},
-        {0.0f, -6.0f, {10.0f, -3.0f, 1.0f}, {0.0f, -3.0f, 1.0f}},
-        {1.5f, 0.0f, {0.75f, 5.5f, 1.0f}, {0.75f, 0.0f, 1.0f}},
-        {0.0f, 1.2f, {-5.2f, 0.6f, 1.0f}, {0.0f, 0.6f, 1.0f}},
-        {0.0f, 0.0f, {-4.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f}},
+        {10.0f, 0.0f, {5.0f, 11.5f, 1.3f}, {5.0f, 0.0f, 1.3f}},
+        {0.0f, -6.0f, {7.5f, -3.0f, 1.3f}, {0.0f, -3.0f, 1.3f}},
+        {1.5f, 0.0f, {0.75f, 3.0f, 1.3f}, {0.75f, 0.0f, 1.3f}},
+        {0.0f, 1.2f, {-2.8f, 0.6f, 1.3f}, {0.0f, 0.6f, 1.3f}},
+        {0.0f, 0.0f, {-2.8f, 0.0f, 1.3f}, {0.0f, 0.0f, 1.3f}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "second subject at " << c.bx << ", " << c.by);
@@ -230,6 +231,7 @@ TEST(DirectorTV, DosSujetosEncuadraAmbosDeLado)
         EXPECT_NEAR(ojo->p.z, c.ojo.z, 1e-4f);
         EXPECT_NEAR(obj->p.x, c.objetivo.x, 1e-4f);
         EXPECT_NEAR(obj->p.y, c.objetivo.y, 1e-4f);
+        EXPECT_NEAR(obj->p.z, c.objetivo.z, 1e-4f);
     }
 }
 
@@ -318,7 +320,7 @@ TEST(DirectorTV, NadieTapaLaTarjeta)
             }
             EXPECT_LT((ojo - C3DPoint(20.6f, 10.0f, 1.0f)).Modulo(), 7.5f);
             EXPECT_NEAR(ojo.z, 1.0f, 0.5f);
-            EXPECT_TRUE(tapado || ojo.y < 6.0f) << "not on the usual side";
+            EXPECT_TRUE(tapado || ojo.y < 10.0f) << "not on the usual side";
             ++vistos;
         }
         EXPECT_GT(vistos, 30);
