@@ -285,6 +285,8 @@ void CJugadorSim::DesviarBalonEstirada(bool tiro)
     b.Lanzar(b.CalcularVelocidadPase(meta, kElevacionDesvio), 0.0f);
     b.PonerUltimoJugador(this);
     b.m_nTicksBloqueo = kBloqueoDesvio;
+    // Where the keeper blocked it, for the commentary.
+    Simulador()->RegistrarPuntoJugada(10, Posicion());
 }
 
 void CJugadorSim::AtajarConLasManos()

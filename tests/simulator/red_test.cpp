@@ -849,6 +849,91 @@ TEST(SeguidorRed, LaTarjetaLlegaAlSeguidor)
     EXPECT_EQ(A.m_InformeTarjeta.nTipo, 0);
 }
 
+// The match record's entries reach the follower's record by player and minute: a booking, a
+// straight red, an injury and a shoot-out goal as the authority writes them; a message of this kind
+// out of range (another kind, side, no player, a slot or minute outside, a card code that is none)
+// is refused and changes nothing.
+TEST(SeguidorRed, ElRegistroDelPartidoLlegaAlSeguidor)
+{
+    CPartidoEnRed p(0);
+    CSimulador& A = *p.autoridad;
+    CSimulador& B = *p.seguidor;
+    auto registro = [](const CControlPartido& c) {
+        std::string r;
+        for (const CEventoControl& e : c.m_aEventos)
+            r += "evento " + std::to_string(e.m_nTipo) + " " + std::to_string(e.m_nMinuto) + " " +
+                 std::to_string(e.m_nGoleador) + " " + std::to_string(e.m_nEquipo) + "; ";
+        for (int lado = 0; lado < 2; ++lado) {
+            const CEquipoControl& q = c.m_aEquipos[lado];
+            r += "lado " + std::to_string(q.m_nAmonestaciones) + " " + std::to_string(q.m_nLesiones) + "; ";
+            for (const CJugadorControl& j : q.m_aJugadores)
+                if (j.m_nId && (j.m_bAmonestado || j.m_bExpulsado || j.m_bLesionado))
+                    r += std::to_string(j.m_nId) + " A" + std::to_string(j.m_bAmonestado) + "@" +
+                         std::to_string(j.m_nMinutoAmonestacion) + " E" + std::to_string(j.m_bExpulsado) + "@" +
+                         std::to_string(j.m_nMinutoExpulsion) + " L" + std::to_string(j.m_bLesionado) + "@" +
+                         std::to_string(j.m_nMinutoLesion) + "; ";
+        }
+        return r;
+    };
+    const std::string antes = registro(*B.m_pControl);
+    p.b.entrada.clear();
+    CJugadorSim& amonestado = A.m_aEquipos[1].m_aJugadores[6];
+    CJugadorSim& expulsado = A.m_aEquipos[0].m_aJugadores[8];
+    CJugadorSim& lesionado = A.m_aEquipos[0].m_aJugadores[3];
+    A.m_pControl->m_nMinutoVivo = 23;
+    A.EnviarSucesoRed(red::SSucesoRed::kTarjeta, amonestado, 23, 3);
+    A.m_pControl->EventoPantalla(3, 1, static_cast<uint16_t>(amonestado.m_Entrada.m_nId));
+    A.m_pControl->m_nMinutoVivo = 61;
+    A.EnviarSucesoRed(red::SSucesoRed::kTarjeta, expulsado, 61, 4);
+    A.m_pControl->EventoPantalla(4, 0, static_cast<uint16_t>(expulsado.m_Entrada.m_nId));
+    A.RetirarLesionado(lesionado);
+    A.m_pControl->AnadirEvento(CEventoControl::kPenalti, 120, 0, A.m_pControl->m_aEquipos[1].m_nId,
+                               static_cast<uint16_t>(amonestado.m_Entrada.m_nId), 0);
+    A.EnviarSucesoRed(red::SSucesoRed::kGolTanda, amonestado, 120);
+    p.a.Vaciar(0);
+    std::vector<std::vector<uint8_t>> sucesos;
+    for (const SMensajeBucle& e : p.b.entrada)
+        if (red::TipoMensaje(e.datos.data(), e.datos.size()) == red::kSucesoPartido)
+            sucesos.push_back(e.datos);
+    ASSERT_EQ(sucesos.size(), 4u) << "two cards, an injury and a shoot-out goal";
+    const std::string autoridad = registro(*A.m_pControl);
+    ASSERT_NE(autoridad, antes);
+
+    // Out of range: each refused, the record as it was.
+    struct SMalo {
+        const char* que;
+        int offset;
+        uint8_t valor;
+    };
+    const SMalo malos[] = {
+        {"kind 0", 4, 0}, {"kind 4", 4, 4}, {"side 2", 5, 2}, {"no player", 6, 0},
+        {"slot 200", 8, 200}, {"minute past 1,000", 13, 0x10}, {"card code 6", 16, 6}, {"card code 2", 16, 2},
+    };
+    for (const SMalo& m : malos) {
+        SCOPED_TRACE(m.que);
+        // The injury's message for the slot, the first card's for the rest.
+        std::vector<uint8_t> d = sucesos[m.offset == 8 ? 2 : 0];
+        d[static_cast<std::size_t>(m.offset)] = m.valor;
+        if (m.offset == 6)
+            d[7] = 0;
+        red::SSucesoRed r;
+        EXPECT_FALSE(red::LeerSuceso(d.data(), d.size(), r));
+        EXPECT_FALSE(B.TratarMensajeRed(d.data(), d.size(), 0, 1));
+        EXPECT_EQ(registro(*B.m_pControl), antes);
+    }
+    std::vector<uint8_t> corto = sucesos[0];
+    corto.pop_back();
+    EXPECT_FALSE(B.TratarMensajeRed(corto.data(), corto.size(), 0, 1));
+
+    for (const std::vector<uint8_t>& d : sucesos)
+        EXPECT_TRUE(B.TratarMensajeRed(d.data(), d.size(), 0, 1));
+    EXPECT_EQ(registro(*B.m_pControl), autoridad);
+    // The authority acts on none from a follower.
+    const std::string a = registro(*A.m_pControl);
+    EXPECT_FALSE(A.TratarMensajeRed(sucesos[0].data(), sucesos[0].size(), 0, 2));
+    EXPECT_EQ(registro(*A.m_pControl), a);
+}
+
 // Files for the ground marks: every texture and model there.
 class CArchivosMarcasRed : public CArchivosSim {
 public:
@@ -896,16 +981,16 @@ TEST(SeguidorRed, LaMarcaDeUnaEntradaLlegaAlSeguidor)
     A.m_Escena.marcas.Liberar();
 }
 
-// Whole matches on the authority: every tick in which a tackle records where it won the ball (slot 9)
-// or where its victim went down (slot 11) sends exactly those slots as 20-byte commentary points
-// (the point in 1/256 m, the slot last), and no tick without one sends any; each one read by the
-// follower fills that commentary slot with the authority's values. A won tackle of the tackle
-// records is rare (about one a match): matches from seed 11 on are played until one has sent a
-// tackle point, at most six.
+// Whole matches on the authority: every tick in which a tackle records where it won the ball (slot 9),
+// a keeper where he blocked a shot (slot 10) or a tackle where its victim went down (slot 11) sends
+// exactly those slots as 20-byte commentary points (the point in 1/256 m, the slot last), and no tick
+// without one sends any; each one read by the follower fills that commentary slot with the
+// authority's values. Matches from seed 11 on are played until a tackle point and a block have been
+// sent, at most twelve.
 TEST(SeguidorRed, LosPuntosDeLasEntradasLleganAlSeguidor)
 {
     int enviados[3] = {};
-    for (uint32_t semilla = 11; semilla < 17 && enviados[0] == 0; ++semilla) {
+    for (uint32_t semilla = 11; semilla < 23 && (enviados[0] == 0 || enviados[1] == 0); ++semilla) {
         SCOPED_TRACE(::testing::Message() << "seed " << semilla);
         CPartidoEnRed p(0, semilla);
         CSimulador& A = *p.autoridad;
@@ -922,7 +1007,7 @@ TEST(SeguidorRed, LosPuntosDeLasEntradasLleganAlSeguidor)
                 ASSERT_EQ(d.size(), 20u) << "tick " << tick;
                 EXPECT_EQ(red::LeerU32(d.data()), 28u);
                 const uint32_t ranura = red::LeerU32(d.data() + 16);
-                ASSERT_TRUE(ranura == 9 || ranura == 11) << "tick " << tick << ", slot " << ranura;
+                ASSERT_TRUE(ranura >= 9 && ranura <= 11) << "tick " << tick << ", slot " << ranura;
                 vistos[ranura - 9] = true;
                 ultimo[ranura - 9] = d;
                 ++enviados[ranura - 9];
@@ -954,12 +1039,12 @@ TEST(SeguidorRed, LosPuntosDeLasEntradasLleganAlSeguidor)
         ASSERT_TRUE(A.m_bPartidoTerminado);
         EXPECT_GT(ticks, 1000);
         EXPECT_EQ(B.m_nMensajesRechazados, 0);
-        std::printf("seed %u: commentary points sent so far: %d tackle points, %d knock-down points (%ld ticks)\n", semilla,
-                    enviados[0], enviados[2], ticks);
+        std::printf("seed %u: commentary points sent so far: %d tackle points, %d keeper blocks, %d knock-down points (%ld ticks)\n",
+                    semilla, enviados[0], enviados[1], enviados[2], ticks);
     }
-    // A won tackle was seen; slot 10 has no sender; a knock-down comes with a won tackle.
+    // A won tackle and a keeper's block were seen; a knock-down comes with a won tackle.
     EXPECT_GT(enviados[0], 0);
-    EXPECT_EQ(enviados[1], 0);
+    EXPECT_GT(enviados[1], 0);
     EXPECT_LE(enviados[2], enviados[0]);
 }
 
