@@ -273,10 +273,18 @@ C3DPoint CSimulador::PuntoBalonDibujado() const
     if (k < 0 || k >= e.m_nNumJugadores || k >= CEquipoSim::kMaxJugadores)
         return m_Balon.m_vPos;
     C3DPoint p;
-    // Hands that stand far from where the match holds the ball (a pose between records) leave it there.
-    if (!CFigurasSim::PuntoBalonEntreManos(m_aFiguras[j->m_nEquipo][k], p) || p.Distancia(m_Balon.m_vPos) > 1.0f ||
-        p.z < 0.2f)
-        return m_Balon.m_vPos;
+    if (CFigurasSim::PuntoBalonEntreManos(m_aFiguras[j->m_nEquipo][k], p) && p.Distancia(m_Balon.m_vPos) <= 1.0f &&
+        p.z >= 0.2f)
+        return p;
+    // Hands that stand far from where the match holds the ball (a pose between records, the arms
+    // raised for the throw): the match's point, brought out in front of his body when it lies
+    // behind or inside it.
+    p = m_Balon.m_vPos;
+    const C3DPoint delante(std::cos(j->m_fRumbo), std::sin(j->m_fRumbo), 0.0f);
+    const C3DPoint centro = j->Posicion();
+    const float fuera = (p.x - centro.x) * delante.x + (p.y - centro.y) * delante.y;
+    if (fuera < kDelanteBalonEnManos)
+        p = p + delante * (kDelanteBalonEnManos - fuera);
     return p;
 }
 

@@ -791,8 +791,12 @@ public:
     // or for an empty track.
     const SEstadoEsqueleto* PoseRepeticion(const CAnillo<SEstadoEsqueleto>& pista) const;
     // Where the ball is drawn: where it is, or between the hands of the goalkeeper who holds it as
-    // his drawn figure is posed (the figures posed for the frame first).
+    // his drawn figure is posed (the figures posed for the frame first), else where the match
+    // holds it but never behind his body.
     C3DPoint PuntoBalonDibujado() const;
+    // How far in front of the holder's centre a held ball is drawn at the least (metres): his
+    // chest and a ball's radius.
+    static constexpr float kDelanteBalonEnManos = 0.3f;
     // Every track's current index on `pasos` steps from its start (the start for 0 or less).
     void Buscar(int pasos);
     // The instant replay after a goal: the last min(n, 120) recorded steps shown four times, each

@@ -476,6 +476,54 @@ std::string RegistroPartido(const CSimulador& s, const CControlPartido& c)
     return r + " t" + std::to_string(s.m_nTickPartido);
 }
 
+// A goalkeeper's held ball is drawn in front of his body whichever way he faces, even where the
+// match holds it behind him (as it does for some of his records); a loose ball or one an outfield
+// player has at his feet is drawn where it is, and so is a held ball in a replay.
+TEST(DibujoSimulador, ElBalonEnManosDelPorteroSeDibujaDelanteDeEl)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CJugadorSim& portero = s.m_aEquipos[0].m_aJugadores[0];
+    CJugadorSim& otro = s.m_aEquipos[0].m_aJugadores[5];
+    ASSERT_TRUE(portero.EsPortero());
+    portero.m_fX = -45.0f, portero.m_fY = 3.0f;
+    struct SCaso {
+        float rumbo;
+        float atras, lado;  // the match's ball from his centre: behind him, to his left (metres)
+    };
+    const SCaso casos[] = {{0.0f, 0.3f, 0.0f}, {1.6f, 0.2f, 0.1f}, {3.1f, 0.05f, -0.1f}, {-2.2f, -0.1f, 0.0f},
+                           {0.7f, -0.5f, 0.2f}};
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(c.rumbo);
+        portero.m_fRumbo = c.rumbo;
+        const C3DPoint f(std::cos(c.rumbo), std::sin(c.rumbo), 0.0f), i(-f.y, f.x, 0.0f);
+        const C3DPoint balon = portero.Posicion() - f * c.atras + i * c.lado + C3DPoint(0.0f, 0.0f, 1.1f);
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.ColocarEn(balon);
+        s.m_Balon.PonerPoseedor(&portero);
+        s.m_Balon.m_bEnManos = 1;
+        s.m_Balon.m_vPos = balon;
+        const C3DPoint d = s.PuntoBalonDibujado();
+        const C3DPoint v = d - portero.Posicion();
+        EXPECT_GE(v.x * f.x + v.y * f.y, CSimulador::kDelanteBalonEnManos - 1e-4f) << "in front of him";
+        EXPECT_NEAR(v.x * i.x + v.y * i.y, c.lado, 1e-4f) << "on his side as held";
+        EXPECT_NEAR(d.z, balon.z, 1e-4f);
+        if (-c.atras >= CSimulador::kDelanteBalonEnManos)
+            EXPECT_NEAR(d.Distancia(balon), 0.0f, 1e-4f) << "already in front: where it is";
+        s.m_bRepeticion = 1;
+        EXPECT_NEAR(s.PuntoBalonDibujado().Distancia(balon), 0.0f, 1e-4f) << "a replay draws its track";
+        s.m_bRepeticion = 0;
+        s.m_Balon.m_bEnManos = 0;
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.PonerPoseedor(&otro);
+        s.m_Balon.m_vPos = balon;
+        EXPECT_NEAR(s.PuntoBalonDibujado().Distancia(balon), 0.0f, 1e-4f) << "at an outfield player's feet";
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.m_vPos = balon;
+        EXPECT_NEAR(s.PuntoBalonDibujado().Distancia(balon), 0.0f, 1e-4f) << "loose";
+    }
+}
+
 TEST(DibujoSimulador, DibujadoYSinDibujarJueganElMismoPartido)
 {
     CGFX3DDevice d;
