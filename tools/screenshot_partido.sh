@@ -28,6 +28,9 @@
 # camera (the third-person camera, F11), three pictures each (11b_3d_saque_cerca_1 to 3,
 # 12_3d_partido_cerca_1 to 3), before the broadcast camera comes back (F7).
 #
+# With KLB_PASEO_ACCION=1 as well, mid-match is also pictured from the action camera (F8 twice), five
+# pictures 2 s apart (12_3d_partido_accion_1 to 5), before the broadcast camera comes back (F7).
+#
 # With KLB_PASEO_GOL=1 as well, a real goal is saved and played back: play goes on until the score
 # has changed (12o), then the pause menu's
 # REPLAYS shows the recording with the goal (12q, 12r), the goal-saving dialog saves it as a replay
@@ -250,6 +253,16 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
     for k in 1 2 3; do sleep 0.7; captura "$1_$k"; done
     tecla F7
   }
+  # With KLB_PASEO_ACCION=1, mid-match also from the action camera (F8 twice: the free camera, then
+  # the action camera), five pictures 2 s apart (12_3d_partido_accion_1 to 5), then the broadcast
+  # camera again (F7).
+  accion() {
+    [ "${KLB_PASEO_ACCION:-0}" = 1 ] || return 0
+    tecla F8; tecla F8
+    local k
+    for k in 1 2 3 4 5; do sleep 2; captura "$1_$k"; done
+    tecla F7
+  }
   cerca 11b_3d_saque_cerca
   if [ "${KLB_PASEO_OFICIALES:-0}" = 1 ]; then
     # rafaga NAME WAITS...: a picture NAME_k after each wait in turn.
@@ -391,6 +404,7 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   esperar 45; captura 12_3d_partido
   marca_sonido 12_3d_partido
   cerca 12_3d_partido_cerca
+  accion 12_3d_partido_accion
   DISPLAY=$pantalla_x xdotool key Escape   # the pause menu over the standing match
   sleep 1;    captura 12b_3d_pausa
   # The same menu by the mouse: the pointer over SOUND lights it up, a click opens the sound menu,
