@@ -1,7 +1,7 @@
-// The sample world's screen pictures for the test cases that draw screens: drawn once per test
-// program (the drawing and the picture encoding are most of the cost), then written into each case's
-// game folder from memory, through the same path resolver as the world's own writer, so that a case
-// finds exactly the files that writing them there would have given it.
+// The sample world's screen and club pictures for the test cases that draw screens: drawn once per
+// test program (the drawing and the picture encoding are most of the cost), then written into each
+// case's game folder from memory, through the same path resolver as the world's own writers, so that
+// a case finds exactly the files that writing them there would have given it.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/win/rutas.h"
+#include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficospantallas.h"
 #include "tools/makeworld/imagenmundo.h"
 
@@ -31,8 +32,8 @@ struct SGraficosMemoria {
     std::vector<SCarpetaGraficos> carpetas;
 };
 
-// Draws the pictures into a folder of its own, reads them back and removes the folder.
-inline SGraficosMemoria DibujarGraficosUnaVez()
+// Draws a writer's pictures into a folder of its own, reads them back and removes the folder.
+inline SGraficosMemoria DibujarGraficosUnaVez(bool (*escribir)())
 {
     namespace fs = std::filesystem;
     SGraficosMemoria g;
@@ -42,7 +43,7 @@ inline SGraficosMemoria DibujarGraficosUnaVez()
         return g;
     const std::string anterior = GetCarpetaJuego();
     SetCarpetaJuego(plantilla);
-    g.ok = EscribirGraficosPantallasMundo();
+    g.ok = escribir();
     SetCarpetaJuego(anterior);
     std::error_code ec;
     std::vector<fs::path> carpetas{fs::path(plantilla)};
@@ -73,16 +74,13 @@ inline SGraficosMemoria DibujarGraficosUnaVez()
     return g;
 }
 
-}  // namespace graficos_prueba
-
-// Writes the screen pictures into the current game folder; false when one could not be written (or
-// they could not be drawn).
-inline bool GraficosPantallasPrueba()
+// Writes the pictures into the current game folder; false when one could not be written (or they
+// could not be drawn).
+inline bool GrabarGraficosMemoria(const SGraficosMemoria& g)
 {
-    static const graficos_prueba::SGraficosMemoria g = graficos_prueba::DibujarGraficosUnaVez();
     if (!g.ok)
         return false;
-    for (const graficos_prueba::SCarpetaGraficos& c : g.carpetas) {
+    for (const SCarpetaGraficos& c : g.carpetas) {
         if (c.ficheros.empty())
             continue;
         if (c.ruta.empty()) {
@@ -99,4 +97,20 @@ inline bool GraficosPantallasPrueba()
                 return false;
     }
     return true;
+}
+
+}  // namespace graficos_prueba
+
+// The screens' pictures (EscribirGraficosPantallasMundo) in the current game folder.
+inline bool GraficosPantallasPrueba()
+{
+    static const graficos_prueba::SGraficosMemoria g = graficos_prueba::DibujarGraficosUnaVez(EscribirGraficosPantallasMundo);
+    return graficos_prueba::GrabarGraficosMemoria(g);
+}
+
+// The club pictures (EscribirGraficosClubMundo) in the current game folder.
+inline bool GraficosClubPrueba()
+{
+    static const graficos_prueba::SGraficosMemoria g = graficos_prueba::DibujarGraficosUnaVez(EscribirGraficosClubMundo);
+    return graficos_prueba::GrabarGraficosMemoria(g);
 }

@@ -7,7 +7,6 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/squad/klbwindorsales.h"
 #include "texts/tx_klbwindorsales.h"
-#include "tools/makeworld/graficosclub.h"
 #include "comun/graficos_pantallas.h"
 
 namespace {
@@ -115,7 +114,7 @@ TEST_F(Dorsales, ScrollBarFromTwentySixPlayers)
 TEST_F(Dorsales, TheSampleWorldHasEveryPictureTheScreenLoads)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
-    ASSERT_TRUE(EscribirGraficosClubMundo());
+    ASSERT_TRUE(GraficosClubPrueba());
     std::vector<std::string> rutas = {"Graficos\\Dorsales\\rectan_mouse.bmp", "Graficos\\Dorsales\\rectan_on.bmp",
                                       "Graficos\\Dorsales\\linea_up_alpha.bmp", "Graficos\\Dorsales\\linea_down_alpha.bmp"};
     for (const char* m : {"linea_up", "linea_center", "linea_down"})

@@ -21,7 +21,6 @@
 #include "screens/club/management/klbwinempleados.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_empleados.h"
-#include "tools/makeworld/graficosclub.h"
 #include "comun/graficos_pantallas.h"
 
 namespace {
@@ -312,7 +311,7 @@ TEST_F(Empleados, TheScreenOpensTheHirePopupAndShowsTheNewMemberAfterIt)
 TEST_F(Empleados, TheSampleWorldHasEveryPictureTheStaffScreensLoad)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
-    ASSERT_TRUE(EscribirGraficosClubMundo());
+    ASSERT_TRUE(GraficosClubPrueba());
     std::vector<std::string> rutas = {
         "Graficos\\Empleados\\fondo_contratar.jpg", "Graficos\\Empleados\\fondo_despedir.jpg",
         "Graficos\\Empleados\\foto_asistente.bmp",  "Graficos\\Empleados\\foto_asistente_alpha.bmp",

@@ -19,7 +19,6 @@
 #include "screens/club/training/dlgentrenamiento.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinneoentrenamiento.h"
-#include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficosentrenamiento.h"
 #include "comun/graficos_pantallas.h"
 #include "tools/makeworld/graficosseleccion.h"
@@ -216,7 +215,7 @@ TEST_F(FichaEntrenamiento, OpenedByTheRequestAndByItsMenuItemOnAMatchDay)
 TEST_F(FichaEntrenamiento, TheSampleWorldHasThePagesPictures)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
-    ASSERT_TRUE(EscribirGraficosClubMundo());
+    ASSERT_TRUE(GraficosClubPrueba());
     ASSERT_TRUE(EscribirGraficosEntrenamientoMundo());
     ASSERT_TRUE(EscribirGraficosSeleccionMundo());
     std::vector<std::string> rutas = {

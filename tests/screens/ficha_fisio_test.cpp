@@ -14,7 +14,6 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/playercard/klbwinfichaj.h"
 #include "texts/tx_MIXED.h"
-#include "tools/makeworld/graficosclub.h"
 #include "comun/graficos_pantallas.h"
 
 namespace {
@@ -184,7 +183,7 @@ TEST_F(FichaFisio, TheMenuItemOpensThePageAndTheInjuryIcons)
 TEST_F(FichaFisio, TheSampleWorldHasThePagesPictures)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
-    ASSERT_TRUE(EscribirGraficosClubMundo());
+    ASSERT_TRUE(GraficosClubPrueba());
     for (const char* r : {"Graficos\\FICHAJ\\Ffisio.jpg", "Graficos\\FICHAJ\\lesion_1.bmp", "Graficos\\FICHAJ\\lesion_2.bmp",
                           "Graficos\\FICHAJ\\lesion_4.bmp", "Graficos\\FICHAJ\\lesion_5.bmp",
                           "Graficos\\FICHAJ\\lesion_alpha.bmp", "Graficos\\FICHAJ\\bot_on.bmp",

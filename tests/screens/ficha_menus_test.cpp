@@ -17,7 +17,6 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/playercard/klbwinfichaj.h"
 #include "texts/tx_klbwinfichaj.h"
-#include "tools/makeworld/graficosclub.h"
 #include "comun/graficos_pantallas.h"
 
 namespace {
@@ -299,7 +298,7 @@ TEST_F(FichaMenus, ThePageARequestChooses)
 TEST_F(FichaMenus, TheSampleWorldHasTheBarsPictures)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
-    ASSERT_TRUE(EscribirGraficosClubMundo());
+    ASSERT_TRUE(GraficosClubPrueba());
     for (const char* r : {"Graficos\\botones\\General\\bot14_On.bmp", "Graficos\\botones\\General\\bot14_Off.bmp",
                           "Graficos\\botones\\General\\bot14_Alpha.bmp", "Graficos\\fichar\\barra01_selec.bmp",
                           "Graficos\\fichar\\barra01_selec_alpha.bmp"}) {

@@ -22,7 +22,6 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj.h"
 #include "texts/tx_klbwinfichaj_ofertas.h"
-#include "tools/makeworld/graficosclub.h"
 #include "comun/graficos_pantallas.h"
 
 namespace {
@@ -395,7 +394,7 @@ TEST_F(FichaOfertas, FourPlayersOnLoanRefuseTheRequest)
 TEST_F(FichaOfertas, TheSampleWorldHasThePagesPictures)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
-    ASSERT_TRUE(EscribirGraficosClubMundo());
+    ASSERT_TRUE(GraficosClubPrueba());
     std::vector<std::string> rutas = {"Graficos\\FICHAJ\\rejilla.bmp"};
     char ruta[80];
     for (int k = 1; k <= CDetalleOferta::kNumIconos; ++k) {

@@ -19,7 +19,6 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj.h"
 #include "texts/tx_klbwinfichaj_datosp.h"
-#include "tools/makeworld/graficosclub.h"
 #include "comun/graficos_pantallas.h"
 
 namespace {
@@ -99,7 +98,7 @@ TEST_F(FichaTacticas, TheMarkersOfTheSlotsBlockAndNoneOffTheEleven)
 TEST_F(FichaTacticas, ThePagesPitchShowsThroughTheMiniPitch)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
-    ASSERT_TRUE(EscribirGraficosClubMundo());
+    ASSERT_TRUE(GraficosClubPrueba());
     KLBWinFichaj f;
     ASSERT_TRUE(Abrir(f, *EnHueco(2)));
     CCampoTactica* campo = f.PaginaTacticas().Campo();
@@ -193,7 +192,7 @@ TEST_F(FichaTacticas, TheRoleChangedThroughTheRolesPopup)
 TEST_F(FichaTacticas, TheSampleWorldHasThePagesPictures)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
-    ASSERT_TRUE(EscribirGraficosClubMundo());
+    ASSERT_TRUE(GraficosClubPrueba());
     for (const char* r : {"Graficos\\FICHAJ\\campo.jpg", "Graficos\\FICHAJ\\barra_top.bmp",
                           "Graficos\\FICHAJ\\barra_top_alpha.bmp", "Graficos\\FICHAJ\\barra_med.bmp",
                           "Graficos\\FICHAJ\\barra_med_alpha.bmp", "Graficos\\FICHAJ\\barra_down.bmp",

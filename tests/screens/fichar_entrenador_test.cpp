@@ -25,7 +25,6 @@
 #include "screens/club/transfers/pantallasfichajes.h"
 #include "texts/tx_KLBWinficharentranador.h"
 #include "tools/makeworld/graficosclasificacion.h"
-#include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficosfichajes.h"
 #include "comun/graficos_pantallas.h"
 
@@ -674,7 +673,7 @@ TEST_F(FicharEntrenador, TheLevelBarAndItsValue)
 TEST_F(FicharEntrenador, TheSampleWorldHasEveryPictureTheScreenLoads)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
-    ASSERT_TRUE(EscribirGraficosClubMundo());
+    ASSERT_TRUE(GraficosClubPrueba());
     ASSERT_TRUE(EscribirGraficosClasificacionMundo());
     ASSERT_TRUE(EscribirGraficosFichajesMundo());
     std::vector<std::string> rutas;

@@ -20,7 +20,6 @@
 #include "screens/club/squad/klbwinjuveniles.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinjuveniles.h"
-#include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficosoficina.h"
 #include "comun/graficos_pantallas.h"
 
@@ -347,7 +346,7 @@ TEST_F(Juveniles, AFinishedSearchListsItsPlayersButNotThoseAlreadyInTheYouthList
 TEST_F(Juveniles, TheSampleWorldHasEveryPictureTheScreenLoads)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
-    ASSERT_TRUE(EscribirGraficosClubMundo());
+    ASSERT_TRUE(GraficosClubPrueba());
     ASSERT_TRUE(EscribirGraficosOficinaMundo());
     std::vector<std::string> rutas = {"Graficos\\Juveniles\\bot.bmp",          "Graficos\\Juveniles\\bot_alpha.bmp",
                                       "Graficos\\Juveniles\\boton_on.bmp",     "Graficos\\Juveniles\\boton_rojo.bmp",

@@ -13,7 +13,6 @@
 #include "screens/club/squad/klbwinlesionados.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinlesionados.h"
-#include "tools/makeworld/graficosclub.h"
 #include "comun/graficos_pantallas.h"
 
 namespace {
@@ -175,7 +174,7 @@ TEST_F(Lesionados, ScrollBarAboveTwentyTwoPlayers)
 TEST_F(Lesionados, TheSampleWorldHasEveryPictureTheScreenLoads)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
-    ASSERT_TRUE(EscribirGraficosClubMundo());
+    ASSERT_TRUE(GraficosClubPrueba());
     std::vector<std::string> rutas = {"Graficos\\Empleados\\1\\foto_normal.bmp"};
     for (const char* m : {"linea_up", "linea_up_alpha", "linea_h_up_on", "linea_h_up_on_alpha", "linea_center",
                           "linea_h_center_on", "linea_down", "linea_down_alpha", "linea_h_down_on",

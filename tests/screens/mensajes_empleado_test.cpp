@@ -24,7 +24,7 @@
 #include "screens/club/management/klbwinempleadomensajes.h"
 #include "screens/club/management/respuestasempleado.h"
 #include "screens/club/management/tiraempleado.h"
-#include "tools/makeworld/graficosclub.h"
+#include "comun/graficos_pantallas.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ protected:
         for (int o : {OPCION_MODO_ENTRENADOR, OPCION_FINANZAS_AUTOMATICAS})
             CContextoJuego::m_pOpciones->SetOpcion(o, 0);
         CContextoJuego::m_nSemana = 0;
-        ASSERT_TRUE(EscribirGraficosClubMundo());
+        ASSERT_TRUE(GraficosClubPrueba());
         // Every notice of these tests and its answers; the replies are filed
         // with the secretary (4), the coaches (0) or the doctor (1).
         CPlantillasAvisos& t = *CContextoJuego::m_pPlantillasAvisos;

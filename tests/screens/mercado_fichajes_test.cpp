@@ -16,7 +16,6 @@
 #include "screens/club/transfers/pantallasfichajes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichar.h"
-#include "tools/makeworld/graficosclub.h"
 #include "comun/graficos_pantallas.h"
 
 namespace {
@@ -231,7 +230,7 @@ TEST_F(MercadoFichajes, ThePointerOverARowShowsItsPlayerOnTheInfoLine)
 TEST_F(MercadoFichajes, TheSampleWorldHasTheScreensPictures)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
-    ASSERT_TRUE(EscribirGraficosClubMundo());
+    ASSERT_TRUE(GraficosClubPrueba());
     for (const char* r : {"Graficos\\Fichar\\linea06_up_On.bmp", "Graficos\\Fichar\\linea06_center_Off.bmp",
                           "Graficos\\Fichar\\linea06_down_On.bmp", "Graficos\\Fichar\\linea06_up_Alpha.bmp",
                           "Graficos\\Fichar\\linea06_down_Alpha.bmp", "Graficos\\Fichar\\barra_arriba08.bmp",

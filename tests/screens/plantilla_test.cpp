@@ -16,7 +16,6 @@
 #include "screens/club/squad/klbwinplantilla.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "texts/tx_MIXED.h"
-#include "tools/makeworld/graficosclub.h"
 #include "comun/graficos_pantallas.h"
 
 namespace {
@@ -155,7 +154,7 @@ TEST_F(Plantilla, EachViewFiltersTheClubsPlayers)
 TEST_F(Plantilla, ScrollBarOnlyAboveTwentyFourRowsAndTheViewIsKeptWithinTheLoop)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
-    ASSERT_TRUE(EscribirGraficosClubMundo());
+    ASSERT_TRUE(GraficosClubPrueba());
     for (int i = 0; i < 26; ++i)
         Jugador(("J" + std::to_string(i)).c_str()).m_Contrato.m_nAnosRestantes = i < 3 ? 1 : 3;
     {

@@ -28,7 +28,6 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinsecretario.h"
 #include "tools/makeworld/graficosclasificacion.h"
-#include "tools/makeworld/graficosclub.h"
 #include "tools/makeworld/graficosfichajes.h"
 #include "comun/graficos_pantallas.h"
 
@@ -644,7 +643,7 @@ TEST_F(Secretario, TheMarketSectionOpensTheScreen)
 TEST_F(Secretario, TheSampleWorldHasEveryPictureTheScreenLoads)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
-    ASSERT_TRUE(EscribirGraficosClubMundo());
+    ASSERT_TRUE(GraficosClubPrueba());
     ASSERT_TRUE(EscribirGraficosClasificacionMundo());
     ASSERT_TRUE(EscribirGraficosFichajesMundo());
     std::vector<std::string> rutas = {

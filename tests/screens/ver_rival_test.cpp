@@ -12,7 +12,6 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "screens/club/squad/klbwinverrival.h"
-#include "tools/makeworld/graficosclub.h"
 #include "comun/graficos_pantallas.h"
 
 namespace {
@@ -179,7 +178,7 @@ TEST_F(VerRival, WithoutACurrentMatchTheScreenOpensEmpty)
 TEST_F(VerRival, TheSampleWorldHasEveryPictureTheScreenLoads)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
-    ASSERT_TRUE(EscribirGraficosClubMundo());
+    ASSERT_TRUE(GraficosClubPrueba());
     std::vector<std::string> rutas = {"Graficos\\Empleados\\9\\foto_normal.bmp", "Graficos\\alineacion\\bol_on.bmp",
                                       "Graficos\\alineacion\\bol_off.bmp",      "Graficos\\alineacion\\bol_alpha.bmp",
                                       "Graficos\\alineacion\\bot_on.bmp",       "Graficos\\alineacion\\bot_off.bmp"};
