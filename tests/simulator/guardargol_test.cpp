@@ -21,6 +21,8 @@
 #include "platform/lienzo/gl/avi.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/menu3d.h"
+#include "simulator/behaviour/arbitrosim.h"
+#include "simulator/behaviour/figurajugador.h"
 #include "simulator/presentation/menuspartido.h"
 #include "simulator/repeticiongol.h"
 
@@ -345,6 +347,7 @@ TEST_F(LeerGol, LasPistasVuelvenComoSeGrabaron)
         EXPECT_EQ(std::memcmp(pa.datos, pb.datos, static_cast<std::size_t>(pa.capacidad * pa.tamRegistro)), 0);
     }
     // The replay of both walks the same ball path.
+    a.m_bRepeticion = b.m_bRepeticion = 1;
     a.IrAlInicio();
     b.IrAlInicio();
     for (int paso = 0; paso < 120; ++paso) {
@@ -354,11 +357,54 @@ TEST_F(LeerGol, LasPistasVuelvenComoSeGrabaron)
                 ASSERT_EQ(a.m_aEquipos[lado].m_aJugadores[k].Posicion(), b.m_aEquipos[lado].m_aJugadores[k].Posicion())
                     << paso << " " << lado << " " << k;
                 ASSERT_EQ(a.m_aEquipos[lado].m_aJugadores[k].m_fRumbo, b.m_aEquipos[lado].m_aJugadores[k].m_fRumbo);
+                // The figure posed as recorded: the same record, frame and play on both.
+                const SEstadoEsqueleto* ga = a.PoseRepeticion(a.m_aPistasJugador[lado][k]);
+                const SEstadoEsqueleto* gb = b.PoseRepeticion(b.m_aPistasJugador[lado][k]);
+                ASSERT_TRUE(ga && gb) << paso << " " << lado << " " << k;
+                ASSERT_EQ(ga->nAnimacion, gb->nAnimacion) << paso << " " << lado << " " << k;
+                ASSERT_EQ(ga->nFrame, gb->nFrame) << paso << " " << lado << " " << k;
+                ASSERT_EQ(ga->nAnimObjetivo, gb->nAnimObjetivo) << paso << " " << lado << " " << k;
             }
         ASSERT_EQ(a.m_Arbitro.m_vPos, b.m_Arbitro.m_vPos) << paso;
         a.PasoAdelante();
         b.PasoAdelante();
     }
+}
+
+// Each recorded step keeps every player's figure as it stood (its record and frame) and the play it
+// showed, and each official's record and frame: a replay poses the figures as they moved.
+TEST(GrabarGol, CadaPasoGuardaElRegistroYElFotogramaDeCadaFigura)
+{
+    simtest::CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    int conRegistro = 0, cambiosFrame = 0;
+    int frameAntes = -2;
+    for (int paso = 0; paso < 200; ++paso) {
+        s.PasoLocal();
+        for (int lado = 0; lado < 2; ++lado)
+            for (int k = 0; k < s.m_aEquipos[lado].m_nNumJugadores; ++k) {
+                const CJugadorSim& j = s.m_aEquipos[lado].m_aJugadores[k];
+                const CFiguraJugador* f = j.Figura();
+                ASSERT_GT(s.m_aPistasJugador[lado][k].GetNum(), 0);
+                const SEstadoEsqueleto& e = *s.m_aPistasJugador[lado][k].Ultima();
+                ASSERT_EQ(e.nAnimacion, f ? f->RegistroActual() : -1) << paso << " " << lado << " " << k;
+                if (e.nAnimacion >= 0) {
+                    ASSERT_EQ(e.nFrame, f->m_Esq.GetFrameCnt()) << paso << " " << lado << " " << k;
+                }
+                int tipo = 0, frame = -1;
+                j.JugadaVisible(tipo, frame);
+                ASSERT_EQ(e.nAnimObjetivo, tipo);
+                ASSERT_EQ(e.nFrameObjetivo, frame);
+                conRegistro += e.nAnimacion >= 0;
+            }
+        const SEstadoEsqueleto& arbitro = *s.m_aPistasOficial[0].Ultima();
+        EXPECT_EQ(arbitro.nAnimacion, s.m_Arbitro.RegistroPose());
+        const int frame = s.m_aPistasJugador[0][5].Ultima()->nFrame;
+        cambiosFrame += frame != frameAntes;
+        frameAntes = frame;
+    }
+    EXPECT_GT(conRegistro, 0) << "the players move as their figures";
+    EXPECT_GT(cambiosFrame, 20) << "the frames recorded move on";
 }
 
 TEST_F(LeerGol, UnFicheroQueNoEncajaSeRechazaSinTocarNada)
