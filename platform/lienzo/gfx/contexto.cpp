@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "platform/lienzo/gfx/legibilidad.h"
+
 namespace {
 
 bool g_bGrabando = false;
@@ -86,6 +88,9 @@ void CGFXDrawContext::Text(const CRectangulo& rc, const char* texto, int flags)
     // The text never leaves its rectangle.
     const CRectangulo rcAbs = rc.Desplazado(m_ptOrigen.x, m_ptOrigen.y);
     m_pDestino->SetClip(m_rcRecorte.Interseccion(rcAbs));
+    const bool comprobar = GFXComprobandoTextos();
+    if (comprobar)
+        GFXEmpezarTexto(m_pVentana, texto, rcAbs, m_cFrente, intensidad);
 
     const int alto = fuente.TextSize(texto).cy;
     int y = rc.top + (rc.Height() - alto) / 2;
@@ -104,15 +109,20 @@ void CGFXDrawContext::Text(const CRectangulo& rc, const char* texto, int flags)
                 x = rc.left;
             else if (f & GFX_TXT_DERECHA)
                 x = rc.right - ancho;
-            if (const CGFXSurface* cobertura = fuente.Cobertura(linea.c_str()))
-                m_pDestino->PintarMascara(*cobertura, CRectangulo(CPunto(x + m_ptOrigen.x, y + m_ptOrigen.y), cobertura->Size()),
-                                          m_cFrente, CPunto(), intensidad);
+            if (const CGFXSurface* cobertura = fuente.Cobertura(linea.c_str())) {
+                const CRectangulo destino(CPunto(x + m_ptOrigen.x, y + m_ptOrigen.y), cobertura->Size());
+                if (comprobar)
+                    GFXComprobarLinea(*m_pDestino, *cobertura, destino, m_rcRecorte);
+                m_pDestino->PintarMascara(*cobertura, destino, m_cFrente, CPunto(), intensidad);
+            }
         }
         if (!fin)
             break;
         y += fuente.GetLineSkip();
         p = fin + 1;
     }
+    if (comprobar)
+        GFXTerminarTexto();
 }
 
 void CGFXDrawContext::Text(int x, int y, const char* texto)

@@ -1,0 +1,196 @@
+// The legibility check of drawn texts: ink outside the box, and the contrast of the ink against what lies beneath.
+#include "platform/lienzo/gfx/legibilidad.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/gfx/ventana.h"
+
+namespace {
+
+bool g_bComprobando = false;
+FnClaveTexto g_pfnClave = nullptr;
+
+std::vector<GFXFaltaTexto>& Faltas()
+{
+    static std::vector<GFXFaltaTexto> faltas;
+    return faltas;
+}
+
+// A coverage value from which a pixel counts as ink.
+constexpr unsigned kTinta = 128;
+
+// The text call being looked at.
+struct CTextoEnCurso {
+    bool activo = false;
+    const CRORIridow* ventana = nullptr;
+    std::string texto;
+    CRectangulo caja;
+    CColor color;
+    int intensidad = 256;
+    CRectangulo tinta;
+    int fuera = 0;
+    std::vector<uint32_t> fondo;  // opaque pixels beneath the ink
+};
+CTextoEnCurso g_Curso;
+
+// The call finished before, for the shadow rule.
+struct CTextoAnterior {
+    bool valido = false;
+    std::string texto;
+    CRectangulo caja;
+    CColor color;
+    size_t faltaContraste = static_cast<size_t>(-1);  // its contrast fault's place, or none
+};
+CTextoAnterior g_Anterior;
+
+double Canal(unsigned v)
+{
+    const double c = v / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+CColor Mezcla(CColor fondo, CColor frente, int nivel)
+{
+    auto m = [nivel](int a, int b) { return a + (b - a) * nivel / 256; };
+    return CColor(m(fondo.R(), frente.R()), m(fondo.G(), frente.G()), m(fondo.B(), frente.B()));
+}
+
+}  // namespace
+
+void GFXComprobarTextos(bool activo)
+{
+    g_bComprobando = activo;
+    g_Curso = CTextoEnCurso();
+    g_Anterior = CTextoAnterior();
+}
+bool GFXComprobandoTextos() { return g_bComprobando; }
+const std::vector<GFXFaltaTexto>& GFXFaltasTexto() { return Faltas(); }
+void GFXBorrarFaltasTexto()
+{
+    Faltas().clear();
+    g_Anterior = CTextoAnterior();
+}
+void GFXPonerClaveTexto(FnClaveTexto fn) { g_pfnClave = fn; }
+
+double GFXLuminancia(CColor c) { return 0.2126 * Canal(c.R()) + 0.7152 * Canal(c.G()) + 0.0722 * Canal(c.B()); }
+
+double GFXContraste(CColor a, CColor b)
+{
+    const double la = GFXLuminancia(a), lb = GFXLuminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::string GFXNombreVentana(const CRORIridow* v)
+{
+    if (!v)
+        return "";
+    const char* crudo = typeid(*v).name();
+    int estado = 0;
+    char* limpio = abi::__cxa_demangle(crudo, nullptr, nullptr, &estado);
+    std::string nombre = estado == 0 && limpio ? limpio : crudo;
+    std::free(limpio);
+    return nombre + "#" + std::to_string(v->GetId());
+}
+
+const CRORIridow* GFXPantallaDe(const CRORIridow* v)
+{
+    while (v && v->GetParent() && v->GetParent()->GetWindowKind() != GFX_WK_PRINCIPAL)
+        v = v->GetParent();
+    return v;
+}
+
+void GFXEmpezarTexto(const CRORIridow* ventana, const char* texto, const CRectangulo& caja, CColor color, int intensidad)
+{
+    g_Curso = CTextoEnCurso();
+    g_Curso.activo = true;
+    g_Curso.ventana = ventana;
+    g_Curso.texto = texto ? texto : "";
+    g_Curso.caja = caja;
+    g_Curso.color = color;
+    g_Curso.intensidad = intensidad;
+    // The key is asked while the text's own address is at hand.
+    if (g_pfnClave && texto)
+        if (const char* clave = g_pfnClave(texto))
+            g_Curso.texto.insert(0, std::string(clave) + '\x01');
+}
+
+void GFXComprobarLinea(const CGFXSurface& superficie, const CGFXSurface& cobertura, const CRectangulo& destino,
+                       const CRectangulo& visible)
+{
+    if (!g_Curso.activo)
+        return;
+    const CRectangulo dentro = g_Curso.caja.Interseccion(visible);
+    for (int y = 0; y < cobertura.Height(); ++y)
+        for (int x = 0; x < cobertura.Width(); ++x) {
+            if (cobertura.GetPixel(x, y) < kTinta)
+                continue;
+            const CPunto p(destino.left + x, destino.top + y);
+            g_Curso.tinta = g_Curso.tinta.Union(CRectangulo(p.x, p.y, p.x + 1, p.y + 1));
+            if (!dentro.Contiene(p)) {
+                ++g_Curso.fuera;
+                continue;
+            }
+            if (superficie.Depth() == 32 && superficie.GetAlpha(p.x, p.y) == 255)
+                g_Curso.fondo.push_back(superficie.GetPixel(p.x, p.y));
+        }
+}
+
+void GFXTerminarTexto()
+{
+    if (!g_Curso.activo)
+        return;
+    CTextoEnCurso c = std::move(g_Curso);
+    g_Curso = CTextoEnCurso();
+
+    GFXFaltaTexto f;
+    f.pantalla = GFXNombreVentana(GFXPantallaDe(c.ventana));
+    f.control = GFXNombreVentana(c.ventana);
+    const size_t corte = c.texto.find('\x01');
+    if (corte != std::string::npos) {
+        f.clave = c.texto.substr(0, corte);
+        f.texto = c.texto.substr(corte + 1);
+    } else {
+        f.texto = c.texto;
+    }
+    f.rc = c.caja;
+    f.rcTinta = c.tinta;
+
+    // A shadow drawn just before, a pixel or two away in another colour: the text on top is judged.
+    const bool sombra = g_Anterior.valido && g_Anterior.texto == f.texto && !(g_Anterior.color == c.color) &&
+                        std::abs(g_Anterior.caja.left - c.caja.left) <= 2 && std::abs(g_Anterior.caja.top - c.caja.top) <= 2 &&
+                        g_Anterior.caja.Width() == c.caja.Width() && g_Anterior.caja.Height() == c.caja.Height();
+    if (sombra && g_Anterior.faltaContraste + 1 == Faltas().size())
+        Faltas().pop_back();
+
+    if (c.fuera > 0) {
+        GFXFaltaTexto corteFalta = f;
+        corteFalta.tipo = GFXFaltaTexto::kCortado;
+        corteFalta.pixelesFuera = c.fuera;
+        Faltas().push_back(std::move(corteFalta));
+    }
+    size_t faltaContraste = static_cast<size_t>(-1);
+    if (!c.fondo.empty()) {
+        auto luz = [](uint32_t p) { return GFXLuminancia(CColor(p)); };
+        auto medio = c.fondo.begin() + static_cast<std::ptrdiff_t>(c.fondo.size() / 2);
+        std::nth_element(c.fondo.begin(), medio, c.fondo.end(), [&](uint32_t a, uint32_t b) { return luz(a) < luz(b); });
+        const CColor fondo(*medio);
+        const double contraste = GFXContraste(Mezcla(fondo, c.color, c.intensidad), fondo);
+        if (contraste < kContrasteMinimo) {
+            f.tipo = GFXFaltaTexto::kContraste;
+            f.contraste = contraste;
+            faltaContraste = Faltas().size();
+            Faltas().push_back(std::move(f));
+        }
+    }
+    g_Anterior.valido = true;
+    g_Anterior.texto = corte != std::string::npos ? c.texto.substr(corte + 1) : c.texto;
+    g_Anterior.caja = c.caja;
+    g_Anterior.color = c.color;
+    g_Anterior.faltaContraste = faltaContraste;
+}

@@ -1,0 +1,70 @@
+// The legibility check of drawn texts: a text cut by its box, or too close in colour to what lies beneath.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/lienzo/gfx/tipos.h"
+
+class CRORIridow;
+
+// While the check is on, every text a draw context draws is looked at before
+// its ink is laid down:
+//  - cut: some ink pixel (coverage of half or more) falls outside the text's
+//    box or outside the window's visible area, so that part of a letter is not
+//    drawn. A control that shortens or wraps its text first is judged on what
+//    it then draws.
+//  - contrast: the ratio of relative luminances (L1 + 0.05) / (L2 + 0.05)
+//    between the colour the ink shows (the text colour at its intensity) and
+//    the median of the opaque pixels beneath the ink is under 3. A text drawn
+//    again at most two pixels away in another colour right after (a shadow
+//    and its text) is judged on the text on top.
+// Each fault is kept with the screen (the window below the main window that
+// holds the control), the control and the text's key (from the hook the text
+// tables install; empty without one).
+struct GFXFaltaTexto {
+    enum ETipo { kCortado, kContraste };
+    ETipo tipo = kCortado;
+    std::string pantalla;  // "Class#id" of the screen window
+    std::string control;   // "Class#id" of the window being painted ("" over a picture)
+    std::string clave;     // the text's key, or ""
+    std::string texto;     // the text as drawn (Windows-1252)
+    CRectangulo rc;        // the box, picture coordinates
+    CRectangulo rcTinta;   // the ink of the text, picture coordinates
+    double contraste = 0;  // the ratio found (contrast faults)
+    int pixelesFuera = 0;  // ink pixels outside the box (cut faults)
+};
+
+// The contrast under which a text counts as illegible.
+constexpr double kContrasteMinimo = 3.0;
+
+void GFXComprobarTextos(bool activo);
+bool GFXComprobandoTextos();
+const std::vector<GFXFaltaTexto>& GFXFaltasTexto();
+void GFXBorrarFaltasTexto();
+
+// The key of a text as the text tables know it (by the text's address or its
+// content), or null; installed by the layer that owns the tables.
+using FnClaveTexto = const char* (*)(const char* texto);
+void GFXPonerClaveTexto(FnClaveTexto fn);
+
+// The relative luminance (0..1) of a colour, and the contrast ratio (1..21)
+// of two colours.
+double GFXLuminancia(CColor c);
+double GFXContraste(CColor a, CColor b);
+
+// "Class#id" of a window (the class as the program names it); "" for null.
+std::string GFXNombreVentana(const CRORIridow* v);
+// The screen that holds a window: the highest window below the main window
+// (or the root of its tree); null for null.
+const CRORIridow* GFXPantallaDe(const CRORIridow* v);
+
+class CGFXSurface;
+// The draw context's steps for one text call: its start, each line about to
+// be drawn (its coverage picture at `destino`, picture coordinates, inside the
+// window's visible area `visible`, over `superficie`), and its end, which
+// records the faults.
+void GFXEmpezarTexto(const CRORIridow* ventana, const char* texto, const CRectangulo& caja, CColor color,
+                     int intensidad);
+void GFXComprobarLinea(const CGFXSurface& superficie, const CGFXSurface& cobertura, const CRectangulo& destino,
+                       const CRectangulo& visible);
+void GFXTerminarTexto();

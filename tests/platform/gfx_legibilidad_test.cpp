@@ -1,0 +1,180 @@
+// The legibility check of drawn texts: cut texts, contrast against what lies beneath, the shadow rule, the key.
+#include "gfx_entorno.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+
+namespace {
+
+class Legibilidad : public PruebaGfx {
+protected:
+    void SetUp() override
+    {
+        PruebaGfx::SetUp();
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+    }
+    void TearDown() override
+    {
+        GFXComprobarTextos(false);
+        GFXBorrarFaltasTexto();
+        GFXPonerClaveTexto(nullptr);
+        PruebaGfx::TearDown();
+    }
+};
+
+TEST(LuminanciaTexto, RelacionesDeContraste)
+{
+    // Worked from the relative-luminance formula: black on white 21, a colour on itself 1,
+    // mid grey (118) on white just over 4.5, (150, 150, 150) on black about 7.1.
+    const struct {
+        CColor a, b;
+        double desde, hasta;
+    } casos[] = {
+        {CColor(0, 0, 0), CColor(255, 255, 255), 20.99, 21.01},
+        {CColor(255, 255, 255), CColor(0, 0, 0), 20.99, 21.01},
+        {CColor(30, 60, 120), CColor(30, 60, 120), 1.0, 1.0},
+        {CColor(118, 118, 118), CColor(255, 255, 255), 4.5, 4.6},
+        {CColor(150, 150, 150), CColor(0, 0, 0), 6.9, 7.1},
+        {CColor(0, 0, 255), CColor(0, 0, 0), 2.4, 2.5},  // pure blue is dark
+    };
+    for (const auto& c : casos)
+        EXPECT_TRUE(GFXContraste(c.a, c.b) >= c.desde && GFXContraste(c.a, c.b) <= c.hasta)
+            << c.a.Valor() << " on " << c.b.Valor() << ": " << GFXContraste(c.a, c.b);
+}
+
+// One text into a picture of one colour; the faults recorded.
+std::vector<GFXFaltaTexto> Dibujar(CColor fondo, CColor tinta, const CRectangulo& rc, const char* texto, int flags = 0)
+{
+    GFXBorrarFaltasTexto();
+    CGFXSurface s;
+    s.Create(200, 60, 32);
+    s.FillRect(s.Rect(), fondo);
+    s.Text("helncb12", rc, texto, tinta, flags);
+    return GFXFaltasTexto();
+}
+
+int Cuenta(const std::vector<GFXFaltaTexto>& a, GFXFaltaTexto::ETipo tipo)
+{
+    int n = 0;
+    for (const auto& f : a)
+        n += f.tipo == tipo;
+    return n;
+}
+
+TEST_F(Legibilidad, CortesYContrastes)
+{
+    const CColor negro(0, 0, 0), blanco(255, 255, 255), azul(20, 40, 90);
+    const struct {
+        const char* nombre;
+        CColor fondo, tinta;
+        CRectangulo rc;
+        const char* texto;
+        int flags;
+        int cortes, contrastes;
+    } casos[] = {
+        {"fits, white on dark blue", azul, blanco, CRectangulo(10, 10, 190, 30), "OFERTAS", 0, 0, 0},
+        {"too narrow a box", azul, blanco, CRectangulo(10, 10, 40, 30), "DIRECTOR DE FUTBOL", 0, 1, 0},
+        {"left-aligned, runs out on the right", azul, blanco, CRectangulo(10, 10, 60, 30), "INGRESOS Y GASTOS",
+         GFX_TXT_IZQUIERDA, 1, 0},
+        {"too low a box cuts the descenders", azul, blanco, CRectangulo(10, 10, 190, 17), "pgjqy", 0, 1, 0},
+        {"two lines in a one-line box", azul, blanco, CRectangulo(10, 10, 190, 26), "MATCH\nDAY", 0, 1, 0},
+        {"black on dark blue", azul, negro, CRectangulo(10, 10, 190, 30), "DOMINGO", 0, 0, 1},
+        {"black on black", negro, negro, CRectangulo(10, 10, 190, 30), "DOMINGO", 0, 0, 1},
+        {"half intensity white on black stays legible", negro, blanco, CRectangulo(10, 10, 190, 30), "MEDIO",
+         GFX_TXT_MEDIO, 0, 0},
+        {"half intensity dark grey on black is not", negro, CColor(90, 90, 90), CRectangulo(10, 10, 190, 30), "MEDIO",
+         GFX_TXT_MEDIO, 0, 1},
+        {"cut and dark at once", azul, negro, CRectangulo(10, 10, 30, 30), "DOMINGO", 0, 1, 1},
+        {"an empty text is nothing", azul, negro, CRectangulo(10, 10, 30, 30), "", 0, 0, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto faltas = Dibujar(c.fondo, c.tinta, c.rc, c.texto, c.flags);
+        EXPECT_EQ(Cuenta(faltas, GFXFaltaTexto::kCortado), c.cortes);
+        EXPECT_EQ(Cuenta(faltas, GFXFaltaTexto::kContraste), c.contrastes);
+        for (const auto& f : faltas) {
+            EXPECT_EQ(f.texto, c.texto);
+            EXPECT_EQ(f.rc, c.rc);
+            if (f.tipo == GFXFaltaTexto::kCortado)
+                EXPECT_GT(f.pixelesFuera, 0);
+            else
+                EXPECT_LT(f.contraste, kContrasteMinimo);
+        }
+    }
+}
+
+TEST_F(Legibilidad, SinComprobarNoSeGuardaNada)
+{
+    GFXComprobarTextos(false);
+    EXPECT_TRUE(Dibujar(CColor(0, 0, 0), CColor(0, 0, 0), CRectangulo(10, 10, 30, 30), "DOMINGO").empty());
+}
+
+TEST_F(Legibilidad, ElFondoEsElDeDebajoDeLaTinta)
+{
+    // A dark text on a light band inside a dark picture: what counts is the band under the ink.
+    CGFXSurface s;
+    s.Create(200, 60, 32);
+    s.FillRect(s.Rect(), CColor(0, 0, 0));
+    s.FillRect(CRectangulo(0, 10, 200, 30), CColor(230, 230, 230));
+    s.Text("helncb12", CRectangulo(10, 10, 190, 30), "LUNES", CColor(0, 0, 0), 0);
+    EXPECT_TRUE(GFXFaltasTexto().empty());
+    // Below the band, the same text is dark on dark.
+    s.Text("helncb12", CRectangulo(10, 32, 190, 52), "LUNES", CColor(0, 0, 0), 0);
+    EXPECT_EQ(GFXFaltasTexto().size(), 1u);
+}
+
+TEST_F(Legibilidad, UnaSombraSeJuzgaPorElTextoDeEncima)
+{
+    // A black shadow one pixel down and right, then the white text: only the text on top counts.
+    CGFXSurface s;
+    s.Create(200, 60, 32);
+    s.FillRect(s.Rect(), CColor(20, 40, 90));
+    s.Text("helncb14", CRectangulo(11, 11, 191, 31), "CAJA", CColor(0, 0, 0), 0);
+    ASSERT_EQ(GFXFaltasTexto().size(), 1u) << "the shadow alone is dark on dark";
+    s.Text("helncb14", CRectangulo(10, 10, 190, 30), "CAJA", CColor(255, 255, 255), 0);
+    EXPECT_TRUE(GFXFaltasTexto().empty());
+    // Another text after a dark one is no shadow: both stay judged.
+    s.Text("helncb14", CRectangulo(10, 30, 190, 50), "BANCO", CColor(0, 0, 0), 0);
+    s.Text("helncb14", CRectangulo(10, 30, 190, 50), "OTRO", CColor(255, 255, 255), 0);
+    EXPECT_EQ(GFXFaltasTexto().size(), 1u);
+}
+
+const char* ClavePrueba(const char* texto)
+{
+    static const char kClave[] = "tx_prueba::TX_CLAVE";
+    return std::string(texto) == "CLAVE" ? kClave : nullptr;
+}
+
+TEST_F(Legibilidad, LaFaltaLlevaPantallaControlYClave)
+{
+    GFXPonerClaveTexto(&ClavePrueba);
+    CRORIridow pantalla;
+    ASSERT_NE(pantalla.Create(nullptr, CRectangulo(0, 0, 200, 100), "", 0, 7), 0);
+    CRORIridow control;
+    ASSERT_NE(control.Create(&pantalla, CRectangulo(10, 10, 40, 30), "", 0, 12), 0);
+    EXPECT_EQ(GFXPantallaDe(&control), &pantalla);
+    EXPECT_EQ(GFXNombreVentana(&control), "CRORIridow#12");
+    EXPECT_EQ(GFXNombreVentana(nullptr), "");
+
+    CGFXSurface s;
+    s.Create(200, 100, 32);
+    s.FillRect(s.Rect(), CColor(0, 0, 0));
+    CGFXDrawContext dc(s, CPunto(10, 10), CRectangulo(10, 10, 40, 30));
+    dc.SetWindow(&control);
+    dc.SetFont("helncb12");
+    dc.SetColorFG(CColor(255, 255, 255));
+    dc.Text(CRectangulo(0, 0, 30, 20), "CLAVE");  // wider than the control
+    dc.Text(CRectangulo(0, 0, 30, 20), "SIN CLAVE");
+    ASSERT_EQ(GFXFaltasTexto().size(), 2u);
+    const GFXFaltaTexto& f = GFXFaltasTexto()[0];
+    EXPECT_EQ(f.tipo, GFXFaltaTexto::kCortado);
+    EXPECT_EQ(f.pantalla, "CRORIridow#7");
+    EXPECT_EQ(f.control, "CRORIridow#12");
+    EXPECT_EQ(f.clave, "tx_prueba::TX_CLAVE");
+    EXPECT_EQ(f.texto, "CLAVE");
+    EXPECT_EQ(f.rc, CRectangulo(10, 10, 40, 30)) << "picture coordinates";
+    EXPECT_EQ(GFXFaltasTexto()[1].clave, "");
+    control.Close();
+    pantalla.Close();
+}
+
+}  // namespace
