@@ -80,6 +80,9 @@ function(klb_test name dir)
   # game offers 3D wherever a context can be made, which the headless one can, and matches drawn
   # frame by frame would slow every test that watches one.
   string(APPEND entorno ";KLB_SIMULADOR=0")
+  # The texts start in Spanish whatever the locale of the machine that runs the tests (with no digit
+  # held the game takes the locale's language).
+  string(APPEND entorno ";LC_ALL=C")
   if(NOT ARG_PARTS OR ARG_PARTS LESS 2)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${entorno}" TIMEOUT 900 RESOURCE_GROUPS nucleos:1)

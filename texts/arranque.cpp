@@ -1,4 +1,5 @@
 // Start-up of the text tables: the language choice of each table and the order in which they are set.
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -24,9 +25,18 @@ bool s_bEdicionHecha = false;
 
 }  // namespace
 
+namespace {
+
+const char* Entorno(const char* pszNombre)
+{
+    return std::getenv(pszNombre);
+}
+
+}  // namespace
+
 void textos::principal::SeleccionarIdioma()
 {
-    g_nIdioma = CodigoIdiomaTeclas(&GetAsyncKeyState);
+    g_nIdioma = CodigoIdiomaArranque(&GetAsyncKeyState, &Entorno);
 }
 
 void textos::principal::Inicializar()
@@ -77,7 +87,7 @@ void textos::edicion::SeleccionarIdioma()
 {
     // The edition table asks the keys again: a key released in between leaves
     // the edition texts in another language than the rest.
-    g_nIdioma = CodigoIdiomaTeclas(&GetAsyncKeyState);
+    g_nIdioma = CodigoIdiomaArranque(&GetAsyncKeyState, &Entorno);
 }
 
 void textos::edicion::Inicializar()

@@ -5,7 +5,7 @@
 namespace textos {
 
 // Language codes (32-bit): 0 every text shows its key display ("TX_DIASM#3(tx_MIXED)");
-// 1 Spanish (also when no digit key is held); 2 Argentine Spanish; 3 English;
+// 1 Spanish (also when no digit key is held and the locale names none of the seven); 2 Argentine Spanish; 3 English;
 // 4 Italian; 5 French; 6 Catalan; 7 German; any other value: every text is "<?>".
 constexpr int32_t kIdiomaClaves = 0;
 constexpr int32_t kIdiomaEspanol = 1;
@@ -26,7 +26,7 @@ extern const char g_szTextoDesconocido[5];
 // The main table: every text but the edition texts.
 namespace principal {
 extern int32_t g_nIdioma;          // set by SeleccionarIdioma; read by Inicializar and the start menu's labels
-void SeleccionarIdioma();          // g_nIdioma from the digit key held now (0..7, none: 1)
+void SeleccionarIdioma();          // g_nIdioma from the digit key held now (0..7), else the locale (CodigoIdiomaArranque)
 void AplicarIdioma(int32_t nIdioma);  // points every text of the table at code nIdioma's text
 void Inicializar();                // once: SeleccionarIdioma, then AplicarIdiomaJuego(g_nIdioma)
 // AplicarIdioma as the game applies it: the names of competitions and of their rounds (the tx_comp

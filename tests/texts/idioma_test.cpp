@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "texts/idioma.h"
@@ -97,6 +98,70 @@ TEST(EleccionIdioma, CadaTablaPreguntaAlTecladoPorSuCuenta)
         ::unsetenv("KLB_KEYS");
     if (pszPantalla)
         ::setenv("DISPLAY", sPantalla.c_str(), 1);
+}
+
+// The locale's language when no digit is held: the first setting that is set decides.
+std::vector<std::pair<std::string, std::string>> g_aEntorno;
+
+const char* EntornoFalso(const char* pszNombre)
+{
+    for (const auto& [sNombre, sValor] : g_aEntorno)
+        if (sNombre == pszNombre)
+            return sValor.c_str();
+    return nullptr;
+}
+
+TEST(EleccionIdioma, SinDigitoDecideElLocale)
+{
+    const struct {
+        std::vector<int> aTeclas;
+        std::vector<std::pair<std::string, std::string>> aEntorno;
+        int32_t nEsperado;
+    } aCasos[] = {
+        {{}, {}, 1},                                                   // nothing set: Spanish
+        {{}, {{"LANG", "de_DE.UTF-8"}}, 7},
+        {{}, {{"LANG", "en_GB.UTF-8"}}, 3},
+        {{}, {{"LANG", "it_IT"}}, 4},
+        {{}, {{"LANG", "fr_CA.UTF-8"}}, 5},
+        {{}, {{"LANG", "ca_ES@valencia"}}, 6},
+        {{}, {{"LANG", "es_AR.UTF-8"}}, 2},
+        {{}, {{"LANG", "es_MX"}}, 1},
+        {{}, {{"LANG", "pt_BR.UTF-8"}}, 1},                           // none of the seven: Spanish
+        {{}, {{"LANG", "C.UTF-8"}}, 1},
+        {{}, {{"LANG", "de"}}, 7},
+        {{}, {{"LANG", "DE_de"}}, 7},
+        {{}, {{"LC_MESSAGES", "fr_FR"}, {"LANG", "de_DE"}}, 5},      // LC_MESSAGES before LANG
+        {{}, {{"LC_ALL", "it_IT"}, {"LC_MESSAGES", "fr_FR"}, {"LANG", "de_DE"}}, 4},
+        {{}, {{"LC_ALL", ""}, {"LC_MESSAGES", "fr_FR"}}, 5},         // an empty setting is not set
+        {{}, {{"LC_ALL", "C"}, {"LANG", "de_DE"}}, 1},               // the first set one decides
+        {{'3'}, {{"LANG", "de_DE"}}, 3},                              // a digit held wins
+        {{'1'}, {{"LANG", "de_DE"}}, 1},
+        {{'0'}, {{"LANG", "de_DE"}}, 0},
+        {{}, {{"KLB_KEYS", ""}, {"LANG", "de_DE"}}, 1},              // the key list wins when set
+        {{}, {{"KLB_KEYS", "9"}, {"LANG", "en_US"}}, 1},
+    };
+    for (const auto& c : aCasos) {
+        g_aSostenidas = c.aTeclas;
+        g_aEntorno = c.aEntorno;
+        std::string sCaso;
+        for (const auto& [n, v] : c.aEntorno)
+            sCaso += n + "=" + v + " ";
+        EXPECT_EQ(textos::CodigoIdiomaArranque(&EstadoFalso, &EntornoFalso), c.nEsperado) << sCaso;
+    }
+    g_aEntorno.clear();
+    g_aSostenidas.clear();
+}
+
+TEST(EleccionIdioma, CodigoDeUnLocale)
+{
+    const struct {
+        const char* psz;
+        int32_t nEsperado;
+    } aCasos[] = {{nullptr, -1}, {"", -1},          {"C", -1},          {"POSIX", -1},     {"pt_PT", -1},
+                  {"en", 3},     {"es", 1},         {"es_ES.UTF-8", 1}, {"es_AR", 2},      {"es_ar.utf8", 2},
+                  {"ca_AD", 6},  {"de_AT.UTF-8", 7}, {"deu", -1},       {"e", -1},         {"fr.UTF-8", 5}};
+    for (const auto& c : aCasos)
+        EXPECT_EQ(textos::CodigoIdiomaLocale(c.psz), c.nEsperado) << (c.psz ? c.psz : "null");
 }
 
 }  // namespace
