@@ -8,6 +8,7 @@
 #include "core/contexto.h"
 #include "core/formato.h"
 #include "platform/lienzo/cadena.h"
+#include "texts/tx_dinero.h"
 
 namespace {
 
@@ -110,38 +111,38 @@ char* FormatoDineroPts(char* buffer, double pesetas)
 {
     if (DineroEnEuros())
         return FormaEuro(buffer, pesetas * kFactorEuro);
-    return Pesetas(buffer, pesetas, " pts.");
+    return Pesetas(buffer, pesetas, tx_dinero::TX_UNIDAD_PTS);
 }
 
 char* FormatoDineroPesetas(char* buffer, double pesetas)
 {
     if (DineroEnEuros())
         return FormaEuro(buffer, pesetas * kFactorEuro);
-    return Pesetas(buffer, pesetas, " pesetas");
+    return Pesetas(buffer, pesetas, tx_dinero::TX_UNIDAD_PESETAS);
 }
 
 char* FormatoDineroLargo(char* buffer, double pesetas)
 {
     if (DineroEnEuros())
-        return MillonesEuro(buffer, pesetas, " millones");
+        return MillonesEuro(buffer, pesetas, tx_dinero::TX_UNIDAD_MILLONES);
     if (std::fabs(pesetas) < 1000000.0)
-        return Pesetas(buffer, pesetas, " pesetas");
+        return Pesetas(buffer, pesetas, tx_dinero::TX_UNIDAD_PESETAS);
     const int64_t m = MillonesArriba(pesetas);
-    return MillonesPesetas(buffer, pesetas, m == 1 || m == -1 ? " millón" : " millones");
+    return MillonesPesetas(buffer, pesetas, m == 1 || m == -1 ? tx_dinero::TX_UNIDAD_MILLON : tx_dinero::TX_UNIDAD_MILLONES);
 }
 
 char* FormatoDineroM(char* buffer, double pesetas)
 {
     if (DineroEnEuros())
-        return MillonesEuro(buffer, pesetas, " M");
-    return MillonesPesetas(buffer, pesetas, " M");
+        return MillonesEuro(buffer, pesetas, tx_dinero::TX_UNIDAD_M);
+    return MillonesPesetas(buffer, pesetas, tx_dinero::TX_UNIDAD_M);
 }
 
 char* FormatoDineroCorto(char* buffer, double pesetas)
 {
     if (DineroEnEuros())
-        return MillonesEuro(buffer, pesetas, " mill.");
-    return MillonesPesetas(buffer, pesetas, " mill.");
+        return MillonesEuro(buffer, pesetas, tx_dinero::TX_UNIDAD_MILL);
+    return MillonesPesetas(buffer, pesetas, tx_dinero::TX_UNIDAD_MILL);
 }
 
 char* FormatoMillones(char* buffer, uint32_t pesetas)
@@ -153,7 +154,8 @@ char* FormatoMillones(char* buffer, uint32_t pesetas)
         return Escribir(buffer, s.FormatNumber(pesetas));
     }
     // The whole millions as NumeroATexto writes them, then the tenths digit.
-    std::snprintf(buffer, kTamTexto, "%u,%ld mill.", pesetas / 1000000, static_cast<long>((pesetas / 100000) % 10));
+    std::snprintf(buffer, kTamTexto, "%u,%ld%s", pesetas / 1000000, static_cast<long>((pesetas / 100000) % 10),
+                  tx_dinero::TX_UNIDAD_MILL);
     return buffer;
 }
 

@@ -1,6 +1,7 @@
 // The catalogue of every text key, for tests and tools (the game itself names keys directly).
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include "texts/tablas.h"
 
@@ -17,5 +18,16 @@ struct SEntradaCatalogo {
 
 extern const SEntradaCatalogo g_aCatalogo[];
 extern const size_t g_nCatalogo;
+
+// A text that reads as the Spanish one on purpose in a language (a proper name, a word both share):
+// the sheet marks it "same".
+struct SIgualEspanol {
+    size_t nEntrada;   // place in g_aCatalogo
+    size_t nElemento;  // list element (0 for a plain key)
+    int32_t nIdioma;   // language code 2..7
+};
+// g_nIguales of them, from g_aIguales[1] on (the first entry only keeps the array from being empty).
+extern const SIgualEspanol g_aIguales[];
+extern const size_t g_nIguales;
 
 }  // namespace textos

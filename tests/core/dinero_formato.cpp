@@ -8,6 +8,7 @@
 #include "core/contexto.h"
 #include "core/dinero.h"
 #include "core/opciones.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -136,6 +137,36 @@ TEST_F(Dinero, AmountsOutOfAnyRangeStayWithinTheBuffer)
                 EXPECT_LT(std::string(f(buffer, x)).size(), 256u) << x;
         }
     }
+}
+
+// The units are the chosen language's: every form of one amount in each language.
+TEST_F(Dinero, LasUnidadesSonDelIdiomaElegido)
+{
+    Euros(false);
+    const struct {
+        int32_t idioma;
+        const char *largo, *unMillon, *corto, *pts, *pesetas, *millones;
+    } casos[] = {
+        {textos::kIdiomaEspanol, "1.893 millones", "1 millón", "92 mill.", "1.500 pts.", "250 pesetas", "2,5 mill."},
+        {textos::kIdiomaArgentino, "1.893 millones", "1 millón", "92 mill.", "1.500 pts.", "250 pesetas", "2,5 mill."},
+        {textos::kIdiomaIngles, "1.893 million", "1 million", "92 m", "1.500 pta.", "250 pesetas", "2,5 m"},
+        {textos::kIdiomaItaliano, "1.893 milioni", "1 milione", "92 mln", "1.500 pts.", "250 pesetas", "2,5 mln"},
+        {textos::kIdiomaFrances, "1.893 millions", "1 million", "92 M", "1.500 pts.", "250 pesetas", "2,5 M"},
+        {textos::kIdiomaCatalan, "1.893 milions", "1 milió", "92 M", "1.500 ptes.", "250 pessetes", "2,5 M"},
+        {textos::kIdiomaAleman, "1.893 Millionen", "1 Million", "92 Mio.", "1.500 Pts.", "250 Peseten", "2,5 Mio."},
+    };
+    char buffer[256];
+    for (const auto& c : casos) {
+        textos::principal::AplicarIdioma(c.idioma);
+        SCOPED_TRACE(c.idioma);
+        EXPECT_STREQ(FormatoDineroLargo(buffer, 1892500000), c.largo);
+        EXPECT_STREQ(FormatoDineroLargo(buffer, 1000000), c.unMillon);
+        EXPECT_STREQ(FormatoDineroCorto(buffer, 91200000), c.corto);
+        EXPECT_STREQ(FormatoDineroPts(buffer, 1500), c.pts);
+        EXPECT_STREQ(FormatoDineroPesetas(buffer, 250), c.pesetas);
+        EXPECT_STREQ(FormatoMillones(buffer, 2500000), c.millones);
+    }
+    textos::principal::AplicarIdioma(textos::principal::g_nIdioma);
 }
 
 }  // namespace

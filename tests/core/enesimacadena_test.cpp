@@ -50,6 +50,9 @@ TEST(EnesimaCadena, FormasCortasYSeriesDeLosTextos)
     EXPECT_STREQ(EnesimaCadena(tx_comp::TX_PTS, 1), "PKT");
     EXPECT_STREQ(tx_comp::TX_PTS, "PKTE.");
     EXPECT_STREQ(EnesimaCadena(tx_MIXED::TX_NO, 1), "N");
+    EXPECT_STREQ(EnesimaCadena(tx_comp::TX_LIGA3_GRUPO_NAME, 4), "3. V");
+
+    textos::principal::AplicarIdioma(5);
     EXPECT_STREQ(EnesimaCadena(tx_comp::TX_LIGA3_GRUPO_NAME, 4), "");  // the empty text returns itself
 
     textos::principal::AplicarIdioma(0);

@@ -104,8 +104,9 @@ TEST_F(ListaPaises, OtherLanguagesTakeTheCountryNamesFromTheNamesTable)
         {textos::kIdiomaIngles, 0, "Others"},        {textos::kIdiomaIngles, 500, "Others"},
         {textos::kIdiomaIngles, -1, ""},
         {textos::kIdiomaEspanol, 30, nullptr},       {textos::kIdiomaArgentino, 22, nullptr},
-        {textos::kIdiomaClaves, 2, nullptr},         {textos::kIdiomaItaliano, 30, nullptr},
-        {textos::kIdiomaAleman, 114, nullptr},
+        {textos::kIdiomaClaves, 2, nullptr},         {textos::kIdiomaItaliano, 30, "Inghilterra"},
+        {textos::kIdiomaAleman, 114, "Malta"},       {textos::kIdiomaAleman, 2, "Deutschland"},
+        {textos::kIdiomaFrances, 12, "Belgique"},    {textos::kIdiomaCatalan, 22, "Espanya"},
     };
     for (const auto& c : casos) {
         IdiomaPaises idioma(c.idioma);

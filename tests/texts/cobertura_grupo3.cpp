@@ -28,11 +28,11 @@ using textos::ETabla;
 // (list elements counted one by one).
 const cobertura::SFila aFilasGrupo3[] = {
     // Argentine, German, Spanish and European competitions, Spanish summer tournaments.
-    {ETabla::Principal, "tx_comp_ar", 3, 15, 7, 1},
+    {ETabla::Principal, "tx_comp_ar", 3, 16, 7, 0},
     {ETabla::Principal, "tx_comp_ar", 4, 18, 5, 0},
     {ETabla::Principal, "tx_comp_ar", 5, 0, 4, 19},
     {ETabla::Principal, "tx_comp_ar", 6, 3, 2, 18},
-    {ETabla::Principal, "tx_comp_ar", 7, 16, 6, 1},
+    {ETabla::Principal, "tx_comp_ar", 7, 17, 6, 0},
     {ETabla::Principal, "tx_comp_de", 3, 14, 3, 0},
     {ETabla::Principal, "tx_comp_de", 4, 11, 6, 0},
     {ETabla::Principal, "tx_comp_de", 5, 2, 5, 10},
@@ -50,7 +50,7 @@ const cobertura::SFila aFilasGrupo3[] = {
     {ETabla::Principal, "tx_comp_es_t", 7, 26, 2, 0},
     {ETabla::Principal, "tx_comp_eu", 3, 26, 0, 0},
     {ETabla::Principal, "tx_comp_eu", 4, 24, 2, 0},
-    {ETabla::Principal, "tx_comp_eu", 5, 0, 21, 5},
+    {ETabla::Principal, "tx_comp_eu", 5, 2, 19, 5},
     {ETabla::Principal, "tx_comp_eu", 6, 11, 3, 12},
     {ETabla::Principal, "tx_comp_eu", 7, 26, 0, 0},
 
@@ -77,8 +77,8 @@ const cobertura::SFila aFilasGrupo3[] = {
     {ETabla::Principal, "tx_comp_uk", 7, 29, 5, 0},
     {ETabla::Principal, "tx_gfxcompeticionutil", 3, 2, 1, 0},
     {ETabla::Principal, "tx_gfxcompeticionutil", 4, 3, 0, 0},
-    {ETabla::Principal, "tx_gfxcompeticionutil", 5, 0, 0, 3},
-    {ETabla::Principal, "tx_gfxcompeticionutil", 6, 0, 0, 3},
+    {ETabla::Principal, "tx_gfxcompeticionutil", 5, 2, 0, 1},
+    {ETabla::Principal, "tx_gfxcompeticionutil", 6, 1, 1, 1},
     {ETabla::Principal, "tx_gfxcompeticionutil", 7, 3, 0, 0},
     {ETabla::Principal, "tx_liga2bpromres", 3, 1, 0, 0},
     {ETabla::Principal, "tx_liga2bpromres", 4, 1, 0, 0},
@@ -94,9 +94,9 @@ const cobertura::SFila aFilasGrupo3[] = {
     // Competition screens.
     {ETabla::Principal, "tx_pantallacalendario", 3, 29, 9, 0},
     {ETabla::Principal, "tx_pantallacalendario", 4, 24, 14, 0},
-    {ETabla::Principal, "tx_pantallacalendario", 5, 1, 30, 7},
+    {ETabla::Principal, "tx_pantallacalendario", 5, 2, 36, 0},
     {ETabla::Principal, "tx_pantallacalendario", 6, 28, 10, 0},
-    {ETabla::Principal, "tx_pantallacalendario", 7, 26, 5, 7},
+    {ETabla::Principal, "tx_pantallacalendario", 7, 32, 6, 0},
     {ETabla::Principal, "tx_pantallaestadisticas", 3, 1, 0, 0},
     {ETabla::Principal, "tx_pantallaestadisticas", 4, 1, 0, 0},
     {ETabla::Principal, "tx_pantallaestadisticas", 5, 0, 1, 0},
@@ -107,7 +107,7 @@ const cobertura::SFila aFilasGrupo3[] = {
     {ETabla::Principal, "tx_pantallafinaljornada", 5, 0, 1, 1},
     {ETabla::Principal, "tx_pantallafinaljornada", 6, 0, 1, 1},
     {ETabla::Principal, "tx_pantallafinaljornada", 7, 2, 0, 0},
-    {ETabla::Principal, "tx_pantallapartido", 3, 23, 1, 1},
+    {ETabla::Principal, "tx_pantallapartido", 3, 24, 1, 0},
     {ETabla::Principal, "tx_pantallapartido", 4, 24, 1, 0},
     {ETabla::Principal, "tx_pantallapartido", 5, 0, 24, 1},
     {ETabla::Principal, "tx_pantallapartido", 6, 0, 24, 1},
@@ -135,22 +135,22 @@ const cobertura::SFila aFilasGrupo3[] = {
     {ETabla::Principal, "tx_pantallascompinfo", 3, 8, 4, 0},
     {ETabla::Principal, "tx_pantallascompinfo", 4, 9, 3, 0},
     {ETabla::Principal, "tx_pantallascompinfo", 5, 1, 6, 5},
-    {ETabla::Principal, "tx_pantallascompinfo", 6, 5, 2, 5},
+    {ETabla::Principal, "tx_pantallascompinfo", 6, 6, 2, 4},
     {ETabla::Principal, "tx_pantallascompinfo", 7, 9, 3, 0},
     {ETabla::Principal, "tx_pantallaseleccionsimuladormundial", 3, 26, 10, 0},
     {ETabla::Principal, "tx_pantallaseleccionsimuladormundial", 4, 13, 23, 0},
-    {ETabla::Principal, "tx_pantallaseleccionsimuladormundial", 5, 1, 26, 9},
-    {ETabla::Principal, "tx_pantallaseleccionsimuladormundial", 6, 1, 26, 9},
+    {ETabla::Principal, "tx_pantallaseleccionsimuladormundial", 5, 3, 26, 7},
+    {ETabla::Principal, "tx_pantallaseleccionsimuladormundial", 6, 3, 26, 7},
     {ETabla::Principal, "tx_pantallaseleccionsimuladormundial", 7, 13, 23, 0},
     {ETabla::Principal, "tx_pantallasorteo", 3, 4, 0, 0},
     {ETabla::Principal, "tx_pantallasorteo", 4, 4, 0, 0},
     {ETabla::Principal, "tx_pantallasorteo", 5, 0, 4, 0},
-    {ETabla::Principal, "tx_pantallasorteo", 6, 3, 0, 1},
+    {ETabla::Principal, "tx_pantallasorteo", 6, 4, 0, 0},
     {ETabla::Principal, "tx_pantallasorteo", 7, 4, 0, 0},
     {ETabla::Principal, "tx_pantallavisionadopartidos", 3, 4, 0, 0},
     {ETabla::Principal, "tx_pantallavisionadopartidos", 4, 3, 1, 0},
-    {ETabla::Principal, "tx_pantallavisionadopartidos", 5, 0, 2, 2},
-    {ETabla::Principal, "tx_pantallavisionadopartidos", 6, 0, 2, 2},
+    {ETabla::Principal, "tx_pantallavisionadopartidos", 5, 1, 2, 1},
+    {ETabla::Principal, "tx_pantallavisionadopartidos", 6, 1, 2, 1},
     {ETabla::Principal, "tx_pantallavisionadopartidos", 7, 3, 1, 0},
 
     // Player card frame and personal data page.
@@ -158,11 +158,11 @@ const cobertura::SFila aFilasGrupo3[] = {
     {ETabla::Principal, "tx_klbwinfichaj", 4, 26, 0, 0},
     {ETabla::Principal, "tx_klbwinfichaj", 5, 0, 7, 19},
     {ETabla::Principal, "tx_klbwinfichaj", 6, 5, 13, 8},
-    {ETabla::Principal, "tx_klbwinfichaj", 7, 24, 0, 2},
+    {ETabla::Principal, "tx_klbwinfichaj", 7, 26, 0, 0},
     {ETabla::Principal, "tx_klbwinfichaj_datosp", 3, 35, 0, 0},
     {ETabla::Principal, "tx_klbwinfichaj_datosp", 4, 33, 2, 0},
-    {ETabla::Principal, "tx_klbwinfichaj_datosp", 5, 0, 0, 35},
-    {ETabla::Principal, "tx_klbwinfichaj_datosp", 6, 13, 6, 16},
+    {ETabla::Principal, "tx_klbwinfichaj_datosp", 5, 9, 0, 26},
+    {ETabla::Principal, "tx_klbwinfichaj_datosp", 6, 16, 6, 13},
     {ETabla::Principal, "tx_klbwinfichaj_datosp", 7, 34, 1, 0},
 
     // Player card pages and the players-for-sale screen.
@@ -178,8 +178,8 @@ const cobertura::SFila aFilasGrupo3[] = {
     {ETabla::Principal, "tx_klbwinfichaj_fisio", 7, 5, 0, 0},
     {ETabla::Principal, "tx_klbwinfichaj_historial", 3, 78, 10, 0},
     {ETabla::Principal, "tx_klbwinfichaj_historial", 4, 76, 12, 0},
-    {ETabla::Principal, "tx_klbwinfichaj_historial", 5, 0, 0, 88},
-    {ETabla::Principal, "tx_klbwinfichaj_historial", 6, 0, 6, 82},
+    {ETabla::Principal, "tx_klbwinfichaj_historial", 5, 4, 1, 83},
+    {ETabla::Principal, "tx_klbwinfichaj_historial", 6, 1, 10, 77},
     {ETabla::Principal, "tx_klbwinfichaj_historial", 7, 84, 4, 0},
     {ETabla::Principal, "tx_klbwinfichaj_ofertas", 3, 21, 0, 0},
     {ETabla::Principal, "tx_klbwinfichaj_ofertas", 4, 21, 0, 0},
@@ -188,7 +188,7 @@ const cobertura::SFila aFilasGrupo3[] = {
     {ETabla::Principal, "tx_klbwinfichaj_ofertas", 7, 21, 0, 0},
     {ETabla::Principal, "tx_klbwinfichaj_renovar", 3, 15, 0, 0},
     {ETabla::Principal, "tx_klbwinfichaj_renovar", 4, 15, 0, 0},
-    {ETabla::Principal, "tx_klbwinfichaj_renovar", 5, 0, 2, 13},
+    {ETabla::Principal, "tx_klbwinfichaj_renovar", 5, 1, 2, 12},
     {ETabla::Principal, "tx_klbwinfichaj_renovar", 6, 2, 13, 0},
     {ETabla::Principal, "tx_klbwinfichaj_renovar", 7, 15, 0, 0},
     {ETabla::Principal, "tx_klbwinfichaj_tacticas", 3, 9, 0, 0},
@@ -198,21 +198,21 @@ const cobertura::SFila aFilasGrupo3[] = {
     {ETabla::Principal, "tx_klbwinfichaj_tacticas", 7, 9, 0, 0},
     {ETabla::Principal, "tx_klbwinfichar", 3, 3, 0, 0},
     {ETabla::Principal, "tx_klbwinfichar", 4, 3, 0, 0},
-    {ETabla::Principal, "tx_klbwinfichar", 5, 0, 2, 1},
+    {ETabla::Principal, "tx_klbwinfichar", 5, 1, 2, 0},
     {ETabla::Principal, "tx_klbwinfichar", 6, 0, 3, 0},
     {ETabla::Principal, "tx_klbwinfichar", 7, 3, 0, 0},
 
     // Team editor: kit and team editor, player appearance editor.
     {ETabla::Principal, "tx_editorequipacion", 3, 32, 0, 0},
     {ETabla::Principal, "tx_editorequipacion", 4, 29, 3, 0},
-    {ETabla::Principal, "tx_editorequipacion", 5, 0, 0, 32},
-    {ETabla::Principal, "tx_editorequipacion", 6, 0, 0, 32},
+    {ETabla::Principal, "tx_editorequipacion", 5, 7, 0, 25},
+    {ETabla::Principal, "tx_editorequipacion", 6, 5, 2, 25},
     {ETabla::Principal, "tx_editorequipacion", 7, 32, 0, 0},
     {ETabla::Principal, "tx_KLBWinEditorJug", 3, 22, 1, 0},
     {ETabla::Principal, "tx_KLBWinEditorJug", 4, 20, 3, 0},
     {ETabla::Principal, "tx_KLBWinEditorJug", 5, 0, 0, 23},
     {ETabla::Principal, "tx_KLBWinEditorJug", 6, 0, 0, 23},
-    {ETabla::Principal, "tx_KLBWinEditorJug", 7, 0, 0, 23},
+    {ETabla::Principal, "tx_KLBWinEditorJug", 7, 22, 1, 0},
 };
 
 const cobertura::SRegistro registroGrupo3(aFilasGrupo3, sizeof aFilasGrupo3 / sizeof aFilasGrupo3[0]);
@@ -270,7 +270,7 @@ TEST_F(FormasCompeticionesFichaEditor, TextosIgualesYSelectoresVacios)
         const std::string sTemporada = tx_klbwinfichaj_historial::TX_ULTIMATEMP;
         EXPECT_TRUE(sTemporada.empty() || sTemporada.find("97/98") != std::string::npos) << "code " << n;
 
-        // The four appearance selectors show texts in Spanish, English and Italian only.
+        // The four appearance selectors show texts in every language but French and Catalan.
         int nLlenos = 0, nTextos = 0;
         const auto Contar = [&](const auto& aSelector) {
             for (const char* p : aSelector) {
@@ -283,7 +283,7 @@ TEST_F(FormasCompeticionesFichaEditor, TextosIgualesYSelectoresVacios)
         Contar(tx_KLBWinEditorJug::TX_TEXTOS_TIPOSBARBA);
         Contar(tx_KLBWinEditorJug::TX_TIPOSPIEL);
         EXPECT_EQ(nTextos, 21);
-        EXPECT_EQ(nLlenos, n == 1 || n == 3 || n == 4 ? nTextos : 0) << "code " << n;
+        EXPECT_EQ(nLlenos, n == 5 || n == 6 ? 0 : nTextos) << "code " << n;
     }
     Aplicar(4);
     EXPECT_STREQ(tx_KLBWinEditorJug::TX_TIPOSPELO[6], "Riga");

@@ -102,8 +102,8 @@ TEST_F(TextosPantallas, EspanolYArgentino)
         {&tx_pantallacalendario::meses[11], "DICIEMBRE", "DICIEMBRE"},
         {&tx_pantallacalendario::mon3[11], "DIC", "DIC"},
         {&tx_pantallacalendario::TEXT_CALENDARIO, "EL CALENDARIO", "EL FIXTURE"},
-        {&tx_pantallacalendario::TX_DAY_SHORT[0], "L", ""},
-        {&tx_pantallacalendario::TX_DAY_SHORT[6], "D", ""},
+        {&tx_pantallacalendario::TX_DAY_SHORT[0], "L", "L"},
+        {&tx_pantallacalendario::TX_DAY_SHORT[6], "D", "D"},
         {&tx_pantallapartido::TEXT_TERRENOJUEGO, "Terreno de juego:", "Cancha:"},
         {&tx_pantallapartido::TEXT_SECO, "seco", "seca"},
         {&tx_pantallapartido::TEXT_EMBARRADO, "embarrado", "embarrada"},
@@ -115,52 +115,52 @@ TEST_F(TextosPantallas, EspanolYArgentino)
         {&tx_klbgfx_dialog::TEXTO_CARTERA, "CARTERA", "LISTA JUG."},
         {&tx_klbwincatering::TX_CFT_PERRITO[0], "PERRITO CALIENTE", "PANCHO"},
         {&tx_klbwincatering::TX_CFT_PERRITO[1], "perrito caliente", "pancho"},
-        {&tx_klbwinestadioneo::TX_VERESTADIO, "ver estadio", ""},
-        {&tx_klbwinestadioneo::TX_T_REMODELACINO, "TOTAL REMODELACION", ""},
-        {&tx_klbwinestremodelar::TX_CONSTRUIR_GRADA, "CONSTRUIR GRADA", ""},
+        {&tx_klbwinestadioneo::TX_VERESTADIO, "ver estadio", "ver estadio"},
+        {&tx_klbwinestadioneo::TX_T_REMODELACINO, "TOTAL REMODELACION", "TOTAL REMODELACION"},
+        {&tx_klbwinestremodelar::TX_CONSTRUIR_GRADA, "CONSTRUIR GRADA", "CONSTRUIR GRADA"},
         {&tx_klbwinestvallas::TX_RELLENA, "RELLENA", "RELLENA"},
         {&tx_klbwinestvallas::TX_TOOL_ACEPTAR_SPONSOR, "Pulsa para aceptar este esponsor", "Pulsa para aceptar este esponsor"},
         {&tx_klbwincartera::TEXTO_CARTERADEFICHAJES, "CARTERA DE FICHAJES", "NUEVAS\nCONTRATACIONES"},
         {&tx_klbwinestadoofertas::TEXTO_ESTADODELASOFERTAS, "ESTADO DE LAS OFERTAS", "ESTADO DE LAS\nOFERTAS"},
         {&tx_klbwindorsales::TEXTO_ELIGEPARA, "ELIGE DORSAL PARA ", "ELIGE NÚMERO PARA "},
-        {&tx_klbwineditorequi::TX_ALTURA, "PERSONALIZA", ""},
+        {&tx_klbwineditorequi::TX_ALTURA, "PERSONALIZA", "PERSONALIZA"},
         {&tx_klbwinestadoofertas::TX_JUGADOR_NO_RESPONDE,
-         "El jugador no te ha respondido, prueba a hacerle otra oferta o cancelar la actual.", ""},
-        {&tx_klbwinfichaj::TX_METER_CARTERA, "METER EN CARTERA", ""},
-        {&tx_klbwinfichaj::TX_CARTERA_LLENA, "La cartera de jugadores está llena o no se pueden añadir jugadores.", ""},
+         "El jugador no te ha respondido, prueba a hacerle otra oferta o cancelar la actual.", "El jugador no te ha respondido, prueba a hacerle otra oferta o cancelar la actual."},
+        {&tx_klbwinfichaj::TX_METER_CARTERA, "METER EN CARTERA", "METER EN CARTERA"},
+        {&tx_klbwinfichaj::TX_CARTERA_LLENA, "La cartera de jugadores está llena o no se pueden añadir jugadores.", "La cartera de jugadores está llena o no se pueden añadir jugadores."},
         {&tx_klbwinfichaj_datosp::TEXTO_CESION, "- CEDIDO", "- CEDIDO"},
         {&tx_klbwinfichaj_historial::TX_LINEAS[8], "Paradas", "Tiros Atajados"},
         {&tx_klbwinfichaj_historial::TX_LINEAS[5], "Trofeos ganados", "Campeonatos ganados"},
         {&tx_klbwinjuveniles::TX_BUSQUEDAOJEADOR[0], "PORTERO", "ARQUERO"},
         {&tx_klbwinjuveniles::TX_BUSQUEDAOJEADOR[1], "REGATE", "GAMBETA"},
         {&tx_klbwinmenuprincipal2::TX_RUEDADP_ELIGE, "ELIGE UN TIPO DE DECLARACIÓN", "ELIGE UN TIPO DE DECLARACIÓN"},
-        {&tx_klbwinmenuprincipal2::TX_RUEDADP_BOCAZAS_3, "Sin comentarios", ""},
-        {&tx_klbwintacticas::TX_REALINEA, "ReAlineación", ""},
+        {&tx_klbwinmenuprincipal2::TX_RUEDADP_BOCAZAS_3, "Sin comentarios", "Sin comentarios"},
+        {&tx_klbwintacticas::TX_REALINEA, "ReAlineación", "ReAlineación"},
         {&tx_klbwinplantilla::TX_RESERVAS, "Reservas", "Suplentes"},
         {&tx_MIXED::TX_LESIONADOS_2, "Lesionados", "Lesionados"},
-        {&tx_KLBWinMultiJugador::TX_NORED, "No se encuentra conexión de red", ""},
+        {&tx_KLBWinMultiJugador::TX_NORED, "No se encuentra conexión de red", "No se encuentra conexión de red"},
         {&tx_editorequipacion::TX_EQUIPAB[0], "LOCAL", "LOCAL"},
         {&tx_editorequipacion::TX_EQUIPAB[1], "VISITANTE", "VISITANTE"},
         {&tx_editorequipacion::TX_EQUIPAB[2], "PORTERO", "ARQUERO"},
-        {&tx_editorequipacion::TX_PARTEQUIP[1], "PANTALÓN", ""},
+        {&tx_editorequipacion::TX_PARTEQUIP[1], "PANTALÓN", "PANTALÓN"},
         {&tx_editorequipacion::TX_GUARDAR_DATOS_GUARDAR,
-         "¿Quieres GUARDAR las modificaciones?\n\nSÍ: Guarda los cambios.\n\nNO: No guarda los cambios.", ""},
+         "¿Quieres GUARDAR las modificaciones?\n\nSÍ: Guarda los cambios.\n\nNO: No guarda los cambios.", "¿Quieres GUARDAR las modificaciones?\n\nSÍ: Guarda los cambios.\n\nNO: No guarda los cambios."},
         {&tx_editorequipacion::TX_GUARDAR_DATOS_SEL_EQUI,
          "¿Quieres GUARDAR las modificaciones antes de seleccionar otro equipo?\n\nSÍ: Guarda los cambios.\n\nNO: No guarda "
          "los cambios.",
          "¿Quieres GUARDAR las modificaciones antes de seleccionar otro equipo?\n\nSÍ: Guarda los cambios.\n\nNO: No guarda "
          "los cambios."},
         {&tx_editorequipacion::TX_RESTnJUGnEQUI, "^ TODOS ^", "^ TODOS ^"},
-        {&tx_KLBWinEditorJug::TX_TIPOSPELO[0], "Calvo", ""},
-        {&tx_KLBWinEditorJug::TX_TIPOSPELO[6], "Raya", ""},
-        {&tx_KLBWinEditorJug::TX_TIPOSBARBA[3], "Barba", ""},
-        {&tx_KLBWinEditorJug::TX_TEXTOS_TIPOSBARBA[5], "Castaño", ""},
-        {&tx_KLBWinEditorJug::TX_TIPOSPIEL[3], "Oriental", ""},
+        {&tx_KLBWinEditorJug::TX_TIPOSPELO[0], "Calvo", "Calvo"},
+        {&tx_KLBWinEditorJug::TX_TIPOSPELO[6], "Raya", "Raya"},
+        {&tx_KLBWinEditorJug::TX_TIPOSBARBA[3], "Barba", "Barba"},
+        {&tx_KLBWinEditorJug::TX_TEXTOS_TIPOSBARBA[5], "Castaño", "Castaño"},
+        {&tx_KLBWinEditorJug::TX_TIPOSPIEL[3], "Oriental", "Oriental"},
         {&tx_misc::TX_LIGAS[1], "COPAS", "TROFESO"},
         {&tx_misc::TX_TEMPORADA_B[0], "TEMPORADA", "CAMPEONATO"},
-        {&tx_KLBWinficharentranador::m_szTablaLevel[0], "Patético.", ""},
-        {&tx_KLBWinficharentranador::m_szTablaLevel[4], "Normal", ""},
-        {&tx_KLBWinficharentranador::m_szTablaLevel[9], "Élite", ""},
+        {&tx_KLBWinficharentranador::m_szTablaLevel[0], "Patético.", "Patético."},
+        {&tx_KLBWinficharentranador::m_szTablaLevel[4], "Normal", "Normal"},
+        {&tx_KLBWinficharentranador::m_szTablaLevel[9], "Élite", "Élite"},
         {&tx_KLBWinficharentranador::TX_NIVELENTRENADOR, "NIVEL DE LA TEMPORADA DEL ENTRENADOR",
          "NIVEL DE LA TEMPORADA DEL ENTRENADOR"},
         {&tx_KLBWinficharentranador::TX_CARTERA, "CARTERA", "LISTA JUG."},
@@ -169,7 +169,7 @@ TEST_F(TextosPantallas, EspanolYArgentino)
     idiomas_prueba::ComprobarEspanolArgentino(aCasos);
 }
 
-// Whole groups that one code leaves empty, or shows in Spanish, as the screens rely on.
+// Whole groups that one code shows in Spanish, as the screens rely on.
 TEST_F(TextosPantallas, GruposVaciosOEnEspanol)
 {
     struct SGrupo {
@@ -181,22 +181,22 @@ TEST_F(TextosPantallas, GruposVaciosOEnEspanol)
     };
     const auto todos = static_cast<bool (*)(const std::string&)>(nullptr);
     const std::vector<SGrupo> aGrupos = {
-        {"Argentine multiplayer", 2, "tx_KLBWinMultiJugador", todos, true},
-        {"Argentine create-game", 2, "tx_KLBWinCrearPartida", todos, true},
-        {"Argentine key definition", 2, "tx_KLBWinControlesMultijugador", todos, true},
+        {"Argentine multiplayer", 2, "tx_KLBWinMultiJugador", todos, false},
+        {"Argentine create-game", 2, "tx_KLBWinCrearPartida", todos, false},
+        {"Argentine key definition", 2, "tx_KLBWinControlesMultijugador", todos, false},
         {"Argentine main options' help", 2, "tx_KLBWinMainOption",
-         [](const std::string& s) { return s.rfind("TX_AYUDA", 0) == 0; }, true},
+         [](const std::string& s) { return s.rfind("TX_AYUDA", 0) == 0; }, false},
         {"Argentine main options' labels", 2, "tx_KLBWinMainOption",
          [](const std::string& s) { return s.rfind("TX_AYUDA", 0) != 0; }, false},
-        {"Argentine game-created", 2, "tx_KLBWinPartidaCreada", todos, true},
-        {"Argentine online", 2, "tx_Online", todos, true},
-        {"Argentine appearance editor", 2, "tx_KLBWinEditorJug", todos, true},
-        {"Argentine sponsors", 2, "tx_KLBSponsors", todos, true},
-        {"Argentine coach contract", 2, "tx_entrenad", todos, true},
+        {"Argentine game-created", 2, "tx_KLBWinPartidaCreada", todos, false},
+        {"Argentine online", 2, "tx_Online", todos, false},
+        {"Argentine appearance editor", 2, "tx_KLBWinEditorJug", todos, false},
+        {"Argentine sponsors", 2, "tx_KLBSponsors", todos, false},
+        {"Argentine coach contract", 2, "tx_entrenad", todos, false},
         {"Argentine advanced tactics pages", 2, "tx_klbwintacticasav",
-         [](const std::string& s) { return s.rfind("TX_TACTICAS_", 0) == 0; }, true},
+         [](const std::string& s) { return s.rfind("TX_TACTICAS_", 0) == 0; }, false},
         {"Argentine coach hiring", 2, "tx_KLBWinficharentranador",
-         [](const std::string& s) { return s != "TX_NIVELENTRENADOR" && s != "TX_CARTERA"; }, true},
+         [](const std::string& s) { return s != "TX_NIVELENTRENADOR" && s != "TX_CARTERA"; }, false},
         {"Argentine newest hoarding texts", 2, "tx_klbwinestvallas",
          [](const std::string& s) {
              return s == "TX_RELLENA" || s == "TX_COMPRADAS" || s.find("PORCOMPRAR") != std::string::npos ||
@@ -204,52 +204,17 @@ TEST_F(TextosPantallas, GruposVaciosOEnEspanol)
          },
          false},
         {"Argentine press conference", 2, "tx_klbwinmenuprincipal2",
-         [](const std::string& s) { return s != "TX_RUEDADP_ELIGE"; }, true},
-        // The connection dialogs' window captions came later, with their English.
-        {"English multiplayer", 3, "tx_Online",
-         [](const std::string& s) {
-             static const char* const kVentanas[] = {"TX_PARTIDAS_RED", "TX_RED_LOCAL_TCP", "TX_PARTIDAS_CREADAS",
-                                                     "TX_AGENDA", "TX_NUMERO_TELEFONO", "TX_LLAMAR", "TX_ESPERAR",
-                                                     "TX_BORRAR_CONTACTO", "TX_ELIGE_PUERTO", "TX_PUERTO_COM",
-                                                     "TX_SERIE", "TX_CONECTAR"};
-             for (const char* k : kVentanas)
-                 if (s == k)
-                     return false;
-             return true;
-         },
-         true},
-        {"French player-list tooltips", 5, "tx_klb8dlgordenacion",
-         [](const std::string& s) { return s.rfind("TEXT_COL", 0) != 0; }, true},
+         [](const std::string& s) { return s != "TX_RUEDADP_ELIGE"; }, false},
         {"French column captions", 5, "tx_klb8dlgordenacion",
          [](const std::string& s) { return s.rfind("TEXT_COL", 0) == 0; }, false},
-        {"French line-up", 5, "tx_klbwinalineacion", todos, true},
-        {"French training", 5, "tx_klbwinneoentrenamiento", todos, true},
-        {"French records", 5, "tx_klbwinrecordmanager", todos, true},
-        {"French set pieces", 5, "tx_klbwintiradores", todos, true},
         {"French squad views", 5, "tx_klbwinplantilla",
          [](const std::string& s) {
              return s != "TX_GESTIONPLANTILLA" && s != "TX_TITULARES" && s != "TX_RESERVAS" && s != "TX_NOCONVOCADOS" &&
                     s != "TX_SANCIONADOS";
          },
          false},
-        {"French squad title and legend", 5, "tx_klbwinplantilla",
-         [](const std::string& s) {
-             return s == "TX_GESTIONPLANTILLA" || s == "TX_TITULARES" || s == "TX_RESERVAS" || s == "TX_NOCONVOCADOS" ||
-                    s == "TX_SANCIONADOS";
-         },
-         true},
-        {"French coach and sponsor texts", 5, "tx_KLBWinficharentranador", todos, true},
-        {"Catalan contract terms", 6, "tx_contrato", todos, true},
-        {"Catalan player menu", 6, "tx_GFXButtonJugador", todos, true},
-        {"Catalan board captions", 6, "tx_klbwindirectiva",
-         [](const std::string& s) { return s.find("_DIRECTIVA#") != std::string::npos; }, true},
         {"Argentine day heads", 2, "tx_pantallacalendario",
-         [](const std::string& s) { return s.rfind("TX_DAY_SHORT", 0) == 0; }, true},
-        {"French day heads", 5, "tx_pantallacalendario",
-         [](const std::string& s) { return s.rfind("TX_DAY_SHORT", 0) == 0; }, true},
-        {"German day heads", 7, "tx_pantallacalendario",
-         [](const std::string& s) { return s.rfind("TX_DAY_SHORT", 0) == 0; }, true},
-        {"German appearance editor", 7, "tx_KLBWinEditorJug", todos, true},
+         [](const std::string& s) { return s.rfind("TX_DAY_SHORT", 0) == 0; }, false},
     };
     Aplicar(1);
     std::vector<std::vector<std::string>> aEspanol;
@@ -287,8 +252,7 @@ TEST_F(TextosPantallas, LineasVaciasEnTodosLosIdiomas)
         for (const auto* p : apVacios)
             EXPECT_STREQ(*p, "") << "code " << n;
     }
-    // Every Argentine text of the training, tactics and settings screens that Spanish fills is filled,
-    // but for the advanced tactics pages and the re-line-up button.
+    // Every Argentine text of the training, tactics and settings screens that Spanish fills is filled.
     for (const char* pszContexto : {"tx_klbwinneoentrenamiento", "tx_klbwinrecordmanager", "tx_klbwintacticas",
                                     "tx_klbwintacticasav", "tx_klbwintiradores", "tx_klbwinniveles", "tx_klbwinopciones",
                                     "tx_klbwinseleccion", "tx_klbwinseleccionpaises", "tx_klbwinseleccionpro"}) {
@@ -299,8 +263,7 @@ TEST_F(TextosPantallas, LineasVaciasEnTodosLosIdiomas)
             aLleno.push_back(**t.pp != '\0');
         Aplicar(2);
         for (size_t k = 0; k < aTextos.size(); ++k) {
-            const bool bExcepcion = aTextos[k].sClave.rfind("TX_TACTICAS_", 0) == 0 || aTextos[k].sClave == "TX_REALINEA";
-            EXPECT_EQ(**aTextos[k].pp != '\0', aLleno[k] && !bExcepcion) << pszContexto << " " << aTextos[k].sClave;
+            EXPECT_EQ(**aTextos[k].pp != '\0', aLleno[k]) << pszContexto << " " << aTextos[k].sClave;
         }
     }
 }
@@ -409,8 +372,8 @@ TEST_F(TextosPantallas, Formatos)
     Aplicar(2);
     EXPECT_EQ(Formato(tx_pantallavisionadopartidos::TEXT_PARTSEM, 3u, 7u, 99u, 9u, 7u, 99u), "PARTIDOS DE 3/7/99 A 9/7/99");
     EXPECT_EQ(Formato(tx_klbwinhighlights::TX_SAQUEPENALTY, "Jugador"), "Penal tirado por Jugador");
-    // Formats that Argentine leaves empty print nothing whatever the arguments.
-    EXPECT_EQ(Formato(tx_KLBSponsors::TF_SPONSOR_INCCOPA_s, "1", "2", "COPA"), "");
+    // Argentine shares the Spanish sponsor terms.
+    EXPECT_EQ(Formato(tx_KLBSponsors::TF_SPONSOR_INCCOPA_s, "1", "2", "COPA"), " +1 por jugar y 2 cada partido de la copa COPA.");
     Aplicar(3);
     EXPECT_EQ(Formato(tx_klbwindirectiva::TEXTO_POROBJETIVO, "Permanencia"), "Permanencia");
     Aplicar(7);
@@ -452,15 +415,15 @@ TEST_F(TextosPantallas, OtrosIdiomasCitados)
         {3, &tx_klbwinneoentrenamiento::TX_DIA_DE_PARTIDO, "\nMATCH DAY"},
         {7, &tx_klbwinneoentrenamiento::TX_DIA_DE_PARTIDO, "\nSPIELTAG"},
         {7, &tx_ventanaopciones::TX_CONFIG_RES, "BILDAUF-\nLÖSUNG"},
-        {3, &tx_klbwindirectiva::TEXTO_DIRECTIVOS_DIRECTIVA[2], ""},
-        {3, &tx_klbwindirectiva::TEXTO_EVALUACION_DIRECTIVA[2], ""},
-        {7, &tx_klbwindirectiva::TEXTO_EVALUACION_DIRECTIVA[2], ""},
+        {3, &tx_klbwindirectiva::TEXTO_DIRECTIVOS_DIRECTIVA[2], "DIRECTORS"},
+        {3, &tx_klbwindirectiva::TEXTO_EVALUACION_DIRECTIVA[2], "MANAGER"},
+        {7, &tx_klbwindirectiva::TEXTO_EVALUACION_DIRECTIVA[2], "MANAGER"},
         {4, &tx_Online::TX_VORTENA, "Vortena"},
         {4, &tx_KLBWinMultiJugador::TX_ONLINE, "ONLINE"},
         {3, &tx_KLBWinMultiJugador::TX_NORED, "No network connection found"},
-        {3, &tx_klbwintacticas::TX_REALINEA, ""},
+        {3, &tx_klbwintacticas::TX_REALINEA, "Re-line-up"},
         {4, &tx_klbwintacticas::TX_REALINEA, "Riallinea"},  // Italian has a text of its own
-        {3, &tx_klbwinestvallas::TX_TOOL_PORCOMPRAR_3, ""},
+        {3, &tx_klbwinestvallas::TX_TOOL_PORCOMPRAR_3, "Switches to signing sponsors automatically"},
         {4, &tx_klbwinestvallas::TX_TOOL_PORCOMPRAR_3, "Passa alla gestione automatica dei contratti con gli sponsor"},
         {6, &tx_contrato::TX_YEARS, ""},
         {3, &tx_editorequipacion::TX_PARTEQUIP[0], "SHIRT"},

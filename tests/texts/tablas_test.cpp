@@ -118,43 +118,39 @@ TEST_F(Tablas, UnaTablaFueraDeRangoNoTocaLaOtra)
     EXPECT_STREQ(tx_noticias::TF_DEL_s, "del %s");
 }
 
-// The tables leave some competitions' names empty in a language (the Spanish lower divisions in
-// English and German, the small countries' cup rounds in Catalan); the game shows the Spanish name
-// there, and nothing else changes.
+// Where a language's table leaves a competition's name empty (the Spanish third division's groups in
+// French, the small countries' cup rounds in Catalan), the game shows the Spanish name there, and
+// nothing else changes.
 TEST_F(Tablas, ElJuegoDaElNombreEspanolALasCompeticionesSinNombreEnElIdioma)
 {
-    textos::principal::AplicarIdioma(3);
-    EXPECT_STREQ(tx_comp::TX_LIGA2B_I_NAME, "") << "the table as it is";
-    textos::principal::AplicarIdiomaJuego(3);
-    EXPECT_STREQ(tx_comp::TX_LIGA2B_I_NAME, "2\xAA" "B I");
-    EXPECT_STREQ(tx_comp::TX_LIGA2B_NAME, "Segunda Divisi\xF3n B");
+    textos::principal::AplicarIdioma(5);
+    EXPECT_STREQ(tx_comp::TX_LIGA3_GRUPO_NAME, "") << "the table as it is";
+    EXPECT_STREQ(tx_gfxklbmainwnd::INI_DISPOSITIVOMIDI, "");
+    textos::principal::AplicarIdiomaJuego(5);
     EXPECT_STREQ(tx_comp::TX_LIGA3_GRUPO_NAME, "3\xAA I") << "a list of names joined by zeros";
-    EXPECT_STREQ(tx_comp::TX_NOMBRE_FASES_COPA_BELGICA[0], "1st Round") << "an English name stays";
-    EXPECT_STREQ(tx_gfxklbmainwnd::INI_DISPOSITIVOMIDI, "MIDI DRIVER");
+    EXPECT_STREQ(tx_gfxklbmainwnd::INI_DISPOSITIVOMIDI, "") << "only the competitions' texts";
 
+    textos::principal::AplicarIdiomaJuego(3);
+    EXPECT_STREQ(tx_comp::TX_LIGA2B_I_NAME, "2nd B I") << "a name of its own stays";
+    EXPECT_STREQ(tx_comp::TX_NOMBRE_FASES_COPA_BELGICA[0], "1st Round");
     textos::principal::AplicarIdiomaJuego(6);
     EXPECT_STREQ(tx_comp::TX_NOMBRE_FASES_COPA_BELGICA[0], "1/32 Final") << "one element of a list";
-    textos::principal::AplicarIdiomaJuego(5);
-    EXPECT_STREQ(tx_gfxklbmainwnd::INI_DISPOSITIVOMIDI, "") << "only the competitions' texts";
     textos::principal::AplicarIdiomaJuego(1);
     EXPECT_STREQ(tx_comp::TX_LIGA2B_I_NAME, "2\xAA" "B I");
 }
 
-// The same for the sponsor window, the sponsor terms and the shop's tooltips, which the English
-// tables leave empty; Italian has its own.
+// The same for the sponsor window, which the French table leaves empty; English has its own.
 TEST_F(Tablas, ElJuegoDaElTextoEspanolALosSponsorsYALaTiendaSinTextoEnElIdioma)
 {
-    textos::principal::AplicarIdioma(3);
-    EXPECT_STREQ(tx_KLBSponsors::TF_SPONSOR_LIGA_s, "") << "the table as it is";
-    EXPECT_STREQ(tx_cklbwinmerchandising::TX_TOOL_AUTO_MERCHANDISING, "");
-    textos::principal::AplicarIdiomaJuego(3);
+    textos::principal::AplicarIdioma(5);
+    EXPECT_STREQ(tx_KLBWinOfertasSponsors::TX_SPONSOR, "") << "the table as it is";
+    textos::principal::AplicarIdiomaJuego(5);
     EXPECT_STREQ(tx_KLBWinOfertasSponsors::TX_SPONSOR, "SPONSOR");
-    EXPECT_STREQ(tx_KLBSponsors::TF_SPONSOR_LIGA_s, "%s durante la liga.");
-    EXPECT_STREQ(tx_KLBSponsors::TF_SPONSOR_DURACION_d_s, "\nDurante %d temporada%s.");
-    EXPECT_STREQ(tx_cklbwinmerchandising::TX_TOOL_MANUAL_MERCHANDISING,
-                 "Pasa al modo manual la gesti\xF3n de compras de merchandising");
+    textos::principal::AplicarIdiomaJuego(3);
+    EXPECT_STREQ(tx_KLBSponsors::TF_SPONSOR_LIGA_s, "%s during the league.") << "a text of its own stays";
+    EXPECT_STREQ(tx_cklbwinmerchandising::TX_TOOL_MANUAL_MERCHANDISING, "Switches merchandising purchases to manual");
     textos::principal::AplicarIdiomaJuego(4);
-    EXPECT_STREQ(tx_KLBSponsors::TF_SPONSOR_LIGA_s, "%s durante il campionato.") << "a text of its own stays";
+    EXPECT_STREQ(tx_KLBSponsors::TF_SPONSOR_LIGA_s, "%s durante il campionato.");
 }
 
 TEST_F(Tablas, NingunTextoEsNuloYTodosTerminanEnLista)
@@ -187,9 +183,9 @@ TEST_F(Tablas, ArgentinoCambiaElVocabulario)
         {&tx_MIXED::TX_ORDENADOR, "ORDENADOR", "COMPUTADORA"},
         {&tx_busqueda::TX_RANGOPRECIO4, "50 - 100 m.", " 300000- 580000 $."},
         {&tx_comp::TX_JORN, "Jornada %u", "Fecha %u"},
-        {&tx_comp::TX_COPA_ESCOCIA_NAME, "COPA DE ESCOCIA", ""},
-        {&tx_comp::TX_ERROR_EXTRANJERO_ALI4, "No se permite alinear a m\xE1s de 4 jugadores extranjeros.", ""},
-        {&tx_comp_ar::TEXT_JORNADA, "Jornada", ""},
+        {&tx_comp::TX_COPA_ESCOCIA_NAME, "COPA DE ESCOCIA", "COPA DE ESCOCIA"},
+        {&tx_comp::TX_ERROR_EXTRANJERO_ALI4, "No se permite alinear a m\xE1s de 4 jugadores extranjeros.", "No se permite alinear a m\xE1s de 4 jugadores extranjeros."},
+        {&tx_comp_ar::TEXT_JORNADA, "Jornada", "Jornada"},
         {&tx_comp::TX_OBJETIVO_1[3], "Permanencia", "No Descender"},
         {&tx_noticias::TF_TITPARTCELEBRADOS_s[0], "%s y %s acaban en tablas", "%s y %s acaba en empate"},
         {&tx_gfxklbmainwnd::INI_PANTALLA, "PANTALLA COMPLETA", "PANTALLA COMPLETA"},
@@ -206,7 +202,7 @@ TEST_F(Tablas, OtrosIdiomasCitados)
         const char* pszEsperado;
     };
     const std::vector<SCaso> aCasos = {
-        {3, &tx_MIXED::TX_VER_DIFERENTE, ""},
+        {3, &tx_MIXED::TX_VER_DIFERENTE, "DIFFERENT VERSION"},
         {4, &tx_MIXED::TX_VER_DIFERENTE, "VERSIONE DIVERSA"},
         {3, &tx_gfxklbmainwnd::INI_TRANSICIONES, "TRANSITIONS"},
         {7, &tx_gfxklbmainwnd::INI_TRANSICIONES, "\xDC" "BERG\xC4NGE"},
@@ -216,14 +212,14 @@ TEST_F(Tablas, OtrosIdiomasCitados)
         {4, &tx_gfxklbmainwnd::INI_MUSICA, "MUSICA"},
         {3, &tx_comp_uk::TEXTO_CCCUP, "ENGLISH LEAGUE TROPHY"},
         {3, &tx_comp_uk::TEXTO_SORTEOCCCUP, "English League Trophy"},
-        {3, &tx_comp::TX_COPA_BELGICA_NAME, ""},
+        {3, &tx_comp::TX_COPA_BELGICA_NAME, "BELGIAN CUP"},
         {3, &tx_comp::TX_NOMBRE_FASES_COPA_BELGICA[0], "1st Round"},
         {4, &tx_comp::TX_JORN, "%u\xAA Giornata"},
         {4, &tx_equipo::TEXTO_PLURAL[1], "a"},
         {1, &tx_equipo::TEXTO_PLURAL[1], ""},
         {4, &tx_equipo::TEXT_ARTICULOS[15], "Della squadra "},
         {1, &tx_equipo::TEXT_ARTICULOS[15], ""},
-        {3, &tx_noticias::TF_TitRuedaDP_Moderado[0], ""},
+        {3, &tx_noticias::TF_TitRuedaDP_Moderado[0], "Statements from %s"},
         {4, &tx_noticias::TF_TitRuedaDP_Moderado[0], "Declaraciones de %s"},
         {5, &tx_noticias::TF_TITTITULOS_s[0], ""},
         {6, &tx_comp::TX_LIGA3_GRUPO_NAME, ""},
@@ -366,8 +362,8 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Edicion, "tx_comp", 1, 1, 0, 0, 1, 0},
         {ETabla::Edicion, "tx_pantallaestadisticas", 1, 1, 0, 0, 1, 0},
         {ETabla::Edicion, "tx_noticias", 4, 10, 0, 6, 4, 0},
-        {ETabla::Principal, "tx_comp", 207, 232, 0, 7, 215, 10},
-        {ETabla::Principal, "tx_comp_ar", 21, 23, 0, 2, 19, 2},
+        {ETabla::Principal, "tx_comp", 207, 232, 0, 7, 225, 0},
+        {ETabla::Principal, "tx_comp_ar", 21, 23, 0, 2, 21, 0},
         {ETabla::Principal, "tx_comp_de", 12, 17, 0, 0, 17, 0},
         {ETabla::Principal, "tx_comp_es", 19, 19, 0, 0, 19, 0},
         {ETabla::Principal, "tx_comp_es_t", 28, 28, 0, 0, 28, 0},
@@ -388,7 +384,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_noticias", 48, 74, 0, 27, 47, 0},
         {ETabla::Principal, "tx_gfxklbmainwnd", 26, 26, 0, 0, 26, 0},
         {ETabla::Principal, "tx_partidas", 20, 20, 0, 0, 20, 0},
-        {ETabla::Principal, "tx_pantallacalendario", 10, 38, 0, 1, 30, 7},
+        {ETabla::Principal, "tx_pantallacalendario", 10, 38, 0, 1, 37, 0},
         {ETabla::Principal, "tx_pantallaestadisticas", 1, 1, 0, 0, 1, 0},
         {ETabla::Principal, "tx_pantallafinaljornada", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_pantallapartido", 25, 25, 0, 11, 14, 0},
@@ -405,19 +401,19 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_klbwinalineacion", 7, 7, 0, 0, 7, 0},
         {ETabla::Principal, "tx_klbwincaja", 83, 83, 0, 6, 77, 0},
         {ETabla::Principal, "tx_klbwincatering", 22, 38, 0, 12, 26, 0},
-        {ETabla::Principal, "tx_klbwinestadioneo", 14, 14, 0, 2, 10, 2},
+        {ETabla::Principal, "tx_klbwinestadioneo", 14, 14, 0, 2, 12, 0},
         {ETabla::Principal, "tx_klbwinestdiapartido", 10, 10, 0, 1, 9, 0},
         {ETabla::Principal, "tx_klbwinestobras", 12, 12, 0, 1, 11, 0},
-        {ETabla::Principal, "tx_klbwinestremodelar", 26, 26, 0, 6, 16, 4},
+        {ETabla::Principal, "tx_klbwinestremodelar", 26, 26, 0, 6, 20, 0},
         {ETabla::Principal, "tx_klbwinestresumen", 64, 64, 0, 3, 61, 0},
         {ETabla::Principal, "tx_klbwinestvallas", 24, 24, 0, 0, 24, 0},
         {ETabla::Principal, "tx_klbwincartera", 6, 6, 0, 1, 5, 0},
         {ETabla::Principal, "tx_klbwindirectiva", 15, 21, 0, 1, 20, 0},
         {ETabla::Principal, "tx_klbwindorsales", 2, 2, 0, 2, 0, 0},
-        {ETabla::Principal, "tx_klbwineditorequi", 3, 3, 0, 0, 2, 1},
+        {ETabla::Principal, "tx_klbwineditorequi", 3, 3, 0, 0, 3, 0},
         {ETabla::Principal, "tx_klbwinemparejamientos", 4, 4, 0, 0, 4, 0},
-        {ETabla::Principal, "tx_klbwinestadoofertas", 6, 6, 0, 1, 4, 1},
-        {ETabla::Principal, "tx_klbwinfichaj", 26, 26, 0, 2, 22, 2},
+        {ETabla::Principal, "tx_klbwinestadoofertas", 6, 6, 0, 1, 5, 0},
+        {ETabla::Principal, "tx_klbwinfichaj", 26, 26, 0, 2, 24, 0},
         {ETabla::Principal, "tx_klbwinfichaj_datosp", 35, 35, 0, 3, 32, 0},
         {ETabla::Principal, "tx_klbwinfichaj_entrenar", 1, 7, 0, 0, 7, 0},
         {ETabla::Principal, "tx_klbwinfichaj_fisio", 5, 5, 0, 0, 5, 0},
@@ -434,13 +430,13 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_klbwinjuveniles", 13, 18, 0, 6, 12, 0},
         {ETabla::Principal, "tx_klbwinlesionados", 1, 1, 0, 0, 1, 0},
         {ETabla::Principal, "tx_klbwinmenuprincipal", 5, 5, 0, 0, 5, 0},
-        {ETabla::Principal, "tx_klbwinmenuprincipal2", 6, 6, 0, 0, 1, 5},
+        {ETabla::Principal, "tx_klbwinmenuprincipal2", 6, 6, 0, 0, 6, 0},
         {ETabla::Principal, "tx_klbwinmerchandising", 3, 3, 0, 0, 3, 0},
-        {ETabla::Principal, "tx_cklbwinmerchandising", 2, 2, 0, 0, 0, 2},
+        {ETabla::Principal, "tx_cklbwinmerchandising", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_klbwinneoentrenamiento", 10, 66, 15, 8, 43, 15},
         {ETabla::Principal, "tx_klbwinrecordmanager", 3, 22, 0, 5, 17, 0},
-        {ETabla::Principal, "tx_klbwintacticas", 17, 17, 0, 1, 15, 1},
-        {ETabla::Principal, "tx_klbwintacticasav", 4, 20, 3, 2, 6, 12},
+        {ETabla::Principal, "tx_klbwintacticas", 17, 17, 0, 1, 16, 0},
+        {ETabla::Principal, "tx_klbwintacticasav", 4, 20, 3, 2, 15, 3},
         {ETabla::Principal, "tx_klbwintiradores", 1, 1, 0, 0, 1, 0},
         {ETabla::Principal, "tx_klbwinniveles", 28, 28, 0, 10, 18, 0},
         {ETabla::Principal, "tx_klbwinopciones", 8, 8, 0, 0, 8, 0},
@@ -457,25 +453,26 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_ventanagoleador", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_menuspartido", 39, 94, 0, 25, 69, 0},
         {ETabla::Principal, "tx_supercopaespresult", 1, 1, 0, 0, 1, 0},
-        {ETabla::Principal, "tx_KLBWinMultiJugador", 19, 19, 0, 0, 0, 19},
-        {ETabla::Principal, "tx_KLBWinCrearPartida", 3, 3, 0, 0, 0, 3},
-        {ETabla::Principal, "tx_KLBWinControlesMultijugador", 2, 2, 0, 0, 0, 2},
-        {ETabla::Principal, "tx_KLBWinMainOption", 24, 24, 0, 0, 22, 2},
-        {ETabla::Principal, "tx_KLBWinPartidaCreada", 4, 4, 0, 0, 0, 4},
-        {ETabla::Principal, "tx_Online", 38, 39, 0, 0, 0, 39},
-        {ETabla::Principal, "tx_editorequipacion", 26, 32, 0, 1, 16, 15},
-        {ETabla::Principal, "tx_KLBWinEditorJug", 6, 23, 0, 0, 0, 23},
+        {ETabla::Principal, "tx_KLBWinMultiJugador", 19, 19, 0, 0, 19, 0},
+        {ETabla::Principal, "tx_KLBWinCrearPartida", 3, 3, 0, 0, 3, 0},
+        {ETabla::Principal, "tx_KLBWinControlesMultijugador", 2, 2, 0, 0, 2, 0},
+        {ETabla::Principal, "tx_KLBWinMainOption", 24, 24, 0, 0, 24, 0},
+        {ETabla::Principal, "tx_KLBWinPartidaCreada", 4, 4, 0, 0, 4, 0},
+        {ETabla::Principal, "tx_Online", 38, 39, 0, 0, 39, 0},
+        {ETabla::Principal, "tx_editorequipacion", 26, 32, 0, 1, 31, 0},
+        {ETabla::Principal, "tx_KLBWinEditorJug", 6, 23, 0, 0, 23, 0},
         {ETabla::Principal, "tx_contrato", 4, 4, 0, 0, 4, 0},
         {ETabla::Principal, "tx_ascensosresult", 1, 1, 0, 1, 0, 0},
-        {ETabla::Principal, "tx_GFXButtonJugador", 7, 7, 0, 0, 0, 7},
-        {ETabla::Principal, "tx_KLBWinVerEstadio", 3, 3, 0, 0, 0, 3},
+        {ETabla::Principal, "tx_GFXButtonJugador", 7, 7, 0, 0, 7, 0},
+        {ETabla::Principal, "tx_KLBWinVerEstadio", 3, 3, 0, 0, 3, 0},
         {ETabla::Principal, "tx_misc", 4, 10, 0, 2, 8, 0},
-        {ETabla::Principal, "tx_KLBWinDlgMuestraEquipo", 2, 2, 0, 0, 0, 2},
-        {ETabla::Principal, "tx_entrenad", 9, 9, 0, 0, 0, 9},
-        {ETabla::Principal, "tx_KLBWinOfertasSponsors", 1, 1, 0, 0, 0, 1},
-        {ETabla::Principal, "tx_KLBWinficharentranador", 25, 34, 0, 1, 1, 32},
-        {ETabla::Principal, "tx_KLBSponsors", 10, 10, 0, 0, 0, 10},
-        {ETabla::Principal, "tx_klbwinempleadomensajes", 2, 2, 0, 0, 0, 2},
+        {ETabla::Principal, "tx_KLBWinDlgMuestraEquipo", 2, 2, 0, 0, 2, 0},
+        {ETabla::Principal, "tx_entrenad", 9, 9, 0, 0, 9, 0},
+        {ETabla::Principal, "tx_KLBWinOfertasSponsors", 1, 1, 0, 0, 1, 0},
+        {ETabla::Principal, "tx_KLBWinficharentranador", 25, 34, 0, 1, 33, 0},
+        {ETabla::Principal, "tx_KLBSponsors", 10, 10, 0, 0, 10, 0},
+        {ETabla::Principal, "tx_klbwinempleadomensajes", 2, 2, 0, 0, 2, 0},
+        {ETabla::Principal, "tx_dinero", 6, 6, 0, 0, 6, 0},
         {ETabla::Principal, "tx_paises", 4, 115, 0, 0, 115, 0},
     };
 

@@ -285,6 +285,18 @@ std::string FuenteCatalogo(const SModelo& modelo)
           << (c.sContexto == "-" ? "::" : "") << EspacioAlmacen(c.sContexto) << "::" << c.sClave << "},\n";
     }
     o << "};\n\nconst size_t textos::g_nCatalogo = " << modelo.aClaves.size() << ";\n";
+    // The texts that read as the Spanish ones on purpose (flag "same"), after a first entry that
+    // only keeps the array from being empty.
+    size_t nIguales = 0;
+    o << "\nconst textos::SIgualEspanol textos::g_aIguales[] = {\n    {0, 0, 0},\n";
+    for (size_t i = 0; i < modelo.aClaves.size(); ++i)
+        for (size_t k = 0; k < modelo.aClaves[i].aElementos.size(); ++k)
+            for (int n = 2; n < kCodigos; ++n)
+                if (modelo.aClaves[i].aElementos[k].aCeldas[n].bIgual) {
+                    o << "    {" << i << ", " << k << ", " << n << "},\n";
+                    ++nIguales;
+                }
+    o << "};\n\nconst size_t textos::g_nIguales = " << nIguales << ";\n";
     return o.str();
 }
 

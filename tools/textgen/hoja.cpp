@@ -181,6 +181,8 @@ void LeerHoja(const std::string& sRuta, ETabla eTabla, SModelo& modelo, std::vec
             while (std::getline(ss, sMarca, ','))
                 if (sMarca == "fewer-args")
                     celda.bMenosArgumentos = true;
+                else if (sMarca == "same")
+                    celda.bIgual = true;
                 else
                     bMal = true;
             if (bMal) {

@@ -17,7 +17,9 @@
 //            is the empty text; "=es" stands for the Spanish text of the same key
 //            (write "\=es" for a text that really reads "=es");
 //   flags    optional, comma-separated: "fewer-args" lets a translation use only a
-//            leading run of the Spanish text's printf arguments.
+//            leading run of the Spanish text's printf arguments; "same" marks a
+//            text that reads as the Spanish one on purpose (a proper name, a word
+//            both languages share), so that checks for untranslated texts pass it.
 // Every key and element needs its "es" row. A language without a row shows the
 // Spanish text and is reported as missing, so that unfinished languages stay
 // playable.
@@ -40,6 +42,7 @@ struct SCelda {
     bool bFila = false;          // the sheet has a row for it
     bool bComoEspanol = false;   // the row says "=es"
     bool bMenosArgumentos = false;
+    bool bIgual = false;         // flag "same": reads as the Spanish text on purpose
     std::string sBytes;          // Windows-1252; strings of a multi-string text joined by '\0'
     std::string sOrigen;         // "file:line", for messages
 };
