@@ -6,6 +6,7 @@
 #include "app/ventanaprincipal.h"
 #include "core/jugador.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tx_klb8dlgordenacion.h"
@@ -102,9 +103,18 @@ void CPestanas::PaintWindow(CGFXDrawContext& dc)
             dc.DrawBitmap(*img, 0, 0);
     }
     const int f = (dc.GetTextFlags() & ~(GFX_TXT_MEDIO | GFX_TXT_LLENO)) | GFX_TXT_LLENO;
-    dc.Text(CRectangulo(1, 1, 43, 11), tx_klb8dlgordenacion::TX_GENERALES, f);
-    dc.Text(CRectangulo(48, 1, 91, 11), tx_klb8dlgordenacion::TX_ESPECIFICOS, f);
-    dc.Text(CRectangulo(95, 1, 137, 12), tx_klb8dlgordenacion::TX_TIRO, f);
+    const CRectangulo rcPestanas[3] = {CRectangulo(1, 1, 43, 11), CRectangulo(48, 1, 91, 11), CRectangulo(95, 1, 137, 12)};
+    const char* const textos[3] = {tx_klb8dlgordenacion::TX_GENERALES, tx_klb8dlgordenacion::TX_ESPECIFICOS,
+                                   tx_klb8dlgordenacion::TX_TIRO};
+    for (int i = 0; i < 3; ++i) {
+        // The chosen tab is light and the others dark: each caption in black or white by the
+        // picture beneath its middle.
+        if (img && !img->IsEmpty()) {
+            const CPunto c((rcPestanas[i].left + rcPestanas[i].right) / 2, (rcPestanas[i].top + rcPestanas[i].bottom) / 2);
+            dc.SetColorFG(GFXLuminancia(CColor(img->GetPixel(c.x, c.y))) > 0.25 ? CColor(0, 0, 0) : CColor(255, 255, 255));
+        }
+        dc.Text(rcPestanas[i], textos[i], f);
+    }
 }
 
 // ---- list screen --------------------------------------------------------------------------------

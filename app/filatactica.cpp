@@ -164,8 +164,9 @@ void CBotonJugadorCampo::PaintWindow(CGFXDrawContext& dc)
         dc.SetColorFG(color);
         dc.Text(CRectangulo(x0, 0, x1, h), texto, GFX_TXT_LLENO);
     };
+    // The number right of the foot icon (x 2..14), so that a second digit does not fall under it.
     dc.SetFont("helneb10");
-    numero(j->m_nDorsal, CColor(0x3470), 5, 30);
+    numero(j->m_nDorsal, CColor(0x3470), 15, 32);
     if (j->EsExtranjeroActual()) {
         CListaPaises* paises = CContextoJuego::m_pListaPaises;
         if (CGFXSurface* bandera = paises ? paises->GetBanderaMini(j->m_nNacionalidad) : nullptr)

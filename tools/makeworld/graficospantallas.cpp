@@ -287,8 +287,9 @@ bool EscribirGraficosWidgets()
         ok = ok && GrabarGrafico(base + ".bmp", BotonGrafico(12, {230, 230, 230}, false, pie[0]));
         ok = ok && GrabarGrafico(base + "_alpha.bmp", MascaraGrafico(12, 12, 255));
     }
-    ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\leyenda.bmp", RampaGrafico(130, 12, {200, 200, 200}, {150, 150, 150}, {90, 90, 90}));
-    ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\leyenda_alpha.bmp", MascaraGrafico(130, 12, 255));
+    // Under the legend's three words, white: dark enough for them and as wide as the third one runs.
+    ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\leyenda.bmp", RampaGrafico(210, 14, {100, 100, 100}, {75, 75, 75}, {50, 50, 50}));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\leyenda_alpha.bmp", MascaraGrafico(210, 14, 255));
     // Header bars: lit and plain, and the masks; 17 high and 120 wide, except the designs whose
     // width places a header over its cells (the players-for-sale columns: number, name, average
     // and morale, role, position, price and wage, years).

@@ -662,15 +662,21 @@ void CRecuadroSemana::PaintWindow(CGFXDrawContext& dc)
     const char* textos[] = {tx_MIXED::TX_INGRESOS, tx_MIXED::TX_GASTOS, tx_klbwincaja::TEXTO_PREPFICHAJES,
                             tx_klbwincaja::TEXTO_DINEROCAJA};
     const double importes[] = {m_fIngresos, m_fGastos, m_fPresupuesto, m_dSaldo};
+    // Every row in white on the box's blue (black there was under 3:1), a row as high as the rows'
+    // pitch so that descenders stay whole; an amount that would run into its label is given in
+    // millions.
     for (int i = 0; i < 4; ++i) {
         const int y = 20 + 16 * i;
-        dc.SetColorFG(i == 3 ? kBlancoCaja : CColor(0, 0, 0));
-        dc.Text(CRectangulo(5, y, 234, y + 14), textos[i], GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        dc.SetColorFG(kBlancoCaja);
+        dc.Text(CRectangulo(5, y, 234, y + 16), textos[i], GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
         if (m_nSemana >= 0 && m_nSemana <= 51) {
             char s[256];
             FormatoDineroPts(s, std::fabs(importes[i]));
-            dc.SetColorFG(importes[i] < 0 ? CColor(255, 28, 0) : (i == 3 ? kBlancoCaja : CColor(0, 0, 0)));
-            dc.Text(CRectangulo(5, y, 230, y + 14), s, GFX_TXT_LLENO | GFX_TXT_DERECHA);
+            const CGFXFontInfo* fuente = dc.GetFont();
+            if (fuente->TextWidth(textos[i]) + fuente->TextWidth(s) + 8 > 225)
+                FormatoDineroLargo(s, std::fabs(importes[i]));
+            dc.SetColorFG(importes[i] < 0 ? CColor(255, 120, 100) : kBlancoCaja);
+            dc.Text(CRectangulo(5, y, 230, y + 16), s, GFX_TXT_LLENO | GFX_TXT_DERECHA);
         }
     }
     dc.SetColorFG(kBlancoCaja);

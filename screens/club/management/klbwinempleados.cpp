@@ -81,9 +81,10 @@ void CControlFilaEmpleado::PaintWindow(CGFXDrawContext& dc)
     const CEmpleado* e = m_pEquipo ? m_pEquipo->GetEmpleado(m_nTipo) : nullptr;
     if (!e)
         return;
-    dc.SetColorFG(CColor(0, 10, 35));
+    // Light on the screen's dark blue: the name and the level, then the wage in light green.
+    dc.SetColorFG(CColor(235, 240, 255));
     DibujarNivelEmpleado(dc, CRectangulo(0, 19, rc.right, 37), rc.right - 80, *e, true);
-    dc.SetColorFG(CColor(16, 35, 0));
+    dc.SetColorFG(CColor(190, 230, 150));
     dc.Text(CRectangulo(2, 39, rc.right, 56), tx_MIXED::TX_SUELDO, GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
     char dinero[64];
     FormatoDineroLargo(dinero, e->m_nSueldo * 1000000.0);

@@ -55,21 +55,29 @@ void KLBWinEmparejamientos::CFilaBase::PaintWindow(CGFXDrawContext& dc)
         return;
     const bool espejo = m_nColumna == 2;
     const bool resaltada = IsPointerOver() || (m_nColumna == 0 && GetCheck());
+    // A highlighted row lies on its light picture and takes dark texts; the others lie on the
+    // screen's dark blue and take light ones.
+    bool sobreImagen = false;
     if (resaltada)
-        if (const CGFXSurface* img = GetImage(0))
+        if (const CGFXSurface* img = GetImage(0)) {
             dc.DrawBitmap(*img, espejo ? 59 : 0, 0);
+            sobreImagen = true;
+        }
     if (espejo)
         if (const CGFXSurface* flecha = GetImage(1))
             dc.DrawBitmap(*flecha, 0, 0);
     const int dx = espejo ? Width() - 220 : 0;
     char numero[8];
     std::snprintf(numero, sizeof numero, "%u", static_cast<unsigned>(j->m_nDorsal));
-    const CColor texto = (m_nColumna == 1 && !IsEnabled()) ? CColor(215, 215, 215) : CColor(0, 0, 0);
+    const bool apagada = m_nColumna == 1 && !IsEnabled();
+    const CColor texto = sobreImagen ? (apagada ? CColor(90, 90, 90) : CColor(0, 0, 0))
+                                     : (apagada ? CColor(150, 160, 180) : CColor(235, 240, 255));
+    const CColor colorNumero = sobreImagen ? CColor(0, 52, 112) : CColor(120, 170, 230);
     const int rol = RolJugador(j);
     const char* demarcacion = j->m_nDemarcacion < 4 ? tx_MIXED::TX_DEMARC1[j->m_nDemarcacion] : "";
     if (!espejo) {
         dc.SetFont("helneb10");
-        dc.SetColorFG(CColor(0, 52, 112));
+        dc.SetColorFG(colorNumero);
         dc.Text(CRectangulo(0, 1, 23, 17), numero, 0);
         dc.SetFont("helncb12");
         dc.SetColorFG(texto);
@@ -85,7 +93,7 @@ void KLBWinEmparejamientos::CFilaBase::PaintWindow(CGFXDrawContext& dc)
         dc.Text(CRectangulo(dx + 80, 1, dx + 117, 17), demarcacion, 0);
         dc.Text(CRectangulo(dx + 118, 1, dx + 227, 17), j->GetNombre(), GFX_WS_TEXTO_IZQUIERDA);
         dc.SetFont("helneb10");
-        dc.SetColorFG(CColor(0, 52, 112));
+        dc.SetColorFG(colorNumero);
         dc.Text(CRectangulo(Width() - 30, 1, Width() - 4, 17), numero, 0);
     }
 }
@@ -474,8 +482,9 @@ void KLBWinEmparejamientos::PaintWindow(CGFXDrawContext& dc)
     CKlbGFXDialog::PaintWindow(dc);
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(255, 255, 255));
-    dc.Text(CRectangulo(307, 373, 473, 388), tx_klbwinemparejamientos::TEXTO_LINEADEFENSA2, 0);
-    dc.Text(CRectangulo(290, 518, 486, 533), tx_klbwinemparejamientos::TEXTO_LINEAMEDIA2, 0);
+    // Centred over the two bars (x 383), as wide as the screen's free middle allows.
+    dc.Text(CRectangulo(230, 373, 536, 388), tx_klbwinemparejamientos::TEXTO_LINEADEFENSA2, 0);
+    dc.Text(CRectangulo(230, 518, 536, 533), tx_klbwinemparejamientos::TEXTO_LINEAMEDIA2, 0);
     if (m_pRival) {
         dc.SetColorFG(CColor(0, 0, 0));
         dc.Text(CRectangulo(52, 343, 232, 359), m_pRival->GetNombre(), 0);

@@ -188,7 +188,8 @@ void CEtiquetaDia::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(0, 0, Width(), Height()), primera, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     const CGFXFontInfo* fuente = dc.GetFont();
     const int ancho = fuente ? fuente->CharWidth(static_cast<unsigned char>(texto[0])) : 7;
-    dc.SetColorFG(CColor(0, 0, 0));
+    // The rest of the name lighter than the first letter, but light on the dark panel all the same.
+    dc.SetColorFG(CColor(190, 200, 220));
     dc.Text(CRectangulo(ancho + 1, 0, Width(), Height()), texto + 1, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
 }
 

@@ -103,8 +103,9 @@ void CGFXButtonJugador::PaintWindow(CGFXDrawContext& dc)
         else
             dc.DrawBitmap(g_aPie[pie], 2, 1);
     }
+    // The number right of the foot icon (x 2..14), so that a second digit does not fall under it.
     dc.SetFont("helneb10");
-    numero(j->m_nDorsal, CColor(0x003470), 4, 29);
+    numero(j->m_nDorsal, CColor(0x003470), 15, 32);
     if (j->EsExtranjeroActual()) {
         CListaPaises* paises = CContextoJuego::m_pListaPaises;
         if (CGFXSurface* bandera = paises ? paises->GetBanderaMini(j->m_nNacionalidad) : nullptr)
