@@ -199,7 +199,7 @@ bool CGFXKlbMainWnd::CargarBaseDatos()
 void CGFXKlbMainWnd::PrepararJuego()
 {
     CContextoJuego::m_pCompeticionActual = nullptr;
-    klb_srand(GetTickCount());
+    klb_srand(s_nSemillaFija ? s_nSemillaFija : GetTickCount());
     if (CContextoJuego::m_pFechaActual)
         *CContextoJuego::m_pFechaActual = CNXDate(1, 1, 2000);
     CContextoJuego::m_nSemana = 0;

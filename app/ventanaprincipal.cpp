@@ -24,6 +24,7 @@
 
 bool CGFXKlbMainWnd::s_bBucleNavegacion = false;
 bool CGFXKlbMainWnd::s_bConfigPartidoCambiada = false;
+uint32_t CGFXKlbMainWnd::s_nSemillaFija = 0;
 
 CGFXKlbMainWnd::CGFXKlbMainWnd() = default;
 

@@ -119,6 +119,9 @@ public:
     // reads it); the match options were accepted (the match options read it).
     static bool s_bBucleNavegacion;
     static bool s_bConfigPartidoCambiada;
+    // The seed of a new game's draws (the database's preparation): 0 takes the clock; a test that
+    // needs the same game every run sets another.
+    static uint32_t s_nSemillaFija;
 
     bool m_bSalirTrasGrabar = false;      // the day is being played out to save and leave
     int32_t m_nModoAntesDeSalir = 0;      // the match presentation mode before it

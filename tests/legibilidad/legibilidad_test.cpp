@@ -1,0 +1,434 @@
+// Every screen of a sample game under way, drawn in each of the seven languages: no text cut by its
+// box, none too dark or too light for what lies beneath, none missing in the language, no Spanish
+// sentence shown as another language's text, no caret or key name on screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/enlacejuego.h"
+#include "app/fabricapantallas.h"
+#include "app/klbgfxdialog.h"
+#include "app/lanzador.h"
+#include "app/managerapp.h"
+#include "app/ventanaprincipal.h"
+#include "competitions/competicion.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/fecha.h"
+#include "core/listacompeticiones.h"
+#include "core/listaequipos.h"
+#include "core/listamanagers.h"
+#include "core/opciones.h"
+#include "editor/instalareditor.h"
+#include "online/client/entrada.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "platform/win/crt.h"
+#include "platform/win/rutas.h"
+#include "screens/instalarprograma.h"
+#include "texts/catalogo.h"
+#include "texts/tablas.h"
+#include "tools/makeworld/graficospantallas.h"
+#include "tools/makeworld/mundo.h"
+
+namespace {
+
+// The seven languages by their codes, with the names the list of known faults uses.
+struct SIdioma {
+    int32_t nCodigo;
+    const char* pszNombre;
+};
+constexpr SIdioma kIdiomas[] = {{textos::kIdiomaEspanol, "es"}, {textos::kIdiomaArgentino, "ar"},
+                                {textos::kIdiomaIngles, "en"},  {textos::kIdiomaItaliano, "it"},
+                                {textos::kIdiomaFrances, "fr"}, {textos::kIdiomaCatalan, "ca"},
+                                {textos::kIdiomaAleman, "de"}};
+
+// ---- the text keys ---------------------------------------------------------------------------
+
+// One text of the catalogue: its name ("context::KEY" or "context::KEY#n") and its pointer.
+struct SClave {
+    std::string sNombre;
+    const char* const* pp;
+};
+
+std::vector<SClave>& Claves()
+{
+    static std::vector<SClave> a = [] {
+        std::vector<SClave> v;
+        for (size_t i = 0; i < textos::g_nCatalogo; ++i) {
+            const auto& e = textos::g_aCatalogo[i];
+            for (size_t k = 0; k < e.nElementos; ++k)
+                v.push_back({std::string(e.pszContexto) + "::" + e.pszClave + (e.bLista ? "#" + std::to_string(k) : ""),
+                             &e.ppTextos[k]});
+        }
+        return v;
+    }();
+    return a;
+}
+
+// The keys of the language in force, by the texts' addresses and by their contents.
+std::map<const char*, size_t> g_porDireccion;
+std::map<std::string, std::vector<size_t>> g_porContenido;
+
+void IndexarClaves()
+{
+    g_porDireccion.clear();
+    g_porContenido.clear();
+    const auto& a = Claves();
+    for (size_t i = 0; i < a.size(); ++i) {
+        const char* p = *a[i].pp;
+        if (!p || !*p)
+            continue;
+        g_porDireccion.emplace(p, i);
+        g_porContenido[p].push_back(i);
+    }
+}
+
+const char* ClaveDeTexto(const char* texto)
+{
+    auto d = g_porDireccion.find(texto);
+    if (d != g_porDireccion.end())
+        return Claves()[d->second].sNombre.c_str();
+    // A number or a sign is named by itself, not by whichever key happens to read the same.
+    bool letras = false;
+    for (const char* p = texto; *p && !letras; ++p)
+        letras = std::isalpha(static_cast<unsigned char>(*p)) || static_cast<unsigned char>(*p) >= 0xC0;
+    auto c = letras ? g_porContenido.find(texto) : g_porContenido.end();
+    if (c != g_porContenido.end())
+        return Claves()[c->second.front()].sNombre.c_str();
+    return nullptr;
+}
+
+// The keys (places in Claves) that the sheets mark as reading the same as the Spanish text, by
+// language code.
+std::set<std::pair<size_t, int32_t>> Iguales()
+{
+    std::vector<size_t> aPrimera;  // the first place of each catalogue entry
+    size_t n = 0;
+    for (size_t i = 0; i < textos::g_nCatalogo; ++i) {
+        aPrimera.push_back(n);
+        n += textos::g_aCatalogo[i].nElementos;
+    }
+    std::set<std::pair<size_t, int32_t>> s;
+    for (size_t i = 1; i <= textos::g_nIguales; ++i)
+        s.insert({aPrimera[textos::g_aIguales[i].nEntrada] + textos::g_aIguales[i].nElemento, textos::g_aIguales[i].nIdioma});
+    return s;
+}
+
+// A Spanish text that reads as a sentence: three words or more, some of them in small letters.
+bool EsFrase(const std::string& s)
+{
+    int palabras = 0;
+    bool minuscula = false;
+    bool enPalabra = false;
+    for (unsigned char c : s) {
+        const bool letra = std::isalpha(c) || c >= 0xC0;
+        if (letra && !enPalabra)
+            ++palabras;
+        enPalabra = letra;
+        minuscula = minuscula || std::islower(c) || (c >= 0xDF && c != 0xF7);
+    }
+    return palabras >= 3 && minuscula;
+}
+
+// ---- the sample game -----------------------------------------------------------------------
+
+// A game folder with the small sample world, the program installed as its entry point installs
+// it, a main window, and a league game in its second month with one human-managed club.
+class CPartidaMuestra {
+public:
+    CPartidaMuestra()
+    {
+        std::string plantilla = (std::filesystem::temp_directory_path() / "klb-legibilidad-XXXXXX").string();
+        if (!::mkdtemp(plantilla.data()))
+            return;
+        m_sCarpeta = plantilla;
+        m_sAnterior = GetCarpetaJuego();
+        SetCarpetaJuego(m_sCarpeta);
+        std::filesystem::create_directories(m_sCarpeta + "/save");
+        COpcionesMundo opciones;
+        opciones.m_bPequeno = true;
+        // The screens' pictures too: a text's contrast is judged against what lies beneath it.
+        if (!GenerarMundo(opciones) || !EscribirGraficosPantallasMundo())
+            return;
+        GFXIniciarPruebas();
+        CRORIridow::openModesOn = false;
+        CRORIridow::startFull = true;
+        InstalarPrograma();
+        InstalarEditor();
+        InstalarClienteOnline();
+        InstalarEnlacesAplicacion();
+        m_pVentana = std::make_unique<CGFXKlbMainWnd>();
+        if (!m_pVentana->Initialize())
+            return;
+        m_pVentana->Arrancar();
+        COpciones& o = *CContextoJuego::m_pOpciones;
+        o.SetOpcion(OPCION_CARRERA, 0);
+        o.SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+        // The same game every run: the preparation seeds the game's generator from the clock
+        // unless given a seed.
+        CGFXKlbMainWnd::s_nSemillaFija = 2000;
+        m_pVentana->PrepararJuego();
+        CGFXKlbMainWnd::s_nSemillaFija = 0;
+        klb_srand(2000);
+        m_pVentana->NuevaPartida();
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        CListaCompeticiones& competiciones = *CContextoJuego::m_pListaCompeticiones;
+        CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+        fecha = CListaCompeticiones::PrimeraFechaJuego();
+        const CNXDate primera = fecha;
+        equipos.NuevaTemporada();
+        // Five weeks of the season played by the computer's managers.
+        for (int dia = 0; dia < 35; ++dia) {
+            if (!(fecha < primera))
+                equipos.m_bTemporadaEnCurso = 1;
+            if (fecha.EsLunes())
+                equipos.PasoLunes();
+            equipos.ProcesarConvocatorias();
+            competiciones.PrepararFecha(fecha);
+            competiciones.JugarFecha(fecha);
+            equipos.ActualizarEntrenamientos();
+            CContextoJuego::m_pPartidoActual = nullptr;
+            CContextoJuego::m_pCompeticionActual = nullptr;
+            if (fecha.EsDomingo())
+                equipos.PasoSemanal();
+            fecha.SumarDias(1);
+        }
+        // The first club of the first Spanish division gets its human manager.
+        CCompeticion* liga = competiciones.Buscar(1000);
+        if (!liga || liga->GetNumEquiposGrupo(0) == 0)
+            return;
+        m_pClub = equipos.GetEquipo(liga->GetEquipoGrupo(0, 0));
+        if (!m_pClub)
+            return;
+        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+        managers.SetSize(1);
+        std::snprintf(managers[0].m_szNombre, sizeof managers[0].m_szNombre, "%s", "Ramiro");
+        managers[0].m_nEquipo = m_pClub->m_nId;
+        o.m_nManagerActual = 0;
+        m_pClub->AsignarManager(0);
+        m_bLista = true;
+    }
+    ~CPartidaMuestra()
+    {
+        if (m_pVentana) {
+            m_pVentana->TerminarPartida();
+            m_pVentana->Finalizar();
+        }
+        m_pVentana.reset();
+        DestruirContextoJuego();
+        GFXIniciarPruebas();
+        if (!m_sCarpeta.empty()) {
+            SetCarpetaJuego(m_sAnterior);
+            std::error_code ec;
+            std::filesystem::remove_all(m_sCarpeta, ec);
+        }
+    }
+
+    bool m_bLista = false;
+    std::unique_ptr<CGFXKlbMainWnd> m_pVentana;
+    CEquipo* m_pClub = nullptr;
+
+private:
+    std::string m_sCarpeta, m_sAnterior;
+};
+
+// ---- what one screen showed ----------------------------------------------------------------
+
+// A fault as the list of known faults names it: "language<TAB>screen id<TAB>kind<TAB>key or text".
+using SFaltas = std::set<std::string>;
+
+std::string Linea(const char* idioma, int id, const char* tipo, const std::string& que)
+{
+    return std::string(idioma) + "\t" + std::to_string(id) + "\t" + tipo + "\t" + que;
+}
+
+// A drawn text as the list names it: its key when it has one, else the text (line breaks as \n).
+std::string Nombre(const std::string& clave, const std::string& texto)
+{
+    if (!clave.empty())
+        return clave;
+    std::string s;
+    for (char c : texto)
+        s += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return s;
+}
+
+// With KLB_LEGIBILIDAD_CAPTURAS naming a folder, each screen as drawn goes there as a PPM picture
+// ("<language>_<id>.ppm"), to look at what the faults are about.
+void Capturar(const SIdioma& idioma, int id)
+{
+    const char* carpeta = std::getenv("KLB_LEGIBILIDAD_CAPTURAS");
+    if (!carpeta)
+        return;
+    const CGFXSurface& s = GFXPantallaPruebas();
+    std::ofstream f(std::string(carpeta) + "/" + idioma.pszNombre + "_" + std::to_string(id) + ".ppm", std::ios::binary);
+    f << "P6\n" << s.Width() << " " << s.Height() << "\n255\n";
+    for (int y = 0; y < s.Height(); ++y)
+        for (int x = 0; x < s.Width(); ++x) {
+            const uint32_t p = s.GetPixel(x, y);
+            const char rgb[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8), static_cast<char>(p)};
+            f.write(rgb, 3);
+        }
+}
+
+// The keys a screen drew in Spanish, for the later languages: for each text drawn, every key that
+// reads so (a text drawn is one of them).
+std::map<int, std::set<std::vector<size_t>>> g_clavesEspanol;
+
+// Draws the screen of `id` for the club in the language in force, and adds its faults.
+void ComprobarPantalla(CPartidaMuestra& partida, const SIdioma& idioma, int id, SFaltas& faltas, std::string& diario)
+{
+    GFXBorrarFaltasTexto();
+    GFXBorrarLlamadasDibujo();
+    GFXGrabarDibujo(true);
+    GFXComprobarTextos(true);
+    CKlbGFXDialog* pantalla = nullptr;
+    try {
+        pantalla = CrearPantalla(partida.m_pVentana.get(), id, partida.m_pClub, 0);
+        if (pantalla) {
+            GFXProcesarMensajes();
+            GFXRepintarTodo();
+            Capturar(idioma, id);
+        }
+    } catch (const CGFXException& e) {
+        diario += "screen " + std::to_string(id) + " threw " + std::to_string(e.GetCode()) + "\n";
+    }
+    GFXComprobarTextos(false);
+    GFXGrabarDibujo(false);
+    if (!pantalla) {
+        faltas.insert(Linea(idioma.pszNombre, id, "not-made", ""));
+        return;
+    }
+
+    for (const GFXFaltaTexto& f : GFXFaltasTexto()) {
+        const bool corte = f.tipo == GFXFaltaTexto::kCortado;
+        faltas.insert(Linea(idioma.pszNombre, id, corte ? "cut" : "contrast", Nombre(f.clave, f.texto)));
+        diario += std::string(idioma.pszNombre) + " " + std::to_string(id) + " " + (corte ? "cut" : "contrast") + " " +
+                  f.pantalla + " / " + f.control + " / " + Nombre(f.clave, f.texto) + " box " +
+                  std::to_string(f.rc.left) + "," + std::to_string(f.rc.top) + "," + std::to_string(f.rc.right) + "," +
+                  std::to_string(f.rc.bottom) + " ink " + std::to_string(f.rcTinta.left) + "," +
+                  std::to_string(f.rcTinta.top) + "," + std::to_string(f.rcTinta.right) + "," +
+                  std::to_string(f.rcTinta.bottom) + (corte ? "" : " ratio " + std::to_string(f.contraste)) + "\n";
+    }
+
+    // Carets and key names on screen.
+    static const std::regex nombreClave("\\bTE?XT?_[A-Z0-9_]{2,}|<\\?>");
+    std::set<std::vector<size_t>> dibujadas;
+    for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo()) {
+        if (l.operacion != "Text" || l.texto.find_first_not_of(" \t\n") == std::string::npos)
+            continue;
+        if (l.texto.find('^') != std::string::npos || std::regex_search(l.texto, nombreClave))
+            faltas.insert(Linea(idioma.pszNombre, id, "key-name", Nombre("", l.texto)));
+        auto c = g_porContenido.find(l.texto);
+        if (c != g_porContenido.end())
+            dibujadas.insert(c->second);
+    }
+    delete pantalla;
+    GFXProcesarMensajes();
+
+    // The texts it drew in Spanish: each has a text of its own in the language.
+    if (idioma.nCodigo == textos::kIdiomaEspanol) {
+        g_clavesEspanol[id] = dibujadas;
+        return;
+    }
+}
+
+// The keys a screen drew in Spanish that the language leaves empty, or gives in Spanish where the
+// Spanish text is a sentence (Argentine Spanish may share it).
+void ComprobarTraducciones(const SIdioma& idioma, const std::vector<std::string>& espanol, SFaltas& faltas)
+{
+    const auto& claves = Claves();
+    static const auto iguales = Iguales();
+    // A fault only when every key the text may come from has it: two keys that read the same in
+    // Spanish may be different texts in another language.
+    for (const auto& [id, dibujadas] : g_clavesEspanol)
+        for (const std::vector<size_t>& candidatas : dibujadas) {
+            bool vacia = true, enEspanol = true;
+            for (size_t i : candidatas) {
+                const char* p = *claves[i].pp;
+                vacia = vacia && (!p || !*p);
+                enEspanol = enEspanol && p && espanol[i] == p && EsFrase(espanol[i]) && !iguales.count({i, idioma.nCodigo});
+            }
+            const std::string& nombre = claves[candidatas.front()].sNombre;
+            if (vacia)
+                faltas.insert(Linea(idioma.pszNombre, id, "missing", nombre));
+            else if (idioma.nCodigo != textos::kIdiomaArgentino && enEspanol)
+                faltas.insert(Linea(idioma.pszNombre, id, "spanish", nombre));
+        }
+}
+
+// The list of known faults, which shrinks as they are mended: every entry is an open fault.
+SFaltas FaltasConocidas()
+{
+    SFaltas s;
+    const char* fuente = std::getenv("KLB_SOURCE_DIR");
+    std::ifstream f(std::string(fuente ? fuente : ".") + "/tests/legibilidad/faltas_conocidas.tsv");
+    std::string linea;
+    while (std::getline(f, linea))
+        if (!linea.empty() && linea[0] != '#')
+            s.insert(linea);
+    return s;
+}
+
+TEST(Legibilidad, CadaPantallaEnCadaIdioma)
+{
+    CPartidaMuestra partida;
+    ASSERT_TRUE(partida.m_bLista) << "the sample game could not be made";
+    GFXPonerClaveTexto(&ClaveDeTexto);
+
+    int n = 0;
+    const FabricaPantallas::CEntrada* tabla = FabricaPantallas::Tabla(n);
+    SFaltas faltas;
+    std::string diario;
+    std::vector<std::string> espanol;
+    for (const SIdioma& idioma : kIdiomas) {
+        textos::principal::AplicarIdiomaJuego(idioma.nCodigo);
+        textos::edicion::AplicarIdioma(idioma.nCodigo);
+        IndexarClaves();
+        if (idioma.nCodigo == textos::kIdiomaEspanol)
+            for (const SClave& c : Claves())
+                espanol.emplace_back(*c.pp ? *c.pp : "");
+        for (int i = 0; i < n; ++i) {
+            // The start menu and the screens that only run a game of their own are left to their tests.
+            if (tabla[i].m_nId == 20030 || !tabla[i].m_pfnCrear)
+                continue;
+            ComprobarPantalla(partida, idioma, tabla[i].m_nId, faltas, diario);
+        }
+        if (idioma.nCodigo != textos::kIdiomaEspanol)
+            ComprobarTraducciones(idioma, espanol, faltas);
+    }
+    GFXPonerClaveTexto(nullptr);
+    textos::principal::AplicarIdiomaJuego(textos::principal::g_nIdioma);
+    textos::edicion::AplicarIdioma(textos::edicion::g_nIdioma);
+
+    if (const char* volcado = std::getenv("KLB_LEGIBILIDAD_VOLCADO")) {
+        std::ofstream f(volcado);
+        for (const std::string& s : faltas)
+            f << s << "\n";
+        std::ofstream(std::string(volcado) + ".diario") << diario;
+    }
+    const SFaltas conocidas = FaltasConocidas();
+    std::vector<std::string> nuevas, mendadas;
+    std::set_difference(faltas.begin(), faltas.end(), conocidas.begin(), conocidas.end(), std::back_inserter(nuevas));
+    std::set_difference(conocidas.begin(), conocidas.end(), faltas.begin(), faltas.end(), std::back_inserter(mendadas));
+    for (const std::string& s : nuevas)
+        ADD_FAILURE() << "fault: " << s;
+    for (const std::string& s : mendadas)
+        ADD_FAILURE() << "no longer found (take it off the list of known faults): " << s;
+}
+
+}  // namespace
