@@ -463,7 +463,8 @@ void CPanelCreditos::PaintWindow(CGFXDrawContext& dc)
         return;
     CCajaEquipo caja(*m_pEquipo);
     const int semana = static_cast<int>(CContextoJuego::m_nSemana % 52);
-    dc.SetColorFG(CColor(0, 0, 0));
+    // The rows in white on the panel's dark blue, under their light heads.
+    dc.SetColorFG(CColor(255, 255, 255));
     for (int i = 0; i < kNumCreditos; ++i) {
         const int y = 20 + 21 * i;
         const uint32_t plazo = caja.GetPlazoPrestamo(i);
@@ -569,7 +570,7 @@ int KLBWinDirectiva::Init(CRORIridow* padre, CEquipo* equipo, int)
 
     const CManager* manager = equipo ? equipo->GetManager() : nullptr;
     m_Manager.Create(this, CRectangulo(210, 109, 210 + 248, 109 + 15), manager ? manager->m_szNombre : "", 0x800, 0,
-                     CColor(0, 0, 0));
+                     kBlancoDirectiva);
     m_Manager.SetFont("helneb11", false);
     static const CPunto kSitios[3] = {CPunto(28, 162), CPunto(249, 162), CPunto(469, 162)};
     for (int t = 0; t < 3; ++t)

@@ -112,9 +112,12 @@ void CBotonDorsal::PaintWindow(CGFXDrawContext& dc)
     std::snprintf(texto, sizeof texto, "%d", GetNumero());
     dc.SetFont("helncb12");
     if (!IsEnabled()) {
-        if (m_bDelElegido && m_pElegido)
+        // The chosen player's number in black on its light picture; a number taken by another in
+        // grey on the screen's dark blue, dimmer than the free ones but legible.
+        const bool propio = m_bDelElegido && m_pElegido;
+        if (propio)
             dc.DrawBitmap(*m_pElegido, 0, 0);
-        dc.SetColorFG(CColor(0, 0, 0));
+        dc.SetColorFG(propio ? CColor(0, 0, 0) : CColor(125, 135, 150));
     } else if (IsPointerOver()) {
         if (m_pRaton)
             dc.DrawBitmap(*m_pRaton, 0, 0);
