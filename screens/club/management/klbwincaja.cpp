@@ -43,8 +43,9 @@ const GFXW_MSGMAP_ENTRY kMapaCaja[] = {
 
 const CColor kColorIngresoCaja(2, 0, 53);
 const CColor kColorGastoCaja(0, 0, 78);
-const CColor kColorSeccionCaja(203, 240, 255);
-const CColor kColorSeccionVerdeCaja(211, 247, 231);
+// The pages' heads and totals lie on the panels' light steel blue: dark blue and dark green.
+const CColor kColorSeccionCaja(0, 35, 100);
+const CColor kColorSeccionVerdeCaja(0, 60, 35);
 const CColor kBlancoCaja(255, 255, 255);
 
 // Left and right columns of a page: headings and rows.
@@ -150,7 +151,7 @@ void CEtiquetaCaja::PaintWindow(CGFXDrawContext& dc)
     // A negative amount is drawn as its absolute value, in red.
     CColor color = m_eTipo == kTotal ? GetColorFG() : CColor(0, 0, 0);
     if (m_dImporte < 0)
-        color = CColor(255, 28, 0);
+        color = CColor(130, 0, 0);  // dark red: the light red of the row's other uses is illegible here
     dc.SetColorFG(color);
     dc.Text(CRectangulo(0, 0, w, h), importe, GFX_TXT_LLENO | GFX_TXT_DERECHA);
 }
@@ -278,9 +279,9 @@ void CPaginaResumenCaja::Actualizar()
         y += 18;
     }
     Total(CRectangulo(28, 265, 278, 278), tx_MIXED::TX_TOTALINGRESOS,
-          Suma([](const CBalanceSemanal& b) { return b.TotalIngresos(); }), CColor(199, 232, 255));
+          Suma([](const CBalanceSemanal& b) { return b.TotalIngresos(); }), kColorSeccionCaja);
     Total(CRectangulo(320, 265, 570, 278), tx_MIXED::TX_TOTALGASTOS,
-          Suma([](const CBalanceSemanal& b) { return b.TotalGastos(); }), kBlancoCaja);
+          Suma([](const CBalanceSemanal& b) { return b.TotalGastos(); }), kColorSeccionCaja);
 }
 
 void CPaginaResumenCaja::CalcularGrafico()
@@ -338,9 +339,11 @@ void CPaginaResumenCaja::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(CColor(0, 0, 0));
     dc.Text(CRectangulo(170, 292, 230, 303), tx_klbwincaja::TEXTO_BALANCE, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     dc.Text(CRectangulo(246, 292, 476, 303), tx_klbwincaja::TEXTO_TABLABALANCES, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    // The weeks' axis in black on the chart's light ground, its label given the room left of the
+    // first week.
     dc.SetFont("helncb12");
-    dc.SetColorFG(kBlancoCaja);
-    dc.Text(CRectangulo(38, 349, 62, 362), tx_MIXED::TX_SEM, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.SetColorFG(CColor(0, 0, 0));
+    dc.Text(CRectangulo(4, 349, 63, 362), tx_MIXED::TX_SEM, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     static const struct {
         const char* texto;
         int x;
@@ -443,7 +446,7 @@ void CPaginaIngresosCaja::Actualizar()
     Fila(kDerFila0, 275, kDerFila1, tx_MIXED::TX_CAFETERIAS,
          Suma([](const CBalanceSemanal& b) { return double(b.m_fVentasCafeterias); }), kColorIngresoCaja);
     Total(CRectangulo(320, 351, 570, 364), tx_klbwincaja::TEXTO_TOTALINGR,
-          Suma([](const CBalanceSemanal& b) { return b.TotalIngresos(); }), kBlancoCaja);
+          Suma([](const CBalanceSemanal& b) { return b.TotalIngresos(); }), kColorSeccionCaja);
 }
 
 void CPaginaGastosCaja::Actualizar()
@@ -637,7 +640,7 @@ void CPaginaGastosCaja::Actualizar()
     for (int v = 0; v < 5; ++v)
         Fila(kDerFila0, 264 + 16 * v, kDerFila1, varios[v].texto, suma(varios[v].campo), kColorGastoCaja, 13);
     Total(CRectangulo(316, 351, 574, 362), tx_MIXED::TX_TOTALGASTOS,
-          Suma([](const CBalanceSemanal& b) { return b.TotalGastos(); }), kBlancoCaja);
+          Suma([](const CBalanceSemanal& b) { return b.TotalGastos(); }), kColorSeccionCaja);
 }
 
 // ---- the week boxes, the header strip and the bar's ends ----------------------------------------
@@ -665,8 +668,9 @@ void CRecuadroSemana::PaintWindow(CGFXDrawContext& dc)
     // Every row in white on the box's blue (black there was under 3:1), a row as high as the rows'
     // pitch so that descenders stay whole; an amount that would run into its label is given in
     // millions.
+    // Four rows of 15 under the title, the last one whole inside the box's 81 pixels.
     for (int i = 0; i < 4; ++i) {
-        const int y = 20 + 16 * i;
+        const int y = 19 + 15 * i;
         dc.SetColorFG(kBlancoCaja);
         dc.Text(CRectangulo(5, y, 234, y + 16), textos[i], GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
         if (m_nSemana >= 0 && m_nSemana <= 51) {
@@ -771,7 +775,7 @@ int KLBWinCaja::Init(CRORIridow* padre, CEquipo* equipo, int)
         m_Actual.Create(this, CRectangulo(308, 488, 308 + 237, 488 + 81), tx_klbwincaja::TEXTO_SEMANAACTUAL, 0x800, 0);
         m_Actual.Rellenar(*equipo, m_nSemanaMostrada);
     }
-    m_TituloPagina.Create(&m_Cabecera, CRectangulo(17, 48, 17 + 127, 48 + 17), tx_klbwincaja::TEXTO_INGRYGAST, 0x800,
+    m_TituloPagina.Create(&m_Cabecera, CRectangulo(17, 48, 17 + 150, 48 + 17), tx_klbwincaja::TEXTO_INGRYGAST, 0x800,
                           0, kBlancoCaja);
     m_TituloPagina.SetFont("helcb11", false);
     m_Periodo.Create(&m_Cabecera, CRectangulo(415, 48, 415 + 174, 48 + 17), "", 0x800, 0, kBlancoCaja);

@@ -67,7 +67,8 @@ void DibujarDatosJugadorTactica(CGFXDrawContext& dc, const CJugador* j, int pagi
 {
     auto rc = [&](int x0, int y0, int x1, int y1) { return CRectangulo(x + x0, y + y0, x + x1, y + y1); };
     dc.SetFont("helneb9");
-    dc.SetColorFG(CColor(255, 255, 255));
+    // The heads in dark blue on the bar's light picture, as its values are dark.
+    dc.SetColorFG(CColor(0, 30, 80));
     using namespace tx_MIXED;
     dc.Text(rc(8, 3, 35, 16), TX_NUMERO, GFX_TXT_LLENO);
     dc.Text(rc(53, 3, 140, 16), TX_JUGADOR, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);

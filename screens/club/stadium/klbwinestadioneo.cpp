@@ -239,7 +239,8 @@ void CVentanaInfoEstadio::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(kBlancoEstadio);
     dc.Text(CRectangulo(0, 0, 314, 21), m_pEquipo->GetNombreEstadio(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     dc.SetFont("helncb12");
-    dc.SetColorFG(kNegroEstadio);
+    // Light on the window's dark blue, as its title.
+    dc.SetColorFG(kBlancoEstadio);
     dc.Text(CRectangulo(32, 30, 130, 48), tx_klbwinestadioneo::TEXTO_AFORO, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     dc.Text(CRectangulo(32, 56, 130, 74), tx_MIXED::TX_PARKING, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     dc.Text(CRectangulo(32, 82, 130, 100), tx_klbwinestadioneo::TEXTO_CESPED, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
