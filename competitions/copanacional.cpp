@@ -2,6 +2,7 @@
 #include "competitions/copanacional.h"
 
 #include <cstring>
+#include <utility>
 
 #include "competitions/diaslibres.h"
 #include "competitions/enlacepantallascomp.h"
@@ -38,14 +39,6 @@ CCompeticion* CopaNacBuscar(int32_t id)
 {
     CListaCompeticiones* lista = Entorno::Competiciones();
     return lista ? lista->Buscar(id) : nullptr;
-}
-
-// A pool from a zero-terminated list.
-void CopaNacLlenar(CBombo& bombo, const uint16_t* ids)
-{
-    bombo.Vaciar();
-    for (; ids && *ids; ++ids)
-        bombo.AnadirSinFiltro(*ids);
 }
 
 }  // namespace
@@ -447,8 +440,8 @@ bool CCopaNacional::CerrarFecha(const CNXDate& fecha, bool bSoloPreparar, bool h
 bool CCopaNacional::EstaLista()
 {
     CBombo primera, segunda, vacio;
-    CopaNacLlenar(primera, PrimeraDefecto());
-    CopaNacLlenar(segunda, SegundaDefecto());
+    LlenarBombo(primera, PrimeraDefecto());
+    LlenarBombo(segunda, SegundaDefecto());
     ElegirParticipantes(primera, segunda, vacio);
     PonerFechasRondas();
     return true;
@@ -468,6 +461,30 @@ bool CCopaNacional::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTrasp
         *ppTraspaso = this;
         return true;
     }
+    return EmpezarConDivisiones(ppTraspaso);
+}
+
+void CCopaNacional::AnadirABombo(CBombo& bombo, const uint16_t* ids, int n) const
+{
+    const bool filtrar = FiltraBombos();
+    for (int i = 0; i < n; ++i)
+        if (filtrar)
+            bombo.Anadir(ids[i]);
+        else
+            bombo.AnadirSinFiltro(ids[i]);
+}
+
+void CCopaNacional::LlenarBombo(CBombo& bombo, const uint16_t* ids) const
+{
+    bombo.Vaciar();
+    int n = 0;
+    while (ids && ids[n])
+        ++n;
+    AnadirABombo(bombo, ids, n);
+}
+
+bool CCopaNacional::EmpezarConDivisiones(void** ppTraspaso)
+{
     const bool hay = *ppTraspaso != nullptr;
     *ppTraspaso = nullptr;
     if (!hay)
@@ -477,16 +494,12 @@ bool CCopaNacional::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTrasp
     auto* segunda = dynamic_cast<CLigaBase*>(CopaNacBuscar(IdSegunda()));
     if (!lista || !primera || !segunda || !lista->EstaCargada(IdPrimera()) || !lista->EstaCargada(IdSegunda()))
         return false;
-    // The divisions have already moved to the new season (they come first in the list): the
-    // entrants follow the new memberships.
     CListaIdsEquipo orden;
     CBombo bPrimera, bSegunda, vacio;
-    primera->GetOrdenJornada(orden, primera->GetNumJornadasLiga() - 1);
-    for (uint16_t t : orden)
-        bPrimera.AnadirSinFiltro(t);
-    segunda->GetOrdenJornada(orden, segunda->GetNumJornadasLiga() - 1);
-    for (uint16_t t : orden)
-        bSegunda.AnadirSinFiltro(t);
+    for (auto [division, bombo] : {std::pair{primera, &bPrimera}, std::pair{segunda, &bSegunda}}) {
+        division->GetOrdenJornada(orden, division->GetNumJornadasLiga() - 1);
+        AnadirABombo(*bombo, orden.GetDatos(), orden.GetNum());
+    }
     Reiniciar(m_nNumeroFichero);
     ElegirParticipantes(bPrimera, bSegunda, vacio);
     PonerFechasRondas();

@@ -42,7 +42,7 @@ public:
     // ---- Set-up and draws ----
     void Reiniciar(uint16_t numeroFichero);
     bool PrepararRondas(bool liberar);
-    bool ElegirParticipantes(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos);
+    virtual bool ElegirParticipantes(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos);
     void SortearPrimeraRonda(const CNXDate& fecha);
     void SortearRonda(int ronda, const CNXDate& fecha);
     void SortearFinal(const CNXDate& fecha);
@@ -115,6 +115,17 @@ public:
     CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
 
 protected:
+    // The second pass of the season change once the first pass handed the cup on (`*ppTraspaso`
+    // set): the cup starts anew with the entrants of both divisions in their new memberships (the
+    // divisions come first in the list, so they have already moved to the new season). False when
+    // the pass has nothing to do or a division is missing.
+    bool EmpezarConDivisiones(void** ppTraspaso);
+    // Whether the entrants' pots leave out the clubs a pot refuses (else every club goes in).
+    virtual bool FiltraBombos() const { return false; }
+    // Adds to a pot the clubs of a list (a zero ends the default lists) and answers it.
+    void AnadirABombo(CBombo& bombo, const uint16_t* ids, int n) const;
+    void LlenarBombo(CBombo& bombo, const uint16_t* ids) const;
+
     // Ties of a drawn round from its team list: home rule and the home club's ground (or the
     // final's stadium).
     void EmparejarRonda(int ronda, bool final);

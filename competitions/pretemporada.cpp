@@ -57,7 +57,7 @@ CEnlacePretemporada& EnlacePretemporada()
     return enlace;
 }
 
-CPretemporada::CPretemporada() : CCompeticion(kId)
+CPretemporada::CPretemporada() : CCompeticionUnGrupo(kId)
 {
     for (CNXDate& f : m_aFechas)
         f.Clear();
@@ -381,8 +381,6 @@ const CDescriptorCompeticion& CPretemporada::GetDescriptor() const
 
 const char* CPretemporada::GetTextoNombre() { return tx_comp_mundo::TEXTO_PRETEMP; }
 const char* CPretemporada::GetTextoNombreCorto() { return tx_comp_mundo::TEXTO_PRETEMP_SHORT; }
-char* CPretemporada::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
-char* CPretemporada::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
 
 char* CPretemporada::DescribirFecha(int32_t sub, const CNXDate& fecha, char* buffer, int tam)
 {
@@ -455,10 +453,6 @@ bool CPretemporada::EsParticipante(uint32_t equipo)
             return true;
     return false;
 }
-
-int CPretemporada::GetNumEquiposGrupo(int grupo) { return grupo == 0 ? GetNumEquipos() : 0; }
-uint16_t CPretemporada::GetEquipoGrupo(int grupo, int indice) { return grupo == 0 ? GetEquipo(indice) : 0; }
-bool CPretemporada::EsEquipoDeGrupo(int grupo, uint32_t equipo) { return grupo == 0 && EsParticipante(equipo); }
 
 const CNXDate* CPretemporada::GetFecha(int indice)
 {

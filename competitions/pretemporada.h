@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "competitions/competicion.h"
+#include "competitions/competicionungrupo.h"
 #include "core/fecha.h"
 #include "core/partido.h"
 #include "platform/lienzo/lista.h"
@@ -30,7 +30,7 @@ struct CEnlacePretemporada {
 
 CEnlacePretemporada& EnlacePretemporada();
 
-class CPretemporada : public CCompeticion {
+class CPretemporada : public CCompeticionUnGrupo {
 public:
     static constexpr int32_t kId = 8000;
     static constexpr int kNumFechas = CDialogoPretemporada::kNumFechas;
@@ -61,9 +61,7 @@ public:
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     const CDescriptorCompeticion& GetDescriptor() const override;
-    char* GetNombre(char* buffer, int tam) override;
     const char* GetTextoNombre() override;
-    char* GetNombreCorto(char* buffer, int tam) override;
     const char* GetTextoNombreCorto() override;
     char* DescribirFecha(int32_t sub, const CNXDate& fecha, char* buffer, int tam) override;
     bool EscribirActualizacion() override;
@@ -76,9 +74,6 @@ public:
     uint16_t GetEquipo(int indice) override;
     bool EsParticipante(uint32_t equipo) override;
     int GetNumGrupos() override { return 1; }
-    int GetNumEquiposGrupo(int grupo) override;
-    uint16_t GetEquipoGrupo(int grupo, int indice) override;
-    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
     bool JuegaEnCalendario(uint32_t equipo) override { return EsParticipante(equipo); }
     int GetNumFechas() override { return kNumFechas; }
     const CNXDate* GetFecha(int indice) override;

@@ -33,13 +33,6 @@ CCompeticion* CopaAleBuscar(int32_t id)
     CListaCompeticiones* lista = Entorno::Competiciones();
     return lista ? lista->Buscar(id) : nullptr;
 }
-
-void CopaAleLlenar(CBombo& bombo, const uint16_t* ids)
-{
-    bombo.Vaciar();
-    for (; ids && *ids; ++ids)
-        bombo.Anadir(*ids);
-}
 }  // namespace
 
 CCopaAlemana::CCopaAlemana() : CCopaNacional(kId) {}
@@ -140,16 +133,6 @@ bool CCopaAlemana::ElegirParticipantes(const CBombo& primera, const CBombo& segu
     return m_bValidos;
 }
 
-bool CCopaAlemana::EstaLista()
-{
-    CBombo primera, segunda, vacio;
-    CopaAleLlenar(primera, kPrimeraDefecto);
-    CopaAleLlenar(segunda, kSegundaDefecto);
-    ElegirParticipantes(primera, segunda, vacio);
-    PonerFechasRondas();
-    return true;
-}
-
 // ---- A date ----
 
 bool CCopaAlemana::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
@@ -244,29 +227,7 @@ bool CCopaAlemana::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspa
         *ppTraspaso = CopaAleBuscar(IdPrimera()) ? this : nullptr;
         return *ppTraspaso != nullptr;
     }
-    const bool hay = *ppTraspaso != nullptr;
-    *ppTraspaso = nullptr;
-    if (!hay)
-        return false;
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    auto* primera = dynamic_cast<CLigaBase*>(CopaAleBuscar(IdPrimera()));
-    auto* segunda = dynamic_cast<CLigaBase*>(CopaAleBuscar(IdSegunda()));
-    if (!lista || !primera || !segunda || !lista->EstaCargada(IdPrimera()) || !lista->EstaCargada(IdSegunda()))
-        return false;
-    // The divisions come first in the list: they have already moved to the new season, so the
-    // lists are the new memberships.
-    CListaIdsEquipo orden;
-    CBombo bPrimera, bSegunda, vacio;
-    primera->GetOrdenJornada(orden, primera->GetNumJornadasLiga() - 1);
-    for (uint16_t t : orden)
-        bPrimera.Anadir(t);
-    segunda->GetOrdenJornada(orden, segunda->GetNumJornadasLiga() - 1);
-    for (uint16_t t : orden)
-        bSegunda.Anadir(t);
-    Reiniciar(m_nNumeroFichero);
-    ElegirParticipantes(bPrimera, bSegunda, vacio);
-    PonerFechasRondas();
-    return true;
+    return EmpezarConDivisiones(ppTraspaso);
 }
 
 // ---- Player states ----

@@ -31,13 +31,15 @@ public:
     const char* NombreRonda(int ronda) const override;
     const uint16_t* PrimeraDefecto() const override { return kPrimeraDefecto; }
     const uint16_t* SegundaDefecto() const override { return kSegundaDefecto; }
+    // The German pots leave out the clubs a pot refuses.
+    bool FiltraBombos() const override { return true; }
     CCopaNacional* CrearVacia() const override;
 
     // ---- Entrants and draws ----
     // Chooses the 32 entrants: shares of list A (13 to 17 of 18), list B (9 to 13 of 18) and German
     // clubs of neither list nor `excluidos`; false (cup invalid) when B is empty, the three lists
     // hold fewer than 16 clubs or fewer than 32 could be chosen.
-    bool ElegirParticipantes(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos);
+    bool ElegirParticipantes(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos) override;
     // The first round in the order of choice, a missing human-managed club of the two divisions
     // brought in for a computer entrant.
     void SortearPrimeraRonda(const CNXDate& fecha);
@@ -49,7 +51,6 @@ public:
     bool DecidirPlazaEuropea(const CNXDate& fecha, bool preparar) override;
 
     // ---- Root answers ----
-    bool EstaLista() override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     const CDescriptorCompeticion& GetDescriptor() const override;

@@ -65,7 +65,7 @@ int FaseDeCodigoLibertadores(uint8_t codigo)
 
 // ---- Construction and storage ----
 
-CCopaLibertadores::CCopaLibertadores() : CCompeticion(kId)
+CCopaLibertadores::CCopaLibertadores() : CCompeticionUnGrupo(kId)
 {
     Reiniciar(0);
 }

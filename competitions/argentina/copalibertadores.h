@@ -6,13 +6,13 @@
 
 #include "competitions/argentina/interfacesargentina.h"
 #include "competitions/clasificadosporpais.h"
-#include "competitions/competicion.h"
+#include "competitions/competicionungrupo.h"
 #include "competitions/listaids.h"
 #include "competitions/liguilla.h"
 #include "core/fecha.h"
 #include "core/partido.h"
 
-class CCopaLibertadores : public CCompeticion, public CConArgentinos, public CConFaseCopa {
+class CCopaLibertadores : public CCompeticionUnGrupo, public CConArgentinos, public CConFaseCopa {
 public:
     static constexpr int32_t kId = 5004;
     static constexpr char kEtiqueta[] = "CLIBERTADORES";  // saved with the byte 0x1A after it
@@ -92,12 +92,7 @@ public:
     int GetNumEquipos() override;
     uint16_t GetEquipo(int indice) override;
     bool EsParticipante(uint32_t equipo) override;
-    int GetNumGrupos() override;
-    int GetNumEquiposGrupo(int grupo) override;
-    uint16_t GetEquipoGrupo(int grupo, int indice) override;
-    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
     bool EsCopaInternacional() override;
-    bool JuegaEnCalendario(uint32_t equipo) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
     int GetLimiteExtranjerosPlantilla() override;

@@ -198,12 +198,7 @@ uint16_t CCopaLibertadores::GetEquipo(int indice)
     return indice >= 0 && indice < m_Participantes.GetNum() ? m_Participantes[indice] : 0;
 }
 bool CCopaLibertadores::EsParticipante(uint32_t equipo) { return m_indice.TieneValor(equipo); }
-int CCopaLibertadores::GetNumGrupos() { return 1; }
-int CCopaLibertadores::GetNumEquiposGrupo(int grupo) { return grupo == 0 ? GetNumEquipos() : 0; }
-uint16_t CCopaLibertadores::GetEquipoGrupo(int grupo, int indice) { return grupo == 0 ? GetEquipo(indice) : 0; }
-bool CCopaLibertadores::EsEquipoDeGrupo(int grupo, uint32_t equipo) { return grupo == 0 && EsParticipante(equipo); }
 bool CCopaLibertadores::EsCopaInternacional() { return true; }
-bool CCopaLibertadores::JuegaEnCalendario(uint32_t equipo) { return EsParticipante(equipo); }
 int CCopaLibertadores::GetLimiteExtranjerosPlantilla() { return 4; }
 const char* CCopaLibertadores::GetTextoLimitePlantilla() { return tx_comp::TX_ERROR_EXTRANJERO_4; }
 int CCopaLibertadores::GetLimiteExtranjerosAlineacion() { return 4; }

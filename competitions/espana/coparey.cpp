@@ -91,7 +91,7 @@ CCompeticion* BuscarRey(int32_t id)
 
 }  // namespace
 
-CCopaRey::CCopaRey() : CCompeticion(kId)
+CCopaRey::CCopaRey() : CCompeticionUnGrupo(kId)
 {
     m_FechaExtra.Clear();
     Reiniciar(0);
@@ -649,9 +649,7 @@ const CDescriptorCompeticion& CCopaRey::GetDescriptor() const
     return kDescriptorRey;
 }
 
-char* CCopaRey::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
 const char* CCopaRey::GetTextoNombre() { return tx_comp_es::CREY_NAME; }
-char* CCopaRey::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
 const char* CCopaRey::GetTextoNombreCorto() { return tx_comp_es::CREY_SHORTNAME; }
 
 char* CCopaRey::GetNombreGrupo(int grupo, char* buffer, int tam)
@@ -682,12 +680,6 @@ bool CCopaRey::EsParticipante(uint32_t equipo)
 {
     return m_bParticipantesListos && equipo && m_aParticipantes.Buscar(static_cast<uint16_t>(equipo)) >= 0;
 }
-
-int CCopaRey::GetNumGrupos() { return 1; }
-int CCopaRey::GetNumEquiposGrupo(int grupo) { return grupo == 0 ? GetNumEquipos() : 0; }
-uint16_t CCopaRey::GetEquipoGrupo(int grupo, int indice) { return grupo == 0 ? GetEquipo(indice) : 0; }
-bool CCopaRey::EsEquipoDeGrupo(int grupo, uint32_t equipo) { return grupo == 0 && EsParticipante(equipo); }
-bool CCopaRey::JuegaEnCalendario(uint32_t equipo) { return EsParticipante(equipo); }
 
 int CCopaRey::GetNumFechas()
 {

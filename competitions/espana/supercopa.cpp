@@ -46,7 +46,7 @@ uint32_t IdActualSupercopa(const CCompeticion& c)
 }
 }  // namespace
 
-CSupercopaEspana::CSupercopaEspana() : CCompeticion(kId)
+CSupercopaEspana::CSupercopaEspana() : CCompeticionUnGrupo(kId)
 {
     m_FechaIda.Clear();
     m_FechaVuelta.Clear();
@@ -195,9 +195,7 @@ const CDescriptorCompeticion& CSupercopaEspana::GetDescriptor() const
     return kDescriptorSupercopa;
 }
 
-char* CSupercopaEspana::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
 const char* CSupercopaEspana::GetTextoNombre() { return tx_comp_es::SCESP_NAME; }
-char* CSupercopaEspana::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
 const char* CSupercopaEspana::GetTextoNombreCorto() { return tx_comp_es::SCESP_SHORTNAME; }
 
 char* CSupercopaEspana::GetNombreGrupo(int grupo, char* buffer, int tam)
@@ -251,11 +249,6 @@ bool CSupercopaEspana::EsParticipante(uint32_t equipo)
     return m_bPartidos && equipo && (equipo == m_nEquipoIda || equipo == m_nEquipoVuelta);
 }
 
-int CSupercopaEspana::GetNumGrupos() { return 1; }
-int CSupercopaEspana::GetNumEquiposGrupo(int grupo) { return grupo == 0 ? GetNumEquipos() : 0; }
-uint16_t CSupercopaEspana::GetEquipoGrupo(int grupo, int indice) { return grupo == 0 ? GetEquipo(indice) : 0; }
-bool CSupercopaEspana::EsEquipoDeGrupo(int grupo, uint32_t equipo) { return grupo == 0 && EsParticipante(equipo); }
-bool CSupercopaEspana::JuegaEnCalendario(uint32_t equipo) { return EsParticipante(equipo); }
 int CSupercopaEspana::GetNumFechas() { return 2; }
 
 const CNXDate* CSupercopaEspana::GetFecha(int indice)

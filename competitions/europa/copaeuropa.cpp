@@ -88,7 +88,7 @@ void EscribirFechaEuropa(CNXOutputStream& f, const CNXDate& fecha)
 
 // ---- Construction and storage ----
 
-CCopaEuropa::CCopaEuropa() : CCompeticion(kId)
+CCopaEuropa::CCopaEuropa() : CCompeticionUnGrupo(kId)
 {
     Reiniciar(0);
 }

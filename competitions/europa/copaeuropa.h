@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "competitions/clasificadosporpais.h"
-#include "competitions/competicion.h"
+#include "competitions/competicionungrupo.h"
 #include "competitions/listaids.h"
 #include "competitions/liguilla.h"
 #include "competitions/plazaseuropeas.h"
@@ -14,7 +14,7 @@
 
 class CEquipo;
 
-class CCopaEuropa : public CCompeticion,
+class CCopaEuropa : public CCompeticionUnGrupo,
                     public CConClasificados,
                     public CConEntrantesEuropa,
                     public CConFinalEuropa {
@@ -100,9 +100,7 @@ public:
 
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     const CDescriptorCompeticion& GetDescriptor() const override;
-    char* GetNombre(char* buffer, int tam) override;
     const char* GetTextoNombre() override;
-    char* GetNombreCorto(char* buffer, int tam) override;
     const char* GetTextoNombreCorto() override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     char* DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam) override;
@@ -117,10 +115,6 @@ public:
     int GetNumEquipos() override;
     uint16_t GetEquipo(int indice) override;
     bool EsParticipante(uint32_t equipo) override;
-    int GetNumGrupos() override;
-    int GetNumEquiposGrupo(int grupo) override;
-    uint16_t GetEquipoGrupo(int grupo, int indice) override;
-    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
     bool EsCopaInternacional() override;
     bool JuegaEnCalendario(uint32_t equipo) override;
     int GetNumFechas() override;

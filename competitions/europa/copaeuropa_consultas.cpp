@@ -61,9 +61,7 @@ const CDescriptorCompeticion& CCopaEuropa::GetDescriptor() const
     return kDescriptorCopaEuropa;
 }
 
-char* CCopaEuropa::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
 const char* CCopaEuropa::GetTextoNombre() { return tx_comp_eu::CEUROPA_NAME; }
-char* CCopaEuropa::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
 const char* CCopaEuropa::GetTextoNombreCorto() { return tx_comp::TX_CEUROPA_SHORTNAME; }
 
 char* CCopaEuropa::GetNombreGrupo(int grupo, char* buffer, int tam)
@@ -347,10 +345,6 @@ uint16_t CCopaEuropa::GetEquipo(int indice)
 }
 
 bool CCopaEuropa::EsParticipante(uint32_t equipo) { return m_indice.TieneValor(equipo); }
-int CCopaEuropa::GetNumGrupos() { return 1; }
-int CCopaEuropa::GetNumEquiposGrupo(int grupo) { return grupo == 0 ? GetNumEquipos() : 0; }
-uint16_t CCopaEuropa::GetEquipoGrupo(int grupo, int indice) { return grupo == 0 ? GetEquipo(indice) : 0; }
-bool CCopaEuropa::EsEquipoDeGrupo(int grupo, uint32_t equipo) { return grupo == 0 && EsParticipante(equipo); }
 bool CCopaEuropa::EsCopaInternacional() { return true; }
 const char* CCopaEuropa::GetTextoNivelObjetivo(int) { return nullptr; }
 int CCopaEuropa::GetNivelObjetivo(uint32_t) { return 0; }

@@ -58,7 +58,7 @@ constexpr CPosicionesPaisUEFA kPosicionesUEFA[] = {
 
 // ---- Construction and storage ----
 
-CCopaUEFA::CCopaUEFA() : CCompeticion(kId)
+CCopaUEFA::CCopaUEFA() : CCompeticionUnGrupo(kId)
 {
     Reiniciar(0);
 }

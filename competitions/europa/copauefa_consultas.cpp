@@ -33,9 +33,7 @@ const CDescriptorCompeticion& CCopaUEFA::GetDescriptor() const
     return kDescriptorUEFA;
 }
 
-char* CCopaUEFA::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
 const char* CCopaUEFA::GetTextoNombre() { return tx_comp_eu::CUEFA_NAME; }
-char* CCopaUEFA::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
 const char* CCopaUEFA::GetTextoNombreCorto() { return tx_comp::TX_CUEFA_SHORTNAME; }
 
 char* CCopaUEFA::GetNombreGrupo(int grupo, char* buffer, int tam)
@@ -163,12 +161,7 @@ uint16_t CCopaUEFA::GetEquipo(int indice)
 }
 
 bool CCopaUEFA::EsParticipante(uint32_t equipo) { return m_indice.TieneValor(equipo); }
-int CCopaUEFA::GetNumGrupos() { return 1; }
-int CCopaUEFA::GetNumEquiposGrupo(int grupo) { return grupo == 0 ? GetNumEquipos() : 0; }
-uint16_t CCopaUEFA::GetEquipoGrupo(int grupo, int indice) { return grupo == 0 ? GetEquipo(indice) : 0; }
-bool CCopaUEFA::EsEquipoDeGrupo(int grupo, uint32_t equipo) { return grupo == 0 && EsParticipante(equipo); }
 bool CCopaUEFA::EsCopaInternacional() { return true; }
-bool CCopaUEFA::JuegaEnCalendario(uint32_t equipo) { return EsParticipante(equipo); }
 bool CCopaUEFA::EsPaisExtranjero(uint32_t) { return false; }
 uint16_t CCopaUEFA::GetCampeon() { return m_nCampeon; }
 uint16_t CCopaUEFA::GetSubcampeon() { return m_nSubcampeon; }

@@ -92,7 +92,7 @@ void CopiarAcotadoIntertoto(const char* texto, char* buffer, int tam)
 
 // ---- Construction and storage ----
 
-CCopaIntertoto::CCopaIntertoto() : CCompeticion(kId)
+CCopaIntertoto::CCopaIntertoto() : CCompeticionUnGrupo(kId)
 {
     Reiniciar(0);
 }
@@ -405,9 +405,7 @@ const CDescriptorCompeticion& CCopaIntertoto::GetDescriptor() const
     return kDescriptorIntertoto;
 }
 
-char* CCopaIntertoto::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
 const char* CCopaIntertoto::GetTextoNombre() { return tx_comp_eu::CINTERTOTO_NAME; }
-char* CCopaIntertoto::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
 const char* CCopaIntertoto::GetTextoNombreCorto() { return tx_comp_eu::CINTERTOTO_SHORTNAME; }
 
 char* CCopaIntertoto::GetNombreGrupo(int grupo, char* buffer, int tam)
@@ -531,12 +529,7 @@ uint16_t CCopaIntertoto::GetEquipo(int indice)
 }
 
 bool CCopaIntertoto::EsParticipante(uint32_t equipo) { return m_indice.TieneValor(equipo); }
-int CCopaIntertoto::GetNumGrupos() { return 1; }
-int CCopaIntertoto::GetNumEquiposGrupo(int grupo) { return grupo == 0 ? GetNumEquipos() : 0; }
-uint16_t CCopaIntertoto::GetEquipoGrupo(int grupo, int indice) { return grupo == 0 ? GetEquipo(indice) : 0; }
-bool CCopaIntertoto::EsEquipoDeGrupo(int grupo, uint32_t equipo) { return grupo == 0 && EsParticipante(equipo); }
 bool CCopaIntertoto::EsCopaInternacional() { return true; }
-bool CCopaIntertoto::JuegaEnCalendario(uint32_t equipo) { return EsParticipante(equipo); }
 bool CCopaIntertoto::EsPaisExtranjero(uint32_t) { return false; }
 uint16_t CCopaIntertoto::GetCampeon() { return m_nCampeon; }
 uint16_t CCopaIntertoto::GetSubcampeon() { return m_nSubcampeon; }

@@ -5,14 +5,14 @@
 #include <cstdint>
 
 #include "competitions/clasificadosporpais.h"
-#include "competitions/competicion.h"
+#include "competitions/competicionungrupo.h"
 #include "competitions/listaids.h"
 #include "core/fecha.h"
 #include "core/partido.h"
 
 class CPlazasEuropeas;
 
-class CCopaIntertoto : public CCompeticion, public CReceptorCopaEuropa, public CConEntrantesEuropa {
+class CCopaIntertoto : public CCompeticionUnGrupo, public CReceptorCopaEuropa, public CConEntrantesEuropa {
 public:
     static constexpr int32_t kId = 5001;
     static constexpr char kEtiqueta[] = "CITOT";  // saved with the byte 0x1A after it
@@ -51,9 +51,7 @@ public:
 
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     const CDescriptorCompeticion& GetDescriptor() const override;
-    char* GetNombre(char* buffer, int tam) override;
     const char* GetTextoNombre() override;
-    char* GetNombreCorto(char* buffer, int tam) override;
     const char* GetTextoNombreCorto() override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     char* DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam) override;
@@ -68,12 +66,7 @@ public:
     int GetNumEquipos() override;
     uint16_t GetEquipo(int indice) override;
     bool EsParticipante(uint32_t equipo) override;
-    int GetNumGrupos() override;
-    int GetNumEquiposGrupo(int grupo) override;
-    uint16_t GetEquipoGrupo(int grupo, int indice) override;
-    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
     bool EsCopaInternacional() override;
-    bool JuegaEnCalendario(uint32_t equipo) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
     const char* GetTextoNivelObjetivo(int nivel) override;

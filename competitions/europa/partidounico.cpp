@@ -39,7 +39,7 @@ uint16_t EquipoCopaSupercopa(uint16_t campeonLiga, uint16_t campeonCopa, uint16_
     return campeonCopa == campeonLiga ? subcampeonCopa : campeonCopa;
 }
 
-CCopaPartidoUnico::CCopaPartidoUnico(const CDatosPartidoUnico& datos) : CCompeticion(datos.m_nId), m_Datos(datos)
+CCopaPartidoUnico::CCopaPartidoUnico(const CDatosPartidoUnico& datos) : CCompeticionUnGrupo(datos.m_nId), m_Datos(datos)
 {
     Reiniciar(0);
 }
@@ -183,9 +183,7 @@ bool CCopaPartidoUnico::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppT
 // ---- Answers ----
 
 const CDescriptorCompeticion& CCopaPartidoUnico::GetDescriptor() const { return m_Datos.m_Descriptor; }
-char* CCopaPartidoUnico::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
 const char* CCopaPartidoUnico::GetTextoNombre() { return *m_Datos.m_pNombre; }
-char* CCopaPartidoUnico::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
 const char* CCopaPartidoUnico::GetTextoNombreCorto() { return *m_Datos.m_pNombreCorto; }
 
 char* CCopaPartidoUnico::GetNombreGrupo(int grupo, char* buffer, int tam)
@@ -241,12 +239,7 @@ bool CCopaPartidoUnico::EsParticipante(uint32_t equipo)
     return equipo && (equipo == m_nPrimero || equipo == m_nSegundo);
 }
 
-int CCopaPartidoUnico::GetNumGrupos() { return 1; }
-int CCopaPartidoUnico::GetNumEquiposGrupo(int grupo) { return grupo == 0 ? GetNumEquipos() : 0; }
-uint16_t CCopaPartidoUnico::GetEquipoGrupo(int grupo, int indice) { return grupo == 0 ? GetEquipo(indice) : 0; }
-bool CCopaPartidoUnico::EsEquipoDeGrupo(int grupo, uint32_t equipo) { return grupo == 0 && EsParticipante(equipo); }
 bool CCopaPartidoUnico::EsCopaInternacional() { return m_Datos.m_bInternacional; }
-bool CCopaPartidoUnico::JuegaEnCalendario(uint32_t equipo) { return EsParticipante(equipo); }
 int CCopaPartidoUnico::GetNumFechas() { return 1; }
 const CNXDate* CCopaPartidoUnico::GetFecha(int indice) { return indice == 0 ? &m_Fecha : nullptr; }
 

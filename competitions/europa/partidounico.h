@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "competitions/competicion.h"
+#include "competitions/competicionungrupo.h"
 #include "core/fecha.h"
 #include "core/partido.h"
 
@@ -35,7 +35,7 @@ struct CDatosPartidoUnico {
     uint32_t m_anColores[14];
 };
 
-class CCopaPartidoUnico : public CCompeticion {
+class CCopaPartidoUnico : public CCompeticionUnGrupo {
 public:
     explicit CCopaPartidoUnico(const CDatosPartidoUnico& datos);
     ~CCopaPartidoUnico() override;
@@ -55,9 +55,7 @@ public:
 
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     const CDescriptorCompeticion& GetDescriptor() const override;
-    char* GetNombre(char* buffer, int tam) override;
     const char* GetTextoNombre() override;
-    char* GetNombreCorto(char* buffer, int tam) override;
     const char* GetTextoNombreCorto() override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     char* DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam) override;
@@ -70,12 +68,7 @@ public:
     int GetNumEquipos() override;
     uint16_t GetEquipo(int indice) override;
     bool EsParticipante(uint32_t equipo) override;
-    int GetNumGrupos() override;
-    int GetNumEquiposGrupo(int grupo) override;
-    uint16_t GetEquipoGrupo(int grupo, int indice) override;
-    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
     bool EsCopaInternacional() override;
-    bool JuegaEnCalendario(uint32_t equipo) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
     const char* GetTextoLimitePlantilla() override;

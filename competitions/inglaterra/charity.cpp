@@ -34,7 +34,7 @@ bool CharityConEquipos(const CPartido& p)
 }
 }  // namespace
 
-CSupercopaInglesa::CSupercopaInglesa() : CCompeticion(kId)
+CSupercopaInglesa::CSupercopaInglesa() : CCompeticionUnGrupo(kId)
 {
     Reiniciar(0);
 }
@@ -241,9 +241,7 @@ const CDescriptorCompeticion& CSupercopaInglesa::GetDescriptor() const
     return kDescriptorCharity;
 }
 
-char* CSupercopaInglesa::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
 const char* CSupercopaInglesa::GetTextoNombre() { return tx_comp::TX_CHARITY_NAME; }
-char* CSupercopaInglesa::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
 const char* CSupercopaInglesa::GetTextoNombreCorto() { return tx_comp::TX_CHARITY_SHORTNAME; }
 
 char* CSupercopaInglesa::GetNombreGrupo(int grupo, char* buffer, int tam)
@@ -287,11 +285,6 @@ bool CSupercopaInglesa::EsParticipante(uint32_t equipo)
     return m_bPartido && equipo && (equipo == m_nEquipoLocal || equipo == m_nEquipoVisitante);
 }
 
-int CSupercopaInglesa::GetNumGrupos() { return 1; }
-int CSupercopaInglesa::GetNumEquiposGrupo(int grupo) { return grupo == 0 ? GetNumEquipos() : 0; }
-uint16_t CSupercopaInglesa::GetEquipoGrupo(int grupo, int indice) { return grupo == 0 ? GetEquipo(indice) : 0; }
-bool CSupercopaInglesa::EsEquipoDeGrupo(int grupo, uint32_t equipo) { return grupo == 0 && EsParticipante(equipo); }
-bool CSupercopaInglesa::JuegaEnCalendario(uint32_t equipo) { return EsParticipante(equipo); }
 int CSupercopaInglesa::GetNumFechas() { return 1; }
 const CNXDate* CSupercopaInglesa::GetFecha(int indice) { return indice == 0 ? &m_Fecha : nullptr; }
 int CSupercopaInglesa::GetLimiteExtranjerosPlantilla() { return 0xFFFF; }

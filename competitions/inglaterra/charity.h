@@ -4,11 +4,11 @@
 #pragma once
 #include <cstdint>
 
-#include "competitions/competicion.h"
+#include "competitions/competicionungrupo.h"
 #include "core/fecha.h"
 #include "core/partido.h"
 
-class CSupercopaInglesa : public CCompeticion {
+class CSupercopaInglesa : public CCompeticionUnGrupo {
 public:
     static constexpr int32_t kId = 4001;
     static constexpr uint16_t kEstadio = 9956;
@@ -34,9 +34,7 @@ public:
 
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     const CDescriptorCompeticion& GetDescriptor() const override;
-    char* GetNombre(char* buffer, int tam) override;
     const char* GetTextoNombre() override;
-    char* GetNombreCorto(char* buffer, int tam) override;
     const char* GetTextoNombreCorto() override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     char* DescribirFecha(int32_t indice, const CNXDate& fecha, char* buffer, int tam) override;
@@ -49,11 +47,6 @@ public:
     int GetNumEquipos() override;
     uint16_t GetEquipo(int indice) override;
     bool EsParticipante(uint32_t equipo) override;
-    int GetNumGrupos() override;
-    int GetNumEquiposGrupo(int grupo) override;
-    uint16_t GetEquipoGrupo(int grupo, int indice) override;
-    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
-    bool JuegaEnCalendario(uint32_t equipo) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
     int GetLimiteExtranjerosPlantilla() override;

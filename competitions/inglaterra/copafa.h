@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "competitions/arrayscompeticion.h"
-#include "competitions/competicion.h"
+#include "competitions/competicionungrupo.h"
 #include "core/fecha.h"
 #include "core/partido.h"
 
@@ -29,7 +29,7 @@ struct CBomboNumerado {
     void Leer(CNXInputStream& f);
 };
 
-class CCopaInglesa : public CCompeticion {
+class CCopaInglesa : public CCompeticionUnGrupo {
 public:
     static constexpr int32_t kId = 3001;
     static constexpr int kNumRondas = 8;
@@ -73,9 +73,7 @@ public:
 
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     const CDescriptorCompeticion& GetDescriptor() const override;
-    char* GetNombre(char* buffer, int tam) override;
     const char* GetTextoNombre() override;
-    char* GetNombreCorto(char* buffer, int tam) override;
     const char* GetTextoNombreCorto() override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
     bool EscribirActualizacion() override;
@@ -88,11 +86,6 @@ public:
     int GetNumEquipos() override;
     uint16_t GetEquipo(int indice) override;
     bool EsParticipante(uint32_t equipo) override;
-    int GetNumGrupos() override;
-    int GetNumEquiposGrupo(int grupo) override;
-    uint16_t GetEquipoGrupo(int grupo, int indice) override;
-    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
-    bool JuegaEnCalendario(uint32_t equipo) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
     const char* GetTextoNivelObjetivo(int nivel) override;

@@ -161,12 +161,6 @@ int CCopaInglesa::GetNumEquipos() { return CopasIng::NumEquipos(m_aBombos, kNumB
 uint16_t CCopaInglesa::GetEquipo(int indice) { return CopasIng::Equipo(m_aBombos, kNumBombos, indice); }
 bool CCopaInglesa::EsParticipante(uint32_t equipo) { return CopasIng::EsParticipante(m_aBombos, kNumBombos, equipo); }
 
-int CCopaInglesa::GetNumGrupos() { return 1; }
-int CCopaInglesa::GetNumEquiposGrupo(int grupo) { return grupo == 0 ? GetNumEquipos() : 0; }
-uint16_t CCopaInglesa::GetEquipoGrupo(int grupo, int indice) { return grupo == 0 ? GetEquipo(indice) : 0; }
-bool CCopaInglesa::EsEquipoDeGrupo(int grupo, uint32_t equipo) { return grupo == 0 && EsParticipante(equipo); }
-bool CCopaInglesa::JuegaEnCalendario(uint32_t equipo) { return EsParticipante(equipo); }
-
 int CCopaInglesa::GetNumFechas()
 {
     int n = 0;
@@ -327,9 +321,7 @@ const CDescriptorCompeticion& CCopaInglesa::GetDescriptor() const
     return kDescriptorCopaFA;
 }
 
-char* CCopaInglesa::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
 const char* CCopaInglesa::GetTextoNombre() { return tx_comp::TX_FACUP_NAME; }
-char* CCopaInglesa::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
 const char* CCopaInglesa::GetTextoNombreCorto() { return tx_comp::TX_FACUP_SHORTNAME; }
 
 uint16_t CCopaInglesa::SetNumeroFichero(uint16_t numero)

@@ -78,11 +78,6 @@ bool CCopaLigaInglesa::EsParticipante(uint32_t equipo)
     return CopasIng::EsParticipante(m_aBombos, kNumBombos, equipo);
 }
 
-int CCopaLigaInglesa::GetNumGrupos() { return 1; }
-int CCopaLigaInglesa::GetNumEquiposGrupo(int grupo) { return grupo == 0 ? GetNumEquipos() : 0; }
-uint16_t CCopaLigaInglesa::GetEquipoGrupo(int grupo, int indice) { return grupo == 0 ? GetEquipo(indice) : 0; }
-bool CCopaLigaInglesa::EsEquipoDeGrupo(int grupo, uint32_t equipo) { return grupo == 0 && EsParticipante(equipo); }
-bool CCopaLigaInglesa::JuegaEnCalendario(uint32_t equipo) { return EsParticipante(equipo); }
 int CCopaLigaInglesa::GetNumFechas() { return 2 * kNumRondas; }
 
 const CNXDate* CCopaLigaInglesa::GetFecha(int indice)
@@ -198,9 +193,7 @@ const CDescriptorCompeticion& CCopaLigaInglesa::GetDescriptor() const
     return kDescriptorCopaLiga;
 }
 
-char* CCopaLigaInglesa::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
 const char* CCopaLigaInglesa::GetTextoNombre() { return tx_comp::TX_CCCUP_NAME; }
-char* CCopaLigaInglesa::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
 const char* CCopaLigaInglesa::GetTextoNombreCorto() { return tx_comp::TX_CCCUP_SHORTNAME; }
 
 uint16_t CCopaLigaInglesa::SetNumeroFichero(uint16_t numero)

@@ -32,9 +32,7 @@ const CDescriptorCompeticion& CDivisionIng::GetDescriptor() const
 }
 
 const char* CDivisionIng::GetTextoNombre() { return *m_Textos.m_ppNombre; }
-char* CDivisionIng::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
 const char* CDivisionIng::GetTextoNombreCorto() { return *m_Textos.m_ppNombreCorto; }
-char* CDivisionIng::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
 
 int CDivisionIng::GetNivelPorPorcentaje(int porcentaje)
 {

@@ -61,9 +61,7 @@ public:
     const char* GetTextoNivel(int nivel) override;
     const CDescriptorCompeticion& GetDescriptor() const override;
     const char* GetTextoNombre() override;
-    char* GetNombre(char* buffer, int tam) override;
     const char* GetTextoNombreCorto() override;
-    char* GetNombreCorto(char* buffer, int tam) override;
     // The highest level whose threshold the percentage reaches; the last level below them both.
     int GetNivelPorPorcentaje(int porcentaje) override;
     // The objective text of a level, clamped to the division's three levels.

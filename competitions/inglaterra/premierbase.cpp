@@ -51,7 +51,7 @@ uint16_t PremierPorteroDorsal(uint32_t equipo)
 }  // namespace
 
 CPremierBase::CPremierBase(const int32_t& id, const CEntradaCalendario* tabla, int numTabla)
-    : CCompeticion(id), m_pTabla(tabla), m_nTabla(numTabla)
+    : CCompeticionUnGrupo(id), m_pTabla(tabla), m_nTabla(numTabla)
 {
     Reiniciar(0);
 }

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "competitions/arrayscompeticion.h"
-#include "competitions/competicion.h"
+#include "competitions/competicionungrupo.h"
 #include "competitions/buscarfecha.h"
 #include "competitions/totalescorrientes.h"
 #include "core/fecha.h"
@@ -34,7 +34,7 @@ void Lesionado(CJugador* pJugador, int32_t propia);
 void Tarjetas(CJugador* pJugador, int amarillas, int rojas, int32_t competicion);
 }  // namespace JugadoresIng
 
-class CPremierBase : public CCompeticion {
+class CPremierBase : public CCompeticionUnGrupo {
 public:
     CPremierBase(const int32_t& id, const CEntradaCalendario* tabla, int numTabla);
     ~CPremierBase() override;
@@ -127,10 +127,6 @@ public:
     int GetNumEquipos() override;
     uint16_t GetEquipo(int indice) override;
     bool EsParticipante(uint32_t equipo) override;
-    int GetNumGrupos() override;
-    int GetNumEquiposGrupo(int grupo) override;
-    uint16_t GetEquipoGrupo(int grupo, int indice) override;
-    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
     uint16_t GetJugadorDelMesEquipo(int grupo, uint32_t equipo, int mes, int ano) override;
     bool JuegaEnCalendario(uint32_t equipo) override;
     int GetNumFechas() override;

@@ -257,10 +257,6 @@ bool CPremierBase::EsParticipante(uint32_t equipo)
     return equipo != 0 && m_aEquipos.Buscar(static_cast<uint16_t>(equipo)) >= 0;
 }
 
-int CPremierBase::GetNumGrupos() { return 1; }
-int CPremierBase::GetNumEquiposGrupo(int grupo) { return grupo == 0 ? GetNumEquipos() : 0; }
-uint16_t CPremierBase::GetEquipoGrupo(int grupo, int indice) { return grupo == 0 ? GetEquipo(indice) : 0; }
-bool CPremierBase::EsEquipoDeGrupo(int grupo, uint32_t equipo) { return grupo == 0 && EsParticipante(equipo); }
 
 uint16_t CPremierBase::GetJugadorDelMesEquipo(int, uint32_t equipo, int mes, int ano)
 {

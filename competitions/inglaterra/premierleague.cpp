@@ -314,9 +314,7 @@ const CDescriptorCompeticion& CPremierLeague::GetDescriptor() const
 }
 
 const char* CPremierLeague::GetTextoNombre() { return tx_comp::TX_PREMIERLEAGUE_NAME; }
-char* CPremierLeague::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
 const char* CPremierLeague::GetTextoNombreCorto() { return tx_comp::TX_PREMIERLEAGUE_SHORTNAME; }
-char* CPremierLeague::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
 
 void CPremierLeague::GetAscendidos(CListaIdsEquipo& lista) { lista.RemoveAll(); }
 

@@ -160,7 +160,7 @@ CNXDate Fecha(const CMiembroVerano& m, int indice)
 }
 }  // namespace MiembrosVerano
 
-CTorneoVerano::CTorneoVerano(const CMiembroVerano& miembro) : CCompeticion(miembro.m_nId), m_miembro(miembro) {}
+CTorneoVerano::CTorneoVerano(const CMiembroVerano& miembro) : CCompeticionUnGrupo(miembro.m_nId), m_miembro(miembro) {}
 
 int32_t CTorneoVerano::IdActual() const
 {
@@ -270,17 +270,12 @@ const CDescriptorCompeticion& CTorneoVerano::GetDescriptor() const
 
 const char* CTorneoVerano::GetTextoNombre() { return *m_miembro.m_ppNombre; }
 const char* CTorneoVerano::GetTextoNombreCorto() { return *m_miembro.m_ppNombreCorto; }
-char* CTorneoVerano::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
-char* CTorneoVerano::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
 
 char* CTorneoVerano::GetNombreGrupo(int grupo, char* buffer, int tam)
 {
     return grupo == 0 && tam > 0 ? GetNombre(buffer, tam) : nullptr;
 }
 
-int CTorneoVerano::GetNumEquiposGrupo(int grupo) { return grupo == 0 ? GetNumEquipos() : 0; }
-uint16_t CTorneoVerano::GetEquipoGrupo(int grupo, int indice) { return grupo == 0 ? GetEquipo(indice) : 0; }
-bool CTorneoVerano::EsEquipoDeGrupo(int grupo, uint32_t equipo) { return grupo == 0 && EsParticipante(equipo); }
 const char* CTorneoVerano::GetTextoNivelObjetivo(int) { return nullptr; }
 bool CTorneoVerano::EsPaisExtranjero(uint32_t) { return false; }
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "competitions/competicion.h"
+#include "competitions/competicionungrupo.h"
 #include "core/fecha.h"
 #include "core/partido.h"
 
@@ -30,7 +30,7 @@ const CMiembroVerano* Buscar(int32_t id);
 CNXDate Fecha(const CMiembroVerano& m, int indice);
 }  // namespace MiembrosVerano
 
-class CTorneoVerano : public CCompeticion {
+class CTorneoVerano : public CCompeticionUnGrupo {
 public:
     explicit CTorneoVerano(const CMiembroVerano& miembro);
     const CMiembroVerano& Miembro() const { return m_miembro; }
@@ -43,9 +43,7 @@ public:
 
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     const CDescriptorCompeticion& GetDescriptor() const override;
-    char* GetNombre(char* buffer, int tam) override;
     const char* GetTextoNombre() override;
-    char* GetNombreCorto(char* buffer, int tam) override;
     const char* GetTextoNombreCorto() override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     bool EscribirActualizacion() override;
@@ -54,9 +52,6 @@ public:
     bool LeerActualizacion() override;
     uint16_t SetNumeroFichero(uint16_t numero) override;
     int GetNumGrupos() override { return 1; }
-    int GetNumEquiposGrupo(int grupo) override;
-    uint16_t GetEquipoGrupo(int grupo, int indice) override;
-    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
     bool JuegaEnCalendario(uint32_t equipo) override { return EsParticipante(equipo); }
     const char* GetTextoNivelObjetivo(int nivel) override;
     bool EsPaisExtranjero(uint32_t pais) override;

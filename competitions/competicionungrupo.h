@@ -1,0 +1,21 @@
+// CCompeticionUnGrupo: a competition played as one group, the whole entry list (the cups, the
+// summer tournaments, the pre-season): the group answers are those of the whole competition, and
+// a club plays in its calendar when it takes part; its names are its name texts.
+#pragma once
+#include <cstdint>
+
+#include "competitions/competicion.h"
+
+class CCompeticionUnGrupo : public CCompeticion {
+public:
+    using CCompeticion::CCompeticion;
+
+    // The names are the competition's name texts.
+    char* GetNombre(char* buffer, int tam) override { return CopiarNombre(GetTextoNombre(), buffer, tam); }
+    char* GetNombreCorto(char* buffer, int tam) override { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
+    int GetNumGrupos() override { return 1; }
+    int GetNumEquiposGrupo(int grupo) override { return grupo == 0 ? GetNumEquipos() : 0; }
+    uint16_t GetEquipoGrupo(int grupo, int indice) override { return grupo == 0 ? GetEquipo(indice) : 0; }
+    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override { return grupo == 0 && EsParticipante(equipo); }
+    bool JuegaEnCalendario(uint32_t equipo) override { return EsParticipante(equipo); }
+};
