@@ -33,7 +33,6 @@ const CNXDate CCopaUEFA::kVueltaBase[kNumRondas] = {CNXDate(28, 9, 2000), CNXDat
                                                     CNXDate()};
 
 namespace {
-constexpr char kPrefijoUEFA[] = "CEURO";
 constexpr int kLetrasUEFA = 5;
 constexpr int kOpcionVariosPaisesUEFA = 8;
 constexpr int kPrimeraPaisUEFA = 53;    // the champions' cup's losers with the per-country choice
@@ -58,7 +57,7 @@ constexpr CPosicionesPaisUEFA kPosicionesUEFA[] = {
 
 // ---- Construction and storage ----
 
-CCopaUEFA::CCopaUEFA() : CCompeticionUnGrupo(kId)
+CCopaUEFA::CCopaUEFA() : CCopaRondasEuropa(kId)
 {
     Reiniciar(0);
 }
@@ -359,28 +358,3 @@ bool CCopaUEFA::Cargar(CNXInputStream& f)
 
 // ---- Update file ----
 
-uint16_t CCopaUEFA::SetNumeroFichero(uint16_t numero)
-{
-    return MiembrosComunes::CambiarNumeroFichero(m_nArchivo, numero);
-}
-
-bool CCopaUEFA::EscribirActualizacion()
-{
-    if (!::EscribirActualizacion(*this, kPrefijoUEFA, m_nArchivo))
-        return false;
-    return CrearRondas(true);
-}
-
-bool CCopaUEFA::LeerActualizacion()
-{
-    char ruta[260];
-    CNXReadBinaryFile prueba;
-    if (!RutaActualizacion(kPrefijoUEFA, m_nArchivo, ruta, sizeof ruta) || !prueba.OpenEx(ruta))
-        return m_bPreparada != 0;
-    prueba.Close();
-    // The prefix is shared with the other continental cups: the tag tells whose record it is, and
-    // a damaged record is tried on a scratch cup first, so that this one stays as it was.
-    CCopaUEFA copia;
-    const bool leido = LeerActualizacionEtiquetada(*this, kEtiqueta, kPrefijoUEFA, m_nArchivo, nullptr, &copia);
-    return leido && m_bPreparada != 0;
-}

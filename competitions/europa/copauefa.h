@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "competitions/clasificadosporpais.h"
-#include "competitions/competicionungrupo.h"
+#include "competitions/europa/coparondaseuropa.h"
 #include "competitions/indiceequiposuefa.h"
 #include "competitions/listaids.h"
 #include "core/fecha.h"
@@ -14,7 +14,7 @@
 
 class CPlazasEuropeas;
 
-class CCopaUEFA : public CCompeticionUnGrupo, public CReceptorCopaEuropa, public CConEntrantesEuropa {
+class CCopaUEFA : public CCopaRondasEuropa {
 public:
     static constexpr int32_t kId = 5000;
     static constexpr char kEtiqueta[] = "CUEFA";  // saved with the byte 0x1A after it
@@ -51,7 +51,7 @@ public:
     void Reiniciar(uint16_t numeroFichero);
     // Frees the round storage; unless `soloLiberar`, creates it again with every place 0 and
     // every match a new record.
-    bool CrearRondas(bool soloLiberar);
+    bool CrearRondas(bool soloLiberar) override;
     // The default list (first season) or the per-country choice (later seasons).
     bool ElegirParticipantes(bool porDefecto);
     // Puts the champions' cup's losers, the league clubs and the Intertoto winners into the first
@@ -90,53 +90,24 @@ public:
     const char* GetTextoNombreCorto() override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     char* DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam) override;
-    bool EscribirActualizacion() override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
-    uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     // One pass over the clubs of the rounds played on the date.
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
-    int GetNumEquipos() override;
-    uint16_t GetEquipo(int indice) override;
-    bool EsParticipante(uint32_t equipo) override;
-    bool EsCopaInternacional() override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
     const char* GetTextoNivelObjetivo(int nivel) override;
-    bool EsPaisExtranjero(uint32_t pais) override;
     bool EstaLista() override;
-    bool LeerActualizacion() override;
-    uint16_t GetCampeon() override;
-    uint16_t GetSubcampeon() override;
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     int GetPuestoActual(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
-    int GetPartidosJugados(uint32_t equipo) override;
-    int GetPartidosGanados(uint32_t equipo) override;
-    int GetPartidosEmpatados(uint32_t equipo) override;
-    int GetPartidosPerdidos(uint32_t equipo) override;
-    int GetGolesFavor(uint32_t equipo) override;
-    int GetGolesContra(uint32_t equipo) override;
     int GetRondasSuperadas(uint32_t equipo) override;
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
-    void AlLesionar(CJugador* pJugador) override;
-    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
-    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
-    const char* GetImagenTrofeoMedia(int grupo) override;
-    const char* GetImagenTrofeoMini(int grupo) override;
-    const char* GetImagenTrofeoGrande(int grupo) override;
-    const char* GetImagenSorteo(int grupo) override;
-    const char* GetImagenCalendarioMini(int grupo) override;
-    const char* GetImagenCalendarioGrande(int grupo) override;
-    const char* GetImagenResultados(int grupo) override;
     const char* GetImagenCampeon(int grupo) override;
-    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
     CListaIds m_EliminadosPrevia;    // losers of the champions' cup's last qualifying round
     CListaIds m_TercerosLiguilla;    // third-placed clubs of its first group stage
@@ -144,16 +115,10 @@ public:
     CListaIds m_GanadoresIntertoto;  // the Intertoto cup's three winners
     CIndiceEquiposUEFA m_IndicePartidos;
     int32_t m_nFase = kFaseEspera;
-    uint16_t m_nArchivo = 0;
-    uint8_t m_bPreparada = 0;
     CListaIds m_Equipos[kNumRondas];  // 0 an empty place
     CLista<CPartido> m_Partidos[kNumRondas];
     CNXDate m_FechasIda[kNumRondas];
     CNXDate m_FechasVuelta[kNumRondas];  // the final's stays the zero date
-    CPlazasEuropeas* m_pPlazas = nullptr;             // the champions' cup's; not owned
-    CClasificadosPorPais* m_pClasificados = nullptr;  // the champions' cup's; not owned
-    uint16_t m_nCampeon = 0;
-    uint16_t m_nSubcampeon = 0;
     CPartido m_PartidoConsulta;
     int32_t m_nFaseTexto = 0;  // 64, 32, 16, 8, 4, 2 for rounds 1 to 6, 1 for the final
 
@@ -164,9 +129,10 @@ private:
     void MostrarSorteo(const char* subtitulo, int ronda);
     void ReconstruirIndice();
     void AnadirClasificadosPais(int pais);
-    int Estadistica(uint32_t equipo, int tipo);
-    uint32_t IdActual() const;
+    int Estadistica(uint32_t equipo, int tipo) override;
+    void ListaEntrantes(CListaIds& lista) override;
+    const char* EtiquetaActualizacion() const override { return kEtiqueta; }
+    std::unique_ptr<CCompeticion> CopaDePrueba() const override;
     bool RondaCompleta(int r) const;
 
-    uint8_t m_abPaisesEntrantes[256] = {};  // countries whose league handed its own clubs this change
 };

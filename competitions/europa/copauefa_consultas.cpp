@@ -146,25 +146,6 @@ bool CCopaUEFA::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_
 
 // ---- Entrants ----
 
-int CCopaUEFA::GetNumEquipos()
-{
-    CListaIds l;
-    GetEntrantes(l);
-    return l.GetNum();
-}
-
-uint16_t CCopaUEFA::GetEquipo(int indice)
-{
-    CListaIds l;
-    GetEntrantes(l);
-    return indice >= 0 && indice < l.GetNum() ? l[indice] : 0;
-}
-
-bool CCopaUEFA::EsParticipante(uint32_t equipo) { return m_indice.TieneValor(equipo); }
-bool CCopaUEFA::EsCopaInternacional() { return true; }
-bool CCopaUEFA::EsPaisExtranjero(uint32_t) { return false; }
-uint16_t CCopaUEFA::GetCampeon() { return m_nCampeon; }
-uint16_t CCopaUEFA::GetSubcampeon() { return m_nSubcampeon; }
 
 // ---- Progress and figures ----
 
@@ -201,12 +182,6 @@ int CCopaUEFA::Estadistica(uint32_t equipo, int tipo)
     return n;
 }
 
-int CCopaUEFA::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
-int CCopaUEFA::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
-int CCopaUEFA::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
-int CCopaUEFA::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
-int CCopaUEFA::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
-int CCopaUEFA::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
 
 int CCopaUEFA::GetRondasSuperadas(uint32_t equipo)
 {
@@ -215,15 +190,6 @@ int CCopaUEFA::GetRondasSuperadas(uint32_t equipo)
 
 // ---- Per-player hooks ----
 
-void CCopaUEFA::AlAmonestar(CJugador* j) { EliminatoriasEuropa::Amonestar(j, IdActual()); }
-void CCopaUEFA::AlExpulsar(CJugador* j) { EliminatoriasEuropa::Expulsar(j, IdActual()); }
-void CCopaUEFA::AlLesionar(CJugador* j) { EliminatoriasEuropa::Lesionar(j, IdActual()); }
-
-void CCopaUEFA::AlAmonestacionesPartido(CJugador* j, int tipo, int32_t)
-{
-    if (j && tipo == 1)
-        EliminatoriasEuropa::AmonestacionesPartido(j, tipo, IdActual());
-}
 
 void CCopaUEFA::AnadirEstado(char* texto, int32_t, int32_t)
 {
@@ -238,29 +204,15 @@ void CCopaUEFA::AnadirEstado(char* texto, int32_t, int32_t)
 
 // ---- Pages and pictures ----
 
-CPaginaCompeticion* CCopaUEFA::CrearPaginaPrincipal(int grupo)
-{
-    return PantallasComp::CrearPaginaResultados(this, grupo);
-}
-
-const char* CCopaUEFA::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\uefa med.bmp"; }
-const char* CCopaUEFA::GetImagenTrofeoMini(int) { return "Graficos\\copas\\mini\\uefa mini.bmp"; }
-const char* CCopaUEFA::GetImagenTrofeoGrande(int) { return "Graficos\\copas\\big\\uefa big.bmp"; }
-const char* CCopaUEFA::GetImagenSorteo(int) { return "Graficos\\comps\\sorteo\\copa_uefa.jpg"; }
-const char* CCopaUEFA::GetImagenCalendarioMini(int) { return "Graficos\\copas\\calendario\\mini\\uefa calendario.bmp"; }
-const char* CCopaUEFA::GetImagenCalendarioGrande(int)
-{
-    return "Graficos\\copas\\calendario\\big\\uefa calendario big.bmp";
-}
-const char* CCopaUEFA::GetImagenResultados(int) { return "Graficos\\copas\\resultado_competiciones\\r_uefa.bmp"; }
 const char* CCopaUEFA::GetImagenCampeon(int) { return "graficos\\campeon\\uefa_es_fon.jpg"; }
 
-CEsquemaColores& CCopaUEFA::GetEsquemaColores(CEsquemaColores& esquema)
+
+void CCopaUEFA::ListaEntrantes(CListaIds& lista)
 {
-    static constexpr uint32_t kColoresUEFA[CEsquemaColores::kNumColores] = {
-        0xAAFFAA, 0, 0x115A22, 0xFFFFFF, 0xC0E3C0, 0, 0x7F9F55, 0x324600, 0x7FBF55, 0x3C5A00,
-        0xFFFFFF, 0xFFFFFF, 0xB4D232, 0x115A22};
-    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
-        esquema.m_anColor[i] = kColoresUEFA[i];
-    return esquema;
+    GetEntrantes(lista);
+}
+
+std::unique_ptr<CCompeticion> CCopaUEFA::CopaDePrueba() const
+{
+    return std::make_unique<CCopaUEFA>();
 }

@@ -48,11 +48,6 @@ int AzarUEFA(int n)
 }
 }  // namespace
 
-uint32_t CCopaUEFA::IdActual() const
-{
-    return EliminatoriasEuropa::IdActual(*this);
-}
-
 void CCopaUEFA::AnotarPremio(uint16_t equipo, float importe, uint32_t aviso)
 {
     CEquipo* e = EliminatoriasEuropa::Equipo(equipo);

@@ -39,7 +39,6 @@ const CNXDate CCopaIntertoto::kVueltaBase[kNumRondas] = {CNXDate(24, 6, 2000), C
                                                          CNXDate(22, 8, 2000)};
 
 namespace {
-constexpr char kPrefijoIntertoto[] = "CEURO";
 constexpr int kLetrasIntertoto = 5;
 constexpr int kOpcionVariosPaisesIntertoto = 8;
 constexpr int kPrimeraDefectoRonda3 = 16;
@@ -92,7 +91,7 @@ void CopiarAcotadoIntertoto(const char* texto, char* buffer, int tam)
 
 // ---- Construction and storage ----
 
-CCopaIntertoto::CCopaIntertoto() : CCompeticionUnGrupo(kId)
+CCopaIntertoto::CCopaIntertoto() : CCopaRondasEuropa(kId)
 {
     Reiniciar(0);
 }
@@ -236,11 +235,6 @@ void CCopaIntertoto::Entrantes(CListaIds& lista)
 }
 
 // ---- A date ----
-
-uint32_t CCopaIntertoto::IdActual() const
-{
-    return EliminatoriasEuropa::IdActual(*this);
-}
 
 void CCopaIntertoto::FormarEliminatorias()
 {
@@ -514,25 +508,6 @@ bool CCopaIntertoto::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, ui
     return false;
 }
 
-int CCopaIntertoto::GetNumEquipos()
-{
-    CListaIds l;
-    Entrantes(l);
-    return l.GetNum();
-}
-
-uint16_t CCopaIntertoto::GetEquipo(int indice)
-{
-    CListaIds l;
-    Entrantes(l);
-    return indice >= 0 && indice < l.GetNum() ? l[indice] : 0;
-}
-
-bool CCopaIntertoto::EsParticipante(uint32_t equipo) { return m_indice.TieneValor(equipo); }
-bool CCopaIntertoto::EsCopaInternacional() { return true; }
-bool CCopaIntertoto::EsPaisExtranjero(uint32_t) { return false; }
-uint16_t CCopaIntertoto::GetCampeon() { return m_nCampeon; }
-uint16_t CCopaIntertoto::GetSubcampeon() { return m_nSubcampeon; }
 
 int CCopaIntertoto::GetPuestoActual(uint32_t equipo)
 {
@@ -566,53 +541,14 @@ int CCopaIntertoto::Estadistica(uint32_t equipo, int tipo)
     return n;
 }
 
-int CCopaIntertoto::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
-int CCopaIntertoto::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
-int CCopaIntertoto::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
-int CCopaIntertoto::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
-int CCopaIntertoto::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
-int CCopaIntertoto::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
 
 int CCopaIntertoto::GetRondasSuperadas(uint32_t equipo)
 {
     return EliminatoriasEuropa::RondasSuperadas(m_Equipos, kNumRondas, equipo);
 }
 
-void CCopaIntertoto::AlAmonestar(CJugador* j) { EliminatoriasEuropa::Amonestar(j, IdActual()); }
-void CCopaIntertoto::AlExpulsar(CJugador* j) { EliminatoriasEuropa::Expulsar(j, IdActual()); }
-void CCopaIntertoto::AlLesionar(CJugador* j) { EliminatoriasEuropa::Lesionar(j, IdActual()); }
 
-void CCopaIntertoto::AlAmonestacionesPartido(CJugador* j, int tipo, int32_t)
-{
-    if (j && tipo == 1)
-        EliminatoriasEuropa::AmonestacionesPartido(j, tipo, IdActual());
-}
-
-CPaginaCompeticion* CCopaIntertoto::CrearPaginaPrincipal(int grupo)
-{
-    return PantallasComp::CrearPaginaResultados(this, grupo);
-}
-
-const char* CCopaIntertoto::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\uefa med.bmp"; }
-const char* CCopaIntertoto::GetImagenTrofeoMini(int) { return "Graficos\\copas\\mini\\uefa mini.bmp"; }
-const char* CCopaIntertoto::GetImagenTrofeoGrande(int) { return "Graficos\\copas\\big\\uefa big.bmp"; }
-const char* CCopaIntertoto::GetImagenSorteo(int) { return "Graficos\\comps\\sorteo\\copa_uefa.jpg"; }
-const char* CCopaIntertoto::GetImagenCalendarioMini(int)
-{
-    return "Graficos\\copas\\calendario\\mini\\uefa calendario.bmp";
-}
-const char* CCopaIntertoto::GetImagenCalendarioGrande(int)
-{
-    return "Graficos\\copas\\calendario\\big\\uefa calendario big.bmp";
-}
-const char* CCopaIntertoto::GetImagenResultados(int) { return "Graficos\\copas\\resultado_competiciones\\r_uefa.bmp"; }
 const char* CCopaIntertoto::GetImagenCampeon(int) { return "graficos\\campeon\\CUEFA.bmp"; }
-
-CEsquemaColores& CCopaIntertoto::GetEsquemaColores(CEsquemaColores& esquema)
-{
-    CCopaUEFA uefa;
-    return uefa.GetEsquemaColores(esquema);
-}
 
 // ---- Saved record and update file ----
 
@@ -674,27 +610,13 @@ bool CCopaIntertoto::Cargar(CNXInputStream& f)
     });
 }
 
-uint16_t CCopaIntertoto::SetNumeroFichero(uint16_t numero)
+
+void CCopaIntertoto::ListaEntrantes(CListaIds& lista)
 {
-    return MiembrosComunes::CambiarNumeroFichero(m_nArchivo, numero);
+    Entrantes(lista);
 }
 
-bool CCopaIntertoto::EscribirActualizacion()
+std::unique_ptr<CCompeticion> CCopaIntertoto::CopaDePrueba() const
 {
-    if (!::EscribirActualizacion(*this, kPrefijoIntertoto, m_nArchivo))
-        return false;
-    return CrearRondas(true);
-}
-
-bool CCopaIntertoto::LeerActualizacion()
-{
-    char ruta[260];
-    CNXReadBinaryFile prueba;
-    if (!RutaActualizacion(kPrefijoIntertoto, m_nArchivo, ruta, sizeof ruta) || !prueba.OpenEx(ruta))
-        return m_bPreparada != 0;
-    prueba.Close();
-    CCopaIntertoto copia;
-    const bool leido =
-        LeerActualizacionEtiquetada(*this, kEtiqueta, kPrefijoIntertoto, m_nArchivo, nullptr, &copia);
-    return leido && m_bPreparada != 0;
+    return std::make_unique<CCopaIntertoto>();
 }

@@ -5,14 +5,14 @@
 #include <cstdint>
 
 #include "competitions/clasificadosporpais.h"
-#include "competitions/competicionungrupo.h"
+#include "competitions/europa/coparondaseuropa.h"
 #include "competitions/listaids.h"
 #include "core/fecha.h"
 #include "core/partido.h"
 
 class CPlazasEuropeas;
 
-class CCopaIntertoto : public CCompeticionUnGrupo, public CReceptorCopaEuropa, public CConEntrantesEuropa {
+class CCopaIntertoto : public CCopaRondasEuropa {
 public:
     static constexpr int32_t kId = 5001;
     static constexpr char kEtiqueta[] = "CITOT";  // saved with the byte 0x1A after it
@@ -35,7 +35,7 @@ public:
     ~CCopaIntertoto() override;
 
     void Reiniciar(uint16_t numeroFichero);
-    bool CrearRondas(bool soloLiberar);
+    bool CrearRondas(bool soloLiberar) override;
     bool ElegirParticipantes();
     void SortearRondas(const CNXDate& fecha);
     void FormarEliminatorias();
@@ -55,76 +55,42 @@ public:
     const char* GetTextoNombreCorto() override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     char* DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam) override;
-    bool EscribirActualizacion() override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
-    uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     // One pass over the clubs of the rounds played on the date.
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
-    int GetNumEquipos() override;
-    uint16_t GetEquipo(int indice) override;
-    bool EsParticipante(uint32_t equipo) override;
-    bool EsCopaInternacional() override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
     const char* GetTextoNivelObjetivo(int nivel) override;
-    bool EsPaisExtranjero(uint32_t pais) override;
     bool EstaLista() override;
-    bool LeerActualizacion() override;
-    uint16_t GetCampeon() override;
-    uint16_t GetSubcampeon() override;
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     int GetPuestoActual(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
-    int GetPartidosJugados(uint32_t equipo) override;
-    int GetPartidosGanados(uint32_t equipo) override;
-    int GetPartidosEmpatados(uint32_t equipo) override;
-    int GetPartidosPerdidos(uint32_t equipo) override;
-    int GetGolesFavor(uint32_t equipo) override;
-    int GetGolesContra(uint32_t equipo) override;
     int GetRondasSuperadas(uint32_t equipo) override;
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
-    void AlLesionar(CJugador* pJugador) override;
-    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
-    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
-    const char* GetImagenTrofeoMedia(int grupo) override;
-    const char* GetImagenTrofeoMini(int grupo) override;
-    const char* GetImagenTrofeoGrande(int grupo) override;
-    const char* GetImagenSorteo(int grupo) override;
-    const char* GetImagenCalendarioMini(int grupo) override;
-    const char* GetImagenCalendarioGrande(int grupo) override;
-    const char* GetImagenResultados(int grupo) override;
     const char* GetImagenCampeon(int grupo) override;
-    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
     uint8_t m_bPorDefecto = 0;  // the default list: the first round is not played
     CListaIds m_EntradaRonda2;  // the big countries' clubs of round 2 (9 when complete)
     CListaIds m_EntradaRonda3;  // those of round 3 (7 when complete)
     uint16_t m_Ganadores[3] = {};
-    CClasificadosPorPais* m_pClasificados = nullptr;  // the champions' cup's; not owned
     int32_t m_nFase = kFaseEspera;
-    uint16_t m_nArchivo = 0;
-    uint8_t m_bPreparada = 0;
     CListaIds m_Equipos[kNumRondas];
     CLista<CPartido> m_Partidos[kNumRondas];
     CNXDate m_FechasIda[kNumRondas];
     CNXDate m_FechasVuelta[kNumRondas];
-    CPlazasEuropeas* m_pPlazas = nullptr;  // the champions' cup's; not owned
-    uint16_t m_nCampeon = 0;
-    uint16_t m_nSubcampeon = 0;
 
 private:
     bool ProcesarRonda(int r, const CNXDate& fecha, bool preparar);
     void AnadirPosicionesPais(int pais, bool variosPaises);
-    int Estadistica(uint32_t equipo, int tipo);
-    uint32_t IdActual() const;
+    int Estadistica(uint32_t equipo, int tipo) override;
+    void ListaEntrantes(CListaIds& lista) override;
+    const char* EtiquetaActualizacion() const override { return kEtiqueta; }
+    std::unique_ptr<CCompeticion> CopaDePrueba() const override;
     bool RondaCompleta(int r) const;
     void Entrantes(CListaIds& lista);
 
-    uint8_t m_abPaisesEntrantes[256] = {};  // countries whose league handed its own clubs this change
 };

@@ -1,0 +1,108 @@
+// The shared part of the UEFA and Intertoto cups.
+#include "competitions/europa/coparondaseuropa.h"
+
+#include "competitions/actualizacion.h"
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/europa/eliminatoriaseuropa.h"
+#include "competitions/miembroscomunes.h"
+#include "platform/lienzo/lectorbinario.h"
+
+namespace {
+// The continental cups' update files share one prefix; the tag tells whose record a file is.
+constexpr char kPrefijoRondasEuropa[] = "CEURO";
+}  // namespace
+
+int CCopaRondasEuropa::GetNumEquipos()
+{
+    CListaIds l;
+    ListaEntrantes(l);
+    return l.GetNum();
+}
+
+uint16_t CCopaRondasEuropa::GetEquipo(int indice)
+{
+    CListaIds l;
+    ListaEntrantes(l);
+    return indice >= 0 && indice < l.GetNum() ? l[indice] : 0;
+}
+
+bool CCopaRondasEuropa::EsParticipante(uint32_t equipo)
+{
+    return m_indice.TieneValor(equipo);
+}
+
+uint32_t CCopaRondasEuropa::IdActual() const
+{
+    return EliminatoriasEuropa::IdActual(*this);
+}
+
+void CCopaRondasEuropa::AlAmonestar(CJugador* j) { EliminatoriasEuropa::Amonestar(j, IdActual()); }
+void CCopaRondasEuropa::AlExpulsar(CJugador* j) { EliminatoriasEuropa::Expulsar(j, IdActual()); }
+void CCopaRondasEuropa::AlLesionar(CJugador* j) { EliminatoriasEuropa::Lesionar(j, IdActual()); }
+
+void CCopaRondasEuropa::AlAmonestacionesPartido(CJugador* j, int tipo, int32_t)
+{
+    if (j && tipo == 1)
+        EliminatoriasEuropa::AmonestacionesPartido(j, tipo, IdActual());
+}
+
+// ---- Update file ----
+
+uint16_t CCopaRondasEuropa::SetNumeroFichero(uint16_t numero)
+{
+    return MiembrosComunes::CambiarNumeroFichero(m_nArchivo, numero);
+}
+
+bool CCopaRondasEuropa::EscribirActualizacion()
+{
+    if (!::EscribirActualizacion(*this, kPrefijoRondasEuropa, m_nArchivo))
+        return false;
+    return CrearRondas(true);
+}
+
+bool CCopaRondasEuropa::LeerActualizacion()
+{
+    char ruta[260];
+    CNXReadBinaryFile prueba;
+    if (!RutaActualizacion(kPrefijoRondasEuropa, m_nArchivo, ruta, sizeof ruta) || !prueba.OpenEx(ruta))
+        return m_bPreparada != 0;
+    prueba.Close();
+    const std::unique_ptr<CCompeticion> copia = CopaDePrueba();
+    const bool leido = LeerActualizacionEtiquetada(*this, EtiquetaActualizacion(), kPrefijoRondasEuropa, m_nArchivo,
+                                                   nullptr, copia.get());
+    return leido && m_bPreparada != 0;
+}
+
+// ---- Pages and pictures ----
+
+CPaginaCompeticion* CCopaRondasEuropa::CrearPaginaPrincipal(int grupo)
+{
+    return PantallasComp::CrearPaginaResultados(this, grupo);
+}
+
+const char* CCopaRondasEuropa::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\uefa med.bmp"; }
+const char* CCopaRondasEuropa::GetImagenTrofeoMini(int) { return "Graficos\\copas\\mini\\uefa mini.bmp"; }
+const char* CCopaRondasEuropa::GetImagenTrofeoGrande(int) { return "Graficos\\copas\\big\\uefa big.bmp"; }
+const char* CCopaRondasEuropa::GetImagenSorteo(int) { return "Graficos\\comps\\sorteo\\copa_uefa.jpg"; }
+const char* CCopaRondasEuropa::GetImagenCalendarioMini(int)
+{
+    return "Graficos\\copas\\calendario\\mini\\uefa calendario.bmp";
+}
+const char* CCopaRondasEuropa::GetImagenCalendarioGrande(int)
+{
+    return "Graficos\\copas\\calendario\\big\\uefa calendario big.bmp";
+}
+const char* CCopaRondasEuropa::GetImagenResultados(int)
+{
+    return "Graficos\\copas\\resultado_competiciones\\r_uefa.bmp";
+}
+
+CEsquemaColores& CCopaRondasEuropa::GetEsquemaColores(CEsquemaColores& esquema)
+{
+    static constexpr uint32_t kColoresRondasEuropa[CEsquemaColores::kNumColores] = {
+        0xAAFFAA, 0, 0x115A22, 0xFFFFFF, 0xC0E3C0, 0, 0x7F9F55, 0x324600, 0x7FBF55, 0x3C5A00,
+        0xFFFFFF, 0xFFFFFF, 0xB4D232, 0x115A22};
+    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
+        esquema.m_anColor[i] = kColoresRondasEuropa[i];
+    return esquema;
+}

@@ -1,0 +1,80 @@
+// CCopaRondasEuropa: what the UEFA and Intertoto cups share as continental cups of two-leg rounds
+// that the champions' cup feeds: the update file under a prefix the continental cups share, the
+// entrants' answers, the champion and runner-up, the per-player hooks, the figures from a club's
+// matches, and the pictures and colours (the Intertoto cup shows the UEFA cup's but for its
+// champion's picture).
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "competitions/clasificadosporpais.h"
+#include "competitions/competicionungrupo.h"
+#include "competitions/listaids.h"
+
+class CPlazasEuropeas;
+
+class CCopaRondasEuropa : public CCompeticionUnGrupo, public CReceptorCopaEuropa, public CConEntrantesEuropa {
+public:
+    using CCompeticionUnGrupo::CCompeticionUnGrupo;
+
+    // The entrants: the clubs of every round, in order.
+    int GetNumEquipos() override;
+    uint16_t GetEquipo(int indice) override;
+    bool EsParticipante(uint32_t equipo) override;
+    bool EsCopaInternacional() override { return true; }
+    bool EsPaisExtranjero(uint32_t) override { return false; }
+    uint16_t GetCampeon() override { return m_nCampeon; }
+    uint16_t GetSubcampeon() override { return m_nSubcampeon; }
+
+    // A club's figures over the matches of the rounds reached.
+    int GetPartidosJugados(uint32_t equipo) override { return Estadistica(equipo, 0); }
+    int GetPartidosGanados(uint32_t equipo) override { return Estadistica(equipo, 1); }
+    int GetPartidosEmpatados(uint32_t equipo) override { return Estadistica(equipo, 2); }
+    int GetPartidosPerdidos(uint32_t equipo) override { return Estadistica(equipo, 3); }
+    int GetGolesFavor(uint32_t equipo) override { return Estadistica(equipo, 4); }
+    int GetGolesContra(uint32_t equipo) override { return Estadistica(equipo, 5); }
+
+    // Bookings, sendings-off and injuries count under the cup being played.
+    void AlAmonestar(CJugador* pJugador) override;
+    void AlExpulsar(CJugador* pJugador) override;
+    void AlLesionar(CJugador* pJugador) override;
+    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
+
+    // The update file: the cup's record under the shared prefix, known by its tag; a damaged one is
+    // tried on a scratch cup first, so that this one stays as it was.
+    uint16_t SetNumeroFichero(uint16_t numero) override;
+    bool EscribirActualizacion() override;
+    bool LeerActualizacion() override;
+
+    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
+    const char* GetImagenTrofeoMedia(int grupo) override;
+    const char* GetImagenTrofeoMini(int grupo) override;
+    const char* GetImagenTrofeoGrande(int grupo) override;
+    const char* GetImagenSorteo(int grupo) override;
+    const char* GetImagenCalendarioMini(int grupo) override;
+    const char* GetImagenCalendarioGrande(int grupo) override;
+    const char* GetImagenResultados(int grupo) override;
+    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
+
+    // Frees the rounds (true) or makes them for the entrants (false).
+    virtual bool CrearRondas(bool soloLiberar) = 0;
+
+    uint16_t m_nArchivo = 0;
+    uint8_t m_bPreparada = 0;
+    CPlazasEuropeas* m_pPlazas = nullptr;             // the champions' cup's; not owned
+    CClasificadosPorPais* m_pClasificados = nullptr;  // the champions' cup's; not owned
+    uint16_t m_nCampeon = 0;
+    uint16_t m_nSubcampeon = 0;
+
+protected:
+    // The entrants in order, the figure `tipo` (0 played to 5 goals against) of a club, the id the
+    // per-player counts go under.
+    virtual void ListaEntrantes(CListaIds& lista) = 0;
+    virtual int Estadistica(uint32_t equipo, int tipo) = 0;
+    uint32_t IdActual() const;
+    // The update record's tag, and an empty cup of the same kind to try a record on.
+    virtual const char* EtiquetaActualizacion() const = 0;
+    virtual std::unique_ptr<CCompeticion> CopaDePrueba() const = 0;
+
+    uint8_t m_abPaisesEntrantes[256] = {};  // countries whose league handed its own clubs this change
+};
