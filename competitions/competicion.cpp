@@ -509,6 +509,11 @@ bool CCompeticion::TieneTablaJornadas()
     return true;
 }
 
+int CCompeticion::Estadistica(uint32_t, int)
+{
+    return 0;
+}
+
 int CCompeticion::GetRondasSuperadas(uint32_t)
 {
     return -1;

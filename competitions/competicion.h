@@ -181,12 +181,14 @@ public:
     virtual bool JornadaJugada(int grupo, int jornada);
     virtual bool HayJornadaJugada(int grupo);
     virtual bool TieneTablaJornadas();
-    virtual int GetPartidosJugados(uint32_t equipo) = 0;
-    virtual int GetPartidosGanados(uint32_t equipo) = 0;
-    virtual int GetPartidosEmpatados(uint32_t equipo) = 0;
-    virtual int GetPartidosPerdidos(uint32_t equipo) = 0;
-    virtual int GetGolesFavor(uint32_t equipo) = 0;
-    virtual int GetGolesContra(uint32_t equipo) = 0;
+    // A club's matches played, won, drawn and lost and its goals for and against: the figures 0 to 5
+    // of Estadistica, unless a competition answers them itself.
+    virtual int GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
+    virtual int GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
+    virtual int GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
+    virtual int GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
+    virtual int GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
+    virtual int GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
     virtual int GetRondasSuperadas(uint32_t equipo);
     virtual uint16_t GetEquipoDelMes(int grupo, int mes, int ano);
     virtual uint16_t GetJugadorTemporadaEquipo(int grupo, uint32_t equipo);
@@ -233,6 +235,9 @@ public:
     static constexpr int kPuestosOnce = 11;
 
 protected:
+    // A club's figure `tipo` (0 played, 1 won, 2 drawn, 3 lost, 4 goals for, 5 against) over the
+    // competition's matches; 0 where a competition answers the six figures itself.
+    virtual int Estadistica(uint32_t equipo, int tipo);
     // Copies a name text into a caller's buffer when its length is below the size.
     static char* CopiarNombre(const char* texto, char* buffer, int tam);
     // The objective texts by level: a first division's levels 0..3, and a lower division's three

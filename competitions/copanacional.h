@@ -139,7 +139,7 @@ protected:
     // The end of a date once both finalists are known: the European place decided, the cup over.
     // Answers `hecho`, or true when the place's play-off was handled.
     bool CerrarFecha(const CNXDate& fecha, bool bSoloPreparar, bool hecho);
-    int Estadistica(uint32_t equipo, int tipo);
+    int Estadistica(uint32_t equipo, int tipo) override;
     int32_t IdCompeticionActual() const;
     // TienePartido for a set of clubs in one pass, from round `primeraRonda`: the rounds' matches
     // and the drawn clubs of rounds still to be paired, then the European place's play-off.

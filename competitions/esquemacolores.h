@@ -5,6 +5,14 @@
 struct CEsquemaColores {
     static constexpr int kNumColores = 14;
     uint32_t m_anColor[kNumColores] = {};
+
+    // Takes the colours of a table and answers the scheme.
+    CEsquemaColores& Asignar(const uint32_t (&colores)[kNumColores])
+    {
+        for (int i = 0; i < kNumColores; ++i)
+            m_anColor[i] = colores[i];
+        return *this;
+    }
 };
 
 // The schemes the framework fixes.

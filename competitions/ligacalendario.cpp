@@ -628,12 +628,6 @@ int CLigaCalendario::Estadistica(uint32_t equipo, int tipo)
     return n;
 }
 
-int CLigaCalendario::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
-int CLigaCalendario::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
-int CLigaCalendario::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
-int CLigaCalendario::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
-int CLigaCalendario::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
-int CLigaCalendario::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
 
 uint16_t CLigaCalendario::GetEquipoDelMes(int, int mes, int ano)
 {

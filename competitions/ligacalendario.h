@@ -106,12 +106,6 @@ public:
     int GetPuntosEnJornada(int grupo, uint32_t equipo, int jornada) override;
     void GetPartidosJornada(int grupo, CListaPunterosPartido& lista, int jornada) override;
     CNXDate& GetFechaJornada(int grupo, CNXDate& fecha, int jornada) override;
-    int GetPartidosJugados(uint32_t equipo) override;
-    int GetPartidosGanados(uint32_t equipo) override;
-    int GetPartidosEmpatados(uint32_t equipo) override;
-    int GetPartidosPerdidos(uint32_t equipo) override;
-    int GetGolesFavor(uint32_t equipo) override;
-    int GetGolesContra(uint32_t equipo) override;
     uint16_t GetEquipoDelMes(int grupo, int mes, int ano) override;
     uint16_t GetJugadorTemporadaEquipo(int grupo, uint32_t equipo) override;
     uint16_t GetMejorGoleador(int grupo, int& cuenta) override;
@@ -128,7 +122,7 @@ protected:
     // The day-change bits of a prepared matchday.
     virtual uint32_t BitsDia() const { return 0x50; }
     // Statistic of a team over the played matchday matches.
-    int Estadistica(uint32_t equipo, int tipo);
+    int Estadistica(uint32_t equipo, int tipo) override;
 
     // Record pieces shared by the leagues' own records (inside IntentarRegistro).
     void EscribirPartidosYFechas(CNXOutputStream& f) const;

@@ -252,5 +252,5 @@ private:
             return -1;
         return jornada * m_nPorJornada + j;
     }
-    int Estadistica(uint32_t equipo, int tipo);
+    int Estadistica(uint32_t equipo, int tipo) override;
 };

@@ -464,7 +464,7 @@ const char* CPretemporada::GetTextoNivel(int nivel)
     return nivel == 0 ? tx_comp_mundo::TEXTO_ND : nullptr;
 }
 
-int CPretemporada::Estadistica(uint32_t equipo, int tipo) const
+int CPretemporada::Estadistica(uint32_t equipo, int tipo)
 {
     if (!m_bDatos || !equipo)
         return 0;
@@ -488,12 +488,6 @@ int CPretemporada::Estadistica(uint32_t equipo, int tipo) const
     return n;
 }
 
-int CPretemporada::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
-int CPretemporada::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
-int CPretemporada::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
-int CPretemporada::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
-int CPretemporada::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
-int CPretemporada::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
 
 void CPretemporada::AlAmonestar(CJugador* j)
 {
@@ -523,7 +517,5 @@ CEsquemaColores& CPretemporada::GetEsquemaColores(CEsquemaColores& esquema)
     static constexpr uint32_t kColoresPret[CEsquemaColores::kNumColores] = {
         0xD4BF00, 0, 0x874916, 0xFFFFFF, 0xD4BF00, 0, 0xD47F00, 0x66320C, 0xD49F00, 0x874916, 0xFFFFFF, 0xFFFFFF,
         0xD47F00, 0x66320C};
-    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
-        esquema.m_anColor[i] = kColoresPret[i];
-    return esquema;
+    return esquema.Asignar(kColoresPret);
 }

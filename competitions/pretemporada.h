@@ -89,12 +89,6 @@ public:
     const char* GetTextoNivel(int nivel) override;
     // The friendlies stay out of the season totals of the statistics screen.
     bool TieneTablaJornadas() override { return false; }
-    int GetPartidosJugados(uint32_t equipo) override;
-    int GetPartidosGanados(uint32_t equipo) override;
-    int GetPartidosEmpatados(uint32_t equipo) override;
-    int GetPartidosPerdidos(uint32_t equipo) override;
-    int GetGolesFavor(uint32_t equipo) override;
-    int GetGolesContra(uint32_t equipo) override;
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
@@ -108,7 +102,7 @@ private:
     // The rival of club c's friendly on a date.
     uint16_t Rival(int c, int fecha) const;
     // A club's figure over its played friendlies: 0 played, 1 won, 2 drawn, 3 lost, 4 for, 5 against.
-    int Estadistica(uint32_t equipo, int tipo) const;
+    int Estadistica(uint32_t equipo, int tipo) override;
     int32_t IdActual() const;
     // The five dates of the season under way.
     void PonerFechas();

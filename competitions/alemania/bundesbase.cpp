@@ -46,7 +46,5 @@ CEsquemaColores& CBundesBase::GetEsquemaColores(CEsquemaColores& esquema)
 {
     static constexpr uint32_t kColoresAlemania[CEsquemaColores::kNumColores] = {
         0xA6CAF0, 0, 0x80, 0xFFFFFF, 0xC8DCF0, 0, 0x7593BB, 0x1E3462, 0xA0B4C8, 0x3B5582, 0xFFFFFF, 0xFFFFFF, 0x7593BB, 0x80};
-    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
-        esquema.m_anColor[i] = kColoresAlemania[i];
-    return esquema;
+    return esquema.Asignar(kColoresAlemania);
 }

@@ -326,7 +326,5 @@ CEsquemaColores& CCopaAlemana::GetEsquemaColores(CEsquemaColores& esquema)
 {
     static constexpr uint32_t kColoresCopaAlemana[CEsquemaColores::kNumColores] = {
         0xFFFFAA, 0, 0x808000, 0xFFFFFF, 0xFFFFAA, 0, 0xD4BF00, 0x555F00, 0xFFDF55, 0x808000, 0xFFFFFF, 0xFFFFFF, 0xFFFF55, 0x808000};
-    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
-        esquema.m_anColor[i] = kColoresCopaAlemana[i];
-    return esquema;
+    return esquema.Asignar(kColoresCopaAlemana);
 }

@@ -552,7 +552,5 @@ CEsquemaColores& CSupercopaAlemana::GetEsquemaColores(CEsquemaColores& esquema)
 {
     static constexpr uint32_t kColoresSuperAle[CEsquemaColores::kNumColores] = {
         0xC0C0C0, 0, 0x505050, 0xFFFFFF, 0xC0C0C0, 0, 0x505050, 0, 0x505050, 0, 0xFFFFFF, 0xFFFFFF, 0xC0C0C0, 0x505050};
-    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
-        esquema.m_anColor[i] = kColoresSuperAle[i];
-    return esquema;
+    return esquema.Asignar(kColoresSuperAle);
 }

@@ -82,12 +82,6 @@ public:
     // 0 the champion, 1 a finalist, 2 a semi-finalist, 3 any other club.
     int GetPuestoActual(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
-    int GetPartidosJugados(uint32_t equipo) override { return Estadistica(equipo, 0); }
-    int GetPartidosGanados(uint32_t equipo) override { return Estadistica(equipo, 1); }
-    int GetPartidosEmpatados(uint32_t equipo) override { return Estadistica(equipo, 2); }
-    int GetPartidosPerdidos(uint32_t equipo) override { return Estadistica(equipo, 3); }
-    int GetGolesFavor(uint32_t equipo) override { return Estadistica(equipo, 4); }
-    int GetGolesContra(uint32_t equipo) override { return Estadistica(equipo, 5); }
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
@@ -107,7 +101,7 @@ protected:
     // other and from both sides' own; a match without such a ground after the bounded search plays
     // at its home club's ground.
     void SedesNeutrales(int etapa);
-    int Estadistica(uint32_t equipo, int tipo);
+    int Estadistica(uint32_t equipo, int tipo) override;
     uint32_t IdActual() const;
     static const char* NombreEtapa(int etapa);
 

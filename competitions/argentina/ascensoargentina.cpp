@@ -656,12 +656,6 @@ int CAscensoArgentina::Estadistica(uint32_t equipo, int tipo)
     return n;
 }
 
-int CAscensoArgentina::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
-int CAscensoArgentina::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
-int CAscensoArgentina::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
-int CAscensoArgentina::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
-int CAscensoArgentina::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
-int CAscensoArgentina::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
 
 namespace {
 uint32_t AscensoCompeticionActual()

@@ -284,12 +284,6 @@ int CCopaLibertadores::Estadistica(uint32_t equipo, int tipo)
     return n;
 }
 
-int CCopaLibertadores::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
-int CCopaLibertadores::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
-int CCopaLibertadores::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
-int CCopaLibertadores::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
-int CCopaLibertadores::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
-int CCopaLibertadores::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
 
 // ---- Per-player hooks ----
 
@@ -370,7 +364,5 @@ CEsquemaColores& CCopaLibertadores::GetEsquemaColores(CEsquemaColores& esquema)
     static constexpr uint32_t kColoresLibertadores[CEsquemaColores::kNumColores] = {
         0xAAFFAA, 0, 0x115A22, 0xFFFFFF, 0xC0E3C0, 0, 0x7F9F55, 0x324600, 0x7FBF55, 0x3C5A00,
         0xFFFFFF, 0xFFFFFF, 0xB4D232, 0x115A22};
-    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
-        esquema.m_anColor[i] = kColoresLibertadores[i];
-    return esquema;
+    return esquema.Asignar(kColoresLibertadores);
 }

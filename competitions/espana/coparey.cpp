@@ -618,12 +618,6 @@ int CCopaRey::Estadistica(uint32_t equipo, int tipo)
     return n;
 }
 
-int CCopaRey::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
-int CCopaRey::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
-int CCopaRey::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
-int CCopaRey::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
-int CCopaRey::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
-int CCopaRey::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
 
 int CCopaRey::GetRondasSuperadas(uint32_t equipo)
 {
@@ -788,7 +782,5 @@ CEsquemaColores& CCopaRey::GetEsquemaColores(CEsquemaColores& esquema)
     static constexpr uint32_t kColoresRey[CEsquemaColores::kNumColores] = {
         0xFFFFAA, 0x000000, 0x808000, 0xFFFFFF, 0xFFFFAA, 0x000000, 0xD4BF00,
         0x555F00, 0xFFDF55, 0x808000, 0xFFFFFF, 0xFFFFFF, 0xFFFF55, 0x808000};
-    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
-        esquema.m_anColor[i] = kColoresRey[i];
-    return esquema;
+    return esquema.Asignar(kColoresRey);
 }

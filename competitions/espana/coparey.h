@@ -94,12 +94,6 @@ public:
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     int GetPuestoActual(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
-    int GetPartidosJugados(uint32_t equipo) override;
-    int GetPartidosGanados(uint32_t equipo) override;
-    int GetPartidosEmpatados(uint32_t equipo) override;
-    int GetPartidosPerdidos(uint32_t equipo) override;
-    int GetGolesFavor(uint32_t equipo) override;
-    int GetGolesContra(uint32_t equipo) override;
     int GetRondasSuperadas(uint32_t equipo) override;
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
@@ -140,7 +134,7 @@ private:
     // The round whose date the date is (first or second); -1 none.
     int RondaDeFecha(const CNXDate& fecha, int& cual) const;
     bool BuscarEnRondas(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, const char*& nombre);
-    int Estadistica(uint32_t equipo, int tipo);
+    int Estadistica(uint32_t equipo, int tipo) override;
     void PonerFechasFijas();
 
     CLista<uint16_t> m_aParticipantes;

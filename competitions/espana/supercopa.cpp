@@ -315,12 +315,6 @@ int CSupercopaEspana::Estadistica(uint32_t equipo, int tipo)
     return n;
 }
 
-int CSupercopaEspana::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
-int CSupercopaEspana::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
-int CSupercopaEspana::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
-int CSupercopaEspana::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
-int CSupercopaEspana::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
-int CSupercopaEspana::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
 
 void CSupercopaEspana::AlAmonestar(CJugador* j)
 {
@@ -374,9 +368,7 @@ CEsquemaColores& CSupercopaEspana::GetEsquemaColores(CEsquemaColores& esquema)
     static constexpr uint32_t kColoresSupercopa[CEsquemaColores::kNumColores] = {
         0xC0C0C0, 0x000000, 0x505050, 0xFFFFFF, 0xC0C0C0, 0x000000, 0x505050,
         0x000000, 0x505050, 0x000000, 0xFFFFFF, 0xFFFFFF, 0xC0C0C0, 0x505050};
-    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
-        esquema.m_anColor[i] = kColoresSupercopa[i];
-    return esquema;
+    return esquema.Asignar(kColoresSupercopa);
 }
 
 // ---- Saved record ----

@@ -404,12 +404,6 @@ int CCopaEuropa::Estadistica(uint32_t equipo, int tipo)
     return n;
 }
 
-int CCopaEuropa::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
-int CCopaEuropa::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
-int CCopaEuropa::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
-int CCopaEuropa::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
-int CCopaEuropa::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
-int CCopaEuropa::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
 
 // ---- Per-player hooks ----
 
@@ -464,7 +458,5 @@ CEsquemaColores& CCopaEuropa::GetEsquemaColores(CEsquemaColores& esquema)
     static constexpr uint32_t kColoresCopaEuropa[CEsquemaColores::kNumColores] = {
         0xAAFFAA, 0, 0x115A22, 0xFFFFFF, 0xC0E3C0, 0, 0x7F9F55, 0x324600, 0x7FBF55, 0x3C5A00,
         0xFFFFFF, 0xFFFFFF, 0xB4D232, 0x115A22};
-    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
-        esquema.m_anColor[i] = kColoresCopaEuropa[i];
-    return esquema;
+    return esquema.Asignar(kColoresCopaEuropa);
 }

@@ -102,7 +102,5 @@ CEsquemaColores& CCopaRondasEuropa::GetEsquemaColores(CEsquemaColores& esquema)
     static constexpr uint32_t kColoresRondasEuropa[CEsquemaColores::kNumColores] = {
         0xAAFFAA, 0, 0x115A22, 0xFFFFFF, 0xC0E3C0, 0, 0x7F9F55, 0x324600, 0x7FBF55, 0x3C5A00,
         0xFFFFFF, 0xFFFFFF, 0xB4D232, 0x115A22};
-    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
-        esquema.m_anColor[i] = kColoresRondasEuropa[i];
-    return esquema;
+    return esquema.Asignar(kColoresRondasEuropa);
 }

@@ -26,14 +26,6 @@ public:
     uint16_t GetCampeon() override { return m_nCampeon; }
     uint16_t GetSubcampeon() override { return m_nSubcampeon; }
 
-    // A club's figures over the matches of the rounds reached.
-    int GetPartidosJugados(uint32_t equipo) override { return Estadistica(equipo, 0); }
-    int GetPartidosGanados(uint32_t equipo) override { return Estadistica(equipo, 1); }
-    int GetPartidosEmpatados(uint32_t equipo) override { return Estadistica(equipo, 2); }
-    int GetPartidosPerdidos(uint32_t equipo) override { return Estadistica(equipo, 3); }
-    int GetGolesFavor(uint32_t equipo) override { return Estadistica(equipo, 4); }
-    int GetGolesContra(uint32_t equipo) override { return Estadistica(equipo, 5); }
-
     // Bookings, sendings-off and injuries count under the cup being played.
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
@@ -70,7 +62,7 @@ protected:
     // The entrants in order, the figure `tipo` (0 played to 5 goals against) of a club, the id the
     // per-player counts go under.
     virtual void ListaEntrantes(CListaIds& lista) = 0;
-    virtual int Estadistica(uint32_t equipo, int tipo) = 0;
+    int Estadistica(uint32_t equipo, int tipo) override = 0;
     uint32_t IdActual() const;
     // The update record's tag, and an empty cup of the same kind to try a record on.
     virtual const char* EtiquetaActualizacion() const = 0;

@@ -296,12 +296,6 @@ int CCopaPartidoUnico::Estadistica(uint32_t equipo, int tipo)
     }
 }
 
-int CCopaPartidoUnico::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
-int CCopaPartidoUnico::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
-int CCopaPartidoUnico::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
-int CCopaPartidoUnico::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
-int CCopaPartidoUnico::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
-int CCopaPartidoUnico::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
 
 void CCopaPartidoUnico::AlAmonestar(CJugador* j)
 {

@@ -104,7 +104,5 @@ CEsquemaColores& CCopaFrancia::GetEsquemaColores(CEsquemaColores& esquema)
 {
     static constexpr uint32_t kColoresCopaFrancia[CEsquemaColores::kNumColores] = {
         0xC0C0C0, 0, 0x505050, 0xFFFFFF, 0xC0C0C0, 0, 0x505050, 0, 0x505050, 0, 0xFFFFFF, 0xFFFFFF, 0xC0C0C0, 0x505050};
-    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
-        esquema.m_anColor[i] = kColoresCopaFrancia[i];
-    return esquema;
+    return esquema.Asignar(kColoresCopaFrancia);
 }

@@ -101,12 +101,6 @@ public:
     int GetPuestoActual(uint32_t equipo) override;
     int GetNivelObjetivo(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
-    int GetPartidosJugados(uint32_t equipo) override;
-    int GetPartidosGanados(uint32_t equipo) override;
-    int GetPartidosEmpatados(uint32_t equipo) override;
-    int GetPartidosPerdidos(uint32_t equipo) override;
-    int GetGolesFavor(uint32_t equipo) override;
-    int GetGolesContra(uint32_t equipo) override;
     int GetRondasSuperadas(uint32_t equipo) override;
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
@@ -137,7 +131,7 @@ private:
     bool JugarRonda(const CNXDate& fecha, bool preparar, bool& jugado);
     void PlazaEuropea(const CNXDate& fecha, bool preparar);
     bool Colocar(int ronda, uint16_t equipo);
-    int Estadistica(uint32_t equipo, int tipo);
+    int Estadistica(uint32_t equipo, int tipo) override;
     static char* TextoRonda(int ronda, bool repeticion, char* buffer, int tam);
 
     CBomboNumerado m_aBombos[kNumBombos];

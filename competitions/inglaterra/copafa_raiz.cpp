@@ -262,12 +262,6 @@ int CCopaInglesa::Estadistica(uint32_t equipo, int tipo)
     return CopasIng::Estadistica(m_aPartidos, m_aRepeticiones, kNumRondas, equipo, tipo);
 }
 
-int CCopaInglesa::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
-int CCopaInglesa::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
-int CCopaInglesa::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
-int CCopaInglesa::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
-int CCopaInglesa::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
-int CCopaInglesa::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
 
 int CCopaInglesa::GetRondasSuperadas(uint32_t equipo)
 {

@@ -74,12 +74,6 @@ public:
     int GetPuestoActual(uint32_t equipo) override;
     int GetNivelObjetivo(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
-    int GetPartidosJugados(uint32_t equipo) override;
-    int GetPartidosGanados(uint32_t equipo) override;
-    int GetPartidosEmpatados(uint32_t equipo) override;
-    int GetPartidosPerdidos(uint32_t equipo) override;
-    int GetGolesFavor(uint32_t equipo) override;
-    int GetGolesContra(uint32_t equipo) override;
     int GetRondasSuperadas(uint32_t equipo) override;
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
@@ -106,7 +100,7 @@ private:
     bool JugarRonda(const CNXDate& fecha, bool preparar, bool& jugado);
     // A winner into the first empty place of the next round; false when there is none.
     bool Colocar(int ronda, uint16_t equipo);
-    int Estadistica(uint32_t equipo, int tipo);
+    int Estadistica(uint32_t equipo, int tipo) override;
     // The round name, with " - " and a leg word when given, into the buffer.
     static char* TextoRonda(int ronda, const char* pierna, char* buffer, int tam);
 

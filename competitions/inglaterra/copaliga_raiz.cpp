@@ -147,12 +147,6 @@ int CCopaLigaInglesa::Estadistica(uint32_t equipo, int tipo)
     return CopasIng::Estadistica(m_aPartidos, m_aPartidosVuelta, kNumRondas, equipo, tipo);
 }
 
-int CCopaLigaInglesa::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
-int CCopaLigaInglesa::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
-int CCopaLigaInglesa::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
-int CCopaLigaInglesa::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
-int CCopaLigaInglesa::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
-int CCopaLigaInglesa::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
 
 int CCopaLigaInglesa::GetRondasSuperadas(uint32_t equipo)
 {

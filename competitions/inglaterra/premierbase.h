@@ -158,12 +158,6 @@ public:
     void GetPartidosJornada(int grupo, CListaPunterosPartido& lista, int jornada) override;
     CNXDate& GetFechaJornada(int grupo, CNXDate& fecha, int jornada) override;
     bool JornadaJugada(int grupo, int jornada) override;
-    int GetPartidosJugados(uint32_t equipo) override;
-    int GetPartidosGanados(uint32_t equipo) override;
-    int GetPartidosEmpatados(uint32_t equipo) override;
-    int GetPartidosPerdidos(uint32_t equipo) override;
-    int GetGolesFavor(uint32_t equipo) override;
-    int GetGolesContra(uint32_t equipo) override;
     uint16_t GetEquipoDelMes(int grupo, int mes, int ano) override;
     uint16_t GetJugadorTemporadaEquipo(int grupo, uint32_t equipo) override;
     uint16_t GetMejorGoleador(int grupo, int& cuenta) override;
@@ -252,5 +246,5 @@ private:
     // The standings over the played matches dated before `limite` (all of them with a zero date
     // and `todos`); the entrant order when none is selected. False without season data.
     bool Ordenar(uint16_t* salida, const CNXDate* limite, bool todos, CClasificacion** pTabla = nullptr);
-    int Estadistica(uint32_t equipo, int tipo);
+    int Estadistica(uint32_t equipo, int tipo) override;
 };

@@ -172,12 +172,6 @@ int CPremierBase::Estadistica(uint32_t equipo, int tipo)
     return MiembrosComunes::EstadisticaPartidos(m_aPartidos, equipo, tipo);
 }
 
-int CPremierBase::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
-int CPremierBase::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
-int CPremierBase::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
-int CPremierBase::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
-int CPremierBase::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
-int CPremierBase::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
 
 // ---- Root answers ----
 

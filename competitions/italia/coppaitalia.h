@@ -145,7 +145,7 @@ protected:
     void ElegirSedeDesempate();
     // Sums of a statistic over the team's played matches (0 count, 1 won, 2 drawn, 3 lost, 4 for,
     // 5 against).
-    int Estadistica(uint32_t equipo, int tipo);
+    int Estadistica(uint32_t equipo, int tipo) override;
     int32_t ValorSorteo(uint16_t equipo) const;
 
     CLiguilla m_Grupos;

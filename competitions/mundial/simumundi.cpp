@@ -46,9 +46,7 @@ CEsquemaColores& CSimuMundiBase::GetEsquemaColores(CEsquemaColores& esquema)
     static constexpr uint32_t kColoresSimu[CEsquemaColores::kNumColores] = {
         0xA0A0A4, 0, 0x2C2C2C, 0xFFFFFF, 0xA0A0A4, 0, 0x505050, 0x161616, 0x646464, 0x2C2C2C, 0xFFFFFF, 0xFFFFFF,
         0x808080, 0x2C2C2C};
-    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
-        esquema.m_anColor[i] = kColoresSimu[i];
-    return esquema;
+    return esquema.Asignar(kColoresSimu);
 }
 
 int32_t CSimuMundiBase::IdActual() const

@@ -130,12 +130,6 @@ public:
     int GetPuntosEnJornada(int grupo, uint32_t equipo, int jornada) override;
     void GetPartidosJornada(int grupo, CListaPunterosPartido& lista, int jornada) override;
     CNXDate& GetFechaJornada(int grupo, CNXDate& fecha, int jornada) override;
-    int GetPartidosJugados(uint32_t equipo) override;
-    int GetPartidosGanados(uint32_t equipo) override;
-    int GetPartidosEmpatados(uint32_t equipo) override;
-    int GetPartidosPerdidos(uint32_t equipo) override;
-    int GetGolesFavor(uint32_t equipo) override;
-    int GetGolesContra(uint32_t equipo) override;
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
@@ -147,7 +141,7 @@ private:
     // Exchanges every season datum with another league (a loaded record is installed whole).
     void Intercambiar(CSimuMundiLiga& otra);
     bool CargarRegistro(CNXInputStream& f);
-    int Estadistica(uint32_t equipo, int tipo) const;
+    int Estadistica(uint32_t equipo, int tipo) override;
     int JornadaAcotada(int jornada) const;  // into 0..matchdays - 1
 
     uint8_t m_bListo = 0;
@@ -225,12 +219,6 @@ public:
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     int GetPuestoActual(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
-    int GetPartidosJugados(uint32_t equipo) override;
-    int GetPartidosGanados(uint32_t equipo) override;
-    int GetPartidosEmpatados(uint32_t equipo) override;
-    int GetPartidosPerdidos(uint32_t equipo) override;
-    int GetGolesFavor(uint32_t equipo) override;
-    int GetGolesContra(uint32_t equipo) override;
     int GetRondasSuperadas(uint32_t equipo) override;
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
@@ -245,7 +233,7 @@ private:
     void Intercambiar(CSimuMundiRondas& otra);
     // The date of match i of round r (first legs, then second legs).
     const CNXDate& FechaPartido(int ronda, int i) const;
-    int Estadistica(uint32_t equipo, int tipo) const;
+    int Estadistica(uint32_t equipo, int tipo) override;
 
 protected:
     int m_nFase = kFaseSinEmpezar;

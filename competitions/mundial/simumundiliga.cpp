@@ -593,17 +593,11 @@ CNXDate& CSimuMundiLiga::GetFechaJornada(int, CNXDate& fecha, int jornada)
     return fecha = FechaDeJornada(JornadaAcotada(jornada));
 }
 
-int CSimuMundiLiga::Estadistica(uint32_t equipo, int tipo) const
+int CSimuMundiLiga::Estadistica(uint32_t equipo, int tipo)
 {
     return EstadisticaSimu(m_aPartidos.GetDatos(), m_aPartidos.GetNum(), equipo, tipo);
 }
 
-int CSimuMundiLiga::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
-int CSimuMundiLiga::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
-int CSimuMundiLiga::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
-int CSimuMundiLiga::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
-int CSimuMundiLiga::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
-int CSimuMundiLiga::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
 
 void CSimuMundiLiga::AlAmonestar(CJugador* j)
 {

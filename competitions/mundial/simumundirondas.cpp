@@ -509,7 +509,7 @@ const char* CSimuMundiRondas::GetTextoNivel(int nivel)
     return *kSimuRondasObjetivos[nivel];
 }
 
-int CSimuMundiRondas::Estadistica(uint32_t equipo, int tipo) const
+int CSimuMundiRondas::Estadistica(uint32_t equipo, int tipo)
 {
     if (!equipo || equipo > 0xFFFF || !m_Entrantes.Contiene(static_cast<uint16_t>(equipo)))
         return 0;
@@ -519,12 +519,6 @@ int CSimuMundiRondas::Estadistica(uint32_t equipo, int tipo) const
     return n;
 }
 
-int CSimuMundiRondas::GetPartidosJugados(uint32_t equipo) { return Estadistica(equipo, 0); }
-int CSimuMundiRondas::GetPartidosGanados(uint32_t equipo) { return Estadistica(equipo, 1); }
-int CSimuMundiRondas::GetPartidosEmpatados(uint32_t equipo) { return Estadistica(equipo, 2); }
-int CSimuMundiRondas::GetPartidosPerdidos(uint32_t equipo) { return Estadistica(equipo, 3); }
-int CSimuMundiRondas::GetGolesFavor(uint32_t equipo) { return Estadistica(equipo, 4); }
-int CSimuMundiRondas::GetGolesContra(uint32_t equipo) { return Estadistica(equipo, 5); }
 
 int CSimuMundiRondas::GetRondasSuperadas(uint32_t equipo)
 {

@@ -472,9 +472,7 @@ CEsquemaColores& CCopaPais::GetEsquemaColores(CEsquemaColores& esquema)
 {
     static constexpr uint32_t kColoresCopaPais[CEsquemaColores::kNumColores] = {
         0xFFFFAA, 0, 0x808000, 0xFFFFFF, 0xFFFFAA, 0, 0xD4BF00, 0x555F00, 0xFFDF55, 0x808000, 0xFFFFFF, 0xFFFFFF, 0xFFFF55, 0x808000};
-    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
-        esquema.m_anColor[i] = kColoresCopaPais[i];
-    return esquema;
+    return esquema.Asignar(kColoresCopaPais);
 }
 
 // ---- The four cups ----

@@ -755,7 +755,5 @@ CEsquemaColores& CLigaPais::GetEsquemaColores(CEsquemaColores& esquema)
 {
     static constexpr uint32_t kColoresLigaPais[CEsquemaColores::kNumColores] = {
         0xA6CAF0, 0, 0x80, 0xFFFFFF, 0xC8DCF0, 0, 0x7593BB, 0x1E3462, 0xA0B4C8, 0x3B5582, 0xFFFFFF, 0xFFFFFF, 0x7593BB, 0x80};
-    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
-        esquema.m_anColor[i] = kColoresLigaPais[i];
-    return esquema;
+    return esquema.Asignar(kColoresLigaPais);
 }

@@ -317,9 +317,7 @@ CEsquemaColores& CTorneoVerano::GetEsquemaColores(CEsquemaColores& esquema)
     static constexpr uint32_t kColoresVerano[CEsquemaColores::kNumColores] = {
         0xC0C0C0, 0x000000, 0x505050, 0xFFFFFF, 0xC0C0C0, 0x000000, 0x505050,
         0x000000, 0x505050, 0x000000, 0xFFFFFF, 0xFFFFFF, 0xC0C0C0, 0x505050};
-    for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
-        esquema.m_anColor[i] = kColoresVerano[i];
-    return esquema;
+    return esquema.Asignar(kColoresVerano);
 }
 
 CTotalesVerano CTotalesVerano::De(const CPartido* partidos, int n, uint32_t equipo)
