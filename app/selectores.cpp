@@ -91,11 +91,13 @@ int CControlPaisDiv::Crear(CRORIridow* padre, int x, int y, uint32_t id, CEquipo
     m_BarraOff.Create("Graficos\\botones\\Barras\\bar00_Off.bmp", 0, -1, prof);
     m_BarraOn.Create("Graficos\\botones\\Barras\\bar00_On.bmp", 0, -1, prof);
     m_BarraAlfa.CreateAlpha("Graficos\\botones\\Barras\\bar00_alpha.bmp");
-    m_TituloDivision.Create(this, CRectangulo(4, 155, 119, 172), tx_MIXED::TX_DIVISION, 2048, 0);
-    m_TituloPais.Create(this, CRectangulo(4, 115, 119, 132), tx_klbwinseleccionpaises::TX_PAIS, 2048, 0);
+    // The captions and names light on the selector's dark panel.
+    const CColor claro(220, 235, 255);
+    m_TituloDivision.Create(this, CRectangulo(4, 155, 119, 172), tx_MIXED::TX_DIVISION, 2048, 0, claro);
+    m_TituloPais.Create(this, CRectangulo(4, 115, 119, 132), tx_klbwinseleccionpaises::TX_PAIS, 2048, 0, claro);
     m_Bandera.Create(this, CRectangulo(26, 31, 112, 114), "", 2048, 0);
-    m_NombreDivision.Create(this, CRectangulo(4, 171, 129, 188), "", 2048, 0);
-    m_NombrePais.Create(this, CRectangulo(4, 131, 129, 148), "", 2048, 0);
+    m_NombreDivision.Create(this, CRectangulo(4, 171, 129, 188), "", 2048, 0, claro);
+    m_NombrePais.Create(this, CRectangulo(4, 131, 129, 148), "", 2048, 0, claro);
     for (CGFXStaticControl* t : {&m_TituloDivision, &m_TituloPais, &m_NombreDivision, &m_NombrePais})
         t->SetFont("HELNEB10", false);
     const int bw = m_BarraOff.Width(), bh = m_BarraOff.Height();

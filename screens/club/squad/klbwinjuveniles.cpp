@@ -352,10 +352,11 @@ void CPanelBusquedaJuveniles::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helncb12");
     for (int k = 0; k < 6; ++k) {
         const bool activo = m_aCriterios[k].IsCreated() && m_aCriterios[k].IsEnabled();
-        dc.SetColorFG(activo ? CColor(255, 255, 255) : CColor(0, 3, 28));
+        // On the panel's dark blue: "SI" white, "NO" grey, the labels light.
+        dc.SetColorFG(activo ? CColor(255, 255, 255) : CColor(140, 150, 170));
         dc.Text(kRespuestas[k], activo ? tx_MIXED::TX_SI : tx_MIXED::TX_NO, GFX_TXT_LLENO);
     }
-    dc.SetColorFG(CColor(0, 3, 28));
+    dc.SetColorFG(CColor(200, 215, 235));
     for (int t = 0; t < 6; ++t) {
         const int x = 40 + 163 * (t / 2);
         const int y = t % 2 == 0 ? 3 : 51;
