@@ -385,7 +385,17 @@ void CGFXKlbMainWnd::CargarPartidaMenu()
 
 bool CGFXKlbMainWnd::JugarPartidaGuardada(int ranura)
 {
-    EResultadoPartida r = kPartidaDanada;
+    // The header, the CRC and the versions are checked before a game is prepared: a file refused
+    // there leaves the start menu as it was.
+    CCabeceraPartida cabecera;
+    EResultadoPartida r = LeerCabeceraRanura(ranura, cabecera);
+    if (r != kPartidaBien) {
+        const std::string texto = TextoResultadoPartida(r, ranura);
+        std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto.c_str()).c_str());
+        AvisoPartida(texto);
+        return false;
+    }
+    r = kPartidaDanada;
     const bool preparada = JugarHastaMenu(*this, [&] {
         PrepararJuego();
         if (EnlaceJuego().m_pCrearNoticias)

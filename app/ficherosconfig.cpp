@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/lienzo/lectorbinario.h"
 #include "platform/win/cadenas.h"
 #include "platform/win/ficheros.h"
+#include "platform/win/rutas.h"
 #include "texts/tx_gfxklbmainwnd.h"
 
 namespace {
@@ -49,25 +51,39 @@ int BuscarClave(const char* nombre, std::size_t largo, const char* const* claves
 }
 
 // Reads the file line by line and hands every line whose name matches one of
-// `claves` to `tratar` (index, value from the ':' on). Lines are cut at
-// kLongitudLineaIni characters. False when the file cannot be opened, and when
-// it is no settings file (a control character other than a tab or a line end,
-// or no "name: value" line at all): such a file is passed over whole, as a
-// missing one, rather than have its bytes match a shortened name.
+// `claves` to `tratar` (index, value from the ':' on), which answers whether
+// the value was one the setting takes. Lines are cut at kLongitudLineaIni
+// characters. False when the file cannot be opened, and when it is no
+// settings file (a control character other than a tab or a line end, or no
+// "name: value" line at all): such a file is passed over whole, as a missing
+// one, rather than have its bytes match a shortened name. `entero` (when
+// given) says whether the file is whole as the game writes it: its last line
+// ended, every value of a matched name taken, every fixed name (those from
+// `numIdioma` on) matched, and either every name of the language (the first
+// `numIdioma`) matched or none of them (a file written under another
+// language). A file cut short, emptied or with a damaged name or value is not.
 template <class F>
-bool RecorrerFichero(const char* ruta, const char* const* claves, int num, F tratar)
+bool RecorrerFichero(const char* ruta, const char* const* claves, int num, int numIdioma, F tratar, bool* entero)
 {
+    if (entero)
+        *entero = false;
     CNXReadBinaryFile f;
     if (!f.OpenEx(ruta, CNXReadBinaryFile::kModoTexto))
         return false;
     std::vector<std::string> lineas;
     bool conDosPuntos = false;
+    bool terminado = false;
     while (!f.IsEOF()) {
         // One line of at most kLongitudLineaIni bytes; what follows on a
         // longer line is dropped, so it cannot pass for a line of its own.
         std::string linea;
         uint8_t c = 0;
-        while (f.Read(c) == 1 && c != '\n') {
+        terminado = false;
+        while (f.Read(c) == 1) {
+            if (c == '\n') {
+                terminado = true;
+                break;
+            }
             if (c < 0x20 && c != '\t' && c != '\r')
                 return false;
             if (linea.size() < static_cast<std::size_t>(kLongitudLineaIni))
@@ -78,13 +94,28 @@ bool RecorrerFichero(const char* ruta, const char* const* claves, int num, F tra
     }
     if (!conDosPuntos)
         return false;
+    bool tomados = true;
+    std::vector<bool> vistas(static_cast<std::size_t>(num), false);
     for (const std::string& linea : lineas) {
         const std::size_t dosPuntos = linea.find(':');
         if (dosPuntos == std::string::npos)
             continue;
         const int i = BuscarClave(linea.c_str(), dosPuntos, claves, num);
-        if (i >= 0)
-            tratar(i, linea.c_str() + dosPuntos);
+        if (i < 0)
+            continue;
+        vistas[static_cast<std::size_t>(i)] = true;
+        tomados = tratar(i, linea.c_str() + dosPuntos) && tomados;
+    }
+    if (entero) {
+        int delIdioma = 0;
+        bool fijas = true;
+        for (int i = 0; i < num; ++i) {
+            if (i < numIdioma)
+                delIdioma += vistas[static_cast<std::size_t>(i)] ? 1 : 0;
+            else
+                fijas = fijas && vistas[static_cast<std::size_t>(i)];
+        }
+        *entero = terminado && tomados && fijas && (delIdioma == 0 || delIdioma == numIdioma);
     }
     return true;
 }
@@ -95,6 +126,20 @@ bool LeerInterruptor(const char* valor)
 {
     const char* o = std::strchr(valor, 'O');
     return o && (o[1] == 'N' || o[1] == 'n');
+}
+
+// Whether a switch's value says "ON" or "OFF" as LeerInterruptor reads it.
+bool InterruptorValido(const char* valor)
+{
+    const char* o = std::strchr(valor, 'O');
+    return o && (o[1] == 'N' || o[1] == 'n' || o[1] == 'F' || o[1] == 'f');
+}
+
+// Reads a switch; true when its value was one.
+bool TomarInterruptor(const char* valor, bool& destino)
+{
+    destino = LeerInterruptor(valor);
+    return InterruptorValido(valor);
 }
 
 // A number as ":%u" reads it after the colon: blanks, an optional sign, then
@@ -119,29 +164,46 @@ bool LeerNumero(const char*& p, uint32_t& valor)
     return true;
 }
 
-// The value of a numeric line (":%u"); false when it holds no number.
-bool LeerValor(const char* valor, uint32_t& n)
+// Whether nothing but blanks follows.
+bool SoloBlancos(const char* p)
 {
-    const char* p = valor + 1;  // behind the ':'
-    return LeerNumero(p, n);
+    while (*p == ' ' || *p == '\t' || *p == '\r')
+        ++p;
+    return *p == '\0';
 }
 
-// Stores a numeric line's value when it holds one not above `maximo`.
-void LeerEnRango(const char* valor, uint32_t maximo, uint32_t& destino)
+// The value of a numeric line (":%u"); false when it holds no number.
+// `limpio` (when given) says whether nothing but blanks follows the number.
+bool LeerValor(const char* valor, uint32_t& n, bool* limpio = nullptr)
+{
+    const char* p = valor + 1;  // behind the ':'
+    const bool leido = LeerNumero(p, n);
+    if (limpio)
+        *limpio = leido && SoloBlancos(p);
+    return leido;
+}
+
+// Stores a numeric line's value when it holds one not above `maximo`; true
+// when it did and nothing else follows it on the line.
+bool LeerEnRango(const char* valor, uint32_t maximo, uint32_t& destino)
 {
     uint32_t n;
-    if (LeerValor(valor, n) && n <= maximo)
-        destino = n;
+    bool limpio = false;
+    if (!LeerValor(valor, n, &limpio) || n > maximo)
+        return false;
+    destino = n;
+    return limpio;
 }
 
 // Network provider: the text from its first capital letter; "SOCKETS" is 1,
-// anything else 0.
-uint32_t LeerProveedor(const char* valor)
+// anything else 0. True when the text was one of the two names.
+bool LeerProveedor(const char* valor, uint32_t& destino)
 {
     const char* p = valor;
     while (*p && !(*p >= 'A' && *p <= 'Z'))
         ++p;
-    return std::strncmp(p, "SOCKETS", 7) == 0 ? 1u : 0u;
+    destino = std::strncmp(p, "SOCKETS", 7) == 0 ? 1u : 0u;
+    return destino == 1 || std::strncmp(p, "DPLAY", 5) == 0;
 }
 
 // Server address: blanks and colons skipped, ending at the first control
@@ -158,15 +220,18 @@ void LeerServidor(const char* valor, char (&destino)[64])
     destino[n] = '\0';
 }
 
-// Server port: from the first digit, a decimal number of 16 bits.
-void LeerPuerto(const char* valor, uint16_t& destino)
+// Server port: from the first digit, a decimal number of 16 bits; true when
+// there was one.
+bool LeerPuerto(const char* valor, uint16_t& destino)
 {
     const char* p = valor;
     while (*p && !(*p >= '0' && *p <= '9'))
         ++p;
     uint32_t n;
-    if (*p && LeerNumero(p, n) && n <= 0xFFFF)
-        destino = static_cast<uint16_t>(n);
+    if (!*p || !LeerNumero(p, n) || n > 0xFFFF)
+        return false;
+    destino = static_cast<uint16_t>(n);
+    return SoloBlancos(p);
 }
 
 const char* Interruptor(bool on)
@@ -275,27 +340,28 @@ void CAjustesRuv::AplicarA(COpciones& opciones) const
     opciones.SetOpcion(16, bEmpleadosAnimados ? 1 : 0);
 }
 
-bool LeerManagerIni(CAjustesManager& a, const CClavesIni& claves, const char* ruta)
+bool LeerManagerIni(CAjustesManager& a, const CClavesIni& claves, const char* ruta, bool* entero)
 {
-    const bool leido = RecorrerFichero(ruta, claves.manager, CClavesIni::kNumManager, [&](int i, const char* valor) {
+    const bool leido = RecorrerFichero(ruta, claves.manager, CClavesIni::kNumManager, kMRedManager, [&](int i, const char* valor) {
         switch (i) {
-        case kMTransiciones: a.bTransiciones = LeerInterruptor(valor); break;
-        case kMPantalla: a.bPantallaCompleta = LeerInterruptor(valor); break;
+        case kMTransiciones: return TomarInterruptor(valor, a.bTransiciones);
+        case kMPantalla: return TomarInterruptor(valor, a.bPantallaCompleta);
         case kMPosicion: {
             const char* p = valor + 1;
             uint32_t x, y;
-            if (LeerNumero(p, x) && *p == ',' && LeerNumero(++p, y) && x < 2000 && y < 2000) {
-                a.nPosX = x;
-                a.nPosY = y;
-            }
-            break;
+            if (!(LeerNumero(p, x) && *p == ',' && LeerNumero(++p, y) && x < 2000 && y < 2000))
+                return false;
+            a.nPosX = x;
+            a.nPosY = y;
+            return SoloBlancos(p);
         }
-        case kMRedManager: a.nRedManager = LeerProveedor(valor); break;
-        case kMRedSim: a.nRedSimulador = LeerProveedor(valor); break;
-        case kMServidor: LeerServidor(valor, a.szServidor); break;
-        case kMPuerto: LeerPuerto(valor, a.nPuertoServidor); break;
+        case kMRedManager: return LeerProveedor(valor, a.nRedManager);
+        case kMRedSim: return LeerProveedor(valor, a.nRedSimulador);
+        case kMServidor: LeerServidor(valor, a.szServidor); return true;
+        case kMPuerto: return LeerPuerto(valor, a.nPuertoServidor);
         }
-    });
+        return true;
+    }, entero);
     if (!leido) {
         a.bPantallaCompleta = true;
         a.bTransiciones = false;
@@ -303,50 +369,64 @@ bool LeerManagerIni(CAjustesManager& a, const CClavesIni& claves, const char* ru
     return leido;
 }
 
-bool LeerRuvIni(CAjustesRuv& a, const CClavesIni& claves, uint64_t memoriaFisica, const char* ruta)
+bool LeerRuvIni(CAjustesRuv& a, const CClavesIni& claves, uint64_t memoriaFisica, const char* ruta, bool* entero)
 {
-    const bool leido = RecorrerFichero(ruta, claves.ruv, CClavesIni::kNumRuv, [&](int i, const char* valor) {
+    const bool leido = RecorrerFichero(ruta, claves.ruv, CClavesIni::kNumRuv, CClavesIni::kNumRuv, [&](int i, const char* valor) {
         switch (i) {
-        case kRNivel: LeerEnRango(valor, 4, a.nNivelAvisos); break;
-        case kRHablados: a.bMensajesHablados = LeerInterruptor(valor); break;
-        case kRVolumen: LeerEnRango(valor, 100, a.nVolumenMensajes); break;
-        case kRAnimados: a.bEmpleadosAnimados = LeerInterruptor(valor); break;
+        case kRNivel: return LeerEnRango(valor, 4, a.nNivelAvisos);
+        case kRHablados: return TomarInterruptor(valor, a.bMensajesHablados);
+        case kRVolumen: return LeerEnRango(valor, 100, a.nVolumenMensajes);
+        case kRAnimados: return TomarInterruptor(valor, a.bEmpleadosAnimados);
         }
-    });
+        return true;
+    }, entero);
     if (!leido && memoriaFisica <= kMemoriaPequena)
         a.bEmpleadosAnimados = false;
     return leido;
 }
 
 bool LeerSonidoIni(CAjustesSonido& a, const CClavesIni& claves, uint32_t numDispositivos,
-                   uint32_t numDispositivosMidi, const char* ruta)
+                   uint32_t numDispositivosMidi, const char* ruta, bool* entero)
 {
-    const bool leido = RecorrerFichero(ruta, claves.sonido, CClavesIni::kNumSonido, [&](int i, const char* valor) {
+    const bool leido = RecorrerFichero(ruta, claves.sonido, CClavesIni::kNumSonido, CClavesIni::kNumSonido, [&](int i, const char* valor) {
         uint32_t n;
         switch (i) {
-        case kSMaster: a.bSonidoActivo = LeerInterruptor(valor); break;
-        case kSVolumenGlobal: LeerEnRango(valor, 100, a.nVolumenGlobal); break;
-        case kSMusica: a.bMusica = LeerInterruptor(valor); break;
-        case kSVolumenMusica: LeerEnRango(valor, 100, a.nVolumenMusica); break;
-        case kSCalidad:
-            if (LeerValor(valor, n))
-                a.nCalidad = n >= 2 ? 3 : n + 1;
-            break;
-        case kSVolumenSonido: LeerEnRango(valor, 100, a.nVolumenSonido); break;
-        case kSMidi:
-            if (LeerValor(valor, n) && n < numDispositivosMidi) {
+        case kSMaster: return TomarInterruptor(valor, a.bSonidoActivo);
+        case kSVolumenGlobal: return LeerEnRango(valor, 100, a.nVolumenGlobal);
+        case kSMusica: return TomarInterruptor(valor, a.bMusica);
+        case kSVolumenMusica: return LeerEnRango(valor, 100, a.nVolumenMusica);
+        case kSCalidad: {
+            bool limpio = false;
+            if (!LeerValor(valor, n, &limpio))
+                return false;
+            a.nCalidad = n >= 2 ? 3 : n + 1;
+            return limpio && n <= 2;
+        }
+        case kSVolumenSonido: return LeerEnRango(valor, 100, a.nVolumenSonido);
+        // A device index beyond this machine's devices is no damage: another machine had them.
+        case kSMidi: {
+            bool limpio = false;
+            if (!LeerValor(valor, n, &limpio))
+                return false;
+            if (n < numDispositivosMidi) {
                 a.bDispositivosCambiados |= n != a.nDispositivoMidi;
                 a.nDispositivoMidi = n;
             }
-            break;
-        case kSDispositivo:
-            if (LeerValor(valor, n) && n < numDispositivos) {
+            return limpio;
+        }
+        case kSDispositivo: {
+            bool limpio = false;
+            if (!LeerValor(valor, n, &limpio))
+                return false;
+            if (n < numDispositivos) {
                 a.bDispositivosCambiados |= n != a.nDispositivoSonido;
                 a.nDispositivoSonido = n;
             }
-            break;
+            return limpio;
         }
-    });
+        }
+        return true;
+    }, entero);
     if (!leido) {
         a.nCalidad = 3;
         a.nVolumenSonido = 60;
@@ -354,6 +434,27 @@ bool LeerSonidoIni(CAjustesSonido& a, const CClavesIni& claves, uint32_t numDisp
         a.nVolumenMusica = 100;
     }
     return leido;
+}
+
+std::string ApartarFicheroDanado(const char* ruta)
+{
+    std::string real;
+    std::error_code ec;
+    if (!ResolverRuta(ruta, real) || !std::filesystem::is_regular_file(real, ec))
+        return "";
+    for (int n = 1; n < 100; ++n) {
+        std::string apartado = std::string(ruta) + kSufijoDanado;
+        if (n > 1)
+            apartado += std::to_string(n);
+        if (ExisteRuta(apartado.c_str()))
+            continue;
+        std::string destino;
+        if (!ResolverRuta(apartado.c_str(), destino))
+            return "";
+        std::filesystem::rename(real, destino, ec);
+        return ec ? "" : apartado;
+    }
+    return "";
 }
 
 bool CarpetaEscribible(const char* carpeta)

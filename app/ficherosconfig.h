@@ -7,6 +7,7 @@
 // unreadable or out of range as it was; writing replaces the whole file.
 #pragma once
 #include <cstdint>
+#include <string>
 
 class COpciones;
 
@@ -41,6 +42,8 @@ struct CAjustesManager {
     uint32_t nRedSimulador = 0;         // provider of networked matches: 0 "DPLAY", 1 "SOCKETS"
     char szServidor[64] = "";           // online game server address, at most 63 characters
     uint16_t nPuertoServidor = 3600;    // online game server port
+
+    bool operator==(const CAjustesManager&) const = default;
 };
 
 // What ruv.ini keeps: the staff notices and their speech.
@@ -49,6 +52,8 @@ struct CAjustesRuv {
     bool bMensajesHablados = false;     // option 15, spoken staff messages
     uint32_t nVolumenMensajes = 50;     // speech volume 0..100
     bool bEmpleadosAnimados = true;     // option 16, animated staff
+
+    bool operator==(const CAjustesRuv&) const = default;
 
     // The options' values: notice level, options 15 and 16, speech volume.
     static CAjustesRuv DeOpciones(const COpciones& opciones);
@@ -67,6 +72,8 @@ struct CAjustesSonido {
     uint32_t nDispositivoMidi = 0;      // MIDI device index, below the number of MIDI devices
     uint32_t nDispositivoSonido = 0;    // sound device index, below the number of sound devices
     bool bDispositivosCambiados = false;  // a device index read differs from the one held
+
+    bool operator==(const CAjustesSonido&) const = default;
 };
 
 // Physical memory at or below which a missing ruv.ini switches animated staff off.
@@ -79,18 +86,31 @@ constexpr int kLongitudLineaIni = 255;
 // A missing file gives full screen on and transitions off and leaves the rest.
 // True when the file was read. A file that is no settings file (control
 // characters, or no "name: value" line) is not read: false, as if missing.
-bool LeerManagerIni(CAjustesManager& ajustes, const CClavesIni& claves, const char* ruta = "manager.ini");
+// `entero`, when given, says whether the file read is whole as the game
+// writes it: its last line ended, at least as many "name: value" lines as the
+// file has names, and every value of a known name one that its setting takes.
+// A file cut short, emptied or with damaged values is not.
+bool LeerManagerIni(CAjustesManager& ajustes, const CClavesIni& claves, const char* ruta = "manager.ini",
+                    bool* entero = nullptr);
 
 // Reads ruv.ini. A missing file switches animated staff off when the machine
 // has at most kMemoriaPequena bytes of physical memory, and leaves the rest.
 bool LeerRuvIni(CAjustesRuv& ajustes, const CClavesIni& claves, uint64_t memoriaFisica,
-                const char* ruta = "ruv.ini");
+                const char* ruta = "ruv.ini", bool* entero = nullptr);
 
 // Reads sound.ini; the device indexes are checked against the numbers of
-// devices. A missing file gives quality 3, effects volume 60, music on and
-// music volume 100.
+// devices (an index beyond them is passed over, and is no damage). A missing
+// file gives quality 3, effects volume 60, music on and music volume 100.
 bool LeerSonidoIni(CAjustesSonido& ajustes, const CClavesIni& claves, uint32_t numDispositivos,
-                   uint32_t numDispositivosMidi, const char* ruta = "sound.ini");
+                   uint32_t numDispositivosMidi, const char* ruta = "sound.ini", bool* entero = nullptr);
+
+// Suffix of a damaged file kept beside its place ("manager.ini.danado").
+constexpr char kSufijoDanado[] = ".danado";
+// Moves a damaged file aside, under its name with kSufijoDanado (then "2",
+// "3", ... when that name is taken), so that nothing of it is lost and the
+// game can write the file anew. The new name in the program's form, or ""
+// when the file is no regular file or could not be moved.
+std::string ApartarFicheroDanado(const char* ruta);
 
 // Whether a file can be made in a folder (a program path, "" for the game folder): a probe file is
 // created there and deleted again.

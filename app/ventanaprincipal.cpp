@@ -230,6 +230,7 @@ void CGFXKlbMainWnd::Arrancar()
         CGFXException::SinMemoria();
     m_pOpcionesPartido->PorDefecto();
     InstalarOpcionesPartidoPrincipal(m_pOpcionesPartido);
+    RecordarAjustes();
 }
 
 void CGFXKlbMainWnd::Finalizar()

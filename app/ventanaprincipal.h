@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/ficherosconfig.h"
 #include "app/ventanamensaje.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 
@@ -152,9 +153,27 @@ private:
     std::string m_sAvisosAjustes;                    // see AvisosAjustes
     bool m_bSinEscritura = false;                    // a folder was said to be read-only at start-up
 
+    // How a settings file stood at start-up: missing (a first run), read whole, damaged and moved
+    // aside (the defaults in force), or damaged and left where it is (never written over).
+    enum EEstadoIni { kIniNuevo, kIniLeido, kIniApartado, kIniIntocable };
+    EEstadoIni m_eManagerIni = kIniNuevo;
+    EEstadoIni m_eRuvIni = kIniNuevo;
+    EEstadoIni m_eSonidoIni = kIniNuevo;
+    // The settings in force after reading: a file moved aside is written anew only when the user
+    // changed one of them.
+    CAjustesManager m_ManagerInicial;
+    CAjustesRuv m_RuvInicial;
+    CAjustesSonido m_SonidoInicial;
+
     // Says one thing about the settings: a line on standard error, and a line of AvisosAjustes.
-    void AvisarAjustes(const char* formato, const char* nombre);
-    void ComprobarLecturaIni(bool leido, const char* ruta);
+    void AvisarAjustes(const char* formato, const char* nombre, const char* otro = "");
+    // Says what a file that is there and was not read whole becomes (moved aside when it can be),
+    // and answers its state.
+    EEstadoIni ComprobarLecturaIni(bool leido, bool entero, const char* ruta);
+    // Whether shut-down writes a file of this state whose settings are (not) those read.
+    static bool GrabarIniEnEstado(EEstadoIni estado, bool cambiado);
+    // Takes the settings in force once start-up is done as those read.
+    void RecordarAjustes();
     void ComprobarGrabacionIni(bool grabado, const char* ruta);
 };
 

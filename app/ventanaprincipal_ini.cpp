@@ -5,6 +5,7 @@
 
 #include "app/ficherosconfig.h"
 #include "app/ventanaprincipal.h"
+#include "app/versioninicio.h"
 #include "core/contexto.h"
 #include "core/opciones.h"
 #include "core/opcionespartido.h"
@@ -49,23 +50,68 @@ CAjustesSonido AjustesSonidoDe(const CGestorSonido& sonido)
     return ajustes;
 }
 
+// The ruv.ini settings as the options and the sound manager hold them.
+CAjustesRuv AjustesRuvDe(const COpciones& opciones, const CGestorSonido* sonido)
+{
+    CAjustesRuv ruv = CAjustesRuv::DeOpciones(opciones);
+    if (sonido)
+        ruv.nVolumenMensajes = static_cast<uint32_t>(sonido->ObtenerVolumen3());
+    return ruv;
+}
+
 }  // namespace
 
-void CGFXKlbMainWnd::AvisarAjustes(const char* formato, const char* nombre)
+void CGFXKlbMainWnd::RecordarAjustes()
+{
+    m_ManagerInicial = AjustesManagerDe(*this, CRORIridow::fullScreen);
+    if (const COpciones* opciones = CContextoJuego::m_pOpciones)
+        m_RuvInicial = AjustesRuvDe(*opciones, m_pSonido);
+    if (m_pSonido)
+        m_SonidoInicial = AjustesSonidoDe(*m_pSonido);
+}
+
+void CGFXKlbMainWnd::AvisarAjustes(const char* formato, const char* nombre, const char* otro)
 {
     char texto[512];
-    std::snprintf(texto, sizeof texto, formato, nombre);
+    std::snprintf(texto, sizeof texto, formato, nombre, otro);
     std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto).c_str());
     if (!m_sAvisosAjustes.empty())
         m_sAvisosAjustes += "\n";
     m_sAvisosAjustes += texto;
 }
 
-void CGFXKlbMainWnd::ComprobarLecturaIni(bool leido, const char* ruta)
+CGFXKlbMainWnd::EEstadoIni CGFXKlbMainWnd::ComprobarLecturaIni(bool leido, bool entero, const char* ruta)
 {
-    // A missing file is a first run; one that is there and was not read is said.
-    if (!leido && ExisteRuta(ruta))
-        AvisarAjustes(tx_gfxklbmainwnd::TEXTO_INI_ILEGIBLE, ruta);
+    namespace t = tx_gfxklbmainwnd;
+    if (leido && entero)
+        return kIniLeido;
+    // A missing file is a first run.
+    if (!ExisteRuta(ruta))
+        return kIniNuevo;
+    // Something that is no file (a folder) cannot be moved, nor written over: said, and tried.
+    if (EsCarpeta(ruta)) {
+        AvisarAjustes(t::TEXTO_INI_ILEGIBLE, ruta);
+        return kIniNuevo;
+    }
+    // A damaged file is kept beside its place, so that the next shut-down loses nothing of it.
+    const std::string apartado = ApartarFicheroDanado(ruta);
+    if (apartado.empty()) {
+        AvisarAjustes(t::TEXTO_INI_DANADO_INTACTO, ruta);
+        return kIniIntocable;
+    }
+    AvisarAjustes(t::TEXTO_INI_APARTADO, ruta, apartado.c_str());
+    return kIniApartado;
+}
+
+bool CGFXKlbMainWnd::GrabarIniEnEstado(EEstadoIni estado, bool cambiado)
+{
+    switch (estado) {
+    case kIniNuevo:
+    case kIniLeido: return true;
+    case kIniApartado: return cambiado;
+    case kIniIntocable: return false;
+    }
+    return false;
 }
 
 void CGFXKlbMainWnd::ComprobarGrabacionIni(bool grabado, const char* ruta)
@@ -82,7 +128,15 @@ void CGFXKlbMainWnd::LeerIni()
 {
     const CClavesIni claves = CClavesIni::DelIdioma();
     CAjustesManager manager = AjustesManagerDe(*this, CRORIridow::startFull);
-    ComprobarLecturaIni(LeerManagerIni(manager, claves), "manager.ini");
+    const CAjustesManager managerAntes = manager;
+    bool entero = false;
+    const bool managerLeido = LeerManagerIni(manager, claves, "manager.ini", &entero);
+    m_eManagerIni = ComprobarLecturaIni(managerLeido, entero, "manager.ini");
+    // What a damaged file said is not taken: the defaults of a missing one hold.
+    if (m_eManagerIni == kIniApartado || m_eManagerIni == kIniIntocable) {
+        manager = managerAntes;
+        LeerManagerIni(manager, claves, nullptr);  // no file: its defaults
+    }
     CRORIridow::openModesOn = manager.bTransiciones;
     CRORIridow::startFull = manager.bPantallaCompleta;
     m_nPosX = manager.nPosX;
@@ -97,9 +151,19 @@ void CGFXKlbMainWnd::LeerIni()
         // The general options as the user last accepted them, then ruv.ini's own.
         LeerMainOpt(*opciones);
         CAjustesRuv ruv = CAjustesRuv::DeOpciones(*opciones);
-        ComprobarLecturaIni(LeerRuvIni(ruv, claves, CapacidadesPartido().MemoriaFisica()), "ruv.ini");
+        const CAjustesRuv ruvAntes = ruv;
+        const uint64_t memoria = CapacidadesPartido().MemoriaFisica();
+        const bool ruvLeido = LeerRuvIni(ruv, claves, memoria, "ruv.ini", &entero);
+        m_eRuvIni = ComprobarLecturaIni(ruvLeido, entero, "ruv.ini");
+        if (m_eRuvIni == kIniApartado || m_eRuvIni == kIniIntocable) {
+            ruv = ruvAntes;
+            LeerRuvIni(ruv, claves, memoria, nullptr);
+        }
         ruv.AplicarA(*opciones);
     }
+    // The start menu writes its version over an update file it cannot read: a damaged one goes aside.
+    if (!FicheroVersionLegible("update.ini"))
+        ComprobarLecturaIni(false, false, "update.ini");
     // The settings and the game's own files are written into the game folder and save\ at
     // shut-down: a folder that cannot take them is said now, while something can be done.
     for (const char* carpeta : {"", "save"})
@@ -115,9 +179,17 @@ void CGFXKlbMainWnd::LeerSonidoIni()
     if (!sonido)
         return;
     CAjustesSonido ajustes = AjustesSonidoDe(*sonido);
-    ComprobarLecturaIni(::LeerSonidoIni(ajustes, CClavesIni::DelIdioma(), static_cast<uint32_t>(sonido->NumDispositivos()),
-                                        static_cast<uint32_t>(sonido->NumDispositivosMidi())),
-                        "sound.ini");
+    const CAjustesSonido antes = ajustes;
+    const CClavesIni claves = CClavesIni::DelIdioma();
+    const auto dispositivos = static_cast<uint32_t>(sonido->NumDispositivos());
+    const auto midi = static_cast<uint32_t>(sonido->NumDispositivosMidi());
+    bool entero = false;
+    const bool leido = ::LeerSonidoIni(ajustes, claves, dispositivos, midi, "sound.ini", &entero);
+    m_eSonidoIni = ComprobarLecturaIni(leido, entero, "sound.ini");
+    if (m_eSonidoIni == kIniApartado || m_eSonidoIni == kIniIntocable) {
+        ajustes = antes;
+        ::LeerSonidoIni(ajustes, claves, dispositivos, midi, nullptr);
+    }
     sonido->PonerSonidoActivo(ajustes.bSonidoActivo);
     sonido->PonerVolumenGlobal(static_cast<int>(ajustes.nVolumenGlobal));
     sonido->PonerFondoActivo(ajustes.bMusica);
@@ -138,12 +210,12 @@ void CGFXKlbMainWnd::GrabarIni()
 {
     const CClavesIni claves = CClavesIni::DelIdioma();
     const CAjustesManager manager = AjustesManagerDe(*this, CRORIridow::fullScreen);
-    ComprobarGrabacionIni(GrabarManagerIni(manager, claves), "manager.ini");
+    if (GrabarIniEnEstado(m_eManagerIni, !(manager == m_ManagerInicial)))
+        ComprobarGrabacionIni(GrabarManagerIni(manager, claves), "manager.ini");
     if (const COpciones* opciones = CContextoJuego::m_pOpciones) {
-        CAjustesRuv ruv = CAjustesRuv::DeOpciones(*opciones);
-        if (m_pSonido)
-            ruv.nVolumenMensajes = static_cast<uint32_t>(m_pSonido->ObtenerVolumen3());
-        ComprobarGrabacionIni(GrabarRuvIni(ruv, claves), "ruv.ini");
+        const CAjustesRuv ruv = AjustesRuvDe(*opciones, m_pSonido);
+        if (GrabarIniEnEstado(m_eRuvIni, !(ruv == m_RuvInicial)))
+            ComprobarGrabacionIni(GrabarRuvIni(ruv, claves), "ruv.ini");
     }
     if (m_pOpcionesPartido) {
         ComprobarGrabacionIni(m_pOpcionesPartido->GuardarFichero(), "save\\partido.dat");
@@ -158,5 +230,7 @@ void CGFXKlbMainWnd::GrabarSonidoIni()
     const CGestorSonido* sonido = m_pSonido;
     if (!sonido)
         return;
-    ComprobarGrabacionIni(::GrabarSonidoIni(AjustesSonidoDe(*sonido), CClavesIni::DelIdioma()), "sound.ini");
+    const CAjustesSonido ajustes = AjustesSonidoDe(*sonido);
+    if (GrabarIniEnEstado(m_eSonidoIni, !(ajustes == m_SonidoInicial)))
+        ComprobarGrabacionIni(::GrabarSonidoIni(ajustes, CClavesIni::DelIdioma()), "sound.ini");
 }

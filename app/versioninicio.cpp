@@ -6,6 +6,7 @@
 
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
+#include "platform/win/ficheros.h"
 
 std::string TextoVersion(uint32_t versionBaja)
 {
@@ -45,6 +46,29 @@ std::string LeerLineaVersion(const char* ruta)
         r += *p;
     }
     return r;
+}
+
+bool FicheroVersionLegible(const char* ruta)
+{
+    if (!ExisteRuta(ruta))
+        return true;
+    CNXReadBinaryFile f;
+    if (!f.OpenEx(ruta))
+        return false;
+    if (f.GetSize() == 0)
+        return true;
+    const std::string linea = LeerLineaVersion(ruta);
+    std::size_t i = 1;
+    auto digitos = [&] {
+        const std::size_t desde = i;
+        while (i < linea.size() && linea[i] >= '0' && linea[i] <= '9')
+            ++i;
+        return i > desde;
+    };
+    if (linea.empty() || linea[0] != 'V' || !digitos() || i >= linea.size() || linea[i] != '.')
+        return false;
+    ++i;
+    return digitos();
 }
 
 std::string EtiquetaVersion(const std::string& programa, const char* ruta)

@@ -21,6 +21,10 @@ int NumeroVersion(const char* texto);
 // The first line of the update file, cut at its first byte below 32 or above
 // 127 (at most 255 bytes); empty when the file is missing or empty.
 std::string LeerLineaVersion(const char* ruta = "update.ini");
+// Whether the update file can be taken as it is: missing, empty, or a first
+// line that begins with a version ("V", digits, ".", digits). Any other is
+// damaged, and EtiquetaVersion would write over it.
+bool FicheroVersionLegible(const char* ruta = "update.ini");
 // The label the start menu shows. When the program's number is greater than
 // the file line's, the file is replaced by the program's text and CR LF (a
 // failed write is ignored) and the label is the program's text; otherwise the

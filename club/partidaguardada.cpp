@@ -35,6 +35,8 @@
 namespace {
 
 constexpr char kMagiaPartida[8] = {'K', 'L', 'B', 'P', 'A', 'R', 'T', 0x1A};
+// Where the header keeps its CRC: behind the magic, the version and the body length.
+constexpr size_t kPosCrcPartida = sizeof kMagiaPartida + 2 + 4;
 constexpr uint32_t kMaxManagersPartida = COpciones::kMaxManagers;
 // The options' bytes: the globals, every manager's, current manager, notice
 // level, voice volume, the country settings.
@@ -650,7 +652,6 @@ bool ComponerPartidaGuardada(std::vector<uint8_t>& bytes)
     CCabeceraPartida c;
     c.m_nVersion = kVersionFicheroPartida;
     c.m_nLargo = static_cast<uint32_t>(cuerpo.GetSize());
-    c.m_nCrc = Crc32(cuerpo.Bytes().data(), cuerpo.Bytes().size());
     c.m_nBaseDatos = ChecksumBaseDatos();
     c.m_Fecha = *C::m_pFechaActual;
     c.m_nTemporada = static_cast<uint16_t>(2000 + C::m_pListaCompeticiones->GetTemporada());
@@ -665,7 +666,19 @@ bool ComponerPartidaGuardada(std::vector<uint8_t>& bytes)
         }))
         return false;
     bytes = fichero.Bytes();
+    const uint32_t crc = CrcPartidaGuardada(bytes.data(), bytes.size(), c.m_nVersion);
+    std::memcpy(bytes.data() + kPosCrcPartida, &crc, sizeof crc);
     return true;
+}
+
+uint32_t CrcPartidaGuardada(const uint8_t* datos, size_t bytes, uint16_t version)
+{
+    if (bytes < static_cast<size_t>(kTamCabeceraPartida))
+        return 0;
+    if (version < kVersionFicheroPartidaCrcEntero)
+        return Crc32(datos + kTamCabeceraPartida, bytes - kTamCabeceraPartida);
+    const uint32_t crc = Crc32(datos, kPosCrcPartida);
+    return Crc32(datos + kPosCrcPartida + 4, bytes - kPosCrcPartida - 4, crc);
 }
 
 EResultadoPartida GuardarPartida(int ranura)
@@ -709,15 +722,14 @@ EResultadoPartida ComprobarPartidaGuardada(const uint8_t* datos, size_t bytes, C
     c.m_szClub[kTamNombreClubPartida - 1] = 0;
     if (c.m_nVersion < kVersionFicheroPartidaMinima || c.m_nVersion > kVersionFicheroPartida)
         return kPartidaVersion;
-    if (c.m_nLargo != bytes - kTamCabeceraPartida ||
-        Crc32(datos + kTamCabeceraPartida, c.m_nLargo) != c.m_nCrc)
+    if (c.m_nLargo != bytes - kTamCabeceraPartida || CrcPartidaGuardada(datos, bytes, c.m_nVersion) != c.m_nCrc)
         return kPartidaDanada;
     // The whole-game body's version word follows the options, whose size is fixed.
     if (c.m_nLargo < kTamOpcionesPartida + 4)
         return kPartidaDanada;
     const uint8_t* v = datos + kTamCabeceraPartida + kTamOpcionesPartida;
     const uint32_t versionCuerpo = v[0] | (v[1] << 8) | (static_cast<uint32_t>(v[2]) << 16) | (static_cast<uint32_t>(v[3]) << 24);
-    if ((versionCuerpo & 0xFFFF) < kVersionCuerpoPartida)
+    if (versionCuerpo != kVersionCuerpoPartida)
         return kPartidaVersion;
     if (c.m_nBaseDatos != ChecksumBaseDatos())
         return kPartidaBaseDatos;
@@ -740,15 +752,25 @@ EResultadoPartida CargarPartidaGuardada(const uint8_t* datos, size_t bytes)
         return r;
     if (!ContextoCompleto() || c.m_nLargo > 0x7FFFFFFFu)
         return kPartidaDanada;
+    // What outlives a game: put back when the body fails part-way.
+    const COpciones opciones = *C::m_pOpciones;
+    uint8_t ajustes[CAjustesPaises::kNumBytes];
+    std::memcpy(ajustes, C::m_pAjustesPaises->m_aAjustes, sizeof ajustes);
+    const uint32_t azar = klb_rand_estado();
     CNXReadBinaryFile f;
     f.OpenMemory(datos + kTamCabeceraPartida, static_cast<int32_t>(c.m_nLargo));
+    bool leido = false;
     try {
-        if (!IntentarRegistro(f, [&] { LeerCuerpoCompleto(f, c.m_nVersion); }))
-            return kPartidaDanada;
+        leido = IntentarRegistro(f, [&] { LeerCuerpoCompleto(f, c.m_nVersion); });
     } catch (const CGFXException&) {
-        return kPartidaDanada;
+        leido = false;
     }
-    return kPartidaBien;
+    if (leido)
+        return kPartidaBien;
+    *C::m_pOpciones = opciones;
+    std::memcpy(C::m_pAjustesPaises->m_aAjustes, ajustes, sizeof ajustes);
+    klb_srand(azar);
+    return kPartidaDanada;
 }
 
 EResultadoPartida CargarPartida(int ranura)

@@ -3,7 +3,7 @@
 //
 // File (little-endian): a header of kTamCabeceraPartida bytes
 //    8 bytes magic "KLBPART" and 0x1A   u16 format version
-//    u32 body length                     u32 CRC-32 of the body
+//    u32 body length                     u32 CRC-32 (see below)
 //    u32 checksum of the database archives and the editor overrides
 //    16 bytes manager name, 32 bytes club name (zero-padded, always ended)
 //    u16 season's first year             4 bytes date (u8 day, u8 month, u16 year)
@@ -16,9 +16,12 @@
 // last draws and the team table's season-under-way flag; the manager-list
 // body; last the state of the game's random generator.
 //
-// Reading checks the whole header and the CRC before anything of the game is
-// touched, so a file with a wrong magic, version or database, a short file or
-// a flipped byte is refused with the game as it was. Saved games travel like
+// The CRC covers the whole file but its own four bytes (from the fifth format
+// on; files of the first four formats carry the CRC of the body alone and are
+// still read). Reading checks the whole header and the CRC before anything of
+// the game is touched, so a file with a wrong magic, version or database, a
+// short file or a flipped byte, in the header as in the body, is refused with
+// the game as it was; a body that fails further on is undone as well. Saved games travel like
 // any file: every count is checked against the bytes left before a list is
 // sized, every text is bounded, records of ids the tables lack are dropped.
 #pragma once
@@ -32,9 +35,10 @@ class CNXInputStream;
 class CNXOutputStream;
 
 constexpr int kNumRanurasPartida = 9;            // slot 0 automatic, 1..8 the user's
-constexpr uint16_t kVersionFicheroPartida = 4;   // format of the file this program writes (3: the clubs' past seasons; 4: the call-up dates)
+constexpr uint16_t kVersionFicheroPartida = 5;   // format of the file this program writes (3: the clubs' past seasons; 4: the call-up dates; 5: the CRC covers the header)
 constexpr uint16_t kVersionFicheroPartidaMinima = 1;  // the oldest format it still reads (no statistics store)
-constexpr uint32_t kVersionCuerpoPartida = 79;   // version word of the whole-game body
+constexpr uint16_t kVersionFicheroPartidaCrcEntero = 5;  // the first format whose CRC covers the whole file
+constexpr uint32_t kVersionCuerpoPartida = 79;   // version word of the whole-game body (the only one a saved game may hold)
 constexpr int kTamNombreManagerPartida = 16;
 constexpr int kTamNombreClubPartida = 32;
 constexpr int kTamCabeceraPartida = 8 + 2 + 4 + 4 + 4 + kTamNombreManagerPartida + kTamNombreClubPartida + 2 + 4;
@@ -43,7 +47,7 @@ constexpr int kTamCabeceraPartida = 8 + 2 + 4 + 4 + 4 + kTamNombreManagerPartida
 struct CCabeceraPartida {
     uint16_t m_nVersion = 0;
     uint32_t m_nLargo = 0;          // body bytes
-    uint32_t m_nCrc = 0;            // CRC-32 of the body
+    uint32_t m_nCrc = 0;            // CRC-32 of the file (of the body before the fifth format)
     uint32_t m_nBaseDatos = 0;      // checksum of the database it was played on
     char m_szManager[kTamNombreManagerPartida] = {};
     char m_szClub[kTamNombreClubPartida] = {};
@@ -91,15 +95,21 @@ std::string RutaPartidaGuardada(int ranura);
 bool ComponerPartidaGuardada(std::vector<uint8_t>& bytes);
 // Writes the game into a slot, under a temporary name renamed at the end.
 EResultadoPartida GuardarPartida(int ranura);
-// Reads and checks a header (magic, version, length and CRC of the body
-// against the bytes, database checksum); nothing of the game is touched.
+// The CRC that a file of the given format carries: the whole file but the CRC
+// field, or (before the fifth format) the body alone.
+uint32_t CrcPartidaGuardada(const uint8_t* datos, size_t bytes, uint16_t version);
+// Reads and checks a header (magic, version, length and CRC against the
+// bytes, the body's version word, database checksum); nothing of the game is
+// touched.
 EResultadoPartida ComprobarPartidaGuardada(const uint8_t* datos, size_t bytes, CCabeceraPartida& cabecera);
 // A slot's header alone, for the windows' list (kPartidaNoExiste, or the
 // outcome of the header's own checks).
 EResultadoPartida LeerCabeceraRanura(int ranura, CCabeceraPartida& cabecera);
 // Loads checked bytes into the game, which must be freshly loaded from the
 // database (no managers, the fixed competitions or none). A body that does not
-// read answers kPartidaDanada; the caller then tears the game down.
+// read answers kPartidaDanada, with the options, the country settings and the
+// random generator (which outlive a game) put back as they were; the caller
+// then tears the game down.
 EResultadoPartida CargarPartidaGuardada(const uint8_t* datos, size_t bytes);
 // Reads a slot's file whole and loads it; the file is never changed.
 EResultadoPartida CargarPartida(int ranura);

@@ -6,6 +6,9 @@
 
 #include "app/ficherosconfig.h"
 #include "app_entorno.h"
+#include "core/contexto.h"
+#include "core/opciones.h"
+#include "simulator/sound/gestorsonido.h"
 
 namespace {
 
@@ -74,4 +77,150 @@ TEST_F(AvisosAjustes, CarpetasEscribibles)
     Escribir("fichero", "x");
     EXPECT_FALSE(CarpetaEscribible("fichero")) << "a file is no folder";
     EXPECT_FALSE(std::filesystem::exists(Real("save/.klb-escritura")));
+}
+
+// A settings file that is there but damaged (cut short, bytes flipped, emptied) is moved aside
+// with its bytes as they were, said on standard error and in the start-up message with both names,
+// and the defaults hold; shut-down with nothing changed writes no new file in its place, and one
+// with a setting changed writes only the new file.
+TEST_F(AvisosAjustes, UnFicheroDanadoSeApartaYSeUsanLosAjustesPorDefecto)
+{
+    const CClavesIni claves = CClavesIni::DelIdioma();
+    // Each file as the game writes it, one setting away from its default, and how to see the
+    // setting in force.
+    std::string buenos[3];
+    {
+        CAjustesManager m;
+        m.bTransiciones = true;
+        CAjustesRuv r;
+        r.nNivelAvisos = 1;
+        CAjustesSonido s;
+        s.bSonidoActivo = false;
+        ASSERT_TRUE(GrabarManagerIni(m, claves, Real("bueno-manager").c_str()));
+        ASSERT_TRUE(GrabarRuvIni(r, claves, Real("bueno-ruv").c_str()));
+        ASSERT_TRUE(GrabarSonidoIni(s, claves, Real("bueno-sonido").c_str()));
+        buenos[0] = Contenido("bueno-manager");
+        buenos[1] = Contenido("bueno-ruv");
+        buenos[2] = Contenido("bueno-sonido");
+    }
+    const struct {
+        const char* nombre;
+        const std::string& bueno;
+        // Whether the setting written one away from its default is in force.
+        bool (*DelFichero)(CGFXKlbMainWnd&);
+    } kFicheros[] = {
+        {"manager.ini", buenos[0], [](CGFXKlbMainWnd&) { return CRORIridow::openModesOn; }},
+        {"ruv.ini", buenos[1], [](CGFXKlbMainWnd&) { return CContextoJuego::m_pOpciones->m_nNivelAvisos == 1; }},
+        {"sound.ini", buenos[2], [](CGFXKlbMainWnd& v) { return !v.ObtenerSonido()->ObtenerSonidoActivo(); }},
+    };
+    auto volteado = [](std::string b) {
+        for (size_t pos : {b.size() / 3, 2 * b.size() / 3})
+            b[pos] = static_cast<char>(b[pos] ^ 0xFF);
+        return b;
+    };
+    for (const auto& f : kFicheros) {
+        {
+            // The file intact is read: the setting is in force.
+            SCOPED_TRACE(f.nombre);
+            TearDown();
+            SetUp();
+            Escribir(f.nombre, f.bueno);
+            CGFXKlbMainWnd& v = Ventana();
+            v.Arrancar();
+            EXPECT_TRUE(f.DelFichero(v));
+            EXPECT_EQ(v.AvisosAjustes(), "");
+            v.Finalizar();
+            CRORIridow::openModesOn = false;
+        }
+        const struct {
+            const char* dano;
+            std::string bytes;
+        } kDanos[] = {
+            {"cut in half", f.bueno.substr(0, f.bueno.size() / 2)},
+            {"cut at a line's end", f.bueno.substr(0, f.bueno.find('\n') + 1)},
+            {"bytes flipped", volteado(f.bueno)},
+            {"emptied", ""},
+        };
+        for (const auto& d : kDanos) {
+            for (bool cambiar : {false, true}) {
+                SCOPED_TRACE(std::string(f.nombre) + ", " + d.dano + (cambiar ? ", a setting changed" : ""));
+                TearDown();
+                SetUp();
+                Escribir(f.nombre, d.bytes);
+                testing::internal::CaptureStderr();
+                CGFXKlbMainWnd& v = Ventana();
+                v.Arrancar();
+                const std::string dicho = testing::internal::GetCapturedStderr();
+                const std::string apartado = std::string(f.nombre) + kSufijoDanado;
+                EXPECT_NE(dicho.find(f.nombre), std::string::npos) << dicho;
+                EXPECT_NE(dicho.find(apartado), std::string::npos) << dicho;
+                EXPECT_NE(v.AvisosAjustes().find(apartado), std::string::npos) << v.AvisosAjustes();
+                EXPECT_FALSE(f.DelFichero(v)) << "the defaults hold";
+                EXPECT_TRUE(std::filesystem::exists(Real(apartado)));
+                EXPECT_EQ(Contenido(apartado), d.bytes) << "kept as it was";
+                EXPECT_FALSE(std::filesystem::exists(Real(f.nombre)));
+                if (cambiar) {
+                    CRORIridow::openModesOn = true;
+                    CContextoJuego::m_pOpciones->m_nNivelAvisos = 1;
+                    v.ObtenerSonido()->PonerSonidoActivo(false);
+                }
+                v.Finalizar();
+                EXPECT_EQ(std::filesystem::exists(Real(f.nombre)), cambiar)
+                    << "only a changed setting is written";
+                EXPECT_EQ(Contenido(apartado), d.bytes);
+                CRORIridow::openModesOn = false;
+            }
+        }
+    }
+}
+
+// A file that is whole but was written under another language is no damage: it stays where it is.
+TEST_F(AvisosAjustes, UnFicheroDeOtroIdiomaNoEsUnDano)
+{
+    CClavesIni otras = CClavesIni::DelIdioma();
+    const char* const ruv[] = {"NOTICE LEVEL", "SPOKEN", "SPEECH VOLUME", "ANIMATED"};
+    for (int i = 0; i < CClavesIni::kNumRuv; ++i)
+        otras.ruv[i] = ruv[i];
+    CAjustesRuv r;
+    r.nNivelAvisos = 2;
+    ASSERT_TRUE(GrabarRuvIni(r, otras, Real("ruv.ini").c_str()));
+    CGFXKlbMainWnd& v = Ventana();
+    EXPECT_EQ(v.AvisosAjustes(), "");
+    EXPECT_FALSE(std::filesystem::exists(Real(std::string("ruv.ini") + kSufijoDanado)));
+}
+
+// An update file whose line is no version is moved aside at start-up, where the start menu would
+// write its own version over it; one that begins with a version, or an empty one, stays.
+TEST_F(AvisosAjustes, UnFicheroDeVersionDanadoSeAparta)
+{
+    const struct {
+        const char* contenido;
+        bool apartado;
+    } kCasos[] = {
+        {"V3.5\r\n", false},
+        {"V12.40", false},
+        {"V4.0\xE9xyz\r\n", false},
+        {"", false},
+        {"V3.\r\n", true},
+        {"3.5\r\n", true},
+        {"\x89PNG\r\n", true},
+        {"Vx.5\r\n", true},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.contenido);
+        TearDown();
+        SetUp();
+        Escribir("update.ini", c.contenido);
+        testing::internal::CaptureStderr();
+        CGFXKlbMainWnd& v = Ventana();
+        const std::string dicho = testing::internal::GetCapturedStderr();
+        const std::string apartado = std::string("update.ini") + kSufijoDanado;
+        EXPECT_EQ(std::filesystem::exists(Real(apartado)), c.apartado);
+        EXPECT_EQ(dicho.find(apartado) != std::string::npos, c.apartado) << dicho;
+        EXPECT_EQ(v.AvisosAjustes().find("update.ini") != std::string::npos, c.apartado);
+        if (c.apartado)
+            EXPECT_EQ(Contenido(apartado), c.contenido);
+        else
+            EXPECT_EQ(Contenido("update.ini"), c.contenido);
+    }
 }

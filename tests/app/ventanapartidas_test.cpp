@@ -16,7 +16,6 @@
 #include "app/ventanapartidas.h"
 #include "club/partidaguardada.h"
 #include "core/contexto.h"
-#include "core/crc32.h"
 #include "core/opciones.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
@@ -49,7 +48,7 @@ struct SPartidaPrueba {
         std::vector<uint8_t> b = {'K', 'L', 'B', 'P', 'A', 'R', 'T', 0x1A};
         Poner(b, kVersionFicheroPartida);
         Poner(b, static_cast<uint32_t>(cuerpo.size()));
-        Poner(b, Crc32(cuerpo.data(), cuerpo.size()));
+        Poner(b, uint32_t{0});  // the CRC, made below over the rest of the file
         Poner(b, baseDatos);
         Texto(b, manager, kTamNombreManagerPartida);
         Texto(b, club, kTamNombreClubPartida);
@@ -58,6 +57,8 @@ struct SPartidaPrueba {
         b.push_back(mes);
         Poner(b, ano);
         b.insert(b.end(), cuerpo.begin(), cuerpo.end());
+        const uint32_t crc = CrcPartidaGuardada(b.data(), b.size(), kVersionFicheroPartida);
+        std::memcpy(b.data() + 14, &crc, sizeof crc);
         return b;
     }
     template <class T>

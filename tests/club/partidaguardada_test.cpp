@@ -141,9 +141,9 @@ protected:
     static std::vector<uint8_t> ConCabecera(std::vector<uint8_t> b, uint16_t version)
     {
         const uint32_t largo = static_cast<uint32_t>(b.size() - kTamCabeceraPartida);
-        const uint32_t crc = Crc32(b.data() + kTamCabeceraPartida, largo);
         std::memcpy(b.data() + 8, &version, 2);
         std::memcpy(b.data() + 10, &largo, 4);
+        const uint32_t crc = CrcPartidaGuardada(b.data(), b.size(), version);
         std::memcpy(b.data() + 14, &crc, 4);
         return b;
     }
@@ -189,45 +189,60 @@ TEST_F(PartidaGuardada, GuardarCargarYSeguirIgual)
     EXPECT_NE(OficinaClub(*club), nullptr);
 }
 
-// Refused files: nothing of the game changes, whatever the fault.
+// Refused files: nothing of the game changes, whatever the fault, in the header as in the body.
 TEST_F(PartidaGuardada, FicherosRechazadosNoTocanNada)
 {
     NuevaPartida(5);
     JugarDias(10);
     const std::vector<uint8_t> bueno = Guardado();
     ASSERT_GT(bueno.size(), static_cast<size_t>(kTamCabeceraPartida));
+    uint16_t formato = 0;
+    std::memcpy(&formato, bueno.data() + 8, 2);
+    ASSERT_EQ(formato, kVersionFicheroPartida);
 
-    auto conCrc = [](std::vector<uint8_t> b) {
-        const uint32_t crc = Crc32(b.data() + kTamCabeceraPartida, b.size() - kTamCabeceraPartida);
-        std::memcpy(b.data() + 14, &crc, 4);
+    // A byte changed somewhere, the CRC left as it was (a damaged file).
+    auto cambiado = [&](size_t pos, uint8_t valor) {
+        std::vector<uint8_t> b = bueno;
+        b[pos] = valor;
         return b;
     };
-    std::vector<uint8_t> magia = bueno;
-    magia[0] = 'X';
-    std::vector<uint8_t> version = bueno;
-    version[8] = static_cast<uint8_t>(kVersionFicheroPartida + 1);
-    std::vector<uint8_t> cuerpo78 = bueno;
-    // The whole-game body's version word follows the options (22 + 300 + 4 + 4 + 1 + 11 bytes).
+    // The whole-game body's version word follows the options (22 + 300 + 4 + 4 + 1 + 11 bytes);
+    // a file that holds another is refused even with a CRC made for it.
     const size_t posVersion = kTamCabeceraPartida + 22 + 300 + 4 + 4 + 1 + 11;
-    ASSERT_EQ(cuerpo78[posVersion], 79);
-    cuerpo78[posVersion] = 78;
-    cuerpo78 = conCrc(cuerpo78);
-    std::vector<uint8_t> volteado = bueno;
-    volteado[bueno.size() / 2] ^= 0x10;
+    ASSERT_EQ(bueno[posVersion], 79);
+    auto conCuerpo = [&](uint32_t version) {
+        std::vector<uint8_t> b = bueno;
+        std::memcpy(b.data() + posVersion, &version, 4);
+        return ConCabecera(b, kVersionFicheroPartida);
+    };
+    // The header's fields: the manager's name at 22, the club's at 38, the season's year at 70.
     std::vector<uint8_t> mentira = bueno;
     mentira.push_back(0);  // a byte more than the header says
     const struct {
         const char* nombre;
-        const std::vector<uint8_t>& bytes;
+        std::vector<uint8_t> bytes;
         EResultadoPartida esperado;
     } kCasos[] = {
-        {"magic", magia, kPartidaNoEsPartida},
-        {"format version", version, kPartidaVersion},
-        {"body version 78", cuerpo78, kPartidaVersion},
-        {"flipped byte", volteado, kPartidaDanada},
+        {"magic", cambiado(0, 'X'), kPartidaNoEsPartida},
+        {"format version above", ConCabecera(bueno, kVersionFicheroPartida + 1), kPartidaVersion},
+        {"format version 0", ConCabecera(bueno, 0), kPartidaVersion},
+        {"format version 1, CRC as it was", cambiado(8, 1), kPartidaDanada},
+        {"format version 3, CRC as it was", cambiado(8, 3), kPartidaDanada},
+        {"manager's name", cambiado(22, bueno[22] ^ 0x01), kPartidaDanada},
+        {"club's name", cambiado(40, bueno[40] ^ 0x20), kPartidaDanada},
+        {"season's year", cambiado(70, bueno[70] ^ 0x01), kPartidaDanada},
+        {"date's year", cambiado(kTamCabeceraPartida - 2, bueno[kTamCabeceraPartida - 2] ^ 0x01), kPartidaDanada},
+        {"database checksum", cambiado(18, bueno[18] ^ 0x04), kPartidaDanada},
+        {"body version 78", conCuerpo(78), kPartidaVersion},
+        {"body version 80", conCuerpo(80), kPartidaVersion},
+        {"body version 65535", conCuerpo(65535), kPartidaVersion},
+        {"body version 0xFFFF004F", conCuerpo(0xFFFF004Fu), kPartidaVersion},
+        {"flipped byte", cambiado(bueno.size() / 2, bueno[bueno.size() / 2] ^ 0x10), kPartidaDanada},
         {"length", mentira, kPartidaDanada},
     };
     for (const auto& c : kCasos) {
+        CCabeceraPartida cabecera;
+        EXPECT_EQ(ComprobarPartidaGuardada(c.bytes.data(), c.bytes.size(), cabecera), c.esperado) << c.nombre;
         EXPECT_EQ(CargarPartidaGuardada(c.bytes.data(), c.bytes.size()), c.esperado) << c.nombre;
         EXPECT_TRUE(Guardado() == bueno) << c.nombre << ": the game changed";
     }
@@ -239,6 +254,38 @@ TEST_F(PartidaGuardada, FicherosRechazadosNoTocanNada)
     std::filesystem::create_directories(m_carpeta / "dbdat" / "editor");
     std::ofstream(m_carpeta / "dbdat" / "editor" / "j00001.dbc") << "x";
     EXPECT_EQ(CargarPartidaGuardada(bueno.data(), bueno.size()), kPartidaBaseDatos);
+}
+
+// Files of the fourth format (the CRC of the body alone) still load; one whose format field was
+// lowered passes the header's checks but not its body, and what outlives the game (the options,
+// the country settings, the random generator) is as it was before the refused load.
+TEST_F(PartidaGuardada, FormatoAnteriorSeLeeYUnCuerpoRechazadoSeDeshace)
+{
+    NuevaPartida(12);
+    JugarDias(5);
+    const std::vector<uint8_t> cuarta = ConCabecera(Guardado(), 4);
+    Reiniciar();
+    ASSERT_EQ(CargarPartidaGuardada(cuarta.data(), cuarta.size()), kPartidaBien);
+    EXPECT_EQ(Guardado().size(), cuarta.size()) << "the same game in today's format";
+
+    Reiniciar();
+    COpciones& opciones = *CContextoJuego::m_pOpciones;
+    opciones.SetOpcion(OPCION_ESTADISTICAS, opciones.GetOpcion(OPCION_ESTADISTICAS) ? 0 : 1);
+    const COpciones antes = opciones;
+    uint8_t ajustes[CAjustesPaises::kNumBytes];
+    std::memcpy(ajustes, CContextoJuego::m_pAjustesPaises->m_aAjustes, sizeof ajustes);
+    klb_srand(4242);
+    const uint32_t azar = klb_rand_estado();
+    std::vector<uint8_t> bajada = cuarta;
+    bajada[8] = 3;  // the fourth format's CRC does not cover the field
+    CCabeceraPartida cabecera;
+    ASSERT_EQ(ComprobarPartidaGuardada(bajada.data(), bajada.size(), cabecera), kPartidaBien);
+    EXPECT_EQ(CargarPartidaGuardada(bajada.data(), bajada.size()), kPartidaDanada);
+    EXPECT_EQ(std::memcmp(opciones.m_aGlobales, antes.m_aGlobales, sizeof antes.m_aGlobales), 0) << "the options came back";
+    EXPECT_EQ(std::memcmp(opciones.m_aManagers, antes.m_aManagers, sizeof antes.m_aManagers), 0);
+    EXPECT_EQ(opciones.m_nNivelAvisos, antes.m_nNivelAvisos);
+    EXPECT_EQ(std::memcmp(ajustes, CContextoJuego::m_pAjustesPaises->m_aAjustes, sizeof ajustes), 0);
+    EXPECT_EQ(klb_rand_estado(), azar);
 }
 
 // With option 20 the statistics store travels in the file: the loaded game
