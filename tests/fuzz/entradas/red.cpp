@@ -1,4 +1,9 @@
 // Fuzz entry points of the online readers: the TCP provider's frames, the directory's answers, the stand-in directory's requests, the channel's messages, data groups and the database state record.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <exception>
 #include <thread>
@@ -495,6 +500,28 @@ void ProbarRondaServidor(const uint8_t* datos, size_t tamano)
 
 namespace {
 
+// A loopback port free when the process starts, asked of the system once: the provider listens on a
+// named port only (0 is refused), and every input's server listens on this one after the last closed.
+uint32_t PuertoLibreFuzzRed()
+{
+    static const uint32_t puerto = [] {
+        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (s < 0)
+            return 0u;
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t largo = sizeof a;
+        uint32_t p = 0;
+        if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+            ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &largo) == 0)
+            p = ntohs(a.sin_port);
+        ::close(s);
+        return p;
+    }();
+    return puerto;
+}
+
 void RondaServidorFuzz(const uint8_t* datos, size_t tamano)
 {
     for (uint32_t id = 1; id <= 8; ++id) {
@@ -509,8 +536,9 @@ void RondaServidorFuzz(const uint8_t* datos, size_t tamano)
     servidor.PonerReloj(reloj.Reloj());
     COpcionesServidor o;
     o.m_sNombre = "Liga";
-    if (!servidor.IniciarServidor("127.0.0.1", 0, o))
-        return;  // no socket to be had: nothing to try
+    // The round is what this target is for: a server that does not start is a failure, not an
+    // input to pass over.
+    FUZZ_EXIGIR(servidor.IniciarServidor("127.0.0.1", PuertoLibreFuzzRed(), o));
     CNetTCPSockets::SConexion* conexiones[2] = {};
     for (uint32_t i = 0; i < 2; ++i) {
         CNetTCPSockets::SConexion& c = servidor.Red()->AnadirConexionSinSocket();
