@@ -56,8 +56,12 @@ TEST_F(SonidoVentana, SoundIniAlArrancarYAlTerminar)
 {
     ASSERT_TRUE(banco_prueba::Escritor().Escribir(Real("SFX.dat").c_str()));
     std::ofstream(Real("sound.ini"), std::ios::binary) << "GLOBAL: OFF\r\nVOLUMEN GLOBAL: 40\r\nMUSICA: ON\r\n"
-                                                           "VOLUMEN MUSICA: 30\r\nSONIDO: 1\r\nVOLUMEN SONIDO: 20\r\n";
-    std::ofstream(Real("manager.ini"), std::ios::binary) << "TRANSICIONES: ON\r\n";
+                                                           "VOLUMEN MUSICA: 30\r\nSONIDO: 1\r\nVOLUMEN SONIDO: 20\r\n"
+                                                           "DISPOSITIVO DE MIDI: 0\r\nDISPOSITIVO DE SONIDO: 0\r\n";
+    // A whole manager.ini (one cut short would be kept aside as damaged, its defaults in force).
+    std::ofstream(Real("manager.ini"), std::ios::binary)
+        << "TRANSICIONES: ON\r\nPANTALLA COMPLETA: OFF\r\nPOSICION PANTALLA: 0, 0\r\nNETMANAGER: DPLAY\r\n"
+           "NETSIM: DPLAY\r\nIPSERVER: 127.0.0.1\r\nNPORTSERVER: 3600\r\n";
     CGFXKlbMainWnd& v = Ventana();
     CContextoJuego::m_pOpciones->m_nVolumenVoz = 65;
     v.Arrancar();
@@ -90,7 +94,8 @@ TEST_F(SonidoVentana, SoundIniAlArrancarYAlTerminar)
 TEST_F(SonidoVentana, ManagerIniAlArrancarYAlTerminar)
 {
     std::ofstream(Real("manager.ini"), std::ios::binary)
-        << "TRANSICIONES: ON\r\nPOSICION PANTALLA: 10, 20\r\nNETMANAGER: SOCKETS\r\nNETSIM: DPLAY\r\n"
+        << "TRANSICIONES: ON\r\nPANTALLA COMPLETA: OFF\r\nPOSICION PANTALLA: 10, 20\r\nNETMANAGER: SOCKETS\r\n"
+           "NETSIM: DPLAY\r\n"
            "IPSERVER: juego.example.org\r\nNPORTSERVER: 4000\r\n";
     CGFXKlbMainWnd& v = Ventana();
     v.Arrancar();
