@@ -1,6 +1,7 @@
 // The game-server directory client against a directory written by hand, and against the stand-in directory.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -574,6 +575,39 @@ TEST_F(DirectorioLocal, ElFicheroDeCuentasEsDelDuenoYLosDatosPersonalesSeMiden)
     ss << f.rdbuf();
     EXPECT_EQ(ss.str().find("Prieto"), std::string::npos) << "personal data are not kept";
     EXPECT_EQ(ss.str().find("12345678Z"), std::string::npos);
+}
+
+// The directory's settings: a listed game needs a host and a port of digits from 1 to 65535, so that
+// every game it lists can be reached; a good file reads whole.
+TEST(AjustesDirectorio, UnaPartidaSinHostOPuertoSeRechaza)
+{
+    const std::filesystem::path ruta =
+        std::filesystem::temp_directory_path() / ("klb_ajustes_directorio_" + std::to_string(::getpid()) + ".ini");
+    const struct {
+        const char* texto;
+        bool leido;
+    } kCasos[] = {
+        {"puerto=1234\ncuentas=c.dat\npartida=127.0.0.1,24862,GUID,Liga local\n", true},
+        {"partida=,24862,GUID,Liga\n", false},
+        {"partida=127.0.0.1,0,GUID,Liga\n", false},
+        {"partida=127.0.0.1,,GUID,Liga\n", false},
+        {"partida=127.0.0.1,80x,GUID,Liga\n", false},
+        {"partida=127.0.0.1,-1,GUID,Liga\n", false},
+        {"partida=127.0.0.1,65536,GUID,Liga\n", false},
+        {"partida=127.0.0.1,65535,GUID,Liga\n", true},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.texto);
+        std::ofstream(ruta, std::ios::binary) << c.texto;
+        SAjustesDirectorio a;
+        EXPECT_EQ(LeerAjustesDirectorio(ruta.c_str(), a), c.leido);
+        if (c.leido) {
+            ASSERT_EQ(a.m_aPartidas.size(), 1u);
+            EXPECT_EQ(a.m_aPartidas[0].m_sHost, "127.0.0.1");
+            EXPECT_NE(a.m_aPartidas[0].m_nPuerto, 0);
+        }
+    }
+    std::filesystem::remove(ruta);
 }
 
 }  // namespace

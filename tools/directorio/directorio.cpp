@@ -58,8 +58,13 @@ bool LeerAjustesDirectorio(const char* fichero, SAjustesDirectorio& ajustes)
             if (a == std::string::npos || b == std::string::npos || c == std::string::npos)
                 return false;
             p.m_sHost = valor.substr(0, a);
-            const unsigned long puerto = std::strtoul(valor.substr(a + 1, b - a - 1).c_str(), nullptr, 10);
-            if (puerto > 0xFFFF || p.m_sHost.size() > 17)
+            // A listed game needs a host and a port of digits (1 to 65535): a line without them
+            // would list a game no one can reach.
+            const std::string numero = valor.substr(a + 1, b - a - 1);
+            if (numero.empty() || numero.size() > 5 || numero.find_first_not_of("0123456789") != std::string::npos)
+                return false;
+            const unsigned long puerto = std::strtoul(numero.c_str(), nullptr, 10);
+            if (puerto == 0 || puerto > 0xFFFF || p.m_sHost.empty() || p.m_sHost.size() > 17)
                 return false;
             p.m_nPuerto = static_cast<uint16_t>(puerto);
             p.m_sGuid = valor.substr(b + 1, c - b - 1);

@@ -13,6 +13,7 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"editor", ProbarEditor, SemillasEditor},
         {"listas_texto", ProbarListasTexto, SemillasListasTexto},
         {"ajustes", ProbarAjustes, SemillasAjustes},
+        {"ajustes_servidor", ProbarAjustesServidor, SemillasAjustesServidor},
         {"partido", ProbarPartido, SemillasPartido},
         {"competiciones", ProbarCompeticiones, SemillasCompeticiones},
         {"oficina", ProbarOficina, SemillasOficina},

@@ -31,6 +31,8 @@ void ProbarListasTexto(const uint8_t* datos, size_t tamano);
 void SemillasListasTexto(CSemillas& semillas);
 void ProbarAjustes(const uint8_t* datos, size_t tamano);
 void SemillasAjustes(CSemillas& semillas);
+void ProbarAjustesServidor(const uint8_t* datos, size_t tamano);
+void SemillasAjustesServidor(CSemillas& semillas);
 void ProbarPartido(const uint8_t* datos, size_t tamano);
 void SemillasPartido(CSemillas& semillas);
 void ProbarCompeticiones(const uint8_t* datos, size_t tamano);
