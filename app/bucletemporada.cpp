@@ -285,6 +285,7 @@ void CGFXKlbMainWnd::JugarTemporadas(bool cargada)
             // The days of the season. A save is written between two days: a game loaded from it
             // starts here.
             do {
+                MostrarAvisosFicheros();
                 GrabarEntreDias();
                 CompactarManagers();
                 if (ManagersActivos() == 0)

@@ -19,7 +19,9 @@
 #include "platform/win/crt.h"
 #include "platform/win/reloj.h"
 #include "platform/win/rutas.h"
+#include "core/ficherodanado.h"
 #include "simulator/sound/gestorsonido.h"
+#include "texts/tx_gfxklbmainwnd.h"
 #include "texts/sin_contexto.h"
 
 bool CGFXKlbMainWnd::s_bBucleNavegacion = false;
@@ -37,6 +39,7 @@ CGFXKlbMainWnd::~CGFXKlbMainWnd()
         delete m_pOpcionesPartido;
     }
     delete m_pSonido;
+    InstalarAvisoFicheroDanado(nullptr);
 }
 
 CGFXKlbMainWnd* CGFXKlbMainWnd::Principal()
@@ -52,6 +55,9 @@ CGestorSonido* CGFXKlbMainWnd::ObtenerSonidoJuego()
 
 int CGFXKlbMainWnd::Initialize()
 {
+    // A damaged data file read from now on is said: with the start-up's message, or between two
+    // days of a game.
+    InstalarAvisoFicheroDanado(&GuardarAvisoFichero);
     CrearContextoJuego();
     lstrcpyA(m_szServidor, kServidorLogin);
     m_nPuertoServidor = kPuertoServidor;
@@ -215,6 +221,8 @@ void CGFXKlbMainWnd::Arrancar()
     if (!m_pSonido)
         CGFXException::SinMemoria();
     m_pSonido->Iniciar(this, -1, -1);
+    if (m_pSonido->BancoDanado())
+        AvisarAjustes(tx_gfxklbmainwnd::TEXTO_SONIDO_DANADO, m_pSonido->FicheroSonidos());
     LeerSonidoIni();
     klb_srand(GetTickCount());
     EstadoLanzador().m_cUnidad = LetraUnidadActual();
@@ -231,6 +239,11 @@ void CGFXKlbMainWnd::Arrancar()
     m_pOpcionesPartido->PorDefecto();
     InstalarOpcionesPartidoPrincipal(m_pOpcionesPartido);
     RecordarAjustes();
+    for (const std::string& texto : TomarAvisosFicheros()) {
+        if (!m_sAvisosAjustes.empty())
+            m_sAvisosAjustes += "\n";
+        m_sAvisosAjustes += texto;
+    }
 }
 
 void CGFXKlbMainWnd::Finalizar()

@@ -10,6 +10,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/ficherosconfig.h"
 #include "app/ventanamensaje.h"
@@ -174,8 +175,17 @@ private:
     static bool GrabarIniEnEstado(EEstadoIni estado, bool cambiado);
     // Takes the settings in force once start-up is done as those read.
     void RecordarAjustes();
+public:
+    // Shows the damaged data files said since start-up or the last call, in one message.
+    void MostrarAvisosFicheros();
+private:
     void ComprobarGrabacionIni(bool grabado, const char* ruta);
 };
+
+// The texts of the damaged data files said since they were last taken (the hook of
+// InstalarAvisoFicheroDanado keeps them for the window to show at a safe point).
+void GuardarAvisoFichero(const char* ruta, const std::string& texto);
+std::vector<std::string> TomarAvisosFicheros();
 
 // Tear-down of the kit textures: the edited kits deleted, then the backups
 // copied back over them.

@@ -2,6 +2,7 @@
 // display flags, the options and the sound manager.
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 #include "app/ficherosconfig.h"
 #include "app/ventanaprincipal.h"
@@ -17,6 +18,9 @@
 #include "texts/tx_gfxklbmainwnd.h"
 
 namespace {
+
+std::mutex g_CerrojoAvisos;
+std::vector<std::string> g_AvisosFicheros;
 
 // The manager.ini settings as the window holds them; `pantallaCompleta` is the full-screen flag
 // the caller means (the one asked at start-up or the one in force).
@@ -60,6 +64,30 @@ CAjustesRuv AjustesRuvDe(const COpciones& opciones, const CGestorSonido* sonido)
 }
 
 }  // namespace
+
+void GuardarAvisoFichero(const char*, const std::string& texto)
+{
+    std::lock_guard<std::mutex> cerrojo(g_CerrojoAvisos);
+    g_AvisosFicheros.push_back(texto);
+}
+
+std::vector<std::string> TomarAvisosFicheros()
+{
+    std::lock_guard<std::mutex> cerrojo(g_CerrojoAvisos);
+    std::vector<std::string> textos;
+    textos.swap(g_AvisosFicheros);
+    return textos;
+}
+
+void CGFXKlbMainWnd::MostrarAvisosFicheros()
+{
+    // One window for all of them, so that many damaged clips of a match do not stack windows.
+    std::string todos;
+    for (const std::string& texto : TomarAvisosFicheros())
+        todos += (todos.empty() ? "" : "\n") + texto;
+    if (!todos.empty())
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, todos.c_str(), 0, 0, 0);
+}
 
 void CGFXKlbMainWnd::RecordarAjustes()
 {

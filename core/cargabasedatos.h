@@ -8,3 +8,9 @@
 // archives read whole and the player and team archives opened (their refused
 // entries are passed over, as their loaders do).
 bool CargarBaseDatos();
+
+struct SEstadoBaseDatos;
+// The same load with the checks of a game's start: every archive present and whole before anything
+// is loaded, and every record read after it. False, with the archive at fault in `estado`, when a
+// check fails; a game never starts on part of a database.
+bool CargarBaseDatos(SEstadoBaseDatos& estado);

@@ -13,6 +13,7 @@
 #include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/equipo.h"
+#include "core/ficherodanado.h"
 #include "core/formato.h"
 #include "core/incidencia.h"
 #include "core/jugador.h"
@@ -67,7 +68,13 @@ bool CFechasConvocatoria::Cargar()
     CNXReadBinaryFile f;
     if (!f.OpenEx(ruta))
         return false;
-    return Leer(f);
+    // A file that does not read whole to its last byte is damaged: the game goes on without
+    // call-up dates rather than with part of them, and says so.
+    if (Leer(f) && f.GetPosition() == f.GetSize())
+        return true;
+    Liberar();
+    AvisarFicheroDanado(ruta, kDanadoSinContenido);
+    return false;
 }
 
 bool CFechasConvocatoria::Leer(CNXInputStream& f)
@@ -103,6 +110,8 @@ bool CFechasConvocatoria::Leer(CNXInputStream& f)
             ultima = entrada;
             m_nNumFechas = static_cast<uint16_t>(i + 1);
             entrada->m_Fecha.Leer(f);
+            if (!entrada->m_Fecha.EsValida())
+                return false;
             uint8_t selecciones = 0;
             f.ReadOrThrow(selecciones);
             for (int k = 0; k < selecciones; ++k) {

@@ -49,8 +49,11 @@ public:
     // Frees every entry and name; counts 0; no current entry.
     void Liberar();
     // Frees the object and reads "dbdat\FECHCONV.22"; false when it cannot be
-    // opened or was not read to its end (what was read so far stays). A
-    // national team whose name index names no name is skipped.
+    // opened or was not read to its end. A file that is there and does not
+    // read whole (a count past its end, an invalid date, bytes beyond its
+    // current date) is said damaged and nothing of it stays: the game goes on
+    // without call-up dates. A national team whose name index names no name
+    // is skipped.
     bool Cargar();
     // The same from any stream (the reader of the file).
     bool Leer(CNXInputStream& f);

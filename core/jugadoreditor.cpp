@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/claves.h"
+#include "core/ficherodanado.h"
 #include "core/ficheroseditor.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/fichero.h"
@@ -92,12 +93,13 @@ void CJugador::LeerBiografia(uint32_t desplazamiento, char* buffer, int capacida
     if (!f.OpenEx(kArchivoBiografias))
         return;
     uint16_t largo = 0;
-    if (!f.Seek(static_cast<int32_t>(desplazamiento)) || f.Read(largo) != 2)
+    // A biography that lies past the file's end, or runs past it, is no biography: the file was
+    // cut or damaged. Said (once), and the player goes on without one.
+    if (!f.Seek(static_cast<int32_t>(desplazamiento)) || f.Read(largo) != 2 || f.GetSize() - f.GetPosition() < largo) {
+        AvisarFicheroDanado(kArchivoBiografias, kDanadoSinContenido);
         return;
-    // The text is cut to the caller's buffer; it is shown only when the file
-    // holds all of it.
-    if (f.GetSize() - f.GetPosition() < largo)
-        return;
+    }
+    // The text is cut to the caller's buffer.
     const int copiar = largo < capacidad ? largo : capacidad - 1;
     if (f.Read(buffer, copiar) != copiar) {
         buffer[0] = '\0';

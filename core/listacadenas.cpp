@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/ficherodanado.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "platform/lienzo/memoria.h"
@@ -32,6 +33,15 @@ int CListaCadenas::Cargar(const char* ruta)
     CNXReadBinaryFile f;
     if (!f.OpenEx(ruta))
         return kNoAbre;
+    // A file that is there and does not read is said, and the game goes on without its texts.
+    const int r = Leer(f);
+    if (r == kMalFormada)
+        AvisarFicheroDanado(ruta, kDanadoSinContenido);
+    return r;
+}
+
+int CListaCadenas::Leer(CNXReadBinaryFile& f)
+{
 
     char magia[4];
     uint32_t tamano = 0;

@@ -11,6 +11,8 @@
 #pragma once
 #include <cstdint>
 
+class CNXReadBinaryFile;
+
 class CListaCadenas {
 public:
     // Results of Cargar.
@@ -25,7 +27,8 @@ public:
 
     // Replaces the list by the texts of the file at `ruta` (a path of the
     // program). On any result but kCargada the list is empty. Throws the
-    // engine's failed-allocation exception when memory runs out.
+    // engine's failed-allocation exception when memory runs out. A file that
+    // is there but malformed (an empty one among them) is said damaged.
     int Cargar(const char* ruta);
     // Frees the block and the array; the list is empty.
     void Liberar();
@@ -35,6 +38,9 @@ public:
     const char* GetCadena(int i) const;
 
 private:
+    // The file's header and entries, from its first byte.
+    int Leer(CNXReadBinaryFile& f);
+
     char** m_ppCadenas = nullptr;  // GetNum() pointers into m_pBloque
     int m_nNum = 0;                // number of texts
     char* m_pBloque = nullptr;     // every text with its terminator, one behind the other

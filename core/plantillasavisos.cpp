@@ -9,6 +9,7 @@
 #include "core/aviso.h"
 #include "core/claves.h"
 #include "core/contexto.h"
+#include "core/ficherodanado.h"
 #include "core/formato.h"
 #include "core/jugador.h"
 #include "core/listaordenada.h"
@@ -93,7 +94,16 @@ bool CPlantillasAvisos::Cargar(const char* ruta)
         Vaciar();
         return false;
     }
-    return Cargar(f);
+    // A file that is there and does not read whole, holds a format word no reader knows or bytes
+    // past its last record is damaged: said, and the game goes on without templates.
+    uint32_t formato = 0;
+    const bool conFormato = f.Read(formato) == 4 && formato <= 3;
+    f.Seek(0);
+    if (conFormato && Cargar(f) && f.GetPosition() == f.GetSize())
+        return true;
+    Vaciar();
+    AvisarFicheroDanado(ruta, kDanadoSinContenido);
+    return false;
 }
 
 bool CPlantillasAvisos::Cargar(CNXInputStream& f)

@@ -58,7 +58,9 @@ public:
 
     // Loads the table from the template file (kArchivo unless another path of
     // the program is given). False, table empty, when the file is missing, a
-    // read comes short or a record passes the end of the file.
+    // read comes short or a record passes the end of the file; a file that is
+    // there and does not read whole (or holds an unknown format word, or bytes
+    // past its last record) is also said damaged.
     bool Cargar(const char* ruta = kArchivo);
     // The same from a stream positioned at the header.
     bool Cargar(CNXInputStream& f);

@@ -4,8 +4,10 @@
 
 // The database loaded (date 1 January 2000, week 0, the generator seeded from the clock), the players
 // without a team dropped, the game's competitions made and every team's season started; a client also
-// loads the staff pictures. False when the database cannot be loaded.
-bool PrepararJuegoLocalOnline(bool cliente);
+// loads the staff pictures. False when the database cannot be loaded: its archives are checked as a
+// game's start checks them, and `estado` (when given) names the one at fault.
+struct SEstadoBaseDatos;
+bool PrepararJuegoLocalOnline(bool cliente, SEstadoBaseDatos* estado = nullptr);
 // A client's staff pictures, the managers, the four tables, the news store, the staff market, the
 // call-up dates and every competition released.
 void LiberarJuegoLocalOnline(bool cliente);

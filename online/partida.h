@@ -21,6 +21,7 @@
 #include "online/red/relojred.h"
 
 class CCompeticion;
+struct SEstadoBaseDatos;
 
 // One team a user runs in the game (or that the server holds for him).
 struct CUsuarioPartida {
@@ -229,8 +230,9 @@ public:
 
     // ---- The local game: the database loaded, the game's competitions made and every team's
     // season started (false when the database cannot be loaded); then, after loading, the
-    // competitions' data, the staff market and the news store.
-    bool PrepararBaseDatos();
+    // competitions' data, the staff market and the news store. `estado` (when given) names the
+    // archive that failed its checks.
+    bool PrepararBaseDatos(SEstadoBaseDatos* estado = nullptr);
     void CrearNoticias();
     // Releases what those made, on every way out of an online game: a client's staff pictures, the
     // managers, the four tables, the news store, the staff market, the call-up dates, the competitions.

@@ -6,6 +6,7 @@
 #include "app/managers.h"
 #include "club/noticias.h"
 #include "core/cargabasedatos.h"
+#include "core/comprobacionbasedatos.h"
 #include "core/contexto.h"
 #include "core/empleados.h"
 #include "core/fechasconvocatoria.h"
@@ -19,17 +20,19 @@
 #include "platform/win/crt.h"
 #include "platform/win/reloj.h"
 
-bool PrepararJuegoLocalOnline(bool cliente)
+bool PrepararJuegoLocalOnline(bool cliente, SEstadoBaseDatos* estado)
 {
     CContextoJuego::m_pCompeticionActual = nullptr;
     klb_srand(timeGetTime());
     if (CContextoJuego::m_pFechaActual)
         *CContextoJuego::m_pFechaActual = CNXDate(1, 1, 2000);
     CContextoJuego::m_nSemana = 0;
-    if (!CargarBaseDatos())
+    SEstadoBaseDatos comprobado;
+    const bool cargada = CargarBaseDatos(comprobado);
+    if (estado)
+        *estado = comprobado;
+    if (!cargada)
         return false;
-    if (CContextoJuego::m_pListaJugadores)
-        CContextoJuego::m_pListaJugadores->EliminarSinEquipo();
     if (CContextoJuego::m_pListaCompeticiones)
         CContextoJuego::m_pListaCompeticiones->CrearCompeticionesPartida();
     if (CContextoJuego::m_pListaEquipos)
@@ -50,9 +53,9 @@ void LiberarJuegoLocalOnline(bool cliente)
     LiberarDatosPartida();
 }
 
-bool CPartidaOnline::PrepararBaseDatos()
+bool CPartidaOnline::PrepararBaseDatos(SEstadoBaseDatos* estado)
 {
-    if (!PrepararJuegoLocalOnline(m_pBD && m_pBD->m_bCliente))
+    if (!PrepararJuegoLocalOnline(m_pBD && m_pBD->m_bCliente, estado))
         return false;
     m_bJuegoLocal = true;
     return true;

@@ -15,6 +15,7 @@
 #include "competitions/enlacecompeticionesequipojuego.h"
 #include "competitions/enlacecompeticionesjuego.h"
 #include "competitions/enlacepartidoequipo.h"
+#include "core/comprobacionbasedatos.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/flujomemoria.h"
@@ -31,7 +32,10 @@
 #include "online/red/directorio.h"
 #include "online/temporadaservidor.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/win/reloj.h"
+#include "platform/win/rutas.h"
+#include "texts/tx_gfxklbmainwnd.h"
 
 namespace {
 
@@ -268,8 +272,19 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
     } finJuego{partida};
     // The game the server runs: the world's database, its competitions and the season.
     try {
-        if (!partida.PrepararBaseDatos()) {
-            std::fprintf(stderr, "klb --server: la base de datos del juego no se pudo cargar\n");
+        SEstadoBaseDatos estado;
+        if (!partida.PrepararBaseDatos(&estado)) {
+            // The archive at fault, as the game's own start names it.
+            if (!estado.Bien()) {
+                char texto[512];
+                std::snprintf(texto, sizeof texto,
+                              estado.eEstado == kBaseDatosFalta ? tx_gfxklbmainwnd::TEXTO_BASEDATOS_FALTA
+                                                                : tx_gfxklbmainwnd::TEXTO_BASEDATOS_DANADA,
+                              RutaParaUsuario(estado.pszArchivo).c_str());
+                std::fprintf(stderr, "klb --server: %s\n", GFXAnsiAUtf8(texto).c_str());
+            } else {
+                std::fprintf(stderr, "klb --server: la base de datos del juego no se pudo cargar\n");
+            }
             return 1;
         }
         partida.CrearNoticias();

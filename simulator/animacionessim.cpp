@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/ficherodanado.h"
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/lectorbinario.h"
 
@@ -208,12 +209,16 @@ bool CAnimacionesSim::CargarAnimacion(const char* ruta, int indice, int enlace, 
         e.bCargada = 0;
     if (!ruta || !CNXFile::ExisteFichero(ruta))
         return CargarDeMemoria(indice, enlace, pies, giro, giroRad, hardware, flag1, flag2);
+    // A clip file that is there and does not read (cut short, its skeleton unknown, its frames past
+    // its end) is said once, and the figures go on without that clip.
     CNXReadBinaryFile f;
-    if (!f.OpenEx(ruta) || !f.Seek(kCabeceraAsq))
-        return false;
     char nombre[kNombreEsqueletoAsq + 1] = {};
-    if (f.Read(nombre, kNombreEsqueletoAsq) != kNombreEsqueletoAsq || !CrearEsqueleto(nombre))
+    // The skeleton's name is a file of simuldat itself: one naming a path elsewhere is damage too.
+    if (!f.OpenEx(ruta) || !f.Seek(kCabeceraAsq) || f.Read(nombre, kNombreEsqueletoAsq) != kNombreEsqueletoAsq ||
+        std::strpbrk(nombre, "/\\:") != nullptr || !CrearEsqueleto(nombre)) {
+        AvisarFicheroDanado(ruta, kDanadoSinContenido);
         return false;
+    }
 
     const int numero = NumAnimaciones();
     e = EntradaAnimacion{1, numero};
@@ -223,6 +228,7 @@ bool CAnimacionesSim::CargarAnimacion(const char* ruta, int indice, int enlace, 
     if (!a.LoadBinary(f)) {
         QuitarAnimacion(numero);
         e = EntradaAnimacion{0, -1};
+        AvisarFicheroDanado(ruta, kDanadoSinContenido);
         return false;
     }
     PrepararClip(a, indice, enlace, pies, giro, giroRad, hardware, flag1, flag2);

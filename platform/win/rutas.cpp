@@ -166,6 +166,15 @@ bool ResolverRuta(const char* ruta, std::string& real)
     return ResolverRutaEn(GetCarpetaJuego(), ruta, real);
 }
 
+std::string RutaParaUsuario(const char* ruta)
+{
+    std::string r = ruta ? ruta : "";
+    for (char& c : r)
+        if (c == '\\')
+            c = '/';
+    return r;
+}
+
 std::string NombreEnDisco(const char* nombre)
 {
     return AnsiAUtf8(nombre);

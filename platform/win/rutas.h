@@ -37,6 +37,10 @@ bool ResolverRuta(const char* ruta, std::string& real);
 // alternative data folder, for instance). An empty base fails.
 bool ResolverRutaEn(const std::string& base, const char* ruta, std::string& real);
 
+// A program path ("dbdat\jug00022.fdi") as a user reads it in a message: relative to the game
+// folder, with slashes ("dbdat/jug00022.fdi"); null gives "".
+std::string RutaParaUsuario(const char* ruta);
+
 // The name on disk of one component of the program's Windows-1252 name: its
 // UTF-8 spelling ("año" 61 F1 6F -> 61 C3 B1 6F); plain ASCII stays as it is.
 std::string NombreEnDisco(const char* nombre);

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "platform/lienzo/excepcion.h"
+#include "platform/win/ficheros.h"
 
 CTQ4SoundManager* CSistemaSonido::BibliotecaIniciada()
 {
@@ -40,6 +41,8 @@ bool CSistemaSonido::Iniciar(CRORIridow* ventana, int dispositivo, int dispositi
         m->m_nConfig[2] = calidad;
     }
     m_bIniciado = m->Init(CTQ4File(FicheroSonidos()), ventana, dispositivo, calidad, 2, kIdAplicacion);
+    // The library's start fails only on its data file: one that is there did not read.
+    m_bBancoDanado = !m_bIniciado && ExisteRuta(FicheroSonidos());
     return BibliotecaIniciada() != nullptr;
 }
 

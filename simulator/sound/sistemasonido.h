@@ -27,6 +27,9 @@ public:
     virtual bool EstaActivo() const;
     // The sound data file the library opens.
     virtual const char* FicheroSonidos() const = 0;
+    // The last start found the sound data file there but could not read it (damaged): the game
+    // runs silent.
+    bool BancoDanado() const { return m_bBancoDanado; }
     // Appends an event {code, d1, d2, d3} to the sound queue; false when no sound runs.
     virtual bool EncolarEventoDatos(int codigo, int d1, int d2, int d3) = 0;
     // The same with d1 = d2 = d3 = -1.
@@ -44,4 +47,5 @@ protected:
     bool m_bIniciado = false;  // result of the library's Init in the last start
     bool m_bArrancado = false; // started and not yet ended (the library may be this system's)
     int m_nCalidad = 3;        // quality word given to a newly created library manager
+    bool m_bBancoDanado = false;  // see BancoDanado
 };

@@ -8,6 +8,7 @@
 #include "app_entorno.h"
 #include "core/contexto.h"
 #include "core/opciones.h"
+#include "platform/tq4/tq4banco.h"
 #include "simulator/sound/gestorsonido.h"
 
 namespace {
@@ -222,5 +223,52 @@ TEST_F(AvisosAjustes, UnFicheroDeVersionDanadoSeAparta)
             EXPECT_EQ(Contenido(apartado), c.contenido);
         else
             EXPECT_EQ(Contenido("update.ini"), c.contenido);
+    }
+}
+
+// A sound bank cut short, with its header damaged or emptied: the start-up message names it and
+// the game runs silent; the bank intact plays and says nothing, and no bank at all says nothing.
+TEST_F(AvisosAjustes, UnBancoDeSonidosDanadoSeDiceYElJuegoSigueSinSonido)
+{
+    CTQ4EscritorBanco w;
+    const uint32_t clip = w.AniadirClip(TQ4Pcm(kTQ4FrecuenciaBanco / 10, 800), ETQ4Codec::Pcm16);
+    for (int id = 0; id < 4; ++id)
+        w.AniadirClipEntrada(id, clip, 90, 0, 0);
+    const std::vector<uint8_t> bueno = w.Bytes();
+    auto cabecera = [&](size_t pos) {
+        std::vector<uint8_t> b = bueno;
+        b[pos] ^= 0x5A;
+        return b;
+    };
+    const struct {
+        const char* que;
+        const std::vector<uint8_t>* bytes;  // null: no bank
+        std::vector<uint8_t> danado;
+        bool dicho;
+    } kCasos[] = {
+        {"intact", &bueno, {}, false},
+        {"missing", nullptr, {}, false},
+        {"halved", nullptr, std::vector<uint8_t>(bueno.begin(), bueno.begin() + static_cast<std::ptrdiff_t>(bueno.size() / 2)), true},
+        {"signature flipped", nullptr, cabecera(1), true},
+        {"clip count flipped", nullptr, cabecera(12), true},
+        {"emptied", nullptr, std::vector<uint8_t>{}, true},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.que);
+        TearDown();
+        SetUp();
+        const std::vector<uint8_t>& bytes = c.bytes ? *c.bytes : c.danado;
+        if (c.bytes || c.dicho)
+            Escribir("SFX.dat", std::string(bytes.begin(), bytes.end()));
+        CGFXKlbMainWnd& v = Ventana();
+        testing::internal::CaptureStderr();
+        v.Arrancar();
+        const std::string dicho = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(dicho.find("SFX.dat") != std::string::npos, c.dicho) << dicho;
+        EXPECT_EQ(v.AvisosAjustes().find("SFX.dat") != std::string::npos, c.dicho) << v.AvisosAjustes();
+        EXPECT_EQ(v.ObtenerSonido()->EstaActivo(), c.bytes != nullptr) << "silent unless the bank reads";
+        v.Finalizar();
+        if (c.dicho)
+            EXPECT_EQ(Contenido("SFX.dat"), std::string(bytes.begin(), bytes.end())) << "the bank is left as it was";
     }
 }

@@ -93,5 +93,32 @@ echo "SIGTERM to exit: ${ms} ms"
 comprobar "SIGTERM ends it within 5 s (${ms} ms)" [ "$ms" -lt 5000 ]
 comprobar "it ends with status 0 ($estado)" [ "$estado" -eq 0 ]
 comprobar "it says it stopped" grep -q "parado" "$raiz/salida"
+# A damaged database archive (200 bytes overwritten, cut short, emptied, missing) is refused before the
+# server listens, with status 1 and a line naming the archive; the world's file is left as it was.
+danar() {  # archive, damage
+  local f="$raiz/danado/dbdat/$1" n
+  n=$(stat -c %s "$f")
+  case $2 in
+    volteado) head -c 200 /dev/zero | tr '\0' '\132' | dd of="$f" bs=1 seek=$((n / 3)) conv=notrunc status=none ;;
+    cortado) truncate -s $((n / 2)) "$f" ;;
+    vacio) : > "$f" ;;
+    falta) rm -f "$f" ;;
+  esac
+}
+for caso in jug00022.fdi:volteado eq00022.fdi:cortado est00022.fdi:vacio ent00022.fdi:falta; do
+  archivo=${caso%%:*}
+  dano=${caso##*:}
+  rm -rf "$raiz/danado"
+  cp -r "$raiz/juego" "$raiz/danado"
+  danar "$archivo" "$dano"
+  antes=$(md5sum < "$raiz/danado/dbdat/$archivo" 2>/dev/null || echo falta)
+  printf 'puerto=%s\nmundo=%s\n' "$puerto" "$raiz/danado" > "$raiz/danado.ini"
+  timeout 120 env -u DISPLAY "$programa" --server "$raiz/danado.ini" > "$raiz/salida_danado" 2> "$raiz/err_danado"
+  comprobar "a database archive $dano ($archivo) ends the server with status 1" [ $? -eq 1 ]
+  comprobar "its message names dbdat/$archivo" grep -q "dbdat/$archivo" "$raiz/err_danado"
+  comprobar "it does not listen on a damaged database ($archivo)" bash -c "! grep -q escuchando '$raiz/salida_danado'"
+  comprobar "the archive is left as it was ($archivo)" [ "$antes" = "$(md5sum < "$raiz/danado/dbdat/$archivo" 2>/dev/null || echo falta)" ]
+done
+
 echo "server mode: $pasados passed, $fallos failed"
 [ "$fallos" -eq 0 ]

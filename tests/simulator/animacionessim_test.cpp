@@ -4,10 +4,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "../comun/carpeta_temporal.h"
+#include "core/ficherodanado.h"
 #include "entorno_simulador.h"
 #include "simulator/animacionessim.h"
 #include "tools/simgen/catalogo.h"
@@ -235,6 +238,64 @@ TEST_F(AnimacionesSim, UnClipIlegibleNoDejaNadaAtras)
     EXPECT_EQ(sim.m_pAnimaciones->NumAnimaciones(), 0);
     EXPECT_EQ(sim.m_pAnimaciones->Entrada(0).bCargada, 0);
     EXPECT_EQ(sim.m_pAnimaciones->Entrada(0).nObjeto, -1);
+}
+
+// The damaged files said, as the program's hook hears them.
+std::vector<std::string> g_AnimDanados;
+void OirAnimDanado(const char* ruta, const std::string&)
+{
+    g_AnimDanados.push_back(ruta);
+}
+
+// A clip file that is there and damaged (cut short, bytes flipped, emptied, its skeleton naming a
+// path out of simuldat) is said once by its name, nothing of it loads, and the file stays as it was;
+// the intact clip loads and says nothing.
+TEST_F(AnimacionesSim, UnClipDanadoSeNombraYNoSeCarga)
+{
+    CAnimacion clip;
+    ClipPiernasAnimTest(clip, {0, 30, 60}, {60, 30, 0});
+    EscribirClip("0001", clip);
+    std::ifstream in(Real("simuldat/esquelanim/0001.asq"), std::ios::binary);
+    const std::string bueno((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bueno.size(), 40u);
+    std::string volteado = bueno;
+    for (size_t i = 1; i < volteado.size(); i += 3)
+        volteado[i] = static_cast<char>(volteado[i] ^ 0xA5);
+    std::string fuera = bueno;
+    std::memcpy(&fuera[12], "../../etc/x.fsq\0", 16);
+    const struct {
+        const char* que;
+        std::string bytes;
+        bool dicho;
+    } kCasos[] = {
+        {"intact", bueno, false},
+        {"cut in half", bueno.substr(0, bueno.size() / 2), true},
+        {"bytes flipped", volteado, true},
+        {"emptied", "", true},
+        {"skeleton out of simuldat", fuera, true},
+    };
+    InstalarAvisoFicheroDanado(&OirAnimDanado);
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.que);
+        CrearFichero("simuldat/esquelanim/0001.asq", c.bytes);
+        OlvidarFicherosDanados();
+        g_AnimDanados.clear();
+        auto control = simtest::Control();
+        CSimulador sim(control.get());
+        const std::vector<CAnimacionCatalogo> cat = {RegistroAnimTest(0, 0, "0001", 17, 0, 0.0f, 1, 1)};
+        Cargar(sim, cat);
+        EXPECT_EQ(sim.m_pAnimaciones->NumAnimaciones(), c.dicho ? 0 : 1);
+        // Asked for again by a figure: tried, and not said twice.
+        sim.m_pAnimaciones->ObtenerAnimacion(0);
+        ASSERT_EQ(g_AnimDanados.size(), c.dicho ? 1u : 0u);
+        if (c.dicho)
+            EXPECT_STREQ(g_AnimDanados[0].c_str(), "simuldat\\esquelanim\\0001.asq");
+        std::ifstream otra(Real("simuldat/esquelanim/0001.asq"), std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(otra)), std::istreambuf_iterator<char>()), c.bytes)
+            << "the file is left as it was";
+    }
+    InstalarAvisoFicheroDanado(nullptr);
+    OlvidarFicherosDanados();
 }
 
 // Every clip deferred: nothing loads at start, and on-demand loads add no registry entries.
