@@ -14,6 +14,7 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"listas_texto", ProbarListasTexto, SemillasListasTexto},
         {"ajustes", ProbarAjustes, SemillasAjustes},
         {"ajustes_servidor", ProbarAjustesServidor, SemillasAjustesServidor},
+        {"tacticas", ProbarTacticas, SemillasTacticas},
         {"partido", ProbarPartido, SemillasPartido},
         {"competiciones", ProbarCompeticiones, SemillasCompeticiones},
         {"oficina", ProbarOficina, SemillasOficina},

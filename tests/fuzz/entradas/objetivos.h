@@ -33,6 +33,8 @@ void ProbarAjustes(const uint8_t* datos, size_t tamano);
 void SemillasAjustes(CSemillas& semillas);
 void ProbarAjustesServidor(const uint8_t* datos, size_t tamano);
 void SemillasAjustesServidor(CSemillas& semillas);
+void ProbarTacticas(const uint8_t* datos, size_t tamano);
+void SemillasTacticas(CSemillas& semillas);
 void ProbarPartido(const uint8_t* datos, size_t tamano);
 void SemillasPartido(CSemillas& semillas);
 void ProbarCompeticiones(const uint8_t* datos, size_t tamano);
