@@ -15,6 +15,7 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"ajustes", ProbarAjustes, SemillasAjustes},
         {"ajustes_servidor", ProbarAjustesServidor, SemillasAjustesServidor},
         {"tacticas", ProbarTacticas, SemillasTacticas},
+        {"registros_animacion", ProbarRegistrosAnimacion, SemillasRegistrosAnimacion},
         {"partido", ProbarPartido, SemillasPartido},
         {"competiciones", ProbarCompeticiones, SemillasCompeticiones},
         {"oficina", ProbarOficina, SemillasOficina},

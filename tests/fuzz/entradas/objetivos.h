@@ -35,6 +35,8 @@ void ProbarAjustesServidor(const uint8_t* datos, size_t tamano);
 void SemillasAjustesServidor(CSemillas& semillas);
 void ProbarTacticas(const uint8_t* datos, size_t tamano);
 void SemillasTacticas(CSemillas& semillas);
+void ProbarRegistrosAnimacion(const uint8_t* datos, size_t tamano);
+void SemillasRegistrosAnimacion(CSemillas& semillas);
 void ProbarPartido(const uint8_t* datos, size_t tamano);
 void SemillasPartido(CSemillas& semillas);
 void ProbarCompeticiones(const uint8_t* datos, size_t tamano);

@@ -55,6 +55,11 @@ void SemillasTacticas(CSemillas& semillas)
     const size_t bloques = static_cast<size_t>(CTactica::kNumEntradas) * CEntradaTactica::kTamStream;
     std::vector<uint8_t> ceros(kTamNombreTacticaUsuario + bloques, 0);
     std::memcpy(ceros.data(), "Mi tactica", 10);
+    // The seed reads whole, so that the target reaches past the size check into the entries.
+    EscribirFicheroJuego(kRutaTacticaFuzz, ceros.data(), ceros.size());
+    char nombre[kTamNombreTacticaUsuario];
+    FUZZ_EXIGIR(LeerTacticaUsuario(0, nombre, nullptr));
+    BorrarFicheroJuego(kRutaTacticaFuzz);
     semillas.push_back(ceros);
     // Every 16-bit value 100, inside the board.
     std::vector<uint8_t> medio = ceros;
