@@ -82,7 +82,8 @@ bool CSelectorTemporada::Crear(KLBWinInfoTVMerchandising* pantalla, int x, int y
     m_nDesfase = 0;
     if (!Create(pantalla, CRectangulo(CPunto(x, y), CTamano(185, 19)), "", 0, 0, CColor::Ninguno()))
         return false;
-    m_Texto.Create(this, CRectangulo(CPunto(10, 0), CTamano(168, 14)), "", 0x800, 0, CColor(0, 0, 0));
+    // White on the selector's dark bar.
+    m_Texto.Create(this, CRectangulo(CPunto(10, 0), CTamano(168, 14)), "", 0x800, 0, kBlancoInfo);
     m_Texto.SetFont("helncb10", false);
     const int prof = GFXGetDepth();
     m_AtrasOn.Create("graficos\\tvmerchan\\fle_selec_on_der.bmp", 0, -1, prof);
@@ -284,7 +285,8 @@ int KLBWinInfoTVMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
     for (int bloque = 0; bloque < kNumBloques; ++bloque)
         for (int c = 0; c < kNumCifras; ++c) {
             const SBloqueInfo& b = kBloquesInfo[bloque];
-            m_aCifras[bloque][c].Create(this, CRectangulo(CPunto(b.x + 85, b.y + kPasoCifraInfo * c), CTamano(100, 13)),
+            // A figure as high as the rows' pitch: the amounts' descenders stay whole.
+            m_aCifras[bloque][c].Create(this, CRectangulo(CPunto(b.x + 85, b.y + kPasoCifraInfo * c), CTamano(100, kPasoCifraInfo)),
                                         "", 0x800, 0, kBlancoInfo);
             m_aCifras[bloque][c].SetFont("helncb12", false);
         }
@@ -295,7 +297,7 @@ int KLBWinInfoTVMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_EtqVendido.Create(this, CRectangulo(CPunto(215, yCantidades + kPasoCifraInfo), CTamano(85, 13)),
                         tx_klbwininfotvmerchandising::TX_UVENDIDAS_B, 0x800, 0, kBlancoInfo);
     for (int i = 0; i < 2; ++i) {
-        m_aCantidades[i].Create(this, CRectangulo(CPunto(300, yCantidades + kPasoCifraInfo * i), CTamano(100, 13)),
+        m_aCantidades[i].Create(this, CRectangulo(CPunto(300, yCantidades + kPasoCifraInfo * i), CTamano(100, kPasoCifraInfo)),
                                 "", 0x800, 0, kBlancoInfo);
         m_aCantidades[i].SetFont("helncb12", false);
     }

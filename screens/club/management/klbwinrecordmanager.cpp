@@ -188,7 +188,8 @@ void CVentanaRecords::PaintWindow(CGFXDrawContext& dc)
             break;
         const int y = 16 * i;
         dc.SetColorFG(i % 2 == 0 ? kColorFilaParRecords : kNegroRecords);
-        dc.Text(CRectangulo(4, y, 269, y + 12), tx_klbwinrecordmanager::TX_RECORD[r], GFX_TXT_LLENO);
+        // As high as the row's pitch, so that descenders stay whole.
+        dc.Text(CRectangulo(4, y, 269, y + 15), tx_klbwinrecordmanager::TX_RECORD[r], GFX_TXT_LLENO);
         DibujarContextoRecord(dc, MarcaRecord(*bloque, r), y, KLBWinRecordManager::ContextoVisible(*bloque, r, temporada));
         char valor[256];
         dc.SetColorFG(kNegroRecords);
