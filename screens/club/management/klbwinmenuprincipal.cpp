@@ -280,7 +280,8 @@ int KLBWinMenuPrincipal::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_Noticias.SetToolTipText(tx_klbwinmenuprincipal::TX_NOTICIAS, false);
     if (FabricaPantallas::g_bDesactivarSinPantalla && !FabricaPantallas::PuedeCrear(kIdNoticias))
         m_Noticias.Enable(false, false);
-    m_EtiquetaNoticias.Create(this, CRectangulo(595, 443, 643, 454), tx_klbwinmenuprincipal::TX_NOTICIAS, 0x800, 0,
+    // Under the icon, as wide as the room left of the options button: the longer languages' word whole.
+    m_EtiquetaNoticias.Create(this, CRectangulo(572, 443, 654, 455), tx_klbwinmenuprincipal::TX_NOTICIAS, 0x800, 0,
                               CColor(255, 255, 255));
     m_EtiquetaNoticias.SetFont("helcb11", false);
 
