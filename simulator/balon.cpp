@@ -694,3 +694,30 @@ bool CBalon::EnCampoDe(int equipo) const
     const bool haciaMas = equipo == (periodo & 1);
     return haciaMas ? m_vPos.x >= 0.0f : m_vPos.x < 0.0f;
 }
+
+int CBalon::EstiloParada(int registro)
+{
+    if ((registro >= 172 && registro <= 174) || (registro >= 178 && registro <= 180))
+        return 4;
+    if (registro >= 164 && registro <= 180)
+        return 2;
+    if (registro >= 185 && registro <= 188)
+        return 3;
+    if (registro >= 181 && registro <= 184)
+        return 5;
+    return 1;
+}
+
+int CBalon::CodigoContactoParada(int contacto)
+{
+    return contacto == kContactoNinguno ? kContactoFueraLinea + 1 : contacto + 1;
+}
+
+void CBalon::AnunciarParada()
+{
+    const CJugadorSim* portero = m_pUltimoJugador;
+    if (!m_pSim || !portero || !portero->EsPortero())
+        return;
+    m_pSim->AnunciarParada(portero->m_nEquipo + 1, EstiloParada(portero->RegistroAnimacion()),
+                           CodigoContactoParada(m_nContacto));
+}

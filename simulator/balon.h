@@ -89,6 +89,15 @@ public:
     CJugadorSim* SoltarSiPoseedor(CJugadorSim* j);
     void PonerUltimoToque(CJugadorSim* j);
     void PonerUltimoJugador(CJugadorSim* j);
+    // After a goalkeeper's save (he is the last player credited with the ball): his side, the save's
+    // style by the record he played it with, and the contact kind, to the commentary.
+    void AnunciarParada();
+    // The commentary's save style of a goalkeeper's record: 4 the high saves (172-174, 178-180),
+    // 2 the other records 164-180, 3 185-188, 5 181-184, 1 any other.
+    static int EstiloParada(int registro);
+    // The commentary's contact code of a contact kind: the kind + 1, a ball that touched nothing
+    // given as one over the line.
+    static int CodigoContactoParada(int contacto);
     // Forgets the touch records (a line-up change).
     void OlvidarToques();
 

@@ -283,19 +283,36 @@ bool CSimulador::FueraPorLineaDeMeta()
         --t->m_anEstadisticas[kEstTirosPuerta];
         ++t->m_anEstadisticas[kEstTirosFuera];
     }
-    if (!m_Balon.m_pReceptorDesignado && m_Balon.m_pTirador) {
-        if (std::fabs(p.y) < 3.8f && p.z > 2.44f) {
-            if (m_Balon.m_nContacto == kContactoFueraLinea)
-                m_Balon.m_nContacto = kContactoSobreLarguero;
-        } else if (std::fabs(p.y) < 4.75f && p.z < 2.4f) {
-            if (m_Balon.m_nContacto == kContactoFueraLinea)
-                m_Balon.m_nContacto = kContactoFueraRaso;
-        }
-        if (m_Balon.m_nContacto == kContactoNinguno)
-            m_Balon.m_nContacto = kContactoFueraLinea;
-    }
+    if (!m_Balon.m_pReceptorDesignado && m_Balon.m_pTirador)
+        DescribirTiroFuera(*m_Balon.m_pTirador);
     m_Balon.m_pTirador = nullptr;
     return true;
+}
+
+void CSimulador::DescribirTiroFuera(CJugadorSim& tirador)
+{
+    const C3DPoint& p = m_Balon.m_vPos;
+    int& contacto = m_Balon.m_nContacto;
+    // A ball that touched nothing on its way out went over the line.
+    if (contacto == kContactoNinguno)
+        contacto = kContactoFueraLinea;
+    if (std::fabs(p.y) < 3.8f && p.z > 2.44f) {
+        if (contacto == kContactoFueraLinea)
+            contacto = kContactoSobreLarguero;
+        InformarSuceso(kSucTiroAlto, &tirador, 2);
+    } else if (std::fabs(p.y) < 4.75f && p.z < 2.4f) {
+        if (contacto == kContactoFueraLinea)
+            contacto = kContactoFueraRaso;
+        InformarSuceso(kSucTiroFuera, &tirador, 2);
+    } else {
+        // From a penalty area at the far end from where the shot was aimed: a shot from distance.
+        const C3DPoint t = tirador.Posicion();
+        const bool lejos = EnAreaPenalti(t, m_fMitadLargo, m_fMitadAncho) &&
+                           SignoLocal(t.x) != SignoLocal(m_Balon.m_vObjetivoGolpe.x);
+        InformarSuceso(lejos ? kSucTiroLejano : kSucTiroFuera, &tirador, 0);
+    }
+    if (!(p.z <= 0.0f && contacto == kContactoFueraLinea))
+        m_Balon.AnunciarParada();
 }
 
 bool CSimulador::FueraPorBanda()
@@ -317,12 +334,26 @@ bool CSimulador::FueraPorBanda()
     return true;
 }
 
+bool CSimulador::LineaCruzadaCerca(float lado) const
+{
+    return std::fabs(m_Balon.m_vPos.y) < lado && m_Balon.m_vPos.z < 5.0f;
+}
+
+void CSimulador::PonerSenalEstado(int estado, int valorA, int valorB)
+{
+    m_Sonido.m_anEstado[0] = 2 - m_nLadoSaque;
+    m_Sonido.m_anEstado[1] = estado;
+    m_Sonido.m_anEstado[2] = valorA;
+    m_Sonido.m_anEstado[3] = valorB;
+}
+
 void CSimulador::SaqueDeEsquina()
 {
     m_nLadoSaque = m_Balon.m_nUltimoEquipo == 0 ? 1 : 0;
     ++m_aEquipos[m_nLadoSaque].m_nCorners;
-    m_Sonido.m_anEstado[0] = 2 - m_nLadoSaque;
-    m_Sonido.m_anEstado[1] = 13;
+    m_Sonido.m_nCornerLado = m_nLadoSaque + 1;
+    m_Sonido.m_nCornerCuenta = m_aEquipos[m_nLadoSaque].m_nCorners;
+    PonerSenalEstado(13, LineaCruzadaCerca(3.0f) ? 1 : 0, 1);
     if (!m_nEventoFuera)
         m_nEventoFuera = 5;
 }
@@ -330,8 +361,7 @@ void CSimulador::SaqueDeEsquina()
 void CSimulador::SaqueDePuerta()
 {
     m_nLadoSaque = m_Balon.m_nUltimoEquipo == 0 ? 1 : 0;
-    m_Sonido.m_anEstado[0] = 2 - m_nLadoSaque;
-    m_Sonido.m_anEstado[1] = 6;
+    PonerSenalEstado(6, LineaCruzadaCerca(6.0f) ? 1 : 0, 0);
     // A shot that went wide: a long one (type 1) or one from close in (type 3).
     if (m_bTiroEnCurso && m_Balon.m_pTirador) {
         const CJugadorSim* t = m_Balon.m_pTirador;
@@ -348,8 +378,7 @@ void CSimulador::SaqueDePuerta()
 void CSimulador::SaqueDeBanda()
 {
     m_nLadoSaque = m_Balon.m_nUltimoEquipo == 0 ? 1 : 0;
-    m_Sonido.m_anEstado[0] = 2 - m_nLadoSaque;
-    m_Sonido.m_anEstado[1] = 12;
+    PonerSenalEstado(12, 1, 1);
     if (!m_nEventoFuera)
         m_nEventoFuera = 3;
 }

@@ -92,6 +92,8 @@ public:
         kIncTiempo = 1, kIncBanda = 2, kIncPuerta = 3, kIncCorner = 4, kIncFalta = 5, kIncGol = 6,
         kIncPenalti = 7, kIncFueraJuego = 8, kIncFin = 9, kIncTrasGol = 10, kIncExpulsion = 13,
     };
+    // Reported kinds of a shot gone out over the goal line: from distance, wide, over the bar.
+    enum : int { kSucTiroLejano = 23, kSucTiroFuera = 24, kSucTiroAlto = 25 };
     // Result codes of a run.
     static constexpr int kCodigoSalir = 9;
     static constexpr int kCodigoRepeticion = 11;
@@ -327,6 +329,16 @@ public:
     bool FueraPorLineaPropia();
     bool FueraPorLineaDeMeta();
     bool FueraPorBanda();
+    // A shot that went out over the goal line, for the commentary and the match's incidents: over
+    // the bar, wide, or from distance; the save announced unless it simply rolled out.
+    void DescribirTiroFuera(CJugadorSim& tirador);
+    // Whether the ball crossed the line within `lado` m of the goal's centre line and below 5 m.
+    bool LineaCruzadaCerca(float lado) const;
+    // The commentary's cue as a restart is set up: the goalkeepers' and the sides' shouts, the
+    // penalty's and the free kick's state cue.
+    void ComentarReanudacion();
+    // The restart's state cue for the commentary (the restart side, the state, two values).
+    void PonerSenalEstado(int estado, int valorA, int valorB);
     void SaqueDeEsquina();
     void SaqueDePuerta();
     void SaqueDeBanda();

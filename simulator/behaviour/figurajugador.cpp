@@ -110,6 +110,12 @@ bool CJugadorSim::CrearFigura(CAnimacionesSim* set, int velocidadFicha)
     return true;
 }
 
+int CJugadorSim::RegistroAnimacion() const
+{
+    const CFiguraJugador* f = Figura();
+    return f ? f->RegistroActual() : m_nAnimacion;
+}
+
 int CJugadorSim::RitmoDeMarcha(int marcha)
 {
     if (marcha <= 0)

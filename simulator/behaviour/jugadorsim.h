@@ -132,6 +132,8 @@ public:
     // him directly (a restart, a slide, a dive, the crowding) places the figure too.
     CFiguraPropia m_Figura;
     CFiguraJugador* Figura() const { return m_Figura.m_p.get(); }
+    // The catalogue record he plays now: his figure's, else the one his motion last chose.
+    int RegistroAnimacion() const;
     // Whether his runs go through his figure's records: every outfield player's with a figure, and
     // the goalkeeper's when he is set to move and save as his figure (m_bPorteroPorFigura). Such a
     // goalkeeper locked on his guard point stands straight on it in his shuffle; off it, near his

@@ -2,11 +2,21 @@
 // for an attack up to T/9, and a requested substitution turning a stoppage into the end of the run.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "competitions/enlacepartido.h"
 #include "entorno_simulador.h"
 
 namespace {
 
 using simtest::CPartidoPrueba;
+
+std::vector<int> g_aSucesosLinea;
+
+void OirSucesoLinea(CControlPartido&, int tipo, int, uint16_t)
+{
+    g_aSucesosLinea.push_back(tipo);
+}
 
 // The away keeper near his goal with the ball in his hands, in the catching pose (55) or another.
 CJugadorSim& PorteroConElBalon(CSimulador& s, int animacion)
@@ -129,6 +139,126 @@ TEST(PasoLocalSimulador, UnCambioPedidoParaLaEjecucionEnLaParada)
     EXPECT_EQ(s.m_nCodigoFin, CSimulador::kCodigoSalir);
     EXPECT_FALSE(s.m_bPartidoTerminado) << "the match stopped at its first stoppage, not at its end";
     EXPECT_GT(static_cast<int>(s.m_nTickPartido), antes);
+}
+
+// A shot of the home side (attacking +x in period 0) out over the goal line at (L/2 + 0.5, y, z):
+// first a ball that touched nothing counts as over the line, then above 2.44 m within 3.8 m of the
+// centre line it went over the bar (25, paused), below 2.4 m within 4.75 m wide (24, paused),
+// anything else wide (24), or from distance (23) when the shooter stands in the penalty area at the
+// other end from where he aimed. The save is announced unless the ball rolled out untouched; only a
+// goalkeeper who was the last to hold it has one.
+TEST(PasoLocalSimulador, ElTiroFueraPorLaLineaDeMetaSeDescribe)
+{
+    struct Caso {
+        const char* que;
+        float y, z;
+        int contacto;   // the ball's contact kind before
+        float xTirador;  // where the shooter stands
+        bool portero;    // the away goalkeeper held it last
+        int contactoDespues, suceso;
+        bool parada;
+    };
+    const Caso casos[] = {
+        {"over, untouched", 0.0f, 2.45f, kContactoNinguno, 30.0f, true, kContactoSobreLarguero, CSimulador::kSucTiroAlto, true},
+        {"over, 3.79 m out", 3.79f, 2.45f, kContactoFueraLinea, 30.0f, true, kContactoSobreLarguero, CSimulador::kSucTiroAlto, true},
+        {"3.8 m out, high: wide", 3.8f, 2.45f, kContactoNinguno, 30.0f, true, kContactoFueraLinea, CSimulador::kSucTiroFuera, true},
+        {"2.42 m high: neither", 0.0f, 2.42f, kContactoNinguno, 30.0f, true, kContactoFueraLinea, CSimulador::kSucTiroFuera, true},
+        {"low, 4.74 m out", -4.74f, 2.39f, kContactoNinguno, 30.0f, true, kContactoFueraRaso, CSimulador::kSucTiroFuera, true},
+        {"low, 4.75 m out", 4.75f, 1.0f, kContactoNinguno, 30.0f, true, kContactoFueraLinea, CSimulador::kSucTiroFuera, true},
+        {"off the post, over", 1.0f, 2.5f, kContactoPosteFuera, 30.0f, true, kContactoPosteFuera, CSimulador::kSucTiroAlto, true},
+        {"from his own area", 10.0f, 1.0f, kContactoNinguno, -45.0f, true, kContactoFueraLinea, CSimulador::kSucTiroLejano, true},
+        {"from their area", 10.0f, 1.0f, kContactoNinguno, 45.0f, true, kContactoFueraLinea, CSimulador::kSucTiroFuera, true},
+        {"rolled out untouched", 10.0f, 0.0f, kContactoNinguno, 30.0f, true, kContactoFueraLinea, CSimulador::kSucTiroFuera, false},
+        {"no goalkeeper held it", 0.0f, 2.45f, kContactoNinguno, 30.0f, false, kContactoSobreLarguero, CSimulador::kSucTiroAlto, false},
+    };
+    auto anterior = EnlacePartido().m_pEventoPantalla;
+    EnlacePartido().m_pEventoPantalla = &OirSucesoLinea;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        s.PonerEstado(CSimulador::kJuego);
+        CBalon& b = s.m_Balon;
+        CJugadorSim& tirador = s.m_aEquipos[0].m_aJugadores[9];
+        CJugadorSim& portero = s.m_aEquipos[1].m_aJugadores[0];
+        tirador.PonerPosicion(C3DPoint(c.xTirador, 0.0f, 0.0f));
+        b.SoltarPoseedor();
+        if (c.portero)
+            b.PonerUltimoJugador(&portero);
+        b.PonerUltimoToque(&tirador);
+        b.m_pTirador = &tirador;
+        b.m_pReceptorDesignado = nullptr;
+        b.m_vObjetivoGolpe = C3DPoint(s.m_fMitadLargo, 0.0f, 0.0f);
+        b.ColocarEn(C3DPoint(s.m_fMitadLargo + 0.5f, c.y, c.z));
+        b.m_nContacto = c.contacto;
+        s.m_Sonido.m_nParadaEquipo = 0;
+        g_aSucesosLinea.clear();
+        ASSERT_TRUE(s.FueraPorLineaDeMeta());
+        EXPECT_EQ(b.m_nContacto, c.contactoDespues);
+        EXPECT_EQ(g_aSucesosLinea, std::vector<int>{c.suceso});
+        EXPECT_EQ(s.m_Sonido.m_nParadaEquipo, c.parada ? 2 : 0);
+        if (c.parada) {
+            EXPECT_EQ(static_cast<int>(s.m_Sonido.m_nParadaContacto), CBalon::CodigoContactoParada(c.contactoDespues));
+        }
+        EXPECT_EQ(b.m_pTirador, nullptr) << "the shooter is forgotten";
+    }
+    EnlacePartido().m_pEventoPantalla = anterior;
+}
+
+// The save's style by the goalkeeper's record, at each group's ends, and the contact code.
+TEST(PasoLocalSimulador, EstiloYContactoDeLaParada)
+{
+    const std::pair<int, int> estilos[] = {
+        {163, 1}, {164, 2}, {171, 2}, {172, 4}, {174, 4}, {175, 2}, {177, 2}, {178, 4}, {180, 4},
+        {181, 5}, {184, 5}, {185, 3}, {188, 3}, {189, 1}, {459, 1},
+    };
+    for (const auto& [registro, estilo] : estilos)
+        EXPECT_EQ(CBalon::EstiloParada(registro), estilo) << registro;
+    EXPECT_EQ(CBalon::CodigoContactoParada(kContactoNinguno), 2);
+    EXPECT_EQ(CBalon::CodigoContactoParada(kContactoFueraLinea), 2);
+    EXPECT_EQ(CBalon::CodigoContactoParada(kContactoSobreLarguero), 1);
+    EXPECT_EQ(CBalon::CodigoContactoParada(kContactoLargueroDentro), 8);
+}
+
+// The restart's state cue: a corner is close within 3 m of the goal's centre line and below 5 m
+// (and its team's corner count goes with it), a goal kick within 6 m; a throw-in always (1, 1).
+TEST(PasoLocalSimulador, LaSenalDeEstadoDeCadaSaque)
+{
+    struct Caso {
+        const char* que;
+        int saque;  // 0 corner, 1 goal kick, 2 throw-in
+        float y, z;
+        int estado, cerca, ultimo;
+    };
+    const Caso casos[] = {
+        {"corner, 2.99 m", 0, 2.99f, 1.0f, 13, 1, 1}, {"corner, 3 m", 0, -3.0f, 1.0f, 13, 0, 1},
+        {"corner, 5 m high", 0, 0.0f, 5.0f, 13, 0, 1}, {"goal kick, 5.99 m", 1, -5.99f, 4.99f, 6, 1, 0},
+        {"goal kick, 6 m", 1, 6.0f, 1.0f, 6, 0, 0},   {"throw-in", 2, 30.0f, 0.0f, 12, 1, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.PonerEstado(CSimulador::kJuego);
+        s.m_Balon.PonerUltimoJugador(&s.m_aEquipos[0].m_aJugadores[5]);
+        s.m_Balon.ColocarEn(C3DPoint(s.m_fMitadLargo + 0.5f, c.y, c.z));
+        const int corners = s.m_aEquipos[1].m_nCorners;
+        if (c.saque == 0)
+            s.SaqueDeEsquina();
+        else if (c.saque == 1)
+            s.SaqueDePuerta();
+        else
+            s.SaqueDeBanda();
+        const int esperado[4] = {1, c.estado, c.cerca, c.ultimo};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(s.m_Sonido.m_anEstado[i], esperado[i]) << i;
+        if (c.saque == 0) {
+            EXPECT_EQ(s.m_aEquipos[1].m_nCorners, corners + 1);
+            EXPECT_EQ(s.m_Sonido.m_nCornerLado, 2);
+            EXPECT_EQ(s.m_Sonido.m_nCornerCuenta, corners + 1);
+        }
+    }
 }
 
 }  // namespace
