@@ -2,8 +2,6 @@
 // the ball out over a goal line or a touchline, a goalkeeper holding the ball, the end of a period.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
@@ -21,21 +19,9 @@ float SignoLocal(float v)
     return v < 0.0f ? -1.0f : 1.0f;
 }
 
-// For the tools' walks only, never a game setting: with KLB_PASEO_PENALTI set to 1, in a match watched
-// in the 3D window, the match's first foul before any booking by a player in his own half is given as
-// a penalty with a booking, so that a walk can picture one (a few matches in a hundred have a penalty).
-bool PenaltiDePaseo(const CSimulador& s, const CJugadorSim& j, const C3DPoint& lugar)
-{
-    const char* v = std::getenv("KLB_PASEO_PENALTI");
-    if (!v || std::strcmp(v, "1") != 0 || s.m_bSinVentana || !s.m_pControl || s.m_nAmonestaciones != 0)
-        return false;
-    const int modo = s.m_pControl->m_Opciones.m_nModo;
-    if (modo != COpcionesPartido::kModo3D && modo != COpcionesPartido::kModoVer3D)
-        return false;
-    return SignoLocal(j.PropiaPorteria().x) == SignoLocal(lugar.x);
-}
-
 }  // namespace
+
+void (*CSimulador::s_pAntesDeFalta)(CSimulador& s, const CJugadorSim& infractor, const C3DPoint& lugar) = nullptr;
 
 uint8_t CSimulador::PasoLocal()
 {
@@ -440,10 +426,8 @@ void CSimulador::FaltaCometida()
     spot.x = std::clamp(spot.x, -(m_fMitadLargo - 1.0f), m_fMitadLargo - 1.0f);
     spot.y = std::clamp(spot.y, -(m_fMitadAncho - 1.0f), m_fMitadAncho - 1.0f);
     spot.z = 0.0f;
-    if (m_pImplicado && PenaltiDePaseo(*this, *m_pImplicado, spot)) {
-        m_bFaltaPenalti = 1;
-        m_bFaltaAmonestacion = 1;
-    }
+    if (m_pImplicado && s_pAntesDeFalta)
+        s_pAntesDeFalta(*this, *m_pImplicado, spot);
     // Advantage: the fouled side keeps the ball.
     if (!m_bFaltaExpulsion && !m_bFaltaAmonestacion && !m_pJugadorIncidencia && m_pImplicado && m_Balon.m_pPoseedor &&
         m_Balon.m_pPoseedor->m_nEquipo != m_pImplicado->m_nEquipo) {

@@ -602,6 +602,10 @@ public:
     // Called after every simulated tick of the match (statistics tools); none by default.
     void (*m_pTrasTick)(const CSimulador& s, void* datos) = nullptr;
     void* m_pDatosTrasTick = nullptr;
+    // Called with a foul's offender and its restart spot before the foul is applied, where a build
+    // of the game for the screenshot walks may give it another outcome (the penalty flag, the
+    // booking flag); none in the game.
+    static void (*s_pAntesDeFalta)(CSimulador& s, const CJugadorSim& infractor, const C3DPoint& lugar);
     CJugadorSim* m_pImplicado = nullptr;        // offender of the stoppage
     CJugadorSim* m_pJugadorIncidencia = nullptr; // victim
     CJugadorSim* m_pGoleador = nullptr;

@@ -60,9 +60,10 @@
 # cross from out wide, which the game notes as centro; with KLB_PASEO_CENTRO=1 the walk goes on match
 # after match until one has been pictured instead of a card and a corner), then
 # the highlights screen at half time (13) and after the match (16) and the count of what was noted.
-# With KLB_PASEO_PENALTI=1 as well (read by the simulator, a switch of the walks only) the first foul
-# of a match in the fouler's own half, before any booking, is a penalty with a booking, and the walk
-# goes on until one has been seen with its card (a penalty comes a few times in a hundred matches).
+# With KLB_PASEO_PENALTI=1 as well the walk runs the game's build for it (tools/paseopenalti), where
+# the first foul of a match in the fouler's own half, before any booking, is a penalty with a
+# booking, and goes on until one has been seen with its card (a penalty comes a few times in a
+# hundred matches).
 #
 # With KLB_PASEO_3D=1 and KLB_PASEO_CIERRE=1 the game's process is sent the
 # termination signal 10 s after the kick-off picture, while the match plays in the simulator's window
@@ -85,6 +86,8 @@ cd "$(dirname "$0")/.."
 # The game as it starts by default: 3D offered where a context can be made (the other walks switch
 # it off).
 paseo_3d=1
+# The penalty's pictures come from the walks' build of the game that gives one.
+[ "${KLB_PASEO_PENALTI:-0}" = 1 ] && export KLB_PROGRAMA=tools/paseopenalti/klb_penalti
 source tools/paseo_comun.sh
 # A key on the game's display, then a moment for the next frame to show what it did.
 tecla() { DISPLAY=$pantalla_x xdotool key "$1"; sleep 0.6; }

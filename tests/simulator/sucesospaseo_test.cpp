@@ -16,6 +16,7 @@
 #include "simulator/behaviour/arbitrosim.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
+#include "tools/paseopenalti/penaltipaseo.h"
 
 namespace {
 
@@ -96,14 +97,15 @@ TEST(SucesosPaseo, ElPartidoEnVentanaAnotaLoQueEmpiezaEnElCampo)
     klb_srand(azar);
 }
 
-// The walks' other switch: with KLB_PASEO_PENALTI=1, in a match watched in the 3D window, the first
-// foul before any booking by a man in his own half is a penalty with a booking (from his own penalty
-// spot); in every other case the foul stays what it was.
-TEST(SucesosPaseo, ElPenaltiDelPaseoSoloConSuVariableYUnaVez)
+// The walks' build of the game installs its rule before the foul: in a match watched in the 3D
+// window, the first foul before any booking by a man in his own half is a penalty with a booking
+// (from his own penalty spot); in every other case, and in the game (nothing installed), the foul
+// stays what it was.
+TEST(SucesosPaseo, ElPenaltiDelPaseoSoloInstaladoYUnaVez)
 {
     struct Caso {
         const char* que;
-        bool variable, ventana;
+        bool instalado, ventana;
         int modo;
         bool propiaMitad;
         int amonestaciones;  // bookings earlier in the match
@@ -113,7 +115,7 @@ TEST(SucesosPaseo, ElPenaltiDelPaseoSoloConSuVariableYUnaVez)
     const Caso casos[] = {
         {"watched in 3D", true, true, COpcionesPartido::kModoVer3D, true, 0, true},
         {"played in 3D", true, true, COpcionesPartido::kModo3D, true, 0, true},
-        {"the switch off", false, true, COpcionesPartido::kModoVer3D, true, 0, false},
+        {"the game's own build", false, true, COpcionesPartido::kModoVer3D, true, 0, false},
         {"headless", true, false, COpcionesPartido::kModoVer3D, true, 0, false},
         {"the highlights screen's run", true, true, COpcionesPartido::kModoRapido, true, 0, false},
         {"a foul in the rival's half", true, true, COpcionesPartido::kModoVer3D, false, 0, false},
@@ -134,10 +136,10 @@ TEST(SucesosPaseo, ElPenaltiDelPaseoSoloConSuVariableYUnaVez)
         s.m_pImplicado = &infractor;
         s.m_bFaltaAmonestacion = 0;
         s.m_bFaltaPenalti = 0;
-        if (c.variable)
-            setenv("KLB_PASEO_PENALTI", "1", 1);
+        if (c.instalado)
+            InstalarPenaltiPaseo();
         s.FaltaCometida();
-        unsetenv("KLB_PASEO_PENALTI");
+        CSimulador::s_pAntesDeFalta = nullptr;
         const C3DPoint punto = infractor.PropioPuntoPenalti();
         const C3DPoint spot = s.m_Balon.m_vPuntoSaque;
         EXPECT_EQ((s.m_nBitsIncidente & 0x01) != 0, c.penalti);
