@@ -45,18 +45,12 @@ bool CJugadorSim::EntradaGanada(float distancia, float alcance, const CJugadorSi
     return distancia < alcance && (victima.m_nCualidad11 < m_nCualidad9 || AleatorioEntre(0, 999) < 500);
 }
 
-bool CJugadorSim::ContactoEntrada(bool dePie, bool& derribo, bool& lesion) const
+bool CJugadorSim::ContactoEntrada(bool dePie, bool& derribo) const
 {
-    derribo = lesion = false;
+    derribo = false;
     if (!EsPortero() && (dePie || AleatorioEntre(0, 999) >= 600))
         return false;
-    if (EsPortero()) {
-        derribo = true;
-        return true;
-    }
-    const int caida = static_cast<int>(Random() % 1000);
-    derribo = caida < 150;
-    lesion = caida < kLesionEntrada;
+    derribo = EsPortero() || Random() % 1000 < 150;
     return true;
 }
 
@@ -117,6 +111,8 @@ constexpr float kPasoEstiradaMax = 0.65f;
 constexpr int kBloqueoEntrada = 10;
 // Metres a tick a slide knocks the ball on.
 constexpr float kEmpujeEntrada = 0.3f;
+// A tackler who let the ball go runs to where it will be this many ticks on.
+constexpr int kTicksBalonTrasEntrada = 10;
 
 constexpr int kTipoEstirada = 16;  // the goalkeeper's dive at a carrier's feet
 
@@ -381,6 +377,8 @@ void CJugadorSim::PasoEntrada()
         if (m_pVictima && !m_pVictima->ControladoPorHumano() &&
             m_pVictima->Posicion().Distancia(Posicion()) < 1.3f) {
             m_pVictima->m_nEspera = std::max(m_pVictima->m_nEspera, 2);
+            if (CFiguraJugador* fv = m_pVictima->Figura())
+                fv->PedirTipo14(0.0f, 0.0f);
             s->PonerDatosEntrada(m_nEquipo + 1, static_cast<int>(m_pVictima->m_Entrada.m_nId), 1, 2);
         }
     }
@@ -423,22 +421,10 @@ void CJugadorSim::PasoEntrada()
     m_fVelocidad = 0.0f;
     if (llega(t.primerContacto + 1) && m_pVictima)
         ContactoDeEntrada();
-    // One frame before the last contact frame: a slide that met the ball knocks it on when it is
-    // still at his foot, else lets it go; a standing tackler who has it goes on with it.
-    if (llega(t.ultimoContacto - 1) && !EntradaDePie(m_nTipoEntrada) && m_bEntradaGanada && !b.m_pPoseedor &&
-        b.m_pUltimoToque == this) {
-        const float lejos = m_pVictima && m_pVictima->EquipoGestionadoPorHumano() ? 2.0f : 1.5f;
-        const C3DPoint pie = figura ? figura->PuntoBalonActual() : PuntoContacto();
-        if (pie.DistanciaXY(b.m_vPos) < lejos) {
-            // A record's foot sends it the way it swings (towards the record's strike target).
-            float rumbo = m_fRumbo;
-            if (figura && DistanciaSuelo(figura->m_vGolpeo, pie) > 0.01f)
-                rumbo = AnguloDesdeVector(figura->m_vGolpeo.x - pie.x, figura->m_vGolpeo.y - pie.y);
-            b.Lanzar(C3DPoint(std::cos(rumbo), std::sin(rumbo), 0.0f) * kEmpujeEntrada, 0.0f);
-            b.PonerUltimoToque(this);
-            b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, kBloqueoEntrada);
-        }
-    }
+    // One frame before the last contact frame: a slide knocks on a loose ball still at his foot,
+    // else lets it go; a standing tackler who has it puts it down and goes after it.
+    if (llega(t.ultimoContacto - 1))
+        SoltarTrasEntrada(figura);
     // At its last contact frame a slide that left the ball loose is kept for the replay, and goes
     // to the commentary when it was no foul: with contact, else as a slide; the result.
     if (llega(t.ultimoContacto) && !EntradaDePie(m_nTipoEntrada) && m_pVictima && !b.m_pPoseedor) {
@@ -471,6 +457,36 @@ void CJugadorSim::PasoEntrada()
     }
 }
 
+void CJugadorSim::SoltarTrasEntrada(CFiguraJugador* figura)
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    if (EntradaDePie(m_nTipoEntrada)) {
+        // The goalkeeper's dive at the feet gathers the ball it wins into his hands at its end.
+        if (b.m_pPoseedor != this || m_nTipoEntrada == kTipoEstirada)
+            return;
+        b.SoltarPoseedor();
+        b.ColocarEn(C3DPoint(b.m_vPos.x, b.m_vPos.y, 0.0f));
+        b.PonerUltimoToque(this);
+        m_vDestino = b.PosicionPrevista(kTicksBalonTrasEntrada);
+        return;
+    }
+    if (b.m_pPoseedor || b.m_bEnManos)
+        return;
+    const float lejos = m_pVictima && m_pVictima->EquipoGestionadoPorHumano() ? 2.0f : 1.5f;
+    const C3DPoint pie = figura ? figura->PuntoBalonActual() : PuntoContacto();
+    if (pie.DistanciaXY(b.m_vPos) >= lejos)
+        return;
+    // A record's foot sends it the way it swings (towards the record's strike target).
+    float rumbo = m_fRumbo;
+    if (figura && DistanciaSuelo(figura->m_vGolpeo, pie) > 0.01f)
+        rumbo = AnguloDesdeVector(figura->m_vGolpeo.x - pie.x, figura->m_vGolpeo.y - pie.y);
+    b.Lanzar(C3DPoint(std::cos(rumbo), std::sin(rumbo), 0.0f) * kEmpujeEntrada, 0.0f);
+    b.PonerUltimoToque(this);
+    b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, kBloqueoEntrada);
+    m_vDestino = b.PosicionPrevista(kTicksBalonTrasEntrada);
+}
+
 void CJugadorSim::ContactoDeEntrada()
 {
     CSimulador* s = Simulador();
@@ -485,7 +501,6 @@ void CJugadorSim::ContactoDeEntrada()
     const C3DPoint contacto = figura ? figura->PuntoBalonActual() : PuntoContacto();
     const float d = contacto.Distancia(b.m_vPos);
     m_bEntradaGanada = EntradaGanada(d, AlcanceEntrada(dePie, victima), victima) ? 1 : 0;
-    bool herido = false;
     if (m_bEntradaGanada) {
         // Where the tackle reached the ball.
         s->RegistrarPuntoJugada(9, Posicion());
@@ -508,13 +523,17 @@ void CJugadorSim::ContactoDeEntrada()
             b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, kBloqueoEntrada);
         }
         bool derribo = false;
-        if (ContactoEntrada(dePie, derribo, herido)) {
+        if (ContactoEntrada(dePie, derribo)) {
             m_bContacto = 1;
             if (derribo) {
-                victima.Derribar(herido);
+                victima.Derribar();
                 s->RegistrarPuntoJugada(11, victima.Posicion());
-            } else
-                victima.m_nEspera = std::max(victima.m_nEspera, 25);  // he stumbles
+            } else {
+                // He stumbles.
+                victima.m_nEspera = std::max(victima.m_nEspera, 25);
+                if (CFiguraJugador* fv = victima.Figura())
+                    fv->Tropezar();
+            }
         }
         ++m_pEquipo->m_nEntradas;
         ++m_anEstadisticas[kEstEntradasGanadas];
@@ -529,22 +548,10 @@ void CJugadorSim::ContactoDeEntrada()
     // The foul's contact bit follows the latest tackle while no foul is pending.
     if (!s->m_pImplicado)
         s->m_bFaltaContacto = m_bContacto;
-    // A man knocked down hurt in open play is the incident's victim (no advantage is played over
-    // him); he leaves injured when play stops for the foul, or for him when it was none.
-    herido = herido && s->m_nEstado == CSimulador::kJuego && !victima.m_bFueraPartido;
-    if (herido && !s->m_pJugadorIncidencia)
-        s->m_pJugadorIncidencia = &victima;
     // The foul: in open play, with nobody already penalised, the ball within a metre of his foot.
     bool tarjeta = false;
     if (s->m_nEstado != CSimulador::kJuego || s->m_pImplicado || d >= 1.0f ||
         !DecidirFalta(m_fRumbo - AnguloDesdeVector(m_fX - victima.m_fX, m_fY - victima.m_fY), m_bContacto != 0, tarjeta)) {
-        // No foul: play stops for the injured man (the free kick goes to the side that won the ball).
-        if (herido && !s->m_pImplicado && s->m_pJugadorIncidencia == &victima) {
-            s->m_pImplicado = &victima;
-            s->m_bFaltaLesion = 1;
-            s->m_bFaltaExpulsion = s->m_bFaltaAmonestacion = s->m_bFaltaPenalti = 0;
-            s->m_bPuntoFaltaEscrito = 0;
-        }
         // A clean tackle that came away with the ball goes to the match's incidents: a steal (19) or a
         // tackle (20) half the time each when it did not touch the man; with contact a tackle, the
         // less often the rougher he plays.

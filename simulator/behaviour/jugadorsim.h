@@ -709,17 +709,8 @@ public:
     // even draw.
     bool EntradaGanada(float distancia, float alcance, const CJugadorSim& victima) const;
     // Whether a won tackle meets the carrier (a slide six times in ten, a goalkeeper always) and
-    // whether he goes down (15 in 100; always at a goalkeeper's feet). `lesion`: the same draw
-    // below kLesionEntrada in 1000 (the hardest of the falls) leaves him hurt, to stay down; a
-    // goalkeeper's tackle, which draws nothing, hurts nobody. Slides are many in a match: 5 in 1000
-    // of the falls gives about one man carried off in four hours of play.
-    static constexpr int kLesionEntrada = 5;
-    bool ContactoEntrada(bool dePie, bool& derribo, bool& lesion) const;
-    bool ContactoEntrada(bool dePie, bool& derribo) const
-    {
-        bool lesion = false;
-        return ContactoEntrada(dePie, derribo, lesion);
-    }
+    // whether he goes down (15 in 100; always at a goalkeeper's feet), else he stumbles.
+    bool ContactoEntrada(bool dePie, bool& derribo) const;
     // Foul and card by the angle between his heading and the line from the carrier to him (the
     // limit widens with aggression) and by the contact; never a foul without contact.
     bool DecidirFalta(float angulo, bool contacto, bool& tarjeta) const;
@@ -853,6 +844,9 @@ public:
     }
     // The contact frame's step (reach, ball won, contact, foul and its report to the stoppages).
     void ContactoDeEntrada();
+    // One frame before the last contact frame: the standing tackler puts the ball he won down and
+    // goes after it; a slide knocks a loose ball at its foot on.
+    void SoltarTrasEntrada(CFiguraJugador* figura);
     void TerminarEntrada();
 
     // ---- strikes ----

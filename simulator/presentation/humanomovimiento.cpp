@@ -60,7 +60,7 @@ int CHumanoSim::ElegirDeTipo(int tipo) const
     return candidatos[static_cast<size_t>(IndiceAlAzar(static_cast<int>(candidatos.size())))];
 }
 
-int CHumanoSim::ElegirARitmo(int tipo, int ritmo) const
+int CHumanoSim::ElegirARitmo(int tipo, int ritmo, bool (*excluido)(int registro)) const
 {
     if (tipo < 0 || tipo >= kNumTiposAnimacion)
         return -1;
@@ -69,7 +69,7 @@ int CHumanoSim::ElegirARitmo(int tipo, int ritmo) const
     for (int p = ritmo; p >= 0 && candidatos.empty(); --p)
         for (int i = r.ultimo; i >= r.primero; --i) {
             const CAnimacionCatalogo* c = Registro(i);
-            if (c && c->nTipo == tipo && c->nRitmo == p)
+            if (c && c->nTipo == tipo && c->nRitmo == p && !(excluido && excluido(i)))
                 candidatos.push_back(i);
         }
     if (candidatos.empty())
@@ -327,6 +327,24 @@ bool CHumanoSim::AnimarTipo22()
 {
     const int r = ElegirARitmo(22, RitmoActual());
     return r >= 0 && PonerAnimacion(r, true, true);
+}
+
+bool CHumanoSim::ElegirTipo14(float x, float y)
+{
+    const bool apuntado = x >= 0.1f || y >= 0.1f;
+    const int r = ElegirARitmo(14, m_nMarcha, apuntado ? +[](int registro) {
+        return registro == 138 || registro == 139 || registro == 144 || registro == 145;
+    } : nullptr);
+    return r >= 0 && PonerHastaActual(r, 14);
+}
+
+void CHumanoSim::PedirTipo14(float x, float y)
+{
+    const ColaInfo* e = m_Esq.EditLast();
+    const CAnimacionCatalogo* ultimo = e ? Registro(e->nAnimacion) : nullptr;
+    if (TipoActual() == 14 || (ultimo && ultimo->nTipo == 14))
+        return;
+    ElegirTipo14(x, y);
 }
 
 bool CHumanoSim::Derribar(bool quedarse)

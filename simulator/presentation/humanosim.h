@@ -131,6 +131,11 @@ public:
     bool AnimarTipo22();
     bool Derribar(bool quedarse);
     bool Tropezar() { return AnimarTipo22(); }
+    // A carrier's start away from a challenge (kind 14), of his pace; aimed somewhere (x or y at
+    // least 0.1) the records that turn him about (138, 139, 144, 145) are left out.
+    bool ElegirTipo14(float x, float y);
+    // The same unless a kind-14 record already plays or is the last queued.
+    void PedirTipo14(float x, float y);
     bool AnimarTipo34() { return AnimarDeTipo(34, false); }
     bool AnimarTipo36() { return AnimarDeTipo(36, false); }
     bool AnimacionAleatoriaB() { return AnimarDeTipo(37, false); }
@@ -152,7 +157,7 @@ public:
     // A record of the kind drawn evenly: over the whole kind, or among those of a pace (from
     // `ritmo` down to 0 until some exist); -1 when none.
     int ElegirDeTipo(int tipo) const;
-    int ElegirARitmo(int tipo, int ritmo) const;
+    int ElegirARitmo(int tipo, int ritmo, bool (*excluido)(int registro) = nullptr) const;
     // The pace of the record playing (0 when none).
     int RitmoActual() const;
     // An "until current" request gives up after this many steps of the skeleton.

@@ -12,6 +12,7 @@
 #include "platform/lienzo/aleatorio.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
+#include "simulator/behaviour/figurajugador.h"
 
 namespace {
 
@@ -395,124 +396,62 @@ TEST_F(EntradaJugador, ContactoDePieDeslizandoYDelPortero)
     EXPECT_NEAR(deslizando, 1200, 90);
     EXPECT_NEAR(derribos, 180, 45);
 
-    // The hardest falls leave him hurt: the same draw below kLesionEntrada in 1000, so every hurt
-    // man was knocked down; a goalkeeper's tackle and a standing one hurt nobody.
-    int heridos = 0, contactos = 0;
-    for (int i = 0; i < 20000; ++i) {
-        bool derribo = false, herido = true;
-        EXPECT_FALSE(t.entrador.ContactoEntrada(true, derribo, herido));
-        EXPECT_FALSE(herido);
-        ASSERT_TRUE(portero.ContactoEntrada(false, derribo, herido));
-        EXPECT_FALSE(herido) << "a goalkeeper's tackle draws nothing";
-        if (t.entrador.ContactoEntrada(false, derribo, herido)) {
-            ++contactos;
-            heridos += herido ? 1 : 0;
-            if (herido) {
-                ASSERT_TRUE(derribo);
-            }
-        }
-    }
-    EXPECT_NEAR(heridos, contactos * CJugadorSim::kLesionEntrada / 1000, 40);
-    EXPECT_GT(heridos, 0);
 }
 
 // A slide by a player of side 0 at (0, 0) facing +x on the carrier of side 1 a metre ahead of him,
-// with the ball at the tackler's foot (won without a draw: better tackling). The tackle's draws in
-// their order: contact AleatorioEntre(0, 999) < 600, the fall Random() % 1000 (down below 150,
-// hurt below kLesionEntrada), then, the angle being wide, the foul Random() % 1000 < 200.
-struct SorteoEntrada {
-    bool contacto, derribo, herido, falta;
-};
-
-SorteoEntrada SortearEntrada(uint32_t semilla)
+// with the ball at the tackler's foot (won without a draw: better tackling).
+// A slide that meets the man brings him down or makes him stumble, foul or not, and hurts nobody:
+// he gets up, no incident names him, no injury stops play.
+TEST_F(EntradaJugador, UnaEntradaNoLesionaAlDerribado)
 {
-    klb_srand(semilla);
-    SorteoEntrada r{};
-    r.contacto = AleatorioEntre(0, 999) < 600;
-    if (!r.contacto)
-        return r;
-    const int caida = static_cast<int>(Random() % 1000);
-    r.derribo = caida < 150;
-    r.herido = caida < CJugadorSim::kLesionEntrada;
-    r.falta = static_cast<int>(Random() % 1000) < 200;
-    return r;
-}
-
-uint32_t SemillaEntrada(bool herido, bool falta, bool derribo = true)
-{
-    for (uint32_t semilla = 1; semilla < 200000; ++semilla) {
-        const SorteoEntrada r = SortearEntrada(semilla);
-        if (r.contacto && r.derribo == derribo && r.herido == herido && r.falta == falta)
-            return semilla;
-    }
-    return 0;
-}
-
-TEST_F(EntradaJugador, UnDerriboHeridoLesionaAlJugadorEnLaParada)
-{
-    // The stoppage settles the live match object, which writes the main match configuration back.
-    const COpcionesPartido principal = OpcionesPartidoPrincipal();
     struct Caso {
         const char* nombre;
-        bool herido, falta;
+        bool derribo, falta;
     };
     const Caso casos[] = {
-        {"knocked down hurt, no foul: play stops for him", true, false},
-        {"knocked down hurt by a foul: he leaves at the foul's stoppage", true, true},
-        {"knocked down, not hurt, no foul", false, false},
+        {"knocked down, no foul", true, false},
+        {"knocked down by a foul", true, true},
+        {"stumbling, no foul", false, false},
+        {"stumbling by a foul", false, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        const uint32_t semilla = SemillaEntrada(c.herido, c.falta);
-        ASSERT_NE(semilla, 0u);
-        EntradaPrueba t;
-        CSimulador& s = *t.p.sim;
-        t.entrador.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
-        t.entrador.m_fRumbo = 0.0f;
-        t.victima.PonerPosicion(C3DPoint(1.0f, 0.0f, 0.0f));
-        t.entrador.m_nCualidad9 = 99;
-        t.victima.m_nCualidad11 = 0;
-        s.m_Balon.SoltarPoseedor();
-        s.m_Balon.ColocarEn(t.entrador.PuntoContacto());
-        s.m_Balon.PonerPoseedor(&t.victima);
-        s.m_pImplicado = nullptr;
-        s.m_pJugadorIncidencia = nullptr;
-        t.entrador.m_nTipoEntrada = 20;
-        t.entrador.m_pVictima = &t.victima;
-        const int lesionesAntes = t.p.control->m_aEquipos[1].m_nLesiones;
-        klb_srand(semilla);
-        t.entrador.ContactoDeEntrada();
-        EXPECT_EQ(t.entrador.m_bEntradaGanada, 1);
-        EXPECT_EQ(t.entrador.m_bContacto, 1);
-        EXPECT_EQ(t.entrador.m_bFalta, c.falta ? 1 : 0);
-        EXPECT_EQ(t.victima.m_nTipoAnimacion, CJugadorSim::kTipoCaida);
-        EXPECT_EQ(t.victima.m_bQuedarseEnSuelo, c.herido ? 1 : 0);
-        EXPECT_EQ(s.m_pJugadorIncidencia, c.herido ? &t.victima : nullptr) << "the incident's victim";
-        if (!c.herido) {
-            EXPECT_EQ(s.m_pImplicado, nullptr);
+        // The seeds tried in turn until the slide meets him with that outcome (a stumble draws its
+        // record before the foul's draw).
+        bool visto = false;
+        for (uint32_t semilla = 1; semilla < 3000 && !visto; ++semilla) {
+            EntradaPrueba t;
+            CSimulador& s = *t.p.sim;
+            t.entrador.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+            t.entrador.m_fRumbo = 0.0f;
+            t.victima.PonerPosicion(C3DPoint(1.0f, 0.0f, 0.0f));
+            t.entrador.m_nCualidad9 = 99;
+            t.victima.m_nCualidad11 = 0;
+            s.m_Balon.SoltarPoseedor();
+            s.m_Balon.ColocarEn(t.entrador.PuntoContacto());
+            s.m_Balon.PonerPoseedor(&t.victima);
+            s.m_pImplicado = nullptr;
+            s.m_pJugadorIncidencia = nullptr;
+            t.entrador.m_nTipoEntrada = 20;
+            t.entrador.m_pVictima = &t.victima;
+            klb_srand(semilla);
+            t.entrador.ContactoDeEntrada();
+            ASSERT_EQ(t.entrador.m_bEntradaGanada, 1);
+            const bool derribo = t.victima.m_nTipoAnimacion == CJugadorSim::kTipoCaida;
+            if (!t.entrador.m_bContacto || derribo != c.derribo || (t.entrador.m_bFalta != 0) != c.falta)
+                continue;
+            visto = true;
+            if (!c.derribo) {
+                EXPECT_GE(t.victima.m_nEspera, 25) << "he stumbles";
+            }
+            EXPECT_EQ(t.victima.m_bQuedarseEnSuelo, 0);
+            EXPECT_FALSE(t.victima.HeridoEnElSuelo());
+            EXPECT_EQ(s.m_pJugadorIncidencia, nullptr);
             EXPECT_EQ(s.m_bFaltaLesion, 0);
-            continue;
+            EXPECT_EQ(s.m_pImplicado, c.falta ? &t.entrador : nullptr);
         }
-        EXPECT_EQ(s.m_pImplicado, c.falta ? &t.entrador : &t.victima);
-        EXPECT_EQ(s.m_bFaltaLesion, c.falta ? 0 : 1);
-        // Play stops: the advantage is not played over the man on the ground; he leaves injured,
-        // counted and told to the live match object; a substitution is asked at a foul's
-        // stoppage (the stoppage for him alone sends him off the pitch as its own sequence).
-        // (The ball with the side that would be played on for: the offender's rivals.)
-        s.m_Balon.SoltarPoseedor();
-        s.m_Balon.PonerPoseedor(c.falta ? &t.ellos.m_aJugadores[5] : &t.nos.m_aJugadores[5]);
-        s.m_bCambioPedido = 0;
-        s.FaltaCometida();
-        EXPECT_EQ(t.victima.m_bFueraPartido, 1);
-        EXPECT_EQ(t.victima.m_anEstadisticas[kEstLesionado], 1u);
-        EXPECT_EQ(t.victima.m_anEstadisticas[kEstRetirado], 1u);
-        EXPECT_EQ(t.p.control->m_aEquipos[1].m_nLesiones, lesionesAntes + 1);
-        EXPECT_EQ(t.p.control->m_aEquipos[1].m_aJugadores[9].m_bLesionado, 1);
-        EXPECT_EQ(s.m_nLadoSaque, c.falta ? 1 : 0) << "the free kick";
-        EXPECT_EQ(s.m_bCambioPedido, c.falta ? 1 : 0);
-        EXPECT_EQ(t.entrador.m_bFueraPartido, 0);
+        EXPECT_TRUE(visto);
     }
-    OpcionesPartidoPrincipal() = principal;
 }
 
 // |a| at or beyond 25 + 0.15 x aggression degrees: a foul 200 in 1000 with contact, a card on 200
@@ -696,6 +635,92 @@ TEST_F(EntradaJugador, EntradaFotogramaAFotogramaYSuFalta)
         }
         EXPECT_EQ(ganadas, 120);
         EXPECT_GT(faltas, 3);
+    }
+}
+
+// One frame before the last contact frame a standing tackler who won the ball puts it down loose
+// and runs to where it will be 10 ticks on; a slide knocks a loose ball at its foot on (within
+// 1.5 m, 2.0 m when the victim's side has a human manager) and runs after it, and leaves one
+// further off alone. The carrier hit from nearer than 1.3 m shies from it with a kind-14 record.
+TEST_F(EntradaJugador, LaEntradaSueltaElBalonAntesDelUltimoContacto)
+{
+    struct Caso {
+        const char* nombre;
+        int tipo;
+        float lejos;      // the loose ball's distance from his foot one frame before the last contact
+        bool gestion;     // the victim's side has a human manager
+        bool empujado;    // the slide knocks it on
+    };
+    const Caso casos[] = {
+        {"standing tackle", 12, 0.0f, false, false},
+        {"slide, 1.49 m", 20, 1.49f, false, true},
+        {"slide, 1.5 m", 20, 1.5f, false, false},
+        {"slide, 1.99 m, human manager", 20, 1.99f, true, true},
+        {"slide, 2.0 m, human manager", 20, 2.0f, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EntradaPrueba t;
+        CSimulador& s = *t.p.sim;
+        CBalon& b = s.m_Balon;
+        t.ellos.m_bHumano = c.gestion ? 1 : 0;
+        t.entrador.m_nCualidad9 = 99;
+        t.victima.m_nCualidad11 = 0;
+        t.victima.PonerPosicion(C3DPoint(10.0f, 5.0f, 0.0f));
+        t.victima.m_fRumbo = 3.14159265f;
+        t.victima.m_fVelocidad = 0.0f;
+        t.entrador.PonerPosicion(C3DPoint(9.0f, 5.0f, 0.0f));
+        t.entrador.m_fRumbo = 0.0f;
+        b.SoltarPoseedor();
+        b.ColocarEn(t.entrador.PuntoContacto());
+        b.PonerPoseedor(&t.victima);
+        t.entrador.m_nTipoEntrada = c.tipo;
+        t.entrador.m_nTipoAnimacion = c.tipo;
+        t.entrador.m_nFrameEntrada = 0;
+        const CJugadorSim::STiemposEntrada tiempos = CJugadorSim::TiemposEntrada(c.tipo);
+        ASSERT_NE(t.victima.Figura(), nullptr);
+        t.victima.Figura()->m_nMarcha = 3;  // he runs with it
+        t.entrador.PasoEntrada();  // frame 1
+        ASSERT_EQ(t.entrador.m_pVictima, &t.victima);
+        EXPECT_EQ(t.victima.Figura()->TipoActual(), 14) << "he shies from it";
+        // The contact frame won as the fixture puts it, whatever the draws.
+        t.entrador.m_nFrameEntrada = tiempos.primerContacto;
+        b.SoltarPoseedor();
+        b.ColocarEn(t.entrador.PuntoContacto());
+        b.PonerPoseedor(&t.victima);
+        t.entrador.PasoEntrada();
+        ASSERT_TRUE(t.entrador.m_bEntradaGanada);
+        s.m_pImplicado = nullptr;
+        if (c.tipo == 12) {
+            ASSERT_EQ(b.m_pPoseedor, &t.entrador) << "a standing tackle takes it";
+        } else {
+            b.SoltarPoseedor();
+            const C3DPoint pie = t.entrador.PuntoContacto();
+            b.ColocarEn(C3DPoint(pie.x, pie.y + c.lejos, 0.0f));
+        }
+        t.entrador.m_nFrameEntrada = tiempos.ultimoContacto - 2;
+        const C3DPoint antes = b.m_vPos;
+        const C3DPoint destinoAntes = t.entrador.m_vDestino;
+        t.entrador.PasoEntrada();
+        EXPECT_EQ(b.m_pPoseedor, nullptr);
+        if (c.tipo == 12) {
+            EXPECT_FLOAT_EQ(b.m_vPos.z, 0.0f) << "put down on the ground";
+            EXPECT_EQ(b.m_pUltimoToque, &t.entrador);
+        }
+        const bool corre = c.tipo == 12 || c.empujado;
+        if (c.empujado) {
+            EXPECT_GT(b.m_vVel.ModuloXY(), 0.2f) << "knocked on";
+            EXPECT_EQ(b.m_pUltimoToque, &t.entrador);
+            EXPECT_GE(b.m_nTicksBloqueo, 9);
+        } else if (c.tipo == 20) {
+            EXPECT_FLOAT_EQ(b.m_vVel.ModuloXY(), 0.0f) << "left alone";
+            EXPECT_FLOAT_EQ(b.m_vPos.DistanciaXY(antes), 0.0f);
+        }
+        if (corre) {
+            EXPECT_LT(t.entrador.m_vDestino.DistanciaXY(b.PosicionPrevista(10)), 1e-3f) << "he goes after it";
+        } else {
+            EXPECT_LT(t.entrador.m_vDestino.DistanciaXY(destinoAntes), 1e-6f);
+        }
     }
 }
 

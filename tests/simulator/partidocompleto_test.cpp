@@ -534,30 +534,13 @@ TEST_F(PartidoCompleto, UnaSemillaDaDosVecesElMismoPartido)
 
 // A computer club's player leaves the pitch in the first half of a watched league match between
 // two computer clubs: injured, or sent off. The foul is written as a tackle writes it.
-// Or hurt by a tackle: a slide knocks him down to stay down, no foul given, and play stops for
-// him (the tackle's draws from a seed chosen for that); or the ball runs over the touchline before
-// that whistle, and he leaves as play stops for the throw-in.
+// Or brought down hurt with no foul given, as the players' code names such a man: play stops for
+// him; or the ball runs over the touchline before that whistle, and he leaves as play stops for
+// the throw-in.
 enum class ESalida { Lesion, Expulsion, LesionEntrada, LesionEntradaFuera };
-
-// The first seed whose draws, in the tackle's order, give a slide that meets the man, knocks him
-// down hurt (the fall's draw below kLesionEntrada) and is no foul (a wide angle: a foul 200 in 1000).
-uint32_t SemillaLesionPartido()
-{
-    for (uint32_t semilla = 1; semilla < 200000; ++semilla) {
-        klb_srand(semilla);
-        if (AleatorioEntre(0, 999) >= 600)
-            continue;
-        if (static_cast<int>(Random() % 1000) >= CJugadorSim::kLesionEntrada)
-            continue;
-        if (static_cast<int>(Random() % 1000) >= 200)
-            return semilla;
-    }
-    return 0;
-}
 
 struct CVigiaSalida {
     ESalida que = ESalida::Lesion;
-    uint32_t semilla = 0;      // the tackle's seed (LesionEntrada)
     int indice = 0;            // the away side's line-up index of the man who leaves
     bool hecho = false;
     uint32_t tick = 0;
@@ -618,27 +601,16 @@ void TrasTickSalida(const CSimulador& cs, void* datos)
     for (int i = 0; i < 11; ++i)
         v.antes[i] = s.m_aEquipos[1].m_aJugadores[i].m_vPuntosBase[0];
     if (v.que == ESalida::LesionEntrada || v.que == ESalida::LesionEntradaFuera) {
-        // A home player a metre behind the away man, who has the ball, slides in.
+        // He goes down to stay down, the incident's victim, no foul given.
         CJugadorSim& victima = s.m_aEquipos[1].m_aJugadores[v.indice];
-        CJugadorSim& entrador = s.m_aEquipos[0].m_aJugadores[4];
-        entrador.TerminarEntrada();
-        entrador.PonerPosicion(C3DPoint(victima.m_fX - 1.0f, victima.m_fY, 0.0f));
-        entrador.m_fRumbo = 0.0f;
         s.m_Balon.SoltarPoseedor();
-        s.m_Balon.ColocarEn(entrador.PuntoContacto());
-        s.m_Balon.PonerPoseedor(&victima);
-        const int tackling = entrador.m_nCualidad9, regate = victima.m_nCualidad11;
-        entrador.m_nCualidad9 = 99;
-        victima.m_nCualidad11 = 0;
-        entrador.m_nTipoEntrada = 20;
-        entrador.m_nRegistroEntradaFigura = -1;
-        entrador.m_pVictima = &victima;
-        klb_srand(v.semilla);
-        entrador.ContactoDeEntrada();
-        entrador.m_nCualidad9 = tackling;
-        victima.m_nCualidad11 = regate;
-        entrador.TerminarEntrada();
-        // His fall over at once, he lies hurt on the pitch until play stops.
+        s.m_Balon.ColocarEn(C3DPoint(victima.m_fX + 1.0f, victima.m_fY, 0.0f));
+        victima.Derribar(true);
+        s.m_pJugadorIncidencia = &victima;
+        s.m_pImplicado = &victima;
+        s.m_bFaltaLesion = 1;
+        s.m_bFaltaExpulsion = s.m_bFaltaAmonestacion = s.m_bFaltaPenalti = 0;
+        s.m_bPuntoFaltaEscrito = 0;
         ASSERT_TRUE(victima.HeridoEnElSuelo());
         victima.m_nEspera = 1;
         // The ball, loose, over the touchline before the whistle for him.
@@ -697,8 +669,8 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
     for (ESalida que : {ESalida::Lesion, ESalida::Expulsion, ESalida::LesionEntrada, ESalida::LesionEntradaFuera}) {
         SCOPED_TRACE(que == ESalida::Lesion      ? "injured"
                      : que == ESalida::Expulsion ? "sent off"
-                     : que == ESalida::LesionEntrada ? "hurt by a tackle"
-                                                     : "hurt by a tackle, the ball out before the whistle");
+                     : que == ESalida::LesionEntrada ? "brought down hurt"
+                                                     : "brought down hurt, the ball out before the whistle");
         const bool lesion = que != ESalida::Expulsion;
         uint16_t local = 0, visitante = 0;
         ASSERT_TRUE(ElegirClubesPartido(22, local, visitante));
@@ -762,10 +734,6 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
         CVigiaSalida v;
         v.que = que;
         v.indice = indice;
-        if (que == ESalida::LesionEntrada || que == ESalida::LesionEntradaFuera) {
-            v.semilla = SemillaLesionPartido();
-            ASSERT_NE(v.semilla, 0u);
-        }
         s.m_pTrasTick = &TrasTickSalida;
         s.m_pDatosTrasTick = &v;
         s.Cargar();
