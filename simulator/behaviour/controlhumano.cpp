@@ -320,23 +320,14 @@ void CJugadorSim::RecibirBalonMando()
     CJugadorSim* anterior = b.m_pUltimoToque;
     const bool deRival = anterior && anterior->m_nEquipo != m_nEquipo;
     ContarToqueRecibido(anterior);
-    // A long ball from a team-mate taken beyond the rivals' second-last man.
-    if (anterior && !deRival && anterior != this && m_pEquipo->m_pAdelantado == this) {
-        b.PonerPoseedor(this);
-        s->m_nPeticionFueraJuego = 1;
-        m_pEquipo->m_bPaseEnCurso = 0;
-        return;
-    }
     if (m_pEquipo->m_bPaseEnCurso) {
         if (!deRival && anterior != this)
             ++m_pEquipo->m_nPasesCompletos;
         m_pEquipo->m_bPaseEnCurso = 0;
     }
-    m_pEquipo->m_pAdelantado = nullptr;
     if (deRival) {
         ++m_pEquipo->m_nEntradas;
         s->m_aEquipos[1 - m_nEquipo].m_bPaseEnCurso = 0;
-        s->m_aEquipos[1 - m_nEquipo].m_pAdelantado = nullptr;
     }
     b.PonerPoseedor(this);
     b.PonerUltimoJugador(this);
@@ -360,7 +351,6 @@ void CJugadorSim::GolpearPlaneado(bool tiro, CJugadorSim* receptor)
         ++m_anEstadisticas[kEstTirosPuerta];
         receptor = nullptr;
     }
-    m_pEquipo->m_pAdelantado = nullptr;
     b.m_pReceptorDesignado = receptor;
     C3DPoint paso = objetivo - bp;
     paso.z = 0.0f;

@@ -257,7 +257,6 @@ void CEquipoSim::ReiniciarObjetivos()
     for (int i = 0; i < m_nNumJugadores; ++i)
         m_aJugadores[i].ReiniciarAccion();
     m_bPaseEnCurso = 0;
-    m_pAdelantado = nullptr;
 }
 
 CJugadorSim* CEquipoSim::MasCercano(const C3DPoint& p, bool conPortero) const

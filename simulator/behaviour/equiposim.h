@@ -94,7 +94,6 @@ public:
     int m_nFaltas = 0;
     int m_nMinutoEstadisticas = 0;  // match minute of the last statistics write
     uint8_t m_bPaseEnCurso = 0;
-    CJugadorSim* m_pAdelantado = nullptr;  // the pass in flight went to him beyond the rivals' last line
 
     // Carry-over of each line-up slot's time counters across re-creations: {player id, ticks as
     // the ball's last player, ticks played}; an id of -1 is used up.

@@ -791,16 +791,6 @@ void CJugadorSim::JugarBalon()
     // him (fouls come only from tackles).
     if (deRival)
         ++m_pEquipo->m_nEntradas;
-    // Offside: a pass from a team-mate taken beyond the rivals' second-last man.
-    if (anterior && !deRival && anterior != this) {
-        // Judged where he stood when the ball was played to him.
-        if (m_pEquipo->m_pAdelantado == this && AzarJugador(100) < 85) {
-            b.PonerPoseedor(this);
-            s->m_nPeticionFueraJuego = 1;
-            m_pEquipo->m_bPaseEnCurso = 0;
-            return;
-        }
-    }
     if (m_pEquipo->m_bPaseEnCurso) {
         if (!deRival && anterior != this) {
             ++m_pEquipo->m_nPasesCompletos;
@@ -808,11 +798,8 @@ void CJugadorSim::JugarBalon()
         }
         m_pEquipo->m_bPaseEnCurso = 0;
     }
-    m_pEquipo->m_pAdelantado = nullptr;
-    if (deRival) {
+    if (deRival)
         s->m_aEquipos[1 - m_nEquipo].m_bPaseEnCurso = 0;
-        s->m_aEquipos[1 - m_nEquipo].m_pAdelantado = nullptr;
-    }
     b.PonerUltimoJugador(this);
 
     // First time he shoots where he would be within 25 m of their goal a second on (a carrier waits
@@ -1030,7 +1017,6 @@ void CJugadorSim::LanzarSaque(bool humano)
     // A corner, free kick or goal kick taken, the user's input goes back to the play.
     if (humano && estado >= CSimulador::kSaqueCorner && estado <= CSimulador::kSaquePuerta)
         m_pEquipo->QuitarControl(this);
-    m_pEquipo->m_pAdelantado = nullptr;
     // The pass, the offside judgement, the state back to open play.
     TrasGolpeo();
     // The ball is struck: the run-up, the wall and the keeper's stance are over.
@@ -1274,7 +1260,6 @@ void CJugadorSim::GolpearPase(const SPaseEnCurso& pase)
         receptor = nullptr;
     if (pase.centro)
         ++m_pEquipo->m_nCentros;
-    m_pEquipo->m_pAdelantado = nullptr;
     // Played on for himself it is no pass (the kick's bookkeeping counts it and judges offside).
     b.m_pReceptorDesignado = receptor;
     const C3DPoint bp = b.m_vPos;
@@ -1298,14 +1283,7 @@ void CJugadorSim::BalonLargo(const C3DPoint& destino, float elevacion)
     b.SoltarPoseedor();
     SinReceptorPropio(b, *this);
     const C3DPoint bp = b.m_vPos;
-    const float sentido = SignoJugador(PorteriaRival().x);
     const C3DPoint objetivo(destino.x, destino.y, 0.0f);
-    // A ball into space: whoever of his side is nearest where it drops may be offside.
-    CJugadorSim* cercano = CompaneroMasCercano(objetivo);
-    const float x = cercano ? cercano->m_fX * sentido : 0.0f;
-    m_pEquipo->m_pAdelantado =
-        cercano && x > 0.0f && x > bp.x * sentido && x > PenultimoRival(s->m_aEquipos[1 - m_nEquipo], sentido) ? cercano
-                                                                                                                  : nullptr;
     C3DPoint paso = objetivo - bp;
     paso.z = 0.0f;
     paso.Normaliza();
@@ -1337,7 +1315,6 @@ bool CJugadorSim::Centrar()
     const C3DPoint bp = b.m_vPos;
     b.SoltarPoseedor();
     b.m_pReceptorDesignado = r;
-    m_pEquipo->m_pAdelantado = nullptr;  // no delayed offside for whoever gets to it
     ++m_pEquipo->m_nCentros;
     C3DPoint paso = c.objetivo - bp;
     paso.z = 0.0f;

@@ -1370,6 +1370,10 @@ public:
     static int ClaseCentro(float yBote, float yJugador);
     static constexpr int kSucesoBalonLargo = 14;
     static constexpr int kSucesoCentro = 16;
+    // A computer player meets a loose ball: the pass's bookkeeping, then he plays it or keeps it.
+    void JugarBalon();
+    // A long ball into space at a point, played to nobody.
+    void BalonLargo(const C3DPoint& objetivo, float elevacion);
 
 private:
     // The user's player meets a loose ball: the pass's bookkeeping and the ball at his feet (an
@@ -1385,13 +1389,11 @@ private:
     // near it. Faster than a jog an outfield player turns as the steering does, by a sixth of the
     // turn left a tick (straight onto it within 15 degrees), running on along his heading meanwhile.
     void CorrerHacia(const C3DPoint& p, float rapidez, bool sinPrisa = false);
-    void JugarBalon();
     // A shot, a pass or a long ball from where the ball lies.
     void Golpear(bool tiro);
     // The ball from where it lies: a shot at their goal, a pass to a team-mate (lofted or not), a
-    // long ball to a point (whoever of his side is nearest it may be offside).
+    // long ball to a point.
     void Tirar();
-    void BalonLargo(const C3DPoint& objetivo, float elevacion);
     // A hurried clearance near his own goal: upfield, over the touchline or behind his goal line.
     void Despejar();
     CJugadorSim* RivalCerca(float radio) const;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "entorno_simulador.h"
+#include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
@@ -161,6 +163,46 @@ TEST(FueraDeJuego, SinPitarCuandoElRivalTieneElBalonYElJuegoSigue)
     s.m_Balon.SoltarPoseedor();
     s.m_Balon.ColocarEn(C3DPoint(0.0f, s.m_fMitadAncho + 1.0f, 0.0f));
     EXPECT_TRUE(s.FueraPorBanda());
+}
+
+}  // namespace
+
+namespace {
+
+// A ball played into space is no pass to anybody: the team-mate beyond the rivals' offside line
+// who gets to it first is not flagged when he takes it, whatever the draws (as a pass aimed at him
+// from there would be, above).
+TEST(FueraDeJuego, UnBalonAlEspacioNoSeMarcaAlQueLoRecoge)
+{
+    const uint32_t azar = klb_rand_estado();
+    for (uint32_t semilla = 1; semilla <= 12; ++semilla) {
+        SCOPED_TRACE(semilla);
+        FueraPrueba f;
+        CSimulador& s = f.s;
+        CJugadorSim& pasador = s.m_aEquipos[0].m_aJugadores[6];
+        CJugadorSim& r = s.m_aEquipos[0].m_aJugadores[9];
+        pasador.PonerPosicion(C3DPoint(10.0f, 0.0f, 0.0f));
+        r.PonerPosicion(C3DPoint(28.0f, 4.0f, 0.0f));
+        // The rivals' last two men short of him: he stands 6 m beyond their line.
+        s.m_aEquipos[1].m_aJugadores[1].PonerPosicion(C3DPoint(22.0f, -3.0f, 0.0f));
+        s.m_aEquipos[1].m_aJugadores[2].PonerPosicion(C3DPoint(22.0f, 8.0f, 0.0f));
+        s.m_aEquipos[1].m_fLineaFueraJuego = 22.0f;
+        s.m_Balon.ColocarEn(C3DPoint(10.5f, 0.0f, 0.0f));
+        s.m_Balon.PonerPoseedor(&pasador);
+        s.m_Balon.PonerUltimoToque(&pasador);
+        klb_srand(semilla);
+        pasador.BalonLargo(C3DPoint(30.0f, 4.0f, 0.0f), 60.0f);
+        ASSERT_EQ(s.m_Balon.m_pPoseedor, nullptr);
+        ASSERT_EQ(s.m_Balon.m_pReceptorDesignado, nullptr) << "played to nobody";
+        // He meets it where it comes down.
+        s.m_Balon.m_vVel = C3DPoint();
+        s.m_Balon.ColocarEn(r.PuntoContacto());
+        r.JugarBalon();
+        EXPECT_EQ(s.m_nPeticionFueraJuego, 0);
+        EXPECT_EQ(s.m_pImplicado, nullptr);
+        EXPECT_EQ(s.m_nRetrasoFueraJuego, 0);
+    }
+    klb_srand(azar);
 }
 
 }  // namespace
