@@ -6,6 +6,8 @@
 #include <cmath>
 #include <utility>
 
+#include "competitions/controlpartido.h"
+#include "core/jugador.h"
 #include "simulator/animacionessim.h"
 #include "simulator/balon.h"
 #include "simulator/behaviour/equiposim.h"
@@ -231,6 +233,41 @@ bool CJugadorSim::IniciarSaqueBandaFigura()
         return false;
     m_nGolpeFigura = kGolpeSaqueBanda;
     m_nRegistroGolpeFigura = r;
+    return true;
+}
+
+bool CJugadorSim::PieIzquierdo() const
+{
+    const CSimulador* s = Simulador();
+    if (!s || !s->m_pControl || m_nIndice < 0 || m_nIndice >= CEquipoControl::kNumJugadores)
+        return false;
+    const CJugador* j = s->m_pControl->m_aEquipos[m_nEquipo & 1].m_aJugadores[m_nIndice].m_pJugador;
+    return j && j->EsZurdo();
+}
+
+bool CJugadorSim::IniciarPenaltiFigura()
+{
+    CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
+    if (!f || !f->m_pAnimaciones)
+        return false;
+    // The quick penalty strike of his other foot's side (194 for a right-footed taker).
+    const int r = CHumanoSim::RegistroTipo41Rapido(!PieIzquierdo());
+    CAnimacionSim* a = f->m_pAnimaciones->ObtenerAnimacion(r);
+    if (!a || !a->TieneVentana())
+        return false;
+    f->m_pJugador = this;
+    if (m_fX != m_fXFigura || m_fY != m_fYFigura)
+        f->PonerPosicion(C3DPoint(m_fX, m_fY, 0.0f));
+    if (m_fRumbo != m_fRumboFigura)
+        f->PonerOrientacion(m_fRumbo);
+    f->m_vGolpeo = m_vObjetivoBalon;
+    if (!f->JugarHastaActual(r, 41))
+        return false;
+    EmpezarRegistroFigura(*f, false);
+    m_nGolpeFigura = kGolpePenalti;
+    m_nRegistroGolpeFigura = r;
+    m_fXFigura = m_fX;
+    m_fYFigura = m_fY;
     return true;
 }
 
@@ -488,6 +525,8 @@ bool CJugadorSim::GolpePendienteFigura() const
     const CSimulador* s = Simulador();
     if (m_nGolpeFigura == kGolpeSaqueBanda)
         return s && s->m_nEstado == CSimulador::kSaqueBanda && s->m_Balon.m_pPoseedor == this && m_bBalonEnAlto;
+    if (m_nGolpeFigura == kGolpePenalti)
+        return s && s->m_nEstado == CSimulador::kPenalti && !s->m_Balon.m_pPoseedor;
     if (m_nGolpeFigura == 0 || !s || s->m_nEstado != CSimulador::kJuego || s->m_Balon.m_pPoseedor != this)
         return false;
     return m_nGolpeFigura == kTipoPase ? m_nFramePase > 0 : m_nFrameTiro > 0;
@@ -505,6 +544,11 @@ void CJugadorSim::GolpeoDeFigura()
     // The throw-in leaves his hands where the record has them at its release frame.
     if (tipo == kGolpeSaqueBanda) {
         LanzarSaqueBanda();
+        return;
+    }
+    // The penalty from where it lies on the spot.
+    if (tipo == kGolpePenalti) {
+        GolpearPenalti();
         return;
     }
     // Struck where the record's foot meets it.

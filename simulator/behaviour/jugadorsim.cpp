@@ -733,6 +733,10 @@ void CJugadorSim::PorteroPenalti()
     m_fRumbo = AnguloDesdeVector(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY);
     if (b.m_pPoseedor)
         return;
+    // He waits for the ball to leave the spot: the taker's run-up is no kick.
+    const CJugadorSim* t = s->m_pEjecutor;
+    if (t && t->m_nGolpeFigura == kGolpePenalti && t->GolpePendienteFigura())
+        return;
     if (s->m_bPenaltiVivo) {
         if (ControladoPorHumano()) {
             // The user's goalkeeper dives where his buttons say when he presses.
@@ -1028,6 +1032,29 @@ void CJugadorSim::LanzarSaque(bool humano)
                 j.m_nTipoAnimacion = 0;
         }
     m_nEspera = kTicksTrasJugar;
+}
+
+void CJugadorSim::GolpearPenalti()
+{
+    CSimulador* s = Simulador();
+    if (!s)
+        return;
+    CBalon& b = s->m_Balon;
+    m_nGolpeFigura = 0;
+    // From the spot at the place he chose, at the pace that reaches it, capped as every kick of a
+    // player the user does not steer.
+    const C3DPoint objetivo = m_vObjetivoBalon;
+    C3DPoint v = b.CalcularVelocidadPase(objetivo, kElevacionPenalti * kGradosJugador);
+    if (!BajoControlUsuario())
+        v = LimitarGolpe(v, b.m_vPos.Distancia(objetivo), RegistroAnimacion());
+    b.m_vUltimoChute = v;
+    b.m_vObjetivoGolpe = objetivo;
+    s->m_vGolpePlaneado.curva = 0.0f;
+    m_vObjetivoBalon = C3DPoint();
+    b.m_pTirador = this;
+    ++m_pEquipo->m_nTiros;
+    ++m_pEquipo->m_nTirosPuerta;
+    LanzarSaque(false);
 }
 
 void CJugadorSim::LanzarSaqueBanda()
@@ -1622,8 +1649,8 @@ void CJugadorSim::Decidir()
     }
     // Restarts: the taker plays the planned kick after a pause.
     if (estado >= CSimulador::kSaqueCentro && estado <= CSimulador::kPenalti && s->m_pEjecutor == this) {
-        // His throw under way: his figure's step lets the ball go.
-        if (m_nGolpeFigura == kGolpeSaqueBanda && GolpePendienteFigura())
+        // His throw or his penalty kick under way: his figure's step lets the ball go.
+        if ((m_nGolpeFigura == kGolpeSaqueBanda || m_nGolpeFigura == kGolpePenalti) && GolpePendienteFigura())
             return;
         if (b.m_pPoseedor == this && b.m_bEnManos) {
             // The goalkeeper's restart from his hands.
@@ -1669,15 +1696,12 @@ void CJugadorSim::Decidir()
             const int i = penaltiHumano ? IndicePenalti(BotonControl(0), BotonControl(1), BotonControl(2),
                                                         BotonControl(3), sentido, false)
                                         : Random() % 9;
-            const C3DPoint objetivo = PorteriaRival() + PuntosPenalti[i];
-            C3DPoint paso = objetivo - bola;
-            paso.z = 0.0f;
-            paso.Normaliza();
-            b.ChutarA(objetivo, 0.0f, 84.0f * kGradosJugador, 95.0f, paso);
+            m_vObjetivoBalon = PorteriaRival() + PuntosPenalti[i];
             s->m_bPenaltiVivo = 1;
-            b.m_pTirador = this;
-            ++m_pEquipo->m_nTiros;
-            ++m_pEquipo->m_nTirosPuerta;
+            // His record's kick step strikes it; without a figure it is struck at once.
+            if (!IniciarPenaltiFigura())
+                GolpearPenalti();
+            return;
         }
         // A throw-in taker with a figure plays his throw: the ball leaves his hands at its
         // release frame (his figure's step); without one it leaves from over his head now.

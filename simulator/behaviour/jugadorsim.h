@@ -895,6 +895,14 @@ public:
     void TomarBalonEnManos();
     // The throw's own record (kind 45) under way: the ball leaves his hands at its release frame.
     static constexpr int kGolpeSaqueBanda = 45;  // m_nGolpeFigura of a throw-in to come
+    // The penalty kick struck by his record (the quick strike of kind 41) at its kick frame, at
+    // m_vObjetivoBalon from 83 degrees off the vertical; false without a figure to play it.
+    static constexpr int kGolpePenalti = 41;     // m_nGolpeFigura of a penalty kick to come
+    static constexpr float kElevacionPenalti = 83.0f;
+    bool IniciarPenaltiFigura();
+    void GolpearPenalti();
+    // His stronger foot is his left (from his club's record; right when there is none).
+    bool PieIzquierdo() const;
     bool IniciarSaqueBandaFigura();
     // The throw-in released: from where the ball is (his hands), the planned kick.
     void LanzarSaqueBanda();

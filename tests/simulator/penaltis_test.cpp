@@ -1,11 +1,13 @@
 // The penalty kick: the nine places it is aimed at, the place a human chooses with the direction
-// buttons, and the taker's kick at one of them (a human's at once when he presses).
+// buttons, the taker's kick at one of them (a human's record starts when he presses), and the kick
+// struck by his record's kick step from the spot.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <set>
 
 #include "entorno_simulador.h"
+#include "simulator/behaviour/figurajugador.h"
 
 namespace {
 
@@ -51,8 +53,9 @@ TEST(Penaltis, ElSitioQueEligenLosBotones)
 
 // A penalty for side 0 (attacking +x in period 0) taken by player 7, human-controlled through
 // input 0 with the given buttons held, or by the computer; the target the kick is aimed at, after
-// at most `ticks` of his moves.
-bool Lanzar(CPartidoPrueba& p, bool humano, std::initializer_list<int> botones, int ticks, C3DPoint& objetivo)
+// at most `ticks` of his moves, and the tick his kick began (his record started, or the strike).
+bool Lanzar(CPartidoPrueba& p, bool humano, std::initializer_list<int> botones, int ticks, C3DPoint& objetivo,
+            int* inicio = nullptr)
 {
     CSimulador& s = *p.sim;
     s.m_nPeriodo = 0;
@@ -78,6 +81,8 @@ bool Lanzar(CPartidoPrueba& p, bool humano, std::initializer_list<int> botones, 
     s.m_Balon.m_pTirador = nullptr;
     for (int k = 0; k < ticks; ++k) {
         t.Mover();
+        if (inicio && *inicio < 0 && (t.m_nGolpeFigura == CJugadorSim::kGolpePenalti || s.m_Balon.m_pTirador == &t))
+            *inicio = k;
         if (s.m_Balon.m_pTirador == &t) {
             objetivo = s.m_Balon.m_vObjetivoGolpe;
             return true;
@@ -98,7 +103,10 @@ TEST(Penaltis, ElHumanoTiraAlPulsarYElOrdenadorAUnoDeLosNueve)
     for (const Caso& c : casos) {
         CPartidoPrueba p;
         C3DPoint objetivo;
-        ASSERT_TRUE(Lanzar(p, true, c.botones, 3, objetivo)) << "a human shoots as soon as he presses";
+        int inicio = -1;
+        ASSERT_TRUE(Lanzar(p, true, c.botones, 60, objetivo, &inicio));
+        EXPECT_GE(inicio, 0);
+        EXPECT_LT(inicio, 3) << "a human's kick starts as soon as he presses";
         const C3DPoint esperado = meta + CJugadorSim::PuntosPenalti[c.sitio];
         EXPECT_LT(objetivo.DistanciaXY(esperado), 1e-3f) << c.sitio;
         EXPECT_NEAR(objetivo.z, esperado.z, 1e-3f) << c.sitio;
@@ -123,6 +131,62 @@ TEST(Penaltis, ElHumanoTiraAlPulsarYElOrdenadorAUnoDeLosNueve)
         vistos.insert(sitio);
     }
     EXPECT_GE(vistos.size(), 3u) << "his places vary";
+}
+
+// The computer's penalty taker plays the quick strike (record 193 or 194) from the spot: the ball
+// lies there through the run-up, the goalkeeper waits on his line, and at the record's kick step it
+// leaves at the chosen place, 83 degrees off the vertical, no faster than 150 km/h (the place is
+// under 30 m away).
+TEST(Penaltis, ElPenaltiSaleDelRegistroDelLanzador)
+{
+    for (uint32_t semilla = 1; semilla <= 4; ++semilla) {
+        SCOPED_TRACE(semilla);
+        CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, semilla);
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        CEquipoSim& e = s.m_aEquipos[0];
+        CJugadorSim& t = e.m_aJugadores[7];
+        ASSERT_TRUE(t.MarchaPorFigura());
+        const C3DPoint spot(s.m_fMitadLargo - 11.0f, 0.0f, 0.0f);
+        s.m_nEstado = CSimulador::kPenalti;
+        s.m_nLadoSaque = 0;
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.m_vPuntoSaque = spot;
+        s.m_Balon.ColocarEn(spot);
+        s.m_pEjecutor = &t;
+        for (CEquipoSim& q : s.m_aEquipos)
+            q.ColocarJugadores();
+        CJugadorSim& portero = s.m_aEquipos[1].m_aJugadores[0];
+        s.m_Balon.m_pTirador = nullptr;
+        int registro = -1, frames = 0;
+        bool golpeado = false;
+        for (int k = 0; k < 500 && !golpeado; ++k) {
+            t.Mover();
+            portero.Mover();
+            golpeado = s.m_Balon.m_pTirador == &t;
+            if (t.m_nGolpeFigura == CJugadorSim::kGolpePenalti) {
+                registro = t.Figura()->RegistroActual();
+                ++frames;
+                ASSERT_TRUE(registro == 193 || registro == 194) << registro;
+                EXPECT_LT(s.m_Balon.m_vPos.DistanciaXY(spot), 1e-4f) << "still on the spot";
+                EXPECT_EQ(portero.m_bEstiradaPenalti, 0) << "no dive before the kick";
+            }
+        }
+        ASSERT_TRUE(golpeado);
+        ASSERT_GE(registro, 0) << "struck by his record";
+        EXPECT_GT(frames, 3) << "after the record's run-up";
+        const C3DPoint objetivo = s.m_Balon.m_vObjetivoGolpe;
+        bool sitio = false;
+        for (const C3DPoint& q : CJugadorSim::PuntosPenalti)
+            sitio = sitio || objetivo.Distancia(C3DPoint(s.m_fMitadLargo, 0.0f, 0.0f) + q) < 1e-3f;
+        EXPECT_TRUE(sitio);
+        C3DPoint v = s.m_Balon.CalcularVelocidadPase(objetivo, CJugadorSim::kElevacionPenalti * 3.14159265f / 180.0f);
+        const float tope = 150.0f * 1000.0f / 3600.0f / 30.0f;
+        if (v.Modulo() > tope)
+            v = v * (tope / v.Modulo());
+        EXPECT_LT((s.m_Balon.m_vVel - v).Modulo(), 0.05f);
+        EXPECT_LE(s.m_Balon.m_vVel.Modulo(), tope + 1e-3f);
+    }
 }
 
 }  // namespace
