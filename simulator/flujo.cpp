@@ -6,6 +6,7 @@
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/aleatorio.h"
+#include "simulator/behaviour/figurajugador.h"
 #include "simulator/simulador.h"
 
 namespace {
@@ -90,6 +91,9 @@ void CSimulador::PasoFlujo()
             x = -x;
         m_Balon.m_vPuntoSaque = C3DPoint(x, 0.0f, 0.0f);
     }
+    // 8. A man sent off: the recording of the play before is no goal's to replay.
+    if (m_bExpulsion)
+        BorrarGrabacion();
     // 9.
     if (m_nEstado != kSecFalta && m_nEstado != kSecFueraJuego && m_nEstado != kSecPenalti) {
         m_bExpulsion = m_bAmonestacion = m_bLesionParada = 0;
@@ -176,17 +180,7 @@ void CSimulador::PasoFlujo()
     EmpezarEleccionHumana(tiradorElegido);
     // 20. Commentary cues at a restart.
     if (EnContinuacion()) {
-        const int lado = m_nLadoSaque & 1;
-        int sorteo = -1;
-        if (m_nEstado == kSaqueCorner || m_nEstado == kSaquePuerta || m_nEstado == kSaqueCentro ||
-            m_nEstado == kSaqueBanda)
-            sorteo = Random() % 1000;
-        if (m_nEstado == kPenalti || m_nEstado == kTiroLibre) {
-            m_Sonido.m_anEstado[0] = 2 - lado;
-            m_Sonido.m_anEstado[1] = static_cast<int>(m_nEstado);
-            m_Sonido.m_anEstado[2] = m_Sonido.m_anEstado[3] = 1;
-        }
-        (void)sorteo;
+        ComentarReanudacion();
         // 21. The computer's restart kick.
         ReanudacionOrdenador();
     }
@@ -196,6 +190,33 @@ void CSimulador::PasoFlujo()
         m_bRepeticionGolPedida = 1;
         TerminarEjecucion(kCodigoRepeticionGol);
     }
+}
+
+void CSimulador::ComentarReanudacion()
+{
+    const int lado = m_nLadoSaque & 1;
+    // A corner brings the defending goalkeeper's shout, a goal kick the kicking side's, seven
+    // times in ten; else, as at a kick-off or a throw-in, the restart side's own (seven in ten).
+    if (m_nEstado == kSaqueCorner || m_nEstado == kSaquePuerta) {
+        const int portero = m_nEstado == kSaqueCorner ? 1 - lado : lado;
+        if (Random() % 1000 < 700) {
+            const CEquipoSim& e = m_aEquipos[portero];
+            if (e.m_nNumJugadores > 0) {
+                const CJugadorSim& g = e.m_aJugadores[0];
+                const int pais = m_pControl && g.m_nIndice >= 0 && g.m_nIndice < CEquipoControl::kNumJugadores
+                                     ? m_pControl->m_aEquipos[portero].m_aJugadores[g.m_nIndice].m_nNacionalidad
+                                     : 0;
+                ReproducirSonido(static_cast<int>(g.m_Entrada.m_nId), m_nEstado == kSaqueCorner ? 12 : 13, pais);
+            }
+            return;
+        }
+    }
+    if (m_nEstado == kPenalti || m_nEstado == kTiroLibre) {
+        PonerSenalEstado(static_cast<int>(m_nEstado), 1, 1);
+        return;
+    }
+    if (Random() % 1000 < 700)
+        ReproducirSonido(-1 - lado, 1, m_pControl ? m_pControl->m_aEquipos[lado].m_nId : 0);
 }
 
 void CSimulador::EntregarMandosReanudacion()
@@ -387,6 +408,7 @@ void CSimulador::PasoTanda()
         else
             m_nContadorTanda = 1;
     } else if (m_nContadorTanda < 60) {
+        GestoTiradorTanda();
         ++m_nContadorTanda;
     } else {
         m_nContadorTanda = 0;
@@ -408,4 +430,20 @@ void CSimulador::PasoTanda()
     if (m_bEsperaEleccion)
         return;
     PasoPartido();
+    if (m_pControl && m_pControl->m_Opciones.m_nModo == COpcionesPartido::kModo3D)
+        for (CEquipoSim& e : m_aEquipos)
+            e.RepartirFunciones(-1);
+}
+
+void CSimulador::GestoTiradorTanda()
+{
+    // The taker shows how his kick went: a scorer's gesture while the ball lies in the net, else a
+    // miss's, drawn again until one of that kind plays.
+    const bool gol = DetectarGol();
+    CFiguraJugador* f = m_pTiradorTanda ? m_pTiradorTanda->Figura() : nullptr;
+    if (!f)
+        return;
+    const int tipo = gol ? 37 : 39;
+    if (f->TipoActual() != tipo)
+        f->JugarHastaActual(f->ElegirDeTipo(tipo), tipo);
 }

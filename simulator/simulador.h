@@ -322,6 +322,8 @@ public:
     // ---- flow ----
     void PasoFlujo();
     void PasoTanda();
+    // After a judged shoot-out kick, each tick: the taker's gesture for a goal or a miss.
+    void GestoTiradorTanda();
 
     // ---- local step ----
     uint8_t PasoLocal();

@@ -8,8 +8,13 @@
 #include <cmath>
 #include <vector>
 
+#include "competitions/controlpartido.h"
 #include "competitions/enlacepartido.h"
 #include "entorno_simulador.h"
+#include "platform/lienzo/aleatorio.h"
+#include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
+#include "simulator/behaviour/figurajugador.h"
 
 namespace {
 
@@ -502,4 +507,114 @@ TEST(FlujoSimulador, LaReanudacionNoEsperaAUnEjecutorQueYaNoLeToca)
     }
 }
 
+// The sent sound messages of the authoritative side.
+class CSesionSonidos : public CSesionRedSim {
+public:
+    void EnviarListo(int) override {}
+    bool Recibir(SMensajeRedSim&, uint32_t) override { return false; }
+    void EnviarSonido(const SMensajeSonidoRed& m) override { m_Enviados.push_back(m); }
+    std::vector<SMensajeSonidoRed> m_Enviados;
+};
+
+// The commentary's cue as each restart is set up, the home side to take it, by the draws from a
+// seed: a corner, seven times in ten (draw below 700), the defending goalkeeper's shout 12, a goal
+// kick the kicking side's goalkeeper's shout 13; when that draw fails, and at a kick-off or a
+// throw-in, a second draw below 700 gives the restart side's shout 1; a penalty and a free kick set
+// the state cue (2 - side, state, 1, 1) and shout nothing.
+TEST(FlujoSimulador, ElComentarioDeCadaReanudacion)
+{
+    const uint32_t azar = klb_rand_estado();
+    for (uint32_t estado : {CSimulador::kSaqueCorner, CSimulador::kSaquePuerta, CSimulador::kSaqueCentro,
+                            CSimulador::kSaqueBanda, CSimulador::kTiroLibre, CSimulador::kPenalti}) {
+        int portero = 0, equipo = 0;
+        for (uint32_t k = 1; k <= 40; ++k) {
+            const uint32_t semilla = 7919u * k + 13u;
+            SCOPED_TRACE(testing::Message() << "state " << estado << " seed " << semilla);
+            CPartidoPrueba p;
+            CSimulador& s = *p.sim;
+            CSesionSonidos red;
+            s.m_pSesionRed = &red;
+            s.m_nRolRed = 1;
+            s.m_nEstado = estado;
+            s.m_nLadoSaque = 0;
+            s.m_Sonido.m_anEstado[0] = s.m_Sonido.m_anEstado[1] = 0;
+            klb_srand(semilla);
+            const int d1 = static_cast<int>(Random() % 1000), d2 = static_cast<int>(Random() % 1000);
+            klb_srand(semilla);
+            s.ComentarReanudacion();
+            s.m_pSesionRed = nullptr;
+            std::vector<std::vector<int>> gritos;
+            for (const SMensajeSonidoRed& m : red.m_Enviados)
+                if (m.nTipo == 30)
+                    gritos.push_back({m.anValores[0], m.anValores[1], m.anValores[2]});
+            std::vector<std::vector<int>> esperados;
+            const bool conPortero = estado == CSimulador::kSaqueCorner || estado == CSimulador::kSaquePuerta;
+            const bool estadoCue = estado == CSimulador::kTiroLibre || estado == CSimulador::kPenalti;
+            if (conPortero && d1 < 700) {
+                const int lado = estado == CSimulador::kSaqueCorner ? 1 : 0;
+                const CJugadorSim& g = s.m_aEquipos[lado].m_aJugadores[0];
+                esperados.push_back({static_cast<int>(g.m_Entrada.m_nId), estado == CSimulador::kSaqueCorner ? 12 : 13,
+                                     p.control->m_aEquipos[lado].m_aJugadores[0].m_nNacionalidad});
+                ++portero;
+            } else if (!estadoCue && (conPortero ? d2 : d1) < 700) {
+                esperados.push_back({-1, 1, p.control->m_aEquipos[0].m_nId});
+                ++equipo;
+            }
+            EXPECT_EQ(gritos, esperados);
+            EXPECT_EQ(s.m_Sonido.m_anEstado[0], estadoCue ? 2 : 0);
+            EXPECT_EQ(s.m_Sonido.m_anEstado[1], estadoCue ? static_cast<int>(estado) : 0);
+        }
+        if (estado == CSimulador::kSaqueCorner || estado == CSimulador::kSaquePuerta) {
+            EXPECT_GT(portero, 0) << estado;
+        }
+        if (estado != CSimulador::kTiroLibre && estado != CSimulador::kPenalti) {
+            EXPECT_GT(equipo, 0) << estado;
+        }
+    }
+    klb_srand(azar);
+}
+
+// A sending-off's flow step clears the replay recording (the play before it is no goal's to
+// replay); any other stoppage keeps it.
+TEST(FlujoSimulador, LaExpulsionBorraLaGrabacion)
+{
+    for (bool expulsion : {true, false}) {
+        SCOPED_TRACE(expulsion ? "sent off" : "a booking");
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.PonerEstado(CSimulador::kJuego);
+        for (int i = 0; i < 20; ++i)
+            s.GrabarPaso();
+        ASSERT_GT(s.m_PistaBalon.GetNum(), 0);
+        s.m_pImplicado = &s.m_aEquipos[1].m_aJugadores[4];
+        s.m_bExpulsion = expulsion ? 1 : 0;
+        s.m_bAmonestacion = expulsion ? 0 : 1;
+        s.MostrarMenu(CSimulador::kIncFalta);
+        s.PasoFlujo();
+        EXPECT_EQ(s.m_PistaBalon.GetNum() == 0, expulsion);
+    }
+}
+
+// After a judged shoot-out kick the taker plays a scorer's gesture (kind 37) while the ball lies in
+// the net, else a miss's (kind 39).
+TEST(FlujoSimulador, ElGestoDelLanzadorDeLaTanda)
+{
+    for (bool gol : {true, false}) {
+        SCOPED_TRACE(gol ? "scored" : "missed");
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 4;
+        CJugadorSim& t = s.m_aEquipos[0].m_aJugadores[9];
+        ASSERT_NE(t.Figura(), nullptr);
+        s.m_pTiradorTanda = &t;
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.ColocarEn(gol ? C3DPoint(s.m_fMitadLargo + 1.0f, 0.0f, 0.5f) : C3DPoint(0.0f, 20.0f, 0.0f));
+        const int golesAntes = s.m_aEquipos[0].m_nGoles + s.m_aEquipos[1].m_nGoles;
+        s.GestoTiradorTanda();
+        EXPECT_EQ(t.Figura()->TipoActual(), gol ? 37 : 39);
+        EXPECT_EQ(s.m_aEquipos[0].m_nGoles + s.m_aEquipos[1].m_nGoles, golesAntes) << "no goal counted in a shoot-out";
+    }
+}
+
 }  // namespace
+
