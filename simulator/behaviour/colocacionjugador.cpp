@@ -48,6 +48,10 @@ constexpr float kTroteParada = 0.14f;                  // a jog, metres a tick
 // Without a figure, the lengths in ticks of the throw-in taker's records that get the ball ready
 // (213 to 215, as the figures' clips): 2 to 4 s while he looks for a team-mate.
 constexpr int kFramesPrepararSaque = 60;
+// Ticks of the corner taker's step back from the ball, played without a figure.
+constexpr int kFramesApartarseCorner = 20;
+// The scorer's and his team-mates' shout as they celebrate.
+constexpr int kGritoGol = 20;
 constexpr int kFramesMasPrepararSaque = 30;
 constexpr float kAndarParada = 0.06f;                  // a walk
 constexpr float kLejosSalida = 25.0f;                  // from the tunnel on an axis: off at a jog
@@ -615,12 +619,97 @@ void CJugadorSim::IrABuscarBalon(bool corner)
     case 3:
         // Facing the pitch, the ball in his hands or at his feet: ready.
         m_fRumbo = spot.y <= 0.0f ? kPiColocacion / 2.0f : -kPiColocacion / 2.0f;
+        if (corner) {
+            m_nPasoParada = kPasoRecogerCorner;
+            break;
+        }
         m_bParadaB = 1;
         s->m_bParadaTerminada = 1;
         m_nPasoParada = 4;
         break;
+    default:
+        if (corner)
+            PasoCornerEjecutor();
+        break;
+    }
+}
+
+void CJugadorSim::PasoCornerEjecutor()
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    const C3DPoint spot = b.m_vPuntoSaque;
+    const float haciaCampo = spot.y <= 0.0f ? kPiColocacion / 2.0f : -kPiColocacion / 2.0f;
+    // Without a figure the records are counted down.
+    if (m_nRegistroParadaFigura < 0 && m_nFramesParada > 0)
+        --m_nFramesParada;
+    // The ball in his hands goes with them.
+    if (m_bBalonEnManos && b.m_pPoseedor == this)
+        b.ColocarEn(PuntoContacto());
+    switch (m_nPasoParada) {
+    case kPasoRecogerCorner: {
+        // He picks the ball up where it lies, his hands' point of the record meeting it.
+        m_fVelocidad = m_fVelocidadDeseada = 0.0f;
+        m_nMarcha = 0;
+        b.PonerPoseedor(this);
+        JugarRegistroParada(kRegistroRecoger, 65, kFramesRecoger);
+        CFiguraJugador* f = m_nRegistroParadaFigura >= 0 ? Figura() : nullptr;
+        if (f) {
+            const C3DPoint k = f->PuntoDeGolpeoActual(PrimerContactoParada());
+            PonerPosicion(C3DPoint(m_fX + b.m_vPos.x - k.x, m_fY + b.m_vPos.y - k.y, 0.0f));
+        }
+        m_nPasoParada = kPasoColocarCorner;
+        break;
+    }
+    case kPasoColocarCorner:
+        if (!m_bBalonEnManos && FrameRegistroParada() >= PrimerContactoParada())
+            TomarBalonEnManos();
+        if (!RegistroParadaTerminado())
+            break;
+        if (!m_bBalonEnManos)
+            TomarBalonEnManos();
+        // He puts it down in the corner: a left-footed taker with his own record.
+        m_fRumbo = haciaCampo;
+        JugarRegistroParada(PieIzquierdo() ? 220 : (Random() % 1000 > 499 ? 219 : 218), 66, kFramesRecoger);
+        m_nPasoParada = kPasoApartarseCorner;
+        break;
+    case kPasoApartarseCorner: {
+        if (m_bBalonEnManos && FrameRegistroParada() >= PrimerContactoParada())
+            SoltarBalonEnCorner();
+        // The step back follows the placing record as it ends (after it his figure would stand
+        // holding a ball over his head, a pose that does not give way at once).
+        CFiguraJugador* f = m_nRegistroParadaFigura >= 0 ? Figura() : nullptr;
+        CAnimacionSim* a = f && f->m_pAnimaciones ? f->m_pAnimaciones->ObtenerAnimacion(m_nRegistroParadaFigura) : nullptr;
+        const bool alFinal = a && f->RegistroActual() == m_nRegistroParadaFigura &&
+                             FrameRegistroParada() >= a->GetNumFrames() - 2;
+        if (!RegistroParadaTerminado() && !alFinal)
+            break;
+        SoltarBalonEnCorner();
+        // The step back from it for his run-up.
+        JugarRegistroParada(RegistroAlAzarDeTipo(70), 70, kFramesApartarseCorner);
+        m_nPasoParada = kPasoListoCorner;
+        break;
+    }
+    case kPasoListoCorner:
+        if (!RegistroParadaTerminado())
+            break;
+        m_bParadaB = 1;
+        s->m_bParadaTerminada = 1;
+        m_nPasoParada = kPasoListoCorner + 1;
+        break;
     default: break;
     }
+}
+
+void CJugadorSim::SoltarBalonEnCorner()
+{
+    if (!m_bBalonEnManos)
+        return;
+    CBalon& b = Simulador()->m_Balon;
+    m_bBalonEnManos = 0;
+    b.SoltarSiPoseedor(this);
+    b.m_vVel = C3DPoint();
+    b.ColocarEn(C3DPoint(b.m_vPos.x, b.m_vPos.y, 0.0f));
 }
 
 void CJugadorSim::SalirHaciaSaqueBanda(const C3DPoint& spot)
@@ -1170,9 +1259,16 @@ void CJugadorSim::ParadaGol()
     auto cercaDe = [&](const C3DPoint& p, float d) {
         return std::fabs(m_fX - p.x) <= d && std::fabs(m_fY - p.y) <= d;
     };
+    // The celebration's gesture; in the goal's own sequence half the time with his shout.
+    auto gritar = [&] {
+        if (s->m_nEstado == CSimulador::kSecGol && Random() % 1000 < 500)
+            InformarComentario(kGritoGol);
+    };
     auto celebrar = [&] {
-        if (m_nTipoAnimacion != kGestoCelebracion)
+        if (m_nTipoAnimacion != kGestoCelebracion) {
             IniciarGesto(kGestoCelebracion);
+            gritar();
+        }
     };
     // No celebration for a side three or more behind the tie's winner in this match.
     if (m_nPasoParada == 0 && goleador) {
@@ -1245,6 +1341,7 @@ void CJugadorSim::ParadaGol()
     case 4:
         quieto();
         IniciarGesto(kGestoCelebracion);
+        gritar();
         m_nPasoParada = 11;
         break;
     case 5:

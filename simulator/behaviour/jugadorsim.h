@@ -1318,6 +1318,12 @@ public:
     static constexpr int kPasoLlevarBalon = 6;   // his step while he carries it
     static constexpr int kPasoRecogerBalon = 5;  // his step while he walks to it on the ground
     static constexpr int kRegistroRecoger = 212;
+    // The corner taker at the ball: he picks it up (212), puts it down in the corner (218 or 219,
+    // 220 for a left-footed taker) and steps back from it (kind 70); then the sequence is over.
+    static constexpr int kPasoRecogerCorner = 20, kPasoColocarCorner = 21, kPasoApartarseCorner = 22,
+                         kPasoListoCorner = 23;
+    void PasoCornerEjecutor();
+    void SoltarBalonEnCorner();
     // Without a figure the records' lengths in ticks.
     static constexpr int kFramesRecoger = 19;
     static constexpr int kFramesPreparar = 24;

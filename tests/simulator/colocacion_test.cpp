@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "entorno_simulador.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
 #include "simulator/animacionessim.h"
+#include "simulator/behaviour/figurajugador.h"
 
 namespace {
 
@@ -233,6 +235,51 @@ TEST(ColocacionEstado, EjecutorDeBandaOCornerVaPorElBalonYTerminaLaParada)
         EXPECT_GT(std::fabs(t.m_fY), s.m_fMitadAncho);
         EXPECT_LT(std::fabs(t.m_fX - s.m_Balon.m_vPos.x), 0.5f);
         EXPECT_NEAR(t.m_fRumbo, c.punto.y <= 0.0f ? 1.5707963f : -1.5707963f, 1e-4f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The corner taker at the ball picks it up with record 212 (kind 65), puts it down in the corner
+// with 218 or 219 (220 when his stronger foot is his left; kind 66) facing the pitch, and steps back
+// from it with a record of kind 70; only then is the stoppage over, the ball left lying on the
+// ground, his no more.
+TEST(ColocacionEstado, ElEjecutorDelCornerRecogeColocaYSeApartaDelBalon)
+{
+    for (const C3DPoint punto : {C3DPoint(52.0f, 33.3f, 0.0f), C3DPoint(-52.0f, -33.3f, 0.0f)}) {
+        SCOPED_TRACE(punto.y);
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        Colocar(s, CSimulador::kSecCorner, 0, punto, 2);
+        CJugadorSim& t = s.m_aEquipos[0].m_aJugadores[2];
+        ASSERT_NE(t.Figura(), nullptr);
+        s.m_bParadaTerminada = 0;
+        // The kinds his figure plays from the pick-up on, each once in the order they came.
+        std::vector<int> tipos;
+        int colocar = -1;
+        for (int tick = 0; tick < 900 && !s.m_bParadaTerminada; ++tick) {
+            t.MaquinaParadas();
+            t.MoverFigura();
+            const int tipo = t.Figura()->TipoActual();
+            if ((tipo == 65 || tipo == 66 || tipo == 70) && (tipos.empty() || tipos.back() != tipo))
+                tipos.push_back(tipo);
+            if (tipo == 66)
+                colocar = t.Figura()->RegistroActual();
+        }
+        ASSERT_TRUE(s.m_bParadaTerminada);
+        EXPECT_EQ(tipos, (std::vector<int>{65, 66, 70}));
+        if (t.PieIzquierdo()) {
+            EXPECT_EQ(colocar, 220);
+        } else {
+            EXPECT_TRUE(colocar == 218 || colocar == 219) << colocar;
+        }
+        EXPECT_NEAR(t.m_fRumbo, punto.y <= 0.0f ? 1.5707963f : -1.5707963f, 1e-4f);
+        EXPECT_EQ(s.m_Balon.m_pPoseedor, nullptr);
+        EXPECT_FALSE(t.m_bBalonEnManos);
+        EXPECT_FLOAT_EQ(s.m_Balon.m_vPos.z, 0.0f) << "down in the corner";
     }
 }
 

@@ -366,6 +366,56 @@ TEST(SecuenciasParada, GolCelebradoYSinCelebrarTresGolesPorDetras)
     }
 }
 
+// The sound messages the authoritative side sends.
+class CSesionGritos : public CSesionRedSim {
+public:
+    void EnviarListo(int) override {}
+    bool Recibir(SMensajeRedSim&, uint32_t) override { return false; }
+    void EnviarSonido(const SMensajeSonidoRed& m) override { m_Enviados.push_back(m); }
+    std::vector<SMensajeSonidoRed> m_Enviados;
+};
+
+// A player of the scoring side who starts to celebrate shouts (sound event 20, with his id) half
+// the time, by the match's draw: over a run of seeds the scorer shouts after some goals and not
+// after others, once at most, and nobody of the side that conceded shouts.
+TEST(SecuenciasParada, ElGoleadorGritaAlCelebrarLaMitadDeLasVeces)
+{
+    const uint32_t azar = klb_rand_estado();
+    int conGrito = 0, sinGrito = 0;
+    for (uint32_t semilla = 1; semilla <= 16; ++semilla) {
+        SCOPED_TRACE(semilla);
+        CGol g(0, 0, 9, 1, 0);
+        CSimulador& s = g.s;
+        CJugadorSim& goleador = *s.m_pGoleador;
+        // Every man of both sides has a voice in the commentary.
+        for (CEquipoControl& e : g.p.control->m_aEquipos)
+            for (int i = 0; i < CEquipoControl::kNumJugadores; ++i)
+                e.m_aJugadores[i].m_nNacionalidad = CSonidoPartido::kPaisVoces;
+        CSesionGritos red;
+        s.m_pSesionRed = &red;
+        s.m_nRolRed = 1;
+        klb_srand(semilla);
+        for (int ticks = 0; ticks < 600 && !s.m_bParadaTerminada; ++ticks)
+            Tick(s);
+        s.m_pSesionRed = nullptr;
+        s.m_nRolRed = 0;
+        std::set<int> marcan;
+        for (int i = 0; i < s.m_aEquipos[0].m_nNumJugadores; ++i)
+            marcan.insert(static_cast<int>(s.m_aEquipos[0].m_aJugadores[i].m_Entrada.m_nId));
+        int gritos = 0;
+        for (const SMensajeSonidoRed& m : red.m_Enviados)
+            if (m.nTipo == 30 && m.anValores[1] == 20) {
+                EXPECT_EQ(marcan.count(m.anValores[0]), 1u) << "a shout of the side that conceded";
+                gritos += m.anValores[0] == static_cast<int>(goleador.m_Entrada.m_nId) ? 1 : 0;
+            }
+        EXPECT_LE(gritos, 1) << "once, as he starts";
+        (gritos ? conGrito : sinGrito) += 1;
+    }
+    EXPECT_GT(conGrito, 0);
+    EXPECT_GT(sinGrito, 0);
+    klb_srand(azar);
+}
+
 TEST(SecuenciasParada, GolEnPropiaYReaccionesDelQueEncaja)
 {
     // Side 1's player 5 puts it into his own net: side 0 scores.
