@@ -863,3 +863,50 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
 }
 
 }  // namespace
+
+namespace {
+
+// Whole matches of the shortest length (45 match minutes a half in 3,600 ticks) between the two
+// clubs, from six seeds: the football stays plausible. Over the six, 0.6 to 3 goals a match (twice
+// the goals or a third of them leaves the band), a shot in every match, five a match and at least
+// twice as many as the goals, and the goalkeepers' saves in most matches, 3 to 25 a match.
+TEST_F(PartidoCompleto, LosPartidosDanGolesTirosYParadasCreibles)
+{
+    uint16_t local = 0, visitante = 0;
+    ASSERT_TRUE(ElegirClubesPartido(22, local, visitante));
+    constexpr int kPartidos = 6;
+    int goles = 0, tiros = 0, paradas = 0, conParada = 0;
+    for (uint32_t semilla = 1; semilla <= kPartidos; ++semilla) {
+        SCOPED_TRACE(semilla);
+        ASSERT_TRUE(CargarBaseDatos());
+        EnFormaCompleto(local);
+        EnFormaCompleto(visitante);
+        CPartido partido;
+        CControlPartido control;
+        auto sim = SimuladorSinVentana(partido, control, local, visitante, 0, semilla);
+        sim->Cargar();
+        for (int runs = 0; runs < 50 && !sim->m_bPartidoTerminado; ++runs)
+            sim->Jugar();
+        ASSERT_TRUE(sim->m_bPartidoTerminado);
+        const CEquipoSim* e = sim->m_aEquipos;
+        const int g = control.GolesLocal() + control.GolesVisitante();
+        const int t = e[0].m_nTiros + e[1].m_nTiros;
+        const int p = e[0].m_nParadas + e[1].m_nParadas;
+        EXPECT_GT(t, 0) << "a match without a shot";
+        goles += g;
+        tiros += t;
+        paradas += p;
+        conParada += p > 0 ? 1 : 0;
+        sim.reset();
+        CContextoJuego::m_pPartidoActual = nullptr;
+    }
+    EXPECT_GE(goles * 10, 6 * kPartidos);
+    EXPECT_LE(goles, 3 * kPartidos);
+    EXPECT_GE(tiros, 5 * kPartidos);
+    EXPECT_GE(tiros, 2 * goles);
+    EXPECT_GE(paradas, 3 * kPartidos);
+    EXPECT_LE(paradas, 25 * kPartidos);
+    EXPECT_GT(conParada, kPartidos / 2);
+}
+
+}  // namespace
