@@ -858,7 +858,7 @@ TEST(CamaraEstado, EnUnPartidoCadaGolTieneSuSecuenciaYElPartidoNoCambia)
     // seed gives the same match whatever the director drew. Two seeds, and more while no goal has
     // been scored (the shortest matches often end goalless).
     int goles = 0;
-    for (uint32_t semilla = 3u; semilla < 40u && (semilla <= 11u || goles == 0); semilla += 8u) {
+    for (uint32_t semilla = 3u; semilla < 120u && (semilla <= 11u || goles == 0); semilla += 8u) {
         CPartidoPrueba a(COpcionesPartido::kModoVer3D, 0, semilla);
         simtest::JugarHastaElFinal(*a.sim);
         const int g = a.sim->m_aEquipos[0].m_nGoles + a.sim->m_aEquipos[1].m_nGoles;
