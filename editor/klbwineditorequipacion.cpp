@@ -341,9 +341,9 @@ int KLBWinEditorEquipacion::CrearControles(CRORIridow* padre, CEquipo*)
     for (int g = 0; g < 3; ++g) {
         const int y = 495 + 18 * g;
         m_aCaptionsGrupo[g].Create(this, CRectangulo(33, y, 33 + 137, y + 15), tx_klbwineditorequi::TEXTO_PUNTOS_ASIGNABLES,
-                                   0x820, 0, CColor(0, 0, 0));
+                                   0x820, 0, CColor(220, 230, 245));  // light on the panel's dark blue
         m_aCaptionsGrupo[g].SetFont("helneb9", false);
-        m_aPuntos[g].Create(this, CRectangulo(164, y, 164 + 28, y + 15), "0", 0x840, 0, CColor(110, 0, 0));
+        m_aPuntos[g].Create(this, CRectangulo(164, y, 164 + 28, y + 15), "0", 0x840, 0, CColor(255, 150, 120));
         m_aPuntos[g].SetFont("helncb12", false);
     }
     m_CaptionMedia.Create(this, CRectangulo(199, 496, 199 + 78, 496 + 15), tx_MIXED::TX_MEDIA, 0x800, 0,

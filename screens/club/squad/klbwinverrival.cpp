@@ -71,8 +71,9 @@ int CPanelOjeador::Crear(CRORIridow* padre, const CEmpleado* ojeador)
 
 void CPanelOjeador::PaintWindow(CGFXDrawContext& dc)
 {
+    // Light on the screen's dark blue.
     dc.SetFont("helncb12");
-    dc.SetColorFG(CColor(0x010041));
+    dc.SetColorFG(CColor(200, 215, 235));
     const char* nombre = NombreTipoEmpleado(KLBWinVerRival::kTipoOjeador);
     dc.Text(CRectangulo(68, 20, 218, 32), nombre ? nombre : "", GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     if (!m_pOjeador)

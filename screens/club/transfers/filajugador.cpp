@@ -185,14 +185,15 @@ void CVentanaSecretario::Poner(const CEmpleado* secretario)
 
 void CVentanaSecretario::PaintWindow(CGFXDrawContext& dc)
 {
+    // The caption, the name and the level light on the screen's dark blue.
     dc.SetFont("helncb12");
-    dc.SetColorFG(CColor(0x01, 0x00, 0x41));
+    dc.SetColorFG(CColor(200, 215, 235));
     dc.Text(CRectangulo(69, 19, 218, 32), tx_empleados::TX_SECRETARIO_TECNICO, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     const CEmpleado* s = GetSecretario();
     if (!s)
         return;
     if (!m_Foto.IsEmpty())
         dc.DrawBitmap(m_Foto, 0, 0);
-    dc.SetColorFG(CColor(0, 0, 0));
+    dc.SetColorFG(CColor(235, 240, 255));
     DibujarNivelEmpleado(dc, CRectangulo(57, 39, 57 + 145, 39 + 13), 57, *s, false);
 }
