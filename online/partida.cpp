@@ -12,6 +12,8 @@
 #include "online/red/registrored.h"
 #include "platform/lienzo/excepcion.h"
 
+#include <sodium.h>
+
 CPartidaOnline::CPartidaOnline() = default;
 
 CPartidaOnline::~CPartidaOnline()
@@ -205,7 +207,7 @@ void CPartidaOnline::PedirServerData()
     m_pCanal->Enviar(&d, &servidor);
 }
 
-void CPartidaOnline::EnviarUserConnect(const char* texto)
+void CPartidaOnline::EnviarUserConnect(const char* texto, const uint8_t* billete)
 {
     m_bConexionRespondida = false;
     if (!m_pCanal)
@@ -214,8 +216,11 @@ void CPartidaOnline::EnviarUserConnect(const char* texto)
     std::strncpy(c.m_szNombre, texto ? texto : "", sizeof c.m_szNombre - 1);
     // The account it connects as is the user name the server files its teams under.
     std::memcpy(m_szUsuarioPropio, c.m_szNombre, sizeof m_szUsuarioPropio);
+    if (billete)
+        c.m_sTexto = TextoHex16(billete);
     const uint32_t servidor = m_pCanal->GetIdServidor();
     m_pCanal->Enviar(&c, &servidor);
+    sodium_memzero(c.m_sTexto.data(), c.m_sTexto.size());
 }
 
 void CPartidaOnline::Detener(bool bombear)
@@ -259,6 +264,8 @@ bool CPartidaOnline::IniciarServidor(const char* host, uint32_t puerto, const CO
     if (!m_pRed->ElegirProveedorPorIndice(0, direccion.c_str(), nullptr) ||
         !m_pRed->CrearSesion(opciones.m_sNombre.empty() ? "Partida" : opciones.m_sNombre.c_str(), nullptr, nullptr))
         return false;
+    // A joined link holds a player's slot only once the directory's ticket has let its user in.
+    m_pRed->PonerAdmision(true);
     if (!Iniciar(false, true, 0, host, puerto))
         return false;
     m_bCorriendo = 1;
@@ -273,7 +280,14 @@ bool CPartidaOnline::AbrirDirectorio(const char* host, uint32_t puerto)
     std::strncpy(m_Directorio.m_szHostLocal, m_sHost.c_str(), sizeof m_Directorio.m_szHostLocal - 1);
     m_Directorio.m_nPuertoLocal = 0;
     m_bEnlaceDirectorioPerdido = 0;
-    return m_Directorio.Abrir(1);
+    if (!m_Directorio.Abrir(1))
+        return false;
+    // The directory takes this link as the listed game's server (who may check tickets) once it
+    // knows the game.
+    uint8_t guid[16] = {};
+    if (m_pRed && m_pRed->GetGuidSesion(guid))
+        m_Directorio.AnunciarAnfitrion(TextoHex16(guid).c_str());
+    return true;
 }
 
 std::vector<std::string> CPartidaOnline::LineasLog()

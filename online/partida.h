@@ -39,6 +39,8 @@ struct CUsuarioPartida {
 struct CAdmisionUsuario {
     char m_szUsuario[40] = {};
     char m_szTexto[1024] = {};
+    uint8_t m_aBillete[kBytesBillete] = {};  // the directory's ticket the client showed
+    bool m_bBillete = false;
     uint32_t m_nId = 0;
     uint32_t m_nPedido = 0;       // when the directory was asked
     bool m_bPreguntado = false;
@@ -101,7 +103,9 @@ public:
     bool UnirsePartidaListada(const char* jugador);
     bool RegistrarClasesSesion();
     void PedirServerData();
-    void EnviarUserConnect(const char* texto);
+    // The user connection as `texto`, showing the directory's ticket of that login (none: the
+    // server refuses it). The ticket travels in the message's text field, as 32 hex digits.
+    void EnviarUserConnect(const char* texto, const uint8_t* billete = nullptr);
     // With `bombear` the caller is the one that pumps the step, and runs it itself while it waits.
     void Detener(bool bombear = false);
     // A server: listens on the host and port (0: one the system picks), creates the session
@@ -328,7 +332,6 @@ private:
     bool EscrituraServidor(const std::vector<CClaveGrupo>& items, F cambio,
                            const volatile std::sig_atomic_t* parar = nullptr);
     void LogF(const char* formato, ...);
-    bool TextoAdmisionValido(const CAdmisionUsuario& a, const char* texto) const;
     void ResponderConexion(uint32_t id, const char* usuario, bool aceptado);
     // Client half.
     void PasoCliente();

@@ -22,6 +22,8 @@
 #include "platform/win/cadenas.h"
 #include "platform/win/sockets.h"
 
+#include <sodium.h>
+
 namespace {
 
 // A name taken from the network, cut at its field and at the first zero.
@@ -302,22 +304,14 @@ void CPartidaOnline::ServirUserConnect()
             Desconectar(de);
             continue;
         }
-        // A new user and a returning one alike are asked about.
+        // A new user and a returning one alike are asked about, by the ticket they show.
         CAdmisionUsuario a;
         std::strncpy(a.m_szUsuario, nombre.c_str(), sizeof a.m_szUsuario - 1);
         a.m_nId = de;
+        a.m_bBillete = LeerHex16(c->m_sTexto, a.m_aBillete);
+        sodium_memzero(c->m_sTexto.data(), c->m_sTexto.size());
         m_aPendientesAdmision.push_back(a);
     }
-}
-
-bool CPartidaOnline::TextoAdmisionValido(const CAdmisionUsuario& a, const char* texto) const
-{
-    uint32_t direccion = 0;
-    if (!m_pRed->DireccionJugador(a.m_nId, direccion))
-        return false;
-    char dir[16] = {};
-    TextoDireccion(direccion, dir, sizeof dir);
-    return std::string(a.m_szUsuario) + " " + dir == texto;
 }
 
 void CPartidaOnline::ReanexarUsuario(uint32_t id, const char* usuario)
@@ -350,10 +344,10 @@ void CPartidaOnline::RespuestaAdmision()
                                [&](const CAdmisionUsuario& a) { return a.m_bPreguntado; });
         if (it != m_aPendientesAdmision.end()) {
             bool aceptado = false;
-            if (m_Directorio.Texto17Libre()) {
-                aceptado = m_Directorio.Texto17Resultado() && TextoAdmisionValido(*it, m_Directorio.GetTexto17());
+            if (m_Directorio.BilleteLibre()) {
+                aceptado = m_Directorio.BilleteAceptado() && std::strcmp(m_Directorio.CuentaBillete(), it->m_szUsuario) == 0;
             } else if (m_Reloj.Ahora() - it->m_nPedido >= kPlazoDirectorio || !m_Directorio.Conectado()) {
-                m_Directorio.OlvidarTexto17();
+                m_Directorio.OlvidarComprobacion();
             } else {
                 return;  // still waiting for the directory
             }
@@ -372,25 +366,31 @@ void CPartidaOnline::RespuestaAdmision()
                 const auto u = std::find_if(m_aUsuarios.begin(), m_aUsuarios.end(), [&](const CUsuarioPartida& x) {
                     return std::strcmp(x.m_szUsuario, a.m_szUsuario) == 0;
                 });
-                if (EsUsuarioServidor(u->m_nEquipo))
+                if (EsUsuarioServidor(u->m_nEquipo)) {
+                    m_pRed->AdmitirJugador(a.m_nId);
                     ReanexarUsuario(a.m_nId, a.m_szUsuario);
+                }
                 else
                     Desconectar(a.m_nId);
                 continue;
             }
             ResponderConexion(a.m_nId, a.m_szUsuario, aceptado);
             if (aceptado) {
+                m_pRed->AdmitirJugador(a.m_nId);
                 CAdmisionUsuario admitido = a;
-                std::strncpy(admitido.m_szTexto, m_Directorio.GetTexto17(), sizeof admitido.m_szTexto - 1);
+                std::strncpy(admitido.m_szTexto, a.m_szUsuario, sizeof admitido.m_szTexto - 1);
+                sodium_memzero(admitido.m_aBillete, sizeof admitido.m_aBillete);
                 m_aAdmitidos.push_back(admitido);
             }
             continue;
         }
         if (m_aPendientesAdmision.empty())
             return;
-        // Ask about the first one; one that cannot be asked is refused.
+        // Ask about the first one; one that cannot be asked (no ticket, no directory) is refused.
         CAdmisionUsuario& p = m_aPendientesAdmision.front();
-        if (m_Directorio.Conectado() && m_Directorio.Texto17Libre() && m_Directorio.EnviarTexto17(p.m_szUsuario)) {
+        if (p.m_bBillete && m_Directorio.Conectado() && m_Directorio.BilleteLibre() &&
+            m_Directorio.ComprobarBillete(p.m_szUsuario, p.m_aBillete)) {
+            sodium_memzero(p.m_aBillete, sizeof p.m_aBillete);
             p.m_bPreguntado = true;
             p.m_nPedido = m_Reloj.Ahora();
             m_nIdEnComprobacion = p.m_nId;
@@ -399,8 +399,8 @@ void CPartidaOnline::RespuestaAdmision()
         const CAdmisionUsuario a = p;
         m_aPendientesAdmision.erase(m_aPendientesAdmision.begin());
         char linea[256];
-        std::snprintf(linea, sizeof linea, "*** ADMISION DE %s (JUGADOR %u): SIN DIRECTORIO, RECHAZADA ***",
-                      a.m_szUsuario, a.m_nId);
+        std::snprintf(linea, sizeof linea, "*** ADMISION DE %s (JUGADOR %u): %s, RECHAZADA ***", a.m_szUsuario,
+                      a.m_nId, a.m_bBillete ? "SIN DIRECTORIO" : "SIN BILLETE");
         Log(linea);
         ResponderConexion(a.m_nId, a.m_szUsuario, false);
     }

@@ -5,7 +5,8 @@
 #     tools/servidor_local.sh [game folder]
 #
 # Ports are the program's own numbers (kept unconverted, as its links use them): the server on
-# KLB_PUERTO_SERVIDOR (7777), the directory on KLB_PUERTO_DIRECTORIO (7778). Accounts are kept in
+# KLB_PUERTO_SERVIDOR (7777), the directory on KLB_PUERTO_DIRECTORIO (3600, the port the game's LOGIN
+# window asks by default, manager.ini's NPORTSERVER). Accounts are kept in
 # <game folder>/online/cuentas.txt (hashed). KLB_TEMPORADAS, when set, is the number of seasons the game
 # lasts: after the last one the server dismisses its users and ends. The champions are sent to the
 # clients (their champion screens).
@@ -15,7 +16,7 @@ source tools/packages.sh
 klb_ensure_packages
 game=$(realpath -m "${1:-${KLB_GAME_DIR:-game}}")
 servidor=${KLB_PUERTO_SERVIDOR:-7777}
-directorio=${KLB_PUERTO_DIRECTORIO:-7778}
+directorio=${KLB_PUERTO_DIRECTORIO:-3600}
 guid=00112233-4455-6677-8899-AABBCCDDEEFF
 
 if [ ! -f build/release/build.ninja ]; then
@@ -48,5 +49,20 @@ fi
 
 build/release/tools/directorio/directorio "$game/online/directorio.ini" &
 pid_directorio=$!
-trap 'kill -TERM "$pid_directorio" 2>/dev/null; wait "$pid_directorio" 2>/dev/null' EXIT
-build/release/klb --server "$game/online/servidor.ini"
+pid_servidor=
+parar() {
+  [ -n "$pid_servidor" ] && kill -TERM "$pid_servidor" 2>/dev/null && wait "$pid_servidor" 2>/dev/null
+  kill -TERM "$pid_directorio" 2>/dev/null
+  wait "$pid_directorio" 2>/dev/null
+}
+trap parar EXIT
+trap 'exit 0' INT TERM
+salida=$(mktemp)
+build/release/klb --server "$game/online/servidor.ini" > >(tee "$salida") 2>&1 &
+pid_servidor=$!
+while kill -0 "$pid_servidor" 2>/dev/null && ! grep -q "escuchando en" "$salida"; do sleep 0.2; done
+rm -f "$salida"
+if kill -0 "$pid_servidor" 2>/dev/null; then
+  echo "Started the directory on 127.0.0.1:$directorio and the game server \"Liga local\" on 127.0.0.1:$servidor (Ctrl-C stops both); now run ./run, click ONLINE, REGISTRO for a new account (or log in), pick \"Liga local\" and SEGUIR."
+fi
+wait "$pid_servidor"

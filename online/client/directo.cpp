@@ -47,7 +47,7 @@ bool EntrarEnDirectorio(const char* cuenta, const char* contrasena)
         return false;
     std::string host;
     uint32_t puerto = 0;
-    if (!PartirDireccionRed(Variable("KLB_ONLINE_DIRECTORIO", "127.0.0.1:7778"), host, puerto))
+    if (!PartirDireccionRed(Variable("KLB_ONLINE_DIRECTORIO", "127.0.0.1:3600"), host, puerto))
         return false;
     auto d = std::make_unique<CClienteServidorIPs>();
     std::snprintf(d->m_szHostLocal, sizeof d->m_szHostLocal, "%s", "127.0.0.1");
@@ -61,6 +61,9 @@ bool EntrarEnDirectorio(const char* cuenta, const char* contrasena)
     if (!d->Login(cuenta, clave) || !EsperarDirectorio(*d, [&] { return d->LoginRespondido(); }))
         return false;
     const bool aceptado = d->LoginAceptado();
+    if (aceptado && d->TieneBillete())
+        PonerBilleteOnline(d->Billete());
+    d->OlvidarBillete();
     d->Cerrar();
     return aceptado;
 }

@@ -18,6 +18,8 @@
 #include "online/seleccionpartida.h"
 #include "platform/lienzo/excepcion.h"
 
+#include <sodium.h>
+
 namespace TextosClienteOnline {
 const char* const kIniciando = "Iniciando...";
 const char* const kEntrando = "Entrando en partida...";
@@ -35,6 +37,9 @@ namespace {
 
 SOperacionesClienteOnline g_Operaciones;
 char g_szCuenta[40] = {};
+uint8_t g_aBillete[16] = {};
+bool g_bBillete = false;
+bool (*g_pRenovarBillete)(uint8_t (&)[16]) = nullptr;
 
 constexpr int kFlujoMenuInicio = 20030;
 constexpr int kFlujoCabezaCambiada = 5002;
@@ -148,7 +153,12 @@ void AjustarOpciones(const COpcionesServidor& s)
 bool Entrar(CPartidaOnline& p)
 {
     p.PedirServerData();
-    p.EnviarUserConnect(CuentaOnline());
+    uint8_t billete[16] = {};
+    const bool hay = (g_pRenovarBillete && g_pRenovarBillete(billete)) ||
+                     (g_bBillete && (std::memcpy(billete, g_aBillete, sizeof billete), true));
+    PonerBilleteOnline(nullptr);  // one use
+    p.EnviarUserConnect(CuentaOnline(), hay ? billete : nullptr);
+    sodium_memzero(billete, sizeof billete);
     Esperar(p, true, [&] { return p.m_bServerDataRecibido && p.m_bConexionRespondida; });
     if (p.m_bConexionRechazada) {
         if (p.m_sTextoRechazo.empty()) {
@@ -214,6 +224,20 @@ void PonerCuentaOnline(const char* cuenta)
 const char* CuentaOnline()
 {
     return g_szCuenta;
+}
+
+void PonerBilleteOnline(const uint8_t* billete)
+{
+    g_bBillete = billete != nullptr;
+    if (billete)
+        std::memcpy(g_aBillete, billete, sizeof g_aBillete);
+    else
+        sodium_memzero(g_aBillete, sizeof g_aBillete);
+}
+
+void PonerRenovacionBilleteOnline(bool (*renovar)(uint8_t (&billete)[16]))
+{
+    g_pRenovarBillete = renovar;
 }
 
 void TextoOtraPartida(char* buffer, size_t tam, const char* partida, unsigned valor)

@@ -52,6 +52,11 @@ constexpr uint32_t kCicloBucleDia_ms = 10;
 // the program identity text.
 void PonerCuentaOnline(const char* cuenta);
 const char* CuentaOnline();
+// The directory's ticket of that login, shown once to the game server on entering (null clears
+// it), and a way to have a fresh one at that moment (the directory's link still logged in; null:
+// none), tried first since a ticket is good for a minute only.
+void PonerBilleteOnline(const uint8_t* billete);
+void PonerRenovacionBilleteOnline(bool (*renovar)(uint8_t (&billete)[16]));
 
 // From the start menu: a session is made current, its provider created, connected to the host and
 // port and joined to the game of that identifier, then the game is played. A start that fails

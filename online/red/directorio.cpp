@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include <sodium.h>
+
 #include "online/red/registrored.h"
 
 namespace {
@@ -61,6 +63,8 @@ int TamanoRespuestaDirectorio(uint8_t tipo)
     case kDirMejorServidor: return 7;
     case kDirPresencia: return 133;
     case kDirEntradaLista: return 1 + kTamEntradaLista;
+    case kDirBillete: return 1 + kBytesBillete;
+    case kDirBilleteComprobado: return 42;
     case kDirTexto17Respuesta: return 131;
     default: return 0;
     }
@@ -71,9 +75,12 @@ int TamanoPeticionDirectorio(uint8_t tipo)
     switch (tipo) {
     case kDirBaja:
     case kDirPedirLista:
-    case kDirRegistroRespuesta: return 2;
+    case kDirRegistroRespuesta:
+    case kDirPedirBillete: return 2;
     case kDirMejorServidor: return 7;
     case kDirLogin: return 102;
+    case kDirComprobarBillete: return 41 + kBytesBillete;
+    case kDirAnfitrion: return 41;
     case kDirPresencia: return 133;
     case kDirRegistro: return 601;
     case kDirContrasena:
@@ -81,6 +88,33 @@ int TamanoPeticionDirectorio(uint8_t tipo)
     case kDirTexto18: return 130;
     default: return 0;
     }
+}
+
+std::string TextoHex16(const uint8_t* billete)
+{
+    static const char kHex[] = "0123456789abcdef";
+    std::string t(2 * kBytesBillete, '0');
+    for (int i = 0; i < kBytesBillete; ++i) {
+        t[2 * i] = kHex[billete[i] >> 4];
+        t[2 * i + 1] = kHex[billete[i] & 15];
+    }
+    return t;
+}
+
+bool LeerHex16(const std::string& texto, uint8_t (&billete)[kBytesBillete])
+{
+    std::memset(billete, 0, sizeof billete);
+    if (texto.size() != 2 * kBytesBillete)
+        return false;
+    for (int i = 0; i < 2 * kBytesBillete; ++i) {
+        const int v = ValorHexDirectorio(texto[static_cast<size_t>(i)]);
+        if (v < 0) {
+            std::memset(billete, 0, sizeof billete);
+            return false;
+        }
+        billete[i / 2] = static_cast<uint8_t>(billete[i / 2] | (i % 2 == 0 ? v << 4 : v));
+    }
+    return true;
 }
 
 bool LeerGuidTexto(const char* texto, size_t campo, uint8_t guid[16])
@@ -156,6 +190,9 @@ bool CClienteServidorIPs::Abrir(int32_t rol)
     m_bRegistroPendiente = m_bRegistroSegundoPaso = m_bRegistroAceptado = false;
     m_bContrasenaRespondida = true;
     m_bContrasenaCambiada = false;
+    m_bBilletePendiente = m_bBilleteAceptado = false;
+    m_bAnfitrionPendiente = false;
+    OlvidarBillete();
     return m_bConectado;
 }
 
@@ -212,6 +249,7 @@ bool CClienteServidorIPs::Login(const char* cuenta, const char* contrasena)
     if (!m_Enlace.Escribible())
         return false;
     m_bLoginAceptado = false;
+    OlvidarBillete();
     uint8_t p[102] = {kDirLogin};
     if (!CampoDirectorio(p + 1, 40, cuenta, 39) || !CampoDirectorio(p + 41, 61, contrasena, 60)) {
         m_bLoginPendiente = false;
@@ -319,6 +357,49 @@ bool CClienteServidorIPs::EnviarTexto18(const char* texto)
     return m_bTexto18Pendiente;
 }
 
+void CClienteServidorIPs::OlvidarBillete()
+{
+    sodium_memzero(m_aBillete, sizeof m_aBillete);
+    m_bTieneBillete = false;
+}
+
+bool CClienteServidorIPs::PedirBillete()
+{
+    if (!m_bConectado || m_nRol != 2)
+        return false;
+    OlvidarBillete();
+    const uint8_t p[2] = {kDirPedirBillete, kDirPedirBillete};
+    return Mandar(p, 2);
+}
+
+bool CClienteServidorIPs::ComprobarBillete(const char* cuenta, const uint8_t (&billete)[kBytesBillete])
+{
+    uint8_t p[41 + kBytesBillete] = {kDirComprobarBillete};
+    if (m_nRol != 1 || m_bBilletePendiente || !CampoDirectorio(p + 1, 40, cuenta, 39))
+        return false;
+    std::memcpy(p + 41, billete, kBytesBillete);
+    m_bBilleteAceptado = false;
+    m_szCuentaBillete[0] = 0;
+    m_bBilletePendiente = m_bConectado && Mandar(p, sizeof p);
+    sodium_memzero(p, sizeof p);
+    return m_bBilletePendiente;
+}
+
+bool CClienteServidorIPs::AnunciarAnfitrion(const char* guid)
+{
+    uint8_t p[41] = {kDirAnfitrion};
+    if (m_nRol != 1 || !m_bConectado || !CampoDirectorio(p + 1, 40, guid, 40))
+        return false;
+    std::memcpy(m_szAnfitrion, p + 1, 40);
+    m_bAnfitrionPendiente = true;
+    // A link still connecting takes it on a later poll.
+    if (m_Enlace.Escribible()) {
+        m_Enlace.Enviar(p, sizeof p);
+        m_bAnfitrionPendiente = false;
+    }
+    return true;
+}
+
 void CClienteServidorIPs::TomarEntrada(const uint8_t* bytes)
 {
     SEntrada e;
@@ -380,6 +461,19 @@ bool CClienteServidorIPs::ConsumirRespuestas(std::vector<uint8_t>& entrada)
             if (rol1) {
                 m_bTexto18Pendiente = false;
                 m_bTexto18Resultado = m[1] != 0;
+            }
+            break;
+        case kDirBillete:
+            if (rol2) {
+                std::memcpy(m_aBillete, m + 1, kBytesBillete);
+                m_bTieneBillete = true;
+            }
+            break;
+        case kDirBilleteComprobado:
+            if (rol1 && m_bBilletePendiente) {
+                m_bBilletePendiente = false;
+                m_bBilleteAceptado = m[1] == 1;
+                CopiarCampoDirectorio(m_szCuentaBillete, sizeof m_szCuentaBillete, m + 2, 40);
             }
             break;
         case kDirLoginRespuesta:
@@ -450,6 +544,12 @@ bool CClienteServidorIPs::ConsumirRespuestas(std::vector<uint8_t>& entrada)
 
 void CClienteServidorIPs::Procesar()
 {
+    if (m_bAnfitrionPendiente && m_bConectado && m_Enlace.Escribible()) {
+        uint8_t p[41] = {kDirAnfitrion};
+        std::memcpy(p + 1, m_szAnfitrion, 40);
+        m_Enlace.Enviar(p, sizeof p);
+        m_bAnfitrionPendiente = false;
+    }
     m_Enlace.Vaciar();
     if (m_Enlace.EnCierre())
         return;

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "online/red/relojred.h"
@@ -26,7 +27,21 @@ enum ETipoDirectorio : uint8_t {
     kDirTexto18 = 18,
     kDirTexto17Respuesta = 19,
     kDirTexto18Respuesta = 20,
+    // Admission by ticket, beside the messages above (the game server never vouches for a user by
+    // address): the directory hands a logged-in client a ticket, the client gives it to the game
+    // server with its user connection, the server has the directory check it.
+    kDirBillete = 21,             // to a client: the ticket (16 bytes), after every accepted login and on request
+    kDirPedirBillete = 22,        // from a logged-in client: a fresh ticket (2 bytes)
+    kDirComprobarBillete = 23,    // from a game server: account (40), ticket (16)
+    kDirBilleteComprobado = 24,   // to the game server: accepted (1), account (40)
+    kDirAnfitrion = 25,           // from a game server: the GUID text of the game it hosts (40)
 };
+inline constexpr int kBytesBillete = 16;
+
+// 16 bytes (a ticket, a GUID) as 32 lowercase hexadecimal digits, and back; false for a text of
+// another form. A user connection carries its ticket so.
+std::string TextoHex16(const uint8_t* billete);
+bool LeerHex16(const std::string& texto, uint8_t (&billete)[kBytesBillete]);
 // Size of an answer (directory to client) of a type; 0 for a type that is none.
 int TamanoRespuestaDirectorio(uint8_t tipo);
 // Size of a request (client to directory) of a type; 0 for a type that is none.
@@ -94,6 +109,19 @@ public:
     bool EnviarTexto18(const char* texto);
     bool Texto18Libre() const { return !m_bTexto18Pendiente; }
     bool Texto18Resultado() const { return m_bTexto18Resultado; }
+    // Tickets. A user's link keeps the last ticket the directory gave it (see kDirBillete); a
+    // logged-in link may ask for a fresh one. A game server's link asks the directory about one
+    // ticket at a time and announces the game it hosts.
+    bool TieneBillete() const { return m_bTieneBillete; }
+    const uint8_t* Billete() const { return m_aBillete; }
+    void OlvidarBillete();
+    bool PedirBillete();
+    bool ComprobarBillete(const char* cuenta, const uint8_t (&billete)[kBytesBillete]);
+    bool BilleteLibre() const { return !m_bBilletePendiente; }
+    bool BilleteAceptado() const { return m_bBilleteAceptado; }
+    const char* CuentaBillete() const { return m_szCuentaBillete; }
+    void OlvidarComprobacion() { m_bBilletePendiente = false; }
+    bool AnunciarAnfitrion(const char* guid);
     bool Registrado() const { return m_bRegistrado; }
     bool DadoDeBaja() const { return m_bBaja; }
     bool Conectado() const { return m_bConectado; }
@@ -108,7 +136,7 @@ public:
     {
         m_nRol = rol;
         m_bListaPendiente = m_bLoginPendiente = m_bRegistroPendiente = m_bMejorPendiente = true;
-        m_bTexto17Pendiente = m_bTexto18Pendiente = true;
+        m_bTexto17Pendiente = m_bTexto18Pendiente = m_bBilletePendiente = true;
     }
 
     // Set by the caller before Abrir.
@@ -152,6 +180,13 @@ private:
     bool m_bRegistroAceptado = false;
     bool m_bContrasenaRespondida = false;
     bool m_bContrasenaCambiada = false;
+    char m_szAnfitrion[41] = {};  // the game announced, sent once the link takes it
+    bool m_bAnfitrionPendiente = false;
+    bool m_bTieneBillete = false;
+    uint8_t m_aBillete[kBytesBillete] = {};
+    bool m_bBilletePendiente = false;
+    bool m_bBilleteAceptado = false;
+    char m_szCuentaBillete[41] = {};
     bool m_bMejorPendiente = false;
     bool m_bMejorEncontrado = false;
     char m_szMejorServidor[16] = {};

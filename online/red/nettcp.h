@@ -58,6 +58,16 @@ public:
     static constexpr size_t kMaxPorRecibir = 256;          // a player's messages waiting to be taken; beyond, it is not read
     static constexpr size_t kMaxPorEnviarLeyendo = 1u << 20; // a player with more unsent than this is not read until it takes it
     static constexpr size_t kMaxDrenajeBombeo = 64u << 10; // thrown away from a closing connection in one pump
+    // With admission (the online game's server): a joined player holds a slot only once the session
+    // admits it. Until then its link buffers at most kMaxEntradaSinAdmitir bytes, is closed
+    // kPlazoAdmision after it was accepted (a link that sends no whole join request goes after
+    // kPlazoPeticion, as without admission), and counts with
+    // the links not yet joined against the caps above. A new connection from an address that has its
+    // share drops that address's oldest such link; the last kReservaNuevas places are kept for
+    // addresses that have none.
+    static constexpr size_t kMaxEntradaSinAdmitir = 64u << 10;
+    static constexpr uint32_t kPlazoAdmision = 45000;
+    static constexpr size_t kReservaNuevas = 16;
 
     // Transport records.
     struct SSalida {
@@ -83,6 +93,7 @@ public:
         bool m_bSoltar = false;   // drop flag of the pump
         bool m_bCierreVisto = false;
         uint32_t m_nInicioCierre = 0;
+        bool m_bAdmitido = false;       // with admission: the session let it in
     };
     struct SRecibido {
         std::vector<uint8_t> m_aCarga;
@@ -99,6 +110,11 @@ public:
     void PonerCadenaControl(const char* cadena);
     void PonerRelevo(bool relevo) { m_bRelevo = relevo; }
     void PonerReloj(const CRelojRed& reloj) { m_Reloj = reloj; }
+    // A host whose joined players hold slots only once admitted (see kMaxEntradaSinAdmitir); off, a
+    // joined player is admitted.
+    void PonerAdmision(bool admision) { m_bAdmision = admision; }
+    // The session admits a joined player; false for no such player.
+    bool AdmitirJugador(uint32_t id);
 
     // Transport.
     bool Abrir(int32_t rol);
@@ -190,6 +206,8 @@ private:
     static bool VaciarCola(CSocketTCP& s, std::deque<SSalida>& cola, size_t* porEnviar = nullptr);
     static bool DrenarCierre(CSocketTCP& s);
     size_t SinUnir(uint32_t direccion, bool todas) const;
+    bool Admitido(const SConexion& c) const { return c.m_nEstado == 2 && (!m_bAdmision || c.m_bAdmitido); }
+    bool HacerSitio(uint32_t direccion);
     static bool CabezaAMedias(const std::deque<SSalida>& cola);
     static bool SeDebeLeer(const SConexion& c);
     void ResponderPeticion(SConexion& c, const uint8_t* trama);
@@ -220,6 +238,7 @@ private:
     uint32_t m_nIdPropio = 0;
     char m_szCadenaControl[33] = {};
     bool m_bRelevo = false;
+    bool m_bAdmision = false;
     CRelojRed m_Reloj;
 
     // Provider state.

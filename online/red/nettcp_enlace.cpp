@@ -7,6 +7,10 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/win/guid.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 uint32_t LeerU32EnlaceTCP(const uint8_t* p)
@@ -181,6 +185,19 @@ void CNetTCPSockets::Procesar()
         ProcesarCliente();
 }
 
+namespace {
+
+// The heap's free room at its top goes back to the system (a large buffer freed would otherwise
+// stay counted in the process's size).
+void DevolverMemoriaLibre()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
 bool CNetTCPSockets::CabezaAMedias(const std::deque<SSalida>& cola)
 {
     return !cola.empty() && cola.front().m_nEnviados > 0;
@@ -253,9 +270,41 @@ size_t CNetTCPSockets::SinUnir(uint32_t direccion, bool todas) const
 {
     size_t n = 0;
     for (const auto& c : m_aConexiones)
-        if (c->m_nEstado != 2 && (todas || c->m_nDireccion == direccion))
+        if (!Admitido(*c) && !c->m_pSocket->EnCierre() && (todas || c->m_nDireccion == direccion))
             ++n;
     return n;
+}
+
+bool CNetTCPSockets::HacerSitio(uint32_t direccion)
+{
+    const size_t propias = SinUnir(direccion, false);
+    const size_t todas = SinUnir(0, true);
+    if (propias == 0)
+        return todas < kMaxSinUnir;
+    if (propias < kMaxSinUnirPorDireccion && todas < kMaxSinUnir - kReservaNuevas)
+        return true;
+    if (!m_bAdmision)
+        return false;
+    // The address has its share: its oldest link not admitted makes room.
+    SConexion* vieja = nullptr;
+    for (auto& c : m_aConexiones)
+        if (!Admitido(*c) && !c->m_pSocket->EnCierre() && c->m_nDireccion == direccion &&
+            (!vieja || m_Reloj.Ahora() - c->m_nAceptada > m_Reloj.Ahora() - vieja->m_nAceptada))
+            vieja = c.get();
+    if (!vieja)
+        return false;
+    RegistrarRed("red: demasiadas conexiones sin admitir desde una direccion: cerrada la mas antigua");
+    vieja->m_pSocket->Apagar();
+    return true;
+}
+
+bool CNetTCPSockets::AdmitirJugador(uint32_t id)
+{
+    SConexion* c = BuscarConexion(id);
+    if (!c)
+        return false;
+    c->m_bAdmitido = true;
+    return true;
 }
 
 bool CNetTCPSockets::DrenarCierre(CSocketTCP& s)
@@ -325,7 +374,7 @@ void CNetTCPSockets::ResponderPeticion(SConexion& c, const uint8_t* trama)
     }
     size_t unidos = 0;
     for (const auto& o : m_aConexiones)
-        unidos += o->m_nEstado == 2 ? 1 : 0;
+        unidos += Admitido(*o) ? 1 : 0;
     if (unidos >= kMaxConexiones)
         return;  // full: no answer, dropped
     EncolarConexion(c, std::move(respuesta));
@@ -371,8 +420,17 @@ void CNetTCPSockets::ConsumirEntradaHost(SConexion& c)
     while (!c.m_bSoltar && !(c.m_nEstado == 2 && (c.m_nPorRecibir >= kMaxPorRecibir || c.m_nPorEnviar > kMaxPorEnviarLeyendo))) {
         STramaTCP t;
         const int r = AnalizarTramaTCP(c.m_aEntrada.data() + pos, c.m_aEntrada.size() - pos, t);
-        if (r == 0)
+        if (r == 0) {
+            // Before admission a frame larger than the link may buffer can never come whole.
+            const size_t quedan = c.m_aEntrada.size() - pos;
+            if (!Admitido(c) && quedan >= kCabeceraTramaDatos && c.m_aEntrada[pos] == kTramaDatos &&
+                (c.m_aEntrada[pos + 1] | (c.m_aEntrada[pos + 2] << 8) | (c.m_aEntrada[pos + 3] << 16) |
+                 (static_cast<uint32_t>(c.m_aEntrada[pos + 4]) << 24)) > kMaxEntradaSinAdmitir - kCabeceraTramaDatos) {
+                RegistrarRed("red: trama demasiado larga antes de la admision: conexion cerrada");
+                c.m_bSoltar = true;
+            }
             break;
+        }
         if (r < 0) {
             c.m_bSoltar = true;
             break;
@@ -422,6 +480,12 @@ void CNetTCPSockets::ConsumirEntradaHost(SConexion& c)
     } else {
         c.m_nInicioEntrada = pos;
     }
+    // A long frame taken: its room goes back (an idle link keeps no large buffer).
+    if (c.m_aEntrada.capacity() > kMaxEntradaSinAdmitir && c.m_aEntrada.size() < c.m_aEntrada.capacity() / 4) {
+        c.m_aEntrada.erase(c.m_aEntrada.begin(), c.m_aEntrada.begin() + static_cast<std::ptrdiff_t>(c.m_nInicioEntrada));
+        c.m_nInicioEntrada = 0;
+        c.m_aEntrada.shrink_to_fit();
+    }
 }
 
 void CNetTCPSockets::CicloVivo(uint32_t ahora)
@@ -450,14 +514,15 @@ void CNetTCPSockets::ProcesarHost()
 {
     const uint32_t ahora = m_Reloj.Ahora();
     // 1. Accepting.
-    for (int i = 0; i < 16 && m_Enlace.HayDatos(); ++i) {
+    for (int i = 0; i < 64 && m_Enlace.HayDatos(); ++i) {
         uint32_t direccion = 0;
         uint16_t puerto = 0;
         const SOCKETW s = SocketAceptar(m_Enlace.GetSocket(), direccion, puerto);
         if (s == kSocketInvalido)
             break;
-        // Connections not yet joined are counted apart from the players, per address and in all.
-        if (SinUnir(direccion, false) >= kMaxSinUnirPorDireccion || SinUnir(0, true) >= kMaxSinUnir) {
+        // Connections not yet joined (or admitted) are counted apart from the players, per address
+        // and in all.
+        if (!HacerSitio(direccion)) {
             SocketCerrarAbortivo(s);
             continue;
         }
@@ -481,9 +546,12 @@ void CNetTCPSockets::ProcesarHost()
                 bool leido = false;
                 if (!CabezaAMedias(c.m_aSalida)) {
                     bool eof = false;
-                    // Before joining a peer may send its request and nothing more.
-                    const size_t maximo = c.m_nEstado == 2 ? kMaxLecturaBombeo
-                                                           : kTamTramaPeticion - std::min<size_t>(kTamTramaPeticion, c.m_aEntrada.size());
+                    // Before joining a peer may send its request and nothing more; before admission
+                    // it buffers a little.
+                    const size_t tenidos = c.m_aEntrada.size() - c.m_nInicioEntrada;
+                    const size_t maximo = c.m_nEstado != 2 ? kTamTramaPeticion - std::min<size_t>(kTamTramaPeticion, c.m_aEntrada.size())
+                                          : Admitido(c)    ? kMaxLecturaBombeo
+                                                           : kMaxEntradaSinAdmitir - std::min(kMaxEntradaSinAdmitir, tenidos);
                     if (maximo > 0 && SeDebeLeer(c)) {
                         // Less than a frame is left: what was taken goes before more is read.
                         c.m_aEntrada.erase(c.m_aEntrada.begin(),
@@ -506,6 +574,10 @@ void CNetTCPSockets::ProcesarHost()
                 }
                 if (c.m_nEstado == 0 && ahora - c.m_nAceptada > kPlazoPeticion)
                     c.m_bSoltar = true;  // connected without asking for anything
+                if (m_bAdmision && c.m_nEstado == 2 && !c.m_bAdmitido && ahora - c.m_nAceptada > kPlazoAdmision) {
+                    RegistrarRed("red: el jugador %u no fue admitido a tiempo: conexion cerrada", c.m_nId);
+                    c.m_bSoltar = true;
+                }
                 if (!VaciarCola(s, c.m_aSalida, &c.m_nPorEnviar))
                     s.Apagar();
                 if (c.m_bSoltar && !s.EnCierre())
@@ -520,7 +592,10 @@ void CNetTCPSockets::ProcesarHost()
             s.Cerrar();
             if (c.m_nEstado == 2)
                 EncolarRecibido(kMensajeJugadorSale, c.m_nId, nullptr, 0);
+            const bool grande = c.m_aEntrada.capacity() + c.m_nPorEnviar > kMaxEntradaSinAdmitir;
             m_aConexiones.erase(m_aConexiones.begin() + static_cast<std::ptrdiff_t>(i));
+            if (grande)
+                DevolverMemoriaLibre();
             continue;
         }
         ++i;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "online/client/entrada.h"
 #include "platform/lienzo/aleatorio.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
@@ -41,6 +42,24 @@ void PintarTexto(CGFXSurface& imagen, int x, int y, int ancho, int alto, const c
     dc.SetFont(fuente);
     dc.SetColorFG(color);
     dc.Text(CRectangulo(CPunto(x, y), CTamano(ancho, alto)), texto, flags);
+}
+
+// A fresh ticket from the directory's link, still logged in, for entering a game.
+bool RenovarBilleteDirectorio(uint8_t (&billete)[16])
+{
+    CClienteServidorIPs& d = ClienteDirectorio();
+    if (!d.Vivo() || !d.PedirBillete())
+        return false;
+    const uint32_t inicio = g_RelojVentanas.Ahora();
+    while (!d.TieneBillete() && d.Vivo() && g_RelojVentanas.Ahora() - inicio < 3000) {
+        d.Procesar();
+        g_RelojVentanas.Dormir(10);
+    }
+    if (!d.TieneBillete())
+        return false;
+    std::memcpy(billete, d.Billete(), sizeof billete);
+    d.OlvidarBillete();
+    return true;
 }
 
 }  // namespace
@@ -296,13 +315,23 @@ void CVentanaIPManager::Reconectar()
 bool CVentanaIPManager::Login(const char* cuenta, const char* clave)
 {
     CClienteServidorIPs& d = ClienteDirectorio();
+    // The directory closes a link that has not logged in within a few seconds: a new one.
+    if (!d.Vivo()) {
+        Reconectar();
+        Esperar(kPausaPaso_ms, [&] { return d.Vivo(); });
+    }
     bool ok = false;
     if (d.Login(cuenta, clave)) {
         Esperar(kPausaPaso_ms, [&] { return d.LoginRespondido(); });
         ok = d.LoginRespondido() && d.LoginAceptado();
     }
-    if (!ok)
+    if (ok) {
+        PonerBilleteOnline(d.TieneBillete() ? d.Billete() : nullptr);
+        d.OlvidarBillete();
+        PonerRenovacionBilleteOnline(&RenovarBilleteDirectorio);
+    } else {
         Reconectar();
+    }
     return ok;
 }
 
@@ -310,6 +339,10 @@ bool CVentanaIPManager::Registrar(const char* cuenta, const char* nombre, const 
                                   const char* email, const char* clave, int dia, int mes, int anio)
 {
     CClienteServidorIPs& d = ClienteDirectorio();
+    if (!d.Vivo()) {
+        Reconectar();
+        Esperar(kPausaPaso_ms, [&] { return d.Vivo(); });
+    }
     bool ok = false;
     if (d.RegistrarUsuario(cuenta, nombre, apellidos, dni, email, clave, static_cast<uint16_t>(dia),
                            static_cast<uint16_t>(mes), static_cast<uint16_t>(anio))) {

@@ -331,13 +331,14 @@ TEST_F(DirectorioLocal, RegistroLoginContrasenaListaYConsulta)
     EXPECT_EQ(lista[6].m_aGuid[0], 0x01);
     EXPECT_EQ(lista[6].m_aGuid[15], 0xE6);
 
-    // A game server asks whether users are logged in here.
+    // A listed game's server asks whether users are logged in here.
     CClienteServidorIPs servidor;
     Abrir(servidor, 1);
+    ASSERT_TRUE(servidor.AnunciarAnfitrion("0123456789ABCDEF0123456789ABCDE3"));
     ASSERT_TRUE(servidor.EnviarTexto17("ana"));
     ASSERT_TRUE(Esperar([&] { return servidor.Texto17Libre(); }, servidor));
     EXPECT_TRUE(servidor.Texto17Resultado());
-    EXPECT_STREQ(servidor.GetTexto17(), "ana 127.0.0.1");
+    EXPECT_STREQ(servidor.GetTexto17(), "ana");
     ASSERT_TRUE(servidor.EnviarTexto17("bea"));
     ASSERT_TRUE(Esperar([&] { return servidor.Texto17Libre(); }, servidor));
     EXPECT_FALSE(servidor.Texto17Resultado());
@@ -383,94 +384,205 @@ TEST_F(DirectorioLocal, MejorServidorYPeticionDesconocida)
     SocketCerrarAbortivo(crudo);
 }
 
-TEST_F(DirectorioLocal, LaConsultaDeUsuarioSoloValeParaUnHostListadoYUnLoginReciente)
+TEST_F(DirectorioLocal, UnBilleteValeUnaVezParaSuCuentaUnMinutoYSoloLoCompruebaUnaPartidaListada)
 {
     CRelojPrueba reloj;
     m_pDirectorio->PonerReloj(reloj.Reloj());
-    CClienteServidorIPs u;
+    CClienteServidorIPs u, otra;
     Abrir(u, 2);
+    Abrir(otra, 2);
     ASSERT_TRUE(u.RegistrarUsuario("ana", "Ana", "Prieto", "1", "a@b.c", "clave-de-ana", 1, 2, 1990));
     ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido(); }, u));
+    EXPECT_FALSE(u.TieneBillete());
     u.Login("ana", "clave-de-ana");
     ASSERT_TRUE(Esperar([&] { return u.LoginRespondido() && u.LoginAceptado(); }, u));
+    ASSERT_TRUE(u.TieneBillete()) << "an accepted login comes with a ticket";
+    // A link that has not logged in gets none; a wrong login gets none.
+    ASSERT_TRUE(otra.PedirBillete());
+    otra.Login("ana", "mala");
+    ASSERT_TRUE(Esperar([&] { return otra.LoginRespondido(); }, otra));
+    EXPECT_FALSE(otra.TieneBillete());
 
     CClienteServidorIPs servidor;
     Abrir(servidor, 1);
-    auto pregunta = [&](const char* cuenta) {
-        EXPECT_TRUE(servidor.EnviarTexto17(cuenta));
-        EXPECT_TRUE(Esperar([&] { return servidor.Texto17Libre(); }, servidor));
-        return servidor.Texto17Resultado() ? std::string(servidor.GetTexto17()) : std::string("no");
+    auto comprobar = [&](const char* cuenta, const uint8_t* b) {
+        uint8_t billete[kBytesBillete];
+        std::memcpy(billete, b, kBytesBillete);
+        EXPECT_TRUE(servidor.ComprobarBillete(cuenta, billete));
+        EXPECT_TRUE(Esperar([&] { return servidor.BilleteLibre(); }, servidor));
+        return servidor.BilleteAceptado() && std::string(servidor.CuentaBillete()) == cuenta;
     };
-    EXPECT_EQ(pregunta("ana"), "ana 127.0.0.1");  // logged in now
-    u.Cerrar();
-    for (int i = 0; i < 50; ++i)
-        m_pDirectorio->Procesar();
-    reloj.m_nAhora += CDirectorioLocal::kVigenciaLogin - 60000;
-    EXPECT_EQ(pregunta("ana"), "ana 127.0.0.1");  // closed nine minutes ago
-    reloj.m_nAhora += 60000;
-    EXPECT_EQ(pregunta("ana"), "no");  // ten minutes: forgotten
-    EXPECT_EQ(pregunta("bea"), "no");  // never logged in
+    auto fresco = [&] {
+        EXPECT_TRUE(u.PedirBillete());
+        EXPECT_TRUE(Esperar([&] { return u.TieneBillete(); }, u));
+        std::vector<uint8_t> b(u.Billete(), u.Billete() + kBytesBillete);
+        return b;
+    };
+    std::vector<uint8_t> primero(u.Billete(), u.Billete() + kBytesBillete);
+    // Not a listed game's server yet, then one naming a game the directory does not list.
+    EXPECT_FALSE(comprobar("ana", primero.data()));
+    ASSERT_TRUE(servidor.AnunciarAnfitrion("FFFF456789ABCDEF0123456789ABCDE0"));
+    EXPECT_FALSE(comprobar("ana", primero.data()));
+    ASSERT_TRUE(servidor.AnunciarAnfitrion("0123456789ABCDEF0123456789ABCDE0"));
+    EXPECT_TRUE(comprobar("ana", primero.data())) << "the link's own game: the ticket was still unused";
+    EXPECT_FALSE(comprobar("ana", primero.data())) << "a second use";
 
-    // A directory whose games are on another host answers no to this one, even for a live login.
-    SAjustesDirectorio a;
-    a.m_sCuentas = (m_Carpeta / "cuentas.txt").string();
-    a.m_bHashRapido = true;
-    a.m_aPartidas.push_back({"127.0.0.2", 9000, "0123456789ABCDEF0123456789ABCDEF", "Lejos"});
-    CDirectorioLocal otro(a);
-    ASSERT_TRUE(otro.Iniciar());
-    CClienteServidorIPs v, ajeno;
-    auto abrir = [&](CClienteServidorIPs& c, int rol) {
-        std::strcpy(c.m_szHostRemoto, "127.0.0.1");
-        c.m_nPuertoRemoto = otro.Puerto();
-        ASSERT_TRUE(c.Abrir(rol));
-    };
-    auto esperar = [&](auto hecho) {
-        for (int i = 0; i < 2000 && !hecho(); ++i) {
-            otro.Procesar();
-            v.Procesar();
-            ajeno.Procesar();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return hecho();
-    };
-    abrir(v, 2);
-    abrir(ajeno, 1);
-    v.Login("ana", "clave-de-ana");
-    ASSERT_TRUE(esperar([&] { return v.LoginRespondido() && v.LoginAceptado(); }));
-    ASSERT_TRUE(ajeno.EnviarTexto17("ana"));
-    ASSERT_TRUE(esperar([&] { return ajeno.Texto17Libre(); }));
-    EXPECT_FALSE(ajeno.Texto17Resultado());
+    const std::vector<uint8_t> segundo = fresco();
+    EXPECT_NE(segundo, primero);
+    EXPECT_FALSE(comprobar("bea", segundo.data())) << "another account's ticket";
+    EXPECT_FALSE(comprobar("ana", segundo.data())) << "shown once for the wrong account, it is spent";
+
+    const std::vector<uint8_t> tercero = fresco();
+    reloj.m_nAhora += CDirectorioLocal::kVigenciaBillete;
+    EXPECT_FALSE(comprobar("ana", tercero.data())) << "a minute old";
+    std::vector<uint8_t> inventado(kBytesBillete, 0x5A);
+    EXPECT_FALSE(comprobar("ana", inventado.data()));
+    const std::vector<uint8_t> cuarto = fresco();
+    reloj.m_nAhora += CDirectorioLocal::kVigenciaBillete - 1;
+    EXPECT_TRUE(comprobar("ana", cuarto.data()));
+    EXPECT_EQ(m_pDirectorio->NumBilletes(), 0u) << "spent and old tickets are forgotten";
 }
 
+TEST_F(DirectorioLocal, LosLoginsFallidosFrenanSoloEsaCuentaDesdeEsaDireccion)
+{
+    CRelojPrueba reloj;
+    m_pDirectorio->PonerReloj(reloj.Reloj());
+    CClienteServidorIPs alta;
+    Abrir(alta, 2);
+    for (const char* cuenta : {"ana", "bea"}) {
+        ASSERT_TRUE(alta.RegistrarUsuario(cuenta, "N", "A", "1", "a@b.c", "buena", 1, 2, 1990));
+        ASSERT_TRUE(Esperar([&] { return alta.RegistroRespondido() && alta.RegistroAceptado(); }, alta));
+    }
+    // Each client on a link of its own, from 127.0.0.1 or from 127.0.0.2.
+    auto cliente = [&](const char* desde) {
+        auto c = std::make_unique<CClienteServidorIPs>();
+        std::strcpy(c->m_szHostLocal, desde);
+        Abrir(*c, 2);
+        return c;
+    };
+    // Polls without moving the clock: whether the login is answered, and accepted.
+    auto intentar = [&](CClienteServidorIPs& c, const char* cuenta, const char* clave, bool& aceptado) {
+        c.Login(cuenta, clave);
+        const bool respondido = Esperar([&] { return c.LoginRespondido(); }, c);
+        aceptado = c.LoginAceptado();
+        return respondido;
+    };
+    auto atacante = cliente("127.0.0.1");
+    bool aceptado = true;
+    for (int i = 0; i < CDirectorioLocal::kFallosLibres; ++i) {
+        ASSERT_TRUE(intentar(*atacante, "ana", "mala", aceptado)) << "failure " << i + 1 << " is answered at once";
+        EXPECT_FALSE(aceptado);
+    }
+    // Two more wrong tries: each waits longer than the one before.
+    uint32_t esperaAnterior = 0;
+    for (int i = 0; i < 2; ++i) {
+        atacante->Login("ana", "mala");
+        EXPECT_FALSE(Esperar([&] { return atacante->LoginRespondido(); }, *atacante)) << "held back";
+        const uint32_t desde = reloj.m_nAhora;
+        while (!atacante->LoginRespondido() && reloj.m_nAhora - desde < 60000) {
+            reloj.m_nAhora += 100;
+            Esperar([&] { return atacante->LoginRespondido(); }, *atacante);
+        }
+        ASSERT_TRUE(atacante->LoginRespondido());
+        const uint32_t espera = reloj.m_nAhora - desde;
+        EXPECT_GT(espera, esperaAnterior);
+        EXPECT_LE(espera, CDirectorioLocal::kMaxEsperaFallo + 100);
+        esperaAnterior = espera;
+    }
+    // Meanwhile, with five failures of "ana" from 127.0.0.1 counted: another account from the same
+    // address, and the same account from another address, are answered at once and let in.
+    const struct {
+        const char* desde;
+        const char* cuenta;
+    } libres[] = {{"127.0.0.1", "bea"}, {"127.0.0.2", "ana"}};
+    for (const auto& l : libres) {
+        auto c = cliente(l.desde);
+        EXPECT_TRUE(intentar(*c, l.cuenta, "buena", aceptado)) << l.cuenta << " from " << l.desde;
+        EXPECT_TRUE(aceptado) << l.cuenta << " from " << l.desde;
+    }
+    // The right key from the slowed address still gets in once its wait is over.
+    auto victima = cliente("127.0.0.1");
+    victima->Login("ana", "buena");
+    const uint32_t desde = reloj.m_nAhora;
+    while (!victima->LoginRespondido() && reloj.m_nAhora - desde < 60000) {
+        reloj.m_nAhora += 100;
+        Esperar([&] { return victima->LoginRespondido(); }, *victima);
+    }
+    EXPECT_TRUE(victima->LoginAceptado());
+    EXPECT_NE(s_sRegistro.find("el siguiente espera"), std::string::npos);
+}
 
-TEST_F(DirectorioLocal, ElSextoLoginFallidoEnUnMinutoSeRechazaSinHash)
+TEST_F(DirectorioLocal, LosRegistrosSeLimitanPorDireccionSinRetrasarLosLogins)
 {
     CRelojPrueba reloj;
     m_pDirectorio->PonerReloj(reloj.Reloj());
     CClienteServidorIPs u;
     Abrir(u, 2);
-    ASSERT_TRUE(u.RegistrarUsuario("ana", "Ana", "Prieto", "1", "a@b.c", "clave-de-ana", 1, 2, 1990));
+    ASSERT_TRUE(u.RegistrarUsuario("ana", "Ana", "P", "1", "a@b.c", "buena", 1, 2, 1990));
     ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido() && u.RegistroAceptado(); }, u));
-    auto login = [&](const char* cuenta, const char* clave) {
-        u.Login(cuenta, clave);
-        EXPECT_TRUE(Esperar([&] { return u.LoginRespondido(); }, u));
-        return u.LoginAceptado();
-    };
-    for (int i = 0; i < 5; ++i) {
-        const size_t antes = m_pDirectorio->NumHashes();
-        EXPECT_FALSE(login("ana", "mala"));
-        EXPECT_EQ(m_pDirectorio->NumHashes(), antes + 1) << "failure " << i + 1 << " is checked";
-        reloj.m_nAhora += 1000;
+    // A flood of registrations from one raw link: well-formed, each a new account.
+    const SOCKETW crudo = ConectarCrudo(m_pDirectorio->Puerto());
+    std::vector<uint8_t> chorro;
+    for (int i = 0; i < 50; ++i) {
+        std::vector<uint8_t> r(601, 0);
+        r[0] = 13;
+        const std::string cuenta = "bot" + std::to_string(i);
+        std::memcpy(&r[1], cuenta.data(), cuenta.size());
+        std::memcpy(&r[130], "N", 1);
+        std::memcpy(&r[195], "A", 1);
+        std::memcpy(&r[324], "1", 1);
+        r[337] = 1, r[339] = 1, r[341] = 1990 & 0xFF, r[342] = 1990 >> 8;
+        std::memcpy(&r[343], "a@b.c", 5);
+        std::memcpy(&r[472], "clave", 5);
+        chorro.insert(chorro.end(), r.begin(), r.end());
     }
     const size_t antes = m_pDirectorio->NumHashes();
-    EXPECT_FALSE(login("ana", "clave-de-ana")) << "the sixth try within a minute is refused, right or not";
-    EXPECT_FALSE(login("bea", "otra")) << "and so is any account from the same address";
-    EXPECT_EQ(m_pDirectorio->NumHashes(), antes);
-    EXPECT_NE(s_sRegistro.find("demasiados"), std::string::npos);
-    // A minute after the first failure one slot is free again.
-    reloj.m_nAhora += CDirectorioLocal::kVentanaFallos - 5000;
-    EXPECT_TRUE(login("ana", "clave-de-ana"));
-    EXPECT_EQ(m_pDirectorio->NumHashes(), antes + 1);
+    EnviarTodo(crudo, chorro);
+    for (int i = 0; i < 400; ++i) {
+        m_pDirectorio->Procesar();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    const size_t hashes = m_pDirectorio->NumHashes() - antes;
+    EXPECT_GE(hashes, 1u);
+    EXPECT_LE(hashes, CDirectorioLocal::kMaxRegistrosPorDireccion) << "the rest are refused unhashed";
+    // A login from elsewhere meanwhile is answered in the first polls.
+    CClienteServidorIPs otro;
+    std::strcpy(otro.m_szHostLocal, "127.0.0.2");
+    Abrir(otro, 2);
+    otro.Login("ana", "buena");
+    EXPECT_TRUE(Esperar([&] { return otro.LoginRespondido(); }, otro));
+    EXPECT_TRUE(otro.LoginAceptado());
+    // A minute later the address may register again.
+    reloj.m_nAhora += CDirectorioLocal::kVentanaRegistros;
+    ASSERT_TRUE(u.RegistrarUsuario("carla", "C", "P", "1", "a@b.c", "buena", 1, 2, 1990));
+    ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido(); }, u));
+    EXPECT_TRUE(u.RegistroAceptado());
+    SocketCerrarAbortivo(crudo);
+}
+
+TEST_F(DirectorioLocal, LosEnlacesSinLoginSeTopanPorDireccionYDejanSitioAOtras)
+{
+    CRelojPrueba reloj;
+    m_pDirectorio->PonerReloj(reloj.Reloj());
+    // 100 idle links from 127.0.0.1.
+    std::vector<SOCKETW> ociosos;
+    for (int i = 0; i < 100; ++i) {
+        ociosos.push_back(ConectarCrudo(m_pDirectorio->Puerto()));
+        m_pDirectorio->Procesar();
+    }
+    for (int i = 0; i < 50; ++i)
+        m_pDirectorio->Procesar();
+    EXPECT_LE(m_pDirectorio->NumEnlaces(), CDirectorioLocal::kMaxSinLoginPorDireccion);
+    // A new client from that address and one from another are both served.
+    for (const char* desde : {"127.0.0.1", "127.0.0.2"}) {
+        CClienteServidorIPs c;
+        std::strcpy(c.m_szHostLocal, desde);
+        Abrir(c, 2);
+        ASSERT_TRUE(c.PedirMejorServidor());
+        EXPECT_TRUE(Esperar([&] { return c.GetMejorServidorEncontrado(); }, c)) << desde;
+    }
+    for (SOCKETW s : ociosos)
+        SocketCerrarAbortivo(s);
 }
 
 TEST_F(DirectorioLocal, UnaComprobacionPorEnlaceYSondeo)
@@ -504,12 +616,17 @@ TEST_F(DirectorioLocal, UnaComprobacionPorEnlaceYSondeo)
     SocketCerrarAbortivo(crudo);
 }
 
-TEST_F(DirectorioLocal, UnEnlaceMudoSeCierraALos120s)
+TEST_F(DirectorioLocal, SinLoginSeCierraALos10sYConLoginALos120s)
 {
     CRelojPrueba reloj;
     m_pDirectorio->PonerReloj(reloj.Reloj());
+    CClienteServidorIPs u;
+    Abrir(u, 2);
+    ASSERT_TRUE(u.RegistrarUsuario("ana", "Ana", "P", "1", "a@b.c", "buena", 1, 2, 1990));
+    ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido() && u.RegistroAceptado(); }, u));
+    u.Login("ana", "buena");
+    ASSERT_TRUE(Esperar([&] { return u.LoginRespondido() && u.LoginAceptado(); }, u));
     const SOCKETW mudo = ConectarCrudo(m_pDirectorio->Puerto());
-    const SOCKETW eco = ConectarCrudo(m_pDirectorio->Puerto());
     for (int i = 0; i < 200 && m_pDirectorio->NumEnlaces() < 2; ++i) {
         m_pDirectorio->Procesar();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -517,26 +634,24 @@ TEST_F(DirectorioLocal, UnEnlaceMudoSeCierraALos120s)
     ASSERT_EQ(m_pDirectorio->NumEnlaces(), 2u);
     // Half a request does not count.
     EnviarTodo(mudo, {8, 'x', 'y'});
-    reloj.m_nAhora += 100000;
-    std::vector<uint8_t> presencia(133, 0);
-    presencia[0] = 10;
-    EnviarTodo(eco, presencia);
     for (int i = 0; i < 20; ++i) {
         m_pDirectorio->Procesar();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    reloj.m_nAhora += CDirectorioLocal::kPlazoSilencio - 100000 - 1;
+    reloj.m_nAhora += CDirectorioLocal::kPlazoSinLogin - 1;
     m_pDirectorio->Procesar();
-    EXPECT_EQ(m_pDirectorio->NumEnlaces(), 2u) << "119.999 s of silence";
+    EXPECT_EQ(m_pDirectorio->NumEnlaces(), 2u) << "9.999 s of silence";
     reloj.m_nAhora += 1;
     m_pDirectorio->Procesar();
-    EXPECT_EQ(m_pDirectorio->NumEnlaces(), 1u) << "120 s: the silent link goes, the echoing one stays";
+    EXPECT_EQ(m_pDirectorio->NumEnlaces(), 1u) << "10 s: the link that never logged in goes";
     EXPECT_NE(s_sRegistro.find("sin peticiones"), std::string::npos);
-    reloj.m_nAhora += 100000;
+    reloj.m_nAhora += CDirectorioLocal::kPlazoSilencio - CDirectorioLocal::kPlazoSinLogin - 1;
+    m_pDirectorio->Procesar();
+    EXPECT_EQ(m_pDirectorio->NumEnlaces(), 1u) << "the logged-in link stays until 120 s";
+    reloj.m_nAhora += 1;
     m_pDirectorio->Procesar();
     EXPECT_EQ(m_pDirectorio->NumEnlaces(), 0u);
     SocketCerrarAbortivo(mudo);
-    SocketCerrarAbortivo(eco);
 }
 
 TEST_F(DirectorioLocal, ElFicheroDeCuentasEsDelDuenoYLosDatosPersonalesSeMiden)

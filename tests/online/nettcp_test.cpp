@@ -569,4 +569,64 @@ TEST_F(ProveedorTCP, UnMensajeGrandeLlegaEnteroPorPartes)
     EXPECT_TRUE(m.carga == grande);
 }
 
+TEST_F(ProveedorTCP, ConAdmisionLosNoAdmitidosNoTomanPlazaNiMasDe64KiBYCaenAlPlazo)
+{
+    m_pHost->PonerAdmision(true);
+    // 200 links from one address that join and are never admitted: half announce a frame of 48 MiB,
+    // half send 60 KiB of a frame that never ends.
+    auto inundar = [&](int n) {
+        std::vector<SOCKETW> crudos;
+        for (int i = 0; i < n; ++i) {
+            const SOCKETW s = ConectarCrudo(m_nPuerto);
+            EnviarTodo(s, TramaPeticion(0, kCadenaControlTCP, "Intruso"));
+            m_pHost->Procesar();
+            std::vector<uint8_t> trama = TramaDatos(0, std::vector<uint8_t>(60u << 10, 7));
+            Poner32(trama, 1, i % 2 == 0 ? kMaxCargaTramaTCP : (64u << 10) - 9);
+            EnviarTodo(s, trama);
+            m_pHost->Procesar();
+            crudos.push_back(s);
+        }
+        return crudos;
+    };
+    std::vector<SOCKETW> crudos = inundar(200);
+    Bombear({}, 20);
+    m_Reloj.m_nAhora += CNetTCPSockets::kPlazoCierre + 1;
+    Bombear({}, 20);
+    EXPECT_LE(m_pHost->NumConexiones(), CNetTCPSockets::kMaxSinUnirPorDireccion);
+    EXPECT_TRUE(m_pHost->GetJugadores().size() <= CNetTCPSockets::kMaxSinUnirPorDireccion);
+
+    // A real user joins at once from the same address, is admitted, and keeps its place while the
+    // flood goes on.
+    auto a = Cliente("Ana");
+    ASSERT_TRUE(a->Conectado());
+    const uint32_t id = a->GetIdPropio();
+    ASSERT_TRUE(m_pHost->AdmitirJugador(id));
+    for (SOCKETW s : inundar(200))
+        crudos.push_back(s);
+    Bombear({a.get()}, 20);
+    m_Reloj.m_nAhora += CNetTCPSockets::kPlazoCierre + 1;
+    Bombear({a.get()}, 20);
+    EXPECT_TRUE(a->Conectado());
+    EXPECT_TRUE(m_pHost->IdEnUso(id));
+    EXPECT_LE(m_pHost->NumConexiones(), 1 + CNetTCPSockets::kMaxSinUnirPorDireccion);
+    const std::vector<uint8_t> hola = {1, 2, 3};
+    ASSERT_TRUE(a->Enviar(1, hola.data(), 3, 0));
+    SMensaje m;
+    do
+        m = Siguiente(*m_pHost, {a.get()});
+    while (m.tipo != kMensajeDatos && m.tipo != 0);
+    EXPECT_EQ(m.remitente, id);
+    EXPECT_EQ(m.carga, hola);
+
+    // Joined but never admitted: gone at the deadline; the admitted user stays.
+    m_Reloj.m_nAhora += CNetTCPSockets::kPlazoAdmision + 1;
+    Bombear({a.get()}, 20);
+    m_Reloj.m_nAhora += CNetTCPSockets::kPlazoCierre + 1;
+    Bombear({a.get()}, 20);
+    EXPECT_EQ(m_pHost->NumConexiones(), 1u);
+    EXPECT_TRUE(a->Conectado());
+    for (SOCKETW s : crudos)
+        SocketCerrarAbortivo(s);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -45,6 +46,7 @@ namespace {
 using namespace pruebared;
 
 const char* const kClave = "clave-larga-de-prueba";
+const char* const kGuidListado = "00112233445566778899AABBCCDDEEFF";
 
 class PartidaOnline : public ::testing::Test {
 protected:
@@ -81,10 +83,13 @@ protected:
             escuchando = m_nPuerto != 0 && m_pServidor->IniciarServidor("127.0.0.1", m_nPuerto, o);
         }
         ASSERT_TRUE(escuchando);
+        uint8_t guid[16];
+        ASSERT_TRUE(LeerGuidTexto(kGuidListado, 32, guid));
+        m_pServidor->Red()->PonerGuidSesion(guid);
         SAjustesDirectorio a;
         a.m_sCuentas = (m_Carpeta / "cuentas.txt").string();
         a.m_bHashRapido = true;
-        a.m_aPartidas.push_back({"127.0.0.1", static_cast<uint16_t>(m_nPuerto), "00112233445566778899AABBCCDDEEFF", "Liga"});
+        a.m_aPartidas.push_back({"127.0.0.1", static_cast<uint16_t>(m_nPuerto), kGuidListado, "Liga"});
         m_pDirectorio = std::make_unique<CDirectorioLocal>(a);
         m_pDirectorio->PonerReloj(m_Reloj.Reloj());
         ASSERT_TRUE(m_pDirectorio->Iniciar());
@@ -173,12 +178,33 @@ protected:
         l->m_nPuertoRemoto = m_pDirectorio->Puerto();
         ASSERT_TRUE(l->Abrir(2));
         CClienteServidorIPs* p = l.get();
+        m_aPorCuenta[cuenta] = p;
         m_aLogins.push_back(std::move(l));
         ASSERT_TRUE(p->RegistrarUsuario(cuenta, "N", "A", "1", "a@b.c", kClave, 1, 1, 1990));
         ASSERT_TRUE(Hasta([&] { return p->RegistroRespondido(); }));
         ASSERT_TRUE(p->Login(cuenta, kClave));
         ASSERT_TRUE(Hasta([&] { return p->LoginRespondido(); }));
         ASSERT_TRUE(p->LoginAceptado());
+        ASSERT_TRUE(p->TieneBillete()) << "an accepted login hands a ticket";
+    }
+    std::map<std::string, CClienteServidorIPs*> m_aPorCuenta;
+    // A fresh ticket from the login of `cuenta`; false for an account not logged in here.
+    bool Billete(const std::string& cuenta, uint8_t (&billete)[kBytesBillete])
+    {
+        const auto it = m_aPorCuenta.find(cuenta);
+        if (it == m_aPorCuenta.end() || !it->second->PedirBillete() || !Hasta([&] { return it->second->TieneBillete(); }))
+            return false;
+        std::memcpy(billete, it->second->Billete(), kBytesBillete);
+        return true;
+    }
+    // Connects with the ticket given, waiting for the answer: 1 accepted, 0 refused, -1 dropped.
+    int ConectarCon(CPartidaOnline& c, const char* cuenta, const uint8_t* billete)
+    {
+        c.EnviarUserConnect(cuenta, billete);
+        Hasta([&] { return c.m_bConexionRespondida || !c.EnlaceVivo(); }, &c, 5000);
+        if (!c.m_bConexionRespondida)
+            return -1;
+        return c.m_bConexionRechazada ? 0 : 1;
     }
     // A client session joined to the server's game.
     std::unique_ptr<CPartidaOnline> Cliente()
@@ -194,11 +220,8 @@ protected:
     // Connects a client as an account and waits for the server's answer: 1 accepted, 0 refused, -1 dropped.
     int Conectar(CPartidaOnline& c, const char* cuenta)
     {
-        c.EnviarUserConnect(cuenta);
-        Hasta([&] { return c.m_bConexionRespondida || !c.EnlaceVivo(); }, &c, 5000);
-        if (!c.m_bConexionRespondida)
-            return -1;
-        return c.m_bConexionRechazada ? 0 : 1;
+        uint8_t billete[kBytesBillete];
+        return ConectarCon(c, cuenta, Billete(cuenta, billete) ? billete : nullptr);
     }
     void Elegir(CPartidaOnline& c, uint16_t equipo, const char* manager)
     {
@@ -301,21 +324,28 @@ TEST_F(PartidaOnline, UnirseFallaTrasUnaEnumeracionConOtroGuidYAcabaAnteUnHostMu
     EXPECT_EQ(e->BD(), nullptr);
 }
 
-TEST_F(PartidaOnline, AdmisionPorElDirectorio)
+TEST_F(PartidaOnline, AdmisionSoloConUnBilleteDelDirectorio)
 {
+    // Every client here comes from 127.0.0.1, the address the logins came from: the address
+    // proves nothing.
     struct {
         const char* caso;
         bool directorio;
-        const char* login;   // account logged in, or null
-        const char* desde;   // address of the login
-        const char* cuenta;  // account the client connects as
+        const char* login;     // account logged in, or null
+        const char* cuenta;    // account the client connects as
+        const char* billete;   // whose fresh ticket it shows (null: none)
+        uint32_t espera;       // ms between the ticket and its use
+        bool dosVeces;         // a second client shows the same ticket after the first
         int esperado;
     } casos[] = {
-        {"aceptado", true, "ana", "127.0.0.1", "ana", 1},
-        {"sin login", true, nullptr, "", "bea", 0},
-        {"sin directorio", false, "ana", "127.0.0.1", "ana", 0},
-        {"otra direccion", true, "eva", "127.0.0.2", "eva", 0},
-        {"nombre vacio", true, "ana", "127.0.0.1", "", 0},
+        {"aceptado", true, "ana", "ana", "ana", 0, false, 1},
+        {"sin billete desde la misma direccion", true, "ana", "ana", nullptr, 0, false, 0},
+        {"billete de otra cuenta", true, "eva", "ana", "eva", 0, false, 0},
+        {"sin login", true, nullptr, "bea", nullptr, 0, false, 0},
+        {"sin directorio", false, "ana", "ana", "ana", 0, false, 0},
+        {"nombre vacio", true, "ana", "", "ana", 0, false, 0},
+        {"billete caducado", true, "ana", "ana", "ana", CDirectorioLocal::kVigenciaBillete, false, 0},
+        {"billete usado otra vez", true, "ana", "ana", "ana", 0, true, 1},
     };
     for (const auto& c : casos) {
         TearDown();
@@ -323,11 +353,21 @@ TEST_F(PartidaOnline, AdmisionPorElDirectorio)
         if (c.directorio)
             AbrirDirectorioServidor();
         if (c.login)
-            Login(c.login, c.desde);
+            Login(c.login);
+        uint8_t billete[kBytesBillete] = {};
+        if (c.billete)
+            ASSERT_TRUE(Billete(c.billete, billete)) << c.caso;
+        m_Reloj.m_nAhora += c.espera;
         auto cliente = Cliente();
-        EXPECT_EQ(Conectar(*cliente, c.cuenta), c.esperado) << c.caso;
+        EXPECT_EQ(ConectarCon(*cliente, c.cuenta, c.billete ? billete : nullptr), c.esperado) << c.caso;
         EXPECT_EQ(m_pServidor->PuedeAutenticar(cliente->Red()->GetIdPropio()), c.esperado == 1) << c.caso;
         EXPECT_TRUE(m_pServidor->Pendientes().empty()) << c.caso;
+        if (c.dosVeces) {
+            // The same bytes again, from another link (a replay of a captured join): refused.
+            auto otro = Cliente();
+            EXPECT_EQ(ConectarCon(*otro, c.cuenta, billete), 0) << c.caso;
+            EXPECT_FALSE(m_pServidor->PuedeAutenticar(otro->Red()->GetIdPropio())) << c.caso;
+        }
     }
 }
 
@@ -341,7 +381,8 @@ TEST_F(PartidaOnline, DirectorioMudoRechazaALos30Segundos)
     ASSERT_TRUE(SocketEscuchar(mudo.GetSocket()));
     ASSERT_TRUE(m_pServidor->AbrirDirectorio("127.0.0.1", puerto));
     auto c = Cliente();
-    c->EnviarUserConnect("ana");
+    const uint8_t billete[kBytesBillete] = {1, 2, 3};
+    c->EnviarUserConnect("ana", billete);
     ASSERT_TRUE(Hasta([&] { return !m_pServidor->Pendientes().empty() && m_pServidor->Pendientes()[0].m_bPreguntado; }, c.get()));
     const uint32_t preguntado = m_Reloj.m_nAhora;
     ASSERT_TRUE(Hasta([&] { return c->m_bConexionRespondida; }, c.get(), 10000));
@@ -359,8 +400,11 @@ TEST_F(PartidaOnline, DosPendientesSePreguntanDeUnoEnUno)
     Login("bea");
     auto a = Cliente();
     auto b = Cliente();
-    a->EnviarUserConnect("ana");
-    b->EnviarUserConnect("bea");
+    uint8_t billeteA[kBytesBillete], billeteB[kBytesBillete];
+    ASSERT_TRUE(Billete("ana", billeteA));
+    ASSERT_TRUE(Billete("bea", billeteB));
+    a->EnviarUserConnect("ana", billeteA);
+    b->EnviarUserConnect("bea", billeteB);
     m_bDirectorioParado = true;  // no answer until both wait
     ASSERT_TRUE(Hasta([&] {
         a->Procesar();
@@ -441,7 +485,7 @@ TEST_F(PartidaOnline, UsuarioIdoPasaAlServidorYVuelveTrasPreguntarOtraVez)
     EXPECT_TRUE(EnLog("*** ELIMINADO JUGADOR 2 POR DESCONEXION DE JUEGO (Club 4) ***"));
     EXPECT_TRUE(EnLog("*** ELIMINADO JUGADOR 1 POR DESCONEXION DE JUEGO (Club 3) ***"));
 
-    // Back within the login's validity: asked again, then both teams return to the new link.
+    // Back with a fresh ticket of the login: asked again, then both teams return to the new link.
     auto b = Cliente();
     ASSERT_EQ(Conectar(*b, "ana"), 1);
     EXPECT_TRUE(b->m_bConexionAceptada);  // a returning account
@@ -451,12 +495,16 @@ TEST_F(PartidaOnline, UsuarioIdoPasaAlServidorYVuelveTrasPreguntarOtraVez)
     b.reset();
     ASSERT_TRUE(Hasta([&] { return m_pServidor->EsUsuarioServidor(3); }));
 
-    // Past it the directory no longer vouches for the account: refused, the teams stay with the server.
+    // The login gone, with the last ticket it handed out but a minute old: refused, the teams stay
+    // with the server.
+    uint8_t viejo[kBytesBillete];
+    ASSERT_TRUE(Billete("ana", viejo));
+    m_aPorCuenta.clear();
     m_aLogins.clear();
     ASSERT_TRUE(Hasta([&] { return m_pDirectorio->NumEnlaces() == 1; }));
-    m_Reloj.m_nAhora += CDirectorioLocal::kVigenciaLogin;
+    m_Reloj.m_nAhora += CDirectorioLocal::kVigenciaBillete;
     auto c = Cliente();
-    EXPECT_EQ(Conectar(*c, "ana"), 0);
+    EXPECT_EQ(ConectarCon(*c, "ana", viejo), 0);
     EXPECT_TRUE(m_pServidor->EsUsuarioServidor(3));
     EXPECT_EQ(m_pServidor->EquiposDe(c->Red()->GetIdPropio()), 0u);
 }

@@ -3,6 +3,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -91,7 +92,7 @@ CDirectorioLocal::~CDirectorioLocal()
 
 bool CDirectorioLocal::Iniciar()
 {
-    m_Cuentas.Cargar();
+    CargarCuentas();
     uint32_t bucle = 0;
     ResolverHost("127.0.0.1", bucle);
     const SOCKETW s = SocketCrearTCP();
@@ -110,6 +111,8 @@ bool CDirectorioLocal::Iniciar()
 
 void CDirectorioLocal::Responder(SEnlace& e, const uint8_t* datos, int bytes)
 {
+    if (m_pfnRespuestas)
+        m_pfnRespuestas(m_pRespuestas, datos, bytes);
     e.m_Socket.Enviar(datos, bytes);
 }
 
@@ -142,10 +145,10 @@ void CDirectorioLocal::EnviarLista(SEnlace& e)
 namespace {
 
 // Drops the times older than the window; how many remain.
-size_t FallosRecientes(std::vector<uint32_t>& fallos, uint32_t ahora, uint32_t ventana)
+size_t Recientes(std::vector<uint32_t>& veces, uint32_t ahora, uint32_t ventana)
 {
-    std::erase_if(fallos, [&](uint32_t t) { return ahora - t >= ventana; });
-    return fallos.size();
+    std::erase_if(veces, [&](uint32_t t) { return ahora - t >= ventana; });
+    return veces.size();
 }
 
 // Length of a fixed request field's text (the field's size when it has no terminator).
@@ -167,29 +170,88 @@ bool RegistroAceptable(const uint8_t* m)
            anio <= 2100;
 }
 
+constexpr uint8_t kRegistroOcupado = 4;  // a registration refused for now (too many): try later
+
 }  // namespace
 
-bool CDirectorioLocal::LoginBloqueado(const std::string& cuenta, uint32_t direccion)
+uint32_t CDirectorioLocal::EsperaLogin(const std::string& cuenta, uint32_t direccion)
 {
     const uint32_t ahora = m_Reloj.Ahora();
-    const auto c = m_aFallosCuenta.find(cuenta);
-    const auto d = m_aFallosDireccion.find(direccion);
-    return (c != m_aFallosCuenta.end() && FallosRecientes(c->second, ahora, kVentanaFallos) >= kMaxFallosLogin) ||
-           (d != m_aFallosDireccion.end() && FallosRecientes(d->second, ahora, kVentanaFallos) >= kMaxFallosLogin);
+    const auto it = m_aFallos.find({cuenta, direccion});
+    if (it == m_aFallos.end())
+        return 0;
+    if (ahora - it->second.m_nUltimo >= kVentanaFallos) {
+        m_aFallos.erase(it);
+        return 0;
+    }
+    if (it->second.m_nFallos < kFallosLibres)
+        return 0;
+    const int pasos = it->second.m_nFallos - kFallosLibres;
+    const uint32_t espera = pasos >= 4 ? kMaxEsperaFallo : std::min(kMaxEsperaFallo, kEsperaFallo << pasos);
+    const uint32_t pasado = ahora - it->second.m_nUltimo;
+    return pasado >= espera ? 0 : espera - pasado;
 }
 
 void CDirectorioLocal::AnotarFallo(const std::string& cuenta, uint32_t direccion)
 {
     const uint32_t ahora = m_Reloj.Ahora();
-    // Keep the maps small: forget accounts and addresses whose failures are all old.
-    auto olvidar = [&](auto& mapa) {
-        for (auto it = mapa.begin(); it != mapa.end();)
-            it = FallosRecientes(it->second, ahora, kVentanaFallos) == 0 ? mapa.erase(it) : std::next(it);
-    };
-    olvidar(m_aFallosCuenta);
-    olvidar(m_aFallosDireccion);
-    m_aFallosCuenta[cuenta].push_back(ahora);
-    m_aFallosDireccion[direccion].push_back(ahora);
+    // Keep the map small: forget pairs whose last failure is old.
+    if (m_aFallos.size() >= 4096)
+        std::erase_if(m_aFallos, [&](const auto& f) { return ahora - f.second.m_nUltimo >= kVentanaFallos; });
+    if (m_aFallos.size() >= 4096)
+        m_aFallos.erase(std::min_element(m_aFallos.begin(), m_aFallos.end(), [](const auto& x, const auto& y) {
+            return x.second.m_nUltimo < y.second.m_nUltimo;
+        }));
+    SFallos& f = m_aFallos[{cuenta, direccion}];
+    ++f.m_nFallos;
+    f.m_nUltimo = ahora;
+}
+
+bool CDirectorioLocal::RegistroPermitido(uint32_t direccion)
+{
+    const uint32_t ahora = m_Reloj.Ahora();
+    if (m_aRegistros.size() >= 4096)
+        for (auto it = m_aRegistros.begin(); it != m_aRegistros.end();)
+            it = Recientes(it->second, ahora, kVentanaRegistros) == 0 ? m_aRegistros.erase(it) : std::next(it);
+    std::vector<uint32_t>& propios = m_aRegistros[direccion];
+    if (Recientes(propios, ahora, kVentanaRegistros) >= kMaxRegistrosPorDireccion ||
+        Recientes(m_aHashesRegistro, ahora, 1000) >= kMaxHashesRegistroPorSegundo)
+        return false;
+    propios.push_back(ahora);
+    m_aHashesRegistro.push_back(ahora);
+    return true;
+}
+
+void CDirectorioLocal::DarBillete(SEnlace& e)
+{
+    const uint32_t ahora = m_Reloj.Ahora();
+    std::erase_if(m_aBilletes, [&](const SBillete& b) { return ahora - b.m_nDado >= kVigenciaBillete; });
+    if (m_aBilletes.size() >= kMaxBilletes)
+        m_aBilletes.erase(m_aBilletes.begin());
+    SBillete b;
+    randombytes_buf(b.m_aBytes, sizeof b.m_aBytes);
+    b.m_sCuenta = e.m_sCuenta;
+    b.m_nDado = ahora;
+    uint8_t r[1 + kBytesBillete] = {kDirBillete};
+    std::memcpy(r + 1, b.m_aBytes, kBytesBillete);
+    m_aBilletes.push_back(std::move(b));
+    Responder(e, r, sizeof r);
+    sodium_memzero(r, sizeof r);
+}
+
+// A ticket of the account still good: used up (a second use, another account's ticket or an old
+// one is refused).
+bool CDirectorioLocal::TomarBillete(const std::string& cuenta, const uint8_t* billete)
+{
+    const uint32_t ahora = m_Reloj.Ahora();
+    for (auto it = m_aBilletes.begin(); it != m_aBilletes.end(); ++it) {
+        if (sodium_memcmp(it->m_aBytes, billete, kBytesBillete) != 0)
+            continue;
+        const bool bueno = it->m_sCuenta == cuenta && ahora - it->m_nDado < kVigenciaBillete;
+        m_aBilletes.erase(it);  // a ticket shown is spent, good or not
+        return bueno;
+    }
+    return false;
 }
 
 void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
@@ -207,8 +269,12 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
         }
         if (e.m_aEntrada.size() - pos < static_cast<size_t>(tam))
             break;
-        pos += static_cast<size_t>(tam);
         e.m_nUltimaPeticion = m_Reloj.Ahora();
+        // A login of an account that failed from this address waits here (the link's later
+        // requests behind it), whatever else the directory does meanwhile.
+        if (tipo == kDirLogin && EsperaLogin(CampoPeticionLocal(m + 1, 40), e.m_nDireccion) > 0)
+            break;
+        pos += static_cast<size_t>(tam);
         if (m_pfnEscucha)
             m_pfnEscucha(m_pEscucha, m, tam);
         switch (tipo) {
@@ -229,42 +295,61 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
         }
         case kDirLogin: {
             const std::string cuenta = CampoPeticionLocal(m + 1, 40);
-            bool ok = false;
-            if (LoginBloqueado(cuenta, e.m_nDireccion)) {
-                RegistrarRed("directorio: demasiados logins fallidos; rechazado sin comprobar");
-            } else {
-                char clave[62] = {};
-                std::memcpy(clave, m + 41, 61);
-                ok = m_Cuentas.Comprobar(cuenta, clave);
-                sodium_memzero(clave, sizeof clave);
-                hash = true;
-                if (!ok)
-                    AnotarFallo(cuenta, e.m_nDireccion);
-            }
-            if (ok && e.m_sCuenta != cuenta) {
-                CerrarEnlace(e);
+            char clave[62] = {};
+            std::memcpy(clave, m + 41, 61);
+            const bool ok = m_Cuentas.Comprobar(cuenta, clave);
+            sodium_memzero(clave, sizeof clave);
+            hash = true;
+            if (ok) {
+                m_aFallos.erase({cuenta, e.m_nDireccion});
                 e.m_sCuenta = cuenta;
-                SLogin& l = m_aDesde[cuenta];
-                l.m_nDireccion = e.m_nDireccion;
-                ++l.m_nAbiertos;
+                DarBillete(e);
+            } else {
+                AnotarFallo(cuenta, e.m_nDireccion);
+                if (EsperaLogin(cuenta, e.m_nDireccion) > 0)
+                    RegistrarRed("directorio: logins fallidos repetidos de una cuenta desde una direccion: el siguiente espera");
             }
             const uint8_t r[2] = {kDirLoginRespuesta, static_cast<uint8_t>(ok ? 1 : 0)};
             Responder(e, r, 2);
             break;
         }
+        case kDirPedirBillete:
+            if (!e.m_sCuenta.empty())
+                DarBillete(e);
+            break;
+        case kDirComprobarBillete: {
+            const std::string cuenta = CampoPeticionLocal(m + 1, 40);
+            const bool ok = e.m_bAnfitrion && TomarBillete(cuenta, m + 41);
+            if (!e.m_bAnfitrion)
+                RegistrarRed("directorio: comprobacion de billete desde un enlace que no es de una partida: rechazada");
+            uint8_t r[42] = {kDirBilleteComprobado, static_cast<uint8_t>(ok ? 1 : 0)};
+            PonerCampoLocal(r + 2, 39, cuenta);
+            Responder(e, r, sizeof r);
+            break;
+        }
+        case kDirAnfitrion:
+            e.m_bAnfitrion = EsAnfitrionListado(e.m_nDireccion, m + 1);
+            if (!e.m_bAnfitrion)
+                RegistrarRed("directorio: anuncio de una partida que no se lista desde esa direccion");
+            break;
         case kDirPresencia: break;  // the echo of a presence check
         case kDirPedirLista: EnviarLista(e); break;
         case kDirRegistro: {
             const std::string cuenta = CampoPeticionLocal(m + 1, 129);
             char clave[130] = {};
             std::memcpy(clave, m + 472, 129);
-            bool ok = false;
+            uint8_t codigo = 3;
             if (RegistroAceptable(m) && CCuentasDirectorio::CuentaValida(cuenta) && !m_Cuentas.Existe(cuenta)) {
-                ok = m_Cuentas.Crear(cuenta, clave);
-                hash = true;
+                if (RegistroPermitido(e.m_nDireccion)) {
+                    codigo = m_Cuentas.Crear(cuenta, clave) ? 0 : 3;
+                    hash = true;
+                } else {
+                    codigo = kRegistroOcupado;
+                    RegistrarRed("directorio: demasiados registros; rechazado sin hash");
+                }
             }
             sodium_memzero(clave, sizeof clave);
-            const uint8_t r[2] = {kDirRegistroRespuesta, static_cast<uint8_t>(ok ? 0 : 3)};
+            const uint8_t r[2] = {kDirRegistroRespuesta, codigo};
             Responder(e, r, 2);
             break;
         }
@@ -280,18 +365,15 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
             break;
         }
         case kDirTexto17: {
-            // Is this account logged in (or was it a short while ago)? Asked only by a listed
-            // game's host; the answer names the account and the address it came from.
+            // Is this account logged in on a link now? Asked only by a listed game's server; the
+            // answer names the account (admission goes by tickets, never by this).
             const std::string cuenta = CampoPeticionLocal(m + 1, 129);
             uint8_t r[131] = {kDirTexto17Respuesta};
-            const auto it = m_aDesde.find(cuenta);
-            const bool vigente = it != m_aDesde.end() &&
-                                 (it->second.m_nAbiertos > 0 || m_Reloj.Ahora() - it->second.m_nCerrado < kVigenciaLogin);
-            if (vigente && EsHostListado(e.m_nDireccion) && cuenta.size() <= 110) {
-                char dir[16];
-                TextoDireccion(it->second.m_nDireccion, dir, sizeof dir);
+            const bool conectado = std::any_of(m_aEnlaces.begin(), m_aEnlaces.end(),
+                                               [&](const auto& x) { return x->m_sCuenta == cuenta; });
+            if (conectado && e.m_bAnfitrion && cuenta.size() <= 128) {
                 r[1] = 1;
-                PonerCampoLocal(r + 2, 128, cuenta + " " + dir);
+                PonerCampoLocal(r + 2, 128, cuenta);
             }
             Responder(e, r, sizeof r);
             break;
@@ -313,39 +395,59 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
     }
 }
 
-bool CDirectorioLocal::EsHostListado(uint32_t direccion) const
+bool CDirectorioLocal::EsAnfitrionListado(uint32_t direccion, const uint8_t* campoGuid) const
 {
+    char texto[41] = {};
+    std::memcpy(texto, campoGuid, 40);
+    uint8_t guid[16];
+    if (!LeerGuidTexto(texto, sizeof texto, guid))
+        return false;
     for (const SPartidaDirectorio& p : m_Ajustes.m_aPartidas) {
         uint32_t d = 0;
-        if (ResolverHost(p.m_sHost.c_str(), d) && d == direccion)
+        uint8_t listado[16];
+        if (ResolverHost(p.m_sHost.c_str(), d) && d == direccion &&
+            LeerGuidTexto(p.m_sGuid.c_str(), p.m_sGuid.size(), listado) && std::memcmp(listado, guid, 16) == 0)
             return true;
     }
     return false;
 }
 
-// The link's login stops counting as open; the account is vouched for a while longer.
-void CDirectorioLocal::CerrarEnlace(SEnlace& e)
+// Room for one more link from an address, by dropping that address's oldest link not logged in
+// when it has its share; false when the link cannot be taken.
+bool CDirectorioLocal::AceptarEnlace(uint32_t direccion)
 {
-    if (e.m_sCuenta.empty())
-        return;
-    const auto it = m_aDesde.find(e.m_sCuenta);
-    if (it != m_aDesde.end() && it->second.m_nAbiertos > 0) {
-        --it->second.m_nAbiertos;
-        it->second.m_nCerrado = m_Reloj.Ahora();
+    if (m_aEnlaces.size() >= kMaxEnlaces)
+        return false;
+    size_t sinLogin = 0, propios = 0;
+    SEnlace* masViejo = nullptr;
+    for (const auto& e : m_aEnlaces) {
+        if (e->m_bSoltar || !e->m_sCuenta.empty() || e->m_bAnfitrion)
+            continue;
+        ++sinLogin;
+        if (e->m_nDireccion == direccion) {
+            ++propios;
+            if (!masViejo || m_Reloj.Ahora() - e->m_nAceptado > m_Reloj.Ahora() - masViejo->m_nAceptado)
+                masViejo = e.get();
+        }
     }
-    e.m_sCuenta.clear();
+    const size_t tope = propios > 0 ? kMaxSinLogin - kReservaNuevas : kMaxSinLogin;
+    if (propios >= kMaxSinLoginPorDireccion || (sinLogin >= tope && propios > 0)) {
+        masViejo->m_bSoltar = true;  // the address's own oldest makes room
+        return true;
+    }
+    return sinLogin < tope;
 }
 
 void CDirectorioLocal::Procesar()
 {
     const uint32_t ahora = m_Reloj.Ahora();
-    for (int i = 0; i < 16 && m_Escucha.HayDatos(); ++i) {
+    for (int i = 0; i < 64 && m_Escucha.HayDatos(); ++i) {
         uint32_t dir = 0;
         uint16_t puerto = 0;
         const SOCKETW s = SocketAceptar(m_Escucha.GetSocket(), dir, puerto);
         if (s == kSocketInvalido)
             break;
-        if (m_aEnlaces.size() >= kMaxEnlaces) {
+        if (!AceptarEnlace(dir)) {
             SocketCerrarAbortivo(s);
             continue;
         }
@@ -353,6 +455,7 @@ void CDirectorioLocal::Procesar()
         e->m_Socket.SetSocket(s);
         e->m_nDireccion = dir;
         e->m_nUltimaPeticion = ahora;
+        e->m_nAceptado = ahora;
         m_aEnlaces.push_back(std::move(e));
     }
     const bool presencia = ahora - m_nUltimaPresencia >= kIntervaloPresencia;
@@ -365,8 +468,9 @@ void CDirectorioLocal::Procesar()
         e.m_Socket.Vaciar();
         uint8_t bloque[2048];
         bool eof = false;
-        while (e.m_aEntrada.size() < 4096) {
-            const int n = SocketRecibir(e.m_Socket.GetSocket(), bloque, sizeof bloque);
+        while (!e.m_bSoltar && e.m_aEntrada.size() < kMaxEntradaEnlace) {
+            const size_t cabe = std::min(sizeof bloque, kMaxEntradaEnlace - e.m_aEntrada.size());
+            const int n = SocketRecibir(e.m_Socket.GetSocket(), bloque, static_cast<int>(cabe));
             if (n == 0) {
                 eof = true;
                 break;
@@ -381,12 +485,13 @@ void CDirectorioLocal::Procesar()
             std::memcpy(p + 1, &m_nContadorPresencia, 4);
             Responder(e, p, sizeof p);
         }
-        if (!e.m_bSoltar && m_Reloj.Ahora() - e.m_nUltimaPeticion >= kPlazoSilencio) {
-            RegistrarRed("directorio: enlace sin peticiones durante %u s: cerrado", kPlazoSilencio / 1000);
+        const uint32_t silencio = m_Reloj.Ahora() - e.m_nUltimaPeticion;
+        const bool sinLogin = e.m_sCuenta.empty() && !e.m_bAnfitrion;
+        if (!e.m_bSoltar && (silencio >= kPlazoSilencio || (sinLogin && silencio >= kPlazoSinLogin))) {
+            RegistrarRed("directorio: enlace sin peticiones durante %u s: cerrado", silencio / 1000);
             e.m_bSoltar = true;
         }
         if (eof || e.m_bSoltar || !e.m_Socket.Escribible()) {
-            CerrarEnlace(e);
             e.m_Socket.Apagar();
             e.m_Socket.Cerrar();
             m_aEnlaces.erase(m_aEnlaces.begin() + static_cast<std::ptrdiff_t>(i));

@@ -33,14 +33,33 @@ bool LeerAjustesDirectorio(const char* fichero, SAjustesDirectorio& ajustes);
 class CDirectorioLocal {
 public:
     static constexpr uint32_t kIntervaloPresencia = 60000;
-    static constexpr size_t kMaxEnlaces = 64;
-    // A login still vouches for its account this long after its link closed.
-    static constexpr uint32_t kVigenciaLogin = 600000;
-    // A link that sends no whole request for this long is closed (game servers echo the presence checks).
+    // Links in all; links not logged in (nor announced as a listed game's server) in all and from one
+    // address. The last kReservaNuevas of those are kept for addresses that have none: a full
+    // address drops its own oldest such link for a new one, never another address's.
+    static constexpr size_t kMaxEnlaces = 512;
+    static constexpr size_t kMaxSinLogin = 128;
+    static constexpr size_t kMaxSinLoginPorDireccion = 8;
+    static constexpr size_t kReservaNuevas = 32;
+    // A link not logged in is closed after this long without a whole request; any link after kPlazoSilencio.
+    static constexpr uint32_t kPlazoSinLogin = 10000;
     static constexpr uint32_t kPlazoSilencio = 120000;
-    // Failed logins allowed per account and per address within kVentanaFallos; later ones are refused unchecked.
-    static constexpr size_t kMaxFallosLogin = 5;
-    static constexpr uint32_t kVentanaFallos = 60000;
+    // Bytes kept from one link between polls: a whole request of any type fits.
+    static constexpr size_t kMaxEntradaEnlace = 4096;
+    // A ticket is good for one admission within this long of being handed out.
+    static constexpr uint32_t kVigenciaBillete = 60000;
+    static constexpr size_t kMaxBilletes = 4096;
+    // Failed logins of one account from one address: from the kFallosLibres-th on, the next try of
+    // that account from that address waits kEsperaFallo ms, doubling with each failure up to
+    // kMaxEsperaFallo; forgotten kVentanaFallos after the last failure.
+    static constexpr int kFallosLibres = 3;
+    static constexpr uint32_t kEsperaFallo = 1000;
+    static constexpr uint32_t kMaxEsperaFallo = 8000;
+    static constexpr uint32_t kVentanaFallos = 300000;
+    // Registrations: per address within kVentanaRegistros, and the password hashes they may cost in
+    // all within a second (beyond, refused as busy); logins are never held behind them.
+    static constexpr size_t kMaxRegistrosPorDireccion = 3;
+    static constexpr uint32_t kVentanaRegistros = 60000;
+    static constexpr size_t kMaxHashesRegistroPorSegundo = 4;
 
     explicit CDirectorioLocal(SAjustesDirectorio ajustes);
     ~CDirectorioLocal();
@@ -52,12 +71,21 @@ public:
         m_pfnEscucha = fn;
         m_pEscucha = contexto;
     }
+    // Sees every answer as it is sent.
+    void PonerEscuchaRespuestas(void (*fn)(void* contexto, const uint8_t* respuesta, int bytes), void* contexto)
+    {
+        m_pfnRespuestas = fn;
+        m_pRespuestas = contexto;
+    }
+    // Reads the account store (Iniciar does); false when it cannot be read.
+    bool CargarCuentas() { return m_Cuentas.Cargar(); }
     // Listens on 127.0.0.1; false when the port cannot be had.
     bool Iniciar();
     // One poll: accepts, answers whole requests, sends presence checks, drops bad links.
     void Procesar();
     uint16_t Puerto() const { return m_nPuerto; }
     size_t NumEnlaces() const { return m_aEnlaces.size(); }
+    size_t NumBilletes() const { return m_aBilletes.size(); }
 
     // The link handling over bytes already received, for trials of outside input.
     struct SEnlace {
@@ -65,40 +93,52 @@ public:
         uint32_t m_nDireccion = 0;
         std::vector<uint8_t> m_aEntrada;
         std::string m_sCuenta;  // logged in as, or empty
+        bool m_bAnfitrion = false;  // a listed game's server, announced from its host
         bool m_bSoltar = false;
         uint32_t m_nUltimaPeticion = 0;  // when the last whole request came (or the link was accepted)
+        uint32_t m_nAceptado = 0;
     };
     // Answers the whole requests waiting, stopping after the first that needed a password hash
-    // (one hash per link per poll); the rest waits for the next poll.
+    // (one hash per link per poll) and before a login that must still wait; the rest waits for the
+    // next poll.
     void ConsumirPeticiones(SEnlace& e);
     size_t NumHashes() const { return m_Cuentas.NumHashes(); }
 
 private:
     void Responder(SEnlace& e, const uint8_t* datos, int bytes);
     void EnviarLista(SEnlace& e);
+    void DarBillete(SEnlace& e);
+    bool TomarBillete(const std::string& cuenta, const uint8_t* billete);
+    bool EsAnfitrionListado(uint32_t direccion, const uint8_t* campoGuid) const;
+    bool AceptarEnlace(uint32_t direccion);
+    bool RegistroPermitido(uint32_t direccion);
 
     SAjustesDirectorio m_Ajustes;
     CCuentasDirectorio m_Cuentas;
     CSocketTCP m_Escucha;
     uint16_t m_nPuerto = 0;
     std::vector<std::unique_ptr<SEnlace>> m_aEnlaces;
-    // Where an account logged in from, how many of its login links are open, when the last closed.
-    struct SLogin {
-        uint32_t m_nDireccion = 0;
-        int m_nAbiertos = 0;
-        uint32_t m_nCerrado = 0;
+    struct SBillete {
+        uint8_t m_aBytes[kBytesBillete] = {};
+        std::string m_sCuenta;
+        uint32_t m_nDado = 0;
     };
-    std::map<std::string, SLogin> m_aDesde;
-    // Recent failed logins by account and by address.
-    std::map<std::string, std::vector<uint32_t>> m_aFallosCuenta;
-    std::map<uint32_t, std::vector<uint32_t>> m_aFallosDireccion;
-    bool LoginBloqueado(const std::string& cuenta, uint32_t direccion);
+    std::vector<SBillete> m_aBilletes;
+    // Failed logins by account and address.
+    struct SFallos {
+        int m_nFallos = 0;
+        uint32_t m_nUltimo = 0;
+    };
+    std::map<std::pair<std::string, uint32_t>, SFallos> m_aFallos;
+    uint32_t EsperaLogin(const std::string& cuenta, uint32_t direccion);
     void AnotarFallo(const std::string& cuenta, uint32_t direccion);
-    bool EsHostListado(uint32_t direccion) const;
-    void CerrarEnlace(SEnlace& e);
+    std::map<uint32_t, std::vector<uint32_t>> m_aRegistros;  // registration times by address
+    std::vector<uint32_t> m_aHashesRegistro;                   // registration hashes of the last second
     uint32_t m_nUltimaPresencia = 0;
     uint32_t m_nContadorPresencia = 0;
     CRelojRed m_Reloj;
     void (*m_pfnEscucha)(void*, const uint8_t*, int) = nullptr;
     void* m_pEscucha = nullptr;
+    void (*m_pfnRespuestas)(void*, const uint8_t*, int) = nullptr;
+    void* m_pRespuestas = nullptr;
 };

@@ -31,6 +31,7 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"jugadores_multi", ProbarJugadoresMulti, SemillasJugadoresMulti},
         {"directorio_respuestas", ProbarRespuestasDirectorio, SemillasRespuestasDirectorio},
         {"directorio_peticiones", ProbarPeticionesDirectorio, SemillasPeticionesDirectorio},
+        {"directorio_billetes", ProbarBilletesDirectorio, SemillasBilletesDirectorio},
         {"fichero_login", ProbarFicheroLogin, SemillasFicheroLogin},
         {"canal_mensajes", ProbarMensajesCanal, SemillasMensajesCanal},
         {"ronda_servidor", ProbarRondaServidor, SemillasRondaServidor},

@@ -67,6 +67,8 @@ void ProbarRespuestasDirectorio(const uint8_t* datos, size_t tamano);
 void SemillasRespuestasDirectorio(CSemillas& semillas);
 void ProbarPeticionesDirectorio(const uint8_t* datos, size_t tamano);
 void SemillasPeticionesDirectorio(CSemillas& semillas);
+void ProbarBilletesDirectorio(const uint8_t* datos, size_t tamano);
+void SemillasBilletesDirectorio(CSemillas& semillas);
 void ProbarFicheroLogin(const uint8_t* datos, size_t tamano);
 void SemillasFicheroLogin(CSemillas& semillas);
 void ProbarMensajesCanal(const uint8_t* datos, size_t tamano);

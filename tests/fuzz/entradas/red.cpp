@@ -214,8 +214,10 @@ void ProbarPeticionesDirectorio(const uint8_t* datos, size_t tamano)
         directorio->ConsumirPeticiones(e);
     }
     FUZZ_EXIGIR(!e.m_bSoltar || e.m_aEntrada.empty());
+    // What is left is less than a request, or a login held back after its account's failures here.
     if (!e.m_bSoltar && !e.m_aEntrada.empty())
-        FUZZ_EXIGIR(TamanoPeticionDirectorio(e.m_aEntrada[0]) > static_cast<int>(e.m_aEntrada.size()));
+        FUZZ_EXIGIR(TamanoPeticionDirectorio(e.m_aEntrada[0]) > static_cast<int>(e.m_aEntrada.size()) ||
+                    e.m_aEntrada[0] == kDirLogin);
     FUZZ_EXIGIR(e.m_sCuenta.size() <= 39);
 }
 
@@ -543,6 +545,7 @@ void RondaServidorFuzz(const uint8_t* datos, size_t tamano)
     for (uint32_t i = 0; i < 2; ++i) {
         CNetTCPSockets::SConexion& c = servidor.Red()->AnadirConexionSinSocket();
         c.m_nEstado = 2;
+        c.m_bAdmitido = true;
         c.m_nId = 2 + i;
         conexiones[i] = &c;
         CAdmisionUsuario a;

@@ -134,8 +134,10 @@ inline int JugarClienteOnline(bool comoElPrograma, uint16_t puertoDirectorio, co
     }
     if (!CargarBaseDatos())
         return 3;
-    if (!LoginDirectorio(puertoDirectorio, cuenta, clave))
+    uint8_t billete[kBytesBillete] = {};
+    if (!LoginDirectorio(puertoDirectorio, cuenta, clave, billete))
         return 4;
+    PonerBilleteOnline(billete);
     uint8_t id[16] = {};
     LeerGuidTexto(guid, std::strlen(guid), id);
     instalar();

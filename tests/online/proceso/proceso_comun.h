@@ -142,8 +142,8 @@ inline std::string NombreClase(FabricaVTDA clase)
 
 // A client process's login at the stand-in directory on `puerto`: the account registered (a
 // returning account's registration is refused: the account exists) and logged in with `clave`;
-// true once the directory accepted the login.
-inline bool LoginDirectorio(uint16_t puerto, const char* cuenta, const char* clave)
+// true once the directory accepted the login and handed its ticket (in `billete`).
+inline bool LoginDirectorio(uint16_t puerto, const char* cuenta, const char* clave, uint8_t (&billete)[kBytesBillete])
 {
     CClienteServidorIPs l;
     std::strcpy(l.m_szHostLocal, "127.0.0.1");
@@ -162,7 +162,10 @@ inline bool LoginDirectorio(uint16_t puerto, const char* cuenta, const char* cla
     if (!l.RegistrarUsuario(cuenta, "N", "A", "1", "a@b.c", clave, 1, 1, 1990) ||
         !esperar([&] { return l.RegistroRespondido(); }))
         return false;
-    const bool ok = l.Login(cuenta, clave) && esperar([&] { return l.LoginRespondido(); }) && l.LoginAceptado();
+    const bool ok = l.Login(cuenta, clave) && esperar([&] { return l.LoginRespondido(); }) && l.LoginAceptado() &&
+                    l.TieneBillete();
+    if (ok)
+        std::memcpy(billete, l.Billete(), kBytesBillete);
     l.Cerrar();
     return ok;
 }

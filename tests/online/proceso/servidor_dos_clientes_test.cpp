@@ -15,6 +15,7 @@
 #include <functional>
 #include <iterator>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -43,6 +44,7 @@
 #include "online/partida.h"
 #include "online/seleccionpartida.h"
 #include "online/temporadaservidor.h"
+#include "online/red/nettcp.h"
 #include "online/red/registrored.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/win/reloj.h"
@@ -225,8 +227,29 @@ protected:
         ASSERT_TRUE(LeerGuidTexto(kGuid, std::strlen(kGuid), guid));
         if (cuenta)
             PonerCuentaOnline(cuenta);
+        // A fresh ticket of the account's login (none for one that never logged in).
+        uint8_t billete[kBytesBillete];
+        PonerBilleteOnline(Billete(CuentaOnline(), billete) ? billete : nullptr);
         IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
     }
+
+    // A fresh ticket from the account's login link, logged in again when the directory has closed
+    // it meanwhile; false for an account never logged in here.
+    bool Billete(const std::string& cuenta, uint8_t (&billete)[kBytesBillete])
+    {
+        const auto it = m_aCuentaLogin.find(cuenta);
+        if (it == m_aCuentaLogin.end())
+            return false;
+        if (!m_aLogins[it->second]->Vivo())
+            Login(cuenta.c_str());
+        CClienteServidorIPs& l = *m_aLogins[m_aCuentaLogin[cuenta]];
+        if (!l.PedirBillete() || !Hasta([&] { return l.TieneBillete(); }))
+            return false;
+        std::memcpy(billete, l.Billete(), kBytesBillete);
+        l.OlvidarBillete();
+        return true;
+    }
+    std::map<std::string, size_t> m_aCuentaLogin;
 
     void Login(const char* cuenta)
     {
@@ -237,6 +260,7 @@ protected:
         l->m_nPuertoRemoto = m_pDirectorio->Puerto();
         ASSERT_TRUE(l->Abrir(2));
         CClienteServidorIPs* p = l.get();
+        m_aCuentaLogin[cuenta] = m_aLogins.size();
         m_aLogins.push_back(std::move(l));
         ASSERT_TRUE(p->RegistrarUsuario(cuenta, "N", "A", "1", "a@b.c", kClave, 1, 1, 1990));
         ASSERT_TRUE(Hasta([&] { return p->RegistroRespondido(); }));
@@ -257,7 +281,8 @@ protected:
     // 1 accepted, 0 refused, -1 no answer or the link dropped.
     int Conectar(CPartidaOnline& c, const char* cuenta)
     {
-        c.EnviarUserConnect(cuenta);
+        uint8_t billete[kBytesBillete];
+        c.EnviarUserConnect(cuenta, Billete(cuenta, billete) ? billete : nullptr);
         Hasta([&] { return c.m_bConexionRespondida || !c.EnlaceVivo(); }, &c, 40000);
         if (!c.m_bConexionRespondida)
             return -1;
@@ -298,16 +323,17 @@ TEST_F(ServidorProceso, DosClientesAdmitidosEligenPidenDatosYEntranHastaQueSigte
 
     Login("ana");
     Login("bea");
+    // Each asks to be let in as soon as it has joined (a link that joins and asks nothing is closed).
     auto a = Cliente();
+    ASSERT_TRUE(a->EnlaceVivo()) << Fichero("salida");
+    ASSERT_EQ(Conectar(*a, "ana"), 1) << Fichero("salida");
     auto b = Cliente();
-    ASSERT_TRUE(a->EnlaceVivo());
-    ASSERT_TRUE(b->EnlaceVivo());
+    ASSERT_TRUE(b->EnlaceVivo()) << Fichero("salida");
     EXPECT_NE(a->Red()->GetIdPropio(), b->Red()->GetIdPropio());
-    ASSERT_EQ(Conectar(*a, "ana"), 1);
-    ASSERT_EQ(Conectar(*b, "bea"), 1);
+    ASSERT_EQ(Conectar(*b, "bea"), 1) << Fichero("salida");
     // An account that never logged in at the directory is refused by the server.
     auto intrusa = Cliente();
-    EXPECT_EQ(Conectar(*intrusa, "eva"), 0);
+    EXPECT_EQ(Conectar(*intrusa, "eva"), 0) << Fichero("salida");
 
     // Team choices: each gets its own; a taken team is refused; the refused client chooses nothing.
     auto r = Elegir(*a, equipoA, "Ana");
@@ -468,6 +494,83 @@ bool Contiene(const std::vector<std::string>& v, const std::string& t)
     return std::find(v.begin(), v.end(), t) != v.end();
 }
 
+// The server process's resident size in KiB (0 when it cannot be read).
+size_t ResidenteKiB(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    std::string linea;
+    while (std::getline(f, linea))
+        if (linea.rfind("VmRSS:", 0) == 0)
+            return std::stoul(linea.substr(6));
+    return 0;
+}
+
+// A raw link from 127.0.0.1 that joins the game (its join request) and then sends `bytes` of a
+// data frame announcing `carga` bytes.
+SOCKETW EnlaceIntruso(uint32_t puerto, uint32_t carga, size_t bytes)
+{
+    uint32_t bucle = 0;
+    ResolverHost("127.0.0.1", bucle);
+    const SOCKETW s = SocketCrearTCP();
+    SocketConectar(s, bucle, static_cast<uint16_t>(puerto));
+    SocketNoBloqueante(s);
+    std::vector<uint8_t> t(kTamTramaPeticion, 0);
+    std::memcpy(&t[2], kCadenaControlTCP, 32);
+    std::strcpy(reinterpret_cast<char*>(&t[34]), "Intruso");
+    t.resize(t.size() + 9 + bytes, 7);
+    t[kTamTramaPeticion] = 4;
+    for (int i = 0; i < 4; ++i)
+        t[kTamTramaPeticion + 1 + static_cast<size_t>(i)] = static_cast<uint8_t>(carga >> (8 * i));
+    size_t hecho = 0;
+    for (int i = 0; i < 2000 && hecho < t.size(); ++i) {
+        const int n = SocketEnviar(s, t.data() + hecho, static_cast<int>(t.size() - hecho));
+        if (n > 0)
+            hecho += static_cast<size_t>(n);
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return s;
+}
+
+TEST_F(ServidorProceso, EnlacesSinAdmitirNoQuitanElSitioNiLaMemoriaAUnUsuarioReal)
+{
+    // Let the server settle (its world loaded) before its size is taken.
+    RelojReal().Dormir(1000);
+    const size_t antes = ResidenteKiB(m_nPid);
+    ASSERT_GT(antes, 0u);
+    // 64 joined links, none admitted, each with a partly sent frame: half announce the largest
+    // frame there is, half one that would just fit before admission.
+    std::vector<SOCKETW> intrusos;
+    for (int i = 0; i < 64; ++i)
+        intrusos.push_back(EnlaceIntruso(m_nPuerto, i % 2 ? kMaxCargaTramaTCP : (64u << 10) - 9, 60u << 10));
+    RelojReal().Dormir(1000);
+    const size_t durante = ResidenteKiB(m_nPid);
+    // Then 200 more that join and send nothing else.
+    for (int i = 0; i < 200; ++i)
+        intrusos.push_back(EnlaceIntruso(m_nPuerto, 0, 0));
+    RelojReal().Dormir(300);
+
+    // A real user is let in meanwhile, before the flood's links would time out.
+    Login("ana");
+    const uint32_t inicio = timeGetTime();
+    auto a = Cliente();
+    ASSERT_TRUE(a->EnlaceVivo()) << Fichero("salida");
+    EXPECT_EQ(Conectar(*a, "ana"), 1) << Fichero("salida");
+    const uint32_t tardo = timeGetTime() - inicio;
+    EXPECT_LT(tardo, CNetTCPSockets::kPlazoPeticion) << "admitted only once the flood was dropped";
+    std::printf("[ admitted %u ms after the flood; resident %zu KiB before, %zu KiB with 64 frames ]\n", tardo,
+                antes, durante);
+
+    for (SOCKETW s : intrusos)
+        SocketCerrarAbortivo(s);
+    RelojReal().Dormir(3000);
+    const size_t despues = ResidenteKiB(m_nPid);
+    std::printf("[ resident %zu KiB after the links closed ]\n", despues);
+    EXPECT_LT(durante, 300u * 1024u);
+    EXPECT_LE(despues, antes + antes / 5) << "within 20 % of the size before";
+    EXPECT_TRUE(a->EnlaceVivo());
+}
+
 TEST_F(ServidorProceso, ElClienteEntraEligeDosEquiposVuelveConSuListaYPierdeLaConexion)
 {
     const std::vector<uint32_t> clubes = PrimerosClubes(2);
@@ -497,7 +600,7 @@ TEST_F(ServidorProceso, ElClienteEntraEligeDosEquiposVuelveConSuListaYPierdeLaCo
         InstalarGuionCliente(g);
         CContextoJuego::m_pOpciones->SetOpcion(4, 0);  // not the career mode: the name and team choice
         Entrar("ana");
-        EXPECT_EQ(g.m_aPantallas, std::vector<int>{975});
+        EXPECT_EQ(g.m_aPantallas, std::vector<int>{975}) << Fichero("salida") << Fichero("errores");
         EXPECT_EQ(g.m_aUsuariosVistos, clubes);
         EXPECT_TRUE(Contiene(g.m_aMensajes, TextosClienteOnline::kIniciando));
         EXPECT_TRUE(Contiene(g.m_aMensajes, TextosClienteOnline::kEntrando));
