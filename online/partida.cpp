@@ -190,6 +190,8 @@ bool CPartidaOnline::RegistrarClasesSesion()
         FabricaDe<CVTDAPantInicioLiga>(),      FabricaDe<CVTDASorteoCompeticion>(),
         FabricaDe<CVTDADespedirJugador>(),     FabricaDe<CVTDATimeRemaining>(),
         FabricaDe<CVTDAChatUsers>(),           FabricaDe<CVTDAChatMsg>(),
+        // This program's own, beside the match part.
+        FabricaDe<CVTDAFichaPartido>(),
     };
     for (FabricaVTDA f : clases)
         if (!m_pCanal->RegistrarClase(f))

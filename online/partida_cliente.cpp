@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "online/partida.h"
+#include "online/data/eventos.h"
 #include "online/data/sesion.h"
 #include "platform/win/cadenas.h"
 
@@ -25,6 +26,10 @@ void CPartidaOnline::PasoCliente()
     }
     RecibirChatYTiempo();
     uint32_t de = 0;
+    // The facts of a match part come just ahead of it, from the server only.
+    while (auto f = RecibirMensaje<CVTDAFichaPartido>(m_pCanal.get(), de))
+        if (de == m_pCanal->GetIdServidor())
+            CVTDAFichaPartido::Recibida(*f);
     while (auto d = RecibirMensaje<CVTDAServerData>(m_pCanal.get(), de)) {
         m_Opciones = d->m_Opciones;
         m_bServerDataRecibido = true;
@@ -55,6 +60,7 @@ void CPartidaOnline::FinEnlaceCliente()
     Log("*** CONEXION CON EL SERVIDOR PERDIDA ***");
     m_ColasEventos.Vaciar();
     m_aEventos.Vaciar();
+    CVTDAFichaPartido::Olvidar();
     {
         CCerrojoSesionOnline c(Mutex());
         m_aUsuarios.clear();

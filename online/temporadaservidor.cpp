@@ -376,7 +376,9 @@ void CTemporadaServidor::EnviarParte(CControlPartido& /*control*/, uint8_t parte
         t.m_nClave = segundos;
         t.m_nSecuencia = ++m_nSecuencia;
         const uint32_t a = static_cast<uint32_t>(dueno);
-        if (!canal->Enviar(&m, &a) || !canal->Enviar(&t, &a))
+        CVTDAFichaPartido ficha;
+        ficha.TomarDe(*partido);
+        if (!canal->Enviar(&ficha, &a) || !canal->Enviar(&m, &a) || !canal->Enviar(&t, &a))
             continue;
         for (const CUsuarioPartida& u : m_Partida.Usuarios())
             if (u.m_nEquipo == equipo) {
@@ -388,6 +390,11 @@ void CTemporadaServidor::EnviarParte(CControlPartido& /*control*/, uint8_t parte
         std::snprintf(linea, sizeof linea, "*** PARTE %u DEL PARTIDO %s - %s ENVIADA A %s ***", parte,
                       NombreEquipoTemporada(partido->m_nLocal), NombreEquipoTemporada(partido->m_nVisitante),
                       NombreEquipoTemporada(equipo));
+        m_Partida.Log(linea);
+        std::snprintf(linea, sizeof linea, "*** DATOS DEL PARTIDO %s - %s: %d ASIENTOS, %d%%, AFICION %d/%d, %d GRADOS ***",
+                      NombreEquipoTemporada(partido->m_nLocal), NombreEquipoTemporada(partido->m_nVisitante),
+                      ficha.m_nAforo, ficha.m_nAsistencia, ficha.m_nAficionLocal, ficha.m_nAficionVisitante,
+                      ficha.m_nTemperatura);
         m_Partida.Log(linea);
     }
     // The match waits for its human sides within the playing time; the session goes on meanwhile.

@@ -15,6 +15,7 @@
 #include "online/bd/vtdadb.h"
 #include "online/client/entrada.h"
 #include "online/data/eventoonline.h"
+#include "online/data/eventos.h"
 #include "online/partida.h"
 #include "platform/lienzo/excepcion.h"
 
@@ -176,6 +177,8 @@ void PartePartido(CPartidaOnline& p, CEventoOnline& e)
     CVTDAJugarPartePartido& m = e.m_PartePartido;
     PonerFecha(FechaDe(m.m_Fecha));
     CContextoJuego::m_pPartidoActual = &m.m_Partido;
+    // The crowd and the weather, which the part's record does not carry.
+    CVTDAFichaPartido::Completar(m.m_Partido);
     PonerCompeticion(m.m_nCompeticion, false);
     int codigo = 0;
     if (m.m_nParte == 1)

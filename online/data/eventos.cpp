@@ -81,6 +81,98 @@ bool CVTDAJugarPartePartido::LeerDatos(CNXInputStream& f)
     return !f.HasError();
 }
 
+// ---- The match facts beside a match part
+
+namespace {
+
+constexpr size_t kFichasGuardadas = 4;
+std::vector<CVTDAFichaPartido> g_aFichas;  // newest last
+
+bool EnRango(int32_t v, int32_t minimo, int32_t maximo)
+{
+    return v >= minimo && v <= maximo;
+}
+
+}  // namespace
+
+bool CVTDAFichaPartido::EscribirDatos(CNXOutputStream& f)
+{
+    f.WriteWord(m_nLocal);
+    f.WriteWord(m_nVisitante);
+    for (int32_t v : {m_nAforo, m_nAsistencia, m_nAficionLocal, m_nAficionVisitante, m_nNieve, m_nLluvia,
+                      m_nTemperatura, m_nTerreno})
+        f.WriteDWord(static_cast<uint32_t>(v));
+    f.WriteByte(m_bNoche ? 1 : 0);
+    return true;
+}
+
+bool CVTDAFichaPartido::LeerDatos(CNXInputStream& f)
+{
+    f.Read(m_nLocal);
+    f.Read(m_nVisitante);
+    for (int32_t* v : {&m_nAforo, &m_nAsistencia, &m_nAficionLocal, &m_nAficionVisitante, &m_nNieve, &m_nLluvia,
+                       &m_nTemperatura, &m_nTerreno})
+        f.Read(*v);
+    f.Read(m_bNoche);
+    auto precipitacion = [](int32_t v) { return v == -1 || v == 0 || v == 100; };
+    return !f.HasError() && EnRango(m_nAforo, 0, kMaxAforo) && EnRango(m_nAsistencia, 0, 100) &&
+           EnRango(m_nAficionLocal, 0, 100) && EnRango(m_nAficionVisitante, 0, 100) && precipitacion(m_nNieve) &&
+           precipitacion(m_nLluvia) && EnRango(m_nTemperatura, -60, 60) && EnRango(m_nTerreno, 0, 4) && m_bNoche <= 1;
+}
+
+void CVTDAFichaPartido::TomarDe(const CPartido& p)
+{
+    m_nLocal = p.m_nLocal;
+    m_nVisitante = p.m_nVisitante;
+    m_nAforo = p.m_nAforo;
+    m_nAsistencia = p.m_nAsistencia;
+    m_nAficionLocal = p.m_nAficionLocal;
+    m_nAficionVisitante = p.m_nAficionVisitante;
+    m_nNieve = p.m_nNieve;
+    m_nLluvia = p.m_nLluvia;
+    m_nTemperatura = p.m_nTemperatura;
+    m_nTerreno = p.m_nTerreno;
+    m_bNoche = p.m_bNoche ? 1 : 0;
+}
+
+void CVTDAFichaPartido::PonerEn(CPartido& p) const
+{
+    p.m_nAforo = m_nAforo;
+    p.m_nAsistencia = m_nAsistencia;
+    p.m_nAficionLocal = m_nAficionLocal;
+    p.m_nAficionVisitante = m_nAficionVisitante;
+    p.m_nNieve = m_nNieve;
+    p.m_nLluvia = m_nLluvia;
+    p.m_nTemperatura = m_nTemperatura;
+    p.m_nTerreno = m_nTerreno;
+    p.m_bNoche = m_bNoche;
+}
+
+void CVTDAFichaPartido::Recibida(const CVTDAFichaPartido& f)
+{
+    std::erase_if(g_aFichas, [&](const CVTDAFichaPartido& x) {
+        return x.m_nLocal == f.m_nLocal && x.m_nVisitante == f.m_nVisitante;
+    });
+    if (g_aFichas.size() >= kFichasGuardadas)
+        g_aFichas.erase(g_aFichas.begin());
+    g_aFichas.push_back(f);
+}
+
+bool CVTDAFichaPartido::Completar(CPartido& p)
+{
+    for (const CVTDAFichaPartido& f : g_aFichas)
+        if (f.m_nLocal == p.m_nLocal && f.m_nVisitante == p.m_nVisitante) {
+            f.PonerEn(p);
+            return true;
+        }
+    return false;
+}
+
+void CVTDAFichaPartido::Olvidar()
+{
+    g_aFichas.clear();
+}
+
 // ---- End and start of the season's screens
 
 bool CVTDAPantFinalComp::EscribirDatos(CNXOutputStream& f)

@@ -39,6 +39,41 @@ public:
     uint32_t m_nValor = 0;
 };
 
+// Beside a match part (a class of this program's own, sent by the server just before each
+// CVTDAJugarPartePartido to the same user): the match facts that the part's record leaves out in its
+// online form, so that the client's match screen shows the real crowd and weather. Body: home and
+// away club (u16 each), capacity in seats, attendance (% of capacity), the home and away shares of
+// the crowd (%), snow and rain (-1 not drawn, 0 or 100), temperature (degrees), pitch (0 to 4) as
+// i32 each, floodlights (u8). A body with a value out of those ranges does not read.
+class CVTDAFichaPartido : public CVTDAClase<CVTDAFichaPartido, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAFichaPartido";
+    static constexpr int32_t kMaxAforo = 1000000;
+    CVTDAFichaPartido() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream& f) override;
+    bool EscribirDatos(CNXOutputStream& f) override;
+    // The facts of a match record, and back onto a record of the same clubs.
+    void TomarDe(const CPartido& p);
+    void PonerEn(CPartido& p) const;
+
+    uint16_t m_nLocal = 0;
+    uint16_t m_nVisitante = 0;
+    int32_t m_nAforo = 0;
+    int32_t m_nAsistencia = 0;
+    int32_t m_nAficionLocal = 0;
+    int32_t m_nAficionVisitante = 0;
+    int32_t m_nNieve = -1;
+    int32_t m_nLluvia = -1;
+    int32_t m_nTemperatura = 0;
+    int32_t m_nTerreno = 0;
+    uint8_t m_bNoche = 0;
+
+    // The client keeps the last few received; a match part's record takes the facts of its clubs'.
+    static void Recibida(const CVTDAFichaPartido& f);
+    static bool Completar(CPartido& p);
+    static void Olvidar();
+};
+
 // Show the end of the cup competitions: one entry per final, with its one or two matches.
 class CVTDAPantFinalComp : public CVTDAClase<CVTDAPantFinalComp, CVTDASinClave> {
 public:

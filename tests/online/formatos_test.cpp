@@ -259,6 +259,71 @@ TEST(FormatosSesion, EventosConPartidoIdaYVueltaYCortes)
     EXPECT_EQ(Escribir(dr), db);
 }
 
+TEST(FormatosSesion, LaFichaDelPartidoLlevaPublicoYTiempoYSoloLosDaASuPartido)
+{
+    CPartido p;
+    p.m_nLocal = 7;
+    p.m_nVisitante = 9;
+    p.m_nAforo = 40000;
+    p.m_nAsistencia = 83;
+    p.m_nAficionLocal = 70;
+    p.m_nAficionVisitante = 30;
+    p.m_nNieve = 0;
+    p.m_nLluvia = 100;
+    p.m_nTemperatura = 12;
+    p.m_nTerreno = 2;
+    p.m_bNoche = 1;
+    CVTDAFichaPartido f;
+    f.TomarDe(p);
+    const Bytes b = Escribir(f);
+    EXPECT_EQ(b, (Bytes{7, 0, 9, 0, 0x40, 0x9C, 0, 0, 83, 0, 0, 0, 70, 0, 0, 0, 30, 0, 0, 0, 0, 0, 0, 0,
+                        100, 0, 0, 0, 12, 0, 0, 0, 2, 0, 0, 0, 1}));
+    CVTDAFichaPartido r;
+    ASSERT_TRUE(Leer(r, b));
+    for (size_t n = 0; n < b.size(); ++n) {
+        CVTDAFichaPartido corto;
+        EXPECT_FALSE(Leer(corto, Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n)))) << n;
+    }
+    // A value out of its range does not read: (byte offset, value).
+    const std::pair<size_t, int32_t> malos[] = {{4, -1}, {4, CVTDAFichaPartido::kMaxAforo + 1}, {8, 101},
+                                                {12, -5}, {16, 200}, {20, 50}, {24, -2}, {28, 61},
+                                                {28, -61}, {32, 5}};
+    for (const auto& [pos, valor] : malos) {
+        Bytes m = b;
+        for (int i = 0; i < 4; ++i)
+            m[pos + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(valor) >> (8 * i));
+        CVTDAFichaPartido x;
+        EXPECT_FALSE(Leer(x, m)) << "offset " << pos << " value " << valor;
+    }
+    Bytes noche = b;
+    noche.back() = 2;
+    EXPECT_FALSE(Leer(r, noche));
+
+    // Kept on receipt; a part's record of the same clubs takes them, another match's does not.
+    CVTDAFichaPartido::Olvidar();
+    ASSERT_TRUE(Leer(r, b));
+    CVTDAFichaPartido::Recibida(r);
+    CPartido parte;
+    parte.m_nLocal = 7;
+    parte.m_nVisitante = 9;
+    ASSERT_TRUE(CVTDAFichaPartido::Completar(parte));
+    EXPECT_EQ(parte.m_nAforo, 40000);
+    EXPECT_EQ(parte.m_nAsistencia, 83);
+    EXPECT_EQ(parte.m_nAficionLocal, 70);
+    EXPECT_EQ(parte.m_nAficionVisitante, 30);
+    EXPECT_EQ(parte.m_nLluvia, 100);
+    EXPECT_EQ(parte.m_nTemperatura, 12);
+    EXPECT_EQ(parte.m_nTerreno, 2);
+    EXPECT_EQ(parte.m_bNoche, 1);
+    CPartido vuelta;
+    vuelta.m_nLocal = 9;
+    vuelta.m_nVisitante = 7;
+    EXPECT_FALSE(CVTDAFichaPartido::Completar(vuelta));
+    EXPECT_EQ(vuelta.m_nAforo, 0);
+    CVTDAFichaPartido::Olvidar();
+    EXPECT_FALSE(CVTDAFichaPartido::Completar(parte));
+}
+
 TEST(FormatosSesion, FinalesDeCopaConUnoODosPartidos)
 {
     CVTDAPantFinalComp m;

@@ -627,7 +627,7 @@ TEST_F(PartidaOnline, LaSegundaListaSeDiceAlDirectorioDeUnoEnUnoYSinEnlaceSeVaci
     EXPECT_TRUE(Hasta([&] { return m_pServidor->PendientesAviso().empty(); }));
 }
 
-TEST_F(PartidaOnline, LasVeinticuatroClasesDeLaSesionVanTrasLasDeDatosEnSuOrden)
+TEST_F(PartidaOnline, LasVeinticuatroClasesDeLaSesionVanTrasLasDeDatosEnSuOrdenYLaFichaDelPartidoDetras)
 {
     const FabricaVTDA esperadas[] = {
         FabricaDe<CVTDAServerData>(),        FabricaDe<CVTDAUserConnect>(),       FabricaDe<CVTDASeleccionEquipoInfo>(),
@@ -640,9 +640,11 @@ TEST_F(PartidaOnline, LasVeinticuatroClasesDeLaSesionVanTrasLasDeDatosEnSuOrden)
         FabricaDe<CVTDATimeRemaining>(),     FabricaDe<CVTDAChatUsers>(),         FabricaDe<CVTDAChatMsg>(),
     };
     const CCanalMensajes& canal = *m_pServidor->Canal();
-    // After the channel's system classes and the engine's data classes, the last ones.
-    ASSERT_GE(canal.NumRegistradas(), m_pServidor->BD()->NumClases() + std::size(esperadas));
-    const size_t inicio = canal.NumRegistradas() - std::size(esperadas);
+    // After the channel's system classes and the engine's data classes, then this program's own
+    // match facts last.
+    ASSERT_GE(canal.NumRegistradas(), m_pServidor->BD()->NumClases() + std::size(esperadas) + 1);
+    EXPECT_EQ(canal.Registrada(canal.NumRegistradas() - 1), FabricaDe<CVTDAFichaPartido>());
+    const size_t inicio = canal.NumRegistradas() - 1 - std::size(esperadas);
     for (size_t i = 0; i < std::size(esperadas); ++i)
         EXPECT_EQ(canal.Registrada(inicio + i), esperadas[i]) << "session class " << i;
     for (size_t i = 0; i < inicio; ++i)

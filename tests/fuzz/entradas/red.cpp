@@ -62,7 +62,7 @@ std::vector<FabricaVTDA> FabricasSesionFuzzRed()
             FabricaDe<CVTDAElegirNuevoEquipo>(), FabricaDe<CVTDADateReady>(), FabricaDe<CVTDAJugarPartePartido>(),
             FabricaDe<CVTDAPremiosGoleadores>(), FabricaDe<CVTDAPremiosPorteros>(), FabricaDe<CVTDAPremiosJugador>(),
             FabricaDe<CVTDAPantFinalComp>(), FabricaDe<CVTDAPantClasifGlobal>(), FabricaDe<CVTDAPantInicioComp>(),
-            FabricaDe<CVTDAPantInicioLiga>()};
+            FabricaDe<CVTDAPantInicioLiga>(), FabricaDe<CVTDAFichaPartido>()};
 }
 
 }  // namespace

@@ -683,6 +683,7 @@ struct SGuionTemporada {
     std::vector<int> m_aCodigos;               // match screens' start codes
     std::vector<int32_t> m_aSegundosParte;     // the user's own seconds left as each match screen opened
     std::vector<std::pair<int, int>> m_aPartidos;  // their match's clubs
+    std::vector<std::string> m_aDatos;         // their match's crowd and weather, as the server logs them
     std::vector<uint32_t> m_aSorteos;          // competitions of the draws shown
     std::vector<int32_t> m_aCampeones;         // competitions of the champions shown
     std::vector<std::string> m_aMensajes;
@@ -728,6 +729,14 @@ void InstalarGuionTemporada(SGuionTemporada& guion)
                     : -1);
         const CPartido* p = CContextoJuego::m_pPartidoActual;
         g_pTemporada->m_aPartidos.emplace_back(p ? p->m_nLocal : -1, p ? p->m_nVisitante : -1);
+        if (p) {
+            char datos[256];
+            std::snprintf(datos, sizeof datos, "DATOS DEL PARTIDO %s - %s: %d ASIENTOS, %d%%, AFICION %d/%d, %d GRADOS",
+                          CContextoJuego::m_pListaEquipos->GetEquipo(p->m_nLocal)->GetNombre(),
+                          CContextoJuego::m_pListaEquipos->GetEquipo(p->m_nVisitante)->GetNombre(), p->m_nAforo,
+                          p->m_nAsistencia, p->m_nAficionLocal, p->m_nAficionVisitante, p->m_nTemperatura);
+            g_pTemporada->m_aDatos.emplace_back(datos);
+        }
         return 0;
     };
     o.m_pPantallaSorteo = [](const CVTDASorteoCompeticion& s, bool& construida) {
@@ -819,6 +828,13 @@ TEST_F(ServidorProcesoTemporada, ElServidorJuegaSuTemporadaConLasFechasYLasParte
     }
     for (const auto& [local, visitante] : g.m_aPartidos)
         EXPECT_TRUE(local == static_cast<int>(club) || visitante == static_cast<int>(club));
+    // Each match screen showed the crowd and the weather the server played the match with (a crowd
+    // is never empty: the attendance is at least 5 %).
+    ASSERT_EQ(g.m_aDatos.size(), codigos.size());
+    for (const std::string& d : g.m_aDatos) {
+        EXPECT_NE(salida.find("*** " + d + " ***"), std::string::npos) << d;
+        EXPECT_EQ(d.find(": 0 ASIENTOS"), std::string::npos) << d;
+    }
     EXPECT_EQ(LineasCon(salida, "PARTE 1 DEL PARTIDO", salida.size()).size(), partidos);
     EXPECT_EQ(LineasCon(salida, "PARTE 2 DEL PARTIDO", salida.size()).size(), partidos);
     EXPECT_EQ(LineasCon(salida, "CVTDAJugarPartePartido RECIBIDO DE " + nombre, salida.size()).size(), 2 * partidos);
