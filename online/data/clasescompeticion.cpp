@@ -114,7 +114,7 @@ void SondearPaginas(CCompeticion* c, int g, CPaginasCompeticion& r)
 bool LeerTextoCalendario(CNXInputStream& f, char* campo)
 {
     campo[0] = 0;
-    return LeerTexto16VTDA(f, campo, CEntradaCalendarioEquipo::kTamTexto);
+    return LeerTexto16VTDA(f, campo, CPartidoCalendarioOnline::kTamTexto);
 }
 
 }  // namespace
@@ -322,7 +322,7 @@ bool CVTDACalendarioEquipo::EscribirDatos(CNXOutputStream& f)
 {
     const uint32_t equipo = GetClave();
     CListaCompeticiones* lista = Lista();
-    CLista<CEntradaCalendarioEquipo> entradas;
+    CLista<CPartidoCalendarioOnline> entradas;
     if (lista && lista->GetNum() > 0 && equipo <= 0xFFFF) {
         CNXDate dia, ultima;
         lista->PrimeraFecha(dia);
@@ -333,10 +333,10 @@ bool CVTDACalendarioEquipo::EscribirDatos(CNXOutputStream& f)
             for (int i = 0; i < lista->GetNum(); ++i) {
                 CCompeticion* c = lista->Buscar(i);
                 CPartido* p = nullptr;
-                char ronda[CEntradaCalendarioEquipo::kTamTexto] = {};
+                char ronda[CPartidoCalendarioOnline::kTamTexto] = {};
                 if (!c->BuscarPartido(p, dia, equipo, ronda, sizeof ronda))
                     continue;
-                CEntradaCalendarioEquipo e;
+                CPartidoCalendarioOnline e;
                 e.m_nLocal = p ? p->m_nLocal : 0;
                 e.m_nVisitante = p ? p->m_nVisitante : 0;
                 e.m_nCompeticion = static_cast<uint32_t>(c->GetId());
@@ -362,7 +362,7 @@ bool CVTDACalendarioEquipo::EscribirDatos(CNXOutputStream& f)
     }
     f.WriteDWord(equipo);
     f.WriteWord(static_cast<uint16_t>(entradas.GetNum()));
-    for (const CEntradaCalendarioEquipo& e : entradas) {
+    for (const CPartidoCalendarioOnline& e : entradas) {
         f.WriteWord(e.m_nLocal);
         f.WriteWord(e.m_nVisitante);
         f.WriteDWord(e.m_nCompeticion);
@@ -397,8 +397,8 @@ bool CVTDACalendarioEquipo::LeerDatos(CNXInputStream& f)
         RechazarVTDA(f);
         return false;
     }
-    CLista<CEntradaCalendarioEquipo> leidas(n);
-    for (CEntradaCalendarioEquipo& e : leidas) {
+    CLista<CPartidoCalendarioOnline> leidas(n);
+    for (CPartidoCalendarioOnline& e : leidas) {
         uint8_t dia = 0, mes = 0;
         uint16_t ano = 0;
         if (f.Read(e.m_nLocal) != 2 || f.Read(e.m_nVisitante) != 2 || f.Read(e.m_nCompeticion) != 4 ||

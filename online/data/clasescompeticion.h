@@ -96,7 +96,7 @@ public:
 };
 
 // One day of a team's calendar.
-struct CEntradaCalendarioEquipo {
+struct CPartidoCalendarioOnline {
     static constexpr int kTamTexto = 256;
     uint16_t m_nLocal = 0;
     uint16_t m_nVisitante = 0;
@@ -124,6 +124,6 @@ public:
     bool EscribirDatos(CNXOutputStream& f) override;
     char* GetDescripcion(char* buffer) override;
 
-    CLista<CEntradaCalendarioEquipo> m_aEntradas;
+    CLista<CPartidoCalendarioOnline> m_aEntradas;
     static CVTDACalendarioEquipo s_UltimoRecibido;
 };

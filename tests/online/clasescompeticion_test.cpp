@@ -350,7 +350,7 @@ TEST_F(ClasesCompeticion, ElCalendarioDeUnEquipo)
     ASSERT_GT(c.m_aEntradas.GetNum(), 10);
     int jugados = 0;
     for (int i = 0; i < c.m_aEntradas.GetNum(); ++i) {
-        const CEntradaCalendarioEquipo& e = c.m_aEntradas[i];
+        const CPartidoCalendarioOnline& e = c.m_aEntradas[i];
         if (i > 0) {
             EXPECT_LT(c.m_aEntradas[i - 1].m_Fecha, e.m_Fecha) << "one entry a day";
         }
@@ -383,7 +383,7 @@ TEST_F(ClasesCompeticion, ElCalendarioDeUnEquipo)
     EXPECT_EQ(ultimo.GetClave(), equipo);
     ASSERT_EQ(ultimo.m_aEntradas.GetNum(), c.m_aEntradas.GetNum());
     EXPECT_EQ(std::memcmp(ultimo.m_aEntradas.GetDatos(), c.m_aEntradas.GetDatos(),
-                          sizeof(CEntradaCalendarioEquipo) * static_cast<size_t>(c.m_aEntradas.GetNum())),
+                          sizeof(CPartidoCalendarioOnline) * static_cast<size_t>(c.m_aEntradas.GetNum())),
               0);
 
     // One entry by hand: a 300-character stage, a played match 2-1 won at home.
@@ -395,7 +395,7 @@ TEST_F(ClasesCompeticion, ElCalendarioDeUnEquipo)
     ASSERT_TRUE(Leer(m, mano, &posicion));
     EXPECT_EQ(posicion, static_cast<int32_t>(mano.size()));
     ASSERT_EQ(m.m_aEntradas.GetNum(), 1);
-    const CEntradaCalendarioEquipo& e = m.m_aEntradas[0];
+    const CPartidoCalendarioOnline& e = m.m_aEntradas[0];
     EXPECT_EQ(std::string(e.m_szRonda), std::string(255, 'R'));
     EXPECT_STREQ(e.m_szGrupo, "G1");
     EXPECT_EQ(e.m_Fecha, CNXDate(5, 9, 2001));

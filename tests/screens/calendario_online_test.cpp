@@ -66,10 +66,10 @@ uint32_t RelojCalendario()
     return g_nRelojCalendario += 1000;
 }
 
-CEntradaCalendarioEquipo Fixture(const CNXDate& fecha, uint32_t competicion, uint16_t local, uint16_t visitante,
+CPartidoCalendarioOnline Fixture(const CNXDate& fecha, uint32_t competicion, uint16_t local, uint16_t visitante,
                                  const char* ronda, const char* grupo)
 {
-    CEntradaCalendarioEquipo f;
+    CPartidoCalendarioOnline f;
     f.m_Fecha = fecha;
     f.m_nCompeticion = competicion;
     f.m_nLocal = local;
@@ -116,12 +116,12 @@ protected:
         PruebaPantallas::TearDown();
     }
     // The fixture list the server sent for a club.
-    static void Recibido(uint32_t clave, const std::vector<CEntradaCalendarioEquipo>& fixtures)
+    static void Recibido(uint32_t clave, const std::vector<CPartidoCalendarioOnline>& fixtures)
     {
         CVTDACalendarioEquipo& c = CVTDACalendarioEquipo::s_UltimoRecibido;
         c.m_nClave = clave;
         c.m_aEntradas.RemoveAll();
-        for (const CEntradaCalendarioEquipo& f : fixtures)
+        for (const CPartidoCalendarioOnline& f : fixtures)
             c.m_aEntradas.Anadir(f);
     }
     PCalOnline& Pantalla()
@@ -145,23 +145,23 @@ protected:
     std::unique_ptr<PCalOnline> m_pPantalla;
     CSesionCalendario m_sesion;
     uint32_t (*m_pRelojAntes)() = nullptr;
-    CLista<CEntradaCalendarioEquipo> m_Guardado;
+    CLista<CPartidoCalendarioOnline> m_Guardado;
     uint32_t m_nClaveGuardada = 0;
 };
 
 TEST_F(CalendarioOnline, LosDiasSeMarcanConLaListaDelServidor)
 {
-    CEntradaCalendarioEquipo jugado = Fixture(CNXDate(3, 9, 2000), 1000, 10, 20, "Jornada 1", "Liga A");
+    CPartidoCalendarioOnline jugado = Fixture(CNXDate(3, 9, 2000), 1000, 10, 20, "Jornada 1", "Liga A");
     jugado.m_bJugado = 1;
     jugado.m_nGolesLocal = 2;
     jugado.m_nGolesVisitante = 1;
     // Level after extra time, the away side through on penalties.
-    CEntradaCalendarioEquipo penaltis = Fixture(CNXDate(6, 9, 2000), 1001, 10, 30, "Dieciseisavos", "Copa");
+    CPartidoCalendarioOnline penaltis = Fixture(CNXDate(6, 9, 2000), 1001, 10, 30, "Dieciseisavos", "Copa");
     penaltis.m_bJugado = 1;
     penaltis.m_nGolesLocal = penaltis.m_nGolesVisitante = 1;
     penaltis.m_bPenaltis = 1;
     penaltis.m_bGanaLocal = 0;
-    CEntradaCalendarioEquipo sorteo = Fixture(CNXDate(4, 10, 2000), 1001, 0, 0, "Cuartos", "Copa");
+    CPartidoCalendarioOnline sorteo = Fixture(CNXDate(4, 10, 2000), 1001, 0, 0, "Cuartos", "Copa");
     sorteo.m_bSinPartido = 1;
     Recibido(10, {jugado, penaltis, sorteo, Fixture(CNXDate(17, 9, 2000), 1000, 30, 10, "Jornada 2", "Liga A"),
                   // The same day again: the first fixture of the date is the one shown.
@@ -246,7 +246,7 @@ TEST_F(CalendarioOnline, ElRefrescoLeeLaListaDeNuevoYOtraClaveNoMarcaNada)
     EXPECT_EQ(p.NumProximos(), 1);
 
     // The server sends the match played: the refresh shows the result.
-    CEntradaCalendarioEquipo jugado = Fixture(CNXDate(17, 9, 2000), 1000, 30, 10, "Jornada 2", "Liga A");
+    CPartidoCalendarioOnline jugado = Fixture(CNXDate(17, 9, 2000), 1000, 30, 10, "Jornada 2", "Liga A");
     jugado.m_bJugado = 1;
     jugado.m_nGolesLocal = 0;
     jugado.m_nGolesVisitante = 3;

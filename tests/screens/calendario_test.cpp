@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/flujos.h"
@@ -566,6 +567,21 @@ TEST_F(Calendario, LaVentanaDelDiaSoloEnDiasMarcadosYLosCodigosTerminanAmbas)
             EXPECT_EQ(visitante, "SUR");
             EXPECT_EQ(anchoRaya, 276);
         }
+    }
+}
+
+TEST_F(Calendario, LasOrdenesUnoADosTresLlevanAResultadosClasificacionYVisionado)
+{
+    Anadir(1001, DescCopa(22), "Copa").Jugar(CNXDate(21, 9, 2000), 10, 20, 0, 0, false, "Semifinal");
+    PCal& p = Pantalla();
+    // No control of the screen carries them: the framework sends them, as a command from an id.
+    const std::pair<uint32_t, int> ordenes[] = {{1, 920}, {2, 921}, {3, 961}, {7, kResultadoAtras}};
+    for (const auto& [id, destino] : ordenes) {
+        CRORIridow emisor;
+        emisor.SetId(id);
+        CGFXGuion guion;
+        guion.Accion([&] { p.Notify(GFX_EV_CLICK, &emisor); }).Terminar(kResultadoAtras);
+        EXPECT_EQ(guion.EjecutarModal(p), destino) << "command " << id;
     }
 }
 

@@ -215,7 +215,9 @@ static const GFXW_MSGMAP_ENTRY kMapaPantallaCalendario[] = {
     {GFX_EV_CLICK, CPantallaCalendario::kIdMesSiguiente, CPantallaCalendario::kIdMesSiguiente,
      GFXW_HANDLER(CPantallaCalendario::MesSiguiente)},
     {GFX_EV_CLICK, CPantallaCalendario::kIdDia, CPantallaCalendario::kIdDia, GFXW_HANDLER(CPantallaCalendario::OnDia)},
-    {GFX_EV_CLICK, 1, 3, GFXW_HANDLER(CPantallaCalendario::OnSalir)},
+    {GFX_EV_CLICK, 1, 1, GFXW_HANDLER(CPantallaCalendario::OnResultados)},
+    {GFX_EV_CLICK, 2, 2, GFXW_HANDLER(CPantallaCalendario::OnClasificacion)},
+    {GFX_EV_CLICK, 3, 3, GFXW_HANDLER(CPantallaCalendario::OnVisionado)},
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPantallaCalendario::gfxwMsgMap = {&CPantallaCompSelector::gfxwMsgMap, kMapaPantallaCalendario};
@@ -402,7 +404,7 @@ void CPantallaCalendario::ConstruirMeses(const CNXDate& mes)
     Invalidate(false);
 }
 
-const CLista<CEntradaCalendarioEquipo>* CPantallaCalendario::FixturesOnline() const
+const CLista<CPartidoCalendarioOnline>* CPantallaCalendario::FixturesOnline() const
 {
     if (!CContextoJuego::m_bPartidaOnline || !m_nEquipo)
         return nullptr;
@@ -410,7 +412,7 @@ const CLista<CEntradaCalendarioEquipo>* CPantallaCalendario::FixturesOnline() co
     return c.m_nClave == m_nEquipo ? &c.m_aEntradas : nullptr;
 }
 
-bool CPantallaCalendario::FixtureUtil(const CEntradaCalendarioEquipo& f)
+bool CPantallaCalendario::FixtureUtil(const CPartidoCalendarioOnline& f)
 {
     CListaCompeticiones* l = Lista();
     if (!l || !l->Buscar(static_cast<int32_t>(f.m_nCompeticion)) || !f.m_Fecha.EsValida())
@@ -433,10 +435,10 @@ CCompeticion* CPantallaCalendario::BuscarPartidoDia(const CNXDate& fecha, CParti
     if (!l || !m_nEquipo)
         return nullptr;
     if (CContextoJuego::m_bPartidaOnline) {
-        const CLista<CEntradaCalendarioEquipo>* fixtures = FixturesOnline();
+        const CLista<CPartidoCalendarioOnline>* fixtures = FixturesOnline();
         if (!fixtures)
             return nullptr;
-        for (const CEntradaCalendarioEquipo& f : *fixtures) {
+        for (const CPartidoCalendarioOnline& f : *fixtures) {
             if (!(f.m_Fecha == fecha) || !FixtureUtil(f))
                 continue;
             m_pFixture = &f;
@@ -721,11 +723,11 @@ bool CPantallaCalendario::ConstruirFila(int k)
     // Online, the round and the competition's line are the fixture's own.
     char ronda[kTamRonda + 1] = {};
     char nombre[kTamRonda + 1] = {};
-    const CLista<CEntradaCalendarioEquipo>* fixtures = FixturesOnline();
+    const CLista<CPartidoCalendarioOnline>* fixtures = FixturesOnline();
     if (CContextoJuego::m_bPartidaOnline) {
         if (!fixtures || p.fixture < 0 || p.fixture >= fixtures->GetNum())
             return false;
-        const CEntradaCalendarioEquipo& fx = (*fixtures)[p.fixture];
+        const CPartidoCalendarioOnline& fx = (*fixtures)[p.fixture];
         lstrcpynA(ronda, fx.m_szRonda, kTamRonda);
         lstrcpynA(nombre, fx.m_szGrupo, kTamRonda);
     } else {
@@ -819,9 +821,9 @@ bool CPantallaCalendario::ConstruirPaneles()
             ++m_nProximos;
     };
     if (CContextoJuego::m_bPartidaOnline) {
-        const CLista<CEntradaCalendarioEquipo>* fixtures = FixturesOnline();
+        const CLista<CPartidoCalendarioOnline>* fixtures = FixturesOnline();
         for (int i = 0; fixtures && i < fixtures->GetNum(); ++i) {
-            const CEntradaCalendarioEquipo& f = (*fixtures)[i];
+            const CPartidoCalendarioOnline& f = (*fixtures)[i];
             if (hoy < f.m_Fecha && FixtureUtil(f))
                 insertar(f.m_Fecha, static_cast<int32_t>(f.m_nCompeticion), f.m_nLocal, f.m_nVisitante, i);
         }
@@ -892,11 +894,19 @@ void CPantallaCalendario::OnDia(CRORIridow* control)
     CKlbGFXPopup::EjecutarPopup(ventana, this);
 }
 
-void CPantallaCalendario::OnSalir(CRORIridow* control)
+void CPantallaCalendario::OnResultados(CRORIridow*)
 {
-    static const int kDestinos[] = {920, 921, 961};
-    const uint32_t id = control->GetId();
-    EndModal(id >= 1 && id <= 3 ? kDestinos[id - 1] : kResultadoAtras);
+    EndModal(920);
+}
+
+void CPantallaCalendario::OnClasificacion(CRORIridow*)
+{
+    EndModal(921);
+}
+
+void CPantallaCalendario::OnVisionado(CRORIridow*)
+{
+    EndModal(961);
 }
 
 // ---- the chosen day's window ---------------------------------------------------------------------------

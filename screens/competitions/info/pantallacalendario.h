@@ -17,7 +17,7 @@
 
 class CCompeticion;
 class CPantallaCalendario;
-struct CEntradaCalendarioEquipo;
+struct CPartidoCalendarioOnline;
 
 // A scheme word (0x00BBGGRR) as an engine colour.
 CColor ColorEsquema(const CEsquemaColores& esquema, int palabra);
@@ -135,7 +135,11 @@ public:
     void MesAnterior(CRORIridow* control);
     void MesSiguiente(CRORIridow* control);
     void OnDia(CRORIridow* control);
-    void OnSalir(CRORIridow* control);
+    // Commands 1 to 3 (sent by the framework, no control of this screen has them): to the results,
+    // the standings and the viewing screens.
+    void OnResultados(CRORIridow* control);
+    void OnClasificacion(CRORIridow* control);
+    void OnVisionado(CRORIridow* control);
 
     // The club's match of a date: the first competition in list order that reports one, its match record
     // (null while the pairing awaits its draw) and the round text; null when the club does not play.
@@ -149,8 +153,8 @@ public:
     bool GanaLocalPenaltis(const CPartido& partido) const;
     // The club's fixture list of the online game (null outside one, or while the server has sent
     // another club's), and whether one of its fixtures is usable here.
-    const CLista<CEntradaCalendarioEquipo>* FixturesOnline() const;
-    static bool FixtureUtil(const CEntradaCalendarioEquipo& f);
+    const CLista<CPartidoCalendarioOnline>* FixturesOnline() const;
+    static bool FixtureUtil(const CPartidoCalendarioOnline& f);
     // The two grids' dates for the month shown on the left (day 1 of it); {0,0,0} marks an empty cell.
     static void DistribuirFechas(const CNXDate& mes, CNXDate (&celdas)[kMeses][kSemanas][kDias]);
     // Whether competition a goes before b in the legend, and whether they count alike.
@@ -225,7 +229,7 @@ private:
     int m_nProximos = 0;
     // Online: the record made from the fixture last found and that fixture.
     mutable CPartido m_PartidoOnline;
-    mutable const CEntradaCalendarioEquipo* m_pFixture = nullptr;
+    mutable const CPartidoCalendarioOnline* m_pFixture = nullptr;
 };
 
 // The factory's constructor of screen 922.
