@@ -23,6 +23,7 @@ CPartidaOnline::~CPartidaOnline()
     Detener();
     LiberarSesion();
     m_Directorio.Cerrar();
+    m_Correo.LiberarMAPI();
 }
 
 void CPartidaOnline::PonerReloj(const CRelojRed& reloj)

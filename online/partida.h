@@ -14,6 +14,7 @@
 #include "core/partido.h"
 #include "online/bd/vtdadb.h"
 #include "online/canal.h"
+#include "online/correo.h"
 #include "online/data/eventoonline.h"
 #include "online/opcionesservidor.h"
 #include "online/red/directorio.h"
@@ -120,6 +121,8 @@ public:
     CVTDADB* BD() const { return m_pBD.get(); }
     const CRelojRed& Reloj() const { return m_Reloj; }
     CClienteServidorIPs& Directorio() { return m_Directorio; }
+    // The mail loader, made released; freed with the session.
+    CCargadorCorreo& Correo() { return m_Correo; }
     const std::vector<CUsuarioPartida>& Usuarios() const { return m_aUsuarios; }
     const std::vector<CAdmisionUsuario>& Pendientes() const { return m_aPendientesAdmision; }
     const std::vector<CAdmisionUsuario>& Admitidos() const { return m_aAdmitidos; }
@@ -357,6 +360,7 @@ private:
     uint32_t m_nPuerto = 0;
     int32_t m_nProveedor = 0;
     CClienteServidorIPs m_Directorio;
+    CCargadorCorreo m_Correo;
     std::unique_ptr<CNetTCPSockets> m_pRed;
     std::unique_ptr<CCanalMensajes> m_pCanal;
     std::unique_ptr<CVTDADB> m_pBD;
