@@ -1,10 +1,18 @@
 // The club screens' stand-in pictures: each one plain, of the size the screens expect.
 #include "tools/makeworld/graficosclub.h"
 
+#include <cairo.h>
+
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/animacionmundo.h"
+#include "tools/makeworld/caramundo.h"
+#include "tools/makeworld/lienzomundo.h"
+#include "tools/makeworld/pictogramasmundo.h"
 
 namespace {
 
@@ -65,6 +73,71 @@ CImagenMundo MensajesClub(const std::string& nombre)
     return RampaClub(268, 297, base, {12, 18, 36}, {150, 180, 230});
 }
 
+// The trade of each staff tab, as its pictogram.
+constexpr EPictograma kOficiosTira[kNumEmpleadosMundo] = {
+    EPictograma::Pizarra, EPictograma::Cruz, EPictograma::Cerebro, EPictograma::Maletin, EPictograma::Traspaso,
+    EPictograma::Cono,    EPictograma::Lupa, EPictograma::Regadera, EPictograma::Carpeta};
+
+SColorMundo AclararClub(SColorMundo c, int d)
+{
+    auto k = [d](uint8_t v) { return static_cast<uint8_t>(std::max(0, std::min(255, v + d))); };
+    return {k(c.r), k(c.g), k(c.b)};
+}
+
+// A staff tab (155 x 45): the 70 pixels next to the screen's edge show while it is closed, with the
+// notice counts (light on dark) at their inner side and the member's face at the edge; the part that
+// slides out holds his trade's pictogram. Absent members are grey, with the pictogram alone.
+CImagenMundo TiraEmpleadoClub(int tipo, bool presente)
+{
+    const bool izquierda = tipo == 0 || tipo == 1 || tipo == 2 || tipo == 5 || tipo == 6;
+    const SColorMundo c = presente ? ColorEmpleadoMundo(tipo) : SColorMundo{75, 75, 80};
+    CLienzoMundo l(155, 45);
+    l.Degradado(0, AclararClub(c, 35), 45, AclararClub(c, -30));
+    l.Pintar();
+    l.Color({230, 235, 245}, 0.8);
+    cairo_rectangle(l.Cr(), 0.5, 0.5, 154, 44);
+    l.Trazo({220, 228, 240}, 1);
+    cairo_new_path(l.Cr());
+    // The counts' strip: dark, for the light figures the hub writes there.
+    const double xCuentas = izquierda ? 155 - 70 : 48;
+    l.Color({10, 16, 30}, 0.85);
+    l.RectanguloRedondo(xCuentas, 2, 22, 41, 4);
+    const double xCara = izquierda ? 107 : 1;
+    if (presente) {
+        CLienzoMundo cara(46, 43);
+        DibujarCaraMundo(cara, 0, 0, 46, 43, RasgosEmpleadoMundo(tipo));
+        cairo_set_source_surface(l.Cr(), cairo_get_target(cara.Cr()), xCara, 1);
+        cairo_paint(l.Cr());
+        // The trade, small, at the face's lower corner.
+        const double xo = izquierda ? xCara + 38 : xCara + 8;
+        l.Color({245, 245, 250});
+        l.Circulo(xo, 36, 8);
+        DibujarPictograma(l, kOficiosTira[tipo], xo, 36, 6, c);
+    } else {
+        DibujarPictograma(l, kOficiosTira[tipo], xCara + 23, 22.5, 16, {150, 150, 155});
+    }
+    // The sliding part: the trade large and faint.
+    const double xOficio = izquierda ? 42 : 113;
+    DibujarPictograma(l, kOficiosTira[tipo], xOficio, 22.5, 18, AclararClub(c, 70));
+    return l.Imagen();
+}
+
+// A member's animation on his tab (59 x 44): the game steps it every 25 ms, so each frame is written
+// as many times as its time holds such steps.
+std::vector<SFotogramaMundo> AnimacionEmpleadoClub(int tipo, int ancho, int alto)
+{
+    std::vector<SFotogramaMundo> pasos;
+    for (const SFotogramaMundo& f : AnimacionEmpleadoMundo(tipo, ancho, alto, EClipEmpleado::Habla, false))
+        for (int n = 0; n < std::max(1, f.centesimas / 3); ++n)
+            pasos.push_back(f);
+    return pasos;
+}
+
+bool GrabarAnimacionClub(const std::string& ruta, const std::string& rutaMascara, const std::vector<SFotogramaMundo>& f)
+{
+    return GrabarAnimacionMundo(ruta, rutaMascara, f, g_nGraficosClub);
+}
+
 }  // namespace
 
 bool EscribirGraficosClubMundo()
@@ -84,18 +157,17 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub(mm2 + "x_off.bmp", DiscoClub(20, 20, {160, 40, 40}, false));
     ok = ok && GrabarGraficoClub(mm2 + "x_on.bmp", DiscoClub(20, 20, {230, 70, 70}, false));
     ok = ok && GrabarGraficoClub(mm2 + "x_alpha.bmp", DiscoClub(20, 20, {}, true));
-    // The staff tabs: present in the member's colour, absent grey.
+    // The staff tabs: present in the member's colour with his face where his animation plays and
+    // his trade's pictogram at the far end; absent grey with the pictogram alone.
     const char* const kRaices[] = {"entrena", "medico", "psico", "direc", "secre", "entre_juv", "ojeador", "jardinero", "vuv"};
     for (int k = 0; k < 9; ++k) {
-        const uint8_t t = static_cast<uint8_t>(60 + k * 18);
         const std::string base = mm2 + "tira_" + kRaices[k];
-        ok = ok && GrabarGraficoClub(base + ".bmp", RampaClub(155, 45, {t, 90, static_cast<uint8_t>(200 - t)}, {20, 30, 50}, {200, 220, 255}));
+        ok = ok && GrabarGraficoClub(base + ".bmp", TiraEmpleadoClub(k, true));
         ok = ok && GrabarGraficoClub(base + "_alpha.bmp", MascaraClub(155, 45, 255));
-        ok = ok && GrabarGraficoClub(base + "_off.bmp", RampaClub(155, 45, {70, 70, 70}, {35, 35, 35}, {120, 120, 120}));
-        // The member's animation on the tab (one frame) and its mask.
+        ok = ok && GrabarGraficoClub(base + "_off.bmp", TiraEmpleadoClub(k, false));
+        // The member's animation on the tab (a blink and a word, back to the still face) and its mask.
         const std::string ani = mm2 + "Animaciones\\ani_" + kRaices[k];
-        ok = ok && GrabarGraficoClub(ani + ".gif", DiscoClub(59, 44, {t, 200, static_cast<uint8_t>(200 - t)}, false));
-        ok = ok && GrabarGraficoClub(ani + "_alpha.gif", DiscoClub(59, 44, {}, true));
+        ok = ok && GrabarAnimacionClub(ani + ".gif", ani + "_alpha.gif", AnimacionEmpleadoClub(k, 59, 44));
     }
     const char* const kCopas[] = {
         "pmenu_manager_general.jpg", "pmenu_manager_liga.jpg", "pmenu_manager_liga_inglesa.jpg",
@@ -123,20 +195,21 @@ bool EscribirGraficosClubMundo()
     }
     const std::string nav = "Graficos\\Navegacion\\";
     // The hub's round buttons: 2 saves the game, 3 opens the options.
-    static const char* const kRotulosBotones[3] = {"", "GRAB", "OPC"};
+    static const EPictograma kBotones[3] = {EPictograma::Casa, EPictograma::Disco, EPictograma::Engranaje};
     for (int b = 1; b <= 3; ++b) {
         const std::string n = "boton" + std::to_string(b);
-        CImagenMundo on = DiscoClub(30, 31, {220, 190, 80}, false);
-        CImagenMundo off = DiscoClub(30, 31, {static_cast<uint8_t>(60 + 40 * b), 110, 170}, false);
-        if (*kRotulosBotones[b - 1]) {
-            on.Rotulo("helncb9", 15, 15, kRotulosBotones[b - 1], on.Color({20, 30, 60}));
-            off.Rotulo("helncb9", 15, 15, kRotulosBotones[b - 1], off.Color({255, 255, 255}));
-        }
-        ok = ok && GrabarGraficoClub(nav + n + "_on.bmp", on);
-        ok = ok && GrabarGraficoClub(nav + n + "_off.bmp", off);
+        const SColorMundo c{static_cast<uint8_t>(60 + 40 * b), 110, 170};
+        ok = ok && GrabarGraficoClub(nav + n + "_on.bmp", BotonRedondoMundo(30, c, true, kBotones[b - 1], {0, 0, 0}, 31));
+        ok = ok && GrabarGraficoClub(nav + n + "_off.bmp", BotonRedondoMundo(30, c, false, kBotones[b - 1], {0, 0, 0}, 31));
     }
     ok = ok && GrabarGraficoClub(nav + "mascara.bmp", DiscoClub(30, 31, {}, true));
-    ok = ok && GrabarGraficoClub("graficos\\MenuManager\\noticias_on.bmp", RampaClub(44, 29, {220, 190, 80}, {150, 120, 40}, {255, 240, 180}));
+    {
+        CLienzoMundo l(44, 29);
+        l.Degradado(0, {240, 210, 110}, 29, {170, 130, 50});
+        l.RectanguloRedondo(0, 0, 44, 29, 5);
+        DibujarPictograma(l, EPictograma::Periodico, 22, 14.5, 12, {40, 30, 10});
+        ok = ok && GrabarGraficoClub("graficos\\MenuManager\\noticias_on.bmp", l.Imagen());
+    }
 
     // ---- the squad ----
     for (const char* m : {"linea_up", "linea_center", "linea_down"}) {
@@ -203,13 +276,16 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub(emp + "fondo_despedir.jpg", RampaClub(501, 292, {150, 160, 185}, {90, 100, 130}, {200, 210, 235}));
     ok = ok && GrabarGraficoClub(emp + "foto_asistente.bmp", RampaClub(82, 59, {120, 140, 170}, {60, 75, 100}, {220, 230, 250}));
     ok = ok && GrabarGraficoClub(emp + "foto_asistente_alpha.bmp", MascaraClub(82, 59, 255));
-    // One photo per group folder: a head and shoulders on a background of the folder's own tint.
+    // One photo per group folder: a face of its own on a background of the folder's own tint.
     for (int carpeta : {0, 1, 2, 4, 5, 6, 7, 9}) {
         const uint8_t t = static_cast<uint8_t>(40 + carpeta * 20);
-        CImagenMundo foto = RampaClub(54, 45, {t, 120, static_cast<uint8_t>(220 - t)}, {30, 40, 60}, {20, 20, 30});
-        foto.Elipse(26.5, 15.5, 9.5, 11.5, foto.Color({225, 185, 150}));
-        foto.Elipse(26.5, 44, 20, 12, foto.Color({40, 50, 90}));
-        ok = ok && GrabarGraficoClub(emp + std::to_string(carpeta) + "\\foto_normal.bmp", foto);
+        CLienzoMundo l(54, 45);
+        l.Degradado(0, {t, 120, static_cast<uint8_t>(220 - t)}, 45, {30, 40, 60});
+        l.Pintar();
+        SRasgosCara rasgos = RasgosCaraMundo(900u + static_cast<uint32_t>(carpeta), 35 + carpeta * 3);
+        rasgos.corbata = true;
+        DibujarCaraMundo(l, 4, 1, 46, 44, rasgos);
+        ok = ok && GrabarGraficoClub(emp + std::to_string(carpeta) + "\\foto_normal.bmp", l.Imagen());
         ok = ok && GrabarGraficoClub(emp + std::to_string(carpeta) + "\\foto_normal_alpha.bmp", MascaraClub(54, 45, 255));
     }
     // ---- the youth players screen ----

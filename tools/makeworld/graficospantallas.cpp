@@ -27,6 +27,7 @@
 #include "tools/makeworld/graficospremios.h"
 #include "tools/makeworld/graficosseleccion.h"
 #include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/pictogramasmundo.h"
 
 namespace {
 
@@ -233,11 +234,11 @@ CImagenMundo BotonGrafico(int lado, SColorMundo color, bool encendido, int marca
     return img;
 }
 
-bool ParBotones(const char* raiz, int lado, SColorMundo color, int marca, std::initializer_list<const char*> rotulo = {})
+bool ParBotones(const char* raiz, int lado, SColorMundo color, EPictograma pictograma)
 {
     const std::string base = std::string("Graficos\\navegacion\\") + raiz;
-    return GrabarGrafico(base + "_off.bmp", BotonGrafico(lado, color, false, marca, rotulo)) &&
-           GrabarGrafico(base + "_on.bmp", BotonGrafico(lado, color, true, marca, rotulo));
+    return GrabarGrafico(base + "_off.bmp", BotonRedondoMundo(lado, color, false, pictograma)) &&
+           GrabarGrafico(base + "_on.bmp", BotonRedondoMundo(lado, color, true, pictograma));
 }
 
 
@@ -467,20 +468,23 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && GrabarGrafico("Graficos\\navegacion\\abajo_alpha.bmp", MascaraGrafico(800, 40, 220));
 
     // Standard buttons (22 pixels), back and continue (26), the hub and the sections.
-    ok = ok && ParBotones("bot_salirmen", 22, {160, 40, 40}, 0, {"MEN\xDA", "MEN"});
-    ok = ok && ParBotones("bot_salir", 22, {120, 40, 90}, 1, {"DEJAR", "DEJA"});
-    ok = ok && ParBotones("bot_salirwin", 22, {180, 60, 20}, 3, {"SALIR", "SAL"});
-    ok = ok && ParBotones("bot_ayuda", 22, {40, 120, 60}, 2, {"AYUDA", "?"});
-    ok = ok && ParBotones("bot_config", 22, {60, 80, 160}, 1, {"OPC"});
-    ok = ok && ParBotones("bot_partido", 22, {30, 130, 30}, 2, {"PART", "PAR"});
-    ok = ok && ParBotones("bot_volver", 26, {150, 120, 20}, 0, {"ATR\xC1S", "VOLV"});
-    ok = ok && ParBotones("bot_avanzar", 26, {20, 140, 150}, 3, {"SEGUIR", "SEGUI", "SIG"});
-    ok = ok && GrabarGrafico("Graficos\\navegacion\\bot_menu_manager_on.bmp", BotonGrafico(30, {200, 160, 30}, true, 3, {"CLUB"}));
-    ok = ok && ParBotones("bot_entrenamiento", 26, {40, 100, 170}, 0, {"ENTR"});
-    ok = ok && ParBotones("bot_finanzas", 26, {40, 150, 80}, 1, {"FINAN", "FIN"});
-    ok = ok && ParBotones("bot_mercado_jugadores", 26, {170, 90, 40}, 2, {"FICHA", "FICH"});
-    ok = ok && ParBotones("bot_seguimiento", 26, {130, 60, 160}, 3, {"OJEO"});
-    ok = ok && ParBotones("bot_mercado_entrenadores", 26, {160, 50, 90}, 0, {"T\xC9" "CN", "TEC"});
+    // Standard buttons (22 pixels), back and continue (26), the hub and the sections: each a
+    // pictogram of its action (the tooltip names it in the player's language).
+    ok = ok && ParBotones("bot_salirmen", 22, {160, 40, 40}, EPictograma::Lista);
+    ok = ok && ParBotones("bot_salir", 22, {120, 40, 90}, EPictograma::Bandera);
+    ok = ok && ParBotones("bot_salirwin", 22, {180, 60, 20}, EPictograma::Puerta);
+    ok = ok && ParBotones("bot_ayuda", 22, {40, 120, 60}, EPictograma::Ayuda);
+    ok = ok && ParBotones("bot_config", 22, {60, 80, 160}, EPictograma::Engranaje);
+    ok = ok && ParBotones("bot_partido", 22, {30, 130, 30}, EPictograma::Balon);
+    ok = ok && ParBotones("bot_volver", 26, {150, 120, 20}, EPictograma::Volver);
+    ok = ok && ParBotones("bot_avanzar", 26, {20, 140, 150}, EPictograma::Avanzar);
+    ok = ok && GrabarGrafico("Graficos\\navegacion\\bot_menu_manager_on.bmp",
+                             BotonRedondoMundo(30, {200, 160, 30}, true, EPictograma::Casa));
+    ok = ok && ParBotones("bot_entrenamiento", 26, {40, 100, 170}, EPictograma::Silbato);
+    ok = ok && ParBotones("bot_finanzas", 26, {40, 150, 80}, EPictograma::Monedas);
+    ok = ok && ParBotones("bot_mercado_jugadores", 26, {170, 90, 40}, EPictograma::Traspaso);
+    ok = ok && ParBotones("bot_seguimiento", 26, {130, 60, 160}, EPictograma::Prismaticos);
+    ok = ok && ParBotones("bot_mercado_entrenadores", 26, {160, 50, 90}, EPictograma::Corbata);
 
     // The hub's three statements are written with the club screens' pictures.
 

@@ -1,0 +1,127 @@
+// Tests of the sample world's vector canvas: the palette that the drawn pictures are written with,
+// the transparent key and the mask, and the pictograms of the buttons.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "tools/makeworld/caramundo.h"
+#include "tools/makeworld/lienzomundo.h"
+#include "tools/makeworld/pictogramasmundo.h"
+
+namespace {
+
+uint32_t Rgb(SColorMundo c) { return (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b; }
+
+long Distancia(uint32_t a, SColorMundo b)
+{
+    const long dr = static_cast<long>((a >> 16) & 0xFF) - b.r, dg = static_cast<long>((a >> 8) & 0xFF) - b.g,
+               db = static_cast<long>(a & 0xFF) - b.b;
+    return dr * dr + dg * dg + db * db;
+}
+
+// Few colours are kept exactly; many are reduced to the limit with every pixel near its colour, and
+// the same pixels always give the same palette.
+TEST(PaletaLienzo, ExactaConPocosColoresCercanaConMuchos)
+{
+    struct Caso {
+        int colores;     // distinct colours in the pixels
+        int limite;
+        long errorMax;   // largest squared distance of a pixel to the palette
+    };
+    const Caso casos[] = {{1, 255, 0}, {200, 255, 0}, {255, 255, 0}, {4096, 255, 3 * 12 * 12}, {4096, 16, 3 * 48 * 48}};
+    for (const Caso& c : casos) {
+        std::vector<uint32_t> px;
+        for (int i = 0; i < c.colores; ++i) {
+            // A cube of colours walked in steps (16 per channel for 4096).
+            const uint32_t r = (i % 16) * 17, g = ((i / 16) % 16) * 17, b = ((i / 256) % 16) * 17;
+            for (int k = 0; k <= i % 3; ++k)
+                px.push_back((r << 16) | (g << 8) | b);
+        }
+        std::vector<SColorMundo> paleta, otra;
+        PaletaMundo(px.data(), px.size(), c.limite, paleta);
+        PaletaMundo(px.data(), px.size(), c.limite, otra);
+        ASSERT_EQ(paleta.size(), static_cast<std::size_t>(std::min(c.colores, c.limite))) << c.colores;
+        for (std::size_t i = 0; i < paleta.size(); ++i)
+            EXPECT_EQ(Rgb(paleta[i]), Rgb(otra[i])) << "the same pixels, another palette";
+        long peor = 0;
+        for (uint32_t p : px) {
+            long mejor = -1;
+            for (SColorMundo q : paleta)
+                if (mejor < 0 || Distancia(p, q) < mejor)
+                    mejor = Distancia(p, q);
+            peor = std::max(peor, mejor);
+        }
+        EXPECT_LE(peor, c.errorMax) << c.colores << " colours in " << c.limite;
+    }
+}
+
+// What is left uncovered takes index 0, the key; a drawn colour equal to the key is moved off it, so
+// that no part of a badge turns transparent; the mask follows the coverage.
+TEST(LienzoMundo, ClaveTransparenteYMascara)
+{
+    CLienzoMundo l(20, 20);
+    l.Color({0, 0, 0});
+    l.Circulo(10, 10, 6);  // drawn in the key colour itself
+    l.Color({200, 30, 30});
+    l.Rectangulo(0, 0, 4, 4);
+    const CImagenMundo img = l.Imagen({0, 0, 0});
+    const CImagenMundo mascara = l.Mascara();
+    EXPECT_EQ(img.Pixel(19, 19), 0) << "an uncovered corner";
+    EXPECT_NE(img.Pixel(10, 10), 0) << "the black disc read as transparent";
+    EXPECT_EQ(Rgb(img.Paleta()[img.Pixel(1, 1)]), 0xC81E1Eu);
+    EXPECT_EQ(Rgb(mascara.Paleta()[mascara.Pixel(10, 10)]), 0xFFFFFFu);
+    EXPECT_EQ(Rgb(mascara.Paleta()[mascara.Pixel(19, 19)]), 0u);
+    EXPECT_EQ(Rgb(mascara.Paleta()[mascara.Pixel(2, 2)]), 0xFFFFFFu);
+}
+
+// Every pictogram draws something of its own: a button with none, or with another's picture, would
+// tell the user nothing; the same button drawn twice is the same file.
+TEST(PictogramasMundo, CadaUnoDistintoYEstable)
+{
+    const EPictograma todos[] = {
+        EPictograma::Engranaje, EPictograma::Disco,    EPictograma::Puerta,      EPictograma::Bandera,
+        EPictograma::Lista,     EPictograma::Ayuda,    EPictograma::Balon,       EPictograma::Avanzar,
+        EPictograma::Volver,    EPictograma::Casa,     EPictograma::Silbato,     EPictograma::Monedas,
+        EPictograma::Traspaso,  EPictograma::Prismaticos, EPictograma::Corbata,  EPictograma::Pizarra,
+        EPictograma::Cruz,      EPictograma::Cerebro,  EPictograma::Maletin,     EPictograma::Carpeta,
+        EPictograma::Cono,      EPictograma::Lupa,     EPictograma::Regadera,    EPictograma::Mas,
+        EPictograma::Menos,     EPictograma::Estrella, EPictograma::Periodico,   EPictograma::Camiseta,
+        EPictograma::Trofeo,    EPictograma::Carrera,  EPictograma::Salto,       EPictograma::Pesas,
+        EPictograma::Porteria,  EPictograma::Estadio,  EPictograma::Antena,      EPictograma::Microfono};
+    std::set<std::vector<uint8_t>> vistos;
+    for (EPictograma p : todos) {
+        CLienzoMundo l(32, 32);
+        DibujarPictograma(l, p, 16, 16, 14, {255, 255, 255});
+        const CImagenMundo img = l.Mascara();
+        int tinta = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                tinta += img.Paleta()[img.Pixel(x, y)].r >= 128;
+        EXPECT_GE(tinta, 32) << "pictogram " << static_cast<int>(p) << " draws almost nothing";
+        EXPECT_TRUE(vistos.insert(img.Bmp()).second) << "pictogram " << static_cast<int>(p) << " repeats another";
+        EXPECT_EQ(BotonRedondoMundo(26, {40, 100, 170}, false, p).Bmp(), BotonRedondoMundo(26, {40, 100, 170}, false, p).Bmp());
+    }
+}
+
+// Faces of different people differ and a face is the same each time it is drawn; a closed-eyed or
+// speaking frame differs from the still one, so that an animation moves.
+TEST(CarasMundo, DistintasEstablesYConGestos)
+{
+    auto cara = [](uint32_t n, int edad, EGestoCara g) {
+        CLienzoMundo l(40, 48);
+        DibujarCaraMundo(l, 0, 0, 40, 48, RasgosCaraMundo(n, edad), g);
+        return l.Imagen().Bmp();
+    };
+    std::set<std::vector<uint8_t>> vistas;
+    for (uint32_t n = 1; n <= 24; ++n)
+        vistas.insert(cara(n, 20 + n * 2, EGestoCara::Normal));
+    EXPECT_GE(vistas.size(), 22u) << "too many people share a face";
+    EXPECT_EQ(cara(7, 30, EGestoCara::Normal), cara(7, 30, EGestoCara::Normal));
+    EXPECT_NE(cara(7, 30, EGestoCara::Normal), cara(7, 30, EGestoCara::Ojos_cerrados));
+    EXPECT_NE(cara(7, 30, EGestoCara::Normal), cara(7, 30, EGestoCara::Hablando));
+    EXPECT_NE(cara(7, 25, EGestoCara::Normal), cara(7, 68, EGestoCara::Normal)) << "age shows nothing";
+}
+
+}  // namespace

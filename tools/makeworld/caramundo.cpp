@@ -1,0 +1,210 @@
+// The generated faces: ellipses and curves in the person's colours, from the chin up to the hair.
+#include "tools/makeworld/caramundo.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+uint32_t Mezclar(uint32_t x)
+{
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
+SColorMundo Oscurecer(SColorMundo c, double f)
+{
+    return {static_cast<uint8_t>(c.r * f), static_cast<uint8_t>(c.g * f), static_cast<uint8_t>(c.b * f)};
+}
+
+SColorMundo Hacia(SColorMundo a, SColorMundo b, double t)
+{
+    return {static_cast<uint8_t>(a.r + (b.r - a.r) * t), static_cast<uint8_t>(a.g + (b.g - a.g) * t),
+            static_cast<uint8_t>(a.b + (b.b - a.b) * t)};
+}
+
+constexpr SColorMundo kPieles[] = {{242, 208, 180}, {228, 184, 148}, {198, 150, 110}, {150, 102, 70}, {104, 70, 48}};
+constexpr SColorMundo kPelos[] = {{25, 20, 18}, {70, 45, 25}, {120, 80, 40}, {200, 160, 90}, {150, 60, 30}};
+constexpr SColorMundo kOjos[] = {{60, 40, 25}, {40, 90, 140}, {70, 110, 60}, {30, 25, 20}};
+constexpr SColorMundo kRopas[] = {{40, 50, 90}, {70, 70, 75}, {110, 40, 40}, {40, 80, 60}, {130, 110, 80}, {30, 30, 35}};
+
+}  // namespace
+
+SRasgosCara RasgosCaraMundo(uint32_t numero, int edad)
+{
+    const uint32_t h = Mezclar(numero * 2654435761U + 12345);
+    SRasgosCara r;
+    r.piel = kPieles[h % 5];
+    r.pelo = kPelos[(h >> 4) % 5];
+    r.tipoPelo = static_cast<int>((h >> 8) % 5);
+    r.barba = static_cast<int>((h >> 11) % 6 < 3 ? 0 : (h >> 11) % 6 - 2);
+    r.edad = edad;
+    r.anchoCara = 0.86 + ((h >> 14) % 30) / 100.0;
+    r.ojos = kOjos[(h >> 19) % 4];
+    r.ropa = kRopas[(h >> 22) % 6];
+    r.corbata = ((h >> 25) & 1) != 0;
+    r.gafas = edad >= 40 && ((h >> 27) % 3) == 0;
+    return r;
+}
+
+void DibujarCaraMundo(CLienzoMundo& l, double x, double y, double ancho, double alto, const SRasgosCara& rasgos,
+                      EGestoCara gesto)
+{
+    cairo_t* cr = l.Cr();
+    const double u = std::min(ancho, alto * 0.9) / 2.0;  // the head's unit
+    const double cx = x + ancho / 2.0;
+    const double cy = y + alto * 0.42;
+    const double rx = u * 0.62 * rasgos.anchoCara, ry = u * 0.78;
+    const double t = std::clamp((rasgos.edad - 40) / 30.0, 0.0, 1.0);
+    const SColorMundo pelo = Hacia(rasgos.pelo, {200, 200, 200}, t * 0.8);
+    const SColorMundo sombra = Oscurecer(rasgos.piel, 0.78);
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, ancho, alto);
+    cairo_clip(cr);
+
+    // Shoulders and neck.
+    l.Color(rasgos.ropa);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - u * 1.6, y + alto + 1);
+    cairo_curve_to(cr, cx - u * 1.5, cy + ry * 0.95, cx - u * 0.9, cy + ry * 0.95, cx, cy + ry * 0.95);
+    cairo_curve_to(cr, cx + u * 0.9, cy + ry * 0.95, cx + u * 1.5, cy + ry * 0.95, cx + u * 1.6, y + alto + 1);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    l.Color(sombra);
+    l.Rectangulo(cx - rx * 0.42, cy + ry * 0.5, rx * 0.84, ry * 0.55);
+    l.Color(rasgos.cuello);
+    double v[] = {cx - rx * 0.6, cy + ry * 0.95, cx, cy + ry * 1.35, cx + rx * 0.6, cy + ry * 0.95,
+                  cx + rx * 0.42, cy + ry * 0.88, cx, cy + ry * 1.12, cx - rx * 0.42, cy + ry * 0.88};
+    l.Poligono(v, 6);
+    cairo_fill(cr);
+    if (rasgos.corbata) {
+        l.Color(Oscurecer(rasgos.ropa, 0.55));
+        double c[] = {cx - u * 0.08, cy + ry * 1.12, cx + u * 0.08, cy + ry * 1.12, cx + u * 0.13, y + alto + 1,
+                      cx - u * 0.13, y + alto + 1};
+        l.Poligono(c, 4);
+        cairo_fill(cr);
+    }
+
+    // Hair behind the head (long hair falls to the shoulders).
+    l.Color(pelo);
+    if (rasgos.tipoPelo == 2)
+        l.Elipse(cx, cy + ry * 0.1, rx * 1.15, ry * 1.05);
+    if (rasgos.tipoPelo == 3)
+        for (int i = 0; i < 9; ++i) {
+            const double a = M_PI + i * M_PI / 8;
+            l.Circulo(cx + std::cos(a) * rx * 0.98, cy - ry * 0.15 + std::sin(a) * ry * 0.9, rx * 0.3);
+        }
+    // Ears and face.
+    l.Color(sombra);
+    l.Elipse(cx - rx * 0.98, cy + ry * 0.05, rx * 0.16, ry * 0.2);
+    l.Elipse(cx + rx * 0.98, cy + ry * 0.05, rx * 0.16, ry * 0.2);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx - rx * 0.3, cy - ry * 0.3, rx * 0.1, cx, cy, ry * 1.1);
+    cairo_pattern_add_color_stop_rgb(p, 0, std::min(1.0, rasgos.piel.r / 255.0 * 1.06), std::min(1.0, rasgos.piel.g / 255.0 * 1.06),
+                                      std::min(1.0, rasgos.piel.b / 255.0 * 1.06));
+    cairo_pattern_add_color_stop_rgb(p, 1, sombra.r / 255.0, sombra.g / 255.0, sombra.b / 255.0);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+    l.Elipse(cx, cy, rx, ry);
+
+    // Beard under the mouth.
+    if (rasgos.barba == 1) {
+        l.Color(Hacia(rasgos.piel, pelo, 0.35));
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy + ry * 0.1, rx * 0.92, 0.15 * M_PI, 0.85 * M_PI);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    } else if (rasgos.barba == 3) {
+        l.Color(pelo);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy + ry * 0.05, rx * 0.98, 0.05 * M_PI, 0.95 * M_PI);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    // Hair on top.
+    l.Color(pelo);
+    if (rasgos.tipoPelo != 4) {
+        cairo_new_path(cr);
+        const double largo = rasgos.tipoPelo == 1 ? 0.12 : 0.25;
+        cairo_move_to(cr, cx - rx * 1.02, cy - ry * 0.05);
+        cairo_curve_to(cr, cx - rx * 1.15, cy - ry * (1.1 + largo), cx + rx * 1.15, cy - ry * (1.1 + largo), cx + rx * 1.02,
+                       cy - ry * 0.05);
+        cairo_curve_to(cr, cx + rx * 0.9, cy - ry * 0.45, cx + rx * 0.3, cy - ry * 0.55, cx - rx * 0.1, cy - ry * 0.5);
+        cairo_curve_to(cr, cx - rx * 0.5, cy - ry * 0.45, cx - rx * 0.9, cy - ry * 0.4, cx - rx * 1.02, cy - ry * 0.05);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    } else {
+        l.Elipse(cx - rx * 0.95, cy - ry * 0.2, rx * 0.14, ry * 0.25);
+        l.Elipse(cx + rx * 0.95, cy - ry * 0.2, rx * 0.14, ry * 0.25);
+    }
+
+    // Eyes and brows.
+    const double ye = cy - ry * 0.05, dx = rx * 0.38;
+    for (double s : {-1.0, 1.0}) {
+        const double xe = cx + s * dx;
+        if (gesto == EGestoCara::Ojos_cerrados) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, xe - rx * 0.16, ye);
+            cairo_line_to(cr, xe + rx * 0.16, ye);
+            l.Trazo({50, 30, 20}, std::max(0.8, u * 0.05));
+            cairo_new_path(cr);
+        } else {
+            l.Color({250, 250, 248});
+            l.Elipse(xe, ye, rx * 0.15, ry * 0.075);
+            l.Color(rasgos.ojos);
+            l.Circulo(xe, ye, ry * 0.065);
+            l.Color({15, 10, 10});
+            l.Circulo(xe, ye, ry * 0.035);
+        }
+        cairo_new_path(cr);
+        cairo_move_to(cr, xe - rx * 0.2, ye - ry * 0.17);
+        cairo_curve_to(cr, xe - rx * 0.1, ye - ry * 0.24, xe + rx * 0.1, ye - ry * 0.24, xe + rx * 0.2, ye - ry * 0.18);
+        l.Trazo(Oscurecer(pelo, 0.8), std::max(0.8, u * 0.07));
+        cairo_new_path(cr);
+        if (rasgos.gafas) {
+            cairo_new_path(cr);
+            cairo_arc(cr, xe, ye, rx * 0.24, 0, 2 * M_PI);
+            l.Trazo({40, 40, 45}, std::max(0.7, u * 0.04));
+            cairo_new_path(cr);
+        }
+    }
+    // Nose.
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, ye + ry * 0.05);
+    cairo_curve_to(cr, cx - rx * 0.05, ye + ry * 0.25, cx - rx * 0.16, ye + ry * 0.33, cx - rx * 0.02, ye + ry * 0.36);
+    l.Trazo(Oscurecer(rasgos.piel, 0.6), std::max(0.8, u * 0.05));
+    cairo_new_path(cr);
+    // Moustache and mouth.
+    const double yb = cy + ry * 0.55;
+    if (rasgos.barba >= 2) {
+        l.Color(pelo);
+        l.Elipse(cx, yb - ry * 0.1, rx * 0.34, ry * 0.08);
+    }
+    if (gesto == EGestoCara::Hablando) {
+        l.Color({90, 30, 30});
+        l.Elipse(cx, yb, rx * 0.2, ry * 0.1);
+    } else {
+        cairo_new_path(cr);
+        const double curva = gesto == EGestoCara::Sonrisa ? 0.12 : 0.04;
+        cairo_move_to(cr, cx - rx * 0.26, yb);
+        cairo_curve_to(cr, cx - rx * 0.1, yb + ry * curva, cx + rx * 0.1, yb + ry * curva, cx + rx * 0.26, yb);
+        l.Trazo({140, 60, 55}, std::max(0.8, u * 0.06));
+        cairo_new_path(cr);
+    }
+    // Lines of age.
+    if (t > 0.3) {
+        for (double s : {-1.0, 1.0}) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx + s * rx * 0.3, yb - ry * 0.28);
+            cairo_line_to(cr, cx + s * rx * 0.4, yb - ry * 0.02);
+            l.Trazo(Oscurecer(rasgos.piel, 0.72), std::max(0.5, u * 0.03));
+            cairo_new_path(cr);
+        }
+    }
+    cairo_restore(cr);
+}

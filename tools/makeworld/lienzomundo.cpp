@@ -1,0 +1,325 @@
+// CLienzoMundo: the sample world's vector canvas (cairo, with pango for text) and its palettised form.
+#include "tools/makeworld/lienzomundo.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+double Canal(uint8_t v) { return v / 255.0; }
+
+// A text laid out in the canvas's font at a size; the caller frees it.
+PangoLayout* Maquetar(cairo_t* cr, const std::string& texto, double tamano, bool negrita)
+{
+    PangoLayout* capa = pango_cairo_create_layout(cr);
+    PangoFontDescription* fuente = pango_font_description_from_string("DejaVu Sans");
+    pango_font_description_set_absolute_size(fuente, tamano * PANGO_SCALE);
+    pango_font_description_set_weight(fuente, negrita ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(capa, fuente);
+    pango_font_description_free(fuente);
+    pango_layout_set_text(capa, texto.c_str(), static_cast<int>(texto.size()));
+    return capa;
+}
+
+// The pixels of a box of the colour cube: [inicio, fin) of the sorted distinct colours.
+struct SCaja {
+    std::size_t inicio, fin;
+    uint64_t peso;
+};
+
+int Componente(uint32_t c, int canal) { return static_cast<int>((c >> (16 - 8 * canal)) & 0xFF); }
+
+}  // namespace
+
+void PaletaMundo(const uint32_t* rgb, std::size_t n, int maxColores, std::vector<SColorMundo>& paleta)
+{
+    paleta.clear();
+    if (n == 0 || maxColores < 1)
+        return;
+    std::unordered_map<uint32_t, uint32_t> cuenta;
+    for (std::size_t i = 0; i < n; ++i)
+        ++cuenta[rgb[i] & 0xFFFFFF];
+    std::vector<std::pair<uint32_t, uint32_t>> colores(cuenta.begin(), cuenta.end());
+    std::sort(colores.begin(), colores.end());
+    auto aColor = [](uint32_t c) {
+        return SColorMundo{static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c)};
+    };
+    if (colores.size() <= static_cast<std::size_t>(maxColores)) {
+        for (const auto& c : colores)
+            paleta.push_back(aColor(c.first));
+        return;
+    }
+    auto peso = [&](std::size_t a, std::size_t b) {
+        uint64_t p = 0;
+        for (std::size_t i = a; i < b; ++i)
+            p += colores[i].second;
+        return p;
+    };
+    // The spread of a box: its widest channel and that channel's range.
+    auto extension = [&](const SCaja& c, int& canal) {
+        int mejor = -1;
+        for (int k = 0; k < 3; ++k) {
+            int lo = 255, hi = 0;
+            for (std::size_t i = c.inicio; i < c.fin; ++i) {
+                lo = std::min(lo, Componente(colores[i].first, k));
+                hi = std::max(hi, Componente(colores[i].first, k));
+            }
+            if (hi - lo > mejor) {
+                mejor = hi - lo;
+                canal = k;
+            }
+        }
+        return mejor;
+    };
+    std::vector<SCaja> cajas{{0, colores.size(), peso(0, colores.size())}};
+    while (static_cast<int>(cajas.size()) < maxColores) {
+        // The box to split: the largest pixel count times spread (ties: the first).
+        int elegida = -1, canal = 0;
+        double mejor = 0;
+        for (std::size_t b = 0; b < cajas.size(); ++b) {
+            if (cajas[b].fin - cajas[b].inicio < 2)
+                continue;
+            int k = 0;
+            const double v = static_cast<double>(cajas[b].peso) * (extension(cajas[b], k) + 1);
+            if (v > mejor) {
+                mejor = v;
+                elegida = static_cast<int>(b);
+                canal = k;
+            }
+        }
+        if (elegida < 0)
+            break;
+        SCaja caja = cajas[elegida];
+        std::sort(colores.begin() + static_cast<std::ptrdiff_t>(caja.inicio), colores.begin() + static_cast<std::ptrdiff_t>(caja.fin),
+                  [canal](const auto& a, const auto& b) {
+                      const int ca = Componente(a.first, canal), cb = Componente(b.first, canal);
+                      return ca != cb ? ca < cb : a.first < b.first;
+                  });
+        // The weighted median, never an empty half.
+        uint64_t acumulado = 0;
+        std::size_t corte = caja.inicio + 1;
+        for (std::size_t i = caja.inicio; i + 1 < caja.fin; ++i) {
+            acumulado += colores[i].second;
+            corte = i + 1;
+            if (acumulado * 2 >= caja.peso)
+                break;
+        }
+        cajas[elegida] = {caja.inicio, corte, peso(caja.inicio, corte)};
+        cajas.push_back({corte, caja.fin, caja.peso - cajas[elegida].peso});
+    }
+    for (const SCaja& c : cajas) {
+        double r = 0, g = 0, b = 0;
+        for (std::size_t i = c.inicio; i < c.fin; ++i) {
+            r += Componente(colores[i].first, 0) * static_cast<double>(colores[i].second);
+            g += Componente(colores[i].first, 1) * static_cast<double>(colores[i].second);
+            b += Componente(colores[i].first, 2) * static_cast<double>(colores[i].second);
+        }
+        const double p = static_cast<double>(c.peso);
+        paleta.push_back({static_cast<uint8_t>(std::lround(r / p)), static_cast<uint8_t>(std::lround(g / p)),
+                          static_cast<uint8_t>(std::lround(b / p))});
+    }
+}
+
+CLienzoMundo::CLienzoMundo(int ancho, int alto) : m_nAncho(std::max(1, ancho)), m_nAlto(std::max(1, alto))
+{
+    m_pSuperficie = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_nAncho, m_nAlto);
+    m_pCr = cairo_create(m_pSuperficie);
+}
+
+CLienzoMundo::~CLienzoMundo()
+{
+    cairo_destroy(m_pCr);
+    cairo_surface_destroy(m_pSuperficie);
+}
+
+void CLienzoMundo::Color(SColorMundo c, double alfa)
+{
+    cairo_set_source_rgba(m_pCr, Canal(c.r), Canal(c.g), Canal(c.b), alfa);
+}
+
+void CLienzoMundo::Degradado(double y0, SColorMundo arriba, double y1, SColorMundo abajo)
+{
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgb(p, 0, Canal(arriba.r), Canal(arriba.g), Canal(arriba.b));
+    cairo_pattern_add_color_stop_rgb(p, 1, Canal(abajo.r), Canal(abajo.g), Canal(abajo.b));
+    cairo_set_source(m_pCr, p);
+    cairo_pattern_destroy(p);
+}
+
+void CLienzoMundo::Pintar() { cairo_paint(m_pCr); }
+
+void CLienzoMundo::Rectangulo(double x, double y, double ancho, double alto)
+{
+    cairo_rectangle(m_pCr, x, y, ancho, alto);
+    cairo_fill(m_pCr);
+}
+
+void CLienzoMundo::RectanguloRedondo(double x, double y, double ancho, double alto, double radio)
+{
+    const double r = std::min({radio, ancho / 2, alto / 2});
+    cairo_new_sub_path(m_pCr);
+    cairo_arc(m_pCr, x + ancho - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(m_pCr, x + ancho - r, y + alto - r, r, 0, M_PI / 2);
+    cairo_arc(m_pCr, x + r, y + alto - r, r, M_PI / 2, M_PI);
+    cairo_arc(m_pCr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(m_pCr);
+    cairo_fill(m_pCr);
+}
+
+void CLienzoMundo::Circulo(double cx, double cy, double r) { Elipse(cx, cy, r, r); }
+
+void CLienzoMundo::Elipse(double cx, double cy, double rx, double ry)
+{
+    if (rx <= 0 || ry <= 0)
+        return;
+    cairo_save(m_pCr);
+    cairo_translate(m_pCr, cx, cy);
+    cairo_scale(m_pCr, rx, ry);
+    cairo_new_path(m_pCr);
+    cairo_arc(m_pCr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(m_pCr);
+    cairo_fill(m_pCr);
+}
+
+void CLienzoMundo::Trazo(SColorMundo c, double ancho, double alfa)
+{
+    cairo_save(m_pCr);
+    Color(c, alfa);
+    cairo_set_line_width(m_pCr, ancho);
+    cairo_set_line_join(m_pCr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(m_pCr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke_preserve(m_pCr);
+    cairo_restore(m_pCr);
+}
+
+void CLienzoMundo::Poligono(const double* xy, int n)
+{
+    cairo_new_path(m_pCr);
+    for (int i = 0; i < n; ++i)
+        (i == 0 ? cairo_move_to : cairo_line_to)(m_pCr, xy[2 * i], xy[2 * i + 1]);
+    cairo_close_path(m_pCr);
+}
+
+double CLienzoMundo::AnchoTexto(const std::string& texto, double tamano, bool negrita) const
+{
+    PangoLayout* capa = Maquetar(m_pCr, texto, tamano, negrita);
+    int ancho = 0, alto = 0;
+    pango_layout_get_pixel_size(capa, &ancho, &alto);
+    g_object_unref(capa);
+    return ancho;
+}
+
+bool CLienzoMundo::Texto(const std::string& texto, double cx, double cy, double tamano, bool negrita, SColorMundo c,
+                         double anchoMax)
+{
+    if (texto.empty())
+        return false;
+    while (anchoMax > 0 && tamano > 6 && AnchoTexto(texto, tamano, negrita) > anchoMax)
+        tamano -= 0.5;
+    PangoLayout* capa = Maquetar(m_pCr, texto, tamano, negrita);
+    PangoRectangle tinta, logico;
+    pango_layout_get_pixel_extents(capa, &tinta, &logico);
+    Color(c);
+    // Centred on the glyphs' ink, so that capitals sit in the middle of a button.
+    cairo_move_to(m_pCr, cx - logico.width / 2.0, cy - (tinta.y + tinta.height / 2.0));
+    pango_cairo_show_layout(m_pCr, capa);
+    g_object_unref(capa);
+    return true;
+}
+
+void CLienzoMundo::Pixel(int x, int y, SColorMundo& c, uint8_t& alfa) const
+{
+    c = {};
+    alfa = 0;
+    if (x < 0 || y < 0 || x >= m_nAncho || y >= m_nAlto)
+        return;
+    cairo_surface_flush(m_pSuperficie);
+    const unsigned char* datos = cairo_image_surface_get_data(m_pSuperficie);
+    const int paso = cairo_image_surface_get_stride(m_pSuperficie);
+    const uint32_t v = reinterpret_cast<const uint32_t*>(datos + static_cast<std::size_t>(y) * paso)[x];
+    alfa = static_cast<uint8_t>(v >> 24);
+    if (alfa == 0)
+        return;
+    auto sin = [&](int desplazamiento) {
+        return static_cast<uint8_t>(std::min(255u, (((v >> desplazamiento) & 0xFF) * 255u + alfa / 2) / alfa));
+    };
+    c = {sin(16), sin(8), sin(0)};
+}
+
+CImagenMundo CLienzoMundo::Imagen(SColorMundo fondo) const
+{
+    const std::size_t n = static_cast<std::size_t>(m_nAncho) * static_cast<std::size_t>(m_nAlto);
+    std::vector<uint32_t> rgb;
+    std::vector<uint8_t> cubierto(n, 0);
+    rgb.reserve(n);
+    for (int y = 0; y < m_nAlto; ++y)
+        for (int x = 0; x < m_nAncho; ++x) {
+            SColorMundo c;
+            uint8_t a = 0;
+            Pixel(x, y, c, a);
+            if (a < 128)
+                continue;
+            cubierto[static_cast<std::size_t>(y) * m_nAncho + x] = 1;
+            rgb.push_back((static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b);
+        }
+    std::vector<SColorMundo> paleta;
+    PaletaMundo(rgb.data(), rgb.size(), 255, paleta);
+    CImagenMundo img(m_nAncho, m_nAlto, 0);
+    img.Color(fondo);
+    // A colour of the picture equal to the ground's is moved by one step, so that it never reads as
+    // the key.
+    std::vector<uint8_t> indicePaleta;
+    for (SColorMundo c : paleta) {
+        if (c.r == fondo.r && c.g == fondo.g && c.b == fondo.b)
+            c.b = static_cast<uint8_t>(c.b < 255 ? c.b + 1 : c.b - 1);
+        indicePaleta.push_back(img.Color(c));
+    }
+    std::unordered_map<uint32_t, uint8_t> indice;
+    std::size_t k = 0;
+    for (int y = 0; y < m_nAlto; ++y)
+        for (int x = 0; x < m_nAncho; ++x) {
+            if (!cubierto[static_cast<std::size_t>(y) * m_nAncho + x])
+                continue;
+            const uint32_t v = rgb[k++];
+            auto it = indice.find(v);
+            if (it == indice.end()) {
+                // The nearest colour of the palette.
+                std::size_t mejor = 0;
+                long mejorD = -1;
+                for (std::size_t p = 0; p < paleta.size(); ++p) {
+                    const long dr = static_cast<long>(paleta[p].r) - static_cast<long>((v >> 16) & 0xFF);
+                    const long dg = static_cast<long>(paleta[p].g) - static_cast<long>((v >> 8) & 0xFF);
+                    const long db = static_cast<long>(paleta[p].b) - static_cast<long>(v & 0xFF);
+                    const long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+                    if (mejorD < 0 || d < mejorD) {
+                        mejorD = d;
+                        mejor = p;
+                    }
+                }
+                it = indice.emplace(v, indicePaleta[mejor]).first;
+            }
+            img.Poner(x, y, it->second);
+        }
+    return img;
+}
+
+CImagenMundo CLienzoMundo::Mascara() const
+{
+    CImagenMundo img(m_nAncho, m_nAlto, 0);
+    uint8_t grises[256];
+    for (int v = 0; v < 256; ++v)
+        grises[v] = img.Color({static_cast<uint8_t>(v), static_cast<uint8_t>(v), static_cast<uint8_t>(v)});
+    for (int y = 0; y < m_nAlto; ++y)
+        for (int x = 0; x < m_nAncho; ++x) {
+            SColorMundo c;
+            uint8_t a = 0;
+            Pixel(x, y, c, a);
+            img.Poner(x, y, grises[a]);
+        }
+    return img;
+}

@@ -1,0 +1,69 @@
+// CLienzoMundo: a vector canvas that the sample world's pictures are drawn on (anti-aliased shapes,
+// gradients, strokes and text), turned into the game's palettised pictures when done.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/makeworld/imagenmundo.h"
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+class CLienzoMundo {
+public:
+    // A transparent canvas of that size (at least 1 x 1).
+    CLienzoMundo(int ancho, int alto);
+    ~CLienzoMundo();
+    CLienzoMundo(const CLienzoMundo&) = delete;
+    CLienzoMundo& operator=(const CLienzoMundo&) = delete;
+
+    int Ancho() const { return m_nAncho; }
+    int Alto() const { return m_nAlto; }
+    // The drawing context, for paths of the caller's own.
+    cairo_t* Cr() const { return m_pCr; }
+
+    // The source colour (alpha 0..1).
+    void Color(SColorMundo c, double alfa = 1.0);
+    // A vertical gradient over [y0, y1] as the source.
+    void Degradado(double y0, SColorMundo arriba, double y1, SColorMundo abajo);
+    // Paints the whole canvas with the source.
+    void Pintar();
+    // Filled shapes in the source.
+    void Rectangulo(double x, double y, double ancho, double alto);
+    void RectanguloRedondo(double x, double y, double ancho, double alto, double radio);
+    void Circulo(double cx, double cy, double r);
+    void Elipse(double cx, double cy, double rx, double ry);
+    // The outline of the current path (kept) in a colour and a width; then filled or dropped.
+    void Trazo(SColorMundo c, double ancho, double alfa = 1.0);
+    // A polygon of n points (x0, y0, x1, y1 ...) as the current path.
+    void Poligono(const double* xy, int n);
+
+    // A one-line text centred on (cx, cy) in DejaVu Sans of `tamano` pixels (bold when asked),
+    // shrunk until it fits `anchoMax` when that is above 0. False for an empty text.
+    bool Texto(const std::string& texto, double cx, double cy, double tamano, bool negrita, SColorMundo c,
+               double anchoMax = 0);
+    // The text's width at that size.
+    double AnchoTexto(const std::string& texto, double tamano, bool negrita) const;
+
+    // The picture: opaque pixels in their colours (at most 256 of them, chosen to fit the picture
+    // when it holds more); pixels less than half covered take palette index 0, the colour `fondo`,
+    // which is added first (the badges' transparent key colour, or a ground).
+    CImagenMundo Imagen(SColorMundo fondo = {0, 0, 0}) const;
+    // The coverage as a grey picture (255 opaque): the mask that goes with the picture.
+    CImagenMundo Mascara() const;
+    // The colour and coverage of a pixel (0 outside), unpremultiplied.
+    void Pixel(int x, int y, SColorMundo& c, uint8_t& alfa) const;
+
+private:
+    int m_nAncho;
+    int m_nAlto;
+    cairo_surface_t* m_pSuperficie = nullptr;
+    cairo_t* m_pCr = nullptr;
+};
+
+// Up to 256 colours for the pixels of a picture (each pixel's weight counted), by splitting the
+// box of colours with the most pixels times spread at its widest channel's median; the exact colours
+// when there are 256 or fewer. The same pixels give the same palette.
+void PaletaMundo(const uint32_t* rgb, std::size_t n, int maxColores, std::vector<SColorMundo>& paleta);
