@@ -12,9 +12,9 @@
 
 namespace {
 
-uint32_t Rgb(SColorMundo c) { return (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b; }
+uint32_t RgbLienzo(SColorMundo c) { return (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b; }
 
-long Distancia(uint32_t a, SColorMundo b)
+long DistanciaLienzo(uint32_t a, SColorMundo b)
 {
     const long dr = static_cast<long>((a >> 16) & 0xFF) - b.r, dg = static_cast<long>((a >> 8) & 0xFF) - b.g,
                db = static_cast<long>(a & 0xFF) - b.b;
@@ -30,7 +30,7 @@ TEST(PaletaLienzo, ExactaConPocosColoresCercanaConMuchos)
         int limite;
         long errorMax;   // largest squared distance of a pixel to the palette
     };
-    const Caso casos[] = {{1, 255, 0}, {200, 255, 0}, {255, 255, 0}, {4096, 255, 3 * 12 * 12}, {4096, 16, 3 * 48 * 48}};
+    const Caso casos[] = {{1, 255, 0}, {200, 255, 0}, {255, 255, 0}, {4096, 255, 3 * 24 * 24}, {4096, 16, 3 * 56 * 56}};
     for (const Caso& c : casos) {
         std::vector<uint32_t> px;
         for (int i = 0; i < c.colores; ++i) {
@@ -44,16 +44,37 @@ TEST(PaletaLienzo, ExactaConPocosColoresCercanaConMuchos)
         PaletaMundo(px.data(), px.size(), c.limite, otra);
         ASSERT_EQ(paleta.size(), static_cast<std::size_t>(std::min(c.colores, c.limite))) << c.colores;
         for (std::size_t i = 0; i < paleta.size(); ++i)
-            EXPECT_EQ(Rgb(paleta[i]), Rgb(otra[i])) << "the same pixels, another palette";
+            EXPECT_EQ(RgbLienzo(paleta[i]), RgbLienzo(otra[i])) << "the same pixels, another palette";
         long peor = 0;
         for (uint32_t p : px) {
             long mejor = -1;
             for (SColorMundo q : paleta)
-                if (mejor < 0 || Distancia(p, q) < mejor)
-                    mejor = Distancia(p, q);
+                if (mejor < 0 || DistanciaLienzo(p, q) < mejor)
+                    mejor = DistanciaLienzo(p, q);
             peor = std::max(peor, mejor);
         }
         EXPECT_LE(peor, c.errorMax) << c.colores << " colours in " << c.limite;
+    }
+}
+
+// A flat area's colour (a club's shirt, a flag's field) survives a picture of many colours exactly,
+// whatever the shades around it: the tests of badges and photos look for those colours.
+TEST(PaletaLienzo, LosColoresPlanosQuedanExactos)
+{
+    std::vector<uint32_t> px;
+    for (uint32_t i = 0; i < 20000; ++i)
+        px.push_back((i * 2654435761u) & 0xFFFFFF);  // scattered shades
+    const uint32_t planos[] = {0xC81E1E, 0x1E3CC8, 0xC8C8C8};
+    for (uint32_t c : planos)
+        px.insert(px.end(), 600, c);
+    std::vector<SColorMundo> paleta;
+    PaletaMundo(px.data(), px.size(), 255, paleta);
+    ASSERT_EQ(paleta.size(), 255u);
+    for (uint32_t c : planos) {
+        bool esta = false;
+        for (SColorMundo q : paleta)
+            esta = esta || RgbLienzo(q) == c;
+        EXPECT_TRUE(esta) << std::hex << c;
     }
 }
 
@@ -70,10 +91,10 @@ TEST(LienzoMundo, ClaveTransparenteYMascara)
     const CImagenMundo mascara = l.Mascara();
     EXPECT_EQ(img.Pixel(19, 19), 0) << "an uncovered corner";
     EXPECT_NE(img.Pixel(10, 10), 0) << "the black disc read as transparent";
-    EXPECT_EQ(Rgb(img.Paleta()[img.Pixel(1, 1)]), 0xC81E1Eu);
-    EXPECT_EQ(Rgb(mascara.Paleta()[mascara.Pixel(10, 10)]), 0xFFFFFFu);
-    EXPECT_EQ(Rgb(mascara.Paleta()[mascara.Pixel(19, 19)]), 0u);
-    EXPECT_EQ(Rgb(mascara.Paleta()[mascara.Pixel(2, 2)]), 0xFFFFFFu);
+    EXPECT_EQ(RgbLienzo(img.Paleta()[img.Pixel(1, 1)]), 0xC81E1Eu);
+    EXPECT_EQ(RgbLienzo(mascara.Paleta()[mascara.Pixel(10, 10)]), 0xFFFFFFu);
+    EXPECT_EQ(RgbLienzo(mascara.Paleta()[mascara.Pixel(19, 19)]), 0u);
+    EXPECT_EQ(RgbLienzo(mascara.Paleta()[mascara.Pixel(2, 2)]), 0xFFFFFFu);
 }
 
 // Every pictogram draws something of its own: a button with none, or with another's picture, would
@@ -89,7 +110,7 @@ TEST(PictogramasMundo, CadaUnoDistintoYEstable)
         EPictograma::Cono,      EPictograma::Lupa,     EPictograma::Regadera,    EPictograma::Mas,
         EPictograma::Menos,     EPictograma::Estrella, EPictograma::Periodico,   EPictograma::Camiseta,
         EPictograma::Trofeo,    EPictograma::Carrera,  EPictograma::Salto,       EPictograma::Pesas,
-        EPictograma::Porteria,  EPictograma::Estadio,  EPictograma::Antena,      EPictograma::Microfono};
+        EPictograma::Porteria,  EPictograma::Estadio,  EPictograma::Antena,      EPictograma::Microfono, EPictograma::Escudo,   EPictograma::Diana};
     std::set<std::vector<uint8_t>> vistos;
     for (EPictograma p : todos) {
         CLienzoMundo l(32, 32);

@@ -8,7 +8,7 @@
 #include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/lienzomundo.h"
 
-namespace {
+namespace animacion_mundo {
 
 int EscribirEnVector(GifFileType* gif, const GifByteType* datos, int n)
 {
@@ -17,10 +17,11 @@ int EscribirEnVector(GifFileType* gif, const GifByteType* datos, int n)
     return n;
 }
 
-}  // namespace
+}  // namespace animacion_mundo
 
 std::vector<uint8_t> GifAnimadoMundo(const std::vector<CImagenMundo>& fotogramas, const std::vector<int>& centesimas)
 {
+    using namespace animacion_mundo;
     std::vector<uint8_t> bytes;
     if (fotogramas.empty())
         return bytes;

@@ -1,10 +1,14 @@
 // The sample world's country flags: designs and the two flag folders.
 #include "tools/makeworld/banderasmundo.h"
 
+#include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 
 #include "tools/makeworld/azarmundo.h"
+#include "tools/makeworld/lienzomundo.h"
+#include "tools/makeworld/animacionmundo.h"
 
 namespace {
 
@@ -80,6 +84,35 @@ CImagenMundo DibujarBanderaMundo(uint32_t semilla, unsigned pais, int ancho, int
     return img;
 }
 
+CImagenMundo DibujarBanderaOndeandoMundo(uint32_t semilla, unsigned pais, int ancho, int alto, bool mascara)
+{
+    // The cloth: from the pole (a tenth of the width) to the right edge, two thirds of the height,
+    // each column moved up and down by the wave and shaded by its slope.
+    const int x0 = std::max(2, ancho / 10), anchoTela = ancho - x0 - 1;
+    const int altoTela = alto * 2 / 3, y0 = (alto - altoTela) / 2;
+    const CImagenMundo tela = DibujarBanderaMundo(semilla, pais, anchoTela, altoTela);
+    CLienzoMundo l(ancho, alto);
+    const double amplitud = alto / 14.0;
+    for (int x = 0; x < anchoTela; ++x) {
+        const double fase = 2 * M_PI * x / (anchoTela * 0.8);
+        const double dy = amplitud * std::sin(fase) * x / anchoTela;
+        const double luz = 1.0 + 0.22 * std::cos(fase);
+        for (int y = 0; y < alto; ++y) {
+            const double v = y - y0 - dy;
+            if (v < 0 || v >= altoTela)
+                continue;
+            const SColorMundo c = tela.Paleta()[tela.Pixel(x, static_cast<int>(v))];
+            auto k = [luz](uint8_t a) { return static_cast<uint8_t>(std::min(255.0, a * luz)); };
+            l.PonerPixel(x0 + x, y, mascara ? SColorMundo{255, 255, 255} : SColorMundo{k(c.r), k(c.g), k(c.b)});
+        }
+    }
+    // The pole, with its knob.
+    l.Color(mascara ? SColorMundo{255, 255, 255} : SColorMundo{150, 120, 80});
+    l.Rectangulo(x0 - 2, 2, 2, alto - 2);
+    l.Circulo(x0 - 1, 2.5, 2.5);
+    return mascara ? l.Mascara() : l.Imagen();
+}
+
 bool EscribirBanderasMundo(uint32_t semilla, unsigned numPaises)
 {
     CCarpetaMundo grandes, pequenas;
@@ -90,6 +123,18 @@ bool EscribirBanderasMundo(uint32_t semilla, unsigned numPaises)
         std::snprintf(nombre, sizeof(nombre), "ba96%04u.bmp", pais);
         if (!grandes.Grabar(nombre, DibujarBanderaMundo(semilla, pais, kAnchoBandera, kAltoBandera).Bmp()) ||
             !pequenas.Grabar(nombre, DibujarBanderaMundo(semilla, pais, kAnchoBanderaMini, kAltoBanderaMini).Bmp()))
+            return false;
+    }
+    // The selector's waving flags (a GIF each, the form the selector reads).
+    CCarpetaMundo ondeando;
+    if (!ondeando.Abrir("dbdat\\aniband"))
+        return false;
+    for (unsigned pais = 1; pais < numPaises; ++pais) {
+        char nombre[24];
+        std::snprintf(nombre, sizeof(nombre), "ba%04u.gif", pais);
+        const std::vector<uint8_t> gif = GifAnimadoMundo(
+            {DibujarBanderaOndeandoMundo(semilla, pais, kAnchoBanderaOndeando, kAltoBanderaOndeando, false)}, {0});
+        if (gif.empty() || !ondeando.Grabar(nombre, gif))
             return false;
     }
     return true;

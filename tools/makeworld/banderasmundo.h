@@ -19,3 +19,11 @@ CImagenMundo DibujarBanderaMundo(uint32_t semilla, unsigned pais, int ancho, int
 // Writes both flags of countries 0 .. numPaises - 1 (folders created when
 // missing). False when a file cannot be written.
 bool EscribirBanderasMundo(uint32_t semilla, unsigned numPaises);
+
+// The country selector's flag: 80 x 60, the flag waving on a pole ("dbdat\aniband\ba%04u.gif"),
+// and the mask of its cloth, the same for every country ("dbdat\aniband\alpha.gif").
+constexpr int kAnchoBanderaOndeando = 80;
+constexpr int kAltoBanderaOndeando = 60;
+// The flag of a country waving in a picture of that size (or, with `mascara`, the cloth's mask,
+// the same whatever the country).
+CImagenMundo DibujarBanderaOndeandoMundo(uint32_t semilla, unsigned pais, int ancho, int alto, bool mascara);

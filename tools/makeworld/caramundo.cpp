@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace caras_mundo {
 
 uint32_t Mezclar(uint32_t x)
 {
@@ -34,10 +34,11 @@ constexpr SColorMundo kPelos[] = {{25, 20, 18}, {70, 45, 25}, {120, 80, 40}, {20
 constexpr SColorMundo kOjos[] = {{60, 40, 25}, {40, 90, 140}, {70, 110, 60}, {30, 25, 20}};
 constexpr SColorMundo kRopas[] = {{40, 50, 90}, {70, 70, 75}, {110, 40, 40}, {40, 80, 60}, {130, 110, 80}, {30, 30, 35}};
 
-}  // namespace
+}  // namespace caras_mundo
 
 SRasgosCara RasgosCaraMundo(uint32_t numero, int edad)
 {
+    using namespace caras_mundo;
     const uint32_t h = Mezclar(numero * 2654435761U + 12345);
     SRasgosCara r;
     r.piel = kPieles[h % 5];
@@ -56,6 +57,7 @@ SRasgosCara RasgosCaraMundo(uint32_t numero, int edad)
 void DibujarCaraMundo(CLienzoMundo& l, double x, double y, double ancho, double alto, const SRasgosCara& rasgos,
                       EGestoCara gesto)
 {
+    using namespace caras_mundo;
     cairo_t* cr = l.Cr();
     const double u = std::min(ancho, alto * 0.9) / 2.0;  // the head's unit
     const double cx = x + ancho / 2.0;
@@ -104,10 +106,12 @@ void DibujarCaraMundo(CLienzoMundo& l, double x, double y, double ancho, double 
     l.Color(sombra);
     l.Elipse(cx - rx * 0.98, cy + ry * 0.05, rx * 0.16, ry * 0.2);
     l.Elipse(cx + rx * 0.98, cy + ry * 0.05, rx * 0.16, ry * 0.2);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx - rx * 0.3, cy - ry * 0.3, rx * 0.1, cx, cy, ry * 1.1);
-    cairo_pattern_add_color_stop_rgb(p, 0, std::min(1.0, rasgos.piel.r / 255.0 * 1.06), std::min(1.0, rasgos.piel.g / 255.0 * 1.06),
-                                      std::min(1.0, rasgos.piel.b / 255.0 * 1.06));
-    cairo_pattern_add_color_stop_rgb(p, 1, sombra.r / 255.0, sombra.g / 255.0, sombra.b / 255.0);
+    // The face in the person's own skin, shaded towards its edge only.
+    l.Color(rasgos.piel);
+    l.Elipse(cx, cy, rx, ry);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx - rx * 0.15, cy - ry * 0.15, ry * 0.72, cx, cy, ry * 1.05);
+    cairo_pattern_add_color_stop_rgba(p, 0, sombra.r / 255.0, sombra.g / 255.0, sombra.b / 255.0, 0.0);
+    cairo_pattern_add_color_stop_rgba(p, 1, sombra.r / 255.0, sombra.g / 255.0, sombra.b / 255.0, 0.9);
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
     l.Elipse(cx, cy, rx, ry);

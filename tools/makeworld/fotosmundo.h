@@ -17,6 +17,7 @@ struct SFotoMundo {
     uint8_t colorPelo = 1;    // hair colour 1..5
     uint8_t tipoPelo = 1;     // hair style 1..5
     uint8_t tipoBarba = 1;    // beard 1 (none) .. 4
+    int edad = 25;            // years, at the world's start
     SColorMundo camiseta;     // the club's first colour
     SColorMundo cuello;       // the club's second colour
 };

@@ -8,6 +8,9 @@
 
 #include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/ejerciciosmundo.h"
+#include "tools/makeworld/lienzomundo.h"
+#include "tools/makeworld/pictogramasmundo.h"
 
 namespace {
 
@@ -34,35 +37,38 @@ SColorMundo ColorGrupoEntrenamiento(int codigo)
     }
 }
 
-// An exercise icon: a disc of its group's colour with its code on a grass square; code 0 a bare one.
+// An exercise icon: the exercise's scene on grass in a frame of its staff group's colour; code 0 the
+// rest day.
 CImagenMundo IconoEntrenamiento(int codigo)
 {
-    CImagenMundo img = RampaEntrenamiento(65, 65, {60, 130, 60}, {40, 95, 40}, {25, 60, 25});
-    if (codigo > 0) {
-        img.Elipse(32, 30, 24, 24, img.Color(ColorGrupoEntrenamiento(codigo)));
-        char texto[16];
-        std::snprintf(texto, sizeof texto, "%d", codigo);
-        img.Rotulo("helneb14", 32, 30, texto, img.Color({255, 255, 255}));
-    }
-    return img;
+    CLienzoMundo l(65, 65);
+    l.Color(codigo > 0 ? ColorGrupoEntrenamiento(codigo) : SColorMundo{120, 120, 120});
+    l.Pintar();
+    DibujarEjercicioMundo(l, codigo, 3, 3, 59);
+    return l.Imagen();
 }
 
 // An exercise dialog's background: title band, the labels' band and sixteen cells (two columns
 // of eight, 160 x 54) with the exercise's small icon at the left of each.
 CImagenMundo FondoDialogoEntrenamiento(bool porteros)
 {
-    CImagenMundo img = RampaEntrenamiento(325, 545, {25, 55, 35}, {10, 30, 20}, {90, 140, 100});
-    img.Rectangulo(30, 20, 295, 38, img.Color({40, 85, 55}));
+    CLienzoMundo l(325, 545);
+    l.Degradado(0, {25, 55, 35}, 545, {10, 30, 20});
+    l.Pintar();
+    l.Color({40, 85, 55});
+    l.Rectangulo(30, 20, 265, 18);
     const int n = porteros ? 13 : 16;
     for (int i = 0; i < n; ++i) {
         const int x = i < 8 ? 2 : 162, y = 56 + 54 * (i % 8);
-        img.Rectangulo(x + 2, y + 2, x + 158, y + 52, img.Color({35, 75, 50}));
+        l.Color({35, 75, 50});
+        l.Rectangulo(x + 2, y + 2, 156, 50);
         const bool descanso = i == n - 1;
         const int codigo = descanso ? 0 : (porteros ? i + 16 : i + 1);
-        const SColorMundo c = descanso ? SColorMundo{120, 120, 120} : ColorGrupoEntrenamiento(codigo);
-        img.Elipse(x + 28, y + 27, 18, 18, img.Color(c));
+        l.Color(descanso ? SColorMundo{120, 120, 120} : ColorGrupoEntrenamiento(codigo));
+        l.Rectangulo(x + 8, y + 7, 40, 40);
+        DibujarEjercicioMundo(l, codigo, x + 10, y + 9, 36);
     }
-    return img;
+    return l.Imagen();
 }
 
 const char kAyudaEntrenamiento[] =
@@ -90,15 +96,21 @@ bool TacticasAvanzadasMundo()
 {
     const std::string t = "graficos\\tacticas_avanzadas\\";
     bool ok = true;
-    static const char* const kRotulos[6] = {"GEN", "ATA", "DEF", "BAL", "POS", "JUG"};
+    // The tabs: general, attack, defence, the ball, positions, the rehearsed moves; a pictogram each.
+    static const EPictograma kTemas[6] = {EPictograma::Pizarra, EPictograma::Avanzar, EPictograma::Escudo,
+                                          EPictograma::Balon,   EPictograma::Diana,   EPictograma::Carrera};
     for (int i = 0; i < 6; ++i) {
         const std::string base = t + "botsign" + std::to_string(i + 1);
-        CImagenMundo on = RampaEntrenamiento(36, 40, {240, 210, 90}, {200, 160, 40}, {255, 240, 170});
-        on.Rotulo("helncb9", 18, 20, kRotulos[i], on.Color({20, 30, 60}));
-        CImagenMundo off = RampaEntrenamiento(36, 40, {70, 100, 160}, {40, 60, 110}, {150, 180, 230});
-        off.Rotulo("helncb9", 18, 20, kRotulos[i], off.Color({255, 255, 255}));
-        ok = ok && GrabarGraficoEntrenamiento(base + "_on.bmp", on);
-        ok = ok && GrabarGraficoEntrenamiento(base + "_off.bmp", off);
+        auto boton = [&](bool encendido) {
+            CLienzoMundo l(36, 40);
+            l.Degradado(0, encendido ? SColorMundo{240, 210, 90} : SColorMundo{70, 100, 160}, 40,
+                        encendido ? SColorMundo{200, 160, 40} : SColorMundo{40, 60, 110});
+            l.Pintar();
+            DibujarPictograma(l, kTemas[i], 18, 20, 12, encendido ? SColorMundo{20, 30, 60} : SColorMundo{255, 255, 255});
+            return l.Imagen();
+        };
+        ok = ok && GrabarGraficoEntrenamiento(base + "_on.bmp", boton(true));
+        ok = ok && GrabarGraficoEntrenamiento(base + "_off.bmp", boton(false));
         ok = ok && GrabarGraficoEntrenamiento(base + "_alpha.bmp", GraficosMundo::Mascara(36, 40, 255));
     }
     {

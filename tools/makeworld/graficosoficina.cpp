@@ -6,6 +6,8 @@
 
 #include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/lienzomundo.h"
+#include "tools/makeworld/marcasmundo.h"
 
 namespace {
 
@@ -182,32 +184,37 @@ bool EscribirGraficosOficinaMundo()
     ok = ok && GrabarGraficoOficina(sponsors + "fondo_sponsors.jpg",
                                     RampaOficina(800, 548, {25, 45, 80}, {8, 12, 30}, {70, 100, 150}));
     ok = ok && GrabarGraficoOficina(sponsors + "sobreexponer_seleccionado.bmp", GraficosMundo::Mascara(116, 98, 90));
-    for (int b = 1; b <= 8; ++b) {
-        const SColorMundo c{static_cast<uint8_t>(60 + b * 22), static_cast<uint8_t>(200 - b * 18),
-                            static_cast<uint8_t>(b % 2 ? 200 : 60)};
+    for (int b = 1; b <= kNumSponsorsMundo; ++b) {
+        CLienzoMundo l(116, 98);
+        DibujarSponsorMundo(l, b - 1);
         const std::string base = sponsors + "icono_" + std::to_string(b);
-        ok = ok && GrabarGraficoOficina(base + ".bmp", RampaOficina(116, 98, c, {250, 250, 250}, {255, 255, 255}));
-        ok = ok && GrabarGraficoOficina(base + "_alpha.bmp", GraficosMundo::Mascara(116, 98, 255));
+        ok = ok && GrabarGraficoOficina(base + ".bmp", l.Imagen());
+        ok = ok && GrabarGraficoOficina(base + "_alpha.bmp", l.Mascara());
     }
-    // ---- the TV offers rows: a dark and a lit band per row, and a channel icon each ----
+    // ---- the TV offers rows: a dark and a lit band per row, and a channel logo each ----
     const std::string tv = "Graficos\\OfertasTV\\";
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= kNumCanalesMundo; ++k) {
         const std::string n = std::to_string(k);
         ok = ok && GrabarGraficoOficina(tv + n + "_off.bmp", RampaOficina(671, 79, {30, 50, 90}, {15, 25, 50}, {90, 120, 170}));
         ok = ok && GrabarGraficoOficina(tv + n + "_on.bmp", RampaOficina(671, 79, {70, 100, 160}, {35, 55, 100}, {200, 200, 90}));
-        const SColorMundo c{static_cast<uint8_t>(40 + k * 30), static_cast<uint8_t>(220 - k * 25), 150};
-        ok = ok && GrabarGraficoOficina(tv + "icotv_0" + n + ".bmp", RampaOficina(120, 60, c, {240, 240, 240}, {255, 255, 255}));
+        CLienzoMundo l(120, 60);
+        DibujarCanalMundo(l, k - 1);
+        ok = ok && GrabarGraficoOficina(tv + "icotv_0" + n + ".bmp", l.Imagen({30, 50, 90}));
     }
-    // ---- the shop: each product a tile of its own colour, small for its button, big for the panel ----
+    // ---- the shop: each product drawn, small on its shelf button, big for the panel ----
     const std::string tienda = "graficos\\merchandising\\";
-    for (int k = 1; k <= 12; ++k) {
+    for (int k = 1; k <= kNumProductosTiendaMundo; ++k) {
         char n[16];
         std::snprintf(n, sizeof n, "%02d", k);
-        const SColorMundo c{static_cast<uint8_t>(50 + k * 15), static_cast<uint8_t>(230 - k * 12),
-                            static_cast<uint8_t>(k % 3 == 0 ? 220 : 90)};
-        ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + ".bmp", RampaOficina(84, 72, c, {30, 30, 30}, {255, 255, 160}));
-        ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + "_big.bmp", RampaOficina(230, 180, c, {20, 20, 20}, {255, 255, 255}));
-        ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + "_big_alpha.bmp", GraficosMundo::Mascara(230, 180, 255));
+        CLienzoMundo pequeno(84, 72);
+        pequeno.Degradado(0, {235, 238, 245}, 72, {185, 192, 210});
+        pequeno.RectanguloRedondo(0, 0, 84, 72, 6);
+        DibujarProductoMundo(pequeno, k - 1, 8, 2, 68);
+        ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + ".bmp", pequeno.Imagen({30, 30, 30}));
+        CLienzoMundo grande(230, 180);
+        DibujarProductoMundo(grande, k - 1, 30, 0, 175);
+        ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + "_big.bmp", grande.Imagen({20, 20, 20}));
+        ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + "_big_alpha.bmp", grande.Mascara());
     }
     // ---- the newspaper's headline bar ----
     const std::string noticias = "Graficos\\Noticias\\";

@@ -27,6 +27,9 @@
 #include "tools/makeworld/graficospremios.h"
 #include "tools/makeworld/graficosseleccion.h"
 #include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/animacionmundo.h"
+#include "tools/makeworld/banderasmundo.h"
+#include "tools/makeworld/mundo.h"
 #include "tools/makeworld/pictogramasmundo.h"
 
 namespace {
@@ -390,10 +393,17 @@ bool EscribirGraficosWidgets()
     // The country and division selector: background, the ten league flags, the bar.
     ok = ok && GrabarGrafico("graficos\\CtlPaisDiv\\fondo.bmp", RampaGrafico(136, 192, {40, 60, 100}, {15, 25, 45}, {140, 170, 220}));
     ok = ok && GrabarGrafico("graficos\\CtlPaisDiv\\fondo_alpha.bmp", MascaraGrafico(136, 192, 255));
-    for (const char* b : {"espa", "ital", "ingla", "alem", "franc", "argen", "portu", "esco", "holan", "belgi"})
-        ok = ok && GrabarGrafico(std::string("graficos\\seleccioneuro\\") + b + "_on.bmp",
-                                 RampaGrafico(86, 83, {static_cast<uint8_t>(b[0] * 2), 90, static_cast<uint8_t>(b[1])}, {30, 30, 30}, {220, 220, 220}));
-    ok = ok && GrabarGrafico("graficos\\seleccioneuro\\bandera_alpha.bmp", MascaraGrafico(86, 83, 255));
+    // The ten league countries' flags, waving (the sample world's flags of those countries).
+    const struct {
+        const char* raiz;
+        unsigned pais;
+    } kLigas[] = {{"espa", 22}, {"ital", 36}, {"ingla", 30}, {"alem", 2},  {"franc", 24},
+                  {"argen", 3}, {"portu", 47}, {"esco", 19}, {"holan", 27}, {"belgi", 12}};
+    for (const auto& liga : kLigas)
+        ok = ok && GrabarGrafico(std::string("graficos\\seleccioneuro\\") + liga.raiz + "_on.bmp",
+                                 DibujarBanderaOndeandoMundo(COpcionesMundo().m_nSemilla, liga.pais, 86, 83, false));
+    ok = ok && GrabarGrafico("graficos\\seleccioneuro\\bandera_alpha.bmp",
+                             DibujarBanderaOndeandoMundo(COpcionesMundo().m_nSemilla, 22, 86, 83, true));
     ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\bar00_Off.bmp", RampaGrafico(16, 16, {40, 80, 140}, {20, 40, 80}, {120, 150, 200}));
     ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\bar00_On.bmp", RampaGrafico(16, 16, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
     ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\bar00_alpha.bmp", MascaraGrafico(16, 16, 255));
@@ -533,7 +543,12 @@ bool EscribirGraficosPantallasMundo()
     // The picture the main window shows while the game starts, and the mask of the country
     // selector's flag (80 x 60).
     ok = ok && GrabarGrafico("Graficos\\presentacion.jpg", RampaGrafico(800, 600, {30, 60, 110}, {5, 10, 25}, {80, 110, 160}));
-    ok = ok && GrabarGrafico("dbdat\\aniband\\alpha.gif", MascaraGrafico(80, 60, 255));
+    {
+        const std::vector<uint8_t> alfa = GifAnimadoMundo(
+            {DibujarBanderaOndeandoMundo(COpcionesMundo().m_nSemilla, 1, kAnchoBanderaOndeando, kAltoBanderaOndeando, true)}, {0});
+        ok = ok && !alfa.empty() && CrearCarpetasMundo("dbdat\\aniband") && GrabarFicheroMundo("dbdat\\aniband\\alpha.gif", alfa);
+        g_nGraficosEscritos += ok ? 1 : 0;
+    }
     // The chat button of an online screen.
     ok = ok && GrabarGrafico("e.bmp", BotonGrafico(22, {32, 32, 255}, false, 2));
     ok = ok && EscribirGraficosWidgets();

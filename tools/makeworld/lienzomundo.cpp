@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
-namespace {
+namespace lienzo_mundo {
 
 double Canal(uint8_t v) { return v / 255.0; }
 
@@ -22,7 +22,12 @@ PangoLayout* Maquetar(cairo_t* cr, const std::string& texto, double tamano, bool
     pango_font_description_set_weight(fuente, negrita ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(capa, fuente);
     pango_font_description_free(fuente);
-    pango_layout_set_text(capa, texto.c_str(), static_cast<int>(texto.size()));
+    // The game's texts are in Windows-1252; the layout reads UTF-8.
+    gchar* utf8 = g_convert(texto.c_str(), static_cast<gssize>(texto.size()), "UTF-8", "WINDOWS-1252", nullptr, nullptr, nullptr);
+    if (utf8) {
+        pango_layout_set_text(capa, utf8, -1);
+        g_free(utf8);
+    }
     return capa;
 }
 
@@ -34,10 +39,11 @@ struct SCaja {
 
 int Componente(uint32_t c, int canal) { return static_cast<int>((c >> (16 - 8 * canal)) & 0xFF); }
 
-}  // namespace
+}  // namespace lienzo_mundo
 
 void PaletaMundo(const uint32_t* rgb, std::size_t n, int maxColores, std::vector<SColorMundo>& paleta)
 {
+    using namespace lienzo_mundo;
     paleta.clear();
     if (n == 0 || maxColores < 1)
         return;
@@ -76,8 +82,26 @@ void PaletaMundo(const uint32_t* rgb, std::size_t n, int maxColores, std::vector
         }
         return mejor;
     };
+    // The colours of flat areas (a shirt, a flag's field: each at least 1/64 of the pixels) are kept
+    // exactly, up to a quarter of the palette; the others are shared out by the boxes.
+    std::vector<std::pair<uint32_t, uint32_t>> porCuenta = colores;
+    std::stable_sort(porCuenta.begin(), porCuenta.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::vector<uint32_t> exactos;
+    for (const auto& c : porCuenta) {
+        if (static_cast<int>(exactos.size()) >= maxColores / 4 || static_cast<uint64_t>(c.second) * 64 < n)
+            break;
+        exactos.push_back(c.first);
+        paleta.push_back(aColor(c.first));
+    }
+    std::sort(exactos.begin(), exactos.end());
+    colores.erase(std::remove_if(colores.begin(), colores.end(),
+                                 [&](const auto& c) { return std::binary_search(exactos.begin(), exactos.end(), c.first); }),
+                  colores.end());
+    const int libres = maxColores - static_cast<int>(exactos.size());
+    if (colores.empty() || libres < 1)
+        return;
     std::vector<SCaja> cajas{{0, colores.size(), peso(0, colores.size())}};
-    while (static_cast<int>(cajas.size()) < maxColores) {
+    while (static_cast<int>(cajas.size()) < libres) {
         // The box to split: the largest pixel count times spread (ties: the first).
         int elegida = -1, canal = 0;
         double mejor = 0;
@@ -139,11 +163,13 @@ CLienzoMundo::~CLienzoMundo()
 
 void CLienzoMundo::Color(SColorMundo c, double alfa)
 {
+    using namespace lienzo_mundo;
     cairo_set_source_rgba(m_pCr, Canal(c.r), Canal(c.g), Canal(c.b), alfa);
 }
 
 void CLienzoMundo::Degradado(double y0, SColorMundo arriba, double y1, SColorMundo abajo)
 {
+    using namespace lienzo_mundo;
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
     cairo_pattern_add_color_stop_rgb(p, 0, Canal(arriba.r), Canal(arriba.g), Canal(arriba.b));
     cairo_pattern_add_color_stop_rgb(p, 1, Canal(abajo.r), Canal(abajo.g), Canal(abajo.b));
@@ -207,6 +233,7 @@ void CLienzoMundo::Poligono(const double* xy, int n)
 
 double CLienzoMundo::AnchoTexto(const std::string& texto, double tamano, bool negrita) const
 {
+    using namespace lienzo_mundo;
     PangoLayout* capa = Maquetar(m_pCr, texto, tamano, negrita);
     int ancho = 0, alto = 0;
     pango_layout_get_pixel_size(capa, &ancho, &alto);
@@ -217,6 +244,7 @@ double CLienzoMundo::AnchoTexto(const std::string& texto, double tamano, bool ne
 bool CLienzoMundo::Texto(const std::string& texto, double cx, double cy, double tamano, bool negrita, SColorMundo c,
                          double anchoMax)
 {
+    using namespace lienzo_mundo;
     if (texto.empty())
         return false;
     while (anchoMax > 0 && tamano > 6 && AnchoTexto(texto, tamano, negrita) > anchoMax)
@@ -230,6 +258,19 @@ bool CLienzoMundo::Texto(const std::string& texto, double cx, double cy, double 
     pango_cairo_show_layout(m_pCr, capa);
     g_object_unref(capa);
     return true;
+}
+
+void CLienzoMundo::PonerPixel(int x, int y, SColorMundo c, uint8_t alfa)
+{
+    if (x < 0 || y < 0 || x >= m_nAncho || y >= m_nAlto)
+        return;
+    cairo_surface_flush(m_pSuperficie);
+    unsigned char* datos = cairo_image_surface_get_data(m_pSuperficie);
+    const int paso = cairo_image_surface_get_stride(m_pSuperficie);
+    auto pre = [alfa](uint8_t v) { return static_cast<uint32_t>((v * alfa + 127) / 255); };
+    reinterpret_cast<uint32_t*>(datos + static_cast<std::size_t>(y) * paso)[x] =
+        (static_cast<uint32_t>(alfa) << 24) | (pre(c.r) << 16) | (pre(c.g) << 8) | pre(c.b);
+    cairo_surface_mark_dirty(m_pSuperficie);
 }
 
 void CLienzoMundo::Pixel(int x, int y, SColorMundo& c, uint8_t& alfa) const

@@ -37,10 +37,12 @@ public:
     void Elipse(double cx, double cy, double rx, double ry);
     // The outline of the current path (kept) in a colour and a width; then filled or dropped.
     void Trazo(SColorMundo c, double ancho, double alfa = 1.0);
+    // Sets one pixel (unpremultiplied colour and coverage), for pictures computed pixel by pixel.
+    void PonerPixel(int x, int y, SColorMundo c, uint8_t alfa = 255);
     // A polygon of n points (x0, y0, x1, y1 ...) as the current path.
     void Poligono(const double* xy, int n);
 
-    // A one-line text centred on (cx, cy) in DejaVu Sans of `tamano` pixels (bold when asked),
+    // A one-line text (Windows-1252, as the game's texts are) centred on (cx, cy) in DejaVu Sans of `tamano` pixels (bold when asked),
     // shrunk until it fits `anchoMax` when that is above 0. False for an empty text.
     bool Texto(const std::string& texto, double cx, double cy, double tamano, bool negrita, SColorMundo c,
                double anchoMax = 0);
@@ -63,7 +65,8 @@ private:
     cairo_t* m_pCr = nullptr;
 };
 
-// Up to 256 colours for the pixels of a picture (each pixel's weight counted), by splitting the
-// box of colours with the most pixels times spread at its widest channel's median; the exact colours
-// when there are 256 or fewer. The same pixels give the same palette.
+// Up to `maxColores` colours for the pixels of a picture: the exact colours when there are that many
+// or fewer; otherwise the colours of flat areas exactly, and the rest by splitting the box of colours
+// with the most pixels times spread at its widest channel's median. The same pixels give the same
+// palette.
 void PaletaMundo(const uint32_t* rgb, std::size_t n, int maxColores, std::vector<SColorMundo>& paleta);

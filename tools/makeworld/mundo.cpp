@@ -718,6 +718,7 @@ bool CGeneradorMundo::EscribirImagenes(CResumenMundo* resumen)
             f.colorPelo = j->m_nColorPelo;
             f.tipoPelo = j->m_nTipoPelo;
             f.tipoBarba = j->m_nTipoBarba;
+            f.edad = 2000 - j->m_FechaNacimiento.GetYear();
             f.camiseta = diseno.primario;
             f.cuello = diseno.secundario;
             fotos.push_back(f);

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace pictogramas_mundo {
 
 // The pictogram's frame: (0, 0) its centre, 1 its radius.
 struct SMarco {
@@ -477,10 +477,33 @@ void Microfono(const SMarco& m)
     m.Linea({-0.4, 0.8, 0.4, 0.8}, 0.14);
 }
 
-}  // namespace
+void Escudo(const SMarco& m)
+{
+    m.Tinta();
+    cairo_new_path(m.cr());
+    cairo_move_to(m.cr(), m.X(-0.75), m.Y(-0.8));
+    cairo_line_to(m.cr(), m.X(0.75), m.Y(-0.8));
+    cairo_curve_to(m.cr(), m.X(0.75), m.Y(0.2), m.X(0.4), m.Y(0.6), m.X(0.0), m.Y(0.92));
+    cairo_curve_to(m.cr(), m.X(-0.4), m.Y(0.6), m.X(-0.75), m.Y(0.2), m.X(-0.75), m.Y(-0.8));
+    cairo_close_path(m.cr());
+    cairo_fill(m.cr());
+    m.Hueco();
+    m.Caja(-0.08, -0.65, 0.16, 1.2);
+}
+
+void Diana(const SMarco& m)
+{
+    m.Arco(0, 0, 0.75, 0, 2 * M_PI, 0.16);
+    m.Arco(0, 0, 0.42, 0, 2 * M_PI, 0.16);
+    m.Tinta();
+    m.Circulo(0, 0, 0.14);
+}
+
+}  // namespace pictogramas_mundo
 
 void DibujarPictograma(CLienzoMundo& l, EPictograma p, double cx, double cy, double r, SColorMundo tinta)
 {
+    using namespace pictogramas_mundo;
     const SMarco m{l, cx, cy, r, tinta};
     cairo_save(l.Cr());
     cairo_push_group(l.Cr());
@@ -521,6 +544,8 @@ void DibujarPictograma(CLienzoMundo& l, EPictograma p, double cx, double cy, dou
     case EPictograma::Estadio: Estadio(m); break;
     case EPictograma::Antena: Antena(m); break;
     case EPictograma::Microfono: Microfono(m); break;
+    case EPictograma::Escudo: Escudo(m); break;
+    case EPictograma::Diana: Diana(m); break;
     }
     cairo_pop_group_to_source(l.Cr());
     cairo_set_operator(l.Cr(), CAIRO_OPERATOR_OVER);

@@ -40,6 +40,8 @@ enum class EPictograma {
     Estadio,     // a stadium's stands
     Antena,      // television: a screen with an aerial
     Microfono,   // the press
+    Escudo,      // defence: a shield
+    Diana,       // positions: a target
 };
 
 // Draws the pictogram centred on (cx, cy) inside a circle of radius r, in `tinta`; the holes of its

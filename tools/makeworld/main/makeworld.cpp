@@ -2,8 +2,9 @@
 //
 //     makeworld <game folder> [seed] [--small] [--pictures | --missing]
 //
-// With --pictures only the screens' pictures are written again, leaving the database (and whatever
-// the team editor changed in it) as it is: the way a game folder catches up with a newer program.
+// With --pictures only the pictures are written again, leaving the database (and whatever the team
+// editor changed in it) as it is: the way a game folder catches up with a newer program. A picture
+// replaced is kept beside as NAME.anterior, and one the user has edited is kept (see renovargraficos.h).
 // With --missing the world is made in a folder of its own inside the game folder, and only the files
 // the game folder lacks are moved into it: no file that exists is written.
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "platform/win/rutas.h"
 #include "tools/makeworld/graficospantallas.h"
 #include "tools/makeworld/mundo.h"
+#include "tools/makeworld/renovargraficos.h"
 
 namespace {
 
@@ -91,9 +93,31 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "makeworld: the world could not be made for %s\n", argv[1]);
         return movido ? 0 : 1;
     }
+    if (soloGraficos) {
+        // The whole world is made aside (the badges, flags and photos come with the database) and only
+        // its pictures are taken, each as the refresh's rules say.
+        const std::filesystem::path nuevo = std::filesystem::path(juego) / ".makeworld-nuevo";
+        std::filesystem::remove_all(nuevo, error);
+        std::filesystem::create_directories(nuevo, error);
+        SetCarpetaJuego(nuevo.string());
+        const bool hecho = GenerarMundo(opciones) && EscribirGraficosPantallasMundo();
+        SRenovacionGraficos r;
+        std::string fallo;
+        const bool renovado = hecho && RenovarGraficosMundo(nuevo, juego, r, fallo);
+        std::filesystem::remove_all(nuevo, error);
+        if (!hecho)
+            std::fprintf(stderr, "makeworld: the pictures could not be made for %s\n", argv[1]);
+        else if (!renovado)
+            std::fprintf(stderr, "makeworld: %s\n", fallo.c_str());
+        else
+            std::printf("makeworld: pictures: %d new, %d replaced (the previous ones kept as *.anterior), %d edited ones "
+                        "kept (the new ones beside as *.nuevo), %d unchanged\n",
+                        r.nuevos, r.renovados, r.conservados, r.iguales);
+        return renovado ? 0 : 1;
+    }
     SetCarpetaJuego(juego);
     CResumenMundo resumen;
-    if (!soloGraficos && !GenerarMundo(opciones, &resumen)) {
+    if (!GenerarMundo(opciones, &resumen)) {
         std::fprintf(stderr, "makeworld: the world could not be written into %s\n", argv[1]);
         return 1;
     }
@@ -102,8 +126,6 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("makeworld: %d screen pictures\n", NumGraficosPantallasMundo());
-    if (soloGraficos)
-        return 0;
     std::printf("makeworld: %d teams, %d players (%d with a photo, %d with a biography), %d coaches, %d stadiums in %s\n",
                 resumen.m_nEquipos, resumen.m_nJugadores, resumen.m_nFotos, resumen.m_nBiografias,
                 resumen.m_nEntrenadores, resumen.m_nEstadios, argv[1]);

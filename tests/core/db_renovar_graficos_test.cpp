@@ -1,0 +1,100 @@
+// Tests of the generated pictures' refresh: what a newer generator's pictures do to the pictures of
+// a game folder, by what the folder holds and what the list says the generator wrote.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tools/makeworld/renovargraficos.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Escribir(const fs::path& p, const std::string& texto)
+{
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << texto;
+}
+
+std::string Leer(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+class RenovarGraficos : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char plantilla[] = "/tmp/renovar_graficos_XXXXXX";
+        ASSERT_NE(mkdtemp(plantilla), nullptr);
+        raiz = plantilla;
+        juego = raiz / "juego";
+        fs::create_directories(juego);
+    }
+    void TearDown() override { fs::remove_all(raiz); }
+    // Makes the generator's pictures (one file, its content) in a fresh folder and refreshes.
+    SRenovacionGraficos Generar(const std::string& contenido)
+    {
+        const fs::path nuevo = raiz / "nuevo";
+        fs::remove_all(nuevo);
+        Escribir(nuevo / "graficos" / "fondos" / "fondo01.jpg", contenido);
+        Escribir(nuevo / "dbdat" / "eq00022.fdi", "not a picture");
+        SRenovacionGraficos r;
+        std::string error;
+        EXPECT_TRUE(RenovarGraficosMundo(nuevo, juego.string(), r, error)) << error;
+        return r;
+    }
+    fs::path raiz, juego;
+};
+
+// The four fates of a picture, each from the folder's state before the refresh.
+TEST_F(RenovarGraficos, NuevoIgualRenovadoOConservado)
+{
+    const fs::path destino = juego / "graficos" / "fondos" / "fondo01.jpg";
+    // Missing: written, and the database file of the fresh folder is never taken.
+    SRenovacionGraficos r = Generar("v1");
+    EXPECT_EQ(r.nuevos, 1);
+    EXPECT_EQ(Leer(destino), "v1");
+    EXPECT_FALSE(fs::exists(juego / "dbdat" / "eq00022.fdi"));
+    // The same again: nothing written.
+    r = Generar("v1");
+    EXPECT_EQ(r.iguales, 1);
+    EXPECT_FALSE(fs::exists(destino.string() + ".anterior"));
+    // A newer generator over an untouched picture: replaced, the previous one beside it.
+    r = Generar("v2");
+    EXPECT_EQ(r.renovados, 1);
+    EXPECT_EQ(Leer(destino), "v2");
+    EXPECT_EQ(Leer(destino.string() + ".anterior"), "v1");
+    // The user edits it: a newer generator keeps the user's picture and leaves its own beside it,
+    // and keeps doing so at the next change.
+    Escribir(destino, "edited by the user");
+    r = Generar("v3");
+    EXPECT_EQ(r.conservados, 1);
+    EXPECT_EQ(Leer(destino), "edited by the user");
+    EXPECT_EQ(Leer(destino.string() + ".nuevo"), "v3");
+    r = Generar("v4");
+    EXPECT_EQ(r.conservados, 1);
+    EXPECT_EQ(Leer(destino), "edited by the user");
+}
+
+// A folder made before the list existed: its pictures are replaced, each kept beside so that it can
+// be restored; a damaged list is read as no list, not as edits.
+TEST_F(RenovarGraficos, SinListaOListaDanadaSeReemplazaConCopia)
+{
+    const fs::path destino = juego / "Graficos" / "FONDOS" / "fondo01.jpg";  // the game's folders' case
+    for (const char* lista : {"", "zz not a digest\n\x01\x02\n", "0123 \n"}) {
+        Escribir(destino, "old");
+        Escribir(juego / kListaGraficosMundo, lista);
+        const SRenovacionGraficos r = Generar(std::string("new") + lista);
+        EXPECT_EQ(r.renovados, 1) << '"' << lista << '"';
+        EXPECT_EQ(Leer(destino.string() + ".anterior"), "old");
+        EXPECT_FALSE(fs::exists(juego / "graficos" / "fondos" / "fondo01.jpg") && !fs::equivalent(juego / "graficos" / "fondos" / "fondo01.jpg", destino))
+            << "a second copy in other folders' case";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,277 @@
+// The brands' logos and the shop's goods, drawn with paths in a box's own units.
+#include "tools/makeworld/marcasmundo.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/makeworld/pictogramasmundo.h"
+
+namespace marcas_mundo {
+
+struct SMarca {
+    const char* nombre;
+    SColorMundo primero, segundo;
+};
+
+constexpr SMarca kSponsors[kNumSponsorsMundo] = {
+    {"NORVIK", {200, 30, 40}, {30, 30, 30}},     {"Altamar", {20, 80, 160}, {90, 180, 230}},
+    {"ZEFIRA", {240, 150, 20}, {120, 40, 120}},  {"Quintal", {30, 130, 70}, {200, 200, 40}},
+    {"OVELIO", {20, 20, 20}, {220, 180, 40}},    {"Tramonta", {150, 30, 90}, {240, 110, 150}},
+    {"LUSIVA", {0, 140, 160}, {20, 50, 90}},     {"Corvant", {90, 60, 160}, {240, 200, 40}}};
+
+constexpr SMarca kCanales[kNumCanalesMundo] = {
+    {"ARCO TV", {220, 60, 40}, {255, 255, 255}}, {"ONDA 9", {30, 120, 220}, {255, 255, 255}},
+    {"VISTA+", {240, 190, 30}, {30, 30, 30}},    {"NEXO TV", {40, 170, 90}, {255, 255, 255}},
+    {"RUMBO", {150, 50, 170}, {255, 255, 255}},  {"SOLAR 24", {250, 120, 20}, {40, 20, 10}}};
+
+// The shop's colours: a club-neutral navy and white with a gold trim.
+constexpr SColorMundo kAzul{25, 55, 130}, kBlanco{245, 245, 245}, kOro{220, 175, 50};
+
+// A box's frame: (0, 0) its top left, 1 its side.
+struct SCaja {
+    CLienzoMundo& l;
+    double x, y, lado;
+    cairo_t* cr() const { return l.Cr(); }
+    double X(double u) const { return x + u * lado; }
+    double Y(double v) const { return y + v * lado; }
+    void Poligono(std::initializer_list<double> uv, SColorMundo c) const
+    {
+        cairo_new_path(cr());
+        bool primero = true;
+        for (auto it = uv.begin(); it != uv.end(); it += 2) {
+            (primero ? cairo_move_to : cairo_line_to)(cr(), X(*it), Y(*(it + 1)));
+            primero = false;
+        }
+        cairo_close_path(cr());
+        l.Color(c);
+        cairo_fill_preserve(cr());
+        l.Trazo({20, 20, 30}, std::max(1.0, lado / 90), 0.6);
+        cairo_new_path(cr());
+    }
+    void Elipse(double u, double v, double ru, double rv, SColorMundo c) const
+    {
+        l.Color(c);
+        l.Elipse(X(u), Y(v), ru * lado, rv * lado);
+        cairo_new_path(cr());
+        cairo_save(cr());
+        cairo_translate(cr(), X(u), Y(v));
+        cairo_scale(cr(), ru * lado, rv * lado);
+        cairo_arc(cr(), 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr());
+        l.Trazo({20, 20, 30}, std::max(1.0, lado / 90), 0.6);
+        cairo_new_path(cr());
+    }
+    void Caja(double u, double v, double an, double al, SColorMundo c) const
+    {
+        Poligono({u, v, u + an, v, u + an, v + al, u, v + al}, c);
+    }
+};
+
+void Camiseta(const SCaja& c, SColorMundo cuerpo, SColorMundo mangas, bool larga)
+{
+    const double m = larga ? 0.95 : 0.55;
+    c.Poligono({0.3, 0.12, 0.05, 0.25, 0.0, m, 0.16, m, 0.22, 0.42, 0.22, 0.92, 0.78, 0.92, 0.78, 0.42, 0.84, m, 1.0, m,
+                0.95, 0.25, 0.7, 0.12},
+               mangas);
+    c.Poligono({0.3, 0.12, 0.22, 0.3, 0.22, 0.92, 0.78, 0.92, 0.78, 0.3, 0.7, 0.12, 0.6, 0.18, 0.4, 0.18}, cuerpo);
+    c.Poligono({0.4, 0.12, 0.5, 0.24, 0.6, 0.12, 0.56, 0.1, 0.5, 0.17, 0.44, 0.1}, kOro);
+    if (larga)  // the zip
+        c.Caja(0.49, 0.24, 0.02, 0.68, kOro);
+    else        // the badge
+        c.Elipse(0.64, 0.34, 0.05, 0.06, kOro);
+}
+
+}  // namespace marcas_mundo
+
+const char* NombreSponsorMundo(int marca) { return marcas_mundo::kSponsors[std::clamp(marca, 0, kNumSponsorsMundo - 1)].nombre; }
+const char* NombreCanalMundo(int canal) { return marcas_mundo::kCanales[std::clamp(canal, 0, kNumCanalesMundo - 1)].nombre; }
+
+void DibujarSponsorMundo(CLienzoMundo& l, int marca)
+{
+    using namespace marcas_mundo;
+    const SMarca& m = kSponsors[std::clamp(marca, 0, kNumSponsorsMundo - 1)];
+    const double w = l.Ancho(), h = l.Alto();
+    cairo_t* cr = l.Cr();
+    l.Color({250, 250, 250});
+    l.RectanguloRedondo(1, 1, w - 2, h - 2, h / 8);
+    cairo_new_path(cr);
+    // The mark above the name: a shape of the brand's own.
+    const double cx = w / 2, cy = h * 0.38, r = h * 0.25;
+    l.Color(m.primero);
+    switch (marca % kNumSponsorsMundo) {
+    case 0: {  // a peak
+        double p[] = {cx - r * 1.3, cy + r * 0.8, cx - r * 0.2, cy - r, cx + r * 0.3, cy, cx + r * 0.6, cy - r * 0.5, cx + r * 1.3, cy + r * 0.8};
+        l.Poligono(p, 5);
+        cairo_fill(cr);
+        break;
+    }
+    case 1:  // waves
+        for (int i = 0; i < 3; ++i) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx - r * 1.3, cy - r * 0.5 + i * r * 0.55);
+            cairo_curve_to(cr, cx - r * 0.6, cy - r * 1.0 + i * r * 0.55, cx + r * 0.1, cy + i * r * 0.55, cx + r * 1.3, cy - r * 0.6 + i * r * 0.55);
+            l.Trazo(i == 1 ? m.segundo : m.primero, r * 0.28);
+            cairo_new_path(cr);
+        }
+        break;
+    case 2:  // a star in a ring
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+        l.Trazo(m.segundo, r * 0.2);
+        cairo_new_path(cr);
+        DibujarPictograma(l, EPictograma::Estrella, cx, cy, r * 0.75, m.primero);
+        break;
+    case 3:  // a leaf
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - r, cy + r * 0.6);
+        cairo_curve_to(cr, cx - r, cy - r * 0.8, cx + r * 0.6, cy - r, cx + r, cy - r);
+        cairo_curve_to(cr, cx + r, cy, cx + r * 0.2, cy + r * 0.9, cx - r, cy + r * 0.6);
+        cairo_fill(cr);
+        cairo_move_to(cr, cx - r * 0.9, cy + r * 0.5);
+        cairo_line_to(cr, cx + r * 0.6, cy - r * 0.6);
+        l.Trazo(m.segundo, r * 0.1);
+        cairo_new_path(cr);
+        break;
+    case 4:  // a crowned letter O
+        l.Circulo(cx, cy + r * 0.1, r * 0.85);
+        l.Color({250, 250, 250});
+        l.Circulo(cx, cy + r * 0.1, r * 0.5);
+        {
+            double p[] = {cx - r * 0.7, cy - r * 0.55, cx - r * 0.4, cy - r * 1.1, cx, cy - r * 0.7, cx + r * 0.4, cy - r * 1.1, cx + r * 0.7, cy - r * 0.55};
+            l.Color(m.segundo);
+            l.Poligono(p, 5);
+            cairo_fill(cr);
+        }
+        break;
+    case 5:  // two rings
+        for (int i = 0; i < 2; ++i) {
+            cairo_new_path(cr);
+            cairo_arc(cr, cx + (i ? r * 0.45 : -r * 0.45), cy, r * 0.7, 0, 2 * M_PI);
+            l.Trazo(i ? m.segundo : m.primero, r * 0.22);
+            cairo_new_path(cr);
+        }
+        break;
+    case 6:  // a drop
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, cy - r * 1.1);
+        cairo_curve_to(cr, cx + r * 1.1, cy, cx + r * 0.8, cy + r, cx, cy + r);
+        cairo_curve_to(cr, cx - r * 0.8, cy + r, cx - r * 1.1, cy, cx, cy - r * 1.1);
+        cairo_fill(cr);
+        l.Color(m.segundo);
+        l.Circulo(cx - r * 0.2, cy + r * 0.3, r * 0.25);
+        break;
+    default: {  // a diamond split in two colours
+        double a[] = {cx, cy - r, cx + r * 1.1, cy, cx, cy + r};
+        l.Poligono(a, 3);
+        cairo_fill(cr);
+        double b[] = {cx, cy - r, cx - r * 1.1, cy, cx, cy + r};
+        l.Color(m.segundo);
+        l.Poligono(b, 3);
+        cairo_fill(cr);
+        break;
+    }
+    }
+    l.Texto(m.nombre, cx, h * 0.8, h * 0.17, true, m.primero, w - 10);
+}
+
+void DibujarCanalMundo(CLienzoMundo& l, int canal)
+{
+    using namespace marcas_mundo;
+    const SMarca& m = kCanales[std::clamp(canal, 0, kNumCanalesMundo - 1)];
+    const double w = l.Ancho(), h = l.Alto();
+    l.Color({20, 24, 34});
+    l.RectanguloRedondo(1, 1, w - 2, h - 2, h / 6);
+    // The channel's disc with its screen mark, and its name beside it.
+    l.Color(m.primero);
+    l.Circulo(h * 0.52, h / 2, h * 0.38);
+    DibujarPictograma(l, EPictograma::Antena, h * 0.52, h / 2, h * 0.24, m.segundo);
+    l.Texto(m.nombre, (h + w) / 2, h / 2, h * 0.26, true, {250, 250, 250}, w - h - 6);
+    l.Color(m.primero);
+    l.Rectangulo(h, h * 0.72, w - h * 1.15, h * 0.05);
+}
+
+void DibujarProductoMundo(CLienzoMundo& l, int producto, double x, double y, double lado)
+{
+    using namespace marcas_mundo;
+    const SCaja c{l, x, y, lado};
+    cairo_t* cr = l.Cr();
+    switch (std::clamp(producto, 0, kNumProductosTiendaMundo - 1)) {
+    case 0:  // a pin badge
+        c.Elipse(0.5, 0.5, 0.3, 0.3, kOro);
+        c.Elipse(0.5, 0.5, 0.22, 0.22, kAzul);
+        DibujarPictograma(l, EPictograma::Estrella, c.X(0.5), c.Y(0.5), lado * 0.15, kBlanco);
+        break;
+    case 1:  // a cap
+        c.Poligono({0.15, 0.62, 0.2, 0.35, 0.35, 0.22, 0.65, 0.22, 0.8, 0.35, 0.85, 0.62}, kAzul);
+        c.Poligono({0.55, 0.6, 0.98, 0.62, 0.95, 0.72, 0.55, 0.7}, kBlanco);
+        c.Elipse(0.5, 0.22, 0.04, 0.03, kOro);
+        break;
+    case 2:  // a scarf in stripes with fringes
+        for (int i = 0; i < 6; ++i)
+            c.Poligono({0.12 + i * 0.12, 0.3 + i * 0.06, 0.24 + i * 0.12, 0.3 + i * 0.06, 0.24 + i * 0.12, 0.5 + i * 0.06,
+                        0.12 + i * 0.12, 0.5 + i * 0.06},
+                       i % 2 ? kBlanco : kAzul);
+        for (int i = 0; i < 5; ++i) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, c.X(0.13 + i * 0.025), c.Y(0.5));
+            cairo_line_to(cr, c.X(0.13 + i * 0.025), c.Y(0.6));
+            cairo_move_to(cr, c.X(0.77 + i * 0.025), c.Y(0.8));
+            cairo_line_to(cr, c.X(0.77 + i * 0.025), c.Y(0.9));
+            l.Trazo(kOro, std::max(1.0, lado / 60));
+            cairo_new_path(cr);
+        }
+        break;
+    case 3:  // the shirt
+        Camiseta(c, kAzul, kBlanco, false);
+        break;
+    case 4:  // the tracksuit top
+        Camiseta(c, kBlanco, kAzul, true);
+        break;
+    case 5:  // a ball
+        c.Elipse(0.5, 0.5, 0.38, 0.38, kBlanco);
+        DibujarPictograma(l, EPictograma::Balon, c.X(0.5), c.Y(0.5), lado * 0.4, {30, 30, 40});
+        break;
+    case 6:  // a mug
+        cairo_new_path(cr);
+        cairo_arc(cr, c.X(0.72), c.Y(0.5), lado * 0.14, -M_PI / 2, M_PI / 2);
+        l.Trazo(kAzul, lado * 0.06);
+        cairo_new_path(cr);
+        c.Poligono({0.22, 0.25, 0.72, 0.25, 0.7, 0.8, 0.24, 0.8}, kBlanco);
+        c.Caja(0.23, 0.35, 0.48, 0.12, kAzul);
+        c.Elipse(0.47, 0.25, 0.25, 0.05, {200, 200, 205});
+        break;
+    case 7:  // a key ring
+        cairo_new_path(cr);
+        cairo_arc(cr, c.X(0.35), c.Y(0.3), lado * 0.13, 0, 2 * M_PI);
+        l.Trazo({170, 170, 180}, lado * 0.04);
+        cairo_new_path(cr);
+        c.Poligono({0.42, 0.38, 0.8, 0.55, 0.75, 0.88, 0.4, 0.88, 0.35, 0.55}, kAzul);
+        c.Elipse(0.58, 0.68, 0.08, 0.08, kOro);
+        break;
+    case 8:  // a flag on a stick
+        c.Caja(0.2, 0.1, 0.04, 0.82, {150, 120, 80});
+        c.Poligono({0.24, 0.12, 0.9, 0.12, 0.9, 0.5, 0.24, 0.5}, kAzul);
+        c.Poligono({0.24, 0.25, 0.9, 0.25, 0.9, 0.37, 0.24, 0.37}, kBlanco);
+        break;
+    case 9:  // a sports bag
+        cairo_new_path(cr);
+        cairo_arc(cr, c.X(0.5), c.Y(0.45), lado * 0.2, M_PI, 2 * M_PI);
+        l.Trazo({40, 40, 50}, lado * 0.05);
+        cairo_new_path(cr);
+        c.Poligono({0.1, 0.45, 0.9, 0.45, 0.95, 0.82, 0.05, 0.82}, kAzul);
+        c.Caja(0.1, 0.58, 0.8, 0.06, kBlanco);
+        break;
+    case 10:  // a water bottle
+        c.Poligono({0.38, 0.25, 0.62, 0.25, 0.66, 0.35, 0.66, 0.9, 0.34, 0.9, 0.34, 0.35}, kBlanco);
+        c.Caja(0.34, 0.5, 0.32, 0.2, kAzul);
+        c.Caja(0.43, 0.1, 0.14, 0.15, kOro);
+        break;
+    default:  // a pen
+        c.Poligono({0.2, 0.75, 0.72, 0.2, 0.82, 0.3, 0.3, 0.85}, kAzul);
+        c.Poligono({0.2, 0.75, 0.3, 0.85, 0.12, 0.92}, kOro);
+        c.Poligono({0.66, 0.26, 0.72, 0.2, 0.82, 0.3, 0.76, 0.36}, kBlanco);
+        break;
+    }
+}

@@ -1,0 +1,21 @@
+// The sample world's brands and goods: the sponsors' and TV channels' logos with their names, and
+// the shop's products, each drawn as the thing it is.
+#pragma once
+#include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/lienzomundo.h"
+
+constexpr int kNumSponsorsMundo = 8;
+constexpr int kNumCanalesMundo = 6;
+constexpr int kNumProductosTiendaMundo = 12;
+
+// The fictional brand names (proper names, the same in every language).
+const char* NombreSponsorMundo(int marca);
+const char* NombreCanalMundo(int canal);
+
+// A sponsor's logo (0..7) filling a canvas: its mark in its colours over its name.
+void DibujarSponsorMundo(CLienzoMundo& l, int marca);
+// A TV channel's logo (0..5) filling a canvas.
+void DibujarCanalMundo(CLienzoMundo& l, int canal);
+// A shop product (0..11: pin, cap, scarf, shirt, tracksuit top, ball, mug, key ring, flag, bag,
+// bottle, pen) in the box (x, y, lado x lado), in the shop's colours.
+void DibujarProductoMundo(CLienzoMundo& l, int producto, double x, double y, double lado);

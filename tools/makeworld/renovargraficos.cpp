@@ -1,0 +1,149 @@
+// The pictures' refresh: digests of the files, the list of what the generator wrote, the moves.
+#include "tools/makeworld/renovargraficos.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "platform/win/rutas.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A 64-bit FNV-1a digest of a file's bytes; false when it cannot be read.
+bool Digesto(const fs::path& ruta, uint64_t& h)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f)
+        return false;
+    h = 1469598103934665603ull;
+    char trozo[65536];
+    while (f.read(trozo, sizeof trozo) || f.gcount() > 0) {
+        for (std::streamsize i = 0; i < f.gcount(); ++i) {
+            h ^= static_cast<unsigned char>(trozo[i]);
+            h *= 1099511628211ull;
+        }
+        if (!f)
+            break;
+    }
+    return !f.bad();
+}
+
+// The list: path (as the generator names it, with backslashes) -> digest. A line that does not read
+// as a digest and a path is skipped.
+std::map<std::string, uint64_t> LeerLista(const fs::path& ruta)
+{
+    std::map<std::string, uint64_t> lista;
+    std::ifstream f(ruta);
+    std::string linea;
+    while (std::getline(f, linea)) {
+        const size_t espacio = linea.find(' ');
+        if (espacio == std::string::npos || espacio == 0 || espacio > 16 || espacio + 1 >= linea.size())
+            continue;
+        const std::string hex = linea.substr(0, espacio);
+        if (hex.find_first_not_of("0123456789abcdef") != std::string::npos)
+            continue;
+        lista[linea.substr(espacio + 1)] = std::stoull(hex, nullptr, 16);
+    }
+    return lista;
+}
+
+bool EscribirLista(const fs::path& ruta, const std::map<std::string, uint64_t>& lista)
+{
+    const fs::path temporal = ruta.string() + ".tmp";
+    {
+        std::ofstream f(temporal, std::ios::trunc);
+        for (const auto& [nombre, h] : lista) {
+            char hex[20];
+            std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+            f << hex << ' ' << nombre << '\n';
+        }
+        if (!f.flush())
+            return false;
+    }
+    std::error_code e;
+    fs::rename(temporal, ruta, e);
+    return !e;
+}
+
+bool Copiar(const fs::path& de, const fs::path& a, std::string& error)
+{
+    std::error_code e;
+    fs::create_directories(a.parent_path(), e);
+    fs::copy_file(de, a, fs::copy_options::overwrite_existing, e);
+    if (e)
+        error = a.string() + " cannot be written: " + e.message();
+    return !e;
+}
+
+}  // namespace
+
+bool EsGraficoMundo(const fs::path& ruta)
+{
+    std::string ext = ruta.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext == ".bmp" || ext == ".jpg" || ext == ".gif" || ext == ".png";
+}
+
+bool RenovarGraficosMundo(const fs::path& nuevo, const std::string& juego, SRenovacionGraficos& r, std::string& error)
+{
+    SetCarpetaJuego(juego);
+    const fs::path rutaLista = fs::path(juego) / kListaGraficosMundo;
+    std::map<std::string, uint64_t> lista = LeerLista(rutaLista);
+    std::vector<fs::path> ficheros;
+    for (const auto& e : fs::recursive_directory_iterator(nuevo))
+        if (e.is_regular_file() && EsGraficoMundo(e.path()))
+            ficheros.push_back(fs::relative(e.path(), nuevo));
+    std::sort(ficheros.begin(), ficheros.end());
+    bool bien = true;
+    for (const fs::path& rel : ficheros) {
+        std::string nombre = rel.generic_string();
+        std::replace(nombre.begin(), nombre.end(), '/', '\\');
+        const fs::path origen = nuevo / rel;
+        uint64_t hNuevo = 0;
+        std::string real;
+        if (!Digesto(origen, hNuevo) || !ResolverRuta(nombre.c_str(), real)) {
+            error = (fs::path(juego) / rel).string() + " cannot be written";
+            bien = false;
+            break;
+        }
+        uint64_t hActual = 0;
+        const bool existe = fs::is_regular_file(real) && Digesto(real, hActual);
+        if (!existe) {
+            if (!Copiar(origen, real, error)) {
+                bien = false;
+                break;
+            }
+            ++r.nuevos;
+        } else if (hActual == hNuevo) {
+            ++r.iguales;
+        } else {
+            const auto visto = lista.find(nombre);
+            if (visto != lista.end() && visto->second != hActual) {
+                // Edited since the generator wrote it: the user's picture stays.
+                if (!Copiar(origen, real + ".nuevo", error)) {
+                    bien = false;
+                    break;
+                }
+                ++r.conservados;
+                continue;  // the list keeps the digest of what the generator wrote last
+            }
+            if (!Copiar(real, real + ".anterior", error) || !Copiar(origen, real, error)) {
+                bien = false;
+                break;
+            }
+            ++r.renovados;
+        }
+        lista[nombre] = hNuevo;
+    }
+    if (!EscribirLista(rutaLista, lista) && bien) {
+        error = rutaLista.string() + " cannot be written";
+        bien = false;
+    }
+    return bien;
+}

@@ -1,0 +1,28 @@
+// Bringing a game folder's generated pictures up to a newer generator's: the pictures made afresh in
+// a folder of their own are moved in one by one, and a list in the game folder remembers what the
+// generator wrote, so that a picture the user has edited since is told apart and kept.
+#pragma once
+#include <filesystem>
+#include <string>
+
+// The list of the generated pictures in the game folder: one line per file, its digest and its path.
+constexpr const char* kListaGraficosMundo = ".makeworld-pictures";
+
+struct SRenovacionGraficos {
+    int nuevos = 0;      // files the folder lacked
+    int renovados = 0;   // files replaced, the previous one kept beside as NAME.anterior
+    int conservados = 0; // files the user edited: kept, the new one left beside as NAME.nuevo
+    int iguales = 0;     // files already as the generator makes them
+};
+
+// Whether a file of the fresh folder is a picture (by its extension).
+bool EsGraficoMundo(const std::filesystem::path& ruta);
+
+// Moves every picture of `nuevo` into the game folder `juego` (each looked up as the game looks it
+// up): a missing one is written; one equal to the new one stays; one that is still what the generator
+// wrote last time (by the list), or that no list knows of, is replaced and kept beside as
+// NAME.anterior; one the user has changed since the list was written is kept, the new picture beside
+// it as NAME.nuevo. The list is written again afterwards. False (with a message naming the file on
+// `error`) when a file cannot be written; what was done until then stays done and listed.
+bool RenovarGraficosMundo(const std::filesystem::path& nuevo, const std::string& juego, SRenovacionGraficos& r,
+                          std::string& error);
