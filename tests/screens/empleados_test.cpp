@@ -335,9 +335,13 @@ TEST_F(Empleados, TheSampleWorldHasEveryPictureTheStaffScreensLoad)
     ASSERT_EQ(KLBWinEmpleados::TipoDeFoto(caja), EMPLEADO_OJEADOR);
     EXPECT_TRUE(p.Foto(caja).TieneFoto());
     GFXRepintarTodo();
-    // The photo's face, 14 and 7 pixels into the frame.
+    // The photo 14 and 7 pixels into the frame: the scout's own (folder 6), its face's middle as the
+    // file holds it and unlike the frame's.
     const CRectangulo rc = p.Foto(caja).GetAbsRect();
-    EXPECT_EQ(GFXPixel(rc.left + 14 + 26, rc.top + 7 + 15), 0xE1B996u);
+    CGFXSurface foto;
+    ASSERT_TRUE(foto.Create("Graficos\\Empleados\\6\\foto_normal.bmp", 0, -1, GFXGetDepth()));
+    EXPECT_EQ(GFXPixel(rc.left + 14 + 26, rc.top + 7 + 15), foto.GetPixel(26, 15));
+    EXPECT_NE(GFXPixel(rc.left + 14 + 26, rc.top + 7 + 15), GFXPixel(rc.left + 2, rc.top + 2));
 }
 
 }  // namespace
