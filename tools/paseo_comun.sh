@@ -230,14 +230,14 @@ paseo_pretemporada() {
 
 # On the season's first day the clubs in the international competitions (949) and the start of the
 # leagues (945) come up by themselves before the pre-season screen: each is recognised by its country
-# selector's flag (a light picture where the other screens are dark: at 595, 270 on 949, at 568, 175 on
-# 945), screenshot (04c, 04d) and closed with CONTINUE. Each is looked for a few times (a loaded machine
+# selector's flag (a light picture, its channels adding up to more than 330, where the other screens
+# are dark: at 595, 270 on 949, at 568, 175 on 945), screenshot (04c, 04d) and closed with CONTINUE. Each is looked for a few times (a loaded machine
 # brings them up late); a walk whose game shows neither goes on.
 paseo_info_temporada() {
   local p intento
   for intento in 1 2 3 4 5 6; do
     p=$(pixel 595 270)
-    if [ $((16#${p:0:2})) -gt 120 ] && [ $((16#${p:2:2})) -lt 120 ]; then
+    if [ $((16#${p:0:2} + 16#${p:2:2} + 16#${p:4:2})) -gt 330 ]; then
       captura 04c_equipos_en_competiciones
       clic 748 548                  # CONTINUE
       esperar 3
@@ -247,7 +247,7 @@ paseo_info_temporada() {
   done
   for intento in 1 2 3 4; do
     p=$(pixel 568 175)
-    if [ $((16#${p:0:2})) -gt 120 ] && [ $((16#${p:2:2})) -lt 120 ]; then
+    if [ $((16#${p:0:2} + 16#${p:2:2} + 16#${p:4:2})) -gt 330 ]; then
       captura 04d_comienzo_liga
       clic 748 548                  # CONTINUE
       esperar 4

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "tools/makeworld/caramundo.h"
 #include "tools/makeworld/lienzomundo.h"
 #include "tools/makeworld/pictogramasmundo.h"
+#include "tools/makeworld/trofeosmundo.h"
 
 namespace {
 
@@ -146,3 +148,41 @@ TEST(CarasMundo, DistintasEstablesYConGestos)
 }
 
 }  // namespace
+
+namespace {
+
+// A trophy's picture (its mask) at a fixed size.
+std::vector<uint8_t> TrofeoLienzo(int diseno)
+{
+    CLienzoMundo l(80, 100);
+    DibujarTrofeoMundo(l, diseno, 40, 98, 90);
+    return l.Mascara().Bmp();
+}
+
+}  // namespace
+
+// Each competition has a trophy of its own kind: leagues a cup, a tall cup or a plate, cups a cup
+// with handles or a jug, the rest a star or a globe; the same name always the same trophy, and the
+// shapes drawn differ from one another.
+TEST(TrofeosMundo, CadaClaseDeCompeticionSuForma)
+{
+    struct SCaso {
+        const char* nombre;
+        int primera, ultima;  // the shapes (low three bits) its kind draws from
+    };
+    const SCaso casos[] = {
+        {"pmenu_manager_liga.jpg", 0, 2},        {"apertura_es_fon.jpg", 0, 2},
+        {"clausura_ar_fon.jpg", 0, 2},           {"pmenu_manager_coparey.jpg", 3, 4},
+        {"pmenu_manager_fa_cup.jpg", 3, 4},      {"pmenu_manager_copa_italia.jpg", 3, 4},
+        {"charity_es_fon.jpg", 5, 6},            {"pmenu_manager_general.jpg", 5, 6},
+    };
+    for (const SCaso& c : casos) {
+        const int d = DisenoTrofeoMundo(c.nombre);
+        EXPECT_GE(d & 7, c.primera) << c.nombre;
+        EXPECT_LE(d & 7, c.ultima) << c.nombre;
+        EXPECT_EQ(d, DisenoTrofeoMundo(c.nombre)) << c.nombre;
+    }
+    std::set<std::vector<uint8_t>> formas;
+    for (int forma : {0, 1, 2, 5, 6})
+        EXPECT_TRUE(formas.insert(TrofeoLienzo(forma)).second) << "shape " << forma << " repeats another";
+}

@@ -184,6 +184,57 @@ TEST_F(SimgenCarpeta, LasFigurasLlevanLaCabezaDeLosGestosYLosKitsSusColores)
     EXPECT_EQ(mascara.GetPixel(32, 60) & 0xFFFFFF, 0u);
 }
 
+// The generic faces show a face where the head looks forward (the picture's middle columns, the
+// brows at rows 22-23, the eyes at 26-28, the lips at 42-44): dark pupils on the base, and no hair
+// style or beard covering the brows, the eyes or the lips.
+TEST_F(SimgenCarpeta, LasCarasGenericasDejanVerOjosYBoca)
+{
+    const std::string caras = "simuldat\\texturas\\caras\\genericas\\";
+    for (const char* base : {"TCB1", "TCN3", "TCM5", "TCO7"}) {
+        CGFX3DTexture t;
+        ASSERT_TRUE(t.Create((caras + base + ".gif").c_str())) << base;
+        auto luz = [&](int x, int y) {
+            const uint32_t c = t.GetPixel(x, y);
+            return ((c >> 16) & 255) + ((c >> 8) & 255) + (c & 255);
+        };
+        for (int x : {27, 36})
+            EXPECT_LT(luz(x, 27) + 120, luz(20, 50)) << base << ": a pupil at " << x;
+    }
+    struct SCaso {
+        const char* mascara;
+        int x, y;  // a point of the face that must stay uncovered
+    };
+    const SCaso casos[] = {{"MPC1", 27, 23}, {"MPN1", 27, 23}, {"MPL1", 36, 27}, {"MPR1", 27, 23},
+                           {"MBV1.GIF", 32, 43}, {"MBP1.GIF", 32, 44}, {"MBB1.GIF", 30, 43}};
+    for (const SCaso& c : casos) {
+        std::string nombre = caras + c.mascara;
+        if (nombre.find('.') == std::string::npos)
+            nombre += ".gif";
+        CGFX3DTexture m;
+        ASSERT_TRUE(m.Create(nombre.c_str())) << c.mascara;
+        EXPECT_EQ(m.GetPixel(c.x, c.y) & 0xFFFFFF, 0u) << c.mascara << " covers the face at " << c.x << ", " << c.y;
+    }
+}
+
+// A full stand (crowd set 4) seats someone on most of its 16 seats of a picture, and the frames
+// differ (supporters rise and cheer).
+TEST_F(SimgenCarpeta, ElPublicoLlenaLaGradaYSeMueve)
+{
+    CGFX3DTexture lleno, otro;
+    ASSERT_TRUE(lleno.Create("simuldat\\estadios\\texturas\\a401.gif"));
+    ASSERT_TRUE(otro.Create("simuldat\\estadios\\texturas\\a403.gif"));
+    ASSERT_EQ(lleno.Width(), 64);
+    const uint32_t fondo = lleno.GetPixel(1, 0) & 0xFFFFFF;  // above every head
+    int ocupados = 0, distintos = 0;
+    for (int asiento = 0; asiento < 16; ++asiento)
+        ocupados += (lleno.GetPixel(4 * asiento + 1, 35) & 0xFFFFFF) != fondo;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 64; ++x)
+            distintos += (lleno.GetPixel(x, y) & 0xFFFFFF) != (otro.GetPixel(x, y) & 0xFFFFFF);
+    EXPECT_GE(ocupados, 11);
+    EXPECT_GT(distintos, 0);
+}
+
 // The list of clips written beside them: every clip of the folder once, with the sums `cksum` gives.
 TEST(SimgenListaClips, LaSumaEsLaDeCksum)
 {

@@ -2,10 +2,15 @@
 // competition's kind so that the walks tell them apart.
 #include "tools/makeworld/graficoscampeon.h"
 
+#include <cairo.h>
+
+#include <cmath>
 #include <string>
 
 #include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/lienzomundo.h"
+#include "tools/makeworld/trofeosmundo.h"
 
 const char* const kGraficosCampeonMundo[] = {
     "CUEFA.bmp", "apertura_es_fon.jpg", "barcelona_es_fon.jpg", "cccup_es_fon.jpg", "charity_es_fon.jpg",
@@ -41,24 +46,30 @@ SColorMundo TonoCampeon(const std::string& nombre)
     return {110, 40, 40};
 }
 
-// A ramp, a gold cup in the middle and a light plaque under it where the name (250..470, 505..525 on
-// the screen) and the badge (503..551, 469..533) stand; the competition's name goes at 213, 133.
-CImagenMundo FondoCampeon(SColorMundo tono)
+// A ramp, the competition's trophy in the middle and a plaque under it where the name (250..470,
+// 505..525 on the screen) and the badge (503..551, 469..533) stand; the competition's name goes at
+// 213, 133.
+CImagenMundo FondoCampeon(const std::string& nombre, SColorMundo tono)
 {
-    CImagenMundo img = GraficosMundo::Rampa(800, kAltoFondoCampeon, tono, {8, 10, 20}, {200, 170, 60}, 31);
-    const uint8_t oro = img.Color({215, 180, 60});
-    const uint8_t oroOscuro = img.Color({150, 115, 30});
-    // The cup: bowl, handles, stem and base.
-    img.Elipse(400, 270 - kBarraArriba, 70, 60, oro);
-    img.Rectangulo(330, 210 - kBarraArriba, 470, 270 - kBarraArriba, oro);
-    img.Elipse(320, 260 - kBarraArriba, 22, 34, oroOscuro);
-    img.Elipse(480, 260 - kBarraArriba, 22, 34, oroOscuro);
-    img.Rectangulo(390, 325 - kBarraArriba, 410, 390 - kBarraArriba, oro);
-    img.Rectangulo(350, 390 - kBarraArriba, 450, 410 - kBarraArriba, oroOscuro);
+    CLienzoMundo l(800, kAltoFondoCampeon);
+    l.Degradado(0, tono, kAltoFondoCampeon, {8, 10, 20});
+    l.Pintar();
+    // Rays of light behind the trophy.
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6;
+        double p[] = {400, 250.0 - kBarraArriba, 400 + 600 * std::cos(a), 250 - kBarraArriba + 600 * std::sin(a),
+                      400 + 600 * std::cos(a + 0.18), 250 - kBarraArriba + 600 * std::sin(a + 0.18)};
+        l.Color({255, 240, 200}, 0.05);
+        l.Poligono(p, 3);
+        cairo_fill(l.Cr());
+    }
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo(nombre), 400, 415 - kBarraArriba, 250);
     // The plaque.
-    img.Rectangulo(230, 460 - kBarraArriba, 570, 540 - kBarraArriba, img.Color({25, 30, 50}));
-    img.Rectangulo(240, 500 - kBarraArriba, 480, 530 - kBarraArriba, img.Color({60, 70, 100}));
-    return img;
+    l.Color({25, 30, 50});
+    l.Rectangulo(230, 460 - kBarraArriba, 340, 80);
+    l.Color({60, 70, 100});
+    l.Rectangulo(240, 500 - kBarraArriba, 240, 30);
+    return l.Imagen();
 }
 
 }  // namespace
@@ -69,7 +80,7 @@ bool EscribirGraficosCampeonMundo()
     bool ok = true;
     for (int i = 0; i < kNumGraficosCampeonMundo; ++i) {
         const std::string nombre = kGraficosCampeonMundo[i];
-        ok = ok && GraficosMundo::Grabar("graficos\\campeon\\" + nombre, FondoCampeon(TonoCampeon(nombre)),
+        ok = ok && GraficosMundo::Grabar("graficos\\campeon\\" + nombre, FondoCampeon(nombre, TonoCampeon(nombre)),
                                          g_nGraficosCampeon);
     }
     return ok;

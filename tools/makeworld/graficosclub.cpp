@@ -13,6 +13,7 @@
 #include "tools/makeworld/caramundo.h"
 #include "tools/makeworld/lienzomundo.h"
 #include "tools/makeworld/pictogramasmundo.h"
+#include "tools/makeworld/trofeosmundo.h"
 
 namespace {
 
@@ -44,8 +45,14 @@ CImagenMundo DiscoClub(int ancho, int alto, SColorMundo color, bool mascara)
     return img;
 }
 
-// A competition picture of the hub: a lighter band in the middle, its colour
-// taken from the file name, so that the pictures tell the competitions apart.
+SColorMundo AclararClub(SColorMundo c, int d)
+{
+    auto k = [d](uint8_t v) { return static_cast<uint8_t>(std::max(0, std::min(255, v + d))); };
+    return {k(c.r), k(c.g), k(c.b)};
+}
+
+// A competition picture of the hub (540 x 400, behind the staff tabs at both sides): the stadium
+// under a night sky with the competition's trophy in front, in the competition's colour.
 CImagenMundo CopaClub(const std::string& nombre)
 {
     unsigned h = 0;
@@ -53,12 +60,19 @@ CImagenMundo CopaClub(const std::string& nombre)
         h = h * 31 + static_cast<unsigned char>(c);
     const SColorMundo base{static_cast<uint8_t>(30 + h % 60), static_cast<uint8_t>(40 + (h / 60) % 70),
                            static_cast<uint8_t>(80 + (h / 4200) % 100)};
-    CImagenMundo img = RampaClub(540, 400, base, {10, 15, 30}, {90, 120, 170});
-    const SColorMundo claro{static_cast<uint8_t>(base.r + 60), static_cast<uint8_t>(base.g + 60),
-                            static_cast<uint8_t>(base.b + 60)};
-    img.Elipse(270, 160, 110, 110, img.Color(claro));
-    img.Elipse(270, 160, 80, 80, img.Color(base));
-    return img;
+    CLienzoMundo l(540, 400);
+    l.Degradado(0, base, 400, {10, 15, 30});
+    l.Pintar();
+    DibujarEstadioMundo(l, 70, 110, 400, 230, AclararClub(base, 40), {200, 200, 210});
+    // A pool of light under the trophy.
+    cairo_pattern_t* luz = cairo_pattern_create_radial(270, 330, 10, 270, 330, 150);
+    cairo_pattern_add_color_stop_rgba(luz, 0, 1, 1, 0.85, 0.45);
+    cairo_pattern_add_color_stop_rgba(luz, 1, 1, 1, 0.85, 0.0);
+    cairo_set_source(l.Cr(), luz);
+    cairo_pattern_destroy(luz);
+    cairo_paint(l.Cr());
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo(nombre), 270, 392, 200);
+    return l.Imagen();
 }
 
 // The staff messages' background: a dark panel with the competition's colour
@@ -70,19 +84,25 @@ CImagenMundo MensajesClub(const std::string& nombre)
         h = h * 31 + static_cast<unsigned char>(c);
     const SColorMundo base{static_cast<uint8_t>(40 + h % 50), static_cast<uint8_t>(50 + (h / 50) % 60),
                            static_cast<uint8_t>(90 + (h / 3000) % 80)};
-    return RampaClub(268, 297, base, {12, 18, 36}, {150, 180, 230});
+    // Dark enough everywhere for the white message text; the competition's trophy shows faintly.
+    CLienzoMundo l(268, 297);
+    l.Degradado(0, base, 297, {12, 18, 36});
+    l.Pintar();
+    cairo_push_group(l.Cr());
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo(nombre), 134, 290, 260);
+    cairo_pop_group_to_source(l.Cr());
+    cairo_paint_with_alpha(l.Cr(), 0.12);
+    l.Color({150, 180, 230});
+    cairo_rectangle(l.Cr(), 0.5, 0.5, 267, 296);
+    l.Trazo({150, 180, 230}, 1);
+    cairo_new_path(l.Cr());
+    return l.Imagen();
 }
 
 // The trade of each staff tab, as its pictogram.
 constexpr EPictograma kOficiosTira[kNumEmpleadosMundo] = {
     EPictograma::Pizarra, EPictograma::Cruz, EPictograma::Cerebro, EPictograma::Maletin, EPictograma::Traspaso,
     EPictograma::Cono,    EPictograma::Lupa, EPictograma::Regadera, EPictograma::Carpeta};
-
-SColorMundo AclararClub(SColorMundo c, int d)
-{
-    auto k = [d](uint8_t v) { return static_cast<uint8_t>(std::max(0, std::min(255, v + d))); };
-    return {k(c.r), k(c.g), k(c.b)};
-}
 
 // A staff tab (155 x 45): the 70 pixels next to the screen's edge show while it is closed, with the
 // notice counts (light on dark) at their inner side and the member's face at the edge; the part that

@@ -3,12 +3,16 @@
 // picture, the help window and pages, and the credits' mask and pictures.
 #include "tools/makeworld/graficosinicio.h"
 
+#include <cairo.h>
+
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "platform/lienzo/gfx/superficie.h"
 #include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/lienzomundo.h"
+#include "tools/makeworld/pictogramasmundo.h"
 
 namespace {
 
@@ -116,7 +120,20 @@ CImagenMundo CirculoInicio(bool regiones, int resaltada)
             const int sector = 1 + static_cast<int>(a / (2 * M_PI / 5)) % 5;
             img.Poner(x, y, indices[sector]);
         }
-    return img;
+    if (regiones)
+        return img;
+    // Each sector's pictogram (options, guide, presentation, quit, credits) in the middle of its ring.
+    static const EPictograma kSectores[5] = {EPictograma::Engranaje, EPictograma::Ayuda, EPictograma::Avanzar,
+                                             EPictograma::Puerta, EPictograma::Estrella};
+    CLienzoMundo l(kAncho, kAlto);
+    for (int y = 0; y < kAlto; ++y)
+        for (int x = 0; x < kAncho; ++x)
+            l.PonerPixel(x, y, img.Paleta()[img.Pixel(x, y)]);
+    for (int r = 0; r < 5; ++r) {
+        const double a = (r + 0.5) * 2 * M_PI / 5 - M_PI / 2;
+        DibujarPictograma(l, kSectores[r], cx + 60 * std::cos(a), cy + 60 * std::sin(a), 20, {255, 255, 255});
+    }
+    return l.Imagen();
 }
 
 CImagenMundo MascaraCirculoInicio()
@@ -128,17 +145,95 @@ CImagenMundo MascaraCirculoInicio()
     return img;
 }
 
-// A figure: a simple player shape on a transparent-looking dark ground.
+// A figure beside the options: a medallion with the option's pictogram on the black key ground.
 CImagenMundo FiguraInicio(int n)
 {
-    CImagenMundo img(150, 220, 0);
-    img.Color({0, 0, 0});
-    const uint8_t c = img.Color({static_cast<uint8_t>(80 + 20 * n), 140, static_cast<uint8_t>(220 - 20 * n)});
-    img.Elipse(75, 30, 18, 20, c);
-    img.Rectangulo(50, 52, 100, 140, c);
-    img.Rectangulo(52, 140, 70, 215, c);
-    img.Rectangulo(80, 140, 98, 215, c);
-    return img;
+    static const EPictograma kFiguras[7] = {EPictograma::Trofeo, EPictograma::Carpeta, EPictograma::Ayuda,
+                                            EPictograma::Antena, EPictograma::Balon,   EPictograma::Pizarra,
+                                            EPictograma::Estadio};
+    static const SColorMundo kColores[7] = {{200, 160, 40}, {60, 130, 200}, {60, 170, 110}, {150, 90, 190},
+                                            {40, 150, 70},  {200, 90, 50},  {40, 120, 170}};
+    CLienzoMundo l(150, 220);
+    const SColorMundo c = kColores[n % 7];
+    l.Degradado(40, {static_cast<uint8_t>(std::min(255, c.r + 60)), static_cast<uint8_t>(std::min(255, c.g + 60)),
+                     static_cast<uint8_t>(std::min(255, c.b + 60))},
+                200, c);
+    l.Circulo(75, 110, 68);
+    cairo_new_path(l.Cr());
+    cairo_arc(l.Cr(), 75, 110, 68, 0, 2 * M_PI);
+    l.Trazo({235, 240, 250}, 4);
+    cairo_new_path(l.Cr());
+    DibujarPictograma(l, kFiguras[n % 7], 75, 110, 44, {255, 255, 255});
+    return l.Imagen({0, 0, 0});
+}
+
+// The start menu's background: a stadium at night seen from the stands, quiet enough for the
+// options' labels on its right.
+CImagenMundo FondoMenuInicio()
+{
+    CLienzoMundo l(800, 600);
+    cairo_t* cr = l.Cr();
+    l.Degradado(0, {6, 14, 40}, 600, {12, 30, 70});
+    l.Pintar();
+    // The pitch in perspective, in stripes, with its lines.
+    for (int i = 0; i < 8; ++i) {
+        const double y0 = 360 + i * 30, y1 = y0 + 30;
+        const double a0 = 120 + (y0 - 360) * 1.6, a1 = 120 + (y1 - 360) * 1.6;
+        double p[] = {400 - a0 * 2.2, y0, 400 + a0 * 2.2, y0, 400 + a1 * 2.2, y1, 400 - a1 * 2.2, y1};
+        l.Color(i % 2 ? SColorMundo{24, 80, 40} : SColorMundo{28, 92, 46});
+        l.Poligono(p, 4);
+        cairo_fill(cr);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, 400 - 120 * 2.2, 360);
+    cairo_line_to(cr, 400 + 120 * 2.2, 360);
+    cairo_move_to(cr, 400, 360);
+    cairo_line_to(cr, 400, 600);
+    l.Trazo({150, 190, 160}, 2, 0.6);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 400, 470);
+    cairo_scale(cr, 2.6, 0.55);
+    cairo_arc(cr, 0, 0, 60, 0, 2 * M_PI);
+    cairo_restore(cr);
+    l.Trazo({150, 190, 160}, 2, 0.6);
+    cairo_new_path(cr);
+    // The far stand: tiers of dim seats with a sprinkle of lit faces, and the roof.
+    for (int fila = 0; fila < 9; ++fila) {
+        const double y = 250 + fila * 12;
+        l.Color({static_cast<uint8_t>(20 + fila * 3), static_cast<uint8_t>(30 + fila * 3), static_cast<uint8_t>(60 + fila * 4)});
+        l.Rectangulo(0, y, 800, 11);
+        for (int k = 0; k < 80; ++k) {
+            const uint32_t h = (static_cast<uint32_t>(fila) * 7919u + static_cast<uint32_t>(k) * 104729u) * 2654435761u;
+            l.Color(h % 3 == 0 ? SColorMundo{200, 60, 60} : h % 3 == 1 ? SColorMundo{230, 230, 230} : SColorMundo{70, 110, 200},
+                    0.35);
+            l.Rectangulo((h >> 8) % 800, y + 3, 3, 4);
+        }
+    }
+    l.Color({10, 16, 30});
+    l.Rectangulo(0, 236, 800, 14);
+    // Floodlights with their glow.
+    for (double x : {90.0, 710.0}) {
+        cairo_pattern_t* halo = cairo_pattern_create_radial(x, 120, 4, x, 120, 120);
+        cairo_pattern_add_color_stop_rgba(halo, 0, 1, 1, 0.9, 0.55);
+        cairo_pattern_add_color_stop_rgba(halo, 1, 1, 1, 0.9, 0.0);
+        cairo_set_source(cr, halo);
+        cairo_pattern_destroy(halo);
+        cairo_paint(cr);
+        l.Color({60, 70, 90});
+        l.Rectangulo(x - 3, 130, 6, 110);
+        l.Color({250, 250, 220});
+        l.RectanguloRedondo(x - 24, 104, 48, 22, 4);
+    }
+    // A darker band on the right, where the options' labels stand.
+    cairo_pattern_t* banda = cairo_pattern_create_linear(380, 0, 560, 0);
+    cairo_pattern_add_color_stop_rgba(banda, 0, 0.02, 0.05, 0.12, 0.0);
+    cairo_pattern_add_color_stop_rgba(banda, 1, 0.02, 0.05, 0.12, 0.75);
+    cairo_set_source(cr, banda);
+    cairo_pattern_destroy(banda);
+    cairo_rectangle(cr, 380, 0, 420, 600);
+    cairo_fill(cr);
+    return l.Imagen();
 }
 
 // The labels of the start menu's options in Spanish (the plain folder), then in the languages that
@@ -191,8 +286,7 @@ bool EscribirGraficosInicioMundo()
     bool ok = true;
     // Start menu.
     {
-        CImagenMundo fondo = RampaInicio(800, 600, {12, 30, 70}, {4, 8, 20}, {60, 100, 160});
-        ok = ok && GrabarImagenInicio("graficos\\inicio\\22_menu_principal_fondo.jpg", fondo);
+        ok = ok && GrabarImagenInicio("graficos\\inicio\\22_menu_principal_fondo.jpg", FondoMenuInicio());
     }
     ok = ok && GrabarImagenInicio("graficos\\inicio\\circulo_opciones.bmp", CirculoInicio(false, 0));
     ok = ok && GrabarImagenInicio("graficos\\inicio\\circulo_opciones_alpha.bmp", MascaraCirculoInicio());

@@ -1,5 +1,5 @@
 // The match options pages' stand-in pictures: both backgrounds with their panels, the four
-// match-type icons with their names, the tactic key box, the game-length panel, the camera arrows,
+// match-type icons with their pictograms, the tactic key box, the game-length panel, the camera arrows,
 // the weather boxes, the check cross and the control devices; each plain, of the size its page uses.
 #include "tools/makeworld/graficosopcionespartido.h"
 
@@ -8,6 +8,8 @@
 #include <string>
 
 #include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/lienzomundo.h"
+#include "tools/makeworld/pictogramasmundo.h"
 
 namespace {
 
@@ -38,17 +40,36 @@ void PanelOpcionesPartido(CImagenMundo& img, int x0, int y0, int x1, int y1, SCo
 }
 
 // The four match types: the picture's name, the button's place on the screen and size, the
-// tile's colour and the word on it.
+// tile's colour and its pictogram (the page writes each type's name under it in the chosen
+// language): playing it with the ball, watching it on a screen, its summary as a list, the result
+// straight away.
 struct STipoOpcionesPartido {
     const char* nombre;
     int x, y, ancho, alto;
     SColorMundo color;
-    const char* rotulo;
+    EPictograma pictograma;
 };
-const STipoOpcionesPartido kTiposOpcionesPartido[4] = {{"ico_inter_on", 151, 108, 70, 42, {40, 110, 60}, "JUGAR"},
-                                                       {"ico_visio_on", 248, 98, 71, 55, {40, 90, 160}, "VER 3D"},
-                                                       {"ico_resum_on", 339, 90, 56, 73, {170, 120, 30}, "RESUMEN"},
-                                                       {"ico_result_on", 420, 112, 59, 31, {140, 50, 50}, "R\xC1PIDO"}};
+const STipoOpcionesPartido kTiposOpcionesPartido[4] = {
+    {"ico_inter_on", 151, 108, 70, 42, {40, 110, 60}, EPictograma::Balon},
+    {"ico_visio_on", 248, 98, 71, 55, {40, 90, 160}, EPictograma::Antena},
+    {"ico_resum_on", 339, 90, 56, 73, {170, 120, 30}, EPictograma::Lista},
+    {"ico_result_on", 420, 112, 59, 31, {140, 50, 50}, EPictograma::Avanzar}};
+
+// The pictogram's pixels of a tile of that size, in one colour, into a palettised picture at (x, y).
+void PictogramaOpcionesPartido(CImagenMundo& img, int x, int y, const STipoOpcionesPartido& t, SColorMundo tinta)
+{
+    CLienzoMundo l(t.ancho, t.alto);
+    DibujarPictograma(l, t.pictograma, t.ancho / 2.0, t.alto / 2.0, std::min(t.ancho, t.alto) * 0.38, tinta);
+    const uint8_t c = img.Color(tinta);
+    for (int j = 0; j < t.alto; ++j)
+        for (int i = 0; i < t.ancho; ++i) {
+            SColorMundo p;
+            uint8_t alfa = 0;
+            l.Pixel(i, j, p, alfa);
+            if (alfa >= 128)
+                img.Poner(x + i, y + j, c);
+        }
+}
 
 // A page background below the top bar: a dark vertical ramp with a heading
 // band at each heading's place and panels behind the page's groups.
@@ -78,7 +99,7 @@ CImagenMundo FondoOpcionesPartido(bool configuracion)
         const SColorMundo apagado{static_cast<uint8_t>(t.color.r / 2), static_cast<uint8_t>(t.color.g / 2),
                                   static_cast<uint8_t>(t.color.b / 2)};
         PanelOpcionesPartido(img, t.x, t.y - 52, t.x + t.ancho, t.y - 52 + t.alto, apagado, {120, 140, 170});
-        img.Rotulo("helncb9", t.x + t.ancho / 2, t.y - 52 + t.alto / 2, t.rotulo, img.Color({170, 180, 200}));
+        PictogramaOpcionesPartido(img, t.x, t.y - 52, t, {170, 180, 200});
     }
     // The players' check boxes (their cross is drawn only when checked).
     for (int x : {30, 179, 328, 477})
@@ -86,13 +107,13 @@ CImagenMundo FondoOpcionesPartido(bool configuracion)
     return img;
 }
 
-// A match-type icon: a framed tile with the type's name.
-CImagenMundo IconoOpcionesPartido(int ancho, int alto, SColorMundo color, const char* nombre)
+// A match-type icon: a framed tile with the type's pictogram in white.
+CImagenMundo IconoOpcionesPartido(const STipoOpcionesPartido& t)
 {
-    CImagenMundo img(ancho, alto, 0);
+    CImagenMundo img(t.ancho, t.alto, 0);
     img.Color({0, 0, 0});
-    PanelOpcionesPartido(img, 0, 0, ancho, alto, color, {230, 240, 255});
-    img.Rotulo("helncb9", ancho / 2, alto / 2, nombre, img.Color({255, 255, 255}));
+    PanelOpcionesPartido(img, 0, 0, t.ancho, t.alto, t.color, {230, 240, 255});
+    PictogramaOpcionesPartido(img, 0, 0, t, {255, 255, 255});
     return img;
 }
 
@@ -137,7 +158,7 @@ bool EscribirGraficosOpcionesPartidoMundo()
 
     // The match types, each the size of its button.
     for (const STipoOpcionesPartido& i : kTiposOpcionesPartido) {
-        ok = ok && GrabarOpcionesPartido(op + i.nombre + ".bmp", IconoOpcionesPartido(i.ancho, i.alto, i.color, i.rotulo));
+        ok = ok && GrabarOpcionesPartido(op + i.nombre + ".bmp", IconoOpcionesPartido(i));
         ok = ok && GrabarOpcionesPartido(op + i.nombre + "_alpha.bmp", LlenoOpcionesPartido(i.ancho, i.alto));
     }
     {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -363,21 +364,41 @@ CImagenSim ImagenParaRutaImagenes(const std::string& ruta, const COpcionesSimgen
         const char letra = nombre[2];
         auto cubre = [&](int x, int y) {
             if (tipo == 'p') {
+                // Over the face (its middle columns) the fringe ends above the brows.
                 const int bajo = letra == 'c' ? 12 : letra == 'n' ? 18 : letra == 'l' ? 30 : 22;
-                return y < bajo || (letra == 'l' && (x < 6 || x > 57) && y < 44);
+                const int fin = std::abs(x - 32) < 12 ? std::min(bajo, 20) : bajo;
+                return y < fin || (letra == 'l' && (x < 6 || x > 57) && y < 44);
             }
+            // Beards leave the lips free.
             const int alto = letra == 'v' ? 54 : letra == 'p' ? 46 : 40;
-            return y > alto && (letra != 'v' || (x > 20 && x < 44));
+            const bool labios = x >= 28 && x < 37 && y >= 41 && y < 46;
+            return y > alto && !labios && (letra != 'v' || (x > 20 && x < 44));
         };
         if (tipo == 'c') {
             static const uint32_t kPielesCara[4] = {0xE8C0A0, 0x6A4030, 0xB07850, 0xE0C090};
             const int p = letra == 'n' ? 1 : letra == 'm' ? 2 : letra == 'o' ? 3 : 0;
-            CImagenSim im(64, 64, MezclaColorImagenes(kPielesCara[p], 0x000000, 0.03f * (nombre[3] - '1')));
-            im.Rectangulo(18, 26, 26, 30, 0xFFFFFF);
-            im.Rectangulo(38, 26, 46, 30, 0xFFFFFF);
-            im.Rectangulo(21, 26, 24, 30, 0x302010);
-            im.Rectangulo(41, 26, 44, 30, 0x302010);
-            im.Rectangulo(24, 46, 40, 49, MezclaColorImagenes(kPielesCara[p], 0x800000, 0.4f));
+            // Around the head from the back (x 0) to the face (x 32, about a centimetre a pixel) and
+            // down from the crown (y 0) to the chin (y 64): the skin (flat: the pictures' colour cube
+            // would band a shading), the ears, brows, eyes, nose and mouth.
+            const uint32_t piel = MezclaColorImagenes(kPielesCara[p], 0x000000, 0.03f * (nombre[3] - '1'));
+            const uint32_t sombra = MezclaColorImagenes(piel, 0x000000, 0.22f);
+            CImagenSim im(64, 64, piel);
+            for (int x : {15, 46}) {  // the ears
+                im.Rectangulo(x, 27, x + 3, 38, sombra);
+                im.Rectangulo(x + 1, 29, x + 2, 36, MezclaColorImagenes(sombra, 0x000000, 0.25f));
+            }
+            const uint32_t ceja = p == 1 ? 0x100808 : 0x3A2410;
+            for (int x : {25, 34}) {
+                im.Rectangulo(x, 22, x + 5, 24, ceja);                    // the brow
+                im.Rectangulo(x, 26, x + 5, 29, 0xF4F0EA);                // the eye's white
+                im.Rectangulo(x + 1, 26, x + 4, 29, nombre[3] == '4' ? 0x4A7A3A : 0x5A3A20);  // the iris
+                im.Rectangulo(x + 2, 27, x + 3, 28, 0x080808);            // the pupil
+                im.Rectangulo(x, 25, x + 5, 26, MezclaColorImagenes(piel, 0x000000, 0.35f));  // the lid
+            }
+            im.Rectangulo(33, 29, 34, 37, sombra);  // the nose's shaded side
+            im.Rectangulo(30, 37, 35, 38, sombra);                                       // the nostrils
+            im.Rectangulo(28, 42, 37, 43, MezclaColorImagenes(piel, 0x400000, 0.45f));  // the lips
+            im.Rectangulo(29, 43, 36, 45, MezclaColorImagenes(piel, 0x800000, 0.35f));
             return im;
         }
         static const char kColoresPelo[] = "ramdpc";
@@ -393,19 +414,54 @@ CImagenSim ImagenParaRutaImagenes(const std::string& ruta, const COpcionesSimgen
     }
     if (tiene("bota"))
         return CImagenSim(32, 16, 0x101010);
-    // The crowd: dots of colour on the stands, a little different frame by frame.
+    // The crowd: one row of seated supporters across the picture (64 pixels are 8 m of a step and its
+    // 1.2 m riser, so a person is 4 pixels wide): hair, face and shirt over the seat in front, some
+    // in scarves; from frame to frame some rise, jump or raise their arms. The set (second letter,
+    // 0..4) fills the seats from about a third to nearly all.
     if (tiene("estadios\\texturas\\") && nombre.size() == 8 && nombre[1] >= '0' && nombre[1] <= '9') {
-        CImagenSim im(64, 64, 0x303038);
+        static const uint32_t kCamisetas[] = {0xC02020, 0xE8E8E8, 0x2040B0, 0x20A040, 0xF0C020, 0x101010,
+                                              0x802080, 0xF07020, 0x60A0E0, 0x902020};
+        static const uint32_t kPieles[] = {0xE8C0A0, 0xD0A080, 0xB07850, 0x6A4030, 0xE0C090};
+        static const uint32_t kPelos[] = {0x2A1A10, 0x101010, 0x5A3A20, 0xC0A060, 0x909090, 0x7A3010};
+        CImagenSim im(64, 64, 0x22262E);
         const int frame = nombre[3] - '0';
-        const int nivel = nombre[1] - '0';
-        for (int y = 2; y < 64; y += 6)
-            for (int x = 2 + (y / 6) % 2 * 3; x < 64; x += 6) {
-                if (RuidoImagenes(HashNombreImagenes(nombre.substr(0, 2)), x, y) > 0.25f + 0.15f * (4 - nivel))
-                    continue;
-                const uint32_t c = 0x404040u + (static_cast<uint32_t>(RuidoImagenes(nombre[0], x, y) * 0xBFBFBF) & 0xBFBFBF);
-                const int salto = (RuidoImagenes(7, x, y) > 0.5f) ? (frame % 2) : ((frame + 1) % 2);
-                im.Rectangulo(x, y - salto * 2, x + 3, y + 4 - salto * 2, c);
+        const int nivel = std::clamp(nombre[1] - '0', 0, 4);
+        const uint32_t semilla = HashNombreImagenes(nombre.substr(0, 2));
+        for (int k = 0; k < 16; ++k) {
+            if (RuidoImagenes(semilla, k, 1) > 0.35f + 0.15f * nivel)
+                continue;  // an empty seat
+            auto elige = [&](int sal, std::size_t n) {
+                return static_cast<std::size_t>(RuidoImagenes(semilla, k, sal) * static_cast<float>(n)) % n;
+            };
+            const uint32_t camiseta = kCamisetas[elige(2, std::size(kCamisetas))];
+            const uint32_t piel = kPieles[elige(3, std::size(kPieles))];
+            const uint32_t pelo = kPelos[elige(4, std::size(kPelos))];
+            const bool bufanda = RuidoImagenes(semilla, k, 5) < 0.3f;
+            // What this supporter does in this frame: sits, rises (a few pixels up) or cheers arms up.
+            const float animo = RuidoImagenes(semilla + static_cast<uint32_t>(frame), k, 6);
+            const int sube = animo > 0.8f ? 6 : animo > 0.6f ? 3 : 0;
+            const bool brazos = animo > 0.88f;
+            const int x0 = 4 * k;
+            const int cabeza = 10 - sube;
+            im.Rectangulo(x0, cabeza + 10, x0 + 4, 50, camiseta);  // shoulders and body
+            im.Rectangulo(x0, cabeza + 10, x0 + 4, cabeza + 12, MezclaColorImagenes(camiseta, 0, 0.3f));  // the collar
+            im.Rectangulo(x0 + 1, cabeza, x0 + 3, cabeza + 10, piel);  // the face
+            im.Pon(x0 + 1, cabeza + 4, 0x201810);  // the eyes
+            im.Pon(x0 + 2, cabeza + 4, 0x201810);
+            im.Rectangulo(x0 + 1, cabeza - 2, x0 + 3, cabeza + 2, pelo);  // the hair
+            if (bufanda)
+                for (int y = cabeza + 10; y < cabeza + 16; ++y)
+                    im.Rectangulo(x0, y, x0 + 4, y + 1, (y / 2) % 2 ? 0xF0F0F0 : MezclaColorImagenes(camiseta, 0, 0.2f));
+            if (brazos) {
+                im.Rectangulo(x0, cabeza - 8, x0 + 1, cabeza + 10, camiseta);
+                im.Rectangulo(x0 + 3, cabeza - 8, x0 + 4, cabeza + 10, camiseta);
+                im.Pon(x0, cabeza - 9, piel);
+                im.Pon(x0 + 3, cabeza - 9, piel);
             }
+        }
+        for (int x = 0; x < 64; ++x)  // the backs of the seats in front hide the legs
+            for (int y = 50; y < 64; ++y)
+                im.Pon(x, y, (x % 4 == 3) ? 0x14161C : (y < 53 ? 0x3A404C : 0x2C3038));
         return im;
     }
     if (nombre == "vallas.gif") {

@@ -152,9 +152,13 @@ void MallaFiguraModelos(CMallaModelos& m, bool portero)
     }
     m.CierraSubmodelo();
     m.AbreSubmodelo("Cabeza");
-    m.Tubo(p[5], p[5] + C3DPoint(0, 0, 11), 9, 10, kLadosCabezaModelos, 5, 5, 0.0f, 1.0f, 0.5f, 0.0f);
-    m.Tubo(p[5] + C3DPoint(0, 0, 11), p[5] + C3DPoint(0, 0, 22), 10, 4, kLadosCabezaModelos, 5, 5, 0.0f, 1.0f, 1.0f,
-           0.5f);
+    // A rounded head in three rings, the face picture wrapped from the chin (its bottom row) up to
+    // the crown (its top row), the face at its middle column, which looks forward (-y).
+    m.Tubo(p[5], p[5] + C3DPoint(0, 0, 7), 7.5f, 9.5f, kLadosCabezaModelos, 5, 5, 0.0f, 1.0f, 1.0f, 0.68f);
+    m.Tubo(p[5] + C3DPoint(0, 0, 7), p[5] + C3DPoint(0, 0, 15), 9.5f, 9.8f, kLadosCabezaModelos, 5, 5, 0.0f, 1.0f,
+           0.68f, 0.3f, false);
+    m.Tubo(p[5] + C3DPoint(0, 0, 15), p[5] + C3DPoint(0, 0, 22), 9.8f, 5.0f, kLadosCabezaModelos, 5, 5, 0.0f, 1.0f,
+           0.3f, 0.0f);
     m.CierraSubmodelo();
 }
 

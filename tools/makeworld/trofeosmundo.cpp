@@ -1,0 +1,219 @@
+// Trophies and the stadium, drawn with gradients for the metal and the grass.
+#include "tools/makeworld/trofeosmundo.h"
+
+#include <cairo.h>
+
+#include <cmath>
+
+namespace trofeos_mundo {
+
+// A metal: gold or silver, as a horizontal gradient across the shape (light in the middle).
+void Metal(CLienzoMundo& l, double x0, double x1, bool plata)
+{
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
+    if (plata) {
+        cairo_pattern_add_color_stop_rgb(p, 0, 0.45, 0.47, 0.5);
+        cairo_pattern_add_color_stop_rgb(p, 0.45, 0.95, 0.96, 0.98);
+        cairo_pattern_add_color_stop_rgb(p, 1, 0.5, 0.52, 0.56);
+    } else {
+        cairo_pattern_add_color_stop_rgb(p, 0, 0.55, 0.4, 0.08);
+        cairo_pattern_add_color_stop_rgb(p, 0.45, 1.0, 0.9, 0.45);
+        cairo_pattern_add_color_stop_rgb(p, 1, 0.6, 0.42, 0.1);
+    }
+    cairo_set_source(l.Cr(), p);
+    cairo_pattern_destroy(p);
+}
+
+uint32_t Resumen(const std::string& s)
+{
+    uint32_t h = 2166136261u;
+    for (char c : s)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+}  // namespace trofeos_mundo
+
+int DisenoTrofeoMundo(const std::string& competicion)
+{
+    using namespace trofeos_mundo;
+    const uint32_t h = Resumen(competicion);
+    // Leagues get the cups and the plate, cups the jugs and tall cups, the rest the star and globe;
+    // the low bit picks gold or silver (kept in bit 3).
+    const bool liga = competicion.find("liga") != std::string::npos || competicion.find("scudetto") != std::string::npos ||
+                      competicion.find("apertura") != std::string::npos || competicion.find("clausura") != std::string::npos;
+    const bool copa = !liga && (competicion.find("copa") != std::string::npos || competicion.find("cup") != std::string::npos ||
+                                competicion.find("fa_") != std::string::npos);
+    const int forma = liga ? static_cast<int>(h % 3) : copa ? 3 + static_cast<int>(h % 2) : 5 + static_cast<int>(h % 2);
+    return forma | static_cast<int>((h >> 8) & 1) << 3;
+}
+
+void DibujarTrofeoMundo(CLienzoMundo& l, int diseno, double cx, double base, double alto)
+{
+    using namespace trofeos_mundo;
+    cairo_t* cr = l.Cr();
+    const bool plata = (diseno >> 3) & 1;
+    const double u = alto / 10.0;
+    // The plinth, dark wood with a plate.
+    l.Color({60, 36, 20});
+    l.Rectangulo(cx - 2.2 * u, base - 1.6 * u, 4.4 * u, 1.6 * u);
+    l.Color({200, 170, 90});
+    l.Rectangulo(cx - 1.2 * u, base - 1.1 * u, 2.4 * u, 0.6 * u);
+    const double pie = base - 1.6 * u;
+    Metal(l, cx - 2.5 * u, cx + 2.5 * u, plata);
+    switch (diseno & 7) {
+    case 0:  // the classic cup with big handles
+    case 3:
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - 2.2 * u, pie - 8 * u);
+        cairo_line_to(cr, cx + 2.2 * u, pie - 8 * u);
+        cairo_curve_to(cr, cx + 2.2 * u, pie - 4.5 * u, cx + 1 * u, pie - 3.6 * u, cx + 0.35 * u, pie - 3.2 * u);
+        cairo_line_to(cr, cx + 0.35 * u, pie - 0.8 * u);
+        cairo_line_to(cr, cx + 1.3 * u, pie);
+        cairo_line_to(cr, cx - 1.3 * u, pie);
+        cairo_line_to(cr, cx - 0.35 * u, pie - 0.8 * u);
+        cairo_line_to(cr, cx - 0.35 * u, pie - 3.2 * u);
+        cairo_curve_to(cr, cx - 1 * u, pie - 3.6 * u, cx - 2.2 * u, pie - 4.5 * u, cx - 2.2 * u, pie - 8 * u);
+        cairo_fill(cr);
+        for (double s : {-1.0, 1.0}) {
+            cairo_new_path(cr);
+            cairo_arc(cr, cx + s * 2.3 * u, pie - 6.3 * u, (diseno & 7) == 3 ? 1.3 * u : 0.9 * u, 0, 2 * M_PI);
+            Metal(l, cx - 3.5 * u, cx + 3.5 * u, plata);
+            cairo_set_line_width(cr, 0.45 * u);
+            cairo_stroke(cr);
+        }
+        break;
+    case 1:  // a tall cup with a lid
+    case 4:
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - 1.3 * u, pie - 7.2 * u);
+        cairo_line_to(cr, cx + 1.3 * u, pie - 7.2 * u);
+        cairo_curve_to(cr, cx + 1.5 * u, pie - 4.5 * u, cx + 0.6 * u, pie - 3.8 * u, cx + 0.3 * u, pie - 3.5 * u);
+        cairo_line_to(cr, cx + 1 * u, pie);
+        cairo_line_to(cr, cx - 1 * u, pie);
+        cairo_line_to(cr, cx - 0.3 * u, pie - 3.5 * u);
+        cairo_curve_to(cr, cx - 0.6 * u, pie - 3.8 * u, cx - 1.5 * u, pie - 4.5 * u, cx - 1.3 * u, pie - 7.2 * u);
+        cairo_fill(cr);
+        Metal(l, cx - 1.5 * u, cx + 1.5 * u, plata);
+        l.Elipse(cx, pie - 7.6 * u, 1.4 * u, 0.6 * u);
+        Metal(l, cx - 1.5 * u, cx + 1.5 * u, plata);
+        l.Circulo(cx, pie - 8.4 * u, 0.45 * u);
+        if ((diseno & 7) == 4)
+            for (double s : {-1.0, 1.0}) {
+                cairo_new_path(cr);
+                cairo_arc(cr, cx + s * 1.5 * u, pie - 5.6 * u, 0.7 * u, s > 0 ? -M_PI / 2 : M_PI / 2, s > 0 ? M_PI / 2 : 3 * M_PI / 2);
+                Metal(l, cx - 2.5 * u, cx + 2.5 * u, plata);
+                cairo_set_line_width(cr, 0.35 * u);
+                cairo_stroke(cr);
+            }
+        break;
+    case 2:  // a plate on a stand
+        l.Rectangulo(cx - 0.3 * u, pie - 3 * u, 0.6 * u, 3 * u);
+        Metal(l, cx - 3 * u, cx + 3 * u, plata);
+        l.Circulo(cx, pie - 5.6 * u, 3 * u);
+        l.Color({0, 0, 0}, 0.25);
+        l.Circulo(cx, pie - 5.6 * u, 2.1 * u);
+        Metal(l, cx - 2 * u, cx + 2 * u, plata);
+        l.Circulo(cx, pie - 5.6 * u, 1.7 * u);
+        break;
+    case 5: {  // a star on a column
+        l.Rectangulo(cx - 0.45 * u, pie - 4.5 * u, 0.9 * u, 4.5 * u);
+        cairo_new_path(cr);
+        for (int i = 0; i < 10; ++i) {
+            const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 1.1 * u : 2.6 * u;
+            (i == 0 ? cairo_move_to : cairo_line_to)(cr, cx + r * std::cos(a), pie - 6.8 * u + r * std::sin(a));
+        }
+        cairo_close_path(cr);
+        Metal(l, cx - 2.6 * u, cx + 2.6 * u, plata);
+        cairo_fill(cr);
+        break;
+    }
+    default:  // a globe held up by two arms
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - 1.2 * u, pie);
+        cairo_curve_to(cr, cx - 0.2 * u, pie - 2 * u, cx - 2.2 * u, pie - 4 * u, cx - 1.4 * u, pie - 5.5 * u);
+        cairo_line_to(cr, cx + 1.4 * u, pie - 5.5 * u);
+        cairo_curve_to(cr, cx + 2.2 * u, pie - 4 * u, cx + 0.2 * u, pie - 2 * u, cx + 1.2 * u, pie);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        Metal(l, cx - 2.3 * u, cx + 2.3 * u, plata);
+        l.Circulo(cx, pie - 7.2 * u, 2.2 * u);
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, cx, pie - 7.2 * u);
+        cairo_scale(cr, 0.9, 2.2);
+        cairo_arc(cr, 0, 0, u, 0, 2 * M_PI);
+        cairo_restore(cr);
+        cairo_move_to(cr, cx - 2.2 * u, pie - 7.2 * u);
+        cairo_line_to(cr, cx + 2.2 * u, pie - 7.2 * u);
+        l.Trazo({120, 90, 30}, 0.15 * u, 0.8);
+        cairo_new_path(cr);
+        break;
+    }
+}
+
+void DibujarEstadioMundo(CLienzoMundo& l, double x, double y, double ancho, double alto, SColorMundo local,
+                         SColorMundo visitante)
+{
+    cairo_t* cr = l.Cr();
+    const double cx = x + ancho / 2, cy = y + alto / 2;
+    cairo_save(cr);
+    // The stands: an oval ring in the home colour with the away end at the right, seats in rows.
+    auto ovalo = [&](double rx, double ry) {
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+    };
+    // The stands: an oval bowl under a dark roof line, the seats in the home colour with the away
+    // end at the right, and a crowd in both colours sprinkled over them.
+    l.Color({30, 34, 46});
+    ovalo(ancho / 2, alto / 2);
+    cairo_fill(cr);
+    auto oscuro = [](SColorMundo c, double f) {
+        return SColorMundo{static_cast<uint8_t>(c.r * f), static_cast<uint8_t>(c.g * f), static_cast<uint8_t>(c.b * f)};
+    };
+    l.Color(oscuro(local, 0.55));
+    ovalo(ancho / 2 - alto * 0.04, alto / 2 - alto * 0.04);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, cx + ancho * 0.3, y, ancho * 0.2, alto);
+    cairo_clip(cr);
+    l.Color(oscuro(visitante, 0.55));
+    ovalo(ancho / 2 - alto * 0.04, alto / 2 - alto * 0.04);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    uint32_t azar = 2463534242u;
+    for (int k = 0; k < static_cast<int>(ancho * alto / 12); ++k) {
+        azar ^= azar << 13;
+        azar ^= azar >> 17;
+        azar ^= azar << 5;
+        const double a = (azar % 6283) / 1000.0, r = 0.6 + ((azar >> 13) % 400) / 1000.0;
+        const double px = cx + std::cos(a) * r * (ancho / 2 - alto * 0.05), py = cy + std::sin(a) * r * (alto / 2 - alto * 0.05);
+        if (std::abs(px - cx) < ancho * 0.29 && std::abs(py - cy) < alto * 0.26)
+            continue;
+        const SColorMundo c = px > cx + ancho * 0.3 ? visitante : local;
+        l.Color((azar >> 24) % 3 == 0 ? SColorMundo{235, 200, 170} : c);
+        l.Rectangulo(px, py, 1.6, 1.6);
+    }
+    // The pitch with its stripes and lines.
+    const double pw = ancho * 0.56, ph = alto * 0.5;
+    const double px = cx - pw / 2, py = cy - ph / 2;
+    for (int i = 0; i < 10; ++i) {
+        l.Color(i % 2 ? SColorMundo{50, 140, 60} : SColorMundo{60, 155, 70});
+        l.Rectangulo(px + i * pw / 10, py, pw / 10 + 0.5, ph);
+    }
+    cairo_new_path(cr);
+    cairo_rectangle(cr, px + 3, py + 3, pw - 6, ph - 6);
+    cairo_move_to(cr, cx, py + 3);
+    cairo_line_to(cr, cx, py + ph - 3);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, ph * 0.16, 0, 2 * M_PI);
+    cairo_rectangle(cr, px + 3, cy - ph * 0.28, pw * 0.14, ph * 0.56);
+    cairo_rectangle(cr, px + pw - 3 - pw * 0.14, cy - ph * 0.28, pw * 0.14, ph * 0.56);
+    l.Trazo({240, 245, 240}, std::max(1.0, alto / 200));
+    cairo_new_path(cr);
+    cairo_restore(cr);
+}
