@@ -37,14 +37,17 @@ SColorMundo ColorGrupoEntrenamiento(int codigo)
     }
 }
 
-// An exercise icon: the exercise's scene on grass in a frame of its staff group's colour; code 0 the
-// rest day.
+// An exercise icon: the exercise's scene on grass in a frame of its staff group's colour, with a plate
+// for the session's count; code 0 the rest day.
 CImagenMundo IconoEntrenamiento(int codigo)
 {
     CLienzoMundo l(65, 65);
     l.Color(codigo > 0 ? ColorGrupoEntrenamiento(codigo) : SColorMundo{120, 120, 120});
     l.Pintar();
     DibujarEjercicioMundo(l, codigo, 3, 3, 59);
+    // A light plate at the lower right, where the plan writes the session's count in black.
+    l.Color({245, 245, 235});
+    l.RectanguloRedondo(38, 48, 16, 16, 3);
     return l.Imagen();
 }
 
