@@ -48,20 +48,6 @@ void LiberarEmpleados(int conImagenes)
         EnlaceJuego().m_pLiberarEmpleados(conImagenes);
 }
 
-// The part of a day that the season and the friendly game share: the season is under way from
-// its first match date, Monday's pass, the call-ups, the day's matches and the training.
-void JugarDia(CListaEquipos& equipos, CListaCompeticiones& competiciones, const CNXDate& fecha,
-              const CNXDate& primera)
-{
-    if (!(fecha < primera))
-        equipos.m_bTemporadaEnCurso = 1;
-    if (fecha.EsLunes())
-        equipos.PasoLunes();
-    equipos.ProcesarConvocatorias();
-    competiciones.PrepararFecha(fecha);
-    competiciones.JugarFecha(fecha);
-    equipos.ActualizarEntrenamientos();
-}
 
 // A new game's calendar: the new game is made and the date moves to the first match date of the
 // competitions, with no match being played.
@@ -138,6 +124,19 @@ void AvisarBaseDatos(const SEstadoBaseDatos& estado)
 }
 
 }  // namespace
+
+void JugarDia(CListaEquipos& equipos, CListaCompeticiones& competiciones, const CNXDate& fecha,
+              const CNXDate& primera)
+{
+    if (!(fecha < primera))
+        equipos.m_bTemporadaEnCurso = 1;
+    if (fecha.EsLunes())
+        equipos.PasoLunes();
+    equipos.ProcesarConvocatorias();
+    competiciones.PrepararFecha(fecha);
+    competiciones.JugarFecha(fecha);
+    equipos.ActualizarEntrenamientos();
+}
 
 void CGFXKlbMainWnd::TextoProgreso(const char* texto)
 {

@@ -18,6 +18,9 @@
 
 class CEquipo;
 class CGestorSonido;
+class CListaCompeticiones;
+class CListaEquipos;
+class CNXDate;
 class COpcionesPartido;
 
 class CGFXKlbMainWnd : public CGFXMainWindow {
@@ -186,6 +189,11 @@ private:
 // InstalarAvisoFicheroDanado keeps them for the window to show at a safe point).
 void GuardarAvisoFichero(const char* ruta, const std::string& texto);
 std::vector<std::string> TomarAvisosFicheros();
+
+// The part of a day that the season and the friendly game share: the season is under way from
+// its first match date, Monday's pass, the call-ups, the day's matches and the training.
+void JugarDia(CListaEquipos& equipos, CListaCompeticiones& competiciones, const CNXDate& fecha,
+              const CNXDate& primera);
 
 // Tear-down of the kit textures: the edited kits deleted, then the backups
 // copied back over them.

@@ -662,12 +662,8 @@ void CJugadorSim::PasoCornerEjecutor()
         break;
     }
     case kPasoColocarCorner:
-        if (!m_bBalonEnManos && FrameRegistroParada() >= PrimerContactoParada())
-            TomarBalonEnManos();
-        if (!RegistroParadaTerminado())
+        if (!ManosAlBalonParada())
             break;
-        if (!m_bBalonEnManos)
-            TomarBalonEnManos();
         // He puts it down in the corner: a left-footed taker with his own record.
         m_fRumbo = haciaCampo;
         JugarRegistroParada(PieIzquierdo() ? 220 : (Random() % 1000 > 499 ? 219 : 218), 66, kFramesRecoger);
@@ -741,6 +737,17 @@ void CJugadorSim::JugarRegistroParada(int registro, int tipo, int frames)
     m_fRumboFigura = m_fRumbo;
     m_nRegistroParadaFigura = registro;
     m_nFramesParada = m_nFramesParadaTotal = 0;
+}
+
+bool CJugadorSim::ManosAlBalonParada()
+{
+    if (!m_bBalonEnManos && FrameRegistroParada() >= PrimerContactoParada())
+        TomarBalonEnManos();
+    if (!RegistroParadaTerminado())
+        return false;
+    if (!m_bBalonEnManos)
+        TomarBalonEnManos();
+    return true;
 }
 
 bool CJugadorSim::RegistroParadaTerminado() const
@@ -824,13 +831,8 @@ void CJugadorSim::ParadaSaqueBanda()
         break;
     }
     case 10:
-        // His hands take it at the record's first contact frame.
-        if (!m_bBalonEnManos && FrameRegistroParada() >= PrimerContactoParada())
-            TomarBalonEnManos();
-        if (!RegistroParadaTerminado())
+        if (!ManosAlBalonParada())
             break;
-        if (!m_bBalonEnManos)
-            TomarBalonEnManos();
         b.m_bOculto = 0;
         {
             // Ready to throw: one of the three records that get the ball ready.

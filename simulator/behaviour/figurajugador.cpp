@@ -255,11 +255,7 @@ bool CJugadorSim::IniciarPenaltiFigura()
     CAnimacionSim* a = f->m_pAnimaciones->ObtenerAnimacion(r);
     if (!a || !a->TieneVentana())
         return false;
-    f->m_pJugador = this;
-    if (m_fX != m_fXFigura || m_fY != m_fYFigura)
-        f->PonerPosicion(C3DPoint(m_fX, m_fY, 0.0f));
-    if (m_fRumbo != m_fRumboFigura)
-        f->PonerOrientacion(m_fRumbo);
+    FiguraAlJugador(*f);
     f->m_vGolpeo = m_vObjetivoBalon;
     if (!f->JugarHastaActual(r, 41))
         return false;
@@ -484,17 +480,22 @@ int CJugadorSim::FrameContactoTiro() const
 
 // ---- his strike played by his figure -----------------------------------------------------------
 
+void CJugadorSim::FiguraAlJugador(CFiguraJugador& f)
+{
+    f.m_pJugador = this;
+    if (m_fX != m_fXFigura || m_fY != m_fYFigura)
+        f.PonerPosicion(C3DPoint(m_fX, m_fY, 0.0f));
+    if (m_fRumbo != m_fRumboFigura)
+        f.PonerOrientacion(m_fRumbo);
+}
+
 bool CJugadorSim::IniciarGolpeoFigura(int tipo, const C3DPoint& objetivo)
 {
     CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
     if (!f || !f->m_pAnimaciones || (tipo != kTipoPase && tipo != kTipoTiro))
         return false;
-    f->m_pJugador = this;
     // Where the previous tick left him (a restart or the crowding may have placed him since).
-    if (m_fX != m_fXFigura || m_fY != m_fYFigura)
-        f->PonerPosicion(C3DPoint(m_fX, m_fY, 0.0f));
-    if (m_fRumbo != m_fRumboFigura)
-        f->PonerOrientacion(m_fRumbo);
+    FiguraAlJugador(*f);
     const int r = f->RegistroGolpeo(tipo, RitmoDeMarcha(m_nMarcha), objetivo);
     f->m_bSinDesplazamiento = 1;
     const bool puesto = r >= 0 && f->JugarGolpeo(r, objetivo);
@@ -673,11 +674,7 @@ bool CJugadorSim::RegistroConVentanaEnCurso(const CFiguraJugador& f)
 
 bool CJugadorSim::IntentarRecepcionFigura(CFiguraJugador& f, bool control)
 {
-    f.m_pJugador = this;
-    if (m_fX != m_fXFigura || m_fY != m_fYFigura)
-        f.PonerPosicion(C3DPoint(m_fX, m_fY, 0.0f));
-    if (m_fRumbo != m_fRumboFigura)
-        f.PonerOrientacion(m_fRumbo);
+    FiguraAlJugador(f);
     f.m_bSinDesplazamiento = 1;
     const bool puesto = control ? f.IntentarControlTipo12() : f.ElegirRecepcion(false);
     f.m_bSinDesplazamiento = 0;

@@ -280,6 +280,9 @@ public:
     // out, and the ball leaves when the kick step strikes (GolpearAhora), from the record's hook
     // point. False without a figure of his own (and for a goalkeeper): the frame counters play it.
     bool IniciarGolpeoFigura(int tipo, const C3DPoint& objetivo);
+    // His figure takes him as its player and goes where he stands, facing his way, where a
+    // restart or the crowding placed him since it last moved him.
+    void FiguraAlJugador(CFiguraJugador& f);
     // The kick of the strike his figure plays: the ball put at the hook point and played as the
     // pass or shot under way; nothing when that has ended (the ball lost, play stopped).
     void GolpeoDeFigura();
@@ -1338,6 +1341,9 @@ public:
     // The record's frame he has reached (ticks gone by without a figure), and its first contact frame.
     int FrameRegistroParada() const;
     int PrimerContactoParada() const;
+    // His hands take the ball at the record's first contact frame, and at its end at the latest;
+    // whether the record has ended.
+    bool ManosAlBalonParada();
     // One tick of the least behaviour.
     void Mover();
     // The ball contact step after his decision, for every outfield player a computer plays, not

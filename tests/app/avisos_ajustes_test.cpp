@@ -268,7 +268,8 @@ TEST_F(AvisosAjustes, UnBancoDeSonidosDanadoSeDiceYElJuegoSigueSinSonido)
         EXPECT_EQ(v.AvisosAjustes().find("SFX.dat") != std::string::npos, c.dicho) << v.AvisosAjustes();
         EXPECT_EQ(v.ObtenerSonido()->EstaActivo(), c.bytes != nullptr) << "silent unless the bank reads";
         v.Finalizar();
-        if (c.dicho)
+        if (c.dicho) {
             EXPECT_EQ(Contenido("SFX.dat"), std::string(bytes.begin(), bytes.end())) << "the bank is left as it was";
+        }
     }
 }

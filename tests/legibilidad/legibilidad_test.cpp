@@ -193,14 +193,7 @@ public:
         equipos.NuevaTemporada();
         // Five weeks of the season played by the computer's managers.
         for (int dia = 0; dia < 35; ++dia) {
-            if (!(fecha < primera))
-                equipos.m_bTemporadaEnCurso = 1;
-            if (fecha.EsLunes())
-                equipos.PasoLunes();
-            equipos.ProcesarConvocatorias();
-            competiciones.PrepararFecha(fecha);
-            competiciones.JugarFecha(fecha);
-            equipos.ActualizarEntrenamientos();
+            JugarDia(equipos, competiciones, fecha, primera);
             CContextoJuego::m_pPartidoActual = nullptr;
             CContextoJuego::m_pCompeticionActual = nullptr;
             if (fecha.EsDomingo())

@@ -288,8 +288,9 @@ TEST_F(AnimacionesSim, UnClipDanadoSeNombraYNoSeCarga)
         // Asked for again by a figure: tried, and not said twice.
         sim.m_pAnimaciones->ObtenerAnimacion(0);
         ASSERT_EQ(g_AnimDanados.size(), c.dicho ? 1u : 0u);
-        if (c.dicho)
+        if (c.dicho) {
             EXPECT_STREQ(g_AnimDanados[0].c_str(), "simuldat\\esquelanim\\0001.asq");
+        }
         std::ifstream otra(Real("simuldat/esquelanim/0001.asq"), std::ios::binary);
         EXPECT_EQ(std::string((std::istreambuf_iterator<char>(otra)), std::istreambuf_iterator<char>()), c.bytes)
             << "the file is left as it was";

@@ -508,8 +508,9 @@ TEST(DibujoSimulador, ElBalonEnManosDelPorteroSeDibujaDelanteDeEl)
         EXPECT_GE(v.x * f.x + v.y * f.y, CSimulador::kDelanteBalonEnManos - 1e-4f) << "in front of him";
         EXPECT_NEAR(v.x * i.x + v.y * i.y, c.lado, 1e-4f) << "on his side as held";
         EXPECT_NEAR(d.z, balon.z, 1e-4f);
-        if (-c.atras >= CSimulador::kDelanteBalonEnManos)
+        if (-c.atras >= CSimulador::kDelanteBalonEnManos) {
             EXPECT_NEAR(d.Distancia(balon), 0.0f, 1e-4f) << "already in front: where it is";
+        }
         s.m_bRepeticion = 1;
         EXPECT_NEAR(s.PuntoBalonDibujado().Distancia(balon), 0.0f, 1e-4f) << "a replay draws its track";
         s.m_bRepeticion = 0;

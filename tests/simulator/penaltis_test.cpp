@@ -51,6 +51,22 @@ TEST(Penaltis, ElSitioQueEligenLosBotones)
             << c.b0 << c.b1 << c.b2 << c.b3 << " sign " << c.sentido << " keeper " << c.portero;
 }
 
+// A penalty for side 0 (attacking +x in period 0) about to be taken by `t`: the ball on the spot,
+// the taker named and both sides placed for it; the spot.
+C3DPoint PonerPenalti(CSimulador& s, CJugadorSim& t)
+{
+    const C3DPoint spot(s.m_fMitadLargo - 11.0f, 0.0f, 0.0f);
+    s.m_nEstado = CSimulador::kPenalti;
+    s.m_nLadoSaque = 0;
+    s.m_Balon.SoltarPoseedor();
+    s.m_Balon.m_vPuntoSaque = spot;
+    s.m_Balon.ColocarEn(spot);
+    s.m_pEjecutor = &t;
+    for (CEquipoSim& q : s.m_aEquipos)
+        q.ColocarJugadores();
+    return spot;
+}
+
 // A penalty for side 0 (attacking +x in period 0) taken by player 7, human-controlled through
 // input 0 with the given buttons held, or by the computer; the target the kick is aimed at, after
 // at most `ticks` of his moves, and the tick his kick began (his record started, or the strike).
@@ -69,15 +85,7 @@ bool Lanzar(CPartidoPrueba& p, bool humano, std::initializer_list<int> botones, 
         for (int b : botones)
             s.m_abTeclas[0][b] = 1;
     }
-    const C3DPoint spot(s.m_fMitadLargo - 11.0f, 0.0f, 0.0f);
-    s.m_nEstado = CSimulador::kPenalti;
-    s.m_nLadoSaque = 0;
-    s.m_Balon.SoltarPoseedor();
-    s.m_Balon.m_vPuntoSaque = spot;
-    s.m_Balon.ColocarEn(spot);
-    s.m_pEjecutor = &t;
-    for (CEquipoSim& q : s.m_aEquipos)
-        q.ColocarJugadores();
+    PonerPenalti(s, t);
     s.m_Balon.m_pTirador = nullptr;
     for (int k = 0; k < ticks; ++k) {
         t.Mover();
@@ -147,15 +155,7 @@ TEST(Penaltis, ElPenaltiSaleDelRegistroDelLanzador)
         CEquipoSim& e = s.m_aEquipos[0];
         CJugadorSim& t = e.m_aJugadores[7];
         ASSERT_TRUE(t.MarchaPorFigura());
-        const C3DPoint spot(s.m_fMitadLargo - 11.0f, 0.0f, 0.0f);
-        s.m_nEstado = CSimulador::kPenalti;
-        s.m_nLadoSaque = 0;
-        s.m_Balon.SoltarPoseedor();
-        s.m_Balon.m_vPuntoSaque = spot;
-        s.m_Balon.ColocarEn(spot);
-        s.m_pEjecutor = &t;
-        for (CEquipoSim& q : s.m_aEquipos)
-            q.ColocarJugadores();
+        const C3DPoint spot = PonerPenalti(s, t);
         CJugadorSim& portero = s.m_aEquipos[1].m_aJugadores[0];
         s.m_Balon.m_pTirador = nullptr;
         int registro = -1, frames = 0;
