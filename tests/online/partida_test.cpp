@@ -355,8 +355,9 @@ TEST_F(PartidaOnline, AdmisionSoloConUnBilleteDelDirectorio)
         if (c.login)
             Login(c.login);
         uint8_t billete[kBytesBillete] = {};
-        if (c.billete)
+        if (c.billete) {
             ASSERT_TRUE(Billete(c.billete, billete)) << c.caso;
+        }
         m_Reloj.m_nAhora += c.espera;
         auto cliente = Cliente();
         EXPECT_EQ(ConectarCon(*cliente, c.cuenta, c.billete ? billete : nullptr), c.esperado) << c.caso;
