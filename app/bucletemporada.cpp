@@ -312,6 +312,7 @@ void CGFXKlbMainWnd::JugarTemporadas(bool cargada)
     });
     // A save asked for in a game that ended before its day did is not carried into the next game.
     PedirGrabacion(-1);
+    OlvidarInicioDia();
     DejarDeAcabarDia(*this);
 }
 
@@ -359,6 +360,8 @@ void CGFXKlbMainWnd::GrabarEntreDias()
         DejarDeAcabarDia(*this);
         throw CGFXException(kFlujoMenuInicio, "");
     }
+    // The day about to begin, kept for a save asked for during it.
+    FijarInicioDia();
 }
 
 void CGFXKlbMainWnd::CargarPartidaMenu()
@@ -454,6 +457,7 @@ void CGFXKlbMainWnd::BucleAmistoso()
 
 void CGFXKlbMainWnd::TerminarPartida()
 {
+    OlvidarInicioDia();
     LiberarEmpleados(1);
     LiberarDatosPartida();
     BorrarCamisetasEditadas();

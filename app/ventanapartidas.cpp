@@ -169,8 +169,17 @@ void KLBWinPartidas::Elegir(int ranura)
             if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, kEstiloSiNoPartida, 0, 0) != GFX_MB_SI)
                 return;
         }
-        PedirGrabacion(ranura);
-        std::snprintf(texto, sizeof texto, t::TX_GRABACIONPENDIENTE, static_cast<unsigned>(ranura));
+        if (HayInicioDia()) {
+            // Written at once: the game as the day began, which plays the day again to here.
+            const EResultadoPartida escrita = GuardarInicioDia(ranura);
+            if (escrita == kPartidaBien)
+                std::snprintf(texto, sizeof texto, t::TX_PARTIDAGRABADA, static_cast<unsigned>(ranura));
+            else
+                std::snprintf(texto, sizeof texto, "%s", TextoResultadoPartida(escrita, ranura).c_str());
+        } else {
+            PedirGrabacion(ranura);
+            std::snprintf(texto, sizeof texto, t::TX_GRABACIONPENDIENTE, static_cast<unsigned>(ranura));
+        }
         AvisoPartida(texto);
         EndModal(kResultadoAtras);
         return;

@@ -46,6 +46,8 @@ constexpr size_t kTamOpcionesPartida = COpciones::kNumGlobales + COpciones::kMax
 using C = CContextoJuego;
 
 int g_nRanuraPendientePartida = -1;
+// The game as it stood when the day under way began (empty outside a day).
+std::vector<uint8_t> g_InicioDiaPartida;
 
 void Exigir(bool bien)
 {
@@ -688,6 +690,13 @@ EResultadoPartida GuardarPartida(int ranura)
     std::vector<uint8_t> bytes;
     if (!ComponerPartidaGuardada(bytes))
         return kPartidaNoEscrita;
+    return EscribirRanura(ranura, bytes);
+}
+
+EResultadoPartida EscribirRanura(int ranura, const std::vector<uint8_t>& bytes)
+{
+    if (ranura < 0 || ranura >= kNumRanurasPartida || bytes.empty())
+        return kPartidaNoEscrita;
     // The writer fills a temporary file and renames it over the slot only
     // when every byte went out, so a failed save leaves the old file.
     CNXWriteBinaryFile f;
@@ -789,4 +798,29 @@ void PedirGrabacion(int ranura)
 int GrabacionPendiente()
 {
     return g_nRanuraPendientePartida;
+}
+
+bool FijarInicioDia()
+{
+    g_InicioDiaPartida.clear();
+    if (!ComponerPartidaGuardada(g_InicioDiaPartida)) {
+        g_InicioDiaPartida.clear();
+        return false;
+    }
+    return true;
+}
+
+void OlvidarInicioDia()
+{
+    std::vector<uint8_t>().swap(g_InicioDiaPartida);
+}
+
+bool HayInicioDia()
+{
+    return !g_InicioDiaPartida.empty();
+}
+
+EResultadoPartida GuardarInicioDia(int ranura)
+{
+    return HayInicioDia() ? EscribirRanura(ranura, g_InicioDiaPartida) : kPartidaNoEscrita;
 }

@@ -98,6 +98,8 @@ EResultadoPartida GuardarPartida(int ranura);
 // The CRC that a file of the given format carries: the whole file but the CRC
 // field, or (before the fifth format) the body alone.
 uint32_t CrcPartidaGuardada(const uint8_t* datos, size_t bytes, uint16_t version);
+// Writes a composed file into a slot the same way.
+EResultadoPartida EscribirRanura(int ranura, const std::vector<uint8_t>& bytes);
 // Reads and checks a header (magic, version, length and CRC against the
 // bytes, the body's version word, database checksum); nothing of the game is
 // touched.
@@ -121,3 +123,12 @@ EResultadoPartida CargarPartida(int ranura);
 void PedirGrabacion(int ranura);
 // The slot of the pending save, or -1.
 int GrabacionPendiente();
+// The game as it stands between two days is kept when a day begins, so that a
+// save asked for during the day is written at once: a game loaded from it
+// plays that day again from its start, to the same screens. FijarInicioDia
+// keeps it (false when the game cannot be composed), OlvidarInicioDia drops
+// it when the game ends, GuardarInicioDia writes it into a slot.
+bool FijarInicioDia();
+void OlvidarInicioDia();
+bool HayInicioDia();
+EResultadoPartida GuardarInicioDia(int ranura);

@@ -89,11 +89,13 @@ protected:
         Ventana();
         std::filesystem::create_directories(Real("save"));
         PedirGrabacion(-1);
+        OlvidarInicioDia();
     }
     void TearDown() override
     {
         m_pVentanaPartidas.reset();
         PedirGrabacion(-1);
+        OlvidarInicioDia();
         CContextoJuego::m_bSinMensajes = 0;
         PruebaApp::TearDown();
     }
@@ -222,8 +224,8 @@ TEST_F(VentanaPartidas, CargarDiceLoRechazadoYEntregaLaRanuraBuena)
     EXPECT_EQ(v.GetData(), 1u);
 }
 
-// Saving: an empty slot is asked for at once; a used one only after a yes; the window then goes
-// back to the hub. Nothing is written by the window itself.
+// Saving outside a day under way: an empty slot is asked for at once; a used one only after a
+// yes; the window then goes back to the hub. Nothing is written by the window itself.
 TEST_F(VentanaPartidas, GrabarEncimaSoloTrasUnSi)
 {
     EscribirRanuras();
@@ -259,6 +261,53 @@ TEST_F(VentanaPartidas, GrabarEncimaSoloTrasUnSi)
     EXPECT_EQ(h.EjecutarModal(w), kResultadoAtras);
     EXPECT_EQ(GrabacionPendiente(), 7) << "an empty slot asks nothing";
     EXPECT_FALSE(std::filesystem::exists(Real("save/partida07.sav")));
+}
+
+// Saving during a day: the slot is written at once with the game as the day began (the save the
+// season loop makes between two days), whatever the day has changed since, and the window says it
+// is saved; a game that has ended leaves nothing of its day to save.
+TEST_F(VentanaPartidas, GrabarDuranteElDiaEscribeYaElComienzoDelDia)
+{
+    CopiarMundoPequeno(m_sCarpeta);
+    CGFXKlbMainWnd& ventana = Ventana();
+    ventana.Arrancar();
+    ventana.GrabarEntreDias();
+    ASSERT_TRUE(HayInicioDia());
+    std::vector<uint8_t> comienzo;
+    ASSERT_TRUE(ComponerPartidaGuardada(comienzo));
+    CCabeceraPartida antes;
+    ASSERT_EQ(ComprobarPartidaGuardada(comienzo.data(), comienzo.size(), antes), kPartidaBien);
+    // The day moves on (its date is in the file's header).
+    CContextoJuego::m_pFechaActual->SumarDias(1);
+
+    for (int ranura : {2, 2}) {  // an empty slot, then the same slot written over after a yes
+        std::string aviso;
+        KLBWinPartidas& v = Abrir(true);
+        CGFXGuion g;
+        g.Accion([&] {
+            Responder(GFX_MB_ACEPTAR, &aviso);
+            if (std::filesystem::exists(Real("save/partida02.sav")))
+                Responder(GFX_MB_SI);
+            v.Elegir(ranura);
+        });
+        EXPECT_EQ(g.EjecutarModal(v), kResultadoAtras);
+        EXPECT_EQ(GrabacionPendiente(), -1) << "nothing waits for the day's end";
+        char esperado[128];
+        std::snprintf(esperado, sizeof esperado, tx_partidas::TX_PARTIDAGRABADA, 2u);
+        EXPECT_EQ(aviso, Plano(esperado));
+        const std::string escrito = Contenido("save/partida02.sav");
+        EXPECT_TRUE(std::vector<uint8_t>(escrito.begin(), escrito.end()) == comienzo)
+            << "the file holds the game as the day began";
+        CCabeceraPartida c;
+        ASSERT_EQ(LeerCabeceraRanura(2, c), kPartidaBien);
+        EXPECT_TRUE(c.m_Fecha == antes.m_Fecha);
+    }
+
+    ventana.TerminarPartida();
+    EXPECT_FALSE(HayInicioDia()) << "no day of an ended game is kept";
+    EXPECT_EQ(GuardarInicioDia(3), kPartidaNoEscrita);
+    EXPECT_FALSE(std::filesystem::exists(Real("save/partida03.sav")));
+    ventana.Finalizar();
 }
 
 // A file whose header and CRC hold but whose body does not read: the prepared game is torn down,

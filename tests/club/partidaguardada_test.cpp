@@ -472,7 +472,7 @@ TEST_F(PartidaGuardada, RanuraEnDisco)
 namespace {
 
 // The saved game across processes. The test runs this program again twice: once to play a seeded
-// game into its third season, save it at a day's end and play 60 more days (saving the end state),
+// game into its third season, save it during a day and play 60 more days (saving the end state),
 // once to load that file into a new game and play the same 60 days. Meanwhile this process plays
 // the same seed without ever saving, then loads the file itself and plays the same days again. The
 // four end states must be the same bytes.
@@ -542,10 +542,15 @@ TEST_F(PartidaEntreProcesos, HastaLaTerceraTemporadaYSesentaDiasMas)
         const std::filesystem::path dir = f.substr(f.find(' ') + 1);
         if (f.rfind("save ", 0) == 0) {
             HastaLaTerceraTemporada();
-            ASSERT_EQ(GuardarPartida(1), kPartidaBien);
+            // Saved as a save asked for at the hub is: the game as the day began, written once
+            // part of the day has been played.
+            ASSERT_TRUE(FijarInicioDia());
+            JugarDias(1);
+            ASSERT_EQ(GuardarInicioDia(1), kPartidaBien);
+            OlvidarInicioDia();
             std::filesystem::copy_file(m_carpeta / "save" / "partida01.sav", dir / "partida.sav",
                                        std::filesystem::copy_options::overwrite_existing);
-            JugarDias(kDiasTrasGuardar);
+            JugarDias(kDiasTrasGuardar - 1);
             Escribir(dir / "seguido.sav", Guardado());
         } else {
             Reiniciar();
