@@ -27,6 +27,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tablas.h"
+#include "texts/tx_KLBWinMainOption.h"
 #include "texts/tx_partidas.h"
 
 namespace {
@@ -45,9 +46,10 @@ const COpcionMenuInicio kTablaMenuInicio[] = {
     {kComandoRegionCirculo + 1, "circle 1: the options window", 0, -1, 10000},
     {kComandoRegionCirculo + 2, "circle 2: the guide", 0, -1, CMenuInicio::kComandoGuia},
     {kComandoRegionCirculo + 3, "circle 3: the splash picture", 0, -1, CMenuInicio::kComandoPresentacion},
-    {kComandoRegionCirculo + 4, "circle 4: quit", kFlujoSalir, -1, 0},
+    {kComandoRegionCirculo + 4, "circle 4: quit (asked first)", 0, -1, CMenuInicio::kComandoSalir},
     {kComandoRegionCirculo + 5, "circle 5: the credits", kMenuCreditos, -1, 0},
-    {CMenuInicio::kComandoOpcionesGenerales, "F3: the general options", 0, -1, CMenuInicio::kComandoOpcionesGenerales},
+    {CMenuInicio::kComandoOpcionesGenerales, "F3 and its button: the general options", 0, -1,
+     CMenuInicio::kComandoOpcionesGenerales},
     {CMenuInicio::kComandoOpcionesPersonalizadas, "F4: the personal options", 0, -1,
      CMenuInicio::kComandoOpcionesPersonalizadas},
     {986, "the goal gallery", kMenuGaleriaGoles, -1, 0},
@@ -102,6 +104,8 @@ const CBotonMenuDef kBotonesMenuInicio[CMenuInicio::kNumBotones] = {
 const CPunto kEsquinaFiguraMenu(63, 112);
 // The load entry: a word button below the animated options.
 const CRectangulo kRectCargarMenu(463, 508, 705, 530);
+// The general options: a word button below it.
+const CRectangulo kRectOpcionesMenu(463, 540, 705, 562);
 const CRectangulo kRectCirculoMenu(31, 56, 227, 259);
 
 // Empty rectangle of a button before it is created.
@@ -120,6 +124,8 @@ const GFXW_MSGMAP_ENTRY kMapaMenuInicio[] = {
     {GFX_EV_CLICK, 6012, 6012, GFXW_HANDLER(CMenuInicio::Opcion)},
     {GFX_EV_CLICK, 20028, 20028, GFXW_HANDLER(CMenuInicio::Opcion)},
     {GFX_EV_CLICK, 913, 913, GFXW_HANDLER(CMenuInicio::Opcion)},
+    {GFX_EV_CLICK, CMenuInicio::kComandoOpcionesGenerales, CMenuInicio::kComandoOpcionesGenerales,
+     GFXW_HANDLER(CMenuInicio::Opcion)},
     {GFX_EV_CLICK, 986, 986, GFXW_HANDLER(CMenuInicio::Opcion)},
     {GFX_EV_CLICK, 5000, 5000, GFXW_HANDLER(CMenuInicio::Opcion)},
     {GFX_EV_CLICK, 20003, 20005, GFXW_HANDLER(CMenuInicio::Opcion)},
@@ -400,6 +406,7 @@ CMenuInicio::~CMenuInicio()
     m_Circulo.Close();
     m_Version.Close();
     m_Cargar.Close();
+    m_OpcionesGenerales.Close();
 }
 
 int CMenuInicio::Init(CRORIridow* padre, CEquipo* equipo, int)
@@ -434,6 +441,10 @@ int CMenuInicio::Init(CRORIridow* padre, CEquipo* equipo, int)
     if (const COpcionMenuInicio* o = BuscarOpcionMenuInicio(kMenuCargarPartida);
         FabricaPantallas::g_bDesactivarSinPantalla && o && !OpcionMenuInicioDisponible(*o))
         m_Cargar.Enable(false, false);
+    m_OpcionesGenerales.Create(this, kRectOpcionesMenu, tx_KLBWinMainOption::TX_OPCIONESGENERALES, 0x800,
+                               kComandoOpcionesGenerales, CColor(255, 214, 90));
+    m_OpcionesGenerales.SetFont("helneb14", false);
+    m_OpcionesGenerales.SetToolTipText(tx_KLBWinMainOption::TX_AYUDABOTONGENERALES);
     SetKeyboardFocus();
     return 1;
 }
@@ -456,6 +467,11 @@ void CMenuInicio::Ejecutar(uint32_t comando)
         return;
     if (o->nAccion == kComandoGuia) {
         MostrarGuia();
+    } else if (o->nAccion == kComandoSalir) {
+        ConfirmarSalirWindows(this);
+        if (IsRunningModal() && GetModalResult() == kFlujoSalir)
+            if (CGestorSonido* sonido = CGFXKlbMainWnd::ObtenerSonidoJuego())
+                sonido->EncolarEvento(50);
     } else if (o->nAccion == kComandoPresentacion) {
         MostrarPresentacion();
     } else if (o->nAccion == 10000) {
@@ -490,7 +506,8 @@ void CMenuInicio::MostrarPresentacion(CRORIridow*)
     std::unique_ptr<CVentanaPresentacion> v(new (std::nothrow) CVentanaPresentacion());
     if (!v)
         throw CGFXException(-65534, "");
-    if (v->Create(nullptr, CRectangulo(0, 0, 640, 480), "", 0, 0)) {
+    // The 640 by 480 picture in the middle of the 800 by 600 screen.
+    if (v->Create(nullptr, CRectangulo(CPunto(80, 60), CTamano(640, 480)), "", 0, 0)) {
         v->SetImage("recursos\\fondo29.bmp", 0, 0, 50, 0);
         v->SetTimer(CVentanaPresentacion::kTimerFin, 7000);
         if (principal)

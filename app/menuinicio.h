@@ -129,6 +129,8 @@ public:
     // Commands of the keys F3 and F4: the general and the personal options.
     static constexpr uint32_t kComandoOpcionesGenerales = 20041;
     static constexpr uint32_t kComandoOpcionesPersonalizadas = 20042;
+    // The options circle's quit region: the quit question, as Escape asks it.
+    static constexpr uint32_t kComandoSalir = 20043;
 
     CMenuInicio();
     ~CMenuInicio() override;
@@ -155,6 +157,7 @@ public:
     CCirculoOpciones& Circulo() { return m_Circulo; }
     CGFXStaticControl& Version() { return m_Version; }
     CGFXButtonControl& Cargar() { return m_Cargar; }
+    CGFXButtonControl& OpcionesGenerales() { return m_OpcionesGenerales; }
     CGFXSurfaceList& Secuencia(int i) { return m_aSecuencias[i]; }
 
 private:
@@ -163,6 +166,7 @@ private:
     CCirculoOpciones m_Circulo;
     CGFXStaticControl m_Version;
     CGFXButtonControl m_Cargar;
+    CGFXButtonControl m_OpcionesGenerales;
     std::string m_sVersion;
 };
 

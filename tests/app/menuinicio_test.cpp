@@ -9,14 +9,18 @@
 #include "app/enlacejuego.h"
 #include "app/fabricapantallas.h"
 #include "app/menuinicio.h"
+#include "app/opcionesprincipales.h"
 #include "app/pantallacreditos.h"
+#include "app/ventanamensaje.h"
 #include "app/ventanaayuda.h"
 #include "app/versioninicio.h"
 #include "core/opciones.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tablas.h"
+#include "texts/tx_KLBWinMainOption.h"
 #include "comun/graficos_pantallas.h"
 
 namespace {
@@ -72,6 +76,20 @@ protected:
             s.Create(ancho, alto, 32);
             l.Add(s);
         }
+    }
+
+    // Answers the next message window with the button `respuesta`.
+    static void Responder(uint32_t respuesta)
+    {
+        CGFXGuion g;
+        g.Accion([respuesta] {
+            auto* v = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+            ASSERT_NE(v, nullptr) << "a question is up";
+            for (int i = 0; i < v->GetNumBotones(); ++i)
+                if (v->GetBoton(i)->GetId() == respuesta)
+                    GFXPostClick(v->GetBoton(i));
+        });
+        g.Encolar();
     }
 
     CMenuInicio* m_pMenu = nullptr;
@@ -161,6 +179,36 @@ TEST_F(MenuInicio, RegionesDelCirculo)
     EXPECT_EQ(c.Resalte(2), nullptr);
 }
 
+// The general options have a button of their own on the menu, with its tooltip; a click opens the
+// general options (the key F3 opens the same), whose cancel comes back to the menu.
+TEST_F(MenuInicio, BotonDeLasOpcionesGenerales)
+{
+    CMenuInicio& m = Menu();
+    CGFXButtonControl& b = m.OpcionesGenerales();
+    EXPECT_STREQ(b.GetText(), tx_KLBWinMainOption::TX_OPCIONESGENERALES);
+    EXPECT_STREQ(b.GetToolTipText(), tx_KLBWinMainOption::TX_AYUDABOTONGENERALES);
+    EXPECT_NE(std::string(b.GetToolTipText()).find("F3"), std::string::npos);
+    EXPECT_TRUE(b.IsEnabled());
+    for (bool tecla : {false, true}) {
+        int abierta = -1;
+        CGFXGuion g;
+        if (tecla)
+            g.Tecla(GFX_TECLA_F1 + 2);
+        else
+            g.Click(&b);
+        const int r = g.Accion([&] {
+                           auto* d = dynamic_cast<KLBWinMainOption*>(CRORIridow::modalWindow);
+                           abierta = d ? static_cast<int>(d->GetTipo()) : -1;
+                           if (d)
+                               d->EndModal(0);
+                       })
+                          .Terminar(900)
+                          .EjecutarModal(m);
+        EXPECT_EQ(abierta, static_cast<int>(KLBWinMainOption::kGenerales)) << (tecla ? "F3" : "the button");
+        EXPECT_EQ(r, 900);
+    }
+}
+
 TEST_F(MenuInicio, ClicsEnElCirculo)
 {
     CCirculoOpciones& c = Menu().Circulo();
@@ -169,10 +217,25 @@ TEST_F(MenuInicio, ClicsEnElCirculo)
     GFXPostClick(&c, CPunto(ancho / 2, alto / 2));
     GFXProcesarMensajes();
     EXPECT_FALSE(Menu().IsRunningModal());
-    // Region 4 quits with sound 50; region 5 opens the credits; region 3
-    // shows the splash window until a key is pressed.
-    const int r4 = CGFXGuion().Click(&c, CPunto(15, alto / 2 - 10)).EjecutarModal(Menu());
+    // Region 4 asks first, as Escape does: "no" stays on the menu, "yes" quits with sound 50;
+    // region 5 opens the credits; region 3 shows the splash window until a key is pressed.
+    CMenuInicio& m = Menu();
+    bool seguia = false;
+    const int r4 = CGFXGuion()
+                       .Accion([&] {
+                           Responder(GFX_MB_NO);
+                           m.Ejecutar(kComandoRegionCirculo + 4);
+                           seguia = m.IsRunningModal() && m.GetModalResult() != kFlujoSalir;
+                           EXPECT_TRUE(m_pSonido->m_aSonidos.empty() || m_pSonido->m_aSonidos.back() != 50);
+                       })
+                       .Accion([&] {
+                           Responder(GFX_MB_SI);
+                           m.Ejecutar(kComandoRegionCirculo + 4);
+                       })
+                       .EjecutarModal(m);
+    EXPECT_TRUE(seguia) << "a no keeps the menu";
     EXPECT_EQ(r4, kFlujoSalir);
+    ASSERT_FALSE(m_pSonido->m_aSonidos.empty());
     EXPECT_EQ(m_pSonido->m_aSonidos.back(), 50);
     const int r5 = CGFXGuion().Click(&c, CPunto(ancho / 2 - 55, alto / 2 - 55)).EjecutarModal(Menu());
     EXPECT_EQ(r5, kMenuCreditos);

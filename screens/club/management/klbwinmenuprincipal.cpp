@@ -8,6 +8,7 @@
 
 #include "app/fabricapantallas.h"
 #include "app/flujos.h"
+#include "app/opcionesprincipales.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "club/humanoequipoclub.h"
@@ -34,11 +35,11 @@
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/sin_contexto.h"
+#include "texts/tx_KLBWinMainOption.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_PRODUCTO.h"
 #include "texts/tx_klbwinmenuprincipal.h"
 #include "texts/tx_klbwinmenuprincipal2.h"
-#include "texts/tx_klbwinopciones.h"
 
 namespace {
 
@@ -269,7 +270,8 @@ int KLBWinMenuPrincipal::Init(CRORIridow* padre, CEquipo* equipo, int)
             b.SetToolTipText(tooltip, false);
         };
         crear(m_Grabar, CRectangulo(646, 468, 676, 499), kIdGrabar, 2, tx_MIXED::TX_GRABAR);
-        crear(m_Opciones, CRectangulo(655, 437, 685, 468), kIdOpciones, 4, tx_klbwinopciones::TX_OPCIONES);
+        crear(m_Opciones, CRectangulo(655, 437, 685, 468), kIdOpciones, 4,
+              tx_KLBWinMainOption::TX_OPCIONESPERSONALIZADAS);
         if (FabricaPantallas::g_bDesactivarSinPantalla && !FabricaPantallas::PuedeCrear(kIdGrabar))
             m_Grabar.Enable(false, false);
     }
@@ -476,9 +478,11 @@ void KLBWinMenuPrincipal::OnGrabar(CRORIridow*)
     EndModal(kIdGrabar);
 }
 
-void KLBWinMenuPrincipal::OnOpcionesHub(CRORIridow* control)
+// The frame's options button opens the sound and presentation options; the hub's own opens the
+// manager's personal options, which a game under way may change.
+void KLBWinMenuPrincipal::OnOpcionesHub(CRORIridow*)
 {
-    AbrirOpciones(control);
+    EjecutarMainOption(this, KLBWinMainOption::kPersonalizadas);
 }
 
 void KLBWinMenuPrincipal::OnSeguir(CRORIridow*)
