@@ -1,13 +1,17 @@
 // The display window across the 3D mode: after a match watched in a smaller display mode the 2D
-// picture comes back in the same window, centred, drawn over all of it from (0, 0).
+// picture comes back in the same window, centred, drawn over all of it from (0, 0). At any window
+// size the picture is scaled and centred by the rule the mouse is mapped through.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/lienzo/gfx/escalado.h"
 #include "platform/lienzo/gfx/pantalla.h"
+#include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gl/contextogl.h"
 #include "platform/lienzo/gfx/superficie.h"
 
@@ -144,3 +148,86 @@ TEST_F(PantallaModo3D, TheFirst3DContextLeavesThe2DWindowShowingItsPictures)
 }
 
 }  // namespace
+
+// The picture's area in windows of several sizes (bands at the sides, above and below, none) and
+// the window's points in the picture's pixels through that area; a point on a band is held to the
+// picture's nearest edge.
+TEST(EscaladoPantalla, AreaYPuntosPorLaMismaRegla)
+{
+    struct Punto {
+        CPunto ventana, imagen;
+    };
+    struct Caso {
+        int w, h;
+        CRectangulo area;
+        std::vector<Punto> puntos;
+    };
+    const Caso casos[] = {
+        {800, 600, CRectangulo(0, 0, 800, 600), {{{0, 0}, {0, 0}}, {{799, 599}, {799, 599}}, {{400, 300}, {400, 300}}}},
+        {1600, 1200, CRectangulo(0, 0, 1600, 1200), {{{800, 600}, {400, 300}}, {{1599, 1199}, {799, 599}}}},
+        {1024, 768, CRectangulo(0, 0, 1024, 768), {{{512, 384}, {400, 300}}, {{1023, 0}, {799, 0}}}},
+        {1920, 1080, CRectangulo(240, 0, 1680, 1080),
+         {{{240, 0}, {0, 0}}, {{960, 540}, {400, 300}}, {{100, 540}, {0, 300}}, {{1900, 1079}, {799, 599}}}},
+        {1280, 1024, CRectangulo(0, 32, 1280, 992),
+         {{{640, 512}, {400, 300}}, {{0, 32}, {0, 0}}, {{10, 5}, {6, 0}}, {{1279, 1023}, {799, 599}}}},
+        {800, 1000, CRectangulo(0, 200, 800, 800), {{{400, 500}, {400, 300}}, {{10, 100}, {10, 0}}, {{10, 900}, {10, 599}}}},
+        {640, 480, CRectangulo(0, 0, 640, 480), {{{320, 240}, {400, 300}}, {{639, 479}, {798, 598}}}},
+    };
+    for (const Caso& c : casos) {
+        const CRectangulo a = AreaImagenEnVentana(c.w, c.h, 800, 600);
+        EXPECT_EQ(a.left, c.area.left) << c.w << "x" << c.h;
+        EXPECT_EQ(a.top, c.area.top) << c.w << "x" << c.h;
+        EXPECT_EQ(a.right, c.area.right) << c.w << "x" << c.h;
+        EXPECT_EQ(a.bottom, c.area.bottom) << c.w << "x" << c.h;
+        for (const Punto& p : c.puntos) {
+            const CPunto r = PuntoVentanaEnImagen(p.ventana, c.w, c.h, 800, 600);
+            EXPECT_EQ(r.x, p.imagen.x) << c.w << "x" << c.h << " at " << p.ventana.x << "," << p.ventana.y;
+            EXPECT_EQ(r.y, p.imagen.y) << c.w << "x" << c.h << " at " << p.ventana.x << "," << p.ventana.y;
+        }
+    }
+    const CRectangulo vacia = AreaImagenEnVentana(0, 0, 800, 600);
+    EXPECT_EQ(vacia.right - vacia.left, 0);
+}
+
+// A window made wider than the picture: the picture drawn in its middle with black bands at the
+// sides, and a pointer over the window's middle is over the picture's middle.
+TEST_F(PantallaModo3D, UnaVentanaMasAnchaCentraLaImagenYElRaton)
+{
+    SDL_Window* v = nullptr;
+    for (Uint32 id = 1; id < 64 && !v; ++id)
+        v = SDL_GetWindowFromID(id);
+    ASSERT_NE(v, nullptr);
+    SDL_SetWindowSize(v, 1000, 600);
+    SDL_PumpEvents();
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(v, &ww, &wh);
+    if (ww != 1000 || wh != 600)
+        GTEST_SKIP() << "the offscreen window kept its size";
+    CGFXSurface s;
+    Picture(s, 800, 600);
+    CGFXPantalla::Presentar(s, 256);
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(CGFXPantalla::LeerMostrado(px, w, h));
+    ASSERT_EQ(w, 1000);
+    ASSERT_EQ(h, 600);
+    auto rgb = [&](int x, int y) { return px[static_cast<size_t>(y) * w + x] & 0xFFFFFFu; };
+    EXPECT_EQ(rgb(99, 0), 0x000000u) << "the left band";
+    EXPECT_EQ(rgb(100, 0), 0xFF0000u) << "the picture's top-left corner";
+    EXPECT_EQ(rgb(500, 300), 0x00C800u);
+    EXPECT_EQ(rgb(899, 599), 0x0000FFu) << "the picture's bottom-right corner";
+    EXPECT_EQ(rgb(900, 599), 0x000000u) << "the right band";
+
+    for (const auto& [x, y, ix, iy] : std::vector<std::array<int, 4>>{{500, 300, 400, 300}, {100, 0, 0, 0}, {20, 599, 0, 599}}) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(v);
+        e.motion.x = x;
+        e.motion.y = y;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        CGFXPantalla::LeerEventos();
+        CGFXSistema::ProcesarPendientes();
+        EXPECT_EQ(CGFXSistema::PosicionRaton().x, ix) << x << "," << y;
+        EXPECT_EQ(CGFXSistema::PosicionRaton().y, iy) << x << "," << y;
+    }
+}

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/lienzo/gfx/escalado.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
@@ -116,6 +117,29 @@ uint32_t TeclasRaton()
     return t;
 }
 
+// A point of the window in the picture's pixels, by the rule the picture is drawn with.
+CPunto PuntoEnImagen(int x, int y)
+{
+    int w = 0, h = 0;
+    if (g_pVentana)
+        SDL_GetWindowSize(g_pVentana, &w, &h);
+    return PuntoVentanaEnImagen(CPunto(x, y), w, h, g_nAncho, g_nAlto);
+}
+
+// The picture drawn by the window's renderer over its whole output, in the area the mouse is
+// mapped through; black bands around it.
+void CopiarImagenAlRender()
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(g_pRender, &w, &h);
+    const CRectangulo a = AreaImagenEnVentana(w, h, g_nAncho, g_nAlto);
+    const SDL_Rect destino{a.left, a.top, a.right - a.left, a.bottom - a.top};
+    SDL_RenderSetViewport(g_pRender, nullptr);
+    SDL_SetRenderDrawColor(g_pRender, 0, 0, 0, 255);
+    SDL_RenderClear(g_pRender);
+    SDL_RenderCopy(g_pRender, g_pTextura, nullptr, &destino);
+}
+
 void EncolarRaton(GFXMensaje::Tipo tipo, int x, int y)
 {
     // In the 3D mode the window may show the frame enlarged, and no renderer maps the pointer to
@@ -130,7 +154,7 @@ void EncolarRaton(GFXMensaje::Tipo tipo, int x, int y)
     }
     GFXMensaje m;
     m.tipo = tipo;
-    m.pt = CPunto(x, y);
+    m.pt = PuntoEnImagen(x, y);
     m.teclas = TeclasRaton();
     CGFXSistema::Encolar(std::move(m));
 }
@@ -229,7 +253,6 @@ bool CGFXPantalla::Abrir(int ancho, int alto, const char* titulo)
         g_pRender = SDL_CreateRenderer(g_pVentana, -1, 0);
     }
     if (g_pRender) {
-        SDL_RenderSetLogicalSize(g_pRender, ancho, alto);
         g_pTextura = SDL_CreateTexture(g_pRender, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ancho, alto);
     }
     if (!g_pTextura) {
@@ -304,7 +327,6 @@ bool CGFXPantalla::Modo3D(bool activar)
     // The 2D renderer again.
     g_pRender = SDL_CreateRenderer(g_pVentana, -1, 0);
     if (g_pRender) {
-        SDL_RenderSetLogicalSize(g_pRender, g_nAncho, g_nAlto);
         g_pTextura = SDL_CreateTexture(g_pRender, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, g_nAncho, g_nAlto);
     }
     return !activar && g_pTextura != nullptr;
@@ -339,9 +361,7 @@ void CGFXPantalla::Presentar(const CGFXSurface& pantalla, int brillo)
         return;
     }
     SDL_UpdateTexture(g_pTextura, nullptr, bits, paso);
-    SDL_SetRenderDrawColor(g_pRender, 0, 0, 0, 255);
-    SDL_RenderClear(g_pRender);
-    SDL_RenderCopy(g_pRender, g_pTextura, nullptr, nullptr);
+    CopiarImagenAlRender();
     SDL_RenderPresent(g_pRender);
 }
 
@@ -350,18 +370,9 @@ bool CGFXPantalla::LeerMostrado(std::vector<uint32_t>& pixeles, int& ancho, int&
     if (!Abierta() || !g_pRender || !g_pTextura || SDL_GetRendererOutputSize(g_pRender, &ancho, &alto) != 0 || ancho < 1 || alto < 1)
         return false;
     // The last picture drawn again as Presentar draws it, read before it is shown.
-    SDL_SetRenderDrawColor(g_pRender, 0, 0, 0, 255);
-    SDL_RenderClear(g_pRender);
-    SDL_RenderCopy(g_pRender, g_pTextura, nullptr, nullptr);
+    CopiarImagenAlRender();
     pixeles.assign(static_cast<size_t>(ancho) * alto, 0);
-    // The whole drawable, not only the logical size's area.
-    int lw = 0, lh = 0;
-    SDL_RenderGetLogicalSize(g_pRender, &lw, &lh);
-    SDL_RenderSetLogicalSize(g_pRender, 0, 0);
-    SDL_RenderSetViewport(g_pRender, nullptr);
-    const bool ok = SDL_RenderReadPixels(g_pRender, nullptr, SDL_PIXELFORMAT_ARGB8888, pixeles.data(), ancho * 4) == 0;
-    SDL_RenderSetLogicalSize(g_pRender, lw, lh);
-    return ok;
+    return SDL_RenderReadPixels(g_pRender, nullptr, SDL_PIXELFORMAT_ARGB8888, pixeles.data(), ancho * 4) == 0;
 }
 
 bool CGFXPantalla::Geometria(CRectangulo& ventana, CRectangulo& escritorio)

@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+#include "platform/lienzo/gfx/escalado.h"
+
 #ifndef EGL_PLATFORM_SURFACELESS_MESA
 #define EGL_PLATFORM_SURFACELESS_MESA 0x31DD
 #endif
@@ -280,12 +282,10 @@ bool CContextoGL::PresentaEnVentana(const uint8_t* bits, int paso, int ancho, in
     SDL_Window* v = static_cast<SDL_Window*>(m_pVentana);
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(v, &w, &h);
-    // The largest area of the picture's proportions, centred.
-    int vw = w, vh = static_cast<int>(static_cast<int64_t>(w) * alto / ancho);
-    if (vh > h) {
-        vh = h;
-        vw = static_cast<int>(static_cast<int64_t>(h) * ancho / alto);
-    }
+    // The largest area of the picture's proportions, centred, as the mouse is mapped (the
+    // viewport counts its rows from the bottom).
+    const CRectangulo area = AreaImagenEnVentana(w, h, ancho, alto);
+    const int vw = area.right - area.left, vh = area.bottom - area.top;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
@@ -294,7 +294,7 @@ bool CContextoGL::PresentaEnVentana(const uint8_t* bits, int paso, int ancho, in
     glViewport(0, 0, w, h);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glViewport((w - vw) / 2, (h - vh) / 2, vw, vh);
+    glViewport(area.left, h - area.bottom, vw, vh);
     glUseProgram(m_nPrograma);
     glBindVertexArray(m_nVao);
     glActiveTexture(GL_TEXTURE0);
