@@ -193,7 +193,10 @@ void CGFXKlbMainWnd::LeerIni()
     if (!FicheroVersionLegible("update.ini"))
         ComprobarLecturaIni(false, false, "update.ini");
     // The settings and the game's own files are written into the game folder and save\ at
-    // shut-down: a folder that cannot take them is said now, while something can be done.
+    // shut-down (save\ is made in a fresh game folder): a folder that cannot take them is said
+    // now, while something can be done.
+    if (!EsCarpeta("save"))
+        CreateDirectoryA("save");
     for (const char* carpeta : {"", "save"})
         if ((!*carpeta || EsCarpeta(carpeta)) && !CarpetaEscribible(carpeta)) {
             m_bSinEscritura = true;
