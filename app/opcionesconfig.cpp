@@ -232,8 +232,10 @@ bool KLBWinOpcionesConfig::Crear(CRORIridow* padre)
     for (int f = 0; f < kNumCamaras; ++f) {
         const CCamaraConfig& c = kCamarasConfig[f];
         std::string texto = TextoCamaraConfig(c.texto);
-        if (c.numero)
-            texto += " " + std::to_string(c.numero);
+        if (c.numero) {
+            texto.push_back(' ');
+            texto.append(std::to_string(c.numero));
+        }
         m_aEtiquetasCamara[f].Create(this, CRectangulo(454, c.y, 579, c.y + 9), texto.c_str(), 0x820, 0,
                                      CColor(255, 255, 255));
         m_aCamaras[f].Crear(this, CRectangulo(579, c.y, 588, c.y + 9), 0x20800, 1, CColor(255, 255, 255));

@@ -32,7 +32,7 @@ void CVistaJugador3D::AvanzarOrbita(double& angulo)
 CVistaJugador3D::CVistaJugador3D()
 {
     ++s_nVistas;
-    m_aAnimaciones.push_back(kAnimacionInicial);
+    m_aAnimaciones.emplace_back(std::string_view(kAnimacionInicial));
 }
 
 CVistaJugador3D::~CVistaJugador3D()

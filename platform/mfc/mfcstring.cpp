@@ -211,8 +211,10 @@ int CString::FindOneOf(const char* caracteres) const
 
 int CString::Insert(int indice, char c)
 {
-    const char texto[2] = {c, '\0'};
-    return Insert(indice, texto);
+    if (c == '\0')
+        return GetLength();
+    m_s.insert(static_cast<std::size_t>(std::clamp(indice, 0, GetLength())), 1, c);
+    return GetLength();
 }
 
 int CString::Insert(int indice, const char* texto)

@@ -243,7 +243,9 @@ std::string CFilaGolJugador::TextoMinuto() const
     if (m_nMinuto == 0)
         return tx_ventanagoleador::TX_PENALTI;
     // The minute mark (an acute accent in the game's code page) before the number.
-    return "\xB4" + std::to_string(m_nMinuto);
+    std::string texto(1, '\xB4');
+    texto.append(std::to_string(m_nMinuto));
+    return texto;
 }
 
 void CFilaGolJugador::PaintWindow(CGFXDrawContext& dc)

@@ -57,7 +57,10 @@ std::string PartesSinVentana(CListaCompeticiones& lista)
                 LiberarPagina(v);
                 continue;
             }
-            r += (r.empty() ? "" : " ") + std::to_string(c->GetId()) + "/" + std::to_string(j);
+            if (!r.empty())
+                r.push_back(' ');
+            r.append(std::to_string(c->GetId())).push_back('/');
+            r.append(std::to_string(j));
         }
     }
     return r;

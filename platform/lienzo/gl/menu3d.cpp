@@ -173,6 +173,11 @@ bool CGFX3DMenu::Create(const char* texto)
     return true;
 }
 
+void CGFX3DMenu::PonNombre(const char* n)
+{
+    m_sNombre = n ? n : "";
+}
+
 void CGFX3DMenu::Destroy()
 {
     m_aOpciones.clear();

@@ -233,7 +233,7 @@ public:
     bool Visible() const { return m_bVisible; }
     void PonActivado(bool a) { m_bActivado = a; }
     bool Activado() const { return m_bActivado; }
-    void PonNombre(const char* n) { m_sNombre = n ? n : ""; }
+    void PonNombre(const char* n);
     const char* Nombre() const { return m_sNombre.c_str(); }
     void PonPosicion(int x, int y) { m_nX = x; m_nY = y; }
     void PonTamanio(int ancho, int alto) { m_nAncho = ancho; m_nAlto = alto; }
