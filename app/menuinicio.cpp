@@ -444,7 +444,7 @@ int CMenuInicio::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_OpcionesGenerales.Create(this, kRectOpcionesMenu, tx_KLBWinMainOption::TX_OPCIONESGENERALES, 0x800,
                                kComandoOpcionesGenerales, CColor(255, 214, 90));
     m_OpcionesGenerales.SetFont("helneb14", false);
-    m_OpcionesGenerales.SetToolTipText(tx_KLBWinMainOption::TX_AYUDABOTONGENERALES);
+    m_OpcionesGenerales.SetToolTipText(tx_KLBWinMainOption::TX_BOTONOPCIONESGENERALES);
     SetKeyboardFocus();
     return 1;
 }

@@ -186,7 +186,7 @@ TEST_F(MenuInicio, BotonDeLasOpcionesGenerales)
     CMenuInicio& m = Menu();
     CGFXButtonControl& b = m.OpcionesGenerales();
     EXPECT_STREQ(b.GetText(), tx_KLBWinMainOption::TX_OPCIONESGENERALES);
-    EXPECT_STREQ(b.GetToolTipText(), tx_KLBWinMainOption::TX_AYUDABOTONGENERALES);
+    EXPECT_STREQ(b.GetToolTipText(), tx_KLBWinMainOption::TX_BOTONOPCIONESGENERALES);
     EXPECT_NE(std::string(b.GetToolTipText()).find("F3"), std::string::npos);
     EXPECT_TRUE(b.IsEnabled());
     for (bool tecla : {false, true}) {

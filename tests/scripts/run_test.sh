@@ -14,6 +14,7 @@ repo=$raiz/repo
 mkdir -p "$repo/tools" "$raiz/bin"
 cp "$fuente/run" "$repo/run"
 cp "$fuente/tools/packages.sh" "$repo/tools/packages.sh"
+cp "$fuente/tools/etapas_run.sh" "$repo/tools/etapas_run.sh"
 cp "$fuente/tools/clips_simgen.sh" "$repo/tools/clips_simgen.sh"
 registro=$raiz/registro
 
@@ -54,6 +55,7 @@ comprobar() {  # description, then a test command
 }
 en_registro() { grep -qx -- "$1" "$registro"; }
 no_en_registro() { ! grep -q -- "$1" "$registro"; }
+no_en_salida() { ! grep -q -- "$1" "$raiz/salida"; }
 
 # A whole world, as the generators leave it.
 mundo_entero() {
@@ -77,13 +79,28 @@ mundo_entero() {
   cksum < "$repo/build/release/tools/simgen/simgen" > "$juego/.simgen"
 }
 
-# First launch: configure, build, the whole world, the game.
+# First launch: configure, build, the whole world, the game (the generator talks, as it does).
+suplente "$repo/build/release/tools/makeworld/makeworld" makeworld 'echo "players written: 4000"'
 lanzar
 comprobar "the first launch configures" grep -q -- "^cmake -S \. -B build/release" "$registro"
 comprobar "the first launch builds" en_registro "cmake --build build/release"
 comprobar "the first launch makes the world" en_registro "makeworld $juego --missing"
 comprobar "the first launch makes the simulator data" en_registro "simgen --seed 2000 $juego"
 comprobar "the game starts" en_registro "klb"
+# The terminal gets one line per stage; the programs' own output goes to the log.
+comprobar "one line per stage" grep -qx "world: done" "$raiz/salida"
+comprobar "the build's line gives its count" grep -q "^build: " "$raiz/salida"
+comprobar "the programs' output stays in the log" grep -qx "players written: 4000" "$repo/build/run.log"
+comprobar "nothing of the programs reaches the terminal" no_en_salida "players written"
+
+# A stage that fails shows its last lines and names the log.
+rm -rf "$juego"
+suplente "$repo/build/release/tools/makeworld/makeworld" makeworld 'echo "no room left on the disk"; exit 1'
+lanzar
+comprobar "a failed stage says so" grep -qx "world: failed" "$raiz/salida"
+comprobar "a failed stage shows the log's last lines" grep -q "no room left on the disk" "$raiz/salida"
+comprobar "a failed stage names the log" grep -q "The whole log: $repo/build/run.log" "$raiz/salida"
+suplente "$repo/build/release/tools/makeworld/makeworld" makeworld
 
 # Second launch: only the build's check and the game; dpkg asked once, apt never.
 touch "$repo/build/release/build.ninja"
