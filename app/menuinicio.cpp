@@ -106,6 +106,7 @@ const CPunto kEsquinaFiguraMenu(63, 112);
 const CRectangulo kRectCargarMenu(463, 508, 705, 530);
 // The general options: a word button below it.
 const CRectangulo kRectOpcionesMenu(463, 540, 705, 562);
+const CRectangulo kRectLineaAyudaMenu(420, 570, 795, 590);
 const CRectangulo kRectCirculoMenu(31, 56, 227, 259);
 
 // Empty rectangle of a button before it is created.
@@ -445,6 +446,10 @@ int CMenuInicio::Init(CRORIridow* padre, CEquipo* equipo, int)
                                kComandoOpcionesGenerales, CColor(255, 214, 90));
     m_OpcionesGenerales.SetFont("helneb14", false);
     m_OpcionesGenerales.SetToolTipText(tx_KLBWinMainOption::TX_BOTONOPCIONESGENERALES);
+    m_LineaAyuda.Create(this, kRectLineaAyudaMenu, "", 0x800, 0, CColor(255, 255, 255));
+    m_LineaAyuda.SetMargin(0);
+    m_LineaAyuda.SetFont("helncb10", false);
+    CRORIridow::SetFixedToolTipWindow(&m_LineaAyuda);
     SetKeyboardFocus();
     return 1;
 }

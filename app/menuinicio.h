@@ -158,6 +158,7 @@ public:
     CGFXStaticControl& Version() { return m_Version; }
     CGFXButtonControl& Cargar() { return m_Cargar; }
     CGFXButtonControl& OpcionesGenerales() { return m_OpcionesGenerales; }
+    CGFXStaticControl& LineaAyuda() { return m_LineaAyuda; }
     CGFXSurfaceList& Secuencia(int i) { return m_aSecuencias[i]; }
 
 private:
@@ -167,6 +168,8 @@ private:
     CGFXStaticControl m_Version;
     CGFXButtonControl m_Cargar;
     CGFXButtonControl m_OpcionesGenerales;
+    // The menu has no status line of its frame: the tooltip of the control under the pointer shows here.
+    CGFXStaticControl m_LineaAyuda;
     std::string m_sVersion;
 };
 

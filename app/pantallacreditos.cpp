@@ -94,6 +94,12 @@ bool CPantallaCreditos::GFXEvChar(unsigned char c, int)
     return true;
 }
 
+void CPantallaCreditos::GFXEvMouseLDown(const CPunto&, uint32_t)
+{
+    CGFXMainWindow::GFXShowCursor(true);
+    EndModal(0);
+}
+
 void CPantallaCreditos::PaintWindow(CGFXDrawContext& dc)
 {
     CKlbGFXDialog::PaintWindow(dc);

@@ -44,6 +44,8 @@ public:
     int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
     void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
     bool GFXEvChar(unsigned char c, int repeticion) override;
+    // A click ends the screen as a key off the word does, for a user of the mouse alone.
+    void GFXEvMouseLDown(const CPunto& pt, uint32_t teclas) override;
     void PaintWindow(CGFXDrawContext& dc) override;
 
     int GetCentro() const { return m_nCentro; }

@@ -189,6 +189,14 @@ TEST_F(MenuInicio, BotonDeLasOpcionesGenerales)
     EXPECT_STREQ(b.GetToolTipText(), tx_KLBWinMainOption::TX_BOTONOPCIONESGENERALES);
     EXPECT_NE(std::string(b.GetToolTipText()).find("F3"), std::string::npos);
     EXPECT_TRUE(b.IsEnabled());
+    // The tooltip shows on the menu's own line while the pointer is over the button, and goes with it.
+    GFXPostMouseMove(&b);
+    GFXProcesarMensajes();
+    EXPECT_STREQ(m.LineaAyuda().GetText(), tx_KLBWinMainOption::TX_BOTONOPCIONESGENERALES);
+    EXPECT_TRUE(m.LineaAyuda().IsVisible());
+    GFXPostMouseMove(&m, CPunto(300, 400));
+    GFXProcesarMensajes();
+    EXPECT_STREQ(m.LineaAyuda().GetText(), "");
     for (bool tecla : {false, true}) {
         int abierta = -1;
         CGFXGuion g;
@@ -392,9 +400,10 @@ TEST_F(MenuInicio, TablaDeOpcionesPorElBucle)
         EXPECT_EQ(CContextoJuego::m_pOpciones->GetOpcion(OPCION_AMISTOSO), c.amistoso < 0 ? 7 : c.amistoso)
             << c.boton;
     }
-    // Region 4 of the circle quits: the loop throws 20027.
+    // Region 4 of the circle quits once the question is answered yes: the loop throws 20027.
     CGFXSistema::AnadirPasoGuion([]() {
         auto* menu = dynamic_cast<CMenuInicio*>(CRORIridow::modalWindow);
+        Responder(GFX_MB_SI);
         menu->Ejecutar(kComandoRegionCirculo + 4);
     });
     try {
@@ -648,6 +657,22 @@ TEST_F(MenuInicio, CreditosPalabra)
     EXPECT_EQ(p.TextoFila(con), normal);
     // A wrong letter in the middle ends the screen with 0.
     const int r = CGFXGuion().Texto("VOX").EjecutarModal(p);
+    EXPECT_EQ(r, 0);
+    p.Close();
+}
+
+// A click anywhere ends the credits, as a key off the word does, the pointer shown again.
+TEST_F(MenuInicio, CreditosTerminanConUnClic)
+{
+    CPantallaCreditos p;
+    ASSERT_NE(p.Init(&Ventana(), nullptr, 0), 0);
+    bool seguia = false;
+    const int r = CGFXGuion()
+                      .Accion([&] { seguia = p.IsRunningModal(); })
+                      .Click(&p, CPunto(400, 300))
+                      .Terminar(77)
+                      .EjecutarModal(p);
+    EXPECT_TRUE(seguia);
     EXPECT_EQ(r, 0);
     p.Close();
 }
