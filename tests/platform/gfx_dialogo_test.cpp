@@ -377,4 +377,68 @@ TEST_F(PruebaDialogo, EditFieldTextAndLimit)
     EXPECT_GT(GFXPixelesDistintos(CRectangulo(10, 10, 200, 30), CColor(255, 255, 255)), 0);
 }
 
+
+// The field behaves as text fields do: a click puts the caret between the letters clicked, a
+// double click selects the word, Shift with the arrows, Home and End stretches a selection, Ctrl+A
+// selects all, and typing, Backspace and Delete act on the selection ("Escena" typed over, not
+// "Zetaena").
+TEST_F(PruebaDialogo, EditFieldSelectsAsTextFieldsDo)
+{
+    CGFXEditControl campo;
+    ASSERT_NE(campo.Create(&dlg, CRectangulo(10, 10, 300, 30), "Gran Escena", 0x800, 71, CColor(0, 0, 0),
+                           CColor(255, 255, 255)),
+              0);
+    auto tecla = [](GFXMensaje::Tipo tipo, int t) {
+        GFXMensaje m;
+        m.tipo = tipo;
+        m.tecla = t;
+        CGFXSistema::Encolar(std::move(m));
+    };
+    auto dobleClic = [&campo](int letra) {
+        GFXMensaje m;
+        m.tipo = GFXMensaje::RatonIzqDoble;
+        m.pt = campo.CliToAbs(CPunto(campo.GetMargin() + 2 + campo.GetFont()->TextSize(std::string("Gran Escena").substr(0, static_cast<size_t>(letra)).c_str()).cx + 1, 10));
+        m.teclas = GFX_MK_IZQUIERDO;
+        CGFXSistema::Encolar(std::move(m));
+    };
+    const int anchoGran = campo.GetFont()->TextSize("Gran").cx;
+    struct Paso {
+        const char* que;
+        std::function<void()> hacer;
+        const char* texto;
+        int inicio, fin;  // the selection (the caret at fin when it is empty)
+    };
+    const Paso pasos[] = {
+        {"a click between two letters", [&] { GFXPostClick(&campo, CPunto(campo.GetMargin() + 2 + anchoGran, 10)); },
+         "Gran Escena", 4, 4},
+        {"a double click on a word", [&] { dobleClic(7); }, "Gran Escena", 5, 11},
+        {"typing replaces it", [] { GFXPostText("Zeta"); }, "Gran Zeta", 9, 9},
+        {"Shift+Home stretches to the start", [&] { tecla(GFXMensaje::TeclaAbajo, GFX_TECLA_MAYUSCULAS); GFXPostKey(GFX_TECLA_INICIO); },
+         "Gran Zeta", 0, 9},
+        {"Shift+Right narrows it", [] { GFXPostKey(GFX_TECLA_DERECHA); }, "Gran Zeta", 1, 9},
+        {"Delete removes it", [&] { tecla(GFXMensaje::TeclaArriba, GFX_TECLA_MAYUSCULAS); GFXPostKey(GFX_TECLA_SUPRIMIR); },
+         "G", 1, 1},
+        {"Ctrl+A selects all", [&] { GFXPostText("ol"); tecla(GFXMensaje::TeclaAbajo, GFX_TECLA_CTRL); GFXPostKey(GFX_TECLA_A, 'a'); tecla(GFXMensaje::TeclaArriba, GFX_TECLA_CTRL); },
+         "Gol", 0, 3},
+        {"Backspace removes the selection", [] { GFXPostChar(8); }, "", 0, 0},
+        {"End and Shift+Left", [&] { GFXPostText("Escena"); GFXPostKey(GFX_TECLA_INICIO); GFXPostKey(GFX_TECLA_FIN); tecla(GFXMensaje::TeclaAbajo, GFX_TECLA_MAYUSCULAS); GFXPostKey(GFX_TECLA_IZQUIERDA); GFXPostKey(GFX_TECLA_IZQUIERDA); tecla(GFXMensaje::TeclaArriba, GFX_TECLA_MAYUSCULAS); },
+         "Escena", 4, 6},
+        {"Left without Shift drops it at its start", [] { GFXPostKey(GFX_TECLA_IZQUIERDA); }, "Escena", 4, 4},
+    };
+    for (const Paso& p : pasos) {
+        p.hacer();
+        GFXProcesarMensajes();
+        EXPECT_STREQ(campo.GetText(), p.texto) << p.que;
+        EXPECT_EQ(campo.GetSeleccionInicio(), p.inicio) << p.que;
+        EXPECT_EQ(campo.GetSeleccionFin(), p.fin) << p.que;
+    }
+    // A selection is drawn: the field's pixels differ from the same field without it.
+    campo.Seleccionar(0, 6);
+    GFXRepintarTodo();
+    const int conSeleccion = GFXPixelesDistintos(CRectangulo(10, 10, 300, 30), CColor(255, 255, 255));
+    campo.SetCaret(6);
+    GFXRepintarTodo();
+    EXPECT_GT(conSeleccion, GFXPixelesDistintos(CRectangulo(10, 10, 300, 30), CColor(255, 255, 255)));
+}
+
 }  // namespace

@@ -28,7 +28,7 @@ void CGFXEditControl::SetText(const char* texto, bool repintar)
     if (m_nLimite > 0 && static_cast<int>(t.size()) > m_nLimite)
         t.resize(static_cast<size_t>(m_nLimite));
     CGFXControl::SetText(t.c_str(), repintar);
-    m_nCaret = static_cast<int>(t.size());
+    m_nCaret = m_nAncla = static_cast<int>(t.size());
 }
 
 void CGFXEditControl::SetTextLimit(int limite)
@@ -38,11 +38,39 @@ void CGFXEditControl::SetTextLimit(int limite)
         SetText(GetText());
 }
 
-void CGFXEditControl::SetCaret(int pos)
+void CGFXEditControl::SetCaret(int pos, bool extender)
 {
     const int n = static_cast<int>(std::string(GetText()).size());
     m_nCaret = std::clamp(pos, 0, n);
+    if (!extender)
+        m_nAncla = m_nCaret;
+    m_nAncla = std::clamp(m_nAncla, 0, n);
     Invalidate();
+}
+
+void CGFXEditControl::Seleccionar(int desde, int hasta)
+{
+    const int n = static_cast<int>(std::string(GetText()).size());
+    m_nAncla = std::clamp(desde, 0, n);
+    m_nCaret = std::clamp(hasta, 0, n);
+    Invalidate();
+}
+
+bool CGFXEditControl::BorrarSeleccion(std::string& t)
+{
+    const int n = static_cast<int>(t.size());
+    const int a = std::clamp(GetSeleccionInicio(), 0, n), b = std::clamp(GetSeleccionFin(), 0, n);
+    if (a == b)
+        return false;
+    t.erase(static_cast<size_t>(a), static_cast<size_t>(b - a));
+    m_nCaret = m_nAncla = a;
+    return true;
+}
+
+void CGFXEditControl::PonerTextoConCaret(const std::string& t, int caret)
+{
+    CGFXControl::SetText(t.c_str());
+    m_nCaret = m_nAncla = std::clamp(caret, 0, static_cast<int>(t.size()));
 }
 
 std::string CGFXEditControl::TextoMostrado() const
@@ -57,55 +85,118 @@ int CGFXEditControl::AnchoHasta(int n) const
     return GetFont()->TextSize(t.substr(0, static_cast<size_t>(std::clamp(n, 0, static_cast<int>(t.size())))).c_str()).cx;
 }
 
+int CGFXEditControl::PosicionEn(const CPunto& pt) const
+{
+    // Before the first character whose middle lies right of the point.
+    const int x = pt.x - GetMargin() - 2;
+    const int n = static_cast<int>(std::string(GetText()).size());
+    for (int i = 0; i < n; ++i)
+        if ((AnchoHasta(i) + AnchoHasta(i + 1)) / 2 > x)
+            return i;
+    return n;
+}
+
 void CGFXEditControl::GFXEvMouseLDown(const CPunto& pt, uint32_t)
 {
     if (!IsEnabled())
         return;
     SetKeyboardFocus();
-    // The caret goes before the first character whose middle lies right of the press.
-    const int x = pt.x - GetMargin() - 2;
-    const int n = static_cast<int>(std::string(GetText()).size());
-    int pos = n;
-    for (int i = 0; i < n; ++i)
-        if ((AnchoHasta(i) + AnchoHasta(i + 1)) / 2 > x) {
-            pos = i;
-            break;
-        }
-    SetCaret(pos);
+    SetCaret(PosicionEn(pt), m_bMayusculas);
+}
+
+void CGFXEditControl::GFXEvMouseLDblClick(const CPunto& pt, uint32_t)
+{
+    if (!IsEnabled())
+        return;
+    SetKeyboardFocus();
+    // The word clicked: the letters and digits around the point (a space alone selects itself).
+    const std::string t = GetText();
+    const int n = static_cast<int>(t.size());
+    auto palabra = [&](int i) { return t[static_cast<size_t>(i)] != ' '; };
+    int pos = std::min(PosicionEn(pt), n);
+    if (pos == n && pos > 0)
+        --pos;
+    if (n == 0) {
+        SetCaret(0);
+        return;
+    }
+    if (!palabra(pos)) {
+        Seleccionar(pos, pos + 1);
+        return;
+    }
+    int a = pos, b = pos;
+    while (a > 0 && palabra(a - 1))
+        --a;
+    while (b < n && palabra(b))
+        ++b;
+    Seleccionar(a, b);
 }
 
 void CGFXEditControl::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
 {
     std::string t = GetText();
     const int n = static_cast<int>(t.size());
+    const bool extender = m_bMayusculas;
     switch (GFXTeclaBase(tecla)) {
-    case GFX_TECLA_KP_INICIO: SetCaret(0); return;
-    case GFX_TECLA_KP_FIN: SetCaret(n); return;
-    case GFX_TECLA_KP_IZQUIERDA: SetCaret(m_nCaret - 1); return;
-    case GFX_TECLA_KP_DERECHA: SetCaret(m_nCaret + 1); return;
+    case GFX_TECLA_MAYUSCULAS:
+    case GFX_TECLA_MAYUSCULAS_DER: m_bMayusculas = true; return;
+    case GFX_TECLA_CTRL: m_bControl = true; return;
+    case GFX_TECLA_A:
+        if (m_bControl) {
+            Seleccionar(0, n);
+            return;
+        }
+        break;
+    case GFX_TECLA_KP_INICIO: SetCaret(0, extender); return;
+    case GFX_TECLA_KP_FIN: SetCaret(n, extender); return;
+    case GFX_TECLA_KP_IZQUIERDA:
+        if (!extender && GetSeleccionInicio() != GetSeleccionFin())
+            SetCaret(GetSeleccionInicio());
+        else
+            SetCaret(m_nCaret - 1, extender);
+        return;
+    case GFX_TECLA_KP_DERECHA:
+        if (!extender && GetSeleccionInicio() != GetSeleccionFin())
+            SetCaret(GetSeleccionFin());
+        else
+            SetCaret(m_nCaret + 1, extender);
+        return;
     case GFX_TECLA_KP_SUPRIMIR:
-        if (m_nCaret < n) {
+        if (BorrarSeleccion(t)) {
+            PonerTextoConCaret(t, m_nCaret);
+        } else if (m_nCaret < n) {
             t.erase(static_cast<size_t>(m_nCaret), 1);
-            const int caret = m_nCaret;
-            CGFXControl::SetText(t.c_str());
-            m_nCaret = caret;
+            PonerTextoConCaret(t, m_nCaret);
         }
         return;
     default:
-        CGFXControl::GFXEvKeyDown(tecla, repeticion, flags);
+        break;
     }
+    CGFXControl::GFXEvKeyDown(tecla, repeticion, flags);
+}
+
+void CGFXEditControl::GFXEvKeyUp(int tecla, uint32_t flags)
+{
+    switch (GFXTeclaBase(tecla)) {
+    case GFX_TECLA_MAYUSCULAS:
+    case GFX_TECLA_MAYUSCULAS_DER: m_bMayusculas = false; break;
+    case GFX_TECLA_CTRL: m_bControl = false; break;
+    default: break;
+    }
+    CGFXControl::GFXEvKeyUp(tecla, flags);
 }
 
 bool CGFXEditControl::GFXEvChar(unsigned char c, int repeticion)
 {
     std::string t = GetText();
     m_nCaret = std::clamp(m_nCaret, 0, static_cast<int>(t.size()));
+    m_nAncla = std::clamp(m_nAncla, 0, static_cast<int>(t.size()));
     if (c == 8) {
-        if (m_nCaret > 0) {
+        if (BorrarSeleccion(t)) {
+            PonerTextoConCaret(t, m_nCaret);
+        } else if (m_nCaret > 0) {
             t.erase(static_cast<size_t>(m_nCaret - 1), 1);
-            const int caret = m_nCaret - 1;
-            CGFXControl::SetText(t.c_str());
-            m_nCaret = caret;
+            PonerTextoConCaret(t, m_nCaret - 1);
         }
         return true;
     }
@@ -115,15 +206,17 @@ bool CGFXEditControl::GFXEvChar(unsigned char c, int repeticion)
     }
     if (c < 32 || c == 127)
         return CGFXControl::GFXEvChar(c, repeticion);
+    // Ctrl held: the key is a command (Ctrl+A), not a letter.
+    if (m_bControl)
+        return true;
+    BorrarSeleccion(t);
     for (int i = 0; i < std::max(repeticion, 1); ++i) {
         if (m_nLimite > 0 && static_cast<int>(t.size()) >= m_nLimite)
             break;
         t.insert(static_cast<size_t>(m_nCaret), 1, static_cast<char>(c));
         ++m_nCaret;
     }
-    const int caret = m_nCaret;
-    CGFXControl::SetText(t.c_str());
-    m_nCaret = caret;
+    PonerTextoConCaret(t, m_nCaret);
     return true;
 }
 
@@ -137,6 +230,8 @@ void CGFXEditControl::GFXEvKeyboardFocus()
 bool CGFXEditControl::GFXEvLooseKeyboardFocus()
 {
     m_bCaretVisible = false;
+    m_bMayusculas = m_bControl = false;
+    m_nAncla = m_nCaret;
     KillTimer(kTimerCaret);
     Invalidate();
     return false;
@@ -157,6 +252,13 @@ void CGFXEditControl::PaintWindow(CGFXDrawContext& dc)
     CRORIridow::PaintWindow(dc);
     const int x = GetMargin() + 2;
     const CRectangulo rc(x, 0, Width(), Height());
+    const int a = GetSeleccionInicio(), b = GetSeleccionFin();
+    if (a != b && HasKeyboardFocus()) {
+        // The selection: a blue band behind its letters.
+        const int alto = GetFont()->GetHeight();
+        const int cy = (Height() - alto) / 2;
+        dc.FillRect(CRectangulo(x + AnchoHasta(a), cy, x + AnchoHasta(b), cy + alto), CColor(40, 90, 200));
+    }
     dc.Text(rc, TextoMostrado().c_str(), GFX_TXT_IZQUIERDA);
     if (m_bCaretVisible && HasKeyboardFocus()) {
         const int alto = GetFont()->GetHeight();

@@ -1,14 +1,19 @@
 // CGFXEditControl: the engine's one-line text field (typing, caret, length limit, focus).
 #pragma once
+#include <algorithm>
 #include <string>
 
 #include "platform/lienzo/gfx/control.h"
 
-// A one-line field of Windows-1252 text. A click gives it the keyboard focus
-// (the caret goes to the character clicked); while it has the focus, typed
-// characters (32 and above) are inserted at the caret up to the length limit,
-// Backspace and Delete remove, the arrows, Home and End move the caret, and
-// Enter sends notification 1 to its dialog. The caret blinks.
+// A one-line field of Windows-1252 text, as text fields behave. A click gives
+// it the keyboard focus and puts the caret between the letters clicked; a
+// double click selects the word clicked. While it has the focus, typed
+// characters (32 and above) replace the selection and are inserted at the
+// caret up to the length limit; Backspace and Delete remove the selection or
+// the character before or after the caret; the arrows, Home and End move the
+// caret, with Shift held they stretch the selection; Ctrl+A selects all; and
+// Enter sends notification 1 to its dialog. The caret blinks; the selection
+// is drawn in inverse colours.
 //
 // With the style bit GFX_ES_CLAVE (a password field) the field keeps and gives
 // its text as typed but draws one '*' for each character.
@@ -26,10 +31,17 @@ public:
     void SetTextLimit(int limite);
     int GetTextLimit() const { return m_nLimite; }
     int GetCaret() const { return m_nCaret; }
-    void SetCaret(int pos);
+    // Puts the caret at pos; the selection is dropped unless `extender`, which stretches it.
+    void SetCaret(int pos, bool extender = false);
+    // The selection [inicio, fin) (empty when inicio == fin); the caret is at one of its ends.
+    int GetSeleccionInicio() const { return std::min(m_nAncla, m_nCaret); }
+    int GetSeleccionFin() const { return std::max(m_nAncla, m_nCaret); }
+    void Seleccionar(int desde, int hasta);
 
     void GFXEvMouseLDown(const CPunto& pt, uint32_t teclas) override;
+    void GFXEvMouseLDblClick(const CPunto& pt, uint32_t teclas) override;
     void GFXEvKeyDown(int tecla, int repeticion, uint32_t flags) override;
+    void GFXEvKeyUp(int tecla, uint32_t flags) override;
     bool GFXEvChar(unsigned char c, int repeticion) override;
     void GFXEvKeyboardFocus() override;
     bool GFXEvLooseKeyboardFocus() override;
@@ -44,8 +56,15 @@ public:
 
 private:
     int AnchoHasta(int n) const;
+    int PosicionEn(const CPunto& pt) const;
+    // Removes the selection from t (the caret at its start); false when there is none.
+    bool BorrarSeleccion(std::string& t);
+    void PonerTextoConCaret(const std::string& t, int caret);
 
     int m_nLimite = 0;
     int m_nCaret = 0;
+    int m_nAncla = 0;       // the selection's other end
+    bool m_bMayusculas = false;
+    bool m_bControl = false;
     bool m_bCaretVisible = false;
 };
