@@ -229,9 +229,19 @@ void CKitsEditor::LeerColores(const CGFXSurface& cuerpo)
 
 bool CKitsEditor::EscribirTemporales(const SKit& kit) const
 {
+    if (!EsCarpeta(CVistaJugador3D::kCarpetaTemporal))
+        CreateDirectoryA(CVistaJugador3D::kCarpetaTemporal);
     const bool c = kit.cuerpo.SaveGIF(CVistaJugador3D::kTemporal);
     const bool d = kit.dorsal.SaveGIF(CVistaJugador3D::kTemporalDorsal);
     return c && d;
+}
+
+void CKitsEditor::BorrarTemporales()
+{
+    DeleteFileA(CVistaJugador3D::kTemporal);
+    DeleteFileA(CVistaJugador3D::kTemporalDorsal);
+    // Only an empty folder goes: anything else a user put there stays.
+    RemoveDirectoryA(CVistaJugador3D::kCarpetaTemporal);
 }
 
 bool CKitsEditor::Grabar(int idEquipo)

@@ -80,8 +80,10 @@ public:
     // The back picture of a body: its 97 x 64 rectangle at (157, 8) at (0, 0), the body's palette.
     static void CortarDorsal(SKit& kit);
 
-    // Writes a kit to "Temp.gif" and "TempDorsal.gif" (the preview's temporary files).
+    // Writes a kit to "Temp.gif" and "TempDorsal.gif" (the preview's temporary files, in their
+    // own folder, made when missing); BorrarTemporales removes both and the folder.
     bool EscribirTemporales(const SKit& kit) const;
+    static void BorrarTemporales();
     bool EscribirTemporalesEnVista(bool portero) const { return EscribirTemporales(m_aKits[KitEnVista(portero)]); }
 
     // Marks: the kits changed since the last load or save.

@@ -198,6 +198,7 @@ KLBWinEditorEquipacion::KLBWinEditorEquipacion() = default;
 KLBWinEditorEquipacion::~KLBWinEditorEquipacion()
 {
     DestruirVista3D();
+    CKitsEditor::BorrarTemporales();
     m_BotonEquipo.Close();
     m_CampoEquipo.Close();
     m_CampoEstadio.Close();

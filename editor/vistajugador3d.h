@@ -32,8 +32,11 @@ public:
     static constexpr const char* kAnimacionInicial = "simuldat\\esquelanim\\0417.asq";
     static constexpr const char* kModeloJugador = "simuldat\\jugador.mpp";
     static constexpr const char* kModeloPortero = "simuldat\\portero.mpp";
-    static constexpr const char* kTemporal = "simuldat\\texturas\\camisetas\\Temp.gif";
-    static constexpr const char* kTemporalDorsal = "simuldat\\texturas\\camisetas\\TempDorsal.gif";
+    // The preview's kit pictures: in a folder of their own, made while the editor shows them and
+    // removed with them (CKitsEditor::BorrarTemporales), never among the teams' kits.
+    static constexpr const char* kCarpetaTemporal = "temporal";
+    static constexpr const char* kTemporal = "temporal\\Temp.gif";
+    static constexpr const char* kTemporalDorsal = "temporal\\TempDorsal.gif";
     // The colour the frame is cleared to; its pixels leave the screen behind showing.
     static constexpr uint32_t kFondoClave = 0xFFFF00FFu;
 

@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/gif.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "platform/win/ficheros.h"
 #include "simulator/animacionessim.h"
 #include "simulator/presentation/aparienciahumana.h"
 
@@ -294,8 +295,9 @@ TEST_F(VistaEditor, LasImagenesPorEquipoYPorAspecto)
         EXPECT_STREQ(f.NombreTextura(CAparienciaJugador::kRopa).c_str(), c.kit);
     }
     // The temporary files win over the goalkeeper and the second kit.
-    EscribirGIFLiso("simuldat\\texturas\\camisetas\\Temp.gif", 256, 256, 0x00FF00);
-    EscribirGIFLiso("simuldat\\texturas\\camisetas\\TempDorsal.gif", 128, 64, 0x00FF00);
+    CreateDirectoryA(CVistaJugador3D::kCarpetaTemporal);
+    EscribirGIFLiso(CVistaJugador3D::kTemporal, 256, 256, 0x00FF00);
+    EscribirGIFLiso(CVistaJugador3D::kTemporalDorsal, 128, 64, 0x00FF00);
     EXPECT_TRUE(v.PonerEquipacion(editortest::kKitAzul, true, true, true));
     EXPECT_STREQ(f.NombreTextura(CAparienciaJugador::kRopa).c_str(), CVistaJugador3D::kTemporal);
     EXPECT_STREQ(f.NombreTextura(CAparienciaJugador::kDorsal).c_str(), CVistaJugador3D::kTemporalDorsal);

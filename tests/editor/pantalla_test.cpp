@@ -16,6 +16,7 @@
 #include "editor/instalareditor.h"
 #include "editor/klbwineditorequipacion.h"
 #include "editor/vistajugador3d.h"
+#include "platform/win/ficheros.h"
 #include "entorno_editor.h"
 #include "platform/lienzo/gfx/gif.h"
 #include "platform/lienzo/gfx/pruebas.h"
@@ -243,6 +244,24 @@ TEST_F(PantallaEditor, UnaEleccionCanceladaCargaElMismoEquipoYOtroEquipoSinJugad
     Elegir(e->m_nId);
     EXPECT_EQ(static_cast<int>(p.Entradas().size()), e->GetNumJugadores());
     EXPECT_EQ(p.Jugador(), e->GetJugador(0));
+}
+
+// The preview's kit pictures stand in a temporary folder of their own, never among the teams'
+// kits, and leave with the screen, the folder too.
+TEST_F(PantallaEditor, LasImagenesTemporalesSeVanConLaPantalla)
+{
+    CEquipo* e = EquipoConPlantilla();
+    ASSERT_NE(e, nullptr);
+    Elegir(e->m_nId);
+    EsperarVestido(e->GetJugador(0));
+    EXPECT_TRUE(ExisteRuta(CVistaJugador3D::kTemporal));
+    EXPECT_TRUE(ExisteRuta(CVistaJugador3D::kTemporalDorsal));
+    for (const char* kits : {"simuldat\\texturas\\camisetas\\Temp.gif", "simuldat\\texturas\\camisetas\\TempDorsal.gif"})
+        EXPECT_FALSE(ExisteRuta(kits)) << kits;
+    m_pPantalla.reset();
+    EXPECT_FALSE(ExisteRuta(CVistaJugador3D::kTemporal));
+    EXPECT_FALSE(ExisteRuta(CVistaJugador3D::kTemporalDorsal));
+    EXPECT_FALSE(ExisteRuta(CVistaJugador3D::kCarpetaTemporal));
 }
 
 // The start menu's editor reaches this screen through the factory.
