@@ -15,6 +15,7 @@
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "app/graficosglobales.h"
+#include "platform/lienzo/gfx/control.h"
 
 class KLBWinGaleriaGoles;
 
@@ -166,7 +167,7 @@ private:
     CBotonImagen m_BotonLista, m_BotonFotos;
     int m_nFilaSeleccionada = -1;
     CCabeceraJugador m_CabeceraEquipo;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CGFXSurface m_Bot02Off, m_Bot02OffAlfa, m_Bot02On, m_Bot02OnAlfa;
     CGFXSurface m_ImagenPanel, m_MascaraPanel, m_MascaraMarco;
     // Row pictures: top, middle and bottom rows, each normal and lit, with the masks of the ends.

@@ -357,7 +357,7 @@ void AjustarFuenteNombre(CRORIridow& control)
         control.SetFont(fuente, false);
 }
 
-int CrearCabeceraFecha(CRORIridow* ventana, CRORIridow* padre)
+int CrearCabeceraFecha(CGFXStaticControl* ventana, CRORIridow* padre)
 {
     if (!ventana)
         return 0;

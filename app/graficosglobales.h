@@ -100,7 +100,7 @@ private:
 };
 
 // The date line of a screen ("weekday day month year"), fixed at creation.
-int CrearCabeceraFecha(CRORIridow* ventana, CRORIridow* padre);
+int CrearCabeceraFecha(CGFXStaticControl* ventana, CRORIridow* padre);
 
 // The face a name takes to fit a width: the given one when the name fits, else the condensed bold
 // face one size smaller, and smaller again down to size 8 (the headers' names, the result rows).

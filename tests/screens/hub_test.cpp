@@ -247,6 +247,23 @@ TEST_F(Hub, OrdenesDeNavegacionYFondo)
         EXPECT_STREQ(KLBWinMenuPrincipal::ImagenCompeticion(c.id), c.fichero) << c.id;
 }
 
+// The hub's date line (as every screen's) is drawn: the day of the game's date, in its light green,
+// under the competition's title.
+TEST_F(Hub, LaFechaDelDiaSeDibujaBajoElTitulo)
+{
+    Abrir();
+    const std::vector<GFXLlamadaDibujo> l = Dibujar();
+    const GFXLlamadaDibujo* fecha = nullptr;
+    for (const GFXLlamadaDibujo& d : l)
+        if (d.operacion == "Text" && d.texto.find("10") != std::string::npos &&
+            d.texto.find("2001") != std::string::npos)
+            fecha = &d;
+    ASSERT_NE(fecha, nullptr) << "no text holds the day 10 10 2001";
+    EXPECT_EQ(fecha->color, CColor(176, 241, 216));
+    EXPECT_GE(fecha->rc.top, 33);
+    EXPECT_LE(fecha->rc.bottom, 48 + 1);
+}
+
 // The match header names both clubs by their short names in capitals, so that a long full name is not
 // cut at the header's edge, and marks the club with a light arrow.
 TEST_F(Hub, LaCabeceraDelPartidoUsaLosNombresCortos)

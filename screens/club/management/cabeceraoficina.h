@@ -4,12 +4,13 @@
 #include <cstdint>
 
 #include "app/graficosglobales.h"
+#include "platform/lienzo/gfx/control.h"
 
 class CEquipo;
 
 struct CCabeceraOficina {
     CCabeceraJugador m_Escudo;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CVentanaTexto m_TituloCompeticion;
 
     // Creates the three on the screen (the badge and caption only with a club).

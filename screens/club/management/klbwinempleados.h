@@ -84,7 +84,7 @@ private:
     CControlFilaEmpleado m_aFilas[CDlgContratarEmpleado::kNumTipos];
     CFotoEmpleado m_aFotos[kNumFotos];
     CCabeceraJugador m_CabeceraEquipo;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CVentanaTexto m_TituloCompeticion;
 };
 

@@ -10,6 +10,7 @@
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
 #include "app/textoenlaces.h"
+#include "platform/lienzo/gfx/control.h"
 #include "screens/club/management/tiraempleado.h"
 
 class CEquipo;
@@ -123,7 +124,7 @@ private:
     CTiraEmpleado m_aTiras[CTiraEmpleado::kNumTiras];
     CCabeceraPlantilla m_Cabecera;
     CCabeceraJugador m_CabeceraEquipo;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CVentanaTexto m_TituloCompeticion;
     CGFXSurface m_BarOn, m_BarOff, m_BarAlfa;
     CGFXSurface m_aNavegacion[6], m_Mascara, m_NoticiasOn;

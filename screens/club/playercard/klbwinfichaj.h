@@ -9,6 +9,7 @@
 #include "app/barramenuficha.h"
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
+#include "platform/lienzo/gfx/control.h"
 #include "screens/club/playercard/klbwinfichajcontrato.h"
 #include "screens/club/playercard/klbwinfichajentrenamiento.h"
 #include "screens/club/playercard/klbwinfichajfisio.h"
@@ -156,7 +157,7 @@ private:
     CPanelJugadores m_Jugador;
     CPanelContratoJugador m_Contrato;
     CVentanaTexto m_TituloCompeticion;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CCabeceraJugador m_Cabecera;
     CGFXStaticControl m_Nombre, m_EstadoMercado, m_Demarcacion, m_TituloContrato;
     CPaginaTacticas m_Tacticas;

@@ -8,6 +8,7 @@
 #include "app/botones.h"
 #include "app/dialogolistas.h"
 #include "app/graficosglobales.h"
+#include "platform/lienzo/gfx/control.h"
 #include "screens/club/squad/indicadormedia.h"
 #include "screens/club/transfers/botonjugador.h"
 
@@ -118,7 +119,7 @@ private:
     CIndicadorMediaEquipo m_Indicador;
     CCabeceraPlantilla m_Cabecera;
     CCabeceraJugador m_CabeceraEquipo;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CVentanaTexto m_TituloCompeticion;
     CRORIridow m_Flecha, m_Bola;
     CGFXStaticControl m_Nombre;

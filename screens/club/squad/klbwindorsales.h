@@ -8,6 +8,7 @@
 #include "app/dialogolistas.h"
 #include "app/graficosglobales.h"
 #include "app/listamulticolumna.h"
+#include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/botonjugador.h"
 
@@ -71,7 +72,7 @@ private:
     CGFXStaticControl m_Rotulo;
     CLeyenda m_Leyenda;
     CCabeceraJugador m_CabeceraEquipo;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CVentanaTexto m_TituloCompeticion;
     CGFXSurface m_aMarcos[3][3];  // up, centre, down: on, off, alpha
     CGFXSurface m_Raton, m_Elegido;

@@ -7,6 +7,7 @@
 #include "app/botones.h"
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
+#include "platform/lienzo/gfx/control.h"
 
 class CEquipo;
 class CJugador;
@@ -108,7 +109,7 @@ private:
     CBotonOpcion m_Borrar, m_Auto;
     CRORIridow m_MarcaFlecha, m_MarcaBola;
     CCabeceraJugador m_Escudo;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CVentanaTexto* m_pTituloComp = nullptr;
     CGFXSurface m_Flecha, m_FlechaAlfa, m_FlechaRival, m_FlechaRivalAlfa, m_Bola, m_BolaAlfa;
     CGFXSurface m_FlechaAbajo, m_FlechaArriba, m_Emparejamiento, m_EmparejamientoAlfa;

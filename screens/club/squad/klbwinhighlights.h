@@ -236,7 +236,7 @@ private:
     CMarcadorBalon m_Balon;
     CGFXStaticControl m_EtiquetaA;
     CVentanaTexto* m_pTituloComp = nullptr;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CGFXSurface m_aArte[12];  // bot10..13 off/on/alpha
     CGFXSurface m_BotOff, m_BotOn, m_BotOffAlfa, m_BotOnAlfa;
     CGFXSurface m_Cartel, m_CartelAlfa, m_Crunom;

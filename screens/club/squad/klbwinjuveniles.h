@@ -10,6 +10,7 @@
 #include "app/dialogolistas.h"
 #include "app/graficosglobales.h"
 #include "app/listamulticolumna.h"
+#include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/botonjugador.h"
@@ -149,7 +150,7 @@ private:
     CGFXStaticControl m_aLeyendas[3];
     CBotonOpcion m_aMuestras[3];
     CCabeceraJugador m_CabeceraEquipo;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CVentanaTexto m_TituloCompeticion;
     CGFXSurface m_Linea2On, m_Linea2Off, m_Linea2Alfa[3];
     CGFXSurface m_Linea1[7];

@@ -9,6 +9,7 @@
 #include "app/dialogolistas.h"
 #include "app/graficosglobales.h"
 #include "app/listamulticolumna.h"
+#include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/botonjugador.h"
 
@@ -84,7 +85,7 @@ private:
     CScrollBarKlb m_Scroll;
     CPanelServiciosMedicos m_Panel;
     CCabeceraJugador m_CabeceraEquipo;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CVentanaTexto m_TituloCompeticion;
 };
 

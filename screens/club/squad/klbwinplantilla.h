@@ -11,6 +11,7 @@
 #include "app/dialogolistas.h"
 #include "app/graficosglobales.h"
 #include "app/listamulticolumna.h"
+#include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/botonjugador.h"
 
@@ -89,7 +90,7 @@ private:
     CParVistaFilas m_Vista;
     CLeyenda m_Leyenda;
     CCabeceraJugador m_CabeceraEquipo;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CVentanaTexto m_TituloCompeticion;
 };
 

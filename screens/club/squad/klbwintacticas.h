@@ -12,6 +12,7 @@
 #include "app/listamulticolumna.h"
 #include "app/selectores.h"
 #include "core/tactica.h"
+#include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/edicion.h"
 
 class CEquipo;
@@ -242,7 +243,7 @@ private:
     CLeyenda m_Leyenda;
     CCabeceraJugador m_Escudo;
     CCabeceraPlantilla m_Cabecera;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CVentanaTexto* m_pTituloComp = nullptr;
     CBotonCasilla m_Parametros, m_Calificacion;
     CBotonOpcion m_Realinear;

@@ -10,6 +10,7 @@
 #include "app/graficosglobales.h"
 #include "app/listamulticolumna.h"
 #include "app/selectores.h"
+#include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/squad/indicadormedia.h"
 #include "screens/club/transfers/botonjugador.h"
@@ -85,7 +86,7 @@ private:
     CIndicadorMediaEquipo m_Indicador;
     CCampoTactico m_Campo;
     CCabeceraPlantilla m_Cabecera;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CVentanaTexto m_TituloCompeticion;
     CGFXStaticControl m_NombreRival, m_ManagerRival;
     CLeyenda m_Leyenda;

@@ -9,6 +9,7 @@
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
 #include "club/listaavisos.h"
+#include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/filajugador.h"
 
@@ -78,7 +79,7 @@ private:
     CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
     CGFXSurface m_MensaOn, m_MensaOff, m_MensaAlfa, m_LineaOn, m_LineaOnAlfa;
     CCabeceraJugador m_CabeceraEquipo;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CVentanaTexto m_TituloCompeticion;
 };
 

@@ -8,6 +8,7 @@
 #include "app/botones.h"
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
+#include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/filajugador.h"
 
@@ -111,7 +112,7 @@ private:
     CBotonImagen m_aOferta[kHuecos], m_aDetalles[kHuecos], m_aCancelar[kHuecos];
     CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa, m_LineaOn, m_LineaOnAlfa;
     CCabeceraJugador m_CabeceraEquipo;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CVentanaTexto m_TituloCompeticion;
 };
 

@@ -10,6 +10,7 @@
 #include "app/dialogolistas.h"
 #include "app/graficosglobales.h"
 #include "app/listamulticolumna.h"
+#include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 
 class CCompeticion;
@@ -86,7 +87,7 @@ private:
     CLeyenda m_Leyenda;
     CVentanaJugadorVenta m_Info;
     CCabeceraJugador m_CabeceraEquipo;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CVentanaTexto m_TituloCompeticion;
 };
 

@@ -9,6 +9,7 @@
 #include "app/botones.h"
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
+#include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
 #include "screens/club/transfers/indicadornivel.h"
@@ -119,7 +120,7 @@ private:
     CScrollBarKlb m_Scroll;
     CGFXStaticControl m_Estado, m_NombreManager;
     CCabeceraJugador m_CabeceraEquipo;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CVentanaTexto m_TituloCompeticion;
     CIndicadorNivel m_Indicador;
     CGFXSurface m_LineaUp, m_LineaCentro, m_LineaDown, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;

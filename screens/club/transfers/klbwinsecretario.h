@@ -11,6 +11,7 @@
 #include "app/graficosglobales.h"
 #include "app/listamulticolumna.h"
 #include "club/busquedajugadores.h"
+#include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/edicion.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/squad/klbwinjuveniles.h"
@@ -157,7 +158,7 @@ private:
     CLeyenda m_Leyenda;
     CVentanaJugadorVenta m_Info;
     CCabeceraJugador m_CabeceraEquipo;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CVentanaTexto m_TituloCompeticion;
 
     CGFXSurface m_CasOn, m_CasRojo, m_CasInactivo, m_CasAlfa;

@@ -9,6 +9,7 @@
 #include "app/graficosglobales.h"
 #include "app/listamulticolumna.h"
 #include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
 #include "screens/club/transfers/botonjugador.h"
@@ -66,7 +67,7 @@ private:
     CGFXStaticControl m_Nombre;
     CRORIridow m_Escudo;
     CCabeceraJugador m_CabeceraEquipo;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CVentanaTexto m_TituloCompeticion;
 };
 

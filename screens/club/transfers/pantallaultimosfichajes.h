@@ -10,6 +10,7 @@
 #include "app/selectores.h"
 #include "core/listaultimosfichajes.h"
 #include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
 
@@ -72,7 +73,7 @@ private:
     // Up and down pictures with their masks at the full (192) and the faded (100) level; the centre.
     CGFXSurface m_Arriba, m_ArribaAlfa, m_ArribaAlfaTenue, m_Abajo, m_AbajoAlfa, m_AbajoAlfaTenue, m_Centro;
     CCabeceraJugador m_CabeceraEquipo;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CVentanaTexto m_TituloCompeticion;
     bool m_bCreada = false;
 };

@@ -37,7 +37,7 @@ private:
     CGFXStaticControl m_NombreCampeon;
     CRORIridow m_Escudo;
     CVentanaTexto m_TituloCompeticion;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
 };
 
 // The factory's constructor of screen 966.

@@ -92,7 +92,7 @@ private:
     CScrollBarKlb m_Scroll;
     CCabeceraJugador m_CabeceraJugador;
     CCabeceraPlantilla m_CabeceraPlantilla;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CVentanaTexto m_TituloCompeticion;
 };
 

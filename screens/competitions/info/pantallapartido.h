@@ -128,7 +128,7 @@ private:
     CLineaSuceso m_aTarjetasLocal_[kFilasTarjetas], m_aTarjetasVisitante_[kFilasTarjetas];
     std::vector<CGolPartido> m_aGolesLocal, m_aGolesVisitante;
     std::vector<CTarjetaPartido> m_aTarjetasLocal, m_aTarjetasVisitante;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CVentanaTexto m_TituloCompeticion;
     CGFXStaticControl m_TituloEstado;
     CGFXStaticControl m_aDatos[5];  // stadium, spectators, attendance, weather, pitch

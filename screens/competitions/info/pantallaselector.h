@@ -6,6 +6,7 @@
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
 #include "app/selectores.h"
+#include "platform/lienzo/gfx/control.h"
 
 class CCompeticion;
 
@@ -36,6 +37,6 @@ protected:
     CControlPaisDiv m_Selector;
     CCabeceraJugador m_CabeceraEquipo;
     CVentanaTexto m_TituloCompeticion;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     uint16_t m_nEquipo = 0;
 };

@@ -301,7 +301,7 @@ private:
     CFilaGrupoSorteo m_aFilasIzq[8];
     CFilaGrupoSorteoDerecha m_aFilasDer[8];
     CVentanaTexto m_TituloComp;
-    CRORIridow m_Fecha;
+    CGFXStaticControl m_Fecha;
     CGFXStaticControl m_Imagen;
     CGFXStaticControl m_Titulo, m_Subtitulo;
     CGFXButtonControl m_BotonTerminar, m_BotonMasGrupos;

@@ -113,7 +113,7 @@ private:
     std::vector<std::pair<int32_t, uint8_t>> m_aManagers;
     CGFXStaticControl m_Fechas;
     CCabeceraJugador m_Cabecera;
-    CRORIridow m_CabeceraFecha;
+    CGFXStaticControl m_CabeceraFecha;
     CVentanaTexto m_TituloComp;
     CGFXSurface m_BarOff, m_BarOn, m_BarAlfa;
 };
