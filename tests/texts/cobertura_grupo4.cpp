@@ -74,8 +74,8 @@ const cobertura::SFila aFilasGrupo4[] = {
     {ETabla::Principal, "tx_klb8dlgordenacion", 7, 73, 1, 0},
     {ETabla::Principal, "tx_klbgfx_dialog", 3, 27, 1, 0},
     {ETabla::Principal, "tx_klbgfx_dialog", 4, 26, 2, 0},
-    {ETabla::Principal, "tx_klbgfx_dialog", 5, 4, 1, 23},
-    {ETabla::Principal, "tx_klbgfx_dialog", 6, 7, 21, 0},
+    {ETabla::Principal, "tx_klbgfx_dialog", 5, 5, 1, 22},
+    {ETabla::Principal, "tx_klbgfx_dialog", 6, 8, 20, 0},
     {ETabla::Principal, "tx_klbgfx_dialog", 7, 27, 1, 0},
     // ventana_opciones.tsv
     {ETabla::Principal, "tx_ventanaopciones", 3, 72, 15, 0},

@@ -456,7 +456,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_KLBWinMultiJugador", 19, 19, 0, 0, 19, 0},
         {ETabla::Principal, "tx_KLBWinCrearPartida", 3, 3, 0, 0, 3, 0},
         {ETabla::Principal, "tx_KLBWinControlesMultijugador", 2, 2, 0, 0, 2, 0},
-        {ETabla::Principal, "tx_KLBWinMainOption", 24, 24, 0, 0, 24, 0},
+        {ETabla::Principal, "tx_KLBWinMainOption", 25, 25, 0, 0, 25, 0},
         {ETabla::Principal, "tx_KLBWinPartidaCreada", 4, 4, 0, 0, 4, 0},
         {ETabla::Principal, "tx_Online", 38, 39, 0, 0, 39, 0},
         {ETabla::Principal, "tx_editorequipacion", 26, 32, 0, 1, 31, 0},
