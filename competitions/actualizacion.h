@@ -5,6 +5,10 @@
 
 class CCompeticion;
 
+// The continental cups (the champions', UEFA, Intertoto and South American cups) share one update
+// prefix; the tag at the head of a record tells whose it is.
+inline constexpr char kPrefijoCopasContinentales[] = "CEURO";
+
 // Writes the update-file name of a prefix and number into the buffer; false (buffer emptied) when
 // it does not fit or the prefix is missing.
 bool RutaActualizacion(const char* prefijo, uint16_t numero, char* ruta, int tam);

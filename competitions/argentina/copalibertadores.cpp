@@ -25,7 +25,6 @@ const CCopaLibertadores::CCupoPais CCopaLibertadores::kCupos[9] = {
 };
 
 namespace {
-constexpr char kPrefijoLibertadores[] = "CEURO";
 constexpr int kLetrasLibertadores = 13;
 constexpr uint8_t kFinEtiquetaLibertadores = 0x1A;
 // Random draws of one club of a country before the country's list is walked in order.
@@ -339,7 +338,7 @@ uint16_t CCopaLibertadores::SetNumeroFichero(uint16_t numero)
 
 bool CCopaLibertadores::EscribirActualizacion()
 {
-    if (!::EscribirActualizacion(*this, kPrefijoLibertadores, m_nArchivo))
+    if (!::EscribirActualizacion(*this, kPrefijoCopasContinentales, m_nArchivo))
         return false;
     return CrearRondas(true);
 }
@@ -347,7 +346,7 @@ bool CCopaLibertadores::EscribirActualizacion()
 bool CCopaLibertadores::LeerActualizacion()
 {
     char ruta[260];
-    if (!RutaActualizacion(kPrefijoLibertadores, m_nArchivo, ruta, sizeof ruta))
+    if (!RutaActualizacion(kPrefijoCopasContinentales, m_nArchivo, ruta, sizeof ruta))
         return m_bPreparada != 0;
     CNXReadBinaryFile fichero;
     if (!fichero.OpenEx(ruta))

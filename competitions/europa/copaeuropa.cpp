@@ -25,7 +25,6 @@ const uint16_t CCopaEuropa::kPaisesPrevia[28] = {49, 17, 29, 46, 20, 53, 55, 62,
                                                  50, 11, 39, 37, 58, 42, 90, 114, 32, 40, 18, 31, 5, 18};
 
 namespace {
-constexpr char kPrefijoCopaEuropa[] = "CEURO";
 constexpr int kLetrasCopaEuropa = 7;
 constexpr uint16_t kCampeonInicialCopaEuropa = 4;
 constexpr int kOpcionVariosPaisesCopaEuropa = 8;
@@ -438,7 +437,7 @@ uint16_t CCopaEuropa::SetNumeroFichero(uint16_t numero)
 
 bool CCopaEuropa::EscribirActualizacion()
 {
-    if (!::EscribirActualizacion(*this, kPrefijoCopaEuropa, m_nFicheroActualizacion))
+    if (!::EscribirActualizacion(*this, kPrefijoCopasContinentales, m_nFicheroActualizacion))
         return false;
     return PrepararRondas(true);
 }
@@ -446,7 +445,7 @@ bool CCopaEuropa::EscribirActualizacion()
 bool CCopaEuropa::LeerActualizacion()
 {
     char ruta[260];
-    if (!RutaActualizacion(kPrefijoCopaEuropa, m_nFicheroActualizacion, ruta, sizeof ruta))
+    if (!RutaActualizacion(kPrefijoCopasContinentales, m_nFicheroActualizacion, ruta, sizeof ruta))
         return m_bPreparada != 0;
     CNXReadBinaryFile fichero;
     if (!fichero.OpenEx(ruta))

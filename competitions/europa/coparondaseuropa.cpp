@@ -7,11 +7,6 @@
 #include "competitions/miembroscomunes.h"
 #include "platform/lienzo/lectorbinario.h"
 
-namespace {
-// The continental cups' update files share one prefix; the tag tells whose record a file is.
-constexpr char kPrefijoRondasEuropa[] = "CEURO";
-}  // namespace
-
 int CCopaRondasEuropa::GetNumEquipos()
 {
     CListaIds l;
@@ -55,7 +50,7 @@ uint16_t CCopaRondasEuropa::SetNumeroFichero(uint16_t numero)
 
 bool CCopaRondasEuropa::EscribirActualizacion()
 {
-    if (!::EscribirActualizacion(*this, kPrefijoRondasEuropa, m_nArchivo))
+    if (!::EscribirActualizacion(*this, kPrefijoCopasContinentales, m_nArchivo))
         return false;
     return CrearRondas(true);
 }
@@ -64,11 +59,11 @@ bool CCopaRondasEuropa::LeerActualizacion()
 {
     char ruta[260];
     CNXReadBinaryFile prueba;
-    if (!RutaActualizacion(kPrefijoRondasEuropa, m_nArchivo, ruta, sizeof ruta) || !prueba.OpenEx(ruta))
+    if (!RutaActualizacion(kPrefijoCopasContinentales, m_nArchivo, ruta, sizeof ruta) || !prueba.OpenEx(ruta))
         return m_bPreparada != 0;
     prueba.Close();
     const std::unique_ptr<CCompeticion> copia = CopaDePrueba();
-    const bool leido = LeerActualizacionEtiquetada(*this, EtiquetaActualizacion(), kPrefijoRondasEuropa, m_nArchivo,
+    const bool leido = LeerActualizacionEtiquetada(*this, EtiquetaActualizacion(), kPrefijoCopasContinentales, m_nArchivo,
                                                    nullptr, copia.get());
     return leido && m_bPreparada != 0;
 }
