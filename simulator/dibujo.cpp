@@ -507,13 +507,12 @@ void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
     const char* local = m_pControl && m_pControl->m_aEquipos[0].m_pszNombre ? m_pControl->m_aEquipos[0].m_pszNombre : "";
     const char* visitante =
         m_pControl && m_pControl->m_aEquipos[1].m_pszNombre ? m_pControl->m_aEquipos[1].m_pszNombre : "";
-    // A replay (on this machine's own match or the authority's) shows the recorded clock of the
-    // step it stands on (a goal played back from its file has no live clock at all), and the score
-    // as the recording ends, as a broadcast shows the score after the goal it plays again.
+    // A replay (on this machine's own match or the authority's) shows the clock and the score
+    // recorded with the step it stands on (a goal played back from its file has no live clock at
+    // all): the goal it plays again counts from the step the ball crossed the line, not before.
     const SRegistroReloj* grabado = m_bRepeticion && m_nRolRed != 2 ? RelojRepeticion() : nullptr;
-    const SRegistroReloj* final = grabado ? m_PistaReloj.Ultima() : nullptr;
-    const int golesLocal = final ? final->nMarcador & 0xFF : m_aEquipos[0].m_nGoles;
-    const int golesVisitante = final ? (final->nMarcador >> 8) & 0xFF : m_aEquipos[1].m_nGoles;
+    const int golesLocal = grabado ? grabado->nMarcador & 0xFF : m_aEquipos[0].m_nGoles;
+    const int golesVisitante = grabado ? (grabado->nMarcador >> 8) & 0xFF : m_aEquipos[1].m_nGoles;
     TextoMarcador(m_szTextoMarcador, sizeof m_szTextoMarcador, local, golesLocal, golesVisitante, visitante);
     // Clock, refreshed in the shoot-out and while no menu time runs.
     if (grabado && (m_nPeriodo == 4 || m_nTiempoMenu == 0))

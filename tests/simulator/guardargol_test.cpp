@@ -893,8 +893,8 @@ TEST_F(VideoGol, ElVideoTieneUnFotogramaCadaDosPasosYNoPisaNada)
     EXPECT_EQ(EnteroGolEn(f, pistas + BytesPista(8)), n);
 }
 
-// A replay shows the clock recorded with the step it stands on, not the live one, and the score
-// the recording ends with (the goal it plays again already counted, before the ball is in); a
+// A replay shows the clock and the score recorded with the step it stands on, not the live ones:
+// before the goal it plays again the score as it was, from the step the ball is in the new one; a
 // follower and live play show the live clock and score.
 TEST_F(VideoGol, LaRepeticionMuestraElRelojYElMarcadorGrabados)
 {
@@ -922,8 +922,8 @@ TEST_F(VideoGol, LaRepeticionMuestraElRelojYElMarcadorGrabados)
         const char* marcador;
     };
     const SCaso casos[] = {
-        {0, "45:00", " 1 - 2 "}, {1, "45:15", " 1 - 2 "}, {1, "45:30", " 1 - 2 "}, {3, "46:15", " 1 - 2 "},
-        {4, "47:15", " 1 - 2 "}, {1, "45:00", " 1 - 2 "},  // past the newest: the oldest again
+        {0, "45:00", " 0 - 0 "}, {1, "45:15", " 0 - 0 "}, {2, "45:45", " 0 - 0 "}, {1, "46:00", " 1 - 2 "},
+        {4, "47:00", " 1 - 2 "}, {1, "47:15", " 1 - 2 "}, {1, "45:00", " 0 - 0 "},  // past the newest: the oldest again
     };
     for (const SCaso& c : casos) {
         for (int i = 0; i < c.pasos; ++i)
