@@ -288,10 +288,9 @@ int CMenuPausa::Abrir()
         else
             DesactivaOpcion(i);
     }
-    if (m_pSim && m_pSim->m_Camara.PlanoActivo() != 0)
-        DesactivaOpcion(kCamara);
-    else
-        ActivaOpcion(kCamara);
+    // The camera type can be chosen at any moment: during a stoppage's shots the choice is kept in
+    // the match configuration and the user's camera takes it when play goes on.
+    ActivaOpcion(kCamara);
     TextoRepetirGoles();
     // The cursor where it was, on an option that can take it.
     if (!Opcion(m_nActual) || !Opcion(m_nActual)->Seleccionable())

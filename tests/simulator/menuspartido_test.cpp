@@ -121,16 +121,19 @@ TEST_F(MenusPartido, PausaPorPartido)
         bool humano;
         const char* salir;
         bool repeticiones, cambios;
+        bool plano;  // a stoppage's shot sequence is running
     };
     const Caso casos[] = {
-        {0, true, "CONTROL DEL PARTIDO", true, true},
-        {1, true, "FINALIZAR PARTIDO", false, true},
-        {0, false, "CONTROL DEL PARTIDO", true, false},
+        {0, true, "CONTROL DEL PARTIDO", true, true, false},
+        {1, true, "FINALIZAR PARTIDO", false, true, false},
+        {0, false, "CONTROL DEL PARTIDO", true, false, false},
+        {0, true, "CONTROL DEL PARTIDO", true, true, true},
     };
     for (const Caso& c : casos) {
         CPartidoPrueba p;
         p.sim->m_nRolRed = c.rolRed;
         p.control->m_aEquipos[0].m_bHumano = c.humano ? 1 : 0;
+        p.sim->m_Camara.m_nPlanoActivo = c.plano ? 1 : 0;
         CrearMenusPartido(*p.sim);
         CMenuPausa* d = Pausa();
         ASSERT_NE(d, nullptr);
@@ -147,6 +150,8 @@ TEST_F(MenusPartido, PausaPorPartido)
         // Substitutions need a human team.
         EXPECT_EQ(d->OpcionPausa(CMenuPausa::kCambios).Activa(), c.cambios);
         EXPECT_TRUE(d->OpcionPausa(CMenuPausa::kContinuar).Activa());
+        // The camera type stays to be chosen during the director's shots too.
+        EXPECT_TRUE(d->OpcionPausa(CMenuPausa::kCamara).Activa()) << c.plano;
         EXPECT_EQ(d->OpcionPausa(d->OpcionActual()).Estado(), OPC3D_SELECCIONADA);
         EXPECT_TRUE(d->QuieroPararJuego());
         ListaMenus.DestruyeTodosMenus();
