@@ -70,22 +70,55 @@ C3DPoint CPlanoTV::OjoDespejado(const C3DPoint& centro, const C3DPoint& base)
         const float cg = std::cos(giro), sg = std::sin(giro);
         return centro + C3DPoint(base.x * cg - base.y * sg, base.x * sg + base.y * cg, base.z);
     };
-    if (FigurasDelante(girado(m_fGiroPareja)) > 0) {
+    // An eye in a stand is worse than any number of bodies in front: nothing of the subject shows.
+    constexpr int kCosteGradas = 1000;
+    auto coste = [&](const C3DPoint& ojo) { return FigurasDelante(ojo) + (OjoEnGradas(ojo) ? kCosteGradas : 0); };
+    if (coste(girado(m_fGiroPareja)) > 0) {
         static constexpr float kGiros[] = {0.0f, 3.1415927f, 0.3926991f, -0.3926991f, 2.7488936f, -2.7488936f,
                                            0.7853982f, -0.7853982f, 2.3561945f, -2.3561945f, 1.1780972f,
                                            -1.1780972f, 1.9634954f, -1.9634954f};
         int mejor = -1;
         for (float giro : kGiros) {
-            const int delante = FigurasDelante(girado(giro));
-            if (mejor < 0 || delante < mejor) {
-                mejor = delante;
+            const int c = coste(girado(giro));
+            if (mejor < 0 || c < mejor) {
+                mejor = c;
                 m_fGiroPareja = giro;
             }
-            if (delante == 0)
+            if (c == 0)
                 break;
         }
     }
     return girado(m_fGiroPareja);
+}
+
+void CPlanoTV::SeguirSujeto(CGFX3DCamera& c)
+{
+    const C3DPoint suelo = m_Param.sujeto.Suelo();
+    if (m_bSueloPrevio) {
+        const C3DPoint paso(suelo.x - m_vSueloPrevio.x, suelo.y - m_vSueloPrevio.y, 0.0f);
+        // A figure placed elsewhere for a new state is no move to follow.
+        if (paso.Modulo2() < 1.0f) {
+            c.m_vOjo += paso;
+            c.m_vObjetivo += paso;
+        }
+    }
+    const float dx = c.m_vOjo.x - suelo.x, dy = c.m_vOjo.y - suelo.y;
+    const float cerca = kCercaniaCorte * m_fDistancia;
+    if (dx * dx + dy * dy < cerca * cerca || CuerpoEnOjo(c.m_vOjo)) {
+        c.SetEye(m_vOjo);
+        c.SetTarget(m_vObjetivo);
+        return;
+    }
+    c.SetEyeTo(m_vOjo);
+    c.SetTargetTo(m_vObjetivo);
+}
+
+bool CPlanoTV::OjoEnGradas(const C3DPoint& ojo) const
+{
+    if (!m_pSim)
+        return false;
+    return std::fabs(ojo.x) > m_pSim->m_fMitadLargo + kMargenOjoEstadio ||
+           std::fabs(ojo.y) > m_pSim->m_fMitadAncho + kMargenOjoEstadio;
 }
 
 bool CPlanoTV::LeerSenal(uint8_t* senal)
@@ -148,9 +181,10 @@ void CPlanoTV::PasoTipo()
             c.SetEye(m_vOjo);
             c.SetTarget(m_vObjetivo);
         } else {
-            c.SetEyeTo(m_vOjo);
-            c.SetTargetTo(m_vObjetivo);
+            SeguirSujeto(c);
         }
+        m_vSueloPrevio = m_Param.sujeto.Suelo();
+        m_bSueloPrevio = 1;
         break;
     case kSeguirFijo:
         if (primero) {
@@ -185,9 +219,10 @@ void CPlanoTV::PasoTipo()
             c.SetEye(m_vOjo);
             c.SetTarget(m_vObjetivo);
         } else {
-            c.SetEyeTo(m_vOjo);
-            c.SetTargetTo(m_vObjetivo);
+            SeguirSujeto(c);
         }
+        m_vSueloPrevio = m_Param.sujeto.Suelo();
+        m_bSueloPrevio = 1;
         break;
     case kDosSujetos: {
         if (primero) {
@@ -270,6 +305,23 @@ void CPlanoTV::PasoTipo()
     }
     default: break;  // kind 4: placed when it became current
     }
+}
+
+bool CPlanoTV::CuerpoEnOjo(const C3DPoint& ojo) const
+{
+    if (!m_pSim)
+        return false;
+    auto cerca = [&](float x, float y) { return (x - ojo.x) * (x - ojo.x) + (y - ojo.y) * (y - ojo.y) < 0.36f; };
+    for (const CEquipoSim& e : m_pSim->m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores; ++i)
+            if (e.m_aJugadores[i].m_bEnCampo && cerca(e.m_aJugadores[i].m_fX, e.m_aJugadores[i].m_fY))
+                return true;
+    if (cerca(m_pSim->m_Arbitro.m_vPos.x, m_pSim->m_Arbitro.m_vPos.y))
+        return true;
+    for (const CLinierSim& l : m_pSim->m_aLinieres)
+        if (cerca(l.m_vPos.x, l.m_vPos.y))
+            return true;
+    return false;
 }
 
 int CPlanoTV::FigurasDelante(const C3DPoint& ojo) const

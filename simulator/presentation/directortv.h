@@ -97,17 +97,35 @@ public:
     // The two-subject shot's eye, turned about the pair's middle from its usual side (radians) so
     // that nobody stands between the camera and either of them.
     float m_fGiroPareja = 0.0f;
+    // A followed subject's ground point at the last step: the camera moves with him.
+    C3DPoint m_vSueloPrevio;
+    int m_bSueloPrevio = 0;
+    // The nearest a following shot's eye comes to its subject, as a share of the shot's distance,
+    // before it cuts to its place (the subject turned about and the glide went through him).
+    static constexpr float kCercaniaCorte = 0.6f;
     C3DPoint m_vOjoPareja;        // the usual side's eye for the pair as last placed
     int m_bOjoPareja = 0;         // placed (at the first step, then while the pair stands over 2 m apart)
     // Figures on the pitch (players, officials) other than the two subjects that stand in front of
     // either of them seen from `ojo` (within 0.6 m of the line of sight, nearer the eye than he
     // is) or where the eye is (within 0.6 m of it).
     int FigurasDelante(const C3DPoint& ojo) const;
-    // The turn about `centro` of an eye placed at `base` from it that has nobody in front: the
-    // shot's turn while that holds, else the first clear one of the usual side, the other side,
-    // then a quarter, a half and three quarters of a right angle either way (the one with fewest
-    // in front when none is clear). Kept in m_fGiroPareja; the eye returned.
+    // Whether a figure on the pitch (a subject too) stands where the eye is (within 0.6 m of it).
+    bool CuerpoEnOjo(const C3DPoint& ojo) const;
+    // Whether an eye this low stands beyond the ground's room round the pitch (more than
+    // kMargenOjoEstadio past a touchline or a goal line): in the hoardings or a stand, whose
+    // faces would hide the subject.
+    bool OjoEnGradas(const C3DPoint& ojo) const;
+    // The turn about `centro` of an eye placed at `base` from it that has nobody in front and
+    // stays inside the ground: the shot's turn while that holds, else the first clear one of the
+    // usual side, the other side, then a quarter, a half and three quarters of a right angle
+    // either way (the one with fewest in front, inside the ground where one is, when none is
+    // clear). Kept in m_fGiroPareja; the eye returned.
     C3DPoint OjoDespejado(const C3DPoint& centro, const C3DPoint& base);
+    // A following shot's glide towards its points with the subject moving: the owner camera's eye
+    // and target are first carried by his move since the last step, so that a running subject
+    // never runs into the camera; an eye that has come nearer him than kCercaniaCorte of the
+    // shot's distance, or stands inside a figure, is placed at once.
+    void SeguirSujeto(CGFX3DCamera& c);
 
 private:
     bool EsperaAgotada(int ms);

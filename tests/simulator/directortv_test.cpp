@@ -955,6 +955,125 @@ TEST(CamaraEstado, LaTarjetaSeVeEnUnaFaltaYEnUnPenalti)
     klb_srand(azar);
 }
 
+// A goal in a match as it is played, scored from a corner of the area, from the byline and from
+// the middle: the scorer runs off to celebrate and his team-mates chase him, then the beaten keeper
+// and the conceding side are shown. All through the goal's shots the camera's eye is never in a
+// stand (they start 6 m past the touchlines and the goal lines) nor inside a body (within 0.45 m of
+// a player's or an official's axis below his head), and the shot's subject is in the picture.
+TEST(CamaraEstado, LaCelebracionNoPoneElOjoEnLasGradasNiEnUnCuerpo)
+{
+    struct Caso {
+        const char* que;
+        float x, y;  // where the scorer shoots from: metres short of the goal line, across
+    };
+    const Caso casos[] = {
+        {"from the near corner of the area", 14.0f, -19.0f},
+        {"from the far byline", 1.0f, 30.0f},
+        {"from the middle", 11.0f, 0.0f},
+        {"from the near touchline", 25.0f, -33.0f},
+    };
+    const uint32_t azar = klb_rand_estado();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, 7);
+        CSimulador& s = *p.sim;
+        s.m_nMsFrame = 33;
+        for (int t = 0; t < 20000 && !(s.m_nEstado == CSimulador::kJuego && s.m_nTicksPeriodo >= 100); ++t) {
+            s.PasoLocal();
+            s.PasoCamara(1);
+        }
+        ASSERT_EQ(s.m_nEstado, CSimulador::kJuego);
+        const float L = s.m_fMitadLargo, W = s.m_fMitadAncho;
+        CJugadorSim& goleador = s.m_aEquipos[0].m_aJugadores[9];
+        const float ataque = goleador.PropiaPorteria().x < 0.0f ? 1.0f : -1.0f;
+        goleador.PonerPosicion(C3DPoint(ataque * (L - c.x), c.y, 0.0f));
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.ColocarEn(C3DPoint(ataque * (L + 0.6f), 0.5f, 0.4f));
+        s.m_Balon.m_vVel = C3DPoint(ataque * 0.2f, 0.0f, 0.0f);
+        s.m_Balon.m_pUltimoToque = s.m_Balon.m_pUltimoJugador = &goleador;
+        int enGol = 0, enGrada = 0, enCuerpo = 0, conSujeto = 0, sujetoVisto = 0;
+        bool entro = false;
+        int ticks = 0;
+        for (; ticks < 4000; ++ticks) {
+            s.PasoLocal();
+            s.PasoCamara(1);
+            entro |= s.m_nEstado == CSimulador::kSecGol;
+            if (entro && s.m_nEstado != CSimulador::kSecGol)
+                break;
+            if (!entro || !s.m_Camara.PlanoActivo())
+                continue;
+            ++enGol;
+            ASSERT_EQ(s.m_pGoleador, &goleador);
+            const CGFX3DCamera& cam = s.m_Camara.Motor();
+            const C3DPoint ojo = cam.m_vOjo;
+            if ((std::fabs(ojo.x) > L + 6.0f || std::fabs(ojo.y) > W + 6.0f) && ojo.z < 15.0f) {
+                ++enGrada;
+                ADD_FAILURE() << "tick " << ticks << ": the eye in a stand at (" << ojo.x << ", " << ojo.y << ", " << ojo.z << ")";
+            }
+            auto cuerpo = [&](float x, float y) {
+                return ojo.z < 2.0f && (x - ojo.x) * (x - ojo.x) + (y - ojo.y) * (y - ojo.y) < 0.45f * 0.45f;
+            };
+            bool dentro = cuerpo(s.m_Arbitro.m_vPos.x, s.m_Arbitro.m_vPos.y);
+            for (const CLinierSim& l : s.m_aLinieres)
+                dentro |= cuerpo(l.m_vPos.x, l.m_vPos.y);
+            for (const CEquipoSim& e : s.m_aEquipos)
+                for (int i = 0; i < e.m_nNumJugadores; ++i)
+                    if (e.m_aJugadores[i].m_bEnCampo)
+                        dentro |= cuerpo(e.m_aJugadores[i].m_fX, e.m_aJugadores[i].m_fY);
+            enCuerpo += dentro ? 1 : 0;
+            // The subject of a shot that follows one.
+            const CPlanoTV* plano = s.m_Camara.Director.Actual();
+            if (plano && plano->m_Param.sujeto.Valido() && !plano->m_Param.sujeto2.Valido()) {
+                ++conSujeto;
+                const C3DPoint suelo = plano->m_Param.sujeto.Suelo();
+                sujetoVisto += SeVe(cam, C3DPoint(suelo.x, suelo.y, 1.0f), 15.0f) ? 1 : 0;
+            }
+        }
+        EXPECT_TRUE(entro) << "the goal was given";
+        EXPECT_LT(ticks, 4000) << "the goal's stoppage ends";
+        EXPECT_GT(enGol, 100);
+        EXPECT_EQ(enGrada, 0);
+        EXPECT_EQ(enCuerpo, 0) << "of " << enGol << " ticks";
+        EXPECT_GE(sujetoVisto * 10, conSujeto * 9) << sujetoVisto << " of " << conSujeto << " ticks show the subject";
+    }
+    klb_srand(azar);
+}
+
+// An offside flagged by the linesman on the near touchline with a player standing where the shot
+// would put its eye (6 m from him towards the ball): the shot turns about him to a place inside
+// the ground, never round behind him into the stand, and he stays in the picture.
+TEST(CamaraEstado, ElFueraDeJuegoEncuadraAlLinierDesdeDentroDelCampo)
+{
+    CDirectorPrueba t;
+    const float W = t.s.m_fMitadAncho;
+    for (int lado = 0; lado < 2; ++lado)
+        for (int i = 0; i < 11; ++i) {
+            CJugadorSim& j = t.Jugador(lado, i);
+            j.m_bEnCampo = 1;
+            j.m_fX = -40.0f + 2.0f * static_cast<float>(i);
+            j.m_fY = lado ? 20.0f : -20.0f;
+        }
+    t.s.m_Arbitro.m_vPos = C3DPoint(-30.0f, 0.0f, 0.0f);
+    t.s.m_Balon.SoltarPoseedor();
+    t.s.m_Balon.ColocarEn(C3DPoint(30.0f, -20.0f, 0.0f));
+    CLinierSim& linier = t.s.m_aLinieres[0];
+    t.s.m_aLinieres[1].m_vPos = C3DPoint(-30.0f, W + 1.0f, 0.0f);
+    linier.m_vPos = C3DPoint(30.0f, -(W + 1.0f), 0.0f);
+    // 6 m from him towards the ball.
+    CJugadorSim& estorbo = t.Jugador(1, 5);
+    const C3DPoint hacia = (t.s.m_Balon.m_vPos - linier.m_vPos).Normalizado();
+    estorbo.m_fX = linier.m_vPos.x + 6.0f * hacia.x;
+    estorbo.m_fY = linier.m_vPos.y + 6.0f * hacia.y;
+    t.s.m_nEstado = CSimulador::kSecFueraJuego;
+    for (int paso = 0; paso < 120; ++paso) {
+        t.cam.Actualizar(33);
+        ASSERT_TRUE(t.cam.PlanoActivo()) << paso;
+        const CGFX3DCamera& c = t.motor;
+        EXPECT_LE(std::fabs(c.m_vOjo.y), W + kMargenOjoEstadio + 1e-3f) << "step " << paso << ": the eye in the stand";
+        EXPECT_TRUE(SeVe(c, C3DPoint(linier.m_vPos.x, linier.m_vPos.y, 1.0f), 10.0f)) << "step " << paso;
+    }
+}
+
 // ---- the network ----
 
 class CRedGrabadora : public CSesionRedSim {
