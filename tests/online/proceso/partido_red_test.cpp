@@ -2,7 +2,7 @@
 // headless match runner, the authoritative machine and a follower, each with its own network
 // session, playing two clubs of the small sample world (made once by the tests in a temporary game
 // folder that both machines load). Both must end with the same score, goals and match record (cards,
-// injuries, their minutes), the follower by itself at the authority's full time (a run ending at each period's end); with the
+// the authority's first foul made a booking, injuries, their minutes), the follower by itself at the authority's full time (a run ending at each period's end); with the
 // follower killed at half time the authority ends its match on the lost link, and with the
 // follower frozen it leaves after waiting 10 s.
 //
@@ -54,6 +54,15 @@ std::string g_sPrograma;
 // process once the second half has begun.
 const CSimulador* g_pMoribundo = nullptr;
 bool g_bCongelar = false;  // stops instead: the link stays up and nothing more is heard
+
+// The authority's first foul before any booking is a booking (the simulator's hook before a foul):
+// the short match seldom has a card of its own, and the follower's record of the card is compared
+// with the authority's like the rest.
+void FaltaConTarjeta(CSimulador& s, const CJugadorSim&, const C3DPoint&)
+{
+    if (s.m_nRolRed == 1 && s.m_nAmonestaciones == 0)
+        s.m_bFaltaAmonestacion = 1;
+}
 
 uint32_t RelojReal()
 {
@@ -126,6 +135,7 @@ int Maquina(int rol, int puerto, uint32_t semilla, const char* salida, const cha
     control->Actualizar(true);
     control->m_Opciones.m_nRol = rol;
     control->m_Opciones.m_nNumMaquinas = 2;
+    CSimulador::s_pAntesDeFalta = &FaltaConTarjeta;
     CSimulador sim(control.get());
     sim.m_pReloj = &RelojReal;
     sim.m_bSinVentana = 1;
@@ -324,8 +334,10 @@ TEST_F(PartidoEnDosProcesos, BothMachinesEndWithTheSameScoreAndEvents)
         ++eventosGol;
     EXPECT_EQ(eventosGol, a.goles[0] + a.goles[1]);
     // The whole record, field by field: the same events and the same bookings, sending-offs and
-    // injuries by player and minute on both machines (the short match seldom has a card: the
-    // follower's handling of each kind of entry is tested in one process).
+    // injuries by player and minute on both machines; the authority's first foul is a booking, so
+    // the record holds at least one card (the follower's handling of every kind of entry is tested
+    // in one process too).
+    EXPECT_NE(a.partido.find(":A1@"), std::string::npos) << "no booking in the authority's record";
     std::istringstream ra(a.partido), rb(b.partido);
     std::vector<std::string> ca, cb;
     for (std::string p; ra >> p;)
