@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -1442,4 +1443,63 @@ TEST_F(FiguraDibujada, LaCamisetaLlevaSusSombrasSusBrillosYLaBota)
     EXPECT_EQ(portero.m_pKit->GetPixel(10, 10) & 0xFFFFFF, mezcla(0x00C000, 128, 0));
     EXPECT_EQ(portero.m_pKit->GetPixel(167, 175) & 0xFFFFFF, 0x0000FFu);
     EXPECT_EQ(s2.m_Figuras.Camiseta(KitPortero(local, 0).sCamiseta.c_str()), portero.m_pKit);
+}
+
+// The goalkeeper's held ball in matches played with the generator's clips (the ones the game
+// loads) and the generated player and goalkeeper meshes, each held tick drawn: where the drawn ball
+// lies from the keeper's drawn body along the way he faces. It is never behind his back (its
+// centre behind his axis), and nearly always out in front of his chest; the shares are printed.
+class BalonEnManosDibujado : public CarpetaConEsqueleto {};
+
+TEST_F(BalonEnManosDibujado, ElBalonQueSujetaElPorteroQuedaDelanteDeSuCuerpo)
+{
+    InstalarAnimacionesSimgen(true);
+    CGFX3DMallaElastica malla, mallaPortero;
+    ASSERT_GE(MallaFiguraSimgen(false, malla), 0);
+    ASSERT_GE(MallaFiguraSimgen(true, mallaPortero), 0);
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(32, 32)) << "no OpenGL context: " << d.Error();
+    const uint32_t previo = klb_rand_estado();
+    int sujetos = 0, detras = 0, pegados = 0, entreManos = 0;
+    for (uint32_t semilla : {5u, 23u, 41u}) {
+        simtest::g_nReloj = 0;
+        std::unique_ptr<CControlPartido> control = simtest::Control();
+        CSimulador s(control.get());
+        s.m_pReloj = &simtest::Reloj;
+        s.m_bSinVentana = 1;
+        s.m_nSemillaPartido = semilla;
+        ASSERT_TRUE(s.Cargar());
+        s.PasoLocal();
+        ASSERT_TRUE(s.m_Figuras.CargarMalla(malla));
+        ASSERT_TRUE(s.m_Figuras.CargarMallaPortero(mallaPortero));
+        for (int lado = 0; lado < 2; ++lado)
+            for (int k = 0; k < s.m_aEquipos[lado].m_nNumJugadores; ++k)
+                s.PrepararFigura(s.m_aFiguras[lado][k], lado, k);
+        for (int t = 0; t < 9000 && s.m_nPeriodo == 0; ++t) {
+            s.PasoLocal();
+            const CJugadorSim* j = s.m_Balon.m_pPoseedor;
+            if (!s.m_Balon.m_bEnManos || !j || !j->EsPortero())
+                continue;
+            ASSERT_TRUE(s.DibujarFrame(d));
+            const CFiguraSim& f = s.m_aFiguras[j->m_nEquipo][j->m_nIndice];
+            ASSERT_TRUE(f.m_bPortero && f.m_bAnimada);
+            const C3DPoint centro = f.m_Malla.Posicion();
+            const float rumbo = f.m_Humano.AnguloOrientacion();
+            const C3DPoint p = s.PuntoBalonDibujado();
+            const float delante = (p.x - centro.x) * std::cos(rumbo) + (p.y - centro.y) * std::sin(rumbo);
+            C3DPoint manos;
+            entreManos += CFigurasSim::PuntoBalonEntreManos(f, manos) && manos.Distancia(p) < 1e-4f ? 1 : 0;
+            ++sujetos;
+            detras += delante < 0.0f ? 1 : 0;
+            pegados += delante < 0.11f ? 1 : 0;  // less than a ball's radius in front of his axis
+        }
+    }
+    klb_srand(previo);
+    std::printf("held-ball ticks drawn: %d; between his hands %d (%.1f %%); behind his axis %d (%.1f %%); "
+                "within a ball's radius in front of it %d (%.1f %%)\n",
+                sujetos, entreManos, 100.0 * entreManos / std::max(1, sujetos), detras,
+                100.0 * detras / std::max(1, sujetos), pegados, 100.0 * pegados / std::max(1, sujetos));
+    ASSERT_GT(sujetos, 100) << "the keepers held the ball";
+    EXPECT_EQ(detras, 0);
+    EXPECT_LE(pegados * 50, sujetos) << "at most 2 % of the held ticks with the ball against his body";
 }
