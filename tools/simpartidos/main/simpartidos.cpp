@@ -41,7 +41,13 @@
 // from (with the minutes of play after each kind), by the time since play resumed, by the third of
 // the pitch and by the challenge.
 //
-//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-g] [-a BANK] [-k] [-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]] [-W] [-A] [-F]
+// With -t each match also prints one line of its counts ("fila" and key=value pairs), which
+// tools/simpartidos/tabla.py sums over runs in parallel into the realism table with its bands.
+// -e H,A sets the home and away sides' aggression setting (0, 1 or 2; -1 keeps the club's) and
+// -m H,A whether a human manages each side (1 or 0; its players still play by themselves, but a
+// human-managed side springs no offside trap), for the tactics' figures.
+//
+//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-t] [-e H,A] [-m H,A] [-g] [-a BANK] [-k] [-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]] [-W] [-A] [-F]
 #include <unistd.h>
 
 #include <algorithm>
@@ -183,6 +189,9 @@ struct SForma {
     double antesSaque = 0;
     bool saqueVisto = false;
     CRecorridosPartido recorridos;  // the outfield players' metres from the first kick-off
+    // The outfield players' open-play ticks and the ground their figures carried them over, by the
+    // gait the player asked for (0 standing, 1 walking, 2 jogging, 3 to 6 running and sprinting).
+    double ticksMarcha[7] = {}, metrosMarcha[7] = {};
     // The restarts of this match by kind (`ESaque`), counted as play goes from a stoppage to its
     // restart.
     uint32_t estadoAnterior = CSimulador::kSecInicio;
@@ -353,6 +362,17 @@ void MuestrearForma(const CSimulador& s, void* datos)
     if (s.m_nEstado != CSimulador::kJuego)
         return;
     f.ticks += 1;
+    for (int lado = 0; lado < 2; ++lado) {
+        const CEquipoSim& e = s.m_aEquipos[lado];
+        for (int k = 1; k < e.m_nNumJugadores; ++k) {
+            const CJugadorSim& j = e.m_aJugadores[k];
+            if (j.m_bFueraPartido)
+                continue;
+            const int g = std::clamp(j.m_nMarcha, 0, 6);
+            f.ticksMarcha[g] += 1;
+            f.metrosMarcha[g] += j.m_vPasoFigura.ModuloXY();
+        }
+    }
     for (int lado = 0; lado < 2; ++lado) {
         const CEquipoSim& e = s.m_aEquipos[lado];
         float xMin = 1e9f, xMax = -1e9f, yMin = 1e9f, yMax = -1e9f;
@@ -588,6 +608,13 @@ int main(int argc, char** argv)
     bool dibujar = false;
     bool bandas = false;
     bool faltasDetalle = false;
+    bool filas = false;
+    // Per side (home, away): the team's aggression setting (the ninth the simulator reads: 0, 1 or
+    // 2) and whether a human manages it (its players still play by themselves); -1 as the club has.
+    int ajuste[2] = {-1, -1}, gestionHumana[2] = {-1, -1};
+    auto parLados = [](const char* texto, int par[2]) {
+        return std::sscanf(texto, "%d,%d", &par[0], &par[1]) == 2;
+    };
     const char* banco = nullptr;
     bool mal = false;
     uint16_t local = 0, visitante = 0;
@@ -616,6 +643,12 @@ int main(int argc, char** argv)
             bandas = true;
         else if (!std::strcmp(argv[i], "-f"))
             faltasDetalle = true;
+        else if (!std::strcmp(argv[i], "-t"))
+            filas = true;
+        else if (!std::strcmp(argv[i], "-e") && valor)
+            mal |= !parLados(argv[++i], ajuste);
+        else if (!std::strcmp(argv[i], "-m") && valor)
+            mal |= !parLados(argv[++i], gestionHumana);
         else if (!std::strcmp(argv[i], "-a") && valor)
             banco = argv[++i];
         else if (!std::strcmp(argv[i], "-n") && valor)
@@ -633,7 +666,7 @@ int main(int argc, char** argv)
     }
     if (mal || partidos < 1 || duracion < 0 || duracion > 3 || (copia && visitante) ||
         ((mundoCompleto || alineacionAutomatica || formaDelMundo) && !mundo)) {
-        std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-g] [-a BANK] [-k | -K] "
+        std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-t] [-e H,A] [-m H,A] [-g] [-a BANK] [-k | -K] "
                              "[-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]] [-W] [-A] [-F]\n");
         return 2;
     }
@@ -743,6 +776,13 @@ int main(int argc, char** argv)
                 LadoSimPartidos(control.m_aEquipos[0], 100, 1000);
                 LadoSimPartidos(control.m_aEquipos[1], 200, 2000);
             }
+            // The team settings asked for (-e, -m) over the clubs' own.
+            for (int lado = 0; lado < 2; ++lado) {
+                if (ajuste[lado] >= 0)
+                    control.m_aEquipos[lado].m_anValores[CEquipoControl::kNumValores - 1] = ajuste[lado];
+                if (gestionHumana[lado] >= 0)
+                    control.m_aEquipos[lado].m_bHumano = static_cast<uint8_t>(gestionHumana[lado]);
+            }
             if (banco) {
                 for (uint8_t& b : control.m_Opciones.m_abSonido)
                     b = 1;
@@ -825,6 +865,22 @@ int main(int argc, char** argv)
                     e[0].m_nPasesCompletos + e[1].m_nPasesCompletos, e[0].m_nParadas + e[1].m_nParadas,
                     e[0].m_nEntradas + e[1].m_nEntradas, a[5] + a[7], tarjetas, a[4], a[2], a[3], a[8], a[7],
                     total_ticks > 0 ? 100.0 * sim->m_nTicksEnJuego / total_ticks : 0.0, sim->m_nPeriodo + 1, lesiones);
+        if (filas) {
+            // One line of the match's counts for tools/simpartidos/tabla.py, which sums them over
+            // runs in parallel and prints the realism table.
+            double minutosJugador = 0;
+            for (int lado = 0; lado < 2; ++lado)
+                for (int k = 1; k < e[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k)
+                    minutosJugador += total_ticks / 30.0 / 60.0;
+            std::printf("fila semilla=%u gl=%d gv=%d tiros=%d tirospuerta=%d paradas=%d pases=%d pasesok=%d faltas=%d "
+                        "amarillas=%d corners=%d bandas=%d fuerasjuego=%d penaltis=%d metros=%.1f minjugador=%.3f "
+                        "minutos=%.3f posl=%d posv=%d entradas=%d\n",
+                        semilla + static_cast<uint32_t>(m), e[0].m_nGoles, e[1].m_nGoles, tiros,
+                        e[0].m_nTirosPuerta + e[1].m_nTirosPuerta, e[0].m_nParadas + e[1].m_nParadas,
+                        e[0].m_nPases + e[1].m_nPases, e[0].m_nPasesCompletos + e[1].m_nPasesCompletos, a[5] + a[7],
+                        tarjetas, a[4], a[2], a[8], a[7], forma.recorridos.Metros(), minutosJugador,
+                        total_ticks / 30.0 / 60.0, e[0].m_nPosesion, e[1].m_nPosesion, e[0].m_nEntradas + e[1].m_nEntradas);
+        }
         terminados += sim->m_bPartidoTerminado && ticks >= 2.0 * sim->m_nTicksMitad ? 1 : 0;
         sinTiros += tiros == 0 ? 1 : 0;
         total.goles += goles;
@@ -1025,6 +1081,20 @@ int main(int argc, char** argv)
                 total.bandas / min, total.puertas / min, total.fuerasJuego / min);
     std::printf("metres run per outfield player per minute of play (the walk-out left out): %.1f\n",
                 total.minutosJugador > 0 ? total.metrosCampo / total.minutosJugador : 0.0);
+    {
+        double ticks = 0, metros = 0;
+        for (int g = 0; g < 7; ++g) {
+            ticks += forma.ticksMarcha[g];
+            metros += forma.metrosMarcha[g];
+        }
+        std::printf("outfield players in open play by the gait asked for (0 standing .. 6 sprinting): share of the "
+                    "time, metres a minute in it, share of the metres:");
+        for (int g = 0; g < 7; ++g)
+            std::printf("%s %d: %.1f%%, %.0f m, %.1f%%", g ? ";" : "", g, ticks > 0 ? 100.0 * forma.ticksMarcha[g] / ticks : 0.0,
+                        forma.ticksMarcha[g] > 0 ? forma.metrosMarcha[g] / forma.ticksMarcha[g] * 1800.0 : 0.0,
+                        metros > 0 ? 100.0 * forma.metrosMarcha[g] / metros : 0.0);
+        std::printf("\n");
+    }
     const double muestras = forma.ticks > 0 ? 2.0 * forma.ticks : 1.0;
     const double pos = posesion[0] + posesion[1] > 0 ? 100.0 * posesion[0] / (posesion[0] + posesion[1]) : 50.0;
     std::printf("possession home %.1f%% away %.1f%%\n", pos, 100.0 - pos);

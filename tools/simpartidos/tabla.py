@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""The realism table of the match simulator: runs simpartidos (-t) over many seeds in parallel
+for each fixture and prints every figure beside its band, with the seeds' standard error.
+
+    tabla.py [--bin PATH] [--seeds N] [--first S] [--jobs J] [--length 0..3] [FIXTURE ...] [-- EXTRA ARGS]
+
+Fixtures: iguales (a club against a copy of itself), primera (two first-division clubs), fuerte
+(a strong first-division club against a median one, half the seeds at each ground), extremos (the
+strongest club against the weakest that fields an eleven), or any "name=simpartidos arguments".
+Arguments after "--" go to every run (a tactic setting, say). Run it from the game folder or a
+temporary one: simpartidos makes its world in a temporary folder of its own.
+"""
+import math
+import os
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+
+FIJOS = {
+    "iguales": [["-c"]],
+    "primera": [["-w"]],
+    "fuerte": [["-w", "-l", "4", "-v", "17"], ["-w", "-l", "17", "-v", "4"]],
+    "extremos": [["-w", "-l", "312", "-v", "106"]],
+}
+
+
+def correr(binario, args, primera, n):
+    salida = subprocess.run([binario, "-t", "-n", str(n), "-s", str(primera)] + args, capture_output=True,
+                            text=True, errors="replace", cwd=os.environ.get("TMPDIR", "/tmp"))
+    filas = []
+    for linea in salida.stdout.splitlines():
+        if linea.startswith("fila "):
+            filas.append({k: float(v) for k, v in (c.split("=") for c in linea.split()[1:])})
+    if len(filas) != n:
+        sys.stderr.write("simpartidos %s -s %d -n %d gave %d matches:\n%s\n" % (" ".join(args), primera, n, len(filas),
+                                                                              salida.stderr[-2000:]))
+    return filas
+
+
+def partidos(binario, variantes, semillas, primera, trabajos):
+    # Each variant (a ground) gets its share of the seeds, cut into one run per job.
+    tareas = []
+    por_variante = semillas // len(variantes)
+    for i, args in enumerate(variantes):
+        inicio = primera + i * por_variante
+        trozo = max(1, math.ceil(por_variante / trabajos))
+        s = 0
+        while s < por_variante:
+            n = min(trozo, por_variante - s)
+            tareas.append((i, args, inicio + s, n))
+            s += n
+    resultado = [[] for _ in variantes]
+    with ThreadPoolExecutor(max_workers=trabajos) as ex:
+        futuros = [(i, ex.submit(correr, binario, args, p, n)) for i, args, p, n in tareas]
+        for i, f in futuros:
+            resultado[i].extend(f.result())
+    return resultado
+
+
+def media(valores):
+    n = len(valores)
+    if n == 0:
+        return 0.0, 0.0
+    m = sum(valores) / n
+    if n < 2:
+        return m, 0.0
+    var = sum((v - m) ** 2 for v in valores) / (n - 1)
+    return m, math.sqrt(var / n)
+
+
+def fila(nombre, valor, error, banda, formato="%.2f"):
+    texto = formato % valor
+    if error is not None:
+        texto += " ± " + (formato % error)
+    print("  %-52s %-18s %s" % (nombre, texto, banda))
+
+
+def informe(nombre, por_variante):
+    todos = [f for v in por_variante for f in v]
+    n = len(todos)
+    if n == 0:
+        print("%s: no matches" % nombre)
+        return
+    print("%s: %d matches" % (nombre, n))
+    goles = [f["gl"] + f["gv"] for f in todos]
+    tiros = [f["tiros"] for f in todos]
+    paradas = [f["paradas"] for f in todos]
+    minutos = sum(f["minutos"] for f in todos)
+    fila("goals a match", *media(goles), "1.5-4.5 (8 min); 1.5-5.5 every length")
+    g, t, p = sum(goles), sum(tiros), sum(paradas)
+    fila("shots a match (times the goals)", *media(tiros), "at least 2x goals: %.2fx" % (t / g if g else 0))
+    fila("share of shots on target (goals + saves over shots) %", 100.0 * (g + p) / t if t else 0, None, "28-45 %",
+         "%.1f")
+    fila("  simulator's count of shots aimed on target %",
+         100.0 * sum(f["tirospuerta"] for f in todos) / t if t else 0, None, "", "%.1f")
+    fila("saves a match", *media(paradas), "at most 2.5x goals: %.2fx" % (p / g if g else 0))
+    fila("matches with a save %", 100.0 * sum(1 for v in paradas if v > 0) / n, None, "most", "%.0f")
+    fila("matches without a shot", sum(1 for v in tiros if v == 0), None, "none", "%d")
+    fila("penalties a match", *media([f["penaltis"] for f in todos]), "0.15-0.45")
+    metros = sum(f["metros"] for f in todos)
+    minj = sum(f["minjugador"] for f in todos)
+    fila("metres an outfield player runs a minute", *media([f["metros"] / f["minjugador"] for f in todos if f["minjugador"] > 0]),
+         "100-135 (all: %.1f)" % (metros / minj if minj else 0), "%.1f")
+    pases = sum(f["pases"] for f in todos)
+    fila("passes a minute", *media([f["pases"] / f["minutos"] for f in todos]), "8-13")
+    fila("pass completion %", 100.0 * sum(f["pasesok"] for f in todos) / pases if pases else 0, None, "76-88 %", "%.1f")
+    for clave, texto, banda in (("faltas", "fouls a minute", "0.18-0.33"), ("bandas", "throw-ins a minute", "0.38-0.6"),
+                                ("corners", "corners a minute", "0.08-0.15"),
+                                ("fuerasjuego", "offsides a minute", "0.03-0.065"),
+                                ("amarillas", "yellow cards a minute", "0.028-0.058")):
+        fila(texto, *media([f[clave] / f["minutos"] for f in todos]), banda, "%.3f")
+    pos = sum(f["posl"] for f in todos), sum(f["posv"] for f in todos)
+    fila("possession of the home side %", 100.0 * pos[0] / sum(pos) if sum(pos) else 50, None, "about 50 between equals",
+         "%.1f")
+    locales = sum(1 for f in todos if f["gl"] > f["gv"])
+    empates = sum(1 for f in todos if f["gl"] == f["gv"])
+    visitantes = n - locales - empates
+    fila("home wins / draws / away wins %", 100.0 * locales / n, None,
+         "%.0f / %.0f / %.0f" % (100.0 * locales / n, 100.0 * empates / n, 100.0 * visitantes / n), "%.0f")
+    fila("goalless matches %", 100.0 * sum(1 for v in goles if v == 0) / n, None, "3-12 % between equals", "%.0f")
+    if len(por_variante) == 2:
+        # The first variant's home side at both grounds: its wins, the other side's.
+        a = por_variante[0]
+        b = por_variante[1]
+        gana = sum(1 for f in a if f["gl"] > f["gv"]) + sum(1 for f in b if f["gv"] > f["gl"])
+        pierde = sum(1 for f in a if f["gl"] < f["gv"]) + sum(1 for f in b if f["gv"] < f["gl"])
+        fila("first club over both grounds: wins / draws / losses %", 100.0 * gana / n, None,
+             "%.0f / %.0f / %.0f" % (100.0 * gana / n, 100.0 * (n - gana - pierde) / n, 100.0 * pierde / n), "%.0f")
+        casa = sum(1 for f in a if f["gl"] > f["gv"])
+        fila("first club at home: wins %", 100.0 * casa / len(a) if a else 0, None, "50-72 %, the underdog at least 8 %",
+             "%.0f")
+    print("  minutes of play a match: %.2f" % (minutos / n))
+
+
+def main():
+    args = sys.argv[1:]
+    extra = []
+    if "--" in args:
+        extra = args[args.index("--") + 1:]
+        args = args[:args.index("--")]
+    binario = "build/tests/tools/simpartidos/simpartidos"
+    semillas, primera, trabajos, largo = 200, 1, 5, 1
+    nombres = []
+    i = 0
+    while i < len(args):
+        a = args[i]
+        if a in ("--bin", "--seeds", "--first", "--jobs", "--length") and i + 1 < len(args):
+            v = args[i + 1]
+            i += 2
+            if a == "--bin":
+                binario = v
+            elif a == "--seeds":
+                semillas = int(v)
+            elif a == "--first":
+                primera = int(v)
+            elif a == "--jobs":
+                trabajos = int(v)
+            else:
+                largo = int(v)
+            continue
+        nombres.append(a)
+        i += 1
+    binario = os.path.abspath(binario)
+    if not nombres:
+        nombres = ["iguales", "primera", "fuerte", "extremos"]
+    print("length %d (%s minutes), %d seeds from %d%s" % (largo, ("4", "8", "12", "20")[largo], semillas, primera,
+                                                          (", with " + " ".join(extra)) if extra else ""))
+    for nombre in nombres:
+        if "=" in nombre:
+            nombre, resto = nombre.split("=", 1)
+            variantes = [resto.split()]
+        elif nombre in FIJOS:
+            variantes = FIJOS[nombre]
+        else:
+            sys.exit("tabla.py: unknown fixture %s" % nombre)
+        variantes = [v + ["-d", str(largo)] + extra for v in variantes]
+        informe(nombre, partidos(binario, variantes, semillas, primera, trabajos))
+        sys.stdout.flush()
+
+
+if __name__ == "__main__":
+    main()
