@@ -321,7 +321,10 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
     uint32_t finPartida = 0;
     while (!parar) {
         partida.PasoSesion();
+        const uint32_t antesPaso = partida.Reloj().Ahora();
         temporada.Paso(&parar);
+        if (const uint32_t paso = partida.Reloj().Ahora() - antesPaso; paso > CNetTCPSockets::kAusenciaHost)
+            partida.Red()->DescontarAusencia(paso);
         // The game over: the server ends once the links of the dismissed users have gone (their
         // clients leave when told), or a while after the end at the latest.
         if (temporada.Terminada()) {

@@ -68,6 +68,8 @@ public:
     static constexpr size_t kMaxEntradaSinAdmitir = 64u << 10;
     static constexpr uint32_t kPlazoAdmision = 45000;
     static constexpr size_t kReservaNuevas = 16;
+    // A step of the host's own longer than this keeps its links waiting (see DescontarAusencia).
+    static constexpr uint32_t kAusenciaHost = 1000;
 
     // Transport records.
     struct SSalida {
@@ -108,6 +110,10 @@ public:
     // the online game, whose clients take only what the host sends; on for
     // play over the network), the clock.
     void PonerCadenaControl(const char* cadena);
+    // The host was away from its links for `ms` (a long step of its own, a day of the season): the
+    // deadlines of the links not yet admitted do not run for that time, so a request that came
+    // meanwhile is answered before its sender is found late.
+    void DescontarAusencia(uint32_t ms);
     void PonerRelevo(bool relevo) { m_bRelevo = relevo; }
     void PonerReloj(const CRelojRed& reloj) { m_Reloj = reloj; }
     // A host whose joined players hold slots only once admitted (see kMaxEntradaSinAdmitir); off, a

@@ -510,6 +510,14 @@ void CNetTCPSockets::CicloVivo(uint32_t ahora)
     }
 }
 
+void CNetTCPSockets::DescontarAusencia(uint32_t ms)
+{
+    const uint32_t ahora = m_Reloj.Ahora();
+    for (auto& c : m_aConexiones)
+        if (!c->m_bAdmitido)
+            c->m_nAceptada += std::min(ms, ahora - c->m_nAceptada);
+}
+
 void CNetTCPSockets::ProcesarHost()
 {
     const uint32_t ahora = m_Reloj.Ahora();

@@ -10,7 +10,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -204,16 +206,28 @@ bool NombreHostPropio(char* texto, int capacidad)
 
 uint16_t PuertoLibreTCP()
 {
-    const SOCKETW s = SocketCrearTCP();
-    if (s == kSocketInvalido)
-        return 0;
-    uint16_t puerto = 0;
-    uint32_t bucle = 0;
     in_addr a{};
     ::inet_pton(AF_INET, "127.0.0.1", &a);
-    bucle = a.s_addr;
-    if (SocketEnlazar(s, bucle, 0))
-        puerto = SocketPuertoLocal(s);
-    ::close(s);
-    return puerto;
+    const uint32_t bucle = a.s_addr;
+    auto probar = [bucle](uint16_t puerto) -> uint16_t {
+        const SOCKETW s = SocketCrearTCP();
+        if (s == kSocketInvalido)
+            return 0;
+        const uint16_t libre = SocketEnlazar(s, bucle, puerto) ? SocketPuertoLocal(s) : 0;
+        ::close(s);
+        return libre;
+    };
+    // Below the system's range for outgoing connections: a port found free here cannot be handed
+    // meanwhile to some connection of this or another process as its local end. The start differs
+    // from process to process and from call to call, so programs running side by side rarely meet.
+    static std::atomic<uint32_t> llamadas{0};
+    const uint32_t semilla = static_cast<uint32_t>(::getpid()) * 7919u + llamadas.fetch_add(1) * 104729u +
+                             static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() / 1000);
+    constexpr uint32_t kPrimero = 20000, kCuantos = 12000;
+    for (uint32_t i = 0; i < 64; ++i) {
+        const uint16_t puerto = static_cast<uint16_t>(kPrimero + (semilla + i * 997u) % kCuantos);
+        if (const uint16_t libre = probar(htons(puerto)))
+            return libre;
+    }
+    return probar(0);  // any the system gives
 }

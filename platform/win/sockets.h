@@ -64,6 +64,6 @@ void TextoDireccion(uint32_t direccion, char* texto, int capacidad);
 // The machine's host name.
 bool NombreHostPropio(char* texto, int capacidad);
 
-// A free TCP port on 127.0.0.1 chosen by the system, in the unconverted form
-// SocketEnlazar takes (the byte-swapped wire port); 0 when none.
+// A free TCP port on 127.0.0.1, below the system's range for outgoing connections when one is
+// free there, in the unconverted form SocketEnlazar takes (the byte-swapped wire port); 0 when none.
 uint16_t PuertoLibreTCP();

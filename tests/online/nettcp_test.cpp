@@ -629,4 +629,27 @@ TEST_F(ProveedorTCP, ConAdmisionLosNoAdmitidosNoTomanPlazaNiMasDe64KiBYCaenAlPla
         SocketCerrarAbortivo(s);
 }
 
+TEST_F(ProveedorTCP, ConAdmisionElTiempoQueElHostPasaFueraNoCuentaEnElPlazo)
+{
+    m_pHost->PonerAdmision(true);
+    auto a = Cliente("Ana");
+    ASSERT_TRUE(a->Conectado());
+    // Most of the deadline goes by in a long step of the host's own (a day of the season): that
+    // time does not count, so the link is still there well after the deadline from its joining.
+    m_Reloj.m_nAhora += CNetTCPSockets::kPlazoAdmision - 5000;
+    m_pHost->DescontarAusencia(CNetTCPSockets::kPlazoAdmision - 5000);
+    m_Reloj.m_nAhora += 4000;
+    Bombear({a.get()}, 20);
+    m_Reloj.m_nAhora += CNetTCPSockets::kPlazoCierre + 1;
+    Bombear({a.get()}, 20);
+    EXPECT_TRUE(a->Conectado());
+    EXPECT_EQ(m_pHost->NumConexiones(), 1u);
+    // The whole deadline counted without the absence still ends it.
+    m_Reloj.m_nAhora += CNetTCPSockets::kPlazoAdmision;
+    Bombear({a.get()}, 20);
+    m_Reloj.m_nAhora += CNetTCPSockets::kPlazoCierre + 1;
+    Bombear({a.get()}, 20);
+    EXPECT_EQ(m_pHost->NumConexiones(), 0u);
+}
+
 }  // namespace

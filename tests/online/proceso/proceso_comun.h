@@ -77,6 +77,18 @@ inline void AnadirLinea(const fs::path& ruta, const std::string& linea)
     std::ofstream(ruta, std::ios::app) << linea << '\n';
 }
 
+// Makes the small sample world in `raiz`/juego; empty when it was made, else what the maker said.
+inline std::string HacerMundoPequeno(const std::string& makeworld, const fs::path& raiz)
+{
+    const fs::path salida = raiz / "makeworld.txt";
+    const std::string hacer = "'" + makeworld + "' '" + (raiz / "juego").string() + "' --small > '" +
+                              salida.string() + "' 2>&1";
+    const int r = std::system(hacer.c_str());
+    if (r == 0)
+        return "";
+    return "the small world could not be made (status " + std::to_string(r) + "):\n" + Texto(salida);
+}
+
 inline std::string TextoFecha(const CNXDate& f)
 {
     char texto[32];

@@ -310,8 +310,7 @@ protected:
         char plantilla[] = "/tmp/klb_servidor_copias_XXXXXX";
         ASSERT_NE(mkdtemp(plantilla), nullptr);
         m_Raiz = plantilla;
-        const std::string hacer = "'" + g_sMakeworld + "' '" + (m_Raiz / "juego").string() + "' --small > /dev/null 2>&1";
-        ASSERT_EQ(std::system(hacer.c_str()), 0) << "the small world could not be made";
+        ASSERT_EQ(proceso::HacerMundoPequeno(g_sMakeworld, m_Raiz), "");
         fs::current_path(m_Raiz / "juego");
         CrearContextoJuego();
         ASSERT_TRUE(CargarBaseDatos());

@@ -36,6 +36,7 @@
 #include "core/listamanagers.h"
 #include "core/manager.h"
 #include "app/pantallasonline.h"
+#include "proceso_comun.h"
 #include "online/bd/grupos.h"
 #include "online/client/entrada.h"
 #include "online/client/registro.h"
@@ -102,8 +103,7 @@ protected:
         char plantilla[] = "/tmp/klb_servidor_proceso_XXXXXX";
         ASSERT_NE(mkdtemp(plantilla), nullptr);
         m_Raiz = plantilla;
-        const std::string hacer = "'" + g_sMakeworld + "' '" + (m_Raiz / "juego").string() + "' --small > /dev/null 2>&1";
-        ASSERT_EQ(std::system(hacer.c_str()), 0) << "the small world could not be made";
+        ASSERT_EQ(proceso::HacerMundoPequeno(g_sMakeworld, m_Raiz), "");
 
         // The client side plays on the same world, with the club model the game installs (a team
         // received with its office reads it through the club model's office).
@@ -182,6 +182,8 @@ protected:
         s << f.rdbuf();
         return s.str();
     }
+    // The server's output and its errors (the links' own log goes there), for a failure's message.
+    std::string Registros() const { return Fichero("salida") + "--- errors:\n" + Fichero("errores"); }
     // Waits (pumping the logins) until the server's output holds a text; false after `ms`.
     bool EsperarSalida(const std::string& texto, uint32_t ms, CPartidaOnline* cliente = nullptr)
     {
@@ -284,6 +286,9 @@ protected:
         uint8_t billete[kBytesBillete];
         c.EnviarUserConnect(cuenta, Billete(cuenta, billete) ? billete : nullptr);
         Hasta([&] { return c.m_bConexionRespondida || !c.EnlaceVivo(); }, &c, 40000);
+        // An answer that came just ahead of the link's end is still read.
+        if (!c.m_bConexionRespondida)
+            c.Procesar();
         if (!c.m_bConexionRespondida)
             return -1;
         return c.m_bConexionRechazada ? 0 : 1;
@@ -325,18 +330,22 @@ TEST_F(ServidorProceso, DosClientesAdmitidosEligenPidenDatosYEntranHastaQueSigte
     Login("bea");
     // Each asks to be let in as soon as it has joined (a link that joins and asks nothing is closed).
     auto a = Cliente();
-    ASSERT_TRUE(a->EnlaceVivo()) << Fichero("salida");
-    ASSERT_EQ(Conectar(*a, "ana"), 1) << Fichero("salida");
+    ASSERT_TRUE(a->EnlaceVivo()) << Registros();
+    ASSERT_EQ(Conectar(*a, "ana"), 1) << Registros();
     auto b = Cliente();
-    ASSERT_TRUE(b->EnlaceVivo()) << Fichero("salida");
+    ASSERT_TRUE(b->EnlaceVivo()) << Registros();
     EXPECT_NE(a->Red()->GetIdPropio(), b->Red()->GetIdPropio());
-    ASSERT_EQ(Conectar(*b, "bea"), 1) << Fichero("salida");
-    // An account that never logged in at the directory is refused by the server.
+    ASSERT_EQ(Conectar(*b, "bea"), 1) << Registros();
+    // An account that never logged in at the directory is refused by the server, and the refused
+    // client chooses nothing (asked at once: a link never admitted is closed after a while).
     auto intrusa = Cliente();
-    EXPECT_EQ(Conectar(*intrusa, "eva"), 0) << Fichero("salida");
+    ASSERT_EQ(Conectar(*intrusa, "eva"), 0) << Registros();
+    auto r = Elegir(*intrusa, clubes[2]->m_nId, "Eva");
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->m_bRechazado);
 
-    // Team choices: each gets its own; a taken team is refused; the refused client chooses nothing.
-    auto r = Elegir(*a, equipoA, "Ana");
+    // Team choices: each gets its own; a taken team is refused.
+    r = Elegir(*a, equipoA, "Ana");
     ASSERT_NE(r, nullptr);
     EXPECT_FALSE(r->m_bRechazado || r->m_bEquipoUsado || r->m_bNombreUsado);
     r = Elegir(*b, equipoA, "Bea");
@@ -345,9 +354,6 @@ TEST_F(ServidorProceso, DosClientesAdmitidosEligenPidenDatosYEntranHastaQueSigte
     r = Elegir(*b, equipoB, "Bea");
     ASSERT_NE(r, nullptr);
     EXPECT_FALSE(r->m_bRechazado || r->m_bEquipoUsado || r->m_bNombreUsado);
-    r = Elegir(*intrusa, clubes[2]->m_nId, "Eva");
-    ASSERT_NE(r, nullptr);
-    EXPECT_TRUE(r->m_bRechazado);
     EXPECT_TRUE(EsperarSalida(std::string("JUGADOR 2 SE UNE A PARTIDA (") + segundo.GetNombre() + ")", 5000));
 
     // The new-game screens' view of the server's clubs: its leagues by country, the held clubs marked.
@@ -554,8 +560,8 @@ TEST_F(ServidorProceso, EnlacesSinAdmitirNoQuitanElSitioNiLaMemoriaAUnUsuarioRea
     Login("ana");
     const uint32_t inicio = timeGetTime();
     auto a = Cliente();
-    ASSERT_TRUE(a->EnlaceVivo()) << Fichero("salida");
-    EXPECT_EQ(Conectar(*a, "ana"), 1) << Fichero("salida");
+    ASSERT_TRUE(a->EnlaceVivo()) << Registros();
+    EXPECT_EQ(Conectar(*a, "ana"), 1) << Registros();
     const uint32_t tardo = timeGetTime() - inicio;
     EXPECT_LT(tardo, CNetTCPSockets::kPlazoPeticion) << "admitted only once the flood was dropped";
     std::printf("[ admitted %u ms after the flood; resident %zu KiB before, %zu KiB with 64 frames ]\n", tardo,
@@ -600,7 +606,7 @@ TEST_F(ServidorProceso, ElClienteEntraEligeDosEquiposVuelveConSuListaYPierdeLaCo
         InstalarGuionCliente(g);
         CContextoJuego::m_pOpciones->SetOpcion(4, 0);  // not the career mode: the name and team choice
         Entrar("ana");
-        EXPECT_EQ(g.m_aPantallas, std::vector<int>{975}) << Fichero("salida") << Fichero("errores");
+        EXPECT_EQ(g.m_aPantallas, std::vector<int>{975}) << Registros();
         EXPECT_EQ(g.m_aUsuariosVistos, clubes);
         EXPECT_TRUE(Contiene(g.m_aMensajes, TextosClienteOnline::kIniciando));
         EXPECT_TRUE(Contiene(g.m_aMensajes, TextosClienteOnline::kEntrando));
@@ -635,7 +641,7 @@ TEST_F(ServidorProceso, ElClienteEntraEligeDosEquiposVuelveConSuListaYPierdeLaCo
         SGuionCliente g;
         InstalarGuionCliente(g);
         Entrar("eva");
-        EXPECT_EQ(g.m_aMensajes, std::vector<std::string>{TextosClienteOnline::kCuentaRechazada});
+        EXPECT_EQ(g.m_aMensajes, std::vector<std::string>{TextosClienteOnline::kCuentaRechazada}) << Registros();
         EXPECT_TRUE(g.m_aPantallas.empty());
         EXPECT_EQ(g.m_nCiclosVacios, 0);
         comprobarFin();
@@ -649,15 +655,24 @@ TEST_F(ServidorProceso, ElClienteEntraEligeDosEquiposVuelveConSuListaYPierdeLaCo
         g.m_nPid = m_nPid;
         InstalarGuionCliente(g);
         Entrar("ana");
+        // The script ends the server at the client's first empty cycle; a client that never got
+        // there leaves it running, and the case fails below instead of waiting for ever.
+        kill(m_nPid, SIGKILL);
         waitpid(m_nPid, nullptr, 0);
         m_nPid = 0;
+        auto mensajes = [&] {
+            std::string t;
+            for (const std::string& m : g.m_aMensajes)
+                t += "[" + m + "] ";
+            return t + "\n" + Registros();
+        };
         char perdida[256];
         TextoConexionPerdida(perdida, sizeof perdida);
         EXPECT_NE(std::string(perdida).find("durante 60 segundos"), std::string::npos);
-        ASSERT_FALSE(g.m_aMensajes.empty());
-        EXPECT_EQ(g.m_aMensajes.back(), perdida);
+        ASSERT_FALSE(g.m_aMensajes.empty()) << mensajes();
+        EXPECT_EQ(g.m_aMensajes.back(), perdida) << mensajes();
         EXPECT_EQ(g.m_aImagen, (std::vector<bool>{true, false}));
-        EXPECT_GE(g.m_nCiclosVacios, 1);
+        EXPECT_GE(g.m_nCiclosVacios, 1) << mensajes();
         comprobarFin();
     }
     g_pGuion = nullptr;
@@ -791,7 +806,7 @@ TEST_F(ServidorProcesoTemporada, ElServidorJuegaSuTemporadaConLasFechasYLasParte
 
     // The user left at a date four weeks on: the server gives the club to itself and plays the day
     // without waiting.
-    ASSERT_TRUE(EsperarSalida(nombre + " SIN DUENO: NO SE ESPERA", 60000)) << Fichero("salida");
+    ASSERT_TRUE(EsperarSalida(nombre + " SIN DUENO: NO SE ESPERA", 60000)) << Registros();
     const std::string salida = Fichero("salida");
     EXPECT_NE(salida.find("EMPIEZA LA TEMPORADA DEL SERVIDOR"), std::string::npos);
     ASSERT_GE(g.m_aFechas.size(), 3u) << "the hub opened on too few dates; the server said:\n" << salida;
@@ -952,7 +967,7 @@ TEST_F(ServidorProcesoTemporada, UnMinutoDeSilencioDelServidorDaElMensajeYDesmon
     OperacionesClienteOnline() = SOperacionesClienteOnline();
     kill(m_nPid, SIGCONT);
 
-    ASSERT_TRUE(g.m_bParado) << "no date reached the hub; the server said:\n" << Fichero("salida");
+    ASSERT_TRUE(g.m_bParado) << "no date reached the hub; the server said:\n" << Registros();
     // A second short of the minute the loop went on; the whole minute ended it as a lost connection.
     EXPECT_EQ(g.m_nCiclosCasi, 50);
     char perdida[256];
@@ -1073,7 +1088,7 @@ TEST_F(ServidorProcesoEntrada, QuienEntraSemanasDespuesLeeLaPartidaEnteraIgualQu
     InstalarGuionTemporada(primera);
     Entrar("rita");
     g_pTemporada = nullptr;
-    ASSERT_TRUE(EsperarSalida(nombre + " SIN DUENO: NO SE ESPERA", 60000)) << Fichero("salida");
+    ASSERT_TRUE(EsperarSalida(nombre + " SIN DUENO: NO SE ESPERA", 60000)) << Registros();
     ASSERT_GE(primera.m_aFechas.size(), 2u);
     ASSERT_EQ(GetNumPartidasOnline(), 0);
 
@@ -1090,12 +1105,12 @@ TEST_F(ServidorProcesoEntrada, QuienEntraSemanasDespuesLeeLaPartidaEnteraIgualQu
     g_pEntrada = nullptr;
     OperacionesClienteOnline() = SOperacionesClienteOnline();
 
-    ASSERT_TRUE(g.m_bCopiado) << Fichero("salida");
+    ASSERT_TRUE(g.m_bCopiado) << Registros();
     ASSERT_TRUE(g.m_sFallo.empty()) << g.m_sFallo;
     // The manager list that came with it holds the first user's manager.
     EXPECT_NE(std::find(g.m_aManagers.begin(), g.m_aManagers.end(), clubes[0]), g.m_aManagers.end());
     const std::filesystem::path delServidor = g.m_Volcado / (g.m_sIdPropio + ".CVTDAPartida.0");
-    ASSERT_TRUE(std::filesystem::exists(delServidor)) << Fichero("salida");
+    ASSERT_TRUE(std::filesystem::exists(delServidor)) << Registros();
     auto leer = [](const std::filesystem::path& r) {
         std::ifstream f(r, std::ios::binary);
         return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
@@ -1147,7 +1162,7 @@ TEST_F(ServidorProcesoFin, LaUltimaTemporadaAcabaDespidiendoAlUsuarioYElServidor
 
     // The client's day loop ended on the dismissal, shown once, its last user gone: the game torn down.
     const std::string despedida = nombre + ":\n\n" + CTemporadaServidor::kTextoFin;
-    EXPECT_EQ(std::count(g.m_aMensajes.begin(), g.m_aMensajes.end(), despedida), 1) << Fichero("salida");
+    EXPECT_EQ(std::count(g.m_aMensajes.begin(), g.m_aMensajes.end(), despedida), 1) << Registros();
     EXPECT_LE(g_nCiclosFin, 48000) << "the loop ran out of cycles";
     EXPECT_EQ(GetNumPartidasOnline(), 0);
     EXPECT_EQ(CContextoJuego::m_bPartidaOnline, 0);
@@ -1171,7 +1186,7 @@ TEST_F(ServidorProcesoFin, LaUltimaTemporadaAcabaDespidiendoAlUsuarioYElServidor
         if (!terminado)
             Sleep(20);
     }
-    ASSERT_TRUE(terminado) << Fichero("salida");
+    ASSERT_TRUE(terminado) << Registros();
     m_nPid = 0;
     EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
     const std::string salida = Fichero("salida");

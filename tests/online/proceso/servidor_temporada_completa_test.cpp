@@ -528,8 +528,7 @@ protected:
         char plantilla[] = "/tmp/klb_temporada_completa_XXXXXX";
         ASSERT_NE(mkdtemp(plantilla), nullptr);
         m_Raiz = plantilla;
-        const std::string hacer = "'" + g_sMakeworld + "' '" + (m_Raiz / "juego").string() + "' --small > /dev/null 2>&1";
-        ASSERT_EQ(std::system(hacer.c_str()), 0) << "the small world could not be made";
+        ASSERT_EQ(proceso::HacerMundoPequeno(g_sMakeworld, m_Raiz), "");
         fs::current_path(m_Raiz / "juego");
         // The world as the server loads it, with its competitions.
         InstalarEnlaceCompeticiones();
