@@ -619,6 +619,9 @@ bool CJugadorSim::IntentarRemateFigura()
     if (q.z <= kAlturaContacto) {
         if (b.m_vPos.z <= kAlturaContacto && DistanciaSuelo(b.m_vPos, yo) < kRadioContacto)
             return false;
+        // Just after his penalty kick he brings none under control.
+        if (m_fBloqueoContacto != 0.0f)
+            return false;
         return IntentarRecepcionFigura(*f);
     }
     const C3DPoint meta = PorteriaRival();

@@ -10,7 +10,9 @@
 
 #include "competitions/controlpartido.h"
 #include "platform/lienzo/aleatorio.h"
+#include "simulator/animacionessim.h"
 #include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/figurajugador.h"
 #include "simulator/simulador.h"
 
 namespace {
@@ -717,10 +719,8 @@ void CJugadorSim::PorteroPenalti()
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
     // Only the goalkeeper of the end where the penalty is taken.
-    if (SignoJugador(m_fPorteriaPropiaX) != SignoJugador(b.m_vPuntoSaque.x)) {
-        EsperarReanudacion();
+    if (SignoJugador(m_fPorteriaPropiaX) != SignoJugador(b.m_vPuntoSaque.x))
         return;
-    }
     // A dive from an earlier penalty is over by the time the ball lies on the spot again.
     if (m_bEstiradaPenalti && !s->m_bPenaltiVivo && !b.m_pPoseedor && b.m_vVel.ModuloXY() == 0.0f)
         TerminarEstiradaPenalti();
@@ -731,14 +731,19 @@ void CJugadorSim::PorteroPenalti()
     // On his line, facing the taker, until the kick.
     m_fVelocidad = m_fVelocidadDeseada = 0.0f;
     m_fRumbo = AnguloDesdeVector(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY);
-    if (b.m_pPoseedor)
-        return;
-    // He waits for the ball to leave the spot: the taker's run-up is no kick.
-    const CJugadorSim* t = s->m_pEjecutor;
-    if (t && t->m_nGolpeFigura == kGolpePenalti && t->GolpePendienteFigura())
-        return;
+    // The computer's goalkeeper waits until the taker's kick is three frames from its end, and for
+    // the ball to move; the user's dives whenever he presses once the kick has begun.
+    const bool humano = ControladoPorHumano();
+    if (!humano) {
+        const CJugadorSim* t = s->m_pEjecutor;
+        if (t && !t->PatadaAlFinal())
+            return;
+        if (b.m_pPoseedor || b.Parado())
+            return;
+        m_bEsperaSaque = 1;
+    }
     if (s->m_bPenaltiVivo) {
-        if (ControladoPorHumano()) {
+        if (humano) {
             // The user's goalkeeper dives where his buttons say when he presses.
             if (BotonControl(5)) {
                 const int sentido = m_pEquipo ? m_pEquipo->m_nSentido : 1;
@@ -764,6 +769,26 @@ void CJugadorSim::PorteroPenalti()
     }
     if (b.m_nTicksBloqueo == 0 && b.m_vVel.ModuloXY() > 0.0f)
         AtajarAlAlcance(-1.0f);
+}
+
+bool CJugadorSim::TipoDePatada(int tipo)
+{
+    return tipo == 41 || tipo == 42 || tipo == 17 || tipo == 18 || tipo == 31 || tipo == 32 || tipo == 45 ||
+           tipo == 10;
+}
+
+bool CJugadorSim::PatadaAlFinal() const
+{
+    const CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
+    if (!f || !f->m_pAnimaciones) {
+        // Without a figure his kick is struck at once: it is at its end once the ball has gone.
+        return !(m_nGolpeFigura == kGolpePenalti && GolpePendienteFigura());
+    }
+    const int r = f->RegistroActual();
+    if (r < 0 || !TipoDePatada(f->TipoActual()))
+        return false;
+    const CAnimacionSim* a = f->m_pAnimaciones->ObtenerAnimacion(r);
+    return a && FrameAlFinalDePatada(f->m_Esq.GetFrameCnt(), a->GetNumFrames());
 }
 
 C3DPoint CJugadorSim::EmpujeJuntoAlPoste(const C3DPoint& balon, float azar) const
@@ -1393,6 +1418,8 @@ void CJugadorSim::Mover()
     m_bEnergiaHecha = 0;
     m_bMovido = 0;
     ContarTiempos();
+    if (m_fBloqueoContacto > 0.0f)
+        m_fBloqueoContacto = std::max(0.0f, m_fBloqueoContacto - 1.0f);
     Decidir();
     ChoqueCuerpo(ContactoBalon());
     // A tick without a run still sets his gait and rests him.
@@ -1647,77 +1674,124 @@ void CJugadorSim::Decidir()
         DecisionComputadora();
         return;
     }
-    // Restarts: the taker plays the planned kick after a pause.
-    if (estado >= CSimulador::kSaqueCentro && estado <= CSimulador::kPenalti && s->m_pEjecutor == this) {
-        // His throw or his penalty kick under way: his figure's step lets the ball go.
-        if ((m_nGolpeFigura == kGolpeSaqueBanda || m_nGolpeFigura == kGolpePenalti) && GolpePendienteFigura())
-            return;
-        if (b.m_pPoseedor == this && b.m_bEnManos) {
-            // The goalkeeper's restart from his hands.
-            SaqueDePuertaPortero();
-            return;
-        }
-        // Placed over the ball; one who is not fetches it first.
-        const C3DPoint bola = b.m_vPos;
-        if (PuntoContacto().DistanciaXY(bola) > 0.3f && Posicion().DistanciaXY(bola) > 0.3f) {
-            CorrerHacia(C3DPoint(bola.x, bola.y, 0.0f), rapido);
-            return;
-        }
-        // A human penalty taker shoots when he presses, at the place his directions choose; left
-        // alone he shoots when his wait runs out, as the computer would.
-        const bool penaltiHumano = estado == CSimulador::kPenalti && ControladoPorHumano() && BotonControl(5);
-        if (penaltiHumano)
-            m_nEspera = 0;
-        // Any other human taker aims while he waits (not at a kick-off) and kicks when he presses.
-        const bool humano = estado != CSimulador::kPenalti && ControladoPorHumano();
-        // A free kick pressed for starts his run-up: the kick comes at its end (m_bObjetivo 3).
-        if (humano && m_nEspera > 0 && m_bObjetivo != 3) {
-            if (estado != CSimulador::kSaqueCentro)
-                ApuntarSaque(estado);
-            if (BotonControl(4) || BotonControl(5) || BotonControl(6)) {
-                m_nEspera = estado == CSimulador::kTiroLibre ? kTicksCarreraSaque : 0;
-                if (m_nEspera > 0)
-                    m_bObjetivo = 3;
-            }
-        }
-        if (m_nEspera == 0 && m_bObjetivo == 0 && !penaltiHumano && !humano) {
-            m_nEspera = kTicksEsperaSaque;
-            m_bObjetivo = 2;  // waiting at the ball
-            return;
-        }
-        // A free kick's run-up: the last ticks of his wait at the ball (the runners and the wall go by it).
-        if (estado == CSimulador::kTiroLibre && m_bObjetivo >= 2 && m_nEspera <= kTicksCarreraSaque)
-            m_nTipoAnimacion = kTipoGolpeoSaque;
-        if (m_nEspera > 0)
-            return;
-        m_bObjetivo = 0;
-        if (estado == CSimulador::kPenalti) {
-            const int sentido = m_pEquipo ? m_pEquipo->m_nSentido : 1;
-            const int i = penaltiHumano ? IndicePenalti(BotonControl(0), BotonControl(1), BotonControl(2),
-                                                        BotonControl(3), sentido, false)
-                                        : Random() % 9;
-            m_vObjetivoBalon = PorteriaRival() + PuntosPenalti[i];
-            s->m_bPenaltiVivo = 1;
-            // His record's kick step strikes it; without a figure it is struck at once.
-            if (!IniciarPenaltiFigura())
-                GolpearPenalti();
-            return;
-        }
-        // A throw-in taker with a figure plays his throw: the ball leaves his hands at its
-        // release frame (his figure's step); without one it leaves from over his head now.
-        if (estado == CSimulador::kSaqueBanda && IniciarSaqueBandaFigura())
-            return;
-        LanzarSaque(humano);
+    // Restarts: the taker's kick, the goalkeepers of a penalty, the others waiting.
+    if (s->EnContinuacion()) {
+        PasoContinuacion();
         return;
     }
-    // The goalkeepers at a penalty: the one at its end answers the kick.
-    if (estado == CSimulador::kPenalti && EsPortero() && !s->EnSecuencia()) {
-        PorteroPenalti();
-        return;
-    }
-    // Stoppages: each player's sequence; restarts: the others wait in their places.
+    // Stoppages: each player's sequence.
     if (s->EnSecuencia())
         MaquinaParadas();
     else
         EsperarReanudacion();
+}
+
+void CJugadorSim::PasoContinuacion()
+{
+    const CSimulador* s = Simulador();
+    // A penalty: the taker's kick and the goalkeepers; the others stand where they were placed.
+    if (s->m_nEstado == CSimulador::kPenalti) {
+        if (EsEjecutor())
+            LanzarPenalti();
+        else if (EsPortero())
+            PorteroPenalti();
+        return;
+    }
+    if (EsEjecutor())
+        EjecutarSaque();
+    else
+        EsperarReanudacion();
+}
+
+bool CJugadorSim::AcercarseAlBalonSaque()
+{
+    const CBalon& b = Simulador()->m_Balon;
+    // Placed over the ball; one who is not fetches it first.
+    const C3DPoint bola = b.m_vPos;
+    if (PuntoContacto().DistanciaXY(bola) > 0.3f && Posicion().DistanciaXY(bola) > 0.3f) {
+        CorrerHacia(C3DPoint(bola.x, bola.y, 0.0f), m_fVelocidadMax);
+        return true;
+    }
+    return false;
+}
+
+float CJugadorSim::BloqueoContactoPenalti(int sorteo)
+{
+    return 14.0f + 4.0f * static_cast<float>(sorteo) * 0.00003125f;
+}
+
+void CJugadorSim::LanzarPenalti()
+{
+    CSimulador* s = Simulador();
+    // Nothing while his kick plays: his figure's step strikes it.
+    if (m_nGolpeFigura == kGolpePenalti && GolpePendienteFigura())
+        return;
+    if (AcercarseAlBalonSaque())
+        return;
+    // A human taker shoots when he presses, at the place his directions choose; left alone he
+    // shoots when his wait runs out, as the computer would.
+    const bool humano = ControladoPorHumano() && BotonControl(5);
+    if (humano)
+        m_nEspera = 0;
+    if (m_nEspera > 0)
+        return;
+    m_bObjetivo = 0;
+    const int sentido = m_pEquipo ? m_pEquipo->m_nSentido : 1;
+    const int i = humano ? IndicePenalti(BotonControl(0), BotonControl(1), BotonControl(2), BotonControl(3), sentido,
+                                         false)
+                         : static_cast<int>(Random() % 9);
+    m_vObjetivoBalon = PorteriaRival() + PuntosPenalti[i];
+    // Having struck it he does not bring a ball under control for a moment (a rebound comes off the
+    // goalkeeper or the post onto him).
+    m_fBloqueoContacto = BloqueoContactoPenalti(static_cast<int>(Random() % 32001));
+    s->m_bPenaltiVivo = 1;
+    m_nEspera = 0;
+    // His record's kick step strikes it; without a figure it is struck at once.
+    if (!IniciarPenaltiFigura())
+        GolpearPenalti();
+}
+
+void CJugadorSim::EjecutarSaque()
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    const uint32_t estado = s->m_nEstado;
+    // His throw under way: his figure's step lets the ball go.
+    if (m_nGolpeFigura == kGolpeSaqueBanda && GolpePendienteFigura())
+        return;
+    if (b.m_pPoseedor == this && b.m_bEnManos) {
+        // The goalkeeper's restart from his hands.
+        SaqueDePuertaPortero();
+        return;
+    }
+    if (AcercarseAlBalonSaque())
+        return;
+    // A human taker aims while he waits (not at a kick-off) and kicks when he presses.
+    const bool humano = ControladoPorHumano();
+    // A free kick pressed for starts his run-up: the kick comes at its end (m_bObjetivo 3).
+    if (humano && m_nEspera > 0 && m_bObjetivo != 3) {
+        if (estado != CSimulador::kSaqueCentro)
+            ApuntarSaque(estado);
+        if (BotonControl(4) || BotonControl(5) || BotonControl(6)) {
+            m_nEspera = estado == CSimulador::kTiroLibre ? kTicksCarreraSaque : 0;
+            if (m_nEspera > 0)
+                m_bObjetivo = 3;
+        }
+    }
+    if (m_nEspera == 0 && m_bObjetivo == 0 && !humano) {
+        m_nEspera = kTicksEsperaSaque;
+        m_bObjetivo = 2;  // waiting at the ball
+        return;
+    }
+    // A free kick's run-up: the last ticks of his wait at the ball (the runners and the wall go by it).
+    if (estado == CSimulador::kTiroLibre && m_bObjetivo >= 2 && m_nEspera <= kTicksCarreraSaque)
+        m_nTipoAnimacion = kTipoGolpeoSaque;
+    if (m_nEspera > 0)
+        return;
+    m_bObjetivo = 0;
+    // A throw-in taker with a figure plays his throw: the ball leaves his hands at its release
+    // frame (his figure's step); without one it leaves from over his head now.
+    if (estado == CSimulador::kSaqueBanda && IniciarSaqueBandaFigura())
+        return;
+    LanzarSaque(humano);
 }

@@ -441,6 +441,27 @@ public:
     // per mille and dives to one of the nine places drawn, met 0.75 m in front of his line, or
     // stays for the ordinary save. The keeper at the other end waits as anybody else.
     void PorteroPenalti();
+    // The restart step (states 11 to 16): a penalty's taker kicks and its goalkeepers answer, the
+    // others stand; at the other restarts the taker takes his kick and the others wait.
+    void PasoContinuacion();
+    // The restart taker's kick (states 11 to 15): the goalkeeper's from his hands, a human's aim,
+    // the pause, the throw or the kick.
+    void EjecutarSaque();
+    // The penalty taker's kick: at once for a human who presses button 5 (the place his directions
+    // choose), else once his wait has run out (one of the nine drawn); his record strikes it.
+    void LanzarPenalti();
+    // Placed over the ball for his restart; one who is not runs to it (true).
+    bool AcercarseAlBalonSaque();
+    // After his penalty kick he brings no ball under control for this many ticks, 14 to 18 by the
+    // draw (0..32000): 14 + 4 x draw / 32000. It counts down a tick at a time.
+    static float BloqueoContactoPenalti(int sorteo);
+    float m_fBloqueoContacto = 0.0f;
+    // The kick kinds a restart taker plays (41, 42, 17, 18, 31, 32, 45, 10).
+    static bool TipoDePatada(int tipo);
+    // His figure plays a kick kind and its frame is at least its frame count less 3 (without a
+    // figure: his kick has been struck). The computer's goalkeeper waits for it at a penalty.
+    bool PatadaAlFinal() const;
+    static bool FrameAlFinalDePatada(int frame, int frames) { return frame >= frames - 3; }
     // The goalkeeper's restart from his hands, a step a tick (m_nPasoSaqueManos, 0 when the
     // restart is given): 0 he turns to face the pitch (heading 0 when the ball lies at x <= 0, else
     // pi), 1 once within 35 degrees (else he is set on it), near his line (within kFondoSaqueManos)

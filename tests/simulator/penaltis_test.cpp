@@ -3,10 +3,12 @@
 // struck by his record's kick step from the spot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
 #include "entorno_simulador.h"
+#include "simulator/animacionessim.h"
 #include "simulator/behaviour/figurajugador.h"
 
 namespace {
@@ -187,6 +189,76 @@ TEST(Penaltis, ElPenaltiSaleDelRegistroDelLanzador)
         EXPECT_LT((s.m_Balon.m_vVel - v).Modulo(), 0.05f);
         EXPECT_LE(s.m_Balon.m_vVel.Modulo(), tope + 1e-3f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The taker's block on controlling a ball after his kick: 14 + 4 x draw / 32000 ticks.
+TEST(Penaltis, ElBloqueoDelLanzadorTrasSuTiro)
+{
+    const struct {
+        int sorteo;
+        float ticks;
+    } casos[] = {{0, 14.0f}, {8000, 15.0f}, {16000, 16.0f}, {24000, 17.0f}, {32000, 18.0f}};
+    for (const auto& c : casos)
+        EXPECT_FLOAT_EQ(CJugadorSim::BloqueoContactoPenalti(c.sorteo), c.ticks) << c.sorteo;
+}
+
+// A computer penalty: the taker's block is set as his kick begins and counts down a tick at a time;
+// the computer's goalkeeper does nothing (no wait flag, no dive) until the taker's record is three
+// frames from its end and the ball has left the spot.
+TEST(Penaltis, ElPorteroEsperaAlFinalDeLaPatada)
+{
+    int vistos = 0;
+    for (uint32_t semilla = 1; semilla <= 6; ++semilla) {
+        SCOPED_TRACE(semilla);
+        CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, semilla);
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        CEquipoSim& e = s.m_aEquipos[0];
+        CJugadorSim& t = e.m_aJugadores[7];
+        ASSERT_TRUE(t.MarchaPorFigura());
+        const C3DPoint spot = PonerPenalti(s, t);
+        CJugadorSim& portero = s.m_aEquipos[1].m_aJugadores[0];
+        portero.m_bEsperaSaque = 0;
+        int bloqueos = 0;
+        float bloqueo = 0.0f;
+        bool movido = false, antesDelFinal = false;
+        for (int k = 0; k < 600 && !movido; ++k) {
+            t.Mover();
+            portero.Mover();
+            if (bloqueo > 0.0f) {
+                EXPECT_FLOAT_EQ(t.m_fBloqueoContacto, std::max(0.0f, bloqueo - 1.0f)) << "a tick at a time";
+            } else if (t.m_fBloqueoContacto > 0.0f) {
+                EXPECT_GE(t.m_fBloqueoContacto, 14.0f);
+                EXPECT_LE(t.m_fBloqueoContacto, 18.0f);
+                ++bloqueos;
+            }
+            bloqueo = t.m_fBloqueoContacto;
+            const CFiguraJugador* f = t.Figura();
+            const int r = f->RegistroActual();
+            const CAnimacionSim* a = r >= 0 ? f->m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
+            const bool alFinal = a && CJugadorSim::TipoDePatada(f->TipoActual()) &&
+                                 f->m_Esq.GetFrameCnt() >= a->GetNumFrames() - 3;
+            // Struck: the ball has its velocity (only the simulator's ball step moves it).
+            const bool fuera = !s.m_Balon.Parado() || s.m_Balon.m_vPos.DistanciaXY(spot) > 1e-3f;
+            if (fuera && !alFinal && CJugadorSim::TipoDePatada(f->TipoActual()))
+                antesDelFinal = true;
+            movido = portero.m_bEsperaSaque || portero.m_bEstiradaPenalti;
+            if (movido) {
+                EXPECT_TRUE(alFinal) << "tick " << k;
+                EXPECT_TRUE(fuera) << "tick " << k;
+            } else if (fuera && alFinal) {
+                ADD_FAILURE() << "he waited past the end of the kick, tick " << k;
+            }
+        }
+        EXPECT_TRUE(movido);
+        EXPECT_EQ(bloqueos, 1) << "set once, as his kick begins";
+        vistos += antesDelFinal ? 1 : 0;
+    }
+    EXPECT_GT(vistos, 0) << "the ball leaves before the record's last frames, and he waits for them";
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST(PorteroHumano, ElSaqueDePuertaDelUsuarioSeApuntaYSeSacaConSusBotones)
 
 TEST(PorteroHumano, AnteUnPenaltiSeLanzaDondeDicenSusBotones)
 {
-    // {buttons held with 5 once the penalty is struck, the place of the nine he dives to}: his left
+    // {buttons held with 5 as the penalty kick begins, the place of the nine he dives to}: his left
     // and right mirrored against the taker's.
     struct Caso {
         std::initializer_list<int> botones;
@@ -253,18 +253,20 @@ TEST(PorteroHumano, AnteUnPenaltiSeLanzaDondeDicenSusBotones)
         ASSERT_EQ(t.s.m_pEjecutor, &t.s.m_aEquipos[1].m_aJugadores[9]);
         EXPECT_EQ(t.e.m_apControlado[0], &t.portero) << "the flow hands the goalkeeper the device";
         t.Botones(c.botones);
-        bool golpeado = false;
-        for (int k = 0; k < 2000 && !golpeado; ++k) {
+        // Held, the buttons send him as soon as the taker's kick begins (his record plays, or the
+        // ball is struck), never before.
+        const CJugadorSim& lanzador = *t.s.m_pEjecutor;
+        bool empezada = false;
+        for (int k = 0; k < 2000 && !t.portero.m_bEstiradaPenalti; ++k) {
             t.s.PasoLocal();
-            golpeado = t.s.m_Balon.m_pTirador != nullptr;
-            if (!golpeado) {
-                ASSERT_EQ(t.portero.m_bEstiradaPenalti, 0) << "no dive before the kick";
+            const bool antes = empezada;
+            empezada = lanzador.m_nGolpeFigura == CJugadorSim::kGolpePenalti || t.s.m_Balon.m_pTirador != nullptr;
+            if (!antes && !empezada) {
+                ASSERT_EQ(t.portero.m_bEstiradaPenalti, 0) << "no dive before the kick begins";
             }
         }
-        ASSERT_TRUE(golpeado);
-        for (int k = 0; k < 3 && !t.portero.m_bEstiradaPenalti; ++k)
-            t.s.PasoLocal();
         ASSERT_EQ(t.portero.m_bEstiradaPenalti, 1);
+        EXPECT_TRUE(empezada);
         const C3DPoint q = t.portero.PuntoPenaltiPortero(c.sitio, false);
         EXPECT_NEAR(t.portero.m_vPuntoParada.x, q.x, 1e-4f) << "place " << c.sitio;
         EXPECT_NEAR(t.portero.m_vPuntoParada.y, q.y, 1e-4f) << "place " << c.sitio;

@@ -129,7 +129,7 @@ TEST(PorteroPenalti, ElQueNuncaAdivinaEsperaLaParadaOrdinariaEnSuSitio)
     }
 }
 
-TEST(PorteroPenalti, ElPorteroDelUsuarioSeLanzaDondeDicenSusBotonesTrasElGolpeo)
+TEST(PorteroPenalti, ElPorteroDelUsuarioSeLanzaDondeDicenSusBotonesEmpezadaLaPatada)
 {
     // {buttons held with 5, the place}: his left and right are mirrored against the taker's.
     struct Caso {
@@ -159,10 +159,16 @@ TEST(PorteroPenalti, ElPorteroDelUsuarioSeLanzaDondeDicenSusBotonesTrasElGolpeo)
             EXPECT_EQ(t.portero->m_bEstiradaPenalti, 0);
         }
         EXPECT_LT(t.portero->Posicion().DistanciaXY(antes), 1e-4f);
-        ASSERT_TRUE(t.HastaElGolpeo());
-        for (int k = 0; k < 3 && !t.portero->m_bEstiradaPenalti; ++k)
+        // Held, it sends him once the taker's kick has begun (his record plays, or the ball is struck).
+        const CJugadorSim* lanzador = s.m_pEjecutor;
+        ASSERT_NE(lanzador, nullptr);
+        bool empezada = false;
+        for (int k = 0; k < 2000 && !t.portero->m_bEstiradaPenalti; ++k) {
             t.s.PasoLocal();
+            empezada = lanzador->m_nGolpeFigura == CJugadorSim::kGolpePenalti || s.m_Balon.m_pTirador != nullptr;
+        }
         ASSERT_EQ(t.portero->m_bEstiradaPenalti, 1);
+        EXPECT_TRUE(empezada);
         EXPECT_EQ(t.portero->m_bSeLanzo, 0);
         const C3DPoint q = t.portero->PuntoPenaltiPortero(c.sitio, false);
         EXPECT_NEAR(t.portero->m_vPuntoParada.x, q.x, 1e-4f);
