@@ -595,9 +595,11 @@ void CJugadorSim::PasoGolpeoFigura(CFiguraJugador& f)
 
 // ---- balls in flight met by his figure -----------------------------------------------------------
 
-bool CJugadorSim::IntentarRemateFigura()
+// A ball in flight coming his way, as his figure's records can meet it: where its way passes
+// nearest him (within kTicksRemate ticks, kApartadoRemate aside, kAltoRemate up), false when none.
+bool CJugadorSim::BalonAlAlcanceFigura(CFiguraJugador*& f, C3DPoint& q)
 {
-    CFiguraJugador* f = MarchaPorFigura() && !ControladoPorHumano() ? Figura() : nullptr;
+    f = MarchaPorFigura() && !ControladoPorHumano() ? Figura() : nullptr;
     CSimulador* s = Simulador();
     if (!f || !s || !m_pEquipo || s->m_nEstado != CSimulador::kJuego || !f->m_pAnimaciones || m_bFueraPartido)
         return false;
@@ -610,20 +612,58 @@ bool CJugadorSim::IntentarRemateFigura()
     const C3DPoint yo(m_fX, m_fY, 0.0f);
     if (DistanciaSuelo(b.m_vPos, yo) > kLejosRemate)
         return false;
-    C3DPoint q;
     const int n = b.TickMasCercano(yo, q);
-    if (n < 2 || n > kTicksRemate || q.z > kAltoRemate || DistanciaSuelo(q, yo) > kApartadoRemate)
+    return n >= 2 && n <= kTicksRemate && q.z <= kAltoRemate && DistanciaSuelo(q, yo) <= kApartadoRemate;
+}
+
+bool CJugadorSim::IntentarRemateFigura()
+{
+    CFiguraJugador* f = nullptr;
+    C3DPoint q;
+    if (!BalonAlAlcanceFigura(f, q))
         return false;
-    // On or near the ground: a reception record takes it at his feet; one already at his feet
-    // (within his reach as a point) he plays at once.
-    if (q.z <= kAlturaContacto) {
-        if (b.m_vPos.z <= kAlturaContacto && DistanciaSuelo(b.m_vPos, yo) < kRadioContacto)
-            return false;
-        // Just after his penalty kick he brings none under control.
-        if (m_fBloqueoContacto != 0.0f)
-            return false;
-        return IntentarRecepcionFigura(*f);
-    }
+    return q.z <= kAlturaContacto ? IntentarControlBalon() : GolpeoDePrimera();
+}
+
+bool CJugadorSim::IntentarControlBalon()
+{
+    CSimulador* s = Simulador();
+    if (!s)
+        return false;
+    CBalon& b = s->m_Balon;
+    // Where he will be 30 ticks on and where the ball's way passes nearest that point.
+    const C3DPoint p = PosicionExtrapolada(kTicksTiroRemate);
+    C3DPoint cerca;
+    b.TickMasCercano(p, cerca);
+    if (p.Distancia(cerca) > kLejosControl && b.m_pReceptorDesignado != this)
+        return false;
+    if (ControladoPorHumano() && (BotonControl(5) || BotonControl(4) || BotonControl(6)))
+        return false;
+    if (std::fabs(m_fX) >= kMitadControl)
+        return false;
+    if ((b.m_pPoseedor && b.m_pUltimoToque == b.m_pUltimoJugador) || m_fBloqueoContacto != 0.0f ||
+        !b.DentroDelCampo() || EsPortero() || !PuedeActuar())
+        return false;
+    // On or near the ground where it passes nearest him: a reception record takes it at his feet;
+    // one already at his feet (within his reach as a point) he plays at once.
+    CFiguraJugador* f = nullptr;
+    C3DPoint q;
+    if (!BalonAlAlcanceFigura(f, q) || q.z > kAlturaContacto)
+        return false;
+    if (b.m_vPos.z <= kAlturaContacto && DistanciaSuelo(b.m_vPos, Posicion()) < kRadioContacto)
+        return false;
+    return IntentarRecepcionFigura(*f);
+}
+
+bool CJugadorSim::GolpeoDePrimera()
+{
+    CFiguraJugador* f = nullptr;
+    C3DPoint q;
+    if (!BalonAlAlcanceFigura(f, q) || q.z <= kAlturaContacto)
+        return false;
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    const C3DPoint yo(m_fX, m_fY, 0.0f);
     const C3DPoint meta = PorteriaRival();
     C3DPoint t;
     if (PosicionDeTiro() || DistanciaSuelo(meta, PosicionExtrapolada(kTicksTiroRemate)) < kTiroRemate) {

@@ -1429,26 +1429,44 @@ void CJugadorSim::Mover()
         GastarEnergia();
     }
     SepararJugadores();
+    if (s->m_nEstado != CSimulador::kSecInicio && s->m_nEstado != CSimulador::kFinPeriodo)
+        RespetarPorterias();
     MoverFigura();
 }
 
 bool CJugadorSim::ContactoBalon()
 {
     CSimulador* s = Simulador();
-    if (!s || !m_pEquipo || s->m_nEstado != CSimulador::kJuego || EsPortero() || ControladoPorHumano() ||
-        m_nFramePase > 0)
+    // Open play only. The goalkeeper's ball play is his decision step's (his body and his own
+    // block meet the ball in ChoqueCuerpo), the user's player's his control's.
+    if (!s || !m_pEquipo || s->m_nEstado != CSimulador::kJuego || m_bFueraPartido || EsPortero() ||
+        ControladoPorHumano())
         return false;
-    // A ball in flight coming his way is met by his figure's records.
-    if (IntentarRemateFigura())
-        return true;
-    if (!PuedeJugarBalon())
+    // In the middle of a strike (a pass or shot from his feet, a record to meet the ball), or not
+    // free to act: only his body meets the ball.
+    if (m_nFramePase > 0 || m_nFrameTiro > 0 || m_nGolpeFigura != 0 || m_nRegistroGolpeFigura >= 0 || !PuedeActuar())
         return false;
     const CBalon& b = s->m_Balon;
-    if (b.m_pPoseedor)
-        return false;
+    // First-time play of a ball in flight.
+    if ((!b.m_pPoseedor || b.m_pUltimoToque != b.m_pUltimoJugador) && GolpeoDePrimera())
+        return true;
+    // Held, out of the pitch or blocked: a blocked ball only meets his body; else the control
+    // attempt.
+    if (b.m_pPoseedor || b.m_bEnManos || !b.DentroDelCampo() || b.m_nTicksBloqueo > 0) {
+        if (b.m_nTicksBloqueo > 0)
+            return false;
+        return IntentarControlBalon();
+    }
+    // A loose ball: taken at his feet (lying still within 0.2 m, or within 0.7 m and at most 0.5 m
+    // up where it is now), else the control attempt.
+    const C3DPoint yo = Posicion();
     const C3DPoint bp = b.m_vPos;
-    if (std::fabs(bp.x) > s->m_fMitadLargo || std::fabs(bp.y) > s->m_fMitadAncho || bp.z > kAlturaContacto ||
-        C3DPoint(bp.x - m_fX, bp.y - m_fY, 0.0f).ModuloXY() >= kRadioContacto)
+    const bool quieto = b.m_vVel.x == 0.0f && b.m_vVel.y == 0.0f && b.m_vVel.z == 0.0f;
+    const bool aLosPies = (quieto && DistanciaSuelo(bp, yo) < kPiesContacto) ||
+                          (C3DPoint(bp.x - yo.x, bp.y - yo.y, bp.z).Modulo() < kRadioContacto && bp.z <= kAlturaContacto);
+    if (!aLosPies)
+        return IntentarControlBalon();
+    if (!PuedeJugarBalon())
         return false;
     JugarBalon();
     return true;

@@ -299,6 +299,18 @@ public:
     // would play it to first time (their goal when none). True when a record plays; until its
     // window has gone by the ball is his only through it (his reach as a point waits).
     bool IntentarRemateFigura();
+    // The first-time strike of the contact step: a ball in flight above his feet (as
+    // IntentarRemateFigura looks at it) met by a record of his figure.
+    bool GolpeoDePrimera();
+    bool BalonAlAlcanceFigura(CFiguraJugador*& f, C3DPoint& q);
+    // The control attempt of the contact step: none where the ball's way passes more than 6 m from
+    // where he will be 30 ticks on (unless it is played to him), for a player 30 m or more from the
+    // halfway line, on a ball its holder has, in the block after his penalty kick, on a ball that
+    // was outside the pitch, for the goalkeeper or when he is not free to act; else a ball on or
+    // near the ground coming his way met by his figure's reception record (kind 12).
+    bool IntentarControlBalon();
+    static constexpr float kLejosControl = 6.0f;
+    static constexpr float kMitadControl = 30.0f;
     // At the record's kick frame: the ball is met (placed at the record's hook point and played as
     // any ball he meets) when it lies within kAlcanceRemate of that point; else it goes by.
     void ContactoRemateFigura(CFiguraJugador& f);
@@ -635,6 +647,10 @@ public:
     void GuardarEnFicha(CJugadorControl& e, int32_t arrastre[3]);
     // Keeps him and his nearest team-mate and opponent from standing inside each other.
     void SepararJugadores();
+    // Keeps an outfield player beyond a goal line from running through the goal at that end: when
+    // his step of this tick (his velocity along his body heading, from 1 m up) crosses its nets he
+    // is put back by a step and a half and stands, his target where he stands within the pitch.
+    void RespetarPorterias();
 
     // ---- pitch geometry, from his side and the period ----
     bool AtacaHaciaMasX() const;
@@ -1390,6 +1406,7 @@ public:
     // The box widened as above, from the corners `a` (the second) and `b`.
     static void EnsancharCajaCuerpo(C3DPoint& a, const C3DPoint& b);
     static constexpr float kRadioContacto = 0.7f;
+    static constexpr float kPiesContacto = 0.2f;  // a ball lying still this near his feet is his
     static constexpr float kAlturaContacto = 0.5f;
     // The bookkeeping once he has kicked the ball (every kick, in open play and at a restart): a
     // designated receiver counts a pass and is judged for offside (not straight from a throw-in, a

@@ -5,6 +5,7 @@
 
 #include "competitions/controlpartido.h"
 #include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/figurajugador.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
 #include "simulator/zonacampo.h"
@@ -281,6 +282,38 @@ void CJugadorSim::SepararJugadores()
     if (separar(m_pCercanoRival, m_fDistCercanoRival) && m_pCercanoRival->EsPortero() &&
         s->m_Balon.m_pPoseedor == this)
         const_cast<CBalon&>(s->m_Balon).SoltarPoseedor();
+}
+
+void CJugadorSim::RespetarPorterias()
+{
+    CSimulador* s = Simulador();
+    if (!s || EsPortero() || m_bFueraPartido)
+        return;
+    // Only beyond a goal line, where the goal at that end stands.
+    if (m_fX <= s->m_fMitadLargo && m_fX >= -s->m_fMitadLargo)
+        return;
+    // His step of this tick: his velocity's length along his body heading (the ground his figure
+    // carried him over last; as a point, his ground speed).
+    const bool figura = MarchaPorFigura();
+    const float a = figura ? Figura()->AnguloOrientacion() : m_fRumbo;
+    const C3DPoint rumbo(std::cos(a), std::sin(a), 0.0f);
+    const C3DPoint v = figura ? m_vPasoFigura : rumbo * m_fVelocidad;
+    const C3DPoint paso = rumbo * (v.x * rumbo.x + v.y * rumbo.y);
+    const C3DPoint desde(m_fX, m_fY, 1.0f);
+    if (!s->m_aPorterias[m_fX > 0.0f ? 1 : 0].CruzaRedes(desde, desde + paso))
+        return;
+    // Against the goal: back by a step and a half, standing, his target where he stands.
+    m_fX -= 1.5f * paso.x;
+    m_fY -= 1.5f * paso.y;
+    m_fVelocidad = m_fVelocidadDeseada = 0.0f;
+    m_nRitmoFigura = -1;
+    if (CFiguraJugador* f = Figura()) {
+        f->m_pJugador = this;
+        f->Detenerse(true, false);
+        f->AvanzarAnimacion(false, true);
+    }
+    m_vObjetivo = C3DPoint(std::clamp(m_fX, -s->m_fMitadLargo, s->m_fMitadLargo),
+                           std::clamp(m_fY, -s->m_fMitadAncho, s->m_fMitadAncho), 0.0f);
 }
 
 void CJugadorSim::CargarPuntosZona(const CJugadorControl& e)

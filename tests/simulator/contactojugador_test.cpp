@@ -210,3 +210,93 @@ TEST(ContactoJugador, ElBalonRebotaEnElCuerpo)
 }
 
 }  // namespace
+
+namespace {
+
+// Open play; player 6 of the home side stands at `x` on the centre line facing +x, everybody else
+// far off, the ball loose far away.
+struct ContactoPrueba {
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CBalon& b = s.m_Balon;
+    CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[6];
+    explicit ContactoPrueba(float x)
+    {
+        s.m_nPeriodo = 0;
+        s.m_nEstado = CSimulador::kJuego;
+        for (int lado = 0; lado < 2; ++lado) {
+            CEquipoSim& e = s.m_aEquipos[lado];
+            for (int i = 0; i < e.m_nNumJugadores; ++i)
+                e.m_aJugadores[i].PonerPosicion(C3DPoint(-40.0f + 3.0f * i, 30.0f - 4.0f * lado, 0.0f));
+        }
+        b.SoltarPoseedor();
+        b.ColocarEn(C3DPoint(40.0f, -30.0f, 0.0f));
+        j.PonerPosicion(C3DPoint(x, 0.0f, 0.0f));
+        j.m_fRumbo = 0.0f;
+        j.m_nEspera = 0;
+        j.MoverFigura();
+    }
+};
+
+// The contact step takes a loose ball at his feet: within 0.7 m of him (measured from his feet to
+// the ball's centre, its height counted) and at most 0.5 m up. Each case at a threshold.
+TEST(ContactoJugador, ElPasoDeContactoTomaElBalonASusPies)
+{
+    struct Caso {
+        const char* nombre;
+        float d, z;  // ahead of him along the ground, height of the ball's centre
+        bool tomado;
+    };
+    const Caso casos[] = {
+        {"0.68 m ahead on the ground: 0.6905 m from his feet", 0.68f, kRadioBalon, true},
+        {"0.69 m ahead on the ground: 0.7004 m from his feet", 0.69f, kRadioBalon, false},
+        {"0.4 m ahead, 0.5 m up", 0.4f, 0.5f, true},                // 0.640 m
+        {"0.4 m ahead, 0.51 m up", 0.4f, 0.51f, false},
+        {"0.6 m ahead, 0.35 m up: 0.695 m from his feet", 0.6f, 0.35f, true},
+        {"0.6 m ahead, 0.37 m up: 0.705 m from his feet", 0.6f, 0.37f, false},
+    };
+    for (const Caso& c : casos) {
+        ContactoPrueba t(0.0f);
+        t.b.ColocarEn(C3DPoint(c.d, 0.0f, c.z));
+        t.b.m_vVel = C3DPoint();
+        t.b.m_pUltimoToque = t.b.m_pUltimoJugador = nullptr;
+        const bool jugado = t.j.ContactoBalon();
+        EXPECT_EQ(jugado, c.tomado) << c.nombre;
+        EXPECT_EQ(t.b.m_pUltimoToque == &t.j || t.b.m_pPoseedor == &t.j, c.tomado) << c.nombre;
+    }
+}
+
+// A ball rolling to him from 4 m ahead at 0.4 m a tick: his figure's reception record is started
+// within 30 m of the halfway line, not from 30 m on, nor in the block after his penalty kick.
+TEST(ContactoJugador, ElIntentoDeControlSoloEnLosSesentaMetrosCentrales)
+{
+    struct Caso {
+        const char* nombre;
+        float x;
+        float bloqueo;
+        bool recibe;
+    };
+    const Caso casos[] = {
+        {"29.9 m from the halfway line", 29.9f, 0.0f, true},
+        {"30 m from it", 30.0f, 0.0f, false},
+        {"-29.9 m", -29.9f, 0.0f, true},
+        {"-30 m", -30.0f, 0.0f, false},
+        {"in the block after his penalty kick", 29.9f, 1.0f, false},
+    };
+    for (const Caso& c : casos) {
+        ContactoPrueba t(c.x);
+        t.j.m_fBloqueoContacto = c.bloqueo;
+        t.b.ColocarEn(C3DPoint(c.x + 4.0f, 0.0f, kRadioBalon));
+        t.b.Lanzar(C3DPoint(-0.4f, 0.0f, 0.0f), 0.0f);
+        t.b.m_pUltimoToque = t.b.m_pUltimoJugador = nullptr;
+        bool recibe = false;
+        for (int k = 0; k < 12 && !recibe; ++k) {
+            t.j.ContactoBalon();
+            recibe = t.j.m_nGolpeFigura == CJugadorSim::kGolpeRecepcion;
+            t.b.Move();
+        }
+        EXPECT_EQ(recibe, c.recibe) << c.nombre;
+    }
+}
+
+}  // namespace

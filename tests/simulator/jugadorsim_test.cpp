@@ -309,6 +309,63 @@ TEST(SepararJugadores, DosJugadoresJuntosQuedanASeisDecimasYElPorteroNoSeMueve)
     EXPECT_FLOAT_EQ(junto.m_fX, -49.8f);
 }
 
+// A player beyond a goal line whose step meets the goal at that end (its nets' volumes: the back
+// net 2 m behind the line, widened to 1 m either side of it; the side nets between the posts and
+// 1.9 m back, 1 m either side of them) is put back by a step and a half and stands, his target
+// where he stands within the pitch; a step that misses the goal, a player on the pitch and the
+// goalkeeper are left alone.
+TEST(RespetarPorterias, ElPasoContraLaPorteriaLoDevuelveUnPasoYMedio)
+{
+    struct Caso {
+        const char* nombre;
+        int indice;
+        float x, y, rumbo, rapidez;  // x from the goal line, outwards positive at +x
+        bool atras;                  // put back
+    };
+    const float pi = 3.14159265f;
+    const Caso casos[] = {
+        {"behind the goal, towards the back net", 5, 3.5f, 0.0f, pi, 0.8f, true},
+        {"in the goal, towards the back net", 5, 0.5f, 0.0f, 0.0f, 0.6f, true},
+        {"in the goal, stepping short of the back net", 5, 0.3f, 0.0f, 0.0f, 0.6f, false},
+        {"behind the goal, stepping short of its volume", 5, 3.5f, 0.0f, pi, 0.4f, false},
+        {"wide of the goal", 5, 3.5f, 8.0f, pi, 0.8f, false},
+        {"into the side net", 5, 1.0f, 1.5f, pi / 2.0f, 1.5f, true},
+        {"on the pitch", 5, -0.2f, 0.0f, 0.0f, 2.0f, false},
+        {"the goalkeeper", 0, 3.5f, 0.0f, pi, 0.8f, false},
+    };
+    for (int lado = 0; lado < 2; ++lado)
+        for (const Caso& c : casos) {
+            CPartidoPrueba p;
+            CSimulador& s = *p.sim;
+            s.m_nEstado = CSimulador::kJuego;
+            const float signo = lado == 0 ? 1.0f : -1.0f;  // the +x goal, then the -x one mirrored
+            CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[c.indice];
+            const float x = signo * (s.m_fMitadLargo + c.x), y = signo * c.y;
+            j.PonerPosicion(C3DPoint(x, y, 0.0f));
+            j.m_fRumbo = NormalizarAnguloJugador(lado == 0 ? c.rumbo : c.rumbo + pi);
+            const float dx = std::cos(j.m_fRumbo) * c.rapidez, dy = std::sin(j.m_fRumbo) * c.rapidez;
+            j.m_fVelocidad = c.rapidez;
+            // His figure's body heading and the ground it carried him over last.
+            if (CFiguraJugador* f = j.Figura()) {
+                f->PonerOrientacion(j.m_fRumbo);
+                j.m_vPasoFigura = C3DPoint(dx, dy, 0.0f);
+            }
+            j.RespetarPorterias();
+            const float xEsperado = c.atras ? x - 1.5f * dx : x, yEsperado = c.atras ? y - 1.5f * dy : y;
+            EXPECT_NEAR(j.m_fX, xEsperado, 1e-4f) << c.nombre << " at " << signo;
+            EXPECT_NEAR(j.m_fY, yEsperado, 1e-4f) << c.nombre << " at " << signo;
+            if (c.atras) {
+                EXPECT_FLOAT_EQ(j.m_fVelocidad, 0.0f) << c.nombre;
+                EXPECT_NEAR(j.m_vObjetivo.x, std::clamp(xEsperado, -s.m_fMitadLargo, s.m_fMitadLargo), 1e-4f)
+                    << c.nombre;
+                EXPECT_NEAR(j.m_vObjetivo.y, yEsperado, 1e-4f) << c.nombre;
+                EXPECT_FLOAT_EQ(j.m_vObjetivo.z, 0.0f);
+            } else {
+                EXPECT_FLOAT_EQ(j.m_fVelocidad, c.rapidez) << c.nombre;
+            }
+        }
+}
+
 // ---- tackles ------------------------------------------------------------------------------------
 
 // Side 0 attacks +x in period 0: its own goal is at -52.5, its penalty spot at -41.5.
