@@ -158,6 +158,34 @@ TEST(MarchaJugador, LasRetencionesDeCincoYVeinteTicks)
     EXPECT_EQ(j.ElegirMarcha(0.3f), 6);
 }
 
+// The gait choice at each of its thresholds: a walk below 0.14 m a tick, a jog from it, the run
+// from 0.203588; from gait 3 on the step length decides (n = trunc(v / S) within 4..6, gait n - 1).
+// The step length is 0.0625 m, exact in binary, so that v / S falls on whole numbers.
+TEST(MarchaJugador, LaMarchaEnCadaUmbral)
+{
+    struct Caso {
+        int antes;     // the gait he had
+        float v;       // the wanted speed
+        int marcha;    // the gait chosen
+        int bloqueo;   // the hold it sets
+    };
+    const Caso casos[] = {
+        {0, 0.0f, 0, 0},          {0, 0.0001f, 1, 0},       {0, 0.1399f, 1, 0},
+        {0, 0.14f, 2, 0},         {3, 0.2035f, 2, 0},       {2, 0.2035f, 2, 0},
+        {4, 0.2035f, 3, 5},       {6, 0.14f, 5, 5},         {0, 0.203588f, 2, 5},
+        {1, 0.203588f, 2, 5},     {2, 0.203588f, 3, 20},    {3, 0.203588f, 3, 0},
+        {3, 0.3124f, 3, 0},       {3, 0.3125f, 4, 0},       {4, 0.3749f, 4, 0},
+        {4, 0.375f, 5, 0},        {5, 0.5f, 5, 0},
+    };
+    for (const Caso& c : casos) {
+        CJugadorSim j;
+        j.m_fPasoCarrera = 0.0625f;
+        j.m_nMarcha = c.antes;
+        EXPECT_EQ(j.ElegirMarcha(c.v), c.marcha) << "from " << c.antes << " at " << c.v;
+        EXPECT_EQ(j.m_nBloqueoMarcha, c.bloqueo) << "from " << c.antes << " at " << c.v;
+    }
+}
+
 TEST(MarchaJugador, VelocidadYEnergiaPorMarcha)
 {
     CPartidoPrueba p;
@@ -290,6 +318,20 @@ TEST(SepararJugadores, DosJugadoresJuntosQuedanASeisDecimasYElPorteroNoSeMueve)
         EXPECT_NEAR(yo.m_fX, c.xYo, 1e-5f) << c.nombre;
         EXPECT_NEAR(otro.m_fX, c.xOtro, 1e-5f) << c.nombre;
         EXPECT_NEAR(yo.m_fY, 0.0f, 1e-5f) << c.nombre;
+    }
+    // The threshold: 0.59 m apart they are pushed to 0.6 m, 0.6 m apart they are left.
+    for (const float d : {0.59f, 0.6f}) {
+        CJugadorSim& yo = s.m_aEquipos[0].m_aJugadores[5];
+        CJugadorSim& otro = s.m_aEquipos[0].m_aJugadores[6];
+        yo.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+        otro.PonerPosicion(C3DPoint(d, 0.0f, 0.0f));
+        yo.m_pCercanoPropio = &otro;
+        yo.m_fDistCercanoPropio = d;
+        yo.m_pCercanoRival = nullptr;
+        yo.m_fDistCercanoRival = 1000.0f;
+        yo.SepararJugadores();
+        EXPECT_NEAR(otro.m_fX - yo.m_fX, 0.6f, 1e-5f) << d;
+        EXPECT_NEAR(yo.m_fX, d < 0.6f ? d - 0.5f : 0.0f, 1e-5f) << d;
     }
     // A goalkeeper never moves in this step, nor in the opening and at a period's end.
     CJugadorSim& portero = s.m_aEquipos[0].m_aJugadores[0];
