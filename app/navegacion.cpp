@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/enlacejuego.h"
+#include "app/enlacewidgets.h"
 #include "app/fabricapantallas.h"
 #include "app/flujos.h"
 #include "app/galeriagoles.h"
@@ -156,8 +157,10 @@ int CGFXKlbMainWnd::NavegarPantallas(CEquipo* equipo, int primera, int valor)
     if (m_bSalirTrasGrabar)
         return kResultadoContinuar;
     s_bBucleNavegacion = true;
+    // The screens' memories start afresh: the lists' remembered views and the player card's player.
     if (enlace.m_pReiniciarMemoriasPantallas)
         enlace.m_pReiniciarMemoriasPantallas();
+    PeticionFichaJugador().m_pJugador = nullptr;
     CHistoria historia;
     int actual = primera;
     int traspaso = valor;

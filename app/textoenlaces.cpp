@@ -18,6 +18,16 @@
 CPeticionFichaJugador& PeticionFichaJugador()
 {
     static CPeticionFichaJugador peticion;
+    // The request outlives the screens that fill it: a player destroyed meanwhile (a save loaded, a
+    // game torn down, an online update) must not be the card's next player.
+    static const bool olvidaDestruidos = [] {
+        CJugador::s_pAlDestruir = [](const CJugador* j) {
+            if (peticion.m_pJugador == j)
+                peticion.m_pJugador = nullptr;
+        };
+        return true;
+    }();
+    (void)olvidaDestruidos;
     return peticion;
 }
 

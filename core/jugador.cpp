@@ -103,8 +103,12 @@ void CJugador::operator delete(void* p, CArenaJugadores&) noexcept
     CArenaJugadores::Devolver(p);
 }
 
+void (*CJugador::s_pAlDestruir)(const CJugador*) = nullptr;
+
 CJugador::~CJugador()
 {
+    if (s_pAlDestruir)
+        s_pAlDestruir(this);
     LiberarNombres();
     delete m_pCesion;
     delete m_pIncidencia;

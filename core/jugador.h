@@ -191,6 +191,9 @@ public:
     CJugador(const CJugador&) = delete;
     CJugador& operator=(const CJugador&) = delete;
     ~CJugador();
+    // Called as each player is destroyed: what keeps a pointer to a player beyond the screen that
+    // took it (the player card's request) forgets him here. Not installed: nothing.
+    static void (*s_pAlDestruir)(const CJugador* jugador);
 
     // A player is made one by one on the heap, or in a database load's block (CArenaJugadores);
     // delete hands either room back.

@@ -1,8 +1,10 @@
 // The navigation loop with its back history of five ids, the player card and the match options
 // outside it, flow codes, handed-on values; running one screen; the start-menu loop.
+#include "app/enlacewidgets.h"
 #include "app_entorno.h"
 #include "core/equipo.h"
 #include "core/humanoequipo.h"
+#include "core/jugador.h"
 #include "core/opciones.h"
 
 namespace {
@@ -127,6 +129,38 @@ TEST_F(Navegacion, ValorTraspasadoYBandera)
     EXPECT_EQ(g.visitas[1].valor, 77);
     EXPECT_EQ(g.visitas[2].valor, 0);
     EXPECT_EQ(g.visitas[0].equipo, &m_Equipo);
+}
+
+// The player card's request names a player by pointer: it forgets a player who is destroyed, and a
+// navigation loop starts without the card's player of an earlier loop, while within the loop the
+// card opens with the player that the screen before it asked for.
+TEST_F(Navegacion, LaFichaNoGuardaUnJugadorDestruidoNiDeOtroBucle)
+{
+    CPeticionFichaJugador& peticion = PeticionFichaJugador();
+    auto* destruido = new CJugador();
+    auto* otro = new CJugador();
+    peticion.m_pJugador = destruido;
+    delete otro;
+    EXPECT_EQ(peticion.m_pJugador, destruido) << "another player's end changes nothing";
+    delete destruido;
+    EXPECT_EQ(peticion.m_pJugador, nullptr);
+
+    CJugador antes, pedido;
+    peticion.m_pJugador = &antes;
+    auto& g = GuionPantallas();
+    g.pasos.push_back([&](CKlbGFXDialog&) {
+        EXPECT_EQ(PeticionFichaJugador().m_pJugador, nullptr);
+        PeticionFichaJugador().m_pJugador = &pedido;
+        return 955;
+    });
+    g.pasos.push_back([&](CKlbGFXDialog&) {
+        EXPECT_EQ(PeticionFichaJugador().m_pJugador, &pedido);
+        return 900;
+    });
+    g.Resultados({915});
+    EXPECT_EQ(Navegar(927), 915);
+    EXPECT_EQ(g.Ids(), (std::vector<int>{927, 955, 927}));
+    peticion = CPeticionFichaJugador();
 }
 
 TEST_F(Navegacion, PantallaInexistenteYEquipoSinOficina)

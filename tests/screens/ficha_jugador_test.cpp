@@ -89,6 +89,10 @@ TEST_F(FichaJugador, UnCodigoOnlineTerminaLaFichaYLaPantallaDeDebajo)
 TEST_F(FichaJugador, LaPantallaDeFichaLeeLaPeticion)
 {
     CJugador& j = NuevoJugador(kClub, 3, "Gomez");
+    // A request whose player has gone since (a save loaded, an online update) opens nothing.
+    auto* ido = new CJugador();
+    PeticionFichaJugador().m_pJugador = ido;
+    delete ido;
     {
         KLBWinFichaj p;
         EXPECT_EQ(p.Init(&m_Pantalla, &Club(), 0), 0);
