@@ -1,15 +1,22 @@
-// The staff members' picture sets of the menus and the monitor.
+// The staff members' picture sets of the menus and the monitor, their idle pictures and their clips.
 #include "app/empleadosanimados.h"
 
 #include <cstdio>
 
+#include "core/contexto.h"
+#include "core/opciones.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+
+const char* const kClipsEmpleadoMenu[CEmpleadosMenu::kClipsPorEmpleado] = {"habla", "sonrisa"};
+const char* const kClipsEmpleadoMonitor[CEmpleadosMonitor::kClipsPorEmpleado] = {"parpadeo", "habla",   "sonrisa",
+                                                                                 "niega",    "asiente", "mira"};
 
 namespace {
 
-void CargarSetEmpleados(CEmpleadosAnimados& set, const char* carpeta)
+template <int kClips>
+void CargarSetEmpleados(CEmpleadosAnimados<kClips>& set, const char* carpeta)
 {
-    for (int i = 0; i < CEmpleadosAnimados::kNumEmpleados; ++i) {
+    for (int i = 0; i < CEmpleadosAnimados<kClips>::kNumEmpleados; ++i) {
         char ruta[96];
         std::snprintf(ruta, sizeof ruta, "graficos\\empleados\\%u\\%s\\%s.gif", static_cast<unsigned>(i), carpeta,
                       "parado");
@@ -20,27 +27,61 @@ void CargarSetEmpleados(CEmpleadosAnimados& set, const char* carpeta)
     }
 }
 
-void LiberarSetEmpleados(CEmpleadosAnimados& set, bool conImagenes)
+template <int kClips>
+void LiberarSetEmpleados(CEmpleadosAnimados<kClips>& set, bool conImagenes)
 {
-    if (!conImagenes)
-        return;
-    for (int i = 0; i < CEmpleadosAnimados::kNumEmpleados; ++i) {
-        set.m_aParado[i].Destroy();
-        set.m_aParadoAlfa[i].Destroy();
+    for (int i = 0; i < CEmpleadosAnimados<kClips>::kNumEmpleados; ++i) {
+        if (conImagenes) {
+            set.m_aParado[i].Destroy();
+            set.m_aParadoAlfa[i].Destroy();
+        }
+        for (int c = 0; c < kClips; ++c) {
+            set.m_aAnimaciones[kClips * i + c].Destroy();
+            set.m_aAnimacionesAlfa[kClips * i + c].Destroy();
+        }
     }
+}
+
+template <int kClips>
+const CGFX2DAnimation* AnimacionSet(CEmpleadosAnimados<kClips>& set, const char* carpeta,
+                                    const char* const (&nombres)[kClips], int empleado, int clip,
+                                    const CGFX2DAnimation** alfa)
+{
+    if (alfa)
+        *alfa = nullptr;
+    if (empleado < 0 || empleado >= CEmpleadosAnimados<kClips>::kNumEmpleados || clip < 0 || clip >= kClips)
+        return nullptr;
+    const COpciones* opciones = CContextoJuego::m_pOpciones;
+    if (!opciones || !opciones->GetOpcion(OPCION_EMPLEADOS_ANIMADOS))
+        return nullptr;
+    CGFX2DAnimation& a = set.m_aAnimaciones[kClips * empleado + clip];
+    CGFX2DAnimation& m = set.m_aAnimacionesAlfa[kClips * empleado + clip];
+    if (a.IsEmpty()) {
+        char ruta[96];
+        std::snprintf(ruta, sizeof ruta, "graficos\\empleados\\%u\\%s\\%s.gif", static_cast<unsigned>(empleado),
+                      carpeta, nombres[clip]);
+        if (!a.Create(ruta))
+            return nullptr;
+        std::snprintf(ruta, sizeof ruta, "graficos\\empleados\\%u\\%s\\%s_alpha.gif", static_cast<unsigned>(empleado),
+                      carpeta, nombres[clip]);
+        m.Create(ruta);
+    }
+    if (alfa && m.GetNumFrames() == a.GetNumFrames())
+        *alfa = &m;
+    return &a;
 }
 
 }  // namespace
 
-CEmpleadosAnimados& EmpleadosMenu()
+CEmpleadosMenu& EmpleadosMenu()
 {
-    static CEmpleadosAnimados set;
+    static CEmpleadosMenu set;
     return set;
 }
 
-CEmpleadosAnimados& EmpleadosMonitor()
+CEmpleadosMonitor& EmpleadosMonitor()
 {
-    static CEmpleadosAnimados set;
+    static CEmpleadosMonitor set;
     return set;
 }
 
@@ -48,3 +89,13 @@ void CargarEmpleadosMenu() { CargarSetEmpleados(EmpleadosMenu(), "menu"); }
 void CargarEmpleadosMonitor() { CargarSetEmpleados(EmpleadosMonitor(), "monitor"); }
 void LiberarEmpleadosMenu(bool conImagenes) { LiberarSetEmpleados(EmpleadosMenu(), conImagenes); }
 void LiberarEmpleadosMonitor(bool conImagenes) { LiberarSetEmpleados(EmpleadosMonitor(), conImagenes); }
+
+const CGFX2DAnimation* AnimacionEmpleadoMenu(int empleado, int clip, const CGFX2DAnimation** alfa)
+{
+    return AnimacionSet(EmpleadosMenu(), "menu", kClipsEmpleadoMenu, empleado, clip, alfa);
+}
+
+const CGFX2DAnimation* AnimacionEmpleadoMonitor(int empleado, int clip, const CGFX2DAnimation** alfa)
+{
+    return AnimacionSet(EmpleadosMonitor(), "monitor", kClipsEmpleadoMonitor, empleado, clip, alfa);
+}

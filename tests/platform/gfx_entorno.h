@@ -36,9 +36,10 @@ protected:
     void EscribirPNG(const std::string& nombre, int w, int h, const FnColor& fn) { EscribirImagen(nombre, w, h, fn, true); }
 
     // An animated GIF: one frame per entry, each w x h pixels of palette
-    // indices (0..3) into the four-colour palette `paleta` (0xRRGGBB).
+    // indices (0..3) into the four-colour palette `paleta` (0xRRGGBB), each
+    // shown for its entry of `centesimas` (hundredths of a second; 10 where none is given).
     void EscribirGIF(const std::string& nombre, int w, int h, const std::vector<std::vector<uint8_t>>& frames,
-                     const uint32_t (&paleta)[4])
+                     const uint32_t (&paleta)[4], const std::vector<int>& centesimas = {})
     {
         std::string b = "GIF89a";
         auto u16 = [&b](int v) {
@@ -57,8 +58,11 @@ protected:
         }
         // Loop for ever (the application extension of animated pictures).
         b += std::string("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
-        for (const auto& f : frames) {
-            b += std::string("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8);  // 100 ms, no transparency
+        for (size_t n = 0; n < frames.size(); ++n) {
+            const auto& f = frames[n];
+            b += std::string("\x21\xF9\x04\x00", 4);  // the frame's time, no transparency
+            u16(n < centesimas.size() ? centesimas[n] : 10);
+            b += std::string("\x00\x00", 2);
             b += ',';
             u16(0);
             u16(0);

@@ -1,5 +1,6 @@
 // Engine pictures: loading BMP, PNG and GIF frames, missing and corrupt files, blends, masks and palettes.
 #include "gfx_entorno.h"
+#include "platform/lienzo/gfx/animacion2d.h"
 
 namespace {
 
@@ -291,6 +292,36 @@ TEST_F(PruebaSuperficie, GifFramesInOrder)
     // A missing file leaves the list as it was.
     EXPECT_FALSE(lista.AddGIF("no.gif"));
     EXPECT_EQ(lista.GetCount(), 3);
+}
+
+// The animation plays a file's frames by their own times, once: 100, 250 and (a frame without a
+// time) 100 ms end at 100, 350 and 450.
+TEST_F(PruebaSuperficie, AnimationShowsEachFrameForItsTime)
+{
+    const uint32_t paleta[4] = {0x000000, kRojo, kVerde, kAzul};
+    EscribirGIF("clip.gif", 2, 2, {std::vector<uint8_t>(4, 1), std::vector<uint8_t>(4, 2), std::vector<uint8_t>(4, 3)},
+                paleta, {10, 25, 0});
+    CGFX2DAnimation a;
+    ASSERT_TRUE(a.Create("clip.gif"));
+    EXPECT_EQ(a.GetNumFrames(), 3);
+    EXPECT_EQ(a.GetDuracion(), 450);
+    const struct {
+        int t_ms, frame;
+    } casos[] = {{-20, 0}, {0, 0}, {99, 0}, {100, 1}, {349, 1}, {350, 2}, {449, 2}, {450, 2}, {100000, 2}};
+    for (const auto& c : casos)
+        EXPECT_EQ(a.FrameEn(c.t_ms), c.frame) << c.t_ms;
+    ASSERT_NE(a.FrameEnTiempo(120), nullptr);
+    EXPECT_EQ(a.FrameEnTiempo(120)->GetPixel(1, 1), kVerde);
+
+    // Released, it is empty and can be loaded again; a missing file leaves it empty.
+    a.Destroy();
+    EXPECT_TRUE(a.IsEmpty());
+    EXPECT_EQ(a.FrameEn(0), -1);
+    EXPECT_EQ(a.FrameEnTiempo(0), nullptr);
+    EXPECT_EQ(a.GetDuracion(), 0);
+    ASSERT_TRUE(a.Create("clip.gif"));
+    EXPECT_FALSE(a.Create("no\\clip.gif"));
+    EXPECT_TRUE(a.IsEmpty());
 }
 
 // Pixel results of the drawing operations on a 6 x 6 white picture.

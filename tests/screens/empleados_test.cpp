@@ -1,6 +1,7 @@
 // The staff screen and its two popups, driven by clicks on their own controls: the rows and photo
 // boxes over the club's staff, the hire popup (market rows, the board's wage rule in coach mode,
 // the replacement's question, the confidences) and the fire popup (marks dismissed only on OK).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -342,6 +343,60 @@ TEST_F(Empleados, TheSampleWorldHasEveryPictureTheStaffScreensLoad)
     ASSERT_TRUE(foto.Create("Graficos\\Empleados\\6\\foto_normal.bmp", 0, -1, GFXGetDepth()));
     EXPECT_EQ(GFXPixel(rc.left + 14 + 26, rc.top + 7 + 15), foto.GetPixel(26, 15));
     EXPECT_NE(GFXPixel(rc.left + 14 + 26, rc.top + 7 + 15), GFXPixel(rc.left + 2, rc.top + 2));
+}
+
+// With the animated staff on, the photo boxes play their members' clips of the sample world's
+// monitor set: the scout's box starts one after its wait, its face moves, and at the clip's end the
+// still photo is back. With the option off the photos stay still.
+TEST_F(Empleados, ThePhotoBoxesPlayTheMembersClipsWithTheAnimatedStaff)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    ASSERT_TRUE(GraficosClubPrueba());
+    Miembro(EMPLEADO_OJEADOR, 5, "Ortega");
+    const int caja = 7;
+    ASSERT_EQ(KLBWinEmpleados::EmpleadoDeFoto(caja), 6);
+    EXPECT_EQ(KLBWinEmpleados::EmpleadoDeFoto(0), 0) << "the coaches' box is the coach's tab";
+    EXPECT_EQ(KLBWinEmpleados::EmpleadoDeFoto(1), 1) << "the doctor";
+    EXPECT_EQ(KLBWinEmpleados::EmpleadoDeFoto(2), -1) << "the observer has no tab, nor clips";
+    CGFXSurface foto;
+    ASSERT_TRUE(foto.Create("Graficos\\Empleados\\6\\foto_normal.bmp", 0, -1, GFXGetDepth()));
+    for (int animados : {1, 0}) {
+        SCOPED_TRACE(animados);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_EMPLEADOS_ANIMADOS, animados);
+        KLBWinEmpleados p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        // How many pixels of the drawn photo differ from the still photo.
+        auto distintos = [&] {
+            GFXRepintarTodo();
+            const CRectangulo rc = p.Foto(caja).GetAbsRect();
+            int n = 0;
+            for (int y = 0; y < foto.Height(); ++y)
+                for (int x = 0; x < foto.Width(); ++x)
+                    n += GFXPixel(rc.left + 14 + x, rc.top + 7 + y) != foto.GetPixel(x, y);
+            return n;
+        };
+        EXPECT_EQ(distintos(), 0);
+        auto paso = [&p] { p.GFXEvTimer(KLBWinEmpleados::kTimerAnimacion, 0); };
+        int pasos = 0;
+        for (; pasos < 200 && !p.Foto(caja).Clip(); ++pasos)
+            paso();
+        if (!animados) {
+            EXPECT_EQ(p.Foto(caja).Clip(), nullptr);
+            EXPECT_EQ(distintos(), 0);
+            continue;
+        }
+        ASSERT_NE(p.Foto(caja).Clip(), nullptr);
+        // The boxes start one after another: the scout's, the eighth, after 5.3 s.
+        EXPECT_EQ(pasos * KLBWinEmpleados::kPeriodoAnimacion_ms, 5300);
+        int masMovido = 0;
+        while (p.Foto(caja).Clip()) {
+            masMovido = std::max(masMovido, distintos());
+            paso();
+        }
+        EXPECT_GT(masMovido, 20) << "the face moves";
+        EXPECT_EQ(distintos(), 0) << "the still photo again";
+    }
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_EMPLEADOS_ANIMADOS, 0);
 }
 
 }  // namespace

@@ -296,17 +296,49 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub(emp + "fondo_despedir.jpg", RampaClub(501, 292, {150, 160, 185}, {90, 100, 130}, {200, 210, 235}));
     ok = ok && GrabarGraficoClub(emp + "foto_asistente.bmp", RampaClub(82, 59, {120, 140, 170}, {60, 75, 100}, {220, 230, 250}));
     ok = ok && GrabarGraficoClub(emp + "foto_asistente_alpha.bmp", MascaraClub(82, 59, 255));
-    // One photo per group folder: a face of its own on a background of the folder's own tint.
+    // One photo per group folder. The folders 0 to 8 are the staff members of the hub's tabs: the
+    // photo is the member's own face, the still frame of his clips in the monitor set; the observer
+    // (folder 9), who has no tab, a face of his own.
     for (int carpeta : {0, 1, 2, 4, 5, 6, 7, 9}) {
-        const uint8_t t = static_cast<uint8_t>(40 + carpeta * 20);
-        CLienzoMundo l(54, 45);
-        l.Degradado(0, {t, 120, static_cast<uint8_t>(220 - t)}, 45, {30, 40, 60});
-        l.Pintar();
-        SRasgosCara rasgos = RasgosCaraMundo(900u + static_cast<uint32_t>(carpeta), 35 + carpeta * 3);
-        rasgos.corbata = true;
-        DibujarCaraMundo(l, 4, 1, 46, 44, rasgos);
-        ok = ok && GrabarGraficoClub(emp + std::to_string(carpeta) + "\\foto_normal.bmp", l.Imagen());
+        const CImagenMundo foto = [carpeta] {
+            if (carpeta < kNumEmpleadosMundo)
+                return AnimacionEmpleadoMundo(carpeta, 54, 45, EClipEmpleado::Parpadeo, false).front().imagen;
+            CLienzoMundo l(54, 45);
+            l.Degradado(0, {220, 120, 40}, 45, {30, 40, 60});
+            l.Pintar();
+            SRasgosCara rasgos = RasgosCaraMundo(900u + static_cast<uint32_t>(carpeta), 35 + carpeta * 3);
+            rasgos.corbata = true;
+            DibujarCaraMundo(l, 4, 1, 46, 44, rasgos);
+            return l.Imagen();
+        }();
+        ok = ok && GrabarGraficoClub(emp + std::to_string(carpeta) + "\\foto_normal.bmp", foto);
         ok = ok && GrabarGraficoClub(emp + std::to_string(carpeta) + "\\foto_normal_alpha.bmp", MascaraClub(54, 45, 255));
+    }
+    // The animated staff: per member an idle picture and clips, each with its mask. The monitor set
+    // fills the staff screen's photo (54 x 45, on the member's ground); the menu set is the member
+    // cut out, larger (96 x 90), beside his messages.
+    struct SSetEmpleados {
+        const char* carpeta;
+        int ancho, alto;
+        bool recortada;
+        std::vector<std::pair<const char*, EClipEmpleado>> clips;
+    };
+    const SSetEmpleados kSets[] = {
+        {"monitor", 54, 45, false,
+         {{"parpadeo", EClipEmpleado::Parpadeo}, {"habla", EClipEmpleado::Habla}, {"sonrisa", EClipEmpleado::Sonrisa},
+          {"niega", EClipEmpleado::Niega}, {"asiente", EClipEmpleado::Asiente}, {"mira", EClipEmpleado::Mira}}},
+        {"menu", 96, 90, true, {{"habla", EClipEmpleado::Habla}, {"sonrisa", EClipEmpleado::Sonrisa}}},
+    };
+    for (const SSetEmpleados& set : kSets) {
+        for (int k = 0; k < kNumEmpleadosMundo; ++k) {
+            const std::string base = emp + std::to_string(k) + "\\" + set.carpeta + "\\";
+            const std::vector<SFotogramaMundo> quieto =
+                AnimacionEmpleadoMundo(k, set.ancho, set.alto, EClipEmpleado::Parpadeo, set.recortada);
+            ok = ok && GrabarAnimacionClub(base + "parado.gif", base + "parado_alpha.gif", {quieto.front()});
+            for (const auto& [nombre, clip] : set.clips)
+                ok = ok && GrabarAnimacionClub(base + nombre + ".gif", base + nombre + "_alpha.gif",
+                                               AnimacionEmpleadoMundo(k, set.ancho, set.alto, clip, set.recortada));
+        }
     }
     // ---- the youth players screen ----
     const std::string juv = "Graficos\\Juveniles\\";

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 
+#include "app/empleadosanimados.h"
 #include "app/ventanamensaje.h"
 #include "club/humanoequipoclub.h"
 #include "club/personalclub.h"
@@ -91,6 +92,29 @@ void CControlFilaEmpleado::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(2, 39, rc.right - 6, 56), dinero, GFX_TXT_DERECHA | GFX_TXT_MEDIO);
 }
 
+void CFotoEmpleado::Animar(const CGFX2DAnimation* clip, const CGFX2DAnimation* alfa)
+{
+    m_pClip = clip && !clip->IsEmpty() ? clip : nullptr;
+    m_pClipAlfa = m_pClip ? alfa : nullptr;
+    m_nTiempo_ms = 0;
+    Invalidate();
+}
+
+bool CFotoEmpleado::Avanzar(int ms)
+{
+    if (!m_pClip)
+        return false;
+    const int antes = m_pClip->FrameEn(m_nTiempo_ms);
+    m_nTiempo_ms += ms;
+    if (m_nTiempo_ms >= m_pClip->GetDuracion()) {
+        Animar(nullptr, nullptr);
+        return false;
+    }
+    if (m_pClip->FrameEn(m_nTiempo_ms) != antes)
+        Invalidate();
+    return true;
+}
+
 void CFotoEmpleado::PaintWindow(CGFXDrawContext& dc)
 {
     if (m_pMarco && !m_pMarco->IsEmpty()) {
@@ -99,8 +123,18 @@ void CFotoEmpleado::PaintWindow(CGFXDrawContext& dc)
         else
             dc.DrawBitmap(*m_pMarco, 0, 0);
     }
-    if (m_pFoto && !m_pFoto->IsEmpty())
-        dc.DrawBitmap(*m_pFoto, 14, 7);
+    if (!m_pFoto || m_pFoto->IsEmpty())
+        return;
+    const int frame = m_pClip ? m_pClip->FrameEn(m_nTiempo_ms) : -1;
+    if (const CGFXSurface* f = m_pClip ? m_pClip->GetFrame(frame) : nullptr) {
+        const CGFXSurface* m = m_pClipAlfa ? m_pClipAlfa->GetFrame(frame) : nullptr;
+        if (m)
+            dc.DrawMix(*f, *m, 14, 7);
+        else
+            dc.DrawBitmap(*f, 14, 7);
+        return;
+    }
+    dc.DrawBitmap(*m_pFoto, 14, 7);
 }
 
 // ---- the screen ---------------------------------------------------------------------------------
@@ -135,6 +169,41 @@ KLBWinEmpleados::~KLBWinEmpleados()
 int KLBWinEmpleados::TipoDeFoto(int i)
 {
     return i >= 0 && i < kNumFotos ? kTiposFotoEmpleado[i] : -1;
+}
+
+int KLBWinEmpleados::EmpleadoDeFoto(int i)
+{
+    if (i < 0 || i >= kNumFotos)
+        return -1;
+    // The photo folders of the members are their tab numbers; the observer's (9) has no member.
+    const int carpeta = kCarpetaFotoEmpleado[kTiposFotoEmpleado[i] < 0 ? 0 : kTiposFotoEmpleado[i]];
+    return carpeta < CEmpleadosMonitor::kNumEmpleados ? carpeta : -1;
+}
+
+void KLBWinEmpleados::GFXEvTimer(uint32_t id, uint32_t cuenta)
+{
+    if (id == kTimerAnimacion)
+        AnimarFotos(kPeriodoAnimacion_ms);
+    CKlbGFXDialog::GFXEvTimer(id, cuenta);
+}
+
+void KLBWinEmpleados::AnimarFotos(int ms)
+{
+    for (int i = 0; i < kNumFotos; ++i) {
+        CFotoEmpleado& foto = m_aFotos[i];
+        if (foto.Avanzar(ms) || !foto.TieneFoto())
+            continue;
+        m_aEspera_ms[i] -= ms;
+        if (m_aEspera_ms[i] > 0)
+            continue;
+        // A clip of the member's, then a wait of two to seven seconds before the next.
+        m_nAzar = m_nAzar * 1103515245u + 12345u;
+        const int clip = static_cast<int>((m_nAzar >> 16) % CEmpleadosMonitor::kClipsPorEmpleado);
+        m_aEspera_ms[i] = 2000 + static_cast<int>((m_nAzar >> 8) % 5000u);
+        const CGFX2DAnimation* alfa = nullptr;
+        if (const CGFX2DAnimation* a = AnimacionEmpleadoMonitor(EmpleadoDeFoto(i), clip, &alfa))
+            foto.Animar(a, alfa);
+    }
 }
 
 int KLBWinEmpleados::Init(CRORIridow* padre, CEquipo* equipo, int)
@@ -174,6 +243,11 @@ int KLBWinEmpleados::Init(CRORIridow* padre, CEquipo* equipo, int)
     CrearTituloCompeticion(m_TituloCompeticion, this, equipo ? equipo->m_nId : 0);
     SetFont("helneb11", false);
     RehacerFotos();
+    // The boxes start their first clips one after another, soon after the screen opens.
+    m_nAzar = static_cast<uint32_t>(equipo ? equipo->m_nId : 0) * 2654435761u + 1u;
+    for (int i = 0; i < kNumFotos; ++i)
+        m_aEspera_ms[i] = 400 + 700 * i;
+    SetTimer(kTimerAnimacion, kPeriodoAnimacion_ms);
     return 1;
 }
 

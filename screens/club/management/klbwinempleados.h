@@ -8,6 +8,7 @@
 #include "app/botones.h"
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
+#include "platform/lienzo/gfx/animacion2d.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/dlgcontratarempleado.h"
@@ -32,7 +33,7 @@ private:
 };
 
 // A photo box: the frame, and the photo of its group when the club has a
-// member of it.
+// member of it; while a clip of the member plays, the clip's frame in the photo's place.
 class CFotoEmpleado : public CGFXControl {
 public:
     void Poner(const CGFXSurface* marco, const CGFXSurface* marcoAlfa, const CGFXSurface* foto)
@@ -40,15 +41,24 @@ public:
         m_pMarco = marco;
         m_pMarcoAlfa = marcoAlfa;
         m_pFoto = foto;
-        Invalidate();
+        Animar(nullptr, nullptr);
     }
     bool TieneFoto() const { return m_pFoto != nullptr; }
+    // Starts a clip (and its mask, or none) from its first frame; null stops the one playing.
+    void Animar(const CGFX2DAnimation* clip, const CGFX2DAnimation* alfa);
+    // Moves the clip on by `ms`; at its end the photo shows again. True while a clip plays.
+    bool Avanzar(int ms);
+    const CGFX2DAnimation* Clip() const { return m_pClip; }
+    int TiempoClip() const { return m_nTiempo_ms; }
     void PaintWindow(CGFXDrawContext& dc) override;
 
 private:
     const CGFXSurface* m_pMarco = nullptr;
     const CGFXSurface* m_pMarcoAlfa = nullptr;
     const CGFXSurface* m_pFoto = nullptr;
+    const CGFX2DAnimation* m_pClip = nullptr;
+    const CGFX2DAnimation* m_pClipAlfa = nullptr;
+    int m_nTiempo_ms = 0;  // since the clip started
 };
 
 class KLBWinEmpleados : public CKlbGFXDialog {
@@ -65,6 +75,13 @@ public:
     // Box 0 the coaches', then kinds 4, 6, 8, 10, 5, 7, 9.
     CFotoEmpleado& Foto(int i) { return m_aFotos[i]; }
     static int TipoDeFoto(int i);
+    // The staff member (0 to 8, the hub's tabs) whose clips box i plays; -1 for none.
+    static int EmpleadoDeFoto(int i);
+    // The animated staff: every period the clips playing move on, and a box whose wait is over
+    // starts one of its member's clips.
+    static constexpr uint32_t kTimerAnimacion = 928;
+    static constexpr int kPeriodoAnimacion_ms = 50;
+    void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
     CBotonImagen& BotonContratar() { return m_Contratar; }
     CBotonImagen& BotonDespedir() { return m_Despedir; }
 
@@ -77,12 +94,15 @@ public:
 
 private:
     void RehacerFotos();
+    void AnimarFotos(int ms);
 
     CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa, m_Marco, m_MarcoAlfa;
     CGFXSurface m_aImagenesFoto[kNumFotos];
     CBotonImagen m_Contratar, m_Despedir;
     CControlFilaEmpleado m_aFilas[CDlgContratarEmpleado::kNumTipos];
     CFotoEmpleado m_aFotos[kNumFotos];
+    int m_aEspera_ms[kNumFotos] = {};  // until box i starts its next clip
+    uint32_t m_nAzar = 0;               // the clips' own choices: nothing the game decides
     CCabeceraJugador m_CabeceraEquipo;
     CGFXStaticControl m_Fecha;
     CVentanaTexto m_TituloCompeticion;
