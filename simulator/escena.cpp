@@ -177,6 +177,9 @@ bool CSimulador::PrepararPartido()
         for (int k = 0; k < CEquipoSim::kMaxJugadores; ++k)
             PrepararFigura(m_aFiguras[i][k], i, k);
     }
+    // The supporters in the stands wear their clubs' shirts.
+    m_Estadio.m_Publico.PonerColores(m_Figuras.ColorKit(0, CPublicoSim::kColorLocalSinDato),
+                                     m_Figuras.ColorKit(1, CPublicoSim::kColorVisitanteSinDato));
     // 8. The rest of the counters, the camera.
     m_aEquipos[0].m_nGoles = m_aEquipos[1].m_nGoles = 0;
     m_nCuentaInicio = 0;

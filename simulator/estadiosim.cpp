@@ -2,6 +2,8 @@
 // composition of the hoarding textures.
 #include "simulator/estadiosim.h"
 
+#include <cstdlib>
+
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
@@ -124,9 +126,77 @@ void CPublicoSim::CargarFotogramas(int desde)
         for (int i = 1; i <= kFilas; ++i) {
             char ruta[300];
             std::snprintf(ruta, sizeof ruta, "%s\\%c%1d0%1d.gif", m_szCarpeta, letra, m_nConjunto, i);
-            m_aFilas[i - 1].push_back(gfxTextureList.GetTexture(ruta));
+            CGFX3DTexture* t = gfxTextureList.GetTexture(ruta);
+            TomarMarcas(t);
+            m_aFilas[i - 1].push_back(t);
         }
     }
+}
+
+int CPublicoSim::LadoDeMarca(uint32_t argb, int& nivel)
+{
+    const int r = static_cast<int>((argb >> 16) & 0xFF), g = static_cast<int>((argb >> 8) & 0xFF);
+    const int b = static_cast<int>(argb & 0xFF);
+    // Shades darker than a quarter are left alone: the seats' shadows are near black.
+    if (g == 0 && r == b && r >= 64) {
+        nivel = r;
+        return 0;
+    }
+    // The pictures keep green in steps of 42 and blue in steps of 51: a shaded cyan's two differ.
+    if (r == 0 && b >= 64 && std::abs(g - b) <= 42) {
+        nivel = b;
+        return 1;
+    }
+    nivel = 0;
+    return -1;
+}
+
+void CPublicoSim::TomarMarcas(CGFX3DTexture* textura)
+{
+    if (!textura)
+        return;
+    for (const SMarcas& m : m_aMarcas)
+        if (m.pTextura == textura)
+            return;
+    SMarcas m;
+    m.pTextura = textura;
+    const std::vector<uint32_t>& px = textura->Pixeles();
+    for (std::size_t i = 0; i < px.size() && i < 0x800000u; ++i) {
+        int nivel = 0;
+        const int lado = LadoDeMarca(px[i], nivel);
+        if (lado >= 0)
+            m.aPixel.push_back(static_cast<uint32_t>(i) | (static_cast<uint32_t>(lado) << 23) |
+                               (static_cast<uint32_t>(nivel) << 24));
+    }
+    if (m.aPixel.empty())
+        return;
+    m_aMarcas.push_back(std::move(m));
+    PintarMarcas(m_aMarcas.size() - 1);
+}
+
+void CPublicoSim::PintarMarcas(std::size_t i)
+{
+    const SMarcas& m = m_aMarcas[i];
+    const int ancho = m.pTextura->Width();
+    if (ancho <= 0)
+        return;
+    for (uint32_t p : m.aPixel) {
+        const int indice = static_cast<int>(p & 0x7FFFFF);
+        const uint32_t color = m_aColores[(p >> 23) & 1];
+        const uint32_t nivel = p >> 24;
+        const uint32_t r = ((color >> 16) & 0xFF) * nivel / 255, g = ((color >> 8) & 0xFF) * nivel / 255;
+        const uint32_t b = (color & 0xFF) * nivel / 255;
+        const uint32_t alfa = m.pTextura->GetPixel(indice % ancho, indice / ancho) & 0xFF000000u;
+        m.pTextura->SetPixel(indice % ancho, indice / ancho, alfa | (r << 16) | (g << 8) | b);
+    }
+}
+
+void CPublicoSim::PonerColores(uint32_t local, uint32_t visitante)
+{
+    m_aColores[0] = local & 0xFFFFFF;
+    m_aColores[1] = visitante & 0xFFFFFF;
+    for (std::size_t i = 0; i < m_aMarcas.size(); ++i)
+        PintarMarcas(i);
 }
 
 CGFX3DTexture* CPublicoSim::Fotograma(int fila, int i) const
@@ -181,6 +251,7 @@ void CPublicoSim::Liberar()
         fila.clear();
     }
     m_aEntradas.clear();
+    m_aMarcas.clear();
     m_nFila = -1;
 }
 

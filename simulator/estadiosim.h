@@ -27,6 +27,16 @@ class CPublicoSim {
 public:
     static constexpr int kFilas = 5;
     static constexpr int kPeriodo = 250;  // milliseconds a row shows while celebrating
+    // The crowd pictures mark the clothes of the two clubs' supporters by two colours, pure and
+    // shaded towards black (0xRRGGBB, as the pictures' colour cube keeps them): magenta for the home
+    // club, cyan for the away club. The match paints them in the clubs' shirt colours, shaded alike.
+    static constexpr uint32_t kMarcaLocal = 0xFF00FF;
+    static constexpr uint32_t kMarcaVisitante = 0x00FFFF;
+    // Until the clubs' colours are given: a red home side, a blue away side.
+    static constexpr uint32_t kColorLocalSinDato = 0xC02020;
+    static constexpr uint32_t kColorVisitanteSinDato = 0x2040B0;
+    // The side a crowd pixel marks (0 home, 1 away, -1 none) and its shade (255 the pure mark).
+    static int LadoDeMarca(uint32_t argb, int& nivel);
 
     CPublicoSim() = default;
     ~CPublicoSim() { Liberar(); }
@@ -46,6 +56,10 @@ public:
     void PonerFotograma(int fila);
     // Releases the frames and forgets the entries.
     void Liberar();
+    // Paints the supporters' marked clothes in the home and away clubs' colours (0xRRGGBB), in every
+    // crowd picture taken and in those taken later; it may be given again.
+    void PonerColores(uint32_t local, uint32_t visitante);
+    uint32_t ColorLado(int lado) const { return m_aColores[lado == 1 ? 1 : 0]; }
 
     struct SEntrada {
         Bsp_Map* pModelo = nullptr;
@@ -71,8 +85,17 @@ public:
 private:
     void Registrar(Bsp_Map* modelo, const char* nombre, char letra);
     void CargarFotogramas(int desde);
+    // Notes the marked pixels of a crowd picture (once a picture) and paints them.
+    void TomarMarcas(CGFX3DTexture* textura);
+    void PintarMarcas(std::size_t i);
     std::vector<SEntrada> m_aEntradas;
     std::vector<CGFX3DTexture*> m_aFilas[kFilas];
+    struct SMarcas {
+        CGFX3DTexture* pTextura = nullptr;
+        std::vector<uint32_t> aPixel;  // index, shade in bits 24..31 and the side in bit 23
+    };
+    std::vector<SMarcas> m_aMarcas;
+    uint32_t m_aColores[2] = {kColorLocalSinDato, kColorVisitanteSinDato};
 };
 
 class CEstadioSim : public CGFX_BspModelo {

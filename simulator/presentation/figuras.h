@@ -108,6 +108,9 @@ public:
     // A side's kit picture (0 home, 1 away), read once from its file; none when it is missing.
     CGFX3DTexture* Kit(int lado, const char* ruta);
     bool KitLeido(int lado) const { return lado >= 0 && lado <= 1 && m_abKitLeido[lado]; }
+    // The colour most of a side's kit shows (0xRRGGBB), or `sinKit` before the kit is read or
+    // when it has none.
+    uint32_t ColorKit(int lado, uint32_t sinKit) const;
     // A picture shared by the figures (a skin), read once from its file; none when it is missing.
     CGFX3DTexture* Textura(const char* ruta);
     // A shirt shared by the figures (a goalkeeper's or official's kit) as worn, with its shading and

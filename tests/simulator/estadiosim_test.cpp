@@ -327,6 +327,68 @@ TEST_F(EstadioSim, EnPaletaSeAjustanElModeloYSusPiezas)
 
 // The generated simulator data: the generic stadium of every piece count by day and night, with
 // its crowd frames, and the hoardings composed from its boards picture.
+// The crowd's marked clothes: magenta the home club's, cyan the away club's, pure or shaded
+// towards black as the pictures' colour cube keeps them (green in steps of 42, blue of 51); darker
+// than a quarter, or any other colour, is no mark.
+TEST(EstadioSimMarcas, LadoYTonoDeUnaMarca)
+{
+    const struct {
+        uint32_t argb;
+        int lado, nivel;
+    } casos[] = {{0xFFFF00FF, 0, 255}, {0xFFB200B2, 0, 178}, {0x80400040, 0, 64}, {0xFF3F003F, -1, 0},
+                 {0xFF00FFFF, 1, 255}, {0xFF00D4CC, 1, 204}, {0xFF00AA99, 1, 153}, {0xFF007F33, -1, 0}, {0xFF802080, -1, 0}, {0xFFFF00FE, -1, 0},
+                 {0xFF000000, -1, 0},  {0xFFF0F0F0, -1, 0}};
+    for (const auto& c : casos) {
+        int nivel = -5;
+        EXPECT_EQ(CPublicoSim::LadoDeMarca(c.argb, nivel), c.lado) << std::hex << c.argb;
+        EXPECT_EQ(nivel, c.nivel) << std::hex << c.argb;
+    }
+}
+
+// The generated crowd wears the clubs' shirts: no mark is left once the frames are taken, most
+// marked supporters wear the home colour and fewer the away colour, shaded as marked (the collar at
+// seven tenths), and colours given later paint them again.
+TEST_F(EstadioSim, ElPublicoVisteLosColoresDeLosClubes)
+{
+    CResumenSimgen r;
+    ASSERT_TRUE(GeneraImagenesSimgen(COpcionesSimgen(), r));
+    ASSERT_TRUE(GeneraModelosSimgen(COpcionesSimgen(), r));
+    SBloqueModularSim b;
+    for (int i = 0; i < 5; ++i)
+        b.anPiezas[i] = 2;
+    // Tiers of every crowd letter.
+    for (int fila = 0; fila < 3; ++fila)
+        for (int grada = 0; grada < 5; ++grada)
+            b.aNiveles[fila][grada] = static_cast<uint8_t>(2 * ((fila + grada) % 4));
+    CEstadioSim e;
+    e.CargarModular("simuldat\\Estadios\\generico", "simuldat\\estadios\\texturas", &b, 2, 0, 0);
+    ASSERT_TRUE(e.Creado());
+    CPublicoSim& p = e.m_Publico;
+    ASSERT_GT(p.NumEntradas(), 0);
+    auto contar = [&p](uint32_t color) {
+        int n = 0;
+        for (int i = 0; i < p.NumEntradas(); ++i)
+            for (int fila = 0; fila < CPublicoSim::kFilas; ++fila)
+                if (const CGFX3DTexture* t = p.Fotograma(fila, i))
+                    for (uint32_t px : t->Pixeles()) {
+                        int nivel = 0;
+                        n += color == 0xFFFFFFFF ? CPublicoSim::LadoDeMarca(px, nivel) >= 0 : (px & 0xFFFFFF) == color;
+                    }
+        return n;
+    };
+    EXPECT_EQ(contar(0xFFFFFFFF), 0) << "a mark left unpainted";
+    EXPECT_GT(contar(CPublicoSim::kColorLocalSinDato), contar(CPublicoSim::kColorVisitanteSinDato));
+    EXPECT_GT(contar(CPublicoSim::kColorVisitanteSinDato), 0);
+    // Green and white sides: 0x30F050 at full, its collar (marked at 0.6 of 255 = 153, the pictures'
+    // colour cube's step nearest seven tenths) 0x1C9030.
+    p.PonerColores(0x30F050, 0xF8F8F8);
+    EXPECT_EQ(contar(CPublicoSim::kColorLocalSinDato), 0);
+    const int verdes = contar(0x30F050), blancos = contar(0xF8F8F8);
+    EXPECT_GT(verdes, blancos);
+    EXPECT_GT(blancos, 0);
+    EXPECT_GT(contar(0x1C9030), 0);
+}
+
 TEST_F(EstadioSim, ElEstadioGenericoDeLosDatosGenerados)
 {
     CResumenSimgen r;

@@ -13,6 +13,7 @@
 
 #include "platform/lienzo/gl/avi.h"
 #include "platform/win/ficheros.h"
+#include "simulator/estadiosim.h"
 #include "tools/simgen/imagen.h"
 #include "tools/simgen/simgen.h"
 
@@ -433,7 +434,11 @@ CImagenSim ImagenParaRutaImagenes(const std::string& ruta, const COpcionesSimgen
             auto elige = [&](int sal, std::size_t n) {
                 return static_cast<std::size_t>(RuidoImagenes(semilla, k, sal) * static_cast<float>(n)) % n;
             };
-            const uint32_t camiseta = kCamisetas[elige(2, std::size(kCamisetas))];
+            // Every fifth seat an away supporter, about a fifth of the others a shirt of their own,
+            // the rest the home club's colours (the marks the match paints in the clubs' shirts).
+            const uint32_t camiseta = k % 5 == 2                         ? CPublicoSim::kMarcaVisitante
+                                      : RuidoImagenes(semilla, k, 7) < 0.2f ? kCamisetas[elige(2, std::size(kCamisetas))]
+                                                                          : CPublicoSim::kMarcaLocal;
             const uint32_t piel = kPieles[elige(3, std::size(kPieles))];
             const uint32_t pelo = kPelos[elige(4, std::size(kPelos))];
             const bool bufanda = RuidoImagenes(semilla, k, 5) < 0.3f;
