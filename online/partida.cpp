@@ -2,6 +2,8 @@
 // joining a listed game, the session classes, the two opening requests, the stop and the events.
 #include "online/partida.h"
 
+#include "online/red/enlacetls.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -42,6 +44,8 @@ bool CPartidaOnline::CrearProveedor(void* ventana)
     LiberarSesion();
     m_pRed = std::make_unique<CNetTCPSockets>();
     m_pRed->PonerReloj(m_Reloj);
+    // The online game's links run over TLS (a server puts its own context in IniciarServidor).
+    m_pRed->PonerTLS(CContextoTLS::Cliente());
     return m_pRed->Inicializar(ventana);
 }
 
@@ -151,6 +155,9 @@ bool CPartidaOnline::UnirsePartidaListada(const char* jugador)
             break;
         m_Reloj.Dormir(1000);
         m_pRed->EnumerarSesiones();
+        // A server whose certificate changed is not asked again: the user has to decide.
+        if (m_pRed->GetSesiones().empty() && !VerCertificadoCambiado().empty())
+            break;
         if (m_pRed->GetSesiones().empty())
             continue;
         const std::vector<SSesionRed> sesiones = m_pRed->GetSesiones();
@@ -269,6 +276,13 @@ bool CPartidaOnline::IniciarServidor(const char* host, uint32_t puerto, const CO
         return false;
     // A joined link holds a player's slot only once the directory's ticket has let its user in.
     m_pRed->PonerAdmision(true);
+    if (!m_pTLSServidor) {
+        std::string error;
+        m_pTLSServidor = CContextoTLS::Servidor("", error);
+        if (!m_pTLSServidor)
+            return false;
+    }
+    m_pRed->PonerTLS(m_pTLSServidor);
     if (!Iniciar(false, true, 0, host, puerto))
         return false;
     m_bCorriendo = 1;

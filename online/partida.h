@@ -116,6 +116,9 @@ public:
     bool AbrirDirectorio(const char* host, uint32_t puerto);
 
     // ---- State the steps and the callers read.
+    // The server's TLS key and certificate (the server mode gives its folder's); none given, the
+    // server makes them for this process only.
+    void PonerTLSServidor(std::shared_ptr<CContextoTLS> contexto) { m_pTLSServidor = std::move(contexto); }
     CNetTCPSockets* Red() const { return m_pRed.get(); }
     CCanalMensajes* Canal() const { return m_pCanal.get(); }
     CVTDADB* BD() const { return m_pBD.get(); }
@@ -362,6 +365,7 @@ private:
     CClienteServidorIPs m_Directorio;
     CCargadorCorreo m_Correo;
     std::unique_ptr<CNetTCPSockets> m_pRed;
+    std::shared_ptr<CContextoTLS> m_pTLSServidor;
     std::unique_ptr<CCanalMensajes> m_pCanal;
     std::unique_ptr<CVTDADB> m_pBD;
     std::deque<std::string> m_aLog;

@@ -311,6 +311,7 @@ void CPartidaOnline::ServirUserConnect()
         a.m_bBillete = LeerHex16(c->m_sTexto, a.m_aBillete);
         sodium_memzero(c->m_sTexto.data(), c->m_sTexto.size());
         m_aPendientesAdmision.push_back(a);
+        m_pRed->PonerEnAdmision(de);
     }
 }
 

@@ -30,6 +30,7 @@
 #include "online/partida.h"
 #include "online/red/ajustesred.h"
 #include "online/red/directorio.h"
+#include "online/red/enlacetls.h"
 #include "online/temporadaservidor.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/fuentes.h"
@@ -149,6 +150,9 @@ bool LeerAjustesServidor(const char* ruta, SAjustesServidor& a, std::string& err
         } else if (clave == "volcado") {
             ok = !valor.empty();
             a.m_sVolcado = valor;
+        } else if (clave == "tls") {
+            ok = !valor.empty();
+            a.m_sCarpetaTLS = valor;
         } else {
             ok = false;
         }
@@ -156,6 +160,13 @@ bool LeerAjustesServidor(const char* ruta, SAjustesServidor& a, std::string& err
             error = "linea " + std::to_string(n) + " no valida: " + clave.substr(0, 64);
             return false;
         }
+    }
+    // The TLS folder named whole: the server moves into the world's folder before it reads it.
+    {
+        std::error_code e;
+        namespace fs = std::filesystem;
+        const fs::path carpeta = a.m_sCarpetaTLS.empty() ? fs::path(ruta).parent_path() : fs::path(a.m_sCarpetaTLS);
+        a.m_sCarpetaTLS = fs::absolute(carpeta.empty() ? fs::path(".") : carpeta, e).string();
     }
     if (a.m_nPuerto == 0) {
         error = "falta el puerto";
@@ -292,6 +303,16 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
         std::fprintf(stderr, "klb --server: la base de datos del juego no se pudo cargar\n");
         return 1;
     }
+    // Its links over TLS: its own key and certificate, and its pin of the directory's.
+    std::string errorTLS;
+    std::shared_ptr<CContextoTLS> tls = CContextoTLS::Servidor(ajustes.m_sCarpetaTLS, errorTLS);
+    if (!tls) {
+        std::fprintf(stderr, "klb --server: %s\n", errorTLS.c_str());
+        return 1;
+    }
+    partida.PonerTLSServidor(tls);
+    PonerFicheroCertificados((std::filesystem::path(ajustes.m_sCarpetaTLS) / kFicheroCertificadosConocidos).string());
+    ImprimirServidor("klb --server: certificado TLS " + tls->Huella());
     if (!partida.IniciarServidor(ajustes.m_sEscucha.c_str(), ajustes.m_nPuerto, ajustes.m_Opciones)) {
         std::fprintf(stderr, "klb --server: no se puede escuchar en %s:%u\n", ajustes.m_sEscucha.c_str(),
                      ajustes.m_nPuerto);

@@ -22,6 +22,9 @@ struct SAjustesServidor {
     uint32_t m_nPuertoDirectorio = 0;
     std::string m_sMundo;                   // the game folder with the world; empty: the current one
     std::string m_sVolcado;                 // where SIGUSR1 writes the records; empty: no records
+    // Where the server keeps its TLS key and certificate (made at its first start) and its pin of the
+    // directory's certificate: "tls", else the settings file's folder.
+    std::string m_sCarpetaTLS;
     COpcionesServidor m_Opciones;
 };
 

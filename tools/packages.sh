@@ -6,7 +6,7 @@ klb_packages=(cmake ninja-build g++ pkg-config ccache
   fonts-dejavu-core fonts-dejavu-extra
   libespeak-ng-dev espeak-ng-data
   libepoxy-dev libegl-dev libgl-dev libegl1 libegl-mesa0 libgl1-mesa-dri libgbm1 libjpeg-dev
-  libgif-dev libpng-dev libsodium-dev liblitehtml-dev zlib1g-dev
+  libgif-dev libpng-dev libsodium-dev libssl-dev liblitehtml-dev zlib1g-dev
   libcairo2-dev libpango1.0-dev)
 
 klb_ensure_packages() {

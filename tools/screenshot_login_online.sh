@@ -40,10 +40,11 @@ grep -q "^NPORTSERVER:" "$game/manager.ini" 2>/dev/null ||
 rm -f "$game/login.dat"
 
 guid=00112233-4455-6677-8899-AABBCCDDEEFF
-mkdir -p "$game/online"
+mkdir -p "$game/online/tls_directorio_login" "$game/online/tls_servidor_login"
 cat > "$game/online/directorio_login.ini" <<INI
 puerto=$KLB_PUERTO_DIRECTORIO
 cuentas=$game/online/cuentas_login.txt
+tls=$game/online/tls_directorio_login
 partida=127.0.0.1,$KLB_PUERTO_SERVIDOR,$guid,Liga local
 INI
 cat > "$game/online/servidor_login.ini" <<INI
@@ -53,6 +54,7 @@ guid=$guid
 nombre=Liga local
 directorio=127.0.0.1:$KLB_PUERTO_DIRECTORIO
 mundo=$game
+tls=$game/online/tls_servidor_login
 tiempopreparacion=300
 tiempojuego=120
 INI

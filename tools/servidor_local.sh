@@ -7,7 +7,8 @@
 # Ports are the program's own numbers (kept unconverted, as its links use them): the server on
 # KLB_PUERTO_SERVIDOR (7777), the directory on KLB_PUERTO_DIRECTORIO (3600, the port the game's LOGIN
 # window asks by default, manager.ini's NPORTSERVER). Accounts are kept in
-# <game folder>/online/cuentas.txt (hashed). KLB_TEMPORADAS, when set, is the number of seasons the game
+# <game folder>/online/cuentas.txt (hashed); the links run over TLS, each program's key and
+# certificate made at its first start in <game folder>/online/tls_directorio and tls_servidor. KLB_TEMPORADAS, when set, is the number of seasons the game
 # lasts: after the last one the server dismisses its users and ends. The champions are sent to the
 # clients (their champion screens).
 set -euo pipefail
@@ -28,10 +29,11 @@ if [ ! -e "$game/dbdat/eq00022.fdi" ]; then
   build/release/tools/makeworld/makeworld "$game" --missing
 fi
 
-mkdir -p "$game/online"
+mkdir -p "$game/online/tls_directorio" "$game/online/tls_servidor"
 cat > "$game/online/directorio.ini" <<INI
 puerto=$directorio
 cuentas=$game/online/cuentas.txt
+tls=$game/online/tls_directorio
 partida=127.0.0.1,$servidor,$guid,Liga local
 INI
 cat > "$game/online/servidor.ini" <<INI
@@ -42,6 +44,7 @@ nombre=Liga local
 directorio=127.0.0.1:$directorio
 mundo=$game
 campeones=1
+tls=$game/online/tls_servidor
 INI
 if [ -n "${KLB_TEMPORADAS:-}" ]; then
   echo "duracion=$KLB_TEMPORADAS" >> "$game/online/servidor.ini"

@@ -13,6 +13,7 @@
 #include "editor/instalareditor.h"
 #include "online/client/entrada.h"
 #include "online/netplay/redtcp.h"
+#include "online/red/enlacetls.h"
 #include "online/servidor.h"
 #include "platform/lienzo/gfx/pantalla.h"
 #include "platform/lienzo/gfx/sistema.h"
@@ -149,6 +150,8 @@ int main(int argc, char** argv)
     InstalarPrograma();
     InstalarEditor();
     InstalarClienteOnline();
+    // The pins of the online servers' certificates live in the game folder, beside login.dat.
+    PonerFicheroCertificados(kFicheroCertificadosConocidos);
     InstalarProveedoresRed();
     const char* muestra = std::getenv("KLB_PANTALLA");
     if (muestra && *muestra && std::atoi(muestra) != kPantallaMenuInicio) {

@@ -1,6 +1,8 @@
 // The start of an online game, entering it and its ending.
 #include "online/client/entrada.h"
 
+#include "online/red/enlacetls.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -325,6 +327,11 @@ void IniciarPartidaOnline(CGFXKlbMainWnd* ventana, const char* host, const uint8
         !p->UnirsePartidaListada("")) {
         p->CerrarProveedor();
         DestruirPartidaOnline(IndicePartidaOnline(p));
+        // A server whose certificate is not the one it showed first: the user is told why and how to
+        // accept it.
+        const std::string cambiado = TomarCertificadoCambiado();
+        if (!cambiado.empty())
+            Mensaje(TextoCertificadoCambiado(cambiado).c_str(), 1, 0);
         return;
     }
     CContextoJuego::m_bPartidaOnline = 1;

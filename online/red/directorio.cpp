@@ -5,6 +5,7 @@
 
 #include <sodium.h>
 
+#include "online/red/enlacetls.h"
 #include "online/red/registrored.h"
 
 namespace {
@@ -183,6 +184,12 @@ bool CClienteServidorIPs::Abrir(int32_t rol)
     m_Enlace.SetSocket(s);
     m_bConectado = SocketEnlazar(s, local, static_cast<uint16_t>(m_nPuertoLocal)) && SocketNoBloqueante(s) &&
                    SocketConectar(s, remota, static_cast<uint16_t>(m_nPuertoRemoto)) != kConexionFallida;
+    // Over TLS, the directory's certificate pinned under the host and port asked for; a socket that
+    // cannot have it is closed, so that nothing goes out in clear.
+    if (!m_Enlace.EmpezarTLS(CContextoTLS::Cliente(), std::string(m_szHostRemoto) + ":" + std::to_string(m_nPuertoRemoto))) {
+        m_Enlace.Cerrar();
+        m_bConectado = false;
+    }
     m_bRegistrado = m_bBaja = false;
     m_bListaPendiente = false;
     m_bTexto17Pendiente = m_bTexto17Resultado = false;
@@ -556,8 +563,9 @@ void CClienteServidorIPs::Procesar()
     uint8_t bloque[2048];
     bool eof = false;
     while (m_aEntrada.size() < kMaxEntradaDirectorio) {
-        const int n = SocketRecibir(m_Enlace.GetSocket(), bloque, sizeof bloque);
-        if (n == 0) {
+        const int n = m_Enlace.RecibirDatos(bloque, sizeof bloque);
+        // Closed, failed, or its handshake refused: gone. Only "nothing waiting" leaves it.
+        if (n == 0 || (n < 0 && !m_Enlace.NadaEsperando())) {
             eof = true;
             break;
         }

@@ -80,6 +80,10 @@ public:
     bool Abrir(int32_t rol);
     bool Cerrar();
     bool Vivo();
+    // Linked and its TLS handshake done (the directory's certificate passed its pin).
+    bool Listo() { return Vivo() && m_Enlace.TLSListo(); }
+    // The link is down or going (closed, failed, or its certificate refused).
+    bool Caido() const { return !m_bConectado || m_Enlace.EnCierre(); }
     void Procesar();
     bool Baja();
     bool PedirMejorServidor();

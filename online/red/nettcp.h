@@ -59,17 +59,25 @@ public:
     static constexpr size_t kMaxPorEnviarLeyendo = 1u << 20; // a player with more unsent than this is not read until it takes it
     static constexpr size_t kMaxDrenajeBombeo = 64u << 10; // thrown away from a closing connection in one pump
     // With admission (the online game's server): a joined player holds a slot only once the session
-    // admits it. Until then its link buffers at most kMaxEntradaSinAdmitir bytes, is closed
-    // kPlazoAdmision after it was accepted (a link that sends no whole join request goes after
-    // kPlazoPeticion, as without admission), and counts with
-    // the links not yet joined against the caps above. A new connection from an address that has its
-    // share drops that address's oldest such link; the last kReservaNuevas places are kept for
-    // addresses that have none.
+    // admits it. Until then its link buffers at most kMaxEntradaSinAdmitir bytes and is closed once
+    // kPlazoPeticion passes without a whole request from it (its join request, then its user's
+    // connection), unless the session is deciding on the request it made (PonerEnAdmision: the
+    // directory is being asked); in all it is closed kPlazoAdmision after it was accepted. It counts
+    // with the links not yet joined against the caps above. A new connection from an address that
+    // has its share drops that address's oldest such link; the last kReservaNuevas places are kept
+    // for addresses that have none.
     static constexpr size_t kMaxEntradaSinAdmitir = 64u << 10;
     static constexpr uint32_t kPlazoAdmision = 45000;
     static constexpr size_t kReservaNuevas = 16;
     // A step of the host's own longer than this keeps its links waiting (see DescontarAusencia).
     static constexpr uint32_t kAusenciaHost = 1000;
+    // With admission, an admitted player's frames carry at most kMaxCargaCliente bytes, and its link
+    // buffers no more than one such frame: a larger one ends the link. The largest message a client
+    // of the online game sends is its write-back of every record it holds for writing, its clubs
+    // whole with their squads' players: about 5 KiB a club on the sample world, so some 300 KiB for
+    // the 60 clubs a client may run (its requests, chat lines and answers are a few hundred bytes).
+    // The bound leaves room for larger squads and records.
+    static constexpr uint32_t kMaxCargaCliente = 4u << 20;
 
     // Transport records.
     struct SSalida {
@@ -96,6 +104,8 @@ public:
         bool m_bCierreVisto = false;
         uint32_t m_nInicioCierre = 0;
         bool m_bAdmitido = false;       // with admission: the session let it in
+        bool m_bEnAdmision = false;     // the session is deciding on its request
+        uint32_t m_nUltimaPeticion = 0; // when its last whole frame came (or it was accepted)
     };
     struct SRecibido {
         std::vector<uint8_t> m_aCarga;
@@ -119,8 +129,15 @@ public:
     // A host whose joined players hold slots only once admitted (see kMaxEntradaSinAdmitir); off, a
     // joined player is admitted.
     void PonerAdmision(bool admision) { m_bAdmision = admision; }
+    // Links over TLS 1.3 with this context: a host's server context (its key and certificate), a
+    // client's the clients' (CContextoTLS::Cliente: the pins check the host's certificate). None,
+    // plain TCP (play between machines).
+    void PonerTLS(std::shared_ptr<CContextoTLS> contexto) { m_pTLS = std::move(contexto); }
+    bool ConTLS() const { return m_pTLS != nullptr; }
     // The session admits a joined player; false for no such player.
     bool AdmitirJugador(uint32_t id);
+    // The session is deciding on a joined player's request (its deadline without requests stops).
+    bool PonerEnAdmision(uint32_t id);
 
     // Transport.
     bool Abrir(int32_t rol);
@@ -245,6 +262,7 @@ private:
     char m_szCadenaControl[33] = {};
     bool m_bRelevo = false;
     bool m_bAdmision = false;
+    std::shared_ptr<CContextoTLS> m_pTLS;
     CRelojRed m_Reloj;
 
     // Provider state.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "online/red/enlacetls.h"
 #include "online/red/nettcp.h"
 #include "online/red/registrored.h"
 #include "platform/lienzo/excepcion.h"
@@ -138,6 +139,12 @@ bool CNetTCPSockets::Abrir(int32_t rol)
     }
     if (rol == 1 && m_nPuertoLocal == 0)
         m_nPuertoLocal = SocketPuertoLocal(s);
+    // A client's TLS: the host's certificate pinned under the host and port asked for.
+    if (rol == 2 && m_pTLS &&
+        !m_Enlace.EmpezarTLS(m_pTLS, std::string(m_szHostRemoto) + ":" + std::to_string(m_nPuertoRemoto))) {
+        m_Enlace.Cerrar();
+        return false;
+    }
     m_bAbierto = true;
     return true;
 }
@@ -208,7 +215,7 @@ bool CNetTCPSockets::VaciarCola(CSocketTCP& s, std::deque<SSalida>& cola, size_t
     while (!cola.empty()) {
         SSalida& e = cola.front();
         const int quedan = static_cast<int>(e.m_aTrama.size() - e.m_nEnviados);
-        const int n = SocketEnviar(s.GetSocket(), e.m_aTrama.data() + e.m_nEnviados, quedan);
+        const int n = s.EnviarDatos(e.m_aTrama.data() + e.m_nEnviados, quedan);
         if (n < 0)
             return false;
         if (n == 0)
@@ -233,10 +240,10 @@ bool CNetTCPSockets::LeerDelSocket(CSocketTCP& s, std::vector<uint8_t>& entrada,
     bool leido = false;
     while (entrada.size() < kLimite) {
         const size_t quiero = std::min(sizeof bloque, kLimite - entrada.size());
-        const int n = SocketRecibir(s.GetSocket(), bloque, static_cast<int>(quiero));
-        // The peer closed, or the link failed (reset): either way it is gone. Only "nothing
-        // waiting" leaves it for a later pump.
-        if (n == 0 || (n < 0 && !SocketNadaEsperando())) {
+        const int n = s.RecibirDatos(bloque, static_cast<int>(quiero));
+        // The peer closed, or the link failed (reset, or its TLS handshake): either way it is gone.
+        // Only "nothing waiting" leaves it for a later pump.
+        if (n == 0 || (n < 0 && !s.NadaEsperando())) {
             eof = true;
             break;
         }
@@ -304,6 +311,16 @@ bool CNetTCPSockets::AdmitirJugador(uint32_t id)
     if (!c)
         return false;
     c->m_bAdmitido = true;
+    c->m_bEnAdmision = false;
+    return true;
+}
+
+bool CNetTCPSockets::PonerEnAdmision(uint32_t id)
+{
+    SConexion* c = BuscarConexion(id);
+    if (!c)
+        return false;
+    c->m_bEnAdmision = true;
     return true;
 }
 
@@ -355,6 +372,7 @@ CNetTCPSockets::SConexion& CNetTCPSockets::AnadirConexionSinSocket()
     auto c = std::make_unique<SConexion>();
     c->m_pSocket = std::make_unique<CSocketTCP>();
     c->m_nAceptada = m_Reloj.Ahora();
+    c->m_nUltimaPeticion = c->m_nAceptada;
     m_aConexiones.push_back(std::move(c));
     return *m_aConexiones.back();
 }
@@ -421,13 +439,20 @@ void CNetTCPSockets::ConsumirEntradaHost(SConexion& c)
         STramaTCP t;
         const int r = AnalizarTramaTCP(c.m_aEntrada.data() + pos, c.m_aEntrada.size() - pos, t);
         if (r == 0) {
-            // Before admission a frame larger than the link may buffer can never come whole.
+            // Before admission a frame larger than the link may buffer can never come whole; after
+            // it, one larger than a client's largest message is none of a client's.
             const size_t quedan = c.m_aEntrada.size() - pos;
-            if (!Admitido(c) && quedan >= kCabeceraTramaDatos && c.m_aEntrada[pos] == kTramaDatos &&
-                (c.m_aEntrada[pos + 1] | (c.m_aEntrada[pos + 2] << 8) | (c.m_aEntrada[pos + 3] << 16) |
-                 (static_cast<uint32_t>(c.m_aEntrada[pos + 4]) << 24)) > kMaxEntradaSinAdmitir - kCabeceraTramaDatos) {
-                RegistrarRed("red: trama demasiado larga antes de la admision: conexion cerrada");
-                c.m_bSoltar = true;
+            if (quedan >= kCabeceraTramaDatos && c.m_aEntrada[pos] == kTramaDatos) {
+                const uint32_t anunciada = LeerU32EnlaceTCP(&c.m_aEntrada[pos + 1]);
+                if (!Admitido(c) && anunciada > kMaxEntradaSinAdmitir - kCabeceraTramaDatos) {
+                    RegistrarRed("red: trama demasiado larga antes de la admision: conexion cerrada");
+                    c.m_bSoltar = true;
+                } else if (m_bAdmision && Admitido(c) && anunciada > kMaxCargaCliente) {
+                    RegistrarRed("red: el jugador %u anuncia una trama de %u bytes, mas que cualquier mensaje de un "
+                                 "cliente: conexion cerrada",
+                                 c.m_nId, anunciada);
+                    c.m_bSoltar = true;
+                }
             }
             break;
         }
@@ -437,6 +462,7 @@ void CNetTCPSockets::ConsumirEntradaHost(SConexion& c)
         }
         const uint8_t* f = c.m_aEntrada.data() + pos;
         pos += static_cast<size_t>(r);
+        c.m_nUltimaPeticion = m_Reloj.Ahora();
         if (c.m_nEstado == 0) {
             if (t.m_nTipo != kTramaPeticion) {
                 c.m_bSoltar = true;
@@ -514,8 +540,10 @@ void CNetTCPSockets::DescontarAusencia(uint32_t ms)
 {
     const uint32_t ahora = m_Reloj.Ahora();
     for (auto& c : m_aConexiones)
-        if (!c->m_bAdmitido)
+        if (!c->m_bAdmitido) {
             c->m_nAceptada += std::min(ms, ahora - c->m_nAceptada);
+            c->m_nUltimaPeticion += std::min(ms, ahora - c->m_nUltimaPeticion);
+        }
 }
 
 void CNetTCPSockets::ProcesarHost()
@@ -536,6 +564,8 @@ void CNetTCPSockets::ProcesarHost()
         }
         SConexion& c = AnadirConexionSinSocket();
         c.m_pSocket->SetSocket(s);
+        if (m_pTLS && !c.m_pSocket->EmpezarTLS(m_pTLS))
+            c.m_pSocket->Apagar();
         c.m_nDireccion = direccion;
         c.m_nPuerto = puerto;
     }
@@ -557,9 +587,12 @@ void CNetTCPSockets::ProcesarHost()
                     // Before joining a peer may send its request and nothing more; before admission
                     // it buffers a little.
                     const size_t tenidos = c.m_aEntrada.size() - c.m_nInicioEntrada;
+                    // After admission to the online game, at most one client's largest frame.
+                    const size_t kTopeAdmitido = kMaxCargaCliente + kCabeceraTramaDatos;
                     const size_t maximo = c.m_nEstado != 2 ? kTamTramaPeticion - std::min<size_t>(kTamTramaPeticion, c.m_aEntrada.size())
-                                          : Admitido(c)    ? kMaxLecturaBombeo
-                                                           : kMaxEntradaSinAdmitir - std::min(kMaxEntradaSinAdmitir, tenidos);
+                                          : !Admitido(c)   ? kMaxEntradaSinAdmitir - std::min(kMaxEntradaSinAdmitir, tenidos)
+                                          : m_bAdmision    ? std::min(kMaxLecturaBombeo, kTopeAdmitido - std::min(kTopeAdmitido, tenidos))
+                                                           : kMaxLecturaBombeo;
                     if (maximo > 0 && SeDebeLeer(c)) {
                         // Less than a frame is left: what was taken goes before more is read.
                         c.m_aEntrada.erase(c.m_aEntrada.begin(),
@@ -580,11 +613,19 @@ void CNetTCPSockets::ProcesarHost()
                     RegistrarRed("red: el jugador %u cerro su enlace: conexion cerrada", c.m_nId);
                     c.m_bSoltar = true;
                 }
-                if (c.m_nEstado == 0 && ahora - c.m_nAceptada > kPlazoPeticion)
+                // The clock read again: a link accepted in this pump came after `ahora`.
+                if (c.m_nEstado == 0 && m_Reloj.Ahora() - c.m_nAceptada > kPlazoPeticion)
                     c.m_bSoltar = true;  // connected without asking for anything
-                if (m_bAdmision && c.m_nEstado == 2 && !c.m_bAdmitido && ahora - c.m_nAceptada > kPlazoAdmision) {
-                    RegistrarRed("red: el jugador %u no fue admitido a tiempo: conexion cerrada", c.m_nId);
-                    c.m_bSoltar = true;
+                if (m_bAdmision && c.m_nEstado == 2 && !c.m_bAdmitido && !c.m_bSoltar) {
+                    const uint32_t t = m_Reloj.Ahora();
+                    if (!c.m_bEnAdmision && t - c.m_nUltimaPeticion > kPlazoPeticion) {
+                        RegistrarRed("red: el jugador %u no hizo una peticion entera en %u s sin admitir: conexion cerrada",
+                                     c.m_nId, kPlazoPeticion / 1000);
+                        c.m_bSoltar = true;
+                    } else if (t - c.m_nAceptada > kPlazoAdmision) {
+                        RegistrarRed("red: el jugador %u no fue admitido a tiempo: conexion cerrada", c.m_nId);
+                        c.m_bSoltar = true;
+                    }
                 }
                 if (!VaciarCola(s, c.m_aSalida, &c.m_nPorEnviar))
                     s.Apagar();

@@ -1,15 +1,20 @@
 // CSocketTCP: one non-blocking TCP socket with its closing mark and the output it has not yet taken.
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/win/sockets.h"
 
+class CContextoTLS;
+struct ssl_st;
+
 class CSocketTCP {
 public:
     CSocketTCP() = default;
-    // Releases the pending output; does not close the socket (owners call Cerrar first).
-    virtual ~CSocketTCP() = default;
+    // Releases the pending output and the TLS state; does not close the socket (owners call Cerrar first).
+    virtual ~CSocketTCP();
     CSocketTCP(const CSocketTCP&) = delete;
     CSocketTCP& operator=(const CSocketTCP&) = delete;
 
@@ -36,13 +41,37 @@ public:
     void Vaciar();
     int32_t Pendientes() const { return static_cast<int32_t>(m_aPendiente.size()); }
 
+    // TLS over the socket set: a server's accepted link, or a client's link to `servidor`
+    // ("host:port", under which its certificate is pinned). The handshake goes on in the sends and
+    // receives below; nothing of the caller's travels before it is done and, on a client, before the
+    // server's certificate passed its pin. False when TLS could not be set up.
+    bool EmpezarTLS(const std::shared_ptr<CContextoTLS>& contexto, const std::string& servidor = "");
+    bool ConTLS() const { return m_pTLS != nullptr; }
+    // The handshake is done.
+    bool TLSListo() const;
+    // One step of the handshake (the sends and receives take them too): 1 done, 0 going on, -1 failed.
+    int AvanzarTLS();
+    // The link's bytes: through TLS when it is set, else straight. As SocketEnviar: the count taken,
+    // 0 when nothing can be taken now, -1 on an error. As SocketRecibir: the count read, 0 when the
+    // peer has closed, -1 when nothing is waiting (NadaEsperando) or on an error (a failed
+    // handshake, a refused certificate included).
+    int EnviarDatos(const void* datos, int bytes);
+    int RecibirDatos(void* datos, int bytes);
+    bool NadaEsperando() const { return m_bNadaEsperando; }
+
 protected:
     // The platform calls, replaceable so that a refused or partial send can be shown.
-    virtual int EnviarAlSocket(const uint8_t* datos, int bytes) { return SocketEnviar(m_hSocket, datos, bytes); }
-    virtual bool ApagarSocket() { return SocketApagar(m_hSocket); }
+    virtual int EnviarAlSocket(const uint8_t* datos, int bytes) { return EnviarDatos(datos, bytes); }
+    virtual bool ApagarSocket();
 
 private:
+    void SoltarTLS();
+
     SOCKETW m_hSocket = kSocketInvalido;
     bool m_bCierre = false;
     std::vector<uint8_t> m_aPendiente;
+    ssl_st* m_pTLS = nullptr;
+    std::shared_ptr<CContextoTLS> m_pContexto;
+    std::string m_sServidor;  // the pin's name, held while the handshake may read it
+    bool m_bNadaEsperando = false;
 };

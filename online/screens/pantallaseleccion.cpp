@@ -1,6 +1,8 @@
 // The online game selection screen and its place in the start menu's online entry.
 #include "online/screens/pantallaseleccion.h"
 
+#include "online/red/enlacetls.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -287,6 +289,9 @@ void CPantallaSeleccionOnline::ObtenerOpciones(const char* direccion, const uint
     }
     p.CerrarProveedor();
     m_pLogin->CerrarMensaje();
+    const std::string cambiado = TomarCertificadoCambiado();
+    if (!unida && !cambiado.empty())
+        Aviso(TextoCertificadoCambiado(cambiado).c_str(), 10000);
     Invalidate();
 }
 

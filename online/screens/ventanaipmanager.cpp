@@ -1,6 +1,8 @@
 // The directory windows: message panel, directory steps, LOGIN and REGISTRO.
 #include "online/screens/ventanaipmanager.h"
 
+#include "online/red/enlacetls.h"
+
 #include <sodium.h>
 
 #include <algorithm>
@@ -277,7 +279,9 @@ bool CVentanaIPManager::Conectar(const char* host, uint32_t puerto)
     Mensaje(texto, 70, 70);
     if (!d.Abrir(2))
         return false;
-    return Esperar(kPausaPaso_ms, [&] { return d.Vivo(); }) || d.Vivo();
+    // Linked once the TLS handshake is done (the directory's certificate passed its pin).
+    Esperar(kPausaPaso_ms, [&] { return d.Listo() || d.Caido(); });
+    return d.Listo();
 }
 
 bool CVentanaIPManager::ConectarServidorIPs(const char* host, uint32_t puerto)
@@ -301,6 +305,12 @@ bool CVentanaIPManager::ConectarServidorIPs(const char* host, uint32_t puerto)
     }
     if (!fallo)
         return true;
+    // A directory whose certificate is not the one it showed first: why, and how to accept it.
+    const std::string cambiado = TomarCertificadoCambiado();
+    if (!cambiado.empty()) {
+        MensajeTemporal(TextoCertificadoCambiado(cambiado).c_str(), 10000);
+        return false;
+    }
     MensajeTemporal(fallo, 2000);
     return false;
 }

@@ -22,7 +22,7 @@ class DirectorioCrudo : public ::testing::Test {
 protected:
     CRelojPrueba m_Reloj;
     SOCKETW m_hEscucha = kSocketInvalido;
-    SOCKETW m_hEnlace = kSocketInvalido;
+    std::unique_ptr<CSocketTCP> m_pEnlace;  // its end of the client's link, over TLS
     uint16_t m_nPuerto = 0;
     CClienteServidorIPs m_Cliente;
 
@@ -38,8 +38,8 @@ protected:
     }
     void TearDown() override
     {
-        if (m_hEnlace != kSocketInvalido)
-            SocketCerrarAbortivo(m_hEnlace);
+        if (m_pEnlace)
+            m_pEnlace->Cerrar();
         SocketCerrarAbortivo(m_hEscucha);
     }
     void Abrir(int rol)
@@ -49,18 +49,21 @@ protected:
         ASSERT_TRUE(m_Cliente.Abrir(rol));
         uint32_t d;
         uint16_t p;
-        for (int i = 0; i < 500 && m_hEnlace == kSocketInvalido; ++i) {
-            m_hEnlace = SocketAceptar(m_hEscucha, d, p);
-            if (m_hEnlace == kSocketInvalido)
+        SOCKETW aceptado = kSocketInvalido;
+        for (int i = 0; i < 500 && aceptado == kSocketInvalido; ++i) {
+            aceptado = SocketAceptar(m_hEscucha, d, p);
+            if (aceptado == kSocketInvalido)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        ASSERT_NE(m_hEnlace, kSocketInvalido);
+        ASSERT_NE(aceptado, kSocketInvalido);
+        m_pEnlace = AceptadoTLS(aceptado);
+        ASSERT_TRUE(CompletarTLS(*m_pEnlace, [&] { m_Cliente.Procesar(); }));
         for (int i = 0; i < 500 && !m_Cliente.Vivo(); ++i)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     void Contestar(const std::vector<uint8_t>& m)
     {
-        EnviarTodo(m_hEnlace, m);
+        EnviarTodo(*m_pEnlace, m, [&] { m_Cliente.Procesar(); });
         for (int i = 0; i < 10; ++i) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
             m_Cliente.Procesar();
@@ -70,7 +73,7 @@ protected:
     {
         for (int i = 0; i < 5; ++i)
             m_Cliente.Procesar();
-        return RecibirCrudo(m_hEnlace, bytes);
+        return RecibirCrudo(*m_pEnlace, bytes, [&] { m_Cliente.Procesar(); });
     }
 };
 
@@ -148,8 +151,8 @@ TEST_F(DirectorioCrudo, EntradasFueraDeLimitesCierranElEnlace)
         Contestar(e);
         EXPECT_FALSE(m_Cliente.Vivo()) << "caso " << caso;
         EXPECT_FALSE(m_Cliente.ListaCompleta());
-        SocketCerrarAbortivo(m_hEnlace);
-        m_hEnlace = kSocketInvalido;
+        m_pEnlace->Cerrar();
+        m_pEnlace.reset();
     }
 }
 
@@ -370,18 +373,18 @@ TEST_F(DirectorioLocal, MejorServidorYPeticionDesconocida)
     EXPECT_STREQ(u.GetMejorServidor(), "127.0.0.1");
     EXPECT_EQ(u.GetPuertoMejorServidor(), m_pDirectorio->Puerto());
 
-    const SOCKETW crudo = ConectarCrudo(m_pDirectorio->Puerto());
+    const auto crudo = ConectarTLS(m_pDirectorio->Puerto());
     for (int i = 0; i < 20; ++i)
         m_pDirectorio->Procesar();
     EXPECT_EQ(m_pDirectorio->NumEnlaces(), 2u);
-    EnviarTodo(crudo, {0x55, 1, 2});
+    EnviarTodo(*crudo, {0x55, 1, 2}, [&] { m_pDirectorio->Procesar(); });
     for (int i = 0; i < 20 && m_pDirectorio->NumEnlaces() == 2; ++i) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
         m_pDirectorio->Procesar();
     }
     EXPECT_EQ(m_pDirectorio->NumEnlaces(), 1u);
     EXPECT_NE(s_sRegistro.find("desconocida"), std::string::npos);
-    SocketCerrarAbortivo(crudo);
+    crudo->Cerrar();
 }
 
 TEST_F(DirectorioLocal, UnBilleteValeUnaVezParaSuCuentaUnMinutoYSoloLoCompruebaUnaPartidaListada)
@@ -521,7 +524,7 @@ TEST_F(DirectorioLocal, LosRegistrosSeLimitanPorDireccionSinRetrasarLosLogins)
     ASSERT_TRUE(u.RegistrarUsuario("ana", "Ana", "P", "1", "a@b.c", "buena", 1, 2, 1990));
     ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido() && u.RegistroAceptado(); }, u));
     // A flood of registrations from one raw link: well-formed, each a new account.
-    const SOCKETW crudo = ConectarCrudo(m_pDirectorio->Puerto());
+    const auto crudo = ConectarTLS(m_pDirectorio->Puerto());
     std::vector<uint8_t> chorro;
     for (int i = 0; i < 50; ++i) {
         std::vector<uint8_t> r(601, 0);
@@ -537,7 +540,7 @@ TEST_F(DirectorioLocal, LosRegistrosSeLimitanPorDireccionSinRetrasarLosLogins)
         chorro.insert(chorro.end(), r.begin(), r.end());
     }
     const size_t antes = m_pDirectorio->NumHashes();
-    EnviarTodo(crudo, chorro);
+    EnviarTodo(*crudo, chorro, [&] { m_pDirectorio->Procesar(); });
     for (int i = 0; i < 400; ++i) {
         m_pDirectorio->Procesar();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -557,7 +560,7 @@ TEST_F(DirectorioLocal, LosRegistrosSeLimitanPorDireccionSinRetrasarLosLogins)
     ASSERT_TRUE(u.RegistrarUsuario("carla", "C", "P", "1", "a@b.c", "buena", 1, 2, 1990));
     ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido(); }, u));
     EXPECT_TRUE(u.RegistroAceptado());
-    SocketCerrarAbortivo(crudo);
+    crudo->Cerrar();
 }
 
 TEST_F(DirectorioLocal, LosEnlacesSinLoginSeTopanPorDireccionYDejanSitioAOtras)
@@ -592,7 +595,8 @@ TEST_F(DirectorioLocal, UnaComprobacionPorEnlaceYSondeo)
     ASSERT_TRUE(u.RegistrarUsuario("ana", "Ana", "Prieto", "1", "a@b.c", "clave-de-ana", 1, 2, 1990));
     ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido() && u.RegistroAceptado(); }, u));
     const size_t inicial = m_pDirectorio->NumHashes();
-    const SOCKETW crudo = ConectarCrudo(m_pDirectorio->Puerto());
+    const auto crudo = ConectarTLS(m_pDirectorio->Puerto());
+    ASSERT_TRUE(CompletarTLS(*crudo, [&] { m_pDirectorio->Procesar(); }));
     std::vector<uint8_t> tres;
     for (int i = 0; i < 3; ++i) {
         std::vector<uint8_t> login(102, 0);
@@ -601,7 +605,7 @@ TEST_F(DirectorioLocal, UnaComprobacionPorEnlaceYSondeo)
         std::memcpy(&login[41], "clave", 5);
         tres.insert(tres.end(), login.begin(), login.end());
     }
-    EnviarTodo(crudo, tres);
+    EnviarTodo(*crudo, tres);
     size_t respuestas = 0;
     for (int i = 0; i < 2000 && respuestas < 2; ++i) {
         const size_t antes = m_pDirectorio->NumHashes();
@@ -613,7 +617,7 @@ TEST_F(DirectorioLocal, UnaComprobacionPorEnlaceYSondeo)
     for (int i = 0; i < 3; ++i)
         m_pDirectorio->Procesar();
     EXPECT_EQ(m_pDirectorio->NumHashes(), inicial + 3);
-    SocketCerrarAbortivo(crudo);
+    crudo->Cerrar();
 }
 
 TEST_F(DirectorioLocal, SinLoginSeCierraALos10sYConLoginALos120s)
@@ -626,14 +630,14 @@ TEST_F(DirectorioLocal, SinLoginSeCierraALos10sYConLoginALos120s)
     ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido() && u.RegistroAceptado(); }, u));
     u.Login("ana", "buena");
     ASSERT_TRUE(Esperar([&] { return u.LoginRespondido() && u.LoginAceptado(); }, u));
-    const SOCKETW mudo = ConectarCrudo(m_pDirectorio->Puerto());
+    const auto mudo = ConectarTLS(m_pDirectorio->Puerto());
     for (int i = 0; i < 200 && m_pDirectorio->NumEnlaces() < 2; ++i) {
         m_pDirectorio->Procesar();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     ASSERT_EQ(m_pDirectorio->NumEnlaces(), 2u);
     // Half a request does not count.
-    EnviarTodo(mudo, {8, 'x', 'y'});
+    EnviarTodo(*mudo, {8, 'x', 'y'}, [&] { m_pDirectorio->Procesar(); });
     for (int i = 0; i < 20; ++i) {
         m_pDirectorio->Procesar();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -651,7 +655,7 @@ TEST_F(DirectorioLocal, SinLoginSeCierraALos10sYConLoginALos120s)
     reloj.m_nAhora += 1;
     m_pDirectorio->Procesar();
     EXPECT_EQ(m_pDirectorio->NumEnlaces(), 0u);
-    SocketCerrarAbortivo(mudo);
+    mudo->Cerrar();
 }
 
 TEST_F(DirectorioLocal, ElFicheroDeCuentasEsDelDuenoYLosDatosPersonalesSeMiden)

@@ -26,7 +26,7 @@ class SeleccionOnline : public ::testing::Test {
 protected:
     CRelojPrueba m_Reloj;
     SOCKETW m_hEscucha = kSocketInvalido;
-    SOCKETW m_hEnlace = kSocketInvalido;
+    std::unique_ptr<CSocketTCP> m_pEnlace;  // its end of the LOGIN window's link, over TLS
     uint16_t m_nPuerto = 0;
     CGFXDialog m_Raiz;
     std::unique_ptr<CPantallaSeleccionOnline> m_pPantalla;
@@ -55,7 +55,7 @@ protected:
         ASSERT_TRUE(m_pPantalla->CrearPantalla(&m_Raiz));
         m_pPantalla->PonerLugares(m_szDireccion, m_aGuid, &m_nPuertoElegido);
         ASSERT_TRUE(m_pPantalla->Login().Conectar("127.0.0.1", m_nPuerto));
-        ASSERT_NE(m_hEnlace, kSocketInvalido);
+        ASSERT_NE(m_pEnlace, nullptr);
     }
     void TearDown() override
     {
@@ -65,8 +65,8 @@ protected:
         m_Reloj.m_fnAlDormir = nullptr;
         m_pServidor.reset();
         PonerRelojVentanasOnline(CRelojRed());
-        if (m_hEnlace != kSocketInvalido)
-            SocketCerrarAbortivo(m_hEnlace);
+        if (m_pEnlace)
+            m_pEnlace->Cerrar();
         SocketCerrarAbortivo(m_hEscucha);
         CPantallaSeleccionOnline::s_pfnAviso = nullptr;
         DestruirContextoJuego();
@@ -75,11 +75,15 @@ protected:
     }
     void Ronda()
     {
-        if (m_hEnlace == kSocketInvalido) {
+        if (!m_pEnlace) {
             uint32_t d;
             uint16_t p;
-            m_hEnlace = SocketAceptar(m_hEscucha, d, p);
+            const SOCKETW aceptado = SocketAceptar(m_hEscucha, d, p);
+            if (aceptado != kSocketInvalido)
+                m_pEnlace = AceptadoTLS(aceptado);
         }
+        if (m_pEnlace)
+            m_pEnlace->AvanzarTLS();
         if (m_pServidor)
             m_pServidor->PasoSesion();
     }
@@ -108,7 +112,7 @@ protected:
             const std::string nombre = "Juego " + std::to_string(k);
             std::memcpy(r + 60, nombre.data(), nombre.size());
         }
-        EnviarTodo(m_hEnlace, m);
+        EnviarTodo(*m_pEnlace, m, [] { ClienteDirectorio().Procesar(); });
     }
     // One tick of the list timer after the bytes have had time to arrive.
     void Tick()

@@ -1,15 +1,31 @@
 // Helpers of the online link tests: a clock the test moves, raw loopback sockets and frames written by hand.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "online/red/enlacetls.h"
 #include "online/red/nettcp.h"
+#include "online/red/sockettcp.h"
 #include "platform/win/sockets.h"
 
 namespace pruebared {
+
+// Every test starts with no pins of servers' certificates: the servers of earlier tests may have had
+// the same port with their own certificates.
+class COlvidarPinsPorPrueba : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { OlvidarCertificadosEnMemoria(); }
+};
+inline const bool g_bOlvidarPins = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new COlvidarPinsPorPrueba);
+    return true;
+}();
 
 // A clock that only moves when the code under test sleeps or the test says so.
 // Each sleep also runs `m_fnAlDormir` (the other end's pump) and lets the
@@ -110,6 +126,88 @@ inline std::vector<uint8_t> RecibirCrudo(SOCKETW s, size_t hasta)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return b;
+}
+
+// A test's own server key and certificate, made for this process.
+inline std::shared_ptr<CContextoTLS> ContextoServidorPrueba()
+{
+    static std::shared_ptr<CContextoTLS> c = [] {
+        std::string error;
+        return CContextoTLS::Servidor("", error);
+    }();
+    return c;
+}
+
+// A raw link over TLS, as this program's links are: a client's to 127.0.0.1 and a port
+// (unconverted), its server's certificate pinned as any client's; or the server's end of an
+// accepted socket. The test writes and reads the bytes inside.
+inline std::unique_ptr<CSocketTCP> ConectarTLS(uint16_t puerto)
+{
+    auto s = std::make_unique<CSocketTCP>();
+    s->SetSocket(ConectarCrudo(puerto));
+    s->EmpezarTLS(CContextoTLS::Cliente(), "127.0.0.1:" + std::to_string(puerto));
+    return s;
+}
+inline std::unique_ptr<CSocketTCP> AceptadoTLS(SOCKETW aceptado)
+{
+    auto s = std::make_unique<CSocketTCP>();
+    s->SetSocket(aceptado);
+    s->EmpezarTLS(ContextoServidorPrueba());
+    return s;
+}
+
+// All the bytes through the link, `bombear` (the other end's pump) run between tries.
+inline void EnviarTodo(CSocketTCP& s, const std::vector<uint8_t>& b, const std::function<void()>& bombear = {})
+{
+    size_t hecho = 0;
+    for (int i = 0; i < 10000 && hecho < b.size(); ++i) {
+        const int n = s.EnviarDatos(b.data() + hecho, static_cast<int>(b.size() - hecho));
+        if (n > 0) {
+            hecho += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0)
+            break;
+        // The handshake may want the peer's answer first.
+        if (s.ConTLS() && s.AvanzarTLS() < 0)
+            break;
+        if (bombear)
+            bombear();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+}
+
+// Reads what has arrived (a few tries while nothing has), `bombear` run between tries.
+inline std::vector<uint8_t> RecibirCrudo(CSocketTCP& s, size_t hasta, const std::function<void()>& bombear = {})
+{
+    std::vector<uint8_t> b;
+    uint8_t bloque[4096];
+    for (int i = 0; i < 200 && b.size() < hasta; ++i) {
+        const int n = s.RecibirDatos(bloque, sizeof bloque);
+        if (n > 0) {
+            b.insert(b.end(), bloque, bloque + n);
+        } else if (n == 0 || !s.NadaEsperando()) {
+            break;
+        } else {
+            if (bombear)
+                bombear();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    return b;
+}
+
+// The handshake of a link done, `bombear` run between tries; false when it failed or took too long.
+inline bool CompletarTLS(CSocketTCP& s, const std::function<void()>& bombear = {})
+{
+    for (int i = 0; i < 20000 && !s.TLSListo(); ++i) {
+        if (s.AvanzarTLS() < 0)
+            return false;
+        if (bombear)
+            bombear();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return s.TLSListo();
 }
 
 }  // namespace pruebared

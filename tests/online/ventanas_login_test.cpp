@@ -135,7 +135,8 @@ TEST_F(VentanasLogin, LosPasosDeConexionFallanEnOrdenYMuestranCadaFallo2s)
     };
     for (const SCaso& c : casos) {
         const uint16_t puerto = PuertoLibreTCP();
-        SOCKETW escucha = kSocketInvalido, enlace = kSocketInvalido;
+        SOCKETW escucha = kSocketInvalido;
+        std::unique_ptr<CSocketTCP> enlace;  // its end of the link, over TLS
         if (c.escucha) {
             escucha = SocketCrearTCP();
             SocketReutilizarDireccion(escucha);
@@ -148,17 +149,20 @@ TEST_F(VentanasLogin, LosPasosDeConexionFallanEnOrdenYMuestranCadaFallo2s)
                 return;
             uint32_t d;
             uint16_t p;
-            if (enlace == kSocketInvalido)
-                enlace = SocketAceptar(escucha, d, p);
-            if (enlace != kSocketInvalido && c.contesta) {
+            if (!enlace) {
+                const SOCKETW aceptado = SocketAceptar(escucha, d, p);
+                if (aceptado != kSocketInvalido)
+                    enlace = AceptadoTLS(aceptado);
+            }
+            if (enlace && enlace->AvanzarTLS() == 1 && c.contesta) {
                 uint8_t b[7];
-                if (SocketRecibir(enlace, b, 7) == 7 && b[0] == 7) {
+                if (enlace->RecibirDatos(b, 7) == 7 && b[0] == 7) {
                     std::vector<uint8_t> r(7, 0);
                     r[0] = 7;
                     Poner32(r, 1, Bucle127());
                     r[5] = static_cast<uint8_t>(muerto);
                     r[6] = static_cast<uint8_t>(muerto >> 8);
-                    EnviarTodo(enlace, r);
+                    EnviarTodo(*enlace, r);
                 }
             }
         };
@@ -168,8 +172,9 @@ TEST_F(VentanasLogin, LosPasosDeConexionFallanEnOrdenYMuestranCadaFallo2s)
         EXPECT_EQ(v.MensajesMostrados(), std::vector<std::string>{c.mensaje}) << c.nombre;
         EXPECT_GE(m_Reloj.m_nAhora - antes, 2000u) << c.nombre;
         EXPECT_LE(m_Reloj.m_nAhora - antes, 2u * CVentanaIPManager::kPlazoPaso_ms + 2000u + 1000u) << c.nombre;
-        if (enlace != kSocketInvalido)
-            SocketCerrarAbortivo(enlace);
+        m_Reloj.m_fnAlDormir = nullptr;
+        if (enlace)
+            enlace->Cerrar();
         if (escucha != kSocketInvalido)
             SocketCerrarAbortivo(escucha);
     }

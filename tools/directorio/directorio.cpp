@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -53,6 +54,8 @@ bool LeerAjustesDirectorio(const char* fichero, SAjustesDirectorio& ajustes)
             ajustes.m_nPuerto = static_cast<uint16_t>(p);
         } else if (clave == "cuentas") {
             ajustes.m_sCuentas = valor;
+        } else if (clave == "tls") {
+            ajustes.m_sCarpetaTLS = valor;
         } else if (clave == "partida") {
             SPartidaDirectorio p;
             size_t a = valor.find(','), b = valor.find(',', a + 1), c = valor.find(',', b + 1);
@@ -93,6 +96,15 @@ CDirectorioLocal::~CDirectorioLocal()
 bool CDirectorioLocal::Iniciar()
 {
     CargarCuentas();
+    std::string carpeta = m_Ajustes.m_sCarpetaTLS;
+    if (carpeta.empty()) {
+        carpeta = std::filesystem::path(m_Ajustes.m_sCuentas).parent_path().string();
+        if (carpeta.empty())
+            carpeta = ".";
+    }
+    m_pTLS = CContextoTLS::Servidor(carpeta, m_sError);
+    if (!m_pTLS)
+        return false;
     uint32_t bucle = 0;
     ResolverHost("127.0.0.1", bucle);
     const SOCKETW s = SocketCrearTCP();
@@ -102,6 +114,7 @@ bool CDirectorioLocal::Iniciar()
     SocketReutilizarDireccion(s);
     if (!SocketEnlazar(s, bucle, m_Ajustes.m_nPuerto) || !SocketNoBloqueante(s) || !SocketEscuchar(s)) {
         m_Escucha.Cerrar();
+        m_sError = "no se pudo escuchar en el puerto " + std::to_string(m_Ajustes.m_nPuerto);
         return false;
     }
     m_nPuerto = SocketPuertoLocal(s);
@@ -453,6 +466,10 @@ void CDirectorioLocal::Procesar()
         }
         auto e = std::make_unique<SEnlace>();
         e->m_Socket.SetSocket(s);
+        if (!e->m_Socket.EmpezarTLS(m_pTLS)) {
+            e->m_Socket.Cerrar();
+            continue;
+        }
         e->m_nDireccion = dir;
         e->m_nUltimaPeticion = ahora;
         e->m_nAceptado = ahora;
@@ -470,8 +487,9 @@ void CDirectorioLocal::Procesar()
         bool eof = false;
         while (!e.m_bSoltar && e.m_aEntrada.size() < kMaxEntradaEnlace) {
             const size_t cabe = std::min(sizeof bloque, kMaxEntradaEnlace - e.m_aEntrada.size());
-            const int n = SocketRecibir(e.m_Socket.GetSocket(), bloque, static_cast<int>(cabe));
-            if (n == 0) {
+            const int n = e.m_Socket.RecibirDatos(bloque, static_cast<int>(cabe));
+            // Closed, failed or a handshake that failed: gone. Only "nothing waiting" leaves it.
+            if (n == 0 || (n < 0 && !e.m_Socket.NadaEsperando())) {
                 eof = true;
                 break;
             }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "online/red/directorio.h"
+#include "online/red/enlacetls.h"
 #include "online/red/relojred.h"
 #include "online/red/sockettcp.h"
 #include "tools/directorio/cuentas.h"
@@ -23,10 +24,13 @@ struct SAjustesDirectorio {
     uint16_t m_nPuerto = 0;       // unconverted, as the program's links use it; 0 a free one
     std::string m_sCuentas;       // the account store's file
     bool m_bHashRapido = false;   // cheapest hash settings (tests only)
+    // Where its TLS key and certificate are kept (made at its first start); empty: the accounts
+    // file's folder.
+    std::string m_sCarpetaTLS;
     std::vector<SPartidaDirectorio> m_aPartidas;
 };
 
-// Reads the settings: lines "puerto=N", "cuentas=file" and
+// Reads the settings: lines "puerto=N", "cuentas=file", "tls=folder" and
 // "partida=host,port,guid,name". False when the file cannot be read or a line is bad.
 bool LeerAjustesDirectorio(const char* fichero, SAjustesDirectorio& ajustes);
 
@@ -79,8 +83,12 @@ public:
     }
     // Reads the account store (Iniciar does); false when it cannot be read.
     bool CargarCuentas() { return m_Cuentas.Cargar(); }
-    // Listens on 127.0.0.1; false when the port cannot be had.
+    // Listens on 127.0.0.1 over TLS; false when the port cannot be had or the key and certificate
+    // can be neither read nor made (Error says which).
     bool Iniciar();
+    const std::string& Error() const { return m_sError; }
+    // Its certificate's SHA-256 in hex (once started).
+    std::string HuellaCertificado() const { return m_pTLS ? m_pTLS->Huella() : ""; }
     // One poll: accepts, answers whole requests, sends presence checks, drops bad links.
     void Procesar();
     uint16_t Puerto() const { return m_nPuerto; }
@@ -115,6 +123,8 @@ private:
 
     SAjustesDirectorio m_Ajustes;
     CCuentasDirectorio m_Cuentas;
+    std::shared_ptr<CContextoTLS> m_pTLS;
+    std::string m_sError;
     CSocketTCP m_Escucha;
     uint16_t m_nPuerto = 0;
     std::vector<std::unique_ptr<SEnlace>> m_aEnlaces;

@@ -45,7 +45,9 @@
 #include "online/partida.h"
 #include "online/seleccionpartida.h"
 #include "online/temporadaservidor.h"
+#include "online/red/enlacetls.h"
 #include "online/red/nettcp.h"
+#include "online/red/sockettcp.h"
 #include "online/red/registrored.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/win/reloj.h"
@@ -397,8 +399,9 @@ TEST_F(ServidorProceso, DosClientesAdmitidosEligenPidenDatosYEntranHastaQueSigte
     ASSERT_TRUE(Hasta([&] { return b->BD()->m_bEstadoRecibido != 0; }, b.get()));
     CVTDADataGroup ajeno;
     ajeno.AnadirItem(FabricaDe<CVTDAEquipo>(), equipoA, true);
-    ASSERT_TRUE(b->BD()->PedirGrupoDatos(ajeno));
+    // Timed from the request: its refusal may come, and be waited out, inside the request's own pump.
     const uint32_t antes = timeGetTime();
+    ASSERT_TRUE(b->BD()->PedirGrupoDatos(ajeno));
     ASSERT_TRUE(Hasta([&] { return b->BD()->m_aPeticionesPendientes.empty(); }, b.get()));
     EXPECT_GE(timeGetTime() - antes, CVTDADB::kPausaRechazo) << "a refused request waits before the next";
     CVTDADataGroup propio;
@@ -511,34 +514,72 @@ size_t ResidenteKiB(pid_t pid)
     return 0;
 }
 
-// A raw link from 127.0.0.1 that joins the game (its join request) and then sends `bytes` of a
-// data frame announcing `carga` bytes.
-SOCKETW EnlaceIntruso(uint32_t puerto, uint32_t carga, size_t bytes)
+// Raw links from 127.0.0.1 over TLS, as the program's are, that join the game (their join request)
+// and then send `bytes` of a data frame announcing `carga` bytes; made side by side, their
+// handshakes driven together. A link the server drops meanwhile (its share of the address is taken)
+// is kept as it is.
+std::vector<std::unique_ptr<CSocketTCP>> EnlacesIntrusos(uint32_t puerto, size_t cuantos,
+                                                         const std::function<uint32_t(size_t)>& carga, size_t bytes)
 {
     uint32_t bucle = 0;
     ResolverHost("127.0.0.1", bucle);
-    const SOCKETW s = SocketCrearTCP();
-    SocketConectar(s, bucle, static_cast<uint16_t>(puerto));
-    SocketNoBloqueante(s);
-    std::vector<uint8_t> t(kTamTramaPeticion, 0);
-    std::memcpy(&t[2], kCadenaControlTCP, 32);
-    std::strcpy(reinterpret_cast<char*>(&t[34]), "Intruso");
-    t.resize(t.size() + 9 + bytes, 7);
-    t[kTamTramaPeticion] = 4;
-    for (int i = 0; i < 4; ++i)
-        t[kTamTramaPeticion + 1 + static_cast<size_t>(i)] = static_cast<uint8_t>(carga >> (8 * i));
-    size_t hecho = 0;
-    for (int i = 0; i < 2000 && hecho < t.size(); ++i) {
-        const int n = SocketEnviar(s, t.data() + hecho, static_cast<int>(t.size() - hecho));
-        if (n > 0)
-            hecho += static_cast<size_t>(n);
-        else
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    std::vector<std::unique_ptr<CSocketTCP>> enlaces;
+    std::vector<std::vector<uint8_t>> tramas;
+    for (size_t k = 0; k < cuantos; ++k) {
+        auto s = std::make_unique<CSocketTCP>();
+        s->SetSocket(SocketCrearTCP());
+        SocketConectar(s->GetSocket(), bucle, static_cast<uint16_t>(puerto));
+        SocketNoBloqueante(s->GetSocket());
+        s->EmpezarTLS(CContextoTLS::Cliente(), "127.0.0.1:" + std::to_string(puerto));
+        std::vector<uint8_t> t(kTamTramaPeticion, 0);
+        std::memcpy(&t[2], kCadenaControlTCP, 32);
+        std::strcpy(reinterpret_cast<char*>(&t[34]), "Intruso");
+        t.resize(t.size() + 9 + bytes, 7);
+        t[kTamTramaPeticion] = 4;
+        for (int i = 0; i < 4; ++i)
+            t[kTamTramaPeticion + 1 + static_cast<size_t>(i)] = static_cast<uint8_t>(carga(k) >> (8 * i));
+        tramas.push_back(std::move(t));
+        enlaces.push_back(std::move(s));
     }
-    return s;
+    std::vector<size_t> hecho(cuantos, 0);
+    std::vector<bool> fuera(cuantos, false);
+    const uint32_t inicio = timeGetTime();
+    for (bool quedan = true; quedan && timeGetTime() - inicio < 20000;) {
+        quedan = false;
+        for (size_t k = 0; k < cuantos; ++k) {
+            if (fuera[k] || hecho[k] == tramas[k].size())
+                continue;
+            CSocketTCP& s = *enlaces[k];
+            const int n = s.EnviarDatos(tramas[k].data() + hecho[k], static_cast<int>(tramas[k].size() - hecho[k]));
+            if (n > 0)
+                hecho[k] += static_cast<size_t>(n);
+            else if (n < 0 || s.AvanzarTLS() < 0)
+                fuera[k] = true;
+            quedan = quedan || (!fuera[k] && hecho[k] < tramas[k].size());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return enlaces;
 }
 
-TEST_F(ServidorProceso, EnlacesSinAdmitirNoQuitanElSitioNiLaMemoriaAUnUsuarioReal)
+// The server's resident size is measured: in a build with the address checker, the memory it keeps
+// back from reuse after each free (its quarantine, 256 MB by default) would count as the server's.
+class ServidorProcesoMemoria : public ServidorProceso {
+protected:
+    void SetUp() override
+    {
+        const char* antes = std::getenv("ASAN_OPTIONS");
+        const std::string guardado = antes ? antes : "";
+        setenv("ASAN_OPTIONS", ((guardado.empty() ? "" : guardado + ":") + "quarantine_size_mb=4").c_str(), 1);
+        ServidorProceso::SetUp();
+        if (antes)
+            setenv("ASAN_OPTIONS", guardado.c_str(), 1);
+        else
+            unsetenv("ASAN_OPTIONS");
+    }
+};
+
+TEST_F(ServidorProcesoMemoria, EnlacesSinAdmitirNoQuitanElSitioNiLaMemoriaAUnUsuarioReal)
 {
     // Let the server settle (its world loaded) before its size is taken.
     RelojReal().Dormir(1000);
@@ -546,14 +587,13 @@ TEST_F(ServidorProceso, EnlacesSinAdmitirNoQuitanElSitioNiLaMemoriaAUnUsuarioRea
     ASSERT_GT(antes, 0u);
     // 64 joined links, none admitted, each with a partly sent frame: half announce the largest
     // frame there is, half one that would just fit before admission.
-    std::vector<SOCKETW> intrusos;
-    for (int i = 0; i < 64; ++i)
-        intrusos.push_back(EnlaceIntruso(m_nPuerto, i % 2 ? kMaxCargaTramaTCP : (64u << 10) - 9, 60u << 10));
+    auto intrusos = EnlacesIntrusos(
+        m_nPuerto, 64, [](size_t i) { return i % 2 ? kMaxCargaTramaTCP : (64u << 10) - 9; }, 60u << 10);
     RelojReal().Dormir(1000);
     const size_t durante = ResidenteKiB(m_nPid);
     // Then 200 more that join and send nothing else.
-    for (int i = 0; i < 200; ++i)
-        intrusos.push_back(EnlaceIntruso(m_nPuerto, 0, 0));
+    for (auto& s : EnlacesIntrusos(m_nPuerto, 200, [](size_t) { return 0u; }, 0))
+        intrusos.push_back(std::move(s));
     RelojReal().Dormir(300);
 
     // A real user is let in meanwhile, before the flood's links would time out.
@@ -567,8 +607,8 @@ TEST_F(ServidorProceso, EnlacesSinAdmitirNoQuitanElSitioNiLaMemoriaAUnUsuarioRea
     std::printf("[ admitted %u ms after the flood; resident %zu KiB before, %zu KiB with 64 frames ]\n", tardo,
                 antes, durante);
 
-    for (SOCKETW s : intrusos)
-        SocketCerrarAbortivo(s);
+    for (auto& s : intrusos)
+        s->Cerrar();
     RelojReal().Dormir(3000);
     const size_t despues = ResidenteKiB(m_nPid);
     std::printf("[ resident %zu KiB after the links closed ]\n", despues);

@@ -26,12 +26,13 @@ int main(int argc, char** argv)
     }
     CDirectorioLocal directorio(ajustes);
     if (!directorio.Iniciar()) {
-        std::fprintf(stderr, "directorio: no se pudo escuchar en el puerto %u\n", ajustes.m_nPuerto);
+        std::fprintf(stderr, "directorio: %s\n", directorio.Error().c_str());
         return 1;
     }
     std::signal(SIGINT, PararDirectorio);
     std::signal(SIGTERM, PararDirectorio);
-    std::printf("directorio: escuchando en 127.0.0.1, puerto %u\n", directorio.Puerto());
+    std::printf("directorio: escuchando en 127.0.0.1, puerto %u (TLS, certificado %s)\n", directorio.Puerto(),
+                directorio.HuellaCertificado().c_str());
     std::fflush(stdout);
     while (!g_bParar) {
         directorio.Procesar();

@@ -1,0 +1,360 @@
+// The online links' TLS: a server's key and certificate made once and kept, the client's pins of the
+// certificates it met (a changed one refused before anything is sent, with the way to accept it),
+// the provider's links over TLS, and its bounds on a link before and after admission.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "online/red/directorio.h"
+#include "online/red/enlacetls.h"
+#include "online/red/nettcp.h"
+#include "online/red/registrored.h"
+#include "red_ayuda.h"
+#include "tools/directorio/directorio.h"
+
+namespace {
+
+using namespace pruebared;
+namespace fs = std::filesystem;
+
+class CarpetaTLS : public ::testing::Test {
+protected:
+    fs::path m_Carpeta;
+    void SetUp() override
+    {
+        char plantilla[] = "/tmp/klb_tls_XXXXXX";
+        ASSERT_NE(mkdtemp(plantilla), nullptr);
+        m_Carpeta = plantilla;
+    }
+    void TearDown() override
+    {
+        PonerFicheroCertificados("");
+        fs::remove_all(m_Carpeta);
+    }
+    static std::string Leer(const fs::path& f)
+    {
+        std::ifstream e(f, std::ios::binary);
+        std::stringstream s;
+        s << e.rdbuf();
+        return s.str();
+    }
+    static unsigned Modo(const fs::path& f)
+    {
+        struct stat st {};
+        return ::stat(f.c_str(), &st) == 0 ? (st.st_mode & 0777u) : 0u;
+    }
+};
+
+TEST_F(CarpetaTLS, ElServidorHaceSuClaveUnaVezSoloParaSuDuenoYNoPisaLoQueNoEntiende)
+{
+    // First start: both made, for the owner alone; the next start reads the same ones.
+    std::string error;
+    const auto primero = CContextoTLS::Servidor(m_Carpeta.string(), error);
+    ASSERT_NE(primero, nullptr) << error;
+    const fs::path clave = m_Carpeta / kFicheroClaveTLS, cert = m_Carpeta / kFicheroCertificadoTLS;
+    EXPECT_EQ(Modo(clave), 0600u);
+    EXPECT_EQ(Modo(cert), 0600u);
+    EXPECT_EQ(primero->Huella().size(), 64u);
+    const auto segundo = CContextoTLS::Servidor(m_Carpeta.string(), error);
+    ASSERT_NE(segundo, nullptr) << error;
+    EXPECT_EQ(segundo->Huella(), primero->Huella());
+    const std::string claveBuena = Leer(clave), certBueno = Leer(cert);
+
+    // Files it cannot use: no start, the file named, nothing written over.
+    const fs::path otra = m_Carpeta / "otra";
+    fs::create_directories(otra);
+    ASSERT_NE(CContextoTLS::Servidor(otra.string(), error), nullptr);
+    const std::string claveOtra = Leer(otra / kFicheroClaveTLS);
+    struct SCaso {
+        const char* nombre;
+        std::string clave;  // empty: no file
+        std::string cert;
+        const char* nombrado;
+    } casos[] = {
+        {"only the key", claveBuena, "", kFicheroCertificadoTLS},
+        {"only the certificate", "", certBueno, kFicheroClaveTLS},
+        {"a certificate that is none", claveBuena, "basura", kFicheroCertificadoTLS},
+        {"a key that is none", "basura", certBueno, kFicheroClaveTLS},
+        {"another server's key", claveOtra, certBueno, kFicheroClaveTLS},
+    };
+    for (const SCaso& c : casos) {
+        const fs::path d = m_Carpeta / "caso";
+        fs::remove_all(d);
+        fs::create_directories(d);
+        if (!c.clave.empty())
+            std::ofstream(d / kFicheroClaveTLS, std::ios::binary) << c.clave;
+        if (!c.cert.empty())
+            std::ofstream(d / kFicheroCertificadoTLS, std::ios::binary) << c.cert;
+        error.clear();
+        EXPECT_EQ(CContextoTLS::Servidor(d.string(), error), nullptr) << c.nombre;
+        EXPECT_NE(error.find(c.nombrado), std::string::npos) << c.nombre << ": " << error;
+        EXPECT_EQ(c.clave.empty() ? "" : Leer(d / kFicheroClaveTLS), c.clave) << c.nombre;
+        EXPECT_EQ(c.cert.empty() ? "" : Leer(d / kFicheroCertificadoTLS), c.cert) << c.nombre;
+    }
+}
+
+// The stand-in directory on a fixed port, its key kept in a folder of its own.
+class PinsTLS : public CarpetaTLS {
+protected:
+    std::unique_ptr<CDirectorioLocal> m_pDirectorio;
+    uint16_t m_nPuerto = 0;
+    std::vector<std::vector<uint8_t>> m_aPeticiones;
+
+    void Arrancar(const std::string& carpeta)
+    {
+        m_pDirectorio.reset();
+        SAjustesDirectorio a;
+        a.m_nPuerto = m_nPuerto;
+        a.m_sCuentas = (m_Carpeta / "cuentas.txt").string();
+        a.m_sCarpetaTLS = (m_Carpeta / carpeta).string();
+        a.m_bHashRapido = true;
+        fs::create_directories(a.m_sCarpetaTLS);
+        m_pDirectorio = std::make_unique<CDirectorioLocal>(a);
+        m_pDirectorio->PonerEscucha(
+            [](void* yo, const uint8_t* p, int n) {
+                static_cast<PinsTLS*>(yo)->m_aPeticiones.emplace_back(p, p + n);
+            },
+            this);
+        ASSERT_TRUE(m_pDirectorio->Iniciar()) << m_pDirectorio->Error();
+    }
+    // A client's link and its best-server request; true once answered.
+    bool Preguntar()
+    {
+        CClienteServidorIPs c;
+        std::strcpy(c.m_szHostRemoto, "127.0.0.1");
+        c.m_nPuertoRemoto = m_nPuerto;
+        if (!c.Abrir(2))
+            return false;
+        bool pedido = false;
+        for (int i = 0; i < 3000 && !c.GetMejorServidorEncontrado() && !c.Caido(); ++i) {
+            m_pDirectorio->Procesar();
+            c.Procesar();
+            if (!pedido && c.Vivo())
+                pedido = c.PedirMejorServidor();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        for (int i = 0; i < 20; ++i)
+            m_pDirectorio->Procesar();
+        return c.GetMejorServidorEncontrado();
+    }
+};
+
+TEST_F(PinsTLS, ElPrimerCertificadoSeGuardaYUnoCambiadoSeRechazaSinEnviarNadaHastaBorrarSuLinea)
+{
+    m_nPuerto = PuertoLibreTCP();
+    const fs::path pins = m_Carpeta / kFicheroCertificadosConocidos;
+    PonerFicheroCertificados(pins.string());
+    const std::string servidor = "127.0.0.1:" + std::to_string(m_nPuerto);
+    ASSERT_NO_FATAL_FAILURE(Arrancar("uno"));
+    const std::string primera = m_pDirectorio->HuellaCertificado();
+
+    // First use: taken, and its pin kept in the file.
+    ASSERT_TRUE(Preguntar());
+    EXPECT_EQ(CertificadoConocido(servidor), primera);
+    EXPECT_EQ(Leer(pins), servidor + " " + primera + "\n");
+    EXPECT_EQ(m_aPeticiones.size(), 1u);
+    ASSERT_TRUE(Preguntar()) << "the same certificate again";
+
+    // Another machine on that address with its own key: refused in the handshake, before the
+    // request went out; the user is told which server and how to accept it.
+    ASSERT_NO_FATAL_FAILURE(Arrancar("dos"));
+    ASSERT_NE(m_pDirectorio->HuellaCertificado(), primera);
+    m_aPeticiones.clear();
+    TomarCertificadoCambiado();
+    EXPECT_FALSE(Preguntar());
+    EXPECT_TRUE(m_aPeticiones.empty()) << "nothing of the client's reached the impostor";
+    EXPECT_EQ(CertificadoConocido(servidor), primera) << "the pin stays";
+    EXPECT_EQ(TomarCertificadoCambiado(), servidor);
+    const std::string texto = TextoCertificadoCambiado(servidor);
+    EXPECT_NE(texto.find(servidor), std::string::npos) << texto;
+    EXPECT_NE(texto.find(kFicheroCertificadosConocidos), std::string::npos) << texto;
+
+    // As the message says: the server's line deleted (the others kept), the new one is taken.
+    {
+        std::ofstream(pins) << "10.0.0.9:3600 " << std::string(64, 'a') << "\n";
+    }
+    EXPECT_TRUE(Preguntar());
+    EXPECT_EQ(CertificadoConocido(servidor), m_pDirectorio->HuellaCertificado());
+    EXPECT_EQ(CertificadoConocido("10.0.0.9:3600"), std::string(64, 'a'));
+}
+
+TEST_F(PinsTLS, UnClienteSinTLSNoLlegaAlDirectorio)
+{
+    ASSERT_NO_FATAL_FAILURE(Arrancar("uno"));
+    m_nPuerto = m_pDirectorio->Puerto();
+    // The protocol's best-server request in clear: the handshake fails on it and the link goes.
+    const SOCKETW claro = ConectarCrudo(m_nPuerto);
+    EnviarTodo(claro, {7, 0, 0, 0, 0, 0, 0});
+    for (int i = 0; i < 200 && m_pDirectorio->NumEnlaces() < 2; ++i) {
+        m_pDirectorio->Procesar();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    const std::vector<uint8_t> respuesta = RecibirCrudo(claro, 7);
+    EXPECT_EQ(m_pDirectorio->NumEnlaces(), 0u);
+    EXPECT_TRUE(m_aPeticiones.empty());
+    EXPECT_TRUE(respuesta.size() < 7 || respuesta[0] != 7) << "no answer in clear";
+    SocketCerrarAbortivo(claro);
+}
+
+// The provider's links over TLS: a host with its key, clients with their pins.
+class ProveedorTLS : public ::testing::Test {
+protected:
+    CRelojPrueba m_Reloj;
+    std::unique_ptr<CNetTCPSockets> m_pHost;
+    std::string m_sDireccion;
+    uint16_t m_nPuerto = 0;
+
+    void SetUp() override
+    {
+        m_nPuerto = PuertoLibreTCP();
+        m_sDireccion = "127.0.0.1:" + std::to_string(m_nPuerto);
+        m_pHost = std::make_unique<CNetTCPSockets>();
+        m_pHost->PonerReloj(m_Reloj.Reloj());
+        m_pHost->PonerTLS(ContextoServidorPrueba());
+        ASSERT_TRUE(m_pHost->ElegirProveedorPorIndice(0, m_sDireccion.c_str(), nullptr));
+        ASSERT_TRUE(m_pHost->CrearSesion("Liga de prueba", nullptr, nullptr));
+        m_Reloj.m_fnAlDormir = [this] { m_pHost->Procesar(); };
+    }
+    std::unique_ptr<CNetTCPSockets> Cliente(const char* nombre)
+    {
+        auto c = std::make_unique<CNetTCPSockets>();
+        c->PonerReloj(m_Reloj.Reloj());
+        c->PonerTLS(CContextoTLS::Cliente());
+        EXPECT_TRUE(c->ElegirProveedor(&c->GetProveedores()[0], m_sDireccion.c_str(), nullptr));
+        SSesionRed s;
+        std::strcpy(s.m_szNombre, "Liga de prueba");
+        EXPECT_TRUE(c->UnirseSesion(&s, nombre)) << nombre;
+        return c;
+    }
+    void Bombear(std::initializer_list<CNetTCPSockets*> otros, int veces = 20)
+    {
+        for (int i = 0; i < veces; ++i) {
+            m_pHost->Procesar();
+            for (CNetTCPSockets* o : otros)
+                o->Procesar();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    // The host's next message of a kind, after pumping; its payload.
+    std::vector<uint8_t> SiguienteDatos(CNetTCPSockets& red, std::initializer_list<CNetTCPSockets*> otros)
+    {
+        for (int i = 0; i < 500; ++i) {
+            if (red.HayMensajes()) {
+                uint32_t de = 0, bytes = red.TamanoSiguiente();
+                std::vector<uint8_t> carga(bytes);
+                if (red.Recibir(de, carga.data(), bytes) == kMensajeDatos)
+                    return carga;
+                continue;
+            }
+            Bombear(otros, 1);
+        }
+        return {};
+    }
+};
+
+TEST_F(ProveedorTLS, ClienteYHostSeHablanPorTLSYUnaUnionEnClaroNoTieneRespuesta)
+{
+    auto a = Cliente("Ana");
+    ASSERT_TRUE(a->Conectado());
+    ASSERT_NE(a->GetIdPropio(), 0u);
+    const std::vector<uint8_t> hola(70000, 9);  // several records
+    ASSERT_TRUE(a->Enviar(CNetTCPSockets::kIdServidor, hola.data(), static_cast<uint32_t>(hola.size()), 0));
+    EXPECT_EQ(SiguienteDatos(*m_pHost, {a.get()}), hola);
+    const std::vector<uint8_t> vuelta = {4, 5, 6};
+    ASSERT_TRUE(m_pHost->Enviar(a->GetIdPropio(), vuelta.data(), 3, 0));
+    EXPECT_EQ(SiguienteDatos(*a, {a.get()}), vuelta);
+
+    // The join request in clear: no answer, dropped.
+    const SOCKETW claro = ConectarCrudo(m_nPuerto);
+    EnviarTodo(claro, TramaPeticion(0, kCadenaControlTCP, "Claro"));
+    Bombear({a.get()}, 40);
+    EXPECT_TRUE(RecibirCrudo(claro, 273).size() < 273);
+    EXPECT_EQ(m_pHost->GetJugadores().size(), 1u);
+    SocketCerrarAbortivo(claro);
+}
+
+TEST_F(ProveedorTLS, UnaConexionAceptadaMientrasElRelojAvanzaNoSeTomaPorCaducada)
+{
+    // A clock that moves at every reading: the pump that accepts a link reads the time after the
+    // pump began; the link's handshake then takes several pumps before its join request.
+    struct SRelojQueAvanza {
+        uint32_t m_nAhora = 5000;
+    } reloj;
+    CRelojRed r;
+    r.m_pContexto = &reloj;
+    r.m_pfnAhora = [](void* c) { return ++static_cast<SRelojQueAvanza*>(c)->m_nAhora; };
+    r.m_pfnDormir = [](void* c, uint32_t ms) {
+        static_cast<SRelojQueAvanza*>(c)->m_nAhora += ms;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    };
+    m_pHost->PonerReloj(r);
+    const auto s = ConectarTLS(m_nPuerto);
+    ASSERT_TRUE(CompletarTLS(*s, [&] { m_pHost->Procesar(); })) << "the link was not dropped in its handshake";
+    EnviarTodo(*s, TramaPeticion(0, kCadenaControlTCP, "Tarde"), [&] { m_pHost->Procesar(); });
+    Bombear({}, 20);
+    EXPECT_EQ(RecibirCrudo(*s, 273 + 9, [&] { m_pHost->Procesar(); }).size(), 273u + 9u) << "answered and given an id";
+    s->Cerrar();
+}
+
+TEST_F(ProveedorTLS, SinAdmitirCaeALos10sSinUnaPeticionEnteraSalvoMientrasSeDecideYAdmitidoSeTopaSuTrama)
+{
+    m_pHost->PonerAdmision(true);
+    // Three joined links never admitted: one silent, one sending a whole data frame after 9 s,
+    // one whose request the session is deciding on.
+    auto mudo = Cliente("Mudo");
+    auto hablador = Cliente("Hablador");
+    auto decidido = Cliente("Decidido");
+    ASSERT_TRUE(mudo->Conectado() && hablador->Conectado() && decidido->Conectado());
+    ASSERT_TRUE(m_pHost->PonerEnAdmision(decidido->GetIdPropio()));
+    const uint32_t inicio = m_Reloj.m_nAhora;
+    auto avanzar = [&](uint32_t hasta) {
+        m_Reloj.m_nAhora = inicio + hasta;
+        Bombear({mudo.get(), hablador.get(), decidido.get()}, 10);
+    };
+    // Still a player of the host, not closed nor closing.
+    auto vivo = [&](CNetTCPSockets& c) {
+        for (const SJugadorRed& j : m_pHost->GetJugadores())
+            if (j.m_nId == c.GetIdPropio())
+                return true;
+        return false;
+    };
+    avanzar(CNetTCPSockets::kPlazoPeticion - 2000);
+    EXPECT_TRUE(vivo(*mudo) && vivo(*hablador) && vivo(*decidido));
+    const uint8_t peticion[4] = {1, 2, 3, 4};
+    ASSERT_TRUE(hablador->Enviar(CNetTCPSockets::kIdServidor, peticion, 4, 0));
+    Bombear({hablador.get()}, 20);
+    avanzar(CNetTCPSockets::kPlazoPeticion + 500);
+    EXPECT_FALSE(vivo(*mudo)) << "10 s without a whole request";
+    EXPECT_TRUE(vivo(*hablador)) << "its last whole request was 2.5 s ago";
+    EXPECT_TRUE(vivo(*decidido)) << "the session is deciding on it";
+    avanzar(2 * CNetTCPSockets::kPlazoPeticion);
+    EXPECT_FALSE(vivo(*hablador));
+    EXPECT_TRUE(vivo(*decidido));
+    avanzar(CNetTCPSockets::kPlazoAdmision + 1);
+    EXPECT_FALSE(vivo(*decidido)) << "never admitted in all that time";
+
+    // Admitted: a frame as large as a client's largest message is taken; one larger ends the link.
+    auto ana = Cliente("Ana");
+    ASSERT_TRUE(m_pHost->AdmitirJugador(ana->GetIdPropio()));
+    for (uint32_t de = 0, bytes = 0; m_pHost->HayMensajes();) {
+        std::vector<uint8_t> b(bytes = m_pHost->TamanoSiguiente());
+        m_pHost->Recibir(de, b.data(), bytes);  // the joins and leaves so far, and the request
+    }
+    const std::vector<uint8_t> grande(CNetTCPSockets::kMaxCargaCliente, 3);
+    ASSERT_TRUE(ana->Enviar(CNetTCPSockets::kIdServidor, grande.data(), CNetTCPSockets::kMaxCargaCliente, 0));
+    EXPECT_EQ(SiguienteDatos(*m_pHost, {ana.get()}).size(), grande.size());
+    EXPECT_LE(m_pHost->BytesEntradaJugador(ana->GetIdPropio()), CNetTCPSockets::kMaxCargaCliente + kCabeceraTramaDatos);
+    const std::vector<uint8_t> mayor(CNetTCPSockets::kMaxCargaCliente + 1, 3);
+    ASSERT_TRUE(ana->Enviar(CNetTCPSockets::kIdServidor, mayor.data(), static_cast<uint32_t>(mayor.size()), 0));
+    for (int i = 0; i < 200 && vivo(*ana); ++i)
+        Bombear({ana.get()}, 1);
+    EXPECT_FALSE(vivo(*ana));
+}
+
+}  // namespace
