@@ -282,13 +282,21 @@ bool CCamaraPartido::EncuadrarSaque()
     default: break;
     }
     if (estado == CSimulador::kPenalti || s.m_bPenaltiEnCurso) {
-        if (ultimo) {
-            // Framed from behind the spot only when the ball stands on one of the two spots.
-            const C3DPoint rival = ultimo->PuntoPenaltiRival(), propio = ultimo->PropioPuntoPenalti();
-            const bool enPunto = (spot.x == rival.x && spot.y == rival.y && spot.z == rival.z) ||
-                                 (spot.x == propio.x && spot.y == propio.y && spot.z == propio.z);
-            if (!enPunto)
-                return false;
+        // The kick's restart starts with nobody holding the ball after the stoppage: the
+        // restart's taker stands for him, so that the kick is framed from its first tick, not left
+        // on the stoppage's last shot until somebody touches the ball.
+        const CJugadorSim* tirador = ultimo ? ultimo : estado == CSimulador::kPenalti ? s.m_pEjecutor : nullptr;
+        bool enPunto = false;
+        if (tirador) {
+            const C3DPoint rival = tirador->PuntoPenaltiRival(), propio = tirador->PropioPuntoPenalti();
+            enPunto = (spot.x == rival.x && spot.y == rival.y && spot.z == rival.z) ||
+                      (spot.x == propio.x && spot.y == propio.y && spot.z == propio.z);
+        }
+        // Framed from behind the spot only when the ball stands on one of the two spots; a ball
+        // somebody holds elsewhere holds the camera still.
+        if (ultimo && !enPunto)
+            return false;
+        if (enPunto) {
             const float a = ANGLE::Normalizar(std::atan2(spot.y, spot.x) + kPi);
             ojo = spot + C3DPoint(z * std::cos(a), z * std::sin(a), 3.0f);
             objetivo = spot;
@@ -355,6 +363,8 @@ void CCamaraPartido::CamaraEstado(int ms)
                 Director.Enlazar(m_pSim);
                 Director.Empezar(m_pMotor);
                 ConstruirSecuencia(estado);
+                // The shots are placements of their own: the next penalty framing cuts to the spot.
+                g_bCortePenalti = true;
                 ++m_anSecuencias[estado];
             }
             m_nPlanoActivo = 1;
