@@ -26,6 +26,9 @@ constexpr float kMargenObjetivoGradas = 3.0f;
 // An eye this high looks over the stands (the fixed and pitch-side cameras are 31 m up and more):
 // whatever part of the stadium stands between it and the target is seen as it stands.
 constexpr float kAlturaSobreLasGradas = 20.0f;
+// A dugout about its bench point: half its width along the touchline, and its height (metres).
+constexpr float kMedioAnchoBanquillo = 3.0f;
+constexpr float kAltoBanquillo = 2.0f;
 
 // The share (0..1] of the move from `desde` by `v` at which a ball of radius `radio` first meets a
 // solid face of the map; 2 when it meets none. A face the ball already touches at the start does not
@@ -202,7 +205,22 @@ void OjoFueraDeLasGradas(const CSimulador& s, CGFX3DCamera& c)
     const C3DPoint v = c.m_vOjo - objetivo;
     if (v.Modulo2() < 1e-6f || c.m_vOjo.z >= kAlturaSobreLasGradas)
         return;
-    const float t = PrimerChoqueEstadio(e, objetivo, v, kHolguraGradas);
+    float t = PrimerChoqueEstadio(e, objetivo, v, kHolguraGradas);
+    // The dugouts by the near touchline (the stadium's bench points, each a board 6 m wide and
+    // 2 m high across the line of the touchline) are no solid faces of the map, yet they hid a
+    // throw-in taken in front of them from an eye behind them: the eye comes in front of them too.
+    const float largo = v.Modulo();
+    if (!(s.m_pControl && s.m_pControl->m_Opciones.m_nDetalleEstadio == 2))
+        for (const C3DPoint& b : s.m_avBanquillos) {
+            if (std::fabs(b.y) <= s.m_fMitadAncho || std::fabs(v.y) < 1e-6f)
+                continue;
+            const float k = (b.y - objetivo.y) / v.y;
+            if (k <= 0.0f || k > 1.0f)
+                continue;
+            const C3DPoint cruce = objetivo + v * k;
+            if (std::fabs(cruce.x - b.x) <= kMedioAnchoBanquillo && cruce.z <= kAltoBanquillo)
+                t = std::fmin(t, std::fmax(0.0f, k - kHolguraGradas / largo));
+        }
     if (t <= 1.0f)
         c.m_vOjo = objetivo + v * t;
 }
