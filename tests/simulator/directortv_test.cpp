@@ -839,6 +839,48 @@ TEST(CamaraEstado, ElOjoQuedaDelanteDeLasGradasDelEstadioGenerado)
     EXPECT_LT(dentro, static_cast<int>(casos.size()));
 }
 
+// Throw-ins thrown straight in from in front of the dugouts on the near touchline, in the
+// generated stadium: the framing's eye falls behind a dugout (its board 6 m wide and 2 m high
+// about the bench point), and the view drawn comes in front of it, on the framing's line of
+// sight, so that the thrower is not hidden behind the board.
+TEST(CamaraEstado, ElSaqueDeBandaDelanteDelBanquilloNoQuedaTapado)
+{
+    CDirectorPrueba t;
+    CEstadioGeneradoPrueba estadio(t.s);
+    ASSERT_TRUE(t.s.m_Estadio.Creado());
+    t.s.ColocarBanquillos();
+    const float W = t.s.m_fMitadAncho;
+    int detras = 0;
+    for (const C3DPoint& b : t.s.m_avBanquillos) {
+        ASSERT_GT(std::fabs(b.y), W) << "a bench point beyond the touchline";
+        const float lado = b.y < 0.0f ? -1.0f : 1.0f;
+        for (float dx : {-2.5f, 0.0f, 2.0f}) {
+            SCOPED_TRACE(testing::Message() << "thrown in at x " << b.x + dx);
+            const C3DPoint spot(b.x + dx, lado * W, 0.0f);
+            t.s.m_Balon.m_pUltimoTomado = &t.Jugador(0, 4);
+            t.s.m_Balon.m_vPuntoSaque = spot;
+            t.s.m_vGolpePlaneado.objetivo = spot - C3DPoint(0.0f, lado * 15.0f, 0.0f);
+            t.s.m_nEstado = CSimulador::kSaqueBanda;
+            for (int paso = 0; paso < 3; ++paso)
+                t.cam.Actualizar(33);
+            const C3DPoint encuadre = t.motor.m_vOjo;
+            const CGFX3DCamera& vista = t.s.CamaraDibujo();
+            const C3DPoint ojo = vista.m_vOjo, objetivo = vista.m_vObjetivo;
+            // Where the framing's line of sight meets the dugout's plane.
+            const float k = (b.y - objetivo.y) / (encuadre.y - objetivo.y);
+            const C3DPoint cruce = objetivo + (encuadre - objetivo) * k;
+            const bool tapa = k > 0.0f && k < 1.0f && std::fabs(cruce.x - b.x) <= 3.0f && cruce.z <= 2.0f;
+            ASSERT_TRUE(tapa) << "the case's own premise: the board between the framing's eye and the spot";
+            ++detras;
+            EXPECT_LT(std::fabs(ojo.y), std::fabs(b.y)) << "the eye in front of the board";
+            EXPECT_GT(std::fabs(ojo.y), W) << "still behind the thrower";
+            const C3DPoint u = encuadre - objetivo, w = ojo - objetivo;
+            EXPECT_NEAR((objetivo + u * (w.Dot(u) / u.Modulo2())).Distancia(ojo), 0.0f, 1e-3f) << "on the line of sight";
+        }
+    }
+    EXPECT_EQ(detras, 6);
+}
+
 TEST(CamaraEstado, AnguloDeTarjetaEnSusDosTramos)
 {
     CDirectorPrueba t;
@@ -1072,6 +1114,53 @@ TEST(CamaraEstado, ElFueraDeJuegoEncuadraAlLinierDesdeDentroDelCampo)
         EXPECT_LE(std::fabs(c.m_vOjo.y), W + kMargenOjoEstadio + 1e-3f) << "step " << paso << ": the eye in the stand";
         EXPECT_TRUE(SeVe(c, C3DPoint(linier.m_vPos.x, linier.m_vPos.y, 1.0f), 10.0f)) << "step " << paso;
     }
+}
+
+// A penalty given in a match as it is played: from the first tick of the kick's restart until the
+// taker strikes, the camera stands behind the spot (10 m from it towards the centre, 3 m up)
+// looking at it, the goal beyond; it never holds the stoppage's last shot of the referee.
+TEST(CamaraEstado, ElPenaltiSeVeDesdeDetrasDelPuntoDesdeQueEmpieza)
+{
+    const uint32_t azar = klb_rand_estado();
+    CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, 7);
+    CSimulador& s = *p.sim;
+    s.m_nMsFrame = 33;
+    for (int t = 0; t < 20000 && !(s.m_nEstado == CSimulador::kJuego && s.m_nTicksPeriodo >= 100); ++t) {
+        s.PasoLocal();
+        s.PasoCamara(1);
+    }
+    ASSERT_EQ(s.m_nEstado, CSimulador::kJuego);
+    CJugadorSim& infractor = s.m_aEquipos[1].m_aJugadores[3];
+    const C3DPoint punto = infractor.PropioPuntoPenalti();
+    const C3DPoint donde(punto.x + 2.0f, 3.0f, 0.0f);
+    infractor.PonerPosicion(donde);
+    s.m_Balon.SoltarPoseedor();
+    s.m_Balon.ColocarEn(donde);
+    s.m_pImplicado = &infractor;
+    s.m_bFaltaPenalti = 1;
+    s.FaltaCometida();
+    const float sg = punto.x >= 0.0f ? 1.0f : -1.0f;
+    const C3DPoint detras(punto.x - 10.0f * sg, punto.y, 3.0f);
+    int enLanzamiento = 0, detrasDelPunto = 0;
+    for (int t = 0; t < 6000; ++t) {
+        s.PasoLocal();
+        s.PasoCamara(1);
+        if (s.m_nEstado != CSimulador::kPenalti) {
+            if (enLanzamiento > 0)
+                break;
+            continue;
+        }
+        ++enLanzamiento;
+        const CGFX3DCamera& c = s.m_Camara.Motor();
+        const bool bien = c.m_vOjo.Distancia(detras) < 1.0f && c.m_vObjetivo.DistanciaXY(punto) < 1.0f;
+        detrasDelPunto += bien ? 1 : 0;
+        if (!bien)
+            ADD_FAILURE() << "tick " << enLanzamiento << " of the kick: eye (" << c.m_vOjo.x << ", " << c.m_vOjo.y << ", "
+                          << c.m_vOjo.z << "), target (" << c.m_vObjetivo.x << ", " << c.m_vObjetivo.y << ")";
+    }
+    EXPECT_GT(enLanzamiento, 10) << "the kick's restart was played";
+    EXPECT_EQ(detrasDelPunto, enLanzamiento);
+    klb_srand(azar);
 }
 
 // ---- the network ----
