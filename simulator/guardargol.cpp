@@ -397,6 +397,10 @@ void CSimulador::RepeticionInmediata()
     m_nTicksPasada = 0;
     m_bJuegoEnVivo = 0;
     ++m_nRepeticionesVistas;
+    // The tracks at the first step the replay shows before anything is drawn: a frame drawn
+    // before its first step showed the oldest recorded step (its clock, its figures) instead.
+    const int n = m_PistaBalon.GetNum();
+    Buscar(n > kTicksRepeticionGol ? n - kTicksRepeticionGol : 0);
     // The indicator says "R" while the replay runs, then shows the substitution request again when
     // one is waiting.
     auto* f = dynamic_cast<CMenuIndicador*>(ListaMenus.ObtenerMenu("f"));
