@@ -82,8 +82,11 @@ paseo_reiniciar() {
 # esperar_al_juego PID WHAT: ./run builds before it hands over to the game (exec); waits until the
 # process PID is the game itself, or ends the script when it ended before WHAT.
 esperar_al_juego() {
+  # The game's build: klb, or the one KLB_PROGRAMA names (the process's name is its file's name).
+  local programa
+  programa=$(basename "${KLB_PROGRAMA:-klb}")
   for _ in $(seq 1 600); do
-    [ "$(ps -o comm= -p "$1" 2>/dev/null)" = klb ] && return 0
+    [ "$(ps -o comm= -p "$1" 2>/dev/null)" = "${programa:0:15}" ] && return 0
     kill -0 "$1" 2>/dev/null || { echo "the game ended before $2" >&2; exit 1; }
     sleep 0.5
   done

@@ -56,14 +56,16 @@
 # (the walk-off at half time and at the end), 35_falta_tarjeta (the players before a booking),
 # 36_penalti_tarjeta (a penalty with a booking: the referee's walk to the spot), and of the ball play:
 # 37_cabezazo (a header met by its record), 38_parada (the keeper's hands on a shot), 39_pase (a pass
-# reaching a team-mate), 40_gol (the ball in the net), 41_cabezazo_centro (a header straight after a
+# reaching a team-mate), 40_gol (the ball in the net, then the celebration's shots),
+# 42_lanzamiento_penalti (the penalty kick framed from behind the spot), 43_fuera_juego (the
+# offside's shots of the linesman), 44_pausa_en_plano (the pause menu opened over the first
+# corner's shots), 41_cabezazo_centro (a header straight after a
 # cross from out wide, which the game notes as centro; with KLB_PASEO_CENTRO=1 the walk goes on match
 # after match until one has been pictured instead of a card and a corner), then
 # the highlights screen at half time (13) and after the match (16) and the count of what was noted.
 # With KLB_PASEO_PENALTI=1 as well the walk runs the game's build for it (tools/paseopenalti), where
-# the first foul of a match in the fouler's own half, before any booking, is a penalty with a
-# booking, and goes on until one has been seen with its card (a penalty comes a few times in a
-# hundred matches).
+# the first foul of a match before any booking is a penalty with a booking, and goes on until one
+# has been seen with its card (a penalty comes a few times in a hundred matches).
 #
 # With KLB_PASEO_3D=1 and KLB_PASEO_CIERRE=1 the game's process is sent the
 # termination signal 10 s after the kick-off picture, while the match plays in the simulator's window
@@ -302,16 +304,24 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
           tarjeta_amarilla | tarjeta_roja) rafaga "30_${suceso}_$n" 0.6 0.8 0.8 0.8 & ;;
           bandera) rafaga "31_bandera_$n" 0.3 0.5 0.5 & ;;
           saque_corner) rafaga "32_saque_corner_$n" 0.4 1.2 & ;;
-          saque_banda) rafaga "33_saque_banda_$n" 0 0.3 1.0 & ;;
+          saque_banda) rafaga "33_saque_banda_$n" 0 0.1 0.1 0.3 1.0 & ;;
           banda) rafaga "33_banda_$n" 1.5 1.5 & ;;
-          corner) rafaga "32_corner_$n" 2 2 & ;;
+          corner)
+            rafaga "32_corner_$n" 2 2 &
+            # The first corner's shots also with the pause menu open over them (its CAMERA TYPE
+            # can be chosen during the director's shots), closed again at once.
+            if [ "$n" = 0 ]; then
+              (sleep 1.5; tecla Escape; sleep 1; captura 44_pausa_en_plano >/dev/null || true; tecla Escape) &
+            fi ;;
           fin_periodo) rafaga "34_fin_periodo_$n" 2 3 3 3 3 & ;;
           falta_tarjeta) rafaga "35_falta_tarjeta_$n" 0.5 1.5 & ;;
           penalti_tarjeta) rafaga "36_penalti_tarjeta_$n" 0.5 2 4 & ;;
           cabezazo) rafaga "37_cabezazo_$n" 0 0.3 0.6 & ;;
           parada) rafaga "38_parada_$n" 0 0.3 0.6 & ;;
           pase_completado) rafaga "39_pase_$n" 0 0.4 & ;;
-          gol) rafaga "40_gol_$n" 0 0.5 & ;;
+          gol) rafaga "40_gol_$n" 0 0.5 1.5 2 2 & ;;
+          lanzamiento_penalti) rafaga "42_lanzamiento_penalti_$n" 0.3 1 1.5 & ;;
+          fuera_juego) rafaga "43_fuera_juego_$n" 0.5 1 1.5 & ;;
         esac
       done
     }

@@ -98,9 +98,9 @@ TEST(SucesosPaseo, ElPartidoEnVentanaAnotaLoQueEmpiezaEnElCampo)
 }
 
 // The walks' build of the game installs its rule before the foul: in a match watched in the 3D
-// window, the first foul before any booking by a man in his own half is a penalty with a booking
-// (from his own penalty spot); in every other case, and in the game (nothing installed), the foul
-// stays what it was.
+// window, the first foul before any booking is a penalty with a booking, wherever the foul was
+// (from the offender's own penalty spot); in every other case, and in the game (nothing
+// installed), the foul stays what it was.
 TEST(SucesosPaseo, ElPenaltiDelPaseoSoloInstaladoYUnaVez)
 {
     struct Caso {
@@ -118,7 +118,7 @@ TEST(SucesosPaseo, ElPenaltiDelPaseoSoloInstaladoYUnaVez)
         {"the game's own build", false, true, COpcionesPartido::kModoVer3D, true, 0, false},
         {"headless", true, false, COpcionesPartido::kModoVer3D, true, 0, false},
         {"the highlights screen's run", true, true, COpcionesPartido::kModoRapido, true, 0, false},
-        {"a foul in the rival's half", true, true, COpcionesPartido::kModoVer3D, false, 0, false},
+        {"a foul in the rival's half", true, true, COpcionesPartido::kModoVer3D, false, 0, true},
         {"after a booking", true, true, COpcionesPartido::kModoVer3D, true, 1, false},
     };
     for (const Caso& c : casos) {

@@ -11,7 +11,11 @@ bool PenaltiDePaseo(const CSimulador& s, const CJugadorSim& infractor, const C3D
     const int modo = s.m_pControl->m_Opciones.m_nModo;
     if (modo != COpcionesPartido::kModo3D && modo != COpcionesPartido::kModoVer3D)
         return false;
-    return (infractor.PropiaPorteria().x < 0.0f) == (lugar.x < 0.0f);
+    // Wherever the foul was: the kick is taken from the offender's own penalty spot. The short
+    // matches the walks watch have few fouls, and one in his own half may never come.
+    (void)infractor;
+    (void)lugar;
+    return true;
 }
 
 void FaltaDePaseo(CSimulador& s, const CJugadorSim& infractor, const C3DPoint& lugar)

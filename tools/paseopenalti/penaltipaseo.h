@@ -1,6 +1,6 @@
 // The screenshot walks' penalty: in a match watched in the 3D window, the first foul before any
-// booking by a player in his own half is given as a penalty with a booking, so that a walk can
-// picture one (a few matches in a hundred have a penalty of their own).
+// booking is given as a penalty with a booking, kicked from the offender's own spot, so that a walk
+// can picture one (a few matches in a hundred have a penalty of their own).
 #pragma once
 
 class C3DPoint;
