@@ -469,9 +469,12 @@ bool CSimulador::Cargar(const char* repeticion, CSesionRedSim* red, uint8_t flag
         if (c.m_nLluvia != 0 || c.m_Datos.m_nBarro > 1)
             e.marcas.Cargar(f, e.aNombresTomados);
     }
-    // The ball's model (radius 0.11 m, drawn 1.1 times larger).
-    if (f.Modelo(e.balon, "simuldat\\modelos\\balon0.o3d"))
+    // The ball's model (radius 0.11 m, drawn 1.1 times larger) and the panels wrapped round it.
+    if (f.Modelo(e.balon, "simuldat\\modelos\\balon0.o3d")) {
         e.balon.SetScale(1.1f, 1.1f, 1.1f);
+        if (*e.balon.NombreTextura() && f.Textura(e.balon.NombreTextura(), "simuldat\\modelos\\balon.bmp", 2))
+            e.aNombresTomados.push_back(e.balon.NombreTextura());
+    }
     // 13. Shadow model, corner flags, cursors.
     if (f.Modelo(e.sombraJugador, "simuldat\\Modelos\\ridisombra.p3d"))
         e.sombraJugador.SetScale(1.0f, 1.0f, 0.75f);

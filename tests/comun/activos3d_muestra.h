@@ -71,7 +71,7 @@ inline std::vector<uint8_t> ModeloL3D()
     std::vector<C3DPoint> p = {{0, -1, 0}, {0, 1, 0}, {0, 1, 2}, {0, -1, 2}};
     const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
     CGFX3DModelo mod;
-    if (!mod.CreateDesdeDatos(1, 4, p.data(), quad, 2))
+    if (!mod.CreateDesdeDatos(1, 4, p.data(), quad, 2) || !mod.PonUV({0, 0, 1, 0, 1, 1, 0, 1}))
         return {};
     CEscritorL3D w(kL3DModelo);
     mod.Guardar(w);

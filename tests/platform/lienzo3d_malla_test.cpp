@@ -368,11 +368,19 @@ TEST_F(Activos3DMalla, IdaYVueltaYFicherosRechazados)
     CGFX3DModelo mod;
     ASSERT_TRUE(mod.CreateDesdeDatos(2, 4, p.data(), t.data(), 2));
     mod.PonNombreTextura("red4.gif");
+    // Texture coordinates: two a vertex, finite, or none kept.
+    EXPECT_FALSE(mod.PonUV({0, 0, 1, 0, 1, 1}));
+    EXPECT_FALSE(mod.PonUV({0, 0, 1, 0, 1, 1, 0, std::nanf("")}));
+    EXPECT_FALSE(mod.TieneUV());
+    ASSERT_TRUE(mod.PonUV({0, 0, 1, 0, 1, 1, 0, 0.25f}));
     ASSERT_TRUE(mod.GuardaFichero("porteria.o3d"));
     CGFX3DModelo leido;
     ASSERT_TRUE(leido.Create("porteria.o3d", 0));
     EXPECT_EQ(leido.GetNumFrames(), 2);
     EXPECT_STREQ(leido.NombreTextura(), "red4.gif");
+    ASSERT_TRUE(leido.TieneUV());
+    EXPECT_FLOAT_EQ(leido.U(2), 1.0f);
+    EXPECT_FLOAT_EQ(leido.V(3), 0.25f);
     leido.SetFrame(1);
     EXPECT_EQ(leido.Vertice(2), C3DPoint(1, 1, 2));
 
@@ -429,6 +437,11 @@ TEST_F(Activos3DMalla, IdaYVueltaYFicherosRechazados)
     }
     std::vector<uint8_t> x = dmod;
     x[Busca(dmod, "FRMS") + 8] = 3;  // three frames claimed, two held
+    EXPECT_FALSE(leido.CreateMemoria(x.data(), x.size()));
+    EXPECT_FALSE(leido.Creado());
+    // Coordinates for another count of vertices than the frames': the file is bad.
+    x = dmod;
+    x[Busca(dmod, "TUVS") + 8] = 3;
     EXPECT_FALSE(leido.CreateMemoria(x.data(), x.size()));
     EXPECT_FALSE(leido.Creado());
 }

@@ -235,6 +235,48 @@ TEST_F(SimgenCarpeta, ElPublicoLlenaLaGradaYSeMueve)
     EXPECT_GT(distintos, 0);
 }
 
+// The ball is a football: its model carries the picture round it (longitude and colatitude), and
+// the picture is black at the twelve corners of an icosahedron, white at its faces' middles, the
+// black panels about a quarter of the sphere.
+TEST_F(SimgenCarpeta, ElBalonLlevaLosPentagonosDeUnBalonDeFutbol)
+{
+    CGFX3DModelo balon;
+    ASSERT_TRUE(balon.Create("simuldat\\modelos\\balon0.o3d"));
+    ASSERT_TRUE(balon.TieneUV());
+    EXPECT_STREQ(balon.NombreTextura(), "balon.bmp");
+    for (int i = 0; i < balon.GetNumVertices(); ++i) {
+        ASSERT_GE(balon.U(i), 0.0f);
+        ASSERT_LE(balon.U(i), 1.0f);
+        // The colatitude of the vertex is its v.
+        const C3DPoint& p = balon.Vertice(i);
+        EXPECT_NEAR(std::acos(std::clamp(p.z / 0.1f, -1.0f, 1.0f)) / 3.14159265f, balon.V(i), 1e-3f) << i;
+    }
+    CGFX3DTexture t;
+    ASSERT_TRUE(t.Create("simuldat\\modelos\\balon.bmp"));
+    const float kPi = 3.14159265f;
+    auto luz = [&](C3DPoint d) {
+        const float n = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        const float colatitud = std::acos(d.z / n), longitud = std::atan2(d.y, d.x);
+        const int x = static_cast<int>((longitud < 0 ? longitud + 2 * kPi : longitud) / (2 * kPi) * t.Width()) % t.Width();
+        const int y = std::min(t.Height() - 1, static_cast<int>(colatitud / kPi * t.Height()));
+        return static_cast<int>(t.GetPixel(x, y) & 0xFF);
+    };
+    const float g = (1.0f + std::sqrt(5.0f)) / 2.0f;
+    for (const C3DPoint& esquina : {C3DPoint(0, 1, g), C3DPoint(1, g, 0), C3DPoint(g, 0, -1), C3DPoint(0, -1, -g)})
+        EXPECT_LT(luz(esquina), 60) << esquina.x << " " << esquina.y << " " << esquina.z;
+    // The middle of the face of the corners (0, 1, g), (0, -1, g) and (g, 0, 1).
+    EXPECT_GT(luz(C3DPoint(g, 0, 2 * g + 1)), 200);
+    double negro = 0, total = 0;
+    for (int y = 0; y < t.Height(); ++y)
+        for (int x = 0; x < t.Width(); ++x) {
+            const double peso = std::sin(kPi * (y + 0.5) / t.Height());
+            total += peso;
+            negro += (t.GetPixel(x, y) & 0xFF) < 60 ? peso : 0;
+        }
+    EXPECT_GT(negro / total, 0.18);
+    EXPECT_LT(negro / total, 0.35);
+}
+
 // The list of clips written beside them: every clip of the folder once, with the sums `cksum` gives.
 TEST(SimgenListaClips, LaSumaEsLaDeCksum)
 {

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "platform/lienzo/3d/geometria.h"
 #include "platform/lienzo/gl/avi.h"
 #include "platform/win/ficheros.h"
 #include "simulator/estadiosim.h"
@@ -284,6 +285,67 @@ CImagenSim KitImagenes(uint32_t c1, uint32_t c2, bool espalda, uint32_t semilla)
 }
 
 // The picture for a path of the data, chosen by its name.
+CImagenSim ImagenBalonImagenes(int ancho, int alto)
+{
+    // The icosahedron's twelve corners: (0, +-1, +-g) and its cyclic turns, g the golden ratio.
+    const float g = (1.0f + std::sqrt(5.0f)) / 2.0f;
+    std::vector<C3DPoint> vertices;
+    for (float s1 : {-1.0f, 1.0f})
+        for (float s2 : {-g, g}) {
+            for (const C3DPoint& p : {C3DPoint(0, s1, s2), C3DPoint(s1, s2, 0), C3DPoint(s2, 0, s1)}) {
+                const float n = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+                vertices.push_back(C3DPoint(p.x / n, p.y / n, p.z / n));
+            }
+        }
+    // The panels are the faces of the truncated icosahedron (each edge cut at its thirds) seen from
+    // the centre: a direction belongs to the face whose plane it meets first, a pentagon's (about a
+    // corner, its plane 0.8157 from the centre) or a hexagon's (about a face's middle, 0.7947); the
+    // seams are the directions about as near two planes.
+    std::vector<C3DPoint> hexagonos;
+    for (std::size_t a = 0; a < vertices.size(); ++a)
+        for (std::size_t b = a + 1; b < vertices.size(); ++b)
+            for (std::size_t c = b + 1; c < vertices.size(); ++c) {
+                const auto cerca = [&](std::size_t i, std::size_t j) {
+                    const C3DPoint &p = vertices[i], &q = vertices[j];
+                    return p.x * q.x + p.y * q.y + p.z * q.z > 0.4f;
+                };
+                if (!cerca(a, b) || !cerca(b, c) || !cerca(a, c))
+                    continue;
+                C3DPoint m((vertices[a].x + vertices[b].x + vertices[c].x), (vertices[a].y + vertices[b].y + vertices[c].y),
+                           (vertices[a].z + vertices[b].z + vertices[c].z));
+                const float n = std::sqrt(m.x * m.x + m.y * m.y + m.z * m.z);
+                hexagonos.push_back(C3DPoint(m.x / n, m.y / n, m.z / n));
+            }
+    const float kPi = 3.14159265f;
+    CImagenSim im(ancho, alto, 0xF4F4F0);
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x) {
+            const float t = kPi * (static_cast<float>(y) + 0.5f) / static_cast<float>(alto);
+            const float a = 2.0f * kPi * (static_cast<float>(x) + 0.5f) / static_cast<float>(ancho);
+            const C3DPoint d(std::sin(t) * std::cos(a), std::sin(t) * std::sin(a), std::cos(t));
+            float primero = -2.0f, segundo = -2.0f;
+            bool pentagono = false;
+            auto toma = [&](const std::vector<C3DPoint>& centros, bool esPentagono) {
+                const float plano = esPentagono ? 0.8157f : 0.7947f;
+                for (const C3DPoint& c : centros) {
+                    const float p = (d.x * c.x + d.y * c.y + d.z * c.z) / plano;
+                    if (p > primero) {
+                        segundo = primero;
+                        primero = p;
+                        pentagono = esPentagono;
+                    } else if (p > segundo) {
+                        segundo = p;
+                    }
+                }
+            };
+            toma(vertices, true);
+            toma(hexagonos, false);
+            const bool costura = primero - segundo < 0.012f;
+            im.Pon(x, y, costura ? 0x707070 : pentagono ? 0x181818 : 0xF4F4F0);
+        }
+    return im;
+}
+
 CImagenSim ImagenParaRutaImagenes(const std::string& ruta, const COpcionesSimgen& op)
 {
     const std::string m = MinusculasImagenes(ruta);
@@ -304,6 +366,10 @@ CImagenSim ImagenParaRutaImagenes(const std::string& ruta, const COpcionesSimgen
         im.Rectangulo(398, 150, 402, 450, 0xFFFFFF);
         return im;
     }
+    // The ball's picture, wrapped round it by longitude (x) and colatitude (y): a football's twelve
+    // black pentagons, at the corners of an icosahedron, on white, with the seams between the panels.
+    if (nombre == "balon.bmp")
+        return ImagenBalonImagenes(256, 128);
     // Kits of the teams.
     for (const COpcionesSimgen::SKit& k : op.m_Kits) {
         char ca[32], da[32], cb[32], db[32];

@@ -177,6 +177,7 @@ int VerticesCabezaModelos(const CMallaModelos& m)
 struct CRigidoModelos {
     std::vector<C3DPoint> aP;
     std::vector<uint32_t> aT;
+    std::vector<float> aUV;  // texture coordinates, 2 a point, kept when every point has them
 
     void Caja(const C3DPoint& a, const C3DPoint& b)
     {
@@ -202,22 +203,26 @@ struct CRigidoModelos {
                 aT.insert(aT.end(), {c, c + 1, c + f, c + 1, c + f + 1, c + f});
             }
     }
-    // A sphere of `anillos` x `lados`.
+    // A sphere of `anillos` x `lados`, its picture wrapped round it: u the longitude (0 to 1 from
+    // +x towards +y; the seam's column is doubled, so that the picture closes), v the colatitude
+    // (0 at the top, 1 at the bottom).
     void Esfera(float r, int anillos, int lados)
     {
         const uint32_t k = static_cast<uint32_t>(aP.size());
+        const int columnas = lados + 1;
         for (int j = 0; j <= anillos; ++j) {
             const float t = kPiModelos * static_cast<float>(j) / anillos;
-            for (int i = 0; i < lados; ++i) {
-                const float a = 2.0f * kPiModelos * static_cast<float>(i) / lados;
+            for (int i = 0; i < columnas; ++i) {
+                const float a = 2.0f * kPiModelos * static_cast<float>(i % lados) / lados;
                 aP.push_back(C3DPoint(r * std::sin(t) * std::cos(a), r * std::sin(t) * std::sin(a), r * std::cos(t)));
+                aUV.insert(aUV.end(), {static_cast<float>(i) / lados, static_cast<float>(j) / anillos});
             }
         }
         for (int j = 0; j < anillos; ++j)
             for (int i = 0; i < lados; ++i) {
-                const uint32_t a = k + static_cast<uint32_t>(j * lados + i);
-                const uint32_t b = k + static_cast<uint32_t>(j * lados + (i + 1) % lados);
-                const uint32_t c = a + static_cast<uint32_t>(lados), d = b + static_cast<uint32_t>(lados);
+                const uint32_t a = k + static_cast<uint32_t>(j * columnas + i);
+                const uint32_t b = a + 1;
+                const uint32_t c = a + static_cast<uint32_t>(columnas), d = b + static_cast<uint32_t>(columnas);
                 aT.insert(aT.end(), {a, c, b, b, c, d});
             }
     }
@@ -228,6 +233,8 @@ struct CRigidoModelos {
             return false;
         if (textura)
             m.PonNombreTextura(textura);
+        if (aUV.size() == 2 * aP.size())
+            m.PonUV(aUV);
         CEscritorL3D w(kL3DModelo);
         m.Guardar(w);
         return EscribeFicheroSimgen(ruta, w.Datos(), res);

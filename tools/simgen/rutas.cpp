@@ -131,6 +131,7 @@ std::vector<SRutaSim> RutasSimgen(const COpcionesSimgen& opciones)
     // Ball, small models, cursors.
     for (int n = 0; n <= 2; ++n)
         l.Pon("simuldat\\modelos\\balon" + std::to_string(n) + ".o3d", kRutaModelo);
+    l.Pon("simuldat\\modelos\\balon.bmp", kRutaTextura);
     for (const char* marca : {"trivanto", "velmora", "ostrevia"})
         for (const char* red : {"redhw.bmp", "redhw3.bmp"})
             l.Pon(std::string("simuldat\\modelos\\") + marca + "\\" + red, kRutaTextura);

@@ -56,6 +56,7 @@ bool CGFX3DModelo::CreateMemoria(const uint8_t* datos, std::size_t tamano)
     uint32_t frames = 0, vertices = 0;
     bool vistoFrames = false, vistoTris = false;
     char textura[32] = {};
+    std::vector<float> uv;
     char tag[5];
     CBloqueL3D b;
     while (lector.Siguiente(tag, b)) {
@@ -81,13 +82,37 @@ bool CGFX3DModelo::CreateMemoria(const uint8_t* datos, std::size_t tamano)
         } else if (std::memcmp(tag, "TEXT", 4) == 0) {
             if (!b.Texto(textura, sizeof(textura), 32))
                 return false;
+        } else if (std::memcmp(tag, "TUVS", 4) == 0) {
+            uint32_t n;
+            if (!uv.empty() || !b.Cuenta(n, 8, kMaxVerticesModelo))
+                return false;
+            uv.resize(static_cast<std::size_t>(n) * 2);
+            for (float& f : uv)
+                b.F32(f);
         }
     }
     if (lector.Error() || !vistoFrames || !vistoTris)
         return false;
     if (!Inicia(static_cast<int>(frames), static_cast<int>(vertices), std::move(puntos), std::move(indices)))
         return false;
+    // Coordinates that do not fit the vertices make the file bad, as any other count.
+    if (!uv.empty() && !PonUV(uv)) {
+        Destroy();
+        return false;
+    }
     PonNombreTextura(textura);
+    return true;
+}
+
+bool CGFX3DModelo::PonUV(const std::vector<float>& uv)
+{
+    m_aUV.clear();
+    if (uv.size() != static_cast<std::size_t>(m_nVertices) * 2)
+        return false;
+    for (float f : uv)
+        if (!std::isfinite(f))
+            return false;
+    m_aUV = uv;
     return true;
 }
 
@@ -124,6 +149,12 @@ void CGFX3DModelo::Guardar(CEscritorL3D& w) const
     if (m_szTextura[0]) {
         w.AbreBloque("TEXT");
         w.Texto(m_szTextura, 32);
+    }
+    if (!m_aUV.empty()) {
+        w.AbreBloque("TUVS");
+        w.U32(static_cast<uint32_t>(m_aUV.size() / 2));
+        for (float f : m_aUV)
+            w.F32(f);
     }
     w.CierraBloque();
 }

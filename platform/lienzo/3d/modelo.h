@@ -4,6 +4,8 @@
 //   "FRMS" u32 frames (1..256), u32 vertices (1..65,536), then frames x vertices x 3 f32
 //   "TRIS" u32 count, per triangle 3 u32 vertex indices
 //   "TEXT" an optional 32-byte texture name
+//   "TUVS" optional texture coordinates: u32 vertices (the frames' count), then per vertex u, v f32
+//          (without them a model's texture runs along its x + y and z, as posts and nets want)
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +37,12 @@ public:
     bool Creado() const { return m_nVertices > 0; }
     void PonNombreTextura(const char* nombre);
     const char* NombreTextura() const { return m_szTextura; }
+    // Texture coordinates of every vertex (u, v pairs); false, and none kept, unless there are
+    // two numbers a vertex, each finite.
+    bool PonUV(const std::vector<float>& uv);
+    bool TieneUV() const { return !m_aUV.empty(); }
+    float U(int i) const { return m_aUV[2 * static_cast<std::size_t>(i)]; }
+    float V(int i) const { return m_aUV[2 * static_cast<std::size_t>(i) + 1]; }
 
     // ---- frames and placement ------------------------------------------------------------
     int GetNumFrames() const { return m_nFrames; }
@@ -112,6 +120,7 @@ private:
     std::vector<C3DPoint> m_aVertices;  // the current frame, rippled
     std::vector<uint32_t> m_aIndices;
     char m_szTextura[32] = {};
+    std::vector<float> m_aUV;  // 2 a vertex, or none
     C3DPoint m_vPos, m_vAng, m_vEscala{1, 1, 1};
     C3DMatrix m_mExtra;
     mutable std::vector<C3DPoint> m_aMundo;  // world vertices of the current placement

@@ -136,8 +136,8 @@ void CGFX3DDevice::DrawModelo(const CGFX3DModelo& modelo, CGFX3DTexture* textura
     // A model wholly out of the view is not sent.
     if (!CajaVisible(modelo.GetActualBoundBox(), m_mVista * Proyeccion()))
         return;
-    // Flat normals: each triangle gets its own three vertices; uv from the
-    // model's x and z (posts and nets are upright).
+    // Flat normals: each triangle gets its own three vertices; uv the model's own, or from its
+    // x + y and z (posts and nets are upright).
     const std::vector<uint32_t>& ind = modelo.GetIndices();
     std::vector<SVertice3D> v;
     v.reserve(ind.size());
@@ -146,8 +146,12 @@ void CGFX3DDevice::DrawModelo(const CGFX3DModelo& modelo, CGFX3DTexture* textura
         const C3DPoint& b = modelo.Vertice(static_cast<int>(ind[i + 1]));
         const C3DPoint& c = modelo.Vertice(static_cast<int>(ind[i + 2]));
         const C3DPoint n = NormalTrianguloDibujo3D(a, b, c);
-        for (const C3DPoint* p : {&a, &b, &c})
-            v.push_back(VerticeDibujo3D(*p, n, p->x + p->y, p->z));
+        for (int k = 0; k < 3; ++k) {
+            const C3DPoint& p = k == 0 ? a : k == 1 ? b : c;
+            const int vi = static_cast<int>(ind[i + static_cast<std::size_t>(k)]);
+            v.push_back(modelo.TieneUV() ? VerticeDibujo3D(p, n, modelo.U(vi), modelo.V(vi))
+                                         : VerticeDibujo3D(p, n, p.x + p.y, p.z));
+        }
     }
     DrawTriangulos(v.data(), static_cast<int>(v.size()), nullptr, 0, textura, modelo.MatrizMundo());
 }
