@@ -153,13 +153,13 @@ int CPublicoSim::LadoDeMarca(uint32_t argb, int& nivel)
 
 void CPublicoSim::TomarMarcas(CGFX3DTexture* textura)
 {
-    if (!textura)
+    if (!textura || textura->Nombre().empty())
         return;
     for (const SMarcas& m : m_aMarcas)
-        if (m.pTextura == textura)
+        if (m.sNombre == textura->Nombre())
             return;
     SMarcas m;
-    m.pTextura = textura;
+    m.sNombre = textura->Nombre();
     const std::vector<uint32_t>& px = textura->Pixeles();
     for (std::size_t i = 0; i < px.size() && i < 0x800000u; ++i) {
         int nivel = 0;
@@ -177,17 +177,20 @@ void CPublicoSim::TomarMarcas(CGFX3DTexture* textura)
 void CPublicoSim::PintarMarcas(std::size_t i)
 {
     const SMarcas& m = m_aMarcas[i];
-    const int ancho = m.pTextura->Width();
+    CGFX3DTexture* t = gfxTextureList.Busca(m.sNombre.c_str());
+    const int ancho = t ? t->Width() : 0;
     if (ancho <= 0)
         return;
     for (uint32_t p : m.aPixel) {
         const int indice = static_cast<int>(p & 0x7FFFFF);
+        if (static_cast<std::size_t>(indice) >= t->Pixeles().size())
+            continue;
         const uint32_t color = m_aColores[(p >> 23) & 1];
         const uint32_t nivel = p >> 24;
         const uint32_t r = ((color >> 16) & 0xFF) * nivel / 255, g = ((color >> 8) & 0xFF) * nivel / 255;
         const uint32_t b = (color & 0xFF) * nivel / 255;
-        const uint32_t alfa = m.pTextura->GetPixel(indice % ancho, indice / ancho) & 0xFF000000u;
-        m.pTextura->SetPixel(indice % ancho, indice / ancho, alfa | (r << 16) | (g << 8) | b);
+        const uint32_t alfa = t->GetPixel(indice % ancho, indice / ancho) & 0xFF000000u;
+        t->SetPixel(indice % ancho, indice / ancho, alfa | (r << 16) | (g << 8) | b);
     }
 }
 
@@ -195,6 +198,9 @@ void CPublicoSim::PonerColores(uint32_t local, uint32_t visitante)
 {
     m_aColores[0] = local & 0xFFFFFF;
     m_aColores[1] = visitante & 0xFFFFFF;
+    // The models' own pictures of the entries, loaded with the stadium after the frames.
+    for (const SEntrada& e : m_aEntradas)
+        TomarMarcas(gfxTextureList.Busca(e.szNombre));
     for (std::size_t i = 0; i < m_aMarcas.size(); ++i)
         PintarMarcas(i);
 }

@@ -57,7 +57,8 @@ public:
     // Releases the frames and forgets the entries.
     void Liberar();
     // Paints the supporters' marked clothes in the home and away clubs' colours (0xRRGGBB), in every
-    // crowd picture taken and in those taken later; it may be given again.
+    // crowd picture taken (the frames and the models' own pictures of the entries) and in those
+    // taken later; it may be given again.
     void PonerColores(uint32_t local, uint32_t visitante);
     uint32_t ColorLado(int lado) const { return m_aColores[lado == 1 ? 1 : 0]; }
 
@@ -91,7 +92,7 @@ private:
     std::vector<SEntrada> m_aEntradas;
     std::vector<CGFX3DTexture*> m_aFilas[kFilas];
     struct SMarcas {
-        CGFX3DTexture* pTextura = nullptr;
+        std::string sNombre;           // the picture's name in the texture list (found again to paint)
         std::vector<uint32_t> aPixel;  // index, shade in bits 24..31 and the side in bit 23
     };
     std::vector<SMarcas> m_aMarcas;

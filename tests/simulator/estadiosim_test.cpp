@@ -387,6 +387,13 @@ TEST_F(EstadioSim, ElPublicoVisteLosColoresDeLosClubes)
     EXPECT_GT(verdes, blancos);
     EXPECT_GT(blancos, 0);
     EXPECT_GT(contar(0x1C9030), 0);
+    // A model's own picture of an entry, loaded with the stadium after the frames, is painted too.
+    CGFXSurface propia;
+    ASSERT_TRUE(propia.Create(4, 4, 32));
+    propia.FillRect(CRectangulo(0, 0, 4, 4), CColor(255, 0, 255));
+    ASSERT_NE(gfxTextureList.Anyade(p.Entrada(0).szNombre, propia), nullptr);
+    p.PonerColores(0x30F050, 0xF8F8F8);
+    EXPECT_EQ(gfxTextureList.Busca(p.Entrada(0).szNombre)->GetPixel(2, 2) & 0xFFFFFF, 0x30F050u);
 }
 
 TEST_F(EstadioSim, ElEstadioGenericoDeLosDatosGenerados)
