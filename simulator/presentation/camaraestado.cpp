@@ -226,7 +226,9 @@ bool CCamaraPartido::EncuadrarSaque()
     }
     case CSimulador::kSaqueBanda:
     case CSimulador::kTiroLibre: {
-        if (estado == CSimulador::kTiroLibre && !ultimo)
+        // A free kick after an offside starts with nobody holding the ball: its taker stands for
+        // him, else the camera stayed on the linesman's place, often on the stand alone.
+        if (estado == CSimulador::kTiroLibre && !ultimo && !s.m_pEjecutor)
             return false;
         objetivo = spot;
         const C3DPoint o = s.m_vGolpePlaneado.objetivo;

@@ -580,10 +580,20 @@ TEST(CamaraEstado, SaquesEncuadradosAlMomento)
         EXPECT_FLOAT_EQ(t.motor.m_fZoomDestino, c.zoom);
         EXPECT_EQ(t.motor.m_bLente, 0);
     }
-    // A free kick with no last holder leaves the camera alone for the step.
+    // A free kick with no last holder (after an offside) is framed for its taker; with neither
+    // it leaves the camera alone for the step.
     CDirectorPrueba t;
     t.s.m_Balon.m_pUltimoTomado = nullptr;
+    t.s.m_pEjecutor = &t.Jugador(1, 4);
+    t.s.m_Balon.m_vPuntoSaque = C3DPoint(-20.0f, 0.0f, 0.0f);
+    t.s.m_vGolpePlaneado.objetivo = C3DPoint(-40.0f, 0.0f, 0.0f);
     t.s.m_nEstado = CSimulador::kTiroLibre;
+    t.motor.llamadas.clear();
+    t.cam.CamaraEstado(33);
+    const auto* ojo = t.motor.Ultima(CCamaraGrabadora::kOjo);
+    ASSERT_NE(ojo, nullptr);
+    EXPECT_NEAR(ojo->p.Distancia(C3DPoint(-10.0f, 0.0f, 4.5f)), 0.0f, 1e-4f);
+    t.s.m_pEjecutor = nullptr;
     t.motor.llamadas.clear();
     t.cam.CamaraEstado(33);
     EXPECT_EQ(t.motor.Cuenta(CCamaraGrabadora::kOjo) + t.motor.Cuenta(CCamaraGrabadora::kTick), 0);
