@@ -3,6 +3,7 @@
 #include "app/klbgfxdialog.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/flujos.h"
 #include "app/graficosnavegacion.h"
@@ -60,10 +61,31 @@ const GFXW_MSGMAP CKlbGFXDialog::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaBas
 
 // ---- popups -------------------------------------------------------------------------
 
+CKlbGFXPopup::~CKlbGFXPopup()
+{
+    if (!m_sNombrePaseo.empty())
+        AnotarVentanaPaseo('-', m_sNombrePaseo);
+}
+
 void CKlbGFXPopup::Show()
 {
     if (CContextoJuego::m_bPartidaOnline)
         SetTimer(kTimerOnline, kPeriodoOnline_ms);
+    if (m_sNombrePaseo.empty()) {
+        m_sNombrePaseo = NombrePaseo();
+        AnotarVentanaPaseo('+', m_sNombrePaseo);
+    }
+}
+
+void CKlbGFXPopup::AnotarVentanaPaseo(char signo, const std::string& nombre)
+{
+    const char* ruta = std::getenv("KLB_PASEO_PANTALLAS");
+    if (!ruta || !*ruta || nombre.empty())
+        return;
+    if (FILE* f = std::fopen(ruta, "a")) {
+        std::fprintf(f, "%c%s\n", signo, nombre.c_str());
+        std::fclose(f);
+    }
 }
 
 int CKlbGFXPopup::EjecutarPopup(CKlbGFXPopup* popup, CKlbGFXPopup* dueno)

@@ -3,6 +3,7 @@
 // command map every screen inherits, the standard frame and the section panel.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "app/botonsonido.h"
 #include "app/ventanaimagen.h"
@@ -19,11 +20,21 @@ public:
     static constexpr uint32_t kTimerOnline = 200;
     static constexpr uint32_t kPeriodoOnline_ms = 250;
 
+    // Notes its going in the walks' record of the windows shown (AnotarVentanaPaseo).
+    ~CKlbGFXPopup() override;
+
     // Hooks of the run protocol; no class of the game fills them.
     virtual void AntesDeEjecutar() {}
     virtual void DespuesDeEjecutar(int /*resultado*/, int /*resultado2*/) {}
-    // In an online game starts the online pump's timer; otherwise nothing.
+    // In an online game starts the online pump's timer; notes the window in the walks' record
+    // (AnotarVentanaPaseo) the first time it is shown.
     virtual void Show();
+    // For the walks only: with KLB_PASEO_PANTALLAS naming a file, every window of the game notes
+    // there "+NAME" when it is first shown and "-NAME" when it goes, one line each; NAME is what
+    // NombrePaseo gives. The last name noted with "+" and not yet with "-" is the window in front,
+    // whatever its pictures look like.
+    virtual std::string NombrePaseo() const { return "ventana"; }
+    static void AnotarVentanaPaseo(char signo, const std::string& nombre);
     // Online refresh (screens that take new online data without being rebuilt).
     virtual bool ActualizarOnline(bool /*refrescar*/, bool /*permitido*/) { return false; }
     virtual bool PuedeRefrescar() { return false; }
@@ -40,6 +51,10 @@ public:
     // once the popup is gone (the owner). Gives the result; a null popup
     // gives 0.
     static int EjecutarPopup(CKlbGFXPopup* popup, CKlbGFXPopup* dueno);
+
+private:
+    // The name noted when the window was first shown; empty until then.
+    std::string m_sNombrePaseo;
 };
 
 // One entry of the section panel's menu: a button that paints nothing (the
@@ -106,6 +121,8 @@ public:
     bool ActualizarOnline(bool refrescar, bool permitido) override;
 
     int GetIdPantalla() const { return static_cast<int>(GetId()); }
+    // A screen is noted in the walks' record by its screen id.
+    std::string NombrePaseo() const override { return std::to_string(GetIdPantalla()); }
     CEquipo* GetEquipo() const { return m_pEquipo; }
     int GetResultadoCreacion() const { return m_nCreacion; }
     bool TieneMarco() const { return m_bMarco != 0; }

@@ -15,6 +15,7 @@ public:
     static constexpr uint32_t kTimerCierre = 300;
 
     ~CVentanaMensaje() override;
+    std::string NombrePaseo() const override { return "mensaje"; }
     // Builds the window over the main window; false when it could not.
     bool Crear(const char* titulo, const char* texto, uint32_t flags, int espera_ms, uint32_t valor);
     // The buttons made, rightmost first.

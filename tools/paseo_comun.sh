@@ -63,6 +63,11 @@ paseo_arrancar_juego() {
   # file, for the game as it starts by default (3D wherever a context can be made).
   local simulador=${KLB_SIMULADOR:-}
   [ -n "$simulador" ] || [ "${paseo_3d:-0}" = 1 ] || simulador=0
+  # The game notes the windows it shows in $salida/pantallas.txt (ventana_delante reads it), made
+  # empty at each start.
+  KLB_PASEO_PANTALLAS="$(realpath "$salida")/pantallas.txt"
+  export KLB_PASEO_PANTALLAS
+  : > "$KLB_PASEO_PANTALLAS"
   env -u KLB_KEYS ${simulador:+KLB_SIMULADOR=$simulador} DISPLAY=$pantalla_x SDL_AUDIODRIVER=$audio SDL_DISKAUDIOFILE="$(realpath "$salida")/sonido.raw" \
     ./run >/dev/null 2>${KLB_PASEO_ERR:-/dev/null} &
   juego_pid=$!
@@ -121,6 +126,28 @@ ancho_ventana() {
   done
   echo "the window did not reach a width of $1" >&2
 }
+# The window in front, from the game's record of the windows it shows (KLB_PASEO_PANTALLAS: "+NAME"
+# when a window is first shown, "-NAME" when it goes): a screen's id (911 the hub, 20030 the start
+# menu), "mensaje" for a message box, "ventana" for another popup; nothing when none is up.
+ventana_delante() {
+  awk '/^\+/ { pila[++n] = substr($0, 2) }
+       /^-/ { q = substr($0, 2)
+              for (i = n; i > 0; i--) if (pila[i] == q) { for (j = i; j < n; j++) pila[j] = pila[j + 1]; n--; break } }
+       END { if (n) print pila[n] }' "$KLB_PASEO_PANTALLAS" 2>/dev/null
+}
+# The hub is in front (the screen 911, or 900 as the navigation names it).
+en_el_hub() { case "$(ventana_delante)" in 911|900) return 0 ;; esac; return 1; }
+# esperar_ventana NAME SECONDS: waits (at most that long) until NAME is the window in front.
+esperar_ventana() {
+  local _
+  for _ in $(seq 1 "$2"); do
+    [ "$(ventana_delante)" = "$1" ] && return 0
+    sleep 1
+  done
+  echo "the window $1 did not come up (in front: $(ventana_delante))" >&2
+  return 1
+}
+
 # The display's pixel at (x, y) as RRGGBB.
 pixel() { DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- -format "%[hex:p{$1,$2}]" info:; }
 
@@ -212,16 +239,13 @@ paseo_nueva_partida() {
   captura 05_hub
 }
 
-# On the season's first day the pre-season screen (937) asks for the club's friendlies: when it is up
-# (its stand-in background's dark slot strip left of the light name plate at the first slot), a
-# screenshot of it (04b) and CONTINUE without arranging any. A loaded machine may bring it up a few
-# seconds after the contract: it is looked for several times before the walk goes on.
+# On the season's first day the pre-season screen (937) asks for the club's friendlies: when it is in
+# front, a screenshot of it (04b) and CONTINUE without arranging any. A loaded machine may bring it up
+# a few seconds after the contract: it is looked for several times before the walk goes on.
 paseo_pretemporada() {
-  local claro oscuro intento
+  local intento
   for intento in 1 2 3 4 5 6; do
-    claro=$(pixel 400 132); oscuro=$(pixel 100 130)
-    if [ $((16#${claro:0:2})) -gt 180 ] && [ $((16#${claro:2:2})) -gt 190 ] &&
-       [ $((16#${oscuro:0:2})) -lt 60 ] && [ $((16#${oscuro:2:2})) -lt 70 ]; then
+    if [ "$(ventana_delante)" = 937 ]; then
       captura 04b_pretemporada
       clic 748 548                  # CONTINUE
       esperar 5
@@ -232,25 +256,23 @@ paseo_pretemporada() {
 }
 
 # On the season's first day the clubs in the international competitions (949) and the start of the
-# leagues (945) come up by themselves before the pre-season screen: each is recognised by its country
-# selector's flag (a light picture, its channels adding up to more than 330, where the other screens
-# are dark: at 595, 270 on 949, at 568, 175 on 945), screenshot (04c, 04d) and closed with CONTINUE. Each is looked for a few times (a loaded machine
+# leagues (945) come up by themselves before the pre-season screen: each, when in front, is
+# screenshot (04c, 04d) and closed with CONTINUE. Each is looked for a few times (a loaded machine
 # brings them up late); a walk whose game shows neither goes on.
 paseo_info_temporada() {
-  local p intento
+  local intento
   for intento in 1 2 3 4 5 6; do
-    p=$(pixel 595 270)
-    if [ $((16#${p:0:2} + 16#${p:2:2} + 16#${p:4:2})) -gt 330 ]; then
+    if [ "$(ventana_delante)" = 949 ]; then
       captura 04c_equipos_en_competiciones
       clic 748 548                  # CONTINUE
       esperar 3
       break
     fi
+    [ "$(ventana_delante)" = 945 ] && break
     esperar 2
   done
   for intento in 1 2 3 4; do
-    p=$(pixel 568 175)
-    if [ $((16#${p:0:2} + 16#${p:2:2} + 16#${p:4:2})) -gt 330 ]; then
+    if [ "$(ventana_delante)" = 945 ]; then
       captura 04d_comienzo_liga
       clic 748 548                  # CONTINUE
       esperar 4
@@ -312,18 +334,18 @@ paseo_dias() {
     if [ $((dia % cada)) -eq 0 ] || [ "$dia" -eq "$n" ]; then
       captura "$(printf '%s_%03d' "$nombre" "$dia")"
     fi
-    # A dismissed manager lands on the job offers (the manager and offer lists light at 300, 200 and
-    # 500, 250): the days stop there, paseo_ofertas is 1 and paseo_nuevo_club takes an offer.
-    if [ "$(pixel 300 200)" = C8D4E8 ] && [ "$(pixel 500 250)" = C8D4E8 ]; then
+    # A dismissed manager lands on the job offers (971): the days stop there, paseo_ofertas is 1
+    # and paseo_nuevo_club takes an offer.
+    if [ "$(ventana_delante)" = 971 ]; then
       captura "$(printf '%s_%03d_ofertas' "$nombre" "$dia")"
       paseo_ofertas=1
       return 0
     fi
   done
   # The last continue may have left a screen of the day up (the match information after the user's
-  # match): continue until the hub's ring (its light blue at 305, 160) is back.
+  # match): continue until the hub is back.
   for dia in 1 2 3; do
-    [ "$(pixel 305 160)" = 5B70D1 ] && break
+    en_el_hub && break
     clic 748 549
     sleep "$pausa"
   done
@@ -332,7 +354,7 @@ paseo_dias() {
 # paseo_aviso_alineacion NAME: when the hub's "The line-up is not valid." box is up, a screenshot NAME of
 # it, then OK, REALIGN on the line-up and back to the hub.
 paseo_aviso_alineacion() {
-  if [ "$(pixel 400 300)" = 1C2C4A ] && [ "$(pixel 578 401)" = 435C85 ]; then
+  if [ "$(ventana_delante)" = mensaje ] && [ "$(pixel 578 401)" = 435C85 ]; then
     captura "$1"
     clic 578 401                    # OK: the line-up screen
     esperar 3

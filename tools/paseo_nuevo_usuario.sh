@@ -18,33 +18,37 @@ rm -rf "$KLB_GAME_DIR"
 source tools/paseo_comun.sh
 paseo_iniciar "${1:-build/capturas_nuevo_usuario}" 97
 
-# The hub is up when its ring's light blue shows at 305, 160.
-en_el_hub() { [ "$(pixel 305 160)" = 5B70D1 ]; }
-
-# From the season's start to the hub: the first day's screens (949, 945, the pre-season) as they
-# come, each closed by its CONTINUE, until the hub shows (at most about a minute).
+# From the season's start to the hub: the first day's screens (the clubs in the international
+# competitions 949, the start of the leagues 945, the pre-season 937) as they come to the front, each
+# screenshot and closed by its CONTINUE, until the hub is in front (at most about two minutes). The
+# screens are told by the game's record of the windows it shows (ventana_delante), not by colours of
+# their pictures.
 hasta_el_hub() {
-  local intento
-  for intento in $(seq 1 12); do
-    en_el_hub && return 0
-    paseo_info_temporada
-    paseo_pretemporada
-    en_el_hub && return 0
-    esperar 3
+  local _ delante
+  for _ in $(seq 1 120); do
+    delante=$(ventana_delante)
+    case "$delante" in
+      911|900) esperar 2; return 0 ;;
+      949) esperar 2; captura 04c_equipos_en_competiciones; clic 748 548; esperar 3 ;;
+      945) esperar 2; captura 04d_comienzo_liga; clic 748 548; esperar 3 ;;
+      937) esperar 2; captura 04b_pretemporada; clic 748 548; esperar 3 ;;
+      *) sleep 1 ;;
+    esac
   done
-  echo "the hub did not come up" >&2
+  echo "the hub did not come up (in front: $(ventana_delante))" >&2
+  captura 99_sin_hub
   return 1
 }
 
-# A message box (dark blue at 400, 300): a screenshot NAME, then its OK.
+# A message box in front: a screenshot NAME, then its OK; none: the walk stops.
 cerrar_aviso() {
-  if [ "$(pixel 400 300)" = 1C2C4A ]; then
-    captura "$1"
-    clic 579 401                    # OK
-    esperar 2
-  fi
+  esperar_ventana mensaje 10 || { captura 99_sin_aviso; return 1; }
+  captura "$1"
+  clic 579 401                      # OK
+  esperar 2
 }
 
+esperar_ventana 20030 60            # the start menu
 paseo_menu_inicio
 DISPLAY=$pantalla_x xdotool mousemove 584 551   # over GENERAL OPTIONS: its tooltip
 esperar 2;  captura 01a_boton_opciones
@@ -93,7 +97,8 @@ for _ in $(seq 1 30); do kill -0 "$juego_pid" 2>/dev/null || break; sleep 1; don
 kill -0 "$juego_pid" 2>/dev/null && { echo "the game did not end on its quit button" >&2; exit 1; }
 echo "the game ended on its quit button"
 paseo_arrancar_juego "the restart"   # ./run again, as the user does
-esperar 6;  captura 13_menu_otra_vez
+esperar_ventana 20030 60
+esperar 2;  captura 13_menu_otra_vez
 soltar_tecla_idioma
 clic 584 519                      # LOAD GAME
 esperar 3;  captura 14_cargar
@@ -101,3 +106,11 @@ clic 300 201                      # slot 1
 esperar 10
 hasta_el_hub
 captura 15_hub_cargado            # the same hub, before the same match
+# The loaded hub's top bar (competition, matchday, date, the next match's clubs) is the saved one's.
+diferentes=$(compare -metric AE -crop 660x52+0+0 "$salida/05_hub.png" "$salida/15_hub_cargado.png" null: 2>&1 || true)
+if [ "$diferentes" = 0 ]; then
+  echo "the loaded hub's top bar is the saved hub's"
+else
+  echo "the loaded hub's top bar differs from the saved hub's ($diferentes pixels)" >&2
+  exit 1
+fi

@@ -35,12 +35,12 @@ for paso in $(seq 1 "${KLB_DIAS:-110}"); do
   clic 748 549                      # continue (the information screens' CONTINUE stands at the same place)
   sleep "$pausa"
   paseo_aviso_alineacion "$(printf '%03d_aviso' "$paso")"
-  if [ "$(pixel 300 200)" = C8D4E8 ] && [ "$(pixel 500 250)" = C8D4E8 ]; then
+  if [ "$(ventana_delante)" = 971 ]; then
     captura "$(printf '%03d_ofertas' "$paso")"
     paseo_nuevo_club "$(printf '%03d_nuevo_club' "$paso")"
     continue
   fi
-  if [ "$(pixel 305 160)" != 5B70D1 ]; then
+  if ! en_el_hub; then
     # A screen whose title (the band at the top right) is the one kept last is not kept again: the
     # coach market's search, up week after week for a manager without a club, stays one screenshot.
     titulo=$(DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- -crop 240x40+560+0 -format '%#' info:)

@@ -101,7 +101,7 @@ clic 768 238                      # back
 esperar 3
 KLB_PASEO_CADA=1 paseo_dias "${KLB_DIAS:-4}" 14_dia   # the first days, the club's match among them
 # A last day that ended on the line-up (an invalid line-up realigned) goes back to the hub first.
-[ "$(pixel 305 160)" = 5B70D1 ] || { clic 768 238; esperar 3; }
+en_el_hub || { clic 768 238; esperar 3; }
 captura 15_hub_tras_los_dias
 
 # ---- 3. restore everything ----------------------------------------------------------------------

@@ -38,11 +38,11 @@ for paso in $(seq 1 "${KLB_DIAS:-320}"); do
     continue
   fi
   # A dismissed manager lands on the job offers: the walk ends there.
-  if [ "$(pixel 300 200)" = C8D4E8 ] && [ "$(pixel 500 250)" = C8D4E8 ]; then
+  if [ "$(ventana_delante)" = 971 ]; then
     captura "$(printf '%03d_ofertas' "$paso")"
     exit 0
   fi
-  if [ "$(pixel 305 160)" != 5B70D1 ]; then
+  if ! en_el_hub; then
     captura "$(printf '%03d_pantalla' "$paso")"
   elif [ $((paso % cada)) -eq 0 ]; then
     captura "$(printf '%03d_hub' "$paso")"

@@ -82,15 +82,15 @@ abrir_libertadores() {
   clic ${KLB_LIBERTADORES:-460 366}
   esperar 3;  captura "$1_libertadores"
 }
-# Continues until the hub's ring (its light blue at 305, 160) stays up: a screen of the day (the match
+# Continues until the hub stays in front: a screen of the day (the match
 # information after the user's match) may still be there after the days, and a hub whose continue is
 # still being played out (every country's matches) shows its ring a moment longer.
 al_hub() {
   local vez
   for vez in 1 2 3 4 5 6 7 8; do
-    if [ "$(pixel 305 160)" = 5B70D1 ]; then
+    if en_el_hub; then
       sleep 3
-      [ "$(pixel 305 160)" = 5B70D1 ] && return 0
+      en_el_hub && return 0
       continue
     fi
     clic 748 549

@@ -1,6 +1,10 @@
 // The screen factory: its table of ids, coach mode, handed-on values, Init and Show, and the
 // exceptions it stops or passes on; and the catch rule of the flow codes.
 #include "app_entorno.h"
+
+#include <cstdlib>
+
+#include "app/ventanamensaje.h"
 #include "core/equipo.h"
 #include "core/opciones.h"
 
@@ -56,6 +60,34 @@ TEST_F(Fabrica, CrearIniciaYMuestra)
     EXPECT_EQ(CrearPantalla(&Ventana(), 927, &equipo, 0), nullptr);
     EXPECT_EQ(GuionPantallas().mostradas, 1);
     EXPECT_EQ(GuionPantallas().destruidas, 2);
+}
+
+// The walks' record of the windows shown: a screen notes its id when shown and again when it goes, a
+// message box over it "mensaje"; a screen whose Init fails is never shown and notes nothing, and
+// without the switch nothing is written.
+TEST_F(Fabrica, RegistroDeVentanasDeLosPaseos)
+{
+    FabricaPantallas::SetCreadorPantalla(927, &CrearPantallaPrueba<927>);
+    const std::string ruta = Real("pantallas.txt");
+    setenv("KLB_PASEO_PANTALLAS", ruta.c_str(), 1);
+    CEquipo equipo;
+    CKlbGFXDialog* p = CrearPantalla(&Ventana(), 927, &equipo, 0);
+    ASSERT_NE(p, nullptr);
+    p->Show();  // a second show notes nothing more
+    auto* aviso = new CVentanaMensaje();
+    ASSERT_TRUE(aviso->Crear("", "texto", 0, 0, 0));
+    aviso->Show();
+    delete aviso;
+    GuionPantallas().initFalla = true;
+    EXPECT_EQ(CrearPantalla(&Ventana(), 927, &equipo, 0), nullptr);
+    delete p;
+    EXPECT_EQ(Contenido("pantallas.txt"), "+927\n+mensaje\n-mensaje\n-927\n");
+
+    unsetenv("KLB_PASEO_PANTALLAS");
+    std::filesystem::remove(ruta);
+    GuionPantallas().initFalla = false;
+    delete CrearPantalla(&Ventana(), 927, &equipo, 0);
+    EXPECT_FALSE(std::filesystem::exists(ruta));
 }
 
 TEST_F(Fabrica, ExcepcionesAlCrear)
