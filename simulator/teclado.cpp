@@ -113,8 +113,13 @@ void CSimulador::GFXEvMouseMove(const CPunto& pt, uint32_t teclas)
 void CSimulador::GFXEvMouseLDown(const CPunto& pt, uint32_t teclas)
 {
     CGFXDialog::GFXEvMouseLDown(pt, teclas);
-    if (!ListaMenus.HayMenuActivo())
+    if (!ListaMenus.HayMenuActivo()) {
+        // With no menu open, a click during a sequence (the teams' walk-out, a stoppage's) skips
+        // it as a press of the skip key does; in play it asks nothing.
+        if (m_nEstado >= 1 && m_nEstado <= 9)
+            m_bSaltoVisto = 1;
         return;
+    }
     ListaMenus.EvRatonEncima(pt);
     ListaMenus.EvClickIzquierdo(pt);
     // A choice that closed the last menu gives the match back at once, as Enter does.

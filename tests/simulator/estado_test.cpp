@@ -52,6 +52,32 @@ TEST(EstadoSimulador, ElSaltoOcurreAlSoltarLaTecla)
     EXPECT_TRUE(p.sim->m_bReiniciarCamara);
 }
 
+// A click with no menu open skips a sequence as the skip key does: the teams' walk-out goes to the
+// kick-off, a throw-in's sequence to the throw-in; a click in play asks for nothing, so the next
+// stoppage is not cut short by it.
+TEST(EstadoSimulador, UnClicSaltaLaSecuenciaComoLaTecla)
+{
+    struct Caso {
+        uint32_t estado;
+        uint32_t despues;
+    };
+    const Caso casos[] = {
+        {CSimulador::kSecInicio, CSimulador::kSaqueCentro},
+        {CSimulador::kSecBanda, CSimulador::kSaqueBanda},
+        {CSimulador::kJuego, CSimulador::kJuego},
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        p.sim->m_pTeclaSalto = &TeclaPrueba;
+        g_bTeclaAbajo = false;
+        p.sim->PonerEstado(c.estado);
+        p.sim->GFXEvMouseLDown(CPunto(400, 300), 0);
+        p.sim->ComprobarSalto();
+        EXPECT_EQ(p.sim->m_nEstado, c.despues) << c.estado;
+        EXPECT_FALSE(p.sim->m_bSaltoVisto) << c.estado;
+    }
+}
+
 TEST(EstadoSimulador, UnaPulsacionEnJuegoSeDescartaAlEmpezarLaParada)
 {
     CPartidoPrueba p;
