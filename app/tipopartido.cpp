@@ -72,6 +72,20 @@ void ImagenTipo(CRORIridow& v, CGFXSurface& imagen, CGFXSurface& alfa, int estad
 
 }  // namespace
 
+const CColor CBotonTipoPartido::kColorElegido(255, 214, 90);
+
+void CBotonTipoPartido::PaintWindow(CGFXDrawContext& dc)
+{
+    CGFXButtonControl::PaintWindow(dc);
+    if (!GetCheck())
+        return;
+    CRectangulo rc = CliRect();
+    for (int i = 0; i < 3; ++i) {
+        dc.Frame(rc, kColorElegido);
+        rc = CRectangulo(rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1);
+    }
+}
+
 const GFXW_MSGMAP KLBWinTipoPartido::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaTipoPartido};
 void (*KLBWinTipoPartido::s_pRedefinirTeclas)(CRORIridow*, int, COpcionesPartido*) = nullptr;
 
@@ -331,6 +345,17 @@ void KLBWinTipoPartido::Actualizar()
     if (modo == 0 || modo == 3)
         CrearPanelDuracion();
     m_Configuracion.Enable(modo != 2 && modo != 4);
+
+    // The chosen type's label in the chosen type's colour, the others as they are drawn.
+    static const int kBotonDeEtiqueta[4] = {1, 2, 4, 5};
+    for (int i = 0; i < 4; ++i) {
+        CBotonTipoPartido& b = m_aTipo[kBotonDeEtiqueta[i] - 1];
+        if (m_aEtiquetasTipo[i].IsCreated())
+            m_aEtiquetasTipo[i].SetColorFG(b.IsCreated() && b.GetCheck() ? CBotonTipoPartido::kColorElegido
+                                                                            : CColor(169, 255, 234));
+        if (b.IsCreated())
+            b.Invalidate();
+    }
 }
 
 void KLBWinTipoPartido::OnTipoPartido(CRORIridow* control)

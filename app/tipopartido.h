@@ -8,6 +8,14 @@
 
 class CEquipo;
 
+// A match-type button: its pictogram, and while it is the chosen type a light frame around it, so
+// that the choice shows whatever the pictures look like.
+class CBotonTipoPartido : public CGFXButtonControl {
+public:
+    static const CColor kColorElegido;
+    void PaintWindow(CGFXDrawContext& dc) override;
+};
+
 class KLBWinTipoPartido : public CKlbGFXDialog {
 public:
     static constexpr int kIdPagina = 998;
@@ -49,6 +57,7 @@ public:
     // ---- for the program's checks ------------------------------------------------------
     const COpcionesPartido& Copia() const { return m_Copia; }
     CGFXButtonControl& BotonTipo(int id) { return m_aTipo[id - 1]; }
+    CGFXStaticControl& EtiquetaTipo(int i) { return m_aEtiquetasTipo[i]; }
     CGFXButtonControl& BotonDuracion(int i) { return m_aDuracion[i]; }
     CGFXButtonControl& BotonTecla(int lado, int fila) { return m_aTecla[lado][fila]; }
     CGFXButtonControl& Participa(int j) { return m_aParticipa[j]; }
@@ -78,7 +87,7 @@ private:
     int m_nFila = -1;
     uint8_t m_bParpadeo = 0;
 
-    CGFXButtonControl m_aTipo[5];
+    CBotonTipoPartido m_aTipo[5];
     CGFXStaticControl m_aEtiquetasTipo[4];
     CGFXStaticControl m_aTituloDuracion[3];
     CRORIridow m_ImagenDuracion;

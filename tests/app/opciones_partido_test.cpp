@@ -192,6 +192,37 @@ TEST_F(OpcionesPartido, VisionadoDesdeResumenVuelveALosValoresPorDefecto)
     EjecutarOpcionesPartido(&Ventana(), &m_Opciones);
 }
 
+// The chosen type shows as chosen: only its button is checked and framed in the chosen colour on
+// screen, and only its label takes that colour; choosing another moves the mark.
+TEST_F(OpcionesPartido, ElTipoElegidoSeVe)
+{
+    struct CListaCon3D : CGFXListaAPIs {
+        bool Is3DOK() const override { return true; }
+    } lista;
+    GFXPonerListaAPIs(&lista);
+    const int botones[4] = {1, 2, 4, 5};
+    const CColor elegido = CBotonTipoPartido::kColorElegido;
+    const uint32_t rgb = elegido.Valor();
+    m_Opciones.m_nModo = 4;
+    EnPagina<KLBWinTipoPartido>([&](KLBWinTipoPartido& p) {
+        for (int clic : {2, 4, 1, 5}) {
+            p.OnTipoPartido(&p.BotonTipo(clic));
+            GFXRepintarTodo();
+            for (int i = 0; i < 4; ++i) {
+                const bool es = botones[i] == clic;
+                CGFXButtonControl& b = p.BotonTipo(botones[i]);
+                EXPECT_EQ(b.GetCheck() != 0, es) << clic << " " << botones[i];
+                EXPECT_EQ(p.EtiquetaTipo(i).GetColorFG() == elegido, es) << clic << " " << botones[i];
+                const CPunto esquina = b.GetAbsRect().TopLeft();
+                EXPECT_EQ((GFXPixel(esquina.x + 1, esquina.y + 1) & 0xFFFFFF) == rgb, es) << clic << " " << botones[i];
+            }
+        }
+    });
+    Salir<KLBWinTipoPartido>(902);
+    EjecutarOpcionesPartido(&Ventana(), &m_Opciones);
+    GFXPonerListaAPIs(nullptr);
+}
+
 TEST_F(OpcionesPartido, ConTresDe)
 {
     // A 3D list that says 3D can be used.
