@@ -27,6 +27,7 @@ constexpr int kMenuEditor = 1001;                // the team editor
 constexpr int kMenuCreditos = 995;               // the credits, then the start menu again
 constexpr int kMenuGaleriaGoles = 986;           // clears the current match, runs the goal gallery, then the start menu again
 constexpr int kMenuCargarPartida = 913;          // the load window, then the loaded game
+constexpr int kMenuContinuar = 20051;            // the newest saved game loaded at once
 
 // ---- Screen ids the loops name -------------------------------------------------------
 constexpr int kPantallaHub = 900;

@@ -9,6 +9,9 @@
 #include "app/pantallacreditos.h"
 #include "app/ventanaopciones.h"
 #include "app/ventanapartidas.h"
+#include "app/selectorpaises.h"
+#include "app/enlacewidgets.h"
+#include "core/listaequipos.h"
 #include "app/winopciones.h"
 #include "app/opcionesprincipales.h"
 
@@ -36,11 +39,12 @@ namespace {
 // (1000 + region) and the commands no control carries.
 const COpcionMenuInicio kTablaMenuInicio[] = {
     {20022, "selvane: play a season with the options as they are", kMenuJugar, 0, 0},
-    {20008, "futbol: play a season", kMenuJugar, 0, 0},
     {6012, "simulador: a friendly match", kMenuJugar, 1, 0},
     {20020, "comp: the online game", kMenuOnline, -1, 0},
     {20028, "editor: the team editor", kMenuEditor, -1, 0},
-    {20002, "base: the team editor (the database)", kMenuEditor, -1, 0},
+    {20002, "base: the world's clubs and squads, looked through on the world map", 0, -1,
+     CMenuInicio::kComandoBaseDatos},
+    {20008, "futbol: continue the game saved last", kMenuContinuar, -1, 0},
     {20001, "historia: the goal gallery", kMenuGaleriaGoles, -1, 0},
     {500, "seguimiento: the guide", 0, -1, CMenuInicio::kComandoGuia},
     {kComandoRegionCirculo + 1, "circle 1: the options window", 0, -1, 10000},
@@ -168,6 +172,7 @@ bool OpcionMenuInicioDisponible(const COpcionMenuInicio& opcion)
     case kMenuEditor: return FabricaPantallas::PuedeCrear(kPantallaEditor);
     case kMenuOnline: return EnlaceJuego().m_pSeleccionOnline != nullptr;
     case kMenuJugar: return opcion.nAmistoso != 1 || FabricaPantallas::PuedeCrear(kPantallaConfigVirtual);
+    case kMenuContinuar: return RanuraPartidaMasReciente() >= 0;
     default: return true;
     }
 }
@@ -433,7 +438,9 @@ int CMenuInicio::Init(CRORIridow* padre, CEquipo* equipo, int)
         m_aBotones[i].Crear(this, d.id, &m_aSecuencias[d.figura], &m_aSecuencias[d.etiqueta], d.rc,
                             kEsquinaFiguraMenu);
         const COpcionMenuInicio* o = BuscarOpcionMenuInicio(d.id);
-        if (FabricaPantallas::g_bDesactivarSinPantalla && o && !OpcionMenuInicioDisponible(*o))
+        // CONTINUE without a saved game leads nowhere whatever the game disables.
+        const bool siempre = o && o->nResultado == kMenuContinuar;
+        if ((FabricaPantallas::g_bDesactivarSinPantalla || siempre) && o && !OpcionMenuInicioDisponible(*o))
             m_aBotones[i].Enable(false, false);
     }
     m_Cargar.Create(this, kRectCargarMenu, tx_partidas::TX_CARGARPARTIDA, 0x800, kMenuCargarPartida,
@@ -479,6 +486,9 @@ void CMenuInicio::Ejecutar(uint32_t comando)
                 sonido->EncolarEvento(50);
     } else if (o->nAccion == kComandoPresentacion) {
         MostrarPresentacion();
+    } else if (o->nAccion == kComandoBaseDatos) {
+        MostrarBaseDatos();
+        SetKeyboardFocus();
     } else if (o->nAccion == 10000) {
         AbrirOpciones(this);
     } else if (o->nAccion == kComandoOpcionesGenerales) {
@@ -532,6 +542,41 @@ void CMenuInicio::MostrarPresentacion(CRORIridow*)
     if (principal)
         principal->DoUpdate();
     PaletteLighten();
+}
+
+void CMenuInicio::MostrarBaseDatos()
+{
+    auto* ventana = dynamic_cast<CGFXKlbMainWnd*>(CGFXMainWindow::pMainWnd);
+    if (!ventana)
+        return;
+    try {
+        ventana->PrepararJuego();
+    } catch (const CGFXException& e) {
+        ventana->TerminarPartida();
+        if (e.GetCode() == kFlujoMenuInicio)
+            return;
+        throw;
+    }
+    int codigo = 0;
+    try {
+        for (;;) {
+            const CLista<uint32_t> ninguno;
+            const int r = CSelectorPaises::Ejecutar(this, ninguno);
+            if (r <= 0 || r == kResultadoContinuar || (r >= kFlujoOnlineRepetir && r <= kFlujoOnlineDesconexion))
+                break;
+            CEquipo* equipo = CContextoJuego::m_pListaEquipos
+                                  ? CContextoJuego::m_pListaEquipos->GetEquipo(static_cast<uint32_t>(r))
+                                  : nullptr;
+            if (!equipo || !EnlaceWidgets().m_pMuestraEquipo)
+                break;
+            EnlaceWidgets().m_pMuestraEquipo(this, equipo);
+        }
+    } catch (const CGFXException& e) {
+        codigo = e.GetCode();
+    }
+    ventana->TerminarPartida();
+    if (codigo != 0 && codigo != kFlujoMenuInicio)
+        throw CGFXException(codigo, "");
 }
 
 void CMenuInicio::MostrarGuia(CRORIridow*)

@@ -131,9 +131,17 @@ public:
     static constexpr uint32_t kComandoOpcionesPersonalizadas = 20042;
     // The options circle's quit region: the quit question, as Escape asks it.
     static constexpr uint32_t kComandoSalir = 20043;
+    // DATABASE: the world's clubs looked through (MostrarBaseDatos).
+    static constexpr uint32_t kComandoBaseDatos = 20044;
 
     CMenuInicio();
     ~CMenuInicio() override;
+
+    // The world's database looked through over the menu: it is loaded, a club chosen on the world
+    // map shows its squad in the show-team window, and the map comes back until it is closed; the
+    // database is let go then. A database that cannot be loaded (its message said why) leaves the
+    // menu as it was.
+    void MostrarBaseDatos();
 
     int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
 

@@ -2,7 +2,9 @@
 #include "app/ventanapartidas.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <new>
+#include <system_error>
 
 #include "app/fabricapantallas.h"
 #include "app/flujos.h"
@@ -10,6 +12,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/win/rutas.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_partidas.h"
 
@@ -41,6 +44,29 @@ const GFXW_MSGMAP KLBWinPartidas::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMap
 void AvisoPartida(const std::string& texto)
 {
     MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto.c_str(), GFXBitTipoMensaje(GFX_MB_ACEPTAR), 0, 0);
+}
+
+int RanuraPartidaMasReciente()
+{
+    int mejor = -1;
+    std::filesystem::file_time_type cuando{};
+    for (int r = 0; r < kNumRanurasPartida; ++r) {
+        CCabeceraPartida cabecera;
+        if (LeerCabeceraRanura(r, cabecera) != kPartidaBien)
+            continue;
+        std::string real;
+        if (!ResolverRuta(RutaPartidaGuardada(r).c_str(), real))
+            continue;
+        std::error_code error;
+        const auto t = std::filesystem::last_write_time(real, error);
+        if (error)
+            continue;
+        if (mejor < 0 || t > cuando) {
+            mejor = r;
+            cuando = t;
+        }
+    }
+    return mejor;
 }
 
 std::string TextoResultadoPartida(EResultadoPartida resultado, int ranura)

@@ -10,6 +10,9 @@
 #include "club/partidaguardada.h"
 #include "platform/lienzo/gfx/boton.h"
 
+// The slot whose file was written last among those whose header reads well, or -1 when none
+// does (CONTINUE of the start menu loads it).
+int RanuraPartidaMasReciente();
 // A message of the saved games with its OK button.
 void AvisoPartida(const std::string& texto);
 // What a refused or failed game says, for slot `ranura` (empty for kPartidaBien).

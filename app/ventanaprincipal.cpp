@@ -9,6 +9,7 @@
 #include "app/flujos.h"
 #include "app/klbgfxdialog.h"
 #include "app/lanzador.h"
+#include "app/ventanapartidas.h"
 #include "core/contexto.h"
 #include "core/opciones.h"
 #include "core/opcionespartido.h"
@@ -126,6 +127,9 @@ int CGFXKlbMainWnd::Run()
                 EditorEquipos();
             } else if (resultado == kMenuCargarPartida) {
                 CargarPartidaMenu();
+            } else if (resultado == kMenuContinuar) {
+                if (const int ranura = RanuraPartidaMasReciente(); ranura >= 0)
+                    JugarPartidaGuardada(ranura);
             } else {
                 break;
             }

@@ -3,8 +3,8 @@
 # start menu, its GENERAL OPTIONS button (its tooltip on the menu's bottom line), coach mode switched
 # off there, a new game with a chosen club, the hub with its date, the finance section, the sponsor
 # offers with their texts, the hub's personal options, a save at the hub (written at once, said on
-# screen), quitting the game by its own quit button, the game started again by ./run, LOAD GAME and
-# the same hub before the same match.
+# screen), quitting the game by its own quit button, the game started again by ./run, DATABASE (a
+# club's squad from the world map), LOAD GAME and the same hub before the same match.
 #
 #     tools/paseo_nuevo_usuario.sh [output folder]
 #
@@ -100,6 +100,15 @@ paseo_arrancar_juego "the restart"   # ./run again, as the user does
 esperar_ventana 20030 60
 esperar 2;  captura 13_menu_otra_vez
 soltar_tecla_idioma
+clic 530 284                      # DATABASE: the world map over the menu
+esperar_ventana ventana 30
+esperar 2;  captura 13b_base_datos
+clic 243 357                      # the first club's badge: its squad
+esperar 3;  captura 13c_plantilla
+clic 528 441                      # BACK: the map again
+esperar 2
+clic 577 334                      # the map's close button: the menu
+esperar_ventana 20030 10
 clic 584 519                      # LOAD GAME
 esperar 3;  captura 14_cargar
 clic 300 201                      # slot 1

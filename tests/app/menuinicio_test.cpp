@@ -382,12 +382,10 @@ TEST_F(MenuInicio, TablaDeOpcionesPorElBucle)
         int amistoso;
     };
     const Caso casos[] = {
-        {7, kMenuJugar, 0},       // selvane
+        {7, kMenuJugar, 0},       // selvane: a new game
         {5, kMenuJugar, 1},       // simulador: a friendly match
-        {3, kMenuJugar, 0},       // futbol
         {4, kMenuOnline, -1},     // comp
         {6, kMenuEditor, -1},     // editor
-        {1, kMenuEditor, -1},     // base
     };
     for (const Caso& c : casos) {
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, 7);
@@ -416,12 +414,27 @@ TEST_F(MenuInicio, TablaDeOpcionesPorElBucle)
     const COpcionMenuInicio* t = TablaMenuInicio(cuenta);
     for (int i = 0; i < cuenta; ++i)
         EXPECT_TRUE(t[i].nResultado != 0 || t[i].nAccion != 0) << t[i].szQue;
+    // No two buttons lead to the same place: each label names something of its own.
+    for (int a = 0; a < CMenuInicio::kNumBotones; ++a)
+        for (int b = a + 1; b < CMenuInicio::kNumBotones; ++b) {
+            const COpcionMenuInicio* x = BuscarOpcionMenuInicio(Menu().Boton(a).GetId());
+            const COpcionMenuInicio* y = BuscarOpcionMenuInicio(Menu().Boton(b).GetId());
+            ASSERT_TRUE(x && y) << a << " " << b;
+            EXPECT_FALSE(x->nResultado == y->nResultado && x->nAccion == y->nAccion && x->nAmistoso == y->nAmistoso)
+                << x->szQue << " / " << y->szQue;
+        }
+    // CONTINUE leads to the game saved last: with none it is disabled and takes no click.
+    EXPECT_EQ(BuscarOpcionMenuInicio(20008)->nResultado, kMenuContinuar);
+    EXPECT_FALSE(GFXBuscarControl(&Menu(), 20008)->IsEnabled());
+    EXPECT_FALSE(GFXPostClickControl(GFXBuscarControl(&Menu(), 20008)));
+    // DATABASE looks through the world inside the menu: it ends nothing.
+    EXPECT_EQ(BuscarOpcionMenuInicio(20002)->nAccion, CMenuInicio::kComandoBaseDatos);
 }
 
 // While the game disables what leads nowhere, the options whose screens are not part of the program
-// (the team editor twice, the online game, the friendly match's set-up) are drawn disabled and take
-// no click; the others (the goal gallery among them) stay, and an installed screen brings its option
-// back.
+// (the team editor, the online game, the friendly match's set-up; CONTINUE without a saved game)
+// are drawn disabled and take no click; the others (the goal gallery and the database among them)
+// stay, and an installed screen brings its option back.
 TEST_F(MenuInicio, OpcionesSinPantallaDesactivadas)
 {
     const bool desactivar = FabricaPantallas::g_bDesactivarSinPantalla;
@@ -430,8 +443,8 @@ TEST_F(MenuInicio, OpcionesSinPantallaDesactivadas)
         uint32_t id;
         bool activo;
     };
-    const Caso casos[] = {{20001, true}, {20002, false}, {20028, false}, {20020, false},
-                          {6012, false},  {20022, true},  {20008, true},  {500, true}};
+    const Caso casos[] = {{20001, true}, {20002, true}, {20028, false}, {20020, false},
+                          {6012, false},  {20022, true},  {20008, false},  {500, true}};
     CMenuInicio& m = Menu();
     for (const Caso& c : casos) {
         CRORIridow* b = GFXBuscarControl(&m, c.id);
@@ -453,17 +466,16 @@ TEST_F(MenuInicio, OpcionesSinPantallaDesactivadas)
             }
         return suma;
     };
-    const long apagada = luz(m, 20002);
+    const long apagada = luz(m, 20028);
     delete m_pMenu;
     m_pMenu = nullptr;
 
     FnCrearPantalla editor = [] { return static_cast<CKlbGFXDialog*>(new CMenuInicio()); };
     FabricaPantallas::SetCreadorPantalla(kPantallaEditor, editor);
     CMenuInicio& otro = Menu();
-    EXPECT_TRUE(GFXBuscarControl(&otro, 20002)->IsEnabled());
     EXPECT_TRUE(GFXBuscarControl(&otro, 20028)->IsEnabled());
     EXPECT_FALSE(GFXBuscarControl(&otro, 20020)->IsEnabled());
-    EXPECT_LT(apagada, luz(otro, 20002));
+    EXPECT_LT(apagada, luz(otro, 20028));
     FabricaPantallas::SetCreadorPantalla(kPantallaEditor, nullptr);
     FabricaPantallas::g_bDesactivarSinPantalla = desactivar;
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app_entorno.h"
+
+#include <chrono>
 #include "app_mundo.h"
 
 #include "app/flujos.h"
@@ -188,6 +190,25 @@ TEST_F(VentanaPartidas, LasFilasMuestranLaCabeceraDeCadaRanura)
         EXPECT_EQ(v.Fila(0).Texto(0), "AUTO");
         EXPECT_EQ(v.Fila(8).Texto(0), "8");
     }
+}
+
+// CONTINUE's slot: the one written last among those whose header reads well; refused files (another
+// database, a flipped byte, an old version) are passed over however new; none at all gives -1.
+TEST_F(VentanaPartidas, LaRanuraMasRecienteEsLaUltimaBuenaEscrita)
+{
+    EXPECT_EQ(RanuraPartidaMasReciente(), -1);
+    EscribirRanuras();
+    EXPECT_EQ(RanuraPartidaMasReciente(), 1);
+    Escribir(7, Buena().Bytes());
+    namespace fs = std::filesystem;
+    const auto ahora = fs::file_time_type::clock::now();
+    fs::last_write_time(Real("save/partida07.sav"), ahora - std::chrono::hours(2));
+    fs::last_write_time(Real("save/partida01.sav"), ahora - std::chrono::hours(1));
+    for (int r : {4, 5, 6})
+        fs::last_write_time(Real("save/partida0" + std::to_string(r) + ".sav"), ahora);
+    EXPECT_EQ(RanuraPartidaMasReciente(), 1);
+    fs::last_write_time(Real("save/partida07.sav"), ahora + std::chrono::minutes(1));
+    EXPECT_EQ(RanuraPartidaMasReciente(), 7);
 }
 
 // Loading: a refused file says why and the window stays, with nothing chosen; the good one ends

@@ -245,7 +245,7 @@ const char* const kEtiquetasInicio[8][1 + kIdiomasEtiquetasInicio] = {
     {"base.gif", "BASE DE DATOS", "DATABASE", "DATABASE", "BASE DE DONNÉES", "BASE DE DADES", "DATENBANK"},
     {"seguimiento.gif", "GUÍ" "A", "GUIDE", "GUIDA", "GUIDE", "GUIA", "ANLEITUNG"},
     {"comp.gif", "JUEGO EN RED", "ONLINE GAME", "GIOCO IN RETE", "JEU EN RÉSEAU", "JOC EN XARXA", "NETZWERKSPIEL"},
-    {"futbol.gif", "TEMPORADA", "SEASON", "STAGIONE", "SAISON", "TEMPORADA", "SAISON"},
+    {"futbol.gif", "CONTINUAR", "CONTINUE", "CONTINUA", "CONTINUER", "CONTINUAR", "FORTSETZEN"},
     {"selvane.gif", "NUEVA PARTIDA", "NEW GAME", "NUOVA PARTITA", "NOUVELLE PARTIE", "NOVA PARTIDA", "NEUES SPIEL"},
     {"simulador.gif", "PARTIDO AMISTOSO", "FRIENDLY MATCH", "AMICHEVOLE", "MATCH AMICAL", "PARTIT AMISTÓS",
      "FREUNDSCHAFTSSPIEL"},
