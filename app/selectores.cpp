@@ -262,7 +262,10 @@ void CMarcadorTactico::PaintWindow(CGFXDrawContext& dc)
     }
     const auto* campo = dynamic_cast<const CCampoTactico*>(GetParent());
     const bool resaltado = campo && campo->GetRecordado() && GetDataPtr<CJugador>() == campo->GetRecordado();
-    if (resaltado)
+    // A lit marker is light: its number goes dark to stay legible.
+    if (encendido)
+        dc.SetColorFG(CColor(10, 20, 40));
+    else if (resaltado)
         dc.SetColorFG(CColor(0xFFDF00));
     const CRectangulo rc = GetId() < CCampoTactico::kPrimeraFlecha ? CRectangulo(0, 0, Width() - 2, Height() - 3)
                                                                    : CRectangulo(0, 0, Width() - 3, Height() - 1);

@@ -278,6 +278,14 @@ void Capturar(const SIdioma& idioma, int id)
         }
 }
 
+// A colour as #RRGGBB.
+std::string Hex(CColor c)
+{
+    char s[8];
+    std::snprintf(s, sizeof s, "#%02X%02X%02X", c.R() & 0xFF, c.G() & 0xFF, c.B() & 0xFF);
+    return s;
+}
+
 // The keys a screen drew in Spanish, for the later languages: for each text drawn, every key that
 // reads so (a text drawn is one of them).
 std::map<int, std::set<std::vector<size_t>>> g_clavesEspanol;
@@ -315,7 +323,7 @@ void ComprobarPantalla(CPartidaMuestra& partida, const SIdioma& idioma, int id, 
                   std::to_string(f.rc.left) + "," + std::to_string(f.rc.top) + "," + std::to_string(f.rc.right) + "," +
                   std::to_string(f.rc.bottom) + " ink " + std::to_string(f.rcTinta.left) + "," +
                   std::to_string(f.rcTinta.top) + "," + std::to_string(f.rcTinta.right) + "," +
-                  std::to_string(f.rcTinta.bottom) + (corte ? "" : " ratio " + std::to_string(f.contraste)) + "\n";
+                  std::to_string(f.rcTinta.bottom) + (corte ? "" : " ratio " + std::to_string(f.contraste) + " ink " + Hex(f.tinta) + " on " + Hex(f.fondo)) + "\n";
     }
 
     // Carets and key names on screen.
@@ -364,15 +372,37 @@ void ComprobarTraducciones(const SIdioma& idioma, const std::vector<std::string>
         }
 }
 
+// With KLB_LEGIBILIDAD_PANTALLAS holding screen ids ("924,922"), only those screens are drawn and
+// only their lines of the list are compared, to look at a few screens quickly while mending them.
+std::set<int> PantallasElegidas()
+{
+    std::set<int> s;
+    if (const char* p = std::getenv("KLB_LEGIBILIDAD_PANTALLAS")) {
+        std::istringstream in(p);
+        std::string id;
+        while (std::getline(in, id, ','))
+            if (!id.empty())
+                s.insert(std::atoi(id.c_str()));
+    }
+    return s;
+}
+
+// The screen id of a line of the list.
+int PantallaDeLinea(const std::string& linea)
+{
+    const size_t a = linea.find('\t');
+    return a == std::string::npos ? -1 : std::atoi(linea.c_str() + a + 1);
+}
+
 // The list of known faults, which shrinks as they are mended: every entry is an open fault.
-SFaltas FaltasConocidas()
+SFaltas FaltasConocidas(const std::set<int>& elegidas)
 {
     SFaltas s;
     const char* fuente = std::getenv("KLB_SOURCE_DIR");
     std::ifstream f(std::string(fuente ? fuente : ".") + "/tests/legibilidad/faltas_conocidas.tsv");
     std::string linea;
     while (std::getline(f, linea))
-        if (!linea.empty() && linea[0] != '#')
+        if (!linea.empty() && linea[0] != '#' && (elegidas.empty() || elegidas.count(PantallaDeLinea(linea))))
             s.insert(linea);
     return s;
 }
@@ -388,6 +418,7 @@ TEST(Legibilidad, CadaPantallaEnCadaIdioma)
     SFaltas faltas;
     std::string diario;
     std::vector<std::string> espanol;
+    const std::set<int> elegidas = PantallasElegidas();
     for (const SIdioma& idioma : kIdiomas) {
         textos::principal::AplicarIdiomaJuego(idioma.nCodigo);
         textos::edicion::AplicarIdioma(idioma.nCodigo);
@@ -398,6 +429,8 @@ TEST(Legibilidad, CadaPantallaEnCadaIdioma)
         for (int i = 0; i < n; ++i) {
             // The start menu and the screens that only run a game of their own are left to their tests.
             if (tabla[i].m_nId == 20030 || !tabla[i].m_pfnCrear)
+                continue;
+            if (!elegidas.empty() && !elegidas.count(tabla[i].m_nId))
                 continue;
             ComprobarPantalla(partida, idioma, tabla[i].m_nId, faltas, diario);
         }
@@ -414,7 +447,7 @@ TEST(Legibilidad, CadaPantallaEnCadaIdioma)
             f << s << "\n";
         std::ofstream(std::string(volcado) + ".diario") << diario;
     }
-    const SFaltas conocidas = FaltasConocidas();
+    const SFaltas conocidas = FaltasConocidas(elegidas);
     std::vector<std::string> nuevas, mendadas;
     std::set_difference(faltas.begin(), faltas.end(), conocidas.begin(), conocidas.end(), std::back_inserter(nuevas));
     std::set_difference(conocidas.begin(), conocidas.end(), faltas.begin(), faltas.end(), std::back_inserter(mendadas));

@@ -41,6 +41,39 @@ TEST(LuminanciaTexto, RelacionesDeContraste)
             << c.a.Valor() << " on " << c.b.Valor() << ": " << GFXContraste(c.a, c.b);
 }
 
+TEST(LuminanciaTexto, ColorLegibleSobreUnFondo)
+{
+    // Black on dark grey 0x505050 is 2.6:1, so white (8.1:1) takes its place; on light grey
+    // 0xC0C0C0 white is 1.9:1 and black (11.5:1) does; a pair that already reads stays.
+    const struct {
+        CColor texto, fondo, esperado;
+    } casos[] = {
+        {CColor(0, 0, 0), CColor(0x50, 0x50, 0x50), CColor(255, 255, 255)},
+        {CColor(255, 255, 255), CColor(0xC0, 0xC0, 0xC0), CColor(0, 0, 0)},
+        {CColor(0x50, 0x50, 0x50), CColor(0xC0, 0xC0, 0xC0), CColor(0x50, 0x50, 0x50)},
+        {CColor(255, 223, 0), CColor(10, 20, 60), CColor(255, 223, 0)},
+        {CColor(0x80, 0x80, 0x80), CColor(0x90, 0x90, 0x90), CColor(0, 0, 0)},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(GFXColorLegible(c.texto, c.fondo).Valor(), c.esperado.Valor())
+            << c.texto.Valor() << " on " << c.fondo.Valor();
+}
+
+TEST(LuminanciaTexto, ColorLegibleSobreUnaImagen)
+{
+    // A dark picture with a light plate at (100, 10)-(180, 40): black stays on the plate, turns
+    // white on the dark; a box mostly on the plate goes by the plate; a box off the picture keeps it.
+    CGFXSurface s;
+    ASSERT_TRUE(s.Create(200, 60, 32));
+    s.FillRect(s.Rect(), CColor(12, 28, 50));
+    s.FillRect(CRectangulo(100, 10, 180, 40), CColor(215, 222, 232));
+    const CColor negro(0, 0, 0), blanco(255, 255, 255);
+    EXPECT_EQ(GFXColorLegibleEn(s, CRectangulo(110, 15, 170, 30), negro).Valor(), negro.Valor());
+    EXPECT_EQ(GFXColorLegibleEn(s, CRectangulo(10, 15, 70, 30), negro).Valor(), blanco.Valor());
+    EXPECT_EQ(GFXColorLegibleEn(s, CRectangulo(90, 15, 170, 30), negro).Valor(), negro.Valor());
+    EXPECT_EQ(GFXColorLegibleEn(s, CRectangulo(300, 15, 370, 30), negro).Valor(), negro.Valor());
+}
+
 // One text into a picture of one colour; the faults recorded.
 std::vector<GFXFaltaTexto> Dibujar(CColor fondo, CColor tinta, const CRectangulo& rc, const char* texto, int flags = 0)
 {

@@ -77,6 +77,20 @@ TEST_F(PruebaTexto, TextSizeMeasuresLinesInTheNamedFont)
     EXPECT_EQ(pequena->CharWidth('\n'), 0);
 }
 
+TEST_F(PruebaTexto, TheFirstFontInWhichACaptionFitsIsChosen)
+{
+    const char* texto = "GESAMTAUSGABEN";
+    const int grande = GFXGetFontInfo("helneb11")->TextWidth(texto);
+    const int pequena = GFXGetFontInfo("helncb10")->TextWidth(texto);
+    ASSERT_GT(grande, pequena);
+    // Room for the large one (and its pixel of ink): the large; room for the small one only: the
+    // small; room for neither: the last, whose fault the legibility check then shows.
+    EXPECT_STREQ(GFXFuenteQueCabe({"helneb11", "helncb10"}, texto, grande + 1), "helneb11");
+    EXPECT_STREQ(GFXFuenteQueCabe({"helneb11", "helncb10"}, texto, grande), "helncb10");
+    EXPECT_STREQ(GFXFuenteQueCabe({"helneb11", "helncb10"}, texto, pequena + 1), "helncb10");
+    EXPECT_STREQ(GFXFuenteQueCabe({"helneb11", "helncb10"}, texto, pequena - 5), "helncb10");
+}
+
 TEST_F(PruebaTexto, AlignmentFlagsPlaceTheText)
 {
     const CRectangulo rc(0, 0, 200, 40);

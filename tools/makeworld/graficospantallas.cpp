@@ -207,7 +207,8 @@ bool RotuloBotonGrafico(CImagenMundo& img, int lado, std::initializer_list<const
 }
 
 // A round button on a dark ground: darker when off, lighter when on, with its
-// label in the middle (or, without one, a mark that tells the buttons apart).
+// label in the middle (or, without one, a mark that tells the buttons apart;
+// none for a negative mark, where the program writes on the button).
 CImagenMundo BotonGrafico(int lado, SColorMundo color, bool encendido, int marca,
                           std::initializer_list<const char*> rotulo = {})
 {
@@ -222,6 +223,8 @@ CImagenMundo BotonGrafico(int lado, SColorMundo color, bool encendido, int marca
     img.Elipse(r, r, r - 2.0, r - 2.0, img.Color(c));
     const uint8_t blanco = img.Color({255, 255, 255});
     if (rotulo.size() != 0 && RotuloBotonGrafico(img, lado, rotulo, encendido ? img.Color({10, 20, 40}) : blanco))
+        return img;
+    if (marca < 0)
         return img;
     const int m = lado / 2;
     const int t = std::max(2, lado / 8);
@@ -413,10 +416,17 @@ bool EscribirGraficosWidgets()
     ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\bar00_Off.bmp", RampaGrafico(16, 16, {40, 80, 140}, {20, 40, 80}, {120, 150, 200}));
     ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\bar00_On.bmp", RampaGrafico(16, 16, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
     ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\bar00_alpha.bmp", MascaraGrafico(16, 16, 255));
-    // The mini-pitch's markers.
-    for (const char* m : {"flecha_med_on", "flecha_med_off", "bola_med2_on", "bola_med2_off", "bola_med1_off"})
-        ok = ok && GrabarGrafico(std::string("Graficos\\botones\\Flechas2\\") + m + ".bmp",
-                                 BotonGrafico(20, {60, 120, 200}, m[std::strlen(m) - 1] == 'n', m[0] == 'b' ? 2 : 1));
+    // The mini-pitch's markers: plain discs, as the screen writes the shirt number on them; the
+    // attacking place (arrow) orange, the defending one (ball) blue, the rival's ball red.
+    const struct {
+        const char* nombre;
+        SColorMundo color;
+    } kMarcadores[] = {{"flecha_med_on", {190, 80, 40}}, {"flecha_med_off", {190, 80, 40}},
+                       {"bola_med2_on", {60, 120, 200}}, {"bola_med2_off", {60, 120, 200}},
+                       {"bola_med1_off", {150, 40, 40}}};
+    for (const auto& m : kMarcadores)
+        ok = ok && GrabarGrafico(std::string("Graficos\\botones\\Flechas2\\") + m.nombre + ".bmp",
+                                 BotonGrafico(20, m.color, m.nombre[std::strlen(m.nombre) - 1] == 'n', -1));
     ok = ok && GrabarGrafico("Graficos\\botones\\Flechas2\\flecha_med_alpha.bmp", MascaraGrafico(20, 20, 255));
     ok = ok && GrabarGrafico("Graficos\\botones\\Flechas2\\bola_med_alpha.bmp", MascaraGrafico(20, 20, 255));
     // Masks of the team window's and match header's arrows.

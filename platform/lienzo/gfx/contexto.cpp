@@ -76,6 +76,13 @@ void CGFXDrawContext::Frame(const CRectangulo& rc, CColor color)
     m_pDestino->Frame(rc.Desplazado(m_ptOrigen.x, m_ptOrigen.y), Color(color));
 }
 
+CColor CGFXDrawContext::ColorLegible(const CRectangulo& rc, CColor color) const
+{
+    if (color.EsNinguno())
+        color = m_cFrente;
+    return GFXColorLegibleEn(*m_pDestino, rc.Desplazado(m_ptOrigen.x, m_ptOrigen.y), color);
+}
+
 void CGFXDrawContext::Text(const CRectangulo& rc, const char* texto, int flags)
 {
     Llamada l(*this, "Text", rc, m_cFrente, texto);
@@ -127,8 +134,11 @@ void CGFXDrawContext::Text(const CRectangulo& rc, const char* texto, int flags)
 
 void CGFXDrawContext::Text(int x, int y, const char* texto)
 {
+    // A text placed by its corner has no box of its own: the box is its size, with two pixels more to
+    // the right and below, where a glyph's ink may pass its advance and the line's height.
     const CTamano t = m_pFuente->TextSize(texto);
-    Text(CRectangulo(CPunto(x, y), t), texto, GFX_TXT_IZQUIERDA | GFX_TXT_ARRIBA | (m_nFlags & (GFX_TXT_MEDIO | GFX_TXT_LLENO)));
+    Text(CRectangulo(CPunto(x, y), CTamano(t.cx + 2, t.cy + 2)), texto,
+         GFX_TXT_IZQUIERDA | GFX_TXT_ARRIBA | (m_nFlags & (GFX_TXT_MEDIO | GFX_TXT_LLENO)));
 }
 
 void CGFXDrawContext::DrawBitmap(const CGFXSurface& src, int x, int y)

@@ -60,6 +60,10 @@ public:
     void Text(const CRectangulo& rc, const char* texto, int flags = -1);
     // A text with its top-left corner at (x, y).
     void Text(int x, int y, const char* texto);
+    // The colour to draw a text in at `rc` over what is drawn there already:
+    // `color` when it contrasts 3:1 or more with it, else black or white (for
+    // colours that a table or a picture pairs with a ground too close to them).
+    CColor ColorLegible(const CRectangulo& rc, CColor color) const;
     void DrawBitmap(const CGFXSurface& src, int x, int y);
     void DrawBitmap(const CGFXSurface& src, const CRectangulo& destino, const CPunto& origen);
     void DrawBitmapEx(const CGFXSurface& src, int x, int y, int modo, int param1, int param2, int nivel);

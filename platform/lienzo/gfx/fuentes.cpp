@@ -253,3 +253,14 @@ CGFXFontInfo* GFXGetFontInfo(const char* nombre)
         it = fuentes.emplace(clave, std::make_unique<CGFXFontInfo>(nombre && *nombre ? nombre : kFuentePorDefecto)).first;
     return it->second.get();
 }
+
+const char* GFXFuenteQueCabe(std::initializer_list<const char*> fuentes, const char* texto, int ancho)
+{
+    const char* elegida = nullptr;
+    for (const char* f : fuentes) {
+        elegida = f;
+        if (GFXGetFontInfo(f)->TextWidth(texto) + 1 <= ancho)
+            break;
+    }
+    return elegida;
+}

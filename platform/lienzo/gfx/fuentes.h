@@ -1,5 +1,6 @@
 // Fonts by the engine's names (drawn with the DejaVu faces) and Windows-1252 text for the font layer.
 #pragma once
+#include <initializer_list>
 #include <list>
 #include <map>
 #include <string>
@@ -60,6 +61,10 @@ private:
 // The font of a name; never null (null or "" gives the default font,
 // "helneb9"). Fonts are made once and live for the whole program.
 CGFXFontInfo* GFXGetFontInfo(const char* nombre);
+// The first of `fuentes` (largest first) in which `texto` is at most `ancho`
+// pixels wide, a pixel kept for the ink; the last when none is: for a caption
+// whose box the screen cannot widen, in languages whose words run longer.
+const char* GFXFuenteQueCabe(std::initializer_list<const char*> fuentes, const char* texto, int ancho);
 
 // Windows-1252 text as UTF-8 for the font library (bytes 0x80..0x9F are the
 // code page's letters and signs, "Ñ" is 0xD1 -> U+00D1).

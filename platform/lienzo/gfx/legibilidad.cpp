@@ -86,6 +86,29 @@ double GFXContraste(CColor a, CColor b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+CColor GFXColorLegible(CColor texto, CColor fondo)
+{
+    if (GFXContraste(texto, fondo) >= kContrasteMinimo)
+        return texto;
+    const CColor negro(0, 0, 0), blanco(255, 255, 255);
+    return GFXContraste(negro, fondo) >= GFXContraste(blanco, fondo) ? negro : blanco;
+}
+
+CColor GFXColorLegibleEn(const CGFXSurface& imagen, const CRectangulo& rc, CColor texto)
+{
+    const CRectangulo r = rc.Interseccion(CRectangulo(0, 0, imagen.Width(), imagen.Height()));
+    std::vector<uint32_t> pixeles;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            pixeles.push_back(imagen.ColorVisible(x, y) & 0xFFFFFFu);
+    if (pixeles.empty())
+        return texto;
+    auto luz = [](uint32_t p) { return GFXLuminancia(CColor(p)); };
+    auto medio = pixeles.begin() + static_cast<std::ptrdiff_t>(pixeles.size() / 2);
+    std::nth_element(pixeles.begin(), medio, pixeles.end(), [&](uint32_t a, uint32_t b) { return luz(a) < luz(b); });
+    return GFXColorLegible(texto, CColor(*medio));
+}
+
 std::string GFXNombreVentana(const CRORIridow* v)
 {
     if (!v)
@@ -180,10 +203,13 @@ void GFXTerminarTexto()
         auto medio = c.fondo.begin() + static_cast<std::ptrdiff_t>(c.fondo.size() / 2);
         std::nth_element(c.fondo.begin(), medio, c.fondo.end(), [&](uint32_t a, uint32_t b) { return luz(a) < luz(b); });
         const CColor fondo(*medio);
-        const double contraste = GFXContraste(Mezcla(fondo, c.color, c.intensidad), fondo);
+        const CColor tinta = Mezcla(fondo, c.color, c.intensidad);
+        const double contraste = GFXContraste(tinta, fondo);
         if (contraste < kContrasteMinimo) {
             f.tipo = GFXFaltaTexto::kContraste;
             f.contraste = contraste;
+            f.tinta = tinta;
+            f.fondo = fondo;
             faltaContraste = Faltas().size();
             Faltas().push_back(std::move(f));
         }

@@ -31,6 +31,7 @@ struct GFXFaltaTexto {
     CRectangulo rc;        // the box, picture coordinates
     CRectangulo rcTinta;   // the ink of the text, picture coordinates
     double contraste = 0;  // the ratio found (contrast faults)
+    CColor tinta, fondo;   // the colour the ink shows and the median beneath it (contrast faults)
     int pixelesFuera = 0;  // ink pixels outside the box (cut faults)
 };
 
@@ -51,6 +52,14 @@ void GFXPonerClaveTexto(FnClaveTexto fn);
 // of two colours.
 double GFXLuminancia(CColor c);
 double GFXContraste(CColor a, CColor b);
+// The text colour to draw on `fondo`: `texto` itself when it contrasts 3:1 or
+// more with it, else black or white, whichever contrasts more.
+CColor GFXColorLegible(CColor texto, CColor fondo);
+class CGFXSurface;
+// The same over a picture: against the median (by luminance) of the
+// picture's pixels inside `rc` (picture coordinates); `texto` itself when the
+// rectangle holds none of them.
+CColor GFXColorLegibleEn(const CGFXSurface& imagen, const CRectangulo& rc, CColor texto);
 
 // "Class#id" of a window (the class as the program names it); "" for null.
 std::string GFXNombreVentana(const CRORIridow* v);

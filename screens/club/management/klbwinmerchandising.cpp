@@ -222,7 +222,7 @@ void CPanelProducto::Crear(CRORIridow* pantalla, CMerchandising& tienda, CHumano
         m_nCantidad = UmbralCantidadMerchandising(categoria, 0);
         if (tiendas == 0)
             return;
-        m_Pedir.Crear(this, CRectangulo(395, 76, 395 + 81, 76 + 21), tx_MIXED::TX_OK, 0, kIdPedir);
+        m_Pedir.Crear(this, CRectangulo(395, 76, 395 + 81, 76 + 21), tx_MIXED::TX_OK, 0, kIdPedir, kBlancoTienda);
         imagenes.Boton(m_Pedir);
         m_MasCantidad.Crear(this, CRectangulo(300, 76, 300 + 20, 76 + 20), "", 0, kIdMasCantidad);
         imagenes.Flecha(m_MasCantidad, true);
@@ -393,7 +393,7 @@ int KLBWinMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
     ElegirProducto(0);
     Senalar(" ");
     if (Tiendas() != 0) {
-        m_Automatico.Crear(this, CRectangulo(534, 464, 534 + 103, 464 + 34), "", 0, kIdAutomatico);
+        m_Automatico.Crear(this, CRectangulo(534, 464, 534 + 103, 464 + 34), "", 0, kIdAutomatico, kBlancoTienda);
         m_ImagenesAuto.Cargar("bot02");
         m_ImagenesAuto.Boton(m_Automatico);
         TextoAutomatico();

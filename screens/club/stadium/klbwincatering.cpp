@@ -21,6 +21,8 @@
 #include "core/listacompeticiones.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/grafica.h"
@@ -284,14 +286,16 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
         } rotulos[] = {
             {tx_MIXED::TX_PRECIOUNIDAD, 3, 387, 110, false},  {tx_MIXED::TX_CANTIDAD_A, 3, 441, 110, false},
             {tx_MIXED::TX_SEMANA_B, 264, 368, 60, false},     {tx_MIXED::TX_TOTAL, 329, 368, 60, false},
-            {tx_MIXED::TX_VENTAS, 253, 420, 60, false},       {tx_klbwincatering::TX_CFT_PEDIDOS, 253, 474, 60, false},
-            {tx_MIXED::TX_COSTEUNIDAD, 316, 474, 90, false},  {tx_MIXED::TX_STOCK, 275, 524, 110, false},
+            {tx_MIXED::TX_VENTAS, 253, 420, 165, false},      {tx_klbwincatering::TX_CFT_PEDIDOS, 253, 474, 62, false},
+            {tx_MIXED::TX_COSTEUNIDAD, 316, 474, 106, false}, {tx_MIXED::TX_STOCK, 275, 524, 110, false},
             {tx_MIXED::TX_INGRESOS, 425, 420, 90, false},     {tx_MIXED::TX_GASTOS, 425, 474, 90, false},
             {tx_MIXED::TX_BENEFICIOS, 425, 524, 90, false},   {tx_MIXED::TX_TOTALGASTOS, 5, 542, 85, true},
             {tx_MIXED::TX_TOTALINGRESOS, 95, 542, 85, true},  {tx_MIXED::TX_TOTALBENEFICIOS, 185, 542, 85, true},
         };
+        // A caption too wide for its place (the longer languages) takes a narrower face.
         for (const auto& r : rotulos) {
-            dc.SetFont(r.pequeno ? "helncb10" : "helneb11");
+            dc.SetFont(r.pequeno ? GFXFuenteQueCabe({"helncb10", "helncr10", "helncb9", "helncr9"}, r.texto, r.ancho)
+                                 : GFXFuenteQueCabe({"helneb11", "helcb11", "helncb10", "helncr10"}, r.texto, r.ancho));
             dc.Text(CRectangulo(r.x, r.y - y0, r.x + r.ancho, r.y - y0 + 15), r.texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
         }
         if (!m_Plano.IsEmpty())
@@ -456,8 +460,14 @@ void KLBWinCatering::PaintWindow(CGFXDrawContext& dc)
         return;
     const uint32_t semana = CContextoJuego::m_nSemana;
     const CProductoCatering& f = *m_pFila;
+    // The figures are black (a loss dark red) where the background is light under them, white (a
+    // loss light red) where it is dark.
     auto texto = [&](const CRectangulo& rc, const std::string& t, CColor color) {
-        dc.SetColorFG(color);
+        const CRectangulo enFondo = rc.Desplazado(0, -kAltoBarraArriba);
+        CColor c = GFXColorLegibleEn(Fondo(), enFondo, color == kRojoCatering ? kNegroCatering : color);
+        if (color == kRojoCatering)
+            c = c == kNegroCatering ? kRojoCatering : CColor(255, 120, 120);
+        dc.SetColorFG(c);
         dc.Text(rc, t.c_str(), GFX_TXT_LLENO | GFX_TXT_DERECHA);
     };
     dc.SetFont("helneb11");

@@ -19,6 +19,7 @@
 #include "online/data/clasescompeticion.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
@@ -60,10 +61,13 @@ bool CrearCentrada(CRORIridow& v, CRORIridow* padre, CGFXSurface* imagen, int cx
     return true;
 }
 
-// A static text of the panels with its colours and font.
+// A static text of the panels with its colours and font. A competition's colour scheme may pair a
+// text with a ground too close to it (black on dark grey): the text then goes black or white.
 bool CrearTexto(CGFXStaticControl& c, CRORIridow* padre, const CRectangulo& rc, const char* texto, uint32_t estilo,
                 CColor frente, CColor fondo, const char* fuente)
 {
+    if (!fondo.EsNinguno() && !frente.EsNinguno())
+        frente = GFXColorLegible(frente, fondo);
     if (!c.Create(padre, rc, texto, estilo, 0, frente, fondo))
         return false;
     if (fuente)
@@ -121,7 +125,10 @@ void CBotonDiaCalendario::PaintWindow(CGFXDrawContext& dc)
     std::snprintf(texto, sizeof texto, "%s", GetText());
     dc.SetFont(GetFont());
     dc.SetColorFG(GetColorFG());
-    dc.Text(CRectangulo(3, 3, todo.right - 3, todo.bottom - 3), texto, GFX_TXT_MEDIO);
+    // A plain day is drawn at half intensity; a match day's number on its coloured ground at full,
+    // as half of it would be too close to the ground.
+    dc.Text(CRectangulo(3, 3, todo.right - 3, todo.bottom - 3), texto,
+            m_nRelleno != kSinRelleno ? GFX_TXT_LLENO : GFX_TXT_MEDIO);
 }
 
 // The calendar's interface sounds, queued on the main window's sound manager (none without one).
@@ -253,10 +260,11 @@ bool CPantallaCalendario::Crear(CRORIridow* padre, CEquipo* equipo)
 
     static const int kXMes[kMeses] = {100, 340};
     static const int kXRotulo[kMeses] = {80, 330};
+    // The first two day names have room for two letters (the Catalan "Dl", "Dt").
     static const CRectangulo kCabeceras[kMeses][kDias] = {
-        {{105, 110, 113, 130}, {128, 110, 139, 130}, {148, 110, 167, 130}, {174, 110, 194, 130},
+        {{105, 110, 123, 130}, {128, 110, 146, 130}, {148, 110, 167, 130}, {174, 110, 194, 130},
          {197, 110, 221, 130}, {219, 110, 247, 130}, {244, 110, 273, 130}},
-        {{345, 110, 353, 130}, {369, 110, 378, 130}, {389, 110, 404, 130}, {408, 110, 434, 130},
+        {{345, 110, 363, 130}, {369, 110, 387, 130}, {389, 110, 404, 130}, {408, 110, 434, 130},
          {429, 110, 459, 130}, {450, 110, 485, 130}, {468, 110, 508, 130}}};
     for (int m = 0; m < kMeses; ++m) {
         if (!m_aVentanasMes[m].Create(this, CRectangulo(kXMes[m], 100, kXMes[m] + 170, 225), "", 2048, 0))
@@ -507,7 +515,7 @@ void CPantallaCalendario::MarcarCelda(int m, int s, int d)
         c->GetEsquemaColores(e);
         const bool jugado = partido && partido->m_bJugado;
         relleno = ColorEsquema(e, jugado ? 2 : 0).Valor();
-        texto = ColorEsquema(e, jugado ? 3 : 1).Valor();
+        texto = GFXColorLegible(ColorEsquema(e, jugado ? 3 : 1), CColor(relleno)).Valor();
     }
     CBotonDiaCalendario& celda = m_aCeldas[m][s][d];
     char dia[8];

@@ -188,13 +188,15 @@ void CFilaResultado::PaintWindow(CGFXDrawContext& dc)
 
     SetStyle(GetStyle() & ~8u);
     dc.SetFont("helneb9");
+    // The panel's colours are the competition's; on a row picture too close to them the names go
+    // black or white.
     if (local) {
-        dc.SetColorFG(colorLocal);
+        dc.SetColorFG(dc.ColorLegible(CRectangulo(29, 1, 168, 27), colorLocal));
         dc.SetTextFlags(GFX_TXT_IZQUIERDA);
         dc.Text(CRectangulo(29, 1, 168, 27), local->GetNombreCorto());
     }
     if (visitante) {
-        dc.SetColorFG(colorVisitante);
+        dc.SetColorFG(dc.ColorLegible(CRectangulo(156, 1, 290, 27), colorVisitante));
         dc.SetTextFlags(GFX_TXT_DERECHA);
         dc.Text(CRectangulo(156, 1, 290, 27), visitante->GetNombreCorto());
     }
@@ -203,10 +205,10 @@ void CFilaResultado::PaintWindow(CGFXDrawContext& dc)
     const bool mostrar = p->m_bJugado && m_pPanel->MostrarResultado();
     char goles[8];
     std::snprintf(goles, sizeof(goles), "%u", mostrar ? static_cast<unsigned>(p->m_nGolesLocal) : 0u);
-    dc.SetColorFG(juegaClub ? colorLocal : colorResultado);
+    dc.SetColorFG(dc.ColorLegible(CRectangulo(336, 1, 352, 29), juegaClub ? colorLocal : colorResultado));
     dc.Text(CRectangulo(336, 1, 352, 29), mostrar ? goles : "");
     std::snprintf(goles, sizeof(goles), "%u", mostrar ? static_cast<unsigned>(p->m_nGolesVisitante) : 0u);
-    dc.SetColorFG(juegaClub ? colorVisitante : colorResultado);
+    dc.SetColorFG(dc.ColorLegible(CRectangulo(356, 1, 372, 29), juegaClub ? colorVisitante : colorResultado));
     dc.Text(CRectangulo(356, 1, 372, 29), mostrar ? goles : "");
 
     if (local && m_pEscudoLocal && !m_pEscudoLocal->IsEmpty() && !m_sombraLocal.IsEmpty())

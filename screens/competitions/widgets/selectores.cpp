@@ -138,12 +138,13 @@ bool CSelectorResultadosBase::CrearTira(CRORIridow* padre, int x, int y, CPagina
                        kSelectorColorTitulo, false))
         return false;
     if (conJornada) {
+        // On the dark bar: the word in the caption's colour, the number white.
         if (!CrearEtiqueta(m_segunda, CRectangulo(196, 3, 282, 16), tx_MIXED::TX_JORNADA, 0x800, "helcb11",
-                           CColor::Ninguno(), true))
+                           kSelectorColorTitulo, true))
             return false;
-        if (!CrearEtiqueta(m_valor, CRectangulo(301, 3, 365, 16), "", 0x820, "helneb11", CColor::Ninguno(), false))
+        if (!CrearEtiqueta(m_valor, CRectangulo(301, 3, 365, 16), "", 0x820, "helneb11", kSelectorColorBlanco, false))
             return false;
-    } else if (!CrearEtiqueta(m_valor, CRectangulo(286, 3, 376, 16), "", 0x800, "helcb11", CColor::Ninguno(), true)) {
+    } else if (!CrearEtiqueta(m_valor, CRectangulo(286, 3, 376, 16), "", 0x800, "helcb11", kSelectorColorBlanco, true)) {
         return false;
     }
     m_titulo.SetStyle(m_titulo.GetStyle() | 8);
