@@ -276,8 +276,10 @@ int KLBWinSeleccion::Init(CRORIridow* padre, CEquipo* equipo, int)
     } else {
         m_BotonPais.Enable(false, false);
     }
-    m_NombrePais.Create(this, CRectangulo(126, 104, 264, 120), NombrePaisSeleccion(kPaisInicial), 0x800, 0);
-    m_NombreDivision.Create(this, CRectangulo(366, 104, 504, 120), "", 0x800, 0);
+    // The chosen country and division, white under their light-blue captions on the dark screen.
+    m_NombrePais.Create(this, CRectangulo(126, 104, 264, 120), NombrePaisSeleccion(kPaisInicial), 0x800, 0,
+                        CColor(255, 255, 255));
+    m_NombreDivision.Create(this, CRectangulo(366, 104, 504, 120), "", 0x800, 0, CColor(255, 255, 255));
 
     if (!OpcionSeleccion(OPCION_MODO_ENTRENADOR)) {
         m_BotonBorrar.Crear(this, CRectangulo(445, 532, 567, 566), tx_klbwinseleccion::TX_SELEC_TEXTO_7, 0x800,

@@ -856,8 +856,16 @@ void KLBWinSeleccionPro::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(358, 111, 456, 128), tx_MIXED::TX_DIVISION, GFX_TXT_IZQUIERDA);
     dc.Text(CRectangulo(456, 111, 557, 128), tx_klbwinseleccionpro::TX_SELEC_TEXTO_11, GFX_TXT_IZQUIERDA);
     // The club labels reach up to their values at x 162, so that the longest one is not cut.
-    dc.SetColorFG(CColor(0, 0, 0));
-    dc.Text(CRectangulo(60, 515, kFinEtiquetaClub, 528), tx_MIXED::TX_ESTADIO, GFX_TXT_IZQUIERDA);
-    dc.Text(CRectangulo(60, 535, kFinEtiquetaClub, 548), tx_klbwinseleccionpro::TX_AFOROESTADIO, GFX_TXT_IZQUIERDA);
-    dc.Text(CRectangulo(60, 555, kFinEtiquetaClub, 568), tx_klbwinseleccionpro::TX_PRESUPUESTOINICIAL, GFX_TXT_IZQUIERDA);
+    // Black where the background is light under them, else white.
+    const struct {
+        int y;
+        const char* texto;
+    } etiquetas[] = {{515, tx_MIXED::TX_ESTADIO},
+                     {535, tx_klbwinseleccionpro::TX_AFOROESTADIO},
+                     {555, tx_klbwinseleccionpro::TX_PRESUPUESTOINICIAL}};
+    for (const auto& e : etiquetas) {
+        const CRectangulo rc(60, e.y, kFinEtiquetaClub, e.y + 13);
+        dc.SetColorFG(dc.ColorLegible(rc, CColor(0, 0, 0)));
+        dc.Text(rc, e.texto, GFX_TXT_IZQUIERDA);
+    }
 }

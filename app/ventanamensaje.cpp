@@ -32,6 +32,8 @@ constexpr int kAnchoMensajeSinFondo = 480;
 constexpr int kAltoMensajeSinFondo = 240;
 constexpr int kAnchoBotonSinImagen = 80;
 constexpr int kAltoBotonSinImagen = 24;
+constexpr int kMargenMensaje = 16;      // left and right of the title and the text
+constexpr int kAltoTituloMensaje = 30;  // the title's line at the top
 
 bool EsFlujoMensaje(int r)
 {
@@ -108,13 +110,15 @@ bool CVentanaMensaje::Crear(const char* titulo, const char* texto, uint32_t flag
     SetData(valor);
     SetFont("helneb11");
 
-    m_Texto.Create(this, CRectangulo(207, 80, 467, 196), "", 0, 0, CColor(255, 255, 255));
+    // The text takes the whole window between the title and the buttons, a margin on each side.
+    const int anchoBoton = m_BotonOff.IsEmpty() ? kAnchoBotonSinImagen : m_BotonOff.Width();
+    const int altoBoton = m_BotonOff.IsEmpty() ? kAltoBotonSinImagen : m_BotonOff.Height();
+    m_Texto.Create(this, CRectangulo(kMargenMensaje, kAltoTituloMensaje + 8, ancho - kMargenMensaje, alto - 6 - altoBoton - 6),
+                   "", 0, 0, CColor(255, 255, 255));
     m_Texto.SetFont("helneb9");
     PonerTextoAjustado(&m_Texto, texto);
 
     const int idioma = IdiomaMensaje();
-    const int anchoBoton = m_BotonOff.IsEmpty() ? kAnchoBotonSinImagen : m_BotonOff.Width();
-    const int altoBoton = m_BotonOff.IsEmpty() ? kAltoBotonSinImagen : m_BotonOff.Height();
     int derecha = ancho - 6;
     const int abajo = alto - 6;
     m_nBotones = 0;
@@ -148,7 +152,7 @@ void CVentanaMensaje::PaintWindow(CGFXDrawContext& dc)
         dc.FillRect(CliRect(), CColor(24, 40, 72));
     dc.SetFont(GetFont());
     dc.SetColorFG(GetColorFG());
-    dc.Text(CRectangulo(199, 0, 467, 30), GetText(), 0);
+    dc.Text(CRectangulo(kMargenMensaje, 0, CliRect().right - kMargenMensaje, kAltoTituloMensaje), GetText(), 0);
 }
 
 void CVentanaMensaje::GFXEvTimer(uint32_t id, uint32_t cuenta)

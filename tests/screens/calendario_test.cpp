@@ -43,8 +43,10 @@ public:
         : CCompeticionFalsa(id), m_sNombre(nombre), m_Primera(primera), m_Ultima(ultima)
     {
         m_descriptor = d;
+        // Each colour told apart by its low byte; the grounds (even words) dark, the texts (odd) light,
+        // so that every pair reads and the screen keeps the competition's own colours.
         for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
-            m_Esquema.m_anColor[i] = static_cast<uint32_t>(id - 1000) * 0x10 + static_cast<uint32_t>(i);
+            m_Esquema.m_anColor[i] = (i % 2 ? 0xFFFF00u : 0u) + static_cast<uint32_t>(id - 1000) * 0x10 + static_cast<uint32_t>(i);
     }
     void Jugar(const CNXDate& f, uint16_t local, uint16_t visitante, int gl, int gv, bool jugado, const char* ronda)
     {

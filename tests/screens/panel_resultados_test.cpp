@@ -13,9 +13,10 @@ namespace {
 const uint32_t kColoresLiga[CPanelResultadosJornada::kColores] = {
     0, 0x26205A, 0x282850, 0, 0x26205A, 0, 0x26205A, 0x3C3C64, 0xFFFF55, 0x26205A, 0xB4C8DC, 0x8CA0B4, 0x282850};
 // A set with every position different, to tell the positions apart.
+// Light and told apart by their blue (the rows' texts keep a colour that reads on what lies beneath).
 const uint32_t kColoresDistintos[CPanelResultadosJornada::kColores] = {
-    0x000001, 0x000002, 0x000003, 0x000004, 0x000005, 0x000006, 0x000007,
-    0x000008, 0x000009, 0x00000A, 0x00000B, 0x00000C, 0x00000D};
+    0xFFFF01, 0xFFFF02, 0xFFFF03, 0xFFFF04, 0xFFFF05, 0xFFFF06, 0xFFFF07,
+    0xFFFF08, 0xFFFF09, 0xFFFF0A, 0xFFFF0B, 0xFFFF0C, 0xFFFF0D};
 
 struct CTextoDibujado {
     std::string texto;
@@ -122,11 +123,11 @@ TEST_F(PanelResultados, TheScreensClubIsDrawnInItsOwnColoursHomeOrAway)
         uint32_t colorGolesVisitante;
     } casos[] = {
         // Row 0 (even): names in colour 5, scores in colour 3.
-        {0, "Norte", 0x000006, "Sur", 0x000006, 0x000004, 0x000004},
+        {0, "Norte", 0xFFFF06, "Sur", 0xFFFF06, 0xFFFF04, 0xFFFF04},
         // The club away: its name in colour 8 on the right, the home club in colour 9, each side's goals
         // in its name colour.
-        {1, "Este", 0x00000A, "Oeste", 0x000009, 0x00000A, 0x000009},
-        {2, "Oeste", 0x000009, "Norte", 0x00000A, 0x000009, 0x00000A},
+        {1, "Este", 0xFFFF0A, "Oeste", 0xFFFF09, 0xFFFF0A, 0xFFFF09},
+        {2, "Oeste", 0xFFFF09, "Norte", 0xFFFF0A, 0xFFFF09, 0xFFFF0A},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.fila);

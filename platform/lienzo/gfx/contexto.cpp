@@ -1,6 +1,7 @@
 // CGFXDrawContext: drawing calls translated to picture coordinates and clipped; the record of drawing calls.
 #include "platform/lienzo/gfx/contexto.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/lienzo/gfx/legibilidad.h"
@@ -117,7 +118,30 @@ void CGFXDrawContext::Text(const CRectangulo& rc, const char* texto, int flags)
             else if (f & GFX_TXT_DERECHA)
                 x = rc.right - ancho;
             if (const CGFXSurface* cobertura = fuente.Cobertura(linea.c_str())) {
-                const CRectangulo destino(CPunto(x + m_ptOrigen.x, y + m_ptOrigen.y), cobertura->Size());
+                // A line of one text in a box about its height: where its ink would pass one edge
+                // of the box (a descender below a box as high as the font's line) and there is
+                // room at the other, it moves by as much as that room allows.
+                int yLinea = y;
+                if (!fin && p == texto) {
+                    int arriba = -1, abajo = -1;
+                    for (int fy = 0; fy < cobertura->Height(); ++fy)
+                        for (int fx = 0; fx < cobertura->Width(); ++fx)
+                            if (cobertura->GetPixel(fx, fy) >= 128) {
+                                if (arriba < 0)
+                                    arriba = fy;
+                                abajo = fy + 1;
+                                break;
+                            }
+                    if (arriba >= 0) {
+                        const int sobraAbajo = y + abajo - rc.bottom, holguraArriba = y + arriba - rc.top;
+                        const int sobraArriba = rc.top - (y + arriba), holguraAbajo = rc.bottom - (y + abajo);
+                        if (sobraAbajo > 0 && holguraArriba > 0)
+                            yLinea -= std::min(sobraAbajo, holguraArriba);
+                        else if (sobraArriba > 0 && holguraAbajo > 0)
+                            yLinea += std::min(sobraArriba, holguraAbajo);
+                    }
+                }
+                const CRectangulo destino(CPunto(x + m_ptOrigen.x, yLinea + m_ptOrigen.y), cobertura->Size());
                 if (comprobar)
                     GFXComprobarLinea(*m_pDestino, *cobertura, destino, m_rcRecorte);
                 m_pDestino->PintarMascara(*cobertura, destino, m_cFrente, CPunto(), intensidad);

@@ -15,6 +15,7 @@
 #include "core/opciones.h"
 #include "core/paises.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwintiradores.h"
@@ -253,6 +254,8 @@ int KLBWinTiradores::Init(CRORIridow* padre, CEquipo* equipo, int)
         const int y = 291 + 34 * k;
         b.Crear(this, CRectangulo(476, y, 476 + 95, y + 34), tx_MIXED::TX_MODO[k], 0x20800,
                 kIdTipo + static_cast<uint32_t>(k), blanco);
+        // The longer languages' kinds take a narrower face in the button's width.
+        b.SetFont(GFXFuenteQueCabe({b.GetFont()->GetName(), "helncb10", "helncr10"}, tx_MIXED::TX_MODO[k], 93), false);
     }
     m_Automatico.Crear(this, CRectangulo(572, 291, 572 + 95, 291 + 34), tx_MIXED::TX_AUTOMATIC, 0x800, kIdAutomatico,
                        blanco);

@@ -113,7 +113,8 @@ void CGFXButtonJugador::PaintWindow(CGFXDrawContext& dc)
                 dc.DrawBitmap(*bandera, 33, 4);
     }
     dc.SetFont("helncb12");
-    dc.SetColorFG(m_bColores ? ColorNombre(*j) : CColor(0));
+    // The name's colour tells the player's state; on a row dimmed too dark for it, black or white.
+    dc.SetColorFG(dc.ColorLegible(CRectangulo(50, 1, 144, 17), m_bColores ? ColorNombre(*j) : CColor(0)));
     dc.Text(CRectangulo(50, 1, 144, 17), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     dc.SetFont("helneb10");
     const int estadoJugador = j->GetEstado();

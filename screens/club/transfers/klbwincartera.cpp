@@ -15,6 +15,7 @@
 #include "core/plantillasavisos.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/management/dlgcontratarempleado.h"
@@ -341,7 +342,10 @@ void KLBWinCartera::PaintWindow(CGFXDrawContext& dc)
         {tx_MIXED::TX_MO, 372, 392},    {tx_MIXED::TX_EF, 393, 413}, {tx_MIXED::TX_ME, 414, 436},
         {tx_MIXED::TX_ROL, 439, 463},   {tx_MIXED::TX_DEM, 465, 495},
     };
-    for (const auto& c : cabeceras)
+    // A head too wide for its column in a longer language takes the condensed face.
+    for (const auto& c : cabeceras) {
+        dc.SetFont(GFXFuenteQueCabe({"helneb9", "helncb9", "helncr9"}, c.texto, c.x1 - c.x0));
         dc.Text(CRectangulo(c.x0, 75, c.x1, 88), c.texto,
                 GFX_TXT_LLENO | (c.x0 == 62 ? static_cast<uint32_t>(GFX_TXT_IZQUIERDA) : 0u));
+    }
 }

@@ -16,6 +16,7 @@
 #include "core/plantillasavisos.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
@@ -410,7 +411,10 @@ void KLBWinEstadoOfertas::PaintWindow(CGFXDrawContext& dc)
         {tx_MIXED::TX_MO, 373, 393},    {tx_MIXED::TX_EF, 394, 414}, {tx_MIXED::TX_ME, 415, 437},
         {tx_MIXED::TX_ROL, 438, 463},   {tx_MIXED::TX_DEM, 464, 494},
     };
-    for (const auto& c : cabeceras)
+    // A head too wide for its column in a longer language takes the condensed face.
+    for (const auto& c : cabeceras) {
+        dc.SetFont(GFXFuenteQueCabe({"helneb9", "helncb9", "helncr9"}, c.texto, c.x1 - c.x0));
         dc.Text(CRectangulo(c.x0, 75, c.x1, 88), c.texto,
                 GFX_TXT_LLENO | (c.x0 == 62 ? static_cast<uint32_t>(GFX_TXT_IZQUIERDA) : 0u));
+    }
 }
