@@ -11,11 +11,11 @@ using textos::ETabla;
 // own texts, Spanish texts, empty texts (list elements counted one by one).
 const cobertura::SFila aFilas[] = {
     // Shared texts, player search price ranges and notice senders.
-    {ETabla::Principal, "tx_MIXED", 3, 269, 29, 0},
+    {ETabla::Principal, "tx_MIXED", 3, 270, 28, 0},
     {ETabla::Principal, "tx_MIXED", 4, 260, 38, 0},
     {ETabla::Principal, "tx_MIXED", 5, 149, 48, 101},
     {ETabla::Principal, "tx_MIXED", 6, 134, 125, 39},
-    {ETabla::Principal, "tx_MIXED", 7, 279, 19, 0},
+    {ETabla::Principal, "tx_MIXED", 7, 280, 18, 0},
     {ETabla::Principal, "tx_busqueda", 3, 10, 0, 0},
     {ETabla::Principal, "tx_busqueda", 4, 10, 0, 0},
     {ETabla::Principal, "tx_busqueda", 5, 0, 0, 10},

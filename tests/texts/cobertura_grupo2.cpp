@@ -50,7 +50,7 @@ const cobertura::SFila aFilasGrupo2[] = {
     {ETabla::Principal, "tx_klbwincatering", 4, 28, 10, 0},
     {ETabla::Principal, "tx_klbwincatering", 5, 30, 6, 2},
     {ETabla::Principal, "tx_klbwincatering", 6, 25, 11, 2},
-    {ETabla::Principal, "tx_klbwincatering", 7, 36, 2, 0},
+    {ETabla::Principal, "tx_klbwincatering", 7, 37, 1, 0},
     {ETabla::Principal, "tx_klbwinestadioneo", 3, 14, 0, 0},
     {ETabla::Principal, "tx_klbwinestadioneo", 4, 14, 0, 0},
     {ETabla::Principal, "tx_klbwinestadioneo", 5, 10, 0, 4},

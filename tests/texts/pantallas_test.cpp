@@ -150,7 +150,7 @@ TEST_F(TextosPantallas, EspanolYArgentino)
          "los cambios.",
          "¿Quieres GUARDAR las modificaciones antes de seleccionar otro equipo?\n\nSÍ: Guarda los cambios.\n\nNO: No guarda "
          "los cambios."},
-        {&tx_editorequipacion::TX_RESTnJUGnEQUI, "^ TODOS ^", "^ TODOS ^"},
+        {&tx_editorequipacion::TX_RESTnJUGnEQUI, "TODOS", "TODOS"},
         {&tx_KLBWinEditorJug::TX_TIPOSPELO[0], "Calvo", "Calvo"},
         {&tx_KLBWinEditorJug::TX_TIPOSPELO[6], "Raya", "Raya"},
         {&tx_KLBWinEditorJug::TX_TIPOSBARBA[3], "Barba", "Barba"},

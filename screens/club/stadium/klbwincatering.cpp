@@ -255,15 +255,16 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
     const struct {
         const char* texto;
         int x, ancho;
-    } series[4] = {{tx_MIXED::TX_UVENDIDAS_A, 390, 85},
-                   {tx_MIXED::TX_PRECIOS, 462, 65},
-                   {tx_MIXED::TX_POSENLIGA, 515, 85},
+    } series[4] = {{tx_MIXED::TX_UVENDIDAS_A, 390, 70},
+                   {tx_MIXED::TX_PRECIOS, 462, 51},
+                   {tx_MIXED::TX_POSENLIGA, 515, 63},
                    {tx_MIXED::TX_INGRESOS, 580, 85}};
     for (int s = 0; s < 4; ++s) {
         CBotonImagen& b = m_aSeries[s];
         b.Crear(this, CRectangulo(series[s].x, 398, series[s].x + series[s].ancho, 398 + 15), series[s].texto, 0x800,
                 kIdSerie0 + static_cast<uint32_t>(s), kBlancoCatering, CColor(255, 255, 0));
-        b.SetFont("helncb12", false);
+        // Side by side, each in its own width: a longer language's caption takes a narrower face.
+        b.SetFont(GFXFuenteQueCabe({"helncb12", "helncb10", "helncr10"}, series[s].texto, series[s].ancho - 2), false);
     }
     m_Automatico.Crear(this, CRectangulo(534, 464, 534 + 103, 464 + 34), "", 0x800, kIdAutomatico, kBlancoCatering);
     m_Automatico.SetFont("helncb12", false);
@@ -284,7 +285,7 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
             int x, y, ancho;
             bool pequeno;
         } rotulos[] = {
-            {tx_MIXED::TX_PRECIOUNIDAD, 3, 387, 110, false},  {tx_MIXED::TX_CANTIDAD_A, 3, 441, 110, false},
+            {tx_MIXED::TX_PRECIOUNIDAD, 3, 400, 110, false},  {tx_MIXED::TX_CANTIDAD_A, 3, 441, 110, false},
             {tx_MIXED::TX_SEMANA_B, 264, 368, 60, false},     {tx_MIXED::TX_TOTAL, 329, 368, 60, false},
             {tx_MIXED::TX_VENTAS, 253, 420, 165, false},      {tx_klbwincatering::TX_CFT_PEDIDOS, 253, 474, 62, false},
             {tx_MIXED::TX_COSTEUNIDAD, 316, 474, 106, false}, {tx_MIXED::TX_STOCK, 275, 524, 110, false},
@@ -497,10 +498,10 @@ void KLBWinCatering::PaintWindow(CGFXDrawContext& dc)
           kNegroCatering);
     texto(CRectangulo(316, 438, 401, 453), NumeroATexto(t, f.UnidadesVendidasHasta(semana)), kNegroCatering);
     texto(CRectangulo(275, 540, 390, 555), NumeroATexto(t, f.Existencias(semana)), kNegroCatering);
-    texto(CRectangulo(140, 438, 212, 455), FormatoDineroPts(t, f.m_fPrecio), kBlancoCatering);
+    texto(CRectangulo(140, 438, 202, 455), FormatoDineroPts(t, f.m_fPrecio), kBlancoCatering);
     texto(CRectangulo(316, 493, 401, 508), FormatoDineroPts(t, f.CosteUnitario(f.m_nCantidadPedido)), kNegroCatering);
     std::snprintf(t, sizeof t, "%u", static_cast<unsigned>(f.m_nCantidadPedido));
-    texto(CRectangulo(140, 492, 212, 509), t, kBlancoCatering);
+    texto(CRectangulo(140, 492, 202, 509), t, kBlancoCatering);
 
     // The outlets on the plan.
     if (m_pPuestos)
