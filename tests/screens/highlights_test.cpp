@@ -1017,8 +1017,10 @@ TEST_F(PartidoConSimulador, GoalRowsShowTheRecordsMinutesAndTheClockEndsAtTheSec
 {
     m_principal.m_nModo = COpcionesPartido::kModoRapido;
     m_principal.m_nDuracion = 2;
-    int goles = 0;
-    for (uint32_t semilla : {7u, 8u, 9u}) {  // matches without a sending-off
+    int goles = 0, partidos = 0;
+    // Three matches at least, and on until one has had goals to compare (the short matches often
+    // end goalless).
+    for (uint32_t semilla = 7; semilla < 40 && (partidos < 3 || goles == 0); ++semilla, ++partidos) {
         SCOPED_TRACE(semilla);
         klb_srand(semilla);
         CPartido p = NuevoPartido();
