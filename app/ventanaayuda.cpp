@@ -1,12 +1,15 @@
 // The help viewer popup and the lookup of help pages in the game folder and the alternative folder.
 #include "app/ventanaayuda.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <strings.h>
 
 #include "app/ventanaprincipal.h"
 #include "core/archivofdi.h"
+#include "core/ficherodanado.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/rutas.h"
@@ -24,6 +27,38 @@ bool EsFicheroAyuda(const std::string& real)
     std::error_code ec;
     return !real.empty() && std::filesystem::is_regular_file(real, ec);
 }
+
+// The text of a page as the help window shows it, for a message of the game's own.
+std::string PaginaDeTexto(const std::string& texto)
+{
+    std::string html = "<html><body><p>";
+    for (char c : texto) {
+        switch (c) {
+        case '&': html += "&amp;"; break;
+        case '<': html += "&lt;"; break;
+        case '>': html += "&gt;"; break;
+        default: html += c;
+        }
+    }
+    return html + "</p></body></html>";
+}
+
+}  // namespace
+
+bool PaginaAyudaEntera(const std::string& html)
+{
+    for (unsigned char c : html)
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f')
+            return false;
+    size_t fin = html.size();
+    while (fin > 0 && std::strchr(" \t\n\r\f", html[fin - 1]))
+        --fin;
+    constexpr char kCierre[] = "</html>";
+    constexpr size_t kLargoCierre = sizeof kCierre - 1;
+    return fin >= kLargoCierre && strncasecmp(html.data() + fin - kLargoCierre, kCierre, kLargoCierre) == 0;
+}
+
+namespace {
 
 }  // namespace
 
@@ -79,7 +114,13 @@ int CVentanaAyuda::Crear(CRORIridow* padre, const char* pagina, int)
     m_Explorador.Create(this, CRectangulo(13, 13, 627, 438), "", 0, 0, CColor(0, 0, 0), CColor(255, 255, 255));
     m_Explorador.SetFontSize(2);
     std::ifstream f(real, std::ios::binary);
-    const std::string html((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::string html((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (!PaginaAyudaEntera(html)) {
+        // A page cut short or with bytes that no page holds: the window says so in its place, the
+        // terminal names it once, and the game goes on.
+        AvisarFicheroDanadoEnTerminal(pagina, kDanadoSinContenido);
+        html = PaginaDeTexto(TextoFicheroDanado(pagina, kDanadoSinContenido));
+    }
     std::string carpeta = pagina;
     const size_t barra = carpeta.find_last_of("\\/");
     carpeta = barra == std::string::npos ? "" : carpeta.substr(0, barra + 1);

@@ -12,6 +12,10 @@
 // "" when neither exists. The answer is a real path.
 std::string BuscarPaginaAyuda(const char* pagina);
 
+// Whether the bytes of a help page are a whole page: no control bytes but white space, and the
+// closing </html> tag last (a page cut short lacks it).
+bool PaginaAyudaEntera(const std::string& html);
+
 class CVentanaAyuda : public CKlbGFXPopup {
 public:
     static constexpr uint32_t kComandoOk = 900;
@@ -19,7 +23,8 @@ public:
     CVentanaAyuda();
     ~CVentanaAyuda() override;
     // Builds the window on a page; 0 when the page cannot be found or the
-    // window cannot be created (nothing is created then).
+    // window cannot be created (nothing is created then). A damaged page is
+    // named in the window instead of shown.
     int Crear(CRORIridow* padre, const char* pagina, int sinUso = 0);
     void Aceptar(CRORIridow* control);
 

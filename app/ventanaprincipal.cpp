@@ -96,6 +96,9 @@ int CGFXKlbMainWnd::Run()
         if (!m_sAvisosAjustes.empty())
             MensajePersonaje(TEXTO_NOMBREPRODUCTO, m_sAvisosAjustes.c_str(), 0, 0, 0);
         for (;;) {
+            // A damaged file read in what the start menu led to (a game, a match, the editor) is
+            // said on coming back.
+            MostrarAvisosFicheros();
             resultado = MenuInicio();
             estado.m_nCodigoSalida = static_cast<uint32_t>(resultado);
             if (resultado == kMenuJugar) {

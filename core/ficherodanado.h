@@ -20,6 +20,10 @@ std::string TextoFicheroDanado(const char* ruta, EConsecuenciaDanado consecuenci
 // file read at every game start is said once).
 void AvisarFicheroDanado(const char* ruta, EConsecuenciaDanado consecuencia);
 
+// The same line on standard error alone, for a caller that shows the text on screen itself
+// (the help window in place of its page); once per file and program run as well.
+void AvisarFicheroDanadoEnTerminal(const char* ruta, EConsecuenciaDanado consecuencia);
+
 // The hook that shows the text to the user (null: none).
 using FAvisoFicheroDanado = void (*)(const char* ruta, const std::string& texto);
 void InstalarAvisoFicheroDanado(FAvisoFicheroDanado aviso);

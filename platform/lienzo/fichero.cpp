@@ -1,6 +1,7 @@
-// The engine's file existence test.
+// The engine's file existence test and its hook for data files that do not read.
 #include "platform/lienzo/fichero.h"
 
+#include <atomic>
 #include <string>
 #include <sys/stat.h>
 
@@ -13,4 +14,22 @@ bool CNXFile::ExisteFichero(const char* ruta)
         return false;
     struct stat st {};
     return ::stat(real.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+namespace {
+std::atomic<FAvisoFicheroIlegible> g_pAvisoIlegible{nullptr};
+}  // namespace
+
+void InstalarAvisoFicheroIlegible(FAvisoFicheroIlegible aviso)
+{
+    g_pAvisoIlegible.store(aviso);
+}
+
+bool FicheroIlegible(const char* ruta)
+{
+    // A missing file is no damage: the readers' callers go on without it as they always did.
+    if (FAvisoFicheroIlegible aviso = g_pAvisoIlegible.load())
+        if (CNXFile::ExisteFichero(ruta))
+            aviso(ruta);
+    return false;
 }

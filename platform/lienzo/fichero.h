@@ -1,4 +1,5 @@
-// CNXFile: the engine's file services; here the existence test of a file.
+// CNXFile: the engine's file services; here the existence test of a file, and the hook through
+// which the engine's readers say a data file that is there and does not read.
 #pragma once
 
 class CNXFile {
@@ -8,3 +9,13 @@ public:
     // file or a refused path.
     static bool ExisteFichero(const char* ruta);
 };
+
+// A data file that is there and does not read (a 3D asset, a picture, a palette), as the engine's
+// readers find it: the game installs the hook that names it to the user; with none, nothing is
+// said. The hook may be called from any thread.
+using FAvisoFicheroIlegible = void (*)(const char* ruta);
+void InstalarAvisoFicheroIlegible(FAvisoFicheroIlegible aviso);
+
+// A reader's failure on `ruta`: when the file is there, the installed hook is called with it.
+// Always false, for the reader to answer.
+bool FicheroIlegible(const char* ruta);

@@ -1,7 +1,10 @@
 // Damaged data files (cut short, bytes flipped, emptied): each reader names the file in a message
 // saying what the game does without it, keeps nothing of it, and leaves the file as it was. The
 // files read at start-up are said in the start-up message; those read during a game between two
-// days.
+// days; a help page in the help window in its place. The table holds one file of every kind the
+// game reads through its readers of data files (the database archives, the settings files, the
+// sound bank and the saved games, which the game refuses or sets aside as a whole, have their
+// own tests: base_datos_rota, avisos_ajustes and ventanapartidas).
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +21,13 @@
 #include "core/jugador.h"
 #include "core/listacadenas.h"
 #include "core/plantillasavisos.h"
+#include "../comun/activos3d_muestra.h"
+#include "app/ventanaayuda.h"
+#include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gfx/paleta.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "simulator/estadiosim.h"
+#include "simulator/presentation/aparienciahumana.h"
 
 namespace {
 
@@ -48,6 +58,13 @@ struct SDano {
     const char* nombre;
     std::string (*Aplicar)(const std::string&);
 };
+constexpr unsigned kTodos = 7u;         // every damage below
+constexpr unsigned kSinVolteo = 5u;     // all but the flipped bytes: any 768 bytes are a palette
+
+std::string Texto(const std::vector<uint8_t>& b)
+{
+    return std::string(b.begin(), b.end());
+}
 const SDano kDanos[] = {
     {"cut in half", [](const std::string& b) { return b.substr(0, b.size() / 2); }},
     {"bytes flipped",
@@ -83,11 +100,49 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
     biografias += '\0';
     biografias += texto;
 
+    // The 3D assets, small and whole, as the game's tools write them.
+    CEsqHum esqueleto;
+    ASSERT_TRUE(muestras3d::Esqueleto(esqueleto));
+    const std::string esqueletoL3D = Texto(muestras3d::EsqueletoL3D(esqueleto));
+    const std::string malla = Texto(muestras3d::MallaL3D());
+    const std::string modelo = Texto(muestras3d::ModeloL3D());
+    const std::string mapa = Texto(muestras3d::MapaL3D());
+    const std::string gestos = Texto(muestras3d::GestosL3D());
+    // A kit is a picture of the world's own; a palette any 768 bytes.
+    std::string kit;
+    {
+        CGFXSurface s;
+        ASSERT_TRUE(s.Create(24, 16, 8));
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 24; ++x)
+                s.SetPixel(x, y, CColor(40 + 8 * x, 200 - 10 * y, 90));
+        ASSERT_TRUE(s.SaveGIF("kit.gif"));
+        kit = Contenido("kit.gif");
+    }
+    std::string paleta(768, '\0');
+    for (size_t i = 0; i < paleta.size(); ++i)
+        paleta[i] = static_cast<char>(i * 7);
+    const std::string pagina =
+        "<html><head><title>Gu\xED" "a</title></head><body><h1>Gu\xED" "a del juego</h1><p>Desde el men\xFA de inicio se "
+        "empieza una partida nueva.</p></body></html>";
+    // The help window shows the page's text, or the message in its place.
+    std::string ayuda;
+    auto Ayuda = [this, &ayuda] {
+        CVentanaAyuda v;
+        EXPECT_NE(v.Crear(&Ventana(), "ayuda\\guia.htm"), 0) << "the window opens all the same";
+        ayuda = v.Explorador().GetTextoPlano();
+        return ayuda.find("a del juego") != std::string::npos;
+    };
+
     const struct {
         const char* ruta;  // as the user sees it
         const std::string* propio;  // the file's good bytes when the test writes them (else the world's)
         // Reads the file as the game does; true when what it holds is in force.
         std::function<bool()> Leer;
+        unsigned danos = kTodos;  // the damages the file's form can show
+        // The text shown in the reader's own window (the help page's) instead of the reporting
+        // point's window; null for the others.
+        const std::string* propioDicho = nullptr;
     } kFicheros[] = {
         {"dbdat/FECHCONV.22", nullptr,
          [] {
@@ -122,30 +177,108 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
              j.LeerBiografia(4, b, sizeof b);
              return b[0] != '\0';
          }},
+        // The simulator's figures, models, stadiums and kits, read by the engine's readers.
+        {"simuldat/Esqbiped_Rabo.fsq", &esqueletoL3D,
+         [] {
+             CEsqueleto e;
+             return e.Create("simuldat\\Esqbiped_Rabo.fsq", 30, 500, 6);
+         }},
+        {"simuldat/jugador.mpp", &malla,
+         [] {
+             CGFX3DMallaElastica m;
+             return m.Create("simuldat\\jugador.mpp") && m.Creada();
+         }},
+        {"simuldat/gestos/alegria.pma", &gestos,
+         [] {
+             CGFX3DAnimacionPieza p;
+             return p.AnyadeAnimacion("simuldat\\gestos\\alegria.pma") && p.GetNumGestos() == 1;
+         }},
+        {"simuldat/modelos/cursores/curjugazul.o3d", &modelo,
+         [] {
+             CGFX3DModelo m;
+             return m.Create("simuldat\\modelos\\cursores\\curjugazul.o3d");
+         }},
+        {"simuldat/estadios/propio/estadio.bsp", &mapa,
+         [] {
+             CEstadioSim e;
+             e.CargarEstadio("simuldat\\estadios\\propio\\estadio.bsp", "simuldat\\estadios\\texturas\\mask", 1, 0);
+             return e.Creado() != 0;
+         }},
+        {"simuldat/texturas/camisetas/a/0001.gif", &kit,
+         [] {
+             CGFXSurface s;
+             return ComponerCamiseta("simuldat\\texturas\\camisetas\\a\\0001.gif", s) && !s.IsEmpty();
+         }},
+        {"simuldat/cespedes/Red4.gif", &kit,
+         [] {
+             CGFX3DTextureList lista;
+             return lista.GetTexture("Red4.gif", "simuldat\\cespedes\\Red4.gif") != nullptr;
+         }},
+        {"simuldat/simulklb6.pal", &paleta,
+         [] {
+             CGFXPalette p;
+             return p.Load("simuldat\\simulklb6.pal");
+         },
+         kSinVolteo},
+        // A screen's picture.
+        {"graficos/creditos/mask.gif", &kit,
+         [] {
+             CGFXSurface s;
+             return s.Create("graficos\\creditos\\mask.gif") && !s.IsEmpty();
+         }},
+        {"ayuda/guia.htm", &pagina, Ayuda, kTodos, &ayuda},
     };
     for (const auto& f : kFicheros) {
         const std::string bueno = f.propio ? *f.propio : Contenido(f.ruta);
         ASSERT_FALSE(bueno.empty()) << f.ruta;
+        std::filesystem::create_directories(std::filesystem::path(Real(f.ruta)).parent_path());
         Escribir(f.ruta, bueno);
         OlvidarFicherosDanados();
+        testing::internal::CaptureStderr();
         EXPECT_TRUE(f.Leer()) << f.ruta << " intact";
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << f.ruta << " intact says nothing";
         EXPECT_TRUE(TomarAvisosFicheros().empty()) << f.ruta << " intact says nothing";
-        for (const SDano& d : kDanos) {
+        for (size_t k = 0; k < std::size(kDanos); ++k) {
+            if (!(f.danos & (1u << k)))
+                continue;
+            const SDano& d = kDanos[k];
             SCOPED_TRACE(std::string(f.ruta) + ", " + d.nombre);
             const std::string danado = d.Aplicar(bueno);
             Escribir(f.ruta, danado);
             OlvidarFicherosDanados();
+            testing::internal::CaptureStderr();
             EXPECT_FALSE(f.Leer());
+            const std::string terminal = testing::internal::GetCapturedStderr();
+            const std::string texto = TextoFicheroDanado(f.ruta, kDanadoSinContenido);
+            EXPECT_NE(terminal.find(f.ruta), std::string::npos) << "named on the terminal: " << terminal;
             const std::vector<std::string> dichos = TomarAvisosFicheros();
-            ASSERT_EQ(dichos.size(), 1u);
-            EXPECT_EQ(dichos[0], TextoFicheroDanado(f.ruta, kDanadoSinContenido));
-            EXPECT_NE(dichos[0].find(f.ruta), std::string::npos) << dichos[0];
+            if (f.propioDicho) {
+                EXPECT_TRUE(dichos.empty()) << "said in the reader's window, not once more";
+                EXPECT_NE(f.propioDicho->find(f.ruta), std::string::npos) << *f.propioDicho;
+            } else {
+                ASSERT_EQ(dichos.size(), 1u);
+                EXPECT_EQ(dichos[0], texto);
+                EXPECT_NE(dichos[0].find(f.ruta), std::string::npos) << dichos[0];
+            }
             EXPECT_EQ(Contenido(f.ruta), danado) << "the file is left as it was";
             // Read again in the same run (a second game): not said twice.
+            testing::internal::CaptureStderr();
             f.Leer();
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
             EXPECT_TRUE(TomarAvisosFicheros().empty());
         }
         Escribir(f.ruta, bueno);
+    }
+    // A file that is not there is no damage: the readers go on without it and say nothing.
+    for (const auto& f : kFicheros) {
+        if (f.propioDicho)
+            continue;  // the help window is not made for a missing page
+        std::filesystem::remove(Real(f.ruta));
+        OlvidarFicherosDanados();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(f.Leer()) << f.ruta;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << f.ruta;
+        EXPECT_TRUE(TomarAvisosFicheros().empty()) << f.ruta;
     }
 }
 

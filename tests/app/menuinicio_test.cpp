@@ -482,10 +482,10 @@ TEST_F(MenuInicio, OpcionesSinPantallaDesactivadas)
 
 TEST_F(MenuInicio, BuscarPaginaDeAyuda)
 {
-    Escribir("ayuda/guia.htm", "<p>aqui</p>");
+    Escribir("ayuda/guia.htm", "<html><body><p>aqui</p></body></html>");
     const std::string alternativa = Real("otra");
-    Escribir("otra/ayuda/solo_alli.htm", "<p>alli</p>");
-    Escribir("otra/ayuda/guia.htm", "<p>tambien alli</p>");
+    Escribir("otra/ayuda/solo_alli.htm", "<html><body><p>alli</p></body></html>");
+    Escribir("otra/ayuda/guia.htm", "<html><body><p>tambien alli</p></body></html>");
     setenv("KLB_ALTPATH", alternativa.c_str(), 1);
     EXPECT_EQ(BuscarPaginaAyuda("ayuda\\guia.htm"), Real("ayuda/guia.htm")) << "the current folder first";
     EXPECT_EQ(BuscarPaginaAyuda("ayuda\\solo_alli.htm"), Real("otra/ayuda/solo_alli.htm"));

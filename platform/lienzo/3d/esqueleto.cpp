@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/lienzo/3d/contenedor.h"
+#include "platform/lienzo/fichero.h"
 
 namespace {
 constexpr int kMaxColaEsqueleto = 4096;
@@ -120,9 +121,9 @@ bool CEsqueleto::Create(const char* ruta, int tamCola, int tamAnillo, int longFu
 {
     Destroy();
     std::vector<uint8_t> datos;
-    if (!LeeFicheroL3D(ruta, datos))
-        return false;
-    return CreateMemoria(datos.data(), datos.size(), tamCola, tamAnillo, longFundido);
+    if (!LeeFicheroL3D(ruta, datos) || !CreateMemoria(datos.data(), datos.size(), tamCola, tamAnillo, longFundido))
+        return FicheroIlegible(ruta);
+    return true;
 }
 
 bool CEsqueleto::Create(const CEsqueleto& compartido)

@@ -12,6 +12,7 @@
 
 #include "platform/lienzo/3d/contenedor.h"
 #include "platform/lienzo/3d/esqueleto.h"
+#include "platform/lienzo/fichero.h"
 
 namespace {
 constexpr int kMaxBasesGesto = 16;
@@ -77,7 +78,7 @@ bool CGFX3DAnimacionPieza::AnyadeAnimacionMemoria(const uint8_t* datos, std::siz
 bool CGFX3DAnimacionPieza::AnyadeAnimacion(const char* ruta)
 {
     std::vector<uint8_t> datos;
-    return LeeFicheroL3D(ruta, datos) && AnyadeAnimacionMemoria(datos.data(), datos.size());
+    return (LeeFicheroL3D(ruta, datos) && AnyadeAnimacionMemoria(datos.data(), datos.size())) || FicheroIlegible(ruta);
 }
 
 bool CGFX3DAnimacionPieza::GuardaGesto(int i, CEscritorL3D& w) const
@@ -263,7 +264,7 @@ bool CGFX3DMallaElastica::Create(const char* ruta)
 {
     Destroy();
     std::vector<uint8_t> datos;
-    return LeeFicheroL3D(ruta, datos) && CreateMemoria(datos.data(), datos.size());
+    return (LeeFicheroL3D(ruta, datos) && CreateMemoria(datos.data(), datos.size())) || FicheroIlegible(ruta);
 }
 
 bool CGFX3DMallaElastica::Create(const CGFX3DMallaElastica& compartida)

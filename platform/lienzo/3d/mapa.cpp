@@ -8,6 +8,7 @@
 
 #include "platform/lienzo/3d/colision.h"
 #include "platform/lienzo/3d/contenedor.h"
+#include "platform/lienzo/fichero.h"
 
 namespace {
 constexpr uint32_t kMaxTexturasMapa = 4096;
@@ -170,7 +171,7 @@ bool Bsp_Map::Create(const char* ruta, int modo, const char* carpetaMascaras, in
     Destroy();
     std::vector<uint8_t> datos;
     if (!LeeFicheroL3D(ruta, datos) || !CreateMemoria(datos.data(), datos.size()))
-        return false;
+        return FicheroIlegible(ruta);
     m_nModo = modo;
     m_sMascaras = carpetaMascaras ? carpetaMascaras : "";
     m_nNivelPublico = nivelPublico;

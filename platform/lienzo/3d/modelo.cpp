@@ -6,6 +6,7 @@
 
 #include "platform/lienzo/3d/colision.h"
 #include "platform/lienzo/3d/contenedor.h"
+#include "platform/lienzo/fichero.h"
 
 namespace {
 constexpr int kMaxVerticesModelo = 65536;
@@ -121,7 +122,7 @@ bool CGFX3DModelo::Create(const char* ruta, int modo)
     Destroy();
     std::vector<uint8_t> datos;
     if (!LeeFicheroL3D(ruta, datos) || !CreateMemoria(datos.data(), datos.size()))
-        return false;
+        return FicheroIlegible(ruta);
     m_nModo = modo;
     return true;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/lienzo/fichero.h"
 #include "platform/lienzo/flujo.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/win/rutas.h"
@@ -69,7 +70,7 @@ bool LeerGIF(const char* ruta, CGFXSurface& out, int ancho, int alto)
     int error = 0;
     GifFileType* gif = DGifOpenFileName(real.c_str(), &error);
     if (!gif)
-        return false;
+        return FicheroIlegible(ruta);
     bool bien = DGifSlurp(gif) == GIF_OK && gif->ImageCount >= 1;
     if (bien) {
         const SavedImage& im = gif->SavedImages[0];
@@ -102,7 +103,9 @@ bool LeerGIF(const char* ruta, CGFXSurface& out, int ancho, int alto)
         }
     }
     DGifCloseFile(gif, &error);
-    if (!bien)
+    if (!bien) {
         out.Destroy();
-    return bien;
+        return FicheroIlegible(ruta);
+    }
+    return true;
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/lienzo/fichero.h"
 #include "platform/win/rutas.h"
 
 CGFXPalette::CGFXPalette()
@@ -32,7 +33,7 @@ bool CGFXPalette::Load(const char* nombre)
     std::vector<unsigned char> bytes(768);
     f.read(reinterpret_cast<char*>(bytes.data()), 768);
     if (f.gcount() != 768)
-        return false;
+        return FicheroIlegible(ruta.c_str());
     for (int i = 0; i < 256; ++i)
         m_aBase[i] = m_aActual[i] = CColor(bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]);
     return true;
