@@ -6,6 +6,7 @@
 
 #include "competitions/competicion.h"
 #include "competitions/entorno.h"
+#include "core/ficherodanado.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
 
@@ -39,8 +40,11 @@ bool LeerActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t 
         prepararTemporada(competicion);
     const bool leido = competicion.Cargar(fichero);
     fichero.Close();
-    if (!leido)
+    if (!leido) {
+        // Kept for a later look, and said.
+        AvisarFicheroDanado(ruta, kDanadoSinContenido);
         return false;
+    }
     Entorno::BorrarFichero(ruta);
     return true;
 }
@@ -64,6 +68,7 @@ bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta
     if (!completa) {
         // Shorter than any record: damaged, kept for a later look.
         fichero.Close();
+        AvisarFicheroDanado(ruta, kDanadoSinContenido);
         return false;
     }
     if (std::memcmp(leida, etiqueta, static_cast<size_t>(letras)) != 0 || leida[letras] != 0x1A) {
@@ -77,6 +82,7 @@ bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta
             prepararTemporada(*prueba);
         if (!prueba->Cargar(fichero)) {
             fichero.Close();
+            AvisarFicheroDanado(ruta, kDanadoSinContenido);
             return false;
         }
     }
@@ -85,8 +91,10 @@ bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta
         prepararTemporada(competicion);
     const bool leido = competicion.Cargar(fichero);
     fichero.Close();
-    if (!leido)
+    if (!leido) {
+        AvisarFicheroDanado(ruta, kDanadoSinContenido);
         return false;
+    }
     Entorno::BorrarFichero(ruta);
     return true;
 }

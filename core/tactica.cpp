@@ -7,6 +7,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "core/ficherodanado.h"
 #include "core/lectorregistro.h"
 #include "platform/lienzo/flujo.h"
 #include "platform/lienzo/lectorbinario.h"
@@ -91,6 +92,24 @@ char* RutaTacticaPredefinida(char* buffer, int tam, int n)
     return buffer;
 }
 
+namespace {
+
+// Every point and average of an entry on the board.
+bool EntradaEnTablero(const CEntradaTactica& e)
+{
+    auto enX = [](int v) { return v >= 0 && v <= CTactica::kAnchoTablero; };
+    auto enY = [](int v) { return v >= 0 && v <= CTactica::kAltoTablero; };
+    for (int k = 0; k < 4; ++k) {
+        const int16_t* a = CTactica::ArrayEntrada(e, k);
+        for (int i = 0; i < CTactica::kNumZonas; ++i)
+            if (!(k % 2 == 0 ? enX(a[i]) : enY(a[i])))
+                return false;
+    }
+    return enX(e.m_nAtaqueX) && enY(e.m_nAtaqueY) && enX(e.m_nDefensaX) && enY(e.m_nDefensaY);
+}
+
+}  // namespace
+
 bool CargarTacticaPredefinida(int n, CTactica& tactica)
 {
     if (n < 0 || n >= kNumTacticasPredefinidas)
@@ -99,10 +118,16 @@ bool CargarTacticaPredefinida(int n, CTactica& tactica)
     CNXReadBinaryFile f;
     if (!f.OpenEx(RutaTacticaPredefinida(ruta, sizeof(ruta), n)))
         return false;
+    // Eleven entries exactly, each on the board: a file cut short, longer or with a point off the
+    // board is damaged, and the tactic stays as it was.
     CEntradaTactica entradas[CTactica::kNumEntradas];
+    bool bien = f.GetSize() == CTactica::kNumEntradas * CEntradaTactica::kTamStream;
     for (CEntradaTactica& e : entradas)
-        if (!e.Leer(f))
-            return false;
+        bien = bien && e.Leer(f) && EntradaEnTablero(e);
+    if (!bien) {
+        AvisarFicheroDanado(ruta, kDanadoSinContenido);
+        return false;
+    }
     std::memcpy(tactica.m_aEntradas, entradas, sizeof(entradas));
     tactica.SetNombre(NombreTacticaPredefinida(n));
     return true;

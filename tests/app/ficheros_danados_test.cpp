@@ -21,6 +21,7 @@
 #include "core/jugador.h"
 #include "core/listacadenas.h"
 #include "core/plantillasavisos.h"
+#include "core/tactica.h"
 #include "../comun/activos3d_muestra.h"
 #include "app/ventanaayuda.h"
 #include "platform/lienzo/3d/texturas.h"
@@ -176,6 +177,11 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
              char b[256];
              j.LeerBiografia(4, b, sizeof b);
              return b[0] != '\0';
+         }},
+        {"tactics/predef.001", nullptr,
+         [] {
+             CTactica t;
+             return CargarTacticaPredefinida(0, t);
          }},
         // The simulator's figures, models, stadiums and kits, read by the engine's readers.
         {"simuldat/Esqbiped_Rabo.fsq", &esqueletoL3D,

@@ -222,8 +222,19 @@ void ProbarDatosJuego(const uint8_t* datos, size_t tamano)
         CTactica t{};
         t.SetNombre("antes");
         const bool leida = CargarTacticaPredefinida(9, t);
-        // Eleven whole entries or nothing.
-        FUZZ_EXIGIR(leida == (tamano >= CTactica::kNumEntradas * static_cast<size_t>(CEntradaTactica::kTamStream)));
+        // Eleven whole entries on the board and nothing more, or nothing.
+        if (leida) {
+            FUZZ_EXIGIR(tamano == CTactica::kNumEntradas * static_cast<size_t>(CEntradaTactica::kTamStream));
+            for (const CEntradaTactica& e : t.m_aEntradas) {
+                for (int k = 0; k < 4; ++k)
+                    for (int i = 0; i < CTactica::kNumZonas; ++i) {
+                        const int v = CTactica::ArrayEntrada(e, k)[i];
+                        FUZZ_EXIGIR(v >= 0 && v <= (k % 2 == 0 ? CTactica::kAnchoTablero : CTactica::kAltoTablero));
+                    }
+                FUZZ_EXIGIR(e.m_nAtaqueX >= 0 && e.m_nAtaqueX <= CTactica::kAnchoTablero);
+                FUZZ_EXIGIR(e.m_nDefensaY >= 0 && e.m_nDefensaY <= CTactica::kAltoTablero);
+            }
+        }
         FUZZ_EXIGIR(std::strcmp(t.m_szNombre, leida ? NombreTacticaPredefinida(9) : "antes") == 0);
         break;
     }
