@@ -378,7 +378,9 @@ bool CVTDAJugadorTitular::LeerDatos(CNXInputStream& f)
     if (j && EsAnfitrionVTDA(*this) &&
         (j != JugadorDelHueco(clave) || !UsuarioLlevaEquipoVTDA(*this, m_nIdPeer, (clave >> 8) & 0xFFFF)))
         return false;
-    if (!j || !LeerEnJugador(*j, id, [&] { return LeerJugadorOnline(*j, f); }))
+    // Read, the player must sit in the slot the key names (a body moving him elsewhere would write
+    // back as no slot's player): otherwise he is put back as he was.
+    if (!j || !LeerEnJugador(*j, id, [&] { return LeerJugadorOnline(*j, f) && JugadorDelHueco(clave) == j; }))
         return false;
     ActualizarMarcasMercadoVTDA(*j);
     return true;
