@@ -3,12 +3,13 @@
 // whole player, his sections, the line-up slot's player, the market lists, the news store) and of
 // the competition classes
 // (the list, a competition and its six views, the competitions by their entrants, the page table,
-// a team's calendar). Each input runs on a thread of its own with a game context of its own, the
-// sample world's game made; the first byte chooses the reader, the second the team or competition
-// whose key the body gets.
+// a team's calendar). The inputs run on a thread of the target's own with a game context of its
+// own, the sample world's game made once; after each input the part of the game its class holds is
+// put back as it was, so that every input meets the same game. The first byte chooses the reader,
+// the second the team or competition whose key the body gets.
 #include <cstring>
 #include <exception>
-#include <thread>
+#include <optional>
 
 #include "comun.h"
 #include "objetivos.h"
@@ -122,6 +123,36 @@ std::vector<uint8_t> EscribirObjeto(FnCrear crear, uint32_t clave)
     return Bytes([&](CFlujoMemoria& f) { o.m_p->EscribirDatos(f); });
 }
 
+// The body of a class as the game holds it before an input, read back into the game after it
+// (whatever the input did), so that the next input meets the same game.
+class CRestaurarClase {
+public:
+    CRestaurarClase(FnCrear crear, uint32_t clave) : m_fnCrear(crear)
+    {
+        SObjetoFuzz o(crear);
+        o.m_p->SetClave(clave);
+        m_aCuerpo = Bytes([&](CFlujoMemoria& f) { m_bEscrito = o.m_p->EscribirDatos(f); });
+    }
+    ~CRestaurarClase() noexcept(false)
+    {
+        // A class that writes nothing of this game (the news without a news store) has nothing to
+        // put back.
+        if (!m_bEscrito)
+            return;
+        SObjetoFuzz o(m_fnCrear);
+        const bool ok = LeerObjeto(*o.m_p, m_aCuerpo);
+        if (std::uncaught_exceptions() == 0)
+            FUZZ_EXIGIR(ok);
+    }
+    CRestaurarClase(const CRestaurarClase&) = delete;
+    CRestaurarClase& operator=(const CRestaurarClase&) = delete;
+
+private:
+    FnCrear m_fnCrear;
+    std::vector<uint8_t> m_aCuerpo;
+    bool m_bEscrito = false;
+};
+
 // A body taken is written again, read back whole, and from then on written the same.
 void ComprobarReescrituraClase(FnCrear crear, uint32_t clave)
 {
@@ -146,6 +177,7 @@ void EquipoFuzz(int seleccion, const uint8_t* datos, size_t tamano)
     const bool conClave = crear != FabricaDe<CVTDAEmpleados>();
     const std::vector<uint8_t> cuerpo = ConClave(conClave, e.m_nId, datos + 1, tamano - 1);
     const std::vector<uint8_t> antes = EstadoEquipo(e);
+    const CRestaurarClase restaurar(crear, e.m_nId);
     SObjetoFuzz o(crear);
     const bool ok = LeerObjeto(*o.m_p, cuerpo);
     if (!ok && conClave) {
@@ -196,6 +228,10 @@ void JugadorFuzz(int seleccion, const uint8_t* datos, size_t tamano)
         for (int i = 0; i < 4; ++i)
             cuerpo[4 + static_cast<size_t>(i)] = static_cast<uint8_t>(j.m_nId >> (8 * i));
     const std::vector<uint8_t> antes = conClave ? EstadoJugador(j) : EstadoListas();
+    // The line-up slot of a player out of the line-up writes no body of his.
+    std::optional<CRestaurarClase> restaurar;
+    if (crear != FabricaDe<CVTDAJugadorTitular>() || j.m_nHueco >= 1)
+        restaurar.emplace(crear, clave);
     SObjetoFuzz o(crear);
     const bool ok = LeerObjeto(*o.m_p, cuerpo);
     if (!ok) {
@@ -224,46 +260,50 @@ void CompeticionFuzz(int seleccion, const uint8_t* datos, size_t tamano)
         conClave = true;
     }
     const std::vector<uint8_t> cuerpo = ConClave(conClave, clave, datos + 1, tamano - 1);
-    CFlujoMemoria antes;
-    FUZZ_EXIGIR(lista.Guardar(antes));
+    // What a body may change: the keyed competition for a competition's classes, every competition
+    // for the list (the whole list is saved for that one class only: it costs as much as all
+    // the others together).
+    CCompeticion* competicion = seleccion <= 6 ? lista.Buscar(static_cast<int32_t>(clave)) : nullptr;
+    auto estado = [&] {
+        CFlujoMemoria f;
+        FUZZ_EXIGIR(competicion ? competicion->Guardar(f) : lista.Guardar(f));
+        return f.Bytes();
+    };
+    const std::vector<uint8_t> antes = seleccion <= 7 ? estado() : std::vector<uint8_t>();
+    // The competitions and their list are put back; the other classes keep nothing of the game.
+    std::optional<CRestaurarClase> restaurar;
+    if (seleccion <= 7)
+        restaurar.emplace(crear, clave);
     SObjetoFuzz o(crear);
     const bool ok = LeerObjeto(*o.m_p, cuerpo);
     if (!ok && seleccion <= 7) {
         // A competition or list that does not read whole is put back as it was.
-        CFlujoMemoria despues;
-        FUZZ_EXIGIR(lista.Guardar(despues));
-        FUZZ_EXIGIR(despues.Bytes() == antes.Bytes());
+        FUZZ_EXIGIR(estado() == antes);
         return;
     }
     if (ok && seleccion <= 7)
         ComprobarReescrituraClase(crear, clave);
 }
 
+// The target's game: the sample world's online game as a client holds it, made once.
+CHiloJuegoFuzz& HiloClases()
+{
+    static CHiloJuegoFuzz hilo(
+        [] {
+            if (!PrepararJuegoLocalOnline(true))
+                return false;
+            CContextoJuego::m_bPartidaOnline = 1;
+            CContextoJuego::m_bClienteOnline = 1;
+            return true;
+        },
+        [] { LiberarJuegoLocalOnline(true); });
+    return hilo;
+}
+
 template <class F>
 void EnHiloClases(F paso)
 {
-    std::exception_ptr fallo;
-    std::thread hilo([&] {
-        try {
-            CrearContextoJuego();
-            struct SFinContextoFuzz {
-                ~SFinContextoFuzz() { DestruirContextoJuego(); }
-            } fin;
-            if (!PrepararJuegoLocalOnline(true))
-                return;
-            struct SFinJuegoFuzz {
-                ~SFinJuegoFuzz() { LiberarJuegoLocalOnline(true); }
-            } finJuego;
-            CContextoJuego::m_bPartidaOnline = 1;
-            CContextoJuego::m_bClienteOnline = 1;
-            paso();
-        } catch (...) {
-            fallo = std::current_exception();
-        }
-    });
-    hilo.join();
-    if (fallo)
-        std::rethrow_exception(fallo);
+    HiloClases().Ejecutar(paso);
 }
 
 template <class F>

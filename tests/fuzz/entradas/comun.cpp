@@ -142,3 +142,79 @@ int Elegir(const uint8_t*& datos, size_t& tamano, int n)
 }
 
 }  // namespace fuzzklb
+
+namespace fuzzklb {
+
+CHiloJuegoFuzz::CHiloJuegoFuzz(std::function<bool()> preparar, std::function<void()> liberar)
+    : m_fnPreparar(std::move(preparar)), m_fnLiberar(std::move(liberar))
+{
+    m_Hilo = std::thread([this] { Bucle(); });
+    std::unique_lock<std::mutex> cerrojo(m_Cerrojo);
+    m_Aviso.wait(cerrojo, [this] { return m_bListo; });
+}
+
+CHiloJuegoFuzz::~CHiloJuegoFuzz()
+{
+    {
+        std::lock_guard<std::mutex> cerrojo(m_Cerrojo);
+        m_bFin = true;
+    }
+    m_Aviso.notify_all();
+    m_Hilo.join();
+}
+
+void CHiloJuegoFuzz::Bucle()
+{
+    CrearContextoJuego();
+    bool preparado = false;
+    try {
+        preparado = m_fnPreparar();
+    } catch (...) {
+        preparado = false;
+    }
+    std::unique_lock<std::mutex> cerrojo(m_Cerrojo);
+    m_bPreparado = preparado;
+    m_bListo = true;
+    m_Aviso.notify_all();
+    for (;;) {
+        m_Aviso.wait(cerrojo, [this] { return m_bFin || m_pTarea; });
+        if (m_bFin)
+            break;
+        const std::function<void()>* tarea = m_pTarea;
+        cerrojo.unlock();
+        std::exception_ptr fallo;
+        try {
+            (*tarea)();
+        } catch (...) {
+            fallo = std::current_exception();
+        }
+        cerrojo.lock();
+        m_Fallo = fallo;
+        m_pTarea = nullptr;
+        m_bHecha = true;
+        m_Aviso.notify_all();
+    }
+    cerrojo.unlock();
+    if (preparado)
+        m_fnLiberar();
+    DestruirContextoJuego();
+}
+
+bool CHiloJuegoFuzz::Ejecutar(const std::function<void()>& tarea)
+{
+    std::unique_lock<std::mutex> cerrojo(m_Cerrojo);
+    if (!m_bPreparado)
+        return false;
+    m_bHecha = false;
+    m_pTarea = &tarea;
+    m_Aviso.notify_all();
+    m_Aviso.wait(cerrojo, [this] { return m_bHecha; });
+    std::exception_ptr fallo = m_Fallo;
+    m_Fallo = nullptr;
+    cerrojo.unlock();
+    if (fallo)
+        std::rethrow_exception(fallo);
+    return true;
+}
+
+}  // namespace fuzzklb

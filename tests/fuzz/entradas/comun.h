@@ -5,9 +5,14 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/entrenador.h"
@@ -29,6 +34,32 @@ void InstalarManejadorFallo(FnFallo fn);
 // and the club model installed. Built on first use; removed at exit.
 void PrepararEntorno();
 const std::string& CarpetaEntorno();
+
+// A thread of the target's own that keeps a game context of its own for the life of the process:
+// `preparar` runs once on it (with the context made) and `liberar` at the end, so that a reader
+// that needs a game apart from the process's is set up once, not once per input. Each task runs
+// on that thread; what it throws is thrown again in the caller.
+class CHiloJuegoFuzz {
+public:
+    CHiloJuegoFuzz(std::function<bool()> preparar, std::function<void()> liberar);
+    ~CHiloJuegoFuzz();
+    CHiloJuegoFuzz(const CHiloJuegoFuzz&) = delete;
+    CHiloJuegoFuzz& operator=(const CHiloJuegoFuzz&) = delete;
+    // Runs the task there and waits for it; false (the task not run) when the game could not be
+    // prepared.
+    bool Ejecutar(const std::function<void()>& tarea);
+
+private:
+    void Bucle();
+    std::function<bool()> m_fnPreparar;
+    std::function<void()> m_fnLiberar;
+    std::mutex m_Cerrojo;
+    std::condition_variable m_Aviso;
+    const std::function<void()>* m_pTarea = nullptr;
+    std::exception_ptr m_Fallo;
+    bool m_bHecha = false, m_bFin = false, m_bPreparado = false, m_bListo = false;
+    std::thread m_Hilo;
+};
 
 // Writes the bytes to a file below the game folder (a game path with
 // backslashes), replacing it.

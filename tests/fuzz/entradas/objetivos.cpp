@@ -48,6 +48,8 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"actualizaciones", ProbarActualizaciones, SemillasActualizaciones},
         {"goles", ProbarGoles, SemillasGoles},
         {"partida_guardada", ProbarPartidaGuardada, SemillasPartidaGuardada},
+        {"cuerpo_partida_guardada", ProbarCuerpoPartidaGuardada, SemillasCuerpoPartidaGuardada},
+        {"mensajes_enlaces", ProbarMensajesEnlaces, SemillasMensajesEnlaces},
         {"partida_online", ProbarPartidaOnline, SemillasPartidaOnline},
         {"clases_equipo", ProbarClasesEquipo, SemillasClasesEquipo},
         {"clases_competicion", ProbarClasesCompeticion, SemillasClasesCompeticion},

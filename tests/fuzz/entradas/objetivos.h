@@ -109,5 +109,9 @@ void ProbarActualizaciones(const uint8_t* datos, size_t tamano);
 void SemillasActualizaciones(CSemillas& semillas);
 void ProbarPartidaGuardada(const uint8_t* datos, size_t tamano);
 void SemillasPartidaGuardada(CSemillas& semillas);
+void ProbarCuerpoPartidaGuardada(const uint8_t* datos, size_t tamano);
+void SemillasCuerpoPartidaGuardada(CSemillas& semillas);
+void ProbarMensajesEnlaces(const uint8_t* datos, size_t tamano);
+void SemillasMensajesEnlaces(CSemillas& semillas);
 
 }  // namespace fuzzklb

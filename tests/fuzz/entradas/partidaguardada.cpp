@@ -1,8 +1,11 @@
 // Fuzz entry points of the saved game: the slot file's checks on raw bytes,
-// and behind the CRC the team and player records of its body read into
-// records of their own.
+// behind the CRC the team and player records of its body read into records
+// of their own, and the whole body loaded into a fresh game.
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 #include <memory>
+#include <thread>
 
 #include "comun.h"
 #include "objetivos.h"
@@ -11,7 +14,14 @@
 #include "core/contexto.h"
 #include "core/equiposecciones.h"
 #include "core/jugadorsecciones.h"
+#include "core/ajustespaises.h"
+#include "core/listaequipos.h"
+#include "core/listamanagers.h"
+#include "core/manager.h"
+#include "core/opciones.h"
 #include "core/registroflujo.h"
+#include "online/juegolocal.h"
+#include "platform/win/crt.h"
 
 namespace fuzzklb {
 
@@ -84,6 +94,122 @@ void SemillasPartidaGuardada(CSemillas& semillas)
     std::copy(magia, magia + 8, fichero.begin());
     fichero[8] = static_cast<uint8_t>(kVersionFicheroPartida);
     semillas.push_back(ConSelectorPartida(kPgFichero, fichero));
+}
+
+}  // namespace fuzzklb
+
+// ---- The whole body ----
+
+namespace fuzzklb {
+
+namespace {
+
+// The options, the country settings and the random generator: what outlives a game.
+std::vector<uint8_t> EstadoDuradero()
+{
+    const COpciones& o = *CContextoJuego::m_pOpciones;
+    std::vector<uint8_t> b(reinterpret_cast<const uint8_t*>(o.m_aGlobales),
+                           reinterpret_cast<const uint8_t*>(o.m_aGlobales) + sizeof o.m_aGlobales);
+    b.insert(b.end(), o.m_aManagers, o.m_aManagers + sizeof o.m_aManagers);
+    const uint8_t* a = CContextoJuego::m_pAjustesPaises->m_aAjustes;
+    b.insert(b.end(), a, a + CAjustesPaises::kNumBytes);
+    const uint32_t azar = klb_rand_estado();
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<uint8_t>(azar >> (8 * i)));
+    return b;
+}
+
+// A file of this program's format around the body, with its length and CRC right and the header
+// of the game as it stands.
+std::vector<uint8_t> FicheroDeCuerpo(const uint8_t* cuerpo, size_t tamano)
+{
+    std::vector<uint8_t> base;
+    FUZZ_EXIGIR(ComponerPartidaGuardada(base));
+    std::vector<uint8_t> f(base.begin(), base.begin() + kTamCabeceraPartida);
+    f.insert(f.end(), cuerpo, cuerpo + tamano);
+    const uint32_t largo = static_cast<uint32_t>(tamano);
+    for (int i = 0; i < 4; ++i)
+        f[10 + static_cast<size_t>(i)] = static_cast<uint8_t>(largo >> (8 * i));
+    const uint32_t crc = CrcPartidaGuardada(f.data(), f.size(), kVersionFicheroPartida);
+    for (int i = 0; i < 4; ++i)
+        f[14 + static_cast<size_t>(i)] = static_cast<uint8_t>(crc >> (8 * i));
+    return f;
+}
+
+// Runs `paso` on a thread with a game context of its own over a game freshly loaded from the
+// sample world's database, as the load window prepares one; the process's game stays as it was.
+template <class F>
+void EnJuegoNuevo(F paso)
+{
+    std::exception_ptr fallo;
+    std::thread hilo([&] {
+        try {
+            CrearContextoJuego();
+            struct SFin {
+                ~SFin() { DestruirContextoJuego(); }
+            } fin;
+            if (!PrepararJuegoLocalOnline(false))
+                return;
+            struct SFinJuego {
+                ~SFinJuego() { LiberarJuegoLocalOnline(false); }
+            } finJuego;
+            paso();
+        } catch (...) {
+            fallo = std::current_exception();
+        }
+    });
+    hilo.join();
+    if (fallo)
+        std::rethrow_exception(fallo);
+}
+
+}  // namespace
+
+// The whole body of a saved game, behind a header whose CRC is right: a body that does not load is
+// refused as damaged with the options, the country settings and the random generator as they
+// were; one that loads is saved again, loads on a fresh game and is saved the same.
+void ProbarCuerpoPartidaGuardada(const uint8_t* datos, size_t tamano)
+{
+    PrepararEntorno();
+    std::vector<uint8_t> guardado;
+    EnJuegoNuevo([&] {
+        const std::vector<uint8_t> fichero = FicheroDeCuerpo(datos, tamano);
+        const std::vector<uint8_t> antes = EstadoDuradero();
+        const EResultadoPartida r = CargarPartidaGuardada(fichero.data(), fichero.size());
+        if (r != kPartidaBien) {
+            // Only the body's version word or its reading can refuse it: the header is right.
+            FUZZ_EXIGIR(r == kPartidaDanada || r == kPartidaVersion);
+            FUZZ_EXIGIR(EstadoDuradero() == antes);
+            return;
+        }
+        FUZZ_EXIGIR(ComponerPartidaGuardada(guardado));
+    });
+    if (guardado.empty())
+        return;
+    EnJuegoNuevo([&] {
+        FUZZ_EXIGIR(CargarPartidaGuardada(guardado.data(), guardado.size()) == kPartidaBien);
+        std::vector<uint8_t> otra;
+        FUZZ_EXIGIR(ComponerPartidaGuardada(otra));
+        FUZZ_EXIGIR(otra.size() == guardado.size());
+        FUZZ_EXIGIR(std::equal(otra.begin() + kTamCabeceraPartida, otra.end(), guardado.begin() + kTamCabeceraPartida));
+    });
+}
+
+void SemillasCuerpoPartidaGuardada(CSemillas& semillas)
+{
+    PrepararEntorno();
+    EnJuegoNuevo([&] {
+        // A new game's body, and one with a manager running a club.
+        std::vector<uint8_t> f;
+        FUZZ_EXIGIR(ComponerPartidaGuardada(f));
+        semillas.emplace_back(f.begin() + kTamCabeceraPartida, f.end());
+        CManager* m = CContextoJuego::m_pListaManagers->Add();
+        std::snprintf(m->m_szNombre, sizeof m->m_szNombre, "Manager");
+        m->m_nEquipo = CContextoJuego::m_pListaEquipos->m_aEquipos[0].m_nId;
+        f.clear();
+        FUZZ_EXIGIR(ComponerPartidaGuardada(f));
+        semillas.emplace_back(f.begin() + kTamCabeceraPartida, f.end());
+    });
 }
 
 }  // namespace fuzzklb

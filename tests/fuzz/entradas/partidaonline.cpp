@@ -1,8 +1,9 @@
 // Fuzz entry points of an online game's two game bodies: the whole game a client loads over a
-// freshly reset game, and the human managers' list (full or reduced records). Each input runs on a
-// thread of its own with a game context of its own, the sample world's database loaded.
+// freshly reset game, and the human managers' list (full or reduced records). The inputs run on a
+// thread of the target's own with a game context of its own, the sample world's game made once; a
+// manager list read is followed by the list the game held before, so that every input meets the
+// same game (the whole-game body makes its game anew itself, as a client's does).
 #include <cstdio>
-#include <exception>
 #include <thread>
 
 #include "comun.h"
@@ -68,12 +69,6 @@ void ComprobarReescritura()
 
 void PartidaOnlineFuzz(int seleccion, const uint8_t* datos, size_t tamano)
 {
-    struct SFinJuegoFuzz {
-        ~SFinJuegoFuzz() { LiberarJuegoLocalOnline(true); }
-    } fin;
-    // The whole-game reader resets the game itself; the manager lists are read into a game.
-    if (seleccion != kPoPartida && !PrepararJuegoLocalOnline(true))
-        return;
     switch (seleccion) {
     case kPoPartida: {
         // A manager before the body: the reset leaves none, whatever the body holds.
@@ -82,11 +77,17 @@ void PartidaOnlineFuzz(int seleccion, const uint8_t* datos, size_t tamano)
         FUZZ_EXIGIR(CContextoJuego::m_pListaManagers->GetNum() == 0);
         if (ok)
             ComprobarReescritura<CVTDAPartida>();
+        // A body refused part-way leaves part of a game: the next input gets a whole one.
+        if (!ok) {
+            LiberarJuegoLocalOnline(true);
+            FUZZ_EXIGIR(PrepararJuegoLocalOnline(true));
+        }
         break;
     }
     case kPoLista:
     case kPoListaBasica: {
         const bool basica = seleccion == kPoListaBasica;
+        const std::vector<uint8_t> anterior = EscribirCuerpoOnline<CVTDAListaPlayer>();
         const bool ok = basica ? LeerCuerpoOnline<CVTDABasicListaPlayer>(datos, tamano)
                                : LeerCuerpoOnline<CVTDAListaPlayer>(datos, tamano);
         ComprobarManagersOnline();
@@ -97,30 +98,18 @@ void PartidaOnlineFuzz(int seleccion, const uint8_t* datos, size_t tamano)
                 ComprobarReescritura<CVTDAListaPlayer>();
             ComprobarManagersOnline();
         }
+        FUZZ_EXIGIR(LeerCuerpoOnline<CVTDAListaPlayer>(anterior.data(), anterior.size()));
         break;
     }
     default: break;
     }
 }
 
-// On a thread with a game context of its own, so that the process's game stays as it was.
+// The target's game, made once on a thread of its own, so that the process's game stays as it was.
 void EnHiloPartidaOnline(int seleccion, const uint8_t* datos, size_t tamano)
 {
-    std::exception_ptr fallo;
-    std::thread hilo([&] {
-        try {
-            CrearContextoJuego();
-            struct SFinContextoFuzz {
-                ~SFinContextoFuzz() { DestruirContextoJuego(); }
-            } fin;
-            PartidaOnlineFuzz(seleccion, datos, tamano);
-        } catch (...) {
-            fallo = std::current_exception();
-        }
-    });
-    hilo.join();
-    if (fallo)
-        std::rethrow_exception(fallo);
+    static CHiloJuegoFuzz hilo([] { return PrepararJuegoLocalOnline(true); }, [] { LiberarJuegoLocalOnline(true); });
+    hilo.Ejecutar([&] { PartidaOnlineFuzz(seleccion, datos, tamano); });
 }
 
 std::vector<uint8_t> ConSelectorOnline(int selector, const std::vector<uint8_t>& bytes)
