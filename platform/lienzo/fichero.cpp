@@ -33,3 +33,12 @@ bool FicheroIlegible(const char* ruta)
             aviso(ruta);
     return false;
 }
+
+bool FicheroIlegibleEn(const char* ruta, const std::string& real)
+{
+    struct stat st {};
+    if (FAvisoFicheroIlegible aviso = g_pAvisoIlegible.load())
+        if (!real.empty() && ::stat(real.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            aviso(ruta);
+    return false;
+}

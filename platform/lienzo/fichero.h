@@ -1,6 +1,7 @@
 // CNXFile: the engine's file services; here the existence test of a file, and the hook through
 // which the engine's readers say a data file that is there and does not read.
 #pragma once
+#include <string>
 
 class CNXFile {
 public:
@@ -19,3 +20,6 @@ void InstalarAvisoFicheroIlegible(FAvisoFicheroIlegible aviso);
 // A reader's failure on `ruta`: when the file is there, the installed hook is called with it.
 // Always false, for the reader to answer.
 bool FicheroIlegible(const char* ruta);
+// The same for a reader that resolved the path already (`real`, a path on disk): a missing file
+// costs no second resolution.
+bool FicheroIlegibleEn(const char* ruta, const std::string& real);

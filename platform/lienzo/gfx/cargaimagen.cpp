@@ -323,7 +323,7 @@ bool CGFXSurface::Create(const char* ruta, int /*modo*/, int claveColor, int pro
     SuperficieSDL s(CargarImagenLienzo(real));
     if (!s || !DesdeSDL(s.get(), profundidad, claveColor, false, *this)) {
         Destroy();
-        return FicheroIlegible(ruta);
+        return FicheroIlegibleEn(ruta, real);
     }
     return true;
 }
@@ -337,7 +337,7 @@ bool CGFXSurface::CreateAlpha(const char* ruta, int /*modo*/, int claveColor)
     SuperficieSDL s(CargarImagenLienzo(real));
     if (!s || !DesdeSDL(s.get(), 8, claveColor, true, *this)) {
         Destroy();
-        return FicheroIlegible(ruta);
+        return FicheroIlegibleEn(ruta, real);
     }
     return true;
 }
@@ -350,7 +350,7 @@ bool CGFXSurfaceList::Add(const char* ruta)
     // Only a GIF is animated; any other picture is one frame.
     const EFormatoImagenLienzo formato = FormatoImagenLienzo(real);
     if (formato == EFormatoImagenLienzo::kNinguno)
-        return FicheroIlegible(ruta);
+        return FicheroIlegibleEn(ruta, real);
     IMG_Animation* anim = nullptr;
     if (formato == EFormatoImagenLienzo::kGIF) {
         if (SDL_RWops* rw = SDL_RWFromFile(real.c_str(), "rb"))
@@ -376,7 +376,7 @@ bool CGFXSurfaceList::Add(const char* ruta)
     }
     IMG_FreeAnimation(anim);
     if (!bien)
-        return FicheroIlegible(ruta);
+        return FicheroIlegibleEn(ruta, real);
     for (size_t i = 0; i < frames.size(); ++i) {
         m_aFrames.push_back(std::move(frames[i]));
         m_aRetardos.push_back(retardos[i]);

@@ -70,7 +70,7 @@ bool LeerGIF(const char* ruta, CGFXSurface& out, int ancho, int alto)
     int error = 0;
     GifFileType* gif = DGifOpenFileName(real.c_str(), &error);
     if (!gif)
-        return FicheroIlegible(ruta);
+        return FicheroIlegibleEn(ruta, real);
     bool bien = DGifSlurp(gif) == GIF_OK && gif->ImageCount >= 1;
     if (bien) {
         const SavedImage& im = gif->SavedImages[0];
@@ -105,7 +105,7 @@ bool LeerGIF(const char* ruta, CGFXSurface& out, int ancho, int alto)
     DGifCloseFile(gif, &error);
     if (!bien) {
         out.Destroy();
-        return FicheroIlegible(ruta);
+        return FicheroIlegibleEn(ruta, real);
     }
     return true;
 }

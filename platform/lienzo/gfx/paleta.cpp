@@ -33,7 +33,7 @@ bool CGFXPalette::Load(const char* nombre)
     std::vector<unsigned char> bytes(768);
     f.read(reinterpret_cast<char*>(bytes.data()), 768);
     if (f.gcount() != 768)
-        return FicheroIlegible(ruta.c_str());
+        return FicheroIlegibleEn(ruta.c_str(), real);
     for (int i = 0; i < 256; ++i)
         m_aBase[i] = m_aActual[i] = CColor(bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]);
     return true;
