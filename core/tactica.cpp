@@ -92,9 +92,6 @@ char* RutaTacticaPredefinida(char* buffer, int tam, int n)
     return buffer;
 }
 
-namespace {
-
-// Every point and average of an entry on the board.
 bool EntradaEnTablero(const CEntradaTactica& e)
 {
     auto enX = [](int v) { return v >= 0 && v <= CTactica::kAnchoTablero; };
@@ -107,8 +104,6 @@ bool EntradaEnTablero(const CEntradaTactica& e)
     }
     return enX(e.m_nAtaqueX) && enY(e.m_nAtaqueY) && enX(e.m_nDefensaX) && enY(e.m_nDefensaY);
 }
-
-}  // namespace
 
 bool CargarTacticaPredefinida(int n, CTactica& tactica)
 {

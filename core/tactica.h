@@ -140,6 +140,8 @@ constexpr int kNumTacticasPredefinidas = 10;
 const char* NombreTacticaPredefinida(int n);
 // "tactics\predef.%.3u" of predefined tactic n.
 char* RutaTacticaPredefinida(char* buffer, int tam, int n);
+// Every point and average of a tactic entry lies on the 454 by 275 board.
+bool EntradaEnTablero(const CEntradaTactica& e);
 // Loads predefined tactic n into a block: its eleven entries and its name.
 // False (block unchanged) for n beyond 9 or a missing or short file.
 bool CargarTacticaPredefinida(int n, CTactica& tactica);

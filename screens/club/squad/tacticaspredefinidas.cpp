@@ -17,20 +17,6 @@ namespace {
 
 constexpr int kBytesPredefinida = CTactica::kNumEntradas * CEntradaTactica::kTamStream;  // 1,848
 
-// Every point and average of an entry on the 454 by 275 board.
-bool EntradaEnTablero(const CEntradaTactica& e)
-{
-    auto enX = [](int v) { return v >= 0 && v <= CTactica::kAnchoTablero; };
-    auto enY = [](int v) { return v >= 0 && v <= CTactica::kAltoTablero; };
-    for (int k = 0; k < 4; ++k) {
-        const int16_t* a = CTactica::ArrayEntrada(e, k);
-        for (int i = 0; i < CTactica::kNumZonas; ++i)
-            if (!(k % 2 == 0 ? enX(a[i]) : enY(a[i])))
-                return false;
-    }
-    return enX(e.m_nAtaqueX) && enY(e.m_nAtaqueY) && enX(e.m_nDefensaX) && enY(e.m_nDefensaY);
-}
-
 // The eleven blocks from the stream's position, each on the board.
 bool LeerBloquesEnTablero(CNXInputStream& f, CEntradaTactica (&leidas)[CTactica::kNumEntradas])
 {
