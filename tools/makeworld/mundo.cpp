@@ -37,6 +37,9 @@ const SFilialMundo kFilialesMundo[12] = {
 
 namespace {
 
+// The club's style value that holds its aggression setting (0, 1 or 2).
+constexpr int kEstiloAgresividad = 3;
+
 // Where a club stands: its league tier and its country's strength class.
 enum EClase : int { CLASE_GRANDE, CLASE_MEDIA, CLASE_PEQUENA, CLASE_EUROPA, CLASE_SUDAMERICA, CLASE_ESPECIAL };
 
@@ -664,6 +667,9 @@ bool CGeneradorMundo::Escribir(CResumenMundo* resumen)
         TacticaClubMundo(equipo.m_aTacticas[0]);
         for (uint8_t& estilo : equipo.m_aEstilo)
             estilo = static_cast<uint8_t>(m_Azar.Rango(30, 90));
+        // The fourth is the club's aggression setting, which the match reads as 0 (calm), 1 or 2
+        // (rough) and the English discipline's injury draw scales by: the same draw, cut in three.
+        equipo.m_aEstilo[kEstiloAgresividad] = static_cast<uint8_t>((equipo.m_aEstilo[kEstiloAgresividad] - 30) * 3 / 61);
         equipo.m_nIdEntrenadorArchivo = e.entrenador;
         equipo.m_aPlantilla.SetSize(static_cast<int>(e.plantilla.size()));
         for (std::size_t i = 0; i < e.plantilla.size(); ++i)
