@@ -70,6 +70,8 @@ bool CJugadorSim::ChoqueCuerpo(bool contacto)
     C3DPoint a, c;
     if (!f->CajaCuerpo(a, c))
         return false;
+    // Whether a rival's shot was going in, judged before his body turns it.
+    const bool entraba = EsPortero() && b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo && BalonVaAPorteria();
     bool golpe = false;
     for (int vez = cuerpo ? 0 : 1; vez < (portero ? 2 : 1); ++vez) {
         C3DPoint esquina = a;
@@ -90,7 +92,7 @@ bool CJugadorSim::ChoqueCuerpo(bool contacto)
         s->m_aEquipos[1 - (m_nEquipo & 1)].CalcularRelaciones();
     }
     if (golpe && EsPortero() && b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo) {
-        ContarParada();
+        ContarParada(entraba);
         b.m_pTirador = nullptr;
         s->AnotarPaseo("parada");
     }

@@ -213,7 +213,7 @@ void CJugadorSim::PasoEstiradaFigura()
         if (r != kEstiradaNada) {
             m_bToqueEstirada = 1;
             if (tiro) {
-                ContarParada();
+                ContarParada(BalonVaAPorteria());
                 b.m_pTirador = nullptr;
                 Simulador()->AnotarPaseo("parada");
             }

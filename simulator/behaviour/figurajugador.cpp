@@ -770,7 +770,7 @@ void CJugadorSim::ContactoRemateFigura(CFiguraJugador& f)
     // ball it meets. A rival's shot so taken is a save all the same.
     if (EsPortero()) {
         if (b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo) {
-            ContarParada();
+            ContarParada(BalonVaAPorteria());
             b.m_pTirador = nullptr;
         }
         if (EnAreaPropia(b.m_vPos)) {

@@ -57,7 +57,10 @@ constexpr float kPosteFueraEmpuje = 5.0f;
 constexpr float kMargenEmpuje = 1.5f;
 constexpr float kFrenadoEmpuje = 12.5f / 900.0f;
 constexpr float kAlcancePortero = 2.8f;      // the goalkeeper reaches a ball at most this near (diving)
-constexpr int kNivelTiro = 1;                // the shot's spread level (no difficulty setting yet)
+// The shot's spread level where no difficulty is set: the widest (25 degrees before the shooter's
+// accuracy narrows it). The narrower ones put four shots in five on target, twice real football's
+// share, and keepers who saved four of every five.
+constexpr int kNivelTiro = 2;
 constexpr float kPasoGiroLibre = 0.14f;      // up to a jog he turns at once
 constexpr float kCercaParado = 1.0f;         // he stands this near his point
 constexpr float kCercaAndar = 5.0f;          // walks
@@ -443,7 +446,7 @@ int CJugadorSim::DecisionEnJuegoPortero()
             DistanciaSuelo(bp, Posicion()) <= alcancePie) {
             // A rival's shot turned away with his foot is a save all the same.
             if (b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo) {
-                ContarParada();
+                ContarParada(BalonVaAPorteria());
                 b.m_pTirador = nullptr;
             }
             PatadaPortero();
@@ -521,7 +524,7 @@ void CJugadorSim::AtajarAlAlcance(float alcanceFijo)
     const bool tiro = b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo;
     if (AzarJugador(100) < probabilidad) {
         if (tiro) {
-            ContarParada();
+            ContarParada(BalonVaAPorteria());
             b.m_pTirador = nullptr;
         }
         m_nTipoAnimacion = 55;
@@ -532,7 +535,7 @@ void CJugadorSim::AtajarAlAlcance(float alcanceFijo)
         m_nEspera = 40;  // beaten: the ball goes past, or off his hands when he reaches it
         if (AzarJugador(100) < kParadaSinAtrapar) {
             if (tiro)
-                ContarParada();
+                ContarParada(BalonVaAPorteria());
             EmpujarBalonParada(tiro);
         }
     }

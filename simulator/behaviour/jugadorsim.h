@@ -637,8 +637,9 @@ public:
     void ContarTiempos();
     // The match's ticks per half (at least 1), or a whole half's 18000 without a match.
     static int TicksMitad(const CSimulador* s);
-    // A save of a rival's shot: the side's count and his own.
-    void ContarParada();
+    // His touch of a rival's shot: a save (the side's count and his own) when the ball's way, as it
+    // came to him, went into his goal; a shot going wide that he gathers is no save.
+    void ContarParada(bool entraba);
     // He takes a ball another player touched last: that player's pass reached a team-mate, or he
     // lost the ball to an opponent (counted for outfield takers only).
     void ContarToqueRecibido(CJugadorSim* anterior);

@@ -213,8 +213,10 @@ int CJugadorSim::TicksMitad(const CSimulador* s)
     return s ? std::max(1, s->m_nTicksMitad) : 18000;
 }
 
-void CJugadorSim::ContarParada()
+void CJugadorSim::ContarParada(bool entraba)
 {
+    if (!entraba)
+        return;
     ++m_pEquipo->m_nParadas;
     ++m_anEstadisticas[kEstParadas];
 }
