@@ -910,3 +910,55 @@ TEST_F(PartidoCompleto, LosPartidosDanGolesTirosYParadasCreibles)
 }
 
 }  // namespace
+
+namespace {
+
+// The sample world's clubs carry their aggression setting in the values the match reads (0 calm,
+// 1, 2 rough), each value at a fair share of the clubs; a club's setting reaches its side of the
+// live match, and the simulator's players play with their aggression moved by it: halfway to 50 at
+// 0, halfway to 100 at 2, their own at 1.
+TEST_F(PartidoCompleto, LaAgresividadDelClubLlegaALosJugadores)
+{
+    int porValor[3] = {};
+    int clubes = 0;
+    const CListaEquipos& lista = *CContextoJuego::m_pListaEquipos;
+    for (int i = 0; i < lista.GetNum(); ++i) {
+        const uint8_t v = lista.m_aEquipos[i].m_aEstilo[3];
+        ASSERT_LE(v, 2) << "club " << lista.m_aEquipos[i].m_nId;
+        ++porValor[v];
+        ++clubes;
+    }
+    for (int v = 0; v < 3; ++v)
+        EXPECT_GT(porValor[v] * 5, clubes) << "setting " << v << " on a fifth of the clubs at least";
+    uint16_t local = 0, visitante = 0;
+    ASSERT_TRUE(ElegirClubesPartido(22, local, visitante));
+    for (int ajuste = 0; ajuste < 3; ++ajuste) {
+        SCOPED_TRACE(ajuste);
+        ASSERT_TRUE(CargarBaseDatos());
+        EnFormaCompleto(local);
+        EnFormaCompleto(visitante);
+        CContextoJuego::m_pListaEquipos->GetEquipo(visitante)->m_aEstilo[3] = static_cast<uint8_t>(ajuste);
+        CPartido partido;
+        CControlPartido control;
+        auto sim = SimuladorSinVentana(partido, control, local, visitante, 0, 1);
+        EXPECT_EQ(control.m_aEquipos[1].m_anValores[CEquipoControl::kNumValores - 1], ajuste);
+        sim->Cargar();
+        const CEquipoSim& e = sim->m_aEquipos[1];
+        int vistos = 0;
+        for (int k = 1; k < e.m_nNumJugadores; ++k) {
+            const CJugadorSim& j = e.m_aJugadores[k];
+            if (j.m_bFueraPartido)
+                continue;
+            // The entry's aggression, capped by his condition rating (99: no cap here).
+            const int propia = control.m_aEquipos[1].m_aJugadores[k].m_anCualidades[2];
+            const int esperada = ajuste == 0 ? (propia + 50) / 2 : (ajuste == 2 ? (propia + 100) / 2 : propia);
+            EXPECT_EQ(j.m_nCualidad3, esperada) << "player " << k << " of aggression " << propia;
+            ++vistos;
+        }
+        EXPECT_GE(vistos, 10);
+        sim.reset();
+        CContextoJuego::m_pPartidoActual = nullptr;
+    }
+}
+
+}  // namespace
