@@ -325,7 +325,7 @@ void CJugadorSim::ResetPosition(uint32_t estado)
     }
     m_nRegistroParada = m_nRegistroParadaFigura = -1;
     m_nFramesParada = m_nFramesParadaTotal = 0;
-    if (m_nGolpeFigura == kGolpeSaqueBanda)
+    if (m_nGolpeFigura == kGolpeSaqueBanda || m_nGolpeFigura == kGolpeSaque)
         m_nGolpeFigura = 0;
     m_bSaqueInicial = 0;
     if (m_nTipoAnimacion == kTipoEnSuelo || m_bQuedarseEnSuelo)

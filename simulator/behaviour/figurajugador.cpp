@@ -236,6 +236,43 @@ bool CJugadorSim::IniciarSaqueBandaFigura()
     return true;
 }
 
+bool CJugadorSim::IniciarSaqueFigura(uint32_t estado, bool humano)
+{
+    CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
+    const CSimulador* s = Simulador();
+    if (!f || !f->m_pAnimaciones || !s || m_nGolpeFigura == kGolpeSaque)
+        return false;
+    const CBalon& b = s->m_Balon;
+    // The record by the restart: a corner's by its side, a goal kick's by his other foot's side.
+    int r = -1, tipo = 41;
+    if (estado == CSimulador::kSaqueCorner) {
+        const C3DPoint e = b.m_vPuntoSaque;
+        r = (e.x > 0.0f && e.y >= 0.0f) || (e.x <= 0.0f && e.y <= 0.0f) ? 223 : 224;
+        tipo = 10;
+    } else if (estado == CSimulador::kSaquePuerta) {
+        r = EsPortero() ? CHumanoSim::RegistroTipo42(!PieIzquierdo()) : AnimacionSegunPie(!PieIzquierdo());
+        tipo = EsPortero() ? 42 : 41;
+    }
+    // Without that record (or its window) he kicks at once, his figure untouched.
+    const CAnimacionSim* a = r >= 0 ? f->m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
+    if (!a || !a->TieneVentana())
+        return false;
+    // Where the kick is aimed: the planned kick's target, else along the kick worked out.
+    const C3DPoint v(b.m_vUltimoChute.x, b.m_vUltimoChute.y, 0.0f);
+    const C3DPoint p = s->m_vGolpePlaneado.valido ? s->m_vGolpePlaneado.objetivo : b.m_vPos + v * 10.0f;
+    FiguraAlJugador(*f);
+    f->m_vGolpeo = p;
+    if (!f->JugarHastaActual(r, tipo))
+        return false;
+    EmpezarRegistroFigura(*f, false);
+    m_nGolpeFigura = kGolpeSaque;
+    m_nRegistroGolpeFigura = r;
+    m_bSaqueHumano = humano ? 1 : 0;
+    m_fXFigura = m_fX;
+    m_fYFigura = m_fY;
+    return true;
+}
+
 bool CJugadorSim::PieIzquierdo() const
 {
     const CSimulador* s = Simulador();
@@ -528,6 +565,8 @@ bool CJugadorSim::GolpePendienteFigura() const
         return s && s->m_nEstado == CSimulador::kSaqueBanda && s->m_Balon.m_pPoseedor == this && m_bBalonEnAlto;
     if (m_nGolpeFigura == kGolpePenalti)
         return s && s->m_nEstado == CSimulador::kPenalti && !s->m_Balon.m_pPoseedor;
+    if (m_nGolpeFigura == kGolpeSaque)
+        return s && s->EnContinuacion() && s->m_nEstado != CSimulador::kPenalti && s->m_pEjecutor == this;
     if (m_nGolpeFigura == 0 || !s || s->m_nEstado != CSimulador::kJuego || s->m_Balon.m_pPoseedor != this)
         return false;
     return m_nGolpeFigura == kTipoPase ? m_nFramePase > 0 : m_nFrameTiro > 0;
@@ -550,6 +589,11 @@ void CJugadorSim::GolpeoDeFigura()
     // The penalty from where it lies on the spot.
     if (tipo == kGolpePenalti) {
         GolpearPenalti();
+        return;
+    }
+    // A restart kick from where the ball lies, as it was worked out.
+    if (tipo == kGolpeSaque) {
+        LanzarSaque(m_bSaqueHumano != 0);
         return;
     }
     // Struck where the record's foot meets it.

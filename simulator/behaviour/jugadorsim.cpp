@@ -1777,9 +1777,11 @@ void CJugadorSim::EjecutarSaque()
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
     const uint32_t estado = s->m_nEstado;
-    // His throw under way: his figure's step lets the ball go.
-    if (m_nGolpeFigura == kGolpeSaqueBanda && GolpePendienteFigura())
+    // His throw or kick under way: his figure's step lets the ball go.
+    if ((m_nGolpeFigura == kGolpeSaqueBanda || m_nGolpeFigura == kGolpeSaque) && GolpePendienteFigura()) {
+        s->m_bApuntando = 0;
         return;
+    }
     if (b.m_pPoseedor == this && b.m_bEnManos) {
         // The goalkeeper's restart from his hands.
         SaqueDePuertaPortero();
@@ -1813,6 +1815,9 @@ void CJugadorSim::EjecutarSaque()
     // A throw-in taker with a figure plays his throw: the ball leaves his hands at its release
     // frame (his figure's step); without one it leaves from over his head now.
     if (estado == CSimulador::kSaqueBanda && IniciarSaqueBandaFigura())
+        return;
+    // A corner or goal kick taker with a figure kicks through his record's kick step.
+    if ((estado == CSimulador::kSaqueCorner || estado == CSimulador::kSaquePuerta) && IniciarSaqueFigura(estado, humano))
         return;
     LanzarSaque(humano);
 }

@@ -936,6 +936,14 @@ public:
     void TomarBalonEnManos();
     // The throw's own record (kind 45) under way: the ball leaves his hands at its release frame.
     static constexpr int kGolpeSaqueBanda = 45;  // m_nGolpeFigura of a throw-in to come
+    static constexpr int kGolpeSaque = 42;       // of a corner or goal kick to come
+    // A corner or goal kick taker with a figure takes his kick through his record: record 223 or 224
+    // at a corner (223 when the spot's x and y agree in sign), 201 or 202 for an outfield goal-kick
+    // taker and 233 or 234 for the goalkeeper (his other foot's side); the ball leaves from where
+    // it lies at the record's kick step, as planned. False without a figure or that record (his
+    // figure untouched): then it is kicked at once.
+    bool IniciarSaqueFigura(uint32_t estado, bool humano);
+    uint8_t m_bSaqueHumano = 0;  // the kick to come is a human taker's
     // The penalty kick struck by his record (the quick strike of kind 41) at its kick frame, at
     // m_vObjetivoBalon from 83 degrees off the vertical; false without a figure to play it.
     static constexpr int kGolpePenalti = 41;     // m_nGolpeFigura of a penalty kick to come

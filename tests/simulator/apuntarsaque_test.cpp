@@ -1,6 +1,6 @@
 // A human restart taker's aim: elevation, target and curl by his buttons within their limits, the
 // throw-in's and the goal kick's own limits, and the kick taken as soon as he presses (a free kick
-// after his run-up).
+// after his run-up); the computer's corner and goal kick struck by his record.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +8,7 @@
 
 #include "entorno_simulador.h"
 #include "simulator/animacionessim.h"
+#include "simulator/behaviour/figurajugador.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST(ApuntarSaque, ElHumanoSacaAlPulsarYDejaElControl)
         EXPECT_EQ(s.m_bApuntando, 1);
         s.m_abTeclas[0][c.boton] = 1;
         // A free kick is taken at the end of his run-up (20 ticks, the run-up kind all along, his
-        // aim no longer moving); the others at once.
+        // aim no longer moving); a throw-in and a corner at their record's frame.
         const bool carrera = c.estado == CSimulador::kTiroLibre;
         int ticks = 0;
         for (; ticks < 30 && s.m_nEstado == c.estado; ++ticks) {
@@ -158,11 +159,87 @@ TEST(ApuntarSaque, ElHumanoSacaAlPulsarYDejaElControl)
             const int suelta = a->GetUltimoContacto() - 4;
             EXPECT_GE(ticks, suelta - 2) << "the throw record's frames";
             EXPECT_LE(ticks, suelta + 1);
+        } else if (c.estado == CSimulador::kSaqueCorner && t.Figura()) {
+            // The corner kick plays record 223 from the press (the spot's x and y agree in sign):
+            // the ball leaves at its kick step (its last contact frame - 4).
+            CAnimacionSim* a = t.Figura()->m_pAnimaciones ? t.Figura()->m_pAnimaciones->ObtenerAnimacion(223) : nullptr;
+            ASSERT_NE(a, nullptr);
+            const int golpe = a->GetUltimoContacto() - 4;
+            EXPECT_GE(ticks, golpe - 2) << "the corner record's frames";
+            EXPECT_LE(ticks, golpe + 1);
         } else {
             EXPECT_LE(ticks, 5) << c.estado;
         }
         EXPECT_EQ(s.m_bApuntando, 0);
         EXPECT_EQ(t.ControladoPorHumano(), !c.sueltaMando) << c.estado;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The computer's taker with a figure takes a corner or a goal kick through his record: once the
+// flow has given the restart, his record plays (223 or 224 by the corner's side, for the
+// goalkeeper's goal kick 233 or 234), the ball lies where it is until the record's kick step (its
+// last contact frame - 4) and leaves then.
+TEST(ApuntarSaque, ElSaqueDelOrdenadorLoGolpeaSuRegistro)
+{
+    struct Caso {
+        const char* nombre;
+        int incidente;
+        uint32_t estado;
+        C3DPoint punto;
+        int registroA, registroB;
+    };
+    const Caso casos[] = {
+        {"corner, x and y agreeing", CSimulador::kIncCorner, CSimulador::kSaqueCorner, C3DPoint(52.5f, 34.0f, 0.0f), 223,
+         223},
+        {"corner, x and y not", CSimulador::kIncCorner, CSimulador::kSaqueCorner, C3DPoint(52.5f, -34.0f, 0.0f), 224, 224},
+        {"goalkeeper's goal kick", CSimulador::kIncPuerta, CSimulador::kSaquePuerta, C3DPoint(-47.0f, 9.16f, 0.0f), 233,
+         234},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        s.PonerEstado(CSimulador::kJuego);
+        // Side 0 takes it: the corner at the goal it attacks, the goal kick from its own area.
+        s.m_nLadoSaque = 0;
+        s.m_nCodigoFin = c.incidente;
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.m_vPuntoSaque = c.punto;
+        s.m_bVolverAPantalla = 1;
+        for (int k = 0; k < 3000 && (s.m_nEstado != c.estado || s.m_bVolverAPantalla); ++k)
+            s.PasoLocal();
+        ASSERT_EQ(s.m_nEstado, c.estado);
+        CJugadorSim* t = s.m_pEjecutor;
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(t->MarchaPorFigura());
+        if (c.estado == CSimulador::kSaquePuerta && s.m_bSaquePortero)
+            GTEST_SKIP() << "from the hands";
+        const C3DPoint punto = s.m_Balon.m_vPos;
+        int inicio = -1, golpe = -1, registro = -1;
+        for (int k = 0; k < 1200 && golpe < 0; ++k) {
+            s.PasoLocal();
+            if (inicio < 0 && t->m_nGolpeFigura == CJugadorSim::kGolpeSaque)
+                inicio = k, registro = t->Figura()->RegistroActual();
+            if (s.m_nEstado != c.estado)
+                golpe = k;
+            else if (inicio >= 0) {
+                EXPECT_LT(s.m_Balon.m_vPos.DistanciaXY(punto), 1e-3f) << "the ball waits, tick " << k;
+            }
+        }
+        ASSERT_GE(inicio, 0) << "his record plays";
+        ASSERT_GE(golpe, inicio);
+        EXPECT_TRUE(registro == c.registroA || registro == c.registroB) << registro;
+        const CAnimacionSim* a = t->Figura()->m_pAnimaciones->ObtenerAnimacion(registro);
+        ASSERT_NE(a, nullptr);
+        const int paso = a->GetUltimoContacto() - 4;
+        EXPECT_GE(golpe - inicio, paso - 2) << registro;
+        EXPECT_LE(golpe - inicio, paso + 1) << registro;
+        EXPECT_GT(s.m_Balon.m_vVel.ModuloXY(), 0.05f);
     }
 }
 

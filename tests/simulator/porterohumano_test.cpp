@@ -11,7 +11,9 @@
 
 #include "core/opcionespartido.h"
 #include "entorno_simulador.h"
+#include "simulator/animacionessim.h"
 #include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/figurajugador.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
 
@@ -220,10 +222,20 @@ TEST(PorteroHumano, ElSaqueDePuertaDelUsuarioSeApuntaYSeSacaConSusBotones)
             EXPECT_NEAR(g.elevacion, antes.elevacion, 1e-4f) << c.apunta;
             EXPECT_GT((g.objetivo.y - antes.objetivo.y) * static_cast<float>(c.lado), 5.0f) << c.apunta;
         }
-        // The kick button plays it; the taker is then off the device.
+        // The kick button plays it, his record (233 or 234) striking it at its kick step; the taker
+        // is then off the device.
         t.Botones({c.boton});
-        for (int k = 0; k < 5 && t.s.m_nEstado == CSimulador::kSaquePuerta; ++k)
+        int ticks = 0;
+        for (; ticks < 60 && t.s.m_nEstado == CSimulador::kSaquePuerta; ++ticks)
             t.s.PasoLocal();
+        const int registro = t.portero.Figura() ? t.portero.Figura()->RegistroActual() : -1;
+        if (t.portero.Figura()) {
+            EXPECT_TRUE(registro == 233 || registro == 234) << registro;
+            const CAnimacionSim* a = t.portero.Figura()->m_pAnimaciones->ObtenerAnimacion(registro);
+            ASSERT_NE(a, nullptr);
+            EXPECT_GE(ticks, a->GetUltimoContacto() - 4 - 2) << "button " << c.boton;
+            EXPECT_LE(ticks, a->GetUltimoContacto() - 4 + 2) << "button " << c.boton;
+        }
         EXPECT_EQ(t.s.m_nEstado, CSimulador::kJuego) << "button " << c.boton;
         EXPECT_EQ(t.s.m_Balon.m_pPoseedor, nullptr);
         EXPECT_GT(t.s.m_Balon.m_vVel.ModuloXY(), 0.05f) << "button " << c.boton;
