@@ -42,6 +42,29 @@ int ManagersActivos()
     return CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetNumManagersActivos() : 0;
 }
 
+// Whether a human-managed club's hub can open on the day about to begin, so that a save may be
+// asked for during it: the build-up to a match of such a club opens it, and so does the turn out of
+// season on a Sunday. Other days do without the picture of the day's start, which costs a whole
+// saved game's making.
+bool DiaConNavegacion(const CNXDate& fecha)
+{
+    const CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    const CListaCompeticiones* competiciones = CContextoJuego::m_pListaCompeticiones;
+    if (!managers || !equipos || !competiciones)
+        return false;
+    if (fecha.EsDomingo() && Opcion(OPCION_ENTRE_TEMPORADAS))
+        return true;
+    for (const CManager& manager : *managers) {
+        if (manager.m_nEquipo == CManager::kSinEquipo)
+            continue;
+        const CEquipo* equipo = equipos->GetEquipo(manager.m_nEquipo);
+        if (equipo && equipo->m_pOficina && competiciones->HayPartidoEnFecha(fecha, manager.m_nEquipo))
+            return true;
+    }
+    return false;
+}
+
 void LiberarEmpleados(int conImagenes)
 {
     if (EnlaceJuego().m_pLiberarEmpleados)
@@ -361,7 +384,10 @@ void CGFXKlbMainWnd::GrabarEntreDias()
         throw CGFXException(kFlujoMenuInicio, "");
     }
     // The day about to begin, kept for a save asked for during it.
-    FijarInicioDia();
+    if (DiaConNavegacion(*fecha))
+        FijarInicioDia();
+    else
+        DejarDiaSinInicio();
 }
 
 void CGFXKlbMainWnd::CargarPartidaMenu()

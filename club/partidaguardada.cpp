@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -46,8 +47,6 @@ constexpr size_t kTamOpcionesPartida = COpciones::kNumGlobales + COpciones::kMax
 using C = CContextoJuego;
 
 int g_nRanuraPendientePartida = -1;
-// The game as it stood when the day under way began (empty outside a day).
-std::vector<uint8_t> g_InicioDiaPartida;
 
 void Exigir(bool bien)
 {
@@ -459,16 +458,27 @@ void EscribirCabecera(CNXOutputStream& f, const CCabeceraPartida& c)
     c.m_Fecha.Escribir(f);
 }
 
+// A file's bytes read in one go, by its size.
+bool LeerRutaEntera(const std::string& real, std::vector<uint8_t>& bytes)
+{
+    std::ifstream f(real, std::ios::binary | std::ios::ate);
+    if (!f)
+        return false;
+    const std::streamoff largo = f.tellg();
+    if (largo < 0)
+        return false;
+    bytes.resize(static_cast<size_t>(largo));
+    f.seekg(0);
+    f.read(reinterpret_cast<char*>(bytes.data()), largo);
+    return f.gcount() == largo;
+}
+
 bool LeerFicheroEntero(const std::string& ruta, std::vector<uint8_t>& bytes)
 {
     std::string real;
     if (!ResolverRuta(ruta.c_str(), real))
         return false;
-    std::ifstream f(real, std::ios::binary);
-    if (!f)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    return !f.bad();
+    return LeerRutaEntera(real, bytes);
 }
 
 }  // namespace
@@ -629,8 +639,8 @@ uint32_t ChecksumBaseDatos()
         std::sort(nombres.begin(), nombres.end());
         for (const std::string& nombre : nombres) {
             crc = Crc32(nombre.data(), nombre.size(), crc);
-            std::ifstream f(carpeta + "/" + nombre, std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+            if (!LeerRutaEntera(carpeta + "/" + nombre, bytes))
+                bytes.clear();
             crc = Crc32(bytes.data(), bytes.size(), crc);
         }
     }
@@ -644,33 +654,66 @@ std::string RutaPartidaGuardada(int ranura)
     return ruta;
 }
 
-bool ComponerPartidaGuardada(std::vector<uint8_t>& bytes)
+namespace {
+
+// The game as it stands: its body and the header's facts of that moment. The length, the database's
+// checksum and the CRC are given when the file is made from it.
+struct SPartidaCompuesta {
+    CFlujoMemoria cuerpo;
+    CCabeceraPartida cabecera;
+    bool hecha = false;
+};
+
+// The game as it stood when the day under way began (none outside a day). Its bytes are kept from
+// one day to the next and let go when the game ends.
+std::unique_ptr<SPartidaCompuesta> g_pInicioDiaPartida;
+
+bool ComponerCuerpo(SPartidaCompuesta& p)
 {
+    p.hecha = false;
+    p.cuerpo.Vaciar();
     if (!ContextoCompleto())
         return false;
-    CFlujoMemoria cuerpo;
-    if (!IntentarRegistro(cuerpo, [&] { EscribirCuerpoCompleto(cuerpo); }))
+    if (!IntentarRegistro(p.cuerpo, [&] { EscribirCuerpoCompleto(p.cuerpo); }))
         return false;
-    CCabeceraPartida c;
+    CCabeceraPartida& c = p.cabecera;
+    c = CCabeceraPartida{};
     c.m_nVersion = kVersionFicheroPartida;
-    c.m_nLargo = static_cast<uint32_t>(cuerpo.GetSize());
-    c.m_nBaseDatos = ChecksumBaseDatos();
     c.m_Fecha = *C::m_pFechaActual;
     c.m_nTemporada = static_cast<uint16_t>(2000 + C::m_pListaCompeticiones->GetTemporada());
     const CEquipo* club = GetEquipoUsuario();
     const CManager* manager = club ? club->GetManager() : nullptr;
     CopiarTextoCabecera(c.m_szManager, kTamNombreManagerPartida, manager ? manager->m_szNombre : "");
     CopiarTextoCabecera(c.m_szClub, kTamNombreClubPartida, club ? club->GetNombreCorto() : "");
+    p.hecha = true;
+    return true;
+}
+
+bool ComponerFichero(const SPartidaCompuesta& p, std::vector<uint8_t>& bytes)
+{
+    if (!p.hecha)
+        return false;
+    CCabeceraPartida c = p.cabecera;
+    c.m_nLargo = static_cast<uint32_t>(p.cuerpo.GetSize());
+    c.m_nBaseDatos = ChecksumBaseDatos();
     CFlujoMemoria fichero;
     if (!IntentarRegistro(fichero, [&] {
             EscribirCabecera(fichero, c);
-            fichero.WriteOrThrow(cuerpo.Bytes().data(), cuerpo.GetSize());
+            fichero.WriteOrThrow(p.cuerpo.Bytes().data(), p.cuerpo.GetSize());
         }))
         return false;
     bytes = fichero.Bytes();
     const uint32_t crc = CrcPartidaGuardada(bytes.data(), bytes.size(), c.m_nVersion);
     std::memcpy(bytes.data() + kPosCrcPartida, &crc, sizeof crc);
     return true;
+}
+
+}  // namespace
+
+bool ComponerPartidaGuardada(std::vector<uint8_t>& bytes)
+{
+    SPartidaCompuesta p;
+    return ComponerCuerpo(p) && ComponerFichero(p, bytes);
 }
 
 uint32_t CrcPartidaGuardada(const uint8_t* datos, size_t bytes, uint16_t version)
@@ -802,25 +845,31 @@ int GrabacionPendiente()
 
 bool FijarInicioDia()
 {
-    g_InicioDiaPartida.clear();
-    if (!ComponerPartidaGuardada(g_InicioDiaPartida)) {
-        g_InicioDiaPartida.clear();
-        return false;
-    }
-    return true;
+    if (!g_pInicioDiaPartida)
+        g_pInicioDiaPartida = std::make_unique<SPartidaCompuesta>();
+    return ComponerCuerpo(*g_pInicioDiaPartida);
+}
+
+void DejarDiaSinInicio()
+{
+    if (g_pInicioDiaPartida)
+        g_pInicioDiaPartida->hecha = false;
 }
 
 void OlvidarInicioDia()
 {
-    std::vector<uint8_t>().swap(g_InicioDiaPartida);
+    g_pInicioDiaPartida.reset();
 }
 
 bool HayInicioDia()
 {
-    return !g_InicioDiaPartida.empty();
+    return g_pInicioDiaPartida && g_pInicioDiaPartida->hecha;
 }
 
 EResultadoPartida GuardarInicioDia(int ranura)
 {
-    return HayInicioDia() ? EscribirRanura(ranura, g_InicioDiaPartida) : kPartidaNoEscrita;
+    std::vector<uint8_t> bytes;
+    if (!HayInicioDia() || !ComponerFichero(*g_pInicioDiaPartida, bytes))
+        return kPartidaNoEscrita;
+    return EscribirRanura(ranura, bytes);
 }

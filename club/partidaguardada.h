@@ -126,9 +126,12 @@ int GrabacionPendiente();
 // The game as it stands between two days is kept when a day begins, so that a
 // save asked for during the day is written at once: a game loaded from it
 // plays that day again from its start, to the same screens. FijarInicioDia
-// keeps it (false when the game cannot be composed), OlvidarInicioDia drops
-// it when the game ends, GuardarInicioDia writes it into a slot.
+// keeps it (false when the game cannot be composed); a day on which no save
+// can be asked for goes without (DejarDiaSinInicio), and a save asked for
+// then waits for the day's end; OlvidarInicioDia drops it when the game ends,
+// GuardarInicioDia writes it into a slot.
 bool FijarInicioDia();
+void DejarDiaSinInicio();
 void OlvidarInicioDia();
 bool HayInicioDia();
 EResultadoPartida GuardarInicioDia(int ranura);

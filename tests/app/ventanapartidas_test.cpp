@@ -2,6 +2,7 @@
 // and changing nothing, writing over a slot only after a yes, the chosen slot handed on; a game
 // whose body fails after its checks torn down with a message.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,12 @@
 #include "app/ventanamensaje.h"
 #include "app/ventanapartidas.h"
 #include "club/partidaguardada.h"
+#include "competitions/competicion.h"
 #include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listacompeticiones.h"
+#include "core/listaequipos.h"
+#include "core/listamanagers.h"
 #include "core/opciones.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
@@ -292,6 +298,33 @@ TEST_F(VentanaPartidas, GrabarDuranteElDiaEscribeYaElComienzoDelDia)
     CopiarMundoPequeno(m_sCarpeta);
     CGFXKlbMainWnd& ventana = Ventana();
     ventana.Arrancar();
+    ventana.PrepararJuego();
+    ventana.NuevaPartida();
+    *CContextoJuego::m_pFechaActual = CListaCompeticiones::PrimeraFechaJuego();
+    // A manager's club, and the days up to its first match: only the day of the match, whose
+    // build-up opens the hub, keeps the game as it began; a save asked for on another waits.
+    CListaCompeticiones& competiciones = *CContextoJuego::m_pListaCompeticiones;
+    ASSERT_GT(competiciones.GetNum(), 0);
+    const uint16_t id = competiciones.Buscar(0)->GetEquipo(0);
+    CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(id);
+    ASSERT_NE(club, nullptr);
+    CManager* manager = CContextoJuego::m_pListaManagers->Add();
+    manager->m_nEquipo = id;
+    std::snprintf(manager->m_szNombre, sizeof manager->m_szNombre, "ANA");
+    club->AsignarManager(0);
+    ASSERT_NE(club->m_pOficina, nullptr);
+    CNXDate& hoy = *CContextoJuego::m_pFechaActual;
+    int diasSinPartido = 0;
+    while (!competiciones.HayPartidoEnFecha(hoy, id) && diasSinPartido < 400) {
+        if (!hoy.EsDomingo() || !CContextoJuego::m_pOpciones->GetOpcion(OPCION_ENTRE_TEMPORADAS)) {
+            ventana.GrabarEntreDias();
+            EXPECT_FALSE(HayInicioDia()) << "a day without the club's match";
+        }
+        hoy.SumarDias(1);
+        ++diasSinPartido;
+    }
+    ASSERT_LT(diasSinPartido, 400) << "the club never plays";
+    EXPECT_GT(diasSinPartido, 0) << "the first day was already a match day";
     ventana.GrabarEntreDias();
     ASSERT_TRUE(HayInicioDia());
     std::vector<uint8_t> comienzo;
