@@ -733,7 +733,9 @@ void CJugadorSim::EjecutarAccion()
         PerseguirBalonSuelto();
         break;
     case 27:
-        if (std::fabs(m_vDestino.y - m_fY) > 1.0f)
+        // Stepping up to the line the offside trap drew: his point keeps his own y, so he has got
+        // there when he stands within 1 m of it along the pitch.
+        if (std::fabs(m_vDestino.x - m_fX) > 1.0f)
             IrAPunto(m_vDestino, 0, kTrote, kSprint, 6.0f);
         else
             PonerAccion(24, 15);

@@ -435,6 +435,32 @@ TEST(AccionesJugador, VuelveDeFueraDeJuegoYLuegoApoya)
     EXPECT_GT(yo.m_fX, 19.0f) << "stops once level";
 }
 
+// Stepping up with the offside trap (action 27): his point is the line ten metres up at his own
+// y, so he runs up the pitch until he stands within 1 m of it, then goes back to supporting.
+TEST(AccionesJugador, LaTrampaDelFueraDeJuegoLoSubeHastaLaLinea)
+{
+    AccionesPrueba t;
+    CJugadorSim& yo = t.nos.m_aJugadores[3];
+    yo.PonerPosicion(C3DPoint(-35.0f, 6.0f, 0.0f));
+    yo.m_vDestino = C3DPoint(-25.0f, 6.0f, 0.0f);
+    yo.PonerAccion(27, 90);
+    float xAnterior = yo.m_fX;
+    int ticks = 0;
+    while (yo.m_nAccion == 27 && ticks < 90) {
+        yo.m_bMovido = 0;  // a new tick, as the player's step starts it
+        yo.EjecutarAccion();
+        if (yo.m_nAccion == 27) {
+            EXPECT_GE(yo.m_fX, xAnterior) << "up the pitch, tick " << ticks;
+            xAnterior = yo.m_fX;
+        }
+        ++ticks;
+    }
+    EXPECT_GT(ticks, 10) << "ten metres take more than a few ticks";
+    EXPECT_EQ(yo.m_nAccion, 24);
+    EXPECT_GT(yo.m_fX, -26.5f) << "he reached the line";
+    EXPECT_NEAR(yo.m_fY, 6.0f, 1.0f);
+}
+
 // Helping the side on the ball (action 43), his point is held at the rivals' offside line whichever
 // way he attacks; one short of the line keeps his own. (The line where every formation point of
 // his lies beyond it, or short of it.)
