@@ -15,6 +15,10 @@ namespace {
 
 constexpr float kGradoEntrada = 3.14159265358979f / 180.0f;
 
+// A slide carries the tackler and the ball on about this far before its contact frame: one started
+// this near his own penalty area meets the carrier in it.
+constexpr float kMargenAreaEntrada = 3.0f;
+
 float MitadCampo(const CJugadorSim& j, bool largo)
 {
     const CSimulador* s = j.Simulador();
@@ -279,14 +283,22 @@ static CJugadorSim* RivalAlAlcance(const CJugadorSim& yo, float alcance)
 
 bool CJugadorSim::SeQuedaDePie(const CJugadorSim& poseedor) const
 {
-    // Beaten, a defender does not go to ground from behind, anywhere on the pitch: such a slide
-    // fouls and is booked far more often than it wins the ball back, and in or near his own area it
-    // gives a penalty away. He chases the holder and puts a standing tackle in once the ball is at
-    // his foot. Goal-side of the holder he slides in as before.
+    // Beaten, a defender does not go to ground from behind: away from his own area such a slide
+    // fouls and is booked far more often than it wins the ball back. He chases the holder and puts
+    // a standing tackle in once the ball is at his foot. In or at his own area (he, the holder or
+    // the ball in it or within a slide's carry of it) the last man still goes in, and pays for it
+    // with a penalty when he fouls. Goal-side of the holder he slides in anywhere.
     const CSimulador* s = Simulador();
     if (!s || EsPortero() || ControladoPorHumano())
         return false;
     const C3DPoint propia = PropiaPorteria();
+    const float largo = s->m_fMitadLargo;
+    auto cercaDelArea = [&](const C3DPoint& p) {
+        return std::fabs(p.x - propia.x) < 16.5f + kMargenAreaEntrada && std::fabs(p.x) <= largo &&
+               std::fabs(p.y) < 20.16f + kMargenAreaEntrada;
+    };
+    if (cercaDelArea(poseedor.Posicion()) || cercaDelArea(Posicion()) || cercaDelArea(s->m_Balon.m_vPos))
+        return false;
     return DistanciaSuelo(poseedor.Posicion(), propia) < DistanciaSuelo(Posicion(), propia);
 }
 

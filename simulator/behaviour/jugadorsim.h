@@ -790,8 +790,8 @@ public:
     bool EntradaDirecta();
     bool EntradaLateral();
     // Whether, against this carrier, he stays on his feet (a standing tackle, no slide): an outfield
-    // player the computer plays, with the carrier nearer his goal than he is, and he, the carrier
-    // or the ball in his own penalty area or within 3 m of it.
+    // player the computer plays, with the carrier nearer his goal than he is, and neither he, the
+    // carrier nor the ball in his own penalty area or within 3 m of it.
     bool SeQuedaDePie(const CJugadorSim& poseedor) const;
     // The computer player's open-play decision without the ball: the side's designated player (or
     // the ball's receiver) sent after a loose ball (action 28, 150 ticks) while fewer of the side

@@ -1026,30 +1026,33 @@ TEST(PaseJugador, LosDosMasCercanosDelEquipoEncimanAlPoseedor)
     }
 }
 
-// A defender the holder has got past stays on his feet: with the holder between him and his goal he
-// never slides in, in or near his own area (where a slide from behind is a penalty more often than
-// it wins the ball) or anywhere else on the pitch; the ball at his foot, he puts a standing tackle
-// in. Goal-side of the holder, in his area or far from it, he slides in from the same distance.
-// Side 0's holder attacks +x, towards side 1's area (x over 36 m, |y| under 20 m).
+// A defender the holder has got past stays on his feet away from his own area: with the holder
+// between him and his goal he never slides in there, and puts a standing tackle in once the ball is
+// at his foot. In or at his own area (he, the holder or the ball in it or within 3 m of it) he goes
+// in as the last man does: his figure with a standing tackle when its record meets the ball at his
+// foot, else a slide; as a point, met from behind, a slide. Goal-side of the holder he slides in
+// anywhere from the same distance. Side 0's holder attacks +x, towards side 1's area (x over 36 m,
+// |y| under 20.16 m).
 TEST(PaseJugador, BatidoNoSeDesliza)
 {
     struct Caso {
         const char* nombre;
         float xPoseedor, xEl;
-        int tipo;  // the tackle he starts: 20 a slide, 12 standing, 0 none
+        int tipo;       // the tackle his figure starts: 20 a slide, 12 standing, 0 none
+        int tipoPunto;  // the one he starts as a point
     };
     const Caso casos[] = {
-        {"beaten in his area, the ball 2 m from his foot", 42.0f, 40.0f, 0},
-        {"beaten in his area, the ball 1 m from his foot", 42.0f, 41.0f, 12},
-        {"beaten, he outside the area, the holder in it", 37.0f, 35.0f, 0},
-        {"beaten, both outside the area, the ball over its line", 35.6f, 33.6f, 0},
-        {"beaten 2.5 m short of the area, the ball 2 m from his foot", 33.5f, 31.5f, 0},
-        {"beaten 5 m short of the area, the ball 2 m from his foot", 30.5f, 28.5f, 0},
-        {"beaten in midfield, the ball 2 m from his foot", 10.0f, 8.0f, 0},
-        {"beaten in the holder's own half, the ball 1 m from his foot", -20.0f, -21.0f, 12},
-        {"goal-side in his area, the ball 2 m from his foot", 40.0f, 43.0f, 20},
-        {"goal-side in midfield, the ball 2 m from his foot", 8.0f, 11.0f, 20},
-        {"goal-side in the holder's own half, the ball 2 m from his foot", -20.0f, -17.0f, 20},
+        {"beaten in his area, the ball 2 m from his foot", 42.0f, 40.0f, 20, 20},
+        {"beaten in his area, the ball 1 m from his foot", 42.0f, 41.0f, 12, 20},
+        {"beaten, he outside the area, the holder in it", 37.0f, 35.0f, 20, 20},
+        {"beaten, both outside the area, the ball over its line", 35.6f, 33.6f, 20, 20},
+        {"beaten 2.5 m short of the area, the ball 2 m from his foot", 33.5f, 31.5f, 20, 20},
+        {"beaten 5 m short of the area, the ball 2 m from his foot", 30.5f, 28.5f, 0, 0},
+        {"beaten in midfield, the ball 2 m from his foot", 10.0f, 8.0f, 0, 0},
+        {"beaten in the holder's own half, the ball 1 m from his foot", -20.0f, -21.0f, 12, 12},
+        {"goal-side in his area, the ball 2 m from his foot", 40.0f, 43.0f, 20, 20},
+        {"goal-side in midfield, the ball 2 m from his foot", 8.0f, 11.0f, 20, 20},
+        {"goal-side in the holder's own half, the ball 2 m from his foot", -20.0f, -17.0f, 20, 20},
     };
     for (const bool figuras : {true, false}) {
         for (const Caso& c : casos) {
@@ -1070,7 +1073,8 @@ TEST(PaseJugador, BatidoNoSeDesliza)
             t.nos.RecalcularTactica();
             t.ellos.RecalcularTactica();
             ASSERT_TRUE(el.PresionaAlPoseedor());
-            ASSERT_EQ(el.SeQuedaDePie(lleva), c.tipo != 20);
+            const int tipo = figuras ? c.tipo : c.tipoPunto;
+            ASSERT_EQ(el.SeQuedaDePie(lleva), c.tipoPunto != 20) << "on his feet unless a point slides";
             // Near the goal the holder attacks, his marker may first turn to pressing him (action
             // 26), which tackles from the next tick on.
             el.PonerAccion(24, 150);
@@ -1078,7 +1082,7 @@ TEST(PaseJugador, BatidoNoSeDesliza)
                 el.m_bMovido = 0;
                 el.EjecutarAccion();
             }
-            EXPECT_EQ(el.m_nTipoEntrada, c.tipo);
+            EXPECT_EQ(el.m_nTipoEntrada, tipo);
         }
     }
 }
