@@ -908,9 +908,9 @@ TEST(CamaraEstado, EnUnPartidoCadaGolTieneSuSecuenciaYElPartidoNoCambia)
 {
     // Whole matches as the match day plays them: every goal gets the goal's sequence, and the same
     // seed gives the same match whatever the director drew. Two seeds, and more while no goal has
-    // been scored (the shortest matches often end goalless).
+    // been scored (the shortest matches often end goalless: a goal in one of five or six).
     int goles = 0;
-    for (uint32_t semilla = 3u; semilla < 120u && (semilla <= 11u || goles == 0); semilla += 8u) {
+    for (uint32_t semilla = 3u; semilla < 400u && (semilla <= 11u || goles == 0); semilla += 8u) {
         CPartidoPrueba a(COpcionesPartido::kModoVer3D, 0, semilla);
         simtest::JugarHastaElFinal(*a.sim);
         const int g = a.sim->m_aEquipos[0].m_nGoles + a.sim->m_aEquipos[1].m_nGoles;
