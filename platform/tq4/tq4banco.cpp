@@ -4,9 +4,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
+#include "platform/win/rutas.h"
 
 namespace {
 
@@ -144,9 +151,24 @@ bool CTQ4Banco::Fallo(const char* texto)
     return false;
 }
 
+CTQ4Banco::~CTQ4Banco()
+{
+    SoltarMapa();
+}
+
+void CTQ4Banco::SoltarMapa()
+{
+    if (m_pMapa)
+        ::munmap(m_pMapa, m_nMapa);
+    m_pMapa = nullptr;
+    m_nMapa = 0;
+}
+
 void CTQ4Banco::Vaciar()
 {
     m_Bytes.clear();
+    SoltarMapa();
+    m_pDatos = nullptr;
     m_Clips.clear();
     m_Entradas.clear();
     m_Filas.clear();
@@ -157,26 +179,59 @@ void CTQ4Banco::Vaciar()
 
 bool CTQ4Banco::CargarFichero(const char* ruta)
 {
-    CNXReadBinaryFile f;
-    if (!f.OpenEx(ruta))
+    Vaciar();
+    std::string real;
+    if (!ruta || !ResolverRuta(ruta, real))
         return Fallo("the sound bank cannot be opened");
-    const int32_t tam = f.GetSize();
-    if (tam < 0)
+    const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return Fallo("the sound bank cannot be opened");
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
         return Fallo("the sound bank cannot be read");
-    std::vector<uint8_t> bytes(static_cast<size_t>(tam));
-    if (tam > 0 && f.Read(bytes.data(), tam) != tam)
-        return Fallo("the sound bank is short");
-    return Cargar(std::move(bytes));
+    }
+    const uint64_t tam = static_cast<uint64_t>(st.st_size);
+    if (tam < kBancoCabecera || tam > 0x7fffffffu) {
+        ::close(fd);
+        return Fallo("the sound bank is too short");
+    }
+    void* mapa = ::mmap(nullptr, static_cast<size_t>(tam), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (mapa == MAP_FAILED)
+        return Fallo("the sound bank cannot be read");
+    // The check reads a few bytes of every clip: only those pages come in, not their neighbours,
+    // and once it has passed they are let go until a clip is played.
+    ::madvise(mapa, static_cast<size_t>(tam), MADV_RANDOM);
+    if (!Leer(static_cast<const uint8_t*>(mapa), tam)) {
+        ::munmap(mapa, static_cast<size_t>(tam));
+        return false;
+    }
+    ::madvise(mapa, static_cast<size_t>(tam), MADV_DONTNEED);
+    ::madvise(mapa, static_cast<size_t>(tam), MADV_NORMAL);
+    m_pMapa = mapa;
+    m_nMapa = static_cast<size_t>(tam);
+    m_pDatos = static_cast<const uint8_t*>(mapa);
+    return true;
 }
 
 bool CTQ4Banco::Cargar(std::vector<uint8_t> bytes)
 {
     Vaciar();
-    const uint64_t tam = bytes.size();
+    if (!Leer(bytes.data(), bytes.size()))
+        return false;
+    m_Bytes = std::move(bytes);
+    m_pDatos = m_Bytes.data();
+    return true;
+}
+
+bool CTQ4Banco::Leer(const uint8_t* datos, uint64_t tam)
+{
+    Vaciar();
     if (tam < kBancoCabecera || tam > 0x7fffffffu)
         return Fallo("the sound bank is too short");
     CNXReadBinaryFile f;
-    if (!f.OpenMemory(bytes.data(), static_cast<int32_t>(tam)))
+    if (!f.OpenMemory(datos, static_cast<int32_t>(tam)))
         return Fallo("the sound bank cannot be read");
     char firma[4];
     uint16_t version = 0, cero16 = 0;
@@ -221,7 +276,7 @@ bool CTQ4Banco::Cargar(std::vector<uint8_t> bytes)
             c.eCodec == ETQ4Codec::Pcm16 ? uint64_t{c.nMuestras} * 2 : BancoBytesAdpcm(c.nMuestras);
         if (c.nBytes != esperado)
             return Fallo("a clip's size does not match its samples");
-        if (c.eCodec == ETQ4Codec::Adpcm && bytes[c.nOffset + 2] > 88)
+        if (c.eCodec == ETQ4Codec::Adpcm && datos[c.nOffset + 2] > 88)
             return Fallo("a clip's ADPCM head is bad");
     }
     std::vector<STQ4Entrada> entradas(nEntradas);
@@ -302,7 +357,6 @@ bool CTQ4Banco::Cargar(std::vector<uint8_t> bytes)
             break;
         }
     }
-    m_Bytes = std::move(bytes);
     m_Clips = std::move(clips);
     m_Entradas = std::move(entradas);
     m_Filas = std::move(filas);
@@ -358,7 +412,7 @@ bool CTQ4Banco::DecodificarClip(uint32_t indice, TQ4Pcm& salida) const
     if (indice >= m_Clips.size())
         return false;
     const STQ4Clip& c = m_Clips[indice];
-    const uint8_t* datos = m_Bytes.data() + c.nOffset;
+    const uint8_t* datos = m_pDatos + c.nOffset;
     if (c.eCodec == ETQ4Codec::Adpcm)
         return TQ4DecodificarAdpcm(datos, c.nBytes, c.nMuestras, salida);
     salida.resize(c.nMuestras);

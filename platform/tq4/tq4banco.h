@@ -82,8 +82,16 @@ bool TQ4DecodificarAdpcm(const uint8_t* datos, uint32_t bytes, uint32_t num, TQ4
 // A bank read from its bytes. The bytes are kept; clips are decoded on demand.
 class CTQ4Banco {
 public:
+    CTQ4Banco() = default;
+    CTQ4Banco(const CTQ4Banco&) = delete;
+    CTQ4Banco& operator=(const CTQ4Banco&) = delete;
+    ~CTQ4Banco();
+
     // Reads and checks a whole bank. False (and the bank left empty) on any
-    // fault, with a text saying which.
+    // fault, with a text saying which. A file is mapped rather than read: its
+    // clips' pages come in from the disk as they are played, and the system
+    // may let them go again, so a bank of tens of megabytes does not stay in
+    // the game's memory.
     bool Cargar(std::vector<uint8_t> bytes);
     bool CargarFichero(const char* ruta);
     void Vaciar();
@@ -108,8 +116,14 @@ public:
 
 private:
     bool Fallo(const char* texto);
+    // Checks the bank's bytes and takes its directory; the bytes stay where they are.
+    bool Leer(const uint8_t* datos, uint64_t tam);
+    void SoltarMapa();
 
-    std::vector<uint8_t> m_Bytes;
+    std::vector<uint8_t> m_Bytes;     // a bank given in memory
+    void* m_pMapa = nullptr;          // or a file mapped read-only
+    size_t m_nMapa = 0;
+    const uint8_t* m_pDatos = nullptr;  // the bank's bytes, in one or the other
     std::vector<STQ4Clip> m_Clips;
     std::vector<STQ4Entrada> m_Entradas;
     std::vector<STQ4Fila> m_Filas;

@@ -3,8 +3,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 
+#include "platform/win/rutas.h"
 #include "tq4/banco_prueba.h"
 
 namespace {
@@ -20,6 +25,33 @@ uint32_t LeerU32(const std::vector<uint8_t>& v, size_t pos)
 {
     return v[pos] | (v[pos + 1] << 8) | (v[pos + 2] << 16) | (uint32_t(v[pos + 3]) << 24);
 }
+
+// A game folder of its own holding "SFX.dat", put back as it was at the end.
+class CarpetaBanco {
+public:
+    CarpetaBanco() : m_sAnterior(GetCarpetaJuego())
+    {
+        std::string plantilla = (std::filesystem::temp_directory_path() / "klb-banco-XXXXXX").string();
+        if (::mkdtemp(plantilla.data()))
+            m_sCarpeta = plantilla;
+        SetCarpetaJuego(m_sCarpeta);
+    }
+    ~CarpetaBanco()
+    {
+        SetCarpetaJuego(m_sAnterior);
+        std::error_code ec;
+        std::filesystem::remove_all(m_sCarpeta, ec);
+    }
+    void Escribir(const std::vector<uint8_t>& bytes) const
+    {
+        std::ofstream f(m_sCarpeta + "/SFX.dat", std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+private:
+    std::string m_sAnterior;
+    std::string m_sCarpeta;
+};
 
 TEST(BancoTQ4, WrittenBankReadsBackEntryByEntry)
 {
@@ -142,6 +174,8 @@ TEST(BancoTQ4, DamagedBanksAreRefused)
         {"part speed 0", [&](auto& v) { v[piezas + 12] = 0; v[piezas + 13] = 0; }},
         {"silence too long", [&](auto& v) { PonerU32(v, piezas + 16 + 4, 0x7fffffff); }},
     };
+    // Each one given in memory and as a file in the game folder (which is mapped, not read).
+    CarpetaBanco carpeta;
     for (const Caso& c : casos) {
         std::vector<uint8_t> v = bueno;
         c.danio(v);
@@ -150,9 +184,49 @@ TEST(BancoTQ4, DamagedBanksAreRefused)
         EXPECT_FALSE(b.Cargado()) << c.que;
         EXPECT_FALSE(b.Error().empty()) << c.que;
         EXPECT_FALSE(b.Tiene(kCorto, -1)) << c.que;
+        carpeta.Escribir(v);
+        CTQ4Banco f;
+        EXPECT_FALSE(f.CargarFichero("SFX.dat")) << c.que;
+        EXPECT_FALSE(f.Cargado()) << c.que;
+        EXPECT_FALSE(f.Error().empty()) << c.que;
+        EXPECT_FALSE(f.Tiene(kCorto, -1)) << c.que;
     }
     CTQ4Banco b;
     EXPECT_TRUE(b.Cargar(bueno)) << b.Error();
+    CTQ4Banco falta;
+    EXPECT_FALSE(falta.CargarFichero("falta.dat"));
+    EXPECT_EQ(falta.Error(), "the sound bank cannot be opened");
+}
+
+// A bank read from its file gives what the same bytes give in memory, and a second file loaded into
+// the same bank replaces the first whole.
+TEST(BancoTQ4, AFileBankComposesAsTheSameBytesInMemory)
+{
+    CarpetaBanco carpeta;
+    const std::vector<uint8_t> bytes = Bytes();
+    carpeta.Escribir(bytes);
+    CTQ4Banco deFichero, enMemoria;
+    ASSERT_TRUE(deFichero.CargarFichero("sfx.DAT")) << deFichero.Error();  // found whatever its case
+    ASSERT_TRUE(enMemoria.Cargar(bytes)) << enMemoria.Error();
+    ASSERT_EQ(deFichero.NumEntradas(), enMemoria.NumEntradas());
+    for (int i = 0; i < enMemoria.NumEntradas(); ++i) {
+        const STQ4Entrada& e = enMemoria.EntradaN(i);
+        for (int16_t clave : {-1, 5, 7}) {
+            TQ4Pcm a, b;
+            const bool hay = enMemoria.Componer(e.nId, clave, a);
+            EXPECT_EQ(deFichero.Componer(e.nId, clave, b), hay) << e.nId << " " << clave;
+            EXPECT_EQ(a, b) << e.nId << " " << clave;
+        }
+    }
+    CTQ4EscritorBanco otro;
+    otro.AniadirClipEntrada(kMensaje, otro.AniadirClip(Tono(300, 880), ETQ4Codec::Pcm16), 50, 0, 3);
+    carpeta.Escribir(otro.Bytes());
+    ASSERT_TRUE(deFichero.CargarFichero("SFX.dat")) << deFichero.Error();
+    EXPECT_EQ(deFichero.NumEntradas(), 1);
+    TQ4Pcm pcm;
+    ASSERT_TRUE(deFichero.Componer(kMensaje, -1, pcm));
+    EXPECT_EQ(pcm, Tono(300, 880));
+    EXPECT_FALSE(deFichero.Tiene(kCorto, -1));
 }
 
 }  // namespace
