@@ -101,6 +101,46 @@ void VigilarConexionX(SDL_Window* ventana)
     ::dlclose(lib);  // SDL keeps the library loaded
 }
 
+// Whether a window manager runs on the window's display (it names itself on the root window). Without
+// one nobody makes a full-screen window fill the display: SDL takes it as the display's size while
+// the window keeps the size it was made with, and the picture would be drawn for the larger size and
+// cut to the smaller. False when it cannot be told (not X, or the library not found).
+bool SinGestorDeVentanas(SDL_Window* ventana)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(ventana, &info) || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display)
+        return false;
+    void* lib = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!lib)
+        return false;
+    using FnAtomo = unsigned long (*)(void*, const char*, int);
+    using FnRaiz = unsigned long (*)(void*);
+    using FnPropiedad = int (*)(void*, unsigned long, unsigned long, long, long, int, unsigned long, unsigned long*,
+                                int*, unsigned long*, unsigned long*, unsigned char**);
+    using FnLiberar = int (*)(void*);
+    auto atomo = reinterpret_cast<FnAtomo>(::dlsym(lib, "XInternAtom"));
+    auto raiz = reinterpret_cast<FnRaiz>(::dlsym(lib, "XDefaultRootWindow"));
+    auto propiedad = reinterpret_cast<FnPropiedad>(::dlsym(lib, "XGetWindowProperty"));
+    auto liberar = reinterpret_cast<FnLiberar>(::dlsym(lib, "XFree"));
+    bool sinGestor = false;
+    if (atomo && raiz && propiedad && liberar) {
+        void* d = info.info.x11.display;
+        const unsigned long marca = atomo(d, "_NET_SUPPORTING_WM_CHECK", 1);  // only if it exists
+        unsigned long tipo = 0, n = 0, resto = 0;
+        int formato = 0;
+        unsigned char* datos = nullptr;
+        constexpr unsigned long kCualquierTipo = 0;
+        const bool leida = marca != 0 && propiedad(d, raiz(d), marca, 0, 1, 0, kCualquierTipo, &tipo, &formato, &n,
+                                                   &resto, &datos) == 0;
+        sinGestor = marca == 0 || (leida && n == 0);
+        if (datos)
+            liberar(datos);
+    }
+    ::dlclose(lib);  // SDL keeps the library loaded
+    return sinGestor;
+}
+
 uint32_t TeclasRaton()
 {
     uint32_t t = 0;
@@ -250,6 +290,17 @@ bool CGFXPantalla::Abrir(int ancho, int alto, const char* titulo)
                                       SDL_WINDOWPOS_CENTERED, ancho * escala, alto * escala, flags & ~SDL_WINDOW_OPENGL);
     if (g_pVentana) {
         VigilarConexionX(g_pVentana);
+        if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) && SinGestorDeVentanas(g_pVentana)) {
+            // Full screen made by hand: the window itself as large as the display, the picture
+            // scaled into it.
+            SDL_Rect b{};
+            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(g_pVentana)), &b) == 0) {
+                SDL_SetWindowFullscreen(g_pVentana, 0);
+                SDL_SetWindowBordered(g_pVentana, SDL_FALSE);
+                SDL_SetWindowPosition(g_pVentana, b.x, b.y);
+                SDL_SetWindowSize(g_pVentana, b.w, b.h);
+            }
+        }
         g_pRender = SDL_CreateRenderer(g_pVentana, -1, 0);
     }
     if (g_pRender) {
