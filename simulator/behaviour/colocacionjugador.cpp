@@ -328,6 +328,7 @@ void CJugadorSim::ResetPosition(uint32_t estado)
     if (m_nGolpeFigura == kGolpeSaqueBanda || m_nGolpeFigura == kGolpeSaque)
         m_nGolpeFigura = 0;
     m_bSaqueInicial = 0;
+    m_bAlineadoSaque = 0;
     if (m_nTipoAnimacion == kTipoEnSuelo || m_bQuedarseEnSuelo)
         Levantarse();
     if (m_nTipoAnimacion == 55 || m_nTipoAnimacion == 44 || m_nTipoAnimacion == kTipoGolpeoSaque ||
@@ -916,7 +917,7 @@ void CJugadorSim::EsperarFalta()
     if (m_bEnBarrera) {
         // The wall holds its place and jumps as the ball is struck.
         quieto();
-        if (m_nPasoParada == 0 && golpeando && ejecutor->m_nEspera <= kTicksSaltoBarrera)
+        if (m_nPasoParada == 0 && golpeando && ejecutor->TicksParaGolpeSaque() <= kTicksSaltoBarrera)
             m_nPasoParada = 1;
         if (m_nPasoParada == 1) {
             m_nTipoAnimacion = kTipoSaltoBarrera;

@@ -243,7 +243,11 @@ bool CJugadorSim::IniciarSaqueFigura(uint32_t estado, bool humano)
     if (!f || !f->m_pAnimaciones || !s || m_nGolpeFigura == kGolpeSaque)
         return false;
     const CBalon& b = s->m_Balon;
-    // The record by the restart: a corner's by its side, a goal kick's by his other foot's side.
+    // Where the kick is aimed: the planned kick's target, else along the kick worked out.
+    const C3DPoint p = ObjetivoSaque();
+    FiguraAlJugador(*f);
+    // The record by the restart: a corner's by its side, a free kick's or a goal kick's by his
+    // other foot's side, the kick-off's the pass record of a standing man.
     int r = -1, tipo = 41;
     if (estado == CSimulador::kSaqueCorner) {
         const C3DPoint e = b.m_vPuntoSaque;
@@ -252,15 +256,16 @@ bool CJugadorSim::IniciarSaqueFigura(uint32_t estado, bool humano)
     } else if (estado == CSimulador::kSaquePuerta) {
         r = EsPortero() ? CHumanoSim::RegistroTipo42(!PieIzquierdo()) : AnimacionSegunPie(!PieIzquierdo());
         tipo = EsPortero() ? 42 : 41;
+    } else if (estado == CSimulador::kTiroLibre) {
+        r = AnimacionSegunPie(!PieIzquierdo());
+    } else if (estado == CSimulador::kSaqueCentro) {
+        r = f->RegistroGolpeo(kTipoPase, 0, p);
+        tipo = kTipoPase;
     }
     // Without that record (or its window) he kicks at once, his figure untouched.
     const CAnimacionSim* a = r >= 0 ? f->m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
     if (!a || !a->TieneVentana())
         return false;
-    // Where the kick is aimed: the planned kick's target, else along the kick worked out.
-    const C3DPoint v(b.m_vUltimoChute.x, b.m_vUltimoChute.y, 0.0f);
-    const C3DPoint p = s->m_vGolpePlaneado.valido ? s->m_vGolpePlaneado.objetivo : b.m_vPos + v * 10.0f;
-    FiguraAlJugador(*f);
     f->m_vGolpeo = p;
     if (!f->JugarHastaActual(r, tipo))
         return false;
@@ -271,6 +276,58 @@ bool CJugadorSim::IniciarSaqueFigura(uint32_t estado, bool humano)
     m_fXFigura = m_fX;
     m_fYFigura = m_fY;
     return true;
+}
+
+C3DPoint CJugadorSim::ObjetivoSaque() const
+{
+    const CSimulador* s = Simulador();
+    if (!s)
+        return Posicion();
+    const CBalon& b = s->m_Balon;
+    const C3DPoint v(b.m_vUltimoChute.x, b.m_vUltimoChute.y, 0.0f);
+    return s->m_vGolpePlaneado.valido ? s->m_vGolpePlaneado.objetivo : b.m_vPos + v * 10.0f;
+}
+
+bool CJugadorSim::AlinearTiroLibre()
+{
+    CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
+    const CSimulador* s = Simulador();
+    if (!f || !f->m_pAnimaciones || !s)
+        return false;
+    const C3DPoint e = s->m_Balon.m_vPuntoSaque;
+    const C3DPoint t = ObjetivoSaque();
+    if (DistanciaSuelo(t, e) < 0.01f)
+        return false;
+    const float a = AnguloDesdeVector(t.x - e.x, t.y - e.y);
+    if (std::fabs(NormalizarAnguloJugador(a - m_fRumbo)) <= kAlineacionTiroLibre)
+        return false;
+    const int r = AnimacionSegunPie(!PieIzquierdo());
+    CAnimacionSim* an = f->m_pAnimaciones->ObtenerAnimacion(r);
+    if (!an || !an->TieneVentana())
+        return false;
+    // Facing the kick's way, stood so that his record's foot meets the ball on the spot.
+    m_fRumbo = NormalizarAnguloJugador(a);
+    FiguraAlJugador(*f);
+    const C3DPoint c = f->PuntoDeGolpeo(r, an->GetPrimerContacto());
+    PonerPosicion(C3DPoint(m_fX + e.x - c.x, m_fY + e.y - c.y, 0.0f));
+    f->PonerPosicion(C3DPoint(m_fX, m_fY, 0.0f));
+    m_fXFigura = m_fX;
+    m_fYFigura = m_fY;
+    m_fRumboFigura = m_fRumbo;
+    m_bAlineadoSaque = 1;
+    return true;
+}
+
+int CJugadorSim::TicksParaGolpeSaque() const
+{
+    const CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
+    const CAnimacionSim* a = f && f->m_pAnimaciones && m_nRegistroGolpeFigura >= 0
+                                 ? f->m_pAnimaciones->ObtenerAnimacion(m_nRegistroGolpeFigura)
+                                 : nullptr;
+    // His record plays: the frames to its kick step (four before its last contact frame).
+    if (m_nGolpeFigura == kGolpeSaque && a && a->TieneVentana())
+        return std::max(0, a->GetUltimoContacto() - 4 - f->m_Esq.GetFrameCnt());
+    return m_nEspera;
 }
 
 bool CJugadorSim::PieIzquierdo() const

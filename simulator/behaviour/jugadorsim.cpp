@@ -1787,8 +1787,12 @@ void CJugadorSim::EjecutarSaque()
         SaqueDePuertaPortero();
         return;
     }
-    if (AcercarseAlBalonSaque())
+    // A free kick's taker, once at the ball, faces the kick's way where his record meets it on the
+    // spot; so placed he does not go to the ball again.
+    if (!m_bAlineadoSaque && AcercarseAlBalonSaque())
         return;
+    if (estado == CSimulador::kTiroLibre)
+        AlinearTiroLibre();
     // A human taker aims while he waits (not at a kick-off) and kicks when he presses.
     const bool humano = ControladoPorHumano();
     // A free kick pressed for starts his run-up: the kick comes at its end (m_bObjetivo 3).
@@ -1816,8 +1820,11 @@ void CJugadorSim::EjecutarSaque()
     // frame (his figure's step); without one it leaves from over his head now.
     if (estado == CSimulador::kSaqueBanda && IniciarSaqueBandaFigura())
         return;
-    // A corner or goal kick taker with a figure kicks through his record's kick step.
-    if ((estado == CSimulador::kSaqueCorner || estado == CSimulador::kSaquePuerta) && IniciarSaqueFigura(estado, humano))
+    // A kick-off, corner, free kick or goal kick taker with a figure kicks through his record's
+    // kick step.
+    if ((estado == CSimulador::kSaqueCentro || estado == CSimulador::kSaqueCorner || estado == CSimulador::kTiroLibre ||
+         estado == CSimulador::kSaquePuerta) &&
+        IniciarSaqueFigura(estado, humano))
         return;
     LanzarSaque(humano);
 }

@@ -936,14 +936,28 @@ public:
     void TomarBalonEnManos();
     // The throw's own record (kind 45) under way: the ball leaves his hands at its release frame.
     static constexpr int kGolpeSaqueBanda = 45;  // m_nGolpeFigura of a throw-in to come
-    static constexpr int kGolpeSaque = 42;       // of a corner or goal kick to come
-    // A corner or goal kick taker with a figure takes his kick through his record: record 223 or 224
-    // at a corner (223 when the spot's x and y agree in sign), 201 or 202 for an outfield goal-kick
-    // taker and 233 or 234 for the goalkeeper (his other foot's side); the ball leaves from where
-    // it lies at the record's kick step, as planned. False without a figure or that record (his
+    static constexpr int kGolpeSaque = 42;       // of a kick-off, corner, free kick or goal kick to come
+    // A kick-off, corner, free kick or goal kick taker with a figure takes his kick through his
+    // record: at a kick-off the standing pass record for the kick's target, at a corner record 223
+    // or 224 (223 when the spot's x and y agree in sign), 201 or 202 for a free kick and for an
+    // outfield goal-kick taker, 233 or 234 for the goalkeeper (his other foot's side); the ball
+    // leaves from where it lies at the record's kick step, as planned. False without a figure or that record (his
     // figure untouched): then it is kicked at once.
     bool IniciarSaqueFigura(uint32_t estado, bool humano);
     uint8_t m_bSaqueHumano = 0;  // the kick to come is a human taker's
+    uint8_t m_bAlineadoSaque = 0;  // the free kick's taker stands where his record meets the ball
+    // Where the restart's kick is aimed: the planned kick's target, else 10 m along the kick
+    // worked out.
+    C3DPoint ObjetivoSaque() const;
+    // The free kick's taker with a figure, each tick before his kick: when the kick's way from the
+    // spot is more than kAlineacionTiroLibre off his heading, he is turned to it and placed so that
+    // his free-kick record (201 or 202, by his other foot) meets the ball on the spot at its first
+    // contact frame. True when he was placed.
+    bool AlinearTiroLibre();
+    static constexpr float kAlineacionTiroLibre = 0.001f;
+    // Ticks until the restart's ball leaves his foot: through his kick record, the frames to its
+    // kick step; else his wait.
+    int TicksParaGolpeSaque() const;
     // The penalty kick struck by his record (the quick strike of kind 41) at its kick frame, at
     // m_vObjetivoBalon from 83 degrees off the vertical; false without a figure to play it.
     static constexpr int kGolpePenalti = 41;     // m_nGolpeFigura of a penalty kick to come

@@ -139,7 +139,8 @@ TEST(ApuntarSaque, ElHumanoSacaAlPulsarYDejaElControl)
         EXPECT_EQ(s.m_bApuntando, 1);
         s.m_abTeclas[0][c.boton] = 1;
         // A free kick is taken at the end of his run-up (20 ticks, the run-up kind all along, his
-        // aim no longer moving); a throw-in and a corner at their record's frame.
+        // aim no longer moving) and, with a figure, his free-kick record's frames to its kick step;
+        // a throw-in and a corner at their record's frame.
         const bool carrera = c.estado == CSimulador::kTiroLibre;
         int ticks = 0;
         for (; ticks < 30 && s.m_nEstado == c.estado; ++ticks) {
@@ -149,7 +150,15 @@ TEST(ApuntarSaque, ElHumanoSacaAlPulsarYDejaElControl)
             }
         }
         EXPECT_EQ(s.m_nEstado, CSimulador::kJuego) << c.estado;
-        if (carrera) {
+        if (carrera && t.Figura()) {
+            CAnimacionSim* a =
+                t.Figura()->m_pAnimaciones ? t.Figura()->m_pAnimaciones->ObtenerAnimacion(AnimacionSegunPie(!t.PieIzquierdo()))
+                                           : nullptr;
+            ASSERT_NE(a, nullptr);
+            const int golpe = CJugadorSim::kTicksCarreraSaque + 1 + a->GetUltimoContacto() - 4;
+            EXPECT_GE(ticks, golpe - 2) << "the press, the run-up, then the record to its kick step";
+            EXPECT_LE(ticks, golpe + 1);
+        } else if (carrera) {
             EXPECT_EQ(ticks, CJugadorSim::kTicksCarreraSaque + 1) << "the press, then the run-up";
         } else if (c.estado == CSimulador::kSaqueBanda && t.Figura()) {
             // The throw plays its own record from the press: the ball leaves his hands at its
@@ -179,8 +188,9 @@ TEST(ApuntarSaque, ElHumanoSacaAlPulsarYDejaElControl)
 
 namespace {
 
-// The computer's taker with a figure takes a corner or a goal kick through his record: once the
-// flow has given the restart, his record plays (223 or 224 by the corner's side, for the
+// The computer's taker with a figure takes a kick-off, a corner, a free kick or a goal kick
+// through his record: once the flow has given the restart, his record plays (the standing pass
+// record at the kick-off, 223 or 224 by the corner's side, 201 or 202 at a free kick, for the
 // goalkeeper's goal kick 233 or 234), the ball lies where it is until the record's kick step (its
 // last contact frame - 4) and leaves then.
 TEST(ApuntarSaque, ElSaqueDelOrdenadorLoGolpeaSuRegistro)
@@ -198,6 +208,9 @@ TEST(ApuntarSaque, ElSaqueDelOrdenadorLoGolpeaSuRegistro)
         {"corner, x and y not", CSimulador::kIncCorner, CSimulador::kSaqueCorner, C3DPoint(52.5f, -34.0f, 0.0f), 224, 224},
         {"goalkeeper's goal kick", CSimulador::kIncPuerta, CSimulador::kSaquePuerta, C3DPoint(-47.0f, 9.16f, 0.0f), 233,
          234},
+        {"free kick", CSimulador::kIncFalta, CSimulador::kTiroLibre, C3DPoint(10.0f, 12.0f, 0.0f), 201, 202},
+        // A standing man's pass record (kind 11), whichever the kick's length picks.
+        {"kick-off", CSimulador::kIncTrasGol, CSimulador::kSaqueCentro, C3DPoint(), -1, -1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -220,11 +233,11 @@ TEST(ApuntarSaque, ElSaqueDelOrdenadorLoGolpeaSuRegistro)
         if (c.estado == CSimulador::kSaquePuerta && s.m_bSaquePortero)
             GTEST_SKIP() << "from the hands";
         const C3DPoint punto = s.m_Balon.m_vPos;
-        int inicio = -1, golpe = -1, registro = -1;
+        int inicio = -1, golpe = -1, registro = -1, tipo = -1;
         for (int k = 0; k < 1200 && golpe < 0; ++k) {
             s.PasoLocal();
             if (inicio < 0 && t->m_nGolpeFigura == CJugadorSim::kGolpeSaque)
-                inicio = k, registro = t->Figura()->RegistroActual();
+                inicio = k, registro = t->Figura()->RegistroActual(), tipo = t->Figura()->TipoActual();
             if (s.m_nEstado != c.estado)
                 golpe = k;
             else if (inicio >= 0) {
@@ -233,13 +246,73 @@ TEST(ApuntarSaque, ElSaqueDelOrdenadorLoGolpeaSuRegistro)
         }
         ASSERT_GE(inicio, 0) << "his record plays";
         ASSERT_GE(golpe, inicio);
-        EXPECT_TRUE(registro == c.registroA || registro == c.registroB) << registro;
+        if (c.registroA >= 0) {
+            EXPECT_TRUE(registro == c.registroA || registro == c.registroB) << registro;
+        } else {
+            EXPECT_EQ(tipo, CJugadorSim::kTipoPase) << registro;
+        }
         const CAnimacionSim* a = t->Figura()->m_pAnimaciones->ObtenerAnimacion(registro);
         ASSERT_NE(a, nullptr);
         const int paso = a->GetUltimoContacto() - 4;
         EXPECT_GE(golpe - inicio, paso - 2) << registro;
         EXPECT_LE(golpe - inicio, paso + 1) << registro;
         EXPECT_GT(s.m_Balon.m_vVel.ModuloXY(), 0.05f);
+    }
+}
+
+// The free kick's taker with a figure faces the kick's way from the spot and stands where his
+// free-kick record's foot meets the ball on the spot at its first contact frame: placed when his
+// heading is more than 0.001 rad off that way, left where he is within it.
+TEST(ApuntarSaque, ElLanzadorDeFaltaSeAlineaConSuRegistroSobreElPunto)
+{
+    struct Caso {
+        const char* nombre;
+        float desvio;  // his heading off the kick's way, radians
+        bool colocado;
+    };
+    const Caso casos[] = {
+        {"facing away", 2.0f, true},
+        {"0.0011 rad off", 0.0011f, true},
+        {"0.0009 rad off", 0.0009f, false},
+        {"facing it", 0.0f, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        s.m_nEstado = CSimulador::kTiroLibre;
+        CJugadorSim& t = s.m_aEquipos[0].m_aJugadores[7];
+        ASSERT_TRUE(t.MarchaPorFigura());
+        s.m_pEjecutor = &t;
+        const C3DPoint punto(10.0f, 12.0f, 0.0f), meta(30.0f, 2.0f, 0.0f);
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.ColocarEn(punto);
+        s.m_Balon.m_vPuntoSaque = punto;
+        s.m_vGolpePlaneado.objetivo = meta;
+        s.m_vGolpePlaneado.valido = 1;
+        // The way from the spot to the target: atan2(-10, 20).
+        const float camino = std::atan2(-10.0f, 20.0f);
+        const C3DPoint antes(9.0f, 12.5f, 0.0f);
+        t.PonerPosicion(antes);
+        t.m_fRumbo = camino + c.desvio;
+        EXPECT_EQ(t.AlinearTiroLibre(), c.colocado);
+        CFiguraJugador* f = t.Figura();
+        ASSERT_NE(f, nullptr);
+        const int r = AnimacionSegunPie(!t.PieIzquierdo());
+        CAnimacionSim* a = f->m_pAnimaciones->ObtenerAnimacion(r);
+        ASSERT_TRUE(a && a->TieneVentana());
+        if (!c.colocado) {
+            EXPECT_LT(t.Posicion().DistanciaXY(antes), 1e-6f);
+            continue;
+        }
+        EXPECT_NEAR(t.m_fRumbo, camino, 1e-6f);
+        EXPECT_LT(f->PuntoDeGolpeo(r, a->GetPrimerContacto()).DistanciaXY(punto), 1e-3f);
+        EXPECT_EQ(t.m_bAlineadoSaque, 1);
+        // Placed, a second call leaves him.
+        const C3DPoint puesto = t.Posicion();
+        EXPECT_FALSE(t.AlinearTiroLibre());
+        EXPECT_LT(t.Posicion().DistanciaXY(puesto), 1e-6f);
     }
 }
 
