@@ -1671,7 +1671,6 @@ void CJugadorSim::Decidir()
     // His part in the team's running move takes the tick, unless it leaves it to his usual play.
     if (EnJugadaEquipo() && PasoJugadaEquipo())
         return;
-    CBalon& b = s->m_Balon;
     const uint32_t estado = s->m_nEstado;
     const float rapido = m_fVelocidadMax;
     if (m_bObjetivo && estado == CSimulador::kSecGol) {
@@ -1679,20 +1678,7 @@ void CJugadorSim::Decidir()
         return;
     }
     if (estado == CSimulador::kJuego) {
-        // The user's player follows his buttons (a goalkeeper only with the ball at his feet).
-        if (BajoControlUsuario() && (!EsPortero() || (b.m_pPoseedor == this && !b.m_bEnManos))) {
-            ControlHumano();
-            return;
-        }
-        if (EsPortero()) {
-            DecisionEnJuegoPortero();
-            return;
-        }
-        if (b.m_pPoseedor == this) {
-            PasoPoseedor();
-            return;
-        }
-        DecisionComputadora();
+        DecisionEnJuego();
         return;
     }
     // Restarts: the taker's kick, the goalkeepers of a penalty, the others waiting.
@@ -1705,6 +1691,27 @@ void CJugadorSim::Decidir()
         MaquinaParadas();
     else
         EsperarReanudacion();
+}
+
+void CJugadorSim::DecisionEnJuego()
+{
+    const CBalon& b = Simulador()->m_Balon;
+    // The user's player follows his buttons (a goalkeeper only with the ball at his feet).
+    if (BajoControlUsuario() && (!EsPortero() || (b.m_pPoseedor == this && !b.m_bEnManos))) {
+        ControlHumano();
+        return;
+    }
+    // The goalkeeper's own step: his action, then his reaction to the ball by his movement mode.
+    if (EsPortero()) {
+        DecisionEnJuegoPortero();
+        return;
+    }
+    // The computer's outfield player: with the ball his holder's play, else his action.
+    if (b.m_pPoseedor == this) {
+        PasoPoseedor();
+        return;
+    }
+    DecisionComputadora();
 }
 
 void CJugadorSim::PasoContinuacion()

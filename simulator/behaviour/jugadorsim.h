@@ -1203,6 +1203,10 @@ public:
     // ball within reach. Returns the mode whose reaction ran, or
     // kSinReaccion.
     int DecisionEnJuegoPortero();
+    // One tick of open play (match state 0): the user's player's buttons (a goalkeeper's only with
+    // the ball at his feet), the goalkeeper's step, or the computer's outfield decision (his holder's
+    // play with the ball, his action without it).
+    void DecisionEnJuego();
     static constexpr int kSinReaccion = -1;
     static constexpr float kAlcanceReaccionPortero = 40.0f;
     static constexpr float kUrgenciaPortero = 25.0f;
