@@ -23,6 +23,17 @@ function(klb_cabecera_compartida name grupo)
   endif()
 endfunction()
 
+# klb_prueba_sin_instrumentar(<target>)
+# In the sanitizer build, a test program's own sources (assertions, fixtures, tables of cases) are
+# compiled without the sanitizers' instrumentation, which was most of their compile time; the program
+# still links the sanitizers' runtimes, and the game's libraries it tests stay instrumented, so a fault
+# in the game's code that a test drives is still reported.
+function(klb_prueba_sin_instrumentar name)
+  if(KLB_SANITIZE)
+    target_compile_options(${name} PRIVATE -fno-sanitize=address,undefined)
+  endif()
+endfunction()
+
 # klb_library(<target> [DEPS <targets>...])
 # One library per folder: every .cpp below the folder goes in, except those of a
 # "main" subfolder (program entry points). A folder with no sources yet is an
@@ -69,6 +80,7 @@ function(klb_test name dir)
   if(CMAKE_BUILD_TYPE STREQUAL "Debug")
     target_compile_options(${name} PRIVATE -O0)
   endif()
+  klb_prueba_sin_instrumentar(${name})
   klb_cabecera_compartida(${name} pruebas ${KLB_CABECERAS_PRUEBAS})
   # The software OpenGL driver draws in the calling thread and keeps no shader cache on disk: left
   # to itself it starts a pool of drawing threads and a cache writer with the first context, and
