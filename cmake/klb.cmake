@@ -54,16 +54,22 @@ function(klb_library name)
   endif()
 endfunction()
 
-# klb_test(<program> <folder under tests/> DEPS <targets>... [PARTS <n>] [COST <seconds>])
+# klb_test(<program> <folder under tests/> DEPS <targets>... [PARTS <n>] [COST <seconds>]
+#          [SOLOS <case>=<seconds>...] [GRAFICOS])
 # One GoogleTest program per subsystem or group of subsystems; CTest runs each
 # program as one test so that a program's shared fixtures are built once. A
 # long program runs as PARTS tests instead, each taking every n-th of its test
-# cases (GoogleTest's shards), so that CTest runs the parts side by side. Each
+# cases (GoogleTest's shards), so that CTest runs the parts side by side. A case
+# much longer than the rest (SOLOS, "Suite.Case" with its rough run time) runs as
+# a test of its own (<program>_<Suite.Case>) and the parts share the other cases,
+# so that no part waits on two of them. Each
 # test takes a core ("nucleos:1", see ./run-tests) while it runs. COST,
 # the program's rough run time under the sanitizers, makes CTest start the long
-# ones first on a fresh build, which has no timings of its own yet.
+# ones first on a fresh build, which has no timings of its own yet. GRAFICOS: the program's cases
+# use the sample world's screen or club pictures, which CTest draws once for the whole run
+# (tests/CMakeLists.txt) before the program starts.
 function(klb_test name dir)
-  cmake_parse_arguments(ARG "" "PARTS;COST" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GRAFICOS" "PARTS;COST" "DEPS;SOLOS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -95,22 +101,47 @@ function(klb_test name dir)
   # The texts start in Spanish whatever the locale of the machine that runs the tests (with no digit
   # held the game takes the locale's language).
   string(APPEND entorno ";LC_ALL=C")
+  set(fijos "")
+  if(ARG_GRAFICOS)
+    string(APPEND entorno ";KLB_GRAFICOS_PRUEBA=${KLB_GRAFICOS_PRUEBA}")
+    set(fijos graficos_prueba)
+  endif()
+  set(opciones --gtest_brief=1)
+  set(resto ${ARG_COST})
+  set(fuera "")
+  foreach(solo ${ARG_SOLOS})
+    string(REPLACE "=" ";" par "${solo}")
+    list(GET par 0 caso)
+    list(GET par 1 coste)
+    add_test(NAME ${name}_${caso} COMMAND ${name} --gtest_brief=1 --gtest_filter=${caso})
+    set_tests_properties(${name}_${caso} PROPERTIES ENVIRONMENT "${entorno}" TIMEOUT 900 RESOURCE_GROUPS nucleos:1
+                         FIXTURES_REQUIRED "${fijos}" COST ${coste})
+    list(APPEND fuera ${caso})
+    if(resto)
+      math(EXPR resto "${resto} - ${coste}")
+    endif()
+  endforeach()
+  if(fuera)
+    list(JOIN fuera ":" fuera)
+    list(APPEND opciones --gtest_filter=-${fuera})
+  endif()
   if(NOT ARG_PARTS OR ARG_PARTS LESS 2)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${entorno}" TIMEOUT 900 RESOURCE_GROUPS nucleos:1)
-    if(ARG_COST)
-      set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
+    add_test(NAME ${name} COMMAND ${name} ${opciones})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${entorno}" TIMEOUT 900 RESOURCE_GROUPS nucleos:1
+                         FIXTURES_REQUIRED "${fijos}")
+    if(resto)
+      set_tests_properties(${name} PROPERTIES COST ${resto})
     endif()
     return()
   endif()
   math(EXPR ultima "${ARG_PARTS} - 1")
   foreach(i RANGE ${ultima})
-    add_test(NAME ${name}_${i} COMMAND ${name} --gtest_brief=1)
+    add_test(NAME ${name}_${i} COMMAND ${name} ${opciones})
     set_tests_properties(${name}_${i} PROPERTIES
       ENVIRONMENT "${entorno};GTEST_TOTAL_SHARDS=${ARG_PARTS};GTEST_SHARD_INDEX=${i}"
-      TIMEOUT 900 RESOURCE_GROUPS nucleos:1)
-    if(ARG_COST)
-      math(EXPR parte "${ARG_COST} / ${ARG_PARTS}")
+      TIMEOUT 900 RESOURCE_GROUPS nucleos:1 FIXTURES_REQUIRED "${fijos}")
+    if(resto)
+      math(EXPR parte "${resto} / ${ARG_PARTS}")
       set_tests_properties(${name}_${i} PROPERTIES COST ${parte})
     endif()
   endforeach()
