@@ -144,7 +144,7 @@ public:
     uint16_t m_nIdEstadio;           // stadium id of the entry
     uint16_t m_nClave;               // archive key, the English standings' fourth tie-break
     uint8_t m_nGrupo;                // group number
-    uint32_t m_nDatoArchivo;         // item 12, kept
+    uint32_t m_nDatoArchivo;         // item 12, kept: the foundation year in this system's worlds
     uint8_t m_nDatoArchivo2;         // item 18, kept
     uint16_t m_nIdEntrenadorArchivo; // coach id of the entry (0 none), kept for writing
 
@@ -227,6 +227,11 @@ public:
     // ---- Stadium ----
     uint32_t GetIdEstadio() const;
     const char* GetNombreEstadio() const;
+    // The year the club was founded (item 12 of its archive entry); 0 when the entry holds no year
+    // there (a database that keeps something else in it, or a world made before years were written).
+    int GetAnoFundado() const;
+    static constexpr uint32_t kPrimerAnoFundado = 1800;
+    static constexpr uint32_t kUltimoAnoFundado = 2100;
     uint32_t GetAforo() const;
     uint32_t GetAforoExtra() const;
     void SetAforo(uint32_t aforo);

@@ -474,6 +474,12 @@ const char* CEquipo::GetNombreEstadio() const
     return m_pEstadio ? m_pEstadio->m_szNombre : "";
 }
 
+int CEquipo::GetAnoFundado() const
+{
+    return m_nDatoArchivo >= kPrimerAnoFundado && m_nDatoArchivo <= kUltimoAnoFundado ? static_cast<int>(m_nDatoArchivo)
+                                                                                     : 0;
+}
+
 uint32_t CEquipo::GetAforo() const
 {
     return m_pEstadio ? m_pEstadio->m_nAforo : 0;

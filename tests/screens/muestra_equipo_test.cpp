@@ -6,6 +6,7 @@
 #include "core/entrenador.h"
 #include "core/estadio.h"
 #include "app/enlacewidgets.h"
+#include "app/graficosglobales.h"
 #include "app/ventanaprincipal.h"
 #include "app/widgetsseleccion.h"
 #include "entorno_club.h"
@@ -198,12 +199,17 @@ TEST_F(MuestraEquipo, TheHeaderShowsTheTeamAndThePositionOnlyToAPickingCaller)
     entrenador.SetNombre("Mister Sur");
     Equipo(kRival).m_pEntrenador = &entrenador;
     const char* liga = m_pLiga->GetTextoNombre();
+    // Item 12 of the club's entry holds its foundation year; a value that is no year shows a dash.
     struct Caso {
         int clickable;
         bool puesto;
-    } casos[] = {{1, true}, {0, false}};
+        uint32_t item12;
+        const char* fundacion;
+    } casos[] = {{1, true, 1899, "1899"}, {0, false, 1899, "1899"}, {1, true, 0, "-"}, {1, true, 70000, "-"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.clickable);
+        SCOPED_TRACE(c.item12);
+        Equipo(kRival).m_nDatoArchivo = c.item12;
         KLBWinDlgMuestraEquipo d;
         ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), c.clickable), 1);
         // The texts the dialog itself paints, with where they go.
@@ -223,16 +229,54 @@ TEST_F(MuestraEquipo, TheHeaderShowsTheTeamAndThePositionOnlyToAPickingCaller)
             {tx_MIXED::TX_ENTRENADOR, CRectangulo(321, 33, 405, 44)},
             {tx_comp::TX_LIGA, CRectangulo(311, 63, 405, 74)},
             {"PUESTO", CRectangulo(311, 93, 405, 104)},
-            {"Campo Sur", CRectangulo(44, 77, 155, 90)},
+            {c.fundacion, CRectangulo(44, 47, 80, 60)},
+            {"Campo Sur", CRectangulo(44, 77, 175, 90)},
             {"23456", CRectangulo(44, 107, 87, 120)},
-            {"Mister Sur", CRectangulo(286, 47, 396, 60)},
-            {liga ? liga : "", CRectangulo(279, 77, 396, 90)},
+            {"Mister Sur", CRectangulo(263, 47, 396, 60)},
+            {liga ? liga : "", CRectangulo(263, 77, 396, 90)},
         };
         // A club outside a league stands first.
         if (c.puesto)
-            esperado.push_back({"1", CRectangulo(279, 107, 396, 120)});
+            esperado.push_back({"1", CRectangulo(263, 107, 396, 120)});
         esperado.push_back({"65%", CRectangulo(370, 10, 410, 24)});
         EXPECT_EQ(t, esperado);
+    }
+    entrenador.Limpiar();
+}
+
+// The longest stadium names the sample world gives (its patterns with its longest town names) and
+// its longest coach's name are drawn whole in their boxes: in the face they fit at, never past the box.
+TEST_F(MuestraEquipo, LongStadiumAndCoachNamesFitTheirBoxes)
+{
+    Graficos();
+    NuevoJugador(kRival, 1, "Alto", 60);
+    CEstadio estadio{};
+    estadio.m_nAforo = 1000;
+    Equipo(kRival).m_pEstadio = &estadio;
+    CEntrenador entrenador;
+    entrenador.SetNombre("Fernando Queiranha Teixinho");
+    Equipo(kRival).m_pEntrenador = &entrenador;
+    for (const char* nombre : {"Estadio Municipal de Villardares", "Estadio Municipal de Benaertilla",
+                               "Stadio Comunale di Torrigallo", "Nuevo Estadio Fuenervarra"}) {
+        SCOPED_TRACE(nombre);
+        std::snprintf(estadio.m_szNombre, sizeof estadio.m_szNombre, "%s", nombre);
+        KLBWinDlgMuestraEquipo d;
+        ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), 1), 1);
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        GFXRepintarTodo();
+        GFXGrabarDibujo(false);
+        int vistos = 0;
+        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo()) {
+            if (l.operacion != "Text" || l.ventana != &d || (l.texto != nombre && l.texto != entrenador.GetNombre()))
+                continue;
+            ++vistos;
+            // The narrowest face a name may take is helncb8.
+            CGFXFontInfo* cara = FuenteNombreAjustado(GFXGetFontInfo("helncb12"), l.texto.c_str(), l.rc.Width());
+            ASSERT_NE(cara, nullptr);
+            EXPECT_LE(cara->TextWidth(l.texto.c_str()), l.rc.Width()) << l.texto << " at " << cara->GetPixelSize();
+        }
+        EXPECT_EQ(vistos, 2);
     }
     entrenador.Limpiar();
 }

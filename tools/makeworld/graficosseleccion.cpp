@@ -193,12 +193,13 @@ CImagenMundo FondoMuestraEquipoSeleccion()
         img.Rectangulo(x0 - 1, y0 - 1, x1 + 1, y1 + 1, borde);
         img.Rectangulo(x0, y0, x1, y1, relleno);
     };
-    panel(40, 46, 160, 61, claro);
-    panel(40, 76, 160, 91, claro);
-    panel(40, 106, 160, 121, claro);
-    panel(275, 46, 400, 61, claro);
-    panel(275, 76, 400, 91, claro);
-    panel(275, 106, 400, 121, claro);
+    // The name boxes reach to 8 pixels of the badge's well: stadiums' and coaches' names are long.
+    panel(40, 46, 177, 61, claro);
+    panel(40, 76, 177, 91, claro);
+    panel(40, 106, 177, 121, claro);
+    panel(261, 46, 400, 61, claro);
+    panel(261, 76, 400, 91, claro);
+    panel(261, 106, 400, 121, claro);
     panel(186, 38, 252, 118, pozo);
     panel(21, 157, 401, 283, pozo);
     return img;

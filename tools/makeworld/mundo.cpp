@@ -40,6 +40,13 @@ namespace {
 // The club's style value that holds its aggression setting (0, 1 or 2).
 constexpr int kEstiloAgresividad = 3;
 
+// A club's foundation year, 1878 to 1977, from its id alone: the world's random draws stay as they
+// were, so the rest of the world is the same with or without the years.
+uint32_t AnoFundadoMundo(uint16_t id)
+{
+    return 1878 + (static_cast<uint32_t>(id) * 2654435761u >> 16) % 100;
+}
+
 // Where a club stands: its league tier and its country's strength class.
 enum EClase : int { CLASE_GRANDE, CLASE_MEDIA, CLASE_PEQUENA, CLASE_EUROPA, CLASE_SUDAMERICA, CLASE_ESPECIAL };
 
@@ -663,6 +670,7 @@ bool CGeneradorMundo::Escribir(CResumenMundo* resumen)
         equipo.SetPresupuesto(static_cast<double>(e.millones) * 1e6);
         equipo.m_nFilial = e.filial;
         equipo.m_nGrupo = e.grupoArchivo;
+        equipo.m_nDatoArchivo = AnoFundadoMundo(e.id);
         equipo.m_aTacticas.SetSize(1);
         TacticaClubMundo(equipo.m_aTacticas[0]);
         for (uint8_t& estilo : equipo.m_aEstilo)

@@ -60,6 +60,11 @@ constexpr int kYFilasMuestraEquipo = 158;
 constexpr int kAnchoFilaMuestraEquipo = 378;
 constexpr int kAltoFilaMuestraEquipo = 17;
 constexpr int kPasoFilaMuestraEquipo = 18;
+// The header's name boxes: the stadium's on the left ends, and the coach's, the competition's and
+// the position's on the right start, 8 pixels short of the badge's well (186 to 252).
+constexpr int kXNombresIzquierda = 44;
+constexpr int kXFinNombresIzquierda = 175;
+constexpr int kXNombresDerecha = 263;
 // The brightness of the upper and lower rows' masks (of 256).
 constexpr int kFactorAlfaMuestraEquipo = 192;
 
@@ -255,23 +260,30 @@ void KLBWinDlgMuestraEquipo::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(311, 93, 405, 104), tx_KLBWinDlgMuestraEquipo::TX_MUESTRAEQUIPO_PUESTO, GFX_TXT_DERECHA);
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(0, 0, 0));
-    // The team record of this world keeps no foundation year: its box stays empty.
-    // Long names take a narrower face instead of running past their boxes.
-    DibujarNombreAjustado(dc, CRectangulo(44, 77, 155, 90), e->GetNombreEstadio(), GFX_TXT_IZQUIERDA);
+    // A club whose record holds no foundation year shows a dash in its box rather than nothing.
+    if (const int ano = e->GetAnoFundado())
+        std::snprintf(texto, sizeof texto, "%d", ano);
+    else
+        std::snprintf(texto, sizeof texto, "-");
+    dc.Text(CRectangulo(44, 47, 80, 60), texto, GFX_TXT_IZQUIERDA);
+    // Long names take a narrower face instead of running past their boxes; the boxes reach to the
+    // badge's well (a stadium's name is often three or four words long).
+    DibujarNombreAjustado(dc, CRectangulo(kXNombresIzquierda, 77, kXFinNombresIzquierda, 90), e->GetNombreEstadio(),
+                          GFX_TXT_IZQUIERDA);
     dc.SetFont("helncb12");
     std::snprintf(texto, sizeof texto, "%d", static_cast<int>(e->GetAforoUtil()));
     dc.Text(CRectangulo(44, 107, 87, 120), texto, GFX_TXT_IZQUIERDA);
-    DibujarNombreAjustado(dc, CRectangulo(286, 47, 396, 60), e->m_pEntrenador ? e->m_pEntrenador->GetNombre() : "",
+    DibujarNombreAjustado(dc, CRectangulo(kXNombresDerecha, 47, 396, 60), e->m_pEntrenador ? e->m_pEntrenador->GetNombre() : "",
                           GFX_TXT_DERECHA);
     dc.SetFont("helncb12");
     CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
     CCompeticion* c = lista ? lista->Buscar(static_cast<int32_t>(e->m_nCompeticion)) : nullptr;
     const char* competicion = c ? c->GetTextoNombre() : nullptr;
-    DibujarNombreAjustado(dc, CRectangulo(279, 77, 396, 90), competicion ? competicion : "", GFX_TXT_DERECHA);
+    DibujarNombreAjustado(dc, CRectangulo(kXNombresDerecha, 77, 396, 90), competicion ? competicion : "", GFX_TXT_DERECHA);
     dc.SetFont("helncb12");
     if (m_bClickable) {
         std::snprintf(texto, sizeof texto, "%d", e->GetPosicionLiga() + 1);
-        dc.Text(CRectangulo(279, 107, 396, 120), texto, GFX_TXT_DERECHA);
+        dc.Text(CRectangulo(kXNombresDerecha, 107, 396, 120), texto, GFX_TXT_DERECHA);
     }
     dc.SetFont("helneb14");
     dc.SetColorFG(CColor(255, 255, 0));
