@@ -29,6 +29,21 @@
 
 namespace {
 
+// The right-hand bar of the frame starts at this x; a title wider than the bar would run over its
+// border line and is set just left of it instead, on the frame's top band.
+constexpr int kBordeBarraDerecha = 670;
+constexpr int kHuecoTituloBorde = 8;
+
+void ApartarTituloDeLaBarra(CVentanaImagen& titulo)
+{
+    const CRectangulo& rc = titulo.GetRect();
+    const int ancho = titulo.Imagen().IsEmpty() ? 0 : titulo.Imagen().Width();
+    if (ancho == 0 || rc.left >= kBordeBarraDerecha || rc.left + ancho <= kBordeBarraDerecha)
+        return;
+    const int derecha = kBordeBarraDerecha - kHuecoTituloBorde;
+    titulo.Move(CRectangulo(derecha - ancho, rc.top, derecha, rc.bottom));
+}
+
 struct CBanderaSeleccion {
     int pais;
     const char* fichero;
@@ -216,6 +231,7 @@ int KLBWinSeleccion::Init(CRORIridow* padre, CEquipo* equipo, int)
     Titulo().Close();
     Titulo().CrearTitulo(this, CRectangulo(534, 4, 800, 40));
     Titulo().PonerTexto(tx_MIXED::TX_INTRODUCENOMBREYEQUIPO);
+    ApartarTituloDeLaBarra(Titulo());
     m_Jugador.Create(this, CRectangulo(240, 167, 396, 182), "", 0x808, 0, CColor(255, 255, 255));
     m_Jugador.SetFont("helncb12", false);
     PonerEtiquetaJugador(1);
