@@ -17,6 +17,7 @@
 #include "core/listamanagers.h"
 #include "core/opciones.h"
 #include "core/partido.h"
+#include "texts/tablas.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "comun/graficos_pantallas.h"
@@ -515,6 +516,40 @@ TEST_F(MarcoPantallas, EntradasDelPanelSegunOpciones)
     EXPECT_EQ(IdsPanel(Pantalla(926)).size(), 8u);
     EXPECT_EQ(IdsPanel(Pantalla(935)), (std::vector<int>{935, 985, 993}));
     o.SetOpcion(OPCION_FINANZAS_AUTOMATICAS, 0);
+    o.SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+    CGFXKlbMainWnd::s_bBucleNavegacion = false;
+}
+
+// The coach section's entry to the coach market (screen 993, where a coach looks for a club) reads
+// as that market in every language, not as the plain plural "coaches" (the English "Trainers" read
+// as fitness trainers), and fits its row of the panel.
+TEST_F(MarcoPantallas, LaEntradaDelMercadoDeEntrenadoresDiceQueEsUnMercado)
+{
+    CGFXKlbMainWnd::s_bBucleNavegacion = true;
+    COpciones& o = *CContextoJuego::m_pOpciones;
+    o.SetOpcion(OPCION_MODO_ENTRENADOR, 1);
+    const int32_t antes = textos::principal::g_nIdioma;
+    struct Caso {
+        int32_t idioma;
+        const char* entrada;
+    } casos[] = {{textos::kIdiomaEspanol, "Mercado t\xE9" "cnicos"}, {textos::kIdiomaArgentino, "Mercado t\xE9" "cnicos"},
+                 {textos::kIdiomaIngles, "Coach market"},        {textos::kIdiomaItaliano, "Mercato allenatori"},
+                 {textos::kIdiomaFrances, "March\xE9 entra\xEE" "neurs"}, {textos::kIdiomaCatalan, "Mercat entrenadors"},
+                 {textos::kIdiomaAleman, "Trainermarkt"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        CPantallaMarco& p = Pantalla(935);
+        const COpcionPanel* mercado = nullptr;
+        for (int i = 0; i < p.GetNumOpcionesPanel(); ++i)
+            if (p.GetOpcionPanel(i)->GetId() == 993)
+                mercado = p.GetOpcionPanel(i);
+        ASSERT_NE(mercado, nullptr);
+        EXPECT_STREQ(mercado->GetText(), c.entrada);
+        CGFXFontInfo* cara = mercado->GetFont() ? mercado->GetFont() : GFXGetFontInfo(nullptr);
+        EXPECT_LE(cara->TextWidth(mercado->GetText()), mercado->Width()) << mercado->GetText();
+    }
+    textos::principal::AplicarIdiomaJuego(antes);
     o.SetOpcion(OPCION_MODO_ENTRENADOR, 0);
     CGFXKlbMainWnd::s_bBucleNavegacion = false;
 }
