@@ -13,6 +13,7 @@
 #include "core/listaequipos.h"
 #include "core/listamanagers.h"
 #include "core/opciones.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -107,6 +108,42 @@ TEST_F(Seleccion, LaDivisionElegidaPoneSusEscudos)
     ASSERT_NE(c2, nullptr);
     EXPECT_EQ(s.GetNumBotonesEquipo(), c2->GetNumEquiposGrupo(s.GetGrupo()));
     EXPECT_EQ(s.BotonEquipo(0)->GetEquipo(), c2->GetEquipoGrupo(s.GetGrupo(), 0));
+}
+
+// The title (two lines, "enter name and team") stands on the frame's top band without running over
+// the border of the right-hand bar (x = 670), in every language: a title wider than the bar stands
+// left of it.
+TEST_F(Seleccion, ElTituloNoCruzaElBordeDeLaBarraDerecha)
+{
+    const int32_t antes = textos::principal::g_nIdioma;
+    for (int32_t idioma = textos::kIdiomaEspanol; idioma <= textos::kIdiomaAleman; ++idioma) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdiomaJuego(idioma);
+        KLBWinSeleccion& s = Abrir();
+        CVentanaImagen& t = s.Titulo();
+        ASSERT_FALSE(t.Imagen().IsEmpty());
+        const int izquierda = t.GetRect().left;
+        const int derecha = izquierda + t.Imagen().Width();
+        EXPECT_TRUE(derecha <= 670 || izquierda > 670) << izquierda << " to " << derecha;
+        EXPECT_GE(izquierda, 0);
+        EXPECT_LE(derecha, 800);
+        EXPECT_LE(t.GetRect().top + t.Imagen().Height(), 52) << "below the top band";
+    }
+    textos::principal::AplicarIdiomaJuego(antes);
+}
+
+// The sample world gives every club a foundation year (the show-team dialog's FOUNDED box).
+TEST_F(Seleccion, CadaClubDelMundoTieneSuAnoDeFundacion)
+{
+    int clubes = 0;
+    for (const CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos) {
+        if (e.m_nId >= CEquipo::kIdFinReales)
+            continue;
+        ++clubes;
+        EXPECT_GE(e.GetAnoFundado(), 1878) << e.GetNombre();
+        EXPECT_LE(e.GetAnoFundado(), 1977) << e.GetNombre();
+    }
+    EXPECT_GT(clubes, 20);
 }
 
 TEST_F(Seleccion, UnManagerPorVisita)
