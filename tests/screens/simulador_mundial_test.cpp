@@ -17,6 +17,8 @@
 #include "core/manager.h"
 #include "core/opciones.h"
 #include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "app/fabricapantallas.h"
 #include "screens/competitions/info/pantallaequipopropio.h"
@@ -341,6 +343,31 @@ TEST_F(SimuladorMundial, RellenarConEspanolesConSemillaYSinClubesBastantes)
     for (int i = 0; i < 16; ++i)
         vacios += Hueco(i).equipo == 0 ? 1 : 0;
     EXPECT_EQ(vacios, 2);
+}
+
+// A club's name longer than its row's box takes a narrower face: no letter of it falls outside the
+// box (the engine's check of drawn texts), where it ran out on both sides.
+TEST_F(SimuladorMundial, UnNombreDeClubLargoCabeEnSuCaja)
+{
+    const char* nombre = "Club Atl\xE9tico Villorrada";
+    CContextoJuego::m_pListaEquipos->GetEquipo(101)->SetNombre(nombre);
+    ASSERT_NE(Abrir(1), 0);
+    Hueco(0).equipo = 101;
+    ASSERT_NE(Abrir(0), 0);
+    GFXBorrarLlamadasDibujo();
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    GFXGrabarDibujo(true);
+    GFXRepintarTodo();
+    GFXGrabarDibujo(false);
+    GFXComprobarTextos(false);
+    int vistos = 0;
+    for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
+        vistos += l.operacion == "Text" && l.texto == nombre ? 1 : 0;
+    EXPECT_EQ(vistos, 1);
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado && f.texto == nombre) << f.pixelesFuera << " pixels outside";
+    GFXBorrarFaltasTexto();
 }
 
 TEST_F(SimuladorMundial, LaMismaSemillaDaLosMismosClubes)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/fabricapantallas.h"
+#include "app/graficosglobales.h"
 #include "app/selectorpaises.h"
 #include "app/ventanaprincipal.h"
 #include "club/plantilla.h"
@@ -256,7 +257,8 @@ void CFilaEquipoVirtual::PaintWindow(CGFXDrawContext& dc)
         dc.DrawBitmap(*escudo, (25 - escudo->Width()) / 2, (21 - escudo->Height()) / 2);
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(0, 0, 0));
-    dc.Text(CRectangulo(227, 3, 344, 18), e->GetNombre(), GFX_TXT_MEDIO);
+    // A long club name takes a narrower face rather than running out of the box on both sides.
+    DibujarNombreAjustado(dc, CRectangulo(227, 3, 344, 18), e->GetNombre(), GFX_TXT_MEDIO);
 }
 
 void CFilaEquipoVirtual::CambiarJugador(CRORIridow*)
