@@ -6,11 +6,11 @@
 #include "core/entrenador.h"
 #include "core/estadio.h"
 #include "app/enlacewidgets.h"
-#include "app/graficosglobales.h"
 #include "app/ventanaprincipal.h"
 #include "app/widgetsseleccion.h"
 #include "entorno_club.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "screens/club/management/klbwindlgmuestraequipo.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tx_KLBWinDlgMuestraEquipo.h"
@@ -245,7 +245,8 @@ TEST_F(MuestraEquipo, TheHeaderShowsTheTeamAndThePositionOnlyToAPickingCaller)
 }
 
 // The longest stadium names the sample world gives (its patterns with its longest town names) and
-// its longest coach's name are drawn whole in their boxes: in the face they fit at, never past the box.
+// its longest coach's name are drawn whole in their boxes (the engine's check of drawn texts finds
+// no letter of them outside the box).
 TEST_F(MuestraEquipo, LongStadiumAndCoachNamesFitTheirBoxes)
 {
     Graficos();
@@ -263,20 +264,21 @@ TEST_F(MuestraEquipo, LongStadiumAndCoachNamesFitTheirBoxes)
         KLBWinDlgMuestraEquipo d;
         ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), 1), 1);
         GFXBorrarLlamadasDibujo();
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
         GFXGrabarDibujo(true);
         GFXRepintarTodo();
         GFXGrabarDibujo(false);
+        GFXComprobarTextos(false);
         int vistos = 0;
-        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo()) {
-            if (l.operacion != "Text" || l.ventana != &d || (l.texto != nombre && l.texto != entrenador.GetNombre()))
-                continue;
-            ++vistos;
-            // The narrowest face a name may take is helncb8.
-            CGFXFontInfo* cara = FuenteNombreAjustado(GFXGetFontInfo("helncb12"), l.texto.c_str(), l.rc.Width());
-            ASSERT_NE(cara, nullptr);
-            EXPECT_LE(cara->TextWidth(l.texto.c_str()), l.rc.Width()) << l.texto << " at " << cara->GetPixelSize();
-        }
+        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
+            if (l.operacion == "Text" && l.ventana == &d && (l.texto == nombre || l.texto == entrenador.GetNombre()))
+                ++vistos;
         EXPECT_EQ(vistos, 2);
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado && (f.texto == nombre || f.texto == entrenador.GetNombre()))
+                << f.texto << ": " << f.pixelesFuera << " pixels outside its box";
+        GFXBorrarFaltasTexto();
     }
     entrenador.Limpiar();
 }
