@@ -66,6 +66,6 @@ pid_servidor=$!
 while kill -0 "$pid_servidor" 2>/dev/null && ! grep -q "escuchando en" "$salida"; do sleep 0.2; done
 rm -f "$salida"
 if kill -0 "$pid_servidor" 2>/dev/null; then
-  echo "Started the directory on 127.0.0.1:$directorio and the game server \"Liga local\" on 127.0.0.1:$servidor (Ctrl-C stops both); now run ./run, click ONLINE, REGISTRO for a new account (or log in), pick \"Liga local\" and SEGUIR."
+  echo "Started the directory on 127.0.0.1:$directorio and the game server \"Liga local\" on 127.0.0.1:$servidor (Ctrl-C stops both); now run ./run, click ONLINE GAME in the start menu, register an account in the LOGIN window (or log in), pick \"Liga local\" and CONTINUE."
 fi
 wait "$pid_servidor"
