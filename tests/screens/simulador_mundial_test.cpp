@@ -354,19 +354,29 @@ TEST_F(SimuladorMundial, UnNombreDeClubLargoCabeEnSuCaja)
     ASSERT_NE(Abrir(1), 0);
     Hueco(0).equipo = 101;
     ASSERT_NE(Abrir(0), 0);
+    ASSERT_EQ(Hueco(0).equipo, 101);
+    // The row painted on its own into a picture of its size.
+    CFilaEquipoVirtual& fila = m_pPantalla->Fila(0);
+    CGFXSurface imagen;
+    ASSERT_TRUE(imagen.Create(fila.Width(), fila.Height(), 32));
     GFXBorrarLlamadasDibujo();
     GFXBorrarFaltasTexto();
     GFXComprobarTextos(true);
     GFXGrabarDibujo(true);
-    GFXRepintarTodo();
+    {
+        CGFXDrawContext dc(imagen);
+        fila.PaintWindow(dc);
+    }
     GFXGrabarDibujo(false);
     GFXComprobarTextos(false);
     int vistos = 0;
     for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
         vistos += l.operacion == "Text" && l.texto == nombre ? 1 : 0;
     EXPECT_EQ(vistos, 1);
+    int cortes = 0;
     for (const GFXFaltaTexto& f : GFXFaltasTexto())
-        EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado && f.texto == nombre) << f.pixelesFuera << " pixels outside";
+        cortes += f.tipo == GFXFaltaTexto::kCortado && f.texto == nombre ? 1 : 0;
+    EXPECT_EQ(cortes, 0);
     GFXBorrarFaltasTexto();
 }
 
