@@ -31,6 +31,9 @@ struct CFilaDiseno {
 
 constexpr CFilaDiseno kDisenoOtras[] = {
     {911, 48, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1},
+    // The save screen takes the back button too: one who opened it from the hub and chose not to
+    // save had no way back to the hub but to quit.
+    {912, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 0},
     {954, 16, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1},
     {963, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1},
     {964, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1},

@@ -358,6 +358,7 @@ TEST_F(MarcoPantallas, TablaDeDisenoFilas)
         {6019, 14, true, false, true, true, true},   {911, 48, false, true, true, true, true},
         {970, 32, false, true, false, false, false},  {984, 984, true, true, false, true, false},
         {6017, 101, true, false, false, true, true},  {995, 50, false, false, false, false, true},
+        {912, 1, true, false, false, false, true},    {913, 1, false, false, false, false, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.id);
