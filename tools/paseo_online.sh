@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# The online road exactly as the README gives it, as a new user, by clicks: one command,
+# tools/servidor_local.sh, starts the directory where a new game folder looks for it (127.0.0.1:3600,
+# manager.ini as ./run writes it) and the game server "Liga local"; then ./run, the start menu (01),
+# ONLINE GAME: LOGIN (02), REGISTER (03, 03b filled in), LOGIN again (04), OK: the game list (05),
+# "Liga local" (06), CONTINUE: the name and club choice (07, 07b), the draws the server sent (08_N),
+# the hub of the club's first date (09). Coach mode stays as a new folder has it (on) unless
+# KLB_MODO_ENTRENADOR=0. At the end the game is quit by its own button and the local server is
+# stopped as the README says (Ctrl-C; here SIGTERM, which it takes the same way): the time it took
+# is printed.
+#
+#     tools/paseo_online.sh [output folder]
+#
+# Run as root, the walk runs in a network namespace of its own (unshare -n), so that the README's
+# ports meet no other server of this machine. The game folder is made afresh: KLB_GAME_DIR names it
+# (build/juego_online_readme by default; it is emptied first). The language, the display and the
+# waits: see tools/paseo_comun.sh (English by default).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ -z "${KLB_PASEO_RED_PROPIA:-}" ] && [ "$(id -u)" = 0 ] && unshare -n true 2>/dev/null; then
+  exec env KLB_PASEO_RED_PROPIA=1 unshare -n bash -c 'ip link set lo up && exec "$0" "$@"' "$0" "$@"
+fi
+export KLB_GAME_DIR=${KLB_GAME_DIR:-build/juego_online_readme}
+rm -rf "$KLB_GAME_DIR"
+salida_online=${1:-build/capturas_online_readme}
+mkdir -p "$salida_online"
+source tools/paseo_comun.sh
+
+# The build and the game folder as the first ./run makes them (manager.ini with its defaults).
+source tools/packages.sh
+klb_ensure_packages
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./run >/dev/null 2>&1 || true
+grep -a "IPSERVER\|NPORTSERVER" "$KLB_GAME_DIR/manager.ini" | tr -d '\r' | sed 's/^/manager.ini: /'
+
+# The README's one command, in a terminal of its own.
+tools/servidor_local.sh >"$salida_online/servidor_local.txt" 2>&1 &
+local_pid=$!
+parar_local() {
+  [ -n "${local_pid:-}" ] && kill -TERM "$local_pid" 2>/dev/null && wait "$local_pid" 2>/dev/null
+  local_pid=
+  paseo_terminar || true
+}
+trap parar_local EXIT
+for _ in $(seq 1 300); do
+  grep -q "^Started the directory" "$salida_online/servidor_local.txt" && break
+  kill -0 "$local_pid" 2>/dev/null || { echo "tools/servidor_local.sh ended: see $salida_online/servidor_local.txt" >&2; exit 1; }
+  sleep 1
+done
+grep "^Started the directory" "$salida_online/servidor_local.txt" ||
+  { echo "tools/servidor_local.sh did not start: see $salida_online/servidor_local.txt" >&2; exit 1; }
+
+paseo_iniciar "$salida_online" 93
+trap parar_local EXIT
+esperar_ventana 20030 60
+paseo_menu_inicio
+if [ "${KLB_MODO_ENTRENADOR:-1}" = 0 ]; then
+  clic 584 551                    # GENERAL OPTIONS
+  esperar 2
+  case "$(pixel 139 123)" in
+    FF*) clic 139 123 ;;          # coach mode off
+  esac
+  clic 509 519                    # ACCEPT
+  esperar 2
+fi
+clic 619 450                      # ONLINE GAME: LOGIN first
+esperar 4;  captura 02_login
+clic 392 373                      # REGISTER
+esperar 2;  captura 03_registro
+escribir() { clic "$1" "$2"; DISPLAY=$pantalla_x xdotool type --delay 60 "$3"; }
+escribir 347 191 "Ramiro"
+escribir 360 211 "Pardo Gil"
+escribir 375 231 "3-11-1985"
+escribir 515 231 "12345678Z"
+escribir 400 251 "ramiro@ejemplo.es"
+escribir 460 321 "nuevo$$"
+escribir 490 351 "clave-del-paseo"
+escribir 490 371 "clave-del-paseo"
+esperar 1;  captura 03b_registro_relleno
+clic 527 427                      # REGISTER: the account is made, LOGIN comes back filled in
+esperar 4;  captura 04_login_de_nuevo
+clic 519 426                      # OK: logged in, the directory's list of games
+esperar 6;  captura 05_seleccion
+clic 132 178                      # "Liga local": its options from the game server
+esperar 6;  captura 06_opciones
+clic 748 548                      # CONTINUE: into the game
+esperar 8;  captura 07_eleccion_online
+echo "in front after CONTINUE: $(ventana_delante)"
+if [ "$(ventana_delante)" = 971 ]; then
+  # Coach mode: the job offers of the server's clubs, as in a career game.
+  clic 120 139                    # the first manager row takes the name
+  esperar 1
+  DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
+  DISPLAY=$pantalla_x xdotool key Return
+  esperar 1;  captura 07b_nombre
+  clic 210 310                    # the first offer
+  esperar 3;  captura 07c_contrato
+  clic 547 420                    # ACCEPT: the club is claimed on the server, the season starts
+else
+  DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
+  DISPLAY=$pantalla_x xdotool key Return
+  esperar 1
+  clic 173 427                    # the first club's badge
+  esperar 2;  captura 07b_club_elegido
+  clic 748 548                    # CONTINUE: the club is claimed on the server, the season starts
+fi
+# Whatever the server sends before the hub (draws, champion screens) is closed by clicks, each
+# screenshot, until the hub is in front.
+for n in $(seq 1 40); do
+  en_el_hub && break
+  esperar 3
+  en_el_hub && break
+  captura "$(printf '08_antes_del_hub_%02d' "$n")"
+  echo "before the hub: $(ventana_delante)"
+  clic 546 528                    # a draw's FINISH (nothing there on other screens)
+  esperar 2
+  clic 748 548                    # CONTINUE
+done
+en_el_hub || { captura 99_sin_hub; echo "the online hub did not come up (in front: $(ventana_delante))" >&2; exit 1; }
+esperar 2;  captura 09_hub_online
+echo "the online hub is in front"
+clic 695 540                      # the hub's quit button
+esperar 2;  captura 10_salir
+clic 463 401                      # YES
+for _ in $(seq 1 30); do kill -0 "$juego_pid" 2>/dev/null || break; sleep 1; done
+kill -0 "$juego_pid" 2>/dev/null && echo "the game did not end on its quit button" >&2
+# Ctrl-C in the server's terminal: how long until both programs have ended. The script stops on
+# SIGTERM as on SIGINT; SIGTERM is sent, since a command a script starts in the background may have
+# SIGINT ignored (as when the walk itself was started in the background).
+inicio=$(date +%s%N)
+kill -TERM "$local_pid"
+wait "$local_pid" 2>/dev/null || true
+local_pid=
+echo "tools/servidor_local.sh stopped $(( ($(date +%s%N) - inicio) / 1000000 )) ms after Ctrl-C"
+tail -3 "$salida_online/servidor_local.txt"
