@@ -3,6 +3,8 @@
 // the weather boxes, the check cross and the control devices; each plain, of the size its page uses.
 #include "tools/makeworld/graficosopcionespartido.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -202,12 +204,18 @@ bool EscribirGraficosOpcionesPartidoMundo()
         ok = ok && GrabarOpcionesPartido("Graficos\\botones\\otros\\cruz_alpha.bmp", alfa);
     }
 
-    // The control devices: keyboard, gamepad, joystick.
-    static const char* const kDispositivos[3] = {"TECLADO", "PAD", "JOYSTICK"};
+    // The control devices, as pictograms whatever the language: keyboard, gamepad, joystick.
+    static const EPictograma kDispositivos[3] = {EPictograma::Teclado, EPictograma::Mando, EPictograma::Palanca};
     for (int d = 1; d <= 3; ++d) {
-        CImagenMundo img(95, 87, 0);
-        PanelOpcionesPartido(img, 0, 0, 95, 87, {30, 60, 100}, {120, 170, 220});
-        img.Rotulo("helncb10", 47, 43, kDispositivos[d - 1], img.Color({220, 235, 255}));
+        CLienzoMundo l(95, 87);
+        l.Degradado(0, {40, 75, 120}, 87, {22, 45, 80});
+        l.Rectangulo(0, 0, 95, 87);
+        cairo_fill(l.Cr());
+        l.Rectangulo(0.5, 0.5, 94, 86);
+        l.Trazo({120, 170, 220}, 1);
+        cairo_new_path(l.Cr());
+        DibujarPictograma(l, kDispositivos[d - 1], 47.5, 43.5, 32, {220, 235, 255});
+        const CImagenMundo img = l.Imagen();
         ok = ok && GrabarOpcionesPartido("Graficos\\neomultijugador\\ico_control_izq" + std::to_string(d) + ".bmp", img);
         ok = ok && GrabarOpcionesPartido("Graficos\\neomultijugador\\ico_control_izq_alpha" + std::to_string(d) + ".bmp",
                                          LlenoOpcionesPartido(95, 87));

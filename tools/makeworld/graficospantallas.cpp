@@ -49,11 +49,19 @@ constexpr int kXPlacaNoticias = 333, kYPlacaNoticias = 445, kAnchoPlacaNoticias 
 
 void PlacaNoticiasGrafico(CImagenMundo& fondo)
 {
+    // A newspaper's page: newsprint with the double rules of a masthead along its top edge and of a
+    // fold along its bottom edge, and a folded paper's corner. The black headline is written over
+    // the whole page, so the rules and the corner are only a shade darker than the paper and keep
+    // the text's contrast wherever a line falls.
     const int y = kYPlacaNoticias - 52;
-    fondo.Rectangulo(kXPlacaNoticias - 2, y - 2, kXPlacaNoticias + kAnchoPlacaNoticias + 2,
-                     y + kAltoPlacaNoticias + 2, fondo.Color({120, 130, 150}));
-    fondo.Rectangulo(kXPlacaNoticias, y, kXPlacaNoticias + kAnchoPlacaNoticias, y + kAltoPlacaNoticias,
-                     fondo.Color({215, 222, 232}));
+    const int x0 = kXPlacaNoticias, x1 = kXPlacaNoticias + kAnchoPlacaNoticias, y1 = y + kAltoPlacaNoticias;
+    fondo.Rectangulo(x0 - 2, y - 2, x1 + 2, y1 + 2, fondo.Color({120, 130, 150}));
+    fondo.Rectangulo(x0, y, x1, y1, fondo.Color({232, 228, 214}));
+    const uint8_t regla = fondo.Color({192, 186, 172});
+    for (int yr : {y + 2, y + 4, y1 - 5, y1 - 3})
+        fondo.Rectangulo(x0 + 6, yr, x1 - 6, yr + 1, regla);
+    for (int k = 0; k < 12; ++k)  // the turned-down corner
+        fondo.Rectangulo(x1 - 12 + k, y1 - 12 + (11 - k), x1, y1 - 11 + (11 - k), fondo.Color({200, 195, 180}));
 }
 
 // The manager records screen's background: its table of records and its ideal eleven are written

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace pictogramas_mundo {
 
@@ -459,6 +460,43 @@ void Estadio(const SMarco& m)
     }
 }
 
+void Teclado(const SMarco& m)
+{
+    m.Tinta();
+    m.CajaRedonda(-0.95, -0.5, 1.9, 1.0, 0.12);
+    m.Hueco();
+    // Three rows of keys and the space bar.
+    for (int fila = 0; fila < 3; ++fila)
+        for (int k = 0; k < 6 - (fila == 2); ++k)
+            m.Caja(-0.8 + k * 0.27 + fila * 0.07, -0.38 + fila * 0.22, 0.19, 0.15);
+    m.Caja(-0.45, 0.28, 0.9, 0.13);
+}
+
+void Mando(const SMarco& m)
+{
+    m.Tinta();
+    // The body and its two grips.
+    m.CajaRedonda(-0.8, -0.45, 1.6, 0.75, 0.3);
+    m.Circulo(-0.55, 0.3, 0.33);
+    m.Circulo(0.55, 0.3, 0.33);
+    m.Hueco();
+    // The cross on the left, four buttons on the right.
+    m.Caja(-0.66, -0.16, 0.34, 0.1);
+    m.Caja(-0.54, -0.28, 0.1, 0.34);
+    for (const auto& [u, v] : {std::pair{0.5, -0.24}, std::pair{0.5, 0.0}, std::pair{0.38, -0.12}, std::pair{0.62, -0.12}})
+        m.Circulo(u, v, 0.07);
+}
+
+void Palanca(const SMarco& m)
+{
+    m.Tinta();
+    // The base, the stick leaning a little, its knob and the fire button.
+    m.CajaRedonda(-0.8, 0.35, 1.6, 0.5, 0.15);
+    m.Linea({0.0, 0.4, 0.15, -0.45}, 0.2);
+    m.Circulo(0.17, -0.55, 0.24);
+    m.Circulo(-0.5, 0.3, 0.14);
+}
+
 void Antena(const SMarco& m)
 {
     m.Tinta();
@@ -546,6 +584,9 @@ void DibujarPictograma(CLienzoMundo& l, EPictograma p, double cx, double cy, dou
     case EPictograma::Microfono: Microfono(m); break;
     case EPictograma::Escudo: Escudo(m); break;
     case EPictograma::Diana: Diana(m); break;
+    case EPictograma::Teclado: Teclado(m); break;
+    case EPictograma::Mando: Mando(m); break;
+    case EPictograma::Palanca: Palanca(m); break;
     }
     cairo_pop_group_to_source(l.Cr());
     cairo_set_operator(l.Cr(), CAIRO_OPERATOR_OVER);

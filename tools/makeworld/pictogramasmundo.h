@@ -42,6 +42,9 @@ enum class EPictograma {
     Microfono,   // the press
     Escudo,      // defence: a shield
     Diana,       // positions: a target
+    Teclado,     // the keyboard: rows of keys
+    Mando,       // the gamepad: a pad with its cross and buttons
+    Palanca,     // the joystick: a stick on its base
 };
 
 // Draws the pictogram centred on (cx, cy) inside a circle of radius r, in `tinta`; the holes of its
