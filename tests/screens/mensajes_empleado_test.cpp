@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/empleadosanimados.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "club/humanoequipoclub.h"
@@ -19,6 +20,7 @@
 #include "core/plantillasavisos.h"
 #include "entorno_club.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/win/cadenas.h"
 #include "screens/club/management/klbwinempleadomensajes.h"
@@ -380,6 +382,77 @@ TEST_F(MensajesEmpleado, FadesInAndListsOnlyCategoriesUpToTwo)
     GFXAvanzarReloj(5);
     EXPECT_EQ(d->GetFundido(), 255);
     EXPECT_FALSE(d->HasTimer(CVentanaMensajesEmpleado::kTimerFundido));
+}
+
+// The sender's figure of the sample world's menu set stands in the dialog's corner once it has faded
+// in; with the animated staff on he talks as his notice shows, stands still again at the clip's end
+// and smiles a few seconds later. With the option off he stays still.
+TEST_F(MensajesEmpleado, TheSendersFigureStandsInTheCornerAndTalksWithTheAnimatedStaff)
+{
+    CargarEmpleadosMenu();
+    CGFXSurface fondo;
+    ASSERT_TRUE(fondo.Create("Graficos\\MenuManager2\\Copas\\pmenu_manager_general2.jpg", 0, -1, GFXGetDepth()));
+    const CGFXSurface& quieto = EmpleadosMenu().m_aParado[4];
+    ASSERT_FALSE(quieto.IsEmpty());
+    Aviso(2003);
+    for (int animados : {1, 0}) {
+        SCOPED_TRACE(animados);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_EMPLEADOS_ANIMADOS, animados);
+        auto d = Abrir(4);
+        EXPECT_EQ(d->ClipFigura() != nullptr, animados == 1) << "he talks as the notice shows";
+        // The figure's box as drawn.
+        auto caja = [&] {
+            GFXRepintarTodo();
+            const CRectangulo rc = d->GetAbsRect();
+            std::vector<uint32_t> v;
+            for (int y = 0; y < quieto.Height(); ++y)
+                for (int x = 0; x < quieto.Width(); ++x)
+                    v.push_back(GFXPixel(rc.left + CVentanaMensajesEmpleado::kXFigura + x,
+                                         rc.top + CVentanaMensajesEmpleado::kYFigura + y));
+            return v;
+        };
+        auto distintos = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+            int n = 0;
+            for (size_t i = 0; i < a.size(); ++i)
+                n += a[i] != b[i];
+            return n;
+        };
+        for (int tick = 0; tick < 14; ++tick)
+            GFXAvanzarReloj(5);
+        ASSERT_EQ(d->GetFundido(), 255);
+        std::vector<std::vector<uint32_t>> vistas;
+        for (int i = 0; i < 100 && d->ClipFigura(); ++i) {
+            vistas.push_back(caja());
+            GFXAvanzarReloj(CVentanaMensajesEmpleado::kPeriodoFigura_ms);
+        }
+        ASSERT_EQ(d->ClipFigura(), nullptr) << "the clip ends";
+        const std::vector<uint32_t> parado = caja();
+        // Over the background picture (drawn 5 pixels down) stands a figure.
+        std::vector<uint32_t> soloFondo;
+        for (int y = 0; y < quieto.Height(); ++y)
+            for (int x = 0; x < quieto.Width(); ++x)
+                soloFondo.push_back(fondo.GetPixel(CVentanaMensajesEmpleado::kXFigura + x,
+                                                   CVentanaMensajesEmpleado::kYFigura + y - 5));
+        EXPECT_GT(distintos(parado, soloFondo), static_cast<int>(parado.size()) / 4);
+        int masMovido = 0;
+        for (const auto& v : vistas)
+            masMovido = std::max(masMovido, distintos(v, parado));
+        if (animados)
+            EXPECT_GT(masMovido, 20) << "his mouth moves";
+        else
+            EXPECT_TRUE(vistas.empty());
+        // Still he smiles within eight seconds; with the option off nothing moves.
+        bool sonrie = false;
+        for (int t = 0; t < 8000 && !sonrie; t += CVentanaMensajesEmpleado::kPeriodoFigura_ms) {
+            GFXAvanzarReloj(CVentanaMensajesEmpleado::kPeriodoFigura_ms);
+            sonrie = d->ClipFigura() != nullptr;
+        }
+        EXPECT_EQ(sonrie, animados == 1);
+        if (!animados)
+            EXPECT_EQ(caja(), parado);
+    }
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_EMPLEADOS_ANIMADOS, 0);
+    LiberarEmpleadosMenu(true);
 }
 
 // ---- the hub's tabs ---------------------------------------------------------------------------------

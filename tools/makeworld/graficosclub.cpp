@@ -316,7 +316,7 @@ bool EscribirGraficosClubMundo()
     }
     // The animated staff: per member an idle picture and clips, each with its mask. The monitor set
     // fills the staff screen's photo (54 x 45, on the member's ground); the menu set is the member
-    // cut out, larger (96 x 90), beside his messages.
+    // cut out (52 x 56), beside his name in the corner of his messages dialog.
     struct SSetEmpleados {
         const char* carpeta;
         int ancho, alto;
@@ -327,7 +327,7 @@ bool EscribirGraficosClubMundo()
         {"monitor", 54, 45, false,
          {{"parpadeo", EClipEmpleado::Parpadeo}, {"habla", EClipEmpleado::Habla}, {"sonrisa", EClipEmpleado::Sonrisa},
           {"niega", EClipEmpleado::Niega}, {"asiente", EClipEmpleado::Asiente}, {"mira", EClipEmpleado::Mira}}},
-        {"menu", 96, 90, true, {{"habla", EClipEmpleado::Habla}, {"sonrisa", EClipEmpleado::Sonrisa}}},
+        {"menu", 52, 56, true, {{"habla", EClipEmpleado::Habla}, {"sonrisa", EClipEmpleado::Sonrisa}}},
     };
     for (const SSetEmpleados& set : kSets) {
         for (int k = 0; k < kNumEmpleadosMundo; ++k) {

@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "app/empleadosanimados.h"
 #include "app/ventanaimagen.h"
 #include "app/ventanaprincipal.h"
 #include "club/humanoequipoclub.h"
@@ -112,6 +113,9 @@ bool CVentanaMensajesEmpleado::Crear(CRORIridow* padre, CEquipo* club, int remit
         return false;
     m_nFundido = 0;
     SetTimer(kTimerFundido, 5);
+    m_nAzar = static_cast<uint32_t>(remitente) * 2654435761u + 1u;
+    m_nEsperaFigura_ms = 3000;
+    SetTimer(kTimerFigura, kPeriodoFigura_ms);
     MostrarMensaje(0, false);
     Hablar();
     return true;
@@ -219,6 +223,7 @@ void CVentanaMensajesEmpleado::MostrarMensaje(int indice, bool mantener)
     m_Texto.ShowWindow(true);
     PonerTextoAjustado(&m_Texto, texto);
     aviso.m_bLeido = 1;
+    AnimarFigura(0);
     Invalidate();
 }
 
@@ -317,8 +322,43 @@ void CVentanaMensajesEmpleado::Hablar()
         s->EncolarEventoDatos(72, m_nRemitente, static_cast<int>(a->m_nTipo), static_cast<int>(a->m_nVariante));
 }
 
+void CVentanaMensajesEmpleado::AnimarFigura(int clip)
+{
+    const CGFX2DAnimation* alfa = nullptr;
+    const CGFX2DAnimation* a = AnimacionEmpleadoMenu(m_nRemitente, clip, &alfa);
+    m_pClip = a && !a->IsEmpty() ? a : nullptr;
+    m_pClipAlfa = m_pClip ? alfa : nullptr;
+    m_nTiempoClip_ms = 0;
+    Invalidate();
+}
+
+void CVentanaMensajesEmpleado::AvanzarFigura(int ms)
+{
+    if (m_pClip) {
+        const int antes = m_pClip->FrameEn(m_nTiempoClip_ms);
+        m_nTiempoClip_ms += ms;
+        if (m_nTiempoClip_ms >= m_pClip->GetDuracion()) {
+            m_pClip = m_pClipAlfa = nullptr;
+            m_nTiempoClip_ms = 0;
+            Invalidate();
+        } else if (m_pClip->FrameEn(m_nTiempoClip_ms) != antes) {
+            Invalidate();
+        }
+        return;
+    }
+    // Standing still he smiles now and then, every three to eight seconds.
+    m_nEsperaFigura_ms -= ms;
+    if (m_nEsperaFigura_ms > 0)
+        return;
+    m_nAzar = m_nAzar * 1103515245u + 12345u;
+    m_nEsperaFigura_ms = 3000 + static_cast<int>((m_nAzar >> 8) % 5000u);
+    AnimarFigura(1);
+}
+
 void CVentanaMensajesEmpleado::GFXEvTimer(uint32_t id, uint32_t cuenta)
 {
+    if (id == kTimerFigura)
+        AvanzarFigura(kPeriodoFigura_ms);
     if (id == kTimerFundido) {
         if (m_nFundido <= 254) {
             m_nFundido += 20;
@@ -335,4 +375,23 @@ void CVentanaMensajesEmpleado::PaintWindow(CGFXDrawContext& dc)
 {
     if (!m_Fondo.IsEmpty())
         dc.DrawBitmapEx(m_Fondo, 0, 5, 0, 0, 0, m_nFundido >= 255 ? 256 : m_nFundido);
+    // The sender's figure once the background has faded in: a clip's frame, else his still picture.
+    if (m_nFundido < 255 || m_nRemitente < 0 || m_nRemitente >= CEmpleadosMenu::kNumEmpleados)
+        return;
+    const CEmpleadosMenu& menu = EmpleadosMenu();
+    const CGFXSurface* figura = &menu.m_aParado[m_nRemitente];
+    const CGFXSurface* mascara = &menu.m_aParadoAlfa[m_nRemitente];
+    if (m_pClip) {
+        const int frame = m_pClip->FrameEn(m_nTiempoClip_ms);
+        if (const CGFXSurface* f = m_pClip->GetFrame(frame)) {
+            figura = f;
+            mascara = m_pClipAlfa ? m_pClipAlfa->GetFrame(frame) : nullptr;
+        }
+    }
+    if (figura->IsEmpty())
+        return;
+    if (mascara && !mascara->IsEmpty())
+        dc.DrawMix(*figura, *mascara, kXFigura, kYFigura);
+    else
+        dc.DrawBitmap(*figura, kXFigura, kYFigura);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "club/listaavisos.h"
+#include "platform/lienzo/gfx/animacion2d.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -32,6 +33,11 @@ public:
     static constexpr int kX = 185, kY = 52;
     static constexpr int kYRespuestas = 157;
     static constexpr uint32_t kTimerFundido = 100;
+    // The sender's figure (the menu set of the animated staff) in the dialog's lower right corner,
+    // beside his name: still, or playing a clip of his, moved on by this timer.
+    static constexpr uint32_t kTimerFigura = 101;
+    static constexpr int kPeriodoFigura_ms = 100;
+    static constexpr int kXFigura = 214, kYFigura = 244;
     static constexpr int kCodigoDespedir = 1240;
 
     ~CVentanaMensajesEmpleado() override;
@@ -66,6 +72,9 @@ public:
     const char* GetTexto() const { return m_Texto.GetText(); }
     const char* GetNombre() const { return m_Nombre.GetText(); }
     int GetFundido() const { return m_nFundido; }
+    // The clip the sender's figure plays (null while he stands still) and how far into it.
+    const CGFX2DAnimation* ClipFigura() const { return m_pClip; }
+    int TiempoClipFigura() const { return m_nTiempoClip_ms; }
     // The background picture's file (under Graficos\MenuManager2\Copas\).
     static std::string ImagenFondo();
 
@@ -84,6 +93,9 @@ private:
     void RespuestasFijas();
     void Terminar(int resultado);
     void Hablar();
+    // Starts clip `clip` of the sender's (0 talks, 1 smiles) when the animated staff is on.
+    void AnimarFigura(int clip);
+    void AvanzarFigura(int ms);
 
     CEquipo* m_pClub = nullptr;
     int m_nRemitente = 0;
@@ -93,6 +105,11 @@ private:
     CGFXStaticControl m_Texto, m_Nombre;
     CGFXSurface m_Fondo;
     int m_nFundido = 0;
+    const CGFX2DAnimation* m_pClip = nullptr;
+    const CGFX2DAnimation* m_pClipAlfa = nullptr;
+    int m_nTiempoClip_ms = 0;
+    int m_nEsperaFigura_ms = 0;  // until his next smile while he stands still
+    uint32_t m_nAzar = 1;
     bool m_bTerminado = false;
     int m_nResultado = 0;
     bool m_bDespedido = false;
