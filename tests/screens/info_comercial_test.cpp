@@ -64,7 +64,13 @@ TEST_F(InfoComercial, TheTVRowSaysWhyThereIsNoContract)
     const std::string espera = tx_klbwininfotvmerchandising::TX_ESPERAOFERTAS;
     EXPECT_EQ(SinSaltos(Abrir().FilaTV().GetText()), SinSaltos(sin + espera)) << "no contract, no offers";
     m_pOficina->m_aOfertasTV.Anadir(new CContratoTV());
-    EXPECT_EQ(SinSaltos(Abrir().FilaTV().GetText()), SinSaltos(sin)) << "offers wait";
+    {
+        KLBWinInfoTVMerchandising& sinContrato = Abrir();
+        EXPECT_EQ(SinSaltos(sinContrato.FilaTV().GetText()), SinSaltos(sin)) << "offers wait";
+        // No set round a logo that is not there: the text stands on the screen's ground.
+        const CGFXSurface* fondo = sinContrato.FilaTV().GetImage(0);
+        EXPECT_TRUE(!fondo || fondo->IsEmpty());
+    }
 
     auto* c = new CContratoTV();
     c->m_nTodos = 40;
@@ -79,6 +85,8 @@ TEST_F(InfoComercial, TheTVRowSaysWhyThereIsNoContract)
     EXPECT_FALSE(p.FilaTV().IsEnabled());
     ASSERT_NE(p.FilaTV().GetImage(1), nullptr);
     EXPECT_FALSE(p.FilaTV().GetImage(1)->IsEmpty()) << "the channel's icon";
+    ASSERT_NE(p.FilaTV().GetImage(0), nullptr);
+    EXPECT_FALSE(p.FilaTV().GetImage(0)->IsEmpty()) << "the set round it";
 }
 
 TEST_F(InfoComercial, ProductButtonsChooseTheirProduct)

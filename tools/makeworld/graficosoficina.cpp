@@ -1,6 +1,8 @@
 // The club office screens' stand-in pictures: each one plain, of the size the screens expect.
 #include "tools/makeworld/graficosoficina.h"
 
+#include <cairo.h>
+
 #include <cstdio>
 #include <string>
 
@@ -44,6 +46,61 @@ CImagenMundo PaginaCajaOficina(SColorMundo tinte, bool grafico)
     img.Rectangulo(58, 436, 58 + 237, 436 + 81, recuadro);
     img.Rectangulo(308, 436, 308 + 237, 436 + 81, recuadro);
     return img;
+}
+
+// A TV offer's row (671 x 79): a band with the set whose screen the channel's logo fills (the logo is
+// drawn over the screen, centred in the row's first 200 pixels), and at the right end the round box
+// that shows whether the offer is the one chosen: empty, or lit with a tick.
+CImagenMundo FilaOfertaTVOficina(bool elegida)
+{
+    const int ancho = 671, alto = 79;
+    CLienzoMundo l(ancho, alto);
+    cairo_t* cr = l.Cr();
+    l.Degradado(0, elegida ? SColorMundo{70, 100, 160} : SColorMundo{32, 52, 92}, alto,
+                elegida ? SColorMundo{35, 55, 100} : SColorMundo{14, 24, 48});
+    l.RectanguloRedondo(0, 0, ancho, alto, 6);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0.5, 0.5, ancho - 1, alto - 1);
+    l.Trazo(elegida ? SColorMundo{200, 200, 90} : SColorMundo{90, 120, 170}, 1);
+    cairo_new_path(cr);
+    // The set: its casing round the logo's screen (120 x 60), two feet and the power light.
+    l.Color({52, 56, 66});
+    l.RectanguloRedondo(30, 3, 140, 70, 7);
+    l.Color({120, 126, 140});
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 30.5, 3.5, 139, 69);
+    l.Trazo({120, 126, 140}, 1);
+    cairo_new_path(cr);
+    l.Color({10, 12, 18});
+    l.Rectangulo(38, 8, 124, 63);
+    l.Color({52, 56, 66});
+    l.Rectangulo(55, 73, 16, 4);
+    l.Rectangulo(129, 73, 16, 4);
+    l.Color(elegida ? SColorMundo{90, 230, 90} : SColorMundo{200, 60, 50});
+    l.Circulo(164, 67, 2);
+    // The line between the set and the offer's terms.
+    l.Color({150, 175, 215}, 0.5);
+    l.Rectangulo(196, 10, 1, alto - 20);
+    // The choice box.
+    const double cx = 634, cy = alto / 2.0, r = 15;
+    if (elegida) {
+        l.Color({250, 215, 80});
+        l.Circulo(cx, cy, r);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - 7, cy + 0.5);
+        cairo_line_to(cr, cx - 2, cy + 6);
+        cairo_line_to(cr, cx + 8, cy - 6);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        l.Trazo({40, 30, 10}, 4);
+        cairo_new_path(cr);
+    } else {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r - 1, 0, 6.283185307179586);
+        l.Trazo({150, 175, 215}, 2);
+        cairo_new_path(cr);
+    }
+    return l.Imagen();
 }
 
 // A gauge dot, 8 by 7, of one colour on black (white: its mask).
@@ -191,15 +248,17 @@ bool EscribirGraficosOficinaMundo()
         ok = ok && GrabarGraficoOficina(base + ".bmp", l.Imagen());
         ok = ok && GrabarGraficoOficina(base + "_alpha.bmp", l.Mascara());
     }
-    // ---- the TV offers rows: a dark and a lit band per row, and a channel logo each ----
+    // ---- the TV offers rows: a row unchosen and chosen, and a channel logo each ----
     const std::string tv = "Graficos\\OfertasTV\\";
+    const CImagenMundo filaTV[2] = {FilaOfertaTVOficina(false), FilaOfertaTVOficina(true)};
     for (int k = 1; k <= kNumCanalesMundo; ++k) {
         const std::string n = std::to_string(k);
-        ok = ok && GrabarGraficoOficina(tv + n + "_off.bmp", RampaOficina(671, 79, {30, 50, 90}, {15, 25, 50}, {90, 120, 170}));
-        ok = ok && GrabarGraficoOficina(tv + n + "_on.bmp", RampaOficina(671, 79, {70, 100, 160}, {35, 55, 100}, {200, 200, 90}));
+        ok = ok && GrabarGraficoOficina(tv + n + "_off.bmp", filaTV[0]);
+        ok = ok && GrabarGraficoOficina(tv + n + "_on.bmp", filaTV[1]);
         CLienzoMundo l(120, 60);
         DibujarCanalMundo(l, k - 1);
-        ok = ok && GrabarGraficoOficina(tv + "icotv_0" + n + ".bmp", l.Imagen({30, 50, 90}));
+        // The logo's corners take the colour of the set's screen it is drawn on.
+        ok = ok && GrabarGraficoOficina(tv + "icotv_0" + n + ".bmp", l.Imagen({10, 12, 18}));
     }
     // ---- the shop: each product drawn, small on its shelf button, big for the panel ----
     const std::string tienda = "graficos\\merchandising\\";

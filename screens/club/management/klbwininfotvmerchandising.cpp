@@ -227,7 +227,10 @@ int KLBWinInfoTVMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
         if (contrato)
             std::snprintf(icono, sizeof icono, "Graficos\\OfertasTV\\icotv_0%u.bmp",
                           static_cast<unsigned>(contrato->m_nSorteo) + 1);
-        m_TV.Imagenes("Graficos\\OfertasTV\\1_off.bmp", "Graficos\\OfertasTV\\1_on.bmp", contrato ? icono : nullptr);
+        // The offers' row picture frames the channel's logo as a set's screen: without a contract
+        // there is no logo, and the text stands on the screen's ground alone.
+        m_TV.Imagenes(contrato ? "Graficos\\OfertasTV\\1_off.bmp" : nullptr, contrato ? "Graficos\\OfertasTV\\1_on.bmp" : nullptr,
+                      contrato ? icono : nullptr);
         m_TV.Enable(false, false);
     }
     const struct {
