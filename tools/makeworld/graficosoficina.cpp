@@ -81,18 +81,18 @@ CImagenMundo FilaOfertaTVOficina(bool elegida)
     // The line between the set and the offer's terms.
     l.Color({150, 175, 215}, 0.5);
     l.Rectangulo(196, 10, 1, alto - 20);
-    // The choice box.
-    const double cx = 634, cy = alto / 2.0, r = 15;
+    // The choice box, below the top 27 pixels, which the commercial information's TV row shows.
+    const double cx = 634, cy = alto / 2.0, r = 12;
     if (elegida) {
         l.Color({250, 215, 80});
         l.Circulo(cx, cy, r);
         cairo_new_path(cr);
-        cairo_move_to(cr, cx - 7, cy + 0.5);
-        cairo_line_to(cr, cx - 2, cy + 6);
-        cairo_line_to(cr, cx + 8, cy - 6);
+        cairo_move_to(cr, cx - 6, cy + 0.5);
+        cairo_line_to(cr, cx - 2, cy + 5);
+        cairo_line_to(cr, cx + 6, cy - 5);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        l.Trazo({40, 30, 10}, 4);
+        l.Trazo({40, 30, 10}, 3.5);
         cairo_new_path(cr);
     } else {
         cairo_new_path(cr);
@@ -159,7 +159,7 @@ bool EscribirGraficosSegurosOficina()
 }
 
 // The commercial information screen: the season selectors' arrows, the product buttons' checked
-// frame and each product's picture (catering then shop, a tile of its own colour).
+// frame and each product's picture (catering then shop, each the article itself).
 bool EscribirGraficosInfoComercialOficina()
 {
     bool ok = true;
@@ -172,15 +172,27 @@ bool EscribirGraficosInfoComercialOficina()
     }
     ok = ok && GrabarGraficoOficina(tv + "product_Selec.bmp", RampaOficina(39, 19, {250, 220, 120}, {210, 170, 50}, {255, 255, 255}));
     ok = ok && GrabarGraficoOficina(tv + "product_Selec_alpha.bmp", GraficosMundo::Mascara(39, 19, 200));
-    for (int k = 1; k <= 16; ++k) {
+    // Each line's picture shows the article on a light plate: the catering's food and drink, the
+    // shop's goods.
+    auto articulo = [](bool catering, int k) {
+        CLienzoMundo l(120, 90);
+        l.Degradado(0, catering ? SColorMundo{245, 238, 225} : SColorMundo{235, 238, 245}, 90,
+                    catering ? SColorMundo{205, 190, 165} : SColorMundo{185, 192, 210});
+        l.RectanguloRedondo(0, 0, 120, 90, 8);
+        if (catering)
+            DibujarCateringMundo(l, k, 18, 2, 86);
+        else
+            DibujarArticuloTiendaMundo(l, k, 18, 2, 86);
+        return l.Imagen({30, 30, 30});
+    };
+    for (int k = 1; k <= kNumCateringMundo; ++k) {
         char n[48];
-        const SColorMundo c{static_cast<uint8_t>(60 + k * 11), static_cast<uint8_t>(210 - k * 8), static_cast<uint8_t>(k % 2 ? 80 : 200)};
         std::snprintf(n, sizeof n, "ico_cat%02d_center.bmp", k);
-        ok = ok && GrabarGraficoOficina(tv + n, RampaOficina(120, 90, c, {25, 25, 25}, {255, 255, 255}));
-        if (k > 12)
+        ok = ok && GrabarGraficoOficina(tv + n, articulo(true, k - 1));
+        if (k > kNumArticulosTiendaMundo)
             continue;
         std::snprintf(n, sizeof n, "ico_mer%02d_center.bmp", k);
-        ok = ok && GrabarGraficoOficina(tv + n, RampaOficina(120, 90, {c.b, c.r, c.g}, {25, 25, 25}, {255, 255, 160}));
+        ok = ok && GrabarGraficoOficina(tv + n, articulo(false, k - 1));
     }
     return ok;
 }

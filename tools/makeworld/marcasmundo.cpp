@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "tools/makeworld/pictogramasmundo.h"
 
@@ -272,6 +273,201 @@ void DibujarProductoMundo(CLienzoMundo& l, int producto, double x, double y, dou
         c.Poligono({0.2, 0.75, 0.72, 0.2, 0.82, 0.3, 0.3, 0.85}, kAzul);
         c.Poligono({0.2, 0.75, 0.3, 0.85, 0.12, 0.92}, kOro);
         c.Poligono({0.66, 0.26, 0.72, 0.2, 0.82, 0.3, 0.76, 0.36}, kBlanco);
+        break;
+    }
+}
+
+namespace marcas_mundo {
+
+void Linea(const SCaja& c, std::initializer_list<double> uv, SColorMundo color, double ancho)
+{
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    bool primero = true;
+    for (auto it = uv.begin(); it != uv.end(); it += 2) {
+        (primero ? cairo_move_to : cairo_line_to)(cr, c.X(*it), c.Y(*(it + 1)));
+        primero = false;
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    c.l.Trazo(color, ancho * c.lado);
+    cairo_new_path(cr);
+}
+
+// A cup of a hot drink on its saucer: its drink's colour at the top, steam above.
+void Taza(const SCaja& c, SColorMundo bebida)
+{
+    c.Elipse(0.5, 0.84, 0.34, 0.07, kBlanco);
+    cairo_new_path(c.cr());
+    cairo_arc(c.cr(), c.X(0.72), c.Y(0.6), c.lado * 0.1, -M_PI / 2, M_PI / 2);
+    c.l.Trazo(kBlanco, c.lado * 0.05);
+    cairo_new_path(c.cr());
+    c.Poligono({0.28, 0.45, 0.72, 0.45, 0.66, 0.8, 0.34, 0.8}, kBlanco);
+    c.Elipse(0.5, 0.45, 0.22, 0.05, bebida);
+    for (double u : {0.42, 0.55})
+        Linea(c, {u, 0.38, u - 0.04, 0.3, u + 0.02, 0.22, u - 0.02, 0.14}, {170, 175, 190}, 0.025);
+}
+
+constexpr SColorMundo kPan{220, 170, 90}, kTostado{180, 120, 50}, kVerde{80, 170, 60}, kRojo{200, 50, 40},
+    kAmarillo{245, 200, 60}, kMarron{120, 70, 40}, kPlato{235, 235, 240};
+
+}  // namespace marcas_mundo
+
+void DibujarCateringMundo(CLienzoMundo& l, int articulo, double x, double y, double lado)
+{
+    using namespace marcas_mundo;
+    const SCaja c{l, x, y, lado};
+    switch (std::clamp(articulo, 0, kNumCateringMundo - 1)) {
+    case 0:  // a soft drink: a cup with its lid and straw
+        Linea(c, {0.55, 0.3, 0.62, 0.05}, kBlanco, 0.05);
+        c.Poligono({0.3, 0.3, 0.7, 0.3, 0.63, 0.92, 0.37, 0.92}, kRojo);
+        c.Caja(0.28, 0.24, 0.44, 0.07, kBlanco);
+        c.Caja(0.34, 0.5, 0.32, 0.14, kBlanco);
+        break;
+    case 1:  // a coffee
+        Taza(c, kMarron);
+        break;
+    case 2:  // a sandwich cut across: bread, lettuce, ham
+        c.Poligono({0.12, 0.78, 0.88, 0.78, 0.5, 0.22}, kPan);
+        c.Poligono({0.16, 0.72, 0.84, 0.72, 0.78, 0.64, 0.22, 0.64}, kVerde);
+        c.Poligono({0.22, 0.64, 0.78, 0.64, 0.72, 0.56, 0.28, 0.56}, {230, 130, 140});
+        break;
+    case 3:  // fish and chips in their paper
+        for (int i = 0; i < 5; ++i)
+            c.Caja(0.52 + i * 0.07, 0.22 + (i % 2) * 0.06, 0.05, 0.4, kAmarillo);
+        c.Elipse(0.36, 0.42, 0.24, 0.12, {215, 140, 50});
+        c.Poligono({0.1, 0.5, 0.9, 0.5, 0.8, 0.88, 0.2, 0.88}, kBlanco);
+        c.Caja(0.2, 0.6, 0.6, 0.05, {60, 110, 190});
+        break;
+    case 4:  // chips in a carton
+        for (int i = 0; i < 6; ++i)
+            c.Caja(0.28 + i * 0.075, 0.12 + (i % 3) * 0.05, 0.055, 0.45, kAmarillo);
+        c.Poligono({0.22, 0.42, 0.78, 0.42, 0.7, 0.9, 0.3, 0.9}, kRojo);
+        c.Elipse(0.5, 0.62, 0.08, 0.08, kAmarillo);
+        break;
+    case 5:  // a pizza with its slices cut
+        c.Elipse(0.5, 0.52, 0.42, 0.36, kTostado);
+        c.Elipse(0.5, 0.52, 0.36, 0.3, {230, 190, 80});
+        for (const auto& [u, v] : {std::pair{0.36, 0.42}, std::pair{0.6, 0.38}, std::pair{0.5, 0.6}, std::pair{0.7, 0.6},
+                                   std::pair{0.3, 0.62}})
+            c.Elipse(u, v, 0.06, 0.05, kRojo);
+        Linea(c, {0.14, 0.52, 0.86, 0.52}, kTostado, 0.015);
+        Linea(c, {0.5, 0.22, 0.5, 0.82}, kTostado, 0.015);
+        break;
+    case 6:  // a bowl of salad
+        for (const auto& [u, v] : {std::pair{0.3, 0.45}, std::pair{0.45, 0.38}, std::pair{0.6, 0.4}, std::pair{0.72, 0.47}})
+            c.Elipse(u, v, 0.14, 0.1, kVerde);
+        c.Elipse(0.42, 0.48, 0.06, 0.06, kRojo);
+        c.Elipse(0.62, 0.5, 0.06, 0.06, kRojo);
+        c.Poligono({0.1, 0.52, 0.9, 0.52, 0.78, 0.78, 0.5, 0.84, 0.22, 0.78}, kBlanco);
+        break;
+    case 7:  // meat: a drumstick on its bone
+        c.Caja(0.58, 0.5, 0.22, 0.08, kBlanco);
+        c.Elipse(0.82, 0.5, 0.05, 0.05, kBlanco);
+        c.Elipse(0.82, 0.59, 0.05, 0.05, kBlanco);
+        c.Elipse(0.38, 0.54, 0.26, 0.2, {160, 80, 40});
+        break;
+    case 8:  // a bottle of water
+        c.Poligono({0.4, 0.22, 0.6, 0.22, 0.68, 0.36, 0.68, 0.92, 0.32, 0.92, 0.32, 0.36}, {150, 200, 240});
+        c.Caja(0.32, 0.5, 0.36, 0.18, {40, 110, 200});
+        c.Caja(0.42, 0.1, 0.16, 0.12, {40, 110, 200});
+        break;
+    case 9:  // a tea, its bag's tag hung over the side
+        Taza(c, {190, 120, 60});
+        Linea(c, {0.38, 0.46, 0.22, 0.55}, {250, 250, 250}, 0.015);
+        c.Caja(0.14, 0.55, 0.12, 0.1, {230, 190, 60});
+        break;
+    case 10:  // a hot dog with mustard
+        c.Elipse(0.5, 0.58, 0.42, 0.16, kPan);
+        c.Elipse(0.5, 0.5, 0.44, 0.08, {190, 80, 60});
+        Linea(c, {0.15, 0.5, 0.25, 0.46, 0.35, 0.52, 0.45, 0.46, 0.55, 0.52, 0.65, 0.46, 0.75, 0.52, 0.85, 0.48},
+              kAmarillo, 0.03);
+        break;
+    case 11:  // nuts in a bowl
+        for (const auto& [u, v] : {std::pair{0.32, 0.45}, std::pair{0.45, 0.4}, std::pair{0.58, 0.43}, std::pair{0.7, 0.48},
+                                   std::pair{0.4, 0.5}, std::pair{0.55, 0.52}})
+            c.Elipse(u, v, 0.08, 0.05, {200, 150, 90});
+        c.Poligono({0.15, 0.52, 0.85, 0.52, 0.75, 0.8, 0.25, 0.8}, {140, 90, 50});
+        break;
+    case 12:  // a burger: bun, lettuce, meat, bun
+        c.Elipse(0.5, 0.5, 0.38, 0.24, kPan);
+        for (const auto& [u, v] : {std::pair{0.38, 0.36}, std::pair{0.52, 0.32}, std::pair{0.64, 0.38}})
+            c.Elipse(u, v, 0.02, 0.012, kBlanco);
+        c.Poligono({0.1, 0.54, 0.9, 0.54, 0.86, 0.61, 0.14, 0.61}, kVerde);
+        c.Poligono({0.12, 0.6, 0.88, 0.6, 0.88, 0.7, 0.12, 0.7}, kMarron);
+        c.Poligono({0.14, 0.7, 0.86, 0.7, 0.84, 0.8, 0.16, 0.8}, kPan);
+        break;
+    case 13:  // a slice of cake with its cherry
+        c.Poligono({0.15, 0.8, 0.85, 0.8, 0.85, 0.5, 0.15, 0.62}, {120, 70, 50});
+        c.Poligono({0.15, 0.66, 0.85, 0.58, 0.85, 0.64, 0.15, 0.72}, {250, 235, 220});
+        c.Poligono({0.15, 0.62, 0.85, 0.5, 0.6, 0.42}, {250, 235, 220});
+        c.Elipse(0.6, 0.38, 0.06, 0.06, kRojo);
+        break;
+    case 14:  // a fish on its plate
+        c.Elipse(0.5, 0.6, 0.44, 0.16, kPlato);
+        c.Poligono({0.72, 0.55, 0.9, 0.42, 0.9, 0.68}, {120, 150, 180});
+        c.Elipse(0.45, 0.55, 0.28, 0.11, {150, 180, 205});
+        c.Elipse(0.27, 0.53, 0.025, 0.025, {20, 20, 30});
+        break;
+    default:  // pasta: spaghetti and sauce on a plate
+        c.Elipse(0.5, 0.62, 0.44, 0.18, kPlato);
+        for (int i = 0; i < 4; ++i)
+            Linea(c, {0.22 + i * 0.05, 0.6, 0.32 + i * 0.05, 0.5, 0.45 + i * 0.04, 0.62, 0.6 + i * 0.03, 0.5, 0.74, 0.6},
+                  kAmarillo, 0.025);
+        c.Elipse(0.5, 0.54, 0.12, 0.06, kRojo);
+        break;
+    }
+}
+
+void DibujarArticuloTiendaMundo(CLienzoMundo& l, int articulo, double x, double y, double lado)
+{
+    using namespace marcas_mundo;
+    const SCaja c{l, x, y, lado};
+    // The lines the shop sells too are drawn as in the shop.
+    static const int kComoEnTienda[kNumArticulosTiendaMundo] = {7, -1, 1, 4, 3, -1, 2, 6, 8, 5, -1, -1};
+    const int k = std::clamp(articulo, 0, kNumArticulosTiendaMundo - 1);
+    if (kComoEnTienda[k] >= 0) {
+        DibujarProductoMundo(l, kComoEnTienda[k], x, y, lado);
+        return;
+    }
+    switch (k) {
+    case 1:  // a goalkeeper's glove
+        for (int i = 0; i < 4; ++i)
+            c.Caja(0.3 + i * 0.11, 0.12 + (i == 0 || i == 3 ? 0.06 : 0.0), 0.09, 0.36, kBlanco);
+        c.Poligono({0.18, 0.42, 0.3, 0.36, 0.3, 0.5, 0.22, 0.6}, kBlanco);
+        c.Poligono({0.28, 0.42, 0.76, 0.42, 0.74, 0.72, 0.3, 0.72}, kAzul);
+        c.Caja(0.3, 0.72, 0.44, 0.14, kOro);
+        break;
+    case 5:  // a CD-ROM
+        c.Elipse(0.5, 0.5, 0.38, 0.38, {215, 220, 230});
+        cairo_new_path(l.Cr());
+        cairo_arc(l.Cr(), c.X(0.5), c.Y(0.5), lado * 0.28, -2.4, -0.9);
+        l.Trazo({120, 200, 240}, lado * 0.05, 0.8);
+        cairo_new_path(l.Cr());
+        cairo_arc(l.Cr(), c.X(0.5), c.Y(0.5), lado * 0.28, 0.7, 2.2);
+        l.Trazo({240, 170, 200}, lado * 0.05, 0.8);
+        cairo_new_path(l.Cr());
+        c.Elipse(0.5, 0.5, 0.09, 0.09, kAzul);
+        c.Elipse(0.5, 0.5, 0.04, 0.04, {235, 238, 245});
+        break;
+    case 10:  // a poster pinned up: the team's picture on it
+        c.Caja(0.15, 0.1, 0.7, 0.8, kBlanco);
+        c.Caja(0.2, 0.15, 0.6, 0.45, {120, 180, 230});
+        c.Caja(0.2, 0.45, 0.6, 0.15, {70, 150, 70});
+        for (int i = 0; i < 4; ++i) {
+            c.Elipse(0.3 + i * 0.13, 0.36, 0.035, 0.035, {230, 190, 160});
+            c.Caja(0.27 + i * 0.13, 0.4, 0.06, 0.1, kAzul);
+        }
+        c.Caja(0.2, 0.66, 0.6, 0.06, kAzul);
+        c.Elipse(0.18, 0.13, 0.03, 0.03, kRojo);
+        c.Elipse(0.82, 0.13, 0.03, 0.03, kRojo);
+        break;
+    default:  // a signed photo: a player's portrait in a white border
+        c.Poligono({0.2, 0.16, 0.82, 0.1, 0.86, 0.84, 0.24, 0.9}, kBlanco);
+        c.Poligono({0.27, 0.22, 0.76, 0.17, 0.79, 0.7, 0.3, 0.75}, {90, 120, 160});
+        c.Elipse(0.53, 0.38, 0.09, 0.1, {230, 190, 160});
+        c.Poligono({0.38, 0.73, 0.4, 0.55, 0.66, 0.52, 0.7, 0.7}, kAzul);
+        Linea(c, {0.34, 0.82, 0.44, 0.78, 0.52, 0.82, 0.62, 0.77, 0.72, 0.8}, {30, 30, 90}, 0.015);
         break;
     }
 }

@@ -19,3 +19,12 @@ void DibujarCanalMundo(CLienzoMundo& l, int canal);
 // A shop product (0..11: pin, cap, scarf, shirt, tracksuit top, ball, mug, key ring, flag, bag,
 // bottle, pen) in the box (x, y, lado x lado), in the shop's colours.
 void DibujarProductoMundo(CLienzoMundo& l, int producto, double x, double y, double lado);
+
+constexpr int kNumCateringMundo = 16;
+constexpr int kNumArticulosTiendaMundo = 12;
+// A catering article (0..15: soft drink, coffee, sandwich, fish and chips, chips, pizza, salad, meat,
+// water, tea, hot dog, nuts, burger, cake, fish, pasta) in the box (x, y, lado x lado).
+void DibujarCateringMundo(CLienzoMundo& l, int articulo, double x, double y, double lado);
+// A line of the shop's accounts (0..11: pins and key rings, gloves, caps, tracksuits, shirts, CD-ROM,
+// scarves, mugs, flags, balls, posters, photos) in the box, in the shop's colours.
+void DibujarArticuloTiendaMundo(CLienzoMundo& l, int articulo, double x, double y, double lado);
