@@ -92,10 +92,11 @@ int CSimulador::PiezasBarraCarga(int ancho, int progreso)
 const CGFX3DCamera& CSimulador::CamaraDibujo() const
 {
     // The camera's own state stays as its steps leave it (its glides go on from there); only the
-    // view drawn is kept out of the stands.
+    // view drawn is kept out of the stands, and a high camera's frame off the stand below it.
     thread_local CGFX3DCamera vista;
     vista = m_Camara.Motor();
     OjoFueraDeLasGradas(*this, vista);
+    EncuadreSobreLasGradas(*this, vista);
     return vista;
 }
 

@@ -26,6 +26,11 @@ constexpr float kMargenObjetivoGradas = 3.0f;
 // An eye this high looks over the stands (the fixed and pitch-side cameras are 31 m up and more):
 // whatever part of the stadium stands between it and the target is seen as it stands.
 constexpr float kAlturaSobreLasGradas = 20.0f;
+// How far beyond the touchlines and goal lines the lower edge of a high camera's frame may meet the
+// ground: the lines, a thrower or a corner taker and the boards beyond them, not the stand.
+constexpr float kMargenEncuadreGradas = 2.5f;
+// The lowest a high camera's view turns up puts the ball this far down the lower half of the frame.
+constexpr float kBalonBajoEncuadre = 0.8f;
 // A dugout about its bench point: half its width along the touchline, and its height (metres).
 constexpr float kMedioAnchoBanquillo = 3.0f;
 constexpr float kAltoBanquillo = 2.0f;
@@ -223,6 +228,49 @@ void OjoFueraDeLasGradas(const CSimulador& s, CGFX3DCamera& c)
         }
     if (t <= 1.0f)
         c.m_vOjo = objetivo + v * t;
+}
+
+void EncuadreSobreLasGradas(const CSimulador& s, CGFX3DCamera& c)
+{
+    if (s.m_Camara.PlanoActivo() || c.m_vOjo.z < kAlturaSobreLasGradas)
+        return;
+    const C3DPoint ojo = c.m_vOjo, objetivo = c.m_vObjetivo;
+    const float dx = objetivo.x - ojo.x, dy = objetivo.y - ojo.y;
+    const float horizontal = std::hypot(dx, dy);
+    if (horizontal < 1e-3f)
+        return;
+    const float ux = dx / horizontal, uy = dy / horizontal;
+    // How far along the view's bearing the eye's ground point enters the room round the pitch.
+    const float limites[2] = {s.m_fMitadLargo + kMargenEncuadreGradas, s.m_fMitadAncho + kMargenEncuadreGradas};
+    const float origen[2] = {ojo.x, ojo.y}, rumbo[2] = {ux, uy};
+    float entrada = 0.0f, salida = 1e9f;
+    for (int k = 0; k < 2; ++k) {
+        if (std::fabs(rumbo[k]) < 1e-6f) {
+            if (std::fabs(origen[k]) > limites[k])
+                return;
+            continue;
+        }
+        const float t1 = (-limites[k] - origen[k]) / rumbo[k], t2 = (limites[k] - origen[k]) / rumbo[k];
+        entrada = std::fmax(entrada, std::fmin(t1, t2));
+        salida = std::fmin(salida, std::fmax(t1, t2));
+    }
+    if (entrada <= 0.0f || entrada >= salida)
+        return;  // the eye stands over the room, or its bearing misses it
+    const float medio = 0.5f * c.CampoVision();
+    const float inclinacion = std::atan2(ojo.z - objetivo.z, horizontal);
+    const float borde = std::atan2(ojo.z, entrada);
+    if (inclinacion + medio <= borde)
+        return;  // the frame's lower edge meets the ground inside the room
+    float nueva = borde - medio;
+    const C3DPoint b = s.m_Balon.m_vPos;
+    const float haciaBalon = ux * (b.x - ojo.x) + uy * (b.y - ojo.y);
+    if (haciaBalon > 0.0f)
+        nueva = std::fmax(nueva, std::atan2(ojo.z - b.z, haciaBalon) - kBalonBajoEncuadre * medio);
+    if (nueva >= inclinacion)
+        return;
+    const float distancia = (objetivo - ojo).Modulo();
+    c.m_vObjetivo = ojo + C3DPoint(ux * std::cos(nueva) * distancia, uy * std::cos(nueva) * distancia,
+                                   -std::sin(nueva) * distancia);
 }
 
 int AleatorioEntre(int a, int b)

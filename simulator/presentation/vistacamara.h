@@ -12,3 +12,11 @@ class CSimulador;
 // eye (the fixed and pitch-side cameras) looks over the stands and stays, as does an eye that sees
 // its target. Nothing without a stadium.
 void OjoFueraDeLasGradas(const CSimulador& s, CGFX3DCamera& c);
+
+// A high eye beyond the pitch (the fixed and pitch-side cameras, 20 m up and more) that looks down at
+// play near its own touchline or goal line sees the stand below it across the frame's lower part.
+// As a broadcaster tilts up, the view turns up about the eye, its bearing and zoom kept, until the
+// frame's lower edge meets the ground no further out than a few metres beyond the lines; never so
+// far that the ball leaves the lower part of the frame. Not during the director's shots, which
+// choose their own view.
+void EncuadreSobreLasGradas(const CSimulador& s, CGFX3DCamera& c);

@@ -21,6 +21,7 @@
 #include "platform/win/rutas.h"
 #include "simulator/cargador.h"
 #include "simulator/presentation/directortv.h"
+#include "simulator/presentation/vistacamara.h"
 #include "tools/simgen/simgen.h"
 
 namespace {
@@ -725,6 +726,89 @@ TEST(CamaraEstado, ElOjoQuedaDelanteDeLasGradas)
     EXPECT_TRUE(k > 0.0f && k < 1.0f && std::fabs(cruce.x) < 1.0f && cruce.z < 30.0f) << "the crane is in the way";
     EXPECT_NEAR(t.s.CamaraDibujo().m_vOjo.Distancia(ojo), 0.0f, 1e-4f);
     klb_srand(azar);
+}
+
+// A high camera beyond the -y touchline looking down at play near that line saw the stand below it
+// across the frame's lower part. The view turns up about the eye until the frame's lower edge meets
+// the ground 2.5 m beyond the line (|y| = 36.5, at 43.65 deg down from the eye: 31 m over 32.5 m),
+// never so far that the ball rises above 80 % of the lower half; else it stays. Worked by hand: eye
+// (0, -69, 31), zoom 40 (the metres the view spans at its target, so half the view's angle is
+// atan(20 / distance)), target on the ball.
+TEST(CamaraUsuario, UnaCamaraAltaSubeElEncuadreSobreLaGradaBajoElla)
+{
+    struct Caso {
+        const char* que;
+        C3DPoint ojo, objetivo, balon;
+        int plano;
+        C3DPoint esperado;
+    };
+    const C3DPoint ojo(0.0f, -69.0f, 31.0f);
+    const Caso casos[] = {
+        // Depression 37.09 deg, half angle 21.26: the lower edge at 58.35 deg, past the room's edge;
+        // the view turns up to 43.65 - 21.26 = 22.39 deg (the ball at 37.09 - 0.8 x 21.26 = 20.08
+        // would allow more).
+        {"ball 6 m in from the near touchline", ojo, {0.0f, -28.0f, 0.0f}, {0.0f, -28.0f, 0.0f}, 0,
+         {0.0f, -21.47f, 11.42f}},
+        // Depression 43.21, half angle 23.83: 43.65 - 23.83 = 19.81 deg would put the ball past 80 %
+        // of the lower half; the ball's 43.21 - 0.8 x 23.83 = 24.14 deg holds.
+        {"ball by the thrower, 2 m out", ojo, {0.0f, -36.0f, 0.0f}, {0.0f, -36.0f, 0.0f}, 0, {0.0f, -27.68f, 12.48f}},
+        // Depression 25.84, half angle 15.71: the lower edge at 41.55 deg meets the pitch.
+        {"ball in midfield", ojo, {0.0f, -5.0f, 0.0f}, {0.0f, -5.0f, 0.0f}, 0, {0.0f, -5.0f, 0.0f}},
+        {"a director's shot", ojo, {0.0f, -28.0f, 0.0f}, {0.0f, -28.0f, 0.0f}, 1, {0.0f, -28.0f, 0.0f}},
+        {"an eye under 20 m", {0.0f, -69.0f, 15.0f}, {0.0f, -28.0f, 0.0f}, {0.0f, -28.0f, 0.0f}, 0, {0.0f, -28.0f, 0.0f}},
+        {"an eye over the pitch", {0.0f, -20.0f, 31.0f}, {0.0f, -32.0f, 0.0f}, {0.0f, -32.0f, 0.0f}, 0,
+         {0.0f, -32.0f, 0.0f}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CDirectorPrueba t;
+        t.s.m_Camara.m_nPlanoActivo = c.plano;
+        t.s.m_Balon.SoltarPoseedor();
+        t.s.m_Balon.ColocarEn(c.balon);
+        CGFX3DCamera vista;
+        vista.m_bLente = 0;
+        vista.SetZoom(40.0f);
+        vista.m_vOjo = c.ojo;
+        vista.m_vObjetivo = c.objetivo;
+        EncuadreSobreLasGradas(t.s, vista);
+        EXPECT_NEAR(vista.m_vObjetivo.Distancia(c.esperado), 0.0f, 0.02f)
+            << vista.m_vObjetivo.x << " " << vista.m_vObjetivo.y << " " << vista.m_vObjetivo.z;
+        EXPECT_NEAR(vista.m_vOjo.Distancia(c.ojo), 0.0f, 1e-5f) << "the eye stays";
+    }
+}
+
+// The pitch-side camera over the test stand follows a ball held still by the near touchline: the
+// view drawn frames the ball in its lower part, and the ray through the middle of the frame's lower
+// edge passes over the stand (which starts 6 m beyond the line) to the ground in front of it; before,
+// it met the stand some 20 m beyond the line.
+TEST(CamaraUsuario, LaCamaraLateralEncuadraUnSaqueDeBandaCercanoSinLaGrada)
+{
+    CDirectorPrueba t;
+    CGradasPrueba gradas(t.s);
+    t.s.m_nEstado = CSimulador::kJuego;
+    t.s.m_pControl->m_Opciones.m_nCamara = CCamaraPartido::kLateral1;
+    t.s.m_Balon.SoltarPoseedor();
+    t.s.m_Balon.ColocarEn(C3DPoint(12.0f, -34.5f, 0.0f));
+    for (int paso = 0; paso < 200; ++paso)
+        t.cam.Actualizar(33);
+    const CGFX3DCamera& vista = t.s.CamaraDibujo();
+    float u = 0.0f, v = 0.0f;
+    ASSERT_TRUE(t.s.PuntoEnPantalla(t.s.m_Balon.m_vPos, u, v));
+    EXPECT_TRUE(u > 0.0f && u < 1.0f && v > 0.5f && v < 0.95f) << u << " " << v;
+    const C3DPoint f = (vista.m_vObjetivo - vista.m_vOjo).Normalizado();
+    const C3DPoint derecha = f.Cross(C3DPoint(0.0f, 0.0f, 1.0f)).Normalizado();
+    const C3DPoint arriba = derecha.Cross(f);
+    const C3DPoint abajo = f - arriba * std::tan(0.5f * vista.CampoVision());
+    ASSERT_LT(abajo.z, 0.0f);
+    const float k = -vista.m_vOjo.z / abajo.z;
+    const C3DPoint suelo = vista.m_vOjo + abajo * k;
+    EXPECT_LT(std::fabs(suelo.y), kGradaDesde) << "the lower edge meets the ground at y " << suelo.y;
+    for (int i = 0; i <= 200; ++i) {
+        const C3DPoint p = vista.m_vOjo + abajo * (k * static_cast<float>(i) / 200.0f);
+        if (std::fabs(p.y) >= kGradaDesde) {
+            EXPECT_GT(p.z, AlturaGrada(p.y)) << "the lower edge in the stand at " << i << "/200";
+        }
+    }
 }
 
 // The generated generic stadium as the match's, every tier in every slot, from simulator data made
