@@ -201,6 +201,15 @@ void CPublicoSim::PonerColores(uint32_t local, uint32_t visitante)
     // The models' own pictures of the entries, loaded with the stadium after the frames.
     for (const SEntrada& e : m_aEntradas)
         TomarMarcas(gfxTextureList.Busca(e.szNombre));
+    // And every other crowd picture the stands were loaded with: tiers whose rows never celebrate
+    // are no entries, yet their supporters wear the marks too (left, they showed magenta).
+    char nombre[32];
+    for (char c : kLetrasPublicoEst)
+        for (int j = 0; j <= 4; ++j)
+            for (int k = 1; k <= 5; ++k) {
+                std::snprintf(nombre, sizeof nombre, "%c%1d0%1d.gif", c, j, k);
+                TomarMarcas(gfxTextureList.Busca(nombre));
+            }
     for (std::size_t i = 0; i < m_aMarcas.size(); ++i)
         PintarMarcas(i);
 }

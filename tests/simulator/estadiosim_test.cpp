@@ -394,6 +394,14 @@ TEST_F(EstadioSim, ElPublicoVisteLosColoresDeLosClubes)
     ASSERT_NE(gfxTextureList.Anyade(p.Entrada(0).szNombre, propia), nullptr);
     p.PonerColores(0x30F050, 0xF8F8F8);
     EXPECT_EQ(gfxTextureList.Busca(p.Entrada(0).szNombre)->GetPixel(2, 2) & 0xFFFFFF, 0x30F050u);
+    // So is a crowd picture of a tier that is no entry (its rows never celebrate).
+    bool entrada = false;
+    for (int i = 0; i < p.NumEntradas(); ++i)
+        entrada |= std::string(p.Entrada(i).szNombre) == "k405.gif";
+    ASSERT_FALSE(entrada);
+    ASSERT_NE(gfxTextureList.Anyade("k405.gif", propia), nullptr);
+    p.PonerColores(0x30F050, 0xF8F8F8);
+    EXPECT_EQ(gfxTextureList.Busca("k405.gif")->GetPixel(1, 3) & 0xFFFFFF, 0x30F050u);
 }
 
 TEST_F(EstadioSim, ElEstadioGenericoDeLosDatosGenerados)
