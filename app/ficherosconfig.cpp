@@ -4,7 +4,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -434,27 +433,6 @@ bool LeerSonidoIni(CAjustesSonido& a, const CClavesIni& claves, uint32_t numDisp
         a.nVolumenMusica = 100;
     }
     return leido;
-}
-
-std::string ApartarFicheroDanado(const char* ruta)
-{
-    std::string real;
-    std::error_code ec;
-    if (!ResolverRuta(ruta, real) || !std::filesystem::is_regular_file(real, ec))
-        return "";
-    for (int n = 1; n < 100; ++n) {
-        std::string apartado = std::string(ruta) + kSufijoDanado;
-        if (n > 1)
-            apartado += std::to_string(n);
-        if (ExisteRuta(apartado.c_str()))
-            continue;
-        std::string destino;
-        if (!ResolverRuta(apartado.c_str(), destino))
-            return "";
-        std::filesystem::rename(real, destino, ec);
-        return ec ? "" : apartado;
-    }
-    return "";
 }
 
 bool CarpetaEscribible(const char* carpeta)

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/ficherodanado.h"  // ApartarFicheroDanado, kSufijoDanado
+
 class COpciones;
 
 // Line names of the three files, each file's names in the order in which its
@@ -104,13 +106,6 @@ bool LeerRuvIni(CAjustesRuv& ajustes, const CClavesIni& claves, uint64_t memoria
 bool LeerSonidoIni(CAjustesSonido& ajustes, const CClavesIni& claves, uint32_t numDispositivos,
                    uint32_t numDispositivosMidi, const char* ruta = "sound.ini", bool* entero = nullptr);
 
-// Suffix of a damaged file kept beside its place ("manager.ini.danado").
-constexpr char kSufijoDanado[] = ".danado";
-// Moves a damaged file aside, under its name with kSufijoDanado (then "2",
-// "3", ... when that name is taken), so that nothing of it is lost and the
-// game can write the file anew. The new name in the program's form, or ""
-// when the file is no regular file or could not be moved.
-std::string ApartarFicheroDanado(const char* ruta);
 
 // Whether a file can be made in a folder (a program path, "" for the game folder): a probe file is
 // created there and deleted again.

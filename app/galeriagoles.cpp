@@ -7,6 +7,7 @@
 
 #include "app/ventanamensaje.h"
 #include "core/equipo.h"
+#include "core/ficherodanado.h"
 #include "platform/lienzo/cadena.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -400,8 +401,11 @@ int KLBWinGaleriaGoles::Init(CRORIridow* padre, CEquipo* equipo, int)
         std::unique_ptr<CEntradaGaleria> e(new (std::nothrow) CEntradaGaleria());
         if (!e)
             CGFXException::SinMemoria();
-        if (e->LeerCabecera(("goles\\" + n).c_str()))
+        const std::string ruta = "goles\\" + n;
+        if (e->LeerCabecera(ruta.c_str()))
             m_aEntradas.push_back(std::move(e));
+        else
+            AvisarFicheroDanado(ruta.c_str(), kDanadoSinContenido);  // left out of the gallery, the file kept
     }
     ConstruirVista();
     SetCursor("");

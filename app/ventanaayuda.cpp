@@ -28,8 +28,9 @@ bool EsFicheroAyuda(const std::string& real)
     return !real.empty() && std::filesystem::is_regular_file(real, ec);
 }
 
-// The text of a page as the help window shows it, for a message of the game's own.
-std::string PaginaDeTexto(const std::string& texto)
+}  // namespace
+
+std::string PaginaDeMensaje(const std::string& texto)
 {
     std::string html = "<html><body><p>";
     for (char c : texto) {
@@ -42,8 +43,6 @@ std::string PaginaDeTexto(const std::string& texto)
     }
     return html + "</p></body></html>";
 }
-
-}  // namespace
 
 bool PaginaAyudaEntera(const std::string& html)
 {
@@ -119,7 +118,7 @@ int CVentanaAyuda::Crear(CRORIridow* padre, const char* pagina, int)
         // A page cut short or with bytes that no page holds: the window says so in its place, the
         // terminal names it once, and the game goes on.
         AvisarFicheroDanadoEnTerminal(pagina, kDanadoSinContenido);
-        html = PaginaDeTexto(TextoFicheroDanado(pagina, kDanadoSinContenido));
+        html = PaginaDeMensaje(TextoFicheroDanado(pagina, kDanadoSinContenido));
     }
     std::string carpeta = pagina;
     const size_t barra = carpeta.find_last_of("\\/");

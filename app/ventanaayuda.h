@@ -15,6 +15,9 @@ std::string BuscarPaginaAyuda(const char* pagina);
 // Whether the bytes of a help page are a whole page: no control bytes but white space, and the
 // closing </html> tag last (a page cut short lacks it).
 bool PaginaAyudaEntera(const std::string& html);
+// A page of the game's own that shows a message (its text escaped), for a view whose page is
+// damaged.
+std::string PaginaDeMensaje(const std::string& texto);
 
 class CVentanaAyuda : public CKlbGFXPopup {
 public:

@@ -9,6 +9,7 @@
 #include "competitions/entorno.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
+#include "core/ficherodanado.h"
 #include "core/jugador.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
@@ -338,8 +339,11 @@ bool CPretemporada::LeerActualizacion()
         return true;
     const bool leido = Cargar(fichero);
     fichero.Close();
-    if (!leido)
-        return false;  // a damaged file stays for a later look
+    if (!leido) {
+        // A damaged file stays for a later look, and is said.
+        AvisarFicheroDanado(ruta, kDanadoSinContenido);
+        return false;
+    }
     Entorno::BorrarFichero(ruta);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/estadio.h"
+#include "core/ficherodanado.h"
 #include "core/ficheroseditor.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/fichero.h"
@@ -35,11 +36,15 @@ bool CEquipo::LeerEditor(bool copia)
     CNXReadBinaryFile f;
     int nLargo = 0;
     char* nombres = LeerNombresEditor(f, ruta, nLargo);
-    if (!nombres)
+    if (!nombres) {
+        if (CNXFile::ExisteFichero(ruta))
+            AvisarFicheroDanado(ruta, kDanadoSinContenido);
         return false;
+    }
     char estadio[CEstadio::kTamNombre];
     if (f.Decode(estadio, sizeof(estadio)) == 0) {
         delete[] nombres;
+        AvisarFicheroDanado(ruta, kDanadoSinContenido);
         return false;
     }
     delete[] m_pNombres;

@@ -2,11 +2,13 @@
 #include "core/ficherodanado.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <set>
 
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/win/ficheros.h"
 #include "platform/win/rutas.h"
 #include "texts/tx_gfxklbmainwnd.h"
 
@@ -38,9 +40,8 @@ std::string TextoFicheroDanado(const char* ruta, EConsecuenciaDanado consecuenci
 
 namespace {
 
-void Avisar(const char* ruta, EConsecuenciaDanado consecuencia, bool ventana)
+void Decir(const char* ruta, const std::string& texto, bool ventana)
 {
-    const std::string texto = TextoFicheroDanado(ruta, consecuencia);
     FAvisoFicheroDanado aviso = nullptr;
     {
         std::lock_guard<std::mutex> cerrojo(g_Cerrojo);
@@ -53,7 +54,47 @@ void Avisar(const char* ruta, EConsecuenciaDanado consecuencia, bool ventana)
         aviso(ruta, texto);
 }
 
+void Avisar(const char* ruta, EConsecuenciaDanado consecuencia, bool ventana)
+{
+    Decir(ruta, TextoFicheroDanado(ruta, consecuencia), ventana);
+}
+
 }  // namespace
+
+std::string ApartarFicheroDanado(const char* ruta)
+{
+    std::string real;
+    std::error_code ec;
+    if (!ResolverRuta(ruta, real) || !std::filesystem::is_regular_file(real, ec))
+        return "";
+    for (int n = 1; n < 100; ++n) {
+        std::string apartado = std::string(ruta) + kSufijoDanado;
+        if (n > 1)
+            apartado += std::to_string(n);
+        if (ExisteRuta(apartado.c_str()))
+            continue;
+        std::string destino;
+        if (!ResolverRuta(apartado.c_str(), destino))
+            return "";
+        std::filesystem::rename(real, destino, ec);
+        return ec ? "" : apartado;
+    }
+    return "";
+}
+
+std::string ApartarYAvisarFicheroDanado(const char* ruta)
+{
+    const std::string apartado = ApartarFicheroDanado(ruta);
+    if (apartado.empty()) {
+        Avisar(ruta, kDanadoSinContenido, true);
+        return "";
+    }
+    char texto[768];
+    std::snprintf(texto, sizeof texto, tx_gfxklbmainwnd::TEXTO_FICHERO_DANADO_APARTADO, RutaParaUsuario(ruta).c_str(),
+                  RutaParaUsuario(apartado.c_str()).c_str());
+    Decir(ruta, texto, true);
+    return apartado;
+}
 
 void AvisarFicheroDanado(const char* ruta, EConsecuenciaDanado consecuencia)
 {

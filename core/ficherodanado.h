@@ -24,6 +24,20 @@ void AvisarFicheroDanado(const char* ruta, EConsecuenciaDanado consecuencia);
 // (the help window in place of its page); once per file and program run as well.
 void AvisarFicheroDanadoEnTerminal(const char* ruta, EConsecuenciaDanado consecuencia);
 
+// Suffix of a damaged file kept beside its place ("manager.ini.danado").
+constexpr char kSufijoDanado[] = ".danado";
+// Moves a damaged file aside, under its name with kSufijoDanado (then "2",
+// "3", ... when that name is taken), so that nothing of it is lost and the
+// game can write the file anew. The new name in the program's form, or ""
+// when the file is no regular file or could not be moved.
+std::string ApartarFicheroDanado(const char* ruta);
+
+// For a file of the user's own that the game writes again later (the login, the modem book, a
+// tactic slot): moves a damaged one aside as ApartarFicheroDanado does, so that the next save loses
+// nothing of it, and says so through the same point as AvisarFicheroDanado, with its new name. A
+// file that cannot be moved is said as damaged; the answer is the new name, or "".
+std::string ApartarYAvisarFicheroDanado(const char* ruta);
+
 // The hook that shows the text to the user (null: none).
 using FAvisoFicheroDanado = void (*)(const char* ruta, const std::string& texto);
 void InstalarAvisoFicheroDanado(FAvisoFicheroDanado aviso);

@@ -45,11 +45,15 @@ bool CJugador::LeerEditor(bool copia)
     CNXReadBinaryFile f;
     int n1 = 0;
     char* nombres = LeerNombresEditor(f, ruta, n1);
-    if (!nombres)
+    if (!nombres) {
+        if (CNXFile::ExisteFichero(ruta))
+            AvisarFicheroDanado(ruta, kDanadoSinContenido);
         return false;
+    }
     uint8_t a[kNumAtributos];
     if (f.Read(a, kNumAtributos) != kNumAtributos) {
         delete[] nombres;
+        AvisarFicheroDanado(ruta, kDanadoSinContenido);
         return false;
     }
     LiberarNombres();

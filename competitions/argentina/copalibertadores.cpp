@@ -12,6 +12,7 @@
 #include "competitions/equipospais.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/temporada.h"
+#include "core/ficherodanado.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/lectorbinario.h"
@@ -373,8 +374,11 @@ bool CCopaLibertadores::LeerActualizacion()
         leido = Cargar(fichero);
     }
     fichero.Close();
-    if (!leido)
+    if (!leido) {
+        // Shorter than its tag or a record that does not read: kept for a later look, and said.
+        AvisarFicheroDanado(ruta, kDanadoSinContenido);
         return false;
+    }
     Entorno::BorrarFichero(ruta);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
+#include "core/ficherodanado.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
@@ -454,7 +455,9 @@ bool CCopaEuropa::LeerActualizacion()
     // ours to read and delete.
     char etiqueta[kLetrasCopaEuropa + 1];
     if (fichero.Read(etiqueta, kLetrasCopaEuropa + 1) != kLetrasCopaEuropa + 1) {
+        // Shorter than any record: kept for a later look, and said.
         fichero.Close();
+        AvisarFicheroDanado(ruta, kDanadoSinContenido);
         return false;
     }
     if (std::memcmp(etiqueta, kEtiqueta, kLetrasCopaEuropa) != 0 || etiqueta[kLetrasCopaEuropa] != 0) {
@@ -467,14 +470,17 @@ bool CCopaEuropa::LeerActualizacion()
         fichero.Seek(0);
         if (!prueba.Cargar(fichero)) {
             fichero.Close();
+            AvisarFicheroDanado(ruta, kDanadoSinContenido);
             return false;
         }
     }
     fichero.Seek(0);
     const bool leido = Cargar(fichero);
     fichero.Close();
-    if (!leido)
+    if (!leido) {
+        AvisarFicheroDanado(ruta, kDanadoSinContenido);
         return false;
+    }
     Entorno::BorrarFichero(ruta);
     return true;
 }

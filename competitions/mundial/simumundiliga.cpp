@@ -14,6 +14,7 @@
 #include "competitions/miembroscomunes.h"
 #include "competitions/mundial/simumundi.h"
 #include "core/contexto.h"
+#include "core/ficherodanado.h"
 #include "core/jugador.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
@@ -419,8 +420,11 @@ bool CSimuMundiLiga::LeerActualizacion()
         return ConstruirCalendario();
     const bool leido = Cargar(fichero);
     fichero.Close();
-    if (!leido)
-        return false;  // a damaged file stays for a later look
+    if (!leido) {
+        // A damaged file stays for a later look, and is said.
+        AvisarFicheroDanado(ruta, kDanadoSinContenido);
+        return false;
+    }
     Entorno::BorrarFichero(ruta);
     return true;
 }

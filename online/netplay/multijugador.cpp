@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "core/ficherodanado.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/win/rutas.h"
@@ -241,7 +242,15 @@ CAgendaModem::EResultado CAgendaModem::Leer(const char* ruta)
     // One byte more than a book: a longer file is refused without reading it all.
     std::vector<uint8_t> b(kBytesFichero + 1);
     f.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    return Decodificar(b.data(), static_cast<size_t>(f.gcount()));
+    const size_t leidos = static_cast<size_t>(f.gcount());
+    f.close();
+    const EResultado r = Decodificar(b.data(), leidos);
+    if (r != kLeida) {
+        // Kept beside its place, so that the book written after the next change loses nothing of
+        // it, and said.
+        ApartarYAvisarFicheroDanado(ruta);
+    }
+    return r;
 }
 
 bool CAgendaModem::Grabar(const char* ruta) const

@@ -100,7 +100,8 @@ public:
     // 256; otherwise the book is left as it was.
     EResultado Decodificar(const uint8_t* datos, size_t bytes);
     std::vector<uint8_t> Codificar() const;
-    // Reads the file at a program path; a missing or malformed file leaves the book as it was.
+    // Reads the file at a program path; a missing or malformed file leaves the book as it was (a
+    // malformed one is moved aside, "agenda.agd.danado", and said through the damaged-files point).
     EResultado Leer(const char* ruta);
     // Writes the whole book under a temporary name, put in place only whole.
     bool Grabar(const char* ruta) const;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/ficherodanado.h"
 #include "online/red/clavelogin.h"
 
 std::vector<uint8_t> BytesFicheroLogin(const SDatosLogin& datos, int aleatorio)
@@ -106,6 +107,12 @@ bool CargarFicheroLogin(const char* ruta, SDatosLogin& datos)
         b.push_back(static_cast<uint8_t>(c));
     const bool ok = b.size() <= kMaxFichero && LeerBytesFicheroLogin(b.data(), b.size(), datos);
     sodium_memzero(b.data(), b.size());
+    f.close();
+    if (!ok) {
+        // Not one of the window's files: kept beside its place (the next login writes the file
+        // anew) and said.
+        ApartarYAvisarFicheroDanado(ruta);
+    }
     return ok;
 }
 

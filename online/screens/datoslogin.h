@@ -27,7 +27,8 @@ bool LeerBytesFicheroLogin(const uint8_t* bytes, size_t tam, SDatosLogin& datos)
 
 // Writes login.dat at `ruta` through a temporary file renamed over it, readable by the user only.
 bool GuardarFicheroLogin(const char* ruta, const SDatosLogin& datos, int aleatorio);
-// Reads login.dat (false when missing or malformed: nothing is taken from it).
+// Reads login.dat (false when missing or malformed: nothing is taken from it). A malformed file is
+// moved aside as "login.dat.danado" and said through the damaged-files point.
 bool CargarFicheroLogin(const char* ruta, SDatosLogin& datos);
 
 // A birth date typed as day-month-year ("31-2-1990"; reading stops at a third '-'). True when the

@@ -16,7 +16,8 @@ public:
     int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
 
     CGFXExplorer& Explorador() { return m_Explorador; }
-    // Whether the page was read (a missing page leaves the view empty and the screen usable).
+    // Whether the page was read (a missing page leaves the view empty and the screen usable; a
+    // damaged one shows the message that names it instead).
     bool PaginaCargada() const { return m_bPaginaCargada; }
 
 private:

@@ -1,6 +1,7 @@
 // The path resolver: Windows-style paths of the program to real paths inside the game folder.
 #include "platform/win/rutas.h"
 
+#include <cctype>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -169,6 +170,9 @@ bool ResolverRuta(const char* ruta, std::string& real)
 std::string RutaParaUsuario(const char* ruta)
 {
     std::string r = ruta ? ruta : "";
+    // The drive letter maps to the game folder: "C:actliga\X.CPT" and "C:\save\x" are below it.
+    if (r.size() >= 2 && std::isalpha(static_cast<unsigned char>(r[0])) && r[1] == ':')
+        r.erase(0, r.size() > 2 && (r[2] == '\\' || r[2] == '/') ? 3 : 2);
     for (char& c : r)
         if (c == '\\')
             c = '/';

@@ -38,7 +38,8 @@ bool ResolverRuta(const char* ruta, std::string& real);
 bool ResolverRutaEn(const std::string& base, const char* ruta, std::string& real);
 
 // A program path ("dbdat\jug00022.fdi") as a user reads it in a message: relative to the game
-// folder, with slashes ("dbdat/jug00022.fdi"); null gives "".
+// folder, with slashes ("dbdat/jug00022.fdi"), a drive letter dropped ("C:actliga\X.CPT" gives
+// "actliga/X.CPT"); null gives "".
 std::string RutaParaUsuario(const char* ruta);
 
 // The name on disk of one component of the program's Windows-1252 name: its

@@ -8,17 +8,24 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app_entorno.h"
 #include "app_mundo.h"
 
+#include "competitions/competicion.h"
+#include "competitions/fabrica.h"
 #include "core/contexto.h"
+#include "core/equipo.h"
 #include "core/fechasconvocatoria.h"
 #include "core/ficherodanado.h"
+#include "core/ficheroseditor.h"
 #include "core/flujomemoria.h"
 #include "core/jugador.h"
+#include "core/listacompeticiones.h"
+#include "core/listaequipos.h"
 #include "core/listacadenas.h"
 #include "core/plantillasavisos.h"
 #include "core/tactica.h"
@@ -27,6 +34,7 @@
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gfx/paleta.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "platform/win/rutas.h"
 #include "simulator/estadiosim.h"
 #include "simulator/presentation/aparienciahumana.h"
 
@@ -61,6 +69,7 @@ struct SDano {
 };
 constexpr unsigned kTodos = 7u;         // every damage below
 constexpr unsigned kSinVolteo = 5u;     // all but the flipped bytes: any 768 bytes are a palette
+constexpr unsigned kCortado = 1u;       // cut short alone
 
 std::string Texto(const std::vector<uint8_t>& b)
 {
@@ -126,6 +135,20 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
     const std::string pagina =
         "<html><head><title>Gu\xED" "a</title></head><body><h1>Gu\xED" "a del juego</h1><p>Desde el men\xFA de inicio se "
         "empieza una partida nueva.</p></body></html>";
+    // The team editor's override files of a team of the world and of one of its players, as the
+    // editor writes them.
+    ASSERT_TRUE(Ventana().CargarBaseDatos());
+    CEquipo* equipo = CContextoJuego::m_pListaEquipos->GetEquipoPosicion(0);
+    ASSERT_NE(equipo, nullptr);
+    ASSERT_GT(equipo->GetNumJugadores(), 0);
+    CJugador* jugador = equipo->m_aPlantilla[0];
+    std::filesystem::create_directories(Real("dbdat/editor"));
+    ASSERT_TRUE(equipo->GrabarEditor(false));
+    ASSERT_TRUE(jugador->GrabarEditor(false));
+    char ruta[64];
+    const std::string rutaEquipo = RutaParaUsuario(RutaEditorEquipo(ruta, sizeof ruta, equipo->m_nId, false));
+    const std::string rutaJugador = RutaParaUsuario(RutaEditorJugador(ruta, sizeof ruta, jugador->m_nId, false));
+    const std::string editorEquipo = Contenido(rutaEquipo), editorJugador = Contenido(rutaJugador);
     // The help window shows the page's text, or the message in its place.
     std::string ayuda;
     auto Ayuda = [this, &ayuda] {
@@ -233,6 +256,10 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
              return s.Create("graficos\\creditos\\mask.gif") && !s.IsEmpty();
          }},
         {"ayuda/guia.htm", &pagina, Ayuda, kTodos, &ayuda},
+        // The editor's overrides (any bytes are a name or a skill, and the game passes over a file
+        // of at most one byte: only a file cut short shows).
+        {rutaEquipo.c_str(), &editorEquipo, [equipo] { return equipo->LeerEditor(false); }, kCortado},
+        {rutaJugador.c_str(), &editorJugador, [jugador] { return jugador->LeerEditor(false); }, kCortado},
     };
     for (const auto& f : kFicheros) {
         const std::string bueno = f.propio ? *f.propio : Contenido(f.ruta);
@@ -297,4 +324,59 @@ TEST_F(FicherosDanados, LosDeLaArrancadaVanEnSuMensaje)
     EXPECT_NE(v.AvisosAjustes().find("dbdat/aviso022.022"), std::string::npos) << v.AvisosAjustes();
     EXPECT_EQ(CContextoJuego::m_pPlantillasAvisos->GetNum(), 0);
     v.Finalizar();
+}
+
+// Every competition's own update file, as its writer makes it for a new game of the sample world,
+// cut short or emptied: the competition that reads it names it once, and the file stays as it was
+// for a later look (a new game deletes only a file it has read).
+TEST_F(FicherosDanados, CadaFicheroDeActualizacionDanadoSeNombraYSeQueda)
+{
+    ASSERT_TRUE(Ventana().CargarBaseDatos());
+    CListaCompeticiones& lista = *CContextoJuego::m_pListaCompeticiones;
+    *CContextoJuego::m_pFechaActual = CNXDate(1, 7, 2000);
+    lista.CrearCompeticionesPartida();
+    struct SBorrar {
+        CListaCompeticiones& l;
+        ~SBorrar() { l.BorrarTodas(); }
+    } borrar{lista};
+    const std::filesystem::path carpeta = Real("actliga");
+    auto Vaciar = [&] {
+        std::filesystem::remove_all(carpeta);
+        std::filesystem::create_directories(carpeta);
+    };
+    int probados = 0;
+    for (CCompeticion* c : lista.m_aCompeticiones) {
+        const int32_t id = c->GetId();
+        Vaciar();
+        if (!c->EscribirActualizacion())
+            continue;  // a class that keeps no update file
+        std::vector<std::filesystem::path> hechos;
+        for (const auto& e : std::filesystem::directory_iterator(carpeta))
+            hechos.push_back(e.path());
+        if (hechos.empty())
+            continue;  // nothing of this class's to carry into a new game
+        ASSERT_EQ(hechos.size(), 1u) << id;
+        const std::string nombre = "actliga/" + hechos[0].filename().string();
+        const std::string bueno = Contenido(nombre);
+        ++probados;
+        for (const SDano& d : {kDanos[0], kDanos[2]}) {
+            SCOPED_TRACE(nombre + " of " + std::to_string(id) + ", " + d.nombre);
+            const std::string danado = d.Aplicar(bueno);
+            Escribir(nombre, danado);
+            OlvidarFicherosDanados();
+            std::unique_ptr<CCompeticion> nueva(CrearCompeticion(&id));
+            ASSERT_NE(nueva, nullptr);
+            testing::internal::CaptureStderr();
+            nueva->LeerActualizacion();
+            const std::string terminal = testing::internal::GetCapturedStderr();
+            ASSERT_TRUE(std::filesystem::exists(Real(nombre))) << "a damaged file is not deleted";
+            EXPECT_EQ(Contenido(nombre), danado) << "the file is left as it was";
+            EXPECT_NE(terminal.find(nombre), std::string::npos) << "named on the terminal: " << terminal;
+            const std::vector<std::string> dichos = TomarAvisosFicheros();
+            ASSERT_EQ(dichos.size(), 1u);
+            EXPECT_EQ(dichos[0], TextoFicheroDanado(nombre.c_str(), kDanadoSinContenido));
+        }
+    }
+    Vaciar();
+    EXPECT_GT(probados, 10) << "the new game's competitions write their update files";
 }

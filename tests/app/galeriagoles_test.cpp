@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 
 #include "app/galeriagoles.h"
 #include "app/ventanamensaje.h"
+#include "app/ventanaprincipal.h"
 #include "core/contexto.h"
+#include "core/ficherodanado.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -195,16 +198,26 @@ TEST_F(GaleriaGoles, LosFicherosDanadosSeRechazanSinLeerFueraDeSusBytes)
             EXPECT_STREQ(e.Texto(CEntradaGaleria::kNombreGol), "Vaselina") << c.nombre;
         }
     }
-    // The same through the files: the damaged ones are left out of the gallery.
+    // The same through the files: the damaged ones are left out of the gallery, named, and kept.
     Escribir("bueno.rpl", bueno);
     Escribir("roto.rpl", casos[3].bytes);
     Escribir("otro.txt", bueno);
     std::vector<std::string> nombres;
     ListarRepeticiones("goles\\", nombres);
     EXPECT_EQ(nombres, (std::vector<std::string>{"bueno.rpl", "roto.rpl"}));
+    OlvidarFicherosDanados();
+    TomarAvisosFicheros();
+    testing::internal::CaptureStderr();
     KLBWinGaleriaGoles& v = Abrir();
+    const std::string terminal = testing::internal::GetCapturedStderr();
     ASSERT_EQ(v.NumEntradas(), 1);
     EXPECT_STREQ(v.EntradaEn(0).Texto(CEntradaGaleria::kRuta), "goles\\bueno.rpl");
+    EXPECT_NE(terminal.find("goles/roto.rpl"), std::string::npos) << terminal;
+    EXPECT_EQ(TomarAvisosFicheros(), std::vector<std::string>{TextoFicheroDanado("goles\\roto.rpl", kDanadoSinContenido)});
+    std::ifstream roto(Real("goles/roto.rpl"), std::ios::binary);
+    EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(roto), std::istreambuf_iterator<char>()), casos[3].bytes)
+        << "the file is left as it was";
+    OlvidarFicherosDanados();
 }
 
 TEST_F(GaleriaGoles, LasBarrasDeDesplazamientoAparecenConUnGolMasDeLosQueCaben)

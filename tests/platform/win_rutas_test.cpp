@@ -201,3 +201,24 @@ TEST(LetraUnidad, IsTheDriveThatMapsToTheGameFolder)
 }
 
 }  // namespace
+
+// A path in a message: relative to the game folder, with slashes, the drive letter that maps to the
+// game folder dropped.
+TEST(RutaParaUsuario, RelativaConBarrasYSinUnidad)
+{
+    const struct {
+        const char* ruta;
+        const char* usuario;
+    } kCasos[] = {
+        {"dbdat\\jug00022.fdi", "dbdat/jug00022.fdi"},
+        {"C:actliga\\LIGA1000.CPT", "actliga/LIGA1000.CPT"},
+        {"c:\\save\\partida1.sav", "save/partida1.sav"},
+        {"C:", ""},
+        {"login.dat", "login.dat"},
+        {"a:b", "b"},
+        {"1:x", "1:x"},
+    };
+    for (const auto& c : kCasos)
+        EXPECT_EQ(RutaParaUsuario(c.ruta), c.usuario) << c.ruta;
+    EXPECT_EQ(RutaParaUsuario(nullptr), "");
+}

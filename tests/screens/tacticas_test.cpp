@@ -14,6 +14,7 @@
 
 #include "../competitions/partido_comun.h"
 #include "app/ventanamensaje.h"
+#include "core/ficherodanado.h"
 #include "core/opciones.h"
 #include "core/tactica.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
@@ -378,10 +379,21 @@ TEST_F(Tacticas, OwnTacticsSavedAndReadBackChecked)
         }
         std::memset(e, 0x55, sizeof e);
         std::memset(leido, 'z', sizeof leido);
+        OlvidarFicherosDanados();
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(LeerTacticaUsuario(3, leido, &e));
+        const std::string terminal = testing::internal::GetCapturedStderr();
         EXPECT_EQ(e[0].m_nAtaqueX, 0x5555) << "nothing taken";
         EXPECT_EQ(leido[0], 'z');
+        // The slot shows empty and the file is kept beside it, so that a save into the slot
+        // loses nothing; both names are said.
+        EXPECT_NE(terminal.find("tactics/usuario03.tac"), std::string::npos) << terminal;
+        EXPECT_NE(terminal.find("tactics/usuario03.tac.danado"), std::string::npos) << terminal;
+        EXPECT_FALSE(std::filesystem::exists(ruta));
+        EXPECT_EQ(bytesDe(ruta.string() + ".danado"), c.bytes);
+        std::filesystem::remove(ruta.string() + ".danado");
     }
+    OlvidarFicherosDanados();
 }
 
 TEST_F(Tacticas, LoadingAFormationAndCancellingBack)

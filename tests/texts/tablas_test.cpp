@@ -382,7 +382,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_jugador", 3, 14, 1, 0, 13, 1},
         {ETabla::Principal, "tx_lesion", 1, 18, 0, 0, 18, 0},
         {ETabla::Principal, "tx_noticias", 48, 74, 0, 27, 47, 0},
-        {ETabla::Principal, "tx_gfxklbmainwnd", 31, 31, 0, 3, 28, 0},
+        {ETabla::Principal, "tx_gfxklbmainwnd", 32, 32, 0, 3, 29, 0},
         {ETabla::Principal, "tx_partidas", 20, 20, 0, 0, 20, 0},
         {ETabla::Principal, "tx_pantallacalendario", 10, 38, 0, 1, 37, 0},
         {ETabla::Principal, "tx_pantallaestadisticas", 1, 1, 0, 0, 1, 0},

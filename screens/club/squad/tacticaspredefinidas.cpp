@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/equipo.h"
+#include "core/ficherodanado.h"
 #include "core/tactica.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/escritorbinario.h"
@@ -77,15 +78,20 @@ bool LeerTacticaUsuario(int n, char* nombre, CEntradaTactica (*entradas)[CTactic
         return false;
     char ruta[64];
     CNXReadBinaryFile f;
-    if (!AbrirTacticaEntera(f, RutaTacticaUsuario(ruta, sizeof ruta, n), kTamNombreTacticaUsuario + kBytesPredefinida))
-        return false;
+    if (!f.OpenEx(RutaTacticaUsuario(ruta, sizeof ruta, n)))
+        return false;  // an empty slot
     char campo[kTamNombreTacticaUsuario];
-    if (f.Read(campo, sizeof campo) != static_cast<int>(sizeof campo) ||
-        std::memchr(campo, 0, sizeof campo) == nullptr)
-        return false;
     CEntradaTactica leidas[CTactica::kNumEntradas];
-    if (!LeerBloquesEnTablero(f, leidas))
+    const bool entera = f.GetSize() == kTamNombreTacticaUsuario + kBytesPredefinida &&
+                        f.Read(campo, sizeof campo) == static_cast<int>(sizeof campo) &&
+                        std::memchr(campo, 0, sizeof campo) != nullptr && LeerBloquesEnTablero(f, leidas);
+    f.Close();
+    if (!entera) {
+        // The slot shows empty; the file is kept beside it, so that saving into the slot loses
+        // nothing of it, and said.
+        ApartarYAvisarFicheroDanado(ruta);
         return false;
+    }
     if (nombre)
         std::memcpy(nombre, campo, sizeof campo);
     if (entradas)

@@ -12,6 +12,7 @@ namespace fuzzklb {
 namespace {
 
 constexpr const char* kRutaTacticaFuzz = "tactics\\usuario00.tac";
+constexpr const char* kRutaApartadaFuzz = "tactics\\usuario00.tac.danado";
 constexpr uint8_t kCentinelaTacticaFuzz = 0x5C;
 
 bool EntradaTacticaFuzzEnTablero(const CEntradaTactica& e)
@@ -46,6 +47,9 @@ void ProbarTacticas(const uint8_t* datos, size_t tamano)
         const uint8_t* b = reinterpret_cast<const uint8_t*>(entradas);
         for (size_t i = 0; i < sizeof entradas; ++i)
             FUZZ_EXIGIR(b[i] == kCentinelaTacticaFuzz);
+        // The refused file is kept whole beside the slot, which is left free.
+        FUZZ_EXIGIR(LeerFicheroJuego(kRutaApartadaFuzz) == std::vector<uint8_t>(datos, datos + tamano));
+        BorrarFicheroJuego(kRutaApartadaFuzz);
     }
     BorrarFicheroJuego(kRutaTacticaFuzz);
 }
