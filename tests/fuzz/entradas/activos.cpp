@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/explorador.h"
 #include "platform/lienzo/gfx/paleta.h"
 #include "platform/lienzo/gfx/pruebas.h"
+#include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gl/avi.h"
 #include "tests/comun/activos3d_muestra.h"
@@ -245,15 +246,17 @@ void SemillasPaletas(CSemillas& semillas)
 // A help page of any bytes lays out, draws, scrolls and gives its text.
 void ProbarAyudaHtml(const uint8_t* datos, size_t tamano)
 {
+    static const CRectangulo kRectRaiz(0, 0, 160, 120);
     struct SVistaAyudaFuzz {
         CRORIridow raiz;
         CGFXExplorer vista;
         SVistaAyudaFuzz()
         {
             GFXIniciarPruebas();
-            FUZZ_EXIGIR(raiz.Create(nullptr, CRectangulo(0, 0, 320, 240), "", 0, 1, CColor::Ninguno(),
-                                    CColor(255, 255, 255)));
-            FUZZ_EXIGIR(vista.Create(&raiz, CRectangulo(8, 8, 312, 232), "", 0, 2, CColor::Ninguno(),
+            // A small view: every path of the layout and the drawing is reached all the same, and
+            // each input fills far fewer pixels.
+            FUZZ_EXIGIR(raiz.Create(nullptr, kRectRaiz, "", 0, 1, CColor::Ninguno(), CColor(255, 255, 255)));
+            FUZZ_EXIGIR(vista.Create(&raiz, CRectangulo(4, 4, 156, 116), "", 0, 2, CColor::Ninguno(),
                                      CColor(255, 255, 255)));
         }
     };
@@ -268,7 +271,8 @@ void ProbarAyudaHtml(const uint8_t* datos, size_t tamano)
     v->vista.Desplazar(-2000000);
     FUZZ_EXIGIR(v->vista.GetDesplazamiento() == 0);
     v->vista.SetFontSize(7);
-    GFXRepintarTodo();
+    // The view's part of the screen, drawn as the window system draws it.
+    CGFXSistema::RepintarYa(kRectRaiz);
 }
 
 void SemillasAyudaHtml(CSemillas& semillas)

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "club/instalarclub.h"
 #include "core/cargabasedatos.h"
@@ -26,6 +28,42 @@ void BorrarCarpetaFuzz()
     std::error_code ec;
     if (!g_sCarpetaFuzz.empty())
         std::filesystem::remove_all(g_sCarpetaFuzz, ec);
+}
+
+// KLB_FUZZ_MUNDO names a folder where the targets of one run of the same build keep the sample
+// world the first of them made, so that the others copy it (a second or so) instead of making it
+// again (most of a short run's time under load). A world is kept whole or not at all.
+constexpr char kMundoHecho[] = ".mundo-hecho";
+
+bool CopiarMundoGuardado()
+{
+    const char* guardado = std::getenv("KLB_FUZZ_MUNDO");
+    std::error_code ec;
+    if (!guardado || !*guardado || !std::filesystem::exists(std::filesystem::path(guardado) / kMundoHecho, ec))
+        return false;
+    std::filesystem::copy(guardado, g_sCarpetaFuzz, std::filesystem::copy_options::recursive, ec);
+    std::filesystem::remove(std::filesystem::path(g_sCarpetaFuzz) / kMundoHecho, ec);
+    return !ec;
+}
+
+void GuardarMundo()
+{
+    const char* guardado = std::getenv("KLB_FUZZ_MUNDO");
+    std::error_code ec;
+    if (!guardado || !*guardado || std::filesystem::exists(std::filesystem::path(guardado) / kMundoHecho, ec))
+        return;
+    // Copied beside it first and put in place by a rename, so that a target that starts meanwhile
+    // finds a whole world or none.
+    const std::string parcial = std::string(guardado) + ".parcial-" + std::to_string(::getpid());
+    std::filesystem::remove_all(parcial, ec);
+    std::filesystem::copy(g_sCarpetaFuzz, parcial, std::filesystem::copy_options::recursive, ec);
+    if (!ec)
+        std::ofstream(std::filesystem::path(parcial) / kMundoHecho) << "1\n";
+    if (!ec) {
+        std::filesystem::remove_all(guardado, ec);
+        std::filesystem::rename(parcial, guardado, ec);
+    }
+    std::filesystem::remove_all(parcial, ec);
 }
 
 std::string RealFuzz(const char* rutaJuego)
@@ -73,11 +111,14 @@ void PrepararEntorno()
     g_sCarpetaFuzz = plantilla;
     std::atexit(BorrarCarpetaFuzz);
     SetCarpetaJuego(g_sCarpetaFuzz);
-    COpcionesMundo opciones;
-    opciones.m_bPequeno = true;
-    if (!GenerarMundo(opciones)) {
-        std::fprintf(stderr, "fuzz: the sample world could not be written\n");
-        std::abort();
+    if (!CopiarMundoGuardado()) {
+        COpcionesMundo opciones;
+        opciones.m_bPequeno = true;
+        if (!GenerarMundo(opciones)) {
+            std::fprintf(stderr, "fuzz: the sample world could not be written\n");
+            std::abort();
+        }
+        GuardarMundo();
     }
     std::filesystem::create_directories(g_sCarpetaFuzz + "/fuzz");
     CrearContextoJuego();

@@ -116,7 +116,10 @@ bool ProbarRegistro(const uint8_t* datos, size_t tamano, FnCrear crear, FnLeer l
                     unsigned promesa)
 {
     std::unique_ptr<T> registro = crear();
-    const std::vector<uint8_t> antes = Bytes([&](CFlujoMemoria& f) { escribir(*registro, f); });
+    // The written form before the read, only when it is to be compared (a large record costs).
+    std::vector<uint8_t> antes;
+    if (promesa & kSinCambios)
+        antes = Bytes([&](CFlujoMemoria& f) { escribir(*registro, f); });
     CLectorExacto lector(datos, tamano);
     const bool ok = leer(*registro, lector.Flujo());
     const int32_t posicion = lector.Flujo().GetPosition();

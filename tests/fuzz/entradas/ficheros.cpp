@@ -289,9 +289,11 @@ void ProbarActualizaciones(const uint8_t* datos, size_t tamano)
     std::error_code ec;
     const bool queda = std::filesystem::exists(real, ec);
     if (queda) {
+        // Read back whole at once: a record of a lower division is hundreds of kilobytes.
         std::ifstream f(real, std::ios::binary);
-        const std::vector<uint8_t> resto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        FUZZ_EXIGIR(resto == std::vector<uint8_t>(datos, datos + tamano));
+        std::vector<char> resto(tamano + 1);
+        f.read(resto.data(), static_cast<std::streamsize>(resto.size()));
+        FUZZ_EXIGIR(static_cast<size_t>(f.gcount()) == tamano && std::memcmp(resto.data(), datos, tamano) == 0);
     }
     if (ok && !queda) {
         const std::vector<uint8_t> guardado = Bytes([&](CFlujoMemoria& f) { c->Guardar(f); });
