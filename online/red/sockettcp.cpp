@@ -210,6 +210,10 @@ bool CSocketTCP::LeerUnByte()
 
 bool CSocketTCP::Cerrar()
 {
+    // What this link had not sent yet dies with it, wiped (a login key among it): it must never go
+    // out on the next link the owner opens, which may lead to another server.
+    OPENSSL_cleanse(m_aPendiente.data(), m_aPendiente.size());
+    m_aPendiente.clear();
     if (m_hSocket == kSocketInvalido)
         return true;
     SoltarTLS();

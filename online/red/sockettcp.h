@@ -33,7 +33,8 @@ public:
     // Drains one byte: true when the peer closed or the receive failed (nothing
     // waiting included), false when a byte arrived.
     bool LeerUnByte();
-    // Abortive close; the socket becomes none and the closing mark clears. Always true.
+    // Abortive close; the socket becomes none, the closing mark clears and the output not yet sent
+    // is dropped (wiped). Always true.
     bool Cerrar();
     // Appends to the pending output, then Vaciar.
     void Enviar(const void* datos, int bytes);

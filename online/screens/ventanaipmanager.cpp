@@ -87,27 +87,40 @@ const CRelojRed& RelojVentanasOnline()
 
 bool CPanelMensaje::Abrir(CRORIridow* padre, const CPunto& pt, const char* texto)
 {
-    if (!Create(padre, CRectangulo(pt, CTamano(250, 100)), "", 0, 0, CColor(255, 0, 0), CColor(0xFFFFFFu)))
+    if (!Create(padre, CRectangulo(pt, CTamano(kAncho, kAltoMinimo)), "", 0, 0, CColor(255, 0, 0), CColor(0xFFFFFFu)))
         return false;
-    if (!m_Texto.Create(this, CRectangulo(CPunto(10, 10), CTamano(230, 80)), texto, 0, 0, CColor(255, 0, 0),
-                        CColor(0xFFFFFFu))) {
+    if (!m_Texto.Create(this, CRectangulo(CPunto(kMargen, kMargen), CTamano(kAncho - 2 * kMargen, kAltoMinimo - 2 * kMargen)),
+                        "", 0, 0, CColor(255, 0, 0), CColor(0xFFFFFFu))) {
         Close();
         return false;
     }
+    SetTexto(texto);
     MoveToTop();
     return true;
 }
 
 void CPanelMensaje::SetTexto(const char* texto)
 {
-    if (m_Texto.IsCreated())
-        m_Texto.SetText(texto);
+    if (!m_Texto.IsCreated())
+        return;
+    // A long text (the changed certificate's) in lines across the panel, which grows down to hold
+    // them, within its window.
+    const CGFXFontInfo* fuente = m_Texto.GetFont() ? m_Texto.GetFont() : GFXGetFontInfo(nullptr);
+    const std::string lineas = GFXTextoEnLineas(texto, *fuente, kAncho - 2 * kMargen - 4);
+    const int n = 1 + static_cast<int>(std::count(lineas.begin(), lineas.end(), '\n'));
+    int alto = std::max(kAltoMinimo, n * fuente->GetHeight() + 2 * kMargen);
+    if (const CRORIridow* padre = GetParent())
+        alto = std::max(kAltoMinimo, std::min(alto, padre->GetRect().Height() - GetRect().top));
+    Move(CRectangulo(GetRect().TopLeft(), CTamano(kAncho, alto)), false);
+    m_Texto.Move(CRectangulo(CPunto(kMargen, kMargen), CTamano(kAncho - 2 * kMargen, alto - 2 * kMargen)), false);
+    m_Texto.SetText(lineas.c_str());
+    Invalidate();
 }
 
 void CPanelMensaje::PaintWindow(CGFXDrawContext& dc)
 {
     CGFXDialog::PaintWindow(dc);
-    dc.Frame(CRectangulo(CPunto(2, 2), CTamano(246, 96)), CColor(0xFF0000u));
+    dc.Frame(CRectangulo(CPunto(2, 2), CTamano(GetRect().Width() - 4, GetRect().Height() - 4)), CColor(0xFF0000u));
 }
 
 // ---- CCasillaCruz and CBotonEstirable --------------------------------------------------------
@@ -305,14 +318,20 @@ bool CVentanaIPManager::ConectarServidorIPs(const char* host, uint32_t puerto)
     }
     if (!fallo)
         return true;
-    // A directory whose certificate is not the one it showed first: why, and how to accept it.
+    MensajeFallo(fallo, 2000);
+    return false;
+}
+
+void CVentanaIPManager::MensajeFallo(const char* fallo, uint32_t ms)
+{
+    // A directory whose certificate is not the one it showed first: why, and how to accept it. The
+    // link may have been made again by any step (a login, a registration), not only at the opening.
     const std::string cambiado = TomarCertificadoCambiado();
     if (!cambiado.empty()) {
         MensajeTemporal(TextoCertificadoCambiado(cambiado).c_str(), 10000);
-        return false;
+        return;
     }
-    MensajeTemporal(fallo, 2000);
-    return false;
+    MensajeTemporal(fallo, ms);
 }
 
 void CVentanaIPManager::Reconectar()
@@ -554,7 +573,7 @@ void CVentanaLogin::OnAceptar(CRORIridow*)
         Terminar(1);
         return;
     }
-    MensajeTemporal("Login fallido!\n", 1000);
+    MensajeFallo("Login fallido!\n", 1000);
 }
 
 void CVentanaLogin::OnCancelar(CRORIridow*)
@@ -696,7 +715,7 @@ void CVentanaRegistro::OnAceptar(CRORIridow*)
             EndModal(1);
             return;
         }
-        MensajeTemporal("No se pudo cambiar la contraseña", 1000);
+        MensajeFallo("No se pudo cambiar la contraseña", 1000);
         return;
     }
     for (int i = 0; i < 6; ++i)
@@ -720,5 +739,5 @@ void CVentanaRegistro::OnAceptar(CRORIridow*)
         EndModal(1);
         return;
     }
-    MensajeTemporal("No se ha podido registrar el usuario\n", 1000);
+    MensajeFallo("No se ha podido registrar el usuario\n", 1000);
 }

@@ -30,12 +30,18 @@ struct CEntradaServidor {
     char m_szNombre[256] = {};
 };
 
-// A small framed panel with one text.
+// A small framed panel with one text, 250 pixels wide and at least 100 high: a longer text goes in
+// lines and the panel grows down to hold them (within its window).
 class CPanelMensaje : public CGFXDialog {
 public:
+    static constexpr int kAncho = 250;
+    static constexpr int kAltoMinimo = 100;
+    static constexpr int kMargen = 10;
+
     bool Abrir(CRORIridow* padre, const CPunto& pt, const char* texto);
     void SetTexto(const char* texto);
     void PaintWindow(CGFXDrawContext& dc) override;
+    const CGFXStaticControl& Texto() const { return m_Texto; }
 
 private:
     CGFXStaticControl m_Texto;
@@ -78,6 +84,9 @@ public:
     void CerrarMensaje();
     // The text for `ms` milliseconds (the window keeps painting), then the panel closes.
     void MensajeTemporal(const char* texto, uint32_t ms);
+    // A step with the directory failed: when a link was refused because the directory's certificate
+    // is not the one pinned, that message (why, and how to accept it) instead of `fallo`, for 10 s.
+    void MensajeFallo(const char* fallo, uint32_t ms);
     // Every timed message shown, with its time, as "text|ms" (tests read what the user saw).
     const std::vector<std::string>& MensajesMostrados() const { return m_aMostrados; }
 

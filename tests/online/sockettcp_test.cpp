@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "online/red/sockettcp.h"
+#include "platform/win/sockets.h"
 #include "red_ayuda.h"
 
 namespace {
@@ -59,6 +60,27 @@ TEST(SocketTCP, VaciarGuardaLaColaSinEnviarEnOrden)
             EXPECT_EQ(s.m_aTomado[static_cast<size_t>(i)], i);
         s.SetSocket(kSocketInvalido);
     }
+}
+
+// Output a link could not send (its handshake refused, its peer not reading) dies with it: the
+// next link the owner opens on the same object sends none of it, only what is given to it.
+TEST(SocketTCP, LoQueNoSeEnvioNoPasaAlEnlaceSiguiente)
+{
+    CSocketMedido s;
+    s.SetSocket(SocketCrearTCP());
+    ASSERT_NE(s.GetSocket(), kSocketInvalido);
+    s.m_nToma = 0;
+    const uint8_t login[6] = {8, 'a', 'n', 'a', 0, 'K'};
+    s.Enviar(login, sizeof login);
+    EXPECT_EQ(s.Pendientes(), 6);
+    EXPECT_TRUE(s.Cerrar());
+    EXPECT_EQ(s.Pendientes(), 0);
+    s.SetSocket(1000);  // the next link: the platform's send is the test's
+    s.m_nToma = 100;
+    const uint8_t otra[2] = {7, 0};
+    s.Enviar(otra, sizeof otra);
+    EXPECT_EQ(s.m_aTomado, std::vector<uint8_t>(otra, otra + 2));
+    s.SetSocket(kSocketInvalido);
 }
 
 TEST(SocketTCP, ApagarSoloUnaVezYCerrarSinSocket)

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "online/red/clavelogin.h"
+#include "online/red/enlacetls.h"
 #include "online/screens/datoslogin.h"
 #include "online/screens/ventanaipmanager.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "red_ayuda.h"
@@ -49,6 +51,9 @@ protected:
     {
         GFXIniciarPruebas();
         ClaveLoginRapida(true);
+        // Each test's directory has a key of its own: no pin of an earlier one on a port used again.
+        OlvidarCertificadosEnMemoria();
+        TomarCertificadoCambiado();
         m_Carpeta = std::filesystem::temp_directory_path() /
                     ("klb_ventanas_login_" + std::to_string(::getpid()) + "_" +
                      std::to_string(reinterpret_cast<uintptr_t>(this)));
@@ -269,6 +274,83 @@ TEST_F(VentanasLogin, RegistroLoginYCambioDeContrasenaSinLaContrasenaEnElEnlace)
     Conectar(w3);
     EXPECT_EQ(Login(w3, "ana", "secreto-ana"), -1);
     EXPECT_EQ(Login(w3, "ana", "nueva-ana"), 1);
+}
+
+// The directory shows another certificate than the one pinned when the window first linked (its
+// key made anew, or another machine on its address): the login that meets it says why and how to
+// accept it, not only that it failed; and so does a registration.
+TEST_F(VentanasLogin, UnCertificadoCambiadoSeExplicaAlHacerLoginYAlRegistrarse)
+{
+    const std::string pins = (m_Carpeta / kFicheroCertificadosConocidos).string();
+    PonerFicheroCertificados(pins);
+    struct SSinPins {
+        ~SSinPins() { PonerFicheroCertificados(""); }
+    } sinPins;
+    CVentanaLogin w;
+    Conectar(w);
+    const uint16_t puerto = m_pDirectorio->Puerto();
+    const std::string servidor = "127.0.0.1:" + std::to_string(puerto);
+    ASSERT_FALSE(CertificadoConocido(servidor).empty()) << "pinned on first use";
+    // The same address, a key of its own.
+    m_pDirectorio.reset();
+    SAjustesDirectorio a;
+    a.m_nPuerto = puerto;
+    a.m_sCuentas = (m_Carpeta / "cuentas.txt").string();
+    a.m_sCarpetaTLS = (m_Carpeta / "otra_clave").string();
+    a.m_bHashRapido = true;
+    std::filesystem::create_directories(a.m_sCarpetaTLS);
+    m_pDirectorio = std::make_unique<CDirectorioLocal>(a);
+    m_pDirectorio->PonerReloj(m_Reloj.Reloj());
+    ASSERT_TRUE(m_pDirectorio->Iniciar()) << m_pDirectorio->Error();
+    TomarCertificadoCambiado();
+    const std::string explicado = TextoCertificadoCambiado(servidor) + "|10000";
+
+    EXPECT_EQ(Login(w, "ana", "secreto-ana"), -1);
+    ASSERT_FALSE(w.MensajesMostrados().empty());
+    EXPECT_EQ(w.MensajesMostrados().back(), explicado);
+    CVentanaRegistro r;
+    ASSERT_TRUE(r.Crear(&w, w.Textos(), CVentanaRegistro::kModoRegistro));
+    const char* campos[8] = {"Ana", "Prieto", "3-11-1985", "12345678Z", "ana@ejemplo.es", "ana", "secreto-ana",
+                             "secreto-ana"};
+    for (int i = 0; i < 8; ++i)
+        r.Campo(i).SetText(campos[i]);
+    CGFXGuion()
+        .Accion([&] {
+            r.OnAceptar(nullptr);
+            r.EndModal(-1);
+        })
+        .EjecutarModal(r);
+    ASSERT_FALSE(r.MensajesMostrados().empty());
+    EXPECT_EQ(r.MensajesMostrados().back(), explicado);
+    EXPECT_EQ(CertificadoConocido(servidor).size(), 64u) << "the pin stays";
+}
+
+// The message panel holds a long text whole: in lines that fit its width, growing down to hold them;
+// a short one keeps the panel's least size.
+TEST_F(VentanasLogin, ElPanelDeMensajesPartelTextoLargoEnLineasQueCaben)
+{
+    const std::string largo = TextoCertificadoCambiado("127.0.0.1:3600");
+    CPanelMensaje p;
+    ASSERT_TRUE(p.Abrir(&m_Raiz, CPunto(50, 50), "Login fallido!\n"));
+    EXPECT_EQ(p.GetRect().Height(), CPanelMensaje::kAltoMinimo);
+    p.SetTexto(largo.c_str());
+    const CGFXFontInfo& f = p.Texto().GetFont() ? *p.Texto().GetFont() : *GFXGetFontInfo(nullptr);
+    const std::string lineas = p.Texto().GetText();
+    size_t n = 0, inicio = 0;
+    std::string juntas;
+    while (inicio <= lineas.size()) {
+        const size_t fin = std::min(lineas.find('\n', inicio), lineas.size());
+        const std::string linea = lineas.substr(inicio, fin - inicio);
+        EXPECT_LE(f.TextWidth(linea.c_str()), p.Texto().GetRect().Width()) << linea;
+        juntas += (juntas.empty() ? "" : " ") + linea;
+        ++n;
+        inicio = fin + 1;
+    }
+    EXPECT_EQ(juntas, largo) << "every word, in order";
+    EXPECT_GT(n, 3u);
+    EXPECT_GE(p.Texto().GetRect().Height(), static_cast<int>(n) * f.GetHeight()) << "every line inside the panel";
+    EXPECT_LE(p.GetRect().bottom, m_Raiz.GetRect().Height());
+    p.Close();
 }
 
 TEST_F(VentanasLogin, ElRegistroValidaEnSuOrden)

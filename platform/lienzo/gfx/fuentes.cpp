@@ -254,6 +254,35 @@ CGFXFontInfo* GFXGetFontInfo(const char* nombre)
     return it->second.get();
 }
 
+std::string GFXTextoEnLineas(const char* texto, const CGFXFontInfo& fuente, int ancho)
+{
+    std::string salida;
+    const std::string todo = texto ? texto : "";
+    size_t inicio = 0;
+    while (true) {
+        const size_t finParrafo = std::min(todo.find('\n', inicio), todo.size());
+        std::string linea;
+        size_t i = inicio;
+        while (i < finParrafo) {
+            size_t fin = std::min(todo.find(' ', i), finParrafo);
+            const std::string palabra = todo.substr(i, fin - i);
+            const std::string prueba = linea.empty() ? palabra : linea + " " + palabra;
+            if (!linea.empty() && fuente.TextWidth(prueba.c_str()) > ancho) {
+                salida += linea + "\n";
+                linea = palabra;
+            } else {
+                linea = prueba;
+            }
+            i = fin + 1;
+        }
+        salida += linea;
+        if (finParrafo >= todo.size())
+            return salida;
+        salida += "\n";
+        inicio = finParrafo + 1;
+    }
+}
+
 const char* GFXFuenteQueCabe(std::initializer_list<const char*> fuentes, const char* texto, int ancho)
 {
     const char* elegida = nullptr;

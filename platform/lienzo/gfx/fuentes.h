@@ -65,6 +65,9 @@ CGFXFontInfo* GFXGetFontInfo(const char* nombre);
 // pixels wide, a pixel kept for the ink; the last when none is: for a caption
 // whose box the screen cannot widen, in languages whose words run longer.
 const char* GFXFuenteQueCabe(std::initializer_list<const char*> fuentes, const char* texto, int ancho);
+// The text broken into lines ('\n' between them) of at most `ancho` pixels in the font, at the
+// spaces; its own line ends are kept and a word wider than the line stands on a line of its own.
+std::string GFXTextoEnLineas(const char* texto, const CGFXFontInfo& fuente, int ancho);
 
 // Windows-1252 text as UTF-8 for the font library (bytes 0x80..0x9F are the
 // code page's letters and signs, "Ñ" is 0xD1 -> U+00D1).

@@ -180,24 +180,7 @@ const char* KLBWinPlantilla::NombreVista(int vista)
 
 std::string KLBWinPlantilla::TextoEnLineas(const char* texto, const CGFXFontInfo& fuente, int ancho)
 {
-    std::string salida, linea;
-    const std::string todo = texto ? texto : "";
-    size_t i = 0;
-    while (i < todo.size()) {
-        size_t fin = todo.find(' ', i);
-        if (fin == std::string::npos)
-            fin = todo.size();
-        const std::string palabra = todo.substr(i, fin - i);
-        const std::string prueba = linea.empty() ? palabra : linea + " " + palabra;
-        if (!linea.empty() && fuente.TextWidth(prueba.c_str()) > ancho) {
-            salida += linea + "\n";
-            linea = palabra;
-        } else {
-            linea = prueba;
-        }
-        i = fin + 1;
-    }
-    return salida + linea;
+    return GFXTextoEnLineas(texto, fuente, ancho);
 }
 
 std::vector<CJugador*> KLBWinPlantilla::JugadoresVista(int vista, const CEquipo& club,
