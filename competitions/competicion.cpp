@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
@@ -13,6 +14,13 @@
 #include "texts/tx_comp.h"
 
 namespace {
+// A picture path of the competition's own set, when it has one there; else the root's answer.
+const char* ImagenPropia(const CImagenesCompeticion* imagenes, const char* CImagenesCompeticion::*campo,
+                         const char* raiz)
+{
+    return imagenes && imagenes->*campo && *(imagenes->*campo) ? imagenes->*campo : raiz;
+}
+
 // The root's descriptor: all zeros, fixed before any competition exists (constant initialisation).
 constexpr CDescriptorCompeticion kDescriptorRaiz{};
 }  // namespace
@@ -612,6 +620,11 @@ CPaginaBase* CCompeticion::CrearPaginaClasificacion(int grupo)
     return FabricaPaginas::CrearBase(*this, ETipoPaginaComp::kClasificacion, grupo);
 }
 
+CPaginaBase* CCompeticion::PaginaFinTemporadaSi(bool decidida, int grupo)
+{
+    return decidida ? PantallasComp::CrearPagina(this, ETipoPaginaComp::kFinTemporada, grupo) : nullptr;
+}
+
 CPaginaBase* CCompeticion::CrearPaginaFinTemporada(int grupo)
 {
     return FabricaPaginas::CrearBase(*this, ETipoPaginaComp::kFinTemporada, grupo);
@@ -624,12 +637,12 @@ bool CCompeticion::EsLiga(int)
 
 const char* CCompeticion::GetImagenTrofeoMedia(int)
 {
-    return "";
+    return ImagenPropia(Imagenes(), &CImagenesCompeticion::m_szTrofeoMedia, "");
 }
 
 const char* CCompeticion::GetImagenTrofeoMini(int)
 {
-    return "";
+    return ImagenPropia(Imagenes(), &CImagenesCompeticion::m_szTrofeoMini, "");
 }
 
 const char* CCompeticion::GetImagenExtra1(int)
@@ -649,12 +662,12 @@ const char* CCompeticion::GetImagenExtra3(int)
 
 const char* CCompeticion::GetImagenTrofeoGrande(int)
 {
-    return "";
+    return ImagenPropia(Imagenes(), &CImagenesCompeticion::m_szTrofeoGrande, "");
 }
 
 const char* CCompeticion::GetImagenSorteo(int)
 {
-    return "";
+    return ImagenPropia(Imagenes(), &CImagenesCompeticion::m_szSorteo, "");
 }
 
 const char* CCompeticion::GetImagenCalendarioIndice(int)
@@ -664,12 +677,12 @@ const char* CCompeticion::GetImagenCalendarioIndice(int)
 
 const char* CCompeticion::GetImagenCalendarioMini(int)
 {
-    return "";
+    return ImagenPropia(Imagenes(), &CImagenesCompeticion::m_szCalendarioMini, "");
 }
 
 const char* CCompeticion::GetImagenCalendarioGrande(int)
 {
-    return "";
+    return ImagenPropia(Imagenes(), &CImagenesCompeticion::m_szCalendarioGrande, "");
 }
 
 const char* CCompeticion::GetImagenExtra4(int)
@@ -679,12 +692,12 @@ const char* CCompeticion::GetImagenExtra4(int)
 
 const char* CCompeticion::GetImagenResultados(int)
 {
-    return "";
+    return ImagenPropia(Imagenes(), &CImagenesCompeticion::m_szResultados, "");
 }
 
 const char* CCompeticion::GetImagenCampeon(int)
 {
-    return "graficos\\campeon\\generico.bmp";
+    return ImagenPropia(Imagenes(), &CImagenesCompeticion::m_szCampeon, "graficos\\campeon\\generico.bmp");
 }
 
 CEsquemaColores& CCompeticion::GetEsquemaColores(CEsquemaColores& esquema)

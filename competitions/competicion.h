@@ -3,12 +3,15 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "competitions/descriptor.h"
 #include "competitions/esquemacolores.h"
+#include "competitions/imagenescompeticion.h"
 #include "competitions/indiceequipos.h"
 #include "core/fecha.h"
+#include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/lista.h"
 
 class CJugador;
@@ -251,6 +254,21 @@ protected:
     {
         ListaDeIds(lista, ids, static_cast<int>(N));
     }
+    // The competition's own pictures: the root's picture answers read them where a path is set
+    // (null, the default: none).
+    virtual const CImagenesCompeticion* Imagenes() const { return nullptr; }
+    // A new competition of kind T as its constructor leaves it; a failed allocation throws the
+    // engine's out-of-memory exception.
+    template <class T>
+    static T* NuevaVacia()
+    {
+        auto* p = new (std::nothrow) T();
+        if (!p)
+            CGFXException::SinMemoria();
+        return p;
+    }
+    // A league's season-end page: made by the screens once the season is `decidida`, none before.
+    CPaginaBase* PaginaFinTemporadaSi(bool decidida, int grupo);
 
     CIndiceEquipos m_indice;                 // participants index, 375 buckets
     uint16_t m_anOnceIdeal[kPuestosOnce] = {};  // player ids, goalkeeper first; 0 none

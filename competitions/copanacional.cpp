@@ -21,8 +21,6 @@
 #include "texts/tx_comp.h"
 
 namespace {
-constexpr int kCopaNacFlujoMenu = 20030;
-constexpr int kCopaNacFlujoSalir = 20027;
 constexpr int kCopaNacPermutaciones = 1001;
 
 int CopaNacPorcentaje()
@@ -33,12 +31,6 @@ int CopaNacPorcentaje()
 bool CopaNacJuega(const CPartido& p, uint32_t equipo)
 {
     return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
-}
-
-CCompeticion* CopaNacBuscar(int32_t id)
-{
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    return lista ? lista->Buscar(id) : nullptr;
 }
 
 }  // namespace
@@ -202,26 +194,12 @@ void CCopaNacional::EmparejarRonda(int ronda, bool final)
 
 void CCopaNacional::MostrarSorteo(int ronda)
 {
-    char titulo[256], subtitulo[256];
-    std::snprintf(titulo, sizeof titulo, "%s", GetTextoNombre() ? GetTextoNombre() : "");
-    std::snprintf(subtitulo, sizeof subtitulo, "%s", NombreRonda(ronda) ? NombreRonda(ronda) : "");
-    CharUpperA(titulo);
-    CharUpperA(subtitulo);
     CDatosSorteo datos;
     datos.m_nCompeticion = GetId();
-    datos.m_szTitulo = titulo;
-    datos.m_szSubtitulo = subtitulo;
     datos.m_nEquipos = m_aEquipos[ronda].GetNum();
     datos.m_pIda = m_aPartidos[ronda].GetDatos();
     datos.m_bSoloIda = true;
-    if (CContextoJuego::m_bPartidaOnline) {
-        const CNXDate* hoy = Entorno::FechaActual();
-        PantallasComp::EnviarSorteoOnline(hoy ? *hoy : CNXDate(), datos);
-        return;
-    }
-    const int resultado = PantallasComp::MostrarSorteo(datos);
-    if (resultado == kCopaNacFlujoMenu || resultado == kCopaNacFlujoSalir)
-        throw CGFXException(resultado, "");
+    PantallasComp::PresentarSorteo(datos, GetTextoNombre(), NombreRonda(ronda));
 }
 
 void CCopaNacional::SortearPrimeraRonda(const CNXDate&)
@@ -304,13 +282,13 @@ void CCopaNacional::SortearFinal(const CNXDate& fecha)
 
 bool CCopaNacional::DecidirPlazaEuropea(const CNXDate& fecha, bool preparar)
 {
-    auto* primera = dynamic_cast<CLigaBase*>(CopaNacBuscar(IdPrimera()));
+    auto* primera = dynamic_cast<CLigaBase*>(Entorno::Competicion(IdPrimera()));
     if (!primera)
         return false;
     // The champions' cup, when it is played, must have its champion first.
     uint16_t campeonEuropa = 0;
     CListaCompeticiones* lista = Entorno::Competiciones();
-    CCompeticion* europa = CopaNacBuscar(IdComp::kCopaEuropa);
+    CCompeticion* europa = Entorno::Competicion(IdComp::kCopaEuropa);
     if (europa && !(lista && lista->CopaEuropaInactiva(europa))) {
         campeonEuropa = europa->GetCampeon();
         if (!campeonEuropa)
@@ -322,32 +300,31 @@ bool CCopaNacional::DecidirPlazaEuropea(const CNXDate& fecha, bool preparar)
         return t && (t == campeonEuropa || t == primera->GetPlazaCampeones(0) || t == primera->GetPlazaCampeones(1) ||
                      t == primera->GetPlazaCampeones(2));
     };
-    if (!tienePlaza(m_nCampeon)) {
-        m_nPlazaEuropa = m_nCampeon;
+    if (PlazaDeFinalista(tienePlaza))
         return false;
-    }
-    if (!tienePlaza(m_nSubcampeon)) {
-        m_nPlazaEuropa = m_nSubcampeon;
-        return false;
-    }
+    return JugarDesempatePlaza(primera, fecha, preparar);
+}
+
+bool CCopaNacional::JugarDesempatePlaza(CCompeticion* sede, const CNXDate& fecha, bool preparar)
+{
     if (preparar && !m_pDesempate) {
         uint16_t semis[2] = {};
         int n = 0;
         for (uint16_t t : m_aEquipos[4])
             if (t && m_aEquipos[5].Buscar(t) < 0 && n < 2)
                 semis[n++] = t;
-        m_pDesempate = CLigaBase::CrearDesempate(semis[0], semis[1], primera, kAforoDesempate, fecha, CNXDate(),
-                                                 m_FechaDesempate);
+        m_pDesempate =
+            CLigaBase::CrearDesempate(semis[0], semis[1], sede, kAforoDesempate, fecha, CNXDate(), m_FechaDesempate);
     }
     if (!m_pDesempate || !(m_FechaDesempate == fecha))
         return false;
+    CPartido& p = *m_pDesempate;
     if (preparar) {
-        m_pDesempate->m_bProrroga = 1;
-        m_pDesempate->m_bPenaltis = 1;
-        m_pDesempate->m_anReglas[0] = 7;
+        p.m_bProrroga = 1;
+        p.m_bPenaltis = 1;
+        p.m_anReglas[0] = 7;
         CContextoJuego::m_nCambiosDia |= 0x8;
     }
-    CPartido& p = *m_pDesempate;
     if (p.m_nLocal && p.m_nVisitante)
         p.Jugar(true, preparar, 3);
     if (!preparar) {
@@ -453,7 +430,7 @@ bool CCopaNacional::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTrasp
         return false;
     if (bPrimeraPasada) {
         *ppTraspaso = nullptr;
-        auto* primera = dynamic_cast<CLigaBase*>(CopaNacBuscar(IdPrimera()));
+        auto* primera = dynamic_cast<CLigaBase*>(Entorno::Competicion(IdPrimera()));
         if (!primera)
             return false;
         // The cup's place goes to the first division for the cups that are in the game.
@@ -490,8 +467,8 @@ bool CCopaNacional::EmpezarConDivisiones(void** ppTraspaso)
     if (!hay)
         return false;
     CListaCompeticiones* lista = Entorno::Competiciones();
-    auto* primera = dynamic_cast<CLigaBase*>(CopaNacBuscar(IdPrimera()));
-    auto* segunda = dynamic_cast<CLigaBase*>(CopaNacBuscar(IdSegunda()));
+    auto* primera = dynamic_cast<CLigaBase*>(Entorno::Competicion(IdPrimera()));
+    auto* segunda = dynamic_cast<CLigaBase*>(Entorno::Competicion(IdSegunda()));
     if (!lista || !primera || !segunda || !lista->EstaCargada(IdPrimera()) || !lista->EstaCargada(IdSegunda()))
         return false;
     CListaIdsEquipo orden;

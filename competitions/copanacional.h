@@ -22,6 +22,8 @@ public:
     static constexpr int32_t kAforoDesempate = 30000;
 
     explicit CCopaNacional(const int32_t& id);
+    // The cup's pictures: the table's entry for its id.
+    const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
     ~CCopaNacional() override;
 
     // ---- What a country's cup gives ----
@@ -51,6 +53,22 @@ public:
     // Decides the cup's European place (see the class comment); true when the play-off was played.
     // A country with its own rule for the place gives it.
     virtual bool DecidirPlazaEuropea(const CNXDate& fecha, bool preparar);
+    // The steps of the place: the champion takes it when `clasificado` says he holds no place yet,
+    // else the runner-up on the same terms (true when one of them took it); with both placed, the
+    // beaten semi-finalists play for it on the day after the final at a ground of `sede`'s clubs
+    // (extra time and penalties; true on the day it is played, an empty side losing by walkover).
+    template <class Clasificado>
+    bool PlazaDeFinalista(Clasificado&& clasificado)
+    {
+        if (!clasificado(m_nCampeon))
+            m_nPlazaEuropa = m_nCampeon;
+        else if (!clasificado(m_nSubcampeon))
+            m_nPlazaEuropa = m_nSubcampeon;
+        else
+            return false;
+        return true;
+    }
+    bool JugarDesempatePlaza(CCompeticion* sede, const CNXDate& fecha, bool preparar);
     // Sets every round's date to its date of the season under way.
     void PonerFechasRondas();
 

@@ -1,8 +1,13 @@
 // The installed screen operations of the competitions and their neutral answers.
 #include "competitions/enlacepantallascomp.h"
 
+#include <cstdio>
+
+#include "competitions/entorno.h"
 #include "core/contexto.h"
 #include "core/listamanagers.h"
+#include "platform/lienzo/excepcion.h"
+#include "platform/win/cadenas.h"
 
 CEnlacePantallasComp& EnlacePantallasComp()
 {
@@ -61,6 +66,26 @@ void EnviarSorteoOnline(const CNXDate& fecha, const CDatosSorteo& sorteo)
 {
     if (EnlacePantallasComp().m_pEnviarSorteoOnline)
         EnlacePantallasComp().m_pEnviarSorteoOnline(fecha, sorteo);
+}
+
+void PresentarSorteo(CDatosSorteo& datos, const char* nombre, const char* subtitulo)
+{
+    constexpr int kFlujoMenuSorteo = 20030, kFlujoSalirSorteo = 20027;
+    char titulo[256], sub[256];
+    std::snprintf(titulo, sizeof titulo, "%s", nombre ? nombre : "");
+    std::snprintf(sub, sizeof sub, "%s", subtitulo ? subtitulo : "");
+    CharUpperA(titulo);
+    CharUpperA(sub);
+    datos.m_szTitulo = titulo;
+    datos.m_szSubtitulo = sub;
+    if (CContextoJuego::m_bPartidaOnline) {
+        const CNXDate* hoy = Entorno::FechaActual();
+        EnviarSorteoOnline(hoy ? *hoy : CNXDate(), datos);
+        return;
+    }
+    const int resultado = MostrarSorteo(datos);
+    if (resultado == kFlujoMenuSorteo || resultado == kFlujoSalirSorteo)
+        throw CGFXException(resultado, "");
 }
 
 void MensajePersonaje(const char* nombre, const char* texto)

@@ -71,6 +71,11 @@ void MostrarPantallaCompeticion(int32_t competicion, uint32_t equipo);
 // The draw's presentation: the result of the screen, 915 when it was not shown.
 int MostrarSorteo(const CDatosSorteo& sorteo);
 void EnviarSorteoOnline(const CNXDate& fecha, const CDatosSorteo& sorteo);
+// A cup's draw as the day shows it: the draw titled with the competition's name and the round's
+// name in capitals; in an online game it goes to the clients, dated today, in place of the screen.
+// Leaving for the start menu (20030) or quitting the game (20027) from the screen is thrown as that
+// code, to end the day.
+void PresentarSorteo(CDatosSorteo& datos, const char* nombre, const char* subtitulo);
 void MensajePersonaje(const char* nombre, const char* texto);
 // A standings or end-of-season page: the table of page makers first, then the installed operation.
 // Null for kJornada (results pages come from CrearPaginaResultados).

@@ -193,12 +193,80 @@ const CImagenesCompeticion kSimuMundiRondas = {
     "graficos\\campeon\\competvirtual_es_fon.jpg",
 };
 
+const CImagenesCompeticion kCopaRey = {
+    "Graficos\\copas\\med\\coparey med.bmp",
+    "Graficos\\copas\\mini\\coparey mini.bmp",
+    "Graficos\\copas\\big\\coparey big.bmp",
+    "Graficos\\comps\\sorteo\\copa_rey.jpg",
+    "Graficos\\copas\\calendario\\mini\\coparey calendario.bmp",
+    "Graficos\\copas\\calendario\\big\\coparey calendario big.bmp",
+    "Graficos\\copas\\resultado_competiciones\\r_coparey.bmp",
+    "graficos\\campeon\\coparey_es_fon.jpg",
+};
+const CImagenesCompeticion kSupercopaEspana = {
+    "Graficos\\copas\\med\\super_copa spana med.bmp",
+    "Graficos\\copas\\mini\\super_copa spana mini.bmp",
+    "Graficos\\copas\\big\\super_copa spana big.bmp",
+    "",
+    "Graficos\\copas\\calendario\\mini\\super_copa spana calendario.bmp",
+    "Graficos\\copas\\calendario\\big\\super_copa espana calendario big.bmp",
+    "Graficos\\copas\\resultado_competiciones\\r_super_copa spana.bmp",
+    "graficos\\campeon\\supercopesp_es_fon.jpg",
+};
+const CImagenesCompeticion kCopaEuropa = {
+    "Graficos\\copas\\med\\ligacampeones med.bmp",
+    "Graficos\\copas\\mini\\ligacampeones mini.bmp",
+    "Graficos\\copas\\big\\ligacampeones big.bmp",
+    "Graficos\\comps\\sorteo\\copa_europa.jpg",
+    "Graficos\\copas\\calendario\\mini\\ligacampeones calendario.bmp",
+    "Graficos\\copas\\calendario\\big\\ligacampeones calendario big.bmp",
+    "Graficos\\copas\\resultado_competiciones\\r_ligacampeones.bmp",
+    "graficos\\campeon\\ligacamp_es_fon.jpg",
+};
+const CImagenesCompeticion kCopaLibertadores = {
+    "Graficos\\copas\\med\\Libertadores med.bmp",
+    "Graficos\\copas\\mini\\Libertadores mini.bmp",
+    "Graficos\\copas\\big\\Libertadores big.bmp",
+    "Graficos\\comps\\sorteo\\copa_libertadores.jpg",
+    "Graficos\\copas\\calendario\\mini\\libertadores calendario.bmp",
+    "Graficos\\copas\\calendario\\big\\libertadores calendario big.bmp",
+    "Graficos\\copas\\resultado_competiciones\\r_libertadores.bmp",
+    "graficos\\campeon\\clibertadores_es_fon.jpg",
+};
+const CImagenesCompeticion kCopaUEFA = {
+    "Graficos\\copas\\med\\uefa med.bmp",
+    "Graficos\\copas\\mini\\uefa mini.bmp",
+    "Graficos\\copas\\big\\uefa big.bmp",
+    "Graficos\\comps\\sorteo\\copa_uefa.jpg",
+    "Graficos\\copas\\calendario\\mini\\uefa calendario.bmp",
+    "Graficos\\copas\\calendario\\big\\uefa calendario big.bmp",
+    "Graficos\\copas\\resultado_competiciones\\r_uefa.bmp",
+    "",
+};
+const CImagenesCompeticion kCharity = {
+    "Graficos\\copas\\med\\charity med.bmp",
+    "Graficos\\copas\\mini\\charity mini.bmp",
+    "Graficos\\copas\\big\\charity big.bmp",
+    "Graficos\\comps\\sorteo\\charity.jpg",
+    "Graficos\\copas\\calendario\\mini\\charity calendario.bmp",
+    "Graficos\\copas\\calendario\\big\\charity calendario big.bmp",
+    "Graficos\\copas\\resultado_competiciones\\r_charity.bmp",
+    "graficos\\campeon\\charity_es_fon.jpg",
+};
+
 struct CEntradaImagenes {
     int32_t id;
     const CImagenesCompeticion* imagenes;
 };
 
 const CEntradaImagenes kEntradas[] = {
+    {3000, &kCopaRey},
+    {4000, &kSupercopaEspana},
+    {5002, &kCopaEuropa},
+    {5004, &kCopaLibertadores},
+    {5000, &kCopaUEFA},
+    {5001, &kCopaUEFA},
+    {4001, &kCharity},
     {3001, &kCopaInglesa},
     {3002, &kCopaLigaInglesa},
     {3003, &kCoppaItalia},

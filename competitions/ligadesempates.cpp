@@ -296,9 +296,7 @@ CPaginaBase* CLigaDesempates::CrearPaginaClasificacion(int grupo)
 
 CPaginaBase* CLigaDesempates::CrearPaginaFinTemporada(int grupo)
 {
-    if (!TemporadaTerminada())
-        return nullptr;
-    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kFinTemporada, grupo);
+    return PaginaFinTemporadaSi(TemporadaTerminada(), grupo);
 }
 
 // ---- Objectives of a second division ----

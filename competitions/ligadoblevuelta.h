@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "competitions/competicion.h"
+#include "competitions/fintemporada.h"
 #include "competitions/buscarfecha.h"
 #include "competitions/totalescorrientes.h"
 #include "core/fecha.h"
@@ -183,9 +184,36 @@ protected:
     // to the club promoted in the stead of the relegated one (who keeps it when either is missing).
     static void ListaConRelevo(CListaIdsEquipo& nuevo, const CListaIdsEquipo& tabla, const uint16_t* bajan,
                                const uint16_t* suben, int n);
+    // A first division's part of its hand-over record: the final table (the standings after the last
+    // matchday) and its relegated clubs.
+    template <int N>
+    void TablaDeRelevo(FinTemporada::CRelevoDivisiones<N>& r, const uint16_t (&descendidos)[N])
+    {
+        GetOrdenJornada(r.m_aEquipos, m_nNumJornadas - 1);
+        for (int i = 0; i < N; ++i)
+            r.m_anDescendidos[i] = descendidos[i];
+    }
+    // The next season of a first division from its hand-over record (see ListaConRelevo and
+    // InstalarEquiposTemporada).
+    template <int N, class Limpiar>
+    bool InstalarRelevo(const FinTemporada::CRelevoDivisiones<N>& r, Limpiar&& limpiar)
+    {
+        CListaIdsEquipo nuevo;
+        ListaConRelevo(nuevo, r.m_aEquipos, r.m_anDescendidos, r.m_anAscendidos, N);
+        return InstalarEquiposTemporada(nuevo, limpiar);
+    }
     // Moves every fixture date of the calendar to the season under way, from a table of dates of
     // the season 2000/01 (one per match, matchday by matchday).
     void FechasDeTemporada(const CNXDate* fechasBase, int n);
+    // The same from a fixed calendar of the season 2000/01 (entries with their date, m_Fecha).
+    template <class Entrada>
+    void FechasDeCalendarioFijo(const Entrada* calendario, int n)
+    {
+        CLista<CNXDate> fechas(n);
+        for (int k = 0; k < n; ++k)
+            fechas[k] = calendario[k].m_Fecha;
+        FechasDeTemporada(fechas.GetDatos(), fechas.GetNum());
+    }
 
     // Fills a table with the played matches dated before the date; without a date, every played
     // record, or every record at all with `tambienSinJugar`. The answer is the number taken.

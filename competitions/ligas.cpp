@@ -44,6 +44,12 @@ const CInfoLiga* InfoLiga(int32_t id)
     return i >= 0 && i < n ? &kLigas[i] : nullptr;
 }
 
+const CDescriptorCompeticion& DescriptorDeLiga(int32_t id, const CDescriptorCompeticion& otro)
+{
+    const CInfoLiga* info = InfoLiga(id);
+    return info ? info->m_descriptor : otro;
+}
+
 const CInfoLiga* Ligas(int& cuenta)
 {
     cuenta = static_cast<int>(sizeof kLigas / sizeof kLigas[0]);

@@ -14,5 +14,7 @@ struct CInfoLiga {
 
 // The league with that id; null when the id is not a league.
 const CInfoLiga* InfoLiga(int32_t id);
+// The descriptor of the league with that id; `otro` when the id is not a league.
+const CDescriptorCompeticion& DescriptorDeLiga(int32_t id, const CDescriptorCompeticion& otro);
 // All leagues, in id order.
 const CInfoLiga* Ligas(int& cuenta);

@@ -2,6 +2,7 @@
 #include "competitions/plazasliga.h"
 
 #include "competitions/clasificadosporpais.h"
+#include "competitions/competicion.h"
 #include "competitions/entorno.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listaids.h"

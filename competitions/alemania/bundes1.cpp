@@ -30,10 +30,7 @@ CBundes1::CBundes1() : CBundesBase(kId)
 
 CBundesBase* CBundes1::CrearVacia() const
 {
-    auto* p = new (std::nothrow) CBundes1();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevaVacia<CBundes1>();
 }
 
 void CBundes1::LimpiarFinTemporada()
@@ -60,23 +57,7 @@ void CBundes1::Iniciar(uint16_t numeroFichero)
     PonerEquipos(kNumEquiposDefecto, kEquiposDefecto);
     if (!CalendarioCreado())
         return;
-    const int porJornada = m_nPorJornada;
-    for (int k = 0; k < kNumPrimeraVueltaBundes1; ++k) {
-        const CPartidoFijoAle& e = kPrimeraVueltaBundes1[k];
-        const int jornada = k / porJornada, j = k % porJornada;
-        CPartido* ida = Partido(jornada, j);
-        CPartido* vuelta = Partido(jornada + kJornadasVueltaBundes1, j);
-        if (!ida || !vuelta)
-            break;
-        ida->m_nLocal = e.m_nLocal;
-        ida->m_nVisitante = e.m_nVisitante;
-        ida->m_nEstadio = Entorno::EstadioDeEquipo(e.m_nLocal);
-        *FechaPartido(jornada, j) = e.m_Fecha;
-        vuelta->m_nLocal = e.m_nVisitante;
-        vuelta->m_nVisitante = e.m_nLocal;
-        vuelta->m_nEstadio = Entorno::EstadioDeEquipo(e.m_nVisitante);
-        *FechaPartido(jornada + kJornadasVueltaBundes1, j) = kSegundaVueltaBundes1[jornada];
-    }
+    PonerCalendarioFijo(kPrimeraVueltaBundes1, kNumPrimeraVueltaBundes1, kJornadasVueltaBundes1, kSegundaVueltaBundes1);
     m_FechaReserva = kFechaReserva;
 }
 
@@ -117,8 +98,7 @@ const char* CBundes1::GetTextoNivel(int nivel)
 
 const CDescriptorCompeticion& CBundes1::GetDescriptor() const
 {
-    const CInfoLiga* info = InfoLiga(kId);
-    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+    return DescriptorDeLiga(kId, CCompeticion::GetDescriptor());
 }
 
 const char* CBundes1::GetTextoNombre()

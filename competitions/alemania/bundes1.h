@@ -25,11 +25,7 @@ public:
 
     // The hand-over record of the season change: the final table, the three relegated clubs and
     // the second division's three promoted clubs.
-    struct CIntercambioPrimera {
-        CListaIdsEquipo m_aEquipos;
-        uint16_t m_anDescendidos[3] = {};
-        uint16_t m_anAscendidos[3] = {};
-    };
+    struct CIntercambioPrimera : FinTemporada::CRelevoDivisiones<3> {};
 
     CBundes1();
     // The reset: teams and fixtures of the season 2000/01, every season-end field cleared but the

@@ -9,25 +9,13 @@
 #include "competitions/copanacional.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
+#include "competitions/fintemporada.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/plazasliga.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
 #include "core/partido.h"
-
-namespace {
-CCompeticion* Bundes1FinBuscar(int32_t id)
-{
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    return lista ? lista->Buscar(id) : nullptr;
-}
-
-uint16_t Bundes1FinEn(const CListaIdsEquipo& t, int i)
-{
-    return i >= 0 && i < t.GetNum() ? t[i] : 0;
-}
-}  // namespace
 
 bool CBundes1::TablaFinal(CListaIdsEquipo& t)
 {
@@ -75,36 +63,15 @@ bool CBundes1::FijarPlazasEuropeas()
         return false;
     if (m_anUEFA[0] && m_anUEFA[1] && m_anUEFA[2])
         return false;
-    // The cup must have played its final; a game without it gives its place to the table.
-    uint16_t campeonCopa = 0, subcampeonCopa = 0;
-    if (CCompeticion* copa = Bundes1FinBuscar(IdComp::kCopaAlemania)) {
-        auto* nacional = dynamic_cast<CCopaNacional*>(copa);
-        const CNXDate* hoy = Entorno::FechaActual();
-        if (nacional ? nacional->GetFase() != CCopaNacional::kFaseTerminada : (!hoy || !copa->TerminadaEn(*hoy)))
-            return false;
-        campeonCopa = copa->GetCampeon();
-        subcampeonCopa = copa->GetSubcampeon();
-        // A cup over without finalists (a world short of clubs) leaves its place to the table.
-        if (!nacional && (!campeonCopa || !subcampeonCopa))
-            return false;
-    }
-    // The Champions League, when it is played, must be over (its edition done or its final
-    // played): its winner may be German.
-    uint16_t campeonEuropa = 0;
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    if (CCompeticion* europa = Bundes1FinBuscar(IdComp::kCopaEuropa)) {
-        if (!(lista && lista->CopaEuropaInactiva(europa))) {
-            if (auto* conFinal = dynamic_cast<CConFinalEuropa*>(europa)) {
-                if (!conFinal->FinalJugada())
-                    return false;
-            } else {
-                const CNXDate* hoy = Entorno::FechaActual();
-                if (!hoy || !europa->TerminadaEn(*hoy))
-                    return false;
-            }
-        }
-        campeonEuropa = europa->GetCampeon();
-    }
+    // The cup must have played its final; a game without it gives its place to the table, and a
+    // cup of another kind must name both finalists. The Champions League, when it is played, must
+    // be over (its edition done or its final played): its winner may be German.
+    const bool otraCopa = !dynamic_cast<CCopaNacional*>(Entorno::Competicion(IdComp::kCopaAlemania));
+    uint16_t campeonCopa = 0, subcampeonCopa = 0, campeonEuropa = 0;
+    if (!FinTemporada::FinalistasCopa(IdComp::kCopaAlemania, FinTemporada::CopaNacionalTerminada, otraCopa, campeonCopa,
+                                      subcampeonCopa) ||
+        !FinTemporada::CampeonEuropa(true, campeonEuropa))
+        return false;
     CListaIdsEquipo t;
     if (!TablaFinal(t))
         return false;
@@ -115,7 +82,7 @@ bool CBundes1::RepartirPlazasEuropeas(uint16_t a, uint16_t b, uint16_t c, const 
 {
     if (t.GetNum() < 18)
         return false;
-    auto T = [&](int i) { return Bundes1FinEn(t, i); };
+    auto T = [&](int i) { return FinTemporada::En(t, i); };
     for (int i = 0; i < 4; ++i)
         m_anCampeones[i] = T(i);
     if (a && a != T(0) && a != T(1) && a != T(2) && a != T(3) && Entorno::PaisDeEquipo(a) == PaisComp::kAlemania)
@@ -202,7 +169,7 @@ bool CBundes1::FijarPlazasSupercopa(const CNXDate& fecha, bool preparar)
     CListaIdsEquipo t;
     if (!TablaFinal(t))
         return false;
-    CCompeticion* copa = Bundes1FinBuscar(IdComp::kCopaAlemania);
+    CCompeticion* copa = Entorno::Competicion(IdComp::kCopaAlemania);
     auto* nacional = dynamic_cast<CCopaNacional*>(copa);
     if (nacional && nacional->GetFase() != CCopaNacional::kFaseTerminada)
         return false;
@@ -260,7 +227,7 @@ bool CBundes1::FijarPlazasSupercopa(const CNXDate& fecha, bool preparar)
         } else if (!TieneSupercopa(f)) {
             m_anSupercopa[libre] = f;
         } else {
-            const uint16_t y = Bundes1FinEn(t, i + 1);
+            const uint16_t y = FinTemporada::En(t, i + 1);
             const bool igualados = y && PuntosFinales(x) == PuntosFinales(y) &&
                                    GetGolesFavor(x) - GetGolesContra(x) == GetGolesFavor(y) - GetGolesContra(y) &&
                                    GetGolesFavor(x) == GetGolesFavor(y);
@@ -373,46 +340,36 @@ void CBundes1::GetPlazasContinentales(CListaIdsEquipo& lista)
 
 bool CBundes1::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
 {
-    if (!ppTraspaso)
-        return false;
-    if (bPrimeraPasada) {
-        *ppTraspaso = nullptr;
+    auto dar = [this](CIntercambioPrimera& r) {
         // The exchange needs the second division; a European cup that is not in the game only
         // misses its clubs.
-        auto* segunda = dynamic_cast<CLigaBase*>(Bundes1FinBuscar(IdComp::kBundes2));
+        auto* segunda = dynamic_cast<CLigaBase*>(Entorno::Competicion(IdComp::kBundes2));
         if (!segunda)
             return false;
-        auto r = std::make_unique<CIntercambioPrimera>();
-        GetOrdenJornada(r->m_aEquipos, m_nNumJornadas - 1);
-        for (int i = 0; i < 3; ++i)
-            r->m_anDescendidos[i] = m_anDescendidos[i];
-        segunda->GetAscendidosLiga(r->m_anAscendidos[0], r->m_anAscendidos[1], r->m_anAscendidos[2]);
+        TablaDeRelevo(r, m_anDescendidos);
+        segunda->GetAscendidosLiga(r.m_anAscendidos[0], r.m_anAscendidos[1], r.m_anAscendidos[2]);
         PlazasLiga::Entregar(PaisComp::kAlemania, {m_anCampeones[0], m_anCampeones[1], m_anCampeones[2], m_anCampeones[3]},
                              {m_anUEFA[0], m_anUEFA[1], m_anUEFA[2]}, {m_anIntertoto[0], m_anIntertoto[1]});
         m_nCampeonEuropa = 0;
-        *ppTraspaso = r.release();
         return true;
-    }
-    std::unique_ptr<CIntercambioPrimera> r(static_cast<CIntercambioPrimera*>(*ppTraspaso));
-    *ppTraspaso = nullptr;
-    if (!r)
-        return false;
-    // The relegated clubs leave and the others keep the final table's order; the promoted clubs
-    // take the last three places in the second division's order.
-    CListaIdsEquipo nuevo;
-    ListaConRelevo(nuevo, r->m_aEquipos, r->m_anDescendidos, r->m_anAscendidos, 3);
-    if (!InstalarEquiposTemporada(nuevo, [this] { LimpiarFinTemporada(); }))
-        return false;
-    if (m_nNumEquipos == kNumEquiposDefecto && m_nNumJornadas == 2 * kJornadasVueltaBundes1) {
-        CLista<CNXDate> fechas(m_aFechas.GetNum());
-        for (int k = 0; k < kNumPrimeraVueltaBundes1 && k < fechas.GetNum(); ++k) {
-            const int jornada = k / m_nPorJornada;
-            fechas[k] = kPrimeraVueltaBundes1[k].m_Fecha;
-            if (k + kNumPrimeraVueltaBundes1 < fechas.GetNum())
-                fechas[k + kNumPrimeraVueltaBundes1] = kSegundaVueltaBundes1[jornada];
+    };
+    auto tomar = [this](CIntercambioPrimera& r) {
+        // The relegated clubs leave and the others keep the final table's order; the promoted
+        // clubs take the last three places in the second division's order.
+        if (!InstalarRelevo(r, [this] { LimpiarFinTemporada(); }))
+            return false;
+        if (m_nNumEquipos == kNumEquiposDefecto && m_nNumJornadas == 2 * kJornadasVueltaBundes1) {
+            CLista<CNXDate> fechas(m_aFechas.GetNum());
+            for (int k = 0; k < kNumPrimeraVueltaBundes1 && k < fechas.GetNum(); ++k) {
+                const int jornada = k / m_nPorJornada;
+                fechas[k] = kPrimeraVueltaBundes1[k].m_Fecha;
+                if (k + kNumPrimeraVueltaBundes1 < fechas.GetNum())
+                    fechas[k + kNumPrimeraVueltaBundes1] = kSegundaVueltaBundes1[jornada];
+            }
+            FechasDeTemporada(fechas.GetDatos(), fechas.GetNum());
         }
-        FechasDeTemporada(fechas.GetDatos(), fechas.GetNum());
-    }
-    m_FechaReserva = FechaDeTemporada(kFechaReserva);
-    return true;
+        m_FechaReserva = FechaDeTemporada(kFechaReserva);
+        return true;
+    };
+    return FinTemporada::DosPasadas<CIntercambioPrimera>(bPrimeraPasada, ppTraspaso, dar, tomar);
 }

@@ -34,10 +34,7 @@ CBundes2::CBundes2() : CBundesInferior(kId)
 
 CBundesBase* CBundes2::CrearVacia() const
 {
-    auto* p = new (std::nothrow) CBundes2();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevaVacia<CBundes2>();
 }
 
 void CBundes2::Iniciar(uint16_t numeroFichero)
@@ -51,23 +48,7 @@ void CBundes2::Iniciar(uint16_t numeroFichero)
     PonerEquipos(kNumEquiposDefecto, kEquiposDefecto);
     if (!CalendarioCreado())
         return;
-    const int porJornada = m_nPorJornada;
-    for (int k = 0; k < kNumPrimeraVueltaBundes2; ++k) {
-        const CPartidoFijoAle& e = kPrimeraVueltaBundes2[k];
-        const int jornada = k / porJornada, j = k % porJornada;
-        CPartido* ida = Partido(jornada, j);
-        CPartido* vuelta = Partido(jornada + kJornadasVueltaBundes2, j);
-        if (!ida || !vuelta)
-            break;
-        ida->m_nLocal = e.m_nLocal;
-        ida->m_nVisitante = e.m_nVisitante;
-        ida->m_nEstadio = Entorno::EstadioDeEquipo(e.m_nLocal);
-        *FechaPartido(jornada, j) = e.m_Fecha;
-        vuelta->m_nLocal = e.m_nVisitante;
-        vuelta->m_nVisitante = e.m_nLocal;
-        vuelta->m_nEstadio = Entorno::EstadioDeEquipo(e.m_nVisitante);
-        *FechaPartido(jornada + kJornadasVueltaBundes2, j) = kSegundaVueltaBundes2[jornada];
-    }
+    PonerCalendarioFijo(kPrimeraVueltaBundes2, kNumPrimeraVueltaBundes2, kJornadasVueltaBundes2, kSegundaVueltaBundes2);
     m_FechaReserva = kFechaReserva;
 }
 
@@ -191,8 +172,7 @@ const char* CBundes2::GetTextoNivel(int nivel)
 
 const CDescriptorCompeticion& CBundes2::GetDescriptor() const
 {
-    const CInfoLiga* info = InfoLiga(kId);
-    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+    return DescriptorDeLiga(kId, CCompeticion::GetDescriptor());
 }
 
 const char* CBundes2::GetTextoNombre()
@@ -282,50 +262,42 @@ void CBundes2::NuevaLista(const CIntercambioDivisiones& r, CListaIdsEquipo& list
 
 bool CBundes2::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
 {
-    if (!ppTraspaso)
-        return false;
-    CListaCompeticiones* competiciones = Entorno::Competiciones();
-    if (bPrimeraPasada) {
-        *ppTraspaso = nullptr;
-        auto r = std::make_unique<CIntercambioDivisiones>();
-        auto* norte = dynamic_cast<CBundes3*>(competiciones ? competiciones->Buscar(IdComp::kBundes3A) : nullptr);
-        auto* sur = dynamic_cast<CBundes3*>(competiciones ? competiciones->Buscar(IdComp::kBundes3B) : nullptr);
+    auto dar = [this](CIntercambioDivisiones& r) {
+        auto* norte = dynamic_cast<CBundes3*>(Entorno::Competicion(IdComp::kBundes3A));
+        auto* sur = dynamic_cast<CBundes3*>(Entorno::Competicion(IdComp::kBundes3B));
         if (norte && sur) {
-            r->m_bGrupos = true;
+            r.m_bGrupos = true;
             for (int i = 0; i < 2; ++i) {
-                r->m_anNorte[i] = norte->GetAscendidoGrupo(i);
-                r->m_anSur[i] = sur->GetAscendidoGrupo(i);
+                r.m_anNorte[i] = norte->GetAscendidoGrupo(i);
+                r.m_anSur[i] = sur->GetAscendidoGrupo(i);
             }
             for (int i = 0; i < 4; ++i)
-                r->m_anDescendidos[i] = m_anDescendidos[i];
+                r.m_anDescendidos[i] = m_anDescendidos[i];
         }
         // Without the first division the record is not handed over: the division keeps its season.
-        auto* primera = dynamic_cast<CLigaBase*>(competiciones ? competiciones->Buscar(IdComp::kBundes1) : nullptr);
+        auto* primera = dynamic_cast<CLigaBase*>(Entorno::Competicion(IdComp::kBundes1));
         if (!primera)
             return false;
-        GetOrdenJornada(r->m_aEquipos, m_nNumJornadas - 1);
-        primera->GetDescendidosLiga(r->m_anDeArriba[0], r->m_anDeArriba[1], r->m_anDeArriba[2]);
+        GetOrdenJornada(r.m_aEquipos, m_nNumJornadas - 1);
+        primera->GetDescendidosLiga(r.m_anDeArriba[0], r.m_anDeArriba[1], r.m_anDeArriba[2]);
         for (int i = 0; i < 3; ++i)
-            r->m_anAscendidos[i] = m_anAscendidos[i];
-        *ppTraspaso = r.release();
+            r.m_anAscendidos[i] = m_anAscendidos[i];
         return true;
-    }
-    // The record is used up here whatever happens.
-    std::unique_ptr<CIntercambioDivisiones> r(static_cast<CIntercambioDivisiones*>(*ppTraspaso));
-    *ppTraspaso = nullptr;
-    if (!r)
-        return false;
-    CListaIdsEquipo lista;
-    NuevaLista(*r, lista);
-    CLista<CNXDate> fechas;
-    FechasIniciales(fechas);
-    const bool hecho = Instalar(lista, fechas, kNumEquiposDefecto, [this] {
-        for (uint16_t& t : m_anAscendidos)
-            t = 0;
-        for (uint16_t& t : m_anDescendidos)
-            t = 0;
-    });
-    if (hecho)
-        m_FechaReserva = FechaDeTemporada(kFechaReserva);
-    return hecho;
+    };
+    auto tomar = [this](CIntercambioDivisiones& r) {
+        CListaIdsEquipo lista;
+        NuevaLista(r, lista);
+        CLista<CNXDate> fechas;
+        FechasIniciales(fechas);
+        const bool hecho = Instalar(lista, fechas, kNumEquiposDefecto, [this] {
+            for (uint16_t& t : m_anAscendidos)
+                t = 0;
+            for (uint16_t& t : m_anDescendidos)
+                t = 0;
+        });
+        if (hecho)
+            m_FechaReserva = FechaDeTemporada(kFechaReserva);
+        return hecho;
+    };
+    return FinTemporada::DosPasadas<CIntercambioDivisiones>(bPrimeraPasada, ppTraspaso, dar, tomar);
 }

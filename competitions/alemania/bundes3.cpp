@@ -55,18 +55,12 @@ CBundes3B::CBundes3B() : CBundes3(kDatos)
 
 CBundesBase* CBundes3A::CrearVacia() const
 {
-    auto* p = new (std::nothrow) CBundes3A();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevaVacia<CBundes3A>();
 }
 
 CBundesBase* CBundes3B::CrearVacia() const
 {
-    auto* p = new (std::nothrow) CBundes3B();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevaVacia<CBundes3B>();
 }
 
 void CBundes3::Iniciar(uint16_t numeroFichero)
@@ -189,8 +183,7 @@ const char* CBundes3::GetTextoNivel(int nivel)
 
 const CDescriptorCompeticion& CBundes3::GetDescriptor() const
 {
-    const CInfoLiga* info = InfoLiga(m_Datos.m_nId);
-    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+    return DescriptorDeLiga(m_Datos.m_nId, CCompeticion::GetDescriptor());
 }
 
 const char* CBundes3::GetTextoNombre()

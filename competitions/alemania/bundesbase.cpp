@@ -1,45 +1,39 @@
 // The German league base: the pictures and the colours of the German divisions.
 #include "competitions/alemania/bundesbase.h"
 
+#include "competitions/alemania/calendariosalemania.h"
+#include "competitions/entorno.h"
 #include "competitions/esquemacolores.h"
 
 CBundesBase::CBundesBase(const int32_t& id) : CLigaDesempates(id) {}
 
 CBundesBase::~CBundesBase() = default;
 
-const char* CBundesBase::GetImagenTrofeoMedia(int)
+void CBundesBase::PonerCalendarioFijo(const CPartidoFijoAle* primeraVuelta, int n, int jornadasVuelta,
+                                      const CNXDate* segundaVuelta)
 {
-    return "Graficos\\copas\\med\\liga alemana med.bmp";
+    const int porJornada = m_nPorJornada;
+    for (int k = 0; k < n; ++k) {
+        const CPartidoFijoAle& e = primeraVuelta[k];
+        const int jornada = k / porJornada, j = k % porJornada;
+        CPartido* ida = Partido(jornada, j);
+        CPartido* vuelta = Partido(jornada + jornadasVuelta, j);
+        if (!ida || !vuelta)
+            break;
+        ida->m_nLocal = e.m_nLocal;
+        ida->m_nVisitante = e.m_nVisitante;
+        ida->m_nEstadio = Entorno::EstadioDeEquipo(e.m_nLocal);
+        *FechaPartido(jornada, j) = e.m_Fecha;
+        vuelta->m_nLocal = e.m_nVisitante;
+        vuelta->m_nVisitante = e.m_nLocal;
+        vuelta->m_nEstadio = Entorno::EstadioDeEquipo(e.m_nVisitante);
+        *FechaPartido(jornada + jornadasVuelta, j) = segundaVuelta[jornada];
+    }
 }
 
-const char* CBundesBase::GetImagenTrofeoMini(int)
+const CImagenesCompeticion* CBundesBase::Imagenes() const
 {
-    return "Graficos\\copas\\mini\\liga alemana mini.bmp";
-}
-
-const char* CBundesBase::GetImagenTrofeoGrande(int)
-{
-    return "Graficos\\copas\\big\\liga alemana big.bmp";
-}
-
-const char* CBundesBase::GetImagenCalendarioMini(int)
-{
-    return "Graficos\\copas\\calendario\\mini\\liga alemana calendario.bmp";
-}
-
-const char* CBundesBase::GetImagenCalendarioGrande(int)
-{
-    return "Graficos\\copas\\calendario\\big\\liga alemana calendario big.bmp";
-}
-
-const char* CBundesBase::GetImagenResultados(int)
-{
-    return "Graficos\\copas\\resultado_competiciones\\r_liga alemana.bmp";
-}
-
-const char* CBundesBase::GetImagenCampeon(int)
-{
-    return "graficos\\campeon\\ligaale_es_fon.jpg";
+    return ImagenesCompeticion(GetId());
 }
 
 CEsquemaColores& CBundesBase::GetEsquemaColores(CEsquemaColores& esquema)

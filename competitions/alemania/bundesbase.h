@@ -5,21 +5,24 @@
 
 #include "competitions/ligadesempates.h"
 
+struct CPartidoFijoAle;
+
 class CBundesBase : public CLigaDesempates {
 public:
     explicit CBundesBase(const int32_t& id);
     ~CBundesBase() override;
 
-    const char* GetImagenTrofeoMedia(int grupo) override;
-    const char* GetImagenTrofeoMini(int grupo) override;
-    const char* GetImagenTrofeoGrande(int grupo) override;
-    const char* GetImagenCalendarioMini(int grupo) override;
-    const char* GetImagenCalendarioGrande(int grupo) override;
-    const char* GetImagenResultados(int grupo) override;
-    const char* GetImagenCampeon(int grupo) override;
+    // The division's pictures: the table's entry for its id.
+    const CImagenesCompeticion* Imagenes() const override;
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
 protected:
+    // A division's fixed calendar of the season 2000/01: the first half's n matches (each with its
+    // date) matchday by matchday, each answered in the second half `jornadasVuelta` matchdays later
+    // with home and away swapped, on that matchday's date of `segundaVuelta`.
+    void PonerCalendarioFijo(const CPartidoFijoAle* primeraVuelta, int n, int jornadasVuelta,
+                             const CNXDate* segundaVuelta);
+
     const char* EtiquetaBase() const override { return "BUNDESBASE"; }
     CBundesBase* CrearVacia() const override = 0;
 };

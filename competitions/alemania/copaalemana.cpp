@@ -28,11 +28,6 @@ int CopaAlePorcentaje()
     return 100 * Entorno::Rand() / 32768;
 }
 
-CCompeticion* CopaAleBuscar(int32_t id)
-{
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    return lista ? lista->Buscar(id) : nullptr;
-}
 }  // namespace
 
 CCopaAlemana::CCopaAlemana() : CCopaNacional(kId) {}
@@ -49,10 +44,7 @@ const char* CCopaAlemana::NombreRonda(int ronda) const
 
 CCopaNacional* CCopaAlemana::CrearVacia() const
 {
-    auto* p = new (std::nothrow) CCopaAlemana();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevaVacia<CCopaAlemana>();
 }
 
 // ---- Entrants ----
@@ -150,7 +142,7 @@ bool CCopaAlemana::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
 bool CCopaAlemana::DecidirPlazaEuropea(const CNXDate& fecha, bool preparar)
 {
     // Without the first division no club holds a place: the winner takes it.
-    auto* primera = dynamic_cast<CLigaBase*>(CopaAleBuscar(IdPrimera()));
+    auto* primera = dynamic_cast<CLigaBase*>(Entorno::Competicion(IdPrimera()));
     if (!primera) {
         m_nPlazaEuropa = m_nCampeon;
         return false;
@@ -159,7 +151,7 @@ bool CCopaAlemana::DecidirPlazaEuropea(const CNXDate& fecha, bool preparar)
     // edition done or its final played).
     uint16_t campeonEuropa = 0;
     CListaCompeticiones* lista = Entorno::Competiciones();
-    if (CCompeticion* europa = CopaAleBuscar(IdComp::kCopaEuropa)) {
+    if (CCompeticion* europa = Entorno::Competicion(IdComp::kCopaEuropa)) {
         const bool terminada = lista && lista->CopaEuropaInactiva(europa);
         auto* conFinal = dynamic_cast<CConFinalEuropa*>(europa);
         if (!terminada && conFinal && !conFinal->FinalJugada())
@@ -180,40 +172,10 @@ bool CCopaAlemana::DecidirPlazaEuropea(const CNXDate& fecha, bool preparar)
                 return true;
         return false;
     };
-    if (!clasificado(m_nCampeon)) {
-        m_nPlazaEuropa = m_nCampeon;
-        return false;
-    }
-    if (!clasificado(m_nSubcampeon)) {
-        m_nPlazaEuropa = m_nSubcampeon;
-        return false;
-    }
     // Both finalists placed: the beaten semi-finalists play for it the day after.
-    if (preparar && !m_pDesempate) {
-        uint16_t semis[2] = {};
-        int n = 0;
-        for (uint16_t t : m_aEquipos[4])
-            if (t && m_aEquipos[5].Buscar(t) < 0 && n < 2)
-                semis[n++] = t;
-        m_pDesempate = CLigaBase::CrearDesempate(semis[0], semis[1], primera, kAforoDesempate, fecha, CNXDate(),
-                                                 m_FechaDesempate);
-    }
-    if (!m_pDesempate || !(m_FechaDesempate == fecha))
+    if (PlazaDeFinalista(clasificado))
         return false;
-    CPartido& p = *m_pDesempate;
-    if (preparar) {
-        p.m_bProrroga = 1;
-        p.m_bPenaltis = 1;
-        p.m_anReglas[0] = 7;
-        CContextoJuego::m_nCambiosDia |= 0x8;
-    }
-    if (p.m_nLocal && p.m_nVisitante)
-        p.Jugar(true, preparar, 3);
-    if (!preparar) {
-        const bool ganaLocal = p.m_nVisitante == 0 || (p.m_nLocal != 0 && p.Ganador() == 1);
-        m_nPlazaEuropa = ganaLocal ? p.m_nLocal : p.m_nVisitante;
-    }
-    return true;
+    return JugarDesempatePlaza(primera, fecha, preparar);
 }
 
 // ---- Season change ----
@@ -224,7 +186,7 @@ bool CCopaAlemana::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspa
         return false;
     if (bPrimeraPasada) {
         // The cup starts anew whenever the first division is in the game.
-        *ppTraspaso = CopaAleBuscar(IdPrimera()) ? this : nullptr;
+        *ppTraspaso = Entorno::Competicion(IdPrimera()) ? this : nullptr;
         return *ppTraspaso != nullptr;
     }
     return EmpezarConDivisiones(ppTraspaso);
@@ -280,46 +242,6 @@ const char* CCopaAlemana::GetTextoLimitePlantilla()
 const char* CCopaAlemana::GetTextoLimiteAlineacion()
 {
     return tx_comp::TX_ERROR_EXTR_ALI6;
-}
-
-const char* CCopaAlemana::GetImagenTrofeoMedia(int)
-{
-    return "Graficos\\copas\\med\\copa alemana med.bmp";
-}
-
-const char* CCopaAlemana::GetImagenTrofeoMini(int)
-{
-    return "Graficos\\copas\\mini\\copa alemana mini.bmp";
-}
-
-const char* CCopaAlemana::GetImagenTrofeoGrande(int)
-{
-    return "Graficos\\copas\\big\\copa alemana big.bmp";
-}
-
-const char* CCopaAlemana::GetImagenSorteo(int)
-{
-    return "Graficos\\comps\\sorteo\\copa_alemana.jpg";
-}
-
-const char* CCopaAlemana::GetImagenCalendarioMini(int)
-{
-    return "Graficos\\copas\\calendario\\mini\\copa alemana calendario.bmp";
-}
-
-const char* CCopaAlemana::GetImagenCalendarioGrande(int)
-{
-    return "Graficos\\copas\\calendario\\big\\copa alemana calendario big.bmp";
-}
-
-const char* CCopaAlemana::GetImagenResultados(int)
-{
-    return "Graficos\\copas\\resultado_competiciones\\r_copa alemana.bmp";
-}
-
-const char* CCopaAlemana::GetImagenCampeon(int)
-{
-    return "graficos\\campeon\\copaale_es_fon.jpg";
 }
 
 CEsquemaColores& CCopaAlemana::GetEsquemaColores(CEsquemaColores& esquema)

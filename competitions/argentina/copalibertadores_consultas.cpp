@@ -284,7 +284,6 @@ int CCopaLibertadores::Estadistica(uint32_t equipo, int tipo)
     return n;
 }
 
-
 // ---- Per-player hooks ----
 
 void CCopaLibertadores::AlAmonestar(CJugador* j)
@@ -340,24 +339,6 @@ CPaginaCompeticion* CCopaLibertadores::CrearPaginaPrincipal(int grupo)
 {
     return PantallasComp::CrearPaginaResultados(this, grupo);
 }
-
-const char* CCopaLibertadores::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\Libertadores med.bmp"; }
-const char* CCopaLibertadores::GetImagenTrofeoMini(int) { return "Graficos\\copas\\mini\\Libertadores mini.bmp"; }
-const char* CCopaLibertadores::GetImagenTrofeoGrande(int) { return "Graficos\\copas\\big\\Libertadores big.bmp"; }
-const char* CCopaLibertadores::GetImagenSorteo(int) { return "Graficos\\comps\\sorteo\\copa_libertadores.jpg"; }
-const char* CCopaLibertadores::GetImagenCalendarioMini(int)
-{
-    return "Graficos\\copas\\calendario\\mini\\libertadores calendario.bmp";
-}
-const char* CCopaLibertadores::GetImagenCalendarioGrande(int)
-{
-    return "Graficos\\copas\\calendario\\big\\libertadores calendario big.bmp";
-}
-const char* CCopaLibertadores::GetImagenResultados(int)
-{
-    return "Graficos\\copas\\resultado_competiciones\\r_libertadores.bmp";
-}
-const char* CCopaLibertadores::GetImagenCampeon(int) { return "graficos\\campeon\\clibertadores_es_fon.jpg"; }
 
 CEsquemaColores& CCopaLibertadores::GetEsquemaColores(CEsquemaColores& esquema)
 {

@@ -10,6 +10,7 @@
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepartido.h"
 #include "competitions/entorno.h"
+#include "competitions/idavuelta.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
@@ -34,8 +35,6 @@ constexpr uint32_t kBitsIdaLibertadores = 0x1;
 constexpr uint32_t kBitsVueltaLibertadores = 0x2;
 constexpr uint32_t kBitsFinalLibertadores = 0x2000 | 0x80000;
 constexpr int32_t kReglaPartidoLibertadores = 7;
-constexpr int kFlujoMenuLibertadores = 20030;
-constexpr int kFlujoSalirLibertadores = 20027;
 
 CEquipo* EquipoLibertadores(uint16_t id)
 {
@@ -322,29 +321,13 @@ bool CCopaLibertadores::EsSegundoDeGrupo(uint16_t equipo) const
 
 void CCopaLibertadores::ReflejarVueltas(int r)
 {
-    CLista<CPartido>& partidos = m_Partidos[r];
-    const int mitad = partidos.GetNum() / 2;
-    for (int i = 0; i < mitad; ++i) {
-        CPartido& ida = partidos[i];
-        CPartido& vuelta = partidos[i + mitad];
-        ida.m_nEstadio = Entorno::EstadioDeEquipo(ida.m_nLocal);
-        vuelta.m_nLocal = ida.m_nVisitante;
-        vuelta.m_nVisitante = ida.m_nLocal;
-        vuelta.m_nEstadio = Entorno::EstadioDeEquipo(vuelta.m_nLocal);
-    }
+    IdaVuelta::ReflejarVueltas(m_Partidos[r]);
 }
 
 void CCopaLibertadores::MostrarSorteo(const char* subtitulo, int ronda, bool grupos)
 {
-    char titulo[256], sub[256];
-    std::snprintf(titulo, sizeof titulo, "%s", GetTextoNombre());
-    std::snprintf(sub, sizeof sub, "%s", subtitulo ? subtitulo : "");
-    CharUpperA(titulo);
-    CharUpperA(sub);
     CDatosSorteo datos;
     datos.m_nCompeticion = kId;
-    datos.m_szTitulo = titulo;
-    datos.m_szSubtitulo = sub;
     if (grupos) {
         datos.m_nEquipos = m_Liguilla.GetTamMatriz();
         datos.m_pGrupos = m_Liguilla.GetMatriz();
@@ -353,14 +336,7 @@ void CCopaLibertadores::MostrarSorteo(const char* subtitulo, int ronda, bool gru
         datos.m_pIda = m_Partidos[ronda].GetDatos();
         datos.m_pVuelta = m_Partidos[ronda].GetDatos() + m_Partidos[ronda].GetNum() / 2;
     }
-    if (CContextoJuego::m_bPartidaOnline) {
-        const CNXDate* hoy = Entorno::FechaActual();
-        PantallasComp::EnviarSorteoOnline(hoy ? *hoy : CNXDate(), datos);
-        return;
-    }
-    const int resultado = PantallasComp::MostrarSorteo(datos);
-    if (resultado == kFlujoMenuLibertadores || resultado == kFlujoSalirLibertadores)
-        throw CGFXException(resultado, "");
+    PantallasComp::PresentarSorteo(datos, GetTextoNombre(), subtitulo);
 }
 
 void CCopaLibertadores::SortearLiguilla(const CNXDate& fecha)

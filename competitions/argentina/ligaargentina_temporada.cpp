@@ -50,16 +50,10 @@ void LigaArgJugar(CPartido& p, int32_t interes, bool preparar, bool eliminatoria
     p.Jugar(true, preparar, 3);
 }
 
-CCompeticion* LigaArgBuscar(int32_t id)
-{
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    return lista ? lista->Buscar(id) : nullptr;
-}
-
 // The cup's phase; a game without the cup waits for nothing (6).
 int LigaArgFaseCopa()
 {
-    auto* copa = dynamic_cast<CConFaseCopa*>(LigaArgBuscar(IdComp::kCopaLibertadores));
+    auto* copa = dynamic_cast<CConFaseCopa*>(Entorno::Competicion(IdComp::kCopaLibertadores));
     return copa ? copa->GetFaseCopa() : 6;
 }
 }  // namespace
@@ -174,7 +168,7 @@ bool CLigaArgentina::CerrarTorneo(const CNXDate& fecha, CTorneo& t, int s, int e
             t.m_FechaFinal = MiercolesODomingo(fecha);
             m_nTerceroReservado = tabla[2];
             // A neutral ground among the league's clubs: big enough and neither finalist's.
-            CCompeticion* sede = LigaArgBuscar(kId);
+            CCompeticion* sede = Entorno::Competicion(kId);
             const int n = sede ? sede->GetNumEquipos() : 0;
             const uint16_t e0 = Entorno::EstadioDeEquipo(tabla[0]), e1 = Entorno::EstadioDeEquipo(tabla[1]);
             for (int intento = 1; n > 0; ++intento) {
@@ -324,7 +318,7 @@ void CLigaArgentina::OrdenLiguilla(CTorneo& t, int s, int e, CListaIdsEquipo& or
 void CLigaArgentina::ElegirClasificados()
 {
     const uint16_t campeonCopa = [] {
-        CCompeticion* copa = LigaArgBuscar(IdComp::kCopaLibertadores);
+        CCompeticion* copa = Entorno::Competicion(IdComp::kCopaLibertadores);
         return copa ? copa->GetCampeon() : static_cast<uint16_t>(0);
     }();
     CBombo p;
@@ -380,7 +374,7 @@ bool CLigaArgentina::CambioTemporada(int32_t nFecha, bool bPrimeraPasada, void**
         // A date passed by the caller: day, month and year in the low, middle and high parts.
         hoy = CNXDate(nFecha & 0xFF, (nFecha >> 8) & 0xFF, (nFecha >> 16) & 0xFFFF);
     }
-    if (CCompeticion* ascenso = LigaArgBuscar(IdComp::kAscensoArgentina)) {
+    if (CCompeticion* ascenso = Entorno::Competicion(IdComp::kAscensoArgentina)) {
         CNXDate ultima;
         ascenso->GetUltimaFecha(ultima);
         if (!(ultima < hoy))
@@ -403,7 +397,7 @@ bool CLigaArgentina::CambioTemporada(int32_t nFecha, bool bPrimeraPasada, void**
     CListaIdsEquipo promedios;
     OrdenPromedios(promedios, kJornadas);
     ActualizarHistorial(promedios, kJornadas - 1);
-    if (auto* copa = dynamic_cast<CConArgentinos*>(LigaArgBuscar(IdComp::kCopaLibertadores)))
+    if (auto* copa = dynamic_cast<CConArgentinos*>(Entorno::Competicion(IdComp::kCopaLibertadores)))
         copa->PonerArgentinos(argentinos);
 
     PrepararTemporada(true);

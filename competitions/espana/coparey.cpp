@@ -83,15 +83,9 @@ uint16_t GanadorRey(const CPartido& p)
     return p.Ganador() == 1 ? p.m_nLocal : p.m_nVisitante;
 }
 
-CCompeticion* BuscarRey(int32_t id)
-{
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    return lista ? lista->Buscar(id) : nullptr;
-}
-
 }  // namespace
 
-CCopaRey::CCopaRey() : CCompeticionUnGrupo(kId)
+CCopaRey::CCopaRey() : CCopaEspana(kId)
 {
     m_FechaExtra.Clear();
     Reiniciar(0);
@@ -188,7 +182,7 @@ bool CCopaRey::ElegirParticipantes(bool reasignar)
     const int n = m_nNumParticipantes;
     int k = 0;
     for (int32_t id : {IdComp::kLiga1, IdComp::kLiga2}) {
-        CCompeticion* liga = BuscarRey(id);
+        CCompeticion* liga = Entorno::Competicion(id);
         if (!liga)
             continue;
         for (int g = 0; g < liga->GetNumGrupos(); ++g)
@@ -200,7 +194,7 @@ bool CCopaRey::ElegirParticipantes(bool reasignar)
     }
     // The rest drawn from the second division B; after a bounded number of draws the clubs left
     // are taken in order, so that a division short of clubs cannot keep the draw going forever.
-    CCompeticion* inferior = BuscarRey(IdComp::kLiga2B);
+    CCompeticion* inferior = Entorno::Competicion(IdComp::kLiga2B);
     const int grupos = inferior ? inferior->GetNumGrupos() : 0;
     auto admitido = [&](uint16_t t) { return t && !EsFilialDeEquipoSuperior(t) && m_aParticipantes.Buscar(t) < 0; };
     for (int intento = 0; k < n && grupos > 0 && intento < 20000; ++intento) {
@@ -228,7 +222,7 @@ bool CCopaRey::ElegirParticipantes(bool reasignar)
 void CCopaRey::AdmitirHumanos()
 {
     CListaManagers* managers = CContextoJuego::m_pListaManagers;
-    CCompeticion* segundaB = BuscarRey(IdComp::kLiga2B);
+    CCompeticion* segundaB = Entorno::Competicion(IdComp::kLiga2B);
     auto esDeManager = [&](uint32_t equipo) {
         for (int i = 0; managers && i < managers->GetNum(); ++i)
             if ((*managers)[i].m_nEquipo == equipo)
@@ -350,7 +344,7 @@ void CCopaRey::JugarPartido(CPartido& p, int ronda, int tipo, bool preparar)
 
 uint16_t CCopaRey::ElegirEstadioFinal() const
 {
-    CCompeticion* primera = BuscarRey(IdComp::kLiga1);
+    CCompeticion* primera = Entorno::Competicion(IdComp::kLiga1);
     const uint16_t excluido1 = Entorno::EstadioDeEquipo(m_Final.m_nLocal);
     const uint16_t excluido2 = Entorno::EstadioDeEquipo(m_Final.m_nVisitante);
     const int n = primera ? primera->GetNumEquipos() : 0;
@@ -618,7 +612,6 @@ int CCopaRey::Estadistica(uint32_t equipo, int tipo)
     return n;
 }
 
-
 int CCopaRey::GetRondasSuperadas(uint32_t equipo)
 {
     int n = 0;
@@ -694,12 +687,6 @@ const CNXDate* CCopaRey::GetFecha(int indice)
     return (indice % 2) == 0 ? &m_aRondas[r].m_Fecha1 : &m_aRondas[r].m_Fecha2;
 }
 
-int CCopaRey::GetLimiteExtranjerosPlantilla() { return 5; }
-const char* CCopaRey::GetTextoLimitePlantilla() { return TextosComp::ErrorExtr5(); }
-int CCopaRey::GetLimiteExtranjerosAlineacion() { return 3; }
-const char* CCopaRey::GetTextoLimiteAlineacion() { return TextosComp::ErrorExtrAli3(); }
-const char* CCopaRey::GetTextoNivelObjetivo(int) { return nullptr; }
-bool CCopaRey::EsPaisExtranjero(uint32_t pais) { return MiembrosComunes::PaisNoComunitario(pais); }
 
 uint16_t CCopaRey::GetCampeon()
 {
@@ -767,15 +754,6 @@ CPaginaCompeticion* CCopaRey::CrearPaginaPrincipal(int grupo)
 {
     return PantallasComp::CrearPaginaResultados(this, grupo);
 }
-
-const char* CCopaRey::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\coparey med.bmp"; }
-const char* CCopaRey::GetImagenTrofeoMini(int) { return "Graficos\\copas\\mini\\coparey mini.bmp"; }
-const char* CCopaRey::GetImagenTrofeoGrande(int) { return "Graficos\\copas\\big\\coparey big.bmp"; }
-const char* CCopaRey::GetImagenSorteo(int) { return "Graficos\\comps\\sorteo\\copa_rey.jpg"; }
-const char* CCopaRey::GetImagenCalendarioMini(int) { return "Graficos\\copas\\calendario\\mini\\coparey calendario.bmp"; }
-const char* CCopaRey::GetImagenCalendarioGrande(int) { return "Graficos\\copas\\calendario\\big\\coparey calendario big.bmp"; }
-const char* CCopaRey::GetImagenResultados(int) { return "Graficos\\copas\\resultado_competiciones\\r_coparey.bmp"; }
-const char* CCopaRey::GetImagenCampeon(int) { return "graficos\\campeon\\coparey_es_fon.jpg"; }
 
 CEsquemaColores& CCopaRey::GetEsquemaColores(CEsquemaColores& esquema)
 {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "competitions/arrayscompeticion.h"
-#include "competitions/competicionungrupo.h"
+#include "competitions/espana/copaespana.h"
 #include "core/fecha.h"
 #include "core/partido.h"
 #include "platform/lienzo/lista.h"
@@ -21,7 +21,7 @@ struct CRondaCopaRey {
     uint8_t m_bJugada1 = 0, m_bJugada2 = 0;
 };
 
-class CCopaRey : public CCompeticionUnGrupo {
+class CCopaRey : public CCopaEspana {
 public:
     static constexpr int32_t kId = 3000;
     static constexpr char kEtiqueta[] = "CREY";
@@ -80,12 +80,6 @@ public:
     bool EsParticipante(uint32_t equipo) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
-    int GetLimiteExtranjerosPlantilla() override;
-    const char* GetTextoLimitePlantilla() override;
-    int GetLimiteExtranjerosAlineacion() override;
-    const char* GetTextoLimiteAlineacion() override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
-    bool EsPaisExtranjero(uint32_t pais) override;
     bool LeerActualizacion() override;
     uint16_t GetCampeon() override;
     uint16_t GetSubcampeon() override;
@@ -101,14 +95,7 @@ public:
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
     CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
-    const char* GetImagenTrofeoMedia(int grupo) override;
-    const char* GetImagenTrofeoMini(int grupo) override;
-    const char* GetImagenTrofeoGrande(int grupo) override;
-    const char* GetImagenSorteo(int grupo) override;
-    const char* GetImagenCalendarioMini(int grupo) override;
-    const char* GetImagenCalendarioGrande(int grupo) override;
-    const char* GetImagenResultados(int grupo) override;
-    const char* GetImagenCampeon(int grupo) override;
+    const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
     // The state that the first division and the results page read directly.

@@ -415,9 +415,7 @@ uint16_t CLiga1::GetSubcampeon()
 
 CPaginaBase* CLiga1::CrearPaginaFinTemporada(int grupo)
 {
-    if (!TemporadaResuelta())
-        return nullptr;
-    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kFinTemporada, grupo);
+    return PaginaFinTemporadaSi(TemporadaResuelta(), grupo);
 }
 
 const int32_t* CLiga1::OtrasLesion(int& n) const

@@ -460,9 +460,7 @@ uint16_t CLiga2::GetSubcampeon()
 
 CPaginaBase* CLiga2::CrearPaginaFinTemporada(int grupo)
 {
-    if (!PlazasDecididas())
-        return nullptr;
-    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kFinTemporada, grupo);
+    return PaginaFinTemporadaSi(PlazasDecididas(), grupo);
 }
 
 const int32_t* CLiga2::OtrasLesion(int& n) const

@@ -50,12 +50,6 @@ constexpr int kLiga2BMezclas = 100;
 constexpr int kLiga2BPuestoPlayOff = 15;  // 0-based: the 16th place
 constexpr uint16_t kLiga2BMaxDescendidos = 4 * CLiga2B::kMaxEquiposRegistro;
 
-CCompeticion* Liga2BBuscar(int32_t id)
-{
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    return lista ? lista->Buscar(id) : nullptr;
-}
-
 // The loser of a two-legged tie from its second leg.
 uint16_t Liga2BPerdedor(const CPartido& vuelta)
 {
@@ -166,8 +160,8 @@ bool CLiga2B::TerminadaEn(const CNXDate& fecha)
         return false;
     // Without both divisions above (or with only their stubs) nothing can be settled: the season
     // ends with its dates.
-    return TemporadaDecidida() || !dynamic_cast<CLiga1*>(Liga2BBuscar(IdComp::kLiga1)) ||
-           !dynamic_cast<CLiga2*>(Liga2BBuscar(IdComp::kLiga2)) || FechaAscenso(kJornadasAscenso - 1) == CNXDate();
+    return TemporadaDecidida() || !dynamic_cast<CLiga1*>(Entorno::Competicion(IdComp::kLiga1)) ||
+           !dynamic_cast<CLiga2*>(Entorno::Competicion(IdComp::kLiga2)) || FechaAscenso(kJornadasAscenso - 1) == CNXDate();
 }
 
 // ---- The day ----
@@ -190,8 +184,8 @@ bool CLiga2B::ProcesarFecha(const CNXDate& fecha, bool preparar)
             if (m_aFechasPlayOff[k] == fecha)
                 JugarPlayOff(k, preparar);
     if (!Ascendido(0) && FechaAscenso(kJornadasAscenso - 1) < fecha) {
-        auto* primera = dynamic_cast<CLiga1*>(Liga2BBuscar(IdComp::kLiga1));
-        auto* segunda = dynamic_cast<CLiga2*>(Liga2BBuscar(IdComp::kLiga2));
+        auto* primera = dynamic_cast<CLiga1*>(Entorno::Competicion(IdComp::kLiga1));
+        auto* segunda = dynamic_cast<CLiga2*>(Entorno::Competicion(IdComp::kLiga2));
         if (!primera || !segunda)
             return false;
         if (primera->PlazasDecididas() && segunda->PlazasDecididas())
@@ -199,7 +193,7 @@ bool CLiga2B::ProcesarFecha(const CNXDate& fecha, bool preparar)
     }
     if (m_aDescendidos.GetNum() == 1 && m_aFechasPlayOff.GetNum() == kFechasPlayOff &&
         m_aFechasPlayOff[kFechasPlayOff - 1] < fecha) {
-        auto* segunda = dynamic_cast<CLiga2*>(Liga2BBuscar(IdComp::kLiga2));
+        auto* segunda = dynamic_cast<CLiga2*>(Entorno::Competicion(IdComp::kLiga2));
         if (segunda && segunda->PlazasDecididas())
             DescensosFinales();
     }
@@ -351,8 +345,8 @@ void CLiga2B::JugarPlayOff(int k, bool preparar)
 
 void CLiga2B::DecidirAscendidos()
 {
-    auto* primera = dynamic_cast<CLiga1*>(Liga2BBuscar(IdComp::kLiga1));
-    auto* segunda = dynamic_cast<CLiga2*>(Liga2BBuscar(IdComp::kLiga2));
+    auto* primera = dynamic_cast<CLiga1*>(Entorno::Competicion(IdComp::kLiga1));
+    auto* segunda = dynamic_cast<CLiga2*>(Entorno::Competicion(IdComp::kLiga2));
     if (!primera || !segunda)
         return;
     uint16_t bajanPrimera[4] = {primera->GetDescensoDirecto(0), primera->GetDescensoDirecto(1), 0, 0};
@@ -380,7 +374,7 @@ void CLiga2B::DecidirAscendidos()
 
 void CLiga2B::DescensosFinales()
 {
-    auto* segunda = dynamic_cast<CLiga2*>(Liga2BBuscar(IdComp::kLiga2));
+    auto* segunda = dynamic_cast<CLiga2*>(Entorno::Competicion(IdComp::kLiga2));
     if (!segunda)
         return;
     uint16_t bajan[4] = {};
@@ -646,8 +640,8 @@ bool CLiga2B::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
         return false;
     if (bPrimeraPasada) {
         *ppTraspaso = nullptr;
-        CCompeticion* segunda = Liga2BBuscar(IdComp::kLiga2);
-        CCompeticion* tercera = Liga2BBuscar(IdComp::kLiga3A);
+        CCompeticion* segunda = Entorno::Competicion(IdComp::kLiga2);
+        CCompeticion* tercera = Entorno::Competicion(IdComp::kLiga3A);
         if (!segunda || !tercera || m_nEquiposGrupo != kEquiposGrupo || !m_bEquiposPuestos)
             return false;
         auto* r = new (std::nothrow) CCambioLiga2B();

@@ -89,11 +89,6 @@ struct CTablaLiga3A {
 };
 constexpr CTablaLiga3A kTablaLiga3A;
 
-CCompeticion* Liga3ABuscar(int32_t id)
-{
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    return lista ? lista->Buscar(id) : nullptr;
-}
 }  // namespace
 
 const uint16_t (*CLiga3A::EquiposDefecto())[CLiga3A::kMaxEquiposGrupo]
@@ -172,8 +167,8 @@ void CLiga3A::FormarAscenso()
 
 void CLiga3A::DecidirAscendidos()
 {
-    auto* segunda = dynamic_cast<CLiga2*>(Liga3ABuscar(IdComp::kLiga2));
-    CCompeticion* segundaB = Liga3ABuscar(IdComp::kLiga2B);
+    auto* segunda = dynamic_cast<CLiga2*>(Entorno::Competicion(IdComp::kLiga2));
+    CCompeticion* segundaB = Entorno::Competicion(IdComp::kLiga2B);
     auto* liga2B = dynamic_cast<CLigaGruposEsp*>(segundaB);
     if (!segunda || !segundaB || !segunda->PlazasDecididas() || (liga2B && !liga2B->TemporadaDecidida()))
         return;
@@ -223,8 +218,8 @@ bool CLiga3A::TerminadaEn(const CNXDate& fecha)
     if (!CCompeticion::TerminadaEn(fecha))
         return false;
     // Without the divisions above as full classes nothing can be settled.
-    return TemporadaDecidida() || !dynamic_cast<CLiga2*>(Liga3ABuscar(IdComp::kLiga2)) ||
-           !dynamic_cast<CLigaGruposEsp*>(Liga3ABuscar(IdComp::kLiga2B)) || FechaAscenso(kJornadasAscenso - 1) == CNXDate();
+    return TemporadaDecidida() || !dynamic_cast<CLiga2*>(Entorno::Competicion(IdComp::kLiga2)) ||
+           !dynamic_cast<CLigaGruposEsp*>(Entorno::Competicion(IdComp::kLiga2B)) || FechaAscenso(kJornadasAscenso - 1) == CNXDate();
 }
 
 void CLiga3A::GetAscendidos(CListaIdsEquipo& lista)
@@ -385,7 +380,7 @@ bool CLiga3A::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
         return false;
     if (bPrimeraPasada) {
         *ppTraspaso = nullptr;
-        CCompeticion* segundaB = Liga3ABuscar(IdComp::kLiga2B);
+        CCompeticion* segundaB = Entorno::Competicion(IdComp::kLiga2B);
         if (!segundaB || !m_bEquiposPuestos)
             return false;
         auto* r = new (std::nothrow) CCambioLiga3A();

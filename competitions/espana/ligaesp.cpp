@@ -28,8 +28,7 @@ CLigaEsp::CLigaEsp(const int32_t& id, const CNXDate* fechas, int numFechas, cons
 
 const CDescriptorCompeticion& CLigaEsp::GetDescriptor() const
 {
-    const CInfoLiga* info = InfoLiga(GetId());
-    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+    return DescriptorDeLiga(GetId(), CCompeticion::GetDescriptor());
 }
 
 char* CLigaEsp::GetNombre(char* buffer, int tam)

@@ -669,9 +669,7 @@ CPaginaBase* CLigaGruposEsp::CrearPaginaClasificacion(int grupo)
 
 CPaginaBase* CLigaGruposEsp::CrearPaginaFinTemporada(int grupo)
 {
-    if (!TemporadaDecidida())
-        return nullptr;
-    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kFinTemporada, grupo);
+    return PaginaFinTemporadaSi(TemporadaDecidida(), grupo);
 }
 
 bool CLigaGruposEsp::EsLiga(int)
@@ -753,8 +751,7 @@ int CLigaGruposEsp::ParesIntercambio(const CListaIdsEquipo& salen, const CListaI
 
 const CDescriptorCompeticion& CLigaGruposEsp::GetDescriptor() const
 {
-    const CInfoLiga* info = InfoLiga(GetId());
-    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+    return DescriptorDeLiga(GetId(), CCompeticion::GetDescriptor());
 }
 
 char* CLigaGruposEsp::GetNombre(char* buffer, int tam)

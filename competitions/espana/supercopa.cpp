@@ -46,7 +46,7 @@ uint32_t IdActualSupercopa(const CCompeticion& c)
 }
 }  // namespace
 
-CSupercopaEspana::CSupercopaEspana() : CCompeticionUnGrupo(kId)
+CSupercopaEspana::CSupercopaEspana() : CCopaEspana(kId)
 {
     m_FechaIda.Clear();
     m_FechaVuelta.Clear();
@@ -256,12 +256,6 @@ const CNXDate* CSupercopaEspana::GetFecha(int indice)
     return indice == 0 ? &m_FechaIda : (indice == 1 ? &m_FechaVuelta : nullptr);
 }
 
-int CSupercopaEspana::GetLimiteExtranjerosPlantilla() { return 5; }
-const char* CSupercopaEspana::GetTextoLimitePlantilla() { return TextosComp::ErrorExtr5(); }
-int CSupercopaEspana::GetLimiteExtranjerosAlineacion() { return 3; }
-const char* CSupercopaEspana::GetTextoLimiteAlineacion() { return TextosComp::ErrorExtrAli3(); }
-const char* CSupercopaEspana::GetTextoNivelObjetivo(int) { return nullptr; }
-bool CSupercopaEspana::EsPaisExtranjero(uint32_t pais) { return MiembrosComunes::PaisNoComunitario(pais); }
 
 bool CSupercopaEspana::LeerActualizacion()
 {
@@ -315,7 +309,6 @@ int CSupercopaEspana::Estadistica(uint32_t equipo, int tipo)
     return n;
 }
 
-
 void CSupercopaEspana::AlAmonestar(CJugador* j)
 {
     if (j)
@@ -345,23 +338,6 @@ CPaginaCompeticion* CSupercopaEspana::CrearPaginaPrincipal(int grupo)
 {
     return PantallasComp::CrearPaginaResultados(this, grupo);
 }
-
-const char* CSupercopaEspana::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\super_copa spana med.bmp"; }
-const char* CSupercopaEspana::GetImagenTrofeoMini(int) { return "Graficos\\copas\\mini\\super_copa spana mini.bmp"; }
-const char* CSupercopaEspana::GetImagenTrofeoGrande(int) { return "Graficos\\copas\\big\\super_copa spana big.bmp"; }
-const char* CSupercopaEspana::GetImagenCalendarioMini(int)
-{
-    return "Graficos\\copas\\calendario\\mini\\super_copa spana calendario.bmp";
-}
-const char* CSupercopaEspana::GetImagenCalendarioGrande(int)
-{
-    return "Graficos\\copas\\calendario\\big\\super_copa espana calendario big.bmp";
-}
-const char* CSupercopaEspana::GetImagenResultados(int)
-{
-    return "Graficos\\copas\\resultado_competiciones\\r_super_copa spana.bmp";
-}
-const char* CSupercopaEspana::GetImagenCampeon(int) { return "graficos\\campeon\\supercopesp_es_fon.jpg"; }
 
 CEsquemaColores& CSupercopaEspana::GetEsquemaColores(CEsquemaColores& esquema)
 {

@@ -3,11 +3,11 @@
 #pragma once
 #include <cstdint>
 
-#include "competitions/competicionungrupo.h"
+#include "competitions/espana/copaespana.h"
 #include "core/fecha.h"
 #include "core/partido.h"
 
-class CSupercopaEspana : public CCompeticionUnGrupo {
+class CSupercopaEspana : public CCopaEspana {
 public:
     static constexpr int32_t kId = 4000;
     static constexpr char kEtiqueta[] = "SCESP";
@@ -51,12 +51,6 @@ public:
     bool EsParticipante(uint32_t equipo) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
-    int GetLimiteExtranjerosPlantilla() override;
-    const char* GetTextoLimitePlantilla() override;
-    int GetLimiteExtranjerosAlineacion() override;
-    const char* GetTextoLimiteAlineacion() override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
-    bool EsPaisExtranjero(uint32_t pais) override;
     bool LeerActualizacion() override;
     uint16_t GetCampeon() override;
     uint16_t GetSubcampeon() override;
@@ -70,13 +64,7 @@ public:
     void AlLesionar(CJugador* pJugador) override;
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
     CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
-    const char* GetImagenTrofeoMedia(int grupo) override;
-    const char* GetImagenTrofeoMini(int grupo) override;
-    const char* GetImagenTrofeoGrande(int grupo) override;
-    const char* GetImagenCalendarioMini(int grupo) override;
-    const char* GetImagenCalendarioGrande(int grupo) override;
-    const char* GetImagenResultados(int grupo) override;
-    const char* GetImagenCampeon(int grupo) override;
+    const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
     uint16_t m_nNumeroFichero = 0;

@@ -404,7 +404,6 @@ int CCopaEuropa::Estadistica(uint32_t equipo, int tipo)
     return n;
 }
 
-
 // ---- Per-player hooks ----
 
 void CCopaEuropa::AlAmonestar(CJugador* j) { EliminatoriasEuropa::Amonestar(j, IdActual()); }
@@ -437,21 +436,6 @@ CPaginaCompeticion* CCopaEuropa::CrearPaginaPrincipal(int grupo)
 {
     return PantallasComp::CrearPaginaResultados(this, grupo);
 }
-
-const char* CCopaEuropa::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\ligacampeones med.bmp"; }
-const char* CCopaEuropa::GetImagenTrofeoMini(int) { return "Graficos\\copas\\mini\\ligacampeones mini.bmp"; }
-const char* CCopaEuropa::GetImagenTrofeoGrande(int) { return "Graficos\\copas\\big\\ligacampeones big.bmp"; }
-const char* CCopaEuropa::GetImagenSorteo(int) { return "Graficos\\comps\\sorteo\\copa_europa.jpg"; }
-const char* CCopaEuropa::GetImagenCalendarioMini(int)
-{
-    return "Graficos\\copas\\calendario\\mini\\ligacampeones calendario.bmp";
-}
-const char* CCopaEuropa::GetImagenCalendarioGrande(int)
-{
-    return "Graficos\\copas\\calendario\\big\\ligacampeones calendario big.bmp";
-}
-const char* CCopaEuropa::GetImagenResultados(int) { return "Graficos\\copas\\resultado_competiciones\\r_ligacampeones.bmp"; }
-const char* CCopaEuropa::GetImagenCampeon(int) { return "graficos\\campeon\\ligacamp_es_fon.jpg"; }
 
 CEsquemaColores& CCopaEuropa::GetEsquemaColores(CEsquemaColores& esquema)
 {

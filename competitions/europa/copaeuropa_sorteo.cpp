@@ -5,6 +5,7 @@
 
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
+#include "competitions/idavuelta.h"
 #include "competitions/europa/copaeuropa.h"
 #include "competitions/europa/eliminatoriaseuropa.h"
 #include "core/contexto.h"
@@ -18,8 +19,6 @@ const uint8_t CCopaEuropa::kCalendarioGrupo[kNumJornadas][2][2] = {
 };
 
 namespace {
-constexpr int kFlujoMenuEuropa = 20030;
-constexpr int kFlujoSalirEuropa = 20027;
 
 // A number below n from the run-time generator.
 int AzarEuropa(int n)
@@ -59,29 +58,13 @@ bool CCopaEuropa::RondaTerminada(int r) const
 
 void CCopaEuropa::ReflejarVueltas(int r)
 {
-    CLista<CPartido>& partidos = m_PartidosRonda[r];
-    const int mitad = partidos.GetNum() / 2;
-    for (int i = 0; i < mitad; ++i) {
-        CPartido& ida = partidos[i];
-        CPartido& vuelta = partidos[i + mitad];
-        ida.m_nEstadio = Entorno::EstadioDeEquipo(ida.m_nLocal);
-        vuelta.m_nLocal = ida.m_nVisitante;
-        vuelta.m_nVisitante = ida.m_nLocal;
-        vuelta.m_nEstadio = Entorno::EstadioDeEquipo(vuelta.m_nLocal);
-    }
+    IdaVuelta::ReflejarVueltas(m_PartidosRonda[r]);
 }
 
 void CCopaEuropa::MostrarSorteo(const char* subtitulo, int ronda, bool grupos)
 {
-    char titulo[256], sub[256];
-    std::snprintf(titulo, sizeof titulo, "%s", GetTextoNombre() ? GetTextoNombre() : "");
-    std::snprintf(sub, sizeof sub, "%s", subtitulo ? subtitulo : "");
-    CharUpperA(titulo);
-    CharUpperA(sub);
     CDatosSorteo datos;
     datos.m_nCompeticion = kId;
-    datos.m_szTitulo = titulo;
-    datos.m_szSubtitulo = sub;
     if (grupos) {
         const CLiguilla& liguilla = ronda == kLiguilla1 ? m_Liguilla1 : m_Liguilla2;
         datos.m_nEquipos = liguilla.GetTamMatriz();
@@ -91,14 +74,7 @@ void CCopaEuropa::MostrarSorteo(const char* subtitulo, int ronda, bool grupos)
         datos.m_pIda = m_PartidosRonda[ronda].GetDatos();
         datos.m_pVuelta = m_PartidosRonda[ronda].GetDatos() + m_PartidosRonda[ronda].GetNum() / 2;
     }
-    if (CContextoJuego::m_bPartidaOnline) {
-        const CNXDate* hoy = Entorno::FechaActual();
-        PantallasComp::EnviarSorteoOnline(hoy ? *hoy : CNXDate(), datos);
-        return;
-    }
-    const int resultado = PantallasComp::MostrarSorteo(datos);
-    if (resultado == kFlujoMenuEuropa || resultado == kFlujoSalirEuropa)
-        throw CGFXException(resultado, "");
+    PantallasComp::PresentarSorteo(datos, GetTextoNombre(), subtitulo);
 }
 
 void CCopaEuropa::SortearRondaPrevia(const CNXDate& fecha)

@@ -75,27 +75,57 @@ CPaginaCompeticion* CCopaRondasEuropa::CrearPaginaPrincipal(int grupo)
     return PantallasComp::CrearPaginaResultados(this, grupo);
 }
 
-const char* CCopaRondasEuropa::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\uefa med.bmp"; }
-const char* CCopaRondasEuropa::GetImagenTrofeoMini(int) { return "Graficos\\copas\\mini\\uefa mini.bmp"; }
-const char* CCopaRondasEuropa::GetImagenTrofeoGrande(int) { return "Graficos\\copas\\big\\uefa big.bmp"; }
-const char* CCopaRondasEuropa::GetImagenSorteo(int) { return "Graficos\\comps\\sorteo\\copa_uefa.jpg"; }
-const char* CCopaRondasEuropa::GetImagenCalendarioMini(int)
-{
-    return "Graficos\\copas\\calendario\\mini\\uefa calendario.bmp";
-}
-const char* CCopaRondasEuropa::GetImagenCalendarioGrande(int)
-{
-    return "Graficos\\copas\\calendario\\big\\uefa calendario big.bmp";
-}
-const char* CCopaRondasEuropa::GetImagenResultados(int)
-{
-    return "Graficos\\copas\\resultado_competiciones\\r_uefa.bmp";
-}
-
 CEsquemaColores& CCopaRondasEuropa::GetEsquemaColores(CEsquemaColores& esquema)
 {
     static constexpr uint32_t kColoresRondasEuropa[CEsquemaColores::kNumColores] = {
         0xAAFFAA, 0, 0x115A22, 0xFFFFFF, 0xC0E3C0, 0, 0x7F9F55, 0x324600, 0x7FBF55, 0x3C5A00,
         0xFFFFFF, 0xFFFFFF, 0xB4D232, 0x115A22};
     return esquema.Asignar(kColoresRondasEuropa);
+}
+
+const CDescriptorCompeticion& CCopaRondasEuropa::GetDescriptor() const
+{
+    static constexpr CDescriptorCompeticion kDescriptorRondasEuropa(8, 0xFFFF, 0xFFFF, 0, 1, 3);
+    return kDescriptorRondasEuropa;
+}
+
+char* CCopaRondasEuropa::GetNombreGrupo(int grupo, char* buffer, int tam)
+{
+    if (grupo != 0 || tam <= 0)
+        return nullptr;
+    return GetNombre(buffer, tam);
+}
+
+void CCopaRondasEuropa::EscribirRondas(CNXOutputStream& f, int n, const int* tam, CListaIds* equipos,
+                                       CLista<CPartido>* partidos, CNXDate* ida, CNXDate* vuelta)
+{
+    for (int r = 0; r < n; ++r)
+        for (int i = 0; i < tam[r]; ++i)
+            f.WriteOrThrow(equipos[r][i]);
+    for (int r = 0; r < n; ++r)
+        for (int i = 0; i < tam[r]; ++i)
+            partidos[r][i].Guardar(f);
+    for (int r = 0; r < n; ++r) {
+        ida[r].Escribir(f);
+        vuelta[r].Escribir(f);
+    }
+    f.WriteOrThrow(m_nCampeon);
+    f.WriteOrThrow(m_nSubcampeon);
+}
+
+void CCopaRondasEuropa::LeerRondas(CNXInputStream& f, int n, const int* tam, CListaIds* equipos,
+                                   CLista<CPartido>* partidos, CNXDate* ida, CNXDate* vuelta)
+{
+    for (int r = 0; r < n; ++r)
+        for (int i = 0; i < tam[r]; ++i)
+            f.ReadOrThrow(equipos[r][i]);
+    for (int r = 0; r < n; ++r)
+        for (int i = 0; i < tam[r]; ++i)
+            partidos[r][i].Cargar(f);
+    for (int r = 0; r < n; ++r) {
+        ida[r].Leer(f);
+        vuelta[r].Leer(f);
+    }
+    f.ReadOrThrow(m_nCampeon);
+    f.ReadOrThrow(m_nSubcampeon);
 }

@@ -25,6 +25,9 @@ public:
     bool EsPaisExtranjero(uint32_t) override { return false; }
     uint16_t GetCampeon() override { return m_nCampeon; }
     uint16_t GetSubcampeon() override { return m_nSubcampeon; }
+    // Both cups describe themselves alike; their one group is named as the cup.
+    const CDescriptorCompeticion& GetDescriptor() const override;
+    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
 
     // Bookings, sendings-off and injuries count under the cup being played.
     void AlAmonestar(CJugador* pJugador) override;
@@ -39,13 +42,7 @@ public:
     bool LeerActualizacion() override;
 
     CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
-    const char* GetImagenTrofeoMedia(int grupo) override;
-    const char* GetImagenTrofeoMini(int grupo) override;
-    const char* GetImagenTrofeoGrande(int grupo) override;
-    const char* GetImagenSorteo(int grupo) override;
-    const char* GetImagenCalendarioMini(int grupo) override;
-    const char* GetImagenCalendarioGrande(int grupo) override;
-    const char* GetImagenResultados(int grupo) override;
+    const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
     // Frees the rounds (true) or makes them for the entrants (false).
@@ -64,6 +61,12 @@ protected:
     virtual void ListaEntrantes(CListaIds& lista) = 0;
     int Estadistica(uint32_t equipo, int tipo) override = 0;
     uint32_t IdActual() const;
+    // The rounds' part of the saved record: the places of every round (n rounds of tam[r] places),
+    // their matches, each round's first- and second-leg dates, then the champion and runner-up.
+    void EscribirRondas(CNXOutputStream& f, int n, const int* tam, CListaIds* equipos, CLista<CPartido>* partidos,
+                        CNXDate* ida, CNXDate* vuelta);
+    void LeerRondas(CNXInputStream& f, int n, const int* tam, CListaIds* equipos, CLista<CPartido>* partidos,
+                    CNXDate* ida, CNXDate* vuelta);
     // The update record's tag, and an empty cup of the same kind to try a record on.
     virtual const char* EtiquetaActualizacion() const = 0;
     virtual std::unique_ptr<CCompeticion> CopaDePrueba() const = 0;

@@ -304,18 +304,7 @@ bool CCopaUEFA::Guardar(CNXOutputStream& f)
         for (const CListaIds* l : {&m_EliminadosPrevia, &m_TercerosLiguilla, &m_ClasificadosLiga, &m_GanadoresIntertoto})
             if (!l->Guardar(f))
                 throw CNXStream::kErrorCorto;
-        for (int r = 0; r < kNumRondas; ++r)
-            for (int i = 0; i < kTamRonda[r]; ++i)
-                f.WriteOrThrow(m_Equipos[r][i]);
-        for (int r = 0; r < kNumRondas; ++r)
-            for (int i = 0; i < kTamRonda[r]; ++i)
-                m_Partidos[r][i].Guardar(f);
-        for (int r = 0; r < kNumRondas; ++r) {
-            m_FechasIda[r].Escribir(f);
-            m_FechasVuelta[r].Escribir(f);
-        }
-        f.WriteOrThrow(m_nCampeon);
-        f.WriteOrThrow(m_nSubcampeon);
+        EscribirRondas(f, kNumRondas, kTamRonda, m_Equipos, m_Partidos, m_FechasIda, m_FechasVuelta);
     });
 }
 
@@ -337,18 +326,7 @@ bool CCopaUEFA::Cargar(CNXInputStream& f)
         for (CListaIds* l : {&m_EliminadosPrevia, &m_TercerosLiguilla, &m_ClasificadosLiga, &m_GanadoresIntertoto})
             if (!l->Cargar(f))
                 throw 1;
-        for (int r = 0; r < kNumRondas; ++r)
-            for (int i = 0; i < kTamRonda[r]; ++i)
-                f.ReadOrThrow(m_Equipos[r][i]);
-        for (int r = 0; r < kNumRondas; ++r)
-            for (int i = 0; i < kTamRonda[r]; ++i)
-                m_Partidos[r][i].Cargar(f);
-        for (int r = 0; r < kNumRondas; ++r) {
-            m_FechasIda[r].Leer(f);
-            m_FechasVuelta[r].Leer(f);
-        }
-        f.ReadOrThrow(m_nCampeon);
-        f.ReadOrThrow(m_nSubcampeon);
+        LeerRondas(f, kNumRondas, kTamRonda, m_Equipos, m_Partidos, m_FechasIda, m_FechasVuelta);
     });
     // The participants index is not saved: it is rebuilt from what the record holds.
     if (leido)

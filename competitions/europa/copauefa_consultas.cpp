@@ -27,21 +27,8 @@ const char* const* const kTextoFechaUEFA[CCopaUEFA::kNumRondas][2] = {
 
 // ---- Names ----
 
-const CDescriptorCompeticion& CCopaUEFA::GetDescriptor() const
-{
-    static constexpr CDescriptorCompeticion kDescriptorUEFA(8, 0xFFFF, 0xFFFF, 0, 1, 3);
-    return kDescriptorUEFA;
-}
-
 const char* CCopaUEFA::GetTextoNombre() { return tx_comp_eu::CUEFA_NAME; }
 const char* CCopaUEFA::GetTextoNombreCorto() { return tx_comp::TX_CUEFA_SHORTNAME; }
-
-char* CCopaUEFA::GetNombreGrupo(int grupo, char* buffer, int tam)
-{
-    if (grupo != 0 || tam <= 0)
-        return nullptr;
-    return GetNombre(buffer, tam);
-}
 
 // ---- Dates ----
 

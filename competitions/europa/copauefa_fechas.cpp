@@ -27,8 +27,6 @@ constexpr uint32_t kBitsVueltaUEFA = 0x2;
 constexpr uint32_t kBitsEliminatoriaUEFA = 0x80000;
 constexpr uint32_t kBitsFinalUEFA = 0x82000;
 constexpr int32_t kReglaPartidoUEFA = 7;
-constexpr int kFlujoMenuUEFA = 20030;
-constexpr int kFlujoSalirUEFA = 20027;
 constexpr int kMaxSorteosUEFA = 10000;  // draws of a tie before the first suitable one is taken
 
 // The texts filed with each drawn match in the dated index, by round: first leg, second leg.
@@ -68,26 +66,12 @@ void CCopaUEFA::AnotarPartidoIndice(const CPartido& partido, const CNXDate& fech
 
 void CCopaUEFA::MostrarSorteo(const char* subtitulo, int ronda)
 {
-    char titulo[256], sub[256];
-    std::snprintf(titulo, sizeof titulo, "%s", GetTextoNombre() ? GetTextoNombre() : "");
-    std::snprintf(sub, sizeof sub, "%s", subtitulo ? subtitulo : "");
-    CharUpperA(titulo);
-    CharUpperA(sub);
     CDatosSorteo datos;
     datos.m_nCompeticion = kId;
-    datos.m_szTitulo = titulo;
-    datos.m_szSubtitulo = sub;
     datos.m_nEquipos = kTamRonda[ronda];
     datos.m_pIda = m_Partidos[ronda].GetDatos();
     datos.m_pVuelta = m_Partidos[ronda].GetDatos() + m_Partidos[ronda].GetNum() / 2;
-    if (CContextoJuego::m_bPartidaOnline) {
-        const CNXDate* hoy = Entorno::FechaActual();
-        PantallasComp::EnviarSorteoOnline(hoy ? *hoy : CNXDate(), datos);
-        return;
-    }
-    const int resultado = PantallasComp::MostrarSorteo(datos);
-    if (resultado == kFlujoMenuUEFA || resultado == kFlujoSalirUEFA)
-        throw CGFXException(resultado, "");
+    PantallasComp::PresentarSorteo(datos, GetTextoNombre(), subtitulo);
 }
 
 // ---- A date ----

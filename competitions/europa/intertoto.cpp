@@ -393,21 +393,8 @@ bool CCopaIntertoto::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTras
 
 // ---- Answers ----
 
-const CDescriptorCompeticion& CCopaIntertoto::GetDescriptor() const
-{
-    static constexpr CDescriptorCompeticion kDescriptorIntertoto(8, 0xFFFF, 0xFFFF, 0, 1, 3);
-    return kDescriptorIntertoto;
-}
-
 const char* CCopaIntertoto::GetTextoNombre() { return tx_comp_eu::CINTERTOTO_NAME; }
 const char* CCopaIntertoto::GetTextoNombreCorto() { return tx_comp_eu::CINTERTOTO_SHORTNAME; }
-
-char* CCopaIntertoto::GetNombreGrupo(int grupo, char* buffer, int tam)
-{
-    if (grupo != 0 || tam <= 0)
-        return nullptr;
-    return GetNombre(buffer, tam);
-}
 
 char* CCopaIntertoto::DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam)
 {
@@ -563,18 +550,7 @@ bool CCopaIntertoto::Guardar(CNXOutputStream& f)
         f.WriteOrThrow(static_cast<uint8_t>(1));
         if (!m_indice.Guardar(f))
             throw CNXStream::kErrorCorto;
-        for (int r = 0; r < kNumRondas; ++r)
-            for (int i = 0; i < kTamRonda[r]; ++i)
-                f.WriteOrThrow(m_Equipos[r][i]);
-        for (int r = 0; r < kNumRondas; ++r)
-            for (int i = 0; i < kTamRonda[r]; ++i)
-                m_Partidos[r][i].Guardar(f);
-        for (int r = 0; r < kNumRondas; ++r) {
-            m_FechasIda[r].Escribir(f);
-            m_FechasVuelta[r].Escribir(f);
-        }
-        f.WriteOrThrow(m_nCampeon);
-        f.WriteOrThrow(m_nSubcampeon);
+        EscribirRondas(f, kNumRondas, kTamRonda, m_Equipos, m_Partidos, m_FechasIda, m_FechasVuelta);
     });
 }
 
@@ -595,18 +571,7 @@ bool CCopaIntertoto::Cargar(CNXInputStream& f)
         m_bPorDefecto = defecto ? 1 : 0;
         m_nFase = fase;
         m_bPreparada = preparada == 1 ? 1 : 0;
-        for (int r = 0; r < kNumRondas; ++r)
-            for (int i = 0; i < kTamRonda[r]; ++i)
-                f.ReadOrThrow(m_Equipos[r][i]);
-        for (int r = 0; r < kNumRondas; ++r)
-            for (int i = 0; i < kTamRonda[r]; ++i)
-                m_Partidos[r][i].Cargar(f);
-        for (int r = 0; r < kNumRondas; ++r) {
-            m_FechasIda[r].Leer(f);
-            m_FechasVuelta[r].Leer(f);
-        }
-        f.ReadOrThrow(m_nCampeon);
-        f.ReadOrThrow(m_nSubcampeon);
+        LeerRondas(f, kNumRondas, kTamRonda, m_Equipos, m_Partidos, m_FechasIda, m_FechasVuelta);
     });
 }
 

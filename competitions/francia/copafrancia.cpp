@@ -28,10 +28,7 @@ const char* CCopaFrancia::NombreRonda(int ronda) const
 
 CCopaNacional* CCopaFrancia::CrearVacia() const
 {
-    auto* p = new (std::nothrow) CCopaFrancia();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevaVacia<CCopaFrancia>();
 }
 
 const CDescriptorCompeticion& CCopaFrancia::GetDescriptor() const
@@ -58,46 +55,6 @@ char* CCopaFrancia::GetNombreCorto(char* buffer, int tam)
 const char* CCopaFrancia::GetTextoNombreCorto()
 {
     return tx_comp::TX_CFRANCE_SHORTNAME;
-}
-
-const char* CCopaFrancia::GetImagenTrofeoMedia(int)
-{
-    return "Graficos\\copas\\med\\copa_francia med.bmp";
-}
-
-const char* CCopaFrancia::GetImagenTrofeoMini(int)
-{
-    return "Graficos\\copas\\mini\\copa_francia mini.bmp";
-}
-
-const char* CCopaFrancia::GetImagenTrofeoGrande(int)
-{
-    return "Graficos\\copas\\big\\copa_francia big.bmp";
-}
-
-const char* CCopaFrancia::GetImagenSorteo(int)
-{
-    return "Graficos\\comps\\sorteo\\copa_francia.jpg";
-}
-
-const char* CCopaFrancia::GetImagenCalendarioMini(int)
-{
-    return "Graficos\\copas\\calendario\\mini\\copa_francia calendario.bmp";
-}
-
-const char* CCopaFrancia::GetImagenCalendarioGrande(int)
-{
-    return "Graficos\\copas\\calendario\\big\\copa_francia calendario big.bmp";
-}
-
-const char* CCopaFrancia::GetImagenResultados(int)
-{
-    return "Graficos\\copas\\resultado_competiciones\\r_copa_francia.bmp";
-}
-
-const char* CCopaFrancia::GetImagenCampeon(int)
-{
-    return "graficos\\campeon\\copafra_es_fon.jpg";
 }
 
 CEsquemaColores& CCopaFrancia::GetEsquemaColores(CEsquemaColores& esquema)

@@ -10,6 +10,7 @@
 #include "competitions/copanacional.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
+#include "competitions/fintemporada.h"
 #include "competitions/francia/calendariosfrancia.h"
 #include "competitions/francia/textosfrancia.h"
 #include "competitions/idscompeticion.h"
@@ -28,17 +29,6 @@ const CNXDate CFrance1::kFechaReserva(26, 5, 2001);
 namespace {
 constexpr int kFrance1Titulo = 0;
 constexpr int kFrance1Descenso = 2;
-
-CCompeticion* France1Buscar(int32_t id)
-{
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    return lista ? lista->Buscar(id) : nullptr;
-}
-
-uint16_t France1En(const CListaIdsEquipo& t, int i)
-{
-    return i >= 0 && i < t.GetNum() ? t[i] : 0;
-}
 }  // namespace
 
 CFrance1::CFrance1() : CFranceBase(kId)
@@ -49,10 +39,7 @@ CFrance1::CFrance1() : CFranceBase(kId)
 
 CFranceBase* CFrance1::CrearVacia() const
 {
-    auto* p = new (std::nothrow) CFrance1();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevaVacia<CFrance1>();
 }
 
 void CFrance1::LimpiarFinTemporada()
@@ -124,32 +111,13 @@ bool CFrance1::ResolverPlazasEuropeas()
         return false;
     if (m_anEuropa[0] && m_anEuropa[1] && m_anEuropa[2])
         return false;
-    const CNXDate* hoy = Entorno::FechaActual();
-    // The cup: finished with its champion and runner-up. A game without it gives its place to the
-    // table.
-    uint16_t campeonCopa = 0, subcampeonCopa = 0;
-    if (CCompeticion* copa = France1Buscar(IdComp::kCopaFrancia)) {
-        auto* nacional = dynamic_cast<CCopaNacional*>(copa);
-        if (nacional ? nacional->GetFase() != CCopaNacional::kFaseTerminada : (!hoy || !copa->TerminadaEn(*hoy)))
-            return false;
-        campeonCopa = copa->GetCampeon();
-        subcampeonCopa = copa->GetSubcampeon();
-        if (!campeonCopa || !subcampeonCopa)
-            return false;
-    }
-    // The champions' cup: its final played. Absent or idle, it has no champion to wait for.
-    uint16_t campeonEuropa = 0;
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    CCompeticion* europa = France1Buscar(IdComp::kCopaEuropa);
-    if (europa && !(lista && lista->CopaEuropaInactiva(europa))) {
-        if (auto* conFinal = dynamic_cast<CConFinalEuropa*>(europa)) {
-            if (!conFinal->FinalJugada())
-                return false;
-        } else if (!hoy || !europa->TerminadaEn(*hoy)) {
-            return false;
-        }
-        campeonEuropa = europa->GetCampeon();
-    }
+    // The cup over with both finalists (a game without it gives its place to the table), and the
+    // champions' cup's final played (absent or idle, it has no champion to wait for).
+    uint16_t campeonCopa = 0, subcampeonCopa = 0, campeonEuropa = 0;
+    if (!FinTemporada::FinalistasCopa(IdComp::kCopaFrancia, FinTemporada::CopaNacionalTerminada, true, campeonCopa,
+                                      subcampeonCopa) ||
+        !FinTemporada::CampeonEuropa(false, campeonEuropa))
+        return false;
     CListaIdsEquipo t;
     OrdenFinal(t);
     return AsignarPlazasEuropeas(campeonEuropa, campeonCopa, subcampeonCopa, t);
@@ -157,7 +125,7 @@ bool CFrance1::ResolverPlazasEuropeas()
 
 bool CFrance1::AsignarPlazasEuropeas(uint16_t cl, uint16_t cw, uint16_t cr, const CListaIdsEquipo& t)
 {
-    auto T = [&](int i) { return France1En(t, i); };
+    auto T = [&](int i) { return FinTemporada::En(t, i); };
     m_anFinal[0] = T(0);
     m_anFinal[1] = T(1);
     m_nTercero = T(2);
@@ -341,8 +309,7 @@ void CFrance1::GetPlazasContinentales(CListaIdsEquipo& lista)
 
 const CDescriptorCompeticion& CFrance1::GetDescriptor() const
 {
-    const CInfoLiga* info = InfoLiga(kId);
-    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+    return DescriptorDeLiga(kId, CCompeticion::GetDescriptor());
 }
 
 const char* CFrance1::GetTextoNombre()
@@ -403,41 +370,27 @@ bool CFrance1::Cargar(CNXInputStream& f)
 
 bool CFrance1::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
 {
-    if (!ppTraspaso)
-        return false;
-    if (bPrimeraPasada) {
-        *ppTraspaso = nullptr;
-        auto* segunda = dynamic_cast<CLigaBase*>(France1Buscar(IdComp::kFrance2));
+    auto dar = [this](CCambioFrance1& r) {
+        auto* segunda = dynamic_cast<CLigaBase*>(Entorno::Competicion(IdComp::kFrance2));
         if (!segunda)
             return false;
-        auto r = std::make_unique<CCambioFrance1>();
-        GetOrdenJornada(r->m_aEquipos, m_nNumJornadas - 1);
-        for (int i = 0; i < 3; ++i)
-            r->m_anDescendidos[i] = m_anDescendidos[i];
-        segunda->GetAscendidosLiga(r->m_anAscendidos[0], r->m_anAscendidos[1], r->m_anAscendidos[2]);
+        TablaDeRelevo(r, m_anDescendidos);
+        segunda->GetAscendidosLiga(r.m_anAscendidos[0], r.m_anAscendidos[1], r.m_anAscendidos[2]);
         // The places go to the cups that are in the game; the cup's UEFA place is only listed.
         PlazasLiga::Entregar(PaisComp::kFrancia, {m_anFinal[0], m_anFinal[1], m_nTercero},
                              {m_anEuropa[0], m_anEuropa[1], m_anEuropa[2]}, {m_anMas[0], m_anMas[1]}, {m_anEuropa[3]});
         m_nPoseedor = 0;
-        *ppTraspaso = r.release();
         return true;
-    }
-    std::unique_ptr<CCambioFrance1> r(static_cast<CCambioFrance1*>(*ppTraspaso));
-    *ppTraspaso = nullptr;
-    if (!r)
-        return false;
-    // The relegated clubs leave (their places move to the end), the others keep the final table's
-    // order; the promoted clubs take the last three places.
-    CListaIdsEquipo nuevo;
-    ListaConRelevo(nuevo, r->m_aEquipos, r->m_anDescendidos, r->m_anAscendidos, 3);
-    if (!InstalarEquiposTemporada(nuevo, [this] { LimpiarFinTemporada(); }))
-        return false;
-    if (m_nNumEquipos == kNumEquiposDefecto) {
-        CLista<CNXDate> fechas(kNumCalendarioFrance1);
-        for (int k = 0; k < kNumCalendarioFrance1; ++k)
-            fechas[k] = kCalendarioFrance1[k].m_Fecha;
-        FechasDeTemporada(fechas.GetDatos(), fechas.GetNum());
-    }
-    m_FechaReserva = FechaDeTemporada(kFechaReserva);
-    return true;
+    };
+    auto tomar = [this](CCambioFrance1& r) {
+        // The relegated clubs leave (their places move to the end), the others keep the final
+        // table's order; the promoted clubs take the last three places.
+        if (!InstalarRelevo(r, [this] { LimpiarFinTemporada(); }))
+            return false;
+        if (m_nNumEquipos == kNumEquiposDefecto)
+            FechasDeCalendarioFijo(kCalendarioFrance1, kNumCalendarioFrance1);
+        m_FechaReserva = FechaDeTemporada(kFechaReserva);
+        return true;
+    };
+    return FinTemporada::DosPasadas<CCambioFrance1>(bPrimeraPasada, ppTraspaso, dar, tomar);
 }

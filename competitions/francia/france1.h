@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "competitions/fintemporada.h"
 #include "competitions/francia/francebase.h"
 
 class CFrance1 : public CFranceBase {
@@ -16,11 +17,7 @@ public:
     static constexpr int32_t kAforoDesempate = 40000;
 
     // The hand-over record of the season change.
-    struct CCambioFrance1 {
-        CListaIdsEquipo m_aEquipos;  // the final table
-        uint16_t m_anDescendidos[3] = {};
-        uint16_t m_anAscendidos[3] = {};
-    };
+    struct CCambioFrance1 : FinTemporada::CRelevoDivisiones<3> {};
 
     CFrance1();
     // The reset: teams and fixtures of the season 2000/01, every season-end field cleared.

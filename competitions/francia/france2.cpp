@@ -33,10 +33,7 @@ CFrance2::CFrance2() : CFranceBase(kId)
 
 CFranceBase* CFrance2::CrearVacia() const
 {
-    auto* p = new (std::nothrow) CFrance2();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevaVacia<CFrance2>();
 }
 
 void CFrance2::Iniciar(uint16_t numeroFichero)
@@ -139,8 +136,7 @@ void CFrance2::GetAscendidos(CListaIdsEquipo& lista)
 
 const CDescriptorCompeticion& CFrance2::GetDescriptor() const
 {
-    const CInfoLiga* info = InfoLiga(kId);
-    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+    return DescriptorDeLiga(kId, CCompeticion::GetDescriptor());
 }
 
 const char* CFrance2::GetTextoNombre()
@@ -185,68 +181,54 @@ bool CFrance2::Cargar(CNXInputStream& f)
 
 bool CFrance2::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
 {
-    if (!ppTraspaso)
-        return false;
-    if (bPrimeraPasada) {
-        *ppTraspaso = nullptr;
-        CListaCompeticiones* lista = Entorno::Competiciones();
-        auto* primera = dynamic_cast<CLigaBase*>(lista ? lista->Buscar(IdComp::kFrance1) : nullptr);
+    auto dar = [this](CCambioFrance2& r) {
+        auto* primera = dynamic_cast<CLigaBase*>(Entorno::Competicion(IdComp::kFrance1));
         if (!primera)
             return false;
-        auto r = std::make_unique<CCambioFrance2>();
-        GetOrdenJornada(r->m_aEquipos, m_nNumJornadas - 1);
-        primera->GetDescendidosLiga(r->m_anDescendidos[0], r->m_anDescendidos[1], r->m_anDescendidos[2]);
+        GetOrdenJornada(r.m_aEquipos, m_nNumJornadas - 1);
+        primera->GetDescendidosLiga(r.m_anDescendidos[0], r.m_anDescendidos[1], r.m_anDescendidos[2]);
         for (int i = 0; i < 3; ++i)
-            r->m_anAscendidos[i] = m_anAscendidos[i];
-        *ppTraspaso = r.release();
+            r.m_anAscendidos[i] = m_anAscendidos[i];
         return true;
-    }
-    std::unique_ptr<CCambioFrance2> r(static_cast<CCambioFrance2*>(*ppTraspaso));
-    *ppTraspaso = nullptr;
-    if (!r)
-        return false;
-    // The promoted clubs leave; the others move down three places in the order of the finished
-    // season, and the clubs relegated from the first division take the first three: relegated 3, 2, 1.
-    CListaIdsEquipo nuevo;
-    int ceros = 0;
-    for (uint16_t t : r->m_aEquipos) {
-        if (t && EnLista(t, r->m_anAscendidos, 3))
-            ++ceros;
-        else
-            nuevo.Anadir(t);
-    }
-    CListaIdsEquipo lista;
-    for (int k = 0; k < ceros; ++k)
-        lista.Anadir(0);
-    for (uint16_t t : nuevo)
-        lista.Anadir(t);
-    for (int k = 0; k < 3 && k < lista.GetNum(); ++k)
-        lista[k] = r->m_anAscendidos[k];
-    for (int k = 0; k < 3; ++k) {
-        const uint16_t baja = r->m_anDescendidos[k], sube = r->m_anAscendidos[k];
-        if (!baja || !sube)
-            continue;
-        for (uint16_t& t : lista)
-            if (t == sube)
-                t = r->m_anDescendidos[2 - k];
-    }
-    CListaIdsEquipo anteriores;
-    for (int i = 0; i < GetNumEquipos(); ++i)
-        anteriores.Anadir(GetEquipo(i));
-    if (!CalendarioRepartible(lista, anteriores))
-        return false;
-    m_bCalendario = false;
-    m_nCampeon = m_nSubcampeon = 0;
-    m_anAscendidos[0] = m_anAscendidos[1] = m_anAscendidos[2] = 0;
-    BorrarDesempates();
-    if (!PonerEquipos(lista.GetNum(), lista.GetDatos()) || !RepartirCalendario(lista, anteriores))
-        return false;
-    if (m_nNumEquipos == kNumEquiposDefecto) {
-        CLista<CNXDate> fechas(kNumCalendarioFrance2);
-        for (int k = 0; k < kNumCalendarioFrance2; ++k)
-            fechas[k] = kCalendarioFrance2[k].m_Fecha;
-        FechasDeTemporada(fechas.GetDatos(), fechas.GetNum());
-    }
-    m_FechaReserva = FechaDeTemporada(kFechaReserva);
-    return true;
+    };
+    auto tomar = [this](CCambioFrance2& r) {
+        // The promoted clubs leave; the others move down three places in the order of the
+        // finished season, and the clubs relegated from the first division take the first three:
+        // relegated 3, 2, 1.
+        CListaIdsEquipo nuevo;
+        int ceros = 0;
+        for (uint16_t t : r.m_aEquipos) {
+            if (t && EnLista(t, r.m_anAscendidos, 3))
+                ++ceros;
+            else
+                nuevo.Anadir(t);
+        }
+        CListaIdsEquipo lista;
+        for (int k = 0; k < ceros; ++k)
+            lista.Anadir(0);
+        for (uint16_t t : nuevo)
+            lista.Anadir(t);
+        for (int k = 0; k < 3 && k < lista.GetNum(); ++k)
+            lista[k] = r.m_anAscendidos[k];
+        for (int k = 0; k < 3; ++k) {
+            const uint16_t baja = r.m_anDescendidos[k], sube = r.m_anAscendidos[k];
+            if (!baja || !sube)
+                continue;
+            for (uint16_t& t : lista)
+                if (t == sube)
+                    t = r.m_anDescendidos[2 - k];
+        }
+        const bool instalada = InstalarEquiposTemporada(lista, [this] {
+            m_nCampeon = m_nSubcampeon = 0;
+            m_anAscendidos[0] = m_anAscendidos[1] = m_anAscendidos[2] = 0;
+            BorrarDesempates();
+        });
+        if (!instalada)
+            return false;
+        if (m_nNumEquipos == kNumEquiposDefecto)
+            FechasDeCalendarioFijo(kCalendarioFrance2, kNumCalendarioFrance2);
+        m_FechaReserva = FechaDeTemporada(kFechaReserva);
+        return true;
+    };
+    return FinTemporada::DosPasadas<CCambioFrance2>(bPrimeraPasada, ppTraspaso, dar, tomar);
 }

@@ -15,11 +15,7 @@ public:
     static const CNXDate kFechaReserva;
     static constexpr int32_t kAforoDesempate = 25000;
 
-    struct CCambioFrance2 {
-        CListaIdsEquipo m_aEquipos;  // the order at the last matchday
-        uint16_t m_anDescendidos[3] = {};
-        uint16_t m_anAscendidos[3] = {};
-    };
+    struct CCambioFrance2 : FinTemporada::CRelevoDivisiones<3> {};  // the order at the last matchday
 
     CFrance2();
     void Iniciar(uint16_t numeroFichero);

@@ -7,39 +7,9 @@ CFranceBase::CFranceBase(const int32_t& id) : CLigaDesempates(id) {}
 
 CFranceBase::~CFranceBase() = default;
 
-const char* CFranceBase::GetImagenTrofeoMedia(int)
+const CImagenesCompeticion* CFranceBase::Imagenes() const
 {
-    return "Graficos\\copas\\med\\liga_francia med.bmp";
-}
-
-const char* CFranceBase::GetImagenTrofeoMini(int)
-{
-    return "Graficos\\copas\\mini\\liga_francia mini.bmp";
-}
-
-const char* CFranceBase::GetImagenTrofeoGrande(int)
-{
-    return "Graficos\\copas\\big\\liga_francia big.bmp";
-}
-
-const char* CFranceBase::GetImagenCalendarioMini(int)
-{
-    return "Graficos\\copas\\calendario\\mini\\liga_francia calendario.bmp";
-}
-
-const char* CFranceBase::GetImagenCalendarioGrande(int)
-{
-    return "Graficos\\copas\\calendario\\big\\liga_francia calendario big.bmp";
-}
-
-const char* CFranceBase::GetImagenResultados(int)
-{
-    return "Graficos\\copas\\resultado_competiciones\\r_liga_francia.bmp";
-}
-
-const char* CFranceBase::GetImagenCampeon(int)
-{
-    return "graficos\\campeon\\ligafra_es_fon.jpg";
+    return ImagenesCompeticion(GetId());
 }
 
 CEsquemaColores& CFranceBase::GetEsquemaColores(CEsquemaColores& esquema)

@@ -10,13 +10,8 @@ public:
     explicit CFranceBase(const int32_t& id);
     ~CFranceBase() override;
 
-    const char* GetImagenTrofeoMedia(int grupo) override;
-    const char* GetImagenTrofeoMini(int grupo) override;
-    const char* GetImagenTrofeoGrande(int grupo) override;
-    const char* GetImagenCalendarioMini(int grupo) override;
-    const char* GetImagenCalendarioGrande(int grupo) override;
-    const char* GetImagenResultados(int grupo) override;
-    const char* GetImagenCampeon(int grupo) override;
+    // The division's pictures: the table's entry for its id.
+    const CImagenesCompeticion* Imagenes() const override;
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
 protected:

@@ -324,21 +324,6 @@ CPaginaCompeticion* CSupercopaInglesa::CrearPaginaPrincipal(int grupo)
     return PantallasComp::CrearPaginaResultados(this, grupo);
 }
 
-const char* CSupercopaInglesa::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\charity med.bmp"; }
-const char* CSupercopaInglesa::GetImagenTrofeoMini(int) { return "Graficos\\copas\\mini\\charity mini.bmp"; }
-const char* CSupercopaInglesa::GetImagenTrofeoGrande(int) { return "Graficos\\copas\\big\\charity big.bmp"; }
-const char* CSupercopaInglesa::GetImagenSorteo(int) { return "Graficos\\comps\\sorteo\\charity.jpg"; }
-const char* CSupercopaInglesa::GetImagenCalendarioMini(int)
-{
-    return "Graficos\\copas\\calendario\\mini\\charity calendario.bmp";
-}
-const char* CSupercopaInglesa::GetImagenCalendarioGrande(int)
-{
-    return "Graficos\\copas\\calendario\\big\\charity calendario big.bmp";
-}
-const char* CSupercopaInglesa::GetImagenResultados(int) { return "Graficos\\copas\\resultado_competiciones\\r_charity.bmp"; }
-const char* CSupercopaInglesa::GetImagenCampeon(int) { return "graficos\\campeon\\charity_es_fon.jpg"; }
-
 CEsquemaColores& CSupercopaInglesa::GetEsquemaColores(CEsquemaColores& esquema)
 {
     esquema = CEsquemaColores{{0xC0C0C0, 0x000000, 0x505050, 0xFFFFFF, 0xC0C0C0, 0x000000, 0x505050, 0x000000,

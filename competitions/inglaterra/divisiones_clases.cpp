@@ -27,8 +27,7 @@ bool DivisionIngHay(int32_t id)
 
 const CDescriptorCompeticion& CDivisionIng::GetDescriptor() const
 {
-    const CInfoLiga* info = InfoLiga(GetId());
-    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+    return DescriptorDeLiga(GetId(), CCompeticion::GetDescriptor());
 }
 
 const char* CDivisionIng::GetTextoNombre() { return *m_Textos.m_ppNombre; }

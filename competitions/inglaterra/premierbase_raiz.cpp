@@ -481,9 +481,7 @@ CPaginaBase* CPremierBase::CrearPaginaClasificacion(int grupo)
 
 CPaginaBase* CPremierBase::CrearPaginaFinTemporada(int grupo)
 {
-    if (!TemporadaCerrada())
-        return nullptr;
-    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kFinTemporada, grupo);
+    return PaginaFinTemporadaSi(TemporadaCerrada(), grupo);
 }
 
 bool CPremierBase::EsLiga(int) { return true; }

@@ -309,8 +309,7 @@ const char* CPremierLeague::GetTextoNivel(int nivel)
 
 const CDescriptorCompeticion& CPremierLeague::GetDescriptor() const
 {
-    const CInfoLiga* info = InfoLiga(kId);
-    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+    return DescriptorDeLiga(kId, CCompeticion::GetDescriptor());
 }
 
 const char* CPremierLeague::GetTextoNombre() { return tx_comp::TX_PREMIERLEAGUE_NAME; }

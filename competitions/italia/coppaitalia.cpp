@@ -31,12 +31,6 @@ constexpr int kCoppaIntentosSede = 10000;
 // Day-change bits of a round's legs: rounds 1 and 2, quarter-finals, semi-finals, final.
 constexpr uint32_t kCoppaBitsRonda[CCoppaItalia::kNumRondas] = {0, 0x80, 0x80, 0x800, 0x1000, 0x2000};
 
-CCompeticion* CoppaBuscar(int32_t id)
-{
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    return lista ? lista->Buscar(id) : nullptr;
-}
-
 }  // namespace
 
 CCoppaItalia::CCoppaItalia() : CCompeticion(kId)
@@ -371,7 +365,7 @@ bool CCoppaItalia::RondaEliminatoria(int r, const CNXDate& fecha, bool preparar)
 void CCoppaItalia::ElegirSedeDesempate()
 {
     CPartido& p = *m_pDesempate;
-    CCompeticion* serieA = CoppaBuscar(IdComp::kSerieA);
+    CCompeticion* serieA = Entorno::Competicion(IdComp::kSerieA);
     const int n = serieA ? serieA->GetNumEquipos() : 0;
     const uint16_t propioL = Entorno::EstadioDeEquipo(p.m_nLocal), propioV = Entorno::EstadioDeEquipo(p.m_nVisitante);
     bool elegida = false;
@@ -399,13 +393,13 @@ bool CCoppaItalia::PasoClasificado(const CNXDate& fecha, bool preparar)
     // The UEFA cup's winner counts only while that cup is in the game; without Serie A no club of
     // the cup holds a Champions League place.
     uint16_t u = 0;
-    if (CCompeticion* uefa = CoppaBuscar(IdComp::kCopaUEFA)) {
+    if (CCompeticion* uefa = Entorno::Competicion(IdComp::kCopaUEFA)) {
         u = uefa->GetCampeon();
         if (!u)
             return false;
     }
     uint16_t plazas[4] = {};
-    if (auto* serieA = dynamic_cast<CSerieA*>(CoppaBuscar(IdComp::kSerieA))) {
+    if (auto* serieA = dynamic_cast<CSerieA*>(Entorno::Competicion(IdComp::kSerieA))) {
         for (int i = 0; i < 4; ++i)
             plazas[i] = serieA->GetPlazaChampions(i);
         if (!plazas[0] || !plazas[1])

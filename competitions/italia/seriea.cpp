@@ -10,6 +10,7 @@
 #include "competitions/clasificadosporpais.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
+#include "competitions/fintemporada.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/italia/calendariositalia.h"
 #include "competitions/italia/enlaceitalia.h"
@@ -34,15 +35,10 @@ CSerieXBase::CCalendarioFijo SerieACalendario()
 
 constexpr int kSerieAPaisItalia = 36;
 
-CCompeticion* SerieABuscar(int32_t id)
+bool SerieACopaTerminada(CCompeticion& copa)
 {
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    return lista ? lista->Buscar(id) : nullptr;
-}
-
-uint16_t SerieAEn(const CListaIdsEquipo& t, int i)
-{
-    return i >= 0 && i < t.GetNum() ? t[i] : 0;
+    auto* terminada = dynamic_cast<CConCopaTerminada*>(&copa);
+    return terminada ? terminada->CopaTerminada() : FinTemporada::TerminadaHoy(copa);
 }
 
 void SerieAAnadir(char* texto, const char* palabra)
@@ -71,10 +67,7 @@ CSerieA::~CSerieA()
 
 CSerieXBase* CSerieA::CrearVacia() const
 {
-    auto* p = new (std::nothrow) CSerieA();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevaVacia<CSerieA>();
 }
 
 void CSerieA::LimpiarFinTemporada()
@@ -163,32 +156,12 @@ bool CSerieA::ResolverPlazasEuropeas()
         return false;
     if (m_anUEFA[0] && m_anUEFA[1] && m_anUEFA[2])
         return false;
-    const CNXDate* hoy = Entorno::FechaActual();
-    // The cup: finished, with its champion and runner-up. A game without it gives its place to the
-    // table.
-    uint16_t campeonCopa = 0, subcampeonCopa = 0;
-    if (CCompeticion* copa = SerieABuscar(IdComp::kCoppaItalia)) {
-        auto* terminada = dynamic_cast<CConCopaTerminada*>(copa);
-        if (terminada ? !terminada->CopaTerminada() : (!hoy || !copa->TerminadaEn(*hoy)))
-            return false;
-        campeonCopa = copa->GetCampeon();
-        subcampeonCopa = copa->GetSubcampeon();
-        if (!campeonCopa || !subcampeonCopa)
-            return false;
-    }
-    // The champions' cup: its final played. Absent or idle, it has no champion to wait for.
-    uint16_t campeonEuropa = 0;
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    CCompeticion* europa = SerieABuscar(IdComp::kCopaEuropa);
-    if (europa && !(lista && lista->CopaEuropaInactiva(europa))) {
-        if (auto* conFinal = dynamic_cast<CConFinalEuropa*>(europa)) {
-            if (!conFinal->FinalJugada())
-                return false;
-        } else if (!hoy || !europa->TerminadaEn(*hoy)) {
-            return false;
-        }
-        campeonEuropa = europa->GetCampeon();
-    }
+    // The cup over with both finalists (a game without it gives its place to the table), and the
+    // champions' cup's final played (absent or idle, it has no champion to wait for).
+    uint16_t campeonCopa = 0, subcampeonCopa = 0, campeonEuropa = 0;
+    if (!FinTemporada::FinalistasCopa(IdComp::kCoppaItalia, SerieACopaTerminada, true, campeonCopa, subcampeonCopa) ||
+        !FinTemporada::CampeonEuropa(false, campeonEuropa))
+        return false;
     CListaIdsEquipo t;
     if (!TablaFinal(t))
         return false;
@@ -198,7 +171,7 @@ bool CSerieA::ResolverPlazasEuropeas()
 
 void CSerieA::AsignarPlazasEuropeas(uint16_t cl, uint16_t cw, uint16_t cr, const CListaIdsEquipo& t)
 {
-    auto T = [&](int i) { return SerieAEn(t, i); };
+    auto T = [&](int i) { return FinTemporada::En(t, i); };
     for (int i = 0; i < 4; ++i)
         m_anChampions[i] = T(i);
     m_nPlazaCampeonEuropa = 0;
@@ -399,8 +372,7 @@ void CSerieA::GetPlazasContinentales(CListaIdsEquipo& lista)
 
 const CDescriptorCompeticion& CSerieA::GetDescriptor() const
 {
-    const CInfoLiga* info = InfoLiga(kId);
-    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+    return DescriptorDeLiga(kId, CCompeticion::GetDescriptor());
 }
 
 const char* CSerieA::GetTextoNombre()
@@ -461,36 +433,26 @@ bool CSerieA::Cargar(CNXInputStream& f)
 
 bool CSerieA::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
 {
-    if (!ppTraspaso)
-        return false;
-    if (bPrimeraPasada) {
-        *ppTraspaso = nullptr;
-        auto* serieB = dynamic_cast<CSerieXBase*>(SerieABuscar(IdComp::kSerieB));
+    auto dar = [this](CCambioSerieA& r) {
+        auto* serieB = dynamic_cast<CSerieXBase*>(Entorno::Competicion(IdComp::kSerieB));
         if (!serieB)
             return false;
-        auto r = std::make_unique<CCambioSerieA>();
-        GetOrdenJornada(r->m_aEquipos, m_nNumJornadas - 1);
-        for (int i = 0; i < 4; ++i)
-            r->m_anDescendidos[i] = m_anDescendidos[i];
-        serieB->GetAscendidosSerie(r->m_anAscendidos);
+        TablaDeRelevo(r, m_anDescendidos);
+        serieB->GetAscendidosSerie(r.m_anAscendidos);
         // The places go to the cups that are in the game.
         PlazasLiga::Entregar(kSerieAPaisItalia, {m_anChampions[0], m_anChampions[1], m_anChampions[2], m_anChampions[3]},
                              {m_anUEFA[0], m_anUEFA[1], m_anUEFA[2]}, {m_anIntertoto[0], m_anIntertoto[1]});
         m_nPlazaCampeonEuropa = 0;
-        *ppTraspaso = r.release();
         return true;
-    }
-    std::unique_ptr<CCambioSerieA> r(static_cast<CCambioSerieA*>(*ppTraspaso));
-    *ppTraspaso = nullptr;
-    if (!r)
-        return false;
-    // The relegated clubs leave and the others close up in the final table's order; the relegated
-    // take the last four places and are replaced there by the promoted clubs.
-    CListaIdsEquipo nuevo;
-    ListaConRelevo(nuevo, r->m_aEquipos, r->m_anDescendidos, r->m_anAscendidos, 4);
-    if (!InstalarEquiposTemporada(nuevo, [this] { LimpiarFinTemporada(); }))
-        return false;
-    FechasFijasDeTemporada(SerieACalendario());
-    m_FechaReserva = FechaDeTemporada(kFechaReservaBase);
-    return true;
+    };
+    auto tomar = [this](CCambioSerieA& r) {
+        // The relegated clubs leave and the others close up in the final table's order; the
+        // relegated take the last four places and are replaced there by the promoted clubs.
+        if (!InstalarRelevo(r, [this] { LimpiarFinTemporada(); }))
+            return false;
+        FechasFijasDeTemporada(SerieACalendario());
+        m_FechaReserva = FechaDeTemporada(kFechaReservaBase);
+        return true;
+    };
+    return FinTemporada::DosPasadas<CCambioSerieA>(bPrimeraPasada, ppTraspaso, dar, tomar);
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "competitions/fintemporada.h"
 #include "competitions/italia/seriexbase.h"
 
 class CSerieA : public CSerieXBase {
@@ -19,11 +20,7 @@ public:
     static constexpr int kDesempateDescenso = 2;
 
     // The hand-over record of the season change.
-    struct CCambioSerieA {
-        CListaIdsEquipo m_aEquipos;  // the final table
-        uint16_t m_anDescendidos[4] = {};
-        uint16_t m_anAscendidos[4] = {};
-    };
+    struct CCambioSerieA : FinTemporada::CRelevoDivisiones<4> {};
 
     CSerieA();
     ~CSerieA() override;

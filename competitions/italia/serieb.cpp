@@ -28,11 +28,6 @@ CSerieXBase::CCalendarioFijo SerieBCalendario()
     return {kCalendarioSerieB, kNumCalendarioSerieB, kVueltaSerieB, kNumVueltaSerieB};
 }
 
-CCompeticion* SerieBBuscar(int32_t id)
-{
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    return lista ? lista->Buscar(id) : nullptr;
-}
 }  // namespace
 
 CSerieB::CSerieB() : CSerieXBase(kId)
@@ -48,10 +43,7 @@ CSerieB::~CSerieB()
 
 CSerieXBase* CSerieB::CrearVacia() const
 {
-    auto* p = new (std::nothrow) CSerieB();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevaVacia<CSerieB>();
 }
 
 void CSerieB::LimpiarFinTemporada()
@@ -73,7 +65,7 @@ void CSerieB::Iniciar(uint16_t numeroFichero)
 
 bool CSerieB::ConSerieC1()
 {
-    return SerieBBuscar(IdComp::kSerieC1) != nullptr;
+    return Entorno::Competicion(IdComp::kSerieC1) != nullptr;
 }
 
 // ---- Season end ----
@@ -293,8 +285,7 @@ void CSerieB::GetDescendidos(CListaIdsEquipo& lista)
 
 const CDescriptorCompeticion& CSerieB::GetDescriptor() const
 {
-    const CInfoLiga* info = InfoLiga(kId);
-    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+    return DescriptorDeLiga(kId, CCompeticion::GetDescriptor());
 }
 
 const char* CSerieB::GetTextoNombre()
@@ -416,45 +407,33 @@ bool CSerieB::ListaNueva(const CIntercambioDivisiones& r, CListaIdsEquipo& lista
 
 bool CSerieB::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
 {
-    if (!ppTraspaso)
-        return false;
-    if (bPrimeraPasada) {
-        *ppTraspaso = nullptr;
-        auto r = std::make_unique<CIntercambioDivisiones>();
+    auto dar = [this](CIntercambioDivisiones& r) {
         // The final order is the list to edit whichever neighbours are in the game.
-        GetOrdenJornada(r->m_aEquipos, m_nNumJornadas - 1);
-        if (auto* c1 = dynamic_cast<CSerieC1*>(SerieBBuscar(IdComp::kSerieC1))) {
-            r->m_bConSerieC1 = true;
+        GetOrdenJornada(r.m_aEquipos, m_nNumJornadas - 1);
+        if (auto* c1 = dynamic_cast<CSerieC1*>(Entorno::Competicion(IdComp::kSerieC1))) {
+            r.m_bConSerieC1 = true;
             for (int i = 0; i < 4; ++i)
-                r->m_anDescendidos[i] = m_anDescendidos[i];
+                r.m_anDescendidos[i] = m_anDescendidos[i];
             for (int g = 0; g < 2; ++g)
                 for (int i = 0; i < 2; ++i)
-                    r->m_anAscendidosC1[2 * g + i] = c1->GetAscendidoGrupo(g, i);
+                    r.m_anAscendidosC1[2 * g + i] = c1->GetAscendidoGrupo(g, i);
         }
-        if (auto* serieA = dynamic_cast<CSerieXBase*>(SerieBBuscar(IdComp::kSerieA))) {
-            r->m_bConSerieA = true;
-            serieA->GetDescendidosSerie(r->m_anDescendidosA);
+        if (auto* serieA = dynamic_cast<CSerieXBase*>(Entorno::Competicion(IdComp::kSerieA))) {
+            r.m_bConSerieA = true;
+            serieA->GetDescendidosSerie(r.m_anDescendidosA);
             for (int i = 0; i < 4; ++i)
-                r->m_anAscendidos[i] = m_anAscendidos[i];
+                r.m_anAscendidos[i] = m_anAscendidos[i];
         }
-        *ppTraspaso = r.release();
         return true;
-    }
-    std::unique_ptr<CIntercambioDivisiones> r(static_cast<CIntercambioDivisiones*>(*ppTraspaso));
-    *ppTraspaso = nullptr;
-    if (!r)
-        return false;
-    CListaIdsEquipo nuevo, anteriores;
-    NombresActuales(anteriores);
-    // Every club checked before anything changes: a failed exchange keeps the season. Nothing
-    // after this pass frees the record, so it goes with it either way.
-    if (!ListaNueva(*r, nuevo) || !CalendarioRepartible(nuevo, anteriores))
-        return false;
-    LimpiarFinTemporada();
-    m_bCalendario = false;
-    if (!PonerEquipos(nuevo.GetNum(), nuevo.GetDatos()) || !RepartirCalendario(nuevo, anteriores))
-        return false;
-    FechasFijasDeTemporada(SerieBCalendario());
-    m_FechaReserva = FechaDeTemporada(kFechaReservaBase);
-    return true;
+    };
+    auto tomar = [this](CIntercambioDivisiones& r) {
+        // Every club checked before anything changes: a failed exchange keeps the season.
+        CListaIdsEquipo nuevo;
+        if (!ListaNueva(r, nuevo) || !InstalarEquiposTemporada(nuevo, [this] { LimpiarFinTemporada(); }))
+            return false;
+        FechasFijasDeTemporada(SerieBCalendario());
+        m_FechaReserva = FechaDeTemporada(kFechaReservaBase);
+        return true;
+    };
+    return FinTemporada::DosPasadas<CIntercambioDivisiones>(bPrimeraPasada, ppTraspaso, dar, tomar);
 }

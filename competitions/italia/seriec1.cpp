@@ -76,10 +76,7 @@ CGrupoSerieC1::~CGrupoSerieC1()
 
 CSerieXBase* CGrupoSerieC1::CrearVacia() const
 {
-    auto* p = new (std::nothrow) CGrupoSerieC1();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevaVacia<CGrupoSerieC1>();
 }
 
 void CGrupoSerieC1::LimpiarPromocion()
@@ -632,8 +629,7 @@ uint16_t CSerieC1::GetAscendidoGrupo(int g, int i) const
 
 const CDescriptorCompeticion& CSerieC1::GetDescriptor() const
 {
-    const CInfoLiga* info = InfoLiga(kId);
-    return info ? info->m_descriptor : CCompeticion::GetDescriptor();
+    return DescriptorDeLiga(kId, CCompeticion::GetDescriptor());
 }
 
 char* CSerieC1::GetNombre(char* buffer, int tam)

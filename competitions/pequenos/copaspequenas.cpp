@@ -33,12 +33,6 @@ bool CopaPaisJuega(const CPartido& p, uint32_t equipo)
     return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
 }
 
-CCompeticion* CopaPaisBuscar(int32_t id)
-{
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    return lista ? lista->Buscar(id) : nullptr;
-}
-
 void CopaPaisBarajar(CLista<uint16_t>& l)
 {
     for (int i = 0; i < kCopaPaisPermutaciones && l.GetNum() > 0; ++i) {
@@ -169,8 +163,8 @@ bool CCopaPais::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
     if (!hay)
         return false;
     CListaCompeticiones* lista = Entorno::Competiciones();
-    auto* primera = dynamic_cast<CLigaBase*>(CopaPaisBuscar(m_datos.m_nPrimera));
-    auto* segunda = dynamic_cast<CLigaBase*>(CopaPaisBuscar(m_datos.m_nSegunda));
+    auto* primera = dynamic_cast<CLigaBase*>(Entorno::Competicion(m_datos.m_nPrimera));
+    auto* segunda = dynamic_cast<CLigaBase*>(Entorno::Competicion(m_datos.m_nSegunda));
     if (!lista || !primera || !segunda || !lista->EstaCargada(m_datos.m_nPrimera) ||
         !lista->EstaCargada(m_datos.m_nSegunda))
         return false;
@@ -282,7 +276,7 @@ void CCopaPais::SortearFinal(const CNXDate& fecha)
     EmparejarAlAzar(5);
     CPartido& final = m_aPartidos[5][0];
     // A neutral ground among the first division's clubs; the home side's own when none qualifies.
-    CCompeticion* primera = CopaPaisBuscar(m_datos.m_nPrimera);
+    CCompeticion* primera = Entorno::Competicion(m_datos.m_nPrimera);
     const uint16_t neutral = primera ? ElegirEstadioNeutralPartido(primera, m_datos.m_nAforoFinal, final) : 0;
     if (neutral)
         final.m_nEstadio = neutral;
@@ -419,55 +413,6 @@ const char* CCopaPais::GetTextoNombreCorto()
     return *m_datos.m_ppNombreCorto;
 }
 
-namespace {
-const char* CopaPaisImagen(int32_t id, const char* CImagenesCompeticion::*campo, const char* defecto)
-{
-    const CImagenesCompeticion* im = ImagenesCompeticion(id);
-    return im && im->*campo && *(im->*campo) ? im->*campo : defecto;
-}
-}  // namespace
-
-const char* CCopaPais::GetImagenTrofeoMedia(int g)
-{
-    return CopaPaisImagen(GetId(), &CImagenesCompeticion::m_szTrofeoMedia, CCompeticion::GetImagenTrofeoMedia(g));
-}
-
-const char* CCopaPais::GetImagenTrofeoMini(int g)
-{
-    return CopaPaisImagen(GetId(), &CImagenesCompeticion::m_szTrofeoMini, CCompeticion::GetImagenTrofeoMini(g));
-}
-
-const char* CCopaPais::GetImagenTrofeoGrande(int g)
-{
-    return CopaPaisImagen(GetId(), &CImagenesCompeticion::m_szTrofeoGrande, CCompeticion::GetImagenTrofeoGrande(g));
-}
-
-const char* CCopaPais::GetImagenSorteo(int g)
-{
-    return CopaPaisImagen(GetId(), &CImagenesCompeticion::m_szSorteo, CCompeticion::GetImagenSorteo(g));
-}
-
-const char* CCopaPais::GetImagenCalendarioMini(int g)
-{
-    return CopaPaisImagen(GetId(), &CImagenesCompeticion::m_szCalendarioMini, CCompeticion::GetImagenCalendarioMini(g));
-}
-
-const char* CCopaPais::GetImagenCalendarioGrande(int g)
-{
-    return CopaPaisImagen(GetId(), &CImagenesCompeticion::m_szCalendarioGrande,
-                          CCompeticion::GetImagenCalendarioGrande(g));
-}
-
-const char* CCopaPais::GetImagenResultados(int g)
-{
-    return CopaPaisImagen(GetId(), &CImagenesCompeticion::m_szResultados, CCompeticion::GetImagenResultados(g));
-}
-
-const char* CCopaPais::GetImagenCampeon(int g)
-{
-    return CopaPaisImagen(GetId(), &CImagenesCompeticion::m_szCampeon, CCompeticion::GetImagenCampeon(g));
-}
-
 CEsquemaColores& CCopaPais::GetEsquemaColores(CEsquemaColores& esquema)
 {
     static constexpr uint32_t kColoresCopaPais[CEsquemaColores::kNumColores] = {
@@ -528,10 +473,7 @@ const CDatosCopa CCopaPequena<3010>::kDatos = {
 template <int32_t Id>
 CCopaNacional* CCopaPequena<Id>::CrearVacia() const
 {
-    auto* p = new (std::nothrow) CCopaPequena<Id>();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevaVacia<CCopaPequena<Id>>();
 }
 
 template class CCopaPequena<3007>;

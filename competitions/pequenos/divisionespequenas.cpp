@@ -99,10 +99,7 @@ const CDatosDivision CDivisionPequena<CBelgicBase, 1025>::kDatos = {
 template <class Base, int32_t Id>
 CLigaPais* CDivisionPequena<Base, Id>::CrearVacia() const
 {
-    auto* p = new (std::nothrow) CDivisionPequena<Base, Id>();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return CCompeticion::NuevaVacia<CDivisionPequena<Base, Id>>();
 }
 
 template class CDivisionPequena<CPortugBase, 1018>;

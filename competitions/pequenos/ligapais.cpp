@@ -9,6 +9,7 @@
 #include "competitions/clasificadosporpais.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
+#include "competitions/fintemporada.h"
 #include "competitions/francia/textosfrancia.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/imagenescompeticion.h"
@@ -24,17 +25,6 @@ constexpr int kLigaPaisAscenso = 1;
 bool LigaPaisJuega(const CPartido& p, uint32_t equipo)
 {
     return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
-}
-
-CCompeticion* LigaPaisBuscar(int32_t id)
-{
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    return lista ? lista->Buscar(id) : nullptr;
-}
-
-uint16_t LigaPaisEn(const CListaIdsEquipo& t, int i)
-{
-    return i >= 0 && i < t.GetNum() ? t[i] : 0;
 }
 }  // namespace
 
@@ -356,7 +346,7 @@ bool CLigaPais::DecidirPlazasEuropa()
         return false;
     // The cup must have its champion; a game without the cup fills its place from the table.
     uint16_t campeonCopa = 0, subcampeonCopa = 0;
-    CCompeticion* copa = LigaPaisBuscar(m_datos.m_nCopa);
+    CCompeticion* copa = Entorno::Competicion(m_datos.m_nCopa);
     // A cup whose entrant draw failed is not played this season: its place comes from the table.
     if (auto* nacional = dynamic_cast<CCopaNacional*>(copa); nacional && !nacional->EntrantesValidos())
         copa = nullptr;
@@ -368,16 +358,8 @@ bool CLigaPais::DecidirPlazasEuropa()
     }
     // The champions' cup must be idle (its edition over); absent, it has no champion to wait for.
     uint16_t campeonEuropa = 0;
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    if (CCompeticion* europa = LigaPaisBuscar(IdComp::kCopaEuropa)) {
-        if (!(lista && lista->CopaEuropaInactiva(europa))) {
-            auto* conFinal = dynamic_cast<CConFinalEuropa*>(europa);
-            const CNXDate* hoy = Entorno::FechaActual();
-            if (conFinal ? !conFinal->FinalJugada() : (!hoy || !europa->TerminadaEn(*hoy)))
-                return false;
-        }
-        campeonEuropa = europa->GetCampeon();
-    }
+    if (!FinTemporada::CampeonEuropa(true, campeonEuropa))
+        return false;
     CListaIdsEquipo t;
     if (!TablaFinal(t))
         return false;
@@ -402,7 +384,7 @@ bool CLigaPais::RepartirPlazasEuropa(uint16_t cl, uint16_t cw, uint16_t cr, cons
     if (cl && Entorno::PaisDeEquipo(cl) == m_datos.m_nPais) {
         m_aPlazasCampeones[0] = cl;
     } else {
-        m_aPlazasCampeones[0] = LigaPaisEn(t, 0);
+        m_aPlazasCampeones[0] = FinTemporada::En(t, 0);
         p = 1;
     }
     for (int i = 1; i < m_datos.m_nCampeones; ++i)
@@ -701,54 +683,7 @@ CPaginaBase* CLigaPais::CrearPaginaClasificacion(int grupo)
 
 CPaginaBase* CLigaPais::CrearPaginaFinTemporada(int grupo)
 {
-    if (!TemporadaTerminada())
-        return nullptr;
-    return PantallasComp::CrearPagina(this, ETipoPaginaComp::kFinTemporada, grupo);
-}
-
-namespace {
-const char* LigaPaisImagen(int32_t id, const char* CImagenesCompeticion::*campo, const char* defecto)
-{
-    const CImagenesCompeticion* im = ImagenesCompeticion(id);
-    return im && im->*campo && *(im->*campo) ? im->*campo : defecto;
-}
-}  // namespace
-
-const char* CLigaPais::GetImagenTrofeoMedia(int g)
-{
-    return LigaPaisImagen(GetId(), &CImagenesCompeticion::m_szTrofeoMedia, CCompeticion::GetImagenTrofeoMedia(g));
-}
-
-const char* CLigaPais::GetImagenTrofeoMini(int g)
-{
-    return LigaPaisImagen(GetId(), &CImagenesCompeticion::m_szTrofeoMini, CCompeticion::GetImagenTrofeoMini(g));
-}
-
-const char* CLigaPais::GetImagenTrofeoGrande(int g)
-{
-    return LigaPaisImagen(GetId(), &CImagenesCompeticion::m_szTrofeoGrande, CCompeticion::GetImagenTrofeoGrande(g));
-}
-
-const char* CLigaPais::GetImagenCalendarioMini(int g)
-{
-    return LigaPaisImagen(GetId(), &CImagenesCompeticion::m_szCalendarioMini,
-                          CCompeticion::GetImagenCalendarioMini(g));
-}
-
-const char* CLigaPais::GetImagenCalendarioGrande(int g)
-{
-    return LigaPaisImagen(GetId(), &CImagenesCompeticion::m_szCalendarioGrande,
-                          CCompeticion::GetImagenCalendarioGrande(g));
-}
-
-const char* CLigaPais::GetImagenResultados(int g)
-{
-    return LigaPaisImagen(GetId(), &CImagenesCompeticion::m_szResultados, CCompeticion::GetImagenResultados(g));
-}
-
-const char* CLigaPais::GetImagenCampeon(int g)
-{
-    return LigaPaisImagen(GetId(), &CImagenesCompeticion::m_szCampeon, CCompeticion::GetImagenCampeon(g));
+    return PaginaFinTemporadaSi(TemporadaTerminada(), grupo);
 }
 
 CEsquemaColores& CLigaPais::GetEsquemaColores(CEsquemaColores& esquema)

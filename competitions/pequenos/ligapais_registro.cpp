@@ -12,14 +12,6 @@
 #include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
 
-namespace {
-CCompeticion* LigaPaisRegBuscar(int32_t id)
-{
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    return lista ? lista->Buscar(id) : nullptr;
-}
-}  // namespace
-
 // ---- Saved record ----
 
 void CLigaPais::EscribirRegistro(CNXOutputStream& f)
@@ -146,7 +138,7 @@ bool CLigaPais::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
     if (bPrimeraPasada) {
         *ppTraspaso = nullptr;
         // Without the other division in the game nobody is exchanged: the same clubs play again.
-        auto* pareja = dynamic_cast<CLigaPais*>(LigaPaisRegBuscar(m_datos.m_nPareja));
+        auto* pareja = dynamic_cast<CLigaPais*>(Entorno::Competicion(m_datos.m_nPareja));
         auto r = std::make_unique<CIntercambioDivisiones>();
         GetOrdenJornada(r->m_aEquipos, m_nNumJornadas - 1);
         if (pareja) {
@@ -166,9 +158,9 @@ bool CLigaPais::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
                 if (auto* e = dynamic_cast<CConEntrantesEuropa*>(c); e && t && Entorno::PaisDeEquipo(t) == pais)
                     e->AnadirEntrante(lista, t);
             };
-            CCompeticion* cl = LigaPaisRegBuscar(IdComp::kCopaEuropa);
-            CCompeticion* uefa = LigaPaisRegBuscar(IdComp::kCopaUEFA);
-            CCompeticion* intertoto = LigaPaisRegBuscar(IdComp::kCopaIntertoto);
+            CCompeticion* cl = Entorno::Competicion(IdComp::kCopaEuropa);
+            CCompeticion* uefa = Entorno::Competicion(IdComp::kCopaUEFA);
+            CCompeticion* intertoto = Entorno::Competicion(IdComp::kCopaIntertoto);
             for (int i = 0; i < m_datos.m_nCampeones; ++i)
                 dar(cl, i < m_datos.m_nCampeonesGrupos ? 0 : 1, m_aPlazasCampeones[i]);
             for (int i = 0; i < m_datos.m_nUEFA; ++i)

@@ -45,7 +45,7 @@ const GFXW_MSGMAP_ENTRY kMapaSelectorGrupos[] = {
     {0, 0, 0, nullptr},
 };
 
-const char* const kCarpetaLiguillaItalia = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
+constexpr const char* kCarpetaLiguillaItalia = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
 
 CCabeceraRondas* NuevaCabeceraCopaItalia()
 {
@@ -164,47 +164,11 @@ const GFXW_MSGMAP CSelectorGrupos::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaS
 bool CSelectorGrupos::Crear(CRORIridow* padre, CVentanaCopaItalia* pagina)
 {
     m_pPagina = pagina;
-    if (!Create(padre, CRectangulo(3, 141, 56, 580), "", 0x800, 0))
+    static constexpr CDiseno kDisenoItalia = {kCarpetaLiguillaItalia, 1, {18, 141, 264, 387}, "helcb11"};
+    if (!CrearSelector(padre, kDisenoItalia))
         return false;
-    const std::string c = kCarpetaLiguillaItalia;
-    m_off.Create((c + "bot_grupos_off.bmp").c_str(), 0, -1, GFXGetDepth());
-    m_on.Create((c + "bot_grupos_on.bmp").c_str(), 0, -1, GFXGetDepth());
-    m_alfa.CreateAlpha((c + "bot_grupos_alpha.bmp").c_str());
-    if (!m_boton.Create(this, CRectangulo(0, 0, 53, 17), "", 0x800, kIdCambiar))
-        return false;
-    CGFXSurface* alfa = m_alfa.IsEmpty() ? nullptr : &m_alfa;
-    if (!m_off.IsEmpty())
-        m_boton.SetImage(&m_off, alfa, 0, 0, 50, 0);
-    if (!m_on.IsEmpty())
-        m_boton.SetImage(&m_on, alfa, 1, 0, 50, 0);
-    m_imagenCaja.Create((c + "caja_selecc_grupos.bmp").c_str(), 0, -1, GFXGetDepth());
-    m_alfaCaja.CreateAlpha((c + "caja_selecc_grupos_alpha.bmp").c_str());
-    if (m_caja.Create(this, CRectangulo(1, 18, 54, 549), "", 0x800, 0)) {
-        if (!m_imagenCaja.IsEmpty())
-            m_caja.SetImage(&m_imagenCaja, m_alfaCaja.IsEmpty() ? nullptr : &m_alfaCaja, 0, 0, 50, 0);
-        m_caja.MoveToBottom(true);
-    }
-    static const int kYLetras[4] = {18, 141, 264, 387};
-    for (int i = 0; i < 8; ++i) {
-        const char letra[2] = {static_cast<char>('A' + i), '\0'};
-        m_aLetras[i].Create(this, CRectangulo(CPunto(i < 4 ? 1 : 29, kYLetras[i % 4]), CTamano(23, 22)), letra, 0x800,
-                            0);
-        m_aLetras[i].SetFont("helcb11", false);
-    }
-    m_boton.SetCheck(1);
     MarcarMitad(0);
     return true;
-}
-
-void CSelectorGrupos::MarcarMitad(int mitad)
-{
-    for (int i = 0; i < 8; ++i) {
-        if (!m_aLetras[i].IsCreated())
-            continue;
-        const bool elegida = (i < 4) == (mitad == 0);
-        m_aLetras[i].SetColorFG(elegida ? CColor(255, 255, 255) : CColor(179, 179, 179), false);
-        m_aLetras[i].Invalidate(false);
-    }
 }
 
 void CSelectorGrupos::CambiarGrupos(CRORIridow*)
@@ -212,15 +176,6 @@ void CSelectorGrupos::CambiarGrupos(CRORIridow*)
     m_bAlternado = !m_bAlternado;
     if (m_pPagina)
         m_pPagina->MostrarMitad(m_bAlternado ? 0 : 1);
-}
-
-void CSelectorGrupos::Close()
-{
-    for (int i = 7; i >= 0; --i)
-        CerrarSiCreadaItalia(m_aLetras[i]);
-    CerrarSiCreadaItalia(m_caja);
-    CerrarSiCreadaItalia(m_boton);
-    CGFXDialog::Close();
 }
 
 // ---- the page -----------------------------------------------------------------------------------
@@ -368,11 +323,7 @@ void CVentanaCopaItalia::MostrarMitad(int mitad)
 {
     m_nMitad = mitad == 1 ? 1 : 0;
     if (GetRonda() == 0) {
-        for (int k = 0; k < 4; ++k)
-            if (m_aTablas[k].IsCreated()) {
-                m_aTablas[k].Titulo().m_nGrupo = k + 4 * m_nMitad;
-                m_aTablas[k].Titulo().Invalidate(false);
-            }
+        PiezasMitades::TitularTablas(m_aTablas, m_nMitad);
         MostrarJornada(m_nJornada);
     }
     m_selector.MarcarMitad(m_nMitad);
@@ -380,21 +331,12 @@ void CVentanaCopaItalia::MostrarMitad(int mitad)
 
 void CVentanaCopaItalia::CerrarPropios()
 {
-    CerrarSiCreadaItalia(m_selector);
-    for (int i = 7; i >= 0; --i)
-        CerrarSiCreadaItalia(m_aCajasGrupo[i]);
-    for (int i = 3; i >= 0; --i)
-        CerrarSiCreadaItalia(m_aTablas[i]);
+    PiezasMitades::Cerrar(m_selector, m_aCajasGrupo, m_aTablas);
 }
 
 int CVentanaCopaItalia::PropiosAbiertos() const
 {
-    int n = m_selector.IsCreated() ? 1 : 0;
-    for (const CTablaGrupos& t : m_aTablas)
-        n += t.IsCreated() ? 1 : 0;
-    for (const CCajaPartidoGrupo& c : m_aCajasGrupo)
-        n += c.IsCreated() ? 1 : 0;
-    return n;
+    return PiezasMitades::Abiertas(m_selector, m_aCajasGrupo, m_aTablas);
 }
 
 void CVentanaCopaItalia::ConstruirRonda(int r)

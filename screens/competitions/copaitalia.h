@@ -9,6 +9,7 @@
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "screens/competitions/cups/paginacopa.h"
+#include "screens/competitions/widgets/selectormitades.h"
 #include "screens/competitions/widgets/tablagrupos.h"
 
 class CCoppaItalia;
@@ -51,30 +52,18 @@ private:
 };
 
 // The toggle between groups A to D and E to H, with the eight letters beside the tables.
-class CSelectorGrupos : public CGFXDialog {
+class CSelectorGrupos : public CSelectorMitades {
 public:
-    static constexpr uint32_t kIdCambiar = 6;
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
 
     bool Crear(CRORIridow* padre, CVentanaCopaItalia* pagina);
     void CambiarGrupos(CRORIridow* control = nullptr);
     // The letters of the half shown white, the others grey.
-    void MarcarMitad(int mitad);
-    void Close() override;
-
-    CGFXButtonControl& Boton() { return m_boton; }
-    CGFXStaticControl& Letra(int i) { return m_aLetras[i & 7]; }
-    bool Alternado() const { return m_bAlternado; }
-    void PonerAlternado(bool a) { m_bAlternado = a; }
+    void MarcarMitad(int mitad) { ColorearLetras(mitad != 0, nullptr, nullptr); }
 
 private:
-    bool m_bAlternado = true;
     CVentanaCopaItalia* m_pPagina = nullptr;
-    CGFXButtonControl m_boton;
-    CRORIridow m_caja;
-    CGFXStaticControl m_aLetras[8];
-    CGFXSurface m_on, m_off, m_alfa, m_imagenCaja, m_alfaCaja;
 };
 
 class CVentanaCopaItalia : public CVentanaResultadosCopa {

@@ -174,36 +174,7 @@ TEST_F(CopaEuropaConsultas, GrupoDeLaSegundaMitadJuegaAlDiaSiguiente)
 
 TEST_F(CopaEuropaConsultas, TarjetasLesionesYSancionPorDosAmonestaciones)
 {
-    // The player records find the competition through the game's hooks.
-    const CEnlaceCompeticiones enlace = EnlaceCompeticiones();
-    InstalarEnlaceCompeticiones();
-    ASSERT_TRUE(Lista().AnadirPorId(CCopaEuropa::kId));
-    CCompeticion* c = Lista().Buscar(CCopaEuropa::kId);
-    CContextoJuego::m_pCompeticionActual = c;
-    auto estado = [](const CJugador& j) {
-        const CEstadoCompeticion* e = j.BuscarEstado(CCopaEuropa::kId);
-        return e ? std::make_pair(int{e->m_nEstado}, int{e->m_nValor}) : std::make_pair(0, 0);
-    };
-    // Hook -> state code and value recorded for the cup.
-    const std::pair<void (CCompeticion::*)(CJugador*), std::pair<int, int>> ganchos[] = {
-        {&CCompeticion::AlAmonestar, {6, 1}}, {&CCompeticion::AlExpulsar, {7, 2}}, {&CCompeticion::AlLesionar, {2, 2}}};
-    for (const auto& [gancho, esperado] : ganchos) {
-        CJugador j;
-        (c->*gancho)(&j);
-        EXPECT_EQ(estado(j), esperado);
-    }
-    // The match's bookings: only kind 1 counts; the second one bans for a match and clears the count.
-    CJugador j;
-    c->AlAmonestacionesPartido(&j, 2, 0);
-    EXPECT_EQ(j.GetAmonestaciones(CCopaEuropa::kId), 0);
-    c->AlAmonestacionesPartido(&j, 1, 0);
-    EXPECT_EQ(j.GetAmonestaciones(CCopaEuropa::kId), 1);
-    EXPECT_EQ(estado(j), std::make_pair(0, 0));
-    c->AlAmonestacionesPartido(&j, 1, 0);
-    EXPECT_EQ(j.GetAmonestaciones(CCopaEuropa::kId), 0);
-    EXPECT_EQ(estado(j), std::make_pair(4, 2));
-    CContextoJuego::m_pCompeticionActual = nullptr;
-    EnlaceCompeticiones() = enlace;
+    ComprobarTarjetasYSancion(Lista(), CCopaEuropa::kId, 2);
 }
 
 TEST_F(CopaEuropaConsultas, DesempatesDelGrupo)

@@ -328,34 +328,7 @@ TEST_F(CopaUEFA, EntrantesPorPaisEnElCambioDeTemporada)
 
 TEST_F(CopaUEFA, TarjetasLesionesYSancionPorDosAmonestaciones)
 {
-    // The player records find the competition through the game's hooks.
-    const CEnlaceCompeticiones enlace = EnlaceCompeticiones();
-    InstalarEnlaceCompeticiones();
-    ASSERT_TRUE(Lista().AnadirPorId(CCopaUEFA::kId));
-    CCompeticion* c = Lista().Buscar(CCopaUEFA::kId);
-    CContextoJuego::m_pCompeticionActual = c;
-    auto estado = [](const CJugador& j) {
-        const CEstadoCompeticion* e = j.BuscarEstado(CCopaUEFA::kId);
-        return e ? std::make_pair(int{e->m_nEstado}, int{e->m_nValor}) : std::make_pair(0, 0);
-    };
-    const std::pair<void (CCompeticion::*)(CJugador*), std::pair<int, int>> ganchos[] = {
-        {&CCompeticion::AlAmonestar, {6, 1}}, {&CCompeticion::AlExpulsar, {7, 2}}, {&CCompeticion::AlLesionar, {2, 2}}};
-    for (const auto& [gancho, esperado] : ganchos) {
-        CJugador j;
-        (c->*gancho)(&j);
-        EXPECT_EQ(estado(j), esperado);
-    }
-    CJugador j;
-    c->AlAmonestacionesPartido(&j, 0, 0);
-    EXPECT_EQ(j.GetAmonestaciones(CCopaUEFA::kId), 0);
-    c->AlAmonestacionesPartido(&j, 1, 0);
-    EXPECT_EQ(j.GetAmonestaciones(CCopaUEFA::kId), 1);
-    EXPECT_EQ(estado(j), std::make_pair(0, 0));
-    c->AlAmonestacionesPartido(&j, 1, 0);
-    EXPECT_EQ(j.GetAmonestaciones(CCopaUEFA::kId), 0);
-    EXPECT_EQ(estado(j), std::make_pair(4, 2));
-    CContextoJuego::m_pCompeticionActual = nullptr;
-    EnlaceCompeticiones() = enlace;
+    ComprobarTarjetasYSancion(Lista(), CCopaUEFA::kId, 0);
 }
 
 // ---- Record and update file ----

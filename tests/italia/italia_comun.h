@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "../comun/prueba_liga_pais.h"
@@ -28,6 +31,45 @@ public:
     using CSerieA::m_nCampeon;
     using CSerieA::m_nSubcampeon;
 };
+
+// One match of a fixed calendar: matchday, index in it, home and away clubs, date.
+struct CCasoCalendarioFijo {
+    int jornada, partido;
+    uint16_t local, visitante;
+    CNXDate fecha;
+};
+
+// A division's fixed calendar: its size, the first and last match dates, the reserve date that closes
+// the dates, each listed match at its home club's ground on its date, and every pairing once.
+template <class Liga>
+void ComprobarCalendarioFijo(Liga& l, int equipos, int jornadas, int porJornada, const CNXDate& primera,
+                             const CNXDate& ultima, const CNXDate& reserva,
+                             std::initializer_list<CCasoCalendarioFijo> casos)
+{
+    const int partidos = jornadas * porJornada;
+    EXPECT_EQ(l.GetNumEquipos(), equipos);
+    EXPECT_EQ(l.GetNumJornadasLiga(), jornadas);
+    EXPECT_EQ(l.GetPartidosPorJornada(), porJornada);
+    EXPECT_EQ(l.GetNumFechas(), partidos + 1);
+    CNXDate f;
+    EXPECT_EQ(l.GetPrimeraFecha(f), primera);
+    EXPECT_EQ(l.GetUltimaFecha(f), ultima);
+    ASSERT_NE(l.GetFecha(partidos), nullptr);
+    EXPECT_EQ(*l.GetFecha(partidos), reserva);
+    EXPECT_EQ(l.GetFecha(partidos + 1), nullptr);
+    for (const CCasoCalendarioFijo& c : casos) {
+        SCOPED_TRACE(c.jornada);
+        EXPECT_EQ(l.Partido(c.jornada, c.partido)->m_nLocal, c.local);
+        EXPECT_EQ(l.Partido(c.jornada, c.partido)->m_nVisitante, c.visitante);
+        EXPECT_EQ(l.Partido(c.jornada, c.partido)->m_nEstadio, c.local);
+        EXPECT_EQ(*l.FechaPartido(c.jornada, c.partido), c.fecha);
+    }
+    std::set<std::pair<int, int>> parejas;
+    for (int j = 0; j < jornadas; ++j)
+        for (int i = 0; i < porJornada; ++i)
+            parejas.insert({l.Partido(j, i)->m_nLocal, l.Partido(j, i)->m_nVisitante});
+    EXPECT_EQ(parejas.size(), static_cast<size_t>(partidos));
+}
 
 // The Serie C1 groups' clubs and the other Italian clubs of the sample world.
 inline const std::vector<uint16_t>& OtrosItalianos()

@@ -44,43 +44,25 @@ TEST_F(SerieA, LaFabricaLaCreaConItaliaActiva)
 TEST_F(SerieA, CalendarioFijoConVueltaEspejo)
 {
     CSerieA l;
-    EXPECT_EQ(l.GetNumEquipos(), 18);
-    EXPECT_EQ(l.GetNumJornadasLiga(), 34);
-    EXPECT_EQ(l.GetPartidosPorJornada(), 9);
-    EXPECT_EQ(l.GetNumFechas(), 307);
-    CNXDate f;
-    EXPECT_EQ(l.GetPrimeraFecha(f), CNXDate(1, 10, 2000));
-    EXPECT_EQ(l.GetUltimaFecha(f), CNXDate(17, 6, 2001));
-    ASSERT_NE(l.GetFecha(306), nullptr);
-    EXPECT_EQ(*l.GetFecha(306), CNXDate(24, 6, 2001));
-    EXPECT_EQ(l.GetFecha(307), nullptr);
     // Matchday 1 opens with 222-204 on 1 October; matchday 18 replays it the other way round on
     // 11 February, at the new home club's ground; matchday 33 is on 10 June.
-    struct {
-        int jornada, partido;
-        uint16_t local, visitante;
-        CNXDate fecha;
-    } casos[] = {{0, 0, 222, 204, {1, 10, 2000}},  {17, 0, 204, 222, {11, 2, 2001}}, {16, 8, 221, 220, {4, 2, 2001}},
-                 {33, 8, 220, 221, {17, 6, 2001}}, {32, 3, 221, 202, {10, 6, 2001}}, {12, 0, 222, 207, {7, 1, 2001}}};
-    for (auto& c : casos) {
-        SCOPED_TRACE(c.jornada);
-        EXPECT_EQ(l.Partido(c.jornada, c.partido)->m_nLocal, c.local);
-        EXPECT_EQ(l.Partido(c.jornada, c.partido)->m_nVisitante, c.visitante);
-        EXPECT_EQ(l.Partido(c.jornada, c.partido)->m_nEstadio, c.local);
-        EXPECT_EQ(*l.FechaPartido(c.jornada, c.partido), c.fecha);
-    }
-    std::set<std::pair<int, int>> parejas;
+    ComprobarCalendarioFijo(l, 18, 34, 9, CNXDate(1, 10, 2000), CNXDate(17, 6, 2001), CNXDate(24, 6, 2001),
+                            {{0, 0, 222, 204, {1, 10, 2000}},
+                             {17, 0, 204, 222, {11, 2, 2001}},
+                             {16, 8, 221, 220, {4, 2, 2001}},
+                             {33, 8, 220, 221, {17, 6, 2001}},
+                             {32, 3, 221, 202, {10, 6, 2001}},
+                             {12, 0, 222, 207, {7, 1, 2001}}});
+    // Each matchday: the 18 clubs once, on one date.
     for (int j = 0; j < 34; ++j) {
         std::set<int> dia;
         for (int i = 0; i < 9; ++i) {
             dia.insert(l.Partido(j, i)->m_nLocal);
             dia.insert(l.Partido(j, i)->m_nVisitante);
-            parejas.insert({l.Partido(j, i)->m_nLocal, l.Partido(j, i)->m_nVisitante});
             EXPECT_EQ(*l.FechaPartido(j, i), *l.FechaPartido(j, 0));
         }
         EXPECT_EQ(dia.size(), 18u) << j;
     }
-    EXPECT_EQ(parejas.size(), 306u);
     char texto[64];
     EXPECT_NE(l.DescribirFecha(0, CNXDate(15, 10, 2000), texto, sizeof texto), nullptr);
     EXPECT_EQ(l.DescribirFecha(0, CNXDate(16, 10, 2000), texto, sizeof texto), nullptr);

@@ -21,34 +21,13 @@ class SerieB : public PruebaItalia {};
 TEST_F(SerieB, CalendarioFijoConVueltaEspejo)
 {
     CSerieB l;
-    EXPECT_EQ(l.GetNumEquipos(), 20);
-    EXPECT_EQ(l.GetNumJornadasLiga(), 38);
-    EXPECT_EQ(l.GetPartidosPorJornada(), 10);
-    EXPECT_EQ(l.GetNumFechas(), 381);
-    CNXDate f;
-    EXPECT_EQ(l.GetPrimeraFecha(f), CNXDate(3, 9, 2000));
-    EXPECT_EQ(l.GetUltimaFecha(f), CNXDate(10, 6, 2001));
-    ASSERT_NE(l.GetFecha(380), nullptr);
-    EXPECT_EQ(*l.GetFecha(380), CNXDate(17, 6, 2001));
-    EXPECT_EQ(l.GetFecha(381), nullptr);
-    struct {
-        int jornada, partido;
-        uint16_t local, visitante;
-        CNXDate fecha;
-    } casos[] = {{0, 0, 212, 286, {3, 9, 2000}},  {19, 0, 286, 212, {28, 1, 2001}}, {18, 9, 265, 219, {21, 1, 2001}},
-                 {37, 9, 219, 265, {10, 6, 2001}}, {33, 0, 208, 212, {13, 5, 2001}}, {30, 0, 211, 224, {14, 4, 2001}}};
-    for (auto& c : casos) {
-        SCOPED_TRACE(c.jornada);
-        EXPECT_EQ(l.Partido(c.jornada, c.partido)->m_nLocal, c.local);
-        EXPECT_EQ(l.Partido(c.jornada, c.partido)->m_nVisitante, c.visitante);
-        EXPECT_EQ(l.Partido(c.jornada, c.partido)->m_nEstadio, c.local);
-        EXPECT_EQ(*l.FechaPartido(c.jornada, c.partido), c.fecha);
-    }
-    std::set<std::pair<int, int>> parejas;
-    for (int j = 0; j < 38; ++j)
-        for (int i = 0; i < 10; ++i)
-            parejas.insert({l.Partido(j, i)->m_nLocal, l.Partido(j, i)->m_nVisitante});
-    EXPECT_EQ(parejas.size(), 380u);
+    ComprobarCalendarioFijo(l, 20, 38, 10, CNXDate(3, 9, 2000), CNXDate(10, 6, 2001), CNXDate(17, 6, 2001),
+                            {{0, 0, 212, 286, {3, 9, 2000}},
+                             {19, 0, 286, 212, {28, 1, 2001}},
+                             {18, 9, 265, 219, {21, 1, 2001}},
+                             {37, 9, 219, 265, {10, 6, 2001}},
+                             {33, 0, 208, 212, {13, 5, 2001}},
+                             {30, 0, 211, 224, {14, 4, 2001}}});
 }
 
 TEST_F(SerieB, TresDesempatesElMismoDia)

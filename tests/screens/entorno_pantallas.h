@@ -9,6 +9,7 @@
 #include "core/equipo.h"
 #include "core/listaequipos.h"
 #include "core/partido.h"
+#include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/rutas.h"
@@ -30,6 +31,26 @@ public:
     int m_nGrupos = 1;
     CDescriptorCompeticion m_descriptor;
 };
+
+// A click on a control of id `id` carrying `valor` on a screen, as the control itself sends it.
+inline void PulsarControl(CGFXDialog* pantalla, uint32_t id, uintptr_t valor = 0)
+{
+    CGFXButtonControl b;
+    ASSERT_TRUE(b.Create(pantalla, CRectangulo(0, 0, 5, 5), "", 0, id));
+    b.SetData(valor);
+    pantalla->Notify(GFX_EV_CLICK, &b);
+    b.Close();
+}
+
+// The values of a drop-down's options, in order.
+template <class Desplegable>
+std::vector<uintptr_t> ValoresOpciones(Desplegable& d)
+{
+    std::vector<uintptr_t> v;
+    for (int i = 0; i < d.GetNumOpciones(); ++i)
+        v.push_back(d.GetOpcion(i)->GetData());
+    return v;
+}
 
 // A match record between two clubs with its score, played or not.
 inline CPartido PartidoPrueba(uint16_t local, uint16_t visitante, int gl, int gv, bool jugado)

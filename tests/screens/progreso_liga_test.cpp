@@ -77,22 +77,8 @@ protected:
                                  valor);
     }
     // Chooses a club in a series' drop-down as its choice does: its command and its value.
-    void Elegir(int serie, uint16_t equipo)
-    {
-        CGFXButtonControl opcion;
-        ASSERT_TRUE(opcion.Create(m_pPantalla.get(), CRectangulo(0, 0, 5, 5), "", 0, static_cast<uint32_t>(serie + 1)));
-        opcion.SetData(equipo);
-        m_pPantalla->Notify(GFX_EV_CLICK, &opcion);
-        opcion.Close();
-    }
-    std::vector<uintptr_t> Opciones(int serie)
-    {
-        std::vector<uintptr_t> v;
-        CBotonKlb& d = m_pPantalla->Desplegable(serie);
-        for (int i = 0; i < d.GetNumOpciones(); ++i)
-            v.push_back(d.GetOpcion(i)->GetData());
-        return v;
-    }
+    void Elegir(int serie, uint16_t equipo) { PulsarControl(m_pPantalla.get(), static_cast<uint32_t>(serie + 1), equipo); }
+    std::vector<uintptr_t> Opciones(int serie) { return ValoresOpciones(m_pPantalla->Desplegable(serie)); }
 
     std::unique_ptr<CGFXMainWindow> m_pPrincipal;
     std::vector<std::unique_ptr<CLigaProgreso>> m_aComps;

@@ -94,22 +94,8 @@ protected:
         return m_pPantalla->Init(&m_Pantalla, equipo ? CContextoJuego::m_pListaEquipos->GetEquipo(equipo) : nullptr,
                                  valor);
     }
-    void Pulsar(uint32_t id, uintptr_t valor = 0)
-    {
-        CGFXButtonControl b;
-        ASSERT_TRUE(b.Create(m_pPantalla.get(), CRectangulo(0, 0, 5, 5), "", 0, id));
-        b.SetData(valor);
-        m_pPantalla->Notify(GFX_EV_CLICK, &b);
-        b.Close();
-    }
-    std::vector<uintptr_t> Opciones(int serie)
-    {
-        std::vector<uintptr_t> v;
-        CBotonKlb& d = m_pPantalla->Desplegable(serie);
-        for (int i = 0; i < d.GetNumOpciones(); ++i)
-            v.push_back(d.GetOpcion(i)->GetData());
-        return v;
-    }
+    void Pulsar(uint32_t id, uintptr_t valor = 0) { PulsarControl(m_pPantalla.get(), id, valor); }
+    std::vector<uintptr_t> Opciones(int serie) { return ValoresOpciones(m_pPantalla->Desplegable(serie)); }
 
     std::unique_ptr<CGFXMainWindow> m_pPrincipal;
     std::vector<std::unique_ptr<CLigaPais>> m_aComps;

@@ -48,7 +48,7 @@ const GFXW_MSGMAP_ENTRY kMapaSelectorGruposEuropa[] = {
     {0, 0, 0, nullptr},
 };
 
-const char* const kCarpetaLiguillaEuropa = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
+constexpr const char* kCarpetaLiguillaEuropa = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
 const char* const kCarpetaRondasEuropa = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\";
 
 CCabeceraCopaEuropa* NuevaCabeceraCopaEuropa()
@@ -241,47 +241,11 @@ const GFXW_MSGMAP CSelectorGruposEuropa::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, 
 bool CSelectorGruposEuropa::Crear(CRORIridow* padre, CPaginaLiguillas* pagina)
 {
     m_pPagina = pagina;
-    if (!Create(padre, CRectangulo(3, 141, 56, 580), "", 2048, 0))
+    static constexpr CDiseno kDisenoEuropa = {kCarpetaLiguillaEuropa, 2, {24, 145, 266, 387}, nullptr};
+    if (!CrearSelector(padre, kDisenoEuropa))
         return false;
-    const std::string c = kCarpetaLiguillaEuropa;
-    m_off.Create((c + "bot_grupos_off.bmp").c_str(), 0, -1, GFXGetDepth());
-    m_on.Create((c + "bot_grupos_on.bmp").c_str(), 0, -1, GFXGetDepth());
-    m_alfa.CreateAlpha((c + "bot_grupos_alpha.bmp").c_str());
-    if (!m_boton.Create(this, CRectangulo(0, 0, 53, 17), "", 2048, kIdCambiar))
-        return false;
-    CGFXSurface* alfa = m_alfa.IsEmpty() ? nullptr : &m_alfa;
-    if (!m_off.IsEmpty())
-        m_boton.SetImage(&m_off, alfa, 0, 0, 50, 0);
-    if (!m_on.IsEmpty())
-        m_boton.SetImage(&m_on, alfa, 1, 0, 50, 0);
-    m_imagenCaja.Create((c + "caja_selecc_grupos.bmp").c_str(), 0, -1, GFXGetDepth());
-    m_alfaCaja.CreateAlpha((c + "caja_selecc_grupos_alpha.bmp").c_str());
-    if (m_caja.Create(this, CRectangulo(1, 18, 54, 549), "", 2048, 0)) {
-        if (!m_imagenCaja.IsEmpty())
-            m_caja.SetImage(&m_imagenCaja, m_alfaCaja.IsEmpty() ? nullptr : &m_alfaCaja, 0, 0, 50, 0);
-        m_caja.MoveToBottom(true);
-    }
-    static const int kYLetras[4] = {24, 145, 266, 387};
-    for (int i = 0; i < 8; ++i) {
-        const char letra[2] = {static_cast<char>('A' + i), '\0'};
-        m_aLetras[i].Create(this, CRectangulo(CPunto(i < 4 ? 2 : 29, kYLetras[i % 4]), CTamano(23, 22)), letra, 2048,
-                            0);
-    }
-    m_boton.SetCheck(1);
     MarcarMitad(false);
     return true;
-}
-
-void CSelectorGruposEuropa::MarcarMitad(bool segunda)
-{
-    for (int i = 0; i < 8; ++i) {
-        if (!m_aLetras[i].IsCreated())
-            continue;
-        const bool elegida = (i < 4) != segunda;
-        m_aLetras[i].SetFont(elegida ? "helncb18" : "helcb11", false);
-        m_aLetras[i].SetColorFG(elegida ? CColor(255, 255, 255) : CColor(179, 179, 179), false);
-        m_aLetras[i].Invalidate(false);
-    }
 }
 
 void CSelectorGruposEuropa::CambiarGrupos(CRORIridow*)
@@ -294,15 +258,6 @@ void CSelectorGruposEuropa::CambiarGrupos(CRORIridow*)
         m_pPagina->MostrarGruposEH();
     else
         m_pPagina->MostrarGruposAD();
-}
-
-void CSelectorGruposEuropa::Close()
-{
-    for (int i = 7; i >= 0; --i)
-        CerrarSiCreadaEuropa(m_aLetras[i]);
-    CerrarSiCreadaEuropa(m_caja);
-    CerrarSiCreadaEuropa(m_boton);
-    CGFXDialog::Close();
 }
 
 // ---- pages with group stages -------------------------------------------------------------------
@@ -429,11 +384,7 @@ void CVentanaResultadosLiguillas::MostrarJornadaEtapa(int etapa, int n)
 void CVentanaResultadosLiguillas::MostrarGruposAD()
 {
     m_bSegundaMitad = false;
-    for (int k = 0; k < 4; ++k)
-        if (m_aTablas[k].IsCreated()) {
-            m_aTablas[k].Titulo().m_nGrupo = k;
-            m_aTablas[k].Titulo().Invalidate(false);
-        }
+    PiezasMitades::TitularTablas(m_aTablas, 0);
     MostrarJornadaEtapa(0, m_nJornada);
     m_selector.MarcarMitad(false);
 }
@@ -441,32 +392,19 @@ void CVentanaResultadosLiguillas::MostrarGruposAD()
 void CVentanaResultadosLiguillas::MostrarGruposEH()
 {
     m_bSegundaMitad = true;
-    for (int k = 0; k < 4; ++k)
-        if (m_aTablas[k].IsCreated()) {
-            m_aTablas[k].Titulo().m_nGrupo = k + 4;
-            m_aTablas[k].Titulo().Invalidate(false);
-        }
+    PiezasMitades::TitularTablas(m_aTablas, 1);
     MostrarJornadaEtapa(0, m_nJornada);
     m_selector.MarcarMitad(true);
 }
 
 void CVentanaResultadosLiguillas::CerrarPropios()
 {
-    CerrarSiCreadaEuropa(m_selector);
-    for (int i = 7; i >= 0; --i)
-        CerrarSiCreadaEuropa(m_aCajasGrupo[i]);
-    for (int i = 3; i >= 0; --i)
-        CerrarSiCreadaEuropa(m_aTablas[i]);
+    PiezasMitades::Cerrar(m_selector, m_aCajasGrupo, m_aTablas);
 }
 
 int CVentanaResultadosLiguillas::PropiosAbiertos() const
 {
-    int n = m_selector.IsCreated() ? 1 : 0;
-    for (const CTablaGrupos& t : m_aTablas)
-        n += t.IsCreated() ? 1 : 0;
-    for (const CCajaPartidoGrupo& c : m_aCajasGrupo)
-        n += c.IsCreated() ? 1 : 0;
-    return n;
+    return PiezasMitades::Abiertas(m_selector, m_aCajasGrupo, m_aTablas);
 }
 
 void CVentanaResultadosLiguillas::VistaCuartos(CLista<CPartido>& lista)

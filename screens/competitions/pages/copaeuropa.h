@@ -10,6 +10,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
 #include "screens/competitions/cups/paginacopa.h"
+#include "screens/competitions/widgets/selectormitades.h"
 #include "screens/competitions/widgets/tablagrupos.h"
 
 class CCopaEuropa;
@@ -102,30 +103,18 @@ private:
 
 // The first group stage's selector: the groups button that switches between groups A to D and E to H,
 // and the eight letters beside the tables (the half on show in large white letters).
-class CSelectorGruposEuropa : public CGFXDialog {
+class CSelectorGruposEuropa : public CSelectorMitades {
 public:
-    static constexpr uint32_t kIdCambiar = 6;
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
 
     bool Crear(CRORIridow* padre, CPaginaLiguillas* pagina);
     // Command 6: flag true shows groups E to H, flag false groups A to D; the flag then turns over.
     void CambiarGrupos(CRORIridow* control = nullptr);
-    void MarcarMitad(bool segunda);
-    void Close() override;
-
-    CGFXButtonControl& Boton() { return m_boton; }
-    CGFXStaticControl& Letra(int i) { return m_aLetras[i & 7]; }
-    bool Alternado() const { return m_bAlternado; }
-    void PonerAlternado(bool a) { m_bAlternado = a; }
+    void MarcarMitad(bool segunda) { ColorearLetras(segunda, "helncb18", "helcb11"); }
 
 private:
-    bool m_bAlternado = true;
     CPaginaLiguillas* m_pPagina = nullptr;
-    CGFXButtonControl m_boton;
-    CRORIridow m_caja;
-    CGFXStaticControl m_aLetras[8];
-    CGFXSurface m_on, m_off, m_alfa, m_imagenCaja, m_alfaCaja;
 };
 
 // A cup page with group stages of eight or four groups of four over six matchdays: the four group tables,

@@ -1,0 +1,20 @@
+// The Spanish cups' shared answers.
+#include "competitions/espana/copaespana.h"
+
+#include "competitions/miembroscomunes.h"
+#include "competitions/textoscomp.h"
+
+const char* CCopaEspana::GetTextoLimitePlantilla()
+{
+    return TextosComp::ErrorExtr5();
+}
+
+const char* CCopaEspana::GetTextoLimiteAlineacion()
+{
+    return TextosComp::ErrorExtrAli3();
+}
+
+bool CCopaEspana::EsPaisExtranjero(uint32_t pais)
+{
+    return MiembrosComunes::PaisNoComunitario(pais);
+}

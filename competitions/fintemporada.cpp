@@ -1,0 +1,65 @@
+// The season-end steps the divisions share.
+#include "competitions/fintemporada.h"
+
+#include "competitions/clasificadosporpais.h"
+#include "competitions/copanacional.h"
+#include "competitions/entorno.h"
+#include "competitions/idscompeticion.h"
+#include "competitions/listacompeticiones.h"
+
+namespace FinTemporada {
+
+uint16_t En(const CListaIdsEquipo& t, int i)
+{
+    return i >= 0 && i < t.GetNum() ? t[i] : 0;
+}
+
+bool TerminadaHoy(CCompeticion& competicion)
+{
+    const CNXDate* hoy = Entorno::FechaActual();
+    return hoy && competicion.TerminadaEn(*hoy);
+}
+
+bool CopaNacionalTerminada(CCompeticion& copa)
+{
+    auto* nacional = dynamic_cast<CCopaNacional*>(&copa);
+    return nacional ? nacional->GetFase() == CCopaNacional::kFaseTerminada : TerminadaHoy(copa);
+}
+
+bool FinalistasCopa(int32_t idCopa, bool (*terminada)(CCompeticion&), bool exigirFinalistas, uint16_t& campeon,
+                    uint16_t& subcampeon)
+{
+    campeon = subcampeon = 0;
+    CCompeticion* copa = Entorno::Competicion(idCopa);
+    if (!copa)
+        return true;
+    if (!terminada(*copa))
+        return false;
+    campeon = copa->GetCampeon();
+    subcampeon = copa->GetSubcampeon();
+    return !exigirFinalistas || (campeon && subcampeon);
+}
+
+bool CampeonEuropa(bool campeonSiInactiva, uint16_t& campeon)
+{
+    campeon = 0;
+    CCompeticion* europa = Entorno::Competicion(IdComp::kCopaEuropa);
+    if (!europa)
+        return true;
+    CListaCompeticiones* lista = Entorno::Competiciones();
+    if (lista && lista->CopaEuropaInactiva(europa)) {
+        if (campeonSiInactiva)
+            campeon = europa->GetCampeon();
+        return true;
+    }
+    if (auto* conFinal = dynamic_cast<CConFinalEuropa*>(europa)) {
+        if (!conFinal->FinalJugada())
+            return false;
+    } else if (!TerminadaHoy(*europa)) {
+        return false;
+    }
+    campeon = europa->GetCampeon();
+    return true;
+}
+
+}  // namespace FinTemporada

@@ -1,0 +1,101 @@
+// The toggle between the two halves of a page of eight groups.
+#include "screens/competitions/widgets/selectormitades.h"
+
+#include <string>
+
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+
+namespace {
+void CerrarSiCreadaMitades(CRORIridow& v)
+{
+    if (v.IsCreated())
+        v.Close();
+}
+}  // namespace
+
+bool CSelectorMitades::CrearSelector(CRORIridow* padre, const CDiseno& diseno)
+{
+    if (!Create(padre, CRectangulo(3, 141, 56, 580), "", 0x800, 0))
+        return false;
+    const std::string c = diseno.m_szCarpeta;
+    m_off.Create((c + "bot_grupos_off.bmp").c_str(), 0, -1, GFXGetDepth());
+    m_on.Create((c + "bot_grupos_on.bmp").c_str(), 0, -1, GFXGetDepth());
+    m_alfa.CreateAlpha((c + "bot_grupos_alpha.bmp").c_str());
+    if (!m_boton.Create(this, CRectangulo(0, 0, 53, 17), "", 0x800, kIdCambiar))
+        return false;
+    CGFXSurface* alfa = m_alfa.IsEmpty() ? nullptr : &m_alfa;
+    if (!m_off.IsEmpty())
+        m_boton.SetImage(&m_off, alfa, 0, 0, 50, 0);
+    if (!m_on.IsEmpty())
+        m_boton.SetImage(&m_on, alfa, 1, 0, 50, 0);
+    m_imagenCaja.Create((c + "caja_selecc_grupos.bmp").c_str(), 0, -1, GFXGetDepth());
+    m_alfaCaja.CreateAlpha((c + "caja_selecc_grupos_alpha.bmp").c_str());
+    if (m_caja.Create(this, CRectangulo(1, 18, 54, 549), "", 0x800, 0)) {
+        if (!m_imagenCaja.IsEmpty())
+            m_caja.SetImage(&m_imagenCaja, m_alfaCaja.IsEmpty() ? nullptr : &m_alfaCaja, 0, 0, 50, 0);
+        m_caja.MoveToBottom(true);
+    }
+    for (int i = 0; i < 8; ++i) {
+        const char letra[2] = {static_cast<char>('A' + i), '\0'};
+        const CPunto esquina(i < 4 ? diseno.m_nXIzquierda : 29, diseno.m_anY[i % 4]);
+        m_aLetras[i].Create(this, CRectangulo(esquina, CTamano(23, 22)), letra, 0x800, 0);
+        if (diseno.m_szFuente)
+            m_aLetras[i].SetFont(diseno.m_szFuente, false);
+    }
+    m_boton.SetCheck(1);
+    return true;
+}
+
+void CSelectorMitades::ColorearLetras(bool segunda, const char* fuenteElegida, const char* fuenteOtra)
+{
+    for (int i = 0; i < 8; ++i) {
+        if (!m_aLetras[i].IsCreated())
+            continue;
+        const bool elegida = (i < 4) != segunda;
+        if (fuenteElegida && fuenteOtra)
+            m_aLetras[i].SetFont(elegida ? fuenteElegida : fuenteOtra, false);
+        m_aLetras[i].SetColorFG(elegida ? CColor(255, 255, 255) : CColor(179, 179, 179), false);
+        m_aLetras[i].Invalidate(false);
+    }
+}
+
+void CSelectorMitades::Close()
+{
+    for (int i = 7; i >= 0; --i)
+        CerrarSiCreadaMitades(m_aLetras[i]);
+    CerrarSiCreadaMitades(m_caja);
+    CerrarSiCreadaMitades(m_boton);
+    CGFXDialog::Close();
+}
+
+namespace PiezasMitades {
+
+void TitularTablas(CTablaGrupos (&tablas)[4], int mitad)
+{
+    for (int k = 0; k < 4; ++k)
+        if (tablas[k].IsCreated()) {
+            tablas[k].Titulo().m_nGrupo = k + 4 * mitad;
+            tablas[k].Titulo().Invalidate(false);
+        }
+}
+
+void Cerrar(CSelectorMitades& selector, CCajaPartidoGrupo (&cajas)[8], CTablaGrupos (&tablas)[4])
+{
+    CerrarSiCreadaMitades(selector);
+    for (int i = 7; i >= 0; --i)
+        CerrarSiCreadaMitades(cajas[i]);
+    for (int i = 3; i >= 0; --i)
+        CerrarSiCreadaMitades(tablas[i]);
+}
+
+int Abiertas(const CSelectorMitades& selector, const CCajaPartidoGrupo (&cajas)[8], const CTablaGrupos (&tablas)[4])
+{
+    int n = selector.IsCreated() ? 1 : 0;
+    for (const CTablaGrupos& t : tablas)
+        n += t.IsCreated() ? 1 : 0;
+    for (const CCajaPartidoGrupo& c : cajas)
+        n += c.IsCreated() ? 1 : 0;
+    return n;
+}
+
+}  // namespace PiezasMitades
