@@ -5,6 +5,7 @@
 #include "competitions/cuentasliga.h"
 #include "competitions/miembroscomunes.h"
 #include "core/jugador.h"
+#include "core/registroflujo.h"
 
 namespace {
 constexpr int kLigaBaseEstadoLesion = 2;
@@ -99,4 +100,18 @@ bool CLigaBase::Guardar(CNXOutputStream& f)
 bool CLigaBase::Cargar(CNXInputStream& f)
 {
     return CargarLiga(f, EtiquetaBase());
+}
+
+void CLigaBase::EscribirCabeceraLiga(CNXOutputStream& f, const char* etiqueta, int letras)
+{
+    EscribirEtiqueta(f, etiqueta, letras);
+    if (!CLigaBase::Guardar(f))
+        throw 1;
+}
+
+void CLigaBase::LeerCabeceraLiga(CNXInputStream& f, const char* etiqueta, int letras)
+{
+    LeerEtiqueta(f, etiqueta, letras);
+    if (!PrepararTemporada(false) || !CLigaBase::Cargar(f))
+        throw 1;
 }

@@ -126,9 +126,7 @@ const char* CBundes1::GetTextoLimiteAlineacion()
 bool CBundes1::Guardar(CNXOutputStream& f)
 {
     return IntentarRegistro(f, [&] {
-        EscribirEtiqueta(f, kEtiqueta, 7);
-        if (!CLigaBase::Guardar(f))
-            throw 1;
+        EscribirCabeceraLiga(f, kEtiqueta, 7);
         EscribirTabla(f, m_anCampeones);
         f.WriteOrThrow(m_nCampeonEuropa);
         EscribirTabla(f, m_anIntertoto);
@@ -149,9 +147,7 @@ bool CBundes1::Guardar(CNXOutputStream& f)
 bool CBundes1::Cargar(CNXInputStream& f)
 {
     return IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, kEtiqueta, 7);
-        if (!PrepararTemporada(false) || !CLigaBase::Cargar(f))
-            throw 1;
+        LeerCabeceraLiga(f, kEtiqueta, 7);
         LeerTabla(f, m_anCampeones);
         f.ReadOrThrow(m_nCampeonEuropa);
         LeerTabla(f, m_anIntertoto);

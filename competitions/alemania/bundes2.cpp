@@ -200,9 +200,7 @@ const char* CBundes2::GetTextoLimiteAlineacion()
 bool CBundes2::Guardar(CNXOutputStream& f)
 {
     return IntentarRegistro(f, [&] {
-        EscribirEtiqueta(f, kEtiqueta, 7);
-        if (!CLigaBase::Guardar(f))
-            throw 1;
+        EscribirCabeceraLiga(f, kEtiqueta, 7);
         EscribirTabla(f, m_anAscendidos);
         EscribirTabla(f, m_anDescendidos);
         m_FechaReserva.Escribir(f);
@@ -218,9 +216,7 @@ bool CBundes2::Guardar(CNXOutputStream& f)
 bool CBundes2::Cargar(CNXInputStream& f)
 {
     return IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, kEtiqueta, 7);
-        if (!PrepararTemporada(false) || !CLigaBase::Cargar(f))
-            throw 1;
+        LeerCabeceraLiga(f, kEtiqueta, 7);
         LeerTabla(f, m_anAscendidos);
         LeerTabla(f, m_anDescendidos);
         m_FechaReserva.Leer(f);

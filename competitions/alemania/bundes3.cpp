@@ -211,9 +211,7 @@ const char* CBundes3::GetTextoLimiteAlineacion()
 bool CBundes3::Guardar(CNXOutputStream& f)
 {
     return IntentarRegistro(f, [&] {
-        EscribirEtiqueta(f, m_Datos.m_szEtiqueta, kBundes3LetrasEtiqueta);
-        if (!CLigaBase::Guardar(f))
-            throw 1;
+        EscribirCabeceraLiga(f, m_Datos.m_szEtiqueta, kBundes3LetrasEtiqueta);
         EscribirTabla(f, m_anAscendidos);
         m_FechaReserva.Escribir(f);
         if (!f.IsOpen())
@@ -228,9 +226,7 @@ bool CBundes3::Guardar(CNXOutputStream& f)
 bool CBundes3::Cargar(CNXInputStream& f)
 {
     return IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, m_Datos.m_szEtiqueta, kBundes3LetrasEtiqueta);
-        if (!PrepararTemporada(false) || !CLigaBase::Cargar(f))
-            throw 1;
+        LeerCabeceraLiga(f, m_Datos.m_szEtiqueta, kBundes3LetrasEtiqueta);
         LeerTabla(f, m_anAscendidos);
         m_FechaReserva.Leer(f);
         LeerDesempate(f, kBundes3Titulo);

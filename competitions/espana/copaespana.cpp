@@ -18,3 +18,10 @@ bool CCopaEspana::EsPaisExtranjero(uint32_t pais)
 {
     return MiembrosComunes::PaisNoComunitario(pais);
 }
+
+char* CCopaEspana::GetNombreGrupo(int grupo, char* buffer, int tam)
+{
+    if (grupo != 0 || tam <= 0)
+        return nullptr;
+    return GetNombre(buffer, tam);
+}

@@ -639,13 +639,6 @@ const CDescriptorCompeticion& CCopaRey::GetDescriptor() const
 const char* CCopaRey::GetTextoNombre() { return tx_comp_es::CREY_NAME; }
 const char* CCopaRey::GetTextoNombreCorto() { return tx_comp_es::CREY_SHORTNAME; }
 
-char* CCopaRey::GetNombreGrupo(int grupo, char* buffer, int tam)
-{
-    if (grupo != 0 || tam <= 0)
-        return nullptr;
-    return GetNombre(buffer, tam);
-}
-
 uint16_t CCopaRey::SetNumeroFichero(uint16_t numero)
 {
     return MiembrosComunes::CambiarNumeroFichero(m_nNumeroFichero, numero);
@@ -741,8 +734,6 @@ void CCopaRey::AlLesionar(CJugador* j)
     for (int32_t id : {IdComp::kLiga1, IdComp::kLiga2, IdComp::kLiga2B, IdComp::kSupercopaEspana})
         j->PonerEstadoCompeticion(kReyEstadoLesion, 1, static_cast<uint32_t>(id));
 }
-
-void CCopaRey::AlAmonestacionesPartido(CJugador*, int, int32_t) {}
 
 void CCopaRey::AnadirEstado(char* texto, int32_t, int32_t)
 {

@@ -198,13 +198,6 @@ const CDescriptorCompeticion& CSupercopaEspana::GetDescriptor() const
 const char* CSupercopaEspana::GetTextoNombre() { return tx_comp_es::SCESP_NAME; }
 const char* CSupercopaEspana::GetTextoNombreCorto() { return tx_comp_es::SCESP_SHORTNAME; }
 
-char* CSupercopaEspana::GetNombreGrupo(int grupo, char* buffer, int tam)
-{
-    if (grupo != 0 || tam <= 0)
-        return nullptr;
-    return GetNombre(buffer, tam);
-}
-
 char* CSupercopaEspana::DescribirFecha(int32_t indice, const CNXDate& fecha, char* buffer, int tam)
 {
     if (!m_bPartidos || indice != 0)
@@ -331,8 +324,6 @@ void CSupercopaEspana::AlLesionar(CJugador* j)
         if (lista && lista->Existe(id))
             j->PonerEstadoCompeticion(kSupercopaEstadoLesion, 1, static_cast<uint32_t>(id));
 }
-
-void CSupercopaEspana::AlAmonestacionesPartido(CJugador*, int, int32_t) {}
 
 CPaginaCompeticion* CSupercopaEspana::CrearPaginaPrincipal(int grupo)
 {

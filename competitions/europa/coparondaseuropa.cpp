@@ -96,35 +96,50 @@ char* CCopaRondasEuropa::GetNombreGrupo(int grupo, char* buffer, int tam)
     return GetNombre(buffer, tam);
 }
 
-void CCopaRondasEuropa::EscribirRondas(CNXOutputStream& f, int n, const int* tam, CListaIds* equipos,
-                                       CLista<CPartido>* partidos, CNXDate* ida, CNXDate* vuelta)
+char* CCopaRondasEuropa::DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam)
 {
-    for (int r = 0; r < n; ++r)
-        for (int i = 0; i < tam[r]; ++i)
-            f.WriteOrThrow(equipos[r][i]);
-    for (int r = 0; r < n; ++r)
-        for (int i = 0; i < tam[r]; ++i)
-            partidos[r][i].Guardar(f);
-    for (int r = 0; r < n; ++r) {
-        ida[r].Escribir(f);
-        vuelta[r].Escribir(f);
+    if (grupo != 0)
+        return nullptr;
+    const CRondas r = Rondas();
+    const char* texto = EliminatoriasEuropa::TextoFechaRondas(fecha, r.ida, r.vuelta, r.textosFecha, r.n);
+    return EliminatoriasEuropa::CopiarTextoFecha(texto, buffer, tam);
+}
+
+int CCopaRondasEuropa::GetRondasSuperadas(uint32_t equipo)
+{
+    const CRondas r = Rondas();
+    return EliminatoriasEuropa::RondasSuperadas(r.equipos, r.n, equipo);
+}
+
+void CCopaRondasEuropa::EscribirRondas(CNXOutputStream& f)
+{
+    const CRondas c = Rondas();
+    for (int r = 0; r < c.n; ++r)
+        for (int i = 0; i < c.tam[r]; ++i)
+            f.WriteOrThrow(c.equipos[r][i]);
+    for (int r = 0; r < c.n; ++r)
+        for (int i = 0; i < c.tam[r]; ++i)
+            c.partidos[r][i].Guardar(f);
+    for (int r = 0; r < c.n; ++r) {
+        c.ida[r].Escribir(f);
+        c.vuelta[r].Escribir(f);
     }
     f.WriteOrThrow(m_nCampeon);
     f.WriteOrThrow(m_nSubcampeon);
 }
 
-void CCopaRondasEuropa::LeerRondas(CNXInputStream& f, int n, const int* tam, CListaIds* equipos,
-                                   CLista<CPartido>* partidos, CNXDate* ida, CNXDate* vuelta)
+void CCopaRondasEuropa::LeerRondas(CNXInputStream& f)
 {
-    for (int r = 0; r < n; ++r)
-        for (int i = 0; i < tam[r]; ++i)
-            f.ReadOrThrow(equipos[r][i]);
-    for (int r = 0; r < n; ++r)
-        for (int i = 0; i < tam[r]; ++i)
-            partidos[r][i].Cargar(f);
-    for (int r = 0; r < n; ++r) {
-        ida[r].Leer(f);
-        vuelta[r].Leer(f);
+    const CRondas c = Rondas();
+    for (int r = 0; r < c.n; ++r)
+        for (int i = 0; i < c.tam[r]; ++i)
+            f.ReadOrThrow(c.equipos[r][i]);
+    for (int r = 0; r < c.n; ++r)
+        for (int i = 0; i < c.tam[r]; ++i)
+            c.partidos[r][i].Cargar(f);
+    for (int r = 0; r < c.n; ++r) {
+        c.ida[r].Leer(f);
+        c.vuelta[r].Leer(f);
     }
     f.ReadOrThrow(m_nCampeon);
     f.ReadOrThrow(m_nSubcampeon);

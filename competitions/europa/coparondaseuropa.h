@@ -28,6 +28,11 @@ public:
     // Both cups describe themselves alike; their one group is named as the cup.
     const CDescriptorCompeticion& GetDescriptor() const override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
+    // A date's text: its round's first- or second-leg text; none for another date.
+    char* DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam) override;
+    // The objective's text is its level's; the rounds passed count over the cup's rounds.
+    const char* GetTextoNivelObjetivo(int nivel) override { return GetTextoNivel(nivel); }
+    int GetRondasSuperadas(uint32_t equipo) override;
 
     // Bookings, sendings-off and injuries count under the cup being played.
     void AlAmonestar(CJugador* pJugador) override;
@@ -61,12 +66,22 @@ protected:
     virtual void ListaEntrantes(CListaIds& lista) = 0;
     int Estadistica(uint32_t equipo, int tipo) override = 0;
     uint32_t IdActual() const;
-    // The rounds' part of the saved record: the places of every round (n rounds of tam[r] places),
-    // their matches, each round's first- and second-leg dates, then the champion and runner-up.
-    void EscribirRondas(CNXOutputStream& f, int n, const int* tam, CListaIds* equipos, CLista<CPartido>* partidos,
-                        CNXDate* ida, CNXDate* vuelta);
-    void LeerRondas(CNXInputStream& f, int n, const int* tam, CListaIds* equipos, CLista<CPartido>* partidos,
-                    CNXDate* ida, CNXDate* vuelta);
+    // A cup's rounds: n rounds of tam[r] places, their matches, each round's first- and second-leg
+    // dates and the texts of those dates.
+    struct CRondas {
+        int n;
+        const int* tam;
+        CListaIds* equipos;
+        CLista<CPartido>* partidos;
+        CNXDate* ida;
+        CNXDate* vuelta;
+        const char* const* const (*textosFecha)[2];
+    };
+    virtual CRondas Rondas() = 0;
+    // The rounds' part of the saved record: the places of every round, their matches, the dates,
+    // then the champion and runner-up.
+    void EscribirRondas(CNXOutputStream& f);
+    void LeerRondas(CNXInputStream& f);
     // The update record's tag, and an empty cup of the same kind to try a record on.
     virtual const char* EtiquetaActualizacion() const = 0;
     virtual std::unique_ptr<CCompeticion> CopaDePrueba() const = 0;

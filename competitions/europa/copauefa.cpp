@@ -304,7 +304,7 @@ bool CCopaUEFA::Guardar(CNXOutputStream& f)
         for (const CListaIds* l : {&m_EliminadosPrevia, &m_TercerosLiguilla, &m_ClasificadosLiga, &m_GanadoresIntertoto})
             if (!l->Guardar(f))
                 throw CNXStream::kErrorCorto;
-        EscribirRondas(f, kNumRondas, kTamRonda, m_Equipos, m_Partidos, m_FechasIda, m_FechasVuelta);
+        EscribirRondas(f);
     });
 }
 
@@ -326,7 +326,7 @@ bool CCopaUEFA::Cargar(CNXInputStream& f)
         for (CListaIds* l : {&m_EliminadosPrevia, &m_TercerosLiguilla, &m_ClasificadosLiga, &m_GanadoresIntertoto})
             if (!l->Cargar(f))
                 throw 1;
-        LeerRondas(f, kNumRondas, kTamRonda, m_Equipos, m_Partidos, m_FechasIda, m_FechasVuelta);
+        LeerRondas(f);
     });
     // The participants index is not saved: it is rebuilt from what the record holds.
     if (leido)

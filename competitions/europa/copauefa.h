@@ -87,7 +87,6 @@ public:
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     const char* GetTextoNombre() override;
     const char* GetTextoNombreCorto() override;
-    char* DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam) override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
@@ -96,14 +95,12 @@ public:
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
     bool EstaLista() override;
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     int GetPuestoActual(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
-    int GetRondasSuperadas(uint32_t equipo) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
     const char* GetImagenCampeon(int grupo) override;
 
@@ -121,6 +118,7 @@ public:
     int32_t m_nFaseTexto = 0;  // 64, 32, 16, 8, 4, 2 for rounds 1 to 6, 1 for the final
 
 private:
+    CRondas Rondas() override;
     bool ProcesarRonda(int r, const CNXDate& fecha, bool preparar);
     bool ProcesarFinal(const CNXDate& fecha, bool preparar);
     void AnotarPremio(uint16_t equipo, float importe, uint32_t aviso);

@@ -46,14 +46,9 @@ const CNXDate* CCopaUEFA::GetFecha(int indice)
 CNXDate& CCopaUEFA::GetPrimeraFecha(CNXDate& fecha) { return fecha = m_FechasIda[0]; }
 CNXDate& CCopaUEFA::GetUltimaFecha(CNXDate& fecha) { return fecha = m_FechasIda[kFinal]; }
 
-char* CCopaUEFA::DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam)
+CCopaRondasEuropa::CRondas CCopaUEFA::Rondas()
 {
-    if (grupo != 0)
-        return nullptr;
-    // A date that is none of the cup's has no text.
-    const char* texto =
-        EliminatoriasEuropa::TextoFechaRondas(fecha, m_FechasIda, m_FechasVuelta, kTextoFechaUEFA, kNumRondas);
-    return EliminatoriasEuropa::CopiarTextoFecha(texto, buffer, tam);
+    return {kNumRondas, kTamRonda, m_Equipos, m_Partidos, m_FechasIda, m_FechasVuelta, kTextoFechaUEFA};
 }
 
 bool CCopaUEFA::RondaCompleta(int r) const
@@ -155,7 +150,6 @@ const char* CCopaUEFA::GetTextoNivel(int nivel)
     return *kNivelesUEFA[nivel];
 }
 
-const char* CCopaUEFA::GetTextoNivelObjetivo(int nivel) { return GetTextoNivel(nivel); }
 
 int CCopaUEFA::Estadistica(uint32_t equipo, int tipo)
 {
@@ -169,11 +163,6 @@ int CCopaUEFA::Estadistica(uint32_t equipo, int tipo)
     return n;
 }
 
-
-int CCopaUEFA::GetRondasSuperadas(uint32_t equipo)
-{
-    return EliminatoriasEuropa::RondasSuperadas(m_Equipos, kNumRondas, equipo);
-}
 
 // ---- Per-player hooks ----
 

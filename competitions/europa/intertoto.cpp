@@ -396,13 +396,9 @@ bool CCopaIntertoto::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTras
 const char* CCopaIntertoto::GetTextoNombre() { return tx_comp_eu::CINTERTOTO_NAME; }
 const char* CCopaIntertoto::GetTextoNombreCorto() { return tx_comp_eu::CINTERTOTO_SHORTNAME; }
 
-char* CCopaIntertoto::DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam)
+CCopaRondasEuropa::CRondas CCopaIntertoto::Rondas()
 {
-    if (grupo != 0)
-        return nullptr;
-    const char* texto =
-        EliminatoriasEuropa::TextoFechaRondas(fecha, m_FechasIda, m_FechasVuelta, kTextoFechaIntertoto, kNumRondas);
-    return EliminatoriasEuropa::CopiarTextoFecha(texto, buffer, tam);
+    return {kNumRondas, kTamRonda, m_Equipos, m_Partidos, m_FechasIda, m_FechasVuelta, kTextoFechaIntertoto};
 }
 
 int CCopaIntertoto::GetNumFechas() { return kNumFechas; }
@@ -514,7 +510,6 @@ const char* CCopaIntertoto::GetTextoNivel(int nivel)
     return *kNivelesIntertoto[nivel];
 }
 
-const char* CCopaIntertoto::GetTextoNivelObjetivo(int nivel) { return GetTextoNivel(nivel); }
 
 int CCopaIntertoto::Estadistica(uint32_t equipo, int tipo)
 {
@@ -528,11 +523,6 @@ int CCopaIntertoto::Estadistica(uint32_t equipo, int tipo)
     return n;
 }
 
-
-int CCopaIntertoto::GetRondasSuperadas(uint32_t equipo)
-{
-    return EliminatoriasEuropa::RondasSuperadas(m_Equipos, kNumRondas, equipo);
-}
 
 
 const char* CCopaIntertoto::GetImagenCampeon(int) { return "graficos\\campeon\\CUEFA.bmp"; }
@@ -550,7 +540,7 @@ bool CCopaIntertoto::Guardar(CNXOutputStream& f)
         f.WriteOrThrow(static_cast<uint8_t>(1));
         if (!m_indice.Guardar(f))
             throw CNXStream::kErrorCorto;
-        EscribirRondas(f, kNumRondas, kTamRonda, m_Equipos, m_Partidos, m_FechasIda, m_FechasVuelta);
+        EscribirRondas(f);
     });
 }
 
@@ -571,7 +561,7 @@ bool CCopaIntertoto::Cargar(CNXInputStream& f)
         m_bPorDefecto = defecto ? 1 : 0;
         m_nFase = fase;
         m_bPreparada = preparada == 1 ? 1 : 0;
-        LeerRondas(f, kNumRondas, kTamRonda, m_Equipos, m_Partidos, m_FechasIda, m_FechasVuelta);
+        LeerRondas(f);
     });
 }
 

@@ -52,7 +52,6 @@ public:
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     const char* GetTextoNombre() override;
     const char* GetTextoNombreCorto() override;
-    char* DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam) override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
@@ -61,14 +60,12 @@ public:
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
     bool EstaLista() override;
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     int GetPuestoActual(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
-    int GetRondasSuperadas(uint32_t equipo) override;
     const char* GetImagenCampeon(int grupo) override;
 
     uint8_t m_bPorDefecto = 0;  // the default list: the first round is not played
@@ -82,6 +79,7 @@ public:
     CNXDate m_FechasVuelta[kNumRondas];
 
 private:
+    CRondas Rondas() override;
     bool ProcesarRonda(int r, const CNXDate& fecha, bool preparar);
     void AnadirPosicionesPais(int pais, bool variosPaises);
     int Estadistica(uint32_t equipo, int tipo) override;

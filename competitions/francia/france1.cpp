@@ -307,11 +307,6 @@ void CFrance1::GetPlazasContinentales(CListaIdsEquipo& lista)
 
 // ---- Names ----
 
-const CDescriptorCompeticion& CFrance1::GetDescriptor() const
-{
-    return DescriptorDeLiga(kId, CCompeticion::GetDescriptor());
-}
-
 const char* CFrance1::GetTextoNombre()
 {
     return tx_comp::TX_FRANCE1_NAME;
@@ -327,9 +322,7 @@ const char* CFrance1::GetTextoNombreCorto()
 bool CFrance1::Guardar(CNXOutputStream& f)
 {
     return IntentarRegistro(f, [&] {
-        EscribirEtiqueta(f, kEtiqueta, 7);
-        if (!CLigaBase::Guardar(f))
-            throw 1;
+        EscribirCabeceraLiga(f, kEtiqueta, 7);
         for (uint16_t v : {m_anFinal[0], m_anFinal[1], m_nTercero, m_nPoseedor})
             f.WriteOrThrow(v);
         EscribirTabla(f, m_anMas);
@@ -346,9 +339,7 @@ bool CFrance1::Guardar(CNXOutputStream& f)
 bool CFrance1::Cargar(CNXInputStream& f)
 {
     return IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, kEtiqueta, 7);
-        if (!PrepararTemporada(false) || !CLigaBase::Cargar(f))
-            throw 1;
+        LeerCabeceraLiga(f, kEtiqueta, 7);
         for (uint16_t* v : {&m_anFinal[0], &m_anFinal[1], &m_nTercero, &m_nPoseedor})
             f.ReadOrThrow(*v);
         LeerTabla(f, m_anMas);

@@ -134,11 +134,6 @@ void CFrance2::GetAscendidos(CListaIdsEquipo& lista)
 
 // ---- Names ----
 
-const CDescriptorCompeticion& CFrance2::GetDescriptor() const
-{
-    return DescriptorDeLiga(kId, CCompeticion::GetDescriptor());
-}
-
 const char* CFrance2::GetTextoNombre()
 {
     return tx_comp::TX_FRANCE2_NAME;
@@ -154,9 +149,7 @@ const char* CFrance2::GetTextoNombreCorto()
 bool CFrance2::Guardar(CNXOutputStream& f)
 {
     return IntentarRegistro(f, [&] {
-        EscribirEtiqueta(f, kEtiqueta, 7);
-        if (!CLigaBase::Guardar(f))
-            throw 1;
+        EscribirCabeceraLiga(f, kEtiqueta, 7);
         EscribirTabla(f, m_anAscendidos);
         m_FechaReserva.Escribir(f);
         EscribirDesempate(f, kFrance2Titulo);
@@ -167,9 +160,7 @@ bool CFrance2::Guardar(CNXOutputStream& f)
 bool CFrance2::Cargar(CNXInputStream& f)
 {
     return IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, kEtiqueta, 7);
-        if (!PrepararTemporada(false) || !CLigaBase::Cargar(f))
-            throw 1;
+        LeerCabeceraLiga(f, kEtiqueta, 7);
         LeerTabla(f, m_anAscendidos);
         m_FechaReserva.Leer(f);
         LeerDesempate(f, kFrance2Titulo);

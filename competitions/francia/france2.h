@@ -27,7 +27,6 @@ public:
     void GetAscendidosLiga(uint16_t& a, uint16_t& b, uint16_t& c) override;
 
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const CDescriptorCompeticion& GetDescriptor() const override;
     const char* GetTextoNombre() override;
     const char* GetTextoNombreCorto() override;
     bool Guardar(CNXOutputStream& fichero) override;

@@ -2,10 +2,16 @@
 #include "competitions/francia/francebase.h"
 
 #include "competitions/esquemacolores.h"
+#include "competitions/ligas.h"
 
 CFranceBase::CFranceBase(const int32_t& id) : CLigaDesempates(id) {}
 
 CFranceBase::~CFranceBase() = default;
+
+const CDescriptorCompeticion& CFranceBase::GetDescriptor() const
+{
+    return DescriptorDeLiga(GetId(), CCompeticion::GetDescriptor());
+}
 
 const CImagenesCompeticion* CFranceBase::Imagenes() const
 {

@@ -10,7 +10,8 @@ public:
     explicit CFranceBase(const int32_t& id);
     ~CFranceBase() override;
 
-    // The division's pictures: the table's entry for its id.
+    // The division's descriptor and pictures: its league entry and the table's entry for its id.
+    const CDescriptorCompeticion& GetDescriptor() const override;
     const CImagenesCompeticion* Imagenes() const override;
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 

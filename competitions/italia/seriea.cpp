@@ -370,11 +370,6 @@ void CSerieA::GetPlazasContinentales(CListaIdsEquipo& lista)
 
 // ---- Names ----
 
-const CDescriptorCompeticion& CSerieA::GetDescriptor() const
-{
-    return DescriptorDeLiga(kId, CCompeticion::GetDescriptor());
-}
-
 const char* CSerieA::GetTextoNombre()
 {
     return tx_comp::TX_SERIEA_NAME;
@@ -390,9 +385,7 @@ const char* CSerieA::GetTextoNombreCorto()
 bool CSerieA::Guardar(CNXOutputStream& f)
 {
     return IntentarRegistro(f, [&] {
-        EscribirEtiqueta(f, kEtiqueta, 6);
-        if (!CSerieXBase::Guardar(f))
-            throw 1;
+        EscribirCabeceraSerie(f, kEtiqueta, 6);
         EscribirTabla(f, m_anChampions);
         f.WriteOrThrow(m_nPlazaCampeonEuropa);
         EscribirTabla(f, m_anUEFA);
@@ -409,9 +402,7 @@ bool CSerieA::Guardar(CNXOutputStream& f)
 bool CSerieA::Cargar(CNXInputStream& f)
 {
     return IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, kEtiqueta, 6);
-        if (!PrepararTemporada(false) || !CSerieXBase::Cargar(f))
-            throw 1;
+        LeerCabeceraSerie(f, kEtiqueta, 6);
         LeerTabla(f, m_anChampions);
         f.ReadOrThrow(m_nPlazaCampeonEuropa);
         LeerTabla(f, m_anUEFA);

@@ -283,11 +283,6 @@ void CSerieB::GetDescendidos(CListaIdsEquipo& lista)
 
 // ---- Names ----
 
-const CDescriptorCompeticion& CSerieB::GetDescriptor() const
-{
-    return DescriptorDeLiga(kId, CCompeticion::GetDescriptor());
-}
-
 const char* CSerieB::GetTextoNombre()
 {
     return tx_comp::TX_SERIEB_NAME;
@@ -303,9 +298,7 @@ const char* CSerieB::GetTextoNombreCorto()
 bool CSerieB::Guardar(CNXOutputStream& f)
 {
     return IntentarRegistro(f, [&] {
-        EscribirEtiqueta(f, kEtiqueta, 6);
-        if (!CSerieXBase::Guardar(f))
-            throw 1;
+        EscribirCabeceraSerie(f, kEtiqueta, 6);
         EscribirTabla(f, m_anAscendidos);
         EscribirTabla(f, m_anDescendidos);
         m_FechaReserva.Escribir(f);
@@ -317,9 +310,7 @@ bool CSerieB::Guardar(CNXOutputStream& f)
 bool CSerieB::Cargar(CNXInputStream& f)
 {
     return IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, kEtiqueta, 6);
-        if (!PrepararTemporada(false) || !CSerieXBase::Cargar(f))
-            throw 1;
+        LeerCabeceraSerie(f, kEtiqueta, 6);
         LeerTabla(f, m_anAscendidos);
         LeerTabla(f, m_anDescendidos);
         m_FechaReserva.Leer(f);

@@ -463,9 +463,7 @@ const char* CGrupoSerieC1::GetTextoNombreCorto()
 bool CGrupoSerieC1::Guardar(CNXOutputStream& f)
 {
     return IntentarRegistro(f, [&] {
-        EscribirEtiqueta(f, kEtiqueta, 8);
-        if (!CSerieXBase::Guardar(f))
-            throw 1;
+        EscribirCabeceraSerie(f, kEtiqueta, 8);
         SerieC1EscribirNombre(f, m_szNombre);
         SerieC1EscribirNombre(f, m_szNombreCorto);
         EscribirTabla(f, m_anAscendidos);

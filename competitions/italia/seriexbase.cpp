@@ -6,6 +6,7 @@
 
 #include "competitions/clasificacion.h"
 #include "competitions/cuentasliga.h"
+#include "competitions/ligas.h"
 #include "core/jugador.h"
 #include "core/registroflujo.h"
 
@@ -177,4 +178,23 @@ bool CSerieXBase::Guardar(CNXOutputStream& f)
 bool CSerieXBase::Cargar(CNXInputStream& f)
 {
     return CargarLiga(f, "SERIEXBASE");
+}
+
+void CSerieXBase::EscribirCabeceraSerie(CNXOutputStream& f, const char* etiqueta, int letras)
+{
+    EscribirEtiqueta(f, etiqueta, letras);
+    if (!CSerieXBase::Guardar(f))
+        throw 1;
+}
+
+void CSerieXBase::LeerCabeceraSerie(CNXInputStream& f, const char* etiqueta, int letras)
+{
+    LeerEtiqueta(f, etiqueta, letras);
+    if (!PrepararTemporada(false) || !CSerieXBase::Cargar(f))
+        throw 1;
+}
+
+const CDescriptorCompeticion& CSerieXBase::GetDescriptor() const
+{
+    return DescriptorDeLiga(GetId(), CCompeticion::GetDescriptor());
 }

@@ -61,6 +61,8 @@ public:
 
     // ---- Root answers ----
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
+    // The descriptor of a division: its league entry.
+    const CDescriptorCompeticion& GetDescriptor() const override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
@@ -89,6 +91,10 @@ public:
     static bool SancionPorAmonestaciones(int cuenta);
 
 protected:
+    // The head of a division's own record (inside IntentarRegistro): its tag of `letras` letters and
+    // the league's saved part; reading it prepares the season first. Throws when the part fails.
+    void EscribirCabeceraSerie(CNXOutputStream& f, const char* etiqueta, int letras);
+    void LeerCabeceraSerie(CNXInputStream& f, const char* etiqueta, int letras);
     // The division's record tag (its letters) and update-file prefix, and a new empty division of
     // its kind (the update file is tried on it first, so that a damaged file changes nothing).
     virtual const char* Etiqueta() const = 0;

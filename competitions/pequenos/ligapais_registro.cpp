@@ -16,9 +16,7 @@
 
 void CLigaPais::EscribirRegistro(CNXOutputStream& f)
 {
-    EscribirEtiqueta(f, m_datos.m_szEtiqueta, 7);
-    if (!CLigaBase::Guardar(f))
-        throw 1;
+    EscribirCabeceraLiga(f, m_datos.m_szEtiqueta, 7);
     if (EsPrimera()) {
         for (uint16_t v : m_aPlazasCampeones)
             f.WriteOrThrow(v);
@@ -49,9 +47,7 @@ void CLigaPais::EscribirRegistro(CNXOutputStream& f)
 
 void CLigaPais::LeerRegistro(CNXInputStream& f)
 {
-    LeerEtiqueta(f, m_datos.m_szEtiqueta, 7);
-    if (!PrepararTemporada(false) || !CLigaBase::Cargar(f))
-        throw 1;
+    LeerCabeceraLiga(f, m_datos.m_szEtiqueta, 7);
     // A record of another team count would not fit the division's lists.
     if (m_nNumEquipos != m_datos.m_nNumEquipos)
         throw 1;
