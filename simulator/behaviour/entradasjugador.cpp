@@ -19,6 +19,15 @@ constexpr float kGradoEntrada = 3.14159265358979f / 180.0f;
 // this near his own penalty area meets the carrier in it.
 constexpr float kMargenAreaEntrada = 3.0f;
 
+// The side's aggression setting. In 1000, the chance a soft side's player goes to ground goal-side
+// of the holder away from his area each time a slide would reach him (a side's fouls go from about
+// 0.24 to 0.18 a minute); and the degrees a hard side widens the foul angle limit by (to about 0.31).
+// Sending more slides in was no way to more fouls: a slide fouls only when it reaches the ball and
+// meets the man, and the slides added by going in sooner, from further or from behind reached it
+// less often, so fouls fell. The hard side plays the same challenges and is judged more harshly.
+constexpr int kDeslizarBlando = 150;
+constexpr float kLimiteFaltaDuro = 25.0f;
+
 float MitadCampo(const CJugadorSim& j, bool largo)
 {
     const CSimulador* s = j.Simulador();
@@ -61,7 +70,7 @@ bool CJugadorSim::ContactoEntrada(bool dePie, bool& derribo) const
 bool CJugadorSim::DecidirFalta(float angulo, bool contacto, bool& tarjeta) const
 {
     tarjeta = false;
-    const float limite = (25.0f + 0.15f * static_cast<float>(m_nCualidad3)) * kGradoEntrada;
+    const float limite = LimiteFalta(m_nCualidad3, AjusteAgresividad()) * kGradoEntrada;
     bool falta = false;
     if (std::fabs(NormalizarAnguloJugador(angulo)) >= limite) {
         falta = contacto && Random() % 1000 < 200;
@@ -281,13 +290,37 @@ static CJugadorSim* RivalAlAlcance(const CJugadorSim& yo, float alcance)
     return p;
 }
 
+int CJugadorSim::ChanceDeslizar(int ajuste, bool batido, bool juntoArea)
+{
+    // At or in his own area every side goes in as the last man. Away from it, goal-side of the
+    // holder, a side set to play soft mostly waits for the standing tackle; from behind no side
+    // goes to ground there.
+    if (juntoArea)
+        return 1000;
+    if (batido)
+        return 0;
+    return ajuste == 0 ? kDeslizarBlando : 1000;
+}
+
+float CJugadorSim::LimiteFalta(int agresividad, int ajuste)
+{
+    return 25.0f + 0.15f * static_cast<float>(agresividad) + (ajuste == 2 ? kLimiteFaltaDuro : 0.0f);
+}
+
+int CJugadorSim::AjusteAgresividad() const
+{
+    return m_nAjusteEquipo == 0 || m_nAjusteEquipo == 2 ? m_nAjusteEquipo : 1;
+}
+
 bool CJugadorSim::SeQuedaDePie(const CJugadorSim& poseedor) const
 {
     // Beaten, a defender does not go to ground from behind: away from his own area such a slide
     // fouls and is booked far more often than it wins the ball back. He chases the holder and puts
     // a standing tackle in once the ball is at his foot. In or at his own area (he, the holder or
     // the ball in it or within a slide's carry of it) the last man still goes in, and pays for it
-    // with a penalty when he fouls. Goal-side of the holder he slides in anywhere.
+    // with a penalty when he fouls. Goal-side of the holder he slides in anywhere. The side's
+    // aggression setting moves that (ChanceDeslizar), drawn each time he could go in; the default
+    // setting draws nothing.
     const CSimulador* s = Simulador();
     if (!s || EsPortero() || ControladoPorHumano())
         return false;
@@ -299,7 +332,13 @@ bool CJugadorSim::SeQuedaDePie(const CJugadorSim& poseedor) const
     };
     if (cercaDelArea(poseedor.Posicion()) || cercaDelArea(Posicion()) || cercaDelArea(s->m_Balon.m_vPos))
         return false;
-    return DistanciaSuelo(poseedor.Posicion(), propia) < DistanciaSuelo(Posicion(), propia);
+    const bool batido = DistanciaSuelo(poseedor.Posicion(), propia) < DistanciaSuelo(Posicion(), propia);
+    const int chance = ChanceDeslizar(AjusteAgresividad(), batido, false);
+    if (chance >= 1000)
+        return false;
+    if (chance <= 0)
+        return true;
+    return static_cast<int>(Random() % 1000) >= chance;
 }
 
 bool CJugadorSim::EntradaDirecta()

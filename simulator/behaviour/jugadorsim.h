@@ -792,7 +792,19 @@ public:
     // Whether, against this carrier, he stays on his feet (a standing tackle, no slide): an outfield
     // player the computer plays, with the carrier nearer his goal than he is, and neither he, the
     // carrier nor the ball in his own penalty area or within 3 m of it.
+    // The side's aggression setting moves that away from his area (see ChanceDeslizar).
     bool SeQuedaDePie(const CJugadorSim& poseedor) const;
+    // In 1000, the chance that an outfield player the computer plays goes to ground when a slide
+    // would reach the holder, by his side's aggression setting (0 soft, 1 the default, 2 hard),
+    // whether the holder has got past him (is nearer his goal than he is) and whether he, the holder
+    // or the ball is in or within 3 m of his own area. 1000 always, 0 never.
+    static int ChanceDeslizar(int ajuste, bool batido, bool juntoArea);
+    // The foul decision's angle limit in degrees: 25 + 0.15 a point of his aggression, 25 more for a
+    // side set to play hard (`ajuste` 2).
+    static float LimiteFalta(int agresividad, int ajuste);
+    // His side's aggression setting as his values were read (SContextoValores): 0, 2, else 1.
+    int AjusteAgresividad() const;
+    int m_nAjusteEquipo = 1;
     // The computer player's open-play decision without the ball: the side's designated player (or
     // the ball's receiver) sent after a loose ball (action 28, 150 ticks) while fewer of the side
     // chase it than three near its own goal line, else one (none but the receiver, a team-mate),

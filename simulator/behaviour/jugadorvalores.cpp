@@ -78,6 +78,7 @@ void CJugadorSim::CargarValores(const CJugadorControl& e, const SContextoValores
         m_nCualidad13 = capar(s[13]);
     }
     m_nTope = tope;
+    m_nAjusteEquipo = c.ajusteEquipo;
     if (c.ajusteEquipo == 0)
         m_nCualidad3 = (m_nCualidad3 + 50) / 2;
     else if (c.ajusteEquipo == 2)

@@ -22,6 +22,7 @@ inline uint32_t Reloj()
 inline void LlenarLado(CEquipoControl& b, uint16_t equipo, uint16_t primerId)
 {
     b.m_nId = equipo;
+    b.m_anValores[CEquipoControl::kNumValores - 1] = 1;  // the default aggression setting
     for (int i = 0; i < CEquipoControl::kNumJugadores; ++i) {
         CJugadorControl& e = b.m_aJugadores[i];
         e.m_nId = static_cast<uint16_t>(primerId + i);

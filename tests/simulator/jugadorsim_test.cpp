@@ -604,6 +604,73 @@ TEST_F(EntradaJugador, FaltaYTarjetaPorAnguloYContacto)
     }
 }
 
+// The side's aggression setting (the block's last value as his values were read: 0 soft, 1 the
+// default, 2 hard). A hard side's foul limit is 25 degrees wider: with aggression 80 the limit is
+// 25 + 12 = 37 degrees, 62 for a hard side, so a challenge that meets the man at 50 degrees is
+// outside it (200 fouls in 1000, 40 cards) for the others and inside it (706 in 1000, 210 cards)
+// for the hard side; at 70 degrees it is outside for every side. A value out of 0..2 plays as the
+// default.
+TEST_F(EntradaJugador, ElAjusteDeAgresividadMueveElLimiteDeFalta)
+{
+    struct CasoLimite {
+        int agresividad, ajuste;
+        float grados;
+    };
+    const CasoLimite limites[] = {
+        {0, 1, 25.0f}, {80, 1, 37.0f}, {80, 0, 37.0f}, {80, 2, 62.0f}, {100, 2, 65.0f}, {0, 2, 50.0f},
+    };
+    for (const CasoLimite& c : limites)
+        EXPECT_FLOAT_EQ(CJugadorSim::LimiteFalta(c.agresividad, c.ajuste), c.grados)
+            << "aggression " << c.agresividad << " setting " << c.ajuste;
+
+    EntradaPrueba t;
+    constexpr float kGrado = 3.14159265f / 180.0f;
+    struct Caso {
+        int ajuste;
+        float grados;
+        int faltas, tarjetas;  // per 1000
+    };
+    const Caso casos[] = {
+        {1, 50.0f, 200, 40}, {0, 50.0f, 200, 40}, {2, 50.0f, 706, 210}, {2, -50.0f, 706, 210},
+        {2, 70.0f, 200, 40}, {7, 50.0f, 200, 40},
+    };
+    klb_srand(4242);
+    t.entrador.m_nCualidad3 = 80;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "setting " << c.ajuste << " angle " << c.grados);
+        t.entrador.m_nAjusteEquipo = c.ajuste;
+        EXPECT_EQ(t.entrador.AjusteAgresividad(), c.ajuste == 7 ? 1 : c.ajuste);
+        int faltas = 0, tarjetas = 0;
+        for (int i = 0; i < 4000; ++i) {
+            bool tarjeta = false;
+            faltas += t.entrador.DecidirFalta(c.grados * kGrado, true, tarjeta) ? 1 : 0;
+            tarjetas += tarjeta ? 1 : 0;
+        }
+        EXPECT_NEAR(faltas / 4.0, c.faltas, 30.0);
+        EXPECT_NEAR(tarjetas / 4.0, c.tarjetas, 25.0);
+    }
+}
+
+// Whether a player goes to ground when a slide would reach the holder, in 1000, by the setting:
+// at or in his own area always; away from it never from behind; goal-side always, but for a soft
+// side 150 in 1000 each time.
+TEST(AjusteAgresividad, CuandoSeVaAlSuelo)
+{
+    struct Caso {
+        int ajuste;
+        bool batido, juntoArea;
+        int chance;
+    };
+    const Caso casos[] = {
+        {0, false, false, 150}, {1, false, false, 1000}, {2, false, false, 1000},
+        {0, true, false, 0},    {1, true, false, 0},     {2, true, false, 0},
+        {0, true, true, 1000},  {1, true, true, 1000},   {2, false, true, 1000}, {0, false, true, 1000},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(CJugadorSim::ChanceDeslizar(c.ajuste, c.batido, c.juntoArea), c.chance)
+            << "setting " << c.ajuste << (c.batido ? " beaten" : " goal-side") << (c.juntoArea ? " at his area" : "");
+}
+
 TEST_F(EntradaJugador, LugarDelSaqueOPenalti)
 {
     EntradaPrueba t;

@@ -43,7 +43,8 @@
 //
 // With -t each match also prints one line of its counts ("fila" and key=value pairs), which
 // tools/simpartidos/tabla.py sums over runs in parallel into the realism table with its bands.
-// -e H,A sets the home and away sides' aggression setting (0, 1 or 2; -1 keeps the club's) and
+// -e H,A sets the home and away sides' aggression setting (0, 1 or 2; -1 keeps the club's; with -c
+// both sides are one club, which carries the away side's value after the first period) and
 // -m H,A whether a human manages each side (1 or 0; its players still play by themselves, but a
 // human-managed side springs no offside trap), for the tactics' figures.
 //
@@ -765,6 +766,12 @@ int main(int argc, char** argv)
                 if (alineacionAutomatica)
                     for (uint16_t id : {local, visitante})
                         CContextoJuego::m_pListaEquipos->GetEquipo(id)->AlineacionAutomatica();
+                // A setting asked for (-e) goes to the club too: the control block takes the
+                // clubs' values again at every period's end.
+                for (int lado = 0; lado < 2; ++lado)
+                    if (ajuste[lado] >= 0)
+                        CContextoJuego::m_pListaEquipos->GetEquipo(lado == 0 ? local : visitante)->m_aEstilo[3] =
+                            static_cast<uint8_t>(ajuste[lado]);
                 control.CopiarOpciones();
                 control.Actualizar(true);
             } else {
