@@ -287,11 +287,11 @@ struct PartidoEnDosProcesos : ::testing::Test {
         rmdir(carpeta.c_str());
     }
     // The authority, then (once it listens) the follower, with what happens to the follower.
-    std::pair<pid_t, pid_t> Lanzar(const std::string& finSeguidor = "")
+    std::pair<pid_t, pid_t> Lanzar(const std::string& finSeguidor = "", const std::string& semilla = "11")
     {
-        const pid_t autoridad = LanzarProceso({g_sPrograma, "--maquina", "1", puerto, "11", carpeta + "/1", s_sMundo});
+        const pid_t autoridad = LanzarProceso({g_sPrograma, "--maquina", "1", puerto, semilla, carpeta + "/1", s_sMundo});
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        std::vector<std::string> args{g_sPrograma, "--maquina", "2", puerto, "11", carpeta + "/2", s_sMundo};
+        std::vector<std::string> args{g_sPrograma, "--maquina", "2", puerto, semilla, carpeta + "/2", s_sMundo};
         if (!finSeguidor.empty())
             args.push_back(finSeguidor);
         return {autoridad, LanzarProceso(args)};
@@ -315,12 +315,22 @@ struct PartidoEnDosProcesos : ::testing::Test {
 
 TEST_F(PartidoEnDosProcesos, BothMachinesEndWithTheSameScoreAndEvents)
 {
-    const auto [autoridad, seguidor] = Lanzar();
-    ASSERT_GT(autoridad, 0);
-    ASSERT_GT(seguidor, 0);
-    EXPECT_EQ(Esperar(autoridad, 280), 0);
-    EXPECT_EQ(Esperar(seguidor, 60), 0);
-    const SResultado a = Resultado(1), b = Resultado(2);
+    // The short match has a foul in about half its seeds, and the authority's first foul is a
+    // booking: the seeds are played in turn until one has a card, so that the records compared hold
+    // one (each seed plays the same match on every run).
+    SResultado a, b;
+    for (const char* semilla : {"12", "15", "17", "11", "13", "14", "16", "18", "19", "20"}) {
+        puerto = std::to_string(PuertoLibreTCP());  // a port of its own for each match
+        const auto [autoridad, seguidor] = Lanzar("", semilla);
+        ASSERT_GT(autoridad, 0);
+        ASSERT_GT(seguidor, 0);
+        EXPECT_EQ(Esperar(autoridad, 280), 0);
+        EXPECT_EQ(Esperar(seguidor, 60), 0);
+        a = Resultado(1);
+        b = Resultado(2);
+        if (!a.leido || a.partido.find(":A1@") != std::string::npos)
+            break;
+    }
     ASSERT_TRUE(a.leido && b.leido);
     EXPECT_EQ(a.fin, 1);  // the authority played its match to the end
     EXPECT_EQ(a.goles[0], b.goles[0]);
