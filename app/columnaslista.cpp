@@ -3,6 +3,7 @@
 
 #include "app/graficosglobales.h"
 #include "app/listamulticolumna.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klb8dlgordenacion.h"
 
@@ -135,7 +136,8 @@ struct CConstructorColumnas {
             CBotonCabecera& b = lista.m_aCabeceras[k];
             b.Create(&lista, CRectangulo(x, 0, x + ancho, alto), c.caption ? *c.caption : "", c.estilo, c.id,
                      CColor(255, 255, 255), CColor::Ninguno());
-            b.SetFont("helneb9", false);
+            // A caption that runs longer in a language than its column takes a narrower face.
+            b.SetFont(GFXFuenteQueCabe({"helneb9", "helncb9", "helncr9"}, c.caption ? *c.caption : "", ancho - 2), false);
             b.SetToolTipText(c.tooltip ? *c.tooltip : "", false);
             b.SetData(static_cast<uintptr_t>(c.tipo));
             b.FreeImage();
@@ -165,7 +167,7 @@ struct CConstructorColumnas {
             CGFXStaticControl& f = lista.m_aCabecerasFijas[k];
             f.Create(&lista, CRectangulo(cols[k].x, 0, cols[k].x + cols[k].ancho, CListaMultiColumna::kAltoCabecera),
                      *cols[k].caption, 2048, 0, CColor(255, 255, 255), CColor::Ninguno());
-            f.SetFont("helneb9", false);
+            f.SetFont(GFXFuenteQueCabe({"helneb9", "helncb9", "helncr9"}, *cols[k].caption, cols[k].ancho - 2), false);
             f.SetToolTipText(*cols[k].tooltip, false);
         }
         for (int k = n; k < CListaMultiColumna::kNumCabeceras; ++k)
@@ -314,7 +316,8 @@ void CListaMultiColumna::ColumnasPosicion()
         {&M::TX_NUMERO, &O::TEXTO_DORSALJUGADOR, 0, 4001, 0, 30, 30, kColEstiloPrimera},
         {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 0, 2, 0, kColEstilo},
         {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 9, 4010, 0, 5, 0, kColEstilo},
-        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 0, 52, 52, kColEstiloFinal},
+        // The last head takes what is left of the strip (50 + 95 + 26 before it), not its picture's width.
+        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 39, 52, 52, kColEstiloFinal},
     };
     CConstructorColumnas::Tabla(*this, 210, kTabla);
 }

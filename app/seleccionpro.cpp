@@ -162,8 +162,9 @@ void CBotonNumeroManager::PaintWindow(CGFXDrawContext& dc)
                 dc.DrawBitmap(*imagen, 11, 0);
         }
     }
-    dc.SetColorFG(GetColorFG());
-    dc.Text(CRectangulo(4, 0, 18, 18), GetText());
+    // The number stands left of the picture (drawn from x 11), not over its lit border.
+    dc.SetColorFG(dc.ColorLegible(CRectangulo(0, 0, 11, 18), GetColorFG()));
+    dc.Text(CRectangulo(0, 0, 11, 18), GetText());
 }
 
 void CFilaOferta::PaintWindow(CGFXDrawContext& dc)

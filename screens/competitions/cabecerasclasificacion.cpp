@@ -5,6 +5,7 @@
 
 #include "competitions/clasificacion.h"
 #include "competitions/competicion.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
@@ -34,6 +35,8 @@ bool Crear(CGFXStaticControl& cabecera, CRORIridow* ventana, int x, const char* 
         return false;
     if (margenCero)
         cabecera.SetMargin(0);
+    // A head that runs longer in a language than its bar takes a narrower face.
+    cabecera.SetFont(GFXFuenteQueCabe({"helneb9", "helncb9", "helncr9"}, texto, ancho - (margenCero ? 0 : 2)), false);
     if (!imagen.IsEmpty())
         cabecera.SetImage(&imagen, mascara && !mascara->IsEmpty() ? mascara : nullptr, 0, 0, 50, 0);
     return true;

@@ -18,6 +18,7 @@
 #include "core/listacompeticiones.h"
 #include "core/manager.h"
 #include "core/opciones.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -282,7 +283,10 @@ void CPanelPrimas::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(194, 220, 255));
     dc.Text(CRectangulo(6, 7, 108, 22), tx_klbwindirectiva::TEXTO_PORPARTIDO, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-    dc.Text(CRectangulo(6, 30, 108, 45), TituloObjetivo().c_str(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    // The objective's name comes from the competition: a long one takes a narrower face.
+    const std::string objetivo = TituloObjetivo();
+    dc.SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10"}, objetivo.c_str(), 108 - 6));
+    dc.Text(CRectangulo(6, 30, 108, 45), objetivo.c_str(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
 }
 
 void CPanelPrimas::OnGuardarPartido(CRORIridow*)
@@ -454,7 +458,8 @@ void CPanelCreditos::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(214, 247, 255));
     const int fl = GFX_TXT_LLENO | GFX_TXT_IZQUIERDA;
-    dc.Text(CRectangulo(5, 2, 21, 15), tx_MIXED::TX_NUMERO, fl);
+    // The number's head has the room up to the amount's column.
+    dc.Text(CRectangulo(5, 2, 31, 15), tx_MIXED::TX_NUMERO, fl);
     dc.Text(CRectangulo(32, 2, 138, 15), tx_klbwindirectiva::TX_CANTIDAD_B, fl);
     dc.Text(CRectangulo(148, 2, 189, 15), carrera ? tx_klbwindirectiva::TEXTO_SEMPUNTO : tx_MIXED::TX_ANOS, fl);
     dc.Text(CRectangulo(202, 2, 305, 15), tx_klbwindirectiva::TEXTO_APAGAR, fl);

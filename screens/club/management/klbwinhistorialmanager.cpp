@@ -18,6 +18,7 @@
 #include "core/manager.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinhistorialmanager.h"
@@ -171,7 +172,8 @@ void CFilaTemporadaHistorial::PaintWindow(CGFXDrawContext& dc)
     else
         std::snprintf(texto, sizeof texto, "-");
     dc.Text(CRectangulo(202, 0, 232, 17), texto, GFX_TXT_LLENO);
-    dc.SetColorFG(e->m_bObjetivo ? kBlancoHistorial : kNegroHistorial);
+    // A met objective in the row's white where it reads on the row's picture, else in black.
+    dc.SetColorFG(e->m_bObjetivo ? dc.ColorLegible(CRectangulo(233, 0, 233 + 38, 17), kBlancoHistorial) : kNegroHistorial);
     dc.Text(CRectangulo(233, 0, 233 + 38, 17), e->m_bObjetivo ? tx_MIXED::TX_SI : tx_MIXED::TX_NO, GFX_TXT_LLENO);
     dc.SetColorFG(kNegroHistorial);
     std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(e->m_nConfianzaDirectiva));
@@ -223,6 +225,7 @@ void CFilaCompeticionHistorial::PaintWindow(CGFXDrawContext& dc)
         dc.Text(CRectangulo(c.x, 0, c.x + 45, 17), texto, GFX_TXT_LLENO);
     }
     dc.Text(CRectangulo(375, 2, 375 + 90, 17), m_szPosicion, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.SetFont(GFXFuenteQueCabe({"helcb11", "helncb11", "helncb10", "helncr10"}, m_szNombre, 128));
     dc.Text(CRectangulo(6, 2, 6 + 128, 17), m_szNombre, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
 }
 
@@ -496,8 +499,13 @@ void KLBWinHistorialManager::PaintWindow(CGFXDrawContext& dc)
           {tx_MIXED::TX_GC, 345, 45},
           {tx_klbwinhistorialmanager::TX_POSICION, 382, 90},
       };
+    // The column heads keep their places: a head that runs longer in a language takes a narrower face.
+    auto cabecera = [&dc](const char* texto, int x, int y, int ancho) {
+        dc.SetFont(GFXFuenteQueCabe({"helcb11", "helncb11", "helncb10", "helncr10"}, texto, ancho));
+        dc.Text(CRectangulo(x, y, x + ancho, y + 14), texto, GFX_TXT_LLENO);
+    };
     for (const auto& c : temporadas)
-        dc.Text(CRectangulo(c.x, 89, c.x + c.ancho, 103), c.texto, GFX_TXT_LLENO);
+        cabecera(c.texto, c.x, 89, c.ancho);
     for (const auto& c : competiciones)
-        dc.Text(CRectangulo(c.x, 364, c.x + c.ancho, 378), c.texto, GFX_TXT_LLENO);
+        cabecera(c.texto, c.x, 364, c.ancho);
 }

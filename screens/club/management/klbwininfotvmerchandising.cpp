@@ -222,7 +222,8 @@ int KLBWinInfoTVMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
                                                                          : tx_klbwininfotvmerchandising::TX_ESPERAOFERTAS);
     }
     // The row below its caption and the two incomes.
-    if (m_TV.Crear(this, CRectangulo(4, 88, 675, 115), 0, texto, "helncb12")) {
+    // Without a contract the row holds two lines of advice, in the smaller face the row's height takes.
+    if (m_TV.Crear(this, CRectangulo(4, 88, 675, 115), 0, texto, contrato ? "helncb12" : "helncb10")) {
         char icono[64] = "";
         if (contrato)
             std::snprintf(icono, sizeof icono, "Graficos\\OfertasTV\\icotv_0%u.bmp",

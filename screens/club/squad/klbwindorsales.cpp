@@ -11,6 +11,7 @@
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/paises.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
@@ -92,7 +93,7 @@ void CFilaDorsal::PaintWindow(CGFXDrawContext& dc)
             if (!bandera->IsEmpty())
                 dc.DrawBitmap(*bandera, 42, 4);
     }
-    dc.SetFont("helncb12");
+    dc.SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10"}, j->GetNombre(), 143 - 58));
     dc.SetColorFG(CColor(0, 0, 0));
     dc.Text(CRectangulo(58, 1, 143, 17), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     std::snprintf(texto, sizeof texto, "%d", j->SumaBasicas() / 4);

@@ -278,8 +278,9 @@ int KLBWinHighlights::Init(CRORIridow* padre, CEquipo*, int)
     m_Fase.SetFont("helneb11");
     m_Minuto.Create(this, CRectangulo(281, 176, 338, 188), "", 0, 0, CColor(255, 255, 255));
     m_Minuto.SetFont("helneb11");
-    m_aGoles[0].Create(this, CRectangulo(279, 107, 310, 138), "", 0, 0, CColor(0, 0, 0));
-    m_aGoles[1].Create(this, CRectangulo(315, 107, 346, 138), "", 0, 0, CColor(0, 0, 0));
+    // The score in white: the scoreboard beneath it is dark blue.
+    m_aGoles[0].Create(this, CRectangulo(279, 107, 310, 138), "", 0, 0, CColor(255, 255, 255));
+    m_aGoles[1].Create(this, CRectangulo(315, 107, 346, 138), "", 0, 0, CColor(255, 255, 255));
     m_aPosesion[0].Create(this, CRectangulo(108, 143, 159, 156), "", 0, 0, CColor(255, 255, 255));
     m_aPosesion[1].Create(this, CRectangulo(465, 143, 516, 156), "", 0, 0, CColor(255, 255, 255));
     for (int i = 0; i < 2; ++i) {
@@ -601,7 +602,8 @@ void KLBWinHighlights::ActualizarEstado(bool mostrarJugar)
         const bool abierta = m_aListas[lado].EstaAbierta();
         if (abierta)
             m_aListas[lado].CerrarLista();
-        m_aListas[lado].Crear(this, CRectangulo(x + 10, 460, x + 87, 477), tx_klbwingaleriagoles::TX_LISTA, 0, 0);
+        m_aListas[lado].Crear(this, CRectangulo(x + 10, 460, x + 87, 477), tx_klbwingaleriagoles::TX_LISTA, 0, 0,
+                              CColor(255, 255, 255));
         ArteBotonHighlights(m_aListas[lado], &m_ListaArte[lado][0], &m_ListaArte[lado][1], &m_ListaArte[lado][2],
                             &m_ListaArte[lado][2]);
     }

@@ -22,6 +22,7 @@
 #include "core/listacompeticiones.h"
 #include "core/paises.h"
 #include "core/opciones.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -157,10 +158,12 @@ void CFichaJuvenil::PaintWindow(CGFXDrawContext& dc)
         else
             dc.DrawBitmap(*foto, 13, 12);
     }
-    dc.SetFont("helncb12");
+    // The scout's name under his photo: a long one takes a narrower face.
+    const char* nombre = m_pMiembro->m_pszNombre ? m_pMiembro->m_pszNombre : "";
+    dc.SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10", "helncr9"}, nombre, 80 - 13));
     dc.SetColorFG(CColor(255, 255, 255));
-    dc.Text(CRectangulo(13, 57, 80, 70), m_pMiembro->m_pszNombre ? m_pMiembro->m_pszNombre : "",
-            GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(13, 57, 80, 70), nombre, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.SetFont("helncb12");
     dc.Text(CRectangulo(13, 85, 75, 98), tx_MIXED::TX_SUELDO, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     char sueldo[48];
     FormatoDineroCorto(sueldo, m_pMiembro->m_nSueldo * 1000000.0);
@@ -354,12 +357,15 @@ void CPanelBusquedaJuveniles::PaintWindow(CGFXDrawContext& dc)
         const bool activo = m_aCriterios[k].IsCreated() && m_aCriterios[k].IsEnabled();
         // On the panel's dark blue: "SI" white, "NO" grey, the labels light.
         dc.SetColorFG(activo ? CColor(255, 255, 255) : CColor(140, 150, 170));
-        dc.Text(kRespuestas[k], activo ? tx_MIXED::TX_SI : tx_MIXED::TX_NO, GFX_TXT_LLENO);
+        const char* respuesta = activo ? tx_MIXED::TX_SI : tx_MIXED::TX_NO;
+        dc.SetFont(GFXFuenteQueCabe({"helncb12", "helncb10", "helncr10", "helncr9"}, respuesta, kRespuestas[k].Width()));
+        dc.Text(kRespuestas[k], respuesta, GFX_TXT_LLENO);
     }
     dc.SetColorFG(CColor(200, 215, 235));
     for (int t = 0; t < 6; ++t) {
         const int x = 40 + 163 * (t / 2);
         const int y = t % 2 == 0 ? 3 : 51;
+        dc.SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10"}, tx_klbwinjuveniles::TX_BUSQUEDAOJEADOR[t], 84));
         dc.Text(CRectangulo(x, y, x + 84, y + 14), tx_klbwinjuveniles::TX_BUSQUEDAOJEADOR[t],
                 GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     }

@@ -80,7 +80,8 @@ void CPanelOjeador::PaintWindow(CGFXDrawContext& dc)
         return;
     if (!m_Foto.IsEmpty())
         dc.DrawBitmap(m_Foto, 0, 0);
-    DibujarNivelEmpleado(dc, CRectangulo(60, 40, 60 + 150, 40 + 12), 60, *m_pOjeador, false);
+    // Two pixels taller than the stars, centred on the same line: room for the name's descenders.
+    DibujarNivelEmpleado(dc, CRectangulo(60, 39, 60 + 150, 39 + 14), 60, *m_pOjeador, false);
 }
 
 // ---- the screen ------------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "core/formateadores.h"
 #include "core/formato.h"
 #include "core/opciones.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -319,7 +320,8 @@ int KLBWinEstadioNeo::Init(CRORIridow* padre, CEquipo* equipo, int)
         CBotonCasilla& b = Pestana(p.id);
         b.Crear(this, CRectangulo(p.x, p.y, p.x + ancho, p.y + alto), *p.texto, 0x800, p.id, CColor(200, 220, 240));
         b.SetInnerRect(CRectangulo(4, 4, ancho - 4, alto - 4));
-        b.SetFont("helncb12", false);
+        // A caption that runs longer in a language takes a narrower face inside the tab's inner frame.
+        b.SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10"}, *p.texto, ancho - 8), false);
         if (!m_BotOff.IsEmpty())
             b.SetImage(&m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
         if (!m_BotOn.IsEmpty())
@@ -336,7 +338,7 @@ int KLBWinEstadioNeo::Init(CRORIridow* padre, CEquipo* equipo, int)
             m_VerEstadio.SetImage(&m_VerOff, nullptr, 0);
         m_RotuloVer.Create(this, CRectangulo(363, 223, 363 + 65, 223 + 10), tx_klbwinestadioneo::TX_VERESTADIO, 0x800, 0,
                            kBlancoEstadio);
-        m_RotuloVer.SetFont("helncb10", false);
+        m_RotuloVer.SetFont(GFXFuenteQueCabe({"helncb10", "helncr10", "helncb9", "helncr9"}, tx_klbwinestadioneo::TX_VERESTADIO, 65), false);
     } else {
         CGFXSurface fondo;
         if (fondo.Create("Graficos\\ESTADIO\\EXTENSION\\estadio modular\\estadio modular_fondo2.jpg", 0, -1, prof) &&
@@ -354,8 +356,9 @@ int KLBWinEstadioNeo::Init(CRORIridow* padre, CEquipo* equipo, int)
 
 void KLBWinEstadioNeo::DesactivarPestana(uint32_t id)
 {
+    // The caption keeps its colour: drawn at half intensity, as every disabled button's, it still reads
+    // on the dark tab.
     Pestana(id).Enable(false, false);
-    Pestana(id).SetColorFG(CColor(112, 124, 144), false);
 }
 
 double KLBWinEstadioNeo::TotalObras() const

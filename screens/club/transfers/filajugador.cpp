@@ -1,6 +1,7 @@
 // The player summary row and the technical secretary's window.
 #include "screens/club/transfers/filajugador.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/enlacewidgets.h"
@@ -12,6 +13,7 @@
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/listaequipos.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -186,9 +188,12 @@ void CVentanaSecretario::Poner(const CEmpleado* secretario)
 void CVentanaSecretario::PaintWindow(CGFXDrawContext& dc)
 {
     // The caption, the name and the level light on the screen's dark blue.
-    dc.SetFont("helncb12");
+    // The caption ends inside the window, which the screens make narrower than the caption's old box.
+    const int derecha = std::min(218, Width() - 2);
+    dc.SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10"}, tx_empleados::TX_SECRETARIO_TECNICO, derecha - 69));
     dc.SetColorFG(CColor(200, 215, 235));
-    dc.Text(CRectangulo(69, 19, 218, 32), tx_empleados::TX_SECRETARIO_TECNICO, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(69, 19, derecha, 32), tx_empleados::TX_SECRETARIO_TECNICO, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.SetFont("helncb12");
     const CEmpleado* s = GetSecretario();
     if (!s)
         return;

@@ -16,6 +16,7 @@
 #include "core/listaequipos.h"
 #include "core/listatransferibles.h"
 #include "core/paises.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
@@ -123,6 +124,8 @@ void CBotonJugadorVenta::PaintWindow(CGFXDrawContext& dc)
     char texto[48];
     auto celda = [&](const char* t, CColor color, int x0, int x1) {
         dc.SetColorFG(color);
+        // A sum in a language's longer words takes a narrower face rather than leave its cell.
+        dc.SetFont(GFXFuenteQueCabe({"helneb10", "helncb10", "helncr10", "helncr9"}, t, x1 - x0));
         dc.Text(CRectangulo(x0, 1, x1, 17), t, GFX_TXT_LLENO);
     };
     const int pie = CBotonJugadorCampo::IconoPie(j->m_nPie);

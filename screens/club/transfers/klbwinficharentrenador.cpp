@@ -25,6 +25,7 @@
 #include "core/ofertatrabajo.h"
 #include "core/opciones.h"
 #include "core/paises.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -84,6 +85,8 @@ void TextoVerticalMercado(CGFXDrawContext& dc, const CRectangulo& caja, const ch
     if (!horizontal.Create(largo, ancho, 32) || !mascara.Create(ancho, largo, 8))
         return;
     horizontal.FillRect(horizontal.Rect(), CColor(0, 0, 0));
+    // A caption longer than the column in a language takes a narrower face.
+    fuente = GFXFuenteQueCabe({fuente, "helncb11", "helncb10", "helncr10", "helncr9"}, texto, largo);
     horizontal.Text(fuente, horizontal.Rect(), texto, CColor(255, 255, 255), GFX_TXT_LLENO);
     for (int hy = 0; hy < ancho; ++hy)
         for (int hx = 0; hx < largo; ++hx)

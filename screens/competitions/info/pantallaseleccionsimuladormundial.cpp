@@ -25,6 +25,7 @@
 #include "core/listamanagers.h"
 #include "core/manager.h"
 #include "core/opciones.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "simulator/sound/gestorsonido.h"
@@ -391,7 +392,7 @@ int CPantallaSeleccionSimuladorMundial::Crear(CRORIridow* padre, uint32_t idEqui
     };
     auto boton = [&](CBotonImagen& b, const CRectangulo& rc, const char* texto, uint32_t id) {
         b.Crear(this, rc, texto ? texto : "", 0x800, id, blanco);
-        b.SetFont("helncb12", false);
+        b.SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10"}, texto ? texto : "", rc.Width() - 4), false);
         if (!m_BotonOff.IsEmpty())
             b.SetImage(&m_BotonOff, SupVirtual(m_BotonOffAlfa), 0);
         if (!m_BotonOn.IsEmpty())
