@@ -217,6 +217,31 @@ TEST_F(CampoTactico, PuntosDeLaTacticaAMarcadores)
     EXPECT_FALSE(c.Bola(10).IsEnabled());
 }
 
+// A marker is a disc: the pitch shows in the corners of its square, the disc covers its middle.
+TEST_F(CampoTactico, LasEsquinasDeLosMarcadoresDejanVerElCampo)
+{
+    CEquipo propio, rival;
+    Equipo(propio, 40);
+    Equipo(rival, 50);
+    Jugador(propio, 2);
+    CCampoTactico c;
+    ASSERT_NE(c.Crear(&m_Dialogo, CPunto(100, 100), &propio, &rival, 10), 0);
+    CMarcadorTactico& f = c.Flecha(1);
+    ASSERT_TRUE(f.IsCreated());
+    const CRectangulo rc = f.GetRect().Desplazado(100, 100);  // the pitch's place on the screen
+    const CPunto puntos[] = {{rc.left, rc.top}, {rc.right - 1, rc.top}, {rc.left, rc.top + 19}, {rc.right - 1, rc.top + 19},
+                             {rc.left + 10, rc.top + 10}};
+    GFXRepintarTodo();
+    uint32_t con[5];
+    for (int i = 0; i < 5; ++i)
+        con[i] = GFXPixel(puntos[i].x, puntos[i].y);
+    f.ShowWindow(false);
+    GFXRepintarTodo();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(con[i], GFXPixel(puntos[i].x, puntos[i].y)) << "corner " << i << ": the marker's ground, not the pitch";
+    EXPECT_NE(con[4], GFXPixel(puntos[4].x, puntos[4].y)) << "the disc covers the pitch in its middle";
+}
+
 TEST_F(CampoTactico, ConCuatroNoHayMarcadores)
 {
     CEquipo propio;

@@ -1,5 +1,6 @@
-// Every screen of a sample game under way, drawn in each of the seven languages: no text cut by its
-// box, none too dark or too light for what lies beneath, none missing in the language, no Spanish
+// Every screen of a sample game under way, the pages its tabs open, the player card's pages and the
+// online LOGIN and REGISTRO windows, drawn in each of the seven languages: no text cut by its box,
+// none too dark or too light for what lies beneath, none missing in the language, no Spanish
 // sentence shown as another language's text, no caret or key name on screen.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "app/enlacejuego.h"
+#include "app/enlacewidgets.h"
 #include "app/fabricapantallas.h"
 #include "app/klbgfxdialog.h"
 #include "app/lanzador.h"
@@ -26,6 +29,7 @@
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/jugador.h"
 #include "core/fecha.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
@@ -33,6 +37,7 @@
 #include "core/opciones.h"
 #include "editor/instalareditor.h"
 #include "online/client/entrada.h"
+#include "online/screens/ventanaipmanager.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
@@ -244,9 +249,11 @@ private:
 // A fault as the list of known faults names it: "language<TAB>screen id<TAB>kind<TAB>key or text".
 using SFaltas = std::set<std::string>;
 
-std::string Linea(const char* idioma, int id, const char* tipo, const std::string& que)
+// A screen is named by its id; a page it opens, by the id and the page ("931/obras"); a window
+// that no screen id opens, by its name ("login").
+std::string Linea(const char* idioma, const std::string& pantalla, const char* tipo, const std::string& que)
 {
-    return std::string(idioma) + "\t" + std::to_string(id) + "\t" + tipo + "\t" + que;
+    return std::string(idioma) + "\t" + pantalla + "\t" + tipo + "\t" + que;
 }
 
 // A drawn text as the list names it: its key when it has one, else the text (line breaks as \n).
@@ -262,13 +269,15 @@ std::string Nombre(const std::string& clave, const std::string& texto)
 
 // With KLB_LEGIBILIDAD_CAPTURAS naming a folder, each screen as drawn goes there as a PPM picture
 // ("<language>_<id>.ppm"), to look at what the faults are about.
-void Capturar(const SIdioma& idioma, int id)
+void Capturar(const SIdioma& idioma, const std::string& id)
 {
     const char* carpeta = std::getenv("KLB_LEGIBILIDAD_CAPTURAS");
     if (!carpeta)
         return;
     const CGFXSurface& s = GFXPantallaPruebas();
-    std::ofstream f(std::string(carpeta) + "/" + idioma.pszNombre + "_" + std::to_string(id) + ".ppm", std::ios::binary);
+    std::string fichero = id;
+    std::replace(fichero.begin(), fichero.end(), '/', '-');
+    std::ofstream f(std::string(carpeta) + "/" + idioma.pszNombre + "_" + fichero + ".ppm", std::ios::binary);
     f << "P6\n" << s.Width() << " " << s.Height() << "\n255\n";
     for (int y = 0; y < s.Height(); ++y)
         for (int x = 0; x < s.Width(); ++x) {
@@ -288,37 +297,56 @@ std::string Hex(CColor c)
 
 // The keys a screen drew in Spanish, for the later languages: for each text drawn, every key that
 // reads so (a text drawn is one of them).
-std::map<int, std::set<std::vector<size_t>>> g_clavesEspanol;
+std::map<std::string, std::set<std::vector<size_t>>> g_clavesEspanol;
 
-// Draws the screen of `id` for the club in the language in force, and adds its faults.
-void ComprobarPantalla(CPartidaMuestra& partida, const SIdioma& idioma, int id, SFaltas& faltas, std::string& diario)
+// What one drawing showed: its faults as "kind<TAB>key or text".
+using SHallazgos = std::set<std::string>;
+
+// Opens a window by `abrir` (null: it could not be made), draws the whole screen in the language in
+// force and adds the faults found to the list under `nombre`, but for those `yaVistas` holds (the
+// screen a page belongs to shows them already); `cerrar` then closes what `abrir` made. Gives what
+// it found.
+SHallazgos Comprobar(const SIdioma& idioma, const std::string& nombre, const std::function<CRORIridow*()>& abrir,
+                     const std::function<void(CRORIridow*)>& cerrar, const SHallazgos& yaVistas, SFaltas& faltas,
+                     std::string& diario, bool soloSuyas = false)
 {
     GFXBorrarFaltasTexto();
     GFXBorrarLlamadasDibujo();
     GFXGrabarDibujo(true);
     GFXComprobarTextos(true);
-    CKlbGFXDialog* pantalla = nullptr;
+    CRORIridow* ventana = nullptr;
     try {
-        pantalla = CrearPantalla(partida.m_pVentana.get(), id, partida.m_pClub, 0);
-        if (pantalla) {
+        ventana = abrir();
+        if (ventana) {
             GFXProcesarMensajes();
             GFXRepintarTodo();
-            Capturar(idioma, id);
+            Capturar(idioma, nombre);
         }
     } catch (const CGFXException& e) {
-        diario += "screen " + std::to_string(id) + " threw " + std::to_string(e.GetCode()) + "\n";
+        diario += nombre + " threw " + std::to_string(e.GetCode()) + "\n";
     }
     GFXComprobarTextos(false);
     GFXGrabarDibujo(false);
-    if (!pantalla) {
-        faltas.insert(Linea(idioma.pszNombre, id, "not-made", ""));
-        return;
+    SHallazgos hallados;
+    if (!ventana) {
+        faltas.insert(Linea(idioma.pszNombre, nombre, "not-made", ""));
+        return hallados;
     }
+    auto anotar = [&](const char* tipo, const std::string& que) {
+        const std::string h = std::string(tipo) + "\t" + que;
+        hallados.insert(h);
+        if (!yaVistas.count(h))
+            faltas.insert(Linea(idioma.pszNombre, nombre, tipo, que));
+    };
 
+    // A window smaller than the screen is judged on its own texts, not on those it covers.
+    const std::string suya = GFXNombreVentana(GFXPantallaDe(ventana));
     for (const GFXFaltaTexto& f : GFXFaltasTexto()) {
+        if (soloSuyas && f.pantalla != suya)
+            continue;
         const bool corte = f.tipo == GFXFaltaTexto::kCortado;
-        faltas.insert(Linea(idioma.pszNombre, id, corte ? "cut" : "contrast", Nombre(f.clave, f.texto)));
-        diario += std::string(idioma.pszNombre) + " " + std::to_string(id) + " " + (corte ? "cut" : "contrast") + " " +
+        anotar(corte ? "cut" : "contrast", Nombre(f.clave, f.texto));
+        diario += std::string(idioma.pszNombre) + " " + nombre + " " + (corte ? "cut" : "contrast") + " " +
                   f.pantalla + " / " + f.control + " / " + Nombre(f.clave, f.texto) + " box " +
                   std::to_string(f.rc.left) + "," + std::to_string(f.rc.top) + "," + std::to_string(f.rc.right) + "," +
                   std::to_string(f.rc.bottom) + " ink " + std::to_string(f.rcTinta.left) + "," +
@@ -333,19 +361,90 @@ void ComprobarPantalla(CPartidaMuestra& partida, const SIdioma& idioma, int id, 
         if (l.operacion != "Text" || l.texto.find_first_not_of(" \t\n") == std::string::npos)
             continue;
         if (l.texto.find('^') != std::string::npos || std::regex_search(l.texto, nombreClave))
-            faltas.insert(Linea(idioma.pszNombre, id, "key-name", Nombre("", l.texto)));
+            anotar("key-name", Nombre("", l.texto));
         auto c = g_porContenido.find(l.texto);
         if (c != g_porContenido.end())
             dibujadas.insert(c->second);
     }
-    delete pantalla;
+    cerrar(ventana);
     GFXProcesarMensajes();
 
     // The texts it drew in Spanish: each has a text of its own in the language.
     if (idioma.nCodigo == textos::kIdiomaEspanol) {
-        g_clavesEspanol[id] = dibujadas;
-        return;
+        // A page keeps the texts its screen did not draw.
+        auto base = g_clavesEspanol.find(nombre.substr(0, nombre.find('/')));
+        if (base != g_clavesEspanol.end() && base->first != nombre)
+            for (const auto& k : base->second)
+                dibujadas.erase(k);
+        g_clavesEspanol[nombre] = dibujadas;
     }
+    return hallados;
+}
+
+// A screen of the factory for the club; `antes` runs before it is made, `despues` once it is shown
+// (a click on one of its tabs).
+std::function<CRORIridow*()> AbrirPantalla(CPartidaMuestra& partida, int id, std::function<void()> antes = {},
+                                           std::function<void(CRORIridow*)> despues = {})
+{
+    return [&partida, id, antes, despues]() -> CRORIridow* {
+        if (antes)
+            antes();
+        CKlbGFXDialog* pantalla = CrearPantalla(partida.m_pVentana.get(), id, partida.m_pClub, 0);
+        if (pantalla && despues) {
+            GFXProcesarMensajes();
+            despues(pantalla);
+        }
+        return pantalla;
+    };
+}
+
+void CerrarPantalla(CRORIridow* v) { delete static_cast<CKlbGFXDialog*>(v); }
+
+// The pages a screen's tabs open: the screen, the page's name and the tab's control id.
+struct SPestana {
+    int nPantalla;
+    const char* pszPagina;
+    uint32_t nId;
+};
+constexpr SPestana kPestanas[] = {
+    {931, "remodel", 101}, {931, "works", 102},  {931, "graph", 103},  {931, "hoardings", 104},
+    {967, "tab1", 11021},  {967, "tab2", 11022}, {967, "tab3", 11023}, {967, "tab4", 11024},
+    {967, "tab5", 11025},
+};
+
+// The player card's pages, asked for as the player menu asks (page, another-club byte).
+constexpr std::pair<int, uint8_t> kPaginasFicha[] = {{1, 0}, {2, 0}, {3, 0}, {4, 1}, {5, 1}, {6, 1}};
+
+// The online windows before a game: LOGIN, and REGISTRO in its two modes (a new account, a new
+// password), each made over the main window alone. Nothing connects: the login's timer never falls
+// due on the test clock.
+struct CVentanasOnline {
+    std::unique_ptr<CVentanaLogin> pLogin;
+    std::unique_ptr<CVentanaRegistro> pRegistro;
+    char aTextos[CVentanaLogin::kNumTextos][256] = {};
+};
+std::function<CRORIridow*()> AbrirOnline(CPartidaMuestra& partida, CVentanasOnline& v, int modoRegistro)
+{
+    return [&partida, &v, modoRegistro]() -> CRORIridow* {
+        if (modoRegistro >= 0) {
+            v.pRegistro = std::make_unique<CVentanaRegistro>();
+            return v.pRegistro->Crear(partida.m_pVentana.get(), v.aTextos, modoRegistro) ? v.pRegistro.get() : nullptr;
+        }
+        v.pLogin = std::make_unique<CVentanaLogin>();
+        const std::string fichero = (std::filesystem::temp_directory_path() / "klb-legibilidad-sin-login.dat").string();
+        return v.pLogin->Crear(partida.m_pVentana.get(), fichero.c_str()) ? v.pLogin.get() : nullptr;
+    };
+}
+std::function<void(CRORIridow*)> CerrarOnline(CVentanasOnline& v)
+{
+    return [&v](CRORIridow*) {
+        if (v.pRegistro)
+            v.pRegistro->Close();
+        if (v.pLogin)
+            v.pLogin->Close();
+        v.pRegistro.reset();
+        v.pLogin.reset();
+    };
 }
 
 // The keys a screen drew in Spanish that the language leaves empty, or gives in Spanish where the
@@ -372,37 +471,47 @@ void ComprobarTraducciones(const SIdioma& idioma, const std::vector<std::string>
         }
 }
 
-// With KLB_LEGIBILIDAD_PANTALLAS holding screen ids ("924,922"), only those screens are drawn and
-// only their lines of the list are compared, to look at a few screens quickly while mending them.
-std::set<int> PantallasElegidas()
+// With KLB_LEGIBILIDAD_PANTALLAS holding screen ids or window names ("924,922,login"), only those
+// screens (with their pages) and windows are drawn and only their lines of the list are compared,
+// to look at a few screens quickly while mending them.
+std::set<std::string> PantallasElegidas()
 {
-    std::set<int> s;
+    std::set<std::string> s;
     if (const char* p = std::getenv("KLB_LEGIBILIDAD_PANTALLAS")) {
         std::istringstream in(p);
         std::string id;
         while (std::getline(in, id, ','))
             if (!id.empty())
-                s.insert(std::atoi(id.c_str()));
+                s.insert(id);
     }
     return s;
 }
 
-// The screen id of a line of the list.
-int PantallaDeLinea(const std::string& linea)
+// Whether a screen, page ("931/works") or window is to be drawn: every one with no choice made.
+bool Elegida(const std::set<std::string>& elegidas, const std::string& nombre)
+{
+    return elegidas.empty() || elegidas.count(nombre) || elegidas.count(nombre.substr(0, nombre.find('/')));
+}
+
+// The screen field of a line of the list.
+std::string PantallaDeLinea(const std::string& linea)
 {
     const size_t a = linea.find('\t');
-    return a == std::string::npos ? -1 : std::atoi(linea.c_str() + a + 1);
+    if (a == std::string::npos)
+        return "";
+    const size_t b = linea.find('\t', a + 1);
+    return linea.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
 }
 
 // The list of known faults, which shrinks as they are mended: every entry is an open fault.
-SFaltas FaltasConocidas(const std::set<int>& elegidas)
+SFaltas FaltasConocidas(const std::set<std::string>& elegidas)
 {
     SFaltas s;
     const char* fuente = std::getenv("KLB_SOURCE_DIR");
     std::ifstream f(std::string(fuente ? fuente : ".") + "/tests/legibilidad/faltas_conocidas.tsv");
     std::string linea;
     while (std::getline(f, linea))
-        if (!linea.empty() && linea[0] != '#' && (elegidas.empty() || elegidas.count(PantallaDeLinea(linea))))
+        if (!linea.empty() && linea[0] != '#' && Elegida(elegidas, PantallaDeLinea(linea)))
             s.insert(linea);
     return s;
 }
@@ -418,7 +527,7 @@ TEST(Legibilidad, CadaPantallaEnCadaIdioma)
     SFaltas faltas;
     std::string diario;
     std::vector<std::string> espanol;
-    const std::set<int> elegidas = PantallasElegidas();
+    const std::set<std::string> elegidas = PantallasElegidas();
     for (const SIdioma& idioma : kIdiomas) {
         textos::principal::AplicarIdiomaJuego(idioma.nCodigo);
         textos::edicion::AplicarIdioma(idioma.nCodigo);
@@ -427,12 +536,56 @@ TEST(Legibilidad, CadaPantallaEnCadaIdioma)
             for (const SClave& c : Claves())
                 espanol.emplace_back(*c.pp ? *c.pp : "");
         for (int i = 0; i < n; ++i) {
-            // The start menu and the screens that only run a game of their own are left to their tests.
-            if (tabla[i].m_nId == 20030 || !tabla[i].m_pfnCrear)
+            // The start menu and the screens that only run a game of their own are left to their tests;
+            // the player card, which shows a player, is drawn below for one.
+            const int id = tabla[i].m_nId;
+            if (id == 20030 || id == 955 || !tabla[i].m_pfnCrear || !Elegida(elegidas, std::to_string(id)))
                 continue;
-            if (!elegidas.empty() && !elegidas.count(tabla[i].m_nId))
+            const SHallazgos base =
+                Comprobar(idioma, std::to_string(id), AbrirPantalla(partida, id), CerrarPantalla, {}, faltas, diario);
+            // The pages its tabs open, each judged on what the screen did not show already.
+            for (const SPestana& p : kPestanas)
+                if (p.nPantalla == id) {
+                    const uint32_t pestana = p.nId;
+                    auto pulsar = [pestana](CRORIridow* pantalla) {
+                        GFXPostClickId(pantalla, pestana);
+                        GFXProcesarMensajes();
+                    };
+                    Comprobar(idioma, std::to_string(id) + "/" + p.pszPagina, AbrirPantalla(partida, id, {}, pulsar),
+                              CerrarPantalla, base, faltas, diario);
+                }
+        }
+        // The player card of the club's first player, at each page the player menu asks for; the pages
+        // after the first are judged on what the first did not show (the card around them).
+        CJugador* jugador = partida.m_pClub->GetJugador(0);
+        SHallazgos ficha;
+        for (const auto& [pagina, otroClub] : kPaginasFicha) {
+            const std::string nombre = "955/" + std::to_string(pagina);
+            if (!jugador || !Elegida(elegidas, nombre))
                 continue;
-            ComprobarPantalla(partida, idioma, tabla[i].m_nId, faltas, diario);
+            auto pedir = [jugador, pagina = pagina, otroClub = otroClub] {
+                CPeticionFichaJugador& p = PeticionFichaJugador();
+                p = CPeticionFichaJugador{};
+                p.m_pJugador = jugador;
+                p.m_nPagina = pagina;
+                p.m_bOtroClub = otroClub;
+                p.m_bTraspaso = 1;
+            };
+            const SHallazgos h = Comprobar(idioma, nombre, AbrirPantalla(partida, 955, pedir), CerrarPantalla, ficha, faltas, diario);
+            if (pagina == kPaginasFicha[0].first)
+                ficha = h;
+        }
+        PeticionFichaJugador() = CPeticionFichaJugador{};
+        // LOGIN, and REGISTRO for a new account and for a new password.
+        const std::pair<const char*, int> online[] = {{"login", -1},
+                                                      {"registro", CVentanaRegistro::kModoRegistro},
+                                                      {"contrasena", CVentanaRegistro::kModoContrasena}};
+        for (const auto& [nombre, modo] : online) {
+            if (!Elegida(elegidas, nombre))
+                continue;
+            CVentanasOnline ventanas;
+            Comprobar(idioma, nombre, AbrirOnline(partida, ventanas, modo), CerrarOnline(ventanas), {}, faltas, diario,
+                      true);
         }
         if (idioma.nCodigo != textos::kIdiomaEspanol)
             ComprobarTraducciones(idioma, espanol, faltas);

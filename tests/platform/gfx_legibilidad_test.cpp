@@ -171,6 +171,25 @@ TEST_F(Legibilidad, UnaSombraSeJuzgaPorElTextoDeEncima)
     EXPECT_EQ(GFXFaltasTexto().size(), 1u);
 }
 
+TEST_F(Legibilidad, UnaSombraLegibleNoQuitaNingunaFalta)
+{
+    // A legible grey shadow on black leaves no fault, and the white text on top of it reads on both:
+    // nothing is taken back, with the list empty or holding another text's fault.
+    CGFXSurface s;
+    s.Create(200, 80, 32);
+    s.FillRect(s.Rect(), CColor(0, 0, 0));
+    const CColor gris(130, 130, 130), blanco(255, 255, 255);
+    s.Text("helncb14", CRectangulo(11, 11, 191, 31), "CAJA", gris, 0);
+    s.Text("helncb14", CRectangulo(10, 10, 190, 30), "CAJA", blanco, 0);
+    EXPECT_TRUE(GFXFaltasTexto().empty());
+    s.Text("helncb14", CRectangulo(10, 30, 190, 50), "BANCO", CColor(0, 0, 0), 0);
+    ASSERT_EQ(GFXFaltasTexto().size(), 1u);
+    s.Text("helncb14", CRectangulo(11, 51, 191, 71), "CAJA", gris, 0);
+    s.Text("helncb14", CRectangulo(10, 50, 190, 70), "CAJA", blanco, 0);
+    ASSERT_EQ(GFXFaltasTexto().size(), 1u) << "the dark BANCO stays";
+    EXPECT_EQ(GFXFaltasTexto()[0].texto, "BANCO");
+}
+
 const char* ClavePrueba(const char* texto)
 {
     static const char kClave[] = "tx_prueba::TX_CLAVE";

@@ -322,7 +322,6 @@ TEST_F(Tablas, TextosDeVariasCadenas)
         {1, &tx_MIXED::TX_LEYENDA[0], "Zurdo\0ZURDO\0"s},
         {2, &tx_MIXED::TX_LEYENDA[2], "Ambidiestro\0AMBIDIESTRO\0"s},
         {1, &tx_MIXED::TX_AFICION, "AFICI\xD3N\0"s},
-        {7, &tx_MIXED::TX_AFICION, "ZUSCHAUER\0ZUSCH.\0"s},
         {7, &tx_MIXED::TX_NO, "NEIN\0N\0"s},
         {7, &tx_comp::TX_PTS, "PKTE.\0PKT\0"s},
         {1, &tx_comp::TX_PTS, "PTS.\0"s},

@@ -175,6 +175,17 @@ CImagenMundo MascaraGrafico(int ancho, int alto, uint8_t valor)
     return img;
 }
 
+// The mask of a round button of side `lado`: the disc opaque, the corners around it clear, so that
+// the pitch shows there rather than the button's square ground.
+CImagenMundo DiscoMascaraGrafico(int lado)
+{
+    CImagenMundo img(lado, lado, 0);
+    img.Color({0, 0, 0});
+    const double r = lado / 2.0;
+    img.Elipse(r, r, r - 0.5, r - 0.5, img.Color({255, 255, 255}));
+    return img;
+}
+
 // The mask of an arrow head filling a picture's height, its tip on the left or on the right
 // edge: a full square would show as a block where the arrow belongs.
 CImagenMundo FlechaGrafico(int ancho, int alto, bool aLaDerecha)
@@ -429,8 +440,8 @@ bool EscribirGraficosWidgets()
     for (const auto& m : kMarcadores)
         ok = ok && GrabarGrafico(std::string("Graficos\\botones\\Flechas2\\") + m.nombre + ".bmp",
                                  BotonGrafico(20, m.color, m.nombre[std::strlen(m.nombre) - 1] == 'n', -1));
-    ok = ok && GrabarGrafico("Graficos\\botones\\Flechas2\\flecha_med_alpha.bmp", MascaraGrafico(20, 20, 255));
-    ok = ok && GrabarGrafico("Graficos\\botones\\Flechas2\\bola_med_alpha.bmp", MascaraGrafico(20, 20, 255));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Flechas2\\flecha_med_alpha.bmp", DiscoMascaraGrafico(20));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Flechas2\\bola_med_alpha.bmp", DiscoMascaraGrafico(20));
     // Masks of the team window's and match header's arrows.
     ok = ok && GrabarGrafico("Graficos\\Navegacion\\jugactivo_izq_alpha.bmp", FlechaGrafico(12, 10, false));
     ok = ok && GrabarGrafico("Graficos\\Navegacion\\jugactivo_der_alpha.bmp", FlechaGrafico(12, 10, true));

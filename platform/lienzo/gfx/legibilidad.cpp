@@ -188,7 +188,9 @@ void GFXTerminarTexto()
     const bool sombra = g_Anterior.valido && g_Anterior.texto == f.texto && !(g_Anterior.color == c.color) &&
                         std::abs(g_Anterior.caja.left - c.caja.left) <= 2 && std::abs(g_Anterior.caja.top - c.caja.top) <= 2 &&
                         g_Anterior.caja.Width() == c.caja.Width() && g_Anterior.caja.Height() == c.caja.Height();
-    if (sombra && g_Anterior.faltaContraste + 1 == Faltas().size())
+    // Only a contrast fault the shadow itself left, still the last one recorded, is taken back: a
+    // legible shadow left none, and an empty list holds nothing to take.
+    if (sombra && g_Anterior.faltaContraste != static_cast<size_t>(-1) && g_Anterior.faltaContraste + 1 == Faltas().size())
         Faltas().pop_back();
 
     if (c.fuera > 0) {

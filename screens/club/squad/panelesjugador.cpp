@@ -570,9 +570,15 @@ void CPanelContratoJugador::PaintWindow(CGFXDrawContext& dc)
     const char* const clausulas[kNumClausulas] = {tx_MIXED::TX_LIBERTAD, tx_MIXED::TX_CASACOCHE,
                                                   tx_MIXED::TX_LIBRENO_PROMOCION, tx_MIXED::TX_LIBRENO_CLASSEURO,
                                                   tx_MIXED::TX_LIBRE_OFERTAMEJOR};
-    dc.SetColorFG(CColor(0, 0, 0));
+    // The clauses, bonuses and sums in black where the panel's picture is light, else in white; a
+    // label longer than its place in a language takes a narrower face.
+    auto escribir = [&dc, izq](const CRectangulo& rc, const char* t) {
+        dc.SetColorFG(dc.ColorLegible(rc, CColor(0, 0, 0)));
+        dc.SetFont(GFXFuenteQueCabe({"helcb11", "helncb11", "helncb10", "helncr10"}, t, rc.Width()));
+        dc.Text(rc, t, izq);
+    };
     for (int k = 0; k < kNumClausulas; ++k)
-        dc.Text(CRectangulo(28, 61 + 15 * k, 300, 73 + 15 * k), clausulas[k], izq);
+        escribir(CRectangulo(28, 61 + 15 * k, 300, 73 + 15 * k), clausulas[k]);
     const char* const bonus[kNumBonus] = {tx_klbwinfichaj_datosp::TEXTO_PARTIDOSPARARENOVACION,
                                           tx_klbwinfichaj_datosp::TEXTO_BONUS_PRIMAPORGOL,
                                           tx_MIXED::TX_BONUS_CDOMESTICA,
@@ -580,14 +586,14 @@ void CPanelContratoJugador::PaintWindow(CGFXDrawContext& dc)
                                           tx_MIXED::TX_BONUS_PROMOCION,
                                           tx_MIXED::TX_BONUS_OBJETIVO};
     for (int k = 0; k < kNumBonus; ++k)
-        dc.Text(CRectangulo(28, 136 + 15 * k, 180, 148 + 15 * k), bonus[k], izq);
+        escribir(CRectangulo(28, 136 + 15 * k, 180, 148 + 15 * k), bonus[k]);
     if (!m_bVerValores || !j)
         return;
     char texto[64];
-    dc.Text(CRectangulo(xImporte, 3, 316, 13), FormatoDineroLargo(texto, j->m_Contrato.m_fClausula), izq);
-    dc.Text(CRectangulo(xImporte, 15, 316, 25), FormatoDineroLargo(texto, j->m_Contrato.m_fSueldo), izq);
-    dc.Text(CRectangulo(64, 42, xQuedan - 3, 54), TextoAnos(*j, false, texto, sizeof texto), izq);
-    dc.Text(CRectangulo(xQuedan, 42, finQuedan, 54), TextoAnos(*j, true, texto, sizeof texto), izq);
+    escribir(CRectangulo(xImporte, 3, 316, 13), FormatoDineroLargo(texto, j->m_Contrato.m_fClausula));
+    escribir(CRectangulo(xImporte, 15, 316, 25), FormatoDineroLargo(texto, j->m_Contrato.m_fSueldo));
+    escribir(CRectangulo(64, 42, xQuedan - 3, 54), TextoAnos(*j, false, texto, sizeof texto));
+    escribir(CRectangulo(xQuedan, 42, finQuedan, 54), TextoAnos(*j, true, texto, sizeof texto));
     auto cruz = [&](int y) {
         if (m_Cruz.IsEmpty())
             return;
@@ -603,6 +609,6 @@ void CPanelContratoJugador::PaintWindow(CGFXDrawContext& dc)
         if (!*TextoBonus(*j, k, texto, sizeof texto))
             continue;
         cruz(137 + 15 * k);
-        dc.Text(CRectangulo(180, 136 + 15 * k, 236 + 60, 148 + 15 * k), texto, izq);
+        escribir(CRectangulo(180, 136 + 15 * k, 236 + 60, 148 + 15 * k), texto);
     }
 }
