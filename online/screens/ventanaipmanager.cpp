@@ -15,6 +15,9 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbgfx_dialog.h"
+#include "texts/tx_ventanasonline.h"
 
 namespace {
 
@@ -213,6 +216,8 @@ bool CVentanaIPManager::CrearBoton(CGFXButtonControl& b, const CRectangulo& rc, 
 {
     if (!b.Create(this, rc, texto, 0x800, id, CColor(255, 255, 255)))
         return false;
+    // A caption that runs longer in a language than the button takes a narrower face.
+    b.SetFont(GFXFuenteQueCabe({"helneb9", "helncb9", "helncr9", "helncb8"}, texto, rc.Width() - 6), false);
     CGFXSurface* s = &m_aBotones[4 * juego];
     if (!s[0].IsEmpty())
         b.SetImage(&s[0], !s[1].IsEmpty() ? &s[1] : nullptr, 2);
@@ -277,7 +282,7 @@ bool CVentanaIPManager::Conectar(const char* host, uint32_t puerto)
 {
     CClienteServidorIPs& d = ClienteDirectorio();
     char texto[300];
-    std::snprintf(texto, sizeof texto, "Conectando con %s:%u...", host, puerto);
+    std::snprintf(texto, sizeof texto, tx_ventanasonline::TF_CONECTANDO_CON_s_u, host, puerto);
     Mensaje(texto, 70, 70);
     std::snprintf(d.m_szHostRemoto, sizeof d.m_szHostRemoto, "%s", host);
     d.m_nPuertoRemoto = puerto;
@@ -288,7 +293,7 @@ bool CVentanaIPManager::Conectar(const char* host, uint32_t puerto)
     d.m_nSegundoValor = 0;
     if (!d.Cerrar())
         return false;
-    std::snprintf(texto, sizeof texto, "Iniciando transaccion con %s:%u...", host, puerto);
+    std::snprintf(texto, sizeof texto, tx_ventanasonline::TF_INICIANDO_CON_s_u, host, puerto);
     Mensaje(texto, 70, 70);
     if (!d.Abrir(2))
         return false;
@@ -302,18 +307,18 @@ bool CVentanaIPManager::ConectarServidorIPs(const char* host, uint32_t puerto)
     CClienteServidorIPs& d = ClienteDirectorio();
     const char* fallo = nullptr;
     if (!Conectar(host, puerto)) {
-        fallo = "No he podido conectar con el IPManager";
+        fallo = tx_ventanasonline::TX_SIN_IPMANAGER;
     } else {
-        Mensaje("Obteniendo mejor IPServer...", 70, 70);
+        Mensaje(tx_ventanasonline::TX_BUSCANDO_MEJOR, 70, 70);
         if (!d.PedirMejorServidor() ||
             !Esperar(kPausaMejor_ms, [&] { return !d.Vivo() || d.GetMejorServidorEncontrado(); }) ||
             !d.GetMejorServidorEncontrado()) {
-            fallo = "No he podido obtener el mejor servidor de IPs";
+            fallo = tx_ventanasonline::TX_SIN_MEJOR;
         } else {
             char mejor[16];
             std::snprintf(mejor, sizeof mejor, "%s", d.GetMejorServidor());
             if (!Conectar(mejor, d.GetPuertoMejorServidor()))
-                fallo = "No he podido conectar con el servidor de IPs";
+                fallo = tx_ventanasonline::TX_SIN_SERVIDOR;
         }
     }
     if (!fallo)
@@ -456,10 +461,10 @@ bool CVentanaLogin::Crear(CRORIridow* padre, const char* fichero)
     if (!CVentanaIPManager::Crear(padre, "Graficos\\online\\ventana_login.jpg", 200, 100))
         return false;
     if (GFXGetFontInfo("helneb14") && GFXGetFontInfo("futura12")) {
-        PintarTexto(m_Fondo, 157, 13, 120, 24, "helneb14", "LOGIN");
-        PintarTexto(m_Fondo, 142, 240, 140, 24, "helneb14", "REGISTRO");
-        PintarTexto(m_Fondo, 9, 58, 360, 18, "futura12", "INTRODUCE TU NOMBRE DE USUARIO");
-        PintarTexto(m_Fondo, 49, 113, 320, 18, "futura12", "INTRODUCE TU CONTRASEÑA PERSONAL");
+        PintarTexto(m_Fondo, 157, 13, 120, 24, "helneb14", tx_ventanasonline::TX_TITULO_LOGIN);
+        PintarTexto(m_Fondo, 142, 240, 140, 24, "helneb14", tx_ventanasonline::TX_TITULO_REGISTRO);
+        PintarTexto(m_Fondo, 9, 58, 360, 18, "futura12", tx_ventanasonline::TX_INTRODUCE_USUARIO);
+        PintarTexto(m_Fondo, 49, 113, 320, 18, "futura12", tx_ventanasonline::TX_INTRODUCE_CONTRASENA);
     }
     bool ok = m_Cuenta.Create(this, CRectangulo(CPunto(81, 80), CTamano(215, 20)), "", 0, 15, CColor(0, 0, 0),
                               CColor(255, 255, 255)) != 0;
@@ -471,15 +476,15 @@ bool CVentanaLogin::Crear(CRORIridow* padre, const char* fichero)
     m_Cuenta.SetFont("euro8");
     m_Contrasena.SetTextLimit(static_cast<int>(kMaxContrasenaLogin));
     m_Contrasena.SetFont("futura12");
-    ok = m_Recordar.Crear(this, CRectangulo(109, 170, 249, 189), "Recordar contraseña", 12, 0) != 0;
+    ok = m_Recordar.Crear(this, CRectangulo(109, 170, 249, 189), tx_ventanasonline::TX_RECORDAR_CONTRASENA, 12, 0) != 0;
     CargarLogin();
-    ok = ok && CrearBoton(m_aBoton[1], CRectangulo(CPunto(13, 309), CTamano(95, 34)), "CANCELAR", 11, 0);
-    ok = ok && CrearBoton(m_aBoton[2], CRectangulo(CPunto(145, 309), CTamano(95, 34)), "AYUDA", 11, 0);
-    ok = ok && CrearBoton(m_aBoton[0], CRectangulo(CPunto(272, 309), CTamano(95, 34)), "OK", 10, 0);
-    ok = ok && m_Cambiar.Crear(this, CRectangulo(CPunto(110, 190), CTamano(155, 34)), "CAMBIAR CONTRASEÑA", 13);
-    ok = ok && CrearBoton(m_Registrarse, CRectangulo(CPunto(131, 256), CTamano(122, 34)), "REGISTRARSE", 14, 1);
+    ok = ok && CrearBoton(m_aBoton[1], CRectangulo(CPunto(13, 309), CTamano(95, 34)), tx_MIXED::TX_CANCELAR, 11, 0);
+    ok = ok && CrearBoton(m_aBoton[2], CRectangulo(CPunto(145, 309), CTamano(95, 34)), tx_klbgfx_dialog::TEXTO_AYUDA, 11, 0);
+    ok = ok && CrearBoton(m_aBoton[0], CRectangulo(CPunto(272, 309), CTamano(95, 34)), tx_MIXED::TX_OK, 10, 0);
+    ok = ok && m_Cambiar.Crear(this, CRectangulo(CPunto(110, 190), CTamano(155, 34)), tx_ventanasonline::TX_CAMBIAR_CONTRASENA, 13);
+    ok = ok && CrearBoton(m_Registrarse, CRectangulo(CPunto(131, 256), CTamano(122, 34)), tx_ventanasonline::TX_REGISTRARSE, 14, 1);
     m_bConectado = false;
-    ok = ok && Mensaje("Conectando...", 70, 70);
+    ok = ok && Mensaje(tx_ventanasonline::TX_CONECTANDO, 70, 70);
     SetTimer(kTimerConexion, 50);
     return ok;
 }
@@ -496,7 +501,7 @@ void CVentanaLogin::GFXEvTimer(uint32_t id, uint32_t cuenta)
         m_bConectado = true;
         return;
     }
-    MensajeTemporal("No pude conectar con servidor de IPs", 2000);
+    MensajeTemporal(tx_ventanasonline::TX_SIN_SERVIDOR_INICIO, 2000);
     Terminar(0);
 }
 
@@ -562,7 +567,7 @@ void CVentanaLogin::OnAceptar(CRORIridow*)
 {
     if (!m_bConectado)
         return;
-    Mensaje("Login...", 50, 50);
+    Mensaje(tx_ventanasonline::TX_ENTRANDO, 50, 50);
     const std::string cuenta = m_Cuenta.GetText();
     std::string clave = ClaveActual();
     const bool ok = Login(cuenta.c_str(), clave.c_str());
@@ -573,7 +578,7 @@ void CVentanaLogin::OnAceptar(CRORIridow*)
         Terminar(1);
         return;
     }
-    MensajeFallo("Login fallido!\n", 1000);
+    MensajeFallo(tx_ventanasonline::TX_LOGIN_FALLIDO, 1000);
 }
 
 void CVentanaLogin::OnCancelar(CRORIridow*)
@@ -634,29 +639,29 @@ bool CVentanaRegistro::Crear(CRORIridow* padre, char (*textos)[256], int modo, c
     m_nModo = modo;
     m_sClaveActual = claveActual;
     struct SCampo {
-        const char* etiqueta;
+        int etiqueta;  // the label's element of TX_CAMPOS_REGISTRO
         uint32_t id;
         int x, y, w, limite;
         const char* fuente;
         int lx, ly;
     };
-    static const SCampo kCampos[kNumCampos] = {
-        {"NOMBRE", 17, 127, 85, 170, 25, "futura12", 55, 85},
-        {"APELLIDOS", 18, 120, 105, 200, 40, "futura12", 30, 105},
-        {"FECHA DE NACIMIENTO", 19, 145, 125, 70, 10, "futura12", 20, 125},
-        {"DNI", 20, 275, 125, 70, 9, "futura12", 230, 125},
-        {"EMAIL", 21, 150, 145, 155, 64, "futura12", 65, 145},
-        {"NOMBRE DE USUARIO", 15, 217, 215, 120, static_cast<int>(kMaxCuentaLogin), "euro8", 15, 215},
-        {"CONTRASEÑA PERSONAL", 16, 245, 245, 100, static_cast<int>(kMaxContrasenaLogin), "euro8", 30, 246},
-        {"REPETIR CONTRASEÑA", 22, 245, 265, 100, static_cast<int>(kMaxContrasenaLogin), "euro8", 30, 266},
+    const SCampo kCampos[kNumCampos] = {
+        {0, 17, 127, 85, 170, 25, "futura12", 55, 85},
+        {1, 18, 120, 105, 200, 40, "futura12", 30, 105},
+        {2, 19, 145, 125, 70, 10, "futura12", 20, 125},
+        {3, 20, 275, 125, 70, 9, "futura12", 230, 125},
+        {4, 21, 150, 145, 155, 64, "futura12", 65, 145},
+        {5, 15, 217, 215, 120, static_cast<int>(kMaxCuentaLogin), "euro8", 15, 215},
+        {6, 16, 245, 245, 100, static_cast<int>(kMaxContrasenaLogin), "euro8", 30, 246},
+        {7, 22, 245, 265, 100, static_cast<int>(kMaxContrasenaLogin), "euro8", 30, 266},
     };
     if (GFXGetFontInfo("helneb14") && GFXGetFontInfo("futura12") && GFXGetFontInfo("helner10")) {
-        PintarTexto(m_Fondo, 135, 13, 160, 24, "helneb14", "REGISTRO");
-        PintarTexto(m_Fondo, 9, 52, 300, 18, "futura12", "INTRODUCE TUS DATOS");
-        PintarTexto(m_Fondo, 49, 182, 320, 18, "futura12", "INTRODUCE LOS DATOS DE LA CUENTA");
+        PintarTexto(m_Fondo, 135, 13, 160, 24, "helneb14", tx_ventanasonline::TX_TITULO_REGISTRO);
+        PintarTexto(m_Fondo, 9, 52, 300, 18, "futura12", tx_ventanasonline::TX_INTRODUCE_DATOS);
+        PintarTexto(m_Fondo, 49, 182, 320, 18, "futura12", tx_ventanasonline::TX_INTRODUCE_CUENTA);
         // Each label from its left edge up to its field, never under it.
         for (const SCampo& c : kCampos)
-            PintarTexto(m_Fondo, c.lx, c.ly, c.x - c.lx - 4, 14, "helner10", c.etiqueta, CColor(255, 255, 255),
+            PintarTexto(m_Fondo, c.lx, c.ly, c.x - c.lx - 4, 14, "helner10", tx_ventanasonline::TX_CAMPOS_REGISTRO[c.etiqueta], CColor(255, 255, 255),
                         GFX_TXT_IZQUIERDA);
     }
     for (int i = 0; i < kNumCampos; ++i) {
@@ -670,10 +675,11 @@ bool CVentanaRegistro::Crear(CRORIridow* padre, char (*textos)[256], int modo, c
         m_aCampos[i].SetFont(c.fuente);
         m_aCampos[i].SetText(inicial, false);
     }
-    bool ok = CrearBoton(m_aBoton[1], CRectangulo(CPunto(20, 310), CTamano(95, 34)), "CANCELAR", 11, 0);
-    ok = ok && CrearBoton(m_aBoton[2], CRectangulo(CPunto(150, 310), CTamano(95, 34)), "AYUDA", 11, 0);
-    ok = ok && CrearBoton(m_aBoton[0], CRectangulo(CPunto(280, 310), CTamano(95, 34)),
-                          modo == kModoRegistro ? "REGISTRARSE" : "CAMBIAR CONTRASEÑA", 10, 0);
+    bool ok = CrearBoton(m_aBoton[1], CRectangulo(CPunto(20, 310), CTamano(95, 34)), tx_MIXED::TX_CANCELAR, 11, 0);
+    // The accepting button is the widest: "CAMBIAR CONTRASEÑA" and its translations need the room.
+    ok = ok && CrearBoton(m_aBoton[2], CRectangulo(CPunto(135, 310), CTamano(95, 34)), tx_klbgfx_dialog::TEXTO_AYUDA, 11, 0);
+    ok = ok && CrearBoton(m_aBoton[0], CRectangulo(CPunto(250, 310), CTamano(125, 34)),
+                          modo == kModoRegistro ? tx_ventanasonline::TX_REGISTRARSE : tx_ventanasonline::TX_CAMBIAR_CONTRASENA, 10, 0);
     if (modo == kModoContrasena)
         for (int i = 0; i < 6; ++i)
             m_aCampos[i].Enable(false, false);
@@ -696,17 +702,17 @@ void CVentanaRegistro::OnAceptar(CRORIridow*)
 {
     const char* nueva = m_aCampos[6].GetText();
     if (std::strcmp(nueva, m_aCampos[7].GetText()) != 0) {
-        MensajeTemporal("Repite la contraseña", 1000);
+        MensajeTemporal(tx_ventanasonline::TX_REPITE_CONTRASENA, 1000);
         return;
     }
     if (!*nueva) {
-        MensajeTemporal("La nueva contraseña no es válida", 1000);
+        MensajeTemporal(tx_ventanasonline::TX_CONTRASENA_NO_VALIDA, 1000);
         return;
     }
     const char* cuenta = m_aCampos[5].GetText();
     char clave[kLongClaveLogin + 1];
     if (m_nModo == kModoContrasena) {
-        Mensaje("Cambiando contraseña...", 50, 50);
+        Mensaje(tx_ventanasonline::TX_CAMBIANDO_CONTRASENA, 50, 50);
         const bool ok = ClaveLogin(cuenta, nueva, clave) &&
                         CambiarContrasena(cuenta, m_sClaveActual.c_str(), clave);
         sodium_memzero(clave, sizeof clave);
@@ -715,29 +721,29 @@ void CVentanaRegistro::OnAceptar(CRORIridow*)
             EndModal(1);
             return;
         }
-        MensajeFallo("No se pudo cambiar la contraseña", 1000);
+        MensajeFallo(tx_ventanasonline::TX_CONTRASENA_NO_CAMBIADA, 1000);
         return;
     }
     for (int i = 0; i < 6; ++i)
         if (!*m_aCampos[i].GetText()) {
-            MensajeTemporal("Debes rellenar todos los campos", 1000);
+            MensajeTemporal(tx_ventanasonline::TX_RELLENA_CAMPOS, 1000);
             return;
         }
     int dia = 0, mes = 0, anio = 0;
     if (!LeerFecha(m_aCampos[2].GetText(), dia, mes, anio)) {
-        MensajeTemporal("La fecha de nacimiento es incorrecta", 1000);
+        MensajeTemporal(tx_ventanasonline::TX_FECHA_INCORRECTA, 1000);
         return;
     }
-    Mensaje("Registrando usuario...\n", 50, 50);
+    Mensaje(tx_ventanasonline::TX_REGISTRANDO, 50, 50);
     const bool ok = ClaveLogin(cuenta, nueva, clave) &&
                     Registrar(cuenta, m_aCampos[0].GetText(), m_aCampos[1].GetText(), m_aCampos[3].GetText(),
                               m_aCampos[4].GetText(), clave, dia, mes, anio);
     sodium_memzero(clave, sizeof clave);
     if (ok) {
         CopiarAlBuffer();
-        MensajeTemporal("Usuario registrado con exito\n", 1000);
+        MensajeTemporal(tx_ventanasonline::TX_REGISTRADO, 1000);
         EndModal(1);
         return;
     }
-    MensajeFallo("No se ha podido registrar el usuario\n", 1000);
+    MensajeFallo(tx_ventanasonline::TX_NO_REGISTRADO, 1000);
 }

@@ -205,14 +205,6 @@ TEST_F(TextosPantallas, GruposVaciosOEnEspanol)
          false},
         {"Argentine press conference", 2, "tx_klbwinmenuprincipal2",
          [](const std::string& s) { return s != "TX_RUEDADP_ELIGE"; }, false},
-        {"French column captions", 5, "tx_klb8dlgordenacion",
-         [](const std::string& s) { return s.rfind("TEXT_COL", 0) == 0; }, false},
-        {"French squad views", 5, "tx_klbwinplantilla",
-         [](const std::string& s) {
-             return s != "TX_GESTIONPLANTILLA" && s != "TX_TITULARES" && s != "TX_RESERVAS" && s != "TX_NOCONVOCADOS" &&
-                    s != "TX_SANCIONADOS";
-         },
-         false},
         {"Argentine day heads", 2, "tx_pantallacalendario",
          [](const std::string& s) { return s.rfind("TX_DAY_SHORT", 0) == 0; }, false},
     };
