@@ -223,7 +223,7 @@ TEST_F(HistorialManager, ASeasonRowListsItsRecordsAndTotalsSumEverySeason)
     FormatoDineroCorto(corto, 2500000.0);
     FormatoDineroPts(pts, 400000.0);
     EXPECT_EQ(sur, (std::vector<std::string>{"Sur", "1999", "C1500", ordinal, tx_MIXED::TX_SI, "70", "55", corto, pts}));
-    EXPECT_TRUE(colores[tx_MIXED::TX_SI] == CColor(255, 255, 255));
+    EXPECT_TRUE(colores[tx_MIXED::TX_SI] == CColor(0, 90, 0)) << "the met objective in green, legible on its row";
     EXPECT_TRUE(colores[pts] == CColor(200, 0, 0));
     EXPECT_TRUE(colores[corto] == CColor(0, 0, 0));
     EXPECT_EQ(Textos(dibujo, &p.FilaTemporada(1))[4], tx_MIXED::TX_NO);

@@ -13,8 +13,8 @@ const cobertura::SFila aFilas[] = {
     // Shared texts, player search price ranges and notice senders.
     {ETabla::Principal, "tx_MIXED", 3, 270, 28, 0},
     {ETabla::Principal, "tx_MIXED", 4, 262, 36, 0},
-    {ETabla::Principal, "tx_MIXED", 5, 164, 33, 101},
-    {ETabla::Principal, "tx_MIXED", 6, 194, 65, 39},
+    {ETabla::Principal, "tx_MIXED", 5, 192, 33, 73},
+    {ETabla::Principal, "tx_MIXED", 6, 201, 66, 31},
     {ETabla::Principal, "tx_MIXED", 7, 280, 18, 0},
     {ETabla::Principal, "tx_busqueda", 3, 10, 0, 0},
     {ETabla::Principal, "tx_busqueda", 4, 10, 0, 0},

@@ -47,6 +47,7 @@ constexpr int kNivelSinEntrada = 100;
 constexpr uint16_t kPaisInternacional = 0xFFFF;
 const CColor kNegroHistorial(0, 0, 0);
 const CColor kBlancoHistorial(255, 255, 255);
+const CColor kVerdeHistorial(0, 90, 0);
 const CColor kRojoHistorial(200, 0, 0);
 const CColor kColorInternacionalHistorial(0, 40, 150);  // a dark blue beside the national ones' black
 
@@ -172,8 +173,9 @@ void CFilaTemporadaHistorial::PaintWindow(CGFXDrawContext& dc)
     else
         std::snprintf(texto, sizeof texto, "-");
     dc.Text(CRectangulo(202, 0, 232, 17), texto, GFX_TXT_LLENO);
-    // A met objective in the row's white where it reads on the row's picture, else in black.
-    dc.SetColorFG(e->m_bObjetivo ? dc.ColorLegible(CRectangulo(233, 0, 233 + 38, 17), kBlancoHistorial) : kNegroHistorial);
+    // A met objective stands out in green from the black of the rest (black or white instead where
+    // the row's picture is too close to it).
+    dc.SetColorFG(e->m_bObjetivo ? dc.ColorLegible(CRectangulo(233, 0, 233 + 38, 17), kVerdeHistorial) : kNegroHistorial);
     dc.Text(CRectangulo(233, 0, 233 + 38, 17), e->m_bObjetivo ? tx_MIXED::TX_SI : tx_MIXED::TX_NO, GFX_TXT_LLENO);
     dc.SetColorFG(kNegroHistorial);
     std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(e->m_nConfianzaDirectiva));

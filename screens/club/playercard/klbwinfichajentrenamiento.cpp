@@ -1,6 +1,7 @@
 // The player card's training page: day lines, the chosen day's three sessions, TRAINERS.
 #include "screens/club/playercard/klbwinfichajentrenamiento.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/graficosglobales.h"
@@ -40,12 +41,17 @@ void CBotonDiaEntrenamiento::PaintWindow(CGFXDrawContext& dc)
     const char primera[2] = {texto[0], '\0'};
     // The whole line's height: the line picture is only a little taller than the font.
     const int abajo = Height();
-    dc.SetColorFG(CColor(255, 255, 255));
-    dc.Text(CRectangulo(kXLetraDia, 0, Width(), abajo), primera, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    // The first letter white and the rest black where the line's picture lets them read; else each
+    // part takes black or white by what lies beneath it.
     const CGFXFontInfo* fuente = dc.GetFont();
     const int ancho = fuente ? fuente->CharWidth(static_cast<unsigned char>(texto[0])) : 7;
-    dc.SetColorFG(CColor(0, 0, 0));
-    dc.Text(CRectangulo(kXLetraDia + ancho + 1, 0, Width(), abajo), texto + 1, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    const CRectangulo letra(kXLetraDia, 0, kXLetraDia + ancho, abajo);
+    dc.SetColorFG(dc.ColorLegible(letra, CColor(255, 255, 255)));
+    dc.Text(CRectangulo(kXLetraDia, 0, Width(), abajo), primera, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    const CRectangulo resto(kXLetraDia + ancho + 1, 0, Width(), abajo);
+    const int finResto = std::min(Width(), resto.left + (fuente ? fuente->TextWidth(texto + 1) : Width()));
+    dc.SetColorFG(dc.ColorLegible(CRectangulo(resto.left, 0, finResto, abajo), CColor(0, 0, 0)));
+    dc.Text(resto, texto + 1, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
 }
 
 void CBotonPlanEntrenamiento::PaintWindow(CGFXDrawContext& dc)

@@ -205,7 +205,10 @@ void CPaginaGrafica::PaintWindow(CGFXDrawContext& dc)
     char texto[64];
     for (int k = 0; k < 6; ++k) {
         NumeroConSignoATexto(texto, kSemanas[k]);
-        dc.Text(CRectangulo(32 + 50 * k, 273, 47 + 50 * k, 283), texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        // The axis' figures in the page's black where the graph's ground is light, else in white.
+        const CRectangulo rc(32 + 50 * k, 273, 47 + 50 * k, 283);
+        dc.SetColorFG(dc.ColorLegible(rc, kNegroEstadio));
+        dc.Text(rc, texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     }
     const uint32_t w = Capacidad();
     const struct {
@@ -216,7 +219,9 @@ void CPaginaGrafica::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helncb10");
     for (const auto& m : marcas) {
         NumeroATexto(texto, m.valor);
-        dc.Text(CRectangulo(2, m.y, 41, m.y + 12), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
+        const CRectangulo rc(2, m.y, 41, m.y + 12);
+        dc.SetColorFG(dc.ColorLegible(rc, kNegroEstadio));
+        dc.Text(rc, texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
     }
     for (const CBarra& b : Barras())
         for (int k = 0; k < b.bloques; ++k) {

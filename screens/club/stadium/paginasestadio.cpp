@@ -240,8 +240,13 @@ void CPaginaObras::PaintWindow(CGFXDrawContext& dc)
         {&TEXTO_ENFERMERIA_CORTO, 410},       {&TEXTO_TIENDADELCLUB_CORTO, 428},     {&TEXTO_CAFETERIAS_CORTO, 448},
         {&TEXTO_WC_CORTO, 467},
     };
-    for (const auto& k : kEtiquetas)
-        dc.Text(CRectangulo(38, k.y, 146, k.y + 15), *k.texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    // The works' names in the page's dark blue where their row is light, else in white.
+    for (const auto& k : kEtiquetas) {
+        const CRectangulo rc(38, k.y, 146, k.y + 15);
+        dc.SetColorFG(dc.ColorLegible(rc, CColor(0, 1, 38)));
+        dc.Text(rc, *k.texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    }
+    dc.SetColorFG(CColor(0, 1, 38));
 
     char texto[256];
     auto fila = [&](int y, double importe, const char* semanas, int yImporte = -1) {
