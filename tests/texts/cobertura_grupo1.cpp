@@ -39,11 +39,11 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_comp", 6, 74, 95, 63},
     {ETabla::Principal, "tx_comp", 7, 204, 28, 0},
     // Main window: database loading progress and settings-file line names.
-    {ETabla::Principal, "tx_gfxklbmainwnd", 3, 31, 0, 0},
-    {ETabla::Principal, "tx_gfxklbmainwnd", 4, 30, 1, 0},
-    {ETabla::Principal, "tx_gfxklbmainwnd", 5, 10, 0, 21},
-    {ETabla::Principal, "tx_gfxklbmainwnd", 6, 16, 6, 9},
-    {ETabla::Principal, "tx_gfxklbmainwnd", 7, 31, 0, 0},
+    {ETabla::Principal, "tx_gfxklbmainwnd", 3, 32, 0, 0},
+    {ETabla::Principal, "tx_gfxklbmainwnd", 4, 31, 1, 0},
+    {ETabla::Principal, "tx_gfxklbmainwnd", 5, 11, 0, 21},
+    {ETabla::Principal, "tx_gfxklbmainwnd", 6, 17, 6, 9},
+    {ETabla::Principal, "tx_gfxklbmainwnd", 7, 32, 0, 0},
     // The save and load windows.
     {ETabla::Principal, "tx_partidas", 3, 18, 2, 0},
     {ETabla::Principal, "tx_partidas", 4, 18, 2, 0},
