@@ -519,8 +519,9 @@ TEST_F(MenuInicio, PaginasDeAyudaDelHub)
     }
 }
 
-// The hub's headline text is written in black (its hypertext label): the generated hub background is
-// light under the label's box, while the rest of it stays dark.
+// The hub's headline text is written in black (its hypertext label, 220 x 115 at (333, 445)): the
+// generated hub background is light everywhere under the label's box, whatever the page shows there,
+// while the rest of it stays dark.
 TEST_F(MenuInicio, FondoDelHubClaroBajoElTextoDeLaNoticia)
 {
     CGFXSurface fondo;
@@ -529,8 +530,15 @@ TEST_F(MenuInicio, FondoDelHubClaroBajoElTextoDeLaNoticia)
         const uint32_t p = fondo.GetPixel(x, yPantalla - 52);  // the background starts below the top bar
         return static_cast<int>(((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255)) / 3;
     };
-    for (const CPunto& pt : {CPunto(341, 453), CPunto(443, 500), CPunto(545, 552)})
-        EXPECT_GT(luz(pt.x, pt.y), 170) << pt.x << "," << pt.y;
+    int masOscura = 255;
+    CPunto donde;
+    for (int y = 445 + 2; y < 445 + 115 - 2; ++y)
+        for (int x = 333 + 2; x < 333 + 220 - 2; ++x)
+            if (luz(x, y) < masOscura) {
+                masOscura = luz(x, y);
+                donde = CPunto(x, y);
+            }
+    EXPECT_GT(masOscura, 170) << donde.x << "," << donde.y;
     EXPECT_LT(luz(200, 300), 120);
 }
 
