@@ -458,27 +458,12 @@ void EscribirCabecera(CNXOutputStream& f, const CCabeceraPartida& c)
     c.m_Fecha.Escribir(f);
 }
 
-// A file's bytes read in one go, by its size.
-bool LeerRutaEntera(const std::string& real, std::vector<uint8_t>& bytes)
-{
-    std::ifstream f(real, std::ios::binary | std::ios::ate);
-    if (!f)
-        return false;
-    const std::streamoff largo = f.tellg();
-    if (largo < 0)
-        return false;
-    bytes.resize(static_cast<size_t>(largo));
-    f.seekg(0);
-    f.read(reinterpret_cast<char*>(bytes.data()), largo);
-    return f.gcount() == largo;
-}
-
 bool LeerFicheroEntero(const std::string& ruta, std::vector<uint8_t>& bytes)
 {
     std::string real;
     if (!ResolverRuta(ruta.c_str(), real))
         return false;
-    return LeerRutaEntera(real, bytes);
+    return LeerFicheroRealEntero(real, bytes);
 }
 
 }  // namespace
@@ -639,7 +624,7 @@ uint32_t ChecksumBaseDatos()
         std::sort(nombres.begin(), nombres.end());
         for (const std::string& nombre : nombres) {
             crc = Crc32(nombre.data(), nombre.size(), crc);
-            if (!LeerRutaEntera(carpeta + "/" + nombre, bytes))
+            if (!LeerFicheroRealEntero(carpeta + "/" + nombre, bytes))
                 bytes.clear();
             crc = Crc32(bytes.data(), bytes.size(), crc);
         }

@@ -12,9 +12,9 @@
 
 namespace {
 constexpr int64_t kTamanoMaximoLectura = 0x7FFFFFFF;  // positions are 32-bit
+}  // namespace
 
-// Reads the whole regular file `real` into `contenido`. False when it cannot.
-bool LeerFicheroEntero(const std::string& real, std::vector<uint8_t>& contenido)
+bool LeerFicheroRealEntero(const std::string& real, std::vector<uint8_t>& contenido)
 {
     const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -48,7 +48,6 @@ bool LeerFicheroEntero(const std::string& real, std::vector<uint8_t>& contenido)
         contenido.clear();
     return ok;
 }
-}  // namespace
 
 CNXReadBinaryFile::~CNXReadBinaryFile()
 {
@@ -62,7 +61,7 @@ bool CNXReadBinaryFile::OpenEx(const char* ruta, int modo, int /*bufferBytes*/)
     std::string real;
     if (!ruta || !ResolverRuta(ruta, real))
         return false;
-    if (!LeerFicheroEntero(real, m_aContenido))
+    if (!LeerFicheroRealEntero(real, m_aContenido))
         return false;
     m_pDatos = m_aContenido.data();
     m_nTamano = static_cast<int32_t>(m_aContenido.size());

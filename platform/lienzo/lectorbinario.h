@@ -6,9 +6,14 @@
 // encoded texts and the error flag are those of CNXInputStream (flujo.h).
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/lienzo/flujo.h"
+
+// Reads the whole regular file at the path on disk `real` (already resolved) into `contenido`. False
+// when it cannot, with `contenido` empty.
+bool LeerFicheroRealEntero(const std::string& real, std::vector<uint8_t>& contenido);
 
 class CNXReadBinaryFile : public CNXInputStream {
 public:
