@@ -190,6 +190,43 @@ TEST_F(Legibilidad, UnaSombraLegibleNoQuitaNingunaFalta)
     EXPECT_EQ(GFXFaltasTexto()[0].texto, "BANCO");
 }
 
+TEST_F(Legibilidad, UnRepintadoParcialSeJuzgaDondeDibuja)
+{
+    // A label whose box reaches into a neighbour's: repainting the neighbour alone passes through the
+    // label's box but not its ink, which stays on screen as drawn before; a text wider than its own
+    // box is cut all the same when the repaint holds its ink.
+    CRORIridow fondo, vecino;
+    CGFXStaticControl numero, ancho;
+    fondo.Create(nullptr, CRectangulo(0, 0, 300, 100), "", 0, 0, CColor::Ninguno(), CColor(0, 0, 80));
+    numero.Create(&fondo, CRectangulo(3, 10, 33, 26), "7", 0x800, 1, CColor(255, 255, 255));
+    numero.SetFont("helncb12");
+    vecino.Create(&fondo, CRectangulo(30, 10, 150, 26), "", 0, 2, CColor::Ninguno(), CColor(0, 0, 80));
+    ancho.Create(&fondo, CRectangulo(3, 50, 33, 66), "DIRECTOR DE FUTBOL", 0x800, 3, CColor(255, 255, 255));
+    ancho.SetFont("helncb12");
+    GFXRepintarTodo();
+    ASSERT_EQ(GFXFaltasTexto().size(), 1u) << "only the wide text, at the full repaint";
+    EXPECT_EQ(GFXFaltasTexto()[0].texto, "DIRECTOR DE FUTBOL");
+
+    GFXBorrarFaltasTexto();
+    CGFXSistema::RepintarYa(CRectangulo(30, 0, 150, 40));
+    EXPECT_TRUE(GFXFaltasTexto().empty()) << "the 7 is drawn before x 30 and so not now";
+
+    GFXBorrarFaltasTexto();
+    CGFXSistema::RepintarYa(CRectangulo(0, 40, 300, 100));
+    ASSERT_EQ(GFXFaltasTexto().size(), 1u);
+    EXPECT_EQ(GFXFaltasTexto()[0].tipo, GFXFaltaTexto::kCortado);
+    EXPECT_EQ(GFXFaltasTexto()[0].texto, "DIRECTOR DE FUTBOL");
+
+    // Drawing outside a repaint (a picture of its own) is judged whole as before.
+    GFXBorrarFaltasTexto();
+    CGFXSistema::RepintarYa(CRectangulo(30, 0, 150, 40));
+    EXPECT_EQ(Dibujar(CColor(0, 0, 80), CColor(255, 255, 255), CRectangulo(10, 10, 40, 30), "DIRECTOR DE FUTBOL").size(), 1u);
+    ancho.Close();
+    vecino.Close();
+    numero.Close();
+    fondo.Close();
+}
+
 const char* ClavePrueba(const char* texto)
 {
     static const char kClave[] = "tx_prueba::TX_CLAVE";

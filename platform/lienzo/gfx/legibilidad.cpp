@@ -49,6 +49,10 @@ struct CTextoAnterior {
 };
 CTextoAnterior g_Anterior;
 
+// The repaint under way: its surface and the part of it being drawn.
+const CGFXSurface* g_pSuperficieRepintada = nullptr;
+CRectangulo g_rcZonaRepintada;
+
 double Canal(unsigned v)
 {
     const double c = v / 255.0;
@@ -154,6 +158,8 @@ void GFXComprobarLinea(const CGFXSurface& superficie, const CGFXSurface& cobertu
             if (cobertura.GetPixel(x, y) < kTinta)
                 continue;
             const CPunto p(destino.left + x, destino.top + y);
+            if (&superficie == g_pSuperficieRepintada && !g_rcZonaRepintada.Contiene(p))
+                continue;
             g_Curso.tinta = g_Curso.tinta.Union(CRectangulo(p.x, p.y, p.x + 1, p.y + 1));
             if (!dentro.Contiene(p)) {
                 ++g_Curso.fuera;
@@ -162,6 +168,12 @@ void GFXComprobarLinea(const CGFXSurface& superficie, const CGFXSurface& cobertu
             if (superficie.Depth() == 32 && superficie.GetAlpha(p.x, p.y) == 255)
                 g_Curso.fondo.push_back(superficie.GetPixel(p.x, p.y));
         }
+}
+
+void GFXPonerZonaRepintada(const CGFXSurface* superficie, const CRectangulo& zona)
+{
+    g_pSuperficieRepintada = superficie;
+    g_rcZonaRepintada = zona;
 }
 
 void GFXTerminarTexto()

@@ -77,3 +77,8 @@ void GFXEmpezarTexto(const CRORIridow* ventana, const char* texto, const CRectan
 void GFXComprobarLinea(const CGFXSurface& superficie, const CGFXSurface& cobertura, const CRectangulo& destino,
                        const CRectangulo& visible);
 void GFXTerminarTexto();
+// The part of `superficie` a repaint is drawing (null: no repaint under way). Ink of a text that falls
+// outside it is not drawn by this repaint, which leaves the pixels there as the paint before drew
+// them: it counts neither as cut nor for the contrast. A window that only repaints part of the
+// screen is judged where it draws, and whole at its next full repaint.
+void GFXPonerZonaRepintada(const CGFXSurface* superficie, const CRectangulo& zona);

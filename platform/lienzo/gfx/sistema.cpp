@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pantalla.h"
 #include "platform/lienzo/gfx/ventana.h"
 #include "platform/win/reloj.h"
@@ -288,6 +289,11 @@ void CGFXSistema::RepintarYa(const CRectangulo& rcPantalla)
     // What no window covers stays black.
     pantalla.ResetClip();
     pantalla.FillRect(rc, CColor(0, 0, 0));
+    // The legibility check judges what this repaint draws; the zone is taken off however it ends.
+    struct CZona {
+        CZona(const CGFXSurface& s, const CRectangulo& r) { GFXPonerZonaRepintada(&s, r); }
+        ~CZona() { GFXPonerZonaRepintada(nullptr, CRectangulo()); }
+    } zona(pantalla, rc);
     if (g_pPrincipal) {
         PintarArbol(g_pPrincipal, rc);
     } else {
