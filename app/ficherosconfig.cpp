@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/win/cadenas.h"
 #include "platform/win/ficheros.h"
 #include "platform/win/rutas.h"
+#include "texts/tablas.h"
 #include "texts/tx_gfxklbmainwnd.h"
 
 namespace {
@@ -30,40 +32,116 @@ enum LineaManager { kMTransiciones, kMPantalla, kMPosicion, kMRedManager, kMRedS
 enum LineaRuv { kRNivel, kRHablados, kRVolumen, kRAnimados };
 enum LineaSonido { kSMaster, kSVolumenGlobal, kSMusica, kSVolumenMusica, kSCalidad, kSVolumenSonido, kSMidi, kSDispositivo };
 
+// Every language's names of a file's lines that are texts (the fixed names of manager.ini
+// follow them in its table and read alike in every language): `num` names under each language
+// code from Spanish to German, "" where a language has no text for one.
+struct SNombresIdiomas {
+    int num = 0;
+    std::vector<const char*> nombres;  // (code - Spanish) * num + index in the table
+    int filas() const { return num ? static_cast<int>(nombres.size()) / num : 0; }
+};
+
+// The names of the texts `claves`, in the table's order, from the text tables.
+SNombresIdiomas NombresIdiomas(std::initializer_list<const char* const*> claves)
+{
+    SNombresIdiomas r;
+    r.num = static_cast<int>(claves.size());
+    for (int32_t n = textos::kIdiomaEspanol; n <= textos::kIdiomaAleman; ++n)
+        for (const char* const* clave : claves) {
+            const char* nombre = textos::principal::TextoEnIdioma(*clave, n);
+            r.nombres.push_back(nombre ? nombre : "");
+        }
+    return r;
+}
+
+namespace t = tx_gfxklbmainwnd;
+
+const SNombresIdiomas& NombresManager()
+{
+    static const SNombresIdiomas n = NombresIdiomas({&t::INI_TRANSICIONES, &t::INI_PANTALLA, &t::INI_POSICION});
+    return n;
+}
+
+const SNombresIdiomas& NombresRuv()
+{
+    static const SNombresIdiomas n = NombresIdiomas(
+        {&t::INI_NIVEL_RUV, &t::INI_MENSAJESHABLADOS, &t::INI_VOLUMENMENSAJES, &t::INI_EMPLEADOSANIMADOS});
+    return n;
+}
+
+const SNombresIdiomas& NombresSonido()
+{
+    static const SNombresIdiomas n = NombresIdiomas(
+        {&t::INI_MASTERSONIDO, &t::INI_MASTERVOLUME, &t::INI_MUSICA, &t::INI_VOLUMEN_MUSICA, &t::INI_SONIDO,
+         &t::INI_VOLUMEN_SONIDO, &t::INI_DISPOSITIVOMIDI, &t::INI_DISPOSITIVOSONIDO});
+    return n;
+}
+
+// Whether `nombre` (of `largo` characters) and `clave` are the same text, ignoring case; with
+// `prefijo`, whether the name is the first characters of the key (a shortened name).
+bool NombreIgual(const char* nombre, std::size_t largo, const char* clave, bool prefijo)
+{
+    const std::size_t n = std::strlen(clave);
+    if (n < largo || (!prefijo && n != largo))
+        return false;
+    for (std::size_t k = 0; k < largo; ++k)
+        if (MayusculaAnsi(static_cast<unsigned char>(nombre[k])) != MayusculaAnsi(static_cast<unsigned char>(clave[k])))
+            return false;
+    return true;
+}
+
 // Index of the first name whose first characters the line's name equals,
-// ignoring case (so a shortened name, and even the empty one, matches); -1
-// when none does.
+// ignoring case (so a shortened name matches); -1 when none does.
 int BuscarClave(const char* nombre, std::size_t largo, const char* const* claves, int num)
 {
-    for (int i = 0; i < num; ++i) {
-        const char* clave = claves[i] ? claves[i] : "";
-        if (std::strlen(clave) < largo)
-            continue;
-        std::size_t k = 0;
-        while (k < largo && MayusculaAnsi(static_cast<unsigned char>(nombre[k])) ==
-                                MayusculaAnsi(static_cast<unsigned char>(clave[k])))
-            ++k;
-        if (k == largo)
+    for (int i = 0; i < num; ++i)
+        if (NombreIgual(nombre, largo, claves[i] ? claves[i] : "", true))
             return i;
-    }
     return -1;
+}
+
+// Index of the setting a line's name stands for: a whole name of the language in force, else of
+// any language (blanks before the colon aside), else the first characters of a name of the
+// language in force; -1 for none.
+int BuscarNombre(const char* nombre, std::size_t largo, const char* const* claves, int num,
+                 const SNombresIdiomas& idiomas)
+{
+    std::size_t recortado = largo;
+    while (recortado > 0 && (nombre[recortado - 1] == ' ' || nombre[recortado - 1] == '\t'))
+        --recortado;
+    for (int i = 0; i < num; ++i)
+        if (claves[i] && *claves[i] && NombreIgual(nombre, recortado, claves[i], false))
+            return i;
+    for (int f = 0; f < idiomas.filas(); ++f)
+        for (int i = 0; i < idiomas.num; ++i) {
+            const char* clave = idiomas.nombres[static_cast<std::size_t>(f * idiomas.num + i)];
+            if (*clave && NombreIgual(nombre, recortado, clave, false))
+                return i;
+        }
+    return BuscarClave(nombre, largo, claves, num);
 }
 
 // Reads the file line by line and hands every line whose name matches one of
 // `claves` to `tratar` (index, value from the ':' on), which answers whether
-// the value was one the setting takes. Lines are cut at kLongitudLineaIni
+// the value was one the setting takes. A name is matched in any language
+// (`idiomas`, whose first `numIdioma` names are texts) or, shortened, in the
+// language in force (`claves`); a line with no name at all, as a language
+// without texts for them writes, stands for the next text name in table order
+// that no named line of the file gave. Lines are cut at kLongitudLineaIni
 // characters. False when the file cannot be opened, and when it is no
 // settings file (a control character other than a tab or a line end, or no
 // "name: value" line at all): such a file is passed over whole, as a missing
 // one, rather than have its bytes match a shortened name. `entero` (when
 // given) says whether the file is whole as the game writes it: its last line
 // ended, every value of a matched name taken, every fixed name (those from
-// `numIdioma` on) matched, and either every name of the language (the first
-// `numIdioma`) matched or none of them (a file written under another
-// language). A file cut short, emptied or with a damaged name or value is not.
+// `numIdioma` on) matched, and either every name of the texts (the first
+// `numIdioma`) matched or none of them. A file cut short, emptied or with a
+// damaged name or value is not.
 template <class F>
-bool RecorrerFichero(const char* ruta, const char* const* claves, int num, int numIdioma, F tratar, bool* entero)
+bool RecorrerFichero(const char* ruta, const char* const* claves, int num, const SNombresIdiomas& idiomas, F tratar,
+                     bool* entero)
 {
+    const int numIdioma = idiomas.num;
     if (entero)
         *entero = false;
     CNXReadBinaryFile f;
@@ -93,17 +171,34 @@ bool RecorrerFichero(const char* ruta, const char* const* claves, int num, int n
     }
     if (!conDosPuntos)
         return false;
-    bool tomados = true;
+    // The setting of each line: -1 none, kSinNombre a line with no name, given its place below.
+    constexpr int kSinNombre = -2;
+    std::vector<int> indices(lineas.size(), -1);
     std::vector<bool> vistas(static_cast<std::size_t>(num), false);
-    for (const std::string& linea : lineas) {
-        const std::size_t dosPuntos = linea.find(':');
+    for (std::size_t l = 0; l < lineas.size(); ++l) {
+        const std::size_t dosPuntos = lineas[l].find(':');
         if (dosPuntos == std::string::npos)
             continue;
-        const int i = BuscarClave(linea.c_str(), dosPuntos, claves, num);
+        indices[l] = dosPuntos == 0 ? kSinNombre : BuscarNombre(lineas[l].c_str(), dosPuntos, claves, num, idiomas);
+        if (indices[l] >= 0)
+            vistas[static_cast<std::size_t>(indices[l])] = true;
+    }
+    int siguiente = 0;
+    for (int& i : indices) {
+        if (i != kSinNombre)
+            continue;
+        while (siguiente < numIdioma && vistas[static_cast<std::size_t>(siguiente)])
+            ++siguiente;
+        i = siguiente < numIdioma ? siguiente++ : -1;
+    }
+    bool tomados = true;
+    std::fill(vistas.begin(), vistas.end(), false);
+    for (std::size_t l = 0; l < lineas.size(); ++l) {
+        const int i = indices[l];
         if (i < 0)
             continue;
         vistas[static_cast<std::size_t>(i)] = true;
-        tomados = tratar(i, linea.c_str() + dosPuntos) && tomados;
+        tomados = tratar(i, lineas[l].c_str() + lineas[l].find(':')) && tomados;
     }
     if (entero) {
         int delIdioma = 0;
@@ -313,12 +408,22 @@ void Linea(std::string& texto, const char* clave, const char* formato, ...)
 
 CClavesIni CClavesIni::DelIdioma()
 {
-    namespace t = tx_gfxklbmainwnd;
-    return CClavesIni{
+    CClavesIni c{
         {t::INI_TRANSICIONES, t::INI_PANTALLA, t::INI_POSICION, kNetManager, kNetSim, kIpServer, kNPortServer},
         {t::INI_NIVEL_RUV, t::INI_MENSAJESHABLADOS, t::INI_VOLUMENMENSAJES, t::INI_EMPLEADOSANIMADOS},
         {t::INI_MASTERSONIDO, t::INI_MASTERVOLUME, t::INI_MUSICA, t::INI_VOLUMEN_MUSICA, t::INI_SONIDO,
          t::INI_VOLUMEN_SONIDO, t::INI_DISPOSITIVOMIDI, t::INI_DISPOSITIVOSONIDO}};
+    // A language without a text for a name writes the Spanish one: a line without a name could
+    // only be placed by its order.
+    auto conEspanol = [](const char** claves, const char* const* espanol, int num) {
+        for (int i = 0; i < num; ++i)
+            if (!claves[i] || !*claves[i])
+                claves[i] = espanol[i];
+    };
+    conEspanol(c.manager, NombresManager().nombres.data(), kMRedManager);
+    conEspanol(c.ruv, NombresRuv().nombres.data(), kNumRuv);
+    conEspanol(c.sonido, NombresSonido().nombres.data(), kNumSonido);
+    return c;
 }
 
 CAjustesRuv CAjustesRuv::DeOpciones(const COpciones& opciones)
@@ -341,7 +446,7 @@ void CAjustesRuv::AplicarA(COpciones& opciones) const
 
 bool LeerManagerIni(CAjustesManager& a, const CClavesIni& claves, const char* ruta, bool* entero)
 {
-    const bool leido = RecorrerFichero(ruta, claves.manager, CClavesIni::kNumManager, kMRedManager, [&](int i, const char* valor) {
+    const bool leido = RecorrerFichero(ruta, claves.manager, CClavesIni::kNumManager, NombresManager(), [&](int i, const char* valor) {
         switch (i) {
         case kMTransiciones: return TomarInterruptor(valor, a.bTransiciones);
         case kMPantalla: return TomarInterruptor(valor, a.bPantallaCompleta);
@@ -370,7 +475,7 @@ bool LeerManagerIni(CAjustesManager& a, const CClavesIni& claves, const char* ru
 
 bool LeerRuvIni(CAjustesRuv& a, const CClavesIni& claves, uint64_t memoriaFisica, const char* ruta, bool* entero)
 {
-    const bool leido = RecorrerFichero(ruta, claves.ruv, CClavesIni::kNumRuv, CClavesIni::kNumRuv, [&](int i, const char* valor) {
+    const bool leido = RecorrerFichero(ruta, claves.ruv, CClavesIni::kNumRuv, NombresRuv(), [&](int i, const char* valor) {
         switch (i) {
         case kRNivel: return LeerEnRango(valor, 4, a.nNivelAvisos);
         case kRHablados: return TomarInterruptor(valor, a.bMensajesHablados);
@@ -387,7 +492,7 @@ bool LeerRuvIni(CAjustesRuv& a, const CClavesIni& claves, uint64_t memoriaFisica
 bool LeerSonidoIni(CAjustesSonido& a, const CClavesIni& claves, uint32_t numDispositivos,
                    uint32_t numDispositivosMidi, const char* ruta, bool* entero)
 {
-    const bool leido = RecorrerFichero(ruta, claves.sonido, CClavesIni::kNumSonido, CClavesIni::kNumSonido, [&](int i, const char* valor) {
+    const bool leido = RecorrerFichero(ruta, claves.sonido, CClavesIni::kNumSonido, NombresSonido(), [&](int i, const char* valor) {
         uint32_t n;
         switch (i) {
         case kSMaster: return TomarInterruptor(valor, a.bSonidoActivo);

@@ -2,8 +2,9 @@
 // the settings they keep, and their reading and writing.
 //
 // Each file is a list of lines "name: value". Most names are texts of the
-// language in force, so a file written under another language keeps nothing
-// but its fixed names. Reading leaves every setting whose line is missing,
+// language in force when the file is written; reading takes a line's name in
+// any of the seven languages, so a file written under one language reads
+// whole under another. Reading leaves every setting whose line is missing,
 // unreadable or out of range as it was; writing replaces the whole file.
 #pragma once
 #include <cstdint>
@@ -29,7 +30,8 @@ struct CClavesIni {
     // quality, effects volume, MIDI device, sound device.
     const char* sonido[kNumSonido];
 
-    // The names of the language chosen at start-up (the INI_ texts).
+    // The names of the language chosen at start-up (the INI_ texts); the
+    // Spanish name where the language has no text for one.
     static CClavesIni DelIdioma();
 };
 

@@ -33,6 +33,10 @@ void Inicializar();                // once: SeleccionarIdioma, then AplicarIdiom
 // contexts), the sponsor window and its terms and the shop's tooltips, where the language's tables
 // leave them empty, show the Spanish ones.
 void AplicarIdiomaJuego(int32_t nIdioma);
+// The text a key of the table has under code nIdioma, whatever the language in force: `texto` is
+// the key's name (tx_gfxklbmainwnd::INI_MUSICA, or an element of a list). Null for a name that is
+// no text of this table.
+const char* TextoEnIdioma(const char* const& texto, int32_t nIdioma);
 }  // namespace principal
 
 // The edition table: the product name and the edition texts, with a choice of its own.
@@ -41,6 +45,7 @@ extern int32_t g_nIdioma;
 void SeleccionarIdioma();
 void AplicarIdioma(int32_t nIdioma);
 void Inicializar();
+const char* TextoEnIdioma(const char* const& texto, int32_t nIdioma);
 }  // namespace edicion
 
 }  // namespace textos

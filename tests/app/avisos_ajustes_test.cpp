@@ -175,19 +175,17 @@ TEST_F(AvisosAjustes, UnFicheroDanadoSeApartaYSeUsanLosAjustesPorDefecto)
     }
 }
 
-// A file that is whole but was written under another language is no damage: it stays where it is.
+// A file that is whole but was written under another language is no damage: it stays where it is
+// and its settings are taken.
 TEST_F(AvisosAjustes, UnFicheroDeOtroIdiomaNoEsUnDano)
 {
-    CClavesIni otras = CClavesIni::DelIdioma();
-    const char* const ruv[] = {"NOTICE LEVEL", "SPOKEN", "SPEECH VOLUME", "ANIMATED"};
-    for (int i = 0; i < CClavesIni::kNumRuv; ++i)
-        otras.ruv[i] = ruv[i];
-    CAjustesRuv r;
-    r.nNivelAvisos = 2;
-    ASSERT_TRUE(GrabarRuvIni(r, otras, Real("ruv.ini").c_str()));
+    Escribir("ruv.ini", "PIS LEVEL: 2\r\nSTAFF SPEECH: OFF\r\nSPEECH VOLUME: 40\r\nANIMATED STAFF: ON\r\n");
     CGFXKlbMainWnd& v = Ventana();
     EXPECT_EQ(v.AvisosAjustes(), "");
     EXPECT_FALSE(std::filesystem::exists(Real(std::string("ruv.ini") + kSufijoDanado)));
+    ASSERT_NE(CContextoJuego::m_pOpciones, nullptr);
+    EXPECT_EQ(CContextoJuego::m_pOpciones->m_nNivelAvisos, 2u);
+    EXPECT_EQ(CContextoJuego::m_pOpciones->m_nVolumenVoz, 40u);
 }
 
 // An update file whose line is no version is moved aside at start-up, where the start menu would

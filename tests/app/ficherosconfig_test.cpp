@@ -10,14 +10,9 @@
 #include "app/ficherosconfig.h"
 #include "core/opciones.h"
 #include "platform/win/rutas.h"
+#include "texts/tablas.h"
 
 namespace {
-
-// The line names of the English texts.
-const CClavesIni kIngles = {
-    {"TRANSITIONS", "FULL SCREEN", "SCREEN POSITION", "NETMANAGER", "NETSIM", "IPSERVER", "NPORTSERVER"},
-    {"PIS LEVEL", "STAFF SPEECH", "SPEECH VOLUME", "ANIMATED STAFF"},
-    {"TOTALE", "VOLUME TOTALE", "MUSIC", "MUSIC VOLUME", "SOUND", "SOUND VOLUME", "MIDI DRIVER", "SOUND DRIVER"}};
 
 class FicherosConfig : public ::testing::Test {
 protected:
@@ -130,8 +125,8 @@ TEST_F(FicherosConfig, SwitchesReadFromTheirCapitalO)
 
 TEST_F(FicherosConfig, KeysMatchByTheirFirstCharactersIgnoringCase)
 {
-    // A shortened name, a name in lower case, an empty name (the first key of
-    // the file), unknown names and lines without a colon.
+    // A shortened name, a name in lower case, an empty name (the first setting
+    // no named line gives), unknown names and lines without a colon.
     Escribir("manager.ini",
              "pantalla: OFF\nsin dos puntos ON\r\nDESCONOCIDO: 1\r\n: ON\r\nPANTALLA COMPLETA Y MAS: ON\r\n"
              "ipserv:otro.example\r\n");
@@ -331,28 +326,111 @@ TEST_F(FicherosConfig, RewritingManagerIniKeepsTheOnlineLinesOnly)
     EXPECT_EQ(Leer("manager.ini"), fijas + "NETCHECK: clave-de-prueba\r\nnetauth : 77\r\n");
 }
 
-TEST_F(FicherosConfig, AFileOfAnotherLanguageKeepsOnlyTheFixedNames)
+// The files are written in the language in force and read whole, every setting taken, under each
+// of the seven languages.
+TEST_F(FicherosConfig, AFileWrittenInOneLanguageReadsWholeInEveryOther)
 {
-    CAjustesManager a = Previos();
-    a.bPantallaCompleta = true;
-    a.nPosX = 100;
-    a.nRedManager = 0;
-    ASSERT_TRUE(GrabarManagerIni(a, m_Claves));
+    CAjustesManager m = Previos();
+    m.nPosX = 100;
+    m.nPosY = 200;
     CAjustesRuv r;
-    r.nNivelAvisos = 0;
-    ASSERT_TRUE(GrabarRuvIni(r, m_Claves));
+    r.nNivelAvisos = 1;
+    r.bMensajesHablados = true;
+    r.nVolumenMensajes = 30;
+    r.bEmpleadosAnimados = false;
+    CAjustesSonido s;
+    s.bSonidoActivo = true;
+    s.nVolumenGlobal = 70;
+    s.bMusica = false;
+    s.nVolumenMusica = 20;
+    s.nCalidad = 2;
+    s.nVolumenSonido = 10;
+    s.nDispositivoMidi = 1;
+    s.nDispositivoSonido = 1;
+    const int32_t antes = textos::principal::g_nIdioma;
+    for (int32_t escrito = textos::kIdiomaEspanol; escrito <= textos::kIdiomaAleman; ++escrito) {
+        textos::principal::AplicarIdioma(escrito);
+        const CClavesIni deEscritura = CClavesIni::DelIdioma();
+        ASSERT_TRUE(GrabarManagerIni(m, deEscritura));
+        ASSERT_TRUE(GrabarRuvIni(r, deEscritura));
+        ASSERT_TRUE(GrabarSonidoIni(s, deEscritura));
+        const std::string ruv = Leer("ruv.ini");
+        EXPECT_EQ(ruv.find("\r\n:"), std::string::npos) << "every line has a name: " << ruv;
+        EXPECT_NE(ruv.rfind(deEscritura.ruv[0], 0), std::string::npos) << "written in the language in force";
+        for (int32_t leido = textos::kIdiomaEspanol; leido <= textos::kIdiomaAleman; ++leido) {
+            SCOPED_TRACE("written under language " + std::to_string(escrito) + ", read under " +
+                         std::to_string(leido));
+            textos::principal::AplicarIdioma(leido);
+            const CClavesIni deLectura = CClavesIni::DelIdioma();
+            bool entero = false;
+            CAjustesManager m2;
+            EXPECT_TRUE(LeerManagerIni(m2, deLectura, "manager.ini", &entero));
+            EXPECT_TRUE(entero);
+            EXPECT_EQ(m2, m);
+            CAjustesRuv r2;
+            EXPECT_TRUE(LeerRuvIni(r2, deLectura, 0, "ruv.ini", &entero));
+            EXPECT_TRUE(entero);
+            EXPECT_EQ(r2, r);
+            CAjustesSonido s2;
+            s2.nDispositivoMidi = 1;
+            s2.nDispositivoSonido = 1;
+            EXPECT_TRUE(LeerSonidoIni(s2, deLectura, 2, 2, "sound.ini", &entero));
+            EXPECT_TRUE(entero);
+            EXPECT_EQ(s2, s);
+        }
+    }
+    textos::principal::AplicarIdiomaJuego(antes);
+}
 
-    CAjustesManager b = Previos();
-    b.bTransiciones = false;
-    ASSERT_TRUE(LeerManagerIni(b, kIngles));
-    EXPECT_FALSE(b.bTransiciones);
-    EXPECT_FALSE(b.bPantallaCompleta);
-    EXPECT_EQ(b.nPosX, 7u);
-    EXPECT_EQ(b.nRedManager, 0u);  // "NETMANAGER" reads in every language
+// Files written where the language had no text for some names: the lines without a name take,
+// in order, the settings that no named line gives.
+TEST_F(FicherosConfig, LinesWithoutANameTakeTheSettingsNoNamedLineGives)
+{
+    // sound.ini under the Catalan texts (no names for the master switch and volume and the two
+    // devices) and under the French ones (no names at all); ruv.ini and manager.ini under French.
+    Escribir("sound.ini", ": OFF\r\n: 80\r\nMUSICA: OFF\r\nVOLUM MUSICA: 30\r\nSO: 0\r\nVOLUM SO: 40\r\n: 1\r\n: 1\r\n");
+    CAjustesSonido s;
+    bool entero = false;
+    ASSERT_TRUE(LeerSonidoIni(s, m_Claves, 2, 2, "sound.ini", &entero));
+    EXPECT_TRUE(entero);
+    EXPECT_FALSE(s.bSonidoActivo);
+    EXPECT_EQ(s.nVolumenGlobal, 80u);
+    EXPECT_FALSE(s.bMusica);
+    EXPECT_EQ(s.nVolumenMusica, 30u);
+    EXPECT_EQ(s.nCalidad, 1u);
+    EXPECT_EQ(s.nVolumenSonido, 40u);
+    EXPECT_EQ(s.nDispositivoMidi, 1u);
+    EXPECT_EQ(s.nDispositivoSonido, 1u);
+
+    Escribir("ruv.ini", ": 2\r\n: ON\r\n: 35\r\n: OFF\r\n");
+    CAjustesRuv r;
+    ASSERT_TRUE(LeerRuvIni(r, m_Claves, 0, "ruv.ini", &entero));
+    EXPECT_TRUE(entero);
+    EXPECT_EQ(r.nNivelAvisos, 2u);
+    EXPECT_TRUE(r.bMensajesHablados);
+    EXPECT_EQ(r.nVolumenMensajes, 35u);
+    EXPECT_FALSE(r.bEmpleadosAnimados);
+
+    Escribir("manager.ini", ": ON\r\n: OFF\r\n: 12, 34\r\nNETMANAGER: SOCKETS\r\nNETSIM: DPLAY\r\nIPSERVER: x.example\r\n"
+                            "NPORTSERVER: 4000\r\n");
+    CAjustesManager a = Previos();
+    ASSERT_TRUE(LeerManagerIni(a, m_Claves, "manager.ini", &entero));
+    EXPECT_TRUE(entero);
+    EXPECT_TRUE(a.bTransiciones);
+    EXPECT_FALSE(a.bPantallaCompleta);
+    EXPECT_EQ(a.nPosX, 12u);
+    EXPECT_EQ(a.nPosY, 34u);
+    EXPECT_EQ(a.nRedManager, 1u);
+    EXPECT_EQ(a.nRedSimulador, 0u);
+
+    // A nameless line beyond the settings left over is passed over.
+    Escribir("ruv.ini", "NIVEL RUV: 1\r\n: ON\r\n: 35\r\n: OFF\r\n: 99\r\n");
     CAjustesRuv r2;
-    r2.nNivelAvisos = 3;
-    ASSERT_TRUE(LeerRuvIni(r2, kIngles, 0));
-    EXPECT_EQ(r2.nNivelAvisos, 3u);
+    ASSERT_TRUE(LeerRuvIni(r2, m_Claves, 0, "ruv.ini", &entero));
+    EXPECT_EQ(r2.nNivelAvisos, 1u);
+    EXPECT_TRUE(r2.bMensajesHablados);
+    EXPECT_EQ(r2.nVolumenMensajes, 35u);
+    EXPECT_FALSE(r2.bEmpleadosAnimados);
 }
 
 TEST_F(FicherosConfig, AFileThatIsNoSettingsFileIsPassedOverAsMissing)

@@ -57,6 +57,25 @@ TEST_F(Tablas, TextosEnWindows1252)
     EXPECT_STREQ(tx_MIXED::TX_RUV, "SISTEMA DE INFORMACI\xD3N\nPERSONALIZADA");
 }
 
+// A key's text under any code, whatever the language in force; a name that is no text of the
+// table has none.
+TEST_F(Tablas, TextoEnIdiomaDaElTextoDeCualquierCodigo)
+{
+    Aplicar(textos::kIdiomaIngles);
+    EXPECT_STREQ(textos::principal::TextoEnIdioma(tx_MIXED::TX_DIASM[6], textos::kIdiomaEspanol), "Domingo");
+    EXPECT_STREQ(textos::principal::TextoEnIdioma(tx_MIXED::TX_DIASM[0], textos::kIdiomaIngles), "Monday");
+    EXPECT_STREQ(textos::principal::TextoEnIdioma(tx_gfxklbmainwnd::INI_TRANSICIONES, textos::kIdiomaAleman),
+                 "\xDC" "BERG\xC4NGE");
+    EXPECT_STREQ(textos::principal::TextoEnIdioma(tx_MIXED::TX_ACEPTAR, 0), "TX_ACEPTAR(tx_MIXED)");
+    EXPECT_STREQ(textos::principal::TextoEnIdioma(tx_MIXED::TX_ACEPTAR, 9), "<?>");
+    EXPECT_STREQ(tx_MIXED::TX_DIASM[0], "Monday") << "the language in force stays";
+    const char* const ajeno = "Lunes";
+    EXPECT_EQ(textos::principal::TextoEnIdioma(ajeno, textos::kIdiomaEspanol), nullptr);
+    EXPECT_EQ(textos::edicion::TextoEnIdioma(tx_MIXED::TX_ACEPTAR, textos::kIdiomaEspanol), nullptr)
+        << "a text of the main table is none of the edition table's";
+    EXPECT_STREQ(textos::edicion::TextoEnIdioma(TEXTO_NOMBREPRODUCTO, textos::kIdiomaEspanol), "TRIVANTO");
+}
+
 struct SCasoVisualizacion {
     const char* pszNombre;
     const char* const* ppTexto;

@@ -235,6 +235,13 @@ std::string FuenteGrupo(const SModelo& modelo, const SGrupo& grupo)
       << "    const bool bValido = nIdioma >= 0 && nIdioma < " << kCodigos << ";\n"
       << "    for (size_t i = 0; i < kDestinos; ++i)\n"
       << "        *s_apDestinos[i] = bValido ? s_apTextos[nIdioma][i] : textos::g_szTextoDesconocido;\n"
+      << "}\n\n"
+      << "const char* textos_generados::Texto_" << grupo.sNombre << "(const char* const* ppTexto, int32_t nIdioma)\n{\n"
+      << "    for (size_t i = 0; i < kDestinos; ++i)\n"
+      << "        if (s_apDestinos[i] == ppTexto)\n"
+      << "            return nIdioma >= 0 && nIdioma < " << kCodigos
+      << " ? s_apTextos[nIdioma][i] : textos::g_szTextoDesconocido;\n"
+      << "    return nullptr;\n"
       << "}\n";
     return o.str();
 }
@@ -245,7 +252,8 @@ std::string FuenteGrupos(const SModelo& modelo)
     o << "// The setters of the generated text sheets " << kAviso << ".\n#pragma once\n#include <cstdint>\n\n"
       << "namespace textos_generados {\n";
     for (const auto& g : modelo.aGrupos)
-        o << "void Aplicar_" << g.sNombre << "(int32_t nIdioma);\n";
+        o << "void Aplicar_" << g.sNombre << "(int32_t nIdioma);\n"
+          << "const char* Texto_" << g.sNombre << "(const char* const* ppTexto, int32_t nIdioma);\n";
     o << "}  // namespace textos_generados\n";
     return o.str();
 }
@@ -266,6 +274,12 @@ std::string FuenteTablas(const SModelo& modelo)
         if (!bAlguno)
             o << "    (void)nIdioma;\n";
         o << "}\n\n";
+        o << "const char* textos::" << NombreTabla(e) << "::TextoEnIdioma(const char* const& texto, int32_t nIdioma)\n{\n";
+        for (const auto& g : modelo.aGrupos)
+            if (g.eTabla == e)
+                o << "    if (const char* p = textos_generados::Texto_" << g.sNombre << "(&texto, nIdioma))\n"
+                  << "        return p;\n";
+        o << "    (void)nIdioma;\n    return nullptr;\n}\n\n";
     }
     return o.str();
 }
