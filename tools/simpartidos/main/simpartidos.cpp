@@ -193,6 +193,7 @@ struct SForma {
     // The outfield players' open-play ticks and the ground their figures carried them over, by the
     // gait the player asked for (0 standing, 1 walking, 2 jogging, 3 to 6 running and sprinting).
     double ticksMarcha[7] = {}, metrosMarcha[7] = {};
+    double ticksAccion[64] = {}, metrosAccion[64] = {};
     // The restarts of this match by kind (`ESaque`), counted as play goes from a stoppage to its
     // restart.
     uint32_t estadoAnterior = CSimulador::kSecInicio;
@@ -372,6 +373,9 @@ void MuestrearForma(const CSimulador& s, void* datos)
             const int g = std::clamp(j.m_nMarcha, 0, 6);
             f.ticksMarcha[g] += 1;
             f.metrosMarcha[g] += j.m_vPasoFigura.ModuloXY();
+            const int a = std::clamp(j.m_nAccion, 0, 63);
+            f.ticksAccion[a] += 1;
+            f.metrosAccion[a] += j.m_vPasoFigura.ModuloXY();
         }
     }
     for (int lado = 0; lado < 2; ++lado) {
@@ -1100,6 +1104,18 @@ int main(int argc, char** argv)
             std::printf("%s %d: %.1f%%, %.0f m, %.1f%%", g ? ";" : "", g, ticks > 0 ? 100.0 * forma.ticksMarcha[g] / ticks : 0.0,
                         forma.ticksMarcha[g] > 0 ? forma.metrosMarcha[g] / forma.ticksMarcha[g] * 1800.0 : 0.0,
                         metros > 0 ? 100.0 * forma.metrosMarcha[g] / metros : 0.0);
+        std::printf("\n");
+        // The same by the action he is on (those over 1 % of the metres).
+        std::printf("outfield players in open play by their action: share of the time, metres a minute in it, share of "
+                    "the metres:");
+        bool primera = true;
+        for (int a = 0; a < 64; ++a) {
+            if (metros <= 0 || forma.metrosAccion[a] < 0.01 * metros)
+                continue;
+            std::printf("%s %d: %.1f%%, %.0f m, %.1f%%", primera ? "" : ";", a, 100.0 * forma.ticksAccion[a] / ticks,
+                        forma.metrosAccion[a] / forma.ticksAccion[a] * 1800.0, 100.0 * forma.metrosAccion[a] / metros);
+            primera = false;
+        }
         std::printf("\n");
     }
     const double muestras = forma.ticks > 0 ? 2.0 * forma.ticks : 1.0;
