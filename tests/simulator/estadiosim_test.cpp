@@ -2,6 +2,7 @@
 // hoarding cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -328,8 +329,8 @@ TEST_F(EstadioSim, EnPaletaSeAjustanElModeloYSusPiezas)
 // The generated simulator data: the generic stadium of every piece count by day and night, with
 // its crowd frames, and the hoardings composed from its boards picture.
 // The crowd's marked clothes: magenta the home club's, cyan the away club's, pure or shaded
-// towards black as the pictures' colour cube keeps them (green in steps of 42, blue of 51); darker
-// than a quarter, or any other colour, is no mark.
+// towards black, exactly or as the colour cube of older pictures keeps them (green in steps of 42,
+// blue of 51); darker than a quarter, or any other colour, is no mark.
 TEST(EstadioSimMarcas, LadoYTonoDeUnaMarca)
 {
     const struct {
@@ -379,14 +380,16 @@ TEST_F(EstadioSim, ElPublicoVisteLosColoresDeLosClubes)
     EXPECT_EQ(contar(0xFFFFFFFF), 0) << "a mark left unpainted";
     EXPECT_GT(contar(CPublicoSim::kColorLocalSinDato), contar(CPublicoSim::kColorVisitanteSinDato));
     EXPECT_GT(contar(CPublicoSim::kColorVisitanteSinDato), 0);
-    // Green and white sides: 0x30F050 at full, its collar (marked at 0.6 of 255 = 153, the pictures'
-    // colour cube's step nearest seven tenths) 0x1C9030.
+    // Green and white sides: 0x30F050 at full, its collar (marked at seven tenths, 178 of 255, the
+    // picture keeping its own colours) 0x21A737: 48, 240 and 80 times 178 / 255.
+    // The few supporters in a shirt of their own that happens to be the default home colour keep it.
+    const int rojos = contar(CPublicoSim::kColorLocalSinDato);
     p.PonerColores(0x30F050, 0xF8F8F8);
-    EXPECT_EQ(contar(CPublicoSim::kColorLocalSinDato), 0);
     const int verdes = contar(0x30F050), blancos = contar(0xF8F8F8);
+    EXPECT_EQ(contar(CPublicoSim::kColorLocalSinDato), rojos - verdes);
     EXPECT_GT(verdes, blancos);
     EXPECT_GT(blancos, 0);
-    EXPECT_GT(contar(0x1C9030), 0);
+    EXPECT_GT(contar(0x21A737), 0);
     // A model's own picture of an entry, loaded with the stadium after the frames, is painted too.
     CGFXSurface propia;
     ASSERT_TRUE(propia.Create(4, 4, 32));
@@ -451,15 +454,18 @@ TEST_F(EstadioSim, ElEstadioGenericoDeLosDatosGenerados)
 // The triangles of maps (each polygon's fan), for the sight-line checks of the generated stadium.
 struct STrianguloVistas {
     C3DPoint a, b, c;
+    std::string textura;  // the polygon's picture
 };
 void TriangulosVistas(const Bsp_Map& m, std::vector<STrianguloVistas>& t)
 {
     for (int i = 0; i < m.GetNumPoligonos(); ++i) {
         const Bsp_Map::SPoligono& p = m.GetPoligono(i);
         const C3DPoint& a = m.GetVertice(static_cast<int>(p.nPrimero)).vPos;
+        const std::string textura =
+            p.nTextura >= 0 && p.nTextura < m.GetNumTexturas() ? m.GetNombreTextura(p.nTextura) : "";
         for (uint32_t k = 1; k + 1 < p.nNum; ++k)
             t.push_back({a, m.GetVertice(static_cast<int>(p.nPrimero + k)).vPos,
-                         m.GetVertice(static_cast<int>(p.nPrimero + k + 1)).vPos});
+                         m.GetVertice(static_cast<int>(p.nPrimero + k + 1)).vPos, textura});
     }
 }
 void TriangulosEstadioVistas(const CEstadioSim& e, std::vector<STrianguloVistas>& t)
@@ -545,6 +551,64 @@ TEST_F(EstadioSim, LasCamarasDeFueraVenTodoElCampoPorEncimaDeLasGradas)
                         break;
                     }
                 }
+            }
+        EXPECT_EQ(tapadas, 0);
+    }
+}
+
+// A crowd picture of the generated stands: a letter, the set, "0", the frame.
+bool EsPublicoVistas(const std::string& textura)
+{
+    return textura.size() == 8 && textura[0] >= 'a' && textura[0] <= 'd' && textura[2] == '0' &&
+           textura.compare(4, 4, ".gif") == 0;
+}
+
+// Seen from across the ground, every tier of the far stand shows its crowd: each tier's rows rose
+// from the ground behind the one in front, whose back wall and the 2 m of wall leaning on top of it
+// hid them, so that from the broadcast camera and from the pitch the stands read as their grey
+// walls. From the pitch (a player's eye) and from the broadcast camera, the middle of every riser of
+// the far side's long stand is seen, the first face on the way a crowd face.
+TEST_F(EstadioSim, DesdeElOtroLadoSeVeElPublicoDeCadaAnillo)
+{
+    CResumenSimgen r;
+    ASSERT_TRUE(GeneraModelosSimgen(COpcionesSimgen(), r));
+    const C3DPoint ojos[] = {{0.0f, -30.0f, 1.7f}, {-40.0f, -20.0f, 1.7f}, {0.0f, -69.0f, 30.0f}, {52.5f, -69.0f, 31.0f}};
+    for (int cuenta : {2, 4, 6}) {
+        SCOPED_TRACE(testing::Message() << "tiers " << cuenta / 2);
+        CEstadioSim e;
+        EstadioGeneradoVistas(e, cuenta, 0);
+        ASSERT_TRUE(e.Creado());
+        std::vector<STrianguloVistas> caras;
+        TriangulosEstadioVistas(e, caras);
+        // The risers of the far long stand: upright crowd faces across it, beyond its hoardings.
+        std::vector<C3DPoint> contrahuellas;
+        float fondo = 0.0f;
+        for (const STrianguloVistas& t : caras)
+            if (EsPublicoVistas(t.textura) && t.a.y > 39.0f && std::fabs(t.a.y - t.b.y) < 1e-3f &&
+                std::fabs(t.a.y - t.c.y) < 1e-3f && std::fabs(t.a.x) < 58.5f && std::fabs(t.b.x) < 58.5f) {
+                contrahuellas.push_back(C3DPoint((t.a.x + t.b.x + t.c.x) / 3.0f, t.a.y, (t.a.z + t.b.z + t.c.z) / 3.0f));
+                fondo = std::max(fondo, t.a.y);
+            }
+        ASSERT_GT(contrahuellas.size(), 4u);
+        // Each tier is 6 m deep: the last tier's rows reach 6 m further back for each tier more.
+        EXPECT_GT(fondo, 40.0f + 6.0f * static_cast<float>(cuenta / 2 - 1)) << "a tier without crowd";
+        int tapadas = 0;
+        for (const C3DPoint& o : ojos)
+            for (const C3DPoint& p : contrahuellas) {
+                const C3DPoint d = p - o;
+                double primero = 2.0;
+                const STrianguloVistas* cara = nullptr;
+                for (const STrianguloVistas& t : caras) {
+                    const double k = CorteVistas(o, d, t);
+                    if (k > 1e-4 && k < primero) {
+                        primero = k;
+                        cara = &t;
+                    }
+                }
+                if (cara && !EsPublicoVistas(cara->textura) && ++tapadas <= 5)
+                    ADD_FAILURE() << "from (" << o.x << ", " << o.y << ", " << o.z << ") the riser at (" << p.x << ", "
+                                  << p.y << ", " << p.z << ") is hidden by a face of " << cara->textura << " at ("
+                                  << cara->a.x << ", " << cara->a.y << ", " << cara->a.z << ")";
             }
         EXPECT_EQ(tapadas, 0);
     }

@@ -17,7 +17,8 @@ public:
     void Rectangulo(int x0, int y0, int x1, int y1, uint32_t rgb);  // [x0, x1) x [y0, y1)
     void Linea(int x0, int y0, int x1, int y1, uint32_t rgb, int grosor);
 
-    // An 8-bit GIF in the pictures' colour cube; empty when giflib fails. With `fondoTransparente` the
+    // An 8-bit GIF: the picture's own colours when it has 256 or fewer, else the pictures' colour
+    // cube; empty when giflib fails. With `fondoTransparente` the
     // black of the picture is the file's transparent colour (a graphic control block before the image).
     std::vector<uint8_t> Gif(bool fondoTransparente = false) const;
     // A 24-bit BMP.

@@ -88,11 +88,33 @@ std::vector<uint8_t> CImagenSim::Gif(bool fondoTransparente) const
     GifFileType* gif = EGifOpen(&salida, EscribeGifImagenes, &error);
     if (!gif)
         return {};
+    // A picture of 256 colours or fewer keeps them exactly (black among them where it is the
+    // transparent colour); any other is put in the colour cube. The cube has no true grey but its
+    // four last entries: the crowd's dark seats and the stands' grey walls came out lilac in it.
+    std::vector<uint32_t> propios;
+    {
+        std::set<uint32_t> vistos(m_aPixeles.begin(), m_aPixeles.end());
+        if (fondoTransparente)
+            vistos.insert(0x000000);
+        if (vistos.size() <= 256)
+            propios.assign(vistos.begin(), vistos.end());
+    }
+    auto indice = [&propios](uint32_t rgb) {
+        if (propios.empty())
+            return IndiceImagenes(rgb);
+        return static_cast<uint8_t>(std::lower_bound(propios.begin(), propios.end(), rgb & 0xFFFFFF) - propios.begin());
+    };
     uint8_t pal[256][3];
     PaletaImagenes(pal);
     GifColorType colores[256];
-    for (int i = 0; i < 256; ++i)
-        colores[i] = {pal[i][0], pal[i][1], pal[i][2]};
+    for (int i = 0; i < 256; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        colores[i] = propios.empty()       ? GifColorType{pal[i][0], pal[i][1], pal[i][2]}
+                     : k < propios.size() ? GifColorType{static_cast<GifByteType>(propios[k] >> 16),
+                                                         static_cast<GifByteType>(propios[k] >> 8),
+                                                         static_cast<GifByteType>(propios[k])}
+                                          : GifColorType{0, 0, 0};
+    }
     ColorMapObject* mapa = GifMakeMapObject(256, colores);
     bool bien = mapa && EGifPutScreenDesc(gif, m_nAncho, m_nAlto, 8, 0, mapa) == GIF_OK;
     if (bien && fondoTransparente) {
@@ -100,7 +122,7 @@ std::vector<uint8_t> CImagenSim::Gif(bool fondoTransparente) const
         EGifSetGifVersion(gif, true);
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSAL_UNSPECIFIED;
-        control.TransparentColor = IndiceImagenes(0x000000);
+        control.TransparentColor = indice(0x000000);
         GifByteType bloque[4];
         const size_t largo = EGifGCBToExtension(&control, bloque);
         bien = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(largo), bloque) == GIF_OK;
@@ -109,7 +131,7 @@ std::vector<uint8_t> CImagenSim::Gif(bool fondoTransparente) const
     std::vector<GifPixelType> fila(static_cast<std::size_t>(m_nAncho));
     for (int y = 0; bien && y < m_nAlto; ++y) {
         for (int x = 0; x < m_nAncho; ++x)
-            fila[static_cast<std::size_t>(x)] = IndiceImagenes(Pixel(x, y));
+            fila[static_cast<std::size_t>(x)] = indice(Pixel(x, y));
         bien = EGifPutLine(gif, fila.data(), m_nAncho) == GIF_OK;
     }
     if (mapa)

@@ -253,20 +253,22 @@ struct CMapaModelos {
         m.AnyadePoligono(p, uv, 4, m.AnyadeTextura(textura), flags);
     }
     // A stand: rows of steps between x0 and x1 rising from distance y0 to y1 from the pitch's middle
-    // line (metres) up to `alto`, each step's riser and tread carrying the crowd texture, solid to
-    // the ball; a step is about 1.2 m high. Behind the top row its back wall stands from the ground,
-    // closing the stand to a camera behind it, and goes on 2 m higher leaning 1 m away from the
-    // pitch, on either side of it: leaning in, over the rows, it stood in the way of the cameras that
-    // look at the near touchline over the stand.
-    void Grada(float x0, float x1, float y0, float y1, float alto, const char* publico, const char* exterior, bool giraXY)
+    // line (metres), from `base` up to `alto`, each step's riser and tread carrying the crowd
+    // texture, solid to the ball; a step is about 1.2 m high. Behind the top row its back wall stands
+    // from the ground, closing the stand to a camera behind it. A tier behind another starts at the
+    // top of the one in front (its `base`), so that the rows go on rising as one stand: each tier's
+    // rows rising from the ground, and a wall 2 m higher leaning away on top of each, hid the
+    // tiers behind the first, and from the far side of the ground a stand read as its grey walls.
+    // The hoardings stand in front of a stand that starts on the ground.
+    void Grada(float x0, float x1, float y0, float y1, float alto, const char* publico, const char* exterior, bool giraXY,
+               float base = 0.5f)
     {
         auto P = [&](float x, float y, float z) { return giraXY ? C3DPoint(y, x, z) : C3DPoint(x, y, z); };
-        const float atras = y1 + (y1 >= y0 ? 1.0f : -1.0f);
-        const int filas = std::max(2, static_cast<int>((alto - 0.5f) / 1.2f));
+        const int filas = std::max(2, static_cast<int>((alto - base) / 1.2f));
         const float repeticion = std::max(1.0f, (x1 - x0) / 8.0f);
         for (int k = 0; k < filas; ++k) {
-            const float z0 = 0.5f + (alto - 0.5f) * static_cast<float>(k) / static_cast<float>(filas);
-            const float z1 = 0.5f + (alto - 0.5f) * static_cast<float>(k + 1) / static_cast<float>(filas);
+            const float z0 = base + (alto - base) * static_cast<float>(k) / static_cast<float>(filas);
+            const float z1 = base + (alto - base) * static_cast<float>(k + 1) / static_cast<float>(filas);
             const float ya = y0 + (y1 - y0) * static_cast<float>(k) / static_cast<float>(filas);
             const float yb = y0 + (y1 - y0) * static_cast<float>(k + 1) / static_cast<float>(filas);
             Quad(P(x0, ya, z0), P(x1, ya, z0), P(x1, ya, z1), P(x0, ya, z1), publico, Bsp_Map::kSolido, repeticion, 1);
@@ -274,8 +276,8 @@ struct CMapaModelos {
                  0.25f);
         }
         Quad(P(x0, y1, 0.0f), P(x1, y1, 0.0f), P(x1, y1, alto), P(x0, y1, alto), exterior, 0, repeticion, alto / 4.0f);
-        Quad(P(x0, y1, alto), P(x1, y1, alto), P(x1, atras, alto + 2.0f), P(x0, atras, alto + 2.0f), exterior);
-        Quad(P(x0, y0, 0.0f), P(x1, y0, 0.0f), P(x1, y0, 1.0f), P(x0, y0, 1.0f), "vallas01.gif", Bsp_Map::kSolido, 4, 1);
+        if (base <= 1.0f)
+            Quad(P(x0, y0, 0.0f), P(x1, y0, 0.0f), P(x1, y0, 1.0f), P(x0, y0, 1.0f), "vallas01.gif", Bsp_Map::kSolido, 4, 1);
     }
     bool Guarda(const char* ruta, CResumenSimgen& res) const
     {
@@ -578,7 +580,8 @@ bool EstadioModelos(CResumenSimgen& res)
             for (int i = 1; i <= 3; ++i) {
                 CMapaModelos m;
                 const float d = 6.0f * (i - 1) * (p.y0 < 0 ? -1.0f : 1.0f);
-                m.Grada(p.x0, p.x1, p.y0 + d, p.y1 + d, 5.0f + 3.0f * i, p.publico, "Exterior1.GIF", p.gira);
+                const float base = i == 1 ? 0.5f : 5.0f + 3.0f * static_cast<float>(i - 1);
+                m.Grada(p.x0, p.x1, p.y0 + d, p.y1 + d, 5.0f + 3.0f * i, p.publico, "Exterior1.GIF", p.gira, base);
                 char nombre[64];
                 std::snprintf(nombre, sizeof nombre, "%s0%u%s.bsp", p.nombre, static_cast<unsigned>(i), noche);
                 if (!m.Guarda((gen + nombre).c_str(), res))
