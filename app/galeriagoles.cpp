@@ -1,6 +1,7 @@
 // The goal gallery: reading the goal files, the two views, the detail panel and its commands.
 #include "app/galeriagoles.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -214,6 +215,33 @@ const char* FuenteQueCabe(const char* texto, int ancho)
     return kCaras[4];
 }
 
+std::vector<std::string> LineasQueCaben(const char* texto, const char* fuente, int ancho)
+{
+    std::vector<std::string> lineas;
+    const CGFXFontInfo* f = GFXGetFontInfo(fuente);
+    std::string linea, palabra;
+    const std::string t = texto ? texto : "";
+    for (size_t i = 0; i <= t.size(); ++i) {
+        if (i < t.size() && t[i] != ' ') {
+            palabra += t[i];
+            continue;
+        }
+        if (palabra.empty())
+            continue;
+        const std::string junta = linea.empty() ? palabra : linea + ' ' + palabra;
+        if (linea.empty() || !f || f->TextWidth(junta.c_str()) <= ancho) {
+            linea = junta;
+        } else {
+            lineas.push_back(linea);
+            linea = palabra;
+        }
+        palabra.clear();
+    }
+    if (!linea.empty())
+        lineas.push_back(linea);
+    return lineas;
+}
+
 void CPanelGol::PaintWindow(CGFXDrawContext& dc)
 {
     if (!m_pGaleria)
@@ -223,8 +251,12 @@ void CPanelGol::PaintWindow(CGFXDrawContext& dc)
     else
         dc.FillRect(CliRect(), CColor(30, 50, 90));
     const CEntradaGaleria* e = m_pEntrada;
-    if (!e)
+    if (!e) {
+        // An empty gallery says so in its first panel, and how a goal comes to be kept here.
+        if (m_pGaleria->NumEntradas() == 0 && this == &m_pGaleria->Panel(0))
+            PintarGaleriaVacia(dc);
         return;
+    }
     const CGFXSurface& foto = e->Imagen();
     const CGFXSurface& marco = m_pGaleria->MascaraMarco();
     if (!foto.IsEmpty()) {
@@ -291,6 +323,23 @@ void CPanelGol::MostrarFichero(CRORIridow*)
 }
 
 // ---- list rows ---------------------------------------------------------------------------------------
+
+void CPanelGol::PintarGaleriaVacia(CGFXDrawContext& dc)
+{
+    // On the panel's dark screen area, clear of its buttons on the right.
+    const CRectangulo area = AreaGaleriaVacia();
+    const char* fuente = "helneb11";
+    const std::vector<std::string> lineas = LineasQueCaben(tx_klbwingaleriagoles::TX_GALERIAVACIA, fuente,
+                                                           area.Width());
+    const int alto = 15;
+    int y = area.top + std::max(0, (area.Height() - alto * static_cast<int>(lineas.size())) / 2);
+    dc.SetFont(fuente);
+    dc.SetColorFG(CColor(255, 255, 255));
+    for (const std::string& l : lineas) {
+        dc.Text(CRectangulo(CPunto(area.left, y), CTamano(area.Width(), alto)), l.c_str(), GFX_TXT_IZQUIERDA);
+        y += alto;
+    }
+}
 
 void CFilaGol::PaintWindow(CGFXDrawContext& dc)
 {

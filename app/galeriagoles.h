@@ -63,6 +63,9 @@ void ListarRepeticiones(const char* carpeta, std::vector<std::string>& nombres);
 // condensed bold one at 12 pixels when the text fits, else the largest of 11 down to 8 in which it
 // fits, else the 8-pixel one (the text then loses its end).
 const char* FuenteQueCabe(const char* texto, int ancho);
+// A text broken at its spaces into lines no wider than `ancho` pixels in the face `fuente`; a word
+// wider than the box stands alone on its line.
+std::vector<std::string> LineasQueCaben(const char* texto, const char* fuente, int ancho);
 
 // The detail panel of a goal: its picture, teams, score, texts and its three buttons.
 class CPanelGol : public CGFXDialog {
@@ -86,7 +89,13 @@ public:
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
 
+    // Where the first panel of an empty gallery says that no goal is saved yet (the panel's own
+    // coordinates: beside the picture frame, left of the buttons).
+    static CRectangulo AreaGaleriaVacia() { return CRectangulo(111, 30, 400, 130); }
+
 private:
+    void PintarGaleriaVacia(CGFXDrawContext& dc);
+
     KLBWinGaleriaGoles* m_pGaleria = nullptr;
     CEntradaGaleria* m_pEntrada = nullptr;
     CBotonImagen m_aBotones[3];

@@ -34,6 +34,7 @@ constexpr uint32_t kEstiloSiNoPartida = 0x1000u | GFXBitTipoMensaje(GFX_MB_SI) |
 const GFXW_MSGMAP_ENTRY kMapaPartidas[] = {
     {GFX_EV_CLICK, KLBWinPartidas::kIdFila, KLBWinPartidas::kIdFila + kNumRanurasPartida - 1,
      GFXW_HANDLER(KLBWinPartidas::PulsarFila)},
+    {GFX_EV_CLICK, 20030, 20030, GFXW_HANDLER(KLBWinPartidas::SalirAlMenu)},
     {0, 0, 0, nullptr},
 };
 
@@ -220,6 +221,17 @@ void KLBWinPartidas::Elegir(int ranura)
     }
     SetData(static_cast<uintptr_t>(ranura));
     EndModal(kResultadoContinuar);
+}
+
+void KLBWinPartidas::SalirAlMenu(CRORIridow* control)
+{
+    // The load window is opened from the start menu, where no game runs: its exit only goes back
+    // there, with nothing to ask. The save window belongs to a game and asks as every screen does.
+    if (m_bGrabar) {
+        ConfirmarSalirMenu(control);
+        return;
+    }
+    EndModal(kFlujoMenuInicio);
 }
 
 void KLBWinPartidas::PaintWindow(CGFXDrawContext& dc)

@@ -53,6 +53,9 @@ public:
     // slot's file and ends with 915 and the slot as the screen's data.
     void PulsarFila(CRORIridow* control);
     void Elegir(int ranura);
+    // The exit to the start menu: the save window asks as any screen of a game does; the load
+    // window, opened where no game runs, goes back to the start menu at once.
+    void SalirAlMenu(CRORIridow* control);
 
     bool Grabar() const { return m_bGrabar; }
     CFilaPartida& Fila(int i) { return m_aFilas[i]; }

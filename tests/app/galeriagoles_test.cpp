@@ -259,6 +259,76 @@ TEST_F(GaleriaGoles, LasBarrasDeDesplazamientoAparecenConUnGolMasDeLosQueCaben)
     }
 }
 
+// The pixels of a panel's empty-gallery area that its painting gives differently from another's.
+int PixelesDistintosEnAreaVacia(CPanelGol& a, CPanelGol& b)
+{
+    const CRectangulo area = CPanelGol::AreaGaleriaVacia();
+    CGFXSurface sa, sb;
+    EXPECT_TRUE(sa.Create(a.Width(), a.Height(), 32));
+    EXPECT_TRUE(sb.Create(b.Width(), b.Height(), 32));
+    CGFXDrawContext da(sa), db(sb);
+    a.PaintWindow(da);
+    b.PaintWindow(db);
+    int distintos = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            distintos += sa.GetPixel(x, y) != sb.GetPixel(x, y);
+    return distintos;
+}
+
+// An empty gallery says in its first panel, in both views, that no goal is saved yet and how one
+// is; the other panels, and a gallery that has goals, show no such words.
+TEST_F(GaleriaGoles, LaGaleriaVaciaDiceComoSeGuardaUnGol)
+{
+    KLBWinGaleriaGoles& v = Abrir();
+    ASSERT_EQ(v.NumEntradas(), 0);
+    EXPECT_GT(PixelesDistintosEnAreaVacia(v.Panel(0), v.Panel(1)), 100) << "the words in the first panel";
+    EXPECT_EQ(PixelesDistintosEnAreaVacia(v.Panel(1), v.Panel(2)), 0);
+    v.VerLista(nullptr);
+    ASSERT_TRUE(v.Panel(0).IsCreated());
+    CPanelGol& otro = m_pGaleria->Panel(0);
+    EscribirGoles(1);
+    KLBWinGaleriaGoles& con = *new KLBWinGaleriaGoles();
+    std::unique_ptr<KLBWinGaleriaGoles> guarda(&con);
+    ASSERT_NE(con.Init(&Ventana(), nullptr, 0), 0);
+    ASSERT_EQ(con.NumEntradas(), 1);
+    EXPECT_GT(PixelesDistintosEnAreaVacia(otro, con.Panel(1)), 100) << "the words in the list view's panel";
+    EXPECT_EQ(PixelesDistintosEnAreaVacia(con.Panel(1), con.Panel(2)), 0) << "a gallery with goals";
+
+    // The words are broken at spaces into lines that fit the area.
+    const int ancho = CPanelGol::AreaGaleriaVacia().Width();
+    const std::vector<std::string> lineas = LineasQueCaben(tx_klbwingaleriagoles::TX_GALERIAVACIA, "helneb11", ancho);
+    ASSERT_GT(lineas.size(), 1u);
+    EXPECT_LE(lineas.size() * 15, static_cast<size_t>(CPanelGol::AreaGaleriaVacia().Height()));
+    std::string juntas;
+    for (const std::string& l : lineas) {
+        EXPECT_LE(GFXGetFontInfo("helneb11")->TextWidth(l.c_str()), ancho) << l;
+        juntas += (juntas.empty() ? "" : " ") + l;
+    }
+    EXPECT_EQ(juntas, tx_klbwingaleriagoles::TX_GALERIAVACIA);
+}
+
+// Breaking a text into lines: at its spaces, never within a word; a word wider than the box alone.
+TEST(PanelGaleriaGoles, LasLineasSeCortanEnLosEspacios)
+{
+    const int w = GFXGetFontInfo("helneb11")->TextWidth("aaaa aaaa");
+    const struct {
+        const char* texto;
+        int ancho;
+        std::vector<std::string> lineas;
+    } kCasos[] = {
+        {"", w, {}},
+        {"aaaa", w, {"aaaa"}},
+        {"aaaa aaaa", w, {"aaaa aaaa"}},
+        {"aaaa aaaa aaaa", w, {"aaaa aaaa", "aaaa"}},
+        {"aaaa  aaaa", w, {"aaaa aaaa"}},
+        {"aaaaaaaaaaaaaaaaaaaa aa", w, {"aaaaaaaaaaaaaaaaaaaa", "aa"}},
+        {"aaaa aaaa", 1, {"aaaa", "aaaa"}},
+    };
+    for (const auto& c : kCasos)
+        EXPECT_EQ(LineasQueCaben(c.texto, "helneb11", c.ancho), c.lineas) << c.texto << " in " << c.ancho;
+}
+
 TEST_F(GaleriaGoles, LaFilaElegidaLlenaElPanelYSeSueltaAlPulsarlaOtraVezOAlDesplazar)
 {
     EscribirGoles(16);

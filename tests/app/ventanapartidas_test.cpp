@@ -388,6 +388,27 @@ TEST_F(VentanaPartidas, UnCuerpoQueNoSeLeeVuelveAlMenuConUnMensaje)
     ventana.Finalizar();
 }
 
+// The exit to the start menu by its button: the load window, opened from the start menu where no
+// game runs, goes back at once with no question about leaving a game; the save window, inside a
+// game, asks, and a "no" keeps it open.
+TEST_F(VentanaPartidas, LaSalidaDeCargarNoPreguntaPorUnaPartida)
+{
+    EscribirRanuras();
+    KLBWinPartidas& cargar = Abrir(false);
+    ASSERT_NE(cargar.ControlById(kFlujoMenuInicio), nullptr) << "the load window has its exit";
+    // No answer is scripted: a question would end the test with no input to take.
+    cargar.SalirAlMenu(cargar.ControlById(kFlujoMenuInicio));
+    EXPECT_EQ(cargar.GetModalResult(), kFlujoMenuInicio);
+
+    KLBWinPartidas& grabar = Abrir(true);
+    std::string pregunta;
+    Responder(GFX_MB_NO, &pregunta);
+    grabar.EndModal(0);
+    grabar.SalirAlMenu(grabar.ControlById(kFlujoMenuInicio));
+    EXPECT_EQ(grabar.GetModalResult(), 0) << "a no keeps the save window";
+    EXPECT_FALSE(pregunta.empty());
+}
+
 // Leaving the game with a save pending asks once more: "no" leaves without the save; "yes" plays
 // the rest of the day with no screen and every match by the quick simulation, then writes the save
 // and leaves, the presentation back as it was.

@@ -192,6 +192,33 @@ TEST_F(Hub, BarraDeNoticias)
     EXPECT_STREQ(p.TituloNoticia().GetText(), "");
 }
 
+// On arrival the pane is never blank: the first headline is pressed and read out (its title and
+// body); a club with no news yet is told so in the body.
+TEST_F(Hub, ElPanelDeNoticiasMuestraLaPrimeraOQueNoHay)
+{
+    Noticias({{3, 1}, {5, 0}, {10, 1}});
+    KLBWinMenuPrincipal& p = Abrir();
+    ASSERT_EQ(p.GetNumNoticias(), 3);
+    EXPECT_TRUE(p.Titular(0).GetCheck());
+    EXPECT_FALSE(p.Titular(1).GetCheck());
+    char titulo[512] = "", cuerpo[1024] = "";
+    CContextoJuego::m_pNoticias->TextoTitular(titulo, sizeof titulo, *p.GetNoticia(0));
+    CContextoJuego::m_pNoticias->TextoCuerpo(cuerpo, sizeof cuerpo, *p.GetNoticia(0));
+    ASSERT_STRNE(titulo, "");
+    EXPECT_STREQ(p.TituloNoticia().GetText(), titulo);
+    EXPECT_FALSE(p.CuerpoNoticia().GetTextoPlano().empty());
+    EXPECT_NE(p.CuerpoNoticia().GetTextoPlano(), tx_klbwinmenuprincipal::TX_SINNOTICIAS);
+    m_pHub.reset();
+
+    delete CContextoJuego::m_pNoticias;
+    CContextoJuego::m_pNoticias = new CNoticias();
+    KLBWinMenuPrincipal& vacio = Abrir();
+    EXPECT_EQ(vacio.GetNumNoticias(), 0);
+    EXPECT_FALSE(vacio.Titular(0).GetCheck());
+    EXPECT_STREQ(vacio.TituloNoticia().GetText(), "");
+    EXPECT_EQ(vacio.CuerpoNoticia().GetTextoPlano(), tx_klbwinmenuprincipal::TX_SINNOTICIAS);
+}
+
 TEST_F(Hub, SieteNoticiasDejanElOctavoBotonDesactivado)
 {
     Noticias({{3, 1}, {3, 2}, {5, 0}, {10, 1}, {12, 1}, {14, 0}, {2, 1}});

@@ -251,6 +251,7 @@ int KLBWinMenuPrincipal::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_Cuerpo.Create(this, CRectangulo(333, 445, 333 + 220, 445 + 115), "helcb11", 0, 0, CColor(255, 255, 255));
     SetFont("helneb14", false);
     RellenarNoticias(club ? club : equipo);
+    MostrarPrimeraNoticia();
 
     m_pszAyuda = OpcionHub(OPCION_AMISTOSO) ? "ayuda\\menu_manager_competicion_virtual.htm" : "ayuda\\menu_manager.htm";
 
@@ -419,6 +420,11 @@ void KLBWinMenuPrincipal::OnTitular(CRORIridow* control)
         m_Cuerpo.Invalidate();
         return;
     }
+    MostrarNoticia(i);
+}
+
+void KLBWinMenuPrincipal::MostrarNoticia(int i)
+{
     const CEventoNoticia* e = m_aNoticias[static_cast<size_t>(i)];
     char texto[1024] = "";
     if (CContextoJuego::m_pNoticias)
@@ -428,6 +434,20 @@ void KLBWinMenuPrincipal::OnTitular(CRORIridow* control)
     if (CContextoJuego::m_pNoticias)
         CContextoJuego::m_pNoticias->TextoCuerpo(texto, sizeof texto, *e);
     m_Cuerpo.PonerTexto(texto);
+    m_Cuerpo.Invalidate();
+}
+
+void KLBWinMenuPrincipal::MostrarPrimeraNoticia()
+{
+    // The pane is never left blank on arrival: the first headline is read out as if pressed, and a
+    // club with no news yet is told so.
+    if (m_nTitularesCreados > 0 && m_aTitulares[0].IsCreated()) {
+        m_aTitulares[0].SetCheck(1, false);
+        MostrarNoticia(0);
+        return;
+    }
+    PonerTitulo("");
+    m_Cuerpo.PonerTexto(tx_klbwinmenuprincipal::TX_SINNOTICIAS);
     m_Cuerpo.Invalidate();
 }
 
@@ -733,5 +753,6 @@ void KLBWinMenuPrincipal::OnDeclaracion(CRORIridow* control)
     PonerTitulo("");
     m_RuedaPrensa.Enable(false);
     RellenarNoticias(club ? club : GetEquipo());
+    MostrarPrimeraNoticia();
     Invalidate();
 }

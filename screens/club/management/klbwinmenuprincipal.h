@@ -104,6 +104,10 @@ private:
     void Mensaje(const char* texto);
     void TextoTitular(CBotonTitular& boton, const CEventoNoticia* evento);
     void PonerTitulo(const char* texto);
+    // The title and body of the news `i` in the pane.
+    void MostrarNoticia(int i);
+    // The first headline pressed and read out, or the words that the club has no news yet.
+    void MostrarPrimeraNoticia();
     void MostrarNoticiaAviso(uint32_t tipo);
     void BorrarAvisos1090();
     void CrearRuedaPrensa();
