@@ -23,6 +23,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/gif.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/rutas.h"
@@ -131,12 +132,15 @@ void CFilaAtributo::PaintWindow(CGFXDrawContext& dc)
     if (!j)
         return;
     dc.SetFont("helncb12");
-    dc.SetColorFG(CColor(110, 0, 0));
+    // The values' dark red where it reads on the picture beneath, else black or white.
+    const CColor kRojoValor(110, 0, 0);
     if (m_nFila == 0) {
         const int rol = j->m_nPosicion < 18 ? j->m_nPosicion : 0;
         if (!g_aRolCampo[rol].IsEmpty())
             dc.DrawBitmap(g_aRolCampo[rol], 0, 0);
-        dc.Text(CRectangulo(38, 0, 203, 16), tx_MIXED::TX_ROLES2[rol]);
+        const CRectangulo rcRol(38, 0, 203, 16);
+        dc.SetColorFG(dc.ColorLegible(rcRol, kRojoValor));
+        dc.Text(rcRol, tx_MIXED::TX_ROLES2[rol]);
         return;
     }
     DibujarBarraSegmentos(dc, CRectangulo(0, 2, 120, 18), CPunto(22, 0), PtrEdi(g_EstrellaMiniNegra[0]),
@@ -145,7 +149,9 @@ void CFilaAtributo::PaintWindow(CGFXDrawContext& dc)
     char texto[16];
     std::snprintf(texto, sizeof texto, "%u", std::min<uint32_t>(m_nValor, 99));
     // The value stays inside the row, left of the plus button beside it.
-    dc.Text(CRectangulo(kXValorFila, 0, GetRect().Width(), 18), texto);
+    const CRectangulo rcValor(kXValorFila, 0, GetRect().Width(), 18);
+    dc.SetColorFG(dc.ColorLegible(rcValor, kRojoValor));
+    dc.Text(rcValor, texto);
 }
 
 uint32_t CVentanaMediaEquipo::Media(const CEquipo* equipo)
@@ -354,8 +360,10 @@ int KLBWinEditorEquipacion::CrearControles(CRORIridow* padre, CEquipo*)
     m_MediaJugador.Enable(false, false);
 
     // Kit captions, colour bars and arrows.
+    // Black where it reads on the background, else white.
     auto caption = [&](CGFXStaticControl& c, int y) {
-        c.Create(this, CRectangulo(373, y, 373 + 104, y + 10), "", 0x800, 0, CColor(0, 0, 0));
+        const CRectangulo rc(373, y, 373 + 104, y + 10);
+        c.Create(this, rc, "", 0x800, 0, GFXColorLegibleEn(Fondo(), rc, CColor(0, 0, 0)));
         c.SetFont("helneb9", false);
     };
     caption(m_CaptionKit, 400);

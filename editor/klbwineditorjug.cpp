@@ -10,6 +10,7 @@
 #include "core/jugador.h"
 #include "editor/vistajugador3d.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "texts/tx_KLBWinEditorJug.h"
 
@@ -105,16 +106,18 @@ int KLBWinEditorJug::Init(CRORIridow* padre, CEquipo* equipo, CJugador* jugador)
     m_Escudo.Create(this, CRectangulo(573, 140, 573 + 48, 140 + 64), "", 0x800, 0);
     if (CGFXSurface* escudo = equipo ? equipo->GetEscudoMini() : nullptr; escudo && !escudo->IsEmpty())
         m_Escudo.SetImage(escudo, 0);
-    m_NombreClub.Create(this, CRectangulo(363, 164, 363 + 197, 164 + 24), equipo ? equipo->GetNombre() : "", 0x800, 0,
-                        CColor(0, 0, 0));
+    // The black captions where black reads on the background, else white.
+    const CRectangulo rcClub(363, 164, 363 + 197, 164 + 24);
+    m_NombreClub.Create(this, rcClub, equipo ? equipo->GetNombre() : "", 0x800, 0,
+                        GFXColorLegibleEn(Fondo(), rcClub, CColor(0, 0, 0)));
     m_NombreClub.SetFont("helneb11", false);
     m_Caption.Create(this, CRectangulo(361, 200, 361 + 205, 200 + 19), tx_KLBWinEditorJug::TX_SELECCIONAJ, 0x800, 0,
                      CColor(255, 255, 255));
     m_Caption.SetFont("helneb11", false);
     static const int kYEtiquetas[kNumValores] = {307, 357, 407, 457};
     for (int i = 0; i < kNumValores; ++i) {
-        m_aEtiquetas[i].Create(this, CRectangulo(429, kYEtiquetas[i], 429 + 94, kYEtiquetas[i] + 11), "", 0x800, 0,
-                               CColor(0, 0, 0));
+        const CRectangulo rc(429, kYEtiquetas[i], 429 + 94, kYEtiquetas[i] + 11);
+        m_aEtiquetas[i].Create(this, rc, "", 0x800, 0, GFXColorLegibleEn(Fondo(), rc, CColor(0, 0, 0)));
         m_aEtiquetas[i].SetFont("helneb9", false);
     }
     MostrarValores();
@@ -203,7 +206,8 @@ void KLBWinEditorJug::PonerNombre()
     else
         std::snprintf(texto, sizeof texto, "%s", m_pJugador ? m_pJugador->GetNombre() : "");
     if (!m_NombreJugador.IsCreated()) {
-        m_NombreJugador.Create(this, CRectangulo(406, 229, 406 + 143, 229 + 19), texto, 0x800, 0, CColor(0, 0, 0));
+        const CRectangulo rc(406, 229, 406 + 143, 229 + 19);
+        m_NombreJugador.Create(this, rc, texto, 0x800, 0, GFXColorLegibleEn(Fondo(), rc, CColor(0, 0, 0)));
         m_NombreJugador.SetFont("helneb9", false);
     } else {
         m_NombreJugador.SetText(texto);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,10 @@
 #include "editor/klbwineditorequipacion.h"
 #include "editor/vistajugador3d.h"
 #include "platform/win/ficheros.h"
+#include "platform/win/rutas.h"
 #include "entorno_editor.h"
 #include "platform/lienzo/gfx/gif.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "simulator/presentation/aparienciahumana.h"
@@ -248,6 +251,45 @@ TEST_F(PantallaEditor, UnaEleccionCanceladaCargaElMismoEquipoYOtroEquipoSinJugad
 
 // The preview's kit pictures stand in a temporary folder of their own, never among the teams'
 // kits, and leave with the screen, the folder too.
+// On a dark background the editor's values and the kit captions still read (3:1 or better): their
+// dark red and black give way to a colour that stands out from the picture beneath.
+TEST_F(PantallaEditor, LosValoresSeLeenSobreUnFondoOscuro)
+{
+    CEquipo* e = EquipoConPlantilla();
+    ASSERT_NE(e, nullptr);
+    m_pPantalla.reset();
+    const std::string fondo = "graficos\\editor_equipos\\editor_equipos_fondo.jpg";
+    std::string real;
+    ASSERT_TRUE(ResolverRuta(fondo.c_str(), real));
+    const bool habia = std::filesystem::exists(real);
+    const std::string copia = real + ".prueba";
+    if (habia)
+        std::filesystem::copy_file(real, copia, std::filesystem::copy_options::overwrite_existing);
+    EscribirGIFLiso(fondo, 800, 600, 0x0A3A14);  // a dark green
+    m_pPantalla = std::make_unique<KLBWinEditorEquipacion>();
+    ASSERT_NE(m_pPantalla->Init(m_pVentana, nullptr, 0), 0);
+    Elegir(e->m_nId);
+    ASSERT_EQ(m_pPantalla->Equipo(), e);
+    m_pPantalla->Show();
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    GFXRepintarTodo();
+    GFXComprobarTextos(false);
+    int valores = 0;
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        if (f.tipo == GFXFaltaTexto::kContraste)
+            ADD_FAILURE() << f.control << " \"" << f.texto << "\": " << f.contraste;
+    for (int r = 1; r < KLBWinEditorEquipacion::kFilas; ++r)
+        valores += m_pPantalla->Fila(r).IsCreated();
+    EXPECT_GT(valores, 0);
+    GFXBorrarFaltasTexto();
+    m_pPantalla.reset();
+    if (habia)
+        std::filesystem::rename(copia, real);
+    else
+        std::filesystem::remove(real);
+}
+
 TEST_F(PantallaEditor, LasImagenesTemporalesSeVanConLaPantalla)
 {
     CEquipo* e = EquipoConPlantilla();
