@@ -1,8 +1,10 @@
 // The online client's day loop: the server's events taken from the head of the queue, the game
 // context set for each, its screens run, the event acknowledged or removed.
+#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "competitions/competicion.h"
 #include "competitions/controlpartido.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -18,6 +20,8 @@
 #include "online/data/eventos.h"
 #include "online/partida.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "texts/tx_ventanasonline.h"
 
 namespace {
 
@@ -273,6 +277,52 @@ void PantallaEvento(CPartidaOnline& p, CEventoOnline& e)
     }
 }
 
+// Champions of a burst (several champion events in a row, as a client that enters a game under way
+// receives them) still to be shown one by one after the user chose to see them all.
+int g_nCampeonesPorVer = 0;
+// The yes-and-no message.
+constexpr uint32_t kEstiloSiNoDia = 0x1000u | GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO);
+// Champions named one per line in the burst's message; the rest are counted.
+constexpr int kMaxCampeonesListados = 14;
+
+// The champion events at the head of the queue, in a row.
+int CampeonesEnCabeza(CPartidaOnline& p)
+{
+    int n = 0;
+    while (n < p.GetNumEventos() && p.Eventos()[static_cast<size_t>(n)].m_nTipo == CEventoOnline::kCampeon)
+        ++n;
+    return n;
+}
+
+// The burst's message: how many competitions have their champion, each club and competition on a
+// line, and whether to see each champion's screen.
+std::string TextoCampeones(CPartidaOnline& p, int n)
+{
+    char linea[320];
+    std::snprintf(linea, sizeof linea, tx_ventanasonline::TF_CAMPEONES_u, static_cast<unsigned>(n));
+    std::string texto = linea;
+    texto += "\n";
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+    for (int i = 0; i < n && i < kMaxCampeonesListados; ++i) {
+        const CVTDACampeonCompeticion& c = p.Eventos()[static_cast<size_t>(i)].m_Campeon;
+        const CEquipo* equipo = equipos ? equipos->GetEquipo(c.m_nEquipo) : nullptr;
+        char nombre[128] = "";
+        const int32_t id = CIdCompeticion::Normalizar(CIdCompeticion(static_cast<int32_t>(c.m_nCompeticion))).m_nValor;
+        if (CCompeticion* comp = lista ? lista->Buscar(id) : nullptr) {
+            comp->GetNombre(nombre, sizeof nombre - 1);
+            nombre[sizeof nombre - 1] = '\0';
+        }
+        std::snprintf(linea, sizeof linea, "\n%s - %s", equipo ? equipo->GetNombre() : "?", nombre);
+        texto += linea;
+    }
+    if (n > kMaxCampeonesListados)
+        texto += "\n...";
+    texto += "\n\n";
+    texto += tx_ventanasonline::TX_VER_CAMPEONES;
+    return texto;
+}
+
 void Campeon(CPartidaOnline& p, CEventoOnline& e)
 {
     if (!EstadoRecibido(p))
@@ -290,6 +340,26 @@ void Campeon(CPartidaOnline& p, CEventoOnline& e)
     } limpiar;
     if (!MismaCabeza(p, e))
         return;
+    // A burst of champions is named in one message first: the user sees each champion's screen, or
+    // goes past them all with one answer. A burst the user chose to see holds, at each of its
+    // champions, as many as are left to see; anything else starts afresh.
+    const int enCabeza = CampeonesEnCabeza(p);
+    if (g_nCampeonesPorVer > 0 && enCabeza == g_nCampeonesPorVer) {
+        --g_nCampeonesPorVer;
+    } else {
+        g_nCampeonesPorVer = 0;
+        if (const int n = enCabeza; n >= 2) {
+            const int respuesta = MensajeDia(TextoCampeones(p, n).c_str(), kEstiloSiNoDia, 0);
+            if (respuesta == kCabezaCambiadaDia || !Vivo(p))
+                return;
+            if (respuesta != GFX_MB_SI) {
+                for (int i = 0; i < n && CampeonesEnCabeza(p) > 0; ++i)
+                    p.QuitarPrimerEvento();
+                return;
+            }
+            g_nCampeonesPorVer = n - 1;
+        }
+    }
     const SOperacionesClienteOnline& o = OperacionesClienteOnline();
     const int32_t id = CIdCompeticion::Normalizar(CIdCompeticion(static_cast<int32_t>(c.m_nCompeticion))).m_nValor;
     const int r = o.m_pPantallaCampeon ? o.m_pPantallaCampeon(id, c.m_nEquipo) : kAceptarDia;

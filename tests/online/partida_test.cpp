@@ -31,10 +31,12 @@
 #include "online/client/registro.h"
 #include "app/pantallasonline.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
 #include "online/data/clasesdatos.h"
 #include "online/data/eventos.h"
 #include "online/data/sesion.h"
 #include "online/partida.h"
+#include "texts/tx_ventanasonline.h"
 #include "online/seleccionpartida.h"
 #include "online/temporadaservidor.h"
 #include "online/red/registrored.h"
@@ -1367,6 +1369,72 @@ TEST(TextosClienteOnline, OtraPartidaYConexionPerdida)
     TextoConexionPerdida(t, sizeof t);
     EXPECT_STREQ(t, "Se ha perdido la conexion con el\nservidor de la partida de Vortena\n(No se pudo comunicar con servidor "
                     "durante 60 segundos)");
+}
+
+// Champions in a row (a client entering a game under way receives a season's worth of them) are
+// named in one yes-and-no message: NO goes past them all at once, with no champion screen; YES shows
+// each champion's screen in turn, with no second message. A lone champion asks nothing.
+TEST_F(PartidaOnline, LosCampeonesSeguidosSeNombranEnUnMensajeYSePasanDeUnaVez)
+{
+    auto [a, b] = DosAdmitidos();
+    ASSERT_TRUE(a && b);
+    Elegir(*a, 3, "Ana");
+    ASSERT_TRUE(Hasta([&] { return a->BuscarUsuario(3); }, a.get()));
+    a->BD()->m_bEstadoRecibido = 1;
+    CContextoJuego::m_bPartidaOnline = 1;
+    struct SFin {
+        ~SFin()
+        {
+            CContextoJuego::m_bPartidaOnline = 0;
+            OperacionesClienteOnline() = SOperacionesClienteOnline();
+        }
+    } fin;
+    static int s_nRespuesta = 0;
+    auto& colas = a->ColasEventos();
+    auto campeones = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            CVTDACampeonCompeticion c;
+            c.m_nCompeticion = static_cast<uint32_t>(1005 + i);
+            c.m_nEquipo = static_cast<uint16_t>(12 + i);
+            c.m_Fecha = Fecha(20, 5, 2001);
+            colas.m_aCampeones.push_back(c);
+        }
+    };
+    struct SCaso {
+        const char* caso;
+        int campeones, respuesta, ciclos;
+        size_t mensajes;
+        std::vector<std::string> pantallas;
+    };
+    const SCaso casos[] = {
+        {"three, not seen", 3, GFX_MB_NO, 1, 1, {}},
+        {"three, seen", 3, GFX_MB_SI, 3, 1, {"campeon 1005 12", "campeon 1006 13", "campeon 1007 14"}},
+        {"one", 1, GFX_MB_NO, 1, 0, {"campeon 1005 12"}},
+    };
+    for (const SCaso& c : casos) {
+        a->Eventos().Vaciar();
+        InstalarGuionDia();
+        s_nRespuesta = c.respuesta;
+        OperacionesClienteOnline().m_pMensaje = [](const char* t, uint32_t botones, int) {
+            g_Dia.m_aMensajes.push_back(std::string(t) + "|" + std::to_string(botones));
+            return s_nRespuesta;
+        };
+        campeones(c.campeones);
+        for (int i = 0; i < c.ciclos; ++i)
+            ASSERT_TRUE(ClienteOnline::CicloBucleDia(*a) || a->GetNumEventos() == 0) << c.caso;
+        a->ActualizarColaEventos();
+        EXPECT_EQ(a->GetNumEventos(), 0) << c.caso << ": every champion has left the queue";
+        EXPECT_EQ(g_Dia.m_aPantallas, c.pantallas) << c.caso;
+        ASSERT_EQ(g_Dia.m_aMensajes.size(), c.mensajes) << c.caso;
+        if (c.mensajes) {
+            const std::string& m = g_Dia.m_aMensajes[0];
+            EXPECT_EQ(m.rfind("3 ", 0), 0u) << m;
+            EXPECT_NE(m.find(tx_ventanasonline::TX_VER_CAMPEONES), std::string::npos) << m;
+            EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 1 + 3 + 2) << "one line a champion: " << m;
+            const uint32_t siNo = 0x1000u | GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO);
+            EXPECT_EQ(m.substr(m.rfind('|') + 1), std::to_string(siNo));
+        }
+    }
 }
 
 TEST_F(PartidaOnline, ElBucleDelDiaTrataCadaClaseDeEventoSegunElResultadoDeSuPantalla)
