@@ -9,7 +9,11 @@
 # first click, so the game sees one press of it and nothing of it reaches a text field later. The first screenshot is taken with the key still held
 # and the language's name is printed.
 #
-# KLB_XVFB_DISPLAY is the display's number; KLB_PASO_ESPERA (a whole number) multiplies the waits;
+# KLB_XVFB_DISPLAY is the display's number; KLB_PASEO_PANTALLA its size (800x600 by default: any
+# other, 1024x768 or 1920x1080, has the game's picture scaled into the display with bands, as on a
+# bare X session). The walks' places and screenshots are the game's own 800x600 picture whatever the
+# display: the clicks are taken through the scaling to the display's pixels, and the pictures read
+# from the display are brought back to 800x600 (paseo_escala below). KLB_PASO_ESPERA (a whole number) multiplies the waits;
 # KLB_PASEO_ERR names a file that takes the game's error output (none kept by default).
 # A walk that plays a second game sets prefijo_captura, which goes before the names of its screenshots.
 
@@ -23,7 +27,7 @@ paseo_iniciar() {
   mkdir -p "$salida"
   rm -f "$salida/sonido_marcas.txt"
 
-  Xvfb "$pantalla_x" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb "$pantalla_x" -screen 0 "${KLB_PASEO_PANTALLA:-800x600}x24" -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   juego_pid=
   tecla_pid=
@@ -110,6 +114,83 @@ captura() {
   echo "screenshot: $salida/${prefijo_captura:-}$1.png"
 }
 clic() { DISPLAY=$pantalla_x xdotool mousemove "$1" "$2" sleep 0.3 click 1; }
+
+# ---- the display at any size ----
+# The game draws an 800x600 picture (paseo_imagen: another for a walk whose screen changes the
+# mode); in a window of another size it stands scaled and centred, with bands, by the game's own rule
+# (the largest area of the picture's proportions inside the window). paseo_escala finds the game's
+# window (its geometry by xdotool) and sets escala_x0, escala_y0 (where the picture starts on the
+# display) and escala_w, escala_h (its size there); an 800x600 window at the origin is no scaling.
+paseo_imagen=${paseo_imagen:-800x600}
+paseo_escala() {
+  local img_w=${paseo_imagen%x*} img_h=${paseo_imagen#*x} geo wx=0 wy=0 ww hh
+  geo=$(DISPLAY=$pantalla_x command xdotool search --onlyvisible --pid "${juego_pid:-0}" . getwindowgeometry 2>/dev/null |
+        awk '/Position:/ { split($2, p, ","); x = p[1]; y = p[2] } /Geometry:/ { split($2, g, "x"); print x, y, g[1], g[2]; exit }')
+  if [ -n "$geo" ]; then
+    read -r wx wy ww hh <<< "$geo"
+  else
+    # No window found (yet): the whole display.
+    geo=$(DISPLAY=$pantalla_x command xdotool getdisplaygeometry 2>/dev/null || echo "$img_w $img_h")
+    read -r ww hh <<< "$geo"
+  fi
+  escala_w=$ww
+  escala_h=$(( ww * img_h / img_w ))
+  if [ "$escala_h" -gt "$hh" ]; then
+    escala_h=$hh
+    escala_w=$(( hh * img_w / img_h ))
+  fi
+  escala_x0=$(( wx + (ww - escala_w) / 2 ))
+  escala_y0=$(( wy + (hh - escala_h) / 2 ))
+  escala_img_w=$img_w
+  escala_img_h=$img_h
+}
+# True when the picture is shown other than 1:1 at the display's origin.
+paseo_escalado() {
+  paseo_escala
+  [ "$escala_x0" != 0 ] || [ "$escala_y0" != 0 ] || [ "$escala_w" != "$escala_img_w" ] ||
+    [ "$escala_h" != "$escala_img_h" ]
+}
+# paseo_punto X Y: the display's pixel at the middle of the picture's pixel (X, Y).
+paseo_punto() {
+  echo "$(( escala_x0 + ($1 * 2 + 1) * escala_w / (escala_img_w * 2) ))" \
+       "$(( escala_y0 + ($2 * 2 + 1) * escala_h / (escala_img_h * 2) ))"
+}
+# The walks call xdotool and xwd with the picture's places: on a scaled display these two take them
+# through the scaling. xdotool's "mousemove X Y" goes to the display's pixel of that picture point
+# (other commands pass unchanged); xwd's picture of the root window is the game's picture alone,
+# cut out of the display and brought back to its own size, so that crops and pixels read from it
+# stand where they do on an 800x600 display.
+xdotool() {
+  if [ "${DISPLAY:-}" != "${pantalla_x:-}" ] || ! paseo_escalado; then
+    command xdotool "$@"
+    return
+  fi
+  local args=() punto
+  while [ $# -gt 0 ]; do
+    if [ "$1" = mousemove ] && [ $# -ge 3 ] && [[ $2 =~ ^[0-9]+$ ]] && [[ $3 =~ ^[0-9]+$ ]]; then
+      read -r -a punto <<< "$(paseo_punto "$2" "$3")"
+      args+=(mousemove "${punto[0]}" "${punto[1]}")
+      shift 3
+    else
+      args+=("$1")
+      shift
+    fi
+  done
+  command xdotool "${args[@]}"
+}
+xwd() {
+  if [ "${DISPLAY:-}" != "${pantalla_x:-}" ] || ! paseo_escalado; then
+    command xwd "$@"
+    return
+  fi
+  command xwd "$@" | convert xwd:- -crop "${escala_w}x${escala_h}+${escala_x0}+${escala_y0}" +repage \
+    -sample "${escala_img_w}x${escala_img_h}!" xwd:-
+}
+# paseo_pantalla_entera NAME: a screenshot of the whole display as it is (bands and all).
+paseo_pantalla_entera() {
+  DISPLAY=$pantalla_x command xwd -root -silent | convert xwd:- "png:$salida/${prefijo_captura:-}$1.png"
+  echo "screenshot: $salida/${prefijo_captura:-}$1.png (the whole display)"
+}
 # ancho_ventana: the width of the game's window; ancho_ventana WIDTH SECONDS waits (at most that
 # long) until the window has that width (the simulator's window changes the display mode).
 ancho_ventana() {
@@ -166,6 +247,7 @@ soltar_tecla_idioma() {
 # The start menu's screenshot (01), taken with the language key still held; the key is let go then.
 paseo_menu_inicio() {
   esperar 6;  captura 01_menu_inicio
+  paseo_escalado && paseo_pantalla_entera 01_menu_inicio_pantalla_entera
   soltar_tecla_idioma
 }
 

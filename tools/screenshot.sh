@@ -15,7 +15,7 @@ pantalla_x=:${KLB_XVFB_DISPLAY:-77}
 espera=${KLB_SCREENSHOT_WAIT:-4}
 mkdir -p "$(dirname "$salida")"
 
-Xvfb "$pantalla_x" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$pantalla_x" -screen 0 "${KLB_PASEO_PANTALLA:-800x600}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 juego_pid=
 terminar() {
