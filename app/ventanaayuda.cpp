@@ -13,6 +13,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/rutas.h"
+#include "texts/tablas.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
@@ -63,16 +64,36 @@ namespace {
 
 const GFXW_MSGMAP CVentanaAyuda::gfxwMsgMap = {&CKlbGFXPopup::gfxwMsgMap, kMapaAyuda};
 
+std::vector<std::string> PaginasAyudaDelIdioma(const char* pagina, int32_t idioma)
+{
+    std::vector<std::string> rutas;
+    if (!pagina || !*pagina)
+        return rutas;
+    // The languages' folders beside the Spanish pages, as the world's generator writes them.
+    static const char* const kCarpetas[] = {"", "", "", "en", "it", "fr", "ca", "de"};
+    const std::string ruta = pagina;
+    const size_t barra = ruta.find_last_of("\\/");
+    const std::string carpeta = barra == std::string::npos ? "" : ruta.substr(0, barra + 1);
+    const std::string nombre = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
+    const char* propia = idioma >= 0 && idioma < 8 ? kCarpetas[idioma] : "";
+    if (*propia)
+        rutas.push_back(carpeta + propia + "\\" + nombre);
+    if (*propia && std::strcmp(propia, "en") != 0)
+        rutas.push_back(carpeta + "en\\" + nombre);
+    rutas.push_back(ruta);
+    return rutas;
+}
+
 std::string BuscarPaginaAyuda(const char* pagina)
 {
-    if (!pagina || !*pagina)
-        return "";
     std::string real;
-    if (ResolverRuta(pagina, real) && EsFicheroAyuda(real))
-        return real;
-    if (const char* alternativa = CarpetaDatosAlternativa())
-        if (ResolverRutaEn(alternativa, pagina, real) && EsFicheroAyuda(real))
+    for (const std::string& ruta : PaginasAyudaDelIdioma(pagina, textos::principal::g_nIdioma)) {
+        if (ResolverRuta(ruta.c_str(), real) && EsFicheroAyuda(real))
             return real;
+        if (const char* alternativa = CarpetaDatosAlternativa())
+            if (ResolverRutaEn(alternativa, ruta.c_str(), real) && EsFicheroAyuda(real))
+                return real;
+    }
     return "";
 }
 

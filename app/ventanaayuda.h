@@ -1,7 +1,9 @@
 // The help viewer: a modal popup that shows one page of the help folder in the engine's HTML
 // view, with an OK button; and the lookup of a help page.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
@@ -10,7 +12,11 @@
 // The file of a help page (a program path such as "ayuda\guia.htm"): the page
 // in the game folder, else the page in the engine's alternative data folder;
 // "" when neither exists. The answer is a real path.
+// The page is looked for first in the game's language (the help folder's own folder for it: en,
+// it, fr, ca, de), then in English, then the Spanish page itself.
 std::string BuscarPaginaAyuda(const char* pagina);
+// The paths tried for a page in a language (the game's language codes), in that order.
+std::vector<std::string> PaginasAyudaDelIdioma(const char* pagina, int32_t idioma);
 
 // Whether the bytes of a help page are a whole page: no control bytes but white space, and the
 // closing </html> tag last (a page cut short lacks it).

@@ -506,6 +506,51 @@ TEST_F(MenuInicio, BuscarPaginaDeAyuda)
     EXPECT_FALSE(falta.IsCreated());
 }
 
+// A help page in the game's language: its language's folder first, then English, then the Spanish
+// page; the Spanish languages read the Spanish page. The generated world has each language's guide
+// and the English hub page, which a language without its own reads.
+TEST_F(MenuInicio, LasPaginasDeAyudaSiguenElIdioma)
+{
+    struct CIdiomaRestaurado {
+        int32_t antes = textos::principal::g_nIdioma;
+        ~CIdiomaRestaurado() { textos::principal::g_nIdioma = antes; }
+    } restaurado;
+    const struct {
+        int32_t idioma;
+        std::vector<std::string> rutas;
+    } kOrden[] = {
+        {1, {"ayuda\\x.htm"}},
+        {2, {"ayuda\\x.htm"}},
+        {3, {"ayuda\\en\\x.htm", "ayuda\\x.htm"}},
+        {5, {"ayuda\\fr\\x.htm", "ayuda\\en\\x.htm", "ayuda\\x.htm"}},
+        {7, {"ayuda\\de\\x.htm", "ayuda\\en\\x.htm", "ayuda\\x.htm"}},
+    };
+    for (const auto& c : kOrden)
+        EXPECT_EQ(PaginasAyudaDelIdioma("ayuda\\x.htm", c.idioma), c.rutas) << c.idioma;
+
+    const struct {
+        int32_t idioma;
+        const char* pagina;
+        const char* real;   // where it is found, in the game folder
+        const char* dice;   // a heading of that page
+    } kCasos[] = {
+        {1, "ayuda\\guia.htm", "ayuda/guia.htm", "<h1>Guía del juego</h1>"},
+        {3, "ayuda\\guia.htm", "ayuda/en/guia.htm", "<h1>Game guide</h1>"},
+        {4, "ayuda\\guia.htm", "ayuda/it/guia.htm", "<h1>Guida del gioco</h1>"},
+        {7, "ayuda\\guia.htm", "ayuda/de/guia.htm", "<h1>Spielanleitung</h1>"},
+        {6, "ayuda\\menu_manager.htm", "ayuda/en/menu_manager.htm", "<h1>Manager menu</h1>"},
+        {2, "ayuda\\menu_manager.htm", "ayuda/menu_manager.htm", "<h1>Menú del manager</h1>"},
+    };
+    for (const auto& c : kCasos) {
+        textos::principal::g_nIdioma = c.idioma;
+        const std::string real = BuscarPaginaAyuda(c.pagina);
+        EXPECT_EQ(real, Real(c.real)) << c.idioma << " " << c.pagina;
+        std::ifstream f(real, std::ios::binary);
+        const std::string html((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        EXPECT_NE(html.find(c.dice), std::string::npos) << c.idioma << " " << c.pagina;
+    }
+}
+
 // The hub's help pages of the generated world are the hub's own, not the start menu's.
 TEST_F(MenuInicio, PaginasDeAyudaDelHub)
 {

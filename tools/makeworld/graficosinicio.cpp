@@ -279,6 +279,62 @@ const char* const kPaginasAyudaInicio[][2] = {
      "<html><body><h1>Tipo de partido</h1><p>El partido de la competición virtual.</p></body></html>"},
 };
 
+// The same pages in the other languages, each in the help folder's folder for its language (the
+// help window looks there first, then in English, then at the Spanish page).
+const char* const kPaginasAyudaIdiomas[][2] = {
+    {"ayuda\\en\\guia.htm",
+     "<html><head><title>Guide</title></head><body><h1>Game guide</h1>"
+     "<p>From the start menu you begin a new game, play a friendly match, open the online game or the "
+     "team editor.</p><ul><li>The options circle opens the options, this guide, the presentation, the exit "
+     "and the credits.</li><li>F1 opens the guide and F2 the presentation.</li></ul>"
+     "<h2>The season</h2><p>Each week you prepare the training, the line-up and the tactics; "
+     "the matches are played day by day.</p></body></html>"},
+    {"ayuda\\en\\menu_manager.htm",
+     "<html><head><title>Manager menu</title></head><body><h1>Manager menu</h1>"
+     "<p>Between one match and the next the manager comes back here: at the top, the date, the competition "
+     "and the team; in the middle, the headlines of the competition's news and the text of the chosen "
+     "headline.</p><ul><li>The tabs at the sides are the club's staff; a click opens them and shows their "
+     "messages.</li><li>The panel on the right leads to the line-up, the tactics and the club's other "
+     "screens.</li><li>CONTINUE goes to the match when the line-up is valid.</li></ul></body></html>"},
+    {"ayuda\\en\\menu_manager_competicion_virtual.htm",
+     "<html><head><title>Manager menu</title></head><body><h1>Manager menu</h1>"
+     "<p>The friendly match: prepare the line-up and the tactics, and CONTINUE goes to the match.</p>"
+     "</body></html>"},
+    {"ayuda\\en\\selecciona_tipo_de_partido.htm",
+     "<html><body><h1>Match type</h1><p>Interactive, watched, highlights or the result only.</p>"
+     "</body></html>"},
+    {"ayuda\\en\\selecciona_tipo_de_partido.competicion.virtual.htm",
+     "<html><body><h1>Match type</h1><p>The match of the virtual competition.</p></body></html>"},
+    {"ayuda\\it\\guia.htm",
+     "<html><head><title>Guida</title></head><body><h1>Guida del gioco</h1>"
+     "<p>Dal menu iniziale si comincia una nuova partita, si gioca un'amichevole, si apre il gioco in rete "
+     "o l'editor delle squadre.</p><ul><li>Il cerchio delle opzioni apre le opzioni, questa guida, la "
+     "presentazione, l'uscita e i riconoscimenti.</li><li>F1 apre la guida e F2 la presentazione.</li></ul>"
+     "<h2>La stagione</h2><p>Ogni settimana si preparano gli allenamenti, la formazione e la tattica; "
+     "le partite si giocano giorno per giorno.</p></body></html>"},
+    {"ayuda\\fr\\guia.htm",
+     "<html><head><title>Guide</title></head><body><h1>Guide du jeu</h1>"
+     "<p>Depuis le menu de départ, on commence une nouvelle partie, on joue un match amical, on ouvre le "
+     "jeu en réseau ou l'éditeur d'équipes.</p><ul><li>Le cercle des options ouvre les options, ce guide, "
+     "la présentation, la sortie et les crédits.</li><li>F1 ouvre le guide et F2 la présentation.</li></ul>"
+     "<h2>La saison</h2><p>Chaque semaine, on prépare les entraînements, la composition et la tactique ; "
+     "les matchs se jouent jour après jour.</p></body></html>"},
+    {"ayuda\\ca\\guia.htm",
+     "<html><head><title>Guia</title></head><body><h1>Guia del joc</h1>"
+     "<p>Des del menú d'inici es comença una partida nova, es juga un partit amistós, s'obre el joc en "
+     "xarxa o l'editor d'equips.</p><ul><li>El cercle d'opcions obre les opcions, aquesta guia, la "
+     "presentació, la sortida i els crèdits.</li><li>F1 obre la guia i F2 la presentació.</li></ul>"
+     "<h2>La temporada</h2><p>Cada setmana es preparen els entrenaments, l'alineació i la tàctica; "
+     "els partits es juguen dia a dia.</p></body></html>"},
+    {"ayuda\\de\\guia.htm",
+     "<html><head><title>Anleitung</title></head><body><h1>Spielanleitung</h1>"
+     "<p>Im Startmenü beginnen Sie ein neues Spiel, spielen ein Freundschaftsspiel oder öffnen das "
+     "Netzwerkspiel oder den Team-Editor.</p><ul><li>Der Optionskreis öffnet die Optionen, diese "
+     "Anleitung, die Präsentation, das Beenden und die Mitwirkenden.</li><li>F1 öffnet die Anleitung, F2 "
+     "die Präsentation.</li></ul><h2>Die Saison</h2><p>Jede Woche bereiten Sie Training, Aufstellung und "
+     "Taktik vor; die Spiele werden Tag für Tag gespielt.</p></body></html>"},
+};
+
 }  // namespace
 
 bool EscribirGraficosInicioMundo()
@@ -315,6 +371,8 @@ bool EscribirGraficosInicioMundo()
     ok = ok && GrabarImagenInicio("graficos\\ayuda\\boton_ok_on_alpha.bmp", MascaraInicio(80, 28, 255));
     ok = ok && GrabarImagenInicio("graficos\\ayuda\\boton_ok_alpha.bmp", MascaraInicio(80, 28, 255));
     for (const auto& p : kPaginasAyudaInicio)
+        ok = ok && GrabarTextoInicio(p[0], p[1]);
+    for (const auto& p : kPaginasAyudaIdiomas)
         ok = ok && GrabarTextoInicio(p[0], p[1]);
     // Credits: the picture mask and the pictures of the rows.
     {
