@@ -318,6 +318,7 @@ void CJugadorControl::LimpiarValores()
     for (CPuntoFijo& p : m_aInicio)
         p = CPuntoFijo();
     m_nPiel = m_nColorPelo = 0;
+    m_nMarcaje = -1;
     m_nPuestoFormacion = -1;
     m_nTipoPelo = m_nTipoBarba = 0;
     m_nNacionalidad = 0;
@@ -1003,6 +1004,9 @@ void CControlPartido::CargarJugadores()
                 e.m_anBytes[1] = j->m_nPenaltis;
             }
             e.m_nPuestoFormacion = club->m_aRolPuesto[hueco - 1] - 1;
+            // The pairing byte holds the marked rival's line-up slot (2..11): his entry is one less.
+            const uint8_t marca = club->m_aMarcaje[hueco - 1];
+            e.m_nMarcaje = marca >= 2 && marca <= CEquipoControl::kNumJugadores ? marca - 1 : -1;
             if (!modoRapido && (e.CrearPosiciones() || tablasNuevas))
                 TablasDesdeTactica(e, *club, hueco - 1, m_Datos.m_nLargo, m_Datos.m_nAncho);
             // The six skills from goalkeeping on (GetCualidad(CUALIDAD_PORTERO + c)), read directly.

@@ -109,6 +109,8 @@ public:
     CPuntoFijo m_aInicio[kNumTacticas];   // start position in each tactic
     CPuntoFijo* m_apPosiciones[kNumTablas] = {};  // owned tables of kPuntosTabla points; none for the quick simulation
     int32_t m_nPuestoFormacion = -1;   // slot in the club's formation, -1 empty
+    // The rival's entry (1..10) this player marks man to man, from his club's pairing; -1 none.
+    int32_t m_nMarcaje = -1;
     int32_t m_nTipoPelo = 0;           // hair style 1..7
     int32_t m_nTipoBarba = 0;          // beard 1..4
     uint8_t m_nNacionalidad = 0;

@@ -347,6 +347,16 @@ void CJugadorSim::ResetPosition(uint32_t estado)
     // One taking part in his team's running move keeps to it (unless he takes the restart).
     if (EnJugadaEquipo() && s && s->m_pEjecutor != this)
         return;
+    // His man to mark, as his manager paired them: the rival made from the entry his own names.
+    m_pMarcaFija = nullptr;
+    if (m_pEquipo && m_pEquipo->m_pBloque && m_nIndice >= 0 && m_nIndice < CEquipoControl::kNumJugadores) {
+        const int marcado = m_pEquipo->m_pBloque->m_aJugadores[m_nIndice].m_nMarcaje;
+        if (marcado >= 0 && marcado < CEquipoControl::kNumJugadores) {
+            CJugadorSim* r = m_pEquipo->EquipoContrario().m_pPorEntrada[marcado];
+            if (r && !r->m_bFueraPartido)
+                m_pMarcaFija = r;
+        }
+    }
     if (s && !m_bFueraPartido)
         ColocarParaEstado(estado);
     AccionInicial();

@@ -37,6 +37,7 @@ void CamposJugador(CJugadorControl& e, F&& f)
         f("inicio.y", p.y);
     }
     f("puestoFormacion", e.m_nPuestoFormacion);
+    f("marcaje", e.m_nMarcaje);
     f("tipoPelo", e.m_nTipoPelo);
     f("tipoBarba", e.m_nTipoBarba);
     f("nacionalidad", e.m_nNacionalidad);
