@@ -36,6 +36,7 @@
 #include "platform/win/rutas.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
+#include "simulator/zonacampo.h"
 #include "tools/makeworld/clubespartido.h"
 #include "tools/makeworld/mundo.h"
 
@@ -962,3 +963,149 @@ TEST_F(PartidoCompleto, LaAgresividadDelClubLlegaALosJugadores)
 }
 
 }  // namespace
+
+namespace {
+
+// The trace of a match up to its first 900 ticks of play (30 s of the ball in play) between
+// the two clubs with that seed, the home club's tactics changed by `cambiar` before the set-up
+// reads them.
+template <class F>
+uint64_t HuellaConTactica(uint16_t local, uint16_t visitante, uint32_t semilla, F&& cambiar,
+                          const CJugadorSim** marcador = nullptr, const CJugadorSim** marcado = nullptr)
+{
+    if (!CargarBaseDatos())
+        return 0;
+    EnFormaCompleto(local);
+    EnFormaCompleto(visitante);
+    cambiar(*CContextoJuego::m_pListaEquipos->GetEquipo(local));
+    CPartido partido;
+    CControlPartido control;
+    auto sim = SimuladorSinVentana(partido, control, local, visitante, 0, semilla);
+    CHuellaPartido h;
+    sim->m_pTrasTick = &TrasTickHuella;
+    sim->m_pDatosTrasTick = &h;
+    sim->Cargar();
+    while (sim->m_nTicksEnJuego < 900 && h.ticks < 20000 && !sim->m_bPartidoTerminado)
+        sim->PasoLocal();
+    if (marcador && marcado) {
+        *marcador = *marcado = nullptr;
+        for (const CJugadorSim& j : sim->m_aEquipos[0].m_aJugadores)
+            if (j.m_pMarcaFija) {
+                *marcador = &j;
+                *marcado = j.m_pMarcaFija;
+            }
+    }
+    const uint64_t valor = h.valor;
+    sim.reset();
+    CContextoJuego::m_pPartidoActual = nullptr;
+    return valor;
+}
+
+}  // namespace
+
+// What the manager sets on his tactic screens reaches the match: the same seed with the club's
+// tactic as stored and with each change the screens make (a predefined formation loaded into the
+// current tactic, one player's zone positions moved on the advanced tactics board, two line-up
+// slots swapped, a man-to-man pairing) plays another match from the first seconds on; the same
+// seed with nothing changed plays the same one.
+TEST_F(PartidoCompleto, LasTacticasDelManagerLleganAlPartido)
+{
+    uint16_t local = 0, visitante = 0;
+    ASSERT_TRUE(ElegirClubesPartido(22, local, visitante));
+    const uint64_t base = HuellaConTactica(local, visitante, 3, [](CEquipo&) {});
+    ASSERT_NE(base, 0u);
+    EXPECT_EQ(HuellaConTactica(local, visitante, 3, [](CEquipo&) {}), base) << "the same seed, the same match";
+
+    struct SCaso {
+        const char* nombre;
+        void (*cambiar)(CEquipo&);
+    };
+    const SCaso casos[] = {
+        {"predefined 5-4-1 in the current tactic",
+         [](CEquipo& c) { ASSERT_TRUE(c.CargarTacticaPredefinida(5, static_cast<int>(c.m_nTactica))); }},
+        {"a midfielder's attacking positions 60 units forward",
+         [](CEquipo& c) {
+             CTactica& t = c.m_aTacticas[static_cast<int>(c.m_nTactica)];
+             t.DesplazarAtaque(6, t.m_aEntradas[6].m_nAtaqueX + 60, t.m_aEntradas[6].m_nAtaqueY);
+         }},
+        {"the players of slots 2 and 10 swapped",
+         [](CEquipo& c) {
+             CJugador* a = c.BuscarJugadorPorDorsal(2);
+             CJugador* b = c.BuscarJugadorPorDorsal(10);
+             ASSERT_TRUE(a && b);
+             std::swap(a->m_nHueco, b->m_nHueco);
+         }},
+        {"the left back marks the rival's slot 10", [](CEquipo& c) { c.m_aMarcaje[4] = 10; }},
+    };
+    for (const SCaso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        EXPECT_NE(HuellaConTactica(local, visitante, 3, caso.cambiar), base);
+    }
+    // The pairing names the man: the marker of slot 5 follows the rival made from slot 10's entry.
+    const CJugadorSim* marcador = nullptr;
+    const CJugadorSim* marcado = nullptr;
+    HuellaConTactica(local, visitante, 3, [](CEquipo& c) { c.m_aMarcaje[4] = 10; }, &marcador, &marcado);
+    ASSERT_NE(marcador, nullptr);
+    EXPECT_EQ(marcador->m_nIndice, 4);
+    ASSERT_NE(marcado, nullptr);
+    EXPECT_EQ(marcado->m_nEquipo, 1);
+    EXPECT_EQ(marcado->m_nIndice, 9);
+}
+
+// A computer club's change of shape by the score reaches its players on the pitch: with its copies
+// of the tactics taken, as the game's 3D match takes them, the side two goals down at minute 60
+// plays its tactic as type 3 (every outfield attacking point of the board 6 % further from its own
+// goal line, at most 430 of the board's 454), the side two up as type 1 (6 % nearer); each player's
+// zone points move by that much of the 105 m pitch.
+TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaSuTacticaPorElMarcador)
+{
+    uint16_t local = 0, visitante = 0;
+    ASSERT_TRUE(ElegirClubesPartido(22, local, visitante));
+    EnFormaCompleto(local);
+    EnFormaCompleto(visitante);
+    CListaEquipos& lista = *CContextoJuego::m_pListaEquipos;
+    CEquipo* clubes[2] = {lista.GetEquipo(local), lista.GetEquipo(visitante)};
+    for (CEquipo* c : clubes) {
+        ASSERT_EQ(c->m_aTacticas.GetNum(), 1);
+        c->GuardarTacticas();
+        c->m_nSustituciones = 0;  // the shape alone changes
+    }
+    CPartido partido;
+    CControlPartido control;
+    auto sim = SimuladorSinVentana(partido, control, local, visitante, 0, 1);
+    sim->Cargar();
+    partido.m_nGolesLocal = 2;
+    partido.m_nGolesVisitante = 0;
+    C3DPoint antes[2][CEquipoSim::kMaxJugadores][CZonaCampo::kNumZonas];
+    for (int lado = 0; lado < 2; ++lado)
+        for (int k = 1; k < CEquipoSim::kMaxJugadores; ++k)
+            for (int z = 0; z < CZonaCampo::kNumZonas; ++z)
+                antes[lado][k][z] = sim->m_aEquipos[lado].m_aJugadores[k].m_vPuntosZonaA[z];
+    for (int lado = 0; lado < 2; ++lado) {
+        control.CambioTactica(lado, 0, 0, 60);
+        sim->m_aEquipos[lado].RecargarPuntos();
+    }
+    const int porcentaje[2] = {-6, 6};
+    for (int lado = 0; lado < 2; ++lado) {
+        SCOPED_TRACE(lado);
+        const CTactica& guardada = clubes[lado]->m_aTacticas[0];
+        int movidos = 0;
+        for (int k = 1; k < CEquipoSim::kMaxJugadores; ++k) {
+            const CJugadorSim& j = sim->m_aEquipos[lado].m_aJugadores[k];
+            ASSERT_FALSE(j.m_bFueraPartido);
+            for (int z = 0; z < CZonaCampo::kNumZonas; ++z) {
+                const int g = CTactica::ArrayEntrada(guardada.m_aEntradas[k], 0)[z];
+                const int nuevo = std::clamp(g + g * porcentaje[lado] / 100, 1, 430);
+                const float esperado = 105.0f * static_cast<float>(nuevo - g) / 454.0f;
+                EXPECT_NEAR(j.m_vPuntosZonaA[z].x - antes[lado][k][z].x, esperado, 0.01f) << "player " << k << " zone " << z;
+                EXPECT_FLOAT_EQ(j.m_vPuntosZonaA[z].y, antes[lado][k][z].y);
+                movidos += nuevo != g;
+            }
+        }
+        EXPECT_GT(movidos, 150) << "most points move";
+    }
+    for (CEquipo* c : clubes)
+        c->LiberarCopiasTacticas();
+    sim.reset();
+    CContextoJuego::m_pPartidoActual = nullptr;
+}

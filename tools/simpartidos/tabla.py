@@ -129,6 +129,27 @@ def informe(nombre, por_variante):
         casa = sum(1 for f in a if f["gl"] > f["gv"])
         fila("first club at home: wins %", 100.0 * casa / len(a) if a else 0, None, "50-72 %, the underdog at least 8 %",
              "%.0f")
+    if "tirosl" in todos[0]:
+        # Each side's own figures (the tactics' effects): home, then away.
+        for c, lado in (("l", "home"), ("v", "away")):
+            fila("%s side: shots a match" % lado, *media([f["tiros" + c] for f in todos]), "")
+            fila("%s side: fouls committed a minute" % lado, *media([f["faltas" + c] / f["minutos"] for f in todos]), "",
+                 "%.3f")
+            fila("%s side: offsides against it a minute" % lado, *media([f["fj" + c] / f["minutos"] for f in todos]), "",
+                 "%.3f")
+            fila("%s side: offside traps sprung a match" % lado, *media([f["trampas" + c] for f in todos]), "")
+            fila("%s side: outfield players' mean depth (m past halfway)" % lado, *media([f["prof" + c] for f in todos]),
+                 "")
+            p = sum(f["pases" + c] for f in todos)
+            fila("%s side: pass completion %%" % lado, 100.0 * sum(f["pasesok" + c] for f in todos) / p if p else 0, None,
+                 "", "%.1f")
+            # Behind in the score from the second half on (matches with a minute of it at least).
+            atras = [f for f in todos if f["minperd" + c] >= 1.0]
+            if atras:
+                fila("%s side behind from half time: shots a minute (%d matches)" % (lado, len(atras)),
+                     *media([f["tirosperd" + c] / f["minperd" + c] for f in atras]), "", "%.3f")
+                fila("%s side behind from half time: mean depth (m)" % lado, *media([f["profperd" + c] for f in atras]),
+                     "")
     print("  minutes of play a match: %.2f" % (minutos / n))
 
 

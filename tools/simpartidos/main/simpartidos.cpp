@@ -121,6 +121,26 @@ void PonerEnForma(uint16_t club)
         }
 }
 
+// Man-to-man marking for a club, as its manager's marking screen would pair it: its line-up's
+// defenders, in slot order, each take one of the rival's forwards and then of its midfielders, in
+// slot order. The pairing bytes hold the marked rival's line-up slot (2..11).
+void PonerMarcajes(uint16_t club, uint16_t rival)
+{
+    CEquipo* c = CContextoJuego::m_pListaEquipos->GetEquipo(club);
+    const CEquipo* r = CContextoJuego::m_pListaEquipos->GetEquipo(rival);
+    if (!c || !r)
+        return;
+    std::vector<int> marcados;
+    for (int demarcacion : {3, 2})
+        for (int hueco = 2; hueco <= CEquipo::kNumPuestos; ++hueco)
+            if (const CJugador* j = r->BuscarJugadorPorDorsal(hueco); j && j->m_nDemarcacion == demarcacion)
+                marcados.push_back(hueco);
+    size_t siguiente = 0;
+    for (int hueco = 2; hueco <= CEquipo::kNumPuestos && siguiente < marcados.size(); ++hueco)
+        if (const CJugador* j = c->BuscarJugadorPorDorsal(hueco); j && j->m_nDemarcacion == 1)
+            c->m_aMarcaje[hueco - 1] = static_cast<uint8_t>(marcados[siguiente++]);
+}
+
 // The small sample world in a temporary folder, loaded; the two clubs chosen (the first two of the
 // Spanish top division's country that can field an eleven unless given); with `copia` the home club
 // plays a copy of itself. False with a message.
@@ -219,6 +239,17 @@ struct SForma {
     double faltasTiempo[6] = {}, amarillasTiempo[6] = {};
     double faltasTercio[3] = {}, amarillasTercio[3] = {};
     double faltasTipo[3] = {}, amarillasTipo[3] = {};  // a standing tackle, a slide, a challenge without one
+    // Each side's own figures in this match, for the tactics' table: the offsides given against its
+    // players, the times it sprang its offside trap, its outfield players' mean depth along its
+    // attack (metres from the halfway line, summed over the open-play ticks), and from the second
+    // half's start the open-play ticks it spent behind in the score with its shots and depth then.
+    struct SLado {
+        int fuerasJuego = 0, trampas = 0;
+        bool enTrampa = false;
+        double profundidad = 0, ticksJuego = 0;
+        double ticksPerdiendo = 0, tirosPerdiendo = 0, profundidadPerdiendo = 0;
+        int tirosVistos = 0;
+    } lados[2];
 };
 
 
@@ -319,6 +350,9 @@ void MuestrearForma(const CSimulador& s, void* datos)
     } else if (f.saqueVisto) {
         f.recorridos.Contar(s);
     }
+    if (f.saqueVisto && s.m_nEstado == CSimulador::kSecFueraJuego && f.estadoAnterior != CSimulador::kSecFueraJuego &&
+        s.m_pImplicado)
+        ++f.lados[s.m_pImplicado->m_nEquipo & 1].fuerasJuego;
     if (const int k = SaqueDeCambio(f.estadoAnterior, s.m_nEstado); k >= 0) {
         ++f.saques[k];
         f.saqueEnCurso = k;
@@ -361,9 +395,41 @@ void MuestrearForma(const CSimulador& s, void* datos)
             f.tipoEntradaPrevio[lado][k] = tipo;
         }
     }
+    for (int lado = 0; lado < 2; ++lado) {
+        const CEquipoSim& e = s.m_aEquipos[lado];
+        SForma::SLado& l = f.lados[lado];
+        bool trampa = false;
+        for (int k = 1; k < e.m_nNumJugadores; ++k)
+            trampa = trampa || (!e.m_aJugadores[k].m_bFueraPartido && e.m_aJugadores[k].m_nAccion == 27);
+        l.trampas += trampa && !l.enTrampa;
+        l.enTrampa = trampa;
+        // The shots of a side behind in the second half or later, counted as they come.
+        const bool perdiendo = s.m_nPeriodo >= 1 && s.m_nPeriodo <= 3 && e.m_nGoles < s.m_aEquipos[1 - lado].m_nGoles;
+        if (perdiendo)
+            l.tirosPerdiendo += e.m_nTiros - l.tirosVistos;
+        l.tirosVistos = e.m_nTiros;
+    }
     if (s.m_nEstado != CSimulador::kJuego)
         return;
     f.ticks += 1;
+    for (int lado = 0; lado < 2; ++lado) {
+        const CEquipoSim& e = s.m_aEquipos[lado];
+        double suma = 0;
+        int n = 0;
+        for (int k = 1; k < e.m_nNumJugadores; ++k)
+            if (!e.m_aJugadores[k].m_bFueraPartido) {
+                suma += e.m_aJugadores[k].m_fX * static_cast<float>(e.m_nSentido);
+                ++n;
+            }
+        const double x = n ? suma / n : 0.0;
+        SForma::SLado& l = f.lados[lado];
+        l.profundidad += x;
+        l.ticksJuego += 1;
+        if (s.m_nPeriodo >= 1 && s.m_nPeriodo <= 3 && e.m_nGoles < s.m_aEquipos[1 - lado].m_nGoles) {
+            l.ticksPerdiendo += 1;
+            l.profundidadPerdiendo += x;
+        }
+    }
     for (int lado = 0; lado < 2; ++lado) {
         const CEquipoSim& e = s.m_aEquipos[lado];
         for (int k = 1; k < e.m_nNumJugadores; ++k) {
@@ -617,6 +683,11 @@ int main(int argc, char** argv)
     // Per side (home, away): the team's aggression setting (the ninth the simulator reads: 0, 1 or
     // 2) and whether a human manages it (its players still play by themselves); -1 as the club has.
     int ajuste[2] = {-1, -1}, gestionHumana[2] = {-1, -1};
+    // Per side: man-to-man marking (1) or none (0), and the tactic's type 0..4 (-1: the club's);
+    // and whether the clubs keep copies of their tactics for the match, as the game's 3D match
+    // does (their in-match changes of shape rework them): -T leaves them out.
+    int marcaje[2] = {-1, -1}, tipoTactica[2] = {-1, -1};
+    bool sinCopias = false;
     auto parLados = [](const char* texto, int par[2]) {
         return std::sscanf(texto, "%d,%d", &par[0], &par[1]) == 2;
     };
@@ -654,6 +725,12 @@ int main(int argc, char** argv)
             mal |= !parLados(argv[++i], ajuste);
         else if (!std::strcmp(argv[i], "-m") && valor)
             mal |= !parLados(argv[++i], gestionHumana);
+        else if (!std::strcmp(argv[i], "-M") && valor)
+            mal |= !parLados(argv[++i], marcaje);
+        else if (!std::strcmp(argv[i], "-y") && valor)
+            mal |= !parLados(argv[++i], tipoTactica);
+        else if (!std::strcmp(argv[i], "-T"))
+            sinCopias = true;
         else if (!std::strcmp(argv[i], "-a") && valor)
             banco = argv[++i];
         else if (!std::strcmp(argv[i], "-n") && valor)
@@ -776,6 +853,21 @@ int main(int argc, char** argv)
                     if (ajuste[lado] >= 0)
                         CContextoJuego::m_pListaEquipos->GetEquipo(lado == 0 ? local : visitante)->m_aEstilo[3] =
                             static_cast<uint8_t>(ajuste[lado]);
+                for (int lado = 0; lado < 2; ++lado) {
+                    const uint16_t id = lado == 0 ? local : visitante;
+                    CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(id);
+                    if (marcaje[lado] == 1)
+                        PonerMarcajes(id, lado == 0 ? visitante : local);
+                    else if (marcaje[lado] == 0)
+                        std::fill(std::begin(club->m_aMarcaje), std::end(club->m_aMarcaje), 0);
+                    if (tipoTactica[lado] >= 0 && !club->m_aTacticas.IsEmpty())
+                        club->m_aTacticas[0].PonerTipo(tipoTactica[lado]);
+                }
+                // The clubs' copies of their tactics, as the game's 3D match takes them (a club
+                // against a copy of itself shares one club, so it plays without them).
+                if (!sinCopias && !copia)
+                    for (uint16_t id : {local, visitante})
+                        CContextoJuego::m_pListaEquipos->GetEquipo(id)->GuardarTacticas();
                 control.CopiarOpciones();
                 control.Actualizar(true);
             } else {
@@ -844,6 +936,8 @@ int main(int argc, char** argv)
         forma.saqueEnCurso = forma.saqueJuego = -1;
         forma.tickReanudacion = 0;
         forma.recorridos = CRecorridosPartido();
+        for (SForma::SLado& l : forma.lados)
+            l = SForma::SLado();
         sim->Cargar();
         if (dibujar) {
             sim->m_pDispositivoSinVentana = &dispositivo;
@@ -885,12 +979,27 @@ int main(int argc, char** argv)
                     minutosJugador += total_ticks / 30.0 / 60.0;
             std::printf("fila semilla=%u gl=%d gv=%d tiros=%d tirospuerta=%d paradas=%d pases=%d pasesok=%d faltas=%d "
                         "amarillas=%d corners=%d bandas=%d fuerasjuego=%d penaltis=%d metros=%.1f minjugador=%.3f "
-                        "minutos=%.3f posl=%d posv=%d entradas=%d\n",
+                        "minutos=%.3f posl=%d posv=%d entradas=%d",
                         semilla + static_cast<uint32_t>(m), e[0].m_nGoles, e[1].m_nGoles, tiros,
                         e[0].m_nTirosPuerta + e[1].m_nTirosPuerta, e[0].m_nParadas + e[1].m_nParadas,
                         e[0].m_nPases + e[1].m_nPases, e[0].m_nPasesCompletos + e[1].m_nPasesCompletos, a[5] + a[7],
                         tarjetas, a[4], a[2], a[8], a[7], forma.recorridos.Metros(), minutosJugador,
                         total_ticks / 30.0 / 60.0, e[0].m_nPosesion, e[1].m_nPosesion, e[0].m_nEntradas + e[1].m_nEntradas);
+            // Each side's own (suffix l home, v away): shots, fouls committed, passes and those
+            // completed, offsides given against it, offside traps sprung, its outfield players' mean
+            // depth along its attack in open play (m), and behind in the score from the second half
+            // on: minutes of open play, shots, mean depth.
+            for (int lado = 0; lado < 2; ++lado) {
+                const SForma::SLado& l = forma.lados[lado];
+                const char c = lado == 0 ? 'l' : 'v';
+                std::printf(" tiros%c=%d faltas%c=%d pases%c=%d pasesok%c=%d fj%c=%d trampas%c=%d prof%c=%.3f "
+                            "minperd%c=%.3f tirosperd%c=%.0f profperd%c=%.3f",
+                            c, e[lado].m_nTiros, c, e[lado].m_nFaltas, c, e[lado].m_nPases, c,
+                            e[lado].m_nPasesCompletos, c, l.fuerasJuego, c, l.trampas, c,
+                            l.ticksJuego > 0 ? l.profundidad / l.ticksJuego : 0.0, c, l.ticksPerdiendo / 30.0 / 60.0, c,
+                            l.tirosPerdiendo, c, l.ticksPerdiendo > 0 ? l.profundidadPerdiendo / l.ticksPerdiendo : 0.0);
+            }
+            std::printf("\n");
         }
         terminados += sim->m_bPartidoTerminado && ticks >= 2.0 * sim->m_nTicksMitad ? 1 : 0;
         sinTiros += tiros == 0 ? 1 : 0;
