@@ -661,6 +661,43 @@ TEST(Creditos, Tabla)
     EXPECT_EQ(alternativos, 57);
 }
 
+// The credits in the game's language: Spanish and Argentine Spanish read the rows themselves; the
+// other languages the same rows (kinds, pictures, alternative texts) in English.
+TEST(Creditos, LasFilasSiguenElIdioma)
+{
+    struct CIdiomaRestaurado {
+        int32_t antes = textos::principal::g_nIdioma;
+        ~CIdiomaRestaurado() { textos::principal::g_nIdioma = antes; }
+    } restaurado;
+    const struct {
+        int32_t idioma;
+        const char* primera;   // the first row
+        const char* tercera;   // the third row
+    } kCasos[] = {
+        {1, "DIRECCIÓN", "Dirección del proyecto"},
+        {2, "DIRECCIÓN", "Dirección del proyecto"},
+        {3, "DIRECTION", "Project direction"},
+        {4, "DIRECTION", "Project direction"},
+        {7, "DIRECTION", "Project direction"},
+    };
+    textos::principal::g_nIdioma = 1;
+    int n = 0;
+    const FilaCreditos* espanol = TablaCreditos(n);
+    for (const auto& c : kCasos) {
+        textos::principal::g_nIdioma = c.idioma;
+        int cuenta = 0;
+        const FilaCreditos* t = TablaCreditos(cuenta);
+        ASSERT_EQ(cuenta, n) << c.idioma;
+        EXPECT_STREQ(t[0].szTexto, c.primera) << c.idioma;
+        EXPECT_STREQ(t[2].szTexto, c.tercera) << c.idioma;
+        for (int i = 0; i < cuenta; ++i) {
+            EXPECT_EQ(t[i].nTipo, espanol[i].nTipo) << c.idioma << " row " << i;
+            EXPECT_STREQ(t[i].szImagen, espanol[i].szImagen) << c.idioma << " row " << i;
+            EXPECT_EQ(!t[i].szTexto[0], !espanol[i].szTexto[0]) << c.idioma << " row " << i;
+        }
+    }
+}
+
 TEST_F(MenuInicio, CreditosSuben)
 {
     CPantallaCreditos p;
