@@ -1,32 +1,81 @@
 // CFlujoMemoria: the in-memory output stream.
 #include "core/flujomemoria.h"
 
+#include <algorithm>
 #include <cstring>
+
+namespace {
+// Room added past the bytes when they outgrow the vector: at least this, and
+// as much again as the stream holds, up to the most.
+constexpr std::size_t kCrecimientoMinimo = 4096;
+constexpr std::size_t kCrecimientoMaximo = 1024 * 1024;
+}  // namespace
+
+int32_t CFlujoMemoria::Posicion() const
+{
+    return m_pHueco ? static_cast<int32_t>(m_pHueco - m_aBytes.data()) : 0;
+}
+
+int32_t CFlujoMemoria::GetPosition() const
+{
+    return Posicion();
+}
+
+int32_t CFlujoMemoria::GetSize() const
+{
+    return std::max(m_nTam, Posicion());
+}
+
+void CFlujoMemoria::Ajustar()
+{
+    const int32_t posicion = Posicion();
+    m_nTam = GetSize();
+    m_aBytes.resize(static_cast<std::size_t>(m_nTam));
+    m_pHueco = m_aBytes.empty() ? nullptr : m_aBytes.data() + posicion;
+    m_pFinHueco = m_aBytes.empty() ? nullptr : m_aBytes.data() + m_aBytes.size();
+}
+
+const std::vector<uint8_t>& CFlujoMemoria::Bytes() const
+{
+    // The bytes do not change, only where the vector ends.
+    const_cast<CFlujoMemoria*>(this)->Ajustar();
+    return m_aBytes;
+}
 
 bool CFlujoMemoria::Seek(int32_t posicion)
 {
-    if (posicion < 0 || posicion > GetSize())
+    m_nTam = GetSize();
+    if (posicion < 0 || posicion > m_nTam)
         return false;
-    m_nPos = posicion;
+    if (!m_aBytes.empty())
+        m_pHueco = m_aBytes.data() + posicion;
     return true;
 }
 
 void CFlujoMemoria::Vaciar()
 {
-    m_aBytes.clear();
-    m_nPos = 0;
+    // The room of the bytes forgotten is the room of the next ones: a stream
+    // filled again and again (the day's start of a game) is not zeroed each time.
+    m_nTam = 0;
+    m_pHueco = m_aBytes.empty() ? nullptr : m_aBytes.data();
+    m_pFinHueco = m_aBytes.empty() ? nullptr : m_aBytes.data() + m_aBytes.size();
     ClearError();
 }
 
 int CFlujoMemoria::EscribirBytes(const void* origen, int bytes)
 {
+    // Only a write larger than the room left comes here.
+    const int32_t posicion = Posicion();
+    m_nTam = GetSize();
     // Records are a few hundred bytes; a stream beyond 2 GB is not a record.
-    if (static_cast<int64_t>(m_nPos) + bytes > INT32_MAX)
+    if (static_cast<int64_t>(posicion) + bytes > INT32_MAX)
         return 0;
-    const std::size_t fin = static_cast<std::size_t>(m_nPos) + static_cast<std::size_t>(bytes);
-    if (fin > m_aBytes.size())
-        m_aBytes.resize(fin);
-    std::memcpy(m_aBytes.data() + m_nPos, origen, static_cast<std::size_t>(bytes));
-    m_nPos = static_cast<int32_t>(fin);
+    const std::size_t fin = static_cast<std::size_t>(posicion) + static_cast<std::size_t>(bytes);
+    const std::size_t crecimiento = std::clamp(fin, kCrecimientoMinimo, kCrecimientoMaximo);
+    const std::size_t hueco = std::min<std::size_t>(fin + crecimiento, INT32_MAX);
+    m_aBytes.resize(std::max(hueco, m_aBytes.size()));
+    std::memcpy(m_aBytes.data() + posicion, origen, static_cast<std::size_t>(bytes));
+    m_pHueco = m_aBytes.data() + fin;
+    m_pFinHueco = m_aBytes.data() + m_aBytes.size();
     return bytes;
 }

@@ -12,12 +12,13 @@ public:
     CFlujoMemoria() = default;
 
     bool IsOpen() const override { return true; }
-    int32_t GetPosition() const override { return m_nPos; }
-    int32_t GetSize() const override { return static_cast<int32_t>(m_aBytes.size()); }
+    int32_t GetPosition() const override;
+    int32_t GetSize() const override;
     // Moves within the bytes written so far (0..size); later writes overwrite.
     bool Seek(int32_t posicion) override;
 
-    const std::vector<uint8_t>& Bytes() const { return m_aBytes; }
+    // Exactly the bytes written.
+    const std::vector<uint8_t>& Bytes() const;
     // Forgets every byte and the error flag.
     void Vaciar();
 
@@ -25,6 +26,13 @@ protected:
     int EscribirBytes(const void* origen, int bytes) override;
 
 private:
-    std::vector<uint8_t> m_aBytes;
-    int32_t m_nPos = 0;  // write position, 0..size
+    // Every write goes into the window from the position to the end of the
+    // vector's room (zero-filled once, when it grows); the stream's size is
+    // the furthest byte written.
+    int32_t Posicion() const;
+    // Makes the vector exactly the bytes written.
+    void Ajustar();
+
+    std::vector<uint8_t> m_aBytes;  // the bytes written, then room for more
+    int32_t m_nTam = 0;             // the size, but for what the window took since the last look
 };

@@ -1,7 +1,8 @@
 // The project's season benchmark: a real headless game of ten seasons through the season loop on
 // the full sample world, every country's competitions played (option 8), one human-managed club,
 // every match by the quick simulation and the competition screens off; the season awards close
-// each season. Reports the time per season.
+// each season. Reports the time per season. BM_InicioDia times the keeping of a day's start (the
+// whole game composed as a save would hold it) in the same game after its first season.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "app/klbgfxdialog.h"
 #include "app/managerapp.h"
 #include "app/ventanaprincipal.h"
+#include "club/partidaguardada.h"
 #include "competitions/fabrica.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/premios.h"
@@ -32,6 +34,7 @@ constexpr int kTemporadasBanco = 10;
 int g_nCambiosBanco = 0;
 int g_nDiasBanco = 0;  // days played since the last change
 bool g_bTodasTerminadasBanco = true;
+benchmark::State* g_pEstadoInicioDia = nullptr;  // set: the day's start is timed after the first change
 
 // The awards as the game makes them; the game ends on the first day played after the tenth change.
 class CPremiosBanco : public CPremios {
@@ -50,6 +53,11 @@ public:
         // A season that never ends would keep the game going for ever: no season lasts 450 days.
         if (g_nCambiosBanco >= kTemporadasBanco || ++g_nDiasBanco > 450)
             throw CGFXException(kFlujoMenuInicio, "");
+        if (g_pEstadoInicioDia && g_nCambiosBanco >= 1) {
+            for (auto _ : *g_pEstadoInicioDia)
+                benchmark::DoNotOptimize(FijarInicioDia());
+            throw CGFXException(kFlujoMenuInicio, "");
+        }
         return CPremios::JugarFecha(fecha);
     }
 };
@@ -84,7 +92,9 @@ CKlbGFXDialog* CrearSeleccionDiezTemporadas()
     return new CSeleccionDiezTemporadas();
 }
 
-void BM_DiezTemporadas(benchmark::State& state)
+// The game of the benchmarks on the sample world in a temporary folder; jugar(ventana) plays it.
+template <class F>
+void JugarBanco(benchmark::State& state, F jugar)
 {
     std::string carpeta = (std::filesystem::temp_directory_path() / "klb-bench-diez-XXXXXX").string();
     if (!::mkdtemp(carpeta.data())) {
@@ -111,20 +121,9 @@ void BM_DiezTemporadas(benchmark::State& state)
     o.SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
     o.SetOpcion(OPCION_PREMIOS_MENSUALES, 1);
     CContextoJuego::m_bMostrarPartidos = 0;
-    double segundos = 0;
-    for (auto _ : state) {
-        g_nCambiosBanco = 0;
-        g_bTodasTerminadasBanco = true;
-        const auto inicio = std::chrono::steady_clock::now();
-        ventana->BucleTemporada();
-        segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        if (g_nCambiosBanco < kTemporadasBanco || !g_bTodasTerminadasBanco) {
-            state.SkipWithError("a season did not end with its awards");
-            break;
-        }
-    }
-    state.counters["temporadas"] = g_nCambiosBanco;
-    state.counters["segundos_por_temporada"] = g_nCambiosBanco ? segundos / g_nCambiosBanco : 0.0;
+    g_nCambiosBanco = 0;
+    g_bTodasTerminadasBanco = true;
+    jugar(*ventana);
     ventana->Finalizar();
     DestruirContextoJuego();
     delete ventana;
@@ -135,6 +134,38 @@ void BM_DiezTemporadas(benchmark::State& state)
     std::error_code ec;
     std::filesystem::remove_all(carpeta, ec);
 }
+
+void BM_DiezTemporadas(benchmark::State& state)
+{
+    JugarBanco(state, [&](CGFXKlbMainWnd& ventana) {
+        double segundos = 0;
+        for (auto _ : state) {
+            g_nCambiosBanco = 0;
+            g_bTodasTerminadasBanco = true;
+            const auto inicio = std::chrono::steady_clock::now();
+            ventana.BucleTemporada();
+            segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+            if (g_nCambiosBanco < kTemporadasBanco || !g_bTodasTerminadasBanco) {
+                state.SkipWithError("a season did not end with its awards");
+                break;
+            }
+        }
+        state.counters["temporadas"] = g_nCambiosBanco;
+        state.counters["segundos_por_temporada"] = g_nCambiosBanco ? segundos / g_nCambiosBanco : 0.0;
+    });
+}
 BENCHMARK(BM_DiezTemporadas)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_InicioDia(benchmark::State& state)
+{
+    JugarBanco(state, [&](CGFXKlbMainWnd& ventana) {
+        g_pEstadoInicioDia = &state;
+        ventana.BucleTemporada();
+        g_pEstadoInicioDia = nullptr;
+        if (g_nCambiosBanco < 1)
+            state.SkipWithError("the first season did not end");
+    });
+}
+BENCHMARK(BM_InicioDia)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/lienzo/flujo.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -169,6 +170,11 @@ int CNXOutputStream::Write(const void* origen, int bytes)
 {
     if (bytes <= 0)
         return 0;
+    if (origen && m_pFinHueco - m_pHueco >= bytes) {
+        std::memcpy(m_pHueco, origen, static_cast<std::size_t>(bytes));
+        m_pHueco += bytes;
+        return bytes;
+    }
     if (!origen || !IsOpen()) {
         MarcarError();
         return 0;
@@ -180,24 +186,24 @@ int CNXOutputStream::Write(const void* origen, int bytes)
 }
 
 template <class T>
-int CNXOutputStream::EscribirValor(T valor)
+int CNXOutputStream::EscribirValorFuera(T valor)
 {
     unsigned char bytes[sizeof(T)];
     ALittleEndian(valor, bytes);
     return Write(bytes, static_cast<int>(sizeof(T)));
 }
 
-int CNXOutputStream::Write(uint8_t valor) { return EscribirValor(valor); }
-int CNXOutputStream::Write(int8_t valor) { return EscribirValor(valor); }
-int CNXOutputStream::Write(char valor) { return EscribirValor(valor); }
-int CNXOutputStream::Write(uint16_t valor) { return EscribirValor(valor); }
-int CNXOutputStream::Write(int16_t valor) { return EscribirValor(valor); }
-int CNXOutputStream::Write(uint32_t valor) { return EscribirValor(valor); }
-int CNXOutputStream::Write(int32_t valor) { return EscribirValor(valor); }
-int CNXOutputStream::Write(uint64_t valor) { return EscribirValor(valor); }
-int CNXOutputStream::Write(int64_t valor) { return EscribirValor(valor); }
-int CNXOutputStream::Write(float valor) { return EscribirValor(valor); }
-int CNXOutputStream::Write(double valor) { return EscribirValor(valor); }
+template int CNXOutputStream::EscribirValorFuera(uint8_t);
+template int CNXOutputStream::EscribirValorFuera(int8_t);
+template int CNXOutputStream::EscribirValorFuera(char);
+template int CNXOutputStream::EscribirValorFuera(uint16_t);
+template int CNXOutputStream::EscribirValorFuera(int16_t);
+template int CNXOutputStream::EscribirValorFuera(uint32_t);
+template int CNXOutputStream::EscribirValorFuera(int32_t);
+template int CNXOutputStream::EscribirValorFuera(uint64_t);
+template int CNXOutputStream::EscribirValorFuera(int64_t);
+template int CNXOutputStream::EscribirValorFuera(float);
+template int CNXOutputStream::EscribirValorFuera(double);
 
 int CNXOutputStream::Encode(const char* texto)
 {

@@ -28,7 +28,10 @@
 //
 // The error flag never blocks later operations; it only reports.
 #pragma once
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 class CNXStream {
@@ -139,17 +142,17 @@ public:
     int Write(const void* origen, int bytes);
 
     // Fixed-width little-endian values; each returns the count of bytes written.
-    int Write(uint8_t valor);
-    int Write(int8_t valor);
-    int Write(char valor);
-    int Write(uint16_t valor);
-    int Write(int16_t valor);
-    int Write(uint32_t valor);
-    int Write(int32_t valor);
-    int Write(uint64_t valor);
-    int Write(int64_t valor);
-    int Write(float valor);
-    int Write(double valor);
+    int Write(uint8_t valor) { return EscribirValor(valor); }
+    int Write(int8_t valor) { return EscribirValor(valor); }
+    int Write(char valor) { return EscribirValor(valor); }
+    int Write(uint16_t valor) { return EscribirValor(valor); }
+    int Write(int16_t valor) { return EscribirValor(valor); }
+    int Write(uint32_t valor) { return EscribirValor(valor); }
+    int Write(int32_t valor) { return EscribirValor(valor); }
+    int Write(uint64_t valor) { return EscribirValor(valor); }
+    int Write(int64_t valor) { return EscribirValor(valor); }
+    int Write(float valor) { return EscribirValor(valor); }
+    int Write(double valor) { return EscribirValor(valor); }
     // A bool or a lone pointer would silently pick a wrong width: refused.
     int Write(bool) = delete;
     template <class T>
@@ -186,7 +189,36 @@ protected:
     // the count moved (0 when closed or when nothing more can be stored).
     virtual int EscribirBytes(const void* origen, int bytes) = 0;
 
+    // Room a stream that keeps its bytes in one block may open at its end:
+    // writes that fit go straight into [m_pHueco, m_pFinHueco) and move
+    // m_pHueco on, without EscribirBytes, so a record of thousands of fields
+    // costs a copy each. The stream that opens it counts the bytes written
+    // there as its own (its position is m_pHueco) and closes it (both null)
+    // before anything else moves its bytes or its position, and when it
+    // closes; a stream without such room leaves both null.
+    unsigned char* m_pHueco = nullptr;
+    unsigned char* m_pFinHueco = nullptr;
+
 private:
+    // A value goes straight into the write window when it fits; otherwise
+    // through Write and the stream's EscribirBytes.
     template <class T>
-    int EscribirValor(T valor);
+    int EscribirValor(T valor)
+    {
+        if (m_pFinHueco - m_pHueco >= static_cast<std::ptrdiff_t>(sizeof(T))) {
+            if constexpr (std::endian::native == std::endian::little) {
+                std::memcpy(m_pHueco, &valor, sizeof(T));
+            } else {
+                unsigned char orden[sizeof(T)];
+                std::memcpy(orden, &valor, sizeof(T));
+                for (std::size_t i = 0; i < sizeof(T); ++i)
+                    m_pHueco[i] = orden[sizeof(T) - 1 - i];
+            }
+            m_pHueco += sizeof(T);
+            return static_cast<int>(sizeof(T));
+        }
+        return EscribirValorFuera(valor);
+    }
+    template <class T>
+    int EscribirValorFuera(T valor);
 };

@@ -1,0 +1,117 @@
+// The in-memory output stream: what it holds, whatever way the bytes went in (straight into the
+// room past the end, through the stream's own write, a seek back and over), and a stream emptied
+// and filled again.
+#include "core/flujomemoria.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// A little-endian model of the values the stream is given, to compare with.
+void Anadir(std::vector<uint8_t>& modelo, uint64_t valor, int ancho)
+{
+    for (int i = 0; i < ancho; ++i)
+        modelo.push_back(static_cast<uint8_t>(valor >> (8 * i)));
+}
+
+// Writes `n` values of mixed widths and a block of `bloque` bytes every 1000th value.
+void Llenar(CFlujoMemoria& f, std::vector<uint8_t>& modelo, int n, int bloque, uint32_t semilla)
+{
+    std::vector<uint8_t> trozo(static_cast<size_t>(bloque));
+    for (int i = 0; i < n; ++i) {
+        semilla = semilla * 1103515245u + 12345u;
+        switch (semilla >> 29) {
+        case 0:
+        case 1:
+            ASSERT_EQ(f.Write(static_cast<uint8_t>(semilla >> 8)), 1);
+            Anadir(modelo, static_cast<uint8_t>(semilla >> 8), 1);
+            break;
+        case 2:
+        case 3:
+            ASSERT_EQ(f.Write(static_cast<uint16_t>(semilla >> 4)), 2);
+            Anadir(modelo, static_cast<uint16_t>(semilla >> 4), 2);
+            break;
+        case 4:
+        case 5:
+            ASSERT_EQ(f.Write(semilla), 4);
+            Anadir(modelo, semilla, 4);
+            break;
+        default: {
+            const uint64_t v = (static_cast<uint64_t>(semilla) << 32) | ~semilla;
+            ASSERT_EQ(f.Write(v), 8);
+            Anadir(modelo, v, 8);
+        }
+        }
+        if (i % 1000 == 999) {
+            for (int k = 0; k < bloque; ++k)
+                trozo[static_cast<size_t>(k)] = static_cast<uint8_t>(semilla + k);
+            ASSERT_EQ(f.Write(trozo.data(), bloque), bloque);
+            modelo.insert(modelo.end(), trozo.begin(), trozo.end());
+        }
+        ASSERT_EQ(f.GetPosition(), static_cast<int32_t>(modelo.size()));
+        ASSERT_EQ(f.GetSize(), static_cast<int32_t>(modelo.size()));
+    }
+}
+
+TEST(FlujoMemoriaEscritura, HoldsExactlyTheBytesWrittenWhateverTheirSizes)
+{
+    // Blocks smaller than the room past the end, about its size and several times it.
+    for (int bloque : {3, 70000, 300000}) {
+        CFlujoMemoria f;
+        std::vector<uint8_t> modelo;
+        Llenar(f, modelo, 40000, bloque, 7u + static_cast<uint32_t>(bloque));
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        EXPECT_EQ(f.Bytes(), modelo) << "blocks of " << bloque;
+        EXPECT_FALSE(f.HasError());
+        // Bytes() changes nothing: writing goes on after it.
+        ASSERT_EQ(f.Write(uint16_t{0xBEEF}), 2);
+        Anadir(modelo, 0xBEEF, 2);
+        EXPECT_EQ(f.Bytes(), modelo);
+    }
+}
+
+TEST(FlujoMemoriaEscritura, ASeekBackOverwritesAndTheEndStays)
+{
+    CFlujoMemoria f;
+    std::vector<uint8_t> modelo;
+    Llenar(f, modelo, 5000, 10, 99u);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const int32_t fin = f.GetSize();
+    ASSERT_TRUE(f.Seek(4));
+    ASSERT_EQ(f.Write(uint32_t{0x04030201}), 4);
+    for (int i = 0; i < 4; ++i)
+        modelo[static_cast<size_t>(4 + i)] = static_cast<uint8_t>(i + 1);
+    EXPECT_EQ(f.GetPosition(), 8);
+    EXPECT_EQ(f.GetSize(), fin);
+    EXPECT_FALSE(f.Seek(fin + 1));
+    EXPECT_TRUE(f.Seek(fin));
+    ASSERT_EQ(f.Write(uint8_t{0x7F}), 1);
+    modelo.push_back(0x7F);
+    EXPECT_EQ(f.Bytes(), modelo);
+}
+
+TEST(FlujoMemoriaEscritura, AnEmptiedStreamFilledAgainHoldsOnlyTheNewBytes)
+{
+    CFlujoMemoria f;
+    std::vector<uint8_t> primero;
+    Llenar(f, primero, 30000, 20, 3u);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // A shorter, then a longer filling than the one before; the error flag goes with the bytes.
+    for (int n : {1000, 60000}) {
+        f.Vaciar();
+        EXPECT_EQ(f.GetSize(), 0);
+        EXPECT_EQ(f.GetPosition(), 0);
+        std::vector<uint8_t> modelo;
+        Llenar(f, modelo, n, 5, static_cast<uint32_t>(n));
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        EXPECT_EQ(f.Bytes(), modelo) << n << " values";
+    }
+    f.Vaciar();
+    EXPECT_TRUE(f.Bytes().empty());
+    EXPECT_FALSE(f.Seek(1));
+}
+
+}  // namespace
