@@ -43,9 +43,11 @@ int ManagersActivos()
 }
 
 // Whether a human-managed club's hub can open on the day about to begin, so that a save may be
-// asked for during it: the build-up to a match of such a club opens it, and so does the turn out of
-// season on a Sunday. Other days do without the picture of the day's start, which costs a whole
-// saved game's making.
+// asked for during it: the build-up to a match of such a club opens it (CEquipo's pre-match), and
+// so can the managers' turn out of season on a Sunday after the first season
+// (CListaEquipos::TurnoManagers, whose check of the club's dates is left out: it reads them with
+// the club's competition made current). Other days do without the picture of the day's start,
+// which costs a whole saved game's making; a save asked for on one waits for the day's end.
 bool DiaConNavegacion(const CNXDate& fecha)
 {
     const CListaManagers* managers = CContextoJuego::m_pListaManagers;
@@ -53,7 +55,7 @@ bool DiaConNavegacion(const CNXDate& fecha)
     const CListaCompeticiones* competiciones = CContextoJuego::m_pListaCompeticiones;
     if (!managers || !equipos || !competiciones)
         return false;
-    if (fecha.EsDomingo() && Opcion(OPCION_ENTRE_TEMPORADAS))
+    if (fecha.EsDomingo() && Opcion(OPCION_ENTRE_TEMPORADAS) && fecha.GetYear() > 2000)
         return true;
     for (const CManager& manager : *managers) {
         if (manager.m_nEquipo == CManager::kSinEquipo)

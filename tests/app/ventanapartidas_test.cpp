@@ -357,6 +357,17 @@ TEST_F(VentanaPartidas, GrabarDuranteElDiaEscribeYaElComienzoDelDia)
         EXPECT_TRUE(c.m_Fecha == antes.m_Fecha);
     }
 
+    // Out of season the managers' Sunday turn can open the hub, from the second season on.
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENTRE_TEMPORADAS, 1);
+    for (int ano : {2000, 2001}) {
+        CNXDate domingo(1, 7, ano);
+        while (!domingo.EsDomingo() || competiciones.HayPartidoEnFecha(domingo, id))
+            domingo.SumarDias(1);
+        *CContextoJuego::m_pFechaActual = domingo;
+        ventana.GrabarEntreDias();
+        EXPECT_EQ(HayInicioDia(), ano > 2000) << "a Sunday without the club's match in " << ano;
+    }
+
     ventana.TerminarPartida();
     EXPECT_FALSE(HayInicioDia()) << "no day of an ended game is kept";
     EXPECT_EQ(GuardarInicioDia(3), kPartidaNoEscrita);
