@@ -14,8 +14,13 @@
 #include "app/ventanaprincipal.h"
 #include "online/client/entrada.h"
 #include "online/partida.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "texts/sin_contexto.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_Online.h"
+#include "texts/tx_ventanasonline.h"
 
 namespace {
 
@@ -24,20 +29,9 @@ const char* const kImagenes[8] = {"barra_med_on.bmp", "barra_med.bmp",   "barra_
                                   "barra_top_alpha.bmp", "barra_down_on.bmp", "barra_down.bmp", "barra_down_alpha.bmp"};
 const int kYValores[CPantallaSeleccionOnline::kValores] = {190, 210, 230, 250, 270, 290, 310, 350, 390, 410, 430, 450, 470};
 
-struct SEtiqueta {
-    int y;
-    const char* texto;
-};
-const SEtiqueta kEtiquetas[] = {
-    {134, "MAXIMO NUMERO DE JUGADORES POR PARTIDA"}, {155, "MAXIMO NUMERO DE JUGADORES POR CLIENTE"},
-    {175, "TIEMPO DE PREPARACION DEL PARTIDO"},      {195, "TIEMPO PARA JUGAR EL PARTIDO"},
-    {215, "DURACION DE LA PARTIDA EN TEMPORADAS"},   {235, "FORMA DE COMUNICACION CON LOS CLIENTES"},
-    {255, "PERMITIR JUEGO DE PARTIDOS EN MODOS"},    {269, "RESUMEN, HIGHLIGHTS O SIMULADOR"},
-    {297, "PERMITIR A JUGADORES DESCONECTARSE"},     {311, "TEMPORALMENTE DEL SERVIDOR"},
-    {332, "PANTALLAS DE CAMPEON"},                   {353, "PREMIOS"},
-    {374, "COMPETICIONES INTERNACIONALES Y EUROPEAS"}, {395, "ESTADISTICAS DE JUGADORES"},
-    {416, "MODO ENTRENADOR"},
-};
+// The rows of the option labels, in the order of their texts.
+const int kYEtiquetas[] = {134, 155, 175, 195, 215, 235, 255, 269, 297, 311, 332, 353, 374, 395, 416};
+static_assert(sizeof kYEtiquetas / sizeof kYEtiquetas[0] == 15, "one row per label");
 
 // The session of the options fetch, kept for the program's run.
 std::unique_ptr<CPartidaOnline>& SesionOpciones()
@@ -78,16 +72,17 @@ bool CPantallaSeleccionOnline::CrearPantalla(CRORIridow* padre)
 {
     if (!CrearDialogo(padre, 0, nullptr))
         return false;
-    Titulo().PonerTexto("SELECCIONA PARTIDA ONLINE");
+    Titulo().PonerTexto(tx_ventanasonline::TX_SELECCIONA_PARTIDA);
     m_pszAyuda = "ayuda\\pantlogin.htm";
     CGFXSurface& fondo = Fondo();
     fondo.Create("Graficos\\online\\opciones_cliente\\fondo_opciones_cliente.jpg", 0, -1, 32);
-    PintarEn(fondo, CRectangulo(CPunto(10, 80), CTamano(200, 30)), "helneb14", "PARTIDAS CREADAS");
-    PintarEn(fondo, CRectangulo(CPunto(270, 80), CTamano(130, 30)), "helneb14", "OPCIONES DE");
-    PintarEn(fondo, CRectangulo(CPunto(300, 95), CTamano(120, 30)), "helneb14", "LA PARTIDA");
-    for (const SEtiqueta& e : kEtiquetas)
+    PintarEn(fondo, CRectangulo(CPunto(10, 80), CTamano(200, 30)), "helneb14", tx_Online::TX_PARTIDAS_CREADAS);
+    PintarEn(fondo, CRectangulo(CPunto(270, 80), CTamano(130, 30)), "helneb14", tx_ventanasonline::TX_OPCIONES_DE);
+    PintarEn(fondo, CRectangulo(CPunto(300, 95), CTamano(120, 30)), "helneb14", tx_ventanasonline::TX_LA_PARTIDA);
+    for (int i = 0; i < 15; ++i)
         // Left-aligned, up to the value fields: the labels are wider than their boxes in this font.
-        PintarEn(fondo, CRectangulo(CPunto(290, e.y), CTamano(240, 30)), "helncb10", e.texto, GFX_TXT_IZQUIERDA);
+        PintarEn(fondo, CRectangulo(CPunto(290, kYEtiquetas[i]), CTamano(240, 30)), "helncb10",
+                 tx_ventanasonline::TX_ETIQUETAS_OPCIONES[i], GFX_TXT_IZQUIERDA);
     SetFont("helncb10", false);
     for (int i = 0; i < kValores; ++i) {
         if (!m_aValores[i].Create(this, CRectangulo(CPunto(535, kYValores[i]), CTamano(135, 20)), "", 0, 0,
@@ -130,7 +125,7 @@ bool CPantallaSeleccionOnline::CrearPantalla(CRORIridow* padre)
             f.SetImage(on, alfa, 2);
         }
     }
-    return m_Refrescar.Create(this, CRectangulo(CPunto(450, 550), CTamano(150, 20)), "Refrescar", 0, kIdRefrescar,
+    return m_Refrescar.Create(this, CRectangulo(CPunto(450, 550), CTamano(150, 20)), tx_ventanasonline::TX_REFRESCAR, 0, kIdRefrescar,
                               CColor(255, 255, 255), CColor(32, 32, 96)) != 0;
 }
 
@@ -145,6 +140,12 @@ bool CPantallaSeleccionOnline::Crear(CRORIridow* padre, char* direccion, uint8_t
     if (!m_pLogin->Crear(this, ficheroLogin) || m_pLogin->RunModal() != 1) {
         if (m_pLogin->IsCreated())
             m_pLogin->Close();
+        // No directory: the empty screen goes, and the message window says so once over the start
+        // menu, where its button leads back.
+        if (!m_pLogin->FalloConexion().empty()) {
+            Close();
+            Aviso(m_pLogin->FalloConexion().c_str(), 0);
+        }
         return false;
     }
     m_pLogin->Close();
@@ -164,7 +165,7 @@ void CPantallaSeleccionOnline::PedirLista()
             RellenarLista(false);
         SetTimer(kTimerLista, 250);
     } else {
-        Aviso("No pude obtener lista de servers", 1000);
+        Aviso(tx_ventanasonline::TX_SIN_LISTA, 1000);
     }
 }
 
@@ -245,7 +246,7 @@ void CPantallaSeleccionOnline::ObtenerOpciones(const char* direccion, const uint
         sesion = std::make_unique<CPartidaOnline>();
     CPartidaOnline& p = *sesion;
     p.PonerReloj(RelojVentanasOnline());
-    m_pLogin->Mensaje("OBTENIENDO OPCIONES.   Por favor espera...", 250, 220);
+    m_pLogin->Mensaje(tx_ventanasonline::TX_OBTENIENDO_OPCIONES, 250, 220);
     const bool unida = p.CrearProveedor(nullptr) && (std::memcpy(p.m_aGuidPartida, guid, 16), true) &&
                        p.Iniciar(true, false, 1, direccion, puerto) && p.UnirsePartidaListada("<LOGIN>");
     if (unida) {
@@ -260,7 +261,7 @@ void CPantallaSeleccionOnline::ObtenerOpciones(const char* direccion, const uint
             reloj.Dormir(10);
         }
         if (!p.m_bServerDataRecibido) {
-            Aviso("NO PUDE OBTENER LAS OPCIONES!", 1000);
+            Aviso(tx_ventanasonline::TX_SIN_OPCIONES, 1000);
         } else {
             const COpcionesServidor& o = p.m_Opciones;
             char t[32];
@@ -269,19 +270,18 @@ void CPantallaSeleccionOnline::ObtenerOpciones(const char* direccion, const uint
                 m_aValores[i].SetText(t, false);
             };
             if (o.m_nMaxJugadores == 0)
-                m_aValores[0].SetText("Sin límite", false);
+                m_aValores[0].SetText(tx_ventanasonline::TX_SIN_LIMITE, false);
             else
                 numero(0, o.m_nMaxJugadores);
             numero(1, o.m_nMaxJugadoresCliente);
             numero(2, o.m_nTiempoPreparacion);
             numero(3, o.m_nTiempoJuego);
             numero(4, o.m_nDuracion);
-            static const char* const kFormas[3] = {"EMAIL", "MENSAJES A MOVILES", "AMBOS"};
             // A form the editor never writes, and the two flags that do not travel, show nothing.
-            m_aValores[5].SetText(o.m_nFormaAviso < 3 ? kFormas[o.m_nFormaAviso] : "", false);
+            m_aValores[5].SetText(o.m_nFormaAviso < 3 ? tx_ventanasonline::TX_FORMAS_AVISO[o.m_nFormaAviso] : "", false);
             const int banderas[5] = {0, 1, 2, 3, 4};
             for (int i = 0; i < 5; ++i)
-                m_aValores[6 + i].SetText(o.m_aBanderas[banderas[i]] ? "SI" : "NO", false);
+                m_aValores[6 + i].SetText(o.m_aBanderas[banderas[i]] ? tx_MIXED::TX_SI : tx_MIXED::TX_NO, false);
             m_aValores[11].SetText("", false);
             m_aValores[12].SetText("", false);
         }
@@ -296,7 +296,10 @@ void CPantallaSeleccionOnline::ObtenerOpciones(const char* direccion, const uint
 }
 
 void (*CPantallaSeleccionOnline::s_pfnAviso)(const char* texto, int ms) = [](const char* texto, int ms) {
-    MensajePersonaje("", texto, 0, ms, 0);
+    if (ms > 0)
+        MensajePersonaje("", texto, 0, ms, 0);
+    else
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, GFXBitTipoMensaje(GFX_MB_ACEPTAR), 0, 0);
 };
 
 void CPantallaSeleccionOnline::Aviso(const char* texto, int ms)
@@ -338,7 +341,7 @@ void CPantallaSeleccionOnline::OnRefrescar(CRORIridow*)
     if (m_pLogin->PedirServidores())
         SetTimer(kTimerLista, 250);
     else
-        Aviso("No pude obtener lista de servers", 1000);
+        Aviso(tx_ventanasonline::TX_SIN_LISTA, 1000);
 }
 
 void CPantallaSeleccionOnline::GFXEvTimer(uint32_t id, uint32_t cuenta)
@@ -349,7 +352,7 @@ void CPantallaSeleccionOnline::GFXEvTimer(uint32_t id, uint32_t cuenta)
     }
     if (!m_pLogin->ActualizarServidores())
         return;
-    Aviso("Recibiendo servidores...", 1000);
+    Aviso(tx_ventanasonline::TX_RECIBIENDO_SERVIDORES, 1000);
     if (ClienteDirectorio().ListaCompleta())
         KillTimer(kTimerLista);
     RellenarLista(true);

@@ -25,7 +25,9 @@ public:
     CPantallaSeleccionOnline();
     ~CPantallaSeleccionOnline() override;
 
-    // Runs the LOGIN window; true when the user logged in and the screen is ready to run.
+    // Runs the LOGIN window; true when the user logged in and the screen is ready to run. When the
+    // directory cannot be reached, the LOGIN window closes and one message says why and waits for
+    // its button: false, back to the start menu.
     bool Crear(CRORIridow* padre, char* direccion, uint8_t* guid, int* puerto, const char* ficheroLogin = "login.dat");
     // The three places a chosen game fills.
     void PonerLugares(char* direccion, uint8_t* guid, int* puerto)
@@ -57,8 +59,8 @@ public:
     int Primera() const { return m_nPrimera; }
     bool HayAceptar() const { return m_Aceptar.IsCreated(); }
     const std::vector<std::string>& Avisos() const { return m_aAvisos; }
-    // How the short messages are shown (the staff message window, closing by itself); tests
-    // replace it.
+    // How the short messages are shown (the staff message window, closing by itself after `ms`;
+    // with `ms` 0 it waits for its accept button); tests replace it.
     static void (*s_pfnAviso)(const char* texto, int ms);
 
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }

@@ -304,6 +304,15 @@ bool CVentanaIPManager::Conectar(const char* host, uint32_t puerto)
 
 bool CVentanaIPManager::ConectarServidorIPs(const char* host, uint32_t puerto)
 {
+    const char* fallo = PasosServidorIPs(host, puerto);
+    if (!fallo)
+        return true;
+    MensajeFallo(fallo, 2000);
+    return false;
+}
+
+const char* CVentanaIPManager::PasosServidorIPs(const char* host, uint32_t puerto)
+{
     CClienteServidorIPs& d = ClienteDirectorio();
     const char* fallo = nullptr;
     if (!Conectar(host, puerto)) {
@@ -321,10 +330,7 @@ bool CVentanaIPManager::ConectarServidorIPs(const char* host, uint32_t puerto)
                 fallo = tx_ventanasonline::TX_SIN_SERVIDOR;
         }
     }
-    if (!fallo)
-        return true;
-    MensajeFallo(fallo, 2000);
-    return false;
+    return fallo;
 }
 
 void CVentanaIPManager::MensajeFallo(const char* fallo, uint32_t ms)
@@ -496,12 +502,22 @@ void CVentanaLogin::GFXEvTimer(uint32_t id, uint32_t cuenta)
         return;
     }
     KillTimer(kTimerConexion);
-    if (ConectarServidorIPs(m_sServidorIP.c_str(), m_nPuertoIP)) {
+    if (!PasosServidorIPs(m_sServidorIP.c_str(), m_nPuertoIP)) {
         CerrarMensaje();
         m_bConectado = true;
         return;
     }
-    MensajeTemporal(tx_ventanasonline::TX_SIN_SERVIDOR_INICIO, 2000);
+    // Nothing more over the LOGIN fields, which cannot be used: the window ends and its caller says
+    // why on a panel of its own, with the way back.
+    const std::string cambiado = TomarCertificadoCambiado();
+    if (!cambiado.empty()) {
+        m_sFalloConexion = TextoCertificadoCambiado(cambiado);
+    } else {
+        char texto[512];
+        std::snprintf(texto, sizeof texto, tx_ventanasonline::TF_SIN_DIRECTORIO_s_u, m_sServidorIP.c_str(),
+                      m_nPuertoIP);
+        m_sFalloConexion = texto;
+    }
     Terminar(0);
 }
 

@@ -92,7 +92,10 @@ public:
 
     // ---- the directory steps (each waits at most kPlazoPaso_ms)
     bool Conectar(const char* host, uint32_t puerto);
+    // The three steps: the directory, its best server, that server; a failed step shows its
+    // message for 2 s (PasosServidorIPs shows none and gives the failed step's text, or null).
     bool ConectarServidorIPs(const char* host, uint32_t puerto);
+    const char* PasosServidorIPs(const char* host, uint32_t puerto);
     // The login with a login key; a refused or unanswered login reopens the link.
     bool Login(const char* cuenta, const char* clave);
     bool Registrar(const char* cuenta, const char* nombre, const char* apellidos, const char* dni, const char* email,
@@ -149,6 +152,10 @@ public:
     // The directory's IP manager (manager.ini's IPSERVER and NPORTSERVER); set before the timer runs.
     void PonerDirectorio(const char* host, uint32_t puerto);
     bool Conectado() const { return m_bConectado; }
+    // Why the opening link failed, in the user's language (the server's address and what to check,
+    // or the changed certificate and how to accept it); empty when it did not. The window then ends
+    // at once with 0 and shows nothing itself: the caller shows this on a panel of its own.
+    const std::string& FalloConexion() const { return m_sFalloConexion; }
     // The account that logged in (empty until then).
     const std::string& CuentaAceptada() const { return m_sCuentaAceptada; }
     CGFXEditControl& CampoCuenta() { return m_Cuenta; }
@@ -176,6 +183,7 @@ private:
     std::string m_sCuentaAceptada;
     std::string m_sServidorIP;
     uint32_t m_nPuertoIP = 0;
+    std::string m_sFalloConexion;
 };
 
 class CVentanaRegistro : public CVentanaIPManager {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "online/screens/pantallaseleccion.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "platform/win/rutas.h"
 #include "red_ayuda.h"
 
 namespace {
@@ -222,7 +225,7 @@ TEST_F(SeleccionOnline, LasOpcionesDelServidorLlenanLos13Campos)
     Tick();
     ASSERT_STREQ(p.Fila(0).GetText(), "Juego 0 (127.0.0.1)");
     p.OnElegirPartida(&p.Fila(0));
-    const char* esperado[13] = {"Sin límite", "3", "600", "300", "2", "MENSAJES A MOVILES", "SI", "NO", "SI",
+    const char* esperado[13] = {"Sin l\xEDmite", "3", "600", "300", "2", "MENSAJES A MOVILES", "SI", "NO", "SI",
                                 "SI", "NO", "", ""};
     for (int i = 0; i < 13; ++i)
         EXPECT_STREQ(p.Valor(i).GetText(), esperado[i]) << i;
@@ -238,6 +241,44 @@ TEST_F(SeleccionOnline, LasOpcionesDelServidorLlenanLos13Campos)
     EXPECT_GE(m_Reloj.m_nAhora - antes, CPantallaSeleccionOnline::kPlazoOpciones_ms);
     EXPECT_STREQ(p.Valor(0).GetText(), "");
     EXPECT_TRUE(p.HayAceptar());
+}
+
+// With no directory where manager.ini says, the LOGIN window ends at once and one message, on the
+// message window that waits for its button, names the address and says what to check; nothing is
+// shown over the LOGIN fields, and the screen answers false (back to the start menu).
+TEST_F(SeleccionOnline, SinDirectorioUnSoloMensajeEnSuVentanaYLaVuelta)
+{
+    const std::string carpeta = ::testing::TempDir() + "sin_directorio";
+    std::filesystem::remove_all(carpeta);
+    std::filesystem::create_directories(carpeta);
+    const uint16_t muerto = PuertoLibreTCP();
+    std::ofstream(carpeta + "/manager.ini", std::ios::binary)
+        << "NETMANAGER: SOCKETS\r\nNETSIM: SOCKETS\r\nIPSERVER: 127.0.0.1\r\nNPORTSERVER: " << muerto << "\r\n";
+    const std::string anterior = GetCarpetaJuego();
+    SetCarpetaJuego(carpeta);
+    static std::vector<int> tiempos;
+    tiempos.clear();
+    CPantallaSeleccionOnline::s_pfnAviso = [](const char* t, int ms) {
+        g_aAvisosSeleccion.push_back(t);
+        tiempos.push_back(ms);
+    };
+    CPantallaSeleccionOnline p;
+    char direccion[256] = {};
+    uint8_t guid[16] = {};
+    int puerto = 0;
+    CGFXGuion().Avanzar(60).Encolar();  // the LOGIN window's connection timer falls due
+    EXPECT_FALSE(p.Crear(&m_Raiz, direccion, guid, &puerto, (carpeta + "/login.dat").c_str()));
+    SetCarpetaJuego(anterior);
+    EXPECT_FALSE(p.Login().IsCreated());
+    EXPECT_FALSE(p.IsCreated()) << "the empty selection screen is not left behind the message";
+    EXPECT_TRUE(p.Login().MensajesMostrados().empty()) << "nothing over the LOGIN fields";
+    const std::string esperado = "No se ha podido conectar con el servidor de partidas online (127.0.0.1:" +
+                                 std::to_string(muerto) +
+                                 "). Comprueba la conexi\xF3n a Internet y la direcci\xF3n del servidor (IPSERVER y "
+                                 "NPORTSERVER en manager.ini) y vuelve a intentarlo.";
+    EXPECT_EQ(g_aAvisosSeleccion, std::vector<std::string>{esperado});
+    EXPECT_EQ(tiempos, std::vector<int>{0}) << "the message waits for its button";
+    std::filesystem::remove_all(carpeta);
 }
 
 }  // namespace
