@@ -16,6 +16,7 @@
 #include "online/partida.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -79,10 +80,14 @@ bool CPantallaSeleccionOnline::CrearPantalla(CRORIridow* padre)
     PintarEn(fondo, CRectangulo(CPunto(10, 80), CTamano(200, 30)), "helneb14", tx_Online::TX_PARTIDAS_CREADAS);
     PintarEn(fondo, CRectangulo(CPunto(270, 80), CTamano(130, 30)), "helneb14", tx_ventanasonline::TX_OPCIONES_DE);
     PintarEn(fondo, CRectangulo(CPunto(300, 95), CTamano(120, 30)), "helneb14", tx_ventanasonline::TX_LA_PARTIDA);
-    for (int i = 0; i < 15; ++i)
-        // Left-aligned, up to the value fields: the labels are wider than their boxes in this font.
-        PintarEn(fondo, CRectangulo(CPunto(290, kYEtiquetas[i]), CTamano(240, 30)), "helncb10",
-                 tx_ventanasonline::TX_ETIQUETAS_OPCIONES[i], GFX_TXT_IZQUIERDA);
+    for (int i = 0; i < 15; ++i) {
+        // Left-aligned, up to the value fields; a label that runs longer in a language takes a
+        // narrower face.
+        const char* etiqueta = tx_ventanasonline::TX_ETIQUETAS_OPCIONES[i];
+        PintarEn(fondo, CRectangulo(CPunto(290, kYEtiquetas[i]), CTamano(240, 30)),
+                 GFXFuenteQueCabe({"helncb10", "helncb9", "helncr9", "helncb8"}, etiqueta, 238), etiqueta,
+                 GFX_TXT_IZQUIERDA);
+    }
     SetFont("helncb10", false);
     for (int i = 0; i < kValores; ++i) {
         if (!m_aValores[i].Create(this, CRectangulo(CPunto(535, kYValores[i]), CTamano(135, 20)), "", 0, 0,
