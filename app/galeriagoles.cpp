@@ -334,7 +334,7 @@ void CPanelGol::PintarGaleriaVacia(CGFXDrawContext& dc)
     const int alto = 15;
     int y = area.top + std::max(0, (area.Height() - alto * static_cast<int>(lineas.size())) / 2);
     // A dark plate over the panel's light bars, so that the words read in white all along.
-    dc.FillRect(CRectangulo(area.left - 4, area.top - 2, area.right + 4, area.bottom + 2), CColor(20, 34, 68), 240);
+    dc.FillRect(CRectangulo(area.left - 4, area.top - 2, area.right + 4, area.bottom + 2), CColor(20, 34, 68));
     dc.SetFont(fuente);
     dc.SetColorFG(CColor(255, 255, 255));
     for (const std::string& l : lineas) {
