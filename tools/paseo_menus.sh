@@ -3,7 +3,7 @@
 # screenshot of each and the window in front checked:
 #  - the start menu: HISTORY (the goal gallery, BACK), DATABASE (the world map, closed), GUIDE (OK),
 #    TEAM EDITOR (BACK), CONTINUE (greyed in a new folder: nothing opens), FRIENDLY MATCH (its
-#    set-up, BACK), LOAD GAME (the slots; its exit asks, YES), GENERAL OPTIONS (CANCEL), ONLINE GAME
+#    set-up, BACK), LOAD GAME (the slots; its exit goes back with no question, as no game runs), GENERAL OPTIONS (CANCEL), ONLINE GAME
 #    (LOGIN, CANCEL), the circle's five parts (the credits closed by a click, the options OK, the
 #    guide OK, the splash picture closed by a click, the quit question NO);
 #  - a new game with a chosen club, then on the hub: each section button with its menu (a screenshot
@@ -65,7 +65,7 @@ abre 05_editor 580 351 20030 6;            vuelve 05b_volver 720 578 20030
 paso 06_continuar_gris 575 384 2
 [ "$(ventana_delante)" = 20030 ] || fallos+=("06 CONTINUE in a new folder opened $(ventana_delante)")
 abre 07_amistoso 536 483 20030 4;          vuelve 07b_volver 720 578 20030
-abre 08_cargar 583 518 20030;              paso 08b_salir 676 563 2;  vuelve 08c_si 463 401 20030
+abre 08_cargar 583 518 20030;              vuelve 08b_salir 676 563 20030
 abre 09_opciones_generales 584 551 20030 2; vuelve 09b_cancelar 619 519 20030
 # ONLINE GAME with no directory to reach (none runs for this walk): LOGIN says so; its CANCEL must
 # lead back to the start menu.

@@ -103,14 +103,20 @@ else
   esperar 2;  captura 07b_club_elegido
   clic 748 548                    # CONTINUE: the club is claimed on the server, the season starts
 fi
-# Whatever the server sends before the hub (draws, champion screens) is closed by clicks, each
-# screenshot, until the hub is in front.
+# Whatever the server sends before the hub (draws, the message that names the champions decided so
+# far) is closed by clicks, each screenshot, until the hub is in front.
 for n in $(seq 1 40); do
   en_el_hub && break
   esperar 3
   en_el_hub && break
   captura "$(printf '08_antes_del_hub_%02d' "$n")"
   echo "before the hub: $(ventana_delante)"
+  if [ "$(ventana_delante)" = mensaje ]; then
+    # The champions the server sent in a row, named in one message: NO goes past them all.
+    clic 578 401                  # NO
+    esperar 2
+    continue
+  fi
   clic 546 528                    # a draw's FINISH (nothing there on other screens)
   esperar 2
   clic 748 548                    # CONTINUE
