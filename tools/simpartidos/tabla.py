@@ -150,6 +150,14 @@ def informe(nombre, por_variante):
                      *media([f["tirosperd" + c] / f["minperd" + c] for f in atras]), "", "%.3f")
                 fila("%s side behind from half time: mean depth (m)" % lado, *media([f["profperd" + c] for f in atras]),
                      "")
+            # From the review that sends a computer club forward (type 3 or 4: behind, or level
+            # late) to its next one.
+            adel = [f for f in todos if f.get("minadel" + c, 0) >= 1.0]
+            if adel:
+                fila("%s side sent forward: shots a minute (%d matches)" % (lado, len(adel)),
+                     *media([f["tirosadel" + c] / f["minadel" + c] for f in adel]), "", "%.3f")
+                fila("%s side sent forward: mean depth (m)" % lado, *media([f["profadel" + c] for f in adel]),
+                     "")
     print("  minutes of play a match: %.2f" % (minutos / n))
 
 

@@ -249,7 +249,16 @@ struct SForma {
         double profundidad = 0, ticksJuego = 0;
         double ticksPerdiendo = 0, tirosPerdiendo = 0, profundidadPerdiendo = 0;
         int tirosVistos = 0;
+        // From the review at which a computer club plays its tactic further forward (type 3 or 4:
+        // a goal conceded from minute 46 on leaving it one or two behind, or level from minute 75
+        // on, or two behind from minute 31 or at half time) to its next review: the open-play ticks, shots and
+        // depth then. The window follows the score and the minute alone, so a run whose clubs keep
+        // no tactic copies (-T) marks the same stretches, played without the change.
+        bool adelantado = false;
+        int golesContra = 0;
+        double ticksAdelantado = 0, tirosAdelantado = 0, profundidadAdelantado = 0;
     } lados[2];
+    int periodoVisto = 0;
 };
 
 
@@ -403,12 +412,34 @@ void MuestrearForma(const CSimulador& s, void* datos)
             trampa = trampa || (!e.m_aJugadores[k].m_bFueraPartido && e.m_aJugadores[k].m_nAccion == 27);
         l.trampas += trampa && !l.enTrampa;
         l.enTrampa = trampa;
+        // The reviews the club's rule of in-match changes makes: after a goal it concedes, and at
+        // half time.
+        const int d = e.m_nGoles - s.m_aEquipos[1 - lado].m_nGoles;
+        if (s.m_aEquipos[1 - lado].m_nGoles > l.golesContra) {
+            const int minuto = s.MinutoReloj();
+            if (d <= -3)
+                l.adelantado = false;  // its rule has it play as type 1
+            else if ((d == -2 && minuto > 30) || (d == -1 && minuto >= 46 && minuto != 75) || (d == 0 && minuto >= 75))
+                l.adelantado = true;   // types 3 and 4
+            else if (minuto >= 46 && d >= 0)
+                l.adelantado = false;  // types 1 and 0
+        }
+        l.golesContra = s.m_aEquipos[1 - lado].m_nGoles;
+        if (s.m_nPeriodo == 1 && f.periodoVisto == 0) {
+            if (d == -2)
+                l.adelantado = true;
+            else if (d <= -3)
+                l.adelantado = false;
+        }
+        if (l.adelantado)
+            l.tirosAdelantado += e.m_nTiros - l.tirosVistos;
         // The shots of a side behind in the second half or later, counted as they come.
         const bool perdiendo = s.m_nPeriodo >= 1 && s.m_nPeriodo <= 3 && e.m_nGoles < s.m_aEquipos[1 - lado].m_nGoles;
         if (perdiendo)
             l.tirosPerdiendo += e.m_nTiros - l.tirosVistos;
         l.tirosVistos = e.m_nTiros;
     }
+    f.periodoVisto = s.m_nPeriodo;
     if (s.m_nEstado != CSimulador::kJuego)
         return;
     f.ticks += 1;
@@ -428,6 +459,10 @@ void MuestrearForma(const CSimulador& s, void* datos)
         if (s.m_nPeriodo >= 1 && s.m_nPeriodo <= 3 && e.m_nGoles < s.m_aEquipos[1 - lado].m_nGoles) {
             l.ticksPerdiendo += 1;
             l.profundidadPerdiendo += x;
+        }
+        if (l.adelantado) {
+            l.ticksAdelantado += 1;
+            l.profundidadAdelantado += x;
         }
     }
     for (int lado = 0; lado < 2; ++lado) {
@@ -938,6 +973,7 @@ int main(int argc, char** argv)
         forma.recorridos = CRecorridosPartido();
         for (SForma::SLado& l : forma.lados)
             l = SForma::SLado();
+        forma.periodoVisto = 0;
         sim->Cargar();
         if (dibujar) {
             sim->m_pDispositivoSinVentana = &dispositivo;
@@ -993,11 +1029,13 @@ int main(int argc, char** argv)
                 const SForma::SLado& l = forma.lados[lado];
                 const char c = lado == 0 ? 'l' : 'v';
                 std::printf(" tiros%c=%d faltas%c=%d pases%c=%d pasesok%c=%d fj%c=%d trampas%c=%d prof%c=%.3f "
-                            "minperd%c=%.3f tirosperd%c=%.0f profperd%c=%.3f",
+                            "minperd%c=%.3f tirosperd%c=%.0f profperd%c=%.3f minadel%c=%.3f tirosadel%c=%.0f profadel%c=%.3f",
                             c, e[lado].m_nTiros, c, e[lado].m_nFaltas, c, e[lado].m_nPases, c,
                             e[lado].m_nPasesCompletos, c, l.fuerasJuego, c, l.trampas, c,
                             l.ticksJuego > 0 ? l.profundidad / l.ticksJuego : 0.0, c, l.ticksPerdiendo / 30.0 / 60.0, c,
-                            l.tirosPerdiendo, c, l.ticksPerdiendo > 0 ? l.profundidadPerdiendo / l.ticksPerdiendo : 0.0);
+                            l.tirosPerdiendo, c, l.ticksPerdiendo > 0 ? l.profundidadPerdiendo / l.ticksPerdiendo : 0.0, c,
+                            l.ticksAdelantado / 30.0 / 60.0, c, l.tirosAdelantado,
+                            c, l.ticksAdelantado > 0 ? l.profundidadAdelantado / l.ticksAdelantado : 0.0);
             }
             std::printf("\n");
         }
