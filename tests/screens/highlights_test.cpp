@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/win/crt.h"
 #include "screens/club/squad/klbwinhighlights.h"
 #include "screens/club/squad/partidovivo.h"
 #include "simulator/simulador.h"
@@ -1421,6 +1423,128 @@ TEST_F(PartidoConSimulador, TheSimulatorAndTheQuickSimulationFillTheSameRecord)
             EXPECT_EQ(linea.rfind("NOT ", 0), std::string::npos) << "the quick simulation: " << linea;
         EXPECT_EQ(FormaDelPartido(simulado, equipos), forma);
     }
+}
+
+
+// What a match gave, as the simulator counted it: each side's goals, shots, passes and those
+// completed, fouls; the ticks the match ran and those of the ball in play.
+struct SCifrasCamino {
+    int goles[2] = {}, tiros[2] = {}, pases[2] = {}, completos[2] = {}, faltas[2] = {};
+    uint32_t ticks = 0, enJuego = 0;
+    bool operator==(const SCifrasCamino&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const SCifrasCamino& c)
+{
+    for (int l = 0; l < 2; ++l)
+        o << "side " << l << ": goals " << c.goles[l] << " shots " << c.tiros[l] << " passes " << c.pases[l] << " ("
+          << c.completos[l] << ") fouls " << c.faltas[l] << "; ";
+    return o << "ticks " << c.ticks << " in play " << c.enJuego;
+}
+void TrasTickCamino(const CSimulador& s, void* datos)
+{
+    auto& c = *static_cast<SCifrasCamino*>(datos);
+    for (int l = 0; l < 2; ++l) {
+        const CEquipoSim& e = s.m_aEquipos[l];
+        c.goles[l] = e.m_nGoles;
+        c.tiros[l] = e.m_nTiros;
+        c.pases[l] = e.m_nPases;
+        c.completos[l] = e.m_nPasesCompletos;
+        c.faltas[l] = e.m_nFaltas;
+    }
+    c.ticks = s.m_nTickPartido;
+    c.enJuego = s.m_nTicksEnJuego;
+}
+SCifrasCamino g_CifrasCamino;
+uint32_t g_nSemillaCamino = 0;
+uint32_t g_nEstadoCargado = 0;
+
+// The match the game's road plays (the match record played, the match day's steps, the live match,
+// the highlights screen's background run with its stops at half time and at the end) and the one
+// tools/simpartidos plays (the live match set up from the record, the clubs' tactic copies taken,
+// the simulator run headless to its end) for the same sides, weather and seed are the same match,
+// figure for figure. The sides are the same when the tool runs the clubs' pre-match step as the
+// match day does (its -J): without it the computer club keeps its stored line-up and every
+// player his stored condition and form.
+TEST_F(PartidoConHighlights, TheGamesRoadPlaysTheMatchSimpartidosPlays)
+{
+    // The game's road, its simulator's seed read as it is drawn (the game's generator's value at
+    // that draw: the top bits of its state after it).
+    CBuclePartidoVivo::s_pPrepararSimulador = [](CSimulador& s) {
+        s.m_pReloj = &RelojVivoRapido;
+        s.m_pEsperaTransicion = [](uint32_t) {};
+        g_nSemillaCamino = (klb_rand_estado() >> 16) & 0x7FFFu;
+        g_nEstadoCargado = s.m_nSemillaPartido;
+        g_CifrasCamino = SCifrasCamino();
+        s.m_pTrasTick = &TrasTickCamino;
+        s.m_pDatosTrasTick = &g_CifrasCamino;
+    };
+    klb_srand(9);
+    // The weather and the crowd the match day drew for the record.
+    struct {
+        int32_t nieve, lluvia, temperatura, asistencia, terreno;
+        uint8_t noche;
+    } tiempo{};
+    {
+        CPartido p = NuevoPartido();
+        CContextoJuego::m_pPartidoActual = &p;
+        CGFXGuion guion;
+        guion.Accion([&] {
+                 Modal()->m_nVelocidad = 16;
+                 PulsarJugar();
+             })
+            .Accion([&] { PulsarJugar(); })
+            .Accion([&] { PulsarJugar(); });
+        guion.Encolar();
+        p.Jugar(true, false);
+        ASSERT_EQ(p.m_bJugado, 1);
+        ASSERT_EQ(g_CifrasCamino.goles[0], p.m_nGolesLocal);
+        ASSERT_EQ(g_CifrasCamino.goles[1], p.m_nGolesVisitante);
+        tiempo = {p.m_nNieve, p.m_nLluvia, p.m_nTemperatura, p.m_nAsistencia, p.m_nTerreno, p.m_bNoche};
+        CContextoJuego::m_pPartidoActual = nullptr;
+    }
+    const SCifrasCamino juego = g_CifrasCamino;
+    const uint32_t semilla = g_nSemillaCamino;
+    ASSERT_GT(juego.pases[0] + juego.pases[1], 20);
+
+    // The same clubs as they were, and simpartidos's road in the background run's mode and length.
+    PartidoConHighlights::TearDown();
+    PartidoConHighlights::SetUp();
+    m_principal.m_nModo = COpcionesPartido::kModoRapido;
+    m_principal.m_nDuracion = 0;
+    CPartido p = NuevoPartido();
+    p.m_nNieve = tiempo.nieve;
+    p.m_nLluvia = tiempo.lluvia;
+    p.m_nTemperatura = tiempo.temperatura;
+    p.m_nAsistencia = tiempo.asistencia;
+    p.m_nTerreno = tiempo.terreno;
+    p.m_bNoche = tiempo.noche;
+    CContextoJuego::m_pPartidoActual = &p;
+    // The clubs' pre-match step, as the match day runs it (the computer-managed away club first).
+    PrepararPartidoEquipo(&Equipo(kVisitante));
+    PrepararPartidoEquipo(&Equipo(kLocal));
+    for (uint16_t id : {kLocal, kVisitante})
+        Equipo(id).GuardarTacticas();
+    SCifrasCamino herramienta;
+    {
+        CControlPartido control;
+        control.CopiarOpciones();
+        control.Actualizar(true);
+        auto sim = std::make_unique<CSimulador>(&control);
+        sim->m_bSinVentana = 1;
+        sim->m_pReloj = &RelojVivoRapido;
+        sim->m_nSemillaPartido = semilla;
+        sim->m_pTrasTick = &TrasTickCamino;
+        sim->m_pDatosTrasTick = &herramienta;
+        ASSERT_TRUE(sim->Cargar());
+        EXPECT_EQ(sim->m_nSemillaPartido, g_nEstadoCargado) << "the same seed: the same generator once loaded";
+        for (int runs = 0; runs < 100000 && !sim->m_bPartidoTerminado; ++runs)
+            sim->Jugar();
+        EXPECT_TRUE(sim->m_bPartidoTerminado);
+    }
+    for (uint16_t id : {kLocal, kVisitante})
+        Equipo(id).LiberarCopiasTacticas();
+    CContextoJuego::m_pPartidoActual = nullptr;
+    EXPECT_EQ(herramienta, juego) << "simpartidos: " << herramienta << "\nthe game: " << juego;
 }
 
 }  // namespace

@@ -48,6 +48,10 @@
 // -m H,A whether a human manages each side (1 or 0; its players still play by themselves, but a
 // human-managed side springs no offside trap), for the tactics' figures.
 //
+// -J runs the clubs' pre-match step as the match day does before a match (a computer club's line-up,
+// the players' condition and form for the day): with it a match is the one the game's road plays for
+// the same seed, weather apart (the record's weather and ground stay dry).
+//
 //     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-t] [-e H,A] [-m H,A] [-g] [-a BANK] [-k] [-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]] [-W] [-A] [-F]
 #include <unistd.h>
 
@@ -62,6 +66,7 @@
 #include <vector>
 
 #include "competitions/controlpartido.h"
+#include "competitions/enlacepartido.h"
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -723,6 +728,10 @@ int main(int argc, char** argv)
     // does (their in-match changes of shape rework them): -T leaves them out.
     int marcaje[2] = {-1, -1}, tipoTactica[2] = {-1, -1};
     bool sinCopias = false;
+    // -J: the clubs' pre-match step as the match day runs it before a match (a computer club's
+    // automatic line-up, the players' condition and form for the day), so that the sides are the
+    // ones the game's road puts on the pitch.
+    bool prepararComoJornada = false;
     auto parLados = [](const char* texto, int par[2]) {
         return std::sscanf(texto, "%d,%d", &par[0], &par[1]) == 2;
     };
@@ -766,6 +775,8 @@ int main(int argc, char** argv)
             mal |= !parLados(argv[++i], tipoTactica);
         else if (!std::strcmp(argv[i], "-T"))
             sinCopias = true;
+        else if (!std::strcmp(argv[i], "-J"))
+            prepararComoJornada = true;
         else if (!std::strcmp(argv[i], "-a") && valor)
             banco = argv[++i];
         else if (!std::strcmp(argv[i], "-n") && valor)
@@ -782,9 +793,9 @@ int main(int argc, char** argv)
             mal = true;
     }
     if (mal || partidos < 1 || duracion < 0 || duracion > 3 || (copia && visitante) ||
-        ((mundoCompleto || alineacionAutomatica || formaDelMundo) && !mundo)) {
+        ((mundoCompleto || alineacionAutomatica || formaDelMundo || prepararComoJornada) && !mundo)) {
         std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-t] [-e H,A] [-m H,A] [-g] [-a BANK] [-k | -K] "
-                             "[-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]] [-W] [-A] [-F]\n");
+                             "[-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]] [-W] [-A] [-F] [-J] [-M H,A] [-y H,A] [-T]\n");
         return 2;
     }
     // The players move as figures: where the game folder lacks the clips they are made in memory.
@@ -878,6 +889,14 @@ int main(int argc, char** argv)
                 partido.m_nEstadio = CContextoJuego::m_pListaEquipos->GetEquipo(local)->m_nIdEstadio;
                 partido.m_nSuplentes = 5;
                 CContextoJuego::m_pPartidoActual = &partido;
+                // The match day's pre-match step, the away club first as it runs it for a
+                // computer-managed away club.
+                if (prepararComoJornada) {
+                    CListaEquipos& lista = *CContextoJuego::m_pListaEquipos;
+                    PrepararPartidoEquipo(lista.GetEquipo(visitante));
+                    if (!copia)
+                        PrepararPartidoEquipo(lista.GetEquipo(local));
+                }
                 // As the match day does for a computer club that meets a human one.
                 if (alineacionAutomatica)
                     for (uint16_t id : {local, visitante})
