@@ -96,6 +96,29 @@ TEST_F(PruebaSuperficie, OnlyTheGameFormatsWithABoundedDeclaredSizeAreDecoded)
     }
 }
 
+// A GIF whose image data holds a code the format does not allow (7 right after the clear code,
+// where 6 is the next one free) is refused before the picture decoder, which would write past its
+// buffers; the same picture with allowed codes loads.
+TEST_F(PruebaSuperficie, AGIFWithDefectiveImageDataIsRefused)
+{
+    const unsigned char cabecera[] = {'G', 'I', 'F', '8', '9', 'a', 2, 0, 2, 0, 0x80, 0, 0, 0, 0, 0, 255, 255, 255,
+                                      0x2C, 0, 0, 0, 0, 2, 0, 2, 0, 0, 2};
+    const std::string base(reinterpret_cast<const char*>(cabecera), sizeof cabecera);
+    // Codes of 3 bits: clear (4), then 7, then the end (5).
+    CrearFichero("codigos.gif", base + std::string("\x02\x7C\x01\x00\x3B", 5));
+    // Codes the format allows.
+    CrearFichero("bueno.gif", base + std::string("\x02\x84\x0D\x00\x3B", 5));
+    CGFXSurface s;
+    EXPECT_FALSE(s.Create("codigos.gif"));
+    EXPECT_TRUE(s.IsEmpty());
+    EXPECT_FALSE(s.CreateAlpha("codigos.gif"));
+    CGFXSurfaceList lista;
+    EXPECT_FALSE(lista.Add("codigos.gif"));
+    EXPECT_EQ(lista.GetCount(), 0);
+    ASSERT_TRUE(s.Create("bueno.gif", 0, -1, 32));
+    EXPECT_EQ(s.Size(), CTamano(2, 2));
+}
+
 TEST_F(PruebaSuperficie, PictureMissingOrCorruptIsEmptyAndFalse)
 {
     CrearFichero("roto.bmp", "BM this is not a picture");

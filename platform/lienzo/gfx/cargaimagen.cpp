@@ -1,7 +1,9 @@
 // Picture files read through SDL2_image into engine pictures; the frame list of animated pictures.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gif_lib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -63,11 +65,37 @@ size_t SaltarSubbloquesGIFLienzo(const std::vector<uint8_t>& b, size_t pos)
     return pos;
 }
 
+// Whether giflib reads every image of the GIF in `b` whole. The picture decoder does not check
+// the image data itself: codes the format does not allow (beyond the table built so far) write
+// past its buffers, so a file whose data giflib finds defective is refused before it gets there.
+bool GIFDecodificableLienzo(const std::vector<uint8_t>& b)
+{
+    struct SLectura {
+        const std::vector<uint8_t>* b;
+        size_t pos;
+    } lectura{&b, 0};
+    const InputFunc leer = [](GifFileType* gif, GifByteType* destino, int n) -> int {
+        auto* l = static_cast<SLectura*>(gif->UserData);
+        const size_t k = n > 0 ? std::min(l->b->size() - l->pos, static_cast<size_t>(n)) : 0;
+        std::memcpy(destino, l->b->data() + l->pos, k);
+        l->pos += k;
+        return static_cast<int>(k);
+    };
+    int error = 0;
+    GifFileType* gif = DGifOpen(&lectura, leer, &error);
+    if (!gif)
+        return false;
+    const bool bien = DGifSlurp(gif) == GIF_OK && gif->ImageCount >= 1;
+    DGifCloseFile(gif, &error);
+    return bien;
+}
+
 // A GIF's frames each declare a size of their own, and an animation takes a
 // whole screen per frame: every frame lies within the screen and the sum of
 // them stays within bounds. `entero` tells whether the file is whole (every
-// block where the format puts one, up to the trailer): the decoder mishandles
-// some stray bytes, so only a whole GIF is decoded.
+// block where the format puts one, up to the trailer, and image data giflib
+// decodes): the decoder mishandles some stray bytes and defective data, so only
+// a whole GIF is decoded.
 bool GIFAdmisibleLienzo(const std::string& real, bool& entero)
 {
     entero = false;
@@ -122,7 +150,7 @@ bool GIFAdmisibleLienzo(const std::string& real, bool& entero)
             sobrantes = true;  // passed over, as the decoder does
         }
     }
-    entero = entero && !sobrantes;
+    entero = entero && !sobrantes && GIFDecodificableLienzo(b);
     return true;
 }
 
