@@ -35,6 +35,8 @@ PangoLayout* Maquetar(cairo_t* cr, const std::string& texto, double tamano, bool
 struct SCaja {
     std::size_t inicio, fin;
     uint64_t peso;
+    int extension = 0;  // the range of its widest channel
+    int canal = 0;      // that channel (the first of equal ranges)
 };
 
 int Componente(uint32_t c, int canal) { return static_cast<int>((c >> (16 - 8 * canal)) & 0xFF); }
@@ -47,9 +49,16 @@ void PaletaMundo(const uint32_t* rgb, std::size_t n, int maxColores, std::vector
     paleta.clear();
     if (n == 0 || maxColores < 1)
         return;
+    // Counted by runs: flat areas give long runs of one colour.
     std::unordered_map<uint32_t, uint32_t> cuenta;
-    for (std::size_t i = 0; i < n; ++i)
-        ++cuenta[rgb[i] & 0xFFFFFF];
+    for (std::size_t i = 0; i < n;) {
+        const uint32_t c = rgb[i] & 0xFFFFFF;
+        std::size_t j = i + 1;
+        while (j < n && (rgb[j] & 0xFFFFFF) == c)
+            ++j;
+        cuenta[c] += static_cast<uint32_t>(j - i);
+        i = j;
+    }
     std::vector<std::pair<uint32_t, uint32_t>> colores(cuenta.begin(), cuenta.end());
     std::sort(colores.begin(), colores.end());
     auto aColor = [](uint32_t c) {
@@ -66,21 +75,24 @@ void PaletaMundo(const uint32_t* rgb, std::size_t n, int maxColores, std::vector
             p += colores[i].second;
         return p;
     };
-    // The spread of a box: its widest channel and that channel's range.
-    auto extension = [&](const SCaja& c, int& canal) {
+    // A box of [inicio, fin) with its weight and spread: its widest channel and that channel's
+    // range, worked out once, when the box is made.
+    auto caja = [&](std::size_t inicio, std::size_t fin, uint64_t p) {
+        SCaja c{inicio, fin, p};
+        int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
+        for (std::size_t i = inicio; i < fin; ++i)
+            for (int k = 0; k < 3; ++k) {
+                lo[k] = std::min(lo[k], Componente(colores[i].first, k));
+                hi[k] = std::max(hi[k], Componente(colores[i].first, k));
+            }
         int mejor = -1;
-        for (int k = 0; k < 3; ++k) {
-            int lo = 255, hi = 0;
-            for (std::size_t i = c.inicio; i < c.fin; ++i) {
-                lo = std::min(lo, Componente(colores[i].first, k));
-                hi = std::max(hi, Componente(colores[i].first, k));
+        for (int k = 0; k < 3; ++k)
+            if (hi[k] - lo[k] > mejor) {
+                mejor = hi[k] - lo[k];
+                c.canal = k;
             }
-            if (hi - lo > mejor) {
-                mejor = hi - lo;
-                canal = k;
-            }
-        }
-        return mejor;
+        c.extension = mejor;
+        return c;
     };
     // The colours of flat areas (a shirt, a flag's field: each at least 1/64 of the pixels) are kept
     // exactly, up to a quarter of the palette; the others are shared out by the boxes.
@@ -100,7 +112,7 @@ void PaletaMundo(const uint32_t* rgb, std::size_t n, int maxColores, std::vector
     const int libres = maxColores - static_cast<int>(exactos.size());
     if (colores.empty() || libres < 1)
         return;
-    std::vector<SCaja> cajas{{0, colores.size(), peso(0, colores.size())}};
+    std::vector<SCaja> cajas{caja(0, colores.size(), peso(0, colores.size()))};
     while (static_cast<int>(cajas.size()) < libres) {
         // The box to split: the largest pixel count times spread (ties: the first).
         int elegida = -1, canal = 0;
@@ -108,33 +120,32 @@ void PaletaMundo(const uint32_t* rgb, std::size_t n, int maxColores, std::vector
         for (std::size_t b = 0; b < cajas.size(); ++b) {
             if (cajas[b].fin - cajas[b].inicio < 2)
                 continue;
-            int k = 0;
-            const double v = static_cast<double>(cajas[b].peso) * (extension(cajas[b], k) + 1);
+            const double v = static_cast<double>(cajas[b].peso) * (cajas[b].extension + 1);
             if (v > mejor) {
                 mejor = v;
                 elegida = static_cast<int>(b);
-                canal = k;
+                canal = cajas[b].canal;
             }
         }
         if (elegida < 0)
             break;
-        SCaja caja = cajas[elegida];
-        std::sort(colores.begin() + static_cast<std::ptrdiff_t>(caja.inicio), colores.begin() + static_cast<std::ptrdiff_t>(caja.fin),
+        const SCaja partida = cajas[elegida];
+        std::sort(colores.begin() + static_cast<std::ptrdiff_t>(partida.inicio), colores.begin() + static_cast<std::ptrdiff_t>(partida.fin),
                   [canal](const auto& a, const auto& b) {
                       const int ca = Componente(a.first, canal), cb = Componente(b.first, canal);
                       return ca != cb ? ca < cb : a.first < b.first;
                   });
         // The weighted median, never an empty half.
         uint64_t acumulado = 0;
-        std::size_t corte = caja.inicio + 1;
-        for (std::size_t i = caja.inicio; i + 1 < caja.fin; ++i) {
+        std::size_t corte = partida.inicio + 1;
+        for (std::size_t i = partida.inicio; i + 1 < partida.fin; ++i) {
             acumulado += colores[i].second;
             corte = i + 1;
-            if (acumulado * 2 >= caja.peso)
+            if (acumulado * 2 >= partida.peso)
                 break;
         }
-        cajas[elegida] = {caja.inicio, corte, peso(caja.inicio, corte)};
-        cajas.push_back({corte, caja.fin, caja.peso - cajas[elegida].peso});
+        cajas[elegida] = caja(partida.inicio, corte, peso(partida.inicio, corte));
+        cajas.push_back(caja(corte, partida.fin, partida.peso - cajas[elegida].peso));
     }
     for (const SCaja& c : cajas) {
         double r = 0, g = 0, b = 0;
@@ -273,16 +284,12 @@ void CLienzoMundo::PonerPixel(int x, int y, SColorMundo c, uint8_t alfa)
     cairo_surface_mark_dirty(m_pSuperficie);
 }
 
-void CLienzoMundo::Pixel(int x, int y, SColorMundo& c, uint8_t& alfa) const
+namespace {
+
+// A pixel of the surface's premultiplied ARGB word, as its colour and its coverage.
+void DesdePremultiplicado(uint32_t v, SColorMundo& c, uint8_t& alfa)
 {
     c = {};
-    alfa = 0;
-    if (x < 0 || y < 0 || x >= m_nAncho || y >= m_nAlto)
-        return;
-    cairo_surface_flush(m_pSuperficie);
-    const unsigned char* datos = cairo_image_surface_get_data(m_pSuperficie);
-    const int paso = cairo_image_surface_get_stride(m_pSuperficie);
-    const uint32_t v = reinterpret_cast<const uint32_t*>(datos + static_cast<std::size_t>(y) * paso)[x];
     alfa = static_cast<uint8_t>(v >> 24);
     if (alfa == 0)
         return;
@@ -292,22 +299,43 @@ void CLienzoMundo::Pixel(int x, int y, SColorMundo& c, uint8_t& alfa) const
     c = {sin(16), sin(8), sin(0)};
 }
 
+}  // namespace
+
+void CLienzoMundo::Pixel(int x, int y, SColorMundo& c, uint8_t& alfa) const
+{
+    c = {};
+    alfa = 0;
+    if (x < 0 || y < 0 || x >= m_nAncho || y >= m_nAlto)
+        return;
+    DesdePremultiplicado(Fila(y)[x], c, alfa);
+}
+
+const uint32_t* CLienzoMundo::Fila(int y) const
+{
+    cairo_surface_flush(m_pSuperficie);
+    const unsigned char* datos = cairo_image_surface_get_data(m_pSuperficie);
+    const int paso = cairo_image_surface_get_stride(m_pSuperficie);
+    return reinterpret_cast<const uint32_t*>(datos + static_cast<std::size_t>(y) * paso);
+}
+
 CImagenMundo CLienzoMundo::Imagen(SColorMundo fondo) const
 {
     const std::size_t n = static_cast<std::size_t>(m_nAncho) * static_cast<std::size_t>(m_nAlto);
     std::vector<uint32_t> rgb;
     std::vector<uint8_t> cubierto(n, 0);
     rgb.reserve(n);
-    for (int y = 0; y < m_nAlto; ++y)
+    for (int y = 0; y < m_nAlto; ++y) {
+        const uint32_t* fila = Fila(y);
         for (int x = 0; x < m_nAncho; ++x) {
             SColorMundo c;
             uint8_t a = 0;
-            Pixel(x, y, c, a);
+            DesdePremultiplicado(fila[x], c, a);
             if (a < 128)
                 continue;
             cubierto[static_cast<std::size_t>(y) * m_nAncho + x] = 1;
             rgb.push_back((static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b);
         }
+    }
     std::vector<SColorMundo> paleta;
     PaletaMundo(rgb.data(), rgb.size(), 255, paleta);
     CImagenMundo img(m_nAncho, m_nAlto, 0);
@@ -320,30 +348,41 @@ CImagenMundo CLienzoMundo::Imagen(SColorMundo fondo) const
             c.b = static_cast<uint8_t>(c.b < 255 ? c.b + 1 : c.b - 1);
         indicePaleta.push_back(img.Color(c));
     }
+    std::vector<int> canales[3];
+    for (const SColorMundo& c : paleta) {
+        canales[0].push_back(c.r);
+        canales[1].push_back(c.g);
+        canales[2].push_back(c.b);
+    }
+    std::vector<int> distancias(paleta.size());
     std::unordered_map<uint32_t, uint8_t> indice;
     std::size_t k = 0;
+    uint32_t anterior = 0xFFFFFFFF;  // the colour before, and its index: runs skip the search
+    uint8_t indiceAnterior = 0;
     for (int y = 0; y < m_nAlto; ++y)
         for (int x = 0; x < m_nAncho; ++x) {
             if (!cubierto[static_cast<std::size_t>(y) * m_nAncho + x])
                 continue;
             const uint32_t v = rgb[k++];
+            if (v == anterior) {
+                img.Poner(x, y, indiceAnterior);
+                continue;
+            }
             auto it = indice.find(v);
             if (it == indice.end()) {
-                // The nearest colour of the palette.
-                std::size_t mejor = 0;
-                long mejorD = -1;
+                // The nearest colour of the palette (the first of equal distances).
+                const int r = static_cast<int>((v >> 16) & 0xFF), g = static_cast<int>((v >> 8) & 0xFF),
+                          b = static_cast<int>(v & 0xFF);
                 for (std::size_t p = 0; p < paleta.size(); ++p) {
-                    const long dr = static_cast<long>(paleta[p].r) - static_cast<long>((v >> 16) & 0xFF);
-                    const long dg = static_cast<long>(paleta[p].g) - static_cast<long>((v >> 8) & 0xFF);
-                    const long db = static_cast<long>(paleta[p].b) - static_cast<long>(v & 0xFF);
-                    const long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
-                    if (mejorD < 0 || d < mejorD) {
-                        mejorD = d;
-                        mejor = p;
-                    }
+                    const int dr = canales[0][p] - r, dg = canales[1][p] - g, db = canales[2][p] - b;
+                    distancias[p] = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
                 }
+                const std::size_t mejor = static_cast<std::size_t>(
+                    std::min_element(distancias.begin(), distancias.end()) - distancias.begin());
                 it = indice.emplace(v, indicePaleta[mejor]).first;
             }
+            anterior = v;
+            indiceAnterior = it->second;
             img.Poner(x, y, it->second);
         }
     return img;
@@ -355,12 +394,10 @@ CImagenMundo CLienzoMundo::Mascara() const
     uint8_t grises[256];
     for (int v = 0; v < 256; ++v)
         grises[v] = img.Color({static_cast<uint8_t>(v), static_cast<uint8_t>(v), static_cast<uint8_t>(v)});
-    for (int y = 0; y < m_nAlto; ++y)
-        for (int x = 0; x < m_nAncho; ++x) {
-            SColorMundo c;
-            uint8_t a = 0;
-            Pixel(x, y, c, a);
-            img.Poner(x, y, grises[a]);
-        }
+    for (int y = 0; y < m_nAlto; ++y) {
+        const uint32_t* fila = Fila(y);
+        for (int x = 0; x < m_nAncho; ++x)
+            img.Poner(x, y, grises[fila[x] >> 24]);
+    }
     return img;
 }

@@ -59,6 +59,9 @@ public:
     void Pixel(int x, int y, SColorMundo& c, uint8_t& alfa) const;
 
 private:
+    // Row y of the surface's premultiplied pixels, drawing finished.
+    const uint32_t* Fila(int y) const;
+
     int m_nAncho;
     int m_nAlto;
     cairo_surface_t* m_pSuperficie = nullptr;
