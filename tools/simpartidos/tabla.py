@@ -158,6 +158,12 @@ def informe(nombre, por_variante):
                      *media([f["tirosadel" + c] / f["minadel" + c] for f in adel]), "", "%.3f")
                 fila("%s side sent forward: mean depth (m)" % lado, *media([f["profadel" + c] for f in adel]),
                      "")
+    if "marcados" in todos[0]:
+        # The away players the home club's man-to-man pairing names (the -M figures).
+        fila("away men the home pairing names (%d): shots a match" % todos[0]["marcados"],
+             *media([f["tirosmarc"] for f in todos]), "")
+        fila("  their balls lost a match", *media([f["perdidosmarc"] for f in todos]), "")
+        fila("  their balls a team-mate took a match", *media([f["pasesmarc"] for f in todos]), "")
     print("  minutes of play a match: %.2f" % (minutos / n))
 
 

@@ -63,6 +63,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "competitions/controlpartido.h"
@@ -129,12 +130,14 @@ void PonerEnForma(uint16_t club)
 // Man-to-man marking for a club, as its manager's marking screen would pair it: its line-up's
 // defenders, in slot order, each take one of the rival's forwards and then of its midfielders, in
 // slot order. The pairing bytes hold the marked rival's line-up slot (2..11).
-void PonerMarcajes(uint16_t club, uint16_t rival)
+// The pairs (the club's slot, the rival's slot it marks).
+std::vector<std::pair<int, int>> ParesMarcaje(uint16_t club, uint16_t rival)
 {
-    CEquipo* c = CContextoJuego::m_pListaEquipos->GetEquipo(club);
+    std::vector<std::pair<int, int>> pares;
+    const CEquipo* c = CContextoJuego::m_pListaEquipos->GetEquipo(club);
     const CEquipo* r = CContextoJuego::m_pListaEquipos->GetEquipo(rival);
     if (!c || !r)
-        return;
+        return pares;
     std::vector<int> marcados;
     for (int demarcacion : {3, 2})
         for (int hueco = 2; hueco <= CEquipo::kNumPuestos; ++hueco)
@@ -143,7 +146,15 @@ void PonerMarcajes(uint16_t club, uint16_t rival)
     size_t siguiente = 0;
     for (int hueco = 2; hueco <= CEquipo::kNumPuestos && siguiente < marcados.size(); ++hueco)
         if (const CJugador* j = c->BuscarJugadorPorDorsal(hueco); j && j->m_nDemarcacion == 1)
-            c->m_aMarcaje[hueco - 1] = static_cast<uint8_t>(marcados[siguiente++]);
+            pares.emplace_back(hueco, marcados[siguiente++]);
+    return pares;
+}
+
+void PonerMarcajes(uint16_t club, uint16_t rival)
+{
+    CEquipo* c = CContextoJuego::m_pListaEquipos->GetEquipo(club);
+    for (const auto& [propio, marcado] : ParesMarcaje(club, rival))
+        c->m_aMarcaje[propio - 1] = static_cast<uint8_t>(marcado);
 }
 
 // The small sample world in a temporary folder, loaded; the two clubs chosen (the first two of the
@@ -968,6 +979,12 @@ int main(int argc, char** argv)
         }
         CControlPartido control;
         preparar(control);
+        // The away players the home club's pairing names (whether or not -M sets it), for their
+        // figures: the marking is about them.
+        std::vector<int> entradasMarcadas;
+        if (mundo && !copia)
+            for (const auto& par : ParesMarcaje(local, visitante))
+                entradasMarcadas.push_back(par.second - 1);
         auto sim = std::make_unique<CSimulador>(&control);
         sim->m_bSinVentana = 1;
         sim->m_nSemillaPartido = semilla + static_cast<uint32_t>(m);
@@ -1056,6 +1073,20 @@ int main(int argc, char** argv)
                             l.ticksAdelantado / 30.0 / 60.0, c, l.tirosAdelantado,
                             c, l.ticksAdelantado > 0 ? l.profundidadAdelantado / l.ticksAdelantado : 0.0);
             }
+            // The away players the home club's pairing names: their shots, balls lost to the home
+            // side, balls a team-mate took from them, whole minutes as the ball's last player.
+            int marcados[4] = {};
+            for (int k : entradasMarcadas)
+                if (k >= 0 && k < e[1].m_nNumJugadores && !e[1].m_aJugadores[k].m_bFueraPartido) {
+                    const uint32_t* c = e[1].m_aJugadores[k].m_anEstadisticas;
+                    marcados[0] += static_cast<int>(c[kEstTirosPuerta] + c[kEstTirosFuera]);
+                    marcados[1] += static_cast<int>(c[kEstBalonesPerdidos]);
+                    marcados[2] += static_cast<int>(c[kEstPasesRecibidos]);
+                    marcados[3] += static_cast<int>(c[kEstMinutosBalon]);
+                }
+            if (!entradasMarcadas.empty())
+                std::printf(" marcados=%zu tirosmarc=%d perdidosmarc=%d pasesmarc=%d minmarc=%d", entradasMarcadas.size(),
+                            marcados[0], marcados[1], marcados[2], marcados[3]);
             std::printf("\n");
         }
         terminados += sim->m_bPartidoTerminado && ticks >= 2.0 * sim->m_nTicksMitad ? 1 : 0;
