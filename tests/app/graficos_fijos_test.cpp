@@ -11,6 +11,7 @@
 
 #include "app_entorno.h"
 #include "app_mundo.h"
+#include "comun/graficos_pantallas.h"
 #include "platform/win/cadenas.h"
 #include "tools/makeworld/graficospantallas.h"
 
@@ -57,7 +58,7 @@ TEST_F(GraficosFijos, CadaRutaFijaExisteEnElMundoGenerado)
         << "a path with a letter beyond ASCII is read in the program's code page";
 
     CopiarMundoPequeno(m_sCarpeta);
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     std::string faltan;
     for (const std::string& ruta : rutas) {
         std::string real;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/graficos_pantallas.h"
 #include "competitions/enlacepantallascomp.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -485,7 +486,7 @@ TEST_F(PantallaSorteoPrueba, LaPresentacionInstaladaCorreYDevuelveElResultado)
 
 TEST_F(PantallaSorteoPrueba, ElMundoDeEjemploTraeLasImagenesDelSorteo)
 {
-    ASSERT_TRUE(EscribirGraficosPantallasMundo());
+    ASSERT_TRUE(GraficosPantallasPrueba());
     for (int i = 0; i < NumRutasSorteoMundo(); ++i) {
         CGFXSurface s;
         EXPECT_TRUE(s.Create(RutaSorteoMundo(i), 0, -1, 32)) << RutaSorteoMundo(i);
