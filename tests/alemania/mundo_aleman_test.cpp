@@ -9,7 +9,7 @@
 #include "core/equipo.h"
 #include "core/listaequipos.h"
 #include "tools/makeworld/idsmundo.h"
-#include "tools/makeworld/mundo.h"
+#include "comun/mundo_prueba.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ TEST_F(MundoAleman, ElMundoPequenoLlevaLasCuatroDivisionesAlemanas)
     COpcionesMundo opciones;
     opciones.m_bPequeno = true;
     opciones.m_bAlemania = true;
-    ASSERT_TRUE(GenerarMundo(opciones));
+    ASSERT_TRUE(GenerarMundoPrueba(opciones));
     ASSERT_TRUE(CargarBaseDatos());
     CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
     int alemanes = 0;
@@ -45,7 +45,7 @@ TEST_F(MundoAleman, SinLaOpcionElMundoPequenoNoLosLleva)
 {
     COpcionesMundo opciones;
     opciones.m_bPequeno = true;
-    ASSERT_TRUE(GenerarMundo(opciones));
+    ASSERT_TRUE(GenerarMundoPrueba(opciones));
     ASSERT_TRUE(CargarBaseDatos());
     EXPECT_EQ(CContextoJuego::m_pListaEquipos->GetEquipo(CBundes1::kEquiposDefecto[0]), nullptr);
 }

@@ -12,7 +12,7 @@
 #include "competitions/premios.h"
 #include "core/equipo.h"
 #include "core/opciones.h"
-#include "tools/makeworld/mundo.h"
+#include "comun/mundo_prueba.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ protected:
         opciones.m_bFrancia = true;
         opciones.m_bItalia = true;
         opciones.m_bEspanaCompleta = true;
-        ASSERT_TRUE(GenerarMundo(opciones));
+        ASSERT_TRUE(GenerarMundoPrueba(opciones));
     }
     void TearDown() override
     {

@@ -39,7 +39,7 @@
 #include "core/opciones.h"
 #include "platform/win/crt.h"
 #include "platform/win/rutas.h"
-#include "tools/makeworld/mundo.h"
+#include "comun/mundo_prueba.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ protected:
         SetCarpetaJuego(m_Carpeta.string());
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
-        ASSERT_TRUE(GenerarMundo(opciones));
+        ASSERT_TRUE(GenerarMundoPrueba(opciones));
         m_Competiciones = EnlaceCompeticiones();
         m_Equipos = EnlaceCompeticionesEquipo();
         m_Partido = EnlacePartido();

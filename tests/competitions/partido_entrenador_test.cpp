@@ -16,7 +16,7 @@
 #include "core/humanoequipo.h"
 #include "partido_comun.h"
 #include "platform/win/crtestado.h"
-#include "tools/makeworld/mundo.h"
+#include "comun/mundo_prueba.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ protected:
         PruebaConContexto::SetUp();
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
-        ASSERT_TRUE(GenerarMundo(opciones));
+        ASSERT_TRUE(GenerarMundoPrueba(opciones));
     }
     void TearDown() override
     {

@@ -14,7 +14,7 @@
 #include "core/tactica.h"
 #include "partido_comun.h"
 #include "platform/win/crtestado.h"
-#include "tools/makeworld/mundo.h"
+#include "comun/mundo_prueba.h"
 
 namespace {
 
@@ -289,7 +289,7 @@ protected:
         PruebaConContexto::SetUp();
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
-        ASSERT_TRUE(GenerarMundo(opciones));
+        ASSERT_TRUE(GenerarMundoPrueba(opciones));
     }
     void TearDown() override
     {

@@ -21,7 +21,7 @@
 #include "core/opciones.h"
 #include "platform/win/crt.h"
 #include "prueba_comun.h"
-#include "tools/makeworld/mundo.h"
+#include "comun/mundo_prueba.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
         PruebaConContexto::SetUp();
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
-        ASSERT_TRUE(GenerarMundo(opciones));
+        ASSERT_TRUE(GenerarMundoPrueba(opciones));
         m_Competiciones = EnlaceCompeticiones();
         m_Equipos = EnlaceCompeticionesEquipo();
         m_Partido = EnlacePartido();

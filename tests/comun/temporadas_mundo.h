@@ -18,7 +18,7 @@
 #include "core/opciones.h"
 #include "core/paises.h"
 #include "platform/win/crt.h"
-#include "tools/makeworld/mundo.h"
+#include "comun/mundo_prueba.h"
 
 // Every country's competitions in the generated world.
 inline void TodosLosPaises(COpcionesMundo& opciones)
@@ -45,7 +45,7 @@ protected:
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
         ElegirMundo(opciones);
-        ASSERT_TRUE(GenerarMundo(opciones));
+        ASSERT_TRUE(GenerarMundoPrueba(opciones));
         // The country table, as the game loads it at start-up: which countries count as EU
         // members decides who is foreign in a league's line-up limits.
         CContextoJuego::m_pListaPaises->Cargar();

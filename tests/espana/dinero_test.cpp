@@ -28,7 +28,7 @@
 #include "core/opciones.h"
 #include "platform/win/crt.h"
 #include "platform/win/rutas.h"
-#include "tools/makeworld/mundo.h"
+#include "comun/mundo_prueba.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ protected:
         SetCarpetaJuego(m_carpeta.string());
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
-        ASSERT_TRUE(GenerarMundo(opciones));
+        ASSERT_TRUE(GenerarMundoPrueba(opciones));
         InstalarEnlaceCompeticiones();
         InstalarEnlaceCompeticionesEquipo();
         InstalarPasosEquipoPartido();

@@ -38,7 +38,7 @@
 #include "simulator/simulador.h"
 #include "simulator/zonacampo.h"
 #include "tools/makeworld/clubespartido.h"
-#include "tools/makeworld/mundo.h"
+#include "comun/mundo_prueba.h"
 
 namespace {
 
@@ -187,7 +187,7 @@ protected:
         SetCarpetaJuego(m_Carpeta.string());
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
-        ASSERT_TRUE(GenerarMundo(opciones));
+        ASSERT_TRUE(GenerarMundoPrueba(opciones));
         ASSERT_TRUE(CargarBaseDatos());
     }
     void TearDown() override
