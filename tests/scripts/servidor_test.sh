@@ -18,7 +18,12 @@ comprobar() {  # description, then the command
   if "$@"; then pasados=$((pasados + 1)); else echo "FAILED: $que"; fallos=$((fallos + 1)); fi
 }
 
-"$makeworld" "$raiz/juego" --small > /dev/null 2>&1 || { echo "FAILED: the small world could not be made"; exit 1; }
+# Under CTest the small world is made once a run (the mundo_pequeno test) and copied from there.
+if [ -n "${KLB_MUNDO_PEQUENO:-}" ] && [ -f "$KLB_MUNDO_PEQUENO/listo" ]; then
+  cp -r "$KLB_MUNDO_PEQUENO/juego" "$raiz/juego" || { echo "FAILED: the small world could not be copied"; exit 1; }
+else
+  "$makeworld" "$raiz/juego" --small > /dev/null 2>&1 || { echo "FAILED: the small world could not be made"; exit 1; }
+fi
 # A port no socket of this machine holds (the kernel's own tables, so nothing beyond bash is needed).
 puerto_libre() {
   local usados=" " sl direccion p

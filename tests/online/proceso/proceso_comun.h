@@ -78,8 +78,20 @@ inline void AnadirLinea(const fs::path& ruta, const std::string& linea)
 }
 
 // Makes the small sample world in `raiz`/juego; empty when it was made, else what the maker said.
+// Under CTest the world (with the screens' pictures) is made once a run by the `mundo_pequeno` test
+// into the folder KLB_MUNDO_PEQUENO names (tests/CMakeLists.txt) and copied from there: the maker is
+// deterministic, so the copy holds the same files.
 inline std::string HacerMundoPequeno(const std::string& makeworld, const fs::path& raiz)
 {
+    if (const char* hecho = std::getenv("KLB_MUNDO_PEQUENO"); hecho && *hecho) {
+        std::error_code e;
+        if (fs::is_regular_file(fs::path(hecho) / "listo", e)) {
+            fs::copy(fs::path(hecho) / "juego", raiz / "juego", fs::copy_options::recursive, e);
+            if (!e)
+                return "";
+            return "the small world made for the run could not be copied from " + std::string(hecho) + ": " + e.message();
+        }
+    }
     const fs::path salida = raiz / "makeworld.txt";
     const std::string hacer = "'" + makeworld + "' '" + (raiz / "juego").string() + "' --small > '" +
                               salida.string() + "' 2>&1";
