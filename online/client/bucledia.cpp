@@ -282,8 +282,9 @@ void PantallaEvento(CPartidaOnline& p, CEventoOnline& e)
 int g_nCampeonesPorVer = 0;
 // The yes-and-no message.
 constexpr uint32_t kEstiloSiNoDia = 0x1000u | GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO);
-// Champions named one per line in the burst's message; the rest are counted.
-constexpr int kMaxCampeonesListados = 14;
+// Champions named one per line in the burst's message (what the message window holds whole with
+// the count and the question); more are shown as "...".
+constexpr int kMaxCampeonesListados = 8;
 
 // The champion events at the head of the queue, in a row.
 int CampeonesEnCabeza(CPartidaOnline& p)

@@ -1410,6 +1410,7 @@ TEST_F(PartidaOnline, LosCampeonesSeguidosSeNombranEnUnMensajeYSePasanDeUnaVez)
         {"three, not seen", 3, GFX_MB_NO, 1, 1, {}},
         {"three, seen", 3, GFX_MB_SI, 3, 1, {"campeon 1005 12", "campeon 1006 13", "campeon 1007 14"}},
         {"one", 1, GFX_MB_NO, 1, 0, {"campeon 1005 12"}},
+        {"twelve, not seen", 12, GFX_MB_NO, 1, 1, {}},
     };
     for (const SCaso& c : casos) {
         a->Eventos().Vaciar();
@@ -1428,9 +1429,12 @@ TEST_F(PartidaOnline, LosCampeonesSeguidosSeNombranEnUnMensajeYSePasanDeUnaVez)
         ASSERT_EQ(g_Dia.m_aMensajes.size(), c.mensajes) << c.caso;
         if (c.mensajes) {
             const std::string& m = g_Dia.m_aMensajes[0];
-            EXPECT_EQ(m.rfind("3 ", 0), 0u) << m;
+            EXPECT_EQ(m.rfind(std::to_string(c.campeones) + " ", 0), 0u) << m;
             EXPECT_NE(m.find(tx_ventanasonline::TX_VER_CAMPEONES), std::string::npos) << m;
-            EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 1 + 3 + 2) << "one line a champion: " << m;
+            // One line a champion, eight at most (then "..."), so that the message holds it whole.
+            const int lineas = c.campeones <= 8 ? c.campeones : 8 + 1;
+            EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 1 + lineas + 2) << m;
+            EXPECT_EQ(m.find("...") != std::string::npos, c.campeones > 8) << m;
             const uint32_t siNo = 0x1000u | GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO);
             EXPECT_EQ(m.substr(m.rfind('|') + 1), std::to_string(siNo));
         }
