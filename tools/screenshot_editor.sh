@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Walks from the start menu into the team editor as a new user would: the editor before a team is
 # chosen, the world map, a team chosen with its first player turning in the 3D preview (two
-# screenshots a second apart, which must differ), the next player, and back to the start menu.
+# screenshots a second apart, which must differ), the next player, his face editor (CUSTOMISE) and
+# back, and back to the start menu.
 #
 #     tools/screenshot_editor.sh [output folder]
 #
@@ -24,5 +25,10 @@ diferentes=$(compare -metric AE "$salida/04_equipo.png" "$salida/05_equipo_un_se
 echo "pixels that changed in a second of the preview's turn: $diferentes"
 clic 251 156                      # the next player's arrow
 esperar 3;  captura 06_siguiente_jugador
+clic 615 436                      # CUSTOMISE: the face editor of that player
+esperar 4;  captura 06b_editor_caras
+echo "in front after CUSTOMISE: $(ventana_delante)"
+clic 721 578                      # back to the team editor
+esperar 3
 clic 721 578                      # back: the game's teardown puts back the kits that differ from
 esperar 4;  captura 07_menu_inicio  # their clean copies (none here)
