@@ -20,12 +20,8 @@ constexpr float kLejosRemate = 15.0f;       // a ball further off than this is n
 constexpr int kTicksRemate = 12;            // nor one passing nearest him later than this
 constexpr float kApartadoRemate = 2.5f;     // nor further aside than this where it passes
 constexpr float kAltoRemate = 2.6f;         // nor higher there
-constexpr float kTiroRemate = 20.0f;        // met nearer their goal than this a second on, at goal
 constexpr int kTicksTiroRemate = 30;
-constexpr float kDespejeRemate = 20.0f;     // nearer his own goal line than this, cleared
 constexpr int kTicksTrasControlPortero = 18;  // the goalkeeper's kick off his control, before he plays again
-constexpr float kDistanciaDeVuelta = 10.0f;   // a ball met with nobody to play it to: aimed this far back its way
-constexpr float kRapidezDeVuelta = 0.01f;     // (a ball slower across the ground has no way to speak of)
 
 }  // namespace
 
@@ -723,7 +719,8 @@ bool CJugadorSim::IntentarRemateFigura()
     C3DPoint q;
     if (!BalonAlAlcanceFigura(f, q))
         return false;
-    return q.z <= kAlturaContacto ? IntentarControlBalon() : GolpeoDePrimera();
+    // As the contact step tries them: first time, else brought under control.
+    return GolpeoDePrimera() || IntentarControlBalon();
 }
 
 bool CJugadorSim::IntentarControlBalon()
@@ -745,63 +742,98 @@ bool CJugadorSim::IntentarControlBalon()
     if ((b.m_pPoseedor && b.m_pUltimoToque == b.m_pUltimoJugador) || m_fBloqueoContacto != 0.0f ||
         !b.DentroDelCampo() || EsPortero() || !PuedeActuar())
         return false;
-    // On or near the ground where it passes nearest him: a reception record takes it at his feet;
-    // one already at his feet (within his reach as a point) he plays at once.
+    // A reception record (a ball low or high: at his feet, his thigh or his chest) takes it where
+    // it passes nearest him; one already at his feet (within his reach as a point) he plays at once.
     CFiguraJugador* f = nullptr;
     C3DPoint q;
-    if (!BalonAlAlcanceFigura(f, q) || q.z > kAlturaContacto)
+    if (!BalonAlAlcanceFigura(f, q))
         return false;
     if (b.m_vPos.z <= kAlturaContacto && DistanciaSuelo(b.m_vPos, Posicion()) < kRadioContacto)
         return false;
     return IntentarRecepcionFigura(*f);
 }
 
+int CJugadorSim::EleccionPrimera(float aRival, float aPropia, float apartado, bool receptor, bool marca)
+{
+    int e = 0;
+    if (aRival < kTiroPrimera && (apartado < kApartadoPrimera || receptor))
+        e |= kPrimeraTiro;
+    if (aPropia <= kDespejePrimera && !receptor && apartado < kApartadoPrimera)
+        e |= kPrimeraDespeje;
+    if (marca)
+        e |= kPrimeraPase;
+    return e;
+}
+
 bool CJugadorSim::GolpeoDePrimera()
 {
     CFiguraJugador* f = nullptr;
     C3DPoint q;
-    if (!BalonAlAlcanceFigura(f, q) || q.z <= kAlturaContacto)
+    if (!BalonAlAlcanceFigura(f, q))
         return false;
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
     const C3DPoint yo(m_fX, m_fY, 0.0f);
-    const C3DPoint meta = PorteriaRival();
-    C3DPoint t;
-    if (PosicionDeTiro() || DistanciaSuelo(meta, PosicionExtrapolada(kTicksTiroRemate)) < kTiroRemate) {
-        t = meta;
-    } else if (std::fabs(m_fX - PropiaPorteria().x) < kDespejeRemate) {
-        t = C3DPoint();
-    } else {
-        // To a team-mate first time; with none to play it to, it is met to be kept in play, back
-        // the way it came (aimed at their goal, the ball coming at him as he faces his own, as a
-        // long ball from his own keeper does, no header or volley turns it round that far).
-        const CJugadorSim* c = BuscarCompaneroPrimera();
-        const C3DPoint paso(b.m_vVel.x, b.m_vVel.y, 0.0f);
-        const float rapidez = paso.ModuloXY();
-        if (c)
-            t = c->Posicion();
-        else if (rapidez > kRapidezDeVuelta)
-            t = yo - paso * (kDistanciaDeVuelta / rapidez);
-        else
-            t = meta;
+    // Where he will be a second on, and how far the ball's way passes from there.
+    const C3DPoint luego = PosicionExtrapolada(kTicksTiroRemate);
+    C3DPoint cerca;
+    b.TickMasCercano(luego, cerca);
+    const bool receptor = b.m_pReceptorDesignado == this;
+    const bool marca = m_bMarcaHecha && b.m_pPoseedor != this && m_pDestinatario &&
+                       m_pDestinatario->m_pEquipo == m_pEquipo && !m_pDestinatario->m_bFueraPartido;
+    const int e = EleccionPrimera(PorteriaRival().Distancia(luego), PropiaPorteria().Distancia(Posicion()),
+                                  luego.Distancia(cerca), receptor, marca);
+    bool tiro = (e & kPrimeraTiro) != 0, despeje = (e & kPrimeraDespeje) != 0, pase = (e & kPrimeraPase) != 0;
+    if (pase && tiro)
+        pase = AleatorioEntre(0, 999) < kPasePrimeraConTiro;
+    if (BajoControlUsuario()) {
+        pase = BotonControl(4);
+        tiro = tiro && BotonControl(5);
+        despeje = despeje && BotonControl(5);
     }
+    if (EsPortero() || !PuedeActuar() || (!tiro && !despeje && !pase))
+        return false;
+    // Aimed at the pass point in his chase, else at the shot's point, else nowhere (a clearance:
+    // the searches then keep to records that send it away from the goal end it is at).
+    C3DPoint t = m_vObjetivoBalon;
+    int eleccion = 0;
+    if (pase && m_nAccion == 28 && m_pDestinatario) {
+        t = PuntoDePase(*m_pDestinatario, m_pEquipo->Perdiendo() ? 2.0f : 4.0f);
+        eleccion = kPrimeraPase;
+    } else if (tiro) {
+        t = PuntoDeTiroPartido();
+        eleccion = kPrimeraTiro;
+    } else if (despeje) {
+        t = C3DPoint();
+        eleccion = kPrimeraDespeje;
+    }
+    m_vObjetivoBalon = t;
     f->m_pJugador = this;
     if (m_fX != m_fXFigura || m_fY != m_fYFigura)
         f->PonerPosicion(yo);
     if (m_fRumbo != m_fRumboFigura)
         f->PonerOrientacion(m_fRumbo);
     f->m_bSinDesplazamiento = 1;
-    const bool puesto = f->IntentarRecepcion(t, false);
+    const bool puesto = f->IntentarRecepcion(t, eleccion == kPrimeraPase);
     f->m_bSinDesplazamiento = 0;
     if (!puesto || !RegistroConVentanaEnCurso(*f))
         return false;
     EmpezarRegistroFigura(*f, true);
     m_nGolpeFigura = kGolpeRemate;
     m_nRegistroGolpeFigura = f->RegistroActual();
+    m_nPrimera = static_cast<uint8_t>(eleccion);
     m_fRumbo = NormalizarAnguloJugador(f->m_fRumbo);
     m_fRumboFigura = m_fRumbo;
     m_fXFigura = m_fX;
     m_fYFigura = m_fY;
+    // The first-time pass names its man at once; any other first-time ball is no longer his side's
+    // to receive.
+    if (pase && m_pDestinatario) {
+        b.m_pReceptorDesignado = m_pDestinatario;
+        b.m_pPasador = this;
+    } else if (b.m_pReceptorDesignado && b.m_pReceptorDesignado->m_nEquipo == m_nEquipo) {
+        b.m_pReceptorDesignado = nullptr;
+    }
     return true;
 }
 
@@ -826,6 +858,7 @@ bool CJugadorSim::IntentarRecepcionFigura(CFiguraJugador& f, bool control)
         return false;
     EmpezarRegistroFigura(f, true);
     m_nGolpeFigura = kGolpeRecepcion;
+    m_nPrimera = 0;
     m_nRegistroGolpeFigura = f.RegistroActual();
     m_fRumbo = NormalizarAnguloJugador(f.m_fRumbo);
     m_fRumboFigura = m_fRumbo;
@@ -857,7 +890,9 @@ void CJugadorSim::ContactoRemateFigura(CFiguraJugador& f)
     if (b.m_vPos.Distancia(gancho) >= kAlcanceRemate)
         return;
     const bool recepcion = m_nGolpeFigura == kGolpeRecepcion;
+    const int primera = recepcion ? 0 : m_nPrimera;
     m_nGolpeFigura = 0;
+    m_nPrimera = 0;
     if (recepcion)
         ++m_pEquipo->m_nRecepcionesFigura;
     else if (b.m_vPos.z >= kAlturaCabezazo) {
@@ -886,5 +921,5 @@ void CJugadorSim::ContactoRemateFigura(CFiguraJugador& f)
         m_nEspera = kTicksTrasControlPortero;
         return;
     }
-    JugarBalon();
+    JugarBalon(primera);
 }

@@ -67,9 +67,10 @@ constexpr float kCercaAndar = 5.0f;          // walks
 constexpr float kCercaTrotar = 10.0f;        // jogs
 constexpr float kRapidezPasoBalon = 0.203588f;   // the least pace of a player going for a loose ball
 constexpr float kCarreraVivaJugador = 0.254485f;
-constexpr float kAlturaBajoBalon = 1.3f;  // a high ball meant for him is met coming down through this
+constexpr float kAlturaBajoBalon = 0.45f;  // a high ball meant for him is met coming down through this
 constexpr int kTicksAsiento = 14;         // ticks he would be there before it, set and facing it
 constexpr float kLlegadaAsiento = 0.6f;   // this near the point he is there
+constexpr float kAjusteAsiento = 1.2f;    // once it is that few ticks off, this near will do
 constexpr float kRampaAsiento = 2.0f;     // from this near he slows into it
 
 // A draw in 0..n-1 from the match's generator.
@@ -809,7 +810,7 @@ C3DPoint CJugadorSim::EmpujeJuntoAlPoste(const C3DPoint& balon, float azar) cons
     return C3DPoint(u.x * rapidez, u.y * rapidez, 0.08f);
 }
 
-void CJugadorSim::JugarBalon()
+void CJugadorSim::JugarBalon(int eleccion)
 {
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
@@ -833,6 +834,23 @@ void CJugadorSim::JugarBalon()
     if (deRival)
         s->m_aEquipos[1 - m_nEquipo].m_bPaseEnCurso = 0;
     b.PonerUltimoJugador(this);
+
+    // Met by the record his first-time strike chose: played as it was chosen for.
+    if (eleccion == kPrimeraTiro) {
+        Golpear(true);
+        return;
+    }
+    if (eleccion == kPrimeraDespeje) {
+        Despejar();
+        return;
+    }
+    if (eleccion == kPrimeraPase) {
+        if (m_pDestinatario && m_pDestinatario->m_pEquipo == m_pEquipo && !m_pDestinatario->m_bFueraPartido &&
+            ElegirReceptorYPasar())
+            return;
+        Golpear(false);
+        return;
+    }
 
     // First time he shoots where he would be within 25 m of their goal a second on (a carrier waits
     // for a shooting position).
@@ -981,6 +999,13 @@ void CJugadorSim::Golpear(bool tiro)
     BalonLargo(objetivo, static_cast<float>(kElevacionLargo + AzarJugador(kElevacionLargoAzar)));
 }
 
+C3DPoint CJugadorSim::PuntoDeTiroPartido() const
+{
+    const CSimulador* s = Simulador();
+    const int modo = s && s->Control() ? s->Control()->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
+    return PuntoDeTiro(modo == COpcionesPartido::kModo3D ? -1 : kNivelTiro);
+}
+
 void CJugadorSim::Tirar()
 {
     CSimulador* s = Simulador();
@@ -991,8 +1016,7 @@ void CJugadorSim::Tirar()
     const C3DPoint rival = PorteriaRival();
     const float sentido = SignoJugador(rival.x);
     // A shot at the goal mouth, aimed away from their goalkeeper, carried on 3 m past the line.
-    const int modo = s->Control() ? s->Control()->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
-    const C3DPoint punto = PuntoDeTiro(modo == COpcionesPartido::kModo3D ? -1 : kNivelTiro);
+    const C3DPoint punto = PuntoDeTiroPartido();
     const float dx = punto.x - bp.x;
     const float alLargo = rival.x + sentido * 3.0f - bp.x;
     C3DPoint objetivo(rival.x + sentido * 3.0f, std::fabs(dx) > 0.01f ? bp.y + (punto.y - bp.y) * alLargo / dx : punto.y,
@@ -1556,9 +1580,9 @@ void CJugadorSim::PerseguirBalonSuelto()
         meta = b.PuntoDeBote(0);
     const C3DPoint t(0.1f * bp.x + 0.9f * meta.x, 0.1f * bp.y + 0.9f * meta.y, 0.0f);
     const bool mirar = std::fabs(m_fX) <= 15.0f;
-    // A high ball played to him he meets standing under it facing its way (his body's records
-    // take nothing dropping past him as he runs on, nor from behind him): he goes to where it
-    // comes down to his chest and sets himself there before it comes.
+    // A high ball played to him that he does not play first time he meets standing where it
+    // comes down to his feet (his reception records take it no higher): he goes there and sets
+    // himself before it comes.
     if (h > 2.0f && b.m_pReceptorDesignado == this && AsentarseBajoBalon())
         return;
     if (h > 2.0f)
@@ -1579,7 +1603,7 @@ bool CJugadorSim::PuntoBajoBalon(C3DPoint& punto, int& tick)
     C3DPoint pJusto;
     for (int n = 1; n < kTicksEncuentro; ++n) {
         const C3DPoint q = b.PosicionPrevista(n);
-        if (q.z > kAlturaBajoBalon || q.z < kAlturaContacto)
+        if (q.z > kAlturaBajoBalon)
             continue;
         const float d = DistanciaSuelo(q, yo);
         if (d <= vmax * static_cast<float>(std::max(0, n - kTicksAsiento))) {
@@ -1606,8 +1630,9 @@ bool CJugadorSim::AsentarseBajoBalon()
     if (!PuntoBajoBalon(p, n))
         return false;
     const float d = DistanciaSuelo(p, Posicion());
-    // There: he stands facing the ball as it drops onto him, so that his body's records meet it.
-    if (d <= kLlegadaAsiento) {
+    // There: he stands facing the ball as it drops onto him, so that his body's records meet it
+    // (in its last ticks he does not turn to run for a step or two: his record steps in to it).
+    if (d <= kLlegadaAsiento || (n <= kTicksAsiento && d <= kAjusteAsiento)) {
         IrAPunto(p, 1, 0.0f, 0.0f, 1.0f);
         m_bFrenteFigura = 1;
         return true;

@@ -292,22 +292,38 @@ public:
     // went by (or whose record was cut short) struck now.
     void PasoGolpeoFigura(CFiguraJugador& f);
     // ---- balls in flight met by his figure (outfield players) ----
-    // A ball in flight coming his way (above his feet where it passes nearest him, a few ticks on,
-    // within a stride or two): the strike searches choose a record (a header, a volley) whose
-    // contact frame meets the predicted ball there; his figure plays it. Aimed at their goal from
-    // where he would shoot first time, a clearance near his own goal, else at the team-mate he
-    // would play it to first time (their goal when none). True when a record plays; until its
+    // A ball in flight coming his way (where it passes nearest him, a few ticks on, within a stride
+    // or two): met first time as GolpeoDePrimera chooses, else brought under control by a reception
+    // record (IntentarControlBalon), the contact step's order. True when a record plays; until its
     // window has gone by the ball is his only through it (his reach as a point waits).
     bool IntentarRemateFigura();
-    // The first-time strike of the contact step: a ball in flight above his feet (as
-    // IntentarRemateFigura looks at it) met by a record of his figure.
+    // The first-time strike of the contact step: a ball in flight at any height (as
+    // IntentarRemateFigura looks at it) met by a record of his figure. With P where he will be 30
+    // ticks on and d how far the ball's way passes from P: a shot when their goal lies under 15 m
+    // from P and d < 6 (or the ball is played to him); a clearance when his own goal lies within
+    // 25 m of him, d < 6 and the ball is not played to him; the first-time pass to the team-mate
+    // his chase chose (m_bMarcaHecha), three times in ten when he has a shot on. The user's player
+    // follows his buttons (4 the pass, 5 the shot or clearance). The record is aimed at the pass
+    // point (in his chase, action 28), at the shot's point, or nowhere for a clearance; the pass
+    // names its receiver and passer at once, any other first-time ball clears the receiver of his
+    // side. What it was chosen for is played when the record meets the ball.
     bool GolpeoDePrimera();
+    enum { kPrimeraTiro = 1, kPrimeraDespeje = 2, kPrimeraPase = 4 };
+    // The choice's bits before the pass's draw and the user's buttons: aRival from P to their goal,
+    // aPropia from him to his own, apartado = d, receptor (the ball is played to him), marca (a
+    // first-time receiver is chosen and he does not hold the ball).
+    static int EleccionPrimera(float aRival, float aPropia, float apartado, bool receptor, bool marca);
+    static constexpr float kTiroPrimera = 15.0f;
+    static constexpr float kDespejePrimera = 25.0f;
+    static constexpr float kApartadoPrimera = 6.0f;
+    static constexpr int kPasePrimeraConTiro = 300;  // per mille
+    uint8_t m_nPrimera = 0;  // what the first-time strike his figure plays was chosen for (0: his own choice at contact)
     bool BalonAlAlcanceFigura(CFiguraJugador*& f, C3DPoint& q);
     // The control attempt of the contact step: none where the ball's way passes more than 6 m from
     // where he will be 30 ticks on (unless it is played to him), for a player 30 m or more from the
     // halfway line, on a ball its holder has, in the block after his penalty kick, on a ball that
-    // was outside the pitch, for the goalkeeper or when he is not free to act; else a ball on or
-    // near the ground coming his way met by his figure's reception record (kind 12).
+    // was outside the pitch, for the goalkeeper or when he is not free to act; else a ball coming
+    // his way met by his figure's reception record (kind 12) where one reaches it.
     bool IntentarControlBalon();
     static constexpr float kLejosControl = 6.0f;
     static constexpr float kMitadControl = 30.0f;
@@ -814,8 +830,9 @@ public:
     // pace that has him there as it is (a run at least, slower when it reaches the point after him);
     // in the air towards where it was played (near the point, high balls at a quick run).
     void PerseguirBalonSuelto();
-    // A high ball played to him: where it comes down to his body's height that he can reach with
-    // time to set himself (the tick it is there), and his run there, set under it facing it.
+    // A high ball played to him: where it comes down into his reception records' reach (0.45 m)
+    // that he can reach with time to set himself (the tick it is there), and his run there, set
+    // under it facing it.
     bool PuntoBajoBalon(C3DPoint& punto, int& tick);
     bool AsentarseBajoBalon();
     // The side's outfield players chasing the loose ball (in action 28).
@@ -1189,6 +1206,8 @@ public:
     // the post further from their goalkeeper, spread by `nivel`, 1 to 2 m high (on the goal's centre
     // line at height 0 within 5 m); nearer his own goal a clearance 30 m away from it.
     C3DPoint PuntoDeTiro(int nivel) const;
+    // His shot's point at this match's level (the played 3D match has no spread).
+    C3DPoint PuntoDeTiroPartido() const;
     // The goalkeeper's short kick or throw: the team-mate 10 to 30 m away within 90 degrees of his
     // heading whom the opponents leave the widest angle and most room (5 x degrees + 2 x metres).
     CJugadorSim* ReceptorSaquePortero() const;
@@ -1467,8 +1486,9 @@ public:
     static int ClaseCentro(float yBote, float yJugador);
     static constexpr int kSucesoBalonLargo = 14;
     static constexpr int kSucesoCentro = 16;
-    // A computer player meets a loose ball: the pass's bookkeeping, then he plays it or keeps it.
-    void JugarBalon();
+    // A computer player meets a loose ball: the pass's bookkeeping, then he plays it or keeps it
+    // (met by a first-time strike's record, as that strike was chosen for: kPrimeraTiro, ...).
+    void JugarBalon(int eleccion = 0);
     // A long ball into space at a point, played to nobody.
     void BalonLargo(const C3DPoint& objetivo, float elevacion);
 

@@ -827,11 +827,11 @@ TEST(AccionesJugador, ElBalonAltoSeBuscaDondeBaja)
         if (c.sobreLaBola) {
             EXPECT_GT(yo.m_vObjetivo.x, bp.x + 2.0f) << "ball at " << bp.x << ", first landing " << cae.x;
         } else {
-            // A point of its path 0.5 to 1.3 m up, about its first landing.
+            // A point of its path at most 0.45 m up, about its first landing.
             bool enSuCamino = false;
             for (int n = 1; n < kTicksPrediccion && !enSuCamino; ++n) {
                 const C3DPoint q = t.b.PosicionPrevista(n);
-                enSuCamino = q.z >= 0.5f && q.z <= 1.3f && DistanciaSuelo(q, yo.m_vObjetivo) < 0.3f;
+                enSuCamino = q.z <= 0.45f && DistanciaSuelo(q, yo.m_vObjetivo) < 0.3f;
             }
             EXPECT_TRUE(enSuCamino) << yo.m_vObjetivo.x << ", first landing " << cae.x;
             EXPECT_NEAR(yo.m_vObjetivo.x, cae.x, 3.0f);

@@ -468,41 +468,90 @@ TEST(FiguraJugador, UnBalonEnElAireLoEncuentraUnRegistroDeSuFiguraEnSuVentana)
     EXPECT_GE(cabezazos + voleas, 1);
 }
 
-// A long ball dropping onto a man in midfield who faces his own goal (as a forward meets his own
-// keeper's kick), with nobody placed for a first-time ball: his figure meets it with a header or a
-// volley played back the way it came, not aimed at their goal behind him, which no such record
-// turns round to. Dropping at 0.35 m a tick and 0.7 m across the ground, passing 0.3 m in front of
-// him head high or chest high, a few ticks on; the target the search gets lies along the ball's
-// way back, and records are found. A ball coming from behind him on to their goal is aimed at it.
-TEST(FiguraJugador, UnBalonLargoQueLeCaeDeFrenteLoDevuelvePorDondeViene)
+// A ball met first time is a shot, a clearance or the pass his chase chose, nothing else: with P
+// where he will be a second on and d how far the ball's way passes from P, a shot under 15 m from
+// their goal to P with d < 6 (or the ball played to him), a clearance within 25 m of his own goal
+// with d < 6 and the ball not played to him, the pass when his chase chose a man; a shot on makes
+// the chosen pass three times in ten.
+TEST(FiguraJugador, LaEleccionDePrimeraPorSusUmbrales)
 {
-    JugadorConFigura t;
-    CBalon& b = t.s.m_Balon;
-    const float ataque = t.j.AtacaHaciaMasX() ? 1.0f : -1.0f;
-    // Just inside their half, far from either goal; his team-mates off beside the pitch.
-    const C3DPoint sitio(ataque * 5.0f, 0.0f, 0.0f);
-    CEquipoSim& e = t.s.m_aEquipos[0];
-    for (int i = 0; i < e.m_nNumJugadores; ++i)
-        if (&e.m_aJugadores[i] != &t.j)
-            e.m_aJugadores[i].PonerPosicion(C3DPoint(-45.0f + 3.0f * i, 40.0f, 0.0f));
-    int metidos = 0, probados = 0;
-    for (bool deFrente : {true, false}) {
+    constexpr int T = CJugadorSim::kPrimeraTiro, K = CJugadorSim::kPrimeraDespeje, F = CJugadorSim::kPrimeraPase;
+    struct Caso {
+        const char* nombre;
+        float aRival, aPropia, apartado;
+        bool receptor, marca;
+        int eleccion;
+    };
+    const Caso casos[] = {
+        {"shot: just inside 15 m, way 5.99 m off", 14.99f, 90.0f, 5.99f, false, false, T},
+        {"no shot at 15 m", 15.0f, 90.0f, 1.0f, false, false, 0},
+        {"no shot with the way 6 m off", 14.0f, 90.0f, 6.0f, false, false, 0},
+        {"shot with the way 6 m off when played to him", 14.0f, 90.0f, 6.0f, true, false, T},
+        {"clearance at 25 m, way 5.99 m off", 90.0f, 25.0f, 5.99f, false, false, K},
+        {"no clearance beyond 25 m", 90.0f, 25.01f, 1.0f, false, false, 0},
+        {"no clearance with the way 6 m off", 90.0f, 20.0f, 6.0f, false, false, 0},
+        {"no clearance of a ball played to him", 90.0f, 20.0f, 1.0f, true, false, 0},
+        {"the chosen pass, far from both goals", 90.0f, 90.0f, 30.0f, false, true, F},
+        {"the chosen pass with a shot on", 10.0f, 90.0f, 1.0f, false, true, T | F},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(CJugadorSim::EleccionPrimera(c.aRival, c.aPropia, c.apartado, c.receptor, c.marca), c.eleccion)
+            << c.nombre;
+    EXPECT_EQ(CJugadorSim::kPasePrimeraConTiro, 300);
+}
+
+// A long ball dropping onto him (0.7 m a tick across the ground, 0.35 m down, passing 0.3 m in
+// front of him head or chest high a few ticks on). In midfield facing his own goal (as a forward
+// meets his own keeper's kick) with nobody chosen for a first-time ball, no record is started:
+// the ball is his to bring down. With a team-mate his chase chose (action 28), the record is aimed
+// at the pass point for that man (deeper, where he faces), who is named the ball's receiver with
+// him as its passer. Within 25 m of his own goal it is a clearance, and the receiver of his side
+// the ball was played to is no longer named. Near their goal it is his shot, and a ball his record meets leaves
+// as his shot.
+TEST(FiguraJugador, DePrimeraTiraDespejaOPasaAlElegidoYNadaMas)
+{
+    struct Caso {
+        const char* nombre;
+        float x;            // where he stands, metres towards their goal
+        bool miraPropia;    // he faces his own goal (else theirs); the ball comes at him from ahead
+        bool elegido;       // his chase chose a team-mate for a first-time ball
+        int eleccion;
+    };
+    const Caso casos[] = {
+        {"midfield, nobody chosen", 5.0f, true, false, 0},
+        {"midfield, a team-mate chosen", 5.0f, true, true, CJugadorSim::kPrimeraPase},
+        {"12.5 m from his own goal", -40.0f, false, false, CJugadorSim::kPrimeraDespeje},
+        {"12.5 m from their goal", 40.0f, false, false, CJugadorSim::kPrimeraTiro},
+    };
+    int tiros = 0;
+    for (const Caso& c : casos) {
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        const float ataque = t.j.AtacaHaciaMasX() ? 1.0f : -1.0f;
+        const C3DPoint sitio(ataque * c.x, 0.0f, 0.0f);
+        CEquipoSim& e = t.s.m_aEquipos[0];
+        for (int i = 0; i < e.m_nNumJugadores; ++i)
+            if (&e.m_aJugadores[i] != &t.j)
+                e.m_aJugadores[i].PonerPosicion(C3DPoint(-45.0f + 3.0f * i, 40.0f, 0.0f));
+        CJugadorSim& companero = e.m_aJugadores[9];
+        // Where he faces: deeper than him in midfield.
+        companero.PonerPosicion(sitio + C3DPoint((c.miraPropia ? -ataque : ataque) * 12.0f, 8.0f, 0.0f));
+        int puestos = 0;
         for (int n = 4; n <= 12; ++n) {
             for (float z : {1.2f, 1.75f}) {
-                SCOPED_TRACE(::testing::Message() << (deFrente ? "from the front" : "from behind") << " n " << n << " z " << z);
+                SCOPED_TRACE(::testing::Message() << c.nombre << " n " << n << " z " << z);
                 t.j.m_nGolpeFigura = 0;
                 t.j.m_nRegistroGolpeFigura = -1;
                 t.j.m_nEspera = 0;
+                t.j.m_nAccion = c.elegido ? 28 : 0;
+                t.j.m_bMarcaHecha = c.elegido ? 1 : 0;
+                t.j.m_pDestinatario = c.elegido ? &companero : nullptr;
                 t.j.PonerPosicion(sitio);
-                // Facing his own goal.
-                t.j.m_fRumbo = ataque > 0.0f ? kPiFiguraJug : 0.0f;
+                t.j.m_fRumbo = (ataque > 0.0f) == c.miraPropia ? kPiFiguraJug : 0.0f;
                 ASSERT_TRUE(t.j.CrearFigura(t.s.m_pAnimaciones.get(), 70));
-                ASSERT_EQ(t.j.BuscarCompaneroPrimera(), nullptr);
                 const C3DPoint frente(std::cos(t.j.m_fRumbo), std::sin(t.j.m_fRumbo), 0.0f);
                 const C3DPoint meta = sitio + frente * 0.3f + C3DPoint(0.0f, 0.0f, z);
-                // From his front the ball travels against his facing, towards their goal; from
-                // behind it travels along it.
-                const C3DPoint v = frente * (deFrente ? -0.7f : 0.7f) + C3DPoint(0.0f, 0.0f, -0.3f);
+                const C3DPoint v = frente * -0.7f + C3DPoint(0.0f, 0.0f, -0.3f);
                 C3DPoint inicio = meta - v * static_cast<float>(n);
                 for (int i = 0; i < 4; ++i) {
                     b.SoltarPoseedor();
@@ -511,41 +560,59 @@ TEST(FiguraJugador, UnBalonLargoQueLeCaeDeFrenteLoDevuelvePorDondeViene)
                     inicio = inicio + (meta - b.PosicionPrevista(n));
                 }
                 ASSERT_LT(b.PosicionPrevista(n).Distancia(meta), 0.05f);
-                ASSERT_LT(b.m_vVel.z, 0.0f);
-                ++probados;
-                const bool puesto = t.j.IntentarRemateFigura();
-                // The target the search got: back along the ball's way, 10 m, from the front; at
-                // their goal from behind.
-                const C3DPoint objetivo = t.j.Figura()->m_vGolpeo;
-                if (deFrente) {
-                    const C3DPoint atras = t.j.Posicion() - C3DPoint(b.m_vVel.x, b.m_vVel.y, 0.0f) * (10.0f / b.m_vVel.ModuloXY());
-                    if (puesto) {
-                        EXPECT_LT(DistanciaSuelo(objetivo, atras), 0.01f);
-                    }
-                    metidos += puesto ? 1 : 0;
-                } else if (puesto) {
-                    EXPECT_LT(DistanciaSuelo(objetivo, t.j.PorteriaRival()), 0.01f);
+                // Played to a team-mate of his, who is not where it drops.
+                b.m_pReceptorDesignado = c.elegido ? nullptr : &e.m_aJugadores[8];
+                b.m_pPasador = nullptr;
+                b.m_pTirador = nullptr;
+                const bool puesto = t.j.GolpeoDePrimera();
+                if (c.eleccion == 0) {
+                    EXPECT_FALSE(puesto);
+                    EXPECT_EQ(t.j.m_nGolpeFigura, 0);
+                    EXPECT_EQ(b.m_pReceptorDesignado, &e.m_aJugadores[8]);
+                    continue;
                 }
-                if (puesto) {
-                    const int tipo = t.j.Figura()->TipoActual();
-                    EXPECT_TRUE(tipo == 11 || tipo == 13 || tipo == 15 || tipo == 20) << tipo;
-                    EXPECT_EQ(t.j.m_nGolpeFigura, CJugadorSim::kGolpeRemate);
+                if (!puesto)
+                    continue;
+                ++puestos;
+                EXPECT_EQ(t.j.m_nGolpeFigura, CJugadorSim::kGolpeRemate);
+                EXPECT_EQ(t.j.m_nPrimera, c.eleccion);
+                const C3DPoint objetivo = t.j.Figura()->m_vGolpeo;
+                if (c.eleccion == CJugadorSim::kPrimeraPase) {
+                    EXPECT_LT(DistanciaSuelo(objetivo, t.j.PuntoDePase(companero, 4.0f)), 0.01f);
+                    EXPECT_EQ(b.m_pReceptorDesignado, &companero);
+                    EXPECT_EQ(b.m_pPasador, &t.j);
+                    continue;
+                }
+                EXPECT_EQ(b.m_pReceptorDesignado, nullptr);
+                // A clearance's record is aimed by the record itself.
+                if (c.eleccion == CJugadorSim::kPrimeraDespeje)
+                    continue;
+                // His shot: aimed at their goal end, and met it leaves as his shot.
+                EXPECT_GT(objetivo.x * ataque, 0.0f);
+                for (int tick = 0; tick < 30 && t.j.m_nGolpeFigura != 0; ++tick) {
+                    b.Move();
+                    t.j.MoverFigura();
+                }
+                if (b.m_pUltimoJugador == &t.j) {
+                    EXPECT_EQ(b.m_pTirador, &t.j);
+                    ++tiros;
                 }
             }
         }
+        if (c.eleccion != 0) {
+            EXPECT_GE(puestos, 1) << c.nombre;
+        }
     }
-    RecordProperty("balls from the front met", metidos);
-    // Met at several of the arrivals and heights from the front (none with his strike aimed at
-    // the goal behind him).
-    EXPECT_GE(metidos, 3) << "of " << probados;
+    EXPECT_GE(tiros, 1) << "no shot was met";
 }
 
-// The goalkeeper's long kick out of his hands, to the team-mate nearest where it drops: he goes
-// to where it comes down to his chest and stands there facing it, set before it arrives, from
-// short of the drop (the ball coming over his head), beyond it, to one side; and his figure meets
-// it there. Running on towards where it lands, or standing with his back to it, no record of his
-// takes it.
-TEST(FiguraJugador, ElBalonLargoQueLeVaDirigidoLoEsperaDebajoDeCaraAEl)
+// The goalkeeper's long kick out of his hands, to the team-mate nearest where it drops, in
+// midfield with nobody chosen for a first-time ball: he plays it first time with no record of his
+// (not a shot, a clearance or a pass), he goes to where it comes down to his feet, within reach of
+// his reception records, and stands there before it arrives, from short of the drop (the ball
+// coming over his head), beyond it, to one side; and it is his: a reception record meets it as it
+// comes down, or it is taken at his feet.
+TEST(FiguraJugador, ElBalonLargoQueLeVaDirigidoLoEsperaDondeBajaASusPies)
 {
     struct Caso {
         const char* nombre;
@@ -573,22 +640,21 @@ TEST(FiguraJugador, ElBalonLargoQueLeVaDirigidoLoEsperaDebajoDeCaraAEl)
         for (int tick = 0; tick < 150 && b.m_pUltimoToque != &t.j; ++tick) {
             const float antes = b.m_vPos.z;
             b.Move();
-            // The first tick it comes down through his chest: he is there, still, facing it
-            // (unless his figure already plays a record to meet it).
-            const bool llega = !visto && antes > 1.3f && b.m_vPos.z <= 1.3f && !b.HaBotado();
+            // The first tick it comes down into his records' reach: he is there (unless his figure
+            // already plays a record to meet it).
+            const bool llega = !visto && antes > 0.45f && b.m_vPos.z <= 0.45f && !b.HaBotado();
             visto = visto || llega;
             if (llega && t.j.m_nGolpeFigura == 0) {
                 EXPECT_LT(DistanciaSuelo(b.m_vPos, t.j.Posicion()), 0.6f);
-                EXPECT_LT(t.j.m_fVelocidad, 0.07f);
-                EXPECT_LT(DiferenciaAngular(t.j.m_fRumbo, AnguloDesdeVector(-b.m_vVel.x, -b.m_vVel.y)), 0.5236f);
             }
             t.j.m_bMovido = 0;
-            if (t.j.m_nGolpeFigura == 0 && !t.j.IntentarRemateFigura())
+            // His contact step (first time, else the control attempt, else the ball at his feet).
+            if (t.j.m_nGolpeFigura == 0 && !t.j.ContactoBalon())
                 t.j.PerseguirBalonSuelto();
+            EXPECT_NE(t.j.m_nGolpeFigura, CJugadorSim::kGolpeRemate) << "tick " << tick;
             t.j.MoverFigura();
         }
         const bool metido = b.m_pUltimoToque == &t.j;
-        // (Met higher up on his way there, the ball never came down to his chest.)
         EXPECT_TRUE(visto || metido);
         metidos += metido ? 1 : 0;
     }
@@ -1353,8 +1419,8 @@ TEST(FiguraJugador, MediaVueltaCorriendoEntreCuatroDecimasYUnSegundo)
 }
 
 // A strike record put on a figure running flat out (six frames a tick): his reception of a ball
-// along the ground, his first-time volley or header of a ball in flight, and his own pass or shot
-// from the feet. A record a search chooses for a ball coming in plays from its first frame: the
+// along the ground, his first-time volley or header of a ball in flight (played on to the team-mate
+// his chase chose), and his own pass or shot from the feet. A record a search chooses for a ball coming in plays from its first frame: the
 // tick it is chosen he stands where he is (its frame 0), k ticks on he plays its frame k, each
 // tick moving him by one frame of its displacement; so the frame the search timed (a reception's
 // first contact frame + 1, a volley's last but one) comes the tick the ball arrives, its hook
@@ -1389,6 +1455,13 @@ TEST(FiguraJugador, UnRegistroDeGolpeoCorriendoEmpiezaEnSuPrimerFotogramaYLlegaA
                 CFiguraJugador* f = t.j.Figura();
                 const C3DPoint lejos(80.0f, 0.0f, 0.0f);
                 t.Rapidez(lejos, 6.0f * t.j.m_fPasoCarrera, 40);
+                // His chase chose a team-mate for a first-time ball, 20 m on along his way: a ball
+                // in flight is his to play on to him.
+                CJugadorSim& companero = t.s.m_aEquipos[0].m_aJugadores[9];
+                companero.PonerPosicion(t.j.Posicion() + C3DPoint(20.0f, 5.0f, 0.0f));
+                t.j.m_nAccion = 28;
+                t.j.m_bMarcaHecha = 1;
+                t.j.m_pDestinatario = &companero;
                 ASSERT_EQ(t.j.m_nMarcha, 5);
                 ASSERT_GE(f->FramesPorPaso(), 5);
                 // Where his feet will be n ticks on, running on; the ball passes there `lado` aside.
