@@ -231,9 +231,8 @@ bool CCamaraPartido::EncuadrarSaque()
         if (estado == CSimulador::kTiroLibre && !ultimo && !s.m_pEjecutor)
             return false;
         objetivo = spot;
-        const C3DPoint o = s.m_vGolpePlaneado.objetivo;
-        const float a = AnguloDesdeVector(spot.x - o.x, spot.y - o.y);
-        ojo = spot + C3DPoint(10.0f * std::cos(a), 10.0f * std::sin(a), 4.5f);
+        ojo = OjoDetrasDelSaque(spot, s.m_vGolpePlaneado.objetivo, 10.0f, 4.5f, s.m_fMitadLargo + kMargenOjoEstadio,
+                                s.m_fMitadAncho + kMargenOjoEstadio);
         c.m_bLente = 0;
         c.SetZoom(z);
         colocar = true;
@@ -406,9 +405,9 @@ void CCamaraPartido::CamaraSaqueRed(int ms)
         return;
     case CSimulador::kSaqueBanda:
     case CSimulador::kTiroLibre: {
-        const C3DPoint o = s.m_vGolpePlaneado.objetivo;
-        const float a = AnguloDesdeVector(b.x - o.x, b.y - o.y);
-        colocar(b + C3DPoint(10.0f * std::cos(a), 10.0f * std::sin(a), 4.5f), b, 10.0f);
+        colocar(OjoDetrasDelSaque(b, s.m_vGolpePlaneado.objetivo, 10.0f, 4.5f, s.m_fMitadLargo + kMargenOjoEstadio,
+                                  s.m_fMitadAncho + kMargenOjoEstadio),
+                b, 10.0f);
         break;
     }
     case CSimulador::kSaqueCorner:

@@ -295,6 +295,28 @@ C3DPoint OjoDentroDelEstadio(const C3DPoint& objetivo, const C3DPoint& ojo, floa
     return C3DPoint(objetivo.x + d.x * t, objetivo.y + d.y * t, ojo.z);
 }
 
+C3DPoint OjoDetrasDelSaque(const C3DPoint& spot, const C3DPoint& apuntado, float distancia, float altura,
+                           float limiteX, float limiteY)
+{
+    const float a = AnguloDesdeVector(spot.x - apuntado.x, spot.y - apuntado.y);
+    float vx = std::cos(a), vy = std::sin(a);
+    // Turned towards the line of one edge: the share of the distance that reaches the edge across,
+    // the rest along it (on the side the eye already leaned to, else towards the halfway line).
+    auto girar = [distancia](float spotA, float limite, float& va, float& vb, float haciaMitad) {
+        if (std::fabs(spotA + distancia * va) <= limite || distancia <= 0.0f)
+            return;
+        const float borde = va > 0.0f ? limite : -limite;
+        va = std::clamp((borde - spotA) / distancia, -1.0f, 1.0f);
+        const float lado = std::fabs(vb) > 1e-4f ? (vb > 0.0f ? 1.0f : -1.0f) : haciaMitad;
+        vb = lado * std::sqrt(std::max(0.0f, 1.0f - va * va));
+    };
+    girar(spot.y, limiteY, vy, vx, spot.x > 0.0f ? -1.0f : 1.0f);
+    girar(spot.x, limiteX, vx, vy, spot.y > 0.0f ? -1.0f : 1.0f);
+    const float x = std::clamp(spot.x + distancia * vx, -limiteX, limiteX);
+    const float y = std::clamp(spot.y + distancia * vy, -limiteY, limiteY);
+    return C3DPoint(x, y, spot.z + altura);
+}
+
 float AnguloDesdeVector(float dx, float dy)
 {
     return ANGLE::Normalizar(std::atan2(dy, dx));

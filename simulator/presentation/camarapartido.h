@@ -146,3 +146,11 @@ C3DPoint OjoDentroDelEstadio(const C3DPoint& objetivo, const C3DPoint& ojo, floa
 // How far beyond the goal and touch lines an eye placed at ground level may stand: the stands rise
 // a few metres further out.
 constexpr float kMargenOjoEstadio = 3.0f;
+// The eye of a restart framed from behind its taker: `distancia` from the spot on the side away
+// from the aimed point, `altura` over it. Where that falls beyond `limiteX` / `limiteY` (a throw-in's
+// eye 10 m behind the thrower stood in the first rows of the stand), it turns about the spot towards
+// the line, its distance kept, until it stands at that edge: it looks along the touchline at the
+// taker and the play, as a pitch-side camera does, with the stand beside the frame instead of across
+// it. Past both edges (by a corner) it is brought in to the corner of the two.
+C3DPoint OjoDetrasDelSaque(const C3DPoint& spot, const C3DPoint& apuntado, float distancia, float altura,
+                           float limiteX, float limiteY);

@@ -355,7 +355,12 @@ int CPlanoTV::FigurasDelante(const C3DPoint& ojo) const
             if (t <= 0.0f || t * largo > largo - 0.5f)
                 continue;
             const float ex = ojo.x + dx * t - x, ey = ojo.y + dy * t - y;
-            if (ex * ex + ey * ey < 0.36f) {
+            // Within 0.6 m of that line; and a body well nearer the eye than him (1.5 m or more)
+            // within the frame's near part too, half a metre more for every metre out from the eye:
+            // a team-mate running past a low eye a metre to the side filled a third of the picture.
+            const float delante = t * largo;
+            const float holgura = delante < largo - 1.5f ? 0.6f + 0.5f * delante : 0.6f;
+            if (ex * ex + ey * ey < holgura * holgura) {
                 ++n;
                 return;
             }

@@ -107,7 +107,8 @@ public:
     int m_bOjoPareja = 0;         // placed (at the first step, then while the pair stands over 2 m apart)
     // Figures on the pitch (players, officials) other than the two subjects that stand in front of
     // either of them seen from `ojo` (within 0.6 m of the line of sight, nearer the eye than he
-    // is) or where the eye is (within 0.6 m of it).
+    // is; 1.5 m or more nearer, within 0.6 m and half a metre more for each metre out from the eye,
+    // where a body fills the frame's side) or where the eye is (within 0.6 m of it).
     int FigurasDelante(const C3DPoint& ojo) const;
     // Whether a figure on the pitch (a subject too) stands where the eye is (within 0.6 m of it).
     bool CuerpoEnOjo(const C3DPoint& ojo) const;

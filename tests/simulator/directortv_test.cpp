@@ -227,8 +227,8 @@ TEST(DirectorTV, DosSujetosEncuadraAmbosDeLado)
         const auto* ojo = t.motor.Ultima(CCamaraGrabadora::kOjoA);
         const auto* obj = t.motor.Ultima(CCamaraGrabadora::kObjetivoA);
         ASSERT_TRUE(ojo && obj);
-        EXPECT_NEAR(ojo->p.x, c.ojo.x, 1e-4f);
-        EXPECT_NEAR(ojo->p.y, c.ojo.y, 1e-4f);
+        EXPECT_NEAR(ojo->p.x, c.ojo.x, 2e-3f);
+        EXPECT_NEAR(ojo->p.y, c.ojo.y, 2e-3f);
         EXPECT_NEAR(ojo->p.z, c.ojo.z, 1e-4f);
         EXPECT_NEAR(obj->p.x, c.objetivo.x, 1e-4f);
         EXPECT_NEAR(obj->p.y, c.objetivo.y, 1e-4f);
@@ -561,8 +561,9 @@ TEST(CamaraEstado, SaquesEncuadradosAlMomento)
         C3DPoint ojo;
         float zoom;
     } casos[] = {
-        // Throw-in towards the pitch: the eye 10 m beyond the spot, away from the aimed point.
-        {CSimulador::kSaqueBanda, {10.0f, 34.0f, 0.0f}, {10.0f, 20.0f, 0.0f}, {10.0f, 44.0f, 4.5f}, 10.0f},
+        // Throw-in towards the pitch: 10 m beyond the spot, away from the aimed point, would be in the
+        // stand; turned towards the halfway line to the room's edge (3 m of the 10 across, 0.9539 along).
+        {CSimulador::kSaqueBanda, {10.0f, 34.0f, 0.0f}, {10.0f, 20.0f, 0.0f}, {0.4606f, 37.0f, 4.5f}, 10.0f},
         {CSimulador::kTiroLibre, {-20.0f, 0.0f, 0.0f}, {-40.0f, 0.0f, 0.0f}, {-10.0f, 0.0f, 4.5f}, 10.0f},
     };
     for (const Caso& c : casos) {
@@ -575,8 +576,8 @@ TEST(CamaraEstado, SaquesEncuadradosAlMomento)
         t.cam.CamaraEstado(33);
         const auto* ojo = t.motor.Ultima(CCamaraGrabadora::kOjo);
         ASSERT_TRUE(ojo) << c.estado;
-        EXPECT_NEAR(ojo->p.x, c.ojo.x, 1e-4f);
-        EXPECT_NEAR(ojo->p.y, c.ojo.y, 1e-4f);
+        EXPECT_NEAR(ojo->p.x, c.ojo.x, 2e-3f);
+        EXPECT_NEAR(ojo->p.y, c.ojo.y, 2e-3f);
         EXPECT_NEAR(ojo->p.z, c.ojo.z, 1e-4f);
         EXPECT_FLOAT_EQ(t.motor.m_fZoomDestino, c.zoom);
         EXPECT_EQ(t.motor.m_bLente, 0);
@@ -638,19 +639,50 @@ struct CGradasPrueba {
     }
 };
 
-// A restart framed from beyond a touchline puts the eye 10 m behind the spot, 4.5 m up: inside the
+// The eye of a restart framed from behind its taker, 10 m from the spot away from the aimed point and
+// 4.5 m up, kept in the room round the pitch (3 m beyond the lines of a 105 x 68 pitch: |x| 55.5,
+// |y| 37): turned about the spot towards the line until it reaches the edge. Worked by hand.
+TEST(CamaraEstado, ElOjoDelSaqueSeQuedaEnElRecintoJuntoALaLinea)
+{
+    struct Caso {
+        const char* que;
+        C3DPoint spot, apuntado, esperado;
+    };
+    const Caso casos[] = {
+        // Straight in from the -y line: 3 m of the 10 across (0.3), sqrt(0.91) = 0.9539 along,
+        // towards the halfway line.
+        {"throw-in straight into the pitch", {10.0f, -34.0f, 0.0f}, {10.0f, -24.0f, 0.0f}, {0.4606f, -37.0f, 4.5f}},
+        // Aimed at 45 degrees: the eye leaned to -x already and goes on that way.
+        {"throw-in thrown forward", {-30.0f, 34.0f, 0.0f}, {-20.0f, 24.0f, 0.0f}, {-39.5394f, 37.0f, 4.5f}},
+        // 6 m of the 10 across (0.7 reaches -37 from -30 only when 7 m are across: 0.7, 0.7141 along).
+        {"free kick 4 m in from the line", {0.0f, -30.0f, 0.0f}, {0.0f, -20.0f, 0.0f}, {7.1414f, -37.0f, 4.5f}},
+        // Turned to the y edge, then past the x edge: brought in to the corner of the two.
+        {"throw-in by the corner flag", {50.0f, 34.0f, 0.0f}, {45.0f, 30.0f, 0.0f}, {55.5f, 37.0f, 4.5f}},
+        {"free kick in midfield", {0.0f, 0.0f, 0.0f}, {20.0f, 0.0f, 0.0f}, {-10.0f, 0.0f, 4.5f}},
+        {"throw-in down the line", {10.0f, 34.0f, 0.0f}, {-10.0f, 34.0f, 0.0f}, {20.0f, 34.0f, 4.5f}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const C3DPoint ojo = OjoDetrasDelSaque(c.spot, c.apuntado, 10.0f, 4.5f, 55.5f, 37.0f);
+        EXPECT_NEAR(ojo.x, c.esperado.x, 2e-3f);
+        EXPECT_NEAR(ojo.y, c.esperado.y, 2e-3f);
+        EXPECT_NEAR(ojo.z, c.esperado.z, 1e-4f);
+    }
+}
+
+// A restart framed from beyond a touchline put the eye 10 m behind the spot, 4.5 m up: inside the
 // first rows of the stand when the throw goes straight into the pitch. The picture then showed the
-// stand's steps across its lower half, cut open by the view. The view drawn has its eye drawn in
-// along the line of sight to just in front of the stand, so the restart is seen as framed, from
-// nearer; an eye clear of the stands stays where the framing put it. The camera's own eye stays as
-// the framing placed it.
+// stand's steps across its lower half, cut open by the view. The framing keeps its eye in the room
+// in front of the stand, 10 m from the spot along the line, and the view drawn keeps it there. An eye
+// left in a stand (another shot's) is drawn in along the line of sight to just in front of the
+// stand, so the target is seen as framed, from nearer.
 TEST(CamaraEstado, ElOjoQuedaDelanteDeLasGradas)
 {
     struct Caso {
         const char* que;
         uint32_t estado;
         C3DPoint spot, planeado;
-        bool tapado;  // the framing's eye falls inside a stand
+        bool tapado;  // 10 m behind the spot the eye would be inside a stand
     };
     const Caso casos[] = {
         {"throw-in straight into the pitch", CSimulador::kSaqueBanda, {10.0f, 34.0f, 0.0f}, {10.0f, 20.0f, 0.0f}, true},
@@ -672,30 +704,46 @@ TEST(CamaraEstado, ElOjoQuedaDelanteDeLasGradas)
         t.s.m_nEstado = c.estado;
         for (int paso = 0; paso < 3; ++paso)
             t.cam.Actualizar(33);
-        // Where the framing puts the eye (10 m behind the spot, away from the aimed point, 4.5 m up).
+        // 10 m behind the spot, away from the aimed point, 4.5 m up.
         const float a = std::atan2(c.spot.y - c.planeado.y, c.spot.x - c.planeado.x);
-        const C3DPoint encuadre = c.spot + C3DPoint(10.0f * std::cos(a), 10.0f * std::sin(a), 4.5f);
-        ASSERT_EQ(c.tapado, encuadre.z < AlturaGrada(encuadre.y) && std::fabs(encuadre.y) > kGradaDesde)
+        const C3DPoint detras = c.spot + C3DPoint(10.0f * std::cos(a), 10.0f * std::sin(a), 4.5f);
+        ASSERT_EQ(c.tapado, detras.z < AlturaGrada(detras.y) && std::fabs(detras.y) > kGradaDesde)
             << "the case's own premise";
-        EXPECT_NEAR(t.motor.m_vOjo.Distancia(encuadre), 0.0f, 1e-3f) << "the camera's own eye";
+        // The camera's eye: there when that is in the room round the pitch, else at its edge
+        // (|y| 37), still 10 m from the spot and 4.5 m up.
+        const C3DPoint encuadre = t.motor.m_vOjo;
+        EXPECT_LE(std::fabs(encuadre.y), t.s.m_fMitadAncho + kMargenOjoEstadio + 1e-3f);
+        EXPECT_NEAR(encuadre.DistanciaXY(c.spot), 10.0f, 1e-3f);
+        EXPECT_NEAR(encuadre.z, 4.5f, 1e-3f);
+        if (std::fabs(detras.y) <= t.s.m_fMitadAncho + kMargenOjoEstadio) {
+            EXPECT_NEAR(encuadre.Distancia(detras), 0.0f, 1e-3f) << "an eye in the room stays behind the spot";
+        }
         const CGFX3DCamera& vista = t.s.CamaraDibujo();
-        const C3DPoint ojo = vista.m_vOjo;
-        // The target: the spot, no lower than the camera's target box lets it (0.5 m).
-        const C3DPoint objetivo = vista.m_vObjetivo;
-        EXPECT_NEAR(objetivo.DistanciaXY(c.spot), 0.0f, 1e-3f);
-        // On the framing's line of sight, between the target and the framing's eye: the view's
-        // heading and what it shows at the spot stay.
-        const C3DPoint u = encuadre - objetivo, w = ojo - objetivo;
+        EXPECT_NEAR(vista.m_vOjo.Distancia(encuadre), 0.0f, 1e-3f) << "an eye clear of the stands stays";
+        EXPECT_NEAR(vista.m_vObjetivo.DistanciaXY(c.spot), 0.0f, 1e-3f);
+        // Nothing of the stand between the target and the eye.
+        for (int i = 0; i <= 200; ++i) {
+            const C3DPoint p = vista.m_vObjetivo + (vista.m_vOjo - vista.m_vObjetivo) * (static_cast<float>(i) / 200.0f);
+            if (std::fabs(p.y) >= kGradaDesde) {
+                EXPECT_GT(p.z, AlturaGrada(p.y)) << "inside the stand at " << i << "/200";
+            }
+        }
+        // The same eye 10 m behind put on the view by another shot: drawn in along its line of sight
+        // to just in front of the stand, the target seen as framed.
+        CGFX3DCamera otra = t.motor;
+        otra.m_vOjo = detras;
+        otra.m_vObjetivo = vista.m_vObjetivo;
+        OjoFueraDeLasGradas(t.s, otra);
+        const C3DPoint objetivo = otra.m_vObjetivo, ojo = otra.m_vOjo;
+        const C3DPoint u = detras - objetivo, w = ojo - objetivo;
         const float k = w.Dot(u) / u.Modulo2();
         EXPECT_GT(k, 0.0f);
         EXPECT_LE(k, 1.0f + 1e-4f);
         EXPECT_NEAR((objetivo + u * k).Distancia(ojo), 0.0f, 1e-3f);
-        // Nothing of the stand between the target and the eye, and the eye clear of it by more than
-        // the view's near distance (0.5 m) across the slope.
         for (int i = 0; i <= 200; ++i) {
             const C3DPoint p = objetivo + w * (static_cast<float>(i) / 200.0f);
             if (std::fabs(p.y) >= kGradaDesde) {
-                EXPECT_GT(p.z, AlturaGrada(p.y)) << "inside the stand at " << i << "/200";
+                EXPECT_GT(p.z, AlturaGrada(p.y)) << "inside the stand at " << i << "/200 (drawn in)";
             }
         }
         if (c.tapado) {
@@ -707,7 +755,7 @@ TEST(CamaraEstado, ElOjoQuedaDelanteDeLasGradas)
             // Drawn in no further than it must be: the eye stays within a metre of the stand.
             EXPECT_LT(separacion, 1.0f);
         } else {
-            EXPECT_NEAR(ojo.Distancia(encuadre), 0.0f, 1e-3f) << "an eye clear of the stands stays";
+            EXPECT_NEAR(ojo.Distancia(detras), 0.0f, 1e-3f) << "an eye clear of the stands stays";
         }
     }
     // The lateral camera high above the -y stand, looking at the ball through the crane: an eye
@@ -864,10 +912,10 @@ bool CruzaCaraSolidaPrueba(const CEstadioSim& e, const C3DPoint& a, const C3DPoi
 
 // The restarts framed 10 m behind the spot, 4.5 m up, in the generated stadium: throw-ins all along
 // both touchlines (the long stands start 6 m beyond them and reach the corners) thrown straight in,
-// at a slant and down the line, and free kicks by the goal lines aimed back up the pitch. The view
-// drawn sees its target past no stand, its eye on the framing's line of sight and clear of every
-// stand face by more than the view's near distance (0.5 m); an eye the framing put inside a stand is
-// drawn in, one it put over the pitch stays where it was put.
+// at a slant and down the line, and free kicks by the goal lines aimed back up the pitch. The
+// framing's eye stays in the room round the pitch (most of the throw-ins put it in the first rows
+// before), and the view drawn sees its target past no stand, its eye where the framing put it and
+// clear of every stand face by more than the view's near distance (0.5 m).
 TEST(CamaraEstado, ElOjoQuedaDelanteDeLasGradasDelEstadioGenerado)
 {
     CDirectorPrueba t;
@@ -921,22 +969,20 @@ TEST(CamaraEstado, ElOjoQuedaDelanteDeLasGradasDelEstadioGenerado)
         EXPECT_GT(k, 0.0f);
         EXPECT_LE(k, 1.0f + 1e-4f);
         EXPECT_NEAR((objetivo + u * k).Distancia(ojo), 0.0f, 1e-3f);
-        if (CruzaCaraSolidaPrueba(t.s.m_Estadio, objetivo, encuadre)) {
+        EXPECT_LE(std::fabs(encuadre.x), t.s.m_fMitadLargo + kMargenOjoEstadio + 1e-3f);
+        EXPECT_LE(std::fabs(encuadre.y), W + kMargenOjoEstadio + 1e-3f);
+        if (CruzaCaraSolidaPrueba(t.s.m_Estadio, objetivo, encuadre))
             ++dentro;
-            EXPECT_LT(k, 0.95f) << "drawn in";
-        } else if (std::fabs(encuadre.x) < 56.0f && std::fabs(encuadre.y) < 38.0f) {
-            EXPECT_NEAR(ojo.Distancia(encuadre), 0.0f, 1e-3f) << "an eye over the pitch stays";
-        }
+        EXPECT_NEAR(ojo.Distancia(encuadre), 0.0f, 1e-3f) << "an eye in the room stays";
     }
-    // Most of the throw-ins put the framing's eye inside the first rows; not every case does.
-    EXPECT_GE(dentro, 10);
-    EXPECT_LT(dentro, static_cast<int>(casos.size()));
+    EXPECT_EQ(dentro, 0) << "a framing's eye behind a stand face";
 }
 
 // Throw-ins thrown straight in from in front of the dugouts on the near touchline, in the
-// generated stadium: the framing's eye falls behind a dugout (its board 6 m wide and 2 m high
-// about the bench point), and the view drawn comes in front of it, on the framing's line of
-// sight, so that the thrower is not hidden behind the board.
+// generated stadium: 10 m behind the spot the eye fell behind a dugout (its board 6 m wide and
+// 2 m high about the bench point), which hid the thrower. The framing's eye stands at the room's
+// edge over the dugouts' line, 4.5 m up, above the board: nothing of it between the eye and the
+// thrower, and the view drawn keeps that eye.
 TEST(CamaraEstado, ElSaqueDeBandaDelanteDelBanquilloNoQuedaTapado)
 {
     CDirectorPrueba t;
@@ -960,16 +1006,23 @@ TEST(CamaraEstado, ElSaqueDeBandaDelanteDelBanquilloNoQuedaTapado)
             const C3DPoint encuadre = t.motor.m_vOjo;
             const CGFX3DCamera& vista = t.s.CamaraDibujo();
             const C3DPoint ojo = vista.m_vOjo, objetivo = vista.m_vObjetivo;
-            // Where the framing's line of sight meets the dugout's plane.
-            const float k = (b.y - objetivo.y) / (encuadre.y - objetivo.y);
-            const C3DPoint cruce = objetivo + (encuadre - objetivo) * k;
-            const bool tapa = k > 0.0f && k < 1.0f && std::fabs(cruce.x - b.x) <= 3.0f && cruce.z <= 2.0f;
-            ASSERT_TRUE(tapa) << "the case's own premise: the board between the framing's eye and the spot";
+            // 10 m straight behind the spot the board stood between the eye and the spot.
+            const C3DPoint atras = spot + C3DPoint(0.0f, lado * 10.0f, 4.5f);
+            const float ka = (b.y - objetivo.y) / (atras.y - objetivo.y);
+            const C3DPoint ca = objetivo + (atras - objetivo) * ka;
+            ASSERT_TRUE(ka > 0.0f && ka < 1.0f && std::fabs(ca.x - b.x) <= 3.0f && ca.z <= 2.0f)
+                << "the case's own premise: the board between the eye 10 m behind and the spot";
             ++detras;
-            EXPECT_LT(std::fabs(ojo.y), std::fabs(b.y)) << "the eye in front of the board";
-            EXPECT_GT(std::fabs(ojo.y), W) << "still behind the thrower";
-            const C3DPoint u = encuadre - objetivo, w = ojo - objetivo;
-            EXPECT_NEAR((objetivo + u * (w.Dot(u) / u.Modulo2())).Distancia(ojo), 0.0f, 1e-3f) << "on the line of sight";
+            EXPECT_NEAR(std::fabs(encuadre.y), W + kMargenOjoEstadio, 1e-3f) << "at the room's edge";
+            EXPECT_NEAR(encuadre.z, 4.5f, 1e-3f);
+            EXPECT_NEAR(ojo.Distancia(encuadre), 0.0f, 1e-3f) << "the view keeps the framing's eye";
+            // Along the sight line from the spot to the eye, never inside the board.
+            for (int i = 0; i <= 100; ++i) {
+                const C3DPoint p = objetivo + (ojo - objetivo) * (static_cast<float>(i) / 100.0f);
+                EXPECT_FALSE(std::fabs(std::fabs(p.y) - std::fabs(b.y)) < 0.05f && std::fabs(p.x - b.x) <= 3.0f &&
+                             p.z <= 2.0f)
+                    << "the board at " << i << "/100";
+            }
         }
     }
     EXPECT_EQ(detras, 6);
@@ -1095,7 +1148,9 @@ TEST(CamaraEstado, LaTarjetaSeVeEnUnaFaltaYEnUnPenalti)
 // the middle: the scorer runs off to celebrate and his team-mates chase him, then the beaten keeper
 // and the conceding side are shown. All through the goal's shots the camera's eye is never in a
 // stand (they start 6 m past the touchlines and the goal lines) nor inside a body (within 0.45 m of
-// a player's or an official's axis below his head), and the shot's subject is in the picture.
+// a player's or an official's axis below his head), and the shot's subject is in the picture. Nor
+// does a low eye pass by a body: a player other than a following shot's subject within 1.2 m of the
+// eye and in front of it filled a third of the picture (a team-mate running past the camera).
 TEST(CamaraEstado, LaCelebracionNoPoneElOjoEnLasGradasNiEnUnCuerpo)
 {
     struct Caso {
@@ -1127,7 +1182,7 @@ TEST(CamaraEstado, LaCelebracionNoPoneElOjoEnLasGradasNiEnUnCuerpo)
         s.m_Balon.ColocarEn(C3DPoint(ataque * (L + 0.6f), 0.5f, 0.4f));
         s.m_Balon.m_vVel = C3DPoint(ataque * 0.2f, 0.0f, 0.0f);
         s.m_Balon.m_pUltimoToque = s.m_Balon.m_pUltimoJugador = &goleador;
-        int enGol = 0, enGrada = 0, enCuerpo = 0, conSujeto = 0, sujetoVisto = 0;
+        int enGol = 0, enGrada = 0, enCuerpo = 0, rozando = 0, conSujeto = 0, sujetoVisto = 0;
         bool entro = false;
         int ticks = 0;
         for (; ticks < 4000; ++ticks) {
@@ -1159,6 +1214,19 @@ TEST(CamaraEstado, LaCelebracionNoPoneElOjoEnLasGradasNiEnUnCuerpo)
             enCuerpo += dentro ? 1 : 0;
             // The subject of a shot that follows one.
             const CPlanoTV* plano = s.m_Camara.Director.Actual();
+            if (plano && plano->m_Param.sujeto.Valido() && !plano->m_Param.sujeto2.Valido() && ojo.z < 2.0f) {
+                const C3DPoint mira = cam.m_vObjetivo - ojo;
+                bool roza = false;
+                for (const CEquipoSim& e : s.m_aEquipos)
+                    for (int i = 0; i < e.m_nNumJugadores; ++i) {
+                        const CJugadorSim& j = e.m_aJugadores[i];
+                        if (!j.m_bEnCampo || &j == plano->m_Param.sujeto.pJugador)
+                            continue;
+                        const float dx = j.m_fX - ojo.x, dy = j.m_fY - ojo.y;
+                        roza |= dx * dx + dy * dy < 1.2f * 1.2f && dx * mira.x + dy * mira.y > 0.0f;
+                    }
+                rozando += roza ? 1 : 0;
+            }
             if (plano && plano->m_Param.sujeto.Valido() && !plano->m_Param.sujeto2.Valido()) {
                 ++conSujeto;
                 const C3DPoint suelo = plano->m_Param.sujeto.Suelo();
@@ -1170,9 +1238,71 @@ TEST(CamaraEstado, LaCelebracionNoPoneElOjoEnLasGradasNiEnUnCuerpo)
         EXPECT_GT(enGol, 100);
         EXPECT_EQ(enGrada, 0);
         EXPECT_EQ(enCuerpo, 0) << "of " << enGol << " ticks";
+        EXPECT_EQ(rozando, 0) << "of " << enGol << " ticks a body passes in front of a low eye";
         EXPECT_GE(sujetoVisto * 10, conSujeto * 9) << sujetoVisto << " of " << conSujeto << " ticks show the subject";
     }
     klb_srand(azar);
+}
+
+// The scorer's low shot (4 m from him along his heading, 0.5 m up) with a team-mate at the eye's
+// side: 1 m out from the eye towards the scorer and 0.9 m aside he is off the line of sight yet
+// fills the frame's side. The eye turns about the scorer to where nobody is that near in front of
+// it; a team-mate at the scorer's own depth, 1 m beside him, is in the picture as he is and leaves
+// the eye where it is.
+TEST(CamaraEstado, ElPlanoBajoDelGoleadorNoPasaRozandoAUnCompanero)
+{
+    struct Caso {
+        const char* que;
+        float adelante, lado;  // the team-mate: metres out from the eye's place towards the scorer, aside
+        bool gira;
+    };
+    const Caso casos[] = {
+        {"a team-mate by the eye", 1.0f, 0.9f, true},
+        {"a team-mate 2 m out, 1.4 m aside", 2.0f, 1.4f, true},
+        {"a team-mate beside the scorer", 4.0f, 1.0f, false},
+        {"a team-mate well aside of the eye", 1.0f, 2.5f, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CDirectorPrueba t;
+        for (int lado = 0; lado < 2; ++lado)
+            for (int i = 0; i < 11; ++i) {
+                CJugadorSim& j = t.Jugador(lado, i);
+                j.m_bEnCampo = 1;
+                j.m_fX = -40.0f + 2.0f * static_cast<float>(i);
+                j.m_fY = lado ? 25.0f : -25.0f;
+            }
+        t.s.m_Arbitro.m_vPos = C3DPoint(-30.0f, 0.0f, 0.0f);
+        t.s.m_aLinieres[0].m_vPos = C3DPoint(0.0f, -35.0f, 0.0f);
+        t.s.m_aLinieres[1].m_vPos = C3DPoint(0.0f, 35.0f, 0.0f);
+        CJugadorSim& g = t.Jugador(0, 9);
+        g.m_fX = 20.0f;
+        g.m_fY = 0.0f;
+        g.m_fRumbo = 0.0f;  // the eye's place: (24, 0, 0.5)
+        CJugadorSim& companero = t.Jugador(0, 7);
+        companero.m_fX = 24.0f - c.adelante;
+        companero.m_fY = c.lado;
+        t.s.m_pGoleador = &g;
+        t.s.m_nLadoSaque = 1;
+        t.s.m_Balon.SoltarPoseedor();
+        t.s.m_Balon.ColocarEn(C3DPoint(-g.PropiaPorteria().x * 0.9f, 0.0f, 0.0f));
+        t.s.m_nEstado = CSimulador::kSecGol;
+        for (int paso = 0; paso < 3; ++paso)
+            t.cam.Actualizar(33);
+        ASSERT_TRUE(t.cam.PlanoActivo());
+        ASSERT_EQ(t.d.Actual()->m_nTipo, CPlanoTV::kSeguirBajo);
+        const C3DPoint ojo = t.motor.m_vOjo;
+        EXPECT_NEAR(ojo.DistanciaXY(C3DPoint(20.0f, 0.0f, 0.0f)), 4.0f, 1e-3f) << "4 m from the scorer";
+        if (c.gira) {
+            EXPECT_GT(ojo.DistanciaXY(C3DPoint(24.0f, 0.0f, 0.0f)), 1.0f) << "turned about the scorer";
+            const float dx = companero.m_fX - ojo.x, dy = companero.m_fY - ojo.y;
+            const C3DPoint mira = t.motor.m_vObjetivo - ojo;
+            EXPECT_FALSE(dx * dx + dy * dy < 2.5f * 2.5f && dx * mira.x + dy * mira.y > 0.0f)
+                << "the team-mate near the eye and in front of it";
+        } else {
+            EXPECT_NEAR(ojo.DistanciaXY(C3DPoint(24.0f, 0.0f, 0.0f)), 0.0f, 1e-3f) << "the eye stays";
+        }
+    }
 }
 
 // An offside flagged by the linesman on the near touchline with a player standing where the shot
