@@ -688,7 +688,9 @@ void KLBWinMenuPrincipal::CrearRuedaPrensa()
     m_RuedaPrensa.Create(this, CRectangulo(CPunto(570, 453), tam), "", 0x800, kIdRuedaPrensa);
     m_RuedaPrensa.SetToolTipText(tx_klbwinmenuprincipal2::TX_TOOL_RUEDADEPRENSA, false);
     ImagenesRuedaPrensa(manager->m_nPostura & 0x03, false);
-    m_EtiquetaRueda.Create(this, CRectangulo(562, 510, 623, 540), tx_klbwinmenuprincipal2::TX_RUEDADEPRENSA, 0x800, 0,
+    // Centred under the wheel and as wide as the room between the news plate and the round buttons:
+    // the longer languages' words whole ("CONFERENCE" was cut at 61 pixels).
+    m_EtiquetaRueda.Create(this, CRectangulo(557, 510, 643, 540), tx_klbwinmenuprincipal2::TX_RUEDADEPRENSA, 0x800, 0,
                            CColor(255, 255, 255));
     m_EtiquetaRueda.SetFont("helcb11", false);
 }
