@@ -22,6 +22,7 @@
 #include "editor/vistajugador3d.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/gif.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/sistema.h"
@@ -138,7 +139,14 @@ void CFilaAtributo::PaintWindow(CGFXDrawContext& dc)
         const int rol = j->m_nPosicion < 18 ? j->m_nPosicion : 0;
         if (!g_aRolCampo[rol].IsEmpty())
             dc.DrawBitmap(g_aRolCampo[rol], 0, 0);
-        const CRectangulo rcRol(38, 0, 203, 16);
+        // The role's name inside the row (the box would run past its right edge), in the largest
+        // face in which it fits.
+        const CRectangulo rcRol(38, 0, std::min(203, GetRect().Width()), 16);
+        for (const char* cara : {"helncb12", "helncb11", "helncb10", "helncb9", "helncb8"}) {
+            dc.SetFont(cara);
+            if (const CGFXFontInfo* f = GFXGetFontInfo(cara); f && f->TextWidth(tx_MIXED::TX_ROLES2[rol]) <= rcRol.Width())
+                break;
+        }
         dc.SetColorFG(dc.ColorLegible(rcRol, kRojoValor));
         dc.Text(rcRol, tx_MIXED::TX_ROLES2[rol]);
         return;

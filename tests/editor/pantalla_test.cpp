@@ -252,7 +252,8 @@ TEST_F(PantallaEditor, UnaEleccionCanceladaCargaElMismoEquipoYOtroEquipoSinJugad
 // The preview's kit pictures stand in a temporary folder of their own, never among the teams'
 // kits, and leave with the screen, the folder too.
 // On a dark background the editor's values and the kit captions still read (3:1 or better): their
-// dark red and black give way to a colour that stands out from the picture beneath.
+// dark red and black give way to a colour that stands out from the picture beneath; and every text,
+// the role's name among them, stands whole inside its row.
 TEST_F(PantallaEditor, LosValoresSeLeenSobreUnFondoOscuro)
 {
     CEquipo* e = EquipoConPlantilla();
@@ -277,8 +278,10 @@ TEST_F(PantallaEditor, LosValoresSeLeenSobreUnFondoOscuro)
     GFXComprobarTextos(false);
     int valores = 0;
     for (const GFXFaltaTexto& f : GFXFaltasTexto())
-        if (f.tipo == GFXFaltaTexto::kContraste)
-            ADD_FAILURE() << f.control << " \"" << f.texto << "\": " << f.contraste;
+        // A text field scrolls a name longer than itself: its cut end is the field's way.
+        if (f.tipo == GFXFaltaTexto::kContraste || f.control.rfind("CGFXEditControl", 0) != 0)
+            ADD_FAILURE() << (f.tipo == GFXFaltaTexto::kContraste ? "contrast " : "cut ") << f.control << " \""
+                      << f.texto << "\": " << f.contraste;
     for (int r = 1; r < KLBWinEditorEquipacion::kFilas; ++r)
         valores += m_pPantalla->Fila(r).IsCreated();
     EXPECT_GT(valores, 0);
