@@ -65,7 +65,7 @@ bool CBomboNumerado::Llenar(const uint16_t* ids, int n)
     return m_aIds.GetNum() == n && m_aNumeros.GetNum() == n;
 }
 
-CCopaInglesa::CCopaInglesa() : CCompeticionUnGrupo(kId)
+CCopaInglesa::CCopaInglesa() : CCopaEliminatoriaIng(kId, "FACUP", kFaseNueva, 5)
 {
     Reiniciar(0);
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "competitions/arrayscompeticion.h"
-#include "competitions/competicionungrupo.h"
+#include "competitions/inglaterra/copaeliminatoria.h"
 #include "core/fecha.h"
 #include "core/partido.h"
 
@@ -29,7 +29,7 @@ struct CBomboNumerado {
     void Leer(CNXInputStream& f);
 };
 
-class CCopaInglesa : public CCompeticionUnGrupo {
+class CCopaInglesa : public CCopaEliminatoriaIng {
 public:
     static constexpr int32_t kId = 3001;
     static constexpr int kNumRondas = 8;
@@ -51,7 +51,7 @@ public:
     ~CCopaInglesa() override;
     void Reiniciar(uint16_t numeroFichero);
     bool PonerBombos(const uint16_t* const listas[kNumBombos]);
-    bool PrepararRondas(bool liberar);
+    bool PrepararRondas(bool liberar) override;
     // Every tie's match and replay dates in the season under way.
     void PonerFechas();
     // A neutral ground for a semi-final between the two clubs: a Premier League club's stadium
@@ -76,10 +76,8 @@ public:
     const char* GetTextoNombre() override;
     const char* GetTextoNombreCorto() override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
-    bool EscribirActualizacion() override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
-    uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
@@ -88,26 +86,15 @@ public:
     bool EsParticipante(uint32_t equipo) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
-    bool EsPaisExtranjero(uint32_t pais) override;
-    bool LeerActualizacion() override;
-    uint16_t GetCampeon() override { return m_idCampeon; }
-    uint16_t GetSubcampeon() override { return m_idSubcampeon; }
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     // After its last date once the European place is settled (or with no entrants).
     bool TerminadaEn(const CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
-    int GetPuestoActual(uint32_t equipo) override;
     int GetNivelObjetivo(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
     int GetRondasSuperadas(uint32_t equipo) override;
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
-    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas) override;
-    void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
-    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     const char* GetImagenTrofeoMedia(int grupo) override;
     const char* GetImagenTrofeoMini(int grupo) override;
     const char* GetImagenTrofeoGrande(int grupo) override;
@@ -117,11 +104,6 @@ public:
     const char* GetImagenResultados(int grupo) override;
     const char* GetImagenCampeon(int grupo) override;
 
-    uint16_t m_nFichero = 0;
-    int32_t m_nFase = kFaseNueva;
-    bool m_bEquiposValidos = false;
-    uint16_t m_idCampeon = 0;
-    uint16_t m_idSubcampeon = 0;
     uint16_t m_idPlazaUEFA = 0;
 
 private:

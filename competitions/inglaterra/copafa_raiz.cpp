@@ -182,9 +182,6 @@ const CNXDate* CCopaInglesa::GetFecha(int indice)
     return nullptr;
 }
 
-const char* CCopaInglesa::GetTextoNivelObjetivo(int) { return nullptr; }
-bool CCopaInglesa::EsPaisExtranjero(uint32_t pais) { return MiembrosComunes::PaisNoComunitario(pais); }
-
 CNXDate& CCopaInglesa::GetPrimeraFecha(CNXDate& fecha)
 {
     bool hay = false;
@@ -237,8 +234,6 @@ int CCopaInglesa::GetNivelObjetivo(uint32_t equipo)
     return CopasIng::NivelObjetivo(m_aEquipos, kNumRondas, m_nFase, kFaseNueva, kFaseTerminada, m_idCampeon, equipo);
 }
 
-int CCopaInglesa::GetPuestoActual(uint32_t equipo) { return GetNivelObjetivo(equipo); }
-
 const char* CCopaInglesa::GetTextoNivel(int nivel)
 {
     nivel = nivel < 0 ? 0 : (nivel > 8 ? 8 : nivel);
@@ -262,7 +257,6 @@ int CCopaInglesa::Estadistica(uint32_t equipo, int tipo)
     return CopasIng::Estadistica(m_aPartidos, m_aRepeticiones, kNumRondas, equipo, tipo);
 }
 
-
 int CCopaInglesa::GetRondasSuperadas(uint32_t equipo)
 {
     if (!EsParticipante(equipo))
@@ -270,31 +264,12 @@ int CCopaInglesa::GetRondasSuperadas(uint32_t equipo)
     return CopasIng::RondasSuperadas(m_aEquipos, kNumRondas, equipo);
 }
 
-void CCopaInglesa::AlAmonestar(CJugador* pJugador) { JugadoresIng::Amonestado(pJugador, GetId()); }
-void CCopaInglesa::AlExpulsar(CJugador* pJugador) { JugadoresIng::Expulsado(pJugador, GetId()); }
-
 void CCopaInglesa::AlLesionar(CJugador* pJugador)
 {
     // An injury here first counts as one match in the cup, then as the league's.
     if (pJugador)
         pJugador->PonerEstadoCompeticion(2, 1, static_cast<uint32_t>(JugadoresIng::CompeticionActual(GetId())));
     JugadoresIng::Lesionado(pJugador, GetId());
-}
-
-void CCopaInglesa::AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas)
-{
-    JugadoresIng::Tarjetas(pJugador, amonestaciones, rojas, GetId());
-}
-
-void CCopaInglesa::AnadirEstado(char* texto, int32_t, int32_t)
-{
-    if (texto && m_nFase >= 0 && m_nFase <= 5)
-        AnadirValorTexto(texto, "RONDA", m_nFase + 1);
-}
-
-CPaginaCompeticion* CCopaInglesa::CrearPaginaPrincipal(int grupo)
-{
-    return PantallasComp::CrearPaginaResultados(this, grupo);
 }
 
 const char* CCopaInglesa::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\facup med.bmp"; }
@@ -317,11 +292,6 @@ const CDescriptorCompeticion& CCopaInglesa::GetDescriptor() const
 
 const char* CCopaInglesa::GetTextoNombre() { return tx_comp::TX_FACUP_NAME; }
 const char* CCopaInglesa::GetTextoNombreCorto() { return tx_comp::TX_FACUP_SHORTNAME; }
-
-uint16_t CCopaInglesa::SetNumeroFichero(uint16_t numero)
-{
-    return MiembrosComunes::CambiarNumeroFichero(m_nFichero, numero);
-}
 
 // ---- Record and update file ----
 
@@ -381,20 +351,4 @@ bool CCopaInglesa::Cargar(CNXInputStream& fichero)
             m_PlayOff.Cargar(fichero);
         m_FechaPlayOff.Leer(fichero);
     });
-}
-
-bool CCopaInglesa::LeerActualizacion()
-{
-    // Without a file the cup keeps its reset; a file that does not load is kept and answers false.
-    if (!::LeerActualizacion(*this, "FACUP", m_nFichero))
-        return false;
-    return m_bEquiposValidos;
-}
-
-bool CCopaInglesa::EscribirActualizacion()
-{
-    if (!::EscribirActualizacion(*this, "FACUP", m_nFichero))
-        return false;
-    PrepararRondas(true);
-    return true;
 }

@@ -52,7 +52,7 @@ struct CCambioCopaLiga {
 const uint16_t* const CCopaLigaInglesa::kBombosDefecto[kNumBombos] = {kCopaLigaBombo1, kCopaLigaBombo2, kCopaLigaBombo3,
                                                                      kCopaLigaBombo4, kCopaLigaBombo5, kCopaLigaBombo6};
 
-CCopaLigaInglesa::CCopaLigaInglesa() : CCompeticionUnGrupo(kId)
+CCopaLigaInglesa::CCopaLigaInglesa() : CCopaEliminatoriaIng(kId, kCopaLigaPrefijo, kFaseNueva, 4)
 {
     Reiniciar(0);
 }

@@ -6,10 +6,10 @@
 
 #include "competitions/arrayscompeticion.h"
 #include "competitions/bombo.h"
-#include "competitions/competicionungrupo.h"
+#include "competitions/inglaterra/copaeliminatoria.h"
 #include "core/fecha.h"
 
-class CCopaLigaInglesa : public CCompeticionUnGrupo {
+class CCopaLigaInglesa : public CCopaEliminatoriaIng {
 public:
     static constexpr int32_t kId = 3002;
     static constexpr int kNumRondas = 7;
@@ -33,8 +33,7 @@ public:
     // Fills the six pools from lists of 13, 22, 2, 24, 24 and 7 ids; false (every pool emptied) when
     // a list repeats an id.
     bool PonerBombos(const uint16_t* const listas[kNumBombos]);
-    // Releases the rounds (and with `liberar` the pools); otherwise sizes them empty.
-    bool PrepararRondas(bool liberar);
+    bool PrepararRondas(bool liberar) override;
     // The rounds' dates in the season under way.
     void PonerFechas();
 
@@ -52,10 +51,8 @@ public:
     const char* GetTextoNombre() override;
     const char* GetTextoNombreCorto() override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
-    bool EscribirActualizacion() override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
-    uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     int GetNumEquipos() override;
@@ -63,34 +60,17 @@ public:
     bool EsParticipante(uint32_t equipo) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
-    bool EsPaisExtranjero(uint32_t pais) override;
-    bool LeerActualizacion() override;
-    uint16_t GetCampeon() override { return m_idCampeon; }
-    uint16_t GetSubcampeon() override { return m_idSubcampeon; }
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
-    int GetPuestoActual(uint32_t equipo) override;
     int GetNivelObjetivo(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
     int GetRondasSuperadas(uint32_t equipo) override;
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
-    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas) override;
-    void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
-    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
     // The results page's emblem and big trophy, from the framework's table of pictures.
     const char* GetImagenTrofeoGrande(int grupo) override;
     const char* GetImagenResultados(int grupo) override;
-
-    uint16_t m_nFichero = 0;
-    int32_t m_nFase = kFaseNueva;
-    bool m_bEquiposValidos = false;
-    uint16_t m_idCampeon = 0;
-    uint16_t m_idSubcampeon = 0;
 
 private:
     // Round 1's list from pools 4, 5 and 2.

@@ -87,9 +87,6 @@ const CNXDate* CCopaLigaInglesa::GetFecha(int indice)
     return indice % 2 == 0 ? &m_aFechaIda[indice / 2] : &m_aFechaVuelta[indice / 2];
 }
 
-const char* CCopaLigaInglesa::GetTextoNivelObjetivo(int) { return nullptr; }
-bool CCopaLigaInglesa::EsPaisExtranjero(uint32_t pais) { return MiembrosComunes::PaisNoComunitario(pais); }
-
 CNXDate& CCopaLigaInglesa::GetPrimeraFecha(CNXDate& fecha)
 {
     fecha = m_aFechaIda[0];
@@ -123,8 +120,6 @@ int CCopaLigaInglesa::GetNivelObjetivo(uint32_t equipo)
     return CopasIng::NivelObjetivo(m_aEquipos, kNumRondas, m_nFase, kFaseNueva, kFaseTerminada, m_idCampeon, equipo);
 }
 
-int CCopaLigaInglesa::GetPuestoActual(uint32_t equipo) { return GetNivelObjetivo(equipo); }
-
 const char* CCopaLigaInglesa::GetTextoNivel(int nivel)
 {
     nivel = nivel < 0 ? 0 : (nivel > 7 ? 7 : nivel);
@@ -147,7 +142,6 @@ int CCopaLigaInglesa::Estadistica(uint32_t equipo, int tipo)
     return CopasIng::Estadistica(m_aPartidos, m_aPartidosVuelta, kNumRondas, equipo, tipo);
 }
 
-
 int CCopaLigaInglesa::GetRondasSuperadas(uint32_t equipo)
 {
     if (!EsParticipante(equipo))
@@ -155,25 +149,7 @@ int CCopaLigaInglesa::GetRondasSuperadas(uint32_t equipo)
     return CopasIng::RondasSuperadas(m_aEquipos, kNumRondas, equipo);
 }
 
-void CCopaLigaInglesa::AlAmonestar(CJugador* pJugador) { JugadoresIng::Amonestado(pJugador, GetId()); }
-void CCopaLigaInglesa::AlExpulsar(CJugador* pJugador) { JugadoresIng::Expulsado(pJugador, GetId()); }
 void CCopaLigaInglesa::AlLesionar(CJugador* pJugador) { JugadoresIng::Lesionado(pJugador, GetId()); }
-
-void CCopaLigaInglesa::AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas)
-{
-    JugadoresIng::Tarjetas(pJugador, amonestaciones, rojas, GetId());
-}
-
-void CCopaLigaInglesa::AnadirEstado(char* texto, int32_t, int32_t)
-{
-    if (texto && m_nFase >= 0 && m_nFase <= 4)
-        AnadirValorTexto(texto, "RONDA", m_nFase + 1);
-}
-
-CPaginaCompeticion* CCopaLigaInglesa::CrearPaginaPrincipal(int grupo)
-{
-    return PantallasComp::CrearPaginaResultados(this, grupo);
-}
 
 CEsquemaColores& CCopaLigaInglesa::GetEsquemaColores(CEsquemaColores& esquema)
 {
@@ -189,11 +165,6 @@ const CDescriptorCompeticion& CCopaLigaInglesa::GetDescriptor() const
 
 const char* CCopaLigaInglesa::GetTextoNombre() { return tx_comp::TX_CCCUP_NAME; }
 const char* CCopaLigaInglesa::GetTextoNombreCorto() { return tx_comp::TX_CCCUP_SHORTNAME; }
-
-uint16_t CCopaLigaInglesa::SetNumeroFichero(uint16_t numero)
-{
-    return MiembrosComunes::CambiarNumeroFichero(m_nFichero, numero);
-}
 
 // ---- Record and update file ----
 
@@ -249,22 +220,6 @@ bool CCopaLigaInglesa::Cargar(CNXInputStream& fichero)
         fichero.ReadOrThrow(m_idCampeon);
         fichero.ReadOrThrow(m_idSubcampeon);
     });
-}
-
-bool CCopaLigaInglesa::LeerActualizacion()
-{
-    // Without a file the cup keeps its reset; a file that does not load is kept and answers false.
-    if (!::LeerActualizacion(*this, "CCCUP", m_nFichero))
-        return false;
-    return m_bEquiposValidos;
-}
-
-bool CCopaLigaInglesa::EscribirActualizacion()
-{
-    if (!::EscribirActualizacion(*this, "CCCUP", m_nFichero))
-        return false;
-    PrepararRondas(true);
-    return true;
 }
 
 const char* CCopaLigaInglesa::GetImagenTrofeoGrande(int) { return ImagenesCompeticion(kId)->m_szTrofeoGrande; }

@@ -1,0 +1,43 @@
+// CCopaEliminatoriaIng: what the two English knock-out cups (the FA Cup and the League Cup) keep
+// and answer alike: the update file's number and prefix, the phase, the pools' validity, champion
+// and runner-up, the player hooks, the round in the status text and the results page. Each cup
+// keeps its rounds, pools, dates, draw and day.
+#pragma once
+#include <cstdint>
+
+#include "competitions/competicionungrupo.h"
+
+class CCopaEliminatoriaIng : public CCompeticionUnGrupo {
+public:
+    // `prefijo` names the update file; `faseNueva` is the cup's phase before its first round;
+    // `ultimaRondaEstado` the last phase the status text gives as a round number.
+    CCopaEliminatoriaIng(int32_t id, const char* prefijo, int32_t faseNueva, int32_t ultimaRondaEstado);
+    ~CCopaEliminatoriaIng() override;
+
+    // Releases the rounds (and with `liberar` the pools); otherwise sizes them from the pools.
+    virtual bool PrepararRondas(bool liberar) = 0;
+
+    bool EscribirActualizacion() override;
+    bool LeerActualizacion() override;
+    uint16_t SetNumeroFichero(uint16_t numero) override;
+    const char* GetTextoNivelObjetivo(int nivel) override;
+    bool EsPaisExtranjero(uint32_t pais) override;
+    uint16_t GetCampeon() override { return m_idCampeon; }
+    uint16_t GetSubcampeon() override { return m_idSubcampeon; }
+    int GetPuestoActual(uint32_t equipo) override;
+    void AlAmonestar(CJugador* pJugador) override;
+    void AlExpulsar(CJugador* pJugador) override;
+    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas) override;
+    void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
+    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
+
+    uint16_t m_nFichero = 0;
+    int32_t m_nFase;
+    bool m_bEquiposValidos = false;
+    uint16_t m_idCampeon = 0;
+    uint16_t m_idSubcampeon = 0;
+
+private:
+    const char* m_szPrefijo;
+    int32_t m_nUltimaRondaEstado;
+};
