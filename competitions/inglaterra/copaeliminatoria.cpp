@@ -2,6 +2,8 @@
 // the status text and the results page.
 #include "competitions/inglaterra/copaeliminatoria.h"
 
+#include <vector>
+
 #include "competitions/actualizacion.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/inglaterra/premierbase.h"
@@ -9,11 +11,39 @@
 
 CCopaEliminatoriaIng::CCopaEliminatoriaIng(int32_t id, const char* prefijo, int32_t faseNueva,
                                            int32_t ultimaRondaEstado)
-    : CCompeticionUnGrupo(id), m_nFase(faseNueva), m_szPrefijo(prefijo), m_nUltimaRondaEstado(ultimaRondaEstado)
+    : CCompeticionUnGrupo(id),
+      m_nFase(faseNueva),
+      m_szPrefijo(prefijo),
+      m_nFaseNueva(faseNueva),
+      m_nUltimaRondaEstado(ultimaRondaEstado)
 {
 }
 
 CCopaEliminatoriaIng::~CCopaEliminatoriaIng() = default;
+
+void CCopaEliminatoriaIng::LimpiarResultado()
+{
+    m_nFase = m_nFaseNueva;
+    m_idCampeon = m_idSubcampeon = 0;
+}
+
+void CCopaEliminatoriaIng::MontarEdicion(const uint16_t* const* listas)
+{
+    PonerBombos(listas);
+    if (!PrepararRondas(false))
+        return;
+    PonerFechas();
+    LlenarPrimeraRonda();
+}
+
+void CCopaEliminatoriaIng::MontarDesdeRelevo(const CLista<uint16_t>* listas, const int* tamanos, int n)
+{
+    LimpiarResultado();
+    std::vector<const uint16_t*> bombos(static_cast<size_t>(n > 0 ? n : 0));
+    for (int b = 0; b < n; ++b)
+        bombos[b] = listas[b].GetNum() == tamanos[b] ? listas[b].GetDatos() : nullptr;
+    MontarEdicion(bombos.data());
+}
 
 bool CCopaEliminatoriaIng::LeerActualizacion()
 {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "competitions/competicionungrupo.h"
+#include "platform/lienzo/lista.h"
 
 class CCopaEliminatoriaIng : public CCompeticionUnGrupo {
 public:
@@ -14,8 +15,13 @@ public:
     CCopaEliminatoriaIng(int32_t id, const char* prefijo, int32_t faseNueva, int32_t ultimaRondaEstado);
     ~CCopaEliminatoriaIng() override;
 
+    // Fills the pools from one id list each (a null list leaves its pool empty); false, with every
+    // pool emptied, when they are not valid.
+    virtual bool PonerBombos(const uint16_t* const* listas) = 0;
     // Releases the rounds (and with `liberar` the pools); otherwise sizes them from the pools.
     virtual bool PrepararRondas(bool liberar) = 0;
+    // Every tie's dates in the season under way.
+    virtual void PonerFechas() = 0;
 
     bool EscribirActualizacion() override;
     bool LeerActualizacion() override;
@@ -37,7 +43,20 @@ public:
     uint16_t m_idCampeon = 0;
     uint16_t m_idSubcampeon = 0;
 
+protected:
+    // The first round's clubs from its pools.
+    virtual void LlenarPrimeraRonda() = 0;
+    // A new edition's result: the phase before the first round, no champion or runner-up.
+    virtual void LimpiarResultado();
+    // The pools from the lists, then, when they give rounds, the dates and the first round.
+    void MontarEdicion(const uint16_t* const* listas);
+    // The season change's second pass over the hand-over record's `n` pool lists: the result
+    // cleared and the edition built, a list of another size than its pool's (`tamanos`) leaving
+    // that pool empty. The record stays the caller's to release.
+    void MontarDesdeRelevo(const CLista<uint16_t>* listas, const int* tamanos, int n);
+
 private:
     const char* m_szPrefijo;
+    int32_t m_nFaseNueva;
     int32_t m_nUltimaRondaEstado;
 };

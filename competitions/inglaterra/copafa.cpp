@@ -76,15 +76,16 @@ void CCopaInglesa::Reiniciar(uint16_t numeroFichero)
 {
     m_nFichero = numeroFichero;
     m_bEquiposValidos = false;
-    m_nFase = kFaseNueva;
-    m_idCampeon = m_idSubcampeon = m_idPlazaUEFA = 0;
+    LimpiarResultado();
+    MontarEdicion(kBombosDefecto);
+}
+
+void CCopaInglesa::LimpiarResultado()
+{
+    CCopaEliminatoriaIng::LimpiarResultado();
+    m_idPlazaUEFA = 0;
     m_bPlayOff = false;
     m_PlayOff = CPartido();
-    PonerBombos(kBombosDefecto);
-    if (!PrepararRondas(false))
-        return;
-    PonerFechas();
-    LlenarPrimeraRonda();
 }
 
 bool CCopaInglesa::PonerBombos(const uint16_t* const listas[kNumBombos])
@@ -441,18 +442,7 @@ bool CCopaInglesa::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspa
     auto* r = static_cast<CCambioCopaFA*>(*ppTraspaso);
     if (!r)
         return false;
-    m_nFase = kFaseNueva;
-    m_idCampeon = m_idSubcampeon = m_idPlazaUEFA = 0;
-    m_bPlayOff = false;
-    m_PlayOff = CPartido();
-    const uint16_t* listas[kNumBombos];
-    for (int b = 0; b < kNumBombos; ++b)
-        listas[b] = r->m_aListas[b].GetNum() == kTamBombo[b] ? r->m_aListas[b].GetDatos() : nullptr;
-    PonerBombos(listas);
-    if (PrepararRondas(false)) {
-        PonerFechas();
-        LlenarPrimeraRonda();
-    }
+    MontarDesdeRelevo(r->m_aListas, kTamBombo, kNumBombos);
     delete r;
     *ppTraspaso = nullptr;
     return m_bEquiposValidos;

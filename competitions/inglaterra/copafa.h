@@ -50,10 +50,10 @@ public:
     CCopaInglesa();
     ~CCopaInglesa() override;
     void Reiniciar(uint16_t numeroFichero);
-    bool PonerBombos(const uint16_t* const listas[kNumBombos]);
+    bool PonerBombos(const uint16_t* const listas[kNumBombos]) override;
     bool PrepararRondas(bool liberar) override;
     // Every tie's match and replay dates in the season under way.
-    void PonerFechas();
+    void PonerFechas() override;
     // A neutral ground for a semi-final between the two clubs: a Premier League club's stadium
     // other than theirs (and than `otro`) with room for kAforoSemifinal; after kIntentosEstadio
     // draws, the largest such ground met, and without one the play-off ground.
@@ -107,7 +107,9 @@ public:
     uint16_t m_idPlazaUEFA = 0;
 
 private:
-    void LlenarPrimeraRonda();
+    void LlenarPrimeraRonda() override;
+    // Also the European place and its play-off.
+    void LimpiarResultado() override;
     // False when the semi-finals cannot be given grounds (no Premier League).
     bool Sortear(int ronda);
     bool JugarRonda(const CNXDate& fecha, bool preparar, bool& jugado);

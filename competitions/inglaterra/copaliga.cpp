@@ -62,16 +62,11 @@ CCopaLigaInglesa::~CCopaLigaInglesa() = default;
 void CCopaLigaInglesa::Reiniciar(uint16_t numeroFichero)
 {
     m_nFichero = numeroFichero;
-    m_nFase = kFaseNueva;
     m_bEquiposValidos = false;
-    m_idCampeon = m_idSubcampeon = 0;
-    PonerBombos(kBombosDefecto);
+    LimpiarResultado();
     m_anValores[1] = 70;
     m_anValores[2] = 50;
-    if (!PrepararRondas(false))
-        return;
-    PonerFechas();
-    LlenarPrimeraRonda();
+    MontarEdicion(kBombosDefecto);
 }
 
 bool CCopaLigaInglesa::PonerBombos(const uint16_t* const listas[kNumBombos])
@@ -352,16 +347,7 @@ bool CCopaLigaInglesa::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTr
     auto* r = static_cast<CCambioCopaLiga*>(*ppTraspaso);
     if (!r)
         return false;
-    m_nFase = kFaseNueva;
-    m_idCampeon = m_idSubcampeon = 0;
-    const uint16_t* listas[kNumBombos];
-    for (int b = 0; b < kNumBombos; ++b)
-        listas[b] = r->m_aListas[b].GetNum() == kTamBombo[b] ? r->m_aListas[b].GetDatos() : nullptr;
-    PonerBombos(listas);
-    if (PrepararRondas(false)) {
-        PonerFechas();
-        LlenarPrimeraRonda();
-    }
+    MontarDesdeRelevo(r->m_aListas, kTamBombo, kNumBombos);
     delete r;
     *ppTraspaso = nullptr;
     return m_bEquiposValidos;

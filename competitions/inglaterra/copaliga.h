@@ -32,10 +32,10 @@ public:
     void Reiniciar(uint16_t numeroFichero);
     // Fills the six pools from lists of 13, 22, 2, 24, 24 and 7 ids; false (every pool emptied) when
     // a list repeats an id.
-    bool PonerBombos(const uint16_t* const listas[kNumBombos]);
+    bool PonerBombos(const uint16_t* const listas[kNumBombos]) override;
     bool PrepararRondas(bool liberar) override;
     // The rounds' dates in the season under way.
-    void PonerFechas();
+    void PonerFechas() override;
 
     const CBombo& Bombo(int i) const { return m_aBombos[i]; }
     CLista<uint16_t>& Equipos(int ronda) { return m_aEquipos[ronda]; }
@@ -74,7 +74,7 @@ public:
 
 private:
     // Round 1's list from pools 4, 5 and 2.
-    void LlenarPrimeraRonda();
+    void LlenarPrimeraRonda() override;
     void Sortear(int ronda);
     // The day's ties of the round in progress; false when a winner finds no place.
     bool JugarRonda(const CNXDate& fecha, bool preparar, bool& jugado);
