@@ -106,6 +106,11 @@ function(klb_test name dir)
     string(APPEND entorno ";KLB_GRAFICOS_PRUEBA=${KLB_GRAFICOS_PRUEBA}")
     set(fijos graficos_prueba)
   endif()
+  # Each program runs in an empty folder of its own, which is the game folder of the cases that set
+  # none: every file the game looks for there (the simulator's clips, for one) is looked up by
+  # reading the folder, and the build folder's many entries made that a third of loading a match.
+  set(carpeta ${CMAKE_CURRENT_BINARY_DIR}/carpetas/${name})
+  file(MAKE_DIRECTORY ${carpeta})
   set(opciones --gtest_brief=1)
   set(resto ${ARG_COST})
   set(fuera "")
@@ -113,7 +118,7 @@ function(klb_test name dir)
     string(REPLACE "=" ";" par "${solo}")
     list(GET par 0 caso)
     list(GET par 1 coste)
-    add_test(NAME ${name}_${caso} COMMAND ${name} --gtest_brief=1 --gtest_filter=${caso})
+    add_test(NAME ${name}_${caso} COMMAND ${name} --gtest_brief=1 --gtest_filter=${caso} WORKING_DIRECTORY ${carpeta})
     set_tests_properties(${name}_${caso} PROPERTIES ENVIRONMENT "${entorno}" TIMEOUT 900 RESOURCE_GROUPS nucleos:1
                          FIXTURES_REQUIRED "${fijos}" COST ${coste})
     list(APPEND fuera ${caso})
@@ -126,7 +131,7 @@ function(klb_test name dir)
     list(APPEND opciones --gtest_filter=-${fuera})
   endif()
   if(NOT ARG_PARTS OR ARG_PARTS LESS 2)
-    add_test(NAME ${name} COMMAND ${name} ${opciones})
+    add_test(NAME ${name} COMMAND ${name} ${opciones} WORKING_DIRECTORY ${carpeta})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${entorno}" TIMEOUT 900 RESOURCE_GROUPS nucleos:1
                          FIXTURES_REQUIRED "${fijos}")
     if(resto)
@@ -136,7 +141,7 @@ function(klb_test name dir)
   endif()
   math(EXPR ultima "${ARG_PARTS} - 1")
   foreach(i RANGE ${ultima})
-    add_test(NAME ${name}_${i} COMMAND ${name} ${opciones})
+    add_test(NAME ${name}_${i} COMMAND ${name} ${opciones} WORKING_DIRECTORY ${carpeta})
     set_tests_properties(${name}_${i} PROPERTIES
       ENVIRONMENT "${entorno};GTEST_TOTAL_SHARDS=${ARG_PARTS};GTEST_SHARD_INDEX=${i}"
       TIMEOUT 900 RESOURCE_GROUPS nucleos:1 FIXTURES_REQUIRED "${fijos}")
