@@ -1,21 +1,32 @@
-// The English knock-out cups' shared answers: the update file, the file number, the player hooks,
-// the status text and the results page.
+// The English knock-out cups' shared answers: a new edition and the season change, the update
+// file, the file number, the player hooks, the status text and the results page.
 #include "competitions/inglaterra/copaeliminatoria.h"
 
-#include <vector>
+#include <new>
 
 #include "competitions/actualizacion.h"
 #include "competitions/enlacepantallascomp.h"
+#include "competitions/inglaterra/copasing.h"
 #include "competitions/inglaterra/premierbase.h"
 #include "competitions/miembroscomunes.h"
+#include "platform/lienzo/excepcion.h"
+
+namespace {
+// The season change's record: the next edition's pool lists.
+struct CCambioCopaIng {
+    CLista<uint16_t> m_aListas[CCopaEliminatoriaIng::kMaxBombos];
+};
+}  // namespace
 
 CCopaEliminatoriaIng::CCopaEliminatoriaIng(int32_t id, const char* prefijo, int32_t faseNueva,
-                                           int32_t ultimaRondaEstado)
+                                           int32_t ultimaRondaEstado, const int* tamBombos, int numBombos)
     : CCompeticionUnGrupo(id),
       m_nFase(faseNueva),
       m_szPrefijo(prefijo),
       m_nFaseNueva(faseNueva),
-      m_nUltimaRondaEstado(ultimaRondaEstado)
+      m_nUltimaRondaEstado(ultimaRondaEstado),
+      m_pTamBombos(tamBombos),
+      m_nNumBombos(numBombos < 0 ? 0 : (numBombos > kMaxBombos ? kMaxBombos : numBombos))
 {
 }
 
@@ -36,13 +47,34 @@ void CCopaEliminatoriaIng::MontarEdicion(const uint16_t* const* listas)
     LlenarPrimeraRonda();
 }
 
-void CCopaEliminatoriaIng::MontarDesdeRelevo(const CLista<uint16_t>* listas, const int* tamanos, int n)
+bool CCopaEliminatoriaIng::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
 {
+    if (!ppTraspaso)
+        return false;
+    if (bPrimeraPasada) {
+        *ppTraspaso = nullptr;
+        CLista<uint16_t> tablas[4];
+        if (!CopasIng::TablasFinales(tablas))
+            return false;
+        auto* r = new (std::nothrow) CCambioCopaIng;
+        if (!r)
+            throw CGFXException(-65534, "");
+        ListasDeBombos(tablas, r->m_aListas);
+        *ppTraspaso = r;
+        return true;
+    }
+    auto* r = static_cast<CCambioCopaIng*>(*ppTraspaso);
+    if (!r)
+        return false;
     LimpiarResultado();
-    std::vector<const uint16_t*> bombos(static_cast<size_t>(n > 0 ? n : 0));
-    for (int b = 0; b < n; ++b)
-        bombos[b] = listas[b].GetNum() == tamanos[b] ? listas[b].GetDatos() : nullptr;
-    MontarEdicion(bombos.data());
+    // A list of another size than its pool's leaves that pool empty.
+    const uint16_t* bombos[kMaxBombos] = {};
+    for (int b = 0; b < m_nNumBombos; ++b)
+        bombos[b] = r->m_aListas[b].GetNum() == m_pTamBombos[b] ? r->m_aListas[b].GetDatos() : nullptr;
+    MontarEdicion(bombos);
+    delete r;
+    *ppTraspaso = nullptr;
+    return m_bEquiposValidos;
 }
 
 bool CCopaEliminatoriaIng::LeerActualizacion()

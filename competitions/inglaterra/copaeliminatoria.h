@@ -1,7 +1,8 @@
 // CCopaEliminatoriaIng: what the two English knock-out cups (the FA Cup and the League Cup) keep
 // and answer alike: the update file's number and prefix, the phase, the pools' validity, champion
-// and runner-up, the player hooks, the round in the status text and the results page. Each cup
-// keeps its rounds, pools, dates, draw and day.
+// and runner-up, a new edition built from the pools (and the season change's two passes that hand
+// the leagues' final tables over to them), the player hooks, the round in the status text and the
+// results page. Each cup keeps its rounds, pools, dates, draw and day.
 #pragma once
 #include <cstdint>
 
@@ -10,9 +11,14 @@
 
 class CCopaEliminatoriaIng : public CCompeticionUnGrupo {
 public:
+    // Pools a cup may have at the most.
+    static constexpr int kMaxBombos = 6;
+
     // `prefijo` names the update file; `faseNueva` is the cup's phase before its first round;
-    // `ultimaRondaEstado` the last phase the status text gives as a round number.
-    CCopaEliminatoriaIng(int32_t id, const char* prefijo, int32_t faseNueva, int32_t ultimaRondaEstado);
+    // `ultimaRondaEstado` the last phase the status text gives as a round number; `tamBombos` the
+    // sizes of its `numBombos` pools (kMaxBombos at the most), which must outlive it.
+    CCopaEliminatoriaIng(int32_t id, const char* prefijo, int32_t faseNueva, int32_t ultimaRondaEstado,
+                         const int* tamBombos, int numBombos);
     ~CCopaEliminatoriaIng() override;
 
     // Fills the pools from one id list each (a null list leaves its pool empty); false, with every
@@ -23,6 +29,10 @@ public:
     // Every tie's dates in the season under way.
     virtual void PonerFechas() = 0;
 
+    // The first pass hands the pools' lists over from the four divisions' final tables (false when
+    // they cannot be read); the second builds the new edition from them (false when its pools are
+    // not valid).
+    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     bool EscribirActualizacion() override;
     bool LeerActualizacion() override;
     uint16_t SetNumeroFichero(uint16_t numero) override;
@@ -50,13 +60,13 @@ protected:
     virtual void LimpiarResultado();
     // The pools from the lists, then, when they give rounds, the dates and the first round.
     void MontarEdicion(const uint16_t* const* listas);
-    // The season change's second pass over the hand-over record's `n` pool lists: the result
-    // cleared and the edition built, a list of another size than its pool's (`tamanos`) leaving
-    // that pool empty. The record stays the caller's to release.
-    void MontarDesdeRelevo(const CLista<uint16_t>* listas, const int* tamanos, int n);
+    // The next edition's pool lists from the four divisions' final tables (Premier League first).
+    virtual void ListasDeBombos(CLista<uint16_t> (&tablas)[4], CLista<uint16_t>* listas) = 0;
 
 private:
     const char* m_szPrefijo;
     int32_t m_nFaseNueva;
     int32_t m_nUltimaRondaEstado;
+    const int* m_pTamBombos;
+    int m_nNumBombos;
 };

@@ -3,7 +3,6 @@
 #include "competitions/inglaterra/copafa.h"
 
 #include <cstdio>
-#include <new>
 
 #include "competitions/calendario.h"
 #include "competitions/diaslibres.h"
@@ -16,7 +15,6 @@
 #include "competitions/inglaterra/premierleague.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
-#include "platform/lienzo/excepcion.h"
 #include "texts/tx_comp_uk.h"
 
 namespace {
@@ -36,10 +34,6 @@ const CNXDate kCopaFAFechaPartido[CCopaInglesa::kNumRondas] = {
     {28, 10, 2000}, {18, 11, 2000}, {9, 12, 2000}, {8, 1, 2001}, {17, 2, 2001}, {10, 3, 2001}, {8, 4, 2001}, {12, 5, 2001}};
 const CNXDate kCopaFAFechaRepeticion[CCopaInglesa::kNumRondas] = {
     {3, 11, 2000}, {22, 11, 2000}, {13, 12, 2000}, {17, 1, 2001}, {28, 2, 2001}, {14, 3, 2001}, {15, 4, 2001}, {19, 5, 2001}};
-
-struct CCambioCopaFA {
-    CLista<uint16_t> m_aListas[CCopaInglesa::kNumBombos];
-};
 }  // namespace
 
 const uint16_t* const CCopaInglesa::kBombosDefecto[kNumBombos] = {kCopaFABombo1, kCopaFABombo2, kCopaFABombo3,
@@ -65,7 +59,7 @@ bool CBomboNumerado::Llenar(const uint16_t* ids, int n)
     return m_aIds.GetNum() == n && m_aNumeros.GetNum() == n;
 }
 
-CCopaInglesa::CCopaInglesa() : CCopaEliminatoriaIng(kId, "FACUP", kFaseNueva, 5)
+CCopaInglesa::CCopaInglesa() : CCopaEliminatoriaIng(kId, "FACUP", kFaseNueva, 5, kTamBombo, kNumBombos)
 {
     Reiniciar(0);
 }
@@ -419,31 +413,11 @@ void CCopaInglesa::PlazaEuropea(const CNXDate& fecha, bool preparar)
 
 // ---- Season change ----
 
-bool CCopaInglesa::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
+void CCopaInglesa::ListasDeBombos(CLista<uint16_t> (&tablas)[4], CLista<uint16_t>* listas)
 {
-    if (!ppTraspaso)
-        return false;
-    if (bPrimeraPasada) {
-        *ppTraspaso = nullptr;
-        CLista<uint16_t> tablas[4];
-        if (!CopasIng::TablasFinales(tablas))
-            return false;
-        auto* r = new (std::nothrow) CCambioCopaFA;
-        if (!r)
-            throw CGFXException(-65534, "");
-        r->m_aListas[0].Append(tablas[3].GetDatos(), 24);
-        r->m_aListas[1].Append(tablas[2].GetDatos(), 24);
-        r->m_aListas[2].Copiar(m_aBombos[2].m_aIds);
-        r->m_aListas[3].Append(tablas[0].GetDatos(), 20);
-        r->m_aListas[4].Append(tablas[1].GetDatos(), 24);
-        *ppTraspaso = r;
-        return true;
-    }
-    auto* r = static_cast<CCambioCopaFA*>(*ppTraspaso);
-    if (!r)
-        return false;
-    MontarDesdeRelevo(r->m_aListas, kTamBombo, kNumBombos);
-    delete r;
-    *ppTraspaso = nullptr;
-    return m_bEquiposValidos;
+    listas[0].Append(tablas[3].GetDatos(), 24);
+    listas[1].Append(tablas[2].GetDatos(), 24);
+    listas[2].Copiar(m_aBombos[2].m_aIds);
+    listas[3].Append(tablas[0].GetDatos(), 20);
+    listas[4].Append(tablas[1].GetDatos(), 24);
 }

@@ -34,6 +34,7 @@ public:
     static constexpr int32_t kId = 3001;
     static constexpr int kNumRondas = 8;
     static constexpr int kNumBombos = 5;
+    static_assert(kNumBombos <= kMaxBombos);
     static constexpr int kFaseTerminada = 8;
     static constexpr int kFaseNueva = 9;
     static constexpr uint16_t kEstadioFinal = 309;
@@ -71,7 +72,6 @@ public:
     CPartido& PlayOff() { return m_PlayOff; }
     const CNXDate& FechaPlayOff() const { return m_FechaPlayOff; }
 
-    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     const CDescriptorCompeticion& GetDescriptor() const override;
     const char* GetTextoNombre() override;
     const char* GetTextoNombreCorto() override;
@@ -110,6 +110,7 @@ private:
     void LlenarPrimeraRonda() override;
     // Also the European place and its play-off.
     void LimpiarResultado() override;
+    void ListasDeBombos(CLista<uint16_t> (&tablas)[4], CLista<uint16_t>* listas) override;
     // False when the semi-finals cannot be given grounds (no Premier League).
     bool Sortear(int ronda);
     bool JugarRonda(const CNXDate& fecha, bool preparar, bool& jugado);

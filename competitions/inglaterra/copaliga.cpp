@@ -3,7 +3,6 @@
 #include "competitions/inglaterra/copaliga.h"
 
 #include <cstdio>
-#include <new>
 #include <vector>
 
 #include "competitions/actualizacion.h"
@@ -19,7 +18,6 @@
 #include "core/contexto.h"
 #include "core/partido.h"
 #include "core/registroflujo.h"
-#include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/flujo.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
@@ -42,17 +40,12 @@ const CNXDate kCopaLigaFechaVuelta[CCopaLigaInglesa::kNumRondas] = {
     {25, 8, 2000}, {23, 9, 2000}, {13, 10, 2000}, {1, 12, 2000}, {16, 12, 2000}, {27, 1, 2001}, {28, 2, 2001}};
 
 constexpr char kCopaLigaPrefijo[] = "CCCUP";
-
-// The season change's record: the six pools built from the leagues' final tables.
-struct CCambioCopaLiga {
-    CLista<uint16_t> m_aListas[CCopaLigaInglesa::kNumBombos];
-};
 }  // namespace
 
 const uint16_t* const CCopaLigaInglesa::kBombosDefecto[kNumBombos] = {kCopaLigaBombo1, kCopaLigaBombo2, kCopaLigaBombo3,
                                                                      kCopaLigaBombo4, kCopaLigaBombo5, kCopaLigaBombo6};
 
-CCopaLigaInglesa::CCopaLigaInglesa() : CCopaEliminatoriaIng(kId, kCopaLigaPrefijo, kFaseNueva, 4)
+CCopaLigaInglesa::CCopaLigaInglesa() : CCopaEliminatoriaIng(kId, kCopaLigaPrefijo, kFaseNueva, 4, kTamBombo, kNumBombos)
 {
     Reiniciar(0);
 }
@@ -318,37 +311,17 @@ bool CCopaLigaInglesa::JugarRonda(const CNXDate& fecha, bool preparar, bool& jug
 
 // ---- Season change ----
 
-bool CCopaLigaInglesa::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
+void CCopaLigaInglesa::ListasDeBombos(CLista<uint16_t> (&tablas)[4], CLista<uint16_t>* listas)
 {
-    if (!ppTraspaso)
-        return false;
-    if (bPrimeraPasada) {
-        *ppTraspaso = nullptr;
-        CLista<uint16_t> tablas[4];
-        if (!CopasIng::TablasFinales(tablas))
-            return false;
-        auto* r = new (std::nothrow) CCambioCopaLiga;
-        if (!r)
-            throw CGFXException(-65534, "");
-        auto tramo = [&](CLista<uint16_t>& l, int liga, int desde, int hasta) {
-            for (int i = desde; i <= hasta; ++i)
-                l.Anadir(tablas[liga][i - 1]);
-        };
-        tramo(r->m_aListas[0], 0, 8, 18);
-        tramo(r->m_aListas[0], 1, 1, 2);
-        tramo(r->m_aListas[1], 1, 3, 24);
-        tramo(r->m_aListas[2], 0, 19, 20);
-        tramo(r->m_aListas[3], 2, 1, 24);
-        tramo(r->m_aListas[4], 3, 1, 24);
-        tramo(r->m_aListas[5], 0, 1, 7);
-        *ppTraspaso = r;
-        return true;
-    }
-    auto* r = static_cast<CCambioCopaLiga*>(*ppTraspaso);
-    if (!r)
-        return false;
-    MontarDesdeRelevo(r->m_aListas, kTamBombo, kNumBombos);
-    delete r;
-    *ppTraspaso = nullptr;
-    return m_bEquiposValidos;
+    auto tramo = [&](CLista<uint16_t>& l, int liga, int desde, int hasta) {
+        for (int i = desde; i <= hasta; ++i)
+            l.Anadir(tablas[liga][i - 1]);
+    };
+    tramo(listas[0], 0, 8, 18);
+    tramo(listas[0], 1, 1, 2);
+    tramo(listas[1], 1, 3, 24);
+    tramo(listas[2], 0, 19, 20);
+    tramo(listas[3], 2, 1, 24);
+    tramo(listas[4], 3, 1, 24);
+    tramo(listas[5], 0, 1, 7);
 }

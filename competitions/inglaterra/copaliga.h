@@ -14,6 +14,7 @@ public:
     static constexpr int32_t kId = 3002;
     static constexpr int kNumRondas = 7;
     static constexpr int kNumBombos = 6;
+    static_assert(kNumBombos <= kMaxBombos);
     static constexpr int kFaseTerminada = 7;
     static constexpr int kFaseNueva = 8;
     static constexpr uint16_t kEstadioFinal = 9956;
@@ -46,7 +47,6 @@ public:
     const CNXDate& FechaIda(int ronda) const { return m_aFechaIda[ronda]; }
     const CNXDate& FechaVuelta(int ronda) const { return m_aFechaVuelta[ronda]; }
 
-    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     const CDescriptorCompeticion& GetDescriptor() const override;
     const char* GetTextoNombre() override;
     const char* GetTextoNombreCorto() override;
@@ -75,6 +75,7 @@ public:
 private:
     // Round 1's list from pools 4, 5 and 2.
     void LlenarPrimeraRonda() override;
+    void ListasDeBombos(CLista<uint16_t> (&tablas)[4], CLista<uint16_t>* listas) override;
     void Sortear(int ronda);
     // The day's ties of the round in progress; false when a winner finds no place.
     bool JugarRonda(const CNXDate& fecha, bool preparar, bool& jugado);
