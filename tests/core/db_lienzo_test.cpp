@@ -2,12 +2,15 @@
 // the transparent key and the mask, and the pictograms of the buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/regionesmapa.h"
 #include "tools/makeworld/caramundo.h"
+#include "tools/makeworld/graficosseleccion.h"
 #include "tools/makeworld/lienzomundo.h"
 #include "tools/makeworld/pictogramasmundo.h"
 #include "tools/makeworld/trofeosmundo.h"
@@ -185,4 +188,47 @@ TEST(TrofeosMundo, CadaClaseDeCompeticionSuForma)
     std::set<std::vector<uint8_t>> formas;
     for (int forma : {0, 1, 2, 5, 6})
         EXPECT_TRUE(formas.insert(TrofeoLienzo(forma)).second) << "shape " << forma << " repeats another";
+
+}
+
+// The region maps' countries are lands, not a grid of rectangles: every country of each region has
+// land enough to point at (150 pixels or more), nothing but the region's countries and the sea is
+// on the map, some sea lies round them, and no country fills the box round its land (the blocks
+// of the grid did, to the last pixel). The same every run.
+TEST(MapaMundo, LosPaisesSonTierrasConCostaYNoRectangulos)
+{
+    for (int r = 0; r < kNumRegionesMapa; ++r) {
+        SCOPED_TRACE(testing::Message() << "region " << r);
+        int ancho = 0, alto = 0;
+        const std::vector<uint32_t> tierra = TierraRegionMapaMundo(r, ancho, alto);
+        ASSERT_EQ(tierra.size(), static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto));
+        int otro = 0;
+        EXPECT_EQ(TierraRegionMapaMundo(r, otro, otro), tierra);
+        std::set<uint32_t> paises;
+        for (uint32_t k = 0; PaisDeRegion(k, static_cast<uint32_t>(r)); ++k)
+            paises.insert(PaisDeRegion(k, static_cast<uint32_t>(r)));
+        ASSERT_FALSE(paises.empty());
+        int mar = 0;
+        for (uint32_t p : tierra) {
+            mar += p == 0;
+            EXPECT_TRUE(p == 0 || paises.count(p)) << "country " << p << " on the map";
+        }
+        EXPECT_GT(mar, ancho * alto / 10) << "sea round the lands";
+        for (uint32_t pais : paises) {
+            int n = 0, x0 = ancho, y0 = alto, x1 = -1, y1 = -1;
+            for (int y = 0; y < alto; ++y)
+                for (int x = 0; x < ancho; ++x)
+                    if (tierra[static_cast<std::size_t>(y) * ancho + x] == pais) {
+                        ++n;
+                        x0 = std::min(x0, x);
+                        y0 = std::min(y0, y);
+                        x1 = std::max(x1, x);
+                        y1 = std::max(y1, y);
+                    }
+            EXPECT_GE(n, 150) << "country " << pais;
+            if (n > 0) {
+                EXPECT_LT(n, (x1 - x0 + 1) * (y1 - y0 + 1)) << "country " << pais << " is a rectangle";
+            }
+        }
+    }
 }

@@ -1,11 +1,16 @@
 // The new-game screens' stand-in pictures: the world map and its regions, rows, buttons and windows.
 #include "tools/makeworld/graficosseleccion.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include <cairo.h>
 
 #include "app/regionesmapa.h"
 #include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/lienzomundo.h"
 
 namespace {
 
@@ -81,22 +86,145 @@ void BloquePaisSeleccion(int k, int& x0, int& y0, int& x1, int& y1)
     y1 = y0 + kCeldaAltoSeleccion - 8;
 }
 
-// The region's map, sea and countries, with one country lit (0: none).
-CImagenMundo MapaRegionSeleccion(int region, uint32_t lit)
+std::vector<uint32_t> TierraRegionSeleccion(int region);
+
+// The map window's close button: a red tile with a light cross on it (it was the tile alone).
+CImagenMundo CruzSeleccion(SColorMundo arriba, SColorMundo abajo, SColorMundo cruz)
 {
-    CImagenMundo img(kAnchoMapaSeleccion, AltoMapaSeleccion(region), 0);
-    img.Rectangulo(0, 0, img.Ancho(), img.Alto(), img.Color({20, 50, 110}));
+    CLienzoMundo l(28, 24);
+    l.Degradado(0, arriba, 24, abajo);
+    l.Pintar();
+    const double xy[4] = {9.0, 7.0, 19.0, 17.0};
+    cairo_t* cr = l.Cr();
+    cairo_move_to(cr, xy[0], xy[1]);
+    cairo_line_to(cr, xy[2], xy[3]);
+    cairo_move_to(cr, xy[2], xy[1]);
+    cairo_line_to(cr, xy[0], xy[3]);
+    l.Trazo(cruz, 3.0);
+    cairo_new_path(cr);
+    return l.Imagen(abajo);
+}
+
+// A value in [0, 1) from a point of a grid and a seed, the same every run.
+double AzarSeleccion(int x, int y, uint32_t semilla)
+{
+    uint32_t h = semilla * 0x9E3779B1u ^ static_cast<uint32_t>(x) * 0x85EBCA77u ^ static_cast<uint32_t>(y) * 0xC2B2AE3Du;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    return static_cast<double>(h & 0xFFFFFF) / 16777216.0;
+}
+
+// Smooth noise in [0, 1): the grid's values of cells `paso` pixels wide, blended between them.
+double RuidoSeleccion(double x, double y, double paso, uint32_t semilla)
+{
+    const double gx = x / paso, gy = y / paso;
+    const int ix = static_cast<int>(std::floor(gx)), iy = static_cast<int>(std::floor(gy));
+    const double fx = gx - ix, fy = gy - iy;
+    const double sx = fx * fx * (3.0 - 2.0 * fx), sy = fy * fy * (3.0 - 2.0 * fy);
+    const double a = AzarSeleccion(ix, iy, semilla), b = AzarSeleccion(ix + 1, iy, semilla);
+    const double c = AzarSeleccion(ix, iy + 1, semilla), d = AzarSeleccion(ix + 1, iy + 1, semilla);
+    return (a + (b - a) * sx) * (1.0 - sy) + (c + (d - c) * sx) * sy;
+}
+
+}  // namespace
+
+std::vector<uint32_t> TierraRegionMapaMundo(int region, int& ancho, int& alto)
+{
+    ancho = kAnchoMapaSeleccion;
+    alto = AltoMapaSeleccion(region);
+    return TierraRegionSeleccion(region);
+}
+
+namespace {
+
+// The land of a region's map: each pixel the country whose seed is nearest (the seed its block's
+// middle moved a few pixels), where the coast that wanders round the seeds lets it be land; 0 for
+// the sea. The countries' shapes, the mask and the country picture the clicks read all come from it.
+std::vector<uint32_t> TierraRegionSeleccion(int region)
+{
+    const int ancho = kAnchoMapaSeleccion, alto = AltoMapaSeleccion(region);
+    struct SSemilla {
+        double x, y;
+        uint32_t pais;
+    };
+    std::vector<SSemilla> semillas;
     for (uint32_t k = 0;; ++k) {
         const uint32_t pais = PaisDeRegion(k, static_cast<uint32_t>(region));
         if (!pais)
             break;
         int x0, y0, x1, y1;
         BloquePaisSeleccion(static_cast<int>(k), x0, y0, x1, y1);
-        const uint8_t tono = static_cast<uint8_t>(90 + (pais * 37) % 100);
-        const SColorMundo c = pais == lit ? SColorMundo{240, 220, 90} : SColorMundo{40, tono, 50};
-        img.Rectangulo(x0, y0, x1, y1, img.Color(c));
+        semillas.push_back({0.5 * (x0 + x1) + 16.0 * (AzarSeleccion(static_cast<int>(pais), 1, 7) - 0.5),
+                            0.5 * (y0 + y1) + 6.0 * (AzarSeleccion(static_cast<int>(pais), 2, 7) - 0.5), pais});
     }
-    return img;
+    std::vector<uint32_t> tierra(static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto), 0);
+    const uint32_t semilla = 101u + static_cast<uint32_t>(region);
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x) {
+            // Distances across a block's shape (80 x 30 pixels), so that a country fills its block.
+            double mejor = 1e9;
+            uint32_t pais = 0;
+            for (const SSemilla& s : semillas) {
+                const double dx = (x - s.x) / 40.0, dy = (y - s.y) / 15.0;
+                const double d = dx * dx + dy * dy;
+                if (d < mejor) {
+                    mejor = d;
+                    pais = s.pais;
+                }
+            }
+            const double costa = 1.05 + 0.9 * (RuidoSeleccion(x, y, 23.0, semilla) - 0.5) +
+                                 0.35 * (RuidoSeleccion(x, y, 7.0, semilla + 1) - 0.5);
+            if (std::sqrt(mejor) < costa)
+                tierra[static_cast<std::size_t>(y) * ancho + x] = pais;
+        }
+    return tierra;
+}
+
+// The region's map, sea and countries, with one country lit (0: none): the sea darker far from the
+// coast, each country its own green with a little relief, the borders between them dark, the coast
+// light.
+CImagenMundo MapaRegionSeleccion(int region, const std::vector<uint32_t>& tierra, uint32_t lit)
+{
+    const int ancho = kAnchoMapaSeleccion, alto = AltoMapaSeleccion(region);
+    CLienzoMundo l(ancho, alto);
+    l.Degradado(0, {30, 70, 130}, alto, {14, 40, 90});
+    l.Pintar();
+    auto en = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= ancho || y >= alto ? 0u : tierra[static_cast<std::size_t>(y) * ancho + x];
+    };
+    const uint32_t semilla = 301u + static_cast<uint32_t>(region);
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x) {
+            const uint32_t pais = en(x, y);
+            if (!pais) {
+                // Shallow water along the coast.
+                bool cerca = false;
+                for (int d = -3; d <= 3 && !cerca; ++d)
+                    cerca = en(x + d, y) || en(x, y + d);
+                if (cerca)
+                    l.PonerPixel(x, y, {50, 110, 170});
+                continue;
+            }
+            const bool borde = en(x + 1, y) != pais || en(x, y + 1) != pais || en(x - 1, y) != pais || en(x, y - 1) != pais;
+            const bool costa = !en(x + 1, y) || !en(x, y + 1) || !en(x - 1, y) || !en(x, y - 1);
+            SColorMundo c;
+            if (costa) {
+                c = {214, 200, 150};
+            } else if (borde) {
+                c = {30, 50, 30};
+            } else {
+                const double relieve = RuidoSeleccion(x, y, 9.0, semilla) - 0.5;
+                const int verde = 110 + static_cast<int>((pais * 37) % 70) + static_cast<int>(40.0 * relieve);
+                c = pais == lit ? SColorMundo{240, 214, 80}
+                                : SColorMundo{static_cast<uint8_t>(50 + (pais * 23) % 50), static_cast<uint8_t>(verde),
+                                              static_cast<uint8_t>(50 + (pais * 11) % 30)};
+            }
+            l.PonerPixel(x, y, c);
+        }
+    return l.Imagen({14, 40, 90});
 }
 
 bool MapaMundiSeleccion()
@@ -104,31 +232,35 @@ bool MapaMundiSeleccion()
     bool ok = true;
     ok = ok && GrabarSeleccion("Graficos\\mapamundi\\mapmundi_fondo.jpg",
                                RampaSeleccion(640, 405, {20, 40, 80}, {5, 15, 35}, {120, 160, 220}));
-    ok = ok && GrabarSeleccion("Graficos\\mapamundi\\mapmundi_alpha.bmp", MascaraSeleccion(640, 405, 240));
+    // Opaque: at 240 the screen beneath showed its texts faintly through the map's window.
+    ok = ok && GrabarSeleccion("Graficos\\mapamundi\\mapmundi_alpha.bmp", MascaraSeleccion(640, 405, 255));
     ok = ok && GrabarSeleccion("Graficos\\mapamundi\\over.bmp", RampaSeleccion(26, 36, {230, 220, 120}, {160, 140, 40}, {255, 255, 255}));
     ok = ok && GrabarSeleccion("Graficos\\botones\\barras\\barr_42_off.bmp", RampaSeleccion(25, 17, {40, 80, 140}, {20, 40, 80}, {120, 150, 200}));
     ok = ok && GrabarSeleccion("Graficos\\botones\\barras\\barr_42_on.bmp", RampaSeleccion(25, 17, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
     ok = ok && GrabarSeleccion("Graficos\\botones\\barras\\barr_42_alpha.bmp", MascaraSeleccion(25, 17, 255));
-    ok = ok && GrabarSeleccion("graficos\\tiradores\\cruz_off.bmp", RampaSeleccion(28, 24, {150, 40, 40}, {90, 20, 20}, {230, 200, 200}));
-    ok = ok && GrabarSeleccion("graficos\\tiradores\\cruz_on.bmp", RampaSeleccion(28, 24, {220, 80, 80}, {150, 40, 40}, {255, 230, 230}));
+    ok = ok && GrabarSeleccion("graficos\\tiradores\\cruz_off.bmp", CruzSeleccion({150, 40, 40}, {90, 20, 20}, {230, 200, 200}));
+    ok = ok && GrabarSeleccion("graficos\\tiradores\\cruz_on.bmp", CruzSeleccion({220, 80, 80}, {150, 40, 40}, {255, 255, 255}));
     for (int r = 0; r < kNumRegionesMapa; ++r) {
         const std::string raiz = std::string("Graficos\\mapamundi\\region\\") + RaizRegionMapa(r);
         const int alto = AltoMapaSeleccion(r);
         CImagenMundo mascara = GrisesSeleccion(kAnchoMapaSeleccion, alto);
         CImagenMundo paises = GrisesSeleccion(kAnchoMapaSeleccion, alto);
+        const std::vector<uint32_t> tierra = TierraRegionSeleccion(r);
+        for (int y = 0; y < alto; ++y)
+            for (int x = 0; x < kAnchoMapaSeleccion; ++x)
+                if (const uint32_t pais = tierra[static_cast<std::size_t>(y) * kAnchoMapaSeleccion + x]) {
+                    mascara.Poner(x, y, 255);
+                    paises.Poner(x, y, static_cast<uint8_t>(pais));
+                }
         for (uint32_t k = 0;; ++k) {
             const uint32_t pais = PaisDeRegion(k, static_cast<uint32_t>(r));
             if (!pais)
                 break;
-            int x0, y0, x1, y1;
-            BloquePaisSeleccion(static_cast<int>(k), x0, y0, x1, y1);
-            mascara.Rectangulo(x0, y0, x1, y1, 255);
-            paises.Rectangulo(x0, y0, x1, y1, static_cast<uint8_t>(pais));
             char ruta[80];
             std::snprintf(ruta, sizeof ruta, "Graficos\\mapamundi\\region\\map%03u.bmp", static_cast<unsigned>(pais));
-            ok = ok && GrabarSeleccion(ruta, MapaRegionSeleccion(r, pais));
+            ok = ok && GrabarSeleccion(ruta, MapaRegionSeleccion(r, tierra, pais));
         }
-        ok = ok && GrabarSeleccion(raiz + ".bmp", MapaRegionSeleccion(r, 0));
+        ok = ok && GrabarSeleccion(raiz + ".bmp", MapaRegionSeleccion(r, tierra, 0));
         ok = ok && GrabarSeleccion(raiz + "_alpha.bmp", mascara);
         ok = ok && GrabarSeleccion(raiz + "_colores.bmp", paises);
     }
