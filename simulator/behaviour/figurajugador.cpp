@@ -837,6 +837,30 @@ bool CJugadorSim::GolpeoDePrimera()
     return true;
 }
 
+bool CJugadorSim::RecepcionAlCentro()
+{
+    CFiguraJugador* f = nullptr;
+    C3DPoint q;
+    if (!BalonAlAlcanceFigura(f, q) || !PuedeActuar())
+        return false;
+    // Aimed nowhere, the searches keep to records that send it away from the end it is at.
+    FiguraAlJugador(*f);
+    f->m_bSinDesplazamiento = 1;
+    const bool puesto = f->IntentarRecepcion(C3DPoint(), true);
+    f->m_bSinDesplazamiento = 0;
+    if (!puesto || !RegistroConVentanaEnCurso(*f))
+        return false;
+    EmpezarRegistroFigura(*f, true);
+    m_nGolpeFigura = kGolpeRemate;
+    m_nRegistroGolpeFigura = f->RegistroActual();
+    m_nPrimera = kPrimeraAlCentro;
+    m_fRumbo = NormalizarAnguloJugador(f->m_fRumbo);
+    m_fRumboFigura = m_fRumbo;
+    m_fXFigura = m_fX;
+    m_fYFigura = m_fY;
+    return true;
+}
+
 bool CJugadorSim::RegistroConVentanaEnCurso(const CFiguraJugador& f)
 {
     // The record a search chose is queued and made current within a few steps; one that did not

@@ -844,6 +844,11 @@ void CJugadorSim::JugarBalon(int eleccion)
         Despejar();
         return;
     }
+    if (eleccion == kPrimeraAlCentro) {
+        m_pDestinatario = nullptr;
+        JugarBalonAPunto(C3DPoint());
+        return;
+    }
     if (eleccion == kPrimeraPase) {
         if (m_pDestinatario && m_pDestinatario->m_pEquipo == m_pEquipo && !m_pDestinatario->m_bFueraPartido &&
             ElegirReceptorYPasar())
@@ -1547,11 +1552,18 @@ void CJugadorSim::PerseguirBalonSuelto()
 {
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
+    // A ball its holder is shaping to pass goes where he aims it.
+    if (b.m_pPoseedor && b.m_pPoseedor != this && b.m_pPoseedor->m_nFramePase > 0)
+        b.m_vObjetivoGolpe = b.m_pPoseedor->m_PaseEnCurso.objetivo;
     if (b.m_pPoseedor || b.m_bEnManos)
         return;
     const C3DPoint yo = Posicion();
     const C3DPoint bp = b.m_vPos;
     const float h = b.AlturaVuelo();
+    // Low by a goal line or beyond a touchline: first a record of his that plays it back towards
+    // the centre spot.
+    if ((std::fabs(bp.x) > kXRecepcionAlCentro || std::fabs(bp.y) > kYRecepcionAlCentro) && h <= 1.0f)
+        RecepcionAlCentro();
     // The ball's own path: where it passes nearest him and when, and his pace to be there as it is.
     auto alPaso = [&](float rampa, bool mirar) {
         C3DPoint m;

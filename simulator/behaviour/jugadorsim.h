@@ -308,7 +308,12 @@ public:
     // names its receiver and passer at once, any other first-time ball clears the receiver of his
     // side. What it was chosen for is played when the record meets the ball.
     bool GolpeoDePrimera();
-    enum { kPrimeraTiro = 1, kPrimeraDespeje = 2, kPrimeraPase = 4 };
+    enum { kPrimeraTiro = 1, kPrimeraDespeje = 2, kPrimeraPase = 4, kPrimeraAlCentro = 8 };
+    // A low ball chased by a goal line (|x| over 50 m) or beyond a touchline (|y| over 34 m): a
+    // record of his meets it, and it is played towards the centre spot.
+    bool RecepcionAlCentro();
+    static constexpr float kXRecepcionAlCentro = 50.0f;
+    static constexpr float kYRecepcionAlCentro = 34.0f;
     // The choice's bits before the pass's draw and the user's buttons: aRival from P to their goal,
     // aPropia from him to his own, apartado = d, receptor (the ball is played to him), marca (a
     // first-time receiver is chosen and he does not hold the ball).
@@ -828,7 +833,10 @@ public:
     void DecisionComputadora();
     // Action 28's run for a loose ball: along the ground to where its path passes nearest him, at the
     // pace that has him there as it is (a run at least, slower when it reaches the point after him);
-    // in the air towards where it was played (near the point, high balls at a quick run).
+    // in the air towards where it was played (near the point, high balls at a quick run). A low
+    // ball by a goal line or beyond a touchline he first tries to meet with a record that plays it
+    // towards the centre spot (RecepcionAlCentro); a ball its holder shapes to pass is taken to go
+    // where the pass is aimed.
     void PerseguirBalonSuelto();
     // A high ball played to him: where it comes down into his reception records' reach (0.45 m)
     // that he can reach with time to set himself (the tick it is there), and his run there, set

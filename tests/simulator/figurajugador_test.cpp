@@ -606,6 +606,82 @@ TEST(FiguraJugador, DePrimeraTiraDespejaOPasaAlElegidoYNadaMas)
     EXPECT_GE(tiros, 1) << "no shot was met";
 }
 
+// A low ball he chases by a goal line (more than 50 m from the halfway line) is first met by a
+// record of his that plays it towards the centre spot: facing the halfway line, the ball rolling
+// along the line across him, passing nearest him where his standing records' foot meets a ball
+// crossing (0.5 m and 0.1 m a tick ahead), some arrivals start such a record (the ball met the
+// frame before its window closes, the foot going its way, and played on ahead of him), and one met
+// leaves aimed at the centre spot. The same ball 2 m nearer the halfway line (inside 50 m), or
+// one that rose above 1 m, starts none.
+TEST(FiguraJugador, UnBalonRasoJuntoALaLineaDeFondoLoJuegaHaciaElCentro)
+{
+    struct Caso {
+        const char* nombre;
+        float x, vz;
+        bool alCentro;
+    };
+    const Caso casos[] = {
+        {"beyond 50 m, rolling", 51.8f, 0.0f, true},
+        {"inside 50 m, rolling", 49.8f, 0.0f, false},
+        {"beyond 50 m, risen above 1 m", 51.8f, 0.2f, false},
+    };
+    int metidos = 0;
+    for (const Caso& c : casos) {
+        int puestos = 0;
+        for (int n = 3; n <= 12; ++n) {
+            for (float sentido : {-1.0f, 1.0f}) {
+                SCOPED_TRACE(::testing::Message() << c.nombre << " n " << n << " way " << sentido);
+                JugadorConFigura t;
+                CBalon& b = t.s.m_Balon;
+                t.j.PonerPosicion(C3DPoint(c.x, 0.0f, 0.0f));
+                t.j.m_fRumbo = kPiFiguraJug;
+                ASSERT_TRUE(t.j.CrearFigura(t.s.m_pAnimaciones.get(), 70));
+                t.j.PonerAccion(28, 150);
+                const C3DPoint meta(c.x - (0.5f + 0.1f * static_cast<float>(n - 1)), 0.0f, kRadioBalon);
+                const C3DPoint v(0.0f, 0.5f * sentido, c.vz);
+                C3DPoint inicio = meta - C3DPoint(v.x, v.y, 0.0f) * static_cast<float>(n);
+                for (int i = 0; i < 3; ++i) {
+                    b.SoltarPoseedor();
+                    b.ColocarEn(inicio);
+                    b.Lanzar(v, 0.0f);
+                    const C3DPoint llega = b.PosicionPrevista(n);
+                    inicio = inicio + C3DPoint(meta.x - llega.x, meta.y - llega.y, 0.0f);
+                }
+                if (c.vz == 0.0f) {
+                    ASSERT_LE(b.AlturaVuelo(), 1.0f);
+                } else {
+                    ASSERT_GT(b.AlturaVuelo(), 1.0f);
+                }
+                t.j.PerseguirBalonSuelto();
+                const bool puesto = t.j.m_nPrimera == CJugadorSim::kPrimeraAlCentro;
+                if (!c.alCentro) {
+                    EXPECT_FALSE(puesto);
+                    continue;
+                }
+                if (!puesto)
+                    continue;
+                ++puestos;
+                EXPECT_EQ(t.j.m_nGolpeFigura, CJugadorSim::kGolpeRemate);
+                EXPECT_EQ(t.j.Figura()->TipoActual(), 20);
+                for (int tick = 0; tick < 30 && t.j.m_nGolpeFigura != 0; ++tick) {
+                    b.Move();
+                    t.j.MoverFigura();
+                }
+                // Played to the centre spot (the pass's own lead moves its point a metre or so).
+                if (b.m_pUltimoJugador == &t.j && !b.m_pPoseedor) {
+                    EXPECT_LT(DistanciaSuelo(b.m_vObjetivoGolpe, C3DPoint()), 1.5f);
+                    EXPECT_LT(b.m_vVel.x, 0.0f);
+                    ++metidos;
+                }
+            }
+        }
+        if (c.alCentro) {
+            EXPECT_GE(puestos, 1) << c.nombre;
+        }
+    }
+    EXPECT_GE(metidos, 1) << "no ball was met and played towards the centre spot";
+}
+
 // The goalkeeper's long kick out of his hands, to the team-mate nearest where it drops, in
 // midfield with nobody chosen for a first-time ball: he plays it first time with no record of his
 // (not a shot, a clearance or a pass), he goes to where it comes down to his feet, within reach of

@@ -643,7 +643,11 @@ void FamiliaAnim(const CAnimacionCatalogo& r, uint32_t semilla, SClipAnim& c, bo
         C3DPoint recoge(0.0f, deslizando ? -8.0f : 8.0f, 0.0f);
         if ((k / 2) % 2 == 1)
             recoge = C3DPoint(deslizando ? 20.0f : 8.0f, 0.0f, 0.0f);  // across, from his right towards his middle
-        ContactoAnim(c, 16, contacto, contacto + 3, contacto + 12, objetivo, vel, recoge, C3DPoint(0.0f, -8.0f, 0.0f));
+        // A standing record's window closes the frame after the contact, so that a ball met first
+        // time with it is met at its last frame but one, coming the foot's way, and played on the
+        // way the foot goes after it (back the way it came); a slide's carries the ball on further.
+        ContactoAnim(c, 16, contacto, contacto + (deslizando ? 3 : 1), contacto + 12, objetivo, vel, recoge,
+                     C3DPoint(0.0f, -8.0f, 0.0f));
         if (deslizando)
             for (std::size_t f = static_cast<std::size_t>(primero); f < c.aFrames.size(); ++f)
                 c.aFrames[f].vPelvis.z = std::min(c.aFrames[f].vPelvis.z, 70.0f);
