@@ -88,6 +88,20 @@ void BloquePaisSeleccion(int k, int& x0, int& y0, int& x1, int& y1)
 
 std::vector<uint32_t> TierraRegionSeleccion(int region);
 
+// The map window's drop-down buttons (region, country, division): a tile with a light arrow
+// pointing down on it (it was the tile alone).
+CImagenMundo DesplegableSeleccion(SColorMundo arriba, SColorMundo abajo, SColorMundo flecha)
+{
+    CLienzoMundo l(25, 17);
+    l.Degradado(0, arriba, 17, abajo);
+    l.Pintar();
+    const double xy[6] = {7.0, 6.0, 18.0, 6.0, 12.5, 12.0};
+    l.Color(flecha);
+    l.Poligono(xy, 3);
+    cairo_fill(l.Cr());
+    return l.Imagen(abajo);
+}
+
 // The map window's close button: a red tile with a light cross on it (it was the tile alone).
 CImagenMundo CruzSeleccion(SColorMundo arriba, SColorMundo abajo, SColorMundo cruz)
 {
@@ -235,8 +249,8 @@ bool MapaMundiSeleccion()
     // Opaque: at 240 the screen beneath showed its texts faintly through the map's window.
     ok = ok && GrabarSeleccion("Graficos\\mapamundi\\mapmundi_alpha.bmp", MascaraSeleccion(640, 405, 255));
     ok = ok && GrabarSeleccion("Graficos\\mapamundi\\over.bmp", RampaSeleccion(26, 36, {230, 220, 120}, {160, 140, 40}, {255, 255, 255}));
-    ok = ok && GrabarSeleccion("Graficos\\botones\\barras\\barr_42_off.bmp", RampaSeleccion(25, 17, {40, 80, 140}, {20, 40, 80}, {120, 150, 200}));
-    ok = ok && GrabarSeleccion("Graficos\\botones\\barras\\barr_42_on.bmp", RampaSeleccion(25, 17, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
+    ok = ok && GrabarSeleccion("Graficos\\botones\\barras\\barr_42_off.bmp", DesplegableSeleccion({40, 80, 140}, {20, 40, 80}, {214, 236, 255}));
+    ok = ok && GrabarSeleccion("Graficos\\botones\\barras\\barr_42_on.bmp", DesplegableSeleccion({200, 170, 60}, {140, 110, 30}, {255, 255, 255}));
     ok = ok && GrabarSeleccion("Graficos\\botones\\barras\\barr_42_alpha.bmp", MascaraSeleccion(25, 17, 255));
     ok = ok && GrabarSeleccion("graficos\\tiradores\\cruz_off.bmp", CruzSeleccion({150, 40, 40}, {90, 20, 20}, {230, 200, 200}));
     ok = ok && GrabarSeleccion("graficos\\tiradores\\cruz_on.bmp", CruzSeleccion({220, 80, 80}, {150, 40, 40}, {255, 255, 255}));
