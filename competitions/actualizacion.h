@@ -31,3 +31,21 @@ bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta
 // Writes the competition's record (its Guardar) as its update file; false when the file cannot be
 // written.
 bool EscribirActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t numero);
+
+// The update file of a competition that makes its matches afresh before the record is read and
+// releases them once it is written (its `PrepararPartidos(bool liberar)`), as the super cups do.
+template <class T>
+bool LeerActualizacionPartidos(T& competicion, const char* prefijo, uint16_t numero)
+{
+    return LeerActualizacion(competicion, prefijo, numero,
+                             [](CCompeticion& c) { static_cast<T&>(c).PrepararPartidos(false); });
+}
+
+template <class T>
+bool EscribirActualizacionPartidos(T& competicion, const char* prefijo, uint16_t numero)
+{
+    if (!EscribirActualizacion(competicion, prefijo, numero))
+        return false;
+    competicion.PrepararPartidos(true);
+    return true;
+}

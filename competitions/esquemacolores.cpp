@@ -24,4 +24,11 @@ const CEsquemaColores& CopaLigaInglesa()
     return esquema;
 }
 
+const CEsquemaColores& Plata()
+{
+    static const CEsquemaColores esquema = {{0xC0C0C0, 0x000000, 0x505050, 0xFFFFFF, 0xC0C0C0, 0x000000, 0x505050,
+                                             0x000000, 0x505050, 0x000000, 0xFFFFFF, 0xFFFFFF, 0xC0C0C0, 0x505050}};
+    return esquema;
+}
+
 }  // namespace EsquemasColores

@@ -24,4 +24,6 @@ const CEsquemaColores& PorDefecto();
 const CEsquemaColores& Copa();
 // The League Cup's own scheme, in tones of red.
 const CEsquemaColores& CopaLigaInglesa();
+// Silver, black and white: the Charity Shield, the Spanish super cup and the summer tournaments.
+const CEsquemaColores& Plata();
 }  // namespace EsquemasColores

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "competitions/actualizacion.h"
+#include "competitions/esquemacolores.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepartido.h"
 #include "competitions/entorno.h"
@@ -252,16 +253,12 @@ const CNXDate* CSupercopaEspana::GetFecha(int indice)
 
 bool CSupercopaEspana::LeerActualizacion()
 {
-    return ::LeerActualizacion(*this, kPrefijoSupercopa, m_nNumeroFichero,
-                               [](CCompeticion& c) { static_cast<CSupercopaEspana&>(c).PrepararPartidos(false); });
+    return LeerActualizacionPartidos(*this, kPrefijoSupercopa, m_nNumeroFichero);
 }
 
 bool CSupercopaEspana::EscribirActualizacion()
 {
-    if (!::EscribirActualizacion(*this, kPrefijoSupercopa, m_nNumeroFichero))
-        return false;
-    PrepararPartidos(true);
-    return true;
+    return EscribirActualizacionPartidos(*this, kPrefijoSupercopa, m_nNumeroFichero);
 }
 
 uint16_t CSupercopaEspana::GetCampeon() { return m_nCampeon; }
@@ -332,10 +329,8 @@ CPaginaCompeticion* CSupercopaEspana::CrearPaginaPrincipal(int grupo)
 
 CEsquemaColores& CSupercopaEspana::GetEsquemaColores(CEsquemaColores& esquema)
 {
-    static constexpr uint32_t kColoresSupercopa[CEsquemaColores::kNumColores] = {
-        0xC0C0C0, 0x000000, 0x505050, 0xFFFFFF, 0xC0C0C0, 0x000000, 0x505050,
-        0x000000, 0x505050, 0x000000, 0xFFFFFF, 0xFFFFFF, 0xC0C0C0, 0x505050};
-    return esquema.Asignar(kColoresSupercopa);
+    esquema = EsquemasColores::Plata();
+    return esquema;
 }
 
 // ---- Saved record ----

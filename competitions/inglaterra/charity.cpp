@@ -5,6 +5,7 @@
 
 #include "competitions/actualizacion.h"
 #include "competitions/enlacepantallascomp.h"
+#include "competitions/esquemacolores.h"
 #include "competitions/entorno.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/inglaterra/copasing.h"
@@ -216,16 +217,12 @@ bool CSupercopaInglesa::Cargar(CNXInputStream& fichero)
 
 bool CSupercopaInglesa::LeerActualizacion()
 {
-    return ::LeerActualizacion(*this, kPrefijoCharity, m_nNumeroFichero,
-                               [](CCompeticion& c) { static_cast<CSupercopaInglesa&>(c).PrepararPartidos(false); });
+    return LeerActualizacionPartidos(*this, kPrefijoCharity, m_nNumeroFichero);
 }
 
 bool CSupercopaInglesa::EscribirActualizacion()
 {
-    if (!::EscribirActualizacion(*this, kPrefijoCharity, m_nNumeroFichero))
-        return false;
-    PrepararPartidos(true);
-    return true;
+    return EscribirActualizacionPartidos(*this, kPrefijoCharity, m_nNumeroFichero);
 }
 
 uint16_t CSupercopaInglesa::SetNumeroFichero(uint16_t numero)
@@ -326,7 +323,6 @@ CPaginaCompeticion* CSupercopaInglesa::CrearPaginaPrincipal(int grupo)
 
 CEsquemaColores& CSupercopaInglesa::GetEsquemaColores(CEsquemaColores& esquema)
 {
-    esquema = CEsquemaColores{{0xC0C0C0, 0x000000, 0x505050, 0xFFFFFF, 0xC0C0C0, 0x000000, 0x505050, 0x000000,
-                               0x505050, 0x000000, 0xFFFFFF, 0xFFFFFF, 0xC0C0C0, 0x505050}};
+    esquema = EsquemasColores::Plata();
     return esquema;
 }

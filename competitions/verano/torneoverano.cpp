@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "competitions/actualizacion.h"
+#include "competitions/esquemacolores.h"
 #include "competitions/diaslibres.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/miembroscomunes.h"
@@ -314,10 +315,8 @@ const char* CTorneoVerano::GetImagenCampeon(int) { return m_miembro.m_aszImagene
 
 CEsquemaColores& CTorneoVerano::GetEsquemaColores(CEsquemaColores& esquema)
 {
-    static constexpr uint32_t kColoresVerano[CEsquemaColores::kNumColores] = {
-        0xC0C0C0, 0x000000, 0x505050, 0xFFFFFF, 0xC0C0C0, 0x000000, 0x505050,
-        0x000000, 0x505050, 0x000000, 0xFFFFFF, 0xFFFFFF, 0xC0C0C0, 0x505050};
-    return esquema.Asignar(kColoresVerano);
+    esquema = EsquemasColores::Plata();
+    return esquema;
 }
 
 CTotalesVerano CTotalesVerano::De(const CPartido* partidos, int n, uint32_t equipo)
