@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 
 namespace {
 // Room added past the bytes when they outgrow the vector: at least this, and
@@ -14,6 +15,23 @@ constexpr std::size_t kCrecimientoMaximo = 1024 * 1024;
 int32_t CFlujoMemoria::Posicion() const
 {
     return m_pHueco ? static_cast<int32_t>(m_pHueco - m_aBytes.data()) : 0;
+}
+
+bool CFlujoMemoria::ConHueco() const
+{
+    // A stream made from this one may take less than it is given through its own EscribirBytes (a
+    // test's full stream): every write of it goes through that, its window kept empty.
+    return typeid(*this) == typeid(CFlujoMemoria);
+}
+
+void CFlujoMemoria::Situar(int32_t posicion)
+{
+    if (m_aBytes.empty()) {
+        m_pHueco = m_pFinHueco = nullptr;
+        return;
+    }
+    m_pHueco = m_aBytes.data() + posicion;
+    m_pFinHueco = ConHueco() ? m_aBytes.data() + m_aBytes.size() : m_pHueco;
 }
 
 int32_t CFlujoMemoria::GetPosition() const
@@ -31,8 +49,7 @@ void CFlujoMemoria::Ajustar()
     const int32_t posicion = Posicion();
     m_nTam = GetSize();
     m_aBytes.resize(static_cast<std::size_t>(m_nTam));
-    m_pHueco = m_aBytes.empty() ? nullptr : m_aBytes.data() + posicion;
-    m_pFinHueco = m_aBytes.empty() ? nullptr : m_aBytes.data() + m_aBytes.size();
+    Situar(posicion);
 }
 
 const std::vector<uint8_t>& CFlujoMemoria::Bytes() const
@@ -47,8 +64,7 @@ bool CFlujoMemoria::Seek(int32_t posicion)
     m_nTam = GetSize();
     if (posicion < 0 || posicion > m_nTam)
         return false;
-    if (!m_aBytes.empty())
-        m_pHueco = m_aBytes.data() + posicion;
+    Situar(posicion);
     return true;
 }
 
@@ -57,8 +73,7 @@ void CFlujoMemoria::Vaciar()
     // The room of the bytes forgotten is the room of the next ones: a stream
     // filled again and again (the day's start of a game) is not zeroed each time.
     m_nTam = 0;
-    m_pHueco = m_aBytes.empty() ? nullptr : m_aBytes.data();
-    m_pFinHueco = m_aBytes.empty() ? nullptr : m_aBytes.data() + m_aBytes.size();
+    Situar(0);
     ClearError();
 }
 
@@ -71,11 +86,11 @@ int CFlujoMemoria::EscribirBytes(const void* origen, int bytes)
     if (static_cast<int64_t>(posicion) + bytes > INT32_MAX)
         return 0;
     const std::size_t fin = static_cast<std::size_t>(posicion) + static_cast<std::size_t>(bytes);
-    const std::size_t crecimiento = std::clamp(fin, kCrecimientoMinimo, kCrecimientoMaximo);
-    const std::size_t hueco = std::min<std::size_t>(fin + crecimiento, INT32_MAX);
-    m_aBytes.resize(std::max(hueco, m_aBytes.size()));
+    if (fin > m_aBytes.size()) {
+        const std::size_t crecimiento = std::clamp(fin, kCrecimientoMinimo, kCrecimientoMaximo);
+        m_aBytes.resize(std::min<std::size_t>(fin + crecimiento, INT32_MAX));
+    }
     std::memcpy(m_aBytes.data() + posicion, origen, static_cast<std::size_t>(bytes));
-    m_pHueco = m_aBytes.data() + fin;
-    m_pFinHueco = m_aBytes.data() + m_aBytes.size();
+    Situar(static_cast<int32_t>(fin));
     return bytes;
 }

@@ -30,6 +30,10 @@ private:
     // vector's room (zero-filled once, when it grows); the stream's size is
     // the furthest byte written.
     int32_t Posicion() const;
+    // Whether writes may go into the window (see ConHueco), and the position moved to `posicion`
+    // with the window from it.
+    bool ConHueco() const;
+    void Situar(int32_t posicion);
     // Makes the vector exactly the bytes written.
     void Ajustar();
 
