@@ -56,6 +56,7 @@
 #include "online/red/directorio.h"
 #include "online/red/registrored.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/win/reloj.h"
 #include "cliente_proceso.h"
 #include "proceso_comun.h"
@@ -379,9 +380,11 @@ void InstalarCliente(SClienteTemporada& c)
     g_pCliente = &c;
     SOperacionesClienteOnline& o = OperacionesClienteOnline();
     o = SOperacionesClienteOnline();
-    o.m_pMensaje = [](const char* texto, uint32_t, int) {
+    // A question (the burst of champions a client entering the season meets) is answered yes, so
+    // that each champion is shown and counted.
+    o.m_pMensaje = [](const char* texto, uint32_t botones, int) {
         std::fprintf(stderr, "cliente %s: %s\n", Sufijo().c_str(), texto);
-        return 0;
+        return (botones & GFXBitTipoMensaje(GFX_MB_SI)) ? static_cast<int>(GFX_MB_SI) : 0;
     };
     o.m_pEjecutarPantalla = [](int) {
         CManager* m = CContextoJuego::m_pListaManagers->Add();
