@@ -54,16 +54,12 @@ void SerieAAnadir(char* texto, const char* palabra)
 }
 }  // namespace
 
-CSerieA::CSerieA() : CSerieXBase(kId)
+CSerieA::CSerieA() : CSerieNacional(kId)
 {
-    m_nNumDesempates = 3;
     Iniciar(0);
 }
 
-CSerieA::~CSerieA()
-{
-    PrepararTemporada(true);
-}
+CSerieA::~CSerieA() = default;
 
 CSerieXBase* CSerieA::CrearVacia() const
 {
@@ -262,11 +258,6 @@ bool CSerieA::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
 
 // ---- Objectives ----
 
-bool CSerieA::EsDescendido(uint32_t equipo) const
-{
-    return equipo && EnLista(static_cast<uint16_t>(equipo), m_anDescendidos, 4);
-}
-
 bool CSerieA::EsPlazaUEFA(uint32_t equipo) const
 {
     return equipo && EnLista(static_cast<uint16_t>(equipo), m_anUEFA, 4);
@@ -345,23 +336,7 @@ void CSerieA::AnadirEstado(char* texto, int32_t n1, int32_t n2)
     }
 }
 
-bool CSerieA::EsLiga(int)
-{
-    return true;
-}
-
 // ---- Places for the others ----
-
-void CSerieA::GetDescendidosSerie(uint16_t (&equipos)[4])
-{
-    for (int i = 0; i < 4; ++i)
-        equipos[i] = m_anDescendidos[i];
-}
-
-void CSerieA::GetDescendidos(CListaIdsEquipo& lista)
-{
-    ListaDeIds(lista, m_anDescendidos);
-}
 
 void CSerieA::GetPlazasContinentales(CListaIdsEquipo& lista)
 {

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "competitions/fintemporada.h"
-#include "competitions/italia/seriexbase.h"
+#include "competitions/italia/serienacional.h"
 
-class CSerieA : public CSerieXBase {
+class CSerieA : public CSerieNacional {
 public:
     static constexpr int32_t kId = 1007;
     static constexpr char kEtiqueta[] = "SERIEA";
@@ -45,7 +45,6 @@ public:
     uint16_t GetDescendido(int i) const { return i >= 0 && i < 4 ? m_anDescendidos[i] : 0; }
     bool CampeonDecidido() const { return m_bCampeonDecidido; }
     int GetEstadoDesempate() const { return m_nEstadoDesempate; }
-    void GetDescendidosSerie(uint16_t (&equipos)[4]) override;
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
@@ -55,13 +54,11 @@ public:
     bool Cargar(CNXInputStream& fichero) override;
     int GetNivelPorPorcentaje(int porcentaje) override;
     const char* GetTextoNivelObjetivo(int nivel) override;
-    void GetDescendidos(CListaIdsEquipo& lista) override;
     void GetPlazasContinentales(CListaIdsEquipo& lista) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     bool ObjetivoCumplido(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
-    bool EsLiga(int grupo) override;
     // A main league: pre-season friendlies, shirt numbers and the season's notices.
     bool EsLigaPrincipal() override { return true; }
 
@@ -71,14 +68,12 @@ protected:
     CSerieXBase* CrearVacia() const override;
 
     void LimpiarFinTemporada();
-    bool EsDescendido(uint32_t equipo) const;
     bool EsPlazaUEFA(uint32_t equipo) const;
 
     uint16_t m_anChampions[4] = {};    // [0], [1] group stage; [2], [3] second qualifying round
     uint16_t m_nPlazaCampeonEuropa = 0;  // an Italian holder outside the first four
     uint16_t m_anUEFA[4] = {};         // [0]..[2] filled, [3] stays 0
     uint16_t m_anIntertoto[4] = {};    // [0], [1] handed on, [2], [3] reserve entries
-    uint16_t m_anDescendidos[4] = {};  // last, second last, third last, the fourth relegated
     bool m_bCampeonDecidido = false;
     int32_t m_nFaseFinal = 0;          // 4 once the title is settled
     int32_t m_nEstadoDesempate = 0;    // 0 league, 1 title, 2 UEFA, 3 relegation play-off (not saved)

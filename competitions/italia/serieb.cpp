@@ -30,16 +30,12 @@ CSerieXBase::CCalendarioFijo SerieBCalendario()
 
 }  // namespace
 
-CSerieB::CSerieB() : CSerieXBase(kId)
+CSerieB::CSerieB() : CSerieNacional(kId)
 {
-    m_nNumDesempates = 3;
     Iniciar(0);
 }
 
-CSerieB::~CSerieB()
-{
-    PrepararTemporada(true);
-}
+CSerieB::~CSerieB() = default;
 
 CSerieXBase* CSerieB::CrearVacia() const
 {
@@ -185,11 +181,6 @@ bool CSerieB::EsAscendido(uint32_t equipo) const
     return equipo && EnLista(static_cast<uint16_t>(equipo), m_anAscendidos, 4);
 }
 
-bool CSerieB::EsDescendido(uint32_t equipo) const
-{
-    return equipo && EnLista(static_cast<uint16_t>(equipo), m_anDescendidos, 4);
-}
-
 bool CSerieB::ObjetivoCumplido(uint32_t equipo)
 {
     const int nivel = NivelDeEquipo(equipo);
@@ -252,11 +243,6 @@ void CSerieB::AnadirEstado(char* texto, int32_t n1, int32_t n2)
     }
 }
 
-bool CSerieB::EsLiga(int)
-{
-    return true;
-}
-
 // ---- Places for the others ----
 
 void CSerieB::GetAscendidosSerie(uint16_t (&equipos)[4])
@@ -265,20 +251,9 @@ void CSerieB::GetAscendidosSerie(uint16_t (&equipos)[4])
         equipos[i] = m_anAscendidos[i];
 }
 
-void CSerieB::GetDescendidosSerie(uint16_t (&equipos)[4])
-{
-    for (int i = 0; i < 4; ++i)
-        equipos[i] = m_anDescendidos[i];
-}
-
 void CSerieB::GetAscendidos(CListaIdsEquipo& lista)
 {
     ListaDeIds(lista, m_anAscendidos);
-}
-
-void CSerieB::GetDescendidos(CListaIdsEquipo& lista)
-{
-    ListaDeIds(lista, m_anDescendidos);
 }
 
 // ---- Names ----

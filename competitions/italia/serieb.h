@@ -4,9 +4,9 @@
 #pragma once
 #include <cstdint>
 
-#include "competitions/italia/seriexbase.h"
+#include "competitions/italia/serienacional.h"
 
-class CSerieB : public CSerieXBase {
+class CSerieB : public CSerieNacional {
 public:
     static constexpr int32_t kId = 1008;
     static constexpr char kEtiqueta[] = "SERIEB";
@@ -44,7 +44,6 @@ public:
     uint16_t GetDescendido(int i) const { return i >= 0 && i < 4 ? m_anDescendidos[i] : 0; }
     int GetEstadoDesempate() const { return m_nEstadoDesempate; }
     void GetAscendidosSerie(uint16_t (&equipos)[4]) override;
-    void GetDescendidosSerie(uint16_t (&equipos)[4]) override;
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
@@ -55,12 +54,10 @@ public:
     int GetNivelPorPorcentaje(int porcentaje) override;
     const char* GetTextoNivelObjetivo(int nivel) override;
     void GetAscendidos(CListaIdsEquipo& lista) override;
-    void GetDescendidos(CListaIdsEquipo& lista) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     bool ObjetivoCumplido(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
-    bool EsLiga(int grupo) override;
 
     // Next season's list from the record (the two edits of the second pass); false when the record
     // cannot give a list of the same length.
@@ -73,10 +70,8 @@ protected:
 
     void LimpiarFinTemporada();
     bool EsAscendido(uint32_t equipo) const;
-    bool EsDescendido(uint32_t equipo) const;
     static bool ConSerieC1();
 
     uint16_t m_anAscendidos[4] = {};
-    uint16_t m_anDescendidos[4] = {};  // last, second last, third last, the fourth relegated
     int32_t m_nEstadoDesempate = 0;    // 1 promotion decider played today, 3 title or relegation
 };

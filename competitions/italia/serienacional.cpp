@@ -1,0 +1,34 @@
+// The national Italian divisions' shared answers: the deciding matches, the league group and the
+// relegated clubs.
+#include "competitions/italia/serienacional.h"
+
+CSerieNacional::CSerieNacional(int32_t id) : CSerieXBase(id)
+{
+    m_nNumDesempates = 3;
+}
+
+CSerieNacional::~CSerieNacional()
+{
+    PrepararTemporada(true);
+}
+
+bool CSerieNacional::EsLiga(int)
+{
+    return true;
+}
+
+bool CSerieNacional::EsDescendido(uint32_t equipo) const
+{
+    return equipo && EnLista(static_cast<uint16_t>(equipo), m_anDescendidos, 4);
+}
+
+void CSerieNacional::GetDescendidosSerie(uint16_t (&equipos)[4])
+{
+    for (int i = 0; i < 4; ++i)
+        equipos[i] = m_anDescendidos[i];
+}
+
+void CSerieNacional::GetDescendidos(CListaIdsEquipo& lista)
+{
+    ListaDeIds(lista, m_anDescendidos);
+}
