@@ -135,8 +135,8 @@ void PintarBotonEstandar(CGFXButtonControl& b, CGFXDrawContext& dc)
 
 bool PintarImagenPorEstado(CGFXButtonControl& b, CGFXDrawContext& dc, int i)
 {
-    // A disabled button shows its picture faded, through its own mask, and its caption at half
-    // intensity, so that it never looks like an enabled one.
+    // A disabled button shows its picture faded, through its own mask, and its caption faded into
+    // what lies beneath as far as it still reads, so that it never looks like an enabled one.
     const CGFXSurface* img = b.GetImage(i);
     const bool activa = b.IsEnabled();
     const int nivel = activa ? 256 : 100;
@@ -146,7 +146,11 @@ bool PintarImagenPorEstado(CGFXButtonControl& b, CGFXDrawContext& dc, int i)
         else
             dc.DrawBitmapEx(*img, 0, 0, 0, 0, 0, nivel);
     }
-    BotonesTexto(b, dc, 0, 0, activa ? GFX_TXT_LLENO : GFX_TXT_MEDIO);
+    if (!activa) {
+        const int m = b.GetMargin();
+        dc.SetColorFG(dc.ColorApagado(CRectangulo(m, m, b.Width() - m, b.Height() - m), CColor::Ninguno()));
+    }
+    BotonesTexto(b, dc, 0, 0, GFX_TXT_LLENO);
     return img != nullptr;
 }
 

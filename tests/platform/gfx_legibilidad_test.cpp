@@ -59,6 +59,29 @@ TEST(LuminanciaTexto, ColorLegibleSobreUnFondo)
             << c.texto.Valor() << " on " << c.fondo.Valor();
 }
 
+TEST(LuminanciaTexto, UnTextoApagadoSeAtenuaMientrasSeLea)
+{
+    // White on black fades halfway: 0 + 255 * 128 / 256 = 127, 5.2:1. On the light #899CB7
+    // (luminance 0.325) white reads at 2.8:1 only, so black is faded instead: halfway is
+    // #454E5C (137 - 68, 156 - 78, 183 - 91; luminance 0.075), 3.0:1. On the stadium page's
+    // #566986 (luminance 0.138) white halfway gives #AAB4C2 at 2.7:1: less faded then, yet
+    // under white and at 3:1 or a little more.
+    EXPECT_EQ(GFXColorApagado(CColor(255, 255, 255), CColor(0, 0, 0)).Valor(), CColor(127, 127, 127).Valor());
+    EXPECT_EQ(GFXColorApagado(CColor(255, 255, 255), CColor(0x89, 0x9C, 0xB7)).Valor(), CColor(0x45, 0x4E, 0x5C).Valor());
+    const CColor fondo(0x56, 0x69, 0x86);
+    const CColor c = GFXColorApagado(CColor(255, 255, 255), fondo);
+    EXPECT_GE(GFXContraste(c, fondo), 3.0);
+    EXPECT_LT(GFXContraste(c, fondo), 3.3);
+    EXPECT_GT(c.R(), 0xAA);
+    EXPECT_LT(c.R(), 255);
+    // Over a picture: against the median beneath the box; off the picture the colour stays.
+    CGFXSurface s;
+    ASSERT_TRUE(s.Create(100, 20, 32));
+    s.FillRect(s.Rect(), CColor(0, 0, 0));
+    EXPECT_EQ(GFXColorApagadoEn(s, CRectangulo(10, 2, 90, 18), CColor(255, 255, 255)).Valor(), CColor(127, 127, 127).Valor());
+    EXPECT_EQ(GFXColorApagadoEn(s, CRectangulo(200, 2, 290, 18), CColor(255, 255, 255)).Valor(), CColor(255, 255, 255).Valor());
+}
+
 TEST(LuminanciaTexto, ColorLegibleSobreUnaImagen)
 {
     // A dark picture with a light plate at (100, 10)-(180, 40): black stays on the plate, turns

@@ -84,6 +84,13 @@ CColor CGFXDrawContext::ColorLegible(const CRectangulo& rc, CColor color) const
     return GFXColorLegibleEn(*m_pDestino, rc.Desplazado(m_ptOrigen.x, m_ptOrigen.y), color);
 }
 
+CColor CGFXDrawContext::ColorApagado(const CRectangulo& rc, CColor color) const
+{
+    if (color.EsNinguno())
+        color = m_cFrente;
+    return GFXColorApagadoEn(*m_pDestino, rc.Desplazado(m_ptOrigen.x, m_ptOrigen.y), color);
+}
+
 void CGFXDrawContext::Text(const CRectangulo& rc, const char* texto, int flags)
 {
     Llamada l(*this, "Text", rc, m_cFrente, texto);

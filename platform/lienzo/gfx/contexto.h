@@ -64,6 +64,8 @@ public:
     // `color` when it contrasts 3:1 or more with it, else black or white (for
     // colours that a table or a picture pairs with a ground too close to them).
     CColor ColorLegible(const CRectangulo& rc, CColor color) const;
+    // The colour of a disabled caption over what is drawn under `rc` (GFXColorApagadoEn).
+    CColor ColorApagado(const CRectangulo& rc, CColor color) const;
     void DrawBitmap(const CGFXSurface& src, int x, int y);
     void DrawBitmap(const CGFXSurface& src, const CRectangulo& destino, const CPunto& origen);
     void DrawBitmapEx(const CGFXSurface& src, int x, int y, int modo, int param1, int param2, int nivel);

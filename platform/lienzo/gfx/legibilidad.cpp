@@ -98,7 +98,10 @@ CColor GFXColorLegible(CColor texto, CColor fondo)
     return GFXContraste(negro, fondo) >= GFXContraste(blanco, fondo) ? negro : blanco;
 }
 
-CColor GFXColorLegibleEn(const CGFXSurface& imagen, const CRectangulo& rc, CColor texto)
+namespace {
+
+// The median (by luminance) of a picture's pixels inside `rc`; false when it holds none.
+bool MedianaEn(const CGFXSurface& imagen, const CRectangulo& rc, CColor& mediana)
 {
     const CRectangulo r = rc.Interseccion(CRectangulo(0, 0, imagen.Width(), imagen.Height()));
     std::vector<uint32_t> pixeles;
@@ -106,11 +109,38 @@ CColor GFXColorLegibleEn(const CGFXSurface& imagen, const CRectangulo& rc, CColo
         for (int x = r.left; x < r.right; ++x)
             pixeles.push_back(imagen.ColorVisible(x, y) & 0xFFFFFFu);
     if (pixeles.empty())
-        return texto;
+        return false;
     auto luz = [](uint32_t p) { return GFXLuminancia(CColor(p)); };
     auto medio = pixeles.begin() + static_cast<std::ptrdiff_t>(pixeles.size() / 2);
     std::nth_element(pixeles.begin(), medio, pixeles.end(), [&](uint32_t a, uint32_t b) { return luz(a) < luz(b); });
-    return GFXColorLegible(texto, CColor(*medio));
+    mediana = CColor(*medio);
+    return true;
+}
+
+}  // namespace
+
+CColor GFXColorLegibleEn(const CGFXSurface& imagen, const CRectangulo& rc, CColor texto)
+{
+    CColor fondo;
+    return MedianaEn(imagen, rc, fondo) ? GFXColorLegible(texto, fondo) : texto;
+}
+
+CColor GFXColorApagado(CColor texto, CColor fondo)
+{
+    const CColor legible = GFXColorLegible(texto, fondo);
+    // From halfway into the ground back towards the legible colour, the first that reads.
+    for (int nivel = 128; nivel < 256; nivel += 4) {
+        const CColor c = Mezcla(fondo, legible, nivel);
+        if (GFXContraste(c, fondo) >= kContrasteMinimo)
+            return c;
+    }
+    return legible;
+}
+
+CColor GFXColorApagadoEn(const CGFXSurface& imagen, const CRectangulo& rc, CColor texto)
+{
+    CColor fondo;
+    return MedianaEn(imagen, rc, fondo) ? GFXColorApagado(texto, fondo) : texto;
 }
 
 std::string GFXNombreVentana(const CRORIridow* v)

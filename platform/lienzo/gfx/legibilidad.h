@@ -60,6 +60,12 @@ class CGFXSurface;
 // picture's pixels inside `rc` (picture coordinates); `texto` itself when the
 // rectangle holds none of them.
 CColor GFXColorLegibleEn(const CGFXSurface& imagen, const CRectangulo& rc, CColor texto);
+// The colour of a disabled caption on `fondo`: the legible colour of `texto`
+// (GFXColorLegible) faded halfway into the ground, as a disabled control
+// looks, or faded less where half would fall under 3:1, so that it still reads.
+CColor GFXColorApagado(CColor texto, CColor fondo);
+// The same over a picture, against the median beneath `rc` as above.
+CColor GFXColorApagadoEn(const CGFXSurface& imagen, const CRectangulo& rc, CColor texto);
 
 // "Class#id" of a window (the class as the program names it); "" for null.
 std::string GFXNombreVentana(const CRORIridow* v);

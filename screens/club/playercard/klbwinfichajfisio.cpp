@@ -1,7 +1,9 @@
 // The player card's physio page: the injury row, the doctor's panel and the insurance groups.
 #include "screens/club/playercard/klbwinfichajfisio.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "app/graficosglobales.h"
@@ -11,6 +13,8 @@
 #include "core/formateadores.h"
 #include "core/jugador.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/management/klbwinseguros.h"
@@ -27,9 +31,31 @@ constexpr int kColumnaGrupo[KLBWinFichajFisio::kNumGrupos][2] = {{250, 347}, {36
 constexpr int kBloqueCobertura[KLBWinFichajFisio::kNumGrupos] = {62, 98, 136};
 constexpr int kLineaCobertura = 12;
 
-void TextoFisio(CGFXDrawContext& dc, int x0, int y, int x1, const char* texto, uint32_t estilo = GFX_TXT_LLENO)
+// A text of the page in its box, 14 high: in the widest of the page's faces it fits, and in `color`
+// unless that is too close to the picture beneath, where black or white reads instead.
+constexpr std::initializer_list<const char*> kCarasFisio = {"helncb12", "helncb11", "helncb10", "helncr10", "helncr9"};
+
+void TextoFisio(CGFXDrawContext& dc, int x0, int y, int x1, const char* texto, CColor color,
+                uint32_t estilo = GFX_TXT_LLENO, const char* fuente = nullptr)
 {
-    dc.Text(CRectangulo(x0, y, x1, y + 14), texto ? texto : "", estilo);
+    const CRectangulo rc(x0, y, x1, y + 14);
+    texto = texto ? texto : "";
+    dc.SetFont(fuente ? fuente : GFXFuenteQueCabe(kCarasFisio, texto, rc.Width()));
+    dc.SetColorFG(dc.ColorLegible(rc, color));
+    dc.Text(rc, texto, estilo);
+}
+
+// The face of a block of lines that share a column: the widest in which all of them fit.
+const char* CaraBloque(const char* const* lineas, int n, int ancho)
+{
+    size_t mayor = 0;
+    for (int i = 0; i < n; ++i) {
+        const char* f = GFXFuenteQueCabe(kCarasFisio, lineas[i] ? lineas[i] : "", ancho);
+        for (size_t k = 0; k < kCarasFisio.size(); ++k)
+            if (std::string(kCarasFisio.begin()[k]) == f)
+                mayor = std::max(mayor, k);
+    }
+    return kCarasFisio.begin()[mayor];
 }
 
 }  // namespace
@@ -41,6 +67,16 @@ void PonerTituloPaginaFicha(CGFXStaticControl& titulo, CRORIridow* ficha, const 
     else
         titulo.Create(ficha, CRectangulo(15, 336, 488, 352), texto, estilo, 0, CColor(204, 236, 255));
     titulo.SetFont("helneb11", false);
+}
+
+void CBotonGrupoSeguro::PaintWindow(CGFXDrawContext& dc)
+{
+    // Judged on the middle of the picture, where the caption lies.
+    if (const CGFXSurface* imagen = GetImage(ImagenActual()); imagen && !imagen->IsEmpty()) {
+        const int h = imagen->Height();
+        dc.SetColorFG(GFXColorLegibleEn(*imagen, CRectangulo(0, h / 3, imagen->Width(), h - h / 3), GetColorFG()));
+    }
+    CGFXButtonControl::PaintWindow(dc);
 }
 
 KLBWinFichajFisio::~KLBWinFichajFisio()
@@ -97,20 +133,29 @@ int KLBWinFichajFisio::Crear(CRORIridow* padre, const CRectangulo& rc, CGFXStati
     // The invisible button over the treatment icon.
     m_Tratar.Create(this, CRectangulo(8, 21, 8 + 43, 21 + 15), "", 0x800, kIdTratar);
 
-    m_Seleccion.Create(this, CRectangulo(98, 45, 240, 59), tx_klbwinfichaj_fisio::TEXTO_SELECIONAGRUPO, 0x800, 0,
-                       kBlancoFisio);
-    m_Seleccion.SetFont("helneb9", false);
-    m_EtSueldo.Create(this, CRectangulo(105, 98, 240, 110), tx_MIXED::TX_SUELDOMENSUAL, 0x800, 0, kBlancoFisio);
-    m_Sueldo.Create(this, CRectangulo(105, 110, 240, 122), "", 0x800, 0, kNegroFisio);
-    m_Grupo.Create(this, CRectangulo(105, 132, 240, 144), "", 0x800, 0, kNegroFisio);
-    m_EtCoste.Create(this, CRectangulo(105, 155, 240, 167), tx_MIXED::TX_COSTEMENSUAL, 0x800, 0, kBlancoFisio);
-    m_Coste.Create(this, CRectangulo(105, 168, 240, 180), "", 0x800, 0, kNegroFisio);
-    for (CGFXStaticControl* c : {&m_EtSueldo, &m_Sueldo, &m_Grupo, &m_EtCoste, &m_Coste})
-        c->SetFont("helncb12", false);
+    // The labels and figures left of the groups, each in its colour unless the page's picture under it
+    // calls for black or white, in the widest face that fits.
+    auto rotulo = [this](CGFXStaticControl& c, const CRectangulo& rc, const char* texto, CColor color,
+                         std::initializer_list<const char*> fuentes) {
+        c.Create(this, rc, texto, 0x800, 0, m_Fondo.IsEmpty() ? color : GFXColorLegibleEn(m_Fondo, rc, color));
+        c.SetFont(GFXFuenteQueCabe(fuentes, texto, rc.Width()), false);
+    };
+    rotulo(m_Seleccion, CRectangulo(98, 45, 240, 59), tx_klbwinfichaj_fisio::TEXTO_SELECIONAGRUPO, kBlancoFisio,
+           {"helneb9", "helncb9", "helncr9"});
+    const std::initializer_list<const char*> kCaras = {"helncb12", "helncb11", "helncb10", "helncr10"};
+    rotulo(m_EtSueldo, CRectangulo(105, 98, 240, 110), tx_MIXED::TX_SUELDOMENSUAL, kBlancoFisio, kCaras);
+    rotulo(m_Sueldo, CRectangulo(105, 110, 240, 122), "", kNegroFisio, kCaras);
+    rotulo(m_Grupo, CRectangulo(105, 132, 240, 144), "", kNegroFisio, kCaras);
+    rotulo(m_EtCoste, CRectangulo(105, 155, 240, 167), tx_MIXED::TX_COSTEMENSUAL, kBlancoFisio, kCaras);
+    rotulo(m_Coste, CRectangulo(105, 168, 240, 180), "", kNegroFisio, kCaras);
 
     // The group buttons: NONE centred on x 162, the three groups heading their columns.
     const int ancho = m_BotOff.IsEmpty() ? 90 : m_BotOff.Width();
     const int alto = m_BotOff.IsEmpty() ? 18 : m_BotOff.Height();
+    // Black on the page's picture where the buttons have none of their own, or white where it is dark.
+    auto colorBoton = [this](const CRectangulo& rc) {
+        return m_Fondo.IsEmpty() || !m_BotOff.IsEmpty() ? kNegroFisio : GFXColorLegibleEn(m_Fondo, rc, kNegroFisio);
+    };
     static const CPunto kPosGrupo[kNumGrupos] = {CPunto(253, 42), CPunto(372, 42), CPunto(486, 42)};
     for (int nivel = 0; nivel <= kNumGrupos; ++nivel) {
         char texto[64];
@@ -122,8 +167,9 @@ int KLBWinFichajFisio::Crear(CRORIridow* padre, const CRectangulo& rc, CGFXStati
             pt = kPosGrupo[nivel - 1];
         }
         CGFXButtonControl& b = m_aGrupos[nivel];
-        b.Create(this, CRectangulo(pt.x, pt.y, pt.x + ancho, pt.y + alto), texto, 0x800, kIdNingunGrupo + nivel);
-        b.SetFont("helncb12", false);
+        const CRectangulo rc(pt.x, pt.y, pt.x + ancho, pt.y + alto);
+        b.Create(this, rc, texto, 0x800, kIdNingunGrupo + nivel, colorBoton(rc));
+        b.SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10"}, texto, ancho - 4), false);
         if (!m_BotOn.IsEmpty())
             b.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
         if (!m_BotOff.IsEmpty())
@@ -189,36 +235,36 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
         dc.DrawBitmap(m_Fondo, 0, 0);
 
     // What each group covers: every group holds the lines of the ones before it.
-    dc.SetFont("helncb12");
-    dc.SetColorFG(kNegroFisio);
     const char* const* bloques[kNumGrupos] = {tx_MIXED::TX_SEG_GRUPO1, tx_MIXED::TX_SEG_GRUPO2,
                                               tx_MIXED::TX_SEG_GRUPO3};
     for (int g = 0; g < kNumGrupos; ++g)
-        for (int b = 0; b <= g; ++b)
+        for (int b = 0; b <= g; ++b) {
+            const char* cara = CaraBloque(bloques[b], 3, kColumnaGrupo[g][1] - kColumnaGrupo[g][0]);
             for (int linea = 0; linea < 3; ++linea)
                 TextoFisio(dc, kColumnaGrupo[g][0], kBloqueCobertura[b] + linea * kLineaCobertura, kColumnaGrupo[g][1],
-                           bloques[b][linea]);
+                           bloques[b][linea], kNegroFisio, GFX_TXT_LLENO, cara);
+        }
 
     // The table's header.
-    dc.SetColorFG(kBlancoFisio);
+    const CColor& blanco = kBlancoFisio;
     const uint32_t izq = GFX_TXT_LLENO | GFX_TXT_IZQUIERDA;
-    TextoFisio(dc, 8, 2, 50, tx_klbwinfichaj_fisio::TEXTO_FISIO, izq);
-    TextoFisio(dc, 52, 2, 138, tx_MIXED::TX_JUGADOR, izq);
-    TextoFisio(dc, 138, 2, 164, tx_MIXED::TX_ROL);
-    TextoFisio(dc, 164, 2, 200, tx_MIXED::TX_DEM);
-    TextoFisio(dc, 226, 2, 340, tx_MIXED::TX_TIPO_LESION, izq);
-    TextoFisio(dc, 340, 2, 372, tx_MIXED::TX_SEM);
-    TextoFisio(dc, 372, 2, 392, tx_klbwinfichaj_fisio::TEXTO_H);
-    TextoFisio(dc, 392, 2, 450, tx_MIXED::TX_PRECIO);
-    TextoFisio(dc, 450, 2, 488, tx_MIXED::TX_SEGURO_CORTO);
-    TextoFisio(dc, 488, 2, 548, tx_MIXED::TX_COSTE);
+    TextoFisio(dc, 8, 2, 50, tx_klbwinfichaj_fisio::TEXTO_FISIO, blanco, izq);
+    TextoFisio(dc, 52, 2, 138, tx_MIXED::TX_JUGADOR, blanco, izq);
+    TextoFisio(dc, 138, 2, 164, tx_MIXED::TX_ROL, blanco);
+    TextoFisio(dc, 164, 2, 200, tx_MIXED::TX_DEM, blanco);
+    TextoFisio(dc, 226, 2, 340, tx_MIXED::TX_TIPO_LESION, blanco, izq);
+    TextoFisio(dc, 340, 2, 372, tx_MIXED::TX_SEM, blanco);
+    TextoFisio(dc, 372, 2, 392, tx_klbwinfichaj_fisio::TEXTO_H, blanco);
+    TextoFisio(dc, 392, 2, 450, tx_MIXED::TX_PRECIO, blanco);
+    TextoFisio(dc, 450, 2, 488, tx_MIXED::TX_SEGURO_CORTO, blanco);
+    TextoFisio(dc, 488, 2, 548, tx_MIXED::TX_COSTE, blanco);
 
     // The doctor.
     if (m_pMedico) {
         DibujarConMascara(dc, m_Foto, m_FotoAlfa, 16, 65);
         const int y = 65 + (m_Foto.IsEmpty() ? 40 : m_Foto.Height()) + 2;
-        TextoFisio(dc, 4, y, 100, m_pMedico->m_pszNombre ? m_pMedico->m_pszNombre : "");
-        TextoFisio(dc, 4, y + 13, 100, tx_MIXED::TX_FISIOTERAPEUTA);
+        TextoFisio(dc, 4, y, 100, m_pMedico->m_pszNombre ? m_pMedico->m_pszNombre : "", blanco);
+        TextoFisio(dc, 4, y + 13, 100, tx_MIXED::TX_FISIOTERAPEUTA, blanco);
         const CGFXSurface& llena = g_EstrellaMiniClara[0];
         DibujarBarraSegmentos(dc, CRectangulo(8, y + 28, 8 + llena.Width(), y + 28 + llena.Height()), CPunto(12, 0),
                               &llena, &g_EstrellaMiniClaraAlpha[0], &g_EstrellaMiniClara[1],
@@ -226,18 +272,17 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
         char capacidad[64];
         std::snprintf(capacidad, sizeof capacidad, "%u %s", static_cast<unsigned>(m_pMedico->GetEfecto()),
                       tx_MIXED::TX_JUGADORES);
-        TextoFisio(dc, 4, y + 40, 100, capacidad);
+        TextoFisio(dc, 4, y + 40, 100, capacidad, blanco);
     }
 
     if (!m_pJugador)
         return;
     const CJugador& j = *m_pJugador;
-    dc.SetColorFG(kNegroFisio);
-    TextoFisio(dc, 52, 20, 138, j.GetNombre(), izq);
+    TextoFisio(dc, 52, 20, 138, j.GetNombre(), kNegroFisio, izq);
     const int pos = j.m_aPosiciones[0] < 18 ? j.m_aPosiciones[0] : 0;
     if (!g_aRolCampo[pos].IsEmpty())
         dc.DrawBitmap(g_aRolCampo[pos], 142, 21);
-    TextoFisio(dc, 164, 20, 200, tx_MIXED::TX_DEMARC1[j.m_nDemarcacion < 4 ? j.m_nDemarcacion : 0]);
+    TextoFisio(dc, 164, 20, 200, tx_MIXED::TX_DEMARC1[j.m_nDemarcacion < 4 ? j.m_nDemarcacion : 0], kNegroFisio);
     DibujarConMascara(dc, m_aLesion[IconoLesion(j)], m_LesionAlfa, 206, 20);
     if (!j.EstaLesionado())
         return;
@@ -245,20 +290,17 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
                                  : m_Tratar.IsPointerOver()     ? m_Imagenes.hOn
                                                                 : m_Imagenes.hVel;
     DibujarConMascara(dc, cuidado, m_Imagenes.hAlfa, 12, 23);
-    TextoFisio(dc, 226, 20, 340, j.m_Lesion.GetNombre(), izq);
+    TextoFisio(dc, 226, 20, 340, j.m_Lesion.GetNombre(), kNegroFisio, izq);
     char texto[64];
     std::snprintf(texto, sizeof texto, "%d", j.m_Lesion.m_nSemanas);
-    TextoFisio(dc, 340, 20, 372, texto);
-    TextoFisio(dc, 372, 20, 392, j.m_Lesion.EsGrave() ? tx_MIXED::TX_SI : tx_MIXED::TX_NO);
-    dc.SetColorFG(kColorPrecioFisio);
-    TextoFisio(dc, 392, 20, 450, FormatoMillones(texto, static_cast<uint32_t>(j.m_Lesion.GetCoste())));
-    dc.SetColorFG(kNegroFisio);
+    TextoFisio(dc, 340, 20, 372, texto, kNegroFisio);
+    TextoFisio(dc, 372, 20, 392, j.m_Lesion.EsGrave() ? tx_MIXED::TX_SI : tx_MIXED::TX_NO, kNegroFisio);
+    TextoFisio(dc, 392, 20, 450, FormatoMillones(texto, static_cast<uint32_t>(j.m_Lesion.GetCoste())), kColorPrecioFisio);
     const int nivel = j.m_nNivelSeguro;
     if (nivel >= 1 && nivel <= kNumGrupos)
         DibujarConMascara(dc, m_Imagenes.seguro[nivel - 1], m_Imagenes.seguroAlfa[nivel - 1], 462, 24);
     else
-        TextoFisio(dc, 450, 20, 488, tx_MIXED::TX_NO);
-    dc.SetColorFG(kBlancoFisio);
+        TextoFisio(dc, 450, 20, 488, tx_MIXED::TX_NO, kNegroFisio);
     const uint32_t resta = CFilaLesionado::CosteRestante(j);
-    TextoFisio(dc, 488, 20, 548, resta == 0 ? tx_MIXED::TX_SINCOSTE : FormatoMillones(texto, resta));
+    TextoFisio(dc, 488, 20, 548, resta == 0 ? tx_MIXED::TX_SINCOSTE : FormatoMillones(texto, resta), blanco);
 }

@@ -18,6 +18,13 @@ class CJugador;
 // first time.
 void PonerTituloPaginaFicha(CGFXStaticControl& titulo, CRORIridow* ficha, const char* texto, uint32_t estilo);
 
+// An insurance group's button: its caption in its colour, or in black or white where the picture of
+// its state (chosen or not) is too close to it.
+class CBotonGrupoSeguro : public CGFXButtonControl {
+public:
+    void PaintWindow(CGFXDrawContext& dc) override;
+};
+
 class KLBWinFichajFisio : public CRORIridow {
 public:
     static constexpr int kIdNingunGrupo = 141;  // 142..144: groups 1 to 3
@@ -57,7 +64,7 @@ private:
     CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
     CImagenesLesionados m_Imagenes;  // the treatment and insurance icons the injuries screen draws
     CGFXButtonControl m_Tratar;
-    CGFXButtonControl m_aGrupos[kNumGrupos + 1];
+    CBotonGrupoSeguro m_aGrupos[kNumGrupos + 1];
     CGFXStaticControl m_Seleccion, m_EtSueldo, m_Sueldo, m_Grupo, m_EtCoste, m_Coste;
     CGFXStaticControl m_aPrimas[kNumGrupos];
 };

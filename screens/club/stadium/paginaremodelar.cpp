@@ -26,7 +26,6 @@
 
 namespace {
 
-const CColor kGris(120, 124, 132);
 const CColor kAzulPanel(0, 14, 69);
 
 const char* const kCarpetaEstadio = "Graficos\\estadio\\";
@@ -126,9 +125,10 @@ void CBotonObra::PaintWindow(CGFXDrawContext& dc)
     }
     if (!*GetText())
         return;
-    dc.SetColorFG(!IsEnabled() ? kGris : (GetCheck() ? m_Marcado : m_Normal));
-    dc.Text(CRectangulo(x, 0, Width(), Height()), GetText(),
-            GFX_TXT_LLENO | (x == 0 && GetImage(0) ? GFX_TXT_MEDIO : GFX_TXT_IZQUIERDA));
+    // The caption reads on what lies beneath; a disabled one shows faded.
+    const CRectangulo rc(x, 0, Width(), Height());
+    dc.SetColorFG(!IsEnabled() ? dc.ColorApagado(rc, m_Normal) : dc.ColorLegible(rc, GetCheck() ? m_Marcado : m_Normal));
+    dc.Text(rc, GetText(), GFX_TXT_LLENO | (x == 0 && GetImage(0) ? GFX_TXT_MEDIO : GFX_TXT_IZQUIERDA));
 }
 
 void CBotonAmpliacion::PaintWindow(CGFXDrawContext& dc)
@@ -146,7 +146,8 @@ void CBotonAmpliacion::PaintWindow(CGFXDrawContext& dc)
     FormatoDineroPts(precio, a.precio);
     FormatoSemanas(semanas, static_cast<int32_t>(a.semanas));
     dc.SetFont("helneb9");
-    dc.SetColorFG(IsEnabled() ? CColor(255, 255, 255) : kGris);
+    const CRectangulo rc(8, 3, Width() - 8, 39);
+    dc.SetColorFG(IsEnabled() ? dc.ColorLegible(rc, CColor(255, 255, 255)) : dc.ColorApagado(rc, CColor(255, 255, 255)));
     dc.Text(CRectangulo(8, 3, Width() - 8, 15), asientos, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     dc.Text(CRectangulo(8, 15, Width() - 8, 27), precio, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     dc.Text(CRectangulo(8, 27, Width() - 8, 39), semanas, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
