@@ -2,6 +2,7 @@
 // options by match, its repeat-goals toggle, its way out, and Escape opening and closing it.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "entorno_simulador.h"
@@ -11,6 +12,7 @@
 #include "simulator/presentation/marcador3d.h"
 #include "simulator/presentation/menuspartido.h"
 #include "texts/tablas.h"
+#include "texts/tx_menuspartido.h"
 
 namespace {
 
@@ -245,6 +247,30 @@ TEST_F(MenusPartido, LaSalidaDejaElPartidoDondeEsta)
     EXPECT_FALSE(d->Visible());
     EXPECT_EQ(ListaMenus.m_pMenuActivo, nullptr);
     EXPECT_FALSE(p.sim->m_bPartidoTerminado);
+}
+
+// The pause menu's title and options, in the menus' own face, fit their bars in every language:
+// centred on a bar of the looks' width, a wider text would run off the bar's picture.
+TEST_F(MenusPartido, LosTextosDeLaPausaCabenEnSusBarrasEnCadaIdioma)
+{
+    const int nCodigos[] = {1, 2, 3, 4, 5, 6, 7};
+    for (int nCodigo : nCodigos) {
+        textos::principal::AplicarIdiomaJuego(nCodigo);
+        std::vector<std::pair<const char*, int>> textos = {{tx_menuspartido::TX_TITULO_PAUSA, DEF_ARRIBA.nAncho},
+                                                           {tx_menuspartido::TX_SALIR_LOCAL, DEF_MEDIO.nAncho},
+                                                           {tx_menuspartido::TX_SALIR_RED, DEF_ABAJO.nAncho}};
+        for (const char* t : tx_menuspartido::TX_PAUSA)
+            textos.push_back({t, DEF_MEDIO.nAncho});
+        for (const char* t : tx_menuspartido::TX_REPETIR_GOLES)
+            textos.push_back({t, DEF_MEDIO.nAncho});
+        for (const auto& [texto, barra] : textos) {
+            ASSERT_GT(barra, 0);
+            EXPECT_STRNE(texto, "") << "code " << nCodigo;
+            // Four pixels of the bar's rounded ends on each side stay clear.
+            EXPECT_LE(FNT3D_DEFECTO.Medida(texto).cx, barra - 8) << "code " << nCodigo << ": " << texto;
+        }
+    }
+    textos::principal::AplicarIdiomaJuego(textos::principal::g_nIdioma);
 }
 
 TEST(TextosMenus, LosHuecosMuestranElEspanol)

@@ -417,7 +417,8 @@ TEST_F(TextosPantallas, OtrosIdiomasCitados)
         {4, &tx_klbwintacticas::TX_REALINEA, "Riallinea"},  // Italian has a text of its own
         {3, &tx_klbwinestvallas::TX_TOOL_PORCOMPRAR_3, "Switches to signing sponsors automatically"},
         {4, &tx_klbwinestvallas::TX_TOOL_PORCOMPRAR_3, "Passa alla gestione automatica dei contratti con gli sponsor"},
-        {6, &tx_contrato::TX_YEARS, ""},
+        {6, &tx_contrato::TX_YEARS, " anys"},
+        {5, &tx_contrato::TX_YEARS, " ans"},
         {3, &tx_editorequipacion::TX_PARTEQUIP[0], "SHIRT"},
         {3, &tx_editorequipacion::TX_PARTEQUIP[2], "SOCKS"},
         {3, &tx_klbwineditorequi::TX_ALTURA, "CUSTOMISE"},

@@ -131,38 +131,39 @@ TEST_F(Tablas, UnaTablaFueraDeRangoNoTocaLaOtra)
     EXPECT_STREQ(TEXTO_NOMBREPRODUCTO, "<?>");
     EXPECT_STREQ(tx_comp::TX_LIGA_SM, "<?>");
     EXPECT_STREQ(tx_comp::TX_LIGAESP, "LIGA ESPA\xD1OLA");
-    // The edition news under French are empty while the main table stays Spanish.
+    // The edition news in French while the main table stays Spanish.
     textos::edicion::AplicarIdioma(5);
-    EXPECT_STREQ(tx_noticias::TF_TITGOLEADAS_s[0], "");
+    EXPECT_STREQ(tx_noticias::TF_TITGOLEADAS_s[0], "Le %s, \xE9" "cras\xE9");
     EXPECT_STREQ(tx_noticias::TF_DEL_s, "del %s");
 }
 
-// Where a language's table leaves a competition's name empty (the Spanish third division's groups in
-// French, the small countries' cup rounds in Catalan), the game shows the Spanish name there, and
-// nothing else changes.
+// Where a language's table leaves a competition's name empty, the game shows the Spanish name there,
+// and nothing else changes; the sheets now name every competition in every language, so the game's
+// texts are the table's own (the Spanish third division's groups in French, the small countries' cup
+// rounds in Catalan), and the settings files' line names the French table leaves empty stay empty.
 TEST_F(Tablas, ElJuegoDaElNombreEspanolALasCompeticionesSinNombreEnElIdioma)
 {
     textos::principal::AplicarIdioma(5);
-    EXPECT_STREQ(tx_comp::TX_LIGA3_GRUPO_NAME, "") << "the table as it is";
+    EXPECT_STREQ(tx_comp::TX_LIGA3_GRUPO_NAME, "3e I") << "the table as it is";
     EXPECT_STREQ(tx_gfxklbmainwnd::INI_DISPOSITIVOMIDI, "");
     textos::principal::AplicarIdiomaJuego(5);
-    EXPECT_STREQ(tx_comp::TX_LIGA3_GRUPO_NAME, "3\xAA I") << "a list of names joined by zeros";
+    EXPECT_STREQ(tx_comp::TX_LIGA3_GRUPO_NAME, "3e I") << "a list of names joined by zeros";
     EXPECT_STREQ(tx_gfxklbmainwnd::INI_DISPOSITIVOMIDI, "") << "only the competitions' texts";
 
     textos::principal::AplicarIdiomaJuego(3);
     EXPECT_STREQ(tx_comp::TX_LIGA2B_I_NAME, "2nd B I") << "a name of its own stays";
     EXPECT_STREQ(tx_comp::TX_NOMBRE_FASES_COPA_BELGICA[0], "1st Round");
     textos::principal::AplicarIdiomaJuego(6);
-    EXPECT_STREQ(tx_comp::TX_NOMBRE_FASES_COPA_BELGICA[0], "1/32 Final") << "one element of a list";
+    EXPECT_STREQ(tx_comp::TX_NOMBRE_FASES_COPA_BELGICA[0], "1/32 de final") << "one element of a list";
     textos::principal::AplicarIdiomaJuego(1);
     EXPECT_STREQ(tx_comp::TX_LIGA2B_I_NAME, "2\xAA" "B I");
 }
 
-// The same for the sponsor window, which the French table leaves empty; English has its own.
+// The same for the sponsor window, whose French word reads as the Spanish one; English has its own.
 TEST_F(Tablas, ElJuegoDaElTextoEspanolALosSponsorsYALaTiendaSinTextoEnElIdioma)
 {
     textos::principal::AplicarIdioma(5);
-    EXPECT_STREQ(tx_KLBWinOfertasSponsors::TX_SPONSOR, "") << "the table as it is";
+    EXPECT_STREQ(tx_KLBWinOfertasSponsors::TX_SPONSOR, "SPONSOR") << "the table as it is";
     textos::principal::AplicarIdiomaJuego(5);
     EXPECT_STREQ(tx_KLBWinOfertasSponsors::TX_SPONSOR, "SPONSOR");
     textos::principal::AplicarIdiomaJuego(3);
@@ -240,14 +241,14 @@ TEST_F(Tablas, OtrosIdiomasCitados)
         {1, &tx_equipo::TEXT_ARTICULOS[15], ""},
         {3, &tx_noticias::TF_TitRuedaDP_Moderado[0], "Statements from %s"},
         {4, &tx_noticias::TF_TitRuedaDP_Moderado[0], "Dichiarazioni di %s"},
-        {5, &tx_noticias::TF_TITTITULOS_s[0], ""},
-        {6, &tx_comp::TX_LIGA3_GRUPO_NAME, ""},
+        {5, &tx_noticias::TF_TITTITULOS_s[0], "Le %s, champion %s"},
+        {6, &tx_comp::TX_LIGA3_GRUPO_NAME, "3a I"},
         {3, &tx_comp_eu::TEXTO_RONDA1_IDA, "1st Round 1st Leg"},
         {3, &tx_comp_eu::TEXTO_R2_IDA, "2nd Round 1st Leg"},
         {1, &tx_comp_eu::TEXTO_R2_IDA, "Ronda 1 - I."},
         {2, &tx_comp_ar::TEXTO_OBJETIVO_3[2], "No Descender"},
-        {5, &tx_comp_it::TEXT_ASC7, ""},
-        {6, &tx_comp_it::TEXT_ASC0, ""},
+        {5, &tx_comp_it::TEXT_ASC7, "Mont\xE9" "e"},
+        {6, &tx_comp_it::TEXT_ASC0, "Ascens"},
         {4, &tx_comp_it::TEXT_ASC3, "Promozione"},
         {1, &tx_nxdate::mesesm[0], "Enero"},
         {1, &tx_nxdate::mesesm[11], "Diciembre"},
@@ -259,7 +260,8 @@ TEST_F(Tablas, OtrosIdiomasCitados)
         {2, &tx_klbwinmenuprincipal::TX_DESPIDO_PLANTILLA,
          "Con menos de 16 jugadores en la plantilla el equipo no puede competir: la directiva te destituye. "
          "Est\xE1s despedido."},
-        {5, &tx_klbwinmenuprincipal::TX_DESPIDO_AFICION, ""},
+        {5, &tx_klbwinmenuprincipal::TX_DESPIDO_AFICION,
+         "Les supporters ont perdu patience face aux r\xE9sultats et la direction vous d\xE9met. Vous \xEAtes renvoy\xE9."},
     };
     for (const auto& c : aCasos) {
         Aplicar(c.nCodigo);

@@ -692,7 +692,10 @@ void KLBWinMenuPrincipal::CrearRuedaPrensa()
     // the longer languages' words whole ("CONFERENCE" was cut at 61 pixels).
     m_EtiquetaRueda.Create(this, CRectangulo(557, 510, 643, 540), tx_klbwinmenuprincipal2::TX_RUEDADEPRENSA, 0x800, 0,
                            CColor(255, 255, 255));
-    m_EtiquetaRueda.SetFont("helcb11", false);
+    // Two lines under the button; a language whose words run longer gets a narrower face.
+    m_EtiquetaRueda.SetFont(GFXFuenteQueCabe({"helcb11", "helncb10", "helncr10", "helncr9"},
+                                             tx_klbwinmenuprincipal2::TX_RUEDADEPRENSA, 623 - 562),
+                            false);
 }
 
 void KLBWinMenuPrincipal::CerrarDeclaraciones()

@@ -2,6 +2,7 @@
 // of the condition icons.
 #include "screens/club/playercard/klbwinfichajofertas.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/graficosglobales.h"
@@ -17,6 +18,7 @@
 #include "core/ofertajugador.h"
 #include "core/peticioncesion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/club/playercard/klbwinfichajfisio.h"
 #include "texts/tx_MIXED.h"
@@ -345,7 +347,10 @@ void CPaginaOfertas::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(kBlancoOfertas);
     for (int k = 0; k < CDetalleOferta::kNumIconos; ++k) {
         DibujarConMascara(dc, m_aIconos[k], m_aIconosAlfa[k], 410, 8 + 17 * k);
-        dc.Text(CRectangulo(435, 8 + 17 * k, 655, 25 + 17 * k), tx_klbwinfichaj_ofertas::TX_ICONO_DESCRIPCION[k],
-                GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        // Up to the page's right edge, in a narrower face where a language's clause runs longer.
+        const char* texto = tx_klbwinfichaj_ofertas::TX_ICONO_DESCRIPCION[k];
+        const int derecha = std::min(655, Width() - 1);
+        dc.SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10", "helncr9"}, texto, derecha - 435));
+        dc.Text(CRectangulo(435, 8 + 17 * k, derecha, 25 + 17 * k), texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     }
 }

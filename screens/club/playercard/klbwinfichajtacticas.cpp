@@ -223,10 +223,24 @@ const char* CEstadisticasTactica::Valor(const CJugador& j, int fila, char* buffe
 const char* CEstadisticasTactica::FuenteTitulo(const char* texto)
 {
     // A long label (some languages' "man of the match awards") takes a smaller face rather than
-    // losing its end under the values.
+    // losing its end under the values, and so does one whose accented capitals ("MATCHS JOUÉS") rise
+    // above the row.
+    auto altoTinta = [](const CGFXFontInfo& f, const char* t) {
+        const CGFXSurface* c = *t ? f.Cobertura(t) : nullptr;
+        int arriba = -1, abajo = -1;
+        for (int y = 0; c && y < c->Height(); ++y)
+            for (int x = 0; x < c->Width(); ++x)
+                if (c->GetPixel(x, y) >= 128) {
+                    arriba = arriba < 0 ? y : arriba;
+                    abajo = y + 1;
+                    break;
+                }
+        return arriba < 0 ? 0 : abajo - arriba;
+    };
+    const char* t = texto ? texto : "";
     for (const char* fuente : {"helncb12", "helncb10", "helncb9"}) {
         CGFXFontInfo* f = GFXGetFontInfo(fuente);
-        if (f && f->TextWidth(texto ? texto : "") <= kAnchoTitulo)
+        if (f && f->TextWidth(t) <= kAnchoTitulo && altoTinta(*f, t) <= 12)
             return fuente;
     }
     return "Micro8";
