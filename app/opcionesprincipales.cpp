@@ -10,6 +10,7 @@
 #include "core/contexto.h"
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_KLBWinMainOption.h"
 #include "texts/tx_MIXED.h"
@@ -195,7 +196,8 @@ int KLBWinMainOption::Crear(CRORIridow* padre)
                                               &m_CruzAlfa);
         m_aRotulos[c - kPrimerComando].Create(this, CRectangulo(x, 346, x + 100, 394), avisos[n], 0, 0,
                                               CColor(255, 255, 255));
-        m_aRotulos[c - kPrimerComando].SetFont("helncb12");
+        m_aRotulos[c - kPrimerComando].SetFont(
+            GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10"}, avisos[n], 100));
         if (m_nNivelAvisos == static_cast<uint32_t>(4 - n))
             MarcarEnConjunto(m_aCasillas[c - kPrimerComando]);
     }

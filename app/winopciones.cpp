@@ -373,7 +373,8 @@ void KLBWinOpciones::CrearNotificaciones()
         rc.left -= 8;
         rc.right += 8;
         m_aRotulosAvisos[i].Create(this, rc, textos[i], 0, 0, CColor(255, 255, 255));
-        m_aRotulosAvisos[i].SetFont("helncb12");
+        m_aRotulosAvisos[i].SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10"}, textos[i],
+                                                     rc.Width()));
         if (nivel == static_cast<uint32_t>(4 - i))
             MarcarEnConjunto(m_aAvisos[i]);
     }

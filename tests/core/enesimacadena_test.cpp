@@ -8,6 +8,7 @@
 #include "texts/tablas.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
+#include "texts/tx_gfxklbmainwnd.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ TEST(EnesimaCadena, FormasCortasYSeriesDeLosTextos)
     EXPECT_STREQ(EnesimaCadena(tx_comp::TX_LIGA3_GRUPO_NAME, 4), "3. V");
 
     textos::principal::AplicarIdioma(5);
-    EXPECT_STREQ(EnesimaCadena(tx_comp::TX_LIGA3_GRUPO_NAME, 4), "");  // the empty text returns itself
+    EXPECT_STREQ(EnesimaCadena(tx_comp::TX_LIGA3_GRUPO_NAME, 4), "3e V");
+    EXPECT_STREQ(EnesimaCadena(tx_gfxklbmainwnd::INI_DISPOSITIVOMIDI, 1), "");  // the empty text returns itself
 
     textos::principal::AplicarIdioma(0);
     EXPECT_STREQ(EnesimaCadena(tx_MIXED::TX_LEYENDA[0], 1), "TX_LEYENDA#0(tx_MIXED)");

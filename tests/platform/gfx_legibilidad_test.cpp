@@ -67,7 +67,8 @@ TEST(LuminanciaTexto, UnTextoApagadoSeAtenuaMientrasSeLea)
     // #566986 (luminance 0.138) white halfway gives #AAB4C2 at 2.7:1: less faded then, yet
     // under white and at 3:1 or a little more.
     EXPECT_EQ(GFXColorApagado(CColor(255, 255, 255), CColor(0, 0, 0)).Valor(), CColor(127, 127, 127).Valor());
-    EXPECT_EQ(GFXColorApagado(CColor(255, 255, 255), CColor(0x89, 0x9C, 0xB7)).Valor(), CColor(0x45, 0x4E, 0x5C).Valor());
+    EXPECT_EQ(GFXColorApagado(CColor(255, 255, 255), CColor(0x89, 0x9C, 0xB7)).Valor(),
+              CColor(0x45, 0x4E, 0x5C).Valor());
     const CColor fondo(0x56, 0x69, 0x86);
     const CColor c = GFXColorApagado(CColor(255, 255, 255), fondo);
     EXPECT_GE(GFXContraste(c, fondo), 3.0);
@@ -78,8 +79,9 @@ TEST(LuminanciaTexto, UnTextoApagadoSeAtenuaMientrasSeLea)
     CGFXSurface s;
     ASSERT_TRUE(s.Create(100, 20, 32));
     s.FillRect(s.Rect(), CColor(0, 0, 0));
-    EXPECT_EQ(GFXColorApagadoEn(s, CRectangulo(10, 2, 90, 18), CColor(255, 255, 255)).Valor(), CColor(127, 127, 127).Valor());
-    EXPECT_EQ(GFXColorApagadoEn(s, CRectangulo(200, 2, 290, 18), CColor(255, 255, 255)).Valor(), CColor(255, 255, 255).Valor());
+    const CColor blanco(255, 255, 255);
+    EXPECT_EQ(GFXColorApagadoEn(s, CRectangulo(10, 2, 90, 18), blanco).Valor(), CColor(127, 127, 127).Valor());
+    EXPECT_EQ(GFXColorApagadoEn(s, CRectangulo(200, 2, 290, 18), blanco).Valor(), blanco.Valor());
 }
 
 TEST(LuminanciaTexto, ColorLegibleSobreUnaImagen)
@@ -243,7 +245,8 @@ TEST_F(Legibilidad, UnRepintadoParcialSeJuzgaDondeDibuja)
     // Drawing outside a repaint (a picture of its own) is judged whole as before.
     GFXBorrarFaltasTexto();
     CGFXSistema::RepintarYa(CRectangulo(30, 0, 150, 40));
-    EXPECT_EQ(Dibujar(CColor(0, 0, 80), CColor(255, 255, 255), CRectangulo(10, 10, 40, 30), "DIRECTOR DE FUTBOL").size(), 1u);
+    const auto fuera = Dibujar(CColor(0, 0, 80), CColor(255, 255, 255), CRectangulo(10, 10, 40, 30), "DIRECTOR DE FUTBOL");
+    EXPECT_EQ(fuera.size(), 1u);
     ancho.Close();
     vecino.Close();
     numero.Close();

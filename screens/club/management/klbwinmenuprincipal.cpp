@@ -690,11 +690,11 @@ void KLBWinMenuPrincipal::CrearRuedaPrensa()
     ImagenesRuedaPrensa(manager->m_nPostura & 0x03, false);
     // Centred under the wheel and as wide as the room between the news plate and the round buttons:
     // the longer languages' words whole ("CONFERENCE" was cut at 61 pixels).
-    m_EtiquetaRueda.Create(this, CRectangulo(557, 510, 643, 540), tx_klbwinmenuprincipal2::TX_RUEDADEPRENSA, 0x800, 0,
-                           CColor(255, 255, 255));
+    const CRectangulo rcRueda(557, 510, 643, 540);
+    m_EtiquetaRueda.Create(this, rcRueda, tx_klbwinmenuprincipal2::TX_RUEDADEPRENSA, 0x800, 0, CColor(255, 255, 255));
     // Two lines under the button; a language whose words run longer gets a narrower face.
     m_EtiquetaRueda.SetFont(GFXFuenteQueCabe({"helcb11", "helncb10", "helncr10", "helncr9"},
-                                             tx_klbwinmenuprincipal2::TX_RUEDADEPRENSA, 623 - 562),
+                                             tx_klbwinmenuprincipal2::TX_RUEDADEPRENSA, rcRueda.Width()),
                             false);
 }
 

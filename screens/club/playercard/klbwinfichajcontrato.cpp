@@ -17,6 +17,7 @@
 #include "core/opciones.h"
 #include "core/paises.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_datosp.h"
@@ -103,7 +104,12 @@ void CCasillaContrato::PaintWindow(CGFXDrawContext& dc)
         }
     }
     dc.SetColorFG(IsEnabled() ? GetColorFG() : kColorGrisContrato);
-    dc.Text(CRectangulo(15, 0, CliRect().Width(), alto), GetText(), GFX_TXT_IZQUIERDA);
+    // A clause that runs longer in a language takes a narrower face rather than losing its end.
+    const CRectangulo rc(15, 0, CliRect().Width(), alto);
+    const CGFXFontInfo* fuente = GetFont();
+    const char* cara = fuente ? fuente->GetName() : "helncb12";
+    dc.SetFont(GFXFuenteQueCabe({cara, "helncb11", "helncb10", "helncr10", "helncr9"}, GetText(), rc.Width()));
+    dc.Text(rc, GetText(), GFX_TXT_IZQUIERDA);
 }
 
 // ---- the renewal panel ---------------------------------------------------------------------------

@@ -295,7 +295,8 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
     std::snprintf(texto, sizeof texto, "%d", j.m_Lesion.m_nSemanas);
     TextoFisio(dc, 340, 20, 372, texto, kNegroFisio);
     TextoFisio(dc, 372, 20, 392, j.m_Lesion.EsGrave() ? tx_MIXED::TX_SI : tx_MIXED::TX_NO, kNegroFisio);
-    TextoFisio(dc, 392, 20, 450, FormatoMillones(texto, static_cast<uint32_t>(j.m_Lesion.GetCoste())), kColorPrecioFisio);
+    TextoFisio(dc, 392, 20, 450, FormatoMillones(texto, static_cast<uint32_t>(j.m_Lesion.GetCoste())),
+               kColorPrecioFisio);
     const int nivel = j.m_nNivelSeguro;
     if (nivel >= 1 && nivel <= kNumGrupos)
         DibujarConMascara(dc, m_Imagenes.seguro[nivel - 1], m_Imagenes.seguroAlfa[nivel - 1], 462, 24);

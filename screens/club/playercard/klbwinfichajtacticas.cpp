@@ -315,8 +315,9 @@ int CPaginaTacticas::Crear(CRORIridow* ficha, const CRectangulo& rc, CGFXStaticC
     m_NombreTactica.Create(this, CRectangulo(25, 6, 25 + 80, 6 + 14), t ? t->m_szNombre : "", 0x800, 0,
                            CColor(255, 255, 255));
     m_NombreTactica.SetFont("helneb10", false);
+    // White over the pitch's green, where the light blue of the card's titles does not read.
     m_TituloEstadisticas.Create(this, CRectangulo(372, 13, 587, 27), tx_MIXED::TX_ESTADISTICAS, 0x800, 0,
-                                CColor(153, 204, 255));
+                                CColor(255, 255, 255));
     m_TituloEstadisticas.SetFont("helneb10", false);
     return r;
 }

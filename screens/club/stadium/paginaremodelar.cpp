@@ -15,6 +15,7 @@
 #include "core/opciones.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/klbwinestadioneo.h"
@@ -127,7 +128,11 @@ void CBotonObra::PaintWindow(CGFXDrawContext& dc)
         return;
     // The caption reads on what lies beneath; a disabled one shows faded.
     const CRectangulo rc(x, 0, Width(), Height());
-    dc.SetColorFG(!IsEnabled() ? dc.ColorApagado(rc, m_Normal) : dc.ColorLegible(rc, GetCheck() ? m_Marcado : m_Normal));
+    dc.SetColorFG(!IsEnabled() ? dc.ColorApagado(rc, m_Normal)
+                               : dc.ColorLegible(rc, GetCheck() ? m_Marcado : m_Normal));
+    const CGFXFontInfo* fuente = GetFont();
+    const char* cara = fuente ? fuente->GetName() : "helncb12";
+    dc.SetFont(GFXFuenteQueCabe({cara, "helncb11", "helncb10", "helncr10", "helncr9"}, GetText(), rc.Width()));
     dc.Text(rc, GetText(), GFX_TXT_LLENO | (x == 0 && GetImage(0) ? GFX_TXT_MEDIO : GFX_TXT_IZQUIERDA));
 }
 
@@ -147,7 +152,8 @@ void CBotonAmpliacion::PaintWindow(CGFXDrawContext& dc)
     FormatoSemanas(semanas, static_cast<int32_t>(a.semanas));
     dc.SetFont("helneb9");
     const CRectangulo rc(8, 3, Width() - 8, 39);
-    dc.SetColorFG(IsEnabled() ? dc.ColorLegible(rc, CColor(255, 255, 255)) : dc.ColorApagado(rc, CColor(255, 255, 255)));
+    const CColor blanco(255, 255, 255);
+    dc.SetColorFG(IsEnabled() ? dc.ColorLegible(rc, blanco) : dc.ColorApagado(rc, blanco));
     dc.Text(CRectangulo(8, 3, Width() - 8, 15), asientos, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     dc.Text(CRectangulo(8, 15, Width() - 8, 27), precio, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     dc.Text(CRectangulo(8, 27, Width() - 8, 39), semanas, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);

@@ -10,6 +10,7 @@
 #include "core/dinero.h"
 #include "core/equipo.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
@@ -24,8 +25,15 @@ namespace {
 const char* const* const kLadosMayusculas[4] = {&tx_klbwinestvallas::TX_NORTEM, &tx_klbwinestvallas::TX_ESTEM,
                                                 &tx_klbwinestvallas::TX_SURM, &tx_klbwinestvallas::TX_OESTEM};
 
-const char* const kTooltipVerCompradas = "Muestra las ofertas aceptadas para las vallas";
-const char* const kTooltipVerOfertas = "Muestra las ofertas no aceptadas para las vallas";
+// The view button's tooltips, in the game's language: what a click on it will show.
+const char* TooltipVerCompradas() { return tx_klbwinestvallas::TX_TOOL_PORCOMPRAR_2; }
+const char* TooltipVerOfertas() { return tx_klbwinestvallas::TX_TOOL_PORCOMPRAR; }
+
+// The side buttons are narrow: the names in the small face, a condensed one where a name is wider.
+const char* FuenteLado(const char* nombre, int ancho)
+{
+    return GFXFuenteQueCabe({"micro8", "helncr8", "helncr7"}, nombre, ancho);
+}
 
 }  // namespace
 
@@ -35,8 +43,7 @@ void CLadoValla::PaintWindow(CGFXDrawContext& dc)
     const uint32_t lado = GetId() - CPaginaVallas::kIdLado0;
     if (lado >= 4)
         return;
-    // The side buttons are narrow: the names in the small face.
-    dc.SetFont("micro8");
+    dc.SetFont(FuenteLado(*kLadosMayusculas[lado], Width()));
     dc.SetColorFG(GetCheck() ? CColor(255, 255, 0) : CColor(255, 255, 255));
     dc.Text(CliRect(), *kLadosMayusculas[lado], GFX_TXT_LLENO | GFX_TXT_MEDIO);
 }
@@ -101,8 +108,10 @@ bool CPaginaVallas::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
 
     static const CRectangulo kLados[4] = {CRectangulo(252, 144, 282, 187), CRectangulo(136, 232, 179, 262),
                                           CRectangulo(34, 144, 64, 187), CRectangulo(136, 74, 179, 104)};
-    for (int l = 0; l < 4; ++l)
+    for (int l = 0; l < 4; ++l) {
         m_aLados[l].Create(this, kLados[l], *kLadosMayusculas[l], 0x800, kIdLado0 + static_cast<uint32_t>(l));
+        m_aLados[l].SetFont(FuenteLado(*kLadosMayusculas[l], kLados[l].Width()), false);
+    }
     for (int f = 0; f < kFilas; ++f) {
         CFilaValla& fila = m_aFilas[f];
         fila.Create(this, CRectangulo(25, 315 + 36 * f, 25 + 244, 315 + 36 * f + 32), "", 0x800,
@@ -122,7 +131,7 @@ bool CPaginaVallas::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
         {kIdAutomatico, 203, 74, "", ""},
         {kIdRellenar, 203, 227, tx_klbwinestvallas::TX_RELLENA, tx_klbwinestvallas::TX_TOOL_RELLENA},
         {kIdAceptar, 203, 249, tx_MIXED::TX_ACEPTAR, tx_klbwinestvallas::TX_TOOL_ACEPTAR_SPONSOR},
-        {kIdVista, 20, 74, tx_klbwinestvallas::TX_COMPRADAS, kTooltipVerCompradas},
+        {kIdVista, 20, 74, tx_klbwinestvallas::TX_COMPRADAS, TooltipVerCompradas()},
     };
     for (int i = 0; i < 4; ++i) {
         CBotonImagen& b = m_aBotones[i];
@@ -222,7 +231,7 @@ void CPaginaVallas::Rellenar()
     CListaVallas* v = Vallas();
     m_bCompradas = false;
     BotonVista().SetText(tx_klbwinestvallas::TX_COMPRADAS, false);
-    BotonVista().SetToolTipText(kTooltipVerCompradas);
+    BotonVista().SetToolTipText(TooltipVerCompradas());
     ElegirLado(0);
     if (!oficina || !v)
         return;
@@ -336,7 +345,7 @@ void CPaginaVallas::CambiarVista()
     m_bCompradas = !m_bCompradas;
     m_pSeleccionado = nullptr;
     BotonVista().SetText(m_bCompradas ? tx_klbwinestvallas::TX_PORCOMPRAR : tx_klbwinestvallas::TX_COMPRADAS);
-    BotonVista().SetToolTipText(m_bCompradas ? kTooltipVerOfertas : kTooltipVerCompradas);
+    BotonVista().SetToolTipText(m_bCompradas ? TooltipVerOfertas() : TooltipVerCompradas());
     Actualizar(0);
 }
 
