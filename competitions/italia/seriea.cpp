@@ -214,32 +214,7 @@ bool CSerieA::ResolverDescenso(const CNXDate& fecha, bool preparar)
 {
     if (m_anDescendidos[0] && m_anDescendidos[1] && m_anDescendidos[2] && m_anDescendidos[3])
         return false;
-    CListaIdsEquipo t;
-    if (m_nNumEquipos < 5 || !TablaFinal(t))
-        return false;
-    const int n = t.GetNum();
-    uint16_t cuarto = 0;
-    CDesempate& d = m_aDesempates[kDesempateDescenso];
-    if (preparar && !d.m_pPartido) {
-        if (PuntosFinales(t[n - 4]) == PuntosFinales(t[n - 5]))
-            NuevoDesempate(kDesempateDescenso, t[n - 4], t[n - 5], kAforoDesempate, fecha);
-        else
-            cuarto = t[n - 4];
-    }
-    bool jugado = false;
-    uint16_t perdedor = 0;
-    JugarDesempateSiToca(kDesempateDescenso, fecha, preparar, jugado, perdedor);
-    if (jugado && !preparar) {
-        m_nEstadoDesempate = 3;
-        cuarto = perdedor;
-    }
-    if (cuarto) {
-        m_anDescendidos[0] = t[n - 1];
-        m_anDescendidos[1] = t[n - 2];
-        m_anDescendidos[2] = t[n - 3];
-        m_anDescendidos[3] = cuarto;
-    }
-    return jugado;
+    return DecidirDescendidos(fecha, preparar, 5, kDesempateDescenso, kAforoDesempate);
 }
 
 bool CSerieA::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)

@@ -76,5 +76,5 @@ protected:
     uint16_t m_anIntertoto[4] = {};    // [0], [1] handed on, [2], [3] reserve entries
     bool m_bCampeonDecidido = false;
     int32_t m_nFaseFinal = 0;          // 4 once the title is settled
-    int32_t m_nEstadoDesempate = 0;    // 0 league, 1 title, 2 UEFA, 3 relegation play-off (not saved)
+    // m_nEstadoDesempate: 0 league, 1 title, 2 UEFA, 3 relegation play-off.
 };

@@ -137,31 +137,7 @@ bool CSerieB::DecidirDescenso(const CNXDate& fecha, bool preparar)
 {
     if (!ConSerieC1() || (m_anDescendidos[0] && m_anDescendidos[1] && m_anDescendidos[2] && m_anDescendidos[3]))
         return false;
-    CListaIdsEquipo t;
-    if (m_nNumEquipos < 9 || !TablaFinal(t))
-        return false;
-    const int n = t.GetNum();
-    uint16_t cuarto = 0;
-    if (preparar && !m_aDesempates[kDesempateDescenso].m_pPartido) {
-        if (PuntosFinales(t[n - 4]) != PuntosFinales(t[n - 5]))
-            cuarto = t[n - 4];
-        else
-            NuevoDesempate(kDesempateDescenso, t[n - 4], t[n - 5], kAforoDesempate, fecha);
-    }
-    bool jugado = false;
-    uint16_t perdedor = 0;
-    JugarDesempateSiToca(kDesempateDescenso, fecha, preparar, jugado, perdedor);
-    if (jugado && !preparar) {
-        m_nEstadoDesempate = 3;
-        cuarto = perdedor;
-    }
-    if (cuarto) {
-        m_anDescendidos[0] = t[n - 1];
-        m_anDescendidos[1] = t[n - 2];
-        m_anDescendidos[2] = t[n - 3];
-        m_anDescendidos[3] = cuarto;
-    }
-    return jugado;
+    return DecidirDescendidos(fecha, preparar, 9, kDesempateDescenso, kAforoDesempate);
 }
 
 bool CSerieB::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)

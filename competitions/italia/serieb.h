@@ -73,5 +73,5 @@ protected:
     static bool ConSerieC1();
 
     uint16_t m_anAscendidos[4] = {};
-    int32_t m_nEstadoDesempate = 0;    // 1 promotion decider played today, 3 title or relegation
+    // m_nEstadoDesempate: 1 promotion decider played today, 3 title or relegation.
 };

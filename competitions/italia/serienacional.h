@@ -1,5 +1,6 @@
 // CSerieNacional: what the two national Italian divisions (Serie A and Serie B) keep and answer
-// alike: three deciding matches at the most, one league group and the four relegated clubs. Each
+// alike: three deciding matches at the most, one league group and the four relegated clubs with
+// the deciding match for the fourth. Each
 // division keeps its clubs, calendar, season's settlement, objectives, record and season change.
 #pragma once
 #include <cstdint>
@@ -17,6 +18,12 @@ public:
 
 protected:
     bool EsDescendido(uint32_t equipo) const;
+    // The relegated clubs once the final table of at least `minimo` clubs is known: the last three
+    // and the fourth from the bottom or, when the fourth and fifth from the bottom are level on
+    // points, the loser of deciding match `desempate` on a ground for `aforo`. True when that
+    // match was played today (the day's decider state is then 3).
+    bool DecidirDescendidos(const CNXDate& fecha, bool preparar, int minimo, int desempate, int32_t aforo);
 
     uint16_t m_anDescendidos[4] = {};  // last, second last, third last, the fourth relegated
+    int32_t m_nEstadoDesempate = 0;    // the deciding match played today, by the division's kinds (not saved)
 };
