@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/lienzomundo.h"
+#include "tools/makeworld/trofeosmundo.h"
 
 namespace {
 
@@ -43,6 +45,21 @@ CImagenMundo RampaComp(int ancho, int alto, SColorMundo arriba, SColorMundo abaj
     img.Rectangulo(0, 0, 1, alto, b);
     img.Rectangulo(ancho - 1, 0, ancho, alto, b);
     return img;
+}
+
+// The results screen's trophy art (115 x 160): the trophies of the country's competitions, a league's
+// and two cups', standing on a shelf over the panel's gradient (it was the gradient alone).
+CImagenMundo ArteTrofeosComp(SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
+{
+    CLienzoMundo l(115, 160);
+    l.Degradado(0, arriba, 160, abajo);
+    l.Pintar();
+    l.Color(borde, 0.8);
+    l.Rectangulo(6, 132, 103, 5);
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo("liga"), 57.5, 131, 88);
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo("copa"), 24, 131, 56);
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo("supercopa"), 91, 131, 56);
+    return l.Imagen(abajo);
 }
 
 // A grey mask: `valor` everywhere (255 opaque).
@@ -203,9 +220,9 @@ bool EscribirGraficosCompeticionesMundo()
     // The results screen's trophy art, its cups button and the emblems and big trophies of the cups
     // whose pages stand in the results screen.
     ok = ok && GrabarGraficoComp("Graficos\\comps\\selec_trofeos_esp.bmp",
-                                 RampaComp(115, 160, {140, 110, 40}, {60, 45, 15}, {200, 170, 90}));
+                                 ArteTrofeosComp({140, 110, 40}, {60, 45, 15}, {200, 170, 90}));
     ok = ok && GrabarGraficoComp("Graficos\\comps\\selec_trofeos_arg.bmp",
-                                 RampaComp(115, 160, {90, 140, 190}, {30, 60, 90}, {170, 200, 230}));
+                                 ArteTrofeosComp({90, 140, 190}, {30, 60, 90}, {170, 200, 230}));
     ok = ok && GrabarGraficoComp("Graficos\\comps\\bot_off.bmp", RampaComp(42, 19, {60, 90, 140}, {30, 45, 80}, {120, 160, 220}));
     ok = ok && GrabarGraficoComp("Graficos\\comps\\bot_on.bmp", RampaComp(42, 19, {110, 150, 210}, {60, 90, 140}, {200, 220, 250}));
     ok = ok && GrabarGraficoComp("Graficos\\comps\\bot_alpha.bmp", MascaraComp(42, 19, 255));
