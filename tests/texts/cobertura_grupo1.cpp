@@ -74,8 +74,8 @@ const cobertura::SFila aFilas[] = {
     // The two help texts, and the option dialogs' titles and box labels in Spanish and English.
     {ETabla::Principal, "tx_KLBWinMainOption", 3, 25, 0, 0},
     {ETabla::Principal, "tx_KLBWinMainOption", 4, 25, 0, 0},
-    {ETabla::Principal, "tx_KLBWinMainOption", 5, 3, 22, 0},
-    {ETabla::Principal, "tx_KLBWinMainOption", 6, 3, 22, 0},
+    {ETabla::Principal, "tx_KLBWinMainOption", 5, 25, 0, 0},
+    {ETabla::Principal, "tx_KLBWinMainOption", 6, 24, 1, 0},
     {ETabla::Principal, "tx_KLBWinMainOption", 7, 25, 0, 0},
     {ETabla::Principal, "tx_KLBWinPartidaCreada", 3, 0, 4, 0},
     {ETabla::Principal, "tx_KLBWinPartidaCreada", 4, 0, 4, 0},
