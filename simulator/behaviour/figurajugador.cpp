@@ -818,14 +818,7 @@ bool CJugadorSim::GolpeoDePrimera()
     f->m_bSinDesplazamiento = 0;
     if (!puesto || !RegistroConVentanaEnCurso(*f))
         return false;
-    EmpezarRegistroFigura(*f, true);
-    m_nGolpeFigura = kGolpeRemate;
-    m_nRegistroGolpeFigura = f->RegistroActual();
-    m_nPrimera = static_cast<uint8_t>(eleccion);
-    m_fRumbo = NormalizarAnguloJugador(f->m_fRumbo);
-    m_fRumboFigura = m_fRumbo;
-    m_fXFigura = m_fX;
-    m_fYFigura = m_fY;
+    EmpezarRemateFigura(*f, static_cast<uint8_t>(eleccion));
     // The first-time pass names its man at once; any other first-time ball is no longer his side's
     // to receive.
     if (pase && m_pDestinatario) {
@@ -850,15 +843,20 @@ bool CJugadorSim::RecepcionAlCentro()
     f->m_bSinDesplazamiento = 0;
     if (!puesto || !RegistroConVentanaEnCurso(*f))
         return false;
-    EmpezarRegistroFigura(*f, true);
+    EmpezarRemateFigura(*f, kPrimeraAlCentro);
+    return true;
+}
+
+void CJugadorSim::EmpezarRemateFigura(CFiguraJugador& f, uint8_t primera)
+{
+    EmpezarRegistroFigura(f, true);
     m_nGolpeFigura = kGolpeRemate;
-    m_nRegistroGolpeFigura = f->RegistroActual();
-    m_nPrimera = kPrimeraAlCentro;
-    m_fRumbo = NormalizarAnguloJugador(f->m_fRumbo);
+    m_nRegistroGolpeFigura = f.RegistroActual();
+    m_nPrimera = primera;
+    m_fRumbo = NormalizarAnguloJugador(f.m_fRumbo);
     m_fRumboFigura = m_fRumbo;
     m_fXFigura = m_fX;
     m_fYFigura = m_fY;
-    return true;
 }
 
 bool CJugadorSim::RegistroConVentanaEnCurso(const CFiguraJugador& f)

@@ -345,6 +345,9 @@ public:
     // Whether the figure plays a record with a contact window (the strike or reception a search
     // has just queued, once it is current).
     static bool RegistroConVentanaEnCurso(const CFiguraJugador& f);
+    // The record a search queued, started as his strike of a ball met first time (`primera`: how
+    // it was chosen); he faces as the figure does.
+    void EmpezarRemateFigura(CFiguraJugador& f, uint8_t primera);
     static constexpr int kGolpeRecepcion = 12;   // m_nGolpeFigura of a ball to be received
     static constexpr float kAlcanceRemate = 0.6f;
     static constexpr float kAlturaCabezazo = 1.4f;  // met this high it is a header, lower a volley
