@@ -2,6 +2,7 @@
 #include "competitions/espana/supercopa.h"
 
 #include <new>
+#include <utility>
 
 #include "competitions/actualizacion.h"
 #include "competitions/esquemacolores.h"
@@ -358,13 +359,25 @@ bool CSupercopaEspana::Cargar(CNXInputStream& f)
         return false;
     return IntentarRegistro(f, [&] {
         LeerEtiqueta(f, kEtiqueta, 5);
-        f.ReadOrThrow(m_nEquipoIda);
-        f.ReadOrThrow(m_nEquipoVuelta);
-        m_aPartidos[0].Cargar(f);
-        m_aPartidos[1].Cargar(f);
-        m_FechaIda.Leer(f);
-        m_FechaVuelta.Leer(f);
-        f.ReadOrThrow(m_nCampeon);
-        f.ReadOrThrow(m_nSubcampeon);
+        uint16_t ida = 0, vuelta = 0, campeon = 0, subcampeon = 0;
+        CPartido partidos[2];
+        CNXDate fechaIda, fechaVuelta;
+        f.ReadOrThrow(ida);
+        f.ReadOrThrow(vuelta);
+        partidos[0].Cargar(f);
+        partidos[1].Cargar(f);
+        fechaIda.Leer(f);
+        fechaVuelta.Leer(f);
+        f.ReadOrThrow(campeon);
+        f.ReadOrThrow(subcampeon);
+        // Nothing changes until the whole record has been read.
+        m_nEquipoIda = ida;
+        m_nEquipoVuelta = vuelta;
+        m_aPartidos[0] = std::move(partidos[0]);
+        m_aPartidos[1] = std::move(partidos[1]);
+        m_FechaIda = fechaIda;
+        m_FechaVuelta = fechaVuelta;
+        m_nCampeon = campeon;
+        m_nSubcampeon = subcampeon;
     });
 }

@@ -328,6 +328,16 @@ TEST_F(CopaEsp, Supercopa)
     ASSERT_TRUE(g.OpenMemory(corto.data(), static_cast<int32_t>(corto.size())));
     EXPECT_FALSE(otra.Cargar(g));
     EXPECT_EQ(g.GetPosition(), 0);
+    // A short record leaves a super cup of other clubs as it was.
+    m_fuente.Anadir(7);
+    m_fuente.Anadir(11);
+    CSupercopaEspana tercera;
+    const std::vector<uint8_t> antes = RegistroDe(tercera, m_carpeta, "sc3.dat");
+    ASSERT_NE(antes, bytes);
+    CNXReadBinaryFile h;
+    ASSERT_TRUE(h.OpenMemory(corto.data(), static_cast<int32_t>(corto.size())));
+    EXPECT_FALSE(tercera.Cargar(h));
+    EXPECT_EQ(RegistroDe(tercera, m_carpeta, "sc4.dat"), antes);
 }
 
 }  // namespace
