@@ -18,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "competitions/controlpartido.h"
 #include "core/cargabasedatos.h"
@@ -1050,6 +1051,121 @@ TEST_F(PartidoCompleto, LasTacticasDelManagerLleganAlPartido)
     ASSERT_NE(marcado, nullptr);
     EXPECT_EQ(marcado->m_nEquipo, 1);
     EXPECT_EQ(marcado->m_nIndice, 9);
+}
+
+namespace {
+
+// Who kicks a restart the home side is given in a match between the two clubs, with the home
+// club's set-piece lists changed by `cambiar` before the set-up reads them: the match is played
+// until the ball has been in play for two seconds, then the incident's restart is given to the home
+// side at `punto` (a free kick with `barrera` men in the wall), and played on until it is taken.
+// The player id of the chosen taker and of the one who struck the restart, 0 when none did.
+template <class F>
+std::pair<uint32_t, uint32_t> TiradorEnPartido(uint16_t local, uint16_t visitante, F&& cambiar, int incidente,
+                                               const C3DPoint& punto, int barrera)
+{
+    if (!CargarBaseDatos())
+        return {0, 0};
+    EnFormaCompleto(local);
+    EnFormaCompleto(visitante);
+    cambiar(*CContextoJuego::m_pListaEquipos->GetEquipo(local));
+    CPartido partido;
+    CControlPartido control;
+    auto sim = SimuladorSinVentana(partido, control, local, visitante, 0, 5);
+    sim->Cargar();
+    for (int t = 0; t < 20000 && (sim->m_nTicksEnJuego < 60 || sim->m_nEstado != CSimulador::kJuego); ++t)
+        sim->PasoLocal();
+    std::pair<uint32_t, uint32_t> r{0, 0};
+    if (sim->m_nEstado == CSimulador::kJuego && sim->m_nPeriodo == 0) {
+        // The home side attacks +x in the first period.
+        sim->m_Balon.SoltarPoseedor();
+        sim->m_nLadoSaque = 0;
+        sim->m_pEjecutor = nullptr;
+        sim->m_nTamanoBarrera = barrera;
+        sim->m_Balon.m_vPuntoSaque = punto;
+        // Given as the flow step gives a restart whose sequence is skipped.
+        sim->m_bSinSecuencias = 1;
+        sim->m_nCodigoFin = incidente;
+        sim->PasoFlujo();
+        r.first = sim->m_pEjecutor ? sim->m_pEjecutor->m_Entrada.m_nId : 0;
+        const uint32_t estado = sim->m_nEstado;
+        for (int t = 0; t < 3000 && sim->m_nEstado == estado; ++t)
+            sim->PasoLocal();
+        if (sim->m_nEstado == CSimulador::kJuego && sim->m_Balon.m_pUltimoToque)
+            r.second = sim->m_Balon.m_pUltimoToque->m_Entrada.m_nId;
+    }
+    sim.reset();
+    CContextoJuego::m_pPartidoActual = nullptr;
+    return r;
+}
+
+}  // namespace
+
+// The set-piece takers the manager names reach the match: with every list of the home club headed
+// by one outfield player whom the club's own lists put first on none, he takes a corner from
+// either flag, a free kick with a wall on either side and a penalty; with the lists the club works
+// out for itself, each list's first man takes it instead.
+TEST_F(PartidoCompleto, LosLanzadoresDelManagerSacanEnElPartido)
+{
+    uint16_t local = 0, visitante = 0;
+    ASSERT_TRUE(ElegirClubesPartido(22, local, visitante));
+    // The chosen man, and the first of each list as the club has them.
+    CJugador* elegido = nullptr;
+    uint32_t primeros[CEquipo::kNumListasMejores] = {};
+    // The lists a club works out at the season's start (the made world has none yet).
+    auto propias = [](CEquipo& c) { c.CalcularMejores(true); };
+    {
+        CEquipo& c = *CContextoJuego::m_pListaEquipos->GetEquipo(local);
+        propias(c);
+        for (int l = 0; l < CEquipo::kNumListasMejores; ++l) {
+            ASSERT_NE(c.m_aMejores[l][0], nullptr) << "list " << l;
+            primeros[l] = c.m_aMejores[l][0]->m_nId;
+        }
+        for (int hueco = 2; hueco <= 11 && !elegido; ++hueco) {
+            CJugador* j = c.BuscarJugadorPorDorsal(hueco);
+            if (j && std::find(std::begin(primeros), std::end(primeros), j->m_nId) == std::end(primeros))
+                elegido = j;
+        }
+        ASSERT_NE(elegido, nullptr);
+    }
+    const uint32_t id = elegido->m_nId;
+    auto todasEl = [id](CEquipo& c) {
+        CJugador* j = nullptr;
+        for (int i = 0; i < c.GetNumJugadores(); ++i)
+            if (c.GetJugador(i) && c.GetJugador(i)->m_nId == id)
+                j = c.GetJugador(i);
+        ASSERT_NE(j, nullptr);
+        for (auto& lista : c.m_aMejores) {
+            for (CJugador*& k : lista)
+                k = nullptr;
+            lista[0] = j;
+        }
+    };
+    // {restart, spot, wall, list read: penalty 0, free kicks 1 and 2, corners 3 and 4}. Side 0's
+    // left-hand list serves spots whose x and y have the same sign.
+    struct SCaso {
+        const char* nombre;
+        int incidente;
+        C3DPoint punto;
+        int barrera;
+        int lista;
+    };
+    const SCaso casos[] = {
+        {"corner from the left flag", CSimulador::kIncCorner, C3DPoint(52.0f, 33.3f, 0.0f), 0, 3},
+        {"corner from the right flag", CSimulador::kIncCorner, C3DPoint(52.0f, -33.3f, 0.0f), 0, 4},
+        {"free kick with a wall, left", CSimulador::kIncFalta, C3DPoint(30.0f, 8.0f, 0.0f), 4, 1},
+        {"free kick with a wall, right", CSimulador::kIncFalta, C3DPoint(30.0f, -8.0f, 0.0f), 4, 2},
+        {"penalty", CSimulador::kIncPenalti, C3DPoint(41.5f, 0.0f, 0.0f), 0, 0},
+    };
+    for (const SCaso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const auto nombrado = TiradorEnPartido(local, visitante, todasEl, caso.incidente, caso.punto, caso.barrera);
+        EXPECT_EQ(nombrado.first, id) << "chosen";
+        EXPECT_EQ(nombrado.second, id) << "struck it";
+        const auto propio = TiradorEnPartido(local, visitante, propias, caso.incidente, caso.punto, caso.barrera);
+        EXPECT_EQ(propio.first, primeros[caso.lista]) << "chosen from the club's own list";
+        EXPECT_EQ(propio.second, primeros[caso.lista]) << "struck by him";
+    }
 }
 
 // A computer club's change of shape by the score reaches its players on the pitch: with its copies
