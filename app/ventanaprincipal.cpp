@@ -22,6 +22,7 @@
 #include "platform/win/rutas.h"
 #include "core/ficherodanado.h"
 #include "simulator/sound/gestorsonido.h"
+#include "texts/tablas.h"
 #include "texts/tx_gfxklbmainwnd.h"
 #include "texts/sin_contexto.h"
 
@@ -235,8 +236,9 @@ void CGFXKlbMainWnd::Arrancar()
     EstadoLanzador().m_cUnidad = LetraUnidadActual();
     if (CContextoJuego::m_pListaPaises)
         CContextoJuego::m_pListaPaises->Cargar();
-    if (CContextoJuego::m_pPlantillasAvisos)
-        CContextoJuego::m_pPlantillasAvisos->Cargar();
+    // The notices speak the game's language where its file gives their texts, else Spanish.
+    if (CContextoJuego::m_pPlantillasAvisos && CContextoJuego::m_pPlantillasAvisos->Cargar())
+        CContextoJuego::m_pPlantillasAvisos->CargarIdioma(textos::principal::g_nIdioma);
     if (EnlaceJuego().m_pCargarImagenes)
         EnlaceJuego().m_pCargarImagenes();
     m_VentanaAnalisis.Crear(this);

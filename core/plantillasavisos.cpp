@@ -15,6 +15,7 @@
 #include "core/listaordenada.h"
 #include "platform/lienzo/cadena.h"
 #include "platform/lienzo/lectorbinario.h"
+#include "texts/tablas.h"
 
 void CPlantillaAviso::Liberar()
 {
@@ -104,6 +105,48 @@ bool CPlantillasAvisos::Cargar(const char* ruta)
     Vaciar();
     AvisarFicheroDanado(ruta, kDanadoSinContenido);
     return false;
+}
+
+const char* CPlantillasAvisos::ArchivoIdioma(int32_t idioma)
+{
+    switch (idioma) {
+    case textos::kIdiomaArgentino: return "dbdat\\aviso022.ar";
+    case textos::kIdiomaIngles: return "dbdat\\aviso022.en";
+    case textos::kIdiomaItaliano: return "dbdat\\aviso022.it";
+    case textos::kIdiomaFrances: return "dbdat\\aviso022.fr";
+    case textos::kIdiomaCatalan: return "dbdat\\aviso022.ca";
+    case textos::kIdiomaAleman: return "dbdat\\aviso022.de";
+    default: return nullptr;
+    }
+}
+
+bool CPlantillasAvisos::CargarIdioma(int32_t idioma)
+{
+    const char* ruta = ArchivoIdioma(idioma);
+    if (!ruta)
+        return false;
+    // Read whole first (a missing file says nothing, a damaged one is named), so that nothing
+    // of a damaged file reaches the table.
+    CPlantillasAvisos propias;
+    if (!propias.Cargar(ruta))
+        return false;
+    for (CPlantillaAviso& propia : propias) {
+        if (propia.m_aVariantes.IsEmpty())
+            continue;
+        const CPlantillaAviso* encontrada = Buscar(propia.m_nTipo);
+        if (!encontrada)
+            continue;
+        CPlantillaAviso& destino = const_cast<CPlantillaAviso&>(*encontrada);
+        for (char* variante : destino.m_aVariantes)
+            delete[] variante;
+        destino.m_aVariantes.RemoveAll();
+        // The texts change hands: the language's table lets them go without freeing them.
+        for (int i = 0; i < propia.m_aVariantes.GetNum(); ++i) {
+            destino.m_aVariantes.Anadir(propia.m_aVariantes[i]);
+            propia.m_aVariantes[i] = nullptr;
+        }
+    }
+    return true;
 }
 
 bool CPlantillasAvisos::Cargar(CNXInputStream& f)

@@ -1,5 +1,6 @@
 // CPlantillasAvisos: the notice templates, sorted by notice type and read once
-// at start-up from "dbdat\aviso022.022"; each template gives a notice type its
+// at start-up from "dbdat\aviso022.022" (the Spanish texts; the game's language
+// may put its own texts over them, CargarIdioma); each template gives a notice type its
 // text variants, the answers the manager can give, and the five bytes that
 // decide where a notice is filed and how it ranks. The texts are composed by
 // expanding the placeholders of a variant with the notice's values.
@@ -64,6 +65,19 @@ public:
     bool Cargar(const char* ruta = kArchivo);
     // The same from a stream positioned at the header.
     bool Cargar(CNXInputStream& f);
+
+    // The file of a language's notice texts, beside the template file and in
+    // its format: "dbdat\aviso022.en" (English), ".it", ".fr", ".ca", ".de",
+    // ".ar" (Argentine Spanish). Null for Spanish and for any other code.
+    static const char* ArchivoIdioma(int32_t idioma);
+    // Puts the texts of a language's file over the table loaded: each of the
+    // file's templates whose type the table holds gives its text variants (one
+    // with none keeps the table's); the types, filing bytes and answers stay
+    // the table's, so that a notice is filed and answered alike in every
+    // language and a language's file may hold only some types. False, table
+    // unchanged, when the language has no file (Spanish, or none written) or
+    // its file is damaged, which is said as the template file's damage is.
+    bool CargarIdioma(int32_t idioma);
 
     // The template of a type, or null (binary search).
     const CPlantillaAviso* Buscar(uint32_t tipo) const;

@@ -28,6 +28,7 @@
 #include "core/listaequipos.h"
 #include "core/listacadenas.h"
 #include "core/plantillasavisos.h"
+#include "texts/tablas.h"
 #include "core/tactica.h"
 #include "../comun/activos3d_muestra.h"
 #include "app/ventanaayuda.h"
@@ -181,6 +182,13 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
              const bool leido = p.Cargar();
              EXPECT_EQ(leido, p.GetNum() > 0);
              return leido;
+         }},
+        // A language's notice texts, over the Spanish templates above.
+        {"dbdat/aviso022.en", &plantillas,
+         [] {
+             CPlantillasAvisos& p = *CContextoJuego::m_pPlantillasAvisos;
+             p.Cargar();
+             return p.CargarIdioma(textos::kIdiomaIngles);
          }},
         {"dbdat/textos/nombres.0", nullptr,
          [] {

@@ -402,7 +402,11 @@ TEST(Dificultad, TablaDeOpciones)
 
 #include <filesystem>
 
+#include <fstream>
+
+#include "core/ficherodanado.h"
 #include "platform/win/rutas.h"
+#include "texts/tablas.h"
 #include "tools/notices/avisosmuestra.h"
 
 namespace {
@@ -426,6 +430,129 @@ TEST_F(CPruebaClub, ArchivoDePlantillasDeMuestra)
     aviso.IniciarTextos(1011, 3, nullptr, nullptr);
     char texto[256];
     EXPECT_STREQ(tabla.GetTexto(texto, sizeof texto, aviso), "Llevamos 3 semanas con la caja en números rojos.");
+}
+
+// The sample world's templates written into a folder of the test's own, read as the game reads
+// them in a language.
+class PlantillasEnIdiomas : public CPruebaClub {
+protected:
+    void SetUp() override
+    {
+        CPruebaClub::SetUp();
+        m_Carpeta = std::filesystem::temp_directory_path() /
+                    ("klb_avisos_idiomas_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        std::filesystem::create_directories(m_Carpeta);
+        std::string error;
+        ASSERT_TRUE(GrabarPlantillasMuestra(m_Carpeta.string().c_str(), &error)) << error;
+        m_sAnterior = GetCarpetaJuego();
+        SetCarpetaJuego(m_Carpeta.string());
+        ASSERT_TRUE(m_Espanol.Cargar());
+    }
+    void TearDown() override
+    {
+        SetCarpetaJuego(m_sAnterior);
+        std::filesystem::remove_all(m_Carpeta);
+        CPruebaClub::TearDown();
+    }
+    std::filesystem::path Fichero(int32_t idioma) const
+    {
+        std::string ruta = CPlantillasAvisos::ArchivoIdioma(idioma);
+        ruta.replace(ruta.find('\\'), 1, "/");
+        return m_Carpeta / ruta;
+    }
+    static std::string Texto(const CPlantillasAvisos& t, uint32_t tipo, uint32_t valor = 0)
+    {
+        CNXAviso aviso;
+        aviso.IniciarTextos(tipo, valor, nullptr, nullptr);
+        char texto[512];
+        return t.GetTexto(texto, sizeof texto, aviso);
+    }
+    // The placeholders of a text, in their order.
+    static std::string Marcadores(const char* t)
+    {
+        std::string r;
+        for (const char* p = std::strchr(t, '{'); p; p = std::strchr(p + 1, '{'))
+            r.append(p, std::min<size_t>(4, std::strlen(p)));
+        return r;
+    }
+
+    std::filesystem::path m_Carpeta;
+    std::string m_sAnterior;
+    CPlantillasAvisos m_Espanol;
+};
+
+TEST_F(PlantillasEnIdiomas, CadaIdiomaDaSusTextosOElEspanol)
+{
+    std::filesystem::remove(Fichero(textos::kIdiomaAleman));
+    {
+        std::ofstream cortado(Fichero(textos::kIdiomaItaliano), std::ios::binary | std::ios::trunc);
+        cortado << "NX\3\0";
+    }
+    struct Caso {
+        int32_t idioma;
+        bool enVigor;           // the language's file is taken
+        const char* jugada;     // notice 10008, an answer
+        const char* cuenta;     // notice 1011 with 3 weeks
+    };
+    const Caso casos[] = {
+        {textos::kIdiomaIngles, true, "Let's go to the squad.", "We have been in the red for 3 weeks."},
+        {textos::kIdiomaFrances, true, "Allons à l'effectif.", "Nous sommes dans le rouge depuis 3 semaines."},
+        // Argentine Spanish gives only the texts that read otherwise; the rest stay Spanish.
+        {textos::kIdiomaArgentino, true, "Vamos al plantel.", "Llevamos 3 semanas con la caja en números rojos."},
+        // No German file: Spanish.
+        {textos::kIdiomaAleman, false, "Vamos a la plantilla.", "Llevamos 3 semanas con la caja en números rojos."},
+        // A damaged Italian file: named, and Spanish.
+        {textos::kIdiomaItaliano, false, "Vamos a la plantilla.", "Llevamos 3 semanas con la caja en números rojos."},
+        {textos::kIdiomaEspanol, false, "Vamos a la plantilla.", "Llevamos 3 semanas con la caja en números rojos."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        CPlantillasAvisos tabla;
+        ASSERT_TRUE(tabla.Cargar());
+        OlvidarFicherosDanados();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(tabla.CargarIdioma(c.idioma), c.enVigor);
+        const std::string dicho = testing::internal::GetCapturedStderr();
+        if (c.idioma == textos::kIdiomaItaliano)
+            EXPECT_NE(dicho.find("dbdat/aviso022.it"), std::string::npos) << dicho;
+        else
+            EXPECT_EQ(dicho, "");
+        EXPECT_EQ(Texto(tabla, 10008), c.jugada);
+        EXPECT_EQ(Texto(tabla, 1011, 3), c.cuenta);
+        // Whatever the language, a notice is filed and answered as the Spanish one.
+        ASSERT_EQ(tabla.GetNum(), m_Espanol.GetNum());
+        for (int i = 0; i < tabla.GetNum(); ++i) {
+            EXPECT_EQ(tabla[i].m_nTipo, m_Espanol[i].m_nTipo);
+            EXPECT_EQ(tabla[i].m_nCola, m_Espanol[i].m_nCola);
+            EXPECT_EQ(tabla[i].m_aRespuestas.GetNum(), m_Espanol[i].m_aRespuestas.GetNum());
+        }
+    }
+}
+
+// Every template has its texts in each language that writes them all, with the Spanish text's
+// placeholders in their order (a notice fills them in that order).
+TEST_F(PlantillasEnIdiomas, LasTraduccionesGuardanLosMarcadores)
+{
+    for (int32_t idioma : {textos::kIdiomaIngles, textos::kIdiomaItaliano, textos::kIdiomaFrances,
+                           textos::kIdiomaCatalan, textos::kIdiomaAleman, textos::kIdiomaArgentino}) {
+        SCOPED_TRACE(idioma);
+        CPlantillasAvisos propias;
+        ASSERT_TRUE(propias.Cargar(CPlantillasAvisos::ArchivoIdioma(idioma)));
+        if (idioma != textos::kIdiomaArgentino) {
+            EXPECT_EQ(propias.GetNum(), m_Espanol.GetNum()) << "a template left in Spanish";
+        }
+        int cambiados = 0;
+        for (const CPlantillaAviso& p : propias) {
+            const CPlantillaAviso* e = m_Espanol.Buscar(p.m_nTipo);
+            ASSERT_NE(e, nullptr) << p.m_nTipo;
+            ASSERT_EQ(p.m_aVariantes.GetNum(), e->m_aVariantes.GetNum()) << p.m_nTipo;
+            for (int v = 0; v < p.m_aVariantes.GetNum(); ++v) {
+                EXPECT_EQ(Marcadores(p.m_aVariantes[v]), Marcadores(e->m_aVariantes[v])) << p.m_aVariantes[v];
+                cambiados += std::strcmp(p.m_aVariantes[v], e->m_aVariantes[v]) != 0;
+            }
+        }
+        EXPECT_GT(cambiados, propias.GetNum() / 2) << "texts copied from the Spanish";
+    }
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ comprobar "they are not written over the folder's file" no_en_registro "notices 
 comprobar "a tool that makes nothing keeps the old templates" \
   test "$(cat "$juego/dbdat/aviso022.022")" = "plantillas viejas"
 suplente "$repo/build/release/tools/notices/notices" notices \
-  'mkdir -p "$1/dbdat" && echo "plantillas nuevas" > "$1/dbdat/aviso022.022"'
+  'mkdir -p "$1/dbdat" && echo "plantillas nuevas" > "$1/dbdat/aviso022.022" && echo "new notices" > "$1/dbdat/aviso022.en"'
 mundo_entero
 echo "plantillas viejas" > "$juego/dbdat/aviso022.022"
 echo "0 0" > "$juego/.notices"   # the stamp of an older tool
@@ -162,6 +162,8 @@ lanzar
 comprobar "the new templates replace the old" test "$(cat "$juego/dbdat/aviso022.022")" = "plantillas nuevas"
 comprobar "the old templates are kept beside" \
   test "$(cat "$juego/dbdat/aviso022.022.anterior")" = "plantillas viejas"
+comprobar "a language's texts the folder lacked are added" test "$(cat "$juego/dbdat/aviso022.en")" = "new notices"
+comprobar "and leave nothing beside" test ! -e "$juego/dbdat/aviso022.en.anterior"
 lanzar
 comprobar "templates made by the same tool are not made again" no_en_registro "notices"
 

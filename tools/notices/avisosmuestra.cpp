@@ -10,6 +10,8 @@
 #include "core/plantillasavisos.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/win/rutas.h"
+#include "texts/tablas.h"
+#include "tools/notices/avisosidiomas.h"
 
 namespace {
 
@@ -313,20 +315,29 @@ void CrearPlantillasMuestra(CPlantillasAvisos& tabla)
     }
 }
 
-bool GrabarPlantillasMuestra(const char* carpetaJuego)
+namespace {
+
+// The placeholders of a text ("{NJ}{S2}"), in their order.
+std::string Marcadores(const char* texto)
 {
-    std::error_code error;
-    const std::filesystem::path dbdat = std::filesystem::path(carpetaJuego) / "dbdat";
-    std::filesystem::create_directories(dbdat, error);
-    CPlantillasAvisos tabla;
-    CrearPlantillasMuestra(tabla);
-    // The writer takes paths of the program, inside the game folder.
+    std::string r;
+    for (const char* p = texto; *p; ++p)
+        if (p[0] == '{' && p[1] && p[2] && p[3] == '}') {
+            r.append(p, 4);
+            p += 3;
+        }
+    return r;
+}
+
+// Writes a table under a path of the program, in the game folder given.
+bool GrabarTabla(const char* carpetaJuego, const char* ruta, const CPlantillasAvisos& tabla)
+{
     const std::string anterior = GetCarpetaJuego();
     SetCarpetaJuego(carpetaJuego);
     bool bien = false;
     {
         CNXWriteBinaryFile f;
-        if (f.Open(CPlantillasAvisos::kArchivo)) {
+        if (f.Open(ruta)) {
             try {
                 EscribirPlantillasAvisos(f, tabla);
                 bien = f.Close();
@@ -337,4 +348,71 @@ bool GrabarPlantillasMuestra(const char* carpetaJuego)
     }
     SetCarpetaJuego(anterior);
     return bien;
+}
+
+}  // namespace
+
+bool CrearPlantillasMuestraIdioma(CPlantillasAvisos& tabla, int32_t idioma, std::string* error)
+{
+    CPlantillasAvisos espanol;
+    CrearPlantillasMuestra(espanol);
+    tabla.Vaciar();
+    for (const CPlantillaAviso& p : espanol) {
+        std::vector<const char*> textos;
+        for (const char* variante : p.m_aVariantes)
+            if (const char* t = TraduccionAviso(variante, idioma))
+                textos.push_back(t);
+        if (textos.empty())
+            continue;
+        if (textos.size() != static_cast<size_t>(p.m_aVariantes.GetNum())) {
+            if (error)
+                *error = "a variant of notice " + std::to_string(p.m_nTipo) + " has no translation";
+            tabla.Vaciar();
+            return false;
+        }
+        for (size_t i = 0; i < textos.size(); ++i)
+            if (Marcadores(textos[i]) != Marcadores(p.m_aVariantes[static_cast<int>(i)])) {
+                if (error)
+                    *error = std::string("the placeholders differ from the Spanish text's: ") + textos[i];
+                tabla.Vaciar();
+                return false;
+            }
+        CPlantillaAviso& q = *tabla.Anadir(CPlantillaAviso());
+        q.m_nTipo = p.m_nTipo;
+        q.m_nCategoria = p.m_nCategoria;
+        q.m_nPrioridad = p.m_nPrioridad;
+        q.m_nCola = p.m_nCola;
+        q.m_nClase = p.m_nClase;
+        q.m_nNivel = p.m_nNivel;
+        for (const char* t : textos)
+            q.m_aVariantes.Anadir(DuplicarTexto(t, -1));
+        for (uint32_t r : p.m_aRespuestas)
+            q.m_aRespuestas.Anadir(r);
+    }
+    return true;
+}
+
+bool GrabarPlantillasMuestra(const char* carpetaJuego, std::string* error)
+{
+    std::error_code e;
+    const std::filesystem::path dbdat = std::filesystem::path(carpetaJuego) / "dbdat";
+    std::filesystem::create_directories(dbdat, e);
+    CPlantillasAvisos tabla;
+    CrearPlantillasMuestra(tabla);
+    if (!GrabarTabla(carpetaJuego, CPlantillasAvisos::kArchivo, tabla)) {
+        if (error)
+            *error = "could not write dbdat/aviso022.022";
+        return false;
+    }
+    for (int32_t idioma = textos::kIdiomaArgentino; idioma <= textos::kIdiomaAleman; ++idioma) {
+        const char* ruta = CPlantillasAvisos::ArchivoIdioma(idioma);
+        if (!CrearPlantillasMuestraIdioma(tabla, idioma, error))
+            return false;
+        if (!GrabarTabla(carpetaJuego, ruta, tabla)) {
+            if (error)
+                *error = std::string("could not write ") + ruta;
+            return false;
+        }
+    }
+    return true;
 }

@@ -1,6 +1,7 @@
 // notices <game folder>: writes the sample world's notice templates,
-// "dbdat\aviso022.022", into the game folder.
+// "dbdat\aviso022.022", and each language's texts beside it into the game folder.
 #include <cstdio>
+#include <string>
 
 #include "tools/notices/avisosmuestra.h"
 
@@ -10,8 +11,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "uso: notices <carpeta del juego>\n");
         return 2;
     }
-    if (!GrabarPlantillasMuestra(argv[1])) {
-        std::fprintf(stderr, "notices: no se pudo escribir %s/dbdat/aviso022.022\n", argv[1]);
+    std::string error;
+    if (!GrabarPlantillasMuestra(argv[1], &error)) {
+        std::fprintf(stderr, "notices: %s: %s\n", argv[1], error.c_str());
         return 1;
     }
     return 0;
