@@ -58,6 +58,21 @@ CGFXSurface* PtrEdi(CGFXSurface& s)
     return s.IsEmpty() ? nullptr : &s;
 }
 
+// The star bar of a row or of the team's rating: the dark stars where they read on the picture
+// beneath them (3:1 or better), else the light ones, so that a dark background keeps them seen.
+void BarraEstrellasLegible(CGFXDrawContext& dc, const CRectangulo& rc, const CPunto& paso, CGFXSurface (&oscuras)[2],
+                           CGFXSurface (&oscurasAlfa)[2], CGFXSurface (&claras)[2], CGFXSurface (&clarasAlfa)[2],
+                           int valor)
+{
+    const CColor kTintaOscura(40, 40, 40);
+    const bool leenOscuras = dc.ColorLegible(rc, kTintaOscura) == kTintaOscura;
+    const bool hayClaras = !claras[0].IsEmpty();
+    CGFXSurface(&llenas)[2] = leenOscuras || !hayClaras ? oscuras : claras;
+    CGFXSurface(&mascaras)[2] = leenOscuras || !hayClaras ? oscurasAlfa : clarasAlfa;
+    DibujarBarraSegmentos(dc, rc, paso, PtrEdi(llenas[0]), PtrEdi(mascaras[0]), PtrEdi(llenas[1]), PtrEdi(mascaras[1]),
+                          CRectangulo(), valor);
+}
+
 void CargarEdi(CGFXSurface& s, const char* carpeta, const char* nombre, bool alfa)
 {
     const std::string ruta = std::string(carpeta) + nombre;
@@ -151,9 +166,8 @@ void CFilaAtributo::PaintWindow(CGFXDrawContext& dc)
         dc.Text(rcRol, tx_MIXED::TX_ROLES2[rol]);
         return;
     }
-    DibujarBarraSegmentos(dc, CRectangulo(0, 2, 120, 18), CPunto(22, 0), PtrEdi(g_EstrellaMiniNegra[0]),
-                          PtrEdi(g_EstrellaMiniNegraAlpha[0]), PtrEdi(g_EstrellaMiniNegra[1]),
-                          PtrEdi(g_EstrellaMiniNegraAlpha[1]), CRectangulo(), static_cast<int>(std::min<uint32_t>(m_nValor, 99)));
+    BarraEstrellasLegible(dc, CRectangulo(0, 2, 120, 18), CPunto(22, 0), g_EstrellaMiniNegra, g_EstrellaMiniNegraAlpha,
+                          g_EstrellaMiniClara, g_EstrellaMiniClaraAlpha, static_cast<int>(std::min<uint32_t>(m_nValor, 99)));
     char texto[16];
     std::snprintf(texto, sizeof texto, "%u", std::min<uint32_t>(m_nValor, 99));
     // The value stays inside the row, left of the plus button beside it.
@@ -185,9 +199,9 @@ void CVentanaMediaEquipo::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(CColor(255, 234, 0));
     dc.Text(CRectangulo(38, 0, 153, 15), tx_MIXED::TX_MEDIAEQUIPO);
     const uint32_t media = Media(m_pEquipo);
-    DibujarBarraSegmentos(dc, CRectangulo(34, 15, 110, 30), CPunto(15, 0), PtrEdi(g_EstrellaGrandeNegra[0]),
-                          PtrEdi(g_EstrellaGrandeNegraAlpha[0]), PtrEdi(g_EstrellaGrandeNegra[1]),
-                          PtrEdi(g_EstrellaGrandeNegraAlpha[1]), CRectangulo(), static_cast<int>(media));
+    BarraEstrellasLegible(dc, CRectangulo(34, 15, 110, 30), CPunto(15, 0), g_EstrellaGrandeNegra,
+                          g_EstrellaGrandeNegraAlpha, g_EstrellaGrandeClara, g_EstrellaGrandeClaraAlpha,
+                          static_cast<int>(media));
     char texto[16];
     std::snprintf(texto, sizeof texto, "%u%%", media);
     dc.SetFont("helneb14");

@@ -661,8 +661,8 @@ TEST(Creditos, Tabla)
     EXPECT_EQ(alternativos, 57);
 }
 
-// The credits in the game's language: Spanish and Argentine Spanish read the rows themselves; the
-// other languages the same rows (kinds, pictures, alternative texts) in English.
+// The credits in the game's language: Spanish and Argentine Spanish read the rows themselves; each
+// other language the same rows (kinds, pictures, alternative texts) in its own words.
 TEST(Creditos, LasFilasSiguenElIdioma)
 {
     struct CIdiomaRestaurado {
@@ -673,12 +673,15 @@ TEST(Creditos, LasFilasSiguenElIdioma)
         int32_t idioma;
         const char* primera;   // the first row
         const char* tercera;   // the third row
+        const char* gracias;   // the row before the last
     } kCasos[] = {
-        {1, "DIRECCIÓN", "Dirección del proyecto"},
-        {2, "DIRECCIÓN", "Dirección del proyecto"},
-        {3, "DIRECTION", "Project direction"},
-        {4, "DIRECTION", "Project direction"},
-        {7, "DIRECTION", "Project direction"},
+        {1, "DIRECCIÓN", "Dirección del proyecto", "GRACIAS POR JUGAR"},
+        {2, "DIRECCIÓN", "Dirección del proyecto", "GRACIAS POR JUGAR"},
+        {3, "DIRECTION", "Project direction", "THANK YOU FOR PLAYING"},
+        {4, "DIREZIONE", "Direzione del progetto", "GRAZIE DI AVER GIOCATO"},
+        {5, "DIRECTION", "Direction du projet", "MERCI D'AVOIR JOUÉ"},
+        {6, "DIRECCIÓ", "Direcció del projecte", "GRÀCIES PER JUGAR"},
+        {7, "LEITUNG", "Projektleitung", "DANKE FÜRS SPIELEN"},
     };
     textos::principal::g_nIdioma = 1;
     int n = 0;
@@ -690,6 +693,7 @@ TEST(Creditos, LasFilasSiguenElIdioma)
         ASSERT_EQ(cuenta, n) << c.idioma;
         EXPECT_STREQ(t[0].szTexto, c.primera) << c.idioma;
         EXPECT_STREQ(t[2].szTexto, c.tercera) << c.idioma;
+        EXPECT_STREQ(t[cuenta - 2].szTexto, c.gracias) << c.idioma;
         for (int i = 0; i < cuenta; ++i) {
             EXPECT_EQ(t[i].nTipo, espanol[i].nTipo) << c.idioma << " row " << i;
             EXPECT_STREQ(t[i].szImagen, espanol[i].szImagen) << c.idioma << " row " << i;

@@ -252,8 +252,8 @@ TEST_F(PantallaEditor, UnaEleccionCanceladaCargaElMismoEquipoYOtroEquipoSinJugad
 // The preview's kit pictures stand in a temporary folder of their own, never among the teams'
 // kits, and leave with the screen, the folder too.
 // On a dark background the editor's values and the kit captions still read (3:1 or better): their
-// dark red and black give way to a colour that stands out from the picture beneath; and every text,
-// the role's name among them, stands whole inside its row.
+// dark red and black give way to a colour that stands out from the picture beneath, the dark stars
+// to the light ones; and every text, the role's name among them, stands whole inside its row.
 TEST_F(PantallaEditor, LosValoresSeLeenSobreUnFondoOscuro)
 {
     CEquipo* e = EquipoConPlantilla();
@@ -285,6 +285,38 @@ TEST_F(PantallaEditor, LosValoresSeLeenSobreUnFondoOscuro)
     for (int r = 1; r < KLBWinEditorEquipacion::kFilas; ++r)
         valores += m_pPantalla->Fila(r).IsCreated();
     EXPECT_GT(valores, 0);
+    // The star bars of the rows and of the team's rating stand out from the dark green too: the
+    // pixels of the stars (those the ground does not hold) reach 3:1 against it.
+    const CColor verde(0x0A3A14);
+    auto estrellasQueSeLeen = [&](const CRectangulo& rc) {
+        int legibles = 0, distintos = 0;
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x) {
+                const CColor c(GFXPixel(x, y));
+                if (c == verde)
+                    continue;
+                ++distintos;
+                legibles += GFXContraste(c, verde) >= kContrasteMinimo;
+            }
+        return std::make_pair(legibles, distintos);
+    };
+    int filasConEstrellas = 0;
+    for (int r = 1; r < KLBWinEditorEquipacion::kFilas; ++r) {
+        CFilaAtributo& fila = m_pPantalla->Fila(r);
+        if (!fila.IsCreated() || !fila.IsVisible() || fila.m_nValor < 10)
+            continue;
+        const CRectangulo a = fila.GetAbsRect();
+        const auto [legibles, distintos] = estrellasQueSeLeen(CRectangulo(a.left, a.top + 2, a.left + 40, a.top + 18));
+        SCOPED_TRACE(r);
+        EXPECT_GT(distintos, 0) << "no star drawn";
+        EXPECT_GE(legibles * 2, distintos) << "the stars do not stand out from the ground";
+        ++filasConEstrellas;
+    }
+    EXPECT_GT(filasConEstrellas, 0);
+    const CRectangulo m = m_pPantalla->MediaEquipo().GetAbsRect();
+    const auto [legibles, distintos] = estrellasQueSeLeen(CRectangulo(m.left + 34, m.top + 15, m.left + 64, m.top + 30));
+    EXPECT_GT(distintos, 0) << "no rating star drawn";
+    EXPECT_GE(legibles * 2, distintos) << "the rating stars do not stand out from the ground";
     GFXBorrarFaltasTexto();
     m_pPantalla.reset();
     if (habia)
