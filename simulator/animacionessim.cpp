@@ -183,6 +183,22 @@ void CAnimacionesSim::QuitarAnimacion(int i)
     m_aAnimaciones.erase(m_aAnimaciones.begin() + i);
 }
 
+void CAnimacionesSim::CopiarCargaDe(const CAnimacionesSim& otro)
+{
+    if (&otro == this)
+        return;
+    Vaciar();
+    m_aAnimaciones.reserve(otro.m_aAnimaciones.size());
+    for (const auto& a : otro.m_aAnimaciones)
+        m_aAnimaciones.push_back(std::make_unique<CAnimacionSim>(*a));
+    m_aRegistro = otro.m_aRegistro;
+    if (otro.m_pEsqueleto)
+        m_pEsqueleto = std::make_unique<CEsqHum>(*otro.m_pEsqueleto);
+    m_nCargadas = otro.m_nCargadas;
+    m_nRegistrados = otro.m_nRegistrados;
+    m_bRegistroCerrado = otro.m_bRegistroCerrado;
+}
+
 void CAnimacionesSim::Vaciar()
 {
     m_pEsqueleto.reset();

@@ -47,6 +47,15 @@ struct EntradaAnimacion {
 };
 
 class CAnimacionesSim;
+
+// A match's animation set that the in-memory maker made whole (the game folder has no simuldat
+// folder, so no record has a file) is kept once a process, and the next match that would make the
+// same set (the same catalogue, interpolation and maker) gets a copy of it instead of making every
+// clip again: its own records, clips and skeleton, as a fresh load would give them. Forgetting it
+// makes the next match load afresh; the count says how many loads were copies.
+void OlvidarAnimacionesHechas();
+int NumAnimacionesCopiadas();
+
 // A skeleton callback: (set, skeleton, clip). The start callback gets the clip that begins, the
 // frame step the clip of the step, a switch callback the queued clip; a switch answers whether the
 // queued clip takes over now.
@@ -91,7 +100,9 @@ public:
     // Where the game folder lacks the figures' files (headless tools, benches, tests), a maker of
     // the shared skeleton and of any record's clip in memory, installed by whoever can make them
     // (none: such records stay unloaded and a figure cannot start). The clip maker fills the clip
-    // as read from a file, before the set's own preparation.
+    // as read from a file, before the set's own preparation, and gives the same clip for a record
+    // every time: a match's set made from it is kept and copied for the next match (see
+    // OlvidarAnimacionesHechas).
     struct SFabricaMemoria {
         bool (*esqueleto)(CEsqHum& esq) = nullptr;
         bool (*clip)(int registro, CAnimacion& anim) = nullptr;
@@ -106,6 +117,10 @@ public:
     void QuitarAnimacion(int i);
     // Releases the skeleton, every clip and the record map.
     void Vaciar();
+    // Takes another set's load as if this set had made it: a copy of its record map, clips and
+    // skeleton, which this set then plays and loads into on its own (the other set is left as it
+    // is). The options, callbacks, catalogue and on-demand loader stay this set's.
+    void CopiarCargaDe(const CAnimacionesSim& otro);
     void Liberar() { Vaciar(); }
 
     int NumAnimaciones() const { return static_cast<int>(m_aAnimaciones.size()); }

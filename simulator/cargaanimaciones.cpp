@@ -1,10 +1,87 @@
 // The simulator's animation set for a match: built from the catalogue when the match loads,
 // with the face gestures of the head piece, and released when it unloads.
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
+#include "platform/win/rutas.h"
 #include "simulator/simulador.h"
+
+namespace {
+
+// The set kept for the next match (OlvidarAnimacionesHechas), with what it was made from.
+struct SAnimacionesHechas {
+    std::vector<CAnimacionCatalogo> aCatalogo;
+    bool bInterpolada = false;
+    CAnimacionesSim::SFabricaMemoria fabrica;
+    CAnimacionesSim set;
+};
+
+std::mutex g_MutexHechas;
+std::unique_ptr<SAnimacionesHechas> g_pHechas;
+int g_nCopiadas = 0;
+
+bool MismoRegistro(const CAnimacionCatalogo& a, const CAnimacionCatalogo& b)
+{
+    return a.nIndice == b.nIndice && a.nSiguiente == b.nSiguiente && std::strcmp(a.szFichero, b.szFichero) == 0 &&
+           a.nTipo == b.nTipo && a.nRitmo == b.nRitmo && a.nPies == b.nPies && a.bGiro == b.bGiro &&
+           a.fGiroGrados == b.fGiroGrados && a.bFundido == b.bFundido && a.bInterrumpible == b.bInterrumpible &&
+           a.bMezcla == b.bMezcla && a.bPrecargar == b.bPrecargar && a.bMarcaGolpeo4 == b.bMarcaGolpeo4 &&
+           a.bMarcaGolpeo5 == b.bMarcaGolpeo5;
+}
+
+// Whether a load of this catalogue can read no file: every record's file lies in simuldat and the
+// game folder has no such folder (in any spelling), and the in-memory maker is installed to make
+// every clip. Only such a set depends on nothing but the catalogue, the interpolation and the maker.
+bool SoloDeMemoria(const SCatalogoAnimaciones& c)
+{
+    const CAnimacionesSim::SFabricaMemoria& f = CAnimacionesSim::FabricaMemoria();
+    if (!f.esqueleto || !f.clip || !c.pRegistros || c.nNum <= 0)
+        return false;
+    for (int i = 0; i < c.nNum; ++i) {
+        const char* n = c.pRegistros[i].szFichero;
+        if (n[0] != '\0' && (strncasecmp(n, "simuldat", 8) != 0 || (n[8] != '\\' && n[8] != '/')))
+            return false;
+    }
+    std::string real;
+    if (!ResolverRuta("simuldat", real))
+        return false;
+    struct stat st {};
+    return ::stat(real.c_str(), &st) != 0;
+}
+
+bool MismoOrigen(const SAnimacionesHechas& h, const SCatalogoAnimaciones& c, bool interpolada)
+{
+    const CAnimacionesSim::SFabricaMemoria& f = CAnimacionesSim::FabricaMemoria();
+    if (h.bInterpolada != interpolada || h.fabrica.esqueleto != f.esqueleto || h.fabrica.clip != f.clip ||
+        h.aCatalogo.size() != static_cast<std::size_t>(c.nNum))
+        return false;
+    for (int i = 0; i < c.nNum; ++i)
+        if (!MismoRegistro(h.aCatalogo[static_cast<std::size_t>(i)], c.pRegistros[i]))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void OlvidarAnimacionesHechas()
+{
+    std::lock_guard<std::mutex> cierre(g_MutexHechas);
+    g_pHechas.reset();
+}
+
+int NumAnimacionesCopiadas()
+{
+    std::lock_guard<std::mutex> cierre(g_MutexHechas);
+    return g_nCopiadas;
+}
 
 bool CSimulador::ModoHardware() const
 {
@@ -31,14 +108,37 @@ void CSimulador::CargarAnimaciones()
     CAnimacionesSim::s_pActual = &set;
 
     const SCatalogoAnimaciones c = set.m_Catalogo;
-    for (int i = 0; i < c.nNum; ++i) {
-        const CAnimacionCatalogo& r = c.pRegistros[i];
-        set.CargarAnimacion(r.szFichero, r.nIndice, r.nSiguiente, r.nPies, static_cast<uint8_t>(r.bGiro & 0xFF),
-                            r.fGiroGrados * 0.017453292f, interpolada && r.bFundido ? 1 : 0, r.bInterrumpible,
-                            r.bMezcla, r.bPrecargar);
+    const bool deMemoria = SoloDeMemoria(c);
+    bool copiada = false;
+    if (deMemoria) {
+        std::lock_guard<std::mutex> cierre(g_MutexHechas);
+        if (g_pHechas && MismoOrigen(*g_pHechas, c, interpolada)) {
+            set.CopiarCargaDe(g_pHechas->set);
+            ++g_nCopiadas;
+            copiada = true;
+        }
     }
-    set.m_nRegistrados = set.NumAnimaciones();
-    set.m_bRegistroCerrado = true;
+    if (!copiada) {
+        for (int i = 0; i < c.nNum; ++i) {
+            const CAnimacionCatalogo& r = c.pRegistros[i];
+            set.CargarAnimacion(r.szFichero, r.nIndice, r.nSiguiente, r.nPies, static_cast<uint8_t>(r.bGiro & 0xFF),
+                                r.fGiroGrados * 0.017453292f, interpolada && r.bFundido ? 1 : 0, r.bInterrumpible,
+                                r.bMezcla, r.bPrecargar);
+        }
+        set.m_nRegistrados = set.NumAnimaciones();
+        set.m_bRegistroCerrado = true;
+        // Kept before the match plays: the copy holds the clips as loaded, before any figure
+        // touched them.
+        if (deMemoria) {
+            auto h = std::make_unique<SAnimacionesHechas>();
+            h->aCatalogo.assign(c.pRegistros, c.pRegistros + c.nNum);
+            h->bInterpolada = interpolada;
+            h->fabrica = CAnimacionesSim::FabricaMemoria();
+            h->set.CopiarCargaDe(set);
+            std::lock_guard<std::mutex> cierre(g_MutexHechas);
+            g_pHechas = std::move(h);
+        }
+    }
     IndexarCatalogoAnimaciones();
     MostrarPasoCarga(1);
     IndexarCatalogoGestos();
