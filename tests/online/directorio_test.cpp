@@ -470,6 +470,25 @@ TEST_F(DirectorioLocal, LosLoginsFallidosFrenanSoloEsaCuentaDesdeEsaDireccion)
         aceptado = c.LoginAceptado();
         return respondido;
     };
+    // The clock moves on in steps of 100 ms, the directory polled once at each, until it sends the
+    // answer of a login it holds back; then the client reads it. The time the clock moved.
+    int respuestasLogin = 0;
+    m_pDirectorio->PonerEscuchaRespuestas(
+        [](void* n, const uint8_t* r, int bytes) {
+            if (bytes > 0 && r[0] == kDirLoginRespuesta)
+                ++*static_cast<int*>(n);
+        },
+        &respuestasLogin);
+    auto esperarRespuesta = [&](CClienteServidorIPs& c) {
+        const int antes = respuestasLogin;
+        const uint32_t desde = reloj.m_nAhora;
+        while (respuestasLogin == antes && reloj.m_nAhora - desde < 60000) {
+            reloj.m_nAhora += 100;
+            m_pDirectorio->Procesar();
+        }
+        Esperar([&] { return c.LoginRespondido(); }, c);
+        return reloj.m_nAhora - desde;
+    };
     auto atacante = cliente("127.0.0.1");
     bool aceptado = true;
     for (int i = 0; i < CDirectorioLocal::kFallosLibres; ++i) {
@@ -481,13 +500,8 @@ TEST_F(DirectorioLocal, LosLoginsFallidosFrenanSoloEsaCuentaDesdeEsaDireccion)
     for (int i = 0; i < 2; ++i) {
         atacante->Login("ana", "mala");
         EXPECT_FALSE(Esperar([&] { return atacante->LoginRespondido(); }, *atacante)) << "held back";
-        const uint32_t desde = reloj.m_nAhora;
-        while (!atacante->LoginRespondido() && reloj.m_nAhora - desde < 60000) {
-            reloj.m_nAhora += 100;
-            Esperar([&] { return atacante->LoginRespondido(); }, *atacante);
-        }
+        const uint32_t espera = esperarRespuesta(*atacante);
         ASSERT_TRUE(atacante->LoginRespondido());
-        const uint32_t espera = reloj.m_nAhora - desde;
         EXPECT_GT(espera, esperaAnterior);
         EXPECT_LE(espera, CDirectorioLocal::kMaxEsperaFallo + 100);
         esperaAnterior = espera;
@@ -506,11 +520,9 @@ TEST_F(DirectorioLocal, LosLoginsFallidosFrenanSoloEsaCuentaDesdeEsaDireccion)
     // The right key from the slowed address still gets in once its wait is over.
     auto victima = cliente("127.0.0.1");
     victima->Login("ana", "buena");
-    const uint32_t desde = reloj.m_nAhora;
-    while (!victima->LoginRespondido() && reloj.m_nAhora - desde < 60000) {
-        reloj.m_nAhora += 100;
-        Esperar([&] { return victima->LoginRespondido(); }, *victima);
-    }
+    EXPECT_FALSE(Esperar([&] { return victima->LoginRespondido(); }, *victima)) << "held back";
+    esperarRespuesta(*victima);
+    EXPECT_TRUE(victima->LoginRespondido());
     EXPECT_TRUE(victima->LoginAceptado());
     EXPECT_NE(s_sRegistro.find("el siguiente espera"), std::string::npos);
 }
