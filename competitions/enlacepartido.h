@@ -13,6 +13,7 @@ class CControlPartido;
 class CEquipo;
 class CEstadioEquipo;
 class CJugador;
+class CPartido;
 
 // The ticketing figures of a club's modular stadium, by seat type 0..3.
 struct CDatosTaquillaEstadio {
@@ -85,6 +86,11 @@ struct CEnlacePartido {
 
 // The installed operations of this program.
 CEnlacePartido& EnlacePartido();
+
+// The weather the match day draws for a match that a human club plays or that is watched (the
+// temperature by the stadium's latitude and the month, the pitch, rain or snow, night), from the
+// game's generator; CPartido::Jugar draws it before the clubs' pre-match steps.
+void SortearTiempoPartido(CPartido& partido);
 
 // The team records' match steps, through the installed operations when there are some.
 void PrepararPartidoEquipo(CEquipo* equipo);

@@ -71,7 +71,7 @@ void Evaluar(CEquipo* equipo, uint8_t nota)
 
 // The weather of a match: temperature, pitch, rain or snow, night. Out of line: only a match that
 // a human club plays or that is watched draws it.
-[[gnu::noinline]] static void SortearTiempo(CPartido& p)
+[[gnu::noinline]] void SortearTiempoPartido(CPartido& p)
 {
     int lat = CContextoJuego::m_pListaEstadios ? CContextoJuego::m_pListaEstadios->GetLatitud(p.m_nEstadio) : 0;
     if (lat == 0)
@@ -188,7 +188,7 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
         m_nLluvia = 0;
         m_nNieve = 0;
     } else {
-        SortearTiempo(*this);
+        SortearTiempoPartido(*this);
     }
 
     try {

@@ -77,6 +77,7 @@
 #include "core/opcionespartido.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/win/crt.h"
+#include "platform/win/crtestado.h"
 #include "platform/win/rutas.h"
 #include "simulator/behaviour/figurajugador.h"
 #include "simulator/simulador.h"
@@ -901,8 +902,17 @@ int main(int argc, char** argv)
                 partido.m_nSuplentes = 5;
                 CContextoJuego::m_pPartidoActual = &partido;
                 // The match day's pre-match step, the away club first as it runs it for a
-                // computer-managed away club.
+                // computer-managed away club, after the weather it draws for a watched match. The
+                // draw is the match day's own, from the game's generator started from the match's
+                // seed spread over the generator's states (so that a seed gives the same weather
+                // alone and after other matches; the game's road draws it wherever its generator
+                // stands; near seeds as they are would start it on near values, and the first
+                // draws after them are all small), which is then put back as it was.
                 if (prepararComoJornada) {
+                    const uint32_t azar = klb_rand_estado();
+                    klb_srand((semilla + static_cast<uint32_t>(m)) * 2654435761u);
+                    SortearTiempoPartido(partido);
+                    klb_srand(azar);
                     CListaEquipos& lista = *CContextoJuego::m_pListaEquipos;
                     PrepararPartidoEquipo(lista.GetEquipo(visitante));
                     if (!copia)
@@ -1042,6 +1052,10 @@ int main(int argc, char** argv)
                     e[0].m_nPasesCompletos + e[1].m_nPasesCompletos, e[0].m_nParadas + e[1].m_nParadas,
                     e[0].m_nEntradas + e[1].m_nEntradas, a[5] + a[7], tarjetas, a[4], a[2], a[3], a[8], a[7],
                     total_ticks > 0 ? 100.0 * sim->m_nTicksEnJuego / total_ticks : 0.0, sim->m_nPeriodo + 1, lesiones);
+        if (mundo && prepararComoJornada)
+            std::printf("      weather: %d degrees, pitch %d (0 dry, 1 normal, 2 waterlogged, 3 muddy, 4 snow), rain %d, "
+                        "snow %d, night %d\n",
+                        partido.m_nTemperatura, partido.m_nTerreno, partido.m_nLluvia, partido.m_nNieve, partido.m_bNoche);
         if (filas) {
             // One line of the match's counts for tools/simpartidos/tabla.py, which sums them over
             // runs in parallel and prints the realism table.
