@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <new>
 
 #include "app/ventanamensaje.h"
@@ -15,7 +16,9 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/busqueda.h"
+#include "platform/win/cadenas.h"
 #include "platform/win/ficheros.h"
+#include "platform/win/rutas.h"
 #include "simulator/repeticiongol.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwingaleriagoles.h"
@@ -313,12 +316,24 @@ void CPanelGol::Borrar(CRORIridow*)
     m_pGaleria->EliminarEntrada(m_pEntrada);
 }
 
+std::string RutaDelGolEnDisco(const char* ruta)
+{
+    // Where the user finds the file: its whole path on this machine, as a file manager or a
+    // terminal shows it; the path inside the game folder when it cannot be resolved.
+    std::string real;
+    if (!ruta || !ResolverRuta(ruta, real))
+        return RutaParaUsuario(ruta);
+    std::error_code error;
+    const std::filesystem::path absoluta = std::filesystem::absolute(real, error);
+    return Utf8AAnsi((error ? std::filesystem::path(real) : absoluta.lexically_normal()).string().c_str());
+}
+
 void CPanelGol::MostrarFichero(CRORIridow*)
 {
     if (!m_pEntrada)
         return;
     std::string texto = tx_klbwingaleriagoles::TX_MSG_COPIAR;
-    texto += m_pEntrada->Texto(CEntradaGaleria::kRuta);
+    texto += RutaDelGolEnDisco(m_pEntrada->Texto(CEntradaGaleria::kRuta));
     MensajePersonaje(tx_klbwingaleriagoles::TX_COPIANDO, texto.c_str(), 2, 0, 0);
 }
 

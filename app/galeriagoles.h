@@ -19,6 +19,10 @@
 
 class KLBWinGaleriaGoles;
 
+// A goal file's place as its message names it: the whole path on this machine (in the game folder),
+// in the game's code page; the path inside the game folder when it cannot be resolved.
+std::string RutaDelGolEnDisco(const char* ruta);
+
 // One goal file as the gallery shows it.
 class CEntradaGaleria {
 public:

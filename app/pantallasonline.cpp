@@ -388,10 +388,13 @@ void CKlbGFXDialog::PrepararOnline(int idPantalla, CEquipo* equipo)
         uint32_t estilo;
         const char* fuente;
     };
+    // The three stand at the top right, their texts flush with a right edge 5 pixels inside the
+    // screen: the clock's hours, minutes and seconds in the large face are wider than the room
+    // left of the edge from further right, and were cut by it.
     const Caption captions[3] = {
-        {675, 30, 150, 35, 0x820, "Futura28"},
-        {725, 60, 150, 13, 0x820, "Futura12"},
-        {675, 73, 150, 13, 0x800, "Futura12"},
+        {645, 30, 150, 35, 0x800 | GFX_WS_TEXTO_DERECHA, "Futura28"},
+        {645, 60, 150, 13, 0x800 | GFX_WS_TEXTO_DERECHA, "Futura12"},
+        {645, 73, 150, 13, 0x800 | GFX_WS_TEXTO_DERECHA, "Futura12"},
     };
     for (int i = 0; i < 3; ++i) {
         const Caption& c = captions[i];

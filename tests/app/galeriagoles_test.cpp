@@ -18,6 +18,7 @@
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "texts/tablas.h"
 #include "texts/tx_klbwingaleriagoles.h"
 
 namespace {
@@ -383,6 +384,40 @@ TEST_F(GaleriaGoles, BorrarPideConfirmacionYSoloBorraElFicheroListado)
     CContextoJuego::m_bSinMensajes = 1;
     v.Panel(0).Borrar(nullptr);
     EXPECT_EQ(v.NumEntradas(), 3);
+}
+
+// The button that names a goal's file says where the file is on this machine: its whole path in
+// the game folder, in every language, and no file manager of another system.
+TEST_F(GaleriaGoles, ElFicheroDelGolSeNombraConSuRutaEnEstaMaquina)
+{
+    struct CIdiomaRestaurado {
+        int32_t antes = textos::principal::g_nIdioma;
+        ~CIdiomaRestaurado() { textos::principal::AplicarIdiomaJuego(antes); }
+    } restaurado;
+    EscribirGoles(1);
+    const std::string esperada =
+        std::filesystem::absolute(Real("goles/klb00000.rpl")).lexically_normal().string();
+    EXPECT_EQ(RutaDelGolEnDisco("goles\\klb00000.rpl"), esperada);
+    EXPECT_EQ(RutaDelGolEnDisco("..\\fuera.rpl"), "../fuera.rpl") << "a path it refuses is named as given";
+    for (int32_t idioma = 1; idioma <= 7; ++idioma) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdiomaJuego(idioma);
+        KLBWinGaleriaGoles& v = Abrir();
+        std::string dicho;
+        CGFXGuion g;
+        g.Accion([&dicho] {
+            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+            ASSERT_NE(m, nullptr);
+            dicho = m->Texto().GetText();
+            m->EndModal(0);
+        });
+        g.Encolar();
+        v.Panel(0).MostrarFichero(nullptr);
+        EXPECT_NE(dicho.find(esperada), std::string::npos) << dicho;
+        EXPECT_EQ(dicho.find("Windows"), std::string::npos) << dicho;
+        EXPECT_EQ(dicho.find("goles\\"), std::string::npos) << "a program path: " << dicho;
+        m_pGaleria.reset();
+    }
 }
 
 TEST_F(GaleriaGoles, ElGolElegidoLlegaAlReproductorAlTerminarLaGaleria)

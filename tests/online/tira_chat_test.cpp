@@ -442,6 +442,30 @@ TEST_F(TiraChat, LaPantallaCreaLaTiraYElTemporizadorLaAlimenta)
     EXPECT_EQ(t->GetNumLineas(), 2);
 }
 
+// The online captions (the time left, the next match's countdown and its teams) stand whole inside
+// the screen: each box within its 800 pixels, and the clock's widest time inside its box.
+TEST_F(TiraChat, LosRelojesOnlineCabenEnLaPantalla)
+{
+    CContextoJuego::m_bPartidaOnline = 1;
+    CEquipo equipo;
+    equipo.m_nId = 10;
+    PantallaConTira p(911);
+    ASSERT_NE(p.Init(&m_Raiz, &equipo, 0), 0);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        CGFXStaticControl& c = p.CaptionOnline(i);
+        ASSERT_TRUE(c.IsCreated());
+        const CRectangulo r = c.GetRect();
+        EXPECT_GE(r.left, 0);
+        EXPECT_LE(r.right, 800);
+        ASSERT_NE(c.GetFont(), nullptr);
+        char texto[16];
+        for (uint32_t segundos : {0u, 3600u * 88 + 60 * 48 + 58, 3600u * 99 + 59 * 60 + 59})
+            EXPECT_LE(c.GetFont()->TextWidth(FormatearTiempo(segundos, texto, sizeof texto)), r.Width()) << texto;
+        EXPECT_TRUE(c.GetStyle() & GFX_WS_TEXTO_DERECHA) << "flush with the right edge";
+    }
+}
+
 }  // namespace
 
 namespace {
