@@ -19,6 +19,7 @@
 #include "online/netplay/redtcp.h"
 #include "online/netplay/salared.h"
 #include "online/netplay/sesionred.h"
+#include "platform/lienzo/netmotor.h"
 #include "platform/win/sockets.h"
 #include "tests/online/red_memoria.h"
 #include "texts/tx_MIXED.h"
@@ -32,6 +33,21 @@ std::vector<std::string>& Avisos()
 {
     static std::vector<std::string> avisos;
     return avisos;
+}
+
+// A host's TCP link on real time whose waits pass without sleeping: the time a wait would have slept
+// is added to its clock. A host looks for a game at its address before making its own there, and
+// nothing answers at an address nobody listens on yet, so that look lasts the whole join wait;
+// those waits are the link's only sleeps, and its clock runs on as real time from where they left it.
+std::atomic<uint32_t> g_nAdelantoHost{0};
+CNet* EnlaceHostSinEsperas()
+{
+    auto* red = new CNetTCPJuegoRed;
+    CRelojRed reloj;
+    reloj.m_pfnAhora = [](void*) { return timeGetTime() + g_nAdelantoHost.load(); };
+    reloj.m_pfnDormir = [](void*, uint32_t ms) { g_nAdelantoHost += ms; };
+    red->PonerReloj(reloj);
+    return red;
 }
 
 class SalaRed : public ::testing::Test {
@@ -292,13 +308,18 @@ TEST_F(SalaRed, PartidaCreadaYUnidaPorTcpEnLaMismaMaquina)
     Locales("PC-HOST", {"Hugo"});
     CSesionRedMulti host;
     ASSERT_TRUE(host.Abrir(nullptr));
-    ASSERT_TRUE(host.ElegirConexion(1, direccion.c_str(), 0));
+    PonerFabricaProveedorRed(kProveedorRedTCP, &EnlaceHostSinEsperas);
+    const bool conexion = host.ElegirConexion(1, direccion.c_str(), 0);
+    InstalarProveedoresRed();
+    ASSERT_TRUE(conexion);
     CPartidasRed creador(host);
     EXPECT_TRUE(creador.ElegirNumeroJugadores(30401));
     EXPECT_EQ(NumeroJugadoresPartidaRed(), 2);
     EXPECT_TRUE(creador.ElegirNumeroJugadores(30403));
     EXPECT_EQ(creador.CrearPartida(""), 0);
+    const uint32_t adelanto = g_nAdelantoHost;
     ASSERT_EQ(creador.CrearPartida("Liga del barrio"), kResultadoPartidaCreada);
+    EXPECT_GE(g_nAdelantoHost - adelanto, CNetTCPSockets::kEsperaUnion) << "no game found there in the join wait";
     CSalaRed salaHost(host);
     salaHost.Iniciar();
     ASSERT_TRUE(salaHost.EsHost());
