@@ -80,6 +80,8 @@ public:
     void PonerBloqueo(int ticks);
     void PonerSujeto(int n);
     void GuiarHacia(int n, const C3DPoint& desfase);
+    // A forced course set by GuiarHacia is still being played.
+    bool CorreccionEnCurso() const { return m_nCaminoTick < m_nCamino; }
     // The ball against a box of planes (a player's body), s his speed, h the minimum height.
     bool ChocarConPlanos(CCajaPlanos* caja, float s, float h);
 

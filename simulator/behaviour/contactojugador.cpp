@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "competitions/controlpartido.h"
+#include "simulator/animacionessim.h"
 #include "simulator/balon.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/figurajugador.h"
@@ -163,4 +165,80 @@ int CJugadorSim::TiempoInterceptacion(C3DPoint& p, const C3DPoint& v) const
         return hallado;
     }
     return n;
+}
+
+bool CJugadorSim::TomarBalon()
+{
+    const CSimulador* s = Simulador();
+    return s && TomarBalonDe(s->m_Balon.m_pUltimoToque);
+}
+
+bool CJugadorSim::TomarBalonDe(CJugadorSim* ultimo)
+{
+    CSimulador* s = Simulador();
+    if (!s || !m_pEquipo)
+        return false;
+    CBalon& b = s->m_Balon;
+    // A ball just struck is nobody's yet, but the goalkeeper's and the restart taker's.
+    if (!EsPortero() && b.m_nTicksBloqueo > 0 && !EsEjecutor())
+        return b.m_pPoseedor == this;
+    // Only a loose ball on its own way, and only in a record of his that reaches for it.
+    CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
+    const int r = f ? f->RegistroActual() : -1;
+    const CAnimacionSim* a = r >= 0 && f->m_pAnimaciones ? f->m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
+    const bool ventana = !f || (a && a->TieneVentana());
+    if (b.m_pPoseedor || b.CorreccionEnCurso() || !ventana)
+        return b.m_pPoseedor == this;
+    // A rival's pass cut out at the end of his record: now and then the commentary says so.
+    const CJugadorSim* receptor = b.m_pReceptorDesignado;
+    const int tipo = f ? f->TipoActual() : m_nTipoAnimacion;
+    const bool alFinal = a && f->m_Esq.GetFrameCnt() == a->GetNumFrames() - 1;
+    if (receptor && receptor->m_nEquipo != m_nEquipo && s->m_nEstado == CSimulador::kJuego && !EsPortero() &&
+        tipo != 46 && alFinal && AleatorioEntre(0, 999) < 400)
+        s->PonerIncidente(m_nEquipo + 1, 2);
+    // The first-time pass he is shaping keeps its mark and its receiver; anything else drops both.
+    if (!(f && f->m_bGolpePendiente))
+        m_bMarcaHecha = 0;
+    if (!m_bMarcaHecha)
+        b.m_pReceptorDesignado = nullptr;
+    // (A new holder's action starts afresh and his ball is meant for nobody: put back what the
+    // mark keeps.)
+    const uint8_t marca = m_bMarcaHecha;
+    CJugadorSim* const queda = b.m_pReceptorDesignado;
+    b.PonerPoseedor(this);
+    m_bMarcaHecha = marca;
+    b.m_pReceptorDesignado = queda;
+    m_nJugadaPrevista = ultimo && ultimo->m_nEquipo == m_nEquipo ? 0 : 2;
+    m_nTicksBalon = 0;
+    if (s->Control() && s->Control()->m_Opciones.m_nModo == COpcionesPartido::kModo3D)
+        m_pEquipo->RepartirFunciones(-1);
+    if (f)
+        f->m_bPaseLargoPlaneado = 0;
+    ContarToqueRecibido(ultimo);
+    return b.m_pPoseedor == this;
+}
+
+void CJugadorSim::TomarBalonAlPie(CJugadorSim* ultimo)
+{
+    CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
+    if (!f || !f->m_pAnimaciones) {
+        TomarBalonDe(ultimo);
+        return;
+    }
+    FiguraAlJugador(*f);
+    const int tipo = f->TipoActual();
+    TomarBalonDe(ultimo);
+    if (tipo == 5 || tipo == 64) {
+        f->PonerParadoConBalon(true, false);
+        f->AvanzarAnimacion(false, true);
+        const C3DPoint m = f->m_Malla.Posicion();
+        const float h = f->AnguloOrientacion();
+        f->m_vObjetivo = C3DPoint(m.x + 2.0f * std::cos(h), m.y + 2.0f * std::sin(h), 0.0f);
+    } else if (tipo != 0) {
+        f->PedirCarrera(f->RitmoActual(), true, false);
+        f->AvanzarAnimacion(false, true);
+    }
+    // A record without a window let the ball by: the one now playing reaches for it.
+    if (Simulador()->m_Balon.m_pPoseedor != this)
+        TomarBalonDe(ultimo);
 }

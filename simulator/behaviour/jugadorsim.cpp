@@ -810,14 +810,21 @@ C3DPoint CJugadorSim::EmpujeJuntoAlPoste(const C3DPoint& balon, float azar) cons
     return C3DPoint(u.x * rapidez, u.y * rapidez, 0.08f);
 }
 
-void CJugadorSim::JugarBalon(int eleccion)
+void CJugadorSim::Tomar(CJugadorSim* ultimo, bool alPie)
+{
+    if (alPie)
+        TomarBalonAlPie(ultimo);
+    else
+        TomarBalonDe(ultimo);
+}
+
+void CJugadorSim::JugarBalon(int eleccion, bool alPie)
 {
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
     const C3DPoint bp = b.m_vPos;
     CJugadorSim* anterior = b.m_pUltimoToque;
     const bool deRival = anterior && anterior->m_nEquipo != m_nEquipo;
-    ContarToqueRecibido(anterior);
     // Whom he would play it to first time, looked for as the ball comes to him.
     CJugadorSim* primera = BuscarCompaneroPrimera();
     // A ball a rival has just lost is played like any loose ball: meeting it is no challenge on
@@ -834,6 +841,9 @@ void CJugadorSim::JugarBalon(int eleccion)
     if (deRival)
         s->m_aEquipos[1 - m_nEquipo].m_bPaseEnCurso = 0;
     b.PonerUltimoJugador(this);
+    // Played on at once, the ball counts for whoever touched it last as his take would.
+    if (eleccion != 0)
+        ContarToqueRecibido(anterior);
 
     // Met by the record his first-time strike chose: played as it was chosen for.
     if (eleccion == kPrimeraTiro) {
@@ -865,29 +875,35 @@ void CJugadorSim::JugarBalon(int eleccion)
     // Room ahead, or through on goal: he takes the ball on.
     if (!tiro && !b.m_pPoseedor && m_nEspera == 0 &&
         (SoloAnteRival() || (RivalCerca(6.0f) == nullptr && AzarJugador(100) < 70))) {
-        b.PonerPoseedor(this);
-        if (deRival)
-            m_nJugadaPrevista = 2;
+        Tomar(anterior, alPie);
         return;
     }
+    // Played on, not taken: counted for whoever touched it last as a take would be.
+    const auto jugado = [&] { ContarToqueRecibido(anterior); };
     const C3DPoint propia = PropiaPorteria();
     if (std::fabs(bp.x - propia.x) < kZonaDespeje && RivalCerca(4.0f)) {
+        jugado();
         Despejar();
         return;
     }
     // Met out wide near their goal line: crossed first time when a team-mate is there for it.
-    if (!tiro && Centrar())
+    if (!tiro && Centrar()) {
+        jugado();
         return;
+    }
     // With a shot on, one chasing a loose ball (action 28) who has a team-mate to play it to first
     // time passes three times in ten.
     const bool paseEnVezDeTiro = tiro && m_nAccion == 28 && primera && AleatorioEntre(0, 999) < kPaseEnVezDeTiro;
     if ((!tiro || paseEnVezDeTiro) && primera && primera->m_nTipoAnimacion != 27 && primera->m_nTipoAnimacion != 28) {
         m_pDestinatario = primera;
-        if (ElegirReceptorYPasar())
+        if (ElegirReceptorYPasar()) {
+            jugado();
             return;
+        }
     }
     if (tiro || bp.z >= kAlturaCabezazo) {
         // The shot; or a ball met too high to bring down, headed on.
+        jugado();
         Golpear(tiro);
         return;
     }
@@ -895,6 +911,7 @@ void CJugadorSim::JugarBalon(int eleccion)
     // free team-mate further on, else lays it off to one behind him, else lofts it into space well
     // short of their goal line; with nobody near he brings it under control and plays on with it.
     if (RivalCerca(kRadioApuro)) {
+        jugado();
         CJugadorSim* r = CompaneroALaPrimera(*this, bp);
         if (!r)
             r = CompaneroALaPrimera(*this, bp, kAtrasApuro);
@@ -906,9 +923,7 @@ void CJugadorSim::JugarBalon(int eleccion)
         Golpear(false);
         return;
     }
-    b.PonerPoseedor(this);
-    if (deRival)
-        m_nJugadaPrevista = 2;
+    Tomar(anterior, alPie);
 }
 
 void CJugadorSim::Despejar()
@@ -1500,7 +1515,7 @@ bool CJugadorSim::ContactoBalon()
         return IntentarControlBalon();
     if (!PuedeJugarBalon())
         return false;
-    JugarBalon();
+    JugarBalon(0, true);
     return true;
 }
 

@@ -642,6 +642,21 @@ public:
     // 20) of a human-managed side by his handling (0.3 m below 40, 1.2 above 100, on the line
     // between), of a computer side 1.3 m.
     float RadioSujecion() const;
+    // Takes a loose ball: none that was just struck (block ticks) unless he is a goalkeeper or the
+    // restart taker, none held by another or on a forced course, and only while his figure's record
+    // has a contact window. A rival's pass so cut out is reported to the commentary four times in
+    // ten when he takes it at his record's last frame. The mark of a first-time pass he is shaping
+    // survives (and with it the ball's receiver); else both go. He becomes the holder: the plan 0
+    // after a team-mate's touch, else 2; his ball ticks from 0; in the user's 3D match the team's
+    // roles dealt again; no lofted ball planned. The one who touched it last is credited with a
+    // pass received or a ball lost. True when he holds it afterwards.
+    bool TomarBalon();
+    // The same, with `ultimo` as the ball's last toucher (the one before his own meeting of it).
+    bool TomarBalonDe(CJugadorSim* ultimo);
+    // The take of a ball met at his feet: a standing figure (kinds 5, 64) is given its stand with
+    // the ball at once and steered 2 m ahead, another record than a gait is turned into one at its
+    // pace; a figure whose record had no window takes it in the record so put.
+    void TomarBalonAlPie(CJugadorSim* ultimo);
     // Ticks he needs to meet a point moving by `v` a tick from `p` (t = 0..99, while it stays on the
     // pitch and comes nearer after his own next step): the first tick he reaches it in time, at a
     // sprint when it lies within 45 degrees of his heading, else at a run; a standing player takes
@@ -1499,7 +1514,10 @@ public:
     static constexpr int kSucesoCentro = 16;
     // A computer player meets a loose ball: the pass's bookkeeping, then he plays it or keeps it
     // (met by a first-time strike's record, as that strike was chosen for: kPrimeraTiro, ...).
-    void JugarBalon(int eleccion = 0);
+    // Kept, a ball met at his feet is taken as TomarBalonAlPie does, one his record met as
+    // TomarBalonDe does.
+    void JugarBalon(int eleccion = 0, bool alPie = false);
+    void Tomar(CJugadorSim* ultimo, bool alPie);
     // A long ball into space at a point, played to nobody.
     void BalonLargo(const C3DPoint& objetivo, float elevacion);
 

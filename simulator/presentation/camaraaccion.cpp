@@ -30,6 +30,7 @@ constexpr float kZoomPorDistancia = 1.2f;
 constexpr float kDistanciaTercera = 10.0f;
 constexpr float kAlturaTercera = 2.0f;
 constexpr float kGiroTercera = 0.02f;
+constexpr float kAntesDeGrada = 5.5f;  // the stands start 6 m past the lines: the eye stays short of them
 
 // The box an object sweeps from where it is to `pasos` steps ahead at velocity `v`.
 C3DBox CajaBarrida(const C3DPoint& p, const C3DPoint& v, float pasos, float medioAncho, float alto)
@@ -158,6 +159,11 @@ int CCamaraPartido::CamaraTerceraPersona(int ms)
         return 0;
     CGFX3DCamera& c = *m_pMotor;
     const CBalon& bola = m_pSim->m_Balon;
+    // Behind a man or a ball by a line, the eye would stand in the crowd: it stops short of it.
+    const float xMax = m_pSim->m_fMitadLargo + kAntesDeGrada, yMax = m_pSim->m_fMitadAncho + kAntesDeGrada;
+    const auto enCampo = [xMax, yMax](float x, float y) {
+        return C3DPoint(std::clamp(x, -xMax, xMax), std::clamp(y, -yMax, yMax), kAlturaTercera);
+    };
     if (const CJugadorSim* j = bola.m_pPoseedor) {
         // The view swings slowly round to the holder's heading.
         const C3DPoint vista = c.m_vObjetivo - c.m_vOjo;
@@ -167,15 +173,13 @@ int CCamaraPartido::CamaraTerceraPersona(int ms)
         atras.Normaliza();
         atras.DoRotateXY(giro);
         const float az = std::atan2(atras.y, atras.x);
-        c.SetEye(C3DPoint(j->m_fX + kDistanciaTercera * std::cos(az), j->m_fY + kDistanciaTercera * std::sin(az),
-                          kAlturaTercera));
+        c.SetEye(enCampo(j->m_fX + kDistanciaTercera * std::cos(az), j->m_fY + kDistanciaTercera * std::sin(az)));
         c.SetTarget(C3DPoint(j->m_fX, j->m_fY, kAlturaTercera));
     } else {
         const float rumbo = bola.GetAngle();
         const C3DPoint& b = bola.m_vPos;
         c.SetTargetTo(C3DPoint(b.x, b.y, kAlturaTercera));
-        c.SetEyeTo(C3DPoint(b.x - kDistanciaTercera * std::cos(rumbo), b.y - kDistanciaTercera * std::sin(rumbo),
-                            kAlturaTercera));
+        c.SetEyeTo(enCampo(b.x - kDistanciaTercera * std::cos(rumbo), b.y - kDistanciaTercera * std::sin(rumbo)));
     }
     c.m_bLente = 1;
     c.SetZoom(0.0f);

@@ -724,48 +724,51 @@ TEST(CamaraPartido, CadaCamaraDelMenuEncuadraElJuego)
         {"overhead across", CCamaraPartido::kCenitalVertical},
         {"third person", CCamaraPartido::kTerceraPersona},
     };
-    CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, 11);
-    CSimulador& s = *p.sim;
-    s.m_nMsFrame = 33;
     constexpr int n = sizeof casos / sizeof casos[0];
-    CCamaraPartido camaras[n];
     int enJuego[n] = {}, vistos[n] = {}, fuera[n] = {};
-    for (int i = 0; i < n; ++i) {
-        camaras[i].Enlazar(&s);
-        camaras[i].Preparar();
-        camaras[i].m_nTipo = casos[i].tipo;
-        camaras[i].m_bCorte = 1;
-    }
-    const float L = s.m_fMitadLargo, W = s.m_fMitadAncho;
-    for (int t = 0; t < 4000; ++t) {
-        s.PasoLocal();
-        s.PasoCamara(1);
-        const bool juego = s.m_nEstado == CSimulador::kJuego;
+    // Over six matches: how much of one match the ball spends loose in the air is its own.
+    for (int semilla = 11; semilla <= 16; ++semilla) {
+        CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, semilla);
+        CSimulador& s = *p.sim;
+        s.m_nMsFrame = 33;
+        CCamaraPartido camaras[n];
         for (int i = 0; i < n; ++i) {
-            CCamaraPartido& c = camaras[i];
-            if (!juego) {
-                c.m_bCorte = 1;  // back in play the camera is placed at once, as after the director's shots
-                continue;
+            camaras[i].Enlazar(&s);
+            camaras[i].Preparar();
+            camaras[i].m_nTipo = casos[i].tipo;
+            camaras[i].m_bCorte = 1;
+        }
+        const float L = s.m_fMitadLargo, W = s.m_fMitadAncho;
+        for (int t = 0; t < 4000; ++t) {
+            s.PasoLocal();
+            s.PasoCamara(1);
+            const bool juego = s.m_nEstado == CSimulador::kJuego;
+            for (int i = 0; i < n; ++i) {
+                CCamaraPartido& c = camaras[i];
+                if (!juego) {
+                    c.m_bCorte = 1;  // back in play the camera is placed at once, as after the director's shots
+                    continue;
+                }
+                c.CamaraUsuario(33);
+                const CGFX3DCamera& m = c.Motor();
+                // Some steps to settle after a cut or a glide from afar.
+                if (s.m_nTicksPeriodo < 60)
+                    continue;
+                ++enJuego[i];
+                const C3DPoint ojo = m.m_vOjo;
+                const bool enGrada = (std::fabs(ojo.x) > L + 6.0f || std::fabs(ojo.y) > W + 6.0f) && ojo.z < 15.0f;
+                fuera[i] += enGrada ? 1 : 0;
+                CPiramideVision v = m.GetPiramide(4.0f / 3.0f);
+                const C3DPoint b = s.m_Balon.m_vPos;
+                // Made out: the ball at least a row and a half high in a 480-row picture.
+                const float filas = 2.0f * kRadioBalon / std::max(ojo.Distancia(b), 1e-3f) / m.CampoVision() * 480.0f;
+                vistos[i] += v.ContieneEsfera(b, kRadioBalon) && filas >= 1.5f ? 1 : 0;
             }
-            c.CamaraUsuario(33);
-            const CGFX3DCamera& m = c.Motor();
-            // Some steps to settle after a cut or a glide from afar.
-            if (s.m_nTicksPeriodo < 60)
-                continue;
-            ++enJuego[i];
-            const C3DPoint ojo = m.m_vOjo;
-            const bool enGrada = (std::fabs(ojo.x) > L + 6.0f || std::fabs(ojo.y) > W + 6.0f) && ojo.z < 15.0f;
-            fuera[i] += enGrada ? 1 : 0;
-            CPiramideVision v = m.GetPiramide(4.0f / 3.0f);
-            const C3DPoint b = s.m_Balon.m_vPos;
-            // Made out: the ball at least a row and a half high in a 480-row picture.
-            const float filas = 2.0f * kRadioBalon / std::max(ojo.Distancia(b), 1e-3f) / m.CampoVision() * 480.0f;
-            vistos[i] += v.ContieneEsfera(b, kRadioBalon) && filas >= 1.5f ? 1 : 0;
         }
     }
     for (int i = 0; i < n; ++i) {
         SCOPED_TRACE(casos[i].nombre);
-        ASSERT_GT(enJuego[i], 1000);
+        ASSERT_GT(enJuego[i], 6000);
         EXPECT_GE(vistos[i] * 10, enJuego[i] * 9) << vistos[i] << " of " << enJuego[i] << " steps show the ball";
         EXPECT_EQ(fuera[i], 0) << "steps with the eye in a stand";
     }

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "entorno_simulador.h"
+#include "simulator/animacionessim.h"
 #include "simulator/balon.h"
+#include "simulator/behaviour/figurajugador.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
@@ -296,6 +299,189 @@ TEST(ContactoJugador, ElIntentoDeControlSoloEnLosSesentaMetrosCentrales)
             t.b.Move();
         }
         EXPECT_EQ(recibe, c.recibe) << c.nombre;
+    }
+}
+
+// Taking a loose ball half a metre ahead of him, his figure on its running gait (a contact window
+// over every frame): a ball just struck is refused unless he is the goalkeeper or the restart
+// taker; a ball held by a rival or on a forced course is refused; a record without a window (his
+// figure standing, kind 5) refuses it. Taken, his plan is 0 after a team-mate's touch and 2 after a
+// rival's or nobody's, and the one who touched it last is credited with a pass received or a ball
+// lost.
+TEST(ContactoJugador, TomarBalonPorSusCondicionesYSuCuenta)
+{
+    enum Ultimo { kNadie, kCompanero, kRival };
+    struct Caso {
+        const char* nombre;
+        int indice;       // home side: 0 the goalkeeper
+        int bloqueo;      // the ball's block ticks
+        bool ejecutor;    // he is the restart taker
+        bool retenido;    // a rival holds it
+        bool guiado;      // it is on a forced course
+        int tipo;         // his figure's kind (0 the running gait)
+        Ultimo ultimo;
+        bool tomado;
+        int plan;         // his plan afterwards (when taken)
+    };
+    const Caso casos[] = {
+        {"a team-mate's pass", 6, 0, false, false, false, 0, kCompanero, true, 0},
+        {"a rival's pass", 6, 0, false, false, false, 0, kRival, true, 2},
+        {"nobody's ball", 6, 0, false, false, false, 0, kNadie, true, 2},
+        {"just struck: one block tick left", 6, 1, false, false, false, 0, kCompanero, false, 0},
+        {"just struck, the goalkeeper", 0, 1, false, false, false, 0, kRival, true, 2},
+        {"just struck, the restart taker", 6, 1, true, false, false, 0, kCompanero, true, 0},
+        {"held by a rival", 6, 0, false, true, false, 0, kRival, false, 0},
+        {"on a forced course", 6, 0, false, false, true, 0, kRival, false, 0},
+        {"his figure standing (kind 5, no window)", 6, 0, false, false, false, 5, kRival, false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ContactoPrueba t(0.0f);
+        CJugadorSim& j = t.s.m_aEquipos[0].m_aJugadores[c.indice];
+        if (c.indice != 6) {
+            j.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+            j.m_fRumbo = 0.0f;
+            j.MoverFigura();
+        }
+        CFiguraJugador* f = j.Figura();
+        ASSERT_NE(f, nullptr);
+        if (f->TipoActual() != c.tipo)
+            ASSERT_TRUE(f->JugarHastaActual(f->ElegirDeTipo(c.tipo), c.tipo));
+        ASSERT_EQ(f->TipoActual(), c.tipo);
+        CJugadorSim& companero = t.s.m_aEquipos[0].m_aJugadores[8];
+        CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[9];
+        t.b.ColocarEn(C3DPoint(0.5f, 0.0f, 0.0f));
+        t.b.Lanzar(C3DPoint(-0.1f, 0.0f, 0.0f), 0.0f);
+        t.b.m_pUltimoToque = t.b.m_pUltimoJugador = nullptr;
+        if (c.ultimo != kNadie)
+            t.b.PonerUltimoJugador(c.ultimo == kCompanero ? &companero : &rival);
+        if (c.retenido)
+            t.b.PonerPoseedor(&rival);
+        if (c.guiado)
+            t.b.GuiarHacia(10, C3DPoint(0.0f, 1.0f, 0.0f));
+        t.b.m_nTicksBloqueo = c.bloqueo;
+        t.s.m_pEjecutor = c.ejecutor ? &j : nullptr;
+        j.m_nJugadaPrevista = 7;
+        j.m_nTicksBalon = 50;
+        f->m_bPaseLargoPlaneado = 1;
+        const uint32_t recibidos = companero.m_anEstadisticas[kEstPasesRecibidos];
+        const uint32_t perdidos = rival.m_anEstadisticas[kEstBalonesPerdidos];
+        EXPECT_EQ(j.TomarBalon(), c.tomado);
+        EXPECT_EQ(t.b.m_pPoseedor == &j, c.tomado);
+        if (c.retenido)
+            EXPECT_EQ(t.b.m_pPoseedor, &rival);
+        // (A goalkeeper's take credits nobody.)
+        const bool cuenta = c.tomado && c.indice != 0;
+        const uint32_t recibido = cuenta && c.ultimo == kCompanero ? 1 : 0, perdido = cuenta && c.ultimo == kRival ? 1 : 0;
+        EXPECT_EQ(companero.m_anEstadisticas[kEstPasesRecibidos], recibidos + recibido);
+        EXPECT_EQ(rival.m_anEstadisticas[kEstBalonesPerdidos], perdidos + perdido);
+        if (c.tomado) {
+            EXPECT_EQ(j.m_nJugadaPrevista, c.plan);
+            EXPECT_EQ(j.m_nTicksBalon, 0);
+            EXPECT_EQ(f->m_bPaseLargoPlaneado, 0) << "no lofted ball planned any more";
+        } else {
+            EXPECT_EQ(j.m_nJugadaPrevista, 7);
+            EXPECT_EQ(f->m_bPaseLargoPlaneado, 1);
+        }
+    }
+}
+
+// Taking the ball cuts out a rival's pass: the ball's receiver goes, and the commentary hears of
+// it four times in ten when he takes it at the last frame of his record (an outfield player in open
+// play); never earlier in the record, nor for a team-mate's pass or the goalkeeper. The mark of a
+// first-time pass he is shaping keeps the receiver; a mark without a strike pending is dropped.
+TEST(ContactoJugador, TomarBalonCortaElPaseYLoAnuncia)
+{
+    struct Caso {
+        const char* nombre;
+        int indice;
+        bool receptorRival;  // the ball is meant for a rival (else for a team-mate)
+        bool ultimoFotograma;
+        bool marca, golpePendiente;
+        int minimo, maximo;  // reports over 200 takes
+        bool receptorQueda;
+    };
+    const Caso casos[] = {
+        {"a rival's pass, at the record's last frame", 6, true, true, false, false, 55, 105, false},
+        {"a rival's pass, earlier in the record", 6, true, false, false, false, 0, 0, false},
+        {"a team-mate's pass, at the last frame", 6, false, true, false, false, 0, 0, false},
+        {"the goalkeeper, at the last frame", 0, true, true, false, false, 0, 0, false},
+        {"his mark with a strike pending", 6, false, false, true, true, 0, 0, true},
+        {"his mark, no strike pending", 6, false, false, true, false, 0, 0, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ContactoPrueba t(0.0f);
+        CJugadorSim& j = t.s.m_aEquipos[0].m_aJugadores[c.indice];
+        if (c.indice != 6) {
+            j.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+            j.MoverFigura();
+        }
+        CFiguraJugador* f = j.Figura();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->JugarHastaActual(f->ElegirDeTipo(0), 0));
+        CJugadorSim& receptor = t.s.m_aEquipos[c.receptorRival ? 1 : 0].m_aJugadores[9];
+        int avisos = 0;
+        for (int vez = 0; vez < 200; ++vez) {
+            t.b.SoltarPoseedor();
+            t.b.ColocarEn(C3DPoint(0.5f, 0.0f, 0.0f));
+            t.b.Lanzar(C3DPoint(-0.1f, 0.0f, 0.0f), 0.0f);
+            t.b.m_pReceptorDesignado = &receptor;
+            const CAnimacionSim* a = f->m_pAnimaciones->ObtenerAnimacion(f->RegistroActual());
+            ASSERT_NE(a, nullptr);
+            f->m_Esq.SetFrameCnt(c.ultimoFotograma ? a->GetNumFrames() - 1 : 0);
+            j.m_bMarcaHecha = c.marca ? 1 : 0;
+            f->m_bGolpePendiente = c.golpePendiente ? 1 : 0;
+            t.s.m_Sonido.m_nBloque32Equipo = 0;
+            t.s.m_Sonido.m_nBloque32Valor = 0;
+            ASSERT_TRUE(j.TomarBalon());
+            if (t.s.m_Sonido.m_nBloque32Equipo != 0) {
+                ++avisos;
+                EXPECT_EQ(t.s.m_Sonido.m_nBloque32Equipo, 1);
+                EXPECT_EQ(t.s.m_Sonido.m_nBloque32Valor, 2u);
+            }
+            EXPECT_EQ(t.b.m_pReceptorDesignado == &receptor, c.receptorQueda);
+        }
+        EXPECT_GE(avisos, c.minimo);
+        EXPECT_LE(avisos, c.maximo);
+    }
+}
+
+// A ball lying still 0.15 m ahead of him is taken at his feet by the contact step: standing (kind 5,
+// no window) his figure is given its stand with the ball (kind 6) at once and steered to the point
+// 2 m ahead; turning (kind 7, no window) it is put on a gait (kind 0 or, with the ball, 1); on a
+// gait it keeps its record.
+TEST(ContactoJugador, ElBalonTomadoAlPiePoneLaFiguraConElBalon)
+{
+    struct Caso {
+        int tipo;
+        int tipoDespues1, tipoDespues2;  // either
+        bool objetivo;                    // steered 2 m ahead
+    };
+    const Caso casos[] = {{5, 6, 6, true}, {7, 0, 1, false}, {0, 0, 0, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        ContactoPrueba t(0.0f);
+        CFiguraJugador* f = t.j.Figura();
+        ASSERT_NE(f, nullptr);
+        if (f->TipoActual() != c.tipo)
+            ASSERT_TRUE(f->JugarHastaActual(f->ElegirDeTipo(c.tipo), c.tipo));
+        const int registro = f->RegistroActual();
+        f->m_vObjetivo = C3DPoint(-9.0f, -9.0f, 0.0f);
+        t.b.ColocarEn(C3DPoint(0.15f, 0.0f, 0.0f));
+        t.b.m_vVel = C3DPoint();
+        t.b.m_pUltimoToque = t.b.m_pUltimoJugador = nullptr;
+        EXPECT_TRUE(t.j.ContactoBalon());
+        EXPECT_EQ(t.b.m_pPoseedor, &t.j);
+        const int tipo = f->TipoActual();
+        EXPECT_TRUE(tipo == c.tipoDespues1 || tipo == c.tipoDespues2) << tipo;
+        if (c.tipo == 0)
+            EXPECT_EQ(f->RegistroActual(), registro);
+        const C3DPoint m = f->m_Malla.Posicion();
+        const float h = f->AnguloOrientacion();
+        const C3DPoint delante(m.x + 2.0f * std::cos(h), m.y + 2.0f * std::sin(h), 0.0f);
+        if (c.objetivo)
+            EXPECT_LT(f->m_vObjetivo.Distancia(delante), 1e-4f);
     }
 }
 
