@@ -35,6 +35,7 @@
 #include "core/listaequipos.h"
 #include "core/listamanagers.h"
 #include "core/opciones.h"
+#include "core/partido.h"
 #include "editor/instalareditor.h"
 #include "online/client/entrada.h"
 #include "online/screens/ventanaipmanager.h"
@@ -43,6 +44,7 @@
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/crt.h"
 #include "platform/win/rutas.h"
+#include "screens/competitions/info/pantallaseleccionsimuladormundial.h"
 #include "screens/instalarprograma.h"
 #include "texts/catalogo.h"
 #include "texts/tablas.h"
@@ -218,6 +220,11 @@ public:
         managers[0].m_nEquipo = m_pClub->m_nId;
         o.m_nManagerActual = 0;
         m_pClub->AsignarManager(0);
+        // The club's next match against the league's second club, a goal up, for the screens that
+        // show a match.
+        m_Partido.m_nLocal = m_pClub->m_nId;
+        m_Partido.m_nVisitante = liga->GetNumEquiposGrupo(0) > 1 ? liga->GetEquipoGrupo(0, 1) : m_pClub->m_nId;
+        m_Partido.m_nGolesLocal = 1;
         m_bLista = true;
     }
     ~CPartidaMuestra()
@@ -239,6 +246,7 @@ public:
     bool m_bLista = false;
     std::unique_ptr<CGFXKlbMainWnd> m_pVentana;
     CEquipo* m_pClub = nullptr;
+    CPartido m_Partido;
 
 private:
     std::string m_sCarpeta, m_sAnterior;
@@ -400,6 +408,35 @@ std::function<CRORIridow*()> AbrirPantalla(CPartidaMuestra& partida, int id, std
 
 void CerrarPantalla(CRORIridow* v) { delete static_cast<CKlbGFXDialog*>(v); }
 
+// What a screen needs that a game between two matchdays does not hold, set before it is made and
+// taken back once it is closed: the club's match for the match information (942) and the window
+// that announces a watched match (991), the option that shows the big foreign leagues for the end of
+// the matchday (988), the custom-club request of a virtual competition (972).
+struct SPreparacion {
+    std::function<void()> poner, quitar;
+};
+SPreparacion Preparacion(CPartidaMuestra& partida, int id)
+{
+    switch (id) {
+    case 942:
+    case 991:
+        return {[&partida] { CContextoJuego::m_pPartidoActual = &partida.m_Partido; },
+                [] { CContextoJuego::m_pPartidoActual = nullptr; }};
+    case 988: {
+        auto anterior = std::make_shared<uint8_t>(0);
+        return {[anterior] {
+                    *anterior = CContextoJuego::m_pOpciones->GetOpcion(OPCION_LIGAS_EXTRANJERAS);
+                    CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+                },
+                [anterior] { CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, *anterior); }};
+    }
+    case 972:
+        return {[&partida] { EquipoPropio() = {0, static_cast<uint16_t>(partida.m_pClub->m_nId)}; },
+                [] { EquipoPropio() = {}; }};
+    default: return {};
+    }
+}
+
 // The pages a screen's tabs open: the screen, the page's name and the tab's control id.
 struct SPestana {
     int nPantalla;
@@ -541,8 +578,11 @@ TEST(Legibilidad, CadaPantallaEnCadaIdioma)
             const int id = tabla[i].m_nId;
             if (id == 20030 || id == 955 || !tabla[i].m_pfnCrear || !Elegida(elegidas, std::to_string(id)))
                 continue;
-            const SHallazgos base =
-                Comprobar(idioma, std::to_string(id), AbrirPantalla(partida, id), CerrarPantalla, {}, faltas, diario);
+            const SPreparacion preparacion = Preparacion(partida, id);
+            const SHallazgos base = Comprobar(idioma, std::to_string(id), AbrirPantalla(partida, id, preparacion.poner),
+                                              CerrarPantalla, {}, faltas, diario);
+            if (preparacion.quitar)
+                preparacion.quitar();  // the screen is closed (or was never made)
             // The pages its tabs open, each judged on what the screen did not show already.
             for (const SPestana& p : kPestanas)
                 if (p.nPantalla == id) {

@@ -62,13 +62,13 @@ const GFXW_MSGMAP_ENTRY kMapaEquipoPropio[] = {
 constexpr int kXFiltrosPropio = 12, kAnchoFiltrosPropio = 136;
 constexpr int kYListasPropio = 104, kAltoLineaPropio = 18;
 constexpr int kXListaPropio = 160, kAnchoListaPropio = 232;
-constexpr int kXMoverPropio = 412, kAnchoMoverPropio = 80;
+constexpr int kXMoverPropio = 410, kAnchoMoverPropio = 84;
 constexpr int kXPlantillaPropio = 496, kAnchoPlantillaPropio = 150;
 constexpr int kAnchoScrollPropio = 14;
 
 const CColor kTextoPropio(255, 255, 255);
 const CColor kPlacaPropio(28, 44, 82);
-const CColor kPlacaElegidaPropio(92, 124, 196);
+const CColor kPlacaElegidaPropio(52, 80, 156);  // white reads on it
 const CColor kBordePropio(120, 150, 210);
 
 CListaEquipos* EquiposPropio()
@@ -124,7 +124,8 @@ void CBotonEquipoPropio::PaintWindow(CGFXDrawContext& dc)
     dc.FillRect(rc, placa);
     dc.Frame(rc, activo ? kBordePropio : CColor(70, 80, 100));
     dc.SetFont("helncb12");
-    dc.SetColorFG(activo ? kTextoPropio : CColor(120, 130, 150));
+    // A disabled button is faded halfway into its ground as it is drawn: white still reads then.
+    dc.SetColorFG(kTextoPropio);
     dc.Text(rc, GetText(), GFX_TXT_MEDIO);
 }
 
@@ -240,9 +241,9 @@ int CPantallaEquipoPropio::Init(CRORIridow* padre, CEquipo*, int)
     boton(m_Quitar, CRectangulo(kXMoverPropio, 256, kXMoverPropio + kAnchoMoverPropio, 282), txp::TX_EP_QUITAR,
           kIdQuitar);
     const int yBotones = kYListasPropio + kAltoLineaPropio * kLineasPlantilla + 26;
-    boton(m_Aceptar, CRectangulo(kXPlantillaPropio, yBotones, kXPlantillaPropio + 72, yBotones + 26),
+    boton(m_Aceptar, CRectangulo(kXPlantillaPropio, yBotones, kXPlantillaPropio + 70, yBotones + 26),
           tx_MIXED::TX_ACEPTAR, kIdAceptar);
-    boton(m_Cancelar, CRectangulo(kXPlantillaPropio + 78, yBotones, kXPlantillaPropio + kAnchoPlantillaPropio, yBotones + 26),
+    boton(m_Cancelar, CRectangulo(kXPlantillaPropio + 74, yBotones, kXPlantillaPropio + kAnchoPlantillaPropio, yBotones + 26),
           tx_MIXED::TX_CANCELAR, kIdCancelar);
 
     m_bCreada = true;
