@@ -48,32 +48,30 @@ void MoverAnilloGol(CAnillo<T>& a, int paso)
     }
 }
 
-// A recorded step of a player or an official: where he stands, his heading and the record and
-// frame his figure is posed in (-1: none, the figure takes the gait of his pace).
-SEstadoEsqueleto PoseGol(const C3DPoint& p, float rumbo, int registro, int frame)
+// A recorded step of a player or an official, written into its ring's new entry: where he
+// stands, his heading and the record and frame his figure is posed in (-1: none, the figure takes
+// the gait of his pace).
+void PoseGol(SEstadoEsqueleto& e, const C3DPoint& p, float rumbo, int registro, int frame)
 {
-    SEstadoEsqueleto e;
     e.vPos[0] = p.x;
     e.vPos[1] = p.y;
     e.vPos[2] = p.z;
     e.fRumbo = rumbo;
     e.nAnimacion = registro;
     e.nFrame = registro >= 0 ? frame : -1;
-    return e;
 }
 
 // A player's recorded step: his figure's record and frame, and the play his drawn figure shows
 // over them (its kind and frame, kept in the fields a player's step leaves free: the target
 // record and frame of a blend, which the drawing of a replay does not use).
-SEstadoEsqueleto PoseJugadorGol(const CJugadorSim& j)
+void PoseJugadorGol(SEstadoEsqueleto& e, const CJugadorSim& j)
 {
     const CFiguraJugador* f = j.Figura();
-    SEstadoEsqueleto e = PoseGol(j.Posicion(), j.m_fRumbo, f ? f->RegistroActual() : -1, f ? f->m_Esq.GetFrameCnt() : -1);
+    PoseGol(e, j.Posicion(), j.m_fRumbo, f ? f->RegistroActual() : -1, f ? f->m_Esq.GetFrameCnt() : -1);
     int tipo = 0, frame = -1;
     j.JugadaVisible(tipo, frame);
     e.nAnimObjetivo = tipo;
     e.nFrameObjetivo = frame;
-    return e;
 }
 
 bool NombreVideoAdmitido(const char* nombre)
@@ -105,12 +103,14 @@ void CSimulador::GrabarPaso()
     for (int lado = 0; lado < 2; ++lado)
         for (int k = 0; k < m_aEquipos[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
             const CJugadorSim& j = m_aEquipos[lado].m_aJugadores[k];
-            m_aPistasJugador[lado][k].Aniadir(PoseJugadorGol(j));
+            if (SEstadoEsqueleto* e = m_aPistasJugador[lado][k].Nueva())
+                PoseJugadorGol(*e, j);
         }
     const CArbitroSim* oficiales[3] = {&m_Arbitro, &m_aLinieres[0], &m_aLinieres[1]};
     for (int i = 0; i < 3; ++i)
-        m_aPistasOficial[i].Aniadir(
-            PoseGol(oficiales[i]->m_vPos, oficiales[i]->m_fRumbo, oficiales[i]->RegistroPose(), oficiales[i]->m_nFrame));
+        if (SEstadoEsqueleto* e = m_aPistasOficial[i].Nueva())
+            PoseGol(*e, oficiales[i]->m_vPos, oficiales[i]->m_fRumbo, oficiales[i]->RegistroPose(),
+                    oficiales[i]->m_nFrame);
     if (m_pRepeticionGol)
         m_pRepeticionGol->m_nGrabaciones = static_cast<uint32_t>(m_PistaBalon.GetNum());
 }

@@ -332,11 +332,11 @@ void CHumanoSim::PasoAnimacion(bool inmediato)
 
 void CHumanoSim::ApuntarEstado(uint8_t fundido, int contador)
 {
-    CEstadoHumano e;
-    e.bFundido = fundido;
-    if (fundido)
-        e.nContadorFundido = contador;
-    m_Pista.Aniadir(e);
+    if (CEstadoHumano* e = m_Pista.Nueva()) {
+        e->bFundido = fundido;
+        if (fundido)
+            e->nContadorFundido = contador;
+    }
 }
 
 void CHumanoSim::AplicarPaso()

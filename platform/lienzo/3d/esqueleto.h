@@ -78,12 +78,18 @@ public:
         if (Capacidad() == 0)
             return;
         m_aDatos[static_cast<std::size_t>(m_nEscritura)] = e;
-        m_nEscritura = (m_nEscritura + 1) % Capacidad();
-        if (m_nNum < Capacidad())
-            ++m_nNum;
-        else
-            m_nPrimero = (m_nPrimero + 1) % Capacidad();
-        m_nLectura = m_nEscritura;
+        Avanzar();
+    }
+    // Adds a new entry (T()) and gives it to be filled in place; on a full ring the oldest one
+    // goes. Null on a ring without room.
+    T* Nueva()
+    {
+        if (Capacidad() == 0)
+            return nullptr;
+        T* p = &m_aDatos[static_cast<std::size_t>(m_nEscritura)];
+        *p = T();
+        Avanzar();
+        return p;
     }
     // Removes the newest entry (nothing on an empty ring).
     void QuitarUltimo()
@@ -123,6 +129,19 @@ public:
     }
 
 private:
+    // One entry written at the write index: the indices step on, wrapping to 0 at the end.
+    void Avanzar()
+    {
+        const int c = Capacidad();
+        if (++m_nEscritura == c)
+            m_nEscritura = 0;
+        if (m_nNum < c)
+            ++m_nNum;
+        else if (++m_nPrimero == c)
+            m_nPrimero = 0;
+        m_nLectura = m_nEscritura;
+    }
+
     std::vector<T> m_aDatos;
     int m_nPrimero = 0, m_nEscritura = 0, m_nLectura = 0, m_nNum = 0;
 };

@@ -18,20 +18,6 @@ float ANGLE::Normalizar(float a)
 
 // ---- C3DPoint ---------------------------------------------------------------
 
-float C3DPoint::Modulo() const { return std::sqrt(x * x + y * y + z * z); }
-float C3DPoint::ModuloXY() const { return std::sqrt(x * x + y * y); }
-
-float C3DPoint::Normaliza()
-{
-    const float l = Modulo();
-    if (l > 0.0f) {
-        x /= l;
-        y /= l;
-        z /= l;
-    }
-    return l;
-}
-
 float C3DPoint::AngleXY() const { return ANGLE::Normalizar(std::atan2(y, x)); }
 
 void C3DPoint::DoRotateXY(float a)

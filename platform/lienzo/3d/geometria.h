@@ -5,6 +5,7 @@
 // and the translation lies in the fourth row. Rows and columns are numbered
 // from 1 in the accessors m(r, c), as the program's formulas number them.
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 constexpr float kPi3D = 3.14159265358979f;
@@ -88,13 +89,23 @@ public:
 
     float Dot(const C3DPoint& o) const { return x * o.x + y * o.y + z * o.z; }
     C3DPoint Cross(const C3DPoint& o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }
-    float Modulo() const;
+    // Kept inline: the simulator asks for lengths many times a tick.
+    float Modulo() const { return std::sqrt(x * x + y * y + z * z); }
     float Modulo2() const { return x * x + y * y + z * z; }
-    float ModuloXY() const;
+    float ModuloXY() const { return std::sqrt(x * x + y * y); }
     float Distancia(const C3DPoint& o) const { return (*this - o).Modulo(); }
     float DistanciaXY(const C3DPoint& o) const { return (*this - o).ModuloXY(); }
     // Makes the vector one long; a zero vector stays zero. Returns the old length.
-    float Normaliza();
+    float Normaliza()
+    {
+        const float l = Modulo();
+        if (l > 0.0f) {
+            x /= l;
+            y /= l;
+            z /= l;
+        }
+        return l;
+    }
     C3DPoint Normalizado() const
     {
         C3DPoint p = *this;
