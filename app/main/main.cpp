@@ -18,6 +18,7 @@
 #include "platform/lienzo/gfx/pantalla.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
+#include "platform/lienzo/gl/contextogl.h"
 #include "screens/instalarprograma.h"
 #include "texts/sin_contexto.h"
 #include "platform/win/cadenas.h"
@@ -28,6 +29,9 @@
 #include <string>
 
 namespace {
+
+// The argument the game is run with to answer whether the 3D match can have an OpenGL context.
+constexpr const char* kArgumentoComprobar3D = "--comprobar-3d";
 
 // A framed screen of an id with its standard layout, its title and the name
 // the screen factory gives it, while the real screen is not part of the program.
@@ -142,11 +146,16 @@ int main(int argc, char** argv)
     // The online game server runs without a window.
     if (argc >= 2 && std::string(argv[1]) == "--server")
         return MainServidor(argc, argv);
+    // Whether this machine gives the 3D match an OpenGL context, asked by the game of itself at
+    // start, so that the driver stays out of the game until a match needs it.
+    if (argc >= 2 && std::string(argv[1]) == kArgumentoComprobar3D)
+        return CContextoGL::Instancia().RespuestaComprobacion();
     if (CGFXPantalla::SinPantallaNiDriver()) {
         std::fprintf(stderr, "klb: no display to show the game on (DISPLAY is not set); run it on a desktop, or "
                              "under a virtual one: xvfb-run -a -s '-screen 0 800x600x24' ./run\n");
         return kSalidaSinPantalla;
     }
+    CContextoGL::Instancia().ComprobarAparte("/proc/self/exe", kArgumentoComprobar3D);
     InstalarPrograma();
     InstalarEditor();
     InstalarClienteOnline();

@@ -147,6 +147,61 @@ TEST_F(PantallaModo3D, TheFirst3DContextLeavesThe2DWindowShowingItsPictures)
     EXPECT_EQ(centro, 0x0000FFu);
 }
 
+// The 2D screens draw without OpenGL: the window is made for it only when the 3D mode first needs
+// it, and stays so for the 2D screens after.
+TEST_F(PantallaModo3D, TheWindowIsMadeForOpenGLOnlyWhenThe3DModeNeedsIt)
+{
+    SDL_Window* v = nullptr;
+    for (Uint32 id = 1; id < 1000 && !v; ++id)
+        v = SDL_GetWindowFromID(id);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(SDL_GetWindowFlags(v) & SDL_WINDOW_OPENGL, 0u);
+    CGFXSurface s;
+    Picture(s, 800, 600);
+    CGFXPantalla::Presentar(s, 256);
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(CGFXPantalla::LeerMostrado(px, w, h));
+    ASSERT_EQ(w, 800);
+    EXPECT_EQ(px[0] & 0xFFFFFFu, 0xFF0000u);
+    EXPECT_EQ(px[static_cast<size_t>(300) * w + 400] & 0xFFFFFFu, 0x00C800u);
+    if (!CGFXPantalla::Modo3D(true))
+        GTEST_SKIP() << "the window gives no OpenGL 3.3 context";
+    EXPECT_NE(SDL_GetWindowFlags(v) & SDL_WINDOW_OPENGL, 0u);
+    ASSERT_TRUE(CGFXPantalla::Modo3D(false));
+    EXPECT_NE(SDL_GetWindowFlags(v) & SDL_WINDOW_OPENGL, 0u);
+    CGFXPantalla::Presentar(s, 256);
+    ASSERT_TRUE(CGFXPantalla::LeerMostrado(px, w, h));
+    EXPECT_EQ(px[static_cast<size_t>(599) * w + 799] & 0xFFFFFFu, 0x0000FFu);
+}
+
+// Whether 3D can be had, asked of another program: its exit status is the answer, and no context
+// is made in this process for it; a program that cannot be run leaves the question to this one.
+TEST(ContextoGLDisponible, LaRespuestaDeOtroProgramaNoCargaElControladorAqui)
+{
+    CContextoGL& gl = CContextoGL::Instancia();
+    ASSERT_FALSE(gl.EnVentana());
+    struct SCaso {
+        const char* programa;
+        int respuesta;  // 1 yes, 0 no, -1 as this process answers
+    } casos[] = {{"/bin/true", 1}, {"/bin/false", 0}, {"/no/existe/programa", -1}};
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(c.programa);
+        gl.OlvidaParaPrueba();
+        gl.ComprobarAparte(c.programa, "--comprobar-3d");
+        const bool disponible = gl.Disponible();
+        if (c.respuesta >= 0) {
+            EXPECT_EQ(disponible, c.respuesta == 1);
+            EXPECT_FALSE(gl.Valido());
+        } else {
+            EXPECT_EQ(disponible, gl.Valido());
+        }
+        // Asked once: the same answer again.
+        EXPECT_EQ(gl.Disponible(), disponible);
+    }
+    gl.OlvidaParaPrueba();
+}
+
 }  // namespace
 
 // The picture's area in windows of several sizes (bands at the sides, above and below, none) and

@@ -199,6 +199,43 @@ void EncolarRaton(GFXMensaje::Tipo tipo, int x, int y)
     CGFXSistema::Encolar(std::move(m));
 }
 
+// The 2D screens' renderer. A window made for OpenGL (after a 3D match) keeps SDL's first
+// choice; one that is not yet (from the start menu until the first 3D match) draws through SDL's
+// software renderer into the window's own framebuffer, so that no OpenGL driver (a software one
+// holds some 60 MB) is loaded for menus.
+SDL_Renderer* CrearRender2D(SDL_Window* v)
+{
+    if (SDL_GetWindowFlags(v) & SDL_WINDOW_OPENGL)
+        return SDL_CreateRenderer(v, -1, 0);
+    // The window's framebuffer in the window system's own memory, not an OpenGL texture (which
+    // would remake the window for OpenGL).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(v, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// Makes the window one OpenGL can draw in, if it is not yet: SDL remakes the native window (the
+// same SDL window, its place and size kept) when its OpenGL renderer is made on it; that renderer
+// goes at once, the 3D mode makes its own context. False when the display gives no OpenGL.
+bool HacerVentanaGL(SDL_Window* v)
+{
+    if (SDL_GetWindowFlags(v) & SDL_WINDOW_OPENGL)
+        return true;
+    int indice = -1;
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && std::strcmp(info.name, "opengl") == 0)
+            indice = i;
+    }
+    if (indice < 0)
+        return false;
+    CEsperaVentana espera;
+    if (SDL_Renderer* r = SDL_CreateRenderer(v, indice, 0))
+        SDL_DestroyRenderer(r);
+    // The attributes the renderer set shape no context of ours.
+    SDL_GL_ResetAttributes();
+    return (SDL_GetWindowFlags(v) & SDL_WINDOW_OPENGL) != 0;
+}
+
 void EncolarCaracter(unsigned char c)
 {
     GFXMensaje m;
@@ -280,14 +317,12 @@ bool CGFXPantalla::Abrir(int ancho, int alto, const char* titulo)
     if (SDL_GetDesktopDisplayMode(0, &modo) == 0)
         while ((escala + 1) * ancho <= modo.w * 9 / 10 && (escala + 1) * alto <= modo.h * 9 / 10 && escala < 4)
             ++escala;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL;
+    // Made for OpenGL only when a 3D match first needs it (HacerVentanaGL).
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (CRORIridow::startFull)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     g_pVentana = SDL_CreateWindow(GFXAnsiAUtf8(titulo ? titulo : "").c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   ancho * escala, alto * escala, flags);
-    if (!g_pVentana)  // a display without OpenGL still shows the 2D screens
-        g_pVentana = SDL_CreateWindow(GFXAnsiAUtf8(titulo ? titulo : "").c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, ancho * escala, alto * escala, flags & ~SDL_WINDOW_OPENGL);
     if (g_pVentana) {
         VigilarConexionX(g_pVentana);
         if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) && SinGestorDeVentanas(g_pVentana)) {
@@ -301,7 +336,7 @@ bool CGFXPantalla::Abrir(int ancho, int alto, const char* titulo)
                 SDL_SetWindowSize(g_pVentana, b.w, b.h);
             }
         }
-        g_pRender = SDL_CreateRenderer(g_pVentana, -1, 0);
+        g_pRender = CrearRender2D(g_pVentana);
     }
     if (g_pRender) {
         g_pTextura = SDL_CreateTexture(g_pRender, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ancho, alto);
@@ -370,13 +405,13 @@ bool CGFXPantalla::Modo3D(bool activar)
             SDL_DestroyRenderer(g_pRender);
         g_pTextura = nullptr;
         g_pRender = nullptr;
-        if (gl.UsaVentana(g_pVentana))
+        if (HacerVentanaGL(g_pVentana) && gl.UsaVentana(g_pVentana))
             return true;
     } else {
         gl.DejaVentana();
     }
     // The 2D renderer again.
-    g_pRender = SDL_CreateRenderer(g_pVentana, -1, 0);
+    g_pRender = CrearRender2D(g_pVentana);
     if (g_pRender) {
         g_pTextura = SDL_CreateTexture(g_pRender, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, g_nAncho, g_nAlto);
     }

@@ -35,6 +35,6 @@ CListaAPIsGL g_ListaAPIsGL;
 // The device is offered only where a context can be made.
 CGFX_API* CListaAPIsGL::GetAPI(int i) { return i == 2 && Is3DOK() ? &g_ApiGL : nullptr; }
 
-bool CListaAPIsGL::Is3DOK() const { return CContextoGL::Instancia().Activa(); }
+bool CListaAPIsGL::Is3DOK() const { return CContextoGL::Instancia().Disponible(); }
 
 void GFXInstalaAPIsGL() { GFXPonerListaAPIs(&g_ListaAPIsGL); }

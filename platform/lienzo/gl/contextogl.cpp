@@ -5,7 +5,13 @@
 #include <epoxy/gl.h>
 
 #include <SDL.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "platform/lienzo/gfx/escalado.h"
@@ -88,6 +94,57 @@ bool CContextoGL::Activa()
     return true;
 }
 
+void CContextoGL::ComprobarAparte(const std::string& programa, const std::string& argumento)
+{
+    if (m_nDisponible >= 0 || m_nProcesoComprobacion > 0 || m_bValido || m_pVentanaGL)
+        return;
+    std::string p = programa, a = argumento;
+    char* args[] = {p.data(), a.data(), nullptr};
+    extern char** environ;
+    pid_t pid = -1;
+    if (posix_spawn(&pid, p.c_str(), nullptr, nullptr, args, environ) == 0)
+        m_nProcesoComprobacion = pid;
+}
+
+int CContextoGL::RespuestaComprobacion() { return Activa() ? 0 : 1; }
+
+bool CContextoGL::Disponible()
+{
+    if (m_pVentanaGL || m_bValido)
+        return true;
+    if (m_bIntentado)
+        return false;
+    if (m_nDisponible < 0 && m_nProcesoComprobacion > 0) {
+        // The answer of the program asked at start; one that has not answered in 20 s is taken
+        // as no 3D. One that could not be waited for leaves the question to Activa.
+        const pid_t pid = m_nProcesoComprobacion;
+        m_nProcesoComprobacion = -1;
+        int estado = 0;
+        pid_t r = 0;
+        for (int espera = 0; espera < 2000; ++espera) {
+            r = waitpid(pid, &estado, WNOHANG);
+            if (r != 0)
+                break;
+            const struct timespec t{0, 10 * 1000 * 1000};
+            nanosleep(&t, nullptr);
+        }
+        if (r == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &estado, 0);
+            m_nDisponible = 0;
+            m_sError = "the OpenGL check did not answer within 20 s";
+        } else if (r == pid) {
+            // A driver that fails or dies there would have done so here: no 3D then.
+            m_nDisponible = WIFEXITED(estado) && WEXITSTATUS(estado) == 0 ? 1 : 0;
+            if (!m_nDisponible)
+                m_sError = "no OpenGL 3.3 core context (the check ended with status " + std::to_string(estado) + ")";
+        }
+    }
+    if (m_nDisponible < 0)
+        return Activa();  // asked here: the context made to answer serves the 3D scenes after
+    return m_nDisponible == 1;
+}
+
 void CContextoGL::CedeContextoSDL()
 {
     if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext())
@@ -108,6 +165,12 @@ void CContextoGL::OlvidaParaPrueba()
     m_pContexto = nullptr;
     m_pDisplay = nullptr;
     m_bValido = m_bIntentado = false;
+    if (m_nProcesoComprobacion > 0) {
+        kill(m_nProcesoComprobacion, SIGKILL);
+        waitpid(m_nProcesoComprobacion, nullptr, 0);
+    }
+    m_nProcesoComprobacion = -1;
+    m_nDisponible = -1;
 }
 
 void CContextoGL::Suelta()

@@ -13,6 +13,17 @@ public:
     // Makes the context current on this thread; false (with Error() saying why)
     // when no OpenGL 3.3 core context can be had.
     bool Activa();
+    // Whether an OpenGL 3.3 core context can be had: Activa's answer, unless ComprobarAparte
+    // was asked first.
+    bool Disponible();
+    // Has Disponible ask a program of its own (run at once, waited for when the answer is first
+    // needed) instead: `programa argumento` exits 0 where a context can be made (the game's
+    // binary answers RespuestaComprobacion for that argument). The driver (some 60 MB for a
+    // software one) then enters this process only when a 3D scene needs it. A program that cannot
+    // be run leaves the question to Activa.
+    void ComprobarAparte(const std::string& programa, const std::string& argumento);
+    // The exit status of the program that answers: 0 where a context can be made, else 1.
+    int RespuestaComprobacion();
     // Leaves the context on no thread (before another library makes its own current).
     void Suelta();
     bool Valido() const { return m_bValido || m_pVentanaGL; }
@@ -48,6 +59,8 @@ private:
 
     bool m_bIntentado = false;
     bool m_bValido = false;
+    int m_nDisponible = -1;  // -1 not asked yet, else whether a context could be made
+    int m_nProcesoComprobacion = -1;  // the process answering Disponible, while it runs
     std::string m_sError;
     std::string m_sRenderer;
     void* m_pDisplay = nullptr;
