@@ -558,7 +558,9 @@ bool LeerCuerpoListaManagers(CNXInputStream& f, bool basica, bool temporadaAlAsi
         return false;
     CListaManagers& managers = *C::m_pListaManagers;
     CListaEquipos& equipos = *C::m_pListaEquipos;
-    return IntentarRegistro(f, [&] {
+    // The clubs the managers held before.
+    CLista<CEquipo*> anteriores;
+    const bool bien = IntentarRegistro(f, [&] {
         uint32_t semana = 0, n = 0;
         f.ReadOrThrow(semana);
         Exigir(semana <= 51);
@@ -567,8 +569,6 @@ bool LeerCuerpoListaManagers(CNXInputStream& f, bool basica, bool temporadaAlAsi
         Exigir(n <= kMaxManagersPartida);
         ComprobarCuentaRestante(f, n, 16);
         C::m_nSemana = semana;
-        // The clubs the managers held before.
-        CLista<CEquipo*> anteriores;
         for (const CManager& m : managers)
             if (CEquipo* e = m.TieneEquipo() ? equipos.GetEquipo(m.m_nEquipo) : nullptr)
                 anteriores.Anadir(e);
@@ -580,6 +580,14 @@ bool LeerCuerpoListaManagers(CNXInputStream& f, bool basica, bool temporadaAlAsi
         for (uint32_t k = 0; k < n; ++k) {
             CManager& m = managers[static_cast<int>(k)];
             Exigir(m.Leer(f, basica));
+            // A club has one manager: a list that gives it a second is refused, the second left
+            // without it.
+            if (m.TieneEquipo())
+                for (uint32_t j = 0; j < k; ++j)
+                    if (managers[static_cast<int>(j)].m_nEquipo == m.m_nEquipo) {
+                        m.m_nEquipo = CManager::kSinEquipo;
+                        Exigir(false);
+                    }
             if (CEquipo* e = m.TieneEquipo() ? equipos.GetEquipo(m.m_nEquipo) : nullptr) {
                 if (e->m_pOficina) {
                     e->m_pOficina->m_nIndiceManager = k;
@@ -595,14 +603,16 @@ bool LeerCuerpoListaManagers(CNXInputStream& f, bool basica, bool temporadaAlAsi
                 }
             }
         }
-        for (CEquipo* e : anteriores) {
-            bool tenido = false;
-            for (const CManager& m : managers)
-                tenido = tenido || (m.TieneEquipo() && m.m_nEquipo == e->m_nId);
-            if (!tenido)
-                e->AsignarManager(CEquipo::kSinManager);
-        }
     });
+    // Read whole or refused part-way, a club no manager of the list runs any more has none.
+    for (CEquipo* e : anteriores) {
+        bool tenido = false;
+        for (const CManager& m : managers)
+            tenido = tenido || (m.TieneEquipo() && m.m_nEquipo == e->m_nId);
+        if (!tenido)
+            e->AsignarManager(CEquipo::kSinManager);
+    }
+    return bien;
 }
 
 uint32_t ChecksumBaseDatos()

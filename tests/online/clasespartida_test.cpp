@@ -222,4 +222,41 @@ TEST_F(ClasesPartida, LaListaConTemporadasDeManagerVuelveIgual)
     EXPECT_TRUE(otraVez.Bytes() == guardada.Bytes());
 }
 
+// A list from the server that gives one club to two managers is refused: the club stays the first
+// one's, the second is left without it, and a club the list took from the receiver's manager has
+// none, the list's full and reduced forms alike.
+TEST_F(ClasesPartida, UnaListaQueDaUnClubADosManagersSeRechazaYElClubQuedaDelPrimero)
+{
+    Manager(0, "ANA");
+    Manager(1, "BEA");
+    CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+    managers[1].m_nEquipo = Club(0)->m_nId;  // Bea's record names Ana's club
+    const std::vector<uint8_t> completa = Cuerpo<CVTDAListaPlayer>();
+    const std::vector<uint8_t> basica = Cuerpo<CVTDABasicListaPlayer>();
+    for (const auto* cuerpo : {&basica, &completa}) {
+        const bool esBasica = cuerpo == &basica;
+        // The receiver holds Carla alone, running the third club.
+        managers.RemoveAll();
+        for (int i = 0; i < 3; ++i)
+            Club(i)->AsignarManager(CEquipo::kSinManager);
+        Manager(2, "CARLA");
+        bool bien;
+        if (esBasica) {
+            CVTDABasicListaPlayer l;
+            bien = Leer(*cuerpo, l);
+        } else {
+            CVTDAListaPlayer l;
+            bien = Leer(*cuerpo, l);
+        }
+        EXPECT_FALSE(bien) << esBasica;
+        ASSERT_EQ(managers.GetNum(), 2) << esBasica;
+        EXPECT_STREQ(managers[0].m_szNombre, "ANA") << esBasica;
+        EXPECT_EQ(managers[0].m_nEquipo, Club(0)->m_nId) << esBasica;
+        EXPECT_EQ(Club(0)->GetIndiceManager(), 0u) << esBasica << ": the club stays the first manager's";
+        EXPECT_FALSE(managers[1].TieneEquipo()) << esBasica;
+        EXPECT_EQ(Club(1)->GetIndiceManager(), CEquipo::kSinManager) << esBasica;
+        EXPECT_EQ(Club(2)->GetIndiceManager(), CEquipo::kSinManager) << esBasica << ": Carla's club";
+    }
+}
+
 }  // namespace

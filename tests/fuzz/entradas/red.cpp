@@ -23,6 +23,7 @@
 #include "online/data/sesion.h"
 #include "online/partida.h"
 #include "online/red/directorio.h"
+#include "online/red/enlacetls.h"
 #include "online/red/nettcp.h"
 #include "tests/online/red_memoria.h"
 #include "tools/directorio/directorio.h"
@@ -536,6 +537,14 @@ void RondaServidorFuzz(const uint8_t* datos, size_t tamano)
     SRelojFuzzRed reloj;
     CPartidaOnline servidor;
     servidor.PonerReloj(reloj.Reloj());
+    // The server's key and certificate, made once: making them was most of an input's time, and
+    // no input reaches them (the links here carry no TLS).
+    static const std::shared_ptr<CContextoTLS> tls = [] {
+        std::string error;
+        return CContextoTLS::Servidor("", error);
+    }();
+    FUZZ_EXIGIR(tls != nullptr);
+    servidor.PonerTLSServidor(tls);
     COpcionesServidor o;
     o.m_sNombre = "Liga";
     // The round is what this target is for: a server that does not start is a failure, not an
