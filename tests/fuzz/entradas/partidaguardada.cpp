@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
-#include <thread>
 
 #include "comun.h"
 #include "objetivos.h"
@@ -119,12 +118,43 @@ std::vector<uint8_t> EstadoDuradero()
     return b;
 }
 
+// The target's game: the sample world's database loaded as the load window prepares a game, on a
+// thread of its own with a game context of its own (the process's game stays as it was), made once
+// with the game context; `m_aBase` is that game saved, whose header every input's file takes. After
+// each load the game is made anew from the database, the random generator where it stood, so
+// that every input meets a new game as a load from the slot list does (making one costs far less
+// than loading the sample world's body over the old one and saving it again to compare).
+struct SJuegoCuerpoFuzz {
+    std::vector<uint8_t> m_aBase;
+    uint32_t m_nAzar = 0;
+
+    bool Preparar()
+    {
+        m_aBase.clear();
+        m_nAzar = klb_rand_estado();
+        return PrepararJuegoLocalOnline(false) && ComponerPartidaGuardada(m_aBase);
+    }
+    void Restablecer()
+    {
+        LiberarJuegoLocalOnline(false);
+        klb_srand(m_nAzar);
+        FUZZ_EXIGIR(PrepararJuegoLocalOnline(false));
+    }
+};
+
+SJuegoCuerpoFuzz g_JuegoCuerpoFuzz;
+
+CHiloJuegoFuzz& HiloCuerpoFuzz()
+{
+    static CHiloJuegoFuzz hilo([] { return g_JuegoCuerpoFuzz.Preparar(); }, [] { LiberarJuegoLocalOnline(false); });
+    return hilo;
+}
+
 // A file of this program's format around the body, with its length and CRC right and the header
-// of the game as it stands.
+// of the base game.
 std::vector<uint8_t> FicheroDeCuerpo(const uint8_t* cuerpo, size_t tamano)
 {
-    std::vector<uint8_t> base;
-    FUZZ_EXIGIR(ComponerPartidaGuardada(base));
+    const std::vector<uint8_t>& base = g_JuegoCuerpoFuzz.m_aBase;
     std::vector<uint8_t> f(base.begin(), base.begin() + kTamCabeceraPartida);
     f.insert(f.end(), cuerpo, cuerpo + tamano);
     const uint32_t largo = static_cast<uint32_t>(tamano);
@@ -136,43 +166,17 @@ std::vector<uint8_t> FicheroDeCuerpo(const uint8_t* cuerpo, size_t tamano)
     return f;
 }
 
-// Runs `paso` on a thread with a game context of its own over a game freshly loaded from the
-// sample world's database, as the load window prepares one; the process's game stays as it was.
-template <class F>
-void EnJuegoNuevo(F paso)
-{
-    std::exception_ptr fallo;
-    std::thread hilo([&] {
-        try {
-            CrearContextoJuego();
-            struct SFin {
-                ~SFin() { DestruirContextoJuego(); }
-            } fin;
-            if (!PrepararJuegoLocalOnline(false))
-                return;
-            struct SFinJuego {
-                ~SFinJuego() { LiberarJuegoLocalOnline(false); }
-            } finJuego;
-            paso();
-        } catch (...) {
-            fallo = std::current_exception();
-        }
-    });
-    hilo.join();
-    if (fallo)
-        std::rethrow_exception(fallo);
-}
-
 }  // namespace
 
 // The whole body of a saved game, behind a header whose CRC is right: a body that does not load is
 // refused as damaged with the options, the country settings and the random generator as they
-// were; one that loads is saved again, loads on a fresh game and is saved the same.
+// were; one that loads is saved again, loads on a new game and is saved the same.
 void ProbarCuerpoPartidaGuardada(const uint8_t* datos, size_t tamano)
 {
     PrepararEntorno();
-    std::vector<uint8_t> guardado;
-    EnJuegoNuevo([&] {
+    // The round is what this target is for: a game that could not be prepared is a failure.
+    FUZZ_EXIGIR(HiloCuerpoFuzz().Ejecutar([&] {
+        SJuegoCuerpoFuzz& juego = g_JuegoCuerpoFuzz;
         const std::vector<uint8_t> fichero = FicheroDeCuerpo(datos, tamano);
         const std::vector<uint8_t> antes = EstadoDuradero();
         const EResultadoPartida r = CargarPartidaGuardada(fichero.data(), fichero.size());
@@ -180,35 +184,35 @@ void ProbarCuerpoPartidaGuardada(const uint8_t* datos, size_t tamano)
             // Only the body's version word or its reading can refuse it: the header is right.
             FUZZ_EXIGIR(r == kPartidaDanada || r == kPartidaVersion);
             FUZZ_EXIGIR(EstadoDuradero() == antes);
+            juego.Restablecer();
             return;
         }
+        std::vector<uint8_t> guardado;
         FUZZ_EXIGIR(ComponerPartidaGuardada(guardado));
-    });
-    if (guardado.empty())
-        return;
-    EnJuegoNuevo([&] {
+        juego.Restablecer();
         FUZZ_EXIGIR(CargarPartidaGuardada(guardado.data(), guardado.size()) == kPartidaBien);
         std::vector<uint8_t> otra;
         FUZZ_EXIGIR(ComponerPartidaGuardada(otra));
         FUZZ_EXIGIR(otra.size() == guardado.size());
         FUZZ_EXIGIR(std::equal(otra.begin() + kTamCabeceraPartida, otra.end(), guardado.begin() + kTamCabeceraPartida));
-    });
+        juego.Restablecer();
+    }));
 }
 
 void SemillasCuerpoPartidaGuardada(CSemillas& semillas)
 {
     PrepararEntorno();
-    EnJuegoNuevo([&] {
-        // A new game's body, and one with a manager running a club.
-        std::vector<uint8_t> f;
-        FUZZ_EXIGIR(ComponerPartidaGuardada(f));
-        semillas.emplace_back(f.begin() + kTamCabeceraPartida, f.end());
+    HiloCuerpoFuzz().Ejecutar([&] {
+        // The base game's body, and one with a manager running a club.
+        const std::vector<uint8_t>& base = g_JuegoCuerpoFuzz.m_aBase;
+        semillas.emplace_back(base.begin() + kTamCabeceraPartida, base.end());
         CManager* m = CContextoJuego::m_pListaManagers->Add();
         std::snprintf(m->m_szNombre, sizeof m->m_szNombre, "Manager");
         m->m_nEquipo = CContextoJuego::m_pListaEquipos->m_aEquipos[0].m_nId;
-        f.clear();
+        std::vector<uint8_t> f;
         FUZZ_EXIGIR(ComponerPartidaGuardada(f));
         semillas.emplace_back(f.begin() + kTamCabeceraPartida, f.end());
+        g_JuegoCuerpoFuzz.Restablecer();
     });
 }
 
