@@ -138,6 +138,12 @@ def informe(nombre, por_variante):
             fila("%s side: offsides against it a minute" % lado, *media([f["fj" + c] / f["minutos"] for f in todos]), "",
                  "%.3f")
             fila("%s side: offside traps sprung a match" % lado, *media([f["trampas" + c] for f in todos]), "")
+            if "trampasjuego" + c in todos[0]:
+                fila("  of them in open play", *media([f["trampasjuego" + c] for f in todos]), "")
+                pt = sum(f["pasestrampa" + c] for f in todos)
+                fila("  rival passes in their 90 ticks, a match", *media([f["pasestrampa" + c] for f in todos]), "")
+                fila("  offsides judged at those passes, a match (%d of %d passes)" %
+                     (sum(f["fjtrampa" + c] for f in todos), pt), *media([f["fjtrampa" + c] for f in todos]), "", "%.3f")
             fila("%s side: outfield players' mean depth (m past halfway)" % lado, *media([f["prof" + c] for f in todos]),
                  "")
             p = sum(f["pases" + c] for f in todos)
@@ -164,6 +170,12 @@ def informe(nombre, por_variante):
              *media([f["tirosmarc"] for f in todos]), "")
         fila("  their balls lost a match", *media([f["perdidosmarc"] for f in todos]), "")
         fila("  their balls a team-mate took a match", *media([f["pasesmarc"] for f in todos]), "")
+        if "toquesmarc" in todos[0]:
+            fila("  balls they took a match", *media([f["toquesmarc"] for f in todos]), "")
+            fila("  of them from a team-mate (passes received)", *media([f["recibidosmarc"] for f in todos]), "")
+            con = [f["sepmarc"] / f["recibidosmarc"] for f in todos if f["recibidosmarc"] > 0]
+            if con:
+                fila("  nearest opponent as they received one (m)", *media(con), "")
     print("  minutes of play a match: %.2f" % (minutos / n))
 
 

@@ -212,6 +212,14 @@ struct SForma {
     int tipoEntradaPrevio[2][CEquipoSim::kMaxJugadores] = {};
     double entradasDistancia[3][4] = {};
     double porteroEnArea = 0;    // keeper samples inside his own area
+    // The away players the home club's man-to-man pairing names (their entries), and over the
+    // match: the times one of them took the ball, the times he took it from a team-mate's ball
+    // (a pass received), and his nearest opponent's distance summed over those receptions.
+    std::vector<int> marcados;
+    const CJugadorSim* poseedorAnterior = nullptr;
+    const CJugadorSim* ultimoToqueAnterior = nullptr;
+    int toquesMarcados = 0, recibidosMarcados = 0;
+    double separacionMarcados = 0;
     double porteroCerca = 0;     // keeper samples within 22 m of his own goal line
     double porteroFuera[64] = {};  // keeper samples outside it, by his action (63: any action past 62)
     // Keeper samples whose guard point (a fifth of the way from his goal to the ball) lies inside
@@ -263,6 +271,12 @@ struct SForma {
     struct SLado {
         int fuerasJuego = 0, trampas = 0;
         bool enTrampa = false;
+        // The traps it sprang in open play, and in the 90 ticks of each (its step-up's length) the
+        // rival's passes and the offsides judged at them.
+        int trampasJuego = 0, pasesTrampa = 0, fuerasTrampa = 0;
+        int ventanaTrampa = 0;
+        const CJugadorSim* receptorVisto = nullptr;
+        bool retrasoVisto = false;
         double profundidad = 0, ticksJuego = 0;
         double ticksPerdiendo = 0, tirosPerdiendo = 0, profundidadPerdiendo = 0;
         int tirosVistos = 0;
@@ -369,6 +383,19 @@ void MuestrearForma(const CSimulador& s, void* datos)
 {
     VolcarPlano(s);
     SForma& f = *static_cast<SForma*>(datos);
+    if (const CJugadorSim* h = s.m_Balon.m_pPoseedor; h && h != f.poseedorAnterior && (h->m_nEquipo & 1) == 1) {
+        for (int k : f.marcados)
+            if (k >= 0 && k < s.m_aEquipos[1].m_nNumJugadores && h == &s.m_aEquipos[1].m_aJugadores[k]) {
+                ++f.toquesMarcados;
+                const CJugadorSim* u = f.ultimoToqueAnterior;
+                if (u && u != h && (u->m_nEquipo & 1) == 1) {
+                    ++f.recibidosMarcados;
+                    f.separacionMarcados += h->m_fDistCercanoRival;
+                }
+            }
+    }
+    f.poseedorAnterior = s.m_Balon.m_pPoseedor;
+    f.ultimoToqueAnterior = s.m_Balon.m_pUltimoToque;
     if (!f.saqueVisto && s.m_nEstado != CSimulador::kSecInicio) {
         f.saqueVisto = true;
         f.antesSaque = s.m_nTickPartido > 0 ? static_cast<double>(s.m_nTickPartido - 1) : 0.0;
@@ -428,6 +455,23 @@ void MuestrearForma(const CSimulador& s, void* datos)
         for (int k = 1; k < e.m_nNumJugadores; ++k)
             trampa = trampa || (!e.m_aJugadores[k].m_bFueraPartido && e.m_aJugadores[k].m_nAccion == 27);
         l.trampas += trampa && !l.enTrampa;
+        if (trampa && !l.enTrampa && s.m_nEstado == CSimulador::kJuego) {
+            ++l.trampasJuego;
+            l.ventanaTrampa = 90;
+            l.receptorVisto = s.m_Balon.m_pReceptorDesignado;
+            l.retrasoVisto = s.m_nRetrasoFueraJuego != 0;
+        }
+        if (l.ventanaTrampa > 0) {
+            --l.ventanaTrampa;
+            const CJugadorSim* r = s.m_Balon.m_pReceptorDesignado;
+            if (r && r != l.receptorVisto && (r->m_nEquipo & 1) != lado)
+                ++l.pasesTrampa;
+            const bool retraso = s.m_nRetrasoFueraJuego != 0;
+            if (retraso && !l.retrasoVisto && s.m_pImplicado && (s.m_pImplicado->m_nEquipo & 1) != lado)
+                ++l.fuerasTrampa;
+            l.receptorVisto = r;
+            l.retrasoVisto = retraso;
+        }
         l.enTrampa = trampa;
         // The reviews the club's rule of in-match changes makes: after a goal it concedes, and at
         // half time.
@@ -1019,6 +1063,10 @@ int main(int argc, char** argv)
         forma.recorridos = CRecorridosPartido();
         for (SForma::SLado& l : forma.lados)
             l = SForma::SLado();
+        forma.marcados = entradasMarcadas;
+        forma.poseedorAnterior = forma.ultimoToqueAnterior = nullptr;
+        forma.toquesMarcados = forma.recibidosMarcados = 0;
+        forma.separacionMarcados = 0;
         forma.periodoVisto = 0;
         sim->Cargar();
         if (dibujar) {
@@ -1072,23 +1120,27 @@ int main(int argc, char** argv)
                         tarjetas, a[4], a[2], a[8], a[7], forma.recorridos.Metros(), minutosJugador,
                         total_ticks / 30.0 / 60.0, e[0].m_nPosesion, e[1].m_nPosesion, e[0].m_nEntradas + e[1].m_nEntradas);
             // Each side's own (suffix l home, v away): shots, fouls committed, passes and those
-            // completed, offsides given against it, offside traps sprung, its outfield players' mean
+            // completed, offsides given against it, offside traps sprung (and in open play, with the
+            // rival's passes in their step-ups and the offsides judged at them), its outfield players' mean
             // depth along its attack in open play (m), and behind in the score from the second half
             // on: minutes of open play, shots, mean depth.
             for (int lado = 0; lado < 2; ++lado) {
                 const SForma::SLado& l = forma.lados[lado];
                 const char c = lado == 0 ? 'l' : 'v';
-                std::printf(" tiros%c=%d faltas%c=%d pases%c=%d pasesok%c=%d fj%c=%d trampas%c=%d prof%c=%.3f "
+                std::printf(" tiros%c=%d faltas%c=%d pases%c=%d pasesok%c=%d fj%c=%d trampas%c=%d trampasjuego%c=%d "
+                            "pasestrampa%c=%d fjtrampa%c=%d prof%c=%.3f "
                             "minperd%c=%.3f tirosperd%c=%.0f profperd%c=%.3f minadel%c=%.3f tirosadel%c=%.0f profadel%c=%.3f",
                             c, e[lado].m_nTiros, c, e[lado].m_nFaltas, c, e[lado].m_nPases, c,
-                            e[lado].m_nPasesCompletos, c, l.fuerasJuego, c, l.trampas, c,
+                            e[lado].m_nPasesCompletos, c, l.fuerasJuego, c, l.trampas, c, l.trampasJuego, c,
+                            l.pasesTrampa, c, l.fuerasTrampa, c,
                             l.ticksJuego > 0 ? l.profundidad / l.ticksJuego : 0.0, c, l.ticksPerdiendo / 30.0 / 60.0, c,
                             l.tirosPerdiendo, c, l.ticksPerdiendo > 0 ? l.profundidadPerdiendo / l.ticksPerdiendo : 0.0, c,
                             l.ticksAdelantado / 30.0 / 60.0, c, l.tirosAdelantado,
                             c, l.ticksAdelantado > 0 ? l.profundidadAdelantado / l.ticksAdelantado : 0.0);
             }
             // The away players the home club's pairing names: their shots, balls lost to the home
-            // side, balls a team-mate took from them, whole minutes as the ball's last player.
+            // side, balls a team-mate took from them, whole minutes as the ball's last player, the
+            // balls they took, those from a team-mate and their room then.
             int marcados[4] = {};
             for (int k : entradasMarcadas)
                 if (k >= 0 && k < e[1].m_nNumJugadores && !e[1].m_aJugadores[k].m_bFueraPartido) {
@@ -1099,8 +1151,10 @@ int main(int argc, char** argv)
                     marcados[3] += static_cast<int>(c[kEstMinutosBalon]);
                 }
             if (!entradasMarcadas.empty())
-                std::printf(" marcados=%zu tirosmarc=%d perdidosmarc=%d pasesmarc=%d minmarc=%d", entradasMarcadas.size(),
-                            marcados[0], marcados[1], marcados[2], marcados[3]);
+                std::printf(" marcados=%zu tirosmarc=%d perdidosmarc=%d pasesmarc=%d minmarc=%d toquesmarc=%d "
+                            "recibidosmarc=%d sepmarc=%.2f",
+                            entradasMarcadas.size(), marcados[0], marcados[1], marcados[2], marcados[3],
+                            forma.toquesMarcados, forma.recibidosMarcados, forma.separacionMarcados);
             std::printf("\n");
         }
         terminados += sim->m_bPartidoTerminado && ticks >= 2.0 * sim->m_nTicksMitad ? 1 : 0;
