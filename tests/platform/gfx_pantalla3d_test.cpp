@@ -12,6 +12,7 @@
 #include "platform/lienzo/gfx/escalado.h"
 #include "platform/lienzo/gfx/pantalla.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventana.h"
 #include "platform/lienzo/gl/contextogl.h"
 #include "platform/lienzo/gfx/superficie.h"
 
@@ -173,6 +174,67 @@ TEST_F(PantallaModo3D, TheWindowIsMadeForOpenGLOnlyWhenThe3DModeNeedsIt)
     CGFXPantalla::Presentar(s, 256);
     ASSERT_TRUE(CGFXPantalla::LeerMostrado(px, w, h));
     EXPECT_EQ(px[static_cast<size_t>(599) * w + 799] & 0xFFFFFFu, 0x0000FFu);
+}
+
+// The 3D mode's frame in a larger window: a window that covers the display keeps covering it at a
+// smaller mode, and the mouse is mapped into the frame through the same centred area as the
+// picture, once (a window twice the mode's size gives half its points).
+TEST_F(PantallaModo3D, ElRatonDelModo3DCaeEnElFotogramaAgrandado)
+{
+    SDL_Window* v = nullptr;
+    for (Uint32 id = 1; id < 1000 && !v; ++id)
+        v = SDL_GetWindowFromID(id);
+    ASSERT_NE(v, nullptr);
+    if (!CGFXPantalla::Modo3D(true))
+        GTEST_SKIP() << "the window gives no OpenGL 3.3 context";
+    auto raton = [&](int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(v);
+        e.motion.x = x;
+        e.motion.y = y;
+        EXPECT_EQ(SDL_PushEvent(&e), 1);
+        CGFXPantalla::LeerEventos();
+        CGFXSistema::ProcesarPendientes();
+        return CGFXSistema::PosicionRaton();
+    };
+    struct SCaso {
+        bool cubre;  // the window covers the display
+        int w, h;    // the window's size, set after the mode change
+        int x, y, ix, iy;
+    } casos[] = {
+        {false, 1280, 960, 640, 480, 320, 240},
+        {false, 1280, 960, 1279, 959, 639, 479},
+        {true, 1280, 1024, 640, 512, 320, 240},
+        {true, 1280, 1024, 0, 32, 0, 0},
+        {true, 1280, 1024, 10, 5, 5, 0},
+    };
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + (c.cubre ? " covering" : ""));
+        SDL_SetWindowSize(v, c.w, c.h);
+        SDL_PumpEvents();
+        CRORIridow::fullScreen = c.cubre;
+        ASSERT_TRUE(CGFXPantalla::Abrir(800, 600, "prueba"));
+        ASSERT_TRUE(CGFXPantalla::Abrir(640, 480, "prueba"));
+        ASSERT_TRUE(CGFXPantalla::EnModo3D());
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(v, &ww, &wh);
+        if (c.cubre) {
+            EXPECT_EQ(ww, c.w);
+            EXPECT_EQ(wh, c.h);
+        } else {
+            SDL_SetWindowSize(v, c.w, c.h);
+            SDL_PumpEvents();
+            SDL_GetWindowSize(v, &ww, &wh);
+        }
+        if (ww != c.w || wh != c.h)
+            GTEST_SKIP() << "the offscreen window kept its size";
+        const CPunto p = raton(c.x, c.y);
+        EXPECT_EQ(p.x, c.ix);
+        EXPECT_EQ(p.y, c.iy);
+    }
+    CRORIridow::fullScreen = false;
+    ASSERT_TRUE(CGFXPantalla::Modo3D(false));
 }
 
 // Whether 3D can be had, asked of another program: its exit status is the answer, and no context

@@ -182,16 +182,8 @@ void CopiarImagenAlRender()
 
 void EncolarRaton(GFXMensaje::Tipo tipo, int x, int y)
 {
-    // In the 3D mode the window may show the frame enlarged, and no renderer maps the pointer to
-    // the frame's pixels: the point is brought back to them here.
-    if (g_pVentana && CGFXPantalla::EnModo3D() && g_nAncho > 0 && g_nAlto > 0) {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(g_pVentana, &w, &h);
-        if (w > 0 && h > 0) {
-            x = static_cast<int>(static_cast<int64_t>(x) * g_nAncho / w);
-            y = static_cast<int>(static_cast<int64_t>(y) * g_nAlto / h);
-        }
-    }
+    // The window's point in the picture's pixels, in the 2D and the 3D mode alike: both show the
+    // picture (the 3D mode its frame, at the mode's size) in the same centred area of the window.
     GFXMensaje m;
     m.tipo = tipo;
     m.pt = PuntoEnImagen(x, y);
@@ -286,7 +278,14 @@ bool CGFXPantalla::Abrir(int ancho, int alto, const char* titulo)
         return false;  // no window on a display that is gone
     if (g_pVentana && EnModo3D() && ancho > 0 && alto > 0 && (ancho != g_nAncho || alto != g_nAlto)) {
         // A display mode change during a match: the same window at the new
-        // size, its context (and the 3D device's objects) kept.
+        // size, its context (and the 3D device's objects) kept. A window that
+        // covers the display keeps covering it: the frame is scaled into it.
+        if (CRORIridow::fullScreen) {
+            g_nAncho = ancho;
+            g_nAlto = alto;
+            PonerTitulo(titulo);
+            return true;
+        }
         int w = 0, h = 0;
         SDL_GetWindowSize(g_pVentana, &w, &h);
         const int escala = g_nAncho > 0 && w >= g_nAncho ? w / g_nAncho : 1;
