@@ -42,8 +42,10 @@ protected:
         if (!s_bVideo)
             GTEST_SKIP() << "no offscreen video";
         CGFXPantalla::PermitirFueraDePantalla(true);
+        // The program's earlier cases may have left the display forced off (their test mode).
+        CGFXPantalla::ForzarSinPantalla(false);
         if (!CGFXPantalla::Abrir(800, 600, "prueba"))
-            GTEST_SKIP() << "no offscreen window";
+            GTEST_SKIP() << "no offscreen window: " << SDL_GetError();
         SDL_AddEventWatch(&VigilaOcultadas, nullptr);
     }
     void TearDown() override
