@@ -5,6 +5,11 @@
 #include "app_entorno.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 
 #include "app/enlacejuego.h"
 #include "app/fabricapantallas.h"
@@ -19,7 +24,10 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
 #include "simulator/sound/gestorsonido.h"
+#include "platform/win/cadenas.h"
+#include "platform/win/rutas.h"
 #include "texts/tablas.h"
+#include "texts/tx_klbgfx_dialog.h"
 #include "texts/tx_KLBWinMainOption.h"
 #include "comun/graficos_pantallas.h"
 
@@ -507,8 +515,7 @@ TEST_F(MenuInicio, BuscarPaginaDeAyuda)
 }
 
 // A help page in the game's language: its language's folder first, then English, then the Spanish
-// page; the Spanish languages read the Spanish page. The generated world has each language's guide
-// and the English hub page, which a language without its own reads.
+// page; the Spanish languages read the Spanish page. The generated world has each language's pages.
 TEST_F(MenuInicio, LasPaginasDeAyudaSiguenElIdioma)
 {
     struct CIdiomaRestaurado {
@@ -538,7 +545,8 @@ TEST_F(MenuInicio, LasPaginasDeAyudaSiguenElIdioma)
         {3, "ayuda\\guia.htm", "ayuda/en/guia.htm", "<h1>Game guide</h1>"},
         {4, "ayuda\\guia.htm", "ayuda/it/guia.htm", "<h1>Guida del gioco</h1>"},
         {7, "ayuda\\guia.htm", "ayuda/de/guia.htm", "<h1>Spielanleitung</h1>"},
-        {6, "ayuda\\menu_manager.htm", "ayuda/en/menu_manager.htm", "<h1>Manager menu</h1>"},
+        {6, "ayuda\\menu_manager.htm", "ayuda/ca/menu_manager.htm", "<h1>Menú del mànager</h1>"},
+        {4, "ayuda\\view_replays.html", "ayuda/it/view_replays.html", "<h1>Galleria dei gol</h1>"},
         {2, "ayuda\\menu_manager.htm", "ayuda/menu_manager.htm", "<h1>Menú del manager</h1>"},
     };
     for (const auto& c : kCasos) {
@@ -548,6 +556,49 @@ TEST_F(MenuInicio, LasPaginasDeAyudaSiguenElIdioma)
         std::ifstream f(real, std::ios::binary);
         const std::string html((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         EXPECT_NE(html.find(c.dice), std::string::npos) << c.idioma << " " << c.pagina;
+    }
+}
+
+// Every help page a screen points to is in the generated world in each language's own folder (the
+// Argentine Spanish reads the Spanish page), whole: the pages named in the sources of the screens
+// and the page of a screen that names none.
+TEST_F(MenuInicio, CadaPaginaDeAyudaDeUnaPantallaEstaEnCadaIdioma)
+{
+    struct CIdiomaRestaurado {
+        int32_t antes = textos::principal::g_nIdioma;
+        ~CIdiomaRestaurado() { textos::principal::g_nIdioma = antes; }
+    } restaurado;
+    const char* fuentes = std::getenv("KLB_SOURCE_DIR");
+    ASSERT_NE(fuentes, nullptr) << "the tests are run with KLB_SOURCE_DIR";
+    std::set<std::string> paginas = {tx_klbgfx_dialog::TEXTO_AYUDATEXT};
+    const std::regex literal(R"re("(ayuda\\\\[^"\\]+\.html?)")re");
+    for (const char* carpeta : {"app", "screens", "editor", "online"})
+        for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(fuentes) / carpeta)) {
+            if (e.path().extension() != ".cpp" && e.path().extension() != ".h")
+                continue;
+            std::ifstream f(e.path(), std::ios::binary);
+            const std::string codigo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+            for (std::sregex_iterator m(codigo.begin(), codigo.end(), literal), fin; m != fin; ++m) {
+                std::string pagina = (*m)[1];
+                pagina.erase(pagina.find("\\\\"), 1);  // the source writes the backslash twice
+                paginas.insert(Utf8AAnsi(pagina.c_str()));  // the program's names are Windows-1252
+            }
+        }
+    ASSERT_TRUE(paginas.count("ayuda\\menu_manager.htm")) << "the sources were read";
+    ASSERT_TRUE(paginas.count("ayuda\\view_replays.html"));
+    const char* const kCarpetas[] = {"", "", "", "en\\", "it\\", "fr\\", "ca\\", "de\\"};
+    for (int32_t idioma = 1; idioma <= 7; ++idioma) {
+        textos::principal::g_nIdioma = idioma;
+        for (const std::string& pagina : paginas) {
+            const std::string propia = "ayuda\\" + std::string(kCarpetas[idioma]) + pagina.substr(6);
+            std::string esperada;
+            ASSERT_TRUE(ResolverRuta(propia.c_str(), esperada));
+            const std::string real = BuscarPaginaAyuda(pagina.c_str());
+            EXPECT_EQ(real, esperada) << "language " << idioma << ": " << pagina;
+            std::ifstream f(real, std::ios::binary);
+            const std::string html((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+            EXPECT_TRUE(PaginaAyudaEntera(html)) << "language " << idioma << ": " << pagina;
+        }
     }
 }
 

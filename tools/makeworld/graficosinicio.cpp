@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/lienzo/gfx/superficie.h"
+#include "tools/makeworld/ayudamundo.h"
 #include "tools/makeworld/imagenmundo.h"
 #include "tools/makeworld/lienzomundo.h"
 #include "tools/makeworld/pictogramasmundo.h"
@@ -374,6 +375,9 @@ bool EscribirGraficosInicioMundo()
         ok = ok && GrabarTextoInicio(p[0], p[1]);
     for (const auto& p : kPaginasAyudaIdiomas)
         ok = ok && GrabarTextoInicio(p[0], p[1]);
+    // The other screens' help pages in every language.
+    ok = ok && EscribirPaginasAyudaMundo();
+    g_nGraficosInicio += NumPaginasAyudaMundo();
     // Credits: the picture mask and the pictures of the rows.
     {
         CImagenMundo mascara(200, 150, 0);
