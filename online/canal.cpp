@@ -83,23 +83,22 @@ bool CCanalMensajes::RegistrarClase(FabricaVTDA fabrica)
     PtrVTDACanal r(fabrica(false));
     if (!r)
         return false;
-    for (FabricaVTDA f : m_aRegistro) {
-        PtrVTDACanal otra(f(false));
-        if (otra->m_nCategoria == r->m_nCategoria && MismoNombreCanal(otra->GetNombre(), r->GetNombre()))
+    for (const SClaseCanal& otra : m_aClases)
+        if (otra.m_nCategoria == r->m_nCategoria && MismoNombreCanal(otra.m_pszNombre, r->GetNombre()))
             return false;
-    }
     r->AdquirirInstancia();
     m_aRegistro.push_back(fabrica);
+    m_aClases.push_back({r->m_nCategoria, r->GetNombre(), r->GetTipoMensaje()});
     return true;
 }
 
 CVTDABase* CCanalMensajes::BuscarClase(uint32_t categoria, const char* nombre, int32_t tipo) const
 {
-    for (FabricaVTDA f : m_aRegistro) {
-        PtrVTDACanal m(f(false));
-        if ((categoria == 0 || m->m_nCategoria == categoria) && MismoNombreCanal(m->GetNombre(), nombre) &&
-            m->GetTipoMensaje() == tipo)
-            return m.release();
+    for (size_t i = 0; i < m_aRegistro.size(); ++i) {
+        const SClaseCanal& c = m_aClases[i];
+        if ((categoria == 0 || c.m_nCategoria == categoria) && MismoNombreCanal(c.m_pszNombre, nombre) &&
+            c.m_nTipo == tipo)
+            return m_aRegistro[i](false);
     }
     return nullptr;
 }

@@ -59,6 +59,14 @@ private:
     CNet* m_pRed;
     CVTDADB* m_pBD = nullptr;
     std::vector<FabricaVTDA> m_aRegistro;
+    // What each registered class's objects answer (category, name, kind), taken once at its
+    // registration, so that finding a class makes no object of the others.
+    struct SClaseCanal {
+        uint32_t m_nCategoria;
+        const char* m_pszNombre;
+        int32_t m_nTipo;
+    };
+    std::vector<SClaseCanal> m_aClases;
     std::deque<std::pair<uint32_t, CVTDABase*>> m_aPendientes;
     std::vector<uint32_t> m_aEchados;  // dropped for flooding: what they still sent is not taken
     uint32_t m_nEnviados = 0;
