@@ -32,6 +32,15 @@ void CGFXSurface::FillRect(const CRectangulo& rc, CColor color, int alfa)
         return;
     const CRectangulo r = rc.Interseccion(m_rcRecorte);
     const int a = Nivel(alfa);
+    if (r.IsEmpty() || a <= 0)
+        return;
+    if (a >= 256 && m_nBits == 32) {
+        // Opaque: the rows are filled whole, as blending each pixel at full level gives.
+        const uint32_t v = 0xFF000000u | (color.Valor() & 0xFFFFFFu);
+        for (int y = r.top; y < r.bottom; ++y)
+            std::fill(Fila32(y) + r.left, Fila32(y) + r.right, v);
+        return;
+    }
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
             Mezclar(x, y, color.Valor(), a);
