@@ -1,6 +1,9 @@
 // Fuzz entry point of the competitions' saved records: the competition list,
 // every competition class of the factory, the update files and the parts the
 // records are made of (id lists, pots, team indexes, round-robin groups).
+#include <algorithm>
+#include <utility>
+
 #include "comun.h"
 #include "objetivos.h"
 
@@ -136,18 +139,31 @@ void SemillasCompeticiones(CSemillas& semillas)
         *CContextoJuego::m_pFechaActual = CNXDate(1, 7, 2000);
         lista->CrearCompeticionesPartida();
     }
-    semillas.push_back(ConCabecera({kCompLista}, Bytes([&](CFlujoMemoria& f) { lista->Guardar(f); })));
     int cuenta = 0;
     const FabricaCompeticiones::CEntrada* tabla = FabricaCompeticiones::Tabla(cuenta);
+    // The list's seed holds the four smallest records, each after its id: every record has a seed of
+    // its own, and the whole list (every league's fixtures) cost each input as much as all of them.
+    std::vector<std::pair<int32_t, std::vector<uint8_t>>> registros;
     for (int i = 0; i < cuenta; ++i) {
         CCompeticion* c = lista->Buscar(tabla[i].m_nId);
         if (!c || lista->BuscarId(tabla[i].m_nId) < 0)
             continue;
         const std::vector<uint8_t> registro = Bytes([&](CFlujoMemoria& f) { c->Guardar(f); });
+        registros.emplace_back(tabla[i].m_nId, registro);
         semillas.push_back(ConCabecera({kCompClase, static_cast<uint8_t>(i)}, registro));
         if (semillas.size() % 4 == 0)
             semillas.push_back(ConCabecera({kCompActualizacion, static_cast<uint8_t>(i)}, registro));
     }
+    std::stable_sort(registros.begin(), registros.end(),
+                     [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    registros.resize(std::min<size_t>(registros.size(), 4));
+    semillas.push_back(ConCabecera({kCompLista}, Bytes([&](CFlujoMemoria& f) {
+                                       f.Write(static_cast<int32_t>(registros.size()));
+                                       for (const auto& [id, registro] : registros) {
+                                           f.Write(id);
+                                           f.Write(registro.data(), static_cast<int32_t>(registro.size()));
+                                       }
+                                   })));
     CListaIds ids;
     for (uint16_t e : {4, 9, 12})
         ids.Anadir(e);

@@ -382,7 +382,9 @@ void SemillasGruposDatos(CSemillas& semillas)
     p.m_pCanal = &m.canalCliente;
     p.m_pBD = &m.cliente;
     p.AnadirItem(FabricaDe<CVTDAEquipo>(), 5, true);
-    p.AnadirItem(FabricaDe<CVTDAListaCompeticiones>(), 0, false);
+    // An unkeyed list beside the keyed team: the competitions' list would be every league's
+    // fixtures in each input, which the group's framing does not need.
+    p.AnadirItem(FabricaDe<CVTDAListaVentas>(), 0, false);
     p.m_nPeticion = 7;
     CFlujoMemoria f;
     p.EscribirDatos(f);
