@@ -218,6 +218,17 @@ bool CJugadorSim::TomarBalonDe(CJugadorSim* ultimo)
     return b.m_pPoseedor == this;
 }
 
+void CJugadorSim::MantenerBalon(int hasta)
+{
+    CSimulador* s = Simulador();
+    if (!s)
+        return;
+    const CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
+    const int fotograma = m_nTipoEntrada != 0 ? m_nFrameEntrada : (f ? f->m_Esq.GetFrameCnt() : 0);
+    s->m_Balon.PonerSujeto(hasta - fotograma);
+    s->m_Balon.PonerUltimoToque(this);
+}
+
 void CJugadorSim::TomarBalonAlPie(CJugadorSim* ultimo)
 {
     CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;

@@ -561,14 +561,26 @@ void CJugadorSim::ContactoDeEntrada()
             b.Lanzar(v, 0.0f);
         }
         s->m_vGolpePlaneado.valido = 0;
+        // A standing tackle has the ball it reached, on the ground at his foot and out of the
+        // others' reach. Taken (the take refuses a ball its carrier has just struck) it is a ball
+        // won, kept attached to him to the frame before the last contact frame (to that frame
+        // when it ends the record).
         if (dePie && !b.m_pPoseedor && !b.m_bEnManos) {
+            const bool tomado = TomarBalon();
             b.PonerPoseedor(this);
             b.PonerUltimoJugador(this);
             b.ColocarEn(C3DPoint(contacto.x, contacto.y, 0.0f));
             b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, kBloqueoEntrada);
-            m_nJugadaPrevista = 2;  // won from the opponents
-            m_bBalonRobado = 1;
-            s->PonerJugadorAccionB(m_nEquipo + 1, static_cast<int>(m_Entrada.m_nId));
+            if (tomado) {
+                m_bBalonRobado = 1;
+                STiemposEntrada t = TiemposEntrada(m_nTipoEntrada);
+                if (const CAnimacionSim* r = figura && figura->m_pAnimaciones
+                                                 ? figura->m_pAnimaciones->ObtenerAnimacion(m_nRegistroEntradaFigura)
+                                                 : nullptr)
+                    t = {r->GetPrimerContacto(), r->GetUltimoContacto(), r->GetNumFrames() - 1};
+                MantenerBalon(t.ultimoContacto == t.fotogramas ? t.ultimoContacto : t.ultimoContacto - 1);
+                s->PonerJugadorAccionB(m_nEquipo + 1, static_cast<int>(m_Entrada.m_nId));
+            }
         } else if (!dePie) {
             b.PonerUltimoToque(this);
             b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, kBloqueoEntrada);

@@ -653,6 +653,9 @@ public:
     bool TomarBalon();
     // The same, with `ultimo` as the ball's last toucher (the one before his own meeting of it).
     bool TomarBalonDe(CJugadorSim* ultimo);
+    // Keeps the ball he holds attached to him until frame `hasta` of what he plays (his tackle's
+    // frames, else his figure's record), and makes his the last touch.
+    void MantenerBalon(int hasta);
     // The take of a ball met at his feet: a standing figure (kinds 5, 64) is given its stand with
     // the ball at once and steered 2 m ahead, another record than a gait is turned into one at its
     // pace; a figure whose record had no window takes it in the record so put.

@@ -890,6 +890,61 @@ TEST_F(EntradaJugador, LaEntradaSueltaElBalonAntesDelUltimoContacto)
     }
 }
 
+// A standing tackle (kind 12: contact frames 4 to 7 of 14) that reaches the ball takes it: his plan
+// is 2 (won from the rival), the man he took it from is credited with a ball lost, and it stays
+// attached to him to frame 6, one before the last contact frame: met at frame 5, one frame more. A
+// ball the carrier has just struck (one block tick left) refuses the take: he has it at his foot
+// all the same, but it is no ball won (no count, not kept attached).
+TEST_F(EntradaJugador, LaEntradaDePieTomaElBalonYLoSujeta)
+{
+    struct Caso {
+        const char* nombre;
+        int bloqueo;
+        bool tomado;
+    };
+    const Caso casos[] = {{"a ball at his feet", 0, true}, {"just struck by him", 1, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EntradaPrueba t;
+        CSimulador& s = *t.p.sim;
+        CBalon& b = s.m_Balon;
+        t.entrador.m_nCualidad9 = 99;
+        t.victima.m_nCualidad11 = 0;
+        t.victima.PonerPosicion(C3DPoint(10.0f, 5.0f, 0.0f));
+        t.victima.m_fRumbo = 3.14159265f;
+        t.entrador.PonerPosicion(C3DPoint(9.0f, 5.0f, 0.0f));
+        t.entrador.m_fRumbo = 0.0f;
+        b.SoltarPoseedor();
+        b.ColocarEn(t.entrador.PuntoContacto());
+        b.PonerPoseedor(&t.victima);
+        b.PonerUltimoJugador(&t.victima);
+        t.entrador.m_nTipoEntrada = 12;
+        t.entrador.m_nTipoAnimacion = 12;
+        t.entrador.m_nFrameEntrada = 0;
+        t.entrador.PasoEntrada();  // frame 1
+        ASSERT_EQ(t.entrador.m_pVictima, &t.victima);
+        t.entrador.m_nFrameEntrada = 4;
+        b.SoltarPoseedor();
+        b.ColocarEn(t.entrador.PuntoContacto());
+        b.PonerPoseedor(&t.victima);
+        b.m_nTicksBloqueo = c.bloqueo;
+        t.entrador.m_nJugadaPrevista = 7;
+        const uint32_t perdidos = t.victima.m_anEstadisticas[kEstBalonesPerdidos];
+        t.entrador.PasoEntrada();  // frame 5, the contact
+        ASSERT_TRUE(t.entrador.m_bEntradaGanada);
+        EXPECT_EQ(b.m_pPoseedor, &t.entrador);
+        EXPECT_EQ(b.m_pUltimoToque, &t.entrador);
+        EXPECT_EQ(t.entrador.m_bBalonRobado != 0, c.tomado);
+        EXPECT_EQ(t.victima.m_anEstadisticas[kEstBalonesPerdidos], perdidos + (c.tomado ? 1 : 0));
+        if (c.tomado) {
+            EXPECT_EQ(t.entrador.m_nJugadaPrevista, 2);
+            EXPECT_EQ(b.m_nSujeto, 1);
+        } else {
+            EXPECT_EQ(b.m_nSujeto, 0);
+        }
+    }
+}
+
 // Who goes in, and with what: only on an opponent with the ball at his feet, from near enough
 // for the tackle's contact window (a slide from further than a standing tackle, a goalkeeper's
 // dive from 4.5 m of where he stands); never on a ball held in the hands or by a team-mate,

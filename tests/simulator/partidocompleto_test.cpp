@@ -372,7 +372,8 @@ TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
     // The players' own counters in the record add up to what the sides did, the man taken off
     // included and nobody's counted twice: tackles won and lost, saves, balls passed on to a
     // team-mate (at least the completed passes) and lost to the other side (each one a ball the
-    // other side won without a tackle), and the minutes on the ball (whole minutes of each man's
+    // other side won without a tackle or took with a standing tackle; a goalkeeper's take credits
+    // nobody), and the minutes on the ball (whole minutes of each man's
     // spell, so at most one short per entry and per hand-over).
     const int L = std::max(1, s.m_nTicksMitad);
     uint32_t suma[2][kNumEstadisticasSim] = {};
@@ -402,7 +403,8 @@ TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
         EXPECT_GT(suma[lado][kEstBalonesPerdidos], 0u);
         const int robosRival = rival.m_nEntradas - (rival.m_anEntradasTipoGanadas[0] +
                                                     rival.m_anEntradasTipoGanadas[1] + rival.m_anEntradasTipoGanadas[2]);
-        EXPECT_LE(suma[lado][kEstBalonesPerdidos], static_cast<uint32_t>(robosRival));
+        const int tomadasDePie = rival.m_anEntradasTipoGanadas[0];
+        EXPECT_LE(suma[lado][kEstBalonesPerdidos], static_cast<uint32_t>(robosRival + tomadasDePie));
         const int minutosPosesion = eq.m_nPosesion * 45 / L;
         EXPECT_LE(suma[lado][kEstMinutosBalon], static_cast<uint32_t>(minutosPosesion));
         EXPECT_GE(suma[lado][kEstMinutosBalon] + static_cast<uint32_t>(2 * entradasLado[lado]),
