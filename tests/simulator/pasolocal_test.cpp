@@ -206,6 +206,105 @@ TEST(PasoLocalSimulador, ElTiroFueraPorLaLineaDeMetaSeDescribe)
     EnlacePartido().m_pEventoPantalla = anterior;
 }
 
+// Where the ball leaves the pitch (L = 105, W = 68) and the restart spot each test writes. In
+// period 0 the away side defends the +x goal line: beyond it a ball the away side touched last is a
+// corner from (52.0, +-33.3), one the home side touched last a goal kick from the goal area's corner
+// (47.0, +-9.16); only strictly beyond the line, strictly inside the touchlines and from 0.1 m below
+// the ground up. In period 1 the ends swap. The throw-in fires beyond the pitch box grown by the
+// ball's radius (|y| > 34.12), not in the goal mouth (|y| < 3.66, |x| <= 53.5, below 2.44 m), once
+// after the ball was in: its spot is on the touchline's side 1.1 m out (y = +-35.1), x kept on the
+// pitch.
+TEST(PasoLocalSimulador, LosTresSaquesPorFueraYSusPuntos)
+{
+    enum Prueba { kCorner, kPuerta, kBanda };
+    struct Caso {
+        const char* que;
+        int periodo;
+        int ultimo;  // side of the last touch
+        float x, y, z;
+        Prueba prueba;
+        bool sale;
+        float sx, sy;  // the restart spot when it does
+    };
+    const Caso casos[] = {
+        {"corner, just over", 0, 1, 52.51f, 10.0f, 0.0f, kCorner, true, 52.0f, 33.3f},
+        {"corner, on the line", 0, 1, 52.5f, 10.0f, 0.0f, kCorner, false, 0, 0},
+        {"corner, -y side", 0, 1, 53.0f, -33.99f, 0.0f, kCorner, true, 52.0f, -33.3f},
+        {"corner, on the touchline", 0, 1, 53.0f, 34.0f, 0.0f, kCorner, false, 0, 0},
+        {"corner, 0.09 m below ground", 0, 1, 53.0f, 10.0f, -0.09f, kCorner, true, 52.0f, 33.3f},
+        {"corner, 0.1 m below ground", 0, 1, 53.0f, 10.0f, -0.1f, kCorner, false, 0, 0},
+        {"corner test, home's touch", 0, 0, 53.0f, 10.0f, 0.0f, kCorner, false, 0, 0},
+        {"corner, period 1 at -x", 1, 1, -52.51f, -10.0f, 1.0f, kCorner, true, -52.0f, -33.3f},
+        {"goal kick, just over", 0, 0, 52.51f, 10.0f, 0.0f, kPuerta, true, 47.0f, 9.16f},
+        {"goal kick, on the line", 0, 0, 52.5f, 10.0f, 0.0f, kPuerta, false, 0, 0},
+        {"goal kick, -y side", 0, 0, 53.0f, -0.01f, 3.0f, kPuerta, true, 47.0f, -9.16f},
+        {"goal kick test, away's touch", 0, 1, 53.0f, 10.0f, 0.0f, kPuerta, false, 0, 0},
+        {"goal kick at -x", 0, 1, -52.51f, 20.0f, 0.0f, kPuerta, true, -47.0f, 9.16f},
+        {"goal kick, period 1", 1, 1, 52.51f, 20.0f, 0.0f, kPuerta, true, 47.0f, 9.16f},
+        {"throw-in, 34.13 m", 0, 0, 10.0f, 34.13f, 0.0f, kBanda, true, 10.0f, 35.1f},
+        {"throw-in, 34.11 m", 0, 0, 10.0f, 34.11f, 0.0f, kBanda, false, 0, 0},
+        {"throw-in, -y", 0, 0, -60.0f, -40.0f, 0.0f, kBanda, true, -52.5f, -35.1f},
+        {"in the goal mouth", 0, 0, 53.0f, 3.65f, 2.43f, kBanda, false, 0, 0},
+        {"past the post: 3.66 m", 0, 0, 53.0f, 3.66f, 1.0f, kBanda, true, 52.5f, 35.1f},
+        {"over the bar: 2.44 m", 0, 0, 53.0f, 0.0f, 2.44f, kBanda, true, 52.5f, 35.1f},
+        {"behind the net: 53.51 m", 0, 0, 53.51f, 0.0f, 1.0f, kBanda, true, 52.5f, 35.1f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        ASSERT_FLOAT_EQ(s.m_fMitadLargo, 52.5f);
+        ASSERT_FLOAT_EQ(s.m_fMitadAncho, 34.0f);
+        s.m_nPeriodo = c.periodo;
+        s.PonerEstado(CSimulador::kJuego);
+        CBalon& b = s.m_Balon;
+        b.SoltarPoseedor();
+        b.PonerUltimoToque(&s.m_aEquipos[c.ultimo].m_aJugadores[5]);
+        b.m_pTirador = nullptr;
+        b.m_pReceptorDesignado = nullptr;
+        b.m_vPuntoSaque = C3DPoint(99.0f, 99.0f, 0.0f);
+        b.m_bEnCampo = 1;
+        b.ColocarEn(C3DPoint(0.0f, 0.0f, 0.0f));
+        b.CopiarPosicion(C3DPoint(c.x, c.y, c.z));
+        const bool sale = c.prueba == kCorner ? s.FueraPorLineaPropia()
+                                              : (c.prueba == kPuerta ? s.FueraPorLineaDeMeta() : s.FueraPorBanda());
+        EXPECT_EQ(sale, c.sale);
+        if (c.sale) {
+            EXPECT_FLOAT_EQ(b.m_vPuntoSaque.x, c.sx);
+            EXPECT_FLOAT_EQ(b.m_vPuntoSaque.y, c.sy);
+            EXPECT_FLOAT_EQ(b.m_vPuntoSaque.z, 0.0f);
+        } else {
+            EXPECT_FLOAT_EQ(b.m_vPuntoSaque.x, 99.0f) << "no spot written";
+        }
+    }
+}
+
+// Neither over a goal line with the ball in the goalkeeper's hands nor while an offside waits to be
+// given; a throw-in only once the ball was back in.
+TEST(PasoLocalSimulador, SinSaquePorFueraConElBalonEnManosOUnFueraDeJuegoPendiente)
+{
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        s.PonerEstado(CSimulador::kJuego);
+        CBalon& b = s.m_Balon;
+        b.SoltarPoseedor();
+        b.PonerUltimoToque(&s.m_aEquipos[1].m_aJugadores[5]);
+        b.ColocarEn(C3DPoint(53.0f, 10.0f, 0.0f));
+        if (k == 0)
+            b.m_bEnManos = 1;
+        else if (k == 1)
+            s.m_nRetrasoFueraJuego = 5;
+        EXPECT_EQ(s.FueraPorLineaPropia(), k == 2);
+        b.m_bEnManos = 0;
+        b.ColocarEn(C3DPoint(10.0f, 40.0f, 0.0f));
+        b.m_bEnCampo = k == 2 ? 0 : 1;
+        EXPECT_EQ(s.FueraPorBanda(), k == 0) << "out again without having come back in";
+    }
+}
+
 // The save's style by the goalkeeper's record, at each group's ends, and the contact code.
 TEST(PasoLocalSimulador, EstiloYContactoDeLaParada)
 {
