@@ -1,6 +1,6 @@
 // The goals: posts that return 0.72 of the ball's speed, nets that swallow it, the roof that holds
-// a ball falling on it, the earlier of two nets, the ripple's end and the box of planes; and the
-// strict goal box.
+// a ball falling on it, the earlier of two nets, the ripple's end, the nets' volumes in the players'
+// way and the box of planes; and the strict goal box.
 #include <gtest/gtest.h>
 
 #include "entorno_simulador.h"
@@ -85,6 +85,40 @@ TEST(PorteriaSimulador, LaOndaAcabaYRestauraLaRed)
     EXPECT_EQ(red.VerticeOnda(), -1);
     for (int i = 0; i < n; ++i)
         EXPECT_EQ(red.Modelo().Vertice(i), antes[static_cast<size_t>(i)]);
+}
+
+// The players' way round the goal at +x (nets 2 m deep, posts at +-3.66): a step at waist height
+// (1 m) is stopped by the back net's volume, 1 m in front of it and behind it (x 53.5 to 55.5, y
+// within 4.66), and by each side net's, 0.1 m in from its ends (x 52.6 to 54.4) and 1 m either side
+// of it (|y| 2.66 to 4.66); a step that starts inside a volume is not. The goal at -x mirrored.
+TEST(PorteriaSimulador, LosVolumenesDeLasRedesParanElPasoDeLosJugadores)
+{
+    struct Caso {
+        const char* que;
+        float ax, ay, bx, by;
+        bool cruza;
+    };
+    const Caso casos[] = {
+        {"into the goal, short of the back volume", 52.0f, 0.0f, 53.49f, 0.0f, false},
+        {"into the goal, into the back volume", 52.0f, 0.0f, 53.51f, 0.0f, true},
+        {"from behind, short of it", 56.0f, 0.0f, 55.51f, 0.0f, false},
+        {"from behind, into it", 56.0f, 0.0f, 55.49f, 0.0f, true},
+        {"towards the left net, short of its volume", 53.5f, -6.0f, 53.5f, -4.67f, false},
+        {"towards the left net, into its volume", 53.5f, -6.0f, 53.5f, -4.65f, true},
+        {"across, 0.09 m in from the line", 52.59f, -6.0f, 52.59f, 0.0f, false},
+        {"across, 0.11 m in from the line", 52.61f, -6.0f, 52.61f, 0.0f, true},
+        {"into the mouth 2.65 m off the middle", 50.0f, 2.65f, 53.0f, 2.65f, false},
+        {"into the mouth 2.67 m off the middle", 50.0f, 2.67f, 53.0f, 2.67f, true},
+        {"from inside a side volume", 53.0f, -3.66f, 53.2f, -3.66f, false},
+    };
+    for (int lado = 0; lado < 2; ++lado) {
+        CPorteriaSim p;
+        p.CrearEstandar(kL2, lado == 0 ? 1 : -1, 10);
+        const float k = lado == 0 ? 1.0f : -1.0f;
+        for (const Caso& c : casos)
+            EXPECT_EQ(p.CruzaRedes(C3DPoint(k * c.ax, k * c.ay, 1.0f), C3DPoint(k * c.bx, k * c.by, 1.0f)), c.cruza)
+                << c.que << (lado == 0 ? " (+x)" : " (-x)");
+    }
 }
 
 TEST(PorteriaSimulador, CajaDePlanosConNormalesHaciaFuera)
