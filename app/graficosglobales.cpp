@@ -420,10 +420,20 @@ void CCabeceraPlantilla::PaintWindow(CGFXDrawContext& dc)
         if (CGFXSurface* img = GlobalesImagenEquipo(e, id))
             dc.DrawBitmapEx(*img, l.xImagen, 16 - img->Height() / 2, 16, 64, 255, 256);
         const bool marcado = m_nIdEquipo != 0 && id == m_nIdEquipo;
+        // The manager's name has the width of the side's name line, right of the arrow when the side
+        // is marked: the away arrow stands where that line starts, and a long home name ran out of
+        // a narrower box.
+        CRectangulo manager = l.manager;
+        if (lado == 0)
+            manager.left = std::max(0, l.nombre.left);
+        else
+            manager.right = l.nombre.right;
         if (marcado) {
             const CGFXSurface& flecha = lado == 0 ? m_FlechaIzq : m_FlechaDer;
-            if (!flecha.IsEmpty())
+            if (!flecha.IsEmpty()) {
                 dc.DrawMask(flecha, l.flecha.x, l.flecha.y, kColorFlechaCabecera);
+                manager.left = std::max(manager.left, l.flecha.x + flecha.Width() + 2);
+            }
         }
         dc.SetColorFG(marcado ? CColor(0xFFFFFF) : CColor(0x5C7777));
         const int alineacion = lado == 0 ? GFX_TXT_DERECHA : GFX_TXT_IZQUIERDA;
@@ -432,7 +442,7 @@ void CCabeceraPlantilla::PaintWindow(CGFXDrawContext& dc)
         dc.SetFont(fuente);
         DibujarNombreAjustado(dc, l.nombre, nombre, GFX_TXT_LLENO | alineacion);
         dc.SetFont("Micro8");
-        dc.Text(l.manager, e->GetNombreManager(), GFX_TXT_LLENO | alineacion);
+        dc.Text(manager, e->GetNombreManager(), GFX_TXT_LLENO | alineacion);
     }
 }
 

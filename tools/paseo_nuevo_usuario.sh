@@ -78,6 +78,9 @@ clic 735 363                      # SPONSOR
 esperar 3
 DISPLAY=$pantalla_x xdotool mousemove 603 308   # over the third brand: its offer's text
 esperar 2;  captura 07_sponsors
+# On a display of another size the display is kept as it is too, to tell what the game draws from
+# what bringing its picture back to 800x600 makes of it.
+if paseo_escalado; then paseo_pantalla_entera 07_sponsors_pantalla_entera; fi
 clic 768 238                      # back to the hub
 esperar 3;  captura 08_hub_de_nuevo
 clic 670 452                      # the hub's options: the personal options

@@ -64,6 +64,39 @@ TEST_F(CabeceraPartido, MarcaElLadoDelClubEnCasaYFuera)
     }
 }
 
+// The managers' names (the line above the clubs') never run under the marked side's arrow, at home
+// or away, and have the width of the side's name line beside it.
+TEST_F(CabeceraPartido, ElNombreDelManagerNoPisaLaFlecha)
+{
+    EscribirBmp("Graficos\\Navegacion\\jugactivo_der_alpha.bmp", 8, 8);
+    EscribirBmp("Graficos\\Navegacion\\jugactivo_izq_alpha.bmp", 8, 8);
+    for (bool enCasa : {true, false}) {
+        SCOPED_TRACE(enCasa);
+        PartidoActual(enCasa);
+        CCabeceraPlantilla cabecera;
+        ASSERT_NE(cabecera.Crear(&m_Pantalla, &Club()), 0);
+        CRectangulo flecha;
+        std::vector<CRectangulo> managers;
+        for (const GFXLlamadaDibujo& d : Dibujar()) {
+            if (d.ventana != &cabecera)
+                continue;
+            if (d.operacion == "DrawMask")
+                flecha = d.rc;
+            if (d.operacion == "Text" && d.rc.top == 21 + 3)
+                managers.push_back(d.rc);
+        }
+        ASSERT_FALSE(flecha.IsEmpty());
+        ASSERT_EQ(managers.size(), 2u);
+        for (const CRectangulo& m : managers) {
+            EXPECT_TRUE(m.Interseccion(flecha).IsEmpty()) << "the name runs under the arrow";
+            EXPECT_GE(m.left, 256);
+            EXPECT_LE(m.right, 558);
+            EXPECT_GE(m.Width(), 90) << "the room of the side's line beside the arrow";
+        }
+        cabecera.Close();
+    }
+}
+
 TEST_F(CabeceraPartido, SinClubMarcadoAmbosLadosVanEnGris)
 {
     PartidoActual(true);
