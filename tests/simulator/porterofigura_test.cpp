@@ -857,3 +857,39 @@ TEST(PorteroFigura, ElBalonQueNoAmenazaLoControla)
     RecordProperty("controlled", controlados);
     EXPECT_GE(controlados, probados - 2) << controlados << " of " << probados;
 }
+
+// A rival's ball dropping at him from 2.3 m, 2 m out and 1.5 m to a side, coming along the pitch:
+// no dive of his meets it, so he parries it (a kind-19 record) only when it comes faster than
+// 0.2777778 m a tick across the ground (25 km/h); never while a dive, a parry or a tackle of his
+// plays.
+TEST(PorteroFigura, LaParadaSinEstiradaSoloAUnBalonRapido)
+{
+    struct Caso {
+        float lateral, rapidez;
+        int tipoAntes;  // 0: standing
+        bool para;
+    };
+    const Caso casos[] = {
+        {1.5f, 0.2777f, 0, false}, {1.5f, 0.2779f, 0, true},   {-1.5f, 0.2777f, 0, false},
+        {-1.5f, 0.2779f, 0, true}, {1.5f, 0.30f, 16, false},  {1.5f, 0.30f, 19, false},
+        {1.5f, 0.30f, 20, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.lateral << " m aside at " << c.rapidez << ", kind " << c.tipoAntes);
+        PorteroConFigura t;
+        CFiguraJugador* f = t.k.Figura();
+        ASSERT_NE(f, nullptr);
+        if (c.tipoAntes != 0)
+            ASSERT_TRUE(f->JugarHastaActual(f->ElegirDeTipo(c.tipoAntes), c.tipoAntes));
+        CJugadorSim& tirador = t.s.m_aEquipos[1].m_aJugadores[9];
+        CBalon& b = t.s.m_Balon;
+        b.ColocarEn(C3DPoint(t.inicio.x + 2.0f * t.sentido, c.lateral, 2.3f));
+        b.PonerUltimoJugador(&tirador);
+        b.PonerUltimoToque(&tirador);
+        b.m_pTirador = &tirador;
+        b.Lanzar(C3DPoint(-c.rapidez * t.sentido, 0.0f, 0.0f), 0.0f);
+        EXPECT_EQ(f->IntentarParada(), c.para);
+        if (c.tipoAntes == 0)
+            EXPECT_EQ(f->TipoActual(), c.para ? 19 : 5);
+    }
+}
