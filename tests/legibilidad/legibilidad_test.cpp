@@ -1,7 +1,7 @@
 // Every screen of a sample game under way, the pages its tabs open, the player card's pages and the
 // online LOGIN and REGISTRO windows, drawn in each of the seven languages: no text cut by its box,
-// none too dark or too light for what lies beneath, none missing in the language, no Spanish
-// sentence shown as another language's text, no caret or key name on screen.
+// none too dark or too light for what lies beneath, none running into another, none missing in the
+// language, no Spanish sentence shown as another language's text, no caret or key name on screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -323,10 +323,12 @@ SHallazgos Comprobar(const SIdioma& idioma, const std::string& nombre, const std
     GFXGrabarDibujo(true);
     GFXComprobarTextos(true);
     CRORIridow* ventana = nullptr;
+    size_t repintado = 0;  // the first text of the last whole repaint: what the screen shows
     try {
         ventana = abrir();
         if (ventana) {
             GFXProcesarMensajes();
+            repintado = GFXTextosDibujados().size();
             GFXRepintarTodo();
             Capturar(idioma, nombre);
         }
@@ -360,6 +362,22 @@ SHallazgos Comprobar(const SIdioma& idioma, const std::string& nombre, const std
                   std::to_string(f.rc.bottom) + " ink " + std::to_string(f.rcTinta.left) + "," +
                   std::to_string(f.rcTinta.top) + "," + std::to_string(f.rcTinta.right) + "," +
                   std::to_string(f.rcTinta.bottom) + (corte ? "" : " ratio " + std::to_string(f.contraste) + " ink " + Hex(f.tinta) + " on " + Hex(f.fondo)) + "\n";
+    }
+
+    // Texts that run into each other on the screen as it stands, each pair named by its two texts.
+    for (const auto& [a, b] : GFXTextosSolapados(GFXTextosDibujados(), GFXPantallaPruebas(), repintado)) {
+        const GFXTextoDibujado& x = GFXTextosDibujados()[a];
+        const GFXTextoDibujado& y = GFXTextosDibujados()[b];
+        if (soloSuyas && (x.pantalla != suya || y.pantalla != suya))
+            continue;
+        std::string p = Nombre(x.clave, x.texto), q = Nombre(y.clave, y.texto);
+        if (q < p)
+            std::swap(p, q);
+        anotar("overlap", p + " | " + q);
+        diario += std::string(idioma.pszNombre) + " " + nombre + " overlap " + x.control + " / " + p + " with " +
+                  y.control + " / " + q + " at " + std::to_string(x.lineas[0].left) + "," +
+                  std::to_string(x.lineas[0].top) + " and " + std::to_string(y.lineas[0].left) + "," +
+                  std::to_string(y.lineas[0].top) + "\n";
     }
 
     // Carets and key names on screen.

@@ -292,4 +292,78 @@ TEST_F(Legibilidad, LaFaltaLlevaPantallaControlYClave)
     pantalla.Close();
 }
 
+// Texts that run into each other: each case draws two texts, each centred in its box, on one picture
+// (the second on another picture when `otra`) and says whether the check pairs them. "JORNADA" in its
+// box of 80 by 20 inks about x 21-77, y 16-27.
+TEST_F(Legibilidad, TextosQueSeMontan)
+{
+    const struct {
+        const char* nombre;
+        CRectangulo a;
+        const char* textoA;
+        CRectangulo b;
+        const char* textoB;
+        bool otra;
+        bool solapan;
+    } casos[] = {
+        {"side by side", CRectangulo(10, 10, 90, 30), "JORNADA", CRectangulo(100, 10, 190, 30), "DOMINGO", false, false},
+        {"one over the other", CRectangulo(10, 10, 90, 30), "JORNADA", CRectangulo(40, 14, 120, 34), "DOMINGO", false,
+         true},
+        {"the lines below each other", CRectangulo(10, 10, 90, 24), "JORNADA", CRectangulo(10, 26, 90, 40), "DOMINGO",
+         false, false},
+        {"the same text redrawn where it is", CRectangulo(10, 10, 90, 30), "JORNADA", CRectangulo(10, 10, 90, 30),
+         "JORNADA", false, false},
+        {"the same text 1 pixel away (a shadow)", CRectangulo(10, 10, 90, 30), "JORNADA", CRectangulo(11, 11, 91, 31),
+         "JORNADA", false, false},
+        {"the same text 6 pixels away (doubled)", CRectangulo(10, 10, 90, 30), "OFERTAS", CRectangulo(16, 12, 96, 32),
+         "OFERTAS", false, true},
+        {"on two pictures", CRectangulo(10, 10, 90, 30), "JORNADA", CRectangulo(40, 14, 120, 34), "DOMINGO", true,
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        GFXBorrarFaltasTexto();
+        CGFXSurface s, t;
+        s.Create(200, 60, 32);
+        t.Create(200, 60, 32);
+        s.FillRect(s.Rect(), CColor(0, 0, 0));
+        t.FillRect(t.Rect(), CColor(0, 0, 0));
+        s.Text("helncb12", c.a, c.textoA, CColor(255, 255, 255), 0);
+        (c.otra ? t : s).Text("helncb12", c.b, c.textoB, CColor(255, 255, 255), 0);
+        const auto& dibujados = GFXTextosDibujados();
+        ASSERT_EQ(dibujados.size(), 2u);
+        EXPECT_EQ(dibujados[0].texto, c.textoA);
+        ASSERT_EQ(dibujados[0].lineas.size(), 1u);
+        EXPECT_TRUE(c.a.Contiene(dibujados[0].lineas[0]));
+        const auto pares = GFXTextosSolapados(dibujados, s);
+        EXPECT_EQ(pares.size(), c.solapan ? 1u : 0u);
+        if (!pares.empty()) {
+            EXPECT_EQ(pares[0], (std::pair<size_t, size_t>(0, 1)));
+        }
+        // Counted from a later place, the first text is left out.
+        EXPECT_TRUE(GFXTextosSolapados(dibujados, s, 1).empty());
+    }
+}
+
+// A text a picture was painted over since no longer shows: it runs into nothing.
+TEST_F(Legibilidad, UnTextoTapadoNoSeMonta)
+{
+    CGFXSurface s;
+    s.Create(200, 60, 32);
+    s.FillRect(s.Rect(), CColor(0, 0, 0));
+    s.Text("helncb12", CRectangulo(10, 10, 90, 30), "JORNADA", CColor(255, 255, 255), 0);
+    ASSERT_EQ(GFXTextosDibujados().size(), 1u);
+    EXPECT_TRUE(GFXTextoVisible(GFXTextosDibujados()[0], s));
+    s.FillRect(CRectangulo(0, 0, 200, 60), CColor(255, 255, 255));  // a plate of the ink's colour over it
+    EXPECT_FALSE(GFXTextoVisible(GFXTextosDibujados()[0], s));
+    s.FillRect(CRectangulo(0, 0, 200, 60), CColor(0, 0, 0));  // a picture of the ground's colour
+    EXPECT_FALSE(GFXTextoVisible(GFXTextosDibujados()[0], s));
+    s.Text("helncb12", CRectangulo(40, 14, 120, 34), "DOMINGO", CColor(255, 255, 255), 0);
+    EXPECT_TRUE(GFXTextosSolapados(GFXTextosDibujados(), s).empty());
+    // Seen on another picture, no text of this one shows.
+    CGFXSurface t;
+    t.Create(200, 60, 32);
+    EXPECT_FALSE(GFXTextoVisible(GFXTextosDibujados()[1], t));
+}
+
 }  // namespace

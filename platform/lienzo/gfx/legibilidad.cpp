@@ -22,6 +22,12 @@ std::vector<GFXFaltaTexto>& Faltas()
     return faltas;
 }
 
+std::vector<GFXTextoDibujado>& Dibujados()
+{
+    static std::vector<GFXTextoDibujado> textos;
+    return textos;
+}
+
 // A coverage value from which a pixel counts as ink.
 constexpr unsigned kTinta = 128;
 
@@ -34,6 +40,9 @@ struct CTextoEnCurso {
     CColor color;
     int intensidad = 256;
     CRectangulo tinta;
+    std::vector<CRectangulo> lineas;  // the ink of each line
+    std::vector<CPunto> solida, claros;  // samples of solid ink and of the clear pixels between letters
+    const CGFXSurface* superficie = nullptr;
     int fuera = 0;
     std::vector<uint32_t> fondo;  // opaque pixels beneath the ink
 };
@@ -75,9 +84,70 @@ void GFXComprobarTextos(bool activo)
 }
 bool GFXComprobandoTextos() { return g_bComprobando; }
 const std::vector<GFXFaltaTexto>& GFXFaltasTexto() { return Faltas(); }
+const std::vector<GFXTextoDibujado>& GFXTextosDibujados() { return Dibujados(); }
+
+namespace {
+
+// Whether half or more of the pixels keep their colours on the picture.
+bool SiguenIguales(const std::vector<std::pair<CPunto, CColor>>& muestra, const CGFXSurface& superficie)
+{
+    size_t iguales = 0;
+    for (const auto& [p, color] : muestra) {
+        if (p.x < 0 || p.y < 0 || p.x >= superficie.Width() || p.y >= superficie.Height())
+            continue;
+        const CColor ahora(superficie.GetPixel(p.x, p.y));
+        iguales += std::abs(ahora.R() - color.R()) <= 4 && std::abs(ahora.G() - color.G()) <= 4 &&
+                   std::abs(ahora.B() - color.B()) <= 4;
+    }
+    return 2 * iguales >= muestra.size();
+}
+
+}  // namespace
+
+bool GFXTextoVisible(const GFXTextoDibujado& texto, const CGFXSurface& superficie)
+{
+    return texto.superficie == &superficie && !texto.tinta.empty() && SiguenIguales(texto.tinta, superficie) &&
+           SiguenIguales(texto.claros, superficie);
+}
+
+std::vector<std::pair<size_t, size_t>> GFXTextosSolapados(const std::vector<GFXTextoDibujado>& textos,
+                                                          const CGFXSurface& superficie, size_t desde)
+{
+    std::vector<std::pair<size_t, size_t>> pares;
+    std::vector<bool> visible(textos.size(), false);
+    for (size_t i = desde; i < textos.size(); ++i)
+        visible[i] = GFXTextoVisible(textos[i], superficie);
+    auto cerca = [](const std::vector<CRectangulo>& a, const std::vector<CRectangulo>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::abs(a[i].left - b[i].left) > 2 || std::abs(a[i].top - b[i].top) > 2 ||
+                std::abs(a[i].right - b[i].right) > 2 || std::abs(a[i].bottom - b[i].bottom) > 2)
+                return false;
+        return true;
+    };
+    for (size_t a = desde; a < textos.size(); ++a)
+        for (size_t b = a + 1; b < textos.size(); ++b) {
+            const GFXTextoDibujado& x = textos[a];
+            const GFXTextoDibujado& y = textos[b];
+            if (!visible[a] || !visible[b] || (x.texto == y.texto && cerca(x.lineas, y.lineas)))
+                continue;
+            bool solapan = false;
+            for (const CRectangulo& l : x.lineas)
+                for (const CRectangulo& m : y.lineas) {
+                    const CRectangulo i = l.Interseccion(m);
+                    solapan = solapan || (i.Width() >= 2 && i.Height() >= 2);
+                }
+            if (solapan)
+                pares.emplace_back(a, b);
+        }
+    return pares;
+}
+
 void GFXBorrarFaltasTexto()
 {
     Faltas().clear();
+    Dibujados().clear();
     g_Anterior = CTextoAnterior();
 }
 void GFXPonerClaveTexto(FnClaveTexto fn) { g_pfnClave = fn; }
@@ -183,14 +253,29 @@ void GFXComprobarLinea(const CGFXSurface& superficie, const CGFXSurface& cobertu
     if (!g_Curso.activo)
         return;
     const CRectangulo dentro = g_Curso.caja.Interseccion(visible);
+    g_Curso.superficie = &superficie;
+    CRectangulo linea;
     for (int y = 0; y < cobertura.Height(); ++y)
         for (int x = 0; x < cobertura.Width(); ++x) {
-            if (cobertura.GetPixel(x, y) < kTinta)
+            if (cobertura.GetPixel(x, y) < kTinta) {
+                // A sample of the clear pixels between the letters, inside what shows.
+                const CPunto p(destino.left + x, destino.top + y);
+                if (cobertura.GetPixel(x, y) == 0 && (x + y) % 3 == 0 && g_Curso.claros.size() < 2000 && dentro.Contiene(p) &&
+                    !(&superficie == g_pSuperficieRepintada && !g_rcZonaRepintada.Contiene(p)))
+                    g_Curso.claros.push_back(p);
                 continue;
+            }
             const CPunto p(destino.left + x, destino.top + y);
             if (&superficie == g_pSuperficieRepintada && !g_rcZonaRepintada.Contiene(p))
                 continue;
             g_Curso.tinta = g_Curso.tinta.Union(CRectangulo(p.x, p.y, p.x + 1, p.y + 1));
+            // What the box lets through is what shows: a line is placed where it is drawn.
+            if (dentro.Contiene(p)) {
+                linea = linea.Union(CRectangulo(p.x, p.y, p.x + 1, p.y + 1));
+                // A sample of solid ink (every third pixel is enough).
+                if (cobertura.GetPixel(x, y) >= 224 && g_Curso.solida.size() < 2000 && (x + y) % 3 == 0)
+                    g_Curso.solida.push_back(p);
+            }
             if (!dentro.Contiene(p)) {
                 ++g_Curso.fuera;
                 continue;
@@ -198,6 +283,8 @@ void GFXComprobarLinea(const CGFXSurface& superficie, const CGFXSurface& cobertu
             if (superficie.Depth() == 32 && superficie.GetAlpha(p.x, p.y) == 255)
                 g_Curso.fondo.push_back(superficie.GetPixel(p.x, p.y));
         }
+    if (!linea.IsEmpty())
+        g_Curso.lineas.push_back(linea);
 }
 
 void GFXPonerZonaRepintada(const CGFXSurface* superficie, const CRectangulo& zona)
@@ -225,6 +312,18 @@ void GFXTerminarTexto()
     }
     f.rc = c.caja;
     f.rcTinta = c.tinta;
+    if (!c.lineas.empty() && c.superficie) {
+        // The colours as drawn (the text's ink is laid down by now).
+        auto colores = [&](const std::vector<CPunto>& puntos) {
+            std::vector<std::pair<CPunto, CColor>> r;
+            r.reserve(puntos.size());
+            for (const CPunto& p : puntos)
+                r.emplace_back(p, CColor(c.superficie->GetPixel(p.x, p.y)));
+            return r;
+        };
+        Dibujados().push_back({c.superficie, f.pantalla, f.control, f.clave, f.texto, std::move(c.lineas),
+                               colores(c.solida), colores(c.claros)});
+    }
 
     // A shadow drawn just before, a pixel or two away in another colour: the text on top is judged.
     const bool sombra = g_Anterior.valido && g_Anterior.texto == f.texto && !(g_Anterior.color == c.color) &&

@@ -1,6 +1,7 @@
 // The legibility check of drawn texts: a text cut by its box, or too close in colour to what lies beneath.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/lienzo/gfx/tipos.h"
@@ -34,6 +35,35 @@ struct GFXFaltaTexto {
     CColor tinta, fondo;   // the colour the ink shows and the median beneath it (contrast faults)
     int pixelesFuera = 0;  // ink pixels outside the box (cut faults)
 };
+
+// Every text looked at while the check is on, with where each of its lines
+// laid ink (picture coordinates of the surface drawn on): for a check of texts
+// that run into each other. Kept until GFXBorrarFaltasTexto.
+class CGFXSurface;
+struct GFXTextoDibujado {
+    const CGFXSurface* superficie = nullptr;
+    std::string pantalla;  // as in GFXFaltaTexto
+    std::string control;
+    std::string clave;
+    std::string texto;
+    std::vector<CRectangulo> lineas;  // the ink of each line drawn
+    // A sample of its pixels of solid ink and of the clear pixels between its
+    // letters, with the colour each had once the text was drawn.
+    std::vector<std::pair<CPunto, CColor>> tinta, claros;
+};
+const std::vector<GFXTextoDibujado>& GFXTextosDibujados();
+// Whether a text drawn on `superficie` still shows there: half or more of its
+// solid ink and half or more of the clear pixels between its letters keep
+// their colours (a picture or window painted over it since changes one or
+// the other).
+bool GFXTextoVisible(const GFXTextoDibujado& texto, const CGFXSurface& superficie);
+// The pairs (a < b, places in `textos` from `desde` on) of texts drawn on
+// `superficie` and still showing there whose inks overlap by at least 2 pixels
+// each way, so that letters of one run into the other. The same text drawn
+// again where it stands or at most 2 pixels away (a redraw, a shadow, an
+// outline) is no pair.
+std::vector<std::pair<size_t, size_t>> GFXTextosSolapados(const std::vector<GFXTextoDibujado>& textos,
+                                                          const CGFXSurface& superficie, size_t desde = 0);
 
 // The contrast under which a text counts as illegible.
 constexpr double kContrasteMinimo = 3.0;

@@ -563,7 +563,8 @@ int KLBWinJuveniles::Init(CRORIridow* padre, CEquipo* equipo, int)
                                                                     : tx_klbwinjuveniles::TX_NECESITAOJEADOR);
     }
 
-    m_Capacidad.Create(this, CRectangulo(355, 39, 355 + 194, 39 + 15), tx_klbwinjuveniles::TX_CAPACIDAD, 0x800, 0,
+    // Over the search criteria: the top bar's middle holds the club's header.
+    m_Capacidad.Create(this, CRectangulo(355, 100, 355 + 194, 100 + 15), tx_klbwinjuveniles::TX_CAPACIDAD, 0x800, 0,
                        CColor(152, 212, 237));
     m_Capacidad.SetFont("helneb10", false);
     m_PlantillaJovenes.Create(this, CRectangulo(295, 317, 295 + 254, 317 + 15), tx_klbwinjuveniles::TX_PLANTILLAJOVENES,
