@@ -462,6 +462,13 @@ TEST_F(Botones, GraficosGlobalesSeCarganYLiberan)
     EXPECT_FALSE(g_aIncidencia[10].IsEmpty());
     EXPECT_FALSE(g_aPieAlpha[2].IsEmpty());
     EXPECT_EQ(g_aPieAlpha[2].Depth(), 8);
+    // The foot pictures are discs: their masks clear in the corners, opaque in the middle.
+    for (const CGFXSurface& m : g_aPieAlpha) {
+        ASSERT_EQ(m.Width(), 12);
+        EXPECT_EQ(m.GetPixel(0, 0), 0u);
+        EXPECT_EQ(m.GetPixel(11, 11), 0u);
+        EXPECT_NE(m.GetPixel(6, 6), 0u);
+    }
     EXPECT_TRUE(g_aMarcoBoton[0].IsEmpty()) << "the frame masks are never loaded";
     // Header bars: design NN in slot NN-1; designs without a pair stay empty,
     // masks only for the designs that have one.

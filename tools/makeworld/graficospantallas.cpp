@@ -311,7 +311,8 @@ bool EscribirGraficosWidgets()
     for (const char* pie : {"zurdo", "diestro", "ambi"}) {
         const std::string base = std::string("Graficos\\botones\\Otros\\") + pie;
         ok = ok && GrabarGrafico(base + ".bmp", BotonGrafico(12, {230, 230, 230}, false, pie[0]));
-        ok = ok && GrabarGrafico(base + "_alpha.bmp", MascaraGrafico(12, 12, 255));
+        // Round, as the picture: a square mask showed its dark corners over the rows' light ground.
+        ok = ok && GrabarGrafico(base + "_alpha.bmp", DiscoMascaraGrafico(12));
     }
     // Under the legend's three words, white: dark enough for them and as wide as the third one runs.
     ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\leyenda.bmp", RampaGrafico(210, 14, {100, 100, 100}, {75, 75, 75}, {50, 50, 50}));
