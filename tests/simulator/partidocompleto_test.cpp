@@ -326,7 +326,7 @@ TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
     EXPECT_TRUE(salio);
 
     // Settled as the match day settles it, the record holds the whole tie: the goals with their
-    // halves and minutes (extra time's after the 90th), the shoot-out apart from the goals, every
+    // halves and minutes (extra time's from the 90th on), the shoot-out apart from the goals, every
     // booking, and both the substitute and the man he replaced among the home side's players.
     control.Liquidar();
     EXPECT_EQ(partido.m_bProrrogaJugada, 1);
@@ -347,7 +347,8 @@ TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
         ++golesRegistro[g.m_bPropia ? 1 - lado : lado];
         const bool enProrroga = g.m_nTipo >= CEventoPartido::kProrroga1;
         prorrogaRegistro[g.m_bPropia ? 1 - lado : lado] += enProrroga;
-        EXPECT_GE(g.m_nMinuto, enProrroga ? 91 : 1) << "goal of kind " << g.m_nTipo;
+        // A goal in extra time's first minute is booked at its start, minute 90.
+        EXPECT_GE(g.m_nMinuto, enProrroga ? 90 : 1) << "goal of kind " << g.m_nTipo;
         EXPECT_LE(g.m_nMinuto, enProrroga ? 120 : 90 + 10) << "goal of kind " << g.m_nTipo;
         EXPECT_NE(g.m_nGoleador, 0);
     }
@@ -969,12 +970,13 @@ TEST_F(PartidoCompleto, LaAgresividadDelClubLlegaALosJugadores)
 
 namespace {
 
-// The trace of a match up to its first 900 ticks of play (30 s of the ball in play) between
-// the two clubs with that seed, the home club's tactics changed by `cambiar` before the set-up
-// reads them.
+// The trace of a match up to its first `ticksJuego` ticks of play (900: 30 s of the ball in play)
+// between the two clubs with that seed, the home club's tactics changed by `cambiar` before the
+// set-up reads them.
 template <class F>
 uint64_t HuellaConTactica(uint16_t local, uint16_t visitante, uint32_t semilla, F&& cambiar,
-                          const CJugadorSim** marcador = nullptr, const CJugadorSim** marcado = nullptr)
+                          const CJugadorSim** marcador = nullptr, const CJugadorSim** marcado = nullptr,
+                          int ticksJuego = 900)
 {
     if (!CargarBaseDatos())
         return 0;
@@ -988,7 +990,8 @@ uint64_t HuellaConTactica(uint16_t local, uint16_t visitante, uint32_t semilla, 
     sim->m_pTrasTick = &TrasTickHuella;
     sim->m_pDatosTrasTick = &h;
     sim->Cargar();
-    while (sim->m_nTicksEnJuego < 900 && h.ticks < 20000 && !sim->m_bPartidoTerminado)
+    while (sim->m_nTicksEnJuego < static_cast<uint32_t>(ticksJuego) && h.ticks < 20000 + 3 * ticksJuego &&
+           !sim->m_bPartidoTerminado)
         sim->PasoLocal();
     if (marcador && marcado) {
         *marcador = *marcado = nullptr;
@@ -1010,7 +1013,8 @@ uint64_t HuellaConTactica(uint16_t local, uint16_t visitante, uint32_t semilla, 
 // tactic as stored and with each change the screens make (a predefined formation loaded into the
 // current tactic, one player's zone positions moved on the advanced tactics board, two line-up
 // slots swapped, a man-to-man pairing) plays another match from the first seconds on; the same
-// seed with nothing changed plays the same one.
+// seed with nothing changed plays the same one. A marker keeps his place in the shape until his
+// man has the ball near goal, so the pairing is looked for over 3 minutes of play rather than 30 s.
 TEST_F(PartidoCompleto, LasTacticasDelManagerLleganAlPartido)
 {
     uint16_t local = 0, visitante = 0;
@@ -1018,31 +1022,38 @@ TEST_F(PartidoCompleto, LasTacticasDelManagerLleganAlPartido)
     const uint64_t base = HuellaConTactica(local, visitante, 3, [](CEquipo&) {});
     ASSERT_NE(base, 0u);
     EXPECT_EQ(HuellaConTactica(local, visitante, 3, [](CEquipo&) {}), base) << "the same seed, the same match";
+    constexpr int kTicksMarcaje = 5400;
+    const uint64_t baseLarga = HuellaConTactica(local, visitante, 3, [](CEquipo&) {}, nullptr, nullptr, kTicksMarcaje);
+    ASSERT_NE(baseLarga, 0u);
 
     struct SCaso {
         const char* nombre;
         void (*cambiar)(CEquipo&);
+        int ticks;
     };
     const SCaso casos[] = {
         {"predefined 5-4-1 in the current tactic",
-         [](CEquipo& c) { ASSERT_TRUE(c.CargarTacticaPredefinida(5, static_cast<int>(c.m_nTactica))); }},
+         [](CEquipo& c) { ASSERT_TRUE(c.CargarTacticaPredefinida(5, static_cast<int>(c.m_nTactica))); }, 900},
         {"a midfielder's attacking positions 60 units forward",
          [](CEquipo& c) {
              CTactica& t = c.m_aTacticas[static_cast<int>(c.m_nTactica)];
              t.DesplazarAtaque(6, t.m_aEntradas[6].m_nAtaqueX + 60, t.m_aEntradas[6].m_nAtaqueY);
-         }},
+         },
+         900},
         {"the players of slots 2 and 10 swapped",
          [](CEquipo& c) {
              CJugador* a = c.BuscarJugadorPorDorsal(2);
              CJugador* b = c.BuscarJugadorPorDorsal(10);
              ASSERT_TRUE(a && b);
              std::swap(a->m_nHueco, b->m_nHueco);
-         }},
-        {"the left back marks the rival's slot 10", [](CEquipo& c) { c.m_aMarcaje[4] = 10; }},
+         },
+         900},
+        {"the left back marks the rival's slot 10", [](CEquipo& c) { c.m_aMarcaje[4] = 10; }, kTicksMarcaje},
     };
     for (const SCaso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        EXPECT_NE(HuellaConTactica(local, visitante, 3, caso.cambiar), base);
+        EXPECT_NE(HuellaConTactica(local, visitante, 3, caso.cambiar, nullptr, nullptr, caso.ticks),
+                  caso.ticks == 900 ? base : baseLarga);
     }
     // The pairing names the man: the marker of slot 5 follows the rival made from slot 10's entry.
     const CJugadorSim* marcador = nullptr;

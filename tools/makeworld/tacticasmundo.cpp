@@ -12,9 +12,11 @@ const uint8_t kPosicionesAlineacionMundo[CTactica::kNumEntradas] = {0, 2, 4, 5, 
 
 namespace {
 
-// How far a slot's point follows the ball, across the zones of the ball: most along the pitch, a
-// little across it; the goalkeeper hardly.
-constexpr double kSigueLargo = 0.5, kSigueAncho = 0.2;
+// How far a slot's point follows the ball, across the zones of the ball: a fifth of the way along
+// the pitch, a little across it; the goalkeeper hardly. Halfway along the pitch, the whole side ran
+// from end to end behind the ball, some 160 m a minute (real football 115 to 120), and gave the
+// ball away more often.
+constexpr double kSigueLargo = 0.2, kSigueAncho = 0.2;
 constexpr double kSigueLargoPortero = 0.1, kSigueAnchoPortero = 0.1;
 
 // The centre of each of the twenty ball zones on a 105 by 68 m pitch, in metres from its middle for
@@ -49,8 +51,10 @@ int16_t EnRejilla(double v, int minimo, int maximo)
 // Sets the slot's attacking and defending points and its twenty stored positions of each, one a
 // zone of the ball: the point moved towards the ball's zone (along the pitch by its share of the
 // zone's offset from the middle, across by a smaller share); an outfield player stays 35 units
-// (8 m) off his own goal line and 34 off the other.
-void PonerPunto(CEntradaTactica& e, int ataqueX, int ataqueY, int defensaX, int defensaY, bool portero)
+// (8 m) off his own goal line and 34 off the other. The stored defending positions stand `hondo`
+// units deeper than the defending point, which keeps naming the slot's position.
+void PonerPunto(CEntradaTactica& e, int ataqueX, int ataqueY, int defensaX, int defensaY, bool portero,
+                int hondo = 0)
 {
     e.m_nAtaqueX = static_cast<int16_t>(ataqueX);
     e.m_nAtaqueY = static_cast<int16_t>(ataqueY);
@@ -66,7 +70,7 @@ void PonerPunto(CEntradaTactica& e, int ataqueX, int ataqueY, int defensaX, int 
         const double dx = fx * mx * kL / 105.0, dy = -fy * my * kW / 68.0;
         CTactica::ArrayEntrada(e, 0)[z] = EnRejilla(ataqueX + dx, minX, maxX);
         CTactica::ArrayEntrada(e, 1)[z] = EnRejilla(ataqueY + dy, 0, kW);
-        CTactica::ArrayEntrada(e, 2)[z] = EnRejilla(defensaX + dx, minX, maxX);
+        CTactica::ArrayEntrada(e, 2)[z] = EnRejilla(defensaX - hondo + dx, minX, maxX);
         CTactica::ArrayEntrada(e, 3)[z] = EnRejilla(defensaY + dy, 0, kW);
     }
 }
@@ -85,12 +89,18 @@ void FormacionMundo(CTactica& tactica, int defensas, int medios, int delanteros,
     // that the side keeps within 25 to 50 m from end to end as it plays (lines 51 and 55 m apart
     // had it stretched beyond 50 m in nearly a third of open play). A defender's defending point
     // stays below 92 and a forward's attacking point at 371 or more: a slot's line is read from them.
+    // Where the side stands as it defends is kHondoDefensa units deeper than those points, its back
+    // line 15.5 m from its goal with the ball in the middle: the rivals' forwards attack from 19 m
+    // out, and with the back line level with its points, at 21 m, they stood beyond it, were held
+    // on it all through open play and were caught offside about 0.09 times a minute (real football
+    // about 0.045).
     const int lineas[3][3] = {{defensas, 91, 180}, {medios, 205, 285}, {delanteros, 290, 371}};
+    constexpr int kHondoDefensa = 24;
     for (const auto& linea : lineas) {
         const int n = linea[0];
         for (int i = 0; i < n && slot < CTactica::kNumEntradas; ++i, ++slot) {
             const int y = 275 * (i + 1) / (n + 1);
-            PonerPunto(tactica.m_aEntradas[slot], linea[2], y, linea[1], y, false);
+            PonerPunto(tactica.m_aEntradas[slot], linea[2], y, linea[1], y, false, kHondoDefensa);
         }
     }
 }
