@@ -319,7 +319,10 @@ void CJugadorSim::RecibirBalonMando()
     CBalon& b = s->m_Balon;
     CJugadorSim* anterior = b.m_pUltimoToque;
     const bool deRival = anterior && anterior->m_nEquipo != m_nEquipo;
-    ContarToqueRecibido(anterior);
+    // Taken at his feet as anybody's take (his figure given a record that reaches for it).
+    TomarBalonAlPie(anterior);
+    if (b.m_pPoseedor != this)
+        return;
     if (m_pEquipo->m_bPaseEnCurso) {
         if (!deRival && anterior != this)
             ++m_pEquipo->m_nPasesCompletos;
@@ -329,7 +332,6 @@ void CJugadorSim::RecibirBalonMando()
         ++m_pEquipo->m_nEntradas;
         s->m_aEquipos[1 - m_nEquipo].m_bPaseEnCurso = 0;
     }
-    b.PonerPoseedor(this);
     b.PonerUltimoJugador(this);
 }
 

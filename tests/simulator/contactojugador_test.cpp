@@ -8,8 +8,8 @@
 #include "entorno_simulador.h"
 #include "simulator/animacionessim.h"
 #include "simulator/balon.h"
-#include "simulator/behaviour/figurajugador.h"
 #include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/figurajugador.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
 
@@ -483,6 +483,71 @@ TEST(ContactoJugador, ElBalonTomadoAlPiePoneLaFiguraConElBalon)
         if (c.objetivo)
             EXPECT_LT(f->m_vObjetivo.Distancia(delante), 1e-4f);
     }
+}
+
+// In the match the user plays, a take by a computer-run man of the user's side hands him the
+// user's input (the team's roles dealt again); watched, nobody's input moves. The user's own player
+// meeting a ball lying still at his feet takes it as anybody does: his figure standing (kind 5) is
+// given its stand with the ball (kind 6).
+TEST(ContactoJugador, LaTomaRepartePapelesYElUsuarioTomaComoTodos)
+{
+    for (const int modo : {COpcionesPartido::kModo3D, COpcionesPartido::kModoVer3D}) {
+        SCOPED_TRACE(modo);
+        CPartidoPrueba p(modo);
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        s.PonerEstado(CSimulador::kJuego);
+        CEquipoSim& e = s.m_aEquipos[0];
+        e.m_bHumano = 1;
+        e.m_nControladores = 1;
+        e.m_apControlado[0] = &e.m_aJugadores[7];
+        CJugadorSim& j = e.m_aJugadores[6];
+        j.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+        j.m_fRumbo = 0.0f;
+        j.MoverFigura();
+        CFiguraJugador* f = j.Figura();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->JugarHastaActual(f->ElegirDeTipo(0), 0));
+        CBalon& b = s.m_Balon;
+        b.SoltarPoseedor();
+        b.ColocarEn(C3DPoint(0.5f, 0.0f, 0.0f));
+        b.m_vVel = C3DPoint();
+        ASSERT_TRUE(j.TomarBalon());
+        EXPECT_EQ(e.m_apControlado[0], modo == COpcionesPartido::kModo3D ? &j : &e.m_aJugadores[7]);
+    }
+    CPartidoPrueba p(COpcionesPartido::kModo3D);
+    CSimulador& s = *p.sim;
+    s.m_nPeriodo = 0;
+    s.PonerEstado(CSimulador::kJuego);
+    CEquipoSim& e = s.m_aEquipos[0];
+    for (int lado = 0; lado < 2; ++lado)
+        for (int i = 0; i < s.m_aEquipos[lado].m_nNumJugadores; ++i)
+            s.m_aEquipos[lado].m_aJugadores[i].PonerPosicion(C3DPoint(-40.0f + 3.0f * i, 30.0f - 4.0f * lado, 0.0f));
+    e.m_bHumano = 1;
+    s.m_abEquipoMando[0] = 0;
+    for (int i = 1; i < 4; ++i)
+        s.m_abEquipoMando[i] = 255;
+    CJugadorSim& j = e.m_aJugadores[7];
+    e.m_nControladores = 1;
+    e.m_apControlado[0] = &j;
+    e.m_nTicksInactivo = 0;
+    j.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+    j.m_fRumbo = 0.0f;
+    j.m_nEspera = 0;
+    j.MoverFigura();
+    CFiguraJugador* f = j.Figura();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(j.BajoControlUsuario());
+    if (f->TipoActual() != 5)
+        ASSERT_TRUE(f->JugarHastaActual(f->ElegirDeTipo(5), 5));
+    CBalon& b = s.m_Balon;
+    b.SoltarPoseedor();
+    b.ColocarEn(C3DPoint(0.15f, 0.0f, 0.0f));
+    b.m_vVel = C3DPoint();
+    b.m_pUltimoToque = b.m_pUltimoJugador = nullptr;
+    j.ControlHumano();
+    EXPECT_EQ(b.m_pPoseedor, &j);
+    EXPECT_EQ(f->TipoActual(), 6);
 }
 
 }  // namespace
