@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "online/bd/vtdadb.h"
 #include "online/red/registrored.h"
 
 namespace {
@@ -209,6 +210,14 @@ CVTDABase* CCanalMensajes::Recibir(uint32_t& remitente, uint32_t mascara, const 
                 RegistrarRed("canal: mensaje de %u con clase desconocida o cabecera mala: fuera", de);
                 SoltarRemitente(de);
             }
+            continue;
+        }
+        // A data class's body is taken only inside a data group, whose locks say who may write
+        // what: sent bare to the host, it would be written into the game unchecked (the whole game's
+        // body makes the game anew). Its sender is dropped, as for any message no peer sends.
+        if (m_pRed->EsHost(nullptr) && m_pBD && m_pBD->IndiceClase(m->GetFabrica()) >= 0) {
+            RegistrarRed("canal: %s de %u fuera de un grupo de datos: fuera", nombreClase.c_str(), de);
+            SoltarRemitente(de);
             continue;
         }
         m->m_pCanal = this;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/contexto.h"
+#include "online/bd/vtdadb.h"
 #include "online/canal.h"
 #include "online/data/sesion.h"
 #include "red_memoria.h"
@@ -169,6 +170,45 @@ TEST_F(Canal, MensajesMalosSeTiranYSuRemitenteCae)
     uint32_t de = 0;
     EXPECT_EQ(m_pCanal->Recibir(de, 0, nullptr, 0), nullptr);
     EXPECT_TRUE(m_Red.m_bSesionCerrada);
+}
+
+// A data class of the database, whose body marks that it was read.
+class CVTDAPruebaDatos : public CVTDAClase<CVTDAPruebaDatos, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAPruebaDatos";
+    static inline int s_nLeidos = 0;
+    CVTDAPruebaDatos() : CVTDAClase(2) {}
+    bool LeerDatos(CNXInputStream&) override { return ++s_nLeidos > 0; }
+    bool EscribirDatos(CNXOutputStream&) override { return true; }
+};
+
+// A data class's body sent bare, outside a data group and its locks: the host neither reads it into
+// its game nor keeps it, and drops the sender; a session message from the same peer still comes
+// through, and a client takes what its server sends.
+TEST_F(Canal, UnCuerpoDeDatosFueraDeUnGrupoNoLoLeeElAnfitrionYSuRemitenteCae)
+{
+    CVTDADB bd;
+    bd.Inicializar(m_pCanal.get(), 0);  // false: the channel has the ping and the login already
+    ASSERT_EQ(m_pCanal->GetBD(), &bd);
+    ASSERT_TRUE(bd.RegistrarClase(FabricaDe<CVTDAPruebaDatos>(), false));
+    CVTDAPruebaDatos::s_nLeidos = 0;
+    m_Red.Llega(7, Mensaje(2, "CVTDAPruebaDatos", {}));
+    uint32_t de = 0;
+    Ptr m(m_pCanal->Recibir(de, 0, nullptr, 0));
+    EXPECT_EQ(m, nullptr);
+    EXPECT_EQ(CVTDAPruebaDatos::s_nLeidos, 0) << "read into the host's game";
+    EXPECT_EQ(m_Red.m_aExpulsados, std::vector<uint32_t>{7});
+    EXPECT_EQ(m_pCanal->NumPendientes(), 0u);
+    m_Red.Llega(8, Ping(3));
+    m.reset(m_pCanal->Recibir(de, 0, nullptr, 0));
+    EXPECT_NE(m, nullptr);
+    EXPECT_EQ(de, 8u);
+
+    m_Red.m_bHost = false;
+    m_Red.Llega(1, Mensaje(2, "CVTDAPruebaDatos", {}));
+    m.reset(m_pCanal->Recibir(de, 0, nullptr, 0));
+    EXPECT_NE(m, nullptr);
+    EXPECT_EQ(CVTDAPruebaDatos::s_nLeidos, 1);
 }
 
 TEST(BaseVTDA, LaClaseEnCursoEstaEnElContextoDelHilo)
