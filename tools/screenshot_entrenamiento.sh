@@ -30,7 +30,7 @@ clic 120 154                      # selected
 esperar 1
 clic 451 191                      # Tuesday's first session
 esperar 2;  captura 09_dialogo_ejercicios
-clic 318 186                      # the second exercise of the list
+clic 480 510                      # REST, the one exercise that needs no coach: it is never disabled
 esperar 2;  captura 10_sesion_cambiada
 clic 235 75                       # COACHES
 esperar 2;  captura 11_entrenadores
