@@ -10,6 +10,7 @@
 
 #include "app/regionesmapa.h"
 #include "tools/makeworld/caramundo.h"
+#include "tools/makeworld/graficoscompeticiones.h"
 #include "tools/makeworld/graficosseleccion.h"
 #include "tools/makeworld/lienzomundo.h"
 #include "tools/makeworld/pictogramasmundo.h"
@@ -189,6 +190,41 @@ TEST(TrofeosMundo, CadaClaseDeCompeticionSuForma)
     for (int forma : {0, 1, 2, 5, 6})
         EXPECT_TRUE(formas.insert(TrofeoLienzo(forma)).second) << "shape " << forma << " repeats another";
 
+}
+
+// A cup's emblem and its final page's trophy show the cup's trophy, the same in both pictures: the
+// two file names of a cup give one competition, a row through the trophy holds the trophy's metal and
+// not one colour (the pictures were a plain ramp, one colour a row), and another kind of cup gives
+// another picture; the same cup, the same bytes.
+TEST(TrofeosMundo, LasPaginasDeCopaMuestranSuTrofeo)
+{
+    const char* const pares[][3] = {{"r_copa_italia", "copa_italia big", "copaitalia"},
+                                    {"r_super_copa spana", "super_copa spana big", "supercopaspana"},
+                                    {"r_copa_Portugal", "copa_Portugal", "copaportugal"},
+                                    {"ciudadvigo", "ciudadvigo", "ciudadvigo"}};
+    for (const auto& p : pares) {
+        EXPECT_EQ(CompeticionDeFicheroComp(p[0]), p[2]);
+        EXPECT_EQ(CompeticionDeFicheroComp(p[1]), p[2]);
+    }
+    auto colores = [](const CImagenMundo& img, int y) {
+        std::set<uint8_t> c;
+        for (int x = 1; x < img.Ancho() - 1; ++x)
+            c.insert(img.Pixel(x, y));
+        return c.size();
+    };
+    const CImagenMundo emblema = EmblemaCopaComp("coparey"), vitrina = VitrinaCopaComp("coparey");
+    ASSERT_EQ(emblema.Ancho(), 60);
+    ASSERT_EQ(emblema.Alto(), 60);
+    ASSERT_EQ(vitrina.Ancho(), 101);
+    ASSERT_EQ(vitrina.Alto(), 151);
+    // The emblem's trophy stands on y 50, 40 high; the show case's on y 134, 104 high.
+    EXPECT_GE(colores(emblema, 30), 4u);
+    EXPECT_GE(colores(vitrina, 90), 4u);
+    EXPECT_EQ(VitrinaCopaComp("coparey").Bmp(), vitrina.Bmp());
+    EXPECT_EQ(EmblemaCopaComp("coparey").Bmp(), emblema.Bmp());
+    ASSERT_NE(DisenoTrofeoMundo("coparey") & 7, DisenoTrofeoMundo("uefa") & 7);
+    EXPECT_NE(VitrinaCopaComp("uefa").Bmp(), vitrina.Bmp());
+    EXPECT_NE(EmblemaCopaComp("uefa").Bmp(), emblema.Bmp());
 }
 
 // The region maps' countries are lands, not a grid of rectangles: every country of each region has

@@ -1,6 +1,7 @@
 // The manager's hub: continuing to the match under the foreign-player and availability rules, the news
 // bar's buttons and scrolling, the navigation commands, the background picture and the board's entry
 // checks with the confidence notices of every third week.
+#include "app/disenopantalla.h"
 #include "app/fabricapantallas.h"
 #include "club/humanoequipoclub.h"
 #include "club/listaavisos.h"
@@ -8,6 +9,7 @@
 #include "club/noticias.h"
 #include "core/aviso.h"
 #include "core/entrenador.h"
+#include "core/ficheroseditor.h"
 #include "core/flujomemoria.h"
 #include "core/listamanagers.h"
 #include "core/opciones.h"
@@ -272,6 +274,48 @@ TEST_F(Hub, OrdenesDeNavegacionYFondo)
                           {1001, "pmenu_manager_general.jpg"}, {0, "pmenu_manager_general.jpg"}};
     for (const Caso& c : casos)
         EXPECT_STREQ(KLBWinMenuPrincipal::ImagenCompeticion(c.id), c.fichero) << c.id;
+}
+
+// The hub's middle shows the managed club's badge on the centre spot of the competition's stadium
+// picture, enlarged by a whole factor so that its pixels stay square.
+TEST_F(Hub, ElEscudoDelClubEnElCentroDelEstadio)
+{
+    struct Caso {
+        CTamano escudo;
+        CRectangulo esperado;
+    };
+    // Round (400, 200): 48 x 60 twice (100 / 48 = 2, 120 / 60 = 2), 22 x 28 four times (100 / 22 = 4,
+    // 120 / 28 = 4), one larger than the room as it is.
+    const Caso casos[] = {{{48, 60}, CRectangulo(352, 140, 448, 260)},
+                          {{22, 28}, CRectangulo(356, 144, 444, 256)},
+                          {{130, 90}, CRectangulo(335, 155, 465, 245)}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(KLBWinMenuPrincipal::RectanguloEscudo(c.escudo, CPunto(400, 200)), c.esperado) << c.escudo.cx;
+
+    char ruta[64];
+    const char* fondo = RutaFondo(DisenoDePantalla(911).m_nFondo, ruta, sizeof ruta);
+    ASSERT_NE(fondo, nullptr);
+    EscribirBmp(fondo, 800, 548, 10, 10, 10);
+    EscribirBmp("Graficos\\MenuManager2\\Copas\\pmenu_manager_general.jpg", 540, 400, 20, 90, 20);
+    char nombre[16];
+    EscribirBmp(std::string("dbdat\\miniesc\\") + NombreEscudo(kClub, nombre, sizeof nombre) + ".bmp", 48, 60, 200, 30,
+                30);
+    Club().LiberarEscudos();
+    Abrir();
+    const CGFXSurface& f = m_pHub->Fondo();
+    ASSERT_FALSE(f.IsEmpty());
+    // The picture stands at (131, 2) of the screen, the background 52 rows lower: the stadium's centre
+    // (270, 225) of the picture is (401, 175) of the background, the badge over (353, 115)-(449, 235).
+    // (The badge is kept in the badges' own colour depth: its colour is taken as it was loaded.)
+    const CGFXSurface* escudo = Club().GetEscudoMini();
+    ASSERT_TRUE(escudo && !escudo->IsEmpty());
+    const uint32_t rojo = escudo->ColorVisible(0, 0) & 0xFFFFFF, verde = 0x145A14;
+    ASSERT_NE(rojo, verde);
+    EXPECT_EQ(f.GetPixel(353, 115), rojo);
+    EXPECT_EQ(f.GetPixel(448, 234), rojo);
+    EXPECT_EQ(f.GetPixel(352, 175), verde);
+    EXPECT_EQ(f.GetPixel(401, 236), verde);
+    EXPECT_EQ(f.GetPixel(120, 175), 0x0A0A0Au);
 }
 
 // The hub's date line (as every screen's) is drawn: the day of the game's date, in its light green,

@@ -8,6 +8,7 @@
 #include "core/contrato.h"
 #include "core/dinero.h"
 #include "core/entrenamiento.h"
+#include "core/ficheroseditor.h"
 #include "entorno_club.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "screens/club/squad/panelesjugador.h"
@@ -217,6 +218,29 @@ void CaptionsWhole(const std::vector<GFXLlamadaDibujo>& l, const CRORIridow* pan
 }
 
 }  // namespace
+
+// The contract panel's photo: the player's own when he has one, else the card's grey figure in its
+// place; with neither picture there is no photo control (and nothing fails).
+TEST_F(PanelesJugador, SinFotoLaFiguraGrisOcupaSuSitio)
+{
+    CJugador& con = NuevoJugador(kClub, 1, "ConFoto");
+    CJugador& sin = NuevoJugador(kClub, 2, "SinFoto");
+    char ruta[64];
+    RutaMiniFoto(ruta, sizeof ruta, con.m_nId);
+    EscribirBmp(ruta, 40, 48, 200, 30, 30);
+    auto foto = [&](CJugador& j) {
+        CPanelContratoJugador p;
+        EXPECT_NE(p.Crear(&m_Pantalla, CRectangulo(352, 95, 670, 335), &j, true), 0);
+        const bool tiene = p.TieneFoto();
+        p.Close();
+        return tiene;
+    };
+    EXPECT_TRUE(foto(con));
+    EXPECT_FALSE(foto(sin));
+    EscribirBmp("Graficos\\fichaj\\sin_foto.bmp", 40, 48, 120, 128, 142);
+    EXPECT_TRUE(foto(sin));
+    EXPECT_TRUE(foto(con));
+}
 
 TEST_F(PanelesJugador, CaptionsAreNeverCutAndPushTheirValuesRight)
 {

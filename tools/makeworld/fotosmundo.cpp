@@ -1,6 +1,8 @@
 // The sample world's mini photos: faces drawn from the players' appearance bytes.
 #include "tools/makeworld/fotosmundo.h"
 
+#include <cairo.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -53,6 +55,29 @@ CImagenMundo DibujarMiniFotoMundo(uint32_t semilla, const SFotoMundo& foto)
     l.Degradado(0, fondo, kAltoMiniFoto, Oscurecer(fondo, 80));
     l.Pintar();
     DibujarCaraMundo(l, azar.Rango(-1, 1) * 0.5, 1, kAnchoMiniFoto, kAltoMiniFoto - 1, rasgos);
+    return l.Imagen();
+}
+
+CImagenMundo DibujarSinFotoMundo()
+{
+    constexpr double w = kAnchoMiniFoto, h = kAltoMiniFoto;
+    CLienzoMundo l(kAnchoMiniFoto, kAltoMiniFoto);
+    l.Degradado(0, kFondos[0], h, Oscurecer(kFondos[0], 80));
+    l.Pintar();
+    cairo_t* cr = l.Cr();
+    // The shoulders: a rounded bust reaching the bottom edge; the head above it, a little apart.
+    const SColorMundo figura{120, 128, 142};
+    l.Color(figura);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 2, h);
+    cairo_curve_to(cr, 2, h * 0.72, w * 0.3, h * 0.66, w * 0.5, h * 0.66);
+    cairo_curve_to(cr, w * 0.7, h * 0.66, w - 2, h * 0.72, w - 2, h);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    l.Color(kFondos[0]);
+    l.Elipse(w * 0.5, h * 0.4, w * 0.24, h * 0.25);
+    l.Color(figura);
+    l.Elipse(w * 0.5, h * 0.38, w * 0.2, h * 0.22);
     return l.Imagen();
 }
 

@@ -31,6 +31,10 @@ SColorMundo ColorPeloMundo(uint8_t colorPelo);
 // the seed and the player id.
 CImagenMundo DibujarMiniFotoMundo(uint32_t semilla, const SFotoMundo& foto);
 
+// What the player card shows for a player without a photo: a neutral grey head and shoulders on the
+// photos' ground, of the photos' size.
+CImagenMundo DibujarSinFotoMundo();
+
 // Writes the photos (the folder is created when missing). False when a file
 // cannot be written.
 bool EscribirMiniFotosMundo(uint32_t semilla, const std::vector<SFotoMundo>& fotos);

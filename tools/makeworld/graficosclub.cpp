@@ -13,6 +13,7 @@
 #include "tools/makeworld/caramundo.h"
 #include "tools/makeworld/lienzomundo.h"
 #include "tools/makeworld/pictogramasmundo.h"
+#include "tools/makeworld/fotosmundo.h"
 #include "tools/makeworld/trofeosmundo.h"
 
 namespace {
@@ -64,14 +65,15 @@ CImagenMundo CopaClub(const std::string& nombre)
     l.Degradado(0, base, 400, {10, 15, 30});
     l.Pintar();
     DibujarEstadioMundo(l, 70, 110, 400, 230, AclararClub(base, 40), {200, 200, 210});
-    // A pool of light under the trophy.
-    cairo_pattern_t* luz = cairo_pattern_create_radial(270, 330, 10, 270, 330, 150);
+    // The pitch's centre, (270, 225), is left to the hub, which shows the managed club's badge there;
+    // the competition's trophy stands in front of the near stand, in a pool of light.
+    cairo_pattern_t* luz = cairo_pattern_create_radial(270, 360, 10, 270, 360, 120);
     cairo_pattern_add_color_stop_rgba(luz, 0, 1, 1, 0.85, 0.45);
     cairo_pattern_add_color_stop_rgba(luz, 1, 1, 1, 0.85, 0.0);
     cairo_set_source(l.Cr(), luz);
     cairo_pattern_destroy(luz);
     cairo_paint(l.Cr());
-    DibujarTrofeoMundo(l, DisenoTrofeoMundo(nombre), 270, 392, 200);
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo(nombre), 270, 394, 96);
     return l.Imagen();
 }
 
@@ -455,6 +457,8 @@ bool EscribirGraficosClubMundo()
     }
     ok = ok && GrabarGraficoClub("Graficos\\fichaj\\Cruz.bmp", cruz);
     ok = ok && GrabarGraficoClub("Graficos\\fichaj\\Cruz_Alpha.bmp", MascaraClub(9, 9, 255));
+    // A player without a photo: a grey figure where the photo stands.
+    ok = ok && GrabarGraficoClub("Graficos\\fichaj\\sin_foto.bmp", DibujarSinFotoMundo());
     // ---- the tactics page: a small pitch, the statistics table's bars, the role arrow ----
     CImagenMundo campo = RampaClub(634, 198, {60, 130, 70}, {40, 100, 50}, {30, 70, 40});
     campo.Rectangulo(67, 23, 67 + 271, 23 + 1, campo.Color({235, 235, 235}));

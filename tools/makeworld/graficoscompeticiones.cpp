@@ -1,5 +1,7 @@
-// The competition widgets' stand-in pictures: each one plain, of the size the widgets place it at.
+// The competition widgets' pictures, each of the size the widgets place it at.
 #include "tools/makeworld/graficoscompeticiones.h"
+
+#include <cairo.h>
 
 #include <string>
 #include <tuple>
@@ -134,6 +136,69 @@ CImagenMundo LineaRondaComp(const char* parte, bool mascara)
 
 }  // namespace
 
+// The competition a cup picture's file name stands for, as the trophy designs are chosen by it: the
+// name without its "r_" and " big", in lower case, without spaces and underlines, so that a cup's
+// small and large pictures show the same trophy.
+std::string CompeticionDeFicheroComp(std::string nombre)
+{
+    if (nombre.compare(0, 2, "r_") == 0)
+        nombre.erase(0, 2);
+    const size_t big = nombre.rfind(" big");
+    if (big != std::string::npos && big + 4 == nombre.size())
+        nombre.erase(big);
+    std::string clave;
+    for (char c : nombre) {
+        if (c == ' ' || c == '_')
+            continue;
+        clave += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return clave;
+}
+
+// A cup's emblem over its round pages (60 x 60): its trophy on a dark round plate ringed in gold.
+CImagenMundo EmblemaCopaComp(const std::string& competicion)
+{
+    CLienzoMundo l(60, 60);
+    l.Degradado(0, {35, 45, 80}, 60, {10, 14, 30});
+    l.Pintar();
+    cairo_t* cr = l.Cr();
+    cairo_pattern_t* luz = cairo_pattern_create_radial(30, 26, 2, 30, 30, 28);
+    cairo_pattern_add_color_stop_rgba(luz, 0, 0.55, 0.65, 0.95, 0.55);
+    cairo_pattern_add_color_stop_rgba(luz, 1, 0.55, 0.65, 0.95, 0.0);
+    cairo_set_source(cr, luz);
+    cairo_pattern_destroy(luz);
+    l.Circulo(30, 30, 27);
+    cairo_new_path(cr);
+    cairo_arc(cr, 30, 30, 27, 0, 6.283185307);
+    l.Trazo({215, 180, 80}, 2.5);
+    cairo_new_path(cr);
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo(competicion), 30, 50, 40);
+    return l.Imagen({10, 14, 30});
+}
+
+// The winner's trophy of a cup's final page (101 x 151): the trophy lit in a dark show case.
+CImagenMundo VitrinaCopaComp(const std::string& competicion)
+{
+    CLienzoMundo l(101, 151);
+    l.Degradado(0, {30, 40, 70}, 151, {8, 10, 22});
+    l.Pintar();
+    cairo_t* cr = l.Cr();
+    cairo_pattern_t* luz = cairo_pattern_create_radial(50.5, 60, 5, 50.5, 80, 75);
+    cairo_pattern_add_color_stop_rgba(luz, 0, 1, 0.95, 0.8, 0.35);
+    cairo_pattern_add_color_stop_rgba(luz, 1, 1, 0.95, 0.8, 0.0);
+    cairo_set_source(cr, luz);
+    cairo_pattern_destroy(luz);
+    cairo_paint(cr);
+    // The shelf it stands on.
+    l.Color({90, 70, 40});
+    l.Rectangulo(8, 134, 85, 5);
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo(competicion), 50.5, 134, 104);
+    cairo_rectangle(cr, 1, 1, 99, 149);
+    l.Trazo({215, 180, 80}, 2);
+    cairo_new_path(cr);
+    return l.Imagen({8, 10, 22});
+}
+
 bool EscribirGraficosCompeticionesMundo()
 {
     g_nGraficosCompeticiones = 0;
@@ -252,10 +317,11 @@ bool EscribirGraficosCompeticionesMundo()
         {"r_ligacampeones", "ligacampeones big"},
     };
     for (const auto& c : copas) {
+        const std::string competicion = CompeticionDeFicheroComp(c[1]);
         ok = ok && GrabarGraficoComp(std::string("Graficos\\copas\\resultado_competiciones\\") + c[0] + ".bmp",
-                                     RampaComp(60, 60, {200, 170, 60}, {120, 90, 20}, {240, 220, 140}));
+                                     EmblemaCopaComp(competicion));
         ok = ok && GrabarGraficoComp(std::string("Graficos\\copas\\big\\") + c[1] + ".bmp",
-                                     RampaComp(101, 151, {220, 190, 80}, {130, 100, 30}, {250, 230, 150}));
+                                     VitrinaCopaComp(competicion));
     }
     return ok;
 }

@@ -2,8 +2,18 @@
 // and trend icons, the results panel's bars, the strips' bars and arrows, the cup round caption bar, the
 // round list's bracket pieces and the cup pages' first background.
 #pragma once
+#include <string>
+
+#include "tools/makeworld/imagenmundo.h"
 
 // Writes every picture into the game folder; false when one could not be written.
 bool EscribirGraficosCompeticionesMundo();
 // Number of pictures the call writes.
 int NumGraficosCompeticionesMundo();
+
+// The competition a cup picture's file name stands for ("r_copa_italia" and "copa_italia big" both
+// "copaitalia"): the trophy of both its pictures is chosen by it.
+std::string CompeticionDeFicheroComp(std::string nombre);
+// A cup's emblem over its round pages (60 x 60) and the winner's trophy of its final page (101 x 151).
+CImagenMundo EmblemaCopaComp(const std::string& competicion);
+CImagenMundo VitrinaCopaComp(const std::string& competicion);

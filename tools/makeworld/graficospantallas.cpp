@@ -532,7 +532,13 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && GrabarGrafico("Graficos\\navegacion\\boton_opciones.bmp", RampaGrafico(110, 15, {40, 70, 120}, {25, 45, 85}, {70, 110, 170}));
     ok = ok && GrabarGrafico("Graficos\\navegacion\\boton_cierre_opciones.bmp", RampaGrafico(110, 8, {90, 140, 200}, {40, 70, 120}, {90, 140, 200}));
     ok = ok && GrabarGrafico("Graficos\\navegacion\\boton_cierre_opciones_alpha.bmp", MascaraGrafico(110, 8, 255));
-    ok = ok && GrabarGrafico("Graficos\\navegacion\\alpha_opciones.bmp", MascaraGrafico(110, 360, 235));
+    // The panel's first three rows lie under the section buttons and carry no entry: the mask leaves
+    // them out, so the menu starts at its first entry and the buttons stand over the screen's ground.
+    {
+        CImagenMundo mascara = MascaraGrafico(110, 360, 235);
+        mascara.Rectangulo(0, 0, 110, 3 * 15, mascara.Color({0, 0, 0}));
+        ok = ok && GrabarGrafico("Graficos\\navegacion\\alpha_opciones.bmp", mascara);
+    }
 
     // Message window and its buttons.
     ok = ok && GrabarGrafico("Graficos\\VentanaMensajes\\ventana_personajes_fondo.jpg",

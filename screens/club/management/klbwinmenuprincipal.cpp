@@ -203,6 +203,16 @@ const char* KLBWinMenuPrincipal::ImagenCompeticion(uint32_t competicion)
     return kImagenHubGeneral;
 }
 
+CRectangulo KLBWinMenuPrincipal::RectanguloEscudo(const CTamano& escudo, const CPunto& centro)
+{
+    constexpr int kAnchoMax = 100, kAltoMax = 120;
+    int factor = 1;
+    if (escudo.cx > 0 && escudo.cy > 0)
+        factor = std::max(1, std::min(kAnchoMax / escudo.cx, kAltoMax / escudo.cy));
+    const int w = escudo.cx * factor, h = escudo.cy * factor;
+    return CRectangulo(CPunto(centro.x - w / 2, centro.y - h / 2), CTamano(w, h));
+}
+
 void KLBWinMenuPrincipal::Mensaje(const char* texto)
 {
     m_sUltimoMensaje = texto ? texto : "";
@@ -307,8 +317,13 @@ int KLBWinMenuPrincipal::Init(CRORIridow* padre, CEquipo* equipo, int)
     if (!Fondo().IsEmpty()) {
         const int dy = -kAltoBarraArriba;
         CGFXSurface copa;
-        if (copa.Create((std::string("Graficos\\MenuManager2\\Copas\\") + m_sImagenFondo).c_str(), 0, -1, prof))
+        if (copa.Create((std::string("Graficos\\MenuManager2\\Copas\\") + m_sImagenFondo).c_str(), 0, -1, prof)) {
             Fondo().DrawBitmap(copa, 131, 2 + dy);
+            // The managed club's badge on the centre spot of the picture's stadium.
+            CEquipo* propio = club ? club : equipo;
+            if (CGFXSurface* escudo = propio ? propio->GetEscudoMini() : nullptr; escudo && !escudo->IsEmpty())
+                Fondo().DrawStretch(*escudo, RectanguloEscudo(escudo->Size(), CPunto(131 + 270, 2 + dy + 225)));
+        }
         CGFXSurface tira, tiraAlfa, cerrar, cerrarAlfa;
         tira.Create("Graficos\\MenuManager2\\tira_bolas.bmp", 0, -1, prof);
         tiraAlfa.CreateAlpha("Graficos\\MenuManager2\\tira_general_alpha.bmp");

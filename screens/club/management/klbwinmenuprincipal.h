@@ -51,6 +51,9 @@ public:
 
     // The picture of the background for a competition id (file name only).
     static const char* ImagenCompeticion(uint32_t competicion);
+    // Where the managed club's badge of that size is drawn round a centre: enlarged by the largest
+    // whole factor that keeps it within 100 x 120 pixels (its pixels stay square), at least as it is.
+    static CRectangulo RectanguloEscudo(const CTamano& escudo, const CPunto& centro);
     // The background picture chosen now.
     const std::string& GetImagenFondo() const { return m_sImagenFondo; }
     CEquipo* GetLocal() const { return m_pLocal; }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <cstdio>
+#include <new>
 
 #include "app/graficosglobales.h"
 #include "app/ventanaprincipal.h"
@@ -22,6 +23,7 @@
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "core/paises.h"
+#include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
@@ -31,6 +33,9 @@
 #include "texts/tx_klbwinfichaj_datosp.h"
 
 namespace {
+
+// The card's picture for a player without a photo.
+constexpr const char* kSinFotoJugador = "Graficos\\fichaj\\sin_foto.bmp";
 
 // Rows of the data panel, top to bottom, and the column of the values.
 constexpr int kAltoFilaPanel = 16;
@@ -483,6 +488,14 @@ int CPanelContratoJugador::Crear(CRORIridow* padre, const CRectangulo& rc, CJuga
     m_bVerValores = verValores ? 1 : 0;
     delete m_pFoto;
     m_pFoto = jugador ? CargarMiniFoto(jugador->m_nId) : nullptr;
+    if (jugador && (!m_pFoto || m_pFoto->IsEmpty())) {
+        // A player without a photo: the grey figure of the card's pictures stands in its place.
+        delete m_pFoto;
+        m_pFoto = new (std::nothrow) CGFXSurface();
+        if (!m_pFoto)
+            CGFXException::SinMemoria();
+        m_pFoto->Create(kSinFotoJugador, 0, -1, GFXGetDepth());
+    }
     if (m_pFoto && !m_pFoto->IsEmpty()) {
         m_Foto.Create(this, CRectangulo(20, 13, 20 + m_pFoto->Width(), 13 + m_pFoto->Height()), "", 0x4000, 0);
         m_Foto.SetImage(m_pFoto, nullptr, 0);

@@ -141,8 +141,9 @@ public:
 
     CPanelContratoJugador() = default;
     ~CPanelContratoJugador() override;
-    // Creates the window, loads the cross and the player's photo (a photo control only when there is
-    // one) and keeps the player and whether the values are shown; 0 on failure.
+    // Creates the window, loads the cross and the player's photo (for a player without one the card's
+    // grey figure; a photo control only when there is a picture) and keeps the player and whether the
+    // values are shown; 0 on failure.
     int Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* jugador, bool verValores);
     void Close() override;
     bool TieneFoto() const { return m_Foto.IsCreated(); }
