@@ -429,8 +429,8 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   sleep 0.8;  captura 12b2_3d_sonido_raton
   clic 500 272
   sleep 0.8;  captura 12b3_3d_sonido_volumen_raton
-  clic 400 468
-  sleep 0.8;  DISPLAY=$pantalla_x xdotool mousemove 400 188
+  clic 400 509
+  sleep 0.8;  DISPLAY=$pantalla_x xdotool mousemove 400 160
   sleep 0.8;  captura 12b4_3d_pausa_de_nuevo
   # Each menu of the pause menu in turn (the cursor stays where it was): opened with Enter, closed
   # with Escape, the pause menu opened again with the next Escape.
