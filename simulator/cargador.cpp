@@ -201,6 +201,8 @@ const char* const kRutasSpritesAtaque[2] = {"Simuldat\\Texturas\\Otros\\AzulAtaq
 const char* const kRutaMallaEstela = "simuldat\\flechatiro.mpp";
 const char* const kRutaEsqueletoEstela = "Simuldat\\Esqbiped_Rabo.fsq";
 const char* const kRutaTexturaEstela = "Simuldat\\texturas\\Otros\\flechatiro.gif";
+// The hoardings' picture, whose boards the stadium's two hoarding textures are composed from.
+const char* const kCarpetaVallas = "simuldat\\estadios\\texturas";
 const char* const kRutasCursores[9][2] = {
     {"simuldat\\modelos\\cursores\\curjugamarillo.o3d", "simuldat\\cespedesSW\\curjugamarillo.o3d"},
     {"simuldat\\modelos\\cursores\\curjugverde.o3d", "simuldat\\cespedesSW\\curjugverde.o3d"},
@@ -410,11 +412,16 @@ bool CSimulador::Cargar(const char* repeticion, CSesionRedSim* red, uint8_t flag
             f.LiberarTextura(noche ? "exterior2n.gif" : "exterior2.gif");
         }
         MostrarPasoCarga(10);
+        // The boards the home club has sold, on the stadium's hoardings.
+        if (completo)
+            ComponerVallas(kCarpetaVallas, c.m_Datos.m_aVallas);
         f.Paleta("simuldat\\paletasoft.pal", 160, 191, e.aPaleta);
     } else {
         e.aCajaLuz[0] = noche ? C3DPoint(0, 0, 0) : C3DPoint(-100, 0, 0);
         e.aCajaLuz[1] = noche ? C3DPoint(0, 0, 308) : C3DPoint(0, 200, 308);
         f.Paleta("simuldat\\estadios\\g0\\paleta.pal", 160, 191, e.aPaleta);
+        if (hw)
+            ComponerVallas(kCarpetaVallas, c.m_Datos.m_aVallas);
     }
     // 11. Radar and titles.
     MostrarPasoCarga(6);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -612,6 +613,40 @@ TEST_F(EstadioSim, DesdeElOtroLadoSeVeElPublicoDeCadaAnillo)
             }
         EXPECT_EQ(tapadas, 0);
     }
+}
+
+// The hoardings in front of the stands: boards of about 4 m side by side (each shows one cell of its
+// texture), from the ground to 1 m, and the stand's crowd starts on their top edge: the first riser
+// stood in the hoardings' plane from 0.5 m, so the two fought over the same pixels, and the
+// hoardings' one quad stretched the whole texture (eight rows of boards) over 1 m.
+TEST_F(EstadioSim, LasVallasSonTablerosDelanteDelPublico)
+{
+    CResumenSimgen r;
+    ASSERT_TRUE(GeneraModelosSimgen(COpcionesSimgen(), r));
+    CEstadioSim e;
+    EstadioGeneradoVistas(e, 2, 0);
+    ASSERT_TRUE(e.Creado());
+    std::vector<STrianguloVistas> caras;
+    TriangulosEstadioVistas(e, caras);
+    std::set<int> tableros;  // the far long stand's boards, by their left end (decimetres)
+    float altoVallas = 0.0f, bajoPublico = 100.0f;
+    for (const STrianguloVistas& t : caras) {
+        const bool plano = std::fabs(t.a.y - 40.0f) < 1e-3f && std::fabs(t.b.y - 40.0f) < 1e-3f &&
+                           std::fabs(t.c.y - 40.0f) < 1e-3f && std::fabs(t.a.x) < 58.5f;
+        if (!plano)
+            continue;
+        const float z0 = std::min({t.a.z, t.b.z, t.c.z}), z1 = std::max({t.a.z, t.b.z, t.c.z});
+        if (t.textura == "vallas01.gif") {
+            altoVallas = std::max(altoVallas, z1);
+            tableros.insert(static_cast<int>(std::lround(10.0f * std::min({t.a.x, t.b.x, t.c.x}))));
+        } else if (EsPublicoVistas(t.textura)) {
+            bajoPublico = std::min(bajoPublico, z0);
+        }
+    }
+    EXPECT_NEAR(altoVallas, 1.0f, 1e-3f);
+    EXPECT_GE(bajoPublico, altoVallas - 1e-3f) << "the crowd's first row overlaps the hoardings";
+    // 116 m of stand: 29 boards of 4 m (more pieces where the map splits a board).
+    EXPECT_GE(tableros.size(), 29u);
 }
 
 // Wherever a camera looks from its usual places, it meets grass, a stand, the ground around them or

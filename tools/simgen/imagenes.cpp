@@ -557,15 +557,27 @@ CImagenSim ImagenParaRutaImagenes(const std::string& ruta, const COpcionesSimgen
                 im.Pon(x, y, (x % 4 == 3) ? 0x14161C : (y < 53 ? 0x3A404C : 0x2C3038));
         return im;
     }
+    // Board a of the hoardings (128 x 31, its brand's colour with a bar of the opposite one) at (x, y).
+    auto tablero = [](CImagenSim& im, int a, int x, int y) {
+        const uint32_t c = 0x202020u + (HashNombreImagenes(std::to_string(a)) & 0xDFDFDF);
+        im.Rectangulo(x, y, x + 128, y + 31, 0xFFFFFF);
+        im.Rectangulo(x + 1, y + 1, x + 127, y + 30, c);
+        im.Rectangulo(x + 10 + (a * 7) % 60, y + 10, x + 60 + (a * 7) % 60, y + 21, 0xFFFFFF - c);
+    };
     if (nombre == "vallas.gif") {
         // 32 boards of 128 x 31.
         CImagenSim im(256, 496, 0xFFFFFF);
-        for (int a = 0; a < 32; ++a) {
-            const int x = (a % 2) * 128, y = (a / 2) * 31;
-            const uint32_t c = 0x202020u + (HashNombreImagenes(std::to_string(a)) & 0xDFDFDF);
-            im.Rectangulo(x + 1, y + 1, x + 127, y + 30, c);
-            im.Rectangulo(x + 10 + (a * 7) % 60, y + 10, x + 60 + (a * 7) % 60, y + 21, 0xFFFFFF - c);
-        }
+        for (int a = 0; a < 32; ++a)
+            tablero(im, a, (a % 2) * 128, (a / 2) * 31);
+        return im;
+    }
+    if (nombre == "vallas01.gif" || nombre == "vallas02.gif") {
+        // The two hoarding textures as they stand before a match composes them from the boards sold:
+        // cell j (128 x 31 at ((j mod 2) x 128, (j / 2) x 31)) holds board 16 (t - 1) + j.
+        const int t = nombre[7] - '0';
+        CImagenSim im(256, 256, 0);
+        for (int j = 0; j < 16; ++j)
+            tablero(im, 16 * (t - 1) + j, (j % 2) * 128, (j / 2) * 31);
         return im;
     }
     if (tiene("cielo")) {

@@ -259,11 +259,16 @@ struct CMapaModelos {
     // top of the one in front (its `base`), so that the rows go on rising as one stand: each tier's
     // rows rising from the ground, and a wall 2 m higher leaning away on top of each, hid the
     // tiers behind the first, and from the far side of the ground a stand read as its grey walls.
-    // The hoardings stand in front of a stand that starts on the ground.
+    // The hoardings stand in front of a stand that starts on the ground: 1 m high, boards about 4 m
+    // long side by side, each showing one cell of the hoarding texture (the board sold there), and
+    // the stand's first row starts on their top edge, so that the two never share a surface.
     void Grada(float x0, float x1, float y0, float y1, float alto, const char* publico, const char* exterior, bool giraXY,
-               float base = 0.5f)
+               float base = 0.5f, const char* vallas = "vallas01.gif")
     {
         auto P = [&](float x, float y, float z) { return giraXY ? C3DPoint(y, x, z) : C3DPoint(x, y, z); };
+        const bool conVallas = base <= 1.0f;
+        if (conVallas)
+            base = 1.0f;
         const int filas = std::max(2, static_cast<int>((alto - base) / 1.2f));
         const float repeticion = std::max(1.0f, (x1 - x0) / 8.0f);
         for (int k = 0; k < filas; ++k) {
@@ -276,8 +281,21 @@ struct CMapaModelos {
                  0.25f);
         }
         Quad(P(x0, y1, 0.0f), P(x1, y1, 0.0f), P(x1, y1, alto), P(x0, y1, alto), exterior, 0, repeticion, alto / 4.0f);
-        if (base <= 1.0f)
-            Quad(P(x0, y0, 0.0f), P(x1, y0, 0.0f), P(x1, y0, 1.0f), P(x0, y0, 1.0f), "vallas01.gif", Bsp_Map::kSolido, 4, 1);
+        if (conVallas) {
+            const int tableros = std::max(1, static_cast<int>((x1 - x0) / 4.0f + 0.5f));
+            const int textura = m.AnyadeTextura(vallas);
+            for (int k = 0; k < tableros; ++k) {
+                const float xa = x0 + (x1 - x0) * static_cast<float>(k) / static_cast<float>(tableros);
+                const float xb = x0 + (x1 - x0) * static_cast<float>(k + 1) / static_cast<float>(tableros);
+                // Cell j of the texture: 128 x 31 pixels at ((j mod 2) x 128, (j / 2) x 31) of 256 x 256.
+                const int j = k % 16;
+                const float u0 = static_cast<float>(j % 2) * 0.5f, u1 = u0 + 0.5f;
+                const float v0 = static_cast<float>(j / 2) * 31.0f / 256.0f, v1 = v0 + 31.0f / 256.0f;
+                const C3DPoint q[4] = {P(xa, y0, 1.0f), P(xb, y0, 1.0f), P(xb, y0, 0.0f), P(xa, y0, 0.0f)};
+                const float uv[8] = {u0, v0, u1, v0, u1, v1, u0, v1};
+                m.AnyadePoligono(q, uv, 4, textura, Bsp_Map::kSolido);
+            }
+        }
     }
     bool Guarda(const char* ruta, CResumenSimgen& res) const
     {
@@ -581,7 +599,9 @@ bool EstadioModelos(CResumenSimgen& res)
                 CMapaModelos m;
                 const float d = 6.0f * (i - 1) * (p.y0 < 0 ? -1.0f : 1.0f);
                 const float base = i == 1 ? 0.5f : 5.0f + 3.0f * static_cast<float>(i - 1);
-                m.Grada(p.x0, p.x1, p.y0 + d, p.y1 + d, 5.0f + 3.0f * i, p.publico, "Exterior1.GIF", p.gira, base);
+                // The long stands carry the first sixteen boards, the ends and corners the other sixteen.
+                m.Grada(p.x0, p.x1, p.y0 + d, p.y1 + d, 5.0f + 3.0f * i, p.publico, "Exterior1.GIF", p.gira, base,
+                        p.nombre[0] == 'l' ? "vallas01.gif" : "vallas02.gif");
                 char nombre[64];
                 std::snprintf(nombre, sizeof nombre, "%s0%u%s.bsp", p.nombre, static_cast<unsigned>(i), noche);
                 if (!m.Guarda((gen + nombre).c_str(), res))

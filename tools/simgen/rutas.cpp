@@ -77,6 +77,8 @@ std::vector<SRutaSim> RutasSimgen(const COpcionesSimgen& opciones)
     l.Pon(gen + "sombra.bsp", kRutaMapa);
     l.Pon("simuldat\\estadios\\texturas\\banquillo.GIF", kRutaTextura);
     l.Pon("simuldat\\estadios\\texturas\\vallas.gif", kRutaTextura);
+    l.Pon("simuldat\\estadios\\texturas\\vallas01.gif", kRutaTextura);
+    l.Pon("simuldat\\estadios\\texturas\\vallas02.gif", kRutaTextura);
     for (const char* cielo : {"cielodia", "cielonoche", "cielodianubes", "cielonochenubes"})
         l.Pon(gen + cielo + ".BMP", kRutaTextura);
     l.Pon("simuldat\\cespedes\\cielo.bsp", kRutaMapa);
