@@ -493,6 +493,9 @@ TEST_F(PantallaSorteoPrueba, ElMundoDeEjemploTraeLasImagenesDelSorteo)
     }
     CGFXSurface s;
     EXPECT_TRUE(s.Create(m_Comp.GetImagenSorteo(0), 0, -1, 32));
+    // The count is of the pictures this program wrote: the pictures above may come from the run's
+    // prepared copy, so the writer is run here (into the test's folder) whatever ran before.
+    ASSERT_TRUE(EscribirGraficosSorteoMundo());
     EXPECT_GT(NumGraficosSorteoMundo(), NumRutasSorteoMundo());
 }
 

@@ -8,6 +8,7 @@
 
 #include "tools/makeworld/imagenmundo.h"
 #include "tools/makeworld/lienzomundo.h"
+#include "tools/makeworld/pictogramasmundo.h"
 #include "tools/makeworld/trofeosmundo.h"
 
 namespace {
@@ -51,16 +52,25 @@ CImagenMundo RampaComp(int ancho, int alto, SColorMundo arriba, SColorMundo abaj
 
 // The results screen's trophy art (115 x 160): the trophies of the country's competitions, a league's
 // and two cups', standing on a shelf over the panel's gradient (it was the gradient alone).
+// The chosen cup's name is written in white over rows 74 to 84 with the cups button at its left
+// (the screen's places, from the picture's top left at (516, 341)): a dark plate lies under them and
+// the trophies stand below it.
 CImagenMundo ArteTrofeosComp(SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
 {
     CLienzoMundo l(115, 160);
     l.Degradado(0, arriba, 160, abajo);
     l.Pintar();
+    // Above the plate, the ball of the competitions' football.
+    DibujarPictograma(l, EPictograma::Balon, 57.5, 34, 24, borde);
+    l.Color({16, 20, 38}, 0.9);
+    l.Rectangulo(0, 68, 115, 20);
     l.Color(borde, 0.8);
-    l.Rectangulo(6, 132, 103, 5);
-    DibujarTrofeoMundo(l, DisenoTrofeoMundo("liga"), 57.5, 131, 88);
-    DibujarTrofeoMundo(l, DisenoTrofeoMundo("copa"), 24, 131, 56);
-    DibujarTrofeoMundo(l, DisenoTrofeoMundo("supercopa"), 91, 131, 56);
+    l.Rectangulo(0, 67, 115, 1);
+    l.Rectangulo(0, 88, 115, 1);
+    l.Rectangulo(6, 148, 103, 5);
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo("liga"), 57.5, 147, 54);
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo("copa"), 24, 147, 40);
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo("supercopa"), 91, 147, 40);
     return l.Imagen(abajo);
 }
 
