@@ -107,6 +107,11 @@ void CArchivosSim::TexturasMapa(Bsp_Map& mapa, const std::vector<std::string>& c
     }
 }
 
+bool CArchivosSim::Vallas(const char* carpeta, const uint8_t* tableros)
+{
+    return ComponerVallas(carpeta, tableros);
+}
+
 bool CArchivosSim::Paleta(const char* ruta, int desde, int hasta, uint32_t* paleta)
 {
     CGFXPalette p;
@@ -414,14 +419,14 @@ bool CSimulador::Cargar(const char* repeticion, CSesionRedSim* red, uint8_t flag
         MostrarPasoCarga(10);
         // The boards the home club has sold, on the stadium's hoardings.
         if (completo)
-            ComponerVallas(kCarpetaVallas, c.m_Datos.m_aVallas);
+            f.Vallas(kCarpetaVallas, c.m_Datos.m_aVallas);
         f.Paleta("simuldat\\paletasoft.pal", 160, 191, e.aPaleta);
     } else {
         e.aCajaLuz[0] = noche ? C3DPoint(0, 0, 0) : C3DPoint(-100, 0, 0);
         e.aCajaLuz[1] = noche ? C3DPoint(0, 0, 308) : C3DPoint(0, 200, 308);
         f.Paleta("simuldat\\estadios\\g0\\paleta.pal", 160, 191, e.aPaleta);
         if (hw)
-            ComponerVallas(kCarpetaVallas, c.m_Datos.m_aVallas);
+            f.Vallas(kCarpetaVallas, c.m_Datos.m_aVallas);
     }
     // 11. Radar and titles.
     MostrarPasoCarga(6);

@@ -41,6 +41,8 @@ public:
     // that name in the folders. Each one taken is added to `tomadas` (released at unloading).
     virtual void TexturasMapa(Bsp_Map& mapa, const std::vector<std::string>& carpetas,
                               std::vector<CGFX3DTexture*>& tomadas);
+    // The two hoarding textures composed from the hoardings' picture of `carpeta` and the 32 boards.
+    virtual bool Vallas(const char* carpeta, const uint8_t* tableros);
     // Entries desde..hasta of a palette file into `paleta` (0x00RRGGBB); false when unreadable.
     virtual bool Paleta(const char* ruta, int desde, int hasta, uint32_t* paleta);
 };

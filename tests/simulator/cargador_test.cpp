@@ -82,6 +82,12 @@ public:
         registro.push_back(std::string("porteria ") + carpeta);
         return false;
     }
+    bool Vallas(const char* carpeta, const uint8_t* tableros) override
+    {
+        registro.push_back(std::string("vallas ") + carpeta + " " + std::to_string(tableros[0]) + " " +
+                           std::to_string(tableros[31]));
+        return true;
+    }
     bool Paleta(const char* ruta, int desde, int hasta, uint32_t*) override
     {
         registro.push_back(std::string("paleta ") + ruta + " " + std::to_string(desde) + "-" + std::to_string(hasta));
@@ -131,7 +137,8 @@ TEST(CargadorSimulador, RutasDelEstadioYDelCespedSegunElPartido)
         {"estadio 7 sin su fichero: el genérico", 7, false, false, 2, 2, 0,
          {"textura Exterior1.GIF simuldat\\Estadios\\generico\\Exterior1.GIF 2",
           "textura exterior2.gif simuldat\\Estadios\\generico\\exterior2.gif 2",
-          "textura cielo.bmp simuldat\\estadios\\generico\\cielodianubes.BMP 1"},
+          "textura cielo.bmp simuldat\\estadios\\generico\\cielodianubes.BMP 1",
+          "vallas simuldat\\estadios\\texturas 5 9"},
          {"estadio simuldat\\estadios\\0007\\estadio.bsp"},
          0},
         {"estadio 7 con su fichero, de noche", 7, true, true, 0, 2, 0,
@@ -150,10 +157,11 @@ TEST(CargadorSimulador, RutasDelEstadioYDelCespedSegunElPartido)
           "modelo simuldat\\cespedesSW\\curjugamarillo.o3d", "porteria simuldat\\cespedesSW\\",
           "paleta simuldat\\cespedesSW\\normal\\hierbanormal.pal 10-63",
           "mapa simuldat\\cespedesSW\\normal\\CESPEDnormal.bsp 0", "digito 8"},
-         {"textura cielo.bmp", "modelo simuldat\\modelos\\cursores\\curjugamarillo.o3d"},
+         {"textura cielo.bmp", "modelo simuldat\\modelos\\cursores\\curjugamarillo.o3d", "vallas "},
          1},
         {"sin estadio: solo la paleta de g0", 7, true, false, 2, 2, 2,
-         {"paleta simuldat\\estadios\\g0\\paleta.pal 160-191", "mapa simuldat\\cespedes\\lluvia\\CESPEDlluviadia.bsp 0"},
+         {"paleta simuldat\\estadios\\g0\\paleta.pal 160-191", "mapa simuldat\\cespedes\\lluvia\\CESPEDlluviadia.bsp 0",
+          "vallas simuldat\\estadios\\texturas 5 9"},
          {"simuldat\\estadios\\0007\\estadio.bsp", "paleta simuldat\\paletasoft.pal",
           "simuldat\\estadios\\bspSoftware\\sombra.bsp"},
          0},
@@ -166,6 +174,9 @@ TEST(CargadorSimulador, RutasDelEstadioYDelCespedSegunElPartido)
         g.control->m_nNieve = c.terreno == 4 ? 1 : 0;
         g.control->m_nLluvia = c.estadio == 7 && !c.conEstadio ? 1 : 0;
         g.control->m_Datos.m_nTerreno = c.terreno;
+        // The boards sold: the hoardings are composed from these (in hardware mode only).
+        g.control->m_Datos.m_aVallas[0] = 5;
+        g.control->m_Datos.m_aVallas[31] = 9;
         g.control->m_Opciones.m_nRenderizador = c.renderizador;
         g.control->m_Opciones.m_nDetalleEstadio = c.detalle;
         if (c.conEstadio)
