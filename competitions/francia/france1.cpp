@@ -62,14 +62,7 @@ void CFrance1::Iniciar(uint16_t numeroFichero)
     Reiniciar(numeroFichero);
     LimpiarFinTemporada();
     PonerEquipos(kNumEquiposDefecto, kEquiposDefecto);
-    if (CalendarioCreado()) {
-        for (int k = 0; k < kNumCalendarioFrance1 && k < m_aPartidos.GetNum(); ++k) {
-            m_aPartidos[k].m_nLocal = kCalendarioFrance1[k].m_nLocal;
-            m_aPartidos[k].m_nVisitante = kCalendarioFrance1[k].m_nVisitante;
-            m_aPartidos[k].m_nEstadio = Entorno::EstadioDeEquipo(kCalendarioFrance1[k].m_nLocal);
-            m_aFechas[k] = kCalendarioFrance1[k].m_Fecha;
-        }
-    }
+    PonerCalendarioFijo(kCalendarioFrance1, kNumCalendarioFrance1);
     m_FechaReserva = kFechaReserva;
 }
 
@@ -197,16 +190,13 @@ bool CFrance1::ResolverDescenso(const CNXDate& fecha, bool preparar)
     return jugado;
 }
 
-bool CFrance1::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
+bool CFrance1::DecidirFinTemporada(const CNXDate& fecha, bool preparar)
 {
-    m_nJornadaEnJuego = 0;
-    const bool base = CLigaBase::ProcesarFecha(fecha, bSoloPreparar);
-    m_nJornadaEnJuego = -1;
-    const bool campeon = ResolverCampeon(fecha, bSoloPreparar);
+    const bool campeon = ResolverCampeon(fecha, preparar);
     CopiarCampeonFinal();
     const bool plazas = ResolverPlazasEuropeas();
-    const bool descenso = ResolverDescenso(fecha, bSoloPreparar);
-    return base || campeon || plazas || descenso;
+    const bool descenso = ResolverDescenso(fecha, preparar);
+    return campeon || plazas || descenso;
 }
 
 // ---- Objectives ----
@@ -319,42 +309,36 @@ const char* CFrance1::GetTextoNombreCorto()
 
 // ---- Saved record ----
 
-bool CFrance1::Guardar(CNXOutputStream& f)
+void CFrance1::EscribirPropio(CNXOutputStream& f)
 {
-    return IntentarRegistro(f, [&] {
-        EscribirCabeceraLiga(f, kEtiqueta, 7);
-        for (uint16_t v : {m_anFinal[0], m_anFinal[1], m_nTercero, m_nPoseedor})
-            f.WriteOrThrow(v);
-        EscribirTabla(f, m_anMas);
-        EscribirTabla(f, m_anEuropa);
-        EscribirTabla(f, m_anDescendidos);
-        m_FechaReserva.Escribir(f);
-        f.WriteOrThrow(static_cast<uint8_t>(m_bResuelta ? 1 : 0));
-        f.WriteOrThrow(static_cast<uint16_t>(m_nFinTemporada));
-        for (int i = 0; i < 3; ++i)
-            EscribirDesempate(f, i);
-    });
+    for (uint16_t v : {m_anFinal[0], m_anFinal[1], m_nTercero, m_nPoseedor})
+        f.WriteOrThrow(v);
+    EscribirTabla(f, m_anMas);
+    EscribirTabla(f, m_anEuropa);
+    EscribirTabla(f, m_anDescendidos);
+    m_FechaReserva.Escribir(f);
+    f.WriteOrThrow(static_cast<uint8_t>(m_bResuelta ? 1 : 0));
+    f.WriteOrThrow(static_cast<uint16_t>(m_nFinTemporada));
+    for (int i = 0; i < 3; ++i)
+        EscribirDesempate(f, i);
 }
 
-bool CFrance1::Cargar(CNXInputStream& f)
+void CFrance1::LeerPropio(CNXInputStream& f)
 {
-    return IntentarRegistro(f, [&] {
-        LeerCabeceraLiga(f, kEtiqueta, 7);
-        for (uint16_t* v : {&m_anFinal[0], &m_anFinal[1], &m_nTercero, &m_nPoseedor})
-            f.ReadOrThrow(*v);
-        LeerTabla(f, m_anMas);
-        LeerTabla(f, m_anEuropa);
-        LeerTabla(f, m_anDescendidos);
-        m_FechaReserva.Leer(f);
-        uint8_t resuelta = 0;
-        uint16_t fin = 0;
-        f.ReadOrThrow(resuelta);
-        f.ReadOrThrow(fin);
-        m_bResuelta = resuelta == 1;
-        m_nFinTemporada = fin;
-        for (int i = 0; i < 3; ++i)
-            LeerDesempate(f, i);
-    });
+    for (uint16_t* v : {&m_anFinal[0], &m_anFinal[1], &m_nTercero, &m_nPoseedor})
+        f.ReadOrThrow(*v);
+    LeerTabla(f, m_anMas);
+    LeerTabla(f, m_anEuropa);
+    LeerTabla(f, m_anDescendidos);
+    m_FechaReserva.Leer(f);
+    uint8_t resuelta = 0;
+    uint16_t fin = 0;
+    f.ReadOrThrow(resuelta);
+    f.ReadOrThrow(fin);
+    m_bResuelta = resuelta == 1;
+    m_nFinTemporada = fin;
+    for (int i = 0; i < 3; ++i)
+        LeerDesempate(f, i);
 }
 
 // ---- Season change ----

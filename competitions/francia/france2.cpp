@@ -44,12 +44,7 @@ void CFrance2::Iniciar(uint16_t numeroFichero)
     PonerEquipos(kNumEquiposDefecto, kEquiposDefecto);
     if (!CalendarioCreado())
         return;
-    for (int k = 0; k < kNumCalendarioFrance2 && k < m_aPartidos.GetNum(); ++k) {
-        m_aPartidos[k].m_nLocal = kCalendarioFrance2[k].m_nLocal;
-        m_aPartidos[k].m_nVisitante = kCalendarioFrance2[k].m_nVisitante;
-        m_aPartidos[k].m_nEstadio = Entorno::EstadioDeEquipo(kCalendarioFrance2[k].m_nLocal);
-        m_aFechas[k] = kCalendarioFrance2[k].m_Fecha;
-    }
+    PonerCalendarioFijo(kCalendarioFrance2, kNumCalendarioFrance2);
     m_FechaReserva = kFechaReserva;
 }
 
@@ -83,14 +78,11 @@ bool CFrance2::DecidirAscensos(const CNXDate& fecha, bool preparar)
     return DecidirTresAscensos(kFrance2Ascenso, kAforoDesempate, t, fecha, preparar, m_anAscendidos);
 }
 
-bool CFrance2::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
+bool CFrance2::DecidirFinTemporada(const CNXDate& fecha, bool preparar)
 {
-    m_nJornadaEnJuego = 0;
-    const bool base = CLigaBase::ProcesarFecha(fecha, bSoloPreparar);
-    m_nJornadaEnJuego = -1;
-    const bool campeon = DecidirCampeon(fecha, bSoloPreparar);
-    const bool ascensos = DecidirAscensos(fecha, bSoloPreparar);
-    return base || campeon || ascensos;
+    const bool campeon = DecidirCampeon(fecha, preparar);
+    const bool ascensos = DecidirAscensos(fecha, preparar);
+    return campeon || ascensos;
 }
 
 // ---- Objectives ----
@@ -146,26 +138,20 @@ const char* CFrance2::GetTextoNombreCorto()
 
 // ---- Saved record ----
 
-bool CFrance2::Guardar(CNXOutputStream& f)
+void CFrance2::EscribirPropio(CNXOutputStream& f)
 {
-    return IntentarRegistro(f, [&] {
-        EscribirCabeceraLiga(f, kEtiqueta, 7);
-        EscribirTabla(f, m_anAscendidos);
-        m_FechaReserva.Escribir(f);
-        EscribirDesempate(f, kFrance2Titulo);
-        EscribirDesempate(f, kFrance2Ascenso);
-    });
+    EscribirTabla(f, m_anAscendidos);
+    m_FechaReserva.Escribir(f);
+    EscribirDesempate(f, kFrance2Titulo);
+    EscribirDesempate(f, kFrance2Ascenso);
 }
 
-bool CFrance2::Cargar(CNXInputStream& f)
+void CFrance2::LeerPropio(CNXInputStream& f)
 {
-    return IntentarRegistro(f, [&] {
-        LeerCabeceraLiga(f, kEtiqueta, 7);
-        LeerTabla(f, m_anAscendidos);
-        m_FechaReserva.Leer(f);
-        LeerDesempate(f, kFrance2Titulo);
-        LeerDesempate(f, kFrance2Ascenso);
-    });
+    LeerTabla(f, m_anAscendidos);
+    m_FechaReserva.Leer(f);
+    LeerDesempate(f, kFrance2Titulo);
+    LeerDesempate(f, kFrance2Ascenso);
 }
 
 // ---- Season change ----
