@@ -369,6 +369,10 @@ TEST_F(PruebaSuperficie, DrawingOperationsGiveTheirPixels)
          {{{1, 1}, kAzul}, {{2, 1}, kAzul}, {{3, 1}, kBlanco}, {{1, 2}, kBlanco}}},
         {"FillRect half", [](CGFXSurface& d) { d.FillRect(CRectangulo(0, 0, 1, 1), CColor(0, 0, 0), 128); },
          {{{0, 0}, 0x7F7F7F}}},
+        // A quarter of (200, 100, 0) over white: 255 * 192 / 256 + 200 * 64 / 256 = 241, then 216
+        // and 191; only the part inside the picture.
+        {"FillRect quarter clipped", [](CGFXSurface& d) { d.FillRect(CRectangulo(4, 4, 9, 9), CColor(200, 100, 0), 64); },
+         {{{4, 4}, 0xF1D8BF}, {{5, 5}, 0xF1D8BF}, {{3, 4}, kBlanco}, {{4, 3}, kBlanco}}},
         {"Frame", [](CGFXSurface& d) { d.Frame(CRectangulo(1, 1, 5, 5), CColor(kVerde)); },
          {{{1, 1}, kVerde}, {{4, 4}, kVerde}, {{4, 1}, kVerde}, {{2, 2}, kBlanco}, {{5, 5}, kBlanco}}},
         {"DrawBitmap clipped", [&](CGFXSurface& d) { d.DrawBitmap(rojo, 5, -1); },

@@ -41,6 +41,19 @@ void CGFXSurface::FillRect(const CRectangulo& rc, CColor color, int alfa)
             std::fill(Fila32(y) + r.left, Fila32(y) + r.right, v);
         return;
     }
+    if (m_nBits == 32) {
+        // A blend a row at a time, each pixel as Mezclar makes it.
+        const uint32_t c = color.Valor();
+        const uint32_t da = static_cast<uint32_t>(256 - a), sa = static_cast<uint32_t>(a);
+        const uint32_t sr = ((c >> 16) & 0xFF) * sa, sg = ((c >> 8) & 0xFF) * sa, sb = (c & 0xFF) * sa, sal = 255 * sa;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (uint32_t* p = Fila32(y) + r.left; p != Fila32(y) + r.right; ++p) {
+                const uint32_t d = *p;
+                *p = ((((d >> 24) & 0xFF) * da + sal) >> 8) << 24 | ((((d >> 16) & 0xFF) * da + sr) >> 8) << 16 |
+                     ((((d >> 8) & 0xFF) * da + sg) >> 8) << 8 | (((d & 0xFF) * da + sb) >> 8);
+            }
+        return;
+    }
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
             Mezclar(x, y, color.Valor(), a);
