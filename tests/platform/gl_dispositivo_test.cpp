@@ -629,6 +629,30 @@ TEST_F(PruebaDispositivoGL, BrightnessIsAGammaTableOnReadBack)
     EXPECT_EQ(Pixel(5, 60), 0xFF404040u);
 }
 
+// A pixel read alone is the pixel of the picture read whole: the rows turned, the brightness and the
+// cinema bands applied; 0 outside the picture.
+TEST_F(PruebaDispositivoGL, APixelReadAloneIsThePictureReadWhole)
+{
+    m_Disp.Clear(0xFF404040u);
+    m_Disp.DrawRect(0, 0, 40, 30, kRojoGL);
+    m_Disp.DrawRect(100, 90, 60, 30, kAzulGL);
+    for (const bool cine : {false, true}) {
+        SCOPED_TRACE(cine ? "cinema" : "brightness");
+        m_Disp.PonModoCine(cine);
+        m_Disp.SetBrillo(cine ? 0 : 60);
+        m_Disp.LeePixeles(m_aPix);
+        ASSERT_NE(m_aPix[20 * 160 + 20], m_aPix[100 * 160 + 120]);
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; x += y % 10 == 0 ? 1 : 7)
+                ASSERT_EQ(m_Disp.GetPixel(x, y), m_aPix[static_cast<std::size_t>(y) * 160 + x]) << x << "," << y;
+    }
+    m_Disp.PonModoCine(false);
+    m_Disp.SetBrillo(0);
+    EXPECT_EQ(m_Disp.GetPixel(-1, 5), 0u);
+    EXPECT_EQ(m_Disp.GetPixel(160, 5), 0u);
+    EXPECT_EQ(m_Disp.GetPixel(5, 120), 0u);
+}
+
 namespace {
 // A box of 2 x 2 x 2 m standing on the ground at the origin, its faces turned
 // out; without its lid it is open.

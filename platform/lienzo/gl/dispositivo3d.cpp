@@ -913,9 +913,19 @@ void CGFX3DDevice::Finish() const
 
 uint32_t CGFX3DDevice::GetPixel(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= m_nAncho || y >= m_nAlto)
+    if (x < 0 || y < 0 || x >= m_nAncho || y >= m_nAlto || !Listo())
         return 0;
-    std::vector<uint32_t> p;
-    LeePixeles(p);
-    return p[static_cast<std::size_t>(y) * m_nAncho + x];
+    // The one pixel, as LeePixeles gives it (tests read pictures pixel by pixel).
+    const_cast<CGFX3DDevice*>(this)->VuelcaSombras();
+    const int banda = m_Estados.bModoCine ? m_nAlto / 8 : 0;
+    if (y < banda || y >= m_nAlto - banda)
+        return 0xFF000000u;
+    uint32_t p = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(x, m_nAlto - 1 - y, 1, 1, GL_BGRA, GL_UNSIGNED_BYTE, &p);
+    uint8_t tabla[256];
+    TablaGamma(m_Estados.nBrillo, tabla);
+    return (p & 0xFF000000u) | (uint32_t(tabla[(p >> 16) & 0xFF]) << 16) | (uint32_t(tabla[(p >> 8) & 0xFF]) << 8) |
+           tabla[p & 0xFF];
 }
