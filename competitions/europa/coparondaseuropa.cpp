@@ -26,6 +26,43 @@ bool CCopaRondasEuropa::EsParticipante(uint32_t equipo)
     return m_indice.TieneValor(equipo);
 }
 
+namespace {
+// A round's first leg, or its second where it has one (a one-match final has none).
+bool EsFechaDeRonda(const CNXDate& fecha, const CNXDate& ida, const CNXDate& vuelta)
+{
+    return fecha == ida || (vuelta.EsValida() && fecha == vuelta);
+}
+}  // namespace
+
+bool CCopaRondasEuropa::TienePartido(const CNXDate& fecha, uint32_t equipo)
+{
+    const uint16_t t = static_cast<uint16_t>(equipo);
+    if (!t)
+        return false;
+    const CRondas rondas = Rondas();
+    const int espera = RondaEnEspera();
+    if (espera >= 0)
+        return EsFechaDeRonda(fecha, rondas.ida[espera], rondas.vuelta[espera]) && rondas.equipos[espera].Contiene(t);
+    for (int r = 0; r < rondas.n; ++r)
+        if (RondaCompleta(r) && rondas.equipos[r].Contiene(t) && EsFechaDeRonda(fecha, rondas.ida[r], rondas.vuelta[r]))
+            return true;
+    return false;
+}
+
+bool CCopaRondasEuropa::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
+{
+    const CRondas rondas = Rondas();
+    auto enFecha = [&](int r) { return EsFechaDeRonda(fecha, rondas.ida[r], rondas.vuelta[r]); };
+    auto alguno = [&](int r) { return equipos.ContieneAlguno(rondas.equipos[r]); };
+    const int espera = RondaEnEspera();
+    if (espera >= 0)
+        return enFecha(espera) && alguno(espera);
+    for (int r = 0; r < rondas.n; ++r)
+        if (enFecha(r) && RondaCompleta(r) && alguno(r))
+            return true;
+    return false;
+}
+
 uint32_t CCopaRondasEuropa::IdActual() const
 {
     return EliminatoriasEuropa::IdActual(*this);

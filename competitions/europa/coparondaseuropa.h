@@ -33,6 +33,10 @@ public:
     // The objective's text is its level's; the rounds passed count over the cup's rounds.
     const char* GetTextoNivelObjetivo(int nivel) override { return GetTextoNivel(nivel); }
     int GetRondasSuperadas(uint32_t equipo) override;
+    // Whether a club (or any of the clubs) plays on the date: before the draw, the waiting round's
+    // clubs on its dates; then the clubs of every complete round on its first or second leg.
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
 
     // Bookings, sendings-off and injuries count under the cup being played.
     void AlAmonestar(CJugador* pJugador) override;
@@ -78,6 +82,10 @@ protected:
         const char* const* const (*textosFecha)[2];
     };
     virtual CRondas Rondas() = 0;
+    // Whether round r counts for the date queries, and the round whose clubs wait for the cup's
+    // first draw (-1 once it is made).
+    virtual bool RondaCompleta(int r) const = 0;
+    virtual int RondaEnEspera() const = 0;
     // The rounds' part of the saved record: the places of every round, their matches, the dates,
     // then the champion and runner-up.
     void EscribirRondas(CNXOutputStream& f);

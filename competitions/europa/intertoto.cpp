@@ -428,32 +428,6 @@ bool CCopaIntertoto::RondaCompleta(int r) const
     return true;
 }
 
-bool CCopaIntertoto::TienePartido(const CNXDate& fecha, uint32_t equipo)
-{
-    const uint16_t t = static_cast<uint16_t>(equipo);
-    if (!t)
-        return false;
-    auto enFecha = [&](int r) { return fecha == m_FechasIda[r] || fecha == m_FechasVuelta[r]; };
-    if (m_nFase == kFaseEspera)
-        return enFecha(1) && m_Equipos[1].Contiene(t);
-    for (int r = 0; r < kNumRondas; ++r)
-        if (RondaCompleta(r) && m_Equipos[r].Contiene(t) && enFecha(r))
-            return true;
-    return false;
-}
-
-bool CCopaIntertoto::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
-{
-    auto enFecha = [&](int r) { return fecha == m_FechasIda[r] || fecha == m_FechasVuelta[r]; };
-    auto alguno = [&](int r) { return equipos.ContieneAlguno(m_Equipos[r]); };
-    if (m_nFase == kFaseEspera)
-        return enFecha(1) && alguno(1);
-    for (int r = 0; r < kNumRondas; ++r)
-        if (enFecha(r) && RondaCompleta(r) && alguno(r))
-            return true;
-    return false;
-}
-
 bool CCopaIntertoto::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
 {
     pPartido = nullptr;

@@ -55,9 +55,6 @@ public:
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
-    // One pass over the clubs of the rounds played on the date.
-    bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
     bool EstaLista() override;
@@ -86,7 +83,8 @@ private:
     void ListaEntrantes(CListaIds& lista) override;
     const char* EtiquetaActualizacion() const override { return kEtiqueta; }
     std::unique_ptr<CCompeticion> CopaDePrueba() const override;
-    bool RondaCompleta(int r) const;
+    bool RondaCompleta(int r) const override;
+    int RondaEnEspera() const override { return m_nFase == kFaseEspera ? 1 : -1; }
     void Entrantes(CListaIds& lista);
 
 };
