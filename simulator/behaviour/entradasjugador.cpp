@@ -21,11 +21,11 @@ constexpr float kMargenAreaEntrada = 3.0f;
 
 // The side's aggression setting. In 1000, the chance a soft side's player goes to ground goal-side
 // of the holder away from his area each time a slide would reach him (a side's fouls go from about
-// 0.24 to 0.18 a minute); and the degrees a hard side widens the foul angle limit by (to about 0.31).
+// 0.26 to 0.19 a minute); and the degrees a hard side widens the foul angle limit by (to about 0.33).
 // Sending more slides in was no way to more fouls: a slide fouls only when it reaches the ball and
 // meets the man, and the slides added by going in sooner, from further or from behind reached it
 // less often, so fouls fell. The hard side plays the same challenges and is judged more harshly.
-constexpr int kDeslizarBlando = 150;
+constexpr int kDeslizarBlando = 250;
 constexpr float kLimiteFaltaDuro = 25.0f;
 
 float MitadCampo(const CJugadorSim& j, bool largo)

@@ -653,7 +653,7 @@ TEST_F(EntradaJugador, ElAjusteDeAgresividadMueveElLimiteDeFalta)
 
 // Whether a player goes to ground when a slide would reach the holder, in 1000, by the setting:
 // at or in his own area always; away from it never from behind; goal-side always, but for a soft
-// side 150 in 1000 each time.
+// side 250 in 1000 each time.
 TEST(AjusteAgresividad, CuandoSeVaAlSuelo)
 {
     struct Caso {
@@ -662,7 +662,7 @@ TEST(AjusteAgresividad, CuandoSeVaAlSuelo)
         int chance;
     };
     const Caso casos[] = {
-        {0, false, false, 150}, {1, false, false, 1000}, {2, false, false, 1000},
+        {0, false, false, 250}, {1, false, false, 1000}, {2, false, false, 1000},
         {0, true, false, 0},    {1, true, false, 0},     {2, true, false, 0},
         {0, true, true, 1000},  {1, true, true, 1000},   {2, false, true, 1000}, {0, false, true, 1000},
     };

@@ -1088,7 +1088,7 @@ TEST(PaseJugador, BatidoNoSeDesliza)
 }
 
 // The side's aggression setting away from his area: goal-side in midfield a soft side's player goes
-// to ground 150 times in 1000 (each time a slide would reach the holder), the default and a hard
+// to ground 250 times in 1000 (each time a slide would reach the holder), the default and a hard
 // side's every time; beaten there none does; in his area every side's does.
 TEST(PaseJugador, ElAjusteDeAgresividadDecideSiSeVaAlSuelo)
 {
@@ -1099,7 +1099,7 @@ TEST(PaseJugador, ElAjusteDeAgresividadDecideSiSeVaAlSuelo)
         int dePie;  // in 1000
     };
     const Caso casos[] = {
-        {"soft, goal-side in midfield", 0, 8.0f, 11.0f, 850},
+        {"soft, goal-side in midfield", 0, 8.0f, 11.0f, 750},
         {"default, goal-side in midfield", 1, 8.0f, 11.0f, 0},
         {"hard, goal-side in midfield", 2, 8.0f, 11.0f, 0},
         {"soft, beaten in midfield", 0, 10.0f, 8.0f, 1000},
