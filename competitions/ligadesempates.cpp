@@ -141,6 +141,28 @@ bool CLigaDesempates::DecidirTresAscensos(int i, int32_t aforo, const CListaIdsE
     return jugado;
 }
 
+bool CLigaDesempates::DecidirTresDescensos(int i, int32_t aforo, const CListaIdsEquipo& t, int n,
+                                           const CNXDate& fecha, bool preparar, uint16_t (&descendidos)[3])
+{
+    uint16_t tercero = descendidos[2];
+    if (!tercero && preparar && !m_aDesempates[i].m_pPartido) {
+        if (PuntosFinales(t[n - 3]) != PuntosFinales(t[n - 4]))
+            tercero = t[n - 3];
+        else
+            NuevoDesempate(i, t[n - 3], t[n - 4], aforo, fecha);
+    }
+    bool jugado = false;
+    uint16_t perdedor = 0;
+    if (JugarDesempateSiToca(i, fecha, preparar, jugado, perdedor))
+        tercero = perdedor;
+    if (tercero) {
+        descendidos[0] = t[n - 1];
+        descendidos[1] = t[n - 2];
+        descendidos[2] = tercero;
+    }
+    return jugado;
+}
+
 void CLigaDesempates::EscribirDesempate(CNXOutputStream& f, int i) const
 {
     const CDesempate& d = m_aDesempates[i];

@@ -73,6 +73,12 @@ protected:
     // are filled together once the third is known. Answers whether a decider was played.
     bool DecidirTresAscensos(int i, int32_t aforo, const CListaIdsEquipo& t, const CNXDate& fecha, bool preparar,
                              uint16_t (&ascendidos)[3]);
+    // Three relegated from the final table `t` of n clubs: the last two, and the third from the
+    // bottom unless he is level on points with the fourth from the bottom, when decider i (as
+    // above) sends its loser down. The places are filled together once the third is known.
+    // Answers whether a decider was played.
+    bool DecidirTresDescensos(int i, int32_t aforo, const CListaIdsEquipo& t, int n, const CNXDate& fecha,
+                              bool preparar, uint16_t (&descendidos)[3]);
     // The board objectives of a second division whose three promoted clubs are `ascendidos` (set
     // once the season is over): level 4 asks for promotion (a place among the first three while
     // the season runs), level 5 for a place clear of the bottom (among the first 14 at the end, or

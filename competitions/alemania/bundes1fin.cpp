@@ -134,25 +134,7 @@ bool CBundes1::FijarDescendidos(const CNXDate& fecha, bool preparar)
     CListaIdsEquipo t;
     if (!TablaFinal(t))
         return false;
-    const int n = t.GetNum();
-    uint16_t tercero = m_anDescendidos[2];
-    CDesempate& d = m_aDesempates[kDesempateDescenso];
-    if (!tercero && preparar && !d.m_pPartido) {
-        if (PuntosFinales(t[n - 3]) != PuntosFinales(t[n - 4]))
-            tercero = t[n - 3];
-        else
-            NuevoDesempate(kDesempateDescenso, t[n - 3], t[n - 4], kAforoDesempate, fecha);
-    }
-    bool jugado = false;
-    uint16_t perdedor = 0;
-    if (JugarDesempateSiToca(kDesempateDescenso, fecha, preparar, jugado, perdedor))
-        tercero = perdedor;
-    if (tercero) {
-        m_anDescendidos[0] = t[n - 1];
-        m_anDescendidos[1] = t[n - 2];
-        m_anDescendidos[2] = tercero;
-    }
-    return jugado;
+    return DecidirTresDescensos(kDesempateDescenso, kAforoDesempate, t, t.GetNum(), fecha, preparar, m_anDescendidos);
 }
 
 // ---- Super-cup places ----

@@ -167,27 +167,9 @@ bool CFrance1::ResolverDescenso(const CNXDate& fecha, bool preparar)
 {
     if (!CalendarioTerminado() || (m_anDescendidos[0] && m_anDescendidos[1] && m_anDescendidos[2]) || m_nNumEquipos < 4)
         return false;
-    const int n = m_nNumEquipos;
     CListaIdsEquipo t;
     OrdenFinal(t);
-    uint16_t tercero = m_anDescendidos[2];
-    CDesempate& d = m_aDesempates[kFrance1Descenso];
-    if (!tercero && preparar && !d.m_pPartido) {
-        if (PuntosFinales(t[n - 3]) == PuntosFinales(t[n - 4]))
-            NuevoDesempate(kFrance1Descenso, t[n - 3], t[n - 4], kAforoDesempate, fecha);
-        else
-            tercero = t[n - 3];
-    }
-    bool jugado = false;
-    uint16_t perdedor = 0;
-    if (JugarDesempateSiToca(kFrance1Descenso, fecha, preparar, jugado, perdedor))
-        tercero = perdedor;
-    if (tercero) {
-        m_anDescendidos[0] = t[n - 1];
-        m_anDescendidos[1] = t[n - 2];
-        m_anDescendidos[2] = tercero;
-    }
-    return jugado;
+    return DecidirTresDescensos(kFrance1Descenso, kAforoDesempate, t, m_nNumEquipos, fecha, preparar, m_anDescendidos);
 }
 
 bool CFrance1::DecidirFinTemporada(const CNXDate& fecha, bool preparar)
