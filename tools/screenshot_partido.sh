@@ -496,8 +496,13 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
         esperar 8;  captura 14_3d_segunda_parte
         continue
       fi
-      # A goal: the scoreboard's count changed (the end of a period is no goal).
-      if [ "$goal_visto" != 1 ]; then
+      # A goal: the game notes it on the pitch (the scoreboard's count below is the way without
+      # the notes; the end of a period is no goal).
+      if [ -n "${KLB_PASEO_SUCESOS:-}" ] && grep -q '^gol$' "$KLB_PASEO_SUCESOS"; then
+        goal_visto=1; echo "a goal was noted on the pitch"; captura 12o_3d_marcador_cambia
+        visto=1; break
+      fi
+      if [ "$goal_visto" != 1 ] && [ -z "${KLB_PASEO_SUCESOS:-}" ]; then
         b=$(blancos_marcador)
         if [ "$blancos_saque" = 0 ] && [ "$b" -gt 0 ]; then
           blancos_saque=$b; echo "scoreboard at 0 - 0: $b white pixels"
