@@ -259,14 +259,15 @@ struct CMapaModelos {
     // top of the one in front (its `base`), so that the rows go on rising as one stand: each tier's
     // rows rising from the ground, and a wall 2 m higher leaning away on top of each, hid the
     // tiers behind the first, and from the far side of the ground a stand read as its grey walls.
-    // The hoardings stand in front of a stand that starts on the ground: 1 m high, boards about 4 m
-    // long side by side, each showing one cell of the hoarding texture (the board sold there), and
-    // the stand's first row starts on their top edge, so that the two never share a surface.
+    // The hoardings (`vallas`, none when null) stand in front of a stand that starts on the ground:
+    // 1 m high, boards about 4 m long side by side, each showing one cell of the hoarding texture
+    // (the board sold there), and the stand's first row starts on their top edge, so that the two
+    // never share a surface.
     void Grada(float x0, float x1, float y0, float y1, float alto, const char* publico, const char* exterior, bool giraXY,
                float base = 0.5f, const char* vallas = "vallas01.gif")
     {
         auto P = [&](float x, float y, float z) { return giraXY ? C3DPoint(y, x, z) : C3DPoint(x, y, z); };
-        const bool conVallas = base <= 1.0f;
+        const bool conVallas = base <= 1.0f && vallas;
         if (conVallas)
             base = 1.0f;
         const int filas = std::max(2, static_cast<int>((alto - base) / 1.2f));
@@ -571,8 +572,9 @@ bool EstadioModelos(CResumenSimgen& res)
     for (const char* noche : {"", "noche"}) {
         const bool n = *noche != 0;
         CMapaModelos ext;
-        ext.Grada(-70, 70, 48, 52, 4, n ? "exterior2n.gif" : "exterior2.gif", "Exterior1.GIF", false);
-        ext.Grada(-70, 70, -48, -52, 4, n ? "exterior2n.gif" : "exterior2.gif", "Exterior1.GIF", false);
+        // The outer ring stands behind the stands' second tier: no hoardings of its own.
+        ext.Grada(-70, 70, 48, 52, 4, n ? "exterior2n.gif" : "exterior2.gif", "Exterior1.GIF", false, 0.5f, nullptr);
+        ext.Grada(-70, 70, -48, -52, 4, n ? "exterior2n.gif" : "exterior2.gif", "Exterior1.GIF", false, 0.5f, nullptr);
         ExplanadaModelos(ext);
         ext.Quad(C3DPoint(-8, -37, 0), C3DPoint(-2, -37, 0), C3DPoint(-2, -37, 2), C3DPoint(-8, -37, 2), "banquillo.GIF");
         ext.Quad(C3DPoint(2, -37, 0), C3DPoint(8, -37, 0), C3DPoint(8, -37, 2), C3DPoint(2, -37, 2), "banquillo.GIF");
