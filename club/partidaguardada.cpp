@@ -222,13 +222,14 @@ void EscribirEquiposPartida(CNXOutputStream& f)
 {
     CListaEquipos& equipos = *C::m_pListaEquipos;
     f.WriteOrThrow(static_cast<int32_t>(equipos.GetNum()));
+    CFlujoMemoria registro;  // one for every record, its room kept
     for (const CEquipo& e : equipos.m_aEquipos) {
-        CFlujoMemoria registro;
+        registro.Vaciar();
         EscribirEquipoPartida(e, registro);
         Exigir(!registro.HasError());
         f.WriteOrThrow(static_cast<uint16_t>(e.m_nId));
         f.WriteOrThrow(static_cast<uint32_t>(registro.GetSize()));
-        f.WriteOrThrow(registro.Bytes().data(), registro.GetSize());
+        f.WriteOrThrow(registro.Datos(), registro.GetSize());
         f.WriteOrThrow(e.m_nGrupo);
     }
 }
@@ -267,13 +268,14 @@ void EscribirJugadoresPartida(CNXOutputStream& f)
     CLista<CJugador*> todos;
     tabla.GetTodos(todos);
     f.WriteOrThrow(static_cast<int32_t>(todos.GetNum()));
+    CFlujoMemoria registro;  // one for every record, its room kept
     for (const CJugador* j : todos) {
-        CFlujoMemoria registro;
+        registro.Vaciar();
         EscribirJugadorPartida(*j, registro);
         Exigir(!registro.HasError());
         f.WriteOrThrow(static_cast<uint16_t>(j->m_nId));
         f.WriteOrThrow(static_cast<uint32_t>(registro.GetSize()));
-        f.WriteOrThrow(registro.Bytes().data(), registro.GetSize());
+        f.WriteOrThrow(registro.Datos(), registro.GetSize());
     }
 }
 

@@ -19,6 +19,10 @@ public:
 
     // Exactly the bytes written.
     const std::vector<uint8_t>& Bytes() const;
+    // The bytes written, GetSize() of them, where they lie (until the next write): unlike Bytes,
+    // the room after them is kept, so a stream emptied and filled again record after record
+    // grows its room once.
+    const uint8_t* Datos() const { return m_aBytes.data(); }
     // Forgets every byte and the error flag.
     void Vaciar();
 

@@ -21,6 +21,10 @@
 //   G = B+89+6k: u16 number; G+2 i32 h; G+6 h x 70 bytes; then i32 a and a x 70 bytes.
 //
 // Online forms keep that order with groups left out (see EFormaPartido).
+#include <bit>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "core/contexto.h"
@@ -144,31 +148,66 @@ void LeerIncidencias(CNXInputStream& f, CListaIncidenciasPartido& lista)
     });
 }
 
-// The writing side of the walk over a record's fields.
+// The writing side of the walk over a record's fields. The fixed fields gather in a small buffer
+// of its own and reach the stream in one write before each list and at the end (Terminar), as the
+// same bytes in the same order: a match is some sixty fields, and the game writes every match of
+// every competition into each save.
 struct CEscritura {
     CNXOutputStream& f;
+    unsigned char aBuffer[256];
+    std::size_t nBuffer = 0;
 
     template <class T>
     void Campo(const T& valor)
     {
-        f.WriteOrThrow(valor);
+        static_assert(std::is_arithmetic_v<T>, "a field is a number");
+        if (nBuffer + sizeof(T) > sizeof aBuffer)
+            Terminar();
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(aBuffer + nBuffer, &valor, sizeof(T));
+        } else {
+            unsigned char orden[sizeof(T)];
+            std::memcpy(orden, &valor, sizeof(T));
+            for (std::size_t i = 0; i < sizeof(T); ++i)
+                aBuffer[nBuffer + i] = orden[sizeof(T) - 1 - i];
+        }
+        nBuffer += sizeof(T);
     }
     template <class T, int N>
     void Campo(const T (&valores)[N])
     {
         for (const T& v : valores)
-            f.WriteOrThrow(v);
+            Campo(v);
     }
-    void Bandera(uint8_t valor) { f.WriteOrThrow(ByteBandera(valor)); }
+    void Bandera(uint8_t valor) { Campo(ByteBandera(valor)); }
     void BanderaAmplia(uint8_t valor) { Bandera(valor); }
     void ReglasEliminatoria(uint8_t neutral, uint8_t fueraTrasProrroga)
     {
-        f.WriteOrThrow(static_cast<uint8_t>(ByteBandera(neutral) | ByteBandera(fueraTrasProrroga) << 1));
+        Campo(static_cast<uint8_t>(ByteBandera(neutral) | ByteBandera(fueraTrasProrroga) << 1));
     }
-    void Terreno(int32_t terreno) { f.WriteOrThrow(ByteTerreno(terreno)); }
-    void Eventos(const CListaEventosPartido& eventos) { EscribirEventos(f, eventos); }
-    void Incidencias(const CListaIncidenciasPartido& lista) { EscribirIncidencias(f, lista); }
-    void Estadisticas(const CListaEstadisticasJugador& lista) { EscribirEstadisticas(f, lista); }
+    void Terreno(int32_t terreno) { Campo(ByteTerreno(terreno)); }
+    void Eventos(const CListaEventosPartido& eventos)
+    {
+        Terminar();
+        EscribirEventos(f, eventos);
+    }
+    void Incidencias(const CListaIncidenciasPartido& lista)
+    {
+        Terminar();
+        EscribirIncidencias(f, lista);
+    }
+    void Estadisticas(const CListaEstadisticasJugador& lista)
+    {
+        Terminar();
+        EscribirEstadisticas(f, lista);
+    }
+    // The fields gathered so far, into the stream.
+    void Terminar()
+    {
+        if (nBuffer > 0)
+            f.WriteOrThrow(aBuffer, static_cast<int>(nBuffer));
+        nBuffer = 0;
+    }
 };
 
 // The reading side: what the writer never gives reads as a safe value.
@@ -324,6 +363,7 @@ void CPartido::Guardar(CNXOutputStream& f, EFormaPartido forma) const
         throw kFallo;
     CEscritura escritura{f};
     RecorrerCampos(escritura, *this, forma);
+    escritura.Terminar();
 }
 
 void CPartido::Cargar(CNXInputStream& f, EFormaPartido forma)
