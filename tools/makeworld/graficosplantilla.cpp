@@ -7,6 +7,8 @@
 #include <string>
 
 #include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/lienzomundo.h"
+#include "tools/makeworld/pictogramasmundo.h"
 
 namespace {
 
@@ -62,6 +64,26 @@ bool BotonPlantilla(const std::string& base, int ancho, int alto, SColorMundo co
            GrabarPlantilla(base + "_alpha.bmp", LlenoPlantilla(ancho, alto));
 }
 
+// A button of the live-match screen's bar: flat, a lighter border, its action's pictogram in the
+// middle (white; dark on the lit picture).
+bool BotonPictogramaPlantilla(const std::string& base, int ancho, int alto, SColorMundo color, EPictograma p)
+{
+    const SColorMundo claro{static_cast<uint8_t>(color.r / 2 + 120), static_cast<uint8_t>(color.g / 2 + 120),
+                            static_cast<uint8_t>(color.b / 2 + 120)};
+    auto dibujo = [&](SColorMundo fondo, SColorMundo borde, SColorMundo tinta) {
+        CLienzoMundo l(ancho, alto);
+        l.Color(borde);
+        l.Pintar();
+        l.Color(fondo);
+        l.Rectangulo(1, 1, ancho - 2, alto - 2);
+        DibujarPictograma(l, p, ancho / 2.0, alto / 2.0, (alto - 4) / 2.0, tinta);
+        return l.Imagen(fondo);
+    };
+    return GrabarPlantilla(base + "_off.bmp", dibujo(color, claro, {255, 255, 255})) &&
+           GrabarPlantilla(base + "_on.bmp", dibujo(claro, {255, 255, 255}, {10, 20, 40})) &&
+           GrabarPlantilla(base + "_alpha.bmp", LlenoPlantilla(ancho, alto));
+}
+
 bool EscribirHighlightsPlantilla()
 {
     bool ok = true;
@@ -93,10 +115,12 @@ bool EscribirHighlightsPlantilla()
     const std::string g = "Graficos\\botones\\General\\";
     ok = ok && BotonPlantilla(g + "bot08", 77, 17, {160, 50, 50});
     ok = ok && BotonPlantilla(g + "bot09", 77, 17, {50, 70, 160});
-    ok = ok && BotonPlantilla(g + "bot10", 28, 17, {60, 100, 60});
-    ok = ok && BotonPlantilla(g + "bot11", 25, 17, {60, 60, 110});
-    ok = ok && BotonPlantilla(g + "bot12", 25, 17, {60, 60, 110});
-    ok = ok && BotonPlantilla(g + "bot13", 28, 17, {110, 60, 60});
+    // The bar under the pitch: play or pause (also the kick-off's and the going on's button), slower,
+    // faster, and the goal's replay.
+    ok = ok && BotonPictogramaPlantilla(g + "bot10", 28, 17, {60, 100, 60}, EPictograma::JugarPausa);
+    ok = ok && BotonPictogramaPlantilla(g + "bot11", 25, 17, {60, 60, 110}, EPictograma::Lento);
+    ok = ok && BotonPictogramaPlantilla(g + "bot12", 25, 17, {60, 60, 110}, EPictograma::Rapido);
+    ok = ok && BotonPictogramaPlantilla(g + "bot13", 28, 17, {110, 60, 60}, EPictograma::Repetir);
     return ok;
 }
 

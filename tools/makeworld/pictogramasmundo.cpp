@@ -179,6 +179,36 @@ void Volver(const SMarco& m)
     m.Poligono({-0.55, -0.5, 0.15, -0.92, 0.15, -0.08});
 }
 
+void Repetir(const SMarco& m)
+{
+    m.Arco(0.0, 0.0, 0.62, -M_PI * 0.35, M_PI * 1.35, 0.24);
+    m.Tinta();
+    m.Poligono({0.32, -0.95, 0.95, -0.55, 0.25, -0.25});
+}
+
+void JugarPausa(const SMarco& m)
+{
+    m.Tinta();
+    m.Poligono({-0.9, -0.7, 0.1, 0.0, -0.9, 0.7});
+    m.Caja(0.25, -0.7, 0.3, 1.4);
+    m.Caja(0.7, -0.7, 0.3, 1.4);
+}
+
+void Lento(const SMarco& m)
+{
+    m.Tinta();
+    m.Poligono({-0.5, -0.75, 0.75, 0.0, -0.5, 0.75});
+    m.Hueco();
+    m.Poligono({-0.22, -0.3, 0.25, 0.0, -0.22, 0.3});
+}
+
+void Rapido(const SMarco& m)
+{
+    m.Tinta();
+    m.Poligono({-0.95, -0.7, 0.0, 0.0, -0.95, 0.7});
+    m.Poligono({0.0, -0.7, 0.95, 0.0, 0.0, 0.7});
+}
+
 void Casa(const SMarco& m)
 {
     m.Tinta();
@@ -554,6 +584,10 @@ void DibujarPictograma(CLienzoMundo& l, EPictograma p, double cx, double cy, dou
     case EPictograma::Ayuda: Ayuda(m); break;
     case EPictograma::Balon: Balon(m); break;
     case EPictograma::Avanzar: Avanzar(m); break;
+    case EPictograma::Repetir: Repetir(m); break;
+    case EPictograma::JugarPausa: JugarPausa(m); break;
+    case EPictograma::Lento: Lento(m); break;
+    case EPictograma::Rapido: Rapido(m); break;
     case EPictograma::Volver: Volver(m); break;
     case EPictograma::Casa: Casa(m); break;
     case EPictograma::Silbato: Silbato(m); break;

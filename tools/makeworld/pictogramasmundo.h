@@ -45,6 +45,10 @@ enum class EPictograma {
     Teclado,     // the keyboard: rows of keys
     Mando,       // the gamepad: a pad with its cross and buttons
     Palanca,     // the joystick: a stick on its base
+    Repetir,     // a replay: an arrow going round
+    JugarPausa,  // play or pause: a play arrow and two bars
+    Lento,       // slower: a hollow play arrow
+    Rapido,      // faster: two play arrows
 };
 
 // Draws the pictogram centred on (cx, cy) inside a circle of radius r, in `tinta`; the holes of its
