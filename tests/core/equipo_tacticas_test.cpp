@@ -358,12 +358,13 @@ TEST(TacticasMundo, CadaPuestoTienePosicionesPorZonaDelBalon)
                 EXPECT_LT(ay[z], ay[16 + z]) << "slot " << s << " zone " << z;
                 EXPECT_EQ(ax[z], ax[16 + z]) << "slot " << s << " zone " << z;
             }
-            // The goalkeeper follows the ball far less than anyone else.
+            // The goalkeeper follows the ball far less than anyone else, who follows it a fifth of
+            // the way along the pitch (the sample world's tactics).
             const int recorrido = ax[3] - ax[0];
             if (s == 0) {
                 EXPECT_LT(recorrido, 40);
             } else if (!cortado) {
-                EXPECT_GT(recorrido, 100);
+                EXPECT_GT(recorrido, 55);
             }
             if (!cortado) {
                 EXPECT_NEAR(mediaAX, e.m_nAtaqueX, 1.0) << "slot " << s;
