@@ -26,10 +26,8 @@ CLigaDesempates::~CLigaDesempates()
 
 void CLigaDesempates::BorrarDesempates()
 {
-    for (CDesempate& d : m_aDesempates) {
-        delete d.m_pPartido;
-        d.m_pPartido = nullptr;
-    }
+    for (CDesempate& d : m_aDesempates)
+        d.Borrar();
 }
 
 bool CLigaDesempates::PrepararTemporada(bool liberar)
@@ -66,13 +64,7 @@ uint16_t CLigaDesempates::JugarDesempateSiToca(int i, const CNXDate& fecha, bool
     m_nJornadaEnJuego = -1;
     if (preparar)
         return 0;
-    const CPartido& p = *d.m_pPartido;
-    const bool ganaLocal = p.Ganador() == 1;
-    const uint16_t ganador = ganaLocal ? p.m_nLocal : p.m_nVisitante;
-    perdedor = ganaLocal ? p.m_nVisitante : p.m_nLocal;
-    delete d.m_pPartido;
-    d.m_pPartido = nullptr;
-    return ganador;
+    return d.TomarResultado(perdedor);
 }
 
 bool CLigaDesempates::TablaFinalCompleta(CListaIdsEquipo& t, int minimo)
@@ -165,28 +157,12 @@ bool CLigaDesempates::DecidirTresDescensos(int i, int32_t aforo, const CListaIds
 
 void CLigaDesempates::EscribirDesempate(CNXOutputStream& f, int i) const
 {
-    const CDesempate& d = m_aDesempates[i];
-    f.WriteOrThrow(static_cast<uint8_t>(d.m_pPartido ? 1 : 0));
-    if (d.m_pPartido)
-        d.m_pPartido->Guardar(f);
-    d.m_Fecha.Escribir(f);
+    m_aDesempates[i].Escribir(f);
 }
 
 void CLigaDesempates::LeerDesempate(CNXInputStream& f, int i)
 {
-    CDesempate& d = m_aDesempates[i];
-    uint8_t hay = 0;
-    f.ReadOrThrow(hay);
-    delete d.m_pPartido;
-    d.m_pPartido = nullptr;
-    if (hay == 1) {
-        auto p = std::make_unique<CPartido>();
-        p->Cargar(f);
-        d.m_pPartido = p.release();
-    } else if (hay != 0) {
-        throw 1;
-    }
-    d.m_Fecha.Leer(f);
+    m_aDesempates[i].Leer(f);
 }
 
 // ---- Root answers ----

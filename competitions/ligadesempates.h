@@ -4,16 +4,13 @@
 #pragma once
 #include <cstdint>
 
+#include "competitions/desempateliga.h"
 #include "competitions/ligabase.h"
 
 class CLigaDesempates : public CLigaBase {
 public:
-    // A deciding match the division may keep: the record (owned, null while there is none) and its
-    // date (saved whether the match exists or not).
-    struct CDesempate {
-        CPartido* m_pPartido = nullptr;
-        CNXDate m_Fecha;
-    };
+    // A deciding match the division may keep.
+    using CDesempate = CDesempateLiga;
 
     explicit CLigaDesempates(const int32_t& id);
     ~CLigaDesempates() override;

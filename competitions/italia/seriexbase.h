@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "competitions/desempateliga.h"
 #include "competitions/ligadoblevuelta.h"
 
 struct CPartidoFijoIt;
@@ -12,10 +13,7 @@ class CSerieXBase : public CLigaDobleVuelta {
 public:
     // A deciding match the division may keep: the record (owned, null while there is none) and its
     // date (saved whether the match exists or not).
-    struct CDesempate {
-        CPartido* m_pPartido = nullptr;
-        CNXDate m_Fecha;
-    };
+    using CDesempate = CDesempateLiga;
     // A division's fixed calendar of the season 2000/01: the first half's fixtures with their dates
     // (matchday by matchday) and one date per matchday of the second half, which replays the first
     // with home and away exchanged.

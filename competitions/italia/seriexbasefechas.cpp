@@ -38,10 +38,8 @@ char* SerieXFechasCopiar(const char* texto, char* buffer, int tam)
 
 void CSerieXBase::BorrarDesempates()
 {
-    for (CDesempate& d : m_aDesempates) {
-        delete d.m_pPartido;
-        d.m_pPartido = nullptr;
-    }
+    for (CDesempate& d : m_aDesempates)
+        d.Borrar();
 }
 
 CPartido* CSerieXBase::NuevoDesempate(int i, uint16_t local, uint16_t visitante, int32_t aforoMinimo, const CNXDate& fecha)
@@ -60,42 +58,20 @@ uint16_t CSerieXBase::JugarDesempateSiToca(int i, const CNXDate& fecha, bool pre
     perdedor = 0;
     if (!d.m_pPartido || !JugarDesempate(*d.m_pPartido, d.m_Fecha, fecha, preparar))
         return 0;
-    CPartido& p = *d.m_pPartido;
     jugado = true;
     if (preparar)
         return 0;
-    const bool ganaLocal = p.Ganador() == 1;
-    const uint16_t ganador = ganaLocal ? p.m_nLocal : p.m_nVisitante;
-    perdedor = ganaLocal ? p.m_nVisitante : p.m_nLocal;
-    delete d.m_pPartido;
-    d.m_pPartido = nullptr;
-    return ganador;
+    return d.TomarResultado(perdedor);
 }
 
 void CSerieXBase::EscribirDesempate(CNXOutputStream& f, int i) const
 {
-    const CDesempate& d = m_aDesempates[i];
-    f.WriteOrThrow(static_cast<uint8_t>(d.m_pPartido ? 1 : 0));
-    if (d.m_pPartido)
-        d.m_pPartido->Guardar(f);
-    d.m_Fecha.Escribir(f);
+    m_aDesempates[i].Escribir(f);
 }
 
 void CSerieXBase::LeerDesempate(CNXInputStream& f, int i)
 {
-    CDesempate& d = m_aDesempates[i];
-    uint8_t hay = 0;
-    f.ReadOrThrow(hay);
-    delete d.m_pPartido;
-    d.m_pPartido = nullptr;
-    if (hay == 1) {
-        auto p = std::make_unique<CPartido>();
-        p->Cargar(f);
-        d.m_pPartido = p.release();
-    } else if (hay != 0) {
-        throw 1;
-    }
-    d.m_Fecha.Leer(f);
+    m_aDesempates[i].Leer(f);
 }
 
 bool CSerieXBase::DesempateEnFecha(const CNXDate& fecha, uint32_t equipo, CPartido** ppPartido) const

@@ -260,13 +260,7 @@ uint16_t CLigaPais::JugarDesempateSiToca(int i, const CNXDate& fecha, bool prepa
     jugado = true;
     if (preparar)
         return 0;
-    const CPartido& p = *d.m_pPartido;
-    const bool ganaLocal = p.Ganador() == 1;
-    const uint16_t ganador = ganaLocal ? p.m_nLocal : p.m_nVisitante;
-    perdedor = ganaLocal ? p.m_nVisitante : p.m_nLocal;
-    delete d.m_pPartido;
-    d.m_pPartido = nullptr;
-    return ganador;
+    return d.TomarResultado(perdedor);
 }
 
 // ---- Season end ----

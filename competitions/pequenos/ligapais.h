@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "competitions/desempateliga.h"
 #include "competitions/ligabase.h"
 #include "competitions/pequenos/calendariospequenos.h"
 
@@ -47,10 +48,7 @@ struct CDatosDivision {
 
 class CLigaPais : public CLigaBase {
 public:
-    struct CDesempate {
-        CPartido* m_pPartido = nullptr;
-        CNXDate m_Fecha;
-    };
+    using CDesempate = CDesempateLiga;
     // The hand-over record of the season change between the first pass and the second.
     struct CIntercambioDivisiones {
         CListaIdsEquipo m_aEquipos;

@@ -36,13 +36,8 @@ void CLigaPais::EscribirRegistro(CNXOutputStream& f)
             f.WriteOrThrow(v);
         m_FechaDesempate.Escribir(f);
     }
-    for (int i = 0; i < NumDesempates(); ++i) {
-        const CDesempate& d = m_aDesempates[i];
-        f.WriteOrThrow(static_cast<uint8_t>(d.m_pPartido ? 1 : 0));
-        if (d.m_pPartido)
-            d.m_pPartido->Guardar(f);
-        d.m_Fecha.Escribir(f);
-    }
+    for (int i = 0; i < NumDesempates(); ++i)
+        m_aDesempates[i].Escribir(f);
 }
 
 void CLigaPais::LeerRegistro(CNXInputStream& f)
