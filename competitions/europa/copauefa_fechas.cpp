@@ -154,19 +154,9 @@ void CCopaUEFA::FormarEliminatorias()
     CListaCompeticiones* lista = Entorno::Competiciones();
     const auto* copaEuropa = dynamic_cast<const CCopaEuropa*>(lista ? lista->Buscar(IdComp::kCopaEuropa) : nullptr);
     EliminatoriasEuropa::DejarPlazaUnica(equipos, [&](uint16_t t) { return r == 0 && copaEuropa && copaEuropa->EnFaseDeGrupos(t); });
-    const int n = equipos.GetNum();
-    for (int i = 0; i < n / 2; ++i) {
-        CPartido& ida = partidos[i];
-        ida.m_nLocal = equipos[i];
-        ida.m_nVisitante = equipos[i + n / 2];
-        ida.m_nEstadio = static_cast<uint16_t>(Entorno::EstadioDeEquipo(ida.m_nLocal));
-        AnotarPartidoIndice(ida, m_FechasIda[r], r, 0);
-        CPartido& vuelta = partidos[i + n / 2];
-        vuelta.m_nLocal = equipos[i + n / 2];
-        vuelta.m_nVisitante = equipos[i];
-        vuelta.m_nEstadio = static_cast<uint16_t>(Entorno::EstadioDeEquipo(vuelta.m_nLocal));
-        AnotarPartidoIndice(vuelta, m_FechasVuelta[r], r, 1);
-    }
+    EliminatoriasEuropa::EmparejarIdaVuelta(equipos, partidos, [&](CPartido& p, bool esVuelta) {
+        AnotarPartidoIndice(p, esVuelta ? m_FechasVuelta[r] : m_FechasIda[r], r, esVuelta ? 1 : 0);
+    });
 }
 
 void CCopaUEFA::SortearCuartos(const CNXDate& fecha)

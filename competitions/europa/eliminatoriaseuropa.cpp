@@ -151,6 +151,26 @@ void AmonestacionesPartido(CJugador* j, int tipo, uint32_t id)
     }
 }
 
+void EmparejarIdaVuelta(const CListaIds& equipos, CLista<CPartido>& partidos,
+                        const std::function<void(CPartido&, bool)>& anotar)
+{
+    const int n = equipos.GetNum();
+    for (int i = 0; i < n / 2; ++i) {
+        CPartido& ida = partidos[i];
+        ida.m_nLocal = equipos[i];
+        ida.m_nVisitante = equipos[i + n / 2];
+        ida.m_nEstadio = static_cast<uint16_t>(Entorno::EstadioDeEquipo(ida.m_nLocal));
+        if (anotar)
+            anotar(ida, false);
+        CPartido& vuelta = partidos[i + n / 2];
+        vuelta.m_nLocal = equipos[i + n / 2];
+        vuelta.m_nVisitante = equipos[i];
+        vuelta.m_nEstadio = static_cast<uint16_t>(Entorno::EstadioDeEquipo(vuelta.m_nLocal));
+        if (anotar)
+            anotar(vuelta, true);
+    }
+}
+
 void DejarPlazaUnica(CListaIds& lista, const std::function<bool(uint16_t)>& fuera)
 {
     for (int i = 0; i < lista.GetNum(); ++i) {

@@ -57,6 +57,13 @@ void AmonestacionesPartido(CJugador* j, int tipo, uint32_t id);
 // a cup it already plays in at the same time. An empty place is a walkover for the other side.
 void DejarPlazaUnica(CListaIds& lista, const std::function<bool(uint16_t)>& fuera = nullptr);
 
+// The two-legged ties of a drawn round: the club in place i of the first half meets the club in
+// place i of the second half, at home in the first leg (record i) and away in the second (record
+// i + n/2), each match on its home club's ground. `anotar` (when given) sees each record once it is
+// set, with whether it is a second leg.
+void EmparejarIdaVuelta(const CListaIds& equipos, CLista<CPartido>& partidos,
+                        const std::function<void(CPartido&, bool)>& anotar = nullptr);
+
 // Frees the rounds' club places and match records; unless `soloLiberar`, creates them again with
 // `tam[r]` places of 0 and `tam[r]` new records per round (false, everything freed, when short).
 bool CrearRondas(CListaIds* equipos, CLista<CPartido>* partidos, const int* tam, int numRondas, bool soloLiberar);

@@ -256,17 +256,7 @@ void CCopaIntertoto::FormarEliminatorias()
     EliminatoriasEuropa::DejarPlazaUnica(equipos, [&](uint16_t t) {
         return (otras[0] && otras[0]->EsParticipante(t)) || (otras[1] && otras[1]->EsParticipante(t));
     });
-    const int n = equipos.GetNum();
-    for (int i = 0; i < n / 2; ++i) {
-        CPartido& ida = partidos[i];
-        ida.m_nLocal = equipos[i];
-        ida.m_nVisitante = equipos[i + n / 2];
-        ida.m_nEstadio = static_cast<uint16_t>(Entorno::EstadioDeEquipo(ida.m_nLocal));
-        CPartido& vuelta = partidos[i + n / 2];
-        vuelta.m_nLocal = equipos[i + n / 2];
-        vuelta.m_nVisitante = equipos[i];
-        vuelta.m_nEstadio = static_cast<uint16_t>(Entorno::EstadioDeEquipo(vuelta.m_nLocal));
-    }
+    EliminatoriasEuropa::EmparejarIdaVuelta(equipos, partidos);
 }
 
 void CCopaIntertoto::SortearRondas(const CNXDate& fecha)
