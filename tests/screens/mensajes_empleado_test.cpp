@@ -448,8 +448,9 @@ TEST_F(MensajesEmpleado, TheSendersFigureStandsInTheCornerAndTalksWithTheAnimate
             sonrie = d->ClipFigura() != nullptr;
         }
         EXPECT_EQ(sonrie, animados == 1);
-        if (!animados)
+        if (!animados) {
             EXPECT_EQ(caja(), parado);
+        }
     }
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_EMPLEADOS_ANIMADOS, 0);
     LiberarEmpleadosMenu(true);

@@ -879,8 +879,9 @@ TEST(PorteroFigura, LaParadaSinEstiradaSoloAUnBalonRapido)
         PorteroConFigura t;
         CFiguraJugador* f = t.k.Figura();
         ASSERT_NE(f, nullptr);
-        if (c.tipoAntes != 0)
+        if (c.tipoAntes != 0) {
             ASSERT_TRUE(f->JugarHastaActual(f->ElegirDeTipo(c.tipoAntes), c.tipoAntes));
+        }
         CJugadorSim& tirador = t.s.m_aEquipos[1].m_aJugadores[9];
         CBalon& b = t.s.m_Balon;
         b.ColocarEn(C3DPoint(t.inicio.x + 2.0f * t.sentido, c.lateral, 2.3f));
@@ -889,7 +890,8 @@ TEST(PorteroFigura, LaParadaSinEstiradaSoloAUnBalonRapido)
         b.m_pTirador = &tirador;
         b.Lanzar(C3DPoint(-c.rapidez * t.sentido, 0.0f, 0.0f), 0.0f);
         EXPECT_EQ(f->IntentarParada(), c.para);
-        if (c.tipoAntes == 0)
+        if (c.tipoAntes == 0) {
             EXPECT_EQ(f->TipoActual(), c.para ? 19 : 5);
+        }
     }
 }
