@@ -183,14 +183,14 @@ cambio_en_pantalla() {
   clic 720 578                    # back: the highlights screen
   esperar 3;  captura 13d_highlights_tras_cambio
 }
-# The pause menu: shown when its title box is blue at (280, 160); its entry N (0 RESUME MATCH at
-# y 188, 1 REPLAYS, 2 SUBSTITUTIONS & TACTICS, ... 28 pixels apart) is the cursor's when its box is
-# not blue at x 280.
-pausa_abierta() { [ "$(pixel 280 160)" = 335599 ]; }
+# The pause menu (the match's frame fills the 800x600 display): shown when its title box is blue at
+# (280, 125); its entry N (0 RESUME MATCH centred on y 159, 1 REPLAYS, 2 SUBSTITUTIONS & TACTICS,
+# ... 34.4 pixels apart) is the cursor's when its box is not blue at x 280.
+pausa_abierta() { [ "$(pixel 280 125)" = 335599 ]; }
 cursor_en_pausa() {
   local k
   for k in 0 1 2 3 4 5 6 7 8 9; do
-    if [ "$(pixel 280 $((188 + 28 * k)))" != 335599 ]; then echo "$k"; return; fi
+    if [ "$(pixel 280 $((159 + 344 * k / 10)))" != 335599 ]; then echo "$k"; return; fi
   done
   echo 0
 }
