@@ -59,6 +59,28 @@ protected:
             unsetenv("SDL_VIDEODRIVER");
     }
 
+    // The offscreen driver's one window.
+    static SDL_Window* Ventana()
+    {
+        SDL_Window* v = nullptr;
+        for (Uint32 id = 1; id < 1000 && !v; ++id)
+            v = SDL_GetWindowFromID(id);
+        return v;
+    }
+    // The pointer moved to a point of the window, as the screens see it.
+    static CPunto RatonEn(SDL_Window* v, int x, int y)
+    {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(v);
+        e.motion.x = x;
+        e.motion.y = y;
+        EXPECT_EQ(SDL_PushEvent(&e), 1);
+        CGFXPantalla::LeerEventos();
+        CGFXSistema::ProcesarPendientes();
+        return CGFXSistema::PosicionRaton();
+    }
+
     // A picture with a red top-left corner, a blue bottom-right corner and green between.
     static void Picture(CGFXSurface& s, int ancho, int alto)
     {
@@ -154,9 +176,7 @@ TEST_F(PantallaModo3D, TheFirst3DContextLeavesThe2DWindowShowingItsPictures)
 // it, and stays so for the 2D screens after.
 TEST_F(PantallaModo3D, TheWindowIsMadeForOpenGLOnlyWhenThe3DModeNeedsIt)
 {
-    SDL_Window* v = nullptr;
-    for (Uint32 id = 1; id < 1000 && !v; ++id)
-        v = SDL_GetWindowFromID(id);
+    SDL_Window* v = Ventana();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(SDL_GetWindowFlags(v) & SDL_WINDOW_OPENGL, 0u);
     CGFXSurface s;
@@ -183,23 +203,10 @@ TEST_F(PantallaModo3D, TheWindowIsMadeForOpenGLOnlyWhenThe3DModeNeedsIt)
 // picture, once (a window twice the mode's size gives half its points).
 TEST_F(PantallaModo3D, ElRatonDelModo3DCaeEnElFotogramaAgrandado)
 {
-    SDL_Window* v = nullptr;
-    for (Uint32 id = 1; id < 1000 && !v; ++id)
-        v = SDL_GetWindowFromID(id);
+    SDL_Window* v = Ventana();
     ASSERT_NE(v, nullptr);
     if (!CGFXPantalla::Modo3D(true))
         GTEST_SKIP() << "the window gives no OpenGL 3.3 context";
-    auto raton = [&](int x, int y) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.windowID = SDL_GetWindowID(v);
-        e.motion.x = x;
-        e.motion.y = y;
-        EXPECT_EQ(SDL_PushEvent(&e), 1);
-        CGFXPantalla::LeerEventos();
-        CGFXSistema::ProcesarPendientes();
-        return CGFXSistema::PosicionRaton();
-    };
     struct SCaso {
         bool cubre;  // the window covers the display
         int w, h;    // the window's size, set after the mode change
@@ -231,7 +238,7 @@ TEST_F(PantallaModo3D, ElRatonDelModo3DCaeEnElFotogramaAgrandado)
         }
         if (ww != c.w || wh != c.h)
             GTEST_SKIP() << "the offscreen window kept its size";
-        const CPunto p = raton(c.x, c.y);
+        const CPunto p = RatonEn(v, c.x, c.y);
         EXPECT_EQ(p.x, c.ix);
         EXPECT_EQ(p.y, c.iy);
     }
@@ -312,9 +319,7 @@ TEST(EscaladoPantalla, AreaYPuntosPorLaMismaRegla)
 // sides, and a pointer over the window's middle is over the picture's middle.
 TEST_F(PantallaModo3D, UnaVentanaMasAnchaCentraLaImagenYElRaton)
 {
-    SDL_Window* v = nullptr;
-    for (Uint32 id = 1; id < 64 && !v; ++id)
-        v = SDL_GetWindowFromID(id);
+    SDL_Window* v = Ventana();
     ASSERT_NE(v, nullptr);
     SDL_SetWindowSize(v, 1000, 600);
     SDL_PumpEvents();
@@ -338,15 +343,8 @@ TEST_F(PantallaModo3D, UnaVentanaMasAnchaCentraLaImagenYElRaton)
     EXPECT_EQ(rgb(900, 599), 0x000000u) << "the right band";
 
     for (const auto& [x, y, ix, iy] : std::vector<std::array<int, 4>>{{500, 300, 400, 300}, {100, 0, 0, 0}, {20, 599, 0, 599}}) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.windowID = SDL_GetWindowID(v);
-        e.motion.x = x;
-        e.motion.y = y;
-        ASSERT_EQ(SDL_PushEvent(&e), 1);
-        CGFXPantalla::LeerEventos();
-        CGFXSistema::ProcesarPendientes();
-        EXPECT_EQ(CGFXSistema::PosicionRaton().x, ix) << x << "," << y;
-        EXPECT_EQ(CGFXSistema::PosicionRaton().y, iy) << x << "," << y;
+        const CPunto p = RatonEn(v, x, y);
+        EXPECT_EQ(p.x, ix) << x << "," << y;
+        EXPECT_EQ(p.y, iy) << x << "," << y;
     }
 }
