@@ -165,6 +165,22 @@ void CLigaDesempates::LeerDesempate(CNXInputStream& f, int i)
     m_aDesempates[i].Leer(f);
 }
 
+bool CLigaDesempates::Guardar(CNXOutputStream& f)
+{
+    return IntentarRegistro(f, [&] {
+        EscribirCabeceraLiga(f, Etiqueta(), LetrasEtiqueta());
+        EscribirPropio(f);
+    });
+}
+
+bool CLigaDesempates::Cargar(CNXInputStream& f)
+{
+    return IntentarRegistro(f, [&] {
+        LeerCabeceraLiga(f, Etiqueta(), LetrasEtiqueta());
+        LeerPropio(f);
+    });
+}
+
 // ---- Root answers ----
 
 char* CLigaDesempates::DescribirFecha(int32_t n, const CNXDate& fecha, char* buffer, int tam)

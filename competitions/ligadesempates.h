@@ -30,6 +30,10 @@ public:
     bool LeerActualizacion() override;
     bool EscribirActualizacion() override;
     bool PrepararTemporada(bool liberar) override;
+    // The division's record: its tag and the league's saved part, then its own fields
+    // (EscribirPropio, LeerPropio).
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
     CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     CPaginaBase* CrearPaginaClasificacion(int grupo) override;
     CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
@@ -45,6 +49,11 @@ protected:
     virtual const char* Etiqueta() const = 0;
     virtual const char* Prefijo() const = 0;
     virtual CLigaDesempates* CrearVacia() const = 0;
+    // The letters of the tag at the head of the division's record.
+    virtual int LetrasEtiqueta() const { return 7; }
+    // The division's own fields of its record, after the head.
+    virtual void EscribirPropio(CNXOutputStream& f) = 0;
+    virtual void LeerPropio(CNXInputStream& f) = 0;
     void BorrarDesempates();
     // Whether decider i outlives the release of the season data; such a decider is also left out
     // of the date queries.

@@ -123,45 +123,39 @@ const char* CBundes1::GetTextoLimiteAlineacion()
 
 // ---- Saved record ----
 
-bool CBundes1::Guardar(CNXOutputStream& f)
+void CBundes1::EscribirPropio(CNXOutputStream& f)
 {
-    return IntentarRegistro(f, [&] {
-        EscribirCabeceraLiga(f, kEtiqueta, 7);
-        EscribirTabla(f, m_anCampeones);
-        f.WriteOrThrow(m_nCampeonEuropa);
-        EscribirTabla(f, m_anIntertoto);
-        EscribirTabla(f, m_anUEFA);
-        EscribirTabla(f, m_anDescendidos);
-        EscribirTabla(f, m_anSupercopa);
-        m_FechaReserva.Escribir(f);
-        f.WriteOrThrow(static_cast<uint8_t>(m_bDecidida ? 1 : 0));
-        f.WriteOrThrow(static_cast<uint16_t>(m_nEtapaFinal));
-        for (int i = 0; i < kMaxDesempates; ++i) {
-            if (!f.IsOpen())
-                throw 1;
-            EscribirDesempate(f, i);
-        }
-    });
+    EscribirTabla(f, m_anCampeones);
+    f.WriteOrThrow(m_nCampeonEuropa);
+    EscribirTabla(f, m_anIntertoto);
+    EscribirTabla(f, m_anUEFA);
+    EscribirTabla(f, m_anDescendidos);
+    EscribirTabla(f, m_anSupercopa);
+    m_FechaReserva.Escribir(f);
+    f.WriteOrThrow(static_cast<uint8_t>(m_bDecidida ? 1 : 0));
+    f.WriteOrThrow(static_cast<uint16_t>(m_nEtapaFinal));
+    for (int i = 0; i < kMaxDesempates; ++i) {
+        if (!f.IsOpen())
+            throw 1;
+        EscribirDesempate(f, i);
+    }
 }
 
-bool CBundes1::Cargar(CNXInputStream& f)
+void CBundes1::LeerPropio(CNXInputStream& f)
 {
-    return IntentarRegistro(f, [&] {
-        LeerCabeceraLiga(f, kEtiqueta, 7);
-        LeerTabla(f, m_anCampeones);
-        f.ReadOrThrow(m_nCampeonEuropa);
-        LeerTabla(f, m_anIntertoto);
-        LeerTabla(f, m_anUEFA);
-        LeerTabla(f, m_anDescendidos);
-        LeerTabla(f, m_anSupercopa);
-        m_FechaReserva.Leer(f);
-        uint8_t decidida = 0;
-        uint16_t etapa = 0;
-        f.ReadOrThrow(decidida);
-        f.ReadOrThrow(etapa);
-        m_bDecidida = decidida == 1;
-        m_nEtapaFinal = etapa;
-        for (int i = 0; i < kMaxDesempates; ++i)
-            LeerDesempate(f, i);
-    });
+    LeerTabla(f, m_anCampeones);
+    f.ReadOrThrow(m_nCampeonEuropa);
+    LeerTabla(f, m_anIntertoto);
+    LeerTabla(f, m_anUEFA);
+    LeerTabla(f, m_anDescendidos);
+    LeerTabla(f, m_anSupercopa);
+    m_FechaReserva.Leer(f);
+    uint8_t decidida = 0;
+    uint16_t etapa = 0;
+    f.ReadOrThrow(decidida);
+    f.ReadOrThrow(etapa);
+    m_bDecidida = decidida == 1;
+    m_nEtapaFinal = etapa;
+    for (int i = 0; i < kMaxDesempates; ++i)
+        LeerDesempate(f, i);
 }

@@ -69,8 +69,6 @@ public:
     const char* GetTextoLimitePlantilla() override;
     int GetLimiteExtranjerosAlineacion() override { return kLimiteAlineacion; }
     const char* GetTextoLimiteAlineacion() override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     // First pass: the hand-over record (final table, relegated, the second division's promoted)
     // and the European places handed to the cups in the game; second pass: the new clubs and the
@@ -80,6 +78,8 @@ public:
     const char* GetTextoNivel(int nivel) override;
 
 protected:
+    void EscribirPropio(CNXOutputStream& f) override;
+    void LeerPropio(CNXInputStream& f) override;
     const char* Etiqueta() const override { return kEtiqueta; }
     const char* Prefijo() const override { return "FRAN1"; }
     CBundesBase* CrearVacia() const override;

@@ -197,32 +197,26 @@ const char* CBundes2::GetTextoLimiteAlineacion()
 
 // ---- Saved record ----
 
-bool CBundes2::Guardar(CNXOutputStream& f)
+void CBundes2::EscribirPropio(CNXOutputStream& f)
 {
-    return IntentarRegistro(f, [&] {
-        EscribirCabeceraLiga(f, kEtiqueta, 7);
-        EscribirTabla(f, m_anAscendidos);
-        EscribirTabla(f, m_anDescendidos);
-        m_FechaReserva.Escribir(f);
-        if (!f.IsOpen())
-            throw 1;
-        EscribirDesempate(f, kBundes2Titulo);
-        if (!f.IsOpen())
-            throw 1;
-        EscribirDesempate(f, kBundes2Ascenso);
-    });
+    EscribirTabla(f, m_anAscendidos);
+    EscribirTabla(f, m_anDescendidos);
+    m_FechaReserva.Escribir(f);
+    if (!f.IsOpen())
+        throw 1;
+    EscribirDesempate(f, kBundes2Titulo);
+    if (!f.IsOpen())
+        throw 1;
+    EscribirDesempate(f, kBundes2Ascenso);
 }
 
-bool CBundes2::Cargar(CNXInputStream& f)
+void CBundes2::LeerPropio(CNXInputStream& f)
 {
-    return IntentarRegistro(f, [&] {
-        LeerCabeceraLiga(f, kEtiqueta, 7);
-        LeerTabla(f, m_anAscendidos);
-        LeerTabla(f, m_anDescendidos);
-        m_FechaReserva.Leer(f);
-        LeerDesempate(f, kBundes2Titulo);
-        LeerDesempate(f, kBundes2Ascenso);
-    });
+    LeerTabla(f, m_anAscendidos);
+    LeerTabla(f, m_anDescendidos);
+    m_FechaReserva.Leer(f);
+    LeerDesempate(f, kBundes2Titulo);
+    LeerDesempate(f, kBundes2Ascenso);
 }
 
 // ---- Season change ----

@@ -50,8 +50,6 @@ public:
     const char* GetTextoLimitePlantilla() override;
     int GetLimiteExtranjerosAlineacion() override { return kLimiteAlineacion; }
     const char* GetTextoLimiteAlineacion() override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
     int GetNivelPorPorcentaje(int porcentaje) override;
     const char* GetTextoNivelObjetivo(int nivel) override;
     void GetAscendidos(CListaIdsEquipo& lista) override;
@@ -61,6 +59,8 @@ public:
     const char* GetTextoNivel(int nivel) override;
 
 protected:
+    void EscribirPropio(CNXOutputStream& f) override;
+    void LeerPropio(CNXInputStream& f) override;
     const char* Etiqueta() const override { return kEtiqueta; }
     const char* Prefijo() const override { return "FRAN2"; }
     CBundesBase* CrearVacia() const override;

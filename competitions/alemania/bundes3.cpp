@@ -208,30 +208,29 @@ const char* CBundes3::GetTextoLimiteAlineacion()
 
 // ---- Saved record ----
 
-bool CBundes3::Guardar(CNXOutputStream& f)
+int CBundes3::LetrasEtiqueta() const
 {
-    return IntentarRegistro(f, [&] {
-        EscribirCabeceraLiga(f, m_Datos.m_szEtiqueta, kBundes3LetrasEtiqueta);
-        EscribirTabla(f, m_anAscendidos);
-        m_FechaReserva.Escribir(f);
-        if (!f.IsOpen())
-            throw 1;
-        EscribirDesempate(f, kBundes3Titulo);
-        if (!f.IsOpen())
-            throw 1;
-        EscribirDesempate(f, kBundes3Segundo);
-    });
+    return kBundes3LetrasEtiqueta;
 }
 
-bool CBundes3::Cargar(CNXInputStream& f)
+void CBundes3::EscribirPropio(CNXOutputStream& f)
 {
-    return IntentarRegistro(f, [&] {
-        LeerCabeceraLiga(f, m_Datos.m_szEtiqueta, kBundes3LetrasEtiqueta);
-        LeerTabla(f, m_anAscendidos);
-        m_FechaReserva.Leer(f);
-        LeerDesempate(f, kBundes3Titulo);
-        LeerDesempate(f, kBundes3Segundo);
-    });
+    EscribirTabla(f, m_anAscendidos);
+    m_FechaReserva.Escribir(f);
+    if (!f.IsOpen())
+        throw 1;
+    EscribirDesempate(f, kBundes3Titulo);
+    if (!f.IsOpen())
+        throw 1;
+    EscribirDesempate(f, kBundes3Segundo);
+}
+
+void CBundes3::LeerPropio(CNXInputStream& f)
+{
+    LeerTabla(f, m_anAscendidos);
+    m_FechaReserva.Leer(f);
+    LeerDesempate(f, kBundes3Titulo);
+    LeerDesempate(f, kBundes3Segundo);
 }
 
 // ---- Season change ----

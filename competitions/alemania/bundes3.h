@@ -57,8 +57,6 @@ public:
     const char* GetTextoLimitePlantilla() override;
     int GetLimiteExtranjerosAlineacion() override { return kLimiteAlineacion; }
     const char* GetTextoLimiteAlineacion() override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
     int GetNivelPorPorcentaje(int porcentaje) override;
     const char* GetTextoNivelObjetivo(int nivel) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
@@ -67,7 +65,10 @@ public:
     const char* GetTextoNivel(int nivel) override;
 
 protected:
+    void EscribirPropio(CNXOutputStream& f) override;
+    void LeerPropio(CNXInputStream& f) override;
     const char* Etiqueta() const override { return m_Datos.m_szEtiqueta; }
+    int LetrasEtiqueta() const override;
     const char* Prefijo() const override { return "FRAN2"; }
 
     uint16_t m_anAscendidos[2] = {};

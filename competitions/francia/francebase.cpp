@@ -1,16 +1,11 @@
 // The French league base: the pictures and the colours of the French divisions, their fixed
-// calendars, the day's play and the head of their records.
+// calendars and the day's play.
 #include "competitions/francia/francebase.h"
 
 #include "competitions/entorno.h"
 #include "competitions/esquemacolores.h"
 #include "competitions/francia/calendariosfrancia.h"
 #include "competitions/ligas.h"
-#include "core/registroflujo.h"
-
-namespace {
-constexpr int kLetrasEtiquetaFrancia = 7;
-}  // namespace
 
 CFranceBase::CFranceBase(const int32_t& id) : CLigaDesempates(id) {}
 
@@ -52,20 +47,4 @@ bool CFranceBase::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
     m_nJornadaEnJuego = -1;
     const bool fin = DecidirFinTemporada(fecha, bSoloPreparar);
     return base || fin;
-}
-
-bool CFranceBase::Guardar(CNXOutputStream& f)
-{
-    return IntentarRegistro(f, [&] {
-        EscribirCabeceraLiga(f, Etiqueta(), kLetrasEtiquetaFrancia);
-        EscribirPropio(f);
-    });
-}
-
-bool CFranceBase::Cargar(CNXInputStream& f)
-{
-    return IntentarRegistro(f, [&] {
-        LeerCabeceraLiga(f, Etiqueta(), kLetrasEtiquetaFrancia);
-        LeerPropio(f);
-    });
 }

@@ -1,7 +1,6 @@
 // CFranceBase: the league base of the French divisions: the tag of the saved part, the pictures and the
 // colours over the league base with deciders, and the steps both divisions take alike: the fixed
-// calendar's fixtures, the day's play before the division settles its season, and the head of the
-// division's record.
+// calendar's fixtures, and the day's play before the division settles its season.
 #pragma once
 #include <cstdint>
 
@@ -21,9 +20,6 @@ public:
 
     // The day: the calendar's matches, then the division's season-end steps (DecidirFinTemporada).
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
-    // The division's record: its tag and the league's saved part, then its own fields.
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
 
 protected:
     const char* EtiquetaBase() const override { return "FRANCEBASE"; }
@@ -31,9 +27,6 @@ protected:
 
     // The season-end steps of the day, after its matches; true when one played a match.
     virtual bool DecidirFinTemporada(const CNXDate& fecha, bool preparar) = 0;
-    // The division's own fields of its record, after the head.
-    virtual void EscribirPropio(CNXOutputStream& f) = 0;
-    virtual void LeerPropio(CNXInputStream& f) = 0;
     // Home, away, ground and date of every match from a fixed calendar of n entries, once the
     // calendar exists.
     void PonerCalendarioFijo(const CPartidoFijoFr* calendario, int n);

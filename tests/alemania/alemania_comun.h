@@ -120,8 +120,13 @@ public:
     const char* GetTextoNombre() override { return "SEGUNDA"; }
     const char* GetTextoNivelObjetivo(int) override { return nullptr; }
     const char* GetTextoNivel(int) override { return nullptr; }
+    // The stand-in keeps no record of its own.
+    bool Guardar(CNXOutputStream&) override { return false; }
+    bool Cargar(CNXInputStream&) override { return false; }
 
 protected:
+    void EscribirPropio(CNXOutputStream&) override {}
+    void LeerPropio(CNXInputStream&) override {}
     const char* Etiqueta() const override { return "BUNDES2"; }
     const char* Prefijo() const override { return "FRAN2"; }
     CBundesBase* CrearVacia() const override { return new CSegundaPrueba(); }
