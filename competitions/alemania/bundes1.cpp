@@ -111,15 +111,6 @@ const char* CBundes1::GetTextoNombreCorto()
     return kBundes1NombreCorto;
 }
 
-const char* CBundes1::GetTextoLimitePlantilla()
-{
-    return tx_comp::TX_ERROR_EXTR_4;
-}
-
-const char* CBundes1::GetTextoLimiteAlineacion()
-{
-    return tx_comp::TX_ERROR_EXTR_ALI6;
-}
 
 // ---- Saved record ----
 

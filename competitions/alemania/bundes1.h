@@ -17,7 +17,6 @@ public:
     static const uint16_t kEquiposDefecto[kNumEquiposDefecto];
     static const CNXDate kFechaReserva;
     static constexpr int32_t kAforoDesempate = 40000;
-    static constexpr int kLimiteAlineacion = 6;
     // Deciders: title and runner-up, relegation, the last super-cup place.
     static constexpr int kDesempateTitulo = 0;
     static constexpr int kDesempateDescenso = 2;
@@ -65,10 +64,6 @@ public:
     const CDescriptorCompeticion& GetDescriptor() const override;
     const char* GetTextoNombre() override;
     const char* GetTextoNombreCorto() override;
-    int GetLimiteExtranjerosPlantilla() override { return 0xFFFF; }
-    const char* GetTextoLimitePlantilla() override;
-    int GetLimiteExtranjerosAlineacion() override { return kLimiteAlineacion; }
-    const char* GetTextoLimiteAlineacion() override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     // First pass: the hand-over record (final table, relegated, the second division's promoted)
     // and the European places handed to the cups in the game; second pass: the new clubs and the

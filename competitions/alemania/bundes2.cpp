@@ -185,15 +185,6 @@ const char* CBundes2::GetTextoNombreCorto()
     return tx_comp::TX_BUNDES2_SHORTNAME;
 }
 
-const char* CBundes2::GetTextoLimitePlantilla()
-{
-    return tx_comp::TX_ERROR_EXTR_4;
-}
-
-const char* CBundes2::GetTextoLimiteAlineacion()
-{
-    return tx_comp::TX_ERROR_EXTR_ALI6;
-}
 
 // ---- Saved record ----
 

@@ -15,7 +15,6 @@ public:
     static const uint16_t kEquiposDefecto[kNumEquiposDefecto];
     static const CNXDate kFechaReserva;
     static constexpr int32_t kAforoDesempate = 25000;
-    static constexpr int kLimiteAlineacion = 6;
 
     // What the first pass of the season change gathers from the other German divisions.
     struct CIntercambioDivisiones {
@@ -46,10 +45,6 @@ public:
     const CDescriptorCompeticion& GetDescriptor() const override;
     const char* GetTextoNombre() override;
     const char* GetTextoNombreCorto() override;
-    int GetLimiteExtranjerosPlantilla() override { return 0xFFFF; }
-    const char* GetTextoLimitePlantilla() override;
-    int GetLimiteExtranjerosAlineacion() override { return kLimiteAlineacion; }
-    const char* GetTextoLimiteAlineacion() override;
     int GetNivelPorPorcentaje(int porcentaje) override;
     const char* GetTextoNivelObjetivo(int nivel) override;
     void GetAscendidos(CListaIdsEquipo& lista) override;

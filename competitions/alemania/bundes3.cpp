@@ -196,15 +196,6 @@ const char* CBundes3::GetTextoNombreCorto()
     return *m_Datos.m_ppNombreCorto;
 }
 
-const char* CBundes3::GetTextoLimitePlantilla()
-{
-    return tx_comp::TX_ERROR_EXTR_4;
-}
-
-const char* CBundes3::GetTextoLimiteAlineacion()
-{
-    return tx_comp::TX_ERROR_EXTR_ALI6;
-}
 
 // ---- Saved record ----
 

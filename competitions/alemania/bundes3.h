@@ -12,7 +12,6 @@ class CBundes3 : public CBundesInferior {
 public:
     static const CNXDate kFechaReserva;
     static constexpr int32_t kAforoDesempate = 25000;
-    static constexpr int kLimiteAlineacion = 6;
 
     // What tells the two groups apart.
     struct CDatosGrupo {
@@ -53,10 +52,6 @@ public:
     const CDescriptorCompeticion& GetDescriptor() const override;
     const char* GetTextoNombre() override;
     const char* GetTextoNombreCorto() override;
-    int GetLimiteExtranjerosPlantilla() override { return 0xFFFF; }
-    const char* GetTextoLimitePlantilla() override;
-    int GetLimiteExtranjerosAlineacion() override { return kLimiteAlineacion; }
-    const char* GetTextoLimiteAlineacion() override;
     int GetNivelPorPorcentaje(int porcentaje) override;
     const char* GetTextoNivelObjetivo(int nivel) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;

@@ -4,6 +4,7 @@
 #include "competitions/alemania/calendariosalemania.h"
 #include "competitions/entorno.h"
 #include "competitions/esquemacolores.h"
+#include "texts/tx_comp.h"
 
 CBundesBase::CBundesBase(const int32_t& id) : CLigaDesempates(id) {}
 
@@ -41,4 +42,14 @@ CEsquemaColores& CBundesBase::GetEsquemaColores(CEsquemaColores& esquema)
     static constexpr uint32_t kColoresAlemania[CEsquemaColores::kNumColores] = {
         0xA6CAF0, 0, 0x80, 0xFFFFFF, 0xC8DCF0, 0, 0x7593BB, 0x1E3462, 0xA0B4C8, 0x3B5582, 0xFFFFFF, 0xFFFFFF, 0x7593BB, 0x80};
     return esquema.Asignar(kColoresAlemania);
+}
+
+const char* CBundesBase::GetTextoLimitePlantilla()
+{
+    return tx_comp::TX_ERROR_EXTR_4;
+}
+
+const char* CBundesBase::GetTextoLimiteAlineacion()
+{
+    return tx_comp::TX_ERROR_EXTR_ALI6;
 }

@@ -16,6 +16,13 @@ public:
     const CImagenesCompeticion* Imagenes() const override;
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
+    // The German divisions' foreign-player rule: no limit in the squad, six in the line-up.
+    static constexpr int kLimiteAlineacion = 6;
+    int GetLimiteExtranjerosPlantilla() override { return 0xFFFF; }
+    const char* GetTextoLimitePlantilla() override;
+    int GetLimiteExtranjerosAlineacion() override { return kLimiteAlineacion; }
+    const char* GetTextoLimiteAlineacion() override;
+
 protected:
     // A division's fixed calendar of the season 2000/01: the first half's n matches (each with its
     // date) matchday by matchday, each answered in the second half `jornadasVuelta` matchdays later
