@@ -1,7 +1,8 @@
-// Every screen of a sample game under way, the pages its tabs open, the player card's pages and the
-// online LOGIN and REGISTRO windows, drawn in each of the seven languages: no text cut by its box,
-// none too dark or too light for what lies beneath, none running into another, none missing in the
-// language, no Spanish sentence shown as another language's text, no caret or key name on screen.
+// Every screen of a sample game under way, the pages its tabs open, the player card's pages, the
+// online LOGIN and REGISTRO windows and a staff member's messages window, drawn in each of the seven
+// languages: no text cut by its box, none too dark or too light for what lies beneath, none running
+// into another, none missing in the language, no Spanish sentence shown as another language's text,
+// no caret or key name on screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +37,8 @@
 #include "core/listamanagers.h"
 #include "core/opciones.h"
 #include "core/partido.h"
+#include "core/aviso.h"
+#include "core/plantillasavisos.h"
 #include "editor/instalareditor.h"
 #include "online/client/entrada.h"
 #include "online/screens/ventanaipmanager.h"
@@ -44,12 +47,14 @@
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/crt.h"
 #include "platform/win/rutas.h"
+#include "screens/club/management/klbwinempleadomensajes.h"
 #include "screens/competitions/info/pantallaseleccionsimuladormundial.h"
 #include "screens/instalarprograma.h"
 #include "texts/catalogo.h"
 #include "texts/tablas.h"
 #include "tools/makeworld/graficospantallas.h"
 #include "tools/makeworld/mundo.h"
+#include "tools/notices/avisosmuestra.h"
 
 namespace {
 
@@ -169,7 +174,7 @@ public:
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
         // The screens' pictures too: a text's contrast is judged against what lies beneath it.
-        if (!GenerarMundo(opciones) || !EscribirGraficosPantallasMundo())
+        if (!GenerarMundo(opciones) || !EscribirGraficosPantallasMundo() || !GrabarPlantillasMuestra(m_sCarpeta.c_str()))
             return;
         GFXIniciarPruebas();
         CRORIridow::openModesOn = false;
@@ -644,6 +649,34 @@ TEST(Legibilidad, CadaPantallaEnCadaIdioma)
             CVentanasOnline ventanas;
             Comprobar(idioma, nombre, AbrirOnline(partida, ventanas, modo), CerrarOnline(ventanas), {}, faltas, diario,
                       true);
+        }
+        // The coach's messages window with a notice and its two answers, their texts from the
+        // language's own notice file (Spanish for a language without one).
+        if (Elegida(elegidas, "avisos")) {
+            CPlantillasAvisos& plantillas = *CContextoJuego::m_pPlantillasAvisos;
+            if (plantillas.Cargar())
+                plantillas.CargarIdioma(idioma.nCodigo);
+            CNXAviso aviso;
+            aviso.IniciarValores(1180, 0, partida.m_pClub->m_nId);
+            partida.m_pClub->EnviarAviso(aviso);
+            std::unique_ptr<CVentanaMensajesEmpleado> ventana;
+            auto abrir = [&]() -> CRORIridow* {
+                ventana = std::make_unique<CVentanaMensajesEmpleado>();
+                if (!ventana->Crear(partida.m_pVentana.get(), partida.m_pClub, 0))
+                    return nullptr;
+                for (int i = 0; i < 20; ++i) {  // the window's fade-in
+                    GFXAvanzarReloj(5);
+                    GFXProcesarMensajes();
+                }
+                return ventana.get();
+            };
+            Comprobar(idioma, "avisos", abrir, [&](CRORIridow*) { ventana.reset(); }, {}, faltas, diario, true);
+            partida.m_pClub->QuitarAvisosTipoJugador(1180, 0);
+            // Every language but the two Spanish ones has its own text for the notice.
+            if (idioma.nCodigo != textos::kIdiomaEspanol && idioma.nCodigo != textos::kIdiomaArgentino)
+                for (const GFXTextoDibujado& t : GFXTextosDibujados())
+                    if (t.texto == "Revisa la alineación antes del partido.")
+                        faltas.insert(Linea(idioma.pszNombre, "avisos", "spanish", t.texto));
         }
         if (idioma.nCodigo != textos::kIdiomaEspanol)
             ComprobarTraducciones(idioma, espanol, faltas);
