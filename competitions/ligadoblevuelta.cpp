@@ -508,6 +508,14 @@ void CLigaDobleVuelta::ListaConRelevo(CListaIdsEquipo& nuevo, const CListaIdsEqu
     }
 }
 
+void CLigaDobleVuelta::PonerPartidoFijo(int k, uint16_t local, uint16_t visitante, const CNXDate& fecha)
+{
+    m_aPartidos[k].m_nLocal = local;
+    m_aPartidos[k].m_nVisitante = visitante;
+    m_aPartidos[k].m_nEstadio = Entorno::EstadioDeEquipo(local);
+    m_aFechas[k] = fecha;
+}
+
 void CLigaDobleVuelta::FechasDeTemporada(const CNXDate* fechasBase, int n)
 {
     for (int k = 0; k < n && k < m_aFechas.GetNum(); ++k)

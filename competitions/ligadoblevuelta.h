@@ -202,6 +202,18 @@ protected:
         ListaConRelevo(nuevo, r.m_aEquipos, r.m_anDescendidos, r.m_anAscendidos, N);
         return InstalarEquiposTemporada(nuevo, limpiar);
     }
+    // Home, away, ground and date of the first n matches from a fixed calendar (entries with
+    // m_nLocal, m_nVisitante and m_Fecha, match by match), once the calendar exists.
+    template <class Entrada>
+    void PonerPartidosFijos(const Entrada* calendario, int n)
+    {
+        if (!CalendarioCreado())
+            return;
+        for (int k = 0; k < n && k < m_aPartidos.GetNum(); ++k)
+            PonerPartidoFijo(k, calendario[k].m_nLocal, calendario[k].m_nVisitante, calendario[k].m_Fecha);
+    }
+    // Match record k: home and away, the home club's ground, the date.
+    void PonerPartidoFijo(int k, uint16_t local, uint16_t visitante, const CNXDate& fecha);
     // Moves every fixture date of the calendar to the season under way, from a table of dates of
     // the season 2000/01 (one per match, matchday by matchday).
     void FechasDeTemporada(const CNXDate* fechasBase, int n);

@@ -69,16 +69,7 @@ void CBundes3::Iniciar(uint16_t numeroFichero)
     m_anAscendidos[0] = m_anAscendidos[1] = 0;
     BorrarDesempates();
     PonerEquipos(m_Datos.m_nEquipos, m_Datos.m_pEquipos);
-    if (CalendarioCreado()) {
-        const int n = m_aPartidos.GetNum() < m_Datos.m_nCalendario ? m_aPartidos.GetNum() : m_Datos.m_nCalendario;
-        for (int k = 0; k < n; ++k) {
-            const CPartidoFijoAle& e = m_Datos.m_pCalendario[k];
-            m_aPartidos[k].m_nLocal = e.m_nLocal;
-            m_aPartidos[k].m_nVisitante = e.m_nVisitante;
-            m_aPartidos[k].m_nEstadio = Entorno::EstadioDeEquipo(e.m_nLocal);
-            m_aFechas[k] = e.m_Fecha;
-        }
-    }
+    PonerPartidosFijos(m_Datos.m_pCalendario, m_Datos.m_nCalendario);
     m_FechaReserva = kFechaReserva;
 }
 

@@ -62,7 +62,7 @@ void CFrance1::Iniciar(uint16_t numeroFichero)
     Reiniciar(numeroFichero);
     LimpiarFinTemporada();
     PonerEquipos(kNumEquiposDefecto, kEquiposDefecto);
-    PonerCalendarioFijo(kCalendarioFrance1, kNumCalendarioFrance1);
+    PonerPartidosFijos(kCalendarioFrance1, kNumCalendarioFrance1);
     m_FechaReserva = kFechaReserva;
 }
 

@@ -44,7 +44,7 @@ void CFrance2::Iniciar(uint16_t numeroFichero)
     PonerEquipos(kNumEquiposDefecto, kEquiposDefecto);
     if (!CalendarioCreado())
         return;
-    PonerCalendarioFijo(kCalendarioFrance2, kNumCalendarioFrance2);
+    PonerPartidosFijos(kCalendarioFrance2, kNumCalendarioFrance2);
     m_FechaReserva = kFechaReserva;
 }
 

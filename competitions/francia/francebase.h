@@ -1,12 +1,10 @@
 // CFranceBase: the league base of the French divisions: the tag of the saved part, the pictures and the
-// colours over the league base with deciders, and the steps both divisions take alike: the fixed
-// calendar's fixtures, and the day's play before the division settles its season.
+// colours over the league base with deciders, and the step both divisions take alike: the day's
+// play before the division settles its season.
 #pragma once
 #include <cstdint>
 
 #include "competitions/ligadesempates.h"
-
-struct CPartidoFijoFr;
 
 class CFranceBase : public CLigaDesempates {
 public:
@@ -27,7 +25,4 @@ protected:
 
     // The season-end steps of the day, after its matches; true when one played a match.
     virtual bool DecidirFinTemporada(const CNXDate& fecha, bool preparar) = 0;
-    // Home, away, ground and date of every match from a fixed calendar of n entries, once the
-    // calendar exists.
-    void PonerCalendarioFijo(const CPartidoFijoFr* calendario, int n);
 };
