@@ -8,4 +8,11 @@ const char* ErrorExtrAli3();   // line-up limit of three
 const char* ErrorExtrAli4();   // line-up limit of four
 const char* IntervaloArtLa();  // the interval word's article
 const char* CompNoIniciada();  // "... '%s' ..." naming a competition that did not start
+
+// The text of level `nivel` from a competition's table of text slots (null outside the table).
+template <int N>
+const char* TextoDeNivel(const char* const* const (&tabla)[N], int nivel)
+{
+    return nivel >= 0 && nivel < N ? *tabla[nivel] : nullptr;
+}
 }  // namespace TextosComp

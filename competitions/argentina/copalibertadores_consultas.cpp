@@ -6,6 +6,7 @@
 #include "competitions/argentina/copalibertadores.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
+#include "competitions/textoscomp.h"
 #include "core/contexto.h"
 #include "core/jugador.h"
 #include "texts/tx_comp.h"
@@ -239,9 +240,7 @@ const char* CCopaLibertadores::GetTextoNivel(int nivel)
     static const char* const* const kNivelesLibertadores[] = {
         &tx_comp::TX_OBJ0,        &tx_comp::TX_OBJ1,       &tx_comp::TX_OBJ2,     &tx_comp::TX_1_4,
         &tx_comp::TX_OBJLIGUILLA, &tx_comp::TX_OBJRONDA1, &tx_comp::TX_OBJPRELIM};
-    if (nivel < 0 || nivel >= static_cast<int>(sizeof kNivelesLibertadores / sizeof kNivelesLibertadores[0]))
-        return nullptr;
-    return *kNivelesLibertadores[nivel];
+    return TextosComp::TextoDeNivel(kNivelesLibertadores, nivel);
 }
 
 bool CCopaLibertadores::RondaJugada(int r) const

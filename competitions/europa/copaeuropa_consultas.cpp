@@ -7,6 +7,7 @@
 #include "competitions/entorno.h"
 #include "competitions/europa/copaeuropa.h"
 #include "competitions/europa/eliminatoriaseuropa.h"
+#include "competitions/textoscomp.h"
 #include "core/contexto.h"
 #include "core/jugador.h"
 #include "texts/tx_comp.h"
@@ -387,9 +388,7 @@ const char* CCopaEuropa::GetTextoNivel(int nivel)
                                                         &tx_comp::TX_OBJ2,         &tx_comp::TX_1_4,
                                                         &tx_comp::TX_OBJLIGUILLA,  &tx_comp::TX_OBJRONDA1,
                                                         &tx_comp::TX_OBJPRELIM};
-    if (nivel < 0 || nivel >= static_cast<int>(sizeof kNivelesEuropa / sizeof kNivelesEuropa[0]))
-        return nullptr;
-    return *kNivelesEuropa[nivel];
+    return TextosComp::TextoDeNivel(kNivelesEuropa, nivel);
 }
 
 int CCopaEuropa::Estadistica(uint32_t equipo, int tipo)

@@ -7,6 +7,7 @@
 #include "competitions/entorno.h"
 #include "competitions/europa/copauefa.h"
 #include "competitions/europa/eliminatoriaseuropa.h"
+#include "competitions/textoscomp.h"
 #include "core/contexto.h"
 #include "core/jugador.h"
 #include "texts/tx_comp.h"
@@ -115,9 +116,7 @@ const char* CCopaUEFA::GetTextoNivel(int nivel)
                                                       &tx_comp::TX_OBJ2,        &tx_comp::TX_1_4,
                                                       &tx_comp::TX_OBJLIGUILLA, &tx_comp::TX_OBJRONDA1,
                                                       &tx_comp::TX_OBJPRELIM};
-    if (nivel < 0 || nivel >= static_cast<int>(sizeof kNivelesUEFA / sizeof kNivelesUEFA[0]))
-        return nullptr;
-    return *kNivelesUEFA[nivel];
+    return TextosComp::TextoDeNivel(kNivelesUEFA, nivel);
 }
 
 

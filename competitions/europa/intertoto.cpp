@@ -16,6 +16,7 @@
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/plazaseuropeas.h"
+#include "competitions/textoscomp.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
@@ -469,9 +470,7 @@ const char* CCopaIntertoto::GetTextoNivel(int nivel)
     static const char* const* const kNivelesIntertoto[] = {&tx_comp::TX_OBJ0, &tx_comp::TX_OBJ1,
                                                            &tx_comp::TX_OBJ2, &tx_comp::TX_1_4,
                                                            &tx_comp::TX_OBJLIGUILLA, &tx_comp::TX_OBJRONDA1};
-    if (nivel < 0 || nivel >= static_cast<int>(sizeof kNivelesIntertoto / sizeof kNivelesIntertoto[0]))
-        return nullptr;
-    return *kNivelesIntertoto[nivel];
+    return TextosComp::TextoDeNivel(kNivelesIntertoto, nivel);
 }
 
 
