@@ -76,6 +76,18 @@ void PresentarSorteo(CDatosSorteo& datos, const char* nombre, const char* subtit
     std::snprintf(sub, sizeof sub, "%s", subtitulo ? subtitulo : "");
     CharUpperA(titulo);
     CharUpperA(sub);
+    // The texts live only as long as this call: the record gets its own pointers back when it ends
+    // (by an exception too), so that none points at them after.
+    struct CRestaurarTextos {
+        CDatosSorteo& d;
+        const char* titulo;
+        const char* subtitulo;
+        ~CRestaurarTextos()
+        {
+            d.m_szTitulo = titulo;
+            d.m_szSubtitulo = subtitulo;
+        }
+    } restaurar{datos, datos.m_szTitulo, datos.m_szSubtitulo};
     datos.m_szTitulo = titulo;
     datos.m_szSubtitulo = sub;
     if (CContextoJuego::m_bPartidaOnline) {

@@ -54,8 +54,11 @@ public:
         if (g_nDias > kDiasMaximosBanco) {
             g_sSinTerminar.clear();
             for (CCompeticion* c : CContextoJuego::m_pListaCompeticiones->m_aCompeticiones)
-                if (!c->TerminadaEn(fecha))
-                    g_sSinTerminar += (g_sSinTerminar.empty() ? "" : " ") + std::to_string(c->GetId());
+                if (!c->TerminadaEn(fecha)) {
+                    if (!g_sSinTerminar.empty())
+                        g_sSinTerminar += ' ';
+                    g_sSinTerminar += std::to_string(c->GetId());
+                }
             std::fprintf(stderr, "the season gave up after %d days; unfinished competitions: %s\n",
                          kDiasMaximosBanco, g_sSinTerminar.c_str());
             throw CGFXException(kFlujoMenuInicio, "");

@@ -100,7 +100,7 @@ bool CDirectorioLocal::Iniciar()
     if (carpeta.empty()) {
         carpeta = std::filesystem::path(m_Ajustes.m_sCuentas).parent_path().string();
         if (carpeta.empty())
-            carpeta = ".";
+            carpeta.push_back('.');
     }
     m_pTLS = CContextoTLS::Servidor(carpeta, m_sError);
     if (!m_pTLS)
