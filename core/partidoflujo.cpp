@@ -153,8 +153,10 @@ void LeerIncidencias(CNXInputStream& f, CListaIncidenciasPartido& lista)
 // same bytes in the same order: a match is some sixty fields, and the game writes every match of
 // every competition into each save.
 struct CEscritura {
+    explicit CEscritura(CNXOutputStream& flujo) : f(flujo) {}
+
     CNXOutputStream& f;
-    unsigned char aBuffer[256];
+    unsigned char aBuffer[256];  // filled before it is read, up to nBuffer
     std::size_t nBuffer = 0;
 
     template <class T>
