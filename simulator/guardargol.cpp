@@ -92,7 +92,7 @@ void CSimulador::GrabarPaso()
     SRegistroReloj r;
     const int base = m_nPeriodo >= 0 && m_nPeriodo < 4 ? kMinutosPeriodoGol[m_nPeriodo] : 0;
     r.nTiempo = (m_nTicksMitad > 0 ? m_nTicksPeriodo * 180 / m_nTicksMitad : 0) + 4 * base;
-    r.nMarcador = (m_aEquipos[1].m_nGoles & 0xFF) * 256 + (m_aEquipos[0].m_nGoles & 0xFF);
+    r.nMarcador = PalabraMarcador();
     m_PistaReloj.Aniadir(r);
     SMuestraBalon b;
     b.vPos = m_Balon.m_vPos;
@@ -113,6 +113,11 @@ void CSimulador::GrabarPaso()
                     oficiales[i]->m_nFrame);
     if (m_pRepeticionGol)
         m_pRepeticionGol->m_nGrabaciones = static_cast<uint32_t>(m_PistaBalon.GetNum());
+}
+
+int32_t CSimulador::PalabraMarcador() const
+{
+    return (m_aEquipos[1].m_nGoles & 0xFF) * 256 + (m_aEquipos[0].m_nGoles & 0xFF);
 }
 
 void CSimulador::BorrarGrabacion()

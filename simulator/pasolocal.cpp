@@ -138,6 +138,10 @@ uint8_t CSimulador::PasoLocal()
     if (falta && m_nRetrasoFalta == 0) {
         FaltaCometida();
     } else if (DetectarGol()) {
+        // The step just recorded is the one the ball crossed the line on: its clock sample takes
+        // the new score, so a replay shows it from the goal's moment on.
+        if (SRegistroReloj* r = m_PistaReloj.Ultima())
+            r->nMarcador = PalabraMarcador();
     } else if (FueraPorLineaPropia()) {
         SaqueDeEsquina();
     } else if (m_Balon.m_pPoseedor && m_Balon.m_pPoseedor->EsPortero() && m_Balon.m_bEnManos &&

@@ -777,6 +777,8 @@ public:
     // ---- replay tracks and goal save ----
     // Records one replay step of the clock, the ball and the nets (every tick of the local step).
     void GrabarPaso();
+    // The score word of the clock's track for the live score (home goals in bits 0-7).
+    int32_t PalabraMarcador() const;
     // Empties every replay track.
     void BorrarGrabacion();
     // The replay's start (then one step forward), one step forward, and its end.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <strings.h>
 #include <filesystem>
@@ -941,6 +942,71 @@ TEST_F(VideoGol, LaRepeticionMuestraElRelojYElMarcadorGrabados)
     ASSERT_TRUE(s.DibujarFrame(d));
     EXPECT_STREQ(s.m_szTextoReloj, "0:00");
     EXPECT_NE(std::string(s.m_szTextoMarcador).find(" 0 - 0 "), std::string::npos);
+}
+
+// In a played match, the step the ball crosses the goal line on is recorded with the new score:
+// the replay of the goal shows the score before it while the ball is still in play and the new
+// one from the frame the ball lies over the line.
+TEST_F(VideoGol, LaRepeticionMuestraElGolDesdeElPasoQueEntra)
+{
+    // A seed whose short match scores (12 is the first today; the search goes on from it should
+    // the football change), played as the match day plays it and left on the tick after its first
+    // goal.
+    for (uint32_t semilla = 12; semilla <= 60; ++semilla) {
+        control = simtest::Control();
+        control->m_Opciones.m_nRenderizador = 2;
+        simtest::g_nReloj = 0;
+        sim = std::make_unique<CSimulador>(control.get());
+        sim->m_pReloj = &simtest::Reloj;
+        sim->m_bSinVentana = 1;
+        sim->m_nSemillaPartido = semilla;
+        sim->Cargar();
+        sim->m_pDatosTrasTick = sim.get();
+        sim->m_pTrasTick = [](const CSimulador& v, void* datos) {
+            if (v.m_aEquipos[0].m_nGoles + v.m_aEquipos[1].m_nGoles > 0)
+                static_cast<CSimulador*>(datos)->m_nCodigoFin = CSimulador::kCodigoSalir;
+        };
+        simtest::JugarHastaElFinal(*sim);
+        sim->m_pTrasTick = nullptr;
+        if (sim->m_aEquipos[0].m_nGoles + sim->m_aEquipos[1].m_nGoles > 0)
+            break;
+    }
+    CSimulador& s = *sim;
+    ASSERT_EQ(s.m_aEquipos[0].m_nGoles + s.m_aEquipos[1].m_nGoles, 1) << "a seed's match must score";
+    s.m_pDispositivoSinVentana = &d;
+    const int32_t nuevo = s.m_aEquipos[0].m_nGoles + s.m_aEquipos[1].m_nGoles * 256;
+    // Replay the stretch on record, frame by frame, and read the board each frame shows.
+    s.m_nTiempoMenu = 0;
+    s.m_bRepeticion = 1;
+    s.IrAlInicio();
+    const int n = s.m_PistaBalon.GetNum();
+    ASSERT_GT(n, 10);
+    int primeroNuevo = -1;
+    std::string antes, despues;
+    for (int k = 0; k < n; ++k) {
+        if (k > 0)
+            s.PasoAdelante();
+        ASSERT_TRUE(s.DibujarFrame(d));
+        const SRegistroReloj* r = s.RelojRepeticion();
+        ASSERT_NE(r, nullptr);
+        if (r->nMarcador == nuevo && primeroNuevo < 0) {
+            primeroNuevo = k;
+            despues = s.m_szTextoMarcador;
+        } else if (primeroNuevo < 0) {
+            EXPECT_EQ(r->nMarcador, 0) << k;
+            antes = s.m_szTextoMarcador;
+        } else {
+            EXPECT_EQ(r->nMarcador, nuevo) << "a later step went back to the old score: " << k;
+        }
+        // Until the goal's frame the ball is short of the line (or wide of the goal).
+        const C3DPoint& b = s.m_Balon.m_vPos;
+        const bool dentro = std::fabs(b.x) > s.m_fMitadLargo && std::fabs(b.y) < 3.7f && b.z < 2.28f;
+        if (primeroNuevo < 0 || k == primeroNuevo)
+            EXPECT_EQ(dentro, k == primeroNuevo) << "step " << k << " ball " << b.x << "," << b.y << "," << b.z;
+    }
+    ASSERT_GT(primeroNuevo, 0) << "the recording holds the play before the goal";
+    EXPECT_NE(antes.find(" 0 - 0 "), std::string::npos) << antes;
+    EXPECT_NE(despues.find(nuevo == 1 ? " 1 - 0 " : " 0 - 1 "), std::string::npos) << despues;
 }
 
 // The goal file's thumbnail is of the match: the menus over it when it is saved (the dialog, the
