@@ -242,16 +242,21 @@ bool CCamaraPartido::EncuadrarSaque()
         const CJugadorSim* t = s.m_pEjecutor;
         if (!t)
             break;
-        const C3DPoint P = t->PuntoPenaltiRival();
-        objetivo = C3DPoint((spot.x + P.x) * 0.5f, (spot.y + P.y) * 0.5f, P.z * 0.5f + 1.0f);
-        ojo = C3DPoint(spot.x, spot.y, 2.0f);
+        const SEncuadreSaque e = EncuadreCorner(spot, t->PuntoPenaltiRival(), s.m_fMitadLargo + kMargenOjoEstadio,
+                                                s.m_fMitadAncho + kMargenOjoEstadio);
+        ojo = e.ojo;
+        objetivo = e.objetivo;
         c.m_bLente = 0;
-        c.SetZoom(t->Posicion().Distancia(objetivo) + 5.0f);
+        c.SetZoom(e.zoom);
         colocar = true;
         break;
     }
     case CSimulador::kSaquePuerta: {
-        if (!ultimo)
+        // After the stoppage's shots the ball often has no last holder yet: the restart's taker
+        // stands for him (else the camera stayed on the linesman's shot, on the hoardings and
+        // the stand behind him).
+        const CJugadorSim* tomador = ultimo ? ultimo : s.m_pEjecutor;
+        if (!tomador)
             break;
         objetivo = spot;
         if (s.m_bSaquePortero) {
@@ -269,13 +274,12 @@ bool CCamaraPartido::EncuadrarSaque()
             c.m_bLente = 0;
             c.SetZoom(dz + 1.0f);
         } else {
-            const float a = ANGLE::Normalizar(ultimo->m_fRumbo + kPi);
-            C3DPoint v(10.0f * std::cos(a), 10.0f * std::sin(a), 0.0f);
-            v.DoRotateXY(kPi / 8.0f);
-            ojo = C3DPoint(spot.x + v.x, spot.y + v.y, spot.z + 1.0f);
-            objetivo.z = 2.0f;
+            const SEncuadreSaque e = EncuadreSaquePuerta(spot, tomador->m_fRumbo, s.m_fMitadLargo + kMargenOjoEstadio,
+                                                         s.m_fMitadAncho + kMargenOjoEstadio);
+            ojo = e.ojo;
+            objetivo = e.objetivo;
             c.m_bLente = 0;
-            c.SetZoom(z);
+            c.SetZoom(e.zoom);
         }
         colocar = true;
         break;
@@ -412,17 +416,16 @@ void CCamaraPartido::CamaraSaqueRed(int ms)
     }
     case CSimulador::kSaqueCorner:
         if (const CJugadorSim* t = m_pJugadorRecepcion) {
-            const C3DPoint P = t->PuntoPenaltiRival();
-            const C3DPoint objetivo((b.x + P.x) * 0.5f, (b.y + P.y) * 0.5f, P.z * 0.5f + 1.0f);
-            colocar(C3DPoint(b.x, b.y, 2.0f), objetivo, t->Posicion().Distancia(objetivo) + 5.0f);
+            const SEncuadreSaque e = EncuadreCorner(b, t->PuntoPenaltiRival(), s.m_fMitadLargo + kMargenOjoEstadio,
+                                                    s.m_fMitadAncho + kMargenOjoEstadio);
+            colocar(e.ojo, e.objetivo, e.zoom);
         }
         break;
     case CSimulador::kSaquePuerta:
         if (const CJugadorSim* t = m_pJugadorRecepcion) {
-            const float a = ANGLE::Normalizar(t->m_fRumbo + kPi);
-            C3DPoint v(10.0f * std::cos(a), 10.0f * std::sin(a), 0.0f);
-            v.DoRotateXY(kPi / 8.0f);
-            colocar(C3DPoint(b.x + v.x, b.y + v.y, b.z + 1.0f), C3DPoint(b.x, b.y, 2.0f), 10.0f);
+            const SEncuadreSaque e = EncuadreSaquePuerta(b, t->m_fRumbo, s.m_fMitadLargo + kMargenOjoEstadio,
+                                                         s.m_fMitadAncho + kMargenOjoEstadio);
+            colocar(e.ojo, e.objetivo, e.zoom);
         }
         break;
     case CSimulador::kPenalti: {

@@ -317,6 +317,33 @@ C3DPoint OjoDetrasDelSaque(const C3DPoint& spot, const C3DPoint& apuntado, float
     return C3DPoint(x, y, spot.z + altura);
 }
 
+SEncuadreSaque EncuadreCorner(const C3DPoint& spot, const C3DPoint& penalti, float limiteX, float limiteY)
+{
+    SEncuadreSaque e;
+    e.ojo = OjoDetrasDelSaque(spot, penalti, 10.0f, 3.0f, limiteX, limiteY);
+    C3DPoint hacia(penalti.x - spot.x, penalti.y - spot.y, 0.0f);
+    const float largo = hacia.Modulo();
+    if (largo > 1e-4f)
+        hacia = hacia * (1.0f / largo);
+    e.objetivo = C3DPoint(spot.x + 6.0f * hacia.x, spot.y + 6.0f * hacia.y, spot.z + 1.0f);
+    e.zoom = 1.2f * e.ojo.Distancia(e.objetivo);
+    return e;
+}
+
+SEncuadreSaque EncuadreSaquePuerta(const C3DPoint& spot, float rumbo, float limiteX, float limiteY)
+{
+    SEncuadreSaque e;
+    const float a = ANGLE::Normalizar(rumbo + kPiCamara);
+    C3DPoint v(10.0f * std::cos(a), 10.0f * std::sin(a), 0.0f);
+    v.DoRotateXY(kPiCamara / 8.0f);
+    e.ojo = C3DPoint(spot.x + v.x, spot.y + v.y, spot.z + 1.0f);
+    if (std::fabs(e.ojo.x) > limiteX || std::fabs(e.ojo.y) > limiteY)
+        e.ojo = OjoDetrasDelSaque(spot, spot - v, 10.0f, 1.0f, limiteX, limiteY);
+    e.objetivo = C3DPoint(spot.x, spot.y, 2.0f);
+    e.zoom = 10.0f;
+    return e;
+}
+
 float AnguloDesdeVector(float dx, float dy)
 {
     return ANGLE::Normalizar(std::atan2(dy, dx));

@@ -154,3 +154,19 @@ constexpr float kMargenOjoEstadio = 3.0f;
 // it. Past both edges (by a corner) it is brought in to the corner of the two.
 C3DPoint OjoDetrasDelSaque(const C3DPoint& spot, const C3DPoint& apuntado, float distancia, float altura,
                            float limiteX, float limiteY);
+// A corner from behind its taker: the eye 10 m back from the flag away from the box and 3 m up,
+// kept inside the ground (by the flag that is the corner of the ground's room), looking 6 m out
+// from the spot towards `penalti` (the rival penalty spot) at 1 m; the zoom a frame 1.2 times as
+// wide as that target is far, so that the ball and the taker at the spot stand in the frame's
+// lower part and the box beyond it. (From the flag itself, 2 m up, the ball and the taker were
+// behind the eye.)
+struct SEncuadreSaque {
+    C3DPoint ojo, objetivo;
+    float zoom = 10.0f;
+};
+SEncuadreSaque EncuadreCorner(const C3DPoint& spot, const C3DPoint& penalti, float limiteX, float limiteY);
+// A goal kick from behind its taker facing `rumbo`: the eye 10 m behind him, turned by an eighth
+// of a half turn, 1 m over the spot, looking at the spot 2 m up; where that falls beyond the
+// ground's room (behind the goal, in the hoardings) it turns about the spot as OjoDetrasDelSaque
+// does. Zoom 10.
+SEncuadreSaque EncuadreSaquePuerta(const C3DPoint& spot, float rumbo, float limiteX, float limiteY);

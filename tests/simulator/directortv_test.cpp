@@ -1077,6 +1077,51 @@ bool SeVe(const CGFX3DCamera& c, const C3DPoint& p, float lejos)
     return coseno > std::cos(0.5f * c.CampoVision());
 }
 
+// Every set piece of played matches (four seeds hold them all), as the match's camera frames it from
+// the stoppage's last shot until the ball is in play again: the ball and the player taking it on
+// screen in most frames, the eye never past the ground's room. A corner seen from the flag itself
+// had both behind the eye; a goal kick whose ball nobody held yet stayed on the linesman's shot.
+TEST(CamaraEstado, CadaJugadaAPeloteParadaEncuadraBalonYEjecutor)
+{
+    struct SCuenta {
+        const char* nombre;
+        int pasos = 0, balon = 0, ejecutor = 0, grada = 0;
+    };
+    SCuenta cuentas[5] = {{"throw-in"}, {"corner"}, {"free kick"}, {"goal kick"}, {"penalty"}};
+    for (uint32_t semilla = 21; semilla <= 24; ++semilla) {
+        CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, semilla);
+        CSimulador& s = *p.sim;
+        s.m_nMsFrame = 33;
+        const float L = s.m_fMitadLargo, W = s.m_fMitadAncho;
+        for (int t = 0; t < 60000 && !s.m_bPartidoTerminado; ++t) {
+            s.PasoLocal();
+            s.PasoCamara(1);
+            const uint32_t e = s.m_nEstado;
+            if (e < CSimulador::kSaqueBanda || e > CSimulador::kPenalti || s.m_Camara.PlanoActivo())
+                continue;
+            SCuenta& c = cuentas[e - CSimulador::kSaqueBanda];
+            const CJugadorSim* ejecutor = s.m_Balon.m_pPoseedor ? s.m_Balon.m_pPoseedor
+                                          : s.m_pEjecutor        ? s.m_pEjecutor
+                                                                 : s.m_Balon.m_pUltimoTomado;
+            const CGFX3DCamera& cam = s.m_Camara.Motor();
+            const CPiramideVision v = cam.GetPiramide(4.0f / 3.0f);
+            ++c.pasos;
+            c.balon += v.ContieneEsfera(s.m_Balon.m_vPos, kRadioBalon) ? 1 : 0;
+            c.ejecutor += ejecutor && v.ContieneEsfera(ejecutor->Posicion() + C3DPoint(0.0f, 0.0f, 1.0f), 0.3f) ? 1 : 0;
+            const C3DPoint ojo = cam.m_vOjo;
+            const float borde = kMargenOjoEstadio + 0.01f;
+            c.grada += (std::fabs(ojo.x) > L + borde || std::fabs(ojo.y) > W + borde) && ojo.z < 15.0f ? 1 : 0;
+        }
+    }
+    for (const SCuenta& c : cuentas) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_GT(c.pasos, 20) << "the matches hold every kind of set piece";
+        EXPECT_GE(c.balon * 10, c.pasos * 9) << c.balon << " of " << c.pasos << " frames show the ball";
+        EXPECT_GE(c.ejecutor * 10, c.pasos * 9) << c.ejecutor << " of " << c.pasos << " frames show the taker";
+        EXPECT_EQ(c.grada, 0) << "frames with the eye beyond the ground's room";
+    }
+}
+
 // A booking in a match as it is played: the foul is given, the referee walks to the offender (at a
 // penalty first to the spot, where he points) and holds the yellow card up. All the while the card
 // is up the camera shows the referee, his raised hand and the offender from a few metres, and the
