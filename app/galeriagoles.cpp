@@ -12,6 +12,7 @@
 #include "core/ficherodanado.h"
 #include "platform/lienzo/cadena.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -133,6 +134,9 @@ bool CEntradaGaleria::LeerDatos(const uint8_t* datos, size_t tam, const char* ru
         m_Imagen.DrawBitmap(leida, 0, 0);
     for (const SCampoGaleria& c : kCamposGaleria)
         m_aTextos[c.texto] = TextoCampoGaleria(m_aCabecera, c.offset, c.tam);
+    // The file holds 20 characters of a team's name: the loaded world's club gives it whole.
+    m_aTextos[kEquipo1] = CRepeticionGol::NombreEquipo(m_aCabecera, 0).substr(0, kTamTexto - 1);
+    m_aTextos[kEquipo2] = CRepeticionGol::NombreEquipo(m_aCabecera, 1).substr(0, kTamTexto - 1);
     CStrBase goles;
     m_aTextos[kGoles1] = goles.FormatNumber(static_cast<int32_t>(PalabraGaleria(m_aCabecera + kOffGoles1Galeria)));
     m_aTextos[kGoles2] = goles.FormatNumber(static_cast<int32_t>(PalabraGaleria(m_aCabecera + kOffGoles2Galeria)));
@@ -334,7 +338,7 @@ void CPanelGol::MostrarFichero(CRORIridow*)
         return;
     std::string texto = tx_klbwingaleriagoles::TX_MSG_COPIAR;
     texto += RutaDelGolEnDisco(m_pEntrada->Texto(CEntradaGaleria::kRuta));
-    MensajePersonaje(tx_klbwingaleriagoles::TX_COPIANDO, texto.c_str(), 2, 0, 0);
+    MensajePersonaje(tx_klbwingaleriagoles::TX_COPIANDO, texto.c_str(), GFXBitTipoMensaje(GFX_MB_ACEPTAR), 0, 0);
 }
 
 // ---- list rows ---------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "core/contexto.h"
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
 #include "texts/tx_klbwingaleriagoles.h"
 
 namespace {
@@ -143,8 +144,9 @@ void CGFXKlbMainWnd::GaleriaGoles()
     // A goal that could not be played is not passed over in silence: the user is told why.
     const int pasos = KLBWinGaleriaGoles::s_pReproducirGol(elegida.c_str());
     if (pasos < 0) {
-        const int r = MensajePersonaje(tx_klbwingaleriagoles::TX_GALERIA,
-                                       KLBWinGaleriaGoles::TextoFalloReproduccion(pasos), 2, 0, 0);
+        // A notice, answered with OK (a lone YES asked nothing).
+        const int r = MensajePersonaje(tx_klbwingaleriagoles::TX_GALERIA, KLBWinGaleriaGoles::TextoFalloReproduccion(pasos),
+                                       GFXBitTipoMensaje(GFX_MB_ACEPTAR), 0, 0);
         if (EsFlujoDeSalida(r))
             throw CGFXException(r, "");
     }

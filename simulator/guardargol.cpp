@@ -16,6 +16,7 @@
 #include "simulator/presentation/menuspartido.h"
 #include "simulator/presentation/menuvcr.h"
 #include "simulator/simulador.h"
+#include "texts/tx_menuspartido.h"
 
 namespace {
 
@@ -113,6 +114,33 @@ void CSimulador::GrabarPaso()
                     oficiales[i]->m_nFrame);
     if (m_pRepeticionGol)
         m_pRepeticionGol->m_nGrabaciones = static_cast<uint32_t>(m_PistaBalon.GetNum());
+}
+
+void CSimulador::NombreGolPartido(std::string* nombre, std::string* descripcion) const
+{
+    // The last goal of the match (the one the recording ends with): its scorer and minute.
+    const CEventoControl* gol = nullptr;
+    if (m_pControl)
+        for (const CEventoControl& e : m_pControl->m_aEventos)
+            if (e.m_nTipo != CEventoControl::kPenalti)
+                gol = &e;
+    const char* goleador = m_pGoleador ? m_pGoleador->m_Entrada.m_szNombre : "";
+    if (gol && m_pControl && (!m_pGoleador || m_pGoleador->m_Entrada.m_nId != gol->m_nGoleador))
+        for (const CEquipoControl& eq : m_pControl->m_aEquipos)
+            for (const CJugadorControl& j : eq.m_aJugadores)
+                if (j.m_nId == gol->m_nGoleador && j.m_pszNombre)
+                    goleador = j.m_pszNombre;
+    const int minuto = gol ? gol->m_nMinuto : 0;
+    if (nombre) {
+        char texto[96];
+        std::snprintf(texto, sizeof texto, tx_menuspartido::TX_NOMBRE_GOL_PARTIDO, goleador, minuto);
+        *nombre = *goleador && gol ? texto : "";
+    }
+    if (descripcion && m_pControl) {
+        const char* local = m_pControl->m_aEquipos[0].m_pszNombre ? m_pControl->m_aEquipos[0].m_pszNombre : "";
+        const char* visitante = m_pControl->m_aEquipos[1].m_pszNombre ? m_pControl->m_aEquipos[1].m_pszNombre : "";
+        *descripcion = std::string(local) + " - " + visitante;
+    }
 }
 
 int32_t CSimulador::PalabraMarcador() const
@@ -671,8 +699,11 @@ std::string CSimulador::GrabarVideoGol(const SGuardarGol& g)
         if (dibujado && d->GetThumbNail(miniatura, CRepeticionGol::kAnchoMiniatura, CRepeticionGol::kAltoMiniatura))
             r.PonerMiniatura(miniatura);
     }
-    r.PonerTexto(CRepeticionGol::kTitulo, g.pszTitulo);
-    r.PonerTexto(CRepeticionGol::kSubtitulo, g.pszSubtitulo);
+    std::string titulo = g.pszTitulo ? g.pszTitulo : "", subtitulo = g.pszSubtitulo ? g.pszSubtitulo : "";
+    if (titulo.empty() || subtitulo.empty())
+        NombreGolPartido(titulo.empty() ? &titulo : nullptr, subtitulo.empty() ? &subtitulo : nullptr);
+    r.PonerTexto(CRepeticionGol::kTitulo, titulo.c_str());
+    r.PonerTexto(CRepeticionGol::kSubtitulo, subtitulo.c_str());
     if (m_pControl) {
         r.PonerTexto(CRepeticionGol::kTextoPartido1, m_pControl->m_szTexto1);
         r.PonerTexto(CRepeticionGol::kTextoPartido3, m_pControl->m_szTexto3);

@@ -117,10 +117,24 @@ bool LeerNombreEstadioGol(std::istream& f, std::string& nombre, std::streamoff& 
 std::string NombreCampoGol(const uint8_t* campo)
 {
     const char* c = reinterpret_cast<const char*>(campo);
-    return std::string(c, strnlen(c, 20));
+    return std::string(c, strnlen(c, CRepeticionGol::kMaxNombreEquipo));
 }
 
 }  // namespace
+
+std::string CRepeticionGol::NombreEquipo(const uint8_t* cabecera, int lado)
+{
+    const uint8_t* bloque = cabecera + kOffEquipos + (lado ? kTamEquipo : 0);
+    const std::string nombre = NombreCampoGol(bloque + kEqNombre);
+    uint32_t id = 0;
+    for (int i = 0; i < 4; ++i)
+        id |= static_cast<uint32_t>(bloque[kEqId + i]) << (8 * i);
+    const CEquipo* club = nombre.size() == kMaxNombreEquipo ? EquipoPorId(static_cast<uint16_t>(id)) : nullptr;
+    if (club && std::strlen(club->GetNombre()) > kMaxNombreEquipo &&
+        std::strncmp(club->GetNombre(), nombre.c_str(), kMaxNombreEquipo) == 0)
+        return club->GetNombre();
+    return nombre;
+}
 
 CRepeticionGol::CRepeticionGol()
 {
@@ -404,14 +418,7 @@ void CRepeticionGol::RestaurarPartido(CControlPartido& control, bool hay3D) cons
         const int base = kOffEquipos + lado * kTamEquipo;
         CEquipoControl& b = control.m_aEquipos[lado];
         b.m_nId = static_cast<uint16_t>(Entero(base + kEqId));
-        // The file keeps 20 characters of a name: a longer one is taken whole from the loaded
-        // world's club of the same id when it begins with them (the scoreboard shows it).
-        const std::string nombre = NombreCampoGol(m_aCabecera + base + kEqNombre);
-        const CEquipo* club = nombre.size() == 20 ? EquipoPorId(b.m_nId) : nullptr;
-        if (club && std::strlen(club->GetNombre()) > 20 && std::strncmp(club->GetNombre(), nombre.c_str(), 20) == 0)
-            b.SetNombre(club->GetNombre());
-        else
-            b.SetNombre(nombre.c_str());
+        b.SetNombre(NombreEquipo(m_aCabecera, lado).c_str());
         for (int k = 0; k < CEquipoControl::kNumJugadores; ++k) {
             const int off = base + kEqJugadores + k * kTamJugador;
             CJugadorControl& j = b.m_aJugadores[k];

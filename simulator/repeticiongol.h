@@ -139,6 +139,12 @@ public:
 
     // The crowd-size class of a usable capacity: 0 below 8,000, 1 below 35,000, else 2.
     static int ClaseAforo(int aforo);
+    // The name of side `lado` (0 home, 1 away) of a header. The team block keeps at most
+    // kMaxNombreEquipo characters of it (a fixed field that the files other players pass on share):
+    // a longer name is taken whole from the loaded world's club of the block's id when it begins
+    // with the stored characters; else the stored name.
+    static constexpr std::size_t kMaxNombreEquipo = 20;
+    static std::string NombreEquipo(const uint8_t* cabecera, int lado);
     // Writes the header back into a live match object for a replay of the file: presentation mode
     // 5 (4 when no 3D can be shown), the pitch, stadium, crowd, weather and both teams with their
     // eleven players (names terminated within their 20 characters).

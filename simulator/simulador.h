@@ -777,6 +777,10 @@ public:
     // ---- replay tracks and goal save ----
     // Records one replay step of the clock, the ball and the nets (every tick of the local step).
     void GrabarPaso();
+    // The texts a goal file takes when the goal-save dialog's boxes were left as they opened: the
+    // name from the match's last goal (its scorer and minute, in the chosen language; empty before
+    // a goal), the description from the two teams ("Home - Away").
+    void NombreGolPartido(std::string* nombre, std::string* descripcion) const;
     // The score word of the clock's track for the live score (home goals in bits 0-7).
     int32_t PalabraMarcador() const;
     // Empties every replay track.

@@ -228,8 +228,10 @@ SGuardarGol CDialogoGuardarGol::Eleccion() const
     g.nCompresor = m_nCodec;
     g.nTamano = m_nResolucion;
     g.pszNombre = NombreArchivo();
-    g.pszTitulo = NombreGol();
-    g.pszSubtitulo = DescripcionGol();
+    // A box left as it opened holds its prompt, which is no name: the goal file then takes one
+    // made from the match.
+    g.pszTitulo = std::strcmp(NombreGol(), tx::TX_NOMBRE_GOL) == 0 ? "" : NombreGol();
+    g.pszSubtitulo = std::strcmp(DescripcionGol(), tx::TX_DESCRIPCION_GOL) == 0 ? "" : DescripcionGol();
     return g;
 }
 

@@ -14,6 +14,8 @@
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
 #include "core/ficherodanado.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/fuentes.h"
@@ -33,6 +35,7 @@ struct SGolPrueba {
     std::string texto2 = "Estadio";
     std::string equipo1 = "Rojos";
     std::string equipo2 = "Azules";
+    int32_t id1 = 0, id2 = 0;
     int32_t goles1 = 2, goles2 = 1;
     std::vector<uint8_t> imagen;
 
@@ -55,8 +58,10 @@ struct SGolPrueba {
         texto(68, captura);
         texto(100, texto1);
         texto(120, texto2);
+        entero(220, id1);
         texto(224, equipo1);
         entero(256, goles1);
+        entero(612, id2);
         texto(616, equipo2);
         entero(648, goles2);
         v.insert(v.end(), c.begin(), c.end());
@@ -149,6 +154,42 @@ TEST_F(GaleriaGoles, LeeLosCamposDeLaCabeceraYLaImagenConCualquierPaso)
         EXPECT_EQ(e.Imagen().GetPixel(0, 0), 0xFF0000u) << paso;
         EXPECT_EQ(e.Imagen().GetPixel(3, 1), 0x00C800u) << paso;
     }
+}
+
+// A goal file keeps 20 characters of a team's name (a fixed field of the shared format): the
+// gallery shows the loaded world's club of the same id whole when its name begins with them, and
+// the stored characters when the club is another now or missing.
+TEST_F(GaleriaGoles, ElNombreCortadoDeUnEquipoSeMuestraEnteroDelMundo)
+{
+    CListaEquipos* antes = CContextoJuego::m_pListaEquipos;
+    CListaEquipos mundo;
+    CContextoJuego::m_pListaEquipos = &mundo;
+    CEquipo* club = mundo.m_aEquipos.Add();
+    club->m_nId = 77;
+    club->SetNombre("Club Atletico Toroguera");
+    struct SCaso {
+        int32_t id;
+        const char* enFichero;
+        const char* visto;
+    };
+    const SCaso casos[] = {
+        {77, "Club Atletico Torogu", "Club Atletico Toroguera"},
+        {78, "Club Atletico Torogu", "Club Atletico Torogu"},  // no club of that id
+        {77, "Club Atletico Torogx", "Club Atletico Torogx"},  // another club now
+        {77, "Club", "Club"},                                  // not cut: as stored
+    };
+    for (const SCaso& c : casos) {
+        SGolPrueba g;
+        g.id2 = c.id;
+        g.equipo2 = c.enFichero;
+        const std::vector<uint8_t> b = g.Bytes();
+        CEntradaGaleria e;
+        ASSERT_TRUE(e.LeerDatos(b.data(), b.size(), "goles\\klb00001.rpl"));
+        EXPECT_STREQ(e.Texto(CEntradaGaleria::kEquipo2), c.visto) << c.id << " " << c.enFichero;
+        EXPECT_STREQ(e.Texto(CEntradaGaleria::kEquipo1), "Rojos");
+    }
+    mundo.m_aEquipos.SetSize(0);
+    CContextoJuego::m_pListaEquipos = antes;
 }
 
 TEST_F(GaleriaGoles, LosFicherosDanadosSeRechazanSinLeerFueraDeSusBytes)
@@ -467,6 +508,7 @@ TEST_F(GaleriaGoles, UnGolQueNoSePuedeReproducirDiceElPorque)
             }
         }
     static int s_fallo = 0;
+    static uint32_t s_boton = 0;
     static std::string s_visto;
     for (const Caso& c : casos) {
         s_fallo = c.fallo;
@@ -479,7 +521,9 @@ TEST_F(GaleriaGoles, UnGolQueNoSePuedeReproducirDiceElPorque)
                 s_visto = v->Texto().GetText();
                 // The box breaks long lines where there was a space.
                 std::replace(s_visto.begin(), s_visto.end(), '\n', ' ');
-                ASSERT_GT(v->GetNumBotones(), 0);
+                // A notice: one button, OK.
+                ASSERT_EQ(v->GetNumBotones(), 1);
+                s_boton = v->GetBoton(0)->GetId();
                 GFXPostClick(v->GetBoton(0));
             });
             m.Encolar();
@@ -494,6 +538,7 @@ TEST_F(GaleriaGoles, UnGolQueNoSePuedeReproducirDiceElPorque)
         g.Encolar();
         Ventana().GaleriaGoles();
         EXPECT_NE(s_visto.find(c.texto), std::string::npos) << c.fallo << ": " << s_visto;
+        EXPECT_EQ(s_boton, GFX_MB_ACEPTAR) << c.fallo;
         EXPECT_EQ(KLBWinGaleriaGoles::TextoFalloReproduccion(c.fallo), std::string(c.texto));
     }
 }

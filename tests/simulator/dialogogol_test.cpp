@@ -173,6 +173,8 @@ TEST_F(DialogoGol, GuardarRechazaNombresQueSalenDeLaCarpeta)
     EXPECT_EQ(g_Guardado.nTamano, 2);
     EXPECT_EQ(g_sNombreGuardado, "golazo_del_siglo");
     EXPECT_EQ(g_sTituloGuardado, "NOMBRE DEL GOL") << "the prompt stays as the content";
+    EXPECT_STREQ(g_Guardado.pszTitulo, "") << "but is no name: the goal file makes one";
+    EXPECT_STREQ(g_Guardado.pszSubtitulo, "");
     EXPECT_EQ(m_Partido.sim->m_bGuardarGolPedido, 1);
     EXPECT_FALSE(m_pDialogo->Visible());
     EXPECT_FALSE(m_pDialogo->Activado());

@@ -26,6 +26,7 @@
 #include "simulator/behaviour/figurajugador.h"
 #include "simulator/presentation/menuspartido.h"
 #include "simulator/repeticiongol.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -942,6 +943,57 @@ TEST_F(VideoGol, LaRepeticionMuestraElRelojYElMarcadorGrabados)
     ASSERT_TRUE(s.DibujarFrame(d));
     EXPECT_STREQ(s.m_szTextoReloj, "0:00");
     EXPECT_NE(std::string(s.m_szTextoMarcador).find(" 0 - 0 "), std::string::npos);
+}
+
+// A goal saved with the dialog's boxes left as they opened is named from the match's last goal (its
+// scorer and the match minute, 34 into the second half being 79, in the chosen language) and
+// described by its two teams; typed texts are kept as typed. Before any goal the name stays empty
+// rather than a prompt.
+TEST_F(VideoGol, UnGolSinNombreTomaElDelGoleadorYElMinuto)
+{
+    CSimulador& s = *sim;
+    s.BorrarGrabacion();
+    for (int i = 0; i < 11; ++i)
+        s.PasoLocal();
+    control->m_aEquipos[0].SetNombre("Sporting Norte");
+    control->m_aEquipos[1].SetNombre("Real Sur");
+    CJugadorSim& goleador = s.m_aEquipos[1].m_aJugadores[9];
+    std::strcpy(goleador.m_Entrada.m_szNombre, "Pedrosa");
+    struct SCaso {
+        int idioma;
+        const char *titulo, *subtitulo;  // as typed ("" left as it opened)
+        bool gol;
+        const char *nombre, *descripcion;
+    };
+    const SCaso casos[] = {
+        {textos::kIdiomaEspanol, "", "", true, "Pedrosa, MINUTO 79", "Sporting Norte - Real Sur"},
+        {textos::kIdiomaIngles, "", "", true, "Pedrosa, MINUTE 79", "Sporting Norte - Real Sur"},
+        {textos::kIdiomaIngles, "Golazo", "de volea", true, "Golazo", "de volea"},
+        {textos::kIdiomaEspanol, "", "", false, "", "Sporting Norte - Real Sur"},
+    };
+    int n = 0;
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        textos::principal::AplicarIdioma(c.idioma);
+        control->m_aEventos.RemoveAll();
+        s.m_pGoleador = nullptr;
+        if (c.gol) {
+            control->AnadirEvento(CEventoControl::kPrimeraParte, 12, 0, control->m_aEquipos[1].m_nId, 4, 1);
+            control->AnadirEvento(CEventoControl::kSegundaParte, 34, 0, control->m_aEquipos[1].m_nId,
+                                  static_cast<uint16_t>(goleador.m_Entrada.m_nId), 1);
+            s.m_pGoleador = &goleador;
+        }
+        SGuardarGol g;
+        g.pszTitulo = c.titulo;
+        g.pszSubtitulo = c.subtitulo;
+        const std::string ruta = s.GrabarVideoGol(g);
+        ASSERT_EQ(ruta, CRepeticionGol::NombreFichero(n++));
+        CRepeticionGol r;
+        ASSERT_TRUE(r.LeerCabecera(ruta.c_str()));
+        EXPECT_STREQ(r.Texto(CRepeticionGol::kTitulo), c.nombre);
+        EXPECT_STREQ(r.Texto(CRepeticionGol::kSubtitulo), c.descripcion);
+    }
+    textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
 }
 
 // In a played match, the step the ball crosses the goal line on is recorded with the new score:
