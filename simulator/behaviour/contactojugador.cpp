@@ -114,7 +114,11 @@ bool CJugadorSim::DentroDePorteria(const C3DPoint& p) const
 
 float CJugadorSim::RadioSujecion() const
 {
-    const int tipo = m_nTipoAnimacion;
+    return RadioSujecionTipo(m_nTipoAnimacion);
+}
+
+float CJugadorSim::RadioSujecionTipo(int tipo) const
+{
     if (tipo == 16 || tipo == 19 || tipo == 20) {
         if (!EquipoGestionadoPorHumano())
             return 1.3f;

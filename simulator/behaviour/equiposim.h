@@ -88,6 +88,7 @@ public:
     int m_nEstiradasDesviadas = 0;
     int m_nReclamos = 0;  // of them, the catches of a ball dropping or rolling near him (crosses, loose balls)
     int m_nControlesPortero = 0;  // the goalkeeper's controls of a ball that did not threaten his goal
+    int m_nDespejesParada = 0;    // his clearances with the foot of a ball no dive or parry met
     int m_nRebotesCuerpo = 0;     // balls turned back off a body of the side (the goalkeeper's block too)
     int m_nEntradas = 0;
     int m_nEntradasPerdidas = 0;  // tackles that did not reach the ball

@@ -1,5 +1,6 @@
 // The goalkeeper's saves through his figure: the dive or parry his figure's search picks, its hands
-// against the ball at the record's window frames (caught, pushed away or beaten), and the dive's end.
+// against the ball at the record's window frames (caught, pushed away or beaten), and the dive's end;
+// when no hands meet it, the kind-20 record whose foot clears it.
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +16,11 @@ namespace {
 
 constexpr int kTipoEstiradaPor = 16;
 constexpr int kTipoParadaPor = 19;
+constexpr int kTipoDespejePor = 20;
+// The foot's clearance of a ball no hands met: struck flat (84 degrees from the vertical) at the
+// search's target, kept from everybody for the kick's own block.
+constexpr float kElevacionDespejeParada = 1.4660766f;
+constexpr int kBloqueoDespejeParada = 15;
 // A ball slower than this (metres a tick) near him is his to go down on whatever its way.
 constexpr float kLentoEstirada = 0.15f;
 
@@ -83,8 +89,31 @@ void CJugadorSim::IntentarEstiradaFigura()
     const float sentido = PropiaPorteria().x < 0.0f ? 1.0f : -1.0f;
     if (b.m_vVel.x * sentido >= 0.0f && b.m_vVel.ModuloXY() >= kLentoEstirada)
         return;
-    if (f->IntentarParadaSinObjetivo())
-        EmpezarEstiradaFigura();
+    const C3DPoint antes = f->m_Malla.Posicion();
+    if (!f->IntentarParadaSinObjetivo())
+        return;
+    if (f->TipoActual() == kTipoDespejePor && f->m_bGolpePendiente) {
+        // No hands for it: the kind-20 record his figure's search chose meets it with his foot,
+        // from where he stands (the search counted its frames from there).
+        f->PonerPosicion(antes);
+        EmpezarRemateFigura(*f, kPrimeraDespeje);
+        return;
+    }
+    EmpezarEstiradaFigura();
+}
+
+void CJugadorSim::DespejeParadaFigura(const CFiguraJugador& f)
+{
+    CBalon& b = Simulador()->m_Balon;
+    b.SoltarPoseedor();
+    b.m_vObjetivoGolpe = f.m_vGolpeo;
+    b.Lanzar(b.CalcularVelocidadPase(f.m_vGolpeo, kElevacionDespejeParada), 0.0f);
+    b.m_pReceptorDesignado = nullptr;
+    b.PonerUltimoJugador(this);
+    b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, kBloqueoDespejeParada);
+    ++m_pEquipo->m_nDespejesParada;
+    m_nEspera = kTicksTrasEstirada;
+    Simulador()->RegistrarPuntoJugada(10, Posicion());
 }
 
 bool CJugadorSim::BalonAmenazaPorteria(CFiguraJugador& f)

@@ -22,6 +22,8 @@ constexpr float kApartadoRemate = 2.5f;     // nor further aside than this where
 constexpr float kAltoRemate = 2.6f;         // nor higher there
 constexpr int kTicksTiroRemate = 30;
 constexpr int kTicksTrasControlPortero = 18;  // the goalkeeper's kick off his control, before he plays again
+constexpr int kTipoDespejeFigura = 20;
+constexpr float kSobreGanchoParada = 0.4f;
 
 }  // namespace
 
@@ -903,18 +905,34 @@ void CJugadorSim::ContactoRemateFigura(CFiguraJugador& f)
     if (f.m_Esq.GetFrameCnt() < a->GetPrimerContacto())
         return;
     CBalon& b = s->m_Balon;
-    if (s->m_nEstado != CSimulador::kJuego || b.m_pPoseedor || b.m_bEnManos || b.m_nTicksBloqueo > 0) {
+    const bool recepcion = m_nGolpeFigura == kGolpeRecepcion;
+    // The goalkeeper's foot where no hands met a shot: as a dive's hands, it meets a ball struck a
+    // moment ago (not his own).
+    const bool despejeParada = EsPortero() && !recepcion && m_nPrimera == kPrimeraDespeje;
+    const bool bloqueado = b.m_nTicksBloqueo > 0 && !(despejeParada && b.m_pUltimoToque != this);
+    if (s->m_nEstado != CSimulador::kJuego || b.m_pPoseedor || b.m_bEnManos || bloqueado) {
         m_nGolpeFigura = 0;
         return;
     }
-    // Met where the record's hook is in this frame of its window.
+    // Met where the record's hook is in this frame of its window (the goalkeeper's foot as far as
+    // his save records keep a ball, and below it by less than kSobreGanchoParada).
     const C3DPoint gancho = f.PuntoBalonActual();
-    if (b.m_vPos.Distancia(gancho) >= kAlcanceRemate)
+    if (despejeParada ? b.m_vPos.Distancia(gancho) >= RadioSujecionTipo(kTipoDespejeFigura) ||
+                            b.m_vPos.z - gancho.z >= kSobreGanchoParada
+                      : b.m_vPos.Distancia(gancho) >= kAlcanceRemate)
         return;
-    const bool recepcion = m_nGolpeFigura == kGolpeRecepcion;
     const int primera = recepcion ? 0 : m_nPrimera;
     m_nGolpeFigura = 0;
     m_nPrimera = 0;
+    if (despejeParada) {
+        b.CopiarPosicion(gancho);
+        if (b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo) {
+            ContarParada(BalonVaAPorteria());
+            b.m_pTirador = nullptr;
+        }
+        DespejeParadaFigura(f);
+        return;
+    }
     if (recepcion)
         ++m_pEquipo->m_nRecepcionesFigura;
     else if (b.m_vPos.z >= kAlturaCabezazo) {

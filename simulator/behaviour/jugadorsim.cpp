@@ -468,10 +468,12 @@ int CJugadorSim::DecisionEnJuegoPortero()
         // The catch (mode 16; no other mode is in use): with his figure, while the ball's way enters
         // his goal mouth or passes within his dives' reach, the save each tick by its dive or parry;
         // else its control of the ball (a kind-12 reception, or the kind-20 record meeting it). A
-        // ball neither took, his hands catch or his claim takes; a reception started plays out.
+        // ball neither took, his hands catch or his claim takes; a reception or clearance started
+        // plays out.
         // (His figure's dive is chosen as soon as the ball is struck: its far records take longer
         // than the kick keeps the ball from others.) Without a figure, the reach of the point.
-        if (m_nEspera == 0 && !h && (b.m_nTicksBloqueo == 0 || SalvaPorFigura()) && m_nGolpeFigura != kGolpeRecepcion) {
+        if (m_nEspera == 0 && !h && (b.m_nTicksBloqueo == 0 || SalvaPorFigura()) && m_nGolpeFigura != kGolpeRecepcion &&
+            m_nGolpeFigura != kGolpeRemate) {
             if (SalvaPorFigura()) {
                 const bool control = !BalonAmenazaPorteria(*Figura()) && ControlarBalonPortero();
                 if (!control)

@@ -189,8 +189,15 @@ public:
     // His figure, pointed at him, while a save or claim may start: none playing, the ball loose,
     // not in anybody's hands, and not kept from him after his own touch.
     CFiguraJugador* FiguraParaEstirada();
-    // The save of a ball coming at his goal (or slow near him): the figure's save request.
+    // The save of a ball coming at his goal (or slow near him): the figure's save request. A dive
+    // or parry plays as EmpezarEstiradaFigura starts it; when neither meets the ball, the kind-20
+    // record the request falls back to plays as a first-time clearance (kPrimeraDespeje), his foot
+    // meeting the ball in its window (DespejeParadaFigura).
     void IntentarEstiradaFigura();
+    // The clearance of that record at its meeting: the ball struck at the figure's strike target
+    // (28 m on from the contact point, never towards the end of the pitch the ball is at), no
+    // receiver, kept from the others for the kick's block; he waits as after a push.
+    void DespejeParadaFigura(const CFiguraJugador& f);
     // Whether the ball's predicted way crosses his goal line between the posts and under the bar
     // within kTicksBocaPorteria ticks, or passes within the reach of his figure's dives (the strike
     // searches' reach at the tick it passes nearest him).
@@ -642,6 +649,8 @@ public:
     // 20) of a human-managed side by his handling (0.3 m below 40, 1.2 above 100, on the line
     // between), of a computer side 1.3 m.
     float RadioSujecion() const;
+    // The same for a record of kind `tipo` (RadioSujecion reads his own kind).
+    float RadioSujecionTipo(int tipo) const;
     // Takes a loose ball: none that was just struck (block ticks) unless he is a goalkeeper or the
     // restart taker, none held by another or on a forced course, and only while his figure's record
     // has a contact window. A rival's pass so cut out is reported to the commentary four times in

@@ -1,6 +1,6 @@
 // The goalkeeper's save searches: the dive (kind 16) and the parry (kind 19) whose hands, followed
 // frame by frame with the record's own displacement, meet the ball where its predicted flight
-// passes him, and the save request that tries the dive first.
+// passes him, and the save request that tries the dive first, then the parry, then his foot.
 #include <algorithm>
 #include <cmath>
 
@@ -272,7 +272,12 @@ bool CHumanoSim::IntentarParada()
         return true;
     if (!m_pBalon || m_pBalon->m_vVel.ModuloXY() <= kRapidezParada || m_pBalon->Raso())
         return false;
-    return ElegirParada();
+    if (ElegirParada())
+        return true;
+    // Neither hands meet it: a kind-20 record whose foot meets it sends it away, as a clearance
+    // without target (never towards the end of the pitch the ball is at).
+    m_vObjetivoBalon = C3DPoint();
+    return ElegirGolpeoRecepcion(C3DPoint(), kTipoEntradaHum, false);
 }
 
 bool CHumanoSim::IntentarParadaSinObjetivo()

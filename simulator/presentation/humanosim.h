@@ -233,7 +233,8 @@ public:
     // 5 m does. Started at once unless a parry plays.
     bool ElegirParada();
     // A save: nothing while a dive, parry or tackle plays or an uninterruptible record is queued;
-    // the dive, else for a ball coming fast and not rolling the parry.
+    // the dive, else for a ball coming fast and not rolling the parry, and when no parry meets it
+    // either, a kind-20 record meeting it with the strike pending (a clearance without target).
     bool IntentarParada();
     bool IntentarParadaSinObjetivo();
     // The catch of a ball dropping or rolling near him (a cross, a loose ball), whichever way it

@@ -895,3 +895,119 @@ TEST(PorteroFigura, LaParadaSinEstiradaSoloAUnBalonRapido)
         }
     }
 }
+
+namespace {
+
+// A rival's low ball (0.2 m up) sent from `distancia` away along `rumbo` (radians, the pitch's
+// frame) to pass `delante` metres in front of him (the keeper 6 m out, facing the pitch) at
+// `rapidez` m a tick, rising as much as it falls on the way; `raso` rolls it along the ground.
+CBalon& BalonCruzadoFig(PorteroConFigura& t, float rumbo, float delante, float distancia, float rapidez, bool raso)
+{
+    t.k.PonerPosicion(C3DPoint(t.k.PropiaPorteria().x + 6.0f * t.sentido, 0.0f, 0.0f));
+    t.k.m_fRumbo = t.sentido > 0.0f ? 0.0f : kPiPorteroFig;
+    t.k.MoverFigura();
+    CJugadorSim& tirador = t.s.m_aEquipos[1].m_aJugadores[9];
+    CBalon& b = t.s.m_Balon;
+    const C3DPoint dir(std::cos(rumbo) * t.sentido, std::sin(rumbo) * t.sentido, 0.0f);
+    const C3DPoint paso = C3DPoint(t.k.m_fX, t.k.m_fY, 0.0f) + C3DPoint(delante * t.sentido, 0.0f, 0.0f);
+    const C3DPoint desde = paso - dir * distancia;
+    b.ColocarEn(C3DPoint(desde.x, desde.y, raso ? 0.0f : 0.2f));
+    b.PonerUltimoJugador(&tirador);
+    b.PonerUltimoToque(&tirador);
+    b.m_pTirador = &tirador;
+    const int ticks = std::max(1, static_cast<int>(distancia / rapidez));
+    const float subida = raso ? 0.0f : 0.5f * 9.81f / 900.0f * static_cast<float>(ticks);
+    b.Lanzar(C3DPoint(dir.x * rapidez, dir.y * rapidez, subida), 0.0f);
+    return b;
+}
+
+float AnguloSueloFig(const C3DPoint& v)
+{
+    return std::atan2(v.y, v.x);
+}
+
+}  // namespace
+
+// A rival's low ball across the front of him (1 m out, from his right, slightly towards his goal):
+// no dive's or parry's hands meet it, so a ball faster than 0.2777778 m a tick is met by a kind-20
+// record with its strike pending, aimed as a clearance: 28 m on from the record's contact point,
+// within 30 degrees of its foot's way, out towards the pitch. Slower, nothing starts; rolling, no
+// kind-20 record is tried.
+TEST(PorteroFigura, SinManosParaElBalonLoDespejaElPie)
+{
+    struct Caso {
+        float rumbo;  // its way: 103 or 113 degrees, across him to his left, a little towards his goal
+        float distancia, rapidez;
+        bool raso, despeja;
+    };
+    const Caso casos[] = {
+        {1.8f, 3.5f, 0.2777f, false, false}, {1.8f, 3.5f, 0.2779f, false, true},
+        {1.97f, 7.4f, 0.6f, false, true},    {1.97f, 7.4f, 0.6f, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.distancia << " m off at " << c.rapidez << (c.raso ? ", rolling" : ""));
+        PorteroConFigura t;
+        CFiguraJugador* f = t.k.Figura();
+        ASSERT_NE(f, nullptr);
+        BalonCruzadoFig(t, c.rumbo, 1.0f, c.distancia, c.rapidez, c.raso);
+        const C3DPoint donde = f->m_Malla.Posicion();
+        const bool puesto = f->IntentarParada();
+        if (!c.despeja) {
+            EXPECT_NE(f->TipoActual(), 20);
+            EXPECT_FALSE(f->m_bGolpePendiente);
+            continue;
+        }
+        ASSERT_TRUE(puesto);
+        ASSERT_EQ(f->TipoActual(), 20);
+        EXPECT_TRUE(f->m_bGolpePendiente);
+        // The record from its first frame where he stood, as the search looked at it.
+        f->PonerPosicion(donde);
+        f->EmpezarEnPrimerFotograma();
+        CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(f->RegistroActual());
+        ASSERT_NE(a, nullptr);
+        const int u = a->GetUltimoContacto();
+        const C3DPoint k = f->PuntoDeGolpeo(f->RegistroActual(), u - 1);
+        const C3DPoint pie = f->PuntoDeGolpeo(f->RegistroActual(), u) - k;
+        const C3DPoint hacia = f->m_vGolpeo - k;
+        EXPECT_NEAR(hacia.ModuloXY(), 28.0f, 0.01f);
+        EXPECT_NEAR(f->m_vGolpeo.z, k.z, 0.001f);
+        EXPECT_LE(std::fabs(std::remainder(AnguloSueloFig(hacia) - AnguloSueloFig(pie), 2.0f * kPiPorteroFig)),
+                  30.0f * kPiPorteroFig / 180.0f + 1e-4f);
+        EXPECT_GT(hacia.x * t.sentido, 0.0f) << "out towards the pitch";
+    }
+}
+
+// Played on, his foot meets that ball in the record's window (within the 1.3 m his save records
+// keep a ball at, for a computer side): it leaves for the record's target (the strike's block on
+// it), nobody's to receive, he its last player and waiting as after a push; a ball not going in
+// counts no save.
+TEST(PorteroFigura, ElPieDespejaElBalonHaciaSuObjetivo)
+{
+    PorteroConFigura t;
+    CBalon& b = BalonCruzadoFig(t, 1.97f, 1.0f, 8.0f, 0.6f, false);
+    const int paradas = t.k.m_pEquipo->m_nParadas;
+    C3DPoint objetivo;
+    bool empezado = false;
+    int tick = 0;
+    for (; tick < 40 && t.k.m_pEquipo->m_nDespejesParada == 0; ++tick) {
+        TickPorteroFig(t);
+        if (!empezado && t.k.m_nGolpeFigura == CJugadorSim::kGolpeRemate) {
+            empezado = true;
+            ASSERT_EQ(t.k.Figura()->TipoActual(), 20);
+            objetivo = t.k.Figura()->m_vGolpeo;
+        }
+    }
+    ASSERT_TRUE(empezado) << "the kind-20 record started as his clearance";
+    ASSERT_EQ(t.k.m_pEquipo->m_nDespejesParada, 1) << "his foot met it";
+    EXPECT_EQ(b.m_pUltimoJugador, &t.k);
+    EXPECT_EQ(b.m_pPoseedor, nullptr);
+    EXPECT_FALSE(b.m_bEnManos);
+    EXPECT_EQ(b.m_pReceptorDesignado, nullptr);
+    EXPECT_GE(b.m_nTicksBloqueo, 14);
+    EXPECT_GT(t.k.m_nEspera, 0);
+    EXPECT_EQ(b.m_vObjetivoGolpe.Distancia(objetivo), 0.0f);
+    const C3DPoint hacia = objetivo - b.m_vPos;
+    EXPECT_LE(std::fabs(std::remainder(AnguloSueloFig(b.m_vVel) - AnguloSueloFig(hacia), 2.0f * kPiPorteroFig)), 0.05f);
+    EXPECT_GT(b.m_vVel.ModuloXY(), 0.3f);
+    EXPECT_EQ(t.k.m_pEquipo->m_nParadas, paradas) << "wide of his goal: no save";
+}
