@@ -57,7 +57,8 @@
 # 36_penalti_tarjeta (a penalty with a booking: the referee's walk to the spot), and of the ball play:
 # 37_cabezazo (a header met by its record), 38_parada (the keeper's hands on a shot), 39_pase (a pass
 # reaching a team-mate), 40_gol (the ball in the net, then the celebration's shots),
-# 42_lanzamiento_penalti (the penalty kick framed from behind the spot), 43_fuera_juego (the
+# 42_lanzamiento_penalti (the penalty kick framed from behind the spot), 45_saque_puerta (the goal
+# kick framed from behind its taker), 43_fuera_juego (the
 # offside's shots of the linesman), 44_pausa_en_plano (the pause menu opened over the first
 # corner's shots), 41_cabezazo_centro (a header straight after a
 # cross from out wide, which the game notes as centro; with KLB_PASEO_CENTRO=1 the walk goes on match
@@ -304,6 +305,7 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
           tarjeta_amarilla | tarjeta_roja) rafaga "30_${suceso}_$n" 0.6 0.8 0.8 0.8 & ;;
           bandera) rafaga "31_bandera_$n" 0.3 0.5 0.5 & ;;
           saque_corner) rafaga "32_saque_corner_$n" 0.4 1.2 & ;;
+          saque_puerta) rafaga "45_saque_puerta_$n" 0.4 1.2 & ;;
           saque_banda) rafaga "33_saque_banda_$n" 0 0.1 0.1 0.3 1.0 & ;;
           banda) rafaga "33_banda_$n" 1.5 1.5 & ;;
           corner)

@@ -491,7 +491,7 @@ TEST_F(LeerGol, UnGolGuardadoSeReproduceEnteroDesdeSuFichero)
     };
     const Caso casos[] = {
         {"tracks short by a byte", true, bytes.substr(0, bytes.size() - 1), CSimuladorRef::kGolSinPistas},
-        {"a header and no tracks (as the sample goals)", true, bytes.substr(0, pistas), CSimuladorRef::kGolSinPistas},
+        {"a header and no tracks", true, bytes.substr(0, pistas), CSimuladorRef::kGolSinPistas},
         {"cut inside the header", true, bytes.substr(0, pistas - 1), CSimuladorRef::kGolIlegible},
         {"no file", false, "", CSimuladorRef::kGolIlegible},
     };

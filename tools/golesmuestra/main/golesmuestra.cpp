@@ -3,18 +3,24 @@
 // file already there is written over, so running it again adds nothing.
 //
 // A sample goal has the texts the goal-save dialog and the match give (name, description, the
-// match's caption and texts, both teams and the score) and a drawn thumbnail; its replay tracks are
-// empty.
+// match's caption and texts, both teams) and a drawn thumbnail; its replay is the recording of a
+// headless match between two made-up sides of those names, played until its first goal and a
+// couple of seconds after it (the score the header keeps is that match's), so that the gallery
+// plays it as it plays a goal saved from a match.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/win/busqueda.h"
 #include "platform/win/rutas.h"
+#include "competitions/controlpartido.h"
+#include "core/opcionespartido.h"
 #include "simulator/repeticiongol.h"
+#include "simulator/simulador.h"
 
 namespace {
 
@@ -43,17 +49,6 @@ const SGolMuestra kGolesMuestra[] = {
      CColor(200, 120, 80), CColor(55, 125, 45)},
 };
 
-void PonerTextoCabecera(CRepeticionGol& r, int offset, int tam, const char* texto)
-{
-    std::strncpy(reinterpret_cast<char*>(r.Cabecera() + offset), texto, static_cast<size_t>(tam - 1));
-}
-
-void PonerEnteroCabecera(CRepeticionGol& r, int offset, int32_t n)
-{
-    for (int i = 0; i < 4; ++i)
-        r.Cabecera()[offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(n) >> (8 * i));
-}
-
 // A thumbnail: sky, stands, the pitch with its lines and a ball.
 void MiniaturaMuestra(const SGolMuestra& g, CGFXSurface& s)
 {
@@ -65,6 +60,79 @@ void MiniaturaMuestra(const SGolMuestra& g, CGFXSurface& s)
     s.Line(0, 60, w - 1, 48, CColor(235, 235, 235));
     s.Line(70, 34, 90, h - 1, CColor(235, 235, 235));
     s.FillRect(CRectangulo(52, 52, 56, 56), CColor(255, 255, 255));
+}
+
+// A made-up side: its id and name, eleven players with ids from `primerId`, names from the list.
+void LadoMuestra(CEquipoControl& b, uint16_t id, const char* nombre, uint16_t primerId, int primerNombre)
+{
+    static const char* const kApellidos[] = {"Arana", "Bellido", "Cano", "Duran", "Esteve", "Ferrer", "Garrido",
+                                             "Herrera", "Ibarra", "Jurado", "Lozano", "Moreno", "Navas", "Ortega",
+                                             "Pedrosa", "Quiroga", "Rosales", "Salcedo", "Toledo", "Urrutia",
+                                             "Vidal", "Zamora"};
+    constexpr int n = sizeof kApellidos / sizeof kApellidos[0];
+    b.m_nId = id;
+    b.SetNombre(nombre);
+    b.m_anValores[CEquipoControl::kNumValores - 1] = 1;
+    for (int i = 0; i < CEquipoControl::kNumJugadores; ++i) {
+        CJugadorControl& e = b.m_aJugadores[i];
+        e.m_nId = static_cast<uint16_t>(primerId + i);
+        e.SetNombre(kApellidos[(primerNombre + i) % n]);
+        e.m_nDemarcacion = i == 0 ? 0 : (i < 5 ? 1 : (i < 9 ? 2 : 3));
+        e.m_nMedia = 70;
+        e.m_anCualidades[0] = 70;
+        e.m_anExtra[2] = 70;
+        e.m_anExtra[5] = 75;
+    }
+}
+
+uint32_t g_nRelojMuestra = 0;
+uint32_t RelojMuestra() { return g_nRelojMuestra += 33; }
+
+// Plays a headless match between the sample's sides from `semilla` on until one scores, and keeps
+// playing 60 ticks after the goal; false when no seed of a few dozen scores.
+struct SPartidoMuestra {
+    std::unique_ptr<CControlPartido> control;
+    std::unique_ptr<CSimulador> sim;
+    int trasGol = -1;
+};
+bool JugarHastaUnGol(const SGolMuestra& g, int k, SPartidoMuestra& p)
+{
+    for (uint32_t semilla = 12 + 7 * static_cast<uint32_t>(k); semilla < 112 + 7 * static_cast<uint32_t>(k); ++semilla) {
+        p.sim.reset();
+        p.control = std::make_unique<CControlPartido>();
+        CControlPartido& c = *p.control;
+        c.m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
+        c.m_Opciones.m_nDuracion = 0;
+        c.m_Datos.m_nLargo = 105;
+        c.m_Datos.m_nAncho = 68;
+        c.m_Datos.m_nTerreno = 1;
+        LadoMuestra(c.m_aEquipos[0], static_cast<uint16_t>(900 + 2 * k), g.equipo1, static_cast<uint16_t>(9000 + 40 * k), k);
+        LadoMuestra(c.m_aEquipos[1], static_cast<uint16_t>(901 + 2 * k), g.equipo2, static_cast<uint16_t>(9020 + 40 * k),
+                    k + 11);
+        g_nRelojMuestra = 0;
+        p.sim = std::make_unique<CSimulador>(p.control.get());
+        CSimulador& s = *p.sim;
+        s.m_pReloj = &RelojMuestra;
+        s.m_bSinVentana = 1;
+        s.m_nSemillaPartido = semilla;
+        if (!s.Cargar())
+            return false;
+        p.trasGol = -1;
+        s.m_pDatosTrasTick = &p;
+        s.m_pTrasTick = [](const CSimulador& v, void* datos) {
+            auto& pm = *static_cast<SPartidoMuestra*>(datos);
+            if (v.m_aEquipos[0].m_nGoles + v.m_aEquipos[1].m_nGoles == 0)
+                return;
+            if (++pm.trasGol >= 60)
+                pm.sim->m_nCodigoFin = CSimulador::kCodigoSalir;
+        };
+        for (int runs = 0; runs < 50 && !s.m_bPartidoTerminado && s.m_nCodigoFin != CSimulador::kCodigoSalir; ++runs)
+            s.Jugar();
+        s.m_pTrasTick = nullptr;
+        if (s.m_aEquipos[0].m_nGoles + s.m_aEquipos[1].m_nGoles > 0)
+            return true;
+    }
+    return false;
 }
 
 int GolesEnCarpeta()
@@ -84,24 +152,25 @@ int main(int argc, char** argv)
     const int cuenta = argc > 2 ? std::atoi(argv[2]) : 5;
     int escritos = 0;
     for (int i = 0; GolesEnCarpeta() < cuenta; ++i) {
-        const SGolMuestra& g = kGolesMuestra[i % (sizeof kGolesMuestra / sizeof kGolesMuestra[0])];
+        const int cuantos = static_cast<int>(sizeof kGolesMuestra / sizeof kGolesMuestra[0]);
+        const SGolMuestra& g = kGolesMuestra[i % cuantos];
+        SPartidoMuestra partido;
+        if (!JugarHastaUnGol(g, i % cuantos, partido)) {
+            std::fprintf(stderr, "golesmuestra: no match between %s and %s scored\n", g.equipo1, g.equipo2);
+            return 1;
+        }
+        CSimulador& s = *partido.sim;
         CRepeticionGol r;
-        std::memset(r.Cabecera(), 0, CRepeticionGol::kTamCabecera);
-        PonerEnteroCabecera(r, CRepeticionGol::kOffVersion, CRepeticionGol::kFormato);
+        r.RellenarCabecera(*partido.control, s.m_aEquipos, s.m_Escena.nDigitoCesped);
         r.PonerTexto(CRepeticionGol::kTitulo, g.nombre);
         r.PonerTexto(CRepeticionGol::kSubtitulo, g.descripcion);
         r.PonerTexto(CRepeticionGol::kTextoPartido1, g.captura);
         r.PonerTexto(CRepeticionGol::kTextoPartido3, g.texto1);
         r.PonerTexto(CRepeticionGol::kTextoPartido2, g.texto2);
-        const int equipos[2] = {CRepeticionGol::kOffEquipos, CRepeticionGol::kOffEquipos + CRepeticionGol::kTamEquipo};
-        PonerTextoCabecera(r, equipos[0] + CRepeticionGol::kEqNombre, 20, g.equipo1);
-        PonerTextoCabecera(r, equipos[1] + CRepeticionGol::kEqNombre, 20, g.equipo2);
-        PonerEnteroCabecera(r, equipos[0] + CRepeticionGol::kEqGoles, g.goles1);
-        PonerEnteroCabecera(r, equipos[1] + CRepeticionGol::kEqGoles, g.goles2);
         CGFXSurface mini;
         MiniaturaMuestra(g, mini);
         r.PonerMiniatura(mini);
-        const std::string ruta = r.Grabar({});
+        const std::string ruta = r.Grabar(s.PistasRepeticion());
         if (ruta.empty()) {
             std::fprintf(stderr, "golesmuestra: a goal file could not be written in %s\n", argv[1]);
             return 1;
