@@ -11,6 +11,7 @@
 #include "core/enesimacadena.h"
 #include "core/listacompeticiones.h"
 #include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "competitions/espana/coparey.h"
 #include "competitions/inglaterra/copafa.h"
@@ -1108,6 +1109,58 @@ TEST_F(GraficosCopas, CadaRondaEncuentraSuFondoYLaCabeceraSusFlechas)
     // The results screen's trophy art.
     EXPECT_TRUE(Existe("Graficos\\comps\\selec_trofeos_esp.bmp"));
     EXPECT_TRUE(Existe("Graficos\\comps\\selec_trofeos_arg.bmp"));
+}
+
+// A cup's last page writes the winner panel's caption ("CAMPEÓN") in black, and the final's match-info
+// box its stadium and clubs in black and the goals in white: the page's background beneath each text
+// contrasts 3:1 or more with its colour (they were black on the dark ramp).
+TEST_F(GraficosCopas, LosTextosDeLaFinalSeLeenSobreSuFondo)
+{
+    const CColor negro(0, 0, 0), blanco(255, 255, 255);
+    // The background's pixels beneath a box of the screen (the background starts below the top bar).
+    auto legible = [&](const CRectangulo& pantalla, CColor color) {
+        const CRectangulo rc = pantalla.Desplazado(0, -CKlbGFXDialog::kAltoBarraArriba);
+        return GFXColorLegibleEn(m_Resultados.Fondo(), rc, color) == color;
+    };
+    auto comprobar = [&](CCompeticion& copa, int ronda, bool info) {
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&copa);
+        m_pEur.reset(dynamic_cast<CVentanaResultadosCopa*>(copa.CrearPaginaPrincipal(0)));
+        ASSERT_NE(m_pEur, nullptr) << copa.GetId();
+        ASSERT_TRUE(m_pEur->Abrir(&m_Resultados, &copa, 1, 10)) << copa.GetId();
+        m_pEur->MostrarRonda(ronda);
+        ASSERT_FALSE(m_Resultados.Fondo().IsEmpty()) << copa.GetId();
+        CPanelTexto& ganador = m_pEur->Ganador();
+        ASSERT_TRUE(ganador.IsCreated()) << copa.GetId();
+        const CPunto panel = ganador.GetRect().TopLeft();
+        EXPECT_EQ(ganador.Titulo().GetColorFG(), negro);
+        EXPECT_TRUE(legible(ganador.Titulo().GetRect().Desplazado(panel.x, panel.y), negro)) << copa.GetId();
+        if (info) {
+            ASSERT_TRUE(m_pEur->InfoFinal().IsCreated()) << copa.GetId();
+            const CPunto caja = m_pEur->InfoFinal().GetRect().TopLeft();
+            const struct {
+                CRectangulo rc;
+                CColor color;
+            } textos[] = {
+                {CRectangulo(45, 48, 135, 66), negro},    {CRectangulo(0, 64, 193, 80), negro},
+                {CRectangulo(32, 87, 156, 107), negro},   {CRectangulo(32, 110, 156, 130), negro},
+                {CRectangulo(162, 87, 185, 107), blanco}, {CRectangulo(162, 111, 185, 131), blanco},
+            };
+            for (const auto& t : textos)
+                EXPECT_TRUE(legible(t.rc.Desplazado(caja.x, caja.y), t.color))
+                    << copa.GetId() << ": the box's text at (" << t.rc.left << ", " << t.rc.top << ")";
+        }
+        Cerrar();
+    };
+    // The final on the finals' first background, with the match-info box.
+    CCopaReyFalsa rey;
+    rey.PonerFase(CCopaRey::kFaseDecidida);
+    comprobar(rey, 5, true);
+    // A final with a replay: the two boxes on the finals' second background.
+    CFAReplays fa;
+    fa.PonerFase(CCopaInglesa::kFaseTerminada);
+    PonerPartidoIng(fa.Primero(7, 0), 10, 20, 1, 1);
+    PonerPartidoIng(fa.Segundo(7, 0), 20, 10, 2, 0);
+    comprobar(fa, 7, false);
 }
 
 TEST_F(GraficosCopas, LosEmblemasYTrofeosDeLasCopas)

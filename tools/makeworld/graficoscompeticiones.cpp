@@ -74,6 +74,40 @@ CImagenMundo ArteTrofeosComp(SColorMundo arriba, SColorMundo abajo, SColorMundo 
     return l.Imagen(abajo);
 }
 
+// The background of a cup's last page (below the top bar, 800 x 548): the round's ramp with a
+// light plate under the winner panel's caption, which is black (the panel stands at x 12 or 22,
+// y 424 of the screen; its caption box at 85 to 243, 68 to 93 of the panel), and, for the pages that
+// show the final's match-info box at (279, 156), a light card under its black texts with a dark
+// column under its white goals (162 to 185, 87 to 131 of the box).
+CImagenMundo FondoFinalComp(SColorMundo arriba, SColorMundo abajo, SColorMundo borde, bool tarjeta)
+{
+    constexpr double kArriba = 52;  // the screen row the background starts at
+    const SColorMundo claro{232, 224, 200}, filo{176, 150, 96}, marcador{44, 34, 22};
+    CLienzoMundo l(800, 548);
+    l.Degradado(0, arriba, 548, abajo);
+    l.Pintar();
+    l.Color(borde);
+    l.Rectangulo(0, 0, 800, 1);
+    l.Rectangulo(0, 547, 800, 1);
+    l.Rectangulo(0, 0, 1, 548);
+    l.Rectangulo(799, 0, 1, 548);
+    auto placa = [&](double x, double y, double ancho, double alto, double radio) {
+        l.Color(filo);
+        l.RectanguloRedondo(x, y - kArriba, ancho, alto, radio);
+        l.Color(claro);
+        l.RectanguloRedondo(x + 1.5, y + 1.5 - kArriba, ancho - 3, alto - 3, radio - 1);
+    };
+    // From the caption's left edge at the nearer panel to its right edge at the farther one, above
+    // the team's name (white, from y 519 on).
+    placa(93, 489, 176, 30, 6);
+    if (tarjeta) {
+        placa(279, 156, 193, 156, 8);
+        l.Color(marcador);
+        l.RectanguloRedondo(279 + 157, 156 + 83 - kArriba, 32, 52, 4);
+    }
+    return l.Imagen(abajo);
+}
+
 // A grey mask: `valor` everywhere (255 opaque).
 CImagenMundo MascaraComp(int ancho, int alto, uint8_t valor)
 {
@@ -246,9 +280,13 @@ bool EscribirGraficosCompeticionesMundo()
     ok = ok && GrabarGraficoComp("Graficos\\comps\\fondo_001.jpg", fondo);
 
     // The backgrounds of the cup pages' later rounds, each in a hue of its own.
+    // The finals' pages (the winner panel, and on the first of them the final's match-info box)
+    // have their plates under the black texts.
+    enum EFinalComp { kRonda, kGanador, kGanadorYPartido };
     struct SFondoRonda {
         const char* ruta;
         SColorMundo arriba, abajo;
+        EFinalComp final = kRonda;
     };
     const SFondoRonda fondosRonda[] = {
         {"Graficos\\comps\\resultados copa del rey\\octavos\\fondo_octavos.jpg", {30, 60, 90}, {10, 20, 40}},
@@ -256,14 +294,19 @@ bool EscribirGraficosCompeticionesMundo()
         {"Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg", {60, 40, 90}, {20, 10, 40}},
         {"Graficos\\comps\\resultados morvela\\semifinal\\fondo_semifinal2.jpg", {60, 40, 90}, {20, 10, 40}},
         {"Graficos\\comps\\resultados morvela\\3 y 4\\fondo_3y4.jpg", {50, 70, 90}, {15, 25, 40}},
-        {"Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg", {80, 60, 20}, {30, 20, 5}},
-        {"Graficos\\comps\\resultados supercopa de españa\\fondo_supercopa españa.jpg", {90, 30, 30}, {35, 10, 10}},
+        {"Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg", {80, 60, 20}, {30, 20, 5},
+         kGanadorYPartido},
+        {"Graficos\\comps\\resultados supercopa de españa\\fondo_supercopa españa.jpg", {90, 30, 30}, {35, 10, 10},
+         kGanador},
         {"Graficos\\comps\\resultados intertoto\\fondo_semifinales.jpg", {30, 80, 70}, {10, 30, 25}},
         {"Graficos\\comps\\resultados intertoto\\fondo_intertoto_finales.jpg", {40, 90, 50}, {15, 35, 20}},
-        {"Graficos\\comps\\resultados trofeo naranja\\fondo_tnaranja.jpg", {90, 70, 20}, {40, 25, 5}},
+        {"Graficos\\comps\\resultados trofeo naranja\\fondo_tnaranja.jpg", {90, 70, 20}, {40, 25, 5}, kGanador},
     };
     for (const SFondoRonda& f : fondosRonda)
-        ok = ok && GrabarGraficoComp(f.ruta, RampaComp(800, 548, f.arriba, f.abajo, {120, 120, 140}));
+        ok = ok && GrabarGraficoComp(f.ruta, f.final == kRonda
+                                                 ? RampaComp(800, 548, f.arriba, f.abajo, {120, 120, 140})
+                                                 : FondoFinalComp(f.arriba, f.abajo, {120, 120, 140},
+                                                                  f.final == kGanadorYPartido));
 
     // The group tables' column heads and the promotion groups' background.
     const std::string liguilla = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
