@@ -3,6 +3,7 @@
 // first under their round headings, a match two clubs share listed once, the panel of a country
 // without played matches, the scroll bar of a long panel and the place the small countries share.
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallafinaljornada.h"
 #include "texts/tx_pantallafinaljornada.h"
+#include "tools/makeworld/graficossorteo.h"
 
 namespace {
 
@@ -228,6 +230,37 @@ TEST_F(FinalJornada, LosPaisesPequenosCompartenUnSitioYSinCompeticionesNoHayNada
     // Countries without competitions: no rows, no title.
     for (int i : {0, 1, 2, 3, 4, 5})
         EXPECT_TRUE(p->Panel(i).ventanas.empty()) << i;
+}
+
+// The background has a frame round each country panel: the title above the first row, the six rows
+// from the panel's left edge (the screen's edge for the left column) and the scroll bar all lie on the
+// frame's ground, and the frames of a column do not run into each other (the rows stood left of their
+// frames and the frames overlapped).
+TEST_F(FinalJornada, CadaPanelEstaDentroDeSuMarcoDelFondo)
+{
+    ASSERT_TRUE(EscribirGraficosSorteoMundo());
+    CPantallaFinalJornada* p = Abrir();
+    ASSERT_NE(p, nullptr);
+    const CGFXSurface& fondo = p->Fondo();
+    ASSERT_FALSE(fondo.IsEmpty());
+    // A screen point of the background, which starts below the top bar.
+    auto color = [&](int x, int y) { return CColor(fondo.GetPixel(x, y - CKlbGFXDialog::kAltoBarraArriba) & 0xFFFFFF); };
+    auto parecido = [](CColor a, CColor b) {
+        return std::abs(a.R() - b.R()) <= 6 && std::abs(a.G() - b.G()) <= 6 && std::abs(a.B() - b.B()) <= 6;
+    };
+    for (int i = 0; i < 6; ++i) {  // the six places; the small countries share the sixth
+        const CPunto pos = p->Panel(i).pos;
+        const CColor caja = color(pos.x + 150, pos.y - 22);
+        const int izquierda = pos.x > 0 ? pos.x - 1 : 1;
+        const CPunto esquinas[] = {{izquierda, pos.y - 21}, {izquierda, pos.y + 90}, {pos.x + 312, pos.y - 21},
+                                   {pos.x + 312, pos.y + 90}};
+        for (const CPunto& e : esquinas)
+            EXPECT_TRUE(parecido(color(e.x, e.y), caja)) << "panel " << i << " at (" << pos.x << ", " << pos.y
+                                                         << "): (" << e.x << ", " << e.y << ") is not its frame's ground";
+    }
+    // Between the first and the second row of panels (rows end at y 220, the next title starts at 238).
+    for (const int x : {150, 470})
+        EXPECT_FALSE(parecido(color(x, 229), color(x, 200))) << x;
 }
 
 }  // namespace

@@ -155,9 +155,13 @@ bool EscribirGraficosSorteoMundo()
         for (const int* l : {kCajasFinal[0], kCajasFinal[1], kCajasFinal[2], kCajasFinal[3], kCajasFinal[4],
                              kCajasFinal[5]}) {
             // x, y of the panel's first row in screen coordinates: the background starts 52 lower.
+            // The frame holds the title (the 20 rows above the first row), the six rows of 15
+            // pixels from x on and the scroll bar at x + 295 to x + 311, with 4 pixels to spare;
+            // a panel at the screen's left edge starts its frame there.
             const int x = l[0], y = l[1] - 52;
-            img.Rectangulo(x + 20, y - 76, x + 314, y + 92, borde);
-            img.Rectangulo(x + 21, y - 75, x + 313, y + 91, caja);
+            const int x0 = x >= 4 ? x - 4 : 0;
+            img.Rectangulo(x0, y - 24, x + 316, y + 95, borde);
+            img.Rectangulo(x0 + 1, y - 23, x + 315, y + 94, caja);
         }
         ok = ok && GrabarSorteo("Graficos\\comps\\resultados globales\\fondo_resultados globales.jpg", img);
     }
