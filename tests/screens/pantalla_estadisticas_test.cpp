@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "app/fabricapantallas.h"
+#include "app/graficosglobales.h"
+#include "comun/graficos_pantallas.h"
 #include "core/jugador.h"
 #include "core/listajugadores.h"
 #include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "screens/competitions/info/pantallaestadisticas.h"
 #include "screens/competitions/instalarpaginas.h"
@@ -217,6 +221,49 @@ TEST_F(PantallaEstadisticas, PartidoMuestraElLadoPedido)
     EXPECT_EQ(p->Totales().Partidos(), 1);
     EXPECT_EQ(p->Totales().Minutos(), 0);
     EXPECT_EQ(p->Totales().Totales()[1], 0);
+}
+
+// A row's shirt number stands between the foot picture at its left (from x 2) and the flag of a
+// foreign player (from x 33): its digits run into neither, one digit or two.
+TEST_F(PantallaEstadisticas, ElDorsalNoTocaElPieNiLaBandera)
+{
+    if (GFXGetFontInfo("helneb10")->GetFace().empty())
+        GTEST_SKIP() << "no font faces: texts draw no ink";
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    ASSERT_NE(CargarGraficosGlobales(), 0);
+    CJugador* a = Plantilla(10, 1, 100);
+    CJugador* b = Plantilla(10, 1, 101);
+    a->m_nDorsal = 8;
+    a->m_nPie = 0;
+    b->m_nDorsal = 88;
+    b->m_nPie = 2;
+    CPantallaEstadisticas* p = Abrir(10, 0);
+    ASSERT_NE(p, nullptr);
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    GFXRepintarTodo();
+    GFXComprobarTextos(false);
+    for (int i = 0; i < 2; ++i) {
+        const CFilaEstadisticasJugador& fila = p->Fila(i);
+        ASSERT_NE(fila.GetJugador(), nullptr);
+        const CJugador& j = *fila.GetJugador();
+        const CGFXSurface& pie = g_aPie[j.m_nPie == 0 ? 1 : 2];
+        ASSERT_FALSE(pie.IsEmpty());
+        const CRectangulo rc = fila.GetAbsRect();
+        const std::string numero = std::to_string(j.m_nDorsal);
+        int vistos = 0;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            if (t.texto == numero)
+                for (const CRectangulo& l : t.lineas)
+                    if (l.top >= rc.top && l.bottom <= rc.bottom && l.left >= rc.left && l.left < rc.left + 50) {
+                        ++vistos;
+                        EXPECT_GE(l.left - rc.left, 2 + pie.Width()) << numero << ": ink over the foot picture";
+                        EXPECT_LE(l.right - rc.left, 33) << numero << ": ink under the flag";
+                    }
+        EXPECT_EQ(vistos, 1) << numero;
+    }
+    GFXBorrarFaltasTexto();
+    LiberarGraficosGlobales();
 }
 
 }  // namespace

@@ -137,7 +137,9 @@ void CFilaEstadisticasJugador::PaintWindow(CGFXDrawContext& dc)
     std::snprintf(numero, sizeof numero, "%u", static_cast<unsigned>(j->m_nDorsal));
     dc.SetFont("helneb10");
     dc.SetColorFG(CColor(0x70, 0x34, 0x00));
-    dc.Text(CRectangulo(3, 0, 28, 16), numero, 0);
+    // Right of the foot picture (x 2 to 14) and left of the flag (x 33): centred over the picture, a
+    // number's digits ran into its disc.
+    dc.Text(CRectangulo(15, 0, 32, 16), numero, 0);
     if (j->EsExtranjeroActual() && CContextoJuego::m_pListaPaises)
         if (CGFXSurface* b = CContextoJuego::m_pListaPaises->GetBanderaMini(j->m_nNacionalidad))
             dc.DrawBitmap(*b, 33, 4);
