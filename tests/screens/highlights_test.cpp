@@ -13,7 +13,9 @@
 
 #include "../competitions/partido_comun.h"
 #include "comun/capacidades_delegadas.h"
+#include "comun/graficos_pantallas.h"
 #include "app/fabricapantallas.h"
+#include "app/graficosnavegacion.h"
 #include "app/ventanaprincipal.h"
 #include "competitions/controlpartido.h"
 #include "competitions/enlacepartido.h"
@@ -438,6 +440,42 @@ TEST_F(Highlights, PlayStartsOnceAndNeedsAGoalkeeper)
     EXPECT_TRUE(mensaje);
     EXPECT_EQ(r, 77);
     EXPECT_TRUE(p.BotonJugar().IsCreated());
+}
+
+// The play button stands where the frame's round continue button stands and is that button: it shows
+// the round picture whole (the bar's small play picture over it showed two buttons in one place),
+// at the kick-off and as the continue button at the end.
+TEST_F(Highlights, ThePlayButtonShowsTheFramesRoundContinuePicture)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CargarGraficosNavegacion();
+    const CGFXSurface& redondo = GraficosNavegacion().avanzar[0];
+    ASSERT_FALSE(redondo.IsEmpty());
+    m_pPantalla = new KLBWinHighlights();
+    ASSERT_NE(m_pPantalla->Init(m_pPrincipal.get(), nullptr, 0), 0);
+    KLBWinHighlights& p = *m_pPantalla;
+    for (const uint32_t id : {910u, 915u}) {
+        if (id == 915u) {
+            p.AnadirEvento(32, 0, 0);
+            p.ActualizarEstado(true);
+        }
+        ASSERT_TRUE(p.BotonJugar().IsCreated());
+        ASSERT_EQ(p.BotonJugar().GetId(), id);
+        const CPunto esquina = p.BotonJugar().GetAbsRect().TopLeft();
+        GFXRepintarTodo();
+        // The disc (within 9 pixels of the picture's centre) as the round picture has it.
+        const int cx = redondo.Width() / 2, cy = redondo.Height() / 2;
+        int distintos = 0, vistos = 0;
+        for (int y = 0; y < redondo.Height(); ++y)
+            for (int x = 0; x < redondo.Width(); ++x)
+                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= 81) {
+                    ++vistos;
+                    distintos += (GFXPixel(esquina.x + x, esquina.y + y) & 0xFFFFFF) != (redondo.GetPixel(x, y) & 0xFFFFFF);
+                }
+        EXPECT_GT(vistos, 200) << id;
+        EXPECT_EQ(distintos, 0) << id << ": pixels of the disc that are not the round button's";
+    }
+    LiberarGraficosNavegacion();
 }
 
 TEST_F(Highlights, AfterTheEndThePlayButtonContinuesAndLeavingAsks)

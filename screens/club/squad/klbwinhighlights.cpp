@@ -7,6 +7,7 @@
 
 #include "app/fabricapantallas.h"
 #include "app/graficosglobales.h"
+#include "app/graficosnavegacion.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "competitions/controlpartido.h"
@@ -589,7 +590,14 @@ void KLBWinHighlights::ActualizarEstado(bool mostrarJugar)
         m_Jugar.Close();
     } else if (!m_Jugar.IsCreated() || m_Jugar.GetId() != id) {
         m_Jugar.Crear(this, CRectangulo(735, 536, 774, 577), "", 0, id);
-        ArteBotonHighlights(m_Jugar, &m_aArte[3], &m_aArte[4], &m_aArte[5], &m_aArte[5]);
+        // The frame's round continue button stands at the same place: the play button takes its
+        // pictures (their surround is transparent), so that one round play button shows, not the
+        // bar's small one over it. Without them (no frame loaded) the bar's play picture.
+        CGraficosNavegacion& g = GraficosNavegacion();
+        if (!g.avanzar[0].IsEmpty() && !g.avanzar[1].IsEmpty())
+            ArteBotonHighlights(m_Jugar, &g.avanzar[0], &g.avanzar[1], nullptr, nullptr);
+        else
+            ArteBotonHighlights(m_Jugar, &m_aArte[3], &m_aArte[4], &m_aArte[5], &m_aArte[5]);
         m_Jugar.SetToolTipText(continuar || !m_bParadaPendiente ? tx_MIXED::TX_SEGUIR : tx_klbwinhighlights::TX_KICKOFF);
     }
 
