@@ -1,11 +1,13 @@
 // The career job offers (the draw of ten offers, its end when the pool runs short, the first
 // season, the coach contract of the coach mode, later seasons) and the manager history window.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 
 #include "app_entorno.h"
 #include "app_mundo.h"
+#include "comun/graficos_pantallas.h"
 #include "app/historialmanager.h"
 #include "app/seleccionpro.h"
 #include "competitions/competicion.h"
@@ -18,6 +20,8 @@
 #include "core/listamanagers.h"
 #include "core/opciones.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/crt.h"
 
 namespace {
@@ -336,6 +340,32 @@ TEST_F(SeleccionPro, TemporadaPosterior)
 }
 
 // ---- the history window ------------------------------------------------------------------
+
+// The club's details box (56 to 318, 512 to 572) reaches into the screen's bottom bar, which starts at
+// y 560: the bar fades in over the box instead of crossing it with a line under the budget's label.
+TEST_F(SeleccionPro, LaBarraDeAbajoNoCruzaLosDatosDelClub)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    PonerPool();
+    Fecha(2000);
+    KLBWinSeleccionPro& s = Abrir();
+    ASSERT_FALSE(s.Fondo().IsEmpty()) << "the screen's background";
+    GFXRepintarTodo();
+    // Down the box's left edge, inside it and left of the labels: no step between two rows.
+    double anterior = -1, salto = 0;
+    int ySalto = 0;
+    for (int y = 514; y < 571; ++y) {
+        const double l = GFXLuminancia(CColor(GFXPixel(57, y) & 0xFFFFFF));
+        if (anterior >= 0 && std::fabs(l - anterior) > salto) {
+            salto = std::fabs(l - anterior);
+            ySalto = y;
+        }
+        anterior = l;
+    }
+    EXPECT_LT(salto, 0.08) << "at y " << ySalto;
+    // The box still reads as a light box where the bar begins (the budget's label is black there).
+    EXPECT_GE(GFXContraste(CColor(GFXPixel(57, 562) & 0xFFFFFF), CColor(0, 0, 0)), 3.0);
+}
 
 class HistorialManager : public SeleccionPro {};
 

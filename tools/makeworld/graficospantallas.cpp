@@ -505,7 +505,16 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && GrabarGrafico("Graficos\\navegacion\\barra_der.jpg", RampaGrafico(130, 600, {20, 45, 90}, {10, 20, 45}, {90, 140, 200}));
     ok = ok && GrabarGrafico("Graficos\\navegacion\\barra_der_alpha.bmp", MascaraGrafico(130, 600, 210));
     ok = ok && GrabarGrafico("Graficos\\navegacion\\abajo.jpg", RampaGrafico(800, 40, {15, 35, 70}, {5, 15, 35}, {90, 140, 200}));
-    ok = ok && GrabarGrafico("Graficos\\navegacion\\abajo_alpha.bmp", MascaraGrafico(800, 40, 220));
+    // The bottom bar fades in over its first 20 rows: screens place texts and boxes down to about
+    // y 572 (the job offers' club details), which a hard line at the bar's top edge would cross.
+    {
+        CImagenMundo alfa = MascaraGrafico(800, 40, 220);
+        for (int y = 0; y < 20; ++y) {
+            const uint8_t v = static_cast<uint8_t>(y * 11);
+            alfa.Rectangulo(0, y, 800, y + 1, alfa.Color({v, v, v}));
+        }
+        ok = ok && GrabarGrafico("Graficos\\navegacion\\abajo_alpha.bmp", alfa);
+    }
 
     // Standard buttons (22 pixels), back and continue (26), the hub and the sections.
     // Standard buttons (22 pixels), back and continue (26), the hub and the sections: each a
