@@ -11,6 +11,7 @@
 #include "core/dinero.h"
 #include "platform/lienzo/gfx/teclas.h"
 #include "comun/graficos_pantallas.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 
 namespace {
 
@@ -469,6 +470,25 @@ TEST_F(Botones, GraficosGlobalesSeCarganYLiberan)
         EXPECT_EQ(m.GetPixel(11, 11), 0u);
         EXPECT_NE(m.GetPixel(6, 6), 0u);
     }
+    // They show the foot: a dark print on the disc's left half for the left foot (picture 0), on its
+    // right half for the right foot (1), on both halves for both (2); they were one grey disc with a
+    // white mark that hardly showed.
+    auto huella = [](const CGFXSurface& s, bool derecha) {
+        int n = 0;
+        for (int y = 0; y < 12; ++y)
+            for (int x = derecha ? 6 : 0; x < (derecha ? 12 : 6); ++x)
+                if ((x - 5.5) * (x - 5.5) + (y - 5.5) * (y - 5.5) < 4.5 * 4.5)
+                    n += GFXLuminancia(CColor(s.GetPixel(x, y) & 0xFFFFFF)) < 0.1;
+        return n;
+    };
+    const bool lados[3][2] = {{true, false}, {false, true}, {true, true}};
+    for (int i = 0; i < 3; ++i)
+        for (int d = 0; d < 2; ++d) {
+            if (lados[i][d])
+                EXPECT_GE(huella(g_aPie[i], d == 1), 6) << "foot picture " << i << (d ? " right" : " left");
+            else
+                EXPECT_EQ(huella(g_aPie[i], d == 1), 0) << "foot picture " << i << (d ? " right" : " left");
+        }
     EXPECT_TRUE(g_aMarcoBoton[0].IsEmpty()) << "the frame masks are never loaded";
     // Header bars: design NN in slot NN-1; designs without a pair stay empty,
     // masks only for the designs that have one.

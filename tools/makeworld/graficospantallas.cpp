@@ -27,6 +27,7 @@
 #include "tools/makeworld/graficospremios.h"
 #include "tools/makeworld/graficosseleccion.h"
 #include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/lienzomundo.h"
 #include "tools/makeworld/animacionmundo.h"
 #include "tools/makeworld/banderasmundo.h"
 #include "tools/makeworld/mundo.h"
@@ -206,6 +207,34 @@ CImagenMundo FlechaGrafico(int ancho, int alto, bool aLaDerecha)
     return img;
 }
 
+// A player's strong foot on a light disc of side `lado` (the rows' foot pictures): a dark footprint
+// on the disc's left half for the left foot, on its right half for the right foot, both for both;
+// each print a sole with its toes, the big toe on the inner side.
+CImagenMundo PieGrafico(int lado, bool izquierdo, bool derecho)
+{
+    const SColorMundo fondo{8, 16, 32}, tinta{24, 40, 96};
+    CLienzoMundo l(lado, lado);
+    l.Color(fondo);
+    l.Pintar();
+    const double r = lado / 2.0, e = lado / 12.0;
+    l.Color({120, 130, 150});
+    l.Circulo(r, r, r - 0.3);
+    l.Color({240, 240, 236});
+    l.Circulo(r, r, r - 1.1);
+    auto huella = [&](double cx, bool pieIzquierdo) {
+        l.Color(tinta);
+        l.Elipse(cx, r + 1.7 * e, 1.35 * e, 2.4 * e);
+        const double dentro = pieIzquierdo ? 1.0 : -1.0;  // towards the other foot
+        l.Circulo(cx + 0.7 * e * dentro, r - 2.1 * e, 0.8 * e);
+        l.Circulo(cx - 1.1 * e * dentro, r - 1.6 * e, 0.55 * e);
+    };
+    if (izquierdo)
+        huella(r - 2.1 * e, true);
+    if (derecho)
+        huella(r + 2.1 * e, false);
+    return l.Imagen(fondo);
+}
+
 // Writes a button's label into the middle of a round picture of side
 // `lado`: the first of the texts that fits in the disc, in the largest of the
 // small fonts that holds it. False when none fits.
@@ -310,7 +339,7 @@ bool EscribirGraficosWidgets()
     }
     for (const char* pie : {"zurdo", "diestro", "ambi"}) {
         const std::string base = std::string("Graficos\\botones\\Otros\\") + pie;
-        ok = ok && GrabarGrafico(base + ".bmp", BotonGrafico(12, {230, 230, 230}, false, pie[0]));
+        ok = ok && GrabarGrafico(base + ".bmp", PieGrafico(12, pie[0] != 'd', pie[0] != 'z'));
         // Round, as the picture: a square mask showed its dark corners over the rows' light ground.
         ok = ok && GrabarGrafico(base + "_alpha.bmp", DiscoMascaraGrafico(12));
     }
