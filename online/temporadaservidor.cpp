@@ -224,11 +224,13 @@ void CTemporadaServidor::AbrirFecha()
                                                                : nullptr;
             d.m_nCompeticion = e ? e->m_nCompeticion : 0xFFFFu;
         }
+        // The user's time goes ahead of the date: his hub, opened on the date, finds its countdown
+        // already there (sent after it, the time may reach the client a read later than the date).
         CVTDATimeRemaining t;
         t.m_nClave = segundos;
         t.m_nSecuencia = ++m_nSecuencia;
         const uint32_t a = u.m_nPropietario;
-        if (!canal->Enviar(&d, &a) || !canal->Enviar(&t, &a))
+        if (!canal->Enviar(&t, &a) || !canal->Enviar(&d, &a))
             continue;  // a link that failed: the sweep gives the team to the server
         m_Partida.MarcarUsuario(u.m_szUsuario, static_cast<int32_t>(segundos));
         m_aFechas.push_back({u.m_nEquipo, u.m_nPropietario});
@@ -371,14 +373,16 @@ void CTemporadaServidor::EnviarParte(CControlPartido& /*control*/, uint8_t parte
         m.m_nEquipo = static_cast<uint16_t>(equipo);
         // The owner's own time left, as for a date: his client counts it down on the match screen and
         // lets him go on from it only while he has one (the match form of this message is the
-        // countdown to another club's match, which leaves the screen's continue off).
+        // countdown to another club's match, which leaves the screen's continue off). It goes ahead
+        // of the part, as the match's facts do, so that the screen the part opens has both: after
+        // the part it could reach a busy client a read later, and the screen open with no time.
         CVTDATimeRemaining t;
         t.m_nClave = segundos;
         t.m_nSecuencia = ++m_nSecuencia;
         const uint32_t a = static_cast<uint32_t>(dueno);
         CVTDAFichaPartido ficha;
         ficha.TomarDe(*partido);
-        if (!canal->Enviar(&ficha, &a) || !canal->Enviar(&m, &a) || !canal->Enviar(&t, &a))
+        if (!canal->Enviar(&ficha, &a) || !canal->Enviar(&t, &a) || !canal->Enviar(&m, &a))
             continue;
         for (const CUsuarioPartida& u : m_Partida.Usuarios())
             if (u.m_nEquipo == equipo) {

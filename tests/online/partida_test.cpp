@@ -1899,6 +1899,51 @@ TEST_F(PartidaOnline, LasPartesDelPartidoDeUnClubHumanoEsperanSuRespuestaDentroD
     temporada.reset();
 }
 
+// A busy client may read a date or a match part without what the server sent right after it: each
+// comes after the user's time for it, so that the hub or the match screen it opens has its countdown.
+// The client's messages are taken one by one as they arrive, as a client that reads a message at a
+// time would; nobody answers, so the date and both parts each wait their time out.
+TEST_F(PartidaOnline, CadaFechaYParteLlegaTrasElTiempoDelUsuario)
+{
+    auto* liga = new CLigaTemporadaServidorPrueba();
+    liga->m_bPartes = true;
+    std::unique_ptr<CPartidaOnline> a, b;
+    ASSERT_NO_FATAL_FAILURE(UsuarioEnTemporada(liga, a, b));
+    m_pServidor->m_Opciones.m_nTiempoJuego = 3;
+    std::vector<std::string> orden;
+    auto leer = [&] {
+        uint32_t de = 0;
+        while (CVTDABase* m = a->Canal()->Recibir(de, 0, nullptr, 0)) {
+            const PtrMensaje<CVTDABase> llegado(m);
+            orden.emplace_back(llegado->GetNombre());
+        }
+    };
+    m_Reloj.m_fnAlDormir = [&] {
+        Ronda();
+        leer();
+    };
+    const SRondaAlSalir fin{this};
+    auto temporada = std::make_unique<CTemporadaServidor>(*m_pServidor);
+    for (int i = 0; i < 4000 && !(*CContextoJuego::m_pFechaActual == CNXDate(6, 3, 2001)); ++i) {
+        temporada->Paso();
+        m_Reloj.Reloj().Dormir(10);
+    }
+    ASSERT_EQ(*CContextoJuego::m_pFechaActual, CNXDate(6, 3, 2001));
+    leer();
+    ASSERT_EQ(LineasEnLog("*** PARTE 2 DEL PARTIDO Club 3 - Club 4 ENVIADA A Club 3 ***"), 1);
+    // The date, then the two parts, each right after its time.
+    std::vector<std::string> llegadas;
+    for (const std::string& n : orden)
+        if (n == CVTDATimeRemaining::kNombreClase || n == CVTDADateReady::kNombreClase ||
+            n == CVTDAJugarPartePartido::kNombreClase)
+            llegadas.push_back(n);
+    const std::vector<std::string> esperado = {"CVTDATimeRemaining", "CVTDADateReady",
+                                               "CVTDATimeRemaining", "CVTDAJugarPartePartido",
+                                               "CVTDATimeRemaining", "CVTDAJugarPartePartido"};
+    EXPECT_EQ(llegadas, esperado);
+    temporada.reset();
+}
+
 // A client that goes while its club's match part waits for it: the wait ends at once (the server
 // answers for the club) and the second part is not sent to the link that has gone; once the day's
 // write is over the user table hands the club to the server.

@@ -875,7 +875,8 @@ TEST_F(ServidorProcesoTemporada, ElServidorJuegaSuTemporadaConLasFechasYLasParte
     }
     EXPECT_EQ(g.m_aCodigos, codigos) << salida;
     // Each part came with the user's own playing time (45 s), not the date's 60 s nor another club's
-    // countdown: his screen counts it down and lets him go on.
+    // countdown: his screen counts it down and lets him go on. The time goes ahead of its part, so it
+    // is there as the screen opens however the client's reads split the server's messages.
     ASSERT_EQ(g.m_aSegundosParte.size(), codigos.size());
     for (size_t i = 0; i < g.m_aSegundosParte.size(); ++i) {
         EXPECT_LE(g.m_aSegundosParte[i], 45) << "part " << i;
