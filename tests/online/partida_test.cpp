@@ -2111,4 +2111,86 @@ TEST_F(PartidaOnline, UnaParadaMientrasLaEntradaEnTemporadaEsperaAQuienRetieneSu
     EXPECT_EQ(LineasEnLog("*** PARADA PEDIDA: ESCRITURA ABANDONADA ***"), 1);
 }
 
+
+// The manager list's write, on a deletion and on a season entry, gives way to a stop while a client
+// holds the list. No client is granted the list for writing (it is read-only to clients), so the hold
+// is put straight into the client's record on the server, as a grant would leave it: the wait is the
+// one such a holder would cause.
+// Each request is refused or left undone at once, nothing changed and nobody dropped; with the stop
+// withdrawn and the hold gone, the same requests are done.
+TEST_F(PartidaOnline, UnaParadaMientrasAlguienRetieneLaListaDeManagersDejaElBorradoYLaEntradaSinHacer)
+{
+    auto [a, b] = DosAdmitidos();
+    ASSERT_TRUE(a && b);
+    CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+    const uint32_t servidor = 1;
+    CVTDAEntrarEnTemporada entrar;
+    // Ana runs club 3 in the season; Bea has chosen club 4 and is still outside it.
+    Elegir(*a, 3, "Ana");
+    a->Canal()->Enviar(&entrar, &servidor);
+    ASSERT_TRUE(Hasta([&] { return managers.GetNum() == 1; }, a.get()));
+    Elegir(*b, 4, "Bea");
+    const uint32_t idB = b->Red()->GetIdPropio();
+    ASSERT_TRUE(b->BD()->EnviarAuth());
+    ASSERT_TRUE(Hasta([&] { return b->BD()->m_bEstadoRecibido != 0; }, b.get()));
+    CUsuarioBD* registroB = m_pServidor->BD()->BuscarUsuario(idB);
+    ASSERT_TRUE(registroB && registroB->Entrada(FabricaDe<CVTDAListaPlayer>()));
+    registroB->Entrada(FabricaDe<CVTDAListaPlayer>())->m_aBloqueos.push_back({1, m_pServidor->BD()->m_nEstado, 0});
+    ASSERT_TRUE(m_pServidor->BD()->BloqueadoPorUsuario(FabricaDe<CVTDAListaPlayer>(), 0, idB));
+
+    PararEnLaEsperaDeUnaEscritura();
+    const SRondaAlSalir fin{this};
+    // Each given up within the first sleeps of its wait, not after the holder's time.
+    auto sinCambios = [&](const char* caso, int abandonadas) {
+        EXPECT_LT(m_Reloj.m_nAhora - m_nParadaPedida, CPartidaOnline::kPlazoBloqueoServidor) << caso;
+        EXPECT_EQ(LineasEnLog("*** PARADA PEDIDA: ESCRITURA ABANDONADA ***"), abandonadas) << caso;
+        EXPECT_FALSE(EnLog("***** SERVIDOR INTENTA BLOQUEAR ESTAS CLASES: ")) << caso;
+        EXPECT_FALSE(m_pServidor->BD()->BloqueoEnCurso()) << caso;
+        ASSERT_EQ(managers.GetNum(), 1) << caso;
+        EXPECT_EQ(managers[0].m_nEquipo, 3u) << caso;
+        ASSERT_EQ(m_pServidor->Usuarios().size(), 2u) << caso;
+        EXPECT_TRUE(m_pServidor->Usuarios()[0].m_bEnTemporada) << caso;
+        EXPECT_FALSE(m_pServidor->Usuarios()[1].m_bEnTemporada) << caso;
+        EXPECT_TRUE(m_pServidor->PropietarioEnlazado(idB)) << caso << ": nobody is dropped for a stop";
+        EXPECT_TRUE(m_pServidor->BD()->BloqueadoPorUsuario(FabricaDe<CVTDAListaPlayer>(), 0, idB)) << caso;
+    };
+
+    // Ana deletes her club in the season: refused, her manager and her row stay.
+    CVTDABorrarJugador borrar;
+    borrar.m_nEquipo = 3;
+    auto r = Pedir<CVTDABorrarJugador>(*a, borrar);
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(m_bParar) << "the deletion's write did not wait";
+    EXPECT_TRUE(r->m_bRechazado);
+    EXPECT_FALSE(EnLog("*** JUGADOR BORRADO CORRECTAMENTE ***"));
+    sinCambios("deletion", 1);
+
+    // Bea enters the season: nothing done, no manager for club 4.
+    m_bParar = 0;
+    b->Canal()->Enviar(&entrar, &servidor);
+    ASSERT_TRUE(Hasta([&] {
+        b->Red()->Procesar();  // her link only, which sends the request
+        return LineasEnLog("=== LOS SIGUIENTE EQUIPOS SE UNEN A LA PARTIDA:") == 2;  // Ana's, then hers
+    }));
+    ASSERT_TRUE(m_bParar) << "the entry's write did not wait";
+    EXPECT_FALSE(EnLog(" => Club 4"));
+    EXPECT_FALSE(CPartidaOnline::EsEquipoHumano(4));
+    sinCambios("season entry", 2);
+
+    // The stop withdrawn and the hold gone: Bea enters and Ana's deletion is done.
+    m_bParar = 0;
+    m_bPedirParada = false;
+    m_pServidor->BD()->LiberarUsuario(idB);
+    b->Canal()->Enviar(&entrar, &servidor);
+    ASSERT_TRUE(Hasta([&] { return managers.GetNum() == 2; }, b.get()));
+    EXPECT_TRUE(CPartidaOnline::EsEquipoHumano(4));
+    r = Pedir<CVTDABorrarJugador>(*a, borrar);
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(r->m_bRechazado);
+    ASSERT_EQ(managers.GetNum(), 1);
+    EXPECT_EQ(managers[0].m_nEquipo, 4u);
+    EXPECT_FALSE(CPartidaOnline::EsEquipoHumano(3));
+    EXPECT_EQ(LineasEnLog("*** PARADA PEDIDA: ESCRITURA ABANDONADA ***"), 2);
+}
+
 }  // namespace
