@@ -286,7 +286,12 @@ protected:
     int Conectar(CPartidaOnline& c, const char* cuenta)
     {
         uint8_t billete[kBytesBillete];
-        c.EnviarUserConnect(cuenta, Billete(cuenta, billete) ? billete : nullptr);
+        return ConectarCon(c, cuenta, Billete(cuenta, billete) ? billete : nullptr);
+    }
+    // The same with the ticket given (null: none).
+    int ConectarCon(CPartidaOnline& c, const char* cuenta, const uint8_t* billete)
+    {
+        c.EnviarUserConnect(cuenta, billete);
         Hasta([&] { return c.m_bConexionRespondida || !c.EnlaceVivo(); }, &c, 40000);
         // An answer that came just ahead of the link's end is still read.
         if (!c.m_bConexionRespondida)
@@ -333,11 +338,26 @@ TEST_F(ServidorProceso, DosClientesAdmitidosEligenPidenDatosYEntranHastaQueSigte
     // Each asks to be let in as soon as it has joined (a link that joins and asks nothing is closed).
     auto a = Cliente();
     ASSERT_TRUE(a->EnlaceVivo()) << Registros();
-    ASSERT_EQ(Conectar(*a, "ana"), 1) << Registros();
+    uint8_t billeteAna[kBytesBillete];
+    ASSERT_TRUE(Billete("ana", billeteAna));
+    ASSERT_EQ(ConectarCon(*a, "ana", billeteAna), 1) << Registros();
     auto b = Cliente();
     ASSERT_TRUE(b->EnlaceVivo()) << Registros();
     EXPECT_NE(a->Red()->GetIdPropio(), b->Red()->GetIdPropio());
     ASSERT_EQ(Conectar(*b, "bea"), 1) << Registros();
+    // A peer from the address Ana logged in from, as Ana: with no ticket, or with the one her client
+    // showed (a replay of her join), it is refused.
+    {
+        const struct {
+            const char* caso;
+            const uint8_t* billete;
+        } intrusos[] = {{"no ticket", nullptr}, {"Ana's used ticket", billeteAna}};
+        for (const auto& i : intrusos) {
+            auto c = Cliente();
+            ASSERT_TRUE(c->EnlaceVivo()) << i.caso;
+            EXPECT_EQ(ConectarCon(*c, "ana", i.billete), 0) << i.caso << "\n" << Registros();
+        }
+    }
     // An account that never logged in at the directory is refused by the server, and the refused
     // client chooses nothing (asked at once: a link never admitted is closed after a while).
     auto intrusa = Cliente();
