@@ -1,10 +1,12 @@
 // The stand-in directory as a process of its own ("directorio <settings>", as local play starts it),
-// with its real password hashing, against clients in this process over loopback: idle links, a
-// flood of registrations and wrong logins from one address leave everyone else answered within a
-// second. Each bound is a deadline the answer must beat (the attacks it guards against held other
-// clients for many seconds, or for as long as they went on), not a measure of speed.
+// with its real password hashing, against clients in this process over loopback: a captured login
+// sent again gets nowhere; idle links, a flood of registrations and wrong logins from one address
+// leave everyone else answered within a second. Each bound is a deadline the answer must beat (the
+// attacks it guards against held other clients for many seconds, or for as long as they went on),
+// not a measure of speed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -168,6 +170,90 @@ TEST_F(DirectorioProceso, CienEnlacesOciososDejanServidoAUnClienteNuevo)
     }
     for (SOCKETW s : ociosos)
         SocketCerrarAbortivo(s);
+}
+
+// A login as it crosses the wire to the directory process, kept by a relay between the client and
+// the directory, holds neither the account nor the password in clear; the same bytes sent again on a
+// new link (a replay of the capture) get no login: the directory closes that link as its handshake
+// fails, at once rather than at the 10 s a link without a whole request is given.
+TEST_F(DirectorioProceso, UnLoginCapturadoYEnviadoOtraVezNoEntra)
+{
+    const char* kCuenta = "cuenta-capturada";
+    const char* kClave = "clave-capturada";
+    {
+        auto alta = Cliente("127.0.0.2");
+        ASSERT_TRUE(alta);
+        ASSERT_TRUE(alta->RegistrarUsuario(kCuenta, "N", "A", "1", "a@b.c", kClave, 1, 2, 1990));
+        ASSERT_TRUE(Hasta([&] { return alta->RegistroRespondido(); }, *alta, std::chrono::seconds(20)));
+        ASSERT_TRUE(alta->RegistroAceptado());
+    }
+    const SOCKETW escucha = SocketCrearTCP();
+    const uint16_t puerto = PuertoLibreTCP();
+    ASSERT_TRUE(SocketEnlazar(escucha, Bucle127(), puerto));
+    ASSERT_TRUE(SocketEscuchar(escucha));
+    SocketNoBloqueante(escucha);
+    SOCKETW haciaCliente = kSocketInvalido, haciaDirectorio = kSocketInvalido;
+    std::vector<uint8_t> capturado;
+    auto relevar = [&] {
+        if (haciaCliente == kSocketInvalido) {
+            uint32_t d = 0;
+            uint16_t p = 0;
+            haciaCliente = SocketAceptar(escucha, d, p);
+            if (haciaCliente == kSocketInvalido)
+                return;
+            haciaDirectorio = ConectarCrudo(m_nPuerto);
+        }
+        uint8_t b[4096];
+        int n;
+        while ((n = SocketRecibir(haciaCliente, b, sizeof b)) > 0) {
+            capturado.insert(capturado.end(), b, b + n);
+            EnviarTodo(haciaDirectorio, std::vector<uint8_t>(b, b + n));
+        }
+        while ((n = SocketRecibir(haciaDirectorio, b, sizeof b)) > 0)
+            EnviarTodo(haciaCliente, std::vector<uint8_t>(b, b + n));
+    };
+    CClienteServidorIPs u;
+    std::strcpy(u.m_szHostRemoto, "127.0.0.1");
+    u.m_nPuertoRemoto = puerto;
+    ASSERT_TRUE(u.Abrir(2));
+    ASSERT_TRUE(Hasta([&] { return relevar(), u.Listo(); }, u, std::chrono::seconds(20)));
+    ASSERT_TRUE(u.Login(kCuenta, kClave));
+    ASSERT_TRUE(Hasta([&] { return relevar(), u.LoginRespondido(); }, u, std::chrono::seconds(20)));
+    ASSERT_TRUE(u.LoginAceptado()) << "through the relay";
+    ASSERT_TRUE(Hasta([&] { return relevar(), u.TieneBillete(); }, u, std::chrono::seconds(20)));
+    auto contiene = [&](const std::string& t) {
+        return std::search(capturado.begin(), capturado.end(), t.begin(), t.end()) != capturado.end();
+    };
+    ASSERT_GT(capturado.size(), 102u);
+    EXPECT_FALSE(contiene(kCuenta));
+    EXPECT_FALSE(contiene(kClave));
+
+    // Beside it, a link that sends nothing: the directory keeps it meanwhile.
+    const SOCKETW callado = ConectarCrudo(m_nPuerto);
+    const SOCKETW repeticion = ConectarCrudo(m_nPuerto);
+    EnviarTodo(repeticion, capturado);
+    const auto inicio = std::chrono::steady_clock::now();
+    bool cerrado = false;
+    std::vector<uint8_t> recibido;
+    while (!cerrado && std::chrono::steady_clock::now() - inicio < std::chrono::seconds(5)) {
+        uint8_t b[4096];
+        const int n = SocketRecibir(repeticion, b, sizeof b);
+        if (n > 0)
+            recibido.insert(recibido.end(), b, b + n);
+        cerrado = n == 0 || (n < 0 && !SocketNadaEsperando());
+        if (n <= 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(cerrado) << "the replaying link stayed " << recibido.size() << " bytes received";
+    uint8_t b[16];
+    EXPECT_EQ(SocketRecibir(callado, b, sizeof b), -1);
+    EXPECT_TRUE(SocketNadaEsperando()) << "the silent link was closed too";
+    SocketCerrarAbortivo(callado);
+    SocketCerrarAbortivo(repeticion);
+    u.Cerrar();
+    SocketCerrarAbortivo(haciaCliente);
+    SocketCerrarAbortivo(haciaDirectorio);
+    SocketCerrarAbortivo(escucha);
 }
 
 // A registration of a new account as it travels, written by hand.
