@@ -6,8 +6,10 @@
 #include "core/contexto.h"
 #include "core/partido.h"
 #include "core/tactica.h"
+#include "comun/graficos_pantallas.h"
 #include "entorno_club.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "screens/club/squad/klbwintacticasav.h"
 #include "screens/club/squad/selectorroles.h"
@@ -368,6 +370,29 @@ TEST_F(TacticasAv, RowArrowOpensThePlayersPopupAndItsIndicatorTheRoles)
     EXPECT_EQ(deRoles, jugador);
     EXPECT_EQ(rcRoles.TopLeft(), CPunto(220, 140));
     EXPECT_EQ(jugador->m_nPosicion, 0);
+}
+
+// The row's button that opens the player's popup carries an arrow pointing right, dark on its gold
+// (it was a plain gold box): dark ink in its middle, none in its left and right fifths.
+TEST_F(TacticasAv, TheRowsPopupButtonShowsAnArrow)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CGFXSurface boton;
+    ASSERT_TRUE(boton.Create("graficos\\tacticas_avanzadas\\botfle_on.bmp", 0, -1, 32));
+    ASSERT_EQ(boton.Width(), 28);
+    ASSERT_EQ(boton.Height(), 16);
+    auto oscuros = [&](int x0, int x1, int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += GFXLuminancia(CColor(boton.GetPixel(x, y) & 0xFFFFFF)) < 0.1;
+        return n;
+    };
+    EXPECT_GE(oscuros(9, 19, 5, 11), 30) << "the arrow's body";
+    EXPECT_EQ(oscuros(0, 6, 0, 16), 0);
+    EXPECT_EQ(oscuros(22, 28, 0, 16), 0);
+    // Pointing right: its left column is taller than its tip's.
+    EXPECT_GT(oscuros(9, 11, 0, 16), oscuros(17, 19, 0, 16));
 }
 
 TEST_F(TacticasAv, PlayerPopupClosesByItsArrowAndPassesFlowCodesOn)

@@ -2,6 +2,8 @@
 // screens lay out.
 #include "tools/makeworld/graficosentrenamiento.h"
 
+#include <cairo.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -127,8 +129,19 @@ bool TacticasAvanzadasMundo()
         ok = ok && GrabarGraficoEntrenamiento(t + "botsign_mouse.bmp", encima);
         ok = ok && GrabarGraficoEntrenamiento(t + "botsign_mouse_alpha.bmp", encima);
     }
-    ok = ok && GrabarGraficoEntrenamiento(t + "botfle_on.bmp",
-                                          RampaEntrenamiento(28, 16, {240, 210, 90}, {200, 160, 40}, {255, 240, 170}));
+    // The rows' button that opens the player's popup: gold, with an arrow pointing at the popup.
+    {
+        CLienzoMundo l(28, 16);
+        l.Color({255, 240, 170});
+        l.Pintar();
+        l.Degradado(1, {240, 210, 90}, 15, {200, 160, 40});
+        l.Rectangulo(1, 1, 26, 14);
+        const double flecha[] = {9, 3.5, 20, 8, 9, 12.5};
+        l.Poligono(flecha, 3);
+        l.Color({40, 30, 10});
+        cairo_fill(l.Cr());
+        ok = ok && GrabarGraficoEntrenamiento(t + "botfle_on.bmp", l.Imagen({255, 240, 170}));
+    }
     ok = ok && GrabarGraficoEntrenamiento(t + "botfle_on_alpha.bmp", GraficosMundo::Mascara(28, 16, 255));
     // The zones' cells: grass in stripes by band, the pitch's lines where they fall.
     static constexpr int kZonas[20][4] = {
