@@ -3,6 +3,7 @@
 // global pictures, the thick line and the star bar.
 #include "app_entorno.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/botones.h"
@@ -489,6 +490,28 @@ TEST_F(Botones, GraficosGlobalesSeCarganYLiberan)
             else
                 EXPECT_EQ(huella(g_aPie[i], d == 1), 0) << "foot picture " << i << (d ? " right" : " left");
         }
+    // The headers of the columns without a caption show their thing inside the column's width: a
+    // yellow card, a red card (21 wide), a red cross for the weeks injured (39) and the physio (22).
+    const struct {
+        const CGFXSurface* barra;
+        int ancho;
+        CColor color;
+    } cabeceras[] = {{&g_BarraTamOff, 21, CColor(245, 205, 30)}, {&g_BarraTroOff, 21, CColor(210, 30, 30)},
+                     {&g_BarraHOff, 39, CColor(200, 30, 40)},    {&g_BarraH2Off, 22, CColor(200, 30, 40)},
+                     {&g_BarraH2On, 22, CColor(200, 30, 40)}};
+    for (const auto& c : cabeceras) {
+        ASSERT_FALSE(c.barra->IsEmpty());
+        int dentro = 0, fuera = 0;
+        for (int y = 0; y < c.barra->Height(); ++y)
+            for (int x = 0; x < c.barra->Width(); ++x) {
+                const CColor p(c.barra->GetPixel(x, y) & 0xFFFFFF);
+                const bool igual = std::abs(p.R() - c.color.R()) < 12 && std::abs(p.G() - c.color.G()) < 12 &&
+                                   std::abs(p.B() - c.color.B()) < 12;
+                (x < c.ancho ? dentro : fuera) += igual;
+            }
+        EXPECT_GE(dentro, 20) << c.ancho;
+        EXPECT_EQ(fuera, 0) << c.ancho;
+    }
     EXPECT_TRUE(g_aMarcoBoton[0].IsEmpty()) << "the frame masks are never loaded";
     // Header bars: design NN in slot NN-1; designs without a pair stay empty,
     // masks only for the designs that have one.

@@ -374,10 +374,39 @@ bool EscribirGraficosWidgets()
         std::snprintf(ruta, sizeof ruta, "Graficos\\botones\\Barras\\barr_%02d_alpha.bmp", n);
         ok = ok && GrabarGrafico(ruta, MascaraGrafico(ancho, 17, 255));
     }
-    for (const char* b : {"barr_tro", "barr_tam", "barr_h", "barr_h2"}) {
-        const std::string base = std::string("Graficos\\botones\\Barras\\") + b;
-        ok = ok && GrabarGrafico(base + "_on.bmp", RampaGrafico(120, 17, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
-        ok = ok && GrabarGrafico(base + "_off.bmp", RampaGrafico(120, 17, {40, 80, 140}, {20, 40, 80}, {120, 150, 200}));
+    // The headers of the columns without a caption: yellow cards and red cards (21 wide), the weeks
+    // injured (39) and the physio's column (22), each with its thing in the middle of the column.
+    const struct {
+        const char* raiz;
+        double cx;        // the column's middle
+        SColorMundo tarjeta;  // the card's colour; none (black) for the medical cross
+    } kCabecerasPictograma[] = {
+        {"barr_tro", 10.5, {210, 30, 30}}, {"barr_tam", 10.5, {245, 205, 30}}, {"barr_h", 19.5, {}}, {"barr_h2", 11, {}}};
+    for (const auto& c : kCabecerasPictograma) {
+        const std::string base = std::string("Graficos\\botones\\Barras\\") + c.raiz;
+        for (const bool encendida : {true, false}) {
+            CLienzoMundo l(120, 17);
+            l.Color(encendida ? SColorMundo{255, 230, 140} : SColorMundo{120, 150, 200});
+            l.Pintar();
+            l.Degradado(1, encendida ? SColorMundo{200, 170, 60} : SColorMundo{40, 80, 140}, 16,
+                        encendida ? SColorMundo{140, 110, 30} : SColorMundo{20, 40, 80});
+            l.Rectangulo(1, 1, 118, 15);
+            const SColorMundo tinta = encendida ? SColorMundo{20, 30, 60} : SColorMundo{255, 255, 255};
+            if (c.tarjeta.r || c.tarjeta.g) {
+                l.Color(tinta);
+                l.RectanguloRedondo(c.cx - 4.5, 2.5, 9, 12, 1.5);
+                l.Color(c.tarjeta);
+                l.RectanguloRedondo(c.cx - 3.5, 3.5, 7, 10, 1);
+            } else {
+                l.Color({255, 255, 255});
+                l.Rectangulo(c.cx - 2.8, 2, 5.6, 13);
+                l.Rectangulo(c.cx - 6.5, 5.7, 13, 5.6);
+                l.Color({200, 30, 40});
+                l.Rectangulo(c.cx - 1.8, 3, 3.6, 11);
+                l.Rectangulo(c.cx - 5.5, 6.7, 11, 3.6);
+            }
+            ok = ok && GrabarGrafico(base + (encendida ? "_on.bmp" : "_off.bmp"), l.Imagen());
+        }
     }
     ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\barr_h_alpha.bmp", MascaraGrafico(120, 17, 255));
     ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\barra_1.bmp", RampaGrafico(120, 17, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
