@@ -164,13 +164,34 @@ bool EscribirGraficosInfoComercialOficina()
 {
     bool ok = true;
     const std::string tv = "graficos\\tvmerchan\\";
+    // A small square button with an arrow pointing its way (the later season on the right, the
+    // earlier on the left), or the product's checked frame with an arrow pointing at its name.
+    auto flecha = [](int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde, SColorMundo tinta,
+                     bool aLaDerecha) {
+        CLienzoMundo l(ancho, alto);
+        l.Color(borde);
+        l.Pintar();
+        l.Degradado(1, arriba, alto - 1, abajo);
+        l.Rectangulo(1, 1, ancho - 2, alto - 2);
+        const double cx = ancho / 2.0, cy = alto / 2.0, a = (alto - 6) / 2.0;
+        const double punta = aLaDerecha ? cx + a : cx - a, base = aLaDerecha ? cx - a * 0.8 : cx + a * 0.8;
+        const double xy[] = {base, cy - a, punta, cy, base, cy + a};
+        l.Poligono(xy, 3);
+        l.Color(tinta);
+        cairo_fill(l.Cr());
+        return l.Imagen(borde);
+    };
     for (const char* lado : {"der", "izq"}) {
         const std::string l = lado;
-        ok = ok && GrabarGraficoOficina(tv + "fle_selec_on_" + l + ".bmp", RampaOficina(15, 15, {250, 220, 120}, {200, 160, 40}, {90, 60, 10}));
-        ok = ok && GrabarGraficoOficina(tv + "fle_selec_off_" + l + ".bmp", RampaOficina(15, 15, {150, 170, 200}, {90, 110, 150}, {40, 50, 80}));
+        const bool derecha = l == "der";
+        ok = ok && GrabarGraficoOficina(tv + "fle_selec_on_" + l + ".bmp",
+                                        flecha(15, 15, {250, 220, 120}, {200, 160, 40}, {90, 60, 10}, {40, 30, 10}, derecha));
+        ok = ok && GrabarGraficoOficina(tv + "fle_selec_off_" + l + ".bmp",
+                                        flecha(15, 15, {150, 170, 200}, {90, 110, 150}, {40, 50, 80}, {255, 255, 255}, derecha));
         ok = ok && GrabarGraficoOficina(tv + "fle_selec_" + l + "_alpha.bmp", GraficosMundo::Mascara(15, 15, 255));
     }
-    ok = ok && GrabarGraficoOficina(tv + "product_Selec.bmp", RampaOficina(39, 19, {250, 220, 120}, {210, 170, 50}, {255, 255, 255}));
+    ok = ok && GrabarGraficoOficina(tv + "product_Selec.bmp",
+                                    flecha(39, 19, {250, 220, 120}, {210, 170, 50}, {255, 255, 255}, {60, 40, 10}, true));
     ok = ok && GrabarGraficoOficina(tv + "product_Selec_alpha.bmp", GraficosMundo::Mascara(39, 19, 200));
     // Each line's picture shows the article on a light plate: the catering's food and drink, the
     // shop's goods.
