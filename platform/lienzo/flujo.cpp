@@ -38,6 +38,11 @@ int CNXInputStream::Read(void* destino, int bytes)
 {
     if (bytes <= 0)
         return 0;
+    if (destino && m_pFinVentana - m_pVentana >= bytes) {
+        std::memcpy(destino, m_pVentana, static_cast<std::size_t>(bytes));
+        m_pVentana += bytes;
+        return bytes;
+    }
     if (!destino || !IsOpen()) {
         MarcarError();
         return 0;
@@ -49,7 +54,7 @@ int CNXInputStream::Read(void* destino, int bytes)
 }
 
 template <class T>
-int CNXInputStream::LeerValor(T& valor)
+int CNXInputStream::LeerValorFuera(T& valor)
 {
     unsigned char bytes[sizeof(T)];
     const int leidos = Read(bytes, static_cast<int>(sizeof(T)));
@@ -58,17 +63,17 @@ int CNXInputStream::LeerValor(T& valor)
     return leidos;
 }
 
-int CNXInputStream::Read(uint8_t& valor) { return LeerValor(valor); }
-int CNXInputStream::Read(int8_t& valor) { return LeerValor(valor); }
-int CNXInputStream::Read(char& valor) { return LeerValor(valor); }
-int CNXInputStream::Read(uint16_t& valor) { return LeerValor(valor); }
-int CNXInputStream::Read(int16_t& valor) { return LeerValor(valor); }
-int CNXInputStream::Read(uint32_t& valor) { return LeerValor(valor); }
-int CNXInputStream::Read(int32_t& valor) { return LeerValor(valor); }
-int CNXInputStream::Read(uint64_t& valor) { return LeerValor(valor); }
-int CNXInputStream::Read(int64_t& valor) { return LeerValor(valor); }
-int CNXInputStream::Read(float& valor) { return LeerValor(valor); }
-int CNXInputStream::Read(double& valor) { return LeerValor(valor); }
+template int CNXInputStream::LeerValorFuera(uint8_t&);
+template int CNXInputStream::LeerValorFuera(int8_t&);
+template int CNXInputStream::LeerValorFuera(char&);
+template int CNXInputStream::LeerValorFuera(uint16_t&);
+template int CNXInputStream::LeerValorFuera(int16_t&);
+template int CNXInputStream::LeerValorFuera(uint32_t&);
+template int CNXInputStream::LeerValorFuera(int32_t&);
+template int CNXInputStream::LeerValorFuera(uint64_t&);
+template int CNXInputStream::LeerValorFuera(int64_t&);
+template int CNXInputStream::LeerValorFuera(float&);
+template int CNXInputStream::LeerValorFuera(double&);
 
 uint8_t CNXInputStream::ReadByte()
 {

@@ -80,17 +80,17 @@ public:
 
     // Fixed-width little-endian values. Each returns the count of bytes read
     // (the width of the type when complete) and stores the value only then.
-    int Read(uint8_t& valor);
-    int Read(int8_t& valor);
-    int Read(char& valor);
-    int Read(uint16_t& valor);
-    int Read(int16_t& valor);
-    int Read(uint32_t& valor);
-    int Read(int32_t& valor);
-    int Read(uint64_t& valor);
-    int Read(int64_t& valor);
-    int Read(float& valor);   // IEEE-754 single, 4 bytes
-    int Read(double& valor);  // IEEE-754 double, 8 bytes
+    int Read(uint8_t& valor) { return LeerValor(valor); }
+    int Read(int8_t& valor) { return LeerValor(valor); }
+    int Read(char& valor) { return LeerValor(valor); }
+    int Read(uint16_t& valor) { return LeerValor(valor); }
+    int Read(int16_t& valor) { return LeerValor(valor); }
+    int Read(uint32_t& valor) { return LeerValor(valor); }
+    int Read(int32_t& valor) { return LeerValor(valor); }
+    int Read(uint64_t& valor) { return LeerValor(valor); }
+    int Read(int64_t& valor) { return LeerValor(valor); }
+    int Read(float& valor) { return LeerValor(valor); }   // IEEE-754 single, 4 bytes
+    int Read(double& valor) { return LeerValor(valor); }  // IEEE-754 double, 8 bytes
 
     // The same values returned directly: 0 on a short read (error set).
     uint8_t ReadByte();
@@ -130,9 +130,35 @@ protected:
     // and advances; returns the count moved (0 when closed or at the end).
     virtual int LeerBytes(void* destino, int bytes) = 0;
 
+    // The bytes a stream that keeps its data in one block lays open from its position on: reads
+    // that fit copy from [m_pVentana, m_pFinVentana) and move m_pVentana on, without LeerBytes, so
+    // that a record of thousands of fields costs a copy each. The stream that opens it counts
+    // the bytes read there as its own (its position is m_pVentana) and closes it (both null)
+    // when it closes; a stream without such a block leaves both null and every read reaches
+    // LeerBytes.
+    const unsigned char* m_pVentana = nullptr;
+    const unsigned char* m_pFinVentana = nullptr;
+
 private:
     template <class T>
-    int LeerValor(T& valor);
+    int LeerValor(T& valor)
+    {
+        if (m_pFinVentana - m_pVentana >= static_cast<std::ptrdiff_t>(sizeof(T))) {
+            if constexpr (std::endian::native == std::endian::little) {
+                std::memcpy(&valor, m_pVentana, sizeof(T));
+            } else {
+                unsigned char orden[sizeof(T)];
+                for (std::size_t i = 0; i < sizeof(T); ++i)
+                    orden[i] = m_pVentana[sizeof(T) - 1 - i];
+                std::memcpy(&valor, orden, sizeof(T));
+            }
+            m_pVentana += sizeof(T);
+            return static_cast<int>(sizeof(T));
+        }
+        return LeerValorFuera(valor);
+    }
+    template <class T>
+    int LeerValorFuera(T& valor);
 };
 
 // Writing side. Derived streams supply EscribirBytes.

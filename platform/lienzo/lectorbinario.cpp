@@ -65,7 +65,7 @@ bool CNXReadBinaryFile::OpenEx(const char* ruta, int modo, int /*bufferBytes*/)
         return false;
     m_pDatos = m_aContenido.data();
     m_nTamano = static_cast<int32_t>(m_aContenido.size());
-    m_nPos = 0;
+    Situar(0);
     m_bTexto = (modo & kModoTexto) != 0;
     m_bAbierto = true;
     return true;
@@ -79,7 +79,7 @@ bool CNXReadBinaryFile::OpenMemory(const void* bloque, int32_t bytes)
         return false;
     m_pDatos = static_cast<const uint8_t*>(bloque);
     m_nTamano = bytes;
-    m_nPos = 0;
+    Situar(0);
     m_bTexto = false;
     m_bAbierto = true;
     return true;
@@ -91,28 +91,36 @@ void CNXReadBinaryFile::Close()
     m_aContenido.shrink_to_fit();
     m_pDatos = nullptr;
     m_nTamano = 0;
-    m_nPos = 0;
+    m_pVentana = m_pFinVentana = nullptr;
     m_bAbierto = false;
     m_bTexto = false;
+}
+
+void CNXReadBinaryFile::Situar(int32_t posicion)
+{
+    // An empty block may have no address: the window is then empty at null.
+    m_pVentana = m_pDatos ? m_pDatos + posicion : nullptr;
+    m_pFinVentana = m_pDatos ? m_pDatos + m_nTamano : nullptr;
 }
 
 bool CNXReadBinaryFile::Seek(int32_t posicion)
 {
     if (!m_bAbierto || posicion < 0 || posicion > m_nTamano)
         return false;
-    m_nPos = posicion;
+    Situar(posicion);
     return true;
 }
 
 int CNXReadBinaryFile::LeerBytes(void* destino, int bytes)
 {
+    // Only a read longer than what is left comes here: it takes the rest.
     if (!m_bAbierto || bytes <= 0)
         return 0;
-    const int32_t quedan = m_nTamano - m_nPos;
+    const int32_t quedan = m_nTamano - Posicion();
     const int n = bytes < quedan ? bytes : static_cast<int>(quedan);
     if (n > 0) {
-        std::memcpy(destino, m_pDatos + m_nPos, static_cast<std::size_t>(n));
-        m_nPos += n;
+        std::memcpy(destino, m_pVentana, static_cast<std::size_t>(n));
+        m_pVentana += n;
     }
     return n;
 }
@@ -122,10 +130,10 @@ int CNXReadBinaryFile::ReadString(char* buffer, int capacidad)
     if (!buffer || capacidad <= 0)
         return 0;
     int n = 0;
-    while (m_bAbierto && n < capacidad - 1 && m_nPos < m_nTamano) {
-        char c = static_cast<char>(m_pDatos[m_nPos++]);
-        if (c == '\r' && m_bTexto && m_nPos < m_nTamano && m_pDatos[m_nPos] == '\n') {
-            ++m_nPos;
+    while (m_bAbierto && n < capacidad - 1 && m_pVentana < m_pFinVentana) {
+        char c = static_cast<char>(*m_pVentana++);
+        if (c == '\r' && m_bTexto && m_pVentana < m_pFinVentana && *m_pVentana == '\n') {
+            ++m_pVentana;
             c = '\n';
         }
         buffer[n++] = c;

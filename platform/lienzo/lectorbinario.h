@@ -40,11 +40,14 @@ public:
     void Close();
 
     bool IsOpen() const override { return m_bAbierto; }
-    int32_t GetPosition() const override { return m_nPos; }
+    // The reads go through the read window (flujo.h), open from the position to the end of the
+    // data: the position is where the window starts. Final, so that a reader made from this one
+    // cannot move the position or take bytes behind the window's back.
+    int32_t GetPosition() const final { return Posicion(); }
     int32_t GetSize() const override { return m_nTamano; }
-    bool Seek(int32_t posicion) override;
+    bool Seek(int32_t posicion) final;
     // True at the end of the data (or when closed).
-    bool IsEOF() const { return !m_bAbierto || m_nPos >= m_nTamano; }
+    bool IsEOF() const { return !m_bAbierto || Posicion() >= m_nTamano; }
 
     // Reads one line into `buffer`: bytes up to and including the first "\n",
     // or capacity - 1 bytes, whichever comes first, then a terminator. Returns
@@ -53,13 +56,16 @@ public:
     int ReadString(char* buffer, int capacidad);
 
 protected:
-    int LeerBytes(void* destino, int bytes) override;
+    int LeerBytes(void* destino, int bytes) final;
 
 private:
+    int32_t Posicion() const { return static_cast<int32_t>(m_pVentana - m_pDatos); }
+    // Opens the window over the data from `posicion` (0..m_nTamano) to the end.
+    void Situar(int32_t posicion);
+
     std::vector<uint8_t> m_aContenido;  // the file's bytes when opened from a file
     const uint8_t* m_pDatos = nullptr;  // data being read (the file's bytes or the caller's block)
     int32_t m_nTamano = 0;              // bytes of data
-    int32_t m_nPos = 0;                 // read position, 0..m_nTamano
     bool m_bAbierto = false;
     bool m_bTexto = false;
 };
