@@ -383,17 +383,31 @@ void SemillasClasesCompeticion(CSemillas& semillas)
 {
     // Seeds of the competition, one view, the entrants, the page table and the calendar: the other
     // views share the competition's form and the whole list is every competition's record, each
-    // input of which costs as much as the rest together.
+    // input of which costs as much as the rest together. The competition's and the view's are of
+    // the competition whose body is smallest (a league's is every fixture of its season, and
+    // every input that grows from it costs as much); the chooser byte reaches the others.
     SemillasClases(semillas, kNumClasesCompeticion, [](int s) {
         if (s != 0 && s != 2 && s < 8)
             return std::vector<uint8_t>();
-        uint32_t clave = 0;
-        if (s <= 6)
-            clave = static_cast<uint32_t>(CContextoJuego::m_pListaCompeticiones->Buscar(0)->GetId());
-        else if (kClasesCompeticion[s] == FabricaDe<CVTDACalendarioEquipo>())
-            clave = CContextoJuego::m_pListaEquipos->m_aEquipos[0].m_nId;
+        const CListaCompeticiones& lista = *CContextoJuego::m_pListaCompeticiones;
         const bool conClave = s <= 6 || kClasesCompeticion[s] == FabricaDe<CVTDACalendarioEquipo>();
-        return Semilla(s, EscribirObjeto(kClasesCompeticion[s], clave), conClave);
+        if (s > 6) {
+            const uint32_t clave = conClave ? CContextoJuego::m_pListaEquipos->m_aEquipos[0].m_nId : 0;
+            return Semilla(s, EscribirObjeto(kClasesCompeticion[s], clave), conClave);
+        }
+        std::vector<uint8_t> menor;
+        int elegida = 0;
+        for (int i = 0; i < lista.GetNum() && i < 256; ++i) {
+            std::vector<uint8_t> b =
+                EscribirObjeto(kClasesCompeticion[s], static_cast<uint32_t>(lista.Buscar(i)->GetId()));
+            if (i == 0 || b.size() < menor.size()) {
+                menor = std::move(b);
+                elegida = i;
+            }
+        }
+        std::vector<uint8_t> semilla = Semilla(s, menor, conClave);
+        semilla[1] = static_cast<uint8_t>(elegida);
+        return semilla;
     });
 }
 

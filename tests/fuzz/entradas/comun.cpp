@@ -2,14 +2,18 @@
 // and exact readers.
 #include "comun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 #include "club/instalarclub.h"
+#include "competitions/competicion.h"
+#include "core/listacompeticiones.h"
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "platform/win/crt.h"
@@ -180,6 +184,28 @@ int Elegir(const uint8_t*& datos, size_t& tamano, int n)
     ++datos;
     --tamano;
     return eleccion;
+}
+
+bool DejarCompeticionesMenores(int n)
+{
+    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+    if (!lista)
+        return false;
+    std::vector<std::pair<int32_t, std::vector<uint8_t>>> registros;
+    for (CCompeticion* c : lista->m_aCompeticiones)
+        registros.emplace_back(c->GetId(), Bytes([&](CFlujoMemoria& f) { c->Guardar(f); }));
+    std::stable_sort(registros.begin(), registros.end(),
+                     [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    registros.resize(std::min(registros.size(), static_cast<size_t>(n > 0 ? n : 0)));
+    const std::vector<uint8_t> bytes = Bytes([&](CFlujoMemoria& f) {
+        f.Write(static_cast<int32_t>(registros.size()));
+        for (const auto& [id, registro] : registros) {
+            f.Write(id);
+            f.Write(registro.data(), static_cast<int32_t>(registro.size()));
+        }
+    });
+    CLectorExacto lector(bytes.data(), bytes.size());
+    return lista->Cargar(lector.Flujo()) && lector.Flujo().GetPosition() == lector.Tamano();
 }
 
 }  // namespace fuzzklb

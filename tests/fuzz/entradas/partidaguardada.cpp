@@ -120,10 +120,13 @@ std::vector<uint8_t> EstadoDuradero()
 
 // The target's game: the sample world's database loaded as the load window prepares a game, on a
 // thread of its own with a game context of its own (the process's game stays as it was), made once
-// with the game context; `m_aBase` is that game saved, whose header every input's file takes. After
-// each load the game is made anew from the database, the random generator where it stood, so
-// that every input meets a new game as a load from the slot list does (making one costs far less
-// than loading the sample world's body over the old one and saving it again to compare).
+// with the game context; `m_aBase` is that game saved with only the four competitions whose records
+// are smallest, whose header every input's file takes and whose body is the seed: some 600 kB
+// instead of every league's 2.5 MB of fixtures, which made every input that grew from it as slow
+// to load and save (a body's list replaces the game's whole). After each load the game is made
+// anew from the database, the random generator where it stood, so that every input meets a new
+// game as a load from the slot list does (making one costs far less than loading the sample
+// world's body over the old one and saving it again to compare).
 struct SJuegoCuerpoFuzz {
     std::vector<uint8_t> m_aBase;
     uint32_t m_nAzar = 0;
@@ -132,7 +135,7 @@ struct SJuegoCuerpoFuzz {
     {
         m_aBase.clear();
         m_nAzar = klb_rand_estado();
-        return PrepararJuegoLocalOnline(false) && ComponerPartidaGuardada(m_aBase);
+        return PrepararJuegoLocalOnline(false) && DejarCompeticionesMenores(4) && ComponerPartidaGuardada(m_aBase);
     }
     void Restablecer()
     {
@@ -206,6 +209,7 @@ void SemillasCuerpoPartidaGuardada(CSemillas& semillas)
         // The base game's body, and one with a manager running a club.
         const std::vector<uint8_t>& base = g_JuegoCuerpoFuzz.m_aBase;
         semillas.emplace_back(base.begin() + kTamCabeceraPartida, base.end());
+        FUZZ_EXIGIR(DejarCompeticionesMenores(4));
         CManager* m = CContextoJuego::m_pListaManagers->Add();
         std::snprintf(m->m_szNombre, sizeof m->m_szNombre, "Manager");
         m->m_nEquipo = CContextoJuego::m_pListaEquipos->m_aEquipos[0].m_nId;

@@ -67,8 +67,17 @@ void ComprobarReescritura()
     FUZZ_EXIGIR(otra == una);
 }
 
+// A whole-game body refused part-way leaves part of a game: the next manager list meets a whole one,
+// made then (the next whole-game body makes its game anew itself).
+bool g_bJuegoOnlineIncompleto = false;
+
 void PartidaOnlineFuzz(int seleccion, const uint8_t* datos, size_t tamano)
 {
+    if (seleccion != kPoPartida && g_bJuegoOnlineIncompleto) {
+        LiberarJuegoLocalOnline(true);
+        FUZZ_EXIGIR(PrepararJuegoLocalOnline(true));
+        g_bJuegoOnlineIncompleto = false;
+    }
     switch (seleccion) {
     case kPoPartida: {
         // A manager before the body: the reset leaves none, whatever the body holds.
@@ -77,11 +86,7 @@ void PartidaOnlineFuzz(int seleccion, const uint8_t* datos, size_t tamano)
         FUZZ_EXIGIR(CContextoJuego::m_pListaManagers->GetNum() == 0);
         if (ok)
             ComprobarReescritura<CVTDAPartida>();
-        // A body refused part-way leaves part of a game: the next input gets a whole one.
-        if (!ok) {
-            LiberarJuegoLocalOnline(true);
-            FUZZ_EXIGIR(PrepararJuegoLocalOnline(true));
-        }
+        g_bJuegoOnlineIncompleto = !ok;
         break;
     }
     case kPoLista:
@@ -136,7 +141,9 @@ void SemillasPartidaOnline(CSemillas& semillas)
     PrepararEntorno();
     std::thread hilo([&] {
         CrearContextoJuego();
-        if (PrepararJuegoLocalOnline(true)) {
+        // The whole-game seed over the four competitions whose records are smallest: the sample
+        // world's every league would make it megabytes, and every input that grows from it as slow.
+        if (PrepararJuegoLocalOnline(true) && DejarCompeticionesMenores(4)) {
             // Two managers with clubs, one without.
             const CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
             for (int i = 0; i < 3; ++i) {
