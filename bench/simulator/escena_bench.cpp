@@ -1,6 +1,8 @@
 // The drawn match's cost: one frame of the generated scene (stadium, grass, lines, goals, ball and
 // 25 figures) at 800x600 from the broadcast side, with the machine's load beside it; argument 1
 // adds the display over it (scoreboard, tactic panels, incident box, player's panel and radar).
+// Its CPU time is the whole process's: the software rasterizer's own threads draw the frame while
+// the benchmark's thread waits for them, so that column is the frame's cost on one core.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -127,6 +129,6 @@ void EscenaGenerada800x600(benchmark::State& state)
         g_pRelojMenusPartido = nullptr;
     }
 }
-BENCHMARK(EscenaGenerada800x600)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(EscenaGenerada800x600)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
 
 }  // namespace
