@@ -71,7 +71,9 @@
 # With KLB_PASEO_3D=1 and KLB_PASEO_CIERRE=1 the game's process is sent the
 # termination signal 10 s after the kick-off picture, while the match plays in the simulator's window
 # (11c): the walk prints how long the game took to end and whether its save folder changed, takes a
-# picture of the display after it (11d) and ends.
+# picture of the display after it (11d) and ends. With KLB_PASEO_CIERRE=pantalla the virtual display
+# itself is ended instead (the X server gone under the running match): the game must notice and end
+# within seconds as well.
 #
 # With KLB_PASEO_AUDIO=disk the game's sound is captured (tools/paseo_comun.sh) and the walk ends by
 # printing how loud it was before the start menu, the kick-off, play and the goal-saving dialog.
@@ -384,7 +386,10 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
     sort "$KLB_PASEO_SUCESOS" | uniq -c
     exit 0
   fi
-  if [ "${KLB_PASEO_CIERRE:-0}" = 1 ]; then
+  cierre=${KLB_PASEO_CIERRE:-0}
+  if [ "$cierre" = 1 ] || [ "$cierre" = pantalla ]; then
+    motivo=signal
+    [ "$cierre" = pantalla ] && motivo="display's end"
     # The program told to terminate while the match plays in its window (the platform turns the
     # signal into the closed window's message): the signal goes to the game's process only, the
     # game must end within seconds, and its save folder must hold what it held (or what the game's
@@ -393,18 +398,24 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
     guardado="${KLB_GAME_DIR:-game}/save"
     antes=$(cd "$guardado" && find . -type f -exec md5sum {} + | sort -k2)
     inicio=$(date +%s%N)
-    kill -TERM "$juego_pid"
+    if [ "$cierre" = pantalla ]; then
+      kill -TERM "$xvfb_pid"
+    else
+      kill -TERM "$juego_pid"
+    fi
     for _ in $(seq 1 100); do kill -0 "$juego_pid" 2>/dev/null || break; sleep 0.2; done
     if kill -0 "$juego_pid" 2>/dev/null; then
-      captura 11d_3d_sigue_tras_la_senal
-      echo "the game still runs 20 s after the signal" >&2
+      [ "$cierre" = pantalla ] || captura 11d_3d_sigue_tras_la_senal
+      echo "the game still runs 20 s after the $motivo" >&2
       exit 1
     fi
     estado=0; wait "$juego_pid" || estado=$?
     juego_pid=
-    echo "the game ended $(( ($(date +%s%N) - inicio) / 1000000 )) ms after the signal (exit status $estado)"
-    DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- "$salida/11d_3d_tras_la_senal.png"
-    echo "screenshot: $salida/11d_3d_tras_la_senal.png"
+    echo "the game ended $(( ($(date +%s%N) - inicio) / 1000000 )) ms after the $motivo (exit status $estado)"
+    if [ "$cierre" != pantalla ]; then
+      DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- "$salida/11d_3d_tras_la_senal.png"
+      echo "screenshot: $salida/11d_3d_tras_la_senal.png"
+    fi
     despues=$(cd "$guardado" && find . -type f -exec md5sum {} + | sort -k2)
     echo "the save folder before the signal:"; echo "$antes"
     if [ "$antes" = "$despues" ]; then

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <dlfcn.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -74,8 +75,61 @@ int ConexionXRota(void*)
 // connection marked broken, and later calls on it fail at once without reaching the server.
 void SinSalidaPorConexionX(void*, void*) {}
 
+// The window's X connection as the OpenGL driver sees it. The driver copies each frame of a 3D
+// match to the window through its own requests on that connection, past the X library: once the
+// server has gone the X library, asked for no reply, may never learn it, and the driver's copy of
+// a frame over a broken connection spins for tens of seconds (it splits the picture by the largest
+// request the connection takes, which a broken one gives as none). So the connection is looked at
+// before each frame goes and at each read of the events: its socket hung up by the server, or the
+// connection marked broken. The libraries are those SDL and the driver loaded; each one found is
+// held loaded for as long as the process runs, as they are.
+struct SConexionX {
+    void* pDisplay = nullptr;
+    int nSocket = -1;
+    void* (*pConexion)(void*) = nullptr;  // the X library's connection under a display
+    int (*pError)(void*) = nullptr;       // non-zero once that connection has broken
+};
+SConexionX g_ConexionX;
+
+void BuscarConexionX(void* display, int socket)
+{
+    g_ConexionX.pDisplay = display;
+    g_ConexionX.nSocket = socket;
+    if (!g_ConexionX.pConexion)
+        if (void* lib = ::dlopen("libX11-xcb.so.1", RTLD_NOW | RTLD_NOLOAD))
+            g_ConexionX.pConexion = reinterpret_cast<void* (*)(void*)>(::dlsym(lib, "XGetXCBConnection"));
+    if (!g_ConexionX.pError)
+        if (void* lib = ::dlopen("libxcb.so.1", RTLD_NOW | RTLD_NOLOAD))
+            g_ConexionX.pError = reinterpret_cast<int (*)(void*)>(::dlsym(lib, "xcb_connection_has_error"));
+}
+
+bool ConexionXRotaYa()
+{
+    const SConexionX& c = g_ConexionX;
+    if (!c.pDisplay)
+        return false;
+    if (c.nSocket >= 0) {
+        pollfd p{c.nSocket, POLLRDHUP, 0};
+        if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0)
+            return true;
+    }
+    if (c.pConexion && c.pError)
+        if (void* conexion = c.pConexion(c.pDisplay))
+            return c.pError(conexion) != 0;
+    return false;
+}
+
+// The display found gone outside the X library: noted as the library's handler notes it.
+bool PantallaPerdidaYa()
+{
+    if (!g_bPantallaPerdida && g_pVentana && ConexionXRotaYa())
+        ConexionXRota(nullptr);
+    return g_bPantallaPerdida;
+}
+
 // Installs the handlers above for the window's X connection (the library is the one SDL loaded;
-// an X library without the exit handler, older than 1.7, keeps its own answer).
+// an X library without the exit handler, older than 1.7, keeps its own answer), and finds the
+// connection's own state for the pump (again after the OpenGL driver is loaded).
 void VigilarConexionX(SDL_Window* ventana)
 {
     SDL_SysWMinfo info;
@@ -85,6 +139,10 @@ void VigilarConexionX(SDL_Window* ventana)
     void* lib = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
     if (!lib)
         return;
+    using FnSocket = int (*)(void*);
+    auto numeroSocket = reinterpret_cast<FnSocket>(::dlsym(lib, "XConnectionNumber"));
+    BuscarConexionX(info.info.x11.display, numeroSocket ? numeroSocket(info.info.x11.display) : -1);
+    CContextoGL::Instancia().PonerPantallaPerdida(&PantallaPerdidaYa);
     using FnManejador = int (*)(void*);
     using FnSalida = void (*)(void*, void*);
     using FnPonerManejador = FnManejador (*)(FnManejador);
@@ -354,6 +412,8 @@ bool CGFXPantalla::Abrir(int ancho, int alto, const char* titulo)
 
 void CGFXPantalla::Cerrar()
 {
+    g_ConexionX.pDisplay = nullptr;
+    g_ConexionX.nSocket = -1;
     if (g_bPantallaPerdida) {
         // The window, its renderer and its OpenGL context are left as they are: taking them down
         // would talk to a server that is gone (and the driver's context is the 3D device's still).
@@ -404,13 +464,17 @@ bool CGFXPantalla::Modo3D(bool activar)
             SDL_DestroyRenderer(g_pRender);
         g_pTextura = nullptr;
         g_pRender = nullptr;
-        if (HacerVentanaGL(g_pVentana) && gl.UsaVentana(g_pVentana))
+        const bool hecho = HacerVentanaGL(g_pVentana) && gl.UsaVentana(g_pVentana);
+        // The driver's libraries are loaded now: the connection's own state can be read.
+        VigilarConexionX(g_pVentana);
+        if (hecho)
             return true;
     } else {
         gl.DejaVentana();
     }
     // The 2D renderer again.
     g_pRender = CrearRender2D(g_pVentana);
+    VigilarConexionX(g_pVentana);
     if (g_pRender) {
         g_pTextura = SDL_CreateTexture(g_pRender, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, g_nAncho, g_nAlto);
     }
@@ -442,7 +506,8 @@ void CGFXPantalla::Presentar(const CGFXSurface& pantalla, int brillo)
         paso = g_nAncho * 4;
     }
     if (gl) {
-        CContextoGL::Instancia().PresentaEnVentana(bits, paso, g_nAncho, g_nAlto);
+        if (!PantallaPerdidaYa())
+            CContextoGL::Instancia().PresentaEnVentana(bits, paso, g_nAncho, g_nAlto);
         return;
     }
     SDL_UpdateTexture(g_pTextura, nullptr, bits, paso);
@@ -477,7 +542,7 @@ bool CGFXPantalla::Geometria(CRectangulo& ventana, CRectangulo& escritorio)
 
 void CGFXPantalla::LeerEventos()
 {
-    if (g_bPantallaPerdida && !g_bCierrePorPerdida) {
+    if (PantallaPerdidaYa() && !g_bCierrePorPerdida) {
         // The display gone is the window closed: the program quits as it does then.
         g_bCierrePorPerdida = true;
         GFXMensaje m;

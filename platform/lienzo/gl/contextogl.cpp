@@ -372,6 +372,8 @@ bool CContextoGL::PresentaEnVentana(const uint8_t* bits, int paso, int ancho, in
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glUniform1i(glGetUniformLocation(m_nPrograma, "uImagen"), 0);
     glDrawArrays(GL_TRIANGLES, 0, 6);
+    if (m_pPantallaPerdida && m_pPantallaPerdida())
+        return false;
     SDL_GL_SwapWindow(v);
     return true;
 }

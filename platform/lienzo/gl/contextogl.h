@@ -44,6 +44,10 @@ public:
     // drawable area, keeping its proportions (black bands), and swaps. False
     // without the window's context.
     bool PresentaEnVentana(const uint8_t* bits, int paso, int ancho, int alto);
+    // Asked just before each swap, once the picture is drawn: true when the window's display is
+    // known to be gone, and the swap is not made (a driver's copy to a window over a broken
+    // connection can spin). Installed by the display window.
+    void PonerPantallaPerdida(bool (*pregunta)()) { m_pPantallaPerdida = pregunta; }
     const std::string& Error() const { return m_sError; }
     // The renderer's name as the driver reports it ("llvmpipe ..." in software).
     const std::string& Renderer() const { return m_sRenderer; }
@@ -69,4 +73,5 @@ private:
     void* m_pVentanaGL = nullptr;  // SDL_GLContext
     unsigned m_nGeneracion = 1;
     unsigned m_nPrograma = 0, m_nVao = 0, m_nTextura = 0;  // the window's picture, in its context
+    bool (*m_pPantallaPerdida)() = nullptr;
 };
