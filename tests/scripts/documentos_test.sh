@@ -49,6 +49,9 @@ en_fuentes() {
 declare -A superior=()
 for e in *; do superior[$e]=1; done
 superior[.ci]=1
+# The game folder ./run makes in a checkout is the player's, not the sources: its files are named
+# by the program, whether or not this checkout has run the game.
+unset 'superior[game]'
 
 # A path of the sources: it exists (placeholders in capitals and * standing for any name); a shell
 # script parses. A path of a build: the source folder it is built from exists. Any other path is
