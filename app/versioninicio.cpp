@@ -2,7 +2,6 @@
 #include "app/versioninicio.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
@@ -22,12 +21,15 @@ std::string TextoVersionPrograma()
 
 int NumeroVersion(const char* texto)
 {
-    if (!texto || !texto[0] || !texto[1])
+    // Digits only: a sign or a space there (a damaged update file) is no part of the number, and
+    // once read as one it gave a negative version.
+    auto digito = [](char c) { return c >= '0' && c <= '9'; };
+    if (!texto || !texto[0] || !digito(texto[1]))
         return 0;
-    char digitos[3] = {texto[1], '\0', '\0'};
-    if (texto[2])
-        digitos[1] = texto[3];
-    return std::atoi(digitos);
+    int numero = texto[1] - '0';
+    if (texto[2] && digito(texto[3]))
+        numero = numero * 10 + (texto[3] - '0');
+    return numero;
 }
 
 std::string LeerLineaVersion(const char* ruta)

@@ -112,7 +112,9 @@ TEST(VersionInicio, NumeroDeUnTexto)
         const char* texto;
         int numero;
     };
-    const Caso casos[] = {{"V3.5", 35}, {"V3.10", 31}, {"V4.0", 40}, {"", 0}, {"V", 0}, {"V7", 7}};
+    // A damaged line's sign or space is no digit: "V-.2" read as -2 before.
+    const Caso casos[] = {{"V3.5", 35}, {"V3.10", 31}, {"V4.0", 40}, {"", 0},   {"V", 0},
+                          {"V7", 7},    {"V-.2", 0},   {"V+.2", 0},  {"V 5", 0}, {"V3.-", 3}};
     for (const Caso& c : casos)
         EXPECT_EQ(NumeroVersion(c.texto), c.numero) << c.texto;
     EXPECT_EQ(TextoVersion((3u << 16) | 5u), "V3.5");
