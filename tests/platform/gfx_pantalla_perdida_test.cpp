@@ -4,9 +4,7 @@
 // In a child process of its own (the window cannot be taken down on a server that has gone), on a
 // virtual display of its own; skipped where Xvfb is not installed.
 #include <SDL.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,8 +17,7 @@
 
 #include "platform/lienzo/gfx/pantalla.h"
 #include "platform/lienzo/gfx/superficie.h"
-
-extern char** environ;
+#include "pantalla_virtual.h"
 
 namespace {
 
@@ -39,28 +36,12 @@ bool HayXvfb()
     return false;
 }
 
-// A virtual display of its own: its number on a pipe. The process, or -1.
+// A virtual display of its own, made the one the process uses. The server's process, or -1.
 pid_t ArrancarXvfb()
 {
-    int tubo[2];
-    if (::pipe(tubo) != 0)
-        return -1;
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addclose(&acciones, tubo[0]);
-    posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
-    const std::string fd = std::to_string(tubo[1]);
-    const char* argumentos[] = {"Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "320x240x24", nullptr};
-    pid_t pid = -1;
-    const int r = ::posix_spawnp(&pid, "Xvfb", &acciones, nullptr, const_cast<char* const*>(argumentos), environ);
-    posix_spawn_file_actions_destroy(&acciones);
-    ::close(tubo[1]);
     std::string numero;
-    char c;
-    while (r == 0 && ::read(tubo[0], &c, 1) == 1 && c != '\n')
-        numero += c;
-    ::close(tubo[0]);
-    if (r != 0 || numero.empty())
+    const pid_t pid = ArrancarPantallaVirtual("320x240x24", numero);
+    if (pid < 0 || numero.empty())
         return -1;
     ::setenv("DISPLAY", (":" + numero).c_str(), 1);
     return pid;

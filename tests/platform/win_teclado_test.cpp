@@ -1,9 +1,7 @@
 // Key state: the digits listed in KLB_KEYS count as held without a display, and
 // win over the keyboard of a display when the variable is set.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,8 +9,7 @@
 #include <string>
 
 #include "platform/win/teclado.h"
-
-extern "C" char** environ;
+#include "pantalla_virtual.h"
 
 namespace {
 
@@ -113,27 +110,10 @@ protected:
     void SetUp() override
     {
         TecladoSinPantalla::SetUp();
-        int tubo[2];
-        ASSERT_EQ(::pipe(tubo), 0);
-        posix_spawn_file_actions_t acciones;
-        posix_spawn_file_actions_init(&acciones);
-        posix_spawn_file_actions_addclose(&acciones, tubo[0]);
-        posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
-        const std::string fd = std::to_string(tubo[1]);
-        const char* argumentos[] = {"Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "320x200x24", nullptr};
-        const int r = ::posix_spawnp(&m_nXvfb, "Xvfb", &acciones, nullptr, const_cast<char* const*>(argumentos), environ);
-        posix_spawn_file_actions_destroy(&acciones);
-        ::close(tubo[1]);
-        if (r != 0) {
-            ::close(tubo[0]);
-            m_nXvfb = -1;
-            GTEST_SKIP() << "Xvfb is not installed";
-        }
         std::string numero;
-        char c;
-        while (::read(tubo[0], &c, 1) == 1 && c != '\n')
-            numero += c;
-        ::close(tubo[0]);
+        m_nXvfb = ArrancarPantallaVirtual("320x200x24", numero);
+        if (m_nXvfb < 0)
+            GTEST_SKIP() << "Xvfb is not installed";
         ASSERT_FALSE(numero.empty()) << "Xvfb did not start";
         ::setenv("DISPLAY", (":" + numero).c_str(), 1);
     }
