@@ -8,6 +8,9 @@
 #include "competitions/entorno.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
 #include "core/partido.h"
 #include "competitions/paginacompeticion.h"
 #include "competitions/textoscomp.h"
@@ -587,6 +590,21 @@ int CCompeticion::GetConstante2()
 }
 
 void CCompeticion::AnadirEstado(char*, int32_t, int32_t) {}
+
+bool CCompeticion::EnLista(uint16_t t, const uint16_t* lista, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (lista[i] == t)
+            return true;
+    return false;
+}
+
+int CCompeticion::NivelDeEquipo(uint32_t equipo)
+{
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    const CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
+    return e ? static_cast<int>(e->m_nNivel) : -1;
+}
 
 void CCompeticion::AnadirValorTexto(char* texto, const char* caption, int numero)
 {

@@ -234,6 +234,10 @@ public:
     static const CDescriptorCompeticion& DescriptorRaiz();
     // Appends " <caption> = <number>" to a text of 256 bytes; nothing when the caption is null.
     static void AnadirValorTexto(char* texto, const char* caption, int numero);
+    // The team's board-objective level from its record; -1 without one.
+    static int NivelDeEquipo(uint32_t equipo);
+    // Whether a team is in a list of n ids.
+    static bool EnLista(uint16_t t, const uint16_t* lista, int n);
 
     static constexpr int kPuestosOnce = 11;
 

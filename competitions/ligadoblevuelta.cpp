@@ -389,21 +389,6 @@ int CLigaDobleVuelta::PartidosDeEquipo(uint32_t jugador) const
 
 // ---- Helpers for the divisions ----
 
-bool CLigaDobleVuelta::EnLista(uint16_t t, const uint16_t* lista, int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (lista[i] == t)
-            return true;
-    return false;
-}
-
-int CLigaDobleVuelta::NivelDeEquipo(uint32_t equipo)
-{
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    const CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
-    return e ? static_cast<int>(e->m_nNivel) : -1;
-}
-
 int32_t CLigaDobleVuelta::IdCompeticionActual() const
 {
     CCompeticion* c = CContextoJuego::m_pCompeticionActual;

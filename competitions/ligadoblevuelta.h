@@ -145,10 +145,6 @@ public:
     // the search), dated on `reserva` when the date lies before it, else the day after the date.
     static CPartido* CrearDesempate(uint16_t local, uint16_t visitante, CCompeticion* sede, int32_t aforoMinimo,
                                     const CNXDate& fecha, const CNXDate& reserva, CNXDate& fechaPartido);
-    // The team's board-objective level from its record; -1 without one.
-    static int NivelDeEquipo(uint32_t equipo);
-    // Whether a team is in a list of n ids.
-    static bool EnLista(uint16_t t, const uint16_t* lista, int n);
 
 protected:
     // The id the per-player hooks record under: the competition being processed, else this one.

@@ -2,7 +2,6 @@
 // record and season change.
 #include "competitions/espana/liga1.h"
 
-#include <new>
 
 #include "competitions/calendario.h"
 #include "competitions/clasificadosporpais.h"
@@ -14,9 +13,6 @@
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
-#include "core/contexto.h"
-#include "core/equipo.h"
-#include "core/listaequipos.h"
 #include "core/registroflujo.h"
 #include "texts/tx_comp.h"
 
@@ -34,7 +30,7 @@ const uint16_t CLiga1::kEquiposDefecto[kNumEquiposDefecto] = {23, 15, 3, 18, 36,
 const uint16_t CLiga1::kExtrasDefecto[4] = {129, 52, 6, 21};
 
 namespace {
-constexpr int kLiga1MaxExtras = 64;
+constexpr uint16_t kLiga1MaxExtras = 64;
 
 CListaCompeticiones* Liga1Lista()
 {
@@ -78,15 +74,13 @@ bool Liga1EuropaTerminada(const CNXDate& fecha, uint16_t& campeon)
 
 bool Liga1En(uint16_t t, const uint16_t* lista, int n)
 {
-    for (int i = 0; i < n; ++i)
-        if (t != 0 && lista[i] == t)
-            return true;
-    return false;
+    return t != 0 && CCompeticion::EnLista(t, lista, n);
 }
-}  // namespace
 
-namespace {
-const CLigaEsp::CConstantes kCLiga1Constantes = {&tx_comp::TX_LIGA1_NAME, &tx_comp::TX_LIGA1_SHORTNAME, tx_comp::TX_OBJETIVO_1, 0, 3, {80, 76, 72}, 20};
+const CLigaEsp::CConstantes kCLiga1Constantes = {
+    &tx_comp::TX_LIGA1_NAME, &tx_comp::TX_LIGA1_SHORTNAME, tx_comp::TX_OBJETIVO_1, 0, 3, {80, 76, 72}, 20,
+    CLiga1::kEtiqueta, CLiga1::kMaxEquiposRegistro, kLiga1MaxExtras,
+    {IdComp::kLiga2, IdComp::kLiga2B, IdComp::kCopaRey, IdComp::kSupercopaEspana}};
 }  // namespace
 
 CLiga1::CLiga1() : CLigaEsp(kId, kFechas, kNumFechas, "LIGA1", kCLiga1Constantes)
@@ -298,17 +292,19 @@ int CLiga1::NivelPorPosicion(int p)
     return 3;
 }
 
+bool CLiga1::EsDescendido(uint32_t equipo) const
+{
+    return Liga1En(static_cast<uint16_t>(equipo), m_anDescensoDirecto, 2) ||
+           Liga1En(static_cast<uint16_t>(equipo), m_anDescensoPromocion, 2);
+}
+
 bool CLiga1::ObjetivoCumplido(uint32_t equipo)
 {
-    if (!EsParticipante(equipo))
+    int nivel = -1, p = -1;
+    if (!NivelYPosicion(equipo, nivel, p))
         return false;
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    const CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
-    const int nivel = e ? static_cast<int>(e->m_nNivel) : -1;
-    const int p = PosicionActual(equipo);
     const bool campeon = m_anCampeones[0] == equipo;
-    const bool descendido = Liga1En(static_cast<uint16_t>(equipo), m_anDescensoDirecto, 2) ||
-                            Liga1En(static_cast<uint16_t>(equipo), m_anDescensoPromocion, 2);
+    const bool descendido = EsDescendido(equipo);
     if (PlazasDecididas()) {
         const bool n1 = equipo == m_anUEFA[0] || equipo == m_anUEFA[1] || p < 7 || campeon;
         const bool n2 = p < 12 || n1;
@@ -331,14 +327,10 @@ bool CLiga1::ObjetivoCumplido(uint32_t equipo)
 
 bool CLiga1::ObjetivoAceptable(uint32_t equipo)
 {
-    if (!EsParticipante(equipo))
+    int nivel = -1, p = -1;
+    if (!NivelYPosicion(equipo, nivel, p))
         return false;
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    const CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
-    const int nivel = e ? static_cast<int>(e->m_nNivel) : -1;
-    const int p = PosicionActual(equipo);
-    const bool descendido = Liga1En(static_cast<uint16_t>(equipo), m_anDescensoDirecto, 2) ||
-                            Liga1En(static_cast<uint16_t>(equipo), m_anDescensoPromocion, 2);
+    const bool descendido = EsDescendido(equipo);
     if (PlazasDecididas()) {
         const bool uefa = Liga1En(static_cast<uint16_t>(equipo), m_anUEFA, 4);
         switch (nivel) {
@@ -356,19 +348,6 @@ bool CLiga1::ObjetivoAceptable(uint32_t equipo)
     case 3: return true;
     default: return false;
     }
-}
-
-bool CLiga1::ObjetivoFallado(uint32_t equipo)
-{
-    // A failed objective is one that is not even acceptable, for an entrant with a first-division
-    // objective.
-    if (!EsParticipante(equipo))
-        return false;
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    const CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
-    if (!e || e->m_nNivel > 3)
-        return false;
-    return !ObjetivoAceptable(equipo);
 }
 
 // ---- Root answers ----
@@ -418,52 +397,34 @@ CPaginaBase* CLiga1::CrearPaginaFinTemporada(int grupo)
     return PaginaFinTemporadaSi(TemporadaResuelta(), grupo);
 }
 
-const int32_t* CLiga1::OtrasLesion(int& n) const
-{
-    static constexpr int32_t kOtras[] = {IdComp::kLiga2, IdComp::kLiga2B, IdComp::kCopaRey, IdComp::kSupercopaEspana};
-    n = 4;
-    return kOtras;
-}
-
 // ---- Saved record ----
 
-bool CLiga1::Guardar(CNXOutputStream& f)
+void CLiga1::EscribirPropio(CNXOutputStream& f)
 {
-    if (!m_bDatos)
-        return false;
-    return IntentarRegistro(f, [&] {
-        EscribirCabecera(f, kEtiqueta, &m_aExtrasIds);
-        f.WriteOrThrow(m_nReservado);
-        EscribirTabla(f, m_anCampeones);
-        f.WriteOrThrow(m_nPoseedor);
-        EscribirTabla(f, m_anIntertoto);
-        EscribirTabla(f, m_anUEFA);
-        for (uint16_t v : {m_anDescensoDirecto[0], m_anDescensoDirecto[1], m_anPromocion[0], m_anPromocion[1],
-                           m_anDescensoPromocion[0], m_anDescensoPromocion[1]})
-            f.WriteOrThrow(v);
-        EscribirExtra(f, 0);
-        EscribirExtra(f, 1);
-    });
+    f.WriteOrThrow(m_nReservado);
+    EscribirTabla(f, m_anCampeones);
+    f.WriteOrThrow(m_nPoseedor);
+    EscribirTabla(f, m_anIntertoto);
+    EscribirTabla(f, m_anUEFA);
+    for (uint16_t v : {m_anDescensoDirecto[0], m_anDescensoDirecto[1], m_anPromocion[0], m_anPromocion[1],
+                       m_anDescensoPromocion[0], m_anDescensoPromocion[1]})
+        f.WriteOrThrow(v);
+    EscribirExtra(f, 0);
+    EscribirExtra(f, 1);
 }
 
-bool CLiga1::Cargar(CNXInputStream& f)
+void CLiga1::LeerPropio(CNXInputStream& f)
 {
-    if (!m_bDatos)
-        return false;
-    return IntentarRegistro(f, [&] {
-        const bool puestos = LeerCabecera(f, kEtiqueta, kMaxEquiposRegistro, &m_aExtrasIds, kLiga1MaxExtras);
-        f.ReadOrThrow(m_nReservado);
-        LeerTabla(f, m_anCampeones);
-        f.ReadOrThrow(m_nPoseedor);
-        LeerTabla(f, m_anIntertoto);
-        LeerTabla(f, m_anUEFA);
-        for (uint16_t* v : {&m_anDescensoDirecto[0], &m_anDescensoDirecto[1], &m_anPromocion[0], &m_anPromocion[1],
-                            &m_anDescensoPromocion[0], &m_anDescensoPromocion[1]})
-            f.ReadOrThrow(*v);
-        LeerExtra(f, 0);
-        LeerExtra(f, 1);
-        m_bEquiposPuestos = puestos;
-    });
+    f.ReadOrThrow(m_nReservado);
+    LeerTabla(f, m_anCampeones);
+    f.ReadOrThrow(m_nPoseedor);
+    LeerTabla(f, m_anIntertoto);
+    LeerTabla(f, m_anUEFA);
+    for (uint16_t* v : {&m_anDescensoDirecto[0], &m_anDescensoDirecto[1], &m_anPromocion[0], &m_anPromocion[1],
+                        &m_anDescensoPromocion[0], &m_anDescensoPromocion[1]})
+        f.ReadOrThrow(*v);
+    LeerExtra(f, 0);
+    LeerExtra(f, 1);
 }
 
 // ---- Season change ----
@@ -473,12 +434,9 @@ bool CLiga1::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
     if (!ppTraspaso)
         return false;
     if (bPrimeraPasada) {
-        *ppTraspaso = nullptr;
-        if (!m_bDatos || m_nNumEquipos != kNumEquiposDefecto)
-            return false;
-        auto* r = new (std::nothrow) CCambioLiga1();
+        auto* r = AbrirTraspaso<CCambioLiga1>(ppTraspaso, kNumEquiposDefecto);
         if (!r)
-            CGFXException::SinMemoria();
+            return false;
         ClasificacionFinal(r->m_anTabla);
         r->m_anDescensoDirecto[0] = m_anDescensoDirecto[0];
         r->m_anDescensoDirecto[1] = m_anDescensoDirecto[1];
@@ -492,11 +450,7 @@ bool CLiga1::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
             CListaIdsEquipo bajan, suben;
             GetDescendidos(bajan);
             segunda->GetAscendidos(suben);
-            if (bajan.GetNum() == suben.GetNum())
-                for (int k = 0; k < bajan.GetNum(); ++k)
-                    for (uint16_t& t : r->m_anTabla)
-                        if (t == bajan[k])
-                            t = suben[k];
+            CambiarPlazas(r->m_anTabla, kNumEquiposDefecto, bajan, suben);
         }
         // Spain's European qualifiers, for the cups that keep them.
         CCompeticion* europa = lista ? lista->Buscar(IdComp::kCopaEuropa) : nullptr;
@@ -514,22 +468,11 @@ bool CLiga1::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
         *ppTraspaso = r;
         return true;
     }
-    auto* r = static_cast<CCambioLiga1*>(*ppTraspaso);
-    if (!r)
-        return false;
-    uint16_t extras = 0;
-    for (uint16_t t : r->m_anExtras)
-        extras += t ? 1 : 0;
-    r->m_nNumExtras = extras;
-    LimpiarPlazas();
-    m_bEquiposPuestos = false;
-    PrepararTemporada(true);
-    const bool hecho = PonerEquipos(kNumEquiposDefecto, r->m_anTabla, extras, r->m_anExtras);
-    if (hecho) {
-        PonerFechasTemporada();
-        GenerarCalendarioInicial();
-    }
-    delete r;
-    *ppTraspaso = nullptr;
-    return hecho;
+    return CerrarTraspaso<CCambioLiga1>(ppTraspaso, [&](CCambioLiga1& r) {
+        uint16_t extras = 0;
+        for (uint16_t t : r.m_anExtras)
+            extras += t ? 1 : 0;
+        r.m_nNumExtras = extras;
+        return PonerEquipos(kNumEquiposDefecto, r.m_anTabla, extras, r.m_anExtras);
+    });
 }

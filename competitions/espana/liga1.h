@@ -54,14 +54,12 @@ public:
     // holder's place, the UEFA places (the cup's place third) and the Intertoto places.
     bool AsignarPlazasEuropeas(uint16_t campeonEuropa, uint16_t campeonCopa, uint16_t subcampeonCopa,
                                const uint16_t* o, int n);
-    bool ObjetivoAceptable(uint32_t equipo);
+    bool ObjetivoAceptable(uint32_t equipo) override;
     // Objective level of a 0-based position (-1 no entrant).
     static int NivelPorPosicion(int posicion);
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
     int GetNivelObjetivo(uint32_t equipo) override;
     void GetAscendidos(CListaIdsEquipo& lista) override;
     void GetDescendidos(CListaIdsEquipo& lista) override;
@@ -73,14 +71,16 @@ public:
     // when there is one).
     bool TerminadaEn(const CNXDate& fecha) override;
     bool ObjetivoCumplido(uint32_t equipo) override;
-    bool ObjetivoFallado(uint32_t equipo) override;
     CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
 
 protected:
-    const int32_t* OtrasLesion(int& n) const override;
+    void EscribirPropio(CNXOutputStream& f) override;
+    void LeerPropio(CNXInputStream& f) override;
+    CLista<uint16_t>* ExtrasRegistro() override { return &m_aExtrasIds; }
+    void LimpiarPlazas() override;
+    bool EsDescendido(uint32_t equipo) const;
 
     void Liquidar(bool preparar);
-    void LimpiarPlazas();
 
     CLista<uint16_t> m_aExtrasIds;   // additional team ids
     uint16_t m_nReservado = 0;

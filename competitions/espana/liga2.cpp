@@ -3,7 +3,6 @@
 #include "competitions/espana/liga2.h"
 
 #include <cstdio>
-#include <new>
 
 #include "competitions/calendario.h"
 #include "competitions/competicionstubgrupos.h"
@@ -72,7 +71,10 @@ int Liga2Indice(const uint16_t* o, int n, uint16_t t)
 }  // namespace
 
 namespace {
-const CLigaEsp::CConstantes kCLiga2Constantes = {&tx_comp::TX_LIGA2_NAME, &tx_comp::TX_LIGA2_SHORTNAME, tx_comp::TX_OBJETIVO_2, 4, 6, {64, 60, 0}, 22};
+const CLigaEsp::CConstantes kCLiga2Constantes = {
+    &tx_comp::TX_LIGA2_NAME, &tx_comp::TX_LIGA2_SHORTNAME, tx_comp::TX_OBJETIVO_2, 4, 6, {64, 60, 0}, 22,
+    CLiga2::kEtiqueta, CLiga2::kMaxEquiposRegistro, 0,
+    {IdComp::kLiga1, IdComp::kLiga2B, IdComp::kCopaRey, IdComp::kSupercopaEspana}};
 }  // namespace
 
 CLiga2::CLiga2() : CLigaEsp(kId, kFechas, kNumFechas, "LIGA2", kCLiga2Constantes)
@@ -114,12 +116,16 @@ bool CLiga2::LeerActualizacion()
 {
     const bool leido = CLigaEsp::LeerActualizacion();
     // A generated calendar has promotion ties without teams, dated the day after the last matchday.
-    if (leido && m_bDatos && m_nNumJornadas > 0 && m_aPromocion[0].m_nLocal == 0) {
-        CNXDate dia = m_aFechas[m_nNumJornadas - 1];
-        dia.SumarDias(1);
-        m_aFechasPromocion[0] = m_aFechasPromocion[1] = dia;
-    }
+    if (leido && m_bDatos && m_nNumJornadas > 0 && m_aPromocion[0].m_nLocal == 0)
+        FecharPromocion();
     return leido;
+}
+
+void CLiga2::FecharPromocion()
+{
+    CNXDate dia = m_aFechas[m_nNumJornadas - 1];
+    dia.SumarDias(1);
+    m_aFechasPromocion[0] = m_aFechasPromocion[1] = dia;
 }
 
 // ---- Places ----
@@ -332,12 +338,9 @@ int CLiga2::NivelPorPosicion(int p)
 
 bool CLiga2::ObjetivoCumplido(uint32_t equipo)
 {
-    if (!EsParticipante(equipo))
+    int nivel = -1, p = -1;
+    if (!NivelYPosicion(equipo, nivel, p))
         return false;
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    const CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
-    const int nivel = e ? static_cast<int>(e->m_nNivel) : -1;
-    const int p = PosicionActual(equipo);
     if (PlazasDecididas()) {
         switch (nivel) {
         case 4: return EsAscendido(equipo);
@@ -356,12 +359,9 @@ bool CLiga2::ObjetivoCumplido(uint32_t equipo)
 
 bool CLiga2::ObjetivoAceptable(uint32_t equipo)
 {
-    if (!EsParticipante(equipo))
+    int nivel = -1, p = -1;
+    if (!NivelYPosicion(equipo, nivel, p))
         return false;
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    const CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
-    const int nivel = e ? static_cast<int>(e->m_nNivel) : -1;
-    const int p = PosicionActual(equipo);
     if (PlazasDecididas()) {
         switch (nivel) {
         case 4: return EsAscendido(equipo) || p < 8;
@@ -376,17 +376,6 @@ bool CLiga2::ObjetivoAceptable(uint32_t equipo)
     case 6: return p < 18;
     default: return false;
     }
-}
-
-bool CLiga2::ObjetivoFallado(uint32_t equipo)
-{
-    if (!EsParticipante(equipo))
-        return false;
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    const CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
-    if (!e || e->m_nNivel < 4 || e->m_nNivel > 6)
-        return false;
-    return !ObjetivoAceptable(equipo);
 }
 
 // ---- Root answers ----
@@ -463,56 +452,38 @@ CPaginaBase* CLiga2::CrearPaginaFinTemporada(int grupo)
     return PaginaFinTemporadaSi(PlazasDecididas(), grupo);
 }
 
-const int32_t* CLiga2::OtrasLesion(int& n) const
-{
-    static constexpr int32_t kOtras[] = {IdComp::kLiga1, IdComp::kLiga2B, IdComp::kCopaRey, IdComp::kSupercopaEspana};
-    n = 4;
-    return kOtras;
-}
-
 // ---- Saved record ----
 
-bool CLiga2::Guardar(CNXOutputStream& f)
+void CLiga2::EscribirPropio(CNXOutputStream& f)
 {
-    if (!m_bDatos)
-        return false;
-    return IntentarRegistro(f, [&] {
-        EscribirCabecera(f, kEtiqueta, nullptr);
-        for (uint16_t v : {m_nCampeon, m_nSubcampeon, m_anAscendidos[0], m_anAscendidos[1], m_anAscendidos[2],
-                           m_nCuartoCandidato, m_anAscendidosPromocion[0], m_anAscendidosPromocion[1]})
-            f.WriteOrThrow(v);
-        EscribirTabla(f, m_anDescendidos);
-        f.WriteOrThrow(static_cast<uint8_t>(m_bFilialesHecho ? 1 : 0));
-        EscribirExtra(f, 0);
-        for (const CPartido& p : m_aPromocion)
-            p.Guardar(f);
-        for (const CNXDate& d : m_aFechasPromocion)
-            d.Escribir(f);
-        EscribirTabla(f, m_anReservados);
-    });
+    for (uint16_t v : {m_nCampeon, m_nSubcampeon, m_anAscendidos[0], m_anAscendidos[1], m_anAscendidos[2],
+                       m_nCuartoCandidato, m_anAscendidosPromocion[0], m_anAscendidosPromocion[1]})
+        f.WriteOrThrow(v);
+    EscribirTabla(f, m_anDescendidos);
+    f.WriteOrThrow(static_cast<uint8_t>(m_bFilialesHecho ? 1 : 0));
+    EscribirExtra(f, 0);
+    for (const CPartido& p : m_aPromocion)
+        p.Guardar(f);
+    for (const CNXDate& d : m_aFechasPromocion)
+        d.Escribir(f);
+    EscribirTabla(f, m_anReservados);
 }
 
-bool CLiga2::Cargar(CNXInputStream& f)
+void CLiga2::LeerPropio(CNXInputStream& f)
 {
-    if (!m_bDatos)
-        return false;
-    return IntentarRegistro(f, [&] {
-        const bool puestos = LeerCabecera(f, kEtiqueta, kMaxEquiposRegistro, nullptr, 0);
-        for (uint16_t* v : {&m_nCampeon, &m_nSubcampeon, &m_anAscendidos[0], &m_anAscendidos[1], &m_anAscendidos[2],
-                            &m_nCuartoCandidato, &m_anAscendidosPromocion[0], &m_anAscendidosPromocion[1]})
-            f.ReadOrThrow(*v);
-        LeerTabla(f, m_anDescendidos);
-        uint8_t filiales = 0;
-        f.ReadOrThrow(filiales);
-        m_bFilialesHecho = filiales == 1;
-        LeerExtra(f, 0);
-        for (CPartido& p : m_aPromocion)
-            p.Cargar(f);
-        for (CNXDate& d : m_aFechasPromocion)
-            d.Leer(f);
-        LeerTabla(f, m_anReservados);
-        m_bEquiposPuestos = puestos;
-    });
+    for (uint16_t* v : {&m_nCampeon, &m_nSubcampeon, &m_anAscendidos[0], &m_anAscendidos[1], &m_anAscendidos[2],
+                        &m_nCuartoCandidato, &m_anAscendidosPromocion[0], &m_anAscendidosPromocion[1]})
+        f.ReadOrThrow(*v);
+    LeerTabla(f, m_anDescendidos);
+    uint8_t filiales = 0;
+    f.ReadOrThrow(filiales);
+    m_bFilialesHecho = filiales == 1;
+    LeerExtra(f, 0);
+    for (CPartido& p : m_aPromocion)
+        p.Cargar(f);
+    for (CNXDate& d : m_aFechasPromocion)
+        d.Leer(f);
+    LeerTabla(f, m_anReservados);
 }
 
 // ---- Season change ----
@@ -523,23 +494,16 @@ bool CLiga2::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
         return false;
     CListaCompeticiones* lista = Entorno::Competiciones();
     if (bPrimeraPasada) {
-        *ppTraspaso = nullptr;
-        if (!m_bDatos || m_nNumEquipos != kNumEquiposDefecto)
-            return false;
-        auto* r = new (std::nothrow) CCambioLiga2();
+        auto* r = AbrirTraspaso<CCambioLiga2>(ppTraspaso, kNumEquiposDefecto);
         if (!r)
-            CGFXException::SinMemoria();
+            return false;
         ClasificacionFinal(r->m_anEquipos);
         // The promoted clubs leave their places to the clubs the first division sends down.
         if (CLiga1* primera = Liga2Primera()) {
             CListaIdsEquipo suben, bajan;
             GetAscendidos(suben);
             primera->GetDescendidos(bajan);
-            if (suben.GetNum() == bajan.GetNum())
-                for (int k = 0; k < suben.GetNum(); ++k)
-                    for (uint16_t& t : r->m_anEquipos)
-                        if (t == suben[k])
-                            t = bajan[k];
+            CambiarPlazas(r->m_anEquipos, kNumEquiposDefecto, suben, bajan);
         }
         // The relegated clubs change places with the clubs the division below promotes (its
         // light stub: with the leader of each group).
@@ -578,21 +542,9 @@ bool CLiga2::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
         *ppTraspaso = r;
         return true;
     }
-    auto* r = static_cast<CCambioLiga2*>(*ppTraspaso);
-    if (!r)
-        return false;
-    LimpiarPlazas();
-    m_bEquiposPuestos = false;
-    PrepararTemporada(true);
-    const bool hecho = PonerEquipos(kNumEquiposDefecto, r->m_anEquipos);
-    if (hecho) {
-        PonerFechasTemporada();
-        GenerarCalendarioInicial();
-        CNXDate dia = m_aFechas[m_nNumJornadas - 1];
-        dia.SumarDias(1);
-        m_aFechasPromocion[0] = m_aFechasPromocion[1] = dia;
-    }
-    delete r;
-    *ppTraspaso = nullptr;
+    const bool hecho = CerrarTraspaso<CCambioLiga2>(
+        ppTraspaso, [&](CCambioLiga2& r) { return PonerEquipos(kNumEquiposDefecto, r.m_anEquipos); });
+    if (hecho)
+        FecharPromocion();
     return hecho;
 }

@@ -37,13 +37,11 @@ public:
     // False when the team is affiliated with a first-division entrant other than the first
     // division's 17th, 18th and 20th.
     bool PuedeAscender(uint32_t equipo);
-    bool ObjetivoAceptable(uint32_t equipo);
+    bool ObjetivoAceptable(uint32_t equipo) override;
     static int NivelPorPosicion(int posicion);
 
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     // The first and second divisions' answer, then the promotion ties.
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
@@ -60,16 +58,18 @@ public:
     // After the last date, once its places are settled (at once without a first division).
     bool TerminadaEn(const CNXDate& fecha) override;
     bool ObjetivoCumplido(uint32_t equipo) override;
-    bool ObjetivoFallado(uint32_t equipo) override;
     CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
 
 protected:
-    const int32_t* OtrasLesion(int& n) const override;
+    void EscribirPropio(CNXOutputStream& f) override;
+    void LeerPropio(CNXInputStream& f) override;
+    void LimpiarPlazas() override;
 
     // The settlement after the season; false when it stopped early.
     bool Liquidar();
     void ForzarDescensoFiliales();
-    void LimpiarPlazas();
+    // Both promotion-tie dates on the day after the last matchday.
+    void FecharPromocion();
     bool EsAscendido(uint32_t equipo) const;
     bool EsDescendido(uint32_t equipo) const;
 

@@ -248,9 +248,8 @@ void CLigaEsp::AlExpulsar(CJugador* pJugador)
 
 void CLigaEsp::AlLesionar(CJugador* pJugador)
 {
-    int n = 0;
-    const int32_t* otras = OtrasLesion(n);
-    ValoresLigaEsp::AnotarLesion(pJugador, static_cast<uint32_t>(IdCompeticionActual()), otras, n);
+    ValoresLigaEsp::AnotarLesion(pJugador, static_cast<uint32_t>(IdCompeticionActual()), m_Constantes.m_anOtrasLesion,
+                                 4);
 }
 
 void CLigaEsp::AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t)
@@ -341,9 +340,9 @@ void CLigaEsp::EscribirExtra(CNXOutputStream& f, int i) const
     }
 }
 
-void CLigaEsp::EscribirCabecera(CNXOutputStream& f, const char* etiqueta, const CLista<uint16_t>* extras) const
+void CLigaEsp::EscribirCabecera(CNXOutputStream& f, const CLista<uint16_t>* extras) const
 {
-    EscribirEtiqueta(f, etiqueta, 5);
+    EscribirEtiqueta(f, m_Constantes.m_szEtiqueta, 5);
     f.WriteOrThrow(static_cast<uint8_t>(m_bEquiposPuestos ? 1 : 0));
     f.WriteOrThrow(m_nNumEquipos);
     if (extras)
@@ -360,17 +359,16 @@ void CLigaEsp::EscribirCabecera(CNXOutputStream& f, const char* etiqueta, const 
     EscribirPartidosYFechas(f);
 }
 
-bool CLigaEsp::LeerCabecera(CNXInputStream& f, const char* etiqueta, uint16_t maximo, CLista<uint16_t>* extras,
-                            uint16_t maxExtras)
+bool CLigaEsp::LeerCabecera(CNXInputStream& f, CLista<uint16_t>* extras)
 {
-    LeerEtiqueta(f, etiqueta, 5);
+    LeerEtiqueta(f, m_Constantes.m_szEtiqueta, 5);
     uint8_t puestos = 0;
     f.ReadOrThrow(puestos);
-    const uint16_t n = LeerNumEquipos(f, maximo);
+    const uint16_t n = LeerNumEquipos(f, m_Constantes.m_nMaxEquiposRegistro);
     uint16_t m = 0;
     if (extras) {
         f.ReadOrThrow(m);
-        if (m > maxExtras)
+        if (m > m_Constantes.m_nMaxExtrasRegistro)
             throw 1;
     }
     // The record must hold its arrays before anything is sized for them.
@@ -404,4 +402,58 @@ void CLigaEsp::LeerExtra(CNXInputStream& f, int i)
         x.m_Partido.Cargar(f);
         x.m_Fecha.Leer(f);
     }
+}
+
+bool CLigaEsp::Guardar(CNXOutputStream& f)
+{
+    if (!m_bDatos)
+        return false;
+    return IntentarRegistro(f, [&] {
+        EscribirCabecera(f, ExtrasRegistro());
+        EscribirPropio(f);
+    });
+}
+
+bool CLigaEsp::Cargar(CNXInputStream& f)
+{
+    if (!m_bDatos)
+        return false;
+    return IntentarRegistro(f, [&] {
+        const bool puestos = LeerCabecera(f, ExtrasRegistro());
+        LeerPropio(f);
+        m_bEquiposPuestos = puestos;
+    });
+}
+
+// ---- Objectives ----
+
+bool CLigaEsp::NivelYPosicion(uint32_t equipo, int& nivel, int& posicion)
+{
+    if (!EsParticipante(equipo))
+        return false;
+    nivel = NivelDeEquipo(equipo);
+    posicion = PosicionActual(equipo);
+    return true;
+}
+
+bool CLigaEsp::ObjetivoFallado(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return false;
+    const int nivel = NivelDeEquipo(equipo);
+    if (nivel < m_Constantes.m_nNivelMin || nivel > m_Constantes.m_nNivelMax)
+        return false;
+    return !ObjetivoAceptable(equipo);
+}
+
+// ---- Season change ----
+
+void CLigaEsp::CambiarPlazas(uint16_t* tabla, int n, const CListaIdsEquipo& salen, const CListaIdsEquipo& entran)
+{
+    if (salen.GetNum() != entran.GetNum())
+        return;
+    for (int k = 0; k < salen.GetNum(); ++k)
+        for (int i = 0; i < n; ++i)
+            if (tabla[i] == salen[k])
+                tabla[i] = entran[k];
 }

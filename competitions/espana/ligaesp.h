@@ -1,7 +1,8 @@
 // CLigaEsp: what the Spanish first and second divisions share beyond the double round robin: the
 // fixed matchday dates, the update file, the objective texts, the result values and the board's
-// confidence, the foreign-player rules, the per-player hooks, the pictures and the extra matches
-// that a saved record may bring.
+// confidence, the failed objective, the foreign-player rules, the per-player hooks, the pictures,
+// the extra matches that a saved record may bring, the saved record's head and the steps of the
+// season change.
 #pragma once
 #include <cstdint>
 
@@ -18,6 +19,10 @@ public:
         int m_nNivelMin, m_nNivelMax;        // the league's board objective levels
         int m_anUmbrales[3];                 // percentage from which each level but the last is set
         int m_nPosiciones;                   // places with a "POS n" text
+        const char* m_szEtiqueta;            // the saved record's tag (five letters)
+        uint16_t m_nMaxEquiposRegistro;      // a record with more teams is refused
+        uint16_t m_nMaxExtrasRegistro;       // ... or with more additional ids
+        int32_t m_anOtrasLesion[4];          // the competitions in which an injury here also counts
     };
 
     // An extra match (a decider) that only a saved record or an update file can bring: kept,
@@ -48,6 +53,14 @@ public:
     const char* GetTextoNivelObjetivo(int nivel) override;
     const char* GetTextoNivel(int nivel) override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
+    // The record's head, then the division's own fields (EscribirPropio, LeerPropio); refused
+    // (false) without season data. A record is read whole before its entrants count as set.
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
+    // The objective is still acceptable (each division gives its table).
+    virtual bool ObjetivoAceptable(uint32_t equipo) = 0;
+    // Failed: not even acceptable, for an entrant whose objective level is one of the league's.
+    bool ObjetivoFallado(uint32_t equipo) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     // One pass over the date's matchday and the extra matches.
@@ -90,20 +103,61 @@ public:
     CPartidoExtra& Extra(int i) { return m_aExtras[i]; }
 
 protected:
-    // The competitions in which an injury here also counts (state 2, value 1).
-    virtual const int32_t* OtrasLesion(int& n) const = 0;
+    // The division's own fields of its saved record, after the head (inside IntentarRegistro).
+    virtual void EscribirPropio(CNXOutputStream& f) = 0;
+    virtual void LeerPropio(CNXInputStream& f) = 0;
+    // The additional ids the record's head carries (none by default).
+    virtual CLista<uint16_t>* ExtrasRegistro() { return nullptr; }
+    // The team's objective level and its 0-based place in the current standings; false for a club
+    // that does not play here.
+    bool NivelYPosicion(uint32_t equipo, int& nivel, int& posicion);
+    // Clears the season-end places (the season change's second pass starts with it).
+    virtual void LimpiarPlazas() = 0;
+    // In a table of n ids, each club of `salen` gives its place to the club of `entran` at the same
+    // index; nothing when the two lists differ in length.
+    static void CambiarPlazas(uint16_t* tabla, int n, const CListaIdsEquipo& salen, const CListaIdsEquipo& entran);
+    // The season change's first pass: a fresh hand-over record, or null (no hand-over) without
+    // season data or with another team count than `numEquipos`.
+    template <class TCambio>
+    TCambio* AbrirTraspaso(void** ppTraspaso, int numEquipos)
+    {
+        *ppTraspaso = nullptr;
+        if (!m_bDatos || m_nNumEquipos != numEquipos)
+            return nullptr;
+        return NuevaVacia<TCambio>();
+    }
+    // The season change's second pass: the places cleared, the next season's clubs set from the
+    // hand-over record by `poner`, and on success the built-in dates and the calendar from their
+    // order. The record is freed in every case; false without one.
+    template <class TCambio, class Poner>
+    bool CerrarTraspaso(void** ppTraspaso, Poner&& poner)
+    {
+        auto* r = static_cast<TCambio*>(*ppTraspaso);
+        if (!r)
+            return false;
+        LimpiarPlazas();
+        m_bEquiposPuestos = false;
+        PrepararTemporada(true);
+        const bool hecho = poner(*r);
+        if (hecho) {
+            PonerFechasTemporada();
+            GenerarCalendarioInicial();
+        }
+        delete r;
+        *ppTraspaso = nullptr;
+        return hecho;
+    }
     // Writes and reads an extra-match slot (flag byte, then the match and the date when set).
     void EscribirExtra(CNXOutputStream& f, int i) const;
     void LeerExtra(CNXInputStream& f, int i);
     // The record's head: the tag (five letters), the entrants-set flag, the team count, then the
     // entrants, the order and the tie-break numbers, the matches and the dates. With `extras` its
     // count follows the team count and its ids follow the order.
-    void EscribirCabecera(CNXOutputStream& f, const char* etiqueta, const CLista<uint16_t>* extras) const;
-    // Reads it, refusing (throws) a team count above `maximo`, more than `maxExtras` extra ids or
+    void EscribirCabecera(CNXOutputStream& f, const CLista<uint16_t>* extras) const;
+    // Reads it, refusing (throws) a team count or more extra ids than the league's maximum, or
     // arrays that do not fit in what is left, before anything is sized; answers the entrants-set
-    // flag, for the caller to set once its whole record is read.
-    bool LeerCabecera(CNXInputStream& f, const char* etiqueta, uint16_t maximo, CLista<uint16_t>* extras,
-                      uint16_t maxExtras);
+    // flag, for Cargar to set once the whole record is read.
+    bool LeerCabecera(CNXInputStream& f, CLista<uint16_t>* extras);
 
     const char* m_szPrefijo;
     const CConstantes& m_Constantes;

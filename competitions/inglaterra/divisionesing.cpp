@@ -85,13 +85,6 @@ bool CDivisionIng::EsDescendido(uint32_t equipo) const
     return false;
 }
 
-int CDivisionIng::NivelDeEquipo(uint32_t equipo)
-{
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    const CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
-    return e ? static_cast<int>(e->m_nNivel) : -1;
-}
-
 // ---- The date ----
 
 bool CDivisionIng::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)

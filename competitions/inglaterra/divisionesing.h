@@ -69,8 +69,6 @@ public:
 
     // Whether the objective of the club's board level is acceptable.
     virtual bool ObjetivoAceptable(uint32_t equipo) = 0;
-    // The club's board objective level (its team record's); -1 without one.
-    static int NivelDeEquipo(uint32_t equipo);
     bool EsAscendido(uint32_t equipo) const;
     bool EsDescendido(uint32_t equipo) const;
 
