@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "competitions/competicion.h"
 #include "competitions/entorno.h"
@@ -52,12 +53,21 @@ bool LeerActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t 
 bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta, const char* prefijo,
                                  uint16_t numero, void (*prepararTemporada)(CCompeticion&), CCompeticion* prueba)
 {
+    CLecturaEtiquetada lectura;
+    lectura.preparar = prepararTemporada;
+    lectura.prueba = prueba;
+    return LeerActualizacionEtiquetada(competicion, etiqueta, prefijo, numero, lectura);
+}
+
+bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta, const char* prefijo,
+                                 uint16_t numero, const CLecturaEtiquetada& lectura)
+{
     char ruta[260];
     if (!etiqueta || !RutaActualizacion(prefijo, numero, ruta, sizeof ruta))
-        return true;
+        return lectura.sinRegistro;
     CNXReadBinaryFile fichero;
     if (!fichero.OpenEx(ruta))
-        return true;
+        return lectura.sinRegistro;
     const int letras = static_cast<int>(std::strlen(etiqueta));
     if (letras > 63) {
         fichero.Close();
@@ -71,15 +81,17 @@ bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta
         AvisarFicheroDanado(ruta, kDanadoSinContenido);
         return false;
     }
-    if (std::memcmp(leida, etiqueta, static_cast<size_t>(letras)) != 0 || leida[letras] != 0x1A) {
+    if (std::memcmp(leida, etiqueta, static_cast<size_t>(letras)) != 0 ||
+        static_cast<uint8_t>(leida[letras]) != lectura.fin) {
         // Another competition's record under the same prefix: not ours to read or delete.
         fichero.Close();
-        return true;
+        return lectura.sinRegistro;
     }
-    if (prueba) {
+    std::unique_ptr<CCompeticion> nueva(lectura.nuevaPrueba ? lectura.nuevaPrueba() : nullptr);
+    if (CCompeticion* prueba = nueva ? nueva.get() : lectura.prueba) {
         fichero.Seek(0);
-        if (prepararTemporada)
-            prepararTemporada(*prueba);
+        if (lectura.preparar && !nueva)
+            lectura.preparar(*prueba);
         if (!prueba->Cargar(fichero)) {
             fichero.Close();
             AvisarFicheroDanado(ruta, kDanadoSinContenido);
@@ -87,8 +99,8 @@ bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta
         }
     }
     fichero.Seek(0);
-    if (prepararTemporada)
-        prepararTemporada(competicion);
+    if (lectura.preparar)
+        lectura.preparar(competicion);
     const bool leido = competicion.Cargar(fichero);
     fichero.Close();
     if (!leido) {

@@ -28,6 +28,19 @@ bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta
                                  uint16_t numero, void (*prepararTemporada)(CCompeticion&),
                                  CCompeticion* prueba = nullptr);
 
+// How a tagged record is read, for the competitions whose update file differs from the above.
+struct CLecturaEtiquetada {
+    uint8_t fin = 0x1A;                         // the byte after the tag's letters
+    bool sinRegistro = true;                    // the answer with no file, or another's record in it
+    void (*preparar)(CCompeticion&) = nullptr;  // prepares the season data before a record is read
+    CCompeticion* prueba = nullptr;             // read first (prepared too), as above
+    // Or a fresh competition of the same kind, made once the tag is known to be ours and read first
+    // as its constructor leaves it.
+    CCompeticion* (*nuevaPrueba)() = nullptr;
+};
+bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta, const char* prefijo,
+                                 uint16_t numero, const CLecturaEtiquetada& lectura);
+
 // Writes the competition's record (its Guardar) as its update file; false when the file cannot be
 // written.
 bool EscribirActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t numero);

@@ -346,39 +346,13 @@ bool CCopaLibertadores::EscribirActualizacion()
 
 bool CCopaLibertadores::LeerActualizacion()
 {
-    char ruta[260];
-    if (!RutaActualizacion(kPrefijoCopasContinentales, m_nArchivo, ruta, sizeof ruta))
-        return m_bPreparada != 0;
-    CNXReadBinaryFile fichero;
-    if (!fichero.OpenEx(ruta))
-        return m_bPreparada != 0;
     // The prefix is shared with the European cups: a record with another tag is theirs, left on
-    // disk, and this cup stays as its start-up made it.
-    char etiqueta[kLetrasLibertadores + 1];
-    const bool completa = fichero.Read(etiqueta, kLetrasLibertadores + 1) == kLetrasLibertadores + 1;
-    if (completa && (std::memcmp(etiqueta, kEtiqueta, kLetrasLibertadores) != 0 ||
-                     static_cast<uint8_t>(etiqueta[kLetrasLibertadores]) != kFinEtiquetaLibertadores)) {
-        fichero.Close();
-        return m_bPreparada != 0;
-    }
-    // A damaged record stays on disk and leaves the cup as it was: read first into a scratch cup.
-    bool leido = completa;
-    if (leido) {
-        auto prueba = std::make_unique<CCopaLibertadores>();
-        fichero.Seek(0);
-        leido = prueba->Cargar(fichero);
-    }
-    if (leido) {
-        fichero.Seek(0);
-        CrearRondas(false);
-        leido = Cargar(fichero);
-    }
-    fichero.Close();
-    if (!leido) {
-        // Shorter than its tag or a record that does not read: kept for a later look, and said.
-        AvisarFicheroDanado(ruta, kDanadoSinContenido);
-        return false;
-    }
-    Entorno::BorrarFichero(ruta);
-    return true;
+    // disk, and this cup stays as its start-up made it. A damaged record stays on disk and leaves
+    // the cup as it was (it is read first into a scratch cup).
+    CLecturaEtiquetada lectura;
+    lectura.fin = kFinEtiquetaLibertadores;
+    lectura.sinRegistro = m_bPreparada != 0;
+    lectura.preparar = [](CCompeticion& c) { static_cast<CCopaLibertadores&>(c).CrearRondas(false); };
+    lectura.nuevaPrueba = []() -> CCompeticion* { return NuevaVacia<CCopaLibertadores>(); };
+    return LeerActualizacionEtiquetada(*this, kEtiqueta, kPrefijoCopasContinentales, m_nArchivo, lectura);
 }

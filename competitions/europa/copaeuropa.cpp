@@ -445,42 +445,13 @@ bool CCopaEuropa::EscribirActualizacion()
 
 bool CCopaEuropa::LeerActualizacion()
 {
-    char ruta[260];
-    if (!RutaActualizacion(kPrefijoCopasContinentales, m_nFicheroActualizacion, ruta, sizeof ruta))
-        return m_bPreparada != 0;
-    CNXReadBinaryFile fichero;
-    if (!fichero.OpenEx(ruta))
-        return m_bPreparada != 0;
     // The prefix is shared with the other continental cups: only a record with this cup's tag is
-    // ours to read and delete.
-    char etiqueta[kLetrasCopaEuropa + 1];
-    if (fichero.Read(etiqueta, kLetrasCopaEuropa + 1) != kLetrasCopaEuropa + 1) {
-        // Shorter than any record: kept for a later look, and said.
-        fichero.Close();
-        AvisarFicheroDanado(ruta, kDanadoSinContenido);
-        return false;
-    }
-    if (std::memcmp(etiqueta, kEtiqueta, kLetrasCopaEuropa) != 0 || etiqueta[kLetrasCopaEuropa] != 0) {
-        fichero.Close();
-        return m_bPreparada != 0;
-    }
-    // Read first into a scratch cup, so that a damaged file leaves this one as it was.
-    {
-        CCopaEuropa prueba;
-        fichero.Seek(0);
-        if (!prueba.Cargar(fichero)) {
-            fichero.Close();
-            AvisarFicheroDanado(ruta, kDanadoSinContenido);
-            return false;
-        }
-    }
-    fichero.Seek(0);
-    const bool leido = Cargar(fichero);
-    fichero.Close();
-    if (!leido) {
-        AvisarFicheroDanado(ruta, kDanadoSinContenido);
-        return false;
-    }
-    Entorno::BorrarFichero(ruta);
-    return true;
+    // ours to read and delete. It is read first into a scratch cup, so that a damaged file leaves
+    // this one as it was.
+    CLecturaEtiquetada lectura;
+    lectura.fin = 0;
+    lectura.sinRegistro = m_bPreparada != 0;
+    lectura.nuevaPrueba = []() -> CCompeticion* { return NuevaVacia<CCopaEuropa>(); };
+    return LeerActualizacionEtiquetada(*this, kEtiqueta, kPrefijoCopasContinentales, m_nFicheroActualizacion,
+                                       lectura);
 }
