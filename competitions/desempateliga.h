@@ -23,4 +23,19 @@ struct CDesempateLiga {
     // or 1 throws; the old record is deleted first either way.
     void Escribir(CNXOutputStream& f) const;
     void Leer(CNXInputStream& f);
+
+    // A league's first date moved back (its last date, with `ultima`, forward) to the date of each of
+    // the first n deciders whose match exists and that `cuenta(i)` counts.
+    template <class Cuenta>
+    static CNXDate& AmpliarFechas(const CDesempateLiga* d, int n, CNXDate& fecha, bool ultima, Cuenta&& cuenta)
+    {
+        for (int i = 0; i < n; ++i)
+            if (cuenta(i) && d[i].m_pPartido && (ultima ? fecha < d[i].m_Fecha : d[i].m_Fecha < fecha))
+                fecha = d[i].m_Fecha;
+        return fecha;
+    }
+    static CNXDate& AmpliarFechas(const CDesempateLiga* d, int n, CNXDate& fecha, bool ultima)
+    {
+        return AmpliarFechas(d, n, fecha, ultima, [](int) { return true; });
+    }
 };

@@ -262,20 +262,14 @@ const CNXDate* CLigaDesempates::GetFecha(int indice)
 
 CNXDate& CLigaDesempates::GetPrimeraFecha(CNXDate& fecha)
 {
-    CLigaBase::GetPrimeraFecha(fecha);
-    for (int i = 0; i < m_nNumDesempates; ++i)
-        if (!ConservaDesempate(i) && m_aDesempates[i].m_pPartido && m_aDesempates[i].m_Fecha < fecha)
-            fecha = m_aDesempates[i].m_Fecha;
-    return fecha;
+    return CDesempate::AmpliarFechas(m_aDesempates, m_nNumDesempates, CLigaBase::GetPrimeraFecha(fecha), false,
+                                     [this](int i) { return !ConservaDesempate(i); });
 }
 
 CNXDate& CLigaDesempates::GetUltimaFecha(CNXDate& fecha)
 {
-    CLigaBase::GetUltimaFecha(fecha);
-    for (int i = 0; i < m_nNumDesempates; ++i)
-        if (!ConservaDesempate(i) && m_aDesempates[i].m_pPartido && fecha < m_aDesempates[i].m_Fecha)
-            fecha = m_aDesempates[i].m_Fecha;
-    return fecha;
+    return CDesempate::AmpliarFechas(m_aDesempates, m_nNumDesempates, CLigaBase::GetUltimaFecha(fecha), true,
+                                     [this](int i) { return !ConservaDesempate(i); });
 }
 
 bool CLigaDesempates::TerminadaEn(const CNXDate& fecha)
@@ -286,16 +280,12 @@ bool CLigaDesempates::TerminadaEn(const CNXDate& fecha)
 bool CLigaDesempates::LeerActualizacion()
 {
     std::unique_ptr<CLigaDesempates> prueba(CrearVacia());
-    return LeerActualizacionEtiquetada(*this, Etiqueta(), Prefijo(), m_nNumeroFichero,
-                                       [](CCompeticion& c) { static_cast<CLigaDesempates&>(c).PrepararTemporada(false); },
-                                       prueba.get());
+    return LeerActualizacionLiga(Etiqueta(), Prefijo(), prueba.get());
 }
 
 bool CLigaDesempates::EscribirActualizacion()
 {
-    if (!::EscribirActualizacion(*this, Prefijo(), m_nNumeroFichero))
-        return false;
-    return PrepararTemporada(true);
+    return EscribirActualizacionLiga(Prefijo());
 }
 
 CPaginaCompeticion* CLigaDesempates::CrearPaginaPrincipal(int grupo)

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "competitions/actualizacion.h"
 #include "competitions/calendario.h"
 #include "competitions/cuentasliga.h"
 #include "competitions/clasificacion.h"
@@ -388,6 +389,20 @@ int CLigaDobleVuelta::PartidosDeEquipo(uint32_t jugador) const
 }
 
 // ---- Helpers for the divisions ----
+
+bool CLigaDobleVuelta::LeerActualizacionLiga(const char* etiqueta, const char* prefijo, CLigaDobleVuelta* prueba)
+{
+    return LeerActualizacionEtiquetada(*this, etiqueta, prefijo, m_nNumeroFichero,
+                                       [](CCompeticion& c) { static_cast<CLigaDobleVuelta&>(c).PrepararTemporada(false); },
+                                       prueba);
+}
+
+bool CLigaDobleVuelta::EscribirActualizacionLiga(const char* prefijo)
+{
+    if (!::EscribirActualizacion(*this, prefijo, m_nNumeroFichero))
+        return false;
+    return PrepararTemporada(true);
+}
 
 int32_t CLigaDobleVuelta::IdCompeticionActual() const
 {

@@ -147,6 +147,11 @@ public:
                                     const CNXDate& fecha, const CNXDate& reserva, CNXDate& fechaPartido);
 
 protected:
+    // The league's update file (its file number): the season data prepared before a record is read
+    // (on `prueba` as well, a fresh league of its kind read first so that a damaged file changes
+    // nothing) and released once it is written; a record under another tag stays on disk.
+    bool LeerActualizacionLiga(const char* etiqueta, const char* prefijo, CLigaDobleVuelta* prueba);
+    bool EscribirActualizacionLiga(const char* prefijo);
     // The id the per-player hooks record under: the competition being processed, else this one.
     int32_t IdCompeticionActual() const;
     // Schedules (prepare pass: importance 100, match kind 7, bits 0x48) and plays a decider on its

@@ -199,20 +199,12 @@ const CNXDate* CSerieXBase::GetFecha(int indice)
 
 CNXDate& CSerieXBase::GetPrimeraFecha(CNXDate& fecha)
 {
-    CLigaDobleVuelta::GetPrimeraFecha(fecha);
-    for (int i = 0; i < m_nNumDesempates; ++i)
-        if (m_aDesempates[i].m_pPartido && m_aDesempates[i].m_Fecha < fecha)
-            fecha = m_aDesempates[i].m_Fecha;
-    return fecha;
+    return CDesempate::AmpliarFechas(m_aDesempates, m_nNumDesempates, CLigaDobleVuelta::GetPrimeraFecha(fecha), false);
 }
 
 CNXDate& CSerieXBase::GetUltimaFecha(CNXDate& fecha)
 {
-    CLigaDobleVuelta::GetUltimaFecha(fecha);
-    for (int i = 0; i < m_nNumDesempates; ++i)
-        if (m_aDesempates[i].m_pPartido && fecha < m_aDesempates[i].m_Fecha)
-            fecha = m_aDesempates[i].m_Fecha;
-    return fecha;
+    return CDesempate::AmpliarFechas(m_aDesempates, m_nNumDesempates, CLigaDobleVuelta::GetUltimaFecha(fecha), true);
 }
 
 bool CSerieXBase::TerminadaEn(const CNXDate& fecha)
@@ -225,16 +217,12 @@ bool CSerieXBase::TerminadaEn(const CNXDate& fecha)
 bool CSerieXBase::LeerActualizacion()
 {
     std::unique_ptr<CSerieXBase> prueba(CrearVacia());
-    return LeerActualizacionEtiquetada(*this, Etiqueta(), Prefijo(), m_nNumeroFichero,
-                                       [](CCompeticion& c) { static_cast<CSerieXBase&>(c).PrepararTemporada(false); },
-                                       prueba.get());
+    return LeerActualizacionLiga(Etiqueta(), Prefijo(), prueba.get());
 }
 
 bool CSerieXBase::EscribirActualizacion()
 {
-    if (!::EscribirActualizacion(*this, Prefijo(), m_nNumeroFichero))
-        return false;
-    return PrepararTemporada(true);
+    return EscribirActualizacionLiga(Prefijo());
 }
 
 // ---- Pictures and colours ----

@@ -164,20 +164,14 @@ const CNXDate* CLigaPais::GetFecha(int indice)
 
 CNXDate& CLigaPais::GetPrimeraFecha(CNXDate& fecha)
 {
-    CLigaBase::GetPrimeraFecha(fecha);
-    for (int i = 0; i < m_datos.m_nDesempatesVistos; ++i)
-        if (m_aDesempates[i].m_pPartido && m_aDesempates[i].m_Fecha < fecha)
-            fecha = m_aDesempates[i].m_Fecha;
-    return fecha;
+    return CDesempate::AmpliarFechas(m_aDesempates, m_datos.m_nDesempatesVistos, CLigaBase::GetPrimeraFecha(fecha),
+                                     false);
 }
 
 CNXDate& CLigaPais::GetUltimaFecha(CNXDate& fecha)
 {
-    CLigaBase::GetUltimaFecha(fecha);
-    for (int i = 0; i < m_datos.m_nDesempatesVistos; ++i)
-        if (m_aDesempates[i].m_pPartido && fecha < m_aDesempates[i].m_Fecha)
-            fecha = m_aDesempates[i].m_Fecha;
-    return fecha;
+    return CDesempate::AmpliarFechas(m_aDesempates, m_datos.m_nDesempatesVistos, CLigaBase::GetUltimaFecha(fecha),
+                                     true);
 }
 
 bool CLigaPais::TienePartido(const CNXDate& fecha, uint32_t equipo)

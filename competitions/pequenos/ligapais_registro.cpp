@@ -106,17 +106,12 @@ bool CLigaPais::Cargar(CNXInputStream& f)
 bool CLigaPais::LeerActualizacion()
 {
     std::unique_ptr<CLigaPais> prueba(CrearVacia());
-    return LeerActualizacionEtiquetada(*this, m_datos.m_szEtiqueta, EsPrimera() ? "FRAN1" : "FRAN2",
-                                       m_nNumeroFichero,
-                                       [](CCompeticion& c) { static_cast<CLigaPais&>(c).PrepararTemporada(false); },
-                                       prueba.get());
+    return LeerActualizacionLiga(m_datos.m_szEtiqueta, EsPrimera() ? "FRAN1" : "FRAN2", prueba.get());
 }
 
 bool CLigaPais::EscribirActualizacion()
 {
-    if (!::EscribirActualizacion(*this, EsPrimera() ? "FRAN1" : "FRAN2", m_nNumeroFichero))
-        return false;
-    return PrepararTemporada(true);
+    return EscribirActualizacionLiga(EsPrimera() ? "FRAN1" : "FRAN2");
 }
 
 // ---- Season change ----
