@@ -31,7 +31,12 @@ constexpr int kFrance1Titulo = 0;
 constexpr int kFrance1Descenso = 2;
 }  // namespace
 
-CFrance1::CFrance1() : CFranceBase(kId)
+namespace {
+const CFranceBase::CDatosFrancia kDatosFrance1 = {CFrance1::kEtiqueta, "FRAN1", &tx_comp::TX_FRANCE1_NAME,
+                                                  &tx_comp::TX_FRANCE1_SHORTNAME, 17};
+}  // namespace
+
+CFrance1::CFrance1() : CFranceBase(kId, kDatosFrance1)
 {
     m_nNumDesempates = 3;
     Iniciar(0);
@@ -248,11 +253,6 @@ const char* CFrance1::GetTextoNivelObjetivo(int nivel)
     return TextoObjetivoPrimera(nivel);
 }
 
-const char* CFrance1::GetTextoNivel(int nivel)
-{
-    return TextosFrancia::Posicion(nivel, 17);
-}
-
 // ---- Places for the others ----
 
 uint16_t CFrance1::GetPlazaCampeones(int i)
@@ -279,15 +279,6 @@ void CFrance1::GetPlazasContinentales(CListaIdsEquipo& lista)
 
 // ---- Names ----
 
-const char* CFrance1::GetTextoNombre()
-{
-    return tx_comp::TX_FRANCE1_NAME;
-}
-
-const char* CFrance1::GetTextoNombreCorto()
-{
-    return tx_comp::TX_FRANCE1_SHORTNAME;
-}
 
 // ---- Saved record ----
 

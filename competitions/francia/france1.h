@@ -54,18 +54,13 @@ public:
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const char* GetTextoNombre() override;
-    const char* GetTextoNombreCorto() override;
     int GetNivelPorPorcentaje(int porcentaje) override;
     const char* GetTextoNivelObjetivo(int nivel) override;
     void GetDescendidos(CListaIdsEquipo& lista) override;
     void GetPlazasContinentales(CListaIdsEquipo& lista) override;
     bool ObjetivoCumplido(uint32_t equipo) override;
-    const char* GetTextoNivel(int nivel) override;
 
 protected:
-    const char* Etiqueta() const override { return kEtiqueta; }
-    const char* Prefijo() const override { return "FRAN1"; }
     CFranceBase* CrearVacia() const override;
     bool DecidirFinTemporada(const CNXDate& fecha, bool preparar) override;
     void EscribirPropio(CNXOutputStream& f) override;

@@ -25,7 +25,12 @@ constexpr int kFrance2Titulo = 0;
 constexpr int kFrance2Ascenso = 1;
 }  // namespace
 
-CFrance2::CFrance2() : CFranceBase(kId)
+namespace {
+const CFranceBase::CDatosFrancia kDatosFrance2 = {CFrance2::kEtiqueta, "FRAN2", &tx_comp::TX_FRANCE2_NAME,
+                                                  &tx_comp::TX_FRANCE2_SHORTNAME, 19};
+}  // namespace
+
+CFrance2::CFrance2() : CFranceBase(kId, kDatosFrance2)
 {
     m_nNumDesempates = 2;
     Iniciar(0);
@@ -107,11 +112,6 @@ const char* CFrance2::GetTextoNivelObjetivo(int nivel)
     return TextoObjetivoInferior(nivel, 4);
 }
 
-const char* CFrance2::GetTextoNivel(int nivel)
-{
-    return TextosFrancia::Posicion(nivel, 19);
-}
-
 void CFrance2::GetAscendidosLiga(uint16_t& a, uint16_t& b, uint16_t& c)
 {
     a = m_anAscendidos[0];
@@ -126,15 +126,6 @@ void CFrance2::GetAscendidos(CListaIdsEquipo& lista)
 
 // ---- Names ----
 
-const char* CFrance2::GetTextoNombre()
-{
-    return tx_comp::TX_FRANCE2_NAME;
-}
-
-const char* CFrance2::GetTextoNombreCorto()
-{
-    return tx_comp::TX_FRANCE2_SHORTNAME;
-}
 
 // ---- Saved record ----
 

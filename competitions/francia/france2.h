@@ -27,17 +27,12 @@ public:
     void GetAscendidosLiga(uint16_t& a, uint16_t& b, uint16_t& c) override;
 
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const char* GetTextoNombre() override;
-    const char* GetTextoNombreCorto() override;
     int GetNivelPorPorcentaje(int porcentaje) override;
     const char* GetTextoNivelObjetivo(int nivel) override;
     void GetAscendidos(CListaIdsEquipo& lista) override;
     bool ObjetivoCumplido(uint32_t equipo) override;
-    const char* GetTextoNivel(int nivel) override;
 
 protected:
-    const char* Etiqueta() const override { return kEtiqueta; }
-    const char* Prefijo() const override { return "FRAN2"; }
     CFranceBase* CrearVacia() const override;
     bool DecidirFinTemporada(const CNXDate& fecha, bool preparar) override;
     void EscribirPropio(CNXOutputStream& f) override;

@@ -3,9 +3,17 @@
 #include "competitions/francia/francebase.h"
 
 #include "competitions/esquemacolores.h"
+#include "competitions/francia/textosfrancia.h"
 #include "competitions/ligas.h"
 
-CFranceBase::CFranceBase(const int32_t& id) : CLigaDesempates(id) {}
+CFranceBase::CFranceBase(const int32_t& id, const CDatosFrancia& datos) : CLigaDesempates(id), m_datosFrancia(datos)
+{
+}
+
+const char* CFranceBase::GetTextoNivel(int nivel)
+{
+    return TextosFrancia::Posicion(nivel, m_datosFrancia.m_nUltimaPosicion);
+}
 
 CFranceBase::~CFranceBase() = default;
 
