@@ -1,8 +1,19 @@
 // The Spanish cups' shared answers.
 #include "competitions/espana/copaespana.h"
 
+#include "competitions/enlacepantallascomp.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/textoscomp.h"
+
+uint16_t CCopaEspana::SetNumeroFichero(uint16_t numero)
+{
+    return MiembrosComunes::CambiarNumeroFichero(m_nNumeroFichero, numero);
+}
+
+CPaginaCompeticion* CCopaEspana::CrearPaginaPrincipal(int grupo)
+{
+    return PantallasComp::CrearPaginaResultados(this, grupo);
+}
 
 const char* CCopaEspana::GetTextoLimitePlantilla()
 {

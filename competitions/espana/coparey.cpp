@@ -85,7 +85,12 @@ uint16_t GanadorRey(const CPartido& p)
 
 }  // namespace
 
-CCopaRey::CCopaRey() : CCopaEspana(kId)
+namespace {
+const CCopaEspana::CDatosCopaEspana kDatosCopaRey = {&tx_comp_es::CREY_NAME, &tx_comp_es::CREY_SHORTNAME,
+                                                     CDescriptorCompeticion(8, 16, 22, 0, 1, 0)};
+}  // namespace
+
+CCopaRey::CCopaRey() : CCopaEspana(kId, kDatosCopaRey)
 {
     m_FechaExtra.Clear();
     Reiniciar(0);
@@ -630,20 +635,6 @@ int CCopaRey::GetRondasSuperadas(uint32_t equipo)
 
 // ---- Answers ----
 
-const CDescriptorCompeticion& CCopaRey::GetDescriptor() const
-{
-    static constexpr CDescriptorCompeticion kDescriptorRey(8, 16, 22, 0, 1, 0);
-    return kDescriptorRey;
-}
-
-const char* CCopaRey::GetTextoNombre() { return tx_comp_es::CREY_NAME; }
-const char* CCopaRey::GetTextoNombreCorto() { return tx_comp_es::CREY_SHORTNAME; }
-
-uint16_t CCopaRey::SetNumeroFichero(uint16_t numero)
-{
-    return MiembrosComunes::CambiarNumeroFichero(m_nNumeroFichero, numero);
-}
-
 int CCopaRey::GetNumEquipos()
 {
     return m_bParticipantesListos ? m_nNumParticipantes : 0;
@@ -739,11 +730,6 @@ void CCopaRey::AnadirEstado(char* texto, int32_t, int32_t)
 {
     if (m_nValorRonda >= 0 && m_nValorRonda <= 2)
         AnadirValorTexto(texto, "RONDA", m_nValorRonda + 1);
-}
-
-CPaginaCompeticion* CCopaRey::CrearPaginaPrincipal(int grupo)
-{
-    return PantallasComp::CrearPaginaResultados(this, grupo);
 }
 
 CEsquemaColores& CCopaRey::GetEsquemaColores(CEsquemaColores& esquema)

@@ -48,7 +48,12 @@ uint32_t IdActualSupercopa(const CCompeticion& c)
 }
 }  // namespace
 
-CSupercopaEspana::CSupercopaEspana() : CCopaEspana(kId)
+namespace {
+const CCopaEspana::CDatosCopaEspana kDatosSupercopa = {&tx_comp_es::SCESP_NAME, &tx_comp_es::SCESP_SHORTNAME,
+                                                       CDescriptorCompeticion(8, 16, 22, 0, 0, 1)};
+}  // namespace
+
+CSupercopaEspana::CSupercopaEspana() : CCopaEspana(kId, kDatosSupercopa)
 {
     m_FechaIda.Clear();
     m_FechaVuelta.Clear();
@@ -191,15 +196,6 @@ bool CSupercopaEspana::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTr
 
 // ---- Answers ----
 
-const CDescriptorCompeticion& CSupercopaEspana::GetDescriptor() const
-{
-    static constexpr CDescriptorCompeticion kDescriptorSupercopa(8, 16, 22, 0, 0, 1);
-    return kDescriptorSupercopa;
-}
-
-const char* CSupercopaEspana::GetTextoNombre() { return tx_comp_es::SCESP_NAME; }
-const char* CSupercopaEspana::GetTextoNombreCorto() { return tx_comp_es::SCESP_SHORTNAME; }
-
 char* CSupercopaEspana::DescribirFecha(int32_t indice, const CNXDate& fecha, char* buffer, int tam)
 {
     if (!m_bPartidos || indice != 0)
@@ -209,11 +205,6 @@ char* CSupercopaEspana::DescribirFecha(int32_t indice, const CNXDate& fecha, cha
     if (fecha == m_FechaVuelta)
         return CopiarNombre(tx_MIXED::TX_VUELTA, buffer, tam);
     return nullptr;
-}
-
-uint16_t CSupercopaEspana::SetNumeroFichero(uint16_t numero)
-{
-    return MiembrosComunes::CambiarNumeroFichero(m_nNumeroFichero, numero);
 }
 
 bool CSupercopaEspana::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
@@ -321,11 +312,6 @@ void CSupercopaEspana::AlLesionar(CJugador* j)
     for (int32_t id : {IdComp::kLiga1, IdComp::kLiga2, IdComp::kLiga2B, IdComp::kCopaRey})
         if (lista && lista->Existe(id))
             j->PonerEstadoCompeticion(kSupercopaEstadoLesion, 1, static_cast<uint32_t>(id));
-}
-
-CPaginaCompeticion* CSupercopaEspana::CrearPaginaPrincipal(int grupo)
-{
-    return PantallasComp::CrearPaginaResultados(this, grupo);
 }
 
 CEsquemaColores& CSupercopaEspana::GetEsquemaColores(CEsquemaColores& esquema)
