@@ -709,49 +709,10 @@ int CCopaNacional::Estadistica(uint32_t equipo, int tipo)
         for (const CPartido& p : m_aPartidos[r]) {
             if (!p.m_bJugado || !CopaNacJuega(p, equipo) || !p.m_nLocal || !p.m_nVisitante)
                 continue;
-            const bool local = p.m_nLocal == equipo;
-            const int g = p.Ganador();
-            switch (tipo) {
-            case 0: ++n; break;
-            case 1: n += g != 0 && (g == 1) == local ? 1 : 0; break;
-            case 2: n += g == 0 ? 1 : 0; break;
-            case 3: n += g != 0 && (g == 1) != local ? 1 : 0; break;
-            case 4: n += local ? p.m_nGolesLocal : p.m_nGolesVisitante; break;
-            default: n += local ? p.m_nGolesVisitante : p.m_nGolesLocal; break;
-            }
+            n += MiembrosComunes::FiguraPartido(p, p.m_nLocal == equipo, tipo);
         }
     }
     return n;
-}
-
-int CCopaNacional::GetPartidosJugados(uint32_t equipo)
-{
-    return Estadistica(equipo, 0);
-}
-
-int CCopaNacional::GetPartidosGanados(uint32_t equipo)
-{
-    return Estadistica(equipo, 1);
-}
-
-int CCopaNacional::GetPartidosEmpatados(uint32_t equipo)
-{
-    return Estadistica(equipo, 2);
-}
-
-int CCopaNacional::GetPartidosPerdidos(uint32_t equipo)
-{
-    return Estadistica(equipo, 3);
-}
-
-int CCopaNacional::GetGolesFavor(uint32_t equipo)
-{
-    return Estadistica(equipo, 4);
-}
-
-int CCopaNacional::GetGolesContra(uint32_t equipo)
-{
-    return Estadistica(equipo, 5);
 }
 
 int CCopaNacional::GetRondasSuperadas(uint32_t equipo)

@@ -799,48 +799,9 @@ int CLigaDobleVuelta::Estadistica(uint32_t equipo, int tipo)
     for (const CPartido& p : m_aPartidos) {
         if (!p.m_bJugado || !JuegaPartidoLiga(p, equipo))
             continue;
-        const bool local = p.m_nLocal == equipo;
-        const int g = p.Ganador();
-        switch (tipo) {
-        case 0: ++n; break;
-        case 1: n += g != 0 && (g == 1) == local ? 1 : 0; break;
-        case 2: n += g == 0 ? 1 : 0; break;
-        case 3: n += g != 0 && (g == 1) != local ? 1 : 0; break;
-        case 4: n += local ? p.m_nGolesLocal : p.m_nGolesVisitante; break;
-        default: n += local ? p.m_nGolesVisitante : p.m_nGolesLocal; break;
-        }
+        n += MiembrosComunes::FiguraPartido(p, p.m_nLocal == equipo, tipo);
     }
     return n;
-}
-
-int CLigaDobleVuelta::GetPartidosJugados(uint32_t equipo)
-{
-    return Estadistica(equipo, 0);
-}
-
-int CLigaDobleVuelta::GetPartidosGanados(uint32_t equipo)
-{
-    return Estadistica(equipo, 1);
-}
-
-int CLigaDobleVuelta::GetPartidosEmpatados(uint32_t equipo)
-{
-    return Estadistica(equipo, 2);
-}
-
-int CLigaDobleVuelta::GetPartidosPerdidos(uint32_t equipo)
-{
-    return Estadistica(equipo, 3);
-}
-
-int CLigaDobleVuelta::GetGolesFavor(uint32_t equipo)
-{
-    return Estadistica(equipo, 4);
-}
-
-int CLigaDobleVuelta::GetGolesContra(uint32_t equipo)
-{
-    return Estadistica(equipo, 5);
 }
 
 uint16_t CLigaDobleVuelta::GetEquipoDelMes(int, int mes, int ano)

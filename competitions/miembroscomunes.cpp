@@ -63,18 +63,22 @@ int EstadisticaPartidos(const CArrayPartidos& partidos, uint32_t equipo, int tip
     for (const CPartido& p : partidos) {
         if (!p.m_bJugado || !equipo || (p.m_nLocal != equipo && p.m_nVisitante != equipo))
             continue;
-        const bool local = p.m_nLocal == equipo;
-        const int g = p.Ganador();
-        switch (tipo) {
-        case 0: ++n; break;
-        case 1: n += (g == 1 && local) || (g == 2 && !local) ? 1 : 0; break;
-        case 2: n += g == 0 ? 1 : 0; break;
-        case 3: n += (g == 2 && local) || (g == 1 && !local) ? 1 : 0; break;
-        case 4: n += local ? p.m_nGolesLocal : p.m_nGolesVisitante; break;
-        default: n += local ? p.m_nGolesVisitante : p.m_nGolesLocal; break;
-        }
+        n += FiguraPartido(p, p.m_nLocal == equipo, tipo);
     }
     return n;
+}
+
+int FiguraPartido(const CPartido& p, bool local, int tipo)
+{
+    const int g = p.Ganador();
+    switch (tipo) {
+    case 0: return 1;
+    case 1: return g != 0 && (g == 1) == local ? 1 : 0;
+    case 2: return g == 0 ? 1 : 0;
+    case 3: return g != 0 && (g == 1) != local ? 1 : 0;
+    case 4: return local ? p.m_nGolesLocal : p.m_nGolesVisitante;
+    default: return local ? p.m_nGolesVisitante : p.m_nGolesLocal;
+    }
 }
 
 uint16_t CambiarNumeroFichero(uint16_t& numero, uint16_t nuevo)

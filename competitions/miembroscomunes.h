@@ -33,6 +33,8 @@ void EstadoJornada(char* texto, int jornada, int numJornadas);
 // 3 lost, 4 goals for, 5 (and any other kind) goals against; a match without the club (or a club
 // id of 0) adds nothing.
 int EstadisticaPartidos(const CArrayPartidos& partidos, uint32_t equipo, int tipo);
+// The same figure of one played match for its home (`local`) or its away side.
+int FiguraPartido(const CPartido& p, bool local, int tipo);
 
 // The cups' update-file number: stores the new number and answers the previous one.
 uint16_t CambiarNumeroFichero(uint16_t& numero, uint16_t nuevo);

@@ -440,16 +440,7 @@ int CSupercopaAlemana::Estadistica(uint32_t equipo, int tipo)
         for (const CPartido& p : etapa) {
             if (!p.m_bJugado || !SuperAleJuega(p, equipo) || !p.m_nLocal || !p.m_nVisitante)
                 continue;
-            const bool local = p.m_nLocal == equipo;
-            const int g = p.Ganador();
-            switch (tipo) {
-            case 0: ++n; break;
-            case 1: n += g != 0 && (g == 1) == local ? 1 : 0; break;
-            case 2: n += g == 0 ? 1 : 0; break;
-            case 3: n += g != 0 && (g == 1) != local ? 1 : 0; break;
-            case 4: n += local ? p.m_nGolesLocal : p.m_nGolesVisitante; break;
-            default: n += local ? p.m_nGolesVisitante : p.m_nGolesLocal; break;
-            }
+            n += MiembrosComunes::FiguraPartido(p, p.m_nLocal == equipo, tipo);
         }
     return n;
 }

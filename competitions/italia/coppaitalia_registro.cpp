@@ -260,16 +260,7 @@ int CCoppaItalia::Estadistica(uint32_t equipo, int tipo)
     auto contar = [&](const CPartido& p) {
         if (!p.m_bJugado || !CoppaJuega(p, equipo))
             return;
-        const bool local = p.m_nLocal == equipo;
-        const int g = p.Ganador();
-        switch (tipo) {
-        case 0: ++n; break;
-        case 1: n += g != 0 && (g == 1) == local ? 1 : 0; break;
-        case 2: n += g == 0 ? 1 : 0; break;
-        case 3: n += g != 0 && (g == 1) != local ? 1 : 0; break;
-        case 4: n += local ? p.m_nGolesLocal : p.m_nGolesVisitante; break;
-        default: n += local ? p.m_nGolesVisitante : p.m_nGolesLocal; break;
-        }
+        n += MiembrosComunes::FiguraPartido(p, p.m_nLocal == equipo, tipo);
     };
     for (const CPartido& p : m_aIda[0])
         contar(p);
@@ -282,36 +273,6 @@ int CCoppaItalia::Estadistica(uint32_t equipo, int tipo)
             contar(p);
     }
     return n;
-}
-
-int CCoppaItalia::GetPartidosJugados(uint32_t equipo)
-{
-    return Estadistica(equipo, 0);
-}
-
-int CCoppaItalia::GetPartidosGanados(uint32_t equipo)
-{
-    return Estadistica(equipo, 1);
-}
-
-int CCoppaItalia::GetPartidosEmpatados(uint32_t equipo)
-{
-    return Estadistica(equipo, 2);
-}
-
-int CCoppaItalia::GetPartidosPerdidos(uint32_t equipo)
-{
-    return Estadistica(equipo, 3);
-}
-
-int CCoppaItalia::GetGolesFavor(uint32_t equipo)
-{
-    return Estadistica(equipo, 4);
-}
-
-int CCoppaItalia::GetGolesContra(uint32_t equipo)
-{
-    return Estadistica(equipo, 5);
 }
 
 // ---- Per-player hooks and status ----
