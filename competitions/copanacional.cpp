@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "competitions/cuentasliga.h"
 #include "competitions/diaslibres.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
@@ -26,11 +27,6 @@ constexpr int kCopaNacPermutaciones = 1001;
 int CopaNacPorcentaje()
 {
     return 100 * Entorno::Rand() / 32768;
-}
-
-bool CopaNacJuega(const CPartido& p, uint32_t equipo)
-{
-    return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
 }
 
 }  // namespace
@@ -518,7 +514,7 @@ bool CCopaNacional::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uin
 {
     for (int r = 1; r < kNumRondas; ++r)
         for (int j = 0; j < m_aPartidos[r].GetNum() && j < m_aFechas[r].GetNum(); ++j)
-            if (m_aFechas[r][j] == fecha && CopaNacJuega(m_aPartidos[r][j], equipo)) {
+            if (m_aFechas[r][j] == fecha && JuegaPartidoLiga(m_aPartidos[r][j], equipo)) {
                 if (!DescribirFecha(0, fecha, texto, tam))
                     return false;
                 pPartido = &m_aPartidos[r][j];
@@ -530,7 +526,7 @@ bool CCopaNacional::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uin
                 pPartido = nullptr;
                 return DescribirFecha(0, fecha, texto, tam) != nullptr;
             }
-    if (m_pDesempate && m_FechaDesempate == fecha && CopaNacJuega(*m_pDesempate, equipo)) {
+    if (m_pDesempate && m_FechaDesempate == fecha && JuegaPartidoLiga(*m_pDesempate, equipo)) {
         if (!DescribirFecha(0, fecha, texto, tam))
             return false;
         pPartido = m_pDesempate;
@@ -543,13 +539,13 @@ bool CCopaNacional::TienePartido(const CNXDate& fecha, uint32_t equipo)
 {
     for (int r = 1; r < kNumRondas; ++r) {
         for (int j = 0; j < m_aPartidos[r].GetNum() && j < m_aFechas[r].GetNum(); ++j)
-            if (m_aFechas[r][j] == fecha && CopaNacJuega(m_aPartidos[r][j], equipo))
+            if (m_aFechas[r][j] == fecha && JuegaPartidoLiga(m_aPartidos[r][j], equipo))
                 return true;
         for (int j = 0; j < m_aEquipos[r].GetNum(); ++j)
             if (equipo && m_aEquipos[r][j] == equipo && j / 2 < m_aFechas[r].GetNum() && m_aFechas[r][j / 2] == fecha)
                 return true;
     }
-    return m_pDesempate && m_FechaDesempate == fecha && CopaNacJuega(*m_pDesempate, equipo);
+    return m_pDesempate && m_FechaDesempate == fecha && JuegaPartidoLiga(*m_pDesempate, equipo);
 }
 
 bool CCopaNacional::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
@@ -707,7 +703,7 @@ int CCopaNacional::Estadistica(uint32_t equipo, int tipo)
         if (m_aPartidos[r].GetNum() != m_aFechas[r].GetNum())
             return 0;
         for (const CPartido& p : m_aPartidos[r]) {
-            if (!p.m_bJugado || !CopaNacJuega(p, equipo) || !p.m_nLocal || !p.m_nVisitante)
+            if (!p.m_bJugado || !JuegaPartidoLiga(p, equipo) || !p.m_nLocal || !p.m_nVisitante)
                 continue;
             n += MiembrosComunes::FiguraPartido(p, p.m_nLocal == equipo, tipo);
         }

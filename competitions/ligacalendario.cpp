@@ -8,6 +8,7 @@
 
 #include "competitions/calendario.h"
 #include "competitions/clasificacion.h"
+#include "competitions/cuentasliga.h"
 #include "competitions/entorno.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/temporada.h"
@@ -22,14 +23,6 @@
 namespace {
 constexpr uint16_t kLigaCalSinDesempate = 10002;  // a tie-break number not yet drawn
 
-// The player wearing shirt number 1 in a club's squad; 0 when nobody does.
-uint16_t LigaCalPorteroDorsal(uint32_t equipo)
-{
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
-    CJugador* j = e ? e->BuscarJugadorPorDorsal(1) : nullptr;
-    return j ? static_cast<uint16_t>(j->m_nId) : 0;
-}
 }  // namespace
 
 CLigaCalendario::CLigaCalendario(const int32_t& id, const CNXDate* fechasBase, int numFechasBase)
@@ -307,8 +300,8 @@ bool CLigaCalendario::ProcesarJornada(const CNXDate& fecha, bool preparar)
             m_nJornadaEnJuego = static_cast<uint32_t>(k + 1);
         }
         p.Jugar(true, preparar, 3);
-        p.m_nDato1 = LigaCalPorteroDorsal(p.m_nLocal);
-        p.m_nDato2 = LigaCalPorteroDorsal(p.m_nVisitante);
+        p.m_nDato1 = PorteroDorsalLiga(p.m_nLocal);
+        p.m_nDato2 = PorteroDorsalLiga(p.m_nVisitante);
     }
     if (!preparar)
         ClasificacionEnJornada(m_aOrden.GetDatos(), k);

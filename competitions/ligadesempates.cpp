@@ -6,16 +6,10 @@
 #include <memory>
 
 #include "competitions/actualizacion.h"
+#include "competitions/cuentasliga.h"
 #include "competitions/enlacepantallascomp.h"
 #include "core/registroflujo.h"
 #include "texts/tx_comp.h"
-
-namespace {
-bool LigaDesempatesJuega(const CPartido& p, uint32_t equipo)
-{
-    return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
-}
-}  // namespace
 
 CLigaDesempates::CLigaDesempates(const int32_t& id) : CLigaBase(id) {}
 
@@ -209,7 +203,7 @@ bool CLigaDesempates::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, u
         if (ConservaDesempate(i))
             continue;
         CDesempate& d = m_aDesempates[i];
-        if (!d.m_pPartido || !(d.m_Fecha == fecha) || !LigaDesempatesJuega(*d.m_pPartido, equipo))
+        if (!d.m_pPartido || !(d.m_Fecha == fecha) || !JuegaPartidoLiga(*d.m_pPartido, equipo))
             continue;
         const bool escrito = DescribirFecha(0, fecha, texto, tam) != nullptr;
         pPartido = escrito ? d.m_pPartido : nullptr;
@@ -226,7 +220,7 @@ bool CLigaDesempates::TienePartido(const CNXDate& fecha, uint32_t equipo)
         if (ConservaDesempate(i))
             continue;
         const CDesempate& d = m_aDesempates[i];
-        if (d.m_pPartido && d.m_Fecha == fecha && LigaDesempatesJuega(*d.m_pPartido, equipo))
+        if (d.m_pPartido && d.m_Fecha == fecha && JuegaPartidoLiga(*d.m_pPartido, equipo))
             return true;
     }
     return false;

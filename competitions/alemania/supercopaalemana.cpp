@@ -8,6 +8,7 @@
 
 #include "competitions/actualizacion.h"
 #include "competitions/alemania/bundes1.h"
+#include "competitions/cuentasliga.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/idscompeticion.h"
@@ -28,11 +29,6 @@ namespace {
 constexpr int kSuperAleEquipos[CSupercopaAlemana::kNumEtapas] = {4, 4, 2};
 constexpr int kSuperAlePartidos[CSupercopaAlemana::kNumEtapas] = {2, 2, 1};
 constexpr uint32_t kSuperAleBits[CSupercopaAlemana::kNumEtapas] = {0x0080, 0x1000, 0x2000};
-
-bool SuperAleJuega(const CPartido& p, uint32_t equipo)
-{
-    return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
-}
 
 // The six places the first division hands over at the season change.
 struct CTraspasoSuperAle {
@@ -358,7 +354,7 @@ bool CSupercopaAlemana::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha,
         if (!(m_aFechas[e] == fecha))
             continue;
         for (CPartido& p : m_aPartidos[e])
-            if (SuperAleJuega(p, equipo)) {
+            if (JuegaPartidoLiga(p, equipo)) {
                 pPartido = &p;
                 DescribirFecha(0, fecha, texto, tam);
                 return true;
@@ -438,7 +434,7 @@ int CSupercopaAlemana::Estadistica(uint32_t equipo, int tipo)
     int n = 0;
     for (const CLista<CPartido>& etapa : m_aPartidos)
         for (const CPartido& p : etapa) {
-            if (!p.m_bJugado || !SuperAleJuega(p, equipo) || !p.m_nLocal || !p.m_nVisitante)
+            if (!p.m_bJugado || !JuegaPartidoLiga(p, equipo) || !p.m_nLocal || !p.m_nVisitante)
                 continue;
             n += MiembrosComunes::FiguraPartido(p, p.m_nLocal == equipo, tipo);
         }

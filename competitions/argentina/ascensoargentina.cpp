@@ -7,6 +7,7 @@
 
 #include "competitions/argentina/ligaargentina.h"
 #include "competitions/argentina/ligaargentinab.h"
+#include "competitions/cuentasliga.h"
 #include "competitions/entorno.h"
 #include "competitions/espana/valoresliga.h"
 #include "competitions/idscompeticion.h"
@@ -40,10 +41,6 @@ char* AscensoCopiar(const char* texto, char* buffer, int tam)
     return buffer;
 }
 
-bool AscensoJuega(const CPartido& p, uint32_t equipo)
-{
-    return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
-}
 }  // namespace
 
 const CNXDate CAscensoArgentina::kFechasIda[kRondas] = {
@@ -497,7 +494,7 @@ bool CAscensoArgentina::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha,
         const bool ida = r.m_FechaIda == fecha, vuelta = r.m_FechaVuelta == fecha;
         for (int i = 0; i < mitad && (ida || vuelta); ++i) {
             CPartido& p = r.m_aPartidos[vuelta && !ida ? mitad + i : i];
-            if (AscensoJuega(p, equipo)) {
+            if (JuegaPartidoLiga(p, equipo)) {
                 if (texto && tam > 0 && !DescribirFecha(0, fecha, texto, tam))
                     texto[0] = '\0';
                 pPartido = &p;
@@ -638,7 +635,7 @@ int CAscensoArgentina::Estadistica(uint32_t equipo, int tipo)
         if (!RondaContada(r, tipo == 0))
             continue;
         for (const CPartido& p : m_aRondas[r].m_aPartidos) {
-            if (!p.m_bJugado || !AscensoJuega(p, equipo))
+            if (!p.m_bJugado || !JuegaPartidoLiga(p, equipo))
                 continue;
             const bool local = p.m_nLocal == equipo;
             const int propios = local ? p.m_nGolesLocal : p.m_nGolesVisitante;

@@ -10,6 +10,7 @@
 
 #include "competitions/calendario.h"
 #include "competitions/competicion.h"
+#include "competitions/cuentasliga.h"
 #include "competitions/entorno.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
@@ -18,21 +19,6 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_ar.h"
-
-namespace {
-bool LigaArgJuega(const CPartido& p, uint32_t equipo)
-{
-    return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
-}
-
-char* LigaArgCopiar(const char* texto, char* buffer, int tam)
-{
-    if (!texto || !buffer || tam <= 0 || std::strlen(texto) >= static_cast<size_t>(tam))
-        return nullptr;
-    std::memcpy(buffer, texto, std::strlen(texto) + 1);
-    return buffer;
-}
-}  // namespace
 
 // ---- Standings classes ----
 
@@ -542,10 +528,10 @@ bool CLigaArgentina::EsFechaTorneo(const CTorneo& t, const CNXDate& fecha) const
 
 CPartido* CLigaArgentina::PartidoTorneoEn(CTorneo& t, const CNXDate& fecha, uint32_t equipo)
 {
-    if (t.m_pFinal && t.m_FechaFinal == fecha && LigaArgJuega(*t.m_pFinal, equipo))
+    if (t.m_pFinal && t.m_FechaFinal == fecha && JuegaPartidoLiga(*t.m_pFinal, equipo))
         return t.m_pFinal;
     for (int k = 0; k < t.m_aLiguilla.GetNum() && k < t.m_aFechasLiguilla.GetNum(); ++k)
-        if (t.m_aFechasLiguilla[k] == fecha && LigaArgJuega(t.m_aLiguilla[k], equipo))
+        if (t.m_aFechasLiguilla[k] == fecha && JuegaPartidoLiga(t.m_aLiguilla[k], equipo))
             return &t.m_aLiguilla[k];
     return nullptr;
 }
@@ -631,11 +617,11 @@ bool CLigaArgentina::TienePartido(const CNXDate& fecha, uint32_t equipo)
     for (int i = 0; i < kJornadas && i < m_nNumJornadas; ++i)
         if (m_aFechasJornada[i] == fecha)
             for (int j = 0; j < m_nPorJornada; ++j)
-                if (LigaArgJuega(*Partido(i, j), equipo))
+                if (JuegaPartidoLiga(*Partido(i, j), equipo))
                     return true;
     if (PartidoTorneoEn(m_Apertura, fecha, equipo) || PartidoTorneoEn(m_Clausura, fecha, equipo))
         return true;
-    return m_pDesempate && m_FechaDesempate == fecha && LigaArgJuega(*m_pDesempate, equipo);
+    return m_pDesempate && m_FechaDesempate == fecha && JuegaPartidoLiga(*m_pDesempate, equipo);
 }
 
 char* CLigaArgentina::DescribirFecha(int32_t bandera, const CNXDate& fecha, char* buffer, int tam)
@@ -648,10 +634,10 @@ char* CLigaArgentina::DescribirFecha(int32_t bandera, const CNXDate& fecha, char
             const bool apertura = i < kJornadasMitad;
             std::snprintf(texto, sizeof texto, "%s %u", apertura ? tx_comp_ar::TEXT_FECHAAPER : tx_comp_ar::TEXT_FECHACLAU,
                           static_cast<unsigned>(apertura ? i + 1 : i + 1 - kJornadasMitad));
-            return LigaArgCopiar(texto, buffer, tam);
+            return CopiarNombre(texto, buffer, tam);
         }
     if (EsFechaTorneo(m_Apertura, fecha) || EsFechaTorneo(m_Clausura, fecha) || (m_pDesempate && m_FechaDesempate == fecha))
-        return LigaArgCopiar(tx_comp_ar::TEXT_DESEMPATE, buffer, tam);
+        return CopiarNombre(tx_comp_ar::TEXT_DESEMPATE, buffer, tam);
     return nullptr;
 }
 
@@ -662,7 +648,7 @@ bool CLigaArgentina::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, ui
     for (int i = 0; i < kJornadas && i < m_nNumJornadas; ++i)
         if (m_aFechasJornada[i] == fecha)
             for (int j = 0; j < m_nPorJornada; ++j)
-                if (LigaArgJuega(*Partido(i, j), equipo)) {
+                if (JuegaPartidoLiga(*Partido(i, j), equipo)) {
                     if (!DescribirFecha(0, fecha, texto, tam))
                         return false;
                     pPartido = Partido(i, j);
@@ -671,7 +657,7 @@ bool CLigaArgentina::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, ui
     CPartido* p = PartidoTorneoEn(m_Apertura, fecha, equipo);
     if (!p)
         p = PartidoTorneoEn(m_Clausura, fecha, equipo);
-    if (!p && m_pDesempate && m_FechaDesempate == fecha && LigaArgJuega(*m_pDesempate, equipo))
+    if (!p && m_pDesempate && m_FechaDesempate == fecha && JuegaPartidoLiga(*m_pDesempate, equipo))
         p = m_pDesempate;
     if (!p)
         return false;
@@ -688,19 +674,9 @@ const CDescriptorCompeticion& CLigaArgentina::GetDescriptor() const
     return d;
 }
 
-char* CLigaArgentina::GetNombre(char* buffer, int tam)
-{
-    return LigaArgCopiar(GetTextoNombre(), buffer, tam);
-}
-
 const char* CLigaArgentina::GetTextoNombre()
 {
     return tx_MIXED::TX_LIGAARG_1A_NAME;
-}
-
-char* CLigaArgentina::GetNombreCorto(char* buffer, int tam)
-{
-    return LigaArgCopiar(GetTextoNombreCorto(), buffer, tam);
 }
 
 const char* CLigaArgentina::GetTextoNombreCorto()

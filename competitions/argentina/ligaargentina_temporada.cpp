@@ -8,6 +8,7 @@
 #include "competitions/argentina/interfacesargentina.h"
 #include "competitions/argentina/ligaargentina.h"
 #include "competitions/clasificadosporpais.h"
+#include "competitions/cuentasliga.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/espana/valoresliga.h"
@@ -26,14 +27,6 @@
 namespace {
 constexpr int kLigaArgIntentosSede = 10000;
 constexpr int32_t kLigaArgAforoSede = 5000;
-
-uint16_t LigaArgPortero(uint32_t equipo)
-{
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
-    CJugador* j = e ? e->BuscarJugadorPorDorsal(1) : nullptr;
-    return j ? static_cast<uint16_t>(j->m_nId) : 0;
-}
 
 // Schedules (prepare pass) and plays a match of the league.
 void LigaArgJugar(CPartido& p, int32_t interes, bool preparar, bool eliminatoria)
@@ -105,8 +98,8 @@ bool CLigaArgentina::ProcesarFecha(const CNXDate& fecha, bool preparar)
                 m_nUltimoVisitante = p.m_nVisitante;
             }
             LigaArgJugar(p, interes, preparar, false);
-            p.m_nDato1 = LigaArgPortero(p.m_nLocal);
-            p.m_nDato2 = LigaArgPortero(p.m_nVisitante);
+            p.m_nDato1 = PorteroDorsalLiga(p.m_nLocal);
+            p.m_nDato2 = PorteroDorsalLiga(p.m_nVisitante);
         }
         OrdenClasificacion(m_aOrden, i);
         if (i == kJornadasMitad - 1 && m_aOrden.GetNum() == m_aEquipos.GetNum()) {

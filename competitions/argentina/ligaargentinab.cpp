@@ -11,6 +11,7 @@
 #include "competitions/actualizacion.h"
 #include "competitions/calendario.h"
 #include "competitions/clasificacion.h"
+#include "competitions/cuentasliga.h"
 #include "competitions/entorno.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/idscompeticion.h"
@@ -26,27 +27,6 @@
 
 namespace {
 constexpr uint16_t kLigaArgBMaxEquipos = 64;  // a record with a bigger group is refused
-
-bool LigaArgBJuega(const CPartido& p, uint32_t equipo)
-{
-    return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
-}
-
-char* LigaArgBCopiar(const char* texto, char* buffer, int tam)
-{
-    if (!texto || !buffer || tam <= 0 || std::strlen(texto) >= static_cast<size_t>(tam))
-        return nullptr;
-    std::memcpy(buffer, texto, std::strlen(texto) + 1);
-    return buffer;
-}
-
-uint16_t LigaArgBPortero(uint32_t equipo)
-{
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
-    CJugador* j = e ? e->BuscarJugadorPorDorsal(1) : nullptr;
-    return j ? static_cast<uint16_t>(j->m_nId) : 0;
-}
 
 bool LigaArgBExisteFichero(uint16_t numero)
 {
@@ -273,7 +253,7 @@ int CLigaArgentinaB::PuntosEnGrupo(int grupo, uint32_t equipo, int jornada)
     for (int i = 0; i <= jornada && i < g->m_nNumJornadas; ++i)
         for (int j = 0; j < g->m_nPorJornada; ++j) {
             const CPartido& p = *g->Partido(i, j);
-            if (!p.m_bJugado || !LigaArgBJuega(p, equipo))
+            if (!p.m_bJugado || !JuegaPartidoLiga(p, equipo))
                 continue;
             const int propios = p.m_nLocal == equipo ? p.m_nGolesLocal : p.m_nGolesVisitante;
             const int ajenos = p.m_nLocal == equipo ? p.m_nGolesVisitante : p.m_nGolesLocal;
@@ -474,8 +454,8 @@ bool CLigaArgentinaB::ProcesarFecha(const CNXDate& fecha, bool preparar)
             CContextoJuego::m_nCambiosDia |= 0x50;
             p.m_nSuplentes = 5;
             p.Jugar(true, preparar, 3);
-            p.m_nDato1 = LigaArgBPortero(p.m_nLocal);
-            p.m_nDato2 = LigaArgBPortero(p.m_nVisitante);
+            p.m_nDato1 = PorteroDorsalLiga(p.m_nLocal);
+            p.m_nDato2 = PorteroDorsalLiga(p.m_nVisitante);
         }
         ClasificacionGrupo(grupo.m_aOrden, jornada, g);
         hecho = true;
@@ -542,7 +522,7 @@ const CDescriptorCompeticion& CLigaArgentinaB::GetDescriptor() const
 
 char* CLigaArgentinaB::GetNombre(char* buffer, int tam)
 {
-    return LigaArgBCopiar(GetTextoNombre(), buffer, tam);
+    return CopiarNombre(GetTextoNombre(), buffer, tam);
 }
 
 const char* CLigaArgentinaB::GetTextoNombre()
@@ -552,7 +532,7 @@ const char* CLigaArgentinaB::GetTextoNombre()
 
 char* CLigaArgentinaB::GetNombreCorto(char* buffer, int tam)
 {
-    return LigaArgBCopiar(GetTextoNombreCorto(), buffer, tam);
+    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
 }
 
 const char* CLigaArgentinaB::GetTextoNombreCorto()
@@ -563,9 +543,9 @@ const char* CLigaArgentinaB::GetTextoNombreCorto()
 char* CLigaArgentinaB::GetNombreGrupo(int grupo, char* buffer, int tam)
 {
     if (grupo == 0)
-        return LigaArgBCopiar(tx_comp_ar::LIGAARG_1B_I_NAME, buffer, tam);
+        return CopiarNombre(tx_comp_ar::LIGAARG_1B_I_NAME, buffer, tam);
     if (grupo == 1)
-        return LigaArgBCopiar(tx_comp_ar::LIGAARG_1B_II_NAME, buffer, tam);
+        return CopiarNombre(tx_comp_ar::LIGAARG_1B_II_NAME, buffer, tam);
     return nullptr;
 }
 
@@ -578,7 +558,7 @@ char* CLigaArgentinaB::DescribirFecha(int32_t grupo, const CNXDate& fecha, char*
         if (g->m_aFechasJornada[i] == fecha) {
             char texto[128];
             std::snprintf(texto, sizeof texto, "%s %u", tx_comp_ar::TEXT_JORNADA, static_cast<unsigned>(i + 1));
-            return LigaArgBCopiar(texto, buffer, tam);
+            return CopiarNombre(texto, buffer, tam);
         }
     return nullptr;
 }
@@ -600,11 +580,11 @@ bool CLigaArgentinaB::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, u
             if (!(grupo->m_aFechasJornada[i] == fecha))
                 continue;
             for (int j = 0; j < grupo->m_nPorJornada; ++j)
-                if (LigaArgBJuega(*grupo->Partido(i, j), equipo)) {
+                if (JuegaPartidoLiga(*grupo->Partido(i, j), equipo)) {
                     if (texto && tam > 0) {
                         char linea[128];
                         std::snprintf(linea, sizeof linea, "%s %u", tx_comp_ar::TEXT_JORNADA, static_cast<unsigned>(i + 1));
-                        if (!LigaArgBCopiar(linea, texto, tam))
+                        if (!CopiarNombre(linea, texto, tam))
                             texto[0] = '\0';
                     }
                     pPartido = grupo->Partido(i, j);

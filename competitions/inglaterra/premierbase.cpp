@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "competitions/clasificacion.h"
+#include "competitions/cuentasliga.h"
 #include "competitions/entorno.h"
 #include "competitions/inglaterra/calendariosing.h"
 #include "competitions/temporada.h"
@@ -40,14 +41,6 @@ int PremierCompararNombres(uint32_t a, uint32_t b)
     }
 }
 
-// The player wearing shirt number 1 in a club's squad; 0 when nobody does.
-uint16_t PremierPorteroDorsal(uint32_t equipo)
-{
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    CEquipo* e = equipos ? equipos->GetEquipo(equipo) : nullptr;
-    CJugador* j = e ? e->BuscarJugadorPorDorsal(1) : nullptr;
-    return j ? static_cast<uint16_t>(j->m_nId) : 0;
-}
 }  // namespace
 
 CPremierBase::CPremierBase(const int32_t& id, const CEntradaCalendario* tabla, int numTabla)
@@ -355,8 +348,8 @@ bool CPremierBase::ProcesarLiga(const CNXDate& fecha, bool preparar)
         p.Jugar(true, preparar, 3);
         if (!preparar && p.m_bJugado)
             anotarJugado(p);
-        p.m_nDato1 = PremierPorteroDorsal(p.m_nLocal);
-        p.m_nDato2 = PremierPorteroDorsal(p.m_nVisitante);
+        p.m_nDato1 = PorteroDorsalLiga(p.m_nLocal);
+        p.m_nDato2 = PorteroDorsalLiga(p.m_nVisitante);
         if (!preparar)
             m_bJugando = false;
     }

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "competitions/actualizacion.h"
+#include "competitions/cuentasliga.h"
 #include "competitions/entorno.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/italia/coppaitalia.h"
@@ -35,11 +36,6 @@ char* CoppaCopiar(const char* texto, char* buffer, int tam)
         return nullptr;
     std::memcpy(buffer, texto, largo + 1);
     return buffer;
-}
-
-bool CoppaJuega(const CPartido& p, uint32_t equipo)
-{
-    return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
 }
 
 // A stored count followed by that many items of `bytes` bytes each must fit in what is left.
@@ -258,7 +254,7 @@ int CCoppaItalia::Estadistica(uint32_t equipo, int tipo)
         return 0;
     int n = 0;
     auto contar = [&](const CPartido& p) {
-        if (!p.m_bJugado || !CoppaJuega(p, equipo))
+        if (!p.m_bJugado || !JuegaPartidoLiga(p, equipo))
             return;
         n += MiembrosComunes::FiguraPartido(p, p.m_nLocal == equipo, tipo);
     };
@@ -400,7 +396,7 @@ bool CCoppaItalia::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint
             for (int g = 0; g < kNumGrupos && !hay; ++g)
                 for (int j = 2 * k; j <= 2 * k + 1; ++j) {
                     CPartido& p = m_aIda[0][6 * g + j];
-                    if (CoppaJuega(p, equipo)) {
+                    if (JuegaPartidoLiga(p, equipo)) {
                         hallado = &p;
                         hay = true;
                         break;
@@ -414,7 +410,7 @@ bool CCoppaItalia::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint
             if (!esIda && !esVuelta)
                 continue;
             CPartido& p = esIda ? m_aIda[r][i] : m_aVuelta[r][i];
-            if (CoppaJuega(p, equipo)) {
+            if (JuegaPartidoLiga(p, equipo)) {
                 hallado = &p;
                 hay = true;
             } else if (p.m_nLocal == 0 && 2 * i + 1 < m_aEntrantes[r].GetNum() &&
@@ -422,7 +418,7 @@ bool CCoppaItalia::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint
                 hay = true;
             }
         }
-    if (!hay && m_pDesempate && m_FechaDesempate == fecha && CoppaJuega(*m_pDesempate, equipo)) {
+    if (!hay && m_pDesempate && m_FechaDesempate == fecha && JuegaPartidoLiga(*m_pDesempate, equipo)) {
         hallado = m_pDesempate;
         hay = true;
     }

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "competitions/actualizacion.h"
+#include "competitions/cuentasliga.h"
 #include "competitions/entorno.h"
 #include "competitions/italia/calendariositalia.h"
 #include "competitions/italia/enlaceitalia.h"
@@ -17,11 +18,6 @@
 #include "texts/tx_comp.h"
 
 namespace {
-bool SerieXFechasJuega(const CPartido& p, uint32_t equipo)
-{
-    return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
-}
-
 char* SerieXFechasCopiar(const char* texto, char* buffer, int tam)
 {
     if (!buffer || tam <= 0 || !texto)
@@ -78,7 +74,7 @@ bool CSerieXBase::DesempateEnFecha(const CNXDate& fecha, uint32_t equipo, CParti
 {
     for (int i = 0; i < m_nNumDesempates; ++i) {
         const CDesempate& d = m_aDesempates[i];
-        if (d.m_pPartido && d.m_Fecha == fecha && (equipo == 0 || SerieXFechasJuega(*d.m_pPartido, equipo))) {
+        if (d.m_pPartido && d.m_Fecha == fecha && (equipo == 0 || JuegaPartidoLiga(*d.m_pPartido, equipo))) {
             if (ppPartido)
                 *ppPartido = d.m_pPartido;
             return true;

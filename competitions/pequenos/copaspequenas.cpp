@@ -6,6 +6,7 @@
 #include <new>
 
 #include "competitions/calendario.h"
+#include "competitions/cuentasliga.h"
 #include "competitions/entorno.h"
 #include "competitions/imagenescompeticion.h"
 #include "competitions/ligabase.h"
@@ -26,11 +27,6 @@ constexpr uint32_t kBitsCopaPais[CCopaNacional::kNumRondas] = {0, 0x280, 0x400, 
 int CopaPaisPorcentaje()
 {
     return 100 * Entorno::Rand() / 32768;
-}
-
-bool CopaPaisJuega(const CPartido& p, uint32_t equipo)
-{
-    return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
 }
 
 void CopaPaisBarajar(CLista<uint16_t>& l)
@@ -317,7 +313,7 @@ bool CCopaPais::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_
     const int r0 = m_datos.m_nPrimeraRonda;
     for (int r = r0; r < kNumRondas; ++r)
         for (int j = 0; j < m_aPartidos[r].GetNum() && j < m_aFechas[r].GetNum(); ++j)
-            if (m_aFechas[r][j] == fecha && CopaPaisJuega(m_aPartidos[r][j], equipo)) {
+            if (m_aFechas[r][j] == fecha && JuegaPartidoLiga(m_aPartidos[r][j], equipo)) {
                 if (!DescribirFecha(0, fecha, texto, tam))
                     return false;
                 pPartido = &m_aPartidos[r][j];
@@ -329,7 +325,7 @@ bool CCopaPais::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_
                 pPartido = nullptr;
                 return DescribirFecha(0, fecha, texto, tam) != nullptr;
             }
-    if (m_pDesempate && m_FechaDesempate == fecha && CopaPaisJuega(*m_pDesempate, equipo)) {
+    if (m_pDesempate && m_FechaDesempate == fecha && JuegaPartidoLiga(*m_pDesempate, equipo)) {
         if (!DescribirFecha(0, fecha, texto, tam))
             return false;
         pPartido = m_pDesempate;
@@ -342,13 +338,13 @@ bool CCopaPais::TienePartido(const CNXDate& fecha, uint32_t equipo)
 {
     for (int r = m_datos.m_nPrimeraRonda; r < kNumRondas; ++r) {
         for (int j = 0; j < m_aPartidos[r].GetNum() && j < m_aFechas[r].GetNum(); ++j)
-            if (m_aFechas[r][j] == fecha && CopaPaisJuega(m_aPartidos[r][j], equipo))
+            if (m_aFechas[r][j] == fecha && JuegaPartidoLiga(m_aPartidos[r][j], equipo))
                 return true;
         for (int j = 0; j < m_aEquipos[r].GetNum(); ++j)
             if (equipo && m_aEquipos[r][j] == equipo && j / 2 < m_aFechas[r].GetNum() && m_aFechas[r][j / 2] == fecha)
                 return true;
     }
-    return m_pDesempate && m_FechaDesempate == fecha && CopaPaisJuega(*m_pDesempate, equipo);
+    return m_pDesempate && m_FechaDesempate == fecha && JuegaPartidoLiga(*m_pDesempate, equipo);
 }
 
 bool CCopaPais::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)

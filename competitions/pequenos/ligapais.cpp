@@ -7,6 +7,7 @@
 #include "competitions/copanacional.h"
 #include "competitions/calendario.h"
 #include "competitions/clasificadosporpais.h"
+#include "competitions/cuentasliga.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/fintemporada.h"
@@ -22,10 +23,6 @@ constexpr int kLigaPaisTitulo = 0;
 constexpr int kLigaPaisDescenso = 2;
 constexpr int kLigaPaisAscenso = 1;
 
-bool LigaPaisJuega(const CPartido& p, uint32_t equipo)
-{
-    return equipo != 0 && (p.m_nLocal == equipo || p.m_nVisitante == equipo);
-}
 }  // namespace
 
 CLigaPais::CLigaPais(const int32_t& id, const CDatosDivision& datos) : CLigaBase(id), m_datos(datos)
@@ -180,7 +177,7 @@ bool CLigaPais::TienePartido(const CNXDate& fecha, uint32_t equipo)
         return true;
     for (int i = 0; i < m_datos.m_nDesempatesVistos; ++i) {
         const CDesempate& d = m_aDesempates[i];
-        if (d.m_pPartido && d.m_Fecha == fecha && LigaPaisJuega(*d.m_pPartido, equipo))
+        if (d.m_pPartido && d.m_Fecha == fecha && JuegaPartidoLiga(*d.m_pPartido, equipo))
             return true;
     }
     return false;
@@ -216,14 +213,14 @@ char* CLigaPais::DescribirFecha(int32_t n, const CNXDate& fecha, char* buffer, i
 bool CLigaPais::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
 {
     for (int k = 0; k < m_aPartidos.GetNum() && k < m_aFechas.GetNum(); ++k)
-        if (m_aFechas[k] == fecha && LigaPaisJuega(m_aPartidos[k], equipo)) {
+        if (m_aFechas[k] == fecha && JuegaPartidoLiga(m_aPartidos[k], equipo)) {
             const bool escrito = DescribirFecha(0, fecha, texto, tam) != nullptr;
             pPartido = escrito ? &m_aPartidos[k] : nullptr;
             return escrito;
         }
     for (int i = 0; i < m_datos.m_nDesempatesVistos; ++i) {
         CDesempate& d = m_aDesempates[i];
-        if (!d.m_pPartido || !(d.m_Fecha == fecha) || !LigaPaisJuega(*d.m_pPartido, equipo))
+        if (!d.m_pPartido || !(d.m_Fecha == fecha) || !JuegaPartidoLiga(*d.m_pPartido, equipo))
             continue;
         const bool escrito = DescribirFecha(0, fecha, texto, tam) != nullptr;
         pPartido = escrito ? d.m_pPartido : nullptr;
