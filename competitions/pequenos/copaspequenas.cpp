@@ -433,7 +433,10 @@ const uint16_t kCopaBelgicPrimera[19] = {851, 852, 853, 854, 856, 859, 861, 862,
                                          865, 866, 867, 870, 871, 872, 873, 874, 0};
 const uint16_t kCopaBelgicSegunda[19] = {857, 858, 860, 868, 875, 876, 877, 878, 879, 880,
                                          881, 882, 883, 884, 885, 886, 887, 888, 0};
-constexpr int kCopaPaisSinLimite = 0xFFFF;
+// The foreign-player rules: Portugal's, and none elsewhere.
+constexpr CLimitesExtranjeros kLimitesCopaPortug = {6, &tx_comp::TX_ERROR_EXTR_6, 4, &tx_comp::TX_ERROR_EXTR_ALI4};
+constexpr CLimitesExtranjeros kSinLimitesCopa = {kSinLimiteExtranjeros, &tx_comp::TX_ERROR_EXTR_4, kSinLimiteExtranjeros,
+                                                 &tx_comp::TX_ERROR_EXTR_ALI6};
 }  // namespace
 
 // Fields: id, tag, country, divisions, entrants, least pool total, first played round, the final's
@@ -443,28 +446,25 @@ template <>
 const CDatosCopa CCopaPequena<3007>::kDatos = {
     3007, "CPORTUG", 47, 1018, 1019, 32, 16, 1, 20000, true, kCopaPortugPrimera, kCopaPortugSegunda,
     &tx_comp::TX_COPA_PORTUGAL_NAME, &tx_comp::TX_COPA_PORTUGAL_SHORTNAME, tx_comp::TX_NOMBRE_FASES_COPA_PORTUGAL,
-    6, &tx_comp::TX_ERROR_EXTR_6, 4, &tx_comp::TX_ERROR_EXTR_ALI4, CDescriptorCompeticion(8, 16, 47, 0, 1, 0)};
+    kLimitesCopaPortug, CDescriptorCompeticion(8, 16, 47, 0, 1, 0)};
 
 template <>
 const CDatosCopa CCopaPequena<3008>::kDatos = {
     3008, "CESCOCI", 19, 1020, 1021, 16, 8, 2, 10000, false, kCopaEscociPrimera, kCopaEscociSegunda,
     &tx_comp::TX_COPA_ESCOCIA_NAME, &tx_comp::TX_COPA_ESCOCIA_SHORTNAME, tx_comp::TX_NOMBRE_FASES_COPA_ESCOCIA,
-    kCopaPaisSinLimite, &tx_comp::TX_ERROR_EXTR_4, kCopaPaisSinLimite, &tx_comp::TX_ERROR_EXTR_ALI6,
-    CDescriptorCompeticion(8, 16, 19, 0, 1, 0)};
+    kSinLimitesCopa, CDescriptorCompeticion(8, 16, 19, 0, 1, 0)};
 
 template <>
 const CDatosCopa CCopaPequena<3009>::kDatos = {
     3009, "CHOLAND", 27, 1022, 1023, 32, 16, 1, 20000, true, kCopaHolandPrimera, kCopaHolandSegunda,
     &tx_comp::TX_COPA_HOLANDA_NAME, &tx_comp::TX_COPA_HOLANDA_SHORTNAME, tx_comp::TX_NOMBRE_FASES_COPA_HOLANDA,
-    kCopaPaisSinLimite, &tx_comp::TX_ERROR_EXTR_4, kCopaPaisSinLimite, &tx_comp::TX_ERROR_EXTR_ALI6,
-    CDescriptorCompeticion(8, 16, 27, 0, 1, 0)};
+    kSinLimitesCopa, CDescriptorCompeticion(8, 16, 27, 0, 1, 0)};
 
 template <>
 const CDatosCopa CCopaPequena<3010>::kDatos = {
     3010, "CBELGIC", 12, 1024, 1025, 32, 16, 1, 20000, true, kCopaBelgicPrimera, kCopaBelgicSegunda,
     &tx_comp::TX_COPA_BELGICA_NAME, &tx_comp::TX_COPA_BELGICA_SHORTNAME, tx_comp::TX_NOMBRE_FASES_COPA_BELGICA,
-    kCopaPaisSinLimite, &tx_comp::TX_ERROR_EXTR_4, kCopaPaisSinLimite, &tx_comp::TX_ERROR_EXTR_ALI6,
-    CDescriptorCompeticion(8, 16, 12, 0, 1, 0)};
+    kSinLimitesCopa, CDescriptorCompeticion(8, 16, 12, 0, 1, 0)};
 
 template <int32_t Id>
 CCopaNacional* CCopaPequena<Id>::CrearVacia() const

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "competitions/copanacional.h"
+#include "competitions/pequenos/reglaspequenas.h"
 
 struct CDatosCopa {
     int32_t m_nId;
@@ -23,10 +24,7 @@ struct CDatosCopa {
     const char* const* m_ppNombre;
     const char* const* m_ppNombreCorto;
     const char* const* m_ppRondas;  // six round names
-    int m_nLimitePlantilla;
-    const char* const* m_ppTextoPlantilla;
-    int m_nLimiteAlineacion;
-    const char* const* m_ppTextoAlineacion;
+    CLimitesExtranjeros m_Limites;
     CDescriptorCompeticion m_Descriptor;
 };
 
@@ -66,10 +64,10 @@ public:
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
-    int GetLimiteExtranjerosPlantilla() override { return m_datos.m_nLimitePlantilla; }
-    const char* GetTextoLimitePlantilla() override { return *m_datos.m_ppTextoPlantilla; }
-    int GetLimiteExtranjerosAlineacion() override { return m_datos.m_nLimiteAlineacion; }
-    const char* GetTextoLimiteAlineacion() override { return *m_datos.m_ppTextoAlineacion; }
+    int GetLimiteExtranjerosPlantilla() override { return m_datos.m_Limites.m_nPlantilla; }
+    const char* GetTextoLimitePlantilla() override { return *m_datos.m_Limites.m_ppTextoPlantilla; }
+    int GetLimiteExtranjerosAlineacion() override { return m_datos.m_Limites.m_nAlineacion; }
+    const char* GetTextoLimiteAlineacion() override { return *m_datos.m_Limites.m_ppTextoAlineacion; }
     bool EstaLista() override;
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;

@@ -307,7 +307,7 @@ bool CLigaPais::DecidirCampeon(const CNXDate& fecha, bool preparar)
     }
     if (EsPrimera() && m_nCampeon && m_nSubcampeon && !m_bTituloDecidido) {
         m_bTituloDecidido = true;
-        m_nPlazasUEFA = m_datos.m_nUEFA;
+        m_nPlazasUEFA = m_datos.m_Europa.m_nUEFA;
         CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
         PantallasComp::MostrarPantallaCompeticion(actual ? actual->GetId() : GetId(), m_nCampeon);
     }
@@ -321,7 +321,7 @@ bool CLigaPais::EsClasificadoCampeones(uint16_t equipo) const
 
 bool CLigaPais::EstaClasificado(uint16_t equipo) const
 {
-    return equipo && (EnLista(equipo, m_aPlazasCampeones, 5) || EnLista(equipo, m_aPlazasUEFA, m_datos.m_nUEFA));
+    return equipo && (EnLista(equipo, m_aPlazasCampeones, 5) || EnLista(equipo, m_aPlazasUEFA, m_datos.m_Europa.m_nUEFA));
 }
 
 bool CLigaPais::DecidirPlazasEuropa()
@@ -372,9 +372,9 @@ bool CLigaPais::RepartirPlazasEuropa(uint16_t cl, uint16_t cw, uint16_t cr, cons
         m_aPlazasCampeones[0] = FinTemporada::En(t, 0);
         p = 1;
     }
-    for (int i = 1; i < m_datos.m_nCampeones; ++i)
+    for (int i = 1; i < m_datos.m_Europa.m_nCampeones; ++i)
         m_aPlazasCampeones[i] = siguienteLibre();
-    for (int i = 0; i < m_datos.m_nUEFATabla; ++i)
+    for (int i = 0; i < m_datos.m_Europa.m_nUEFATabla; ++i)
         m_aPlazasUEFA[i] = siguienteLibre();
     uint16_t copa;
     if (cw && !EstaClasificado(cw))
@@ -383,8 +383,8 @@ bool CLigaPais::RepartirPlazasEuropa(uint16_t cl, uint16_t cw, uint16_t cr, cons
         copa = cr;
     else
         copa = siguienteLibre();
-    m_aPlazasUEFA[m_datos.m_nUEFATabla] = copa;
-    for (int i = 0; i < m_datos.m_nIntertoto && i < 4; ++i)
+    m_aPlazasUEFA[m_datos.m_Europa.m_nUEFATabla] = copa;
+    for (int i = 0; i < m_datos.m_Europa.m_nIntertoto && i < 4; ++i)
         m_aPlazasIntertoto[i] = siguienteLibre();
     return true;
 }
@@ -488,10 +488,10 @@ bool CLigaPais::TemporadaTerminada()
                 return false;
         return true;
     }
-    for (int i = 0; i < m_datos.m_nCampeones; ++i)
+    for (int i = 0; i < m_datos.m_Europa.m_nCampeones; ++i)
         if (!m_aPlazasCampeones[i])
             return false;
-    for (int i = 0; i < m_datos.m_nUEFA; ++i)
+    for (int i = 0; i < m_datos.m_Europa.m_nUEFA; ++i)
         if (!m_aPlazasUEFA[i])
             return false;
     for (int i = 0; i < m_datos.m_nPlazasFin; ++i)
@@ -546,7 +546,7 @@ void CLigaPais::GetPlazasContinentales(CListaIdsEquipo& lista)
     lista.RemoveAll();
     if (!EsPrimera())
         return;
-    for (int i = 0; i < m_datos.m_nUEFA; ++i)
+    for (int i = 0; i < m_datos.m_Europa.m_nUEFA; ++i)
         if (m_aPlazasUEFA[i])
             lista.Anadir(m_aPlazasUEFA[i]);
 }
@@ -594,7 +594,7 @@ bool CLigaPais::ObjetivoCumplido(uint32_t equipo)
         return false;
     const int A = m_datos.m_anFiguras[0], B = m_datos.m_anFiguras[1], D = m_datos.m_anFiguras[2];
     const bool descendido = EnLista(t, m_aDescendidos, m_datos.m_nIntercambio);
-    const bool uefa = EnLista(t, m_aPlazasUEFA, m_datos.m_nUEFA);
+    const bool uefa = EnLista(t, m_aPlazasUEFA, m_datos.m_Europa.m_nUEFA);
     bool ok = s ? m_nCampeon == t : pos == 0;
     if (l >= 1)
         ok = ok || (s ? (uefa || pos < B) : pos <= B);
@@ -626,7 +626,7 @@ bool CLigaPais::ObjetivoAceptable(uint32_t equipo)
         return false;
     const int B = m_datos.m_anFiguras[1], D = m_datos.m_anFiguras[2], E = m_datos.m_anFiguras[3],
               F = m_datos.m_anFiguras[4];
-    const bool uefa = EnLista(t, m_aPlazasUEFA, m_datos.m_nUEFA);
+    const bool uefa = EnLista(t, m_aPlazasUEFA, m_datos.m_Europa.m_nUEFA);
     switch (l) {
     case 0:
         return s ? (m_nCampeon == t || uefa || pos < B) : pos < 3;

@@ -8,6 +8,7 @@
 #include "competitions/desempateliga.h"
 #include "competitions/ligabase.h"
 #include "competitions/pequenos/calendariospequenos.h"
+#include "competitions/pequenos/reglaspequenas.h"
 
 // The fixed description of one division.
 struct CDatosDivision {
@@ -26,21 +27,13 @@ struct CDatosDivision {
     bool m_bAvanzaDesempate;   // the tie-break date follows the seasons (not the Dutch 1999 dates)
     int m_nDesempatesVistos;   // deciders the date queries look at
     int m_nIntercambio;        // clubs exchanged with the other division
-    // First divisions: places of the allocation.
-    int m_nCampeones;
-    int m_nCampeonesGrupos;    // of them, those that enter the group stage directly
-    int m_nUEFATabla;
-    int m_nIntertoto;
-    int m_nUEFA;               // UEFA entries held (table places plus the cup's)
+    CPlazasEuropaPequena m_Europa;  // first divisions: places of the allocation
     // Whether the last relegated (first division) or promoted (second division) place has a decider.
     bool m_bDesempateUltimo;
     int m_nPlazasFin;          // relegated or promoted entries filled (2 or 3)
     int m_anFiguras[5];        // objective figures A, B, D, E, F (first divisions)
     int m_nTextosPosicion;
-    int m_nLimitePlantilla;
-    const char* const* m_ppTextoPlantilla;
-    int m_nLimiteAlineacion;
-    const char* const* m_ppTextoAlineacion;
+    CLimitesExtranjeros m_Limites;
     const char* const* m_ppNombre;
     const char* const* m_ppNombreCorto;
     CDescriptorCompeticion m_Descriptor;
@@ -115,10 +108,10 @@ public:
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
-    int GetLimiteExtranjerosPlantilla() override { return m_datos.m_nLimitePlantilla; }
-    const char* GetTextoLimitePlantilla() override { return *m_datos.m_ppTextoPlantilla; }
-    int GetLimiteExtranjerosAlineacion() override { return m_datos.m_nLimiteAlineacion; }
-    const char* GetTextoLimiteAlineacion() override { return *m_datos.m_ppTextoAlineacion; }
+    int GetLimiteExtranjerosPlantilla() override { return m_datos.m_Limites.m_nPlantilla; }
+    const char* GetTextoLimitePlantilla() override { return *m_datos.m_Limites.m_ppTextoPlantilla; }
+    int GetLimiteExtranjerosAlineacion() override { return m_datos.m_Limites.m_nAlineacion; }
+    const char* GetTextoLimiteAlineacion() override { return *m_datos.m_Limites.m_ppTextoAlineacion; }
     int GetNivelPorPorcentaje(int porcentaje) override;
     const char* GetTextoNivelObjetivo(int nivel) override;
     void GetAscendidos(CListaIdsEquipo& lista) override;

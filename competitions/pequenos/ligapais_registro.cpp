@@ -22,7 +22,7 @@ void CLigaPais::EscribirRegistro(CNXOutputStream& f)
             f.WriteOrThrow(v);
         for (uint16_t v : m_aPlazasIntertoto)
             f.WriteOrThrow(v);
-        for (int i = 0; i < (m_datos.m_nUEFA > 3 ? 4 : 3); ++i)
+        for (int i = 0; i < (m_datos.m_Europa.m_nUEFA > 3 ? 4 : 3); ++i)
             f.WriteOrThrow(m_aPlazasUEFA[i]);
         for (uint16_t v : m_aDescendidos)
             f.WriteOrThrow(v);
@@ -51,7 +51,7 @@ void CLigaPais::LeerRegistro(CNXInputStream& f)
             f.ReadOrThrow(v);
         for (uint16_t& v : m_aPlazasIntertoto)
             f.ReadOrThrow(v);
-        for (int i = 0; i < (m_datos.m_nUEFA > 3 ? 4 : 3); ++i)
+        for (int i = 0; i < (m_datos.m_Europa.m_nUEFA > 3 ? 4 : 3); ++i)
             f.ReadOrThrow(m_aPlazasUEFA[i]);
         for (uint16_t& v : m_aDescendidos)
             f.ReadOrThrow(v);
@@ -147,23 +147,23 @@ bool CLigaPais::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
             CCompeticion* cl = Entorno::Competicion(IdComp::kCopaEuropa);
             CCompeticion* uefa = Entorno::Competicion(IdComp::kCopaUEFA);
             CCompeticion* intertoto = Entorno::Competicion(IdComp::kCopaIntertoto);
-            for (int i = 0; i < m_datos.m_nCampeones; ++i)
-                dar(cl, i < m_datos.m_nCampeonesGrupos ? 0 : 1, m_aPlazasCampeones[i]);
-            for (int i = 0; i < m_datos.m_nUEFA; ++i)
+            for (int i = 0; i < m_datos.m_Europa.m_nCampeones; ++i)
+                dar(cl, i < m_datos.m_Europa.m_nCampeonesGrupos ? 0 : 1, m_aPlazasCampeones[i]);
+            for (int i = 0; i < m_datos.m_Europa.m_nUEFA; ++i)
                 dar(uefa, 0, m_aPlazasUEFA[i]);
             dar(intertoto, 0, m_aPlazasIntertoto[0]);
-            if (m_datos.m_nIntertoto > 1)
+            if (m_datos.m_Europa.m_nIntertoto > 1)
                 dar(intertoto, 1, m_aPlazasIntertoto[1]);
             if (auto* receptor = dynamic_cast<CConClasificados*>(cl))
                 if (CClasificadosPorPais* listas = receptor->GetClasificadosPorPais()) {
                     CListaIds clasificados;
-                    for (int i = 0; i < m_datos.m_nCampeones; ++i)
+                    for (int i = 0; i < m_datos.m_Europa.m_nCampeones; ++i)
                         if (m_aPlazasCampeones[i])
                             clasificados.Anadir(m_aPlazasCampeones[i]);
-                    for (int i = 0; i < m_datos.m_nUEFA; ++i)
+                    for (int i = 0; i < m_datos.m_Europa.m_nUEFA; ++i)
                         if (m_aPlazasUEFA[i])
                             clasificados.Anadir(m_aPlazasUEFA[i]);
-                    for (int i = 0; i < m_datos.m_nIntertoto; ++i)
+                    for (int i = 0; i < m_datos.m_Europa.m_nIntertoto; ++i)
                         if (m_aPlazasIntertoto[i])
                             clasificados.Anadir(m_aPlazasIntertoto[i]);
                     listas->PonerClasificados(m_datos.m_nPais, clasificados);
