@@ -2,8 +2,47 @@
 #include "competitions/espana/copaespana.h"
 
 #include "competitions/enlacepantallascomp.h"
+#include "competitions/entorno.h"
+#include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/textoscomp.h"
+#include "core/contexto.h"
+#include "core/jugador.h"
+
+namespace {
+constexpr int kCopaEspEstadoLesion = 2;
+constexpr int kCopaEspEstadoAmonestado = 6;
+constexpr int kCopaEspEstadoExpulsado = 7;
+}  // namespace
+
+uint32_t CCopaEspana::IdActual() const
+{
+    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
+    return static_cast<uint32_t>(actual ? actual->GetId() : GetId());
+}
+
+void CCopaEspana::AlAmonestar(CJugador* j)
+{
+    if (j)
+        j->PonerEstadoCompeticion(kCopaEspEstadoAmonestado, 1, IdActual());
+}
+
+void CCopaEspana::AlExpulsar(CJugador* j)
+{
+    if (j)
+        j->PonerEstadoCompeticion(kCopaEspEstadoExpulsado, 2, IdActual());
+}
+
+void CCopaEspana::AlLesionar(CJugador* j)
+{
+    if (!j)
+        return;
+    j->PonerEstadoCompeticion(kCopaEspEstadoLesion, 2, IdActual());
+    CListaCompeticiones* lista = m_datosCopa.m_bLesionSoloEnJuego ? Entorno::Competiciones() : nullptr;
+    for (int32_t id : m_datosCopa.m_anOtrasLesion)
+        if (!m_datosCopa.m_bLesionSoloEnJuego || (lista && lista->Existe(id)))
+            j->PonerEstadoCompeticion(kCopaEspEstadoLesion, 1, static_cast<uint32_t>(id));
+}
 
 uint16_t CCopaEspana::SetNumeroFichero(uint16_t numero)
 {

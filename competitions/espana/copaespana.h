@@ -2,8 +2,8 @@
 // competitions of Spain: the country's foreign-player limits (five in the squad, three in the
 // line-up, players from outside the common market counting as foreign), no board objective text, and
 // no count of a match's bookings (the cups ban by their own cards); the one group is named as the cup;
-// the names and the descriptor from the cup's fixed data, the update file's number, the pictures and
-// the results page.
+// the names and the descriptor from the cup's fixed data, the update file's number, the pictures, the
+// results page and the player states its bookings, sendings-off and injuries leave.
 #pragma once
 #include <cstdint>
 
@@ -18,6 +18,8 @@ public:
         const char* const* m_ppNombre;  // the long and short name texts
         const char* const* m_ppNombreCorto;
         CDescriptorCompeticion m_Descriptor;
+        int32_t m_anOtrasLesion[4];   // the competitions in which an injury here also counts
+        bool m_bLesionSoloEnJuego;    // ... only those the game holds
     };
 
     CCopaEspana(const int32_t& id, const CDatosCopaEspana& datos) : CCompeticionUnGrupo(id), m_datosCopa(datos) {}
@@ -37,8 +39,17 @@ public:
     bool EsPaisExtranjero(uint32_t pais) override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     void AlAmonestacionesPartido(CJugador*, int, int32_t) override {}
+    // A booking (state 6, value 1) and a sending-off (state 7, value 2) count here; an injury (state
+    // 2) counts here with value 2 and in the other competitions with value 1.
+    void AlAmonestar(CJugador* pJugador) override;
+    void AlExpulsar(CJugador* pJugador) override;
+    void AlLesionar(CJugador* pJugador) override;
 
     uint16_t m_nNumeroFichero = 0;  // the update file's number
+
+protected:
+    // The id the player states record under: the competition being played, else this cup.
+    uint32_t IdActual() const;
 
 private:
     const CDatosCopaEspana& m_datosCopa;

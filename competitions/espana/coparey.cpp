@@ -86,8 +86,9 @@ uint16_t GanadorRey(const CPartido& p)
 }  // namespace
 
 namespace {
-const CCopaEspana::CDatosCopaEspana kDatosCopaRey = {&tx_comp_es::CREY_NAME, &tx_comp_es::CREY_SHORTNAME,
-                                                     CDescriptorCompeticion(8, 16, 22, 0, 1, 0)};
+const CCopaEspana::CDatosCopaEspana kDatosCopaRey = {
+    &tx_comp_es::CREY_NAME, &tx_comp_es::CREY_SHORTNAME, CDescriptorCompeticion(8, 16, 22, 0, 1, 0),
+    {IdComp::kLiga1, IdComp::kLiga2, IdComp::kLiga2B, IdComp::kSupercopaEspana}, false};
 }  // namespace
 
 CCopaRey::CCopaRey() : CCopaEspana(kId, kDatosCopaRey)
@@ -692,38 +693,6 @@ CNXDate& CCopaRey::GetPrimeraFecha(CNXDate& fecha)
 CNXDate& CCopaRey::GetUltimaFecha(CNXDate& fecha)
 {
     return fecha = m_bHayExtra ? m_FechaExtra : m_FechaFinal;
-}
-
-namespace {
-constexpr int kReyEstadoLesion = 2;
-constexpr int kReyEstadoAmonestado = 6;
-constexpr int kReyEstadoExpulsado = 7;
-uint32_t IdActualRey(const CCompeticion& copa)
-{
-    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
-    return static_cast<uint32_t>(c ? c->GetId() : copa.GetId());
-}
-}  // namespace
-
-void CCopaRey::AlAmonestar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kReyEstadoAmonestado, 1, IdActualRey(*this));
-}
-
-void CCopaRey::AlExpulsar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kReyEstadoExpulsado, 2, IdActualRey(*this));
-}
-
-void CCopaRey::AlLesionar(CJugador* j)
-{
-    if (!j)
-        return;
-    j->PonerEstadoCompeticion(kReyEstadoLesion, 2, IdActualRey(*this));
-    for (int32_t id : {IdComp::kLiga1, IdComp::kLiga2, IdComp::kLiga2B, IdComp::kSupercopaEspana})
-        j->PonerEstadoCompeticion(kReyEstadoLesion, 1, static_cast<uint32_t>(id));
 }
 
 void CCopaRey::AnadirEstado(char* texto, int32_t, int32_t)

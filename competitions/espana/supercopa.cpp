@@ -31,26 +31,18 @@ const CNXDate kFechaIdaSupercopa(20, 8, 2000);
 const CNXDate kFechaVueltaSupercopa(27, 8, 2000);
 constexpr uint32_t kBitsIdaSupercopa = 0x22001;
 constexpr uint32_t kBitsVueltaSupercopa = 0x22002;
-constexpr int kSupercopaEstadoLesion = 2;
-constexpr int kSupercopaEstadoAmonestado = 6;
-constexpr int kSupercopaEstadoExpulsado = 7;
 
 bool ConEquiposSupercopa(const CPartido& p)
 {
     CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
     return equipos && equipos->GetEquipo(p.m_nLocal) && equipos->GetEquipo(p.m_nVisitante);
 }
-
-uint32_t IdActualSupercopa(const CCompeticion& c)
-{
-    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
-    return static_cast<uint32_t>(actual ? actual->GetId() : c.GetId());
-}
 }  // namespace
 
 namespace {
-const CCopaEspana::CDatosCopaEspana kDatosSupercopa = {&tx_comp_es::SCESP_NAME, &tx_comp_es::SCESP_SHORTNAME,
-                                                       CDescriptorCompeticion(8, 16, 22, 0, 0, 1)};
+const CCopaEspana::CDatosCopaEspana kDatosSupercopa = {
+    &tx_comp_es::SCESP_NAME, &tx_comp_es::SCESP_SHORTNAME, CDescriptorCompeticion(8, 16, 22, 0, 0, 1),
+    {IdComp::kLiga1, IdComp::kLiga2, IdComp::kLiga2B, IdComp::kCopaRey}, true};
 }  // namespace
 
 CSupercopaEspana::CSupercopaEspana() : CCopaEspana(kId, kDatosSupercopa)
@@ -149,7 +141,7 @@ bool CSupercopaEspana::ProcesarFecha(const CNXDate& fecha, bool preparar)
         CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
         if (CEquipo* sub = equipos && m_nSubcampeon ? equipos->GetEquipo(m_nSubcampeon) : nullptr)
             EnviarAvisoEquipo(sub, kAvisoSubcampeon);
-        PantallasComp::MostrarPantallaCompeticion(static_cast<int32_t>(IdActualSupercopa(*this)), ganador);
+        PantallasComp::MostrarPantallaCompeticion(static_cast<int32_t>(IdActual()), ganador);
         return true;
     }
     return false;
@@ -289,29 +281,6 @@ int CSupercopaEspana::Estadistica(uint32_t equipo, int tipo)
         }
     }
     return n;
-}
-
-void CSupercopaEspana::AlAmonestar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kSupercopaEstadoAmonestado, 1, IdActualSupercopa(*this));
-}
-
-void CSupercopaEspana::AlExpulsar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kSupercopaEstadoExpulsado, 2, IdActualSupercopa(*this));
-}
-
-void CSupercopaEspana::AlLesionar(CJugador* j)
-{
-    if (!j)
-        return;
-    j->PonerEstadoCompeticion(kSupercopaEstadoLesion, 2, IdActualSupercopa(*this));
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    for (int32_t id : {IdComp::kLiga1, IdComp::kLiga2, IdComp::kLiga2B, IdComp::kCopaRey})
-        if (lista && lista->Existe(id))
-            j->PonerEstadoCompeticion(kSupercopaEstadoLesion, 1, static_cast<uint32_t>(id));
 }
 
 CEsquemaColores& CSupercopaEspana::GetEsquemaColores(CEsquemaColores& esquema)
