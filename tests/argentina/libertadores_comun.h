@@ -12,6 +12,7 @@
 
 #include "../competitions/paises_prueba.h"
 #include "../competitions/prueba_comun.h"
+#include "comun/dias_copa.h"
 #include "competitions/argentina/copalibertadores.h"
 #include "competitions/enlacepartido.h"
 #include "competitions/enlacepantallascomp.h"
@@ -120,42 +121,16 @@ protected:
         std::vector<uint16_t> ids;
         for (const auto& [pais, l] : m_paises.m_clubes)
             ids.insert(ids.end(), l.begin(), l.end());
-        std::sort(ids.begin(), ids.end());
-        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-        equipos.m_aEquipos.SetSize(static_cast<int>(ids.size()));
-        for (size_t i = 0; i < ids.size(); ++i) {
-            CEquipo& e = equipos.m_aEquipos[static_cast<int>(i)];
-            e.m_nId = ids[i];
-            if (humanos.count(ids[i]))
-                e.m_pOficina = new CHumanoEquipo();
-        }
+        RegistrosCopa(ids, humanos, [](CEquipo&) {});
     }
 
-    // One day of the cup: the prepare pass, then every match it prepared gets its result from
-    // `resultado`(home, away) -> {home goals, away goals}, then the play pass.
+    // One day of the cup (DiaCopaForzado over every round's records); true when a pass answered so.
     template <class Fn>
     bool Dia(CCopaLibertadoresAbierta& c, const CNXDate& fecha, Fn resultado)
     {
-        *CContextoJuego::m_pFechaActual = fecha;
-        CContextoJuego::m_pCompeticionActual = &c;
-        const bool a = c.ProcesarFecha(fecha, true);
-        for (int r = 0; r < CCopaLibertadores::kNumRondas; ++r)
-            for (CPartido& p : c.m_Partidos[r])
-                if (p.m_anTaquilla[0] != -1 && !m_forzados.count(&p)) {
-                    m_forzados.insert(&p);
-                    const auto g = resultado(p.m_nLocal, p.m_nVisitante);
-                    p.m_nGolesLocal = static_cast<uint8_t>(g.first);
-                    p.m_nGolesVisitante = static_cast<uint8_t>(g.second);
-                    p.m_bJugado = 1;
-                }
-        const bool b = c.ProcesarFecha(fecha, false);
-        CContextoJuego::m_pCompeticionActual = nullptr;
+        const auto [a, b] = DiaCopaForzado(c, fecha, m_forzados, c.m_Partidos, CCopaLibertadores::kNumRondas,
+                                           resultado);
         return a || b;
-    }
-    // The lower id wins every match, 2-0 at home or 0-1 away.
-    static std::pair<int, int> GanaMenor(uint16_t local, uint16_t visitante)
-    {
-        return local < visitante ? std::make_pair(2, 0) : std::make_pair(0, 1);
     }
     // Every day from `desde` to `hasta` (both included).
     template <class Fn>

@@ -28,21 +28,7 @@ protected:
     template <class Copa, class Fn>
     std::pair<bool, bool> DiaCopa(Copa& c, const CNXDate& fecha, Fn resultado)
     {
-        *CContextoJuego::m_pFechaActual = fecha;
-        CContextoJuego::m_pCompeticionActual = &c;
-        const bool a = c.ProcesarFecha(fecha, true);
-        for (int r = 0; r < Copa::kNumRondas; ++r)
-            for (CPartido& p : c.m_Partidos[r])
-                if (p.m_anTaquilla[0] != -1 && !m_forzados.count(&p)) {
-                    m_forzados.insert(&p);
-                    const auto g = resultado(p.m_nLocal, p.m_nVisitante);
-                    p.m_nGolesLocal = static_cast<uint8_t>(g.first);
-                    p.m_nGolesVisitante = static_cast<uint8_t>(g.second);
-                    p.m_bJugado = 1;
-                }
-        const bool b = c.ProcesarFecha(fecha, false);
-        CContextoJuego::m_pCompeticionActual = nullptr;
-        return {a, b};
+        return DiaCopaForzado(c, fecha, m_forzados, c.m_Partidos, Copa::kNumRondas, resultado);
     }
     template <class Copa, class Fn>
     void DiasCopa(Copa& c, CNXDate desde, const CNXDate& hasta, Fn resultado)

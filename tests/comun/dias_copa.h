@@ -1,0 +1,66 @@
+// A cup played day by day in a test with its results forced: the match records each pass prepares
+// get the test's scores between the prepare and the play pass, and the clubs the cup asks about get
+// team records.
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "competitions/competicion.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/fecha.h"
+#include "core/humanoequipo.h"
+#include "core/listaequipos.h"
+#include "core/partido.h"
+
+// One day of the cup: the prepare pass, then every match it prepared (in its first `numRondas`
+// rounds of records, `rondas`[r]) that `forzados` does not hold yet gets its result from
+// `resultado`(home, away) -> {home goals, away goals} and joins `forzados`, then the play pass.
+// Answers the two passes' answers.
+template <class Rondas, class Fn>
+std::pair<bool, bool> DiaCopaForzado(CCompeticion& c, const CNXDate& fecha, std::set<const CPartido*>& forzados,
+                                     Rondas& rondas, int numRondas, Fn&& resultado)
+{
+    *CContextoJuego::m_pFechaActual = fecha;
+    CContextoJuego::m_pCompeticionActual = &c;
+    const bool a = c.ProcesarFecha(fecha, true);
+    for (int r = 0; r < numRondas; ++r)
+        for (CPartido& p : rondas[r]) {
+            if (p.m_anTaquilla[0] == -1 || forzados.count(&p))
+                continue;
+            forzados.insert(&p);
+            const auto g = resultado(p.m_nLocal, p.m_nVisitante);
+            p.m_nGolesLocal = static_cast<uint8_t>(g.first);
+            p.m_nGolesVisitante = static_cast<uint8_t>(g.second);
+            p.m_bJugado = 1;
+        }
+    const bool b = c.ProcesarFecha(fecha, false);
+    CContextoJuego::m_pCompeticionActual = nullptr;
+    return {a, b};
+}
+
+// The lower id wins every match, 2-0 at home or 0-1 away.
+inline std::pair<int, int> GanaMenor(uint16_t local, uint16_t visitante)
+{
+    return local < visitante ? std::make_pair(2, 0) : std::make_pair(0, 1);
+}
+
+// Team records (ids ascending) for the given clubs, each made by `preparar`(record); those in
+// `humanos` get an office.
+template <class Preparar>
+void RegistrosCopa(std::vector<uint16_t> ids, const std::set<uint16_t>& humanos, Preparar&& preparar)
+{
+    std::sort(ids.begin(), ids.end());
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    equipos.m_aEquipos.SetSize(static_cast<int>(ids.size()));
+    for (size_t i = 0; i < ids.size(); ++i) {
+        CEquipo& e = equipos.m_aEquipos[static_cast<int>(i)];
+        e.m_nId = ids[i];
+        preparar(e);
+        if (humanos.count(ids[i]))
+            e.m_pOficina = new CHumanoEquipo();
+    }
+}
