@@ -1077,7 +1077,7 @@ bool SeVe(const CGFX3DCamera& c, const C3DPoint& p, float lejos)
     return coseno > std::cos(0.5f * c.CampoVision());
 }
 
-// Every set piece of played matches (four seeds hold them all), as the match's camera frames it from
+// Every set piece of played matches (a few seeds hold them all), as the match's camera frames it from
 // the stoppage's last shot until the ball is in play again: the ball and the player taking it on
 // screen in most frames, the eye never past the ground's room. A corner seen from the flag itself
 // had both behind the eye; a goal kick whose ball nobody held yet stayed on the linesman's shot.
@@ -1088,7 +1088,21 @@ TEST(CamaraEstado, CadaJugadaAPeloteParadaEncuadraBalonYEjecutor)
         int pasos = 0, balon = 0, ejecutor = 0, grada = 0;
     };
     SCuenta cuentas[5] = {{"throw-in"}, {"corner"}, {"free kick"}, {"goal kick"}, {"penalty"}};
-    for (uint32_t semilla = 21; semilla <= 24; ++semilla) {
+    // The first foul of each match is given as a penalty (few short matches have one of their own),
+    // and matches are played from seed 21 on until every kind has been framed long enough.
+    struct PenaltiPrimeraFalta {
+        PenaltiPrimeraFalta() { CSimulador::s_pAntesDeFalta = &Falta; }
+        ~PenaltiPrimeraFalta() { CSimulador::s_pAntesDeFalta = nullptr; }
+        static void Falta(CSimulador& s, const CJugadorSim&, const C3DPoint&)
+        {
+            if (s.m_nAmonestaciones == 0)
+                s.m_bFaltaPenalti = s.m_bFaltaAmonestacion = 1;
+        }
+    } penalti;
+    const auto faltan = [&cuentas] {
+        return std::any_of(std::begin(cuentas), std::end(cuentas), [](const SCuenta& c) { return c.pasos <= 20; });
+    };
+    for (uint32_t semilla = 21; semilla <= 36 && faltan(); ++semilla) {
         CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, semilla);
         CSimulador& s = *p.sim;
         s.m_nMsFrame = 33;
