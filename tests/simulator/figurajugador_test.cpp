@@ -468,6 +468,90 @@ TEST(FiguraJugador, UnBalonEnElAireLoEncuentraUnRegistroDeSuFiguraEnSuVentana)
     EXPECT_GE(cabezazos + voleas, 1);
 }
 
+// A ball in flight that a record of his figure was chosen for (as in the test above, passing up to
+// 0.7 m aside): from the record's first tick, when the place the record meets it at lies within the
+// searches' reach of where the ball will be then, the ball's way is bent onto that place, which it
+// reaches at the record's take frame (a reception's first contact frame + 1, a strike's last contact
+// frame - 1); it is met there or before, and the bent course ends at the meeting. A ball still
+// blocked by the kick that sent it keeps its own way.
+TEST(FiguraJugador, ElBalonVaAlPuntoDondeLoEncuentraSuRegistro)
+{
+    JugadorConFigura t;
+    CBalon& b = t.s.m_Balon;
+    const float ataque = t.j.AtacaHaciaMasX() ? 1.0f : -1.0f;
+    // At the halfway line, far from both goals: a reception record meets what comes to him.
+    const C3DPoint sitio(0.0f, 0.0f, 0.0f);
+    int corregidos = 0, alPunto = 0;
+    for (const C3DPoint dir : {C3DPoint(ataque, 0, 0), C3DPoint(0, 1, 0), C3DPoint(0, -1, 0), C3DPoint(-ataque, 0, 0)})
+        for (int n = 3; n <= 14; ++n)
+            for (float z : {0.1f, 0.3f, 0.5f})
+                for (float lado : {-0.7f, -0.35f, 0.0f, 0.35f, 0.7f})
+                    for (bool bloqueado : {false, true}) {
+                        SCOPED_TRACE(::testing::Message() << "from " << dir.x << "," << dir.y << " n " << n << " z " << z
+                                                          << " aside " << lado << (bloqueado ? " blocked" : ""));
+                        t.j.m_nGolpeFigura = 0;
+                        t.j.m_nRegistroGolpeFigura = -1;
+                        t.j.m_nEspera = 0;
+                        t.j.PonerPosicion(sitio);
+                        t.j.m_fRumbo = ataque > 0.0f ? 0.0f : kPiFiguraJug;
+                        ASSERT_TRUE(t.j.CrearFigura(t.s.m_pAnimaciones.get(), 70));
+                        const C3DPoint frente(std::cos(t.j.m_fRumbo), std::sin(t.j.m_fRumbo), 0.0f);
+                        const C3DPoint meta = sitio + frente * 0.4f + C3DPoint(-frente.y, frente.x, 0.0f) * lado +
+                                              C3DPoint(0.0f, 0.0f, z);
+                        const C3DPoint v = dir * 0.4f;
+                        C3DPoint inicio = meta - v * static_cast<float>(n);
+                        for (int i = 0; i < 3; ++i) {
+                            b.SoltarPoseedor();
+                            b.ColocarEn(inicio);
+                            b.Lanzar(v, 0.0f);
+                            inicio = inicio + (meta - b.PosicionPrevista(n));
+                        }
+                        if (!t.j.IntentarRemateFigura())
+                            continue;
+                        CFiguraJugador* f = t.j.Figura();
+                        const int registro = f->RegistroActual();
+                        const int tipo = f->TipoActual();
+                        CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+                        ASSERT_TRUE(a && a->TieneVentana());
+                        const int toma = CJugadorSim::FotogramaEncuentroFigura(*f, *a);
+                        if (toma < 0 || tipo == 15)
+                            continue;  // a header is bent to where its contact begins, met when it is there
+                        const int ahora = f->m_Esq.GetFrameCnt();
+                        const C3DPoint donde = f->PuntoDeGolpeoActual(toma);
+                        const C3DPoint sinCorregir = b.PosicionPrevista(toma - ahora);
+                        const bool alcanza = toma > ahora && donde.Distancia(sinCorregir) < f->AlcanceGolpeo(toma - ahora, false);
+                        if (bloqueado)
+                            b.m_nTicksBloqueo = 30;
+                        b.PonerUltimoJugador(&t.s.m_aEquipos[1].m_aJugadores[9]);
+                        bool corregido = false, tocado = false;
+                        for (int tick = 0; tick < 30 && t.j.m_nGolpeFigura != 0; ++tick) {
+                            b.Move();
+                            t.j.MoverFigura();
+                            corregido = corregido || b.CorreccionEnCurso();
+                            tocado = b.m_pUltimoJugador == &t.j;
+                            if (tocado) {
+                                EXPECT_LE(f->m_Esq.GetFrameCnt(), toma);
+                                EXPECT_FALSE(b.CorreccionEnCurso()) << "met, the bent course is over";
+                            } else if (corregido && f->m_Esq.GetFrameCnt() == toma) {
+                                EXPECT_LT(b.m_vPos.Distancia(donde), 0.01f) << "at the record's place at its take frame";
+                                ++alPunto;
+                            }
+                        }
+                        if (bloqueado) {
+                            EXPECT_FALSE(corregido);
+                            continue;
+                        }
+                        EXPECT_EQ(corregido, alcanza);
+                        if (!corregido)
+                            continue;
+                        ++corregidos;
+                        EXPECT_TRUE(tocado) << "the record met the ball it bent to it";
+                    }
+    RecordProperty("bent", corregidos);
+    RecordProperty("at the place at the take frame", alPunto);
+    EXPECT_GE(corregidos, 1);
+}
+
 // A ball met first time is a shot, a clearance or the pass his chase chose, nothing else: with P
 // where he will be a second on and d how far the ball's way passes from P, a shot under 15 m from
 // their goal to P with d < 6 (or the ball played to him), a clearance within 25 m of his own goal
