@@ -618,3 +618,29 @@ TEST(FlujoSimulador, ElGestoDelLanzadorDeLaTanda)
 
 }  // namespace
 
+
+namespace {
+
+// A shoot-out tick in the user's 3D match hands a human side's input slot to the man holding the
+// ball (the sides reassign their roles every tick there); a watched match leaves the slot alone.
+TEST(FlujoSimulador, LaTandaRepartePapelesEnElPartido3D)
+{
+    for (int modo : {COpcionesPartido::kModo3D, COpcionesPartido::kModoVer3D}) {
+        SCOPED_TRACE(modo);
+        CPartidoPrueba p(modo);
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 4;
+        s.PonerEstado(CSimulador::kPenalti);
+        s.m_nContadorTanda = 0;
+        CEquipoSim& e = s.m_aEquipos[0];
+        e.m_bHumano = 1;
+        e.m_nControladores = 1;
+        e.m_apControlado[0] = &e.m_aJugadores[7];
+        CJugadorSim& tirador = e.m_aJugadores[9];
+        s.m_Balon.PonerPoseedor(&tirador);
+        s.PasoTanda();
+        EXPECT_EQ(e.m_apControlado[0], modo == COpcionesPartido::kModo3D ? &tirador : &e.m_aJugadores[7]);
+    }
+}
+
+}  // namespace
