@@ -588,53 +588,27 @@ TEST_F(DirectorioLocal, UnLoginCapturadoEnElCableYEnviadoOtraVezNoEntra)
     ASSERT_TRUE(alta.RegistrarUsuario(kCuenta, "N", "A", "1", "a@b.c", kClave, 1, 2, 1990));
     ASSERT_TRUE(Esperar([&] { return alta.RegistroRespondido() && alta.RegistroAceptado(); }, alta));
 
-    const SOCKETW escucha = SocketCrearTCP();
-    const uint16_t puerto = PuertoLibreTCP();
-    ASSERT_TRUE(SocketEnlazar(escucha, Bucle127(), puerto));
-    ASSERT_TRUE(SocketEscuchar(escucha));
-    SocketNoBloqueante(escucha);
-    SOCKETW haciaCliente = kSocketInvalido, haciaDirectorio = kSocketInvalido;
-    std::vector<uint8_t> capturado;
-    auto relevar = [&] {
-        if (haciaCliente == kSocketInvalido) {
-            uint32_t d = 0;
-            uint16_t p = 0;
-            haciaCliente = SocketAceptar(escucha, d, p);
-            if (haciaCliente == kSocketInvalido)
-                return;
-            haciaDirectorio = ConectarCrudo(m_pDirectorio->Puerto());
-        }
-        uint8_t b[4096];
-        int n;
-        while ((n = SocketRecibir(haciaCliente, b, sizeof b)) > 0) {
-            capturado.insert(capturado.end(), b, b + n);
-            EnviarTodo(haciaDirectorio, std::vector<uint8_t>(b, b + n));
-        }
-        while ((n = SocketRecibir(haciaDirectorio, b, sizeof b)) > 0)
-            EnviarTodo(haciaCliente, std::vector<uint8_t>(b, b + n));
-    };
+    CReleCaptura rele(m_pDirectorio->Puerto());
+    ASSERT_TRUE(rele.Escucha());
     CClienteServidorIPs u;
     std::strcpy(u.m_szHostRemoto, "127.0.0.1");
-    u.m_nPuertoRemoto = puerto;
+    u.m_nPuertoRemoto = rele.Puerto();
     ASSERT_TRUE(u.Abrir(2));
-    ASSERT_TRUE(Esperar([&] { return relevar(), u.Vivo(); }, u));
+    ASSERT_TRUE(Esperar([&] { return rele.Relevar(), u.Vivo(); }, u));
     const size_t antesDelLogin = m_pDirectorio->NumHashes();
     u.Login(kCuenta, kClave);
-    ASSERT_TRUE(Esperar([&] { return relevar(), u.LoginRespondido(); }, u));
+    ASSERT_TRUE(Esperar([&] { return rele.Relevar(), u.LoginRespondido(); }, u));
     ASSERT_TRUE(u.LoginAceptado()) << "through the relay";
     ASSERT_EQ(m_pDirectorio->NumHashes(), antesDelLogin + 1) << "each login that reaches the check is counted";
-    ASSERT_TRUE(Esperar([&] { return relevar(), u.TieneBillete(); }, u));
-    auto contiene = [&](const std::string& t) {
-        return std::search(capturado.begin(), capturado.end(), t.begin(), t.end()) != capturado.end();
-    };
-    ASSERT_GT(capturado.size(), 102u);
-    EXPECT_FALSE(contiene(kCuenta));
-    EXPECT_FALSE(contiene(kClave));
+    ASSERT_TRUE(Esperar([&] { return rele.Relevar(), u.TieneBillete(); }, u));
+    ASSERT_GT(rele.Capturado().size(), 102u);
+    EXPECT_FALSE(rele.Contiene(kCuenta));
+    EXPECT_FALSE(rele.Contiene(kClave));
 
     const size_t hashes = m_pDirectorio->NumHashes();
     const size_t enlaces = m_pDirectorio->NumEnlaces();
     const SOCKETW repeticion = ConectarCrudo(m_pDirectorio->Puerto());
-    EnviarTodo(repeticion, capturado);
+    EnviarTodo(repeticion, rele.Capturado());
     for (int i = 0; i < 500; ++i) {
         m_pDirectorio->Procesar();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -642,9 +616,6 @@ TEST_F(DirectorioLocal, UnLoginCapturadoEnElCableYEnviadoOtraVezNoEntra)
     EXPECT_EQ(m_pDirectorio->NumHashes(), hashes) << "the replayed login reached the account check";
     EXPECT_EQ(m_pDirectorio->NumEnlaces(), enlaces) << "the replaying link stays";
     SocketCerrarAbortivo(repeticion);
-    SocketCerrarAbortivo(haciaCliente);
-    SocketCerrarAbortivo(haciaDirectorio);
-    SocketCerrarAbortivo(escucha);
 }
 
 TEST_F(DirectorioLocal, LosEnlacesSinLoginSeTopanPorDireccionYDejanSitioAOtras)

@@ -2,6 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -110,6 +111,63 @@ inline void EnviarTodo(SOCKETW s, const std::vector<uint8_t>& b)
             std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
 }
+
+// A relay on 127.0.0.1 between one client and a port, as a capture on the wire sees a link: what
+// the client sends is kept and passed on, the answers passed back. Relevar moves what waits (the
+// first call that finds the client connected opens the link to the port).
+class CReleCaptura {
+public:
+    explicit CReleCaptura(uint16_t destino) : m_nDestino(destino)
+    {
+        m_nEscucha = SocketCrearTCP();
+        m_nPuerto = PuertoLibreTCP();
+        m_bEscucha = SocketEnlazar(m_nEscucha, Bucle127(), m_nPuerto) && SocketEscuchar(m_nEscucha);
+        SocketNoBloqueante(m_nEscucha);
+    }
+    ~CReleCaptura()
+    {
+        for (SOCKETW s : {m_nHaciaCliente, m_nHaciaDestino, m_nEscucha})
+            if (s != kSocketInvalido)
+                SocketCerrarAbortivo(s);
+    }
+    CReleCaptura(const CReleCaptura&) = delete;
+    CReleCaptura& operator=(const CReleCaptura&) = delete;
+
+    bool Escucha() const { return m_bEscucha; }
+    uint16_t Puerto() const { return m_nPuerto; }
+    void Relevar()
+    {
+        if (m_nHaciaCliente == kSocketInvalido) {
+            uint32_t d = 0;
+            uint16_t p = 0;
+            m_nHaciaCliente = SocketAceptar(m_nEscucha, d, p);
+            if (m_nHaciaCliente == kSocketInvalido)
+                return;
+            m_nHaciaDestino = ConectarCrudo(m_nDestino);
+        }
+        uint8_t b[4096];
+        int n;
+        while ((n = SocketRecibir(m_nHaciaCliente, b, sizeof b)) > 0) {
+            m_aCapturado.insert(m_aCapturado.end(), b, b + n);
+            EnviarTodo(m_nHaciaDestino, std::vector<uint8_t>(b, b + n));
+        }
+        while ((n = SocketRecibir(m_nHaciaDestino, b, sizeof b)) > 0)
+            EnviarTodo(m_nHaciaCliente, std::vector<uint8_t>(b, b + n));
+    }
+    // What the client has sent so far.
+    const std::vector<uint8_t>& Capturado() const { return m_aCapturado; }
+    bool Contiene(const std::string& t) const
+    {
+        return std::search(m_aCapturado.begin(), m_aCapturado.end(), t.begin(), t.end()) != m_aCapturado.end();
+    }
+
+private:
+    uint16_t m_nDestino;
+    uint16_t m_nPuerto = 0;
+    bool m_bEscucha = false;
+    SOCKETW m_nEscucha = kSocketInvalido, m_nHaciaCliente = kSocketInvalido, m_nHaciaDestino = kSocketInvalido;
+    std::vector<uint8_t> m_aCapturado;
+};
 
 // Reads what has arrived (a few tries while nothing has).
 inline std::vector<uint8_t> RecibirCrudo(SOCKETW s, size_t hasta)

@@ -187,51 +187,25 @@ TEST_F(DirectorioProceso, UnLoginCapturadoYEnviadoOtraVezNoEntra)
         ASSERT_TRUE(Hasta([&] { return alta->RegistroRespondido(); }, *alta, std::chrono::seconds(20)));
         ASSERT_TRUE(alta->RegistroAceptado());
     }
-    const SOCKETW escucha = SocketCrearTCP();
-    const uint16_t puerto = PuertoLibreTCP();
-    ASSERT_TRUE(SocketEnlazar(escucha, Bucle127(), puerto));
-    ASSERT_TRUE(SocketEscuchar(escucha));
-    SocketNoBloqueante(escucha);
-    SOCKETW haciaCliente = kSocketInvalido, haciaDirectorio = kSocketInvalido;
-    std::vector<uint8_t> capturado;
-    auto relevar = [&] {
-        if (haciaCliente == kSocketInvalido) {
-            uint32_t d = 0;
-            uint16_t p = 0;
-            haciaCliente = SocketAceptar(escucha, d, p);
-            if (haciaCliente == kSocketInvalido)
-                return;
-            haciaDirectorio = ConectarCrudo(m_nPuerto);
-        }
-        uint8_t b[4096];
-        int n;
-        while ((n = SocketRecibir(haciaCliente, b, sizeof b)) > 0) {
-            capturado.insert(capturado.end(), b, b + n);
-            EnviarTodo(haciaDirectorio, std::vector<uint8_t>(b, b + n));
-        }
-        while ((n = SocketRecibir(haciaDirectorio, b, sizeof b)) > 0)
-            EnviarTodo(haciaCliente, std::vector<uint8_t>(b, b + n));
-    };
+    CReleCaptura rele(m_nPuerto);
+    ASSERT_TRUE(rele.Escucha());
     CClienteServidorIPs u;
     std::strcpy(u.m_szHostRemoto, "127.0.0.1");
-    u.m_nPuertoRemoto = puerto;
+    u.m_nPuertoRemoto = rele.Puerto();
     ASSERT_TRUE(u.Abrir(2));
-    ASSERT_TRUE(Hasta([&] { return relevar(), u.Listo(); }, u, std::chrono::seconds(20)));
+    ASSERT_TRUE(Hasta([&] { return rele.Relevar(), u.Listo(); }, u, std::chrono::seconds(20)));
     ASSERT_TRUE(u.Login(kCuenta, kClave));
-    ASSERT_TRUE(Hasta([&] { return relevar(), u.LoginRespondido(); }, u, std::chrono::seconds(20)));
+    ASSERT_TRUE(Hasta([&] { return rele.Relevar(), u.LoginRespondido(); }, u, std::chrono::seconds(20)));
     ASSERT_TRUE(u.LoginAceptado()) << "through the relay";
-    ASSERT_TRUE(Hasta([&] { return relevar(), u.TieneBillete(); }, u, std::chrono::seconds(20)));
-    auto contiene = [&](const std::string& t) {
-        return std::search(capturado.begin(), capturado.end(), t.begin(), t.end()) != capturado.end();
-    };
-    ASSERT_GT(capturado.size(), 102u);
-    EXPECT_FALSE(contiene(kCuenta));
-    EXPECT_FALSE(contiene(kClave));
+    ASSERT_TRUE(Hasta([&] { return rele.Relevar(), u.TieneBillete(); }, u, std::chrono::seconds(20)));
+    ASSERT_GT(rele.Capturado().size(), 102u);
+    EXPECT_FALSE(rele.Contiene(kCuenta));
+    EXPECT_FALSE(rele.Contiene(kClave));
 
     // Beside it, a link that sends nothing: the directory keeps it meanwhile.
     const SOCKETW callado = ConectarCrudo(m_nPuerto);
     const SOCKETW repeticion = ConectarCrudo(m_nPuerto);
-    EnviarTodo(repeticion, capturado);
+    EnviarTodo(repeticion, rele.Capturado());
     const auto inicio = std::chrono::steady_clock::now();
     bool cerrado = false;
     std::vector<uint8_t> recibido;
@@ -251,9 +225,6 @@ TEST_F(DirectorioProceso, UnLoginCapturadoYEnviadoOtraVezNoEntra)
     SocketCerrarAbortivo(callado);
     SocketCerrarAbortivo(repeticion);
     u.Cerrar();
-    SocketCerrarAbortivo(haciaCliente);
-    SocketCerrarAbortivo(haciaDirectorio);
-    SocketCerrarAbortivo(escucha);
 }
 
 // A registration of a new account as it travels, written by hand.
