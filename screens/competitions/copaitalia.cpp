@@ -88,22 +88,8 @@ bool CCabeceraCopaItalia::CrearJornadas()
     if (!m_jornadaAnterior.Create(this, CRectangulo(405, -2, 428, 21), "", 0x800, kIdJornadaAnterior) ||
         !m_jornadaSiguiente.Create(this, CRectangulo(485, -2, 508, 21), "", 0x800, kIdJornadaSiguiente))
         return false;
-    const std::string base = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\";
-    const char* const nombres[2] = {"fle_izq", "fle_der"};
-    CGFXButtonControl* botones[2] = {&m_jornadaAnterior, &m_jornadaSiguiente};
-    for (int f = 0; f < 2; ++f) {
-        CGFXSurface* s = m_aFlechas + 4 * f;
-        const std::string r = base + nombres[f];
-        s[0].Create((r + "_off.bmp").c_str(), 0, -1, GFXGetDepth());
-        s[1].Create((r + "_on.bmp").c_str(), 0, -1, GFXGetDepth());
-        s[2].CreateAlpha((r + "_off_alpha.bmp").c_str());
-        s[3].CreateAlpha((r + "_on_alpha.bmp").c_str());
-        if (!s[0].IsEmpty())
-            botones[f]->SetImage(&s[0], s[2].IsEmpty() ? nullptr : &s[2], 0, 0, 50, 0);
-        if (!s[1].IsEmpty())
-            botones[f]->SetImage(&s[1], s[3].IsEmpty() ? nullptr : &s[3], 1, 0, 50, 0);
-        botones[f]->MoveToTop(true);
-    }
+    PiezasMitades::FlechasJornada(m_aFlechas, "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\",
+                                  m_jornadaAnterior, m_jornadaSiguiente);
     return true;
 }
 

@@ -52,4 +52,9 @@ void TitularTablas(CTablaGrupos (&tablas)[4], int mitad);
 void Cerrar(CSelectorMitades& selector, CCajaPartidoGrupo (&cajas)[8], CTablaGrupos (&tablas)[4]);
 // How many of the parts are open.
 int Abiertas(const CSelectorMitades& selector, const CCajaPartidoGrupo (&cajas)[8], const CTablaGrupos (&tablas)[4]);
+// The matchday arrows of a group stage's header: each arrow's off, on, off-mask and on-mask pictures
+// ("fle_izq" and "fle_der" of `carpeta`) read into its four surfaces while they are empty, set on the
+// previous and the next button, and both buttons raised above the header's other controls.
+void FlechasJornada(CGFXSurface (&flechas)[8], const char* carpeta, CGFXButtonControl& anterior,
+                    CGFXButtonControl& siguiente);
 }  // namespace PiezasMitades
