@@ -61,6 +61,12 @@ constexpr float kAlcancePortero = 2.8f;      // the goalkeeper reaches a ball at
 // accuracy narrows it). The narrower ones put four shots in five on target, twice real football's
 // share, and keepers who saved four of every five.
 constexpr int kNivelTiro = 2;
+// A shot's elevation from the vertical, a draw of whole degrees from the first of this many: low
+// and hard. Lifted to 65-70 degrees towards its carried-on point (the elevation of a ball struck
+// without a receiver), two shots in a hundred came down under the bar.
+constexpr int kElevacionTiro = 84;
+constexpr int kElevacionTiroAzar = 6;
+constexpr float kCercaLineaTiro = 4.0f;  // an aim point this near their goal line (in x) is carried on
 constexpr float kPasoGiroLibre = 0.14f;      // up to a jog he turns at once
 constexpr float kCercaParado = 1.0f;         // he stands this near his point
 constexpr float kCercaAndar = 5.0f;          // walks
@@ -1032,18 +1038,21 @@ void CJugadorSim::Tirar()
 {
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
+    // A shot at the goal mouth, aimed away from their goalkeeper (its height by the ball as he
+    // has it), and struck through the goal rather than to its line: within 4 m of the line the point
+    // is carried on 2.5 to 3.5 times as far from him by his pace, at the same height.
+    const C3DPoint punto = PuntoDeTiroPartido();
     b.SoltarPoseedor();
     SinReceptorPropio(b, *this);
     const C3DPoint bp = b.m_vPos;
     const C3DPoint rival = PorteriaRival();
-    const float sentido = SignoJugador(rival.x);
-    // A shot at the goal mouth, aimed away from their goalkeeper, carried on 3 m past the line.
-    const C3DPoint punto = PuntoDeTiroPartido();
-    const float dx = punto.x - bp.x;
-    const float alLargo = rival.x + sentido * 3.0f - bp.x;
-    C3DPoint objetivo(rival.x + sentido * 3.0f, std::fabs(dx) > 0.01f ? bp.y + (punto.y - bp.y) * alLargo / dx : punto.y,
-                      0.0f);
-    float elevacion = static_cast<float>(82 + AzarJugador(6));
+    C3DPoint objetivo = punto;
+    if (std::fabs(punto.x - rival.x) < kCercaLineaTiro) {
+        const float f = FactorAlargueTiro(m_fVelocidad);
+        objetivo.x = m_fX + f * (punto.x - m_fX);
+        objetivo.y = m_fY + f * (punto.y - m_fY);
+    }
+    float elevacion = static_cast<float>(kElevacionTiro + AzarJugador(kElevacionTiroAzar));
     // His accuracy moves the aim by the distance.
     float rad = elevacion * kGradosJugador;
     FallarGolpe(objetivo, rad, bp.DistanciaXY(objetivo));
@@ -1051,10 +1060,12 @@ void CJugadorSim::Tirar()
     const float potencia = std::max(static_cast<float>(m_nPotencia), 85.0f);
     b.m_pTirador = this;
     ++m_pEquipo->m_nTiros;
-    if (std::fabs(objetivo.y) < 3.66f)
+    // Aimed between the posts: where its line crosses their goal line.
+    const float dx = objetivo.x - bp.x;
+    const float yLinea = std::fabs(dx) > 0.01f ? bp.y + (objetivo.y - bp.y) * (rival.x - bp.x) / dx : objetivo.y;
+    if (std::fabs(yLinea) < 3.66f)
         ++m_pEquipo->m_nTirosPuerta;
     ++m_anEstadisticas[kEstTirosPuerta];
-    objetivo.z = 0.0f;
     C3DPoint paso = objetivo - bp;
     paso.z = 0.0f;
     paso.Normaliza();
@@ -1062,6 +1073,15 @@ void CJugadorSim::Tirar()
     b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), 0.0f);
     TrasGolpeo();
     m_nEspera = kTicksTrasJugar;
+}
+
+float CJugadorSim::FactorAlargueTiro(float velocidad)
+{
+    if (velocidad <= 0.06f)
+        return 2.5f;
+    if (velocidad <= 0.14f)
+        return 3.5f;
+    return velocidad <= 0.203588f ? 3.0f : 3.5f;
 }
 
 bool CJugadorSim::PuedeJugarBalon() const

@@ -1252,11 +1252,15 @@ public:
     // difficulty level (0 to 3, else none) and his finishing.
     static float DispersionTiro(int nivel, int remate);
     // A computer holder's aim: beyond 35 m of his own goal, towards the goal two thirds of the way to
-    // the post further from their goalkeeper, spread by `nivel`, 1 to 2 m high (on the goal's centre
-    // line at height 0 within 5 m); nearer his own goal a clearance 30 m away from it.
+    // the post further from their goalkeeper, spread by `nivel`, 1.5 m high give or take the ball's
+    // highest point (1 to 2 m without a spread, the played 3D match's; on the goal's centre line at
+    // height 0 within 5 m); nearer his own goal a clearance 30 m away from it.
     C3DPoint PuntoDeTiro(int nivel) const;
     // His shot's point at this match's level (the played 3D match has no spread).
     C3DPoint PuntoDeTiroPartido() const;
+    // How many times further a shot's point at their goal line is carried, by his pace (metres a
+    // tick): 2.5 up to a walk, 3.5 up to a jog, 3 up to a run, 3.5 beyond.
+    static float FactorAlargueTiro(float velocidad);
     // The goalkeeper's short kick or throw: the team-mate 10 to 30 m away within 90 degrees of his
     // heading whom the opponents leave the widest angle and most room (5 x degrees + 2 x metres).
     CJugadorSim* ReceptorSaquePortero() const;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kPiPoseedor = 3.14159265358979f;
 constexpr float kConoPeligro = 0.87266463f;  // 50 degrees either side of the line to the goal
+constexpr float kAlturaTiro = 1.5f;          // a shot's aim height, give or take the ball's top
 
 float DiferenciaRumboPoseedor(float a, float b)
 {
@@ -187,8 +188,16 @@ C3DPoint CJugadorSim::PuntoDeTiro(int nivel) const
     if (distancia < 15.0f)
         e *= 0.5f;
     const float a = static_cast<float>(AleatorioEntre(0, 32000)) * 0.00003125f * 2.0f * e + base - e;
-    C3DPoint objetivo(p.x + std::cos(a) * distancia, p.y + std::sin(a) * distancia,
-                      1.0f + static_cast<float>(AleatorioEntre(0, 32000)) / 32000.0f);
+    // Its height: 1 to 2 m in the 3D match the user plays; in any other, 1.5 m give or take the
+    // ball's highest point (its own height at his feet, the top of its flight when he meets it in
+    // the air).
+    const float u = static_cast<float>(AleatorioEntre(0, 32000)) / 32000.0f;
+    float z = 1.0f + u;
+    if (nivel >= 0) {
+        const float h = const_cast<CBalon&>(s->m_Balon).AlturaMaxima();
+        z = kAlturaTiro - h + 2.0f * h * u;
+    }
+    C3DPoint objetivo(p.x + std::cos(a) * distancia, p.y + std::sin(a) * distancia, z);
     if (distancia < 5.0f)
         objetivo = C3DPoint(objetivo.x, g.y, 0.0f);
     return objetivo;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "entorno_simulador.h"
+#include "platform/lienzo/aleatorio.h"
 #include "platform/win/crt.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/jugadorsim.h"
@@ -428,6 +429,28 @@ TEST(DecisionPoseedor, AccionesDelPoseedorJueganElBalon)
         EXPECT_EQ(t.s.m_Balon.m_pTirador, &t.yo);
         EXPECT_EQ(t.nos.m_nTiros, tiros + 1);
         EXPECT_EQ(t.yo.m_nTipoAnimacion, 0);
+    }
+    // The shot is struck through their goal, not to its line: at a point carried on beyond the
+    // line (2.5 to 3.5 times as far from him as the line, unless the kick's reach holds it back),
+    // about 1.5 m up (his error lifts it by up to a fifth of its size).
+    for (int i = 0; i < 10; ++i) {
+        DecisionPrueba t;
+        t.yo.PonerPosicion(C3DPoint(44.0f, 0.0f, 0.0f));
+        t.yo.m_fDistPorteriaRival = 8.5f;
+        t.yo.m_nCualidad13 = 100;
+        t.Tener();
+        for (int k = 0; k < i; ++k)
+            Random();
+        t.yo.PonerAccion(35, 15);
+        for (int f = 1; f <= CJugadorSim::kFrameContactoTiro && t.s.m_Balon.m_pPoseedor; ++f)
+            t.yo.PasoPoseedor();
+        ASSERT_EQ(t.s.m_Balon.m_pTirador, &t.yo);
+        const C3DPoint o = t.s.m_Balon.m_vObjetivoGolpe;
+        EXPECT_GT(o.x, 60.0f) << i;
+        EXPECT_LT(o.x, 44.0f + 3.5f * 8.5f + 1.0f) << i;
+        EXPECT_GT(o.z, 1.35f) << i;
+        EXPECT_LT(o.z, 2.5f) << i;
+        EXPECT_GT(t.s.m_Balon.m_vVel.x, 0.0f) << i;
     }
     // The ball taken from him while he shapes to shoot: no shot, and the next time he has it he
     // starts again.

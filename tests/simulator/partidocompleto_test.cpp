@@ -874,7 +874,8 @@ namespace {
 // Whole matches of the shortest length (45 match minutes a half in 3,600 ticks) between the two
 // clubs, from six seeds: the football stays plausible. Over the six, 0.6 to 3 goals a match (twice
 // the goals or a third of them leaves the band), a shot in every match, five a match and at least
-// twice as many as the goals, and the goalkeepers' saves in most matches, 3 to 25 a match.
+// twice as many as the goals, and the goalkeepers' saves in most matches, 1.5 to 25 a match (a
+// third of the shots or so are on target, as in real football).
 TEST_F(PartidoCompleto, LosPartidosDanGolesTirosYParadasCreibles)
 {
     uint16_t local = 0, visitante = 0;
@@ -909,7 +910,7 @@ TEST_F(PartidoCompleto, LosPartidosDanGolesTirosYParadasCreibles)
     EXPECT_LE(goles, 3 * kPartidos);
     EXPECT_GE(tiros, 5 * kPartidos);
     EXPECT_GE(tiros, 2 * goles);
-    EXPECT_GE(paradas, 3 * kPartidos);
+    EXPECT_GE(paradas * 2, 3 * kPartidos);
     EXPECT_LE(paradas, 25 * kPartidos);
     EXPECT_GT(conParada, kPartidos / 2);
 }

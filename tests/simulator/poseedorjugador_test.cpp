@@ -2,6 +2,7 @@
 // and his room towards the goal; each case worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -233,6 +234,49 @@ TEST(PoseedorJugador, PuntoDeTiroDispersoDentroDelAngulo)
     EXPECT_LE(mayor, e + 1e-4f);
     EXPECT_LT(menor, -e * 0.8f) << "the spread reaches both sides";
     EXPECT_GT(mayor, e * 0.8f);
+}
+
+TEST(PoseedorJugador, AlturaDelPuntoDeTiroPorElBalon)
+{
+    struct Caso {
+        const char* nombre;
+        int nivel;
+        float alturaBalon;  // the ball at his feet (held) this high
+        float baja, alta;   // the aim's heights lie between these and reach both
+    };
+    const Caso casos[] = {
+        {"a watched match, the ball at his feet: 1.5 m give or take 0.11", 2, 0.11f, 1.39f, 1.61f},
+        {"a watched match, the ball held at 0.6 m: 0.9 to 2.1 m", 2, 0.6f, 0.9f, 2.1f},
+        {"the played 3D match: 1 to 2 m whatever the ball", -1, 0.6f, 1.0f, 2.0f},
+    };
+    for (const Caso& c : casos) {
+        PoseedorPrueba t;
+        t.Colocar(32.5f, 0.0f);
+        CBalon& b = t.p.sim->m_Balon;
+        b.ColocarEn(C3DPoint(32.8f, 0.0f, c.alturaBalon));
+        b.PonerPoseedor(&t.yo);
+        float menor = 10.0f, mayor = -10.0f;
+        for (int i = 0; i < 300; ++i) {
+            const float z = t.yo.PuntoDeTiro(c.nivel).z;
+            menor = std::min(menor, z);
+            mayor = std::max(mayor, z);
+        }
+        const float ancho = c.alta - c.baja;
+        EXPECT_GE(menor, c.baja - 1e-4f) << c.nombre;
+        EXPECT_LE(mayor, c.alta + 1e-4f) << c.nombre;
+        EXPECT_LT(menor, c.baja + 0.1f * ancho) << c.nombre;
+        EXPECT_GT(mayor, c.alta - 0.1f * ancho) << c.nombre;
+    }
+}
+
+TEST(PoseedorJugador, TiroAlargadoMasAllaDeLaPorteria)
+{
+    // Carried on by his pace: 2.5 times as far up to a walk, 3.5 up to a jog, 3 up to a run, 3.5
+    // sprinting (metres a tick, each bound in the lower class).
+    const float ritmos[][2] = {{0.0f, 2.5f}, {0.06f, 2.5f}, {0.07f, 3.5f}, {0.14f, 3.5f},
+                               {0.15f, 3.0f}, {0.203588f, 3.0f}, {0.21f, 3.5f}, {0.3f, 3.5f}};
+    for (const auto& r : ritmos)
+        EXPECT_FLOAT_EQ(CJugadorSim::FactorAlargueTiro(r[0]), r[1]) << r[0];
 }
 
 TEST(PoseedorJugador, ReceptorDelSaqueDelPortero)
