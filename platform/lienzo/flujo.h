@@ -201,12 +201,23 @@ public:
 
     // The OrThrow forms: as the writes above, throwing `codigo` when short.
     void WriteOrThrow(const void* origen, int bytes, int codigo = kErrorCorto);
+    // A value that fits the write window goes straight in, the window's start read once and stored
+    // once after the bytes; the rest go through Write. (A record's writer is hundreds of these in a
+    // row: with the window's start read again after each byte stored, as a byte may be the pointer
+    // itself for all the compiler knows, every field of the record waits for the one before.)
     template <class T>
         requires std::is_arithmetic_v<T>
     void WriteOrThrow(T valor, int codigo = kErrorCorto)
     {
-        if (Write(valor) != static_cast<int>(sizeof(T)))
-            throw codigo;
+        if constexpr (std::endian::native == std::endian::little) {
+            unsigned char* const hueco = m_pHueco;
+            if (m_pFinHueco - hueco >= static_cast<std::ptrdiff_t>(sizeof(T))) [[likely]] {
+                std::memcpy(hueco, &valor, sizeof(T));
+                m_pHueco = hueco + sizeof(T);
+                return;
+            }
+        }
+        EscribirOLanzar(valor, codigo);
     }
     int EncodeOrThrow(const char* texto, int codigo = kErrorCorto);
 
@@ -247,4 +258,10 @@ private:
     }
     template <class T>
     int EscribirValorFuera(T valor);
+    template <class T>
+    [[gnu::noinline]] void EscribirOLanzar(T valor, int codigo)
+    {
+        if (Write(valor) != static_cast<int>(sizeof(T)))
+            throw codigo;
+    }
 };
