@@ -1,6 +1,7 @@
 // The player record's sections of the online player data and the saved game.
 #include "core/jugadorsecciones.h"
 
+#include <bit>
 #include <cstring>
 #include <new>
 
@@ -421,8 +422,12 @@ void EscribirRestoJugador(const CJugador& jugador, CNXOutputStream& f)
     f.WriteOrThrow(jugador.m_aPosiciones, CJugador::kNumPosiciones);
     f.WriteOrThrow(jugador.m_aOriginales, NUM_CUALIDADES);
     f.WriteOrThrow(jugador.m_nPartidos);
-    for (uint32_t c : jugador.m_Estadisticas.m_anContador)
-        f.WriteOrThrow(c);
+    // The counters' bytes are their stream form on a little-endian machine.
+    if constexpr (std::endian::native == std::endian::little)
+        f.WriteOrThrow(jugador.m_Estadisticas.m_anContador, sizeof jugador.m_Estadisticas.m_anContador);
+    else
+        for (uint32_t c : jugador.m_Estadisticas.m_anContador)
+            f.WriteOrThrow(c);
     jugador.m_PeticionCesion.Escribir(f);
     // The contract's values its stream narrows or leaves out.
     const CContrato& c = jugador.m_Contrato;

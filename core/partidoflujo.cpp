@@ -107,10 +107,23 @@ void LeerEventos(CNXInputStream& f, CListaEventosPartido& eventos)
 void EscribirEstadisticas(CNXOutputStream& f, const CListaEstadisticasJugador& lista)
 {
     f.WriteOrThrow(static_cast<int32_t>(lista.GetNum()));
+    // An entry lies in memory as its stream form on a little-endian machine, the counters and then
+    // the id with nothing between: a played match holds some thirty entries.
+    constexpr bool kComoEnMemoria = std::endian::native == std::endian::little &&
+                                    offsetof(CEstadisticasPartidoJugador, m_nIdJugador) ==
+                                        sizeof(uint32_t) * CEstadisticasJugador::kNumContadores &&
+                                    offsetof(CEstadisticasPartidoJugador, m_Estadisticas) == 0 &&
+                                    std::is_same_v<decltype(CEstadisticasPartidoJugador::m_nIdJugador), uint16_t> &&
+                                    CPartido::kBytesEstadisticas ==
+                                        sizeof(uint32_t) * CEstadisticasJugador::kNumContadores + sizeof(uint16_t);
     for (const CEstadisticasPartidoJugador& e : lista) {
-        for (uint32_t c : e.m_Estadisticas.m_anContador)
-            f.WriteOrThrow(c);
-        f.WriteOrThrow(e.m_nIdJugador);
+        if constexpr (kComoEnMemoria) {
+            f.WriteOrThrow(&e, CPartido::kBytesEstadisticas);
+        } else {
+            for (uint32_t c : e.m_Estadisticas.m_anContador)
+                f.WriteOrThrow(c);
+            f.WriteOrThrow(e.m_nIdJugador);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 // CTactica: entry copies, the block, averages and editor-board stream forms, the rescaling to the
 // pitch and the shift of 20 positions within the board.
+#include <bit>
+#include <cstddef>
 #include <cstring>
 
 #include "core/tactica.h"
@@ -174,8 +176,21 @@ bool CTactica::LeerTodas(CNXInputStream& f)
 
 bool CTactica::EscribirTodas(CNXOutputStream& f) const
 {
-    for (const CEntradaTactica& e : m_aEntradas)
-        EscribirBloque(e, f);
+    // On a little-endian machine the entries lie in memory as their blocks, one after the other
+    // (the four arrays, then the four averages): every club's tactics go into each save.
+    constexpr bool kComoEnMemoria = std::endian::native == std::endian::little &&
+                                    sizeof(CEntradaTactica) == CEntradaTactica::kTamStream &&
+                                    offsetof(CEntradaTactica, m_nAtaqueX) == sizeof(int16_t) * CEntradaTactica::kNumValores &&
+                                    offsetof(CEntradaTactica, m_nAtaqueY) == offsetof(CEntradaTactica, m_nAtaqueX) + 2 &&
+                                    offsetof(CEntradaTactica, m_nDefensaX) == offsetof(CEntradaTactica, m_nAtaqueX) + 4 &&
+                                    offsetof(CEntradaTactica, m_nDefensaY) == offsetof(CEntradaTactica, m_nAtaqueX) + 6 &&
+                                    CEntradaTactica::kNumValores == 4 * kNumZonas;
+    if constexpr (kComoEnMemoria) {
+        f.Write(m_aEntradas, static_cast<int>(sizeof m_aEntradas));
+    } else {
+        for (const CEntradaTactica& e : m_aEntradas)
+            EscribirBloque(e, f);
+    }
     return !f.HasError();
 }
 
