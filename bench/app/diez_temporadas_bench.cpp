@@ -1,15 +1,22 @@
 // The project's season benchmark: a real headless game of ten seasons through the season loop on
 // the full sample world, every country's competitions played (option 8), one human-managed club,
 // every match by the quick simulation and the competition screens off; the season awards close
-// each season. Reports the time per season. BM_InicioDia times the keeping of a day's start (the
+// each season. Reports the time per season, and the time and the instructions of the first season and
+// of the last, which must cost the same. BM_InicioDia times the keeping of a day's start (the
 // whole game composed as a save would hold it) in the same game after its first season.
 #include <benchmark/benchmark.h>
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <ctime>
 
 #include "app/fabricapantallas.h"
 #include "app/flujos.h"
@@ -36,6 +43,61 @@ int g_nDiasBanco = 0;  // days played since the last change
 bool g_bTodasTerminadasBanco = true;
 benchmark::State* g_pEstadoInicioDia = nullptr;  // set: the day's start is timed after the first change
 
+// The instructions this thread has run in user space, from a counter of its own (-1 without one: the
+// system may refuse it).
+class CContadorInstrucciones {
+public:
+    CContadorInstrucciones()
+    {
+        perf_event_attr a{};
+        a.type = PERF_TYPE_HARDWARE;
+        a.size = sizeof a;
+        a.config = PERF_COUNT_HW_INSTRUCTIONS;
+        a.exclude_kernel = 1;
+        a.exclude_hv = 1;
+        m_nFd = static_cast<int>(::syscall(SYS_perf_event_open, &a, 0, -1, -1, 0));
+    }
+    ~CContadorInstrucciones()
+    {
+        if (m_nFd >= 0)
+            ::close(m_nFd);
+    }
+    CContadorInstrucciones(const CContadorInstrucciones&) = delete;
+    CContadorInstrucciones& operator=(const CContadorInstrucciones&) = delete;
+    int64_t Leer() const
+    {
+        int64_t n = 0;
+        return m_nFd >= 0 && ::read(m_nFd, &n, sizeof n) == static_cast<ssize_t>(sizeof n) ? n : -1;
+    }
+
+private:
+    int m_nFd = -1;
+};
+
+// When each season of the loop ended (the start's at 0): the clock, this thread's processor time
+// and its instructions.
+struct SMarca {
+    std::chrono::steady_clock::time_point reloj;
+    double cpu = 0;
+    int64_t instrucciones = -1;
+};
+
+double SegundosCpuHilo()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+std::array<SMarca, kTemporadasBanco + 1> g_aMarcas;
+const CContadorInstrucciones* g_pContador = nullptr;
+
+void Marcar(int n)
+{
+    if (n >= 0 && n <= kTemporadasBanco)
+        g_aMarcas[static_cast<size_t>(n)] = {std::chrono::steady_clock::now(), SegundosCpuHilo(),
+                                             g_pContador ? g_pContador->Leer() : -1};
+}
+
 // The awards as the game makes them; the game ends on the first day played after the tenth change.
 class CPremiosBanco : public CPremios {
 public:
@@ -43,6 +105,7 @@ public:
     {
         if (primera) {
             ++g_nCambiosBanco;
+            Marcar(g_nCambiosBanco);
             g_nDiasBanco = 0;
             g_bTodasTerminadasBanco = g_bTodasTerminadasBanco && TerminadaEn(*CContextoJuego::m_pFechaActual);
         }
@@ -139,9 +202,12 @@ void BM_DiezTemporadas(benchmark::State& state)
 {
     JugarBanco(state, [&](CGFXKlbMainWnd& ventana) {
         double segundos = 0;
+        const CContadorInstrucciones contador;
+        g_pContador = &contador;
         for (auto _ : state) {
             g_nCambiosBanco = 0;
             g_bTodasTerminadasBanco = true;
+            Marcar(0);
             const auto inicio = std::chrono::steady_clock::now();
             ventana.BucleTemporada();
             segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
@@ -150,8 +216,24 @@ void BM_DiezTemporadas(benchmark::State& state)
                 break;
             }
         }
+        g_pContador = nullptr;
         state.counters["temporadas"] = g_nCambiosBanco;
         state.counters["segundos_por_temporada"] = g_nCambiosBanco ? segundos / g_nCambiosBanco : 0.0;
+        // The first season against the last: wall and processor seconds, and millions of
+        // instructions where the system counts them (0 where it does not).
+        if (g_nCambiosBanco >= kTemporadasBanco) {
+            const auto poner = [&state](const char* nombre, int n) {
+                const SMarca& a = g_aMarcas[static_cast<size_t>(n - 1)];
+                const SMarca& b = g_aMarcas[static_cast<size_t>(n)];
+                const std::string t = std::string("temporada") + nombre;
+                state.counters["s_" + t] = std::chrono::duration<double>(b.reloj - a.reloj).count();
+                state.counters["cpu_s_" + t] = b.cpu - a.cpu;
+                state.counters["Minstr_" + t] =
+                    a.instrucciones >= 0 && b.instrucciones >= 0 ? static_cast<double>(b.instrucciones - a.instrucciones) / 1e6 : 0.0;
+            };
+            poner("1", 1);
+            poner("10", kTemporadasBanco);
+        }
     });
 }
 BENCHMARK(BM_DiezTemporadas)->Unit(benchmark::kSecond)->Iterations(1);
