@@ -537,14 +537,6 @@ void CBalon::GuiarHacia(int n, const C3DPoint& desfase)
     m_nCaminoTick = 0;
 }
 
-void CBalon::TerminarCorreccion()
-{
-    if (m_nCamino == 0)
-        return;
-    m_nCamino = m_nCaminoTick = 0;
-    Recalcular();
-}
-
 bool CBalon::ChocarConPlanos(CCajaPlanos* caja, float s, float h)
 {
     if (!caja)

@@ -82,8 +82,6 @@ public:
     void GuiarHacia(int n, const C3DPoint& desfase);
     // A forced course set by GuiarHacia is still being played.
     bool CorreccionEnCurso() const { return m_nCaminoTick < m_nCamino; }
-    // Ends a forced course where the ball is now (met before its end): from here it goes on freely.
-    void TerminarCorreccion();
     // The ball against a box of planes (a player's body), s his speed, h the minimum height.
     bool ChocarConPlanos(CCajaPlanos* caja, float s, float h);
 

@@ -676,7 +676,6 @@ void CJugadorSim::PasoGolpeoFigura(CFiguraJugador& f)
     else
         m_nRegistroGolpeFigura = -1;
     if (m_nGolpeFigura == kGolpeRemate || m_nGolpeFigura == kGolpeRecepcion) {
-        CorregirBalonFigura(f);
         ContactoRemateFigura(f);
         return;
     }
@@ -694,44 +693,6 @@ void CJugadorSim::PasoGolpeoFigura(CFiguraJugador& f)
 }
 
 // ---- balls in flight met by his figure -----------------------------------------------------------
-
-int CJugadorSim::FotogramaEncuentroFigura(const CFiguraJugador& f, const CAnimacionSim& a)
-{
-    switch (f.TipoActual()) {
-    case 12: case 65: case 68:
-        return a.GetPrimerContacto() + 1;
-    case 11: case 13: case 15:
-        return a.GetUltimoContacto() - 1;
-    case 20:
-        return f.m_bGolpePendiente ? a.GetUltimoContacto() - 1 : -1;
-    default:
-        return -1;
-    }
-}
-
-void CJugadorSim::CorregirBalonFigura(CFiguraJugador& f)
-{
-    CSimulador* s = Simulador();
-    CAnimacionSim* a = s && f.m_pAnimaciones && m_nRegistroGolpeFigura >= 0 && f.RegistroActual() == m_nRegistroGolpeFigura
-                           ? f.m_pAnimaciones->ObtenerAnimacion(m_nRegistroGolpeFigura)
-                           : nullptr;
-    if (!a || !a->TieneVentana())
-        return;
-    CBalon& b = s->m_Balon;
-    if (b.m_pPoseedor || b.m_bEnManos || b.m_nTicksBloqueo > 0 || b.CorreccionEnCurso() || b.Parado())
-        return;
-    const int encuentro = FotogramaEncuentroFigura(f, *a);
-    const int n = encuentro - f.m_Esq.GetFrameCnt();
-    if (encuentro < 0 || n <= 0 || n > kTicksCorreccionFigura)
-        return;
-    // Where the record meets it (a header or a parry where its contact begins), against where
-    // the ball will be then: within the searches' reach for that many ticks, its way bends there.
-    const int tipo = f.TipoActual();
-    const C3DPoint c = f.PuntoDeGolpeoActual(tipo == 15 || tipo == 19 ? a->GetPrimerContacto() + 1 : encuentro);
-    const C3DPoint p = b.PosicionPrevista(n);
-    if (c.Distancia(p) < f.AlcanceGolpeo(n, EsPortero()))
-        b.GuiarHacia(n, c - p);
-}
 
 // A ball in flight coming his way, as his figure's records can meet it: where its way passes
 // nearest him (within kTicksRemate ticks, kApartadoRemate aside, kAltoRemate up), false when none.
@@ -963,7 +924,6 @@ void CJugadorSim::ContactoRemateFigura(CFiguraJugador& f)
     const int primera = recepcion ? 0 : m_nPrimera;
     m_nGolpeFigura = 0;
     m_nPrimera = 0;
-    b.TerminarCorreccion();
     if (despejeParada) {
         b.CopiarPosicion(gancho);
         if (b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo) {

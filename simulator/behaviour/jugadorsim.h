@@ -6,7 +6,6 @@
 
 #include "platform/lienzo/3d/geometria.h"
 
-class CAnimacionSim;
 class CAnimacionesSim;
 class CEquipoSim;
 class CFiguraJugador;
@@ -343,16 +342,6 @@ public:
     // At the record's kick frame: the ball is met (placed at the record's hook point and played as
     // any ball he meets) when it lies within kAlcanceRemate of that point; else it goes by.
     void ContactoRemateFigura(CFiguraJugador& f);
-    // Before that frame, each tick while the ball comes (loose, not blocked, on no forced course,
-    // not at rest): the place the record meets it at, against the ball's predicted place then, n
-    // ticks on; within the strike searches' reach for n ticks (AlcanceGolpeo, a goalkeeper's
-    // counted as his), the ball's predicted way is bent onto that place over the n ticks
-    // (CBalon::GuiarHacia). The meeting frame is the kind's take frame: a reception's first contact
-    // frame + 1, a strike's last contact frame - 1 (a kind-20 record only with its strike pending);
-    // a header is met where its contact begins (the first contact frame + 1).
-    void CorregirBalonFigura(CFiguraJugador& f);
-    static int FotogramaEncuentroFigura(const CFiguraJugador& f, const CAnimacionSim& a);
-    static constexpr int kTicksCorreccionFigura = 240;
     static constexpr int kGolpeRemate = 15;      // m_nGolpeFigura of a ball in flight to be met
     // A ball coming on or near the ground (at most kAlturaContacto up where it passes nearest
     // him): the kind-12 reception search chooses a record whose first contact frame meets it; his
