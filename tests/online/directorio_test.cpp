@@ -540,16 +540,7 @@ TEST_F(DirectorioLocal, LosRegistrosSeLimitanPorDireccionSinRetrasarLosLogins)
     const auto crudo = ConectarTLS(m_pDirectorio->Puerto());
     std::vector<uint8_t> chorro;
     for (int i = 0; i < 50; ++i) {
-        std::vector<uint8_t> r(601, 0);
-        r[0] = 13;
-        const std::string cuenta = "bot" + std::to_string(i);
-        std::memcpy(&r[1], cuenta.data(), cuenta.size());
-        std::memcpy(&r[130], "N", 1);
-        std::memcpy(&r[195], "A", 1);
-        std::memcpy(&r[324], "1", 1);
-        r[337] = 1, r[339] = 1, r[341] = 1990 & 0xFF, r[342] = 1990 >> 8;
-        std::memcpy(&r[343], "a@b.c", 5);
-        std::memcpy(&r[472], "clave", 5);
+        const std::vector<uint8_t> r = PeticionRegistro("bot" + std::to_string(i));
         chorro.insert(chorro.end(), r.begin(), r.end());
     }
     const size_t antes = m_pDirectorio->NumHashes();

@@ -112,6 +112,22 @@ inline void EnviarTodo(SOCKETW s, const std::vector<uint8_t>& b)
     }
 }
 
+// A registration of a new account as it travels to the directory, written by hand (601 bytes:
+// account, names, identity number, birth date, e-mail, password).
+inline std::vector<uint8_t> PeticionRegistro(const std::string& cuenta, const char* clave = "clave")
+{
+    std::vector<uint8_t> r(601, 0);
+    r[0] = 13;
+    std::memcpy(&r[1], cuenta.data(), cuenta.size());
+    std::memcpy(&r[130], "N", 1);
+    std::memcpy(&r[195], "A", 1);
+    std::memcpy(&r[324], "1", 1);
+    r[337] = 1, r[339] = 1, r[341] = 1990 & 0xFF, r[342] = 1990 >> 8;
+    std::memcpy(&r[343], "a@b.c", 5);
+    std::memcpy(&r[472], clave, std::strlen(clave));
+    return r;
+}
+
 // A relay on 127.0.0.1 between one client and a port, as a capture on the wire sees a link: what
 // the client sends is kept and passed on, the answers passed back. Relevar moves what waits (the
 // first call that finds the client connected opens the link to the port).

@@ -227,21 +227,6 @@ TEST_F(DirectorioProceso, UnLoginCapturadoYEnviadoOtraVezNoEntra)
     u.Cerrar();
 }
 
-// A registration of a new account as it travels, written by hand.
-std::vector<uint8_t> PeticionRegistro(const std::string& cuenta)
-{
-    std::vector<uint8_t> r(601, 0);
-    r[0] = 13;
-    std::memcpy(&r[1], cuenta.data(), cuenta.size());
-    std::memcpy(&r[130], "N", 1);
-    std::memcpy(&r[195], "A", 1);
-    std::memcpy(&r[324], "1", 1);
-    r[337] = 1, r[339] = 1, r[341] = 1990 & 0xFF, r[342] = 1990 >> 8;
-    std::memcpy(&r[343], "a@b.c", 5);
-    std::memcpy(&r[472], "clave", 5);
-    return r;
-}
-
 // 50 registrations within a second from 127.0.0.1, each a new account, on one link: logins from
 // another address meanwhile are each answered within the bound, and the address makes no more
 // accounts than its share (the rest are refused without hashing).
