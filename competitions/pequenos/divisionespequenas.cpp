@@ -42,55 +42,19 @@ constexpr CLimitesExtranjeros kSinLimitesLiga = {kSinLimiteExtranjeros, &tx_comp
 // second-half dates, tie-break date, whether it follows the seasons, deciders the queries look at,
 // clubs exchanged, Champions League places (of them group stage), UEFA places from the table,
 // Intertoto places, UEFA entries, decider for the last place, places filled, objective figures,
-// position texts, foreign-player limits and texts, names, descriptor.
-template <>
-const CDatosDivision CDivisionPequena<CPortugBase, 1018>::kDatos = {
-    1018, "PORTUG1", 47, 1, 1019, 3007, 18, kEquiposPortug1, kCalendarioPortug1, 153, kSegundaVueltaPortug1,
-    CNXDate(3, 6, 2001), true, 3, 3, {2, 1, 1, 1, 2}, true, 3, {11, 4, 15, 7, 12}, 18, kLimitesPortug1,
-    &tx_comp::TX_PORTUGAL1_NAME, &tx_comp::TX_PORTUGAL1_SHORTNAME, CDescriptorCompeticion(8, 16, 47, 1, 0, 1)};
-
-template <>
-const CDatosDivision CDivisionPequena<CPortugBase, 1019>::kDatos = {
-    1019, "PORTUG2", 47, 2, 1018, 3007, 18, kEquiposPortug2, kCalendarioPortug2, 153, kSegundaVueltaPortug2,
-    CNXDate(3, 6, 2001), true, 2, 3, kSinPlazasEuropa, true, 3, {0, 0, 0, 0, 0}, 20, kLimitesPortug2,
-    &tx_comp::TX_PORTUGAL2_NAME, &tx_comp::TX_PORTUGAL2_SHORTNAME, CDescriptorCompeticion(8, 16, 47, 1, 0, 2)};
-
-template <>
-const CDatosDivision CDivisionPequena<CEscociBase, 1020>::kDatos = {
-    1020, "ESCOCI1", 19, 1, 1021, 3008, 12, kEquiposEscoci1, kCalendarioEscoci1, 198, nullptr,
-    CNXDate(14, 4, 2001), true, 3, 2, {1, 0, 2, 1, 3}, false, 2, {8, 4, 10, 7, 7}, 12, kSinLimitesLiga,
-    &tx_comp::TX_ESCOCIA1_NAME, &tx_comp::TX_ESCOCIA1_SHORTNAME, CDescriptorCompeticion(8, 16, 19, 1, 0, 1)};
-
-template <>
-const CDatosDivision CDivisionPequena<CEscociBase, 1021>::kDatos = {
-    1021, "ESCOCI2", 19, 2, 1020, 3008, 10, kEquiposEscoci2, kCalendarioEscoci2, 180, nullptr,
-    CNXDate(19, 5, 2001), true, 2, 2, kSinPlazasEuropa, true, 3, {0, 0, 0, 0, 0}, 20, kSinLimitesLiga,
-    &tx_comp::TX_ESCOCIA2_NAME, &tx_comp::TX_ESCOCIA2_SHORTNAME, CDescriptorCompeticion(8, 16, 19, 1, 0, 2)};
-
-// The Dutch tie-break dates lie before the season (1999) and stay there.
-template <>
-const CDatosDivision CDivisionPequena<CHolandBase, 1022>::kDatos = {
-    1022, "HOLAND1", 27, 1, 1023, 3009, 18, kEquiposHoland1, kCalendarioHoland1, 153, kSegundaVueltaHoland1,
-    CNXDate(31, 5, 1999), false, 3, 3, {3, 2, 2, 2, 3}, true, 3, {11, 6, 15, 9, 12}, 18, kSinLimitesLiga,
-    &tx_comp::TX_HOLANDA1_NAME, &tx_comp::TX_HOLANDA1_SHORTNAME, CDescriptorCompeticion(8, 16, 27, 1, 0, 1)};
-
-template <>
-const CDatosDivision CDivisionPequena<CHolandBase, 1023>::kDatos = {
-    1023, "HOLAND2", 27, 2, 1022, 3009, 18, kEquiposHoland2, kCalendarioHoland2, 153, kSegundaVueltaHoland2,
-    CNXDate(21, 6, 1999), false, 2, 3, kSinPlazasEuropa, true, 3, {0, 0, 0, 0, 0}, 20, kSinLimitesLiga,
-    &tx_comp::TX_HOLANDA2_NAME, &tx_comp::TX_HOLANDA2_SHORTNAME, CDescriptorCompeticion(8, 16, 27, 1, 0, 2)};
-
-template <>
-const CDatosDivision CDivisionPequena<CBelgicBase, 1024>::kDatos = {
-    1024, "BELGIC1", 12, 1, 1025, 3010, 18, kEquiposBelgic1, kCalendarioBelgic1, 153, kSegundaVueltaBelgic1,
-    CNXDate(27, 5, 2001), true, 2, 2, {1, 0, 3, 2, 4}, false, 2, {12, 5, 16, 8, 13}, 18, kSinLimitesLiga,
-    &tx_comp::TX_BELGICA1_NAME, &tx_comp::TX_BELGICA1_SHORTNAME, CDescriptorCompeticion(8, 16, 12, 1, 0, 1)};
-
-template <>
-const CDatosDivision CDivisionPequena<CBelgicBase, 1025>::kDatos = {
-    1025, "BELGIC2", 12, 2, 1024, 3010, 18, kEquiposBelgic2, kCalendarioBelgic2, 153, kSegundaVueltaBelgic2,
-    CNXDate(13, 5, 2001), true, 1, 2, kSinPlazasEuropa, false, 2, {0, 0, 0, 0, 0}, 20, kSinLimitesLiga,
-    &tx_comp::TX_BELGICA2_NAME, &tx_comp::TX_BELGICA2_SHORTNAME, CDescriptorCompeticion(8, 16, 12, 1, 0, 2)};
+// position texts, foreign-player limits and texts, names, descriptor. One row a division, in id
+// order from kPrimeraDivisionPequena; the Dutch tie-break dates lie before the season (1999) and
+// stay there.
+const CDatosDivision kDivisionesPequenas[kNumDivisionesPequenas] = {
+    {1018, "PORTUG1", 47, 1, 1019, 3007, 18, kEquiposPortug1, kCalendarioPortug1, 153, kSegundaVueltaPortug1, CNXDate(3, 6, 2001), true, 3, 3, {2, 1, 1, 1, 2}, true, 3, {11, 4, 15, 7, 12}, 18, kLimitesPortug1, &tx_comp::TX_PORTUGAL1_NAME, &tx_comp::TX_PORTUGAL1_SHORTNAME, CDescriptorCompeticion(8, 16, 47, 1, 0, 1)},
+    {1019, "PORTUG2", 47, 2, 1018, 3007, 18, kEquiposPortug2, kCalendarioPortug2, 153, kSegundaVueltaPortug2, CNXDate(3, 6, 2001), true, 2, 3, kSinPlazasEuropa, true, 3, {0, 0, 0, 0, 0}, 20, kLimitesPortug2, &tx_comp::TX_PORTUGAL2_NAME, &tx_comp::TX_PORTUGAL2_SHORTNAME, CDescriptorCompeticion(8, 16, 47, 1, 0, 2)},
+    {1020, "ESCOCI1", 19, 1, 1021, 3008, 12, kEquiposEscoci1, kCalendarioEscoci1, 198, nullptr, CNXDate(14, 4, 2001), true, 3, 2, {1, 0, 2, 1, 3}, false, 2, {8, 4, 10, 7, 7}, 12, kSinLimitesLiga, &tx_comp::TX_ESCOCIA1_NAME, &tx_comp::TX_ESCOCIA1_SHORTNAME, CDescriptorCompeticion(8, 16, 19, 1, 0, 1)},
+    {1021, "ESCOCI2", 19, 2, 1020, 3008, 10, kEquiposEscoci2, kCalendarioEscoci2, 180, nullptr, CNXDate(19, 5, 2001), true, 2, 2, kSinPlazasEuropa, true, 3, {0, 0, 0, 0, 0}, 20, kSinLimitesLiga, &tx_comp::TX_ESCOCIA2_NAME, &tx_comp::TX_ESCOCIA2_SHORTNAME, CDescriptorCompeticion(8, 16, 19, 1, 0, 2)},
+    {1022, "HOLAND1", 27, 1, 1023, 3009, 18, kEquiposHoland1, kCalendarioHoland1, 153, kSegundaVueltaHoland1, CNXDate(31, 5, 1999), false, 3, 3, {3, 2, 2, 2, 3}, true, 3, {11, 6, 15, 9, 12}, 18, kSinLimitesLiga, &tx_comp::TX_HOLANDA1_NAME, &tx_comp::TX_HOLANDA1_SHORTNAME, CDescriptorCompeticion(8, 16, 27, 1, 0, 1)},
+    {1023, "HOLAND2", 27, 2, 1022, 3009, 18, kEquiposHoland2, kCalendarioHoland2, 153, kSegundaVueltaHoland2, CNXDate(21, 6, 1999), false, 2, 3, kSinPlazasEuropa, true, 3, {0, 0, 0, 0, 0}, 20, kSinLimitesLiga, &tx_comp::TX_HOLANDA2_NAME, &tx_comp::TX_HOLANDA2_SHORTNAME, CDescriptorCompeticion(8, 16, 27, 1, 0, 2)},
+    {1024, "BELGIC1", 12, 1, 1025, 3010, 18, kEquiposBelgic1, kCalendarioBelgic1, 153, kSegundaVueltaBelgic1, CNXDate(27, 5, 2001), true, 2, 2, {1, 0, 3, 2, 4}, false, 2, {12, 5, 16, 8, 13}, 18, kSinLimitesLiga, &tx_comp::TX_BELGICA1_NAME, &tx_comp::TX_BELGICA1_SHORTNAME, CDescriptorCompeticion(8, 16, 12, 1, 0, 1)},
+    {1025, "BELGIC2", 12, 2, 1024, 3010, 18, kEquiposBelgic2, kCalendarioBelgic2, 153, kSegundaVueltaBelgic2, CNXDate(13, 5, 2001), true, 1, 2, kSinPlazasEuropa, false, 2, {0, 0, 0, 0, 0}, 20, kSinLimitesLiga, &tx_comp::TX_BELGICA2_NAME, &tx_comp::TX_BELGICA2_SHORTNAME, CDescriptorCompeticion(8, 16, 12, 1, 0, 2)},
+};
 
 template <class Base, int32_t Id>
 CLigaPais* CDivisionPequena<Base, Id>::CrearVacia() const

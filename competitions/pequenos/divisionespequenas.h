@@ -40,34 +40,24 @@ protected:
     const char* EtiquetaBase() const override { return "BELGICBASE"; }
 };
 
-// One division class: its id, its fixed data and a new division of its kind.
+// The divisions' fixed data, one row a division, from id kPrimeraDivisionPequena on.
+inline constexpr int32_t kPrimeraDivisionPequena = 1018;
+inline constexpr int kNumDivisionesPequenas = 8;
+extern const CDatosDivision kDivisionesPequenas[kNumDivisionesPequenas];
+
+// One division class: its id, its row of fixed data and a new division of its kind.
 template <class Base, int32_t Id>
 class CDivisionPequena : public Base {
+    static_assert(Id >= kPrimeraDivisionPequena && Id < kPrimeraDivisionPequena + kNumDivisionesPequenas);
+
 public:
     static constexpr int32_t kId = Id;
-    static const CDatosDivision kDatos;
+    static constexpr const CDatosDivision& kDatos = kDivisionesPequenas[kId - kPrimeraDivisionPequena];
     CDivisionPequena() : Base(kId, kDatos) { this->ReiniciarDivision(0); }
 
 protected:
     CLigaPais* CrearVacia() const override;
 };
-
-template <>
-const CDatosDivision CDivisionPequena<CPortugBase, 1018>::kDatos;
-template <>
-const CDatosDivision CDivisionPequena<CPortugBase, 1019>::kDatos;
-template <>
-const CDatosDivision CDivisionPequena<CEscociBase, 1020>::kDatos;
-template <>
-const CDatosDivision CDivisionPequena<CEscociBase, 1021>::kDatos;
-template <>
-const CDatosDivision CDivisionPequena<CHolandBase, 1022>::kDatos;
-template <>
-const CDatosDivision CDivisionPequena<CHolandBase, 1023>::kDatos;
-template <>
-const CDatosDivision CDivisionPequena<CBelgicBase, 1024>::kDatos;
-template <>
-const CDatosDivision CDivisionPequena<CBelgicBase, 1025>::kDatos;
 
 using CPortug1 = CDivisionPequena<CPortugBase, 1018>;
 using CPortug2 = CDivisionPequena<CPortugBase, 1019>;
