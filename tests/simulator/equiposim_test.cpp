@@ -338,7 +338,7 @@ TEST(EquipoSim, LosMetrosDeUnCambioSeSumanALosDelJugadorQueSale)
 {
     // The headless matches' figure of metres per outfield player: the man substituted keeps what he
     // ran before he went off, the substitute adds his, and the walk-out before the count starts and
-    // the goalkeepers are left out.
+    // the goalkeepers are left out; what is run while the ball is out is no metre of open play.
     CPartidoPrueba p;
     CSimulador& s = *p.sim;
     CEquipoSim& e = s.m_aEquipos[0];
@@ -350,8 +350,10 @@ TEST(EquipoSim, LosMetrosDeUnCambioSeSumanALosDelJugadorQueSale)
     for (int lado = 0; lado < 2; ++lado)
         for (int k = 0; k < CEquipoSim::kMaxJugadores; ++k)
             s.m_aEquipos[lado].m_aJugadores[k].m_fRecorrido += 100.0f;
+    s.m_nEstado = CSimulador::kSecBanda;  // run while the ball was out: no metres of open play
     r.Contar(s);
     EXPECT_DOUBLE_EQ(r.Metros(), 20 * 100.0);
+    EXPECT_DOUBLE_EQ(r.MetrosJuego(), 0.0);
     // The man in slot 5 goes off having run 100 m; his substitute runs 30 m, the others 10 m more.
     p.control->m_aEquipos[0].m_aJugadores[5].m_nId = 1500;
     e.CrearJugadores();
@@ -359,9 +361,13 @@ TEST(EquipoSim, LosMetrosDeUnCambioSeSumanALosDelJugadorQueSale)
     for (int lado = 0; lado < 2; ++lado)
         for (int k = 0; k < CEquipoSim::kMaxJugadores; ++k)
             s.m_aEquipos[lado].m_aJugadores[k].m_fRecorrido += k == 5 && lado == 0 ? 30.0f : 10.0f;
+    s.m_nEstado = CSimulador::kJuego;
     r.Contar(s);
     r.Contar(s);  // nothing run since
     EXPECT_DOUBLE_EQ(r.Metros(), 20 * 100.0 + 19 * 10.0 + 30.0);
+    // Those of open play: the ticks in it and what was run in them.
+    EXPECT_DOUBLE_EQ(r.MetrosJuego(), 19 * 10.0 + 30.0);
+    EXPECT_EQ(r.TicksJuego(), 2);
 }
 
 TEST(PresionEquipo, CurvaPorLosToposYPorElMarcador)

@@ -101,6 +101,12 @@ def informe(nombre, por_variante):
     minj = sum(f["minjugador"] for f in todos)
     fila("metres an outfield player runs a minute", *media([f["metros"] / f["minjugador"] for f in todos if f["minjugador"] > 0]),
          "100-135 (all: %.1f)" % (metros / minj if minj else 0), "%.1f")
+    if "metrosjuego" in todos[0]:
+        mj = sum(f["metrosjuego"] for f in todos)
+        minjj = sum(f["minjugadorjuego"] for f in todos)
+        fila("  in open play, a minute of it", mj / minjj if minjj else 0, None,
+             "%.0f %% of the metres in %.0f %% of the minutes" % (100.0 * mj / metros if metros else 0,
+                                                               100.0 * minjj / minj if minj else 0), "%.1f")
     pases = sum(f["pases"] for f in todos)
     fila("passes a minute", *media([f["pases"] / f["minutos"] for f in todos]), "8-13")
     fila("pass completion %", 100.0 * sum(f["pasesok"] for f in todos) / pases if pases else 0, None, "76-88 %", "%.1f")

@@ -1,5 +1,6 @@
 // The metres run by the outfield players of a headless match, for simpartidos' figure of metres
-// per outfield player per minute of play.
+// per outfield player per minute of play, and those run while the ball was in open play (the
+// stoppages, the kick-offs' and goal kicks' waits and the interval are walked or stood through).
 #pragma once
 
 #include <algorithm>
@@ -19,6 +20,8 @@ public:
     void Empezar(const CSimulador& s)
     {
         m_fMetros = 0.0;
+        m_fMetrosJuego = 0.0;
+        m_nTicksJuego = 0;
         for (int lado = 0; lado < 2; ++lado) {
             m_aVistos[lado].clear();
             for (int k = 1; k < s.m_aEquipos[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
@@ -28,9 +31,11 @@ public:
         }
     }
 
-    // What they have run since the last call.
+    // What they have run since the last call (once a tick: a tick in open play counts its metres
+    // as open play's).
     void Contar(const CSimulador& s)
     {
+        const double antes = m_fMetros;
         for (int lado = 0; lado < 2; ++lado)
             for (int k = 1; k < s.m_aEquipos[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
                 const CJugadorSim& j = s.m_aEquipos[lado].m_aJugadores[k];
@@ -46,9 +51,15 @@ public:
                     v->metros = j.m_fRecorrido;
                 }
             }
+        if (s.m_nEstado == CSimulador::kJuego) {
+            m_fMetrosJuego += m_fMetros - antes;
+            ++m_nTicksJuego;
+        }
     }
 
     double Metros() const { return m_fMetros; }
+    double MetrosJuego() const { return m_fMetrosJuego; }
+    long TicksJuego() const { return m_nTicksJuego; }
 
 private:
     struct SVisto {
@@ -64,4 +75,6 @@ private:
 
     std::vector<SVisto> m_aVistos[2];
     double m_fMetros = 0.0;
+    double m_fMetrosJuego = 0.0;
+    long m_nTicksJuego = 0;
 };

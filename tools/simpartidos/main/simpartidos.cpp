@@ -609,7 +609,7 @@ struct SCifras {
     double tirosPuerta = 0, cabezazos = 0, voleas = 0, recepciones = 0, conParadas = 0, sinGoles = 0, maxGoles = 0;
     double goles = 0, tiros = 0, pases = 0, pasesBuenos = 0, centros = 0, paradas = 0, entradas = 0, faltas = 0, tarjetas = 0,
            corners = 0, bandas = 0, puertas = 0, fuerasJuego = 0, penaltis = 0, enJuego = 0, minutos = 0,
-           metrosCampo = 0, minutosJugador = 0;
+           metrosCampo = 0, minutosJugador = 0, metrosCampoJuego = 0, minutosJugadorJuego = 0;
     // The goalkeepers' dives and parries through their figures: played, caught, pushed away; and the
     // matches with a save, and with a save by a dive or parry.
     double estiradas = 0, atrapadas = 0, desviadas = 0, reclamos = 0, partidosConParada = 0, partidosConEstirada = 0;
@@ -1119,6 +1119,10 @@ int main(int argc, char** argv)
                         e[0].m_nPases + e[1].m_nPases, e[0].m_nPasesCompletos + e[1].m_nPasesCompletos, a[5] + a[7],
                         tarjetas, a[4], a[2], a[8], a[7], forma.recorridos.Metros(), minutosJugador,
                         total_ticks / 30.0 / 60.0, e[0].m_nPosesion, e[1].m_nPosesion, e[0].m_nEntradas + e[1].m_nEntradas);
+            // The metres of open play and the outfield players' minutes in it.
+            const double parteJuego = total_ticks > 0 ? forma.recorridos.TicksJuego() / total_ticks : 0.0;
+            std::printf(" metrosjuego=%.1f minjugadorjuego=%.3f", forma.recorridos.MetrosJuego(),
+                        minutosJugador * parteJuego);
             // Each side's own (suffix l home, v away): shots, fouls committed, passes and those
             // completed, offsides given against it, offside traps sprung (and in open play, with the
             // rival's passes in their step-ups and the offsides judged at them), its outfield players' mean
@@ -1204,9 +1208,13 @@ int main(int argc, char** argv)
         total.enJuego += total_ticks > 0 ? sim->m_nTicksEnJuego / total_ticks : 0.0;
         total.minutos += total_ticks / 30.0 / 60.0;
         total.metrosCampo += forma.recorridos.Metros();
+        total.metrosCampoJuego += forma.recorridos.MetrosJuego();
         for (int lado = 0; lado < 2; ++lado)
             for (int k = 1; k < e[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k)
                 total.minutosJugador += total_ticks / 30.0 / 60.0;
+        for (int lado = 0; lado < 2; ++lado)
+            for (int k = 1; k < e[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k)
+                total.minutosJugadorJuego += forma.recorridos.TicksJuego() / 30.0 / 60.0;
         for (int k = 0; k < 16; ++k)
             reanudaciones[k] += a[k];
         bool todas = true;
@@ -1355,8 +1363,10 @@ int main(int argc, char** argv)
                 total.goles / min, total.tiros / min, total.pases / min, total.pasesBuenos / min, total.paradas / min,
                 total.entradas / min, total.faltas / min, total.tarjetas / min, total.corners / min,
                 total.bandas / min, total.puertas / min, total.fuerasJuego / min);
-    std::printf("metres run per outfield player per minute of play (the walk-out left out): %.1f\n",
-                total.minutosJugador > 0 ? total.metrosCampo / total.minutosJugador : 0.0);
+    std::printf("metres run per outfield player per minute of play (the walk-out left out): %.1f; in open play, a "
+                "minute of it: %.1f\n",
+                total.minutosJugador > 0 ? total.metrosCampo / total.minutosJugador : 0.0,
+                total.minutosJugadorJuego > 0 ? total.metrosCampoJuego / total.minutosJugadorJuego : 0.0);
     {
         double ticks = 0, metros = 0;
         for (int g = 0; g < 7; ++g) {
