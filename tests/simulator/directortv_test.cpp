@@ -1044,17 +1044,31 @@ TEST(CamaraEstado, AnguloDeTarjetaEnSusDosTramos)
 TEST(CamaraEstado, EnUnPartidoCadaGolTieneSuSecuenciaYElPartidoNoCambia)
 {
     // Whole matches as the match day plays them: every goal gets the goal's sequence, and the same
-    // seed gives the same match whatever the director drew. Two seeds, and more while no goal has
-    // been scored (the shortest matches often end goalless: a goal in one of five or six).
+    // seed gives the same match whatever the director drew. A side rated 99 throughout against one
+    // rated 30 scores in about one shortest match of four (equal sides in one of twenty-five): two
+    // seeds that score in today's play, and the next ones while no goal has been scored.
+    const auto partido = [](uint32_t semilla) {
+        std::unique_ptr<CControlPartido> c = simtest::Control();
+        for (int lado = 0; lado < 2; ++lado)
+            for (CJugadorControl& j : c->m_aEquipos[lado].m_aJugadores) {
+                const int valor = lado == 0 ? 99 : 30;
+                j.m_nMedia = valor;
+                std::fill(std::begin(j.m_anCualidades), std::end(j.m_anCualidades), valor);
+                std::fill(std::begin(j.m_anExtra), std::end(j.m_anExtra), valor);
+            }
+        return CPartidoPrueba(std::move(c), semilla);
+    };
     int goles = 0;
-    for (uint32_t semilla = 3u; semilla < 400u && (semilla <= 11u || goles == 0); semilla += 8u) {
-        CPartidoPrueba a(COpcionesPartido::kModoVer3D, 0, semilla);
+    // Seeds 3 and 24, then 25, 26 and on.
+    for (uint32_t i = 0, semilla = 3u; i < 2u || (goles == 0 && semilla < 400u);
+         ++i, semilla = i == 1u ? 24u : semilla + 1u) {
+        CPartidoPrueba a = partido(semilla);
         simtest::JugarHastaElFinal(*a.sim);
         const int g = a.sim->m_aEquipos[0].m_nGoles + a.sim->m_aEquipos[1].m_nGoles;
         goles += g;
         EXPECT_EQ(a.sim->m_Camara.m_anSecuencias[CSimulador::kSecGol], g) << semilla;
         EXPECT_GT(a.sim->m_Camara.Director.m_nPlanosEmpezados, 0) << semilla;
-        CPartidoPrueba b(COpcionesPartido::kModoVer3D, 0, semilla);
+        CPartidoPrueba b = partido(semilla);
         b.sim->m_Camara.Director.Sembrar(12345u);  // other shots, the same match
         simtest::JugarHastaElFinal(*b.sim);
         EXPECT_EQ(simtest::Registro(*a.control), simtest::Registro(*b.control)) << semilla;

@@ -57,7 +57,12 @@ struct CPartidoPrueba {
     std::unique_ptr<CSimulador> sim;
 
     explicit CPartidoPrueba(int modo = COpcionesPartido::kModoVer3D, int duracion = 0, uint32_t semilla = 7)
-        : control(Control(modo, duracion)), sim(std::make_unique<CSimulador>(control.get()))
+        : CPartidoPrueba(Control(modo, duracion), semilla)
+    {
+    }
+    // On a match block the case has filled.
+    CPartidoPrueba(std::unique_ptr<CControlPartido> c, uint32_t semilla)
+        : control(std::move(c)), sim(std::make_unique<CSimulador>(control.get()))
     {
         g_nReloj = 0;
         sim->m_pReloj = &Reloj;

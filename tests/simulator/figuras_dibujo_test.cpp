@@ -585,11 +585,12 @@ TEST_F(FiguraDibujada, LaCaraSigueLaJugadaConSuPropioAzar)
 }
 
 // A whole match drawn frame by frame (headless device), its players' figures posed and making
-// faces, ends as the same match played without drawing: the same events, score and generator.
+// faces, ends as the same match played without drawing: the same events, score and generator. The
+// figures play the generator's clips (every one the game loads): with only some of them in the
+// folder, each figure's ask for a missing one read the folder again, nine tenths of the case's time.
 TEST_F(FiguraDibujada, ConCarasElPartidoEsElMismoQueSinDibujar)
 {
-    ClipsDeTipos({11, 12, 13, 16, 20, 21, 27, 37, 38, 39, 46, 55, 71});
-    ASSERT_FALSE(HasFatalFailure());
+    InstalarAnimacionesSimgen(true);
     CGFX3DMallaElastica malla;
     ASSERT_GE(MallaFiguraSimgen(false, malla), 0);
     CGFX3DDevice d;
