@@ -28,6 +28,8 @@ std::string Construir(bool pequeno)
     SetCarpetaJuego(carpeta);
     COpcionesMundo opciones;
     opciones.m_bPequeno = pequeno;
+    // The whole world's tests read the database: the lower divisions' photos are left out.
+    opciones.m_bFotosSoloPrimera = !pequeno;
     const bool ok = GenerarMundo(opciones);
     SetCarpetaJuego(anterior);
     EXPECT_TRUE(ok) << "the sample world could not be written";

@@ -1,10 +1,11 @@
 // Tests of the sample world's pictures and biographies: the BMP writer read
 // back by the engine, every club's three badges and the id-0 stand-ins, the
-// country flags, the mini photos of the top divisions' players and the
+// country flags, every player's mini photo and the
 // biography archive read through the player record's reader.
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -84,6 +85,46 @@ TEST_F(ImagenesBmp, CarpetasAnidadasYRutasRechazadas)
     EXPECT_TRUE(CrearCarpetasMundo("uno\\dos"));  // already there
     EXPECT_FALSE(GrabarFicheroMundo("..\\fuera.bmp", {1, 2, 3}));
     EXPECT_FALSE(GrabarFicheroMundo("falta\\x.bmp", {1, 2, 3}));
+}
+
+// The photos are drawn on several threads: the files are the ones a single thread writes, each
+// player's own (a face drawn into another's file, or a torn one, shows here).
+TEST_F(ImagenesBmp, MiniFotosIgualesConUnoOVariosHilos)
+{
+    std::vector<SFotoMundo> fotos;
+    for (uint32_t id = 1; id <= 100; ++id) {
+        SFotoMundo f;
+        f.id = id * 7;
+        f.piel = static_cast<uint8_t>(1 + id % 4);
+        f.colorPelo = static_cast<uint8_t>(1 + id % 5);
+        f.tipoPelo = static_cast<uint8_t>(1 + id / 4 % 5);
+        f.tipoBarba = static_cast<uint8_t>(1 + id / 3 % 4);
+        f.edad = 18 + static_cast<int>(id % 20);
+        f.camiseta = {static_cast<uint8_t>(id * 37), 40, 90};
+        fotos.push_back(f);
+    }
+    auto leer = [&] {
+        std::map<uint32_t, std::vector<uint8_t>> bytes;
+        for (const SFotoMundo& f : fotos) {
+            char nombre[32];
+            std::snprintf(nombre, sizeof(nombre), "dbdat/minifoto/j98%05u.bmp", static_cast<unsigned>(f.id));
+            bytes[f.id] = LeerFichero(nombre);
+        }
+        return bytes;
+    };
+    ASSERT_TRUE(EscribirMiniFotosMundo(kSemilla, fotos, 1));
+    const auto uno = leer();
+    std::filesystem::remove_all(Real("dbdat/minifoto"));
+    ASSERT_TRUE(EscribirMiniFotosMundo(kSemilla, fotos, 4));
+    const auto varios = leer();
+    std::set<std::vector<uint8_t>> distintas;
+    for (const SFotoMundo& f : fotos) {
+        ASSERT_FALSE(uno.at(f.id).empty()) << f.id;
+        EXPECT_EQ(uno.at(f.id), varios.at(f.id)) << f.id;
+        EXPECT_EQ(uno.at(f.id), DibujarMiniFotoMundo(kSemilla, f).Bmp()) << f.id;
+        distintas.insert(uno.at(f.id));
+    }
+    EXPECT_EQ(distintas.size(), fotos.size());
 }
 
 class ImagenesMundo : public PruebaMundoPequeno {
@@ -191,40 +232,44 @@ TEST_F(ImagenesMundo, BanderasDeCadaPais)
     }
 }
 
-// Players of the top divisions have a photo that shows their skin and hair;
-// the others have none.
-TEST_F(ImagenesMundo, MiniFotosDeLosJugadoresDePrimera)
+// Every player of the world has a photo that shows his skin, his hair and his club's shirt, in any
+// division, abroad or in the free players' pool; no two of a club's players look the same.
+TEST_F(ImagenesMundo, MiniFotosDeTodosLosJugadores)
 {
-    int conFoto = 0, sinFoto = 0;
-    for (int d = 0; d < kNumDivisionesMundo; ++d) {
-        const SDivisionMundo& div = kDivisionesMundo[d];
-        for (int i = 0; i < div.num; ++i) {
-            const CEquipo* e = Equipos().GetEquipo(div.ids[i]);
-            if (!e)
-                continue;  // not in the small world
-            for (const CJugador* j : e->m_aPlantilla) {
-                CGFXSurface* foto = CargarMiniFoto(j->m_nId);
-                if (div.nivel != 0) {
-                    EXPECT_EQ(foto, nullptr) << "player " << j->m_nId << " of team " << e->m_nId;
-                    delete foto;
-                    ++sinFoto;
-                    continue;
-                }
-                ASSERT_NE(foto, nullptr) << "player " << j->m_nId << " of team " << e->m_nId;
-                EXPECT_EQ(foto->Width(), kAnchoMiniFoto);
-                EXPECT_EQ(foto->Height(), kAltoMiniFoto);
-                EXPECT_EQ(foto->Depth(), 32);
-                const std::set<uint32_t> colores = Colores(*foto);
-                EXPECT_TRUE(colores.count(Rgb(ColorPielMundo(j->m_nPiel)))) << j->m_nId;
-                EXPECT_TRUE(colores.count(Rgb(ColorPeloMundo(j->m_nColorPelo)))) << j->m_nId;
-                EXPECT_TRUE(colores.count(Rgb(DisenoEscudoMundo(kSemilla, e->m_nId).primario))) << "shirt of " << j->m_nId;
-                delete foto;
-                ++conFoto;
+    std::set<uint32_t> primera;
+    for (int d = 0; d < kNumDivisionesMundo; ++d)
+        if (kDivisionesMundo[d].nivel == 0)
+            primera.insert(kDivisionesMundo[d].ids, kDivisionesMundo[d].ids + kDivisionesMundo[d].num);
+    int conFoto = 0, fueraDePrimera = 0;
+    std::set<uint32_t> equiposFuera;
+    for (CEquipo& e : Equipos().m_aEquipos) {
+        std::set<std::vector<uint32_t>> caras;
+        for (const CJugador* j : e.m_aPlantilla) {
+            std::unique_ptr<CGFXSurface> foto(CargarMiniFoto(j->m_nId));
+            ASSERT_NE(foto, nullptr) << "player " << j->m_nId << " of team " << e.m_nId;
+            EXPECT_EQ(foto->Width(), kAnchoMiniFoto);
+            EXPECT_EQ(foto->Height(), kAltoMiniFoto);
+            EXPECT_EQ(foto->Depth(), 32);
+            const std::set<uint32_t> colores = Colores(*foto);
+            EXPECT_TRUE(colores.count(Rgb(ColorPielMundo(j->m_nPiel)))) << j->m_nId;
+            EXPECT_TRUE(colores.count(Rgb(ColorPeloMundo(j->m_nColorPelo)))) << j->m_nId;
+            EXPECT_TRUE(colores.count(Rgb(DisenoEscudoMundo(kSemilla, e.m_nId).primario))) << "shirt of " << j->m_nId;
+            std::vector<uint32_t> pixeles;
+            for (int y = 0; y < foto->Height(); ++y)
+                for (int x = 0; x < foto->Width(); ++x)
+                    pixeles.push_back(foto->ColorVisible(x, y));
+            EXPECT_TRUE(caras.insert(pixeles).second) << "player " << j->m_nId << " looks like a team mate";
+            ++conFoto;
+            if (!primera.count(e.m_nId)) {
+                ++fueraDePrimera;
+                equiposFuera.insert(e.m_nId);
             }
         }
     }
-    EXPECT_GT(conFoto, 400);
-    EXPECT_GT(sinFoto, 400);
+    EXPECT_GT(conFoto, 1500);
+    // The second division and the free players' pool are among them.
+    EXPECT_GT(fueraDePrimera, 400);
+    EXPECT_TRUE(equiposFuera.count(9950));
     EXPECT_EQ(CargarMiniFoto(999999), nullptr);
 }
 

@@ -3,8 +3,12 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include "core/ficheroseditor.h"
 #include "tools/makeworld/azarmundo.h"
@@ -81,18 +85,40 @@ CImagenMundo DibujarSinFotoMundo()
     return l.Imagen();
 }
 
-bool EscribirMiniFotosMundo(uint32_t semilla, const std::vector<SFotoMundo>& fotos)
+bool EscribirMiniFotosMundo(uint32_t semilla, const std::vector<SFotoMundo>& fotos, unsigned hilos)
 {
     CCarpetaMundo carpeta;
     if (!carpeta.Abrir("dbdat\\minifoto"))
         return false;
-    for (const SFotoMundo& f : fotos) {
-        // The file name part of the engine's path "dbdat\minifoto\j98%05u.bmp".
-        char ruta[64];
-        RutaMiniFoto(ruta, sizeof(ruta), f.id);
-        const char* nombre = std::strrchr(ruta, '\\');
-        if (!carpeta.Grabar(nombre ? nombre + 1 : ruta, DibujarMiniFotoMundo(semilla, f).Bmp()))
-            return false;
+    // A photo depends on the seed and its player alone, so a few threads draw them, each every n-th
+    // one: the files come out the same whatever the number of threads.
+    std::atomic<bool> ok{true};
+    auto dibujar = [&](std::size_t primero, std::size_t paso) {
+        for (std::size_t i = primero; i < fotos.size() && ok.load(std::memory_order_relaxed); i += paso) {
+            // The file name part of the engine's path "dbdat\minifoto\j98%05u.bmp".
+            char ruta[64];
+            RutaMiniFoto(ruta, sizeof(ruta), fotos[i].id);
+            const char* nombre = std::strrchr(ruta, '\\');
+            if (!carpeta.Grabar(nombre ? nombre + 1 : ruta, DibujarMiniFotoMundo(semilla, fotos[i]).Bmp()))
+                ok = false;
+        }
+    };
+    const unsigned nucleos = std::thread::hardware_concurrency();
+    const std::size_t n = std::clamp<std::size_t>(nucleos ? std::min(nucleos, hilos) : hilos, 1, kHilosMiniFotos);
+    std::vector<std::thread> otros;
+    for (std::size_t h = 1; h < n && fotos.size() > 64; ++h) {
+        try {
+            otros.emplace_back(dibujar, h, n);
+        } catch (const std::system_error&) {
+            break;
+        }
     }
-    return true;
+    // This thread takes the first share and those of the threads that could not be started.
+    const std::size_t paso = otros.empty() ? 1 : n;
+    for (std::size_t h = 0; h < paso; ++h)
+        if (h == 0 || h > otros.size())
+            dibujar(h, paso);
+    for (std::thread& t : otros)
+        t.join();
+    return ok;
 }

@@ -9,6 +9,7 @@
 
 constexpr int kAnchoMiniFoto = 40;
 constexpr int kAltoMiniFoto = 48;
+constexpr unsigned kHilosMiniFotos = 4;
 
 // What a photo shows of a player.
 struct SFotoMundo {
@@ -35,6 +36,7 @@ CImagenMundo DibujarMiniFotoMundo(uint32_t semilla, const SFotoMundo& foto);
 // photos' ground, of the photos' size.
 CImagenMundo DibujarSinFotoMundo();
 
-// Writes the photos (the folder is created when missing). False when a file
-// cannot be written.
-bool EscribirMiniFotosMundo(uint32_t semilla, const std::vector<SFotoMundo>& fotos);
+// Writes the photos (the folder is created when missing), drawn on up to
+// `hilos` threads (no more than the machine has). False when a file cannot be
+// written.
+bool EscribirMiniFotosMundo(uint32_t semilla, const std::vector<SFotoMundo>& fotos, unsigned hilos = kHilosMiniFotos);

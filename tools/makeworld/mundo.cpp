@@ -140,7 +140,7 @@ public:
         : m_Azar(o.m_nSemilla * 0x2545F4914F6CDD1Dull + 1), m_nSemilla(o.m_nSemilla), m_bPequeno(o.m_bPequeno),
           m_bInglaterra(o.m_bInglaterra), m_bFrancia(o.m_bFrancia), m_bItalia(o.m_bItalia), m_bPequenos(o.m_bPequenos),
           m_bAlemania(o.m_bAlemania),
-          m_bEspanaCompleta(o.m_bEspanaCompleta), m_bArgentina(o.m_bArgentina)
+          m_bEspanaCompleta(o.m_bEspanaCompleta), m_bArgentina(o.m_bArgentina), m_bFotosSoloPrimera(o.m_bFotosSoloPrimera)
     {
     }
 
@@ -167,6 +167,7 @@ private:
     bool m_bAlemania;
     bool m_bEspanaCompleta;
     bool m_bArgentina;
+    bool m_bFotosSoloPrimera;
     CNombresMundo m_Nombres;
     std::vector<EquipoMundo> m_aEquipos;
     std::map<uint16_t, int> m_aIndice;  // team id -> index
@@ -704,10 +705,9 @@ bool CGeneradorMundo::Escribir(CResumenMundo* resumen)
     return true;
 }
 
-// Pictures and biographies: every club's badges, the countries' flags, mini
-// photos of the players of the league countries' top divisions (photos of the
-// whole world would weigh some 60 MB; the game shows no photo when a file is
-// missing) and the biographies of each league country's best players.
+// Pictures and biographies: every club's badges, the countries' flags, a mini
+// photo of every player (some 3 KB each, 85 MB for the whole world) and the
+// biographies of each league country's best players.
 bool CGeneradorMundo::EscribirImagenes(CResumenMundo* resumen)
 {
     std::vector<uint16_t> ids;
@@ -719,12 +719,11 @@ bool CGeneradorMundo::EscribirImagenes(CResumenMundo* resumen)
     std::vector<SFotoMundo> fotos;
     std::map<uint8_t, std::vector<std::pair<const CJugador*, const EquipoMundo*>>> porPais;
     for (const EquipoMundo& e : m_aEquipos) {
-        if (e.clase > CLASE_PEQUENA)
-            continue;
         const SDisenoEscudo diseno = DisenoEscudoMundo(m_nSemilla, e.id);
         for (const CJugador* j : e.plantilla) {
-            porPais[e.pais].push_back({j, &e});
-            if (e.nivel != 0)
+            if (e.clase <= CLASE_PEQUENA)
+                porPais[e.pais].push_back({j, &e});
+            if (m_bFotosSoloPrimera && (e.clase > CLASE_PEQUENA || e.nivel != 0))
                 continue;
             SFotoMundo f;
             f.id = j->m_nId;

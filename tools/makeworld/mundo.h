@@ -35,6 +35,9 @@ struct COpcionesMundo {
     // With the small world: every Argentine club too (both divisions and the clubs outside them),
     // for the Argentine competitions' tests.
     bool m_bArgentina = false;
+    // Mini photos of the top divisions' players alone, not of every player: for a test that opens no
+    // other player's card (drawing the photos is most of the whole world's time).
+    bool m_bFotosSoloPrimera = false;
 };
 
 struct CResumenMundo {
