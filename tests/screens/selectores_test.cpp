@@ -169,6 +169,22 @@ TEST_F(Selectores, TheMatchdayStripsTextsAndArrowsDoNotOverlap)
     pagina.m_pTira = nullptr;
 }
 
+// The competition's emblem (60 pixels, centred on the strip's x) overlaps the strip's left end: the
+// caption starts right of it, and a long name takes a face narrow enough for its field.
+TEST_F(Selectores, TheMatchdayStripsCaptionClearsTheEmblemAndFitsItsField)
+{
+    for (const char* titulo : {"LIGA", "COMPETICIÓN VIRTUAL", "VIRTUELLER WETTBEWERB"}) {
+        SCOPED_TRACE(titulo);
+        CPaginaJornadaTira pagina;
+        CSelectorJornada tira;
+        ASSERT_TRUE(tira.Crear(&m_Pantalla, 14, 125, &pagina, 1, 38, titulo));
+        const CRectangulo rc = tira.EtiquetaTitulo().GetRect();
+        EXPECT_GE(tira.GetRect().left + rc.left, 14 + 60 / 2);
+        ASSERT_NE(tira.EtiquetaTitulo().GetFont(), nullptr);
+        EXPECT_LE(tira.EtiquetaTitulo().GetFont()->TextWidth(titulo), rc.Width());
+    }
+}
+
 TEST_F(Selectores, TheDateStripWritesTheDayMonthAndYearOfThePagesDate)
 {
     CPaginaJornadaTira pagina;

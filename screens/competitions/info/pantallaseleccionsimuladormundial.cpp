@@ -258,8 +258,8 @@ void CFilaEquipoVirtual::PaintWindow(CGFXDrawContext& dc)
         dc.DrawBitmap(*escudo, (25 - escudo->Width()) / 2, (21 - escudo->Height()) / 2);
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(0, 0, 0));
-    // A long club name takes a narrower face rather than running out of the box on both sides.
-    DibujarNombreAjustado(dc, CRectangulo(227, 3, 344, 18), e->GetNombre(), GFX_TXT_MEDIO);
+    // A long club name takes a narrower face rather than running out of the box or touching its edges.
+    DibujarNombreAjustado(dc, CRectangulo(229, 3, 342, 18), e->GetNombre(), GFX_TXT_MEDIO);
 }
 
 void CFilaEquipoVirtual::CambiarJugador(CRORIridow*)

@@ -6,6 +6,7 @@
 #include "competitions/competicion.h"
 #include "core/fecha.h"
 #include "core/formato.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/paginasliga.h"
 #include "texts/tx_MIXED.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr const char* kSelectorCarpetaFlechas = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\";
 constexpr int kSelectorPaisDesplazado = 36;
+// Where a 592-pixel strip's caption starts: right of the emblem centred on the strip's left end.
+constexpr int kSelectorTituloIzquierda = 42;
 const CColor kSelectorColorTitulo(200, 220, 240);
 const CColor kSelectorColorBlanco(255, 255, 255);
 
@@ -134,7 +137,11 @@ bool CSelectorResultadosBase::CrearTira(CRORIridow* padre, int x, int y, CPagina
         return false;
     // Texts are drawn centred in their fields: with the matchday the caption, the word "matchday" before the
     // back arrow and the number between the arrows each keep a field of their own, so none runs into another.
-    if (!CrearEtiqueta(m_titulo, CRectangulo(0, 3, conJornada ? 196 : 226, 16), titulo, 0x800, "helneb11",
+    // The caption stands right of the competition's emblem, which overlaps the strip's left end; a long
+    // name takes a narrower face rather than running under it.
+    const CRectangulo rcTitulo(kSelectorTituloIzquierda, 3, conJornada ? 196 : 226, 16);
+    if (!CrearEtiqueta(m_titulo, rcTitulo, titulo, 0x800,
+                       GFXFuenteQueCabe({"helneb11", "helneb10", "helneb9"}, titulo ? titulo : "", rcTitulo.Width() - 4),
                        kSelectorColorTitulo, false))
         return false;
     if (conJornada) {
