@@ -4,7 +4,7 @@
 // folder that both machines load). Both must end with the same score, goals and match record (cards,
 // the authority's first foul made a booking, injuries, their minutes), the follower by itself at the authority's full time (a run ending at each period's end); with the
 // follower killed at half time the authority ends its match on the lost link, and with the
-// follower frozen it leaves after waiting 10 s.
+// follower frozen early in the match it leaves after waiting 10 s.
 //
 //     test_partido_red                       runs the tests (which start the runners)
 //     test_partido_red --maquina R PUERTO SEMILLA SALIDA MUNDO [descanso|congelar]
@@ -53,7 +53,11 @@ std::string g_sPrograma;
 // The follower that dies at half time: its skip key is read every tick, and the reading ends the
 // process once the second half has begun.
 const CSimulador* g_pMoribundo = nullptr;
-bool g_bCongelar = false;  // stops instead: the link stays up and nothing more is heard
+// The frozen follower stops instead (the link stays up and nothing more is heard) once it has applied
+// 10 s of ticks, past its heartbeat at 8 s: early in the first half, so that the wait for it to stop is
+// that of the two loads and a few seconds of play, not of a half played on a loaded machine.
+bool g_bCongelar = false;
+constexpr int32_t kTicksAntesDeCongelar = 300;
 
 // The authority's first foul before any booking is a booking (the simulator's hook before a foul):
 // the short match seldom has a card of its own, and the follower's record of the card is compared
@@ -144,11 +148,10 @@ int Maquina(int rol, int puerto, uint32_t semilla, const char* salida, const cha
     if (morirEnDescanso) {
         g_pMoribundo = &sim;
         sim.m_pTeclaSalto = [] {
-            if (g_pMoribundo->m_nPeriodo >= 1) {
-                if (g_bCongelar)
-                    raise(SIGSTOP);
+            if (g_bCongelar && g_pMoribundo->m_nTickAplicado >= kTicksAntesDeCongelar)
+                raise(SIGSTOP);
+            else if (!g_bCongelar && g_pMoribundo->m_nPeriodo >= 1)
                 _exit(7);  // the follower's machine goes without a word
-            }
             return false;
         };
     }
@@ -388,7 +391,7 @@ TEST_F(PartidoEnDosProcesos, TheAuthorityLeavesAfterTenSecondsOfAFrozenFollower)
     const auto [autoridad, seguidor] = Lanzar("congelar");
     ASSERT_GT(autoridad, 0);
     ASSERT_GT(seguidor, 0);
-    // The follower stopping at half time.
+    // The follower stopping 10 s into the match.
     bool parado = false;
     for (int i = 0; i < 2800 && !parado; ++i) {
         int estado = 0;
