@@ -299,9 +299,10 @@ int KLBWinEditorEquipacion::CrearControles(CRORIridow* padre, CEquipo*)
     m_Kits.CargarPlantillas();
     Titulo().PonerTexto(tx_editorequipacion::TEXTO_EDITOR_EQUI);
 
-    CargarEdi(m_aBotonEquipo[0], kGeneralEdi, "bot16_off.bmp", false);
-    CargarEdi(m_aBotonEquipo[1], kGeneralEdi, "bot16_on.bmp", false);
-    CargarEdi(m_aBotonEquipo[2], kGeneralEdi, "bot16_alpha.bmp", true);
+    // The team button's own picture (a shirt): it carries no caption, where bot16's buttons do.
+    CargarEdi(m_aBotonEquipo[0], kGeneralEdi, "bot16_equipo_off.bmp", false);
+    CargarEdi(m_aBotonEquipo[1], kGeneralEdi, "bot16_equipo_on.bmp", false);
+    CargarEdi(m_aBotonEquipo[2], kGeneralEdi, "bot16_equipo_alpha.bmp", true);
     // Left arrow (off, on, their alphas), then the right one.
     static const char* const kFlechas[8] = {"fle_izq_off.bmp",       "fle_izq_on.bmp",       "fle_izq_off_alpha.bmp",
                                             "fle_izq_on_alpha.bmp",  "fle_der_off.bmp",      "fle_der_on.bmp",

@@ -325,6 +325,29 @@ TEST_F(PantallaEditor, LosValoresSeLeenSobreUnFondoOscuro)
         std::filesystem::remove(real);
 }
 
+// The team button has no caption, only its tooltip: its picture shows what it chooses, a white shirt
+// on the small general button's blue (the plain blue of the captioned buttons said nothing).
+TEST_F(PantallaEditor, ElBotonDeEquipoLlevaUnaCamiseta)
+{
+    m_pPantalla->Show();
+    GFXRepintarTodo();
+    const CRectangulo a = m_pPantalla->BotonEquipo().GetAbsRect();
+    ASSERT_EQ(a.right - a.left, 25);
+    ASSERT_EQ(a.bottom - a.top, 17);
+    int blancos = 0, azules = 0;
+    for (int y = a.top; y < a.bottom; ++y)
+        for (int x = a.left; x < a.right; ++x) {
+            const CColor c(GFXPixel(x, y));
+            blancos += c.R() > 230 && c.G() > 230 && c.B() > 230;
+            azules += c.B() > c.R() + 40;
+        }
+    // The shirt fills about a third of the button; the blue stands around it.
+    EXPECT_GT(blancos, 60);
+    EXPECT_LT(blancos, 25 * 17 / 2);
+    EXPECT_GT(azules, 120);
+    EXPECT_STRNE(m_pPantalla->BotonEquipo().GetToolTipText(), "");
+}
+
 TEST_F(PantallaEditor, LasImagenesTemporalesSeVanConLaPantalla)
 {
     CEquipo* e = EquipoConPlantilla();

@@ -11,6 +11,7 @@
 #include "app/regionesmapa.h"
 #include "tools/makeworld/imagenmundo.h"
 #include "tools/makeworld/lienzomundo.h"
+#include "tools/makeworld/pictogramasmundo.h"
 
 namespace {
 
@@ -313,6 +314,26 @@ bool BotonesSeleccion()
         ok = ok && GrabarSeleccion(base + "_on_alpha.bmp", MascaraSeleccion(b.ancho, b.alto, 255));
         ok = ok && GrabarSeleccion(base + "_alpha.bmp", MascaraSeleccion(b.ancho, b.alto, 255));
     }
+    // The team editor's team button carries no caption, only its tooltip: the small general
+    // button's ramp with a shirt on it (white; dark when lit). The captioned buttons keep bot16.
+    auto equipo = [](bool encendido) {
+        constexpr int ancho = 25, alto = 17;
+        CLienzoMundo l(ancho, alto);
+        l.Color(encendido ? SColorMundo{200, 220, 255} : SColorMundo{120, 150, 200});
+        l.Pintar();
+        if (encendido)
+            l.Degradado(1, {90, 130, 190}, alto - 1, {50, 80, 130});
+        else
+            l.Degradado(1, {50, 80, 130}, alto - 1, {30, 50, 90});
+        l.Rectangulo(1, 1, ancho - 2, alto - 2);
+        DibujarPictograma(l, EPictograma::Camiseta, ancho / 2.0, alto / 2.0, 7.5,
+                          encendido ? SColorMundo{20, 35, 70} : SColorMundo{255, 255, 255});
+        return l.Imagen();
+    };
+    const std::string general = "Graficos\\botones\\General\\";
+    ok = ok && GrabarSeleccion(general + "bot16_equipo_off.bmp", equipo(false));
+    ok = ok && GrabarSeleccion(general + "bot16_equipo_on.bmp", equipo(true));
+    ok = ok && GrabarSeleccion(general + "bot16_equipo_alpha.bmp", MascaraSeleccion(25, 17, 255));
     const std::string flecha = "graficos\\botones\\flechas\\fle2_der";
     ok = ok && GrabarSeleccion(flecha + "_off.bmp", RampaSeleccion(22, 18, {60, 90, 150}, {30, 50, 90}, {150, 180, 230}));
     ok = ok && GrabarSeleccion(flecha + "_on.bmp", RampaSeleccion(22, 18, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));

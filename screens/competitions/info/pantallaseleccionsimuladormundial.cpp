@@ -430,9 +430,11 @@ int CPantallaSeleccionSimuladorMundial::Crear(CRORIridow* padre, uint32_t idEqui
     if (BotonNavegacion(kBotonSeguir).IsCreated())
         BotonNavegacion(kBotonSeguir).Enable(false, false);
 
+    // The choose-a-club button shows the team editor's shirt (it has no caption, where bot16's
+    // buttons elsewhere carry one).
     static const char* const kImagenesFila[13] = {
-        "bot18_off", "bot18_on", "bot18_alpha", "bot19_off", "bot19_on", "bot16_on", "bot16_off",
-        "bot16_alpha", "bot17_off", "bot17_on", "bot15_on", "bot15_off", "bot15_alpha",
+        "bot18_off", "bot18_on", "bot18_alpha", "bot19_off", "bot19_on", "bot16_equipo_on", "bot16_equipo_off",
+        "bot16_equipo_alpha", "bot17_off", "bot17_on", "bot15_on", "bot15_off", "bot15_alpha",
     };
     for (int i = 0; i < 13; ++i) {
         const std::string ruta = std::string("Graficos\\botones\\General\\") + kImagenesFila[i] + ".bmp";
