@@ -228,7 +228,7 @@ void CJugadorSim::MantenerBalon(int hasta)
     if (!s)
         return;
     const CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
-    const int fotograma = m_nTipoEntrada != 0 ? m_nFrameEntrada : (f ? f->m_Esq.GetFrameCnt() : 0);
+    const int fotograma = m_nTipoEntrada != 0 ? m_nFrameEntrada : (f ? FotogramaPuesto(*f) : 0);
     s->m_Balon.PonerSujeto(hasta - fotograma);
     s->m_Balon.PonerUltimoToque(this);
 }

@@ -460,6 +460,7 @@ void CJugadorSim::MoverFigura()
         m_bFiguraEnPrimerFotograma = 0;
     else
         f.AvanzarAnimacion(true, false);
+    PasoBalonSujetoFigura(f);
     if (m_nRegistroGolpeFigura >= 0 || m_nGolpeFigura != 0)
         PasoGolpeoFigura(f);
     // Until the hands are to meet the ball they glide towards where it will be.
@@ -690,6 +691,77 @@ void CJugadorSim::PasoGolpeoFigura(CFiguraJugador& f)
                            : nullptr;
     if (!a || f.m_Esq.GetFrameCnt() >= a->GetUltimoContacto() - 4)
         GolpeoDeFigura();
+}
+
+// ---- the ball he holds, through his figure's contact frames --------------------------------------
+
+namespace {
+
+// The animation of the record his figure plays, none without one.
+CAnimacionSim* AnimacionEnCurso(const CFiguraJugador& f)
+{
+    const int r = f.RegistroActual();
+    return r >= 0 && f.m_pAnimaciones ? f.m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
+}
+
+}  // namespace
+
+int CJugadorSim::FotogramaPuesto(const CFiguraJugador& f)
+{
+    const CAnimacionSim* a = AnimacionEnCurso(f);
+    const int n = a ? a->GetNumFrames() : 0;
+    const int k = f.m_Esq.GetFrameCnt();
+    return n > 0 ? ((k % n) + n) % n : k;
+}
+
+void CJugadorSim::PasoBalonSujetoFigura(CFiguraJugador& f)
+{
+    CSimulador* s = Simulador();
+    if (!s || s->m_nEstado != CSimulador::kJuego || m_bFueraPartido || !MarchaPorFigura() || Figura() != &f)
+        return;
+    const CBalon& b = s->m_Balon;
+    if (b.m_pPoseedor != this || b.m_bEnManos || m_bBalonEnManos || m_bBalonEnAlto || m_nTipoEntrada != 0)
+        return;
+    const CAnimacionSim* a = AnimacionEnCurso(f);
+    if (!a || !a->TieneVentana())
+        return;
+    const int primero = a->GetPrimerContacto(), ultimo = a->GetUltimoContacto();
+    if (f.m_bGolpePendiente)
+        ContactoEnFotogramas(f, ultimo - 1, ultimo - 1);
+    else if (a->m_nEnlace == a->m_nIndice)
+        ContactoEnFotogramas(f, primero, ultimo);
+    else
+        ContactoEnFotogramas(f, primero == 0 ? 0 : primero + 1, ultimo == a->GetNumFrames() - 2 ? ultimo : ultimo - 1);
+}
+
+bool CJugadorSim::ContactoEnFotogramas(CFiguraJugador& f, int a, int b)
+{
+    CSimulador* s = Simulador();
+    const CAnimacionSim* an = AnimacionEnCurso(f);
+    if (!s || !an)
+        return false;
+    CBalon& balon = s->m_Balon;
+    const int k = FotogramaPuesto(f);
+    const bool ejecutor = EsEjecutor();
+    if (an->m_nEnlace == an->m_nIndice || k <= a || ejecutor)
+        TomarBalon();
+    // Within these frames the ball is his while it stays where his record has it: the goalkeeper's
+    // own condition on his saves (kinds 16, 19 and 20) always holds inside them.
+    if (balon.m_pPoseedor == this && k >= std::max(a - 1, 0) && k <= b) {
+        const uint32_t estado = s->m_nEstado;
+        const C3DPoint d = balon.m_vPos - f.PuntoBalonActual();
+        const bool queda = (estado != CSimulador::kJuego && estado != CSimulador::kPenalti) || ejecutor ||
+                           (d.Modulo() < RadioSujecionTipo(f.TipoActual()) && d.z < kSobreBalonSujeto);
+        if (queda) {
+            MantenerBalon(b);
+        } else {
+            f.SoltarBalon();
+            if (m_pPoseedorPrevio)
+                balon.PonerUltimoJugador(m_pPoseedorPrevio);
+            balon.AvanzarPrediccion();
+        }
+    }
+    return k == b && balon.m_pPoseedor == this;
 }
 
 // ---- balls in flight met by his figure -----------------------------------------------------------

@@ -298,6 +298,26 @@ public:
     // His figure's step while it plays the strike record: the kind's step, and a kick whose frame
     // went by (or whose record was cut short) struck now.
     void PasoGolpeoFigura(CFiguraJugador& f);
+    // ---- the ball he holds, kept through his figure's contact frames ----
+    // Each tick of open play, once his figure has stepped and before its kind's step, for the
+    // holder of a ball at his feet whose figure moves him (not in a tackle, not a ball in the hands
+    // or over his head): the frames of the record playing within which he keeps the ball, a to b (a
+    // strike still to be kicked only at its last contact frame but one; a looping record all its
+    // contact frames; any other from its first contact frame + 1, or 0, to its last but one, or its
+    // last where that is the frame but one before the record ends), and the contact of those frames
+    // (ContactoEnFotogramas). A record without contact frames is left as it plays.
+    void PasoBalonSujetoFigura(CFiguraJugador& f);
+    // The contact of frames a to b: the ball taken (TomarBalon) when the record loops, the frame is
+    // at most a or he is the restart taker; then, while he holds it and the frame lies within
+    // max(a - 1, 0) to b, it stays with him (MantenerBalon to b) when play is not open play or a
+    // penalty, he is the restart taker, or it lies less than his hold radius (RadioSujecionTipo of
+    // the record's kind) from the place on his body where the record has it and less than 0.4 m
+    // above that place; else it escapes him: released on its own way, credited to the one he had
+    // it from (m_pPoseedorPrevio), its prediction a tick on. The frame is the record's frame as
+    // posed (a looping record counts round its frames). True when the frame is b and he holds it.
+    bool ContactoEnFotogramas(CFiguraJugador& f, int a, int b);
+    static int FotogramaPuesto(const CFiguraJugador& f);
+    static constexpr float kSobreBalonSujeto = 0.4f;
     // ---- balls in flight met by his figure (outfield players) ----
     // A ball in flight coming his way (where it passes nearest him, a few ticks on, within a stride
     // or two): met first time as GolpeoDePrimera chooses, else brought under control by a reception

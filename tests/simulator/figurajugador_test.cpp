@@ -1441,6 +1441,123 @@ TEST(FiguraJugador, ElPorteroSeLanzaALosPiesDelRivalConUnRegistro)
 // A carrier who moves as his figure: where the ball is predicted to be ten ticks on is where his
 // figure takes it (its records' pace, not the speed he asks for: a jog's record carries him
 // 0.12 m a tick when he wants 0.17).
+// The ball he holds through his figure's contact frames: it stays with him (held to the last of
+// those frames, his the last touch) while it lies less than his hold radius (1.3 m, 2 m for the
+// user's player) from where his record has it and less than 0.4 m above that place; else it escapes
+// him, loose on its own way and credited to the one he had it from. A pass record holds it from its
+// first contact frame (one before the frame its contact starts from), not in its run-up; a looping
+// dribble in every frame, its frame counted round its length. Off open play (a penalty apart) and
+// for the restart taker it stays wherever it is.
+TEST(FiguraJugador, ElBalonQueLlevaSeLeQuedaDentroDeSuRadioYSinoSeLeEscapa)
+{
+    constexpr int kRegRegate = 17;  // dribble at a jog (kind 1), looping, contact in every frame
+    constexpr int kRegPase = 103;   // pass at a stand (kind 11), contact from frame first to last
+    constexpr int kVuelta = -1;     // the dribble's frame counter a lap and three frames on
+    constexpr int kAntesVentana = -2, kPrimerContacto = -3;
+    struct Caso {
+        const char* nombre;
+        int registro, fotograma;
+        C3DPoint desvio;
+        bool usuario;
+        bool queda;
+    };
+    const Caso casos[] = {
+        {"at the foot", kRegRegate, 3, C3DPoint(0.0f, 0.0f, 0.0f), false, true},
+        {"1.29 m off", kRegRegate, 3, C3DPoint(1.29f, 0.0f, 0.0f), false, true},
+        {"1.31 m off", kRegRegate, 3, C3DPoint(0.0f, 1.31f, 0.0f), false, false},
+        {"0.39 m above", kRegRegate, 3, C3DPoint(0.0f, 0.0f, 0.39f), false, true},
+        {"0.41 m above", kRegRegate, 3, C3DPoint(0.0f, 0.0f, 0.41f), false, false},
+        {"1.2 m off and 0.39 up (1.26 m)", kRegRegate, 3, C3DPoint(-1.2f, 0.0f, 0.39f), false, true},
+        {"1.25 m off and 0.39 up (1.31 m)", kRegRegate, 3, C3DPoint(0.0f, -1.25f, 0.39f), false, false},
+        {"user's player 1.99 m off", kRegRegate, 3, C3DPoint(1.99f, 0.0f, 0.0f), true, true},
+        {"user's player 2.01 m off", kRegRegate, 3, C3DPoint(2.01f, 0.0f, 0.0f), true, false},
+        {"a lap on, 1.31 m off", kRegRegate, kVuelta, C3DPoint(1.31f, 0.0f, 0.0f), false, false},
+        {"a lap on, at the foot", kRegRegate, kVuelta, C3DPoint(), false, true},
+        {"pass run-up, 3 m off", kRegPase, kAntesVentana, C3DPoint(3.0f, 0.0f, 0.0f), false, true},
+        {"pass first contact frame, 1.29 m off", kRegPase, kPrimerContacto, C3DPoint(1.29f, 0.0f, 0.0f), false, true},
+        {"pass first contact frame, 1.31 m off", kRegPase, kPrimerContacto, C3DPoint(1.31f, 0.0f, 0.0f), false, false},
+    };
+    const C3DPoint v(0.2f, 0.1f, 0.0f);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        CEquipoSim& e = t.s.m_aEquipos[0];
+        e.m_bHumano = c.usuario ? 1 : 0;
+        e.m_nControladores = c.usuario ? 1 : 0;
+        e.m_apControlado[0] = c.usuario ? &t.j : nullptr;
+        CJugadorSim& antes = t.s.m_aEquipos[1].m_aJugadores[9];
+        CFiguraJugador* f = t.j.Figura();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->JugarHastaActual(c.registro, g_aCatalogoAnimaciones[c.registro].nTipo));
+        const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(c.registro);
+        ASSERT_TRUE(a && a->TieneVentana());
+        const int frames = a->GetNumFrames(), primero = a->GetPrimerContacto(), ultimo = a->GetUltimoContacto();
+        int k = c.fotograma;
+        if (k == kVuelta)
+            k = frames + 3;
+        else if (k == kAntesVentana)
+            k = primero - 1;
+        else if (k == kPrimerContacto)
+            k = primero;
+        ASSERT_GE(k, 0);
+        f->m_Esq.SetFrameCnt(k);
+        f->m_bGolpePendiente = 0;
+        // Held, last touched by the one he had it from.
+        b.SoltarPoseedor();
+        b.ColocarEn(f->PuntoBalonActual() + c.desvio);
+        b.SetVelocity(v);
+        b.PonerUltimoJugador(&antes);
+        b.PonerPoseedor(&t.j);
+        t.j.m_pPoseedorPrevio = &antes;
+        const C3DPoint donde = b.m_vPos;
+        t.j.PasoBalonSujetoFigura(*f);
+        if (c.queda) {
+            EXPECT_EQ(b.m_pPoseedor, &t.j);
+            EXPECT_EQ(b.m_pUltimoJugador, &t.j);
+            if (c.registro == kRegPase && k < primero) {
+                EXPECT_EQ(b.m_pUltimoToque, &antes) << "no hold in the run-up";
+            } else {
+                EXPECT_EQ(b.m_pUltimoToque, &t.j);
+                // Held to the last frame of its contact (the pass's last but one).
+                const int hasta = c.registro == kRegPase ? ultimo - 1 : ultimo;
+                EXPECT_EQ(b.m_nSujeto, hasta - k % frames);
+            }
+        } else {
+            EXPECT_EQ(b.m_pPoseedor, nullptr);
+            EXPECT_EQ(b.m_pUltimoJugador, &antes);
+            EXPECT_LT(DistanciaSuelo(b.m_vPos, donde), 1e-4f) << "it escapes from where it is";
+            EXPECT_LT((b.m_vVel - v).Modulo(), 1e-4f) << "on its own way";
+        }
+    }
+    // Off open play (a free kick), or for the restart taker, the ball 3 m off stays; in a penalty the
+    // radius holds.
+    struct Otro {
+        const char* nombre;
+        uint32_t estado;
+        bool ejecutor;
+        bool queda;
+    };
+    for (const Otro& o : {Otro{"free kick", CSimulador::kTiroLibre, false, true},
+                          Otro{"restart taker in open play", CSimulador::kJuego, true, true},
+                          Otro{"penalty", CSimulador::kPenalti, false, false},
+                          Otro{"open play", CSimulador::kJuego, false, false}}) {
+        SCOPED_TRACE(o.nombre);
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        CFiguraJugador* f = t.j.Figura();
+        ASSERT_TRUE(f->JugarHastaActual(kRegRegate, 1));
+        const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(kRegRegate);
+        b.SoltarPoseedor();
+        b.ColocarEn(f->PuntoBalonActual() + C3DPoint(3.0f, 0.0f, 0.0f));
+        b.PonerPoseedor(&t.j);
+        t.s.m_nEstado = o.estado;
+        t.s.m_pEjecutor = o.ejecutor ? &t.j : nullptr;
+        t.j.ContactoEnFotogramas(*f, a->GetPrimerContacto(), a->GetUltimoContacto());
+        EXPECT_EQ(b.m_pPoseedor == &t.j, o.queda);
+    }
+}
+
 TEST(FiguraJugador, ElBalonQueLlevaSePreveAlPasoDeSuFigura)
 {
     for (float rapidez : {0.17f, kCarreraFiguraJug}) {
