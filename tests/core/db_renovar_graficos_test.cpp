@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/win/rutas.h"
 #include "tools/makeworld/renovargraficos.h"
 
 namespace fs = std::filesystem;
@@ -95,6 +96,40 @@ TEST_F(RenovarGraficos, SinListaOListaDanadaSeReemplazaConCopia)
         EXPECT_FALSE(fs::exists(juego / "graficos" / "fondos" / "fondo01.jpg") && !fs::equivalent(juego / "graficos" / "fondos" / "fondo01.jpg", destino))
             << "a second copy in other folders' case";
     }
+}
+
+// The look-up that reads each folder once finds what the game's paths find: a name in another case,
+// the first in byte order of two that differ by case alone, a name not there kept as written, a
+// folder not there; and, once a file is made, that file in any case, without reading the folder again.
+TEST_F(RenovarGraficos, ElBuscadorHallaLoQueHallanLasRutasDelJuego)
+{
+    Escribir(juego / "Graficos" / "Botones" / "bot16_off.bmp", "a");
+    Escribir(juego / "Graficos" / "Botones" / "B.bmp", "b");
+    Escribir(juego / "Graficos" / "Botones" / "b.BMP", "b");
+    Escribir(juego / "dbdat" / "minifoto" / "j9800007.bmp", "7");
+    const std::string anterior = GetCarpetaJuego();
+    SetCarpetaJuego(juego.string());
+    CBuscadorRutasMundo buscador;
+    auto comparar = [&](const char* ruta) {
+        std::string esperada, hallada;
+        ASSERT_TRUE(ResolverRuta(ruta, esperada)) << ruta;
+        ASSERT_TRUE(buscador.Resolver(ruta, hallada)) << ruta;
+        EXPECT_EQ(hallada, esperada) << ruta;
+    };
+    for (const char* ruta : {"graficos\\botones\\BOT16_OFF.bmp", "Graficos\\Botones\\bot16_off.bmp", "graficos\\botones\\b.bmp",
+                             "graficos\\botones\\falta.bmp", "dbdat\\minifoto\\J9800007.BMP", "dbdat\\minifoto\\j9800008.bmp",
+                             "nueva\\carpeta\\x.bmp", "dbdat\\minifoto\\j9800007.bmp"})
+        comparar(ruta);
+    // A photo made after the folder was read: found in another case, as the game would find it.
+    std::string real;
+    ASSERT_TRUE(buscador.Resolver("dbdat\\minifoto\\j9800008.bmp", real));
+    Escribir(real, "8");
+    buscador.Anadido(real);
+    std::string hallada;
+    ASSERT_TRUE(buscador.Resolver("DBDAT\\MINIFOTO\\J9800008.BMP", hallada));
+    EXPECT_EQ(hallada, real);
+    comparar("DBDAT\\MINIFOTO\\J9800008.BMP");
+    SetCarpetaJuego(anterior);
 }
 
 }  // namespace

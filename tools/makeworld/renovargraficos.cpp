@@ -9,6 +9,10 @@
 #include <sstream>
 #include <vector>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include "platform/win/cadenas.h"
 #include "platform/win/rutas.h"
 
 namespace fs = std::filesystem;
@@ -81,7 +85,84 @@ bool Copiar(const fs::path& de, const fs::path& a, std::string& error)
     return !e;
 }
 
+std::string Mayusculas(const std::string& nombre)
+{
+    std::string m = nombre;
+    for (char& c : m)
+        c = static_cast<char>(MayusculaAnsi(static_cast<unsigned char>(c)));
+    return m;
+}
+
+bool ExisteReal(const std::string& ruta)
+{
+    struct stat st;
+    return ::lstat(ruta.c_str(), &st) == 0;
+}
+
 }  // namespace
+
+std::map<std::string, std::string>& CBuscadorRutasMundo::Listado(const std::string& carpeta)
+{
+    auto it = m_aListados.find(carpeta);
+    if (it != m_aListados.end())
+        return it->second;
+    std::map<std::string, std::string>& listado = m_aListados[carpeta];
+    if (DIR* dir = ::opendir(carpeta.c_str())) {
+        while (const dirent* e = ::readdir(dir)) {
+            const std::string nombre = e->d_name;
+            if (nombre == "." || nombre == "..")
+                continue;
+            std::string& visto = listado[Mayusculas(NombreEnPrograma(nombre.c_str()))];
+            if (visto.empty() || nombre < visto)
+                visto = nombre;
+        }
+        ::closedir(dir);
+    }
+    return listado;
+}
+
+bool CBuscadorRutasMundo::Resolver(const std::string& ruta, std::string& real)
+{
+    real.clear();
+    const size_t barra = ruta.rfind('\\');
+    if (barra == std::string::npos || barra == 0 || barra + 1 >= ruta.size())
+        return ResolverRuta(ruta.c_str(), real);
+    const std::string carpeta = ruta.substr(0, barra), nombre = ruta.substr(barra + 1);
+    if (nombre == "." || nombre == ".." || nombre.find(':') != std::string::npos)
+        return ResolverRuta(ruta.c_str(), real);
+    auto it = m_aCarpetas.find(carpeta);
+    if (it == m_aCarpetas.end()) {
+        std::string realCarpeta;
+        if (!ResolverRuta(carpeta.c_str(), realCarpeta))
+            return false;
+        it = m_aCarpetas.emplace(carpeta, realCarpeta).first;
+    }
+    const std::string& realCarpeta = it->second;
+    // The name as written when it is there; else an entry equal but for case; else the name as is.
+    const std::string enDisco = realCarpeta + "/" + NombreEnDisco(nombre.c_str());
+    if (ExisteReal(enDisco)) {
+        real = enDisco;
+        return true;
+    }
+    const std::map<std::string, std::string>& listado = Listado(realCarpeta);
+    const auto visto = listado.find(Mayusculas(nombre));
+    real = visto != listado.end() ? realCarpeta + "/" + visto->second : enDisco;
+    return true;
+}
+
+void CBuscadorRutasMundo::Anadido(const std::string& real)
+{
+    const size_t barra = real.rfind('/');
+    if (barra == std::string::npos)
+        return;
+    const auto it = m_aListados.find(real.substr(0, barra));
+    if (it == m_aListados.end())
+        return;  // read when first needed, with the file in it
+    const std::string nombre = real.substr(barra + 1);
+    std::string& visto = it->second[Mayusculas(NombreEnPrograma(nombre.c_str()))];
+    if (visto.empty() || nombre < visto)
+        visto = nombre;
+}
 
 bool EsGraficoMundo(const fs::path& ruta)
 {
@@ -101,13 +182,14 @@ bool RenovarGraficosMundo(const fs::path& nuevo, const std::string& juego, SReno
             ficheros.push_back(fs::relative(e.path(), nuevo));
     std::sort(ficheros.begin(), ficheros.end());
     bool bien = true;
+    CBuscadorRutasMundo buscador;
     for (const fs::path& rel : ficheros) {
         std::string nombre = rel.generic_string();
         std::replace(nombre.begin(), nombre.end(), '/', '\\');
         const fs::path origen = nuevo / rel;
         uint64_t hNuevo = 0;
         std::string real;
-        if (!Digesto(origen, hNuevo) || !ResolverRuta(nombre.c_str(), real)) {
+        if (!Digesto(origen, hNuevo) || !buscador.Resolver(nombre, real)) {
             error = (fs::path(juego) / rel).string() + " cannot be written";
             bien = false;
             break;
@@ -119,6 +201,7 @@ bool RenovarGraficosMundo(const fs::path& nuevo, const std::string& juego, SReno
                 bien = false;
                 break;
             }
+            buscador.Anadido(real);
             ++r.nuevos;
         } else if (hActual == hNuevo) {
             ++r.iguales;

@@ -3,6 +3,7 @@
 // generator wrote, so that a picture the user has edited since is told apart and kept.
 #pragma once
 #include <filesystem>
+#include <map>
 #include <string>
 
 // The list of the generated pictures in the game folder: one line per file, its digest and its path.
@@ -13,6 +14,26 @@ struct SRenovacionGraficos {
     int renovados = 0;   // files replaced, the previous one kept beside as NAME.anterior
     int conservados = 0; // files the user edited: kept, the new one left beside as NAME.nuevo
     int iguales = 0;     // files already as the generator makes them
+};
+
+// Finds files of the game folder as the game's paths find them (each component matched ignoring
+// case, the first in byte order when several match; a name not found keeps its spelling), reading
+// each folder once: moving thousands of photos into one folder would otherwise read the whole
+// growing folder again for each of them.
+class CBuscadorRutasMundo {
+public:
+    // The real path of a program path ("dbdat\\minifoto\\j9800001.bmp"), relative to the game folder.
+    // False when the path is refused.
+    bool Resolver(const std::string& ruta, std::string& real);
+    // A file has been made at `real` (as Resolver gave it): later look-ups in its folder find it.
+    void Anadido(const std::string& real);
+
+private:
+    // The entries of a real folder: upper-cased program name -> name on disk.
+    std::map<std::string, std::string>& Listado(const std::string& carpeta);
+
+    std::map<std::string, std::string> m_aCarpetas;                          // program folder -> real
+    std::map<std::string, std::map<std::string, std::string>> m_aListados;  // real folder -> entries
 };
 
 // Whether a file of the fresh folder is a picture (by its extension).

@@ -35,11 +35,13 @@ bool MoverLoQueFalta(const std::filesystem::path& nuevo, const std::string& jueg
             ficheros.push_back(std::filesystem::relative(e.path(), nuevo));
     std::sort(ficheros.begin(), ficheros.end());
     int movidos = 0;
+    CBuscadorRutasMundo buscador;
     for (const std::filesystem::path& rel : ficheros) {
         std::string ruta = rel.generic_string();
         std::replace(ruta.begin(), ruta.end(), '/', '\\');
         std::string real;
-        if (ExisteRuta(ruta.c_str()) || !ResolverRuta(ruta.c_str(), real))
+        std::error_code existe;
+        if (!buscador.Resolver(ruta, real) || std::filesystem::symlink_status(real, existe).type() != std::filesystem::file_type::not_found)
             continue;
         std::error_code error;
         std::filesystem::create_directories(std::filesystem::path(real).parent_path(), error);
@@ -48,6 +50,7 @@ bool MoverLoQueFalta(const std::filesystem::path& nuevo, const std::string& jueg
             std::fprintf(stderr, "makeworld: %s cannot be written: %s\n", real.c_str(), error.message().c_str());
             return false;
         }
+        buscador.Anadido(real);
         if (++movidos <= 20)
             std::printf("makeworld: wrote the missing %s\n", rel.generic_string().c_str());
     }
