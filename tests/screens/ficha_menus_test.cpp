@@ -2,6 +2,7 @@
 // items: the items by the player and the options as a table, the transfer and loan toggles with the
 // market status, the release refused at 16 squad players and done at 17, the move to the reserves
 // by matches played, nationalisation, the portfolio, and the page a request chooses.
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/opciones.h"
 #include "entorno_ficha.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/playercard/klbwinfichaj.h"
 #include "texts/tx_klbwinfichaj.h"
@@ -293,6 +295,39 @@ TEST_F(FichaMenus, ThePageARequestChooses)
     for (const Caso& c : casos)
         EXPECT_EQ(KLBWinFichaj::PaginaPedida(*c.j, Club(), c.pagina, c.ofertas), c.esperada)
             << c.j->GetNombre() << " " << c.pagina;
+}
+
+// The drop-down buttons carry an arrow pointing where their lists open (they were plain boxes): the
+// menu bars' button (its items open above it) up, the positions', views' and filters' button down.
+// The ink stands out from the button's ground; the arrow is widest at its base.
+TEST_F(FichaMenus, TheDropDownButtonsPointWhereTheirListsOpen)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    ASSERT_TRUE(GraficosClubPrueba());
+    const struct {
+        const char* ruta;
+        bool arriba;
+    } casos[] = {{"Graficos\\botones\\General\\bot14_On.bmp", true},
+                 {"Graficos\\botones\\General\\bot14_Off.bmp", true},
+                 {"Graficos\\botones\\Barras\\bar00_On.bmp", false},
+                 {"Graficos\\botones\\Barras\\bar00_Off.bmp", false}};
+    for (const auto& c : casos) {
+        CGFXSurface s;
+        ASSERT_TRUE(s.Create(c.ruta, 0, -1, 32)) << c.ruta;
+        const CColor fondo(s.GetPixel(2, 2) & 0xFFFFFF);
+        auto ancho = [&](int y) {
+            int n = 0;
+            for (int x = 0; x < s.Width(); ++x)
+                n += std::abs(GFXLuminancia(CColor(s.GetPixel(x, y) & 0xFFFFFF)) - GFXLuminancia(fondo)) > 0.3;
+            return n;
+        };
+        const int h = s.Height(), encima = ancho(h / 2 - 2), debajo = ancho(h / 2 + 2);
+        EXPECT_GT(encima + debajo, 4) << c.ruta << ": no arrow";
+        if (c.arriba)
+            EXPECT_GT(debajo, encima) << c.ruta << ": not pointing up";
+        else
+            EXPECT_GT(encima, debajo) << c.ruta << ": not pointing down";
+    }
 }
 
 TEST_F(FichaMenus, TheSampleWorldHasTheBarsPictures)

@@ -412,8 +412,14 @@ bool EscribirGraficosClubMundo()
         ok = ok && GrabarGraficoClub(base + "_alpha.bmp", DiscoClub(15, 15, {}, true));
     }
     // ---- the player card's menu bars: a caption strip and a button at its right ----
-    ok = ok && GrabarGraficoClub("Graficos\\botones\\General\\bot14_On.bmp", RampaClub(24, 16, {240, 200, 70}, {190, 150, 40}, {255, 235, 160}));
-    ok = ok && GrabarGraficoClub("Graficos\\botones\\General\\bot14_Off.bmp", RampaClub(24, 16, {80, 110, 160}, {40, 60, 100}, {160, 190, 230}));
+    // The button opens the bar's items above it (as it does the history chart's and the seasons'
+    // progress series): an arrow pointing up.
+    ok = ok && GrabarGraficoClub("Graficos\\botones\\General\\bot14_On.bmp",
+                                 BotonFlechaMundo(24, 16, {240, 200, 70}, {190, 150, 40}, {255, 235, 160}, {40, 30, 10},
+                                                  EFlechaBoton::Arriba));
+    ok = ok && GrabarGraficoClub("Graficos\\botones\\General\\bot14_Off.bmp",
+                                 BotonFlechaMundo(24, 16, {80, 110, 160}, {40, 60, 100}, {160, 190, 230}, {255, 255, 255},
+                                                  EFlechaBoton::Arriba));
     ok = ok && GrabarGraficoClub("Graficos\\botones\\General\\bot14_Alpha.bmp", MascaraClub(24, 16, 255));
     ok = ok && GrabarGraficoClub("Graficos\\fichar\\barra01_selec.bmp", RampaClub(104, 16, {40, 60, 110}, {20, 30, 60}, {120, 150, 210}));
     ok = ok && GrabarGraficoClub("Graficos\\fichar\\barra01_selec_alpha.bmp", MascaraClub(104, 16, 255));

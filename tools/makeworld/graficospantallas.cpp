@@ -485,8 +485,12 @@ bool EscribirGraficosWidgets()
                                  DibujarBanderaOndeandoMundo(COpcionesMundo().m_nSemilla, liga.pais, 86, 83, false));
     ok = ok && GrabarGrafico("graficos\\seleccioneuro\\bandera_alpha.bmp",
                              DibujarBanderaOndeandoMundo(COpcionesMundo().m_nSemilla, 22, 86, 83, true));
-    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\bar00_Off.bmp", RampaGrafico(16, 16, {40, 80, 140}, {20, 40, 80}, {120, 150, 200}));
-    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\bar00_On.bmp", RampaGrafico(16, 16, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
+    // The drop-down button of the squad's views, the market's filter and the player card's positions:
+    // an arrow pointing down, where their lists open.
+    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\bar00_Off.bmp",
+                             BotonFlechaMundo(16, 16, {40, 80, 140}, {20, 40, 80}, {120, 150, 200}, {255, 255, 255}, EFlechaBoton::Abajo));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\bar00_On.bmp",
+                             BotonFlechaMundo(16, 16, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}, {40, 30, 10}, EFlechaBoton::Abajo));
     ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\bar00_alpha.bmp", MascaraGrafico(16, 16, 255));
     // The mini-pitch's markers: plain discs, as the screen writes the shirt number on them; the
     // attacking place (arrow) orange, the defending one (ball) blue, the rival's ball red.

@@ -647,3 +647,28 @@ CImagenMundo BotonRedondoMundo(int lado, SColorMundo color, bool encendido, EPic
     DibujarPictograma(l, p, r, r, (r - 1.6) * 0.66, tinta);
     return l.Imagen(fondo);
 }
+
+CImagenMundo BotonFlechaMundo(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde,
+                              SColorMundo tinta, EFlechaBoton d)
+{
+    CLienzoMundo l(ancho, alto);
+    l.Color(borde);
+    l.Pintar();
+    l.Degradado(1, arriba, alto - 1, abajo);
+    l.Rectangulo(1, 1, ancho - 2, alto - 2);
+    // The triangle: its base across the button, its tip the way it points, about half the
+    // button's smaller side long.
+    const double cx = ancho / 2.0, cy = alto / 2.0;
+    const double a = std::max(2.0, (std::min(ancho, alto) - 6) / 2.0);
+    double xy[6];
+    switch (d) {
+    case EFlechaBoton::Arriba: xy[0] = cx - a; xy[1] = cy + a * 0.6; xy[2] = cx + a; xy[3] = cy + a * 0.6; xy[4] = cx; xy[5] = cy - a * 0.6; break;
+    case EFlechaBoton::Abajo: xy[0] = cx - a; xy[1] = cy - a * 0.6; xy[2] = cx + a; xy[3] = cy - a * 0.6; xy[4] = cx; xy[5] = cy + a * 0.6; break;
+    case EFlechaBoton::Izquierda: xy[0] = cx + a * 0.6; xy[1] = cy - a; xy[2] = cx + a * 0.6; xy[3] = cy + a; xy[4] = cx - a * 0.6; xy[5] = cy; break;
+    case EFlechaBoton::Derecha: xy[0] = cx - a * 0.6; xy[1] = cy - a; xy[2] = cx - a * 0.6; xy[3] = cy + a; xy[4] = cx + a * 0.6; xy[5] = cy; break;
+    }
+    l.Poligono(xy, 3);
+    l.Color(tinta);
+    cairo_fill(l.Cr());
+    return l.Imagen(borde);
+}

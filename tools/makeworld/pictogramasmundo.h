@@ -60,3 +60,12 @@ void DibujarPictograma(CLienzoMundo& l, EPictograma p, double cx, double cy, dou
 // `alto` above 0 makes the picture that high (the disc stays round, at the top).
 CImagenMundo BotonRedondoMundo(int lado, SColorMundo color, bool encendido, EPictograma p,
                                SColorMundo fondo = {8, 16, 32}, int alto = 0);
+
+// Which way a button's arrow points.
+enum class EFlechaBoton { Arriba, Abajo, Izquierda, Derecha };
+
+// A small rectangular button: a one-pixel border in `borde`, a vertical ramp from `arriba` to
+// `abajo` inside it and a filled triangle in `tinta` in its middle pointing `d` (the drop-down
+// buttons: their lists open the way the arrow points).
+CImagenMundo BotonFlechaMundo(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde,
+                              SColorMundo tinta, EFlechaBoton d);
