@@ -313,7 +313,8 @@ bool CEquipo::LeerEntrada(Flujo& f)
     // the entry.
     CBufferPila<uint32_t, 64> ids(numJugadores);
     int numIds = 0;
-    for (int i = 0; i < numJugadores; ++i) {
+    // A count beyond the bytes left stops at the first short read: the rest could only come short.
+    for (int i = 0; i < numJugadores && !f.HasError(); ++i) {
         uint8_t ausente = 0;
         uint32_t id = 0;
         f.Read(ausente);
