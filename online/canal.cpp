@@ -77,6 +77,14 @@ CCanalMensajes::~CCanalMensajes()
     }
 }
 
+const std::vector<size_t>* CCanalMensajes::ClasesDeNombre(const char* nombre) const
+{
+    if (!nombre)
+        return &m_aSinNombre;
+    const auto it = m_aPorNombre.find(std::string_view(nombre));
+    return it == m_aPorNombre.end() ? nullptr : &it->second;
+}
+
 bool CCanalMensajes::RegistrarClase(FabricaVTDA fabrica)
 {
     if (!fabrica)
@@ -84,21 +92,28 @@ bool CCanalMensajes::RegistrarClase(FabricaVTDA fabrica)
     PtrVTDACanal r(fabrica(false));
     if (!r)
         return false;
-    for (const SClaseCanal& otra : m_aClases)
-        if (otra.m_nCategoria == r->m_nCategoria && MismoNombreCanal(otra.m_pszNombre, r->GetNombre()))
-            return false;
+    const char* nombre = r->GetNombre();
+    if (const std::vector<size_t>* mismas = ClasesDeNombre(nombre))
+        for (size_t i : *mismas)
+            if (m_aClases[i].m_nCategoria == r->m_nCategoria)
+                return false;
     r->AdquirirInstancia();
+    const size_t indice = m_aRegistro.size();
     m_aRegistro.push_back(fabrica);
-    m_aClases.push_back({r->m_nCategoria, r->GetNombre(), r->GetTipoMensaje()});
+    m_aClases.push_back({r->m_nCategoria, nombre, r->GetTipoMensaje()});
+    (nombre ? m_aPorNombre[std::string_view(nombre)] : m_aSinNombre).push_back(indice);
+    m_aPorFabrica.emplace(fabrica, indice);
     return true;
 }
 
 CVTDABase* CCanalMensajes::BuscarClase(uint32_t categoria, const char* nombre, int32_t tipo) const
 {
-    for (size_t i = 0; i < m_aRegistro.size(); ++i) {
+    const std::vector<size_t>* mismas = ClasesDeNombre(nombre);
+    if (!mismas)
+        return nullptr;
+    for (size_t i : *mismas) {
         const SClaseCanal& c = m_aClases[i];
-        if ((categoria == 0 || c.m_nCategoria == categoria) && MismoNombreCanal(c.m_pszNombre, nombre) &&
-            c.m_nTipo == tipo)
+        if ((categoria == 0 || c.m_nCategoria == categoria) && c.m_nTipo == tipo)
             return m_aRegistro[i](false);
     }
     return nullptr;
@@ -106,10 +121,8 @@ CVTDABase* CCanalMensajes::BuscarClase(uint32_t categoria, const char* nombre, i
 
 CVTDABase* CCanalMensajes::Instancia(FabricaVTDA fabrica, bool argumento) const
 {
-    for (FabricaVTDA f : m_aRegistro)
-        if (f == fabrica)
-            return f(argumento);
-    return nullptr;
+    const auto it = m_aPorFabrica.find(fabrica);
+    return it == m_aPorFabrica.end() ? nullptr : m_aRegistro[it->second](argumento);
 }
 
 bool CCanalMensajes::Enviar(CVTDABase* mensaje, const uint32_t* destino)

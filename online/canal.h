@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -67,6 +69,12 @@ private:
         int32_t m_nTipo;
     };
     std::vector<SClaseCanal> m_aClases;
+    // The registered classes of each name, in the order registered (those without a name apart),
+    // and each maker's place: a message's class is found without going through every class.
+    std::unordered_map<std::string_view, std::vector<size_t>> m_aPorNombre;
+    std::vector<size_t> m_aSinNombre;
+    std::unordered_map<FabricaVTDA, size_t> m_aPorFabrica;
+    const std::vector<size_t>* ClasesDeNombre(const char* nombre) const;
     std::deque<std::pair<uint32_t, CVTDABase*>> m_aPendientes;
     std::vector<uint32_t> m_aEchados;  // dropped for flooding: what they still sent is not taken
     uint32_t m_nEnviados = 0;

@@ -159,10 +159,8 @@ bool CVTDADB::Inicializar(CCanalMensajes* canal, uint32_t ahora)
 
 int CVTDADB::IndiceClase(FabricaVTDA clase) const
 {
-    for (size_t i = 0; i < m_aClases.size(); ++i)
-        if (m_aClases[i].m_pClase == clase)
-            return static_cast<int>(i);
-    return -1;
+    const auto it = m_aIndiceClase.find(clase);
+    return it == m_aIndiceClase.end() ? -1 : it->second;
 }
 
 bool CVTDADB::RegistrarClase(FabricaVTDA clase, bool soloLectura)
@@ -177,6 +175,7 @@ bool CVTDADB::RegistrarClase(FabricaVTDA clase, bool soloLectura)
     e.m_bSoloLectura = soloLectura ? 1 : 0;
     for (CUsuarioBD& u : m_aUsuarios)
         u.m_aClases.push_back(e);
+    m_aIndiceClase.emplace(clase, static_cast<int>(m_aClases.size()));
     m_aClases.push_back(e);
     e.m_bSoloLectura = 0;
     m_Servidor.m_aClases.push_back(e);
@@ -185,14 +184,14 @@ bool CVTDADB::RegistrarClase(FabricaVTDA clase, bool soloLectura)
 
 bool CVTDADB::ExisteDependencia(FabricaVTDA a, FabricaVTDA b) const
 {
-    return std::find(m_aPares.begin(), m_aPares.end(), std::make_pair(a, b)) != m_aPares.end();
+    return m_aParesVistos.count({a, b}) != 0;
 }
 
 void CVTDADB::AnadirDependencia(FabricaVTDA a, FabricaVTDA b, bool ambas)
 {
-    if (a != b && !ExisteDependencia(a, b))
+    if (a != b && m_aParesVistos.insert({a, b}).second)
         m_aPares.emplace_back(a, b);
-    if (ambas && a != b && !ExisteDependencia(b, a))
+    if (ambas && a != b && m_aParesVistos.insert({b, a}).second)
         m_aPares.emplace_back(b, a);
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "online/data/base.h"
@@ -235,6 +237,17 @@ private:
     std::vector<CEntradaClase> m_aClases;
     std::vector<SVersionesClase> m_aVersiones;
     std::vector<std::pair<FabricaVTDA, FabricaVTDA>> m_aPares;
+    // Each class's place in m_aClases and the pairs of m_aPares, for the lookups of registration
+    // and of every group.
+    std::unordered_map<FabricaVTDA, int> m_aIndiceClase;
+    struct SHashPar {
+        size_t operator()(const std::pair<FabricaVTDA, FabricaVTDA>& p) const
+        {
+            const size_t a = std::hash<FabricaVTDA>()(p.first), b = std::hash<FabricaVTDA>()(p.second);
+            return a ^ (b + 0x9E3779B97F4A7C15ull + (a << 6) + (a >> 2));
+        }
+    };
+    std::unordered_set<std::pair<FabricaVTDA, FabricaVTDA>, SHashPar> m_aParesVistos;
     std::vector<uint32_t> m_aEsperaServidor;
     std::vector<std::string> m_aLog;
     std::vector<CVTDADataGroupReq*> m_aColaPeticiones;  // client: built and not sent, owned

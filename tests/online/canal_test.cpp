@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "core/contexto.h"
 #include "online/bd/vtdadb.h"
@@ -20,6 +21,22 @@ public:
     CVTDAPruebaNombreTreintaLetras() : CVTDAClase(2) {}
     bool LeerDatos(CNXInputStream&) override { return true; }
     bool EscribirDatos(CNXOutputStream& f) override { return f.WriteByte(0xAB) == 1; }
+};
+
+// Two classes of one name in two categories: a channel keeps both, each found by its category.
+class CVTDAPruebaMismoNombreUno : public CVTDAClase<CVTDAPruebaMismoNombreUno, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAPruebaMismoNombre";
+    CVTDAPruebaMismoNombreUno() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream&) override { return true; }
+    bool EscribirDatos(CNXOutputStream&) override { return true; }
+};
+class CVTDAPruebaMismoNombreDos : public CVTDAClase<CVTDAPruebaMismoNombreDos, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAPruebaMismoNombre";
+    CVTDAPruebaMismoNombreDos() : CVTDAClase(2) {}
+    bool LeerDatos(CNXInputStream&) override { return true; }
+    bool EscribirDatos(CNXOutputStream&) override { return true; }
 };
 
 struct SBorrar {
@@ -100,6 +117,38 @@ TEST_F(Canal, RegistrarDosVecesDejaUnaEntradaYUnaReferencia)
     m_pCanal.reset();
     EXPECT_EQ(p.GetNumReferencias(), 0) << "the channel gives its reference back";
     EXPECT_EQ(CVTDAPing::Crear(true), nullptr);
+}
+
+TEST_F(Canal, UnaClaseSeBuscaPorNombreCategoriaYTipoYLaPrimeraRegistradaGana)
+{
+    const FabricaVTDA uno = FabricaDe<CVTDAPruebaMismoNombreUno>(), dos = FabricaDe<CVTDAPruebaMismoNombreDos>();
+    ASSERT_TRUE(m_pCanal->RegistrarClase(uno));
+    ASSERT_TRUE(m_pCanal->RegistrarClase(dos)) << "the same name in another category is another class";
+    EXPECT_FALSE(m_pCanal->RegistrarClase(uno));
+    const char* nombre = CVTDAPruebaMismoNombreUno::kNombreClase;
+    // A copy of the name, not the class's own text: the name is compared, not its address.
+    const std::string copia = nombre;
+    // category asked, name, kind, the class found (null: none)
+    const struct {
+        uint32_t categoria;
+        const char* nombre;
+        int32_t tipo;
+        FabricaVTDA esperada;
+    } casos[] = {
+        {0, nombre, kVTDADatos, uno},       {1, nombre, kVTDADatos, uno},
+        {2, copia.c_str(), kVTDADatos, dos}, {4, nombre, kVTDADatos, nullptr},
+        {0, nombre, kVTDAJugadorEntra, nullptr}, {0, "CVTDAPruebaMismoNombr", kVTDADatos, nullptr},
+        {0, "CVTDAPing", kVTDADatos, FabricaDe<CVTDAPing>()}, {0, CVTDANewPlayer::kNombreClase, kVTDAJugadorEntra, FabricaDe<CVTDANewPlayer>()},
+        {0, nullptr, kVTDADatos, nullptr},
+    };
+    for (const auto& c : casos) {
+        Ptr m(m_pCanal->BuscarClase(c.categoria, c.nombre, c.tipo));
+        EXPECT_EQ(m ? m->GetFabrica() : nullptr, c.esperada) << c.categoria << " " << (c.nombre ? c.nombre : "(null)") << " " << c.tipo;
+    }
+    Ptr m(m_pCanal->Instancia(dos, false));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->m_nCategoria, 2u);
+    EXPECT_EQ(m_pCanal->Instancia(FabricaDe<CVTDAPruebaNombreTreintaLetras>(), false), nullptr) << "not registered";
 }
 
 TEST_F(Canal, FormaEnElCableYLoQueNoSeEnvia)
