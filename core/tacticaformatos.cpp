@@ -17,12 +17,21 @@ void LeerArrayTactica(int16_t* v, CNXInputStream& f)
 {
     uint8_t bytes[kBytesArrayTactica];
     const int leidos = f.Read(bytes, kBytesArrayTactica);
+    if constexpr (std::endian::native == std::endian::little) {
+        // The values lie in memory as on file.
+        std::memcpy(v, bytes, static_cast<std::size_t>(leidos / 2) * 2);
+        return;
+    }
     for (int i = 0; i < leidos / 2; ++i)
         v[i] = static_cast<int16_t>(static_cast<uint16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8));
 }
 
 void EscribirArrayTactica(const int16_t* v, CNXOutputStream& f)
 {
+    if constexpr (std::endian::native == std::endian::little) {
+        f.Write(v, kBytesArrayTactica);
+        return;
+    }
     uint8_t bytes[kBytesArrayTactica];
     for (int i = 0; i < CTactica::kNumZonas; ++i) {
         const uint16_t u = static_cast<uint16_t>(v[i]);
