@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <openssl/crypto.h>
+
 #include <cstring>
 #include <exception>
 #include <thread>
@@ -320,6 +322,22 @@ void SemillasMensajesCanal(CSemillas& semillas)
 
 namespace {
 
+// The game's data classes but the whole online game: a group item of that class would make a new
+// game from the database for each input that names it (the first index of the table, the one
+// any zero byte names), tens of milliseconds where the group's framing needs microseconds; the
+// whole game's body has its own target.
+void RegistrarClasesMotorFuzzRed(CVTDADB& bd)
+{
+    int n = 0;
+    const SClaseTablaVTDA* tabla = TablaClasesDatosVTDA(n);
+    for (int i = 0; i < n; ++i)
+        if (tabla[i].m_pFabrica != FabricaDe<CVTDAPartida>())
+            bd.RegistrarClase(tabla[i].m_pFabrica, tabla[i].m_bSoloLectura);
+    const SDependenciaVTDA* deps = DependenciasDatosVTDA(n);
+    for (int i = 0; i < n; ++i)
+        bd.AnadirDependencia(deps[i].m_pA, deps[i].m_pB, deps[i].m_bAmbas);
+}
+
 // The two engines the database readers are tried on: a client with an
 // outstanding request 7 and a server whose user 2 holds every class for writing.
 struct SMotoresFuzzRed {
@@ -333,8 +351,8 @@ struct SMotoresFuzzRed {
         servidor.m_bServidor = 1;
         cliente.Inicializar(&canalCliente, 0);
         servidor.Inicializar(&canalServidor, 0);
-        cliente.RegistrarClasesDatos();
-        servidor.RegistrarClasesDatos();
+        RegistrarClasesMotorFuzzRed(cliente);
+        RegistrarClasesMotorFuzzRed(servidor);
         cliente.m_aPeticionesPendientes = {7};
         servidor.AnadirUsuario(2);
         for (size_t i = 0; i < servidor.NumClases(); ++i)
@@ -473,25 +491,32 @@ namespace {
 
 void RondaServidorFuzz(const uint8_t* datos, size_t tamano);
 
-// Runs a trial on a thread of its own, whose game context (one a thread) it makes and destroys, so
-// that the shared sample world the other targets read stays as it is; a failure comes back here.
+// Runs a trial on a thread of the target's own, made once, whose game context (one a thread) is
+// made for the input and destroyed after it, so that the shared sample world the other targets
+// read stays as it is and no input sees what an earlier one left (and what an input allocates
+// it frees, which the fuzzer's leak check counts); a failure comes back here.
 void EnHiloConJuegoFuzz(void (*prueba)(const uint8_t*, size_t), const uint8_t* datos, size_t tamano)
 {
-    std::exception_ptr fallo;
-    std::thread hilo([&] {
-        try {
-            CrearContextoJuego();
-            struct SFinFuzzRed {
-                ~SFinFuzzRed() { DestruirContextoJuego(); }
-            } fin;
-            prueba(datos, tamano);
-        } catch (...) {
-            fallo = std::current_exception();
-        }
+    // The thread's own context is dropped at once: each input makes its own.
+    static CHiloJuegoFuzz hilo(
+        [] {
+            DestruirContextoJuego();
+            return true;
+        },
+        [] {});
+    hilo.Ejecutar([&] {
+        CrearContextoJuego();
+        struct SFinFuzzRed {
+            ~SFinFuzzRed()
+            {
+                DestruirContextoJuego();
+                // The TLS library's state of this thread (its error queue), which a thread of each
+                // input's gave back when it ended.
+                OPENSSL_thread_stop();
+            }
+        } fin;
+        prueba(datos, tamano);
     });
-    hilo.join();
-    if (fallo)
-        std::rethrow_exception(fallo);
 }
 
 }  // namespace
