@@ -419,7 +419,11 @@ void CPanelJugadores::PaintWindow(CGFXDrawContext& dc)
             dc.DrawBitmap(g_aRolCampo[rol], x - 22, fila(4));
         }
         const int y = fila(4);
+        // The role's name ends at the drop-down: a long one takes a narrower face.
+        CGFXFontInfo* antes = dc.GetFont();
+        dc.SetFont(GFXFuenteQueCabe({"helcb11", "helcb10", "helcb9"}, tx_MIXED::TX_ROLES2[rol], 166 - x));
         dc.Text(CRectangulo(x, y, 166, y + kAltoFilaPanel), tx_MIXED::TX_ROLES2[rol], flags);
+        dc.SetFont(antes);
     }
     valor(5, TextoPlaza(j));
     if (j.EstaLesionado())
