@@ -618,7 +618,8 @@ bool CHumanoSim::EnVentanaContacto()
     const CAnimacionSim* a = Actual();
     if (!PoseeBalon() || !a || !a->TieneVentana())
         return false;
-    const int f = m_Esq.GetFrameCnt();
+    // The frame as posed: a looping record's counter runs on past its length.
+    const int f = CiclicoHum(m_Esq.GetFrameCnt(), a->GetNumFrames());
     return f >= a->GetPrimerContacto() && f <= a->GetUltimoContacto();
 }
 

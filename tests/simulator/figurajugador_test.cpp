@@ -1558,6 +1558,30 @@ TEST(FiguraJugador, ElBalonQueLlevaSeLeQuedaDentroDeSuRadioYSinoSeLeEscapa)
     }
 }
 
+// The contact frames are read on the frame as posed: a looping dribble's counter runs on past its
+// length and the ball held in it is in its window lap after lap; a pass record's run-up is not.
+TEST(FiguraJugador, SuVentanaDeContactoSeLeeEnElFotogramaPuesto)
+{
+    JugadorConFigura t;
+    CBalon& b = t.s.m_Balon;
+    CFiguraJugador* f = t.j.Figura();
+    b.ColocarEn(t.j.PuntoContacto());
+    b.PonerPoseedor(&t.j);
+    ASSERT_TRUE(f->JugarHastaActual(17, 1));
+    const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(17);
+    ASSERT_TRUE(a && a->GetPrimerContacto() == 0 && a->GetUltimoContacto() == a->GetNumFrames() - 1);
+    for (int k : {3, a->GetNumFrames(), a->GetNumFrames() + 3, 5 * a->GetNumFrames() + 1}) {
+        f->m_Esq.SetFrameCnt(k);
+        EXPECT_TRUE(f->EnVentanaContacto()) << "frame counter " << k;
+    }
+    ASSERT_TRUE(f->JugarHastaActual(103, 11));
+    const CAnimacionSim* pase = t.s.m_pAnimaciones->ObtenerAnimacion(103);
+    f->m_Esq.SetFrameCnt(pase->GetPrimerContacto() - 1);
+    EXPECT_FALSE(f->EnVentanaContacto());
+    f->m_Esq.SetFrameCnt(pase->GetPrimerContacto());
+    EXPECT_TRUE(f->EnVentanaContacto());
+}
+
 TEST(FiguraJugador, ElBalonQueLlevaSePreveAlPasoDeSuFigura)
 {
     for (float rapidez : {0.17f, kCarreraFiguraJug}) {
