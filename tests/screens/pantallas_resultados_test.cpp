@@ -12,6 +12,9 @@
 #include "app/ventanamensaje.h"
 #include "core/listacompeticiones.h"
 #include "core/opciones.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/superficie.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallaclasificacion.h"
@@ -257,6 +260,26 @@ TEST_F(PantallasResultados, LasDosPantallasTienenFondo)
     EXPECT_FALSE(Pantalla<CPantallaClasificacion>().Fondo().IsEmpty());
 }
 
+// The cups button shows what it opens (it was a plain blue box): a cup and the list's arrow, light
+// on the resting button, dark on the lit one, each standing out from the button's ground.
+TEST_F(PantallasResultados, ElBotonDeCopasLlevaUnaCopaYSuFlecha)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    for (const char* ruta : {"Graficos\\comps\\bot_off.bmp", "Graficos\\comps\\bot_on.bmp"}) {
+        CGFXSurface s;
+        ASSERT_TRUE(s.Create(ruta, 0, -1, 32)) << ruta;
+        ASSERT_EQ(s.Width(), 42);
+        const CColor fondo(s.GetPixel(3, 3) & 0xFFFFFF);
+        int copa = 0, flecha = 0;
+        for (int y = 0; y < s.Height(); ++y)
+            for (int x = 0; x < s.Width(); ++x)
+                if (GFXContraste(CColor(s.GetPixel(x, y) & 0xFFFFFF), fondo) >= 3.0)
+                    ++(x < 25 ? copa : flecha);
+        EXPECT_GT(copa, 40) << ruta << ": no cup";
+        EXPECT_GT(flecha, 6) << ruta << ": no arrow";
+    }
+}
+
 TEST_F(PantallasResultados, ElMenuDeCopasEnSuOrdenYColumnas)
 {
     const uint16_t n = 0xFFFF;
@@ -289,8 +312,8 @@ TEST_F(PantallasResultados, ElMenuDeCopasEnSuOrdenYColumnas)
     ASSERT_TRUE(p.Menu().IsCreated());
     ASSERT_EQ(p.GetNumOpcionesMenu(), 6);
     EXPECT_EQ(p.Menu().GetRect(), CRectangulo(336, 357, 336 + CPantallaResultados::kAnchoMenu, 357 + 3 * 12 + 22));
-    EXPECT_EQ(p.OpcionMenu(0).GetRect(), CRectangulo(4, 3, 116, 15));
-    EXPECT_EQ(p.OpcionMenu(3).GetRect(), CRectangulo(120, 3, 232, 15));
+    EXPECT_EQ(p.OpcionMenu(0).GetRect(), CRectangulo(4, 3, 154, 15));
+    EXPECT_EQ(p.OpcionMenu(3).GetRect(), CRectangulo(158, 3, 308, 15));
     EXPECT_STREQ(p.OpcionMenu(2).GetText(), "Supercopa 2");
     // The menu is seen over whatever page lies under it: a frame all round and a filled panel. (The
     // screen is drawn as a top window once no main window stands over it.)
@@ -312,9 +335,9 @@ TEST_F(PantallasResultados, ElMenuDeCopasEnSuOrdenYColumnas)
         int i, n;
         CRectangulo rc;
     };
-    const Caso casos[] = {{0, 1, CRectangulo(120, 3, 232, 15)}, {0, 5, CRectangulo(4, 3, 116, 15)},
-                          {1, 5, CRectangulo(4, 15, 116, 27)},  {2, 5, CRectangulo(120, 3, 232, 15)},
-                          {4, 5, CRectangulo(120, 27, 232, 39)}};
+    const Caso casos[] = {{0, 1, CRectangulo(158, 3, 308, 15)}, {0, 5, CRectangulo(4, 3, 154, 15)},
+                          {1, 5, CRectangulo(4, 15, 154, 27)},  {2, 5, CRectangulo(158, 3, 308, 15)},
+                          {4, 5, CRectangulo(158, 27, 308, 39)}};
     for (const Caso& c : casos)
         EXPECT_EQ(CPantallaResultados::RectOpcionMenu(c.i, c.n), c.rc) << c.i << " of " << c.n;
     // Whatever the count, no two items overlap (a long first-column name once ran under the second
@@ -330,6 +353,28 @@ TEST_F(PantallasResultados, ElMenuDeCopasEnSuOrdenYColumnas)
                 EXPECT_TRUE(a.Interseccion(CPantallaResultados::RectOpcionMenu(j, n)).IsEmpty())
                     << i << " and " << j << " of " << n;
         }
+    }
+}
+
+// A long name stands whole in its item: the summer trophies' names ran past their buttons and were
+// cut at the right edge; the face narrows for them, a short name keeps the menu's own face.
+TEST_F(PantallasResultados, LosNombresLargosDelMenuDeCopasCabenEnterosEnSuBoton)
+{
+    Anadir(3000, CDescriptorCompeticion(8, 16, kEspanaInfo, 0, 1, 0), 1, "Copa");
+    Anadir(3002, CDescriptorCompeticion(8, 16, kEspanaInfo, 0, 1, 0), 1, "CIUDAD DE BARCELONA TROPHY");
+    Anadir(3003, CDescriptorCompeticion(8, 16, kEspanaInfo, 0, 1, 0), 1, "Intercontinental Cup of Champions");
+    CPantallaResultados& p = Pantalla<CPantallaResultados>();
+    p.AbrirMenuCopas();
+    ASSERT_EQ(p.GetNumOpcionesMenu(), 3);
+    for (int i = 0; i < 3; ++i) {
+        CGFXButtonControl& o = p.OpcionMenu(i);
+        ASSERT_NE(o.GetFont(), nullptr);
+        const int ancho = o.GetRect().right - o.GetRect().left;
+        EXPECT_LE(o.GetFont()->TextWidth(o.GetText()), ancho) << o.GetText();
+        if (std::string(o.GetText()) == "Copa")
+            EXPECT_EQ(o.GetFont(), GFXGetFontInfo("Helcb11"));
+        else
+            EXPECT_GT(GFXGetFontInfo("Helcb11")->TextWidth(o.GetText()), ancho) << o.GetText() << " is not long";
     }
 }
 

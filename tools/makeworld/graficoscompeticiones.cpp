@@ -341,8 +341,27 @@ bool EscribirGraficosCompeticionesMundo()
                                  ArteTrofeosComp({140, 110, 40}, {60, 45, 15}, {200, 170, 90}));
     ok = ok && GrabarGraficoComp("Graficos\\comps\\selec_trofeos_arg.bmp",
                                  ArteTrofeosComp({90, 140, 190}, {30, 60, 90}, {170, 200, 230}));
-    ok = ok && GrabarGraficoComp("Graficos\\comps\\bot_off.bmp", RampaComp(42, 19, {60, 90, 140}, {30, 45, 80}, {120, 160, 220}));
-    ok = ok && GrabarGraficoComp("Graficos\\comps\\bot_on.bmp", RampaComp(42, 19, {110, 150, 210}, {60, 90, 140}, {200, 220, 250}));
+    // The cups button opens the list of the country's cups: a cup and the list's arrow beside it.
+    auto botonCopas = [](bool encendido) {
+        constexpr int ancho = 42, alto = 19;
+        CLienzoMundo l(ancho, alto);
+        l.Color(encendido ? SColorMundo{200, 220, 250} : SColorMundo{120, 160, 220});
+        l.Pintar();
+        if (encendido)
+            l.Degradado(1, {110, 150, 210}, alto - 1, {60, 90, 140});
+        else
+            l.Degradado(1, {60, 90, 140}, alto - 1, {30, 45, 80});
+        l.Rectangulo(1, 1, ancho - 2, alto - 2);
+        const SColorMundo tinta = encendido ? SColorMundo{20, 35, 70} : SColorMundo{255, 255, 255};
+        DibujarPictograma(l, EPictograma::Trofeo, 15, alto / 2.0, 8, tinta);
+        const double xy[] = {27, 7.5, 35, 7.5, 31, 12.5};
+        l.Poligono(xy, 3);
+        l.Color(tinta);
+        cairo_fill(l.Cr());
+        return l.Imagen();
+    };
+    ok = ok && GrabarGraficoComp("Graficos\\comps\\bot_off.bmp", botonCopas(false));
+    ok = ok && GrabarGraficoComp("Graficos\\comps\\bot_on.bmp", botonCopas(true));
     ok = ok && GrabarGraficoComp("Graficos\\comps\\bot_alpha.bmp", MascaraComp(42, 19, 255));
     const char* const copas[][2] = {
         {"r_copa_francia", "copa_francia big"}, {"r_copa alemana", "copa alemana big"},

@@ -17,6 +17,7 @@
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/lienzo/fichero.h"
@@ -311,7 +312,8 @@ void CPantallaResultados::AbrirMenuCopas()
         m_apOpciones.emplace_back(boton);
         boton->Create(&m_Menu, RectOpcionMenu(i, n), nombre, 2099232, kIdOpcionMenu,
                       gris ? CColor(128, 128, 128) : CColor(255, 255, 255));
-        boton->SetFont("Helcb11", false);
+        // A long name (the summer trophies, in English and German) takes a narrower face, whole.
+        boton->SetFont(GFXFuenteQueCabe({"Helcb11", "helncb10", "helncr10", "futcon8"}, nombre, kAnchoOpcionMenu - 2), false);
         boton->SetData(v);
     }
     m_Menu.SetTimer(CMenuCopas::kTimer, CMenuCopas::kPrimeraEspera_ms);

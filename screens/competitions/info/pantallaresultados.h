@@ -68,7 +68,7 @@ public:
     // Where item i of n stands in the menu: the first n / 2 in the left column, the rest in the right.
     static CRectangulo RectOpcionMenu(int i, int n);
     // The cups menu's width: two columns of kAnchoOpcionMenu side by side, with their margins.
-    static constexpr int kAnchoOpcionMenu = 112;
+    static constexpr int kAnchoOpcionMenu = 150;
     static constexpr int kAnchoMenu = 4 + 2 * kAnchoOpcionMenu + 4 + 4;
 
     CPaginaResultadosMostrada& Pagina() { return m_Pagina; }
