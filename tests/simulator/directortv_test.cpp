@@ -1044,20 +1044,9 @@ TEST(CamaraEstado, AnguloDeTarjetaEnSusDosTramos)
 TEST(CamaraEstado, EnUnPartidoCadaGolTieneSuSecuenciaYElPartidoNoCambia)
 {
     // Whole matches as the match day plays them: every goal gets the goal's sequence, and the same
-    // seed gives the same match whatever the director drew. A side rated 99 throughout against one
-    // rated 30 scores in about one shortest match of four (equal sides in one of twenty-five): two
-    // seeds that score in today's play, and the next ones while no goal has been scored.
-    const auto partido = [](uint32_t semilla) {
-        std::unique_ptr<CControlPartido> c = simtest::Control();
-        for (int lado = 0; lado < 2; ++lado)
-            for (CJugadorControl& j : c->m_aEquipos[lado].m_aJugadores) {
-                const int valor = lado == 0 ? 99 : 30;
-                j.m_nMedia = valor;
-                std::fill(std::begin(j.m_anCualidades), std::end(j.m_anCualidades), valor);
-                std::fill(std::begin(j.m_anExtra), std::end(j.m_anExtra), valor);
-            }
-        return CPartidoPrueba(std::move(c), semilla);
-    };
+    // seed gives the same match whatever the director drew. The uneven sides (ControlDesigual), on
+    // two seeds that score in today's play, and on the next ones while no goal has been scored.
+    const auto partido = [](uint32_t semilla) { return CPartidoPrueba(simtest::ControlDesigual(), semilla); };
     int goles = 0;
     // Seeds 3 and 24, then 25, 26 and on.
     for (uint32_t i = 0, semilla = 3u; i < 2u || (goles == 0 && semilla < 400u);

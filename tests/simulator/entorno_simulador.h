@@ -1,6 +1,8 @@
 // A live match object of two made-up sides for the simulator's tests, and a headless simulator on it.
 #pragma once
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -48,6 +50,21 @@ inline std::unique_ptr<CControlPartido> Control(int modo = COpcionesPartido::kMo
     c->m_Datos.m_nTerreno = 1;
     LlenarLado(c->m_aEquipos[0], 100, 1000);
     LlenarLado(c->m_aEquipos[1], 200, 2000);
+    return c;
+}
+
+// Every rating of the home side 99 and of the away side 30: the short match then has a goal in
+// about one seed of four (between the even sides, one of twenty-five), for the cases that need goals.
+inline std::unique_ptr<CControlPartido> ControlDesigual()
+{
+    std::unique_ptr<CControlPartido> c = Control();
+    for (int lado = 0; lado < 2; ++lado)
+        for (CJugadorControl& j : c->m_aEquipos[lado].m_aJugadores) {
+            const int valor = lado == 0 ? 99 : 30;
+            j.m_nMedia = valor;
+            std::fill(std::begin(j.m_anCualidades), std::end(j.m_anCualidades), valor);
+            std::fill(std::begin(j.m_anExtra), std::end(j.m_anExtra), valor);
+        }
     return c;
 }
 

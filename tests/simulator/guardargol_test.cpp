@@ -750,12 +750,13 @@ TEST(RepeticionGol, LaLetraRParpadeaYSeQuitaAlTerminar)
 TEST(RepeticionGol, ConRepeticionesElPartidoEsElMismo)
 {
     int goles = 0, conGoles = 0;
-    // The first two seeds whose short match has goals.
-    for (uint32_t semilla = 1; semilla <= 40 && conGoles < 2; ++semilla) {
+    // The first two seeds from 23 whose short match between the uneven sides has goals (23 and 24 in
+    // today's play).
+    for (uint32_t semilla = 23; semilla <= 80 && conGoles < 2; ++semilla) {
         std::string registros[2];
         int repeticiones[2] = {}, golesPartido = 0;
         for (int con = 0; con < 2; ++con) {
-            simtest::CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, semilla);
+            simtest::CPartidoPrueba p(simtest::ControlDesigual(), semilla);
             p.control->m_Opciones.m_bRepeticiones = con ? 1 : 0;
             simtest::JugarHastaElFinal(*p.sim);
             registros[con] = simtest::Registro(*p.control);
