@@ -318,11 +318,11 @@ struct PartidoEnDosProcesos : ::testing::Test {
 
 TEST_F(PartidoEnDosProcesos, BothMachinesEndWithTheSameScoreAndEvents)
 {
-    // The short match has a foul in about half its seeds, and the authority's first foul is a
+    // The short match has a foul in some of its seeds, and the authority's first foul is a
     // booking: the seeds are played in turn until one has a card, so that the records compared hold
-    // one (each seed plays the same match on every run).
+    // one (each seed plays the same match on every run). Seed 16 has one in today's play.
     SResultado a, b;
-    for (const char* semilla : {"12", "15", "17", "11", "13", "14", "16", "18", "19", "20"}) {
+    for (const char* semilla : {"16", "12", "15", "17", "11", "13", "14", "18", "19", "20"}) {
         puerto = std::to_string(PuertoLibreTCP());  // a port of its own for each match
         const auto [autoridad, seguidor] = Lanzar("", semilla);
         ASSERT_GT(autoridad, 0);
