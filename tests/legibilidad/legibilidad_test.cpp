@@ -27,6 +27,7 @@
 #include "app/lanzador.h"
 #include "app/managerapp.h"
 #include "app/ventanaprincipal.h"
+#include "comun/graficos_pantallas.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -173,8 +174,9 @@ public:
         std::filesystem::create_directories(m_sCarpeta + "/save");
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
-        // The screens' pictures too: a text's contrast is judged against what lies beneath it.
-        if (!GenerarMundo(opciones) || !EscribirGraficosPantallasMundo() || !GrabarPlantillasMuestra(m_sCarpeta.c_str()))
+        // The screens' pictures too (drawn once a run, tests/comun/graficos_pantallas.h): a text's
+        // contrast is judged against what lies beneath it.
+        if (!GenerarMundo(opciones) || !GraficosPantallasPrueba() || !GrabarPlantillasMuestra(m_sCarpeta.c_str()))
             return;
         GFXIniciarPruebas();
         CRORIridow::openModesOn = false;
