@@ -3,8 +3,10 @@
 // its links, cleared by a second click, and the picture each kind of news takes.
 #include <string>
 
+#include "app/textoenlaces.h"
 #include "club/noticias.h"
 #include "entorno_club.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "screens/club/management/klbwinnoticias.h"
 #include "comun/graficos_pantallas.h"
 
@@ -132,6 +134,24 @@ TEST_F(Noticias, AClickShowsTheArticleAndASecondClearsIt)
     EXPECT_EQ(p.Articulo().Evento(), nullptr);
     EXPECT_EQ(p.Articulo().GetTextoPlano(), "");
     EXPECT_FALSE(PulsarId(&p, KLBWinNoticias::kIdPrimeraFila + 2)) << "an empty row is disabled";
+}
+
+// An article's body is written in black, its names in dark red: on the screen's own background the
+// whole text area lies on a light plate (it was the dark blue ground, the text unreadable).
+TEST_F(Noticias, TheArticlesBodyLiesOnALightPlate)
+{
+    KLBWinNoticias& p = Abrir();
+    ASSERT_FALSE(p.Fondo().IsEmpty());
+    const CRectangulo articulo = p.Articulo().GetRect();
+    // The body's area inside the article, on the background (which starts below the 52-row top bar).
+    const CRectangulo area(articulo.left + 60, articulo.top + 60 - 52, articulo.left + 290, articulo.top + 190 - 52);
+    int pocas = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
+            const CColor c(p.Fondo().GetPixel(x, y) & 0xFFFFFF);
+            pocas += GFXContraste(c, CColor(0, 0, 0)) < 7.0 || GFXContraste(c, CColor(CTextoEnlaces::kColorEnlace)) < 4.5;
+        }
+    EXPECT_EQ(pocas, 0) << "pixels of the body's area where its text would not read";
 }
 
 TEST_F(Noticias, EachKindOfNewsHasItsPicture)

@@ -100,6 +100,16 @@ void PlacasCalendarioGrafico(CImagenMundo& fondo)
     PonerPlacasGrafico(fondo, placas);
 }
 
+// The newspaper screen's background: an article's body is written in black with its names in dark
+// red (the article's text area, from (387, 379) to (617, 509) on the screen), so it lies on a plate.
+constexpr unsigned kFondoNoticias = 44;
+
+void PlacaArticuloGrafico(CImagenMundo& fondo)
+{
+    const SPlacaGrafico placas[] = {{381, 375, 623, 513}};
+    PonerPlacasGrafico(fondo, placas);
+}
+
 // The shop screen's background: its figures and the unit cost are written in black, each on a plate
 // (the rows with their caption on the same line leave the caption's place clear).
 constexpr unsigned kFondoTienda = 30;
@@ -528,6 +538,8 @@ bool EscribirGraficosPantallasMundo()
             PlacasTacticasGrafico(fondo);
         if (n == kFondoHub)
             PlacaNoticiasGrafico(fondo);
+        if (n == kFondoNoticias)
+            PlacaArticuloGrafico(fondo);
         if (n == kFondoRecords)
             PlacasRecordsGrafico(fondo);
         if (n == kFondoTienda)
