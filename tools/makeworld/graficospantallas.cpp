@@ -495,12 +495,16 @@ bool EscribirGraficosWidgets()
                                  DibujarBanderaOndeandoMundo(COpcionesMundo().m_nSemilla, liga.pais, 86, 83, false));
     ok = ok && GrabarGrafico("graficos\\seleccioneuro\\bandera_alpha.bmp",
                              DibujarBanderaOndeandoMundo(COpcionesMundo().m_nSemilla, 22, 86, 83, true));
-    // The drop-down button of the squad's views, the market's filter and the player card's positions:
-    // an arrow pointing down, where their lists open.
+    // The drop-down button of the squad's views, the market's filter, the country and division
+    // selectors and the player card's positions: an arrow pointing down, where their lists open. Most
+    // of them are drop-down buttons that set their picture 6 pixels in from their right edge, so a
+    // 16-pixel one shows the picture's right 10 columns: the arrow stands there.
     ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\bar00_Off.bmp",
-                             BotonFlechaMundo(16, 16, {40, 80, 140}, {20, 40, 80}, {120, 150, 200}, {255, 255, 255}, EFlechaBoton::Abajo));
+                             BotonFlechaMundo(16, 16, {40, 80, 140}, {20, 40, 80}, {120, 150, 200}, {255, 255, 255},
+                                              EFlechaBoton::Abajo, 11, 7));
     ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\bar00_On.bmp",
-                             BotonFlechaMundo(16, 16, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}, {40, 30, 10}, EFlechaBoton::Abajo));
+                             BotonFlechaMundo(16, 16, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}, {40, 30, 10},
+                                              EFlechaBoton::Abajo, 11, 7));
     ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\bar00_alpha.bmp", MascaraGrafico(16, 16, 255));
     // The mini-pitch's markers: plain discs, as the screen writes the shirt number on them; the
     // attacking place (arrow) orange, the defending one (ball) blue, the rival's ball red.

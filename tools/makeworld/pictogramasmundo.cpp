@@ -649,7 +649,7 @@ CImagenMundo BotonRedondoMundo(int lado, SColorMundo color, bool encendido, EPic
 }
 
 CImagenMundo BotonFlechaMundo(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde,
-                              SColorMundo tinta, EFlechaBoton d)
+                              SColorMundo tinta, EFlechaBoton d, double centro, int anchoFlecha)
 {
     CLienzoMundo l(ancho, alto);
     l.Color(borde);
@@ -658,8 +658,9 @@ CImagenMundo BotonFlechaMundo(int ancho, int alto, SColorMundo arriba, SColorMun
     l.Rectangulo(1, 1, ancho - 2, alto - 2);
     // The triangle: its base across the button, its tip the way it points, about half the
     // button's smaller side long.
-    const double cx = ancho / 2.0, cy = alto / 2.0;
-    const double a = std::max(2.0, (std::min(ancho, alto) - 6) / 2.0);
+    const double cx = centro < 0 ? ancho / 2.0 : centro, cy = alto / 2.0;
+    const int lado = anchoFlecha > 0 ? std::min(anchoFlecha + 6, std::min(ancho, alto)) : std::min(ancho, alto);
+    const double a = std::max(2.0, (lado - 6) / 2.0);
     double xy[6];
     switch (d) {
     case EFlechaBoton::Arriba: xy[0] = cx - a; xy[1] = cy + a * 0.6; xy[2] = cx + a; xy[3] = cy + a * 0.6; xy[4] = cx; xy[5] = cy - a * 0.6; break;

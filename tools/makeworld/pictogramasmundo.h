@@ -65,7 +65,8 @@ CImagenMundo BotonRedondoMundo(int lado, SColorMundo color, bool encendido, EPic
 enum class EFlechaBoton { Arriba, Abajo, Izquierda, Derecha };
 
 // A small rectangular button: a one-pixel border in `borde`, a vertical ramp from `arriba` to
-// `abajo` inside it and a filled triangle in `tinta` in its middle pointing `d` (the drop-down
-// buttons: their lists open the way the arrow points).
+// `abajo` inside it and a filled triangle in `tinta` pointing `d` (the drop-down buttons: their lists
+// open the way the arrow points), centred on the column `cx` (the middle when below 0) and sized
+// to fit `anchoFlecha` pixels across when that is above 0.
 CImagenMundo BotonFlechaMundo(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde,
-                              SColorMundo tinta, EFlechaBoton d);
+                              SColorMundo tinta, EFlechaBoton d, double cx = -1, int anchoFlecha = 0);
