@@ -53,11 +53,12 @@ std::string g_sPrograma;
 // The follower that dies at half time: its skip key is read every tick, and the reading ends the
 // process once the second half has begun.
 const CSimulador* g_pMoribundo = nullptr;
-// The frozen follower stops instead (the link stays up and nothing more is heard) once it has applied
-// 10 s of ticks, past its heartbeat at 8 s: early in the first half, so that the wait for it to stop is
-// that of the two loads and a few seconds of play, not of a half played on a loaded machine.
+// The frozen follower stops instead (the link stays up and nothing more is heard) a second of ticks
+// into the match, after its first heartbeat: frozen at half time, a follower that a loaded machine
+// kept from beating for 10 s was left by the authority before it got there, and ended instead of
+// stopping.
 bool g_bCongelar = false;
-constexpr int32_t kTicksAntesDeCongelar = 300;
+constexpr int32_t kTicksAntesDeCongelar = 30;
 
 // The authority's first foul before any booking is a booking (the simulator's hook before a foul):
 // the short match seldom has a card of its own, and the follower's record of the card is compared
@@ -391,21 +392,25 @@ TEST_F(PartidoEnDosProcesos, TheAuthorityLeavesAfterTenSecondsOfAFrozenFollower)
     const auto [autoridad, seguidor] = Lanzar("congelar");
     ASSERT_GT(autoridad, 0);
     ASSERT_GT(seguidor, 0);
-    // The follower stopping 10 s into the match.
-    bool parado = false;
-    for (int i = 0; i < 2800 && !parado; ++i) {
+    // The follower stopping a second into the match (not ending: then the wait is over too).
+    bool parado = false, terminado = false;
+    for (int i = 0; i < 2800 && !parado && !terminado; ++i) {
         int estado = 0;
-        if (waitpid(seguidor, &estado, WNOHANG | WUNTRACED) == seguidor)
+        if (waitpid(seguidor, &estado, WNOHANG | WUNTRACED) == seguidor) {
             parado = WIFSTOPPED(estado);
-        else
+            terminado = !parado;
+        } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
     }
     const auto congelado = std::chrono::steady_clock::now();
-    EXPECT_TRUE(parado);
+    EXPECT_TRUE(parado) << (terminado ? "the follower ended before it froze" : "the follower never froze");
     EXPECT_EQ(Esperar(autoridad, 60), 0);
     const double espera = std::chrono::duration<double>(std::chrono::steady_clock::now() - congelado).count();
-    kill(seguidor, SIGKILL);
-    waitpid(seguidor, nullptr, 0);
+    if (!terminado) {  // (an ended one has been waited for: its number may be another's now)
+        kill(seguidor, SIGKILL);
+        waitpid(seguidor, nullptr, 0);
+    }
     std::printf("the authority left %.1f s after the follower froze\n", espera);
     const SResultado a = Resultado(1);
     ASSERT_TRUE(a.leido);
