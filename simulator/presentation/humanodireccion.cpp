@@ -83,8 +83,8 @@ void CHumanoSim::IrA(float x, float y, float, int ritmo, bool mirar)
 {
     const C3DPoint& m = m_Malla.Posicion();
     bool mantener = true;
-    const float a = DireccionDir(m, x, y);
-    if (std::fabs(NormDir(a - DireccionDir(m, m_vObjetivo.x, m_vObjetivo.y))) > kGrado60Dir)
+    const float a = NormDir(Atan2Figura(y - m.y, x - m.x));
+    if (std::fabs(NormDir(a - NormDir(Atan2Figura(m_vObjetivo.y - m.y, m_vObjetivo.x - m.x)))) > kGrado60Dir)
         mantener = false;
     if (!mirar || EnVentanaContacto()) {
         const int t = TipoActual();

@@ -2,6 +2,7 @@
 #include "simulator/presentation/humanosim.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -143,17 +144,29 @@ void CHumanoSim::PonerOrientacion(float angulo)
     m_Malla.Orientacion(0.0f, 0.0f, NormHum(angulo + kPiHum / 2.0f));
 }
 
+float CHumanoSim::Atan2Figura(float dy, float dx) const
+{
+    const uint32_t y = std::bit_cast<uint32_t>(dy);
+    const uint32_t x = std::bit_cast<uint32_t>(dx);
+    for (const SAtan2Figura& e : m_aAtan2)
+        if (e.hecho && e.dy == y && e.dx == x)
+            return e.angulo;
+    m_aAtan2[1] = m_aAtan2[0];
+    m_aAtan2[0] = {y, x, std::atan2(dy, dx), true};
+    return m_aAtan2[0].angulo;
+}
+
 void CHumanoSim::GirarHacia(const C3DPoint& p)
 {
     const C3DPoint& m = m_Malla.Posicion();
-    PonerOrientacion(NormHum(std::atan2(p.y - m.y, p.x - m.x)));
+    PonerOrientacion(NormHum(Atan2Figura(p.y - m.y, p.x - m.x)));
 }
 
 void CHumanoSim::ActualizarVelocidad()
 {
     const C3DPoint& m = m_Malla.Posicion();
     if (m_vObjetivo.x != m.x || m_vObjetivo.y != m.y || m_vObjetivo.z != m.z) {
-        const float a = NormHum(std::atan2(m_vObjetivo.y - m.y, m_vObjetivo.x - m.x));
+        const float a = NormHum(Atan2Figura(m_vObjetivo.y - m.y, m_vObjetivo.x - m.x));
         m_vVel = C3DPoint(m_fVelocidad * std::cos(a), m_fVelocidad * std::sin(a), 0.0f);
     } else {
         m_vVel = C3DPoint();

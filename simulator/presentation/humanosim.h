@@ -273,6 +273,10 @@ public:
     void ActualizarVelocidad();
     // The heading: mesh orientation - pi/2, normalised.
     float AnguloOrientacion() const;
+    // atan2(dy, dx), kept for the last two pairs asked: a figure steered at a point asks its
+    // bearing from where it stands two or three times a tick, and a pair of the same bits has the
+    // same angle.
+    float Atan2Figura(float dy, float dx) const;
 
     // ---- animation requests ----------------------------------------------------------------
     bool PonerAnimacion(int registro, bool reiniciar, bool mezcla);
@@ -463,6 +467,14 @@ private:
     C3DPoint ABalon(C3DPoint p, int registro) const;
     void PonerEstado(const CEstadoHumano& e);
     void PosarEntrada(const CEstadoHumano& e);
+
+    // Atan2Figura's last two pairs (the bits of dy and dx) and their angles, the newer first.
+    struct SAtan2Figura {
+        uint32_t dy = 0, dx = 0;
+        float angulo = 0.0f;
+        bool hecho = false;
+    };
+    mutable SAtan2Figura m_aAtan2[2];
 
     // Kept per figure rather than in the shared clips: the link type (4 while a cross-fade
     // runs), the type the cross-fade ends in, the last start frame and leading foot.
