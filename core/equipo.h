@@ -218,6 +218,9 @@ public:
     bool HayAlineadoConIncidencia() const;
     int GetNumLesionados() const;
     int GetMediaPlantilla() const;
+    // The same mean from the squad's sums of the four basic skills, in squad order (`n` of them;
+    // the English clubs' best four fifths are moved to the end of the array).
+    int MediaPlantillaDeSumas(int* sumas, int n) const;
     int GetValorMedio() const;
     bool EsJugadorDelClub(const CJugador* jugador) const;
     bool EsPropietario(const CJugador* jugador) const;

@@ -364,15 +364,28 @@ int CEquipo::GetMediaPlantilla() const
     if (n == 0)
         return 0;
     if (m_nPaisLiga == 30) {
+        CBufferPila<int, 64> buffer(n);
+        int* sumas = buffer.Datos();
+        for (int i = 0; i < n; ++i)
+            sumas[i] = m_aPlantilla[i]->SumaBasicas();
+        return MediaPlantillaDeSumas(sumas, n);
+    }
+    int total = 0;
+    for (const CJugador* j : m_aPlantilla)
+        total += j->SumaBasicas();
+    return total / (4 * n);
+}
+
+int CEquipo::MediaPlantillaDeSumas(int* sumas, int n) const
+{
+    if (n <= 0)
+        return 0;
+    if (m_nPaisLiga == 30) {
         // English clubs are judged by their best four fifths.
         const int cuenta = 8 * n / 10;
         if (cuenta == 0)
             return 0;
         // The best `cuenta` sums are moved to the end, in any order.
-        CBufferPila<int, 64> buffer(n);
-        int* sumas = buffer.Datos();
-        for (int i = 0; i < n; ++i)
-            sumas[i] = m_aPlantilla[i]->SumaBasicas();
         std::nth_element(sumas, sumas + (n - cuenta), sumas + n);
         int total = 0;
         for (int i = n - cuenta; i < n; ++i)
@@ -380,8 +393,8 @@ int CEquipo::GetMediaPlantilla() const
         return total / (4 * cuenta);
     }
     int total = 0;
-    for (const CJugador* j : m_aPlantilla)
-        total += j->SumaBasicas();
+    for (int i = 0; i < n; ++i)
+        total += sumas[i];
     return total / (4 * n);
 }
 

@@ -3,6 +3,7 @@
 // week's notices, the computer clubs' transfers and substitute match, and the
 // board's running evaluation).
 #include "core/aviso.h"
+#include "core/bufferpila.h"
 #include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/empleados.h"
@@ -98,8 +99,10 @@ void CEquipo::PasoSemanal()
                                 ? ExpectativaEquipo(x, m_nId, static_cast<int>(m_nNivel))
                                 : 99;
     // The squad's mean before the week's step: the manager's office and the league's balance
-    // below read it, a computer club without a league nothing.
-    const int media = m_pOficina || m_bLiga ? GetMediaPlantilla() : 0;
+    // below read it, a computer club without a league nothing. A computer league club's is summed
+    // in its walk below, each player's skills read before his own week's step (which is all that
+    // could change them), so that its squad is walked once for both.
+    int media = m_pOficina ? GetMediaPlantilla() : 0;
     const int w = static_cast<int>(CContextoJuego::m_nSemana);
     // Read once: nothing in the week's step changes the options.
     const bool sinRenovaciones = !OpcionActiva(OPCION_RENOVACIONES);
@@ -226,7 +229,10 @@ void CEquipo::PasoSemanal()
             // affiliate only. Nothing in the walk changes the club's league or parent.
             const int animo = AcotarSinSalto(expectativa, 0, 99);
             CEquipo* avisada = sinRenovaciones ? matriz : nullptr;
+            CBufferPila<int, 64> sumas(GetNumJugadores());
+            int n = 0;
             for (CJugador* j : m_aPlantilla) {
+                sumas[n++] = j->SumaBasicas();
                 j->SetAnimo(animo);
                 if (avisada && j->m_Contrato.m_nEquipo == avisada->m_nId && j->GetAnosContrato() == 1 &&
                     !j->m_pCesion && !j->BuscarOfertaJugador(avisada->m_nId)) {
@@ -240,6 +246,7 @@ void CEquipo::PasoSemanal()
                 }
                 j->PasoSemanal();
             }
+            media = MediaPlantillaDeSumas(sumas.Datos(), n);
         } else {
             for (CJugador* j : m_aPlantilla)
                 j->PasoSemanal();
