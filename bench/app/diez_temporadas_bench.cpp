@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <ctime>
 
 #include "app/fabricapantallas.h"
@@ -119,6 +120,9 @@ public:
         if (g_pEstadoInicioDia && g_nCambiosBanco >= 1) {
             for (auto _ : *g_pEstadoInicioDia)
                 benchmark::DoNotOptimize(FijarInicioDia());
+            std::vector<uint8_t> bytes;
+            if (ComponerPartidaGuardada(bytes))
+                g_pEstadoInicioDia->counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
             throw CGFXException(kFlujoMenuInicio, "");
         }
         return CPremios::JugarFecha(fecha);
