@@ -126,13 +126,15 @@ public:
 
 // Two simulators of one match: machine 1 authoritative, machine 2 following, joined end to end.
 struct CPartidoEnRed {
-    std::unique_ptr<CControlPartido> controlA = Control();
-    std::unique_ptr<CControlPartido> controlB = Control();
+    std::unique_ptr<CControlPartido> controlA, controlB;
     std::unique_ptr<CSimulador> autoridad;
     std::unique_ptr<CSimulador> seguidor;
     CExtremoBucle a, b;
 
-    explicit CPartidoEnRed(int retraso, uint32_t semilla = 11)
+    // `desiguales`: the uneven sides of simtest::ControlDesigual, for a case that needs goals.
+    explicit CPartidoEnRed(int retraso, uint32_t semilla = 11, bool desiguales = false)
+        : controlA(desiguales ? simtest::ControlDesigual() : Control()),
+          controlB(desiguales ? simtest::ControlDesigual() : Control())
     {
         a.maquina = 1, a.otra = 2, b.maquina = 2, b.otra = 1;
         a.par = &b, b.par = &a;
@@ -260,9 +262,10 @@ TEST(PartidoEnRed, ElSeguidorJuegaElMismoPartidoQueLaAutoridad)
 // the score: it travels out of sequence.
 TEST(PartidoEnRed, UnSeguidorQuePierdeLotesDeEstadoTieneElMismoMarcador)
 {
-    // The first seed whose match has goals (a goalless one would show nothing).
-    for (uint32_t semilla = 11; semilla < 31; ++semilla) {
-        CPartidoEnRed p(0, semilla);
+    // The first seed from 23 whose match between the uneven sides has goals (a goalless one would
+    // show nothing).
+    for (uint32_t semilla = 23; semilla < 43; ++semilla) {
+        CPartidoEnRed p(0, semilla, true);
         p.a.deCada = 4;
             CSimulador& A = *p.autoridad;
         CSimulador& B = *p.seguidor;
@@ -283,7 +286,7 @@ TEST(PartidoEnRed, UnSeguidorQuePierdeLotesDeEstadoTieneElMismoMarcador)
         EXPECT_EQ(static_cast<int>(p.controlA->m_aEventos.GetNum()), A.m_aEquipos[0].m_nGoles + A.m_aEquipos[1].m_nGoles);
         return;
     }
-    FAIL() << "no seed from 11 to 30 gave a match with goals";
+    FAIL() << "no seed from 23 to 42 gave a match with goals";
 }
 
 // The follower's run ends where the authority's end-of-period state reaches it: at the tick of the
