@@ -864,3 +864,82 @@ TEST(Dispositivo3DTexturas, TheSmallMipLevelsOfACutOutKeepItsThreads)
     EXPECT_EQ(impar[0][0], (static_cast<uint32_t>(std::lround(255.0 * std::pow(1.0 / 3.0, 0.75))) << 24) | 0xFFu);
     EXPECT_TRUE(NivelesMipRecorte({1, 2}, 3, 1).empty()) << "a size that does not match";
 }
+
+TEST_F(PruebaDispositivoGL, EachLineOfTextKeepsItsOwnPictureThroughTheDevicesCache)
+{
+    // Three lines drawn alone first; then, picture after picture, one of them again beside a line
+    // never drawn before, until the device has dropped and made again its copies several times.
+    const char* const lineas[3] = {"GOL 2-1", "45:00", "LOCALES"};
+    const char* fuente = "helncb18";
+    const int alto = GFXGetFontInfo(fuente)->GetHeight();
+    ASSERT_GT(alto, 0);
+    const auto zona = [&](std::vector<uint32_t> p) {
+        std::vector<uint32_t> z;
+        for (int y = 10; y < 10 + alto && y < 60; ++y)
+            z.insert(z.end(), p.begin() + y * 160, p.begin() + y * 160 + 160);
+        return z;
+    };
+    std::vector<uint32_t> referencia[3];
+    for (int i = 0; i < 3; ++i) {
+        m_Disp.Clear(kFondoGL);
+        m_Disp.DrawText(4, 10, lineas[i], fuente, kBlancoGL);
+        m_Disp.LeePixeles(m_aPix);
+        referencia[i] = zona(m_aPix);
+    }
+    EXPECT_NE(referencia[0], referencia[1]);
+    for (int k = 0; k < 200; ++k) {
+        m_Disp.Clear(kFondoGL);
+        m_Disp.DrawText(4, 10, lineas[k % 3], fuente, kBlancoGL);
+        const std::string nueva = "LINEA " + std::to_string(k);
+        m_Disp.DrawText(4, 70, nueva.c_str(), fuente, kBlancoGL);
+        m_Disp.LeePixeles(m_aPix);
+        ASSERT_EQ(zona(m_aPix), referencia[k % 3]) << "picture " << k;
+    }
+    // More lines in one picture than the device keeps: each still shows itself.
+    m_Disp.Clear(kFondoGL);
+    for (int k = 0; k < 100; ++k) {
+        const std::string nueva = "OTRA " + std::to_string(k);
+        m_Disp.DrawText(4, 70, nueva.c_str(), fuente, kBlancoGL);
+    }
+    m_Disp.DrawRect(0, 0, 160, 120, kFondoGL);
+    m_Disp.DrawText(4, 10, lineas[1], fuente, kBlancoGL);
+    m_Disp.LeePixeles(m_aPix);
+    EXPECT_EQ(zona(m_aPix), referencia[1]);
+}
+
+TEST_F(PruebaDispositivoGL, MoreMapsThanTheDeviceKeepsAreAllDrawnPictureAfterPicture)
+{
+    // Twelve maps, one small square each in its own colour along a row, drawn in every picture;
+    // then one of them is made again (a new copy of the same map) and shows its new colour.
+    constexpr int kMapas = 12;
+    std::vector<CGFX3DTexture> colores(kMapas + 1);
+    std::vector<Bsp_Map> mapas(kMapas);
+    const auto color = [](int i) { return 0xFF000000u | static_cast<uint32_t>(20 * i + 15) << 16 | 0x40u; };
+    const auto haz = [&](int i, int textura) {
+        Bsp_Map& mapa = mapas[static_cast<std::size_t>(i)];
+        mapa.Nuevo();
+        const float x = -12.0f + 2.0f * static_cast<float>(i);
+        const C3DPoint q[4] = {{x, 0, 0.8f}, {x + 1.6f, 0, 0.8f}, {x + 1.6f, 0, -0.8f}, {x, 0, -0.8f}};
+        ASSERT_TRUE(mapa.AnyadePoligono(q, nullptr, 4, mapa.AnyadeTextura("c"), 0));
+        ASSERT_TRUE(mapa.CambiarTextura("c", &colores[static_cast<std::size_t>(textura)]));
+    };
+    for (int i = 0; i <= kMapas; ++i)
+        Llena(colores[static_cast<std::size_t>(i)], 2, 2, i < kMapas ? color(i) : kVerdeGL);
+    for (int i = 0; i < kMapas; ++i)
+        haz(i, i);
+    for (int imagen = 0; imagen < 4; ++imagen) {
+        if (imagen == 2)
+            haz(5, kMapas);
+        m_Disp.Clear(kFondoGL);
+        for (const Bsp_Map& m : mapas)
+            m_Disp.DrawMapa(m);
+        m_Disp.LeePixeles(m_aPix);
+        for (int i = 0; i < kMapas; ++i) {
+            // The square's middle: x + 0.8 m, 6 pixels a metre from column 80.
+            const int columna = 80 + static_cast<int>(std::lround(6.0 * (-12.0 + 2.0 * i + 0.8)));
+            const uint32_t esperado = imagen >= 2 && i == 5 ? kVerdeGL : color(i);
+            EXPECT_TRUE(ColorCercaGL(m_aPix[60 * 160 + static_cast<std::size_t>(columna)], esperado))
+                << "map " << i << ", picture " << imagen;
+        }
+    }
+}

@@ -166,15 +166,33 @@ void CGFX3DDevice::OlvidaMapas()
     m_mMapas.clear();
 }
 
+void CGFX3DDevice::OlvidaMapasSinUso()
+{
+    for (auto it = m_mMapas.begin(); it != m_mMapas.end();) {
+        if (m_nImagenes - it->second.nUso > 1) {
+            glDeleteBuffers(1, &it->second.nVbo);
+            glDeleteBuffers(1, &it->second.nEbo);
+            glDeleteVertexArrays(1, &it->second.nVao);
+            it = m_mMapas.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 const CGFX3DDevice::SMapaGL* CGFX3DDevice::MapaEnGL(const Bsp_Map& mapa)
 {
     auto it = m_mMapas.find(&mapa);
-    if (it != m_mMapas.end() && it->second.nSerie == mapa.Serie())
+    if (it != m_mMapas.end() && it->second.nSerie == mapa.Serie()) {
+        it->second.nUso = m_nImagenes;
         return &it->second;
-    // A handful of maps are drawn at a time; the copies of others go.
-    if (it == m_mMapas.end() && m_mMapas.size() >= 8)
-        OlvidaMapas();
+    }
+    // A handful of maps are drawn at a time (a stadium of pieces draws more than that in every
+    // picture, and keeps them all); the copies of those no longer drawn go.
+    if (it == m_mMapas.end() && m_mMapas.size() >= kMapasGuardados)
+        OlvidaMapasSinUso();
     SMapaGL& m = m_mMapas[&mapa];
+    m.nUso = m_nImagenes;
     if (!m.nVao) {
         glGenVertexArrays(1, &m.nVao);
         glGenBuffers(1, &m.nVbo);
@@ -605,21 +623,64 @@ int CGFX3DDevice::DrawText(int x, int y, const char* texto, const char* fuente, 
     if (!cobertura || cobertura->IsEmpty() || cobertura->Depth() != 8)
         return ancho;
     AplicaEstados(C3DMatrix(), nullptr, true, 2);
-    glBindTexture(GL_TEXTURE_2D, m_nTexTexto);
+    glBindTexture(GL_TEXTURE_2D, TexturaTexto(fuente, texto, *cobertura));
+    ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
+    Cuadro(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + cobertura->Width()),
+           static_cast<float>(y + cobertura->Height()), 0, 0, 1, 1);
+    return ancho;
+}
+
+unsigned CGFX3DDevice::TexturaTexto(const char* fuente, const char* texto, const CGFXSurface& cobertura)
+{
+    std::string clave = fuente ? fuente : "";
+    clave += '\n';
+    clave += texto;
+    auto it = m_mTextos.find(clave);
+    if (it != m_mTextos.end() && it->second.nAncho == cobertura.Width() && it->second.nAlto == cobertura.Height()) {
+        it->second.nUso = m_nImagenes;
+        return it->second.nId;
+    }
+    if (it == m_mTextos.end() && m_mTextos.size() >= kMaxTextos) {
+        // Full: the lines not drawn in this picture or the one before go (all of them, should a
+        // picture draw more lines than the cache holds).
+        for (auto v = m_mTextos.begin(); v != m_mTextos.end();)
+            if (m_nImagenes - v->second.nUso > 1) {
+                glDeleteTextures(1, &v->second.nId);
+                v = m_mTextos.erase(v);
+            } else {
+                ++v;
+            }
+        if (m_mTextos.size() >= kMaxTextos)
+            OlvidaTextos();
+        it = m_mTextos.end();
+    }
+    if (it == m_mTextos.end())
+        it = m_mTextos.emplace(std::move(clave), STextoGL()).first;
+    STextoGL& t = it->second;
+    if (!t.nId)
+        glGenTextures(1, &t.nId);
+    t.nAncho = cobertura.Width();
+    t.nAlto = cobertura.Height();
+    t.nUso = m_nImagenes;
+    glBindTexture(GL_TEXTURE_2D, t.nId);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, cobertura->Pitch());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, cobertura->Width(), cobertura->Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                 cobertura->Bits());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, cobertura.Pitch());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, cobertura.Width(), cobertura.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 cobertura.Bits());
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
-    Cuadro(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + cobertura->Width()),
-           static_cast<float>(y + cobertura->Height()), 0, 0, 1, 1);
-    return ancho;
+    return t.nId;
+}
+
+void CGFX3DDevice::OlvidaTextos()
+{
+    for (auto& [clave, t] : m_mTextos)
+        glDeleteTextures(1, &t.nId);
+    m_mTextos.clear();
 }
 
 void CGFX3DDevice::DrawSurface(const CGFXSurface& superficie)

@@ -214,6 +214,7 @@ bool CGFX3DDevice::Recrea()
     // The old context's objects went with it.
     m_mTexturas.clear();
     m_mMapas.clear();
+    m_mTextos.clear();
     m_nFbo = m_nColor = m_nProfundidad = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
     for (SPrograma& p : m_aProgramas)
         p = SPrograma();
@@ -347,6 +348,7 @@ void CGFX3DDevice::Destroy()
     CContextoGL& ctx = CContextoGL::Instancia();
     if (ctx.Generacion() == m_nGeneracion && ctx.Activa()) {
         OlvidaMapas();
+        OlvidaTextos();
         for (auto& [t, gl] : m_mTexturas)
             glDeleteTextures(1, &gl.nId);
         if (m_nTexTexto)
@@ -369,6 +371,7 @@ void CGFX3DDevice::Destroy()
         p = SPrograma();
     m_mTexturas.clear();
     m_mMapas.clear();
+    m_mTextos.clear();
     m_aSombraV.clear();
     m_aSombraI.clear();
     if (gDeviceActual == this)
@@ -692,6 +695,7 @@ void CGFX3DDevice::Clear(uint32_t argb)
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     m_bStencilSucio = false;
+    ++m_nImagenes;
 }
 
 void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, bool enPixeles, int modoTex)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/lienzo/3d/geometria.h"
@@ -244,6 +245,7 @@ private:
     };
     struct SMapaGL {
         uint32_t nSerie = 0;
+        unsigned nUso = 0;  // the picture (Clear) it was last drawn in
         unsigned nVao = 0, nVbo = 0, nEbo = 0;
         std::vector<std::vector<STrozoMapa>> aTrozos;  // per texture index (the last: none)
     };
@@ -251,6 +253,9 @@ private:
     bool CajaVisible(const C3DBox& caja, const C3DMatrix& vistaProyeccion) const;
     const SMapaGL* MapaEnGL(const Bsp_Map& mapa);
     void OlvidaMapas();
+    // The copies of the maps not drawn in this picture or the one before.
+    void OlvidaMapasSinUso();
+    static constexpr std::size_t kMapasGuardados = 8;
     void DibujaLote(const SMapaGL& m, int lote, CGFX3DTexture* textura);
     const STexturaGL* Sube(CGFX3DTexture* textura);
     // Sets the program and uniforms for the states; `modoTex` >= 0 makes the
@@ -280,6 +285,19 @@ private:
     // Gathers a shadow; of a closed mesh's only the triangles turned one way.
     void AnyadeSombra(const SVertice3D* v, int nv, const uint32_t* indices, int ni, float opacidad, bool cerrada);
     bool m_bTextoAlfa = false;  // the bound texture is a one-channel coverage picture
+    // The lines of text drawn lately, each in a texture of its own by font and text: the same
+    // line drawn frame after frame is uploaded once. (One texture written again for every line
+    // would also make the driver finish the picture drawn so far from it before each write.)
+    struct STextoGL {
+        unsigned nId = 0;
+        int nAncho = 0, nAlto = 0;
+        unsigned nUso = 0;  // the picture (Clear) it was last drawn in
+    };
+    std::unordered_map<std::string, STextoGL> m_mTextos;
+    unsigned m_nImagenes = 0;
+    static constexpr std::size_t kMaxTextos = 64;
+    unsigned TexturaTexto(const char* fuente, const char* texto, const CGFXSurface& cobertura);
+    void OlvidaTextos();
     std::map<const CGFX3DTexture*, STexturaGL> m_mTexturas;
     std::map<const Bsp_Map*, SMapaGL> m_mMapas;
     // The visible pieces of a batch, nearest first (kept to spare allocations).
