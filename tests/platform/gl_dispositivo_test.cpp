@@ -943,3 +943,34 @@ TEST_F(PruebaDispositivoGL, MoreMapsThanTheDeviceKeepsAreAllDrawnPictureAfterPic
         }
     }
 }
+
+TEST_F(PruebaDispositivoGL, GroundMarkingsBlendInTheirOrderWithWhatIsDrawnBetweenThem)
+{
+    // Looking straight down from 10 m: one metre is 6 pixels, x = 0 column 80, y = 0 row 60.
+    m_Disp.SetView(C3DPoint(0, 0, 10), C3DPoint(0, 0, 0));
+    m_Disp.SetEstado(kEstProfundidad, false);
+    const float recto = static_cast<float>(M_PI / 2);
+    m_Disp.Draw3DLine(C3DPoint(-12, 0, 0), 24, 2, 0, 0.5f);      // along x
+    m_Disp.Draw3DLine(C3DPoint(0, -5, 0), 10, 2, recto, 0.5f);   // along y, over it
+    SCuadroGL rojo(0.5f, 3.0f, -3.0f, 3.0f, 0.0f);
+    for (SVertice3D& v : rojo.v)
+        std::swap(v.y, v.z);  // flat on the ground, x 0.5..3, y -3..3
+    Color(kRojoGL);
+    Cuadro(rojo);
+    m_Disp.Draw3DLine(C3DPoint(-5, 0, 0), 10, 2, 0, 0.25f);      // along x again, fainter
+    // Then from an eye 2 m further along x: a mark after it is drawn in that view.
+    m_Disp.SetView(C3DPoint(2, 0, 10), C3DPoint(2, 0, 0));
+    m_Disp.Draw3DLine(C3DPoint(2, 6, 0), 4, 2, recto, 1.0f);
+    m_Disp.LeePixeles(m_aPix);
+    const auto px = [&](int x, int y) { return m_aPix[static_cast<std::size_t>(y) * 160 + x]; };
+    // Where the three cross: 0.5, then 0.5 over it (0.75), then 0.25 over that (0.8125 of white).
+    EXPECT_TRUE(ColorCercaGL(px(77, 60), 0xFFCFCFCFu, 3));
+    // The first line alone, left of the fainter one.
+    EXPECT_TRUE(ColorCercaGL(px(40, 60), 0xFF808080u, 3));
+    // The red square covers the first line and takes the fainter one over it.
+    EXPECT_TRUE(ColorCercaGL(px(95, 60), 0xFFFF4040u, 3));
+    EXPECT_TRUE(ColorCercaGL(px(95, 45), kRojoGL));
+    // The last mark in the view it was drawn in, not the one before.
+    EXPECT_TRUE(ColorCercaGL(px(80, 15), kBlancoGL));
+    EXPECT_TRUE(ColorCercaGL(px(92, 15), kFondoGL));
+}

@@ -363,6 +363,7 @@ void CGFX3DDevice::IniciaSombras()
 {
     if (!Listo())
         return;
+    VuelcaMarcas();
     VuelcaSombras();
     // A stencil-only clear rewrites the whole depth buffer with it: skip it
     // while no shadow has marked the stencil since the picture was cleared.
@@ -391,6 +392,8 @@ void CGFX3DDevice::AnyadeSombra(const SVertice3D* v, int nv, const uint32_t* ind
             if (indices[i] >= static_cast<uint32_t>(nv))
                 return;
     opacidad = opacidad < 0 ? 0 : (opacidad > 1 ? 1 : opacidad);
+    // Markings gathered before it go first.
+    VuelcaMarcas();
     if (!m_aSombraV.empty() && opacidad != m_fSombraOpacidad)
         VuelcaSombras();
     const uint32_t base = static_cast<uint32_t>(m_aSombraV.size());
@@ -475,20 +478,66 @@ void CGFX3DDevice::DrawMarca(const std::vector<SVertice3D>& v, float nivel)
 {
     if (v.empty() || !Listo())
         return;
+    // Shadows gathered before it go first.
+    VuelcaSombras();
+    SEstados3D e = m_Estados;
+    e.bTranslucido = true;
+    e.bTransparente = false;
+    e.bIluminacion = false;
+    e.bEscribeProfundidad = false;
+    e.bCaras = false;
+    e.material.difuso = SColor3D{1, 1, 1};
+    e.material.fAlfa = nivel >= 0.0f ? (nivel <= 1.0f ? nivel : 1.0f) : 0.0f;
+    // The markings drawn one after another at one level and in one view go together in one draw
+    // (blended in their order all the same).
+    if (!m_aMarcaV.empty() && !MismaPasadaMarcas(e))
+        VuelcaMarcas();
+    if (m_aMarcaV.empty()) {
+        m_MarcaEstados = e;
+        m_mMarcaVista = m_mVista;
+    }
+    m_aMarcaV.insert(m_aMarcaV.end(), v.begin(), v.end());
+}
+
+bool CGFX3DDevice::MismaPasadaMarcas(const SEstados3D& e) const
+{
+    const SEstados3D& m = m_MarcaEstados;
+    if (e.bPerspectiva != m.bPerspectiva || e.fCampo != m.fCampo || e.fCerca != m.fCerca || e.fLejos != m.fLejos ||
+        e.bProfundidad != m.bProfundidad || e.bNiebla != m.bNiebla || e.material.fAlfa != m.material.fAlfa)
+        return false;
+    if (e.bNiebla && (e.fNieblaInicio != m.fNieblaInicio || e.fNieblaFin != m.fNieblaFin ||
+                      e.nieblaColor.r != m.nieblaColor.r || e.nieblaColor.g != m.nieblaColor.g ||
+                      e.nieblaColor.b != m.nieblaColor.b))
+        return false;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            if (m_mVista.e[i][j] != m_mMarcaVista.e[i][j])
+                return false;
+    return true;
+}
+
+void CGFX3DDevice::VuelcaMarcas()
+{
+    if (m_aMarcaV.empty() || m_bVolcandoMarcas)
+        return;
+    if (!Listo()) {
+        m_aMarcaV.clear();
+        return;
+    }
+    m_bVolcandoMarcas = true;
     const SEstados3D guardados = m_Estados;
-    m_Estados.bTranslucido = true;
-    m_Estados.bTransparente = false;
-    m_Estados.bIluminacion = false;
-    m_Estados.bEscribeProfundidad = false;
-    m_Estados.bCaras = false;
-    m_Estados.material.difuso = SColor3D{1, 1, 1};
-    m_Estados.material.fAlfa = nivel >= 0.0f ? (nivel <= 1.0f ? nivel : 1.0f) : 0.0f;
+    const C3DMatrix vista = m_mVista;
+    m_Estados = m_MarcaEstados;
+    m_mVista = m_mMarcaVista;
     AplicaEstados(C3DMatrix(), nullptr, false);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
-    Envia(v.data(), static_cast<int>(v.size()), nullptr, 0);
+    Envia(m_aMarcaV.data(), static_cast<int>(m_aMarcaV.size()), nullptr, 0);
     glDisable(GL_POLYGON_OFFSET_FILL);
     m_Estados = guardados;
+    m_mVista = vista;
+    m_aMarcaV.clear();
+    m_bVolcandoMarcas = false;
 }
 
 void CGFX3DDevice::Draw3DLine(const C3DPoint& inicio, float longitud, float ancho, float angulo, float nivel)

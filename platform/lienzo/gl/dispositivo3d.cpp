@@ -374,6 +374,7 @@ void CGFX3DDevice::Destroy()
     m_mTextos.clear();
     m_aSombraV.clear();
     m_aSombraI.clear();
+    m_aMarcaV.clear();
     if (gDeviceActual == this)
         gDeviceActual = nullptr;
     m_nFbo = m_nColor = m_nProfundidad = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
@@ -685,6 +686,7 @@ void CGFX3DDevice::Clear(uint32_t argb)
     // Shadows not yet sent belonged to the picture being cleared.
     m_aSombraV.clear();
     m_aSombraI.clear();
+    m_aMarcaV.clear();
     glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
     glViewport(0, 0, m_nAncho, m_nAlto);
     glDepthMask(GL_TRUE);
@@ -700,7 +702,10 @@ void CGFX3DDevice::Clear(uint32_t argb)
 
 void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, bool enPixeles, int modoTex)
 {
-    // Gathered shadows go first, under whatever follows them.
+    // Gathered markings and shadows go first, under whatever follows them (one of the two at a
+    // time: each sends the other's before it gathers).
+    if (!m_aMarcaV.empty() && !m_bVolcandoMarcas)
+        VuelcaMarcas();
     if (!m_aSombraV.empty() && !m_bVolcandoSombras)
         VuelcaSombras();
     const SEstados3D& e = m_Estados;
@@ -882,6 +887,7 @@ void CGFX3DDevice::LeePixeles(std::vector<uint32_t>& argb) const
     argb.assign(static_cast<std::size_t>(m_nAncho) * m_nAlto, 0);
     if (!Listo())
         return;
+    const_cast<CGFX3DDevice*>(this)->VuelcaMarcas();
     const_cast<CGFX3DDevice*>(this)->VuelcaSombras();
     std::vector<uint32_t> filas(argb.size());
     glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
@@ -911,6 +917,7 @@ void CGFX3DDevice::Finish() const
 {
     if (!Listo())
         return;
+    const_cast<CGFX3DDevice*>(this)->VuelcaMarcas();
     const_cast<CGFX3DDevice*>(this)->VuelcaSombras();
     glFinish();
 }
@@ -920,6 +927,7 @@ uint32_t CGFX3DDevice::GetPixel(int x, int y) const
     if (x < 0 || y < 0 || x >= m_nAncho || y >= m_nAlto || !Listo())
         return 0;
     // The one pixel, as LeePixeles gives it (tests read pictures pixel by pixel).
+    const_cast<CGFX3DDevice*>(this)->VuelcaMarcas();
     const_cast<CGFX3DDevice*>(this)->VuelcaSombras();
     const int banda = m_Estados.bModoCine ? m_nAlto / 8 : 0;
     if (y < banda || y >= m_nAlto - banda)

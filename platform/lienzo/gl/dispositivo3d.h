@@ -310,6 +310,14 @@ private:
     std::vector<int> m_aNumsLote;
     CGFX3DTexture* m_pTexturaActual = nullptr;
     void DrawMarca(const std::vector<SVertice3D>& v, float nivel);
+    // Markings gathered from one DrawMarca to the next while their level and view hold, sent as
+    // one draw before anything else is drawn or read back.
+    std::vector<SVertice3D> m_aMarcaV;
+    SEstados3D m_MarcaEstados;
+    C3DMatrix m_mMarcaVista;
+    bool m_bVolcandoMarcas = false;
+    bool MismaPasadaMarcas(const SEstados3D& e) const;
+    void VuelcaMarcas();
     std::vector<SMaterial3D> m_aMateriales;  // number - 1
     std::vector<bool> m_aMaterialUsado;
     enum EUniforme : int {
