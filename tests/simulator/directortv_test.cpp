@@ -1048,9 +1048,9 @@ TEST(CamaraEstado, EnUnPartidoCadaGolTieneSuSecuenciaYElPartidoNoCambia)
     // two seeds that score in today's play, and on the next ones while no goal has been scored.
     const auto partido = [](uint32_t semilla) { return CPartidoPrueba(simtest::ControlDesigual(), semilla); };
     int goles = 0;
-    // Seeds 3 and 24, then 25, 26 and on.
-    for (uint32_t i = 0, semilla = 3u; i < 2u || (goles == 0 && semilla < 400u);
-         ++i, semilla = i == 1u ? 24u : semilla + 1u) {
+    // Seeds 21 and 23, then 24, 25 and on.
+    for (uint32_t i = 0, semilla = 21u; i < 2u || (goles == 0 && semilla < 400u);
+         ++i, semilla = i == 1u ? 23u : semilla + 1u) {
         CPartidoPrueba a = partido(semilla);
         simtest::JugarHastaElFinal(*a.sim);
         const int g = a.sim->m_aEquipos[0].m_nGoles + a.sim->m_aEquipos[1].m_nGoles;

@@ -750,9 +750,9 @@ TEST(RepeticionGol, LaLetraRParpadeaYSeQuitaAlTerminar)
 TEST(RepeticionGol, ConRepeticionesElPartidoEsElMismo)
 {
     int goles = 0, conGoles = 0;
-    // The first two seeds from 23 whose short match between the uneven sides has goals (23 and 24 in
+    // The first two seeds from 21 whose short match between the uneven sides has goals (21 and 23 in
     // today's play).
-    for (uint32_t semilla = 23; semilla <= 80 && conGoles < 2; ++semilla) {
+    for (uint32_t semilla = 21; semilla <= 80 && conGoles < 2; ++semilla) {
         std::string registros[2];
         int repeticiones[2] = {}, golesPartido = 0;
         for (int con = 0; con < 2; ++con) {
