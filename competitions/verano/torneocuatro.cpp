@@ -10,63 +10,7 @@
 
 namespace {
 constexpr int kCuatroSemi1 = 0, kCuatroSemi2 = 1, kCuatroTercero = 2, kCuatroFinal = 3;
-
-char* CopiarTextoCuatro(const char* texto, char* buffer, int tam)
-{
-    if (!texto || !buffer || tam <= 0)
-        return nullptr;
-    int n = 0;
-    while (texto[n])
-        ++n;
-    if (n >= tam)
-        return nullptr;
-    for (int i = 0; i <= n; ++i)
-        buffer[i] = texto[i];
-    return buffer;
-}
 }  // namespace
-
-CTorneoCuatro::CTorneoCuatro(const CMiembroVerano& miembro) : CTorneoVerano(miembro)
-{
-    for (CNXDate& f : m_aFechas)
-        f.Clear();
-    Reiniciar(0);
-}
-
-CTorneoCuatro::~CTorneoCuatro()
-{
-    RenovarPartidos(true);
-}
-
-void CTorneoCuatro::RenovarPartidos(bool soloLiberar)
-{
-    for (CPartido& p : m_aPartidos)
-        p = CPartido();
-    m_bPartidos = !soloLiberar;
-}
-
-void CTorneoCuatro::Reiniciar(uint16_t numeroFichero)
-{
-    m_nNumeroFichero = numeroFichero;
-    for (uint16_t& i : m_anInvitados)
-        i = 0;
-    RenovarPartidos(false);
-    NuevaTemporada();
-}
-
-void CTorneoCuatro::NuevaTemporada()
-{
-    m_nCampeon = m_nSubcampeon = 0;
-    for (int i = 0; i < 3; ++i)
-        m_aFechas[i] = MiembrosVerano::Fecha(m_miembro, i);
-}
-
-bool CTorneoCuatro::EstaLista()
-{
-    for (int i = 0; i < 3; ++i)
-        m_anInvitados[i] = m_miembro.m_anInvitados[i];
-    return true;
-}
 
 void CTorneoCuatro::Emparejar(int primerBit, int segundoBit)
 {
@@ -147,10 +91,10 @@ bool CTorneoCuatro::ProcesarFecha(const CNXDate& fecha, bool preparar)
 char* CTorneoCuatro::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int tam)
 {
     if (fecha == m_aFechas[0] || fecha == m_aFechas[1])
-        return CopiarTextoCuatro(tx_comp::TX_1_2, buffer, tam);
+        return CopiarTexto(tx_comp::TX_1_2, buffer, tam);
     if (fecha == m_aFechas[2] && m_bPartidos && CContextoJuego::m_pPartidoActual == &m_aPartidos[kCuatroTercero])
-        return CopiarTextoCuatro(tx_comp_es_t::TEXTO_3_4, buffer, tam);
-    return CopiarTextoCuatro(tx_comp::TX_FINAL, buffer, tam);
+        return CopiarTexto(tx_comp_es_t::TEXTO_3_4, buffer, tam);
+    return CopiarTexto(tx_comp::TX_FINAL, buffer, tam);
 }
 
 bool CTorneoCuatro::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
@@ -169,50 +113,11 @@ bool CTorneoCuatro::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uin
     for (int i : {kCuatroTercero, kCuatroFinal})
         if (juega(i)) {
             pPartido = &m_aPartidos[i];
-            return CopiarTextoCuatro(i == kCuatroFinal ? tx_comp::TX_FINAL : tx_comp_es_t::TEXTO_3_4, texto, tam) !=
+            return CopiarTexto(i == kCuatroFinal ? tx_comp::TX_FINAL : tx_comp_es_t::TEXTO_3_4, texto, tam) !=
                    nullptr;
         }
     return false;
 }
-
-bool CTorneoCuatro::TienePartido(const CNXDate& fecha, uint32_t equipo)
-{
-    if (!m_bPartidos || !equipo)
-        return false;
-    for (int i = 0; i < kNumPartidos; ++i)
-        if (fecha == FechaIndice(i) && (m_aPartidos[i].m_nLocal == equipo || m_aPartidos[i].m_nVisitante == equipo))
-            return true;
-    return false;
-}
-
-int CTorneoCuatro::GetNumEquipos()
-{
-    int n = 1;
-    for (uint16_t i : m_anInvitados)
-        n += i ? 1 : 0;
-    return n;
-}
-
-uint16_t CTorneoCuatro::GetEquipo(int indice)
-{
-    if (indice >= 1 && indice <= 3 && m_anInvitados[indice - 1])
-        return m_anInvitados[indice - 1];
-    return Anfitrion();
-}
-
-bool CTorneoCuatro::EsParticipante(uint32_t equipo)
-{
-    if (!equipo)
-        return false;
-    if (equipo == Anfitrion())
-        return true;
-    for (uint16_t i : m_anInvitados)
-        if (i && i == equipo)
-            return true;
-    return false;
-}
-
-const CNXDate* CTorneoCuatro::GetFecha(int indice) { return &m_aFechas[indice == 0 ? 0 : (indice == 1 ? 1 : 2)]; }
 
 int CTorneoCuatro::GetNivelObjetivo(uint32_t equipo)
 {
@@ -229,53 +134,4 @@ const char* CTorneoCuatro::GetTextoNivel(int nivel)
     if (nivel <= 0)
         return tx_comp::TX_OBJ0;
     return nivel == 1 ? tx_comp::TX_OBJ1 : tx_comp::TX_OBJ2;
-}
-
-int CTorneoCuatro::GetPartidosJugados(uint32_t e) { return CTotalesVerano::De(m_aPartidos, kNumPartidos, e).m_nJugados; }
-int CTorneoCuatro::GetPartidosGanados(uint32_t e) { return CTotalesVerano::De(m_aPartidos, kNumPartidos, e).m_nGanados; }
-int CTorneoCuatro::GetPartidosEmpatados(uint32_t e)
-{
-    return CTotalesVerano::De(m_aPartidos, kNumPartidos, e).m_nEmpatados;
-}
-int CTorneoCuatro::GetPartidosPerdidos(uint32_t e)
-{
-    return CTotalesVerano::De(m_aPartidos, kNumPartidos, e).m_nPerdidos;
-}
-int CTorneoCuatro::GetGolesFavor(uint32_t e) { return CTotalesVerano::De(m_aPartidos, kNumPartidos, e).m_nFavor; }
-int CTorneoCuatro::GetGolesContra(uint32_t e) { return CTotalesVerano::De(m_aPartidos, kNumPartidos, e).m_nContra; }
-
-void CTorneoCuatro::GuardarCuerpo(CNXOutputStream& f)
-{
-    for (uint16_t i : m_anInvitados)
-        f.WriteOrThrow(i);
-    for (const CPartido& p : m_aPartidos)
-        p.Guardar(f);
-    for (const CNXDate& d : m_aFechas)
-        d.Escribir(f);
-    f.WriteOrThrow(m_nCampeon);
-    f.WriteOrThrow(m_nSubcampeon);
-}
-
-void CTorneoCuatro::CargarCuerpo(CNXInputStream& f)
-{
-    uint16_t invitados[3] = {}, campeon = 0, subcampeon = 0;
-    CPartido partidos[kNumPartidos];
-    CNXDate fechas[3];
-    for (uint16_t& i : invitados)
-        f.ReadOrThrow(i);
-    for (CPartido& p : partidos)
-        p.Cargar(f);
-    for (CNXDate& d : fechas)
-        d.Leer(f);
-    f.ReadOrThrow(campeon);
-    f.ReadOrThrow(subcampeon);
-    // Nothing changes until the whole record has been read.
-    for (int i = 0; i < 3; ++i) {
-        m_anInvitados[i] = invitados[i];
-        m_aFechas[i] = fechas[i];
-    }
-    for (int i = 0; i < kNumPartidos; ++i)
-        m_aPartidos[i] = std::move(partidos[i]);
-    m_nCampeon = campeon;
-    m_nSubcampeon = subcampeon;
 }

@@ -9,20 +9,6 @@
 #include "texts/tx_comp_es_t.h"
 
 namespace {
-char* CopiarTextoTres(const char* texto, char* buffer, int tam)
-{
-    if (!texto || !buffer || tam <= 0)
-        return nullptr;
-    int n = 0;
-    while (texto[n])
-        ++n;
-    if (n >= tam)
-        return nullptr;
-    for (int i = 0; i <= n; ++i)
-        buffer[i] = texto[i];
-    return buffer;
-}
-
 // A side's goals in a match including its shoot-out goals, as a byte.
 uint8_t GolesConPenaltisTres(const CPartido& p, uint16_t equipo)
 {
@@ -39,47 +25,6 @@ struct CFilaTres {
     int ganados = 0, favor = 0, contra = 0, penaltis = 0;
 };
 }  // namespace
-
-CTorneoTres::CTorneoTres(const CMiembroVerano& miembro) : CTorneoVerano(miembro)
-{
-    for (CNXDate& f : m_aFechas)
-        f.Clear();
-    Reiniciar(0);
-}
-
-CTorneoTres::~CTorneoTres()
-{
-    RenovarPartidos(true);
-}
-
-void CTorneoTres::RenovarPartidos(bool soloLiberar)
-{
-    for (CPartido& p : m_aPartidos)
-        p = CPartido();
-    m_bPartidos = !soloLiberar;
-}
-
-void CTorneoTres::Reiniciar(uint16_t numeroFichero)
-{
-    m_nNumeroFichero = numeroFichero;
-    m_anInvitados[0] = m_anInvitados[1] = 0;
-    RenovarPartidos(false);
-    NuevaTemporada();
-}
-
-void CTorneoTres::NuevaTemporada()
-{
-    m_nCampeon = 0;
-    for (int i = 0; i < 3; ++i)
-        m_aFechas[i] = MiembrosVerano::Fecha(m_miembro, i);
-}
-
-bool CTorneoTres::EstaLista()
-{
-    m_anInvitados[0] = m_miembro.m_anInvitados[0];
-    m_anInvitados[1] = m_miembro.m_anInvitados[1];
-    return true;
-}
 
 void CTorneoTres::PonerFixtures()
 {
@@ -177,10 +122,10 @@ bool CTorneoTres::ProcesarFecha(const CNXDate& fecha, bool preparar)
 char* CTorneoTres::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int tam)
 {
     if (fecha == m_aFechas[1])
-        return CopiarTextoTres(tx_comp::TX_PART2, buffer, tam);
+        return CopiarTexto(tx_comp::TX_PART2, buffer, tam);
     if (fecha == m_aFechas[2])
-        return CopiarTextoTres(tx_comp::TX_PART3, buffer, tam);
-    return CopiarTextoTres(tx_comp::TX_PART1, buffer, tam);
+        return CopiarTexto(tx_comp::TX_PART3, buffer, tam);
+    return CopiarTexto(tx_comp::TX_PART1, buffer, tam);
 }
 
 bool CTorneoTres::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
@@ -198,67 +143,4 @@ bool CTorneoTres::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint3
     return false;
 }
 
-bool CTorneoTres::TienePartido(const CNXDate& fecha, uint32_t equipo)
-{
-    CPartido* p = nullptr;
-    return BuscarPartido(p, fecha, equipo, nullptr, 0);
-}
-
-int CTorneoTres::GetNumEquipos() { return 1 + (m_anInvitados[0] ? 1 : 0) + (m_anInvitados[1] ? 1 : 0); }
-
-uint16_t CTorneoTres::GetEquipo(int indice)
-{
-    if (indice >= 1 && indice <= 2 && m_anInvitados[indice - 1])
-        return m_anInvitados[indice - 1];
-    return Anfitrion();
-}
-
-bool CTorneoTres::EsParticipante(uint32_t equipo)
-{
-    return equipo && (equipo == Anfitrion() || (m_anInvitados[0] && equipo == m_anInvitados[0]) ||
-                      (m_anInvitados[1] && equipo == m_anInvitados[1]));
-}
-
-const CNXDate* CTorneoTres::GetFecha(int indice) { return &m_aFechas[indice == 0 ? 0 : (indice == 1 ? 1 : 2)]; }
-
 const char* CTorneoTres::GetTextoNivel(int) { return tx_comp_es_t::TEXTO_PARTICIPAR; }
-
-int CTorneoTres::GetPartidosJugados(uint32_t e) { return CTotalesVerano::De(m_aPartidos, kNumPartidos, e).m_nJugados; }
-int CTorneoTres::GetPartidosGanados(uint32_t e) { return CTotalesVerano::De(m_aPartidos, kNumPartidos, e).m_nGanados; }
-int CTorneoTres::GetPartidosEmpatados(uint32_t e) { return CTotalesVerano::De(m_aPartidos, kNumPartidos, e).m_nEmpatados; }
-int CTorneoTres::GetPartidosPerdidos(uint32_t e) { return CTotalesVerano::De(m_aPartidos, kNumPartidos, e).m_nPerdidos; }
-int CTorneoTres::GetGolesFavor(uint32_t e) { return CTotalesVerano::De(m_aPartidos, kNumPartidos, e).m_nFavor; }
-int CTorneoTres::GetGolesContra(uint32_t e) { return CTotalesVerano::De(m_aPartidos, kNumPartidos, e).m_nContra; }
-
-void CTorneoTres::GuardarCuerpo(CNXOutputStream& f)
-{
-    f.WriteOrThrow(m_anInvitados[0]);
-    f.WriteOrThrow(m_anInvitados[1]);
-    for (const CPartido& p : m_aPartidos)
-        p.Guardar(f);
-    for (const CNXDate& d : m_aFechas)
-        d.Escribir(f);
-    f.WriteOrThrow(m_nCampeon);
-}
-
-void CTorneoTres::CargarCuerpo(CNXInputStream& f)
-{
-    uint16_t invitados[2] = {}, campeon = 0;
-    CPartido partidos[kNumPartidos];
-    CNXDate fechas[3];
-    f.ReadOrThrow(invitados[0]);
-    f.ReadOrThrow(invitados[1]);
-    for (CPartido& p : partidos)
-        p.Cargar(f);
-    for (CNXDate& d : fechas)
-        d.Leer(f);
-    f.ReadOrThrow(campeon);
-    // Nothing changes until the whole record has been read.
-    m_anInvitados[0] = invitados[0];
-    m_anInvitados[1] = invitados[1];
-    for (int i = 0; i < kNumPartidos; ++i) {
-        m_aPartidos[i] = std::move(partidos[i]);
-        m_aFechas[i] = fechas[i];
-    }
-    m_nCampeon = campeon;
-}

@@ -319,6 +319,20 @@ CEsquemaColores& CTorneoVerano::GetEsquemaColores(CEsquemaColores& esquema)
     return esquema;
 }
 
+char* CTorneoVerano::CopiarTexto(const char* texto, char* buffer, int tam)
+{
+    if (!texto || !buffer || tam <= 0)
+        return nullptr;
+    int n = 0;
+    while (texto[n])
+        ++n;
+    if (n >= tam)
+        return nullptr;
+    for (int i = 0; i <= n; ++i)
+        buffer[i] = texto[i];
+    return buffer;
+}
+
 CTotalesVerano CTotalesVerano::De(const CPartido* partidos, int n, uint32_t equipo)
 {
     CTotalesVerano t;

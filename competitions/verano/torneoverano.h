@@ -78,6 +78,8 @@ protected:
     virtual void NuevaTemporada() = 0;
     // The id of the competition being processed (this one when none is set).
     int32_t IdActual() const;
+    // The text into the buffer; null, the buffer untouched, for no text or one that does not fit.
+    static char* CopiarTexto(const char* texto, char* buffer, int tam);
     // Prepares (with both clubs present) or plays a match.
     static void JugarPartido(CPartido& p, bool preparar);
     // The prepare pass of a day of the tournament: when a club of its matches on `fecha` (the n
@@ -151,114 +153,95 @@ struct CTotalesVerano {
     static CTotalesVerano De(const CPartido* partidos, int n, uint32_t equipo);
 };
 
-// The host and three invited clubs: two drawn semi-finals, the third place and the final.
-class CTorneoCuatro : public CTorneoVerano {
+// What the tournaments of several matches share: the host and `NumInvitados` invited clubs,
+// `NumPartidos` matches over three dates (one each for the first two matches, the third for the
+// rest), the entrants, the dates, a club's totals and the record body (invited clubs, matches,
+// dates, champion and, where the tournament keeps one, the runner-up).
+template <int NumPartidos, int NumInvitados, bool GuardaSubcampeon>
+class CTorneoVarios : public CTorneoVerano {
 public:
-    static constexpr int kNumPartidos = 4;  // first, second semi-final, third place, final
-    explicit CTorneoCuatro(const CMiembroVerano& miembro);
-    ~CTorneoCuatro() override;
+    static constexpr int kNumPartidos = NumPartidos;
+    explicit CTorneoVarios(const CMiembroVerano& miembro);
+    ~CTorneoVarios() override;
     void RenovarPartidos(bool soloLiberar) override;
     void Reiniciar(uint16_t numeroFichero) override;
     CPartido& Partido(int i) { return m_aPartidos[i]; }
     const CNXDate& FechaIndice(int i) const { return m_aFechas[i < 2 ? i : 2]; }
-    // Pairs the semi-finals by two random bits (each 0 or 1), the venue at the host's.
-    void Emparejar(int primerBit, int segundoBit);
 
     bool EstaLista() override;
-    char* DescribirFecha(int32_t indice, const CNXDate& fecha, char* buffer, int tam) override;
-    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     int GetNumEquipos() override;
     uint16_t GetEquipo(int indice) override;
     bool EsParticipante(uint32_t equipo) override;
     int GetNumFechas() override { return 3; }
-    const CNXDate* GetFecha(int indice) override;
+    const CNXDate* GetFecha(int indice) override { return &m_aFechas[indice == 0 ? 0 : (indice == 1 ? 1 : 2)]; }
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override { return fecha = m_aFechas[0]; }
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override { return fecha = m_aFechas[2]; }
+    int GetPartidosJugados(uint32_t equipo) override { return Totales(equipo).m_nJugados; }
+    int GetPartidosGanados(uint32_t equipo) override { return Totales(equipo).m_nGanados; }
+    int GetPartidosEmpatados(uint32_t equipo) override { return Totales(equipo).m_nEmpatados; }
+    int GetPartidosPerdidos(uint32_t equipo) override { return Totales(equipo).m_nPerdidos; }
+    int GetGolesFavor(uint32_t equipo) override { return Totales(equipo).m_nFavor; }
+    int GetGolesContra(uint32_t equipo) override { return Totales(equipo).m_nContra; }
+
+    uint16_t m_anInvitados[NumInvitados] = {};
+
+protected:
+    void GuardarCuerpo(CNXOutputStream& f) override;
+    void CargarCuerpo(CNXInputStream& f) override;
+    bool TienePartidos() const override { return m_bPartidos; }
+    void NuevaTemporada() override;
+    CTotalesVerano Totales(uint32_t equipo) const { return CTotalesVerano::De(m_aPartidos, NumPartidos, equipo); }
+
+    bool m_bPartidos = false;
+    CPartido m_aPartidos[NumPartidos];
+    CNXDate m_aFechas[3];
+    uint16_t m_nCampeon = 0;
+    uint16_t m_nSubcampeon = 0;  // kept only where the record holds it
+};
+
+extern template class CTorneoVarios<4, 3, true>;
+extern template class CTorneoVarios<3, 2, false>;
+
+// The host and three invited clubs: two drawn semi-finals, the third place and the final.
+class CTorneoCuatro : public CTorneoVarios<4, 3, true> {
+public:
+    using CTorneoVarios::CTorneoVarios;
+    // Pairs the semi-finals by two random bits (each 0 or 1), the venue at the host's.
+    void Emparejar(int primerBit, int segundoBit);
+
+    char* DescribirFecha(int32_t indice, const CNXDate& fecha, char* buffer, int tam) override;
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     // The champion serves the objective levels only.
     uint16_t GetCampeon() override { return 0; }
     uint16_t GetSubcampeon() override { return 0; }
     uint16_t Campeon() const { return m_nCampeon; }
     uint16_t Subcampeon() const { return m_nSubcampeon; }
-    CNXDate& GetPrimeraFecha(CNXDate& fecha) override { return fecha = m_aFechas[0]; }
-    CNXDate& GetUltimaFecha(CNXDate& fecha) override { return fecha = m_aFechas[2]; }
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     int GetPuestoActual(uint32_t equipo) override { return GetNivelObjetivo(equipo); }
     int GetNivelObjetivo(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
-    int GetPartidosJugados(uint32_t equipo) override;
-    int GetPartidosGanados(uint32_t equipo) override;
-    int GetPartidosEmpatados(uint32_t equipo) override;
-    int GetPartidosPerdidos(uint32_t equipo) override;
-    int GetGolesFavor(uint32_t equipo) override;
-    int GetGolesContra(uint32_t equipo) override;
-
-    uint16_t m_anInvitados[3] = {};
-
-protected:
-    void GuardarCuerpo(CNXOutputStream& f) override;
-    void CargarCuerpo(CNXInputStream& f) override;
-    bool TienePartidos() const override { return m_bPartidos; }
-    void NuevaTemporada() override;
-
-    bool m_bPartidos = false;
-    CPartido m_aPartidos[kNumPartidos];
-    CNXDate m_aFechas[3];
-    uint16_t m_nCampeon = 0;
-    uint16_t m_nSubcampeon = 0;
 };
 
 // The host and two invited clubs, each meeting the others once; a small table names the champion.
-class CTorneoTres : public CTorneoVerano {
+class CTorneoTres : public CTorneoVarios<3, 2, false> {
 public:
-    static constexpr int kNumPartidos = 3;
-    explicit CTorneoTres(const CMiembroVerano& miembro);
-    ~CTorneoTres() override;
-    void RenovarPartidos(bool soloLiberar) override;
-    void Reiniciar(uint16_t numeroFichero) override;
-    CPartido& Partido(int i) { return m_aPartidos[i]; }
-    const CNXDate& FechaIndice(int i) const { return m_aFechas[i]; }
+    using CTorneoVarios::CTorneoVarios;
     // The leader of the table over the three matches of these entrants (host first): wins, goal
     // difference, goals for, shoot-out goals; the earlier entrant keeps the lead on a tie.
     static uint16_t Lider(const CPartido* partidos, int nPartidos, const uint16_t* entrantes, int nEntrantes);
 
-    bool EstaLista() override;
     char* DescribirFecha(int32_t indice, const CNXDate& fecha, char* buffer, int tam) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
-    int GetNumEquipos() override;
-    uint16_t GetEquipo(int indice) override;
-    bool EsParticipante(uint32_t equipo) override;
-    int GetNumFechas() override { return 3; }
-    const CNXDate* GetFecha(int indice) override;
     uint16_t GetCampeon() override { return m_nCampeon; }
     uint16_t GetSubcampeon() override { return 0; }
-    CNXDate& GetPrimeraFecha(CNXDate& fecha) override { return fecha = m_aFechas[0]; }
-    CNXDate& GetUltimaFecha(CNXDate& fecha) override { return fecha = m_aFechas[2]; }
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     int GetPuestoActual(uint32_t) override { return 0; }
     int GetNivelObjetivo(uint32_t) override { return 0; }
     const char* GetTextoNivel(int nivel) override;
-    int GetPartidosJugados(uint32_t equipo) override;
-    int GetPartidosGanados(uint32_t equipo) override;
-    int GetPartidosEmpatados(uint32_t equipo) override;
-    int GetPartidosPerdidos(uint32_t equipo) override;
-    int GetGolesFavor(uint32_t equipo) override;
-    int GetGolesContra(uint32_t equipo) override;
-
-    uint16_t m_anInvitados[2] = {};
-
-protected:
-    void GuardarCuerpo(CNXOutputStream& f) override;
-    void CargarCuerpo(CNXInputStream& f) override;
-    bool TienePartidos() const override { return m_bPartidos; }
-    void NuevaTemporada() override;
 
 private:
     void PonerFixtures();
-
-    bool m_bPartidos = false;
-    CPartido m_aPartidos[kNumPartidos];
-    CNXDate m_aFechas[3];
-    uint16_t m_nCampeon = 0;
 };
 
 #define KLB_MIEMBRO_VERANO(Clase, Forma, id)                                          \
