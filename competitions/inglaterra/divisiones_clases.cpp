@@ -10,11 +10,14 @@
 
 namespace {
 const CDivisionIng::CTextos kFirstDivisionTextos = {&tx_comp::TX_FIRSTDIVISION_NAME,
-                                                    &tx_comp::TX_FIRSTDIVISION_SHORTNAME, 4, {64, 60}};
+                                                    &tx_comp::TX_FIRSTDIVISION_SHORTNAME, 4, {64, 60},
+                                                    IdComp::kPremierLeague, IdComp::kSecondDivision};
 const CDivisionIng::CTextos kSecondDivisionTextos = {&tx_comp::TX_SECONDDIVISION_NAME,
-                                                     &tx_comp::TX_SECONDDIVISION_SHORTNAME, 7, {54, 52}};
+                                                     &tx_comp::TX_SECONDDIVISION_SHORTNAME, 7, {54, 52},
+                                                     IdComp::kFirstDivision, IdComp::kThirdDivision};
 const CDivisionIng::CTextos kThirdDivisionTextos = {&tx_comp::TX_THIRDDIVISION_NAME,
-                                                    &tx_comp::TX_THIRDDIVISION_SHORTNAME, 10, {50, 48}};
+                                                    &tx_comp::TX_THIRDDIVISION_SHORTNAME, 10, {50, 48},
+                                                    IdComp::kSecondDivision, 0};
 
 bool DivisionIngHay(int32_t id)
 {
@@ -44,6 +47,45 @@ const char* CDivisionIng::GetTextoNivelObjetivo(int nivel)
     return TextoObjetivoInferior(nivel, m_Textos.m_nNivelBase);
 }
 
+bool CDivisionIng::ObjetivoAceptable(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return false;
+    const int p = PosicionSemanal(equipo);
+    const bool cerrada = TemporadaCerrada();
+    switch (NivelDeEquipo(equipo) - m_Textos.m_nNivelBase) {
+    case 0: return cerrada ? EsAscendido(equipo) || p < 8 : p < 8;
+    case 1: return p < 18;
+    case 2: return m_nDescensos == 0 || (cerrada ? !EsDescendido(equipo) || p < 17 : p < 20);
+    default: return false;
+    }
+}
+
+bool CDivisionIng::RellenarCambio(CCambioDivision& r)
+{
+    const int32_t abajo = m_Textos.m_nIdAbajo;
+    if (!DivisionIngHay(m_Textos.m_nIdArriba) || (m_nDescensos > 0 && !DivisionIngHay(abajo)))
+        return false;
+    const int suben = NumAscensos();
+    ListaDe(m_Textos.m_nIdArriba, false, &r.m_anIds[0], suben);
+    for (int k = 0; k < m_nDescensos; ++k)
+        r.m_anIds[suben + k] = m_anDescendidos[k];
+    for (int k = 0; k < suben; ++k)
+        r.m_anIds[suben + m_nDescensos + k] = m_anAscendidos[k];
+    if (m_nDescensos > 0)
+        ListaDe(abajo, true, &r.m_anIds[2 * suben + m_nDescensos], m_nDescensos);
+    return true;
+}
+
+void CDivisionIng::AplicarCambio(CCambioDivision& r)
+{
+    const int suben = NumAscensos();
+    for (int k = 0; k < suben; ++k)
+        Sustituir(r.m_aOrden, r.m_anIds[suben + m_nDescensos + k], r.m_anIds[k]);
+    for (int k = 0; k < m_nDescensos; ++k)
+        Sustituir(r.m_aOrden, r.m_anIds[suben + k], r.m_anIds[2 * suben + m_nDescensos + k]);
+}
+
 // ---- First Division ----
 
 const uint16_t CFirstDivision::kEquiposIniciales[kNumEquipos] = {301, 304, 314, 315, 321, 322, 325, 326,
@@ -68,43 +110,6 @@ bool CFirstDivision::ObjetivoCumplido(uint32_t equipo)
     case 6: return cerrada ? !EsDescendido(equipo) : p < 18;
     default: return false;
     }
-}
-
-bool CFirstDivision::ObjetivoAceptable(uint32_t equipo)
-{
-    if (!EsParticipante(equipo))
-        return false;
-    const int p = PosicionSemanal(equipo);
-    const bool cerrada = TemporadaCerrada();
-    switch (NivelDeEquipo(equipo)) {
-    case 4: return cerrada ? EsAscendido(equipo) || p < 8 : p < 8;
-    case 5: return p < 18;
-    case 6: return cerrada ? !EsDescendido(equipo) || p < 17 : p < 20;
-    default: return false;
-    }
-}
-
-// The record: the Premier League's relegated (0-2), own relegated (3-5), own promoted (6-8) and
-// the Second Division's promoted (9-11).
-bool CFirstDivision::RellenarCambio(CCambioDivision& r)
-{
-    if (!DivisionIngHay(IdComp::kPremierLeague) || !DivisionIngHay(IdComp::kSecondDivision))
-        return false;
-    ListaDe(IdComp::kPremierLeague, false, &r.m_anIds[0], 3);
-    for (int k = 0; k < 3; ++k) {
-        r.m_anIds[3 + k] = m_anDescendidos[k];
-        r.m_anIds[6 + k] = m_anAscendidos[k];
-    }
-    ListaDe(IdComp::kSecondDivision, true, &r.m_anIds[9], 3);
-    return true;
-}
-
-void CFirstDivision::AplicarCambio(CCambioDivision& r)
-{
-    for (int k = 0; k < 3; ++k)
-        Sustituir(r.m_aOrden, r.m_anIds[6 + k], r.m_anIds[k]);
-    for (int k = 0; k < 3; ++k)
-        Sustituir(r.m_aOrden, r.m_anIds[3 + k], r.m_anIds[9 + k]);
 }
 
 // ---- Second Division ----
@@ -136,43 +141,6 @@ bool CSecondDivision::ObjetivoCumplido(uint32_t equipo)
     return cerrada ? EsAscendido(equipo) : p < 3;
 }
 
-bool CSecondDivision::ObjetivoAceptable(uint32_t equipo)
-{
-    if (!EsParticipante(equipo))
-        return false;
-    const int p = PosicionSemanal(equipo);
-    const bool cerrada = TemporadaCerrada();
-    switch (NivelDeEquipo(equipo)) {
-    case 7: return cerrada ? EsAscendido(equipo) || p < 8 : p < 8;
-    case 8: return p < 18;
-    case 9: return cerrada ? !EsDescendido(equipo) || p < 17 : p < 20;
-    default: return false;
-    }
-}
-
-// The record: the First Division's relegated (0-2), own relegated (3-6), own promoted (7-9) and
-// the Third Division's promoted (10-13).
-bool CSecondDivision::RellenarCambio(CCambioDivision& r)
-{
-    if (!DivisionIngHay(IdComp::kFirstDivision) || !DivisionIngHay(IdComp::kThirdDivision))
-        return false;
-    ListaDe(IdComp::kFirstDivision, false, &r.m_anIds[0], 3);
-    for (int k = 0; k < 4; ++k)
-        r.m_anIds[3 + k] = m_anDescendidos[k];
-    for (int k = 0; k < 3; ++k)
-        r.m_anIds[7 + k] = m_anAscendidos[k];
-    ListaDe(IdComp::kThirdDivision, true, &r.m_anIds[10], 4);
-    return true;
-}
-
-void CSecondDivision::AplicarCambio(CCambioDivision& r)
-{
-    for (int k = 0; k < 3; ++k)
-        Sustituir(r.m_aOrden, r.m_anIds[7 + k], r.m_anIds[k]);
-    for (int k = 0; k < 4; ++k)
-        Sustituir(r.m_aOrden, r.m_anIds[3 + k], r.m_anIds[10 + k]);
-}
-
 // ---- Third Division ----
 
 const uint16_t CThirdDivision::kEquiposIniciales[kNumEquipos] = {324, 345, 352, 359, 362, 368, 369, 370,
@@ -199,33 +167,3 @@ bool CThirdDivision::ObjetivoCumplido(uint32_t equipo)
     }
 }
 
-bool CThirdDivision::ObjetivoAceptable(uint32_t equipo)
-{
-    if (!EsParticipante(equipo))
-        return false;
-    const int p = PosicionSemanal(equipo);
-    const bool cerrada = TemporadaCerrada();
-    switch (NivelDeEquipo(equipo)) {
-    case 10: return cerrada ? EsAscendido(equipo) || p < 8 : p < 8;
-    case 11: return p < 18;
-    case 12: return true;
-    default: return false;
-    }
-}
-
-// The record: the Second Division's relegated (0-3) and own promoted (4-7).
-bool CThirdDivision::RellenarCambio(CCambioDivision& r)
-{
-    if (!DivisionIngHay(IdComp::kSecondDivision))
-        return false;
-    ListaDe(IdComp::kSecondDivision, false, &r.m_anIds[0], 4);
-    for (int k = 0; k < 4; ++k)
-        r.m_anIds[4 + k] = m_anAscendidos[k];
-    return true;
-}
-
-void CThirdDivision::AplicarCambio(CCambioDivision& r)
-{
-    for (int k = 0; k < 4; ++k)
-        Sustituir(r.m_aOrden, r.m_anIds[4 + k], r.m_anIds[k]);
-}

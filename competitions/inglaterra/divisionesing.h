@@ -14,12 +14,14 @@ class CDivisionIng : public CPremierBase {
 public:
     static constexpr int kNumEquipos = 24;
 
-    // What tells one division from another in its names and board objectives.
+    // What tells one division from another in its names, board objectives and neighbours.
     struct CTextos {
         const char* const* m_ppNombre;       // the long and short name texts
         const char* const* m_ppNombreCorto;
         int m_nNivelBase;                    // the first of the division's three objective levels
         int m_anUmbrales[2];                 // percentage from which each level but the last is set
+        int32_t m_nIdArriba;                 // the division above, whose relegated clubs come down
+        int32_t m_nIdAbajo;                  // the division below (0 none), whose promoted go up
     };
 
     CDivisionIng(const int32_t& id, const CEntradaCalendario* tabla, const uint16_t* equipos, const char* etiqueta,
@@ -67,8 +69,11 @@ public:
     // The objective text of a level, clamped to the division's three levels.
     const char* GetTextoNivelObjetivo(int nivel) override;
 
-    // Whether the objective of the club's board level is acceptable.
-    virtual bool ObjetivoAceptable(uint32_t equipo) = 0;
+    // Whether the objective of the club's board level is acceptable: of the first level, promotion
+    // or a place in the first eight; of the second, the first 18 places; of the last, staying up
+    // or a place in the first 17 (in the first 20 while the season runs), and any place in a
+    // division that relegates nobody.
+    bool ObjetivoAceptable(uint32_t equipo);
     bool EsAscendido(uint32_t equipo) const;
     bool EsDescendido(uint32_t equipo) const;
 
@@ -78,9 +83,12 @@ protected:
     // Relegation, in a preparation pass after the league (always false).
     bool DecidirDescensos(bool preparar);
     // First pass: the clubs exchanged with the neighbouring divisions into the record (false, no
-    // record, when a neighbour is missing); second pass: the exchanges in the record's table.
-    virtual bool RellenarCambio(CCambioDivision& r) = 0;
-    virtual void AplicarCambio(CCambioDivision& r) = 0;
+    // record, when a neighbour is missing): the division above's relegated, the division's own
+    // relegated and promoted, then the division below's promoted (as many as each list holds);
+    // second pass: the promoted replaced by those who come down, the relegated by those who go up.
+    bool RellenarCambio(CCambioDivision& r);
+    void AplicarCambio(CCambioDivision& r);
+    int NumAscensos() const { return m_nDirectos + 1; }
     void LimpiarPlazas();
     // The going-up or going-down list of another division of the game (empty when absent).
     static void ListaDe(int32_t id, bool ascendidos, uint16_t* ids, int n);
@@ -105,11 +113,6 @@ public:
     static const uint16_t kEquiposIniciales[kNumEquipos];
     CFirstDivision();
     bool ObjetivoCumplido(uint32_t equipo) override;
-    bool ObjetivoAceptable(uint32_t equipo) override;
-
-protected:
-    bool RellenarCambio(CCambioDivision& r) override;
-    void AplicarCambio(CCambioDivision& r) override;
 };
 
 class CSecondDivision : public CDivisionIng {
@@ -118,11 +121,6 @@ public:
     static const uint16_t kEquiposIniciales[kNumEquipos];
     CSecondDivision();
     bool ObjetivoCumplido(uint32_t equipo) override;
-    bool ObjetivoAceptable(uint32_t equipo) override;
-
-protected:
-    bool RellenarCambio(CCambioDivision& r) override;
-    void AplicarCambio(CCambioDivision& r) override;
 };
 
 class CThirdDivision : public CDivisionIng {
@@ -131,9 +129,4 @@ public:
     static const uint16_t kEquiposIniciales[kNumEquipos];
     CThirdDivision();
     bool ObjetivoCumplido(uint32_t equipo) override;
-    bool ObjetivoAceptable(uint32_t equipo) override;
-
-protected:
-    bool RellenarCambio(CCambioDivision& r) override;
-    void AplicarCambio(CCambioDivision& r) override;
 };
