@@ -51,6 +51,11 @@ void CLigaDobleVuelta::Reiniciar(uint16_t numeroFichero)
 
 bool CLigaDobleVuelta::PrepararCalendario(bool liberar)
 {
+    return PrepararCalendario(liberar, ::NumJornadas(m_nNumEquipos));
+}
+
+bool CLigaDobleVuelta::PrepararCalendario(bool liberar, int numJornadas)
+{
     if (liberar) {
         m_nNumEquipos = 0;
         m_nNumJornadas = 0;
@@ -59,7 +64,7 @@ bool CLigaDobleVuelta::PrepararCalendario(bool liberar)
         PrepararTemporada(true);
         return false;
     } else {
-        m_nNumJornadas = ::NumJornadas(m_nNumEquipos);
+        m_nNumJornadas = numJornadas;
         m_nPorJornada = ::PartidosPorJornada(m_nNumEquipos);
     }
     m_bCalendario = false;

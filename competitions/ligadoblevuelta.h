@@ -24,6 +24,8 @@ public:
     // Sizes (or, with the release flag, frees) the calendar for the team count; what exists within
     // the new sizes is kept. False (calendar released) with fewer than 2 teams.
     bool PrepararCalendario(bool liberar);
+    // The same for a league of `numJornadas` matchdays (read only when not releasing).
+    bool PrepararCalendario(bool liberar, int numJornadas);
     // The division's own preparation (its deciders go first); the base sizes the calendar.
     virtual bool PrepararTemporada(bool liberar);
     // Sets the teams in entry order, draws the random keys and builds the name order; the division

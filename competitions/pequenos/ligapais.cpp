@@ -109,33 +109,7 @@ void CLigaPais::ReiniciarDivision(uint16_t numeroFichero)
 
 bool CLigaPais::PrepararCalendarioPais(bool liberar)
 {
-    if (liberar) {
-        m_nNumEquipos = 0;
-        m_nNumJornadas = 0;
-        m_nPorJornada = 0;
-    } else if (m_nNumEquipos < 2) {
-        PrepararTemporada(true);
-        return false;
-    } else {
-        m_nNumJornadas = JornadasDeTemporada(m_nNumEquipos);
-        m_nPorJornada = ::PartidosPorJornada(m_nNumEquipos);
-    }
-    m_bCalendario = false;
-    m_aEquipos.SetSize(m_nNumEquipos);
-    m_aAzar.SetSize(m_nNumEquipos);
-    m_aReservado.SetSize(m_nNumEquipos);
-    const int total = m_nNumJornadas * m_nPorJornada;
-    if (m_aPartidos.GetNum() != total || m_aFechas.GetNum() != total) {
-        m_aPartidos.RemoveAll();
-        m_aFechas.RemoveAll();
-        m_aPartidos.SetSize(total);
-        m_aFechas.SetSize(total);
-    }
-    if (liberar) {
-        m_aNombres.RemoveAll();
-        m_aOrden.RemoveAll();
-    }
-    return true;
+    return PrepararCalendario(liberar, JornadasDeTemporada(m_nNumEquipos));
 }
 
 bool CLigaPais::PrepararTemporada(bool liberar)
