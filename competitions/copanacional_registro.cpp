@@ -4,6 +4,7 @@
 
 #include "competitions/actualizacion.h"
 #include "competitions/copanacional.h"
+#include "competitions/registrolistas.h"
 #include "core/registroflujo.h"
 
 bool CCopaNacional::Guardar(CNXOutputStream& f)
@@ -16,21 +17,9 @@ bool CCopaNacional::Guardar(CNXOutputStream& f)
         for (const CBombo* b : {&m_BomboPrimera, &m_BomboSegunda, &m_BomboOtros, &m_BomboEntrantes})
             if (!b->Guardar(f))
                 throw 1;
-        for (const CLista<uint16_t>& l : m_aEquipos) {
-            f.WriteOrThrow(static_cast<uint16_t>(l.GetNum()));
-            for (uint16_t t : l)
-                f.WriteOrThrow(t);
-        }
-        for (const CLista<CPartido>& l : m_aPartidos) {
-            f.WriteOrThrow(static_cast<uint16_t>(l.GetNum()));
-            for (const CPartido& p : l)
-                p.Guardar(f);
-        }
-        for (const CLista<CNXDate>& l : m_aFechas) {
-            f.WriteOrThrow(static_cast<uint16_t>(l.GetNum()));
-            for (const CNXDate& d : l)
-                d.Escribir(f);
-        }
+        RegistroListas::Escribir(f, m_aEquipos);
+        RegistroListas::Escribir(f, m_aPartidos);
+        RegistroListas::Escribir(f, m_aFechas);
         f.WriteOrThrow(m_nCampeon);
         f.WriteOrThrow(m_nSubcampeon);
         f.WriteOrThrow(m_nPlazaEuropa);
@@ -56,27 +45,9 @@ bool CCopaNacional::Cargar(CNXInputStream& f)
                 throw 1;
         if (!PrepararRondas(false))
             throw 1;
-        auto contar = [&](int esperado) {
-            uint16_t n = 0;
-            f.ReadOrThrow(n);
-            if (n != esperado)
-                throw 1;
-        };
-        for (CLista<uint16_t>& l : m_aEquipos) {
-            contar(l.GetNum());
-            for (uint16_t& t : l)
-                f.ReadOrThrow(t);
-        }
-        for (CLista<CPartido>& l : m_aPartidos) {
-            contar(l.GetNum());
-            for (CPartido& p : l)
-                p.Cargar(f);
-        }
-        for (CLista<CNXDate>& l : m_aFechas) {
-            contar(l.GetNum());
-            for (CNXDate& d : l)
-                d.Leer(f);
-        }
+        RegistroListas::Leer(f, m_aEquipos);
+        RegistroListas::Leer(f, m_aPartidos);
+        RegistroListas::Leer(f, m_aFechas);
         f.ReadOrThrow(m_nCampeon);
         f.ReadOrThrow(m_nSubcampeon);
         f.ReadOrThrow(m_nPlazaEuropa);

@@ -8,6 +8,7 @@
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/mundial/simumundi.h"
+#include "competitions/registrolistas.h"
 #include "core/contexto.h"
 #include "core/jugador.h"
 #include "core/registroflujo.h"
@@ -253,16 +254,8 @@ bool CSimuMundiRondas::Guardar(CNXOutputStream& f)
         f.WriteOrThrow(static_cast<uint8_t>(m_bSoloIda ? 1 : 0));
         if (!m_Entrantes.Guardar(f))
             throw 1;
-        for (const CLista<uint16_t>& l : m_aEquipos) {
-            f.WriteOrThrow(static_cast<uint16_t>(l.GetNum()));
-            for (uint16_t t : l)
-                f.WriteOrThrow(t);
-        }
-        for (const CLista<CPartido>& l : m_aPartidos) {
-            f.WriteOrThrow(static_cast<uint16_t>(l.GetNum()));
-            for (const CPartido& p : l)
-                p.Guardar(f);
-        }
+        RegistroListas::Escribir(f, m_aEquipos);
+        RegistroListas::Escribir(f, m_aPartidos);
         for (int r = 0; r < kNumRondas; ++r) {
             f.WriteOrThrow(static_cast<uint16_t>(m_aIda[r].GetNum()));
             for (int e = 0; e < m_aIda[r].GetNum(); ++e) {
@@ -294,24 +287,10 @@ bool CSimuMundiRondas::CargarRegistro(CNXInputStream& f)
             throw 1;
         if (!ReservarDatos(false))
             throw 1;
-        auto contar = [&](int esperado) {
-            uint16_t n = 0;
-            f.ReadOrThrow(n);
-            if (n != esperado)
-                throw 1;
-        };
-        for (CLista<uint16_t>& l : m_aEquipos) {
-            contar(l.GetNum());
-            for (uint16_t& t : l)
-                f.ReadOrThrow(t);
-        }
-        for (CLista<CPartido>& l : m_aPartidos) {
-            contar(l.GetNum());
-            for (CPartido& p : l)
-                p.Cargar(f);
-        }
+        RegistroListas::Leer(f, m_aEquipos);
+        RegistroListas::Leer(f, m_aPartidos);
         for (int r = 0; r < kNumRondas; ++r) {
-            contar(m_aIda[r].GetNum());
+            RegistroListas::LeerCuenta(f, m_aIda[r].GetNum());
             for (int e = 0; e < m_aIda[r].GetNum(); ++e) {
                 m_aIda[r][e].Leer(f);
                 m_aVuelta[r][e].Leer(f);

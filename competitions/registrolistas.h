@@ -1,0 +1,48 @@
+// Lists of a saved record kept with their counts: each list's element count (16 bits), then its
+// elements; reading, a count that is not the list's present size refuses the record.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "core/fecha.h"
+#include "core/partido.h"
+#include "platform/lienzo/flujo.h"
+#include "platform/lienzo/lista.h"
+
+namespace RegistroListas {
+inline void EscribirElemento(CNXOutputStream& f, uint16_t v) { f.WriteOrThrow(v); }
+inline void EscribirElemento(CNXOutputStream& f, const CPartido& p) { p.Guardar(f); }
+inline void EscribirElemento(CNXOutputStream& f, const CNXDate& d) { d.Escribir(f); }
+inline void LeerElemento(CNXInputStream& f, uint16_t& v) { f.ReadOrThrow(v); }
+inline void LeerElemento(CNXInputStream& f, CPartido& p) { p.Cargar(f); }
+inline void LeerElemento(CNXInputStream& f, CNXDate& d) { d.Leer(f); }
+
+// Reads a count; throws (the record refused) when it is not `esperado`.
+inline void LeerCuenta(CNXInputStream& f, int esperado)
+{
+    uint16_t n = 0;
+    f.ReadOrThrow(n);
+    if (n != esperado)
+        throw 1;
+}
+
+template <class T, std::size_t N>
+void Escribir(CNXOutputStream& f, const CLista<T> (&listas)[N])
+{
+    for (const CLista<T>& l : listas) {
+        f.WriteOrThrow(static_cast<uint16_t>(l.GetNum()));
+        for (const T& e : l)
+            EscribirElemento(f, e);
+    }
+}
+
+template <class T, std::size_t N>
+void Leer(CNXInputStream& f, CLista<T> (&listas)[N])
+{
+    for (CLista<T>& l : listas) {
+        LeerCuenta(f, l.GetNum());
+        for (T& e : l)
+            LeerElemento(f, e);
+    }
+}
+}  // namespace RegistroListas
