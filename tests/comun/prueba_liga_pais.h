@@ -1,6 +1,7 @@
 // Shared pieces of the league tests of a country: a game with the country's clubs as hand-made
-// teams, team records with board-objective levels, a date prepared then played, results written
-// into a league and a competition's record as bytes.
+// teams, team records with board-objective levels, a date prepared then played, the board
+// objectives' and percentages' cases checked on a league, results written into a league and a
+// competition's record as bytes.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -58,6 +59,44 @@ protected:
 
     CPaisesPrueba m_paises;
 };
+
+// Sets the board-objective level of a club's team record.
+inline void PonerNivel(uint16_t equipo, int nivel)
+{
+    CContextoJuego::m_pListaEquipos->GetEquipo(equipo)->m_nNivel = static_cast<uint32_t>(nivel);
+}
+
+// One case of a board objective: the club at that place of the league's order (0 first), given
+// that level, meets its objective or not and stays within its margin (not failed) or not.
+struct CCasoObjetivo {
+    int nivel, posicion;
+    bool cumplido, aceptable;
+};
+
+template <class Liga>
+void ComprobarObjetivos(Liga& liga, const std::vector<CCasoObjetivo>& casos)
+{
+    for (const CCasoObjetivo& c : casos) {
+        const uint16_t t = liga.m_aOrden[c.posicion];
+        PonerNivel(t, c.nivel);
+        EXPECT_EQ(liga.ObjetivoCumplido(t), c.cumplido) << c.nivel << " " << c.posicion;
+        EXPECT_EQ(liga.ObjetivoFallado(t), !c.aceptable) << c.nivel << " " << c.posicion;
+    }
+}
+
+// One case of a board's percentage: the level it gives in the first and in the second division.
+struct CCasoPorcentaje {
+    int p, primera, segunda;
+};
+
+template <class Primera, class Segunda>
+void ComprobarNivelesPorPorcentaje(Primera& primera, Segunda& segunda, const std::vector<CCasoPorcentaje>& casos)
+{
+    for (const CCasoPorcentaje& c : casos) {
+        EXPECT_EQ(primera.GetNivelPorPorcentaje(c.p), c.primera) << c.p;
+        EXPECT_EQ(segunda.GetNivelPorPorcentaje(c.p), c.segunda) << c.p;
+    }
+}
 
 inline std::vector<uint8_t> BytesDe(const std::filesystem::path& ruta)
 {

@@ -317,42 +317,17 @@ TEST_F(LigasFrancia, ObjetivosYNiveles)
     for (uint16_t t : CFrance2::kEquiposDefecto)
         niveles.push_back({t, 4});
     Registros(niveles);
-    auto nivel = [](uint16_t t, int n) { CContextoJuego::m_pListaEquipos->GetEquipo(t)->m_nNivel = static_cast<uint32_t>(n); };
     // During the season: the position in the current order.
-    struct {
-        int nivel, posicion;
-        bool cumplido, aceptable;
-    } primera[] = {{0, 0, true, true},   {0, 2, false, true},  {0, 3, false, false}, {1, 6, true, true},
-                   {1, 7, false, false}, {2, 11, true, true},  {2, 15, false, true}, {2, 16, false, false},
-                   {3, 15, true, true},  {3, 17, false, true}};
-    for (auto& c : primera) {
-        const uint16_t t = l.m_aOrden[c.posicion];
-        nivel(t, c.nivel);
-        EXPECT_EQ(l.ObjetivoCumplido(t), c.cumplido) << c.nivel << " " << c.posicion;
-        EXPECT_EQ(l.ObjetivoFallado(t), !c.aceptable) << c.nivel << " " << c.posicion;
-    }
-    struct {
-        int nivel, posicion;
-        bool cumplido, aceptable;
-    } segunda[] = {{4, 2, true, true},   {4, 4, false, true},  {4, 7, false, false}, {5, 14, true, true},
-                   {5, 17, false, true}, {5, 18, false, false}, {6, 19, true, true}};
-    for (auto& c : segunda) {
-        const uint16_t t = s.m_aOrden[c.posicion];
-        nivel(t, c.nivel);
-        EXPECT_EQ(s.ObjetivoCumplido(t), c.cumplido) << c.nivel << " " << c.posicion;
-        EXPECT_EQ(s.ObjetivoFallado(t), !c.aceptable) << c.nivel << " " << c.posicion;
-    }
+    ComprobarObjetivos(l, {{0, 0, true, true},   {0, 2, false, true},  {0, 3, false, false}, {1, 6, true, true},
+                           {1, 7, false, false}, {2, 11, true, true},  {2, 15, false, true}, {2, 16, false, false},
+                           {3, 15, true, true},  {3, 17, false, true}});
+    ComprobarObjetivos(s, {{4, 2, true, true},   {4, 4, false, true},  {4, 7, false, false}, {5, 14, true, true},
+                           {5, 17, false, true}, {5, 18, false, false}, {6, 19, true, true}});
     EXPECT_FALSE(l.ObjetivoCumplido(999));
     EXPECT_FALSE(l.ObjetivoFallado(999));
     // Percentages into levels.
-    struct {
-        int p, primera, segunda;
-    } pct[] = {{80, 0, 4}, {76, 0, 4}, {75, 1, 4}, {72, 1, 4}, {71, 2, 4}, {68, 2, 4}, {67, 3, 4}, {64, 3, 4},
-               {63, 3, 5}, {60, 3, 5}, {59, 3, 6}};
-    for (auto& c : pct) {
-        EXPECT_EQ(l.GetNivelPorPorcentaje(c.p), c.primera) << c.p;
-        EXPECT_EQ(s.GetNivelPorPorcentaje(c.p), c.segunda) << c.p;
-    }
+    ComprobarNivelesPorPorcentaje(l, s, {{80, 0, 4}, {76, 0, 4}, {75, 1, 4}, {72, 1, 4}, {71, 2, 4}, {68, 2, 4},
+                                         {67, 3, 4}, {64, 3, 4}, {63, 3, 5}, {60, 3, 5}, {59, 3, 6}});
     EXPECT_EQ(l.GetTextoNivel(-1), tx_comp::TX_OBJPOS0);
     EXPECT_EQ(l.GetTextoNivel(20), tx_comp::TX_OBJPOS17);
     EXPECT_EQ(s.GetTextoNivel(25), tx_comp::TX_OBJPOS19);

@@ -634,21 +634,11 @@ TEST_F(LigasPequenos, ObjetivosYNiveles)
     for (uint16_t t : EquiposFijos<CPortug2>())
         niveles.push_back({t, 4});
     Registros(niveles);
-    auto nivel = [](uint16_t t, int n) { CContextoJuego::m_pListaEquipos->GetEquipo(t)->m_nNivel = static_cast<uint32_t>(n); };
     // While the season runs (Portugal: A 11, B 4, D 15, E 7).
-    struct {
-        int nivel, posicion;
-        bool cumplido, aceptable;
-    } corriendo[] = {{0, 0, true, true},   {0, 2, false, true},  {0, 3, false, false}, {1, 4, true, true},
-                     {1, 5, false, true},  {1, 7, false, true},  {1, 8, false, false}, {2, 10, true, true},
-                     {2, 11, false, true}, {2, 15, false, false}, {3, 14, true, true},  {3, 15, false, true},
-                     {3, 17, false, true}, {7, 0, false, false}};
-    for (auto& c : corriendo) {
-        const uint16_t t = l.m_aOrden[c.posicion];
-        nivel(t, c.nivel);
-        EXPECT_EQ(l.ObjetivoCumplido(t), c.cumplido) << c.nivel << " " << c.posicion;
-        EXPECT_EQ(l.ObjetivoFallado(t), !c.aceptable) << c.nivel << " " << c.posicion;
-    }
+    ComprobarObjetivos(l, {{0, 0, true, true},   {0, 2, false, true},  {0, 3, false, false}, {1, 4, true, true},
+                           {1, 5, false, true},  {1, 7, false, true},  {1, 8, false, false}, {2, 10, true, true},
+                           {2, 11, false, true}, {2, 15, false, false}, {3, 14, true, true},  {3, 15, false, true},
+                           {3, 17, false, true}, {7, 0, false, false}});
     // Settled: a level-1 fifth meets it only with a UEFA place; a level-2 club relegated in the
     // third entry misses the objective but stays within the margin.
     l.m_nCampeon = l.m_aOrden[0];
@@ -661,17 +651,8 @@ TEST_F(LigasPequenos, ObjetivosYNiveles)
     l.m_aDescendidos[1] = l.m_aOrden[16];
     l.m_aDescendidos[2] = l.m_aOrden[15];
     ASSERT_TRUE(l.TemporadaTerminada());
-    struct {
-        int nivel, posicion;
-        bool cumplido, aceptable;
-    } resuelta[] = {{1, 4, false, true}, {1, 5, true, true}, {1, 8, false, false}, {2, 15, false, true},
-                    {3, 15, false, false}, {3, 14, true, true}, {0, 0, true, true}, {0, 3, false, true}};
-    for (auto& c : resuelta) {
-        const uint16_t t = l.m_aOrden[c.posicion];
-        nivel(t, c.nivel);
-        EXPECT_EQ(l.ObjetivoCumplido(t), c.cumplido) << c.nivel << " " << c.posicion;
-        EXPECT_EQ(l.ObjetivoFallado(t), !c.aceptable) << c.nivel << " " << c.posicion;
-    }
+    ComprobarObjetivos(l, {{1, 4, false, true}, {1, 5, true, true}, {1, 8, false, false}, {2, 15, false, true},
+                           {3, 15, false, false}, {3, 14, true, true}, {0, 0, true, true}, {0, 3, false, true}});
     // Any missing place keeps the season unsettled (the Intertoto places never count).
     l.m_aPlazasUEFA[1] = 0;
     EXPECT_FALSE(l.TemporadaTerminada());
@@ -684,30 +665,15 @@ TEST_F(LigasPequenos, ObjetivosYNiveles)
     e.m_aDescendidos[0] = e.m_aOrden[11];
     e.m_aDescendidos[1] = e.m_aOrden[10];
     ASSERT_TRUE(e.TemporadaTerminada());
-    nivel(e.m_aOrden[10], 2);
+    PonerNivel(e.m_aOrden[10], 2);
     EXPECT_TRUE(e.ObjetivoFallado(e.m_aOrden[10]));
     // Second division, running.
-    struct {
-        int nivel, posicion;
-        bool cumplido, aceptable;
-    } segunda[] = {{4, 2, true, true},   {4, 3, false, true}, {4, 7, false, false}, {5, 14, true, true},
-                   {5, 15, false, true}, {5, 17, false, true}, {6, 17, true, true}};
-    for (auto& c : segunda) {
-        const uint16_t t = s.m_aOrden[c.posicion];
-        nivel(t, c.nivel);
-        EXPECT_EQ(s.ObjetivoCumplido(t), c.cumplido) << c.nivel << " " << c.posicion;
-        EXPECT_EQ(s.ObjetivoFallado(t), !c.aceptable) << c.nivel << " " << c.posicion;
-    }
+    ComprobarObjetivos(s, {{4, 2, true, true},   {4, 3, false, true}, {4, 7, false, false}, {5, 14, true, true},
+                           {5, 15, false, true}, {5, 17, false, true}, {6, 17, true, true}});
     EXPECT_FALSE(l.ObjetivoCumplido(999));
     EXPECT_FALSE(l.ObjetivoFallado(999));
-    struct {
-        int p, primera, segunda;
-    } pct[] = {{80, 0, 4}, {79, 1, 4}, {76, 1, 4}, {75, 2, 4}, {72, 2, 4}, {71, 3, 4},
-               {64, 3, 4}, {63, 3, 5}, {60, 3, 5}, {59, 3, 6}, {-5, 3, 6}};
-    for (auto& c : pct) {
-        EXPECT_EQ(l.GetNivelPorPorcentaje(c.p), c.primera) << c.p;
-        EXPECT_EQ(s.GetNivelPorPorcentaje(c.p), c.segunda) << c.p;
-    }
+    ComprobarNivelesPorPorcentaje(l, s, {{80, 0, 4}, {79, 1, 4}, {76, 1, 4}, {75, 2, 4}, {72, 2, 4}, {71, 3, 4},
+                                         {64, 3, 4}, {63, 3, 5}, {60, 3, 5}, {59, 3, 6}, {-5, 3, 6}});
     EXPECT_EQ(l.GetTextoNivelObjetivo(5), tx_comp::TX_OBJETIVO_1[3]);
     EXPECT_EQ(s.GetTextoNivelObjetivo(0), tx_comp::TX_OBJETIVO_2[0]);
     EXPECT_EQ(l.GetTextoNivel(-1), tx_comp::TX_OBJPOS0);
