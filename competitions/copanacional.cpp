@@ -31,7 +31,7 @@ int CopaNacPorcentaje()
 
 }  // namespace
 
-CCopaNacional::CCopaNacional(const int32_t& id) : CCompeticion(id)
+CCopaNacional::CCopaNacional(const int32_t& id) : CCompeticionUnGrupo(id)
 {
     Reiniciar(0);
 }
@@ -583,31 +583,6 @@ uint16_t CCopaNacional::GetEquipo(int indice)
 bool CCopaNacional::EsParticipante(uint32_t equipo)
 {
     return equipo != 0 && equipo <= 0xFFFF && m_BomboEntrantes.Contiene(static_cast<uint16_t>(equipo));
-}
-
-int CCopaNacional::GetNumGrupos()
-{
-    return 1;
-}
-
-int CCopaNacional::GetNumEquiposGrupo(int grupo)
-{
-    return grupo == 0 ? GetNumEquipos() : 0;
-}
-
-uint16_t CCopaNacional::GetEquipoGrupo(int grupo, int indice)
-{
-    return grupo == 0 ? GetEquipo(indice) : 0;
-}
-
-bool CCopaNacional::EsEquipoDeGrupo(int grupo, uint32_t equipo)
-{
-    return grupo == 0 && EsParticipante(equipo);
-}
-
-bool CCopaNacional::JuegaEnCalendario(uint32_t equipo)
-{
-    return EsParticipante(equipo);
 }
 
 int CCopaNacional::GetNumFechas()

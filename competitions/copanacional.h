@@ -2,17 +2,18 @@
 // entrants chosen from the first division, the second division and the country's other clubs,
 // the home rule of its ties, the final at a fixed stadium, the cup's European place (with a
 // play-off of the beaten semi-finalists when the finalists already have one), its saved record and
-// its season change. A country's cup gives its own dates, lists, names and pictures.
+// its season change; it plays as one group, named by its name texts. A country's cup gives its
+// own dates, lists, names and pictures.
 #pragma once
 #include <cstdint>
 
 #include "competitions/bombo.h"
-#include "competitions/competicion.h"
+#include "competitions/competicionungrupo.h"
 #include "core/fecha.h"
 #include "core/partido.h"
 #include "platform/lienzo/lista.h"
 
-class CCopaNacional : public CCompeticion {
+class CCopaNacional : public CCompeticionUnGrupo {
 public:
     static constexpr int kNumRondas = 6;       // round 0 is kept but never played
     static constexpr int kFaseSinSortear = 7;  // entrants chosen, round 1 not drawn
@@ -101,11 +102,6 @@ public:
     int GetNumEquipos() override;
     uint16_t GetEquipo(int indice) override;
     bool EsParticipante(uint32_t equipo) override;
-    int GetNumGrupos() override;
-    int GetNumEquiposGrupo(int grupo) override;
-    uint16_t GetEquipoGrupo(int grupo, int indice) override;
-    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
-    bool JuegaEnCalendario(uint32_t equipo) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
     const char* GetTextoNivelObjetivo(int nivel) override;

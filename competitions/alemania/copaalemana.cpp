@@ -214,19 +214,9 @@ const CDescriptorCompeticion& CCopaAlemana::GetDescriptor() const
     return kDescriptorCopaAlemana;
 }
 
-char* CCopaAlemana::GetNombre(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombre(), buffer, tam);
-}
-
 const char* CCopaAlemana::GetTextoNombre()
 {
     return tx_comp::TX_CBUNDES_NAME;
-}
-
-char* CCopaAlemana::GetNombreCorto(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
 }
 
 const char* CCopaAlemana::GetTextoNombreCorto()

@@ -54,9 +54,7 @@ public:
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     const CDescriptorCompeticion& GetDescriptor() const override;
-    char* GetNombre(char* buffer, int tam) override;
     const char* GetTextoNombre() override;
-    char* GetNombreCorto(char* buffer, int tam) override;
     const char* GetTextoNombreCorto() override;
     int GetLimiteExtranjerosPlantilla() override { return 0xFFFF; }
     const char* GetTextoLimitePlantilla() override;

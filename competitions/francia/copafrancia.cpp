@@ -37,19 +37,9 @@ const CDescriptorCompeticion& CCopaFrancia::GetDescriptor() const
     return kDescriptorCopaFrancia;
 }
 
-char* CCopaFrancia::GetNombre(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombre(), buffer, tam);
-}
-
 const char* CCopaFrancia::GetTextoNombre()
 {
     return tx_comp::TX_CFRANCE_NAME;
-}
-
-char* CCopaFrancia::GetNombreCorto(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
 }
 
 const char* CCopaFrancia::GetTextoNombreCorto()

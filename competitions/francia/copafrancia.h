@@ -29,9 +29,7 @@ public:
     CCopaNacional* CrearVacia() const override;
 
     const CDescriptorCompeticion& GetDescriptor() const override;
-    char* GetNombre(char* buffer, int tam) override;
     const char* GetTextoNombre() override;
-    char* GetNombreCorto(char* buffer, int tam) override;
     const char* GetTextoNombreCorto() override;
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 };

@@ -389,19 +389,9 @@ int CCopaPais::GetRondasSuperadas(uint32_t equipo)
 
 // ---- Identity ----
 
-char* CCopaPais::GetNombre(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombre(), buffer, tam);
-}
-
 const char* CCopaPais::GetTextoNombre()
 {
     return *m_datos.m_ppNombre;
-}
-
-char* CCopaPais::GetNombreCorto(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
 }
 
 const char* CCopaPais::GetTextoNombreCorto()
