@@ -99,11 +99,7 @@ int KLBWinCartera::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_pClub = equipo;
     m_pszAyuda = "ayuda\\cartera_de_fichajes.htm";
     Titulo().PonerTexto(tx_klbwincartera::TEXTO_CARTERADEFICHAJES);
-    if (equipo) {
-        m_CabeceraEquipo.Crear(this, equipo->m_nId);
-        CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
-    }
-    CrearCabeceraFecha(&m_Fecha, this);
+    CrearCabeceraClub(this, equipo, m_CabeceraEquipo, m_TituloCompeticion, m_Fecha);
     const int prof = GFXGetDepth();
     m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
     m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");

@@ -281,11 +281,7 @@ int KLBWinEstadoOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_pClub = equipo;
     m_pszAyuda = "ayuda\\estado_de_las_ofertas.htm";
     Titulo().PonerTexto(tx_klbwinestadoofertas::TEXTO_ESTADODELASOFERTAS);
-    if (equipo) {
-        m_CabeceraEquipo.Crear(this, equipo->m_nId);
-        CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
-    }
-    CrearCabeceraFecha(&m_Fecha, this);
+    CrearCabeceraClub(this, equipo, m_CabeceraEquipo, m_TituloCompeticion, m_Fecha);
     const int prof = GFXGetDepth();
     m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
     m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");

@@ -240,11 +240,7 @@ int KLBWinFichar::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot03_off_alpha.bmp");
     m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot03_on_alpha.bmp");
     Titulo().PonerTexto(tx_klbwinfichar::TX_JUGADORESVENTA);
-    if (equipo) {
-        m_CabeceraEquipo.Crear(this, equipo->m_nId);
-        CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
-    }
-    CrearCabeceraFecha(&m_Fecha, this);
+    CrearCabeceraClub(this, equipo, m_CabeceraEquipo, m_TituloCompeticion, m_Fecha);
 
     m_Info.Create(this, CRectangulo(46, 524, 432, 540), "", 0x800, 0);
     m_Info.SetFont("helncb12", false);

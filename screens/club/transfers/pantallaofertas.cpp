@@ -91,11 +91,7 @@ int CPantallaOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_pClub = equipo;
     m_pszAyuda = "ayuda\\ofertas.htm";
     Titulo().PonerTexto(tx_MIXED::TX_OFERTAS);
-    if (equipo) {
-        m_CabeceraEquipo.Crear(this, equipo->m_nId);
-        CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
-    }
-    CrearCabeceraFecha(&m_Fecha, this);
+    CrearCabeceraClub(this, equipo, m_CabeceraEquipo, m_TituloCompeticion, m_Fecha);
 
     const int prof = GFXGetDepth();
     for (int i = 0; i < 8; ++i) {

@@ -140,11 +140,7 @@ int CPantallaUltimosFichajes::Init(CRORIridow* padre, CEquipo* equipo, int)
         return 0;
     m_pszAyuda = "ayuda\\ultimos_fichajes.htm";
     Titulo().PonerTexto(tx_MIXED::TX_ULTIMOSFICHAJES);
-    if (equipo) {
-        m_CabeceraEquipo.Crear(this, equipo->m_nId);
-        CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
-    }
-    CrearCabeceraFecha(&m_Fecha, this);
+    CrearCabeceraClub(this, equipo, m_CabeceraEquipo, m_TituloCompeticion, m_Fecha);
 
     const int prof = GFXGetDepth();
     const char* const carpeta = "Graficos\\Ultimos_fichajes\\";

@@ -4,6 +4,7 @@
 #include "app/graficosglobales.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
+#include "core/equipo.h"
 #include "core/partido.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
@@ -47,4 +48,14 @@ bool CrearTituloCompeticion(CVentanaTexto& titulo, CRORIridow* padre, uint32_t e
     CharUpperA(texto);
     titulo.PonerTextos(nombre, texto);
     return true;
+}
+
+void CrearCabeceraClub(CRORIridow* pagina, const CEquipo* equipo, CCabeceraJugador& cabecera, CVentanaTexto& titulo,
+                       CGFXStaticControl& fecha)
+{
+    if (equipo) {
+        cabecera.Crear(pagina, equipo->m_nId);
+        CrearTituloCompeticion(titulo, pagina, equipo->m_nId);
+    }
+    CrearCabeceraFecha(&fecha, pagina);
 }
