@@ -1,6 +1,9 @@
 // Streams of the competition record tests: a memory writer that takes only so many bytes (to make
-// a write come up short) and a reader over a byte vector.
+// a write come up short), a reader over a byte vector and damaged copies of a record checked as
+// refused.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -33,3 +36,46 @@ public:
         OpenMemory(bytes.data(), static_cast<int32_t>(largo < bytes.size() ? largo : bytes.size()));
     }
 };
+
+// A record's bytes with one byte changed.
+inline std::vector<uint8_t> ConByte(std::vector<uint8_t> b, size_t i, uint8_t v)
+{
+    b[i] = v;
+    return b;
+}
+
+// A damaged record: what is wrong with it, its bytes and how many of them can be read (SIZE_MAX:
+// all).
+struct CRegistroDanado {
+    const char* que;
+    std::vector<uint8_t> bytes;
+    size_t largo = SIZE_MAX;
+};
+
+// A fresh competition of the kind refuses each damaged record and leaves the stream at the
+// record's start.
+template <class Competicion>
+void EsperarRegistrosRechazados(const std::vector<CRegistroDanado>& casos)
+{
+    for (const CRegistroDanado& c : casos) {
+        SCOPED_TRACE(c.que);
+        Competicion copia;
+        CLectorBytes lector(c.bytes, c.largo);
+        EXPECT_FALSE(copia.Cargar(lector));
+        EXPECT_EQ(lector.GetPosition(), 0) << "the stream goes back to the record's start";
+    }
+}
+
+// The same on a competition already loaded: each damaged record is refused with the stream back
+// at its start, and `sinCambios` checks that the competition is as it was.
+template <class Competicion, class FnComprobar>
+void ComprobarRegistrosRechazados(Competicion& c, const std::vector<CRegistroDanado>& casos, FnComprobar sinCambios)
+{
+    for (const CRegistroDanado& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        CLectorBytes lector(caso.bytes, caso.largo);
+        EXPECT_FALSE(c.Cargar(lector));
+        EXPECT_EQ(lector.GetPosition(), 0);
+        sinCambios();
+    }
+}

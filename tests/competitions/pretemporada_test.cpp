@@ -371,24 +371,14 @@ TEST_F(Pretemporada, RegistroIdaYVuelta)
             b[5 + i] = static_cast<uint8_t>(static_cast<uint32_t>(n) >> (8 * i));
         return b;
     };
-    struct Caso {
-        const char* que;
-        std::vector<uint8_t> datos;
-    } casos[] = {
+    ComprobarRegistrosRechazados(copia, {
         {"short", std::vector<uint8_t>(bytes.begin(), bytes.end() - 1)},
-        {"wrong tag", [&] { auto b = bytes; b[3] = 'X'; return b; }()},
-        {"tag without its end byte", [&] { auto b = bytes; b[4] = 0; return b; }()},
+        {"wrong tag", ConByte(bytes, 3, 'X')},
+        {"tag without its end byte", ConByte(bytes, 4, 0)},
         {"negative count", conCuenta(-1)},
         {"count beyond the managers", conCuenta(101)},
         {"count larger than what follows", conCuenta(3)},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.que);
-        CLectorBytes l(c.datos);
-        EXPECT_FALSE(copia.Cargar(l));
-        EXPECT_EQ(l.GetPosition(), 0);
-        EXPECT_EQ(copia.GetNumEquipos(), 5) << "a refused record changes nothing";
-    }
+    }, [&] { EXPECT_EQ(copia.GetNumEquipos(), 5) << "a refused record changes nothing"; });
     CFlujoLimitado corto(static_cast<int32_t>(bytes.size()) - 3);
     EXPECT_FALSE(p.Guardar(corto));
     EXPECT_EQ(corto.GetPosition(), 0);

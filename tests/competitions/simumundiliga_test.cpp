@@ -281,31 +281,18 @@ TEST_F(SimuLiga, RegistroIdaYVuelta)
         EXPECT_EQ(copia.Desempates()[2], liga.Desempates()[2]);
         EXPECT_EQ(copia.PuntosEnJornada(liga.Partido(0, 0)->m_nLocal, 0), 3);
     }
-    auto cambiado = [&](size_t i, uint8_t v) {
-        std::vector<uint8_t> b = bytes;
-        b[i] = v;
-        return b;
-    };
-    struct Caso {
-        const char* que;
-        std::vector<uint8_t> datos;
-    } casos[] = {
+    ComprobarRegistrosRechazados(copia, {
         {"short", std::vector<uint8_t>(bytes.begin(), bytes.end() - 1)},
-        {"wrong tag", cambiado(0, 'X')},
-        {"tag without its end byte", cambiado(13, 0)},
-        {"one team", cambiado(16, 1)},
-        {"too many teams", cambiado(17, 1)},
-        {"stored matchdays differ from the set-up", cambiado(58, 6)},
-        {"stored matches per matchday differ", cambiado(60, 3)},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.que);
-        CLectorBytes lector(c.datos);
-        EXPECT_FALSE(copia.Cargar(lector));
-        EXPECT_EQ(lector.GetPosition(), 0);
+        {"wrong tag", ConByte(bytes, 0, 'X')},
+        {"tag without its end byte", ConByte(bytes, 13, 0)},
+        {"one team", ConByte(bytes, 16, 1)},
+        {"too many teams", ConByte(bytes, 17, 1)},
+        {"stored matchdays differ from the set-up", ConByte(bytes, 58, 6)},
+        {"stored matches per matchday differ", ConByte(bytes, 60, 3)},
+    }, [&] {
         EXPECT_EQ(copia.GetNumEquipos(), 4) << "a refused record changes nothing";
         EXPECT_EQ(copia.GetNumJornadasLiga(), 3);
-    }
+    });
     // Home and away flag: any byte but 1 reads as home and away.
     {
         std::vector<uint8_t> b = bytes;

@@ -335,33 +335,20 @@ TEST_F(SimuRondas, RegistroIdaYVuelta)
         EXPECT_EQ(copia.GetFase(), 4);
         EXPECT_TRUE(copia.PartidosRonda(4)[0].m_bJugado);
     }
-    auto cambiado = [&](size_t i, uint8_t v) {
-        std::vector<uint8_t> b = bytes;
-        b[i] = v;
-        return b;
-    };
-    struct Caso {
-        const char* que;
-        std::vector<uint8_t> datos;
-    } casos[] = {
+    ComprobarRegistrosRechazados(copia, {
         {"short", std::vector<uint8_t>(bytes.begin(), bytes.end() - 1)},
-        {"wrong tag", cambiado(2, 'X')},
-        {"phase above 7", cambiado(16, 8)},
-        {"first round above 7", cambiado(17, 9)},
-        {"slot count differs from the sized one", cambiado(30, 63)},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.que);
-        CLectorBytes lector(c.datos);
-        EXPECT_FALSE(copia.Cargar(lector));
-        EXPECT_EQ(lector.GetPosition(), 0);
+        {"wrong tag", ConByte(bytes, 2, 'X')},
+        {"phase above 7", ConByte(bytes, 16, 8)},
+        {"first round above 7", ConByte(bytes, 17, 9)},
+        {"slot count differs from the sized one", ConByte(bytes, 30, 63)},
+    }, [&] {
         EXPECT_EQ(copia.GetFase(), 4) << "a refused record changes nothing";
         EXPECT_EQ(copia.GetNumEquipos(), 4);
-    }
+    });
     // Stored 0 and 7 are not started and finished.
     {
         CSimuMundiRondas otra;
-        const std::vector<uint8_t> terminada = cambiado(16, 7);
+        const std::vector<uint8_t> terminada = ConByte(bytes, 16, 7);
         CLectorBytes lector(terminada);
         ASSERT_TRUE(otra.Cargar(lector));
         EXPECT_EQ(otra.GetFase(), 6);

@@ -1,6 +1,5 @@
 // Shared pieces of the English competition tests: hand-made English clubs, the divisions in the
-// game's list, results written into a calendar, the play-offs' matches settled by hand and damaged
-// records refused.
+// game's list, results written into a calendar and the play-offs' matches settled by hand.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -114,33 +113,4 @@ inline void DiaConPlayOffAMano(CCompeticion& c, CPlayOffIng* playOff, const CNXD
             }
     }
     c.ProcesarFecha(fecha, false);
-}
-
-// A record's bytes with one byte changed.
-inline std::vector<uint8_t> ConByte(std::vector<uint8_t> b, size_t i, uint8_t v)
-{
-    b[i] = v;
-    return b;
-}
-
-// A damaged record: what is wrong with it, its bytes and how many of them can be read (SIZE_MAX:
-// all).
-struct CRegistroDanado {
-    const char* que;
-    std::vector<uint8_t> bytes;
-    size_t largo;
-};
-
-// A fresh competition of the kind refuses each damaged record and leaves the stream at the
-// record's start.
-template <class Competicion>
-void EsperarRegistrosRechazados(const std::vector<CRegistroDanado>& casos)
-{
-    for (const CRegistroDanado& c : casos) {
-        SCOPED_TRACE(c.que);
-        Competicion copia;
-        CLectorBytes lector(c.bytes, c.largo);
-        EXPECT_FALSE(copia.Cargar(lector));
-        EXPECT_EQ(lector.GetPosition(), 0) << "the stream goes back to the record's start";
-    }
 }
