@@ -722,9 +722,14 @@ void CJugadorSim::PasoBalonSujetoFigura(CFiguraJugador& f)
     const CBalon& b = s->m_Balon;
     if (b.m_pPoseedor != this || b.m_bEnManos || m_bBalonEnManos || m_bBalonEnAlto || m_nTipoEntrada != 0)
         return;
+    // A record without contact frames cannot hold the ball: it goes on its own way, and a strike
+    // still to be kicked is off.
     const CAnimacionSim* a = AnimacionEnCurso(f);
-    if (!a || !a->TieneVentana())
+    if (!a || !a->TieneVentana()) {
+        f.SoltarBalon();
+        f.m_bGolpePendiente = 0;
         return;
+    }
     const int primero = a->GetPrimerContacto(), ultimo = a->GetUltimoContacto();
     if (f.m_bGolpePendiente)
         ContactoEnFotogramas(f, ultimo - 1, ultimo - 1);

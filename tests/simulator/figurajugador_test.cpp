@@ -1582,6 +1582,32 @@ TEST(FiguraJugador, SuVentanaDeContactoSeLeeEnElFotogramaPuesto)
     EXPECT_TRUE(f->EnVentanaContacto());
 }
 
+// A record without contact frames (a turn of a man without the ball) cannot hold it: it goes on its
+// own way from where it is, and a strike still to be kicked is off.
+TEST(FiguraJugador, UnRegistroSinVentanaSueltaElBalonQueLleva)
+{
+    constexpr int kRegGiro = 25;  // quarter turn at a stand (kind 7), no contact frames
+    JugadorConFigura t;
+    CBalon& b = t.s.m_Balon;
+    CFiguraJugador* f = t.j.Figura();
+    ASSERT_TRUE(f->JugarHastaActual(kRegGiro, 7));
+    const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(kRegGiro);
+    ASSERT_TRUE(a && !a->TieneVentana());
+    b.ColocarEn(t.j.PuntoContacto());
+    const C3DPoint v(0.15f, -0.05f, 0.0f);
+    b.SetVelocity(v);
+    b.PonerPoseedor(&t.j);
+    b.PonerUltimoJugador(&t.j);
+    f->m_bGolpePendiente = 1;
+    const C3DPoint donde = b.m_vPos;
+    t.j.PasoBalonSujetoFigura(*f);
+    EXPECT_EQ(b.m_pPoseedor, nullptr);
+    EXPECT_EQ(b.m_pUltimoJugador, &t.j);
+    EXPECT_EQ(f->m_bGolpePendiente, 0);
+    EXPECT_LT(b.m_vPos.Distancia(donde), 1e-4f);
+    EXPECT_LT((b.m_vVel - v).Modulo(), 1e-4f);
+}
+
 TEST(FiguraJugador, ElBalonQueLlevaSePreveAlPasoDeSuFigura)
 {
     for (float rapidez : {0.17f, kCarreraFiguraJug}) {
