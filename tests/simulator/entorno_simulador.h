@@ -54,7 +54,8 @@ inline std::unique_ptr<CControlPartido> Control(int modo = COpcionesPartido::kMo
 }
 
 // Every rating of the home side 99 and of the away side 30: the short match then has a goal in
-// about one seed of four (between the even sides, one of twenty-five), for the cases that need goals.
+// about one seed of four or five (between the even sides, one of twenty-five), for the cases that
+// need goals.
 inline std::unique_ptr<CControlPartido> ControlDesigual()
 {
     std::unique_ptr<CControlPartido> c = Control();
