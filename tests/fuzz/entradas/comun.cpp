@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <unistd.h>
 
@@ -142,10 +143,25 @@ const std::string& CarpetaEntorno()
 
 void EscribirFicheroJuego(const char* rutaJuego, const uint8_t* datos, size_t tamano)
 {
-    const std::string real = RealFuzz(rutaJuego);
-    std::filesystem::create_directories(std::filesystem::path(real).parent_path());
-    std::ofstream f(real, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(datos), static_cast<std::streamsize>(tamano));
+    // A target writes the same few files once an input: each one's place is found (and its folder
+    // made) the first time, and again only when the file cannot be opened there any more.
+    thread_local std::unordered_map<std::string, std::string> sitios;
+    const std::string clave = std::string(GetCarpetaJuego()) + '\n' + rutaJuego;
+    auto it = sitios.find(clave);
+    for (int intento = 0; intento < 2; ++intento) {
+        if (it == sitios.end()) {
+            const std::string real = RealFuzz(rutaJuego);
+            std::filesystem::create_directories(std::filesystem::path(real).parent_path());
+            it = sitios.insert_or_assign(clave, real).first;
+        }
+        std::ofstream f(it->second, std::ios::binary | std::ios::trunc);
+        if (f) {
+            f.write(reinterpret_cast<const char*>(datos), static_cast<std::streamsize>(tamano));
+            return;
+        }
+        sitios.erase(it);
+        it = sitios.end();
+    }
 }
 
 void BorrarFicheroJuego(const char* rutaJuego)
