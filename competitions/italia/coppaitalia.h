@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "competitions/competicion.h"
+#include "competitions/imagenescompeticion.h"
 #include "competitions/italia/enlaceitalia.h"
 #include "competitions/liguilla.h"
 #include "core/fecha.h"
@@ -120,14 +121,8 @@ public:
     void AlLesionar(CJugador* pJugador) override;
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
-    const char* GetImagenTrofeoMedia(int grupo) override;
-    const char* GetImagenTrofeoMini(int grupo) override;
-    const char* GetImagenTrofeoGrande(int grupo) override;
-    const char* GetImagenSorteo(int grupo) override;
-    const char* GetImagenCalendarioMini(int grupo) override;
-    const char* GetImagenCalendarioGrande(int grupo) override;
-    const char* GetImagenResultados(int grupo) override;
-    const char* GetImagenCampeon(int grupo) override;
+    // The cup's pictures: the table's entry for its id.
+    const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
 protected:

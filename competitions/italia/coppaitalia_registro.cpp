@@ -81,46 +81,6 @@ char* CCoppaItalia::GetNombreGrupo(int grupo, char* buffer, int tam)
     return MiembrosComunes::NombreGrupo(*this, grupo, buffer, tam);
 }
 
-const char* CCoppaItalia::GetImagenTrofeoMedia(int)
-{
-    return "Graficos\\copas\\med\\copa_italia med.bmp";
-}
-
-const char* CCoppaItalia::GetImagenTrofeoMini(int)
-{
-    return "Graficos\\copas\\mini\\copa_italia mini.bmp";
-}
-
-const char* CCoppaItalia::GetImagenTrofeoGrande(int)
-{
-    return "Graficos\\copas\\big\\copa_italia big.bmp";
-}
-
-const char* CCoppaItalia::GetImagenSorteo(int)
-{
-    return "Graficos\\comps\\sorteo\\copa_italia.jpg";
-}
-
-const char* CCoppaItalia::GetImagenCalendarioMini(int)
-{
-    return "Graficos\\copas\\calendario\\mini\\copa_italia calendario.bmp";
-}
-
-const char* CCoppaItalia::GetImagenCalendarioGrande(int)
-{
-    return "Graficos\\copas\\calendario\\big\\copa_italia calendario big.bmp";
-}
-
-const char* CCoppaItalia::GetImagenResultados(int)
-{
-    return "Graficos\\copas\\resultado_competiciones\\r_copa_italia.bmp";
-}
-
-const char* CCoppaItalia::GetImagenCampeon(int)
-{
-    return "graficos\\campeon\\copaita_es_fon.jpg";
-}
-
 CEsquemaColores& CCoppaItalia::GetEsquemaColores(CEsquemaColores& esquema)
 {
     static constexpr uint32_t kColoresCoppa[CEsquemaColores::kNumColores] = {
