@@ -154,12 +154,6 @@ public:
     const char* GetTextoNivel(int nivel) override;
     int ValorResultado(int nivelLocal, int nivelVisitante, uint32_t equipo) override;
     int GetExpectativa(uint32_t equipo, int tipo) override;
-    int GetPartidosJugados(uint32_t equipo) override;
-    int GetPartidosGanados(uint32_t equipo) override;
-    int GetPartidosEmpatados(uint32_t equipo) override;
-    int GetPartidosPerdidos(uint32_t equipo) override;
-    int GetGolesFavor(uint32_t equipo) override;
-    int GetGolesContra(uint32_t equipo) override;
     uint16_t GetEquipoDelMes(int grupo, int mes, int ano) override;
     uint16_t GetJugadorDelMesEquipo(int grupo, uint32_t equipo, int mes, int ano) override;
     uint16_t GetJugadorTemporadaEquipo(int grupo, uint32_t equipo) override;
@@ -172,6 +166,10 @@ public:
 
     // The result value tables (win, draw, loss seen from the team) of a home or an away side.
     static int ValorDeResultado(bool local, int nivelLocal, int nivelVisitante, int resultado);
+
+protected:
+    // A club's six match figures are its group's.
+    int Estadistica(uint32_t equipo, int tipo) override;
 
 private:
     void CerrarTemporada(const CNXDate& fecha);

@@ -171,40 +171,14 @@ int CLigaArgentinaB::GetExpectativa(uint32_t equipo, int tipo)
 
 // ---- Counts and statistics ----
 
-int CLigaArgentinaB::GetPartidosJugados(uint32_t equipo)
+int CLigaArgentinaB::Estadistica(uint32_t equipo, int tipo)
 {
+    using Figura = int (CCompeticion::*)(uint32_t);
+    static constexpr Figura kFiguras[6] = {&CCompeticion::GetPartidosJugados,   &CCompeticion::GetPartidosGanados,
+                                           &CCompeticion::GetPartidosEmpatados, &CCompeticion::GetPartidosPerdidos,
+                                           &CCompeticion::GetGolesFavor,        &CCompeticion::GetGolesContra};
     CGrupoArgentinaB* g = Grupo(GrupoDeEquipo(equipo));
-    return g ? g->GetPartidosJugados(equipo) : 0;
-}
-
-int CLigaArgentinaB::GetPartidosGanados(uint32_t equipo)
-{
-    CGrupoArgentinaB* g = Grupo(GrupoDeEquipo(equipo));
-    return g ? g->GetPartidosGanados(equipo) : 0;
-}
-
-int CLigaArgentinaB::GetPartidosEmpatados(uint32_t equipo)
-{
-    CGrupoArgentinaB* g = Grupo(GrupoDeEquipo(equipo));
-    return g ? g->GetPartidosEmpatados(equipo) : 0;
-}
-
-int CLigaArgentinaB::GetPartidosPerdidos(uint32_t equipo)
-{
-    CGrupoArgentinaB* g = Grupo(GrupoDeEquipo(equipo));
-    return g ? g->GetPartidosPerdidos(equipo) : 0;
-}
-
-int CLigaArgentinaB::GetGolesFavor(uint32_t equipo)
-{
-    CGrupoArgentinaB* g = Grupo(GrupoDeEquipo(equipo));
-    return g ? g->GetGolesFavor(equipo) : 0;
-}
-
-int CLigaArgentinaB::GetGolesContra(uint32_t equipo)
-{
-    CGrupoArgentinaB* g = Grupo(GrupoDeEquipo(equipo));
-    return g ? g->GetGolesContra(equipo) : 0;
+    return g && tipo >= 0 && tipo < 6 ? (g->*kFiguras[tipo])(equipo) : 0;
 }
 
 uint16_t CLigaArgentinaB::GetEquipoDelMes(int grupo, int mes, int ano)
