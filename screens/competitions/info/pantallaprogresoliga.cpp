@@ -16,6 +16,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/info/equipossinserie.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallaprogresoliga.h"
 
@@ -179,16 +180,7 @@ void CPantallaProgresoLiga::PonerSerie(int a, uint16_t t)
             d.SetImage(&m_BarraOff, m_BarraAlfa.IsEmpty() ? nullptr : &m_BarraAlfa, 0);
         if (!m_BarraOn.IsEmpty())
             d.SetImage(&m_BarraOn, m_BarraAlfa.IsEmpty() ? nullptr : &m_BarraAlfa, 2);
-        for (int k = 0; c && k < c->GetNumEquiposGrupo(m_nGrupo); ++k) {
-            const uint16_t id = c->GetEquipoGrupo(m_nGrupo, k);
-            bool mostrado = false;
-            for (const CSerie& otra : m_aSeries)
-                mostrado = mostrado || (otra.equipo && otra.equipo == id);
-            if (mostrado)
-                continue;
-            CEquipo* ek = equipos ? equipos->GetEquipo(id) : nullptr;
-            d.AnadirOpcion(a + 1, ek ? ek->GetNombreCorto() : "", id, 0);
-        }
+        OfrecerEquiposSinSerie(d, a + 1, c, m_nGrupo, m_aSeries, equipos);
     }
 
     CGFXStaticControl& r = m_aRotulos[a];

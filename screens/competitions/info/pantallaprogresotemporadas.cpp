@@ -22,6 +22,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
+#include "screens/competitions/info/equipossinserie.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallaprogresotemporadas.h"
@@ -290,16 +291,7 @@ void CPantallaProgresoTemporadas::PonerSerie(int a, uint16_t t)
             d.SetImage(&off, alfa.IsEmpty() ? nullptr : &alfa, 0);
         if (!on.IsEmpty())
             d.SetImage(&on, alfa.IsEmpty() ? nullptr : &alfa, 2);
-        for (int k = 0; c && k < c->GetNumEquiposGrupo(m_nGrupo); ++k) {
-            const uint16_t id = c->GetEquipoGrupo(m_nGrupo, k);
-            bool mostrado = false;
-            for (const CSerie& otra : m_aSeries)
-                mostrado = mostrado || (otra.equipo && otra.equipo == id);
-            if (mostrado)
-                continue;
-            CEquipo* ek = equipos ? equipos->GetEquipo(id) : nullptr;
-            d.AnadirOpcion(a + 1, ek ? ek->GetNombreCorto() : "", id, 0);
-        }
+        OfrecerEquiposSinSerie(d, a + 1, c, m_nGrupo, m_aSeries, equipos);
     }
 
     CGFXStaticControl& r = m_aRotulos[a];
