@@ -974,3 +974,91 @@ TEST_F(PruebaDispositivoGL, GroundMarkingsBlendInTheirOrderWithWhatIsDrawnBetwee
     EXPECT_TRUE(ColorCercaGL(px(80, 15), kBlancoGL));
     EXPECT_TRUE(ColorCercaGL(px(92, 15), kFondoGL));
 }
+
+namespace {
+// A closed box 2 m wide and 2 m tall standing on the ground: its lid one submodel, drawn first,
+// and the rest (floor and sides) another after it; `vuelta` winds every triangle the other way,
+// `abierta` leaves out one side.
+void CajaDosPartesGL(CGFX3DMallaElastica& malla, bool vuelta, bool abierta)
+{
+    std::vector<SVerticePiel> v(8);
+    for (int i = 0; i < 8; ++i) {
+        v[static_cast<std::size_t>(i)].vPos = C3DPoint(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 2.0f : 0.0f);
+        v[static_cast<std::size_t>(i)].vNormal = C3DPoint(0, 0, 1);
+    }
+    std::vector<uint32_t> ind = {4, 5, 7, 4, 7, 6,   // lid
+                                 0, 2, 3, 0, 3, 1,   // floor
+                                 0, 1, 5, 0, 5, 4,   // y = -1
+                                 1, 3, 7, 1, 7, 5,   // x = 1
+                                 3, 2, 6, 3, 6, 7};  // y = 1
+    if (!abierta)
+        ind.insert(ind.end(), {2, 0, 4, 2, 4, 6});  // x = -1
+    if (vuelta)
+        for (std::size_t t = 0; t < ind.size(); t += 3)
+            std::swap(ind[t + 1], ind[t + 2]);
+    SSubmodelo sub[2];
+    std::snprintf(sub[0].szNombre, sizeof sub[0].szNombre, "tapa");
+    sub[0].nNum = 2;
+    std::snprintf(sub[1].szNombre, sizeof sub[1].szNombre, "resto");
+    sub[1].nPrimero = 2;
+    sub[1].nNum = static_cast<uint32_t>(ind.size() / 3) - 2;
+    ASSERT_TRUE(malla.CreateDesdeDatos(v.data(), 8, ind.data(), static_cast<int>(ind.size() / 3), sub, 2, C3DPoint()));
+}
+}  // namespace
+
+TEST_F(PruebaDispositivoGL, AClosedFigureLeavesOutTheFacesTurnedAwayFromTheEye)
+{
+    // Seen from straight above with the depth test off: the floor, drawn after the lid, shows
+    // through it unless the faces turned away are left out, whichever way the triangles turn
+    // and however the figure is placed; a figure that is not closed keeps all its faces.
+    m_Disp.SetView(C3DPoint(0, 0, 10), C3DPoint(0, 0, 0));
+    m_Disp.SetEstado(kEstProfundidad, false);
+    CGFX3DTexture roja, azul;
+    Llena(roja, 2, 2, kRojoGL);
+    Llena(azul, 2, 2, kAzulGL);
+    struct SCaso {
+        const char* nombre;
+        bool vuelta, abierta, espejo;
+        int sentido;
+        uint32_t centro;
+    };
+    const SCaso casos[] = {
+        {"outward counter-clockwise", false, false, false, 1, kRojoGL},
+        {"outward clockwise", true, false, false, -1, kRojoGL},
+        {"mirrored by its scale", false, false, true, 1, kRojoGL},
+        {"open", false, true, false, 0, kAzulGL},
+    };
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CGFX3DMallaElastica malla;
+        CajaDosPartesGL(malla, c.vuelta, c.abierta);
+        EXPECT_EQ(malla.Cerrada(), !c.abierta);
+        EXPECT_EQ(malla.SentidoCaras(), c.sentido);
+        ASSERT_TRUE(malla.PonTexturaSubmodelo("tapa", &roja));
+        ASSERT_TRUE(malla.PonTexturaSubmodelo("resto", &azul));
+        if (c.espejo)
+            malla.Escala(C3DPoint(-1, 1, 1), C3DPoint(-1, 1, 1));
+        malla.Deforma();
+        m_Disp.Clear(kFondoGL);
+        // A marking on the ground 3 m off, gathered before the figure and sent as it is drawn,
+        // keeps both its faces.
+        m_Disp.Draw3DLine(C3DPoint(-5, 3, 0), 10, 1, 0, 1.0f);
+        m_Disp.DrawMalla(malla);
+        EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), c.centro));
+        EXPECT_TRUE(ColorCercaGL(Pixel(80, 20), kFondoGL));
+        EXPECT_TRUE(ColorCercaGL(Pixel(80, 42), kBlancoGL));
+    }
+    // The device's own face setting is left as it was, and other drawing keeps both faces.
+    EXPECT_FALSE(m_Disp.GetEstado(kEstCaras));
+    SCuadroGL q(-1, 1, -1, 1, 0);
+    for (SVertice3D& v : q.v)
+        std::swap(v.y, v.z);
+    for (bool vuelta : {false, true}) {
+        if (vuelta)
+            std::swap(q.i[1], q.i[2]), std::swap(q.i[4], q.i[5]);
+        m_Disp.Clear(kFondoGL);
+        Color(kVerdeGL);
+        Cuadro(q);
+        EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kVerdeGL));
+    }
+}

@@ -139,6 +139,13 @@ TEST_F(SimgenCarpeta, LasFigurasLlevanLaCabezaDeLosGestosYLosKitsSusColores)
     EXPECT_GT(triangulos(portero, "Ropa"), triangulos(jugador, "Ropa"));
     EXPECT_LT(triangulos(portero, "Piel "), triangulos(jugador, "Piel "));
     EXPECT_EQ(triangulos(portero, "Cabeza"), triangulos(jugador, "Cabeza"));
+    // Both meshes are closed (every tube capped the way its sides turn, the back panel two-sided),
+    // so that their shadows are drawn from the faces turned to the light alone and the renderer
+    // leaves out the faces turned away from the eye.
+    for (const CGFX3DMallaElastica* m : {&jugador, &portero}) {
+        EXPECT_TRUE(m->Cerrada());
+        EXPECT_NE(m->SentidoCaras(), 0);
+    }
     // The boot drawn on the kit at (166, 174) to (198, 190) is worn on the feet alone: in the rest
     // pose, clothes vertices read from that rectangle exactly when they stand within 15 cm of the
     // ground, on both meshes.

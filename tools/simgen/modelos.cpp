@@ -45,7 +45,8 @@ struct CMallaModelos {
         const uint32_t base = static_cast<uint32_t>(aV.size());
         for (int anillo = 0; anillo < 2; ++anillo)
             for (int i = 0; i <= lados; ++i) {
-                const float ang = 2.0f * kPiModelos * static_cast<float>(i) / static_cast<float>(lados);
+                // The seam's second column stands where the first does (only its u differs).
+                const float ang = 2.0f * kPiModelos * static_cast<float>(i % lados) / static_cast<float>(lados);
                 const C3DPoint n = p1 * std::cos(ang) + p2 * std::sin(ang);
                 SVerticePiel v;
                 v.vPos = (anillo ? b : a) + n * (anillo ? rb : ra);
@@ -62,11 +63,15 @@ struct CMallaModelos {
             const uint32_t k = base + static_cast<uint32_t>(i);
             aT.insert(aT.end(), {k, k + fila, k + 1, k + 1, k + fila, k + fila + 1});
         }
+        // The caps turn the way the sides do (the far one the other way round from the near one),
+        // so that the tube closes: a renderer may leave out the faces turned away from the eye.
         if (tapas)
             for (int extremo = 0; extremo < 2; ++extremo)
                 for (int i = 1; i + 1 < lados; ++i) {
                     const uint32_t k0 = base + fila * static_cast<uint32_t>(extremo);
-                    aT.insert(aT.end(), {k0, k0 + static_cast<uint32_t>(i), k0 + static_cast<uint32_t>(i + 1)});
+                    const uint32_t b1 = k0 + static_cast<uint32_t>(extremo ? i + 1 : i);
+                    const uint32_t b2 = k0 + static_cast<uint32_t>(extremo ? i : i + 1);
+                    aT.insert(aT.end(), {k0, b1, b2});
                 }
     }
 };
@@ -148,7 +153,8 @@ void MallaFiguraModelos(CMallaModelos& m, bool portero)
             v.nHueso[0] = v.nHueso[1] = 2;
             m.aV.push_back(v);
         }
-        m.aT.insert(m.aT.end(), {b, b + 2, b + 1, b, b + 3, b + 2});
+        // Both of its faces, the inner one wound the other way: the mesh stays closed.
+        m.aT.insert(m.aT.end(), {b, b + 2, b + 1, b, b + 3, b + 2, b, b + 1, b + 2, b, b + 2, b + 3});
     }
     m.CierraSubmodelo();
     m.AbreSubmodelo("Cabeza");
@@ -156,7 +162,7 @@ void MallaFiguraModelos(CMallaModelos& m, bool portero)
     // the crown (its top row), the face at its middle column, which looks forward (-y).
     m.Tubo(p[5], p[5] + C3DPoint(0, 0, 7), 7.5f, 9.5f, kLadosCabezaModelos, 5, 5, 0.0f, 1.0f, 1.0f, 0.68f);
     m.Tubo(p[5] + C3DPoint(0, 0, 7), p[5] + C3DPoint(0, 0, 15), 9.5f, 9.8f, kLadosCabezaModelos, 5, 5, 0.0f, 1.0f,
-           0.68f, 0.3f, false);
+           0.68f, 0.3f);
     m.Tubo(p[5] + C3DPoint(0, 0, 15), p[5] + C3DPoint(0, 0, 22), 9.8f, 5.0f, kLadosCabezaModelos, 5, 5, 0.0f, 1.0f,
            0.3f, 0.0f);
     m.CierraSubmodelo();

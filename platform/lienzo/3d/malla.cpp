@@ -160,6 +160,28 @@ bool CGFX3DMallaElastica::MallaCerrada(const SDatos& d)
     return !aristas.empty();
 }
 
+int CGFX3DMallaElastica::SentidoMalla(const SDatos& d)
+{
+    // Six times the enclosed volume: each triangle's tetrahedron with the origin, signed by the
+    // way its corners turn.
+    double volumen = 0.0, escala = 0.0;
+    for (std::size_t t = 0; t + 2 < d.aIndices.size(); t += 3) {
+        const C3DPoint& a = d.aVertices[d.aIndices[t]].vPos;
+        const C3DPoint& b = d.aVertices[d.aIndices[t + 1]].vPos;
+        const C3DPoint& c = d.aVertices[d.aIndices[t + 2]].vPos;
+        const double bc[3] = {static_cast<double>(b.y) * c.z - static_cast<double>(b.z) * c.y,
+                              static_cast<double>(b.z) * c.x - static_cast<double>(b.x) * c.z,
+                              static_cast<double>(b.x) * c.y - static_cast<double>(b.y) * c.x};
+        const double v = a.x * bc[0] + a.y * bc[1] + a.z * bc[2];
+        volumen += v;
+        escala += std::fabs(v);
+    }
+    // A volume lost in the rounding of its parts (a flat or self-cancelling shell) tells nothing.
+    if (!(std::fabs(volumen) > 1e-6 * escala))
+        return 0;
+    return volumen > 0.0 ? 1 : -1;
+}
+
 bool CGFX3DMallaElastica::Inicia(std::shared_ptr<SDatos> datos)
 {
     const SDatos& d = *datos;
@@ -179,6 +201,7 @@ bool CGFX3DMallaElastica::Inicia(std::shared_ptr<SDatos> datos)
         if (static_cast<uint64_t>(s.nPrimero) + s.nNum > triangulos)
             return false;
     datos->bCerrada = MallaCerrada(*datos);
+    datos->nSentido = datos->bCerrada ? SentidoMalla(*datos) : 0;
     m_pDatos = std::move(datos);
     m_aTexturas.assign(m_pDatos->aSubmodelos.size(), nullptr);
     m_aMateriales.assign(m_pDatos->aSubmodelos.size(), 0);

@@ -186,6 +186,10 @@ public:
     // bones counted as one). The faces of a closed mesh turned towards a light
     // then cover its whole shadow, and the renderer draws only those.
     bool Cerrada() const { return m_pDatos && m_pDatos->bCerrada; }
+    // How a closed mesh's triangles turn seen from outside, in its own axes (x, y, z right-handed):
+    // 1 counter-clockwise, -1 clockwise, 0 for a mesh that is not closed or encloses nothing.
+    // The renderer leaves out the faces turned away from the eye by it.
+    int SentidoCaras() const { return m_pDatos ? m_pDatos->nSentido : 0; }
 
     // ---- drawing (on the device given, or the current one) ----------------------------
     // The deformed mesh, one texture per submodel; nothing while hidden.
@@ -206,9 +210,12 @@ private:
         bool bCacheCerrada = false;
         int nCacheFrames = 0;
         bool bCerrada = false;
+        int nSentido = 0;
     };
     bool Inicia(std::shared_ptr<SDatos> datos);
     static bool MallaCerrada(const SDatos& d);
+    // The way a closed mesh's faces turn, by the sign of the volume they enclose at rest.
+    static int SentidoMalla(const SDatos& d);
     void PoseReposo();
 
     std::shared_ptr<SDatos> m_pDatos;

@@ -101,6 +101,12 @@ void CGFX3DDevice::DrawMalla(const CGFX3DMallaElastica& malla)
         return;
     // The vertices and indices go once; each submodel draws its range with its
     // texture, in its numbered material when it has one.
+    // A closed figure hides its own back faces: they are left out. A world matrix that mirrors
+    // turns them the other way.
+    const float giro = mundo.e[0][0] * (mundo.e[1][1] * mundo.e[2][2] - mundo.e[1][2] * mundo.e[2][1]) -
+                       mundo.e[0][1] * (mundo.e[1][0] * mundo.e[2][2] - mundo.e[1][2] * mundo.e[2][0]) +
+                       mundo.e[0][2] * (mundo.e[1][0] * mundo.e[2][1] - mundo.e[1][1] * mundo.e[2][0]);
+    m_nFrenteMalla = malla.Cerrada() && giro != 0.0f ? (giro > 0.0f ? malla.SentidoCaras() : -malla.SentidoCaras()) : 0;
     const SMaterial3D material = m_Estados.material;
     bool enviados = false;
     for (int s = 0; s < malla.GetNumSubmodelos(); ++s) {
@@ -126,6 +132,7 @@ void CGFX3DDevice::DrawMalla(const CGFX3DMallaElastica& malla)
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(num), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(primero * sizeof(uint32_t)));
     }
+    m_nFrenteMalla = 0;
     m_Estados.material = material;
 }
 
@@ -430,6 +437,9 @@ void CGFX3DDevice::VuelcaSombras()
     }
     m_bVolcandoSombras = true;
     const SEstados3D guardados = m_Estados;
+    // Flattened, they cover the ground whichever way they turn.
+    const int frente = m_nFrenteMalla;
+    m_nFrenteMalla = 0;
     m_Estados.bTranslucido = true;
     m_Estados.bTransparente = false;
     m_Estados.bIluminacion = false;
@@ -451,6 +461,7 @@ void CGFX3DDevice::VuelcaSombras()
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_STENCIL_TEST);
     m_Estados = guardados;
+    m_nFrenteMalla = frente;
     m_aSombraV.clear();
     m_aSombraI.clear();
     m_bVolcandoSombras = false;
@@ -527,6 +538,9 @@ void CGFX3DDevice::VuelcaMarcas()
     m_bVolcandoMarcas = true;
     const SEstados3D guardados = m_Estados;
     const C3DMatrix vista = m_mVista;
+    // Flat on the ground, they show whichever way they turn.
+    const int frente = m_nFrenteMalla;
+    m_nFrenteMalla = 0;
     m_Estados = m_MarcaEstados;
     m_mVista = m_mMarcaVista;
     AplicaEstados(C3DMatrix(), nullptr, false);
@@ -536,6 +550,7 @@ void CGFX3DDevice::VuelcaMarcas()
     glDisable(GL_POLYGON_OFFSET_FILL);
     m_Estados = guardados;
     m_mVista = vista;
+    m_nFrenteMalla = frente;
     m_aMarcaV.clear();
     m_bVolcandoMarcas = false;
 }
@@ -599,6 +614,8 @@ void CGFX3DDevice::DrawRect(int x, int y, int ancho, int alto, uint32_t argb)
         return;
     AplicaEstados(C3DMatrix(), nullptr, true);
     ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
+    if (argb >> 24 == 0xFF)
+        glDisable(GL_BLEND);
     Cuadro(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + ancho), static_cast<float>(y + alto), 0, 0,
            0, 0);
 }
@@ -656,6 +673,9 @@ void CGFX3DDevice::DrawCuadroTextura(float x0, float y0, float x1, float y1, flo
     AplicaEstados(C3DMatrix(), t, true);
     if (t)
         ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
+    // Opaque over what lies under it: written without reading it back (the same picture).
+    if (argb >> 24 == 0xFF && (!t || !t->bAlfa))
+        glDisable(GL_BLEND);
     m_Estados = guardados;
     Cuadro(x0, y0, x1, y1, u0, v0, u1, v1);
 }

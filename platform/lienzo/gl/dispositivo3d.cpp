@@ -754,9 +754,10 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
             glDisable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(e.bEscribeProfundidad ? GL_TRUE : GL_FALSE);
-        if (e.bCaras) {
+        if (e.bCaras || m_nFrenteMalla != 0) {
             glEnable(GL_CULL_FACE);
             glCullFace(GL_BACK);
+            glFrontFace(m_nFrenteMalla < 0 ? GL_CW : GL_CCW);
         } else {
             glDisable(GL_CULL_FACE);
         }

@@ -318,6 +318,9 @@ private:
     bool m_bVolcandoMarcas = false;
     bool MismaPasadaMarcas(const SEstados3D& e) const;
     void VuelcaMarcas();
+    // While a closed figure is drawn: its faces turned away from the eye are left out, the front
+    // ones turning counter-clockwise on the screen (1) or clockwise (-1); 0 otherwise.
+    int m_nFrenteMalla = 0;
     std::vector<SMaterial3D> m_aMateriales;  // number - 1
     std::vector<bool> m_aMaterialUsado;
     enum EUniforme : int {
