@@ -345,13 +345,10 @@ bool EscribirGraficosCompeticionesMundo()
     auto botonCopas = [](bool encendido) {
         constexpr int ancho = 42, alto = 19;
         CLienzoMundo l(ancho, alto);
-        l.Color(encendido ? SColorMundo{200, 220, 250} : SColorMundo{120, 160, 220});
-        l.Pintar();
         if (encendido)
-            l.Degradado(1, {110, 150, 210}, alto - 1, {60, 90, 140});
+            BaldosaBotonMundo(l, {200, 220, 250}, {110, 150, 210}, {60, 90, 140});
         else
-            l.Degradado(1, {60, 90, 140}, alto - 1, {30, 45, 80});
-        l.Rectangulo(1, 1, ancho - 2, alto - 2);
+            BaldosaBotonMundo(l, {120, 160, 220}, {60, 90, 140}, {30, 45, 80});
         const SColorMundo tinta = encendido ? SColorMundo{20, 35, 70} : SColorMundo{255, 255, 255};
         DibujarPictograma(l, EPictograma::Trofeo, 15, alto / 2.0, 8, tinta);
         const double xy[] = {27, 7.5, 35, 7.5, 31, 12.5};

@@ -319,13 +319,10 @@ bool BotonesSeleccion()
     auto equipo = [](bool encendido) {
         constexpr int ancho = 25, alto = 17;
         CLienzoMundo l(ancho, alto);
-        l.Color(encendido ? SColorMundo{200, 220, 255} : SColorMundo{120, 150, 200});
-        l.Pintar();
         if (encendido)
-            l.Degradado(1, {90, 130, 190}, alto - 1, {50, 80, 130});
+            BaldosaBotonMundo(l, {200, 220, 255}, {90, 130, 190}, {50, 80, 130});
         else
-            l.Degradado(1, {50, 80, 130}, alto - 1, {30, 50, 90});
-        l.Rectangulo(1, 1, ancho - 2, alto - 2);
+            BaldosaBotonMundo(l, {120, 150, 200}, {50, 80, 130}, {30, 50, 90});
         DibujarPictograma(l, EPictograma::Camiseta, ancho / 2.0, alto / 2.0, 7.5,
                           encendido ? SColorMundo{20, 35, 70} : SColorMundo{255, 255, 255});
         return l.Imagen();

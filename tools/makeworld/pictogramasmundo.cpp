@@ -648,14 +648,19 @@ CImagenMundo BotonRedondoMundo(int lado, SColorMundo color, bool encendido, EPic
     return l.Imagen(fondo);
 }
 
+void BaldosaBotonMundo(CLienzoMundo& l, SColorMundo borde, SColorMundo arriba, SColorMundo abajo)
+{
+    l.Color(borde);
+    l.Pintar();
+    l.Degradado(1, arriba, l.Alto() - 1, abajo);
+    l.Rectangulo(1, 1, l.Ancho() - 2, l.Alto() - 2);
+}
+
 CImagenMundo BotonFlechaMundo(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde,
                               SColorMundo tinta, EFlechaBoton d, double centro, int anchoFlecha)
 {
     CLienzoMundo l(ancho, alto);
-    l.Color(borde);
-    l.Pintar();
-    l.Degradado(1, arriba, alto - 1, abajo);
-    l.Rectangulo(1, 1, ancho - 2, alto - 2);
+    BaldosaBotonMundo(l, borde, arriba, abajo);
     // The triangle: its base across the button, its tip the way it points, about half the
     // button's smaller side long.
     const double cx = centro < 0 ? ancho / 2.0 : centro, cy = alto / 2.0;

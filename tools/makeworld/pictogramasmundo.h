@@ -64,6 +64,10 @@ CImagenMundo BotonRedondoMundo(int lado, SColorMundo color, bool encendido, EPic
 // Which way a button's arrow points.
 enum class EFlechaBoton { Arriba, Abajo, Izquierda, Derecha };
 
+// A square-cornered button's ground on the canvas: `borde` all over, then a vertical ramp from
+// `arriba` to `abajo` inside a one-pixel border; the caller draws its sign over it.
+void BaldosaBotonMundo(CLienzoMundo& l, SColorMundo borde, SColorMundo arriba, SColorMundo abajo);
+
 // A small rectangular button: a one-pixel border in `borde`, a vertical ramp from `arriba` to
 // `abajo` inside it and a filled triangle in `tinta` pointing `d` (the drop-down buttons: their lists
 // open the way the arrow points), centred on the column `cx` (the middle when below 0) and sized
