@@ -38,6 +38,7 @@ const std::string& MundoPequenoApp()
         SetCarpetaJuego(plantilla);
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
+        opciones.m_bFotosSoloPrimera = true;
         const bool ok = GenerarMundo(opciones);
         SetCarpetaJuego(anterior);
         EXPECT_TRUE(ok) << "the sample world could not be written";

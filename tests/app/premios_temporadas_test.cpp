@@ -102,6 +102,7 @@ protected:
         m_pfnArgentinaB = FabricaCompeticiones::SetCreador(1015, nullptr);
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
+        opciones.m_bFotosSoloPrimera = true;
         opciones.m_bInglaterra = true;
         opciones.m_bFrancia = true;
         opciones.m_bItalia = true;

@@ -79,6 +79,7 @@ protected:
         SetCarpetaJuego(m_Carpeta.string());
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
+        opciones.m_bFotosSoloPrimera = true;
         ASSERT_TRUE(GenerarMundoPrueba(opciones));
         m_Competiciones = EnlaceCompeticiones();
         m_Equipos = EnlaceCompeticionesEquipo();

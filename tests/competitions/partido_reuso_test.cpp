@@ -289,6 +289,7 @@ protected:
         PruebaConContexto::SetUp();
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
+        opciones.m_bFotosSoloPrimera = true;
         ASSERT_TRUE(GenerarMundoPrueba(opciones));
     }
     void TearDown() override

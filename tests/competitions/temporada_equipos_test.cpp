@@ -9,7 +9,6 @@
 #include <set>
 
 #include "competitions/competicionstub.h"
-#include "comun/dia_juego.h"
 #include "comun/divisionconequipos.h"
 #include "competitions/fabrica.h"
 #include "core/cargabasedatos.h"
@@ -33,6 +32,7 @@ protected:
         PruebaConContexto::SetUp();
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
+        opciones.m_bFotosSoloPrimera = true;
         ASSERT_TRUE(GenerarMundoPrueba(opciones));
         m_Competiciones = EnlaceCompeticiones();
         m_Equipos = EnlaceCompeticionesEquipo();
@@ -109,9 +109,17 @@ TEST_F(TemporadaEquipos, UnaTemporadaDeClubesDelOrdenador)
     int lunes = 0, domingos = 0;
     equipos.m_bTemporadaEnCurso = 1;
     for (int dia = 0; dia < 365; ++dia, fecha.SumarDias(1)) {
-        JugarDiaComoElJuego(fecha);
-        lunes += fecha.EsLunes() ? 1 : 0;
+        if (fecha.EsLunes()) {
+            equipos.PasoLunes();
+            ++lunes;
+        }
+        equipos.ProcesarConvocatorias();
+        Lista().PrepararFecha(fecha);
+        Lista().JugarFecha(fecha);
+        CContextoJuego::m_pPartidoActual = nullptr;
+        CContextoJuego::m_pCompeticionActual = nullptr;
         if (fecha.EsDomingo()) {
+            equipos.PasoSemanal();
             ++domingos;
             for (const CEquipo& e : equipos.m_aEquipos)
                 ofertas += e.GetNumNegociaciones();

@@ -18,7 +18,6 @@
 #include "core/opciones.h"
 #include "core/paises.h"
 #include "platform/win/crt.h"
-#include "comun/dia_juego.h"
 #include "comun/mundo_prueba.h"
 
 // Every country's competitions in the generated world.
@@ -95,9 +94,17 @@ protected:
         equipos.m_bTemporadaEnCurso = 1;
         int dias = 0;
         for (bool sigue = true; sigue && dias < 400; ++dias) {
-            JugarDiaComoElJuego(fecha);
-            if (fecha.EsDomingo())
+            if (fecha.EsLunes())
+                equipos.PasoLunes();
+            equipos.ProcesarConvocatorias();
+            Lista().PrepararFecha(fecha);
+            Lista().JugarFecha(fecha);
+            CContextoJuego::m_pPartidoActual = nullptr;
+            CContextoJuego::m_pCompeticionActual = nullptr;
+            if (fecha.EsDomingo()) {
+                equipos.PasoSemanal();
                 AlDomingo(fecha);
+            }
             sigue = !Lista().TodasTerminadas(fecha);
             if (sigue)
                 fecha.SumarDias(1);

@@ -48,6 +48,7 @@ const std::string& Carpeta()
         std::filesystem::create_directories(plantilla + "/save");
         COpcionesMundo mundo;
         mundo.m_bPequeno = true;
+        mundo.m_bFotosSoloPrimera = true;
         EXPECT_TRUE(GenerarMundo(mundo)) << "the sample world could not be written";
         EXPECT_TRUE(GraficosPantallasPrueba());
         COpcionesSimgen sim;

@@ -44,6 +44,7 @@ protected:
         SetCarpetaJuego(m_carpeta.string());
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
+        opciones.m_bFotosSoloPrimera = true;
         ASSERT_TRUE(GenerarMundoPrueba(opciones));
         InstalarEnlaceCompeticiones();
         InstalarEnlaceCompeticionesEquipo();

@@ -20,11 +20,15 @@ namespace {
 
 const uint16_t (&g2B)[4][20] = CLiga2B::kEquiposDefecto;
 
-class SegundaB : public PruebaLigasEsp {
+class SegundaB : public PruebaConContexto {
 protected:
     void SetUp() override
     {
-        PruebaLigasEsp::SetUp();
+        PruebaConContexto::SetUp();
+        for (uint16_t t : CLiga1::kEquiposDefecto)
+            m_fuente.Anadir(t);
+        for (uint16_t t : CLiga2::kEquiposDefecto)
+            m_fuente.Anadir(t);
         for (const auto& fila : g2B)
             for (uint16_t t : fila)
                 m_fuente.Anadir(t);
@@ -83,6 +87,7 @@ protected:
         return std::vector<uint16_t>(l.begin(), l.end());
     }
 
+    CFuenteEquiposPrueba m_fuente;
     CLiga1* m_pLiga1 = nullptr;
     CLiga2* m_pLiga2 = nullptr;
     CLiga2B* m_p2B = nullptr;

@@ -13,11 +13,15 @@
 
 namespace {
 
-class Tercera : public PruebaLigasEsp {
+class Tercera : public PruebaConContexto {
 protected:
     void SetUp() override
     {
-        PruebaLigasEsp::SetUp();
+        PruebaConContexto::SetUp();
+        for (uint16_t t : CLiga1::kEquiposDefecto)
+            m_fuente.Anadir(t);
+        for (uint16_t t : CLiga2::kEquiposDefecto)
+            m_fuente.Anadir(t);
         for (const auto& fila : CLiga2B::kEquiposDefecto)
             for (uint16_t t : fila)
                 m_fuente.Anadir(t);
@@ -70,6 +74,7 @@ protected:
     }
     uint16_t Equipo(int grupo, int puesto) const { return CLiga3A::EquiposDefecto()[grupo][puesto]; }
 
+    CFuenteEquiposPrueba m_fuente;
     CLiga1* m_pLiga1 = nullptr;
     CLiga2* m_pLiga2 = nullptr;
     CLiga2B* m_p2B = nullptr;

@@ -174,6 +174,7 @@ public:
         std::filesystem::create_directories(m_sCarpeta + "/save");
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
+        opciones.m_bFotosSoloPrimera = true;
         // The screens' pictures too (drawn once a run, tests/comun/graficos_pantallas.h): a text's
         // contrast is judged against what lies beneath it.
         if (!GenerarMundo(opciones) || !GraficosPantallasPrueba() || !GrabarPlantillasMuestra(m_sCarpeta.c_str()))

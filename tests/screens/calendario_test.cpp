@@ -13,7 +13,7 @@
 #include "app/flujos.h"
 #include "app/ventanaprincipal.h"
 #include "core/listacompeticiones.h"
-#include "entorno_pantalla_ligas.h"
+#include "entorno_pantallas.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/gfx/pruebas.h"
@@ -96,17 +96,30 @@ CDescriptorCompeticion DescTorneo()
     return CDescriptorCompeticion(8, 16, 22, 0, 0, 0);
 }
 
-class Calendario : public PruebaPantallaLigas<PCal, CCompCalendario> {
+class Calendario : public PruebaPantallas {
 protected:
     void SetUp() override
     {
-        PruebaPantallaLigas::SetUp();
+        PruebaPantallas::SetUp();
+        m_pPrincipal = std::make_unique<CGFXMainWindow>();
+        m_pPrincipal->Initialize();
         *CContextoJuego::m_pFechaActual = CNXDate(10, 9, 2000);
+    }
+    void TearDown() override
+    {
+        m_pPantalla.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        m_aComps.clear();
+        m_pPrincipal.reset();
+        GFXIniciarPruebas();
+        PruebaPantallas::TearDown();
     }
     CCompCalendario& Anadir(int32_t id, CDescriptorCompeticion d, const char* nombre,
                             CNXDate primera = CNXDate(1, 8, 2000), CNXDate ultima = CNXDate(31, 5, 2001))
     {
-        return Nueva(id, d, nombre, primera, ultima);
+        m_aComps.push_back(std::make_unique<CCompCalendario>(id, d, nombre, primera, ultima));
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_aComps.back().get());
+        return *m_aComps.back();
     }
     PCal& Pantalla()
     {
@@ -124,6 +137,10 @@ protected:
                         return &p.Celda(m, s, d);
         return nullptr;
     }
+
+    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
+    std::vector<std::unique_ptr<CCompCalendario>> m_aComps;
+    std::unique_ptr<PCal> m_pPantalla;
 };
 
 // ---- the grids' dates ------------------------------------------------------------------------------------

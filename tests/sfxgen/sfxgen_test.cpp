@@ -232,6 +232,7 @@ TEST_F(GeneradorSfxCarpeta, NamesAreTheTeamsAndTheTopDivisionsPlayers)
 {
     COpcionesMundo mundo;
     mundo.m_bPequeno = true;
+    mundo.m_bFotosSoloPrimera = true;
     CResumenMundo resumen;
     ASSERT_TRUE(GenerarMundo(mundo, &resumen));
     COpcionesSfx o;

@@ -119,6 +119,7 @@ void PrepararEntorno()
     if (!CopiarMundoGuardado()) {
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
+        opciones.m_bFotosSoloPrimera = true;
         if (!GenerarMundo(opciones)) {
             std::fprintf(stderr, "fuzz: the sample world could not be written\n");
             std::abort();
