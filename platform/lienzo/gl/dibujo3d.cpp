@@ -366,6 +366,21 @@ void CGFX3DDevice::DrawMapa(const Bsp_Map& mapa)
 
 // ---- shadows ----------------------------------------------------------------------------
 
+namespace {
+// What lies flat on the ground (shadows, markings) is blended over it in one colour, unlit, both
+// faces, leaving the depth as the ground wrote it.
+void EstadosSobreElSuelo(SEstados3D& e, const SColor3D& color, float alfa)
+{
+    e.bTranslucido = true;
+    e.bTransparente = false;
+    e.bIluminacion = false;
+    e.bEscribeProfundidad = false;
+    e.bCaras = false;
+    e.material.difuso = color;
+    e.material.fAlfa = alfa;
+}
+}  // namespace
+
 void CGFX3DDevice::IniciaSombras()
 {
     if (!Listo())
@@ -440,13 +455,7 @@ void CGFX3DDevice::VuelcaSombras()
     // Flattened, they cover the ground whichever way they turn.
     const int frente = m_nFrenteMalla;
     m_nFrenteMalla = 0;
-    m_Estados.bTranslucido = true;
-    m_Estados.bTransparente = false;
-    m_Estados.bIluminacion = false;
-    m_Estados.bEscribeProfundidad = false;
-    m_Estados.bCaras = false;
-    m_Estados.material.difuso = SColor3D{0, 0, 0};
-    m_Estados.material.fAlfa = m_fSombraOpacidad;
+    EstadosSobreElSuelo(m_Estados, SColor3D{0, 0, 0}, m_fSombraOpacidad);
     AplicaEstados(C3DMatrix(), nullptr, false);
     // A pixel takes a shadow only while its stencil is 0; the first shadow sets it.
     glEnable(GL_STENCIL_TEST);
@@ -492,13 +501,7 @@ void CGFX3DDevice::DrawMarca(const std::vector<SVertice3D>& v, float nivel)
     // Shadows gathered before it go first.
     VuelcaSombras();
     SEstados3D e = m_Estados;
-    e.bTranslucido = true;
-    e.bTransparente = false;
-    e.bIluminacion = false;
-    e.bEscribeProfundidad = false;
-    e.bCaras = false;
-    e.material.difuso = SColor3D{1, 1, 1};
-    e.material.fAlfa = nivel >= 0.0f ? (nivel <= 1.0f ? nivel : 1.0f) : 0.0f;
+    EstadosSobreElSuelo(e, SColor3D{1, 1, 1}, nivel >= 0.0f ? (nivel <= 1.0f ? nivel : 1.0f) : 0.0f);
     // The markings drawn one after another at one level and in one view go together in one draw
     // (blended in their order all the same).
     if (!m_aMarcaV.empty() && !MismaPasadaMarcas(e))
