@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "../competitions/paises_prueba.h"
-#include "../competitions/prueba_comun.h"
+#include "../comun/jugar_liga.h"
+#include "../comun/prueba_liga_pais.h"
 #include "competitions/alemania/bundes1.h"
 #include "competitions/clasificadosporpais.h"
 #include "competitions/fabrica.h"
@@ -141,11 +141,11 @@ public:
     std::vector<uint16_t> m_entrantes[2];
 };
 
-class PruebaAlemania : public PruebaConContexto {
+class PruebaAlemania : public PruebaLigaPais {
 protected:
     void SetUp() override
     {
-        PruebaConContexto::SetUp();
+        PruebaLigaPais::SetUp();
         SetOpcion(8, true);
         for (uint16_t t : CBundes1::kEquiposDefecto)
             Club(t);
@@ -161,7 +161,7 @@ protected:
     }
     void TearDown() override
     {
-        PruebaConContexto::TearDown();
+        PruebaLigaPais::TearDown();
         for (const auto& c : m_creadores)
             FabricaCompeticiones::SetCreador(c.first, c.second);
     }
@@ -176,52 +176,10 @@ protected:
         m_paises.m_clubes[2] = m_alemanes;
         return d;
     }
-    // Team records with board-objective levels and, when asked, a club office (ids ascending).
-    void Registros(std::vector<std::pair<uint16_t, int>> niveles, const std::vector<uint16_t>& humanos = {})
-    {
-        std::sort(niveles.begin(), niveles.end());
-        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-        equipos.m_aEquipos.SetSize(static_cast<int>(niveles.size()));
-        for (size_t i = 0; i < niveles.size(); ++i) {
-            CEquipo& e = equipos.m_aEquipos[static_cast<int>(i)];
-            e.m_nId = niveles[i].first;
-            e.m_nNivel = static_cast<uint32_t>(niveles[i].second);
-            if (std::find(humanos.begin(), humanos.end(), niveles[i].first) != humanos.end())
-                HacerHumano(e);
-        }
-    }
-    static void HacerHumano(CEquipo& e) { e.m_pOficina = new CHumanoEquipo(); }
-    // Prepares then plays a date on a competition; `antesDeJugar` runs between the passes.
-    template <class Fn>
-    bool Dia(CCompeticion& c, const CNXDate& fecha, Fn antesDeJugar)
-    {
-        *CContextoJuego::m_pFechaActual = fecha;
-        const bool a = c.ProcesarFecha(fecha, true);
-        antesDeJugar();
-        const bool b = c.ProcesarFecha(fecha, false);
-        return a || b;
-    }
-    bool Dia(CCompeticion& c, const CNXDate& fecha)
-    {
-        return Dia(c, fecha, [] {});
-    }
 
-    CPaisesPrueba m_paises;
     std::vector<uint16_t> m_alemanes;
     std::vector<std::pair<int32_t, FabricaCompeticiones::FnCrear>> m_creadores;
 };
-
-// Every calendar match of a league with the result `resultado`(home, away) -> {home, away goals}.
-template <class Liga, class Fn>
-void JugarLiga(Liga& liga, Fn resultado)
-{
-    for (CPartido& p : liga.m_aPartidos) {
-        const auto g = resultado(p.m_nLocal, p.m_nVisitante);
-        p.m_nGolesLocal = static_cast<uint8_t>(g.first);
-        p.m_nGolesVisitante = static_cast<uint8_t>(g.second);
-        p.m_bJugado = 1;
-    }
-}
 
 // Every match: the club earlier in `orden` wins 1-0, so the final table is that order.
 template <class Liga>
@@ -231,26 +189,4 @@ void JugarPorOrden(Liga& liga, const std::vector<uint16_t>& orden)
         const auto ih = std::find(orden.begin(), orden.end(), h), iv = std::find(orden.begin(), orden.end(), v);
         return ih < iv ? std::make_pair(1, 0) : std::make_pair(0, 1);
     });
-}
-
-inline std::vector<uint8_t> BytesDe(const std::filesystem::path& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-inline void EscribirBytesEn(const std::filesystem::path& ruta, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream f(ruta, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// The record of a competition as bytes, through a file of the game folder.
-inline std::vector<uint8_t> RegistroEnBytes(CCompeticion& c, const std::filesystem::path& carpeta, const char* nombre)
-{
-    CNXWriteBinaryFile f;
-    EXPECT_TRUE(f.Open(nombre));
-    EXPECT_TRUE(c.Guardar(f));
-    EXPECT_TRUE(f.Close());
-    return BytesDe(carpeta / nombre);
 }

@@ -10,8 +10,7 @@
 #include <set>
 #include <vector>
 
-#include "../competitions/paises_prueba.h"
-#include "../competitions/prueba_comun.h"
+#include "../comun/prueba_liga_pais.h"
 #include "competitions/alemania/bundes1.h"
 #include "core/contexto.h"
 #include "platform/lienzo/escritorbinario.h"
@@ -30,11 +29,11 @@ public:
     using CBundes1::NuevoDesempate;
 };
 
-class Bundes1 : public PruebaConContexto {
+class Bundes1 : public PruebaLigaPais {
 protected:
     void SetUp() override
     {
-        PruebaConContexto::SetUp();
+        PruebaLigaPais::SetUp();
         for (uint16_t t : CBundes1::kEquiposDefecto) {
             auto& d = m_paises.m_equipos.Anadir(t, 30000 + t, "CLUB " + std::to_string(t));
             d.pais = 2;
@@ -43,22 +42,9 @@ protected:
         m_paises.m_clubes[2] = m_alemanes;
         m_paises.m_nNumPaises = 60;
     }
-    std::vector<uint8_t> Bytes(CCompeticion& c, const char* nombre)
-    {
-        CNXWriteBinaryFile f;
-        EXPECT_TRUE(f.Open(nombre));
-        EXPECT_TRUE(c.Guardar(f));
-        EXPECT_TRUE(f.Close());
-        std::ifstream in(m_carpeta / nombre, std::ios::binary);
-        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    void Escribir(const char* nombre, const std::vector<uint8_t>& b)
-    {
-        std::ofstream out(m_carpeta / nombre, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    }
+    std::vector<uint8_t> Bytes(CCompeticion& c, const char* nombre) { return RegistroEnBytes(c, m_carpeta, nombre); }
+    void Escribir(const char* nombre, const std::vector<uint8_t>& b) { EscribirBytesEn(m_carpeta / nombre, b); }
 
-    CPaisesPrueba m_paises;
     std::vector<uint16_t> m_alemanes;
 };
 

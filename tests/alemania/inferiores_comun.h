@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../competitions/paises_prueba.h"
-#include "../competitions/prueba_comun.h"
+#include "../comun/prueba_liga_pais.h"
 #include "competitions/alemania/bundes1.h"
 #include "competitions/alemania/bundes2.h"
 #include "competitions/alemania/bundes3.h"
@@ -49,11 +48,11 @@ public:
     using CBundes1::m_anDescendidos;
 };
 
-class PruebaInferiores : public PruebaConContexto {
+class PruebaInferiores : public PruebaLigaPais {
 protected:
     void SetUp() override
     {
-        PruebaConContexto::SetUp();
+        PruebaLigaPais::SetUp();
         SetOpcion(8, true);
         for (uint16_t t : CBundes1::kEquiposDefecto)
             Club(t);
@@ -76,7 +75,7 @@ protected:
         const int32_t ids[4] = {1012, 1013, 1016, 1017};
         for (int i = 0; i < 4; ++i)
             FabricaCompeticiones::SetCreador(ids[i], m_anteriores[i]);
-        PruebaConContexto::TearDown();
+        PruebaLigaPais::TearDown();
     }
     // A German club with a name that sorts by id ("CLUB 401" ...).
     CFuenteEquiposPrueba::CDatos& Club(uint16_t id, int32_t aforo = 20000)
@@ -86,32 +85,6 @@ protected:
         m_alemanes.push_back(id);
         m_paises.m_clubes[2] = m_alemanes;
         return d;
-    }
-    // Team records with board-objective levels (ids ascending).
-    void Registros(const std::vector<std::pair<uint16_t, int>>& niveles)
-    {
-        std::vector<std::pair<uint16_t, int>> v = niveles;
-        std::sort(v.begin(), v.end());
-        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-        equipos.m_aEquipos.SetSize(static_cast<int>(v.size()));
-        for (size_t i = 0; i < v.size(); ++i) {
-            equipos.m_aEquipos[static_cast<int>(i)].m_nId = v[i].first;
-            equipos.m_aEquipos[static_cast<int>(i)].m_nNivel = static_cast<uint32_t>(v[i].second);
-        }
-    }
-    // Prepares then plays a date; `antesDeJugar` runs between the passes.
-    template <class Fn>
-    bool Dia(CCompeticion& c, const CNXDate& fecha, Fn antesDeJugar)
-    {
-        *CContextoJuego::m_pFechaActual = fecha;
-        const bool a = c.ProcesarFecha(fecha, true);
-        antesDeJugar();
-        const bool b = c.ProcesarFecha(fecha, false);
-        return a || b;
-    }
-    bool Dia(CCompeticion& c, const CNXDate& fecha)
-    {
-        return Dia(c, fecha, [] {});
     }
     // The play pass of the last matchday's day (its results already written): its prepare pass
     // finds the matchday unplayed and settles nothing.
@@ -158,22 +131,9 @@ protected:
             v.push_back(l.GetEquipoEntrada(i));
         return v;
     }
-    std::vector<uint8_t> Registro(CCompeticion& c, const char* nombre)
-    {
-        CNXWriteBinaryFile f;
-        EXPECT_TRUE(f.Open(nombre));
-        EXPECT_TRUE(c.Guardar(f));
-        EXPECT_TRUE(f.Close());
-        std::ifstream in(m_carpeta / nombre, std::ios::binary);
-        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    void Escribir(const std::string& nombre, const std::vector<uint8_t>& b)
-    {
-        std::ofstream out(m_carpeta / nombre, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    }
+    std::vector<uint8_t> Registro(CCompeticion& c, const char* nombre) { return RegistroEnBytes(c, m_carpeta, nombre); }
+    void Escribir(const std::string& nombre, const std::vector<uint8_t>& b) { EscribirBytesEn(m_carpeta / nombre, b); }
 
-    CPaisesPrueba m_paises;
     std::vector<uint16_t> m_alemanes;
     FabricaCompeticiones::FnCrear m_anteriores[4] = {};
 };

@@ -7,6 +7,7 @@
 
 #include "app_entorno.h"
 #include "app_mundo.h"
+#include "seleccion_comun.h"
 #include "app/seleccion.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
@@ -68,17 +69,11 @@ private:
     }
 };
 
-class SeleccionOnline : public PruebaApp {
+class SeleccionOnline : public PruebaSeleccionClub<KLBWinSeleccion, kPantallaSeleccion> {
 protected:
     void SetUp() override
     {
-        PruebaApp::SetUp();
-        CopiarMundoPequeno(m_sCarpeta);
-        InstalarPantallasNuevaPartida();
-        Ventana().Arrancar();
-        Ventana().PrepararJuego();
-        CContextoJuego::m_pListaManagers->SetSize(0);
-        CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+        PruebaSeleccionClub::SetUp();
 
         // The server offers the first Spanish competition with three of its
         // clubs, in the reverse of the competition's own order.
@@ -94,21 +89,6 @@ protected:
         CContextoJuego::m_bPartidaOnline = 1;
         EnlaceSeleccion().m_pSesion = &m_Sesion;
     }
-    void TearDown() override
-    {
-        m_pPantalla.reset();
-        CContextoJuego::m_bPartidaOnline = 0;
-        EnlaceSeleccion() = CEnlaceSeleccion();
-        Ventana().TerminarPartida();
-        Ventana().Finalizar();
-        PruebaApp::TearDown();
-    }
-    KLBWinSeleccion& Abrir()
-    {
-        m_pPantalla.reset(dynamic_cast<KLBWinSeleccion*>(CrearPantalla(&Ventana(), kPantallaSeleccion, nullptr, 0)));
-        EXPECT_NE(m_pPantalla, nullptr);
-        return *m_pPantalla;
-    }
     // Types a name and clicks the club button i.
     void Elegir(KLBWinSeleccion& s, const char* nombre, int i)
     {
@@ -117,10 +97,8 @@ protected:
         ASSERT_NE(s.BotonEquipo(i), nullptr);
         s.PulsarEquipo(s.BotonEquipo(i));
     }
-    CListaManagers& Managers() { return *CContextoJuego::m_pListaManagers; }
 
     CSesionSeleccionFalsa m_Sesion;
-    std::unique_ptr<KLBWinSeleccion> m_pPantalla;
 };
 
 TEST_F(SeleccionOnline, LosClubesSonLosDelServidor)

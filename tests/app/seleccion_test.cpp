@@ -6,6 +6,7 @@
 
 #include "app_entorno.h"
 #include "app_mundo.h"
+#include "seleccion_comun.h"
 #include "app/seleccion.h"
 #include "competitions/competicion.h"
 #include "core/equipo.h"
@@ -38,37 +39,7 @@ TEST(BotonesEquipo, FilasDeEscudos)
     }
 }
 
-class Seleccion : public PruebaApp {
-protected:
-    void SetUp() override
-    {
-        PruebaApp::SetUp();
-        CopiarMundoPequeno(m_sCarpeta);
-        InstalarPantallasNuevaPartida();
-        Ventana().Arrancar();
-        Ventana().PrepararJuego();
-        CContextoJuego::m_pListaManagers->SetSize(0);
-        CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
-    }
-    void TearDown() override
-    {
-        m_pPantalla.reset();
-        EnlaceSeleccion() = CEnlaceSeleccion();
-        Ventana().TerminarPartida();
-        Ventana().Finalizar();
-        PruebaApp::TearDown();
-    }
-    KLBWinSeleccion& Abrir()
-    {
-        m_pPantalla.reset(dynamic_cast<KLBWinSeleccion*>(CrearPantalla(&Ventana(), kPantallaSeleccion, nullptr, 0)));
-        EXPECT_NE(m_pPantalla, nullptr);
-        return *m_pPantalla;
-    }
-    CListaManagers& Managers() { return *CContextoJuego::m_pListaManagers; }
-    CEquipo* Equipo(uint32_t id) { return CContextoJuego::m_pListaEquipos->GetEquipo(id); }
-
-    std::unique_ptr<KLBWinSeleccion> m_pPantalla;
-};
+class Seleccion : public PruebaSeleccionClub<KLBWinSeleccion, kPantallaSeleccion> {};
 
 TEST_F(Seleccion, LaDivisionElegidaPoneSusEscudos)
 {

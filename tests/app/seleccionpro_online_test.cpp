@@ -8,6 +8,7 @@
 
 #include "app_entorno.h"
 #include "app_mundo.h"
+#include "seleccion_comun.h"
 #include "app/seleccionpro.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -59,64 +60,18 @@ public:
     void PedirEntrarEnTemporada() override { ++m_nEntrarEnTemporada; }
 };
 
-class OfertasOnline : public PruebaApp {
+class OfertasOnline : public PruebaSeleccionClub<KLBWinSeleccionPro, kPantallaOfertasCarrera> {
 protected:
     void SetUp() override
     {
-        PruebaApp::SetUp();
-        CopiarMundoPequeno(m_sCarpeta);
-        InstalarPantallasNuevaPartida();
-        Ventana().Arrancar();
-        Ventana().PrepararJuego();
-        CContextoJuego::m_pListaManagers->SetSize(0);
-        CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+        PruebaSeleccionClub::SetUp();
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, 1);
-        PonerPoolOnline();
+        PonerPoolOfertas();
         CContextoJuego::m_bPartidaOnline = 1;
         EnlaceSeleccion().m_pSesion = &m_Sesion;
     }
-    void TearDown() override
-    {
-        m_pPantalla.reset();
-        CContextoJuego::m_bPartidaOnline = 0;
-        EnlaceSeleccion() = CEnlaceSeleccion();
-        Ventana().TerminarPartida();
-        Ventana().Finalizar();
-        PruebaApp::TearDown();
-    }
-    // The clubs of the offer pool in the team table (the small world leaves them out).
-    void PonerPoolOnline()
-    {
-        CLista<CEquipo>& tabla = CContextoJuego::m_pListaEquipos->m_aEquipos;
-        for (uint32_t id : KLBWinSeleccionPro::kPoolOfertas) {
-            if (CContextoJuego::m_pListaEquipos->GetEquipo(id))
-                continue;
-            int i = 0;
-            while (i < tabla.GetNum() && tabla[i].m_nId < id)
-                ++i;
-            tabla.SetSize(tabla.GetNum() + 1);
-            for (int k = tabla.GetNum() - 1; k > i; --k)
-                tabla[k] = std::move(tabla[k - 1]);
-            tabla[i] = CEquipo();
-            tabla[i].m_nId = id;
-            const std::string nombre = "Club " + std::to_string(id);
-            tabla[i].AsignarNombres(nombre.c_str(), nombre.c_str());
-            tabla[i].m_nCompeticion = 1001;
-            tabla[i].m_nPais = 22;
-        }
-    }
-    KLBWinSeleccionPro& Abrir()
-    {
-        m_pPantalla.reset(
-            dynamic_cast<KLBWinSeleccionPro*>(CrearPantalla(&Ventana(), kPantallaOfertasCarrera, nullptr, 0)));
-        EXPECT_NE(m_pPantalla, nullptr);
-        return *m_pPantalla;
-    }
-    CListaManagers& Managers() { return *CContextoJuego::m_pListaManagers; }
-    CEquipo* Equipo(uint32_t id) { return CContextoJuego::m_pListaEquipos->GetEquipo(id); }
 
     CSesionOfertasFalsa m_Sesion;
-    std::unique_ptr<KLBWinSeleccionPro> m_pPantalla;
 };
 
 TEST_F(OfertasOnline, RespuestaDelServidorAUnaOferta)

@@ -7,6 +7,7 @@
 
 #include "app_entorno.h"
 #include "app_mundo.h"
+#include "seleccion_comun.h"
 #include "comun/graficos_pantallas.h"
 #include "app/historialmanager.h"
 #include "app/seleccionpro.h"
@@ -26,17 +27,11 @@
 
 namespace {
 
-class SeleccionPro : public PruebaApp {
+class SeleccionPro : public PruebaSeleccionClub<KLBWinSeleccionPro, kPantallaOfertasCarrera> {
 protected:
     void SetUp() override
     {
-        PruebaApp::SetUp();
-        CopiarMundoPequeno(m_sCarpeta);
-        InstalarPantallasNuevaPartida();
-        Ventana().Arrancar();
-        Ventana().PrepararJuego();
-        CContextoJuego::m_pListaManagers->SetSize(0);
-        CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+        PruebaSeleccionClub::SetUp();
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, 1);
         s_nContratos = 0;
         s_nFirma = 1;
@@ -47,49 +42,11 @@ protected:
             return s_nFirma;
         };
     }
-    void TearDown() override
-    {
-        m_pPantalla.reset();
-        EnlaceSeleccion() = CEnlaceSeleccion();
-        Ventana().TerminarPartida();
-        Ventana().Finalizar();
-        PruebaApp::TearDown();
-    }
-
-    // Puts the clubs of the offer pool into the team table (the small world
-    // leaves them out), each in the first Spanish division's competition.
-    void PonerPool()
-    {
-        CLista<CEquipo>& tabla = CContextoJuego::m_pListaEquipos->m_aEquipos;
-        for (uint32_t id : KLBWinSeleccionPro::kPoolOfertas) {
-            if (CContextoJuego::m_pListaEquipos->GetEquipo(id))
-                continue;
-            int i = 0;
-            while (i < tabla.GetNum() && tabla[i].m_nId < id)
-                ++i;
-            tabla.SetSize(tabla.GetNum() + 1);
-            for (int k = tabla.GetNum() - 1; k > i; --k)
-                tabla[k] = std::move(tabla[k - 1]);
-            tabla[i] = CEquipo();
-            tabla[i].m_nId = id;
-            const std::string nombre = "Club " + std::to_string(id);
-            tabla[i].AsignarNombres(nombre.c_str(), nombre.c_str());
-            tabla[i].m_nCompeticion = 1001;
-            tabla[i].m_nPais = 22;
-        }
-    }
     // Gives the first `n` clubs of the pool a club office (human-managed).
     void Humanos(int n)
     {
         for (int k = 0; k < n; ++k)
             Equipo(KLBWinSeleccionPro::kPoolOfertas[k])->SetIndiceManager(static_cast<uint32_t>(50 + k));
-    }
-    KLBWinSeleccionPro& Abrir()
-    {
-        m_pPantalla.reset(
-            dynamic_cast<KLBWinSeleccionPro*>(CrearPantalla(&Ventana(), kPantallaOfertasCarrera, nullptr, 0)));
-        EXPECT_NE(m_pPantalla, nullptr);
-        return *m_pPantalla;
     }
     std::vector<uint32_t> Ofertas(KLBWinSeleccionPro& s)
     {
@@ -98,11 +55,8 @@ protected:
             v.push_back(s.Oferta(j).GetEquipo());
         return v;
     }
-    CListaManagers& Managers() { return *CContextoJuego::m_pListaManagers; }
-    CEquipo* Equipo(uint32_t id) { return CContextoJuego::m_pListaEquipos->GetEquipo(id); }
     void Fecha(int ano) { *CContextoJuego::m_pFechaActual = CNXDate(1, 8, ano); }
 
-    std::unique_ptr<KLBWinSeleccionPro> m_pPantalla;
     static int s_nContratos, s_nFirma, s_nModo;
     static CEntrenador* s_pEntrenador;
 };
@@ -113,7 +67,7 @@ CEntrenador* SeleccionPro::s_pEntrenador = nullptr;
 
 TEST_F(SeleccionPro, DiezOfertasDistintasSinHumanos)
 {
-    PonerPool();
+    PonerPoolOfertas();
     Humanos(3);
     const std::set<uint32_t> pool(std::begin(KLBWinSeleccionPro::kPoolOfertas),
                                   std::end(KLBWinSeleccionPro::kPoolOfertas));
@@ -140,7 +94,7 @@ TEST_F(SeleccionPro, DiezOfertasDistintasSinHumanos)
 
 TEST_F(SeleccionPro, PocasOfertasTerminanElSorteo)
 {
-    PonerPool();
+    PonerPoolOfertas();
     // 17 clubs in the pool, 9 of them human: only 8 can offer.
     Humanos(9);
     KLBWinSeleccionPro& s = Abrir();
@@ -177,7 +131,7 @@ TEST_F(SeleccionPro, PocasOfertasTerminanElSorteo)
 
 TEST_F(SeleccionPro, PrimeraTemporada)
 {
-    PonerPool();
+    PonerPoolOfertas();
     static std::vector<uint32_t> s_vistos;
     s_vistos.clear();
     EnlaceSeleccion().m_pMuestraEquipo = [](CKlbGFXPopup*, CEquipo* e) {
@@ -223,7 +177,7 @@ TEST_F(SeleccionPro, PrimeraTemporada)
 
 TEST_F(SeleccionPro, ModoEntrenadorContrato)
 {
-    PonerPool();
+    PonerPoolOfertas();
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 1);
     KLBWinSeleccionPro& s = Abrir();
     const std::vector<uint32_t> ofertas = Ofertas(s);
@@ -270,7 +224,7 @@ TEST_F(SeleccionPro, ModoEntrenadorContrato)
 
 TEST_F(SeleccionPro, TemporadaPosterior)
 {
-    PonerPool();
+    PonerPoolOfertas();
     Fecha(2003);
     // Manager 0 has a club and has just signed (bound); manager 1 has none.
     CEntrenador* firmado = new CEntrenador();
@@ -346,7 +300,7 @@ TEST_F(SeleccionPro, TemporadaPosterior)
 TEST_F(SeleccionPro, LaBarraDeAbajoNoCruzaLosDatosDelClub)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
-    PonerPool();
+    PonerPoolOfertas();
     Fecha(2000);
     KLBWinSeleccionPro& s = Abrir();
     ASSERT_FALSE(s.Fondo().IsEmpty()) << "the screen's background";

@@ -9,8 +9,7 @@
 #include <iterator>
 #include <vector>
 
-#include "../competitions/paises_prueba.h"
-#include "../competitions/prueba_comun.h"
+#include "../comun/prueba_liga_pais.h"
 #include "competitions/argentina/ligaargentina.h"
 #include "core/contexto.h"
 #include "platform/lienzo/escritorbinario.h"
@@ -33,11 +32,11 @@ inline const std::vector<uint16_t>& SegundaArgentina()
     return ids;
 }
 
-class PruebaArgentina : public PruebaConContexto {
+class PruebaArgentina : public PruebaLigaPais {
 protected:
     void SetUp() override
     {
-        PruebaConContexto::SetUp();
+        PruebaLigaPais::SetUp();
         SetOpcion(8, true);
         for (uint16_t t : CLigaArgentina::kEquiposDefecto)
             Club(t);
@@ -47,26 +46,8 @@ protected:
     }
     CFuenteEquiposPrueba::CDatos& Club(uint16_t id, int32_t aforo = 20000, int pais = 3)
     {
-        auto& d = m_paises.m_equipos.Anadir(id, aforo, "CLUB " + std::to_string(id));
-        d.pais = pais;
-        m_paises.m_clubes[pais].push_back(id);
-        return d;
+        return ClubDePais(id, pais, aforo);
     }
-    template <class Fn>
-    bool Dia(CCompeticion& c, const CNXDate& fecha, Fn antesDeJugar)
-    {
-        *CContextoJuego::m_pFechaActual = fecha;
-        const bool a = c.ProcesarFecha(fecha, true);
-        antesDeJugar();
-        const bool b = c.ProcesarFecha(fecha, false);
-        return a || b;
-    }
-    bool Dia(CCompeticion& c, const CNXDate& fecha)
-    {
-        return Dia(c, fecha, [] {});
-    }
-
-    CPaisesPrueba m_paises;
 };
 
 // Writes a result into a match record and marks it played.
@@ -87,26 +68,4 @@ void JugarJornadas(CLigaArgentina& liga, int desde, int hasta, Fn resultado)
             const auto g = resultado(p.m_nLocal, p.m_nVisitante);
             Resultado(p, g.first, g.second);
         }
-}
-
-inline std::vector<uint8_t> BytesDe(const std::filesystem::path& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-inline void EscribirBytesEn(const std::filesystem::path& ruta, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream f(ruta, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// The record of a competition as bytes, through a file of the game folder.
-inline std::vector<uint8_t> RegistroEnBytes(CCompeticion& c, const std::filesystem::path& carpeta, const char* nombre)
-{
-    CNXWriteBinaryFile f;
-    EXPECT_TRUE(f.Open(nombre));
-    EXPECT_TRUE(c.Guardar(f));
-    EXPECT_TRUE(f.Close());
-    return BytesDe(carpeta / nombre);
 }

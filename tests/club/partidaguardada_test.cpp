@@ -86,15 +86,7 @@ protected:
         for (int d = 0; d < dias; ++d) {
             if (!(fecha < primera))
                 equipos.m_bTemporadaEnCurso = 1;
-            if (fecha.EsLunes())
-                equipos.PasoLunes();
-            equipos.ProcesarConvocatorias();
-            Lista().PrepararFecha(fecha);
-            Lista().JugarFecha(fecha);
-            CContextoJuego::m_pPartidoActual = nullptr;
-            CContextoJuego::m_pCompeticionActual = nullptr;
-            if (fecha.EsDomingo())
-                equipos.PasoSemanal();
+            JugarDiaComoElJuego(fecha);
             equipos.m_bTemporadaEnCurso = Lista().TodasTerminadas(fecha) ? 0 : 1;
             fecha.SumarDias(1);
             if (!equipos.m_bTemporadaEnCurso) {

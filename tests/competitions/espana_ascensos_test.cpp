@@ -10,15 +10,11 @@
 
 namespace {
 
-class AscensosEsp : public PruebaConContexto {
+class AscensosEsp : public PruebaLigasEsp {
 protected:
     void SetUp() override
     {
-        PruebaConContexto::SetUp();
-        for (uint16_t t : CLiga1::kEquiposDefecto)
-            m_fuente.Anadir(t);
-        for (uint16_t t : CLiga2::kEquiposDefecto)
-            m_fuente.Anadir(t);
+        PruebaLigasEsp::SetUp();
         for (int32_t id : {1001, 1000, 3000})
             ASSERT_TRUE(Lista().AnadirPorId(id));
         Lista().CargarTodas();
@@ -56,7 +52,6 @@ protected:
         return std::vector<uint16_t>(l.begin(), l.end());
     }
 
-    CFuenteEquiposPrueba m_fuente;
     CLiga1* m_pLiga1 = nullptr;
     CLiga2* m_pLiga2 = nullptr;
     const uint16_t* o = CLiga1::kEquiposDefecto;

@@ -19,6 +19,21 @@
 #include "platform/lienzo/lectorbinario.h"
 #include "prueba_comun.h"
 
+// A test whose clubs' source holds the first and second divisions' default clubs.
+class PruebaLigasEsp : public PruebaConContexto {
+protected:
+    void SetUp() override
+    {
+        PruebaConContexto::SetUp();
+        for (uint16_t t : CLiga1::kEquiposDefecto)
+            m_fuente.Anadir(t);
+        for (uint16_t t : CLiga2::kEquiposDefecto)
+            m_fuente.Anadir(t);
+    }
+
+    CFuenteEquiposPrueba m_fuente;
+};
+
 // The clubs of match i of matchday j of a double round robin of n clubs (circle method, the
 // second half with home and away exchanged), as indexes into the clubs' list.
 struct CCruceDobleVuelta {

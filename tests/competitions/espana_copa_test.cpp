@@ -10,15 +10,11 @@
 
 namespace {
 
-class CopaEsp : public PruebaConContexto {
+class CopaEsp : public PruebaLigasEsp {
 protected:
     void SetUp() override
     {
-        PruebaConContexto::SetUp();
-        for (uint16_t t : CLiga1::kEquiposDefecto)
-            m_fuente.Anadir(t);
-        for (uint16_t t : CLiga2::kEquiposDefecto)
-            m_fuente.Anadir(t);
+        PruebaLigasEsp::SetUp();
         for (uint16_t t : CCopaRey::kTablaSegundaB)
             m_fuente.Anadir(t);
         for (int32_t id : {1001, 1000, 3000})
@@ -41,7 +37,6 @@ protected:
         Dia(fecha, [] {});
     }
 
-    CFuenteEquiposPrueba m_fuente;
     CCopaRey* m_pCopa = nullptr;
     const uint16_t* o = CLiga1::kEquiposDefecto;
     const uint16_t* s = CLiga2::kEquiposDefecto;

@@ -16,16 +16,8 @@
 
 namespace {
 
-class LigasEsp : public PruebaConContexto {
+class LigasEsp : public PruebaLigasEsp {
 protected:
-    void SetUp() override
-    {
-        PruebaConContexto::SetUp();
-        for (uint16_t t : CLiga1::kEquiposDefecto)
-            m_fuente.Anadir(t);
-        for (uint16_t t : CLiga2::kEquiposDefecto)
-            m_fuente.Anadir(t);
-    }
     // The first and second divisions and the cup of a new game, calendars generated.
     void CrearLista(bool conCopa = true)
     {
@@ -62,7 +54,6 @@ protected:
         }
     }
 
-    CFuenteEquiposPrueba m_fuente;
     CLiga1* m_pLiga1 = nullptr;
     CLiga2* m_pLiga2 = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "competitions/competicionstub.h"
+#include "comun/dia_juego.h"
 #include "comun/divisionconequipos.h"
 #include "competitions/fabrica.h"
 #include "core/cargabasedatos.h"
@@ -109,17 +110,9 @@ TEST_F(TemporadaEquipos, UnaTemporadaDeClubesDelOrdenador)
     int lunes = 0, domingos = 0;
     equipos.m_bTemporadaEnCurso = 1;
     for (int dia = 0; dia < 365; ++dia, fecha.SumarDias(1)) {
-        if (fecha.EsLunes()) {
-            equipos.PasoLunes();
-            ++lunes;
-        }
-        equipos.ProcesarConvocatorias();
-        Lista().PrepararFecha(fecha);
-        Lista().JugarFecha(fecha);
-        CContextoJuego::m_pPartidoActual = nullptr;
-        CContextoJuego::m_pCompeticionActual = nullptr;
+        JugarDiaComoElJuego(fecha);
+        lunes += fecha.EsLunes() ? 1 : 0;
         if (fecha.EsDomingo()) {
-            equipos.PasoSemanal();
             ++domingos;
             for (const CEquipo& e : equipos.m_aEquipos)
                 ofertas += e.GetNumNegociaciones();

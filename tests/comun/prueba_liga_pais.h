@@ -17,6 +17,7 @@
 #include "../competitions/prueba_comun.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/humanoequipo.h"
 #include "core/listaequipos.h"
 #include "platform/lienzo/escritorbinario.h"
 
@@ -30,16 +31,19 @@ protected:
         m_paises.m_clubes[pais].push_back(id);
         return d;
     }
-    // Team records with board-objective levels, for the objective tests (ids ascending).
-    void Registros(const std::vector<std::pair<uint16_t, int>>& niveles)
+    // Team records with board-objective levels and, when asked, a club office (human-managed),
+    // for the objective tests (ids ascending).
+    void Registros(std::vector<std::pair<uint16_t, int>> niveles, const std::vector<uint16_t>& humanos = {})
     {
-        std::vector<std::pair<uint16_t, int>> v = niveles;
-        std::sort(v.begin(), v.end());
+        std::sort(niveles.begin(), niveles.end());
         CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-        equipos.m_aEquipos.SetSize(static_cast<int>(v.size()));
-        for (size_t i = 0; i < v.size(); ++i) {
-            equipos.m_aEquipos[static_cast<int>(i)].m_nId = v[i].first;
-            equipos.m_aEquipos[static_cast<int>(i)].m_nNivel = static_cast<uint32_t>(v[i].second);
+        equipos.m_aEquipos.SetSize(static_cast<int>(niveles.size()));
+        for (size_t i = 0; i < niveles.size(); ++i) {
+            CEquipo& e = equipos.m_aEquipos[static_cast<int>(i)];
+            e.m_nId = niveles[i].first;
+            e.m_nNivel = static_cast<uint32_t>(niveles[i].second);
+            if (std::find(humanos.begin(), humanos.end(), niveles[i].first) != humanos.end())
+                e.m_pOficina = new CHumanoEquipo();
         }
     }
     // Prepares then plays a date on a competition; `antesDeJugar` runs between the passes.

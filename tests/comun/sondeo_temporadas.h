@@ -20,6 +20,7 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
+#include "dia_juego.h"
 
 class CSondeoTemporadas {
 public:
@@ -54,15 +55,7 @@ public:
                     break;
                 }
                 m_Dia = fecha;
-                if (fecha.EsLunes())
-                    equipos.PasoLunes();
-                equipos.ProcesarConvocatorias();
-                lista.PrepararFecha(fecha);
-                lista.JugarFecha(fecha);
-                CContextoJuego::m_pPartidoActual = nullptr;
-                CContextoJuego::m_pCompeticionActual = nullptr;
-                if (fecha.EsDomingo())
-                    equipos.PasoSemanal();
+                JugarDiaComoElJuego(fecha);
                 RevisarDia(t);
                 sigue = !lista.TodasTerminadas(fecha);
                 fecha.SumarDias(1);

@@ -18,6 +18,7 @@
 #include "core/opciones.h"
 #include "core/paises.h"
 #include "platform/win/crt.h"
+#include "comun/dia_juego.h"
 #include "comun/mundo_prueba.h"
 
 // Every country's competitions in the generated world.
@@ -94,17 +95,9 @@ protected:
         equipos.m_bTemporadaEnCurso = 1;
         int dias = 0;
         for (bool sigue = true; sigue && dias < 400; ++dias) {
-            if (fecha.EsLunes())
-                equipos.PasoLunes();
-            equipos.ProcesarConvocatorias();
-            Lista().PrepararFecha(fecha);
-            Lista().JugarFecha(fecha);
-            CContextoJuego::m_pPartidoActual = nullptr;
-            CContextoJuego::m_pCompeticionActual = nullptr;
-            if (fecha.EsDomingo()) {
-                equipos.PasoSemanal();
+            JugarDiaComoElJuego(fecha);
+            if (fecha.EsDomingo())
                 AlDomingo(fecha);
-            }
             sigue = !Lista().TodasTerminadas(fecha);
             if (sigue)
                 fecha.SumarDias(1);

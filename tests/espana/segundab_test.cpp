@@ -20,15 +20,11 @@ namespace {
 
 const uint16_t (&g2B)[4][20] = CLiga2B::kEquiposDefecto;
 
-class SegundaB : public PruebaConContexto {
+class SegundaB : public PruebaLigasEsp {
 protected:
     void SetUp() override
     {
-        PruebaConContexto::SetUp();
-        for (uint16_t t : CLiga1::kEquiposDefecto)
-            m_fuente.Anadir(t);
-        for (uint16_t t : CLiga2::kEquiposDefecto)
-            m_fuente.Anadir(t);
+        PruebaLigasEsp::SetUp();
         for (const auto& fila : g2B)
             for (uint16_t t : fila)
                 m_fuente.Anadir(t);
@@ -87,7 +83,6 @@ protected:
         return std::vector<uint16_t>(l.begin(), l.end());
     }
 
-    CFuenteEquiposPrueba m_fuente;
     CLiga1* m_pLiga1 = nullptr;
     CLiga2* m_pLiga2 = nullptr;
     CLiga2B* m_p2B = nullptr;

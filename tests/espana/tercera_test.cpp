@@ -13,15 +13,11 @@
 
 namespace {
 
-class Tercera : public PruebaConContexto {
+class Tercera : public PruebaLigasEsp {
 protected:
     void SetUp() override
     {
-        PruebaConContexto::SetUp();
-        for (uint16_t t : CLiga1::kEquiposDefecto)
-            m_fuente.Anadir(t);
-        for (uint16_t t : CLiga2::kEquiposDefecto)
-            m_fuente.Anadir(t);
+        PruebaLigasEsp::SetUp();
         for (const auto& fila : CLiga2B::kEquiposDefecto)
             for (uint16_t t : fila)
                 m_fuente.Anadir(t);
@@ -74,7 +70,6 @@ protected:
     }
     uint16_t Equipo(int grupo, int puesto) const { return CLiga3A::EquiposDefecto()[grupo][puesto]; }
 
-    CFuenteEquiposPrueba m_fuente;
     CLiga1* m_pLiga1 = nullptr;
     CLiga2* m_pLiga2 = nullptr;
     CLiga2B* m_p2B = nullptr;

@@ -113,37 +113,12 @@ TEST_F(CopaEuropaDatos, RegistroDefectuosoDevuelveElFlujo)
     CCopaEuropa a;
     ASSERT_TRUE(a.EstaLista());
     const auto bien = RegistroEuropa(a, m_carpeta, "a.bin");
-    struct Caso {
-        const char* nombre;
-        size_t posicion;  // byte changed, or the length kept when `corto`
-        uint8_t valor;
-        bool corto;
-    };
-    const Caso casos[] = {
+    ASSERT_NO_FATAL_FAILURE(ComprobarRegistrosDanados<CCopaEuropa>(bien, m_carpeta, {
         {"codigo de fase 9", 8, 9, false},
         {"etiqueta con 0x1A", 7, 0x1A, false},
         {"etiqueta con otra letra", 0, 'X', false},
         {"registro corto", 600, 0, true},
-    };
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.nombre);
-        auto bytes = bien;
-        if (caso.corto)
-            bytes.resize(caso.posicion);
-        else
-            bytes[caso.posicion] = caso.valor;
-        // A byte before the record, so that the restored position is not simply the start.
-        bytes.insert(bytes.begin(), 0x55);
-        EscribirBytesEuropa(m_carpeta / "mal.bin", bytes);
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("mal.bin"));
-        uint8_t previo = 0;
-        f.ReadOrThrow(previo);
-        CCopaEuropa b;
-        EXPECT_FALSE(b.Cargar(f));
-        EXPECT_EQ(f.GetPosition(), 1);
-        f.Close();
-    }
+    }));
 }
 
 TEST_F(CopaEuropaDatos, FicheroDeActualizacionLeidoYBorradoElDanadoSeQueda)

@@ -372,34 +372,13 @@ TEST_F(CopaUEFA, RegistroIdaYVueltaYRegistrosDefectuosos)
     ASSERT_TRUE(b.BuscarPartido(p, CNXDate(28, 9, 2000), Intertoto()[0], texto, sizeof texto));
     EXPECT_STREQ(texto, tx_comp_eu::TEXTO_RONDA1_VUE);
 
-    struct Caso {
-        const char* nombre;
-        size_t posicion;  // byte changed, or the length kept when `corto`
-        uint8_t valor;
-        bool corto;
-    };
-    const Caso casos[] = {
-        {"fase 9", 6, 9, false},          {"etiqueta sin 0x1A", 5, 0, false},
-        {"otra letra", 1, 'E', false},    {"registro corto", bytes.size() - 1, 0, true},
+    ASSERT_NO_FATAL_FAILURE(ComprobarRegistrosDanados<CCopaUEFA>(bytes, m_carpeta, {
+        {"fase 9", 6, 9, false},
+        {"etiqueta sin 0x1A", 5, 0, false},
+        {"otra letra", 1, 'E', false},
+        {"registro corto", bytes.size() - 1, 0, true},
         {"solo la etiqueta", 6, 0, true},
-    };
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.nombre);
-        auto malos = bytes;
-        if (caso.corto)
-            malos.resize(caso.posicion);
-        else
-            malos[caso.posicion] = caso.valor;
-        malos.insert(malos.begin(), 0x55);
-        EscribirBytesEuropa(m_carpeta / "mal.bin", malos);
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("mal.bin"));
-        uint8_t previo = 0;
-        f.ReadOrThrow(previo);
-        CCopaUEFA c;
-        EXPECT_FALSE(c.Cargar(f));
-        EXPECT_EQ(f.GetPosition(), 1);
-    }
+    }));
     // A phase outside 0..8 is not saved.
     a.m_nFase = 9;
     CNXWriteBinaryFile w2;

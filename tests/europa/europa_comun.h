@@ -224,3 +224,38 @@ inline std::vector<uint8_t> RegistroEuropa(CCompeticion& c, const std::filesyste
     EXPECT_TRUE(f.Close());
     return BytesEuropa(carpeta / nombre);
 }
+
+// A damaged copy of a saved record: a byte changed, or the record cut short.
+struct CDanoRegistro {
+    const char* nombre;
+    size_t posicion;  // byte changed, or the length kept when `corto`
+    uint8_t valor;
+    bool corto;
+};
+
+// Each damaged copy of `bien`, written to a file of the game folder behind one byte of something
+// else, is refused by a new cup of the kind, which leaves the file where the record began.
+template <class Copa>
+void ComprobarRegistrosDanados(const std::vector<uint8_t>& bien, const std::filesystem::path& carpeta,
+                               const std::vector<CDanoRegistro>& casos)
+{
+    for (const CDanoRegistro& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        auto bytes = bien;
+        if (caso.corto)
+            bytes.resize(caso.posicion);
+        else
+            bytes[caso.posicion] = caso.valor;
+        // A byte before the record, so that the restored position is not simply the start.
+        bytes.insert(bytes.begin(), 0x55);
+        EscribirBytesEuropa(carpeta / "mal.bin", bytes);
+        CNXReadBinaryFile f;
+        ASSERT_TRUE(f.OpenEx("mal.bin"));
+        uint8_t previo = 0;
+        f.ReadOrThrow(previo);
+        Copa c;
+        EXPECT_FALSE(c.Cargar(f));
+        EXPECT_EQ(f.GetPosition(), 1);
+        f.Close();
+    }
+}

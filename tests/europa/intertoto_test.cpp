@@ -228,25 +228,9 @@ TEST_F(Intertoto, RegistroIdaYVueltaYRegistrosDefectuosos)
     EXPECT_TRUE(b.EsParticipante(1151));
     EXPECT_TRUE(b.m_Partidos[1][3].m_bJugado);
 
-    const std::tuple<const char*, size_t, uint8_t, bool> casos[] = {
-        {"fase 7", 7, 7, false}, {"etiqueta", 5, 0, false}, {"otra letra", 0, 'D', false}, {"corto", 300, 0, true}};
-    for (const auto& [nombre, posicion, valor, corto] : casos) {
-        SCOPED_TRACE(nombre);
-        auto malos = bytes;
-        if (corto)
-            malos.resize(posicion);
-        else
-            malos[posicion] = valor;
-        malos.insert(malos.begin(), 0x55);
-        EscribirBytesEuropa(m_carpeta / "mal.bin", malos);
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("mal.bin"));
-        uint8_t previo = 0;
-        f.ReadOrThrow(previo);
-        CCopaIntertoto c;
-        EXPECT_FALSE(c.Cargar(f));
-        EXPECT_EQ(f.GetPosition(), 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(ComprobarRegistrosDanados<CCopaIntertoto>(
+        bytes, m_carpeta,
+        {{"fase 7", 7, 7, false}, {"etiqueta", 5, 0, false}, {"otra letra", 0, 'D', false}, {"corto", 300, 0, true}}));
 
     // The update file: read and deleted; a damaged one kept; another cup's record left alone.
     const auto disco = m_carpeta / "actliga" / "CEURO000.CPT";

@@ -112,15 +112,7 @@ protected:
         equipos.m_bTemporadaEnCurso = 1;
         std::set<const CPartido*> antes;
         for (int dias = 0; dias < 400; ++dias) {
-            if (fecha.EsLunes())
-                equipos.PasoLunes();
-            equipos.ProcesarConvocatorias();
-            Lista().PrepararFecha(fecha);
-            Lista().JugarFecha(fecha);
-            CContextoJuego::m_pPartidoActual = nullptr;
-            CContextoJuego::m_pCompeticionActual = nullptr;
-            if (fecha.EsDomingo())
-                equipos.PasoSemanal();
+            JugarDiaComoElJuego(fecha);
             std::set<const CPartido*> ahora;
             for (const CPartido* p : PartidosConClubes(c))
                 if (p->m_bJugado)

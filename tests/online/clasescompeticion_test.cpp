@@ -37,17 +37,8 @@ protected:
         CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
         equipos.NuevaTemporada();
         equipos.m_bTemporadaEnCurso = 1;
-        for (int dia = 0; dia < 150 && fecha < hasta; ++dia, fecha.SumarDias(1)) {
-            if (fecha.EsLunes())
-                equipos.PasoLunes();
-            equipos.ProcesarConvocatorias();
-            Lista().PrepararFecha(fecha);
-            Lista().JugarFecha(fecha);
-            CContextoJuego::m_pPartidoActual = nullptr;
-            CContextoJuego::m_pCompeticionActual = nullptr;
-            if (fecha.EsDomingo())
-                equipos.PasoSemanal();
-        }
+        for (int dia = 0; dia < 150 && fecha < hasta; ++dia, fecha.SumarDias(1))
+            JugarDiaComoElJuego(fecha);
         CContextoJuego::m_bPartidaOnline = 1;
     }
     void TearDown() override
@@ -55,23 +46,6 @@ protected:
         CContextoJuego::m_bPartidaOnline = 0;
         CContextoJuego::m_bClienteOnline = 0;
         PruebaTemporadasMundo::TearDown();
-    }
-    static std::vector<uint8_t> Escribir(CVTDABase& o, bool* ok = nullptr)
-    {
-        CFlujoMemoria f;
-        const bool r = o.EscribirDatos(f);
-        if (ok)
-            *ok = r;
-        return f.Bytes();
-    }
-    static bool Leer(CVTDABase& o, const std::vector<uint8_t>& bytes, int32_t* posicion = nullptr)
-    {
-        CNXReadBinaryFile f;
-        EXPECT_TRUE(f.OpenMemory(bytes.data(), static_cast<int32_t>(bytes.size())));
-        const bool r = o.LeerDatos(f);
-        if (posicion)
-            *posicion = f.GetPosition();
-        return r;
     }
     template <class T>
     static std::vector<uint8_t> Cuerpo(uint32_t clave = 0)

@@ -29,88 +29,12 @@
 
 namespace {
 
-// The session's user table as the database's host answers it: team -> peer.
-class CAnfitrionEquipos : public CAnfitrionBD {
-public:
-    std::vector<std::pair<uint32_t, int32_t>> m_aDuenos;
-    bool PuedeAutenticar(uint32_t) override { return true; }
-    bool PuedeEscribir(uint32_t, FabricaVTDA, uint32_t) override { return true; }
-    int EventosServidorEnCola() override { return 0; }
-    void BombearSesiones() override {}
-    bool EnlaceVivo() override { return true; }
-    int32_t PropietarioDeEquipo(uint32_t equipo) const override
-    {
-        for (const auto& [e, u] : m_aDuenos)
-            if (e == equipo)
-                return u;
-        return -1;
-    }
-};
-
 constexpr uint32_t kHost = 1;     // the memory network's server peer
 constexpr uint32_t kUsuarioA = 2;
 constexpr uint32_t kUsuarioB = 3;
 
-class ClasesEquipo : public PruebaClasesOnline {
+class ClasesEquipo : public PruebaClasesEnRed {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(EmpezarTemporada());
-        m_Bd.PonerAnfitrion(&m_Anfitrion);
-        m_pRed = std::make_unique<pruebared::CRedMemoria>();
-        m_pCanal = std::make_unique<CCanalMensajes>(m_pRed.get());
-    }
-    void TearDown() override
-    {
-        m_pCanal.reset();
-        m_pRed.reset();
-        CContextoJuego::m_bClienteOnline = 0;
-        PruebaTemporadasMundo::TearDown();
-    }
-    CEquipo* Club(int i)
-    {
-        CCompeticion* liga = Lista().Buscar(1000);
-        return liga ? CContextoJuego::m_pListaEquipos->GetEquipo(liga->GetEquipo(i)) : nullptr;
-    }
-    // A human manager for the league's i-th club, run by peer `usuario` in the session.
-    CEquipo& Manager(int i, uint32_t usuario)
-    {
-        CEquipo* club = Club(i);
-        EXPECT_NE(club, nullptr);
-        const int k = CContextoJuego::m_pListaManagers->GetNum();
-        CManager* m = CContextoJuego::m_pListaManagers->Add();
-        m->m_nEquipo = club->m_nId;
-        club->AsignarManager(static_cast<uint32_t>(k));
-        EXPECT_TRUE(PrepararOficinaClub(*club, static_cast<uint32_t>(k)));
-        m_Anfitrion.m_aDuenos.push_back({club->m_nId, static_cast<int32_t>(usuario)});
-        return *club;
-    }
-    // An object of the class linked as a transfer links it: this side host or client, the peer the
-    // other end.
-    void Enlazar(CVTDABase& o, bool host, uint32_t peer)
-    {
-        m_pRed->m_bHost = host;
-        o.m_pCanal = m_pCanal.get();
-        o.m_pBD = &m_Bd;
-        o.m_nIdPeer = peer;
-    }
-    static std::vector<uint8_t> Escribir(CVTDABase& o, bool* ok = nullptr)
-    {
-        CFlujoMemoria f;
-        const bool r = o.EscribirDatos(f);
-        if (ok)
-            *ok = r;
-        return f.Bytes();
-    }
-    static bool Leer(CVTDABase& o, const std::vector<uint8_t>& bytes, int32_t* posicion = nullptr)
-    {
-        CNXReadBinaryFile f;
-        EXPECT_TRUE(f.OpenMemory(bytes.data(), static_cast<int32_t>(bytes.size())));
-        const bool r = o.LeerDatos(f);
-        if (posicion)
-            *posicion = f.GetPosition();
-        return r;
-    }
     template <class T>
     std::vector<uint8_t> Cuerpo(uint32_t clave, uint32_t peer = kUsuarioA, bool host = true)
     {
@@ -143,11 +67,6 @@ protected:
         escribir(f);
         return f.Bytes();
     }
-
-    CVTDADB m_Bd;
-    CAnfitrionEquipos m_Anfitrion;
-    std::unique_ptr<pruebared::CRedMemoria> m_pRed;
-    std::unique_ptr<CCanalMensajes> m_pCanal;
 };
 
 // Golden bodies of the team section classes for a team set by hand: the key, then the sections

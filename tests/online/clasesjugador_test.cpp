@@ -68,23 +68,6 @@ protected:
         o.m_pBD = &m_Bd;
         o.m_nIdPeer = host ? 2 : 1;
     }
-    static Bytes Escribir(CVTDABase& o, bool* ok = nullptr)
-    {
-        CFlujoMemoria f;
-        const bool r = o.EscribirDatos(f);
-        if (ok)
-            *ok = r;
-        return f.Bytes();
-    }
-    static bool Leer(CVTDABase& o, const Bytes& bytes, int32_t* posicion = nullptr)
-    {
-        CNXReadBinaryFile f;
-        EXPECT_TRUE(f.OpenMemory(bytes.data(), static_cast<int32_t>(bytes.size())));
-        const bool r = o.LeerDatos(f);
-        if (posicion)
-            *posicion = f.GetPosition();
-        return r;
-    }
     static Bytes Estado(const CJugador& j)
     {
         CFlujoMemoria f;

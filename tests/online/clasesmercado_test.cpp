@@ -49,37 +49,17 @@ Bytes DobleM(uint32_t v)
             static_cast<uint8_t>(v >> 24)};
 }
 
-class CAnfitrionMercado : public CAnfitrionBD {
-public:
-    std::vector<std::pair<uint32_t, int32_t>> m_aDuenos;
-    bool PuedeAutenticar(uint32_t) override { return true; }
-    bool PuedeEscribir(uint32_t, FabricaVTDA, uint32_t) override { return true; }
-    int EventosServidorEnCola() override { return 0; }
-    void BombearSesiones() override {}
-    bool EnlaceVivo() override { return true; }
-    int32_t PropietarioDeEquipo(uint32_t equipo) const override
-    {
-        for (const auto& [e, u] : m_aDuenos)
-            if (e == equipo)
-                return u;
-        return -1;
-    }
-};
-
 constexpr uint32_t kSocioA = 2;  // runs the offering club
 constexpr uint32_t kSocioB = 3;  // runs the player's club
 constexpr uint8_t kPaisExtranjeroM = 99;
 
 int g_nLimiteExtranjerosM = 0xFFFF;
 
-class ClasesMercado : public PruebaClasesOnline {
+class ClasesMercado : public PruebaClasesEnRed {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(EmpezarTemporada());
-        m_Bd.PonerAnfitrion(&m_Anfitrion);
-        m_pRed = std::make_unique<pruebared::CRedMemoria>();
-        m_pCanal = std::make_unique<CCanalMensajes>(m_pRed.get());
+        ASSERT_NO_FATAL_FAILURE(PruebaClasesEnRed::SetUp());
         m_GuardaExtranjero = EnlaceCompeticiones().m_pEsPaisExtranjero;
         m_GuardaLimite = EnlaceCompeticionesEquipo().m_pLimitePlantilla;
         EnlaceCompeticiones().m_pEsPaisExtranjero = [](CCompeticion*, uint32_t pais) { return pais == kPaisExtranjeroM; };
@@ -102,50 +82,7 @@ protected:
     {
         EnlaceCompeticiones().m_pEsPaisExtranjero = m_GuardaExtranjero;
         EnlaceCompeticionesEquipo().m_pLimitePlantilla = m_GuardaLimite;
-        m_pCanal.reset();
-        m_pRed.reset();
-        PruebaTemporadasMundo::TearDown();
-    }
-    CEquipo* Club(int i)
-    {
-        CCompeticion* liga = Lista().Buscar(1000);
-        return liga ? CContextoJuego::m_pListaEquipos->GetEquipo(liga->GetEquipo(i)) : nullptr;
-    }
-    CEquipo& Manager(int i, uint32_t usuario)
-    {
-        CEquipo* club = Club(i);
-        EXPECT_NE(club, nullptr);
-        const int k = CContextoJuego::m_pListaManagers->GetNum();
-        CManager* m = CContextoJuego::m_pListaManagers->Add();
-        m->m_nEquipo = club->m_nId;
-        club->AsignarManager(static_cast<uint32_t>(k));
-        EXPECT_TRUE(PrepararOficinaClub(*club, static_cast<uint32_t>(k)));
-        m_Anfitrion.m_aDuenos.push_back({club->m_nId, static_cast<int32_t>(usuario)});
-        return *club;
-    }
-    void Enlazar(CVTDABase& o, bool host, uint32_t peer)
-    {
-        m_pRed->m_bHost = host;
-        o.m_pCanal = m_pCanal.get();
-        o.m_pBD = &m_Bd;
-        o.m_nIdPeer = peer;
-    }
-    static Bytes Escribir(CVTDABase& o, bool* ok = nullptr)
-    {
-        CFlujoMemoria f;
-        const bool r = o.EscribirDatos(f);
-        if (ok)
-            *ok = r;
-        return f.Bytes();
-    }
-    static bool Leer(CVTDABase& o, const Bytes& bytes, int32_t* posicion = nullptr)
-    {
-        CNXReadBinaryFile f;
-        EXPECT_TRUE(f.OpenMemory(bytes.data(), static_cast<int32_t>(bytes.size())));
-        const bool r = o.LeerDatos(f);
-        if (posicion)
-            *posicion = f.GetPosition();
-        return r;
+        PruebaClasesEnRed::TearDown();
     }
     // The host reads a client's body for `clase` sent by `peer`.
     bool EnviarAlHost(FabricaVTDA clase, uint32_t clave, uint32_t peer)
@@ -191,10 +128,6 @@ protected:
         return r;
     }
 
-    CVTDADB m_Bd;
-    CAnfitrionMercado m_Anfitrion;
-    std::unique_ptr<pruebared::CRedMemoria> m_pRed;
-    std::unique_ptr<CCanalMensajes> m_pCanal;
     bool (*m_GuardaExtranjero)(CCompeticion*, uint32_t) = nullptr;
     int (*m_GuardaLimite)(CCompeticion*) = nullptr;
     CEquipo* m_pT = nullptr;  // offering club, user A

@@ -9,7 +9,7 @@
 #include "competitions/argentina/ascensoargentina.h"
 #include "core/listacompeticiones.h"
 #include "core/partido.h"
-#include "entorno_pantallas.h"
+#include "entorno_pagina_copa.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/pages/ascensoargentina.h"
 #include "texts/tx_ascensosresult.h"
@@ -33,43 +33,15 @@ public:
     }
 };
 
-class AscensoArgentinaPagina : public PruebaPantallas {
+// The page opens on the tournament though its banner is empty (an empty banner counts as made).
+class AscensoArgentinaPagina : public PruebaPaginaCopa<CVentanaAscensoArgentina, CAscensoPrueba> {
 protected:
     void SetUp() override
     {
-        PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        CVentanaAscensoArgentina::Instalar();
-        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&m_torneo);
+        PruebaPaginaCopa::SetUp();
         for (int r = 1; r <= 8; ++r)
-            m_torneo.Registros(r, 4);
+            m_copa.Registros(r, 4);
     }
-    void TearDown() override
-    {
-        m_pPagina.reset();
-        CContextoJuego::m_pListaCompeticiones->LiberarListas();
-        m_pPrincipal.reset();
-        PruebaPantallas::TearDown();
-    }
-    CVentanaAscensoArgentina* Abrir(uint16_t equipo = 10)
-    {
-        m_pPagina.reset(dynamic_cast<CVentanaAscensoArgentina*>(m_torneo.CrearPaginaPrincipal(0)));
-        EXPECT_NE(m_pPagina, nullptr);
-        if (!m_pPagina || !m_pPagina->PuedeAbrir(nullptr, &m_torneo))
-            return nullptr;
-        EXPECT_TRUE(m_pPagina->Abrir(&m_Pantalla, &m_torneo, 1, equipo)) << "an empty banner counts as made";
-        return m_pPagina.get();
-    }
-    void Click(CGFXButtonControl& b)
-    {
-        GFXPostClick(&b);
-        GFXProcesarMensajes();
-    }
-    static bool Activa(CGFXButtonControl& b) { return b.IsCreated() && b.IsEnabled(); }
-
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
-    std::unique_ptr<CVentanaAscensoArgentina> m_pPagina;
-    CAscensoPrueba m_torneo;
 };
 
 TEST_F(AscensoArgentinaPagina, CadaFaseAbreSuRonda)
@@ -91,7 +63,7 @@ TEST_F(AscensoArgentinaPagina, CadaFaseAbreSuRonda)
         {9, true, 8, tx_comp_it::TEXT_PROM, true, true},
     };
     for (const Caso& c : casos) {
-        m_torneo.Fase(c.fase);
+        m_copa.Fase(c.fase);
         CVentanaAscensoArgentina* p = Abrir();
         EXPECT_EQ(p != nullptr, c.abre) << c.fase;
         if (!p)
@@ -111,7 +83,7 @@ TEST_F(AscensoArgentinaPagina, CadaFaseAbreSuRonda)
 // phase. Finished: the next arrow on round 8 turns itself off when pressed.
 TEST_F(AscensoArgentinaPagina, LasFlechas)
 {
-    m_torneo.Fase(3);
+    m_copa.Fase(3);
     CVentanaAscensoArgentina* p = Abrir();
     ASSERT_NE(p, nullptr);
     Click(p->Cabecera().Anterior());
@@ -126,7 +98,7 @@ TEST_F(AscensoArgentinaPagina, LasFlechas)
     EXPECT_EQ(p->GetRonda(), 3);
     EXPECT_FALSE(Activa(p->Cabecera().Siguiente()));
 
-    m_torneo.Fase(9);
+    m_copa.Fase(9);
     p = Abrir();
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(Activa(p->Cabecera().Siguiente()));
@@ -146,16 +118,16 @@ TEST_F(AscensoArgentinaPagina, LasEliminatoriasDeUnaRonda)
         int registros, eliminatorias;
     };
     for (const Caso& c : {Caso{0, 0}, Caso{1, 0}, Caso{4, 2}, Caso{5, 2}, Caso{24, 12}, Caso{41, 20}}) {
-        m_torneo.Registros(3, c.registros);
+        m_copa.Registros(3, c.registros);
         CPartido* idas[32] = {};
         CPartido* vueltas[32] = {};
-        const int n = CVentanaAscensoArgentina::Eliminatorias(m_torneo, 3, idas, vueltas, 32);
+        const int n = CVentanaAscensoArgentina::Eliminatorias(m_copa, 3, idas, vueltas, 32);
         EXPECT_EQ(n, c.eliminatorias) << c.registros;
         for (int i = 0; i < n; ++i) {
-            EXPECT_EQ(idas[i], &m_torneo.Ronda(2).m_aPartidos[i]);
-            EXPECT_EQ(vueltas[i], &m_torneo.Ronda(2).m_aPartidos[i + c.registros / 2]);
+            EXPECT_EQ(idas[i], &m_copa.Ronda(2).m_aPartidos[i]);
+            EXPECT_EQ(vueltas[i], &m_copa.Ronda(2).m_aPartidos[i + c.registros / 2]);
         }
-        m_torneo.Fase(3);
+        m_copa.Fase(3);
         CVentanaAscensoArgentina* p = Abrir();
         ASSERT_NE(p, nullptr);
         // No tie: no list (a list needs a row).
@@ -164,14 +136,14 @@ TEST_F(AscensoArgentinaPagina, LasEliminatoriasDeUnaRonda)
             EXPECT_EQ(p->ListaRonda().NumEliminatorias(), c.eliminatorias) << c.registros;
         }
     }
-    EXPECT_EQ(CVentanaAscensoArgentina::Eliminatorias(m_torneo, 0, nullptr, nullptr, 4), 0);
-    EXPECT_EQ(CVentanaAscensoArgentina::Eliminatorias(m_torneo, 9, nullptr, nullptr, 4), 0);
+    EXPECT_EQ(CVentanaAscensoArgentina::Eliminatorias(m_copa, 0, nullptr, nullptr, 4), 0);
+    EXPECT_EQ(CVentanaAscensoArgentina::Eliminatorias(m_copa, 9, nullptr, nullptr, 4), 0);
 }
 
 // The screen's club is the one the round list marks, in every round.
 TEST_F(AscensoArgentinaPagina, ElEquipoDeLaPantallaEnCadaRonda)
 {
-    m_torneo.Fase(9);
+    m_copa.Fase(9);
     CVentanaAscensoArgentina* p = Abrir(30);
     ASSERT_NE(p, nullptr);
     for (int r = 8; r >= 1; --r) {

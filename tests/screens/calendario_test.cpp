@@ -13,7 +13,7 @@
 #include "app/flujos.h"
 #include "app/ventanaprincipal.h"
 #include "core/listacompeticiones.h"
-#include "entorno_pantallas.h"
+#include "entorno_pantalla_ligas.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/gfx/pruebas.h"
@@ -96,30 +96,17 @@ CDescriptorCompeticion DescTorneo()
     return CDescriptorCompeticion(8, 16, 22, 0, 0, 0);
 }
 
-class Calendario : public PruebaPantallas {
+class Calendario : public PruebaPantallaLigas<PCal, CCompCalendario> {
 protected:
     void SetUp() override
     {
-        PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        m_pPrincipal->Initialize();
+        PruebaPantallaLigas::SetUp();
         *CContextoJuego::m_pFechaActual = CNXDate(10, 9, 2000);
-    }
-    void TearDown() override
-    {
-        m_pPantalla.reset();
-        CContextoJuego::m_pListaCompeticiones->LiberarListas();
-        m_aComps.clear();
-        m_pPrincipal.reset();
-        GFXIniciarPruebas();
-        PruebaPantallas::TearDown();
     }
     CCompCalendario& Anadir(int32_t id, CDescriptorCompeticion d, const char* nombre,
                             CNXDate primera = CNXDate(1, 8, 2000), CNXDate ultima = CNXDate(31, 5, 2001))
     {
-        m_aComps.push_back(std::make_unique<CCompCalendario>(id, d, nombre, primera, ultima));
-        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_aComps.back().get());
-        return *m_aComps.back();
+        return Nueva(id, d, nombre, primera, ultima);
     }
     PCal& Pantalla()
     {
@@ -137,10 +124,6 @@ protected:
                         return &p.Celda(m, s, d);
         return nullptr;
     }
-
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
-    std::vector<std::unique_ptr<CCompCalendario>> m_aComps;
-    std::unique_ptr<PCal> m_pPantalla;
 };
 
 // ---- the grids' dates ------------------------------------------------------------------------------------

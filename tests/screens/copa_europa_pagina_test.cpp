@@ -11,7 +11,7 @@
 #include "core/enesimacadena.h"
 #include "core/listacompeticiones.h"
 #include "core/partido.h"
-#include "entorno_pantallas.h"
+#include "entorno_pagina_copa.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/rutas.h"
 #include "screens/competitions/pages/copaeuropa.h"
@@ -84,42 +84,9 @@ public:
     }
 };
 
-class CopaEuropaPagina : public PruebaPantallas {
+class CopaEuropaPagina : public PruebaPaginaCopa<CVentanaCopaEuropa, CCopaEuropaPrueba> {
 protected:
-    void SetUp() override
-    {
-        PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        CVentanaCopaEuropa::Instalar();
-        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&m_copa);
-    }
-    void TearDown() override
-    {
-        m_pPagina.reset();
-        CContextoJuego::m_pListaCompeticiones->LiberarListas();
-        m_pPrincipal.reset();
-        PruebaPantallas::TearDown();
-    }
-    CVentanaCopaEuropa* Abrir()
-    {
-        m_pPagina.reset(dynamic_cast<CVentanaCopaEuropa*>(m_copa.CrearPaginaPrincipal(0)));
-        EXPECT_NE(m_pPagina, nullptr);
-        if (!m_pPagina || !m_pPagina->PuedeAbrir(nullptr, &m_copa))
-            return nullptr;
-        EXPECT_TRUE(m_pPagina->Abrir(&m_Pantalla, &m_copa, 1, 10));
-        return m_pPagina.get();
-    }
-    void Click(CGFXButtonControl& b)
-    {
-        GFXPostClick(&b);
-        GFXProcesarMensajes();
-    }
-    static bool Activa(CGFXButtonControl& b) { return b.IsCreated() && b.IsEnabled(); }
     static uint16_t Fila(CVentanaCopaEuropa& p, int tabla, int fila) { return p.Tabla(tabla).Fila(fila).Datos().equipo; }
-
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
-    std::unique_ptr<CVentanaCopaEuropa> m_pPagina;
-    CCopaEuropaPrueba m_copa;
 };
 
 // Each phase opens its own stage with its caption; the previous arrow from the second stage on, the

@@ -8,7 +8,7 @@
 #include "competitions/alemania/supercopaalemana.h"
 #include "core/listacompeticiones.h"
 #include "core/partido.h"
-#include "entorno_pantallas.h"
+#include "entorno_pagina_copa.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/rutas.h"
 #include "screens/competitions/pages/copaliga.h"
@@ -42,37 +42,9 @@ public:
     void Campeon(uint16_t c) { m_nCampeon = c; }
 };
 
-class CopaLiga : public PruebaPantallas {
+class CopaLiga : public PruebaPaginaCopa<CVentanaCopaLiga, CCopaLigaPrueba> {
 protected:
-    void SetUp() override
-    {
-        PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        CVentanaCopaLiga::Instalar();
-        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&m_copa);
-    }
-    void TearDown() override
-    {
-        m_pPagina.reset();
-        CContextoJuego::m_pListaCompeticiones->LiberarListas();
-        m_pPrincipal.reset();
-        PruebaPantallas::TearDown();
-    }
-    CVentanaCopaLiga* Abrir()
-    {
-        m_pPagina.reset(dynamic_cast<CVentanaCopaLiga*>(m_copa.CrearPaginaPrincipal(0)));
-        EXPECT_NE(m_pPagina, nullptr);
-        if (!m_pPagina || !m_pPagina->PuedeAbrir(nullptr, &m_copa))
-            return nullptr;
-        EXPECT_TRUE(m_pPagina->Abrir(&m_Pantalla, &m_copa, 1, 10));
-        return m_pPagina.get();
-    }
-    static bool Activa(CGFXButtonControl& b) { return b.IsCreated() && b.IsEnabled(); }
     static std::string Ficha(CVentanaCopaLiga& p, int i) { return p.Ficha(i).Nombre().GetText(); }
-
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
-    std::unique_ptr<CVentanaCopaLiga> m_pPagina;
-    CCopaLigaPrueba m_copa;
 };
 
 TEST_F(CopaLiga, SinEmpezarNoSeAbreYCadaFaseAbreEnSuEtapa)

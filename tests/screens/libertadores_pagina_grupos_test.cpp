@@ -10,7 +10,7 @@
 #include "core/enesimacadena.h"
 #include "core/listacompeticiones.h"
 #include "core/partido.h"
-#include "entorno_pantallas.h"
+#include "entorno_pagina_copa.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/pages/libertadores.h"
 #include "texts/tx_MIXED.h"
@@ -75,42 +75,13 @@ public:
     }
 };
 
-class LibertadoresGrupos : public PruebaPantallas {
+class LibertadoresGrupos : public PruebaPaginaCopa<CVentanaLibertadores, CLibertadoresPrueba> {
 protected:
     void SetUp() override
     {
-        PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        CVentanaLibertadores::Instalar();
-        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&m_copa);
+        PruebaPaginaCopa::SetUp();
         m_copa.FormarGrupos();
     }
-    void TearDown() override
-    {
-        m_pPagina.reset();
-        CContextoJuego::m_pListaCompeticiones->LiberarListas();
-        m_pPrincipal.reset();
-        PruebaPantallas::TearDown();
-    }
-    CVentanaLibertadores* Abrir()
-    {
-        m_pPagina.reset(dynamic_cast<CVentanaLibertadores*>(m_copa.CrearPaginaPrincipal(0)));
-        EXPECT_NE(m_pPagina, nullptr);
-        if (!m_pPagina || !m_pPagina->PuedeAbrir(nullptr, &m_copa))
-            return nullptr;
-        EXPECT_TRUE(m_pPagina->Abrir(&m_Pantalla, &m_copa, 1, 10));
-        return m_pPagina.get();
-    }
-    void Click(CGFXButtonControl& b)
-    {
-        GFXPostClick(&b);
-        GFXProcesarMensajes();
-    }
-    static bool Activa(CGFXButtonControl& b) { return b.IsCreated() && b.IsEnabled(); }
-
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
-    std::unique_ptr<CVentanaLibertadores> m_pPagina;
-    CLibertadoresPrueba m_copa;
 };
 
 TEST_F(LibertadoresGrupos, CadaFaseAbreSuRonda)

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/listacompeticiones.h"
-#include "entorno_pantallas.h"
+#include "entorno_pantalla_ligas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallaprogresoliga.h"
 #include "texts/tx_MIXED.h"
@@ -47,42 +47,11 @@ public:
     std::vector<std::vector<uint16_t>> m_aOrdenes;
 };
 
-class ProgresoLiga : public PruebaPantallas {
+class ProgresoLiga : public PruebaPantallaLigas<PProg, CLigaProgreso> {
 protected:
-    void SetUp() override
-    {
-        PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        m_pPrincipal->Initialize();
-    }
-    void TearDown() override
-    {
-        m_pPantalla.reset();
-        CContextoJuego::m_pListaCompeticiones->LiberarListas();
-        m_aComps.clear();
-        m_pPrincipal.reset();
-        GFXIniciarPruebas();
-        PruebaPantallas::TearDown();
-    }
-    CLigaProgreso& Anadir(int32_t id, std::vector<uint16_t> equipos, int jornadas)
-    {
-        m_aComps.push_back(std::make_unique<CLigaProgreso>(id, equipos, jornadas));
-        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_aComps.back().get());
-        return *m_aComps.back();
-    }
-    int Abrir(uint16_t equipo, int valor)
-    {
-        m_pPantalla = std::make_unique<PProg>();
-        return m_pPantalla->Init(&m_Pantalla, equipo ? CContextoJuego::m_pListaEquipos->GetEquipo(equipo) : nullptr,
-                                 valor);
-    }
+    CLigaProgreso& Anadir(int32_t id, std::vector<uint16_t> equipos, int jornadas) { return Nueva(id, equipos, jornadas); }
     // Chooses a club in a series' drop-down as its choice does: its command and its value.
     void Elegir(int serie, uint16_t equipo) { PulsarControl(m_pPantalla.get(), static_cast<uint32_t>(serie + 1), equipo); }
-    std::vector<uintptr_t> Opciones(int serie) { return ValoresOpciones(m_pPantalla->Desplegable(serie)); }
-
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
-    std::vector<std::unique_ptr<CLigaProgreso>> m_aComps;
-    std::unique_ptr<PProg> m_pPantalla;
 };
 
 TEST(ProgresoLigaGeometria, ElDibujoYSuSitioPorElNumeroDeEquipos)

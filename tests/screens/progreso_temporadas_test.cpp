@@ -9,7 +9,7 @@
 #include "core/equipo.h"
 #include "core/fecha.h"
 #include "core/listacompeticiones.h"
-#include "entorno_pantallas.h"
+#include "entorno_pantalla_ligas.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallaprogresotemporadas.h"
@@ -51,28 +51,11 @@ uint32_t Temporada(uint16_t liga, int puesto)
     return static_cast<uint32_t>(liga) | (static_cast<uint32_t>(puesto) << 16);
 }
 
-class ProgresoTemporadas : public PruebaPantallas {
+class ProgresoTemporadas : public PruebaPantallaLigas<PTemp, CLigaPais> {
 protected:
-    void SetUp() override
-    {
-        PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        m_pPrincipal->Initialize();
-    }
-    void TearDown() override
-    {
-        m_pPantalla.reset();
-        CContextoJuego::m_pListaCompeticiones->LiberarListas();
-        m_aComps.clear();
-        m_pPrincipal.reset();
-        GFXIniciarPruebas();
-        PruebaPantallas::TearDown();
-    }
     CLigaPais& Anadir(int32_t id, int pais, int nivel, std::vector<uint16_t> equipos, const char* nombre = "Liga")
     {
-        m_aComps.push_back(std::make_unique<CLigaPais>(id, pais, nivel, std::move(equipos), nombre));
-        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_aComps.back().get());
-        return *m_aComps.back();
+        return Nueva(id, pais, nivel, std::move(equipos), nombre);
     }
     // A country of four leagues: level 1 of 4 clubs, level 2 of 6, and two level-3 groups of 4 and 5.
     void Piramide(int pais)
@@ -88,18 +71,7 @@ protected:
     {
         CContextoJuego::m_pListaEquipos->GetEquipo(equipo)->m_aHistorial = std::move(temporadas);
     }
-    int Abrir(uint16_t equipo, int valor)
-    {
-        m_pPantalla = std::make_unique<PTemp>();
-        return m_pPantalla->Init(&m_Pantalla, equipo ? CContextoJuego::m_pListaEquipos->GetEquipo(equipo) : nullptr,
-                                 valor);
-    }
     void Pulsar(uint32_t id, uintptr_t valor = 0) { PulsarControl(m_pPantalla.get(), id, valor); }
-    std::vector<uintptr_t> Opciones(int serie) { return ValoresOpciones(m_pPantalla->Desplegable(serie)); }
-
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
-    std::vector<std::unique_ptr<CLigaPais>> m_aComps;
-    std::unique_ptr<PTemp> m_pPantalla;
 };
 
 TEST(ProgresoTemporadasGeometria, ElDibujoDeLaPiramidePorPais)
