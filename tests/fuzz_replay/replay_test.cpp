@@ -91,6 +91,55 @@ TEST_P(ReplayFuzz, SemillasYCorpus)
     }
 }
 
+// The competitions' target reads each class record into a competition it keeps for the class: a
+// record, whole, cut or with a byte changed, gives the same answer and the same competition there,
+// whatever the records read before it, as in a competition made for it alone.
+TEST(ReplayFuzzCompeticiones, UnRegistroLeeLoMismoTrasCualquierOtro)
+{
+    fuzzklb::InstalarManejadorFallo(LanzarFalloReplay);
+    fuzzklb::PrepararEntorno();
+    const fuzzklb::SObjetivoFuzz* o = fuzzklb::BuscarObjetivo("competiciones");
+    ASSERT_NE(o, nullptr);
+    fuzzklb::CSemillas semillas;
+    o->m_pfnSemillas(semillas);
+    std::vector<std::vector<uint8_t>> entradas;
+    for (const std::vector<uint8_t>& s : semillas) {
+        if (fuzzklb::LecturaClaseCompeticionFuzz(s.data(), s.size(), true).empty())
+            continue;
+        entradas.push_back(s);
+        // Cut in the middle and near the end, and a byte changed at a quarter and in the middle.
+        for (size_t largo : {s.size() / 2, s.size() - 1})
+            entradas.emplace_back(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(largo));
+        for (size_t donde : {s.size() / 4, s.size() / 2}) {
+            std::vector<uint8_t> cambiada = s;
+            if (donde > 2) {
+                cambiada[donde] ^= 0x5A;
+                entradas.push_back(cambiada);
+            }
+        }
+    }
+    ASSERT_GT(entradas.size(), 40u);
+    std::vector<std::vector<uint8_t>> esperado;
+    int tomadas = 0;
+    for (const std::vector<uint8_t>& e : entradas) {
+        esperado.push_back(fuzzklb::LecturaClaseCompeticionFuzz(e.data(), e.size(), true));
+        tomadas += !esperado.back().empty() && esperado.back()[0] == 1;
+    }
+    // Most whole seeds are taken: the comparison covers competitions, not only refusals.
+    EXPECT_GT(tomadas, 20);
+    // In order, backwards and interleaved: each record after others of its class, whole or cut.
+    std::vector<size_t> orden(entradas.size());
+    for (size_t i = 0; i < orden.size(); ++i)
+        orden[i] = i;
+    std::vector<size_t> recorrido = orden;
+    recorrido.insert(recorrido.end(), orden.rbegin(), orden.rend());
+    for (size_t i = 0; i < orden.size(); ++i)
+        recorrido.push_back((i * 7) % orden.size());
+    for (size_t i : recorrido)
+        EXPECT_EQ(fuzzklb::LecturaClaseCompeticionFuzz(entradas[i].data(), entradas[i].size(), false), esperado[i])
+            << "input " << i << " of " << entradas.size();
+}
+
 INSTANTIATE_TEST_SUITE_P(Objetivos, ReplayFuzz, ::testing::ValuesIn(fuzzklb::Objetivos()),
                          [](const ::testing::TestParamInfo<fuzzklb::SObjetivoFuzz>& info) {
                              return std::string(info.param.m_szNombre);

@@ -54,6 +54,43 @@ std::unique_ptr<CCompeticion> CompeticionFuzz(int32_t id)
     return std::unique_ptr<CCompeticion>(CrearCompeticion(&id));
 }
 
+// The competitions that a factory entry's records are read into, made at its first input and kept:
+// a league made anew is its every fixture and calendar (the lowest Spanish division some seven
+// thousand matches), which cost each input more than most records' reads. Every reader replaces
+// what it reads, so that a record read into a kept competition gives what it gives in a new one
+// (the replay test holds them to it).
+struct SCompeticionesEntrada {
+    bool m_bProbada = false;  // whether the factory was asked yet
+    bool m_bHace = false;     // whether it makes a competition of that entry
+    std::unique_ptr<CCompeticion> m_apRegistros[3];
+};
+
+SCompeticionesEntrada& CompeticionesEntrada(const FabricaCompeticiones::CEntrada& entrada)
+{
+    int cuenta = 0;
+    const FabricaCompeticiones::CEntrada* tabla = FabricaCompeticiones::Tabla(cuenta);
+    // Never freed: the competitions outlive the game's tear-down at exit.
+    static auto* entradas = new std::vector<SCompeticionesEntrada>(static_cast<size_t>(cuenta));
+    SCompeticionesEntrada& e = (*entradas)[static_cast<size_t>(&entrada - tabla)];
+    if (!e.m_bProbada) {
+        e.m_apRegistros[0] = CompeticionFuzz(entrada.m_nId);
+        e.m_bHace = e.m_apRegistros[0] != nullptr;
+        e.m_bProbada = true;
+    }
+    return e;
+}
+
+// The k-th of the three competitions that an input of that entry reads into.
+CCompeticion& CompeticionParaLeer(const FabricaCompeticiones::CEntrada& entrada, int k)
+{
+    SCompeticionesEntrada& e = CompeticionesEntrada(entrada);
+    std::unique_ptr<CCompeticion>& c = e.m_apRegistros[k];
+    if (!c)
+        c = CompeticionFuzz(entrada.m_nId);
+    FUZZ_EXIGIR(c != nullptr);
+    return *c;
+}
+
 template <class T>
 void ProbarParte(const uint8_t* datos, size_t tamano, unsigned promesa)
 {
@@ -95,15 +132,15 @@ void ProbarCompeticiones(const uint8_t* datos, size_t tamano)
         const FabricaCompeticiones::CEntrada* entrada = EntradaFabricaFuzz(datos[0]);
         ++datos;
         --tamano;
-        if (!entrada || !CompeticionFuzz(entrada->m_nId))
+        if (!entrada || !CompeticionesEntrada(*entrada).m_bHace)
             return;
         const int32_t id = entrada->m_nId;
         if (tipo == kCompClase) {
-            ProbarRegistro<CCompeticion>(
-                datos, tamano, [id] { return CompeticionFuzz(id); },
+            ProbarRegistroEn<CCompeticion>(
+                datos, tamano, [entrada](int k) -> CCompeticion& { return CompeticionParaLeer(*entrada, k); },
                 [](CCompeticion& c, CNXInputStream& f) { return c.Cargar(f); },
                 [](const CCompeticion& c, CNXOutputStream& f) { const_cast<CCompeticion&>(c).Guardar(f); },
-                kNadaPrometido);
+                kRechazadoSinEscribir);
             break;
         }
         // A new game reads the file once and deletes it; a file it refuses stays.
@@ -128,6 +165,26 @@ void ProbarCompeticiones(const uint8_t* datos, size_t tamano)
     case kCompEntradasLiguilla: ProbarParte<CListaEntradas>(datos, tamano, kFlujoAlInicio); break;
     default: ProbarParte<CLiguilla>(datos, tamano, kFlujoAlInicio); break;
     }
+}
+
+std::vector<uint8_t> LecturaClaseCompeticionFuzz(const uint8_t* datos, size_t tamano, bool nueva)
+{
+    if (Elegir(datos, tamano, kNumCompFuzz) != kCompClase || tamano == 0)
+        return {};
+    const FabricaCompeticiones::CEntrada* entrada = EntradaFabricaFuzz(datos[0]);
+    if (!entrada || !CompeticionesEntrada(*entrada).m_bHace)
+        return {};
+    std::unique_ptr<CCompeticion> hecha = nueva ? CompeticionFuzz(entrada->m_nId) : nullptr;
+    CCompeticion& c = nueva ? *hecha : CompeticionParaLeer(*entrada, 0);
+    CLectorExacto lector(datos + 1, tamano - 1);
+    const bool ok = c.Cargar(lector.Flujo());
+    // A refused record leaves no promise of what the competition holds: only a taken one's counts.
+    return Bytes([&](CFlujoMemoria& f) {
+        f.Write(static_cast<uint8_t>(ok));
+        f.Write(lector.Flujo().GetPosition());
+        if (ok)
+            c.Guardar(f);
+    });
 }
 
 void SemillasCompeticiones(CSemillas& semillas)

@@ -102,47 +102,69 @@ enum EPromesaFallo : unsigned {
     kNadaPrometido = 0,
     kFlujoAlInicio = 1,   // the stream is back where the record began
     kSinCambios = 2,      // the record is as it was (its written form unchanged)
+    // Not a promise: a refused record is not written again (the game drops a record it refuses,
+    // and a league's written form is its every fixture); else it is, whatever the read left.
+    kRechazadoSinEscribir = 4,
 };
 
-// Reads a record of type T from the bytes over a record made by `crear` and
-// checks the reader's promises. On false: those of `promesa`. On true: the
-// record written again is read back whole by a fresh record, so that whatever
-// a damaged file let in can be saved and loaded again; and from then on the
-// written form is stable (a reader may fill a value it finds missing once,
-// drawn at random, but not change what it wrote itself). Answers the
-// reader's answer.
+// Reads a record of type T from the bytes into the record `dame(0)` answers and checks the
+// reader's promises. On false: those of `promesa`. On true: the record written again is read back
+// whole by `dame(1)`, so that whatever a damaged file let in can be saved and loaded again; and
+// from then on the written form is stable, read by `dame(2)` (a reader may fill a value it finds
+// missing once, drawn at random, but not change what it wrote itself). Answers the reader's
+// answer. `dame` makes each record for the input, or gives one that the target keeps between
+// inputs (a league made anew is thousands of matches): a reader that replaces every value it reads
+// gives the same either way. `dame(1)` and `dame(2)` are asked for only after a read taken.
+template <class T, class FnDame, class FnLeer, class FnEscribir>
+bool ProbarRegistroEn(const uint8_t* datos, size_t tamano, FnDame dame, FnLeer leer, FnEscribir escribir,
+                      unsigned promesa)
+{
+    T& registro = dame(0);
+    // The written form before the read, only when it is to be compared (a large record costs).
+    std::vector<uint8_t> antes;
+    if (promesa & kSinCambios)
+        antes = Bytes([&](CFlujoMemoria& f) { escribir(registro, f); });
+    CLectorExacto lector(datos, tamano);
+    const bool ok = leer(registro, lector.Flujo());
+    const int32_t posicion = lector.Flujo().GetPosition();
+    FUZZ_EXIGIR(posicion >= 0 && posicion <= lector.Tamano());
+    if (!ok) {
+        if (promesa & kFlujoAlInicio)
+            FUZZ_EXIGIR(posicion == 0);
+        if ((promesa & kSinCambios) || !(promesa & kRechazadoSinEscribir)) {
+            const std::vector<uint8_t> despues = Bytes([&](CFlujoMemoria& f) { escribir(registro, f); });
+            if (promesa & kSinCambios)
+                FUZZ_EXIGIR(despues == antes);
+        }
+        return false;
+    }
+    const std::vector<uint8_t> despues = Bytes([&](CFlujoMemoria& f) { escribir(registro, f); });
+    T& otro = dame(1);
+    CLectorExacto relector(despues.data(), despues.size());
+    FUZZ_EXIGIR(leer(otro, relector.Flujo()));
+    FUZZ_EXIGIR(relector.Flujo().GetPosition() == relector.Tamano());
+    const std::vector<uint8_t> otra = Bytes([&](CFlujoMemoria& f) { escribir(otro, f); });
+    T& tercero = dame(2);
+    CLectorExacto lector3(otra.data(), otra.size());
+    FUZZ_EXIGIR(leer(tercero, lector3.Flujo()));
+    FUZZ_EXIGIR(lector3.Flujo().GetPosition() == lector3.Tamano());
+    FUZZ_EXIGIR(Bytes([&](CFlujoMemoria& f) { escribir(tercero, f); }) == otra);
+    return true;
+}
+
+// The same over records that `crear` makes for this input alone.
 template <class T, class FnCrear, class FnLeer, class FnEscribir>
 bool ProbarRegistro(const uint8_t* datos, size_t tamano, FnCrear crear, FnLeer leer, FnEscribir escribir,
                     unsigned promesa)
 {
-    std::unique_ptr<T> registro = crear();
-    // The written form before the read, only when it is to be compared (a large record costs).
-    std::vector<uint8_t> antes;
-    if (promesa & kSinCambios)
-        antes = Bytes([&](CFlujoMemoria& f) { escribir(*registro, f); });
-    CLectorExacto lector(datos, tamano);
-    const bool ok = leer(*registro, lector.Flujo());
-    const int32_t posicion = lector.Flujo().GetPosition();
-    FUZZ_EXIGIR(posicion >= 0 && posicion <= lector.Tamano());
-    const std::vector<uint8_t> despues = Bytes([&](CFlujoMemoria& f) { escribir(*registro, f); });
-    if (!ok) {
-        if (promesa & kFlujoAlInicio)
-            FUZZ_EXIGIR(posicion == 0);
-        if (promesa & kSinCambios)
-            FUZZ_EXIGIR(despues == antes);
-        return false;
-    }
-    std::unique_ptr<T> otro = crear();
-    CLectorExacto relector(despues.data(), despues.size());
-    FUZZ_EXIGIR(leer(*otro, relector.Flujo()));
-    FUZZ_EXIGIR(relector.Flujo().GetPosition() == relector.Tamano());
-    const std::vector<uint8_t> otra = Bytes([&](CFlujoMemoria& f) { escribir(*otro, f); });
-    std::unique_ptr<T> tercero = crear();
-    CLectorExacto lector3(otra.data(), otra.size());
-    FUZZ_EXIGIR(leer(*tercero, lector3.Flujo()));
-    FUZZ_EXIGIR(lector3.Flujo().GetPosition() == lector3.Tamano());
-    FUZZ_EXIGIR(Bytes([&](CFlujoMemoria& f) { escribir(*tercero, f); }) == otra);
-    return true;
+    std::unique_ptr<T> hechos[3];
+    return ProbarRegistroEn<T>(
+        datos, tamano,
+        [&](int k) -> T& {
+            hechos[k] = crear();
+            return *hechos[k];
+        },
+        leer, escribir, promesa);
 }
 
 // The first byte of an input chooses among `n` readers of a target (the rest

@@ -41,6 +41,11 @@ void ProbarPartido(const uint8_t* datos, size_t tamano);
 void SemillasPartido(CSemillas& semillas);
 void ProbarCompeticiones(const uint8_t* datos, size_t tamano);
 void SemillasCompeticiones(CSemillas& semillas);
+// A competition record input (the target's form, its first byte choosing the record kind): the
+// reader's answer, the stream's place after it and, when taken, the competition's written form,
+// read into the competition the target keeps for its class or into one made for it alone. Empty
+// for an input of another kind.
+std::vector<uint8_t> LecturaClaseCompeticionFuzz(const uint8_t* datos, size_t tamano, bool nueva);
 void ProbarOficina(const uint8_t* datos, size_t tamano);
 void SemillasOficina(CSemillas& semillas);
 void ProbarImagenes(const uint8_t* datos, size_t tamano);
