@@ -1,12 +1,13 @@
 // Fuzz entry points of an online game's team, player and competition data: every body reader of the
 // team classes (the whole team, its thirteen sections, the staff market), of the player classes (the
 // whole player, his sections, the line-up slot's player, the market lists, the news store) and of
-// the competition classes
-// (the list, a competition and its six views, the competitions by their entrants, the page table,
-// a team's calendar). The inputs run on a thread of the target's own with a game context of its
-// own, the sample world's game made once; after each input the part of the game its class holds is
-// put back as it was, so that every input meets the same game. The first byte chooses the reader,
-// the second the team or competition whose key the body gets.
+// the competition classes (the list, a competition and its six views, the competitions by their
+// entrants, the page table, a team's calendar). The inputs run on a thread of the target's own with
+// a game context of its own, the sample world's game made once (for the competition classes without
+// its leagues); after each input the part of the game its class holds is put back as it was, unless
+// it was found so, so that every input meets the same game. The first byte chooses the reader, the
+// second the team or competition whose key the body gets.
+#include <climits>
 #include <cstring>
 #include <exception>
 #include <optional>
@@ -136,8 +137,8 @@ public:
     ~CRestaurarClase() noexcept(false)
     {
         // A class that writes nothing of this game (the news without a news store) has nothing to
-        // put back.
-        if (!m_bEscrito)
+        // put back, nor one whose part of the game was found as it was.
+        if (!m_bEscrito || m_bIntacto)
             return;
         SObjetoFuzz o(m_fnCrear);
         const bool ok = LeerObjeto(*o.m_p, m_aCuerpo);
@@ -146,11 +147,15 @@ public:
     }
     CRestaurarClase(const CRestaurarClase&) = delete;
     CRestaurarClase& operator=(const CRestaurarClase&) = delete;
+    // The input left the class's part of the game as it was (its written form checked the same):
+    // reading it back would only make it again.
+    void Intacto() { m_bIntacto = true; }
 
 private:
     FnCrear m_fnCrear;
     std::vector<uint8_t> m_aCuerpo;
     bool m_bEscrito = false;
+    bool m_bIntacto = false;
 };
 
 // A body taken is written again, read back whole, and from then on written the same.
@@ -279,6 +284,7 @@ void CompeticionFuzz(int seleccion, const uint8_t* datos, size_t tamano)
     if (!ok && seleccion <= 7) {
         // A competition or list that does not read whole is put back as it was.
         FUZZ_EXIGIR(estado() == antes);
+        restaurar->Intacto();
         return;
     }
     if (ok && seleccion <= 7)
@@ -291,6 +297,25 @@ CHiloJuegoFuzz& HiloClases()
     static CHiloJuegoFuzz hilo(
         [] {
             if (!PrepararJuegoLocalOnline(true))
+                return false;
+            CContextoJuego::m_bPartidaOnline = 1;
+            CContextoJuego::m_bClienteOnline = 1;
+            return true;
+        },
+        [] { LiberarJuegoLocalOnline(true); });
+    return hilo;
+}
+
+// The competition classes' game: the same with only the competitions whose records take at most
+// 4 kB (the cups, the summer tournaments, the small records; no league). A league's body is its
+// every fixture, tens of kilobytes to 1.5 MB, and the list's class is every competition's: each
+// of their inputs wrote and read the whole list five times over (the state before, the class's
+// own copy, its putting back, the check and the target's putting back).
+CHiloJuegoFuzz& HiloClasesCompeticion()
+{
+    static CHiloJuegoFuzz hilo(
+        [] {
+            if (!PrepararJuegoLocalOnline(true) || !DejarCompeticionesMenores(INT_MAX, 4096))
                 return false;
             CContextoJuego::m_bPartidaOnline = 1;
             CContextoJuego::m_bClienteOnline = 1;
@@ -376,38 +401,32 @@ void ProbarClasesCompeticion(const uint8_t* datos, size_t tamano)
 {
     PrepararEntorno();
     const int seleccion = Elegir(datos, tamano, kNumClasesCompeticion);
-    EnHiloClases([&] { CompeticionFuzz(seleccion, datos, tamano); });
+    HiloClasesCompeticion().Ejecutar([&] { CompeticionFuzz(seleccion, datos, tamano); });
 }
 
 void SemillasClasesCompeticion(CSemillas& semillas)
 {
-    // Seeds of the competition, one view, the entrants, the page table and the calendar: the other
-    // views share the competition's form and the whole list is every competition's record, each
-    // input of which costs as much as the rest together. The competition's and the view's are of
-    // the competition whose body is smallest (a league's is every fixture of its season, and
-    // every input that grows from it costs as much); the chooser byte reaches the others.
-    SemillasClases(semillas, kNumClasesCompeticion, [](int s) {
-        if (s != 0 && s != 2 && s < 8)
-            return std::vector<uint8_t>();
+    // Seeds of the competition and one view for every competition of the game, of the list, the
+    // entrants, the page table and the calendar: the other views share the competition's form.
+    PrepararEntorno();
+    HiloClasesCompeticion().Ejecutar([&] {
         const CListaCompeticiones& lista = *CContextoJuego::m_pListaCompeticiones;
-        const bool conClave = s <= 6 || kClasesCompeticion[s] == FabricaDe<CVTDACalendarioEquipo>();
-        if (s > 6) {
-            const uint32_t clave = conClave ? CContextoJuego::m_pListaEquipos->m_aEquipos[0].m_nId : 0;
-            return Semilla(s, EscribirObjeto(kClasesCompeticion[s], clave), conClave);
-        }
-        std::vector<uint8_t> menor;
-        int elegida = 0;
-        for (int i = 0; i < lista.GetNum() && i < 256; ++i) {
-            std::vector<uint8_t> b =
-                EscribirObjeto(kClasesCompeticion[s], static_cast<uint32_t>(lista.Buscar(i)->GetId()));
-            if (i == 0 || b.size() < menor.size()) {
-                menor = std::move(b);
-                elegida = i;
+        for (int s = 0; s < kNumClasesCompeticion; ++s) {
+            const bool conClave = s <= 6 || kClasesCompeticion[s] == FabricaDe<CVTDACalendarioEquipo>();
+            if (s > 6) {
+                const uint32_t clave = conClave ? CContextoJuego::m_pListaEquipos->m_aEquipos[0].m_nId : 0;
+                semillas.push_back(Semilla(s, EscribirObjeto(kClasesCompeticion[s], clave), conClave));
+                continue;
+            }
+            if (s != 0 && s != 2)
+                continue;
+            for (int i = 0; i < lista.GetNum() && i < 256; ++i) {
+                std::vector<uint8_t> semilla = Semilla(
+                    s, EscribirObjeto(kClasesCompeticion[s], static_cast<uint32_t>(lista.Buscar(i)->GetId())), true);
+                semilla[1] = static_cast<uint8_t>(i);
+                semillas.push_back(std::move(semilla));
             }
         }
-        std::vector<uint8_t> semilla = Semilla(s, menor, conClave);
-        semilla[1] = static_cast<uint8_t>(elegida);
-        return semilla;
     });
 }
 

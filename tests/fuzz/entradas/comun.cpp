@@ -203,7 +203,7 @@ int Elegir(const uint8_t*& datos, size_t& tamano, int n)
     return eleccion;
 }
 
-bool DejarCompeticionesMenores(int n)
+bool DejarCompeticionesMenores(int n, size_t maximoBytes)
 {
     CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
     if (!lista)
@@ -214,6 +214,8 @@ bool DejarCompeticionesMenores(int n)
     std::stable_sort(registros.begin(), registros.end(),
                      [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
     registros.resize(std::min(registros.size(), static_cast<size_t>(n > 0 ? n : 0)));
+    while (!registros.empty() && registros.back().second.size() > maximoBytes)
+        registros.pop_back();
     const std::vector<uint8_t> bytes = Bytes([&](CFlujoMemoria& f) {
         f.Write(static_cast<int32_t>(registros.size()));
         for (const auto& [id, registro] : registros) {

@@ -172,9 +172,10 @@ bool ProbarRegistro(const uint8_t* datos, size_t tamano, FnCrear crear, FnLeer l
 int Elegir(const uint8_t*& datos, size_t& tamano, int n);
 
 // Leaves the game of this thread's context with the `n` competitions whose saved records are the
-// smallest, read back through the list's own reader: a whole game's body is every league's
-// fixtures (megabytes in the sample world), and a target whose seeds are such bodies makes every
-// input that grows from them as slow. False when the list does not read back.
-bool DejarCompeticionesMenores(int n);
+// smallest, and of those only the ones of at most `maximoBytes`, read back through the list's own
+// reader: a whole game's body is every league's fixtures (megabytes in the sample world), and a
+// target whose seeds are such bodies makes every input that grows from them as slow. False when
+// the list does not read back.
+bool DejarCompeticionesMenores(int n, size_t maximoBytes = SIZE_MAX);
 
 }  // namespace fuzzklb
