@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -271,4 +272,68 @@ TEST_F(KitsEditor, UnKitBorradoSeLeeDelOriginalYSinCarpetaNoSeCargaNada)
     const std::vector<uint8_t> antes = Indices(m_Kits.Kit(CKitsEditor::kLocal).cuerpo);
     m_Kits.Cargar(4444);
     EXPECT_EQ(Indices(m_Kits.Kit(CKitsEditor::kLocal).cuerpo), antes);
+}
+
+// A team's generated kit in the editor (team 1203: red D20000, the table's colour 3, with white): the
+// bars show its colours part by part, its slots find them in the table, an arrow changes the colour
+// on show, and the saved kit is read back by the editor and worn by the match's figure: the shirt as
+// the match composes it, sampled in every pixel of each part's regions, shows that part's colours.
+TEST_F(KitsEditor, UnKitGeneradoMuestraSusColoresYElCambioSeGrabaYSeLeeEnElPartido)
+{
+    constexpr uint32_t R = 0xD20000, W = 0xFFFFFF, G = 0x8C1414;  // G: the table's colour 4
+    m_Kits.Cargar(kEquipo);
+    const auto rgb = [](const CColor& c) {
+        return static_cast<uint32_t>(c.R()) << 16 | static_cast<uint32_t>(c.G()) << 8 | c.B();
+    };
+    const auto barras = [&](const CKitsEditor& k) {
+        CColor c[3];
+        k.Colores(k.Kit(CKitsEditor::kLocal), c);
+        return std::vector<uint32_t>{rgb(c[0]), rgb(c[1]), rgb(c[2])};
+    };
+    // The shirt red with white, the shorts white with red, the socks red with a white top.
+    const std::vector<uint32_t> esperadas[3] = {{R, W, W}, {W, R, R}, {R, W, W}};
+    for (int parte = 0; parte < 3; ++parte) {
+        EXPECT_EQ(barras(m_Kits), esperadas[parte]) << "part " << parte;
+        m_Kits.CambiarParte(1);
+    }
+    // The slots hold the colours of the last kit read, the away one (white with red).
+    const int ranuras[9] = {0, 3, 3, 3, 0, 0, 0, 3, 3};
+    for (int s = 0; s < 9; ++s)
+        EXPECT_EQ(m_Kits.ColorRanura(s), ranuras[s]) << s;
+    CGFXSurface plantilla;
+    ASSERT_TRUE(LeerGIF(CKitsEditor::RutaPlantilla(8, false).c_str(), plantilla));
+    EXPECT_EQ(Indices(m_Kits.Kit(CKitsEditor::kLocal).cuerpo), Indices(plantilla)) << "1203's home template";
+
+    // The shorts' first colour one step on from its slot's red (3): the home shorts' white becomes 4.
+    m_Kits.CambiarParte(1);
+    ASSERT_EQ(m_Kits.Parte(), 1);
+    m_Kits.CambiarColor(false, 0, 1);
+    EXPECT_EQ(barras(m_Kits), (std::vector<uint32_t>{G, R, R}));
+    ASSERT_TRUE(m_Kits.Grabar(kEquipo));
+
+    CKitsEditor otra;
+    ASSERT_EQ(otra.CargarPlantillas(), 26);
+    otra.Cargar(kEquipo);
+    otra.CambiarParte(1);
+    EXPECT_EQ(barras(otra), (std::vector<uint32_t>{G, R, R}));
+    EXPECT_EQ(otra.ColorRanura(3), 3) << "the away kit, read last, is unchanged";
+    EXPECT_EQ(Paleta(otra.Kit(CKitsEditor::kVisitante).cuerpo)[0], R);
+
+    CGFXSurface camiseta;
+    ASSERT_TRUE(ComponerCamiseta(KitDeEquipo(kEquipo, 0).sCamiseta.c_str(), camiseta));
+    const std::vector<uint32_t> paleta = Paleta(otra.Kit(CKitsEditor::kLocal).cuerpo);
+    const std::set<uint32_t> colores[3] = {{R, W}, {G, R}, {R, W}};
+    for (int parte = 0; parte < 3; ++parte) {
+        int n = 0;
+        const CKitsEditor::SRegion* r = CKitsEditor::Regiones(parte, n);
+        std::set<uint32_t> vistos;
+        for (int i = 0; i < n; ++i)
+            for (int y = r[i].y0; y < r[i].y1; ++y)
+                for (int x = r[i].x0; x < r[i].x1; ++x) {
+                    const uint32_t c = camiseta.ColorVisible(x, y) & 0xFFFFFF;
+                    ASSERT_EQ(c, paleta[plantilla.GetPixel(x, y)]) << "part " << parte << " (" << x << "," << y << ")";
+                    vistos.insert(c);
+                }
+        EXPECT_EQ(vistos, colores[parte]) << "part " << parte;
+    }
 }

@@ -219,6 +219,37 @@ comprobar "a generator that fails keeps the folder's meshes" \
   test "$(cat "$juego/simuldat/jugador.mpp")" = "malla vieja"
 comprobar "the user is told the meshes were kept" grep -q "meshes could not be made again" "$raiz/salida"
 
+# Kits of a folder from before the kits' present layout (no mark): each working kit and clean copy
+# still as shipped is made again from the fresh set, a kit the editor saved stays, the shipped copies
+# are replaced with the old ones kept beside; a folder with the mark keeps its kits.
+suplente "$repo/build/release/tools/simgen/simgen" simgen \
+  'k=${!#}/simuldat/texturas/camisetas; mkdir -p "$k/a" "$k/b" "$k/backup/a" "$k/original/a" "$k/original/b"
+   for f in a/ca0005.gif b/cb0005.gif backup/a/ca0005.gif original/a/ca0005.gif original/b/cb0005.gif \
+            ropaport01.gif original/ropaport01.gif; do echo "nuevo" > "$k/$f"; done'
+kits_viejos() {
+  mundo_entero
+  local k=$juego/simuldat/texturas/camisetas
+  mkdir -p "$k/original/a" "$k/original/b"
+  for f in a/ca0005.gif backup/a/ca0005.gif original/a/ca0005.gif original/b/cb0005.gif ropaport01.gif \
+           original/ropaport01.gif; do echo "viejo" > "$k/$f"; done
+  echo "editado" > "$k/b/cb0005.gif"
+  echo "0 0" > "$juego/.simgen"
+}
+kits_viejos
+lanzar
+k=$juego/simuldat/texturas/camisetas
+comprobar "a kit as shipped takes the new layout" test "$(cat "$k/a/ca0005.gif")" = "nuevo"
+comprobar "and its clean copy" test "$(cat "$k/backup/a/ca0005.gif")" = "nuevo"
+comprobar "and a goalkeeper's kit" test "$(cat "$k/ropaport01.gif")" = "nuevo"
+comprobar "a kit saved in the editor stays" test "$(cat "$k/b/cb0005.gif")" = "editado"
+comprobar "the shipped kit is replaced" test "$(cat "$k/original/b/cb0005.gif")" = "nuevo"
+comprobar "the old shipped kit is kept beside" test "$(cat "$k/original/b/cb0005.gif.anterior")" = "viejo"
+comprobar "the folder is marked" test -e "$k/.plantillas"
+kits_viejos
+touch "$k/.plantillas"
+lanzar
+comprobar "a marked folder keeps its kits" test "$(cat "$k/a/ca0005.gif")" = "viejo"
+
 # Clips made by an older generator: a fresh set whose list of clips differs brings the generator's own
 # clips up to date (under a temporary name, renamed); a clip a user changed, a file the generator did not
 # make and a path outside the data stay; a folder whose clips are current is left alone.

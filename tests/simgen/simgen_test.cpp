@@ -147,8 +147,8 @@ TEST_F(SimgenCarpeta, LasFigurasLlevanLaCabezaDeLosGestosYLosKitsSusColores)
         EXPECT_NE(m->SentidoCaras(), 0);
     }
     // The boot drawn on the kit at (166, 174) to (198, 190) is worn on the feet alone: in the rest
-    // pose, clothes vertices read from that rectangle exactly when they stand within 15 cm of the
-    // ground, on both meshes.
+    // pose, clothes vertices read from that rectangle only within 15 cm of the ground, and the
+    // soles (under 3 cm: the socks end at the ankle, 6 cm up) read nothing else, on both meshes.
     for (CGFX3DMallaElastica* m : {&jugador, &portero}) {
         m->Deforma();
         const int ropa = m->NumeroSubmodelo("Ropa");
@@ -158,7 +158,12 @@ TEST_F(SimgenCarpeta, LasFigurasLlevanLaCabezaDeLosGestosYLosKitsSusColores)
         for (uint32_t i = sub.nPrimero * 3; i < (sub.nPrimero + sub.nNum) * 3; ++i) {
             const SVertice3D& v = m->GetVertices()[m->GetIndices()[i]];
             const bool bota = v.u * 256 >= 166 && v.u * 256 <= 198 && v.v * 256 >= 174 && v.v * 256 <= 190;
-            EXPECT_EQ(bota, v.z < 15.0f) << "at height " << v.z << " uv " << v.u << ", " << v.v;
+            if (bota) {
+                EXPECT_LT(v.z, 15.0f) << "uv " << v.u << ", " << v.v;
+            }
+            if (v.z < 3.0f) {
+                EXPECT_TRUE(bota) << "at height " << v.z << " uv " << v.u << ", " << v.v;
+            }
             enBota += bota ? 1 : 0;
         }
         EXPECT_GT(enBota, 0);
@@ -179,7 +184,7 @@ TEST_F(SimgenCarpeta, LasFigurasLlevanLaCabezaDeLosGestosYLosKitsSusColores)
     EXPECT_TRUE(rojo(camiseta.GetPixel(70, 40)));
     EXPECT_TRUE(rojo(espalda.GetPixel(64, 32)));
     EXPECT_FALSE(rojo(fuera.GetPixel(70, 40)));
-    EXPECT_TRUE(rojo(fuera.GetPixel(10, 220)));  // the away shorts take the first colour
+    EXPECT_TRUE(rojo(fuera.GetPixel(60, 170)));  // the away shorts take the first colour
 
     // Generic faces: a darker base for the second skin, hair masks white where the hair covers the face.
     CGFX3DTexture blanca, negra, mascara;
@@ -425,6 +430,64 @@ TEST_F(SimgenCarpeta, LasPlantillasDeKitUsanEnCadaParteSoloSusTresIndices)
             distintas.insert(PlantillaKitSimgen(n, portero));
         }
     EXPECT_EQ(distintas.size(), 26u) << "every template is a design of its own";
+}
+
+// The kits the generator writes are laid out as the templates are: a kit's pixels are its
+// template's, and its colours sit on the slots' palette entries (shirt 4, 7, 8; shorts 0, 1, 5; socks
+// 2, 3, 6), where the team editor reads and rewrites them; its back is the shirt's rectangle of
+// 97 x 64 at (157, 8). Team 5 is red (C01010) and white, team 1203 blue (1030A0) and yellow (E0E020).
+TEST_F(SimgenCarpeta, LosKitsGeneradosSiguenLaPlantillaYSusRanuras)
+{
+    constexpr uint32_t R = 0xC01010, W = 0xFFFFFF, A = 0x1030A0, Y = 0xE0E020, N = 0x101010;
+    struct SCaso {
+        const char* cuerpo;
+        const char* dorsal;
+        int plantilla;  // 1 + id mod 23; the second kit 11 further on
+        bool portero;
+        uint32_t entradas[9];  // palette entries 4, 7, 8, 0, 1, 5, 2, 3, 6
+    };
+    const SCaso casos[] = {
+        {"a\\ca0005.gif", "a\\da0005.gif", 6, false, {R, W, W, W, R, R, R, W, W}},
+        {"b\\cb0005.gif", "b\\db0005.gif", 17, false, {W, R, R, R, W, W, W, R, R}},
+        {"a\\ca1203.gif", "a\\da1203.gif", 8, false, {A, Y, Y, Y, A, A, A, Y, Y}},
+        {"b\\cb1203.gif", "b\\db1203.gif", 19, false, {Y, A, A, A, Y, Y, Y, A, A}},
+        // Goalkeeper kit 3 (dark grey, black trim) on the goalkeepers' third template.
+        {"ropaport03.gif", "dorsalport03.gif", 3, true, {0x303030, N, N, N, 0x303030, 0x303030, 0x303030, N, N}},
+        // Goalkeeper kit 4 (orange) back on the first.
+        {"ropaport04.gif", "dorsalport04.gif", 1, true, {0xE06010, N, N, N, 0xE06010, 0xE06010, 0xE06010, N, N}},
+        // The second official's kit: yellow with black.
+        {"arbitro02.gif", "Dorsal arbitro02.gif", 1, false, {0xE0E020, N, N, N, 0xE0E020, 0xE0E020, 0xE0E020, N, N}},
+        {"Varios\\b\\cb4303.gif", "Varios\\b\\db4303.gif", 1, false,
+         {0x202060, 0x303030, 0x303030, 0x303030, 0x202060, 0x202060, 0x202060, 0x303030, 0x303030}},
+    };
+    const uint8_t entradas[9] = {4, 7, 8, 0, 1, 5, 2, 3, 6};
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(c.cuerpo);
+        const std::string carpeta = "simuldat\\texturas\\camisetas\\";
+        CGFXSurface cuerpo, dorsal;
+        ASSERT_TRUE(LeerGIF((carpeta + c.cuerpo).c_str(), cuerpo));
+        ASSERT_TRUE(LeerGIF((carpeta + c.dorsal).c_str(), dorsal));
+        ASSERT_EQ(cuerpo.Depth(), 8);
+        ASSERT_EQ(cuerpo.Width(), 256);
+        ASSERT_EQ(cuerpo.Height(), 256);
+        ASSERT_EQ(dorsal.Width(), 128);
+        ASSERT_EQ(dorsal.Height(), 64);
+        const std::vector<uint8_t> plantilla = PlantillaKitSimgen(c.plantilla, c.portero);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                ASSERT_EQ(cuerpo.GetPixel(x, y), plantilla[static_cast<std::size_t>(y) * 256 + x]) << x << "," << y;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 97; ++x)
+                ASSERT_EQ(dorsal.GetPixel(x, y), cuerpo.GetPixel(157 + x, 8 + y)) << "back " << x << "," << y;
+        for (int s = 0; s < 9; ++s) {
+            EXPECT_EQ(kPaletaRanuraSimgen[s], entradas[s]);
+            for (const CGFXSurface* f : {&cuerpo, &dorsal}) {
+                const CColor e = f->GetPaletteEntry(entradas[s]);
+                EXPECT_EQ(static_cast<uint32_t>(e.R()) << 16 | static_cast<uint32_t>(e.G()) << 8 | e.B(), c.entradas[s])
+                    << "slot " << s << " (entry " << int(entradas[s]) << ")";
+            }
+        }
+    }
 }
 
 TEST(Simgen, LaMismaSemillaDaLosMismosBytesYOtraCambiaLasAnimaciones)

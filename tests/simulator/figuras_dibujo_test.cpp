@@ -23,6 +23,7 @@
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/presentation/catalogoanimaciones.h"
 #include "simulator/presentation/directortv.h"
+#include "tools/simgen/imagen.h"
 #include "tools/simgen/simgen.h"
 
 namespace {
@@ -47,10 +48,9 @@ protected:
             }
         }
         m_pControl = simtest::Control();
-        COpcionesSimgen o;
-        o.m_Kits.push_back({static_cast<int>(m_pControl->m_aEquipos[0].m_nId), 0xFF0000, 0xFF0000});
-        CResumenSimgen res;
-        ASSERT_TRUE(GeneraKitsSimgen(o, false, res));
+        EscribirKitLocal(static_cast<int>(m_pControl->m_aEquipos[0].m_nId));
+        if (HasFatalFailure())
+            return;
         m_pControl->m_Opciones.m_nRenderizador = 2;
         m_pControl->m_Opciones.m_nSombras = 2;
         simtest::g_nReloj = 0;
@@ -81,6 +81,14 @@ protected:
         m_pSim.reset();
         PonerCatalogoAnimaciones(m_Previo);
         CarpetaConEsqueleto::TearDown();
+    }
+    // The home team's kit files: pure red all over (a fixture of its own may write another).
+    virtual void EscribirKitLocal(int equipo)
+    {
+        COpcionesSimgen o;
+        o.m_Kits.push_back({equipo, 0xFF0000, 0xFF0000});
+        CResumenSimgen res;
+        ASSERT_TRUE(GeneraKitsSimgen(o, false, res));
     }
     // Writes the clips of every record of the kinds.
     static void ClipsDeTipos(std::initializer_list<int> tipos)
@@ -181,6 +189,67 @@ TEST_F(FiguraDibujada, EnSusColoresDondeLaProyectaLaCamaraConSuSombra)
     ASSERT_TRUE(m_pSim->DibujarFrame(d));
     d.Finish();
     EXPECT_EQ(d.GetPixel(79, 80), sombra) << "two shadows darken the ground once";
+}
+
+// A home kit with its shirt red, its shorts blue and its socks yellow (the first template, each
+// part's three slots in one colour), and the boots black, drawn on it where they are worn.
+class FiguraConKitPorPartes : public FiguraDibujada {
+protected:
+    void EscribirKitLocal(int equipo) override
+    {
+        SKitSimgen kit;
+        const uint32_t partes[3] = {0xFF0000, 0x0000FF, 0xFFFF00};
+        for (int s = 0; s < 9; ++s)
+            kit.aColores[s] = partes[s / 3];
+        const std::vector<std::string> rutas = RutasKitSimgen(equipo, false);  // a\ca, a\da, ...
+        CResumenSimgen res;
+        ASSERT_TRUE(EscribeFicheroSimgen(rutas[0].c_str(), GifKitSimgen(kit, false), res));
+        ASSERT_TRUE(EscribeFicheroSimgen(rutas[1].c_str(), GifKitSimgen(kit, true), res));
+        ASSERT_TRUE(EscribeFicheroSimgen(kRutaBota, CImagenSim(32, 16, 0x101010).Bmp(), res));
+    }
+};
+
+// The figure wears each part of the kit where it belongs: read through the generated mesh's
+// texture coordinates, the shirt's colour covers the torso, the shorts' the hips and thighs below
+// it and the socks' the shins down to the boots (the figure 8 m away: head at row 43, feet at 79;
+// the shirt comes to rows 49 to 58, the shorts to 59 to 68, the socks to 69 to 77).
+TEST_F(FiguraConKitPorPartes, CadaParteDelKitVisteSuParteDelCuerpo)
+{
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(160, 120)) << "no OpenGL context: " << d.Error();
+    Colocar(1, 0.0f, 0.0f);
+    ASSERT_TRUE(m_pSim->DibujarFrame(d));
+    d.Finish();
+    const auto es = [](uint32_t p, int color) {
+        const int r = static_cast<int>(CanalFigura(p, 16)), g = static_cast<int>(CanalFigura(p, 8)),
+                  b = static_cast<int>(CanalFigura(p, 0));
+        switch (color) {
+        case 0: return r > g + 80 && r > b + 80;           // red
+        case 1: return b > r + 80 && b > g + 80;           // blue
+        default: return r > b + 80 && g > b + 80 && r > 120 && std::abs(r - g) < 60;  // yellow
+        }
+    };
+    std::vector<int> filas[3];
+    for (int y = 30; y < 100; ++y)
+        for (int x = 60; x <= 100; ++x)
+            for (int color = 0; color < 3; ++color)
+                if (es(d.GetPixel(x, y), color))
+                    filas[color].push_back(y);
+    const char* nombres[3] = {"shirt", "shorts", "socks"};
+    int medianas[3] = {0, 0, 0};
+    for (int color = 0; color < 3; ++color) {
+        ASSERT_GE(filas[color].size(), 8u) << nombres[color] << " not seen";
+        medianas[color] = filas[color][filas[color].size() / 2];
+    }
+    EXPECT_LT(medianas[0], medianas[1]) << "the shirt above the shorts";
+    EXPECT_LT(medianas[1], medianas[2]) << "the shorts above the socks";
+    // The torso is all shirt, the shins all socks.
+    for (int y : filas[1])
+        EXPECT_GT(y, 56) << "shorts' colour on the torso";
+    for (int y : filas[2])
+        EXPECT_GT(y, 66) << "socks' colour above the knees";
+    for (int y : filas[0])
+        EXPECT_LT(y, 68) << "shirt's colour below the knees";
 }
 
 // The ball and the figures share the depth of the scene, and the body is closed at the waist: a
@@ -798,13 +867,13 @@ TEST_F(FiguraDibujada, ElArbitroEnsenaLaTarjetaDeCaraAlPlanoYAlInfractor)
     }
 }
 
-// The away side's first kit (red with pink) stands near the home red one, and its second (pink
-// with red) no further: it keeps its first kit, read through the match's files.
+// The away side's first kit (a pink shirt, red shorts) stands near the home red one, and its second
+// (a red shirt, pink shorts) no further: it keeps its first kit, read through the match's files.
 TEST_F(FiguraDibujada, ElVisitanteConservaSuPrimerKitSiElSegundoNoSeAleja)
 {
     const int visitante = static_cast<int>(m_pControl->m_aEquipos[1].m_nId);
     COpcionesSimgen o;
-    o.m_Kits.push_back({visitante, 0xFF0000, 0xFF8080});
+    o.m_Kits.push_back({visitante, 0xFF8080, 0xFF0000});
     CResumenSimgen res;
     ASSERT_TRUE(GeneraKitsSimgen(o, false, res));
     CFiguraSim& f = m_pSim->m_aFiguras[1][0];
@@ -1127,7 +1196,8 @@ TEST(MaterialesFigura, PorLaLuzDelPartido)
 }
 
 // Drawn lit, the skin and head take the skin's material and the clothes and back the clothes'; at
-// night the skin glows more (a brighter shin), and the materials go with the match.
+// night the skin glows more (a brighter face: the shins wear the socks), and the materials go with
+// the match.
 TEST_F(FiguraDibujada, LaPielYLaRopaEnSusMaterialesDeLaLuzDelPartido)
 {
     CGFX3DDevice d;
@@ -1139,13 +1209,13 @@ TEST_F(FiguraDibujada, LaPielYLaRopaEnSusMaterialesDeLaLuzDelPartido)
     d.SetLuz(1, C3DPoint(0.0f, -1.0f, 0.0f), SColor3D{1.0f, 1.0f, 1.0f}, true);
     d.SetEstado(kEstIluminacion, true);
     CFiguraSim& f = m_pSim->m_aFiguras[0][0];
-    const auto brilloEspinilla = [&](bool noche) {
+    const auto brilloCara = [&](bool noche) {
         m_pSim->m_Figuras.CrearMateriales(noche, false);
         EXPECT_TRUE(m_pSim->DibujarFrame(d));
         d.Finish();
-        return BrilloSinCesped(d, 72, 78);
+        return BrilloSinCesped(d, 43, 47);
     };
-    const uint32_t dia = brilloEspinilla(false);
+    const uint32_t dia = brilloCara(false);
     struct Caso {
         const char* sub;
         bool piel;
@@ -1159,8 +1229,8 @@ TEST_F(FiguraDibujada, LaPielYLaRopaEnSusMaterialesDeLaLuzDelPartido)
         EXPECT_FLOAT_EQ(m->emisivo.r, esperado.emisivo.r) << c.sub;
         EXPECT_FLOAT_EQ(m->fPotencia, esperado.fPotencia) << c.sub;
     }
-    const uint32_t noche = brilloEspinilla(true);
-    EXPECT_GT(dia, 60u) << "the shin is drawn";
+    const uint32_t noche = brilloCara(true);
+    EXPECT_GT(dia, 60u) << "the face is drawn";
     EXPECT_GT(noche, dia + 60) << "the skin glows more under floodlights";
     const int numero = f.m_Malla.MaterialSubmodelo(f.m_Malla.NumeroSubmodelo("Piel "));
     EXPECT_FLOAT_EQ(d.GetMaterial(numero)->emisivo.r, 0.65f);

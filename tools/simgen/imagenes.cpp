@@ -284,26 +284,57 @@ std::string MinusculasImagenes(const std::string& s)
     return m;
 }
 
-// A kit: shirt on the upper part (with a stripe in the second colour), shorts below, for the 256 x 256
-// texture; the back (128 x 64) in the shirt's colour with a panel for the name and number.
-CImagenSim KitImagenes(uint32_t c1, uint32_t c2, bool espalda, uint32_t semilla)
+// A kit picture of the data: the template's palette indices with the kit's slot colours on their
+// palette entries, the rest of the palette black. The back is the shirt's 97 x 64 rectangle at
+// (157, 8), as the team editor cuts it, the columns right of it in the shirt's first colour.
+std::vector<uint8_t> KitGifImagenes(const SKitSimgen& kit, bool espalda)
 {
-    CImagenSim im(espalda ? 128 : 256, espalda ? 64 : 256, c1);
-    if (espalda) {
-        im.Rectangulo(0, 0, 128, 6, c2);
-        im.Rectangulo(0, 58, 128, 64, c2);
-    } else {
-        const int estilo = static_cast<int>(semilla % 3);
-        for (int y = 0; y < 180; ++y)
-            for (int x = 0; x < 256; ++x) {
-                const bool raya = estilo == 0 ? (x / 32) % 2 == 1 : estilo == 1 ? (y > 60 && y < 90) : x < 24 || x > 232;
-                if (raya)
-                    im.Pon(x, y, c2);
-            }
-        im.Rectangulo(0, 180, 256, 256, c2);
-        im.Rectangulo(0, 0, 256, 8, MezclaColorImagenes(c1, 0, 0.3f));
+    const std::vector<uint8_t> px = PlantillaKitSimgen(kit.nPlantilla, kit.bPortero);
+    uint8_t pal[256][3] = {};
+    for (int s = 0; s < 9; ++s) {
+        const uint32_t c = kit.aColores[s];
+        uint8_t* e = pal[kPaletaRanuraSimgen[s]];
+        e[0] = static_cast<uint8_t>(c >> 16);
+        e[1] = static_cast<uint8_t>(c >> 8);
+        e[2] = static_cast<uint8_t>(c);
     }
-    return im;
+    if (!espalda)
+        return GifIndicesImagenes(256, 256, px, pal);
+    std::vector<uint8_t> dorsal(128u * 64u, kPaletaRanuraSimgen[0]);
+    for (int y = 0; y < 64; ++y)
+        std::copy_n(px.begin() + static_cast<std::ptrdiff_t>(y + 8) * 256 + 157, 97,
+                    dorsal.begin() + static_cast<std::ptrdiff_t>(y) * 128);
+    return GifIndicesImagenes(128, 64, dorsal, pal);
+}
+
+// How lit a pixel of the kit's shading pictures is, 0..1: each piece of the kit (the shirt's front
+// and back, each sleeve, the shorts' waist and legs, each sock) lighter along its middle, where it
+// faces out, and darker towards its sides; the boot's corner and the back's spare columns plain.
+float LuzKitImagenes(int x, int y, bool dorsal)
+{
+    float x0 = 0.0f, x1 = 0.0f;
+    if (dorsal) {
+        if (x >= 97)
+            return 1.0f;
+        x1 = 97.0f;
+    } else if (y < 102) {
+        x0 = x < 157 ? 0.0f : 157.0f;
+        x1 = x < 157 ? 157.0f : 256.0f;
+    } else if (y < 174) {
+        x0 = x < 54 ? 0.0f : x < 202 ? 54.0f : 202.0f;
+        x1 = x < 54 ? 54.0f : x < 202 ? 202.0f : 256.0f;
+    } else {
+        if (x >= 166)
+            return 1.0f;
+        static const float kCortes[] = {0.0f, 47.5f, 95.0f, 130.5f, 166.0f};
+        int i = 0;
+        while (i < 3 && static_cast<float>(x) >= kCortes[i + 1])
+            ++i;
+        x0 = kCortes[i];
+        x1 = kCortes[i + 1];
+    }
+    const float u = (static_cast<float>(x) + 0.5f - x0) / (x1 - x0);
+    return 0.5f + 0.5f * std::cos(3.14159f * (u - 0.5f));
 }
 
 // The picture for a path of the data, chosen by its name.
@@ -392,38 +423,12 @@ CImagenSim ImagenParaRutaImagenes(const std::string& ruta, const COpcionesSimgen
     // black pentagons, at the corners of an icosahedron, on white, with the seams between the panels.
     if (nombre == "balon.bmp")
         return ImagenBalonImagenes(256, 128);
-    // Kits of the teams.
-    for (const COpcionesSimgen::SKit& k : op.m_Kits) {
-        char ca[32], da[32], cb[32], db[32];
-        std::snprintf(ca, sizeof ca, "ca%04d.gif", k.nEquipo);
-        std::snprintf(da, sizeof da, "da%04d.gif", k.nEquipo);
-        std::snprintf(cb, sizeof cb, "cb%04d.gif", k.nEquipo);
-        std::snprintf(db, sizeof db, "db%04d.gif", k.nEquipo);
-        if (nombre == ca || nombre == da)
-            return KitImagenes(k.nColor1, k.nColor2, nombre == da, static_cast<uint32_t>(k.nEquipo));
-        if (nombre == cb || nombre == db)
-            return KitImagenes(k.nColor2, k.nColor1, nombre == db, static_cast<uint32_t>(k.nEquipo) + 1);
-    }
-    if (tiene("4303"))
-        return KitImagenes(nombre[0] == 'c' || nombre[0] == 'd' ? (nombre[1] == 'a' ? 0xEEEEEE : 0x202060) : 0xEEEEEE,
-                           0x303030, nombre[0] == 'd', 7);
-    if (tiene("ropaport") || tiene("dorsalport")) {
-        static const uint32_t kPortero[10] = {0x20A040, 0xE0C020, 0x303030, 0xE06010, 0x8040C0,
-                                              0x20A0E0, 0xC02060, 0x606060, 0x40E0A0, 0xA0A020};
-        const int n = std::atoi(nombre.c_str() + (tiene("ropaport") ? 8 : 10));
-        return KitImagenes(kPortero[(n + 9) % 10], 0x101010, tiene("dorsalport"), static_cast<uint32_t>(n));
-    }
-    if (tiene("arbitro")) {
-        static const uint32_t kArbitro[4] = {0x101010, 0xE0E020, 0xE02020, 0x2040A0};
-        const int n = std::atoi(nombre.c_str() + nombre.size() - 6);
-        return KitImagenes(kArbitro[(n + 3) % 4], 0x101010, tiene("dorsal"), 0);
-    }
     if (tiene("sombras") || tiene("brillos")) {
         const bool dorsal = tiene("dorsal");
         CImagenSim im(dorsal ? 128 : 256, dorsal ? 64 : 256, 0);
         for (int y = 0; y < im.Alto(); ++y)
             for (int x = 0; x < im.Ancho(); ++x) {
-                const float t = 0.5f + 0.5f * std::cos(3.14159f * (static_cast<float>(x) / im.Ancho() - 0.5f));
+                const float t = LuzKitImagenes(x, y, dorsal);
                 const uint32_t v = static_cast<uint32_t>(tiene("sombras") ? 160 + 95 * t : 60 * t);
                 im.Pon(x, y, v * 0x010101u);
             }
@@ -730,6 +735,72 @@ bool PaletaSimgenImagenes(const char* ruta, int variante, CResumenSimgen& res)
 
 }  // namespace
 
+void ColoresKitSimgen(uint32_t primero, uint32_t segundo, uint32_t colores[9])
+{
+    const uint32_t c[9] = {primero, segundo, segundo, segundo, primero, primero, primero, segundo, segundo};
+    std::copy_n(c, 9, colores);
+}
+
+int PlantillaKitEquipoSimgen(int equipo, bool segunda)
+{
+    const int id = std::max(equipo, 0);
+    return 1 + (id + (segunda ? 11 : 0)) % 23;
+}
+
+bool KitDeRutaSimgen(const std::string& ruta, const COpcionesSimgen& op, SKitSimgen& kit, bool& espalda)
+{
+    const std::string m = MinusculasImagenes(ruta);
+    if (m.find("camisetas\\") == std::string::npos || m.size() < 4 || m.compare(m.size() - 4, 4, ".gif") != 0)
+        return false;
+    const std::string nombre = m.substr(m.find_last_of('\\') + 1);
+    const auto tiene = [&](const char* t) { return nombre.find(t) != std::string::npos; };
+    kit = SKitSimgen();
+    // The teams' kits, the second with the colours the other way round and its own template.
+    for (const COpcionesSimgen::SKit& k : op.m_Kits)
+        for (const bool segunda : {false, true}) {
+            char cuerpo[32], dorsal[32];
+            std::snprintf(cuerpo, sizeof cuerpo, segunda ? "cb%04d.gif" : "ca%04d.gif", k.nEquipo);
+            std::snprintf(dorsal, sizeof dorsal, segunda ? "db%04d.gif" : "da%04d.gif", k.nEquipo);
+            if (nombre != cuerpo && nombre != dorsal)
+                continue;
+            espalda = nombre == dorsal;
+            kit.nPlantilla = PlantillaKitEquipoSimgen(k.nEquipo, segunda);
+            ColoresKitSimgen(segunda ? k.nColor2 : k.nColor1, segunda ? k.nColor1 : k.nColor2, kit.aColores);
+            return true;
+        }
+    // The shared fallbacks: a light first kit and a dark second one.
+    if (tiene("4303") && nombre.size() == 10 && (nombre[0] == 'c' || nombre[0] == 'd')) {
+        espalda = nombre[0] == 'd';
+        ColoresKitSimgen(nombre[1] == 'a' ? 0xEEEEEE : 0x202060, 0x303030, kit.aColores);
+        return true;
+    }
+    // The goalkeepers' ten kits, on their three templates; the gloves take the sleeves' trim.
+    if (nombre.rfind("ropaport", 0) == 0 || nombre.rfind("dorsalport", 0) == 0) {
+        static const uint32_t kPortero[10] = {0x20A040, 0xE0C020, 0x303030, 0xE06010, 0x8040C0,
+                                              0x20A0E0, 0xC02060, 0x606060, 0x40E0A0, 0xA0A020};
+        espalda = nombre[0] == 'd';
+        const int n = std::atoi(nombre.c_str() + (espalda ? 10 : 8));
+        kit.bPortero = true;
+        kit.nPlantilla = ((std::max(n, 1) - 1) % 3) + 1;
+        ColoresKitSimgen(kPortero[(n + 9) % 10], 0x101010, kit.aColores);
+        return true;
+    }
+    // The officials' four kits, black trim and shorts.
+    if (tiene("arbitro") && nombre.size() >= 6) {
+        static const uint32_t kArbitro[4] = {0x101010, 0xE0E020, 0xE02020, 0x2040A0};
+        const int n = std::atoi(nombre.c_str() + nombre.size() - 6);
+        espalda = tiene("dorsal");
+        ColoresKitSimgen(kArbitro[(n + 3) % 4], 0x101010, kit.aColores);
+        return true;
+    }
+    return false;
+}
+
+std::vector<uint8_t> GifKitSimgen(const SKitSimgen& kit, bool espalda)
+{
+    return KitGifImagenes(kit, espalda);
+}
+
 bool GeneraKitsSimgen(const COpcionesSimgen& opciones, bool soloQueFaltan, CResumenSimgen& resumen)
 {
     for (const COpcionesSimgen::SKit& k : opciones.m_Kits) {
@@ -742,7 +813,10 @@ bool GeneraKitsSimgen(const COpcionesSimgen& opciones, bool soloQueFaltan, CResu
             const bool faltaOriginal = !soloQueFaltan || !ExisteRuta(originales[i].c_str());
             if (!faltaKit && !faltaCopia && !faltaOriginal)
                 continue;
-            const std::vector<uint8_t> datos = ImagenParaRutaImagenes(kits[i], opciones).Gif();
+            SKitSimgen kit;
+            bool espalda = false;
+            const std::vector<uint8_t> datos =
+                KitDeRutaSimgen(kits[i], opciones, kit, espalda) ? KitGifImagenes(kit, espalda) : std::vector<uint8_t>();
             if (datos.empty() || (faltaKit && !EscribeFicheroSimgen(kits[i].c_str(), datos, resumen)) ||
                 (faltaCopia && !EscribeFicheroSimgen(copias[i].c_str(), datos, resumen)) ||
                 (faltaOriginal && !EscribeFicheroSimgen(originales[i].c_str(), datos, resumen)))
@@ -762,7 +836,11 @@ bool GeneraKitsPorteroSimgen(bool soloQueFaltan, CResumenSimgen& resumen)
             const bool faltaOriginal = !soloQueFaltan || !ExisteRuta(originales[i].c_str());
             if (!faltaKit && !faltaOriginal)
                 continue;
-            const std::vector<uint8_t> datos = ImagenParaRutaImagenes(kits[i], COpcionesSimgen()).Gif();
+            SKitSimgen kit;
+            bool espalda = false;
+            const std::vector<uint8_t> datos = KitDeRutaSimgen(kits[i], COpcionesSimgen(), kit, espalda)
+                                                   ? KitGifImagenes(kit, espalda)
+                                                   : std::vector<uint8_t>();
             if (datos.empty() || (faltaKit && !EscribeFicheroSimgen(kits[i].c_str(), datos, resumen)) ||
                 (faltaOriginal && !EscribeFicheroSimgen(originales[i].c_str(), datos, resumen)))
                 return false;
@@ -863,6 +941,14 @@ bool GeneraImagenesSimgen(const COpcionesSimgen& opciones, CResumenSimgen& resum
         }
         if (r.eTipo != kRutaTextura)
             continue;
+        SKitSimgen kit;
+        bool espalda = false;
+        if (KitDeRutaSimgen(r.sRuta, opciones, kit, espalda)) {
+            const std::vector<uint8_t> datos = KitGifImagenes(kit, espalda);
+            if (datos.empty() || !EscribeFicheroSimgen(r.sRuta.c_str(), datos, resumen))
+                return false;
+            continue;
+        }
         const CImagenSim im = ImagenParaRutaImagenes(r.sRuta, opciones);
         const std::string minusculas = MinusculasImagenes(r.sRuta);
         const bool bmp = minusculas.rfind(".bmp") == r.sRuta.size() - 4;

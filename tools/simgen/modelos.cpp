@@ -91,37 +91,56 @@ std::vector<C3DPoint> PosicionesReposoModelos()
 // Vertices of the head piece (bone 5 only); the gestures move these.
 constexpr int kLadosCabezaModelos = 12;
 
-// The figure's mesh: skin (arms, legs' lower parts), clothes (torso, shorts and boots: the 256 x 256
-// kit with the boot drawn on it; a goalkeeper's long sleeves and gloves too),
-// the back (a panel on the back: the 128 x 64 back texture) and the head (bone 5 only, the gesture piece).
+// The figure's mesh: skin (a player's forearms and hands, the neck), clothes (shirt, shorts, socks and
+// boots on the 256 x 256 kit picture; a goalkeeper's long sleeves and gloves too), the back (a panel on
+// the back: the 128 x 64 back texture) and the head (bone 5 only, the gesture piece).
+//
+// The kit picture is laid out as the team editor's templates are: the shirt's front (0, 0)-(157, 102)
+// and back (157, 0)-(256, 102) with its sleeves at (0, 174)-(95, 256), the shorts' waist at
+// (54, 102)-(202, 174) and their legs either side of it, the socks at (95, 174)-(177, 256), each piece
+// trimmed along its top rows. The boot drawn on the shirt as worn takes (166, 174)-(198, 190).
+// Every piece is read half a pixel inside its region, so that the filtering never reaches the next.
 void MallaFiguraModelos(CMallaModelos& m, bool portero)
 {
     const std::vector<C3DPoint> p = PosicionesReposoModelos();
     const float grosor = portero ? 1.1f : 1.0f;
+    const auto px = [](float pixel) { return pixel / 256.0f; };
     m.AbreSubmodelo("Ropa");
-    // Torso and shorts on the kit's upper and lower parts; the boot's rectangle of the kit picture,
-    // (166, 174) to (198, 190), is left to the feet alone.
-    m.Tubo(p[0], p[1], 16 * grosor, 15 * grosor, 12, 0, 1, 0.0f, 1.0f, 0.55f, 0.67f);
-    // The shorts' waist, on the pelvis: from below the hip joints up to the torso, so that the
-    // body closes between the shirt and the thighs (they start 6 cm under the pelvis).
-    m.Tubo(p[0] + C3DPoint(0, 0, -12), p[0], 17 * grosor, 16 * grosor, 12, 0, 0, 0.0f, 1.0f, 0.75f, 0.78f);
-    m.Tubo(p[1], p[2], 15 * grosor, 16 * grosor, 12, 1, 2, 0.0f, 1.0f, 0.35f, 0.55f);
-    m.Tubo(p[2], p[3], 16 * grosor, 18 * grosor, 12, 2, 3, 0.0f, 1.0f, 0.15f, 0.35f);
-    m.Tubo(p[3], p[4], 18 * grosor, 8, 12, 3, 4, 0.0f, 1.0f, 0.0f, 0.15f);
-    m.Tubo(p[14], p[15], 9, 7, 10, 14, 15, 0.0f, 0.5f, 0.75f, 1.0f);
-    m.Tubo(p[18], p[19], 9, 7, 10, 18, 19, 0.5f, 1.0f, 0.75f, 1.0f);
-    m.Tubo(p[7], p[8], 6, 5, 8, 7, 8, 0.0f, 0.5f, 0.0f, 0.15f);
-    m.Tubo(p[11], p[12], 6, 5, 8, 11, 12, 0.5f, 1.0f, 0.0f, 0.15f);
+    // The shirt round the torso, from the waist to the collar (the front's trim): a tube's first
+    // column faces back (+y), so the front's middle (column 78.5) comes half a turn on and the turn
+    // closes over the back's middle (206.5), read across the picture's right edge.
+    const float uFrente = px(78.5f) - 0.5f, uFin = uFrente + 1.0f;
+    m.Tubo(p[0], p[1], 16 * grosor, 15 * grosor, 12, 0, 1, uFrente, uFin, px(101.5f), px(76.0f));
+    m.Tubo(p[1], p[2], 15 * grosor, 16 * grosor, 12, 1, 2, uFrente, uFin, px(76.0f), px(42.0f));
+    m.Tubo(p[2], p[3], 16 * grosor, 18 * grosor, 12, 2, 3, uFrente, uFin, px(42.0f), px(6.0f));
+    m.Tubo(p[3], p[4], 18 * grosor, 8, 12, 3, 4, uFrente, uFin, px(6.0f), px(0.5f));
+    // The shorts' waist, on the pelvis: from below the hip joints up to the shirt (the waistband at
+    // the top), so that the body closes between the shirt and the thighs (they start 6 cm under
+    // the pelvis); the legs of the shorts from the hip to the knee, their hem at the knee.
+    m.Tubo(p[0] + C3DPoint(0, 0, -12), p[0], 17 * grosor, 16 * grosor, 12, 0, 0, px(54.5f), px(201.5f), px(140.0f),
+           px(102.5f));
+    m.Tubo(p[14], p[15], 9, 7, 10, 14, 15, px(0.5f), px(53.5f), px(173.5f), px(102.5f));
+    m.Tubo(p[18], p[19], 9, 7, 10, 18, 19, px(202.5f), px(255.5f), px(173.5f), px(102.5f));
+    // The socks from under the knee (their top) to the ankle, the left and the right half of their
+    // region, clear of the boot's corner.
+    m.Tubo(p[15], p[17], 6, 5, 10, 15, 17, px(95.5f), px(130.0f), px(174.5f), px(255.5f));
+    m.Tubo(p[19], p[21], 6, 5, 10, 19, 21, px(131.0f), px(165.5f), px(174.5f), px(255.5f));
+    // The sleeves from the shoulder, their hem at the elbow (a goalkeeper's at the wrist, his gloves
+    // in the sleeves' trim).
+    const float codo = portero ? px(215.0f) : px(174.5f);
+    m.Tubo(p[7], p[8], 6, 5, 8, 7, 8, px(0.5f), px(47.0f), px(255.5f), codo);
+    m.Tubo(p[11], p[12], 6, 5, 8, 11, 12, px(48.0f), px(94.5f), px(255.5f), codo);
     // The boots.
     constexpr float u0 = 168.0f / 256.0f, u1 = 196.0f / 256.0f, v0 = 176.0f / 256.0f, v1 = 188.0f / 256.0f;
     m.Tubo(p[17], p[16], 5, 4, 6, 17, 16, u0, u1, v0, v1);
     m.Tubo(p[21], p[20], 5, 4, 6, 21, 20, u0, u1, v0, v1);
     if (portero) {
-        // The goalkeeper's long sleeves and his gloves (wider than bare hands, in the kit's second colour).
-        m.Tubo(p[8], p[9], 5.5f, 4.5f, 8, 8, 9, 0.0f, 0.5f, 0.05f, 0.15f);
-        m.Tubo(p[12], p[13], 5.5f, 4.5f, 8, 12, 13, 0.5f, 1.0f, 0.05f, 0.15f);
-        m.Tubo(p[9], p[9] + C3DPoint(0, 0, -11), 5.5f, 4.5f, 6, 9, 9, 0.0f, 0.5f, 0.8f, 1.0f);
-        m.Tubo(p[13], p[13] + C3DPoint(0, 0, -11), 5.5f, 4.5f, 6, 13, 13, 0.5f, 1.0f, 0.8f, 1.0f);
+        // The goalkeeper's long sleeves and his gloves (wider than bare hands).
+        m.Tubo(p[8], p[9], 5.5f, 4.5f, 8, 8, 9, px(0.5f), px(47.0f), codo, px(179.0f));
+        m.Tubo(p[12], p[13], 5.5f, 4.5f, 8, 12, 13, px(48.0f), px(94.5f), codo, px(179.0f));
+        m.Tubo(p[9], p[9] + C3DPoint(0, 0, -11), 5.5f, 4.5f, 6, 9, 9, px(0.5f), px(47.0f), px(174.5f), px(178.5f));
+        m.Tubo(p[13], p[13] + C3DPoint(0, 0, -11), 5.5f, 4.5f, 6, 13, 13, px(48.0f), px(94.5f), px(174.5f),
+               px(178.5f));
     }
     m.CierraSubmodelo();
     m.AbreSubmodelo("Piel ");
@@ -131,19 +150,19 @@ void MallaFiguraModelos(CMallaModelos& m, bool portero)
         m.Tubo(p[9], p[9] + C3DPoint(0, 0, -10), 4, 3, 6, 9, 9, 0.0f, 1.0f, 0.5f, 1.0f);
         m.Tubo(p[13], p[13] + C3DPoint(0, 0, -10), 4, 3, 6, 13, 13, 0.0f, 1.0f, 0.5f, 1.0f);
     }
-    m.Tubo(p[15], p[17], 6, 5, 10, 15, 17, 0.0f, 1.0f, 0.0f, 1.0f);
-    m.Tubo(p[19], p[21], 6, 5, 10, 19, 21, 0.0f, 1.0f, 0.0f, 1.0f);
     m.Tubo(p[4], p[5], 6, 6, 8, 4, 5, 0.0f, 1.0f, 0.0f, 1.0f);
     m.CierraSubmodelo();
     m.AbreSubmodelo("Dorsal");
     {
-        // A panel 30 x 34 cm on the back (+y side), the back texture whole, read from behind: the
+        // A panel 30 x 34 cm on the back (+y side), the back texture, read from behind: the
         // picture's left edge on the figure's right side (-x), so that the name reads the right way.
         const uint32_t b = static_cast<uint32_t>(m.aV.size());
         const float y = 17.5f * grosor;
         const C3DPoint esq[4] = {C3DPoint(-15, y, p[3].z + 2), C3DPoint(15, y, p[3].z + 2), C3DPoint(15, y, p[1].z),
                                  C3DPoint(-15, y, p[1].z)};
-        const float uv[4][2] = {{1, 0}, {0, 0}, {0, 1}, {1, 1}};
+        // The back picture's first 97 columns are the shirt's back (the team editor cuts them from it).
+        const float d = 97.0f / 128.0f;
+        const float uv[4][2] = {{d, 0}, {0, 0}, {0, 1}, {d, 1}};
         for (int i = 0; i < 4; ++i) {
             SVerticePiel v;
             v.vPos = esq[i];

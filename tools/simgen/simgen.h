@@ -127,6 +127,27 @@ std::string RutaPlantillaKitSimgen(int numero, bool portero);
 // A template's pixels, 256 x 256 palette indices: the shirt's regions use only 4, 7 and 8, the
 // shorts' 0, 1 and 5, the socks' 2, 3 and 6 (the kit's colour slots), in a pattern per number.
 std::vector<uint8_t> PlantillaKitSimgen(int numero, bool portero);
+// The palette entry of each of a kit's nine colour slots, three a part: the shirt's 4, 7, 8, the
+// shorts' 0, 1, 5, the socks' 2, 3, 6 (the entries the team editor reads and rewrites).
+constexpr uint8_t kPaletaRanuraSimgen[9] = {4, 7, 8, 0, 1, 5, 2, 3, 6};
+// A kit the generator writes: a template's pixels (`PlantillaKitSimgen`) and a colour (0xRRGGBB) for
+// each slot, in slot order.
+struct SKitSimgen {
+    int nPlantilla = 1;
+    bool bPortero = false;
+    uint32_t aColores[9] = {};
+};
+// The slots of a kit in two colours: the shirt in the first with the second for its pattern and
+// trim, the shorts in the second with the first for theirs, the socks as the shirt.
+void ColoresKitSimgen(uint32_t primero, uint32_t segundo, uint32_t colores[9]);
+// The template of a team's first or second kit: 1 + id mod 23, the second 11 further on.
+int PlantillaKitEquipoSimgen(int equipo, bool segunda);
+// The kit a picture's program path names: a team's of the options (its colours, the second kit
+// the other way round), the shared fallbacks "4303", the goalkeepers' or the officials'. False for
+// any other path; `espalda` tells the back picture (128 x 64) from the body (256 x 256).
+bool KitDeRutaSimgen(const std::string& ruta, const COpcionesSimgen& op, SKitSimgen& kit, bool& espalda);
+// A kit's body or back as the 8-bit GIF the generator writes; empty when giflib fails.
+std::vector<uint8_t> GifKitSimgen(const SKitSimgen& kit, bool espalda);
 // Writes the 23 outfield and 3 goalkeeper templates (only the missing ones with `soloQueFaltan`).
 bool GeneraPlantillasKitSimgen(bool soloQueFaltan, CResumenSimgen& resumen);
 
