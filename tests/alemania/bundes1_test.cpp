@@ -217,41 +217,22 @@ TEST_F(Bundes1, SancionesPorAmonestaciones)
 TEST_F(Bundes1, MoralYExpectativa)
 {
     CBundes1 l;
-    CPartido p;
-    p.m_nLocal = 401;
-    p.m_nVisitante = 403;
-    CContextoJuego::m_pPartidoActual = &p;
     // Home rows by the home level, away rows by the away level, columns the rival's level.
-    struct {
-        int nivelLocal, nivelVisitante;
-        uint16_t equipo;
-        int gl, gv;
-        int moral;
-    } casos[] = {
+    ComprobarValoresResultado(l, 401, 403, {
         {0, 3, 401, 1, 0, 1},   {2, 1, 401, 1, 1, 1},   {5, 4, 401, 0, 2, -5}, {8, 9, 401, 2, 0, 8},
         {2, 5, 401, 0, 0, -2},  {0, 3, 403, 0, 1, 20},  {3, 1, 403, 2, 2, -5}, {5, 6, 403, 2, 1, -4},
         {7, 9, 403, 0, 3, 15},  {4, 0, 403, 1, 1, 0},   {4, 0, 403, 3, 0, -4}, {0, 10, 403, 0, 1, 0},
         {10, 0, 401, 1, 0, 0},
-    };
-    for (const auto& c : casos) {
-        p.m_nGolesLocal = static_cast<uint8_t>(c.gl);
-        p.m_nGolesVisitante = static_cast<uint8_t>(c.gv);
-        EXPECT_EQ(l.ValorResultado(c.nivelLocal, c.nivelVisitante, c.equipo), c.moral)
-            << c.nivelLocal << "/" << c.nivelVisitante << " " << c.equipo << " " << c.gl << "-" << c.gv;
-    }
-    CContextoJuego::m_pPartidoActual = nullptr;
+    });
     // 99 before the first matchday; then by level and place (the entry order before any table).
     *CContextoJuego::m_pFechaActual = CNXDate(1, 8, 2000);
     EXPECT_EQ(l.GetExpectativa(CBundes1::kEquiposDefecto[17], 0), 99);
     *CContextoJuego::m_pFechaActual = CNXDate(1, 9, 2000);
-    struct {
-        int posicion, nivel, valor;
-    } pos[] = {{2, 0, 99},  {5, 0, 70},  {6, 0, 50},  {15, 0, 30}, {16, 0, 10}, {3, 4, 99},  {4, 4, 70},
-               {11, 7, 50}, {12, 4, 30}, {16, 7, 10}, {13, 1, 50}, {14, 1, 20}, {10, 5, 99}, {11, 8, 70},
-               {15, 2, 30}, {17, 3, 99}, {16, 6, 99}, {17, 9, 50}, {17, 11, 99}};
-    for (const auto& c : pos)
-        EXPECT_EQ(l.GetExpectativa(CBundes1::kEquiposDefecto[c.posicion], c.nivel), c.valor)
-            << c.posicion << " " << c.nivel;
+    ComprobarExpectativas(l, CBundes1::kEquiposDefecto, {
+        {2, 0, 99}, {5, 0, 70}, {6, 0, 50}, {15, 0, 30}, {16, 0, 10}, {3, 4, 99}, {4, 4, 70}, {11, 7, 50},
+        {12, 4, 30}, {16, 7, 10}, {13, 1, 50}, {14, 1, 20}, {10, 5, 99}, {11, 8, 70}, {15, 2, 30},
+        {17, 3, 99}, {16, 6, 99}, {17, 9, 50}, {17, 11, 99},
+    });
 }
 
 TEST_F(Bundes1, IdentidadYExtranjeros)

@@ -19,6 +19,7 @@
 #include "core/equipo.h"
 #include "core/humanoequipo.h"
 #include "core/listaequipos.h"
+#include "core/partido.h"
 #include "platform/lienzo/escritorbinario.h"
 
 class PruebaLigaPais : public PruebaConContexto {
@@ -86,6 +87,47 @@ void ComprobarObjetivos(Liga& liga, const std::vector<CCasoObjetivo>& casos)
         EXPECT_EQ(liga.ObjetivoCumplido(t), c.cumplido) << c.nivel << " " << c.posicion;
         EXPECT_EQ(liga.ObjetivoFallado(t), !c.aceptable) << c.nivel << " " << c.posicion;
     }
+}
+
+// One case of a league's valuation of a result: both clubs' levels, the club valued, the score,
+// and the points the result is worth to that club.
+struct CCasoValorResultado {
+    int nivelLocal, nivelVisitante;
+    uint16_t equipo;
+    int gl, gv;
+    int puntos;
+};
+
+// Each case's score written into the current match between `local` and `visitante` and valued by
+// the league; the current match is let go at the end.
+template <class Liga>
+void ComprobarValoresResultado(Liga& liga, uint16_t local, uint16_t visitante,
+                               const std::vector<CCasoValorResultado>& casos)
+{
+    CPartido p;
+    p.m_nLocal = local;
+    p.m_nVisitante = visitante;
+    CContextoJuego::m_pPartidoActual = &p;
+    for (const CCasoValorResultado& c : casos) {
+        p.m_nGolesLocal = static_cast<uint8_t>(c.gl);
+        p.m_nGolesVisitante = static_cast<uint8_t>(c.gv);
+        EXPECT_EQ(liga.ValorResultado(c.nivelLocal, c.nivelVisitante, c.equipo), c.puntos)
+            << c.nivelLocal << "/" << c.nivelVisitante << " " << c.equipo << " " << c.gl << "-" << c.gv;
+    }
+    CContextoJuego::m_pPartidoActual = nullptr;
+}
+
+// One case of a league's expectation: the club at that place of the clubs' list, given that
+// level, and the points it expects.
+struct CCasoExpectativa {
+    int posicion, nivel, puntos;
+};
+
+template <class Liga>
+void ComprobarExpectativas(Liga& liga, const uint16_t* equipos, const std::vector<CCasoExpectativa>& casos)
+{
+    for (const CCasoExpectativa& c : casos)
+        EXPECT_EQ(liga.GetExpectativa(equipos[c.posicion], c.nivel), c.puntos) << c.posicion << " " << c.nivel;
 }
 
 // One case of a board's percentage: the level it gives in the first and in the second division.

@@ -338,38 +338,20 @@ TEST_F(LigasFrancia, ObjetivosYNiveles)
 TEST_F(LigasFrancia, TablasDeEvaluacion)
 {
     CFrance1 l;
-    CPartido p;
-    p.m_nLocal = 501;
-    p.m_nVisitante = 502;
-    CContextoJuego::m_pPartidoActual = &p;
-    struct {
-        int nivelLocal, nivelVisitante;
-        uint16_t equipo;
-        int gl, gv;
-        int puntos;
-    } casos[] = {
+    ComprobarValoresResultado(l, 501, 502, {
         {0, 3, 501, 1, 0, 1},   {0, 3, 501, 0, 0, -8},  {0, 3, 501, 0, 1, -24}, {3, 0, 501, 2, 1, 12},
         {3, 0, 502, 2, 1, -10}, {3, 0, 502, 1, 1, -3},  {0, 3, 502, 0, 1, 20},  {5, 6, 501, 0, 0, -3},
         {6, 4, 502, 1, 1, -1},  {8, 9, 501, 3, 0, 8},   {9, 7, 502, 0, 4, 10},  {1, 5, 501, 1, 0, 8},
         {1, 5, 502, 1, 0, -4},  {10, 2, 501, 1, 0, 0},  {2, 10, 501, 0, 1, -10}, {2, 10, 502, 0, 1, 0},
-    };
-    for (auto& c : casos) {
-        p.m_nGolesLocal = static_cast<uint8_t>(c.gl);
-        p.m_nGolesVisitante = static_cast<uint8_t>(c.gv);
-        EXPECT_EQ(l.ValorResultado(c.nivelLocal, c.nivelVisitante, c.equipo), c.puntos)
-            << c.nivelLocal << "/" << c.nivelVisitante << " " << c.equipo << " " << c.gl << "-" << c.gv;
-    }
-    CContextoJuego::m_pPartidoActual = nullptr;
+    });
     // The position's points: 99 before the first date, then by level and place.
     *CContextoJuego::m_pFechaActual = CNXDate(1, 7, 2000);
     EXPECT_EQ(l.GetExpectativa(CFrance1::kEquiposDefecto[17], 0), 99);
     *CContextoJuego::m_pFechaActual = CNXDate(1, 9, 2000);
-    struct {
-        int posicion, nivel, puntos;
-    } pos[] = {{2, 0, 99}, {3, 0, 70}, {10, 0, 50}, {15, 0, 30}, {16, 0, 10}, {9, 1, 50},  {14, 1, 20},
-               {14, 2, 70}, {15, 2, 30}, {17, 3, 99}, {3, 4, 99}, {12, 7, 30}, {16, 9, 99}, {5, 10, 99}};
-    for (auto& c : pos)
-        EXPECT_EQ(l.GetExpectativa(CFrance1::kEquiposDefecto[c.posicion], c.nivel), c.puntos) << c.posicion << " " << c.nivel;
+    ComprobarExpectativas(l, CFrance1::kEquiposDefecto, {
+        {2, 0, 99}, {3, 0, 70}, {10, 0, 50}, {15, 0, 30}, {16, 0, 10}, {9, 1, 50}, {14, 1, 20}, {14, 2, 70},
+        {15, 2, 30}, {17, 3, 99}, {3, 4, 99}, {12, 7, 30}, {16, 9, 99}, {5, 10, 99},
+    });
 }
 
 TEST_F(LigasFrancia, PaginaDeFinDeTemporadaSoloResuelta)

@@ -247,39 +247,21 @@ TEST_F(BaseItalia, MejorPorteroConQuincePartidos)
 TEST_F(BaseItalia, TablasDeEvaluacion)
 {
     CSerieAAbierta l;
-    CPartido p;
-    p.m_nLocal = 201;
-    p.m_nVisitante = 202;
-    CContextoJuego::m_pPartidoActual = &p;
-    struct {
-        int nivelLocal, nivelVisitante;
-        uint16_t equipo;
-        int gl, gv;
-        int puntos;
-    } casos[] = {
+    ComprobarValoresResultado(l, 201, 202, {
         {0, 3, 201, 1, 0, 1},   {0, 3, 201, 0, 1, -24}, {3, 1, 201, 1, 1, 3},   {3, 0, 202, 2, 1, -10},
         {0, 3, 202, 0, 1, 20},  {5, 6, 201, 0, 0, -3},  {6, 5, 202, 1, 1, -1},  {4, 6, 202, 0, 1, 15},
         {7, 9, 201, 0, 0, -1},  {9, 7, 202, 0, 2, 10},  {8, 8, 202, 1, 1, 6},   {2, 5, 201, 1, 0, 8},
         {2, 5, 202, 0, 0, 0},   {10, 2, 201, 1, 0, 0},  {2, 10, 201, 0, 1, -10}, {2, 10, 202, 0, 1, 0},
         {-1, 2, 202, 0, 1, 15},
-    };
-    for (auto& c : casos) {
-        p.m_nGolesLocal = static_cast<uint8_t>(c.gl);
-        p.m_nGolesVisitante = static_cast<uint8_t>(c.gv);
-        EXPECT_EQ(l.ValorResultado(c.nivelLocal, c.nivelVisitante, c.equipo), c.puntos)
-            << c.nivelLocal << "/" << c.nivelVisitante << " " << c.equipo << " " << c.gl << "-" << c.gv;
-    }
-    CContextoJuego::m_pPartidoActual = nullptr;
+    });
     *CContextoJuego::m_pFechaActual = CNXDate(30, 9, 2000);
     EXPECT_EQ(l.GetExpectativa(CSerieA::kEquiposDefecto[17], 0), 99) << "before the first date";
     *CContextoJuego::m_pFechaActual = CNXDate(2, 10, 2000);
-    struct {
-        int posicion, nivel, puntos;
-    } pos[] = {{2, 0, 99},  {3, 0, 70},  {10, 0, 50}, {15, 0, 30}, {16, 0, 10}, {5, 1, 99},  {9, 1, 50},
-               {14, 1, 20}, {14, 2, 70}, {15, 5, 30}, {17, 3, 99}, {16, 6, 99}, {17, 9, 50}, {3, 4, 99},
-               {12, 7, 30}, {16, 7, 10}, {5, 10, 99}};
-    for (auto& c : pos)
-        EXPECT_EQ(l.GetExpectativa(CSerieA::kEquiposDefecto[c.posicion], c.nivel), c.puntos) << c.posicion << " " << c.nivel;
+    ComprobarExpectativas(l, CSerieA::kEquiposDefecto, {
+        {2, 0, 99}, {3, 0, 70}, {10, 0, 50}, {15, 0, 30}, {16, 0, 10}, {5, 1, 99}, {9, 1, 50}, {14, 1, 20},
+        {14, 2, 70}, {15, 5, 30}, {17, 3, 99}, {16, 6, 99}, {17, 9, 50}, {3, 4, 99}, {12, 7, 30}, {16, 7, 10},
+        {5, 10, 99},
+    });
 }
 
 }  // namespace

@@ -688,36 +688,18 @@ TEST_F(LigasPequenos, TablasDeEvaluacionYSanciones)
     ASSERT_TRUE(Lista().AnadirPorId(1024));
     Lista().Inicializar();
     auto& l = dynamic_cast<CBelgic1&>(*Lista().Buscar(1024));
-    CPartido p;
-    p.m_nLocal = 851;
-    p.m_nVisitante = 852;
-    CContextoJuego::m_pPartidoActual = &p;
-    struct {
-        int nivelLocal, nivelVisitante;
-        uint16_t equipo;
-        int gl, gv;
-        int puntos;
-    } casos[] = {
+    ComprobarValoresResultado(l, 851, 852, {
         {0, 3, 851, 1, 0, 1},  {0, 3, 851, 0, 0, -8}, {0, 3, 851, 0, 1, -24}, {0, 3, 852, 0, 1, 20},
         {0, 3, 852, 0, 0, 10}, {0, 3, 852, 1, 0, -1}, {2, 5, 851, 1, 0, 8},   {2, 5, 851, 0, 0, -2},
         {2, 5, 851, 0, 1, -10}, {2, 5, 852, 0, 1, 15}, {2, 5, 852, 1, 1, 0},  {2, 5, 852, 1, 0, -4},
         {10, 0, 851, 1, 0, 0},
-    };
-    for (auto& c : casos) {
-        p.m_nGolesLocal = static_cast<uint8_t>(c.gl);
-        p.m_nGolesVisitante = static_cast<uint8_t>(c.gv);
-        EXPECT_EQ(l.ValorResultado(c.nivelLocal, c.nivelVisitante, c.equipo), c.puntos)
-            << c.nivelLocal << "/" << c.nivelVisitante << " " << c.equipo << " " << c.gl << "-" << c.gv;
-    }
-    CContextoJuego::m_pPartidoActual = nullptr;
+    });
     *CContextoJuego::m_pFechaActual = CNXDate(1, 7, 2000);
     EXPECT_EQ(l.GetExpectativa(l.Datos().m_pEquipos[16], 0), 99) << "before the first match";
     *CContextoJuego::m_pFechaActual = CNXDate(1, 9, 2000);
-    struct {
-        int posicion, nivel, puntos;
-    } pos[] = {{2, 0, 99}, {3, 0, 70}, {16, 0, 10}, {17, 3, 99}};
-    for (auto& c : pos)
-        EXPECT_EQ(l.GetExpectativa(l.Datos().m_pEquipos[c.posicion], c.nivel), c.puntos) << c.posicion << " " << c.nivel;
+    ComprobarExpectativas(l, l.Datos().m_pEquipos, {
+        {2, 0, 99}, {3, 0, 70}, {16, 0, 10}, {17, 3, 99},
+    });
     // Bans at the 4th, 8th, 11th, 13th and from the 15th booking on.
     const CEnlaceCompeticiones anterior = EnlaceCompeticiones();
     InstalarEnlaceCompeticiones();
