@@ -31,15 +31,10 @@ protected:
     void SetUp() override
     {
         PruebaClub::SetUp();
-        delete Club().m_pOficina;
-        Club().m_pOficina = new CHumanoEquipoClub();
+        ClubDelManager();
         CEmpleados& mercado = *CContextoJuego::m_pMercadoEmpleados;
         mercado.Vaciar();
         mercado.SetSize(CEmpleados::kNumTipos);
-        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
-        managers.SetSize(1);
-        managers[0].m_nEquipo = kClub;
-        Oficina().m_nIndiceManager = 0;
         CContextoJuego::m_nSemana = 0;
         // Coach mode (the board's wage rule) only where a test turns it on.
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);

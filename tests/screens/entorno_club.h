@@ -14,6 +14,7 @@
 #include "app/fabricapantallas.h"
 #include "app/graficosnavegacion.h"
 #include "app/ventanaprincipal.h"
+#include "club/humanoequipoclub.h"
 #include "competitions/competicionstub.h"
 #include "competitions/enlacecompeticionesequipojuego.h"
 #include "competitions/enlacecompeticionesjuego.h"
@@ -23,6 +24,7 @@
 #include "core/jugador.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
+#include "core/listamanagers.h"
 #include "core/partido.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/dialogo.h"
@@ -109,6 +111,16 @@ protected:
 
     static CEquipo& Equipo(uint32_t id) { return *CContextoJuego::m_pListaEquipos->GetEquipo(id); }
     static CEquipo& Club() { return Equipo(kClub); }
+    // The club run by the game's one human manager, with a club office of its own.
+    static void ClubDelManager()
+    {
+        delete Club().m_pOficina;
+        Club().m_pOficina = new CHumanoEquipoClub();
+        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+        managers.SetSize(1);
+        managers[0].m_nEquipo = kClub;
+        OficinaClub(Club())->m_nIndiceManager = 0;
+    }
 
     // A player of a team's squad in a line-up slot, Spanish (nationality 1),
     // available, with every skill at `nivel`.

@@ -13,12 +13,7 @@ protected:
     void SetUp() override
     {
         PruebaClubVentana::SetUp();
-        delete Club().m_pOficina;
-        Club().m_pOficina = new CHumanoEquipoClub();
-        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
-        managers.SetSize(1);
-        managers[0].m_nEquipo = kClub;
-        OficinaClub(Club())->m_nIndiceManager = 0;
+        ClubDelManager();
         for (int n : {OPCION_FILIAL, OPCION_AMISTOSO, OPCION_FINANZAS_AUTOMATICAS, OPCION_ENVEJECER})
             CContextoJuego::m_pOpciones->SetOpcion(n, 0);
         CKlbGFXDialog::s_bPartidoEnJuego = false;

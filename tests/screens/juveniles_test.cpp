@@ -30,12 +30,7 @@ protected:
     void SetUp() override
     {
         PruebaClubVentana::SetUp();
-        delete Club().m_pOficina;
-        Club().m_pOficina = new CHumanoEquipoClub();
-        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
-        managers.SetSize(1);
-        managers[0].m_nEquipo = kClub;
-        OficinaClub(Club())->m_nIndiceManager = 0;
+        ClubDelManager();
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_FILIAL, 0);
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENVEJECER, 0);  // ages by the current date
         Plantilla(kClub, 3);  // shirt numbers 1 to 3 taken

@@ -35,12 +35,7 @@ protected:
     void SetUp() override
     {
         PruebaClub::SetUp();
-        delete Club().m_pOficina;
-        Club().m_pOficina = new CHumanoEquipoClub();
-        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
-        managers.SetSize(1);
-        managers[0].m_nEquipo = kClub;
-        Oficina().m_nIndiceManager = 0;
+        ClubDelManager();
         CContextoJuego::m_pOpciones->m_nManagerActual = 0;
         CContextoJuego::m_pOpciones->m_nNivelAvisos = 4;
         for (int o : {OPCION_MODO_ENTRENADOR, OPCION_FINANZAS_AUTOMATICAS})

@@ -50,12 +50,7 @@ protected:
     void SetUp() override
     {
         PruebaClubVentana::SetUp();
-        delete Club().m_pOficina;
-        Club().m_pOficina = new CHumanoEquipoClub();
-        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
-        managers.SetSize(1);
-        managers[0].m_nEquipo = kClub;
-        OficinaClub(Club())->m_nIndiceManager = 0;
+        ClubDelManager();
         // The club's country (1) has two divisions, listed second division first; a cup of the
         // same country and another country's league are no league buttons.
         Competicion(kSegunda, CDescriptorCompeticion(8, 16, 1, 1, 0, 2));

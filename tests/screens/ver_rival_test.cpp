@@ -21,15 +21,10 @@ protected:
     void SetUp() override
     {
         PruebaClubVentana::SetUp();
-        delete Club().m_pOficina;
-        Club().m_pOficina = new CHumanoEquipoClub();
+        ClubDelManager();
         CEmpleados& mercado = *CContextoJuego::m_pMercadoEmpleados;
         mercado.Vaciar();
         mercado.SetSize(CEmpleados::kNumTipos);
-        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
-        managers.SetSize(1);
-        managers[0].m_nEquipo = kClub;
-        OficinaClub(Club())->m_nIndiceManager = 0;
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_FINANZAS_AUTOMATICAS, 0);
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, 0);
         for (uint32_t id : {kClub, kRival}) {
