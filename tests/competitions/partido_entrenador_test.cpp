@@ -17,6 +17,7 @@
 #include "partido_comun.h"
 #include "platform/win/crtestado.h"
 #include "comun/mundo_prueba.h"
+#include "comun/prueba_mundo_pequeno.h"
 
 namespace {
 
@@ -31,21 +32,13 @@ void PasoQueHaceMas(CEquipo* equipo)
     equipo->ProcesarResultado();
 }
 
-class ValorMedioDelEntrenador : public PruebaConContexto {
+class ValorMedioDelEntrenador : public PruebaMundoPequeno {
 protected:
-    void SetUp() override
-    {
-        PruebaConContexto::SetUp();
-        COpcionesMundo opciones;
-        opciones.m_bPequeno = true;
-        opciones.m_bFotosSoloPrimera = true;
-        ASSERT_TRUE(GenerarMundoPrueba(opciones));
-    }
     void TearDown() override
     {
         CValoresMediosTrasPartido::SetAnotar(true);
         EnlacePartido().m_pProcesarResultado = nullptr;
-        PruebaConContexto::TearDown();
+        PruebaMundoPequeno::TearDown();
     }
 
     // A club's coach as the judgement leaves him, and the squad the players' step left.

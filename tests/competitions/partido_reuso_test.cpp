@@ -15,6 +15,7 @@
 #include "partido_comun.h"
 #include "platform/win/crtestado.h"
 #include "comun/mundo_prueba.h"
+#include "comun/prueba_mundo_pequeno.h"
 
 namespace {
 
@@ -282,20 +283,12 @@ struct CHuella {
     }
 };
 
-class PartidoReutilizadoEnTabla : public PruebaConContexto {
+class PartidoReutilizadoEnTabla : public PruebaMundoPequeno {
 protected:
-    void SetUp() override
-    {
-        PruebaConContexto::SetUp();
-        COpcionesMundo opciones;
-        opciones.m_bPequeno = true;
-        opciones.m_bFotosSoloPrimera = true;
-        ASSERT_TRUE(GenerarMundoPrueba(opciones));
-    }
     void TearDown() override
     {
         CControlPartido::SetReutilizar(true);
-        PruebaConContexto::TearDown();
+        PruebaMundoPequeno::TearDown();
     }
 
     static void Squad(const CEquipo& club, std::vector<uint32_t>& salida)

@@ -23,18 +23,15 @@
 #include "platform/win/crt.h"
 #include "prueba_comun.h"
 #include "comun/mundo_prueba.h"
+#include "comun/prueba_mundo_pequeno.h"
 
 namespace {
 
-class TemporadaEquipos : public PruebaConContexto {
+class TemporadaEquipos : public PruebaMundoPequeno {
 protected:
     void SetUp() override
     {
-        PruebaConContexto::SetUp();
-        COpcionesMundo opciones;
-        opciones.m_bPequeno = true;
-        opciones.m_bFotosSoloPrimera = true;
-        ASSERT_TRUE(GenerarMundoPrueba(opciones));
+        ASSERT_NO_FATAL_FAILURE(PruebaMundoPequeno::SetUp());
         m_Competiciones = EnlaceCompeticiones();
         m_Equipos = EnlaceCompeticionesEquipo();
         m_Partido = EnlacePartido();
@@ -47,7 +44,7 @@ protected:
         EnlaceCompeticiones() = m_Competiciones;
         EnlaceCompeticionesEquipo() = m_Equipos;
         EnlacePartido() = m_Partido;
-        PruebaConContexto::TearDown();
+        PruebaMundoPequeno::TearDown();
     }
 
     // Every player of the table appears in at most one squad, and every squad
