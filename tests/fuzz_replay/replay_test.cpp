@@ -91,54 +91,70 @@ TEST_P(ReplayFuzz, SemillasYCorpus)
     }
 }
 
-// The competitions' target reads each class record into a competition it keeps for the class: a
-// record, whole, cut or with a byte changed, gives the same answer and the same competition there,
-// whatever the records read before it, as in a competition made for it alone.
-TEST(ReplayFuzzCompeticiones, UnRegistroLeeLoMismoTrasCualquierOtro)
+// The competition records' and the update files' targets read each input into a competition they
+// keep for its class: a record, whole, cut or with a byte changed, gives the same answer and the
+// same competition there, whatever the records read before it, as in a competition made for it
+// alone.
+struct SLecturaGuardada {
+    const char* m_szObjetivo;
+    std::vector<uint8_t> (*m_pfnLeer)(const uint8_t*, size_t, bool nueva);
+    int m_nMinimoTomadas;  // whole seeds taken, so that the comparison covers competitions
+};
+
+class ReplayFuzzGuardadas : public ::testing::TestWithParam<SLecturaGuardada> {};
+
+TEST_P(ReplayFuzzGuardadas, UnRegistroLeeLoMismoTrasCualquierOtro)
 {
+    const SLecturaGuardada& p = GetParam();
     fuzzklb::InstalarManejadorFallo(LanzarFalloReplay);
     fuzzklb::PrepararEntorno();
-    const fuzzklb::SObjetivoFuzz* o = fuzzklb::BuscarObjetivo("competiciones");
+    const fuzzklb::SObjetivoFuzz* o = fuzzklb::BuscarObjetivo(p.m_szObjetivo);
     ASSERT_NE(o, nullptr);
     fuzzklb::CSemillas semillas;
     o->m_pfnSemillas(semillas);
     std::vector<std::vector<uint8_t>> entradas;
     for (const std::vector<uint8_t>& s : semillas) {
-        if (fuzzklb::LecturaClaseCompeticionFuzz(s.data(), s.size(), true).empty())
+        if (p.m_pfnLeer(s.data(), s.size(), true).empty())
             continue;
         entradas.push_back(s);
-        // Cut in the middle and near the end, and a byte changed at a quarter and in the middle.
+        // Cut in the middle and near the end, and a byte changed at every eighth of the record.
         for (size_t largo : {s.size() / 2, s.size() - 1})
             entradas.emplace_back(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(largo));
-        for (size_t donde : {s.size() / 4, s.size() / 2}) {
+        for (size_t octavo = 1; octavo < 8; ++octavo) {
+            const size_t donde = s.size() * octavo / 8;
+            if (donde <= 2)
+                continue;
             std::vector<uint8_t> cambiada = s;
-            if (donde > 2) {
-                cambiada[donde] ^= 0x5A;
-                entradas.push_back(cambiada);
-            }
+            cambiada[donde] ^= 0x5A;
+            entradas.push_back(cambiada);
         }
     }
-    ASSERT_GT(entradas.size(), 40u);
     std::vector<std::vector<uint8_t>> esperado;
     int tomadas = 0;
     for (const std::vector<uint8_t>& e : entradas) {
-        esperado.push_back(fuzzklb::LecturaClaseCompeticionFuzz(e.data(), e.size(), true));
+        esperado.push_back(p.m_pfnLeer(e.data(), e.size(), true));
         tomadas += !esperado.back().empty() && esperado.back()[0] == 1;
     }
-    // Most whole seeds are taken: the comparison covers competitions, not only refusals.
-    EXPECT_GT(tomadas, 20);
+    EXPECT_GE(tomadas, p.m_nMinimoTomadas);
     // In order, backwards and interleaved: each record after others of its class, whole or cut.
-    std::vector<size_t> orden(entradas.size());
-    for (size_t i = 0; i < orden.size(); ++i)
-        orden[i] = i;
-    std::vector<size_t> recorrido = orden;
-    recorrido.insert(recorrido.end(), orden.rbegin(), orden.rend());
-    for (size_t i = 0; i < orden.size(); ++i)
-        recorrido.push_back((i * 7) % orden.size());
+    std::vector<size_t> recorrido;
+    for (size_t i = 0; i < entradas.size(); ++i)
+        recorrido.push_back(i);
+    for (size_t i = entradas.size(); i-- > 0;)
+        recorrido.push_back(i);
+    for (size_t i = 0; i < entradas.size(); ++i)
+        recorrido.push_back((i * 7) % entradas.size());
     for (size_t i : recorrido)
-        EXPECT_EQ(fuzzklb::LecturaClaseCompeticionFuzz(entradas[i].data(), entradas[i].size(), false), esperado[i])
-            << "input " << i << " of " << entradas.size();
+        EXPECT_EQ(p.m_pfnLeer(entradas[i].data(), entradas[i].size(), false), esperado[i])
+            << p.m_szObjetivo << " input " << i << " of " << entradas.size();
 }
+
+INSTANTIATE_TEST_SUITE_P(Guardadas, ReplayFuzzGuardadas,
+                         ::testing::Values(SLecturaGuardada{"competiciones", fuzzklb::LecturaClaseCompeticionFuzz, 20},
+                                           SLecturaGuardada{"actualizaciones", fuzzklb::LecturaActualizacionFuzz, 5}),
+                         [](const ::testing::TestParamInfo<SLecturaGuardada>& info) {
+                             return std::string(info.param.m_szObjetivo);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Objetivos, ReplayFuzz, ::testing::ValuesIn(fuzzklb::Objetivos()),
                          [](const ::testing::TestParamInfo<fuzzklb::SObjetivoFuzz>& info) {

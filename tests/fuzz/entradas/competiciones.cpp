@@ -54,39 +54,10 @@ std::unique_ptr<CCompeticion> CompeticionFuzz(int32_t id)
     return std::unique_ptr<CCompeticion>(CrearCompeticion(&id));
 }
 
-// The competitions that a factory entry's records are read into, made at its first input and kept:
-// a league made anew is its every fixture and calendar (the lowest Spanish division some seven
-// thousand matches), which cost each input more than most records' reads. Every reader replaces
-// what it reads, so that a record read into a kept competition gives what it gives in a new one
-// (the replay test holds them to it).
-struct SCompeticionesEntrada {
-    bool m_bProbada = false;  // whether the factory was asked yet
-    bool m_bHace = false;     // whether it makes a competition of that entry
-    std::unique_ptr<CCompeticion> m_apRegistros[3];
-};
-
-SCompeticionesEntrada& CompeticionesEntrada(const FabricaCompeticiones::CEntrada& entrada)
-{
-    int cuenta = 0;
-    const FabricaCompeticiones::CEntrada* tabla = FabricaCompeticiones::Tabla(cuenta);
-    // Never freed: the competitions outlive the game's tear-down at exit.
-    static auto* entradas = new std::vector<SCompeticionesEntrada>(static_cast<size_t>(cuenta));
-    SCompeticionesEntrada& e = (*entradas)[static_cast<size_t>(&entrada - tabla)];
-    if (!e.m_bProbada) {
-        e.m_apRegistros[0] = CompeticionFuzz(entrada.m_nId);
-        e.m_bHace = e.m_apRegistros[0] != nullptr;
-        e.m_bProbada = true;
-    }
-    return e;
-}
-
-// The k-th of the three competitions that an input of that entry reads into.
+// The k-th of the three competitions that an input of that entry reads into, kept between inputs.
 CCompeticion& CompeticionParaLeer(const FabricaCompeticiones::CEntrada& entrada, int k)
 {
-    SCompeticionesEntrada& e = CompeticionesEntrada(entrada);
-    std::unique_ptr<CCompeticion>& c = e.m_apRegistros[k];
-    if (!c)
-        c = CompeticionFuzz(entrada.m_nId);
+    CCompeticion* c = CompeticionGuardadaFuzz(entrada.m_nId, k);
     FUZZ_EXIGIR(c != nullptr);
     return *c;
 }
@@ -132,7 +103,7 @@ void ProbarCompeticiones(const uint8_t* datos, size_t tamano)
         const FabricaCompeticiones::CEntrada* entrada = EntradaFabricaFuzz(datos[0]);
         ++datos;
         --tamano;
-        if (!entrada || !CompeticionesEntrada(*entrada).m_bHace)
+        if (!entrada || !CompeticionGuardadaFuzz(entrada->m_nId, 0))
             return;
         const int32_t id = entrada->m_nId;
         if (tipo == kCompClase) {
@@ -172,7 +143,7 @@ std::vector<uint8_t> LecturaClaseCompeticionFuzz(const uint8_t* datos, size_t ta
     if (Elegir(datos, tamano, kNumCompFuzz) != kCompClase || tamano == 0)
         return {};
     const FabricaCompeticiones::CEntrada* entrada = EntradaFabricaFuzz(datos[0]);
-    if (!entrada || !CompeticionesEntrada(*entrada).m_bHace)
+    if (!entrada || !CompeticionGuardadaFuzz(entrada->m_nId, 0))
         return {};
     std::unique_ptr<CCompeticion> hecha = nueva ? CompeticionFuzz(entrada->m_nId) : nullptr;
     CCompeticion& c = nueva ? *hecha : CompeticionParaLeer(*entrada, 0);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -14,6 +15,7 @@
 
 #include "club/instalarclub.h"
 #include "competitions/competicion.h"
+#include "competitions/fabrica.h"
 #include "core/listacompeticiones.h"
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
@@ -201,6 +203,28 @@ int Elegir(const uint8_t*& datos, size_t& tamano, int n)
     ++datos;
     --tamano;
     return eleccion;
+}
+
+CCompeticion* CompeticionGuardadaFuzz(int32_t id, int k)
+{
+    struct SGuardadas {
+        bool m_bProbada = false;
+        std::unique_ptr<CCompeticion> m_ap[5];
+    };
+    // Never freed: the competitions outlive the game's tear-down at exit.
+    static auto* guardadas = new std::unordered_map<int32_t, SGuardadas>();
+    if (k < 0 || k > 4)
+        return nullptr;
+    SGuardadas& g = (*guardadas)[id];
+    if (!g.m_bProbada) {
+        g.m_ap[0].reset(CrearCompeticion(&id));
+        g.m_bProbada = true;
+    }
+    if (!g.m_ap[0])
+        return nullptr;
+    if (!g.m_ap[k])
+        g.m_ap[k].reset(CrearCompeticion(&id));
+    return g.m_ap[k].get();
 }
 
 bool DejarCompeticionesMenores(int n, size_t maximoBytes)

@@ -19,6 +19,8 @@
 #include "core/flujomemoria.h"
 #include "platform/lienzo/lectorbinario.h"
 
+class CCompeticion;
+
 namespace fuzzklb {
 
 // Stops on a broken promise, naming the target's file and line. The fuzzers
@@ -170,6 +172,14 @@ bool ProbarRegistro(const uint8_t* datos, size_t tamano, FnCrear crear, FnLeer l
 // The first byte of an input chooses among `n` readers of a target (the rest
 // is the record); answers the choice and moves past it.
 int Elegir(const uint8_t*& datos, size_t& tamano, int n);
+
+// The k-th competition of the factory's class `id` that the targets keep between inputs (the
+// competition records' target takes 0 to 2, the update files' 3 and 4, so that neither meets what
+// the other left), made at its first use (null when the factory makes none): a league made anew is its every
+// fixture and calendar (the lowest Spanish division some seven thousand matches), which cost each
+// input more than most records' reads. Every reader replaces what it reads, so that a record read
+// into a kept competition gives what it gives in a new one (the replay test holds them to it).
+CCompeticion* CompeticionGuardadaFuzz(int32_t id, int k);
 
 // Leaves the game of this thread's context with the `n` competitions whose saved records are the
 // smallest, and of those only the ones of at most `maximoBytes`, read back through the list's own

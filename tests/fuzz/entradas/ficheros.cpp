@@ -268,40 +268,83 @@ void SemillasDatosJuego(CSemillas& semillas)
         semillas.push_back(ConTipoFichero(kDatTacticaBloques, ConTipoFichero(forma, todas)));
 }
 
-// Each competition's own update file, read as a new game reads it: a file it
-// refuses stays as it was; one it takes is gone (or, holding another
-// competition's record, untouched), and what it read saves and loads again.
-void ProbarActualizaciones(const uint8_t* datos, size_t tamano)
+namespace {
+
+// Reads an input of the update files' target as a new game reads the file, into the competition
+// kept for the class or into one made for it alone: the competition and whether the file stays, or
+// null for an input that names no class.
+struct SLecturaActualizacion {
+    CCompeticion* m_pCompeticion = nullptr;
+    std::unique_ptr<CCompeticion> m_pHecha;
+    int32_t m_nId = 0;
+    bool m_bLeida = false, m_bQueda = false;
+};
+
+SLecturaActualizacion LeerActualizacionFuzz(const uint8_t*& datos, size_t& tamano, bool nueva)
 {
+    SLecturaActualizacion r;
     const std::vector<int32_t>& ids = IdsActualizacionFuzz();
     if (ids.empty() || tamano == 0)
-        return;
-    const int32_t id = ids[datos[0] % ids.size()];
+        return r;
+    r.m_nId = ids[datos[0] % ids.size()];
     ++datos;
     --tamano;
-    const std::string real = CarpetaEntorno() + "/actliga/" + FicheroActualizacionFuzz(id);
+    const std::string real = CarpetaEntorno() + "/actliga/" + FicheroActualizacionFuzz(r.m_nId);
     {
         std::ofstream f(real, std::ios::binary | std::ios::trunc);
         f.write(reinterpret_cast<const char*>(datos), static_cast<std::streamsize>(tamano));
     }
-    std::unique_ptr<CCompeticion> c = CompeticionActualizacionFuzz(id);
-    const bool ok = c->LeerActualizacion();
+    if (nueva) {
+        r.m_pHecha = CompeticionActualizacionFuzz(r.m_nId);
+        r.m_pCompeticion = r.m_pHecha.get();
+    } else {
+        r.m_pCompeticion = CompeticionGuardadaFuzz(r.m_nId, 3);
+    }
+    FUZZ_EXIGIR(r.m_pCompeticion != nullptr);
+    r.m_bLeida = r.m_pCompeticion->LeerActualizacion();
     std::error_code ec;
-    const bool queda = std::filesystem::exists(real, ec);
-    if (queda) {
+    r.m_bQueda = std::filesystem::exists(real, ec);
+    if (r.m_bQueda) {
         // Read back whole at once: a record of a lower division is hundreds of kilobytes.
         std::ifstream f(real, std::ios::binary);
         std::vector<char> resto(tamano + 1);
         f.read(resto.data(), static_cast<std::streamsize>(resto.size()));
         FUZZ_EXIGIR(static_cast<size_t>(f.gcount()) == tamano && std::memcmp(resto.data(), datos, tamano) == 0);
     }
-    if (ok && !queda) {
-        const std::vector<uint8_t> guardado = Bytes([&](CFlujoMemoria& f) { c->Guardar(f); });
-        std::unique_ptr<CCompeticion> otra = CompeticionActualizacionFuzz(id);
+    std::filesystem::remove(real, ec);
+    return r;
+}
+
+}  // namespace
+
+// Each competition's own update file, read as a new game reads it: a file it
+// refuses stays as it was; one it takes is gone (or, holding another
+// competition's record, untouched), and what it read saves and loads again.
+// The file is read into a competition kept for its class (a league made anew
+// is its every fixture and calendar).
+void ProbarActualizaciones(const uint8_t* datos, size_t tamano)
+{
+    const SLecturaActualizacion r = LeerActualizacionFuzz(datos, tamano, false);
+    if (r.m_pCompeticion && r.m_bLeida && !r.m_bQueda) {
+        const std::vector<uint8_t> guardado = Bytes([&](CFlujoMemoria& f) { r.m_pCompeticion->Guardar(f); });
+        CCompeticion* otra = CompeticionGuardadaFuzz(r.m_nId, 4);
         CLectorExacto lector(guardado.data(), guardado.size());
         FUZZ_EXIGIR(otra->Cargar(lector.Flujo()));
     }
-    std::filesystem::remove(real, ec);
+}
+
+std::vector<uint8_t> LecturaActualizacionFuzz(const uint8_t* datos, size_t tamano, bool nueva)
+{
+    const SLecturaActualizacion r = LeerActualizacionFuzz(datos, tamano, nueva);
+    if (!r.m_pCompeticion)
+        return {};
+    return Bytes([&](CFlujoMemoria& f) {
+        f.Write(static_cast<uint8_t>(r.m_bLeida));
+        f.Write(static_cast<uint8_t>(r.m_bQueda));
+        // A refused file promises nothing of what the read left: only a taken one's competition.
+        if (r.m_bLeida && !r.m_bQueda)
+            r.m_pCompeticion->Guardar(f);
+    });
 }
 
 void SemillasActualizaciones(CSemillas& semillas)
@@ -322,6 +365,9 @@ void SemillasActualizaciones(CSemillas& semillas)
                 const std::vector<uint8_t> bytes =
                     LeerFicheroJuego((std::string("actliga\\") + FicheroActualizacionFuzz(ids[i])).c_str());
                 v.insert(v.end(), bytes.begin(), bytes.end());
+                // Writing it let go of the season the file holds: the game's competition reads it
+                // back, as a new game does, so that the seeds made after these meet it whole.
+                c->LeerActualizacion();
             }
             VaciarActualizacionesFuzz();
         }

@@ -112,6 +112,11 @@ void ProbarGoles(const uint8_t* datos, size_t tamano);
 void SemillasGoles(CSemillas& semillas);
 void ProbarActualizaciones(const uint8_t* datos, size_t tamano);
 void SemillasActualizaciones(CSemillas& semillas);
+// An update file input (the target's form, its first byte choosing the class): whether the read
+// took it, whether the file stays and, when it was taken and gone, the competition's written form,
+// read into the competition the target keeps for its class or into one made for it alone. Empty
+// for an input that names no class.
+std::vector<uint8_t> LecturaActualizacionFuzz(const uint8_t* datos, size_t tamano, bool nueva);
 void ProbarPartidaGuardada(const uint8_t* datos, size_t tamano);
 void SemillasPartidaGuardada(CSemillas& semillas);
 void ProbarCuerpoPartidaGuardada(const uint8_t* datos, size_t tamano);
