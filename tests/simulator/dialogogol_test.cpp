@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "entorno_menus.h"
 #include "entorno_simulador.h"
 #include "platform/lienzo/gfx/ventana.h"
 #include "platform/lienzo/gl/avi.h"
@@ -14,14 +15,8 @@
 namespace {
 
 using simtest::CPartidoPrueba;
-
-enum : int { kEnterDG = 28, kArribaDG = 328, kAbajoDG = 336 };
-
-void PulsarDG(CSimulador& s, int tecla)
-{
-    s.GFXEvKeyDown(tecla, 1, 0);
-    s.GFXEvKeyUp(tecla, 0);
-}
+using simtest::PulsarTecla;
+using enum simtest::TeclaMenu;
 
 int g_nGuardados = 0;
 SGuardarGol g_Guardado;
@@ -50,7 +45,7 @@ protected:
         LiberarRecursosMenus();
         CRORIridow::language = 0;
     }
-    void Pulsar(int tecla) { PulsarDG(*m_Partido.sim, tecla); }
+    void Pulsar(int tecla) { PulsarTecla(*m_Partido.sim, tecla); }
     void Escribir(const char* texto)
     {
         for (const char* c = texto; *c; ++c)
@@ -60,7 +55,7 @@ protected:
     void IrA(int i)
     {
         for (int k = 0; k < CDialogoGuardarGol::kNumOpciones && m_pDialogo->OpcionActual() != i; ++k)
-            Pulsar(kAbajoDG);
+            Pulsar(kTeclaAbajo);
     }
     CPartidoPrueba m_Partido;
     CDialogoGuardarGol* m_pDialogo = nullptr;
@@ -85,22 +80,22 @@ TEST_F(DialogoGol, EmpiezaConLaJugadaYSinVideoSaltaSusOpciones)
     // Name, description, format, save, cancel, and round again.
     const int abajo[] = {1, 2, 6, 7, 0};
     for (const int e : abajo) {
-        Pulsar(kAbajoDG);
+        Pulsar(kTeclaAbajo);
         EXPECT_EQ(m_pDialogo->OpcionActual(), e);
         EXPECT_EQ(m_pDialogo->OpcionDialogo(e).Estado(), OPC3D_SELECCIONADA);
     }
     const int arriba[] = {7, 6, 2, 1, 0};
     for (const int e : arriba) {
-        Pulsar(kArribaDG);
+        Pulsar(kTeclaArriba);
         EXPECT_EQ(m_pDialogo->OpcionActual(), e);
     }
     // Video switched on: the compressor, the size and the file name are on the way.
     IrA(CDialogoGuardarGol::kFormato);
-    Pulsar(kEnterDG);
+    Pulsar(kTeclaEnter);
     EXPECT_EQ(m_pDialogo->GrabarVideo(), 1);
     EXPECT_STREQ(m_pDialogo->OpcionDialogo(CDialogoGuardarGol::kFormato).Texto(), "GRABAR VIDEO");
     for (const int e : {3, 4, 5, 6}) {
-        Pulsar(kAbajoDG);
+        Pulsar(kTeclaAbajo);
         EXPECT_EQ(m_pDialogo->OpcionActual(), e);
     }
     // And off again without a compressor to offer: the choice stays on the goal file.
@@ -117,14 +112,14 @@ TEST_F(DialogoGol, EleccionesDeVideo)
     ASSERT_NE(m_pDialogo, nullptr);
     m_pDialogo->Abrir();
     IrA(CDialogoGuardarGol::kFormato);
-    Pulsar(kEnterDG);
+    Pulsar(kTeclaEnter);
     // Sizes 3, 4, 5, then back to 0.
     IrA(CDialogoGuardarGol::kResolucionVideo);
     for (int k = 0; k < 3; ++k)
-        Pulsar(kEnterDG);
+        Pulsar(kTeclaEnter);
     EXPECT_EQ(m_pDialogo->Resolucion(), 5);
     EXPECT_STREQ(m_pDialogo->OpcionDialogo(CDialogoGuardarGol::kResolucionVideo).Texto(), "RESOL. VIDEO: 720X576");
-    Pulsar(kEnterDG);
+    Pulsar(kTeclaEnter);
     EXPECT_EQ(m_pDialogo->Resolucion(), 0);
     EXPECT_STREQ(m_pDialogo->OpcionDialogo(CDialogoGuardarGol::kResolucionVideo).Texto(), "RESOL. VIDEO: 160X120");
     // The compressors in turn, wrapping.
@@ -132,7 +127,7 @@ TEST_F(DialogoGol, EleccionesDeVideo)
     const int n = static_cast<int>(CAviOut::lstCompressors.size());
     ASSERT_GT(n, 0);
     for (int k = 1; k <= n; ++k) {
-        Pulsar(kEnterDG);
+        Pulsar(kTeclaEnter);
         EXPECT_EQ(m_pDialogo->Codec(), k % n);
     }
     EXPECT_EQ(std::string(m_pDialogo->OpcionDialogo(CDialogoGuardarGol::kCodec).Texto()),
@@ -149,7 +144,7 @@ TEST_F(DialogoGol, GuardarRechazaNombresQueSalenDeLaCarpeta)
     ASSERT_NE(m_pDialogo, nullptr);
     m_pDialogo->Abrir();
     IrA(CDialogoGuardarGol::kFormato);
-    Pulsar(kEnterDG);
+    Pulsar(kTeclaEnter);
     IrA(CDialogoGuardarGol::kArchivo);
     CGFX3DMenuOption& archivo = m_pDialogo->OpcionDialogo(CDialogoGuardarGol::kArchivo);
     const char* const malos[] = {"", "a/b", "a\\b", "..", "x..y"};
@@ -157,7 +152,7 @@ TEST_F(DialogoGol, GuardarRechazaNombresQueSalenDeLaCarpeta)
         SCOPED_TRACE(nombre);
         archivo.PonTexto(nombre);
         IrA(CDialogoGuardarGol::kGrabar);
-        Pulsar(kEnterDG);
+        Pulsar(kTeclaEnter);
         EXPECT_EQ(g_nGuardados, 0);
         EXPECT_TRUE(m_pDialogo->Visible());
     }
@@ -167,7 +162,7 @@ TEST_F(DialogoGol, GuardarRechazaNombresQueSalenDeLaCarpeta)
     Escribir("golazo_del_siglo_veinte");
     EXPECT_STREQ(archivo.Texto(), "golazo_del_siglo");
     IrA(CDialogoGuardarGol::kGrabar);
-    Pulsar(kEnterDG);
+    Pulsar(kTeclaEnter);
     EXPECT_EQ(g_nGuardados, 1);
     EXPECT_EQ(g_Guardado.nEleccion, 1);
     EXPECT_EQ(g_Guardado.nTamano, 2);
@@ -183,7 +178,7 @@ TEST_F(DialogoGol, GuardarRechazaNombresQueSalenDeLaCarpeta)
     // A goal file needs no file name; cancel closes without saving.
     m_pDialogo->Abrir();
     IrA(CDialogoGuardarGol::kCancelar);
-    Pulsar(kEnterDG);
+    Pulsar(kTeclaEnter);
     EXPECT_EQ(g_nGuardados, 1);
     EXPECT_FALSE(m_pDialogo->Visible());
 }

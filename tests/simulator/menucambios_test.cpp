@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "entorno_menus.h"
 #include "entorno_simulador.h"
 #include "platform/lienzo/gfx/ventana.h"
 #include "simulator/presentation/menucambios.h"
@@ -14,28 +15,11 @@
 namespace {
 
 using simtest::CPartidoPrueba;
+using simtest::PulsarTecla;
+using enum simtest::TeclaMenu;
 
-enum : int { kEscMC = 1, kEnterMC = 28, kArribaMC = 328, kAbajoMC = 336 };
-
-void PulsarMC(CSimulador& s, int tecla)
-{
-    s.GFXEvKeyDown(tecla, 1, 0);
-    s.GFXEvKeyUp(tecla, 0);
-}
-
-class MenuCambios : public ::testing::Test {
+class MenuCambios : public simtest::PruebaMenus {
 protected:
-    void SetUp() override
-    {
-        CRORIridow::language = 0;
-        CargarRecursosMenus();
-    }
-    void TearDown() override
-    {
-        ListaMenus.DestruyeTodosMenus();
-        LiberarRecursosMenus();
-        CRORIridow::language = 0;
-    }
     // A match whose sides are human as asked, with tactic names "L1".."L4" and "V1".."V4".
     static void Preparar(CPartidoPrueba& p, bool humano1, bool humano2)
     {
@@ -49,20 +33,20 @@ protected:
     // Escape, the cursor to "CAMBIOS Y TÁCTICAS" and Enter: the menu "m".
     static CMenuCambios* AbrirDesdePausa(CPartidoPrueba& p)
     {
-        PulsarMC(*p.sim, kEscMC);
+        PulsarTecla(*p.sim, kTeclaEsc);
         auto* d = dynamic_cast<CMenuPausa*>(ListaMenus.ObtenerMenu("d"));
         if (!d || !d->Visible())
             return nullptr;
         for (int i = 0; i < CMenuPausa::kNumOpciones && d->OpcionActual() != CMenuPausa::kCambios; ++i)
-            PulsarMC(*p.sim, kAbajoMC);
-        PulsarMC(*p.sim, kEnterMC);
+            PulsarTecla(*p.sim, kTeclaAbajo);
+        PulsarTecla(*p.sim, kTeclaEnter);
         return dynamic_cast<CMenuCambios*>(ListaMenus.ObtenerMenu("m"));
     }
     // Moves the cursor with Down until it is on option i (at most a whole turn).
     static void IrA(CPartidoPrueba& p, CMenuCambios& m, int i)
     {
         for (int k = 0; k < CMenuCambios::kNumOpciones && m.OpcionActual() != i; ++k)
-            PulsarMC(*p.sim, kAbajoMC);
+            PulsarTecla(*p.sim, kTeclaAbajo);
     }
 };
 
@@ -83,22 +67,22 @@ TEST_F(MenuCambios, SoloElEquipoDosHumano)
     EXPECT_STREQ(m->OpcionCambios(CMenuCambios::kTactica2 + 2).Texto(), "V3");
     EXPECT_STREQ(m->OpcionCambios(CMenuCambios::kCambio2).Texto(), "PEDIR CAMBIO");
     // Both ways round the list the cursor rests only on team 2's rows and the way back.
-    for (const int tecla : {kAbajoMC, kArribaMC})
+    for (const int tecla : {kTeclaAbajo, kTeclaArriba})
         for (int k = 0; k < 2 * CMenuCambios::kNumOpciones; ++k) {
-            PulsarMC(*p.sim, tecla);
+            PulsarTecla(*p.sim, tecla);
             const int i = m->OpcionActual();
             EXPECT_TRUE(i > CMenuCambios::kSeparador2) << i;
             EXPECT_EQ(m->OpcionCambios(i).Estado(), OPC3D_SELECCIONADA);
         }
     // The third tactic row of team 2 switches team 2 to its third tactic and closes the menu.
     IrA(p, *m, CMenuCambios::kTactica2 + 2);
-    PulsarMC(*p.sim, kEnterMC);
+    PulsarTecla(*p.sim, kTeclaEnter);
     EXPECT_EQ(p.sim->m_aEquipos[1].m_nTactica, 2);
     EXPECT_EQ(p.sim->m_aEquipos[0].m_nTactica, 0);
     EXPECT_FALSE(m->Visible());
     EXPECT_EQ(ListaMenus.m_bMenuAbierto, 0);
     // The next Escape opens the pause menu again.
-    PulsarMC(*p.sim, kEscMC);
+    PulsarTecla(*p.sim, kTeclaEsc);
     EXPECT_TRUE(ListaMenus.ObtenerMenu("d")->Visible());
 }
 
@@ -118,7 +102,7 @@ TEST_F(MenuCambios, PedirDosVecesMuestraYQuitaLaLetra)
         CMenuCambios* m = AbrirDesdePausa(p);
         ASSERT_NE(m, nullptr);
         IrA(p, *m, CMenuCambios::kCambio1);
-        PulsarMC(*p.sim, kEnterMC);
+        PulsarTecla(*p.sim, kTeclaEnter);
         EXPECT_EQ(p.sim->m_bCambioPedido, 1);
         EXPECT_FALSE(m->Visible());
         CGFX3DMenu* f = ListaMenus.ObtenerMenu("f");
@@ -131,7 +115,7 @@ TEST_F(MenuCambios, PedirDosVecesMuestraYQuitaLaLetra)
         ASSERT_EQ(AbrirDesdePausa(p), m);
         EXPECT_TRUE(m->Visible());
         IrA(p, *m, CMenuCambios::kCambio1);
-        PulsarMC(*p.sim, kEnterMC);
+        PulsarTecla(*p.sim, kTeclaEnter);
         EXPECT_EQ(p.sim->m_bCambioPedido, 0);
         EXPECT_FALSE(f->Visible());
         EXPECT_TRUE(m->Visible());
@@ -150,12 +134,12 @@ TEST_F(MenuCambios, EnLaTandaSoloLasTacticas)
     ASSERT_NE(m, nullptr);
     for (const int fila : {CMenuCambios::kCambio1, CMenuCambios::kCambio2}) {
         IrA(p, *m, fila);
-        PulsarMC(*p.sim, kEnterMC);
+        PulsarTecla(*p.sim, kTeclaEnter);
         EXPECT_EQ(p.sim->m_bCambioPedido, 0) << fila;
         EXPECT_TRUE(m->Visible()) << fila;
     }
     IrA(p, *m, CMenuCambios::kTactica1 + 3);
-    PulsarMC(*p.sim, kEnterMC);
+    PulsarTecla(*p.sim, kTeclaEnter);
     EXPECT_EQ(p.sim->m_aEquipos[0].m_nTactica, 3);
     EXPECT_FALSE(m->Visible());
 }
@@ -167,7 +151,7 @@ TEST_F(MenuCambios, VolverAbreLaPausa)
     CMenuCambios* m = AbrirDesdePausa(p);
     ASSERT_NE(m, nullptr);
     IrA(p, *m, CMenuCambios::kVolver);
-    PulsarMC(*p.sim, kEnterMC);
+    PulsarTecla(*p.sim, kTeclaEnter);
     EXPECT_FALSE(m->Visible());
     CGFX3DMenu* d = ListaMenus.ObtenerMenu("d");
     EXPECT_TRUE(d->Visible() && d->Activado());

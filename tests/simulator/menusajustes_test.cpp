@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "entorno_menus.h"
 #include "entorno_simulador.h"
 #include "platform/lienzo/gfx/ventana.h"
 #include "simulator/presentation/menusajustes.h"
@@ -14,14 +15,8 @@
 namespace {
 
 using simtest::CPartidoPrueba;
-
-enum : int { kEscMA = 1, kEnterMA = 28, kArribaMA = 328, kIzquierdaMA = 331, kDerechaMA = 333, kAbajoMA = 336 };
-
-void PulsarMA(CSimulador& s, int tecla)
-{
-    s.GFXEvKeyDown(tecla, 1, 0);
-    s.GFXEvKeyUp(tecla, 0);
-}
+using simtest::PulsarTecla;
+using enum simtest::TeclaMenu;
 
 // A display whose abilities the test chooses, recording what is set on it.
 class PantallaPrueba : public CPantallaAjustes {
@@ -71,19 +66,19 @@ protected:
     {
         m_Pantalla.control = p.control.get();
         CrearMenusPartido(*p.sim);
-        PulsarMA(*p.sim, kEscMA);
+        PulsarTecla(*p.sim, kTeclaEsc);
         auto* d = dynamic_cast<CMenuPausa*>(ListaMenus.ObtenerMenu("d"));
         if (!d)
             return nullptr;
         for (int i = 0; i < CMenuPausa::kNumOpciones && d->OpcionActual() != opcion; ++i)
-            PulsarMA(*p.sim, kAbajoMA);
-        PulsarMA(*p.sim, kEnterMA);
+            PulsarTecla(*p.sim, kTeclaAbajo);
+        PulsarTecla(*p.sim, kTeclaEnter);
         return dynamic_cast<T*>(ListaMenus.ObtenerMenu(nombre));
     }
     static void IrA(CPartidoPrueba& p, CGFX3DMenu& m, int i)
     {
         for (int k = 0; k < 20 && m.OpcionActual() != i; ++k)
-            PulsarMA(*p.sim, kAbajoMA);
+            PulsarTecla(*p.sim, kTeclaAbajo);
     }
     PantallaPrueba m_Pantalla;
 };
@@ -122,14 +117,14 @@ TEST_F(MenusAjustes, SonidoVolumenesYRegistro)
         const char* texto;
     };
     const Caso casos[] = {
-        {CMenuSonido::kVolumen, kIzquierdaMA, 0, "VOLUMEN GLOBAL: 0 %"},
-        {CMenuSonido::kVolumen, kIzquierdaMA, 0, "VOLUMEN GLOBAL: 0 %"},
-        {CMenuSonido::kVolumenEfectos, kDerechaMA, 100, "VOLUMEN EFECTOS 100 %"},
-        {CMenuSonido::kVolumenAmbiente, kDerechaMA, 10, "VOLUMEN AMBIENTE 10 %"},
+        {CMenuSonido::kVolumen, kTeclaIzquierda, 0, "VOLUMEN GLOBAL: 0 %"},
+        {CMenuSonido::kVolumen, kTeclaIzquierda, 0, "VOLUMEN GLOBAL: 0 %"},
+        {CMenuSonido::kVolumenEfectos, kTeclaDerecha, 100, "VOLUMEN EFECTOS 100 %"},
+        {CMenuSonido::kVolumenAmbiente, kTeclaDerecha, 10, "VOLUMEN AMBIENTE 10 %"},
     };
     for (const Caso& c : casos) {
         IrA(p, *m, c.opcion);
-        PulsarMA(*p.sim, c.tecla);
+        PulsarTecla(*p.sim, c.tecla);
         EXPECT_STREQ(m->OpcionSonido(c.opcion).Texto(), c.texto);
     }
     EXPECT_EQ(o.m_nVolumen, 0);
@@ -138,7 +133,7 @@ TEST_F(MenusAjustes, SonidoVolumenesYRegistro)
     EXPECT_EQ(g_UltimosAjustes.nVolumenAmbiente, 10) << "the match sound has the last change";
     // A switch chosen: off, in the record, the configuration and the text.
     IrA(p, *m, CMenuSonido::kSonido);
-    PulsarMA(*p.sim, kEnterMA);
+    PulsarTecla(*p.sim, kTeclaEnter);
     EXPECT_EQ(o.m_abSonido[3], 0);
     EXPECT_EQ(g_UltimosAjustes.bSonido, 0);
     EXPECT_STREQ(m->OpcionSonido(CMenuSonido::kSonido).Texto(), "SONIDO: OFF");
@@ -180,17 +175,17 @@ TEST_F(MenusAjustes, CamarasAlNavegar)
     p.control->m_Opciones.m_nCamara = 0;
     auto* m = Abrir<CMenuCamaras>(p, CMenuPausa::kCamara, "o");
     ASSERT_NE(m, nullptr);
-    PulsarMA(*p.sim, kAbajoMA);
+    PulsarTecla(*p.sim, kTeclaAbajo);
     EXPECT_EQ(p.control->m_Opciones.m_nCamara, 1);
-    PulsarMA(*p.sim, kArribaMA);
-    PulsarMA(*p.sim, kArribaMA);
-    PulsarMA(*p.sim, kArribaMA);
+    PulsarTecla(*p.sim, kTeclaArriba);
+    PulsarTecla(*p.sim, kTeclaArriba);
+    PulsarTecla(*p.sim, kTeclaArriba);
     EXPECT_EQ(p.control->m_Opciones.m_nCamara, 8) << "side camera 1";
-    PulsarMA(*p.sim, kArribaMA);
+    PulsarTecla(*p.sim, kTeclaArriba);
     EXPECT_EQ(m->OpcionActual(), CMenuCamaras::kVolver);
     EXPECT_EQ(p.control->m_Opciones.m_nCamara, 8) << "the way back is no camera";
-    PulsarMA(*p.sim, kArribaMA);
-    PulsarMA(*p.sim, kEscMA);
+    PulsarTecla(*p.sim, kTeclaArriba);
+    PulsarTecla(*p.sim, kTeclaEsc);
     EXPECT_FALSE(m->Visible());
     EXPECT_EQ(p.control->m_Opciones.m_nCamara, 12) << "third person, the last browsed";
 }
@@ -206,7 +201,7 @@ TEST_F(MenusAjustes, FiltrosQueFaltanSeSaltan)
     const int esperados[] = {3, 0, 3};
     for (const int e : esperados) {
         IrA(p, *g, CMenuGraficos::kFiltro);
-        PulsarMA(*p.sim, kEnterMA);
+        PulsarTecla(*p.sim, kTeclaEnter);
         EXPECT_EQ(m_Pantalla.filtro, e);
         EXPECT_EQ(p.control->m_Opciones.m_nFiltroTexturas, 3 - e);
     }
@@ -215,7 +210,7 @@ TEST_F(MenusAjustes, FiltrosQueFaltanSeSaltan)
     m_Pantalla.filtros[1] = m_Pantalla.filtros[2] = true;
     m_Pantalla.filtro = 0;
     for (const int e : {1, 2, 3, 0}) {
-        PulsarMA(*p.sim, kEnterMA);
+        PulsarTecla(*p.sim, kTeclaEnter);
         EXPECT_EQ(m_Pantalla.filtro, e);
     }
     // Fog only with rain or snow; antialias is not offered by this display.
@@ -225,9 +220,9 @@ TEST_F(MenusAjustes, FiltrosQueFaltanSeSaltan)
     // Brightness by one with the arrows, within 0..100, and above 100 taken as 100.
     m_Pantalla.brillo = 100;
     IrA(p, *g, CMenuGraficos::kBrillo);
-    PulsarMA(*p.sim, kDerechaMA);
+    PulsarTecla(*p.sim, kTeclaDerecha);
     EXPECT_EQ(m_Pantalla.brillo, 100);
-    PulsarMA(*p.sim, kIzquierdaMA);
+    PulsarTecla(*p.sim, kTeclaIzquierda);
     EXPECT_EQ(m_Pantalla.brillo, 99);
     EXPECT_STREQ(g->OpcionGraficos(CMenuGraficos::kBrillo).Texto(), "BRILLO: 99 %");
     g->PonerBrillo(-5);
@@ -246,9 +241,9 @@ TEST_F(MenusAjustes, ResolucionProfundidadYLuegoTamano)
     EXPECT_EQ(r->OpcionActual(), 2) << "on the configuration's mode";
     EXPECT_STREQ(r->Opcion(2)->Texto(), "800 x 600 x 16");
     EXPECT_STREQ(r->Opcion(3)->Texto(), "VOLVER");
-    PulsarMA(*p.sim, kArribaMA);
-    PulsarMA(*p.sim, kArribaMA);
-    PulsarMA(*p.sim, kEnterMA);
+    PulsarTecla(*p.sim, kTeclaArriba);
+    PulsarTecla(*p.sim, kTeclaArriba);
+    PulsarTecla(*p.sim, kTeclaEnter);
     ASSERT_EQ(m_Pantalla.registro.size(), 1u);
     EXPECT_EQ(m_Pantalla.registro[0], "profundidad 32 con ancho 800");
     EXPECT_EQ(p.control->m_Opciones.m_nAncho, 640);
@@ -293,7 +288,7 @@ TEST_F(MenusAjustes, MandosPorJugador)
         EXPECT_EQ(m->Mando(1), c.humano2 ? 1 : 0);
         for (const int e : c.jugador2) {
             IrA(p, *m, 1);
-            PulsarMA(*p.sim, kEnterMA);
+            PulsarTecla(*p.sim, kTeclaEnter);
             EXPECT_EQ(m->Mando(1), e);
             if (c.humano2) {
                 EXPECT_EQ(p.control->m_Opciones.m_anTipoMando[1], e - 1);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "entorno_menus.h"
 #include "entorno_simulador.h"
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gfx/ventana.h"
@@ -17,29 +18,12 @@
 namespace {
 
 using simtest::CPartidoPrueba;
-
-enum : int { kEscMP = 1, kEnterMP = 28, kArribaMP = 328, kAbajoMP = 336 };
-
-void PulsarMP(CSimulador& s, int tecla)
-{
-    s.GFXEvKeyDown(tecla, 1, 0);
-    s.GFXEvKeyUp(tecla, 0);
-}
+using simtest::PulsarTecla;
+using enum simtest::TeclaMenu;
 
 // The match's menus made on a headless simulator, and every menu gone at the end.
-class MenusPartido : public ::testing::Test {
+class MenusPartido : public simtest::PruebaMenus {
 protected:
-    void SetUp() override
-    {
-        CRORIridow::language = 0;
-        CargarRecursosMenus();
-    }
-    void TearDown() override
-    {
-        ListaMenus.DestruyeTodosMenus();
-        LiberarRecursosMenus();
-        CRORIridow::language = 0;
-    }
     CMenuPausa* Pausa() { return dynamic_cast<CMenuPausa*>(ListaMenus.ObtenerMenu("d")); }
 };
 
@@ -207,25 +191,25 @@ TEST_F(MenusPartido, EscapeAbreCierraYElCursorQueda)
     CrearMenusPartido(*p.sim);
     CMenuPausa* d = Pausa();
     ASSERT_NE(d, nullptr);
-    PulsarMP(*p.sim, kEscMP);
+    PulsarTecla(*p.sim, kTeclaEsc);
     EXPECT_TRUE(d->Visible());
     EXPECT_EQ(p.sim->m_bMenuAbierto, 1);
     // Down once per press: a second key-down without a release moves nothing.
-    p.sim->GFXEvKeyDown(kAbajoMP, 1, 0);
-    p.sim->GFXEvKeyDown(kAbajoMP, 1, 0);
-    p.sim->GFXEvKeyUp(kAbajoMP, 0);
+    p.sim->GFXEvKeyDown(kTeclaAbajo, 1, 0);
+    p.sim->GFXEvKeyDown(kTeclaAbajo, 1, 0);
+    p.sim->GFXEvKeyUp(kTeclaAbajo, 0);
     EXPECT_EQ(d->OpcionActual(), CMenuPausa::kRepeticiones);
-    PulsarMP(*p.sim, kEscMP);
+    PulsarTecla(*p.sim, kTeclaEsc);
     EXPECT_FALSE(d->Visible());
     EXPECT_EQ(ListaMenus.m_pMenuActivo, nullptr);
     EXPECT_EQ(ListaMenus.m_bMenuAbierto, 0);
-    PulsarMP(*p.sim, kEscMP);
+    PulsarTecla(*p.sim, kTeclaEsc);
     EXPECT_TRUE(d->Visible());
     EXPECT_EQ(d->OpcionActual(), CMenuPausa::kRepeticiones) << "the cursor where it was";
     // Up from the replays passes the continue option; then Enter resumes the match.
-    PulsarMP(*p.sim, kArribaMP);
+    PulsarTecla(*p.sim, kTeclaArriba);
     EXPECT_EQ(d->OpcionActual(), CMenuPausa::kContinuar);
-    PulsarMP(*p.sim, kEnterMP);
+    PulsarTecla(*p.sim, kTeclaEnter);
     EXPECT_FALSE(d->Visible());
     EXPECT_EQ(ListaMenus.m_bMenuAbierto, 0);
     EXPECT_EQ(p.sim->m_bInterrumpido, 0);
@@ -235,13 +219,13 @@ TEST_F(MenusPartido, LaSalidaDejaElPartidoDondeEsta)
 {
     CPartidoPrueba p;
     CrearMenusPartido(*p.sim);
-    PulsarMP(*p.sim, kEscMP);
+    PulsarTecla(*p.sim, kTeclaEsc);
     // Up from the first option wraps to the last: the way out.
-    PulsarMP(*p.sim, kArribaMP);
+    PulsarTecla(*p.sim, kTeclaArriba);
     CMenuPausa* d = Pausa();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->OpcionActual(), CMenuPausa::kSalir);
-    PulsarMP(*p.sim, kEnterMP);
+    PulsarTecla(*p.sim, kTeclaEnter);
     EXPECT_TRUE(d->QuiereSalir());
     EXPECT_EQ(p.sim->m_bInterrumpido, 1);
     EXPECT_FALSE(d->Visible());
