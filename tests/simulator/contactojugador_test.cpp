@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "entorno_juego_abierto.h"
 #include "entorno_simulador.h"
 #include "simulator/animacionessim.h"
 #include "simulator/balon.h"
@@ -225,13 +226,7 @@ struct ContactoPrueba {
     CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[6];
     explicit ContactoPrueba(float x)
     {
-        s.m_nPeriodo = 0;
-        s.m_nEstado = CSimulador::kJuego;
-        for (int lado = 0; lado < 2; ++lado) {
-            CEquipoSim& e = s.m_aEquipos[lado];
-            for (int i = 0; i < e.m_nNumJugadores; ++i)
-                e.m_aJugadores[i].PonerPosicion(C3DPoint(-40.0f + 3.0f * i, 30.0f - 4.0f * lado, 0.0f));
-        }
+        simtest::JuegoConTodosLejos(s);
         b.SoltarPoseedor();
         b.ColocarEn(C3DPoint(40.0f, -30.0f, 0.0f));
         j.PonerPosicion(C3DPoint(x, 0.0f, 0.0f));

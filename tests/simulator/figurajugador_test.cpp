@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../comun/carpeta_temporal.h"
+#include "entorno_juego_abierto.h"
 #include "entorno_simulador.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
@@ -36,13 +37,7 @@ struct JugadorConFigura {
     CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[6];
     JugadorConFigura()
     {
-        s.m_nPeriodo = 0;
-        s.m_nEstado = CSimulador::kJuego;
-        for (int lado = 0; lado < 2; ++lado) {
-            CEquipoSim& e = s.m_aEquipos[lado];
-            for (int i = 0; i < e.m_nNumJugadores; ++i)
-                e.m_aJugadores[i].PonerPosicion(C3DPoint(-40.0f + 3.0f * i, 30.0f - 4.0f * lado, 0.0f));
-        }
+        simtest::JuegoConTodosLejos(s);
         s.m_Balon.SoltarPoseedor();
         s.m_Balon.ColocarEn(C3DPoint(40.0f, -30.0f, 0.0f));
         j.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "entorno_juego_abierto.h"
 #include "entorno_simulador.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/jugadorsim.h"
@@ -23,13 +24,7 @@ struct GiroPrueba {
     CJugadorSim& j;
     GiroPrueba(int indice, int marcha) : j(s.m_aEquipos[0].m_aJugadores[indice])
     {
-        s.m_nPeriodo = 0;
-        s.m_nEstado = CSimulador::kJuego;
-        for (int lado = 0; lado < 2; ++lado) {
-            CEquipoSim& e = s.m_aEquipos[lado];
-            for (int i = 0; i < e.m_nNumJugadores; ++i)
-                e.m_aJugadores[i].PonerPosicion(C3DPoint(-40.0f + 3.0f * i, 30.0f - 4.0f * lado, 0.0f));
-        }
+        simtest::JuegoConTodosLejos(s);
         s.m_Balon.SoltarPoseedor();
         s.m_Balon.ColocarEn(C3DPoint(40.0f, -30.0f, 0.0f));
         j.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));

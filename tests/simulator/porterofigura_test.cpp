@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "entorno_juego_abierto.h"
 #include "entorno_simulador.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
@@ -35,13 +36,7 @@ struct PorteroConFigura {
     C3DPoint inicio;
     PorteroConFigura()
     {
-        s.m_nPeriodo = 0;
-        s.m_nEstado = CSimulador::kJuego;
-        for (int lado = 0; lado < 2; ++lado) {
-            CEquipoSim& e = s.m_aEquipos[lado];
-            for (int i = 0; i < e.m_nNumJugadores; ++i)
-                e.m_aJugadores[i].PonerPosicion(C3DPoint(-15.0f + 3.0f * i, 30.0f - 4.0f * lado, 0.0f));
-        }
+        simtest::JuegoConTodosLejos(s, -15.0f);
         const C3DPoint g = k.PropiaPorteria();
         sentido = g.x < 0.0f ? 1.0f : -1.0f;
         inicio = C3DPoint(g.x + 4.0f * sentido, 0.0f, 0.0f);
