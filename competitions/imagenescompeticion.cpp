@@ -6,7 +6,7 @@ const CImagenesCompeticion kCopaInglesa = {
     "Graficos\\copas\\med\\facup med.bmp",
     "Graficos\\copas\\mini\\facup mini.bmp",
     "Graficos\\copas\\big\\facup big.bmp",
-    "",
+    "Graficos\\comps\\sorteo\\copa_fa.jpg",
     "Graficos\\copas\\calendario\\mini\\facup calendario.bmp",
     "Graficos\\copas\\calendario\\big\\facup calendario big.bmp",
     "Graficos\\copas\\resultado_competiciones\\r_facup.bmp",
@@ -253,6 +253,46 @@ const CImagenesCompeticion kCharity = {
     "Graficos\\copas\\resultado_competiciones\\r_charity.bmp",
     "graficos\\campeon\\charity_es_fon.jpg",
 };
+const CImagenesCompeticion kLigaEspana = {
+    "Graficos\\copas\\med\\liga med.bmp",
+    "Graficos\\copas\\mini\\liga mini.bmp",
+    "Graficos\\copas\\big\\liga big.bmp",
+    "",
+    "Graficos\\copas\\calendario\\mini\\liga calendario.bmp",
+    "Graficos\\copas\\calendario\\big\\liga calendario big.bmp",
+    "Graficos\\copas\\resultado_competiciones\\r_liga.bmp",
+    "graficos\\campeon\\ligaesp_es_fon.jpg",
+};
+const CImagenesCompeticion kSerieItalia = {
+    "Graficos\\copas\\med\\escudetto med.bmp",
+    "Graficos\\copas\\mini\\escudetto mini.bmp",
+    "Graficos\\copas\\big\\escudetto big.bmp",
+    "",
+    "Graficos\\copas\\calendario\\mini\\liga_italia calendario.bmp",
+    "Graficos\\copas\\calendario\\big\\escudetto calendario big.bmp",
+    "Graficos\\copas\\resultado_competiciones\\r_escudetto.bmp",
+    "graficos\\campeon\\scudetto_es_fon.jpg",
+};
+const CImagenesCompeticion kLigaInglesa = {
+    "Graficos\\copas\\med\\league med.bmp",
+    "Graficos\\copas\\mini\\league mini.bmp",
+    "Graficos\\copas\\big\\league big.bmp",
+    "",
+    "Graficos\\copas\\calendario\\mini\\league calendario.bmp",
+    "Graficos\\copas\\calendario\\big\\league calendario big.bmp",
+    "Graficos\\copas\\resultado_competiciones\\r_league.bmp",
+    "graficos\\campeon\\ligaing_es_fon.jpg",
+};
+const CImagenesCompeticion kSupercopaAlemana = {
+    "Graficos\\copas\\med\\supercopa alemana med.bmp",
+    "Graficos\\copas\\mini\\supercopa alemana mini.bmp",
+    "Graficos\\copas\\big\\supercopa alemana big.bmp",
+    "",
+    "Graficos\\copas\\calendario\\mini\\supercopa alemana calendario.bmp",
+    "Graficos\\copas\\calendario\\big\\supercopa alemana calendario big.bmp",
+    "Graficos\\copas\\resultado_competiciones\\r_supercopa alemana.bmp",
+    "graficos\\campeon\\supercopale_es_fon.jpg",
+};
 
 struct CEntradaImagenes {
     int32_t id;
@@ -294,6 +334,16 @@ const CEntradaImagenes kEntradas[] = {
     {3010, &kCopaBelgica},
     {6004, &kSimuMundiLiga},
     {6005, &kSimuMundiRondas},
+    {1000, &kLigaEspana},
+    {1001, &kLigaEspana},
+    {1007, &kSerieItalia},
+    {1008, &kSerieItalia},
+    {1009, &kSerieItalia},
+    {1003, &kLigaInglesa},
+    {1004, &kLigaInglesa},
+    {1005, &kLigaInglesa},
+    {1006, &kLigaInglesa},
+    {4004, &kSupercopaAlemana},
 };
 }  // namespace
 

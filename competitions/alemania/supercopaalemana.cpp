@@ -500,41 +500,6 @@ const char* CSupercopaAlemana::GetTextoNombreCorto()
     return tx_comp_de::SUPERCOPAALE_SHORTNAME;
 }
 
-const char* CSupercopaAlemana::GetImagenTrofeoMedia(int)
-{
-    return "Graficos\\copas\\med\\supercopa alemana med.bmp";
-}
-
-const char* CSupercopaAlemana::GetImagenTrofeoMini(int)
-{
-    return "Graficos\\copas\\mini\\supercopa alemana mini.bmp";
-}
-
-const char* CSupercopaAlemana::GetImagenTrofeoGrande(int)
-{
-    return "Graficos\\copas\\big\\supercopa alemana big.bmp";
-}
-
-const char* CSupercopaAlemana::GetImagenCalendarioMini(int)
-{
-    return "Graficos\\copas\\calendario\\mini\\supercopa alemana calendario.bmp";
-}
-
-const char* CSupercopaAlemana::GetImagenCalendarioGrande(int)
-{
-    return "Graficos\\copas\\calendario\\big\\supercopa alemana calendario big.bmp";
-}
-
-const char* CSupercopaAlemana::GetImagenResultados(int)
-{
-    return "Graficos\\copas\\resultado_competiciones\\r_supercopa alemana.bmp";
-}
-
-const char* CSupercopaAlemana::GetImagenCampeon(int)
-{
-    return "graficos\\campeon\\supercopale_es_fon.jpg";
-}
-
 CEsquemaColores& CSupercopaAlemana::GetEsquemaColores(CEsquemaColores& esquema)
 {
     static constexpr uint32_t kColoresSuperAle[CEsquemaColores::kNumColores] = {

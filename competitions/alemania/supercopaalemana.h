@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "competitions/competicion.h"
+#include "competitions/imagenescompeticion.h"
 #include "core/fecha.h"
 #include "core/partido.h"
 #include "platform/lienzo/lista.h"
@@ -87,13 +88,7 @@ public:
     void AlLesionar(CJugador* pJugador) override;
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
     CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
-    const char* GetImagenTrofeoMedia(int grupo) override;
-    const char* GetImagenTrofeoMini(int grupo) override;
-    const char* GetImagenTrofeoGrande(int grupo) override;
-    const char* GetImagenCalendarioMini(int grupo) override;
-    const char* GetImagenCalendarioGrande(int grupo) override;
-    const char* GetImagenResultados(int grupo) override;
-    const char* GetImagenCampeon(int grupo) override;
+    const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
 protected:

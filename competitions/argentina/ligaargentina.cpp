@@ -714,36 +714,6 @@ uint16_t CLigaArgentina::GetSubcampeon()
     return m_Clausura.m_nCampeon;
 }
 
-const char* CLigaArgentina::GetImagenTrofeoMedia(int)
-{
-    return "Graficos\\copas\\med\\clausura_med.bmp";
-}
-
-const char* CLigaArgentina::GetImagenTrofeoMini(int)
-{
-    return "Graficos\\copas\\mini\\clausura_mini.bmp";
-}
-
-const char* CLigaArgentina::GetImagenTrofeoGrande(int)
-{
-    return "Graficos\\copas\\big\\clausura_big.bmp";
-}
-
-const char* CLigaArgentina::GetImagenCalendarioMini(int)
-{
-    return "Graficos\\copas\\calendario\\mini\\clausura calendario.bmp";
-}
-
-const char* CLigaArgentina::GetImagenCalendarioGrande(int)
-{
-    return "Graficos\\copas\\calendario\\big\\clausura calendario big.bmp";
-}
-
-const char* CLigaArgentina::GetImagenResultados(int)
-{
-    return "Graficos\\copas\\resultado_competiciones\\r_clausura.bmp";
-}
-
 const char* CLigaArgentina::GetImagenCampeon(int)
 {
     return TemporadaCerrada() ? "graficos\\campeon\\clausura_es_fon.jpg" : "graficos\\campeon\\apertura_es_fon.jpg";

@@ -8,6 +8,7 @@
 
 #include "competitions/bombo.h"
 #include "competitions/clasificacion.h"
+#include "competitions/imagenescompeticion.h"
 #include "competitions/ligabase.h"
 
 class CLigaArgentina : public CLigaBase {
@@ -145,12 +146,7 @@ public:
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
     // The end-of-season page exists only once the season is closed.
     CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
-    const char* GetImagenTrofeoMedia(int grupo) override;
-    const char* GetImagenTrofeoMini(int grupo) override;
-    const char* GetImagenTrofeoGrande(int grupo) override;
-    const char* GetImagenCalendarioMini(int grupo) override;
-    const char* GetImagenCalendarioGrande(int grupo) override;
-    const char* GetImagenResultados(int grupo) override;
+    const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
     const char* GetImagenCampeon(int grupo) override;
 
     int32_t JornadaActual() const { return m_nJornadaActual; }

@@ -274,41 +274,6 @@ CPaginaBase* CLigaEsp::CrearPaginaClasificacion(int grupo)
     return PantallasComp::CrearPagina(this, ETipoPaginaComp::kClasificacion, grupo);
 }
 
-const char* CLigaEsp::GetImagenTrofeoMedia(int)
-{
-    return "Graficos\\copas\\med\\liga med.bmp";
-}
-
-const char* CLigaEsp::GetImagenTrofeoMini(int)
-{
-    return "Graficos\\copas\\mini\\liga mini.bmp";
-}
-
-const char* CLigaEsp::GetImagenTrofeoGrande(int)
-{
-    return "Graficos\\copas\\big\\liga big.bmp";
-}
-
-const char* CLigaEsp::GetImagenCalendarioMini(int)
-{
-    return "Graficos\\copas\\calendario\\mini\\liga calendario.bmp";
-}
-
-const char* CLigaEsp::GetImagenCalendarioGrande(int)
-{
-    return "Graficos\\copas\\calendario\\big\\liga calendario big.bmp";
-}
-
-const char* CLigaEsp::GetImagenResultados(int)
-{
-    return "Graficos\\copas\\resultado_competiciones\\r_liga.bmp";
-}
-
-const char* CLigaEsp::GetImagenCampeon(int)
-{
-    return "graficos\\campeon\\ligaesp_es_fon.jpg";
-}
-
 CEsquemaColores& CLigaEsp::GetEsquemaColores(CEsquemaColores& esquema)
 {
     esquema = EsquemasColores::PorDefecto();

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "competitions/imagenescompeticion.h"
 #include "competitions/ligacalendario.h"
 #include "core/partido.h"
 
@@ -83,13 +84,7 @@ public:
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
     CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     CPaginaBase* CrearPaginaClasificacion(int grupo) override;
-    const char* GetImagenTrofeoMedia(int grupo) override;
-    const char* GetImagenTrofeoMini(int grupo) override;
-    const char* GetImagenTrofeoGrande(int grupo) override;
-    const char* GetImagenCalendarioMini(int grupo) override;
-    const char* GetImagenCalendarioGrande(int grupo) override;
-    const char* GetImagenResultados(int grupo) override;
-    const char* GetImagenCampeon(int grupo) override;
+    const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
     // The date is one of the matchday dates.

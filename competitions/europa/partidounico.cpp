@@ -296,7 +296,6 @@ int CCopaPartidoUnico::Estadistica(uint32_t equipo, int tipo)
     }
 }
 
-
 void CCopaPartidoUnico::AlAmonestar(CJugador* j)
 {
     if (j)
@@ -321,14 +320,6 @@ CPaginaCompeticion* CCopaPartidoUnico::CrearPaginaPrincipal(int grupo)
 {
     return PantallasComp::CrearPaginaResultados(this, grupo);
 }
-
-const char* CCopaPartidoUnico::GetImagenTrofeoMedia(int) { return m_Datos.m_aszImagenes[0]; }
-const char* CCopaPartidoUnico::GetImagenTrofeoMini(int) { return m_Datos.m_aszImagenes[1]; }
-const char* CCopaPartidoUnico::GetImagenTrofeoGrande(int) { return m_Datos.m_aszImagenes[2]; }
-const char* CCopaPartidoUnico::GetImagenCalendarioMini(int) { return m_Datos.m_aszImagenes[3]; }
-const char* CCopaPartidoUnico::GetImagenCalendarioGrande(int) { return m_Datos.m_aszImagenes[4]; }
-const char* CCopaPartidoUnico::GetImagenResultados(int) { return m_Datos.m_aszImagenes[5]; }
-const char* CCopaPartidoUnico::GetImagenCampeon(int) { return m_Datos.m_aszImagenes[6]; }
 
 CEsquemaColores& CCopaPartidoUnico::GetEsquemaColores(CEsquemaColores& esquema)
 {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "competitions/competicionungrupo.h"
+#include "competitions/imagenescompeticion.h"
 #include "core/fecha.h"
 #include "core/partido.h"
 
@@ -31,7 +32,7 @@ struct CDatosPartidoUnico {
     bool m_bInternacional;
     bool m_bParticipanteSinPartido;    // the finalists count as entrants with no match record
     uint32_t m_nAvisoSubcampeon;       // notice to the runner-up's club after the match; 0 none
-    const char* m_aszImagenes[7];      // trophy med, mini, big; calendar mini, big; results banner; champion
+    CImagenesCompeticion m_Imagenes;   // no draw picture
     uint32_t m_anColores[14];
 };
 
@@ -89,13 +90,7 @@ public:
     void AlLesionar(CJugador* pJugador) override;
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
     CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
-    const char* GetImagenTrofeoMedia(int grupo) override;
-    const char* GetImagenTrofeoMini(int grupo) override;
-    const char* GetImagenTrofeoGrande(int grupo) override;
-    const char* GetImagenCalendarioMini(int grupo) override;
-    const char* GetImagenCalendarioGrande(int grupo) override;
-    const char* GetImagenResultados(int grupo) override;
-    const char* GetImagenCampeon(int grupo) override;
+    const CImagenesCompeticion* Imagenes() const override { return &m_Datos.m_Imagenes; }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
     uint16_t m_nNumeroFichero = 0;

@@ -26,7 +26,7 @@ const CDatosPartidoUnico CSupercopaEuropa::kDatos = {
     true, CSupercopaEuropa::kEstadioInicial, 100, 0, false, true, &tx_comp_eu::SCEUR_NAME,
     &tx_comp_eu::SCEUR_SHORTNAME, &tx_comp::TX_OBJ1, false, false, false, true, false, CSupercopaEuropa::kAvisoPerdedor,
     {"Graficos\\copas\\med\\supercopa_europa med.bmp", "Graficos\\copas\\mini\\supercopa_europa mini.bmp",
-     "Graficos\\copas\\big\\supercopa_europa big.bmp",
+     "Graficos\\copas\\big\\supercopa_europa big.bmp", "",
      "Graficos\\copas\\calendario\\mini\\supercopa_europa calendario.bmp",
      "Graficos\\copas\\calendario\\big\\supercopa_europa calendario big.bmp",
      "Graficos\\copas\\resultado_competiciones\\r_supercopa_europa.bmp", "graficos\\campeon\\supercopeur_es_fon.jpg"},

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "competitions/arrayscompeticion.h"
+#include "competitions/imagenescompeticion.h"
 #include "competitions/inglaterra/copaeliminatoria.h"
 #include "core/fecha.h"
 #include "core/partido.h"
@@ -95,14 +96,7 @@ public:
     const char* GetTextoNivel(int nivel) override;
     int GetRondasSuperadas(uint32_t equipo) override;
     void AlLesionar(CJugador* pJugador) override;
-    const char* GetImagenTrofeoMedia(int grupo) override;
-    const char* GetImagenTrofeoMini(int grupo) override;
-    const char* GetImagenTrofeoGrande(int grupo) override;
-    const char* GetImagenSorteo(int grupo) override;
-    const char* GetImagenCalendarioMini(int grupo) override;
-    const char* GetImagenCalendarioGrande(int grupo) override;
-    const char* GetImagenResultados(int grupo) override;
-    const char* GetImagenCampeon(int grupo) override;
+    const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
 
     uint16_t m_idPlazaUEFA = 0;
 

@@ -272,18 +272,6 @@ void CCopaInglesa::AlLesionar(CJugador* pJugador)
     JugadoresIng::Lesionado(pJugador, GetId());
 }
 
-const char* CCopaInglesa::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\facup med.bmp"; }
-const char* CCopaInglesa::GetImagenTrofeoMini(int) { return "Graficos\\copas\\mini\\facup mini.bmp"; }
-const char* CCopaInglesa::GetImagenTrofeoGrande(int) { return "Graficos\\copas\\big\\facup big.bmp"; }
-const char* CCopaInglesa::GetImagenSorteo(int) { return "Graficos\\comps\\sorteo\\copa_fa.jpg"; }
-const char* CCopaInglesa::GetImagenCalendarioMini(int) { return "Graficos\\copas\\calendario\\mini\\facup calendario.bmp"; }
-const char* CCopaInglesa::GetImagenCalendarioGrande(int)
-{
-    return "Graficos\\copas\\calendario\\big\\facup calendario big.bmp";
-}
-const char* CCopaInglesa::GetImagenResultados(int) { return "Graficos\\copas\\resultado_competiciones\\r_facup.bmp"; }
-const char* CCopaInglesa::GetImagenCampeon(int) { return "graficos\\campeon\\facup_es_fon.jpg"; }
-
 const CDescriptorCompeticion& CCopaInglesa::GetDescriptor() const
 {
     static constexpr CDescriptorCompeticion kDescriptorCopaFA(8, 16, 30, 0, 1, 1);

@@ -7,8 +7,9 @@
 #include <cstdint>
 
 #include "competitions/arrayscompeticion.h"
-#include "competitions/competicionungrupo.h"
 #include "competitions/buscarfecha.h"
+#include "competitions/competicionungrupo.h"
+#include "competitions/imagenescompeticion.h"
 #include "competitions/totalescorrientes.h"
 #include "core/fecha.h"
 #include "platform/lienzo/lista.h"
@@ -171,13 +172,7 @@ public:
     CPaginaBase* CrearPaginaClasificacion(int grupo) override;
     CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
     bool EsLiga(int grupo) override;
-    const char* GetImagenTrofeoMedia(int grupo) override;
-    const char* GetImagenTrofeoMini(int grupo) override;
-    const char* GetImagenTrofeoGrande(int grupo) override;
-    const char* GetImagenCalendarioMini(int grupo) override;
-    const char* GetImagenCalendarioGrande(int grupo) override;
-    const char* GetImagenResultados(int grupo) override;
-    const char* GetImagenCampeon(int grupo) override;
+    const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
 
     // The disciplinary points a player reaches with y bookings and r sendings-off from `antes`,
     // and the matches of the suspension that total brings (0 none).

@@ -485,17 +485,6 @@ CPaginaBase* CPremierBase::CrearPaginaFinTemporada(int grupo)
 }
 
 bool CPremierBase::EsLiga(int) { return true; }
-const char* CPremierBase::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\league med.bmp"; }
-const char* CPremierBase::GetImagenTrofeoMini(int) { return "Graficos\\copas\\mini\\league mini.bmp"; }
-const char* CPremierBase::GetImagenTrofeoGrande(int) { return "Graficos\\copas\\big\\league big.bmp"; }
-const char* CPremierBase::GetImagenCalendarioMini(int) { return "Graficos\\copas\\calendario\\mini\\league calendario.bmp"; }
-const char* CPremierBase::GetImagenCalendarioGrande(int)
-{
-    return "Graficos\\copas\\calendario\\big\\league calendario big.bmp";
-}
-const char* CPremierBase::GetImagenResultados(int) { return "Graficos\\copas\\resultado_competiciones\\r_league.bmp"; }
-const char* CPremierBase::GetImagenCampeon(int) { return "graficos\\campeon\\ligaing_es_fon.jpg"; }
-
 const char* CPremierBase::TextoPosicion(int i, int numPosiciones)
 {
     static const char* const* const kPosiciones[] = {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "competitions/desempateliga.h"
+#include "competitions/imagenescompeticion.h"
 #include "competitions/ligadoblevuelta.h"
 
 struct CPartidoFijoIt;
@@ -77,13 +78,7 @@ public:
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
     bool LeerActualizacion() override;
     bool EscribirActualizacion() override;
-    const char* GetImagenTrofeoMedia(int grupo) override;
-    const char* GetImagenTrofeoMini(int grupo) override;
-    const char* GetImagenTrofeoGrande(int grupo) override;
-    const char* GetImagenCalendarioMini(int grupo) override;
-    const char* GetImagenCalendarioGrande(int grupo) override;
-    const char* GetImagenResultados(int grupo) override;
-    const char* GetImagenCampeon(int grupo) override;
+    const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
 
     // Whether the booking count reached by one more booking means a ban (5, 9, 12, 14, 15 and on).
     static bool SancionPorAmonestaciones(int cuenta);

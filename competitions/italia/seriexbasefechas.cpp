@@ -223,41 +223,6 @@ bool CSerieXBase::EscribirActualizacion()
 
 // ---- Pictures and colours ----
 
-const char* CSerieXBase::GetImagenTrofeoMedia(int)
-{
-    return "Graficos\\copas\\med\\escudetto med.bmp";
-}
-
-const char* CSerieXBase::GetImagenTrofeoMini(int)
-{
-    return "Graficos\\copas\\mini\\escudetto mini.bmp";
-}
-
-const char* CSerieXBase::GetImagenTrofeoGrande(int)
-{
-    return "Graficos\\copas\\big\\escudetto big.bmp";
-}
-
-const char* CSerieXBase::GetImagenCalendarioMini(int)
-{
-    return "Graficos\\copas\\calendario\\mini\\liga_italia calendario.bmp";
-}
-
-const char* CSerieXBase::GetImagenCalendarioGrande(int)
-{
-    return "Graficos\\copas\\calendario\\big\\escudetto calendario big.bmp";
-}
-
-const char* CSerieXBase::GetImagenResultados(int)
-{
-    return "Graficos\\copas\\resultado_competiciones\\r_escudetto.bmp";
-}
-
-const char* CSerieXBase::GetImagenCampeon(int)
-{
-    return "graficos\\campeon\\scudetto_es_fon.jpg";
-}
-
 const char* CSerieXBase::TextoPosicion(int posicion, int maximo)
 {
     static const char* const* const kPosicionesIt[] = {

@@ -27,20 +27,6 @@ uint16_t CSimuMundiBase::SetNumeroFichero(uint16_t numero)
 const char* CSimuMundiBase::GetTextoIntervalo(int32_t) { return tx_comp::TX_INTERVALO; }
 const char* CSimuMundiBase::GetTextoIntervaloPlural(int32_t) { return tx_comp::TX_INTERVALO_PLURAL; }
 
-const char* CSimuMundiBase::GetImagenTrofeoMedia(int) { return "Graficos\\copas\\med\\virtual med.bmp"; }
-const char* CSimuMundiBase::GetImagenTrofeoMini(int) { return "Graficos\\copas\\mini\\virtual mini.bmp"; }
-const char* CSimuMundiBase::GetImagenTrofeoGrande(int) { return "Graficos\\copas\\big\\virtual big.bmp"; }
-const char* CSimuMundiBase::GetImagenCalendarioMini(int)
-{
-    return "Graficos\\copas\\calendario\\mini\\virtual calendario.bmp";
-}
-const char* CSimuMundiBase::GetImagenCalendarioGrande(int)
-{
-    return "Graficos\\copas\\calendario\\big\\virtual calendario big.bmp";
-}
-const char* CSimuMundiBase::GetImagenResultados(int) { return "Graficos\\copas\\resultado_competiciones\\r_virtual.bmp"; }
-const char* CSimuMundiBase::GetImagenCampeon(int) { return "graficos\\campeon\\competvirtual_es_fon.jpg"; }
-
 CEsquemaColores& CSimuMundiBase::GetEsquemaColores(CEsquemaColores& esquema)
 {
     static constexpr uint32_t kColoresSimu[CEsquemaColores::kNumColores] = {

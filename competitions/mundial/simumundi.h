@@ -5,6 +5,7 @@
 
 #include "competitions/bombo.h"
 #include "competitions/competicion.h"
+#include "competitions/imagenescompeticion.h"
 #include "core/fecha.h"
 #include "core/partido.h"
 #include "platform/lienzo/lista.h"
@@ -34,13 +35,7 @@ public:
     uint16_t GetSubcampeon() override { return m_nSubcampeon; }
     const char* GetTextoIntervalo(int32_t) override;
     const char* GetTextoIntervaloPlural(int32_t) override;
-    const char* GetImagenTrofeoMedia(int grupo) override;
-    const char* GetImagenTrofeoMini(int grupo) override;
-    const char* GetImagenTrofeoGrande(int grupo) override;
-    const char* GetImagenCalendarioMini(int grupo) override;
-    const char* GetImagenCalendarioGrande(int grupo) override;
-    const char* GetImagenResultados(int grupo) override;
-    const char* GetImagenCampeon(int grupo) override;
+    const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
 protected:
@@ -135,7 +130,6 @@ public:
     void AlLesionar(CJugador* pJugador) override;
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas) override;
     void AnadirEstado(char* texto, int32_t, int32_t) override;
-    const char* GetImagenSorteo(int grupo) override;
 
 private:
     // Exchanges every season datum with another league (a loaded record is installed whole).
@@ -224,7 +218,6 @@ public:
     void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
     void AlAmonestacionesPartido(CJugador*, int, int32_t) override {}
-    const char* GetImagenSorteo(int grupo) override;
 
 private:
     // Draws round r into its matches and shows it (r below the final).

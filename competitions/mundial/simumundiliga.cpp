@@ -642,4 +642,3 @@ void CSimuMundiLiga::AnadirEstado(char* texto, int32_t, int32_t)
         MiembrosComunes::EstadoJornada(texto, m_nJornadaActual, m_nJornadas);
 }
 
-const char* CSimuMundiLiga::GetImagenSorteo(int) { return "Graficos\\comps\\sorteo\\copa_fa.jpg"; }

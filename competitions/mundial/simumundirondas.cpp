@@ -527,4 +527,3 @@ void CSimuMundiRondas::AlLesionar(CJugador* j)
         j->PonerEstadoCompeticion(kSimuRondasEstadoLesion, 2, static_cast<uint32_t>(IdActual()));
 }
 
-const char* CSimuMundiRondas::GetImagenSorteo(int) { return "Graficos\\comps\\sorteo\\copa_virtual.jpg"; }

@@ -24,7 +24,7 @@ const CMiembroVerano kMiembrosVerano[] = {
     {8001, "TORVEL", "TORVE", 3, &tx_comp_es_t::TEXTO_TORVEL, &tx_comp_es_t::TEXTO_TORVEL_SHORT,
      {"Graficos\\copas\\med\\torvel med.bmp",
       "Graficos\\copas\\mini\\torvel mini.bmp",
-      "Graficos\\copas\\big\\torvel big.bmp",
+      "Graficos\\copas\\big\\torvel big.bmp", "",
       "Graficos\\copas\\calendario\\mini\\torvel calendario.bmp",
       "Graficos\\copas\\calendario\\big\\torvel calendario big.bmp",
       "Graficos\\copas\\resultado_competiciones\\r_torvel.bmp",
@@ -33,7 +33,7 @@ const CMiembroVerano kMiembrosVerano[] = {
     {8002, "SOLVANTE", "TORVE", 2, &tx_comp_es_t::TEXTO_SOLVANTE, &tx_comp_es_t::TEXTO_SOLVANTE_SHORT,
      {"Graficos\\copas\\med\\solvante med.bmp",
       "Graficos\\copas\\mini\\solvante mini.bmp",
-      "Graficos\\copas\\big\\solvante big.bmp",
+      "Graficos\\copas\\big\\solvante big.bmp", "",
       "Graficos\\copas\\calendario\\mini\\solvante calendario.bmp",
       "Graficos\\copas\\calendario\\big\\solvante calendario big.bmp",
       "Graficos\\copas\\resultado_competiciones\\r_solvante.bmp",
@@ -42,7 +42,7 @@ const CMiembroVerano kMiembrosVerano[] = {
     {8003, "TNARANJA", "TNARA", 4, &tx_comp_es_t::TEXTO_TNARANJA, &tx_comp_es_t::TEXTO_TNARANJA_SHORT,
      {"Graficos\\copas\\med\\trofeonaranja med.bmp",
       "Graficos\\copas\\mini\\trofeonaranja mini.bmp",
-      "Graficos\\copas\\big\\trofeonaranja big.bmp",
+      "Graficos\\copas\\big\\trofeonaranja big.bmp", "",
       "Graficos\\copas\\calendario\\mini\\trofeonaranja calendario.bmp",
       "Graficos\\copas\\calendario\\big\\trofeonaranja calendario big.bmp",
       "Graficos\\copas\\resultado_competiciones\\r_trofeonaranja.bmp",
@@ -51,7 +51,7 @@ const CMiembroVerano kMiembrosVerano[] = {
     {8004, "TMORVELA", "TMORV", 5, &tx_comp_es_t::TEXTO_TMORVELA, &tx_comp_es_t::TEXTO_TMORVELA_SHORT,
      {"Graficos\\copas\\med\\morvela med.bmp",
       "Graficos\\copas\\mini\\morvela mini.bmp",
-      "Graficos\\copas\\big\\morvela big.bmp",
+      "Graficos\\copas\\big\\morvela big.bmp", "",
       "Graficos\\copas\\calendario\\mini\\morvela calendario.bmp",
       "Graficos\\copas\\calendario\\big\\morvela calendario big.bmp",
       "Graficos\\copas\\resultado_competiciones\\r_morvela.bmp",
@@ -60,7 +60,7 @@ const CMiembroVerano kMiembrosVerano[] = {
     {8005, "TVALDERNO", "TVALD", 6, &tx_comp_es_t::TEXTO_TVALDERNO, &tx_comp_es_t::TEXTO_TVALDERNO_SHORT,
      {"Graficos\\copas\\med\\valderno med.bmp",
       "Graficos\\copas\\mini\\valderno mini.bmp",
-      "Graficos\\copas\\big\\valderno big.bmp",
+      "Graficos\\copas\\big\\valderno big.bmp", "",
       "Graficos\\copas\\calendario\\mini\\valderno calendario.bmp",
       "Graficos\\copas\\calendario\\big\\valderno calendario big.bmp",
       "Graficos\\copas\\resultado_competiciones\\r_valderno.bmp",
@@ -69,7 +69,7 @@ const CMiembroVerano kMiembrosVerano[] = {
     {8006, "TSALINEROS", "TSALI", 8, &tx_comp_es_t::TEXTO_TSALINEROS, &tx_comp_es_t::TEXTO_TSALINEROS_SHORT,
      {"Graficos\\copas\\med\\salineros med.bmp",
       "Graficos\\copas\\mini\\salineros mini.bmp",
-      "Graficos\\copas\\big\\salineros big.bmp",
+      "Graficos\\copas\\big\\salineros big.bmp", "",
       "Graficos\\copas\\calendario\\mini\\salineros calendario.bmp",
       "Graficos\\copas\\calendario\\big\\salineros calendario big.bmp",
       "Graficos\\copas\\resultado_competiciones\\r_salineros.bmp",
@@ -78,7 +78,7 @@ const CMiembroVerano kMiembrosVerano[] = {
     {8007, "TCPALMA", "TCPAL", 7, &tx_comp_es_t::TEXTO_TCPALMA, &tx_comp_es_t::TEXTO_TCPALMA_SHORT,
      {"Graficos\\copas\\med\\ciudadmallorca med.bmp",
       "Graficos\\copas\\mini\\ciudadmallorca mini.bmp",
-      "Graficos\\copas\\big\\ciudadmallorca big.bmp",
+      "Graficos\\copas\\big\\ciudadmallorca big.bmp", "",
       "Graficos\\copas\\calendario\\mini\\ciudadmallorca calendario.bmp",
       "Graficos\\copas\\calendario\\big\\ciudadmallorca calendario big.bmp",
       "Graficos\\copas\\resultado_competiciones\\r_ciudadmallorca.bmp",
@@ -87,7 +87,7 @@ const CMiembroVerano kMiembrosVerano[] = {
     {8008, "LINEA___", "TNARA", 4, &tx_comp_es_t::TEXTO_LINEA, &tx_comp_es_t::TEXTO_LINEA_SHORT,
      {"Graficos\\copas\\med\\lineaconcepcion med.bmp",
       "Graficos\\copas\\mini\\lineaconcepcion mini.bmp",
-      "Graficos\\copas\\big\\lineaconcepcion big.bmp",
+      "Graficos\\copas\\big\\lineaconcepcion big.bmp", "",
       "Graficos\\copas\\calendario\\mini\\lineaconcepcion.bmp",
       "Graficos\\copas\\calendario\\big\\lineaconcepcion calendario big.bmp",
       "Graficos\\copas\\resultado_competiciones\\r_lineaconcepcion.bmp",
@@ -96,7 +96,7 @@ const CMiembroVerano kMiembrosVerano[] = {
     {8009, "BARCELON", "TORVE", 2, &tx_comp_es_t::TEXTO_BARCELONA, &tx_comp_es_t::TEXTO_BARCELONA_SHORT,
      {"Graficos\\copas\\med\\ciutatbarcelona.bmp",
       "Graficos\\copas\\mini\\ciutatbarcelona.bmp",
-      "Graficos\\copas\\big\\ciutatbarcelona.bmp",
+      "Graficos\\copas\\big\\ciutatbarcelona.bmp", "",
       "Graficos\\copas\\calendario\\mini\\ciudatbarcelona calendario.bmp",
       "Graficos\\copas\\calendario\\big\\ciudatbarcelona calendario big.bmp",
       "Graficos\\copas\\resultado_competiciones\\ciutatbarcelona.bmp",
@@ -105,7 +105,7 @@ const CMiembroVerano kMiembrosVerano[] = {
     {8010, "VIGO____", "TORVE", 2, &tx_comp_es_t::TEXTO_VIGO, &tx_comp_es_t::TEXTO_VIGO_SHORT,
      {"Graficos\\copas\\med\\ciudadvigo.bmp",
       "Graficos\\copas\\mini\\ciudadvigo.bmp",
-      "Graficos\\copas\\big\\ciudadvigo.bmp",
+      "Graficos\\copas\\big\\ciudadvigo.bmp", "",
       "Graficos\\copas\\calendario\\mini\\ciudadvigo calendario.bmp",
       "Graficos\\copas\\calendario\\big\\ciudadvigo calendario big.bmp",
       "Graficos\\copas\\resultado_competiciones\\ciudadvigo.bmp",
@@ -114,7 +114,7 @@ const CMiembroVerano kMiembrosVerano[] = {
     {8011, "VMADRID_", "TORVE", 2, &tx_comp_es_t::TEXTO_VMADRID, &tx_comp_es_t::TEXTO_VMADRID_SHORT,
      {"Graficos\\copas\\med\\villamadrid med.bmp",
       "Graficos\\copas\\mini\\villamadrid mini.bmp",
-      "Graficos\\copas\\big\\villamadrid big.bmp",
+      "Graficos\\copas\\big\\villamadrid big.bmp", "",
       "Graficos\\copas\\calendario\\mini\\villamadrid calendario.bmp",
       "Graficos\\copas\\calendario\\big\\villamadrid calendario big.bmp",
       "Graficos\\copas\\resultado_competiciones\\r_villamadrid.bmp",
@@ -123,7 +123,7 @@ const CMiembroVerano kMiembrosVerano[] = {
     {8012, "GIJON___", "TORVE", 2, &tx_comp_es_t::TEXTO_VGIJON, &tx_comp_es_t::TEXTO_VGIJON_SHORT,
      {"Graficos\\copas\\med\\villagijon med.bmp",
       "Graficos\\copas\\mini\\villagijon mini.bmp",
-      "Graficos\\copas\\big\\villagijon big.bmp",
+      "Graficos\\copas\\big\\villagijon big.bmp", "",
       "Graficos\\copas\\calendario\\mini\\villagijon calendario.bmp",
       "Graficos\\copas\\calendario\\big\\villagijon calendario big.bmp",
       "Graficos\\copas\\resultado_competiciones\\r_villagijon.bmp",
@@ -304,14 +304,6 @@ CPaginaCompeticion* CTorneoVerano::CrearPaginaPrincipal(int grupo)
 {
     return PantallasComp::CrearPaginaResultados(this, grupo);
 }
-
-const char* CTorneoVerano::GetImagenTrofeoMedia(int) { return m_miembro.m_aszImagenes[0]; }
-const char* CTorneoVerano::GetImagenTrofeoMini(int) { return m_miembro.m_aszImagenes[1]; }
-const char* CTorneoVerano::GetImagenTrofeoGrande(int) { return m_miembro.m_aszImagenes[2]; }
-const char* CTorneoVerano::GetImagenCalendarioMini(int) { return m_miembro.m_aszImagenes[3]; }
-const char* CTorneoVerano::GetImagenCalendarioGrande(int) { return m_miembro.m_aszImagenes[4]; }
-const char* CTorneoVerano::GetImagenResultados(int) { return m_miembro.m_aszImagenes[5]; }
-const char* CTorneoVerano::GetImagenCampeon(int) { return m_miembro.m_aszImagenes[6]; }
 
 CEsquemaColores& CTorneoVerano::GetEsquemaColores(CEsquemaColores& esquema)
 {

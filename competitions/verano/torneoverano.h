@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "competitions/competicionungrupo.h"
+#include "competitions/imagenescompeticion.h"
 #include "core/fecha.h"
 #include "core/partido.h"
 
@@ -15,7 +16,7 @@ struct CMiembroVerano {
     uint8_t m_nNivel;          // last byte of the descriptor
     const char* const* m_ppNombre;
     const char* const* m_ppNombreCorto;
-    const char* m_aszImagenes[7];  // medium, small, large trophy, small and large calendar, banner, champion
+    CImagenesCompeticion m_Imagenes;  // no draw picture
     uint16_t m_nAnfitrion;
     uint16_t m_anInvitados[3];  // 0 = none
     uint8_t m_anFechas[3][2];   // day, month (year 2000); unused dates 0
@@ -60,13 +61,7 @@ public:
     void AlLesionar(CJugador* pJugador) override;
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas) override;
     CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
-    const char* GetImagenTrofeoMedia(int grupo) override;
-    const char* GetImagenTrofeoMini(int grupo) override;
-    const char* GetImagenTrofeoGrande(int grupo) override;
-    const char* GetImagenCalendarioMini(int grupo) override;
-    const char* GetImagenCalendarioGrande(int grupo) override;
-    const char* GetImagenResultados(int grupo) override;
-    const char* GetImagenCampeon(int grupo) override;
+    const CImagenesCompeticion* Imagenes() const override { return &m_miembro.m_Imagenes; }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
 protected:

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "competitions/competicionstub.h"
 #include "competitions/esquemacolores.h"
+#include "competitions/fabrica.h"
 #include "competitions/imagenescompeticion.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/nombrescompeticion.h"
@@ -107,6 +109,52 @@ TEST(Imagenes, RutasDeLasTablas)
     EXPECT_STREQ(ImagenesCompeticion(3001)->m_szCalendarioGrande,
                  "Graficos\\copas\\calendario\\big\\facup calendario big.bmp");
     EXPECT_STREQ(ImagenesCompeticion(3003)->m_szSorteo, "Graficos\\comps\\sorteo\\copa_italia.jpg");
+}
+
+class ImagenesDeClase : public PruebaConContexto {};
+
+// The classes that name their pictures as a set answer each picture query from it: a draw picture
+// only where the set has one, the champion background of their own.
+TEST_F(ImagenesDeClase, CadaClaseRespondeConSuJuego)
+{
+    using Fn = const char* (CCompeticion::*)(int);
+    const struct {
+        int32_t id;
+        Fn imagen;
+        const char* ruta;
+    } casos[] = {
+        {4004, &CCompeticion::GetImagenTrofeoMedia, "Graficos\\copas\\med\\supercopa alemana med.bmp"},
+        {4004, &CCompeticion::GetImagenSorteo, ""},
+        {4004, &CCompeticion::GetImagenCampeon, "graficos\\campeon\\supercopale_es_fon.jpg"},
+        {1000, &CCompeticion::GetImagenTrofeoGrande, "Graficos\\copas\\big\\liga big.bmp"},
+        {1001, &CCompeticion::GetImagenResultados, "Graficos\\copas\\resultado_competiciones\\r_liga.bmp"},
+        {1007, &CCompeticion::GetImagenCalendarioMini, "Graficos\\copas\\calendario\\mini\\liga_italia calendario.bmp"},
+        {1008, &CCompeticion::GetImagenCampeon, "graficos\\campeon\\scudetto_es_fon.jpg"},
+        {1003, &CCompeticion::GetImagenTrofeoMini, "Graficos\\copas\\mini\\league mini.bmp"},
+        {1006, &CCompeticion::GetImagenCampeon, "graficos\\campeon\\ligaing_es_fon.jpg"},
+        {3001, &CCompeticion::GetImagenSorteo, "Graficos\\comps\\sorteo\\copa_fa.jpg"},
+        {3001, &CCompeticion::GetImagenCalendarioGrande, "Graficos\\copas\\calendario\\big\\facup calendario big.bmp"},
+        {6004, &CCompeticion::GetImagenSorteo, "Graficos\\comps\\sorteo\\copa_fa.jpg"},
+        {6005, &CCompeticion::GetImagenSorteo, "Graficos\\comps\\sorteo\\copa_virtual.jpg"},
+        {6005, &CCompeticion::GetImagenCampeon, "graficos\\campeon\\competvirtual_es_fon.jpg"},
+        {1014, &CCompeticion::GetImagenTrofeoMini, "Graficos\\copas\\mini\\clausura_mini.bmp"},
+        {4003, &CCompeticion::GetImagenCalendarioGrande,
+         "Graficos\\copas\\calendario\\big\\supercopa_francia calendario big.bmp"},
+        {4003, &CCompeticion::GetImagenSorteo, ""},
+        {6001, &CCompeticion::GetImagenCampeon, "graficos\\campeon\\intercon_es_fon.jpg"},
+        {5003, &CCompeticion::GetImagenResultados, "Graficos\\copas\\resultado_competiciones\\r_supercopa_europa.bmp"},
+        {8001, &CCompeticion::GetImagenTrofeoGrande, "Graficos\\copas\\big\\torvel big.bmp"},
+        {8001, &CCompeticion::GetImagenSorteo, ""},
+        {8012, &CCompeticion::GetImagenCampeon, "graficos\\campeon\\villagijon_es_fon.jpg"},
+    };
+    for (const auto& c : casos) {
+        // The class itself, whichever countries the game holds.
+        const FabricaCompeticiones::CEntrada* e = FabricaCompeticiones::Buscar(c.id);
+        ASSERT_TRUE(e && e->m_pfnCrear) << c.id;
+        std::unique_ptr<CCompeticion> comp(e->m_pfnCrear());
+        ASSERT_NE(comp, nullptr) << c.id;
+        EXPECT_STREQ((comp.get()->*c.imagen)(0), c.ruta) << c.id;
+    }
 }
 
 TEST(Esquemas, ColoresPalabraAPalabra)
