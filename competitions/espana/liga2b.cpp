@@ -3,8 +3,6 @@
 #include "competitions/espana/liga2b.h"
 
 #include <cstdio>
-#include <new>
-#include <utility>
 
 #include "competitions/actualizacion.h"
 #include "competitions/calendario.h"
@@ -13,6 +11,7 @@
 #include "competitions/espana/liga1.h"
 #include "competitions/espana/liga2.h"
 #include "competitions/espana/ligaesp.h"
+#include "competitions/fintemporada.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
@@ -636,19 +635,12 @@ bool CLiga2B::Cargar(CNXInputStream& f)
 
 bool CLiga2B::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
 {
-    if (!ppTraspaso)
-        return false;
-    if (bPrimeraPasada) {
-        *ppTraspaso = nullptr;
+    const auto dar = [&](CCambioLiga2B& r) {
         CCompeticion* segunda = Entorno::Competicion(IdComp::kLiga2);
         CCompeticion* tercera = Entorno::Competicion(IdComp::kLiga3A);
         if (!segunda || !tercera || m_nEquiposGrupo != kEquiposGrupo || !m_bEquiposPuestos)
             return false;
-        auto* r = new (std::nothrow) CCambioLiga2B();
-        if (!r)
-            CGFXException::SinMemoria();
-        for (int g = 0; g < kNumGrupos; ++g)
-            ClasificacionGrupo(r->m_anGrupos[g], Grupo(g)->NumJornadas() - 1, g);
+        OrdenFinalGrupos(r.m_anGrupos);
         // The promoted clubs make room for the ones the division above sends down; the
         // relegated ones for the clubs promoted from the division below.
         CListaIdsEquipo suben, bajanArriba, bajan, subenAbajo;
@@ -656,33 +648,24 @@ bool CLiga2B::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
         segunda->GetDescendidos(bajanArriba);
         GetDescendidos(bajan);
         tercera->GetAscendidos(subenAbajo);
-        for (auto [salen, entran] : {std::pair{&suben, &bajanArriba}, std::pair{&bajan, &subenAbajo}}) {
-            uint16_t s[kLiga2BMaxDescendidos], e[kLiga2BMaxDescendidos];
-            const int n = ParesIntercambio(*salen, *entran, s, e, kLiga2BMaxDescendidos);
-            for (int k = 0; k < n; ++k)
-                for (auto& fila : r->m_anGrupos)
-                    for (uint16_t& t : fila)
-                        if (t == s[k])
-                            t = e[k];
-        }
-        *ppTraspaso = r;
+        IntercambiarEnGrupos(r.m_anGrupos, suben, bajanArriba, kLiga2BMaxDescendidos);
+        IntercambiarEnGrupos(r.m_anGrupos, bajan, subenAbajo, kLiga2BMaxDescendidos);
         return true;
-    }
-    auto* r = static_cast<CCambioLiga2B*>(*ppTraspaso);
-    if (!r)
-        return false;
-    LiberarTemporada();
-    m_aDescendidos.RemoveAll();
-    m_bPlayOffFormado = false;
-    m_nNumeroFichero = 0;
-    const bool hecho = PonerEquipos(kEquiposGrupo, r->m_anGrupos[0], r->m_anGrupos[1], r->m_anGrupos[2], r->m_anGrupos[3]);
-    if (hecho) {
-        PrepararListas();
-        PonerFechasTemporada();
-        GenerarCalendarios();
-        CalcularFechasPlayOff();
-    }
-    delete r;
-    *ppTraspaso = nullptr;
-    return hecho;
+    };
+    const auto tomar = [&](CCambioLiga2B& r) {
+        LiberarTemporada();
+        m_aDescendidos.RemoveAll();
+        m_bPlayOffFormado = false;
+        m_nNumeroFichero = 0;
+        const bool hecho =
+            PonerEquipos(kEquiposGrupo, r.m_anGrupos[0], r.m_anGrupos[1], r.m_anGrupos[2], r.m_anGrupos[3]);
+        if (hecho) {
+            PrepararListas();
+            PonerFechasTemporada();
+            GenerarCalendarios();
+            CalcularFechasPlayOff();
+        }
+        return hecho;
+    };
+    return FinTemporada::DosPasadas<CCambioLiga2B>(bPrimeraPasada, ppTraspaso, dar, tomar);
 }

@@ -3,7 +3,6 @@
 #include "competitions/espana/liga3a.h"
 
 #include <cstdio>
-#include <new>
 
 #include "competitions/actualizacion.h"
 #include "competitions/calendario.h"
@@ -11,6 +10,7 @@
 #include "competitions/espana/liga2.h"
 #include "competitions/espana/liga2b.h"
 #include "competitions/espana/ligaesp.h"
+#include "competitions/fintemporada.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
@@ -376,45 +376,29 @@ bool CLiga3A::Cargar(CNXInputStream& f)
 
 bool CLiga3A::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
 {
-    if (!ppTraspaso)
-        return false;
-    if (bPrimeraPasada) {
-        *ppTraspaso = nullptr;
+    const auto dar = [&](CCambioLiga3A& r) {
         CCompeticion* segundaB = Entorno::Competicion(IdComp::kLiga2B);
         if (!segundaB || !m_bEquiposPuestos)
             return false;
-        auto* r = new (std::nothrow) CCambioLiga3A();
-        if (!r)
-            CGFXException::SinMemoria();
-        for (int g = 0; g < kNumGrupos; ++g)
-            ClasificacionGrupo(r->m_anGrupos[g], Grupo(g)->NumJornadas() - 1, g);
+        OrdenFinalGrupos(r.m_anGrupos);
         CListaIdsEquipo suben, bajanArriba;
         GetAscendidos(suben);
         segundaB->GetDescendidos(bajanArriba);
-        uint16_t s[kNumGrupos], e[kNumGrupos];
-        const int n = ParesIntercambio(suben, bajanArriba, s, e, kNumGrupos);
-        for (int k = 0; k < n; ++k)
-            for (auto& fila : r->m_anGrupos)
-                for (uint16_t& t : fila)
-                    if (t == s[k])
-                        t = e[k];
-        *ppTraspaso = r;
+        IntercambiarEnGrupos(r.m_anGrupos, suben, bajanArriba, kNumGrupos);
         return true;
-    }
-    auto* r = static_cast<CCambioLiga3A*>(*ppTraspaso);
-    if (!r)
-        return false;
-    uint16_t tamanos[kNumGrupos];
-    for (int g = 0; g < kNumGrupos; ++g)
-        tamanos[g] = m_anTamGrupos[g];
-    LiberarTemporada();
-    m_nNumeroFichero = 0;
-    const bool hecho = PonerEquipos(tamanos, r->m_anGrupos);
-    if (hecho) {
-        PonerFechasTemporada();
-        GenerarCalendarios();
-    }
-    delete r;
-    *ppTraspaso = nullptr;
-    return hecho;
+    };
+    const auto tomar = [&](CCambioLiga3A& r) {
+        uint16_t tamanos[kNumGrupos];
+        for (int g = 0; g < kNumGrupos; ++g)
+            tamanos[g] = m_anTamGrupos[g];
+        LiberarTemporada();
+        m_nNumeroFichero = 0;
+        const bool hecho = PonerEquipos(tamanos, r.m_anGrupos);
+        if (hecho) {
+            PonerFechasTemporada();
+            GenerarCalendarios();
+        }
+        return hecho;
+    };
+    return FinTemporada::DosPasadas<CCambioLiga3A>(bPrimeraPasada, ppTraspaso, dar, tomar);
 }

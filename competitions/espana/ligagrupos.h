@@ -3,6 +3,7 @@
 // the division's three levels, the result values and confidence, the per-player hooks, the
 // pictures and the pages. The second division B and the third division derive from it.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -133,6 +134,32 @@ public:
     // at most `maximo`), so that both divisions make the same exchange. Answers the pair count.
     static int ParesIntercambio(const CListaIdsEquipo& salen, const CListaIdsEquipo& entran, uint16_t* s,
                                 uint16_t* e, int maximo);
+
+protected:
+    // The season change's hand-over record of a division of G groups: each group's final table
+    // in its row of N clubs.
+    template <std::size_t G, std::size_t N>
+    void OrdenFinalGrupos(uint16_t (&grupos)[G][N])
+    {
+        for (std::size_t g = 0; g < G; ++g)
+            ClasificacionGrupo(grupos[g], Grupo(static_cast<int>(g))->NumJornadas() - 1, static_cast<int>(g));
+    }
+    // Every club that leaves the division exchanged, wherever it stands in the record, for its
+    // pair among the clubs that come in (paired as `ParesIntercambio` pairs them).
+    template <std::size_t G, std::size_t N>
+    static void IntercambiarEnGrupos(uint16_t (&grupos)[G][N], const CListaIdsEquipo& salen,
+                                     const CListaIdsEquipo& entran, int maximo)
+    {
+        std::vector<uint16_t> s(static_cast<std::size_t>(maximo)), e(static_cast<std::size_t>(maximo));
+        const int n = ParesIntercambio(salen, entran, s.data(), e.data(), maximo);
+        for (int k = 0; k < n; ++k)
+            for (auto& fila : grupos)
+                for (uint16_t& t : fila)
+                    if (t == s[k])
+                        t = e[k];
+    }
+
+public:
 
     // The last league match processed on the day: home, away, 1-based matchday (0xFFFF none)
     // and its group.
