@@ -8,6 +8,7 @@
 
 #include "competitions/calendario.h"
 #include "competitions/clasificacion.h"
+#include "competitions/cuentaids.h"
 #include "competitions/cuentasliga.h"
 #include "competitions/entorno.h"
 #include "competitions/miembroscomunes.h"
@@ -341,38 +342,11 @@ uint16_t CLigaCalendario::EquipoDelMes(int mes, int ano)
 }
 
 namespace {
-// Counts of ids in the order they were first met.
-struct CLigaCalCuenta {
-    CLista<uint16_t> ids;
-    CLista<int32_t> cuentas;
-    void Sumar(uint16_t id, int n = 1)
-    {
-        int i = ids.Buscar(id);
-        if (i < 0) {
-            ids.Anadir(id);
-            cuentas.Anadir(0);
-            i = ids.GetNum() - 1;
-        }
-        cuentas[i] += n;
-    }
-    // The id with the highest count; the first one met on a tie.
-    uint16_t Mayor(int* cuenta = nullptr) const
-    {
-        int mejor = -1;
-        for (int i = 0; i < ids.GetNum(); ++i)
-            if (mejor < 0 || cuentas[i] > cuentas[mejor])
-                mejor = i;
-        if (cuenta)
-            *cuenta = mejor < 0 ? 0 : cuentas[mejor];
-        return mejor < 0 ? 0 : ids[mejor];
-    }
-};
-
 // The club's best player of each played match (of the month when mes > 0) whose best player of
 // the match is set.
 uint16_t LigaCalMejorDelEquipo(CLigaCalendario& liga, uint32_t equipo, int mes, int ano)
 {
-    CLigaCalCuenta cuenta;
+    CCuentaIds cuenta;
     for (int j = 0; j < liga.NumJornadas(); ++j) {
         const CNXDate& f = liga.FechaJornada(j);
         if (mes > 0 && (f.GetMonth() != mes || f.GetYear() != ano))
@@ -405,16 +379,7 @@ uint16_t CLigaCalendario::JugadorTemporada(uint32_t equipo)
 
 uint16_t CLigaCalendario::MaximoGoleador(int& goles)
 {
-    CLigaCalCuenta cuenta;
-    for (const CPartido& p : m_aPartidos)
-        for (int e = 0; e < p.GetNumEventos(); ++e) {
-            const CEventoPartido ev = p.GetEvento(e);
-            // Shoot-out kicks and own goals are no goals of the scorer.
-            if (ev.m_nTipo == CEventoPartido::kPenalti || ev.m_bPropia || !ev.m_nGoleador)
-                continue;
-            cuenta.Sumar(ev.m_nGoleador);
-        }
-    return cuenta.Mayor(&goles);
+    return CuentasPartidos::MaximoGoleador(m_aPartidos, goles);
 }
 
 int CLigaCalendario::PartidosComoPortero(uint32_t jugador)
@@ -431,14 +396,8 @@ int CLigaCalendario::PartidosComoPortero(uint32_t jugador)
 uint16_t CLigaCalendario::PorteroMenosGoleado(int& goles)
 {
     constexpr int kPartidosMinimos = 20;
-    CLigaCalCuenta cuenta;
-    for (const CPartido& p : m_aPartidos)
-        for (int e = 0; e < p.GetNumEventos(); ++e) {
-            const CEventoPartido ev = p.GetEvento(e);
-            if (ev.m_nTipo == CEventoPartido::kPenalti || !ev.m_nPortero)
-                continue;
-            cuenta.Sumar(ev.m_nPortero);
-        }
+    CCuentaIds cuenta;
+    CuentasPartidos::GolesEncajados(m_aPartidos, cuenta);
     goles = 0;
     if (cuenta.ids.GetNum() == 0)
         return 0;

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "competitions/actualizacion.h"
+#include "competitions/cuentaids.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/espana/valoresliga.h"
@@ -27,33 +28,6 @@ constexpr int kPremierEstadoAmonestado = 6;
 constexpr int kPremierEstadoExpulsado = 5;
 constexpr int kPremierEstadoSancion = 8;
 constexpr char kPremierEtiqueta[] = "PREMIERBASE";
-
-// Counts per id, in the order the ids are first met.
-struct CPremierCuenta {
-    CLista<uint16_t> ids;
-    CLista<int> cuentas;
-    void Sumar(uint16_t id)
-    {
-        const int i = ids.Buscar(id);
-        if (i >= 0) {
-            ++cuentas[i];
-            return;
-        }
-        ids.Anadir(id);
-        cuentas.Anadir(1);
-    }
-    // The id with the highest count, the earlier one on a tie; 0 when none.
-    uint16_t Mayor(int* cuenta) const
-    {
-        int mejor = -1;
-        for (int i = 0; i < ids.GetNum(); ++i)
-            if (mejor < 0 || cuentas[i] > cuentas[mejor])
-                mejor = i;
-        if (cuenta)
-            *cuenta = mejor < 0 ? 0 : cuentas[mejor];
-        return mejor < 0 ? 0 : ids[mejor];
-    }
-};
 
 int PremierPuntosDe(const CPartido& p, uint32_t equipo)
 {
@@ -94,7 +68,7 @@ uint16_t CPremierBase::EquipoDelMes(int mes, int ano)
 
 uint16_t CPremierBase::JugadorDelMesEquipo(uint32_t equipo, int mes, int ano)
 {
-    CPremierCuenta cuenta;
+    CCuentaIds cuenta;
     for (int i = 0; i < m_nNumPartidos; ++i) {
         const CPartido& p = m_aPartidos[i];
         const CNXDate& f = m_aFechasPartido[i];
@@ -109,7 +83,7 @@ uint16_t CPremierBase::JugadorDelMesEquipo(uint32_t equipo, int mes, int ano)
 
 uint16_t CPremierBase::JugadorTemporadaEquipo(uint32_t equipo)
 {
-    CPremierCuenta cuenta;
+    CCuentaIds cuenta;
     for (const CPartido& p : m_aPartidos) {
         if (!p.m_bJugado || !p.m_nMejorJugador)
             continue;
@@ -122,15 +96,7 @@ uint16_t CPremierBase::JugadorTemporadaEquipo(uint32_t equipo)
 
 uint16_t CPremierBase::MaximoGoleador(int& goles)
 {
-    CPremierCuenta cuenta;
-    for (const CPartido& p : m_aPartidos)
-        for (int e = 0; e < p.GetNumEventos(); ++e) {
-            const CEventoPartido ev = p.GetEvento(e);
-            if (ev.m_nTipo == CEventoPartido::kPenalti || ev.m_bPropia || !ev.m_nGoleador)
-                continue;
-            cuenta.Sumar(ev.m_nGoleador);
-        }
-    return cuenta.Mayor(&goles);
+    return CuentasPartidos::MaximoGoleador(m_aPartidos, goles);
 }
 
 int CPremierBase::PartidosComoPortero(uint32_t jugador)
@@ -147,13 +113,8 @@ int CPremierBase::PartidosComoPortero(uint32_t jugador)
 uint16_t CPremierBase::PorteroMenosGoleado(int& goles)
 {
     constexpr int kPartidosMinimos = 20;
-    CPremierCuenta cuenta;
-    for (const CPartido& p : m_aPartidos)
-        for (int e = 0; e < p.GetNumEventos(); ++e) {
-            const CEventoPartido ev = p.GetEvento(e);
-            if (ev.m_nTipo != CEventoPartido::kPenalti && ev.m_nPortero)
-                cuenta.Sumar(ev.m_nPortero);
-        }
+    CCuentaIds cuenta;
+    CuentasPartidos::GolesEncajados(m_aPartidos, cuenta);
     goles = 0;
     int mejor = -1;
     for (int i = 0; i < cuenta.ids.GetNum(); ++i)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "competitions/competicionstub.h"
+#include "competitions/cuentaids.h"
 #include "competitions/esquemacolores.h"
 #include "competitions/fabrica.h"
 #include "competitions/imagenescompeticion.h"
@@ -262,6 +263,47 @@ TEST(EstadisticaPartidos, CuentaSoloLosPartidosJugadosDelClub)
     for (const auto& c : casos)
         EXPECT_EQ(MiembrosComunes::EstadisticaPartidos(partidos, c.equipo, c.tipo), c.esperado)
             << "club " << c.equipo << " kind " << c.tipo;
+}
+
+// The season awards' tallies: goals in a half or in extra time count for the scorer and against
+// the keeper; a shoot-out kick for neither, an own goal against the keeper only; a tie goes to the
+// one met first.
+TEST(CuentasPartidos, GoleadoresYPorteros)
+{
+    CArrayPartidos partidos;
+    partidos.SetSize(2);
+    const auto gol = [&](int partido, uint16_t goleador, uint16_t portero, int32_t tipo, bool propia) {
+        CEventoPartido e;
+        e.m_nGoleador = goleador;
+        e.m_nPortero = portero;
+        e.m_nTipo = tipo;
+        e.m_bPropia = propia ? 1 : 0;
+        partidos[partido].m_aEventos.Anadir(e);
+    };
+    gol(0, 21, 90, CEventoPartido::kPrimeraParte, false);
+    gol(0, 22, 91, CEventoPartido::kSegundaParte, false);
+    gol(1, 22, 90, CEventoPartido::kProrroga1, false);
+    gol(1, 21, 90, CEventoPartido::kProrroga2, false);
+    gol(1, 23, 91, CEventoPartido::kSegundaParte, true);
+    gol(1, 23, 0, CEventoPartido::kPenalti, false);
+    gol(1, 23, 0, CEventoPartido::kPenalti, false);
+    gol(1, 23, 0, CEventoPartido::kPenalti, false);
+
+    int goles = -1;
+    EXPECT_EQ(CuentasPartidos::MaximoGoleador(partidos, goles), 21) << "21 and 22 score two each; 21 first";
+    EXPECT_EQ(goles, 2);
+    CCuentaIds porteros;
+    CuentasPartidos::GolesEncajados(partidos, porteros);
+    ASSERT_EQ(porteros.ids.GetNum(), 2);
+    EXPECT_EQ(porteros.ids[0], 90);
+    EXPECT_EQ(porteros.cuentas[0], 3);
+    EXPECT_EQ(porteros.ids[1], 91);
+    EXPECT_EQ(porteros.cuentas[1], 2) << "the own goal counts against the keeper";
+
+    CArrayPartidos vacio;
+    goles = -1;
+    EXPECT_EQ(CuentasPartidos::MaximoGoleador(vacio, goles), 0);
+    EXPECT_EQ(goles, 0);
 }
 
 }  // namespace
