@@ -2,13 +2,15 @@
 // competitions of Spain: the country's foreign-player limits (five in the squad, three in the
 // line-up, players from outside the common market counting as foreign), no board objective text, and
 // no count of a match's bookings (the cups ban by their own cards); the one group is named as the cup;
-// the names and the descriptor from the cup's fixed data, the update file's number, the pictures, the
-// results page and the player states its bookings, sendings-off and injuries leave.
+// the names, the descriptor and the colours from the cup's fixed data, the update file's number,
+// the pictures, the results page and the player states its bookings, sendings-off and injuries
+// leave.
 #pragma once
 #include <cstdint>
 
 #include "competitions/competicionungrupo.h"
 #include "competitions/descriptor.h"
+#include "competitions/esquemacolores.h"
 #include "competitions/imagenescompeticion.h"
 
 class CCopaEspana : public CCompeticionUnGrupo {
@@ -20,6 +22,7 @@ public:
         CDescriptorCompeticion m_Descriptor;
         int32_t m_anOtrasLesion[4];   // the competitions in which an injury here also counts
         bool m_bLesionSoloEnJuego;    // ... only those the game holds
+        const CEsquemaColores& (*m_pfnEsquema)();  // the screens' colours
     };
 
     CCopaEspana(const int32_t& id, const CDatosCopaEspana& datos) : CCompeticionUnGrupo(id), m_datosCopa(datos) {}
@@ -30,6 +33,7 @@ public:
     uint16_t SetNumeroFichero(uint16_t numero) override;
     CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
+    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override { return esquema = m_datosCopa.m_pfnEsquema(); }
 
     int GetLimiteExtranjerosPlantilla() override { return 5; }
     const char* GetTextoLimitePlantilla() override;

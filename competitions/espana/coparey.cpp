@@ -88,7 +88,7 @@ uint16_t GanadorRey(const CPartido& p)
 namespace {
 const CCopaEspana::CDatosCopaEspana kDatosCopaRey = {
     &tx_comp_es::CREY_NAME, &tx_comp_es::CREY_SHORTNAME, CDescriptorCompeticion(8, 16, 22, 0, 1, 0),
-    {IdComp::kLiga1, IdComp::kLiga2, IdComp::kLiga2B, IdComp::kSupercopaEspana}, false};
+    {IdComp::kLiga1, IdComp::kLiga2, IdComp::kLiga2B, IdComp::kSupercopaEspana}, false, &EsquemasColores::Copa};
 }  // namespace
 
 CCopaRey::CCopaRey() : CCopaEspana(kId, kDatosCopaRey)
@@ -672,7 +672,6 @@ const CNXDate* CCopaRey::GetFecha(int indice)
     return (indice % 2) == 0 ? &m_aRondas[r].m_Fecha1 : &m_aRondas[r].m_Fecha2;
 }
 
-
 uint16_t CCopaRey::GetCampeon()
 {
     return m_nFase == kFaseDecidida ? m_nCampeon : 0;
@@ -699,12 +698,4 @@ void CCopaRey::AnadirEstado(char* texto, int32_t, int32_t)
 {
     if (m_nValorRonda >= 0 && m_nValorRonda <= 2)
         AnadirValorTexto(texto, "RONDA", m_nValorRonda + 1);
-}
-
-CEsquemaColores& CCopaRey::GetEsquemaColores(CEsquemaColores& esquema)
-{
-    static constexpr uint32_t kColoresRey[CEsquemaColores::kNumColores] = {
-        0xFFFFAA, 0x000000, 0x808000, 0xFFFFFF, 0xFFFFAA, 0x000000, 0xD4BF00,
-        0x555F00, 0xFFDF55, 0x808000, 0xFFFFFF, 0xFFFFFF, 0xFFFF55, 0x808000};
-    return esquema.Asignar(kColoresRey);
 }

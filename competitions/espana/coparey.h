@@ -85,7 +85,6 @@ public:
     const char* GetTextoNivel(int nivel) override;
     int GetRondasSuperadas(uint32_t equipo) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
-    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
     // The state that the first division and the results page read directly.
     int32_t m_nFase = kFaseNueva;

@@ -42,7 +42,7 @@ bool ConEquiposSupercopa(const CPartido& p)
 namespace {
 const CCopaEspana::CDatosCopaEspana kDatosSupercopa = {
     &tx_comp_es::SCESP_NAME, &tx_comp_es::SCESP_SHORTNAME, CDescriptorCompeticion(8, 16, 22, 0, 0, 1),
-    {IdComp::kLiga1, IdComp::kLiga2, IdComp::kLiga2B, IdComp::kCopaRey}, true};
+    {IdComp::kLiga1, IdComp::kLiga2, IdComp::kLiga2B, IdComp::kCopaRey}, true, &EsquemasColores::Plata};
 }  // namespace
 
 CSupercopaEspana::CSupercopaEspana() : CCopaEspana(kId, kDatosSupercopa)
@@ -234,7 +234,6 @@ const CNXDate* CSupercopaEspana::GetFecha(int indice)
     return indice == 0 ? &m_FechaIda : (indice == 1 ? &m_FechaVuelta : nullptr);
 }
 
-
 bool CSupercopaEspana::LeerActualizacion()
 {
     return LeerActualizacionPartidos(*this, kPrefijoSupercopa, m_nNumeroFichero);
@@ -281,12 +280,6 @@ int CSupercopaEspana::Estadistica(uint32_t equipo, int tipo)
         }
     }
     return n;
-}
-
-CEsquemaColores& CSupercopaEspana::GetEsquemaColores(CEsquemaColores& esquema)
-{
-    esquema = EsquemasColores::Plata();
-    return esquema;
 }
 
 // ---- Saved record ----

@@ -54,7 +54,6 @@ public:
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     int GetPuestoActual(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
-    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
     uint16_t m_nEquipoIda = 0;     // at home in the first leg
     uint16_t m_nEquipoVuelta = 0;  // at home in the second leg (the champion)

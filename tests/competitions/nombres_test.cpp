@@ -158,6 +158,24 @@ TEST_F(ImagenesDeClase, CadaClaseRespondeConSuJuego)
     }
 }
 
+// The Spanish cup takes the national cups' scheme, the super cup the silver one.
+TEST_F(ImagenesDeClase, LasCopasEspanolasTomanSuEsquema)
+{
+    const struct {
+        int32_t id;
+        uint32_t palabra0, palabra3, palabra6;
+    } casos[] = {{3000, 0xFFFFAA, 0xFFFFFF, 0xD4BF00}, {4000, 0xC0C0C0, 0xFFFFFF, 0x505050}};
+    for (const auto& c : casos) {
+        std::unique_ptr<CCompeticion> comp(FabricaCompeticiones::Buscar(c.id)->m_pfnCrear());
+        ASSERT_NE(comp, nullptr) << c.id;
+        CEsquemaColores e;
+        comp->GetEsquemaColores(e);
+        EXPECT_EQ(e.m_anColor[0], c.palabra0) << c.id;
+        EXPECT_EQ(e.m_anColor[3], c.palabra3) << c.id;
+        EXPECT_EQ(e.m_anColor[6], c.palabra6) << c.id;
+    }
+}
+
 TEST(Esquemas, ColoresPalabraAPalabra)
 {
     const uint32_t copa[14] = {0xFFFFAA, 0x000000, 0x808000, 0xFFFFFF, 0xFFFFAA, 0x000000, 0xD4BF00,
