@@ -14,6 +14,7 @@
 #include "core/enesimacadena.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_it.h"
@@ -49,9 +50,7 @@ constexpr const char* kCarpetaLiguillaItalia = "Graficos\\comps\\resultados copa
 
 CCabeceraRondas* NuevaCabeceraCopaItalia()
 {
-    auto* c = new (std::nothrow) CCabeceraCopaItalia(CVentanaCopaItalia::kCabecera);
-    if (!c)
-        CGFXException::SinMemoria();
+    auto* c = NuevoObjeto<CCabeceraCopaItalia>(CVentanaCopaItalia::kCabecera);
     return c;
 }
 
@@ -387,10 +386,7 @@ void CVentanaCopaItalia::ConstruirRonda(int r)
 
 CPaginaCompeticion* CVentanaCopaItalia::CrearPagina(CCompeticion&, int)
 {
-    auto* p = new (std::nothrow) CVentanaCopaItalia();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CVentanaCopaItalia>();
 }
 
 void CVentanaCopaItalia::Instalar()

@@ -46,6 +46,7 @@
 #include "screens/competitions/info/pantallavisionado.h"
 #include "screens/competitions/info/ventanavisionado.h"
 #include "screens/competitions/widgets/paginaspantalla.h"
+#include "screens/pasoscomunes.h"
 
 namespace {
 
@@ -61,19 +62,14 @@ CPaginaCompeticion* InstalarPaginasJornada(CCompeticion& competicion, int grupo)
     const CMiembrosJornada* m = CPaginaJornadaLiga::Miembros(competicion.GetId());
     if (!m)
         return nullptr;
-    auto* p = new (std::nothrow) CPaginaJornadaLiga(*m);
-    if (!p)
-        CGFXException::SinMemoria();
+    auto* p = NuevoObjeto<CPaginaJornadaLiga>(*m);
     p->PonerGrupo(static_cast<uint16_t>(grupo > 0 ? grupo : 0));
     return p;
 }
 
 CPaginaCompeticion* InstalarPaginasFechas(CCompeticion&, int)
 {
-    auto* p = new (std::nothrow) CPaginaFechasLiga();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CPaginaFechasLiga>();
 }
 
 // What the panel's competition menu offers: results and standings only where a page exists.

@@ -22,6 +22,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp_es_t.h"
 #include "texts/tx_comp_fr.h"
@@ -181,9 +182,7 @@ CPaginaCompeticion* CVentanaPartidoUnico::CrearPagina(CCompeticion& competicion,
     const CMiembroPartidoUnico* m = Miembro(competicion.GetId());
     if (!m)
         return nullptr;
-    auto* p = new (std::nothrow) CVentanaPartidoUnico(*m);
-    if (!p)
-        CGFXException::SinMemoria();
+    auto* p = NuevoObjeto<CVentanaPartidoUnico>(*m);
     return p;
 }
 

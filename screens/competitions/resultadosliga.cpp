@@ -13,6 +13,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/liguillaascenso.h"
 #include "screens/competitions/playoff.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_uk.h"
@@ -324,14 +325,10 @@ CPaginaCompeticion* CPantallaResultadosLiga::CrearPagina(CCompeticion& competici
     if (!m)
         return nullptr;
     if (m->vista == EVistaResultadosLiga::kFechas) {
-        auto* p = new (std::nothrow) CPantallaResultadosIng(*m);
-        if (!p)
-            CGFXException::SinMemoria();
+        auto* p = NuevoObjeto<CPantallaResultadosIng>(*m);
         return p;
     }
-    auto* p = new (std::nothrow) CPantallaResultadosLiga(*m);
-    if (!p)
-        CGFXException::SinMemoria();
+    auto* p = NuevoObjeto<CPantallaResultadosLiga>(*m);
     if (m->ligaCreadora) {
         p->PonerLigaCreadora(&competicion);
         return p;

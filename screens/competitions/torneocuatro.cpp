@@ -16,6 +16,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
 #include "screens/competitions/widgets/cajapartido.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_es_t.h"
@@ -259,9 +260,7 @@ CPaginaCompeticion* CVentanaTorneoCuatro::CrearPagina(CCompeticion& competicion,
     const CMiembroTorneoCuatro* m = Miembro(competicion.GetId());
     if (!m)
         return nullptr;
-    auto* p = new (std::nothrow) CVentanaTorneoCuatro(*m);
-    if (!p)
-        CGFXException::SinMemoria();
+    auto* p = NuevoObjeto<CVentanaTorneoCuatro>(*m);
     return p;
 }
 

@@ -29,6 +29,7 @@
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_it.h"
@@ -472,9 +473,7 @@ CPaginaBase* CVentanaFinLigaFilas::CrearPagina(CCompeticion& competicion, ETipoP
     const CFormaFinLiga* f = Forma(competicion.GetId());
     if (tipo != ETipoPaginaComp::kFinTemporada || !f || (f->asentada && !f->asentada(competicion)))
         return nullptr;
-    auto* v = new (std::nothrow) CVentanaFinLigaFilas(*f);
-    if (!v)
-        CGFXException::SinMemoria();
+    auto* v = NuevoObjeto<CVentanaFinLigaFilas>(*f);
     return v;
 }
 
@@ -664,9 +663,7 @@ CPaginaBase* CVentanaFinLigaGrupo::CrearPagina(CCompeticion& competicion, ETipoP
     const int g = f->grupo(competicion, grupo);
     if (g < 0)
         return nullptr;
-    auto* v = new (std::nothrow) CVentanaFinLigaGrupo(*f, g);
-    if (!v)
-        CGFXException::SinMemoria();
+    auto* v = NuevoObjeto<CVentanaFinLigaGrupo>(*f, g);
     return v;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_empleados.h"
@@ -312,9 +313,7 @@ void CDlgContratarEmpleado::PaintWindow(CGFXDrawContext& dc)
 
 int EjecutarContratarEmpleado(CKlbGFXPopup* dueno, CEquipo* equipo, int tipo)
 {
-    auto* dlg = new (std::nothrow) CDlgContratarEmpleado();
-    if (!dlg)
-        CGFXException::SinMemoria();
+    auto* dlg = NuevoObjeto<CDlgContratarEmpleado>();
     if (!dlg->Crear(dueno, equipo, tipo)) {
         delete dlg;
         return 0;

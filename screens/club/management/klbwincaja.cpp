@@ -27,6 +27,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp_ar.h"
 #include "texts/tx_klbwincaja.h"
@@ -125,10 +126,7 @@ const GFXW_MSGMAP KLBWinCaja::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaCaj
 
 CKlbGFXDialog* CrearPantallaCaja()
 {
-    auto* p = new (std::nothrow) KLBWinCaja();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinCaja>();
 }
 
 // ---- labels ------------------------------------------------------------------------------------

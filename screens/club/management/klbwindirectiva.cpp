@@ -24,6 +24,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_PRODUCTO.h"
@@ -100,10 +101,7 @@ const CPunto KLBWinDirectiva::kPuntos[kNumPuntos] = {
 
 CKlbGFXDialog* CrearPantallaDirectiva()
 {
-    auto* p = new (std::nothrow) KLBWinDirectiva();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinDirectiva>();
 }
 
 // ---- shared pictures ---------------------------------------------------------------------------
@@ -493,9 +491,7 @@ void CPanelCreditos::OnCredito(CRORIridow* control)
         Invalidate();
         return;
     }
-    auto* dlg = new (std::nothrow) CDlgPedirCredito();
-    if (!dlg)
-        CGFXException::SinMemoria();
+    auto* dlg = NuevoObjeto<CDlgPedirCredito>();
     if (!dlg->Crear(m_pPantalla, *m_pEquipo, *m_pImagenes)) {
         delete dlg;
         return;

@@ -19,6 +19,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_KLBWinDlgMuestraEquipo.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
@@ -300,9 +301,7 @@ void KLBWinDlgMuestraEquipo::PaintWindow(CGFXDrawContext& dc)
 
 int EjecutarMuestraEquipo(CRORIridow* padre, CEquipo* equipo, int clickable)
 {
-    auto* dlg = new (std::nothrow) KLBWinDlgMuestraEquipo();
-    if (!dlg)
-        CGFXException::SinMemoria();
+    auto* dlg = NuevoObjeto<KLBWinDlgMuestraEquipo>();
     if (!dlg->Crear(padre, equipo, clickable)) {
         delete dlg;
         return 0;
@@ -320,9 +319,7 @@ int EjecutarMuestraEquipo(CRORIridow* padre, CEquipo* equipo, int clickable)
 void InstalarMuestraEquipo()
 {
     EnlaceSeleccion().m_pMuestraEquipo = [](CKlbGFXPopup* padre, CEquipo* equipo) {
-        auto* dlg = new (std::nothrow) KLBWinDlgMuestraEquipo();
-        if (!dlg)
-            CGFXException::SinMemoria();
+        auto* dlg = NuevoObjeto<KLBWinDlgMuestraEquipo>();
         if (!dlg->Crear(padre, equipo, 0)) {
             delete dlg;
             return 0;

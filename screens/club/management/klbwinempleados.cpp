@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_empleados.h"
@@ -143,10 +144,7 @@ const GFXW_MSGMAP KLBWinEmpleados::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMa
 
 CKlbGFXDialog* CrearPantallaEmpleados()
 {
-    auto* p = new (std::nothrow) KLBWinEmpleados();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinEmpleados>();
 }
 
 KLBWinEmpleados::~KLBWinEmpleados()
@@ -282,9 +280,7 @@ void KLBWinEmpleados::OnContratar(CRORIridow*)
 
 void KLBWinEmpleados::OnDespedir(CRORIridow*)
 {
-    auto* dlg = new (std::nothrow) CDlgDespedirEmpleado();
-    if (!dlg)
-        CGFXException::SinMemoria();
+    auto* dlg = NuevoObjeto<CDlgDespedirEmpleado>();
     if (dlg->Crear(this, GetEquipo()))
         CKlbGFXPopup::EjecutarPopup(dlg, this);
     else

@@ -20,6 +20,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinhistorialmanager.h"
 
@@ -84,10 +85,7 @@ const GFXW_MSGMAP KLBWinHistorialManager::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgM
 
 CKlbGFXDialog* CrearPantallaHistorialManager()
 {
-    auto* p = new (std::nothrow) KLBWinHistorialManager();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinHistorialManager>();
 }
 
 // ---- the competition list ----------------------------------------------------------------------

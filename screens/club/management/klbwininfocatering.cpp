@@ -9,6 +9,7 @@
 #include "core/equipo.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwincatering.h"
 #include "texts/tx_klbwininfotvmerchandising.h"
@@ -86,10 +87,7 @@ void CCajaResumenCatering::PaintWindow(CGFXDrawContext& dc)
 
 CKlbGFXDialog* CrearPantallaInfoTV()
 {
-    auto* p = new (std::nothrow) KLBWinInfoCatering();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinInfoCatering>();
 }
 
 KLBWinInfoCatering::~KLBWinInfoCatering()

@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/management/klbwininfocatering.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwincatering.h"
 #include "texts/tx_klbwininfotvmerchandising.h"
@@ -159,10 +160,7 @@ const GFXW_MSGMAP KLBWinInfoTVMerchandising::gfxwMsgMap = {&CKlbGFXDialog::gfxwM
 
 CKlbGFXDialog* CrearPantallaInfoTVMerchandising()
 {
-    auto* p = new (std::nothrow) KLBWinInfoTVMerchandising();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinInfoTVMerchandising>();
 }
 
 int KLBWinInfoTVMerchandising::IndiceProducto(uint32_t id)

@@ -33,6 +33,7 @@
 #include "platform/win/cadenas.h"
 #include "screens/club/squad/klbwinalineacion.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_KLBWinMainOption.h"
@@ -150,10 +151,7 @@ const GFXW_MSGMAP KLBWinMenuPrincipal::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap,
 
 CKlbGFXDialog* CrearPantallaHub()
 {
-    auto* p = new (std::nothrow) KLBWinMenuPrincipal();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinMenuPrincipal>();
 }
 
 // ---- headline button ---------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/grafica.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_cklbwinmerchandising.h"
 #include "texts/tx_klbwinestresumen.h"
@@ -87,10 +88,7 @@ const GFXW_MSGMAP CGraficaMerchandising::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, 
 
 CKlbGFXDialog* CrearPantallaMerchandising()
 {
-    auto* p = new (std::nothrow) KLBWinMerchandising();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinMerchandising>();
 }
 
 // ---- product button ------------------------------------------------------------------------------
@@ -413,9 +411,7 @@ void KLBWinMerchandising::ElegirProducto(int i)
 {
     m_nProducto = i;
     delete m_pPanel;
-    m_pPanel = new (std::nothrow) CPanelProducto();
-    if (!m_pPanel)
-        CGFXException::SinMemoria();
+    m_pPanel = NuevoObjeto<CPanelProducto>();
     m_pPanel->Crear(this, *m_pTienda, *m_pOficina, i, m_nCategoria, Tiendas(), m_nEquipos, m_Imagenes);
     Invalidate();
 }

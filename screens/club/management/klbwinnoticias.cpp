@@ -14,6 +14,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 
 namespace {
 
@@ -51,10 +52,7 @@ const GFXW_MSGMAP KLBWinNoticias::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMap
 
 CKlbGFXDialog* CrearPantallaNoticias()
 {
-    auto* p = new (std::nothrow) KLBWinNoticias();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinNoticias>();
 }
 
 // ---- headline row --------------------------------------------------------------------------------

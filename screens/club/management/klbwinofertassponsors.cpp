@@ -12,6 +12,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_KLBWinOfertasSponsors.h"
 
 namespace {
@@ -38,10 +39,7 @@ const CRectangulo KLBWinOfertasSponsors::kCentro(280, 205, 396, 303);
 
 CKlbGFXDialog* CrearPantallaOfertasSponsors()
 {
-    auto* p = new (std::nothrow) KLBWinOfertasSponsors();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinOfertasSponsors>();
 }
 
 // ---- brand button --------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "club/humanoequipoclub.h"
 #include "core/equipo.h"
 #include "platform/lienzo/excepcion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
@@ -23,10 +24,7 @@ const GFXW_MSGMAP KLBWinOfertasTV::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMa
 
 CKlbGFXDialog* CrearPantallaOfertasTV()
 {
-    auto* p = new (std::nothrow) KLBWinOfertasTV();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinOfertasTV>();
 }
 
 int KLBWinOfertasTV::Init(CRORIridow* padre, CEquipo* equipo, int)

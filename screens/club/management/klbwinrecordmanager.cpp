@@ -16,6 +16,7 @@
 #include "platform/lienzo/cadena.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinrecordmanager.h"
 
@@ -128,10 +129,7 @@ const GFXW_MSGMAP KLBWinRecordManager::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap,
 
 CKlbGFXDialog* CrearPantallaRecordsManager()
 {
-    auto* p = new (std::nothrow) KLBWinRecordManager();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinRecordManager>();
 }
 
 // ---- the values --------------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinseguros.h"
 
@@ -356,10 +357,7 @@ const GFXW_MSGMAP KLBWinSeguros::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap,
 
 CKlbGFXDialog* CrearPantallaSeguros()
 {
-    auto* p = new (std::nothrow) KLBWinSeguros();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinSeguros>();
 }
 
 KLBWinSeguros::~KLBWinSeguros()
@@ -487,9 +485,7 @@ void KLBWinSeguros::OnBoton(CRORIridow* control)
     CJugador* j = JugadorDe(control);
     if (!j || j->EstaLesionado())
         return;
-    auto* dlg = new (std::nothrow) CDlgVentaSeguro();
-    if (!dlg)
-        CGFXException::SinMemoria();
+    auto* dlg = NuevoObjeto<CDlgVentaSeguro>();
     if (dlg->Crear(this, j, &m_Imagenes))
         CKlbGFXPopup::EjecutarPopup(dlg, this);
     else

@@ -8,6 +8,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_ofertas.h"
 
@@ -157,9 +158,7 @@ void CDlgCesion::PaintWindow(CGFXDrawContext& dc)
 
 int EjecutarDialogoCesion(CRORIridow* padre)
 {
-    auto* dlg = new (std::nothrow) CDlgCesion();
-    if (!dlg)
-        CGFXException::SinMemoria();
+    auto* dlg = NuevoObjeto<CDlgCesion>();
     if (!dlg->Crear(padre)) {
         delete dlg;
         return 0;

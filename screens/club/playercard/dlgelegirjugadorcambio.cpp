@@ -16,6 +16,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_renovar.h"
@@ -242,9 +243,7 @@ void CDlgElegirJugadorCambio::PaintWindow(CGFXDrawContext& dc)
 uint32_t EjecutarElegirJugadorCambio(CRORIridow* padre, CEquipo* club, uint32_t actual, uint32_t otro,
                                      bool extranjeros, uint32_t competicionVendedor)
 {
-    auto* dlg = new (std::nothrow) CDlgElegirJugadorCambio();
-    if (!dlg)
-        CGFXException::SinMemoria();
+    auto* dlg = NuevoObjeto<CDlgElegirJugadorCambio>();
     if (!dlg->Crear(padre, club, actual, otro, extranjeros, competicionVendedor)) {
         delete dlg;
         return actual;

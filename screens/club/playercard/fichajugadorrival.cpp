@@ -8,6 +8,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
@@ -82,9 +83,7 @@ void CFichaJugadorRival::PaintWindow(CGFXDrawContext& dc)
 
 int EjecutarFichaJugadorRival(CRORIridow* padre, CJugador* jugador, CEquipo* equipo)
 {
-    auto* ficha = new (std::nothrow) CFichaJugadorRival();
-    if (!ficha)
-        CGFXException::SinMemoria();
+    auto* ficha = NuevoObjeto<CFichaJugadorRival>();
     if (!ficha->Crear(padre, jugador, equipo)) {
         delete ficha;
         return 0;

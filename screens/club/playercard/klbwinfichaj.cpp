@@ -34,6 +34,7 @@
 #include "core/opciones.h"
 #include "core/peticioncesion.h"
 #include "platform/lienzo/excepcion.h"
+#include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "screens/club/playercard/dlgcesion.h"
 #include "screens/club/playercard/dlgelegirjugadorcambio.h"
@@ -172,10 +173,7 @@ const GFXW_MSGMAP KLBWinFichaj::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaF
 
 CKlbGFXDialog* CrearPantallaFichaJugador()
 {
-    auto* p = new (std::nothrow) KLBWinFichaj();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinFichaj>();
 }
 
 KLBWinFichaj::~KLBWinFichaj()

@@ -20,6 +20,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/playercard/klbwinfichajfisio.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_historial.h"
 #include "texts/tx_misc.h"
@@ -408,9 +409,7 @@ int CFilaTotalHistorial::Crear(CRORIridow* padre, const CPunto& pt, int modo, co
                                const CGFXSurface* alfa)
 {
     if (!m_pAcumulado) {
-        m_pAcumulado = new (std::nothrow) CTotalesEstadistica();
-        if (!m_pAcumulado)
-            CGFXException::SinMemoria();
+        m_pAcumulado = NuevoObjeto<CTotalesEstadistica>();
     }
     m_pAcumulado->Limpiar();
     m_bVacio = true;

@@ -20,6 +20,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -84,10 +85,7 @@ const GFXW_MSGMAP KLBWinAlineacion::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgM
 
 CKlbGFXDialog* CrearPantallaAlineacion()
 {
-    auto* p = new (std::nothrow) KLBWinAlineacion();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinAlineacion>();
 }
 
 KLBWinAlineacion::~KLBWinAlineacion()

@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwindorsales.h"
 
@@ -53,10 +54,7 @@ const GFXW_MSGMAP KLBWinDorsales::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap
 
 CKlbGFXDialog* CrearPantallaDorsales()
 {
-    auto* p = new (std::nothrow) KLBWinDorsales();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinDorsales>();
 }
 
 // ---- the row and the number ------------------------------------------------------------------

@@ -29,6 +29,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_klbwinjuveniles.h"
@@ -132,10 +133,7 @@ const GFXW_MSGMAP CPanelBusquedaJuveniles::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap
 
 CKlbGFXDialog* CrearPantallaJuveniles()
 {
-    auto* p = new (std::nothrow) KLBWinJuveniles();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinJuveniles>();
 }
 
 // ---- the staff card --------------------------------------------------------------------------
@@ -742,9 +740,7 @@ void KLBWinJuveniles::OnBuscar(CRORIridow*)
         CrearMarco();
     }
     m_pBusquedaInicial = nullptr;
-    auto* nueva = new (std::nothrow) CBusquedaJuveniles(m_pClub->m_nId);
-    if (!nueva)
-        CGFXException::SinMemoria();
+    auto* nueva = NuevoObjeto<CBusquedaJuveniles>(m_pClub->m_nId);
     const int nivel = m_Panel.NivelOjeador() < 0 ? 0 : m_Panel.NivelOjeador();
     nueva->m_nNivel = static_cast<uint8_t>(nivel);
     for (int k = 0; k < 6; ++k)

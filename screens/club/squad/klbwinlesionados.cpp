@@ -19,6 +19,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinlesionados.h"
@@ -53,10 +54,7 @@ const GFXW_MSGMAP KLBWinLesionados::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgM
 
 CKlbGFXDialog* CrearPantallaLesionados()
 {
-    auto* p = new (std::nothrow) KLBWinLesionados();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinLesionados>();
 }
 
 void CImagenesLesionados::Cargar()

@@ -23,6 +23,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinplantilla.h"
 
@@ -136,10 +137,7 @@ const GFXW_MSGMAP KLBWinPlantilla::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMa
 
 CKlbGFXDialog* CrearPantallaPlantilla()
 {
-    auto* p = new (std::nothrow) KLBWinPlantilla();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinPlantilla>();
 }
 
 // ---- the row ---------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/squad/selectorroles.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwintacticasav.h"
 
@@ -55,10 +56,7 @@ const GFXW_MSGMAP KLBWinTacticasAv::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kM
 
 CKlbGFXDialog* CrearPantallaTacticasAvanzadas()
 {
-    auto* p = new (std::nothrow) KLBWinTacticasAv();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinTacticasAv>();
 }
 
 // ---- the information bar and the widgets ---------------------------------------------------------

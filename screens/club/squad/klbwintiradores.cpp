@@ -17,6 +17,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwintiradores.h"
 
@@ -84,10 +85,7 @@ const GFXW_MSGMAP KLBWinTiradores::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMa
 
 CKlbGFXDialog* CrearPantallaTiradores()
 {
-    auto* p = new (std::nothrow) KLBWinTiradores();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinTiradores>();
 }
 
 // ---- a taker place -----------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
@@ -48,10 +49,7 @@ const GFXW_MSGMAP KLBWinVerRival::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap
 
 CKlbGFXDialog* CrearPantallaVerRival()
 {
-    auto* p = new (std::nothrow) KLBWinVerRival();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinVerRival>();
 }
 
 // ---- the scout's panel -----------------------------------------------------------------------

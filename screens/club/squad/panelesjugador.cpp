@@ -28,6 +28,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/paleta.h"
+#include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_datosp.h"
@@ -495,9 +496,7 @@ int CPanelContratoJugador::Crear(CRORIridow* padre, const CRectangulo& rc, CJuga
     if (jugador && (!m_pFoto || m_pFoto->IsEmpty())) {
         // A player without a photo: the grey figure of the card's pictures stands in its place.
         delete m_pFoto;
-        m_pFoto = new (std::nothrow) CGFXSurface();
-        if (!m_pFoto)
-            CGFXException::SinMemoria();
+        m_pFoto = NuevoObjeto<CGFXSurface>();
         m_pFoto->Create(kSinFotoJugador, 0, -1, GFXGetDepth());
     }
     if (m_pFoto && !m_pFoto->IsEmpty()) {

@@ -27,6 +27,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/grafica.h"
 #include "screens/club/stadium/klbwinestadioneo.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwincatering.h"
 #include "texts/tx_klbwinestresumen.h"
@@ -80,10 +81,7 @@ const GFXW_MSGMAP KLBWinCatering::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMap
 
 CKlbGFXDialog* CrearPantallaCatering()
 {
-    auto* p = new (std::nothrow) KLBWinCatering();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinCatering>();
 }
 
 void CBotonProductoCatering::PaintWindow(CGFXDrawContext& dc)

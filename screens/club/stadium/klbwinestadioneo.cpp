@@ -25,6 +25,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/klbwincatering.h"
 #include "screens/club/stadium/klbwinverestadio.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinestadioneo.h"
 
@@ -99,10 +100,7 @@ const GFXW_MSGMAP KLBWinEstadioNeo::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kM
 
 CKlbGFXDialog* CrearPantallaEstadio()
 {
-    auto* p = new (std::nothrow) KLBWinEstadioNeo();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinEstadioNeo>();
 }
 
 void InstalarPantallasEstadio()

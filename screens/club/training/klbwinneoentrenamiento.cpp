@@ -21,6 +21,7 @@
 #include "platform/win/cadenas.h"
 #include "core/enesimacadena.h"
 #include "screens/club/training/dlgentrenamiento.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinneoentrenamiento.h"
 
@@ -105,10 +106,7 @@ const GFXW_MSGMAP KLBWinNeoEntrenamiento::gfxwMsgMap = {&CKlbGFXDialogListas::gf
 
 CKlbGFXDialog* CrearPantallaEntrenamiento()
 {
-    auto* p = new (std::nothrow) KLBWinNeoEntrenamiento();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinNeoEntrenamiento>();
 }
 
 // ---- the squad row -----------------------------------------------------------------------------

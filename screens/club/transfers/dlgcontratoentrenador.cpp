@@ -15,6 +15,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/crt.h"
+#include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_entrenad.h"
@@ -223,9 +224,7 @@ void InstalarContratoEntrenador()
 {
     EnlaceSeleccion().m_pContratoEntrenador = [](CKlbGFXPopup* padre, CEquipo* equipo, CEntrenador* entrenador,
                                                  int modo) {
-        auto* dlg = new (std::nothrow) CDlgContratoEntrenador();
-        if (!dlg)
-            CGFXException::SinMemoria();
+        auto* dlg = NuevoObjeto<CDlgContratoEntrenador>();
         if (!dlg->Crear(padre, equipo, entrenador, modo)) {
             delete dlg;
             return 0;

@@ -21,6 +21,7 @@
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "screens/club/transfers/ventanalistado.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwincartera.h"
 
@@ -67,10 +68,7 @@ int (*KLBWinCartera::s_pContratar)(KLBWinCartera*, CEquipo*) = nullptr;
 
 CKlbGFXDialog* CrearPantallaCartera()
 {
-    auto* p = new (std::nothrow) KLBWinCartera();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinCartera>();
 }
 
 KLBWinCartera::~KLBWinCartera()

@@ -21,6 +21,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinestadoofertas.h"
 
@@ -71,9 +72,7 @@ bool TextoAviso(const CNXAviso& aviso, char* texto, int tam)
 
 int EjecutarDetalles(KLBWinEstadoOfertas* pantalla, CJugador* jugador, const CNegociacion* hilo)
 {
-    auto* dlg = new (std::nothrow) CDlgDetallesOferta();
-    if (!dlg)
-        CGFXException::SinMemoria();
+    auto* dlg = NuevoObjeto<CDlgDetallesOferta>();
     const uint32_t equipo = pantalla->GetEquipo() ? pantalla->GetEquipo()->m_nId : 0;
     if (!dlg->Crear(pantalla, jugador, hilo, equipo)) {
         delete dlg;
@@ -92,10 +91,7 @@ int (*KLBWinEstadoOfertas::s_pVerDetalles)(KLBWinEstadoOfertas*, CJugador*, cons
 
 CKlbGFXDialog* CrearPantallaEstadoOfertas()
 {
-    auto* p = new (std::nothrow) KLBWinEstadoOfertas();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinEstadoOfertas>();
 }
 
 // ---- an offer row ----------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichar.h"
@@ -204,10 +205,7 @@ int KLBWinFichar::s_nVista = 0;
 
 CKlbGFXDialog* CrearPantallaFichar()
 {
-    auto* p = new (std::nothrow) KLBWinFichar();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinFichar>();
 }
 
 KLBWinFichar::~KLBWinFichar()

@@ -30,6 +30,7 @@
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "screens/club/transfers/dlgcontratoentrenador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
@@ -123,9 +124,7 @@ const char* TextoEstadoSolicitud(uint32_t estado)
 
 int NegociarContratoMercado(KLBWinFicharEntrenador* pantalla, CEquipo* club, CEntrenador* entrenador)
 {
-    auto* dlg = new (std::nothrow) CDlgContratoEntrenador();
-    if (!dlg)
-        CGFXException::SinMemoria();
+    auto* dlg = NuevoObjeto<CDlgContratoEntrenador>();
     if (!dlg->Crear(pantalla, club, entrenador, 0)) {
         delete dlg;
         return 0;
@@ -149,17 +148,12 @@ bool (*KLBWinFicharEntrenador::s_pConfirmarDimision)(KLBWinFicharEntrenador*) = 
 
 CKlbGFXDialog* CrearPantallaFicharEntrenador()
 {
-    auto* p = new (std::nothrow) KLBWinFicharEntrenador();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinFicharEntrenador>();
 }
 
 int PantallaMercadoEntrenadoresLibre(uint32_t)
 {
-    auto* p = new (std::nothrow) KLBWinFicharEntrenador();
-    if (!p)
-        CGFXException::SinMemoria();
+    auto* p = NuevoObjeto<KLBWinFicharEntrenador>();
     int resultado = 0;
     try {
         if (p->Init(CGFXKlbMainWnd::Principal(), nullptr, KLBWinFicharEntrenador::kIdPantallaLibre))

@@ -26,6 +26,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "screens/club/transfers/verfichajugador.h"
+#include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinseleccionpaises.h"
@@ -115,10 +116,7 @@ const GFXW_MSGMAP KLBWinSecretario::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgM
 
 CKlbGFXDialog* CrearPantallaSecretario()
 {
-    auto* p = new (std::nothrow) KLBWinSecretario();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinSecretario>();
 }
 
 // ---- rules -----------------------------------------------------------------------------------
@@ -677,9 +675,7 @@ void KLBWinSecretario::OnBuscar(CRORIridow*)
         return;
     if (nombre)
         m_Copia.SetNombre(m_Nombre.GetText());
-    auto* nueva = new (std::nothrow) CBusquedaJugadores(m_pClub->m_nId);
-    if (!nueva)
-        CGFXException::SinMemoria();
+    auto* nueva = NuevoObjeto<CBusquedaJugadores>(m_pClub->m_nId);
     *nueva = m_Copia;
     nueva->m_nEquipo = static_cast<uint16_t>(m_pClub->m_nId);
     nueva->m_nSemanas = static_cast<uint8_t>(SemanasBusqueda(m_pSecretario ? m_nNivel : 0));

@@ -18,6 +18,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 
@@ -60,10 +61,7 @@ int (*CPantallaOfertas::s_pElegirEquipo)(CPantallaOfertas*, const CLista<uint32_
 
 CKlbGFXDialog* CrearPantallaOfertas()
 {
-    auto* p = new (std::nothrow) CPantallaOfertas();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CPantallaOfertas>();
 }
 
 CPantallaOfertas::~CPantallaOfertas()

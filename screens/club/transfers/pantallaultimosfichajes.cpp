@@ -16,6 +16,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
 
@@ -66,10 +67,7 @@ const GFXW_MSGMAP CPantallaUltimosFichajes::gfxwMsgMap = {&CKlbGFXDialogListas::
 
 CKlbGFXDialog* CrearPantallaUltimosFichajes()
 {
-    auto* p = new (std::nothrow) CPantallaUltimosFichajes();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CPantallaUltimosFichajes>();
 }
 
 // ---- a line ----------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
@@ -222,9 +223,7 @@ void CVentanaListado::PaintWindow(CGFXDrawContext& dc)
 
 uint32_t EjecutarVentanaListado(CKlbGFXPopup* dueno, CEquipo* equipo)
 {
-    auto* v = new (std::nothrow) CVentanaListado();
-    if (!v)
-        CGFXException::SinMemoria();
+    auto* v = NuevoObjeto<CVentanaListado>();
     if (!v->Crear(dueno, equipo)) {
         delete v;
         return 0;

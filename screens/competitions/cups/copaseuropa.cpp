@@ -8,6 +8,7 @@
 #include "competitions/paginacompeticion.h"
 #include "core/enesimacadena.h"
 #include "platform/lienzo/excepcion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_eu.h"
@@ -17,10 +18,7 @@ namespace {
 template <class PAGINA>
 CPaginaCompeticion* CrearPaginaEuropa(CCompeticion&, int)
 {
-    auto* p = new (std::nothrow) PAGINA();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<PAGINA>();
 }
 
 const char* NombreRondaIntertoto(int r)

@@ -8,6 +8,7 @@
 #include "competitions/paginacompeticion.h"
 #include "core/enesimacadena.h"
 #include "platform/lienzo/excepcion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_uk.h"
@@ -45,9 +46,7 @@ CPaginaCompeticion* CrearPaginaCopaIng(CCompeticion& competicion, int)
 {
     const CResultadosCopaInglesa::CValores& v =
         competicion.GetId() == CCopaInglesa::kId ? CResultadosCopaInglesa::kFA : CResultadosCopaInglesa::kLiga;
-    auto* p = new (std::nothrow) CResultadosCopaInglesa(v);
-    if (!p)
-        CGFXException::SinMemoria();
+    auto* p = NuevoObjeto<CResultadosCopaInglesa>(v);
     return p;
 }
 

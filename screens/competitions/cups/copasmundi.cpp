@@ -6,6 +6,7 @@
 #include "competitions/mundial/simumundi.h"
 #include "competitions/paginacompeticion.h"
 #include "platform/lienzo/excepcion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 
@@ -25,10 +26,7 @@ const char* NombreRondaMundi(int r)
 
 CPaginaCompeticion* CrearPaginaMundi(CCompeticion&, int)
 {
-    auto* p = new (std::nothrow) CResultadosSimuMundi();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CResultadosSimuMundi>();
 }
 
 CConfigCabeceraRondas CabeceraMundi()

@@ -8,6 +8,7 @@
 #include "competitions/paginacompeticion.h"
 #include "core/enesimacadena.h"
 #include "platform/lienzo/excepcion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_de.h"
 #include "texts/tx_comp_fr.h"
@@ -83,9 +84,7 @@ CPaginaCompeticion* CrearPaginaCopaNacional(CCompeticion& competicion, int)
     const CResultadosCopaNacional::CValores* v = CResultadosCopaNacional::Valores(competicion.GetId());
     if (!v)
         return nullptr;
-    auto* p = new (std::nothrow) CResultadosCopaNacional(*v);
-    if (!p)
-        CGFXException::SinMemoria();
+    auto* p = NuevoObjeto<CResultadosCopaNacional>(*v);
     return p;
 }
 

@@ -7,6 +7,7 @@
 #include "competitions/paginacompeticion.h"
 #include "core/enesimacadena.h"
 #include "platform/lienzo/excepcion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_es.h"
@@ -27,17 +28,12 @@ const char* NombreRondaRey(int r)
 
 CPaginaCompeticion* CrearPaginaCopaRey(CCompeticion&, int)
 {
-    auto* p = new (std::nothrow) CResultadosCopaRey();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CResultadosCopaRey>();
 }
 
 CCabeceraRondas* NuevaCabeceraRey()
 {
-    auto* c = new (std::nothrow) CCabeceraRondasRey(CResultadosCopaRey::kCabecera);
-    if (!c)
-        CGFXException::SinMemoria();
+    auto* c = NuevoObjeto<CCabeceraRondasRey>(CResultadosCopaRey::kCabecera);
     return c;
 }
 

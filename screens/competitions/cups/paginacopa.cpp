@@ -10,6 +10,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 
 #include <new>
 
@@ -42,9 +43,7 @@ CVentanaResultadosCopa::CVentanaResultadosCopa(CCabeceraRondas* cabecera)
 
 CCabeceraRondas* CVentanaResultadosCopa::NuevaCabecera(const CConfigCabeceraRondas& config)
 {
-    auto* c = new (std::nothrow) CCabeceraRondas(config);
-    if (!c)
-        CGFXException::SinMemoria();
+    auto* c = NuevoObjeto<CCabeceraRondas>(config);
     return c;
 }
 

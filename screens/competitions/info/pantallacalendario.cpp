@@ -23,6 +23,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
+#include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallacalendario.h"
@@ -231,10 +232,7 @@ const GFXW_MSGMAP CPantallaCalendario::gfxwMsgMap = {&CPantallaCompSelector::gfx
 
 CKlbGFXDialog* CrearPantallaCalendario()
 {
-    auto* p = new (std::nothrow) CPantallaCalendario();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CPantallaCalendario>();
 }
 
 CPantallaCalendario::CPantallaCalendario() = default;
@@ -624,16 +622,12 @@ void CPantallaCalendario::CrearLeyenda()
             continue;
         CEsquemaColores e;
         c->GetEsquemaColores(e);
-        auto* muestra = new (std::nothrow) CBotonDiaCalendario();
-        if (!muestra)
-            CGFXException::SinMemoria();
+        auto* muestra = NuevoObjeto<CBotonDiaCalendario>();
         m_MuestrasLeyenda.Anadir(muestra);
         const int x = 107 + 120 * (k / 2), y = 237 + 15 * (k % 2);
         muestra->Crear(this, CRectangulo(x, y, x + 8, y + 8), "", 0, 0, ColorEsquema(e, 0).Valor(), 0, 0xFFFFFFFFu, 0);
         muestra->Enable(false, false);
-        auto* nombre = new (std::nothrow) CGFXStaticControl();
-        if (!nombre)
-            CGFXException::SinMemoria();
+        auto* nombre = NuevoObjeto<CGFXStaticControl>();
         m_NombresLeyenda.Anadir(nombre);
         const int xn = 114 + 120 * (k / 2), yn = 234 + 15 * (k % 2);
         const char* largo = c->GetTextoNombre();
@@ -891,9 +885,7 @@ void CPantallaCalendario::OnDia(CRORIridow* control)
     if (!celda || !celda->m_nEquipo || celda->m_Fecha == CNXDate() || !celda->m_pCalendario)
         return;
     SonidoCalendario(kSonidoDia);
-    auto* ventana = new (std::nothrow) CVentanaDiaCalendario();
-    if (!ventana)
-        CGFXException::SinMemoria();
+    auto* ventana = NuevoObjeto<CVentanaDiaCalendario>();
     if (!ventana->Crear(this, celda->m_nEquipo, celda->m_Fecha)) {
         delete ventana;
         return;

@@ -21,15 +21,13 @@
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 
 // ---- the screen ----
 
 CKlbGFXDialog* CrearPantallaCampeon()
 {
-    auto* p = new (std::nothrow) CPantallaCampeon();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CPantallaCampeon>();
 }
 
 int CPantallaCampeon::GrupoDelCampeon(CCompeticion* competicion, uint32_t equipo)

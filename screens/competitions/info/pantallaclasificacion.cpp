@@ -11,6 +11,7 @@
 #include "core/listaequipos.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 
 static const GFXW_MSGMAP_ENTRY kMapaPantallaClasificacion[] = {
@@ -27,10 +28,7 @@ const GFXW_MSGMAP CPantallaClasificacion::gfxwMsgMap = {&CPantallaCompSelector::
 
 CKlbGFXDialog* CrearPantallaClasificacion()
 {
-    auto* p = new (std::nothrow) CPantallaClasificacion();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CPantallaClasificacion>();
 }
 
 CPantallaClasificacion::~CPantallaClasificacion()

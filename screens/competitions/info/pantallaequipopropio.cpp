@@ -18,6 +18,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "screens/competitions/info/pantallaseleccionsimuladormundial.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallaseleccionsimuladormundial.h"
 
@@ -107,10 +108,7 @@ uint32_t (*CPantallaEquipoPropio::s_pElegirClub)(CPantallaEquipoPropio*, const C
 
 CKlbGFXDialog* CrearPantallaEquipoPropio()
 {
-    auto* p = new (std::nothrow) CPantallaEquipoPropio();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CPantallaEquipoPropio>();
 }
 
 // ---- buttons and lines ------------------------------------------------------------------------------

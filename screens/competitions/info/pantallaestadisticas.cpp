@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallaestadisticas.h"
 
@@ -207,10 +208,7 @@ const GFXW_MSGMAP CPantallaEstadisticas::gfxwMsgMap = {&CKlbGFXDialogListas::gfx
 
 CKlbGFXDialog* CrearPantallaEstadisticas()
 {
-    auto* p = new (std::nothrow) CPantallaEstadisticas();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CPantallaEstadisticas>();
 }
 
 CPantallaEstadisticas::~CPantallaEstadisticas()

@@ -17,6 +17,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_pantallafinaljornada.h"
 
@@ -169,10 +170,7 @@ const GFXW_MSGMAP CPantallaFinalJornada::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMa
 
 CKlbGFXDialog* CrearPantallaFinalJornada()
 {
-    auto* p = new (std::nothrow) CPantallaFinalJornada();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CPantallaFinalJornada>();
 }
 
 CPantallaFinalJornada::~CPantallaFinalJornada()
@@ -312,9 +310,7 @@ void CPantallaFinalJornada::LlenarPanel(const std::vector<int32_t>& competicione
     }
 
     for (int i = 0; i < p.filas; ++i) {
-        auto* f = new (std::nothrow) CFilaResultadoGlobal();
-        if (!f)
-            CGFXException::SinMemoria();
+        auto* f = NuevoObjeto<CFilaResultadoGlobal>();
         p.ventanas.push_back(f);
         f->Crear(this, CPunto(p.pos.x, p.pos.y + CFilaResultadoGlobal::kAlto * i));
     }

@@ -24,6 +24,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/ventanaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinselecjug.h"
 
@@ -98,18 +99,12 @@ const GFXW_MSGMAP CPantallaGoleadores::gfxwMsgMap = {&CPantallaCompSelector::gfx
 
 CKlbGFXDialog* CrearPantallaGoleadores()
 {
-    auto* p = new (std::nothrow) CPantallaGoleadores();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CPantallaGoleadores>();
 }
 
 CKlbGFXDialog* CrearPantallaPorteros()
 {
-    auto* p = new (std::nothrow) CPantallaPorteros();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CPantallaPorteros>();
 }
 
 // ---- the chart ----------------------------------------------------------------------------------------

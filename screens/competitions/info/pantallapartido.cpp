@@ -24,6 +24,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallafinaljornada.h"
 #include "texts/tx_pantallapartido.h"
@@ -239,10 +240,7 @@ const GFXW_MSGMAP CPantallaPartido::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kM
 
 CKlbGFXDialog* CrearPantallaPartido()
 {
-    auto* p = new (std::nothrow) CPantallaPartido();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CPantallaPartido>();
 }
 
 CLineaSuceso& CPantallaPartido::Linea(int columna, int fila)

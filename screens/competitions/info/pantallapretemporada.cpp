@@ -20,6 +20,7 @@
 #include "core/listaestadios.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallapretemporada.h"
 
@@ -104,10 +105,7 @@ uint32_t (*CPantallaPretemporada::s_pElegirRival)(CPantallaPretemporada*, const 
 
 CKlbGFXDialog* CrearPantallaPretemporada()
 {
-    auto* p = new (std::nothrow) CPantallaPretemporada();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CPantallaPretemporada>();
 }
 
 CPantallaPretemporada::~CPantallaPretemporada() = default;
@@ -359,9 +357,7 @@ void CPantallaPretemporada::PaintWindow(CGFXDrawContext& dc)
 
 int MostrarDialogoPretemporada(CDialogoPretemporada& dialogo)
 {
-    auto* pantalla = new (std::nothrow) CPantallaPretemporada();
-    if (!pantalla)
-        CGFXException::SinMemoria();
+    auto* pantalla = NuevoObjeto<CPantallaPretemporada>();
     int resultado = 915;
     try {
         if (pantalla->MostrarPantallaPretemporada(CGFXKlbMainWnd::Principal(), dialogo.m_nEquipo)) {

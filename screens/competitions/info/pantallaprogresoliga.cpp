@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/equipossinserie.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallaprogresoliga.h"
 
@@ -41,10 +42,7 @@ const GFXW_MSGMAP CPantallaProgresoLiga::gfxwMsgMap = {&CPantallaCompSelector::g
 
 CKlbGFXDialog* CrearPantallaProgresoLiga()
 {
-    auto* p = new (std::nothrow) CPantallaProgresoLiga();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CPantallaProgresoLiga>();
 }
 
 const CPantallaProgresoLiga::CGeometria& CPantallaProgresoLiga::GeometriaPorEquipos(int equipos)

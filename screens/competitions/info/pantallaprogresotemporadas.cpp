@@ -23,6 +23,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/info/equipossinserie.h"
+#include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallaprogresotemporadas.h"
@@ -65,10 +66,7 @@ const GFXW_MSGMAP CPantallaProgresoTemporadas::gfxwMsgMap = {&CPantallaCompSelec
 
 CKlbGFXDialog* CrearPantallaProgresoTemporadas()
 {
-    auto* p = new (std::nothrow) CPantallaProgresoTemporadas();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CPantallaProgresoTemporadas>();
 }
 
 const CPantallaProgresoTemporadas::CGeometria& CPantallaProgresoTemporadas::GeometriaPorPais(int pais)

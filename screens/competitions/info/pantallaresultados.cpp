@@ -8,6 +8,7 @@
 #include "app/flujos.h"
 #include "app/pantallasonline.h"
 #include "app/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "app/ventanamensaje.h"
 #include "competitions/competicion.h"
@@ -118,10 +119,7 @@ const GFXW_MSGMAP CPantallaResultados::gfxwMsgMap = {&CPantallaCompSelector::gfx
 
 CKlbGFXDialog* CrearPantallaResultados()
 {
-    auto* p = new (std::nothrow) CPantallaResultados();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CPantallaResultados>();
 }
 
 CPantallaResultados::~CPantallaResultados()
@@ -306,9 +304,7 @@ void CPantallaResultados::AbrirMenuCopas()
         char nombre[500];
         NombreEntradaRes(*c, static_cast<int>(v & 0xFFFF), nombre, sizeof nombre);
         const bool gris = SinEmpezarRes(*c) && !EsLigaNacionalRes(*c);
-        auto* boton = new (std::nothrow) CGFXButtonControl();
-        if (!boton)
-            CGFXException::SinMemoria();
+        auto* boton = NuevoObjeto<CGFXButtonControl>();
         m_apOpciones.emplace_back(boton);
         boton->Create(&m_Menu, RectOpcionMenu(i, n), nombre, 2099232, kIdOpcionMenu,
                       gris ? CColor(128, 128, 128) : CColor(255, 255, 255));

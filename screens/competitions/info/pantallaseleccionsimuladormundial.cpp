@@ -28,6 +28,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallaseleccionsimuladormundial.h"
@@ -351,10 +352,7 @@ uint32_t (*CPantallaSeleccionSimuladorMundial::s_pElegirEquipo)(CPantallaSelecci
 
 CKlbGFXDialog* CrearPantallaSeleccionSimuladorMundial()
 {
-    auto* p = new (std::nothrow) CPantallaSeleccionSimuladorMundial();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CPantallaSeleccionSimuladorMundial>();
 }
 
 CPantallaSeleccionSimuladorMundial::~CPantallaSeleccionSimuladorMundial()

@@ -24,6 +24,7 @@
 #include "platform/win/cadenas.h"
 #include "screens/competitions/info/pantallasinfo.h"
 #include "core/opciones.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_pantallascompinfo.h"
@@ -373,9 +374,7 @@ void CPantallaComienzoLiga::CrearFilas(const std::vector<uint32_t>& equipos, CCo
 {
     const int n = static_cast<int>(equipos.size());
     for (int i = 0; i < n; ++i) {
-        auto* fila = new (std::nothrow) CFilaObjetivo();
-        if (!fila)
-            CGFXException::SinMemoria();
+        auto* fila = NuevoObjeto<CFilaObjetivo>();
         m_aFilas.push_back(fila);
         fila->PonerEquipo(i, equipos[static_cast<size_t>(i)], competicion);
         const int estilo = i == 0 ? 2 : (i == n - 1 ? 1 : 0);

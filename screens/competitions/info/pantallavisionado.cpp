@@ -23,6 +23,7 @@
 #include "platform/lienzo/gfx/barradesplazamiento.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
+#include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/tx_MIXED.h"
@@ -287,10 +288,7 @@ const GFXW_MSGMAP CPantallaVisionadoPartidos::gfxwMsgMap = {&CKlbGFXDialog::gfxw
 
 CKlbGFXDialog* CrearPantallaVisionadoPartidos()
 {
-    auto* p = new (std::nothrow) CPantallaVisionadoPartidos();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CPantallaVisionadoPartidos>();
 }
 
 CPantallaVisionadoPartidos::~CPantallaVisionadoPartidos() = default;

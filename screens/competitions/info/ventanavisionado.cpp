@@ -18,6 +18,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/fichero.h"
 #include "platform/win/cadenas.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_pantallavisionadopartidos.h"
 
 namespace {
@@ -54,10 +55,7 @@ void CentradoVisionado(CGFXDrawContext& dc, CGFXSurface* img, CGFXSurface* masca
 
 CKlbGFXDialog* CrearVentanaVisionadoPartido()
 {
-    auto* p = new (std::nothrow) CVentanaVisionadoPartido();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CVentanaVisionadoPartido>();
 }
 
 int CVentanaVisionadoPartido::Init(CRORIridow* padre, CEquipo*, int)

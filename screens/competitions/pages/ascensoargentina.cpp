@@ -9,6 +9,7 @@
 #include "competitions/paginacompeticion.h"
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_ascensosresult.h"
 #include "texts/tx_comp_it.h"
 
@@ -21,9 +22,7 @@ const char* RondaAscensoArgentina(int r)
 
 CCabeceraRondas* NuevaCabeceraAscenso()
 {
-    auto* c = new (std::nothrow) CCabeceraAscenso(CVentanaAscensoArgentina::kCabecera);
-    if (!c)
-        CGFXException::SinMemoria();
+    auto* c = NuevoObjeto<CCabeceraAscenso>(CVentanaAscensoArgentina::kCabecera);
     return c;
 }
 
@@ -123,10 +122,7 @@ CPaginaCompeticion* CVentanaAscensoArgentina::CrearPagina(CCompeticion& competic
 {
     if (competicion.GetId() != IdComp::kAscensoArgentina)
         return nullptr;
-    auto* p = new (std::nothrow) CVentanaAscensoArgentina();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CVentanaAscensoArgentina>();
 }
 
 void CVentanaAscensoArgentina::Instalar()

@@ -15,6 +15,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_eu.h"
@@ -53,9 +54,7 @@ const char* const kCarpetaRondasEuropa = "Graficos\\comps\\resultados copa del r
 
 CCabeceraCopaEuropa* NuevaCabeceraCopaEuropa()
 {
-    auto* c = new (std::nothrow) CCabeceraCopaEuropa(CVentanaCopaEuropa::kCabecera, CCabeceraCopaEuropa::kDisposicionEuropa);
-    if (!c)
-        CGFXException::SinMemoria();
+    auto* c = NuevoObjeto<CCabeceraCopaEuropa>(CVentanaCopaEuropa::kCabecera, CCabeceraCopaEuropa::kDisposicionEuropa);
     return c;
 }
 
@@ -549,10 +548,7 @@ CPaginaCompeticion* CVentanaCopaEuropa::CrearPagina(CCompeticion& competicion, i
 {
     if (competicion.GetId() != IdComp::kCopaEuropa)
         return nullptr;
-    auto* p = new (std::nothrow) CVentanaCopaEuropa();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CVentanaCopaEuropa>();
 }
 
 void CVentanaCopaEuropa::Instalar()

@@ -8,6 +8,7 @@
 #include "competitions/paginacompeticion.h"
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_de.h"
 
@@ -123,10 +124,7 @@ CPaginaCompeticion* CVentanaCopaLiga::CrearPagina(CCompeticion& competicion, int
 {
     if (competicion.GetId() != IdComp::kSupercopaAlemania)
         return nullptr;
-    auto* p = new (std::nothrow) CVentanaCopaLiga();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CVentanaCopaLiga>();
 }
 
 void CVentanaCopaLiga::Instalar()

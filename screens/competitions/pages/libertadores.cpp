@@ -9,6 +9,7 @@
 #include "core/enesimacadena.h"
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_ar.h"
@@ -28,9 +29,7 @@ const char* RondaLibertadores(int r)
 
 CCabeceraCopaEuropa* NuevaCabeceraLibertadores()
 {
-    auto* c = new (std::nothrow) CCabeceraCopaEuropa(CVentanaLibertadores::kCabecera, CVentanaLibertadores::kDisposicion);
-    if (!c)
-        CGFXException::SinMemoria();
+    auto* c = NuevoObjeto<CCabeceraCopaEuropa>(CVentanaLibertadores::kCabecera, CVentanaLibertadores::kDisposicion);
     return c;
 }
 
@@ -139,10 +138,7 @@ CPaginaCompeticion* CVentanaLibertadores::CrearPagina(CCompeticion& competicion,
 {
     if (competicion.GetId() != IdComp::kCopaLibertadores)
         return nullptr;
-    auto* p = new (std::nothrow) CVentanaLibertadores();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CVentanaLibertadores>();
 }
 
 void CVentanaLibertadores::Instalar()

@@ -12,6 +12,7 @@
 #include "screens/competitions/info/pantallasinfo.h"
 #include "screens/competitions/premios/paginajugadores.h"
 #include "screens/competitions/premios/paginapremios.h"
+#include "screens/pasoscomunes.h"
 
 namespace PantallasPremiosJuego {
 
@@ -20,9 +21,7 @@ namespace {
 // page takes the received list through the month path, month 0 being the year's.
 int MostrarJugadoresPremios(bool anio, int mes, int ano, const CListaPremios& premios = {})
 {
-    auto* pagina = new (std::nothrow) CPaginaJugadoresAnio();
-    if (!pagina)
-        CGFXException::SinMemoria();
+    auto* pagina = NuevoObjeto<CPaginaJugadoresAnio>();
     int resultado = PantallasComp::kResultadoSinPantalla;
     try {
         if (anio) {
@@ -44,9 +43,7 @@ int MostrarJugadoresPremios(bool anio, int mes, int ano, const CListaPremios& pr
 template <class TPantalla, class FnCrear>
 int MostrarInfoPremios(FnCrear crear)
 {
-    auto* pantalla = new (std::nothrow) TPantalla();
-    if (!pantalla)
-        CGFXException::SinMemoria();
+    auto* pantalla = NuevoObjeto<TPantalla>();
     int resultado = PantallasComp::kResultadoSinPantalla;
     try {
         if (crear(*pantalla)) {
@@ -170,9 +167,7 @@ int MostrarPaginaPremios(EPasoPremios paso, int mes, int ano, const CListaPremio
     if (paso != E::kManagersMes && paso != E::kManagersAnio && paso != E::kGoleadoresAnio &&
         paso != E::kPorterosAnio)
         return PantallasComp::kResultadoSinPantalla;
-    auto* pagina = new (std::nothrow) CPaginaPremios();
-    if (!pagina)
-        CGFXException::SinMemoria();
+    auto* pagina = NuevoObjeto<CPaginaPremios>();
     CGFXKlbMainWnd* principal = CGFXKlbMainWnd::Principal();
     CRORIridow* padre = principal;
     bool creada = false;
