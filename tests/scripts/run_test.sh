@@ -245,6 +245,13 @@ comprobar "a kit saved in the editor stays" test "$(cat "$k/b/cb0005.gif")" = "e
 comprobar "the shipped kit is replaced" test "$(cat "$k/original/b/cb0005.gif")" = "nuevo"
 comprobar "the old shipped kit is kept beside" test "$(cat "$k/original/b/cb0005.gif.anterior")" = "viejo"
 comprobar "the folder is marked" test -e "$k/.plantillas"
+# The same with the game folder named from the repository, as a first ./run names it.
+kits_viejos
+rm "$k/.plantillas"
+KLB_GAME_DIR=../juego lanzar
+comprobar "a relative game folder's kit as shipped takes the new layout" test "$(cat "$k/a/ca0005.gif")" = "nuevo"
+comprobar "and its shipped copy" test "$(cat "$k/original/b/cb0005.gif")" = "nuevo"
+comprobar "and the folder is marked" test -e "$k/.plantillas"
 kits_viejos
 touch "$k/.plantillas"
 lanzar
