@@ -355,17 +355,7 @@ TEST_F(CopaAlemana, RegistroExactoYLecturasQueFallan)
     m = bytes;
     m[pos] = 6;  // slot 3 with 6 team ids
     malos.push_back(m);
-    for (size_t i = 0; i < malos.size(); ++i) {
-        std::vector<uint8_t> conPrefijo = {9, 9, 9, 9};
-        conPrefijo.insert(conPrefijo.end(), malos[i].begin(), malos[i].end());
-        EscribirBytesEn(m_carpeta / "malo.bin", conPrefijo);
-        CCopaAlemanaAbierta otra;
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("malo.bin"));
-        f.Seek(4);
-        EXPECT_FALSE(otra.Cargar(f)) << i;
-        EXPECT_EQ(f.GetPosition(), 4) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(ComprobarRegistrosTrasPrefijo<CCopaAlemanaAbierta>(malos, m_carpeta, {9, 9, 9, 9}));
 }
 
 TEST_F(CopaAlemana, FicheroDeActualizacion)

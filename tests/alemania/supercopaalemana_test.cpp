@@ -237,17 +237,7 @@ TEST_F(SupercopaAlemana, RegistroConSuFaseYLecturasQueFallan)
     malos.push_back(m);
     malos.push_back(std::vector<uint8_t>(bytes.begin(), bytes.end() - 1));
     malos.push_back(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 20));
-    for (size_t i = 0; i < malos.size(); ++i) {
-        std::vector<uint8_t> conPrefijo = {7, 7};
-        conPrefijo.insert(conPrefijo.end(), malos[i].begin(), malos[i].end());
-        EscribirBytesEn(m_carpeta / "malo.bin", conPrefijo);
-        CSupercopaAlemana otra;
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("malo.bin"));
-        f.Seek(2);
-        EXPECT_FALSE(otra.Cargar(f)) << i;
-        EXPECT_EQ(f.GetPosition(), 2) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(ComprobarRegistrosTrasPrefijo<CSupercopaAlemana>(malos, m_carpeta, {7, 7}));
 }
 
 TEST_F(SupercopaAlemana, FicheroDeActualizacion)

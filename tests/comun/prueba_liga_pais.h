@@ -21,6 +21,7 @@
 #include "core/listaequipos.h"
 #include "core/partido.h"
 #include "platform/lienzo/escritorbinario.h"
+#include "platform/lienzo/lectorbinario.h"
 
 class PruebaLigaPais : public PruebaConContexto {
 protected:
@@ -164,4 +165,24 @@ inline std::vector<uint8_t> RegistroEnBytes(CCompeticion& c, const std::filesyst
     EXPECT_TRUE(c.Guardar(f));
     EXPECT_TRUE(f.Close());
     return BytesDe(carpeta / nombre);
+}
+
+// Each damaged record, written to a file of the game folder behind the bytes `prefijo`, is refused
+// by a new competition of the kind, which leaves the file where the record began.
+template <class Competicion>
+void ComprobarRegistrosTrasPrefijo(const std::vector<std::vector<uint8_t>>& malos, const std::filesystem::path& carpeta,
+                                   const std::vector<uint8_t>& prefijo)
+{
+    const int32_t inicio = static_cast<int32_t>(prefijo.size());
+    for (size_t i = 0; i < malos.size(); ++i) {
+        std::vector<uint8_t> conPrefijo = prefijo;
+        conPrefijo.insert(conPrefijo.end(), malos[i].begin(), malos[i].end());
+        EscribirBytesEn(carpeta / "malo.bin", conPrefijo);
+        Competicion otra;
+        CNXReadBinaryFile f;
+        ASSERT_TRUE(f.OpenEx("malo.bin"));
+        f.Seek(inicio);
+        EXPECT_FALSE(otra.Cargar(f)) << i;
+        EXPECT_EQ(f.GetPosition(), inicio) << i;
+    }
 }
