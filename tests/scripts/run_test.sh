@@ -69,7 +69,7 @@ mundo_entero() {
     touch "$juego/simuldat/texturas/camisetas/$d/k0005.gif"
   done
   mkdir -p "$juego/simuldat/texturas/camisetas/original"
-  touch "$juego/simuldat/texturas/camisetas/original/ropaport01.gif"
+  touch "$juego/simuldat/texturas/camisetas/original/ropaport01.gif" "$juego/simuldat/texturas/camisetas/.plantillas"
   for p in seco lluvia nieve; do
     mkdir -p "$juego/simuldat/cespedes/$p"
     touch "$juego/simuldat/cespedes/$p/cesped$p.bmp"
@@ -233,6 +233,7 @@ kits_viejos() {
   for f in a/ca0005.gif backup/a/ca0005.gif original/a/ca0005.gif original/b/cb0005.gif ropaport01.gif \
            original/ropaport01.gif; do echo "viejo" > "$k/$f"; done
   echo "editado" > "$k/b/cb0005.gif"
+  rm -f "$k/.plantillas"
   echo "0 0" > "$juego/.simgen"
 }
 kits_viejos
@@ -247,11 +248,15 @@ comprobar "the old shipped kit is kept beside" test "$(cat "$k/original/b/cb0005
 comprobar "the folder is marked" test -e "$k/.plantillas"
 # The same with the game folder named from the repository, as a first ./run names it.
 kits_viejos
-rm "$k/.plantillas"
 KLB_GAME_DIR=../juego lanzar
 comprobar "a relative game folder's kit as shipped takes the new layout" test "$(cat "$k/a/ca0005.gif")" = "nuevo"
 comprobar "and its shipped copy" test "$(cat "$k/original/b/cb0005.gif")" = "nuevo"
 comprobar "and the folder is marked" test -e "$k/.plantillas"
+kits_viejos
+cksum < "$repo/build/release/tools/simgen/simgen" > "$juego/.simgen"
+lanzar
+comprobar "kits of the present generator's folder without the mark are made again" \
+  test "$(cat "$k/a/ca0005.gif")" = "nuevo"
 kits_viejos
 touch "$k/.plantillas"
 lanzar
