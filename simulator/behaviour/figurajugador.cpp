@@ -763,6 +763,12 @@ void CJugadorSim::PasoBalonSujetoFigura(CFiguraJugador& f)
         return;
     }
     const int primero = a->GetPrimerContacto(), ultimo = a->GetUltimoContacto();
+    // A reception record's contact is over once its window has gone by: the ball goes on its own way.
+    const int tipo = f.TipoActual();
+    if ((tipo == 12 || tipo == 65 || tipo == 68) && FotogramaPuesto(f) > ultimo) {
+        f.SoltarBalon();
+        return;
+    }
     if (f.m_bGolpePendiente)
         ContactoEnFotogramas(f, ultimo - 1, ultimo - 1);
     else if (a->m_nEnlace == a->m_nIndice)

@@ -306,7 +306,8 @@ public:
     // contact frames; any other from its first contact frame + 1, or 0, to its last but one, or its
     // last where that is the frame but one before the record ends), and the contact of those frames
     // (ContactoEnFotogramas). A record without contact frames lets the ball go on its own way (a
-    // strike still to be kicked is off).
+    // strike still to be kicked is off), and so does a reception record (kinds 12, 65 and 68) once
+    // its frame is past its last contact frame.
     void PasoBalonSujetoFigura(CFiguraJugador& f);
     // The contact of frames a to b: the ball taken (TomarBalon) when the record loops, the frame is
     // at most a or he is the restart taker; then, while he holds it and the frame lies within

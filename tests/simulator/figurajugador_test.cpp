@@ -1698,6 +1698,58 @@ TEST(FiguraJugador, ElBalonQueLlevaVaAlGanchoDeSuSiguienteFotograma)
     }
 }
 
+// Past the last contact frame of his reception record (kind 12) the record no longer has the ball:
+// it leaves him on its own way, from where it lies at the speed it had, his the last touch. At the
+// last contact frame it is still his.
+TEST(FiguraJugador, TrasLaVentanaDeSuRecepcionElBalonSigueSuCamino)
+{
+    const SCatalogoAnimaciones cat = CatalogoAnimaciones();
+    for (bool pasada : {true, false}) {
+        SCOPED_TRACE(pasada ? "past the window" : "at its last contact frame");
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        CFiguraJugador* f = t.j.Figura();
+        int registro = -1;
+        const CAnimacionSim* a = nullptr;
+        for (int r = 0; r < cat.nNum && registro < 0; ++r) {
+            if (cat.pRegistros[r].nTipo != 12)
+                continue;
+            a = t.s.m_pAnimaciones->ObtenerAnimacion(r);
+            if (a && a->TieneVentana() && a->GetUltimoContacto() + 3 < a->GetNumFrames())
+                registro = r;
+        }
+        ASSERT_GE(registro, 0);
+        ASSERT_TRUE(f->JugarHastaActual(registro, 12));
+        const int k = a->GetUltimoContacto() + (pasada ? 1 : 0);
+        f->m_bSinDesplazamiento = 1;
+        for (int i = 0; i < 200 && f->m_Esq.GetFrameCnt() < k; ++i)
+            f->AvanzarAnimacion(true, false);
+        f->m_bSinDesplazamiento = 0;
+        ASSERT_EQ(f->m_Esq.GetFrameCnt(), k);
+        ASSERT_EQ(f->RegistroActual(), registro);
+        f->m_bGolpePendiente = 0;
+        CJugadorSim& antes = t.s.m_aEquipos[1].m_aJugadores[9];
+        b.SoltarPoseedor();
+        b.ColocarEn(f->PuntoBalonActual() + C3DPoint(0.1f, 0.0f, 0.0f));
+        const C3DPoint v(0.2f, 0.05f, 0.0f);
+        b.SetVelocity(v);
+        b.PonerUltimoJugador(&antes);
+        b.PonerPoseedor(&t.j);
+        b.PonerUltimoJugador(&t.j);
+        t.j.m_pPoseedorPrevio = &antes;
+        const C3DPoint donde = b.m_vPos;
+        t.j.PasoBalonSujetoFigura(*f);
+        if (!pasada) {
+            EXPECT_EQ(b.m_pPoseedor, &t.j) << "still his";
+            continue;
+        }
+        EXPECT_EQ(b.m_pPoseedor, nullptr);
+        EXPECT_EQ(b.m_pUltimoJugador, &t.j) << "his the last touch, not the one he had it from";
+        EXPECT_LT(b.m_vPos.Distancia(donde), 1e-4f) << "from where it lies";
+        EXPECT_LT((b.m_vVel - v).Modulo(), 1e-4f) << "on its own way";
+    }
+}
+
 TEST(FiguraJugador, ElBalonQueLlevaSePreveAlPasoDeSuFigura)
 {
     for (float rapidez : {0.17f, kCarreraFiguraJug}) {
