@@ -1,16 +1,19 @@
 // The training screen and its two dialogs: rows and scroll bar, preview and selection, the session
 // click through the exercise dialogs (goalkeepers first), the stored codes, the automatic plan by
 // staff and for a national team, the dialogs' buttons by staff, the date and session labels, the
-// staff dialog's photos and rows.
+// staff dialog's photos and rows; a disabled exercise's look.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "club/entrenamientoclub.h"
 #include "club/humanoequipoclub.h"
+#include "comun/graficos_pantallas.h"
 #include "core/empleados.h"
 #include "core/fecha.h"
 #include "entorno_club.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/win/cadenas.h"
 #include "screens/club/training/dlgentrenamiento.h"
 #include "screens/club/training/klbwinneoentrenamiento.h"
@@ -398,3 +401,46 @@ TEST_F(Entrenamiento, StaffButtonRunsTheStaffDialogOverTheScreen)
 }
 
 }  // namespace
+
+// An exercise the club has no staff for is shown disabled: its names read fainter than an enabled
+// exercise's, yet at 3:1 or better against the veiled button beneath them, on the dialog's own
+// pictures, in both lists.
+TEST_F(Entrenamiento, DisabledExercisesLookDisabledAndStillRead)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CLista<CJugador*> nadie;
+    for (bool porteros : {false, true}) {
+        SCOPED_TRACE(porteros ? "goalkeepers" : "field players");
+        CDlgEntrenamiento d;
+        ASSERT_NE(d.Crear(&m_Pantalla, 238, 50, &nadie, 0, porteros, kClub), 0);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        GFXRepintarTodo();
+        GFXComprobarTextos(false);
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_NE(f.tipo, GFXFaltaTexto::kContraste) << f.texto << ": " << f.contraste;
+        // The contrast of a text's solid ink against the clear pixels between its letters.
+        auto contraste = [](const CGFXStaticControl& linea) {
+            for (const GFXTextoDibujado& t : GFXTextosDibujados())
+                if (t.texto == linea.GetText() && !t.tinta.empty() && !t.claros.empty()) {
+                    auto mediana = [](std::vector<std::pair<CPunto, CColor>> v) {
+                        std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
+                            return GFXLuminancia(a.second) < GFXLuminancia(b.second);
+                        });
+                        return v[v.size() / 2].second;
+                    };
+                    return GFXContraste(mediana(t.tinta), mediana(t.claros));
+                }
+            return 0.0;
+        };
+        const CBotonEjercicio& activo = d.Boton(d.NumBotones() - 1);  // rest needs nobody
+        const CBotonEjercicio& apagado = d.Boton(0);
+        ASSERT_TRUE(activo.IsEnabled());
+        ASSERT_FALSE(apagado.IsEnabled());
+        const double cActivo = contraste(activo.m_Linea1), cApagado = contraste(apagado.m_Linea1);
+        EXPECT_GE(cApagado, 3.0);
+        EXPECT_LT(cApagado, cActivo * 0.8) << "a disabled exercise reads fainter than an enabled one";
+        d.Close();
+        GFXBorrarFaltasTexto();
+    }
+}

@@ -108,10 +108,19 @@ int CBotonEjercicio::Crear(CRORIridow* padre, const CRectangulo& rc, const char*
 
 void CBotonEjercicio::PaintWindow(CGFXDrawContext& dc)
 {
+    const CColor blanco(255, 255, 255);
     if (!IsEnabled()) {
-        dc.FillRect(CliRect(), CColor(255, 255, 255), 128);
+        dc.FillRect(CliRect(), blanco, 128);
+        // White names over the veil would read at about 2.6:1: they take a colour faded into the
+        // veiled ground as far as 3:1 allows.
+        for (CGFXStaticControl* linea : {&m_Linea1, &m_Linea2})
+            if (linea->IsCreated())
+                linea->SetColorFG(dc.ColorApagado(linea->GetRect(), blanco), false);
         return;
     }
+    for (CGFXStaticControl* linea : {&m_Linea1, &m_Linea2})
+        if (linea->IsCreated())
+            linea->SetColorFG(blanco, false);
     if (!IsPointerOver())
         return;
     if (const CGFXSurface* img = GetImage(0)) {

@@ -22,7 +22,8 @@ public:
     // looked up by the dialog (null when it is not in the table).
     int Crear(CRORIridow* padre, const CRectangulo& rc, const char* linea1, const char* linea2, uint32_t estilo,
               uint32_t id, const CEquipo* equipo, uint32_t idEquipo, bool porteros);
-    // Disabled: veiled in white at half strength; highlighted: the highlight picture at (1, 1).
+    // Disabled: veiled in white at half strength, the names in a faded colour that still reads 3:1;
+    // highlighted: the highlight picture at (1, 1).
     void PaintWindow(CGFXDrawContext& dc) override;
 
     CGFXStaticControl m_Linea1, m_Linea2;
