@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/fotojugador.h"
+
 namespace caras_mundo {
 
 uint32_t Mezclar(uint32_t x)
@@ -54,10 +56,48 @@ SRasgosCara RasgosCaraMundo(uint32_t numero, int edad)
     return r;
 }
 
-void DibujarCaraMundo(CLienzoMundo& l, double x, double y, double ancho, double alto, const SRasgosCara& rasgos,
-                      EGestoCara gesto)
+namespace {
+
+// Sets the colour of a layer, or, while one layer alone is drawn, white for that layer: false when
+// the layer is not drawn (its path, if any, is dropped).
+class CPincelCara {
+public:
+    CPincelCara(CLienzoMundo& l, int solo) : m_Lienzo(l), m_nSolo(solo) {}
+    bool Sola() const { return m_nSolo >= 0; }
+    bool Usar(int capa, SColorMundo c)
+    {
+        if (!Dibuja(capa))
+            return false;
+        m_Lienzo.Color(Sola() ? SColorMundo{255, 255, 255} : c);
+        return true;
+    }
+    void Trazo(int capa, SColorMundo c, double ancho)
+    {
+        if (Dibuja(capa))
+            m_Lienzo.Trazo(Sola() ? SColorMundo{255, 255, 255} : c, ancho);
+        cairo_new_path(m_Lienzo.Cr());
+    }
+    bool Dibuja(int capa) const
+    {
+        if (m_nSolo < 0 || capa == m_nSolo)
+            return true;
+        cairo_new_path(m_Lienzo.Cr());
+        return false;
+    }
+
+private:
+    CLienzoMundo& m_Lienzo;
+    int m_nSolo;
+};
+
+// The face, whole (`solo` below 0) or one layer of it alone in white. Parts that are no layer of the
+// players' composed photos (the tie, the glasses) are drawn only with the whole face.
+void DibujarCara(CLienzoMundo& l, double x, double y, double ancho, double alto, const SRasgosCara& rasgos,
+                 EGestoCara gesto, int solo)
 {
     using namespace caras_mundo;
+    constexpr int kOtra = -1;
+    CPincelCara p(l, solo);
     cairo_t* cr = l.Cr();
     const double u = std::min(ancho, alto * 0.9) / 2.0;  // the head's unit
     const double cx = x + ancho / 2.0;
@@ -71,22 +111,23 @@ void DibujarCaraMundo(CLienzoMundo& l, double x, double y, double ancho, double 
     cairo_clip(cr);
 
     // Shoulders and neck.
-    l.Color(rasgos.ropa);
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - u * 1.6, y + alto + 1);
-    cairo_curve_to(cr, cx - u * 1.5, cy + ry * 0.95, cx - u * 0.9, cy + ry * 0.95, cx, cy + ry * 0.95);
-    cairo_curve_to(cr, cx + u * 0.9, cy + ry * 0.95, cx + u * 1.5, cy + ry * 0.95, cx + u * 1.6, y + alto + 1);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    l.Color(sombra);
-    l.Rectangulo(cx - rx * 0.42, cy + ry * 0.5, rx * 0.84, ry * 0.55);
-    l.Color(rasgos.cuello);
-    double v[] = {cx - rx * 0.6, cy + ry * 0.95, cx, cy + ry * 1.35, cx + rx * 0.6, cy + ry * 0.95,
-                  cx + rx * 0.42, cy + ry * 0.88, cx, cy + ry * 1.12, cx - rx * 0.42, cy + ry * 0.88};
-    l.Poligono(v, 6);
-    cairo_fill(cr);
-    if (rasgos.corbata) {
-        l.Color(Oscurecer(rasgos.ropa, 0.55));
+    if (p.Usar(kCapaBusto, rasgos.ropa)) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - u * 1.6, y + alto + 1);
+        cairo_curve_to(cr, cx - u * 1.5, cy + ry * 0.95, cx - u * 0.9, cy + ry * 0.95, cx, cy + ry * 0.95);
+        cairo_curve_to(cr, cx + u * 0.9, cy + ry * 0.95, cx + u * 1.5, cy + ry * 0.95, cx + u * 1.6, y + alto + 1);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    if (p.Usar(kCapaSombraCuello, sombra))
+        l.Rectangulo(cx - rx * 0.42, cy + ry * 0.5, rx * 0.84, ry * 0.55);
+    if (p.Usar(kCapaCuello, rasgos.cuello)) {
+        double v[] = {cx - rx * 0.6, cy + ry * 0.95, cx, cy + ry * 1.35, cx + rx * 0.6, cy + ry * 0.95,
+                      cx + rx * 0.42, cy + ry * 0.88, cx, cy + ry * 1.12, cx - rx * 0.42, cy + ry * 0.88};
+        l.Poligono(v, 6);
+        cairo_fill(cr);
+    }
+    if (rasgos.corbata && p.Usar(kOtra, Oscurecer(rasgos.ropa, 0.55))) {
         double c[] = {cx - u * 0.08, cy + ry * 1.12, cx + u * 0.08, cy + ry * 1.12, cx + u * 0.13, y + alto + 1,
                       cx - u * 0.13, y + alto + 1};
         l.Poligono(c, 4);
@@ -94,55 +135,57 @@ void DibujarCaraMundo(CLienzoMundo& l, double x, double y, double ancho, double 
     }
 
     // Hair behind the head (long hair falls to the shoulders).
-    l.Color(pelo);
-    if (rasgos.tipoPelo == 2)
+    if (rasgos.tipoPelo == 2 && p.Usar(kCapaPeloLargo, pelo))
         l.Elipse(cx, cy + ry * 0.1, rx * 1.15, ry * 1.05);
-    if (rasgos.tipoPelo == 3)
+    if (rasgos.tipoPelo == 3 && p.Usar(kCapaRizos, pelo))
         for (int i = 0; i < 9; ++i) {
             const double a = M_PI + i * M_PI / 8;
             l.Circulo(cx + std::cos(a) * rx * 0.98, cy - ry * 0.15 + std::sin(a) * ry * 0.9, rx * 0.3);
         }
     // Ears and face.
-    l.Color(sombra);
-    l.Elipse(cx - rx * 0.98, cy + ry * 0.05, rx * 0.16, ry * 0.2);
-    l.Elipse(cx + rx * 0.98, cy + ry * 0.05, rx * 0.16, ry * 0.2);
+    if (p.Usar(kCapaOrejas, sombra)) {
+        l.Elipse(cx - rx * 0.98, cy + ry * 0.05, rx * 0.16, ry * 0.2);
+        l.Elipse(cx + rx * 0.98, cy + ry * 0.05, rx * 0.16, ry * 0.2);
+    }
     // The face in the person's own skin, shaded towards its edge only.
-    l.Color(rasgos.piel);
-    l.Elipse(cx, cy, rx, ry);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx - rx * 0.15, cy - ry * 0.15, ry * 0.72, cx, cy, ry * 1.05);
-    cairo_pattern_add_color_stop_rgba(p, 0, sombra.r / 255.0, sombra.g / 255.0, sombra.b / 255.0, 0.0);
-    cairo_pattern_add_color_stop_rgba(p, 1, sombra.r / 255.0, sombra.g / 255.0, sombra.b / 255.0, 0.9);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-    l.Elipse(cx, cy, rx, ry);
+    if (p.Usar(kCapaCara, rasgos.piel))
+        l.Elipse(cx, cy, rx, ry);
+    if (p.Dibuja(kCapaSombraCara)) {
+        const SColorMundo s = p.Sola() ? SColorMundo{255, 255, 255} : sombra;
+        cairo_pattern_t* pat = cairo_pattern_create_radial(cx - rx * 0.15, cy - ry * 0.15, ry * 0.72, cx, cy, ry * 1.05);
+        cairo_pattern_add_color_stop_rgba(pat, 0, s.r / 255.0, s.g / 255.0, s.b / 255.0, 0.0);
+        cairo_pattern_add_color_stop_rgba(pat, 1, s.r / 255.0, s.g / 255.0, s.b / 255.0, 0.9);
+        cairo_set_source(cr, pat);
+        cairo_pattern_destroy(pat);
+        l.Elipse(cx, cy, rx, ry);
+    }
 
     // Beard under the mouth.
-    if (rasgos.barba == 1) {
-        l.Color(Hacia(rasgos.piel, pelo, 0.35));
+    if (rasgos.barba == 1 && p.Usar(kCapaBarbaCorta, Hacia(rasgos.piel, pelo, 0.35))) {
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy + ry * 0.1, rx * 0.92, 0.15 * M_PI, 0.85 * M_PI);
         cairo_close_path(cr);
         cairo_fill(cr);
-    } else if (rasgos.barba == 3) {
-        l.Color(pelo);
+    } else if (rasgos.barba == 3 && p.Usar(kCapaBarba, pelo)) {
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy + ry * 0.05, rx * 0.98, 0.05 * M_PI, 0.95 * M_PI);
         cairo_close_path(cr);
         cairo_fill(cr);
     }
     // Hair on top.
-    l.Color(pelo);
     if (rasgos.tipoPelo != 4) {
-        cairo_new_path(cr);
-        const double largo = rasgos.tipoPelo == 1 ? 0.12 : 0.25;
-        cairo_move_to(cr, cx - rx * 1.02, cy - ry * 0.05);
-        cairo_curve_to(cr, cx - rx * 1.15, cy - ry * (1.1 + largo), cx + rx * 1.15, cy - ry * (1.1 + largo), cx + rx * 1.02,
-                       cy - ry * 0.05);
-        cairo_curve_to(cr, cx + rx * 0.9, cy - ry * 0.45, cx + rx * 0.3, cy - ry * 0.55, cx - rx * 0.1, cy - ry * 0.5);
-        cairo_curve_to(cr, cx - rx * 0.5, cy - ry * 0.45, cx - rx * 0.9, cy - ry * 0.4, cx - rx * 1.02, cy - ry * 0.05);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-    } else {
+        if (p.Usar(rasgos.tipoPelo == 1 ? kCapaPeloCorto : kCapaPelo, pelo)) {
+            cairo_new_path(cr);
+            const double largo = rasgos.tipoPelo == 1 ? 0.12 : 0.25;
+            cairo_move_to(cr, cx - rx * 1.02, cy - ry * 0.05);
+            cairo_curve_to(cr, cx - rx * 1.15, cy - ry * (1.1 + largo), cx + rx * 1.15, cy - ry * (1.1 + largo),
+                           cx + rx * 1.02, cy - ry * 0.05);
+            cairo_curve_to(cr, cx + rx * 0.9, cy - ry * 0.45, cx + rx * 0.3, cy - ry * 0.55, cx - rx * 0.1, cy - ry * 0.5);
+            cairo_curve_to(cr, cx - rx * 0.5, cy - ry * 0.45, cx - rx * 0.9, cy - ry * 0.4, cx - rx * 1.02, cy - ry * 0.05);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        }
+    } else if (p.Usar(kCapaPeloLados, pelo)) {
         l.Elipse(cx - rx * 0.95, cy - ry * 0.2, rx * 0.14, ry * 0.25);
         l.Elipse(cx + rx * 0.95, cy - ry * 0.2, rx * 0.14, ry * 0.25);
     }
@@ -155,50 +198,43 @@ void DibujarCaraMundo(CLienzoMundo& l, double x, double y, double ancho, double 
             cairo_new_path(cr);
             cairo_move_to(cr, xe - rx * 0.16, ye);
             cairo_line_to(cr, xe + rx * 0.16, ye);
-            l.Trazo({50, 30, 20}, std::max(0.8, u * 0.05));
-            cairo_new_path(cr);
+            p.Trazo(kOtra, {50, 30, 20}, std::max(0.8, u * 0.05));
         } else {
-            l.Color({250, 250, 248});
-            l.Elipse(xe, ye, rx * 0.15, ry * 0.075);
-            l.Color(rasgos.ojos);
-            l.Circulo(xe, ye, ry * 0.065);
-            l.Color({15, 10, 10});
-            l.Circulo(xe, ye, ry * 0.035);
+            if (p.Usar(kCapaBlancoOjos, {250, 250, 248}))
+                l.Elipse(xe, ye, rx * 0.15, ry * 0.075);
+            if (p.Usar(kCapaIris, rasgos.ojos))
+                l.Circulo(xe, ye, ry * 0.065);
+            if (p.Usar(kCapaPupilas, {15, 10, 10}))
+                l.Circulo(xe, ye, ry * 0.035);
         }
         cairo_new_path(cr);
         cairo_move_to(cr, xe - rx * 0.2, ye - ry * 0.17);
         cairo_curve_to(cr, xe - rx * 0.1, ye - ry * 0.24, xe + rx * 0.1, ye - ry * 0.24, xe + rx * 0.2, ye - ry * 0.18);
-        l.Trazo(Oscurecer(pelo, 0.8), std::max(0.8, u * 0.07));
-        cairo_new_path(cr);
+        p.Trazo(kCapaCejas, Oscurecer(pelo, 0.8), std::max(0.8, u * 0.07));
         if (rasgos.gafas) {
             cairo_new_path(cr);
             cairo_arc(cr, xe, ye, rx * 0.24, 0, 2 * M_PI);
-            l.Trazo({40, 40, 45}, std::max(0.7, u * 0.04));
-            cairo_new_path(cr);
+            p.Trazo(kOtra, {40, 40, 45}, std::max(0.7, u * 0.04));
         }
     }
     // Nose.
     cairo_new_path(cr);
     cairo_move_to(cr, cx, ye + ry * 0.05);
     cairo_curve_to(cr, cx - rx * 0.05, ye + ry * 0.25, cx - rx * 0.16, ye + ry * 0.33, cx - rx * 0.02, ye + ry * 0.36);
-    l.Trazo(Oscurecer(rasgos.piel, 0.6), std::max(0.8, u * 0.05));
-    cairo_new_path(cr);
+    p.Trazo(kCapaNariz, Oscurecer(rasgos.piel, 0.6), std::max(0.8, u * 0.05));
     // Moustache and mouth.
     const double yb = cy + ry * 0.55;
-    if (rasgos.barba >= 2) {
-        l.Color(pelo);
+    if (rasgos.barba >= 2 && p.Usar(kCapaBigote, pelo))
         l.Elipse(cx, yb - ry * 0.1, rx * 0.34, ry * 0.08);
-    }
     if (gesto == EGestoCara::Hablando) {
-        l.Color({90, 30, 30});
-        l.Elipse(cx, yb, rx * 0.2, ry * 0.1);
+        if (p.Usar(kOtra, {90, 30, 30}))
+            l.Elipse(cx, yb, rx * 0.2, ry * 0.1);
     } else {
         cairo_new_path(cr);
         const double curva = gesto == EGestoCara::Sonrisa ? 0.12 : 0.04;
         cairo_move_to(cr, cx - rx * 0.26, yb);
         cairo_curve_to(cr, cx - rx * 0.1, yb + ry * curva, cx + rx * 0.1, yb + ry * curva, cx + rx * 0.26, yb);
-        l.Trazo({140, 60, 55}, std::max(0.8, u * 0.06));
-        cairo_new_path(cr);
+        p.Trazo(kCapaBoca, {140, 60, 55}, std::max(0.8, u * 0.06));
     }
     // Lines of age.
     if (t > 0.3) {
@@ -206,9 +242,27 @@ void DibujarCaraMundo(CLienzoMundo& l, double x, double y, double ancho, double 
             cairo_new_path(cr);
             cairo_move_to(cr, cx + s * rx * 0.3, yb - ry * 0.28);
             cairo_line_to(cr, cx + s * rx * 0.4, yb - ry * 0.02);
-            l.Trazo(Oscurecer(rasgos.piel, 0.72), std::max(0.5, u * 0.03));
-            cairo_new_path(cr);
+            p.Trazo(kCapaArrugas, Oscurecer(rasgos.piel, 0.72), std::max(0.5, u * 0.03));
         }
     }
     cairo_restore(cr);
+}
+
+}  // namespace
+
+void DibujarCaraMundo(CLienzoMundo& l, double x, double y, double ancho, double alto, const SRasgosCara& rasgos,
+                      EGestoCara gesto)
+{
+    DibujarCara(l, x, y, ancho, alto, rasgos, gesto, -1);
+}
+
+void DibujarCapaCaraMundo(CLienzoMundo& l, double x, double y, double ancho, double alto, double anchoCara, int capa)
+{
+    // Features that make the layer appear; its shape does not depend on the colours.
+    SRasgosCara r;
+    r.anchoCara = anchoCara;
+    r.edad = 70;
+    r.tipoPelo = capa == kCapaPeloLargo ? 2 : capa == kCapaRizos ? 3 : capa == kCapaPeloCorto ? 1 : capa == kCapaPeloLados ? 4 : 0;
+    r.barba = capa == kCapaBarbaCorta ? 1 : capa == kCapaBarba ? 3 : capa == kCapaBigote ? 2 : 0;
+    DibujarCara(l, x, y, ancho, alto, r, EGestoCara::Normal, capa);
 }

@@ -28,3 +28,7 @@ SRasgosCara RasgosCaraMundo(uint32_t numero, int edad);
 // shoulders reaching the bottom edge.
 void DibujarCaraMundo(CLienzoMundo& l, double x, double y, double ancho, double alto, const SRasgosCara& rasgos,
                       EGestoCara gesto = EGestoCara::Normal);
+
+// One layer of a player's face (ECapaCara) alone, in white on the canvas's transparency: its coverage,
+// for the face parts picture the game composes faces from. `anchoCara` as in SRasgosCara.
+void DibujarCapaCaraMundo(CLienzoMundo& l, double x, double y, double ancho, double alto, double anchoCara, int capa);

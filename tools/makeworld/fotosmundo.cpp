@@ -11,15 +11,19 @@
 #include <thread>
 
 #include "core/ficheroseditor.h"
+#include "core/fotojugador.h"
 #include "tools/makeworld/azarmundo.h"
 #include "tools/makeworld/caramundo.h"
 #include "tools/makeworld/lienzomundo.h"
 
 namespace {
 
-constexpr SColorMundo kPieles[4] = {{238, 204, 174}, {214, 168, 128}, {164, 114, 78}, {98, 64, 44}};
-constexpr SColorMundo kPelos[5] = {{32, 26, 22}, {96, 60, 30}, {222, 186, 112}, {168, 72, 32}, {165, 165, 165}};
-constexpr SColorMundo kFondos[3] = {{186, 198, 214}, {204, 204, 196}, {176, 196, 186}};
+SColorMundo Mundo(SColorFoto c)
+{
+    return {c.r, c.g, c.b};
+}
+
+const SColorMundo kFondos[kNumFondosFoto] = {Mundo(kFondosFoto[0]), Mundo(kFondosFoto[1]), Mundo(kFondosFoto[2])};
 
 SColorMundo Oscurecer(SColorMundo c, int por100)
 {
@@ -31,12 +35,12 @@ SColorMundo Oscurecer(SColorMundo c, int por100)
 
 SColorMundo ColorPielMundo(uint8_t piel)
 {
-    return kPieles[piel >= 1 && piel <= 4 ? piel - 1 : 0];
+    return Mundo(ColorPielFoto(piel));
 }
 
 SColorMundo ColorPeloMundo(uint8_t colorPelo)
 {
-    return kPelos[colorPelo >= 1 && colorPelo <= 5 ? colorPelo - 1 : 0];
+    return Mundo(ColorPeloFoto(colorPelo));
 }
 
 CImagenMundo DibujarMiniFotoMundo(uint32_t semilla, const SFotoMundo& foto)
@@ -83,6 +87,17 @@ CImagenMundo DibujarSinFotoMundo()
     l.Color(figura);
     l.Elipse(w * 0.5, h * 0.38, w * 0.2, h * 0.22);
     return l.Imagen();
+}
+
+CImagenMundo DibujarPartesCaraMundo()
+{
+    // Each cell as a photo draws its face: one pixel down, the rest of the height.
+    CLienzoMundo l(kAnchoFotoCara * kNumCapasCara, kAltoFotoCara * kNumAnchosCara);
+    for (int fila = 0; fila < kNumAnchosCara; ++fila)
+        for (int capa = 0; capa < kNumCapasCara; ++capa)
+            DibujarCapaCaraMundo(l, capa * kAnchoFotoCara, fila * kAltoFotoCara + 1, kAnchoFotoCara, kAltoFotoCara - 1,
+                                 kAnchosCara[fila], capa);
+    return l.Mascara();
 }
 
 bool EscribirMiniFotosMundo(uint32_t semilla, const std::vector<SFotoMundo>& fotos, unsigned hilos)

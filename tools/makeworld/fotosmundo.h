@@ -36,6 +36,10 @@ CImagenMundo DibujarMiniFotoMundo(uint32_t semilla, const SFotoMundo& foto);
 // photos' ground, of the photos' size.
 CImagenMundo DibujarSinFotoMundo();
 
+// The face parts picture the game composes the faces of players without a photo from: one coverage
+// mask per layer and face width, laid out as core/fotojugador.h says.
+CImagenMundo DibujarPartesCaraMundo();
+
 // Writes the photos (the folder is created when missing), drawn on up to
 // `hilos` threads (no more than the machine has). False when a file cannot be
 // written.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fotojugador.h"
 #include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
 #include "tools/makeworld/animacionmundo.h"
@@ -465,6 +466,8 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub("Graficos\\fichaj\\Cruz_Alpha.bmp", MascaraClub(9, 9, 255));
     // A player without a photo: a grey figure where the photo stands.
     ok = ok && GrabarGraficoClub("Graficos\\fichaj\\sin_foto.bmp", DibujarSinFotoMundo());
+    // The layers the game composes the faces of players given an id during a game from.
+    ok = ok && GrabarGraficoClub(kRutaPartesCara, DibujarPartesCaraMundo());
     // ---- the tactics page: a small pitch, the statistics table's bars, the role arrow ----
     CImagenMundo campo = RampaClub(634, 198, {60, 130, 70}, {40, 100, 50}, {30, 70, 40});
     campo.Rectangulo(67, 23, 67 + 271, 23 + 1, campo.Color({235, 235, 235}));

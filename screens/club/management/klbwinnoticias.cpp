@@ -9,6 +9,7 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/fecha.h"
+#include "core/fotojugador.h"
 #include "core/jugador.h"
 #include "core/listaequipos.h"
 #include "platform/lienzo/excepcion.h"
@@ -141,7 +142,7 @@ void CArticuloNoticia::PaintWindow(CGFXDrawContext& dc)
             break;
         }
         case 3: {
-            std::unique_ptr<CGFXSurface> foto(CargarMiniFoto(e.m_nJugador));
+            std::unique_ptr<CGFXSurface> foto(CargarFotoJugador(e.m_nJugador));
             if (foto && !foto->IsEmpty())
                 dc.DrawBitmap(*foto, 22, 55);
             else

@@ -12,6 +12,7 @@
 #include "core/cesion.h"
 #include "core/contexto.h"
 #include "core/contrato.h"
+#include "core/fotojugador.h"
 #include "core/dinero.h"
 #include "core/enesimacadena.h"
 #include "core/entrenamiento.h"
@@ -492,9 +493,10 @@ int CPanelContratoJugador::Crear(CRORIridow* padre, const CRectangulo& rc, CJuga
     m_CruzAlfa.CreateAlpha("Graficos\\fichaj\\Cruz_Alpha.bmp");
     m_bVerValores = verValores ? 1 : 0;
     delete m_pFoto;
-    m_pFoto = jugador ? CargarMiniFoto(jugador->m_nId) : nullptr;
+    m_pFoto = jugador ? CargarFotoJugador(*jugador) : nullptr;
     if (jugador && (!m_pFoto || m_pFoto->IsEmpty())) {
-        // A player without a photo: the grey figure of the card's pictures stands in its place.
+        // Neither a photo nor the face parts to compose one: the grey figure of the card's pictures
+        // stands in its place.
         delete m_pFoto;
         m_pFoto = NuevoObjeto<CGFXSurface>();
         m_pFoto->Create(kSinFotoJugador, 0, -1, GFXGetDepth());

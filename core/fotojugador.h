@@ -1,0 +1,80 @@
+// A player's photo: his own mini photo file when there is one, else a face composed at run time from
+// the face parts picture (one 8-bit coverage mask per layer of the face, in the photos' size), each
+// layer painted in a colour from what the player's record holds: skin, hair colour and style, beard,
+// age; the rest (face width, eyes, shirt, ground) from his id. The same player gives the same face.
+#pragma once
+#include <cstdint>
+
+class CGFXSurface;
+class CJugador;
+
+// The mask sheet the world's generator writes: kNumCapasCara columns (the layers below, in order) by
+// kNumAnchosCara rows (the face widths), each cell kAnchoFotoCara x kAltoFotoCara; grey 255 = covered.
+constexpr const char* kRutaPartesCara = "Graficos\\fichaj\\partes_cara.bmp";
+constexpr int kAnchoFotoCara = 40;
+constexpr int kAltoFotoCara = 48;
+
+// The layers of a face, in the order they are painted (back to front).
+enum ECapaCara : int {
+    kCapaBusto,            // shoulders in the shirt
+    kCapaSombraCuello,     // the neck, in the skin's shade
+    kCapaCuello,           // the shirt's collar
+    kCapaPeloLargo,        // long hair behind the head
+    kCapaRizos,            // curls around the head
+    kCapaOrejas,           // ears, in the skin's shade
+    kCapaCara,             // the face, in the skin
+    kCapaSombraCara,       // the face's shading towards its edge, in the skin's shade
+    kCapaBarbaCorta,       // stubble
+    kCapaBarba,            // full beard
+    kCapaPelo,             // hair on top
+    kCapaPeloCorto,        // cropped hair on top
+    kCapaPeloLados,        // the tufts left at the sides of a head bald on top
+    kCapaBlancoOjos,
+    kCapaIris,
+    kCapaPupilas,
+    kCapaCejas,
+    kCapaNariz,
+    kCapaBigote,
+    kCapaBoca,
+    kCapaArrugas,          // lines of age
+    kNumCapasCara
+};
+
+// The face widths the sheet holds (against the standard face).
+constexpr int kNumAnchosCara = 3;
+constexpr double kAnchosCara[kNumAnchosCara] = {0.90, 1.00, 1.10};
+
+struct SColorFoto {
+    uint8_t r = 0, g = 0, b = 0;
+};
+
+// The photos' colours: skin tone 1..4, hair colour 1..5 (other values count as 1), the three grounds.
+SColorFoto ColorPielFoto(uint8_t piel);
+SColorFoto ColorPeloFoto(uint8_t colorPelo);
+constexpr int kNumFondosFoto = 3;
+extern const SColorFoto kFondosFoto[kNumFondosFoto];
+
+// What a composed face paints: the face width (row of the sheet), the ground (a vertical gradient from
+// `fondo` to 80 % of it) and the layers with their colours, back to front.
+struct SPlanFoto {
+    int ancho = 1;
+    SColorFoto fondo;
+    int numCapas = 0;
+    int capas[kNumCapasCara] = {};
+    SColorFoto colores[kNumCapasCara] = {};
+};
+// The plan of a player's face from his id, appearance bytes (skin 1..4, hair colour 1..5, hair style
+// 1..5, beard 1..4; a byte outside its range is taken from the id, in the generator's ranges) and age.
+SPlanFoto PlanFotoJugador(uint32_t id, uint8_t piel, uint8_t colorPelo, uint8_t tipoPelo, uint8_t tipoBarba, int edad);
+
+// The face of a plan as a new 32-bit picture of the photos' size, owned by the caller; null when the
+// face parts picture is missing or not of the sheet's size. The sheet is read once and kept while its
+// file stays the same.
+CGFXSurface* ComponerFotoJugador(const SPlanFoto& plan);
+
+// A player's photo as a new picture owned by the caller: his mini photo file when it exists, else his
+// composed face; null when neither can be had (ids 65534 and above have no photo).
+CGFXSurface* CargarFotoJugador(const CJugador& jugador);
+// The same for the player filed under `id` in the game's player table; the file alone when no player
+// is filed there.
+CGFXSurface* CargarFotoJugador(uint32_t id);

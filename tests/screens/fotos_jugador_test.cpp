@@ -1,0 +1,176 @@
+// Players' photos: the mini photo file when there is one, else a face composed from the face parts
+// picture the world's generator writes, the same for the same player and different between players,
+// and close to the face the generator itself draws for the same features.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/ficheroseditor.h"
+#include "core/fotojugador.h"
+#include "entorno_club.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "screens/club/squad/panelesjugador.h"
+#include "tools/makeworld/caramundo.h"
+#include "tools/makeworld/fotosmundo.h"
+#include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/lienzomundo.h"
+
+namespace {
+
+class FotosJugador : public PruebaClub {
+protected:
+    void EscribirPartes()
+    {
+        std::filesystem::create_directories(m_Carpeta / "Graficos" / "fichaj");
+        ASSERT_TRUE(GrabarFicheroMundo(kRutaPartesCara, DibujarPartesCaraMundo().Bmp()));
+    }
+    static std::unique_ptr<CGFXSurface> Foto(const CJugador& j) { return std::unique_ptr<CGFXSurface>(CargarFotoJugador(j)); }
+    // How many pixels two pictures of one size differ in.
+    static int Distintos(const CGFXSurface& a, const CGFXSurface& b)
+    {
+        int n = 0;
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                n += (a.GetPixel(x, y) & 0xFFFFFF) != (b.GetPixel(x, y) & 0xFFFFFF);
+        return n;
+    }
+};
+
+// Two players without a file: each has a face of the photos' size, drawn again the same, and not the
+// other's; a player with a file shows the file; without the parts picture nobody gets a composed face.
+TEST_F(FotosJugador, SinFicheroCadaJugadorTieneSuCaraYElFicheroManda)
+{
+    CJugador& a = NuevoJugador(kClub, 1, "Nuevo");
+    CJugador& b = NuevoJugador(kClub, 2, "Otro");
+    CJugador& conFoto = NuevoJugador(kClub, 3, "ConFoto");
+    for (CJugador* j : {&a, &b}) {
+        j->m_nPiel = 2;
+        j->m_nColorPelo = 1;
+        j->m_nTipoPelo = 1;
+        j->m_nTipoBarba = 1;
+    }
+    char ruta[64];
+    RutaMiniFoto(ruta, sizeof ruta, conFoto.m_nId);
+    EscribirBmp(ruta, 40, 48, 200, 30, 30);
+
+    EXPECT_EQ(Foto(a), nullptr) << "no parts picture: no composed face";
+    ASSERT_NE(Foto(conFoto), nullptr);
+
+    EscribirPartes();
+    const auto fa = Foto(a), fa2 = Foto(a), fb = Foto(b), fc = Foto(conFoto);
+    ASSERT_TRUE(fa && fa2 && fb && fc);
+    EXPECT_EQ(fa->Width(), 40);
+    EXPECT_EQ(fa->Height(), 48);
+    EXPECT_EQ(Distintos(*fa, *fa2), 0) << "the same player, the same face";
+    // Same skin, hair and beard bytes: the id alone (face width, eyes, shirt, ground) tells them apart.
+    EXPECT_GT(Distintos(*fa, *fb), 100);
+    EXPECT_EQ(fc->GetPixel(20, 24) & 0xFFFFFF, CColor(200, 30, 30).Valor() & 0xFFFFFF) << "the file wins";
+    // The face's middle is in the player's skin, the top corner is the ground, not the grey figure.
+    const CColor piel(ColorPielFoto(2).r, ColorPielFoto(2).g, ColorPielFoto(2).b);
+    EXPECT_EQ(fa->GetPixel(20, 26) & 0xFFFFFF, piel.Valor() & 0xFFFFFF);
+
+    // The contract panel shows it; by id through the player table as well (the news photos).
+    CPanelContratoJugador p;
+    ASSERT_NE(p.Crear(&m_Pantalla, CRectangulo(352, 95, 670, 335), &a, true), 0);
+    EXPECT_TRUE(p.TieneFoto());
+    p.Close();
+    EXPECT_EQ(std::unique_ptr<CGFXSurface>(CargarFotoJugador(12345u)), nullptr) << "nobody under that id, no file";
+}
+
+// What the record holds shows: skin, hair style and beard each change the face, an old player greys;
+// a byte out of its range is made up from the id (a face still, the same each time).
+TEST_F(FotosJugador, LosRasgosDelJugadorSeVenEnSuCara)
+{
+    EscribirPartes();
+    auto cara = [](uint8_t piel, uint8_t pelo, uint8_t tipo, uint8_t barba, int edad) {
+        return std::unique_ptr<CGFXSurface>(ComponerFotoJugador(PlanFotoJugador(777, piel, pelo, tipo, barba, edad)));
+    };
+    const auto base = cara(1, 1, 1, 1, 25);
+    ASSERT_NE(base, nullptr);
+    const struct {
+        const char* que;
+        uint8_t piel, pelo, tipo, barba;
+        int edad;
+    } casos[] = {
+        {"skin", 4, 1, 1, 1, 25},  {"hair colour", 1, 3, 1, 1, 25}, {"long hair", 1, 1, 3, 1, 25},
+        {"curls", 1, 1, 4, 1, 25}, {"bald on top", 1, 1, 5, 1, 25}, {"stubble", 1, 1, 1, 2, 25},
+        {"moustache", 1, 1, 1, 3, 25}, {"full beard", 1, 1, 1, 4, 25}, {"age", 1, 1, 1, 1, 68},
+    };
+    for (const auto& c : casos) {
+        const auto f = cara(c.piel, c.pelo, c.tipo, c.barba, c.edad);
+        ASSERT_NE(f, nullptr) << c.que;
+        EXPECT_GT(Distintos(*base, *f), 5) << c.que;
+    }
+    const auto x1 = cara(0, 0, 0, 0, 25), x2 = cara(0, 0, 0, 0, 25);
+    ASSERT_TRUE(x1 && x2);
+    EXPECT_EQ(Distintos(*x1, *x2), 0);
+
+    // A parts picture of another size is not used.
+    std::filesystem::remove(m_Carpeta / "Graficos" / "fichaj" / "partes_cara.bmp");
+    EscribirBmp(kRutaPartesCara, 40, 48);
+    EXPECT_EQ(cara(1, 1, 1, 1, 25), nullptr);
+}
+
+// Layer by layer the composed face lays down what the generator's whole drawing does: over faces that
+// use every layer, the two pictures differ by a few levels at most (the masks' rounding; 3 or 4 levels
+// measured), never by a feature.
+TEST_F(FotosJugador, LaCaraCompuestaEsLaQueDibujaElGenerador)
+{
+    EscribirPartes();
+    const struct {
+        uint32_t id;
+        uint8_t piel, pelo, tipo, barba;
+        int edad;
+    } casos[] = {{11, 1, 1, 1, 1, 22}, {12, 2, 2, 2, 2, 30}, {13, 3, 3, 3, 3, 45},
+                 {14, 4, 4, 4, 4, 58}, {15, 2, 5, 5, 3, 70}, {16, 1, 4, 3, 4, 33}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        const SPlanFoto plan = PlanFotoJugador(c.id, c.piel, c.pelo, c.tipo, c.barba, c.edad);
+        const std::unique_ptr<CGFXSurface> foto(ComponerFotoJugador(plan));
+        ASSERT_NE(foto, nullptr);
+        auto colorDe = [&](int capa) {
+            for (int i = 0; i < plan.numCapas; ++i)
+                if (plan.capas[i] == capa)
+                    return SColorMundo{plan.colores[i].r, plan.colores[i].g, plan.colores[i].b};
+            return SColorMundo{};
+        };
+        SRasgosCara r;
+        r.piel = ColorPielMundo(c.piel);
+        r.pelo = ColorPeloMundo(c.pelo);
+        r.tipoPelo = c.tipo - 1;
+        r.barba = c.barba - 1;
+        r.edad = c.edad;
+        r.anchoCara = kAnchosCara[plan.ancho];
+        r.ojos = colorDe(kCapaIris);
+        r.ropa = colorDe(kCapaBusto);
+        r.cuello = colorDe(kCapaCuello);
+        // The ground as the game paints it: a colour a row, from the plan's to 80 % of it.
+        CLienzoMundo l(40, 48);
+        const CColor arriba(plan.fondo.r, plan.fondo.g, plan.fondo.b);
+        const CColor abajo(plan.fondo.r * 8 / 10, plan.fondo.g * 8 / 10, plan.fondo.b * 8 / 10);
+        for (int y = 0; y < 48; ++y) {
+            auto canal = [&](int a, int b) { return static_cast<uint8_t>(a + (b - a) * y / 47); };
+            l.Color({canal(arriba.R(), abajo.R()), canal(arriba.G(), abajo.G()), canal(arriba.B(), abajo.B())});
+            l.Rectangulo(0, y, 40, 1);
+        }
+        DibujarCaraMundo(l, 0, 1, 40, 47, r);
+        int peor = 0;
+        long suma = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 40; ++x) {
+                SColorMundo e;
+                uint8_t alfa;
+                l.Pixel(x, y, e, alfa);
+                const CColor g(foto->GetPixel(x, y));
+                const int d = std::max({std::abs(g.R() - e.r), std::abs(g.G() - e.g), std::abs(g.B() - e.b)});
+                peor = std::max(peor, d);
+                suma += d;
+            }
+        EXPECT_LE(peor, 8);
+        EXPECT_LE(suma / (40.0 * 48.0), 1.0);
+    }
+}
+
+}  // namespace
