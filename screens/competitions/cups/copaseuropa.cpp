@@ -81,29 +81,13 @@ void CResultadosIntertoto::Instalar()
     FabricaPaginas::SetCreadorResultados(CCopaIntertoto::kId, &CrearPaginaEuropa<CResultadosIntertoto>);
 }
 
-CResultadosIntertoto::CResultadosIntertoto() : CVentanaResultadosCopa(NuevaCabecera(kCabecera))
+CResultadosIntertoto::CResultadosIntertoto() : CPaginaDeCopa(NuevaCabecera(kCabecera))
 {
 }
 
 CResultadosIntertoto::~CResultadosIntertoto()
 {
     CerrarPropios();
-}
-
-bool CResultadosIntertoto::TomarCopa(CCompeticion* competicion)
-{
-    m_pCopa = dynamic_cast<CCopaIntertoto*>(competicion);
-    return m_pCopa != nullptr;
-}
-
-int CResultadosIntertoto::Fase() const
-{
-    return m_pCopa ? m_pCopa->GetFase() : CCopaIntertoto::kFaseEspera;
-}
-
-int CResultadosIntertoto::FaseInactiva() const
-{
-    return CCopaIntertoto::kFaseEspera;
 }
 
 int CResultadosIntertoto::PrimeraRondaCopa() const
@@ -211,24 +195,8 @@ void CResultadosUEFA::Instalar()
     FabricaPaginas::SetCreadorResultados(CCopaUEFA::kId, &CrearPaginaEuropa<CResultadosUEFA>);
 }
 
-CResultadosUEFA::CResultadosUEFA() : CVentanaResultadosCopa(NuevaCabecera(kCabecera))
+CResultadosUEFA::CResultadosUEFA() : CPaginaDeCopa(NuevaCabecera(kCabecera))
 {
-}
-
-bool CResultadosUEFA::TomarCopa(CCompeticion* competicion)
-{
-    m_pCopa = dynamic_cast<CCopaUEFA*>(competicion);
-    return m_pCopa != nullptr;
-}
-
-int CResultadosUEFA::Fase() const
-{
-    return m_pCopa ? m_pCopa->GetFase() : CCopaUEFA::kFaseEspera;
-}
-
-int CResultadosUEFA::FaseInactiva() const
-{
-    return CCopaUEFA::kFaseEspera;
 }
 
 void CResultadosUEFA::ConstruirRonda(int r)

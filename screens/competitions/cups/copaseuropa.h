@@ -4,13 +4,12 @@
 // eight-tie board, the quarter-final panels, the semi-finals with the finalists and the final).
 #pragma once
 
+#include "competitions/europa/copauefa.h"
+#include "competitions/europa/intertoto.h"
 #include "platform/lienzo/gfx/control.h"
 #include "screens/competitions/cups/paginacopa.h"
 
-class CCopaIntertoto;
-class CCopaUEFA;
-
-class CResultadosIntertoto : public CVentanaResultadosCopa {
+class CResultadosIntertoto : public CPaginaDeCopa<CVentanaResultadosCopa, CCopaIntertoto, CCopaIntertoto::kFaseEspera> {
 public:
     static const CConfigCabeceraRondas kCabecera;
     static constexpr int kTitulos = 4;
@@ -25,9 +24,6 @@ public:
     CGFXStaticControl& TituloFinales(int i) { return m_aTitulos[i]; }
 
 protected:
-    bool TomarCopa(CCompeticion* competicion) override;
-    int Fase() const override;
-    int FaseInactiva() const override;
     void ConstruirRonda(int r) override;
     void CerrarPropios() override;
     int PropiosAbiertos() const override;
@@ -35,12 +31,11 @@ protected:
 private:
     void Finales(CPartido* const* R);
 
-    CCopaIntertoto* m_pCopa = nullptr;
     CMarcadorIntertoto m_marcadorSeis;
     CGFXStaticControl m_aTitulos[kTitulos];
 };
 
-class CResultadosUEFA : public CVentanaResultadosCopa {
+class CResultadosUEFA : public CPaginaDeCopa<CVentanaResultadosCopa, CCopaUEFA, CCopaUEFA::kFaseEspera> {
 public:
     static const CConfigCabeceraRondas kCabecera;
 
@@ -48,13 +43,9 @@ public:
     static void Instalar();
 
 protected:
-    bool TomarCopa(CCompeticion* competicion) override;
-    int Fase() const override;
-    int FaseInactiva() const override;
     void ConstruirRonda(int r) override;
 
 private:
     void Semifinales(CPartido* const* R);
 
-    CCopaUEFA* m_pCopa = nullptr;
 };

@@ -56,24 +56,8 @@ void CResultadosSimuMundi::Instalar()
     FabricaPaginas::SetCreadorResultados(CSimuMundiRondas::kId, &CrearPaginaMundi);
 }
 
-CResultadosSimuMundi::CResultadosSimuMundi() : CVentanaResultadosCopa(NuevaCabecera(kCabecera))
+CResultadosSimuMundi::CResultadosSimuMundi() : CPaginaDeCopa(NuevaCabecera(kCabecera))
 {
-}
-
-bool CResultadosSimuMundi::TomarCopa(CCompeticion* competicion)
-{
-    m_pCopa = dynamic_cast<CSimuMundiRondas*>(competicion);
-    return m_pCopa != nullptr;
-}
-
-int CResultadosSimuMundi::Fase() const
-{
-    return m_pCopa ? m_pCopa->GetFase() : CSimuMundiRondas::kFaseSinEmpezar;
-}
-
-int CResultadosSimuMundi::FaseInactiva() const
-{
-    return CSimuMundiRondas::kFaseSinEmpezar;
 }
 
 int CResultadosSimuMundi::PrimeraRondaCopa() const

@@ -4,11 +4,11 @@
 // the final.
 #pragma once
 
+#include "competitions/mundial/simumundi.h"
 #include "screens/competitions/cups/paginacopa.h"
 
-class CSimuMundiRondas;
-
-class CResultadosSimuMundi : public CVentanaResultadosCopa {
+class CResultadosSimuMundi
+    : public CPaginaDeCopa<CVentanaResultadosCopa, CSimuMundiRondas, CSimuMundiRondas::kFaseSinEmpezar> {
 public:
     static const CConfigCabeceraRondas kCabecera;
 
@@ -18,14 +18,10 @@ public:
     int PrimeraRondaCopa() const override;
 
 protected:
-    bool TomarCopa(CCompeticion* competicion) override;
-    int Fase() const override;
-    int FaseInactiva() const override;
     void ConstruirRonda(int r) override;
 
 private:
     void Semifinales(CPartido* const* R, bool soloIda);
     void Final(CPartido* const* R, bool soloIda);
 
-    CSimuMundiRondas* m_pCopa = nullptr;
 };

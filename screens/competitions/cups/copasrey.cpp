@@ -91,24 +91,8 @@ void CResultadosCopaRey::Instalar()
     FabricaPaginas::SetCreadorResultados(CCopaRey::kId, &CrearPaginaCopaRey);
 }
 
-CResultadosCopaRey::CResultadosCopaRey() : CVentanaResultadosCopa(NuevaCabeceraRey())
+CResultadosCopaRey::CResultadosCopaRey() : CPaginaDeCopa(NuevaCabeceraRey())
 {
-}
-
-bool CResultadosCopaRey::TomarCopa(CCompeticion* competicion)
-{
-    m_pCopa = dynamic_cast<CCopaRey*>(competicion);
-    return m_pCopa != nullptr;
-}
-
-int CResultadosCopaRey::Fase() const
-{
-    return m_pCopa ? m_pCopa->GetFase() : CCopaRey::kFaseNueva;
-}
-
-int CResultadosCopaRey::FaseInactiva() const
-{
-    return CCopaRey::kFaseNueva;
 }
 
 void CResultadosCopaRey::ConstruirRonda(int r)

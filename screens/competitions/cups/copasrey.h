@@ -4,9 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "competitions/espana/coparey.h"
 #include "screens/competitions/cups/paginacopa.h"
-
-class CCopaRey;
 
 // The Spanish cup's header: the previous arrow from round 1 on, the next one while the phase is ahead
 // of the round shown (so it stays on over a played final, where a click only turns it off).
@@ -18,7 +17,7 @@ public:
     void RondaSiguiente(CRORIridow* control = nullptr) override;
 };
 
-class CResultadosCopaRey : public CVentanaResultadosCopa {
+class CResultadosCopaRey : public CPaginaDeCopa<CVentanaResultadosCopa, CCopaRey, CCopaRey::kFaseNueva> {
 public:
     static const CConfigCabeceraRondas kCabecera;
 
@@ -26,11 +25,5 @@ public:
     static void Instalar();
 
 protected:
-    bool TomarCopa(CCompeticion* competicion) override;
-    int Fase() const override;
-    int FaseInactiva() const override;
     void ConstruirRonda(int r) override;
-
-private:
-    CCopaRey* m_pCopa = nullptr;
 };

@@ -136,3 +136,24 @@ private:
     CInfoPartido m_info;
     CVentanaRondaCopa m_ventanaRonda;
 };
+
+// The page of one kind of cup, TCopa, on the results page TBase: the competition is taken when it is
+// a TCopa (with `kId`, only the competition of that id) and the page follows the cup's phase, which
+// is `kInactiva` while the cup is not running.
+template <class TBase, class TCopa, int kInactiva, int32_t kId = 0>
+class CPaginaDeCopa : public TBase {
+public:
+    using TBase::TBase;
+
+protected:
+    bool TomarCopa(CCompeticion* competicion) override
+    {
+        auto* c = dynamic_cast<TCopa*>(competicion);
+        m_pCopa = c && (kId == 0 || c->GetId() == kId) ? c : nullptr;
+        return m_pCopa != nullptr;
+    }
+    int Fase() const override { return m_pCopa ? m_pCopa->GetFase() : kInactiva; }
+    int FaseInactiva() const override { return kInactiva; }
+
+    TCopa* m_pCopa = nullptr;
+};

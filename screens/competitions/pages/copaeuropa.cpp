@@ -459,24 +459,7 @@ const CConfigCabeceraRondas CVentanaCopaEuropa::kCabecera = [] {
     return c;
 }();
 
-CVentanaCopaEuropa::CVentanaCopaEuropa() : CVentanaResultadosLiguillas(NuevaCabeceraCopaEuropa()) {}
-
-bool CVentanaCopaEuropa::TomarCopa(CCompeticion* competicion)
-{
-    auto* c = dynamic_cast<CCopaEuropa*>(competicion);
-    m_pCopa = c && c->GetId() == IdComp::kCopaEuropa ? c : nullptr;
-    return m_pCopa != nullptr;
-}
-
-int CVentanaCopaEuropa::Fase() const
-{
-    return m_pCopa ? m_pCopa->GetFase() : CCopaEuropa::kFaseEspera;
-}
-
-int CVentanaCopaEuropa::FaseInactiva() const
-{
-    return CCopaEuropa::kFaseEspera;
-}
+CVentanaCopaEuropa::CVentanaCopaEuropa() : CPaginaDeCopa(NuevaCabeceraCopaEuropa()) {}
 
 CFuenteLiguilla CVentanaCopaEuropa::FuenteCopa(CCopaEuropa& copa, int etapa)
 {

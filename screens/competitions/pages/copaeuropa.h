@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "competitions/europa/copaeuropa.h"
+#include "competitions/idscompeticion.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -13,7 +15,6 @@
 #include "screens/competitions/widgets/selectormitades.h"
 #include "screens/competitions/widgets/tablagrupos.h"
 
-class CCopaEuropa;
 class CLiguilla;
 class CSelectorGruposEuropa;
 
@@ -168,7 +169,8 @@ private:
     CCajaPartidoGrupo m_aCajasGrupo[8];
 };
 
-class CVentanaCopaEuropa : public CVentanaResultadosLiguillas {
+class CVentanaCopaEuropa
+    : public CPaginaDeCopa<CVentanaResultadosLiguillas, CCopaEuropa, CCopaEuropa::kFaseEspera, IdComp::kCopaEuropa> {
 public:
     static const CConfigCabeceraRondas kCabecera;
 
@@ -187,13 +189,7 @@ public:
     static void Instalar();
 
 protected:
-    bool TomarCopa(CCompeticion* competicion) override;
-    int Fase() const override;
-    int FaseInactiva() const override;
     void ConstruirRonda(int r) override;
     bool Fuente(int etapa, CFuenteLiguilla& f) override;
     int RondaDeEtapa(int etapa) const override;
-
-private:
-    CCopaEuropa* m_pCopa = nullptr;
 };

@@ -56,24 +56,7 @@ uint16_t GanadorCopaLiga(const CPartido* p)
 
 const CConfigCabeceraRondas CVentanaCopaLiga::kCabecera = CabeceraCopaLiga();
 
-CVentanaCopaLiga::CVentanaCopaLiga() : CVentanaResultadosCopa(NuevaCabecera(kCabecera)) {}
-
-bool CVentanaCopaLiga::TomarCopa(CCompeticion* competicion)
-{
-    auto* c = dynamic_cast<CSupercopaAlemana*>(competicion);
-    m_pCopa = c && c->GetId() == IdComp::kSupercopaAlemania ? c : nullptr;
-    return m_pCopa != nullptr;
-}
-
-int CVentanaCopaLiga::Fase() const
-{
-    return m_pCopa ? m_pCopa->GetFase() : FaseInactiva();
-}
-
-int CVentanaCopaLiga::FaseInactiva() const
-{
-    return CSupercopaAlemana::kFaseSinEmpezar;
-}
+CVentanaCopaLiga::CVentanaCopaLiga() : CPaginaDeCopa(NuevaCabecera(kCabecera)) {}
 
 void CVentanaCopaLiga::EquiposFichas(CSupercopaAlemana& copa, int etapa, uint16_t equipos[2])
 {

@@ -1,15 +1,17 @@
 // CVentanaCopaLiga: the results page of the German league cup (six clubs: a first round of two
 // matches whose winners join the semi-finals, two semi-finals and the final), one stage at a time
 // under the round header: the first round and the semi-finals with their two match boxes and the two
-// cards of the clubs they send on, the final with its winner, trophy and match.
+// cards of the clubs they send on, the final with its winner, trophy and match. The page follows the
+// cup's own phase: 0 first round, 1 semi-finals, 2 final, 3 finished, 4 not under way.
 #pragma once
 #include <cstdint>
 
+#include "competitions/alemania/supercopaalemana.h"
+#include "competitions/idscompeticion.h"
 #include "screens/competitions/cups/paginacopa.h"
 
-class CSupercopaAlemana;
-
-class CVentanaCopaLiga : public CVentanaResultadosCopa {
+class CVentanaCopaLiga : public CPaginaDeCopa<CVentanaResultadosCopa, CSupercopaAlemana,
+                                              CSupercopaAlemana::kFaseSinEmpezar, IdComp::kSupercopaAlemania> {
 public:
     static const CConfigCabeceraRondas kCabecera;
 
@@ -24,12 +26,5 @@ public:
     static void Instalar();
 
 protected:
-    bool TomarCopa(CCompeticion* competicion) override;
-    // The cup's own phase: 0 first round, 1 semi-finals, 2 final, 3 finished, 4 not under way.
-    int Fase() const override;
-    int FaseInactiva() const override;
     void ConstruirRonda(int r) override;
-
-private:
-    CSupercopaAlemana* m_pCopa = nullptr;
 };

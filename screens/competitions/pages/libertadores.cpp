@@ -60,24 +60,7 @@ const CDisposicionCabeceraGrupos CVentanaLibertadores::kDisposicion = {
     CRectangulo(354, -2, 374, 18), CRectangulo(411, -2, 431, 18), CRectangulo(482, -2, 502, 18),
     CRectangulo(250, 3, 354, 16), {CCopaLibertadores::kLiguilla, -1}};
 
-CVentanaLibertadores::CVentanaLibertadores() : CVentanaResultadosLiguillas(NuevaCabeceraLibertadores()) {}
-
-bool CVentanaLibertadores::TomarCopa(CCompeticion* competicion)
-{
-    auto* c = dynamic_cast<CCopaLibertadores*>(competicion);
-    m_pCopa = c && c->GetId() == IdComp::kCopaLibertadores ? c : nullptr;
-    return m_pCopa != nullptr;
-}
-
-int CVentanaLibertadores::Fase() const
-{
-    return m_pCopa ? m_pCopa->GetFase() : CCopaLibertadores::kFaseEspera;
-}
-
-int CVentanaLibertadores::FaseInactiva() const
-{
-    return CCopaLibertadores::kFaseEspera;
-}
+CVentanaLibertadores::CVentanaLibertadores() : CPaginaDeCopa(NuevaCabeceraLibertadores()) {}
 
 bool CVentanaLibertadores::Fuente(int etapa, CFuenteLiguilla& f)
 {

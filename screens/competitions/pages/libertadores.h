@@ -4,11 +4,12 @@
 // the two-legged final with the champion.
 #pragma once
 
+#include "competitions/argentina/copalibertadores.h"
+#include "competitions/idscompeticion.h"
 #include "screens/competitions/pages/copaeuropa.h"
 
-class CCopaLibertadores;
-
-class CVentanaLibertadores : public CVentanaResultadosLiguillas {
+class CVentanaLibertadores : public CPaginaDeCopa<CVentanaResultadosLiguillas, CCopaLibertadores,
+                                                  CCopaLibertadores::kFaseEspera, IdComp::kCopaLibertadores> {
 public:
     static const CConfigCabeceraRondas kCabecera;
     static const CDisposicionCabeceraGrupos kDisposicion;
@@ -19,13 +20,7 @@ public:
     static void Instalar();
 
 protected:
-    bool TomarCopa(CCompeticion* competicion) override;
-    int Fase() const override;
-    int FaseInactiva() const override;
     void ConstruirRonda(int r) override;
     bool Fuente(int etapa, CFuenteLiguilla& f) override;
     int RondaDeEtapa(int etapa) const override { return etapa == 0 ? 0 : -1; }
-
-private:
-    CCopaLibertadores* m_pCopa = nullptr;
 };
