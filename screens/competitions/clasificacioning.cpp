@@ -245,29 +245,10 @@ void CPaginaClasificacionInglesa::PonerJornada(uint32_t jornada)
 
     for (int r = 0; r < filas; ++r) {
         const uint16_t t = orden[r];
-        CDatosFilaClasificacion d;
-        d.m_nEquipo = t;
-        if (n == 1) {
-            d.m_nTendencia = 1;
-        } else {
-            int p = -1;
-            for (int i = 0; i < equipos; ++i)
-                if (previo[i] == t) {
-                    p = i;
-                    break;
-                }
-            if (p < 0)
-                return;
-            d.m_nTendencia = r < p ? 0 : r == p ? 1 : 2;
-        }
-        d.m_nPuntos = static_cast<uint16_t>(tabla.Puntos(t));
-        d.m_nJugados = static_cast<uint16_t>(tabla.PartidosJugados(t));
-        d.m_nGanados = static_cast<uint16_t>(tabla.PartidosGanados(t));
-        d.m_nEmpatados = static_cast<uint16_t>(tabla.PartidosEmpatados(t));
-        d.m_nPerdidos = static_cast<uint16_t>(tabla.PartidosPerdidos(t));
-        d.m_nGolesFavor = static_cast<uint16_t>(tabla.GolesFavor(t));
-        d.m_nGolesContra = static_cast<uint16_t>(tabla.GolesContra(t));
-        m_Filas[r].PonerFila(d);
+        const int p = n == 1 ? -1 : previo.Buscar(t);
+        if (n != 1 && p < 0)
+            return;
+        m_Filas[r].PonerFila(CabecerasClasificacion::FilaDeTabla(tabla, t, r, p));
     }
     if (m_miembros.premier)
         ColocarMarcadoresPremier(orden.GetDatos(), equipos);

@@ -12,6 +12,7 @@
 #include "core/listacompeticiones.h"
 #include "core/partido.h"
 #include "platform/lienzo/gfx/dialogo.h"
+#include "screens/competitions/cabecerasclasificacion.h"
 #include "screens/competitions/ventanaclasificacion.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
@@ -400,28 +401,10 @@ void CPaginaClasificacionPlantilla::PonerJornada(uint32_t jornada)
 
     for (int r = 0; r < filas; ++r) {
         const uint16_t t = orden[r];
-        CDatosFilaClasificacion d;
-        d.m_nEquipo = t;
-        if (n == 1) {
-            d.m_nTendencia = 1;
-        } else {
-            int p = -1;
-            for (int i = 0; i < previo.GetNum(); ++i)
-                if (previo[i] == t) {
-                    p = i;
-                    break;
-                }
-            if (p < 0)
-                return;
-            d.m_nTendencia = r < p ? 0 : r == p ? 1 : 2;
-        }
-        d.m_nPuntos = static_cast<uint16_t>(tabla.Puntos(t));
-        d.m_nJugados = static_cast<uint16_t>(tabla.PartidosJugados(t));
-        d.m_nGanados = static_cast<uint16_t>(tabla.PartidosGanados(t));
-        d.m_nEmpatados = static_cast<uint16_t>(tabla.PartidosEmpatados(t));
-        d.m_nPerdidos = static_cast<uint16_t>(tabla.PartidosPerdidos(t));
-        d.m_nGolesFavor = static_cast<uint16_t>(tabla.GolesFavor(t));
-        d.m_nGolesContra = static_cast<uint16_t>(tabla.GolesContra(t));
+        const int p = n == 1 ? -1 : previo.Buscar(t);
+        if (n != 1 && p < 0)
+            return;
+        CDatosFilaClasificacion d = CabecerasClasificacion::FilaDeTabla(tabla, t, r, p);
         if (m_miembros.italia)
             d.m_nMedia = tabla.MediaInglesa(t);
         Fila(r).PonerFila(d);
