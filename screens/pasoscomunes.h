@@ -15,3 +15,10 @@ T* NuevoObjeto(A&&... args)
         CGFXException::SinMemoria();
     return p;
 }
+
+class CGFXSurface;
+
+// The four pictures of a button: `raiz` followed by "_on.bmp", "_off.bmp", "_on_alpha.bmp" and
+// "_off_alpha.bmp", in the display's depth.
+void CargarImagenesBoton(const char* raiz, CGFXSurface& on, CGFXSurface& off, CGFXSurface& onAlfa,
+                         CGFXSurface& offAlfa);

@@ -12,6 +12,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/ventanaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp_ar.h"
 
@@ -66,10 +67,7 @@ std::unique_ptr<CClasificacion> ArgTabla(CLigaArgentina& liga, int desde, int ha
 
 void CBotonesTorneoArg::Cargar()
 {
-    m_On.Create("Graficos\\botones\\General\\bot02_on.bmp", 0, -1, GFXGetDepth());
-    m_Off.Create("Graficos\\botones\\General\\bot02_off.bmp", 0, -1, GFXGetDepth());
-    m_OnMascara.CreateAlpha("Graficos\\botones\\General\\bot02_on_alpha.bmp");
-    m_OffMascara.CreateAlpha("Graficos\\botones\\General\\bot02_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot02", m_On, m_Off, m_OnMascara, m_OffMascara);
 }
 
 bool CBotonesTorneoArg::Crear(CGFXDialog* barra, CGFXButtonControl& b, int x, const char* texto, uint32_t estilo,

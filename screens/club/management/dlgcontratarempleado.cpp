@@ -81,11 +81,7 @@ const char* NombrePluralTipoEmpleado(int tipo)
 
 void CargarBotonesPersonal(CGFXSurface& on, CGFXSurface& onAlfa, CGFXSurface& off, CGFXSurface& offAlfa)
 {
-    const int prof = GFXGetDepth();
-    on.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    onAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
-    off.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-    offAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot", on, off, onAlfa, offAlfa);
 }
 
 void ImagenesBotonPersonal(CBotonImagen& b, CGFXSurface& on, CGFXSurface& onAlfa, CGFXSurface& off,

@@ -118,14 +118,8 @@ void CImagenesDirectiva::Cargar(const char* boton)
     botOnAlfa.CreateAlpha(rutaBoton("_on_alpha.bmp"));
     botOff.Create(rutaBoton("_off.bmp"), 0, -1, prof);
     botOffAlfa.CreateAlpha(rutaBoton("_off_alpha.bmp"));
-    derOn.Create("Graficos\\botones\\Flechas\\fle_der_on.bmp", 0, -1, prof);
-    derOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_on_alpha.bmp");
-    derOff.Create("Graficos\\botones\\Flechas\\fle_der_off.bmp", 0, -1, prof);
-    derOffAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_off_alpha.bmp");
-    izqOn.Create("Graficos\\botones\\Flechas\\fle_izq_on.bmp", 0, -1, prof);
-    izqOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_izq_on_alpha.bmp");
-    izqOff.Create("Graficos\\botones\\Flechas\\fle_izq_off.bmp", 0, -1, prof);
-    izqOffAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_izq_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\Flechas\\fle_der", derOn, derOff, derOnAlfa, derOffAlfa);
+    CargarImagenesBoton("Graficos\\botones\\Flechas\\fle_izq", izqOn, izqOff, izqOnAlfa, izqOffAlfa);
 }
 
 void CImagenesDirectiva::Boton(CGFXButtonControl& b)

@@ -269,10 +269,7 @@ void KLBWinHistorialManager::CargarImagenes()
         else
             i.superficie->Create(ruta, 0, -1, prof);
     }
-    m_BotOn.Create("Graficos\\botones\\General\\bot02_on.bmp", 0, -1, prof);
-    m_BotOff.Create("Graficos\\botones\\General\\bot02_off.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot02_on_alpha.bmp");
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot02_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot02", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
 }
 
 int KLBWinHistorialManager::Init(CRORIridow* padre, CEquipo* equipo, int)

@@ -320,11 +320,7 @@ int KLBWinInfoTVMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
 
 void KLBWinInfoTVMerchandising::CargarBotonesInfo()
 {
-    const int prof = GFXGetDepth();
-    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
-    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
 }
 
 void KLBWinInfoTVMerchandising::OnInfoCatering(CRORIridow*)

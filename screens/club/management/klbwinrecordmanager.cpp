@@ -227,11 +227,7 @@ int KLBWinRecordManager::Init(CRORIridow* padre, CEquipo* equipo, int)
     Titulo().PonerTexto(tx_klbwinrecordmanager::TX_ESTADISTICASMANAGER);
     m_pMostrado = m_pTemporada;
 
-    const int prof = GFXGetDepth();
-    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
-    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
     struct SBotonRecords {
         CBotonCasilla* boton;
         const char* texto;

@@ -54,18 +54,9 @@ int CDlgCesion::Crear(CRORIridow* padre)
     if (!Create(padre, CRectangulo(x, y, x + ancho, y + alto), "", 0, 0, CColor::Ninguno()))
         return 0;
 
-    m_IzqOn.Create("Graficos\\botones\\Flechas\\fle_izq_on.bmp", 0, -1, prof);
-    m_IzqOff.Create("Graficos\\botones\\Flechas\\fle_izq_off.bmp", 0, -1, prof);
-    m_IzqOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_izq_on_alpha.bmp");
-    m_IzqOffAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_izq_off_alpha.bmp");
-    m_DerOn.Create("Graficos\\botones\\Flechas\\fle_der_on.bmp", 0, -1, prof);
-    m_DerOff.Create("Graficos\\botones\\Flechas\\fle_der_off.bmp", 0, -1, prof);
-    m_DerOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_on_alpha.bmp");
-    m_DerOffAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_off_alpha.bmp");
-    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\Flechas\\fle_izq", m_IzqOn, m_IzqOff, m_IzqOnAlfa, m_IzqOffAlfa);
+    CargarImagenesBoton("Graficos\\botones\\Flechas\\fle_der", m_DerOn, m_DerOff, m_DerOnAlfa, m_DerOffAlfa);
+    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
     auto mascara = [](CGFXSurface& s) { return s.IsEmpty() ? nullptr : &s; };
 
     m_Valor.Create(this, CRectangulo(130, 62, 130 + 66, 62 + 14), "", 0x800, 0, CColor(255, 255, 255));

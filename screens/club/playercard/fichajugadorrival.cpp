@@ -50,10 +50,7 @@ int CFichaJugadorRival::Crear(CRORIridow* padre, CJugador* jugador, CEquipo*)
     m_Datos.Crear(this, CRectangulo(204, 63, 344, 301), jugador);
     const int prof = GFXGetDepth();
     m_Fondo.Create("Graficos\\FICHAJ\\fondoRival.jpg", 0, -1, prof);
-    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
     const int ancho = m_BotOn.IsEmpty() ? 80 : m_BotOn.Width();
     const int alto = m_BotOn.IsEmpty() ? 24 : m_BotOn.Height();
     const int fondo = m_Fondo.IsEmpty() ? kAncho : m_Fondo.Width();

@@ -12,6 +12,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/playercard/klbwinfichajfisio.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_entrenar.h"
 
@@ -84,10 +85,7 @@ void CPaginaEntrenamiento::CargarImagenes()
     m_Semicirculo.Create("Graficos\\FICHAJ\\semicirculo.bmp", 0, -1, prof);
     m_Circulos.Create("Graficos\\FICHAJ\\circulos.bmp", 0, -1, prof);
     m_CirculosAlfa.CreateAlpha("Graficos\\FICHAJ\\circulos_alpha.bmp");
-    m_BotOn.Create("Graficos\\botones\\General\\bot02_on.bmp", 0, -1, prof);
-    m_BotOff.Create("Graficos\\botones\\General\\bot02_off.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot02_on_alpha.bmp");
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot02_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot02", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
     for (int i = 0; i < kNumImagenes; ++i) {
         char ruta[64];
         if (i < 16)

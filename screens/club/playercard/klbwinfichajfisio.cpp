@@ -18,6 +18,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/management/klbwinseguros.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_fisio.h"
 
@@ -110,10 +111,7 @@ void KLBWinFichajFisio::CargarImagenes()
     for (int i = 0; i < 4; ++i)
         m_aLesion[i].Create(("Graficos\\FICHAJ\\" + std::string(lesiones[i]) + ".bmp").c_str(), 0, -1, prof);
     m_LesionAlfa.CreateAlpha("Graficos\\FICHAJ\\lesion_alpha.bmp");
-    m_BotOn.Create("Graficos\\FICHAJ\\bot_on.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\FICHAJ\\bot_on_alpha.bmp");
-    m_BotOff.Create("Graficos\\FICHAJ\\bot_off.bmp", 0, -1, prof);
-    m_BotOffAlfa.CreateAlpha("Graficos\\FICHAJ\\bot_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\FICHAJ\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
     m_Imagenes.Cargar();
 }
 

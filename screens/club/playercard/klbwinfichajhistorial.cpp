@@ -644,10 +644,7 @@ void KLBWinFichajHistorial::CargarImagenes()
     m_Bot20Off.Create("Graficos\\botones\\General\\bot20_off.bmp", 0, -1, prof);
     m_Bot20On.Create("Graficos\\botones\\General\\bot20_on.bmp", 0, -1, prof);
     m_Bot20Alfa.CreateAlpha("Graficos\\botones\\General\\bot20_alpha.bmp");
-    m_Bot02Off.Create("Graficos\\botones\\General\\bot02_off.bmp", 0, -1, prof);
-    m_Bot02On.Create("Graficos\\botones\\General\\bot02_on.bmp", 0, -1, prof);
-    m_Bot02OffAlfa.CreateAlpha("Graficos\\botones\\General\\bot02_off_alpha.bmp");
-    m_Bot02OnAlfa.CreateAlpha("Graficos\\botones\\General\\bot02_on_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot02", m_Bot02On, m_Bot02Off, m_Bot02OnAlfa, m_Bot02OffAlfa);
 }
 
 void KLBWinFichajHistorial::CrearSelector(CGFXStaticControl& etiqueta, CBotonKlb& boton, int y, const char* texto,

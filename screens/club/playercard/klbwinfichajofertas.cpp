@@ -21,6 +21,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/club/playercard/klbwinfichajfisio.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_ofertas.h"
 
@@ -85,11 +86,7 @@ int CDetalleOferta::Crear(CRORIridow* padre, const CRectangulo& rc)
     const int r = Create(padre, rc, "", 0x800, 0);
     if (!r)
         return r;
-    const int prof = GFXGetDepth();
-    m_BotOn.Create("Graficos\\botones\\General\\bot02_on.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot02_on_alpha.bmp");
-    m_BotOff.Create("Graficos\\botones\\General\\bot02_off.bmp", 0, -1, prof);
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot02_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot02", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
     CargarIconos(m_aIconos, m_aIconosAlfa);
     SetFont("helncb12", false);
     return r;

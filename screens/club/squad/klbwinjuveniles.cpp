@@ -291,10 +291,7 @@ void CPanelBusquedaJuveniles::Crear(KLBWinJuveniles* pantalla, CEquipo* club)
         }
     const int prof = GFXGetDepth();
     if (ojeador) {
-        m_BotOn.Create("Graficos\\botones\\General\\bot06_on.bmp", 0, -1, prof);
-        m_BotOff.Create("Graficos\\botones\\General\\bot06_off.bmp", 0, -1, prof);
-        m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot06_on_alpha.bmp");
-        m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot06_off_alpha.bmp");
+        CargarImagenesBoton("Graficos\\botones\\General\\bot06", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
         const int ancho = m_BotOn.IsEmpty() ? 90 : m_BotOn.Width();
         const int alto = m_BotOn.IsEmpty() ? 24 : m_BotOn.Height();
         m_Buscar.Crear(this, CRectangulo(455 - ancho - 4, 130 - alto - 4, 455 - 4, 130 - 4), tx_MIXED::TX_BUSCAR, 0x800,
@@ -424,10 +421,7 @@ int KLBWinJuveniles::Init(CRORIridow* padre, CEquipo* equipo, int)
     CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
 
     const int prof = GFXGetDepth();
-    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
-    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
     m_Parametros.Crear(this, CRectangulo(0, 497, 95, 531), tx_MIXED::TX_PARAM, 0x30800, kIdParametros,
                        CColor(255, 255, 255));
     m_Calificacion.Crear(this, CRectangulo(0, 527, 95, 561), tx_MIXED::TX_CALIF, 0x20800, kIdCalificacion,

@@ -242,10 +242,7 @@ int KLBWinTiradores::Init(CRORIridow* padre, CEquipo* equipo, int)
     }
 
     // The kind buttons, the automatic choice and the rows' values.
-    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
-    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
     const CColor blanco(255, 255, 255);
     for (int k = 0; k < kNumTipos; ++k) {
         CBotonCasilla& b = m_aTipos[k];

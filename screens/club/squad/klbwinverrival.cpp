@@ -129,10 +129,7 @@ int KLBWinVerRival::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_BolAlfa.CreateAlpha("Graficos\\alineacion\\bol_alpha.bmp");
     Titulo().PonerTexto(tx_MIXED::TX_VERRIVAL);
 
-    m_BotOn.Create("Graficos\\alineacion\\bot_on.bmp", 0, -1, prof);
-    m_BotOff.Create("Graficos\\alineacion\\bot_off.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\alineacion\\bot_on_alpha.bmp");
-    m_BotOffAlfa.CreateAlpha("Graficos\\alineacion\\bot_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\alineacion\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
     m_Parametros.Crear(this, CRectangulo(422, 70, 517, 104), tx_MIXED::TX_PARAM, 0x30800, kIdParametros,
                        CColor(255, 255, 255));
     m_Calificacion.Crear(this, CRectangulo(510, 70, 605, 104), tx_MIXED::TX_CALIF, 0x20800, kIdCalificacion,

@@ -9,6 +9,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
@@ -80,10 +81,7 @@ int CSelectorRoles::Crear(CRORIridow* padre, const CPunto& pt, CJugador* jugador
             b.SetImage(&m_Seleccion, nullptr, 1);
         b.PonerAdecuacion(Adecuacion(*jugador, k));
     }
-    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
     m_Cancelar.Create(this, CRectangulo(73, 348, 73 + 95, 348 + 34), tx_MIXED::TX_CANCELAR, 0x800, kCancelar,
                       CColor(255, 255, 255));
     m_Cancelar.SetFont("helncb12", false);

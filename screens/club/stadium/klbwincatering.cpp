@@ -151,14 +151,8 @@ void KLBWinCatering::CargarImagenes()
     for (const auto& v : kVeladas)
         m_aVeladas[v.producto].Create(v.ruta, 0, -1, prof);
     m_Flechas.Cargar();
-    m_Bot06On.Create("Graficos\\botones\\General\\bot06_on.bmp", 0, -1, prof);
-    m_Bot06Off.Create("Graficos\\botones\\General\\bot06_off.bmp", 0, -1, prof);
-    m_Bot06OnAlfa.CreateAlpha("Graficos\\botones\\General\\bot06_on_alpha.bmp");
-    m_Bot06OffAlfa.CreateAlpha("Graficos\\botones\\General\\bot06_off_alpha.bmp");
-    m_Bot02On.Create("Graficos\\botones\\General\\bot02_on.bmp", 0, -1, prof);
-    m_Bot02Off.Create("Graficos\\botones\\General\\bot02_off.bmp", 0, -1, prof);
-    m_Bot02OnAlfa.CreateAlpha("Graficos\\botones\\General\\bot02_on_alpha.bmp");
-    m_Bot02OffAlfa.CreateAlpha("Graficos\\botones\\General\\bot02_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot06", m_Bot06On, m_Bot06Off, m_Bot06OnAlfa, m_Bot06OffAlfa);
+    CargarImagenesBoton("Graficos\\botones\\General\\bot02", m_Bot02On, m_Bot02Off, m_Bot02OnAlfa, m_Bot02OffAlfa);
     m_aTipoOn[0].Create("graficos\\catering\\cat_bot_bar_on.bmp", 0, -1, prof);
     m_aTipoOn[1].Create("graficos\\catering\\cat_bot_cafe_on.bmp", 0, -1, prof);
     m_aTipoOn[2].Create("graficos\\catering\\cat_bot_resta_on.bmp", 0, -1, prof);

@@ -15,6 +15,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/club/stadium/klbwinestadioneo.h"
+#include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinestresumen.h"
@@ -101,10 +102,7 @@ bool CPaginaVallas::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
     m_CajaAlfa.CreateAlpha("Graficos\\Estadio\\Datos_caja_big_alpha.bmp");
     m_Valla1.Create("Graficos\\Estadio\\valla_on1.bmp", 0, -1, prof);
     m_Valla2.Create("Graficos\\Estadio\\valla_on2.bmp", 0, -1, prof);
-    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
 
     static const CRectangulo kLados[4] = {CRectangulo(252, 144, 282, 187), CRectangulo(136, 232, 179, 262),
                                           CRectangulo(34, 144, 64, 187), CRectangulo(136, 74, 179, 104)};

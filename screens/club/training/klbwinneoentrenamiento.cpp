@@ -332,14 +332,8 @@ int KLBWinNeoEntrenamiento::Init(CRORIridow* padre, CEquipo* equipo, int)
         }
 
     // The buttons (the staff only for a club).
-    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
-    m_Bot2On.Create("Graficos\\botones\\General\\bot02_on.bmp", 0, -1, prof);
-    m_Bot2Off.Create("Graficos\\botones\\General\\bot02_off.bmp", 0, -1, prof);
-    m_Bot2OnAlfa.CreateAlpha("Graficos\\botones\\General\\bot02_on_alpha.bmp");
-    m_Bot2OffAlfa.CreateAlpha("Graficos\\botones\\General\\bot02_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
+    CargarImagenesBoton("Graficos\\botones\\General\\bot02", m_Bot2On, m_Bot2Off, m_Bot2OnAlfa, m_Bot2OffAlfa);
     const int anchoBot = m_BotOn.IsEmpty() ? 85 : m_BotOn.Width(), altoBot = m_BotOn.IsEmpty() ? 34 : m_BotOn.Height();
     const int anchoBot2 = m_Bot2On.IsEmpty() ? 120 : m_Bot2On.Width(), altoBot2 = m_Bot2On.IsEmpty() ? 34 : m_Bot2On.Height();
     const CColor blanco(255, 255, 255);

@@ -99,10 +99,7 @@ int KLBWinCartera::Init(CRORIridow* padre, CEquipo* equipo, int)
     Titulo().PonerTexto(tx_klbwincartera::TEXTO_CARTERADEFICHAJES);
     CrearCabeceraClub(this, equipo, m_CabeceraEquipo, m_TituloCompeticion, m_Fecha);
     const int prof = GFXGetDepth();
-    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
-    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
     m_MensaOn.Create("Graficos\\Cartera\\mensa_on.bmp", 0, -1, prof);
     m_MensaOff.Create("Graficos\\Cartera\\mensa_off.bmp", 0, -1, prof);
     m_MensaAlfa.CreateAlpha("Graficos\\Cartera\\mensa_alpha.bmp");

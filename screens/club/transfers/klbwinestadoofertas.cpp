@@ -279,10 +279,7 @@ int KLBWinEstadoOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
     Titulo().PonerTexto(tx_klbwinestadoofertas::TEXTO_ESTADODELASOFERTAS);
     CrearCabeceraClub(this, equipo, m_CabeceraEquipo, m_TituloCompeticion, m_Fecha);
     const int prof = GFXGetDepth();
-    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
-    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
     m_LineaOn.Create("Graficos\\Cartera\\linea_on.bmp", 0, -1, prof);
     m_LineaOnAlfa.CreateAlpha("Graficos\\Cartera\\linea_on_alpha.bmp");
     Rellenar();

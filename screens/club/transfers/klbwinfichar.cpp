@@ -233,10 +233,7 @@ int KLBWinFichar::Init(CRORIridow* padre, CEquipo* equipo, int)
     const int prof = GFXGetDepth();
     CBotonJugadorVenta::CargarIconoDinero();
     m_pszAyuda = "ayuda\\jugador_a_la_venta.htm";
-    m_BotOff.Create("Graficos\\botones\\General\\bot03_off.bmp", 0, -1, prof);
-    m_BotOn.Create("Graficos\\botones\\General\\bot03_on.bmp", 0, -1, prof);
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot03_off_alpha.bmp");
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot03_on_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot03", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
     Titulo().PonerTexto(tx_klbwinfichar::TX_JUGADORESVENTA);
     CrearCabeceraClub(this, equipo, m_CabeceraEquipo, m_TituloCompeticion, m_Fecha);
 

@@ -304,10 +304,7 @@ int KLBWinFicharEntrenador::Init(CRORIridow* padre, CEquipo* equipo, int modo)
     m_LineaUp.Create("graficos\\entrenadores\\linea_up_on.bmp", 0, -1, prof);
     m_LineaCentro.Create("graficos\\entrenadores\\linea_center_on.bmp", 0, -1, prof);
     m_LineaDown.Create("graficos\\entrenadores\\linea_down_on.bmp", 0, -1, prof);
-    m_BotOn.Create("Graficos\\alineacion\\bot_on.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\alineacion\\bot_on_alpha.bmp");
-    m_BotOff.Create("Graficos\\alineacion\\bot_off.bmp", 0, -1, prof);
-    m_BotOffAlfa.CreateAlpha("Graficos\\alineacion\\bot_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\alineacion\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
     m_Sube.Create("Graficos\\comps\\clasificacion primera division\\ico_sube.bmp", 0, -1, prof);
     m_SubeAlfa.CreateAlpha("Graficos\\comps\\clasificacion primera division\\ico_sube_alpha.bmp");
     m_Baja.Create("Graficos\\comps\\clasificacion primera division\\ico_baja.bmp", 0, -1, prof);

@@ -277,18 +277,11 @@ void KLBWinSecretario::CrearControles()
         m_CasRojo.Create("Graficos\\Juveniles\\boton_rojo.bmp", 0, -1, prof);
         m_CasInactivo.Create("Graficos\\Juveniles\\boton_inactivo.bmp", 0, -1, prof);
         m_CasAlfa.CreateAlpha("Graficos\\Juveniles\\boton_rojo_alpha.bmp");
-        m_FleDerOff.Create("Graficos\\botones\\Flechas\\fle_der_off.bmp", 0, -1, prof);
-        m_FleDerOn.Create("Graficos\\botones\\Flechas\\fle_der_on.bmp", 0, -1, prof);
-        m_FleDerOffAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_off_alpha.bmp");
-        m_FleDerOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_on_alpha.bmp");
-        m_FleIzqOff.Create("Graficos\\botones\\Flechas\\fle_izq_off.bmp", 0, -1, prof);
-        m_FleIzqOn.Create("Graficos\\botones\\Flechas\\fle_izq_on.bmp", 0, -1, prof);
-        m_FleIzqOffAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_izq_off_alpha.bmp");
-        m_FleIzqOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_izq_on_alpha.bmp");
-        m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-        m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
-        m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-        m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+        CargarImagenesBoton("Graficos\\botones\\Flechas\\fle_der", m_FleDerOn, m_FleDerOff, m_FleDerOnAlfa,
+                            m_FleDerOffAlfa);
+        CargarImagenesBoton("Graficos\\botones\\Flechas\\fle_izq", m_FleIzqOn, m_FleIzqOff, m_FleIzqOnAlfa,
+                            m_FleIzqOffAlfa);
+        CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
     }
     auto casilla = [this](CGFXButtonControl& b, CPunto pt, uint32_t id) {
         if (!b.IsCreated())

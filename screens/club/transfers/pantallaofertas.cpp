@@ -98,10 +98,7 @@ int CPantallaOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
         else
             m_aMarcos[i].Create(kMarcosOfertas[i], 0, -1, prof);
     }
-    m_BotonOff.Create("Graficos\\botones\\General\\bot03_off.bmp", 0, -1, prof);
-    m_BotonOn.Create("Graficos\\botones\\General\\bot03_on.bmp", 0, -1, prof);
-    m_BotonOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot03_off_alpha.bmp");
-    m_BotonOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot03_on_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot03", m_BotonOn, m_BotonOff, m_BotonOnAlfa, m_BotonOffAlfa);
 
     AnadirPestanas(210, 135);
     AnadirLista(72, 146, 0, 3, 0);  // the 378-pixel player columns of the rows

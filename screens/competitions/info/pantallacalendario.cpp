@@ -941,10 +941,7 @@ bool CVentanaDiaCalendario::Crear(CPantallaCalendario* dueno, uint16_t equipo, c
     if (!m_Fondo.IsEmpty())
         SetImage(&m_Fondo, 0);
     SetFont("helneb11", false);
-    m_OkOn.Create("Graficos\\botones\\General\\bot02_on.bmp", 0, -1, prof);
-    m_OkOff.Create("Graficos\\botones\\General\\bot02_off.bmp", 0, -1, prof);
-    m_OkOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot02_on_alpha.bmp");
-    m_OkOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot02_off_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot02", m_OkOn, m_OkOff, m_OkOnAlfa, m_OkOffAlfa);
     if (!m_Ok.Create(this, CRectangulo(390, 115, 493, 149), tx_MIXED::TX_OK, 2048, kIdOk, CColor(255, 255, 255)))
         return false;
     m_Ok.SetImage(&m_OkOn, m_OkOnAlfa.IsEmpty() ? nullptr : &m_OkOnAlfa, 2);

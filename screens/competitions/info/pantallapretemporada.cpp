@@ -137,10 +137,7 @@ bool CPantallaPretemporada::MostrarPantallaPretemporada(CRORIridow* padre, uint1
     m_JugarOff.Create("Graficos\\botones\\otros\\bot_ne_play.bmp", 0, -1, prof);
     m_JugarOn.Create("Graficos\\botones\\otros\\bot_ne_play_on.bmp", 0, -1, prof);
     m_JugarAlfa.CreateAlpha("Graficos\\botones\\otros\\bot_ne_alpha.bmp");
-    m_BotonOff.Create("Graficos\\botones\\general\\bot_off.bmp", 0, -1, prof);
-    m_BotonOn.Create("Graficos\\botones\\general\\bot_on.bmp", 0, -1, prof);
-    m_BotonOffAlfa.CreateAlpha("Graficos\\botones\\general\\bot_off_alpha.bmp");
-    m_BotonOnAlfa.CreateAlpha("Graficos\\botones\\general\\bot_on_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\general\\bot", m_BotonOn, m_BotonOff, m_BotonOnAlfa, m_BotonOffAlfa);
 
     if (Titulo().IsCreated()) {
         const std::string titulo = MayusculasPre(txp::TEXT_PRETEMPPARA) + "\n" + MayusculasPre(equipo ? equipo->GetNombre() : "");
