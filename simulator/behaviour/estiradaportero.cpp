@@ -57,6 +57,17 @@ float DistanciaSegmentoEstirada(const C3DPoint& p, const C3DPoint& a, const C3DP
 bool CJugadorSim::s_bPorteroPorFigura = true;
 
 
+float CJugadorSim::DeslizPortero(int porteria)
+{
+    const float pleno = CHumanoSim::kDeslizParada;
+    if (porteria >= kPorteriaDeslizPleno)
+        return pleno;
+    if (porteria <= kPorteriaDeslizMinimo)
+        return kDeslizPorteroMinimo;
+    return kDeslizPorteroMinimo + (pleno - kDeslizPorteroMinimo) * static_cast<float>(porteria - kPorteriaDeslizMinimo) /
+                                      static_cast<float>(kPorteriaDeslizPleno - kPorteriaDeslizMinimo);
+}
+
 int CJugadorSim::ResultadoEstirada(float distancia, bool parada, int sorteo, int probabilidad)
 {
     if (distancia > kToqueEstirada)
@@ -203,7 +214,7 @@ void CJugadorSim::EmpezarEstiradaFigura()
     const C3DPoint bola = b.PosicionPrevista(ticks);
     C3DPoint e(bola.x - mano.x, bola.y - mano.y, 0.0f);
     const float le = e.ModuloXY();
-    const float tope = kDeslizEstirada * static_cast<float>(ticks);
+    const float tope = f.m_fDeslizParada * static_cast<float>(ticks);
     if (le > tope)
         e = e * (tope / le);
     m_vDeslizEstirada = e * (1.0f / static_cast<float>(ticks));

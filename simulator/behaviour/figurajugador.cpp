@@ -97,6 +97,9 @@ bool CJugadorSim::CrearFigura(CAnimacionesSim* set, int velocidadFicha)
     f->PonerOrientacion(m_fRumbo);
     f->PonerPosicion(C3DPoint(m_fX, m_fY, 0.0f));
     f->m_vObjetivo = C3DPoint(m_fX, m_fY, 0.0f);
+    // A goalkeeper's glide by his goalkeeping value (a made-up side's without one glides in full).
+    if (EsPortero())
+        f->m_fDeslizParada = DeslizPortero(m_nCualidad8 > 0 ? m_nCualidad8 : kPorteriaDeslizPleno);
     if (CSimulador* s = Simulador())
         f->m_pBalon = &s->m_Balon;
     // His gait's step length is the running record's.

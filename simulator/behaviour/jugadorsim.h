@@ -180,7 +180,7 @@ public:
     // ---- the goalkeeper's saves through his figure ----
     // A goalkeeper with a figure saves only by its records: the dive search picks a dive or parry
     // whose hands meet the predicted ball at its contact frame, the figure plays it (its hands
-    // gliding the rest of the way towards where the ball will be, at most kDeslizEstirada a tick),
+    // gliding the rest of the way towards where the ball will be, at most DeslizPortero a tick),
     // and at each window frame the ball within reach of the hands is caught, pushed away or goes
     // on; a dive that ends with the ball held goes on with record 79. Without a figure the reach
     // tests of AtajarAlAlcance stay.
@@ -235,7 +235,13 @@ public:
     static int ResultadoEstirada(float distancia, bool parada, int sorteo, int probabilidad);
     static constexpr float kAtrapeEstirada = 0.4f;
     static constexpr float kToqueEstirada = 0.55f;
-    static constexpr float kDeslizEstirada = 0.1f;  // as the dive search counts it (kDeslizParada)
+    // How far a tick his body glides to put a dive's hands at the ball (the dive search counts it
+    // alike): the figures' full glide from a goalkeeping value of kPorteriaDeslizPleno on, less
+    // below it, down to kDeslizPorteroMinimo from kPorteriaDeslizMinimo down.
+    static float DeslizPortero(int porteria);
+    static constexpr int kPorteriaDeslizPleno = 75;
+    static constexpr int kPorteriaDeslizMinimo = 55;
+    static constexpr float kDeslizPorteroMinimo = 0.05f;
     // No dive found, a ball within his arms' reach (kManosPortero) coming at him is caught or
     // pushed away as a standing keeper's (his figure then holds it, record 79).
     void AtajarConLasManos();

@@ -108,7 +108,7 @@ bool CHumanoSim::ElegirEstirada()
     // Every record's window frames around the ball's closest approach (a fast ball covers most of
     // a metre a tick, and his own motion shifts that tick): the hands at frame k against the ball
     // k ticks ahead. The meeting taken is the one that leaves least to make up once the body has
-    // glided along the ground (kDeslizParada a tick until then): the height apart, and the ground
+    // glided along the ground (m_fDeslizParada a tick until then): the height apart, and the ground
     // distance beyond the glide.
     // First the record whose first contact frame comes exactly as the ball passes nearest (the
     // first such in the kind's order); only when none does, the window frames around it.
@@ -139,7 +139,7 @@ bool CHumanoSim::ElegirEstirada()
             if (meta.Distancia(p) >= alcance || dz >= alto)
                 continue;
             const float dxy = C3DPoint(meta.x - p.x, meta.y - p.y, 0.0f).ModuloXY();
-            const float queda = dz + std::max(0.0f, dxy - kDeslizParada * static_cast<float>(k));
+            const float queda = dz + std::max(0.0f, dxy - m_fDeslizParada * static_cast<float>(k));
             if (queda >= resto)
                 continue;
             const C3DPoint desde = conObjetivo ? m_vGolpeo : b.PosicionPrevista(k - 1);
@@ -317,7 +317,7 @@ bool CHumanoSim::ElegirAtrape(int frames)
                 continue;
             const float dxy = C3DPoint(q.x - p.x, q.y - p.y, 0.0f).ModuloXY();
             // What is left between hands and ball once the body has glided: within the catch.
-            const float lejos = std::max(0.0f, dxy - kDeslizParada * static_cast<float>(ticks));
+            const float lejos = std::max(0.0f, dxy - m_fDeslizParada * static_cast<float>(ticks));
             const float queda = std::sqrt(lejos * lejos + dz * dz);
             if (queda >= kAtrapeAlcance)
                 continue;

@@ -239,7 +239,7 @@ public:
     bool IntentarParadaSinObjetivo();
     // The catch of a ball dropping or rolling near him (a cross, a loose ball), whichever way it
     // goes: the kind-16 record whose hands, at one of its window frames, come within kAtrapeAlcance
-    // of the ball's predicted place then (in space), once the body has glided kDeslizParada a tick
+    // of the ball's predicted place then (in space), once the body has glided m_fDeslizParada a tick
     // towards it, at its height (within kAtrapeAltura), with the ball in his own area and every
     // window frame of the record in it and out of the goal. The earliest such meeting is taken
     // (the nearest at the same frame), no later than frame `frames`. Started at once, the frame of
@@ -251,8 +251,10 @@ public:
     // approach; the frame at which the chosen save's hands are to meet the ball.
     static constexpr int kHolguraEstirada = 1;
     static constexpr int kHolguraParada = 0;
-    // How far a tick the body glides along the ground to put the chosen dive's hands at the ball.
+    // How far a tick the body glides along the ground to put the chosen dive's hands at the ball:
+    // kDeslizParada unless the goalkeeper his figure plays was given less by his rating.
     static constexpr float kDeslizParada = 0.1f;
+    float m_fDeslizParada = kDeslizParada;
     int m_nFrameParada = 0;
     // Whether he may go for the ball now, and whether a point lies in his own area / inside a goal
     // (players answer theirs; officials never).

@@ -1006,3 +1006,57 @@ TEST(PorteroFigura, ElPieDespejaElBalonHaciaSuObjetivo)
     EXPECT_GT(b.m_vVel.ModuloXY(), 0.3f);
     EXPECT_EQ(t.k.m_pEquipo->m_nParadas, paradas) << "wide of his goal: no save";
 }
+
+// His glide towards the ball as he dives follows his goalkeeping value: the figures' full 0.1 m a
+// tick from 75 on, 0.0025 less a point below it, no less than 0.05 (from 55 down). Only the
+// goalkeeper's figure takes it; one without a goalkeeping value glides in full.
+TEST(PorteroFigura, SuDeslizSigueASuValorDePorteria)
+{
+    struct Caso {
+        int porteria;
+        float desliz;
+    };
+    const Caso casos[] = {{99, 0.1f}, {75, 0.1f}, {74, 0.0975f}, {65, 0.075f}, {56, 0.0525f}, {55, 0.05f}, {30, 0.05f}};
+    for (const Caso& c : casos)
+        EXPECT_NEAR(CJugadorSim::DeslizPortero(c.porteria), c.desliz, 1e-6f) << c.porteria;
+
+    PorteroConFigura t;
+    t.k.m_nCualidad8 = 65;
+    ASSERT_TRUE(t.k.CrearFigura(t.s.m_pAnimaciones.get(), 70));
+    EXPECT_NEAR(t.k.Figura()->m_fDeslizParada, 0.075f, 1e-6f);
+    t.k.m_nCualidad8 = 0;
+    ASSERT_TRUE(t.k.CrearFigura(t.s.m_pAnimaciones.get(), 70));
+    EXPECT_FLOAT_EQ(t.k.Figura()->m_fDeslizParada, CHumanoSim::kDeslizParada);
+    CJugadorSim& defensa = t.s.m_aEquipos[0].m_aJugadores[2];
+    defensa.m_nCualidad8 = 10;
+    ASSERT_TRUE(defensa.CrearFigura(t.s.m_pAnimaciones.get(), 70));
+    EXPECT_FLOAT_EQ(defensa.Figura()->m_fDeslizParada, CHumanoSim::kDeslizParada);
+}
+
+// Shots at him from 20 m, on his line and wide of it: a goalkeeper of 75 gets his hands to as many
+// as one of 90 (both glide in full), one of 55, whose body glides half as far towards the ball, to
+// fewer.
+TEST(PorteroFigura, ElPorteroFlojoLlegaAMenosTiros)
+{
+    const float laterales[] = {0.4f, 0.8f, 1.2f, 1.6f, 2.0f, 2.4f, 2.8f};
+    const float alturas[] = {0.3f, 1.0f, 1.8f};
+    const float lados[] = {1.0f, -1.0f};
+    const int porterias[3] = {90, 75, 55};
+    int tocados[3] = {0, 0, 0};
+    for (int p = 0; p < 3; ++p)
+        for (float lateral : laterales)
+            for (float alto : alturas)
+                for (float lado : lados) {
+                    PorteroConFigura t;
+                    t.k.m_nCualidad8 = porterias[p];
+                    ASSERT_TRUE(t.k.CrearFigura(t.s.m_pAnimaciones.get(), 70));
+                    t.k.PonerPosicion(C3DPoint(t.k.PropiaPorteria().x + 1.5f * t.sentido, 0.0f, 0.0f));
+                    t.k.MoverFigura();
+                    TirarAPorteroFig(t, lateral * lado, alto, 0.8f, 20.0f);
+                    if (JugarTiroFig(t, 60).tocado)
+                        ++tocados[p];
+                }
+    EXPECT_GT(tocados[0], 21) << "90 reaches most";
+    EXPECT_EQ(tocados[1], tocados[0]);
+    EXPECT_LT(tocados[2], tocados[0]) << "55: " << tocados[2] << " of " << tocados[0];
+}
