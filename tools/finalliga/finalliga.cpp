@@ -78,19 +78,14 @@ int main(int argc, char** argv)
     const std::string salida = argv[2];
     const int segundos = argc > 3 ? std::atoi(argv[3]) : 20;
 
-    const std::string carpeta = CarpetaHerramienta("finalliga");
-    if (carpeta.empty())
-        return 1;
     COpcionesMundo opciones;
     opciones.m_bPequeno = true;
     opciones.m_bEspanaCompleta = true;
     opciones.m_bInglaterra = true;
     opciones.m_bArgentina = true;
-    if (!EscribirMundoPaginas("finalliga", opciones))
-        return 1;
-
-    if (!CargarMundoHerramienta("finalliga", {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1014, 1015, 3006, 5004},
-                                true))
+    const std::string carpeta = PrepararHerramienta(
+        "finalliga", opciones, {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1014, 1015, 3006, 5004}, true);
+    if (carpeta.empty())
         return 1;
     CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
     // The windows come from the screens' page makers.
@@ -107,7 +102,7 @@ int main(int argc, char** argv)
     if (vista >= 1004 && vista <= 1006) {
         // An English division's play-off, as its results page's play-off button opens it.
         CKlbGFXDialog pantalla;
-        pantalla.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 1, CColor(255, 255, 255), CColor(24, 48, 92));
+        CrearFondoPagina(pantalla);
         CCompeticion* liga = lista.Buscar(vista);
         CPaginaCompeticion* pagina = liga ? liga->CrearPaginaPrincipal(0) : nullptr;
         auto* vistas = dynamic_cast<CPaginaConVistas*>(pagina);
@@ -134,10 +129,6 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "finalliga: the screen could not be built\n");
         }
     }
-    CGFXPantalla::Cerrar();
-    lista.BorrarTodas();
-    DestruirContextoJuego();
-    std::error_code ec;
-    std::filesystem::remove_all(carpeta, ec);
+    TerminarHerramienta(carpeta);
     return resultado;
 }

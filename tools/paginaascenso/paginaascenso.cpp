@@ -70,19 +70,14 @@ int main(int argc, char** argv)
     const int primero = argc > 3 ? std::atoi(argv[3]) : 0;
     const int segundos = argc > 4 ? std::atoi(argv[4]) : 20;
 
-    const std::string carpeta = CarpetaHerramienta("paginaascenso");
-    if (carpeta.empty())
-        return 1;
     COpcionesMundo opciones;
     opciones.m_bPequeno = true;
     opciones.m_bEspanaCompleta = true;
-    if (!EscribirMundoPaginas("paginaascenso", opciones))
-        return 1;
-
     std::vector<int32_t> ids = {1000, 1001, 1002, 1026};
     if (id == 8004)
         ids = {1000, 1001, 8004};
-    if (!CargarMundoHerramienta("paginaascenso", ids, false))
+    const std::string carpeta = PrepararHerramienta("paginaascenso", opciones, ids, false);
+    if (carpeta.empty())
         return 1;
     CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
 
@@ -96,7 +91,7 @@ int main(int argc, char** argv)
     int resultado = 1;
     {
         CKlbGFXDialog pantalla;
-        pantalla.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 1, CColor(255, 255, 255), CColor(24, 48, 92));
+        CrearFondoPagina(pantalla);
         CPaginaCompeticion* pagina = competicion ? competicion->CrearPaginaPrincipal(0) : nullptr;
         auto* resultados = dynamic_cast<CPantallaResultadosLiga*>(pagina);
         auto* vistas = dynamic_cast<CPaginaConVistas*>(pagina);
@@ -119,10 +114,6 @@ int main(int argc, char** argv)
         LiberarPagina(pagina);
         pantalla.Close();
     }
-    CGFXPantalla::Cerrar();
-    lista.BorrarTodas();
-    DestruirContextoJuego();
-    std::error_code ec;
-    std::filesystem::remove_all(carpeta, ec);
+    TerminarHerramienta(carpeta);
     return resultado;
 }

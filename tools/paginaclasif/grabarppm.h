@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/pantalla.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -23,6 +24,12 @@ inline bool GrabarPPM(const CGFXSurface& s, const std::string& ruta)
             f.write(rgb, 3);
         }
     return static_cast<bool>(f);
+}
+
+// The dialog a page opens on: the whole 800 x 600 screen, white on dark blue.
+inline void CrearFondoPagina(CGFXDialog& pantalla)
+{
+    pantalla.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 1, CColor(255, 255, 255), CColor(24, 48, 92));
 }
 
 // Paints the page, writes the screen picture to `salida` (with a "salida.listo" mark when it is

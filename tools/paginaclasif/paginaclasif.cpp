@@ -129,7 +129,7 @@ int main(int argc, char** argv)
     int resultado = 1;
     {
         CGFXDialog pantalla;
-        pantalla.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 1, CColor(255, 255, 255), CColor(24, 48, 92));
+        CrearFondoPagina(pantalla);
         CPaginaBase* pagina = competicion ? competicion->CrearPaginaClasificacion(0) : nullptr;
         if (pagina && pagina->Crear(&pantalla, competicion, 0, 0)) {
             if (auto* p = dynamic_cast<CPaginaClasificacion*>(pagina))
@@ -145,10 +145,6 @@ int main(int argc, char** argv)
         LiberarPagina(pagina);
         pantalla.Close();
     }
-    CGFXPantalla::Cerrar();
-    lista.BorrarTodas();
-    DestruirContextoJuego();
-    std::error_code ec;
-    std::filesystem::remove_all(carpeta, ec);
+    TerminarHerramienta(carpeta);
     return resultado;
 }

@@ -17,6 +17,7 @@
 #include "core/fechasconvocatoria.h"
 #include "core/listaequipos.h"
 #include "core/opciones.h"
+#include "platform/lienzo/gfx/pantalla.h"
 #include "platform/win/crt.h"
 #include "platform/win/rutas.h"
 #include "tools/makeworld/graficoscompeticiones.h"
@@ -73,6 +74,30 @@ inline bool CargarMundoHerramienta(const char* herramienta, const std::vector<in
     lista.Inicializar();
     lista.CargarTodas();
     return true;
+}
+
+// A tool's start: its temporary folder, the sample world with the pages' pictures and the game
+// context with the competitions of `ids` (CargarMundoHerramienta); the folder, or "" (with a
+// message) when a step fails.
+inline std::string PrepararHerramienta(const char* herramienta, const COpcionesMundo& opciones,
+                                       const std::vector<int32_t>& ids, bool ligasExtranjeras)
+{
+    std::string carpeta = CarpetaHerramienta(herramienta);
+    if (carpeta.empty() || !EscribirMundoPaginas(herramienta, opciones) ||
+        !CargarMundoHerramienta(herramienta, ids, ligasExtranjeras))
+        return "";
+    return carpeta;
+}
+
+// A tool's end: the window closed, the competitions and the game context gone, the temporary folder
+// removed.
+inline void TerminarHerramienta(const std::string& carpeta)
+{
+    CGFXPantalla::Cerrar();
+    CContextoJuego::m_pCompeticiones->BorrarTodas();
+    DestruirContextoJuego();
+    std::error_code ec;
+    std::filesystem::remove_all(carpeta, ec);
 }
 
 // The season from the competitions' first date, day by day, until `listo` (asked each morning with the

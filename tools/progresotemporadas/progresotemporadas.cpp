@@ -39,15 +39,12 @@ int main(int argc, char** argv)
     const int temporadas = argc > 3 ? std::atoi(argv[3]) : 4;
     const int segundos = argc > 4 ? std::atoi(argv[4]) : 20;
 
-    const std::string carpeta = CarpetaHerramienta("progresotemporadas");
-    if (carpeta.empty())
-        return 1;
     COpcionesMundo opciones;
     opciones.m_bPequeno = true;
     opciones.m_bEspanaCompleta = true;
-    if (!EscribirMundoPaginas("progresotemporadas", opciones))
-        return 1;
-    if (!CargarMundoHerramienta("progresotemporadas", {1000, 1001, 1002, 1026, 1003, 5004}, false))
+    const std::string carpeta =
+        PrepararHerramienta("progresotemporadas", opciones, {1000, 1001, 1002, 1026, 1003, 5004}, false);
+    if (carpeta.empty())
         return 1;
     CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
     InstalarPaginasCompeticion();
@@ -88,10 +85,6 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "progresotemporadas: the screen could not be built\n");
         }
     }
-    CGFXPantalla::Cerrar();
-    lista.BorrarTodas();
-    DestruirContextoJuego();
-    std::error_code ec;
-    std::filesystem::remove_all(carpeta, ec);
+    TerminarHerramienta(carpeta);
     return resultado;
 }
