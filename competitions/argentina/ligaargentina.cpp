@@ -536,42 +536,33 @@ CPartido* CLigaArgentina::PartidoTorneoEn(CTorneo& t, const CNXDate& fecha, uint
     return nullptr;
 }
 
-CNXDate& CLigaArgentina::GetPrimeraFecha(CNXDate& fecha)
+CNXDate& CLigaArgentina::FechaExtrema(CNXDate& fecha, bool ultima)
 {
-    fecha = m_aFechasJornada[0];
-    auto antes = [&](const CNXDate& d) {
-        if (d < fecha)
+    fecha = m_aFechasJornada[ultima ? kJornadas - 1 : 0];
+    auto ampliar = [&](const CNXDate& d) {
+        if (ultima ? fecha < d : d < fecha)
             fecha = d;
     };
     for (const CTorneo* t : {&m_Apertura, &m_Clausura}) {
         if (t->m_pFinal)
-            antes(t->m_FechaFinal);
+            ampliar(t->m_FechaFinal);
         if (t->m_aEmpatados.GetNum() > 0)
             for (const CNXDate& d : t->m_aFechasLiguilla)
-                antes(d);
+                ampliar(d);
     }
     if (m_pDesempate)
-        antes(m_FechaDesempate);
+        ampliar(m_FechaDesempate);
     return fecha;
+}
+
+CNXDate& CLigaArgentina::GetPrimeraFecha(CNXDate& fecha)
+{
+    return FechaExtrema(fecha, false);
 }
 
 CNXDate& CLigaArgentina::GetUltimaFecha(CNXDate& fecha)
 {
-    fecha = m_aFechasJornada[kJornadas - 1];
-    auto despues = [&](const CNXDate& d) {
-        if (fecha < d)
-            fecha = d;
-    };
-    for (const CTorneo* t : {&m_Apertura, &m_Clausura}) {
-        if (t->m_pFinal)
-            despues(t->m_FechaFinal);
-        if (t->m_aEmpatados.GetNum() > 0)
-            for (const CNXDate& d : t->m_aFechasLiguilla)
-                despues(d);
-    }
-    if (m_pDesempate)
-        despues(m_FechaDesempate);
-    return fecha;
+    return FechaExtrema(fecha, true);
 }
 
 int CLigaArgentina::GetNumFechas()

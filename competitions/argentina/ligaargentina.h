@@ -157,6 +157,9 @@ protected:
 private:
     // Copies the matchday dates onto every match record of their matchday.
     void SincronizarFechas();
+    // The season's first (or, with `ultima`, last) date: the matchdays' widened by the tournaments'
+    // finals, their tie-break groups' dates and the decider.
+    CNXDate& FechaExtrema(CNXDate& fecha, bool ultima);
     // The matches of the fully played matchdays among [desde, hasta]; all matches with `todos`.
     int ReunirPartidos(CLista<CPartido*>& lista, int desde, int hasta, bool soloCompletas);
     void Liguilla(CTorneo& t, const CListaIdsEquipo& tabla, const CClasificacion& c, const CNXDate& fecha);
