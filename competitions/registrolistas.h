@@ -26,23 +26,33 @@ inline void LeerCuenta(CNXInputStream& f, int esperado)
         throw 1;
 }
 
+template <class T>
+void EscribirLista(CNXOutputStream& f, const CLista<T>& l)
+{
+    f.WriteOrThrow(static_cast<uint16_t>(l.GetNum()));
+    for (const T& e : l)
+        EscribirElemento(f, e);
+}
+
+template <class T>
+void LeerLista(CNXInputStream& f, CLista<T>& l)
+{
+    LeerCuenta(f, l.GetNum());
+    for (T& e : l)
+        LeerElemento(f, e);
+}
+
 template <class T, std::size_t N>
 void Escribir(CNXOutputStream& f, const CLista<T> (&listas)[N])
 {
-    for (const CLista<T>& l : listas) {
-        f.WriteOrThrow(static_cast<uint16_t>(l.GetNum()));
-        for (const T& e : l)
-            EscribirElemento(f, e);
-    }
+    for (const CLista<T>& l : listas)
+        EscribirLista(f, l);
 }
 
 template <class T, std::size_t N>
 void Leer(CNXInputStream& f, CLista<T> (&listas)[N])
 {
-    for (CLista<T>& l : listas) {
-        LeerCuenta(f, l.GetNum());
-        for (T& e : l)
-            LeerElemento(f, e);
-    }
+    for (CLista<T>& l : listas)
+        LeerLista(f, l);
 }
 }  // namespace RegistroListas

@@ -14,6 +14,7 @@
 #include "competitions/italia/seriexbase.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/registrolistas.h"
 #include "core/contexto.h"
 #include "core/jugador.h"
 #include "core/registroflujo.h"
@@ -457,32 +458,17 @@ bool CCoppaItalia::Guardar(CNXOutputStream& f)
             f.WriteOrThrow(v);
         for (int32_t v : m_aSorteoValores)
             f.WriteOrThrow(v);
-        for (int r = 0; r < kNumRondas; ++r) {
-            f.WriteOrThrow(static_cast<uint16_t>(m_aEntrantes[r].GetNum()));
-            for (uint16_t v : m_aEntrantes[r])
-                f.WriteOrThrow(v);
-        }
-        for (int r = 0; r < kNumRondas; ++r) {
-            f.WriteOrThrow(static_cast<uint16_t>(m_aIda[r].GetNum()));
-            for (const CPartido& p : m_aIda[r])
-                p.Guardar(f);
-        }
-        for (int r = 1; r < kNumRondas; ++r) {
-            f.WriteOrThrow(static_cast<uint16_t>(m_aVuelta[r].GetNum()));
-            for (const CPartido& p : m_aVuelta[r])
-                p.Guardar(f);
-        }
+        RegistroListas::Escribir(f, m_aEntrantes);
+        RegistroListas::Escribir(f, m_aIda);
+        for (int r = 1; r < kNumRondas; ++r)
+            RegistroListas::EscribirLista(f, m_aVuelta[r]);
         if (!m_Grupos.Guardar(f))
             throw 1;
         for (const CNXDate& d : m_aFechasGrupo)
             d.Escribir(f);
         for (int pierna = 0; pierna < 2; ++pierna)
-            for (int r = 1; r < kNumRondas; ++r) {
-                const CLista<CNXDate>& l = pierna == 0 ? m_aFechasIda[r] : m_aFechasVuelta[r];
-                f.WriteOrThrow(static_cast<uint16_t>(l.GetNum()));
-                for (const CNXDate& d : l)
-                    d.Escribir(f);
-            }
+            for (int r = 1; r < kNumRondas; ++r)
+                RegistroListas::EscribirLista(f, pierna == 0 ? m_aFechasIda[r] : m_aFechasVuelta[r]);
         f.WriteOrThrow(m_nCampeon);
         f.WriteOrThrow(m_nSubcampeon);
         f.WriteOrThrow(m_nClasificado);
@@ -526,44 +512,17 @@ bool CCoppaItalia::Cargar(CNXInputStream& f)
         for (int32_t& v : m_aSorteoValores)
             f.ReadOrThrow(v);
         CrearListas();
-        for (int r = 0; r < kNumRondas; ++r) {
-            uint16_t n = 0;
-            f.ReadOrThrow(n);
-            if (n != kTamEntrantes[r])
-                throw 1;
-            for (uint16_t& v : m_aEntrantes[r])
-                f.ReadOrThrow(v);
-        }
-        for (int r = 0; r < kNumRondas; ++r) {
-            uint16_t n = 0;
-            f.ReadOrThrow(n);
-            if (n != kTamIda[r])
-                throw 1;
-            for (CPartido& p : m_aIda[r])
-                p.Cargar(f);
-        }
-        for (int r = 1; r < kNumRondas; ++r) {
-            uint16_t n = 0;
-            f.ReadOrThrow(n);
-            if (n != kTamIda[r])
-                throw 1;
-            for (CPartido& p : m_aVuelta[r])
-                p.Cargar(f);
-        }
+        RegistroListas::Leer(f, m_aEntrantes);
+        RegistroListas::Leer(f, m_aIda);
+        for (int r = 1; r < kNumRondas; ++r)
+            RegistroListas::LeerLista(f, m_aVuelta[r]);
         if (!m_Grupos.Cargar(f))
             throw 1;
         for (CNXDate& d : m_aFechasGrupo)
             d.Leer(f);
         for (int pierna = 0; pierna < 2; ++pierna)
-            for (int r = 1; r < kNumRondas; ++r) {
-                CLista<CNXDate>& l = pierna == 0 ? m_aFechasIda[r] : m_aFechasVuelta[r];
-                uint16_t n = 0;
-                f.ReadOrThrow(n);
-                if (n != kTamIda[r])
-                    throw 1;
-                for (CNXDate& d : l)
-                    d.Leer(f);
-            }
+            for (int r = 1; r < kNumRondas; ++r)
+                RegistroListas::LeerLista(f, pierna == 0 ? m_aFechasIda[r] : m_aFechasVuelta[r]);
         f.ReadOrThrow(m_nCampeon);
         f.ReadOrThrow(m_nSubcampeon);
         f.ReadOrThrow(m_nClasificado);
