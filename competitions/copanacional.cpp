@@ -512,7 +512,7 @@ uint16_t CCopaNacional::SetNumeroFichero(uint16_t numero)
 
 bool CCopaNacional::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
 {
-    for (int r = 1; r < kNumRondas; ++r)
+    for (int r = PrimeraRonda(); r < kNumRondas; ++r)
         for (int j = 0; j < m_aPartidos[r].GetNum() && j < m_aFechas[r].GetNum(); ++j)
             if (m_aFechas[r][j] == fecha && JuegaPartidoLiga(m_aPartidos[r][j], equipo)) {
                 if (!DescribirFecha(0, fecha, texto, tam))
@@ -520,7 +520,7 @@ bool CCopaNacional::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uin
                 pPartido = &m_aPartidos[r][j];
                 return true;
             }
-    for (int r = 1; r < kNumRondas; ++r)
+    for (int r = PrimeraRonda(); r < kNumRondas; ++r)
         for (int j = 0; j < m_aEquipos[r].GetNum(); ++j)
             if (equipo && m_aEquipos[r][j] == equipo && j / 2 < m_aFechas[r].GetNum() && m_aFechas[r][j / 2] == fecha) {
                 pPartido = nullptr;
@@ -537,7 +537,7 @@ bool CCopaNacional::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uin
 
 bool CCopaNacional::TienePartido(const CNXDate& fecha, uint32_t equipo)
 {
-    for (int r = 1; r < kNumRondas; ++r) {
+    for (int r = PrimeraRonda(); r < kNumRondas; ++r) {
         for (int j = 0; j < m_aPartidos[r].GetNum() && j < m_aFechas[r].GetNum(); ++j)
             if (m_aFechas[r][j] == fecha && JuegaPartidoLiga(m_aPartidos[r][j], equipo))
                 return true;
@@ -550,7 +550,7 @@ bool CCopaNacional::TienePartido(const CNXDate& fecha, uint32_t equipo)
 
 bool CCopaNacional::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
 {
-    return AlgunoJuegaDesde(1, fecha, equipos);
+    return AlgunoJuegaDesde(PrimeraRonda(), fecha, equipos);
 }
 
 bool CCopaNacional::AlgunoJuegaDesde(int primeraRonda, const CNXDate& fecha, const CEquiposConsulta& equipos)
@@ -628,7 +628,7 @@ uint16_t CCopaNacional::GetSubcampeon()
 CNXDate& CCopaNacional::GetPrimeraFecha(CNXDate& fecha)
 {
     fecha.Clear();
-    for (const CNXDate& d : m_aFechas[1])
+    for (const CNXDate& d : m_aFechas[PrimeraRonda()])
         if (fecha.GetYear() == 0 || d < fecha)
             fecha = d;
     if (m_pDesempate && m_FechaDesempate < fecha)
@@ -649,15 +649,16 @@ CNXDate& CCopaNacional::GetUltimaFecha(CNXDate& fecha)
 
 int CCopaNacional::GetPuestoActual(uint32_t equipo)
 {
+    const int r0 = PrimeraRonda();
     if (!EsParticipante(equipo))
         return -1;
     if (m_nFase == kFaseTerminada && equipo == m_nCampeon)
         return 0;
-    const int desde = m_nFase == kFaseSinSortear ? 1 : (m_nFase == kFaseTerminada ? 5 : m_nFase);
-    for (int r = desde; r >= 1; --r)
+    const int desde = m_nFase == kFaseSinSortear ? r0 : (m_nFase == kFaseTerminada ? 5 : m_nFase);
+    for (int r = desde; r >= r0; --r)
         if (m_aEquipos[r].Buscar(static_cast<uint16_t>(equipo)) >= 0)
             return 6 - r;
-    return 5;
+    return 6 - r0;
 }
 
 const char* CCopaNacional::GetTextoNivel(int nivel)
@@ -691,7 +692,7 @@ int CCopaNacional::GetRondasSuperadas(uint32_t equipo)
     if (!EsParticipante(equipo))
         return -1;
     int n = 0;
-    for (int r = 2; r < kNumRondas; ++r)
+    for (int r = PrimeraRonda() + 1; r < kNumRondas; ++r)
         n += m_aEquipos[r].Buscar(static_cast<uint16_t>(equipo)) >= 0 ? 1 : 0;
     return n;
 }

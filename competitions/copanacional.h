@@ -41,6 +41,8 @@ public:
     virtual const uint16_t* SegundaDefecto() const = 0;
     // A new cup of the same kind (the update file is tried on it first).
     virtual CCopaNacional* CrearVacia() const = 0;
+    // The first round the cup plays; the rounds before it stay empty.
+    virtual int PrimeraRonda() const { return 1; }
 
     // ---- Set-up and draws ----
     void Reiniciar(uint16_t numeroFichero);

@@ -293,7 +293,7 @@ bool CCopaPais::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
     return CerrarFecha(fecha, bSoloPreparar, JugarRondaFecha(fecha, bSoloPreparar, r0, kBitsCopaPais));
 }
 
-// ---- Queries from the first played round ----
+// ---- A date's caption, from the first played round ----
 
 char* CCopaPais::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int tam)
 {
@@ -306,85 +306,6 @@ char* CCopaPais::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int
     if (m_pDesempate && m_FechaDesempate == fecha)
         return CopiarNombre(tx_comp::TX_DESEMPATE, buffer, tam);
     return nullptr;
-}
-
-bool CCopaPais::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
-{
-    const int r0 = m_datos.m_nPrimeraRonda;
-    for (int r = r0; r < kNumRondas; ++r)
-        for (int j = 0; j < m_aPartidos[r].GetNum() && j < m_aFechas[r].GetNum(); ++j)
-            if (m_aFechas[r][j] == fecha && JuegaPartidoLiga(m_aPartidos[r][j], equipo)) {
-                if (!DescribirFecha(0, fecha, texto, tam))
-                    return false;
-                pPartido = &m_aPartidos[r][j];
-                return true;
-            }
-    for (int r = r0; r < kNumRondas; ++r)
-        for (int j = 0; j < m_aEquipos[r].GetNum(); ++j)
-            if (equipo && m_aEquipos[r][j] == equipo && j / 2 < m_aFechas[r].GetNum() && m_aFechas[r][j / 2] == fecha) {
-                pPartido = nullptr;
-                return DescribirFecha(0, fecha, texto, tam) != nullptr;
-            }
-    if (m_pDesempate && m_FechaDesempate == fecha && JuegaPartidoLiga(*m_pDesempate, equipo)) {
-        if (!DescribirFecha(0, fecha, texto, tam))
-            return false;
-        pPartido = m_pDesempate;
-        return true;
-    }
-    return false;
-}
-
-bool CCopaPais::TienePartido(const CNXDate& fecha, uint32_t equipo)
-{
-    for (int r = m_datos.m_nPrimeraRonda; r < kNumRondas; ++r) {
-        for (int j = 0; j < m_aPartidos[r].GetNum() && j < m_aFechas[r].GetNum(); ++j)
-            if (m_aFechas[r][j] == fecha && JuegaPartidoLiga(m_aPartidos[r][j], equipo))
-                return true;
-        for (int j = 0; j < m_aEquipos[r].GetNum(); ++j)
-            if (equipo && m_aEquipos[r][j] == equipo && j / 2 < m_aFechas[r].GetNum() && m_aFechas[r][j / 2] == fecha)
-                return true;
-    }
-    return m_pDesempate && m_FechaDesempate == fecha && JuegaPartidoLiga(*m_pDesempate, equipo);
-}
-
-bool CCopaPais::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
-{
-    return AlgunoJuegaDesde(m_datos.m_nPrimeraRonda, fecha, equipos);
-}
-
-CNXDate& CCopaPais::GetPrimeraFecha(CNXDate& fecha)
-{
-    fecha.Clear();
-    for (const CNXDate& d : m_aFechas[m_datos.m_nPrimeraRonda])
-        if (fecha.GetYear() == 0 || d < fecha)
-            fecha = d;
-    if (m_pDesempate && m_FechaDesempate < fecha)
-        fecha = m_FechaDesempate;
-    return fecha;
-}
-
-int CCopaPais::GetPuestoActual(uint32_t equipo)
-{
-    const int r0 = m_datos.m_nPrimeraRonda;
-    if (!EsParticipante(equipo))
-        return -1;
-    if (m_nFase == kFaseTerminada && equipo == m_nCampeon)
-        return 0;
-    const int desde = m_nFase == kFaseSinSortear ? r0 : (m_nFase == kFaseTerminada ? 5 : m_nFase);
-    for (int r = desde; r >= r0; --r)
-        if (m_aEquipos[r].Buscar(static_cast<uint16_t>(equipo)) >= 0)
-            return 6 - r;
-    return 6 - r0;
-}
-
-int CCopaPais::GetRondasSuperadas(uint32_t equipo)
-{
-    if (!EsParticipante(equipo))
-        return -1;
-    int n = 0;
-    for (int r = m_datos.m_nPrimeraRonda + 1; r < kNumRondas; ++r)
-        n += m_aEquipos[r].Buscar(static_cast<uint16_t>(equipo)) >= 0 ? 1 : 0;
-    return n;
 }
 
 // ---- Identity ----

@@ -52,6 +52,7 @@ public:
     const char* NombreRonda(int ronda) const override;
     const uint16_t* PrimeraDefecto() const override { return m_datos.m_pPrimera; }
     const uint16_t* SegundaDefecto() const override { return m_datos.m_pSegunda; }
+    int PrimeraRonda() const override { return m_datos.m_nPrimeraRonda; }
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
@@ -59,18 +60,12 @@ public:
     const char* GetTextoNombre() override;
     const char* GetTextoNombreCorto() override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
-    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
-    bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     int GetLimiteExtranjerosPlantilla() override { return m_datos.m_Limites.m_nPlantilla; }
     const char* GetTextoLimitePlantilla() override { return *m_datos.m_Limites.m_ppTextoPlantilla; }
     int GetLimiteExtranjerosAlineacion() override { return m_datos.m_Limites.m_nAlineacion; }
     const char* GetTextoLimiteAlineacion() override { return *m_datos.m_Limites.m_ppTextoAlineacion; }
     bool EstaLista() override;
-    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
-    int GetPuestoActual(uint32_t equipo) override;
-    int GetRondasSuperadas(uint32_t equipo) override;
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
 protected:
