@@ -330,6 +330,29 @@ bool CCompeticion::EsJugadorIdExtranjero(uint32_t idJugador)
     return EsJugadorExtranjero(Entorno::Jugador(idJugador));
 }
 
+bool CCompeticion::TienePartido(const CNXDate& fecha, uint32_t equipo)
+{
+    CPartido* p = nullptr;
+    return BuscarPartido(p, fecha, equipo, nullptr, 0);
+}
+
+bool CCompeticion::JuegaEnCalendario(uint32_t equipo)
+{
+    return EsParticipante(equipo);
+}
+
+const char* CCompeticion::GetTextoNivelObjetivo(int)
+{
+    return nullptr;
+}
+
+bool CCompeticion::EsPaisExtranjero(uint32_t pais)
+{
+    return !Entorno::EsPaisComunitario(static_cast<int>(pais));
+}
+
+void CCompeticion::AlAmonestacionesPartido(CJugador*, int, int32_t) {}
+
 bool CCompeticion::EstaLista()
 {
     return true;

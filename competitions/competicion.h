@@ -99,7 +99,8 @@ public:
     // The team's match on that date; the date's caption (DescribirFecha) goes into the buffer.
     virtual bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto,
                                int tam) = 0;
-    virtual bool TienePartido(const CNXDate& fecha, uint32_t equipo) = 0;
+    // Whether the team has a match on that date: by default, whether BuscarPartido finds one.
+    virtual bool TienePartido(const CNXDate& fecha, uint32_t equipo);
     // Whether any team of the set has a match on the date: TienePartido asked for each in turn. A
     // competition that answers from one pass over its fixtures gives the same answer.
     virtual bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos);
@@ -120,7 +121,8 @@ public:
     virtual uint16_t GetJugadorDelMesEquipo(int grupo, uint32_t equipo, int mes, int ano);
     virtual uint16_t GetOnceIdeal(int grupo, int puesto);
     virtual void CalcularOnceIdeal(int grupo);
-    virtual bool JuegaEnCalendario(uint32_t equipo) = 0;
+    // Whether the team's calendar shows this competition: by default, whether it takes part.
+    virtual bool JuegaEnCalendario(uint32_t equipo);
     virtual int GetNumFechas();
     virtual const CNXDate* GetFecha(int indice);
     virtual int GetLimiteExtranjerosPlantilla();  // 0xFFFF no limit
@@ -130,7 +132,7 @@ public:
     virtual bool EsLigaPrincipal();
     virtual bool EsDivisionInferior();
     virtual int GetNivelPorPorcentaje(int porcentaje);
-    virtual const char* GetTextoNivelObjetivo(int nivel) = 0;
+    virtual const char* GetTextoNivelObjetivo(int nivel);  // null (the default): no board objective text
     virtual int GetNivelObjetivo(uint32_t equipo);
     virtual int GetPosicion(uint32_t equipo);  // -1 none
     virtual int GetPosicionPromedio(uint32_t equipo);
@@ -138,8 +140,9 @@ public:
     virtual void GetAscendidos(CListaIdsEquipo& lista);
     virtual void GetDescendidos(CListaIdsEquipo& lista);
     virtual void GetPlazasContinentales(CListaIdsEquipo& lista);
-    // A player of that nationality counts as foreign here.
-    virtual bool EsPaisExtranjero(uint32_t pais) = 0;
+    // A player of that nationality counts as foreign here; by default one from outside the common
+    // market.
+    virtual bool EsPaisExtranjero(uint32_t pais);
     virtual bool EsEquipoExtranjero(uint32_t equipo);
     virtual bool EsJugadorExtranjero(CJugador* pJugador);
     virtual bool EsJugadorIdExtranjero(uint32_t idJugador);
@@ -204,7 +207,8 @@ public:
     virtual void AlAmonestar(CJugador* pJugador) = 0;
     virtual void AlExpulsar(CJugador* pJugador) = 0;
     virtual void AlLesionar(CJugador* pJugador) = 0;
-    virtual void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) = 0;
+    // A match's bookings; by default the competition keeps no count of them.
+    virtual void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado);
     // Appends the competition's status (a blank, a caption, " = " and a number) to a text of 256.
     virtual void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2);
     virtual void NotificarValor(int32_t valor);

@@ -359,11 +359,6 @@ bool CCompeticionStub::JuegaEnCalendario(uint32_t)
     return false;
 }
 
-const char* CCompeticionStub::GetTextoNivelObjetivo(int)
-{
-    return nullptr;
-}
-
 bool CCompeticionStub::EsPaisExtranjero(uint32_t)
 {
     return false;
@@ -499,4 +494,3 @@ int CCompeticionStub::GetGolesContra(uint32_t)
 void CCompeticionStub::AlAmonestar(CJugador*) {}
 void CCompeticionStub::AlExpulsar(CJugador*) {}
 void CCompeticionStub::AlLesionar(CJugador*) {}
-void CCompeticionStub::AlAmonestacionesPartido(CJugador*, int, int32_t) {}

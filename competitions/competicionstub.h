@@ -59,7 +59,6 @@ public:
     uint16_t GetEquipoGrupo(int grupo, int indice) override;
     bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
     bool JuegaEnCalendario(uint32_t equipo) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
     bool EsPaisExtranjero(uint32_t pais) override;
     // Start-up: the fixed initial roster (CargarPlantilla(1)).
     bool EstaLista() override;
@@ -81,7 +80,6 @@ public:
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
-    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
 
     // The first and the last match dates of the top leagues of the active countries (Spain, Italy,
     // England, Argentina, France, Germany); the zero date when none of them is active.

@@ -1,6 +1,6 @@
 // CCompeticionUnGrupo: a competition played as one group, the whole entry list (the cups, the
-// summer tournaments, the pre-season): the group answers are those of the whole competition, and
-// a club plays in its calendar when it takes part; its names are its name texts.
+// double round-robin leagues, the virtual competitions, the summer tournaments, the pre-season): the
+// group answers are those of the whole competition; its names are its name texts.
 #pragma once
 #include <cstdint>
 
@@ -17,5 +17,4 @@ public:
     int GetNumEquiposGrupo(int grupo) override { return grupo == 0 ? GetNumEquipos() : 0; }
     uint16_t GetEquipoGrupo(int grupo, int indice) override { return grupo == 0 ? GetEquipo(indice) : 0; }
     bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override { return grupo == 0 && EsParticipante(equipo); }
-    bool JuegaEnCalendario(uint32_t equipo) override { return EsParticipante(equipo); }
 };

@@ -605,16 +605,6 @@ const CNXDate* CCopaNacional::GetFecha(int indice)
     return nullptr;
 }
 
-const char* CCopaNacional::GetTextoNivelObjetivo(int)
-{
-    return nullptr;
-}
-
-bool CCopaNacional::EsPaisExtranjero(uint32_t pais)
-{
-    return MiembrosComunes::PaisNoComunitario(pais);
-}
-
 uint16_t CCopaNacional::GetCampeon()
 {
     return m_nCampeon;
@@ -723,8 +713,6 @@ void CCopaNacional::AlLesionar(CJugador*)
 {
     // An injury never becomes a ban.
 }
-
-void CCopaNacional::AlAmonestacionesPartido(CJugador*, int, int32_t) {}
 
 CPaginaCompeticion* CCopaNacional::CrearPaginaPrincipal(int grupo)
 {

@@ -462,11 +462,6 @@ uint16_t CLigaCalendario::GetJugadorDelMesEquipo(int, uint32_t equipo, int mes, 
     return JugadorDelMes(equipo, mes, ano);
 }
 
-bool CLigaCalendario::JuegaEnCalendario(uint32_t equipo)
-{
-    return EsParticipante(equipo);
-}
-
 int CLigaCalendario::GetNumFechas()
 {
     return m_nNumJornadas;
@@ -487,11 +482,6 @@ int CLigaCalendario::GetPosicion(uint32_t equipo)
 int CLigaCalendario::GetPosicionEnJornada(uint32_t equipo, int jornada)
 {
     return PosicionEnJornada(equipo, jornada);
-}
-
-bool CLigaCalendario::EstaLista()
-{
-    return true;
 }
 
 CNXDate& CLigaCalendario::GetPrimeraFecha(CNXDate& fecha)

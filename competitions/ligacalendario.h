@@ -90,12 +90,10 @@ public:
     uint16_t GetEquipoGrupo(int grupo, int indice) override;
     bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
     uint16_t GetJugadorDelMesEquipo(int grupo, uint32_t equipo, int mes, int ano) override;
-    bool JuegaEnCalendario(uint32_t equipo) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
     int GetPosicion(uint32_t equipo) override;
     int GetPosicionEnJornada(uint32_t equipo, int jornada) override;
-    bool EstaLista() override;
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     int GetPuestoActual(uint32_t equipo) override;
     int GetNumJornadas(int grupo) override;

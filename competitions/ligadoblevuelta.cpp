@@ -29,7 +29,7 @@ constexpr int kLigaDobleVueltaEstadoAmonestado = 6;
 constexpr int kLigaDobleVueltaIntentosSede = 10000;
 }  // namespace
 
-CLigaDobleVuelta::CLigaDobleVuelta(const int32_t& id) : CCompeticion(id)
+CLigaDobleVuelta::CLigaDobleVuelta(const int32_t& id) : CCompeticionUnGrupo(id)
 {
     Reiniciar(0);
 }
@@ -612,34 +612,9 @@ bool CLigaDobleVuelta::EsParticipante(uint32_t equipo)
     return equipo != 0 && equipo <= 0xFFFF && m_aEquipos.Buscar(static_cast<uint16_t>(equipo)) >= 0;
 }
 
-int CLigaDobleVuelta::GetNumGrupos()
-{
-    return 1;
-}
-
-int CLigaDobleVuelta::GetNumEquiposGrupo(int grupo)
-{
-    return grupo == 0 ? GetNumEquipos() : 0;
-}
-
-uint16_t CLigaDobleVuelta::GetEquipoGrupo(int grupo, int indice)
-{
-    return grupo == 0 ? GetEquipo(indice) : 0;
-}
-
-bool CLigaDobleVuelta::EsEquipoDeGrupo(int grupo, uint32_t equipo)
-{
-    return grupo == 0 && EsParticipante(equipo);
-}
-
 uint16_t CLigaDobleVuelta::GetJugadorDelMesEquipo(int, uint32_t equipo, int mes, int ano)
 {
     return GetDatoEquipo(equipo, mes, ano);
-}
-
-bool CLigaDobleVuelta::JuegaEnCalendario(uint32_t equipo)
-{
-    return EsParticipante(equipo);
 }
 
 int CLigaDobleVuelta::GetNumFechas()
@@ -662,16 +637,6 @@ int CLigaDobleVuelta::GetPosicion(uint32_t equipo)
 int CLigaDobleVuelta::GetPosicionEnJornada(uint32_t equipo, int jornada)
 {
     return GetPosicionEquipoEnJornada(equipo, jornada);
-}
-
-bool CLigaDobleVuelta::EsPaisExtranjero(uint32_t pais)
-{
-    return MiembrosComunes::PaisNoComunitario(pais);
-}
-
-bool CLigaDobleVuelta::EstaLista()
-{
-    return true;
 }
 
 uint16_t CLigaDobleVuelta::GetCampeon()

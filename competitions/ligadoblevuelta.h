@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "competitions/competicion.h"
+#include "competitions/competicionungrupo.h"
 #include "competitions/fintemporada.h"
 #include "competitions/buscarfecha.h"
 #include "competitions/totalescorrientes.h"
@@ -13,7 +13,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/lista.h"
 
-class CLigaDobleVuelta : public CCompeticion {
+class CLigaDobleVuelta : public CCompeticionUnGrupo {
 public:
     explicit CLigaDobleVuelta(const int32_t& id);
     ~CLigaDobleVuelta() override;
@@ -83,10 +83,7 @@ public:
     virtual uint16_t GetMejorPorteroLiga(int& goles) = 0;
     int PartidosDeEquipo(uint32_t jugador) const;
 
-    // ---- Root answers ----
-    // The league's names are its name texts.
-    char* GetNombre(char* buffer, int tam) override { return CopiarNombre(GetTextoNombre(), buffer, tam); }
-    char* GetNombreCorto(char* buffer, int tam) override { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
+    // ---- Root answers (the names and the group answers are the one group's) ----
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
     uint16_t SetNumeroFichero(uint16_t numero) override;
@@ -96,18 +93,11 @@ public:
     int GetNumEquipos() override;
     uint16_t GetEquipo(int indice) override;
     bool EsParticipante(uint32_t equipo) override;
-    int GetNumGrupos() override;
-    int GetNumEquiposGrupo(int grupo) override;
-    uint16_t GetEquipoGrupo(int grupo, int indice) override;
-    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
     uint16_t GetJugadorDelMesEquipo(int grupo, uint32_t equipo, int mes, int ano) override;
-    bool JuegaEnCalendario(uint32_t equipo) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
     int GetPosicion(uint32_t equipo) override;
     int GetPosicionEnJornada(uint32_t equipo, int jornada) override;
-    bool EsPaisExtranjero(uint32_t pais) override;
-    bool EstaLista() override;
     uint16_t GetCampeon() override;
     uint16_t GetSubcampeon() override;
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;

@@ -189,16 +189,6 @@ bool CPremios::JuegaEnCalendario(uint32_t)
     return false;
 }
 
-const char* CPremios::GetTextoNivelObjetivo(int)
-{
-    return nullptr;
-}
-
-int CPremios::GetNivelObjetivo(uint32_t)
-{
-    return 0;
-}
-
 bool CPremios::EsPaisExtranjero(uint32_t)
 {
     return true;
@@ -457,4 +447,3 @@ int CPremios::GetGolesContra(uint32_t)
 void CPremios::AlAmonestar(CJugador*) {}
 void CPremios::AlExpulsar(CJugador*) {}
 void CPremios::AlLesionar(CJugador*) {}
-void CPremios::AlAmonestacionesPartido(CJugador*, int, int32_t) {}

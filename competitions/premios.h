@@ -51,8 +51,6 @@ public:
     uint16_t GetEquipoGrupo(int grupo, int indice) override;
     bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
     bool JuegaEnCalendario(uint32_t equipo) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
-    int GetNivelObjetivo(uint32_t equipo) override;
     bool EsPaisExtranjero(uint32_t pais) override;
     bool LeerActualizacion() override;
     uint16_t GetCampeon() override;
@@ -76,7 +74,6 @@ public:
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
-    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
 
 private:
     // A season-start step: done on the first prepared date (shown only with a human manager); its

@@ -416,12 +416,6 @@ bool CPretemporada::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uin
     return false;
 }
 
-bool CPretemporada::TienePartido(const CNXDate& fecha, uint32_t equipo)
-{
-    CPartido* p = nullptr;
-    return BuscarPartido(p, fecha, equipo, nullptr, 0);
-}
-
 int CPretemporada::GetNumEquipos()
 {
     if (!m_bDatos)

@@ -69,15 +69,12 @@ public:
     bool Cargar(CNXInputStream& fichero) override;
     uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     int GetNumEquipos() override;
     uint16_t GetEquipo(int indice) override;
     bool EsParticipante(uint32_t equipo) override;
     int GetNumGrupos() override { return 1; }
-    bool JuegaEnCalendario(uint32_t equipo) override { return EsParticipante(equipo); }
     int GetNumFechas() override { return kNumFechas; }
     const CNXDate* GetFecha(int indice) override;
-    const char* GetTextoNivelObjetivo(int) override { return nullptr; }
     bool EsPaisExtranjero(uint32_t) override { return false; }
     bool LeerActualizacion() override;
     uint16_t GetCampeon() override { return 0; }
@@ -92,7 +89,6 @@ public:
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
-    void AlAmonestacionesPartido(CJugador*, int, int32_t) override {}
     const char* GetImagenCalendarioIndice(int indice) override;
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 

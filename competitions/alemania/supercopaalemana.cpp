@@ -368,12 +368,6 @@ bool CSupercopaAlemana::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha,
     return false;
 }
 
-bool CSupercopaAlemana::TienePartido(const CNXDate& fecha, uint32_t equipo)
-{
-    CPartido* p = nullptr;
-    return BuscarPartido(p, fecha, equipo, nullptr, 0);
-}
-
 bool CSupercopaAlemana::EsParticipante(uint32_t equipo)
 {
     for (uint16_t t : m_anEntrantes)
@@ -395,16 +389,6 @@ const char* CSupercopaAlemana::GetTextoLimitePlantilla()
 const char* CSupercopaAlemana::GetTextoLimiteAlineacion()
 {
     return tx_comp::TX_ERROR_EXTR_ALI6;
-}
-
-const char* CSupercopaAlemana::GetTextoNivelObjetivo(int)
-{
-    return nullptr;
-}
-
-bool CSupercopaAlemana::EsPaisExtranjero(uint32_t pais)
-{
-    return MiembrosComunes::PaisNoComunitario(pais);
 }
 
 int CSupercopaAlemana::GetPuestoActual(uint32_t equipo)
@@ -464,8 +448,6 @@ void CSupercopaAlemana::AlLesionar(CJugador* j)
     if (j)
         j->PonerEstadoCompeticion(2, 2, IdActual());
 }
-
-void CSupercopaAlemana::AlAmonestacionesPartido(CJugador*, int, int32_t) {}
 
 CPaginaCompeticion* CSupercopaAlemana::CrearPaginaPrincipal(int grupo)
 {

@@ -57,7 +57,6 @@ public:
     bool Cargar(CNXInputStream& fichero) override;
     uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     int GetNumEquipos() override { return kNumEntrantes; }
     uint16_t GetEquipo(int indice) override { return GetEntrante(indice); }
     bool EsParticipante(uint32_t equipo) override;
@@ -65,15 +64,12 @@ public:
     int GetNumEquiposGrupo(int grupo) override { return grupo == 0 ? kNumEntrantes : 0; }
     uint16_t GetEquipoGrupo(int grupo, int indice) override { return grupo == 0 ? GetEntrante(indice) : 0; }
     bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override { return grupo == 0 && EsParticipante(equipo); }
-    bool JuegaEnCalendario(uint32_t equipo) override { return EsParticipante(equipo); }
     int GetNumFechas() override { return kNumEtapas; }
     const CNXDate* GetFecha(int indice) override;
     int GetLimiteExtranjerosPlantilla() override { return 0xFFFF; }
     const char* GetTextoLimitePlantilla() override;
     int GetLimiteExtranjerosAlineacion() override { return 6; }
     const char* GetTextoLimiteAlineacion() override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
-    bool EsPaisExtranjero(uint32_t pais) override;
     bool LeerActualizacion() override;
     uint16_t GetCampeon() override { return m_nCampeon; }
     uint16_t GetSubcampeon() override { return m_nSubcampeon; }
@@ -86,7 +82,6 @@ public:
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
-    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
     CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;

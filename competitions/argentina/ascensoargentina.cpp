@@ -505,12 +505,6 @@ bool CAscensoArgentina::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha,
     return false;
 }
 
-bool CAscensoArgentina::TienePartido(const CNXDate& fecha, uint32_t equipo)
-{
-    CPartido* p = nullptr;
-    return BuscarPartido(p, fecha, equipo, nullptr, 0);
-}
-
 uint16_t CAscensoArgentina::GetEquipo(int indice)
 {
     CLigaArgentinaB* b = AscensoSegunda();
@@ -676,8 +670,6 @@ void CAscensoArgentina::AlLesionar(CJugador* pJugador)
 {
     ValoresLigaEsp::AnotarLesion(pJugador, AscensoCompeticionActual(), nullptr, 0);
 }
-
-void CAscensoArgentina::AlAmonestacionesPartido(CJugador*, int, int32_t) {}
 
 void CAscensoArgentina::AnadirEstado(char* texto, int32_t, int32_t)
 {

@@ -61,7 +61,6 @@ public:
     bool Cargar(CNXInputStream& fichero) override;
     uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     int GetNumEquipos() override { return 28; }
     uint16_t GetEquipo(int indice) override;
     bool EsParticipante(uint32_t equipo) override;
@@ -69,7 +68,6 @@ public:
     int GetNumEquiposGrupo(int grupo) override { return grupo == 0 ? 28 : 0; }
     uint16_t GetEquipoGrupo(int grupo, int indice) override { return grupo == 0 ? GetEquipo(indice) : 0; }
     bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override { return grupo == 0 && EsParticipante(equipo); }
-    bool JuegaEnCalendario(uint32_t equipo) override { return EsParticipante(equipo); }
     int GetNumFechas() override { return 2 * kRondas; }
     const CNXDate* GetFecha(int indice) override;
     int GetLimiteExtranjerosPlantilla() override { return 4; }
@@ -91,7 +89,6 @@ public:
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
-    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
 
 private:

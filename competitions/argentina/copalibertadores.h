@@ -99,7 +99,6 @@ public:
     const char* GetTextoLimitePlantilla() override;
     int GetLimiteExtranjerosAlineacion() override;
     const char* GetTextoLimiteAlineacion() override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
     bool EsPaisExtranjero(uint32_t pais) override;
     bool EstaLista() override;
     bool LeerActualizacion() override;

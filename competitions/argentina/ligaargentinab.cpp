@@ -618,12 +618,6 @@ bool CLigaArgentinaB::AlgunoTienePartido(const CNXDate& fecha, const CEquiposCon
     return false;
 }
 
-bool CLigaArgentinaB::TienePartido(const CNXDate& fecha, uint32_t equipo)
-{
-    CPartido* p = nullptr;
-    return BuscarPartido(p, fecha, equipo, nullptr, 0);
-}
-
 int CLigaArgentinaB::GetNumEquipos()
 {
     return GetNumEquiposGrupo(0) + GetNumEquiposGrupo(1);
@@ -663,11 +657,6 @@ bool CLigaArgentinaB::EsEquipoDeGrupo(int grupo, uint32_t equipo)
 int CLigaArgentinaB::GetGrupoDeEquipo(uint32_t equipo)
 {
     return GrupoDeEquipo(equipo);
-}
-
-bool CLigaArgentinaB::JuegaEnCalendario(uint32_t equipo)
-{
-    return EsParticipante(equipo);
 }
 
 int CLigaArgentinaB::GetNumFechas()

@@ -31,7 +31,6 @@ public:
     bool JornadaCompleta(int jornada) const;
 
     bool CambioTemporada(int32_t, bool, void**) override { return true; }
-    const char* GetTextoNivelObjetivo(int) override { return nullptr; }
     bool LeerActualizacion() override { return true; }
     const char* GetTextoNivel(int) override { return nullptr; }
     bool ObjetivoAceptable(uint32_t) override { return false; }
@@ -94,7 +93,6 @@ public:
     bool Cargar(CNXInputStream& fichero) override;
     uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     // One pass over each group's matchday of the date.
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     int GetNumEquipos() override;
@@ -105,7 +103,6 @@ public:
     uint16_t GetEquipoGrupo(int grupo, int indice) override;
     bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
     int GetGrupoDeEquipo(uint32_t equipo) override;
-    bool JuegaEnCalendario(uint32_t equipo) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
     int GetLimiteExtranjerosPlantilla() override { return 4; }
@@ -133,7 +130,6 @@ public:
     CNXDate& GetFechaJornada(int grupo, CNXDate& fecha, int jornada) override;
     int GetJornadaDeFecha(int grupo, const CNXDate& fecha) override;
     bool JornadaJugada(int grupo, int jornada) override;
-    bool TieneTablaJornadas() override { return true; }
     bool EsLiga(int) override { return true; }
     // The matchday and standings pages of group 0 or 1 (other values clamped); the end-of-season
     // page only once the season is over.

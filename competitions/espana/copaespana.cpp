@@ -59,16 +59,6 @@ const char* CCopaEspana::GetTextoLimitePlantilla()
     return TextosComp::ErrorExtr5();
 }
 
-const char* CCopaEspana::GetTextoLimiteAlineacion()
-{
-    return TextosComp::ErrorExtrAli3();
-}
-
-bool CCopaEspana::EsPaisExtranjero(uint32_t pais)
-{
-    return MiembrosComunes::PaisNoComunitario(pais);
-}
-
 char* CCopaEspana::GetNombreGrupo(int grupo, char* buffer, int tam)
 {
     if (grupo != 0 || tam <= 0)

@@ -146,12 +146,6 @@ bool CGrupoLigaEsp::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uin
     return false;
 }
 
-bool CGrupoLigaEsp::TienePartido(const CNXDate& fecha, uint32_t equipo)
-{
-    CPartido* p = nullptr;
-    return BuscarPartido(p, fecha, equipo, nullptr, 0);
-}
-
 bool CGrupoLigaEsp::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
 {
     const int k = JornadaDeFecha(fecha);
@@ -163,16 +157,6 @@ bool CGrupoLigaEsp::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsu
             return true;
     }
     return false;
-}
-
-const char* CGrupoLigaEsp::GetTextoNivelObjetivo(int)
-{
-    return nullptr;
-}
-
-bool CGrupoLigaEsp::EsPaisExtranjero(uint32_t pais)
-{
-    return !Entorno::EsPaisComunitario(static_cast<int>(pais));
 }
 
 bool CGrupoLigaEsp::LeerActualizacion()
@@ -217,4 +201,3 @@ const char* CGrupoLigaEsp::GetTextoNivel(int)
 void CGrupoLigaEsp::AlAmonestar(CJugador*) {}
 void CGrupoLigaEsp::AlExpulsar(CJugador*) {}
 void CGrupoLigaEsp::AlLesionar(CJugador*) {}
-void CGrupoLigaEsp::AlAmonestacionesPartido(CJugador*, int, int32_t) {}

@@ -357,11 +357,6 @@ int CLiga1::GetNivelObjetivo(uint32_t equipo)
     return NivelPorPosicion(PosicionActual(equipo));
 }
 
-void CLiga1::GetAscendidos(CListaIdsEquipo& lista)
-{
-    lista.RemoveAll();
-}
-
 void CLiga1::GetDescendidos(CListaIdsEquipo& lista)
 {
     lista.RemoveAll();

@@ -163,12 +163,6 @@ bool CLigaEsp::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& 
     return false;
 }
 
-bool CLigaEsp::TienePartido(const CNXDate& fecha, uint32_t equipo)
-{
-    CPartido* p = nullptr;
-    return BuscarPartido(p, fecha, equipo, nullptr, 0);
-}
-
 CNXDate& CLigaEsp::GetUltimaFecha(CNXDate& fecha)
 {
     fecha = FechaJornada(m_nNumJornadas - 1);
@@ -188,24 +182,9 @@ const char* CLigaEsp::GetTextoLimitePlantilla()
     return TextosComp::ErrorExtr5();
 }
 
-int CLigaEsp::GetLimiteExtranjerosAlineacion()
-{
-    return 3;
-}
-
-const char* CLigaEsp::GetTextoLimiteAlineacion()
-{
-    return TextosComp::ErrorExtrAli3();
-}
-
 bool CLigaEsp::EsLigaPrincipal()
 {
     return true;
-}
-
-bool CLigaEsp::EsPaisExtranjero(uint32_t pais)
-{
-    return MiembrosComunes::PaisNoComunitario(pais);
 }
 
 int CLigaEsp::ValorResultado(int nivelLocal, int nivelVisitante, uint32_t equipo)
@@ -272,12 +251,6 @@ CPaginaCompeticion* CLigaEsp::CrearPaginaPrincipal(int grupo)
 CPaginaBase* CLigaEsp::CrearPaginaClasificacion(int grupo)
 {
     return PantallasComp::CrearPagina(this, ETipoPaginaComp::kClasificacion, grupo);
-}
-
-CEsquemaColores& CLigaEsp::GetEsquemaColores(CEsquemaColores& esquema)
-{
-    esquema = EsquemasColores::PorDefecto();
-    return esquema;
 }
 
 const char* CLigaEsp::TextoPosicion(int nivel)

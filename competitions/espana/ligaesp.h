@@ -63,16 +63,12 @@ public:
     // Failed: not even acceptable, for an entrant whose objective level is one of the league's.
     bool ObjetivoFallado(uint32_t equipo) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     // One pass over the date's matchday and the extra matches.
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     int GetLimiteExtranjerosPlantilla() override;
     const char* GetTextoLimitePlantilla() override;
-    int GetLimiteExtranjerosAlineacion() override;
-    const char* GetTextoLimiteAlineacion() override;
     bool EsLigaPrincipal() override;
-    bool EsPaisExtranjero(uint32_t pais) override;
     int ValorResultado(int nivelLocal, int nivelVisitante, uint32_t equipo) override;
     int GetExpectativa(uint32_t equipo, int nivel) override;
     const char* GetTextoIntervalo(int32_t nIgnorado) override;
@@ -85,7 +81,6 @@ public:
     CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     CPaginaBase* CrearPaginaClasificacion(int grupo) override;
     const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
-    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
     // The date is one of the matchday dates.
     bool EsFechaDePartido(const CNXDate& fecha) const { return JornadaDeFecha(fecha) >= 0; }

@@ -587,16 +587,6 @@ const char* CLigaGruposEsp::GetTextoIntervaloPlural(int32_t)
     return tx_comp::TX_INTERVALO_PLURAL;
 }
 
-const char* CLigaGruposEsp::GetTextoIntervaloArticulo(int32_t)
-{
-    return TextosComp::IntervaloArtLa();
-}
-
-const char* CLigaGruposEsp::GetTextoIntervaloArticuloPlural(int32_t)
-{
-    return TextosComp::IntervaloArtLa();
-}
-
 uint16_t CLigaGruposEsp::GetCampeon()
 {
     return 0;

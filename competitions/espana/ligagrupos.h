@@ -98,8 +98,6 @@ public:
     int GetExpectativa(uint32_t equipo, int nivel) override;
     const char* GetTextoIntervalo(int32_t nIgnorado) override;
     const char* GetTextoIntervaloPlural(int32_t nIgnorado) override;
-    const char* GetTextoIntervaloArticulo(int32_t nIgnorado) override;
-    const char* GetTextoIntervaloArticuloPlural(int32_t nIgnorado) override;
     uint16_t GetCampeon() override;
     uint16_t GetSubcampeon() override;
     uint16_t GetCampeonGrupo(int grupo) override;

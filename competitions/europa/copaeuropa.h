@@ -116,11 +116,8 @@ public:
     uint16_t GetEquipo(int indice) override;
     bool EsParticipante(uint32_t equipo) override;
     bool EsCopaInternacional() override;
-    bool JuegaEnCalendario(uint32_t equipo) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
-    int GetNivelObjetivo(uint32_t equipo) override;
     bool EsPaisExtranjero(uint32_t pais) override;
     bool EstaLista() override;
     bool LeerActualizacion() override;

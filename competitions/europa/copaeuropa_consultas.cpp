@@ -133,11 +133,6 @@ bool CCopaEuropa::EsFechaDePartido(const CNXDate& fecha) const
     return fecha == m_FechasIda[kFinal];
 }
 
-bool CCopaEuropa::JuegaEnCalendario(uint32_t equipo)
-{
-    return EsParticipante(equipo);
-}
-
 int CCopaEuropa::GetNumFechas()
 {
     return kNumFechas;
@@ -347,8 +342,6 @@ uint16_t CCopaEuropa::GetEquipo(int indice)
 
 bool CCopaEuropa::EsParticipante(uint32_t equipo) { return m_indice.TieneValor(equipo); }
 bool CCopaEuropa::EsCopaInternacional() { return true; }
-const char* CCopaEuropa::GetTextoNivelObjetivo(int) { return nullptr; }
-int CCopaEuropa::GetNivelObjetivo(uint32_t) { return 0; }
 bool CCopaEuropa::EsPaisExtranjero(uint32_t) { return false; }
 uint16_t CCopaEuropa::GetCampeon() { return m_nCampeon; }
 uint16_t CCopaEuropa::GetSubcampeon() { return m_nSubcampeon; }

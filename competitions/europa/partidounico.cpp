@@ -253,9 +253,6 @@ const char* CCopaPartidoUnico::GetTextoLimiteAlineacion()
     return m_Datos.m_bExtranjerosComunitarios ? tx_comp::TX_ERROR_EXTR_ALI3 : CCompeticion::GetTextoLimiteAlineacion();
 }
 
-const char* CCopaPartidoUnico::GetTextoNivelObjetivo(int) { return nullptr; }
-int CCopaPartidoUnico::GetNivelObjetivo(uint32_t) { return 0; }
-
 bool CCopaPartidoUnico::EsPaisExtranjero(uint32_t pais)
 {
     return m_Datos.m_bExtranjerosComunitarios && MiembrosComunes::PaisNoComunitario(pais);
@@ -313,8 +310,6 @@ void CCopaPartidoUnico::AlLesionar(CJugador* j)
     if (j)
         j->PonerEstadoCompeticion(kEstadoUnicoLesion, 2, IdActual());
 }
-
-void CCopaPartidoUnico::AlAmonestacionesPartido(CJugador*, int, int32_t) {}
 
 CPaginaCompeticion* CCopaPartidoUnico::CrearPaginaPrincipal(int grupo)
 {

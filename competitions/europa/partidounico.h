@@ -74,8 +74,6 @@ public:
     const CNXDate* GetFecha(int indice) override;
     const char* GetTextoLimitePlantilla() override;
     const char* GetTextoLimiteAlineacion() override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
-    int GetNivelObjetivo(uint32_t equipo) override;
     bool EsPaisExtranjero(uint32_t pais) override;
     bool LeerActualizacion() override;
     uint16_t GetCampeon() override;
@@ -88,7 +86,6 @@ public:
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
-    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
     CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     const CImagenesCompeticion* Imagenes() const override { return &m_Datos.m_Imagenes; }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;

@@ -285,10 +285,6 @@ bool CSupercopaInglesa::EsParticipante(uint32_t equipo)
 int CSupercopaInglesa::GetNumFechas() { return 1; }
 const CNXDate* CSupercopaInglesa::GetFecha(int indice) { return indice == 0 ? &m_Fecha : nullptr; }
 int CSupercopaInglesa::GetLimiteExtranjerosPlantilla() { return 0xFFFF; }
-const char* CSupercopaInglesa::GetTextoLimitePlantilla() { return TextosComp::ErrorExtr6(); }
-const char* CSupercopaInglesa::GetTextoLimiteAlineacion() { return TextosComp::ErrorExtrAli3(); }
-const char* CSupercopaInglesa::GetTextoNivelObjetivo(int) { return nullptr; }
-bool CSupercopaInglesa::EsPaisExtranjero(uint32_t pais) { return MiembrosComunes::PaisNoComunitario(pais); }
 CNXDate& CSupercopaInglesa::GetPrimeraFecha(CNXDate& fecha) { return fecha = m_Fecha; }
 CNXDate& CSupercopaInglesa::GetUltimaFecha(CNXDate& fecha) { return fecha = m_Fecha; }
 

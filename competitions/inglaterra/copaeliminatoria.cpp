@@ -98,8 +98,6 @@ uint16_t CCopaEliminatoriaIng::SetNumeroFichero(uint16_t numero)
     return MiembrosComunes::CambiarNumeroFichero(m_nFichero, numero);
 }
 
-const char* CCopaEliminatoriaIng::GetTextoNivelObjetivo(int) { return nullptr; }
-bool CCopaEliminatoriaIng::EsPaisExtranjero(uint32_t pais) { return MiembrosComunes::PaisNoComunitario(pais); }
 int CCopaEliminatoriaIng::GetPuestoActual(uint32_t equipo) { return GetNivelObjetivo(equipo); }
 
 void CCopaEliminatoriaIng::AlAmonestar(CJugador* pJugador) { JugadoresIng::Amonestado(pJugador, GetId()); }

@@ -36,8 +36,6 @@ public:
     bool EscribirActualizacion() override;
     bool LeerActualizacion() override;
     uint16_t SetNumeroFichero(uint16_t numero) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
-    bool EsPaisExtranjero(uint32_t pais) override;
     uint16_t GetCampeon() override { return m_idCampeon; }
     uint16_t GetSubcampeon() override { return m_idSubcampeon; }
     int GetPuestoActual(uint32_t equipo) override;

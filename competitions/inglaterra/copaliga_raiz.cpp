@@ -64,12 +64,6 @@ bool CCopaLigaInglesa::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, 
     return false;
 }
 
-bool CCopaLigaInglesa::TienePartido(const CNXDate& fecha, uint32_t equipo)
-{
-    CPartido* p = nullptr;
-    return BuscarPartido(p, fecha, equipo, nullptr, 0);
-}
-
 int CCopaLigaInglesa::GetNumEquipos() { return CopasIng::NumEquipos(m_aBombos, kNumBombos); }
 uint16_t CCopaLigaInglesa::GetEquipo(int indice) { return CopasIng::Equipo(m_aBombos, kNumBombos, indice); }
 

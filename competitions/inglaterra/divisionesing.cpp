@@ -177,12 +177,6 @@ bool CDivisionIng::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint
     return true;
 }
 
-bool CDivisionIng::TienePartido(const CNXDate& fecha, uint32_t equipo)
-{
-    CPartido* p = nullptr;
-    return BuscarPartido(p, fecha, equipo, nullptr, 0);
-}
-
 bool CDivisionIng::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
 {
     if (CPremierBase::AlgunoTienePartido(fecha, equipos))

@@ -180,12 +180,6 @@ bool CPremierBase::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint
     return false;
 }
 
-bool CPremierBase::TienePartido(const CNXDate& fecha, uint32_t equipo)
-{
-    CPartido* p = nullptr;
-    return BuscarPartido(p, fecha, equipo, nullptr, 0);
-}
-
 // One pass over the fixtures (a division with matches beyond them answers for those too).
 bool CPremierBase::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
 {
@@ -218,11 +212,6 @@ uint16_t CPremierBase::GetJugadorDelMesEquipo(int, uint32_t equipo, int mes, int
     return JugadorDelMesEquipo(equipo, mes, ano);
 }
 
-bool CPremierBase::JuegaEnCalendario(uint32_t equipo)
-{
-    return EsParticipante(equipo);
-}
-
 int CPremierBase::GetNumFechas() { return m_aFechasPartido.GetNum(); }
 
 const CNXDate* CPremierBase::GetFecha(int indice)
@@ -231,10 +220,6 @@ const CNXDate* CPremierBase::GetFecha(int indice)
 }
 
 int CPremierBase::GetLimiteExtranjerosPlantilla() { return 0xFFFF; }
-const char* CPremierBase::GetTextoLimitePlantilla() { return TextosComp::ErrorExtr6(); }
-int CPremierBase::GetLimiteExtranjerosAlineacion() { return 3; }
-const char* CPremierBase::GetTextoLimiteAlineacion() { return TextosComp::ErrorExtrAli3(); }
-bool CPremierBase::EsPaisExtranjero(uint32_t pais) { return MiembrosComunes::PaisNoComunitario(pais); }
 int CPremierBase::GetNivelObjetivo(uint32_t equipo) { return PosicionSemanal(equipo); }
 int CPremierBase::GetPosicion(uint32_t equipo) { return PosicionSemanal(equipo); }
 int CPremierBase::GetPosicionEnJornada(uint32_t equipo, int jornada) { return PosicionEnSemana(equipo, jornada); }

@@ -315,8 +315,6 @@ const CDescriptorCompeticion& CPremierLeague::GetDescriptor() const
 const char* CPremierLeague::GetTextoNombre() { return tx_comp::TX_PREMIERLEAGUE_NAME; }
 const char* CPremierLeague::GetTextoNombreCorto() { return tx_comp::TX_PREMIERLEAGUE_SHORTNAME; }
 
-void CPremierLeague::GetAscendidos(CListaIdsEquipo& lista) { lista.RemoveAll(); }
-
 void CPremierLeague::GetDescendidos(CListaIdsEquipo& lista)
 {
     ListaDeIds(lista, m_anDescendidos);

@@ -53,7 +53,6 @@ public:
     int GetNivelPorPorcentaje(int porcentaje) override;
     const char* GetTextoNivelObjetivo(int nivel) override;
     const char* GetTextoNivel(int nivel) override;
-    void GetAscendidos(CListaIdsEquipo& lista) override;
     void GetDescendidos(CListaIdsEquipo& lista) override;
     void GetPlazasContinentales(CListaIdsEquipo& lista) override;
     bool ObjetivoCumplido(uint32_t equipo) override;

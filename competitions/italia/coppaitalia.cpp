@@ -33,7 +33,7 @@ constexpr uint32_t kCoppaBitsRonda[CCoppaItalia::kNumRondas] = {0, 0x80, 0x80, 0
 
 }  // namespace
 
-CCoppaItalia::CCoppaItalia() : CCompeticion(kId)
+CCoppaItalia::CCoppaItalia() : CCompeticionUnGrupo(kId)
 {
     Reiniciar(0);
 }

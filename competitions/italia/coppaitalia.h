@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "competitions/competicion.h"
+#include "competitions/competicionungrupo.h"
 #include "competitions/imagenescompeticion.h"
 #include "competitions/italia/enlaceitalia.h"
 #include "competitions/liguilla.h"
@@ -14,7 +14,7 @@
 
 class CClasificacion;
 
-class CCoppaItalia : public CCompeticion, public CConCopaTerminada {
+class CCoppaItalia : public CCompeticionUnGrupo, public CConCopaTerminada {
 public:
     static constexpr int32_t kId = 3003;
     static constexpr char kEtiqueta[] = "CITALIA";
@@ -80,9 +80,7 @@ public:
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     const CDescriptorCompeticion& GetDescriptor() const override;
-    char* GetNombre(char* buffer, int tam) override;
     const char* GetTextoNombre() override;
-    char* GetNombreCorto(char* buffer, int tam) override;
     const char* GetTextoNombreCorto() override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
@@ -97,16 +95,8 @@ public:
     int GetNumEquipos() override;
     uint16_t GetEquipo(int indice) override;
     bool EsParticipante(uint32_t equipo) override;
-    int GetNumGrupos() override;
-    int GetNumEquiposGrupo(int grupo) override;
-    uint16_t GetEquipoGrupo(int grupo, int indice) override;
-    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
-    bool JuegaEnCalendario(uint32_t equipo) override;
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
-    int GetNivelObjetivo(uint32_t equipo) override;
-    bool EsPaisExtranjero(uint32_t pais) override;
     bool LeerActualizacion() override;
     uint16_t GetCampeon() override;
     uint16_t GetSubcampeon() override;

@@ -57,19 +57,9 @@ const CDescriptorCompeticion& CCoppaItalia::GetDescriptor() const
     return kDescriptorCoppa;
 }
 
-char* CCoppaItalia::GetNombre(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombre(), buffer, tam);
-}
-
 const char* CCoppaItalia::GetTextoNombre()
 {
     return tx_comp::TX_CITALIA_NAME;
-}
-
-char* CCoppaItalia::GetNombreCorto(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
 }
 
 const char* CCoppaItalia::GetTextoNombreCorto()
@@ -118,31 +108,6 @@ bool CCoppaItalia::EsParticipante(uint32_t equipo)
     return false;
 }
 
-int CCoppaItalia::GetNumGrupos()
-{
-    return 1;
-}
-
-int CCoppaItalia::GetNumEquiposGrupo(int grupo)
-{
-    return grupo == 0 ? GetNumEquipos() : 0;
-}
-
-uint16_t CCoppaItalia::GetEquipoGrupo(int grupo, int indice)
-{
-    return grupo == 0 ? GetEquipo(indice) : 0;
-}
-
-bool CCoppaItalia::EsEquipoDeGrupo(int grupo, uint32_t equipo)
-{
-    return grupo == 0 && EsParticipante(equipo);
-}
-
-bool CCoppaItalia::JuegaEnCalendario(uint32_t equipo)
-{
-    return EsParticipante(equipo);
-}
-
 int CCoppaItalia::GetPuestoActual(uint32_t equipo)
 {
     if (!EsParticipante(equipo))
@@ -166,16 +131,6 @@ const char* CCoppaItalia::GetTextoNivel(int nivel)
     return tx_comp_it::ppcNomObjCITALIA[i];
 }
 
-const char* CCoppaItalia::GetTextoNivelObjetivo(int)
-{
-    return nullptr;
-}
-
-int CCoppaItalia::GetNivelObjetivo(uint32_t)
-{
-    return 0;
-}
-
 int CCoppaItalia::GetRondasSuperadas(uint32_t equipo)
 {
     if (!EsParticipante(equipo))
@@ -185,11 +140,6 @@ int CCoppaItalia::GetRondasSuperadas(uint32_t equipo)
         if (m_aEntrantes[r].Buscar(static_cast<uint16_t>(equipo)) >= 0)
             ++n;
     return n;
-}
-
-bool CCoppaItalia::EsPaisExtranjero(uint32_t pais)
-{
-    return MiembrosComunes::PaisNoComunitario(pais);
 }
 
 uint16_t CCoppaItalia::GetCampeon()
@@ -511,6 +461,7 @@ bool CCoppaItalia::Cargar(CNXInputStream& f)
             f.ReadOrThrow(v);
         for (int32_t& v : m_aSorteoValores)
             f.ReadOrThrow(v);
+        // The lists at their sizes: a count that differs refuses the record.
         CrearListas();
         RegistroListas::Leer(f, m_aEntrantes);
         RegistroListas::Leer(f, m_aIda);

@@ -8,9 +8,7 @@
 #include "core/listaequipos.h"
 #include "texts/tx_comp.h"
 
-char* CSimuMundiBase::GetNombre(char* buffer, int tam) { return CopiarNombre(GetTextoNombre(), buffer, tam); }
 const char* CSimuMundiBase::GetTextoNombre() { return tx_comp::TX_LIGA_SM; }
-char* CSimuMundiBase::GetNombreCorto(char* buffer, int tam) { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
 const char* CSimuMundiBase::GetTextoNombreCorto() { return tx_comp::TX_SIMULADORMUNDIAL; }
 char* CSimuMundiBase::GetNombreGrupo(int grupo, char* buffer, int tam)
 {

@@ -4,32 +4,24 @@
 #include <cstdint>
 
 #include "competitions/bombo.h"
-#include "competitions/competicion.h"
+#include "competitions/competicionungrupo.h"
 #include "competitions/imagenescompeticion.h"
 #include "core/fecha.h"
 #include "core/partido.h"
 #include "platform/lienzo/lista.h"
 
-class CSimuMundiBase : public CCompeticion {
+class CSimuMundiBase : public CCompeticionUnGrupo {
 public:
-    explicit CSimuMundiBase(const int32_t& id) : CCompeticion(id) {}
+    explicit CSimuMundiBase(const int32_t& id) : CCompeticionUnGrupo(id) {}
 
     uint16_t GetNumeroFichero() const { return m_nNumeroFichero; }
 
     // The variant plays one season: nothing changes, false.
     bool CambioTemporada(int32_t, bool, void**) override { return false; }
-    char* GetNombre(char* buffer, int tam) override;
     const char* GetTextoNombre() override;
-    char* GetNombreCorto(char* buffer, int tam) override;
     const char* GetTextoNombreCorto() override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     uint16_t SetNumeroFichero(uint16_t numero) override;
-    int GetNumGrupos() override { return 1; }
-    int GetNumEquiposGrupo(int grupo) override { return grupo == 0 ? GetNumEquipos() : 0; }
-    uint16_t GetEquipoGrupo(int grupo, int indice) override { return grupo == 0 ? GetEquipo(indice) : 0; }
-    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override { return grupo == 0 && EsParticipante(equipo); }
-    bool JuegaEnCalendario(uint32_t equipo) override { return EsParticipante(equipo); }
-    const char* GetTextoNivelObjetivo(int) override { return nullptr; }
     bool EsPaisExtranjero(uint32_t) override { return false; }
     uint16_t GetCampeon() override { return m_nCampeon; }
     uint16_t GetSubcampeon() override { return m_nSubcampeon; }
@@ -198,7 +190,6 @@ public:
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     int GetNumEquipos() override { return m_Entrantes.GetNum(); }
     uint16_t GetEquipo(int indice) override;
     bool EsParticipante(uint32_t equipo) override;
@@ -217,7 +208,6 @@ public:
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
-    void AlAmonestacionesPartido(CJugador*, int, int32_t) override {}
 
 private:
     // Draws round r into its matches and shows it (r below the final).

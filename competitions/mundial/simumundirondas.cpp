@@ -399,12 +399,6 @@ bool CSimuMundiRondas::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, 
     return false;
 }
 
-bool CSimuMundiRondas::TienePartido(const CNXDate& fecha, uint32_t equipo)
-{
-    CPartido* p = nullptr;
-    return BuscarPartido(p, fecha, equipo, nullptr, 0);
-}
-
 uint16_t CSimuMundiRondas::GetEquipo(int indice)
 {
     const int n = m_Entrantes.GetNum();

@@ -277,7 +277,6 @@ char* CTorneoVerano::GetNombreGrupo(int grupo, char* buffer, int tam)
     return grupo == 0 && tam > 0 ? GetNombre(buffer, tam) : nullptr;
 }
 
-const char* CTorneoVerano::GetTextoNivelObjetivo(int) { return nullptr; }
 bool CTorneoVerano::EsPaisExtranjero(uint32_t) { return false; }
 
 void CTorneoVerano::AlAmonestar(CJugador* j)
@@ -297,8 +296,6 @@ void CTorneoVerano::AlLesionar(CJugador* j)
     if (j)
         j->PonerEstadoCompeticion(kVeranoEstadoLesion, 1, static_cast<uint32_t>(IdActual()));
 }
-
-void CTorneoVerano::AlAmonestacionesPartido(CJugador*, int, int32_t) {}
 
 CPaginaCompeticion* CTorneoVerano::CrearPaginaPrincipal(int grupo)
 {

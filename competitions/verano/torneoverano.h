@@ -53,13 +53,10 @@ public:
     bool LeerActualizacion() override;
     uint16_t SetNumeroFichero(uint16_t numero) override;
     int GetNumGrupos() override { return 1; }
-    bool JuegaEnCalendario(uint32_t equipo) override { return EsParticipante(equipo); }
-    const char* GetTextoNivelObjetivo(int nivel) override;
     bool EsPaisExtranjero(uint32_t pais) override;
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
-    void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas) override;
     CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     const CImagenesCompeticion* Imagenes() const override { return &m_miembro.m_Imagenes; }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
@@ -232,7 +229,6 @@ public:
     uint16_t GetSubcampeon() override { return 0; }
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     int GetPuestoActual(uint32_t) override { return 0; }
-    int GetNivelObjetivo(uint32_t) override { return 0; }
     const char* GetTextoNivel(int nivel) override;
 
 private:
