@@ -104,6 +104,10 @@ void CGFXDrawContext::Text(const CRectangulo& rc, const char* texto, int flags)
     const CRectangulo rcAbs = rc.Desplazado(m_ptOrigen.x, m_ptOrigen.y);
     m_pDestino->SetClip(m_rcRecorte.Interseccion(rcAbs));
     const bool comprobar = GFXComprobandoTextos();
+    // A text wholly outside the part being drawn paints nothing: its lines are not rendered (a
+    // page or list drawn a part at a time met every text in each part).
+    if (m_pDestino->GetClip().IsEmpty() && !comprobar)
+        return;
     if (comprobar)
         GFXEmpezarTexto(m_pVentana, texto, rcAbs, m_cFrente, intensidad);
 

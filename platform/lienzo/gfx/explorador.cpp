@@ -73,19 +73,31 @@ CColor ColorExplorador(const litehtml::web_color& c)
     return CColor(c.red, c.green, c.blue);
 }
 
+// The base style sheet, parsed once: every page lays out against it (it was parsed again for
+// each layout, every page and font size). Never freed, as pages may outlive the program's statics.
+litehtml::context& ContextoExplorador()
+{
+    static litehtml::context* contexto = [] {
+        auto* c = new litehtml::context;
+        c->load_master_stylesheet(kHojaBaseExplorador);
+        return c;
+    }();
+    return *contexto;
+}
+
 }  // namespace
 
 // The document container: litehtml asks it to measure and draw.
 class CGFXExplorer::CContenedor final : public litehtml::document_container {
 public:
-    CContenedor(CGFXExplorer& vista) : m_Vista(vista) { m_Contexto.load_master_stylesheet(kHojaBaseExplorador); }
+    CContenedor(CGFXExplorer& vista) : m_Vista(vista) {}
     ~CContenedor() = default;
 
-    litehtml::context m_Contexto;
     litehtml::document::ptr m_pDocumento;
     int m_nTamanoBase = 16;
     std::string m_sTitulo;
     std::string m_sTexto;  // visible texts gathered while drawing, for checks
+    // A null drawing context (the hdc litehtml passes back) gathers the texts and draws nothing.
 
     litehtml::uint_ptr create_font(const litehtml::tchar_t*, int size, int weight, litehtml::font_style italic,
                                    unsigned int, litehtml::font_metrics* fm) override
@@ -118,6 +130,8 @@ public:
             m_sTexto += ' ';
         m_sTexto += t;
         auto* dc = reinterpret_cast<CGFXDrawContext*>(hdc);
+        if (!dc)
+            return;
         dc->SetFont(reinterpret_cast<CGFXFontInfo*>(hFont));
         dc->SetColorFG(ColorExplorador(color));
         dc->Text(pos.x, pos.y, t.c_str());
@@ -128,6 +142,8 @@ public:
     void draw_list_marker(litehtml::uint_ptr hdc, const litehtml::list_marker& marker) override
     {
         auto* dc = reinterpret_cast<CGFXDrawContext*>(hdc);
+        if (!dc)
+            return;
         const litehtml::position& p = marker.pos;
         const int lado = p.width < p.height ? p.width : p.height;
         dc->FillRect(CRectangulo(p.x, p.y, p.x + (lado > 2 ? lado : 2), p.y + (lado > 2 ? lado : 2)),
@@ -143,6 +159,8 @@ public:
     void draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& bg) override
     {
         auto* dc = reinterpret_cast<CGFXDrawContext*>(hdc);
+        if (!dc)
+            return;
         const litehtml::position& c = bg.clip_box;
         if (bg.color.alpha > 0)
             dc->FillRect(CRectangulo(c.x, c.y, c.x + c.width, c.y + c.height), ColorExplorador(bg.color));
@@ -154,6 +172,8 @@ public:
     void draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& b, const litehtml::position& p, bool) override
     {
         auto* dc = reinterpret_cast<CGFXDrawContext*>(hdc);
+        if (!dc)
+            return;
         auto lado = [&](const litehtml::border& borde, const CRectangulo& rc) {
             if (borde.width > 0 && borde.style != litehtml::border_style_none &&
                 borde.style != litehtml::border_style_hidden)
@@ -297,7 +317,7 @@ void CGFXExplorer::Maquetar()
     m_sTitulo.clear();
     if (!m_sHtml.empty() && IsCreated()) {
         m_pContenedor->m_pDocumento =
-            litehtml::document::createFromUTF8(m_sHtml.c_str(), m_pContenedor.get(), &m_pContenedor->m_Contexto);
+            litehtml::document::createFromUTF8(m_sHtml.c_str(), m_pContenedor.get(), &ContextoExplorador());
         if (m_pContenedor->m_pDocumento)
             m_pContenedor->m_pDocumento->render(Width() > 0 ? Width() : 1);
         m_sTitulo = m_pContenedor->m_sTitulo;
@@ -328,15 +348,11 @@ std::string CGFXExplorer::GetTextoPlano() const
 {
     if (!m_pContenedor || !m_pContenedor->m_pDocumento)
         return "";
-    // Draw the whole page into a scratch picture to gather its texts.
-    CGFXSurface hoja;
+    // The whole page walked as it is drawn, without a picture, to gather its texts.
     const int alto = GetAltoPagina();
-    if (!hoja.Create(Width() > 0 ? Width() : 1, alto > 0 ? alto : 1, 32))
-        return "";
-    CGFXDrawContext dc(hoja);
     m_pContenedor->m_sTexto.clear();
-    litehtml::position clip(0, 0, hoja.Width(), hoja.Height());
-    m_pContenedor->m_pDocumento->draw(reinterpret_cast<litehtml::uint_ptr>(&dc), 0, 0, &clip);
+    litehtml::position clip(0, 0, Width() > 0 ? Width() : 1, alto > 0 ? alto : 1);
+    m_pContenedor->m_pDocumento->draw(0, 0, 0, &clip);
     return m_pContenedor->m_sTexto;
 }
 

@@ -247,6 +247,7 @@ void SemillasPaletas(CSemillas& semillas)
 void ProbarAyudaHtml(const uint8_t* datos, size_t tamano)
 {
     static const CRectangulo kRectRaiz(0, 0, 160, 120);
+    static const CRectangulo kRectDibujo(0, 0, 48, 40);
     struct SVistaAyudaFuzz {
         CRORIridow raiz;
         CGFXExplorer vista;
@@ -262,7 +263,6 @@ void ProbarAyudaHtml(const uint8_t* datos, size_t tamano)
     };
     static SVistaAyudaFuzz* v = new SVistaAyudaFuzz;
     const std::string html(reinterpret_cast<const char*>(datos), tamano);
-    v->vista.SetFontSize(3);
     FUZZ_EXIGIR(v->vista.SetHtmlTexto(html.c_str(), "fuzz\\"));
     FUZZ_EXIGIR(v->vista.GetAltoPagina() >= 0);
     v->vista.GetTextoPlano();
@@ -271,8 +271,15 @@ void ProbarAyudaHtml(const uint8_t* datos, size_t tamano)
     v->vista.Desplazar(-2000000);
     FUZZ_EXIGIR(v->vista.GetDesplazamiento() == 0);
     v->vista.SetFontSize(7);
-    // The view's part of the screen, drawn as the window system draws it.
-    CGFXSistema::RepintarYa(kRectRaiz);
+    // A corner of the view's part of the screen, drawn as the window system draws it: every box
+    // of the page meets the drawing's steps and clipping (the page's texts were gathered above
+    // without a picture), and only what falls in the corner is rasterised.
+    CGFXSistema::RepintarYa(kRectDibujo);
+    // The page let go now, at the size the next input starts with, so that an input frees what
+    // it allocates (else the fuzzer runs it again to look for a leak) and the next one does not
+    // lay this page out again.
+    v->vista.SetHtmlTexto("", "fuzz\\");
+    v->vista.SetFontSize(3);
 }
 
 void SemillasAyudaHtml(CSemillas& semillas)
