@@ -4,7 +4,7 @@
 #  - the start menu: HISTORY (the goal gallery, BACK), DATABASE (the world map, closed), GUIDE (OK),
 #    TEAM EDITOR (BACK), CONTINUE (greyed in a new folder: nothing opens), FRIENDLY MATCH (its
 #    set-up, BACK), LOAD GAME (the slots; its exit goes back with no question, as no game runs), GENERAL OPTIONS (CANCEL), ONLINE GAME
-#    (LOGIN, CANCEL), the circle's five parts (the credits closed by a click, the options OK, the
+#    (no directory runs: the message, OK), the circle's five parts (the credits closed by a click, the options OK, the
 #    guide OK, the splash picture closed by a click, the quit question NO);
 #  - a new game with a chosen club, then on the hub: each section button with its menu (a screenshot
 #    of the panel), each entry of each section opening its screen and the hub button back, and the
@@ -67,10 +67,10 @@ paso 06_continuar_gris 575 384 2
 abre 07_amistoso 536 483 20030 4;          vuelve 07b_volver 720 578 20030
 abre 08_cargar 583 518 20030;              vuelve 08b_salir 676 563 20030
 abre 09_opciones_generales 584 551 20030 2; vuelve 09b_cancelar 619 519 20030
-# ONLINE GAME with no directory to reach (none runs for this walk): LOGIN says so; its CANCEL must
+# ONLINE GAME with no directory to reach (none runs for this walk): a message says so; its OK must
 # lead back to the start menu.
 paso 10_juego_en_red 555 449 5
-vuelve 10b_cancelar 259 424 20030 15
+vuelve 10b_ok 578 401 20030 15
 consejo 11a_consejo_creditos 93 105
 abre 11_creditos 93 105 20030 5;           vuelve 11b_clic 400 300 20030
 abre 12_opciones 163 107 20030 2;          vuelve 12b_ok 536 462 20030
