@@ -15,6 +15,7 @@
 #include "core/opciones.h"
 #include "entorno_club.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/win/crt.h"
 #include "screens/club/squad/klbwinjuveniles.h"
@@ -336,6 +337,31 @@ TEST_F(Juveniles, AFinishedSearchListsItsPlayersButNotThoseAlreadyInTheYouthList
     EXPECT_EQ(PeticionFichaJugador().m_bOtroClub, 0);
     EXPECT_EQ(PeticionFichaJugador().m_bTraspaso, 1);
     EXPECT_EQ(PeticionFichaJugador().m_bTercero, 1);
+}
+
+// A staff card's name: whole in the largest face it fits, its first name's initial once even the
+// narrowest face is too wide.
+TEST(FichaJuvenil, ALongNameShowsTheFirstNamesInitial)
+{
+    struct Caso {
+        const char* nombre;
+        const char* visto;
+    } casos[] = {{"Ana Gil", "Ana Gil"},
+                 {"Fernando Carrales", "F. Carrales"},
+                 {"Maximiliano de la Fuente", "M. de la Fuente"},
+                 {"Bartolomeuszewski", "Bartolomeuszewski"},
+                 {"", ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const char* fuente = nullptr;
+        EXPECT_EQ(NombreEnFicha(c.nombre, 67, fuente), c.visto);
+        ASSERT_NE(fuente, nullptr);
+    }
+    const char* fuente = nullptr;
+    const std::string corto = NombreEnFicha("Fernando Carrales", 67, fuente);
+    EXPECT_LE(GFXGetFontInfo(fuente)->TextWidth(corto.c_str()) + 1, 67);
+    EXPECT_GT(GFXGetFontInfo("helncr9")->TextWidth("Fernando Carrales") + 1, 67) << "the case no longer needs the initial";
+    EXPECT_EQ(NombreEnFicha(nullptr, 67, fuente), "");
 }
 
 TEST_F(Juveniles, TheSampleWorldHasEveryPictureTheScreenLoads)

@@ -20,6 +20,7 @@
 #include "core/formato.h"
 #include "core/jugador.h"
 #include "core/listacompeticiones.h"
+#include "core/nombres.h"
 #include "core/paises.h"
 #include "core/opciones.h"
 #include "platform/lienzo/gfx/fuentes.h"
@@ -138,6 +139,22 @@ CKlbGFXDialog* CrearPantallaJuveniles()
 
 // ---- the staff card --------------------------------------------------------------------------
 
+std::string NombreEnFicha(const char* nombre, int ancho, const char*& fuente)
+{
+    auto cara = [ancho](const char* texto) {
+        return GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10", "helncr9"}, texto, ancho);
+    };
+    std::string texto = nombre ? nombre : "";
+    fuente = cara(texto.c_str());
+    const size_t espacio = texto.find(' ');
+    if (GFXGetFontInfo(fuente)->TextWidth(texto.c_str()) + 1 <= ancho || espacio == std::string::npos || espacio == 0)
+        return texto;
+    char corto[128];
+    FormatoInicial(texto.substr(0, espacio).c_str(), texto.c_str() + espacio + 1, corto, sizeof corto);
+    fuente = cara(corto);
+    return corto;
+}
+
 int CFichaJuvenil::Crear(CRORIridow* padre, int x, int y, const CEmpleado* miembro)
 {
     const int r = Create(padre, CRectangulo(x, y, x + 80, y + 130), "", 0x800, 0);
@@ -156,11 +173,12 @@ void CFichaJuvenil::PaintWindow(CGFXDrawContext& dc)
         else
             dc.DrawBitmap(*foto, 13, 12);
     }
-    // The scout's name under his photo: a long one takes a narrower face.
-    const char* nombre = m_pMiembro->m_pszNombre ? m_pMiembro->m_pszNombre : "";
-    dc.SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10", "helncr9"}, nombre, 80 - 13));
+    // The scout's name under his photo: a long one takes a narrower face, then his initial.
+    const char* fuente = nullptr;
+    const std::string nombre = NombreEnFicha(m_pMiembro->m_pszNombre, 80 - 13, fuente);
+    dc.SetFont(fuente);
     dc.SetColorFG(CColor(255, 255, 255));
-    dc.Text(CRectangulo(13, 57, 80, 70), nombre, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(13, 57, 80, 70), nombre.c_str(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     dc.SetFont("helncb12");
     dc.Text(CRectangulo(13, 85, 75, 98), tx_MIXED::TX_SUELDO, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     char sueldo[48];

@@ -4,7 +4,9 @@
 // CFichaJuvenil is a staff member's card (photo, name, wage, level), which the transfer screens
 // use too.
 #pragma once
+
 #include <cstdint>
+#include <string>
 
 #include "app/botones.h"
 #include "app/dialogolistas.h"
@@ -22,6 +24,11 @@ class CJugador;
 struct CEmpleado;
 
 // A staff member's card, 80 x 130: photo (the window's image), name, wage and level.
+// A staff member's name for the `ancho` pixels under his photo, in the largest of the card's faces
+// it fits (`fuente`): whole, or, too long for the narrowest, his first name's initial before the
+// rest ("F. Carrales").
+std::string NombreEnFicha(const char* nombre, int ancho, const char*& fuente);
+
 class CFichaJuvenil : public CRORIridow {
 public:
     int Crear(CRORIridow* padre, int x, int y, const CEmpleado* miembro);
