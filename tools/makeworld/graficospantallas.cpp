@@ -581,7 +581,16 @@ bool EscribirGraficosPantallasMundo()
         ok = ok && GrabarGrafico("Graficos\\navegacion\\arriba_alpha.bmp", alfa);
     }
     ok = ok && GrabarGrafico("Graficos\\navegacion\\barra_der.jpg", RampaGrafico(130, 600, {20, 45, 90}, {10, 20, 45}, {90, 140, 200}));
-    ok = ok && GrabarGrafico("Graficos\\navegacion\\barra_der_alpha.bmp", MascaraGrafico(130, 600, 210));
+    // The right bar shows below the top one only: the screen's title stands across both at the top
+    // right, and the bar's edge would cross it. It fades in where the top bar fades out.
+    {
+        CImagenMundo alfa = MascaraGrafico(130, 600, 210);
+        for (int y = 0; y < 80; ++y) {
+            const uint8_t v = static_cast<uint8_t>(y < 52 ? 0 : (y - 52) * 210 / 28);
+            alfa.Rectangulo(0, y, 130, y + 1, alfa.Color({v, v, v}));
+        }
+        ok = ok && GrabarGrafico("Graficos\\navegacion\\barra_der_alpha.bmp", alfa);
+    }
     ok = ok && GrabarGrafico("Graficos\\navegacion\\abajo.jpg", RampaGrafico(800, 40, {15, 35, 70}, {5, 15, 35}, {90, 140, 200}));
     // The bottom bar fades in over its first 20 rows: screens place texts and boxes down to about
     // y 572 (the job offers' club details), which a hard line at the bar's top edge would cross.
