@@ -29,26 +29,9 @@ constexpr SColorFoto kPupila{15, 10, 10};
 constexpr SColorFoto kLabios{140, 60, 55};
 constexpr SColorFoto kCanas{200, 200, 200};
 
-uint32_t Mezclar(uint32_t x)
-{
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-
-SColorFoto Oscurecer(SColorFoto c, double f)
-{
-    return {static_cast<uint8_t>(c.r * f), static_cast<uint8_t>(c.g * f), static_cast<uint8_t>(c.b * f)};
-}
-
-SColorFoto Hacia(SColorFoto a, SColorFoto b, double t)
-{
-    return {static_cast<uint8_t>(a.r + (b.r - a.r) * t), static_cast<uint8_t>(a.g + (b.g - a.g) * t),
-            static_cast<uint8_t>(a.b + (b.b - a.b) * t)};
-}
+constexpr auto Mezclar = MezclarFoto;
+constexpr auto Oscurecer = OscurecerFoto<SColorFoto>;
+constexpr auto Hacia = HaciaFoto<SColorFoto>;
 
 // A byte in 1..n, or one from the hash when it is outside.
 uint8_t EnRango(uint8_t v, int n, uint32_t h)

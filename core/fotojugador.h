@@ -48,6 +48,32 @@ struct SColorFoto {
     uint8_t r = 0, g = 0, b = 0;
 };
 
+// What the photos made here and the world generator's faces both work with: an id's bits mixed
+// into a well spread number, a colour darkened to a share of itself, a colour taken towards another
+// (any colour of three 8-bit channels r, g, b).
+constexpr uint32_t MezclarFoto(uint32_t x)
+{
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
+template <class Color>
+Color OscurecerFoto(Color c, double f)
+{
+    return {static_cast<uint8_t>(c.r * f), static_cast<uint8_t>(c.g * f), static_cast<uint8_t>(c.b * f)};
+}
+
+template <class Color>
+Color HaciaFoto(Color a, Color b, double t)
+{
+    return {static_cast<uint8_t>(a.r + (b.r - a.r) * t), static_cast<uint8_t>(a.g + (b.g - a.g) * t),
+            static_cast<uint8_t>(a.b + (b.b - a.b) * t)};
+}
+
 // The photos' colours: skin tone 1..4, hair colour 1..5 (other values count as 1), the three grounds.
 SColorFoto ColorPielFoto(uint8_t piel);
 SColorFoto ColorPeloFoto(uint8_t colorPelo);

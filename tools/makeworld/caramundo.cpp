@@ -10,26 +10,9 @@
 
 namespace caras_mundo {
 
-uint32_t Mezclar(uint32_t x)
-{
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-
-SColorMundo Oscurecer(SColorMundo c, double f)
-{
-    return {static_cast<uint8_t>(c.r * f), static_cast<uint8_t>(c.g * f), static_cast<uint8_t>(c.b * f)};
-}
-
-SColorMundo Hacia(SColorMundo a, SColorMundo b, double t)
-{
-    return {static_cast<uint8_t>(a.r + (b.r - a.r) * t), static_cast<uint8_t>(a.g + (b.g - a.g) * t),
-            static_cast<uint8_t>(a.b + (b.b - a.b) * t)};
-}
+constexpr auto Mezclar = MezclarFoto;
+constexpr auto Oscurecer = OscurecerFoto<SColorMundo>;
+constexpr auto Hacia = HaciaFoto<SColorMundo>;
 
 constexpr SColorMundo kPieles[] = {{242, 208, 180}, {228, 184, 148}, {198, 150, 110}, {150, 102, 70}, {104, 70, 48}};
 constexpr SColorMundo kPelos[] = {{25, 20, 18}, {70, 45, 25}, {120, 80, 40}, {200, 160, 90}, {150, 60, 30}};
