@@ -9,7 +9,7 @@
 #include <set>
 
 #include "competitions/competicionstub.h"
-#include "comun/dia_juego.h"
+#include "tools/paginaclasif/diajuego.h"
 #include "comun/divisionconequipos.h"
 #include "competitions/fabrica.h"
 #include "core/cargabasedatos.h"

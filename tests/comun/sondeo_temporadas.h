@@ -20,7 +20,7 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
-#include "dia_juego.h"
+#include "tools/paginaclasif/diajuego.h"
 
 class CSondeoTemporadas {
 public:

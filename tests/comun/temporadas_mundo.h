@@ -18,7 +18,7 @@
 #include "core/opciones.h"
 #include "core/paises.h"
 #include "platform/win/crt.h"
-#include "comun/dia_juego.h"
+#include "tools/paginaclasif/diajuego.h"
 #include "comun/mundo_prueba.h"
 
 // Every country's competitions in the generated world.

@@ -25,6 +25,7 @@
 #include "tools/makeworld/graficospantallas.h"
 #include "tools/makeworld/graficosseleccion.h"
 #include "tools/makeworld/mundo.h"
+#include "tools/paginaclasif/diajuego.h"
 
 // A new temporary folder made the game folder; "" (with a message) when it cannot be made.
 inline std::string CarpetaHerramienta(const char* herramienta)
@@ -113,15 +114,7 @@ void JugarTemporadaRapida(int maxDias, FnListo listo)
     CNXDate& fecha = *CContextoJuego::m_pFechaActual;
     lista.PrimeraFecha(fecha);
     for (int dias = 0; dias < maxDias && !listo(fecha); ++dias) {
-        if (fecha.EsLunes())
-            equipos.PasoLunes();
-        equipos.ProcesarConvocatorias();
-        lista.PrepararFecha(fecha);
-        lista.JugarFecha(fecha);
-        CContextoJuego::m_pPartidoActual = nullptr;
-        CContextoJuego::m_pCompeticionActual = nullptr;
-        if (fecha.EsDomingo())
-            equipos.PasoSemanal();
+        JugarDiaComoElJuego(fecha);
         fecha.SumarDias(1);
     }
 }

@@ -1,6 +1,6 @@
-// One day of a season the way the game's season loop plays it: the Monday pass on a Monday, the
-// call-ups, the competitions' day prepared and played, the current match and competition let go,
-// and the weekly pass on a Sunday.
+// One day of a season the way the game's season loop plays it, for the page-drawing tools and the
+// season tests: the Monday pass on a Monday, the call-ups, the competitions' day prepared and
+// played, the current match and competition let go, and the weekly pass on a Sunday.
 #pragma once
 #include "competitions/listacompeticiones.h"
 #include "core/contexto.h"
