@@ -291,18 +291,20 @@ void CompeticionFuzz(int seleccion, const uint8_t* datos, size_t tamano)
         ComprobarReescrituraClase(crear, clave);
 }
 
+// The online game as a client's, with every competition or (`menores`) only the smaller ones.
+bool PrepararJuegoClases(bool menores)
+{
+    if (!PrepararJuegoLocalOnline(true) || (menores && !DejarCompeticionesMenores(INT_MAX, 4096)))
+        return false;
+    CContextoJuego::m_bPartidaOnline = 1;
+    CContextoJuego::m_bClienteOnline = 1;
+    return true;
+}
+
 // The target's game: the sample world's online game as a client holds it, made once.
 CHiloJuegoFuzz& HiloClases()
 {
-    static CHiloJuegoFuzz hilo(
-        [] {
-            if (!PrepararJuegoLocalOnline(true))
-                return false;
-            CContextoJuego::m_bPartidaOnline = 1;
-            CContextoJuego::m_bClienteOnline = 1;
-            return true;
-        },
-        [] { LiberarJuegoLocalOnline(true); });
+    static CHiloJuegoFuzz hilo([] { return PrepararJuegoClases(false); }, [] { LiberarJuegoLocalOnline(true); });
     return hilo;
 }
 
@@ -313,15 +315,7 @@ CHiloJuegoFuzz& HiloClases()
 // own copy, its putting back, the check and the target's putting back).
 CHiloJuegoFuzz& HiloClasesCompeticion()
 {
-    static CHiloJuegoFuzz hilo(
-        [] {
-            if (!PrepararJuegoLocalOnline(true) || !DejarCompeticionesMenores(INT_MAX, 4096))
-                return false;
-            CContextoJuego::m_bPartidaOnline = 1;
-            CContextoJuego::m_bClienteOnline = 1;
-            return true;
-        },
-        [] { LiberarJuegoLocalOnline(true); });
+    static CHiloJuegoFuzz hilo([] { return PrepararJuegoClases(true); }, [] { LiberarJuegoLocalOnline(true); });
     return hilo;
 }
 
