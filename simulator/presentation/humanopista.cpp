@@ -94,8 +94,10 @@ C3DPoint CHumanoSim::PuntoDeGolpeoActual(int k)
             for (int i = f - 1; i >= k; --i)
                 p -= DesplazamientoFotograma(reg, i);
         }
+        // The hook of the frame as posed (a looping record's counter runs on past its length).
+        const int n = a->GetNumFrames();
         C3DPoint hook;
-        if (a->GetHookFrame(k, hook))
+        if (a->GetHookFrame(((k % n) + n) % n, hook))
             p += hook;
     }
     return ABalon(m_Malla.ModeloAMundo(p), reg);

@@ -483,6 +483,27 @@ TEST_F(FiguraHumana, PuntoDelBalonConElBalonEnLosPies)
     CercaPunto(f.PuntoBalonActual(), 10.0f, 5.4f, 0.0f, "facing +y");
 }
 
+// A looping record's frame counter runs on past its length lap after lap: the hook of frame k is
+// the one of the frame k poses (k modulo the 10 frames), at the feet as above, never the body's
+// origin that a frame outside the window would give.
+TEST_F(FiguraHumana, PuntoDeGolpeoDeUnRegistroQueSeRepitePasadaSuLongitud)
+{
+    CatalogoPrueba();
+    FiguraPrueba f;
+    Preparar(f, 5);
+    f.PonerPosicion(C3DPoint(10.0f, 5.0f, 0.0f));
+    struct Caso {
+        int contador, k;
+        const char* donde;
+    };
+    const Caso casos[] = {{4, 4, "first lap"}, {14, 14, "a lap on"}, {27, 27, "two laps on"},
+                          {8, 12, "two frames on, into the next lap"}, {10, 10, "at the length"}};
+    for (const Caso& c : casos) {
+        f.m_Esq.SetFrameCnt(c.contador);
+        CercaPunto(f.PuntoDeGolpeoActual(c.k), 10.4f, 5.0f, 0.0f, c.donde);
+    }
+}
+
 // Along the run (kind 0, no window): frame k of the current clip adds the frames from the current
 // one up to k, or takes away those from k up to it; k equal to the current frame adds nothing.
 TEST_F(FiguraHumana, PuntoDeGolpeoAlrededorDelFrameActual)
