@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "../comun/jugar_liga.h"
 #include "../comun/prueba_liga_pais.h"
 #include "competitions/alemania/bundes1.h"
 #include "core/contexto.h"
@@ -90,27 +91,11 @@ TEST_F(Bundes1, PrimeraVueltaEsUnaLigaConUnaRupturaComoMucho)
 {
     CBundes1Abierta l;
     const std::set<uint16_t> nueve = {404, 406, 412, 413, 417, 420, 421, 426, 429};
-    std::set<std::pair<uint16_t, uint16_t>> parejas;
-    std::map<uint16_t, std::string> secuencia;
-    for (int jd = 0; jd < 17; ++jd) {
-        std::set<uint16_t> juegan;
-        for (int j = 0; j < 9; ++j) {
-            const CPartido* p = l.Partido(jd, j);
-            EXPECT_TRUE(juegan.insert(p->m_nLocal).second);
-            EXPECT_TRUE(juegan.insert(p->m_nVisitante).second);
-            parejas.insert({std::min(p->m_nLocal, p->m_nVisitante), std::max(p->m_nLocal, p->m_nVisitante)});
-            secuencia[p->m_nLocal] += 'H';
-            secuencia[p->m_nVisitante] += 'A';
-            EXPECT_EQ(*l.FechaPartido(jd, j), *l.FechaPartido(jd, 0));
-        }
-        EXPECT_EQ(juegan.size(), 18u) << jd;
-    }
-    EXPECT_EQ(parejas.size(), 153u);
-    for (const auto& [equipo, s] : secuencia) {
-        int rupturas = 0;
-        for (size_t i = 1; i < s.size(); ++i)
-            rupturas += s[i] == s[i - 1];
-        EXPECT_LE(rupturas, 1) << equipo << " " << s;
+    for (int jd = 0; jd < 17; ++jd)
+        for (int j = 0; j < 9; ++j)
+            EXPECT_EQ(*l.FechaPartido(jd, j), *l.FechaPartido(jd, 0)) << jd;
+    for (const auto& [equipo, s] : SecuenciasPrimeraVuelta(l, 18)) {
+        EXPECT_LE(Rupturas(s), 1) << equipo << " " << s;
         const int casa = static_cast<int>(std::count(s.begin(), s.end(), 'H'));
         EXPECT_EQ(casa, nueve.count(equipo) ? 9 : 8) << equipo;
     }

@@ -60,27 +60,9 @@ TEST_F(Bundes2, CalendarioDeLaTemporada)
 TEST_F(Bundes2, PrimeraVueltaEsUnaLigaConUnaRupturaComoMucho)
 {
     CBundes2Abierta l;
-    std::set<std::pair<uint16_t, uint16_t>> parejas;
-    std::map<uint16_t, std::string> secuencia;
-    for (int jd = 0; jd < 17; ++jd) {
-        std::set<uint16_t> juegan;
-        for (int j = 0; j < 9; ++j) {
-            const CPartido* p = l.Partido(jd, j);
-            EXPECT_TRUE(juegan.insert(p->m_nLocal).second);
-            EXPECT_TRUE(juegan.insert(p->m_nVisitante).second);
-            parejas.insert({std::min(p->m_nLocal, p->m_nVisitante), std::max(p->m_nLocal, p->m_nVisitante)});
-            secuencia[p->m_nLocal] += 'H';
-            secuencia[p->m_nVisitante] += 'A';
-        }
-        EXPECT_EQ(juegan.size(), 18u) << jd;
-    }
-    EXPECT_EQ(parejas.size(), 153u) << "every pair once";
     int nueveEnCasa = 0;
-    for (const auto& [equipo, s] : secuencia) {
-        int rupturas = 0;
-        for (size_t i = 1; i < s.size(); ++i)
-            rupturas += s[i] == s[i - 1];
-        EXPECT_LE(rupturas, 1) << equipo << " " << s;
+    for (const auto& [equipo, s] : SecuenciasPrimeraVuelta(l, 18)) {
+        EXPECT_LE(Rupturas(s), 1) << equipo << " " << s;
         const auto casa = std::count(s.begin(), s.end(), 'H');
         EXPECT_TRUE(casa == 8 || casa == 9) << equipo;
         nueveEnCasa += casa == 9;
@@ -91,7 +73,7 @@ TEST_F(Bundes2, PrimeraVueltaEsUnaLigaConUnaRupturaComoMucho)
 TEST_F(Bundes2, FinDeTemporadaSinEmpates)
 {
     CBundes2Abierta l;
-    PorOrden(l);
+    JugarPorOrdenDeEntrada(l);
     const uint16_t* e = CBundes2::kEquiposDefecto;
     // Last matchday: only the relegated clubs (18th, 17th, 16th, 15th) are known.
     const CNXDate ultima(20, 5, 2001), siguiente(21, 5, 2001);
@@ -146,7 +128,7 @@ TEST_F(Bundes2, DesempatesDeTituloYAscensoEnCampoNeutral)
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.titulo << c.ascenso << " " << c.creado.GetDay());
         CBundes2Abierta l;
-        PorOrden(l);
+        JugarPorOrdenDeEntrada(l);
         // One leg won each way: 99 points for the first two (102 and 96 otherwise), 87 for the
         // third and fourth (90 and 84); a 3-0 keeps the first and the third ahead on goals.
         Entre(l, e[0], e[17])->m_nGolesLocal = 3;
@@ -224,7 +206,7 @@ TEST_F(Bundes2, SinOtroCampoGrandeValeLaUltimaSede)
 {
     // Nobody else has 25,000 seats: the search ends after its 10,000 draws with the last one.
     CBundes2Abierta l;
-    PorOrden(l);
+    JugarPorOrdenDeEntrada(l);
     const uint16_t* e = CBundes2::kEquiposDefecto;
     Entre(l, e[0], e[1])->m_nGolesVisitante = 2;
     const CNXDate fecha(21, 5, 2001);
@@ -241,7 +223,7 @@ TEST_F(Bundes2, ObjetivosNivelesYTextos)
     CBundes2Abierta l;
     const uint16_t* e = CBundes2::kEquiposDefecto;
     Registros({{e[0], 4}, {e[3], 4}, {e[5], 4}, {e[13], 5}, {e[14], 5}, {e[17], 6}, {e[16], 5}});
-    PorOrden(l);
+    JugarPorOrdenDeEntrada(l);
     // Table after the last matchday: the entry order; before the season is settled.
     DiaUltimaJornada(l, CNXDate(20, 5, 2001));
     ASSERT_FALSE(l.TemporadaTerminada());
@@ -288,7 +270,7 @@ TEST_F(Bundes2, RegistroConYSinDesempates)
 {
     const uint16_t* e = CBundes2::kEquiposDefecto;
     CBundes2Abierta l;
-    PorOrden(l);
+    JugarPorOrdenDeEntrada(l);
     // Both deciders pending.
     Entre(l, e[0], e[1])->m_nGolesVisitante = 2;
     Entre(l, e[2], e[3])->m_nGolesVisitante = 2;
@@ -344,7 +326,7 @@ TEST_F(Bundes2, RegistroConYSinDesempates)
 TEST_F(Bundes2, FicheroDeActualizacion)
 {
     CBundes2Abierta l;
-    PorOrden(l);
+    JugarPorOrdenDeEntrada(l);
     Dia(l, CNXDate(20, 5, 2001));
     ASSERT_TRUE(l.EscribirActualizacion());
     const auto ruta = m_carpeta / "actliga" / "FRAN2000.CPT";

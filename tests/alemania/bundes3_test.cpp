@@ -122,7 +122,7 @@ TEST_F(Bundes3, ParejaDeAscensoYDesempateDelTitulo)
         // One ground of 25,000 beyond the first two; the first's big ground never serves them.
         m_paises.m_equipos.m_equipos[e[6]].aforo = 25000;
         m_paises.m_equipos.m_equipos[e[0]].aforo = 70000;
-        PorOrden(l);
+        JugarPorOrdenDeEntrada(l);
         Entre(l, e[0], e[n - 1])->m_nGolesLocal = 3;
         if (c.empate)
             Entre(l, e[0], e[1])->m_nGolesVisitante = 2;
@@ -194,8 +194,8 @@ TEST_F(Bundes3, ObjetivosEnCascada)
     for (const auto& c : casos)
         niveles.push_back({(c.norte ? en : es)[c.posicion], c.nivel});
     Registros(niveles);
-    PorOrden(norte);
-    PorOrden(sur);
+    JugarPorOrdenDeEntrada(norte);
+    JugarPorOrdenDeEntrada(sur);
     for (int cerrada = 0; cerrada < 2; ++cerrada) {
         if (cerrada) {
             DiaUltimaJornada(norte, CNXDate(9, 6, 2001));
@@ -232,7 +232,7 @@ TEST_F(Bundes3, ObjetivosEnCascada)
 TEST_F(Bundes3, RegistrosYFicheroDeActualizacion)
 {
     CGrupoAbierto<CBundes3A> norte;
-    PorOrden(norte);
+    JugarPorOrdenDeEntrada(norte);
     Entre(norte, CBundes3A::kEquiposDefecto[0], CBundes3A::kEquiposDefecto[1])->m_nGolesVisitante = 2;
     Entre(norte, CBundes3A::kEquiposDefecto[0], CBundes3A::kEquiposDefecto[18])->m_nGolesLocal = 3;
     DiaUltimaJornada(norte, CNXDate(9, 6, 2001));

@@ -47,7 +47,7 @@ protected:
 TEST_F(FinInferiores, SegundaDivisionNadaHastaQueTodoEstaDecidido)
 {
     CBundes2Abierta l;
-    PorOrden(l);
+    JugarPorOrdenDeEntrada(l);
     const uint16_t* e = CBundes2::kEquiposDefecto;
     EXPECT_EQ(l.CrearPaginaFinTemporada(0), nullptr) << "nothing settled";
     DiaUltimaJornada(l, CNXDate(20, 5, 2001));
@@ -105,7 +105,7 @@ TEST_F(FinInferiores, GruposNorteYSur)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ancho);
         CBundes3& l = *c.grupo;
-        PorOrden(l);
+        JugarPorOrdenDeEntrada(l);
         // The second ties the first on points: a title decider is pending, the window is there.
         Entre(l, c.equipos[0], c.equipos[1])->m_nGolesVisitante = 2;
         EXPECT_EQ(l.CrearPaginaFinTemporada(0), nullptr);

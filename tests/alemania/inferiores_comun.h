@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../comun/jugar_liga.h"
 #include "../comun/prueba_liga_pais.h"
 #include "competitions/alemania/bundes1.h"
 #include "competitions/alemania/bundes2.h"
@@ -92,25 +93,6 @@ protected:
     {
         *CContextoJuego::m_pFechaActual = fecha;
         return l.ProcesarFecha(fecha, false);
-    }
-    // Every match: the club earlier in the entry order wins 1-0, so that the final table is the
-    // entry order with 6 points between neighbours (the north group's rest days change nothing).
-    static void PorOrden(CLigaBase& l)
-    {
-        auto indice = [&](uint16_t t) {
-            for (int i = 0; i < l.GetNumEquipos(); ++i)
-                if (l.GetEquipoEntrada(i) == t)
-                    return i;
-            return -1;
-        };
-        for (int j = 0; j < l.GetNumJornadasLiga(); ++j)
-            for (int i = 0; i < l.GetPartidosPorJornada(); ++i) {
-                CPartido* p = l.Partido(j, i);
-                const bool gana = indice(p->m_nLocal) < indice(p->m_nVisitante);
-                p->m_nGolesLocal = gana ? 1 : 0;
-                p->m_nGolesVisitante = gana ? 0 : 1;
-                p->m_bJugado = 1;
-            }
     }
     // The match of the calendar between two clubs with `local` at home.
     static CPartido* Entre(CLigaBase& l, uint16_t local, uint16_t visitante)

@@ -27,9 +27,9 @@ protected:
             for (int i = 0; i < 3; ++i)
                 m_pPrimera->m_anDescendidos[i] = CBundes1::kEquiposDefecto[17 - i];  // 18th, 17th, 16th
         }
-        PorOrden(*m_pSegunda);
-        PorOrden(*m_pNorte);
-        PorOrden(*m_pSur);
+        JugarPorOrdenDeEntrada(*m_pSegunda);
+        JugarPorOrdenDeEntrada(*m_pNorte);
+        JugarPorOrdenDeEntrada(*m_pSur);
         DiaUltimaJornada(*m_pSegunda, CNXDate(20, 5, 2001));
         Dia(*m_pSegunda, CNXDate(21, 5, 2001));
         DiaUltimaJornada(*m_pNorte, CNXDate(9, 6, 2001));
@@ -52,38 +52,6 @@ protected:
         }
         return segundas;
     }
-    static std::vector<std::pair<uint16_t, uint16_t>> Calendario(CLigaBase& l)
-    {
-        std::vector<std::pair<uint16_t, uint16_t>> v;
-        for (int j = 0; j < l.GetNumJornadasLiga(); ++j)
-            for (int i = 0; i < l.GetPartidosPorJornada(); ++i)
-                v.push_back({l.Partido(j, i)->m_nLocal, l.Partido(j, i)->m_nVisitante});
-        return v;
-    }
-    static std::vector<uint16_t> Nombres(CLigaBase& l)
-    {
-        std::vector<uint16_t> v;
-        for (int i = 0; i < l.GetNumEquipos(); ++i)
-            v.push_back(l.GetEquipo(i));
-        return v;
-    }
-    // Each new club plays the fixtures of the club that held its place in the old name order.
-    static void ComprobarCalendario(CLigaBase& l, const std::vector<uint16_t>& viejos,
-                                    const std::vector<std::pair<uint16_t, uint16_t>>& cal)
-    {
-        int k = 0;
-        for (int j = 0; j < l.GetNumJornadasLiga(); ++j)
-            for (int i = 0; i < l.GetPartidosPorJornada(); ++i, ++k) {
-                const auto a = std::find(viejos.begin(), viejos.end(), cal[static_cast<size_t>(k)].first) - viejos.begin();
-                const auto b = std::find(viejos.begin(), viejos.end(), cal[static_cast<size_t>(k)].second) - viejos.begin();
-                const CPartido* m = l.Partido(j, i);
-                EXPECT_EQ(m->m_nLocal, l.GetEquipoEntrada(static_cast<int>(a)));
-                EXPECT_EQ(m->m_nVisitante, l.GetEquipoEntrada(static_cast<int>(b)));
-                EXPECT_FALSE(m->m_bJugado);
-                EXPECT_EQ(m->m_nEstadio, m->m_nLocal);
-            }
-    }
-
     CBundes1Prueba* m_pPrimera = nullptr;
     CBundes2Abierta* m_pSegunda = nullptr;
     CGrupoAbierto<CBundes3A>* m_pNorte = nullptr;
@@ -105,8 +73,8 @@ TEST_F(IntercambioAleman, ClubesEntreLasDivisionesYCalendariosHeredados)
         const uint16_t tercero = m_pSegunda->m_anAscendidos[2];
         const uint16_t x = p[17], y = p[16], z = p[15];  // first division: 18th, 17th, third relegated
         const uint16_t h = n[0], k = n[1], m = u[0], q = u[1];
-        const auto nombres2 = Nombres(*m_pSegunda), nombresN = Nombres(*m_pNorte), nombresS = Nombres(*m_pSur);
-        const auto cal2 = Calendario(*m_pSegunda), calN = Calendario(*m_pNorte), calS = Calendario(*m_pSur);
+        const auto nombres2 = NombresLiga(*m_pSegunda), nombresN = NombresLiga(*m_pNorte), nombresS = NombresLiga(*m_pSur);
+        const auto cal2 = CalendarioLiga(*m_pSegunda), calN = CalendarioLiga(*m_pNorte), calS = CalendarioLiga(*m_pSur);
 
         const auto hechos = Cambio();
         for (size_t i = 1; i < hechos.size(); ++i)
@@ -132,9 +100,9 @@ TEST_F(IntercambioAleman, ClubesEntreLasDivisionesYCalendariosHeredados)
         for (CLigaBase* l : {static_cast<CLigaBase*>(m_pSegunda), static_cast<CLigaBase*>(m_pNorte), static_cast<CLigaBase*>(m_pSur)})
             for (uint16_t t : Entrada(*l))
                 EXPECT_TRUE(vistos.insert(t).second) << t;
-        ComprobarCalendario(*m_pSegunda, nombres2, cal2);
-        ComprobarCalendario(*m_pNorte, nombresN, calN);
-        ComprobarCalendario(*m_pSur, nombresS, calS);
+        ComprobarCalendarioHeredado(*m_pSegunda, nombres2, cal2);
+        ComprobarCalendarioHeredado(*m_pNorte, nombresN, calN);
+        ComprobarCalendarioHeredado(*m_pSur, nombresS, calS);
         // The new season starts open: nothing settled, the dates of the same season (season 0).
         EXPECT_FALSE(m_pSegunda->TemporadaTerminada());
         EXPECT_FALSE(m_pNorte->TemporadaTerminada());
@@ -202,7 +170,7 @@ TEST_F(IntercambioAleman, SegundaPasadaCompruebaAntesDeCambiar)
         ASSERT_TRUE(m_pSegunda->CambioTemporada(0, true, &t));
         auto* r = static_cast<CBundes2::CIntercambioDivisiones*>(t);
         const auto antes = Entrada(*m_pSegunda);
-        const auto cal = Calendario(*m_pSegunda);
+        const auto cal = CalendarioLiga(*m_pSegunda);
         CPartido* partido = m_pSegunda->Partido(5, 0);
         const uint16_t local = partido->m_nLocal;
         if (c.caso == 0)
@@ -213,7 +181,7 @@ TEST_F(IntercambioAleman, SegundaPasadaCompruebaAntesDeCambiar)
         EXPECT_EQ(t, nullptr) << "the record is used up";
         partido->m_nLocal = local;
         EXPECT_EQ(Entrada(*m_pSegunda), antes);
-        EXPECT_EQ(Calendario(*m_pSegunda), cal);
+        EXPECT_EQ(CalendarioLiga(*m_pSegunda), cal);
         EXPECT_TRUE(m_pSegunda->TemporadaTerminada()) << "the season's settlement is kept";
         EXPECT_TRUE(m_pSegunda->Partido(0, 0)->m_bJugado);
     }

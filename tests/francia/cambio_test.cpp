@@ -22,25 +22,6 @@ protected:
         m_pCopa = dynamic_cast<CCopaFrancia*>(Lista().Buscar(3004));
         ASSERT_TRUE(m_pPrimera && m_pSegunda && m_pCopa);
     }
-    // Every match: the club earlier in the entry order wins 1-0, so the table is the entry order.
-    static void PorOrden(CLigaBase& l)
-    {
-        auto indice = [&](uint16_t t) {
-            for (int i = 0; i < l.GetNumEquipos(); ++i)
-                if (l.GetEquipoEntrada(i) == t)
-                    return i;
-            return -1;
-        };
-        for (int j = 0; j < l.GetNumJornadasLiga(); ++j)
-            for (int i = 0; i < l.GetPartidosPorJornada(); ++i) {
-                CPartido* p = l.Partido(j, i);
-                const bool gana = indice(p->m_nLocal) < indice(p->m_nVisitante);
-                p->m_nGolesLocal = gana ? 1 : 0;
-                p->m_nGolesVisitante = gana ? 0 : 1;
-                p->m_bJugado = 1;
-            }
-    }
-
     CFrance1* m_pPrimera = nullptr;
     CFrance2* m_pSegunda = nullptr;
     CCopaFrancia* m_pCopa = nullptr;
@@ -49,8 +30,8 @@ protected:
 TEST_F(CambioFrancia, IntercambioDeClubesYCalendarioPorOrdenDeNombres)
 {
     Crear();
-    PorOrden(*m_pPrimera);
-    PorOrden(*m_pSegunda);
+    JugarPorOrdenDeEntrada(*m_pPrimera);
+    JugarPorOrdenDeEntrada(*m_pSegunda);
     Dia(*m_pPrimera, CNXDate(20, 5, 2001));
     Dia(*m_pSegunda, CNXDate(20, 5, 2001));
     const uint16_t* p = CFrance1::kEquiposDefecto;
@@ -66,21 +47,8 @@ TEST_F(CambioFrancia, IntercambioDeClubesYCalendarioPorOrdenDeNombres)
     ASSERT_EQ(a3, s[2]);
     EXPECT_EQ(m_pSegunda->GetCampeon(), s[0]);
     // The old name orders and calendars.
-    auto nombres = [](CLigaBase& l) {
-        std::vector<uint16_t> v;
-        for (int i = 0; i < l.GetNumEquipos(); ++i)
-            v.push_back(l.GetEquipo(i));
-        return v;
-    };
-    auto calendario = [](CLigaBase& l) {
-        std::vector<std::pair<uint16_t, uint16_t>> v;
-        for (int j = 0; j < l.GetNumJornadasLiga(); ++j)
-            for (int i = 0; i < l.GetPartidosPorJornada(); ++i)
-                v.push_back({l.Partido(j, i)->m_nLocal, l.Partido(j, i)->m_nVisitante});
-        return v;
-    };
-    const auto nombres1 = nombres(*m_pPrimera), nombres2 = nombres(*m_pSegunda);
-    const auto cal1 = calendario(*m_pPrimera), cal2 = calendario(*m_pSegunda);
+    const auto nombres1 = NombresLiga(*m_pPrimera), nombres2 = NombresLiga(*m_pSegunda);
+    const auto cal1 = CalendarioLiga(*m_pPrimera), cal2 = CalendarioLiga(*m_pSegunda);
     const CNXDate fecha1 = *m_pPrimera->FechaPartido(33, 8);
 
     // Both passes in list order on the two divisions.
@@ -106,22 +74,8 @@ TEST_F(CambioFrancia, IntercambioDeClubesYCalendarioPorOrdenDeNombres)
     for (int i = 3; i < 20; ++i)
         EXPECT_EQ(m_pSegunda->GetEquipoEntrada(i), s[i]) << i;
     // Each new club takes the fixtures of the club at its index in the old name order; the dates stay.
-    auto comprobar = [&](CLigaBase& l, const std::vector<uint16_t>& viejos,
-                         const std::vector<std::pair<uint16_t, uint16_t>>& cal) {
-        int k = 0;
-        for (int j = 0; j < l.GetNumJornadasLiga(); ++j)
-            for (int i = 0; i < l.GetPartidosPorJornada(); ++i, ++k) {
-                const auto a = std::find(viejos.begin(), viejos.end(), cal[static_cast<size_t>(k)].first) - viejos.begin();
-                const auto b = std::find(viejos.begin(), viejos.end(), cal[static_cast<size_t>(k)].second) - viejos.begin();
-                const CPartido* m = l.Partido(j, i);
-                EXPECT_EQ(m->m_nLocal, l.GetEquipoEntrada(static_cast<int>(a)));
-                EXPECT_EQ(m->m_nVisitante, l.GetEquipoEntrada(static_cast<int>(b)));
-                EXPECT_FALSE(m->m_bJugado);
-                EXPECT_EQ(m->m_nEstadio, m->m_nLocal);
-            }
-    };
-    comprobar(*m_pPrimera, nombres1, cal1);
-    comprobar(*m_pSegunda, nombres2, cal2);
+    ComprobarCalendarioHeredado(*m_pPrimera, nombres1, cal1);
+    ComprobarCalendarioHeredado(*m_pSegunda, nombres2, cal2);
     EXPECT_EQ(*m_pPrimera->FechaPartido(33, 8), fecha1);
     EXPECT_EQ(m_pPrimera->GetCampeon(), 0);
     EXPECT_FALSE(m_pSegunda->TemporadaTerminada());
