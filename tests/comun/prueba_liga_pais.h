@@ -167,6 +167,43 @@ inline std::vector<uint8_t> RegistroEnBytes(CCompeticion& c, const std::filesyst
     return BytesDe(carpeta / nombre);
 }
 
+// The league's own update record at `disco`, cut `corte` bytes short, is refused: the answer is
+// false, the file stays on disk and the league keeps its state (its first result set to 5 for it).
+template <class Liga>
+void ComprobarActualizacionCortada(Liga& liga, const std::filesystem::path& disco, const std::filesystem::path& carpeta,
+                                   size_t corte)
+{
+    std::vector<uint8_t> roto = RegistroEnBytes(liga, carpeta, "cortado.bin");
+    roto.resize(roto.size() - corte);
+    EscribirBytesEn(disco, roto);
+    liga.Partido(0, 0)->m_nGolesLocal = 5;
+    const std::vector<uint8_t> conCinco = RegistroEnBytes(liga, carpeta, "cinco.bin");
+    EXPECT_FALSE(liga.LeerActualizacion());
+    EXPECT_TRUE(std::filesystem::exists(disco));
+    EXPECT_EQ(RegistroEnBytes(liga, carpeta, "cinco2.bin"), conCinco);
+}
+
+// The competition reads `bytes`, written to a file of the game folder behind three other bytes,
+// from just after those: whether it took them, and where it left the file (-1 when the file did
+// not open).
+inline bool CargarTrasPrefijo(CCompeticion& c, const std::filesystem::path& carpeta, const std::vector<uint8_t>& bytes,
+                              int32_t& posicion)
+{
+    std::vector<uint8_t> conPrefijo = {1, 2, 3};
+    conPrefijo.insert(conPrefijo.end(), bytes.begin(), bytes.end());
+    EscribirBytesEn(carpeta / "malo.bin", conPrefijo);
+    posicion = -1;
+    CNXReadBinaryFile f;
+    if (!f.OpenEx("malo.bin")) {
+        ADD_FAILURE() << "malo.bin did not open";
+        return false;
+    }
+    f.Seek(3);
+    const bool leido = c.Cargar(f);
+    posicion = f.GetPosition();
+    return leido;
+}
+
 // Each damaged record, written to a file of the game folder behind the bytes `prefijo`, is refused
 // by a new competition of the kind, which leaves the file where the record began.
 template <class Competicion>

@@ -212,18 +212,13 @@ TEST_F(CopaFrancia, RegistrosIdaYVueltaExactos)
         m[c.etiqueta + 2] = static_cast<uint8_t>(m[c.etiqueta + 2] + 1);  // a count or flag right after the tag
         malos.push_back(m);
         for (size_t i = 0; i < malos.size(); ++i) {
-            std::vector<uint8_t> conPrefijo = {1, 2, 3};
-            conPrefijo.insert(conPrefijo.end(), malos[i].begin(), malos[i].end());
-            EscribirBytesEn(m_carpeta / "malo.bin", conPrefijo);
-            CNXReadBinaryFile f;
-            ASSERT_TRUE(f.OpenEx("malo.bin"));
-            f.Seek(3);
-            const bool leido = otra->Cargar(f);
+            int32_t posicion = 0;
+            const bool leido = CargarTrasPrefijo(*otra, m_carpeta, malos[i], posicion);
             if (i < 2) {
                 EXPECT_FALSE(leido) << i;
             }
             if (!leido) {
-                EXPECT_EQ(f.GetPosition(), 3) << i;
+                EXPECT_EQ(posicion, 3) << i;
             }
         }
     }
@@ -252,14 +247,7 @@ TEST_F(CopaFrancia, FicherosDeActualizacion)
     EXPECT_TRUE(std::filesystem::exists(disco2));
     EXPECT_EQ(RegistroEnBytes(*segunda, m_carpeta, "despues.bin"), antes);
     // A damaged own record stays on disk, the answer is false and the league is as it was.
-    std::vector<uint8_t> roto = RegistroEnBytes(*segunda, m_carpeta, "f2.bin");
-    roto.resize(roto.size() - 40);
-    EscribirBytesEn(disco2, roto);
-    segunda->Partido(0, 0)->m_nGolesLocal = 5;
-    const std::vector<uint8_t> conCinco = RegistroEnBytes(*segunda, m_carpeta, "cinco.bin");
-    EXPECT_FALSE(segunda->LeerActualizacion());
-    EXPECT_TRUE(std::filesystem::exists(disco2));
-    EXPECT_EQ(RegistroEnBytes(*segunda, m_carpeta, "cinco2.bin"), conCinco);
+    ComprobarActualizacionCortada(*segunda, disco2, m_carpeta, 40);
     // The cup without a file keeps its entrants and phase 7.
     EXPECT_TRUE(m_pCopa->LeerActualizacion());
     EXPECT_EQ(m_pCopa->GetFase(), CCopaNacional::kFaseSinSortear);

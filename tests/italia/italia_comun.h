@@ -151,13 +151,8 @@ inline void ComprobarRegistro(CCompeticion& c, const std::filesystem::path& carp
     malos.push_back(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2)));
     malos.push_back(std::vector<uint8_t>(bytes.begin(), bytes.end() - 1));
     for (size_t i = 0; i < malos.size(); ++i) {
-        std::vector<uint8_t> conPrefijo = {1, 2, 3};
-        conPrefijo.insert(conPrefijo.end(), malos[i].begin(), malos[i].end());
-        EscribirBytesEn(carpeta / "malo.bin", conPrefijo);
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("malo.bin"));
-        f.Seek(3);
-        EXPECT_FALSE(otra->Cargar(f)) << i;
-        EXPECT_EQ(f.GetPosition(), 3) << i;
+        int32_t posicion = 0;
+        EXPECT_FALSE(CargarTrasPrefijo(*otra, carpeta, malos[i], posicion)) << i;
+        EXPECT_EQ(posicion, 3) << i;
     }
 }

@@ -63,16 +63,9 @@ TEST_F(RegistrosPequenos, IdaYVueltaExactaDeLasOchoDivisiones)
         malos.push_back(m);
         const std::vector<uint8_t> antes = RegistroEnBytes(*otra, m_carpeta, "antes.bin");
         for (size_t i = 0; i < malos.size(); ++i) {
-            std::vector<uint8_t> conPrefijo = {1, 2, 3};
-            conPrefijo.insert(conPrefijo.end(), malos[i].begin(), malos[i].end());
-            EscribirBytesEn(m_carpeta / "malo.bin", conPrefijo);
-            {
-                CNXReadBinaryFile f;
-                ASSERT_TRUE(f.OpenEx("malo.bin"));
-                f.Seek(3);
-                EXPECT_FALSE(otra->Cargar(f)) << i;
-                EXPECT_EQ(f.GetPosition(), 3) << i;
-            }
+            int32_t posicion = 0;
+            EXPECT_FALSE(CargarTrasPrefijo(*otra, m_carpeta, malos[i], posicion)) << i;
+            EXPECT_EQ(posicion, 3) << i;
             EXPECT_EQ(RegistroEnBytes(*otra, m_carpeta, "despues.bin"), antes) << i;
         }
     }
@@ -131,14 +124,7 @@ TEST_F(RegistrosPequenos, FicherosDeActualizacionCompartidos)
     EXPECT_EQ(h1->Partido(0, 0)->m_nGolesLocal, 6);
     // A damaged own record stays on disk and the division is as it was.
     const auto disco2 = m_carpeta / "actliga" / "FRAN2000.CPT";
-    std::vector<uint8_t> roto = RegistroEnBytes(*h2, m_carpeta, "h2.bin");
-    roto.resize(roto.size() - 30);
-    EscribirBytesEn(disco2, roto);
-    h2->Partido(0, 0)->m_nGolesLocal = 5;
-    const std::vector<uint8_t> conCinco = RegistroEnBytes(*h2, m_carpeta, "cinco.bin");
-    EXPECT_FALSE(h2->LeerActualizacion());
-    EXPECT_TRUE(std::filesystem::exists(disco2));
-    EXPECT_EQ(RegistroEnBytes(*h2, m_carpeta, "cinco2.bin"), conCinco);
+    ComprobarActualizacionCortada(*h2, disco2, m_carpeta, 30);
     // Without a file there is nothing to read.
     std::filesystem::remove(disco2);
     EXPECT_TRUE(h2->LeerActualizacion());
