@@ -105,18 +105,7 @@ TEST_F(Bundes1, InteresYJornadaJugada)
 {
     CBundes1Abierta l;
     EXPECT_EQ(l.GetPrimeraJornadaPendiente(), -1);
-    struct {
-        int jornada;
-        int32_t interes;
-    } casos[] = {{0, 75}, {21, 75}, {22, 85}, {32, 85}, {33, 95}};
-    for (const auto& c : casos) {
-        const CNXDate fecha = *l.FechaPartido(c.jornada, 0);
-        *CContextoJuego::m_pFechaActual = fecha;
-        CContextoJuego::m_nCambiosDia = 0;
-        EXPECT_TRUE(l.ProcesarFecha(fecha, true));
-        EXPECT_EQ(l.Partido(c.jornada, 0)->m_anTaquilla[0], c.interes) << c.jornada;
-        EXPECT_EQ(CContextoJuego::m_nCambiosDia & 0x50u, 0x50u);
-    }
+    ComprobarInteresPorJornada(l, 1, [](const CPartido&) {});
     // Every match played but one of matchday 5: the last played matchday is 4.
     for (CPartido& p : l.m_aPartidos)
         p.m_bJugado = 1;

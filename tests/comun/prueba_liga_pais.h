@@ -66,6 +66,29 @@ protected:
     CPaisesPrueba m_paises;
 };
 
+// The interest the prepare pass of a matchday's date gives its matches in a league of 34
+// matchdays: 75 up to matchday 22, 85 from 23, 95 on the last, the day's changes marked (0x50).
+// The first `partidos` matches of each matchday tried are checked, each also by `comprobar`.
+template <class Liga, class Fn>
+void ComprobarInteresPorJornada(Liga& l, int partidos, Fn comprobar)
+{
+    struct {
+        int jornada;
+        int32_t interes;
+    } casos[] = {{0, 75}, {21, 75}, {22, 85}, {32, 85}, {33, 95}};
+    for (const auto& c : casos) {
+        const CNXDate fecha = *l.FechaPartido(c.jornada, 0);
+        *CContextoJuego::m_pFechaActual = fecha;
+        CContextoJuego::m_nCambiosDia = 0;
+        EXPECT_TRUE(l.ProcesarFecha(fecha, true)) << c.jornada;
+        for (int i = 0; i < partidos; ++i) {
+            EXPECT_EQ(l.Partido(c.jornada, i)->m_anTaquilla[0], c.interes) << c.jornada << " " << i;
+            comprobar(*l.Partido(c.jornada, i));
+        }
+        EXPECT_EQ(CContextoJuego::m_nCambiosDia & 0x50u, 0x50u) << c.jornada;
+    }
+}
+
 // Sets the board-objective level of a club's team record.
 inline void PonerNivel(uint16_t equipo, int nivel)
 {

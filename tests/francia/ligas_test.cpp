@@ -106,18 +106,7 @@ TEST_F(LigasFrancia, InteresPorJornadaYPortadaDeLaTabla)
     EXPECT_EQ(l.GetPosicion(CFrance1::kEquiposDefecto[5]), 5);
     EXPECT_EQ(l.GetPuntosEnJornada(0, 501, 3), 0);
     // The prepare pass of matchday 22 schedules at 75, of 23 at 85, of 34 at 95.
-    struct {
-        int jornada;
-        int32_t interes;
-    } casos[] = {{0, 75}, {21, 75}, {22, 85}, {32, 85}, {33, 95}};
-    for (auto& c : casos) {
-        const CNXDate fecha = *l.FechaPartido(c.jornada, 0);
-        *CContextoJuego::m_pFechaActual = fecha;
-        CContextoJuego::m_nCambiosDia = 0;
-        EXPECT_TRUE(l.ProcesarFecha(fecha, true));
-        EXPECT_EQ(l.Partido(c.jornada, 0)->m_anTaquilla[0], c.interes) << c.jornada;
-        EXPECT_EQ(CContextoJuego::m_nCambiosDia & 0x50u, 0x50u);
-    }
+    ComprobarInteresPorJornada(l, 1, [](const CPartido&) {});
     // Matchday 1 with the home clubs winning 1-0 and 2-0 in turn: the table after it.
     for (int i = 0; i < 9; ++i) {
         l.Partido(0, i)->m_nGolesLocal = static_cast<uint8_t>(1 + i % 2);

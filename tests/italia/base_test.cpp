@@ -154,21 +154,7 @@ TEST_F(BaseItalia, SinJornadaCompletaYConUnEquipo)
 TEST_F(BaseItalia, InteresPorJornada)
 {
     CSerieAAbierta l;
-    struct {
-        int jornada;
-        int32_t interes;
-    } casos[] = {{0, 75}, {21, 75}, {22, 85}, {32, 85}, {33, 95}};
-    for (auto& c : casos) {
-        const CNXDate fecha = *l.FechaPartido(c.jornada, 0);
-        *CContextoJuego::m_pFechaActual = fecha;
-        CContextoJuego::m_nCambiosDia = 0;
-        EXPECT_TRUE(l.ProcesarFecha(fecha, true));
-        for (int i = 0; i < 9; ++i) {
-            EXPECT_EQ(l.Partido(c.jornada, i)->m_anTaquilla[0], c.interes) << c.jornada;
-            EXPECT_EQ(l.Partido(c.jornada, i)->m_anReglas[0], 7);
-        }
-        EXPECT_EQ(CContextoJuego::m_nCambiosDia & 0x50u, 0x50u);
-    }
+    ComprobarInteresPorJornada(l, 9, [](const CPartido& p) { EXPECT_EQ(p.m_anReglas[0], 7); });
 }
 
 TEST_F(BaseItalia, SancionesPorAmonestaciones)
