@@ -123,40 +123,17 @@ TEST_F(CopaEuropaDatos, RegistroDefectuosoDevuelveElFlujo)
 
 TEST_F(CopaEuropaDatos, FicheroDeActualizacionLeidoYBorradoElDanadoSeQueda)
 {
-    CCopaEuropa a;
+    CCopaEuropa a, b;
     ASSERT_TRUE(a.EstaLista());
+    ASSERT_TRUE(b.EstaLista());
     a.SetNumeroFichero(7);
-    a.m_nCampeon = 303;
-    const auto bytes = RegistroEuropa(a, m_carpeta, "a.bin");
-    ASSERT_TRUE(a.EscribirActualizacion());
-    const auto disco = m_carpeta / "actliga" / "CEURO007.CPT";
-    ASSERT_TRUE(std::filesystem::exists(disco));
-    EXPECT_EQ(BytesEuropa(disco), bytes);
+    b.SetNumeroFichero(7);
+    // A damaged file is kept and the cup left as it was (the default champion 4); another
+    // continental cup's record under the same prefix is not ours.
+    const std::vector<uint8_t> otro = {'C', 'U', 'E', 'F', 'A', 0x1A, 1, 2, 3};
+    ComprobarFicheroActualizacion(a, b, m_carpeta / "actliga" / "CEURO007.CPT", m_carpeta, otro, 4);
     // Swapped out: no round storage, nothing to save.
     EXPECT_TRUE(a.m_PartidosRonda[0].IsEmpty());
-
-    // A damaged file is kept and the cup left as it was.
-    auto corto = bytes;
-    corto.resize(bytes.size() / 2);
-    EscribirBytesEuropa(disco, corto);
-    CCopaEuropa b;
-    ASSERT_TRUE(b.EstaLista());
-    b.SetNumeroFichero(7);
-    EXPECT_FALSE(b.LeerActualizacion());
-    EXPECT_TRUE(std::filesystem::exists(disco));
-    EXPECT_EQ(b.GetCampeon(), 4);
-
-    // Another continental cup's record under the same prefix is not ours.
-    std::vector<uint8_t> otro = {'C', 'U', 'E', 'F', 'A', 0x1A, 1, 2, 3};
-    EscribirBytesEuropa(disco, otro);
-    EXPECT_TRUE(b.LeerActualizacion());
-    EXPECT_EQ(BytesEuropa(disco), otro);
-
-    EscribirBytesEuropa(disco, bytes);
-    EXPECT_TRUE(b.LeerActualizacion());
-    EXPECT_FALSE(std::filesystem::exists(disco));
-    EXPECT_EQ(b.GetCampeon(), 303);
-    EXPECT_EQ(RegistroEuropa(b, m_carpeta, "b.bin"), bytes);
 
     // Without a file the answer is whether the cup is ready.
     CCopaEuropa sinPreparar;
@@ -173,6 +150,15 @@ protected:
     {
         CClasificadosPorPais l;
         return l.GetClasificado(pais, n - 1);
+    }
+    // The cup ready and its season over, with no entrants of its own for the second round and
+    // the group stage.
+    static void Terminada(CCopaEuropa& c)
+    {
+        ASSERT_TRUE(c.EstaLista());
+        c.m_nFase = CCopaEuropa::kFaseTerminada;
+        c.m_IdsSegundaRonda.RemoveAll();
+        c.m_IdsLiguilla.RemoveAll();
     }
     void Cambio(CCopaEuropa& c)
     {
@@ -196,10 +182,7 @@ TEST_F(CopaEuropaEntrantes, SinOpcionVariosPaisesLosPaisesPorTablaYEspanaPorSuLi
 {
     SetOpcion(8, false);
     CCopaEuropa c;
-    ASSERT_TRUE(c.EstaLista());
-    c.m_nFase = CCopaEuropa::kFaseTerminada;
-    c.m_IdsSegundaRonda.RemoveAll();
-    c.m_IdsLiguilla.RemoveAll();
+    ASSERT_NO_FATAL_FAILURE(Terminada(c));
     Cambio(c);
     // Spain (played, no league handing its own) first, then 24, 19, 12, 47, 27, 2, 36, 30.
     const V segunda = {E(22, 3), E(22, 4), E(24, 3), E(19, 1), E(12, 1), E(47, 2), E(27, 3), E(2, 4), E(2, 3),
@@ -231,10 +214,7 @@ TEST_F(CopaEuropaEntrantes, ConOpcionVariosPaisesUnaLigaQueEntregaSusEquiposNoSe
 {
     SetOpcion(8, true);
     CCopaEuropa c;
-    ASSERT_TRUE(c.EstaLista());
-    c.m_nFase = CCopaEuropa::kFaseTerminada;
-    c.m_IdsSegundaRonda.RemoveAll();
-    c.m_IdsLiguilla.RemoveAll();
+    ASSERT_NO_FATAL_FAILURE(Terminada(c));
     // France hands its own entrants during the first pass (its league), the others are played
     // without a league handing them: from their lists in the table's country order.
     c.AnadirEntrante(0, E(24, 1));
@@ -258,10 +238,7 @@ TEST_F(CopaEuropaEntrantes, TitularDeLigaEnLaSegundaRondaPasaALosGrupos)
 {
     SetOpcion(8, false);
     CCopaEuropa c;
-    ASSERT_TRUE(c.EstaLista());
-    c.m_nFase = CCopaEuropa::kFaseTerminada;
-    c.m_IdsSegundaRonda.RemoveAll();
-    c.m_IdsLiguilla.RemoveAll();
+    ASSERT_NO_FATAL_FAILURE(Terminada(c));
     const uint16_t titular = E(22, 3);  // Spain's third: to the second round by its league
     c.m_nCampeon = titular;
     Cambio(c);
@@ -281,10 +258,7 @@ TEST_F(CopaEuropaEntrantes, TitularDeOtroPaisGanaUnaPlazaYEntraComoExtra)
 {
     SetOpcion(8, false);
     CCopaEuropa c;
-    ASSERT_TRUE(c.EstaLista());
-    c.m_nFase = CCopaEuropa::kFaseTerminada;
-    c.m_IdsSegundaRonda.RemoveAll();
-    c.m_IdsLiguilla.RemoveAll();
+    ASSERT_NO_FATAL_FAILURE(Terminada(c));
     const uint16_t titular = ClubPais(26, 5);
     c.m_nCampeon = titular;
     Cambio(c);

@@ -389,38 +389,15 @@ TEST_F(CopaUEFA, RegistroIdaYVueltaYRegistrosDefectuosos)
 
 TEST_F(CopaUEFA, FicheroDeActualizacionLeidoYBorradoElDanadoSeQueda)
 {
-    CCopaUEFA a;
+    CCopaUEFA a, b;
     Preparar(a);
-    a.m_nCampeon = 303;
-    const auto bytes = RegistroEuropa(a, m_carpeta, "a.bin");
-    ASSERT_TRUE(a.EscribirActualizacion());
-    const auto disco = m_carpeta / "actliga" / "CEURO000.CPT";
-    ASSERT_TRUE(std::filesystem::exists(disco));
-    EXPECT_EQ(BytesEuropa(disco), bytes);
-
-    // A damaged file is kept and the cup stays as it was.
-    auto corto = bytes;
-    corto.resize(bytes.size() / 2);
-    EscribirBytesEuropa(disco, corto);
-    CCopaUEFA b;
     ASSERT_TRUE(b.EstaLista());
-    EXPECT_FALSE(b.LeerActualizacion());
-    EXPECT_TRUE(std::filesystem::exists(disco));
-    EXPECT_EQ(b.GetCampeon(), 0);
-
-    // The champions' cup's record under the shared prefix is left alone.
+    // A damaged file is kept and the cup stays as it was; the champions' cup's record under the
+    // shared prefix is left alone.
     CCopaEuropa europa;
     ASSERT_TRUE(europa.EstaLista());
     const auto otro = RegistroEuropa(europa, m_carpeta, "otro.bin");
-    EscribirBytesEuropa(disco, otro);
-    EXPECT_TRUE(b.LeerActualizacion());
-    EXPECT_EQ(BytesEuropa(disco), otro);
-
-    EscribirBytesEuropa(disco, bytes);
-    EXPECT_TRUE(b.LeerActualizacion());
-    EXPECT_FALSE(std::filesystem::exists(disco));
-    EXPECT_EQ(b.GetCampeon(), 303);
-    EXPECT_EQ(RegistroEuropa(b, m_carpeta, "b.bin"), bytes);
+    ComprobarFicheroActualizacion(a, b, m_carpeta / "actliga" / "CEURO000.CPT", m_carpeta, otro, 0);
 
     // Without a file the answer is whether the cup is ready.
     CCopaUEFA vacia;

@@ -225,6 +225,38 @@ inline std::vector<uint8_t> RegistroEuropa(CCompeticion& c, const std::filesyste
     return BytesEuropa(carpeta / nombre);
 }
 
+// The update file `disco` of a continental cup: `a`, champion 303, writes its record there; a new
+// cup `b` of the kind (ready, `campeonSinLeer` its champion) refuses a copy cut to half and keeps
+// the file, leaves another cup's record `otro` under the shared prefix where it is, and reads its
+// own record and deletes the file.
+template <class Copa>
+void ComprobarFicheroActualizacion(Copa& a, Copa& b, const std::filesystem::path& disco, const std::filesystem::path& carpeta,
+                                   const std::vector<uint8_t>& otro, uint16_t campeonSinLeer)
+{
+    a.m_nCampeon = 303;
+    const auto bytes = RegistroEuropa(a, carpeta, "a.bin");
+    ASSERT_TRUE(a.EscribirActualizacion());
+    ASSERT_TRUE(std::filesystem::exists(disco));
+    EXPECT_EQ(BytesEuropa(disco), bytes);
+
+    auto corto = bytes;
+    corto.resize(bytes.size() / 2);
+    EscribirBytesEuropa(disco, corto);
+    EXPECT_FALSE(b.LeerActualizacion());
+    EXPECT_TRUE(std::filesystem::exists(disco));
+    EXPECT_EQ(b.GetCampeon(), campeonSinLeer);
+
+    EscribirBytesEuropa(disco, otro);
+    EXPECT_TRUE(b.LeerActualizacion());
+    EXPECT_EQ(BytesEuropa(disco), otro);
+
+    EscribirBytesEuropa(disco, bytes);
+    EXPECT_TRUE(b.LeerActualizacion());
+    EXPECT_FALSE(std::filesystem::exists(disco));
+    EXPECT_EQ(b.GetCampeon(), 303);
+    EXPECT_EQ(RegistroEuropa(b, carpeta, "b.bin"), bytes);
+}
+
 // A damaged copy of a saved record: a byte changed, or the record cut short.
 struct CDanoRegistro {
     const char* nombre;
