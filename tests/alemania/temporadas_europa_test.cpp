@@ -30,14 +30,7 @@ int ClubesAlemanes(CCompeticion* c)
 
 TEST_F(TemporadasAlemaniaEuropa, LosClubesAlemanesPasanALasCopasEuropeas)
 {
-    klb_srand(41);
-    SetOpcion(8, true);
-    ASSERT_TRUE(CargarBaseDatos());
-    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-    for (int32_t id : {1012, 1013, 1016, 1017, 3005, 4004, 5002, 5000, 5001, 5003})
-        ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
-    Lista().Inicializar();
-    Lista().CargarTodas();
+    ASSERT_NO_FATAL_FAILURE(EmpezarCon(41, {1012, 1013, 1016, 1017, 3005, 4004, 5002, 5000, 5001, 5003}));
     auto* europa = dynamic_cast<CCopaEuropa*>(Lista().Buscar(5002));
     auto* uefa = dynamic_cast<CCopaUEFA*>(Lista().Buscar(5000));
     auto* primera = dynamic_cast<CBundes1*>(Lista().Buscar(1012));

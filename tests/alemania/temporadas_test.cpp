@@ -24,14 +24,7 @@ protected:
 
 TEST_F(TemporadasAlemania, TresTemporadasConIntercambioEntreLasCuatroDivisiones)
 {
-    klb_srand(29);
-    SetOpcion(8, true);
-    ASSERT_TRUE(CargarBaseDatos());
-    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-    for (int32_t id : {1012, 1013, 1016, 1017, 3005, 4004})
-        ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
-    Lista().Inicializar();
-    Lista().CargarTodas();
+    ASSERT_NO_FATAL_FAILURE(EmpezarCon(29, {1012, 1013, 1016, 1017, 3005, 4004}));
     auto* primera = dynamic_cast<CBundes1*>(Lista().Buscar(1012));
     auto* segunda = dynamic_cast<CBundes2*>(Lista().Buscar(1013));
     auto* norte = dynamic_cast<CBundes3A*>(Lista().Buscar(1016));

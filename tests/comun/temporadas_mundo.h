@@ -4,11 +4,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <set>
+#include <vector>
 
 #include "competitions/enlacecompeticionesequipojuego.h"
 #include "competitions/enlacecompeticionesjuego.h"
 #include "competitions/enlacepartidoequipo.h"
+#include "competitions/fabrica.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/prueba_comun.h"
 #include "core/cargabasedatos.h"
@@ -103,6 +106,38 @@ protected:
                 fecha.SumarDias(1);
         }
         return dias;
+    }
+
+    // The start of headless seasons with a chosen set of competitions: the random seed `semilla`,
+    // the database and the call-up dates loaded, the big foreign leagues' clubs allowed, and the
+    // competitions added as AnadirCompeticiones adds them.
+    void EmpezarCon(uint32_t semilla, const std::vector<int32_t>& ids, const std::vector<int32_t>& stubs = {})
+    {
+        klb_srand(semilla);
+        ASSERT_TRUE(CargarBaseDatos());
+        ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+        SetOpcion(OPCION_LIGAS_EXTRANJERAS, true);
+        AnadirCompeticiones(ids, stubs);
+    }
+
+    // The competitions `ids` added to the game's list, those among `stubs` made as their stubs (the
+    // factory's makers put back after), then prepared and loaded.
+    void AnadirCompeticiones(const std::vector<int32_t>& ids, const std::vector<int32_t>& stubs)
+    {
+        std::vector<FabricaCompeticiones::FnCrear> creadores;
+        for (int32_t id : stubs)
+            creadores.push_back(FabricaCompeticiones::SetCreador(id, nullptr));
+        bool anadidas = true;
+        for (int32_t id : ids) {
+            const bool anadida = Lista().AnadirPorId(id);
+            EXPECT_TRUE(anadida) << id;
+            anadidas = anadidas && anadida;
+        }
+        for (std::size_t i = 0; i < stubs.size(); ++i)
+            FabricaCompeticiones::SetCreador(stubs[i], creadores[i]);
+        ASSERT_TRUE(anadidas);
+        Lista().Inicializar();
+        Lista().CargarTodas();
     }
 
     // The clubs a competition holds now.

@@ -132,22 +132,11 @@ protected:
 
 TEST_F(SolapeCopaEuropaMundo, LaTemporadaTrasUnCambioTardioJuegaCadaPartidoUnaVez)
 {
-    klb_srand(41);
-    ASSERT_TRUE(CargarBaseDatos());
-    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-    SetOpcion(8, true);
-    const std::vector<int32_t> stubs = {1002, 1026, 1012, 1018, 1020, 1022, 1024};
-    std::vector<FabricaCompeticiones::FnCrear> creadores;
-    for (int32_t id : stubs)
-        creadores.push_back(FabricaCompeticiones::SetCreador(id, nullptr));
-    const std::vector<int32_t> ids = {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1010, 1011, 1008, 1007,
-                                      1009, 1012, 1018, 1020, 1022, 1024, 5002};
-    for (int32_t id : ids)
-        ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
-    for (std::size_t i = 0; i < stubs.size(); ++i)
-        FabricaCompeticiones::SetCreador(stubs[i], creadores[i]);
-    Lista().Inicializar();
-    Lista().CargarTodas();
+    // The leagues whose clubs this world lacks play as their stubs.
+    ASSERT_NO_FATAL_FAILURE(EmpezarCon(41,
+                                       {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1010, 1011, 1008, 1007,
+                                        1009, 1012, 1018, 1020, 1022, 1024, 5002},
+                                       {1002, 1026, 1012, 1018, 1020, 1022, 1024}));
     auto* europa = dynamic_cast<CCopaEuropa*>(Lista().Buscar(5002));
     ASSERT_NE(europa, nullptr);
 

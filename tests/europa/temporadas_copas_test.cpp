@@ -29,25 +29,13 @@ protected:
 
 TEST_F(TemporadasCopasEuropeas, TresTemporadasDeUEFAIntertotoYSupercopa)
 {
-    klb_srand(31);
-    ASSERT_TRUE(CargarBaseDatos());
-    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-    SetOpcion(8, true);
     // The leagues whose clubs this world lacks play as their stubs, which hand the European cups
     // their qualifiers from the lists.
-    const std::vector<int32_t> stubs = {1002, 1026, 1012, 1018, 1020, 1022, 1024};
-    std::vector<FabricaCompeticiones::FnCrear> creadores;
-    for (int32_t id : stubs)
-        creadores.push_back(FabricaCompeticiones::SetCreador(id, nullptr));
-    const std::vector<int32_t> ids = {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1010, 1011, 1008,
-                                      1007, 1009, 1012, 1018, 1020, 1022, 1024, 3000, 3001, 3002, 3003,
-                                      3004, 4000, 4001, 4002, 4003, 5002, 5000, 5001, 5003, 6001};
-    for (int32_t id : ids)
-        ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
-    for (std::size_t i = 0; i < stubs.size(); ++i)
-        FabricaCompeticiones::SetCreador(stubs[i], creadores[i]);
-    Lista().Inicializar();
-    Lista().CargarTodas();
+    ASSERT_NO_FATAL_FAILURE(EmpezarCon(31,
+                                       {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1010, 1011, 1008,
+                                        1007, 1009, 1012, 1018, 1020, 1022, 1024, 3000, 3001, 3002, 3003,
+                                        3004, 4000, 4001, 4002, 4003, 5002, 5000, 5001, 5003, 6001},
+                                       {1002, 1026, 1012, 1018, 1020, 1022, 1024}));
     auto* europa = dynamic_cast<CCopaEuropa*>(Lista().Buscar(5002));
     auto* uefa = dynamic_cast<CCopaUEFA*>(Lista().Buscar(5000));
     auto* intertoto = dynamic_cast<CCopaIntertoto*>(Lista().Buscar(5001));

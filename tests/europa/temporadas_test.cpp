@@ -31,25 +31,12 @@ protected:
 
 TEST_F(TemporadasEuropa, TresTemporadasConLigaDeCampeonesSupercopaEIntercontinental)
 {
-    klb_srand(23);
-    ASSERT_TRUE(CargarBaseDatos());
-    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-    SetOpcion(8, true);
-    const auto segundaB = FabricaCompeticiones::SetCreador(1002, nullptr);
-    const auto tercera = FabricaCompeticiones::SetCreador(1026, nullptr);
-    const auto alemania = FabricaCompeticiones::SetCreador(1012, nullptr);
     // The leagues of the countries without their classes are played as stubs, which hand their
     // qualifiers to the champions' cup.
-    const std::vector<int32_t> ids = {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1010, 1011, 1008, 1007,
-                                      1009, 1012, 1018, 1020, 1022, 1024, 3000, 3001, 3002, 3003, 3004, 4000,
-                                      4001, 4002, 4003, 5002, 6001};
-    for (int32_t id : ids)
-        ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
-    FabricaCompeticiones::SetCreador(1002, segundaB);
-    FabricaCompeticiones::SetCreador(1026, tercera);
-    FabricaCompeticiones::SetCreador(1012, alemania);
-    Lista().Inicializar();
-    Lista().CargarTodas();
+    ASSERT_NO_FATAL_FAILURE(EmpezarCon(23,
+                                       {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1010, 1011, 1008, 1007, 1009, 1012, 1018,
+                                        1020, 1022, 1024, 3000, 3001, 3002, 3003, 3004, 4000, 4001, 4002, 4003, 5002, 6001},
+                                       {1002, 1026, 1012}));
     auto* europa = dynamic_cast<CCopaEuropa*>(Lista().Buscar(5002));
     auto* inter = dynamic_cast<CCopaIntercontinental*>(Lista().Buscar(6001));
     auto* supercopa = dynamic_cast<CSupercopaFrancia*>(Lista().Buscar(4003));

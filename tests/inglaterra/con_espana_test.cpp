@@ -31,23 +31,12 @@ protected:
 
 TEST_F(InglaterraYEspana, TresTemporadasConTodasLasCopas)
 {
-    klb_srand(31);
-    ASSERT_TRUE(CargarBaseDatos());
-    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-    SetOpcion(8, true);
     // The small world has no clubs for Spain's lower divisions: they are played as their stubs,
     // which the cup's season change still asks for.
-    const auto segundaB = FabricaCompeticiones::SetCreador(1002, nullptr);
-    const auto tercera = FabricaCompeticiones::SetCreador(1026, nullptr);
     std::vector<int32_t> ids = {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 3000, 3001, 3002, 4000, 4001};
     for (int32_t id = 8001; id <= 8012; ++id)
         ids.push_back(id);
-    for (int32_t id : ids)
-        ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
-    FabricaCompeticiones::SetCreador(1002, segundaB);
-    FabricaCompeticiones::SetCreador(1026, tercera);
-    Lista().Inicializar();
-    Lista().CargarTodas();
+    ASSERT_NO_FATAL_FAILURE(EmpezarCon(31, ids, {1002, 1026}));
     for (int32_t id : ids) {
         CCompeticion* c = Lista().Buscar(id);
         ASSERT_NE(c, nullptr) << id;

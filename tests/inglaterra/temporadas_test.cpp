@@ -135,14 +135,7 @@ std::set<uint16_t> Conjunto(CPremierBase* l)
 
 TEST_F(TemporadasIng, TresTemporadasDeLasCuatroDivisiones)
 {
-    klb_srand(27);
-    ASSERT_TRUE(CargarBaseDatos());
-    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-    SetOpcion(8, true);
-    for (int32_t id : {1003, 1006, 1004, 1005, 3001, 3002, 4001})
-        ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
-    Lista().Inicializar();
-    Lista().CargarTodas();
+    ASSERT_NO_FATAL_FAILURE(EmpezarCon(27, {1003, 1006, 1004, 1005, 3001, 3002, 4001}));
     auto* premier = dynamic_cast<CPremierLeague*>(Lista().Buscar(1003));
     auto* first = dynamic_cast<CFirstDivision*>(Lista().Buscar(1004));
     auto* second = dynamic_cast<CSecondDivision*>(Lista().Buscar(1005));

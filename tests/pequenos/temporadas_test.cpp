@@ -22,15 +22,7 @@ protected:
 
 TEST_F(TemporadasPequenos, TresTemporadasConIntercambiosCopasYEuropa)
 {
-    klb_srand(29);
-    SetOpcion(8, true);
-    ASSERT_TRUE(CargarBaseDatos());
-    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-    const int32_t ids[] = {1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 3007, 3008, 3009, 3010, 5002};
-    for (int32_t id : ids)
-        ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
-    Lista().Inicializar();
-    Lista().CargarTodas();
+    ASSERT_NO_FATAL_FAILURE(EmpezarCon(29, {1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 3007, 3008, 3009, 3010, 5002}));
     struct CPais {
         int32_t primera, segunda, copa;
         int intercambio, entrantes;
