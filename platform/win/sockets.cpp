@@ -11,10 +11,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <bitset>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -209,12 +211,21 @@ uint16_t PuertoLibreTCP()
     in_addr a{};
     ::inet_pton(AF_INET, "127.0.0.1", &a);
     const uint32_t bucle = a.s_addr;
+    // A port is handed out once in a process: a server made later on a port an earlier one had
+    // would meet the clients' pins of the earlier one's certificate and be refused as changed.
+    static std::mutex mutex;
+    static std::bitset<65536> dados;
+    std::lock_guard<std::mutex> cerrojo(mutex);
     auto probar = [bucle](uint16_t puerto) -> uint16_t {
         const SOCKETW s = SocketCrearTCP();
         if (s == kSocketInvalido)
             return 0;
         const uint16_t libre = SocketEnlazar(s, bucle, puerto) ? SocketPuertoLocal(s) : 0;
         ::close(s);
+        return libre;
+    };
+    auto dar = [](uint16_t libre) {
+        dados.set(libre);
         return libre;
     };
     // Below the system's range for outgoing connections: a port found free here cannot be handed
@@ -224,10 +235,17 @@ uint16_t PuertoLibreTCP()
     const uint32_t semilla = static_cast<uint32_t>(::getpid()) * 7919u + llamadas.fetch_add(1) * 104729u +
                              static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() / 1000);
     constexpr uint32_t kPrimero = 20000, kCuantos = 12000;
-    for (uint32_t i = 0; i < 64; ++i) {
+    for (uint32_t i = 0; i < 256; ++i) {
         const uint16_t puerto = static_cast<uint16_t>(kPrimero + (semilla + i * 997u) % kCuantos);
+        if (dados.test(htons(puerto)))
+            continue;
         if (const uint16_t libre = probar(htons(puerto)))
-            return libre;
+            return dar(libre);
     }
-    return probar(0);  // any the system gives
+    for (int i = 0; i < 64; ++i) {  // any the system gives that this process has not had
+        const uint16_t libre = probar(0);
+        if (libre && !dados.test(libre))
+            return dar(libre);
+    }
+    return 0;
 }

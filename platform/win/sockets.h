@@ -66,4 +66,5 @@ bool NombreHostPropio(char* texto, int capacidad);
 
 // A free TCP port on 127.0.0.1, below the system's range for outgoing connections when one is
 // free there, in the unconverted form SocketEnlazar takes (the byte-swapped wire port); 0 when none.
+// Never the same port twice in one process.
 uint16_t PuertoLibreTCP();

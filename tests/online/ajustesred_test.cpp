@@ -1,5 +1,6 @@
 // The online identity settings read from manager.ini: values taken, bad ones leaving the built-in ones.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,8 @@ namespace {
 TEST(AjustesRed, LineasValidasYMalas)
 {
     const auto ruta = std::filesystem::temp_directory_path() /
-                      ("klb_ajustesred_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".ini");
+                      ("klb_ajustesred_" + std::to_string(::getpid()) + "_" +
+                       std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".ini");
     struct {
         const char* contenido;
         const char* cadena;

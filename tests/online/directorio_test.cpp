@@ -258,7 +258,7 @@ protected:
     void SetUp() override
     {
         m_Carpeta = std::filesystem::temp_directory_path() /
-                    ("klb_directorio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                    ("klb_directorio_" + std::to_string(::getpid()) + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                      std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(m_Carpeta);
         SAjustesDirectorio a;

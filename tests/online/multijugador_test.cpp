@@ -2,6 +2,7 @@
 // the address book's round trip and its malformed files, the local players record, the version
 // tag, the lobby's messages, cycles and kick rule, and the team choice's messages.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -21,7 +22,7 @@ protected:
     {
         m_sAnterior = GetCarpetaJuego();
         m_Carpeta = std::filesystem::temp_directory_path() /
-                    ("klb_multi_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                    ("klb_multi_" + std::to_string(::getpid()) + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_Carpeta);
         std::filesystem::create_directories(m_Carpeta / "save");

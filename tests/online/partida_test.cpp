@@ -2,6 +2,7 @@
 // joining a listed game, admission through the directory, authentication, team selection and its
 // limit, writes to another user's team, the sweep of vanished users and re-attaching.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -61,6 +62,9 @@ protected:
 
     void SetUp() override
     {
+        // A case that sets up again for each row starts, as each test does, with no pins of the
+        // servers of the rows before (they may have had the new ones' ports).
+        OlvidarCertificadosEnMemoria();
         PonerRegistroRed([](const char*) {});
         CrearContextoJuego();
         for (uint32_t id = 1; id <= 70; ++id) {
@@ -71,7 +75,7 @@ protected:
             e->AsignarNombres(n.c_str(), n.c_str());
         }
         m_Carpeta = std::filesystem::temp_directory_path() /
-                    ("klb_partida_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "_" +
+                    ("klb_partida_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "_" +
                      std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         std::filesystem::create_directories(m_Carpeta);
         // A port free a moment ago may be taken meanwhile by another program's link: a few tries.

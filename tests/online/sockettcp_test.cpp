@@ -1,6 +1,8 @@
 // The TCP socket wrapper: the kept unsent tail, one shutdown, the closing reads and the polls without a socket.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 
 #include "online/red/sockettcp.h"
@@ -166,6 +168,18 @@ TEST(SocketTCP, LeerUnByteDistingueUnByteDelCierre)
         EXPECT_TRUE(p.a.Cerrar());
         EXPECT_EQ(p.a.GetSocket(), kSocketInvalido);
         EXPECT_FALSE(p.a.EnCierre());
+    }
+}
+
+// A server made after another in one process never gets its port: the clients' pins of the first
+// one's certificate, kept under that port, would refuse the second as a changed server.
+TEST(SocketTCP, PuertoLibreNoSeRepiteEnUnProceso)
+{
+    std::set<uint16_t> vistos;
+    for (int i = 0; i < 400; ++i) {
+        const uint16_t p = PuertoLibreTCP();
+        ASSERT_NE(p, 0) << i;
+        EXPECT_TRUE(vistos.insert(p).second) << "port " << ntohs(p) << " handed out again at call " << i;
     }
 }
 
