@@ -20,6 +20,7 @@
 #include "club/instalarofertas.h"
 #include "competitions/competicionstub.h"
 #include "comun/divisionconequipos.h"
+#include "comun/enlaces_temporada.h"
 #include "competitions/fabrica.h"
 #include "competitions/listacompeticiones.h"
 #include "core/cargabasedatos.h"
@@ -81,12 +82,7 @@ protected:
         opciones.m_bPequeno = true;
         opciones.m_bFotosSoloPrimera = true;
         ASSERT_TRUE(GenerarMundoPrueba(opciones));
-        m_Competiciones = EnlaceCompeticiones();
-        m_Equipos = EnlaceCompeticionesEquipo();
-        m_Partido = EnlacePartido();
-        InstalarEnlaceCompeticiones();
-        InstalarEnlaceCompeticionesEquipo();
-        InstalarPasosEquipoPartido();
+        m_Enlaces.Instalar();
         InstalarOfertas();
         EnlaceEquipo().m_pNoticia = RegistrarNoticia;
         g_aNoticias.clear();
@@ -94,9 +90,7 @@ protected:
     void TearDown() override
     {
         EnlaceEquipo() = CEnlaceEquipo();
-        EnlaceCompeticiones() = m_Competiciones;
-        EnlaceCompeticionesEquipo() = m_Equipos;
-        EnlacePartido() = m_Partido;
+        m_Enlaces.Restaurar();
         if (CContextoJuego::m_pCompeticiones)
             CContextoJuego::m_pCompeticiones->BorrarTodas();
         DestruirContextoJuego();
@@ -197,9 +191,7 @@ protected:
 
     std::filesystem::path m_Carpeta;
     std::string m_CarpetaAnterior;
-    CEnlaceCompeticiones m_Competiciones;
-    CEnlaceCompeticionesEquipo m_Equipos;
-    CEnlacePartido m_Partido;
+    CEnlacesTemporada m_Enlaces;
     std::vector<CNoticiaFichaje> m_aNoticiasSemana;
     int m_nEntreClubes = 0;
     int m_nDesdeLibres = 0;
@@ -212,11 +204,7 @@ TEST_F(TemporadaFichajes, LosClubesDelOrdenadorFichanEntreSiYDeLaBolsa)
     klb_srand(11);
     ASSERT_TRUE(CargarBaseDatos());
     CContextoJuego::m_pListaJugadores->EliminarSinEquipo();
-    const auto primera = FabricaCompeticiones::SetCreador(1000, &CrearPrimeraConEquipos);
-    const auto segunda = FabricaCompeticiones::SetCreador(1001, &CrearSegundaConEquipos);
-    Lista().CrearCompeticionesPartida();
-    FabricaCompeticiones::SetCreador(1000, primera);
-    FabricaCompeticiones::SetCreador(1001, segunda);
+    CrearCompeticionesConDivisiones(Lista());
     ASSERT_GT(Lista().GetNum(), 0);
     CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
     ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());

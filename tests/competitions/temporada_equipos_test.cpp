@@ -11,6 +11,7 @@
 #include "competitions/competicionstub.h"
 #include "tools/paginaclasif/diajuego.h"
 #include "comun/divisionconequipos.h"
+#include "comun/enlaces_temporada.h"
 #include "competitions/fabrica.h"
 #include "core/cargabasedatos.h"
 #include "competitions/enlacecompeticionesequipojuego.h"
@@ -32,18 +33,11 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(PruebaMundoPequeno::SetUp());
-        m_Competiciones = EnlaceCompeticiones();
-        m_Equipos = EnlaceCompeticionesEquipo();
-        m_Partido = EnlacePartido();
-        InstalarEnlaceCompeticiones();
-        InstalarEnlaceCompeticionesEquipo();
-        InstalarPasosEquipoPartido();
+        m_Enlaces.Instalar();
     }
     void TearDown() override
     {
-        EnlaceCompeticiones() = m_Competiciones;
-        EnlaceCompeticionesEquipo() = m_Equipos;
-        EnlacePartido() = m_Partido;
+        m_Enlaces.Restaurar();
         PruebaMundoPequeno::TearDown();
     }
 
@@ -66,9 +60,7 @@ protected:
         return ids;
     }
 
-    CEnlaceCompeticiones m_Competiciones;
-    CEnlaceCompeticionesEquipo m_Equipos;
-    CEnlacePartido m_Partido;
+    CEnlacesTemporada m_Enlaces;
 };
 
 }  // namespace
@@ -78,11 +70,7 @@ TEST_F(TemporadaEquipos, UnaTemporadaDeClubesDelOrdenador)
     klb_srand(7);
     ASSERT_TRUE(CargarBaseDatos());
     CContextoJuego::m_pListaJugadores->EliminarSinEquipo();
-    const auto primera = FabricaCompeticiones::SetCreador(1000, &CrearPrimeraConEquipos);
-    const auto segunda = FabricaCompeticiones::SetCreador(1001, &CrearSegundaConEquipos);
-    Lista().CrearCompeticionesPartida();
-    FabricaCompeticiones::SetCreador(1000, primera);
-    FabricaCompeticiones::SetCreador(1001, segunda);
+    CrearCompeticionesConDivisiones(Lista());
     ASSERT_GT(Lista().GetNum(), 0);
     CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
     ASSERT_GT(equipos.GetNum(), 40);

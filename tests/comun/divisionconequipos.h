@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "competitions/competicionstub.h"
+#include "competitions/fabrica.h"
+#include "competitions/listacompeticiones.h"
 
 class CDivisionConEquipos : public CStubLiga {
 public:
@@ -26,4 +28,15 @@ inline CCompeticion* CrearPrimeraConEquipos()
 inline CCompeticion* CrearSegundaConEquipos()
 {
     return new CDivisionConEquipos(1001);
+}
+
+// A new game's competitions made into `lista` as the game makes them, with these two divisions in
+// place of Spain's first two (the factory's makers put back after).
+inline void CrearCompeticionesConDivisiones(CListaCompeticiones& lista)
+{
+    const auto primera = FabricaCompeticiones::SetCreador(1000, &CrearPrimeraConEquipos);
+    const auto segunda = FabricaCompeticiones::SetCreador(1001, &CrearSegundaConEquipos);
+    lista.CrearCompeticionesPartida();
+    FabricaCompeticiones::SetCreador(1000, primera);
+    FabricaCompeticiones::SetCreador(1001, segunda);
 }

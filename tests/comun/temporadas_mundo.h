@@ -23,6 +23,7 @@
 #include "platform/win/crt.h"
 #include "tools/paginaclasif/diajuego.h"
 #include "comun/mundo_prueba.h"
+#include "comun/enlaces_temporada.h"
 
 // Every country's competitions in the generated world.
 inline void TodosLosPaises(COpcionesMundo& opciones)
@@ -56,18 +57,11 @@ protected:
         // members decides who is foreign in a league's line-up limits.
         CContextoJuego::m_pListaPaises->Cargar();
         ASSERT_GT(CContextoJuego::m_pListaPaises->GetNumPaises(), 0);
-        m_Competiciones = EnlaceCompeticiones();
-        m_Equipos = EnlaceCompeticionesEquipo();
-        m_Partido = EnlacePartido();
-        InstalarEnlaceCompeticiones();
-        InstalarEnlaceCompeticionesEquipo();
-        InstalarPasosEquipoPartido();
+        m_Enlaces.Instalar();
     }
     void TearDown() override
     {
-        EnlaceCompeticiones() = m_Competiciones;
-        EnlaceCompeticionesEquipo() = m_Equipos;
-        EnlacePartido() = m_Partido;
+        m_Enlaces.Restaurar();
         PruebaConContexto::TearDown();
     }
 
@@ -149,7 +143,5 @@ protected:
         return ids;
     }
 
-    CEnlaceCompeticiones m_Competiciones;
-    CEnlaceCompeticionesEquipo m_Equipos;
-    CEnlacePartido m_Partido;
+    CEnlacesTemporada m_Enlaces;
 };

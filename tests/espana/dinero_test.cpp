@@ -12,6 +12,7 @@
 #include "club/balancesemanal.h"
 #include "club/humanoequipoclub.h"
 #include "club/instalarclub.h"
+#include "comun/enlaces_temporada.h"
 #include "competitions/espana/coparey.h"
 #include "competitions/espana/liga1.h"
 #include "competitions/fabrica.h"
@@ -46,13 +47,12 @@ protected:
         opciones.m_bPequeno = true;
         opciones.m_bFotosSoloPrimera = true;
         ASSERT_TRUE(GenerarMundoPrueba(opciones));
-        InstalarEnlaceCompeticiones();
-        InstalarEnlaceCompeticionesEquipo();
-        InstalarPasosEquipoPartido();
+        m_Enlaces.Instalar();
         InstalarClub();
     }
     void TearDown() override
     {
+        m_Enlaces.Restaurar();
         if (CContextoJuego::m_pCompeticiones)
             CContextoJuego::m_pCompeticiones->BorrarTodas();
         DestruirContextoJuego();
@@ -62,6 +62,7 @@ protected:
 
     std::filesystem::path m_carpeta;
     std::string m_carpetaAnterior;
+    CEnlacesTemporada m_Enlaces;
 };
 
 // The Monday of a date's week.
