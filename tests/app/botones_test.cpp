@@ -1,7 +1,7 @@
 // Tests of the shared buttons and small widgets: drop-down areas, opening and closing, the choices'
 // commands, auto-repeat timing, image rules, shaped buttons, the number field and stepper, the
 // global pictures, the thick line and the star bar.
-#include "app_entorno.h"
+#include "dialogo_clics.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,38 +16,9 @@
 
 namespace {
 
-// A dialog that records the commands of its controls.
-class CDialogoOrdenes : public CGFXDialog {
-public:
-    void Orden(CRORIridow* control) { m_aOrdenes.push_back(static_cast<int>(control->GetId())); }
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
-    std::vector<int> m_aOrdenes;
-};
-const GFXW_MSGMAP_ENTRY kMapaDialogoOrdenes[] = {
-    {GFX_EV_CLICK, 0, 0xFFFF, GFXW_HANDLER(CDialogoOrdenes::Orden)},
-    {0, 0, 0, nullptr},
-};
-const GFXW_MSGMAP CDialogoOrdenes::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaDialogoOrdenes};
-
-class Botones : public PruebaApp {
+class Botones : public PruebaDialogoClics {
 protected:
-    void SetUp() override
-    {
-        PruebaApp::SetUp();
-        ASSERT_TRUE(GraficosPantallasPrueba());
-        Ventana().Arrancar();
-        ASSERT_NE(m_Dialogo.Create(&Ventana(), CRectangulo(0, 0, 800, 600), "", 0, 1), 0);
-    }
-    void TearDown() override
-    {
-        m_Dialogo.Close();
-        Ventana().Finalizar();
-        PruebaApp::TearDown();
-    }
     void Procesar() { GFXProcesarMensajes(); }
-
-    CDialogoOrdenes m_Dialogo;
 };
 
 // A solid picture of one colour.
@@ -129,8 +100,8 @@ TEST_F(Botones, DesplegableAbreCierraYLaOpcionLlegaAlDialogo)
     ASSERT_TRUE(b.GetOpcion(1)->IsCreated());
     GFXPostClick(b.GetOpcion(1));
     Procesar();
-    ASSERT_EQ(m_Dialogo.m_aOrdenes.size(), 1u);
-    EXPECT_EQ(m_Dialogo.m_aOrdenes[0], 4502);
+    ASSERT_EQ(m_Dialogo.m_aIds.size(), 1u);
+    EXPECT_EQ(m_Dialogo.m_aIds[0], 4502);
     EXPECT_TRUE(b.EstaAbierta());
     GFXAvanzarReloj(CBotonKlb::kPeriodoLista_ms);
     EXPECT_FALSE(b.EstaAbierta());
@@ -189,14 +160,14 @@ TEST_F(Botones, RepeticionAutomaticaSigueSuCalendario)
     for (const auto& c : calendario) {
         GFXAvanzarReloj(c.ms - ahora);
         ahora = c.ms;
-        EXPECT_EQ(m_Dialogo.m_aOrdenes.size(), c.clics) << c.ms << " ms";
+        EXPECT_EQ(m_Dialogo.m_aIds.size(), c.clics) << c.ms << " ms";
     }
     GFXPostMouseUp(&b);
     Procesar();
-    const size_t alSoltar = m_Dialogo.m_aOrdenes.size();
+    const size_t alSoltar = m_Dialogo.m_aIds.size();
     EXPECT_EQ(alSoltar, 14u) << "releasing gives the ordinary click";
     GFXAvanzarReloj(500);
-    EXPECT_EQ(m_Dialogo.m_aOrdenes.size(), alSoltar) << "released: no more repeats";
+    EXPECT_EQ(m_Dialogo.m_aIds.size(), alSoltar) << "released: no more repeats";
 }
 
 // ---- image rules and looks ------------------------------------------------------------------------

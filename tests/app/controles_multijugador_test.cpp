@@ -1,7 +1,7 @@
 // Tests of the key definition window, opened from the match-type page's "Redefinir" as the user
 // would (ignored keys, eight presses, cancelling), and of the address window (what it takes as an
 // address, and its three results).
-#include "app_entorno.h"
+#include "tipopartido_comun.h"
 
 #include <cstring>
 #include <memory>
@@ -20,10 +20,6 @@
 
 namespace {
 
-struct CListaCon3DControles : CGFXListaAPIs {
-    bool Is3DOK() const override { return true; }
-};
-
 KLBWinControlesMultijugador* VentanaTeclasAbierta()
 {
     return dynamic_cast<KLBWinControlesMultijugador*>(CRORIridow::modalWindow);
@@ -34,57 +30,27 @@ KLBWinDireccionOnline* VentanaDireccionAbierta()
     return dynamic_cast<KLBWinDireccionOnline*>(CRORIridow::modalWindow);
 }
 
-class ControlesMultijugador : public PruebaApp {
+class ControlesMultijugador : public PruebaTipoPartido {
 protected:
     void SetUp() override
     {
-        PruebaApp::SetUp();
-        ASSERT_TRUE(GraficosPantallasPrueba());
-        Ventana().Arrancar();
-        GFXPonerListaAPIs(&m_Lista3D);
-        m_Opciones.PorDefecto();
-        m_Opciones.m_nModo = 0;
+        PruebaTipoPartido::SetUp();
         m_pRedefinir = KLBWinTipoPartido::s_pRedefinirTeclas;
         KLBWinTipoPartido::s_pRedefinirTeclas = &RedefinirTeclasJugador;
     }
     void TearDown() override
     {
-        m_pPagina.reset();
         KLBWinTipoPartido::s_pRedefinirTeclas = m_pRedefinir;
-        CContextoJuego::m_pPartidoActual = nullptr;
-        if (CContextoJuego::m_pListaManagers)
-            CContextoJuego::m_pListaManagers->SetSize(0);
-        if (CContextoJuego::m_pListaEquipos)
-            CContextoJuego::m_pListaEquipos->m_aEquipos.SetSize(0);
-        GFXPonerListaAPIs(nullptr);
-        Ventana().Finalizar();
-        PruebaApp::TearDown();
+        PruebaTipoPartido::TearDown();
     }
     // A match between clubs 40 (human, home) and 50: the page shows player 1 on the keyboard.
     KLBWinTipoPartido& PaginaConUnHumano()
     {
-        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-        equipos.m_aEquipos.SetSize(2);
-        equipos.m_aEquipos[0].m_nId = 40;
-        equipos.m_aEquipos[1].m_nId = 50;
-        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
-        managers.SetSize(1);
-        managers[0].m_nEquipo = 40;
-        equipos.m_aEquipos[0].m_pOficina = new CHumanoEquipo();
-        equipos.m_aEquipos[0].m_pOficina->m_nIndiceManager = 0;
-        m_Partido.m_nLocal = 40;
-        m_Partido.m_nVisitante = 50;
-        CContextoJuego::m_pPartidoActual = &m_Partido;
-        m_pPagina = std::make_unique<KLBWinTipoPartido>();
-        m_pPagina->PonerOpciones(&m_Opciones);
-        EXPECT_TRUE(m_pPagina->Crear(&Ventana()));
-        return *m_pPagina;
+        Clubes(true, false);
+        PartidoActual();
+        return Abrir();
     }
 
-    CListaCon3DControles m_Lista3D;
-    COpcionesPartido m_Opciones;
-    CPartido m_Partido;
-    std::unique_ptr<KLBWinTipoPartido> m_pPagina;
     decltype(KLBWinTipoPartido::s_pRedefinirTeclas) m_pRedefinir = nullptr;
 };
 

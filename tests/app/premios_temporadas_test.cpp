@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app_entorno.h"
+#include "seleccion_primer_club.h"
 #include "competitions/fabrica.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/premios.h"
@@ -64,31 +65,11 @@ CCompeticion* CrearPremiosObservados()
 }
 
 // The choice of club: the human manager takes the first club of the Spanish first division.
-class CSeleccionPremios : public CKlbGFXDialog {
-public:
-    int Init(CRORIridow* padre, CEquipo* equipo, int) override { return CrearDialogo(padre, kPantallaSeleccion, equipo); }
-    bool ModalIdle() override
-    {
-        CCompeticion* liga = CContextoJuego::m_pListaCompeticiones->Buscar(1000);
-        const uint16_t id = liga ? liga->GetEquipo(0) : 0;
-        CEquipo* equipo = CContextoJuego::m_pListaEquipos->GetEquipo(id);
-        if (!equipo) {
-            EndModal(kResultadoAtras);
-            return true;
-        }
-        CManager* manager = CContextoJuego::m_pListaManagers->Add();
-        manager->m_nEquipo = id;
-        std::snprintf(manager->m_szNombre, sizeof manager->m_szNombre, "PREMIOS");
-        equipo->AsignarManager(0);
-        g_partidaPremios.equipoHumano = id;
-        EndModal(kResultadoContinuar);
-        return true;
-    }
+struct CEleccionPremios {
+    static constexpr int32_t kLiga = 1000;
+    static constexpr const char* kNombre = "PREMIOS";
+    static void Anotar(uint16_t id) { g_partidaPremios.equipoHumano = id; }
 };
-CKlbGFXDialog* CrearSeleccionPremios()
-{
-    return new CSeleccionPremios();
-}
 
 class PartidaConPremios : public PruebaApp {
 protected:
@@ -127,7 +108,7 @@ protected:
 TEST_F(PartidaConPremios, LasTemporadasTerminanConLosPremios)
 {
     constexpr int kTemporadas = 2;
-    FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CrearSeleccionPremios);
+    FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CSeleccionPrimerClub<CEleccionPremios>::Crear);
     CGFXKlbMainWnd& v = Ventana();
     v.Arrancar();
     COpciones& opciones = *CContextoJuego::m_pOpciones;

@@ -1,5 +1,5 @@
 // Tests of the country and division selector, the tactic mini-pitch and the tactics player row.
-#include "app_entorno.h"
+#include "dialogo_clics.h"
 
 #include <memory>
 
@@ -21,38 +21,13 @@
 
 namespace {
 
-// A dialog that records which control notified it.
-class CDialogoAvisos : public CGFXDialog {
-public:
-    void Aviso(CRORIridow* control) { m_aAvisos.push_back(control); }
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
-    std::vector<CRORIridow*> m_aAvisos;
-};
-const GFXW_MSGMAP_ENTRY kMapaDialogoAvisos[] = {
-    {GFX_EV_CLICK, 0, 0xFFFF, GFXW_HANDLER(CDialogoAvisos::Aviso)},
-    {0, 0, 0, nullptr},
-};
-const GFXW_MSGMAP CDialogoAvisos::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaDialogoAvisos};
-
-class Selectores : public PruebaApp {
+class Selectores : public PruebaDialogoClics {
 protected:
-    void SetUp() override
+    void AlCerrar() override
     {
-        PruebaApp::SetUp();
-        ASSERT_TRUE(GraficosPantallasPrueba());
-        Ventana().Arrancar();
-        ASSERT_NE(m_Dialogo.Create(&Ventana(), CRectangulo(0, 0, 800, 600), "", 0, 1), 0);
-    }
-    void TearDown() override
-    {
-        m_Dialogo.Close();
         if (CContextoJuego::m_pListaCompeticiones)
             CContextoJuego::m_pListaCompeticiones->BorrarTodas();
-        Ventana().Finalizar();
-        PruebaApp::TearDown();
     }
-    CDialogoAvisos m_Dialogo;
 };
 
 TEST_F(Selectores, SinLigasExtranjerasSoloEspana)
@@ -69,8 +44,8 @@ TEST_F(Selectores, SinLigasExtranjerasSoloEspana)
     EXPECT_EQ(s.BotonPais().GetOpcion(0)->GetIdOpcion(), 4500);
     EXPECT_EQ(s.BotonPais().GetOpcion(0)->GetData(), 22u);
     EXPECT_NE(s.Bandera().GetImage(0), nullptr) << "Spain's flag";
-    ASSERT_FALSE(m_Dialogo.m_aAvisos.empty());
-    EXPECT_EQ(m_Dialogo.m_aAvisos.back(), &s) << "the screen hears of the first selection";
+    ASSERT_FALSE(m_Dialogo.m_aControles.empty());
+    EXPECT_EQ(m_Dialogo.m_aControles.back(), &s) << "the screen hears of the first selection";
     // The drop-downs live in the screen, beside the selector.
     EXPECT_EQ(s.BotonPais().GetParent(), &m_Dialogo);
     EXPECT_EQ(s.BotonPais().GetRect().TopLeft(), CPunto(136, 143));
@@ -102,12 +77,12 @@ TEST_F(Selectores, DivisionesDeLasLigasActivas)
     // Choosing a division unpacks competition and group and tells the screen.
     COpcionBoton eleccion(4602, "Grupo", CControlPaisDiv::ValorDivision(1003, 2), 0);
     EXPECT_EQ(eleccion.GetData(), 65732610u);
-    const size_t avisos = m_Dialogo.m_aAvisos.size();
+    const size_t avisos = m_Dialogo.m_aControles.size();
     s.ElegirDivision(&eleccion);
     EXPECT_EQ(s.GetCompeticion(), 1003);
     EXPECT_EQ(s.GetGrupo(), 2);
     EXPECT_STREQ(s.NombreDivision().GetText(), "Grupo");
-    EXPECT_EQ(m_Dialogo.m_aAvisos.size(), avisos + 1);
+    EXPECT_EQ(m_Dialogo.m_aControles.size(), avisos + 1);
 
     // Emptied: the division drop-down is disabled and its texts blank.
     s.Vaciar();

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app_entorno.h"
+#include "seleccion_primer_club.h"
 #include "app_mundo.h"
 #include "competitions/competicionstub.h"
 #include "competitions/fabrica.h"
@@ -156,31 +157,11 @@ CCompeticion* CrearLigaPrueba()
 
 // The choice of name and club: the human manager takes the first club of the
 // first division.
-class CSeleccionPrueba : public CKlbGFXDialog {
-public:
-    int Init(CRORIridow* padre, CEquipo* equipo, int) override { return CrearDialogo(padre, kPantallaSeleccion, equipo); }
-    bool ModalIdle() override
-    {
-        CCompeticion* liga = CContextoJuego::m_pListaCompeticiones->Buscar(CLigaPrueba::kId);
-        const uint16_t id = liga ? liga->GetEquipo(0) : 0;
-        CEquipo* equipo = CContextoJuego::m_pListaEquipos->GetEquipo(id);
-        if (!equipo) {
-            EndModal(kResultadoAtras);
-            return true;
-        }
-        CManager* manager = CContextoJuego::m_pListaManagers->Add();
-        manager->m_nEquipo = id;
-        std::snprintf(manager->m_szNombre, sizeof manager->m_szNombre, "PRUEBA");
-        equipo->AsignarManager(0);
-        g_registro.equipoHumano = id;
-        EndModal(kResultadoContinuar);
-        return true;
-    }
+struct CEleccionPrueba {
+    static constexpr int32_t kLiga = CLigaPrueba::kId;
+    static constexpr const char* kNombre = "PRUEBA";
+    static void Anotar(uint16_t id) { g_registro.equipoHumano = id; }
 };
-CKlbGFXDialog* CrearSeleccionPrueba()
-{
-    return new CSeleccionPrueba();
-}
 
 class Temporada : public PruebaApp {
 protected:
@@ -239,7 +220,7 @@ TEST_F(Temporada, DiezTemporadasSeguidas)
 {
     CopiarMundoPequeno(m_sCarpeta);
     EscribirKits();
-    FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CrearSeleccionPrueba);
+    FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CSeleccionPrimerClub<CEleccionPrueba>::Crear);
     CGFXKlbMainWnd& v = Ventana();
     v.Arrancar();
     // A league game (no career, no coach mode).
@@ -297,7 +278,7 @@ TEST_F(Temporada, DiezTemporadasSeguidas)
 TEST_F(Temporada, PartidaGuardadaEnLaQuintaTemporada)
 {
     CopiarMundoPequeno(m_sCarpeta);
-    FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CrearSeleccionPrueba);
+    FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CSeleccionPrimerClub<CEleccionPrueba>::Crear);
     CGFXKlbMainWnd& v = Ventana();
     v.Arrancar();
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, 0);
@@ -343,8 +324,8 @@ TEST_F(Temporada, PartidaGuardadaEnLaQuintaTemporada)
 TEST_F(Temporada, SinManagerAlFrenteTerminaLaPartida)
 {
     CopiarMundoPequeno(m_sCarpeta);
-    FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CrearSeleccionPrueba);
-    FabricaPantallas::SetCreadorPantalla(kPantallaOfertasCarrera, &CrearSeleccionPrueba);
+    FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CSeleccionPrimerClub<CEleccionPrueba>::Crear);
+    FabricaPantallas::SetCreadorPantalla(kPantallaOfertasCarrera, &CSeleccionPrimerClub<CEleccionPrueba>::Crear);
     CGFXKlbMainWnd& v = Ventana();
     v.Arrancar();
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);

@@ -1,7 +1,7 @@
 // Tests of the match-type page with human clubs: the player rows forced in for one or two human
 // clubs, the tactic rows of a computer club, the capture of tactic keys from the keyboard, and the
 // away club's keys carried in the first slot.
-#include "app_entorno.h"
+#include "tipopartido_comun.h"
 
 #include "app/tipopartido.h"
 #include "app/ventanaopciones.h"
@@ -15,63 +15,13 @@
 
 namespace {
 
-// A 3D list that says 3D can be used (mode 0 stays).
-struct CListaCon3DTipo : CGFXListaAPIs {
-    bool Is3DOK() const override { return true; }
-};
-
-class TipoPartidoHumanos : public PruebaApp {
+class TipoPartidoHumanos : public PruebaTipoPartido {
 protected:
     void SetUp() override
     {
-        PruebaApp::SetUp();
-        ASSERT_TRUE(GraficosPantallasPrueba());
-        Ventana().Arrancar();
-        GFXPonerListaAPIs(&m_Lista3D);
-        m_Opciones.PorDefecto();
-        m_Opciones.m_nModo = 0;
-        m_Partido.m_nLocal = 40;
-        m_Partido.m_nVisitante = 50;
-        CContextoJuego::m_pPartidoActual = &m_Partido;
+        PruebaTipoPartido::SetUp();
+        PartidoActual();
         PartidoEnCurso = 0;
-    }
-    void TearDown() override
-    {
-        m_pPagina.reset();
-        CContextoJuego::m_pPartidoActual = nullptr;
-        if (CContextoJuego::m_pListaManagers)
-            CContextoJuego::m_pListaManagers->SetSize(0);
-        if (CContextoJuego::m_pListaEquipos)
-            CContextoJuego::m_pListaEquipos->m_aEquipos.SetSize(0);
-        GFXPonerListaAPIs(nullptr);
-        Ventana().Finalizar();
-        PruebaApp::TearDown();
-    }
-    // Clubs 40 (home) and 50 (away); each human one gets a manager and an office.
-    void Clubes(bool localHumano, bool visitanteHumano)
-    {
-        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-        equipos.m_aEquipos.SetSize(2);
-        equipos.m_aEquipos[0].m_nId = 40;
-        equipos.m_aEquipos[1].m_nId = 50;
-        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
-        const bool humanos[2] = {localHumano, visitanteHumano};
-        int n = 0;
-        for (int i = 0; i < 2; ++i)
-            if (humanos[i]) {
-                managers.SetSize(static_cast<uint32_t>(n + 1));
-                managers[static_cast<uint32_t>(n)].m_nEquipo = i == 0 ? 40u : 50u;
-                equipos.m_aEquipos[i].m_pOficina = new CHumanoEquipo();
-                equipos.m_aEquipos[i].m_pOficina->m_nIndiceManager = static_cast<uint32_t>(n);
-                ++n;
-            }
-    }
-    KLBWinTipoPartido& Abrir()
-    {
-        m_pPagina = std::make_unique<KLBWinTipoPartido>();
-        m_pPagina->PonerOpciones(&m_Opciones);
-        EXPECT_TRUE(m_pPagina->Crear(&Ventana()));
-        return *m_pPagina;
     }
     void Salir(int id)
     {
@@ -79,11 +29,6 @@ protected:
         b.SetId(static_cast<uint32_t>(id));
         m_pPagina->OnSalir(&b);
     }
-
-    CListaCon3DTipo m_Lista3D;
-    COpcionesPartido m_Opciones;
-    CPartido m_Partido;
-    std::unique_ptr<KLBWinTipoPartido> m_pPagina;
 };
 
 }  // namespace
