@@ -313,7 +313,7 @@ void CAnimacionesSim::CargarDiferida(CAnimacionesSim& set, int registro)
                         r.fGiroGrados * 0.017453292f, r.bFundido, r.bInterrumpible, r.bMezcla, 1);
 }
 
-CAnimacionSim* CAnimacionesSim::ObtenerAnimacion(int registro)
+CAnimacionSim* CAnimacionesSim::ObtenerAnimacionCargando(int registro)
 {
     if (registro < 0 || registro >= NumEntradas())
         return nullptr;

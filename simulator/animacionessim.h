@@ -90,8 +90,19 @@ public:
     // Loads a registered record on first use with the catalogue's values and its own cross-fade
     // flag; the set's default on-demand loader.
     static void CargarDiferida(CAnimacionesSim& set, int registro);
-    // The clip of a record, loaded on demand; null when it cannot be loaded.
-    CAnimacionSim* ObtenerAnimacion(int registro);
+    // The clip of a record, loaded on demand; null when it cannot be loaded. Asked many times a
+    // tick for every figure: a loaded record is answered here, the rest by the loader's path.
+    CAnimacionSim* ObtenerAnimacion(int registro)
+    {
+        if (registro >= 0 && registro < NumEntradas()) {
+            const EntradaAnimacion& e = m_aRegistro[static_cast<std::size_t>(registro)];
+            if (e.bCargada)
+                return e.nObjeto >= 0 && e.nObjeto < NumAnimaciones()
+                           ? m_aAnimaciones[static_cast<std::size_t>(e.nObjeto)].get()
+                           : nullptr;
+        }
+        return ObtenerAnimacionCargando(registro);
+    }
 
     // The shared skeleton from "simuldat//" + name, made once; false when it cannot be made.
     // Without the file, the in-memory maker's skeleton when one is installed.
@@ -171,6 +182,8 @@ public:
 
 private:
     static SFabricaMemoria s_Fabrica;
+    // ObtenerAnimacion of a record not loaded (or out of range): the on-demand loader's turn.
+    CAnimacionSim* ObtenerAnimacionCargando(int registro);
     // The in-memory skeleton (when none was made from a file) and a record's clip made in memory.
     bool CrearEsqueletoMemoria();
     bool CargarDeMemoria(int indice, int enlace, int pies, uint8_t giro, float giroRad, uint8_t hardware,

@@ -268,6 +268,22 @@ int CBalon::TickMasCercano(const C3DPoint& p, C3DPoint& pos)
         return 0;
     }
     float anterior = EstadoPrevisto(0).pos.DistanciaXY(p);
+    if (!m_pPoseedor) {
+        // A free ball's predicted ticks read in place, extended as far as the search reaches, as
+        // EstadoPrevisto would: past a rest tick every tick is the rest tick.
+        for (int n = 0; n + 1 < kTicksPrediccion; ++n) {
+            if (n + 1 >= m_nPrevistos)
+                Extender(n + 1);
+            const float d = Previsto(std::min(n + 1, m_nPrevistos - 1)).pos.DistanciaXY(p);
+            if (d >= anterior) {
+                pos = Previsto(std::min(n, m_nPrevistos - 1)).pos;
+                return n;
+            }
+            anterior = d;
+        }
+        pos = Previsto(std::min(kTicksPrediccion - 1, m_nPrevistos - 1)).pos;
+        return kTicksPrediccion - 1;
+    }
     for (int n = 0; n + 1 < kTicksPrediccion; ++n) {
         const C3DPoint siguiente = EstadoPrevisto(n + 1).pos;
         const float d = siguiente.DistanciaXY(p);

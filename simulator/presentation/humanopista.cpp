@@ -1,5 +1,6 @@
 // The human figure's ball points and its state: capture, the replay track and its playback.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/lienzo/flujo.h"
@@ -103,13 +104,45 @@ C3DPoint CHumanoSim::PuntoDeGolpeoActual(int k)
     return ABalon(m_Malla.ModeloAMundo(p), reg);
 }
 
+C3DPoint CHumanoSim::DesplazamientoHasta(int registro, int k)
+{
+    // Each frame's displacement is nought without a clip with frames: so is their sum.
+    CAnimacionSim* clip = m_pAnimaciones && k >= 1 ? m_pAnimaciones->ObtenerAnimacion(registro) : nullptr;
+    if (!clip || clip->GetNumFrames() <= 0)
+        return C3DPoint();
+    constexpr int kMaxFramesGuardados = 1024;
+    if (k > kMaxFramesGuardados) {
+        C3DPoint p;
+        for (int i = 1; i <= k; ++i)
+            p += DesplazamientoFotograma(registro, i);
+        return p;
+    }
+    if (static_cast<std::size_t>(registro) >= m_aDespRegistro.size())
+        m_aDespRegistro.resize(static_cast<std::size_t>(registro) + 1);
+    SDespRegistro& g = m_aDespRegistro[static_cast<std::size_t>(registro)];
+    const CAnimacionCatalogo* r = Registro(registro);
+    const float factor = r && (r->nTipo == 0 || r->nTipo == 1) ? m_fFactorCarrera : 1.0f;
+    const uint32_t escala = std::bit_cast<uint32_t>(m_fEscalaDesplazamiento);
+    const uint32_t bitsFactor = std::bit_cast<uint32_t>(factor);
+    if (g.pClip != clip || g.nEscala != escala || g.nFactor != bitsFactor || g.aSuma.empty()) {
+        g.pClip = clip;
+        g.nEscala = escala;
+        g.nFactor = bitsFactor;
+        g.aSuma.assign(1, C3DPoint());
+    }
+    while (static_cast<int>(g.aSuma.size()) <= k) {
+        C3DPoint p = g.aSuma.back();
+        p += DesplazamientoFotograma(registro, static_cast<int>(g.aSuma.size()));
+        g.aSuma.push_back(p);
+    }
+    return g.aSuma[static_cast<std::size_t>(k)];
+}
+
 C3DPoint CHumanoSim::PuntoDeGolpeo(int registro, int k)
 {
     if (registro == RegistroActual())
         return PuntoDeGolpeoActual(k);
-    C3DPoint p;
-    for (int i = 1; i <= k; ++i)
-        p += DesplazamientoFotograma(registro, i);
+    C3DPoint p = DesplazamientoHasta(registro, k);
     CAnimacionSim* a = m_pAnimaciones ? m_pAnimaciones->ObtenerAnimacion(registro) : nullptr;
     C3DPoint hook;
     if (a && a->GetHookFrame(k, hook))

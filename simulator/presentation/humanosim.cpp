@@ -69,6 +69,7 @@ CHumanoSim::~CHumanoSim()
 bool CHumanoSim::Iniciar(CAnimacionesSim* set, int registro)
 {
     m_pAnimaciones = set;
+    m_aDespRegistro.clear();
     if (!set || !set->Esqueleto() || !m_Esq.Create(*set->Esqueleto()))
         return false;
     CAnimacionSim* a = set->ObtenerAnimacion(registro);

@@ -477,6 +477,17 @@ private:
         bool hecho = false;
     };
     mutable SAtan2Figura m_aAtan2[2];
+    // The sums of a record's frame displacements from frame 1 (entry k: frames 1 .. k, added in
+    // order as PuntoDeGolpeo adds them), kept by record while its clip and this figure's scale and
+    // running factor hold (their bits): the contact searches ask for many frames of many records a
+    // tick, each sum from frame 1.
+    struct SDespRegistro {
+        const CAnimacionSim* pClip = nullptr;
+        uint32_t nEscala = 0, nFactor = 0;
+        std::vector<C3DPoint> aSuma;
+    };
+    std::vector<SDespRegistro> m_aDespRegistro;
+    C3DPoint DesplazamientoHasta(int registro, int k);
 
     // Kept per figure rather than in the shared clips: the link type (4 while a cross-fade
     // runs), the type the cross-fade ends in, the last start frame and leading foot.

@@ -534,6 +534,34 @@ TEST_F(FiguraHumana, PuntoDeGolpeoDeOtroRegistroDesdeElGiroActual)
     EXPECT_NEAR(f.AnguloOrientacion(), 0.0f, 1e-6f);  // the mesh is turned back
 }
 
+// Frame k of another record adds its frames 1 .. k, each scaled by the figure's height and, for a
+// run, by its running factor as they stand at the ask: the run's 5 cm a frame and the walk's 3 cm
+// (no running factor), asked out of order, and again after the factor and the scale change and
+// come back.
+TEST_F(FiguraHumana, PuntoDeGolpeoDeOtroRegistroSumaSusFramesConLaEscalaDeAhora)
+{
+    CatalogoPrueba();
+    FiguraPrueba f;
+    Preparar(f, 0);
+    const float escala = f.EscalaDesplazamiento(), factor = f.FactorCarrera();
+    ASSERT_NEAR(escala, 1.0736842f, 1e-6f);
+    ASSERT_NEAR(factor, 1.0016949f, 1e-6f);
+    for (int k : {3, 1, 6, 6, 0, 9})
+        CercaPunto(f.PuntoDeGolpeo(1, k), k * 0.05f * escala * factor, 0.0f, 0.0f, "run, frame " + std::to_string(k));
+    for (int k : {4, 2})
+        CercaPunto(f.PuntoDeGolpeo(7, k), k * 0.03f * escala, 0.0f, 0.0f, "walk, frame " + std::to_string(k));
+    f.m_fFactorCarrera = 1.1f;
+    CercaPunto(f.PuntoDeGolpeo(1, 6), 6 * 0.05f * escala * 1.1f, 0.0f, 0.0f, "run, a faster runner");
+    CercaPunto(f.PuntoDeGolpeo(7, 4), 4 * 0.03f * escala, 0.0f, 0.0f, "walk, a faster runner");
+    f.m_fEscalaDesplazamiento = 2.0f;
+    CercaPunto(f.PuntoDeGolpeo(1, 6), 6 * 0.05f * 2.0f * 1.1f, 0.0f, 0.0f, "run, twice the scale");
+    CercaPunto(f.PuntoDeGolpeo(7, 4), 4 * 0.03f * 2.0f, 0.0f, 0.0f, "walk, twice the scale");
+    // Back to its own height and pace.
+    f.CalcularEscala();
+    f.CalcularFactorCarrera();
+    CercaPunto(f.PuntoDeGolpeo(1, 9), 9 * 0.05f * escala * factor, 0.0f, 0.0f, "run, its own scale again");
+}
+
 // ---- replay track -------------------------------------------------------------------------------
 
 TEST(PistaHumana, ElMasRecienteTrasQuitarloDeUnAnilloLleno)

@@ -174,6 +174,14 @@ TEST(ValoresGuardados, LasMatricesDeLaMallaSonLasDeSuColocacionDeAhora)
         {"scaled", lejos, tresGiros, chica, chicaInv},
         {"scaled back, turn kept", lejos, tresGiros, uno, uno},
         {"turned back to rest", lejos, cero, uno, uno},
+        // A figure's contact searches turn its body another way and back between two asks: the
+        // mesh keeps two placements, and each ask answers the placement of the moment.
+        {"the turn of two steps before", lejos, tresGiros, uno, uno},
+        {"at rest again", lejos, cero, uno, uno},
+        {"the turn of two steps before, scaled", lejos, tresGiros, chica, chicaInv},
+        {"a turn of long before", lejos, giro, uno, uno},
+        {"at rest once more", lejos, cero, uno, uno},
+        {"that turn again", lejos, giro, uno, uno},
     };
     const C3DPoint puntos[] = {C3DPoint(), C3DPoint(1.0f, 2.0f, 3.0f), C3DPoint(-0.25f, 40.0f, -7.5f)};
     for (const SPaso& p : pasos) {
@@ -349,6 +357,68 @@ TEST(ValoresGuardados, ElSitioPrevistoDelBalonEsElDeLaRespuestaCompleta)
         for (int n : ticks)
             EXPECT_TRUE(MismosBits(a.sim->m_Balon.PosicionPrevista(n), b.sim->m_Balon.PosicionPrevistaCompleta(n)))
                 << c.que << " a tick on, at " << n;
+    }
+}
+
+// The nearest tick of the ball to a point, read straight from the predicted ticks, against the
+// same search through the full answer of each tick (EstadoPrevisto): rolling to rest inside the
+// window, lofted, slow enough to stop at once, at rest and at a player's feet.
+int TickMasCercanoPorEstados(CBalon& b, const C3DPoint& p, C3DPoint& pos)
+{
+    if (b.Parado() || (b.m_pPoseedor && b.m_pPoseedor == b.m_pUltimoToque)) {
+        pos = b.m_vPos;
+        return 0;
+    }
+    float anterior = b.EstadoPrevisto(0).pos.DistanciaXY(p);
+    for (int n = 0; n + 1 < kTicksPrediccion; ++n) {
+        const float d = b.EstadoPrevisto(n + 1).pos.DistanciaXY(p);
+        if (d >= anterior) {
+            pos = b.EstadoPrevisto(n).pos;
+            return n;
+        }
+        anterior = d;
+    }
+    pos = b.EstadoPrevisto(kTicksPrediccion - 1).pos;
+    return kTicksPrediccion - 1;
+}
+
+TEST(ValoresGuardados, ElTickMasCercanoDelBalonEsElDeSusEstadosPrevistos)
+{
+    struct SCaso {
+        const char* que;
+        std::function<void(CSimulador&)> poner;
+    };
+    const SCaso casos[] = {
+        {"rolling to rest", [](CSimulador& s) { s.m_Balon.Lanzar(C3DPoint(2.0f, 1.0f, 0.0f), 0.0f); }},
+        {"lofted with curl", [](CSimulador& s) { s.m_Balon.Lanzar(C3DPoint(14.0f, 3.0f, 9.0f), 0.4f); }},
+        {"hardly rolling", [](CSimulador& s) { s.m_Balon.Lanzar(C3DPoint(0.05f, 0.0f, 0.0f), 0.0f); }},
+        {"at rest", [](CSimulador& s) { s.m_Balon.PonerBloqueo(0); }},
+        {"at a player's feet", [](CSimulador& s) { s.m_Balon.PonerPoseedor(&s.m_aEquipos[0].m_aJugadores[6]); }},
+    };
+    // Ahead of the ball, beside its way, behind it and far past where a slow ball stops.
+    const C3DPoint puntos[] = {C3DPoint(-4.0f, 6.0f, 0.0f), C3DPoint(-10.0f, 4.0f, 0.0f), C3DPoint(-30.0f, -3.0f, 0.0f),
+                               C3DPoint(30.0f, 20.0f, 0.0f), C3DPoint(-9.9f, 4.0f, 0.0f)};
+    for (const SCaso& c : casos) {
+        CPartidoPrueba a, b;
+        for (CSimulador* s : {a.sim.get(), b.sim.get()}) {
+            s->m_nEstado = CSimulador::kJuego;
+            s->m_Balon.SoltarPoseedor();
+            s->m_Balon.ColocarEn(C3DPoint(-10.0f, 4.0f, 0.0f));
+            c.poner(*s);
+        }
+        for (int vuelta = 0; vuelta < 2; ++vuelta) {
+            for (const C3DPoint& p : puntos) {
+                C3DPoint directo, porEstados;
+                const int n = a.sim->m_Balon.TickMasCercano(p, directo);
+                EXPECT_EQ(n, TickMasCercanoPorEstados(b.sim->m_Balon, p, porEstados)) << c.que;
+                EXPECT_TRUE(MismosBits(directo, porEstados)) << c.que;
+            }
+            // Forty ticks on, the prediction moved up as the match moves it.
+            for (int t = 0; t < 40; ++t) {
+                a.sim->m_Balon.AvanzarPrediccion();
+                b.sim->m_Balon.AvanzarPrediccion();
+            }
+        }
     }
 }
 

@@ -386,13 +386,19 @@ bool MismosBitsMalla(const C3DPoint& a, const C3DPoint& b)
 
 const C3DMatrix& CGFX3DMallaElastica::EscalaGiroGuardada() const
 {
-    SMatrizGuardada& g = m_EscalaGiro;
-    if (!g.bHecha || !MismosBitsMalla(g.vAng, m_vAng) || !MismosBitsMalla(g.vEscala, m_vEscala)) {
-        g.m = C3DMatrix::EscalaGiro(m_vAng, m_vEscala);
-        g.vAng = m_vAng;
-        g.vEscala = m_vEscala;
-        g.bHecha = true;
+    for (int i = 0; i < 2; ++i) {
+        const SMatrizGuardada& g = m_aEscalaGiro[i];
+        if (g.bHecha && MismosBitsMalla(g.vAng, m_vAng) && MismosBitsMalla(g.vEscala, m_vEscala)) {
+            m_nEscalaGiroUltima = i;
+            return g.m;
+        }
     }
+    m_nEscalaGiroUltima = 1 - m_nEscalaGiroUltima;
+    SMatrizGuardada& g = m_aEscalaGiro[m_nEscalaGiroUltima];
+    g.m = C3DMatrix::EscalaGiro(m_vAng, m_vEscala);
+    g.vAng = m_vAng;
+    g.vEscala = m_vEscala;
+    g.bHecha = true;
     return g.m;
 }
 

@@ -238,7 +238,10 @@ private:
     };
     const C3DMatrix& EscalaGiroGuardada() const;
     const C3DMatrix& GiroInversoGuardado() const;
-    mutable SMatrizGuardada m_EscalaGiro, m_GiroInverso;
+    // Two world matrices: a figure's contact searches ask for points with its body turned another
+    // way between its own (the one not asked for last is replaced).
+    mutable SMatrizGuardada m_aEscalaGiro[2], m_GiroInverso;
+    mutable int m_nEscalaGiroUltima = 0;
     float m_fDetalle = 1.0f;
     bool m_bMovida = true;
     float m_fDespSombra = 0.001f, m_fOpacidadSombra = 0.5f;
