@@ -140,6 +140,15 @@ uint32_t CZonaCampo::ZonasQueContienen(float x, float y)
     return zonas != 0 ? zonas & ZonasDelEje(g_EjeZonasY, y) : 0;
 }
 
+int CZonaCampo::ZonaYZonas(float x, float y, uint32_t& zonas)
+{
+    zonas = ZonasQueContienen(x, y);
+    if (!(std::fabs(x) > g_fLargoZonas) && !(std::fabs(y) > g_fAnchoZonas))
+        return zonas != 0 ? std::countr_zero(zonas) : kNinguna;
+    CZonaCampo z;
+    return z.Buscar(x, y).m_nZona;
+}
+
 bool CZonaCampo::Contiene(const float* punto) const
 {
     if (m_nZona < 0 || m_nZona >= kNumZonas || !punto)

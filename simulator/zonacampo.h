@@ -22,6 +22,10 @@ public:
     CZonaCampo& Buscar(float x, float y);
     // The zones, widened by the margin, that hold the point (not clamped): bit z for zone z.
     static uint32_t ZonasQueContienen(float x, float y);
+    // Both at once, as a team's zones ask them of each player: ZonasQueContienen(x, y) into
+    // `zonas`, and the zone Buscar(x, y) would make current (worked out once for a point on the
+    // pitch, which the clamp leaves as it is).
+    static int ZonaYZonas(float x, float y, uint32_t& zonas);
     // The point lies in the current zone widened by the margin; false without a zone.
     bool Contiene(const float* punto) const;
     bool Contiene(const C3DPoint& p) const

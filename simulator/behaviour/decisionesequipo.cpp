@@ -267,20 +267,20 @@ void CEquipoSim::ActualizarZonas()
         m_nZona[z] = 0;
     const float espejo = m_nSentido < 1 ? -1.0f : 1.0f;
     CZonaCampo zona;
-    for (int i = 0; i < m_nNumJugadores; ++i) {
+    uint32_t aZonas[kMaxJugadores] = {};
+    for (int i = 0; i < m_nNumJugadores && i < kMaxJugadores; ++i) {
         CJugadorSim& j = m_aJugadores[i];
-        j.m_nZonaJugador = zona.Buscar(espejo * j.m_fX, espejo * j.m_fY).m_nZona;
+        j.m_nZonaJugador = CZonaCampo::ZonaYZonas(espejo * j.m_fX, espejo * j.m_fY, aZonas[i]);
     }
     const C3DPoint& b = m_pSim->m_Balon.m_vPos;
     m_nZonaBalon = zona.Buscar(espejo * b.x, espejo * b.y).m_nZona;
     // Each player on the pitch in every zone that holds him (zones overlap), in his order.
     static_assert(kNumZonas == CZonaCampo::kNumZonas && kNumZonas <= 32, "one bit a zone");
-    for (int i = 0; i < m_nNumJugadores; ++i) {
+    for (int i = 0; i < m_nNumJugadores && i < kMaxJugadores; ++i) {
         CJugadorSim& j = m_aJugadores[i];
         if (!JuegaPartido(j))
             continue;
-        for (uint32_t zonas = CZonaCampo::ZonasQueContienen(espejo * j.m_fX, espejo * j.m_fY); zonas != 0;
-             zonas &= zonas - 1) {
+        for (uint32_t zonas = aZonas[i]; zonas != 0; zonas &= zonas - 1) {
             const int z = std::countr_zero(zonas);
             m_pZona[z][m_nZona[z]++] = &j;
         }

@@ -303,6 +303,11 @@ TEST(ValoresGuardados, LasZonasDeUnPuntoSonLasQueLoContienenEnCadaCampo)
                         esperado |= 1u << z;
                 }
                 ASSERT_EQ(CZonaCampo::ZonasQueContienen(x, y), esperado) << c.L << " " << x << " " << y;
+                // Both asked at once, on the pitch and off it (where the zone is the clamped point's).
+                uint32_t zonas = 0;
+                CZonaCampo buscada;
+                ASSERT_EQ(CZonaCampo::ZonaYZonas(x, y, zonas), buscada.Buscar(x, y).m_nZona) << x << " " << y;
+                ASSERT_EQ(zonas, esperado) << x << " " << y;
                 enVarias += std::popcount(esperado) > 1 ? 1 : 0;
             }
         EXPECT_GT(enVarias, 0) << "the zones overlap by the margin";
