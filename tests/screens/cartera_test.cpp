@@ -59,18 +59,6 @@ protected:
         OficinaClub(equipo)->SetEmpleado(KLBWinCartera::kTipoSecretario, e);
     }
     static CLista<CEntradaCartera>& Entradas() { return OficinaClub(Club())->m_aCartera; }
-    // The rival's squad of n players, filed in the game's player table.
-    std::vector<CJugador*> Rivales(int n)
-    {
-        std::vector<CJugador*> v;
-        for (int i = 1; i <= n; ++i)
-            v.push_back(&NuevoJugador(kRival, i, ("R" + std::to_string(i)).c_str()));
-        for (auto& j : m_aJugadores)
-            if (j) {
-                EXPECT_NE(CContextoJuego::m_pListaJugadores->Insertar(j.release()), nullptr);
-            }
-        return v;
-    }
     static inline uint32_t s_nElegido = 0;
     static inline int s_nPeticiones = 0;
 };
@@ -84,11 +72,7 @@ TEST_F(Cartera, WithoutASecretaryOnlyTheHiringIsOffered)
     EXPECT_FALSE(p.Fila(0).IsCreated());
     EXPECT_FALSE(p.Boton(0).IsCreated());
     EXPECT_EQ(p.Secretario().GetSecretario(), nullptr);
-    std::string t = p.Texto().GetText();
-    for (char& c : t)
-        if (c == '\n')
-            c = ' ';
-    EXPECT_EQ(t, tx_klbwincartera::TEXTO_NECESITASSECRETARIO);
+    EXPECT_EQ(SinSaltos(p.Texto().GetText()), tx_klbwincartera::TEXTO_NECESITASSECRETARIO);
     // SIGN hires him (level 4: eight entries) and the portfolio appears.
     ASSERT_TRUE(Pulsar(&p.BotonContratar()));
     EXPECT_FALSE(p.BotonContratar().IsCreated());
@@ -191,11 +175,7 @@ TEST_F(Cartera, NoticesButtonsOrderAndTheirRemoval)
         ASSERT_TRUE(Pulsar(&p.Boton(i)));
     EXPECT_TRUE(p.Avisos().empty());
     EXPECT_FALSE(p.Mensaje(0).IsCreated());
-    std::string t = p.Texto().GetText();
-    for (char& c : t)
-        if (c == '\n')
-            c = ' ';
-    EXPECT_EQ(t, tx_klbwincartera::TEXTO_PULSEPARAADD);
+    EXPECT_EQ(SinSaltos(p.Texto().GetText()), tx_klbwincartera::TEXTO_PULSEPARAADD);
 }
 
 TEST_F(Cartera, OnlyTheFirstFifteenEntriesGetNoticeButtons)

@@ -171,10 +171,7 @@ TEST_F(ContratoEntrenador, AceptarSinSustitutoEnElMercadoSeRechaza)
         ASSERT_TRUE(GFXPostClickId(&d, CDlgContratoEntrenador::kIdAceptar));
     });
     EXPECT_EQ(g.EjecutarModal(d), 1);
-    for (char& c : visto)
-        if (c == '\n')
-            c = ' ';
-    EXPECT_EQ(visto, tx_entrenad::TX_SIN_SUSTITUTO);
+    EXPECT_EQ(SinSaltos(visto), tx_entrenad::TX_SIN_SUSTITUTO);
     EXPECT_TRUE(abierto) << "the refusal keeps the dialog open";
 
     CEntrenador& sustituto = lista.m_aEntrenadores[0];

@@ -205,11 +205,7 @@ TEST_F(Empleados, CoachModeRefusesAWageAboveFifteenPercentOfTheBudget)
     g.Accion([] {
         auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
         ASSERT_NE(m, nullptr);
-        std::string texto = m->Texto().GetText();
-        for (char& c : texto)
-            if (c == '\n')
-                c = ' ';  // the window wraps the text
-        EXPECT_EQ(texto, tx_empleados::TEXTO_EXCESIVOSUELDO);
+        EXPECT_EQ(SinSaltos(m->Texto().GetText()), tx_empleados::TEXTO_EXCESIVOSUELDO);  // the window wraps the text
         EXPECT_EQ(m->GetNumBotones(), 1);
     });
     Responder(g, GFX_MB_ACEPTAR);

@@ -31,6 +31,15 @@
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/rutas.h"
 
+// A word-wrapped text with its line breaks back to spaces.
+inline std::string SinSaltos(std::string s)
+{
+    for (char& c : s)
+        if (c == '\n')
+            c = ' ';
+    return s;
+}
+
 // A league whose foreign-player rules the test sets: a player is foreign
 // when his nationality is not 1.
 class CLigaClubPrueba : public CCompeticionStub {
@@ -150,6 +159,19 @@ protected:
     {
         for (int i = 1; i <= n; ++i)
             NuevoJugador(equipo, i, ("J" + std::to_string(equipo) + "_" + std::to_string(i)).c_str());
+    }
+    // The rival's squad of n players ("R1" ...), every player made so far filed in the game's player
+    // table (which owns them from then on).
+    std::vector<CJugador*> Rivales(int n)
+    {
+        std::vector<CJugador*> v;
+        for (int i = 1; i <= n; ++i)
+            v.push_back(&NuevoJugador(kRival, i, ("R" + std::to_string(i)).c_str()));
+        for (auto& j : m_aJugadores)
+            if (j) {
+                EXPECT_NE(CContextoJuego::m_pListaJugadores->Insertar(j.release()), nullptr);
+            }
+        return v;
     }
     // The player of a slot in the club's squad.
     static CJugador* EnHueco(int hueco, uint32_t equipo = kClub) { return Equipo(equipo).BuscarJugadorPorDorsal(hueco); }

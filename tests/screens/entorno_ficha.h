@@ -2,11 +2,16 @@
 // match in progress, 17 squad players and a fresh player-card request.
 #pragma once
 
+#include <string>
+
 #include "app/enlacewidgets.h"
+#include "app/ventanamensaje.h"
 #include "club/humanoequipoclub.h"
 #include "core/listamanagers.h"
 #include "core/opciones.h"
 #include "entorno_club.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "screens/club/playercard/klbwinfichaj.h"
 
 class PruebaFicha : public PruebaClubVentana {
 protected:
@@ -28,5 +33,31 @@ protected:
         Club().m_aJuveniles.RemoveAll();
         Club().m_nFilial = 0;
         PruebaClubVentana::TearDown();
+    }
+    // Opens the bar of the card holding the item and clicks the item.
+    static void ElegirEnBarras(KLBWinFichaj& f, int id)
+    {
+        for (CBarraMenuFicha* b : {&f.BarraEntrenador(), &f.BarraMercado(), &f.BarraSeguimiento()})
+            if (b->IsCreated() && b->TieneOpcion(id)) {
+                b->AbrirLista();
+                ASSERT_TRUE(GFXPostClickId(&f, static_cast<uint32_t>(id))) << id;
+                return;
+            }
+        FAIL() << "no item " << id;
+    }
+    static void Elegir(CGFXGuion& g, KLBWinFichaj& f, int id)
+    {
+        g.Accion([&f, id] { ElegirEnBarras(f, id); });
+    }
+    // Checks the text of the message on top (its line breaks as spaces) and answers it, as its
+    // button or its time-out would.
+    static void Mensaje(CGFXGuion& g, const std::string& texto, int boton = GFX_MB_ACEPTAR)
+    {
+        g.Accion([texto, boton] {
+            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+            ASSERT_NE(m, nullptr) << "expected: " << texto;
+            EXPECT_EQ(SinSaltos(m->Texto().GetText()), SinSaltos(texto));
+            m->EndModal(boton);
+        });
     }
 };

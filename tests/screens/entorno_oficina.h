@@ -7,15 +7,6 @@
 #include "club/humanoequipoclub.h"
 #include "entorno_club.h"
 
-// A word-wrapped text with its line breaks back to spaces.
-inline std::string SinSaltos(std::string s)
-{
-    for (char& c : s)
-        if (c == '\n')
-            c = ' ';
-    return s;
-}
-
 template <class T>
 class PruebaPantallaOficina : public PruebaClub {
 protected:

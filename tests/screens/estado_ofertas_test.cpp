@@ -42,18 +42,6 @@ protected:
         PruebaClubVentana::TearDown();
     }
     static constexpr uint32_t kTipo = 1098;
-    // The rival's players, filed in the game's player table.
-    std::vector<CJugador*> Rivales(int n)
-    {
-        std::vector<CJugador*> v;
-        for (int i = 1; i <= n; ++i)
-            v.push_back(&NuevoJugador(kRival, i, ("R" + std::to_string(i)).c_str()));
-        for (auto& j : m_aJugadores)
-            if (j) {
-                EXPECT_NE(CContextoJuego::m_pListaJugadores->Insertar(j.release()), nullptr);
-            }
-        return v;
-    }
     // A negotiation thread with n notices dated 1, 2, ... March 2001.
     static CNegociacion* Hilo(CJugador& j, int notas, uint8_t marca = 0)
     {
@@ -96,11 +84,7 @@ TEST_F(EstadoOfertas, TheLatestNoticeAndTheScrollBarOverTheThread)
     // Without notices: the text that he has not answered, no scroll bar.
     ASSERT_TRUE(p.Fila(0).IsCreated());
     EXPECT_FALSE(p.Fila(0).Scroll().IsCreated());
-    std::string t = p.Fila(0).Texto().GetText();
-    for (char& c : t)
-        if (c == '\n')
-            c = ' ';
-    EXPECT_EQ(t, tx_klbwinestadoofertas::TX_JUGADOR_NO_RESPONDE);
+    EXPECT_EQ(SinSaltos(p.Fila(0).Texto().GetText()), tx_klbwinestadoofertas::TX_JUGADOR_NO_RESPONDE);
     // Three notices: the third shown, the bar at 2.
     ASSERT_TRUE(p.Fila(1).Scroll().IsCreated());
     EXPECT_EQ(p.Fila(1).Scroll().GetRange(), 3);

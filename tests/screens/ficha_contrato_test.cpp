@@ -86,21 +86,6 @@ protected:
     {
         g.Accion([&f, control] { ASSERT_TRUE(GFXPostClickControl(control(f))); });
     }
-    static void Mensaje(CGFXGuion& g, const std::string& texto)
-    {
-        g.Accion([texto] {
-            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
-            ASSERT_NE(m, nullptr) << "expected: " << texto;
-            // The window wraps long lines.
-            std::string t = m->Texto().GetText(), e = texto;
-            for (std::string* x : {&t, &e})
-                for (char& c : *x)
-                    if (c == '\n')
-                        c = ' ';
-            EXPECT_EQ(t, e);
-            m->EndModal(GFX_MB_ACEPTAR);
-        });
-    }
     // Sets the club's balance and transfer money of the current week.
     void Caja(double saldo, double disponible)
     {

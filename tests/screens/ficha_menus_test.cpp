@@ -46,35 +46,6 @@ protected:
         PeticionFichaJugador().m_pJugador = j;
         return f.Init(&m_Pantalla, &Club(), 0) != 0;
     }
-    // Opens the bar holding the item and clicks the item.
-    static void Elegir(CGFXGuion& g, KLBWinFichaj& f, int id)
-    {
-        g.Accion([&f, id] {
-            for (CBarraMenuFicha* b : {&f.BarraEntrenador(), &f.BarraMercado(), &f.BarraSeguimiento()})
-                if (b->IsCreated() && b->TieneOpcion(id)) {
-                    b->AbrirLista();
-                    ASSERT_TRUE(GFXPostClickId(&f, static_cast<uint32_t>(id))) << id;
-                    return;
-                }
-            FAIL() << "no item " << id;
-        });
-    }
-    // Checks the text of the message on top and answers it (as its button or its time-out would).
-    static void Mensaje(CGFXGuion& g, const std::string& texto, int boton = GFX_MB_ACEPTAR)
-    {
-        g.Accion([texto, boton] {
-            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
-            ASSERT_NE(m, nullptr) << "expected: " << texto;
-            std::string t = m->Texto().GetText();
-            std::string e = texto;
-            for (std::string* s : {&t, &e})
-                for (char& c : *s)
-                    if (c == '\n')
-                        c = ' ';
-            EXPECT_EQ(t, e);
-            m->EndModal(boton);
-        });
-    }
 };
 
 TEST_F(FichaMenus, TheBarsItemsByPlayerOptionsAndMatch)

@@ -74,33 +74,6 @@ protected:
         PeticionFichaJugador().m_bOtroClub = ofertas ? 1 : 0;
         return f.Init(&m_Pantalla, &Club(), 0) != 0;
     }
-    static void Elegir(CGFXGuion& g, KLBWinFichaj& f, int id)
-    {
-        g.Accion([&f, id] {
-            for (CBarraMenuFicha* b : {&f.BarraEntrenador(), &f.BarraMercado(), &f.BarraSeguimiento()})
-                if (b->IsCreated() && b->TieneOpcion(id)) {
-                    b->AbrirLista();
-                    ASSERT_TRUE(GFXPostClickId(&f, static_cast<uint32_t>(id))) << id;
-                    return;
-                }
-            FAIL() << "no item " << id;
-        });
-    }
-    static void Mensaje(CGFXGuion& g, const std::string& texto)
-    {
-        g.Accion([texto] {
-            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
-            ASSERT_NE(m, nullptr) << "expected: " << texto;
-            std::string t = m->Texto().GetText();
-            std::string e = texto;
-            for (std::string* s : {&t, &e})
-                for (char& c : *s)
-                    if (c == '\n')
-                        c = ' ';
-            EXPECT_EQ(t, e);
-            m->EndModal(GFX_MB_ACEPTAR);
-        });
-    }
     // Notices of a kind about the player in the rival's office.
     int Avisos(uint32_t tipo, uint32_t jugador)
     {

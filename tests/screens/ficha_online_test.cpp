@@ -87,31 +87,10 @@ protected:
     static void Pagina(CGFXGuion& g, KLBWinFichaj& f, int pagina, int item)
     {
         g.Accion([&f, pagina, item] {
-            if (f.PaginaAbierta() == pagina)
-                return;
-            for (CBarraMenuFicha* b : {&f.BarraEntrenador(), &f.BarraMercado(), &f.BarraSeguimiento()})
-                if (b->IsCreated() && b->TieneOpcion(item)) {
-                    b->AbrirLista();
-                    ASSERT_TRUE(GFXPostClickId(&f, static_cast<uint32_t>(item))) << item;
-                    return;
-                }
-            FAIL() << "no item " << item;
+            if (f.PaginaAbierta() != pagina)
+                ElegirEnBarras(f, item);
         });
         g.Accion([&f, pagina] { ASSERT_EQ(f.PaginaAbierta(), pagina); });
-    }
-    static void Mensaje(CGFXGuion& g, const char* texto)
-    {
-        g.Accion([texto] {
-            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
-            ASSERT_NE(m, nullptr) << "expected: " << texto;
-            std::string t = m->Texto().GetText(), e = texto;
-            for (std::string* x : {&t, &e})
-                for (char& c : *x)
-                    if (c == '\n')
-                        c = ' ';
-            EXPECT_EQ(t, e);
-            m->EndModal(GFX_MB_ACEPTAR);
-        });
     }
 
     CSesionFicha m_Sesion;
