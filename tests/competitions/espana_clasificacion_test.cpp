@@ -3,27 +3,13 @@
 // they have met only once, the standings of that matchday see only the matches up to it and the
 // overall goal difference decides.
 #include "core/contexto.h"
+#include "comun/jugar_liga.h"
 #include "espana_comun.h"
 
 namespace {
 
 class ClasificacionLigaEsp : public PruebaConContexto {
 protected:
-    // Writes a result into the calendar: the match of `local` at home to `visitante`.
-    static void Resultado(CLiga1& liga, uint16_t local, uint16_t visitante, int gl, int gv)
-    {
-        for (int j = 0; j < liga.NumJornadas(); ++j)
-            for (int i = 0; i < liga.PartidosPorJornadaLiga(); ++i) {
-                CPartido* p = liga.Partido(j, i);
-                if (p->m_nLocal == local && p->m_nVisitante == visitante) {
-                    p->m_nGolesLocal = static_cast<uint8_t>(gl);
-                    p->m_nGolesVisitante = static_cast<uint8_t>(gv);
-                    p->m_bJugado = 1;
-                    return;
-                }
-            }
-        FAIL() << local << " never hosts " << visitante;
-    }
     CFuenteEquiposPrueba m_fuente;
 };
 
@@ -39,18 +25,18 @@ TEST_F(ClasificacionLigaEsp, ElEnfrentamientoDirectoAntesQueLaDiferenciaDeGoles)
     ASSERT_EQ(liga.NumJornadas(), 6);
     // A beats B twice by one goal; B thrashes C and D; A beats C twice and loses twice to D.
     // A and B both end on 12 points, B with far the better goal difference (+18 against +2).
-    Resultado(liga, A, B, 1, 0);
-    Resultado(liga, B, A, 0, 1);
-    Resultado(liga, B, C, 5, 0);
-    Resultado(liga, C, B, 0, 5);
-    Resultado(liga, B, D, 5, 0);
-    Resultado(liga, D, B, 0, 5);
-    Resultado(liga, A, C, 1, 0);
-    Resultado(liga, C, A, 0, 1);
-    Resultado(liga, A, D, 0, 1);
-    Resultado(liga, D, A, 1, 0);
-    Resultado(liga, C, D, 0, 0);
-    Resultado(liga, D, C, 0, 0);
+    ResultadoEntre(liga, A, B, 1, 0);
+    ResultadoEntre(liga, B, A, 0, 1);
+    ResultadoEntre(liga, B, C, 5, 0);
+    ResultadoEntre(liga, C, B, 0, 5);
+    ResultadoEntre(liga, B, D, 5, 0);
+    ResultadoEntre(liga, D, B, 0, 5);
+    ResultadoEntre(liga, A, C, 1, 0);
+    ResultadoEntre(liga, C, A, 0, 1);
+    ResultadoEntre(liga, A, D, 0, 1);
+    ResultadoEntre(liga, D, A, 1, 0);
+    ResultadoEntre(liga, C, D, 0, 0);
+    ResultadoEntre(liga, D, C, 0, 0);
     ASSERT_TRUE(liga.TodosJugados());
     uint16_t orden[4] = {};
     liga.ClasificacionFinal(orden);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "competitions/ligabase.h"
+#include "competitions/ligacalendario.h"
 #include "core/partido.h"
 
 // Every match of the league played with the result `resultado`(home, away) -> {home goals, away goals}.
@@ -24,6 +25,23 @@ void JugarLiga(Liga& liga, Fn resultado)
         p.m_nGolesVisitante = static_cast<uint8_t>(g.second);
         p.m_bJugado = 1;
     }
+}
+
+// The result of the match of `local` at home to `visitante`, whichever matchday holds it, written
+// into the calendar as played.
+inline void ResultadoEntre(CLigaCalendario& liga, uint16_t local, uint16_t visitante, int gl, int gv)
+{
+    for (int j = 0; j < liga.NumJornadas(); ++j)
+        for (int i = 0; i < liga.PartidosPorJornadaLiga(); ++i) {
+            CPartido* p = liga.Partido(j, i);
+            if (p->m_nLocal == local && p->m_nVisitante == visitante) {
+                p->m_nGolesLocal = static_cast<uint8_t>(gl);
+                p->m_nGolesVisitante = static_cast<uint8_t>(gv);
+                p->m_bJugado = 1;
+                return;
+            }
+        }
+    ADD_FAILURE() << local << " never hosts " << visitante;
 }
 
 // Every match of the calendar: the club earlier in the entry order wins 1-0, so that the final

@@ -11,6 +11,7 @@
 #include "competitions/espana/liga2b.h"
 #include "competitions/espana/liga3a.h"
 #include "competitions/mundial/simumundi.h"
+#include "comun/jugar_liga.h"
 #include "entorno_clasificacion.h"
 #include "screens/competitions/clasificacionesp.h"
 #include "screens/competitions/widgets/paginaspantalla.h"
@@ -28,22 +29,6 @@ std::string MarcadoresEsp(CPaginaClasificacionEsp& p, int puestos)
     for (int i = 0; i < CPaginaClasificacionEsp::kMaxMarcadores; ++i)
         LeerMarcador(s, p.Marcador(i), iconos, false);
     return s;
-}
-
-// Matches of a calendar written by the test: the match of two clubs, whichever matchday holds it.
-void Resultado(CLigaCalendario& liga, uint16_t local, uint16_t visitante, int gl, int gv)
-{
-    for (int j = 0; j < liga.NumJornadas(); ++j)
-        for (int i = 0; i < liga.PartidosPorJornadaLiga(); ++i) {
-            CPartido* p = liga.Partido(j, i);
-            if (p->m_nLocal == local && p->m_nVisitante == visitante) {
-                p->m_nGolesLocal = static_cast<uint8_t>(gl);
-                p->m_nGolesVisitante = static_cast<uint8_t>(gv);
-                p->m_bJugado = 1;
-                return;
-            }
-        }
-    ADD_FAILURE() << local << " never hosts " << visitante;
 }
 
 // Matchdays [desde, hasta) played: the club earlier in the league's own order wins 1-0.
@@ -246,7 +231,7 @@ TEST_F(ClasificacionEsp, ElOrdenEspanolConEnfrentamientoDirecto)
         ASSERT_TRUE(liga.PonerEquipos(4, ids, 0, nullptr));
         ASSERT_TRUE(liga.GenerarCalendarioInicial());
         for (const CRes& r : c.resultados)
-            Resultado(liga, r.l, r.v, r.gl, r.gv);
+            ResultadoEntre(liga, r.l, r.v, r.gl, r.gv);
         CPaginaClasificacionEsp* p = Pagina(liga);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->GetJornada(), 6u);
