@@ -12,12 +12,13 @@ trap 'rm -rf "$raiz"' EXIT
 cd "$raiz"
 fallos=0
 casos=0
-# The mode (none: the even made-up sides), and the seed played third in a run from seed 1 and then
-# alone: its line and, with -J (at the shortest length, to keep it quick), the weather drawn for it.
-for modo in -w -c "-w -J -d 0" even; do
+# The mode (the length alone: the even made-up sides), and the seed played third in a run from seed 1 and then
+# alone: its line and, with -J, the weather drawn for it. At the shortest length, to keep it quick:
+# what a match writes back into the world is the same at every length.
+for modo in "-w -d 0" "-c -d 0" "-w -J -d 0" "-d 0"; do
     casos=$((casos + 1))
     opciones=()
-    [ "$modo" != even ] && read -ra opciones <<< "$modo"
+    read -ra opciones <<< "$modo"
     "$programa" "${opciones[@]}" -n 3 -s 1 > serie 2> errores || { echo "FAILED: $modo -n 3 ended with an error:"; cat errores; fallos=$((fallos + 1)); continue; }
     "$programa" "${opciones[@]}" -n 1 -s 3 > sola 2> errores || { echo "FAILED: $modo -n 1 ended with an error:"; cat errores; fallos=$((fallos + 1)); continue; }
     en_serie=$(grep -A1 -E '^ +3 ' serie | grep -E '^ +3 |weather:')
