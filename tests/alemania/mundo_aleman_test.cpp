@@ -19,7 +19,7 @@ TEST_F(MundoAleman, ElMundoPequenoLlevaLasCuatroDivisionesAlemanas)
 {
     COpcionesMundo opciones;
     opciones.m_bPequeno = true;
-    opciones.m_bFotosSoloPrimera = true;
+    opciones.m_bSinFotos = true;
     opciones.m_bAlemania = true;
     ASSERT_TRUE(GenerarMundoPrueba(opciones));
     ASSERT_TRUE(CargarBaseDatos());
@@ -46,7 +46,7 @@ TEST_F(MundoAleman, SinLaOpcionElMundoPequenoNoLosLleva)
 {
     COpcionesMundo opciones;
     opciones.m_bPequeno = true;
-    opciones.m_bFotosSoloPrimera = true;
+    opciones.m_bSinFotos = true;
     ASSERT_TRUE(GenerarMundoPrueba(opciones));
     ASSERT_TRUE(CargarBaseDatos());
     EXPECT_EQ(CContextoJuego::m_pListaEquipos->GetEquipo(CBundes1::kEquiposDefecto[0]), nullptr);

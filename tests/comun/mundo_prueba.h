@@ -24,12 +24,13 @@ struct SMundoHecho {
     CResumenMundo resumen;
 };
 
-using ClaveMundo = std::tuple<uint32_t, bool, bool, bool, bool, bool, bool, bool, bool, bool>;
+using ClaveMundo = std::tuple<uint32_t, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool>;
 
 inline ClaveMundo Clave(const COpcionesMundo& o)
 {
     return {o.m_nSemilla,  o.m_bPequeno,  o.m_bInglaterra,     o.m_bFrancia,  o.m_bItalia,
-            o.m_bPequenos, o.m_bAlemania, o.m_bEspanaCompleta, o.m_bArgentina, o.m_bFotosSoloPrimera};
+            o.m_bPequenos, o.m_bAlemania, o.m_bEspanaCompleta, o.m_bArgentina, o.m_bFotosSoloPrimera,
+            o.m_bSinFotos};
 }
 
 // The worlds generated so far, removed when the program ends.

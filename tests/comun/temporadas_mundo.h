@@ -49,8 +49,8 @@ protected:
         PruebaConContexto::SetUp();
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
-        // The seasons never show a player's photo: the lower divisions' are not drawn.
-        opciones.m_bFotosSoloPrimera = true;
+        // The seasons never show a player's card: no photo is drawn.
+        opciones.m_bSinFotos = true;
         ElegirMundo(opciones);
         ASSERT_TRUE(GenerarMundoPrueba(opciones));
         // The country table, as the game loads it at start-up: which countries count as EU

@@ -45,7 +45,7 @@ protected:
         SetCarpetaJuego(m_carpeta.string());
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
-        opciones.m_bFotosSoloPrimera = true;
+        opciones.m_bSinFotos = true;
         ASSERT_TRUE(GenerarMundoPrueba(opciones));
         m_Enlaces.Instalar();
         InstalarClub();

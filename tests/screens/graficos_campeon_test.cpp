@@ -32,7 +32,7 @@ TEST(GraficosCampeonMundo, CadaCompeticionTieneSuImagenDeCampeon)
     opciones.m_bPequeno = true;
     opciones.m_bInglaterra = opciones.m_bFrancia = opciones.m_bItalia = opciones.m_bPequenos = true;
     opciones.m_bAlemania = opciones.m_bEspanaCompleta = opciones.m_bArgentina = true;
-    opciones.m_bFotosSoloPrimera = true;  // no player card is opened: every player's photo was most of the time
+    opciones.m_bSinFotos = true;  // no player card is opened: drawing the photos was most of the time
     ASSERT_TRUE(GenerarMundo(opciones));
     ASSERT_TRUE(CargarBaseDatos());
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);

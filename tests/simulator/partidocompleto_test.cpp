@@ -188,7 +188,7 @@ protected:
         SetCarpetaJuego(m_Carpeta.string());
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
-        opciones.m_bFotosSoloPrimera = true;
+        opciones.m_bSinFotos = true;
         ASSERT_TRUE(GenerarMundoPrueba(opciones));
         ASSERT_TRUE(CargarBaseDatos());
     }

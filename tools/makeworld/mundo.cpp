@@ -140,7 +140,8 @@ public:
         : m_Azar(o.m_nSemilla * 0x2545F4914F6CDD1Dull + 1), m_nSemilla(o.m_nSemilla), m_bPequeno(o.m_bPequeno),
           m_bInglaterra(o.m_bInglaterra), m_bFrancia(o.m_bFrancia), m_bItalia(o.m_bItalia), m_bPequenos(o.m_bPequenos),
           m_bAlemania(o.m_bAlemania),
-          m_bEspanaCompleta(o.m_bEspanaCompleta), m_bArgentina(o.m_bArgentina), m_bFotosSoloPrimera(o.m_bFotosSoloPrimera)
+          m_bEspanaCompleta(o.m_bEspanaCompleta), m_bArgentina(o.m_bArgentina), m_bFotosSoloPrimera(o.m_bFotosSoloPrimera),
+          m_bSinFotos(o.m_bSinFotos)
     {
     }
 
@@ -168,6 +169,7 @@ private:
     bool m_bEspanaCompleta;
     bool m_bArgentina;
     bool m_bFotosSoloPrimera;
+    bool m_bSinFotos;
     CNombresMundo m_Nombres;
     std::vector<EquipoMundo> m_aEquipos;
     std::map<uint16_t, int> m_aIndice;  // team id -> index
@@ -723,7 +725,7 @@ bool CGeneradorMundo::EscribirImagenes(CResumenMundo* resumen)
         for (const CJugador* j : e.plantilla) {
             if (e.clase <= CLASE_PEQUENA)
                 porPais[e.pais].push_back({j, &e});
-            if (m_bFotosSoloPrimera && (e.clase > CLASE_PEQUENA || e.nivel != 0))
+            if (m_bSinFotos || (m_bFotosSoloPrimera && (e.clase > CLASE_PEQUENA || e.nivel != 0)))
                 continue;
             SFotoMundo f;
             f.id = j->m_nId;

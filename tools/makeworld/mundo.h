@@ -38,6 +38,8 @@ struct COpcionesMundo {
     // Mini photos of the top divisions' players alone, not of every player: for a test that opens no
     // other player's card (drawing the photos is most of the whole world's time).
     bool m_bFotosSoloPrimera = false;
+    // No mini photo at all: for a program or test that never shows a player's card.
+    bool m_bSinFotos = false;
 };
 
 struct CResumenMundo {

@@ -264,7 +264,7 @@ struct PartidoEnDosProcesos : ::testing::Test {
         SetCarpetaJuego(s_sMundo);
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
-        opciones.m_bFotosSoloPrimera = true;
+        opciones.m_bSinFotos = true;
         ASSERT_TRUE(GenerarMundo(opciones));
         uint16_t local = 0, visitante = 0;
         ASSERT_TRUE(CargarBaseDatos());

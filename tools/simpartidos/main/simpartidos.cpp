@@ -170,8 +170,8 @@ bool PrepararMundo(uint16_t& local, uint16_t& visitante, bool copia, bool comple
     SetCarpetaJuego(carpeta.string());
     COpcionesMundo opciones;
     opciones.m_bPequeno = !completo;
-    // The matches never show a player's photo: the lower divisions' are not drawn.
-    opciones.m_bFotosSoloPrimera = true;
+    // The matches never show a player's photo: none is drawn.
+    opciones.m_bSinFotos = true;
     if (!GenerarMundo(opciones) || !CargarBaseDatos()) {
         std::fprintf(stderr, "simpartidos: the sample world could not be made in %s\n", carpeta.string().c_str());
         return false;
