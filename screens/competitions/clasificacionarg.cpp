@@ -146,11 +146,7 @@ void CSelectorTorneoClasificacion::CambiarPromedios(CRORIridow*)
 
 CPaginaClasificacionArg::~CPaginaClasificacionArg()
 {
-    for (CGFXStaticControl& c : m_Promedios)
-        c.Close();
-    m_Ventana.Close();
-    m_BarraJornada.Close();
-    m_SelectorTorneo.Close();
+    CerrarControles(m_Promedios, m_Ventana, m_BarraJornada, m_SelectorTorneo);
     CerrarGrupo();
 }
 
@@ -323,8 +319,7 @@ void CPaginaClasificacionArg::Estadisticas(uint16_t equipo, int tipo)
 
 CPaginaClasificacionArgB::~CPaginaClasificacionArgB()
 {
-    m_Ventana.Close();
-    m_BarraJornada.Close();
+    CerrarControles(m_Ventana, m_BarraJornada);
     CerrarGrupo();
 }
 

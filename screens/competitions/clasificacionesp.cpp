@@ -14,6 +14,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "screens/competitions/ventanaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_es.h"
@@ -170,8 +171,7 @@ CPaginaClasificacionEsp::CPaginaClasificacionEsp(const CMiembrosPaginaEsp& miemb
 
 CPaginaClasificacionEsp::~CPaginaClasificacionEsp()
 {
-    m_Ventana.Close();
-    m_BarraJornada.Close();
+    CerrarControles(m_Ventana, m_BarraJornada);
     CerrarGrupo();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/lienzo/gfx/dialogo.h"
 #include "screens/competitions/cabecerasclasificacion.h"
 #include "screens/competitions/ventanaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_uk.h"
@@ -64,8 +65,7 @@ CPaginaClasificacionInglesa::CPaginaClasificacionInglesa(const CMiembrosPaginaIn
 
 CPaginaClasificacionInglesa::~CPaginaClasificacionInglesa()
 {
-    m_Ventana.Close();
-    m_SelectorDia.Close();
+    CerrarControles(m_Ventana, m_SelectorDia);
     CerrarGrupo();
 }
 

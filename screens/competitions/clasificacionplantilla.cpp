@@ -14,6 +14,7 @@
 #include "platform/lienzo/gfx/dialogo.h"
 #include "screens/competitions/cabecerasclasificacion.h"
 #include "screens/competitions/ventanaclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_de.h"
@@ -129,8 +130,7 @@ CPaginaClasificacionPlantilla::CPaginaClasificacionPlantilla(const CMiembrosPlan
 
 CPaginaClasificacionPlantilla::~CPaginaClasificacionPlantilla()
 {
-    m_Ventana.Close();
-    m_BarraJornada.Close();
+    CerrarControles(m_Ventana, m_BarraJornada);
     CerrarGrupo();
 }
 

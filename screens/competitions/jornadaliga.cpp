@@ -10,6 +10,7 @@
 #include "core/contexto.h"
 #include "core/partido.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_ar.h"
@@ -294,8 +295,7 @@ void CPaginaJornadaLiga::PonerJornada(uint32_t jornada)
 CPaginaFechasLiga::~CPaginaFechasLiga()
 {
     CerrarGrupo();
-    m_panel.Close();
-    m_tira.Close();
+    CerrarControles(m_panel, m_tira);
 }
 
 void CPaginaFechasLiga::CerrarVistaFechas()

@@ -14,6 +14,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_ventanaclasificacion.h"
@@ -120,10 +121,7 @@ CVentanaClasificacion::CVentanaClasificacion()
 
 CVentanaClasificacion::~CVentanaClasificacion()
 {
-    m_Scroll.Close();
-    for (CFilaPartido& f : m_FilasLista)
-        f.Close();
-    m_BotonVolver.Close();
+    CerrarControles(m_Scroll, m_FilasLista, m_BotonVolver);
     Close();
 }
 
@@ -268,9 +266,7 @@ CVentanaGoleador::~CVentanaGoleador()
 {
     if (m_bScrollCreado)
         m_Scroll.Close();
-    for (CFilaGolJugador& f : m_aFilas)
-        f.Close();
-    m_BotonVolver.Close();
+    CerrarControles(m_aFilas, m_BotonVolver);
     Close();
 }
 

@@ -164,14 +164,12 @@ const GFXW_MSGMAP CDlgContratarEmpleado::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, 
 
 CDlgContratarEmpleado::~CDlgContratarEmpleado()
 {
-    for (CRORIridow* v : std::initializer_list<CRORIridow*>{&m_Ok, &m_Actual, &m_CabeceraActual, &m_CabeceraDisponibles})
-        v->Close();
+    CerrarControles(m_Ok, m_Actual, m_CabeceraActual, m_CabeceraDisponibles);
     for (int i = 0; i < kNumFilas; ++i) {
         m_aContratar[i].Close();
         m_aCandidatos[i].Close();
     }
-    for (CGFXButtonControl& b : m_aTipos)
-        b.Close();
+    CerrarControles(m_aTipos);
     for (CGFXSurface* s : {&m_Fondo, &m_BotOn, &m_BotOnAlfa, &m_BotOff, &m_BotOffAlfa, &m_RadioOn, &m_RadioOff})
         s->Destroy();
     Close();

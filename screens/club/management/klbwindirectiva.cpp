@@ -522,10 +522,7 @@ void CPanelCreditos::OnCredito(CRORIridow* control)
 
 KLBWinDirectiva::~KLBWinDirectiva()
 {
-    m_Primas.Close();
-    m_Creditos.Close();
-    for (CIndicadorDirectiva& i : m_aIndicadores)
-        i.Close();
+    CerrarControles(m_Primas, m_Creditos, m_aIndicadores);
     Close();
 }
 

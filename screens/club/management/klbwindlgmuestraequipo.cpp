@@ -108,11 +108,7 @@ const GFXW_MSGMAP KLBWinDlgMuestraEquipo::gfxwMsgMap = {&CKlbGFXDialogListas::gf
 
 KLBWinDlgMuestraEquipo::~KLBWinDlgMuestraEquipo()
 {
-    m_Scroll.Close();
-    m_Leyenda.Close();
-    for (CBarraJugadorEquipo& f : m_aFilas)
-        f.Close();
-    m_Volver.Close();
+    CerrarControles(m_Scroll, m_Leyenda, m_aFilas, m_Volver);
     for (CGFXSurface& s : m_aMarcos)
         s.Destroy();
     Close();

@@ -149,15 +149,7 @@ CKlbGFXDialog* CrearPantallaEmpleados()
 
 KLBWinEmpleados::~KLBWinEmpleados()
 {
-    m_Contratar.Close();
-    m_Despedir.Close();
-    for (CControlFilaEmpleado& f : m_aFilas)
-        f.Close();
-    for (CFotoEmpleado& f : m_aFotos)
-        f.Close();
-    m_CabeceraEquipo.Close();
-    m_Fecha.Close();
-    m_TituloCompeticion.Close();
+    CerrarControles(m_Contratar, m_Despedir, m_aFilas, m_aFotos, m_CabeceraEquipo, m_Fecha, m_TituloCompeticion);
     for (CGFXSurface& s : m_aImagenesFoto)
         s.Destroy();
     for (CGFXSurface* s : {&m_BotOn, &m_BotOnAlfa, &m_BotOff, &m_BotOffAlfa, &m_Marco, &m_MarcoAlfa})
@@ -308,10 +300,7 @@ constexpr int kYPrimeraDespedir = 28, kPasoDespedir = 21;
 
 CDlgDespedirEmpleado::~CDlgDespedirEmpleado()
 {
-    m_Ok.Close();
-    m_Cancelar.Close();
-    for (CGFXButtonControl& b : m_aDespedir)
-        b.Close();
+    CerrarControles(m_Ok, m_Cancelar, m_aDespedir);
     for (CGFXSurface* s : {&m_Fondo, &m_BotOn, &m_BotOnAlfa, &m_BotOff, &m_BotOffAlfa})
         s->Destroy();
     Close();

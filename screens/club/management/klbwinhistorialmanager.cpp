@@ -233,13 +233,7 @@ void CFilaCompeticionHistorial::PaintWindow(CGFXDrawContext& dc)
 
 KLBWinHistorialManager::~KLBWinHistorialManager()
 {
-    m_ScrollTemporadas.Close();
-    m_ScrollCompeticiones.Close();
-    m_Totales.Close();
-    for (CFilaTemporadaHistorial& f : m_aFilasTemporada)
-        f.Close();
-    for (CFilaCompeticionHistorial& f : m_aFilasCompeticion)
-        f.Close();
+    CerrarControles(m_ScrollTemporadas, m_ScrollCompeticiones, m_Totales, m_aFilasTemporada, m_aFilasCompeticion);
     Close();
     for (CTemporadaManager& e : m_aEntradas)
         e.VaciarCompeticiones();

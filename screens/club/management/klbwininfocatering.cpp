@@ -92,11 +92,7 @@ CKlbGFXDialog* CrearPantallaInfoTV()
 
 KLBWinInfoCatering::~KLBWinInfoCatering()
 {
-    for (CCajaResumenCatering& c : m_aCajas)
-        c.Close();
-    m_Cabecera.m_Escudo.Close();
-    m_Cabecera.m_Fecha.Close();
-    m_Cabecera.m_TituloCompeticion.Close();
+    CerrarControles(m_aCajas, m_Cabecera.m_Escudo, m_Cabecera.m_Fecha, m_Cabecera.m_TituloCompeticion);
     Close();
 }
 

@@ -67,9 +67,7 @@ const GFXW_MSGMAP CSelectorTemporada::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMa
 
 CSelectorTemporada::~CSelectorTemporada()
 {
-    m_Texto.Close();
-    m_Atras.Close();
-    m_Adelante.Close();
+    CerrarControles(m_Texto, m_Atras, m_Adelante);
     for (CGFXSurface* s : {&m_AtrasOn, &m_AtrasOff, &m_AtrasAlfa, &m_AdelanteOn, &m_AdelanteOff, &m_AdelanteAlfa})
         s->Destroy();
     Close();
@@ -177,22 +175,10 @@ int KLBWinInfoTVMerchandising::IndiceProducto(uint32_t id)
 
 KLBWinInfoTVMerchandising::~KLBWinInfoTVMerchandising()
 {
-    for (CSelectorTemporada& s : m_aSelectores)
-        s.Close();
-    for (CBotonOpcion& b : m_aProductos)
-        b.Close();
-    for (auto& bloque : m_aCifras)
-        for (CGFXStaticControl& c : bloque)
-            c.Close();
-    for (CGFXStaticControl* c : {&m_EtqContrato, &m_EtqProximo, &m_Proximo, &m_EtqTemporada, &m_Temporada,
-                                 &m_EtqCatering, &m_EtqTienda, &m_Nombre, &m_EtqComprado, &m_EtqVendido,
-                                 &m_aCantidades[0], &m_aCantidades[1]})
-        c->Close();
-    m_TV.Close();
-    m_InfoCatering.Close();
-    m_Cabecera.m_Escudo.Close();
-    m_Cabecera.m_Fecha.Close();
-    m_Cabecera.m_TituloCompeticion.Close();
+    CerrarControles(m_aSelectores, m_aProductos, m_aCifras, m_EtqContrato, m_EtqProximo, m_Proximo, m_EtqTemporada,
+                    m_Temporada, m_EtqCatering, m_EtqTienda, m_Nombre, m_EtqComprado, m_EtqVendido, m_aCantidades[0],
+                    m_aCantidades[1], m_TV, m_InfoCatering, m_Cabecera.m_Escudo, m_Cabecera.m_Fecha,
+                    m_Cabecera.m_TituloCompeticion);
     for (CGFXSurface* s : {&m_Marcado, &m_MarcadoAlfa, &m_Imagen, &m_BotOn, &m_BotOnAlfa, &m_BotOff, &m_BotOffAlfa})
         s->Destroy();
     Close();

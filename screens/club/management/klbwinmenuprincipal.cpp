@@ -175,13 +175,9 @@ void CBotonTitular::PaintWindow(CGFXDrawContext& dc)
 
 KLBWinMenuPrincipal::~KLBWinMenuPrincipal()
 {
-    for (CBotonTitular& b : m_aTitulares)
-        b.Close();
-    for (CTiraEmpleado& t : m_aTiras)
-        t.Close();
+    CerrarControles(m_aTitulares, m_aTiras);
     CerrarDeclaraciones();
-    m_RuedaPrensa.Close();
-    m_EtiquetaRueda.Close();
+    CerrarControles(m_RuedaPrensa, m_EtiquetaRueda);
     for (auto& estilo : m_aPrensa)
         for (CGFXSurface& s : estilo)
             s.Destroy();

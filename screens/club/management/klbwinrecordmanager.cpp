@@ -200,8 +200,7 @@ void CVentanaRecords::PaintWindow(CGFXDrawContext& dc)
 
 KLBWinRecordManager::~KLBWinRecordManager()
 {
-    m_Scroll.Close();
-    m_Tabla.Close();
+    CerrarControles(m_Scroll, m_Tabla);
     Close();
 }
 

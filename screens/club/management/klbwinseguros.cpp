@@ -262,11 +262,7 @@ const GFXW_MSGMAP CDlgVentaSeguro::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaV
 
 CDlgVentaSeguro::~CDlgVentaSeguro()
 {
-    m_Panel.Close();
-    m_Ok.Close();
-    m_Ninguno.Close();
-    for (CBotonOpcion& b : m_aGrupos)
-        b.Close();
+    CerrarControles(m_Panel, m_Ok, m_Ninguno, m_aGrupos);
     for (CGFXSurface* s : {&m_Fondo, &m_BotOn, &m_BotOnAlfa, &m_BotOff, &m_BotOffAlfa, &m_Bot05On, &m_Bot05OnAlfa,
                            &m_Bot05Off, &m_Bot05OffAlfa})
         s->Destroy();
@@ -362,16 +358,8 @@ CKlbGFXDialog* CrearPantallaSeguros()
 
 KLBWinSeguros::~KLBWinSeguros()
 {
-    m_Scroll.Close();
-    for (CFilaSeguro& f : m_aFilas)
-        f.Close();
-    m_Leyenda.Close();
-    m_Vista.m_Parametros.Close();
-    m_Vista.m_Calificacion.Close();
-    m_Panel.Close();
-    m_Cabecera.m_Escudo.Close();
-    m_Cabecera.m_Fecha.Close();
-    m_Cabecera.m_TituloCompeticion.Close();
+    CerrarControles(m_Scroll, m_aFilas, m_Leyenda, m_Vista.m_Parametros, m_Vista.m_Calificacion, m_Panel,
+                    m_Cabecera.m_Escudo, m_Cabecera.m_Fecha, m_Cabecera.m_TituloCompeticion);
     m_Imagenes.Liberar();
     for (CGFXSurface& s : m_aMarcos)
         s.Destroy();

@@ -32,11 +32,7 @@ const GFXW_MSGMAP CDlgCesion::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaDlgCes
 
 CDlgCesion::~CDlgCesion()
 {
-    m_Aceptar.Close();
-    m_Cancelar.Close();
-    m_Mas.Close();
-    m_Menos.Close();
-    m_Valor.Close();
+    CerrarControles(m_Aceptar, m_Cancelar, m_Mas, m_Menos, m_Valor);
     for (CGFXSurface* s : {&m_BotOffAlfa, &m_BotOnAlfa, &m_BotOff, &m_BotOn, &m_DerOffAlfa, &m_DerOnAlfa, &m_DerOff,
                            &m_DerOn, &m_IzqOffAlfa, &m_IzqOnAlfa, &m_IzqOff, &m_IzqOn, &m_Fondo})
         s->Destroy();

@@ -103,11 +103,7 @@ void CFilaJugadorCambio::PaintWindow(CGFXDrawContext& dc)
 
 CDlgElegirJugadorCambio::~CDlgElegirJugadorCambio()
 {
-    m_Cancelar.Close();
-    m_Borrar.Close();
-    m_Scroll.Close();
-    for (CFilaJugadorCambio& f : m_aFilas)
-        f.Close();
+    CerrarControles(m_Cancelar, m_Borrar, m_Scroll, m_aFilas);
     Close();
 }
 

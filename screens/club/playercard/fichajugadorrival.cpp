@@ -29,10 +29,7 @@ CFichaJugadorRival::~CFichaJugadorRival()
     m_BotOff.Destroy();
     m_BotOn.Destroy();
     m_Fondo.Destroy();
-    m_Nombre.Close();
-    m_Ok.Close();
-    m_Jugador.Close();
-    m_Datos.Close();
+    CerrarControles(m_Nombre, m_Ok, m_Jugador, m_Datos);
     Close();
 }
 

@@ -179,17 +179,8 @@ CKlbGFXDialog* CrearPantallaFichaJugador()
 KLBWinFichaj::~KLBWinFichaj()
 {
     CerrarPaginas();
-    m_TituloPagina.Close();
-    m_BarraSeguimiento.Close();
-    m_BarraMercado.Close();
-    m_BarraEntrenador.Close();
-    m_TituloContrato.Close();
-    m_Demarcacion.Close();
-    m_EstadoMercado.Close();
-    m_Nombre.Close();
-    m_Contrato.Close();
-    m_Jugador.Close();
-    m_Datos.Close();
+    CerrarControles(m_TituloPagina, m_BarraSeguimiento, m_BarraMercado, m_BarraEntrenador, m_TituloContrato,
+                    m_Demarcacion, m_EstadoMercado, m_Nombre, m_Contrato, m_Jugador, m_Datos);
     Close();
 }
 

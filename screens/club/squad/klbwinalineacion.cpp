@@ -90,12 +90,7 @@ CKlbGFXDialog* CrearPantallaAlineacion()
 
 KLBWinAlineacion::~KLBWinAlineacion()
 {
-    for (CGFXButtonJugador& f : m_aTitulares)
-        f.Close();
-    for (CGFXButtonJugador& f : m_aReservas)
-        f.Close();
-    for (CGFXButtonJugador& f : m_aFuera)
-        f.Close();
+    CerrarControles(m_aTitulares, m_aReservas, m_aFuera);
     for (auto& bloque : m_aMarcos)
         for (CGFXSurface& s : bloque)
             s.Destroy();

@@ -131,16 +131,8 @@ void CBotonDorsal::PaintWindow(CGFXDrawContext& dc)
 
 KLBWinDorsales::~KLBWinDorsales()
 {
-    m_Scroll.Close();
-    for (CFilaDorsal& f : m_aFilas)
-        f.Close();
-    for (CBotonDorsal& b : m_aNumeros)
-        b.Close();
-    m_Rotulo.Close();
-    m_Leyenda.Close();
-    m_CabeceraEquipo.Close();
-    m_Fecha.Close();
-    m_TituloCompeticion.Close();
+    CerrarControles(m_Scroll, m_aFilas, m_aNumeros, m_Rotulo, m_Leyenda, m_CabeceraEquipo, m_Fecha,
+                    m_TituloCompeticion);
     Close();
 }
 

@@ -393,29 +393,9 @@ int KLBWinJuveniles::SemanasBusqueda(int nivel)
 
 KLBWinJuveniles::~KLBWinJuveniles()
 {
-    m_ScrollJuveniles.Close();
-    m_ScrollEncontrados.Close();
-    for (CFilaJuvenil& f : m_aFilas)
-        f.Close();
-    for (CBotonOpcion& b : m_aAcciones)
-        b.Close();
-    for (CFilaJugadorEncontrado& f : m_aEncontrados)
-        f.Close();
-    m_Panel.Close();
-    m_Marco.Close();
-    m_Parametros.Close();
-    m_Calificacion.Close();
-    m_FichaOjeador.Close();
-    m_FichaEntrenador.Close();
-    m_Capacidad.Close();
-    m_PlantillaJovenes.Close();
-    for (CGFXStaticControl& l : m_aLeyendas)
-        l.Close();
-    for (CBotonOpcion& b : m_aMuestras)
-        b.Close();
-    m_CabeceraEquipo.Close();
-    m_Fecha.Close();
-    m_TituloCompeticion.Close();
+    CerrarControles(m_ScrollJuveniles, m_ScrollEncontrados, m_aFilas, m_aAcciones, m_aEncontrados, m_Panel, m_Marco,
+                    m_Parametros, m_Calificacion, m_FichaOjeador, m_FichaEntrenador, m_Capacidad, m_PlantillaJovenes,
+                    m_aLeyendas, m_aMuestras, m_CabeceraEquipo, m_Fecha, m_TituloCompeticion);
     CFilaJuvenil::s_Ofertas.Destroy();
     CFilaJuvenil::s_OfertasAlfa.Destroy();
     Close();

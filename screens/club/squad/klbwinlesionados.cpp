@@ -188,15 +188,7 @@ void CPanelServiciosMedicos::PaintWindow(CGFXDrawContext& dc)
 
 KLBWinLesionados::~KLBWinLesionados()
 {
-    m_Scroll.Close();
-    for (CFilaLesionado& f : m_aFilas)
-        f.Close();
-    for (CNombreLesionado& b : m_aNombres)
-        b.Close();
-    m_Panel.Close();
-    m_CabeceraEquipo.Close();
-    m_Fecha.Close();
-    m_TituloCompeticion.Close();
+    CerrarControles(m_Scroll, m_aFilas, m_aNombres, m_Panel, m_CabeceraEquipo, m_Fecha, m_TituloCompeticion);
     Close();
 }
 

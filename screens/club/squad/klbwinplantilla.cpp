@@ -206,16 +206,8 @@ std::vector<CJugador*> KLBWinPlantilla::JugadoresVista(int vista, const CEquipo&
 
 KLBWinPlantilla::~KLBWinPlantilla()
 {
-    m_Scroll.Close();
-    for (CFilaPlantilla& f : m_aFilas)
-        f.Close();
-    m_Selector.Close();
-    m_Leyenda.Close();
-    m_Vista.m_Parametros.Close();
-    m_Vista.m_Calificacion.Close();
-    m_CabeceraEquipo.Close();
-    m_Fecha.Close();
-    m_TituloCompeticion.Close();
+    CerrarControles(m_Scroll, m_aFilas, m_Selector, m_Leyenda, m_Vista.m_Parametros, m_Vista.m_Calificacion,
+                    m_CabeceraEquipo, m_Fecha, m_TituloCompeticion);
     for (CGFXSurface& s : m_aMarcos)
         s.Destroy();
     CFilaPlantilla::s_IconoOfertas.Destroy();

@@ -166,9 +166,7 @@ void CVentanaJugadorTactica::CPestanasVentana::AplicarPestana(bool refrescar)
 
 CVentanaJugadorTactica::~CVentanaJugadorTactica()
 {
-    m_Pestanas.Close();
-    m_Indicador.Close();
-    m_Cerrar.Close();
+    CerrarControles(m_Pestanas, m_Indicador, m_Cerrar);
     Close();
 }
 
@@ -248,13 +246,7 @@ KLBWinTacticasAv::~KLBWinTacticasAv()
 {
     KillTimer(kTimerJugada);
     m_pJugada.reset();
-    for (CBotonOpcion& b : m_aTacticas)
-        b.Close();
-    m_PestanasBarra.Close();
-    m_Barra.Close();
-    m_Nombres.Close();
-    m_RotuloNombres.Close();
-    m_Balon.Close();
+    CerrarControles(m_aTacticas, m_PestanasBarra, m_Barra, m_Nombres, m_RotuloNombres, m_Balon);
     for (int k = 0; k < kNumHuecos; ++k) {
         m_aAtaque[k].Close();
         m_aDefensa[k].Close();
@@ -262,16 +254,7 @@ KLBWinTacticasAv::~KLBWinTacticasAv()
         m_aNombresFila[k].Close();
         m_aDorsales[k].Close();
     }
-    m_CapaRecorridos.Close();
-    for (CZonaTactica& z : m_aZonas)
-        z.Close();
-    m_Tablero.Close();
-    m_Jugadas.Close();
-    for (auto& r : m_aRotulos)
-        for (CGFXStaticControl& t : r)
-            t.Close();
-    for (CBotonPaginaTactica& p : m_aPestanas)
-        p.Close();
+    CerrarControles(m_CapaRecorridos, m_aZonas, m_Tablero, m_Jugadas, m_aRotulos, m_aPestanas);
     Close();
 }
 

@@ -124,11 +124,7 @@ void CFilaTirador::PaintWindow(CGFXDrawContext& dc)
 
 KLBWinTiradores::~KLBWinTiradores()
 {
-    m_Scroll.Close();
-    for (CFilaTirador& p : m_aPuestos)
-        p.Close();
-    for (CGFXButtonJugador& f : m_aFilas)
-        f.Close();
+    CerrarControles(m_Scroll, m_aPuestos, m_aFilas);
     Close();
 }
 

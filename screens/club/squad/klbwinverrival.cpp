@@ -94,20 +94,8 @@ int KLBWinVerRival::NivelDetalle(const CEquipo& club)
 
 KLBWinVerRival::~KLBWinVerRival()
 {
-    for (CGFXButtonJugador& b : m_aJugadores)
-        b.Close();
-    m_Parametros.Close();
-    m_Calificacion.Close();
-    m_Contratar.Close();
-    m_Panel.Close();
-    m_Indicador.Close();
-    m_Campo.Close();
-    m_Cabecera.Close();
-    m_Fecha.Close();
-    m_TituloCompeticion.Close();
-    m_NombreRival.Close();
-    m_ManagerRival.Close();
-    m_Leyenda.Close();
+    CerrarControles(m_aJugadores, m_Parametros, m_Calificacion, m_Contratar, m_Panel, m_Indicador, m_Campo, m_Cabecera,
+                    m_Fecha, m_TituloCompeticion, m_NombreRival, m_ManagerRival, m_Leyenda);
     Close();
 }
 

@@ -45,9 +45,7 @@ void CBotonRol::PaintWindow(CGFXDrawContext& dc)
 
 CSelectorRoles::~CSelectorRoles()
 {
-    for (CBotonRol& b : m_aRoles)
-        b.Close();
-    m_Cancelar.Close();
+    CerrarControles(m_aRoles, m_Cancelar);
     Close();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/klbwinestadioneo.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_KLBWinVerEstadio.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinestadioneo.h"
@@ -109,10 +110,7 @@ int KLBWinVerEstadio::LadoVista(int posicion)
 
 KLBWinVerEstadio::~KLBWinVerEstadio()
 {
-    for (CBotonCasilla& b : m_aBotones)
-        b.Close();
-    for (CGFXButtonControl& i : m_aIconos)
-        i.Close();
+    CerrarControles(m_aBotones, m_aIconos);
     Close();
 }
 

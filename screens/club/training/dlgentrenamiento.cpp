@@ -16,6 +16,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/management/dlgcontratarempleado.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinneoentrenamiento.h"
 
@@ -75,8 +76,7 @@ CNXDate LunesActual()
 
 CBotonEjercicio::~CBotonEjercicio()
 {
-    m_Linea2.Close();
-    m_Linea1.Close();
+    CerrarControles(m_Linea2, m_Linea1);
     Close();
 }
 
@@ -137,12 +137,7 @@ const GFXW_MSGMAP CDlgEntrenamiento::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMap
 
 CDlgEntrenamiento::~CDlgEntrenamiento()
 {
-    m_Sesion.Close();
-    m_Fecha.Close();
-    m_Titulo.Close();
-    m_Cancelar.Close();
-    for (CBotonEjercicio& b : m_aBotones)
-        b.Close();
+    CerrarControles(m_Sesion, m_Fecha, m_Titulo, m_Cancelar, m_aBotones);
     for (CGFXSurface* s : {&m_BotOffAlfa, &m_BotOnAlfa, &m_BotOff, &m_BotOn, &m_ResalteAlfa, &m_Resalte, &m_Fondo})
         s->Destroy();
     Close();
@@ -246,8 +241,7 @@ int EjecutarDialogoEntrenamiento(CKlbGFXPopup* dueno, int x, int y, const CLista
 
 CFilaEmpleadoEntrenamiento::~CFilaEmpleadoEntrenamiento()
 {
-    m_Tipo.Close();
-    m_Nombre.Close();
+    CerrarControles(m_Tipo, m_Nombre);
     Close();
 }
 
@@ -284,9 +278,7 @@ const GFXW_MSGMAP CDlgEmpleadosEntrenamiento::gfxwMsgMap = {&CGFXDialog::gfxwMsg
 
 CDlgEmpleadosEntrenamiento::~CDlgEmpleadosEntrenamiento()
 {
-    for (CFilaEmpleadoEntrenamiento& f : m_aFilas)
-        f.Close();
-    m_Cancelar.Close();
+    CerrarControles(m_aFilas, m_Cancelar);
     for (CGFXSurface* s : {&m_BotOffAlfa, &m_BotOnAlfa, &m_BotOff, &m_BotOn, &m_Fondo})
         s->Destroy();
     Close();

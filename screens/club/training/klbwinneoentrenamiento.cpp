@@ -195,17 +195,7 @@ void CEtiquetaDia::PaintWindow(CGFXDrawContext& dc)
 
 KLBWinNeoEntrenamiento::~KLBWinNeoEntrenamiento()
 {
-    m_Scroll.Close();
-    for (CBotonImagen* b : {&m_Invertir, &m_Automatico, &m_Entrenadores})
-        b->Close();
-    for (CGFXStaticControl& n : m_aNotas)
-        n.Close();
-    for (CEtiquetaDia& d : m_aDias)
-        d.Close();
-    for (CBotonSesion& s : m_aSesiones)
-        s.Close();
-    for (CFilaJugadorEntrenamiento& f : m_aFilas)
-        f.Close();
+    CerrarControles(m_Scroll, m_Invertir, m_Automatico, m_Entrenadores, m_aNotas, m_aDias, m_aSesiones, m_aFilas);
     Close();
 }
 

@@ -73,19 +73,8 @@ CKlbGFXDialog* CrearPantallaCartera()
 
 KLBWinCartera::~KLBWinCartera()
 {
-    m_Scroll.Close();
-    for (CBotonImagen& b : m_aMensajes)
-        b.Close();
-    for (CBotonImagen& b : m_aBotones)
-        b.Close();
-    for (CFilaJugador& f : m_aFilas)
-        f.Close();
-    m_Contratar.Close();
-    m_Texto.Close();
-    m_Secretario.Close();
-    m_CabeceraEquipo.Close();
-    m_Fecha.Close();
-    m_TituloCompeticion.Close();
+    CerrarControles(m_Scroll, m_aMensajes, m_aBotones, m_aFilas, m_Contratar, m_Texto, m_Secretario, m_CabeceraEquipo,
+                    m_Fecha, m_TituloCompeticion);
     Close();
 }
 

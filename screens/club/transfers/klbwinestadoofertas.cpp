@@ -98,8 +98,7 @@ CKlbGFXDialog* CrearPantallaEstadoOfertas()
 
 CFilaOfertaEstado::~CFilaOfertaEstado()
 {
-    m_Scroll.Close();
-    m_Texto.Close();
+    CerrarControles(m_Scroll, m_Texto);
 }
 
 int CFilaOfertaEstado::CrearOferta(CRORIridow* padre, int x, int y, CJugador* jugador, uint8_t contrato,
@@ -160,9 +159,7 @@ void CFilaOfertaEstado::OnScroll(CRORIridow*)
 
 CDlgDetallesOferta::~CDlgDetallesOferta()
 {
-    m_Volver.Close();
-    m_Scroll.Close();
-    m_Estado.Close();
+    CerrarControles(m_Volver, m_Scroll, m_Estado);
     for (int k = kLineas - 1; k >= 0; --k) {
         m_aTextos[k].Close();
         m_aFechas[k].Close();
@@ -262,10 +259,7 @@ KLBWinEstadoOfertas::~KLBWinEstadoOfertas()
         m_aCancelar[s].Close();
         m_aFilas[s].Close();
     }
-    m_Secretario.Close();
-    m_CabeceraEquipo.Close();
-    m_Fecha.Close();
-    m_TituloCompeticion.Close();
+    CerrarControles(m_Secretario, m_CabeceraEquipo, m_Fecha, m_TituloCompeticion);
     Close();
 }
 

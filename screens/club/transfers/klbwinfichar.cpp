@@ -210,17 +210,8 @@ CKlbGFXDialog* CrearPantallaFichar()
 
 KLBWinFichar::~KLBWinFichar()
 {
-    m_Scroll.Close();
-    for (CBotonJugadorVenta& f : m_aFilas)
-        f.Close();
-    m_Selector.Close();
-    m_Mostrar.Close();
-    m_NombreVista.Close();
-    m_Leyenda.Close();
-    m_Info.Close();
-    m_CabeceraEquipo.Close();
-    m_Fecha.Close();
-    m_TituloCompeticion.Close();
+    CerrarControles(m_Scroll, m_aFilas, m_Selector, m_Mostrar, m_NombreVista, m_Leyenda, m_Info, m_CabeceraEquipo,
+                    m_Fecha, m_TituloCompeticion);
     Close();
 }
 

@@ -243,19 +243,8 @@ void CFilaMercadoEntrenador::PaintWindow(CGFXDrawContext& dc)
 
 KLBWinFicharEntrenador::~KLBWinFicharEntrenador()
 {
-    for (auto& f : m_aClubes)
-        f.Close();
-    for (auto& f : m_aOfertas)
-        f.Close();
-    for (CBotonImagen* b : {&m_Negociar, &m_Borrar, &m_Buscar, &m_Dimitir})
-        b->Close();
-    m_Scroll.Close();
-    m_Indicador.Close();
-    m_Estado.Close();
-    m_NombreManager.Close();
-    m_CabeceraEquipo.Close();
-    m_Fecha.Close();
-    m_TituloCompeticion.Close();
+    CerrarControles(m_aClubes, m_aOfertas, m_Negociar, m_Borrar, m_Buscar, m_Dimitir, m_Scroll, m_Indicador, m_Estado,
+                    m_NombreManager, m_CabeceraEquipo, m_Fecha, m_TituloCompeticion);
     Close();
 }
 

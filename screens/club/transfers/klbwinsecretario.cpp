@@ -194,16 +194,11 @@ KLBWinSecretario::~KLBWinSecretario()
         m_aAnterior[c].Close();
         m_aValores[c].Close();
     }
-    for (CGFXControl* v : std::initializer_list<CGFXControl*>{
-             &m_Region, &m_Pais, &m_RegionSiguiente, &m_RegionAnterior, &m_PaisSiguiente, &m_PaisAnterior,
-             &m_ValorRegion, &m_ValorPais, &m_UltimoAno, &m_Nacionales, &m_Extranjeros, &m_Libres, &m_Zurdo,
-             &m_Diestro, &m_Ambidiestro, &m_CasillaNombre, &m_Nombre, &m_Buscar, &m_Contratar, &m_Mensaje})
-        v->Close();
+    CerrarControles(m_Region, m_Pais, m_RegionSiguiente, m_RegionAnterior, m_PaisSiguiente, m_PaisAnterior,
+                    m_ValorRegion, m_ValorPais, m_UltimoAno, m_Nacionales, m_Extranjeros, m_Libres, m_Zurdo, m_Diestro,
+                    m_Ambidiestro, m_CasillaNombre, m_Nombre, m_Buscar, m_Contratar, m_Mensaje);
     LiberarBotonesLiga();
-    m_Ficha.Close();
-    m_CabeceraEquipo.Close();
-    m_Fecha.Close();
-    m_TituloCompeticion.Close();
+    CerrarControles(m_Ficha, m_CabeceraEquipo, m_Fecha, m_TituloCompeticion);
     CBotonJugadorVenta::LiberarIconoDinero();
     Close();
 }

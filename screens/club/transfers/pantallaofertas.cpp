@@ -66,18 +66,8 @@ CKlbGFXDialog* CrearPantallaOfertas()
 
 CPantallaOfertas::~CPantallaOfertas()
 {
-    m_Scroll.Close();
-    for (CGFXButtonJugador& f : m_aFilas)
-        f.Close();
-    m_Buscar.Close();
-    m_Vista.m_Parametros.Close();
-    m_Vista.m_Calificacion.Close();
-    m_Leyenda.Close();
-    m_Nombre.Close();
-    m_Escudo.Close();
-    m_CabeceraEquipo.Close();
-    m_Fecha.Close();
-    m_TituloCompeticion.Close();
+    CerrarControles(m_Scroll, m_aFilas, m_Buscar, m_Vista.m_Parametros, m_Vista.m_Calificacion, m_Leyenda, m_Nombre,
+                    m_Escudo, m_CabeceraEquipo, m_Fecha, m_TituloCompeticion);
     Close();
 }
 

@@ -121,13 +121,7 @@ void CLineaUltimoFichaje::PaintWindow(CGFXDrawContext& dc)
 
 CPantallaUltimosFichajes::~CPantallaUltimosFichajes()
 {
-    m_Scroll.Close();
-    for (CLineaUltimoFichaje& l : m_aLineas)
-        l.Close();
-    m_Selector.Close();
-    m_CabeceraEquipo.Close();
-    m_Fecha.Close();
-    m_TituloCompeticion.Close();
+    CerrarControles(m_Scroll, m_aLineas, m_Selector, m_CabeceraEquipo, m_Fecha, m_TituloCompeticion);
     Close();
 }
 

@@ -52,12 +52,7 @@ int (*CVentanaListado::s_pElegirEquipo)(CVentanaListado*, const CLista<uint32_t>
 
 CVentanaListado::~CVentanaListado()
 {
-    m_Scroll.Close();
-    for (CGFXButtonJugador& f : m_aFilas)
-        f.Close();
-    m_Cancelar.Close();
-    m_Buscar.Close();
-    m_Leyenda.Close();
+    CerrarControles(m_Scroll, m_aFilas, m_Cancelar, m_Buscar, m_Leyenda);
     Close();
 }
 

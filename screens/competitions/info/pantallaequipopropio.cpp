@@ -164,13 +164,7 @@ void CLineaEquipoPropio::PaintWindow(CGFXDrawContext& dc)
 CPantallaEquipoPropio::~CPantallaEquipoPropio()
 {
     m_bCreada = false;
-    m_ScrollLista.Close();
-    m_ScrollPlantilla.Close();
-    for (CLineaEquipoPropio& l : m_aLineas)
-        l.Close();
-    for (CLineaEquipoPropio& l : m_aLineasPlantilla)
-        l.Close();
-    m_Selector.Close();
+    CerrarControles(m_ScrollLista, m_ScrollPlantilla, m_aLineas, m_aLineasPlantilla, m_Selector);
     Close();
 }
 

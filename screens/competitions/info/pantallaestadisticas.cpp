@@ -213,10 +213,7 @@ CKlbGFXDialog* CrearPantallaEstadisticas()
 
 CPantallaEstadisticas::~CPantallaEstadisticas()
 {
-    m_Scroll.Close();
-    for (CFilaEstadisticasJugador& f : m_aFilas)
-        f.Close();
-    m_Totales.Close();
+    CerrarControles(m_Scroll, m_aFilas, m_Totales);
 }
 
 int CPantallaEstadisticas::NumFilasCreadas() const

@@ -96,8 +96,7 @@ CPantallaProgresoTemporadas::~CPantallaProgresoTemporadas()
         m_aRotulos[a].Close();
         m_aEscudos[a].Close();
     }
-    m_Anterior.Close();
-    m_Siguiente.Close();
+    CerrarControles(m_Anterior, m_Siguiente);
 }
 
 CCompeticion* CPantallaProgresoTemporadas::Competicion() const

@@ -14,6 +14,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_eu.h"
@@ -280,8 +281,7 @@ void CCajaPartidoGrupo::Close()
 
 CControlSeisTextos::~CControlSeisTextos()
 {
-    m_aTextos[0].Close();
-    m_aTextos[1].Close();
+    CerrarControles(m_aTextos[0], m_aTextos[1]);
 }
 
 void CControlSeisTextos::Close()
