@@ -218,18 +218,29 @@ void LeerNombresPartida(CNXInputStream& f)
 // ---- Teams and players, each record with its length so that an id the
 // table lacks is passed over ----
 
-void EscribirEquiposPartida(CNXOutputStream& f)
+// A record behind its u32 length, written straight into the body: the length's four bytes are
+// kept and filled in once the record is written (the body is a stream in memory, which moves back
+// and forth in what it holds). A record the stream reports an error in is refused.
+template <class FnRegistro>
+void EscribirConLargo(CFlujoMemoria& f, FnRegistro registro)
+{
+    const int32_t inicio = f.GetPosition();
+    f.WriteOrThrow(static_cast<uint32_t>(0));
+    registro();
+    Exigir(!f.HasError());
+    const int32_t fin = f.GetPosition();
+    Exigir(f.Seek(inicio));
+    f.WriteOrThrow(static_cast<uint32_t>(fin - inicio - 4));
+    Exigir(f.Seek(fin));
+}
+
+void EscribirEquiposPartida(CFlujoMemoria& f)
 {
     CListaEquipos& equipos = *C::m_pListaEquipos;
     f.WriteOrThrow(static_cast<int32_t>(equipos.GetNum()));
-    CFlujoMemoria registro;  // one for every record, its room kept
     for (const CEquipo& e : equipos.m_aEquipos) {
-        registro.Vaciar();
-        EscribirEquipoPartida(e, registro);
-        Exigir(!registro.HasError());
         f.WriteOrThrow(static_cast<uint16_t>(e.m_nId));
-        f.WriteOrThrow(static_cast<uint32_t>(registro.GetSize()));
-        f.WriteOrThrow(registro.Datos(), registro.GetSize());
+        EscribirConLargo(f, [&] { EscribirEquipoPartida(e, f); });
         f.WriteOrThrow(e.m_nGrupo);
     }
 }
@@ -260,7 +271,7 @@ void LeerEquiposPartida(CNXInputStream& f)
     }
 }
 
-void EscribirJugadoresPartida(CNXOutputStream& f)
+void EscribirJugadoresPartida(CFlujoMemoria& f)
 {
     CListaJugadores& tabla = *C::m_pListaJugadores;
     f.WriteOrThrow(tabla.m_nSiguienteId);
@@ -268,14 +279,9 @@ void EscribirJugadoresPartida(CNXOutputStream& f)
     CLista<CJugador*> todos;
     tabla.GetTodos(todos);
     f.WriteOrThrow(static_cast<int32_t>(todos.GetNum()));
-    CFlujoMemoria registro;  // one for every record, its room kept
     for (const CJugador* j : todos) {
-        registro.Vaciar();
-        EscribirJugadorPartida(*j, registro);
-        Exigir(!registro.HasError());
         f.WriteOrThrow(static_cast<uint16_t>(j->m_nId));
-        f.WriteOrThrow(static_cast<uint32_t>(registro.GetSize()));
-        f.WriteOrThrow(registro.Datos(), registro.GetSize());
+        EscribirConLargo(f, [&] { EscribirJugadorPartida(*j, f); });
     }
 }
 
@@ -373,7 +379,7 @@ void LeerHistorialesPartida(CNXInputStream& f)
     }
 }
 
-void EscribirCuerpoCompleto(CNXOutputStream& f)
+void EscribirCuerpoCompleto(CFlujoMemoria& f)
 {
     EscribirOpcionesPartida(f);
     Exigir(EscribirCuerpoPartida(f));
