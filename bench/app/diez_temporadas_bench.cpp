@@ -159,7 +159,31 @@ CKlbGFXDialog* CrearSeleccionDiezTemporadas()
     return new CSeleccionDiezTemporadas();
 }
 
+// The sample world written into the game's folder `carpeta`. With KLB_BENCH_MUNDO naming a
+// folder, the world is copied from it when it holds one, and kept in it once written otherwise: a
+// run under callgrind then goes without the world's making (its photos take most of a run).
+bool PonerMundo(const std::string& carpeta)
+{
+    namespace fs = std::filesystem;
+    const char* guardado = std::getenv("KLB_BENCH_MUNDO");
+    std::error_code ec;
+    if (guardado && *guardado && fs::is_directory(guardado, ec) && !fs::is_empty(guardado, ec)) {
+        fs::copy(guardado, carpeta, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+        return !ec;
+    }
+    COpcionesMundo opciones;
+    if (!GenerarMundo(opciones))
+        return false;
+    if (guardado && *guardado) {
+        fs::create_directories(guardado, ec);
+        fs::copy(carpeta, guardado, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    }
+    return true;
+}
+
 // The game of the benchmarks on the sample world in a temporary folder; jugar(ventana) plays it.
+// The game starts from a fixed seed, so that every run (and every build that draws alike) plays
+// the same seasons.
 template <class F>
 void JugarBanco(benchmark::State& state, F jugar)
 {
@@ -170,8 +194,7 @@ void JugarBanco(benchmark::State& state, F jugar)
     }
     const std::string anterior = GetCarpetaJuego();
     SetCarpetaJuego(carpeta);
-    COpcionesMundo opciones;
-    if (!GenerarMundo(opciones)) {
+    if (!PonerMundo(carpeta)) {
         state.SkipWithError("the sample world could not be written");
         return;
     }
@@ -179,6 +202,8 @@ void JugarBanco(benchmark::State& state, F jugar)
     InstalarEnlacesAplicacion();
     const auto premios = FabricaCompeticiones::SetCreador(7000, &CrearPremiosBanco);
     const auto seleccion = FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CrearSeleccionDiezTemporadas);
+    const uint32_t semillaAnterior = CGFXKlbMainWnd::s_nSemillaFija;
+    CGFXKlbMainWnd::s_nSemillaFija = 2000;
     auto* ventana = new CGFXKlbMainWnd();
     ventana->Initialize();
     ventana->Arrancar();
@@ -194,6 +219,7 @@ void JugarBanco(benchmark::State& state, F jugar)
     ventana->Finalizar();
     DestruirContextoJuego();
     delete ventana;
+    CGFXKlbMainWnd::s_nSemillaFija = semillaAnterior;
     CContextoJuego::m_bMostrarPartidos = 1;
     FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, seleccion);
     FabricaCompeticiones::SetCreador(7000, premios);
