@@ -219,8 +219,8 @@ void LeerNombresPartida(CNXInputStream& f)
 // table lacks is passed over ----
 
 // A record behind its u32 length, written straight into the body: the length's four bytes are
-// kept and filled in once the record is written (the body is a stream in memory, which moves back
-// and forth in what it holds). A record the stream reports an error in is refused.
+// kept and filled in once the record is written. A record the stream reports an error in is
+// refused.
 template <class FnRegistro>
 void EscribirConLargo(CFlujoMemoria& f, FnRegistro registro)
 {
@@ -228,10 +228,11 @@ void EscribirConLargo(CFlujoMemoria& f, FnRegistro registro)
     f.WriteOrThrow(static_cast<uint32_t>(0));
     registro();
     Exigir(!f.HasError());
-    const int32_t fin = f.GetPosition();
-    Exigir(f.Seek(inicio));
-    f.WriteOrThrow(static_cast<uint32_t>(fin - inicio - 4));
-    Exigir(f.Seek(fin));
+    const uint32_t largo = static_cast<uint32_t>(f.GetPosition() - inicio - 4);
+    uint8_t bytes[4];
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<uint8_t>(largo >> (8 * i));
+    Exigir(f.Reescribir(inicio, bytes, 4));
 }
 
 void EscribirEquiposPartida(CFlujoMemoria& f)

@@ -77,6 +77,15 @@ void CFlujoMemoria::Vaciar()
     ClearError();
 }
 
+bool CFlujoMemoria::Reescribir(int32_t posicion, const void* origen, int bytes)
+{
+    if (!origen || posicion < 0 || bytes < 0 || static_cast<int64_t>(posicion) + bytes > GetSize())
+        return false;
+    // Every byte written lies in the vector, whichever way it went in.
+    std::memcpy(m_aBytes.data() + posicion, origen, static_cast<std::size_t>(bytes));
+    return true;
+}
+
 int CFlujoMemoria::EscribirBytes(const void* origen, int bytes)
 {
     // Only a write larger than the room left comes here.

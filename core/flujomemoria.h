@@ -25,6 +25,10 @@ public:
     const uint8_t* Datos() const { return m_aBytes.data(); }
     // Forgets every byte and the error flag.
     void Vaciar();
+    // Puts `bytes` bytes over some already written, from `posicion` on, and leaves the position
+    // where it was: a length known only once what follows it is written. False, nothing changed,
+    // for bytes not all written yet.
+    bool Reescribir(int32_t posicion, const void* origen, int bytes);
 
 protected:
     int EscribirBytes(const void* origen, int bytes) override;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -91,6 +92,34 @@ TEST(FlujoMemoriaEscritura, ASeekBackOverwritesAndTheEndStays)
     ASSERT_EQ(f.Write(uint8_t{0x7F}), 1);
     modelo.push_back(0x7F);
     EXPECT_EQ(f.Bytes(), modelo);
+}
+
+// Bytes put over written ones stay where they go and move nothing; a span reaching past the bytes
+// written (or before the start) changes nothing.
+TEST(FlujoMemoriaEscritura, RewrittenBytesLeaveThePositionAndTheRest)
+{
+    CFlujoMemoria f;
+    std::vector<uint8_t> modelo;
+    // Past the room of the first growth, so that the span lies in bytes both ways went in.
+    Llenar(f, modelo, 3000, 5000, 11u);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const int32_t fin = f.GetSize();
+    const uint8_t nuevos[6] = {0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6};
+    for (int32_t pos : {0, 4093, fin - 6}) {
+        ASSERT_TRUE(f.Reescribir(pos, nuevos, 6)) << pos;
+        std::copy(nuevos, nuevos + 6, modelo.begin() + pos);
+    }
+    EXPECT_FALSE(f.Reescribir(fin - 5, nuevos, 6));
+    EXPECT_FALSE(f.Reescribir(-1, nuevos, 6));
+    EXPECT_EQ(f.GetPosition(), fin);
+    EXPECT_EQ(f.GetSize(), fin);
+    ASSERT_EQ(f.Write(uint8_t{0x5A}), 1);
+    modelo.push_back(0x5A);
+    EXPECT_EQ(f.Bytes(), modelo);
+    // After a seek back the bytes beyond the position are still written ones.
+    ASSERT_TRUE(f.Seek(10));
+    EXPECT_TRUE(f.Reescribir(fin - 6, nuevos, 6));
+    EXPECT_EQ(f.GetPosition(), 10);
 }
 
 TEST(FlujoMemoriaEscritura, AnEmptiedStreamFilledAgainHoldsOnlyTheNewBytes)
