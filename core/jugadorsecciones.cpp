@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "core/cambioscualidades.h"
 #include "core/cuentaflujo.h"
@@ -32,6 +33,49 @@ T* CrearParteJugador()
         CGFXException::SinMemoria();
     return p;
 }
+
+// A run of a record's fixed fields gathered in order (little-endian) on the stack and written at
+// once: one write for the run instead of one a field. More than its room throws, as a short write
+// does.
+template <std::size_t N>
+class CTramoFijo {
+public:
+    template <class T>
+        requires std::is_arithmetic_v<T>
+    void Poner(T valor)
+    {
+        Hueco(sizeof(T));
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(m_aBytes + m_nUsados, &valor, sizeof(T));
+        } else {
+            unsigned char orden[sizeof(T)];
+            std::memcpy(orden, &valor, sizeof(T));
+            for (std::size_t i = 0; i < sizeof(T); ++i)
+                m_aBytes[m_nUsados + i] = orden[sizeof(T) - 1 - i];
+        }
+        m_nUsados += sizeof(T);
+    }
+    void Poner(const uint8_t* bytes, std::size_t n)
+    {
+        Hueco(n);
+        std::memcpy(m_aBytes + m_nUsados, bytes, n);
+        m_nUsados += n;
+    }
+    void Escribir(CNXOutputStream& f)
+    {
+        f.WriteOrThrow(m_aBytes, static_cast<int>(m_nUsados));
+        m_nUsados = 0;
+    }
+
+private:
+    void Hueco(std::size_t n) const
+    {
+        if (m_nUsados + n > N)
+            throw CNXStream::kErrorCorto;
+    }
+    unsigned char m_aBytes[N];
+    std::size_t m_nUsados = 0;
+};
 
 // The skills in the order of the attributes section.
 uint8_t* CualidadesEnOrden(CJugador& j, int i)
@@ -350,11 +394,13 @@ void LeerConvocatoria(CJugador& jugador, CNXInputStream& f)
 void EscribirParametros(const CJugador& jugador, CNXOutputStream& f)
 {
     CJugador& j = const_cast<CJugador&>(jugador);
+    CTramoFijo<NUM_CUALIDADES + 6> tramo;
     for (int i = 0; i < NUM_CUALIDADES; ++i)
-        f.WriteOrThrow(*CualidadesEnOrden(j, i));
+        tramo.Poner(*CualidadesEnOrden(j, i));
     for (uint8_t v : {jugador.m_nForma, jugador.m_nForma2, jugador.m_nAnimo1, jugador.m_nAnimo2, jugador.m_nAnimo3,
                       jugador.m_nAnimo4})
-        f.WriteOrThrow(v);
+        tramo.Poner(v);
+    tramo.Escribir(f);
 }
 
 void LeerParametros(CJugador& jugador, CNXInputStream& f)
@@ -412,28 +458,29 @@ bool LeerJugadorOnline(CJugador& jugador, CNXInputStream& f)
 
 void EscribirRestoJugador(const CJugador& jugador, CNXOutputStream& f)
 {
-    f.WriteOrThrow(jugador.m_nIdTabla);
-    f.WriteOrThrow(jugador.m_nIdArchivo);
+    CTramoFijo<2 + 2 + 14 + CJugador::kNumPosiciones + NUM_CUALIDADES + 2 + sizeof(uint32_t) * CEstadisticasJugador::kNumContadores>
+        tramo;
+    tramo.Poner(jugador.m_nIdTabla);
+    tramo.Poner(jugador.m_nIdArchivo);
     for (uint8_t v : {jugador.m_nPiel, jugador.m_nColorPelo, jugador.m_nTipoPelo, jugador.m_nTipoBarba,
                       jugador.m_nPaisLiga, jugador.m_nAltura, jugador.m_nPeso, jugador.m_nNacionalidad2,
                       jugador.m_nFlags, jugador.m_bRecuperacion, jugador.m_nFormaAnterior, jugador.m_nEstado,
                       jugador.m_nValorEstado, jugador.m_nReservado})
-        f.WriteOrThrow(v);
-    f.WriteOrThrow(jugador.m_aPosiciones, CJugador::kNumPosiciones);
-    f.WriteOrThrow(jugador.m_aOriginales, NUM_CUALIDADES);
-    f.WriteOrThrow(jugador.m_nPartidos);
-    // The counters' bytes are their stream form on a little-endian machine.
-    if constexpr (std::endian::native == std::endian::little)
-        f.WriteOrThrow(jugador.m_Estadisticas.m_anContador, sizeof jugador.m_Estadisticas.m_anContador);
-    else
-        for (uint32_t c : jugador.m_Estadisticas.m_anContador)
-            f.WriteOrThrow(c);
+        tramo.Poner(v);
+    tramo.Poner(jugador.m_aPosiciones, CJugador::kNumPosiciones);
+    tramo.Poner(jugador.m_aOriginales, NUM_CUALIDADES);
+    tramo.Poner(jugador.m_nPartidos);
+    for (uint32_t c : jugador.m_Estadisticas.m_anContador)
+        tramo.Poner(c);
+    tramo.Escribir(f);
     jugador.m_PeticionCesion.Escribir(f);
     // The contract's values its stream narrows or leaves out.
     const CContrato& c = jugador.m_Contrato;
+    CTramoFijo<5 + 2> contrato;
     for (uint8_t v : {c.m_nAnos, c.m_nAnosRestantes, c.m_nContadorTemporada1, c.m_nContadorTemporada2, c.m_nFlags})
-        f.WriteOrThrow(v);
-    f.WriteOrThrow(c.m_nGolesTemporada);
+        contrato.Poner(v);
+    contrato.Poner(c.m_nGolesTemporada);
+    contrato.Escribir(f);
 }
 
 void LeerRestoJugador(CJugador& jugador, CNXInputStream& f)
