@@ -720,26 +720,38 @@ int CJugadorSim::FotogramaPuesto(const CFiguraJugador& f)
 void CJugadorSim::PasoBalonSujetoFigura(CFiguraJugador& f)
 {
     CSimulador* s = Simulador();
-    if (!s || s->m_nEstado != CSimulador::kJuego || m_bFueraPartido || !MarchaPorFigura() || Figura() != &f)
+    if (!s || m_bFueraPartido || !MarchaPorFigura() || Figura() != &f)
         return;
     const CBalon& b = s->m_Balon;
     if (b.m_pPoseedor != this || b.m_bEnManos || m_bBalonEnManos || m_bBalonEnAlto || m_nTipoEntrada != 0)
         return;
-    // A record without contact frames cannot hold the ball: it goes on its own way, and a strike
-    // still to be kicked is off.
+    const bool abierto = s->m_nEstado == CSimulador::kJuego;
+    // A record without contact frames cannot hold the ball in open play: it goes on its own way,
+    // and a strike still to be kicked is off.
     const CAnimacionSim* a = AnimacionEnCurso(f);
     if (!a || !a->TieneVentana()) {
-        f.SoltarBalon();
-        f.m_bGolpePendiente = 0;
+        if (abierto) {
+            f.SoltarBalon();
+            f.m_bGolpePendiente = 0;
+        }
         return;
     }
     const int primero = a->GetPrimerContacto(), ultimo = a->GetUltimoContacto();
+    int desde, hasta;
     if (f.m_bGolpePendiente)
-        ContactoEnFotogramas(f, ultimo - 1, ultimo - 1);
+        desde = hasta = ultimo - 1;
     else if (a->m_nEnlace == a->m_nIndice)
-        ContactoEnFotogramas(f, primero, ultimo);
+        desde = primero, hasta = ultimo;
     else
-        ContactoEnFotogramas(f, primero == 0 ? 0 : primero + 1, ultimo == a->GetNumFrames() - 2 ? ultimo : ultimo - 1);
+        desde = primero == 0 ? 0 : primero + 1, hasta = ultimo == a->GetNumFrames() - 2 ? ultimo : ultimo - 1;
+    if (abierto) {
+        ContactoEnFotogramas(f, desde, hasta);
+        return;
+    }
+    // Play stopped, the ball is only kept within those frames, wherever it lies.
+    const int k = FotogramaPuesto(f);
+    if (k >= std::max(desde - 1, 0) && k <= hasta)
+        MantenerBalon(hasta);
 }
 
 bool CJugadorSim::ContactoEnFotogramas(CFiguraJugador& f, int a, int b)

@@ -305,14 +305,15 @@ public:
     // went by (or whose record was cut short) struck now.
     void PasoGolpeoFigura(CFiguraJugador& f);
     // ---- the ball he holds, kept through his figure's contact frames ----
-    // Each tick of open play, once his figure has stepped and before its kind's step, for the
-    // holder of a ball at his feet whose figure moves him (not in a tackle, not a ball in the hands
-    // or over his head): the frames of the record playing within which he keeps the ball, a to b (a
-    // strike still to be kicked only at its last contact frame but one; a looping record all its
-    // contact frames; any other from its first contact frame + 1, or 0, to its last but one, or its
-    // last where that is the frame but one before the record ends), and the contact of those frames
-    // (ContactoEnFotogramas). A record without contact frames lets the ball go on its own way (a
-    // strike still to be kicked is off).
+    // Each tick, once his figure has stepped and before its kind's step, for the holder of a ball
+    // at his feet whose figure moves him (not in a tackle, not a ball in the hands or over his
+    // head): the frames of the record playing within which he keeps the ball, a to b (a strike
+    // still to be kicked only at its last contact frame but one; a looping record all its contact
+    // frames; any other from its first contact frame + 1, or 0, to its last but one, or its last
+    // where that is the frame but one before the record ends), and in open play the contact of
+    // those frames (ContactoEnFotogramas); a record without contact frames then lets the ball go on
+    // its own way (a strike still to be kicked is off). With play stopped the ball is only kept
+    // (MantenerBalon to b) while the frame lies within max(a - 1, 0) to b.
     void PasoBalonSujetoFigura(CFiguraJugador& f);
     // The contact of frames a to b: the ball taken (TomarBalon) when the record loops, the frame is
     // at most a or he is the restart taker; then, while he holds it and the frame lies within

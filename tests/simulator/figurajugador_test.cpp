@@ -1603,6 +1603,60 @@ TEST(FiguraJugador, UnRegistroSinVentanaSueltaElBalonQueLleva)
     EXPECT_LT((b.m_vVel - v).Modulo(), 1e-4f);
 }
 
+// With play stopped (a free kick) the holding step only keeps the ball: within his record's frames
+// max(a - 1, 0) to b (a pass at a stand: its first contact frame + 1 to its last but one) the ball
+// stays his however far from his foot it lies, held to b and touched last by him; before them
+// nothing changes; a record without contact frames keeps it too, a strike still to be kicked with
+// it. In open play the same ball 2 m off his foot escapes him.
+TEST(FiguraJugador, ConElJuegoParadoSoloSeQuedaConElBalon)
+{
+    constexpr int kRegPase = 103;  // pass at a stand (kind 11)
+    constexpr int kRegGiro = 25;   // quarter turn at a stand (kind 7), no contact frames
+    struct Caso {
+        const char* nombre;
+        int registro;
+        int fotograma;  // from the first contact frame
+        uint32_t estado;
+        bool suyo, mantenido;
+    };
+    const Caso casos[] = {
+        {"free kick, first contact frame + 1", kRegPase, 1, CSimulador::kTiroLibre, true, true},
+        {"free kick, first contact frame", kRegPase, 0, CSimulador::kTiroLibre, true, true},
+        {"free kick, the frame before", kRegPase, -1, CSimulador::kTiroLibre, true, false},
+        {"free kick, no contact frames", kRegGiro, 0, CSimulador::kTiroLibre, true, false},
+        {"open play, first contact frame + 1", kRegPase, 1, CSimulador::kJuego, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        CFiguraJugador* f = t.j.Figura();
+        CJugadorSim& otro = t.s.m_aEquipos[1].m_aJugadores[3];
+        ASSERT_TRUE(f->JugarHastaActual(c.registro, g_aCatalogoAnimaciones[c.registro].nTipo));
+        const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(c.registro);
+        ASSERT_TRUE(a);
+        const int primero = a->TieneVentana() ? a->GetPrimerContacto() : 0;
+        ASSERT_GE(primero + c.fotograma, 0);
+        f->m_Esq.SetFrameCnt(primero + c.fotograma);
+        f->m_bGolpePendiente = c.registro == kRegGiro ? 1 : 0;
+        t.s.m_nEstado = c.estado;
+        t.s.m_pEjecutor = nullptr;
+        b.SoltarPoseedor();
+        b.ColocarEn(f->PuntoBalonActual() + C3DPoint(2.0f, 0.0f, 0.0f));
+        b.PonerPoseedor(&t.j);
+        b.PonerUltimoToque(&otro);
+        t.j.PasoBalonSujetoFigura(*f);
+        EXPECT_EQ(b.m_pPoseedor == &t.j, c.suyo);
+        if (c.estado != CSimulador::kJuego)
+            EXPECT_EQ(b.m_pUltimoToque == &t.j, c.mantenido);
+        // Held to the last contact frame but one: from the first + 1, that many frames less 2.
+        if (c.mantenido)
+            EXPECT_EQ(b.m_nSujeto, a->GetUltimoContacto() - 1 - (primero + c.fotograma));
+        if (c.registro == kRegGiro)
+            EXPECT_EQ(f->m_bGolpePendiente, 1);
+    }
+}
+
 TEST(FiguraJugador, ElBalonQueLlevaSePreveAlPasoDeSuFigura)
 {
     for (float rapidez : {0.17f, kCarreraFiguraJug}) {
