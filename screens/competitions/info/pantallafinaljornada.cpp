@@ -17,13 +17,13 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
+#include "screens/competitions/info/pasosinfo.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_pantallafinaljornada.h"
 
 namespace {
 
-constexpr int kTamTextoFinal = 256;
 constexpr int kTamNombreFinal = 500;
 
 struct CLugarPanelFinal {
@@ -43,49 +43,6 @@ const CLugarPanelFinal kLugaresFinal[CPantallaFinalJornada::kPaneles] = {
     {27, &tx_comp::TX_LIGAHOL, 318, 258, 6}, {12, &tx_comp::TX_LIGABEL, 318, 258, 6},
 };
 constexpr int kPrimerCompartido = 5;
-
-std::string MayusculasFinal(std::string s)
-{
-    std::vector<char> b(s.begin(), s.end());
-    b.push_back('\0');
-    CharUpperA(b.data());
-    return std::string(b.data());
-}
-
-// A competition-made text, cut to what a panel line holds.
-std::string AcotarFinal(const char* texto, size_t tam)
-{
-    std::string s(texto, strnlen(texto, tam));
-    if (s.size() > kTamTextoFinal - 1)
-        s.resize(kTamTextoFinal - 1);
-    return s;
-}
-
-std::string NombreFinal(CCompeticion& c, int j)
-{
-    char nombre[kTamNombreFinal] = {};
-    if (c.GetNumGrupos() == 1)
-        c.GetNombre(nombre, kTamNombreFinal - 1);
-    else
-        c.GetNombreGrupo(j, nombre, kTamNombreFinal - 1);
-    nombre[kTamNombreFinal - 1] = '\0';
-    return AcotarFinal(nombre, sizeof nombre);
-}
-
-std::vector<int32_t> IdsFinal(uint16_t pais, uint8_t liga, uint8_t eliminatoria)
-{
-    std::vector<int32_t> ids;
-    CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
-    if (!l)
-        return ids;
-    CLista<int32_t> lista;
-    CFiltroCompeticion filtro;
-    filtro.Set(0xFFFF, 0xFFFF, pais, liga, eliminatoria, 0);
-    l->GetIdsPorTipo(lista, filtro);
-    for (int i = 0; i < lista.GetNum(); ++i)
-        ids.push_back(lista[i]);
-    return ids;
-}
 
 const CEquipo* EquipoFinal(uint16_t id)
 {
@@ -142,8 +99,8 @@ void CFilaResultadoGlobal::PaintWindow(CGFXDrawContext& dc)
     dibujar(m_Linea, 256);
     const CColor color(0x4A, 0x45, 0x31);  // 4867377
     dc.SetColorFG(color);
-    dc.Text(CRectangulo(4, 0, 120, 15), MayusculasFinal(local->GetNombreCorto()).c_str(), GFX_TXT_IZQUIERDA);
-    dc.Text(CRectangulo(173, 0, 289, 15), MayusculasFinal(visitante->GetNombreCorto()).c_str(), GFX_TXT_DERECHA);
+    dc.Text(CRectangulo(4, 0, 120, 15), MayusculasAnsi(local->GetNombreCorto()).c_str(), GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(173, 0, 289, 15), MayusculasAnsi(visitante->GetNombreCorto()).c_str(), GFX_TXT_DERECHA);
     if (m_bResultado && p->m_bJugado) {
         char marcador[32];
         std::snprintf(marcador, sizeof marcador, "%d - %d", p->m_nGolesLocal, p->m_nGolesVisitante);
@@ -188,10 +145,10 @@ void CPantallaFinalJornada::BorrarFilas(CPanel& p)
 
 std::vector<int32_t> CPantallaFinalJornada::CompeticionesPais(uint16_t pais)
 {
-    std::vector<int32_t> ids = IdsFinal(pais, 1, 0);
-    for (int32_t id : IdsFinal(pais, 0, 1))
+    std::vector<int32_t> ids = CompeticionesPorTipo(0xFFFF, 0xFFFF, pais, 1, 0);
+    for (int32_t id : CompeticionesPorTipo(0xFFFF, 0xFFFF, pais, 0, 1))
         ids.push_back(id);
-    for (int32_t id : IdsFinal(pais, 0, 0))
+    for (int32_t id : CompeticionesPorTipo(0xFFFF, 0xFFFF, pais, 0, 0))
         ids.push_back(id);
     return ids;
 }
@@ -260,7 +217,7 @@ void CPantallaFinalJornada::LlenarPanel(const std::vector<int32_t>& competicione
             continue;
         const int grupos = c->GetNumGrupos();
         for (int j = 0; j < grupos; ++j) {
-            const std::string nombre = NombreFinal(*c, j);
+            const std::string nombre = NombreCompeticionOGrupo(*c, j);
             if (c->GetDescriptor().m_bLiga) {
                 int jornada = 0;
                 for (int m = 0; m < c->GetNumJornadas(j) && c->JornadaJugada(j, m); ++m)
@@ -277,9 +234,9 @@ void CPantallaFinalJornada::LlenarPanel(const std::vector<int32_t>& competicione
                 char cabecera[kTamNombreFinal + 64];
                 std::snprintf(cabecera, sizeof cabecera, "%s - %s %d", nombre.c_str(), palabra ? palabra : "",
                               jornada + 1);
-                p.entradas.push_back({nullptr, MayusculasFinal(AcotarFinal(cabecera, sizeof cabecera)), true});
+                p.entradas.push_back({nullptr, MayusculasAnsi(TextoCortado(cabecera, sizeof cabecera).c_str()), true});
                 for (int k = 0; k < partidos.GetNum(); ++k)
-                    p.entradas.push_back({partidos[k], AcotarFinal(cabecera, sizeof cabecera), false});
+                    p.entradas.push_back({partidos[k], TextoCortado(cabecera, sizeof cabecera), false});
                 continue;
             }
             CNXDate fecha = hoy;
@@ -299,10 +256,10 @@ void CPantallaFinalJornada::LlenarPanel(const std::vector<int32_t>& competicione
                     });
                     if (ya)
                         continue;
-                    const std::string texto = AcotarFinal((nombre + " - " + AcotarFinal(ronda, sizeof ronda)).c_str(),
+                    const std::string texto = TextoCortado((nombre + " - " + TextoCortado(ronda, sizeof ronda)).c_str(),
                                                           kTamNombreFinal + kTamNombreFinal);
                     if (p.entradas.empty() || p.entradas.back().m_sTexto != texto)
-                        p.entradas.push_back({nullptr, MayusculasFinal(texto), true});
+                        p.entradas.push_back({nullptr, MayusculasAnsi(texto.c_str()), true});
                     p.entradas.push_back({partido, texto, false});
                 }
             }

@@ -83,40 +83,11 @@ int CPantallaProgresoLiga::Init(CRORIridow* padre, CEquipo* equipo, int valor)
 {
     uint16_t idEquipo = equipo ? static_cast<uint16_t>(equipo->m_nId) : 0;
     CEquipo* registro = nullptr;
-    if (equipo) {
-        if (!CrearPantallaComp(padre, equipo, kIdPantalla, "ayuda\\progreso_en_la_liga.htm",
-                               "ayuda\\progreso_en_la_liga.htm", tx_pantallaprogresoliga::TEXT_PROGRESOLIGAS, registro))
-            return 0;
-    } else {
-        if (!CrearDialogo(padre, kIdPantalla, nullptr))
-            return 0;
-        m_pszAyuda = "ayuda\\progreso_en_la_liga.htm";
-        Titulo().PonerTexto(tx_pantallaprogresoliga::TEXT_PROGRESOLIGAS);
-    }
+    if (!CrearPantallaCompOSinEquipo(padre, equipo, kIdPantalla, "ayuda\\progreso_en_la_liga.htm",
+                                     tx_pantallaprogresoliga::TEXT_PROGRESOLIGAS, registro))
+        return 0;
     SetData(static_cast<uintptr_t>(static_cast<uint32_t>(valor)));
-
-    // The competition and part: from the value, else the first league holding the team.
-    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
-    if (valor != 0) {
-        m_nCompeticion = static_cast<int32_t>(static_cast<uint32_t>(valor) >> 16);
-        m_nGrupo = valor & 0xFFFF;
-    } else {
-        m_nCompeticion = 0;
-        if (lista) {
-            CLista<int32_t> ids;
-            CFiltroCompeticion filtro;
-            filtro.Set(0xFFFF, 0xFFFF, 0xFFFF, 1, 0, 0);
-            lista->GetIdsPorTipo(ids, filtro);
-            for (int32_t id : ids) {
-                CCompeticion* c = CompeticionListada(id);
-                if (c && idEquipo && c->EsParticipante(idEquipo)) {
-                    m_nCompeticion = id;
-                    m_nGrupo = std::max(0, c->GetGrupoDeEquipo(idEquipo));
-                    break;
-                }
-            }
-        }
-    }
+    CompeticionDeValor(valor, idEquipo, m_nCompeticion, m_nGrupo);
     CCompeticion* c = Competicion();
     if (!c || m_nGrupo < 0 || m_nGrupo >= c->GetNumGrupos())
         return 0;

@@ -23,6 +23,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/info/equipossinserie.h"
+#include "screens/competitions/info/pasosinfo.h"
 #include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
@@ -109,37 +110,12 @@ int CPantallaProgresoTemporadas::Init(CRORIridow* padre, CEquipo* equipo, int va
     uint16_t idEquipo = equipo ? static_cast<uint16_t>(equipo->m_nId) : 0;
     CEquipo* registro = nullptr;
     const char* const ayuda = "ayuda\\progreso_en_temporadas.htm";
-    if (equipo) {
-        if (!CrearPantallaComp(padre, equipo, kIdPantalla, ayuda, ayuda,
-                               tx_pantallaprogresotemporadas::TEXT_PROGRESOTEMPORADAS, registro))
-            return 0;
-    } else {
-        if (!CrearDialogo(padre, kIdPantalla, nullptr))
-            return 0;
-        m_pszAyuda = ayuda;
-        Titulo().PonerTexto(tx_pantallaprogresotemporadas::TEXT_PROGRESOTEMPORADAS);
-    }
+    if (!CrearPantallaCompOSinEquipo(padre, equipo, kIdPantalla, ayuda,
+                                     tx_pantallaprogresotemporadas::TEXT_PROGRESOTEMPORADAS, registro))
+        return 0;
     SetData(static_cast<uintptr_t>(static_cast<uint32_t>(valor)));
-
-    // The competition and part: from the value, else the first league holding the team.
     CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
-    if (valor != 0) {
-        m_nCompeticion = static_cast<int32_t>(static_cast<uint32_t>(valor) >> 16);
-        m_nGrupo = valor & 0xFFFF;
-    } else if (lista) {
-        CLista<int32_t> ids;
-        CFiltroCompeticion filtro;
-        filtro.Set(0xFFFF, 0xFFFF, 0xFFFF, 1, 0, 0);
-        lista->GetIdsPorTipo(ids, filtro);
-        for (int32_t id : ids) {
-            CCompeticion* c = CompeticionListada(id);
-            if (c && idEquipo && c->EsParticipante(idEquipo)) {
-                m_nCompeticion = id;
-                m_nGrupo = std::max(0, c->GetGrupoDeEquipo(idEquipo));
-                break;
-            }
-        }
-    }
+    CompeticionDeValor(valor, idEquipo, m_nCompeticion, m_nGrupo);
     CCompeticion* c = Competicion();
     if (!c || !lista || m_nGrupo < 0 || m_nGrupo >= c->GetNumGrupos())
         return 0;
@@ -149,10 +125,7 @@ int CPantallaProgresoTemporadas::Init(CRORIridow* padre, CEquipo* equipo, int va
     // The country's leagues, top division first; leagues of one level (the groups of a division)
     // share one division of the scale, sized by the first of them.
     const int pais = c->GetDescriptor().m_nPais;
-    CLista<int32_t> ids;
-    CFiltroCompeticion filtro;
-    filtro.Set(0xFFFF, 0xFFFF, static_cast<uint16_t>(pais), 1, 0, 0);
-    lista->GetIdsPorTipo(ids, filtro);
+    const std::vector<int32_t> ids = CompeticionesPorTipo(0xFFFF, 0xFFFF, static_cast<uint16_t>(pais), 1, 0);
     int nivelActual = -1, inicio = 0;
     for (int32_t id : ids) {
         CCompeticion* liga = CompeticionListada(id);

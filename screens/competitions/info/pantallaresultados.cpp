@@ -8,6 +8,7 @@
 #include "app/flujos.h"
 #include "app/pantallasonline.h"
 #include "app/ventanaprincipal.h"
+#include "screens/competitions/info/pasosinfo.h"
 #include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "app/ventanamensaje.h"
@@ -57,21 +58,6 @@ void NombreEntradaRes(CCompeticion& c, int indice, char* buffer, int tam)
     else
         c.GetNombreGrupo(indice, buffer, tam);
     buffer[tam - 1] = '\0';
-}
-
-std::vector<int32_t> IdsPorTipoRes(uint16_t area, uint16_t region, uint16_t pais, uint8_t liga, uint8_t eliminatoria)
-{
-    std::vector<int32_t> ids;
-    CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
-    if (!l)
-        return ids;
-    CLista<int32_t> lista;
-    CFiltroCompeticion filtro;
-    filtro.Set(area, region, pais, liga, eliminatoria, 0);
-    l->GetIdsPorTipo(lista, filtro);
-    for (int i = 0; i < lista.GetNum(); ++i)
-        ids.push_back(lista[i]);
-    return ids;
 }
 
 }  // namespace
@@ -231,9 +217,9 @@ std::vector<uint32_t> CPantallaResultados::OpcionesMenuCopas(int pais)
 {
     std::vector<uint32_t> opciones;
     const uint16_t p16 = static_cast<uint16_t>(pais);
-    const std::vector<int32_t> ligas = IdsPorTipoRes(0xFFFF, 0xFFFF, p16, 1, 0);
-    const std::vector<int32_t> copas = IdsPorTipoRes(0xFFFF, 0xFFFF, 0xFFFF, 0, 1);
-    const std::vector<int32_t> otras = IdsPorTipoRes(0xFFFF, 0xFFFF, 0xFFFF, 0, 0);
+    const std::vector<int32_t> ligas = CompeticionesPorTipo(0xFFFF, 0xFFFF, p16, 1, 0);
+    const std::vector<int32_t> copas = CompeticionesPorTipo(0xFFFF, 0xFFFF, 0xFFFF, 0, 1);
+    const std::vector<int32_t> otras = CompeticionesPorTipo(0xFFFF, 0xFFFF, 0xFFFF, 0, 0);
     auto anadir = [&opciones](const std::vector<int32_t>& ids, auto acepta) {
         for (int32_t id : ids) {
             CCompeticion* c = CPantallaCompSelector::CompeticionListada(id);

@@ -1,10 +1,13 @@
 // The part the results and standings screens share: their building and the selector's commands.
 #include "screens/competitions/info/pantallaselector.h"
 
+#include <algorithm>
+
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
+#include "screens/competitions/info/pasosinfo.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 
 static const GFXW_MSGMAP_ENTRY kMapaPantallaCompSelector[] = {
@@ -20,6 +23,37 @@ CCompeticion* CPantallaCompSelector::CompeticionListada(int32_t id)
 {
     CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
     return l && l->Existe(id) ? l->Buscar(id) : nullptr;
+}
+
+void CPantallaCompSelector::CompeticionDeValor(int valor, uint16_t equipo, int32_t& competicion, int& grupo)
+{
+    if (valor != 0) {
+        competicion = static_cast<int32_t>(static_cast<uint32_t>(valor) >> 16);
+        grupo = valor & 0xFFFF;
+        return;
+    }
+    competicion = 0;
+    for (int32_t id : CompeticionesPorTipo(0xFFFF, 0xFFFF, 0xFFFF, 1, 0)) {
+        CCompeticion* c = CompeticionListada(id);
+        if (c && equipo && c->EsParticipante(equipo)) {
+            competicion = id;
+            grupo = std::max(0, c->GetGrupoDeEquipo(equipo));
+            return;
+        }
+    }
+}
+
+bool CPantallaCompSelector::CrearPantallaCompOSinEquipo(CRORIridow* padre, CEquipo* equipo, int idPantalla,
+                                                        const char* ayuda, const char* titulo, CEquipo*& registro)
+{
+    if (equipo)
+        return CrearPantallaComp(padre, equipo, idPantalla, ayuda, ayuda, titulo, registro);
+    registro = nullptr;
+    if (!CrearDialogo(padre, idPantalla, nullptr))
+        return false;
+    m_pszAyuda = ayuda;
+    Titulo().PonerTexto(titulo);
+    return true;
 }
 
 bool CPantallaCompSelector::CrearPantallaComp(CRORIridow* padre, CEquipo* equipo, int idPantalla, const char* ayuda,

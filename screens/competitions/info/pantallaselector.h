@@ -23,6 +23,10 @@ public:
     uint16_t GetIdEquipo() const { return m_nEquipo; }
     // The competition of the list with that id, or null.
     static CCompeticion* CompeticionListada(int32_t id);
+    // The competition and part a chart opens on: from the value (the competition in its upper 16
+    // bits, the part in the lower), else the first league holding the team, else competition 0 with
+    // the part left as it is.
+    static void CompeticionDeValor(int valor, uint16_t equipo, int32_t& competicion, int& grupo);
 
     const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
     static const GFXW_MSGMAP gfxwMsgMap;
@@ -33,6 +37,9 @@ protected:
     // caption, the date header and the title. False when the base screen cannot be built.
     bool CrearPantallaComp(CRORIridow* padre, CEquipo* equipo, int idPantalla, const char* ayuda,
                            const char* ayudaVirtual, const char* titulo, CEquipo*& registro);
+    // The same with a team; without one the bare screen with its help page and title.
+    bool CrearPantallaCompOSinEquipo(CRORIridow* padre, CEquipo* equipo, int idPantalla, const char* ayuda,
+                                     const char* titulo, CEquipo*& registro);
 
     CControlPaisDiv m_Selector;
     CCabeceraJugador m_CabeceraEquipo;

@@ -22,6 +22,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
+#include "screens/competitions/info/pasosinfo.h"
 #include "screens/competitions/info/pantallasinfo.h"
 #include "core/opciones.h"
 #include "screens/pasoscomunes.h"
@@ -40,21 +41,6 @@ CCompeticion* CompInfoTemporada(int32_t id)
 CEquipo* EquipoInfoTemporada(uint32_t id)
 {
     return id && CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
-}
-
-// The competitions of a country of one kind (league or not), in the query's order.
-std::vector<int32_t> IdsDePaisInfo(int pais, int liga)
-{
-    std::vector<int32_t> ids;
-    CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
-    if (!l)
-        return ids;
-    CFiltroCompeticion filtro(0xFFFF, 0xFFFF, static_cast<uint16_t>(pais), static_cast<uint8_t>(liga), 0, 0);
-    CLista<int32_t> lista;
-    l->GetIdsPorTipo(lista, filtro);
-    for (int k = 0; k < lista.GetNum(); ++k)
-        ids.push_back(lista[k]);
-    return ids;
 }
 
 // A picture window showing a competition's small trophy centred on a point; closed when the
@@ -124,7 +110,7 @@ int32_t CPantallaEquiposEnCompeticiones::CompeticionDeCaja(int caja, int pais)
         return 0;
     if (kCajasEquipos[caja].competicion != 0)
         return kCajasEquipos[caja].competicion;
-    const std::vector<int32_t> otras = IdsDePaisInfo(pais, 0);
+    const std::vector<int32_t> otras = CompeticionesPorTipo(0xFFFF, 0xFFFF, static_cast<uint16_t>(pais), 0, 0);
     return otras.empty() ? 0 : otras[0];
 }
 
@@ -676,7 +662,8 @@ bool CPantallaClasificacionGlobal::Construir(CRORIridow* padre)
         m_aPuntos[k].clear();
         m_anDesplazamiento[k] = 0;
         m_anEquipos[k] = 0;
-        const std::vector<int32_t> ligas = IdsDePaisInfo(kPaises[k], 1);
+        const std::vector<int32_t> ligas =
+            CompeticionesPorTipo(0xFFFF, 0xFFFF, static_cast<uint16_t>(kPaises[k]), 1, 0);
         CCompeticion* c = ligas.empty() ? nullptr : CompInfoTemporada(ligas[0]);
         if (!c || !c->TieneJornadas(0))
             continue;

@@ -23,6 +23,7 @@
 #include "platform/lienzo/gfx/barradesplazamiento.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
+#include "screens/competitions/info/pasosinfo.h"
 #include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
@@ -38,22 +39,6 @@ constexpr int kTamNombreVis = 500;
 constexpr int kSonidoEleccion = 76;
 constexpr const char* kCarpetaVis = "Graficos\\comps\\calendario visionar partidos\\";
 
-std::string MayusculasVis(const std::string& s)
-{
-    std::vector<char> b(s.begin(), s.end());
-    b.push_back('\0');
-    CharUpperA(b.data());
-    return std::string(b.data());
-}
-
-std::string AcotarVis(const char* t, size_t tam)
-{
-    std::string s(t, strnlen(t, tam));
-    if (s.size() > kTamTextoVis - 1)
-        s.resize(kTamTextoVis - 1);
-    return s;
-}
-
 bool SinPaisVis(uint16_t p)
 {
     return p == 0 || p == 0xFFFF;
@@ -63,32 +48,6 @@ bool Opcion8Vis()
 {
     const COpciones* o = CContextoJuego::m_pOpciones;
     return o && o->GetOpcion(OPCION_LIGAS_EXTRANJERAS);
-}
-
-std::vector<int32_t> IdsVis(uint16_t area, uint16_t pais, uint8_t liga, uint8_t eliminatoria)
-{
-    std::vector<int32_t> ids;
-    CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
-    if (!l)
-        return ids;
-    CLista<int32_t> lista;
-    CFiltroCompeticion filtro;
-    filtro.Set(area, 0xFFFF, pais, liga, eliminatoria, 0);
-    l->GetIdsPorTipo(lista, filtro);
-    for (int i = 0; i < lista.GetNum(); ++i)
-        ids.push_back(lista[i]);
-    return ids;
-}
-
-std::string NombreSubVis(CCompeticion& c, int g)
-{
-    char b[kTamNombreVis] = {};
-    if (c.GetNumGrupos() == 1)
-        c.GetNombre(b, kTamNombreVis - 1);
-    else
-        c.GetNombreGrupo(g, b, kTamNombreVis - 1);
-    b[kTamNombreVis - 1] = '\0';
-    return AcotarVis(b, sizeof b);
 }
 
 const char* NombreLigaPaisVis(uint16_t pais)
@@ -111,10 +70,10 @@ const char* NombreLigaPaisVis(uint16_t pais)
 std::string NombrePaisVis(uint16_t pais)
 {
     if (pais == CPantallaVisionadoPartidos::kEuropa)
-        return MayusculasVis(tx_pantallavisionadopartidos::TEXT_EUROPAM);
+        return MayusculasAnsi(tx_pantallavisionadopartidos::TEXT_EUROPAM);
     const CListaPaises* p = CContextoJuego::m_pListaPaises;
     const char* n = p ? p->GetNombre(pais) : nullptr;
-    return MayusculasVis(n ? AcotarVis(n, kTamTextoVis) : std::string());
+    return MayusculasAnsi(n ? TextoCortado(n, kTamTextoVis).c_str() : "");
 }
 
 CEquipo* EquipoVis(uint16_t id)
@@ -246,12 +205,12 @@ void CFilaVisionado::PaintWindow(CGFXDrawContext& dc)
     if (const CEquipo* l = EquipoVis(p->m_nLocal)) {
         if (CGFXSurface* b = paises ? paises->GetBanderaMini(l->m_nPais) : nullptr)
             dc.DrawBitmap(*b, 71, 2);
-        dc.Text(CRectangulo(89, 0, 199, 14), MayusculasVis(l->GetNombre()).c_str(), GFX_TXT_IZQUIERDA);
+        dc.Text(CRectangulo(89, 0, 199, 14), MayusculasAnsi(l->GetNombre()).c_str(), GFX_TXT_IZQUIERDA);
     }
     if (const CEquipo* v = EquipoVis(p->m_nVisitante)) {
         if (CGFXSurface* b = paises ? paises->GetBanderaMini(v->m_nPais) : nullptr)
             dc.DrawBitmap(*b, 357, 5);
-        dc.Text(CRectangulo(246, 0, 356, 17), MayusculasVis(v->GetNombre()).c_str(), GFX_TXT_DERECHA);
+        dc.Text(CRectangulo(246, 0, 356, 17), MayusculasAnsi(v->GetNombre()).c_str(), GFX_TXT_DERECHA);
     }
     if (p->m_bJugado) {
         char marcador[32];
@@ -317,7 +276,7 @@ std::vector<uint16_t> CPantallaVisionadoPartidos::Pestanas()
     CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
     const bool todas = Opcion8Vis();
     for (const auto& [liga, elim] : {std::pair<uint8_t, uint8_t>{1, 0}, {0, 1}, {0, 0}})
-        for (int32_t id : IdsVis(0xFFFF, 0xFFFF, liga, elim)) {
+        for (int32_t id : CompeticionesPorTipo(0xFFFF, 0xFFFF, 0xFFFF, liga, elim)) {
             CCompeticion* c = l ? l->Buscar(id) : nullptr;
             if (!c)
                 continue;
@@ -342,7 +301,8 @@ std::vector<int32_t> CPantallaVisionadoPartidos::CompeticionesPestana(uint16_t p
     std::vector<int32_t> ids;
     CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
     for (const auto& [liga, elim] : {std::pair<uint8_t, uint8_t>{1, 0}, {0, 1}, {0, 0}}) {
-        const std::vector<int32_t> v = pais == kEuropa ? IdsVis(8, 0xFFFF, liga, elim) : IdsVis(0xFFFF, pais, liga, elim);
+        const std::vector<int32_t> v = pais == kEuropa ? CompeticionesPorTipo(8, 0xFFFF, 0xFFFF, liga, elim)
+                                                       : CompeticionesPorTipo(0xFFFF, 0xFFFF, pais, liga, elim);
         ids.insert(ids.end(), v.begin(), v.end());
     }
     if (pais == kEuropa)
@@ -391,7 +351,7 @@ void CPantallaVisionadoPartidos::BuscarPartidos(std::vector<CEntradaPartido>& li
                     CEntradaPartido e;
                     e.m_pPartido = p;
                     e.m_Fecha = d;
-                    e.m_sRonda = AcotarVis(texto, sizeof texto);
+                    e.m_sRonda = TextoCortado(texto, sizeof texto);
                     e.m_nCodigo = (static_cast<uint32_t>(id) << 16) | static_cast<uint32_t>(g & 0xFFFF);
                     lista.push_back(e);
                 }
@@ -468,7 +428,7 @@ bool CPantallaVisionadoPartidos::Crear(CRORIridow* padre, uint32_t equipo)
                 const uint8_t marcada = m_nEquipo && c->EsEquipoDeGrupo(g, m_nEquipo) ? 1 : 0;
                 m_aCompeticiones.push_back({codigo, marcada});
                 if (boton)
-                    boton->AnadirOpcion(kIdCompeticion, NombreSubVis(*c, g).c_str(), codigo, marcada);
+                    boton->AnadirOpcion(kIdCompeticion, NombreCompeticionOGrupo(*c, g).c_str(), codigo, marcada);
             }
         }
     }
@@ -479,7 +439,7 @@ bool CPantallaVisionadoPartidos::Crear(CRORIridow* padre, uint32_t equipo)
     if (const CListaManagers* m = CContextoJuego::m_pListaManagers)
         for (int i = 0; i < m->GetNum(); ++i) {
             const CManager& man = (*m)[i];
-            managers->AnadirOpcion(kIdManager, AcotarVis(man.m_szNombre, sizeof man.m_szNombre).c_str(),
+            managers->AnadirOpcion(kIdManager, TextoCortado(man.m_szNombre, sizeof man.m_szNombre).c_str(),
                                    static_cast<uintptr_t>(i), 0);
             m_aManagers.push_back({i, 0});
         }
@@ -529,11 +489,11 @@ void CPantallaVisionadoPartidos::ConstruirFilas()
                 if (d.m_bLiga && !SinPaisVis(d.m_nPais))
                     if (const char* liga = NombreLigaPaisVis(d.m_nPais))
                         texto = std::string(liga) + " - ";
-                texto += NombreSubVis(*c, static_cast<int>(codigo & 0xFFFF));
+                texto += NombreCompeticionOGrupo(*c, static_cast<int>(codigo & 0xFFFF));
             }
             CEntradaFila f;
             f.m_nTipo = 1;
-            f.m_sCabecera = AcotarVis(texto.c_str(), texto.size() + 1);
+            f.m_sCabecera = TextoCortado(texto.c_str(), texto.size() + 1);
             if (i > 0)
                 m_aFilas[i - 1].m_Partido.m_bUltima = true;
             m_aFilas.insert(m_aFilas.begin() + static_cast<std::ptrdiff_t>(i), f);
@@ -544,7 +504,8 @@ void CPantallaVisionadoPartidos::ConstruirFilas()
         const CEntradaFila& anterior = m_aFilas[i - 1];
         if (anterior.m_nTipo == 1 ||
             (anterior.m_nTipo == 3 &&
-             MayusculasVis(anterior.m_Partido.m_sRonda) != MayusculasVis(m_aFilas[i].m_Partido.m_sRonda))) {
+             MayusculasAnsi(anterior.m_Partido.m_sRonda.c_str()) !=
+                 MayusculasAnsi(m_aFilas[i].m_Partido.m_sRonda.c_str()))) {
             CEntradaFila f;
             f.m_nTipo = 2;
             f.m_sRonda = m_aFilas[i].m_Partido.m_sRonda;

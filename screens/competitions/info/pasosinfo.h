@@ -1,0 +1,21 @@
+// Small steps that the competition information screens share: the competitions of a kind, a
+// competition's or group's name and the texts cut to what one of their lines holds.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CCompeticion;
+
+// The ids of the game's competitions of that kind (0xFFFF: any area, region or country; a league or
+// not, a knock-out or not), in the list's order; none without a list.
+std::vector<int32_t> CompeticionesPorTipo(uint16_t area, uint16_t region, uint16_t pais, uint8_t liga,
+                                          uint8_t eliminatoria);
+
+// A text read up to its end or `tam` bytes, whichever comes first, and cut to 255 characters.
+std::string TextoCortado(const char* texto, size_t tam);
+
+// The competition's name when it is played as one group, else the name of its group `grupo`; read
+// into 500 bytes and cut as TextoCortado does.
+std::string NombreCompeticionOGrupo(CCompeticion& c, int grupo);
