@@ -30,6 +30,7 @@
 #include "core/ofertajugador.h"
 #include "core/opciones.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "screens/club/transfers/verfichajugador.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_klbwinempleadomensajes.h"
 
@@ -367,12 +368,7 @@ CDesenlaceRespuesta EjecutarRespuesta(uint32_t codigo, uint32_t jugadorBoton, co
 {
     CJugador* j = JugadorAviso(aviso);
     if (const int pagina = PaginaFichaRespuesta(codigo)) {
-        CPeticionFichaJugador& p = PeticionFichaJugador();
-        p.m_pJugador = j;
-        p.m_nPagina = pagina;
-        p.m_bOtroClub = 1;
-        p.m_bTraspaso = 1;
-        p.m_bTercero = 0;
+        PedirFichaJugador(j, 1, 1, 0).m_nPagina = pagina;
         return Pantalla(955);
     }
     if (const int pantalla = PantallaRespuesta(codigo))

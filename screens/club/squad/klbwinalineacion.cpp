@@ -19,6 +19,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
@@ -573,11 +574,7 @@ void KLBWinAlineacion::OnFicha(CRORIridow* control)
         return;
     }
     GuardarCambios();
-    CPeticionFichaJugador& p = PeticionFichaJugador();
-    p.m_pJugador = j;
-    p.m_bOtroClub = 1;
-    p.m_bTraspaso = 1;
-    p.m_bTercero = 0;
+    PedirFichaJugador(j, 1, 1, 0);
     EndModal(kPantallaFichaJugador);
 }
 

@@ -29,6 +29,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -633,11 +634,7 @@ void KLBWinJuveniles::OnFichaEncontrado(CRORIridow* control)
     CJugador* j = fila ? fila->GetJugador() : nullptr;
     if (!j)
         return;
-    CPeticionFichaJugador& p = PeticionFichaJugador();
-    p.m_pJugador = j;
-    p.m_bOtroClub = 0;
-    p.m_bTraspaso = 1;
-    p.m_bTercero = 1;
+    PedirFichaJugador(j, 0, 1, 1);
     EndModal(955);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -338,11 +339,7 @@ void KLBWinPlantilla::OnFicha(CRORIridow* control)
     CJugador* j = fila ? fila->GetJugador() : nullptr;
     if (!j)
         return;
-    CPeticionFichaJugador& p = PeticionFichaJugador();
-    p.m_pJugador = j;
-    p.m_bOtroClub = 1;
-    p.m_bTraspaso = 1;
-    p.m_bTercero = 0;
+    PedirFichaJugador(j, 1, 1, 0);
     EndModal(955);
 }
 

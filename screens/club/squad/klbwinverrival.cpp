@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/management/dlgcontratarempleado.h"
+#include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -236,11 +237,7 @@ void KLBWinVerRival::OnFicha(CRORIridow* control)
             EnlaceWidgets().m_pFichaJugadorRival(this, j, m_pRival);
         return;
     }
-    CPeticionFichaJugador& p = PeticionFichaJugador();
-    p.m_pJugador = j;
-    p.m_bOtroClub = 1;
-    p.m_bTraspaso = 1;
-    p.m_bTercero = 0;
+    PedirFichaJugador(j, 1, 1, 0);
     EndModal(955);
 }
 

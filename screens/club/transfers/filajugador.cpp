@@ -18,6 +18,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/management/dlgcontratarempleado.h"
+#include "screens/club/transfers/verfichajugador.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_empleados.h"
 #include "texts/tx_klbwincartera.h"
@@ -82,11 +83,7 @@ void CFilaJugador::AbrirFicha(CRORIridow*)
     CJugador* j = GetJugador();
     if (!j)
         return;
-    CPeticionFichaJugador& p = PeticionFichaJugador();
-    p.m_pJugador = j;
-    p.m_bOtroClub = m_bContrato;
-    p.m_bTraspaso = m_bContrato;
-    p.m_bTercero = 0;
+    PedirFichaJugador(j, m_bContrato, m_bContrato, 0);
     for (CRORIridow* v = GetParent(); v; v = v->GetParent())
         if (auto* pantalla = dynamic_cast<CKlbGFXDialog*>(v)) {
             pantalla->EndModal(955);

@@ -20,6 +20,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
+#include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -346,12 +347,9 @@ void KLBWinEstadoOfertas::OnOferta(CRORIridow* control)
     const int s = static_cast<int>(control->GetId() - kIdOferta);
     const CNegociacion* hilo = Hilo(s);
     const COfertaJugador* oferta = m_pClub ? j->BuscarOfertaJugador(m_pClub->m_nId) : nullptr;
-    CPeticionFichaJugador& p = PeticionFichaJugador();
-    p.m_pJugador = j;
-    p.m_nPagina = 6;
-    p.m_bOtroClub = oferta ? 1 : 0;
-    p.m_bTraspaso = hilo ? hilo->m_nMarca : 0;
-    p.m_bTercero = oferta ? static_cast<uint8_t>((oferta->m_nClausulas >> 6) & 1) : 0;
+    PedirFichaJugador(j, oferta ? 1 : 0, hilo ? hilo->m_nMarca : 0,
+                      oferta ? static_cast<uint8_t>((oferta->m_nClausulas >> 6) & 1) : 0)
+        .m_nPagina = 6;
     EndModal(955);
 }
 

@@ -25,17 +25,23 @@ void SonidoFichaLista(int id)
 
 }  // namespace
 
+CPeticionFichaJugador& PedirFichaJugador(CJugador* jugador, uint8_t otroClub, uint8_t traspaso, uint8_t tercero)
+{
+    CPeticionFichaJugador& p = PeticionFichaJugador();
+    p.m_pJugador = jugador;
+    p.m_bOtroClub = otroClub;
+    p.m_bTraspaso = traspaso;
+    p.m_bTercero = tercero;
+    return p;
+}
+
 void VerFichaJugadorLista(CKlbGFXDialogListas* pantalla, CJugador* jugador)
 {
     SonidoFichaLista(74);
     if (jugador && pantalla) {
         const bool rapida = CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_AMISTOSO);
         if (!rapida) {
-            CPeticionFichaJugador& p = PeticionFichaJugador();
-            p.m_pJugador = jugador;
-            p.m_bOtroClub = 1;
-            p.m_bTraspaso = 1;
-            p.m_bTercero = 0;
+            PedirFichaJugador(jugador, 1, 1, 0);
             pantalla->EndModal(kPantallaFichaJugador);
         } else {
             // The popup runner passes 915 and the online codes on to the screen.
@@ -53,10 +59,6 @@ bool PedirFichaDeMercado(CJugador* jugador, const CEquipo* club, bool traspaso)
         MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_MIXED::TX_ESTUYO, 0x1001, 0, 0);
         return false;
     }
-    CPeticionFichaJugador& p = PeticionFichaJugador();
-    p.m_pJugador = jugador;
-    p.m_bOtroClub = traspaso ? 1 : 0;
-    p.m_bTraspaso = traspaso ? 1 : 0;
-    p.m_bTercero = 0;
+    PedirFichaJugador(jugador, traspaso ? 1 : 0, traspaso ? 1 : 0, 0);
     return true;
 }
