@@ -12,6 +12,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/ventanaclasificacion.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp_ar.h"
@@ -19,8 +20,7 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kTorneoArgEntradas[] = {
-    {GFX_EV_CLICK, CSelectorTorneoClasificacion::kIdPromedios, CSelectorTorneoClasificacion::kIdPromedios,
-     GFXW_HANDLER(CSelectorTorneoClasificacion::CambiarPromedios)},
+    GFXW_CLICK(CSelectorTorneoClasificacion::kIdPromedios, CSelectorTorneoClasificacion::CambiarPromedios),
     {GFX_EV_CLICK, CSelectorTorneoClasificacion::kIdApertura, CSelectorTorneoClasificacion::kIdClausura,
      GFXW_HANDLER(CSelectorTorneoClasificacion::CambiarTorneo)},
     {0, 0, 0, nullptr},

@@ -13,6 +13,7 @@
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "screens/competitions/widgets/paginasliga.h"
 #include "screens/competitions/widgets/selectores.h"
+#include "screens/mapamensajes.h"
 
 class CLigaArgentina;
 class CLigaArgentinaB;
@@ -51,8 +52,7 @@ public:
     CGFXButtonControl& BotonClausura() { return m_BotonClausura; }
     CGFXButtonControl& BotonPromedios() { return m_BotonPromedios; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     CPaginaClasificacionArg* m_pPagina = nullptr;

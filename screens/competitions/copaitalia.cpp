@@ -14,6 +14,7 @@
 #include "core/enesimacadena.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
@@ -34,15 +35,13 @@ const char* RondaCopaItalia(int r)
 }
 
 const GFXW_MSGMAP_ENTRY kMapaCabeceraCopaItalia[] = {
-    {GFX_EV_CLICK, CCabeceraCopaItalia::kIdJornadaAnterior, CCabeceraCopaItalia::kIdJornadaAnterior,
-     GFXW_HANDLER(CCabeceraCopaItalia::JornadaAnterior)},
-    {GFX_EV_CLICK, CCabeceraCopaItalia::kIdJornadaSiguiente, CCabeceraCopaItalia::kIdJornadaSiguiente,
-     GFXW_HANDLER(CCabeceraCopaItalia::JornadaSiguiente)},
+    GFXW_CLICK(CCabeceraCopaItalia::kIdJornadaAnterior, CCabeceraCopaItalia::JornadaAnterior),
+    GFXW_CLICK(CCabeceraCopaItalia::kIdJornadaSiguiente, CCabeceraCopaItalia::JornadaSiguiente),
     {0, 0, 0, nullptr},
 };
 
 const GFXW_MSGMAP_ENTRY kMapaSelectorGrupos[] = {
-    {GFX_EV_CLICK, CSelectorGrupos::kIdCambiar, CSelectorGrupos::kIdCambiar, GFXW_HANDLER(CSelectorGrupos::CambiarGrupos)},
+    GFXW_CLICK(CSelectorGrupos::kIdCambiar, CSelectorGrupos::CambiarGrupos),
     {0, 0, 0, nullptr},
 };
 

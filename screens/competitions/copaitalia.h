@@ -11,6 +11,7 @@
 #include "screens/competitions/cups/paginacopa.h"
 #include "screens/competitions/widgets/selectormitades.h"
 #include "screens/competitions/widgets/tablagrupos.h"
+#include "screens/mapamensajes.h"
 
 class CCoppaItalia;
 class CVentanaCopaItalia;
@@ -36,8 +37,7 @@ public:
     CGFXButtonControl& JornadaAnteriorBoton() { return m_jornadaAnterior; }
     CGFXButtonControl& JornadaSiguienteBoton() { return m_jornadaSiguiente; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     // The matchday's text and arrows, made with the header's first round.
@@ -54,8 +54,7 @@ private:
 // The toggle between groups A to D and E to H, with the eight letters beside the tables.
 class CSelectorGrupos : public CSelectorMitades {
 public:
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     bool Crear(CRORIridow* padre, CVentanaCopaItalia* pagina);
     void CambiarGrupos(CRORIridow* control = nullptr);

@@ -10,6 +10,7 @@
 #include "screens/competitions/widgets/paginasliga.h"
 #include "screens/competitions/widgets/panelresultados.h"
 #include "screens/competitions/widgets/selectores.h"
+#include "screens/mapamensajes.h"
 
 // Where a page reads its matchdays, and by which rule it opens.
 enum class EFuenteJornada {
@@ -37,8 +38,7 @@ public:
     CGFXButtonControl& BotonApertura() { return m_BotonApertura; }
     CGFXButtonControl& BotonClausura() { return m_BotonClausura; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     CPaginaJornadaLiga* m_pPagina = nullptr;

@@ -11,6 +11,7 @@
 #include "screens/competitions/widgets/paginasliga.h"
 #include "screens/competitions/widgets/selectores.h"
 #include "screens/competitions/widgets/tablagrupos.h"
+#include "screens/mapamensajes.h"
 
 class CLigaGruposEsp;
 class CVentanaLiguillaAscenso;
@@ -37,8 +38,7 @@ private:
 class CDesplazadorGrupos : public CGFXDialog {
 public:
     static constexpr uint32_t kIdBarra = 310373;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     bool Crear(CRORIridow* padre, const CRectangulo& rc, CVentanaLiguillaAscenso* pagina);
     // The bar's notifications: the page's first group in view follows the bar.

@@ -9,6 +9,7 @@
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/competitions/jornadaliga.h"
+#include "screens/mapamensajes.h"
 
 // What the view buttons ask of the page that holds them.
 class CPaginaConVistas {
@@ -26,8 +27,7 @@ protected:
 class CBotonVista : public CGFXDialog {
 public:
     static constexpr uint32_t kIdPrimero = 1, kIdSegundo = 2;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     ~CBotonVista() override;
     // `imagen` names the button's pictures ("bot" or "bot03": the _off, _on and mask files).

@@ -14,6 +14,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
@@ -46,8 +47,7 @@ bool VentanaClasifTexto(CGFXStaticControl& c, CRORIridow* padre, int x, int y, i
 }
 
 const GFXW_MSGMAP_ENTRY kVentanaClasifEntradas[] = {
-    {GFX_EV_CLICK, CVentanaClasificacion::kComandoVolver, CVentanaClasificacion::kComandoVolver,
-     GFXW_HANDLER(CVentanaClasificacion::Volver)},
+    GFXW_CLICK(CVentanaClasificacion::kComandoVolver, CVentanaClasificacion::Volver),
     {GFX_EV_SCROLL_LINEA_ARRIBA, CVentanaClasificacion::kIdScroll, CVentanaClasificacion::kIdScroll,
      GFXW_HANDLER(CVentanaClasificacion::Desplazar)},
     {GFX_EV_SCROLL_LINEA_ABAJO, CVentanaClasificacion::kIdScroll, CVentanaClasificacion::kIdScroll,
@@ -64,8 +64,7 @@ const GFXW_MSGMAP_ENTRY kVentanaClasifEntradas[] = {
 #define KLB_SCROLL_GOLEADOR(ev)                                                                              \
     {ev, CVentanaGoleador::kIdScroll, CVentanaGoleador::kIdScroll, GFXW_HANDLER(CVentanaGoleador::Desplazar)}
 const GFXW_MSGMAP_ENTRY kVentanaGoleadorEntradas[] = {
-    {GFX_EV_CLICK, CVentanaGoleador::kComandoVolver, CVentanaGoleador::kComandoVolver,
-     GFXW_HANDLER(CVentanaGoleador::Volver)},
+    GFXW_CLICK(CVentanaGoleador::kComandoVolver, CVentanaGoleador::Volver),
     KLB_SCROLL_GOLEADOR(GFX_EV_SCROLL_LINEA_ARRIBA),
     KLB_SCROLL_GOLEADOR(GFX_EV_SCROLL_LINEA_ABAJO),
     KLB_SCROLL_GOLEADOR(GFX_EV_SCROLL_PAGINA_ARRIBA),

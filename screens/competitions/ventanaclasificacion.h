@@ -12,6 +12,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
+#include "screens/mapamensajes.h"
 
 class CPartido;
 
@@ -44,8 +45,7 @@ public:
 
     void Volver(CRORIridow* control);
     void Desplazar(CRORIridow* control);
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     // What the popup shows, for whoever looks at it while it runs.
     int32_t NumPartidos() const { return m_nPartidos; }
@@ -111,8 +111,7 @@ public:
     void PaintWindow(CGFXDrawContext& dc) override;
     void Volver(CRORIridow* control);
     void Desplazar(CRORIridow* control);
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     const CFilaGolJugador& Fila(int r) const { return m_aFilas[r]; }
     bool HayScroll() const { return m_bScrollCreado; }

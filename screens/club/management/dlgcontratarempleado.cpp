@@ -18,6 +18,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -26,8 +27,7 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaContratarEmpleado[] = {
-    {GFX_EV_CLICK, CDlgContratarEmpleado::kIdOk, CDlgContratarEmpleado::kIdOk,
-     GFXW_HANDLER(CDlgContratarEmpleado::OnOk)},
+    GFXW_CLICK(CDlgContratarEmpleado::kIdOk, CDlgContratarEmpleado::OnOk),
     {GFX_EV_CLICK, CDlgContratarEmpleado::kIdPrimerTipo, CDlgContratarEmpleado::kIdPrimerTipo + 11,
      GFXW_HANDLER(CDlgContratarEmpleado::OnTipo)},
     {GFX_EV_CLICK, CDlgContratarEmpleado::kIdPrimerContratar,

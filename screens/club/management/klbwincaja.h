@@ -14,6 +14,7 @@
 #include "app/ventanaimagen.h"
 #include "screens/club/management/cabeceraoficina.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/mapamensajes.h"
 
 class CBalanceSemanal;
 class CEquipo;
@@ -163,8 +164,7 @@ public:
     void OnPeriodo(CRORIridow* control);
     void OnSemana(CRORIridow* control);
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void MostrarPagina(int pagina);

@@ -24,6 +24,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -36,8 +37,8 @@ const GFXW_MSGMAP_ENTRY kMapaDirectiva[] = {
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP_ENTRY kMapaPrimas[] = {
-    {GFX_EV_CLICK, 100, 100, GFXW_HANDLER(CPanelPrimas::OnGuardarPartido)},
-    {GFX_EV_CLICK, 101, 101, GFXW_HANDLER(CPanelPrimas::OnGuardarObjetivo)},
+    GFXW_CLICK(100, CPanelPrimas::OnGuardarPartido),
+    GFXW_CLICK(101, CPanelPrimas::OnGuardarObjetivo),
     {GFX_EV_CLICK, 102, 103, GFXW_HANDLER(CPanelPrimas::OnPartido)},
     {GFX_EV_CLICK, 104, 105, GFXW_HANDLER(CPanelPrimas::OnObjetivo)},
     {0, 0, 0, nullptr},
@@ -49,8 +50,8 @@ const GFXW_MSGMAP_ENTRY kMapaCreditos[] = {
 const GFXW_MSGMAP_ENTRY kMapaPedirCredito[] = {
     {GFX_EV_CLICK, 109, 110, GFXW_HANDLER(CDlgPedirCredito::OnImporte)},
     {GFX_EV_CLICK, 111, 112, GFXW_HANDLER(CDlgPedirCredito::OnPlazo)},
-    {GFX_EV_CLICK, 200, 200, GFXW_HANDLER(CDlgPedirCredito::OnAceptar)},
-    {GFX_EV_CLICK, 210, 210, GFXW_HANDLER(CDlgPedirCredito::OnCancelar)},
+    GFXW_CLICK(200, CDlgPedirCredito::OnAceptar),
+    GFXW_CLICK(210, CDlgPedirCredito::OnCancelar),
     {0, 0, 0, nullptr},
 };
 

@@ -9,6 +9,7 @@
 #include "app/klbgfxdialog.h"
 #include "screens/club/management/cabeceraoficina.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 class KLBWinDirectiva;
@@ -63,8 +64,7 @@ public:
     void OnPartido(CRORIridow* control);
     void OnObjetivo(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void MostrarPartido();
@@ -100,8 +100,7 @@ public:
     void OnAceptar(CRORIridow*) { EndModal(1); }
     void OnCancelar(CRORIridow*) { EndModal(0); }
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void Mostrar();
@@ -124,8 +123,7 @@ public:
     CBotonOpcion& Boton(int i) { return m_aBotones[i]; }
     void OnCredito(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     KLBWinDirectiva* m_pPantalla = nullptr;
@@ -153,8 +151,7 @@ public:
     // Whether every picture of the screen and its loan window was found.
     bool ImagenesCargadas() const;
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     CIndicadorDirectiva m_aIndicadores[3];

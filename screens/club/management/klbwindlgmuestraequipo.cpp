@@ -19,6 +19,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_KLBWinDlgMuestraEquipo.h"
 #include "texts/tx_MIXED.h"
@@ -29,8 +30,7 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaMuestraEquipo[] = {
-    {GFX_EV_CLICK, KLBWinDlgMuestraEquipo::kIdVolver, KLBWinDlgMuestraEquipo::kIdVolver,
-     GFXW_HANDLER(KLBWinDlgMuestraEquipo::Volver)},
+    GFXW_CLICK(KLBWinDlgMuestraEquipo::kIdVolver, KLBWinDlgMuestraEquipo::Volver),
     {GFX_EV_CLICK, KLBWinDlgMuestraEquipo::kIdPrimeraFila, KLBWinDlgMuestraEquipo::kIdUltimaFila,
      GFXW_HANDLER(KLBWinDlgMuestraEquipo::ElegirJugador)},
     {GFX_EV_SCROLL_LINEA_ARRIBA, KLBWinDlgMuestraEquipo::kIdScroll, KLBWinDlgMuestraEquipo::kIdScroll,

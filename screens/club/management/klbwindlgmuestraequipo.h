@@ -9,6 +9,7 @@
 #include "app/listamulticolumna.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/botonjugador.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 class CJugador;
@@ -67,8 +68,7 @@ public:
     // screen's Show would start the music of screen id 0).
     void Show() override;
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     // The frame pictures of the rows: upper, middle and lower row.

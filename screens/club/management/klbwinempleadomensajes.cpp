@@ -21,12 +21,13 @@
 #include "screens/club/management/klbwinmenuprincipal.h"
 #include "screens/club/management/respuestasempleado.h"
 #include "screens/club/management/tiraempleado.h"
+#include "screens/mapamensajes.h"
 #include "simulator/sound/gestorsonido.h"
 
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaMensajesEmpleado[] = {
-    {GFX_EV_CLICK, 0, 0, GFXW_HANDLER(CVentanaMensajesEmpleado::OnCerrar)},
+    GFXW_CLICK(0, CVentanaMensajesEmpleado::OnCerrar),
     {GFX_EV_CLICK, 1, 3, GFXW_HANDLER(CVentanaMensajesEmpleado::OnRespuesta)},
     {0, 0, 0, nullptr},
 };

@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -25,17 +26,14 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaEmpleados[] = {
-    {GFX_EV_CLICK, KLBWinEmpleados::kIdContratar, KLBWinEmpleados::kIdContratar,
-     GFXW_HANDLER(KLBWinEmpleados::OnContratar)},
-    {GFX_EV_CLICK, KLBWinEmpleados::kIdDespedir, KLBWinEmpleados::kIdDespedir,
-     GFXW_HANDLER(KLBWinEmpleados::OnDespedir)},
+    GFXW_CLICK(KLBWinEmpleados::kIdContratar, KLBWinEmpleados::OnContratar),
+    GFXW_CLICK(KLBWinEmpleados::kIdDespedir, KLBWinEmpleados::OnDespedir),
     {0, 0, 0, nullptr},
 };
 
 const GFXW_MSGMAP_ENTRY kMapaDespedirEmpleado[] = {
-    {GFX_EV_CLICK, CDlgDespedirEmpleado::kIdOk, CDlgDespedirEmpleado::kIdOk, GFXW_HANDLER(CDlgDespedirEmpleado::OnOk)},
-    {GFX_EV_CLICK, CDlgDespedirEmpleado::kIdCancelar, CDlgDespedirEmpleado::kIdCancelar,
-     GFXW_HANDLER(CDlgDespedirEmpleado::OnCancelar)},
+    GFXW_CLICK(CDlgDespedirEmpleado::kIdOk, CDlgDespedirEmpleado::OnOk),
+    GFXW_CLICK(CDlgDespedirEmpleado::kIdCancelar, CDlgDespedirEmpleado::OnCancelar),
     {GFX_EV_CLICK, CDlgDespedirEmpleado::kIdPrimerDespedir, CDlgDespedirEmpleado::kIdPrimerDespedir + 11,
      GFXW_HANDLER(CDlgDespedirEmpleado::OnDespedir)},
     {0, 0, 0, nullptr},

@@ -20,6 +20,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinhistorialmanager.h"
@@ -27,8 +28,7 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaHistorialManagerPantalla[] = {
-    {GFX_EV_CLICK, KLBWinHistorialManager::kIdTotales, KLBWinHistorialManager::kIdTotales,
-     GFXW_HANDLER(KLBWinHistorialManager::OnTotales)},
+    GFXW_CLICK(KLBWinHistorialManager::kIdTotales, KLBWinHistorialManager::OnTotales),
     {GFX_EV_CLICK, KLBWinHistorialManager::kIdPrimeraTemporada, KLBWinHistorialManager::kIdPrimeraTemporada + 13,
      GFXW_HANDLER(KLBWinHistorialManager::OnTemporada)},
 #define KLB_SCROLL_HISTORIAL(id, handler)                                   \

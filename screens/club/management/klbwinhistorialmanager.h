@@ -12,6 +12,7 @@
 #include "core/temporadamanager.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/cabeceraoficina.h"
+#include "screens/mapamensajes.h"
 
 class CCompeticion;
 class CEquipo;
@@ -109,8 +110,7 @@ public:
     bool TieneTotales() const { return m_Totales.IsCreated(); }
     CBotonCasilla& Totales() { return m_Totales; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void CargarImagenes();

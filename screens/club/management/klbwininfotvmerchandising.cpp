@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/management/klbwininfocatering.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwincatering.h"
@@ -26,13 +27,13 @@ namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaInfoTV[] = {
     {GFX_EV_CLICK, 400, 428, GFXW_HANDLER(KLBWinInfoTVMerchandising::OnProducto)},
-    {GFX_EV_CLICK, 430, 430, GFXW_HANDLER(KLBWinInfoTVMerchandising::OnInfoCatering)},
+    GFXW_CLICK(430, KLBWinInfoTVMerchandising::OnInfoCatering),
     {0, 0, 0, nullptr},
 };
 
 const GFXW_MSGMAP_ENTRY kMapaSelectorTemporada[] = {
-    {GFX_EV_CLICK, 500, 500, GFXW_HANDLER(CSelectorTemporada::OnAtras)},
-    {GFX_EV_CLICK, 501, 501, GFXW_HANDLER(CSelectorTemporada::OnAdelante)},
+    GFXW_CLICK(500, CSelectorTemporada::OnAtras),
+    GFXW_CLICK(501, CSelectorTemporada::OnAdelante),
     {0, 0, 0, nullptr},
 };
 

@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/botoninfo.h"
 #include "screens/club/management/cabeceraoficina.h"
+#include "screens/mapamensajes.h"
 
 class CCatering;
 class CHumanoEquipoClub;
@@ -33,8 +34,7 @@ public:
 
     void OnAtras(CRORIridow* control);
     void OnAdelante(CRORIridow* control);
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void Actualizar();
@@ -77,8 +77,7 @@ public:
     // The three blocks' figures from their selectors' seasons.
     void RefrescarCifras();
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void Cifras(int bloque, double gastos, double ingresos, double beneficio);

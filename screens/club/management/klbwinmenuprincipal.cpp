@@ -33,6 +33,7 @@
 #include "platform/win/cadenas.h"
 #include "screens/club/squad/klbwinalineacion.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/sin_contexto.h"
@@ -51,13 +52,13 @@ const GFXW_MSGMAP_ENTRY kMapaHub[] = {
     {GFX_EV_SCROLL_PAGINA_ABAJO, 500, 500, GFXW_HANDLER(KLBWinMenuPrincipal::OnScroll)},
     {GFX_EV_SCROLL_POSICION, 500, 500, GFXW_HANDLER(KLBWinMenuPrincipal::OnScroll)},
     {GFX_EV_CLICK, 500, 518, GFXW_HANDLER(KLBWinMenuPrincipal::OnTitular)},
-    {GFX_EV_CLICK, 912, 912, GFXW_HANDLER(KLBWinMenuPrincipal::OnGrabar)},
-    {GFX_EV_CLICK, 310373, 310373, GFXW_HANDLER(KLBWinMenuPrincipal::OnOpcionesHub)},
-    {GFX_EV_CLICK, 914, 914, GFXW_HANDLER(KLBWinMenuPrincipal::OnNoticias)},
-    {GFX_EV_CLICK, 915, 915, GFXW_HANDLER(KLBWinMenuPrincipal::OnSeguir)},
+    GFXW_CLICK(912, KLBWinMenuPrincipal::OnGrabar),
+    GFXW_CLICK(310373, KLBWinMenuPrincipal::OnOpcionesHub),
+    GFXW_CLICK(914, KLBWinMenuPrincipal::OnNoticias),
+    GFXW_CLICK(915, KLBWinMenuPrincipal::OnSeguir),
     {GFX_EV_CLICK, 920, 1000, GFXW_HANDLER(KLBWinMenuPrincipal::OnIrA)},
     {GFX_EV_CLICK, 1007, 1009, GFXW_HANDLER(KLBWinMenuPrincipal::OnDeclaracion)},
-    {GFX_EV_CLICK, 1010, 1010, GFXW_HANDLER(KLBWinMenuPrincipal::OnRuedaPrensa)},
+    GFXW_CLICK(1010, KLBWinMenuPrincipal::OnRuedaPrensa),
     {0, 0, 0, nullptr},
 };
 

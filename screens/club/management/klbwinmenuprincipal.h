@@ -12,6 +12,7 @@
 #include "app/textoenlaces.h"
 #include "platform/lienzo/gfx/control.h"
 #include "screens/club/management/tiraempleado.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 struct CEventoNoticia;
@@ -100,8 +101,7 @@ public:
     void GFXEvKeyDown(int tecla, int repeticion, uint32_t flags) override;
     bool GFXEvChar(unsigned char c, int repeticion) override;
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void Mensaje(const char* texto);

@@ -18,6 +18,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/grafica.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_cklbwinmerchandising.h"
@@ -30,11 +31,11 @@ const GFXW_MSGMAP_ENTRY kMapaMerchandising[] = {
     {GFX_EV_CLICK, 300, 311, GFXW_HANDLER(KLBWinMerchandising::OnProducto)},
     {GFX_EV_RATON_DENTRO, 300, 311, GFXW_HANDLER(KLBWinMerchandising::OnEntrarProducto)},
     {GFX_EV_RATON_FUERA, 300, 311, GFXW_HANDLER(KLBWinMerchandising::OnSalirProducto)},
-    {GFX_EV_CLICK, 201, 201, GFXW_HANDLER(KLBWinMerchandising::OnAutomatico)},
+    GFXW_CLICK(201, KLBWinMerchandising::OnAutomatico),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP_ENTRY kMapaPanelProducto[] = {
-    {GFX_EV_CLICK, 202, 202, GFXW_HANDLER(CPanelProducto::OnPedir)},
+    GFXW_CLICK(202, CPanelProducto::OnPedir),
     {GFX_EV_CLICK, 400, 401, GFXW_HANDLER(CPanelProducto::OnPrecio)},
     {GFX_EV_CLICK, 402, 403, GFXW_HANDLER(CPanelProducto::OnCantidad)},
     {0, 0, 0, nullptr},

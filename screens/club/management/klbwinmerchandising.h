@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/cabeceraoficina.h"
 #include "screens/club/management/klbwindirectiva.h"
+#include "screens/mapamensajes.h"
 
 class CHumanoEquipoClub;
 class CMerchandising;
@@ -37,8 +38,7 @@ public:
     std::vector<float> Serie(int serie) const;
     void OnSerie(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     const CMerchandising* m_pTienda = nullptr;
@@ -68,8 +68,7 @@ public:
     void OnPedir(CRORIridow*);
     void OnPrecio(CRORIridow* control);
     void OnCantidad(CRORIridow* control);
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void MostrarCantidad();
@@ -115,8 +114,7 @@ public:
     void OnSalirProducto(CRORIridow* control);
     void OnAutomatico(CRORIridow*);
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void ElegirProducto(int i);

@@ -15,12 +15,13 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaNoticias[] = {
-    {GFX_EV_CLICK, 1, 1, GFXW_HANDLER(KLBWinNoticias::OnSelector)},
+    GFXW_CLICK(1, KLBWinNoticias::OnSelector),
     {GFX_EV_CLICK, 120, 138, GFXW_HANDLER(KLBWinNoticias::OnFila)},
     {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
      GFXW_HANDLER(KLBWinNoticias::OnElegirPais)},

@@ -10,6 +10,7 @@
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/cabeceraoficina.h"
+#include "screens/mapamensajes.h"
 
 struct CEventoNoticia;
 class KLBWinNoticias;
@@ -63,8 +64,7 @@ public:
     void OnFila(CRORIridow* control);
     void OnElegirPais(CRORIridow* control);
     void OnElegirDivision(CRORIridow* control);
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     // The rows' pictures: off, on, and the mask.
     CGFXSurface m_BarraOn, m_BarraOff, m_BarraAlfa;

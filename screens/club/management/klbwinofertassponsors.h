@@ -9,6 +9,7 @@
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/mapamensajes.h"
 
 class CContratoSponsor;
 class CEquipo;
@@ -61,8 +62,7 @@ public:
     void OnSalir(CRORIridow* control);
     void OnElegir(CRORIridow* control);
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     std::string TextoContrato(const CContratoSponsor& contrato) const;

@@ -7,6 +7,7 @@
 #include "app/klbgfxdialog.h"
 #include "screens/club/management/botoninfo.h"
 #include "screens/club/management/cabeceraoficina.h"
+#include "screens/mapamensajes.h"
 
 class CHumanoEquipoClub;
 
@@ -22,8 +23,7 @@ public:
     // A click on a row: checks it alone and chooses its offer, or unchecks it and chooses none.
     void OnFila(CRORIridow* control);
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     CHumanoEquipoClub* m_pOficina = nullptr;

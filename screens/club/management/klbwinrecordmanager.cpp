@@ -16,6 +16,7 @@
 #include "platform/lienzo/cadena.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinrecordmanager.h"
@@ -23,10 +24,8 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaRecordManager[] = {
-    {GFX_EV_CLICK, KLBWinRecordManager::kIdTemporada, KLBWinRecordManager::kIdTemporada,
-     GFXW_HANDLER(KLBWinRecordManager::VerTemporada)},
-    {GFX_EV_CLICK, KLBWinRecordManager::kIdGlobal, KLBWinRecordManager::kIdGlobal,
-     GFXW_HANDLER(KLBWinRecordManager::VerGlobal)},
+    GFXW_CLICK(KLBWinRecordManager::kIdTemporada, KLBWinRecordManager::VerTemporada),
+    GFXW_CLICK(KLBWinRecordManager::kIdGlobal, KLBWinRecordManager::VerGlobal),
     {GFX_EV_SCROLL_LINEA_ARRIBA, KLBWinRecordManager::kIdScroll, KLBWinRecordManager::kIdScroll,
      GFXW_HANDLER(KLBWinRecordManager::DesplazarTabla)},
     {GFX_EV_SCROLL_LINEA_ABAJO, KLBWinRecordManager::kIdScroll, KLBWinRecordManager::kIdScroll,

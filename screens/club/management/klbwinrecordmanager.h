@@ -9,6 +9,7 @@
 #include "app/klbgfxdialog.h"
 #include "screens/club/management/cabeceraoficina.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 class CEstadisticasManager;
@@ -54,8 +55,7 @@ public:
                                   bool vistaTemporada);
     static bool ContextoVisible(const CEstadisticasManager& bloque, int r, bool vistaTemporada);
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void Mostrar(const CEstadisticasManager* bloque, bool temporada);

@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinseguros.h"
@@ -25,8 +26,8 @@ namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaSeguros[] = {
     {GFX_EV_CLICK, 150, 171, GFXW_HANDLER(KLBWinSeguros::OnBoton)},
-    {GFX_EV_CLICK, 210, 210, GFXW_HANDLER(KLBWinSeguros::OnParametros)},
-    {GFX_EV_CLICK, 211, 211, GFXW_HANDLER(KLBWinSeguros::OnCalificacion)},
+    GFXW_CLICK(210, KLBWinSeguros::OnParametros),
+    GFXW_CLICK(211, KLBWinSeguros::OnCalificacion),
     {GFX_EV_RATON_DENTRO, 150, 172, GFXW_HANDLER(KLBWinSeguros::OnEntrar)},
     {GFX_EV_RATON_DENTRO, 4500, 4522, GFXW_HANDLER(KLBWinSeguros::OnEntrar)},
     {GFX_EV_RATON_FUERA, 150, 172, GFXW_HANDLER(KLBWinSeguros::OnSalir)},
@@ -40,7 +41,7 @@ const GFXW_MSGMAP_ENTRY kMapaSeguros[] = {
 };
 
 const GFXW_MSGMAP_ENTRY kMapaVentaSeguro[] = {
-    {GFX_EV_CLICK, 900, 900, GFXW_HANDLER(CDlgVentaSeguro::OnOk)},
+    GFXW_CLICK(900, CDlgVentaSeguro::OnOk),
     {GFX_EV_CLICK, 934, 937, GFXW_HANDLER(CDlgVentaSeguro::OnNivel)},
     {0, 0, 0, nullptr},
 };

@@ -12,6 +12,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/cabeceraoficina.h"
 #include "screens/club/transfers/botonjugador.h"
+#include "screens/mapamensajes.h"
 
 class CJugador;
 
@@ -90,8 +91,7 @@ public:
     void OnOk(CRORIridow* control);
     void OnNivel(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     CJugador* m_pJugador = nullptr;
@@ -127,8 +127,7 @@ public:
     void OnCalificacion(CRORIridow* control);
     void OnScroll(CRORIridow* control);
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void VistaFilas(bool parametros);

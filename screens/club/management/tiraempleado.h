@@ -10,6 +10,7 @@
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/listasuperficies.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 class CVentanaMensajesEmpleado;
@@ -82,8 +83,7 @@ public:
     void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
     // Notice buttons 600..614: the dialog is made again on that notice.
     void OnBotonAviso(CRORIridow* control);
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
     // The font of a counter: "helneb10" below 10, "helner8" from 10.
     static const char* FuenteCuenta(int n) { return n < 10 ? "helneb10" : "helner8"; }
 

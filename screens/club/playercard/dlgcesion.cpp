@@ -8,6 +8,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_ofertas.h"
@@ -15,10 +16,10 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaDlgCesion[] = {
-    {GFX_EV_CLICK, CDlgCesion::kIdMenosSemanas, CDlgCesion::kIdMenosSemanas, GFXW_HANDLER(CDlgCesion::OnMenosSemanas)},
-    {GFX_EV_CLICK, CDlgCesion::kIdMasSemanas, CDlgCesion::kIdMasSemanas, GFXW_HANDLER(CDlgCesion::OnMasSemanas)},
-    {GFX_EV_CLICK, CDlgCesion::kIdAceptar, CDlgCesion::kIdAceptar, GFXW_HANDLER(CDlgCesion::OnAceptar)},
-    {GFX_EV_CLICK, CDlgCesion::kIdCancelar, CDlgCesion::kIdCancelar, GFXW_HANDLER(CDlgCesion::OnCancelar)},
+    GFXW_CLICK(CDlgCesion::kIdMenosSemanas, CDlgCesion::OnMenosSemanas),
+    GFXW_CLICK(CDlgCesion::kIdMasSemanas, CDlgCesion::OnMasSemanas),
+    GFXW_CLICK(CDlgCesion::kIdAceptar, CDlgCesion::OnAceptar),
+    GFXW_CLICK(CDlgCesion::kIdCancelar, CDlgCesion::OnCancelar),
     {0, 0, 0, nullptr},
 };
 

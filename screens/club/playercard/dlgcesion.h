@@ -6,6 +6,7 @@
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/mapamensajes.h"
 
 class CDlgCesion : public CKlbGFXPopup {
 public:
@@ -30,8 +31,7 @@ public:
     CGFXStaticControl& Valor() { return m_Valor; }
 
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void PonerSemanas(uint32_t semanas);

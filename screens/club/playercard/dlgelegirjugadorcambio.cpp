@@ -16,6 +16,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -24,10 +25,8 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaElegirCambio[] = {
-    {GFX_EV_CLICK, CDlgElegirJugadorCambio::kIdCancelar, CDlgElegirJugadorCambio::kIdCancelar,
-     GFXW_HANDLER(CDlgElegirJugadorCambio::OnCancelar)},
-    {GFX_EV_CLICK, CDlgElegirJugadorCambio::kIdBorrar, CDlgElegirJugadorCambio::kIdBorrar,
-     GFXW_HANDLER(CDlgElegirJugadorCambio::OnBorrar)},
+    GFXW_CLICK(CDlgElegirJugadorCambio::kIdCancelar, CDlgElegirJugadorCambio::OnCancelar),
+    GFXW_CLICK(CDlgElegirJugadorCambio::kIdBorrar, CDlgElegirJugadorCambio::OnBorrar),
     {GFX_EV_SCROLL_LINEA_ARRIBA, CDlgElegirJugadorCambio::kIdScroll, CDlgElegirJugadorCambio::kIdScroll,
      GFXW_HANDLER(CDlgElegirJugadorCambio::OnScrollLista)},
     {GFX_EV_SCROLL_LINEA_ABAJO, CDlgElegirJugadorCambio::kIdScroll, CDlgElegirJugadorCambio::kIdScroll,

@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 class CJugador;
@@ -59,8 +60,7 @@ public:
     CScrollBarKlb& Scroll() { return m_Scroll; }
 
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void MostrarDesde(int primera);

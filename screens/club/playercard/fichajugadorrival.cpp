@@ -8,13 +8,14 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaFichaRival[] = {
-    {GFX_EV_CLICK, 900, 900, GFXW_HANDLER(CFichaJugadorRival::OnOk)},
+    GFXW_CLICK(900, CFichaJugadorRival::OnOk),
     {0, 0, 0, nullptr},
 };
 

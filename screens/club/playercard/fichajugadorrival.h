@@ -4,6 +4,7 @@
 
 #include "app/klbgfxdialog.h"
 #include "screens/club/squad/panelesjugador.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 class CJugador;
@@ -26,8 +27,7 @@ public:
 
     void OnOk(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     CPanelDatosJugador m_Datos;

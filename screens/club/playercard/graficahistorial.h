@@ -10,6 +10,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/mapamensajes.h"
 
 class CJugador;
 class CTablaHistorial;
@@ -58,8 +59,7 @@ public:
     // The colour of a slot's line.
     static CColor ColorHueco(int hueco);
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void CalcularTemporada();

@@ -17,6 +17,7 @@
 #include "screens/club/playercard/klbwinfichajofertas.h"
 #include "screens/club/playercard/klbwinfichajtacticas.h"
 #include "screens/club/squad/panelesjugador.h"
+#include "screens/mapamensajes.h"
 
 class KLBWinFichaj : public CKlbGFXDialog {
 public:
@@ -134,8 +135,7 @@ public:
     // Sends the injured player to the club's doctor, within the doctor's capacity.
     void OnTratarLesion(CRORIridow*);
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void CrearBarras();

@@ -16,6 +16,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventana.h"
 #include "screens/club/playercard/graficahistorial.h"
+#include "screens/mapamensajes.h"
 
 class CJugador;
 struct CPartidoJugador;
@@ -145,8 +146,7 @@ public:
     static std::vector<const CPartidoJugador*> PartidosFiltrados(const CJugador& j, int filtro);
     static std::vector<const CTotalesEstadistica*> TemporadasFiltradas(const CJugador& j, int filtro);
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void CargarImagenes();

@@ -17,13 +17,14 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/playercard/klbwinfichajfisio.h"
 #include "screens/club/squad/selectorroles.h"
+#include "screens/mapamensajes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_tacticas.h"
 
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaTiraRol[] = {
-    {GFX_EV_CLICK, CTiraRol::kIdFlecha, CTiraRol::kIdFlecha, GFXW_HANDLER(CTiraRol::OnElegirRol)},
+    GFXW_CLICK(CTiraRol::kIdFlecha, CTiraRol::OnElegirRol),
     {0, 0, 0, nullptr},
 };
 

@@ -10,6 +10,7 @@
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventana.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 class CJugador;
@@ -31,8 +32,7 @@ public:
     const char* NombreRol() const { return m_NombreRol.GetText(); }
     int RolMostrado() const { return m_nRolMostrado; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void CrearRol();

@@ -21,6 +21,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/sin_contexto.h"
@@ -33,16 +34,16 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaAlineacion[] = {
-    {GFX_EV_CLICK, 900, 900, GFXW_HANDLER(KLBWinAlineacion::OnSalir)},
+    GFXW_CLICK(900, KLBWinAlineacion::OnSalir),
     {GFX_EV_CLICK, 920, 1000, GFXW_HANDLER(KLBWinAlineacion::OnSalir)},
-    {GFX_EV_CLICK, 300, 300, GFXW_HANDLER(KLBWinAlineacion::OnParametros)},
-    {GFX_EV_CLICK, 301, 301, GFXW_HANDLER(KLBWinAlineacion::OnCalificacion)},
-    {GFX_EV_CLICK, 330, 330, GFXW_HANDLER(KLBWinAlineacion::OnRealinear)},
+    GFXW_CLICK(300, KLBWinAlineacion::OnParametros),
+    GFXW_CLICK(301, KLBWinAlineacion::OnCalificacion),
+    GFXW_CLICK(330, KLBWinAlineacion::OnRealinear),
     {GFX_EV_CLICK, 400, 411, GFXW_HANDLER(KLBWinAlineacion::OnFila)},
     {GFX_EV_CLICK, 430, 441, GFXW_HANDLER(KLBWinAlineacion::OnFila)},
     {GFX_EV_CLICK, 460, 471, GFXW_HANDLER(KLBWinAlineacion::OnFila)},
     {CGFXButtonJugador::kEvFichaJugador, 400, 471, GFXW_HANDLER(KLBWinAlineacion::OnFicha)},
-    {GFX_EV_CLICK, 600, 600, GFXW_HANDLER(KLBWinAlineacion::OnDeshacer)},
+    GFXW_CLICK(600, KLBWinAlineacion::OnDeshacer),
     {GFX_EV_RATON_DENTRO, 400, 471, GFXW_HANDLER(KLBWinAlineacion::OnEntraFila)},
     {GFX_EV_RATON_FUERA, 400, 471, GFXW_HANDLER(KLBWinAlineacion::OnSaleFila)},
     {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinAlineacion::OnScroll)},

@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "screens/club/squad/indicadormedia.h"
 #include "screens/club/transfers/botonjugador.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 class CJugador;
@@ -84,8 +85,7 @@ public:
     void RefrescarTrasLista();
     void ActualizarVista() override { RefrescarTrasLista(); }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     // The slot a row shows, or 0 for a control that is no row.

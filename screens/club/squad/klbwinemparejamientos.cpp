@@ -14,6 +14,7 @@
 #include "core/tactica.h"
 #include "platform/lienzo/excepcion.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/mapamensajes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinemparejamientos.h"
 
@@ -416,8 +417,8 @@ static const GFXW_MSGMAP_ENTRY kMapaEmparejamientos[] = {
     {GFX_EV_CLICK, 100, 109, GFXW_HANDLER(KLBWinEmparejamientos::OnMarcador)},
     {GFX_EV_CLICK, 120, 129, GFXW_HANDLER(KLBWinEmparejamientos::OnRival)},
     {GFX_EV_CLICK, 140, 149, GFXW_HANDLER(KLBWinEmparejamientos::OnMarcaje)},
-    {GFX_EV_CLICK, 905, 905, GFXW_HANDLER(KLBWinEmparejamientos::OnBorrar)},
-    {GFX_EV_CLICK, 202, 202, GFXW_HANDLER(KLBWinEmparejamientos::OnAuto)},
+    GFXW_CLICK(905, KLBWinEmparejamientos::OnBorrar),
+    GFXW_CLICK(202, KLBWinEmparejamientos::OnAuto),
     {GFX_EV_RATON_DENTRO, 100, 109, GFXW_HANDLER(KLBWinEmparejamientos::OnEntrarPropia)},
     {GFX_EV_RATON_DENTRO, 120, 129, GFXW_HANDLER(KLBWinEmparejamientos::OnEntrarRival)},
     {GFX_EV_RATON_DENTRO, 140, 149, GFXW_HANDLER(KLBWinEmparejamientos::OnEntrarRival)},

@@ -8,6 +8,7 @@
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/control.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 class CJugador;
@@ -78,8 +79,7 @@ public:
     void OnEntrarRival(CRORIridow* control);
     void OnSalirFila(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     // ---- state (read by the program's checks) ----
     CEquipo* GetRival() const { return m_pRival; }

@@ -21,6 +21,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "screens/mapamensajes.h"
 #include "simulator/simulador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/sin_contexto.h"
@@ -708,21 +709,21 @@ bool KLBWinHighlights::ModalIdle()
 // ---- message map ----
 
 static const GFXW_MSGMAP_ENTRY kMapaHighlights[] = {
-    {GFX_EV_CLICK, 910, 910, GFXW_HANDLER(KLBWinHighlights::OnJugar)},
-    {GFX_EV_CLICK, 915, 915, GFXW_HANDLER(KLBWinHighlights::OnContinuar)},
-    {GFX_EV_CLICK, 923, 923, GFXW_HANDLER(KLBWinHighlights::OnAbrirAlineacion)},
-    {GFX_EV_CLICK, 924, 924, GFXW_HANDLER(KLBWinHighlights::OnAbrirPantallaEquipo)},
-    {GFX_EV_CLICK, 967, 967, GFXW_HANDLER(KLBWinHighlights::OnAbrirPantallaEquipo)},
-    {GFX_EV_CLICK, 940, 940, GFXW_HANDLER(KLBWinHighlights::OnAbrirPantallaEquipo)},
-    {GFX_EV_CLICK, 943, 943, GFXW_HANDLER(KLBWinHighlights::OnAbrirPantallaEquipo)},
-    {GFX_EV_CLICK, 100, 100, GFXW_HANDLER(KLBWinHighlights::OnRepeticion)},
-    {GFX_EV_CLICK, 101, 101, GFXW_HANDLER(KLBWinHighlights::OnPausa)},
-    {GFX_EV_CLICK, 102, 102, GFXW_HANDLER(KLBWinHighlights::OnMasLento)},
-    {GFX_EV_CLICK, 103, 103, GFXW_HANDLER(KLBWinHighlights::OnMasRapido)},
+    GFXW_CLICK(910, KLBWinHighlights::OnJugar),
+    GFXW_CLICK(915, KLBWinHighlights::OnContinuar),
+    GFXW_CLICK(923, KLBWinHighlights::OnAbrirAlineacion),
+    GFXW_CLICK(924, KLBWinHighlights::OnAbrirPantallaEquipo),
+    GFXW_CLICK(967, KLBWinHighlights::OnAbrirPantallaEquipo),
+    GFXW_CLICK(940, KLBWinHighlights::OnAbrirPantallaEquipo),
+    GFXW_CLICK(943, KLBWinHighlights::OnAbrirPantallaEquipo),
+    GFXW_CLICK(100, KLBWinHighlights::OnRepeticion),
+    GFXW_CLICK(101, KLBWinHighlights::OnPausa),
+    GFXW_CLICK(102, KLBWinHighlights::OnMasLento),
+    GFXW_CLICK(103, KLBWinHighlights::OnMasRapido),
     {GFX_EV_CLICK, 104, 107, GFXW_HANDLER(KLBWinHighlights::OnElegirTactica)},
     {GFX_EV_CLICK, 208, 209, GFXW_HANDLER(KLBWinHighlights::OnMostrarNombres)},
     {GFX_EV_CLICK, 300, 301, GFXW_HANDLER(KLBWinHighlights::OnSeguirJugador)},
-    {GFX_EV_CLICK, 20030, 20030, GFXW_HANDLER(KLBWinHighlights::OnAbandonar)},
+    GFXW_CLICK(20030, KLBWinHighlights::OnAbandonar),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP KLBWinHighlights::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaHighlights};

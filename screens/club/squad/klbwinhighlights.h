@@ -10,6 +10,7 @@
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/lista.h"
+#include "screens/mapamensajes.h"
 
 class CControlPartido;
 class CEquipo;
@@ -42,8 +43,7 @@ public:
 
     void OnBarra(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     const CEquipo* m_pLocal = nullptr;
     const CEquipo* m_pVisitante = nullptr;
@@ -149,8 +149,7 @@ public:
     void OnMostrarNombres(CRORIridow* control);
     void OnSeguirJugador(CRORIridow* control);
     void OnAbandonar(CRORIridow* control);
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     void GFXEvKeyDown(int tecla, int repeticion, uint32_t flags) override;
     bool ModalIdle() override;

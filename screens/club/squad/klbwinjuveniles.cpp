@@ -31,6 +31,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/sin_contexto.h"
@@ -42,9 +43,9 @@ const GFXW_MSGMAP_ENTRY kMapaJuveniles[] = {
     {GFX_EV_CLICK, 100, 105, GFXW_HANDLER(KLBWinJuveniles::OnFichaEncontrado)},
     {GFX_EV_CLICK, 120, 127, GFXW_HANDLER(KLBWinJuveniles::OnFichaJuvenil)},
     {GFX_EV_CLICK, 140, 147, GFXW_HANDLER(KLBWinJuveniles::OnPromocionar)},
-    {GFX_EV_CLICK, 302, 302, GFXW_HANDLER(KLBWinJuveniles::OnBuscar)},
-    {GFX_EV_CLICK, 303, 303, GFXW_HANDLER(KLBWinJuveniles::OnParametros)},
-    {GFX_EV_CLICK, 304, 304, GFXW_HANDLER(KLBWinJuveniles::OnCalificacion)},
+    GFXW_CLICK(302, KLBWinJuveniles::OnBuscar),
+    GFXW_CLICK(303, KLBWinJuveniles::OnParametros),
+    GFXW_CLICK(304, KLBWinJuveniles::OnCalificacion),
     {GFX_EV_SCROLL_LINEA_ARRIBA, 301, 301, GFXW_HANDLER(KLBWinJuveniles::OnScrollJuveniles)},
     {GFX_EV_SCROLL_LINEA_ABAJO, 301, 301, GFXW_HANDLER(KLBWinJuveniles::OnScrollJuveniles)},
     {GFX_EV_SCROLL_PAGINA_ARRIBA, 301, 301, GFXW_HANDLER(KLBWinJuveniles::OnScrollJuveniles)},
@@ -60,7 +61,7 @@ const GFXW_MSGMAP_ENTRY kMapaJuveniles[] = {
 
 const GFXW_MSGMAP_ENTRY kMapaBusquedaJuveniles[] = {
     {GFX_EV_CLICK, 400, 405, GFXW_HANDLER(CPanelBusquedaJuveniles::OnCriterio)},
-    {GFX_EV_CLICK, 302, 302, GFXW_HANDLER(CPanelBusquedaJuveniles::OnBuscar)},
+    GFXW_CLICK(302, CPanelBusquedaJuveniles::OnBuscar),
     {0, 0, 0, nullptr},
 };
 

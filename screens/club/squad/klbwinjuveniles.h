@@ -16,6 +16,7 @@
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/botonjugador.h"
+#include "screens/mapamensajes.h"
 
 class CBusquedaJuveniles;
 class CCompeticion;
@@ -82,8 +83,7 @@ public:
     void OnCriterio(CRORIridow* control);
     void OnBuscar(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     KLBWinJuveniles* m_pPantalla = nullptr;
@@ -131,8 +131,7 @@ public:
     CFichaJuvenil& FichaOjeador() { return m_FichaOjeador; }
     CFichaJuvenil& FichaEntrenador() { return m_FichaEntrenador; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void VistaFilas(bool parametros);

@@ -12,6 +12,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/botonjugador.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 class CJugador;
@@ -71,8 +72,7 @@ public:
     void OnEnviar(CRORIridow* control);
     void OnScroll(CRORIridow* control);
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     CEquipo* m_pClub = nullptr;

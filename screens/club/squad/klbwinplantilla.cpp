@@ -24,6 +24,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinplantilla.h"
@@ -33,8 +34,8 @@ namespace {
 const GFXW_MSGMAP_ENTRY kMapaPlantilla[] = {
     {GFX_EV_CLICK, 100, 124, GFXW_HANDLER(KLBWinPlantilla::OnFicha)},
     {GFX_EV_CLICK, 250, 265, GFXW_HANDLER(KLBWinPlantilla::OnVista)},
-    {GFX_EV_CLICK, 360, 360, GFXW_HANDLER(KLBWinPlantilla::OnParametros)},
-    {GFX_EV_CLICK, 361, 361, GFXW_HANDLER(KLBWinPlantilla::OnCalificacion)},
+    GFXW_CLICK(360, KLBWinPlantilla::OnParametros),
+    GFXW_CLICK(361, KLBWinPlantilla::OnCalificacion),
     {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinPlantilla::OnScroll)},
     {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinPlantilla::OnScroll)},
     {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinPlantilla::OnScroll)},

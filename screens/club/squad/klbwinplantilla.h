@@ -14,6 +14,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/botonjugador.h"
+#include "screens/mapamensajes.h"
 
 class CCompeticion;
 class CGFXFontInfo;
@@ -68,8 +69,7 @@ public:
     void OnCalificacion(CRORIridow* control);
     void OnScroll(CRORIridow* control);
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     // The rows show parameters (the manager's option 1 set) or the rating.

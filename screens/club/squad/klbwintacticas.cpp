@@ -19,6 +19,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "screens/club/squad/selectorroles.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/mapamensajes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwintacticas.h"
 
@@ -447,14 +448,14 @@ void KLBWinTacticas::AplicarAlineacionAutomatica()
 // ---- message map ----
 
 static const GFXW_MSGMAP_ENTRY kMapaTacticas[] = {
-    {GFX_EV_CLICK, 300, 300, GFXW_HANDLER(KLBWinTacticas::OnParametros)},
-    {GFX_EV_CLICK, 301, 301, GFXW_HANDLER(KLBWinTacticas::OnCalificacion)},
-    {GFX_EV_CLICK, 330, 330, GFXW_HANDLER(KLBWinTacticas::OnRealinear)},
-    {GFX_EV_CLICK, 310, 310, GFXW_HANDLER(KLBWinTacticas::OnDeshacer)},
-    {GFX_EV_CLICK, 311, 311, GFXW_HANDLER(KLBWinTacticas::OnCancelar)},
+    GFXW_CLICK(300, KLBWinTacticas::OnParametros),
+    GFXW_CLICK(301, KLBWinTacticas::OnCalificacion),
+    GFXW_CLICK(330, KLBWinTacticas::OnRealinear),
+    GFXW_CLICK(310, KLBWinTacticas::OnDeshacer),
+    GFXW_CLICK(311, KLBWinTacticas::OnCancelar),
     {GFX_EV_CLICK, 903, 904, GFXW_HANDLER(KLBWinTacticas::OnGrabarCargar)},
-    {GFX_EV_CLICK, 302, 302, GFXW_HANDLER(KLBWinTacticas::OnPredefinidas)},
-    {GFX_EV_CLICK, 540, 540, GFXW_HANDLER(KLBWinTacticas::OnEstiloPase)},
+    GFXW_CLICK(302, KLBWinTacticas::OnPredefinidas),
+    GFXW_CLICK(540, KLBWinTacticas::OnEstiloPase),
     {GFX_EV_CLICK, 630, 634, GFXW_HANDLER(KLBWinTacticas::OnElegirTactica)},
     {GFX_EV_CLICK, 400, 411, GFXW_HANDLER(KLBWinTacticas::OnFila)},
     {GFX_EV_CLICK, 4500, 4511, GFXW_HANDLER(KLBWinTacticas::OnFicha)},

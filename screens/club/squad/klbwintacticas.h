@@ -14,6 +14,7 @@
 #include "core/tactica.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/edicion.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 class CJugador;
@@ -71,8 +72,7 @@ public:
     void OnEntrar(CRORIridow* control);
     void OnSalir(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     // The caption rectangle of formation i in the chooser.
     static CRectangulo RectanguloNombre(int i);
@@ -134,8 +134,7 @@ public:
     void OnRanura(CRORIridow* control);
     void OnCancelar(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     char* m_pNombreElegido = nullptr;  // kTamNombreTacticaUsuario bytes, or null
 
@@ -204,8 +203,7 @@ public:
     void OnEntrarFila(CRORIridow* control);
     void OnSalirFila(CRORIridow* control);
     void GFXEvMouseRDown(const CPunto& pt, uint32_t teclas) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     // The passing style of a club (1 short passing, 0 long ball).
     static int EstiloPase(const CEquipo* equipo);

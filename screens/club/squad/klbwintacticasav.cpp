@@ -19,6 +19,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/squad/selectorroles.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwintacticasav.h"
@@ -31,7 +32,7 @@ const GFXW_MSGMAP_ENTRY kMapaTacticasAv[] = {
     {GFX_EV_CLICK, KTA::kIdPestana, KTA::kIdPestana + 6, GFXW_HANDLER(KTA::OnPestana)},
     {GFX_EV_CLICK, KTA::kIdTactica, KTA::kIdTactica + 4, GFXW_HANDLER(KTA::OnTactica)},
     {GFX_EV_CLICK, KTA::kIdFlecha, KTA::kIdFlecha + 11, GFXW_HANDLER(KTA::OnFlecha)},
-    {GFX_EV_CLICK, KTA::kIdNombres, KTA::kIdNombres, GFXW_HANDLER(KTA::OnNombres)},
+    GFXW_CLICK(KTA::kIdNombres, KTA::OnNombres),
     {17, KTA::kIdBalon, KTA::kIdBalon, GFXW_HANDLER(KTA::OnArrastreBalon)},
     {7, KTA::kIdTablero, KTA::kIdTablero, GFXW_HANDLER(KTA::OnPulsarTablero)},
     {9, KTA::kIdTablero, KTA::kIdTablero, GFXW_HANDLER(KTA::OnSegundaPulsacion)},
@@ -143,10 +144,8 @@ void CBotonPaginaTactica::PaintWindow(CGFXDrawContext& dc)
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaVentanaJugador[] = {
-    {GFX_EV_CLICK, CVentanaJugadorTactica::kIdIndicador, CVentanaJugadorTactica::kIdIndicador,
-     GFXW_HANDLER(CVentanaJugadorTactica::OnIndicador)},
-    {GFX_EV_CLICK, CVentanaJugadorTactica::kIdCerrar, CVentanaJugadorTactica::kIdCerrar,
-     GFXW_HANDLER(CVentanaJugadorTactica::OnCerrar)},
+    GFXW_CLICK(CVentanaJugadorTactica::kIdIndicador, CVentanaJugadorTactica::OnIndicador),
+    GFXW_CLICK(CVentanaJugadorTactica::kIdCerrar, CVentanaJugadorTactica::OnCerrar),
     {0, 0, 0, nullptr},
 };
 

@@ -16,6 +16,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/cabeceraoficina.h"
 #include "screens/club/squad/tablerotactico.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 class CJugador;
@@ -78,8 +79,7 @@ public:
     void OnCerrar(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     // The popup's page strip repaints the popup.
@@ -176,8 +176,7 @@ public:
     CCabeceraPlantilla& CabeceraPartido() { return m_CabeceraPartido; }
     CCabeceraJugador& CabeceraEquipo() { return m_Cabeceras.m_Escudo; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void ReiniciarZonas();

@@ -17,6 +17,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwintiradores.h"
@@ -27,16 +28,13 @@ const GFXW_MSGMAP_ENTRY kMapaTiradores[] = {
     {GFX_EV_CLICK, KLBWinTiradores::kIdTipo, KLBWinTiradores::kIdTipo + 5, GFXW_HANDLER(KLBWinTiradores::OnTipo)},
     {GFX_EV_CLICK, KLBWinTiradores::kIdFila, KLBWinTiradores::kIdFila + 25, GFXW_HANDLER(KLBWinTiradores::OnFila)},
     {GFX_EV_CLICK, KLBWinTiradores::kIdPuesto, KLBWinTiradores::kIdPuesto + 5, GFXW_HANDLER(KLBWinTiradores::OnPuesto)},
-    {GFX_EV_CLICK, KLBWinTiradores::kIdAnadir, KLBWinTiradores::kIdAnadir, GFXW_HANDLER(KLBWinTiradores::OnAnadir)},
-    {GFX_EV_CLICK, KLBWinTiradores::kIdQuitar, KLBWinTiradores::kIdQuitar, GFXW_HANDLER(KLBWinTiradores::OnQuitar)},
-    {GFX_EV_CLICK, KLBWinTiradores::kIdSubir, KLBWinTiradores::kIdSubir, GFXW_HANDLER(KLBWinTiradores::OnSubir)},
-    {GFX_EV_CLICK, KLBWinTiradores::kIdBajar, KLBWinTiradores::kIdBajar, GFXW_HANDLER(KLBWinTiradores::OnBajar)},
-    {GFX_EV_CLICK, KLBWinTiradores::kIdAutomatico, KLBWinTiradores::kIdAutomatico,
-     GFXW_HANDLER(KLBWinTiradores::OnAutomatico)},
-    {GFX_EV_CLICK, KLBWinTiradores::kIdParametros, KLBWinTiradores::kIdParametros,
-     GFXW_HANDLER(KLBWinTiradores::OnParametros)},
-    {GFX_EV_CLICK, KLBWinTiradores::kIdCalificacion, KLBWinTiradores::kIdCalificacion,
-     GFXW_HANDLER(KLBWinTiradores::OnCalificacion)},
+    GFXW_CLICK(KLBWinTiradores::kIdAnadir, KLBWinTiradores::OnAnadir),
+    GFXW_CLICK(KLBWinTiradores::kIdQuitar, KLBWinTiradores::OnQuitar),
+    GFXW_CLICK(KLBWinTiradores::kIdSubir, KLBWinTiradores::OnSubir),
+    GFXW_CLICK(KLBWinTiradores::kIdBajar, KLBWinTiradores::OnBajar),
+    GFXW_CLICK(KLBWinTiradores::kIdAutomatico, KLBWinTiradores::OnAutomatico),
+    GFXW_CLICK(KLBWinTiradores::kIdParametros, KLBWinTiradores::OnParametros),
+    GFXW_CLICK(KLBWinTiradores::kIdCalificacion, KLBWinTiradores::OnCalificacion),
     {GFX_EV_SCROLL_LINEA_ARRIBA, KLBWinTiradores::kIdScroll, KLBWinTiradores::kIdScroll,
      GFXW_HANDLER(KLBWinTiradores::OnScroll)},
     {GFX_EV_SCROLL_LINEA_ABAJO, KLBWinTiradores::kIdScroll, KLBWinTiradores::kIdScroll,

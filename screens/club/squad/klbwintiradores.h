@@ -9,6 +9,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/cabeceraoficina.h"
 #include "screens/club/transfers/botonjugador.h"
+#include "screens/mapamensajes.h"
 
 class CCompeticion;
 class CEquipo;
@@ -67,8 +68,7 @@ public:
     CScrollBarKlb& Scroll() { return m_Scroll; }
     CParVistaFilas& Vista() { return m_Vista; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void PonerTipo(int tipo);

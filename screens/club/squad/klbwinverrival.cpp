@@ -19,16 +19,17 @@
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaVerRival[] = {
-    {GFX_EV_CLICK, 300, 300, GFXW_HANDLER(KLBWinVerRival::OnParametros)},
-    {GFX_EV_CLICK, 301, 301, GFXW_HANDLER(KLBWinVerRival::OnCalificacion)},
+    GFXW_CLICK(300, KLBWinVerRival::OnParametros),
+    GFXW_CLICK(301, KLBWinVerRival::OnCalificacion),
     {GFX_EV_CLICK, 400, 410, GFXW_HANDLER(KLBWinVerRival::OnFicha)},
-    {GFX_EV_CLICK, 66, 66, GFXW_HANDLER(KLBWinVerRival::OnContratar)},
+    GFXW_CLICK(66, KLBWinVerRival::OnContratar),
     {GFX_EV_RATON_DENTRO, 400, 410, GFXW_HANDLER(KLBWinVerRival::OnEntraJugador)},
     {GFX_EV_RATON_FUERA, 400, 410, GFXW_HANDLER(KLBWinVerRival::OnSaleJugador)},
     {0, 0, 0, nullptr},

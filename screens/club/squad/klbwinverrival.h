@@ -14,6 +14,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/squad/indicadormedia.h"
 #include "screens/club/transfers/botonjugador.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 struct CEmpleado;
@@ -68,8 +69,7 @@ public:
     void OnEntraJugador(CRORIridow* control);
     void OnSaleJugador(CRORIridow* control);
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void VistaFilas(bool parametros);

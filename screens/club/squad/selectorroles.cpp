@@ -9,6 +9,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaSelectorRoles[] = {
     {GFX_EV_CLICK, 600, 617, GFXW_HANDLER(CSelectorRoles::OnRol)},
-    {GFX_EV_CLICK, 599, 599, GFXW_HANDLER(CSelectorRoles::OnCancelar)},
+    GFXW_CLICK(599, CSelectorRoles::OnCancelar),
     {0, 0, 0, nullptr},
 };
 

@@ -11,6 +11,7 @@
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "screens/club/squad/klbwintacticas.h"
+#include "screens/mapamensajes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwintacticas.h"
 
@@ -103,8 +104,7 @@ bool LeerTacticaUsuario(int n, char* nombre, CEntradaTactica (*entradas)[CTactic
 
 static const GFXW_MSGMAP_ENTRY kMapaPredefinidas[] = {
     {GFX_EV_CLICK, 520, 530, GFXW_HANDLER(CDlgTacticasPredefinidas::OnElegir)},
-    {GFX_EV_CLICK, CDlgTacticasPredefinidas::kCancelar, CDlgTacticasPredefinidas::kCancelar,
-     GFXW_HANDLER(CDlgTacticasPredefinidas::OnCancelar)},
+    GFXW_CLICK(CDlgTacticasPredefinidas::kCancelar, CDlgTacticasPredefinidas::OnCancelar),
     {GFX_EV_RATON_DENTRO, 520, 530, GFXW_HANDLER(CDlgTacticasPredefinidas::OnEntrar)},
     {GFX_EV_RATON_FUERA, 520, 530, GFXW_HANDLER(CDlgTacticasPredefinidas::OnSalir)},
     {0, 0, 0, nullptr},

@@ -10,6 +10,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "screens/club/squad/klbwintacticas.h"
+#include "screens/mapamensajes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwintacticas.h"
@@ -25,8 +26,7 @@ constexpr uint32_t kEstiloAvisoTacticaUsuario = GFXBitTipoMensaje(GFX_MB_ACEPTAR
 static const GFXW_MSGMAP_ENTRY kMapaTacticasUsuario[] = {
     {GFX_EV_CLICK, CDlgTacticasUsuario::kPrimeraRanura,
      CDlgTacticasUsuario::kPrimeraRanura + kNumTacticasUsuario - 1, GFXW_HANDLER(CDlgTacticasUsuario::OnRanura)},
-    {GFX_EV_CLICK, CDlgTacticasUsuario::kCancelar, CDlgTacticasUsuario::kCancelar,
-     GFXW_HANDLER(CDlgTacticasUsuario::OnCancelar)},
+    GFXW_CLICK(CDlgTacticasUsuario::kCancelar, CDlgTacticasUsuario::OnCancelar),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CDlgTacticasUsuario::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaTacticasUsuario};

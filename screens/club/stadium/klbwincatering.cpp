@@ -27,6 +27,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/grafica.h"
 #include "screens/club/stadium/klbwinestadioneo.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwincatering.h"
@@ -40,9 +41,9 @@ const GFXW_MSGMAP_ENTRY kMapaCatering[] = {
     {GFX_EV_RATON_FUERA, 1000, 1015, GFXW_HANDLER(KLBWinCatering::OnSalirProducto)},
     {GFX_EV_CLICK, 1100, 1101, GFXW_HANDLER(KLBWinCatering::OnPrecio)},
     {GFX_EV_CLICK, 1102, 1103, GFXW_HANDLER(KLBWinCatering::OnCantidad)},
-    {GFX_EV_CLICK, 1104, 1104, GFXW_HANDLER(KLBWinCatering::OnComprar)},
+    GFXW_CLICK(1104, KLBWinCatering::OnComprar),
     {GFX_EV_CLICK, 1200, 1202, GFXW_HANDLER(KLBWinCatering::OnTipo)},
-    {GFX_EV_CLICK, 1250, 1250, GFXW_HANDLER(KLBWinCatering::OnAutomatico)},
+    GFXW_CLICK(1250, KLBWinCatering::OnAutomatico),
     {GFX_EV_CLICK, 1300, 1303, GFXW_HANDLER(KLBWinCatering::OnSerie)},
     {0, 0, 0, nullptr},
 };

@@ -10,6 +10,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/cabeceraoficina.h"
 #include "screens/club/stadium/klbwinestadioneo.h"
+#include "screens/mapamensajes.h"
 
 class CCatering;
 class CCateringEstadio;
@@ -62,8 +63,7 @@ public:
     void OnAutomatico(CRORIridow* control);
     void OnSerie(CRORIridow* control);
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void ElegirProducto(int producto);

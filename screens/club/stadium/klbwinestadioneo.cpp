@@ -25,6 +25,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/klbwincatering.h"
 #include "screens/club/stadium/klbwinverestadio.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinestadioneo.h"
@@ -40,7 +41,7 @@ const GFXW_MSGMAP_ENTRY kMapaEstadio[] = {
     {GFX_EV_CLICK, 712, 718, GFXW_HANDLER(KLBWinEstadioNeo::OnVallas)},
     {GFX_EV_CLICK, 1004, 1006, GFXW_HANDLER(KLBWinEstadioNeo::OnVallas)},
     {GFX_EV_CLICK, 50, 53, GFXW_HANDLER(KLBWinEstadioNeo::OnRemodelar)},
-    {GFX_EV_CLICK, 61, 61, GFXW_HANDLER(KLBWinEstadioNeo::OnRemodelar)},
+    GFXW_CLICK(61, KLBWinEstadioNeo::OnRemodelar),
     {GFX_EV_CLICK, 111, 113, GFXW_HANDLER(KLBWinEstadioNeo::OnRemodelar)},
     {GFX_EV_CLICK, 141, 166, GFXW_HANDLER(KLBWinEstadioNeo::OnRemodelar)},
     {GFX_EV_CLICK, 191, 194, GFXW_HANDLER(KLBWinEstadioNeo::OnRemodelar)},
@@ -54,8 +55,7 @@ const GFXW_MSGMAP_ENTRY kMapaEstadio[] = {
     {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinEstadioNeo::OnScrollVallas)},
     {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinEstadioNeo::OnScrollVallas)},
     {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(KLBWinEstadioNeo::OnScrollVallas)},
-    {GFX_EV_CLICK, KLBWinEstadioNeo::kIdVerEstadio, KLBWinEstadioNeo::kIdVerEstadio,
-     GFXW_HANDLER(KLBWinEstadioNeo::VerEstadio)},
+    GFXW_CLICK(KLBWinEstadioNeo::kIdVerEstadio, KLBWinEstadioNeo::VerEstadio),
     {GFX_EV_RATON_DENTRO, KLBWinEstadioNeo::kIdVerEstadio, KLBWinEstadioNeo::kIdVerEstadio,
      GFXW_HANDLER(KLBWinEstadioNeo::ResaltarVerEstadio)},
     {GFX_EV_RATON_FUERA, KLBWinEstadioNeo::kIdVerEstadio, KLBWinEstadioNeo::kIdVerEstadio,

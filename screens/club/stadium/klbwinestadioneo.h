@@ -15,6 +15,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/cabeceraoficina.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 class CEstadioEquipoClub;
@@ -464,8 +465,7 @@ public:
     void DibujarIconoObra();
     const std::string& IconoObra() const { return m_sIconoObra; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void ComponerFondoPagina(uint32_t pestana);

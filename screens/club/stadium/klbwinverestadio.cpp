@@ -14,6 +14,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/klbwinestadioneo.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_KLBWinVerEstadio.h"
 #include "texts/tx_MIXED.h"
@@ -28,11 +29,9 @@ constexpr CColor kColorContornoVisor(0, 0, 0);
 constexpr CPunto kDesplazamientosContornoVisor[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 const GFXW_MSGMAP_ENTRY kMapaVerEstadio[] = {
-    {GFX_EV_CLICK, KLBWinVerEstadio::kIdConstruccion, KLBWinVerEstadio::kIdConstruccion,
-     GFXW_HANDLER(KLBWinVerEstadio::OnConstruccion)},
-    {GFX_EV_CLICK, KLBWinVerEstadio::kIdTecho, KLBWinVerEstadio::kIdTecho, GFXW_HANDLER(KLBWinVerEstadio::OnTecho)},
-    {GFX_EV_CLICK, KLBWinVerEstadio::kIdIluminacion, KLBWinVerEstadio::kIdIluminacion,
-     GFXW_HANDLER(KLBWinVerEstadio::OnIluminacion)},
+    GFXW_CLICK(KLBWinVerEstadio::kIdConstruccion, KLBWinVerEstadio::OnConstruccion),
+    GFXW_CLICK(KLBWinVerEstadio::kIdTecho, KLBWinVerEstadio::OnTecho),
+    GFXW_CLICK(KLBWinVerEstadio::kIdIluminacion, KLBWinVerEstadio::OnIluminacion),
     {0, 0, 0, nullptr},
 };
 

@@ -14,6 +14,7 @@
 #include "app/klbgfxdialog.h"
 #include "club/estadioequipoclub.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 
@@ -46,8 +47,7 @@ public:
     // The view side (1..4) of a slot 0..3 (West, East, South, North): West 1, North 2, East 3, South 4.
     static int LadoVista(int posicion);
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     int NivelFocos() const;

@@ -16,6 +16,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/management/dlgcontratarempleado.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinneoentrenamiento.h"
@@ -25,16 +26,14 @@ namespace {
 const GFXW_MSGMAP_ENTRY kMapaDlgEntrenamiento[] = {
     {GFX_EV_CLICK, CDlgEntrenamiento::kIdPrimerEjercicio, CDlgEntrenamiento::kIdPrimerEjercicio + 16,
      GFXW_HANDLER(CDlgEntrenamiento::OnEjercicio)},
-    {GFX_EV_CLICK, CDlgEntrenamiento::kIdCancelar, CDlgEntrenamiento::kIdCancelar,
-     GFXW_HANDLER(CDlgEntrenamiento::OnCancelar)},
+    GFXW_CLICK(CDlgEntrenamiento::kIdCancelar, CDlgEntrenamiento::OnCancelar),
     {GFX_EV_RATON_FUERA, CDlgEntrenamiento::kIdPrimerEjercicio, CDlgEntrenamiento::kIdPrimerEjercicio + 25,
      GFXW_HANDLER(CDlgEntrenamiento::OnSalirEjercicio)},
     {0, 0, 0, nullptr},
 };
 
 const GFXW_MSGMAP_ENTRY kMapaDlgEmpleadosEntrenamiento[] = {
-    {GFX_EV_CLICK, CDlgEmpleadosEntrenamiento::kIdCancelar, CDlgEmpleadosEntrenamiento::kIdCancelar,
-     GFXW_HANDLER(CDlgEmpleadosEntrenamiento::OnCancelar)},
+    GFXW_CLICK(CDlgEmpleadosEntrenamiento::kIdCancelar, CDlgEmpleadosEntrenamiento::OnCancelar),
     {0, 0, 0, nullptr},
 };
 

@@ -9,6 +9,7 @@
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 class CJugador;
@@ -62,8 +63,7 @@ public:
     bool Porteros() const { return m_bPorteros; }
 
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     CGFXSurface m_Fondo, m_Resalte, m_ResalteAlfa;
@@ -106,8 +106,7 @@ public:
     CFilaEmpleadoEntrenamiento& Fila(int tipo) { return m_aFilas[tipo]; }
 
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     CGFXSurface m_Fondo;

@@ -21,6 +21,7 @@
 #include "platform/win/cadenas.h"
 #include "core/enesimacadena.h"
 #include "screens/club/training/dlgentrenamiento.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinneoentrenamiento.h"
@@ -34,9 +35,9 @@ const GFXW_MSGMAP_ENTRY kMapaNeoEntrenamiento[] = {
     {GFX_EV_RATON_DENTRO, KE::kIdFila, KE::kIdFila + 25, GFXW_HANDLER(KE::EntrarJugador)},
     {GFX_EV_RATON_FUERA, KE::kIdFila, KE::kIdFila + 25, GFXW_HANDLER(KE::SalirJugador)},
     {GFX_EV_CLICK, KE::kIdSesion, KE::kIdSesion + 21, GFXW_HANDLER(KE::PulsarSesion)},
-    {GFX_EV_CLICK, KE::kIdAutomatico, KE::kIdAutomatico, GFXW_HANDLER(KE::EntrenamientoAutomatico)},
-    {GFX_EV_CLICK, KE::kIdEntrenadores, KE::kIdEntrenadores, GFXW_HANDLER(KE::VerEntrenadores)},
-    {GFX_EV_CLICK, KE::kIdInvertir, KE::kIdInvertir, GFXW_HANDLER(KE::InvertirSeleccion)},
+    GFXW_CLICK(KE::kIdAutomatico, KE::EntrenamientoAutomatico),
+    GFXW_CLICK(KE::kIdEntrenadores, KE::VerEntrenadores),
+    GFXW_CLICK(KE::kIdInvertir, KE::InvertirSeleccion),
     {GFX_EV_CLICK, CKlbGFXDialogListas::kPrimeraCabecera, CKlbGFXDialogListas::kUltimaCabecera,
      GFXW_HANDLER(KE::OrdenarColumna)},
     {GFX_EV_SCROLL_LINEA_ARRIBA, KE::kIdScroll, KE::kIdScroll, GFXW_HANDLER(KE::DesplazarLista)},

@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
 #include "screens/club/management/cabeceraoficina.h"
+#include "screens/mapamensajes.h"
 
 class CEntrenamientoClub;
 class CEquipo;
@@ -92,8 +93,7 @@ public:
     CBotonImagen& Invertir() { return m_Invertir; }
     CScrollBarKlb& Scroll() { return m_Scroll; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void RepintarSesiones();

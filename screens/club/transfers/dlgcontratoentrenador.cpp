@@ -15,6 +15,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/crt.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -40,12 +41,9 @@ bool ConCopaInternacionalContrato(uint32_t competicion)
 }  // namespace
 
 const GFXW_MSGMAP_ENTRY kMapaContratoEntrenador[] = {
-    {GFX_EV_CLICK, CDlgContratoEntrenador::kIdAceptar, CDlgContratoEntrenador::kIdAceptar,
-     GFXW_HANDLER(CDlgContratoEntrenador::Aceptar)},
-    {GFX_EV_CLICK, CDlgContratoEntrenador::kIdCancelar, CDlgContratoEntrenador::kIdCancelar,
-     GFXW_HANDLER(CDlgContratoEntrenador::Cancelar)},
-    {GFX_EV_CLICK, CDlgContratoEntrenador::kIdRenegociar, CDlgContratoEntrenador::kIdRenegociar,
-     GFXW_HANDLER(CDlgContratoEntrenador::Renegociar)},
+    GFXW_CLICK(CDlgContratoEntrenador::kIdAceptar, CDlgContratoEntrenador::Aceptar),
+    GFXW_CLICK(CDlgContratoEntrenador::kIdCancelar, CDlgContratoEntrenador::Cancelar),
+    GFXW_CLICK(CDlgContratoEntrenador::kIdRenegociar, CDlgContratoEntrenador::Renegociar),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CDlgContratoEntrenador::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaContratoEntrenador};

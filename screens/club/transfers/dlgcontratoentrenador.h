@@ -7,6 +7,7 @@
 #include "app/klbgfxdialog.h"
 #include "core/entrenador.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 
@@ -41,8 +42,7 @@ public:
     CGFXButtonControl& Boton(uint32_t id);
 
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void MostrarTerminos();

@@ -19,6 +19,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "screens/club/transfers/verfichajugador.h"
+#include "screens/mapamensajes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_empleados.h"
 #include "texts/tx_klbwincartera.h"
@@ -26,7 +27,7 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaFilaJugador[] = {
-    {GFX_EV_CLICK, CFilaJugador::kIdBoton, CFilaJugador::kIdBoton, GFXW_HANDLER(CFilaJugador::AbrirFicha)},
+    GFXW_CLICK(CFilaJugador::kIdBoton, CFilaJugador::AbrirFicha),
     {0, 0, 0, nullptr},
 };
 

@@ -8,6 +8,7 @@
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/mapamensajes.h"
 
 class CJugador;
 struct CEmpleado;
@@ -35,8 +36,7 @@ public:
     void AbrirFicha(CRORIridow* control);
 
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     CColor m_ColorNombre = CColor(0xF7, 0xF3, 0xF7);
     CColor m_Color2 = CColor(0x84, 0x82, 0x84);

@@ -21,6 +21,7 @@
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "screens/club/transfers/ventanalistado.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwincartera.h"
@@ -30,7 +31,7 @@ namespace {
 const GFXW_MSGMAP_ENTRY kMapaCartera[] = {
     {GFX_EV_CLICK, 100, 107, GFXW_HANDLER(KLBWinCartera::OnAnadirEliminar)},
     {GFX_EV_CLICK, 200, 214, GFXW_HANDLER(KLBWinCartera::OnVerMensaje)},
-    {GFX_EV_CLICK, 66, 66, GFXW_HANDLER(KLBWinCartera::OnContratar)},
+    GFXW_CLICK(66, KLBWinCartera::OnContratar),
     {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinCartera::OnScroll)},
     {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinCartera::OnScroll)},
     {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinCartera::OnScroll)},

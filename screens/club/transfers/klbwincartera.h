@@ -12,6 +12,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/filajugador.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 struct CEntradaCartera;
@@ -60,8 +61,7 @@ public:
     void OnContratar(CRORIridow* control);
     void OnScroll(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void PonerFila(int fila, int entrada);

@@ -22,6 +22,7 @@
 #include "platform/win/cadenas.h"
 #include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinestadoofertas.h"
@@ -42,7 +43,7 @@ const GFXW_MSGMAP_ENTRY kMapaFilaOferta[] = {
 
 const GFXW_MSGMAP_ENTRY kMapaDetalles[] = {
     KLB_SCROLL_OFERTAS(CDlgDetallesOferta),
-    {GFX_EV_CLICK, 900, 900, GFXW_HANDLER(CDlgDetallesOferta::OnVolver)},
+    GFXW_CLICK(900, CDlgDetallesOferta::OnVolver),
     {0, 0, 0, nullptr},
 };
 

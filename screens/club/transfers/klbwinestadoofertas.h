@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/filajugador.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 struct CNegociacion;
@@ -32,8 +33,7 @@ public:
     CScrollBarKlb& Scroll() { return m_Scroll; }
 
     void OnScroll(CRORIridow* control);
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     const CNegociacion* m_pHilo = nullptr;
@@ -61,8 +61,7 @@ public:
     void OnScroll(CRORIridow* control);
     void OnVolver(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     const CNegociacion* m_pHilo = nullptr;
@@ -100,8 +99,7 @@ public:
     void OnDetalles(CRORIridow* control);
     void OnCancelar(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     const CNegociacion* Hilo(int s) const;

@@ -12,6 +12,7 @@
 #include "app/listamulticolumna.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/mapamensajes.h"
 
 class CCompeticion;
 class CJugador;
@@ -71,8 +72,7 @@ public:
     void OnScroll(CRORIridow* control);
     bool PuedeRefrescar() override { return true; }
     void Refrescar() override { MostrarVista(s_nVista); }
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     CEquipo* m_pClub = nullptr;

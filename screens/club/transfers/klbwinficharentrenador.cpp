@@ -30,6 +30,7 @@
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "screens/club/transfers/dlgcontratoentrenador.h"
@@ -44,10 +45,10 @@ const GFXW_MSGMAP_ENTRY kMapaFicharEntrenador[] = {
     {GFX_EV_CLICK, 4443, 4450, GFXW_HANDLER(KLBWinFicharEntrenador::OnFilaOferta)},
     {GFX_EV_RATON_DENTRO, 4443, 4450, GFXW_HANDLER(KLBWinFicharEntrenador::OnEntrarOferta)},
     {GFX_EV_RATON_FUERA, 4443, 4450, GFXW_HANDLER(KLBWinFicharEntrenador::OnSalirOferta)},
-    {GFX_EV_CLICK, 4402, 4402, GFXW_HANDLER(KLBWinFicharEntrenador::OnNegociar)},
-    {GFX_EV_CLICK, 4403, 4403, GFXW_HANDLER(KLBWinFicharEntrenador::OnBorrar)},
-    {GFX_EV_CLICK, 4404, 4404, GFXW_HANDLER(KLBWinFicharEntrenador::OnBuscar)},
-    {GFX_EV_CLICK, 4405, 4405, GFXW_HANDLER(KLBWinFicharEntrenador::OnDimitir)},
+    GFXW_CLICK(4402, KLBWinFicharEntrenador::OnNegociar),
+    GFXW_CLICK(4403, KLBWinFicharEntrenador::OnBorrar),
+    GFXW_CLICK(4404, KLBWinFicharEntrenador::OnBuscar),
+    GFXW_CLICK(4405, KLBWinFicharEntrenador::OnDimitir),
     {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinFicharEntrenador::OnScroll)},
     {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinFicharEntrenador::OnScroll)},
     {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinFicharEntrenador::OnScroll)},

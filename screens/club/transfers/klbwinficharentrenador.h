@@ -13,6 +13,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
 #include "screens/club/transfers/indicadornivel.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 class CEntrenador;
@@ -103,8 +104,7 @@ public:
     void OnDimitir(CRORIridow* control);
     void OnScroll(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void MostrarEstado(const COfertaTrabajo* oferta);

@@ -26,6 +26,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "screens/club/transfers/verfichajugador.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -35,8 +36,7 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaSecretario[] = {
-    {GFX_EV_CLICK, KLBWinSecretario::kIdContratar, KLBWinSecretario::kIdContratar,
-     GFXW_HANDLER(KLBWinSecretario::OnContratarSecretario)},
+    GFXW_CLICK(KLBWinSecretario::kIdContratar, KLBWinSecretario::OnContratarSecretario),
     {GFX_EV_CLICK, 100, 108, GFXW_HANDLER(KLBWinSecretario::OnFila)},
     {GFX_EV_RATON_DENTRO, 100, 108, GFXW_HANDLER(KLBWinSecretario::OnEncima)},
     {GFX_EV_RATON_FUERA, 100, 108, GFXW_HANDLER(KLBWinSecretario::OnFuera)},
@@ -45,30 +45,30 @@ const GFXW_MSGMAP_ENTRY kMapaSecretario[] = {
     {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinSecretario::OnScroll)},
     {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinSecretario::OnScroll)},
     {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(KLBWinSecretario::OnScroll)},
-    {GFX_EV_CLICK, 301, 301, GFXW_HANDLER(KLBWinSecretario::OnBuscar)},
-    {GFX_EV_CLICK, 302, 302, GFXW_HANDLER(KLBWinSecretario::OnCasilla)},
-    {GFX_EV_CLICK, 303, 303, GFXW_HANDLER(KLBWinSecretario::OnSiguiente)},
-    {GFX_EV_CLICK, 304, 304, GFXW_HANDLER(KLBWinSecretario::OnAnterior)},
-    {GFX_EV_CLICK, 305, 305, GFXW_HANDLER(KLBWinSecretario::OnCasilla)},
-    {GFX_EV_CLICK, 306, 306, GFXW_HANDLER(KLBWinSecretario::OnSiguiente)},
-    {GFX_EV_CLICK, 307, 307, GFXW_HANDLER(KLBWinSecretario::OnAnterior)},
-    {GFX_EV_CLICK, 308, 308, GFXW_HANDLER(KLBWinSecretario::OnCasilla)},
-    {GFX_EV_CLICK, 309, 309, GFXW_HANDLER(KLBWinSecretario::OnSiguiente)},
-    {GFX_EV_CLICK, 310, 310, GFXW_HANDLER(KLBWinSecretario::OnAnterior)},
-    {GFX_EV_CLICK, 311, 311, GFXW_HANDLER(KLBWinSecretario::OnCasilla)},
-    {GFX_EV_CLICK, 312, 312, GFXW_HANDLER(KLBWinSecretario::OnSiguiente)},
-    {GFX_EV_CLICK, 313, 313, GFXW_HANDLER(KLBWinSecretario::OnAnterior)},
-    {GFX_EV_CLICK, 314, 314, GFXW_HANDLER(KLBWinSecretario::OnCasilla)},
-    {GFX_EV_CLICK, 315, 315, GFXW_HANDLER(KLBWinSecretario::OnSiguiente)},
-    {GFX_EV_CLICK, 316, 316, GFXW_HANDLER(KLBWinSecretario::OnAnterior)},
-    {GFX_EV_CLICK, 317, 317, GFXW_HANDLER(KLBWinSecretario::OnBandera)},
+    GFXW_CLICK(301, KLBWinSecretario::OnBuscar),
+    GFXW_CLICK(302, KLBWinSecretario::OnCasilla),
+    GFXW_CLICK(303, KLBWinSecretario::OnSiguiente),
+    GFXW_CLICK(304, KLBWinSecretario::OnAnterior),
+    GFXW_CLICK(305, KLBWinSecretario::OnCasilla),
+    GFXW_CLICK(306, KLBWinSecretario::OnSiguiente),
+    GFXW_CLICK(307, KLBWinSecretario::OnAnterior),
+    GFXW_CLICK(308, KLBWinSecretario::OnCasilla),
+    GFXW_CLICK(309, KLBWinSecretario::OnSiguiente),
+    GFXW_CLICK(310, KLBWinSecretario::OnAnterior),
+    GFXW_CLICK(311, KLBWinSecretario::OnCasilla),
+    GFXW_CLICK(312, KLBWinSecretario::OnSiguiente),
+    GFXW_CLICK(313, KLBWinSecretario::OnAnterior),
+    GFXW_CLICK(314, KLBWinSecretario::OnCasilla),
+    GFXW_CLICK(315, KLBWinSecretario::OnSiguiente),
+    GFXW_CLICK(316, KLBWinSecretario::OnAnterior),
+    GFXW_CLICK(317, KLBWinSecretario::OnBandera),
     {GFX_EV_CLICK, 325, 327, GFXW_HANDLER(KLBWinSecretario::OnBandera)},
     {GFX_EV_CLICK, 331, 333, GFXW_HANDLER(KLBWinSecretario::OnPie)},
     {GFX_EV_CLICK, 335, 336, GFXW_HANDLER(KLBWinSecretario::OnPaisPaso)},
-    {GFX_EV_CLICK, 337, 337, GFXW_HANDLER(KLBWinSecretario::OnRegion)},
+    GFXW_CLICK(337, KLBWinSecretario::OnRegion),
     {GFX_EV_CLICK, 338, 339, GFXW_HANDLER(KLBWinSecretario::OnRegionPaso)},
-    {GFX_EV_CLICK, 340, 340, GFXW_HANDLER(KLBWinSecretario::OnNombre)},
-    {GFX_EV_CLICK, 4500, 4500, GFXW_HANDLER(KLBWinSecretario::OnPais)},
+    GFXW_CLICK(340, KLBWinSecretario::OnNombre),
+    GFXW_CLICK(4500, KLBWinSecretario::OnPais),
     {GFX_EV_CLICK, 4600, 4623, GFXW_HANDLER(KLBWinSecretario::OnLiga)},
     {0, 0, 0, nullptr},
 };

@@ -16,6 +16,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/squad/klbwinjuveniles.h"
 #include "screens/club/transfers/klbwinfichar.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 struct CEmpleado;
@@ -106,8 +107,7 @@ public:
     void OnBuscar(CRORIridow* control);
 
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     uint8_t& Campo(int c);

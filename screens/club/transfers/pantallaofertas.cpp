@@ -18,6 +18,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -26,10 +27,10 @@ namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaOfertas[] = {
     {GFX_EV_CLICK, 100, 120, GFXW_HANDLER(CPantallaOfertas::OnFila)},
-    {GFX_EV_CLICK, 1000, 1000, GFXW_HANDLER(CPantallaOfertas::OnBuscarEquipo)},
-    {GFX_EV_CLICK, 501, 501, GFXW_HANDLER(CPantallaOfertas::OnParametros)},
-    {GFX_EV_CLICK, 502, 502, GFXW_HANDLER(CPantallaOfertas::OnCalificacion)},
-    {GFX_EV_CLICK, 900, 900, GFXW_HANDLER(CPantallaOfertas::OnNavegar)},
+    GFXW_CLICK(1000, CPantallaOfertas::OnBuscarEquipo),
+    GFXW_CLICK(501, CPantallaOfertas::OnParametros),
+    GFXW_CLICK(502, CPantallaOfertas::OnCalificacion),
+    GFXW_CLICK(900, CPantallaOfertas::OnNavegar),
     {GFX_EV_CLICK, 920, 999, GFXW_HANDLER(CPantallaOfertas::OnNavegar)},
     {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(CPantallaOfertas::OnScroll)},
     {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(CPantallaOfertas::OnScroll)},

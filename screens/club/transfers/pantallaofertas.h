@@ -13,6 +13,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
 #include "screens/club/transfers/botonjugador.h"
+#include "screens/mapamensajes.h"
 
 class CPantallaOfertas : public CKlbGFXDialogListas {
 public:
@@ -50,8 +51,7 @@ public:
     void OnCalificacion(CRORIridow* control);
     void OnNavegar(CRORIridow* control);
     void OnScroll(CRORIridow* control);
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void VistaFilas(bool parametros);

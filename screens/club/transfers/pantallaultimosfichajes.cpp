@@ -16,6 +16,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
@@ -32,8 +33,7 @@ const GFXW_MSGMAP_ENTRY kMapaUltimosFichajes[] = {
      GFXW_HANDLER(CPantallaUltimosFichajes::OnElegirPais)},
     {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
      GFXW_HANDLER(CPantallaUltimosFichajes::OnElegirDivision)},
-    {GFX_EV_CLICK, CPantallaUltimosFichajes::kIdSelector, CPantallaUltimosFichajes::kIdSelector,
-     GFXW_HANDLER(CPantallaUltimosFichajes::OnSelector)},
+    GFXW_CLICK(CPantallaUltimosFichajes::kIdSelector, CPantallaUltimosFichajes::OnSelector),
     {GFX_EV_CLICK, CKlbGFXDialogListas::kPrimeraCabecera, CKlbGFXDialogListas::kUltimaCabecera,
      GFXW_HANDLER(CPantallaUltimosFichajes::OnCabecera)},
     {0, 0, 0, nullptr},

@@ -13,6 +13,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
+#include "screens/mapamensajes.h"
 
 // One display-only line: the transfer it points at (or none) and its two pictures.
 class CLineaUltimoFichaje : public CGFXButtonControl {
@@ -62,8 +63,7 @@ public:
     void OnElegirDivision(CRORIridow* control);
     void OnCabecera(CRORIridow* cabecera);
     void OnScroll(CRORIridow* control);
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     CLista<CFichajeReciente> m_Copia;

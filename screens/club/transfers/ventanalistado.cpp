@@ -15,14 +15,15 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaListado[] = {
-    {GFX_EV_CLICK, 902, 902, GFXW_HANDLER(CVentanaListado::OnCancelar)},
-    {GFX_EV_CLICK, 1000, 1000, GFXW_HANDLER(CVentanaListado::BuscarEquipo)},
+    GFXW_CLICK(902, CVentanaListado::OnCancelar),
+    GFXW_CLICK(1000, CVentanaListado::BuscarEquipo),
     {GFX_EV_CLICK, 100, 113, GFXW_HANDLER(CVentanaListado::OnFila)},
     {GFX_EV_SCROLL_LINEA_ARRIBA, 1650, 1650, GFXW_HANDLER(CVentanaListado::OnScroll)},
     {GFX_EV_SCROLL_LINEA_ABAJO, 1650, 1650, GFXW_HANDLER(CVentanaListado::OnScroll)},

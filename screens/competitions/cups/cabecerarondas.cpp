@@ -8,16 +8,15 @@
 #include "core/contexto.h"
 #include "core/listacompeticiones.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/mapamensajes.h"
 
 namespace {
 
 const char* const kCarpetaCabeceraRondas = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\";
 
 const GFXW_MSGMAP_ENTRY kMapaCabeceraRondas[] = {
-    {GFX_EV_CLICK, CCabeceraRondas::kIdAnterior, CCabeceraRondas::kIdAnterior,
-     GFXW_HANDLER(CCabeceraRondas::RondaAnterior)},
-    {GFX_EV_CLICK, CCabeceraRondas::kIdSiguiente, CCabeceraRondas::kIdSiguiente,
-     GFXW_HANDLER(CCabeceraRondas::RondaSiguiente)},
+    GFXW_CLICK(CCabeceraRondas::kIdAnterior, CCabeceraRondas::RondaAnterior),
+    GFXW_CLICK(CCabeceraRondas::kIdSiguiente, CCabeceraRondas::RondaSiguiente),
     {0, 0, 0, nullptr},
 };
 

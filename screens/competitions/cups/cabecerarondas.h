@@ -9,6 +9,7 @@
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/competitions/widgets/ventanagrafico.h"
+#include "screens/mapamensajes.h"
 
 class CCompeticion;
 
@@ -89,8 +90,7 @@ public:
     // Whether the bar, the arrows and their masks were all found.
     bool ImagenesCargadas() const;
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 protected:
     static void ActivarFlecha(CGFXButtonControl& flecha, bool activa);

@@ -10,6 +10,7 @@
 #include "core/listacompeticiones.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/ventanafinalliga.h"
+#include "screens/mapamensajes.h"
 #include "texts/tx_pantallascompinfo.h"
 
 namespace {
@@ -72,14 +73,12 @@ void CargarFondoFinLiga(CPantallaFinalesLiga& p, const char* ruta)
 }  // namespace
 
 static const GFXW_MSGMAP_ENTRY kMapaFinalesLiga[] = {
-    {GFX_EV_CLICK, CPantallaFinalesLiga::kIdSelector, CPantallaFinalesLiga::kIdSelector,
-     GFXW_HANDLER(CPantallaFinalesLiga::OnSeleccion)},
+    GFXW_CLICK(CPantallaFinalesLiga::kIdSelector, CPantallaFinalesLiga::OnSeleccion),
     {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
      GFXW_HANDLER(CPantallaFinalesLiga::OnElegirPais)},
     {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
      GFXW_HANDLER(CPantallaFinalesLiga::OnElegirDivision)},
-    {GFX_EV_CLICK, CPantallaFinalesLiga::kIdPagina, CPantallaFinalesLiga::kIdPagina,
-     GFXW_HANDLER(CPantallaFinalesLiga::OnPagina)},
+    GFXW_CLICK(CPantallaFinalesLiga::kIdPagina, CPantallaFinalesLiga::OnPagina),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPantallaFinalesLiga::gfxwMsgMap = {&CPantallaInfoPremios::gfxwMsgMap, kMapaFinalesLiga};

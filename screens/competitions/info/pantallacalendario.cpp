@@ -23,6 +23,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
@@ -218,14 +219,12 @@ void CFilaProximoPartido::Cerrar()
 // ---- the screen --------------------------------------------------------------------------------------
 
 static const GFXW_MSGMAP_ENTRY kMapaPantallaCalendario[] = {
-    {GFX_EV_CLICK, CPantallaCalendario::kIdMesAnterior, CPantallaCalendario::kIdMesAnterior,
-     GFXW_HANDLER(CPantallaCalendario::MesAnterior)},
-    {GFX_EV_CLICK, CPantallaCalendario::kIdMesSiguiente, CPantallaCalendario::kIdMesSiguiente,
-     GFXW_HANDLER(CPantallaCalendario::MesSiguiente)},
-    {GFX_EV_CLICK, CPantallaCalendario::kIdDia, CPantallaCalendario::kIdDia, GFXW_HANDLER(CPantallaCalendario::OnDia)},
-    {GFX_EV_CLICK, 1, 1, GFXW_HANDLER(CPantallaCalendario::OnResultados)},
-    {GFX_EV_CLICK, 2, 2, GFXW_HANDLER(CPantallaCalendario::OnClasificacion)},
-    {GFX_EV_CLICK, 3, 3, GFXW_HANDLER(CPantallaCalendario::OnVisionado)},
+    GFXW_CLICK(CPantallaCalendario::kIdMesAnterior, CPantallaCalendario::MesAnterior),
+    GFXW_CLICK(CPantallaCalendario::kIdMesSiguiente, CPantallaCalendario::MesSiguiente),
+    GFXW_CLICK(CPantallaCalendario::kIdDia, CPantallaCalendario::OnDia),
+    GFXW_CLICK(1, CPantallaCalendario::OnResultados),
+    GFXW_CLICK(2, CPantallaCalendario::OnClasificacion),
+    GFXW_CLICK(3, CPantallaCalendario::OnVisionado),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPantallaCalendario::gfxwMsgMap = {&CPantallaCompSelector::gfxwMsgMap, kMapaPantallaCalendario};
@@ -912,7 +911,7 @@ void CPantallaCalendario::OnVisionado(CRORIridow*)
 // ---- the chosen day's window ---------------------------------------------------------------------------
 
 static const GFXW_MSGMAP_ENTRY kMapaVentanaDia[] = {
-    {GFX_EV_CLICK, CVentanaDiaCalendario::kIdOk, CVentanaDiaCalendario::kIdOk, GFXW_HANDLER(CVentanaDiaCalendario::OnOk)},
+    GFXW_CLICK(CVentanaDiaCalendario::kIdOk, CVentanaDiaCalendario::OnOk),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CVentanaDiaCalendario::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaVentanaDia};

@@ -14,6 +14,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/lista.h"
 #include "screens/competitions/info/pantallaselector.h"
+#include "screens/mapamensajes.h"
 
 class CCompeticion;
 class CPantallaCalendario;
@@ -82,8 +83,7 @@ public:
     void OnOk(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     CGFXStaticControl& NombreLocal() { return m_NombreLocal; }
     CGFXStaticControl& NombreVisitante() { return m_NombreVisitante; }
@@ -186,8 +186,7 @@ public:
     CGFXStaticControl& HoyCompeticion() { return m_HoyCompeticion; }
     CGFXStaticControl& HoyRonda() { return m_HoyRonda; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     struct CProximo {

@@ -11,16 +11,16 @@
 #include "core/listaequipos.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 
 static const GFXW_MSGMAP_ENTRY kMapaPantallaClasificacion[] = {
-    {GFX_EV_CLICK, CPantallaClasificacion::kIdSelector, CPantallaClasificacion::kIdSelector,
-     GFXW_HANDLER(CPantallaClasificacion::OnSelector)},
-    {GFX_EV_CLICK, 938, 938, GFXW_HANDLER(CPantallaClasificacion::OnPasarCompeticion)},
-    {GFX_EV_CLICK, 968, 968, GFXW_HANDLER(CPantallaClasificacion::OnPasarCompeticion)},
-    {GFX_EV_CLICK, kResultadoAtras, kResultadoAtras, GFXW_HANDLER(CPantallaClasificacion::OnVolver)},
-    {GFX_EV_CLICK, kResultadoContinuar, kResultadoContinuar, GFXW_HANDLER(CPantallaClasificacion::OnVolver)},
+    GFXW_CLICK(CPantallaClasificacion::kIdSelector, CPantallaClasificacion::OnSelector),
+    GFXW_CLICK(938, CPantallaClasificacion::OnPasarCompeticion),
+    GFXW_CLICK(968, CPantallaClasificacion::OnPasarCompeticion),
+    GFXW_CLICK(kResultadoAtras, CPantallaClasificacion::OnVolver),
+    GFXW_CLICK(kResultadoContinuar, CPantallaClasificacion::OnVolver),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPantallaClasificacion::gfxwMsgMap = {&CPantallaCompSelector::gfxwMsgMap,

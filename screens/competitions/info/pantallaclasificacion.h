@@ -5,6 +5,7 @@
 
 #include "screens/competitions/info/pantallaselector.h"
 #include "screens/competitions/widgets/paginaspantalla.h"
+#include "screens/mapamensajes.h"
 
 class CPantallaClasificacion : public CPantallaCompSelector {
 public:
@@ -27,8 +28,7 @@ public:
 
     CPaginaClasificacionMostrada& Pagina() { return m_Pagina; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     CPaginaClasificacionMostrada m_Pagina;

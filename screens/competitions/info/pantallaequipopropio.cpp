@@ -18,6 +18,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "screens/competitions/info/pantallaseleccionsimuladormundial.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallaseleccionsimuladormundial.h"
@@ -33,13 +34,13 @@ const GFXW_MSGMAP_ENTRY kMapaEquipoPropio[] = {
      GFXW_HANDLER(CPantallaEquipoPropio::OnElegirPais)},
     {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
      GFXW_HANDLER(CPantallaEquipoPropio::OnElegirDivision)},
-    {GFX_EV_CLICK, PEP::kIdSelector, PEP::kIdSelector, GFXW_HANDLER(CPantallaEquipoPropio::OnSelector)},
-    {GFX_EV_CLICK, PEP::kIdElegirClub, PEP::kIdElegirClub, GFXW_HANDLER(CPantallaEquipoPropio::ElegirClub)},
-    {GFX_EV_CLICK, PEP::kIdTodaDivision, PEP::kIdTodaDivision, GFXW_HANDLER(CPantallaEquipoPropio::TodaDivision)},
-    {GFX_EV_CLICK, PEP::kIdAnadir, PEP::kIdAnadir, GFXW_HANDLER(CPantallaEquipoPropio::Anadir)},
-    {GFX_EV_CLICK, PEP::kIdQuitar, PEP::kIdQuitar, GFXW_HANDLER(CPantallaEquipoPropio::Quitar)},
-    {GFX_EV_CLICK, PEP::kIdAceptar, PEP::kIdAceptar, GFXW_HANDLER(CPantallaEquipoPropio::Aceptar)},
-    {GFX_EV_CLICK, PEP::kIdCancelar, PEP::kIdCancelar, GFXW_HANDLER(CPantallaEquipoPropio::Cancelar)},
+    GFXW_CLICK(PEP::kIdSelector, CPantallaEquipoPropio::OnSelector),
+    GFXW_CLICK(PEP::kIdElegirClub, CPantallaEquipoPropio::ElegirClub),
+    GFXW_CLICK(PEP::kIdTodaDivision, CPantallaEquipoPropio::TodaDivision),
+    GFXW_CLICK(PEP::kIdAnadir, CPantallaEquipoPropio::Anadir),
+    GFXW_CLICK(PEP::kIdQuitar, CPantallaEquipoPropio::Quitar),
+    GFXW_CLICK(PEP::kIdAceptar, CPantallaEquipoPropio::Aceptar),
+    GFXW_CLICK(PEP::kIdCancelar, CPantallaEquipoPropio::Cancelar),
     {GFX_EV_CLICK, PEP::kIdPosicionTodas, PEP::kIdPosicionTodas + PEP::kNumFiltrosPosicion - 1,
      GFXW_HANDLER(CPantallaEquipoPropio::FiltrarPosicion)},
     {GFX_EV_CLICK, PEP::kIdPrimeraLinea, PEP::kIdPrimeraLinea + PEP::kLineasLista - 1,

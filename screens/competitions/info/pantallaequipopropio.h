@@ -12,6 +12,7 @@
 #include "app/selectores.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/lista.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 class CJugador;
@@ -93,8 +94,7 @@ public:
     CBotonEquipoPropio& Boton(uint32_t id);
     CScrollBarKlb& ScrollLista() { return m_ScrollLista; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     // The clubs of the competition's other places (their players stay where they are), ascending.

@@ -13,6 +13,7 @@
 #include "app/listamulticolumna.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/mapamensajes.h"
 
 class CJugador;
 
@@ -76,8 +77,7 @@ public:
     CScrollBarKlb& Barra() { return m_Scroll; }
     CGFXStaticControl& Titulo2() { return m_Titulo; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     int m_nModo = 0;

@@ -9,6 +9,7 @@
 
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
+#include "screens/mapamensajes.h"
 
 class CPartido;
 
@@ -65,8 +66,7 @@ public:
     // The competitions of a country in panel order: its leagues, its cups, the rest.
     static std::vector<int32_t> CompeticionesPais(uint16_t pais);
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void BorrarFilas(CPanel& p);

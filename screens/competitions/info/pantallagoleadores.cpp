@@ -24,6 +24,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/ventanaclasificacion.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinselecjug.h"
@@ -75,15 +76,12 @@ bool OscurecidaGol(const CGFXSurface& origen, CGFXSurface& destino)
 #define KLB_SCROLL_RANKING(ev)                                                                                 \
     {ev, CPantallaGoleadores::kIdScroll, CPantallaGoleadores::kIdScroll, GFXW_HANDLER(CPantallaGoleadores::OnScroll)}
 const GFXW_MSGMAP_ENTRY kMapaPantallaGoleadores[] = {
-    {GFX_EV_CLICK, CPantallaGoleadores::kIdSelectorRanking, CPantallaGoleadores::kIdSelectorRanking,
-     GFXW_HANDLER(CPantallaGoleadores::OnSelector)},
-    {GFX_EV_CLICK, CPantallaGoleadores::kIdAnterior, CPantallaGoleadores::kIdAnterior,
-     GFXW_HANDLER(CPantallaGoleadores::OnAnterior)},
-    {GFX_EV_CLICK, CPantallaGoleadores::kIdSiguiente, CPantallaGoleadores::kIdSiguiente,
-     GFXW_HANDLER(CPantallaGoleadores::OnSiguiente)},
-    {GFX_EV_CLICK, 3, 3, GFXW_HANDLER(CPantallaGoleadores::OnSerie)},
+    GFXW_CLICK(CPantallaGoleadores::kIdSelectorRanking, CPantallaGoleadores::OnSelector),
+    GFXW_CLICK(CPantallaGoleadores::kIdAnterior, CPantallaGoleadores::OnAnterior),
+    GFXW_CLICK(CPantallaGoleadores::kIdSiguiente, CPantallaGoleadores::OnSiguiente),
+    GFXW_CLICK(3, CPantallaGoleadores::OnSerie),
     {GFX_EV_CLICK, 7, 8, GFXW_HANDLER(CPantallaGoleadores::OnSerie)},
-    {GFX_EV_CLICK, kResultadoAtras, kResultadoAtras, GFXW_HANDLER(CPantallaGoleadores::OnVolver)},
+    GFXW_CLICK(kResultadoAtras, CPantallaGoleadores::OnVolver),
     KLB_SCROLL_RANKING(GFX_EV_SCROLL_LINEA_ARRIBA),
     KLB_SCROLL_RANKING(GFX_EV_SCROLL_LINEA_ABAJO),
     KLB_SCROLL_RANKING(GFX_EV_SCROLL_PAGINA_ARRIBA),

@@ -12,6 +12,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/competitions/info/pantallaselector.h"
 #include "screens/competitions/info/rankinggoles.h"
+#include "screens/mapamensajes.h"
 
 class CJugador;
 class CPartido;
@@ -127,8 +128,7 @@ public:
     void OnSerie(CRORIridow* control);
     void OnVolver(CRORIridow* control);
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     RankingGoles::ETipo GetTipo() const { return m_eTipo; }
     uint32_t GetCompeticion() const { return m_nCompeticion; }

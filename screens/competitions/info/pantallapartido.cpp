@@ -24,6 +24,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallafinaljornada.h"
@@ -221,9 +222,8 @@ uint32_t CPantallaPartido::TipoLineaTarjeta(const std::vector<CTarjetaPartido>& 
 
 static const GFXW_MSGMAP_ENTRY kMapaPantallaPartido[] = {
     {GFX_EV_CLICK, 1, 6, GFXW_HANDLER(CPantallaPartido::OnBotonClub)},
-    {GFX_EV_CLICK, 915, 915, GFXW_HANDLER(CPantallaPartido::OnSeguir)},
-    {GFX_EV_CLICK, CPantallaPartido::kIdResultadosGlobales, CPantallaPartido::kIdResultadosGlobales,
-     GFXW_HANDLER(CPantallaPartido::OnResultadosGlobales)},
+    GFXW_CLICK(915, CPantallaPartido::OnSeguir),
+    GFXW_CLICK(CPantallaPartido::kIdResultadosGlobales, CPantallaPartido::OnResultadosGlobales),
     {GFX_EV_SCROLL_LINEA_ARRIBA, CPantallaPartido::kIdScroll, CPantallaPartido::kIdScroll,
      GFXW_HANDLER(CPantallaPartido::OnScroll)},
     {GFX_EV_SCROLL_LINEA_ABAJO, CPantallaPartido::kIdScroll, CPantallaPartido::kIdScroll,

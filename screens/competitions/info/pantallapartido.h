@@ -11,6 +11,7 @@
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/mapamensajes.h"
 
 class CPartido;
 
@@ -110,8 +111,7 @@ public:
     size_t NumGoles(bool local) const { return (local ? m_aGolesLocal : m_aGolesVisitante).size(); }
     size_t NumTarjetas(bool local) const { return (local ? m_aTarjetasLocal : m_aTarjetasVisitante).size(); }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void CrearBotonClub(int indice, const char* texto, const CRectangulo& rc);

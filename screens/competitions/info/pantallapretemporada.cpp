@@ -20,6 +20,7 @@
 #include "core/listaestadios.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallapretemporada.h"
@@ -88,14 +89,10 @@ const int32_t CPantallaPretemporada::kOrdenTorneos[12] = {8002, 8001, 8004, 8003
                                                           8007, 8009, 8012, 8008, 8010, 8011};
 
 static const GFXW_MSGMAP_ENTRY kMapaPretemporada[] = {
-    {GFX_EV_CLICK, CPantallaPretemporada::kIdJugar, CPantallaPretemporada::kIdJugar,
-     GFXW_HANDLER(CPantallaPretemporada::OnJugar)},
-    {GFX_EV_CLICK, CPantallaPretemporada::kIdBorrar, CPantallaPretemporada::kIdBorrar,
-     GFXW_HANDLER(CPantallaPretemporada::OnBorrar)},
-    {GFX_EV_CLICK, CPantallaPretemporada::kIdEnCasa, CPantallaPretemporada::kIdEnCasa,
-     GFXW_HANDLER(CPantallaPretemporada::OnEnCasa)},
-    {GFX_EV_CLICK, CPantallaPretemporada::kIdFuera, CPantallaPretemporada::kIdFuera,
-     GFXW_HANDLER(CPantallaPretemporada::OnFuera)},
+    GFXW_CLICK(CPantallaPretemporada::kIdJugar, CPantallaPretemporada::OnJugar),
+    GFXW_CLICK(CPantallaPretemporada::kIdBorrar, CPantallaPretemporada::OnBorrar),
+    GFXW_CLICK(CPantallaPretemporada::kIdEnCasa, CPantallaPretemporada::OnEnCasa),
+    GFXW_CLICK(CPantallaPretemporada::kIdFuera, CPantallaPretemporada::OnFuera),
     {0, 0, 0, nullptr},
 };
 

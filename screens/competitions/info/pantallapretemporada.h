@@ -8,6 +8,7 @@
 #include "core/fecha.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
+#include "screens/mapamensajes.h"
 
 struct CDialogoPretemporada;
 
@@ -54,8 +55,7 @@ public:
     // Where a slot's trophy picture stands (empty without one).
     const CRectangulo& RectTrofeo(int k) const { return m_aRectTrofeo[k]; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     int HuecoDe(CRORIridow* control) const;

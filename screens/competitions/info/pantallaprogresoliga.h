@@ -6,6 +6,7 @@
 
 #include "app/botones.h"
 #include "screens/competitions/info/pantallaselector.h"
+#include "screens/mapamensajes.h"
 
 class CPantallaProgresoLiga : public CPantallaCompSelector {
 public:
@@ -41,8 +42,7 @@ public:
     int32_t GetCompeticion() const { return m_nCompeticion; }
     int GetGrupo() const { return m_nGrupo; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     struct CSerie {

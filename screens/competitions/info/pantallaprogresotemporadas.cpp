@@ -24,6 +24,7 @@
 #include "platform/win/cadenas.h"
 #include "screens/competitions/info/equipossinserie.h"
 #include "screens/competitions/info/pasosinfo.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
@@ -58,8 +59,8 @@ constexpr int kMediaColumnaTemporada = (PTempo::kAnchoGrafico / PTempo::kVisible
 
 static const GFXW_MSGMAP_ENTRY kMapaProgresoTemporadas[] = {
     {GFX_EV_CLICK, 1, PTempo::kSeries, GFXW_HANDLER(CPantallaProgresoTemporadas::OnEquipo)},
-    {GFX_EV_CLICK, PTempo::kIdAnterior, PTempo::kIdAnterior, GFXW_HANDLER(CPantallaProgresoTemporadas::OnAnterior)},
-    {GFX_EV_CLICK, PTempo::kIdSiguiente, PTempo::kIdSiguiente, GFXW_HANDLER(CPantallaProgresoTemporadas::OnSiguiente)},
+    GFXW_CLICK(PTempo::kIdAnterior, CPantallaProgresoTemporadas::OnAnterior),
+    GFXW_CLICK(PTempo::kIdSiguiente, CPantallaProgresoTemporadas::OnSiguiente),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPantallaProgresoTemporadas::gfxwMsgMap = {&CPantallaCompSelector::gfxwMsgMap,

@@ -8,6 +8,7 @@
 
 #include "app/botones.h"
 #include "screens/competitions/info/pantallaselector.h"
+#include "screens/mapamensajes.h"
 
 class CPantallaProgresoTemporadas : public CPantallaCompSelector {
 public:
@@ -77,8 +78,7 @@ public:
     CGFXButtonControl& FlechaAnterior() { return m_Anterior; }
     CGFXButtonControl& FlechaSiguiente() { return m_Siguiente; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     struct CSerie {

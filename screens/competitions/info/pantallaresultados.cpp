@@ -9,6 +9,7 @@
 #include "app/pantallasonline.h"
 #include "app/ventanaprincipal.h"
 #include "screens/competitions/info/pasosinfo.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "app/ventanamensaje.h"
@@ -91,14 +92,11 @@ void CMenuCopas::PaintWindow(CGFXDrawContext& dc)
 // ---- the screen ----
 
 static const GFXW_MSGMAP_ENTRY kMapaPantallaResultados[] = {
-    {GFX_EV_CLICK, CPantallaResultados::kIdSelector, CPantallaResultados::kIdSelector,
-     GFXW_HANDLER(CPantallaResultados::OnSelector)},
-    {GFX_EV_CLICK, CPantallaResultados::kIdBotonCopas, CPantallaResultados::kIdBotonCopas,
-     GFXW_HANDLER(CPantallaResultados::OnBotonCopas)},
-    {GFX_EV_CLICK, CPantallaResultados::kIdOpcionMenu, CPantallaResultados::kIdOpcionMenu,
-     GFXW_HANDLER(CPantallaResultados::OnOpcionMenu)},
-    {GFX_EV_CLICK, 938, 938, GFXW_HANDLER(CPantallaResultados::OnGoleadores)},
-    {GFX_EV_CLICK, kResultadoAtras, kResultadoAtras, GFXW_HANDLER(CPantallaResultados::OnVolver)},
+    GFXW_CLICK(CPantallaResultados::kIdSelector, CPantallaResultados::OnSelector),
+    GFXW_CLICK(CPantallaResultados::kIdBotonCopas, CPantallaResultados::OnBotonCopas),
+    GFXW_CLICK(CPantallaResultados::kIdOpcionMenu, CPantallaResultados::OnOpcionMenu),
+    GFXW_CLICK(938, CPantallaResultados::OnGoleadores),
+    GFXW_CLICK(kResultadoAtras, CPantallaResultados::OnVolver),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPantallaResultados::gfxwMsgMap = {&CPantallaCompSelector::gfxwMsgMap, kMapaPantallaResultados};

@@ -10,6 +10,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "screens/competitions/info/pantallaselector.h"
 #include "screens/competitions/widgets/paginaspantalla.h"
+#include "screens/mapamensajes.h"
 
 class CCompeticion;
 
@@ -83,8 +84,7 @@ public:
     CGFXButtonControl& BotonCopas() { return m_BotonCopas; }
     uint16_t GetCompeticionMostrada() const { return m_nCompeticion; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void BorrarOpcionesMenu();

@@ -28,6 +28,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
@@ -180,14 +181,10 @@ void CBotonJugadorVirtual::PaintWindow(CGFXDrawContext& dc)
 // ---- a place's row --------------------------------------------------------------------------------
 
 static const GFXW_MSGMAP_ENTRY kMapaFilaVirtual[] = {
-    {GFX_EV_CLICK, CFilaEquipoVirtual::kIdJugador, CFilaEquipoVirtual::kIdJugador,
-     GFXW_HANDLER(CFilaEquipoVirtual::CambiarJugador)},
-    {GFX_EV_CLICK, CFilaEquipoVirtual::kIdElegir, CFilaEquipoVirtual::kIdElegir,
-     GFXW_HANDLER(CFilaEquipoVirtual::ElegirEquipo)},
-    {GFX_EV_CLICK, CFilaEquipoVirtual::kIdQuitar, CFilaEquipoVirtual::kIdQuitar,
-     GFXW_HANDLER(CFilaEquipoVirtual::QuitarEquipo)},
-    {GFX_EV_CLICK, CFilaEquipoVirtual::kIdCrear, CFilaEquipoVirtual::kIdCrear,
-     GFXW_HANDLER(CFilaEquipoVirtual::CrearEquipo)},
+    GFXW_CLICK(CFilaEquipoVirtual::kIdJugador, CFilaEquipoVirtual::CambiarJugador),
+    GFXW_CLICK(CFilaEquipoVirtual::kIdElegir, CFilaEquipoVirtual::ElegirEquipo),
+    GFXW_CLICK(CFilaEquipoVirtual::kIdQuitar, CFilaEquipoVirtual::QuitarEquipo),
+    GFXW_CLICK(CFilaEquipoVirtual::kIdCrear, CFilaEquipoVirtual::CrearEquipo),
     {CCampoNombreVirtual::kEvCambio, CFilaEquipoVirtual::kIdNombre, CFilaEquipoVirtual::kIdNombre,
      GFXW_HANDLER(CFilaEquipoVirtual::CambiarNombre)},
     {0, 0, 0, nullptr},
@@ -331,13 +328,11 @@ void CFilaEquipoVirtual::CrearEquipo(CRORIridow*)
 // ---- the screen -----------------------------------------------------------------------------------
 
 static const GFXW_MSGMAP_ENTRY kMapaSimuladorMundial[] = {
-    {GFX_EV_CLICK, 915, 915, GFXW_HANDLER(CPantallaSeleccionSimuladorMundial::Empezar)},
-    {GFX_EV_CLICK, CPantallaSeleccionSimuladorMundial::kIdCompletarPais, CPantallaSeleccionSimuladorMundial::kIdCompletarPais,
-     GFXW_HANDLER(CPantallaSeleccionSimuladorMundial::CompletarPais)},
-    {GFX_EV_CLICK, CPantallaSeleccionSimuladorMundial::kIdCompletarMundo,
-     CPantallaSeleccionSimuladorMundial::kIdCompletarMundo, GFXW_HANDLER(CPantallaSeleccionSimuladorMundial::CompletarMundo)},
-    {GFX_EV_CLICK, CPantallaSeleccionSimuladorMundial::kIdBorrar, CPantallaSeleccionSimuladorMundial::kIdBorrar,
-     GFXW_HANDLER(CPantallaSeleccionSimuladorMundial::Borrar)},
+    GFXW_CLICK(915, CPantallaSeleccionSimuladorMundial::Empezar),
+    GFXW_CLICK(CPantallaSeleccionSimuladorMundial::kIdCompletarPais, CPantallaSeleccionSimuladorMundial::CompletarPais),
+    GFXW_CLICK(CPantallaSeleccionSimuladorMundial::kIdCompletarMundo,
+               CPantallaSeleccionSimuladorMundial::CompletarMundo),
+    GFXW_CLICK(CPantallaSeleccionSimuladorMundial::kIdBorrar, CPantallaSeleccionSimuladorMundial::Borrar),
     {GFX_EV_CLICK, CSeleccionVirtual::kLigaIda, CSeleccionVirtual::kCopaIdaVuelta,
      GFXW_HANDLER(CPantallaSeleccionSimuladorMundial::CambiarTipo)},
     {GFX_EV_CLICK, CPantallaSeleccionSimuladorMundial::kIdPrimeraCuenta, CPantallaSeleccionSimuladorMundial::kIdPrimeraCuenta + 9,

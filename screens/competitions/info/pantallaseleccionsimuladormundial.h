@@ -10,6 +10,7 @@
 #include "platform/lienzo/gfx/edicion.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
+#include "screens/mapamensajes.h"
 
 class CEquipo;
 class CPantallaSeleccionSimuladorMundial;
@@ -83,8 +84,7 @@ public:
     CBotonJugadorVirtual& Jugador() { return m_Jugador; }
     CBotonImagen& Elegir() { return m_Elegir; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     CHuecoVirtual& Hueco() const;
@@ -155,8 +155,7 @@ public:
         kImg17Off, kImg17On, kImg15On, kImg15Off, kImg15Alfa,
     };
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     CFilaEquipoVirtual m_aFilas[CSeleccionVirtual::kHuecos];

@@ -7,6 +7,7 @@
 #include "app/klbgfxdialog.h"
 #include "app/selectores.h"
 #include "platform/lienzo/gfx/control.h"
+#include "screens/mapamensajes.h"
 
 class CCompeticion;
 
@@ -28,8 +29,7 @@ public:
     // the part left as it is.
     static void CompeticionDeValor(int valor, uint16_t equipo, int32_t& competicion, int& grupo);
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 protected:
     // Builds the base screen for the team (looked up again by its id, into `registro`), the help page

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "core/equipo.h"
+#include "screens/mapamensajes.h"
 
 static const GFXW_MSGMAP_ENTRY kMapaPantallaInfoPremios[] = {
-    {GFX_EV_CLICK, CPantallaInfoPremios::kIdSeguir, CPantallaInfoPremios::kIdSeguir,
-     GFXW_HANDLER(CPantallaInfoPremios::TerminarConCero)},
+    GFXW_CLICK(CPantallaInfoPremios::kIdSeguir, CPantallaInfoPremios::TerminarConCero),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPantallaInfoPremios::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaPantallaInfoPremios};

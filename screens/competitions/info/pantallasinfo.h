@@ -19,14 +19,14 @@
 #include "platform/lienzo/lista.h"
 #include "screens/competitions/premios/ventanaspremio.h"
 #include "screens/competitions/widgets/paginasliga.h"
+#include "screens/mapamensajes.h"
 
 // What the five screens share: the end button (915) closes them with the result 0.
 class CPantallaInfoPremios : public CKlbGFXDialog {
 public:
     static constexpr uint32_t kIdSeguir = 915;
     void TerminarConCero(CRORIridow* control);
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 };
 
 // Screen 949: the clubs of each country in the international competitions and in its super cup, one
@@ -57,8 +57,7 @@ public:
     void EquiposOnline(std::vector<uint32_t>& equipos, int32_t competicion, int pais) const;
     void OnSeleccion(CRORIridow* control);
     void OnElegirPais(CRORIridow* control);
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 };
 
 // One row of the start-of-league screen: the club's place in the list, its name, its manager and the
@@ -113,8 +112,7 @@ public:
     void OnSeleccion(CRORIridow* control);
     void OnElegirPais(CRORIridow* control);
     void OnElegirDivision(CRORIridow* control);
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void BorrarFilas();
@@ -155,8 +153,7 @@ public:
     static CFinalCopa FinalLocal(int32_t competicion, bool dosPartidos);
     void OnSeleccion(CRORIridow* control);
     void OnElegirPais(CRORIridow* control);
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     // Places a panel at the next free position.
@@ -218,8 +215,7 @@ public:
     // The list of a country (null when the selector does not offer it).
     const std::vector<CPaginaBase*>* VentanasDe(int pais) const;
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void CerrarVentanas();
@@ -269,8 +265,7 @@ public:
     // The panels' frames.
     void PintarPaneles(CGFXDrawContext& dc);
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 };
 
 // The creation of the five screens, given by the information screens when they are installed. Each

@@ -25,6 +25,7 @@
 #include "screens/competitions/info/pasosinfo.h"
 #include "screens/competitions/info/pantallasinfo.h"
 #include "core/opciones.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
@@ -81,8 +82,7 @@ const CCajaEquiposInfo kCajasEquipos[CPantallaEquiposEnCompeticiones::kNumCompet
 }  // namespace
 
 static const GFXW_MSGMAP_ENTRY kMapaEquiposEnCompeticiones[] = {
-    {GFX_EV_CLICK, CPantallaEquiposEnCompeticiones::kIdSelector, CPantallaEquiposEnCompeticiones::kIdSelector,
-     GFXW_HANDLER(CPantallaEquiposEnCompeticiones::OnSeleccion)},
+    GFXW_CLICK(CPantallaEquiposEnCompeticiones::kIdSelector, CPantallaEquiposEnCompeticiones::OnSeleccion),
     {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
      GFXW_HANDLER(CPantallaEquiposEnCompeticiones::OnElegirPais)},
     {0, 0, 0, nullptr},
@@ -259,8 +259,7 @@ void CFilaObjetivo::PaintWindow(CGFXDrawContext& dc)
 }
 
 static const GFXW_MSGMAP_ENTRY kMapaComienzoLiga[] = {
-    {GFX_EV_CLICK, CPantallaComienzoLiga::kIdSelector, CPantallaComienzoLiga::kIdSelector,
-     GFXW_HANDLER(CPantallaComienzoLiga::OnSeleccion)},
+    GFXW_CLICK(CPantallaComienzoLiga::kIdSelector, CPantallaComienzoLiga::OnSeleccion),
     {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
      GFXW_HANDLER(CPantallaComienzoLiga::OnElegirPais)},
     {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
@@ -419,8 +418,7 @@ bool PartidoCampeonInfo(CCompeticion* c, int indiceFecha, uint32_t campeon, CPar
 }  // namespace
 
 static const GFXW_MSGMAP_ENTRY kMapaCompeticiones[] = {
-    {GFX_EV_CLICK, CPantallaCompeticiones::kIdSelector, CPantallaCompeticiones::kIdSelector,
-     GFXW_HANDLER(CPantallaCompeticiones::OnSeleccion)},
+    GFXW_CLICK(CPantallaCompeticiones::kIdSelector, CPantallaCompeticiones::OnSeleccion),
     {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
      GFXW_HANDLER(CPantallaCompeticiones::OnElegirPais)},
     {0, 0, 0, nullptr},

@@ -18,6 +18,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/mapamensajes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallasorteo.h"
 
@@ -43,11 +44,9 @@ void MirarEquipoSorteo(uint16_t id, bool& humano, uint32_t& club)
 }  // namespace
 
 static const GFXW_MSGMAP_ENTRY kMapaPantallaSorteo[] = {
-    {GFX_EV_CLICK, CPantallaSorteo::kIdTerminar, CPantallaSorteo::kIdTerminar,
-     GFXW_HANDLER(CPantallaSorteo::Terminar)},
-    {GFX_EV_CLICK, CPantallaSorteo::kIdMasGrupos, CPantallaSorteo::kIdMasGrupos,
-     GFXW_HANDLER(CPantallaSorteo::CambiarPaginaGrupos)},
-    {GFX_EV_CLICK, kResultadoContinuar, kResultadoContinuar, GFXW_HANDLER(CPantallaSorteo::Continuar)},
+    GFXW_CLICK(CPantallaSorteo::kIdTerminar, CPantallaSorteo::Terminar),
+    GFXW_CLICK(CPantallaSorteo::kIdMasGrupos, CPantallaSorteo::CambiarPaginaGrupos),
+    GFXW_CLICK(kResultadoContinuar, CPantallaSorteo::Continuar),
     {GFX_EV_SCROLL_LINEA_ARRIBA, CPantallaSorteo::kIdScroll, CPantallaSorteo::kIdScroll,
      GFXW_HANDLER(CPantallaSorteo::OnScroll)},
     {GFX_EV_SCROLL_LINEA_ABAJO, CPantallaSorteo::kIdScroll, CPantallaSorteo::kIdScroll,

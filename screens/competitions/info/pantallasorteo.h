@@ -12,6 +12,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/control.h"
+#include "screens/mapamensajes.h"
 
 struct CDatosSorteo;
 class CPantallaSorteo;
@@ -263,8 +264,7 @@ public:
     CGFXStaticControl& TituloSorteo() { return m_Titulo; }
     CGFXStaticControl& SubtituloSorteo() { return m_Subtitulo; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void CrearGrupos();

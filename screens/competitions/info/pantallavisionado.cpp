@@ -24,6 +24,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/info/pasosinfo.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
@@ -225,12 +226,9 @@ void CFilaVisionado::PaintWindow(CGFXDrawContext& dc)
 // ---- the screen ----
 
 static const GFXW_MSGMAP_ENTRY kMapaVisionado[] = {
-    {GFX_EV_CLICK, CPantallaVisionadoPartidos::kIdCompeticion, CPantallaVisionadoPartidos::kIdCompeticion,
-     GFXW_HANDLER(CPantallaVisionadoPartidos::OnCompeticion)},
-    {GFX_EV_CLICK, CPantallaVisionadoPartidos::kIdManager, CPantallaVisionadoPartidos::kIdManager,
-     GFXW_HANDLER(CPantallaVisionadoPartidos::OnJugador)},
-    {GFX_EV_CLICK, CPantallaVisionadoPartidos::kIdFila, CPantallaVisionadoPartidos::kIdFila,
-     GFXW_HANDLER(CPantallaVisionadoPartidos::OnFila)},
+    GFXW_CLICK(CPantallaVisionadoPartidos::kIdCompeticion, CPantallaVisionadoPartidos::OnCompeticion),
+    GFXW_CLICK(CPantallaVisionadoPartidos::kIdManager, CPantallaVisionadoPartidos::OnJugador),
+    GFXW_CLICK(CPantallaVisionadoPartidos::kIdFila, CPantallaVisionadoPartidos::OnFila),
     {GFX_EV_SCROLL_LINEA_ARRIBA, CPantallaVisionadoPartidos::kIdScroll, CPantallaVisionadoPartidos::kIdScroll,
      GFXW_HANDLER(CPantallaVisionadoPartidos::OnScroll)},
     {GFX_EV_SCROLL_LINEA_ABAJO, CPantallaVisionadoPartidos::kIdScroll, CPantallaVisionadoPartidos::kIdScroll,

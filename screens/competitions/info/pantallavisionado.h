@@ -14,6 +14,7 @@
 #include "app/klbgfxdialog.h"
 #include "core/fecha.h"
 #include "platform/lienzo/gfx/control.h"
+#include "screens/mapamensajes.h"
 
 class CPartido;
 
@@ -95,8 +96,7 @@ public:
     CBotonKlb* Desplegable(int i) { return i >= 0 && i < static_cast<int>(m_apBotones.size()) ? m_apBotones[static_cast<size_t>(i)].get() : nullptr; }
     int GetNumDesplegables() const { return static_cast<int>(m_apBotones.size()); }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void Elegir(CRORIridow* control, bool manager);

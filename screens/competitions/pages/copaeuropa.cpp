@@ -15,6 +15,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
@@ -36,16 +37,13 @@ const char* RondaCopaEuropa(int r)
 }
 
 const GFXW_MSGMAP_ENTRY kMapaCabeceraCopaEuropa[] = {
-    {GFX_EV_CLICK, CCabeceraCopaEuropa::kIdJornadaAnterior, CCabeceraCopaEuropa::kIdJornadaAnterior,
-     GFXW_HANDLER(CCabeceraCopaEuropa::JornadaAnterior)},
-    {GFX_EV_CLICK, CCabeceraCopaEuropa::kIdJornadaSiguiente, CCabeceraCopaEuropa::kIdJornadaSiguiente,
-     GFXW_HANDLER(CCabeceraCopaEuropa::JornadaSiguiente)},
+    GFXW_CLICK(CCabeceraCopaEuropa::kIdJornadaAnterior, CCabeceraCopaEuropa::JornadaAnterior),
+    GFXW_CLICK(CCabeceraCopaEuropa::kIdJornadaSiguiente, CCabeceraCopaEuropa::JornadaSiguiente),
     {0, 0, 0, nullptr},
 };
 
 const GFXW_MSGMAP_ENTRY kMapaSelectorGruposEuropa[] = {
-    {GFX_EV_CLICK, CSelectorGruposEuropa::kIdCambiar, CSelectorGruposEuropa::kIdCambiar,
-     GFXW_HANDLER(CSelectorGruposEuropa::CambiarGrupos)},
+    GFXW_CLICK(CSelectorGruposEuropa::kIdCambiar, CSelectorGruposEuropa::CambiarGrupos),
     {0, 0, 0, nullptr},
 };
 

@@ -14,6 +14,7 @@
 #include "screens/competitions/cups/paginacopa.h"
 #include "screens/competitions/widgets/selectormitades.h"
 #include "screens/competitions/widgets/tablagrupos.h"
+#include "screens/mapamensajes.h"
 
 class CLiguilla;
 class CSelectorGruposEuropa;
@@ -81,8 +82,7 @@ public:
     CGFXButtonControl& JornadaAnteriorBoton() { return m_jornadaAnterior; }
     CGFXButtonControl& JornadaSiguienteBoton() { return m_jornadaSiguiente; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     // The plain layout (stages without matchdays) and the group layout.
@@ -106,8 +106,7 @@ private:
 // and the eight letters beside the tables (the half on show in large white letters).
 class CSelectorGruposEuropa : public CSelectorMitades {
 public:
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     bool Crear(CRORIridow* padre, CPaginaLiguillas* pagina);
     // Command 6: flag true shows groups E to H, flag false groups A to D; the flag then turns over.

@@ -16,6 +16,7 @@
 #include "core/listamanagers.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "screens/mapamensajes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp_mundo.h"
 #include "platform/win/cadenas.h"
@@ -77,7 +78,7 @@ static const GFXW_MSGMAP_ENTRY kMapaJugadoresPremio[] = {
      GFXW_HANDLER(CPaginaJugadoresAnio::OnElegirPais)},
     {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
      GFXW_HANDLER(CPaginaJugadoresAnio::OnElegirDivision)},
-    {GFX_EV_CLICK, 1, 1, GFXW_HANDLER(CPaginaJugadoresAnio::CambiarDivision)},
+    GFXW_CLICK(1, CPaginaJugadoresAnio::CambiarDivision),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPaginaJugadoresAnio::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaJugadoresPremio};

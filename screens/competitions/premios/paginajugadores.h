@@ -9,6 +9,7 @@
 #include "app/klbgfxdialog.h"
 #include "app/selectores.h"
 #include "competitions/premiosganadores.h"
+#include "screens/mapamensajes.h"
 
 // A row of the players page: its picture, the player and his club.
 class CFilaJugadorPremio : public CRORIridow {
@@ -49,8 +50,7 @@ public:
     CFilaJugadorPremio& Fila(int i) { return *m_aFilas[static_cast<size_t>(i)]; }
     CControlPaisDiv& Selector() { return m_Selector; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     bool CrearPagina(CRORIridow* padre, int mes, int ano, const char* ayuda);

@@ -15,6 +15,7 @@
 #include "core/listajugadores.h"
 #include "core/listamanagers.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "screens/mapamensajes.h"
 #include "texts/tx_comp_mundo.h"
 #include "platform/win/cadenas.h"
 
@@ -52,7 +53,7 @@ CEquipo* EquipoPaginaPremios(uint32_t id)
 static const GFXW_MSGMAP_ENTRY kMapaPaginaPremios[] = {
     {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
      GFXW_HANDLER(CPaginaPremios::OnElegirPais)},
-    {GFX_EV_CLICK, 1, 1, GFXW_HANDLER(CPaginaPremios::CambiarPais)},
+    GFXW_CLICK(1, CPaginaPremios::CambiarPais),
     {GFX_EV_SCROLL_LINEA_ARRIBA, CPaginaPremios::kIdScroll, CPaginaPremios::kIdScroll,
      GFXW_HANDLER(CPaginaPremios::Desplazar)},
     {GFX_EV_SCROLL_LINEA_ABAJO, CPaginaPremios::kIdScroll, CPaginaPremios::kIdScroll,

@@ -8,6 +8,7 @@
 #include "app/klbgfxdialog.h"
 #include "app/selectores.h"
 #include "competitions/premiosganadores.h"
+#include "screens/mapamensajes.h"
 
 class CPaginaPremios : public CKlbGFXDialog {
 public:
@@ -55,8 +56,7 @@ public:
     static int PrimeraFila(int posicion, int filas);
 
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     bool Crear(ETipo tipo, CRORIridow* padre, int mes, int ano, CListaPremios premios);

@@ -7,6 +7,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/mapamensajes.h"
 
 class CFilaEliminatoria : public CRORIridow {
 public:
@@ -49,8 +50,7 @@ public:
     // Fills the rows with the ties from `primera` on.
     void Refrescar(int primera);
     void Close() override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     int NumFilas() const { return m_nFilas; }
     int NumEliminatorias() const { return m_nEliminatorias; }

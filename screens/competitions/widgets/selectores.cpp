@@ -9,6 +9,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/paginasliga.h"
+#include "screens/mapamensajes.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
@@ -35,8 +36,8 @@ CGFXSurface* SelectorMascara(CGFXSurface& m)
 }
 
 const GFXW_MSGMAP_ENTRY kSelectorEntradas[] = {
-    {GFX_EV_CLICK, CSelectorBase::kIdAnterior, CSelectorBase::kIdAnterior, GFXW_HANDLER(CSelectorBase::Anterior)},
-    {GFX_EV_CLICK, CSelectorBase::kIdSiguiente, CSelectorBase::kIdSiguiente, GFXW_HANDLER(CSelectorBase::Siguiente)},
+    GFXW_CLICK(CSelectorBase::kIdAnterior, CSelectorBase::Anterior),
+    GFXW_CLICK(CSelectorBase::kIdSiguiente, CSelectorBase::Siguiente),
     {0, 0, 0, nullptr},
 };
 

@@ -8,6 +8,7 @@
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/competitions/widgets/ventanagrafico.h"
+#include "screens/mapamensajes.h"
 
 class CPaginaJornada;
 class CPaginaClasificacion;
@@ -22,8 +23,7 @@ public:
     static constexpr uint32_t kIdAnterior = 1;
     static constexpr uint32_t kIdSiguiente = 2;
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     uint32_t GetActual() const { return m_nActual; }
     uint32_t GetMaximo() const { return m_nMaximo; }
