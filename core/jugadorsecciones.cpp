@@ -96,16 +96,18 @@ void EscribirBasicos(const CJugador& jugador, CNXOutputStream& f)
         f.EncodeOrThrow(jugador.GetNombre());
         f.EncodeOrThrow(jugador.GetNombreCompleto());
     }
-    f.WriteOrThrow(static_cast<uint16_t>(jugador.m_FechaNacimiento.m_nAno));
-    f.WriteOrThrow(static_cast<uint8_t>(jugador.m_FechaNacimiento.m_nDia));
-    f.WriteOrThrow(static_cast<uint8_t>(jugador.m_FechaNacimiento.m_nMes));
+    CTramoFijo<2 + 1 + 1 + 12 + 2 + 2 + 1> tramo;
+    tramo.Poner(static_cast<uint16_t>(jugador.m_FechaNacimiento.m_nAno));
+    tramo.Poner(static_cast<uint8_t>(jugador.m_FechaNacimiento.m_nDia));
+    tramo.Poner(static_cast<uint8_t>(jugador.m_FechaNacimiento.m_nMes));
     for (uint8_t v : {jugador.m_nPenaltis, jugador.m_nCornerIzq, jugador.m_nCornerDer, jugador.m_nFaltaIzq,
                       jugador.m_nFaltaDer, jugador.m_nDorsal, jugador.m_nPosicion, jugador.m_nHuecoGuardado,
                       jugador.m_nHueco, jugador.m_nNacionalidad, jugador.m_nDemarcacion, jugador.m_nPie})
-        f.WriteOrThrow(v);
-    f.WriteOrThrow(jugador.m_nEquipo);
-    f.WriteOrThrow(jugador.m_nAux);
-    f.WriteOrThrow(jugador.m_nNacionalizacion);
+        tramo.Poner(v);
+    tramo.Poner(jugador.m_nEquipo);
+    tramo.Poner(jugador.m_nAux);
+    tramo.Poner(jugador.m_nNacionalizacion);
+    tramo.Escribir(f);
 }
 
 void LeerBasicos(CJugador& jugador, CNXInputStream& f)
@@ -159,18 +161,20 @@ void LeerBasicos(CJugador& jugador, CNXInputStream& f)
 void EscribirEstadisticas(const CJugador& jugador, CNXOutputStream& f)
 {
     const uint32_t* c = jugador.m_Estadisticas.m_anContador;
-    f.WriteOrThrow(static_cast<uint8_t>(c[0]));
+    CTramoFijo<1 + 2 + 2 + 1 + 1 + 7 * 2 + 4 + 1> tramo;
+    tramo.Poner(static_cast<uint8_t>(c[0]));
     if (static_cast<uint8_t>(c[0]) != 0) {
-        f.WriteOrThrow(static_cast<uint16_t>(c[1]));
-        f.WriteOrThrow(static_cast<uint16_t>(c[2]));
-        f.WriteOrThrow(static_cast<uint8_t>(c[3]));
-        f.WriteOrThrow(static_cast<uint8_t>(c[4]));
+        tramo.Poner(static_cast<uint16_t>(c[1]));
+        tramo.Poner(static_cast<uint16_t>(c[2]));
+        tramo.Poner(static_cast<uint8_t>(c[3]));
+        tramo.Poner(static_cast<uint8_t>(c[4]));
         for (int i = 5; i <= 11; ++i)
-            f.WriteOrThrow(static_cast<uint16_t>(c[i]));
+            tramo.Poner(static_cast<uint16_t>(c[i]));
         for (int i : {12, 13, 14, 16})
-            f.WriteOrThrow(static_cast<uint8_t>(c[i]));
+            tramo.Poner(static_cast<uint8_t>(c[i]));
     }
-    f.WriteOrThrow(static_cast<uint8_t>(c[15]));
+    tramo.Poner(static_cast<uint8_t>(c[15]));
+    tramo.Escribir(f);
 }
 
 void LeerEstadisticas(CJugador& jugador, CNXInputStream& f)
