@@ -63,13 +63,17 @@ void QuitarEntrenadorDeManager(CManager& m)
     m.m_pEntrenador = nullptr;
     if (!e || !C::m_pListaEntrenadores)
         return;
-    for (CEntrenador* creado : C::m_pListaEntrenadores->m_aCreados)
-        if (creado == e) {
+    // Taken out by its address: coaches made during the game may share an id.
+    CLista<CEntrenador*>& creados = C::m_pListaEntrenadores->m_aCreados;
+    for (int i = 0; i < creados.GetNum(); ++i)
+        if (creados[i] == e) {
             if (C::m_pListaEquipos)
                 for (CEquipo& equipo : C::m_pListaEquipos->m_aEquipos)
                     if (equipo.m_pEntrenador == e)
                         equipo.m_pEntrenador = nullptr;
-            C::m_pListaEntrenadores->QuitarCreado(e->m_nId);
+            creados.RemoveAt(i);
+            // Its name is its own.
+            e->Limpiar();
             delete e;
             return;
         }
