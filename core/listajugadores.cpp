@@ -31,14 +31,19 @@ void RecorrerPorId(CLista<CParJugador>* cubos, F&& f)
     int cursor[kCubos] = {};
     int num[kCubos];
     const CParJugador* pares[kCubos];
+    int restantes = 0;
     for (int b = 0; b < kCubos; ++b) {
         num[b] = cubos[b].GetNum();
         pares[b] = cubos[b].begin();
+        restantes += num[b];
     }
-    for (uint32_t id = 0; id < CListaJugadores::kNumIds; ++id) {
+    // Up to the highest id taken, not every possible one.
+    for (uint32_t id = 0; id < CListaJugadores::kNumIds && restantes > 0; ++id) {
         const int b = static_cast<int>(id % kCubos);
-        while (cursor[b] < num[b] && pares[b][cursor[b]].m_nId == id)
+        while (cursor[b] < num[b] && pares[b][cursor[b]].m_nId == id) {
             f(b, cursor[b]++);
+            --restantes;
+        }
     }
     for (int b = 0; b < kCubos; ++b)
         for (int i = cursor[b]; i < num[b]; ++i)
