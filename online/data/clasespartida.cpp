@@ -97,6 +97,12 @@ bool CVTDAPartida::LeerDatos(CNXInputStream& f)
     LiberarJuegoLocalOnline(true);
     if (!PrepararJuegoLocalOnline(true))
         return false;
+    return LeerSobreJuegoNuevo(f);
+}
+
+bool CVTDAPartida::LeerSobreJuegoNuevo(CNXInputStream& f)
+{
+    CClaseEnCurso clase(GetFabrica());
     const bool bien = LeerCuerpoPartida(f, true);
     if (CContextoJuego::m_pListaJugadores)
         CContextoJuego::m_pListaJugadores->EliminarSinEquipo();

@@ -12,6 +12,9 @@ public:
     // a body that does not read whole. The manager list ends empty.
     bool LeerDatos(CNXInputStream& f) override;
     bool EscribirDatos(CNXOutputStream& f) override;
+    // The read without the reset, over a game the caller has just made ready as the reset does
+    // (the fuzz target keeps one such game and puts it back between bodies).
+    bool LeerSobreJuegoNuevo(CNXInputStream& f);
 };
 
 class CVTDAListaPlayer : public CVTDAClase<CVTDAListaPlayer, CVTDASinClave> {

@@ -92,9 +92,9 @@ TEST_P(ReplayFuzz, SemillasYCorpus)
 }
 
 // The competition records' and the update files' targets read each input into a competition they
-// keep for its class: a record, whole, cut or with a byte changed, gives the same answer and the
-// same competition there, whatever the records read before it, as in a competition made for it
-// alone.
+// keep for its class, and the online whole game's into a game it keeps: a record, whole, cut or with
+// a byte changed, gives the same answer and the same competition (or game) there, whatever the
+// records read before it, as in a competition (or game) made for it alone.
 struct SLecturaGuardada {
     const char* m_szObjetivo;
     std::vector<uint8_t> (*m_pfnLeer)(const uint8_t*, size_t, bool nueva);
@@ -151,7 +151,8 @@ TEST_P(ReplayFuzzGuardadas, UnRegistroLeeLoMismoTrasCualquierOtro)
 
 INSTANTIATE_TEST_SUITE_P(Guardadas, ReplayFuzzGuardadas,
                          ::testing::Values(SLecturaGuardada{"competiciones", fuzzklb::LecturaClaseCompeticionFuzz, 20},
-                                           SLecturaGuardada{"actualizaciones", fuzzklb::LecturaActualizacionFuzz, 5}),
+                                           SLecturaGuardada{"actualizaciones", fuzzklb::LecturaActualizacionFuzz, 5},
+                                           SLecturaGuardada{"partida_online", fuzzklb::LecturaPartidaOnlineFuzz, 3}),
                          [](const ::testing::TestParamInfo<SLecturaGuardada>& info) {
                              return std::string(info.param.m_szObjetivo);
                          });

@@ -83,6 +83,13 @@ void SemillasRondaServidor(CSemillas& semillas);
 void ProbarRondaCliente(const uint8_t* datos, size_t tamano);
 void SemillasRondaCliente(CSemillas& semillas);
 void ProbarPartidaOnline(const uint8_t* datos, size_t tamano);
+// The online whole game's input (its selector byte, then the body) read over the game the target
+// keeps, which is then checked put back whole (its written form as when it was made), or
+// (`nueva`) over a game made anew for it, as the whole-game body's reader makes one: the answer
+// and the body's written form after the read (a manager list's in full; none for a refused
+// whole-game body). The game made anew draws from the clock as the reader's does, so that only what
+// the body brings is compared; the kept game's own written form is checked whole.
+std::vector<uint8_t> LecturaPartidaOnlineFuzz(const uint8_t* datos, size_t tamano, bool nueva);
 void SemillasPartidaOnline(CSemillas& semillas);
 void ProbarClasesEquipo(const uint8_t* datos, size_t tamano);
 void SemillasClasesEquipo(CSemillas& semillas);
