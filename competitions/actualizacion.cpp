@@ -7,6 +7,7 @@
 
 #include "competitions/competicion.h"
 #include "competitions/entorno.h"
+#include "core/flujomemoria.h"
 #include "core/ficherodanado.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
@@ -28,6 +29,29 @@ bool RutaActualizacion(const char* prefijo, uint16_t numero, char* ruta, int tam
     return true;
 }
 
+namespace {
+
+// Prepares the season data (the hook, when given) and reads the record into the competition. A
+// record it refuses part-way leaves the competition as it was before the preparation: its saved
+// record, taken first, is read back (every competition's reader replaces what it reads).
+bool CargarOVolver(CCompeticion& competicion, CNXReadBinaryFile& fichero, void (*preparar)(CCompeticion&))
+{
+    CFlujoMemoria antes;
+    const bool guardada = competicion.Guardar(antes) && !antes.HasError();
+    if (preparar)
+        preparar(competicion);
+    if (competicion.Cargar(fichero))
+        return true;
+    if (guardada) {
+        CNXReadBinaryFile previa;
+        previa.OpenMemory(antes.Datos(), antes.GetSize());
+        competicion.Cargar(previa);
+    }
+    return false;
+}
+
+}  // namespace
+
 bool LeerActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t numero,
                        void (*prepararTemporada)(CCompeticion&))
 {
@@ -37,9 +61,7 @@ bool LeerActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t 
     CNXReadBinaryFile fichero;
     if (!fichero.OpenEx(ruta))
         return true;
-    if (prepararTemporada)
-        prepararTemporada(competicion);
-    const bool leido = competicion.Cargar(fichero);
+    const bool leido = CargarOVolver(competicion, fichero, prepararTemporada);
     fichero.Close();
     if (!leido) {
         // Kept for a later look, and said.
@@ -99,9 +121,7 @@ bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta
         }
     }
     fichero.Seek(0);
-    if (lectura.preparar)
-        lectura.preparar(competicion);
-    const bool leido = competicion.Cargar(fichero);
+    const bool leido = CargarOVolver(competicion, fichero, lectura.preparar);
     fichero.Close();
     if (!leido) {
         AvisarFicheroDanado(ruta, kDanadoSinContenido);

@@ -15,7 +15,8 @@ bool RutaActualizacion(const char* prefijo, uint16_t numero, char* ruta, int tam
 
 // Reads a competition's update file: true when there is no file; otherwise prepares the season
 // data (the hook, when given), reads the record with the competition's Cargar and, when that
-// succeeds, deletes the file and answers true. A failed read keeps the file and answers false.
+// succeeds, deletes the file and answers true. A failed read keeps the file and answers false,
+// with the competition as it was before (its saved record unchanged).
 bool LeerActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t numero,
                        void (*prepararTemporada)(CCompeticion&) = nullptr);
 

@@ -301,7 +301,11 @@ SLecturaActualizacion LeerActualizacionFuzz(const uint8_t*& datos, size_t& taman
         r.m_pCompeticion = CompeticionGuardadaFuzz(r.m_nId, 3);
     }
     FUZZ_EXIGIR(r.m_pCompeticion != nullptr);
+    // A refused file leaves the competition as it was: its written form unchanged.
+    const std::vector<uint8_t> antes = Bytes([&](CFlujoMemoria& f) { r.m_pCompeticion->Guardar(f); });
     r.m_bLeida = r.m_pCompeticion->LeerActualizacion();
+    if (!r.m_bLeida)
+        FUZZ_EXIGIR(Bytes([&](CFlujoMemoria& f) { r.m_pCompeticion->Guardar(f); }) == antes);
     std::error_code ec;
     r.m_bQueda = std::filesystem::exists(real, ec);
     if (r.m_bQueda) {
