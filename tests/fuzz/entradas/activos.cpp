@@ -263,6 +263,9 @@ void ProbarAyudaHtml(const uint8_t* datos, size_t tamano)
     };
     static SVistaAyudaFuzz* v = new SVistaAyudaFuzz;
     const std::string html(reinterpret_cast<const char*>(datos), tamano);
+    // The page laid out once, at the smallest or the largest text size (by the input's length):
+    // the size is set while the view holds no page, which lays nothing out.
+    v->vista.SetFontSize(tamano % 2 ? 7 : 3);
     FUZZ_EXIGIR(v->vista.SetHtmlTexto(html.c_str(), "fuzz\\"));
     FUZZ_EXIGIR(v->vista.GetAltoPagina() >= 0);
     v->vista.GetTextoPlano();
@@ -270,16 +273,13 @@ void ProbarAyudaHtml(const uint8_t* datos, size_t tamano)
     FUZZ_EXIGIR(v->vista.GetDesplazamiento() >= 0);
     v->vista.Desplazar(-2000000);
     FUZZ_EXIGIR(v->vista.GetDesplazamiento() == 0);
-    v->vista.SetFontSize(7);
     // A corner of the view's part of the screen, drawn as the window system draws it: every box
     // of the page meets the drawing's steps and clipping (the page's texts were gathered above
     // without a picture), and only what falls in the corner is rasterised.
     CGFXSistema::RepintarYa(kRectDibujo);
-    // The page let go now, at the size the next input starts with, so that an input frees what
-    // it allocates (else the fuzzer runs it again to look for a leak) and the next one does not
-    // lay this page out again.
+    // The page let go now, so that an input frees what it allocates (else the fuzzer runs it
+    // again to look for a leak) and the next one's size is set over an empty view.
     v->vista.SetHtmlTexto("", "fuzz\\");
-    v->vista.SetFontSize(3);
 }
 
 void SemillasAyudaHtml(CSemillas& semillas)
