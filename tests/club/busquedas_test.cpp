@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/lista_cargada.h"
 #include "club/busqueda.h"
 #include "club/busquedajugadores.h"
 #include "club/busquedajuveniles.h"
@@ -56,8 +57,7 @@ protected:
             e->m_bLiga = id == kRival ? 1 : 0;
         }
         m_pEquipo = C::m_pListaEquipos->GetEquipo(kIdEquipo);  // the array may have moved
-        C::m_pListaCompeticiones->m_aCompeticiones.Anadir(&m_Liga);
-        C::m_pListaCompeticiones->m_aCargadas.Anadir(1);
+        AnadirCargada(m_Liga);
     }
     void TearDown() override
     {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "comun/lista_cargada.h"
 #include "club/catering.h"
 #include "club/cateringestadio.h"
 #include "club/cajaequipo.h"
@@ -225,8 +226,7 @@ TEST_F(CPruebaClub, VentasDeLaTiendaPorPuestoPrecioYCategoria)
     const CEnlaceCompeticiones enlaceAnterior = EnlaceCompeticiones();
     InstalarEnlaceCompeticiones();
     CCompeticionClub liga(1001, true);
-    C::m_pListaCompeticiones->m_aCompeticiones.Anadir(&liga);
-    C::m_pListaCompeticiones->m_aCargadas.Anadir(1);
+    AnadirCargada(liga);
     struct Caso {
         const char* nombre;
         int categoria, puesto, tiendas, producto;

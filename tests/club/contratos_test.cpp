@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "comun/lista_cargada.h"
 #include "club/contratosponsor.h"
 #include "club/contratotv.h"
 #include "club/estadioequipoclub.h"
@@ -309,8 +310,7 @@ TEST_F(CPruebaClub, ObrasSemanalesVendenAbonos)
     DarOficina(2, 42000);
     CCompeticionClub liga(1001, true);
     Equipo().m_nCompeticion = 1001;
-    C::m_pListaCompeticiones->m_aCompeticiones.Anadir(&liga);
-    C::m_pListaCompeticiones->m_aCargadas.Anadir(1);
+    AnadirCargada(liga);
     liga.m_nJugados = 2;
     auto* estadio = dynamic_cast<CEstadioEquipoClub*>(Equipo().m_pEstadioEquipo);
     const double antes = Oficina().BalanceActual().TotalTaquilla();

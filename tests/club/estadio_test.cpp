@@ -1,6 +1,7 @@
 // The modular stadium and the advertising hoardings.
 #include <algorithm>
 
+#include "comun/lista_cargada.h"
 #include "club/cajaequipo.h"
 #include "club/estadioequipoclub.h"
 #include "club/vallas.h"
@@ -359,8 +360,7 @@ TEST_F(CPruebaClub, AbonosSegunElPuestoDeLaTemporadaAnterior)
     Opcion(OPCION_ESTADIO_MODULAR, true);
     DarOficina(2, 42000);
     CCompeticionClub liga(1001, true);
-    C::m_pListaCompeticiones->m_aCompeticiones.Anadir(&liga);
-    C::m_pListaCompeticiones->m_aCargadas.Anadir(1);
+    AnadirCargada(liga);
     Equipo().m_nCompeticion = 1001;
     Equipo().m_bLiga = 1;
     CEstadioEquipoClub& e = Estadio(Equipo());

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "comun/lista_cargada.h"
 #include "club/instalarclub.h"
 #include "competicion_prueba.h"
 #include "core/contexto.h"
@@ -143,8 +144,7 @@ public:
     // only frees the list's arrays).
     void Anadir()
     {
-        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(this);
-        CContextoJuego::m_pListaCompeticiones->m_aCargadas.Anadir(1);
+        AnadirCargada(*this);
     }
 
 private:

@@ -1,6 +1,7 @@
 // The Charity Shield: a fresh edition, the league side when the champion did the double, the
 // match's flags, the season change from the Premier League's places and the FA Cup's winner, and
 // its record.
+#include "comun/lista_cargada.h"
 #include "competitions/flujos_prueba.h"
 #include "competitions/inglaterra/charity.h"
 #include "core/flujomemoria.h"
@@ -71,8 +72,7 @@ TEST_F(CharityIng, CambioDeTemporada)
     EXPECT_EQ(charity->GetEquipo(0), 303);
 
     auto* copa = new CCompeticionPrueba(3001);
-    Lista().m_aCompeticiones.Anadir(copa);
-    Lista().m_aCargadas.Anadir(1);
+    AnadirCargada(*copa, Lista());
     JugarPorOrden(*premier);
     premier->ProcesarFecha(CNXDate(20, 5, 2001), true);
     ASSERT_EQ(premier->GetPlazaCampeones(0), 302);

@@ -3,6 +3,7 @@
 // the neutral ground, the states and the places that follow.
 #include <set>
 
+#include "comun/lista_cargada.h"
 #include "competitions/flujos_prueba.h"
 #include "inglaterra_comun.h"
 
@@ -25,8 +26,7 @@ protected:
     CCompeticionFechas* Calendario()
     {
         auto* c = new CCompeticionFechas();
-        Lista().m_aCompeticiones.Anadir(c);
-        Lista().m_aCargadas.Anadir(1);
+        AnadirCargada(*c, Lista());
         return c;
     }
 };

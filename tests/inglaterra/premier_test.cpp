@@ -1,5 +1,6 @@
 // The Premier League's European places from the final table and the cups' finalists, and its
 // settlement after the league in a game without the European and English cups.
+#include "comun/lista_cargada.h"
 #include "competitions/mundial/simumundi.h"
 #include "inglaterra_comun.h"
 
@@ -101,8 +102,7 @@ TEST_F(PremierIng, EsperaAUnaCopaSinTerminar)
     ASSERT_NE(premier, nullptr);
     auto* copa = new CCompeticionPrueba(3002);
     copa->m_ultima = CNXDate(1, 6, 2001);
-    Lista().m_aCompeticiones.Anadir(copa);
-    Lista().m_aCargadas.Anadir(1);
+    AnadirCargada(*copa, Lista());
     JugarPorOrden(*premier);
     EXPECT_FALSE(premier->ProcesarFecha(CNXDate(20, 5, 2001), true));
     EXPECT_EQ(premier->GetCampeon(), 302);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/lista_cargada.h"
 #include "app/fabricapantallas.h"
 #include "app/graficosnavegacion.h"
 #include "app/ventanaprincipal.h"
@@ -90,8 +91,7 @@ protected:
         }
         Club().m_pOficina = new CHumanoEquipo();
         m_pLiga = new CLigaClubPrueba(1000);
-        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_pLiga);
-        CContextoJuego::m_pListaCompeticiones->m_aCargadas.Anadir(1);
+        AnadirCargada(*m_pLiga);
         CContextoJuego::m_pCompeticionActual = m_pLiga;
         ASSERT_NE(m_Pantalla.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 1), 0);
     }

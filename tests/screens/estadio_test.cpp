@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/lista_cargada.h"
 #include "app/ventanamensaje.h"
 #include "club/cateringestadio.h"
 #include "club/estadioequipoclub.h"
@@ -501,8 +502,7 @@ TEST_F(EstadioDiaPartido, NoSeasonTicketsAfterTheFourthMatch)
     Grada({1, 4, 7, 10});
     CLigaJugada liga;
     Club().m_nCompeticion = 1001;
-    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&liga);
-    CContextoJuego::m_pListaCompeticiones->m_aCargadas.Anadir(1);
+    AnadirCargada(liga);
     CPaginaDiaPartido& p = AbrirDiaPartido();
     EXPECT_FALSE(p.Temporada());
     EXPECT_FALSE(p.Flecha(CPaginaDiaPartido::kIdSubirAbono).IsCreated());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/lista_cargada.h"
 #include "app/fabricapantallas.h"
 #include "app/graficosglobales.h"
 #include "core/enlaceclub.h"
@@ -519,8 +520,7 @@ protected:
         m_Copa.m_Partido.m_nLocal = static_cast<uint16_t>(kClub);
         m_Copa.m_Partido.m_nVisitante = static_cast<uint16_t>(kRival);
         m_Copa.m_Partido.m_nEstadio = static_cast<uint16_t>(kRival);
-        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&m_Copa);
-        CContextoJuego::m_pListaCompeticiones->m_aCargadas.Anadir(1);
+        AnadirCargada(m_Copa);
         EscribirBmp("graficos\\entrenadores\\gradienteRojo.bmp", 48, 50, 200, 0, 0);
         EscribirBmp("graficos\\entrenadores\\gradienteVerde.bmp", 47, 50, 0, 200, 0);
         EscribirBmp("graficos\\entrenadores\\gradienteAmarillo.bmp", 46, 50, 200, 200, 0);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "comun/lista_cargada.h"
 #include "app/botones.h"
 #include "competitions/enlacepremios.h"
 #include "core/listacompeticiones.h"
@@ -90,10 +91,7 @@ protected:
     }
     CLigaFinPrueba& Anadir(int32_t id, uint16_t pais, int partes)
     {
-        m_aLigas.push_back(std::make_unique<CLigaFinPrueba>(id, pais, partes));
-        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_aLigas.back().get());
-        CContextoJuego::m_pListaCompeticiones->m_aCargadas.Anadir(1);
-        return *m_aLigas.back();
+        return AnadirPropia(m_aLigas, id, pais, partes);
     }
     CPantallaFinalesLiga& Abrir()
     {

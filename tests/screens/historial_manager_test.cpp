@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/lista_cargada.h"
 #include "core/dinero.h"
 #include "core/formato.h"
 #include "core/listamanagers.h"
@@ -94,10 +95,7 @@ protected:
     }
     CCompeticionHistorialPrueba& Nueva(int32_t id, uint16_t pais, bool liga, uint8_t nivel, int ano)
     {
-        m_aCompeticiones.push_back(std::make_unique<CCompeticionHistorialPrueba>(id, pais, liga, nivel, ano));
-        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_aCompeticiones.back().get());
-        CContextoJuego::m_pListaCompeticiones->m_aCargadas.Anadir(1);
-        return *m_aCompeticiones.back();
+        return AnadirPropia(m_aCompeticiones, id, pais, liga, nivel, ano);
     }
     static CManager& Manager() { return (*CContextoJuego::m_pListaManagers)[0]; }
     // A recorded entry of the manager's history.

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "comun/lista_cargada.h"
 #include "app/botones.h"
 #include "comun/temporadas_mundo.h"
 #include "competitions/argentina/ligaargentina.h"
@@ -156,10 +157,7 @@ protected:
     }
     CCompInfoPrueba& Anadir(int32_t id, uint16_t pais, bool liga)
     {
-        m_aComps.push_back(std::make_unique<CCompInfoPrueba>(id, pais, liga));
-        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_aComps.back().get());
-        CContextoJuego::m_pListaCompeticiones->m_aCargadas.Anadir(1);
-        return *m_aComps.back();
+        return AnadirPropia(m_aComps, id, pais, liga);
     }
     // A cup whose final (or both legs) the champion played on its last dates.
     CCompInfoPrueba& Copa(int32_t id, uint16_t pais, uint16_t campeon, std::vector<CPartido> finales)
@@ -308,8 +306,7 @@ TEST_F(InfoTemporada, LaCopaDelReyDecididaMuestraSuFinal)
     const CNXDate* final = rey.GetFecha(rey.GetNumFechas() - 1);
     ASSERT_NE(final, nullptr);
     ASSERT_FALSE(rey.BuscarPartido(p, *final, 20, texto, sizeof texto)) << "the cup answers its final after all";
-    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&rey);
-    CContextoJuego::m_pListaCompeticiones->m_aCargadas.Anadir(1);
+    AnadirCargada(rey);
 
     m_p947 = std::make_unique<CPantallaCompeticiones>();
     ASSERT_TRUE(m_p947->Construir(m_pPrincipal.get(), nullptr));

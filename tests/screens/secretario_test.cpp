@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/lista_cargada.h"
 #include "app/enlacewidgets.h"
 #include "app/fabricapantallas.h"
 #include "app/ventanamensaje.h"
@@ -68,9 +69,7 @@ protected:
     }
     void Competicion(uint32_t id, const CDescriptorCompeticion& d)
     {
-        m_aCompeticiones.push_back(std::make_unique<CCompeticionSecretario>(static_cast<int32_t>(id), d));
-        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(m_aCompeticiones.back().get());
-        CContextoJuego::m_pListaCompeticiones->m_aCargadas.Anadir(1);
+        AnadirPropia(m_aCompeticiones, static_cast<int32_t>(id), d);
     }
     static CHumanoEquipoClub& Oficina() { return *OficinaClub(Club()); }
     static void Contratado(int nivel)
