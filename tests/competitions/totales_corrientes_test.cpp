@@ -16,6 +16,7 @@
 #include "competitions/argentina/ligaargentinab.h"
 #include "competitions/clasificacion.h"
 #include "competitions/inglaterra/premierleague.h"
+#include "comun/serie_abierta.h"
 #include "competitions/italia/seriexbase.h"
 #include "competitions/totalescorrientes.h"
 #include "core/partido.h"
@@ -533,22 +534,7 @@ TEST_F(TotalesCorrientesIng, LaClasificacionIgualAUnRecuentoTrasCadaCambio)
 namespace {
 
 // The Italian league base with its calendar open to the test.
-class CSerieFamilia : public CSerieXBase {
-public:
-    CSerieFamilia() : CSerieXBase(1007) {}
-    using CSerieXBase::m_aAzar;
-    using CSerieXBase::m_aEquipos;
-    using CSerieXBase::m_aPartidos;
-    bool CambioTemporada(int32_t, bool, void**) override { return false; }
-    const char* GetTextoNivelObjetivo(int) override { return ""; }
-    const char* GetTextoNivel(int) override { return ""; }
-    bool ObjetivoAceptable(uint32_t) override { return true; }
-
-protected:
-    const char* Etiqueta() const override { return "SERIEXBASE"; }
-    const char* Prefijo() const override { return "SERIX"; }
-    CSerieXBase* CrearVacia() const override { return new CSerieFamilia(); }
-};
+using CSerieFamilia = CSerieXAbierta;
 
 // The Argentine first division with its lists open to the test.
 class CArgentinaFamilia : public CLigaArgentina {
@@ -613,6 +599,22 @@ protected:
                 p->m_nGolesVisitante = static_cast<uint8_t>((m_nSemilla >> 20) % 3);
                 p->m_bJugado = 1;
             }
+    }
+    // The steps, the game kept as the league's saved record in the game folder's file `fichero`.
+    void RecorrerConRegistro(CLigaDobleVuelta& liga, const char* fichero,
+                             const std::function<void(const std::string&)>& comparar,
+                             const std::function<void()>& otrosEquipos)
+    {
+        std::vector<uint8_t> guardado;
+        Recorrer(
+            liga, [&] { guardado = RegistroDe(liga, m_carpeta, fichero); },
+            [&] {
+                EscribirBytes(m_carpeta / fichero, guardado);
+                CNXReadBinaryFile f;
+                ASSERT_TRUE(f.OpenEx(fichero));
+                ASSERT_TRUE(liga.Cargar(f));
+            },
+            comparar, otrosEquipos);
     }
     // The steps every league goes through: `guardar` and `cargar` keep and bring back the game,
     // `comparar` checks the standings.
@@ -772,7 +774,6 @@ TEST_F(TotalesCorrientesFamilias, BaseDeLigasIgualAUnRecuento)
         FamiliaCalendario(liga, liga.m_aPartidos, ids);
     };
     poner(kPrimero);
-    std::vector<uint8_t> guardado;
     auto comparar = [&](const std::string& paso) {
         SCOPED_TRACE(paso);
         auto ordenar = [](CClasificacionLiga& t, uint16_t* o) { ASSERT_TRUE(t.Ordenar(o)); };
@@ -794,15 +795,7 @@ TEST_F(TotalesCorrientesFamilias, BaseDeLigasIgualAUnRecuento)
         for (int i = 0; i < kEquipos; ++i)
             EXPECT_EQ(liga.PuntosFinales(liga.m_aEquipos[i]), tabla.Puntos(liga.m_aEquipos[i])) << liga.m_aEquipos[i];
     };
-    Recorrer(
-        liga, [&] { guardado = RegistroDe(liga, m_carpeta, "base.dat"); },
-        [&] {
-            EscribirBytes(m_carpeta / "base.dat", guardado);
-            CNXReadBinaryFile f;
-            ASSERT_TRUE(f.OpenEx("base.dat"));
-            ASSERT_TRUE(liga.Cargar(f));
-        },
-        comparar, [&] { poner(kOtros); });
+    RecorrerConRegistro(liga, "base.dat", comparar, [&] { poner(kOtros); });
 }
 
 TEST_F(TotalesCorrientesFamilias, ItalianaIgualAUnRecuento)
@@ -814,7 +807,6 @@ TEST_F(TotalesCorrientesFamilias, ItalianaIgualAUnRecuento)
         FamiliaCalendario(liga, liga.m_aPartidos, ids);
     };
     poner(kPrimero);
-    std::vector<uint8_t> guardado;
     auto comparar = [&](const std::string& paso) {
         SCOPED_TRACE(paso);
         const int total = liga.GetNumJornadasLiga() * liga.GetPartidosPorJornada();
@@ -845,15 +837,7 @@ TEST_F(TotalesCorrientesFamilias, ItalianaIgualAUnRecuento)
             EXPECT_EQ(liga.PuntosFinales(liga.m_aEquipos[i]), jugados.empty() ? 0 : tabla.Puntos(liga.m_aEquipos[i]))
                 << liga.m_aEquipos[i];
     };
-    Recorrer(
-        liga, [&] { guardado = RegistroDe(liga, m_carpeta, "serie.dat"); },
-        [&] {
-            EscribirBytes(m_carpeta / "serie.dat", guardado);
-            CNXReadBinaryFile f;
-            ASSERT_TRUE(f.OpenEx("serie.dat"));
-            ASSERT_TRUE(liga.Cargar(f));
-        },
-        comparar, [&] { poner(kOtros); });
+    RecorrerConRegistro(liga, "serie.dat", comparar, [&] { poner(kOtros); });
 }
 
 TEST_F(TotalesCorrientesFamilias, ArgentinaIgualAUnRecuento)

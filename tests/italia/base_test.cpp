@@ -2,6 +2,7 @@
 // places once the season is settled, the bans of the booking counts, the best goalkeeper, the
 // evaluation tables and the base's saved part.
 #include "italia_comun.h"
+#include "comun/serie_abierta.h"
 
 #include "competitions/enlacecompeticionesjuego.h"
 #include "core/jugador.h"
@@ -11,23 +12,7 @@
 namespace {
 
 // A four-club league of the base, its calendar written by the test.
-class CSerieCuatro : public CSerieXBase {
-public:
-    CSerieCuatro() : CSerieXBase(1007) {}
-    using CSerieXBase::m_aPartidos;
-    using CSerieXBase::m_aFechas;
-    using CSerieXBase::m_nCampeon;
-    using CSerieXBase::m_nSubcampeon;
-    bool CambioTemporada(int32_t, bool, void**) override { return false; }
-    const char* GetTextoNivelObjetivo(int) override { return ""; }
-    const char* GetTextoNivel(int) override { return ""; }
-    bool ObjetivoAceptable(uint32_t) override { return true; }
-
-protected:
-    const char* Etiqueta() const override { return "SERIEXBASE"; }
-    const char* Prefijo() const override { return "SERIX"; }
-    CSerieXBase* CrearVacia() const override { return new CSerieCuatro(); }
-};
+using CSerieCuatro = CSerieXAbierta;
 
 struct CResultado {
     uint16_t local, visitante;
