@@ -45,6 +45,15 @@ public:
         return d;
     }
 
+    // Only the reserve sides of `filiales` (reserve side -> parent club) have a parent club.
+    void PonerFiliales(const std::map<uint16_t, uint16_t>& filiales)
+    {
+        for (auto& [id, datos] : m_equipos)
+            datos.filialDe = 0;
+        for (auto [filial, matriz] : filiales)
+            m_equipos[filial].filialDe = matriz;
+    }
+
     bool ExisteEquipo(uint32_t e) override { return m_equipos.count(e) != 0; }
     uint16_t EstadioDeEquipo(uint32_t e) override { return Datos(e).estadio; }
     int32_t AforoUtilEquipo(uint32_t e) override { return Datos(e).aforo; }

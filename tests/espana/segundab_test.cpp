@@ -275,10 +275,7 @@ TEST_F(SegundaB, AscensoRechazaFiliales)
         SCOPED_TRACE(c.nombre);
         TearDown();
         SetUp();
-        for (auto& [id, datos] : m_fuente.m_equipos)
-            datos.filialDe = 0;
-        for (auto [filial, matriz] : c.filiales)
-            m_fuente.m_equipos[filial].filialDe = matriz;
+        m_fuente.PonerFiliales(c.filiales);
         JugarLigaPorOrden();
         Dia(CNXDate(14, 5, 2001));
         ResultadosAscensoPorRango();

@@ -188,10 +188,7 @@ TEST_F(Tercera, AscendidosConFiliales)
         SCOPED_TRACE(c.nombre);
         TearDown();
         SetUp();
-        for (auto& [id, datos] : m_fuente.m_equipos)
-            datos.filialDe = 0;
-        for (auto [filial, matriz] : c.filiales)
-            m_fuente.m_equipos[filial].filialDe = matriz;
+        m_fuente.PonerFiliales(c.filiales);
         JugarTodasPorOrden();
         DiasHasta(CNXDate(14, 5, 2001), CNXDate(14, 5, 2001));
         PorRango(*m_p2B);
