@@ -28,6 +28,20 @@ protected:
         m_pLiga = dynamic_cast<CLigaArgentinaAbierta*>(Lista().Buscar(1014));
         ASSERT_NE(m_pLiga, nullptr);
     }
+    // The Apertura's 19 matchdays played: 9001, 9002 and 9003 each beat one club (9004, 9005, 9006,
+    // at home and away), every other match goalless: the three lead level.
+    void AperturaConTresLideres()
+    {
+        JugarJornadas(*m_pLiga, 0, 19, [](uint16_t a, uint16_t b) {
+            for (auto [g, v] : {std::pair<uint16_t, uint16_t>{9001, 9004}, {9002, 9005}, {9003, 9006}}) {
+                if (a == g && b == v)
+                    return std::pair(1, 0);
+                if (a == v && b == g)
+                    return std::pair(0, 1);
+            }
+            return std::pair(0, 0);
+        });
+    }
     CLigaArgentinaAbierta* m_pLiga = nullptr;
 };
 
@@ -367,15 +381,7 @@ TEST_F(Liga1Argentina, MiniligaDeTresEnTresFechas)
 {
     Crear();
     klb_srand(7);
-    JugarJornadas(*m_pLiga, 0, 19, [](uint16_t a, uint16_t b) {
-        for (auto [g, v] : {std::pair<uint16_t, uint16_t>{9001, 9004}, {9002, 9005}, {9003, 9006}}) {
-            if (a == g && b == v)
-                return std::pair(1, 0);
-            if (a == v && b == g)
-                return std::pair(0, 1);
-        }
-        return std::pair(0, 0);
-    });
+    AperturaConTresLideres();
     Dia(*m_pLiga, CNXDate(18, 12, 2000));
     const auto& t = m_pLiga->Apertura();
     ASSERT_EQ(t.m_aEmpatados.GetNum(), 3);
@@ -517,15 +523,7 @@ TEST_F(Liga1Argentina, RegistroIdaYVuelta)
 {
     Crear();
     klb_srand(3);
-    JugarJornadas(*m_pLiga, 0, 19, [](uint16_t a, uint16_t b) {
-        for (auto [g, v] : {std::pair<uint16_t, uint16_t>{9001, 9004}, {9002, 9005}, {9003, 9006}}) {
-            if (a == g && b == v)
-                return std::pair(1, 0);
-            if (a == v && b == g)
-                return std::pair(0, 1);
-        }
-        return std::pair(0, 0);
-    });
+    AperturaConTresLideres();
     Dia(*m_pLiga, CNXDate(18, 12, 2000));
     Dia(*m_pLiga, CNXDate(20, 12, 2000));
     m_pLiga->PonerAscienden(9016, 0, 9024, 0);
