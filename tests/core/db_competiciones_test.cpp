@@ -42,15 +42,7 @@ protected:
         PruebaBD::SetUp();
         m_Anterior = EnlaceCompeticiones();
         CEnlaceCompeticiones& e = EnlaceCompeticiones();
-        e.m_pId = [](const CCompeticion* c) { return De(const_cast<CCompeticion*>(c)).id; };
-        e.m_pEsLiga = [](CCompeticion* c) { return De(c).liga; };
-        e.m_pPais = [](CCompeticion* c) { return De(c).pais; };
-        e.m_pEsParticipante = [](CCompeticion* c, uint32_t equipo) {
-            for (uint32_t x : De(c).equipos)
-                if (x == equipo)
-                    return true;
-            return false;
-        };
+        EnlazarCompeticionesFalsas<&De>(e);
         // Level: the base plus one for every 10 points below 80 of the squad average.
         e.m_pNivelPorPorcentaje = [](CCompeticion* c, int media) { return De(c).nivelBase + (80 - media) / 10; };
         e.m_pPosicion = [](CCompeticion*, uint32_t equipo) { return static_cast<int>(equipo % 7); };

@@ -13,6 +13,7 @@
 
 #include "core/archivofdi.h"
 #include "core/contexto.h"
+#include "core/enlacecompeticiones.h"
 #include "core/escritorfdi.h"
 #include "core/flujomemoria.h"
 #include "platform/lienzo/lectorbinario.h"
@@ -101,3 +102,19 @@ protected:
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
 };
+
+// Fake competitions' identity, kind, country and clubs answered through the competitions' hooks
+// from the records `De(competition)` finds (with `id`, `liga`, `pais` and `equipos`).
+template <auto De>
+void EnlazarCompeticionesFalsas(CEnlaceCompeticiones& e)
+{
+    e.m_pId = [](const CCompeticion* c) { return De(const_cast<CCompeticion*>(c)).id; };
+    e.m_pEsLiga = [](CCompeticion* c) { return De(c).liga; };
+    e.m_pPais = [](CCompeticion* c) { return De(c).pais; };
+    e.m_pEsParticipante = [](CCompeticion* c, uint32_t equipo) {
+        for (uint32_t x : De(c).equipos)
+            if (x == equipo)
+                return true;
+        return false;
+    };
+}

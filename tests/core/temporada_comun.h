@@ -126,15 +126,7 @@ protected:
         m_EnlaceEquipoAnterior = EnlaceCompeticionesEquipo();
         s_pCompeticiones = &m_aCompeticiones;
         CEnlaceCompeticiones& e = EnlaceCompeticiones();
-        e.m_pId = [](const CCompeticion* c) { return De(const_cast<CCompeticion*>(c)).id; };
-        e.m_pEsLiga = [](CCompeticion* c) { return De(c).liga; };
-        e.m_pPais = [](CCompeticion* c) { return De(c).pais; };
-        e.m_pEsParticipante = [](CCompeticion* c, uint32_t equipo) {
-            for (uint32_t x : De(c).equipos)
-                if (x == equipo)
-                    return true;
-            return false;
-        };
+        EnlazarCompeticionesFalsas<&De>(e);
         e.m_pNivelPorPorcentaje = [](CCompeticion* c, int) { return De(c).nivel - 1; };
         e.m_pPosicion = [](CCompeticion* c, uint32_t equipo) { return De(c).posiciones[equipo]; };
         e.m_pEsPaisExtranjero = [](CCompeticion* c, uint32_t pais) { return pais != De(c).pais; };
