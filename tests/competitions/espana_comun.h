@@ -88,3 +88,13 @@ inline std::vector<uint8_t> RegistroDe(CCompeticion& c, const std::filesystem::p
     EXPECT_TRUE(f.Close());
     return LeerBytes(carpeta / nombre);
 }
+
+// A record's bytes written back to the game folder's file `nombre` and read into the competition.
+inline void CargarRegistro(CCompeticion& c, const std::filesystem::path& carpeta, const char* nombre,
+                           const std::vector<uint8_t>& bytes)
+{
+    EscribirBytes(carpeta / nombre, bytes);
+    CNXReadBinaryFile f;
+    ASSERT_TRUE(f.OpenEx(nombre));
+    ASSERT_TRUE(c.Cargar(f));
+}

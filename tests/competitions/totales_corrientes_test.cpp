@@ -392,10 +392,7 @@ TEST_F(TotalesCorrientesLiga, LaClasificacionIgualAUnRecuentoTrasCadaCambio)
              ASSERT_TRUE(p->m_bJugado);
          }},
         {"the saved game loaded again", [&] {
-             EscribirBytes(m_carpeta / "liga.dat", guardado);
-             CNXReadBinaryFile f;
-             ASSERT_TRUE(f.OpenEx("liga.dat"));
-             ASSERT_TRUE(m_pLiga->Cargar(f));
+             ASSERT_NO_FATAL_FAILURE(CargarRegistro(*m_pLiga, m_carpeta, "liga.dat", guardado));
              ASSERT_FALSE(m_pLiga->Partido(5, 0)->m_bJugado) << "the loaded game is the saved one";
          }},
         {"every match drawn 1-1 (all level on points)", [&] {
@@ -507,10 +504,7 @@ TEST_F(TotalesCorrientesIng, LaClasificacionIgualAUnRecuentoTrasCadaCambio)
              m_pLiga->PartidoLiga(12).m_bJugado = 1;
          }},
         {"the saved game loaded again", [&] {
-             EscribirBytes(m_carpeta / "premier.dat", guardado);
-             CNXReadBinaryFile f;
-             ASSERT_TRUE(f.OpenEx("premier.dat"));
-             ASSERT_TRUE(m_pLiga->Cargar(f));
+             ASSERT_NO_FATAL_FAILURE(CargarRegistro(*m_pLiga, m_carpeta, "premier.dat", guardado));
              ASSERT_FALSE(m_pLiga->PartidoLiga(80).m_bJugado);
          }},
         {"every match drawn 1-1", [&] {
@@ -608,12 +602,7 @@ protected:
         std::vector<uint8_t> guardado;
         Recorrer(
             liga, [&] { guardado = RegistroDe(liga, m_carpeta, fichero); },
-            [&] {
-                EscribirBytes(m_carpeta / fichero, guardado);
-                CNXReadBinaryFile f;
-                ASSERT_TRUE(f.OpenEx(fichero));
-                ASSERT_TRUE(liga.Cargar(f));
-            },
+            [&] { CargarRegistro(liga, m_carpeta, fichero, guardado); },
             comparar, otrosEquipos);
     }
     // The steps every league goes through: `guardar` and `cargar` keep and bring back the game,
