@@ -437,14 +437,7 @@ TEST_F(Pretemporada, FicheroDeActualizacionConCuatroCifras)
     EXPECT_EQ(lector.GetNumEquipos(), 6);
 
     // A damaged file is refused and kept.
-    {
-        std::FILE* h = std::fopen(fichero.string().c_str(), "wb");
-        ASSERT_NE(h, nullptr);
-        std::fputs("PRET\x1A\x02", h);
-        std::fclose(h);
-    }
-    EXPECT_FALSE(lector.LeerActualizacion());
-    EXPECT_TRUE(std::filesystem::exists(fichero));
+    ASSERT_NO_FATAL_FAILURE(ComprobarActualizacionDanada(lector, fichero, "PRET\x1A\x02"));
     EXPECT_EQ(lector.GetNumEquipos(), 6);
 }
 

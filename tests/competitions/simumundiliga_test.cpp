@@ -324,14 +324,7 @@ TEST_F(SimuLiga, FicheroDeActualizacion)
     EXPECT_EQ(lector.GetNumJornadasLiga(), 6);
     EXPECT_EQ(lector.UltimaJornadaJugada(), 0) << "the file's played matchday stands";
 
-    {
-        std::FILE* h = std::fopen(fichero.string().c_str(), "wb");
-        ASSERT_NE(h, nullptr);
-        std::fputs("SIMUMUNDILIGA\x1A\x01", h);
-        std::fclose(h);
-    }
-    EXPECT_FALSE(lector.LeerActualizacion());
-    EXPECT_TRUE(std::filesystem::exists(fichero)) << "a damaged file is kept";
+    ASSERT_NO_FATAL_FAILURE(ComprobarActualizacionDanada(lector, fichero, "SIMUMUNDILIGA\x1A\x01"));
     EXPECT_EQ(lector.UltimaJornadaJugada(), 0);
 }
 

@@ -395,14 +395,7 @@ TEST_F(SimuRondas, FicheroCompartidoConLaCopaFrancesa)
     EXPECT_EQ(lector.GetFase(), 7);
     EXPECT_TRUE(std::filesystem::exists(fichero));
     // Our own tag on a damaged record: refused and kept.
-    {
-        std::FILE* h = std::fopen(fichero.string().c_str(), "wb");
-        ASSERT_NE(h, nullptr);
-        std::fputs("SIMUMUNDIRONDAS\x1A\x03", h);
-        std::fclose(h);
-    }
-    EXPECT_FALSE(lector.LeerActualizacion());
-    EXPECT_TRUE(std::filesystem::exists(fichero));
+    ASSERT_NO_FATAL_FAILURE(ComprobarActualizacionDanada(lector, fichero, "SIMUMUNDIRONDAS\x1A\x03"));
     EXPECT_EQ(lector.GetNumEquipos(), 8);
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -47,4 +49,17 @@ inline void Marcador(CPartido& p, int gl, int gv, int pl = -1, int pv = -1)
         p.m_nPenaltisLocal = static_cast<uint8_t>(pl);
         p.m_nPenaltisVisitante = static_cast<uint8_t>(pv);
     }
+}
+
+// A damaged update record (the text `registro`) written over the update file `fichero`: refused,
+// and the file kept.
+inline void ComprobarActualizacionDanada(CCompeticion& c, const std::filesystem::path& fichero, const char* registro)
+{
+    {
+        std::ofstream f(fichero, std::ios::binary);
+        ASSERT_TRUE(f) << fichero;
+        f << registro;
+    }
+    EXPECT_FALSE(c.LeerActualizacion());
+    EXPECT_TRUE(std::filesystem::exists(fichero)) << "a damaged file is kept";
 }
