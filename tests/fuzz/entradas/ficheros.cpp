@@ -280,7 +280,7 @@ struct SLecturaActualizacion {
     bool m_bLeida = false, m_bQueda = false;
 };
 
-SLecturaActualizacion LeerActualizacionFuzz(const uint8_t*& datos, size_t& tamano, bool nueva)
+SLecturaActualizacion LeerActualizacionFuzz(const uint8_t*& datos, size_t& tamano, bool nueva, bool comprobarRechazo)
 {
     SLecturaActualizacion r;
     const std::vector<int32_t>& ids = IdsActualizacionFuzz();
@@ -301,10 +301,13 @@ SLecturaActualizacion LeerActualizacionFuzz(const uint8_t*& datos, size_t& taman
         r.m_pCompeticion = CompeticionGuardadaFuzz(r.m_nId, 3);
     }
     FUZZ_EXIGIR(r.m_pCompeticion != nullptr);
-    // A refused file leaves the competition as it was: its written form unchanged.
-    const std::vector<uint8_t> antes = Bytes([&](CFlujoMemoria& f) { r.m_pCompeticion->Guardar(f); });
+    // A refused file leaves the competition as it was: its written form unchanged (checked in the
+    // replay test; two more writes of a league an input would halve the target's rate again).
+    std::vector<uint8_t> antes;
+    if (comprobarRechazo)
+        antes = Bytes([&](CFlujoMemoria& f) { r.m_pCompeticion->Guardar(f); });
     r.m_bLeida = r.m_pCompeticion->LeerActualizacion();
-    if (!r.m_bLeida)
+    if (!r.m_bLeida && comprobarRechazo)
         FUZZ_EXIGIR(Bytes([&](CFlujoMemoria& f) { r.m_pCompeticion->Guardar(f); }) == antes);
     std::error_code ec;
     r.m_bQueda = std::filesystem::exists(real, ec);
@@ -328,7 +331,7 @@ SLecturaActualizacion LeerActualizacionFuzz(const uint8_t*& datos, size_t& taman
 // is its every fixture and calendar).
 void ProbarActualizaciones(const uint8_t* datos, size_t tamano)
 {
-    const SLecturaActualizacion r = LeerActualizacionFuzz(datos, tamano, false);
+    const SLecturaActualizacion r = LeerActualizacionFuzz(datos, tamano, false, false);
     if (r.m_pCompeticion && r.m_bLeida && !r.m_bQueda) {
         const std::vector<uint8_t> guardado = Bytes([&](CFlujoMemoria& f) { r.m_pCompeticion->Guardar(f); });
         CCompeticion* otra = CompeticionGuardadaFuzz(r.m_nId, 4);
@@ -339,7 +342,7 @@ void ProbarActualizaciones(const uint8_t* datos, size_t tamano)
 
 std::vector<uint8_t> LecturaActualizacionFuzz(const uint8_t* datos, size_t tamano, bool nueva)
 {
-    const SLecturaActualizacion r = LeerActualizacionFuzz(datos, tamano, nueva);
+    const SLecturaActualizacion r = LeerActualizacionFuzz(datos, tamano, nueva, true);
     if (!r.m_pCompeticion)
         return {};
     return Bytes([&](CFlujoMemoria& f) {
