@@ -177,9 +177,7 @@ std::vector<int> CBarraEmergente::IdsOpciones() const
 
 void CBarraEmergente::AnadirOpcion(int id, const char* texto, uint8_t marca, uint8_t)
 {
-    auto* o = new (std::nothrow) COpcionEmergente(id, texto, 0, marca);
-    if (!o)
-        CGFXException::SinMemoria();
+    auto* o = NuevoObjeto<COpcionEmergente>(id, texto, 0, marca);
     try {
         m_aOpciones.push_back(o);
     } catch (const std::bad_alloc&) {

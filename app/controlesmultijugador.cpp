@@ -337,9 +337,7 @@ void KLBWinControlesMultijugador::PaintWindow(CGFXDrawContext& dc)
 
 void RedefinirTeclasJugador(CRORIridow* padre, int jugador, COpcionesPartido* opciones)
 {
-    KLBWinControlesMultijugador* v = new (std::nothrow) KLBWinControlesMultijugador();
-    if (!v)
-        CGFXException::SinMemoria();
+    KLBWinControlesMultijugador* v = NuevoObjeto<KLBWinControlesMultijugador>();
     if (v->Crear(padre, jugador, opciones))
         EjecutarVentana(*v);
     delete v;
@@ -443,9 +441,7 @@ void KLBWinDireccionOnline::PaintWindow(CGFXDrawContext& dc)
 
 int PedirDireccionOnline(CRORIridow* padre, char* direccion)
 {
-    KLBWinDireccionOnline* v = new (std::nothrow) KLBWinDireccionOnline();
-    if (!v)
-        CGFXException::SinMemoria();
+    KLBWinDireccionOnline* v = NuevoObjeto<KLBWinDireccionOnline>();
     int r = 0;
     if (v->Crear(padre, direccion))
         r = EjecutarVentana(*v);

@@ -151,9 +151,7 @@ int CKlbGFXDialogListas::CrearDialogo(CRORIridow* padre, int idPantalla, CEquipo
 
 void CKlbGFXDialogListas::AnadirLista(int x, int y, int tipo, int variante, int sinUso)
 {
-    auto* lista = new (std::nothrow) CListaMultiColumna();
-    if (!lista)
-        CGFXException::SinMemoria();
+    auto* lista = NuevoObjeto<CListaMultiColumna>();
     lista->Crear(this, x, y, tipo, variante, sinUso);
     try {
         m_aListas.push_back(lista);
@@ -165,9 +163,7 @@ void CKlbGFXDialogListas::AnadirLista(int x, int y, int tipo, int variante, int 
 
 void CKlbGFXDialogListas::AnadirPestanas(int x, int y)
 {
-    auto* p = new (std::nothrow) CPestanas();
-    if (!p)
-        CGFXException::SinMemoria();
+    auto* p = NuevoObjeto<CPestanas>();
     p->Crear(this, x, y);
     try {
         m_aPestanas.push_back(p);

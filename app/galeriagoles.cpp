@@ -468,9 +468,7 @@ int KLBWinGaleriaGoles::Init(CRORIridow* padre, CEquipo* equipo, int)
     std::vector<std::string> nombres;
     ListarRepeticiones("goles\\", nombres);
     for (const std::string& n : nombres) {
-        std::unique_ptr<CEntradaGaleria> e(new (std::nothrow) CEntradaGaleria());
-        if (!e)
-            CGFXException::SinMemoria();
+        std::unique_ptr<CEntradaGaleria> e(NuevoObjeto<CEntradaGaleria>());
         const std::string ruta = "goles\\" + n;
         if (e->LeerCabecera(ruta.c_str()))
             m_aEntradas.push_back(std::move(e));
@@ -624,8 +622,5 @@ void KLBWinGaleriaGoles::EliminarEntrada(CEntradaGaleria* entrada)
 
 CKlbGFXDialog* CrearPantallaGaleriaGoles()
 {
-    auto* p = new (std::nothrow) KLBWinGaleriaGoles();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<KLBWinGaleriaGoles>();
 }

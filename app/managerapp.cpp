@@ -59,9 +59,7 @@ void CrearNoticias()
 {
     if (CContextoJuego::m_pNoticias)
         return;
-    auto* noticias = new (std::nothrow) CNoticias();
-    if (!noticias)
-        CGFXException::SinMemoria();
+    auto* noticias = NuevoObjeto<CNoticias>();
     noticias->Crear();
     CContextoJuego::m_pNoticias = noticias;
 }
@@ -189,10 +187,7 @@ int CManagerApp::InitApp()
 
 CGFXMainWindow* CManagerApp::CreateMainWindow()
 {
-    auto* ventana = new (std::nothrow) CGFXKlbMainWnd();
-    if (!ventana)
-        CGFXException::SinMemoria();
-    return ventana;
+    return NuevoObjeto<CGFXKlbMainWnd>();
 }
 
 int CManagerApp::ExitApp()

@@ -138,14 +138,6 @@ const GFXW_MSGMAP_ENTRY kMapaMenuInicio[] = {
     {0, 0, 0, nullptr},
 };
 
-CGFXSurface* NuevaSuperficieMenu()
-{
-    auto* s = new (std::nothrow) CGFXSurface();
-    if (!s)
-        throw CGFXException(-65534, "");
-    return s;
-}
-
 }  // namespace
 
 const GFXW_MSGMAP CMenuInicio::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaMenuInicio};
@@ -365,7 +357,7 @@ void CCirculoOpciones::PaintWindow(CGFXDrawContext& dc)
     const CGFXSurface* imagen = &m_Circulo;
     if (region >= 1 && region <= kNumRegiones) {
         if (!m_apResaltes[region]) {
-            m_apResaltes[region] = NuevaSuperficieMenu();
+            m_apResaltes[region] = NuevoObjeto<CGFXSurface>();
             char ruta[64];
             std::snprintf(ruta, sizeof(ruta), "graficos\\inicio\\circulo_opciones_%u.bmp", static_cast<unsigned>(region));
             m_apResaltes[region]->Create(ruta, 0, -1, GFXGetDepth());
@@ -518,9 +510,7 @@ void CMenuInicio::MostrarPresentacion(CRORIridow*)
 {
     CGFXMainWindow* principal = CGFXMainWindow::pMainWnd;
     PaletteDarken();
-    std::unique_ptr<CVentanaPresentacion> v(new (std::nothrow) CVentanaPresentacion());
-    if (!v)
-        throw CGFXException(-65534, "");
+    std::unique_ptr<CVentanaPresentacion> v(NuevoObjeto<CVentanaPresentacion>());
     // The 640 by 480 picture in the middle of the 800 by 600 screen.
     if (v->Create(nullptr, CRectangulo(CPunto(80, 60), CTamano(640, 480)), "", 0, 0)) {
         v->SetImage("recursos\\fondo29.bmp", 0, 0, 50, 0);
@@ -599,10 +589,7 @@ void CMenuInicio::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
 
 CKlbGFXDialog* CrearPantallaMenuInicio()
 {
-    auto* p = new (std::nothrow) CMenuInicio();
-    if (!p)
-        throw CGFXException(-65534, "");
-    return p;
+    return NuevoObjeto<CMenuInicio>();
 }
 
 void InstalarPantallasInicio()

@@ -362,9 +362,7 @@ void KLBWinMainOption::BorrarAyuda(CRORIridow*)
 
 int EjecutarMainOption(CKlbGFXPopup* dueno, KLBWinMainOption::Tipo tipo)
 {
-    auto* v = new (std::nothrow) KLBWinMainOption(tipo);
-    if (!v)
-        throw CGFXException(-65534, "");
+    auto* v = NuevoObjeto<KLBWinMainOption>(tipo);
     if (!v->Crear(dueno)) {
         delete v;
         return 0;

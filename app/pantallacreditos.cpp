@@ -169,8 +169,5 @@ void CPantallaCreditos::PaintWindow(CGFXDrawContext& dc)
 
 CKlbGFXDialog* CrearPantallaCreditos()
 {
-    auto* p = new (std::nothrow) CPantallaCreditos();
-    if (!p)
-        throw CGFXException(-65534, "");
-    return p;
+    return NuevoObjeto<CPantallaCreditos>();
 }

@@ -345,9 +345,7 @@ void OnlineAlFinal(CKlbGFXDialog& pantalla, int idPantalla)
             f.m_nSegundos = CTiraChat::kSinCuenta;
             filas.push_back(f);
         }
-        auto* tira = new (std::nothrow) CTiraChat;
-        if (!tira)
-            CGFXException::SinMemoria();
+        auto* tira = NuevoObjeto<CTiraChat>();
         tira->SetEquipo(static_cast<uint16_t>(equipo->m_nId));
         tira->SetUsuarios(filas);
         if (tira->Create(&pantalla, CRectangulo(CPunto(0, 560), CTamano(450, 20)), "", 0, 0)) {

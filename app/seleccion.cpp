@@ -166,10 +166,7 @@ KLBWinSeleccion::~KLBWinSeleccion()
 
 CKlbGFXDialog* CrearPantallaSeleccion()
 {
-    auto* pantalla = new (std::nothrow) KLBWinSeleccion();
-    if (!pantalla)
-        CGFXException::SinMemoria();
-    return pantalla;
+    return NuevoObjeto<KLBWinSeleccion>();
 }
 
 CBotonEscudoEquipo* KLBWinSeleccion::BotonEquipo(int i) const
@@ -446,9 +443,7 @@ void KLBWinSeleccion::RellenarEquipos()
             id = c->GetEquipoGrupo(m_nGrupo, i);
         else
             id = equipos->GetEquipoPais(m_nPais, i);
-        auto* boton = new (std::nothrow) CBotonEscudoEquipo();
-        if (!boton)
-            CGFXException::SinMemoria();
+        auto* boton = NuevoObjeto<CBotonEscudoEquipo>();
         boton->Crear(this, RectBotonEquipo(i, n, 10, 150, 344, 411, 448), NombreEquipo(id), 0x200800,
                      kIdPrimerEquipo + static_cast<uint32_t>(i), CColor(0, 0, 0), CColor(0xFFFFFF));
         if (!m_Encima.IsEmpty())

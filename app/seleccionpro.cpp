@@ -221,10 +221,7 @@ KLBWinSeleccionPro::~KLBWinSeleccionPro()
 
 CKlbGFXDialog* CrearPantallaSeleccionPro()
 {
-    auto* pantalla = new (std::nothrow) KLBWinSeleccionPro();
-    if (!pantalla)
-        CGFXException::SinMemoria();
-    return pantalla;
+    return NuevoObjeto<KLBWinSeleccionPro>();
 }
 
 int KLBWinSeleccionPro::NumMostrados() const
@@ -539,9 +536,7 @@ void KLBWinSeleccionPro::PulsarOferta(CRORIridow* control)
         bool creado = false;
         CEntrenador* entrenador = m.m_pEntrenador;
         if (!entrenador) {
-            entrenador = new (std::nothrow) CEntrenador();
-            if (!entrenador)
-                CGFXException::SinMemoria();
+            entrenador = NuevoObjeto<CEntrenador>();
             entrenador->m_nId = 0;
             entrenador->m_nEquipo = CEntrenador::kSinEquipo;
             entrenador->m_fValoracion = 0.0f;

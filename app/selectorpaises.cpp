@@ -149,9 +149,7 @@ void CMapaMundi::PaintWindow(CGFXDrawContext& dc)
     const CGFXSurface* imagen = &m_Region;
     if (pais > 0 && pais < kNumPaises) {
         if (!m_apResaltes[pais]) {
-            m_apResaltes[pais] = new (std::nothrow) CGFXSurface();
-            if (!m_apResaltes[pais])
-                CGFXException::SinMemoria();
+            m_apResaltes[pais] = NuevoObjeto<CGFXSurface>();
             char ruta[96];
             std::snprintf(ruta, sizeof ruta, "%smap%03u.bmp", kCarpetaRegionesMapa, static_cast<unsigned>(pais));
             m_apResaltes[pais]->Create(ruta, 0, -1, GFXGetDepth());
@@ -210,9 +208,7 @@ CBotonEscudoEquipo* CSelectorPaises::BotonEquipo(int j) const
 
 int CSelectorPaises::Ejecutar(CKlbGFXPopup* dueno, const CLista<uint32_t>& excluidos)
 {
-    auto* selector = new (std::nothrow) CSelectorPaises();
-    if (!selector)
-        CGFXException::SinMemoria();
+    auto* selector = NuevoObjeto<CSelectorPaises>();
     if (!selector->Crear(dueno, &excluidos)) {
         delete selector;
         return 0;
@@ -390,9 +386,7 @@ void CSelectorPaises::RefrescarEquipos()
             id = c->GetEquipoGrupo(m_nParte, j);
         else
             id = equipos->GetEquipoPais(m_nPais, j);
-        auto* boton = new (std::nothrow) CBotonEscudoEquipo();
-        if (!boton)
-            CGFXException::SinMemoria();
+        auto* boton = NuevoObjeto<CBotonEscudoEquipo>();
         char nombre[256];
         std::snprintf(nombre, sizeof nombre, "%s", ::NombreEquipo(id));
         CharUpperA(nombre);

@@ -331,9 +331,7 @@ void CTextoEnlaces::Maquetar()
                 w += fuente->CharWidth(static_cast<unsigned char>(m_sTexto[k]));
             rc = CRectangulo(p.x, p.y, p.x + w, p.y + alto).Desplazado(m_rcArea.left, m_rcArea.top);
         }
-        auto* control = new (std::nothrow) CEnlaceTexto();
-        if (!control)
-            CGFXException::SinMemoria();
+        auto* control = NuevoObjeto<CEnlaceTexto>();
         m_aControles.push_back(control);
         control->Crear(this, rc, e.texto.c_str(), static_cast<int>(e.tipo), e.id, m_sFuente.c_str(), 0,
                        CColor(0, 140, 19), CColor(kColorEnlace));

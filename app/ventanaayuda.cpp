@@ -156,9 +156,7 @@ void CVentanaAyuda::Aceptar(CRORIridow*)
 
 int EjecutarAyuda(CKlbGFXPopup* dueno, const char* pagina)
 {
-    auto* v = new (std::nothrow) CVentanaAyuda();
-    if (!v)
-        throw CGFXException(-65534, "");
+    auto* v = NuevoObjeto<CVentanaAyuda>();
     if (!v->Crear(dueno, pagina)) {
         delete v;
         return 0;

@@ -169,9 +169,7 @@ int MensajePersonaje(const char* titulo, const char* texto, uint32_t flags, int 
 {
     if (CContextoJuego::m_bSinMensajes)
         return 0;
-    CVentanaMensaje* ventana = new (std::nothrow) CVentanaMensaje();
-    if (!ventana)
-        CGFXException::SinMemoria();
+    CVentanaMensaje* ventana = NuevoObjeto<CVentanaMensaje>();
     if (!ventana->Crear(titulo, texto, flags, espera_ms, valor)) {
         delete ventana;
         return 0;

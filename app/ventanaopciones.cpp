@@ -32,9 +32,7 @@ int EjecutarPaginaOpciones(CRORIridow* padre, COpcionesPartido* opciones)
 {
     std::unique_ptr<Pagina> pagina;
     try {
-        pagina.reset(new (std::nothrow) Pagina());
-        if (!pagina)
-            throw CGFXException(CGFXException::kSinMemoria, "");
+        pagina.reset(NuevoObjeto<Pagina>());
         pagina->m_bEnCurso = PartidoEnCurso;
         pagina->PonerOpciones(opciones);
         pagina->Crear(padre);

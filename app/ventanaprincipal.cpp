@@ -225,9 +225,7 @@ void CGFXKlbMainWnd::CambiarSonido(CGestorSonido* sonido)
 void CGFXKlbMainWnd::Arrancar()
 {
     m_bArrancado = true;
-    m_pSonido = new (std::nothrow) CGestorSonido();
-    if (!m_pSonido)
-        CGFXException::SinMemoria();
+    m_pSonido = NuevoObjeto<CGestorSonido>();
     m_pSonido->Iniciar(this, -1, -1);
     if (m_pSonido->BancoDanado())
         AvisarAjustes(tx_gfxklbmainwnd::TEXTO_SONIDO_DANADO, m_pSonido->FicheroSonidos());
@@ -242,9 +240,7 @@ void CGFXKlbMainWnd::Arrancar()
     if (EnlaceJuego().m_pCargarImagenes)
         EnlaceJuego().m_pCargarImagenes();
     m_VentanaAnalisis.Crear(this);
-    m_pOpcionesPartido = new (std::nothrow) COpcionesPartido();
-    if (!m_pOpcionesPartido)
-        CGFXException::SinMemoria();
+    m_pOpcionesPartido = NuevoObjeto<COpcionesPartido>();
     m_pOpcionesPartido->PorDefecto();
     InstalarOpcionesPartidoPrincipal(m_pOpcionesPartido);
     RecordarAjustes();

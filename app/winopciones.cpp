@@ -614,9 +614,7 @@ void KLBWinOpciones::ElegirDispositivo(CRORIridow* control)
 void InstalarVentanaOpciones()
 {
     CKlbGFXDialog::s_pCrearOpciones = [](CRORIridow* padre) -> CKlbGFXPopup* {
-        auto* v = new (std::nothrow) KLBWinOpciones();
-        if (!v)
-            throw CGFXException(-65534, "");
+        auto* v = NuevoObjeto<KLBWinOpciones>();
         if (!v->Crear(padre)) {
             delete v;
             return nullptr;

@@ -100,9 +100,7 @@ int GenerarOfertasTV(CLista<CContratoTV*>& ofertas, int nivel, int pais, bool eu
     uint32_t canal = Azar(6);
     const int n = nivel <= 3 ? 6 : 3;
     for (int i = 0; i < n; ++i) {
-        auto* oferta = new (std::nothrow) CContratoTV;
-        if (!oferta)
-            CGFXException::SinMemoria();
+        auto* oferta = NuevoObjeto<CContratoTV>();
         oferta->GenerarOferta(nivel, pais, europa, promocion);
         oferta->m_nSorteo = static_cast<uint8_t>(canal);
         canal = (canal + 1) % 6;

@@ -23,15 +23,6 @@ bool OpcionHumano(int n)
     return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n);
 }
 
-template <class T>
-T* CrearHumano()
-{
-    T* p = new (std::nothrow) T();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
-}
-
 }  // namespace
 
 int TipoEmpleadoMensaje(int cola)
@@ -132,7 +123,7 @@ void CHumanoEquipoClub::Iniciar(uint32_t indiceManager, int nivel, double saldoI
         char nombre[kTamTexto] = "";
         if (tabla)
             tabla->NombreCompleto(nombre, kTamTexto);
-        CEmpleado* e = CrearHumano<CEmpleado>();
+        CEmpleado* e = NuevoObjeto<CEmpleado>();
         e->m_nTipo = static_cast<uint8_t>(tipo);
         try {
             e->SetNombreNivel(nombre, nivelEmpleado);
@@ -404,9 +395,7 @@ void CHumanoEquipoClub::AceptarSponsor(CEquipo& equipo, uint32_t competicion)
     m_nSponsorElegido = -1;
     if (elegido < 0 || elegido >= m_aSponsors.GetNum() || !m_aSponsors[elegido])
         return;
-    auto* copia = new (std::nothrow) CContratoSponsor(*m_aSponsors[elegido]);
-    if (!copia)
-        CGFXException::SinMemoria();
+    auto* copia = NuevoObjeto<CContratoSponsor>(*m_aSponsors[elegido]);
     delete m_pSponsor;
     m_pSponsor = copia;
     CCajaEquipo(equipo).AnotarSponsor(competicion, copia->m_fLiga);

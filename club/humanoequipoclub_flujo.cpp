@@ -15,15 +15,6 @@
 
 namespace {
 
-template <class T>
-T* CrearFlujoHumano()
-{
-    T* p = new (std::nothrow) T();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
-}
-
 uint8_t Bandera(const void* p)
 {
     return p ? 1 : 0;
@@ -134,7 +125,7 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
         f.ReadOrThrow(bandera);
         if (bandera) {
             if (!m_pContratoTV)
-                m_pContratoTV = CrearFlujoHumano<CContratoTV>();
+                m_pContratoTV = NuevoObjeto<CContratoTV>();
             if (!m_pContratoTV->Leer(f))
                 return false;
         } else {
@@ -146,7 +137,7 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
             f.ReadOrThrow(bandera);
             if (!bandera)
                 break;
-            CContratoTV* oferta = CrearFlujoHumano<CContratoTV>();
+            CContratoTV* oferta = NuevoObjeto<CContratoTV>();
             if (!oferta->Leer(f)) {
                 delete oferta;
                 return false;
@@ -164,7 +155,7 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
         f.ReadOrThrow(bandera);
         if (bandera) {
             if (!m_pSponsor)
-                m_pSponsor = CrearFlujoHumano<CContratoSponsor>();
+                m_pSponsor = NuevoObjeto<CContratoSponsor>();
             if (!m_pSponsor->Leer(f))
                 return false;
         } else {
@@ -175,7 +166,7 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
         uint8_t n = 0;
         f.ReadOrThrow(n);
         for (int i = 0; i < n; ++i) {
-            CContratoSponsor* oferta = CrearFlujoHumano<CContratoSponsor>();
+            CContratoSponsor* oferta = NuevoObjeto<CContratoSponsor>();
             if (!oferta->Leer(f)) {
                 delete oferta;
                 return false;
@@ -194,9 +185,7 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
         SetBusquedaSecretario(nullptr);
         f.ReadOrThrow(bandera);
         if (bandera) {
-            auto* busqueda = new (std::nothrow) CBusquedaJugadores(equipo);
-            if (!busqueda)
-                CGFXException::SinMemoria();
+            auto* busqueda = NuevoObjeto<CBusquedaJugadores>(equipo);
             SetBusquedaSecretario(busqueda);
             if (!busqueda->Leer(f))
                 return false;
@@ -204,9 +193,7 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
         SetBusquedaJuveniles(nullptr);
         f.ReadOrThrow(bandera);
         if (bandera) {
-            auto* juveniles = new (std::nothrow) CBusquedaJuveniles(equipo);
-            if (!juveniles)
-                CGFXException::SinMemoria();
+            auto* juveniles = NuevoObjeto<CBusquedaJuveniles>(equipo);
             SetBusquedaJuveniles(juveniles);
             if (!juveniles->Leer(f))
                 return false;
@@ -235,15 +222,13 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
         m_bTacticasVistas = byte ? 1 : 0;
         f.ReadOrThrow(byte);
         m_bSegundaPantalla = byte ? 1 : 0;
-        SetVallas(CrearFlujoHumano<CListaVallas>());
+        SetVallas(NuevoObjeto<CListaVallas>());
         if (!m_pVallas->Leer(f))
             return false;
         if (!m_Catering.Leer(f))
             return false;
         CEquipo* club = CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(equipo) : nullptr;
-        auto* entrenamiento = new (std::nothrow) CEntrenamientoClub(club);
-        if (!entrenamiento)
-            CGFXException::SinMemoria();
+        auto* entrenamiento = NuevoObjeto<CEntrenamientoClub>(club);
         SetEntrenamiento(entrenamiento);
         if (!entrenamiento->Leer(f))
             return false;
@@ -258,7 +243,7 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
             f.ReadOrThrow(bandera);
             if (!bandera)
                 continue;
-            CEmpleado* e = CrearFlujoHumano<CEmpleado>();
+            CEmpleado* e = NuevoObjeto<CEmpleado>();
             e->m_nTipo = static_cast<uint8_t>(k);
             if (!e->Leer(f)) {
                 delete e;

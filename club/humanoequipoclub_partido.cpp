@@ -107,9 +107,7 @@ void CHumanoEquipoClub::IngresosTelevisionSponsor(CEquipo& equipo, uint32_t v, u
     VaciarSponsors();
     const int n = nivel > 3 ? 4 : 8;
     for (int i = 0; i < n; ++i) {
-        auto* oferta = new (std::nothrow) CContratoSponsor;
-        if (!oferta)
-            CGFXException::SinMemoria();
+        auto* oferta = NuevoObjeto<CContratoSponsor>();
         oferta->GenerarOferta(nivel, equipo.m_nPaisLiga, europa, inferior);
         oferta->m_nMarca = static_cast<int32_t>(marca);
         marca = (marca + 1) & 7;

@@ -189,13 +189,9 @@ void CHumanoEquipoClub::CambioTemporada(CEquipo& equipo)
         fecha = lunes;
     }
     VaciarPartidosCompeticion();
-    auto* vallas = new (std::nothrow) CListaVallas();
-    if (!vallas)
-        CGFXException::SinMemoria();
+    auto* vallas = NuevoObjeto<CListaVallas>();
     SetVallas(vallas);
-    auto* entrenamiento = new (std::nothrow) CEntrenamientoClub(&equipo);
-    if (!entrenamiento)
-        CGFXException::SinMemoria();
+    auto* entrenamiento = NuevoObjeto<CEntrenamientoClub>(&equipo);
     SetEntrenamiento(entrenamiento);
     m_nRachaPartidos = 0;
     m_nSemanasNegativo = 0;

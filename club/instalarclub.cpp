@@ -19,15 +19,6 @@
 
 namespace {
 
-template <class T, class... A>
-T* Crear(A&&... args)
-{
-    T* p = new (std::nothrow) T(static_cast<A&&>(args)...);
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
-}
-
 void DarOficinaClub(CEquipo* equipo, uint32_t indice)
 {
     if (equipo)
@@ -50,12 +41,12 @@ const CEstadioEquipoClub* Modular(const CEstadioEquipo* estadio)
 
 CHumanoEquipo* OficinaVacia(uint32_t nivel)
 {
-    return Crear<CHumanoEquipoClub>(static_cast<int>(nivel));
+    return NuevoObjeto<CHumanoEquipoClub>(static_cast<int>(nivel));
 }
 
 CEstadioEquipo* EstadioVacio()
 {
-    return Crear<CEstadioEquipoClub>();
+    return NuevoObjeto<CEstadioEquipoClub>();
 }
 
 void AvisoDeEquipo(CEquipo* equipo, uint32_t tipo)
@@ -164,7 +155,7 @@ bool PrepararOficinaClub(CEquipo& equipo, uint32_t indice)
         return false;
     const int nivel = static_cast<int>(equipo.m_nNivel);
     if (!dynamic_cast<CEstadioEquipoClub*>(equipo.m_pEstadioEquipo)) {
-        auto* estadio = Crear<CEstadioEquipoClub>();
+        auto* estadio = NuevoObjeto<CEstadioEquipoClub>();
         estadio->Iniciar(equipo.GetAforo(), equipo.GetAforoExtra(), nivel);
         delete equipo.m_pEstadioEquipo;
         equipo.m_pEstadioEquipo = estadio;
@@ -175,17 +166,17 @@ bool PrepararOficinaClub(CEquipo& equipo, uint32_t indice)
     }
     if (OficinaClub(equipo))
         return true;
-    auto* oficina = Crear<CHumanoEquipoClub>(nivel);
+    auto* oficina = NuevoObjeto<CHumanoEquipoClub>(nivel);
     try {
         oficina->Iniciar(indice, nivel, static_cast<double>(equipo.m_fPresupuesto), equipo.m_nPais);
-        oficina->SetVallas(Crear<CListaVallas>());
+        oficina->SetVallas(NuevoObjeto<CListaVallas>());
     } catch (...) {
         delete oficina;
         throw;
     }
     delete equipo.m_pOficina;
     equipo.m_pOficina = oficina;
-    oficina->SetEntrenamiento(Crear<CEntrenamientoClub>(&equipo));
+    oficina->SetEntrenamiento(NuevoObjeto<CEntrenamientoClub>(&equipo));
     CCajaEquipo caja(equipo);
     caja.SetSaldo(equipo.m_dPresupuesto);
     caja.SetDineroDisponible(equipo.m_dPresupuesto * 70 * 0.01);

@@ -69,10 +69,7 @@ void Parar(uint8_t& e)
 // A new agreed contract for the player (a failed allocation throws).
 CContratoFirmado* NuevoFirmado()
 {
-    auto* firmado = new (std::nothrow) CContratoFirmado;
-    if (!firmado)
-        CGFXException::SinMemoria();
-    return firmado;
+    return NuevoObjeto<CContratoFirmado>();
 }
 
 // What one weekly check knows about the player and his club.

@@ -33,10 +33,7 @@ constexpr int kTamNombre = 48;
 
 CContratoFirmado* NuevoFirmadoContrato()
 {
-    auto* firmado = new (std::nothrow) CContratoFirmado;
-    if (!firmado)
-        CGFXException::SinMemoria();
-    return firmado;
+    return NuevoObjeto<CContratoFirmado>();
 }
 
 // The agreed contract of a player released to the free-agent pool.

@@ -532,9 +532,7 @@ bool LeerCuerpoPartida(CNXInputStream& f, bool propiasNoticias)
         uint8_t noticias = 0;
         f.ReadOrThrow(noticias);
         if (noticias && !C::m_pNoticias && propiasNoticias) {
-            auto* nuevas = new (std::nothrow) CNoticias();
-            if (!nuevas)
-                CGFXException::SinMemoria();
+            auto* nuevas = NuevoObjeto<CNoticias>();
             nuevas->Crear();
             C::m_pNoticias = nuevas;
         }

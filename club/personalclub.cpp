@@ -65,9 +65,7 @@ bool ContratarDelMercado(CEquipo& equipo, int tipo, int indice)
     const CEmpleado* candidato = CandidatoMercado(tipo, indice);
     if (!oficina || !candidato)
         return false;
-    auto* copia = new (std::nothrow) CEmpleado(*candidato);
-    if (!copia)
-        CGFXException::SinMemoria();
+    auto* copia = NuevoObjeto<CEmpleado>(*candidato);
     copia->m_nTipo = static_cast<uint8_t>(tipo);
     const int sueldo = copia->m_nSueldo;
     oficina->SetEmpleado(tipo, copia);

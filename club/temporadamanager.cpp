@@ -79,9 +79,7 @@ void CManager::AnotarTemporada()
 {
     if (!GetEquipo())
         return;
-    auto* t = new (std::nothrow) CTemporadaManager;
-    if (!t)
-        CGFXException::SinMemoria();
+    auto* t = NuevoObjeto<CTemporadaManager>();
     try {
         t->Anotar(*this);
         m_aTemporadas.Anadir(t);

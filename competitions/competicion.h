@@ -270,10 +270,7 @@ protected:
     template <class T>
     static T* NuevaVacia()
     {
-        auto* p = new (std::nothrow) T();
-        if (!p)
-            CGFXException::SinMemoria();
-        return p;
+        return NuevoObjeto<T>();
     }
     // A league's season-end page: made by the screens once the season is `decidida`, none before.
     CPaginaBase* PaginaFinTemporadaSi(bool decidida, int grupo);

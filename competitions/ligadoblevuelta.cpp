@@ -418,9 +418,7 @@ int32_t CLigaDobleVuelta::IdCompeticionActual() const
 CPartido* CLigaDobleVuelta::CrearDesempate(uint16_t local, uint16_t visitante, CCompeticion* sede, int32_t aforoMinimo,
                                     const CNXDate& fecha, const CNXDate& reserva, CNXDate& fechaPartido)
 {
-    auto* p = new (std::nothrow) CPartido();
-    if (!p)
-        CGFXException::SinMemoria();
+    auto* p = NuevoObjeto<CPartido>();
     p->m_nLocal = local;
     p->m_nVisitante = visitante;
     const uint16_t propioL = Entorno::EstadioDeEquipo(local), propioV = Entorno::EstadioDeEquipo(visitante);

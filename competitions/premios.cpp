@@ -55,9 +55,7 @@ bool CPremios::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
         return false;
     if (bPrimeraPasada) {
         // A one-byte marker tells the second pass that the first one ran.
-        uint8_t* marca = new (std::nothrow) uint8_t(1);
-        if (!marca)
-            CGFXException::SinMemoria();
+        uint8_t* marca = NuevoObjeto<uint8_t>(1);
         *ppTraspaso = marca;
         return true;
     }

@@ -1176,9 +1176,7 @@ void CEquipo::PartidoSinLiga()
         if (c.m_nContadorRenovacion == c.m_nPartidosRenovacion && !j->m_pCesion) {
             // The contract renews itself: the extension is held as the agreed
             // next contract with the contract's own club and its terms.
-            CCesion* prorroga = new (std::nothrow) CCesion();
-            if (!prorroga)
-                CGFXException::SinMemoria();
+            CCesion* prorroga = NuevoObjeto<CCesion>();
             prorroga->IniciarDesdeContrato(&c, nullptr);
             j->m_pCesion = prorroga;
         }

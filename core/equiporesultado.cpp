@@ -59,9 +59,7 @@ void ClausulaPartidos(CEquipo& equipo, CJugador* j, bool avisar)
         aviso.IniciarCompleto(1034, j->m_nId, 0, 0, FormatoOrdinal(ordinal, c.m_nContadorRenovacion), nullptr);
         equipo.m_pOficina->RecibirAviso(aviso);
     }
-    CCesion* prorroga = new (std::nothrow) CCesion();
-    if (!prorroga)
-        CGFXException::SinMemoria();
+    CCesion* prorroga = NuevoObjeto<CCesion>();
     // The extension keeps the contract's terms: wage, clause and bonuses.
     prorroga->IniciarDesdeContrato(&c, nullptr);
     delete j->m_pCesion;

@@ -34,15 +34,6 @@ uint8_t CuentaCortaEquipo(int n)
     return static_cast<uint8_t>(n);
 }
 
-template <class T>
-T* CrearParteEquipo()
-{
-    T* p = new (std::nothrow) T();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
-}
-
 CJugador* JugadorDeTablaSecciones(uint32_t id)
 {
     return id != 0 && CContextoJuego::m_pListaJugadores ? CContextoJuego::m_pListaJugadores->GetJugador(id) : nullptr;
@@ -278,7 +269,7 @@ void LeerEstadioOnline(CEquipo& equipo, CNXInputStream& f)
             if (EnlaceClub().m_pCrearEstadioEquipo)
                 equipo.m_pEstadioEquipo = EnlaceClub().m_pCrearEstadioEquipo();
             else
-                equipo.m_pEstadioEquipo = CrearParteEquipo<CEstadioEquipo>();
+                equipo.m_pEstadioEquipo = NuevoObjeto<CEstadioEquipo>();
         }
         if (!equipo.m_pEstadioEquipo->Leer(f))
             throw CNXStream::kErrorCorto;
@@ -300,7 +291,7 @@ void AsegurarOficina(CEquipo& equipo)
     if (EnlaceClub().m_pCrearOficina)
         equipo.m_pOficina = EnlaceClub().m_pCrearOficina(equipo.m_nNivel);
     else
-        equipo.m_pOficina = CrearParteEquipo<CHumanoEquipo>();
+        equipo.m_pOficina = NuevoObjeto<CHumanoEquipo>();
 }
 
 void QuitarOficina(CEquipo& equipo)

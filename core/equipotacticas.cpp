@@ -126,9 +126,7 @@ void CEquipo::GuardarTacticas()
 {
     LiberarCopiasTacticas();
     for (const CTactica& t : m_aTacticas) {
-        CTactica* copia = new (std::nothrow) CTactica(t);
-        if (!copia)
-            CGFXException::SinMemoria();
+        CTactica* copia = NuevoObjeto<CTactica>(t);
         m_aCopiasTacticas.Anadir(copia);
     }
     for (uint32_t& e : g_aExpulsados)
@@ -244,9 +242,7 @@ void CEquipo::CambioTacticoPartido(int tipo, int indiceHueco, int minuto)
         // stored blocks at the match's first sending-off).
         if (!m_aCopiasTacticas.IsEmpty() && m_aTacticasExpulsion.IsEmpty())
             for (const CTactica& t : m_aTacticas) {
-                CTactica* bloque = new (std::nothrow) CTactica(t);
-                if (!bloque)
-                    CGFXException::SinMemoria();
+                CTactica* bloque = NuevoObjeto<CTactica>(t);
                 m_aTacticasExpulsion.Anadir(bloque);
             }
         for (CTactica* bloque : m_aTacticasExpulsion)

@@ -18,19 +18,11 @@ constexpr const char* kCarpetaNano = "dbdat\\nanoesc\\";
 constexpr const char* kCarpetaRidi = "dbdat\\ridiesc\\";
 constexpr int kProfundidadEscudos = 8;
 
-CGFXSurface* NuevaSuperficie()
-{
-    CGFXSurface* s = new (std::nothrow) CGFXSurface();
-    if (!s)
-        CGFXException::SinMemoria();
-    return s;
-}
-
 }  // namespace
 
 CGFXSurface* CEquipo::CargarEscudo(const char* carpeta) const
 {
-    CGFXSurface* escudo = NuevaSuperficie();
+    CGFXSurface* escudo = NuevoObjeto<CGFXSurface>();
     char nombre[16];
     char ruta[64];
     std::snprintf(ruta, sizeof(ruta), "%s%s.bmp", carpeta, NombreEscudo(m_nId, nombre, sizeof(nombre)));
@@ -79,7 +71,7 @@ CGFXSurface* CargarMiniFoto(uint32_t id)
     RutaMiniFoto(ruta, sizeof(ruta), id);
     if (!CNXFile::ExisteFichero(ruta))
         return nullptr;
-    CGFXSurface* foto = NuevaSuperficie();
+    CGFXSurface* foto = NuevoObjeto<CGFXSurface>();
     foto->Create(ruta, 0, -1, GFXGetDepth());
     return foto;
 }

@@ -22,18 +22,6 @@
 #include "platform/lienzo/flujo.h"
 #include "platform/lienzo/lectorbinario.h"
 
-namespace {
-
-template <class T>
-T* Nuevo()
-{
-    T* p = new (std::nothrow) T();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
-}
-
-}  // namespace
 
 void CFechasConvocatoria::Liberar()
 {
@@ -102,7 +90,7 @@ bool CFechasConvocatoria::Leer(CNXInputStream& f)
         f.ReadOrThrow(fechas);
         CFechaConvocatoria* ultima = nullptr;
         for (int i = 0; i < fechas; ++i) {
-            CFechaConvocatoria* entrada = Nuevo<CFechaConvocatoria>();
+            CFechaConvocatoria* entrada = NuevoObjeto<CFechaConvocatoria>();
             if (ultima)
                 ultima->m_pSiguiente = entrada;
             else
@@ -223,7 +211,7 @@ void CFechasConvocatoria::Convocar()
                     ++convocados;
             if (convocados >= kMaxConvocadosEquipo)
                 continue;
-            CIncidencia* incidencia = Nuevo<CIncidencia>();
+            CIncidencia* incidencia = NuevoObjeto<CIncidencia>();
             incidencia->m_Fecha = m_pActual->m_Fecha;
             incidencia->m_nIndice = s.m_nNombre;
             j->SetIncidencia(incidencia);

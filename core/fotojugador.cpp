@@ -79,14 +79,6 @@ const CGFXSurface* HojaPartes()
     return hoja.mascaras.IsEmpty() ? nullptr : &hoja.mascaras;
 }
 
-CGFXSurface* NuevaFoto()
-{
-    CGFXSurface* s = new (std::nothrow) CGFXSurface();
-    if (!s)
-        CGFXException::SinMemoria();
-    return s;
-}
-
 }  // namespace
 
 SColorFoto ColorPielFoto(uint8_t piel)
@@ -155,7 +147,7 @@ CGFXSurface* ComponerFotoJugador(const SPlanFoto& plan)
     const CGFXSurface* hoja = HojaPartes();
     if (!hoja)
         return nullptr;
-    std::unique_ptr<CGFXSurface> foto(NuevaFoto());
+    std::unique_ptr<CGFXSurface> foto(NuevoObjeto<CGFXSurface>());
     if (!foto->Create(kAnchoFotoCara, kAltoFotoCara, 32))
         return nullptr;
     foto->Gradient(foto->Rect(), Color(plan.fondo), Color(Oscurecer(plan.fondo, 0.8)));

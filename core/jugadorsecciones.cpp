@@ -25,15 +25,6 @@ uint8_t CuentaCortaJugador(const CLista<T>& lista)
     return static_cast<uint8_t>(lista.GetNum());
 }
 
-template <class T>
-T* CrearParteJugador()
-{
-    T* p = new (std::nothrow) T();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
-}
-
 // A run of a record's fixed fields gathered in order (little-endian) on the stack and written at
 // once: one write for the run instead of one a field. More than its room throws, as a short write
 // does.
@@ -308,7 +299,7 @@ void LeerCesiones(CJugador& jugador, CNXInputStream& f)
         return;
     }
     if (!jugador.m_pCesion)
-        jugador.m_pCesion = CrearParteJugador<CContratoFirmado>();
+        jugador.m_pCesion = NuevoObjeto<CContratoFirmado>();
     jugador.m_pCesion->Leer(f);
 }
 
@@ -389,7 +380,7 @@ void LeerConvocatoria(CJugador& jugador, CNXInputStream& f)
         return;
     }
     if (!jugador.m_pIncidencia) {
-        jugador.m_pIncidencia = CrearParteJugador<CIncidencia>();
+        jugador.m_pIncidencia = NuevoObjeto<CIncidencia>();
         jugador.m_pIncidencia->m_nIndice = 255;
     }
     jugador.m_pIncidencia->Leer(f);

@@ -18,15 +18,6 @@ namespace {
 
 bool (*g_pEsListaBasica)(const void* clase) = nullptr;
 
-template <class T, class... A>
-T* CrearManager(A&&... args)
-{
-    T* p = new (std::nothrow) T(std::forward<A>(args)...);
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
-}
-
 template <class T>
 void VaciarPunteros(CLista<T*>& lista)
 {
@@ -41,7 +32,7 @@ void CopiarPunteros(CLista<T*>& destino, const CLista<T*>& origen)
     CLista<T*> copia;
     try {
         for (const T* p : origen)
-            copia.Anadir(p ? CrearManager<T>(*p) : nullptr);
+            copia.Anadir(p ? NuevoObjeto<T>(*p) : nullptr);
     } catch (...) {
         VaciarPunteros(copia);
         throw;
@@ -141,7 +132,7 @@ void CManager::CopiarDe(const CManager& otro)
         CopiarPunteros(m_aOfertas, otro.m_aOfertas);
         for (int i = 0; i < 2; ++i)
             if (otro.m_apRecords[i])
-                m_apRecords[i] = CrearManager<CEstadisticasManager>(*otro.m_apRecords[i]);
+                m_apRecords[i] = NuevoObjeto<CEstadisticasManager>(*otro.m_apRecords[i]);
     } catch (...) {
         Liberar();
         throw;
@@ -196,7 +187,7 @@ void CManager::Iniciar()
     m_nJugadorOnline = 0;
     for (CEstadisticasManager*& r : m_apRecords) {
         if (!r)
-            r = CrearManager<CEstadisticasManager>();
+            r = NuevoObjeto<CEstadisticasManager>();
         r->Iniciar();
     }
 }
@@ -265,7 +256,7 @@ bool CManager::AnadirOfertaTrabajo(const COfertaTrabajo& oferta)
 {
     if (m_aOfertas.GetNum() >= kMaxOfertas)
         return false;
-    COfertaTrabajo* nueva = CrearManager<COfertaTrabajo>(oferta);
+    COfertaTrabajo* nueva = NuevoObjeto<COfertaTrabajo>(oferta);
     try {
         m_aOfertas.Anadir(nueva);
     } catch (...) {
@@ -386,7 +377,7 @@ bool CManager::Leer(CNXInputStream& f, bool listaBasica)
             for (uint16_t i = 0; i < n; ++i) {
                 CTemporadaManager t;
                 t.LeerOrThrow(f);
-                m.m_aTemporadas.Anadir(CrearManager<CTemporadaManager>(std::move(t)));
+                m.m_aTemporadas.Anadir(NuevoObjeto<CTemporadaManager>(std::move(t)));
             }
             for (CEstadisticasManager* r : m.m_apRecords)
                 r->LeerOrThrow(f);
@@ -439,7 +430,7 @@ bool CManager::Leer(CNXInputStream& f, bool listaBasica)
     CListaEntrenadores* entrenadores = CContextoJuego::m_pListaEntrenadores;
     if (posEntrenador >= 0) {
         if (!m_pEntrenador && entrenadores) {
-            CEntrenador* nuevo = CrearManager<CEntrenador>();
+            CEntrenador* nuevo = NuevoObjeto<CEntrenador>();
             nuevo->m_nId = 0;
             nuevo->m_nEquipo = CEntrenador::kSinEquipo;
             nuevo->m_fValoracion = 0.0f;

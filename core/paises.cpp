@@ -53,9 +53,7 @@ void BorrarSuperficies(CLista<CGFXSurface*>& lista)
 // is missing; an empty surface when neither loads.
 CGFXSurface* CrearBandera(const char* patron, int pais)
 {
-    CGFXSurface* s = new (std::nothrow) CGFXSurface;
-    if (!s)
-        CGFXException::SinMemoria();
+    CGFXSurface* s = NuevoObjeto<CGFXSurface>();
     char ruta[64];
     std::snprintf(ruta, sizeof ruta, patron, static_cast<unsigned>(pais));
     if (!s->Create(ruta, 0, -1, GFXGetDepth())) {
@@ -229,9 +227,7 @@ CTablaNombres* CListaPaises::GetTabla(int pais)
             m_aNombres[i] = nullptr;
     }
     if (!m_aNombres[pais]) {
-        CTablaNombres* tabla = new (std::nothrow) CTablaNombres;
-        if (!tabla)
-            CGFXException::SinMemoria();
+        CTablaNombres* tabla = NuevoObjeto<CTablaNombres>();
         m_aNombres[pais] = tabla;
         if (tabla->Cargar(static_cast<uint32_t>(pais)) != CListaCadenas::kCargada)
             tabla->Cargar(kPaisNombresPorDefecto);

@@ -68,9 +68,7 @@ void CPartidaOnline::CrearNoticias()
     if (CContextoJuego::m_pMercadoEmpleados)
         CContextoJuego::m_pMercadoEmpleados->GenerarMercado();
     if (!CContextoJuego::m_pNoticias) {
-        auto* noticias = new (std::nothrow) CNoticias();
-        if (!noticias)
-            CGFXException::SinMemoria();
+        auto* noticias = NuevoObjeto<CNoticias>();
         noticias->Crear();
         CContextoJuego::m_pNoticias = noticias;
     }

@@ -239,9 +239,7 @@ bool CSupercopaAlemana::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppT
         auto* primera = dynamic_cast<CBundes1*>(lista ? lista->Buscar(IdComp::kBundes1) : nullptr);
         if (!primera || !lista->Existe(IdComp::kBundes1))
             return false;
-        auto* t = new (std::nothrow) CTraspasoSuperAle();
-        if (!t)
-            CGFXException::SinMemoria();
+        auto* t = NuevoObjeto<CTraspasoSuperAle>();
         for (int i = 0; i < kNumEntrantes; ++i)
             t->m_anEntrantes[i] = primera->GetPlazaSupercopa(i);
         *ppTraspaso = t;

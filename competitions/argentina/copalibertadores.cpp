@@ -212,9 +212,7 @@ bool CCopaLibertadores::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppT
     if (!ppTraspaso)
         return false;
     if (bPrimeraPasada) {
-        auto* r = new (std::nothrow) CCambioLibertadores();
-        if (!r)
-            CGFXException::SinMemoria();
+        auto* r = NuevoObjeto<CCambioLibertadores>();
         *ppTraspaso = r;
         return true;
     }

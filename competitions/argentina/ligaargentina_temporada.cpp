@@ -77,9 +77,7 @@ bool CLigaArgentina::ProcesarFecha(const CNXDate& fecha, bool preparar)
         return false;
     m_bDesempateActual = false;
     if (!m_pDesempate && m_nLocalDesempate && m_nVisitanteDesempate) {
-        m_pDesempate = new (std::nothrow) CPartido();
-        if (!m_pDesempate)
-            CGFXException::SinMemoria();
+        m_pDesempate = NuevoObjeto<CPartido>();
         m_pDesempate->m_nLocal = m_nLocalDesempate;
         m_pDesempate->m_nVisitante = m_nVisitanteDesempate;
         m_pDesempate->m_nEstadio = kEstadioDesempate;
@@ -152,9 +150,7 @@ bool CLigaArgentina::CerrarTorneo(const CNXDate& fecha, CTorneo& t, int s, int e
         if (p1 == p0 && p2 == p1) {
             Liguilla(t, tabla, c, fecha);
         } else if (p1 == p0) {
-            t.m_pFinal = new (std::nothrow) CPartido();
-            if (!t.m_pFinal)
-                CGFXException::SinMemoria();
+            t.m_pFinal = NuevoObjeto<CPartido>();
             t.m_pFinal->m_nLocal = tabla[0];
             t.m_pFinal->m_nVisitante = tabla[1];
             t.m_pFinal->m_bProrroga = t.m_pFinal->m_bPenaltis = 1;

@@ -158,9 +158,7 @@ bool CCopaRey::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
     if (!ppTraspaso)
         return false;
     if (bPrimeraPasada) {
-        *ppTraspaso = new (std::nothrow) uint8_t(1);
-        if (!*ppTraspaso)
-            CGFXException::SinMemoria();
+        *ppTraspaso = NuevoObjeto<uint8_t>(1);
         return true;
     }
     auto* marca = static_cast<uint8_t*>(*ppTraspaso);

@@ -50,9 +50,7 @@ CLigaGruposEsp::CLigaGruposEsp(const int32_t& id, const CNXDate* fechas, int num
       m_anUmbrales{umbral1, umbral2}
 {
     for (int g = 0; g < grupos; ++g) {
-        auto* grupo = new (std::nothrow) CGrupoLigaEsp(id, fechas, numFechas, numFechas - 1);
-        if (!grupo)
-            CGFXException::SinMemoria();
+        auto* grupo = NuevoObjeto<CGrupoLigaEsp>(id, fechas, numFechas, numFechas - 1);
         m_apGrupos.Anadir(grupo);
         AnadirMiembro(grupo);
     }

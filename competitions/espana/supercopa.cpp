@@ -158,9 +158,7 @@ bool CSupercopaEspana::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTr
         CCompeticion* copa = lista ? lista->Buscar(IdComp::kCopaRey) : nullptr;
         if (!liga || !copa)
             return false;
-        auto* r = new (std::nothrow) CCambioSupercopa();
-        if (!r)
-            CGFXException::SinMemoria();
+        auto* r = NuevoObjeto<CCambioSupercopa>();
         // The league champion from the league; a light stub of an inactive league names none.
         r->m_nCampeonLiga = liga->GetCampeon();
         r->m_nCampeonCopa = copa->GetCampeon();

@@ -277,9 +277,7 @@ void CCopaEuropa::TerminarLiguilla(int etapa)
         CPartido* partidos[12] = {};
         for (int m = 0; m < 12 && 12 * g + m < m_PartidosRonda[etapa].GetNum(); ++m)
             partidos[m] = &m_PartidosRonda[etapa][12 * g + m];
-        auto* tabla = new (std::nothrow) CClasificacion(4, 12);
-        if (!tabla)
-            CGFXException::SinMemoria();
+        auto* tabla = NuevoObjeto<CClasificacion>(4, 12);
         tabla->SetDatos(equipos, valores, partidos);
         uint16_t orden[4] = {};
         tabla->Ordenar(orden);

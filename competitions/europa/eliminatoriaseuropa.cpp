@@ -306,9 +306,7 @@ bool CambioPrimeraPasada(void** ppTraspaso)
 {
     if (!ppTraspaso)
         return false;
-    auto* r = new (std::nothrow) CCambioEliminatorias();
-    if (!r)
-        CGFXException::SinMemoria();
+    auto* r = NuevoObjeto<CCambioEliminatorias>();
     *ppTraspaso = r;
     return true;
 }

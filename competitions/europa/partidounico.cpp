@@ -58,9 +58,7 @@ void CCopaPartidoUnico::LiberarPartido()
 void CCopaPartidoUnico::CrearPartido()
 {
     LiberarPartido();
-    m_pPartido = new (std::nothrow) CPartido();
-    if (!m_pPartido)
-        CGFXException::SinMemoria();
+    m_pPartido = NuevoObjeto<CPartido>();
     m_pPartido->m_nLocal = GetCampeonLiga();
     m_pPartido->m_nVisitante = GetEquipoCopa();
     m_pPartido->m_bJugado = 0;
@@ -155,9 +153,7 @@ bool CCopaPartidoUnico::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppT
         uint16_t liga = 0, copa = 0;
         if (!BuscarFinalistas(liga, copa))
             return false;
-        auto* r = new (std::nothrow) CCambioPartidoUnico();
-        if (!r)
-            CGFXException::SinMemoria();
+        auto* r = NuevoObjeto<CCambioPartidoUnico>();
         r->m_nCampeonLiga = liga;
         r->m_nEquipoCopa = copa;
         *ppTraspaso = r;

@@ -105,9 +105,7 @@ bool CSupercopaEuropa::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTr
         uint16_t uefa = 0, europa = 0;
         if (!BuscarFinalistas(uefa, europa))
             return false;
-        auto* r = new (std::nothrow) CCambioSupercopaEuropa();
-        if (!r)
-            CGFXException::SinMemoria();
+        auto* r = NuevoObjeto<CCambioSupercopaEuropa>();
         r->m_nCampeonCopaEuropa = europa;
         r->m_nCampeonUEFA = uefa;
         *ppTraspaso = r;

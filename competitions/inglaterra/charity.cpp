@@ -150,9 +150,7 @@ bool CSupercopaInglesa::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppT
         CCompeticion* copa = CopasIng::Buscar(IdComp::kCopaInglesa);
         if (!premier || !copa)
             return false;
-        auto* r = new (std::nothrow) CCambioCharity;
-        if (!r)
-            throw CGFXException(-65534, "");
+        auto* r = NuevoObjeto<CCambioCharity>();
         r->m_nPrimero = premier->GetPlazaCampeones(0);
         r->m_nSegundo = premier->GetPlazaCampeones(1);
         r->m_nCampeonCopa = copa->GetCampeon();

@@ -56,9 +56,7 @@ bool CCopaEliminatoriaIng::CambioTemporada(int32_t, bool bPrimeraPasada, void** 
         CLista<uint16_t> tablas[4];
         if (!CopasIng::TablasFinales(tablas))
             return false;
-        auto* r = new (std::nothrow) CCambioCopaIng;
-        if (!r)
-            throw CGFXException(-65534, "");
+        auto* r = NuevoObjeto<CCambioCopaIng>();
         ListasDeBombos(tablas, r->m_aListas);
         *ppTraspaso = r;
         return true;

@@ -558,9 +558,7 @@ void CPremierBase::Sustituir(CLista<uint16_t>& lista, uint16_t de, uint16_t a)
 
 CCambioDivision* CPremierBase::NuevoCambio()
 {
-    auto* r = new (std::nothrow) CCambioDivision;
-    if (!r)
-        throw CGFXException(-65534, "");
+    auto* r = NuevoObjeto<CCambioDivision>();
     r->m_aOrden.SetSize(m_nNumEquipos);
     if (r->m_aOrden.GetNum() > 0)
         ClasificacionEnSemana(r->m_aOrden.GetDatos(), GetNumSemanas() - 1);

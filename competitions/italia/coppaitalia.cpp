@@ -426,9 +426,7 @@ bool CCoppaItalia::PasoClasificado(const CNXDate& fecha, bool preparar)
         for (uint16_t t : m_aEntrantes[4])
             if (t && t != m_nCampeon && t != m_nSubcampeon && k < 2)
                 perdedores[k++] = t;
-        auto* p = new (std::nothrow) CPartido();
-        if (!p)
-            CGFXException::SinMemoria();
+        auto* p = NuevoObjeto<CPartido>();
         m_pDesempate = p;
         p->m_nLocal = perdedores[0];
         p->m_nVisitante = perdedores[1];

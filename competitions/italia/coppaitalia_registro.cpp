@@ -507,9 +507,7 @@ bool CCoppaItalia::LeerActualizacion()
         m_nFase = kFaseSinGrupos;
         return true;
     }
-    std::unique_ptr<CCoppaItalia> prueba(new (std::nothrow) CCoppaItalia());
-    if (!prueba)
-        CGFXException::SinMemoria();
+    std::unique_ptr<CCoppaItalia> prueba(NuevoObjeto<CCoppaItalia>());
     return LeerActualizacionEtiquetada(*this, kEtiqueta, "CITAL", m_nNumeroFichero, nullptr, prueba.get());
 }
 

@@ -602,9 +602,7 @@ bool CSerieC1::CrearGrupos(bool liberar)
     if (liberar)
         return true;
     for (int g = 0; g < 2; ++g) {
-        auto* grupo = new (std::nothrow) CGrupoSerieC1();
-        if (!grupo)
-            CGFXException::SinMemoria();
+        auto* grupo = NuevoObjeto<CGrupoSerieC1>();
         AnadirMiembro(grupo);
     }
     return true;

@@ -204,9 +204,7 @@ bool CTorneoVerano::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTrasp
     if (!ppTraspaso)
         return false;
     if (bPrimeraPasada) {
-        auto* token = new (std::nothrow) uint8_t(0);
-        if (!token)
-            CGFXException::SinMemoria();
+        auto* token = NuevoObjeto<uint8_t>(0);
         *ppTraspaso = token;
         return true;
     }

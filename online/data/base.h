@@ -89,10 +89,7 @@ public:
     {
         if (compartida)
             return Compartida().m_pInstancia;
-        T* t = new (std::nothrow) T();
-        if (!t)
-            CGFXException::SinMemoria();
-        return t;
+        return NuevoObjeto<T>();
     }
     const char* GetNombreClase() const override { return T::kNombreClase; }
     FabricaVTDA GetFabrica() const override { return &CVTDAClase::Crear; }

@@ -237,9 +237,7 @@ bool LeerSeccionJugadorVTDA(CVTDABase& o, ESeccionJugadorVTDA s, CNXInputStream&
         // A player the table lacks is made only for an item of a received data group.
         if (!o.m_pCanal || !o.m_pBD)
             return false;
-        CJugador* nuevo = new (std::nothrow) CJugador();
-        if (!nuevo)
-            CGFXException::SinMemoria();
+        CJugador* nuevo = NuevoObjeto<CJugador>();
         std::unique_ptr<CJugador> dueno(nuevo);
         nuevo->m_nId = clave;
         nuevo->ConstruirEnlace();

@@ -51,9 +51,7 @@ const GFXW_MSGMAP_ENTRY kMapaConexionSerie[] = {
 
 int ConectarSerieModal(CRORIridow* padre, CConexionSerieRed* conexion, bool modem, bool llamar)
 {
-    KLBWinConexionSerie* v = new (std::nothrow) KLBWinConexionSerie();
-    if (!v)
-        CGFXException::SinMemoria();
+    KLBWinConexionSerie* v = NuevoObjeto<KLBWinConexionSerie>();
     int r = kResultadoConexionCancelada;
     if (v->Crear(padre, conexion, modem, llamar)) {
         v->Show();

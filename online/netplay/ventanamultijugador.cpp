@@ -67,9 +67,7 @@ int XJugadorMulti(int i) { return 81 + 172 * i; }
 
 int AbrirConfiguracionMulti(CRORIridow* padre, COpcionesPartido* opciones)
 {
-    std::unique_ptr<KLBWinOpcionesConfig> pagina(new (std::nothrow) KLBWinOpcionesConfig());
-    if (!pagina)
-        CGFXException::SinMemoria();
+    std::unique_ptr<KLBWinOpcionesConfig> pagina(NuevoObjeto<KLBWinOpcionesConfig>());
     try {
         pagina->PonerOpciones(opciones);
         pagina->Crear(padre);

@@ -254,9 +254,7 @@ void KLBWinPartidasRed::Desplazar(CRORIridow* control)
 
 void KLBWinPartidasRed::CrearPartida(CRORIridow*)
 {
-    KLBWinCrearPartida* v = new (std::nothrow) KLBWinCrearPartida();
-    if (!v)
-        CGFXException::SinMemoria();
+    KLBWinCrearPartida* v = NuevoObjeto<KLBWinCrearPartida>();
     int r = 0;
     if (v->Crear(this, &m_Lista)) {
         v->Show();

@@ -45,10 +45,7 @@ int CVentanaWeb::Init(CRORIridow* padre, CEquipo* equipo, int)
 
 CKlbGFXDialog* CrearVentanaWeb()
 {
-    auto* p = new (std::nothrow) CVentanaWeb();
-    if (!p)
-        CGFXException::SinMemoria();
-    return p;
+    return NuevoObjeto<CVentanaWeb>();
 }
 
 void InstalarVentanaWeb()

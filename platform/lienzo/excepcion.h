@@ -1,7 +1,9 @@
 // The engine's exception type: a code and a text. Screen results and flow codes
 // travel as its code; a failed allocation throws -65534 with an empty text.
 #pragma once
+#include <new>
 #include <string>
+#include <utility>
 
 class CGFXException {
 public:
@@ -20,3 +22,14 @@ private:
     int m_nCodigo;
     std::string m_sTexto;
 };
+
+// A new T made from the arguments, owned by the caller; a failed allocation throws as
+// CGFXException::SinMemoria.
+template <class T, class... A>
+T* NuevoObjeto(A&&... args)
+{
+    T* p = new (std::nothrow) T(std::forward<A>(args)...);
+    if (!p)
+        CGFXException::SinMemoria();
+    return p;
+}
