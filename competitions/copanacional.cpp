@@ -505,11 +505,6 @@ char* CCopaNacional::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer,
     return nullptr;
 }
 
-uint16_t CCopaNacional::SetNumeroFichero(uint16_t numero)
-{
-    return MiembrosComunes::CambiarNumeroFichero(m_nNumeroFichero, numero);
-}
-
 bool CCopaNacional::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
 {
     for (int r = PrimeraRonda(); r < kNumRondas; ++r)
@@ -603,16 +598,6 @@ const CNXDate* CCopaNacional::GetFecha(int indice)
         indice -= l.GetNum();
     }
     return nullptr;
-}
-
-uint16_t CCopaNacional::GetCampeon()
-{
-    return m_nCampeon;
-}
-
-uint16_t CCopaNacional::GetSubcampeon()
-{
-    return m_nSubcampeon;
 }
 
 CNXDate& CCopaNacional::GetPrimeraFecha(CNXDate& fecha)

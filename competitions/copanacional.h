@@ -97,7 +97,6 @@ public:
     bool EscribirActualizacion() override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
-    uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
@@ -108,8 +107,6 @@ public:
     const CNXDate* GetFecha(int indice) override;
     bool EstaLista() override;
     bool LeerActualizacion() override;
-    uint16_t GetCampeon() override;
-    uint16_t GetSubcampeon() override;
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
@@ -152,7 +149,6 @@ protected:
     // and the drawn clubs of rounds still to be paired, then the European place's play-off.
     bool AlgunoJuegaDesde(int primeraRonda, const CNXDate& fecha, const CEquiposConsulta& equipos);
 
-    uint16_t m_nNumeroFichero = 0;
     int m_nFase = kFaseSinSortear;
     bool m_bValidos = false;
     CBombo m_BomboPrimera;
@@ -162,8 +158,6 @@ protected:
     CLista<uint16_t> m_aEquipos[kNumRondas];
     CLista<CPartido> m_aPartidos[kNumRondas];
     CLista<CNXDate> m_aFechas[kNumRondas];
-    uint16_t m_nCampeon = 0;
-    uint16_t m_nSubcampeon = 0;
     uint16_t m_nPlazaEuropa = 0;
     CPartido* m_pDesempate = nullptr;
     CNXDate m_FechaDesempate;

@@ -562,11 +562,6 @@ char* CLigaDobleVuelta::DescribirFecha(int32_t, const CNXDate& fecha, char* buff
     return buffer;
 }
 
-uint16_t CLigaDobleVuelta::SetNumeroFichero(uint16_t numero)
-{
-    return MiembrosComunes::CambiarNumeroFichero(m_nNumeroFichero, numero);
-}
-
 bool CLigaDobleVuelta::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
 {
     const int k = IndicePartidoEnFecha(fecha, equipo);
@@ -635,16 +630,6 @@ int CLigaDobleVuelta::GetPosicion(uint32_t equipo)
 int CLigaDobleVuelta::GetPosicionEnJornada(uint32_t equipo, int jornada)
 {
     return GetPosicionEquipoEnJornada(equipo, jornada);
-}
-
-uint16_t CLigaDobleVuelta::GetCampeon()
-{
-    return m_nCampeon;
-}
-
-uint16_t CLigaDobleVuelta::GetSubcampeon()
-{
-    return m_nSubcampeon;
 }
 
 CNXDate& CLigaDobleVuelta::GetPrimeraFecha(CNXDate& fecha)

@@ -86,7 +86,6 @@ public:
     // ---- Root answers (the names and the group answers are the one group's) ----
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
-    uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
@@ -98,8 +97,6 @@ public:
     const CNXDate* GetFecha(int indice) override;
     int GetPosicion(uint32_t equipo) override;
     int GetPosicionEnJornada(uint32_t equipo, int jornada) override;
-    uint16_t GetCampeon() override;
-    uint16_t GetSubcampeon() override;
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
@@ -254,7 +251,6 @@ protected:
     int32_t m_nJornadaEnJuego = -1;
     uint16_t m_nUltimoLocal = 0, m_nUltimoVisitante = 0;
 
-    uint16_t m_nNumeroFichero = 0;
     bool m_bCalendario = false;
     uint16_t m_nNumEquipos = 0;
     CLista<uint16_t> m_aEquipos;    // entry order
@@ -266,8 +262,6 @@ protected:
     int32_t m_nPorJornada = 0;
     CLista<CPartido> m_aPartidos;  // matchday by matchday, m_nPorJornada records each
     CLista<CNXDate> m_aFechas;     // one date per match record
-    uint16_t m_nCampeon = 0;
-    uint16_t m_nSubcampeon = 0;
     // The running totals of the standings' sorts over the calendar (not saved).
     CTotalesCorrientes m_Totales;
 

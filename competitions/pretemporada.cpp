@@ -366,13 +366,6 @@ bool CPretemporada::EscribirActualizacion()
     return true;
 }
 
-uint16_t CPretemporada::SetNumeroFichero(uint16_t numero)
-{
-    const uint16_t anterior = m_nNumeroFichero;
-    m_nNumeroFichero = numero;
-    return anterior;
-}
-
 // ---- Answers ----
 
 const CDescriptorCompeticion& CPretemporada::GetDescriptor() const

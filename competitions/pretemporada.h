@@ -67,7 +67,6 @@ public:
     bool EscribirActualizacion() override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
-    uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     int GetNumEquipos() override;
     uint16_t GetEquipo(int indice) override;
@@ -103,7 +102,6 @@ private:
     // The five dates of the season under way.
     void PonerFechas();
 
-    uint16_t m_nNumeroFichero = 0;
     int32_t m_nClubes = 0;            // 0: not arranged this season
     bool m_bDatos = false;            // the three arrays exist
     CLista<uint16_t> m_aClubes;       // per club its team id, in the managers' order

@@ -82,7 +82,7 @@ CCopaLibertadores::~CCopaLibertadores()
 void CCopaLibertadores::Reiniciar(uint16_t numeroFichero)
 {
     m_bPreparada = 0;
-    m_nArchivo = numeroFichero;
+    m_nNumeroFichero = numeroFichero;
     m_nFase = kFaseEspera;
 }
 
@@ -330,14 +330,9 @@ bool CCopaLibertadores::Cargar(CNXInputStream& f)
 
 // ---- Update file ----
 
-uint16_t CCopaLibertadores::SetNumeroFichero(uint16_t numero)
-{
-    return MiembrosComunes::CambiarNumeroFichero(m_nArchivo, numero);
-}
-
 bool CCopaLibertadores::EscribirActualizacion()
 {
-    if (!::EscribirActualizacion(*this, kPrefijoCopasContinentales, m_nArchivo))
+    if (!::EscribirActualizacion(*this, kPrefijoCopasContinentales, m_nNumeroFichero))
         return false;
     return CrearRondas(true);
 }
@@ -352,5 +347,5 @@ bool CCopaLibertadores::LeerActualizacion()
     lectura.sinRegistro = m_bPreparada != 0;
     lectura.preparar = [](CCompeticion& c) { static_cast<CCopaLibertadores&>(c).CrearRondas(false); };
     lectura.nuevaPrueba = []() -> CCompeticion* { return NuevaVacia<CCopaLibertadores>(); };
-    return LeerActualizacionEtiquetada(*this, kEtiqueta, kPrefijoCopasContinentales, m_nArchivo, lectura);
+    return LeerActualizacionEtiquetada(*this, kEtiqueta, kPrefijoCopasContinentales, m_nNumeroFichero, lectura);
 }

@@ -86,7 +86,6 @@ public:
     bool EscribirActualizacion() override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
-    uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     int GetNumEquipos() override;
@@ -102,8 +101,6 @@ public:
     bool EsPaisExtranjero(uint32_t pais) override;
     bool EstaLista() override;
     bool LeerActualizacion() override;
-    uint16_t GetCampeon() override;
-    uint16_t GetSubcampeon() override;
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
@@ -126,7 +123,6 @@ protected:
     uint16_t m_EntrantesArgentinos[4] = {};  // next season's Argentine entrants; not saved
     int32_t m_nReservado = 0;
     int32_t m_nFase = kFaseEspera;
-    uint16_t m_nArchivo = 0;
     uint8_t m_bPreparada = 0;
     CListaIds m_Equipos[kNumRondas];       // per round its clubs; 0 a place not yet known
     CLista<uint16_t> m_ValoresDesempate;   // last tie-break of the group tables, per entrant
@@ -134,8 +130,6 @@ protected:
     CNXDate m_FechasIda[kNumRondas];       // entry 0 unused
     CNXDate m_FechasVuelta[kNumRondas];    // entry 0 unused
     CNXDate m_FechasLiguilla[kNumJornadas];
-    uint16_t m_nCampeon = 0;
-    uint16_t m_nSubcampeon = 0;
     // The match being played, for its keyword text.
     int32_t m_nFaseTexto = 0;
     int32_t m_nJornadaTexto = 0;

@@ -205,8 +205,6 @@ const char* CCopaLibertadores::GetTextoLimitePlantilla() { return tx_comp::TX_ER
 int CCopaLibertadores::GetLimiteExtranjerosAlineacion() { return 4; }
 const char* CCopaLibertadores::GetTextoLimiteAlineacion() { return tx_comp::TX_ERROR_EXTRANJERO_ALI4; }
 bool CCopaLibertadores::EsPaisExtranjero(uint32_t) { return false; }
-uint16_t CCopaLibertadores::GetCampeon() { return m_nCampeon; }
-uint16_t CCopaLibertadores::GetSubcampeon() { return m_nSubcampeon; }
 
 // ---- Progress and statistics ----
 

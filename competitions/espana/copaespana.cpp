@@ -44,11 +44,6 @@ void CCopaEspana::AlLesionar(CJugador* j)
             j->PonerEstadoCompeticion(kCopaEspEstadoLesion, 1, static_cast<uint32_t>(id));
 }
 
-uint16_t CCopaEspana::SetNumeroFichero(uint16_t numero)
-{
-    return MiembrosComunes::CambiarNumeroFichero(m_nNumeroFichero, numero);
-}
-
 CPaginaCompeticion* CCopaEspana::CrearPaginaPrincipal(int grupo)
 {
     return PantallasComp::CrearPaginaResultados(this, grupo);

@@ -30,7 +30,6 @@ public:
     const CDescriptorCompeticion& GetDescriptor() const override { return m_datosCopa.m_Descriptor; }
     const char* GetTextoNombre() override { return *m_datosCopa.m_ppNombre; }
     const char* GetTextoNombreCorto() override { return *m_datosCopa.m_ppNombreCorto; }
-    uint16_t SetNumeroFichero(uint16_t numero) override;
     CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override { return esquema = m_datosCopa.m_pfnEsquema(); }
@@ -44,7 +43,7 @@ public:
     void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
 
-    uint16_t m_nNumeroFichero = 0;  // the update file's number
+    using CCompeticionUnGrupo::m_nNumeroFichero;
 
 protected:
     // The id the player states record under: the competition being played, else this cup.

@@ -93,8 +93,8 @@ public:
     uint16_t m_nNumParticipantes = kNumParticipantesDefecto;
     uint16_t m_anReservado[4] = {47, 8, 9, 0};  // the fourth: a team kept out of the UEFA places
     uint16_t m_anFinalistas[2] = {};
-    uint16_t m_nCampeon = 0;
-    uint16_t m_nSubcampeon = 0;
+    using CCompeticionUnGrupo::m_nCampeon;
+    using CCompeticionUnGrupo::m_nSubcampeon;
     int32_t m_nValorRonda = 0;
 
 private:

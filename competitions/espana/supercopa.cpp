@@ -242,8 +242,6 @@ bool CSupercopaEspana::EscribirActualizacion()
     return EscribirActualizacionPartidos(*this, kPrefijoSupercopa, m_nNumeroFichero);
 }
 
-uint16_t CSupercopaEspana::GetCampeon() { return m_nCampeon; }
-uint16_t CSupercopaEspana::GetSubcampeon() { return m_nSubcampeon; }
 CNXDate& CSupercopaEspana::GetPrimeraFecha(CNXDate& fecha) { return fecha = m_FechaIda; }
 CNXDate& CSupercopaEspana::GetUltimaFecha(CNXDate& fecha) { return fecha = m_FechaVuelta; }
 

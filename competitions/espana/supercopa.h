@@ -47,8 +47,6 @@ public:
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
     bool LeerActualizacion() override;
-    uint16_t GetCampeon() override;
-    uint16_t GetSubcampeon() override;
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
@@ -58,7 +56,8 @@ public:
     uint16_t m_nEquipoIda = 0;     // at home in the first leg
     uint16_t m_nEquipoVuelta = 0;  // at home in the second leg (the champion)
     CNXDate m_FechaIda, m_FechaVuelta;
-    uint16_t m_nCampeon = 0, m_nSubcampeon = 0;
+    using CCompeticionUnGrupo::m_nCampeon;
+    using CCompeticionUnGrupo::m_nSubcampeon;
 
 private:
     void PonerPartidos();

@@ -109,7 +109,7 @@ void CCopaEuropa::Reiniciar(uint16_t numeroFichero)
 {
     m_nFase = kFaseEspera;
     m_bPreparada = 0;
-    m_nFicheroActualizacion = numeroFichero;
+    m_nNumeroFichero = numeroFichero;
 }
 
 bool CCopaEuropa::PrepararRondas(bool soloLiberar)
@@ -431,14 +431,9 @@ bool CCopaEuropa::Cargar(CNXInputStream& f)
 
 // ---- Update file ----
 
-uint16_t CCopaEuropa::SetNumeroFichero(uint16_t numero)
-{
-    return MiembrosComunes::CambiarNumeroFichero(m_nFicheroActualizacion, numero);
-}
-
 bool CCopaEuropa::EscribirActualizacion()
 {
-    if (!::EscribirActualizacion(*this, kPrefijoCopasContinentales, m_nFicheroActualizacion))
+    if (!::EscribirActualizacion(*this, kPrefijoCopasContinentales, m_nNumeroFichero))
         return false;
     return PrepararRondas(true);
 }
@@ -452,6 +447,6 @@ bool CCopaEuropa::LeerActualizacion()
     lectura.fin = 0;
     lectura.sinRegistro = m_bPreparada != 0;
     lectura.nuevaPrueba = []() -> CCompeticion* { return NuevaVacia<CCopaEuropa>(); };
-    return LeerActualizacionEtiquetada(*this, kEtiqueta, kPrefijoCopasContinentales, m_nFicheroActualizacion,
+    return LeerActualizacionEtiquetada(*this, kEtiqueta, kPrefijoCopasContinentales, m_nNumeroFichero,
                                        lectura);
 }

@@ -107,7 +107,6 @@ public:
     bool EscribirActualizacion() override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
-    uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     // One pass over the clubs of each round (and of the waiting lists) instead of a club at a time.
@@ -121,8 +120,6 @@ public:
     bool EsPaisExtranjero(uint32_t pais) override;
     bool EstaLista() override;
     bool LeerActualizacion() override;
-    uint16_t GetCampeon() override;
-    uint16_t GetSubcampeon() override;
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
@@ -147,7 +144,9 @@ public:
     CClasificadosPorPais m_Clasificados;
     int32_t m_nTitularExtra = 13;  // 14 when the holder was added to the group stage as an extra team
     int32_t m_nFase = kFaseEspera;
-    uint16_t m_nFicheroActualizacion = 0;
+    using CCompeticionUnGrupo::m_nCampeon;
+    using CCompeticionUnGrupo::m_nNumeroFichero;
+    using CCompeticionUnGrupo::m_nSubcampeon;
     uint8_t m_bPreparada = 0;
     // Round storage.
     CListaIds m_EntrantesRonda[kNumRondas];  // 0 a place not yet known (or left empty)
@@ -158,8 +157,6 @@ public:
     CNXDate m_FechasLiguilla1[kNumJornadas];
     CNXDate m_FechasLiguilla2[kNumJornadas];
     CPlazasEuropeas m_Plazas;
-    uint16_t m_nCampeon = 0;
-    uint16_t m_nSubcampeon = 0;
     int32_t m_nEstadoEtapa = 0;   // round of the last date played
     int32_t m_nEstadoJornada = 0;  // its group matchday 1..6, 0 otherwise
 

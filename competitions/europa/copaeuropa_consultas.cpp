@@ -343,8 +343,6 @@ uint16_t CCopaEuropa::GetEquipo(int indice)
 bool CCopaEuropa::EsParticipante(uint32_t equipo) { return m_indice.TieneValor(equipo); }
 bool CCopaEuropa::EsCopaInternacional() { return true; }
 bool CCopaEuropa::EsPaisExtranjero(uint32_t) { return false; }
-uint16_t CCopaEuropa::GetCampeon() { return m_nCampeon; }
-uint16_t CCopaEuropa::GetSubcampeon() { return m_nSubcampeon; }
 
 // ---- Progress and statistics ----
 

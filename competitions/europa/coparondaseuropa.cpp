@@ -80,14 +80,9 @@ void CCopaRondasEuropa::AlAmonestacionesPartido(CJugador* j, int tipo, int32_t)
 
 // ---- Update file ----
 
-uint16_t CCopaRondasEuropa::SetNumeroFichero(uint16_t numero)
-{
-    return MiembrosComunes::CambiarNumeroFichero(m_nArchivo, numero);
-}
-
 bool CCopaRondasEuropa::EscribirActualizacion()
 {
-    if (!::EscribirActualizacion(*this, kPrefijoCopasContinentales, m_nArchivo))
+    if (!::EscribirActualizacion(*this, kPrefijoCopasContinentales, m_nNumeroFichero))
         return false;
     return CrearRondas(true);
 }
@@ -96,11 +91,11 @@ bool CCopaRondasEuropa::LeerActualizacion()
 {
     char ruta[260];
     CNXReadBinaryFile prueba;
-    if (!RutaActualizacion(kPrefijoCopasContinentales, m_nArchivo, ruta, sizeof ruta) || !prueba.OpenEx(ruta))
+    if (!RutaActualizacion(kPrefijoCopasContinentales, m_nNumeroFichero, ruta, sizeof ruta) || !prueba.OpenEx(ruta))
         return m_bPreparada != 0;
     prueba.Close();
     const std::unique_ptr<CCompeticion> copia = CopaDePrueba();
-    const bool leido = LeerActualizacionEtiquetada(*this, EtiquetaActualizacion(), kPrefijoCopasContinentales, m_nArchivo,
+    const bool leido = LeerActualizacionEtiquetada(*this, EtiquetaActualizacion(), kPrefijoCopasContinentales, m_nNumeroFichero,
                                                    nullptr, copia.get());
     return leido && m_bPreparada != 0;
 }

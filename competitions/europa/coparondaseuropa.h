@@ -23,8 +23,6 @@ public:
     bool EsParticipante(uint32_t equipo) override;
     bool EsCopaInternacional() override { return true; }
     bool EsPaisExtranjero(uint32_t) override { return false; }
-    uint16_t GetCampeon() override { return m_nCampeon; }
-    uint16_t GetSubcampeon() override { return m_nSubcampeon; }
     // Both cups describe themselves alike; their one group is named as the cup.
     const CDescriptorCompeticion& GetDescriptor() const override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
@@ -46,7 +44,6 @@ public:
 
     // The update file: the cup's record under the shared prefix, known by its tag; a damaged one is
     // tried on a scratch cup first, so that this one stays as it was.
-    uint16_t SetNumeroFichero(uint16_t numero) override;
     bool EscribirActualizacion() override;
     bool LeerActualizacion() override;
 
@@ -57,12 +54,12 @@ public:
     // Frees the rounds (true) or makes them for the entrants (false).
     virtual bool CrearRondas(bool soloLiberar) = 0;
 
-    uint16_t m_nArchivo = 0;
+    using CCompeticionUnGrupo::m_nCampeon;
+    using CCompeticionUnGrupo::m_nNumeroFichero;
+    using CCompeticionUnGrupo::m_nSubcampeon;
     uint8_t m_bPreparada = 0;
     CPlazasEuropeas* m_pPlazas = nullptr;             // the champions' cup's; not owned
     CClasificadosPorPais* m_pClasificados = nullptr;  // the champions' cup's; not owned
-    uint16_t m_nCampeon = 0;
-    uint16_t m_nSubcampeon = 0;
 
 protected:
     // The entrants in order, the figure `tipo` (0 played to 5 goals against) of a club, the id the

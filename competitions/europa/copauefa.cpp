@@ -75,7 +75,7 @@ CCopaUEFA::~CCopaUEFA()
 
 void CCopaUEFA::Reiniciar(uint16_t numeroFichero)
 {
-    m_nArchivo = numeroFichero;
+    m_nNumeroFichero = numeroFichero;
     m_bPreparada = 0;
     m_nFase = kFaseEspera;
 }

@@ -108,7 +108,7 @@ CCopaIntertoto::~CCopaIntertoto()
 void CCopaIntertoto::Reiniciar(uint16_t numeroFichero)
 {
     m_nFase = kFaseEspera;
-    m_nArchivo = numeroFichero;
+    m_nNumeroFichero = numeroFichero;
     m_bPreparada = 0;
     m_Ganadores[0] = m_Ganadores[1] = m_Ganadores[2] = 0;
 }

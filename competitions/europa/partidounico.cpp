@@ -198,11 +198,6 @@ char* CCopaPartidoUnico::DescribirFecha(int32_t grupo, const CNXDate& fecha, cha
     return CopiarNombre(tx_comp::TX_FINAL, buffer, tam);
 }
 
-uint16_t CCopaPartidoUnico::SetNumeroFichero(uint16_t numero)
-{
-    return MiembrosComunes::CambiarNumeroFichero(m_nNumeroFichero, numero);
-}
-
 bool CCopaPartidoUnico::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
 {
     if (!TienePartido(fecha, equipo))
@@ -254,8 +249,6 @@ bool CCopaPartidoUnico::EsPaisExtranjero(uint32_t pais)
     return m_Datos.m_bExtranjerosComunitarios && MiembrosComunes::PaisNoComunitario(pais);
 }
 
-uint16_t CCopaPartidoUnico::GetCampeon() { return m_nCampeon; }
-uint16_t CCopaPartidoUnico::GetSubcampeon() { return m_nSubcampeon; }
 CNXDate& CCopaPartidoUnico::GetPrimeraFecha(CNXDate& fecha) { return fecha = m_Fecha; }
 CNXDate& CCopaPartidoUnico::GetUltimaFecha(CNXDate& fecha) { return fecha = m_Fecha; }
 

@@ -63,7 +63,6 @@ public:
     bool EscribirActualizacion() override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
-    uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     int GetNumEquipos() override;
@@ -76,8 +75,6 @@ public:
     const char* GetTextoLimiteAlineacion() override;
     bool EsPaisExtranjero(uint32_t pais) override;
     bool LeerActualizacion() override;
-    uint16_t GetCampeon() override;
-    uint16_t GetSubcampeon() override;
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
@@ -90,10 +87,10 @@ public:
     const CImagenesCompeticion* Imagenes() const override { return &m_Datos.m_Imagenes; }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
-    uint16_t m_nNumeroFichero = 0;
+    using CCompeticionUnGrupo::m_nCampeon;
+    using CCompeticionUnGrupo::m_nNumeroFichero;
+    using CCompeticionUnGrupo::m_nSubcampeon;
     CNXDate m_Fecha;
-    uint16_t m_nCampeon = 0;
-    uint16_t m_nSubcampeon = 0;
 
 protected:
     // The collect pass: the two finalists of the next edition (league champion, cup team); false

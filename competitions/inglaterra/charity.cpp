@@ -223,11 +223,6 @@ bool CSupercopaInglesa::EscribirActualizacion()
     return EscribirActualizacionPartidos(*this, kPrefijoCharity, m_nNumeroFichero);
 }
 
-uint16_t CSupercopaInglesa::SetNumeroFichero(uint16_t numero)
-{
-    return MiembrosComunes::CambiarNumeroFichero(m_nNumeroFichero, numero);
-}
-
 // ---- Root answers ----
 
 const CDescriptorCompeticion& CSupercopaInglesa::GetDescriptor() const

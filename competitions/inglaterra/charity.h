@@ -41,7 +41,6 @@ public:
     bool EscribirActualizacion() override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
-    uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     int GetNumEquipos() override;
@@ -51,8 +50,6 @@ public:
     const CNXDate* GetFecha(int indice) override;
     int GetLimiteExtranjerosPlantilla() override;
     bool LeerActualizacion() override;
-    uint16_t GetCampeon() override { return m_nCampeon; }
-    uint16_t GetSubcampeon() override { return m_nSubcampeon; }
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
@@ -74,7 +71,7 @@ public:
     const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
-    uint16_t m_nNumeroFichero = 0;
+    using CCompeticionUnGrupo::m_nNumeroFichero;
     uint16_t m_nEquipoLocal = 0;      // the league side
     uint16_t m_nEquipoVisitante = 0;  // the FA Cup winner
 
@@ -86,6 +83,4 @@ private:
     bool m_bPartido = false;
     CPartido m_Partido;
     CNXDate m_Fecha;
-    uint16_t m_nCampeon = 0;
-    uint16_t m_nSubcampeon = 0;
 };

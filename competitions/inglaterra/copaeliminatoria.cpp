@@ -35,7 +35,7 @@ CCopaEliminatoriaIng::~CCopaEliminatoriaIng() = default;
 void CCopaEliminatoriaIng::LimpiarResultado()
 {
     m_nFase = m_nFaseNueva;
-    m_idCampeon = m_idSubcampeon = 0;
+    m_nCampeon = m_nSubcampeon = 0;
 }
 
 void CCopaEliminatoriaIng::MontarEdicion(const uint16_t* const* listas)
@@ -78,22 +78,17 @@ bool CCopaEliminatoriaIng::CambioTemporada(int32_t, bool bPrimeraPasada, void** 
 bool CCopaEliminatoriaIng::LeerActualizacion()
 {
     // Without a file the cup keeps its reset; a file that does not load is kept and answers false.
-    if (!::LeerActualizacion(*this, m_szPrefijo, m_nFichero))
+    if (!::LeerActualizacion(*this, m_szPrefijo, m_nNumeroFichero))
         return false;
     return m_bEquiposValidos;
 }
 
 bool CCopaEliminatoriaIng::EscribirActualizacion()
 {
-    if (!::EscribirActualizacion(*this, m_szPrefijo, m_nFichero))
+    if (!::EscribirActualizacion(*this, m_szPrefijo, m_nNumeroFichero))
         return false;
     PrepararRondas(true);
     return true;
-}
-
-uint16_t CCopaEliminatoriaIng::SetNumeroFichero(uint16_t numero)
-{
-    return MiembrosComunes::CambiarNumeroFichero(m_nFichero, numero);
 }
 
 int CCopaEliminatoriaIng::GetPuestoActual(uint32_t equipo) { return GetNivelObjetivo(equipo); }

@@ -35,9 +35,6 @@ public:
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     bool EscribirActualizacion() override;
     bool LeerActualizacion() override;
-    uint16_t SetNumeroFichero(uint16_t numero) override;
-    uint16_t GetCampeon() override { return m_idCampeon; }
-    uint16_t GetSubcampeon() override { return m_idSubcampeon; }
     int GetPuestoActual(uint32_t equipo) override;
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
@@ -45,11 +42,11 @@ public:
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
     CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
 
-    uint16_t m_nFichero = 0;
+    using CCompeticionUnGrupo::m_nCampeon;
+    using CCompeticionUnGrupo::m_nNumeroFichero;
+    using CCompeticionUnGrupo::m_nSubcampeon;
     int32_t m_nFase;
     bool m_bEquiposValidos = false;
-    uint16_t m_idCampeon = 0;
-    uint16_t m_idSubcampeon = 0;
 
 protected:
     // The first round's clubs from its pools.

@@ -68,7 +68,7 @@ CCopaInglesa::~CCopaInglesa() = default;
 
 void CCopaInglesa::Reiniciar(uint16_t numeroFichero)
 {
-    m_nFichero = numeroFichero;
+    m_nNumeroFichero = numeroFichero;
     m_bEquiposValidos = false;
     LimpiarResultado();
     MontarEdicion(kBombosDefecto);
@@ -348,8 +348,8 @@ bool CCopaInglesa::JugarRonda(const CNXDate& fecha, bool preparar, bool& jugado)
         }
         if (preparar || !candidato)
             continue;
-        if (!CopasIng::PasarGanador(*candidato, *this, final ? nullptr : &m_aEquipos[r + 1], m_idCampeon,
-                                    m_idSubcampeon))
+        if (!CopasIng::PasarGanador(*candidato, *this, final ? nullptr : &m_aEquipos[r + 1], m_nCampeon,
+                                    m_nSubcampeon))
             return false;
     }
     return true;
@@ -359,7 +359,7 @@ void CCopaInglesa::PlazaEuropea(const CNXDate& fecha, bool preparar)
 {
     auto* premier = dynamic_cast<CPremierLeague*>(CopasIng::Buscar(IdComp::kPremierLeague));
     if (!premier || !premier->GetCampeon() || !premier->GetSubcampeon() || !premier->GetPlazaCampeones(0) ||
-        !premier->GetPlazaCampeones(1) || !m_idCampeon || !m_idSubcampeon)
+        !premier->GetPlazaCampeones(1) || !m_nCampeon || !m_nSubcampeon)
         return;
     if (!m_idPlazaUEFA) {
         // A game without the Champions League has no holder to leave out.
@@ -369,17 +369,17 @@ void CCopaInglesa::PlazaEuropea(const CNXDate& fecha, bool preparar)
             return t == premier->GetPlazaCampeones(0) || t == premier->GetPlazaCampeones(1) ||
                    t == premier->GetPlazaCampeones(2) || (campeonEuropa && t == campeonEuropa);
         };
-        if (!europeo(m_idCampeon)) {
-            m_idPlazaUEFA = m_idCampeon;
-        } else if (!europeo(m_idSubcampeon)) {
-            m_idPlazaUEFA = m_idSubcampeon;
+        if (!europeo(m_nCampeon)) {
+            m_idPlazaUEFA = m_nCampeon;
+        } else if (!europeo(m_nSubcampeon)) {
+            m_idPlazaUEFA = m_nSubcampeon;
         } else {
             if (preparar && !m_bPlayOff) {
                 // The losing semi-finalists: the first and the last of round 7's list who are no
                 // finalists.
                 uint16_t local = 0, visitante = 0;
                 for (uint16_t t : m_aEquipos[6])
-                    if (t && t != m_idCampeon && t != m_idSubcampeon) {
+                    if (t && t != m_nCampeon && t != m_nSubcampeon) {
                         if (!local)
                             local = t;
                         visitante = t;

@@ -231,7 +231,7 @@ int CCopaInglesa::GetNivelObjetivo(uint32_t equipo)
 {
     if (!EsParticipante(equipo))
         return -1;
-    return CopasIng::NivelObjetivo(m_aEquipos, kNumRondas, m_nFase, kFaseNueva, kFaseTerminada, m_idCampeon, equipo);
+    return CopasIng::NivelObjetivo(m_aEquipos, kNumRondas, m_nFase, kFaseNueva, kFaseTerminada, m_nCampeon, equipo);
 }
 
 const char* CCopaInglesa::GetTextoNivel(int nivel)
@@ -297,8 +297,8 @@ bool CCopaInglesa::Guardar(CNXOutputStream& fichero)
             CopaFAEscribirFechas(fichero, l);
         for (const CLista<CNXDate>& l : m_aFechasRepeticion)
             CopaFAEscribirFechas(fichero, l);
-        fichero.WriteOrThrow(m_idCampeon);
-        fichero.WriteOrThrow(m_idSubcampeon);
+        fichero.WriteOrThrow(m_nCampeon);
+        fichero.WriteOrThrow(m_nSubcampeon);
         fichero.WriteOrThrow(m_idPlazaUEFA);
         fichero.WriteOrThrow(static_cast<uint8_t>(m_bPlayOff ? 1 : 0));
         if (m_bPlayOff)
@@ -328,8 +328,8 @@ bool CCopaInglesa::Cargar(CNXInputStream& fichero)
             CopaFALeerFechas(fichero, l);
         for (CLista<CNXDate>& l : m_aFechasRepeticion)
             CopaFALeerFechas(fichero, l);
-        fichero.ReadOrThrow(m_idCampeon);
-        fichero.ReadOrThrow(m_idSubcampeon);
+        fichero.ReadOrThrow(m_nCampeon);
+        fichero.ReadOrThrow(m_nSubcampeon);
         fichero.ReadOrThrow(m_idPlazaUEFA);
         uint8_t playOff = 0;
         fichero.ReadOrThrow(playOff);

@@ -54,7 +54,7 @@ CCopaLigaInglesa::~CCopaLigaInglesa() = default;
 
 void CCopaLigaInglesa::Reiniciar(uint16_t numeroFichero)
 {
-    m_nFichero = numeroFichero;
+    m_nNumeroFichero = numeroFichero;
     m_bEquiposValidos = false;
     LimpiarResultado();
     m_anValores[1] = 70;
@@ -210,7 +210,7 @@ bool CCopaLigaInglesa::ProcesarFecha(const CNXDate& fecha, bool preparar)
     bool jugado = false;
     if (m_nFase >= 0 && m_nFase < kNumRondas && !JugarRonda(fecha, preparar, jugado))
         return false;
-    if (!preparar && m_idCampeon)
+    if (!preparar && m_nCampeon)
         m_nFase = kFaseTerminada;
     return jugado;
 }
@@ -302,8 +302,8 @@ bool CCopaLigaInglesa::JugarRonda(const CNXDate& fecha, bool preparar, bool& jug
             for (int k = 0; k < m_aBombos[5].GetNum(); ++k)
                 if (!Colocar(2, m_aBombos[5].GetId(k)))
                     return false;
-        if (!CopasIng::PasarGanador(*candidato, *this, final ? nullptr : &m_aEquipos[r + 1], m_idCampeon,
-                                    m_idSubcampeon))
+        if (!CopasIng::PasarGanador(*candidato, *this, final ? nullptr : &m_aEquipos[r + 1], m_nCampeon,
+                                    m_nSubcampeon))
             return false;
     }
     return true;

@@ -111,7 +111,7 @@ int CCopaLigaInglesa::GetNivelObjetivo(uint32_t equipo)
 {
     if (!EsParticipante(equipo))
         return -1;
-    return CopasIng::NivelObjetivo(m_aEquipos, kNumRondas, m_nFase, kFaseNueva, kFaseTerminada, m_idCampeon, equipo);
+    return CopasIng::NivelObjetivo(m_aEquipos, kNumRondas, m_nFase, kFaseNueva, kFaseTerminada, m_nCampeon, equipo);
 }
 
 const char* CCopaLigaInglesa::GetTextoNivel(int nivel)
@@ -179,8 +179,8 @@ bool CCopaLigaInglesa::Guardar(CNXOutputStream& fichero)
             f.Escribir(fichero);
         for (const CNXDate& f : m_aFechaVuelta)
             f.Escribir(fichero);
-        fichero.WriteOrThrow(m_idCampeon);
-        fichero.WriteOrThrow(m_idSubcampeon);
+        fichero.WriteOrThrow(m_nCampeon);
+        fichero.WriteOrThrow(m_nSubcampeon);
     });
 }
 
@@ -211,8 +211,8 @@ bool CCopaLigaInglesa::Cargar(CNXInputStream& fichero)
             f.Leer(fichero);
         for (CNXDate& f : m_aFechaVuelta)
             f.Leer(fichero);
-        fichero.ReadOrThrow(m_idCampeon);
-        fichero.ReadOrThrow(m_idSubcampeon);
+        fichero.ReadOrThrow(m_nCampeon);
+        fichero.ReadOrThrow(m_nSubcampeon);
     });
 }
 

@@ -121,7 +121,6 @@ public:
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
-    uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     int GetNumEquipos() override;
@@ -134,8 +133,6 @@ public:
     int GetNivelObjetivo(uint32_t equipo) override;
     int GetPosicion(uint32_t equipo) override;
     int GetPosicionEnJornada(uint32_t equipo, int jornada) override;
-    uint16_t GetCampeon() override { return m_nCampeon; }
-    uint16_t GetSubcampeon() override { return m_nSubcampeon; }
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     bool TerminadaEn(const CNXDate& fecha) override;
@@ -204,7 +201,6 @@ protected:
     // The commentary keyword of the match being played: "JORNADA" or "JORFIN".
     void AnadirJornada(char* texto) const;
 
-    uint16_t m_nNumeroFichero = 0;
     bool m_bEquiposPuestos = false;
     uint16_t m_nNumEquipos = 0;
     CLista<uint16_t> m_aEquipos;       // entrants in the order given
@@ -223,8 +219,6 @@ protected:
     // The standings' running totals over the records the last sort took (every record, the ones
     // not taken as none): each sort counts again only the records whose result or taking changed.
     CTotalesCorrientes m_Totales;
-    uint16_t m_nCampeon = 0;
-    uint16_t m_nSubcampeon = 0;
     bool m_bJugando = false;
     int32_t m_nJornadaActual = 0;
 

@@ -158,11 +158,6 @@ char* CPremierBase::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, 
     return CopiarNombre(texto, buffer, tam);
 }
 
-uint16_t CPremierBase::SetNumeroFichero(uint16_t numero)
-{
-    return MiembrosComunes::CambiarNumeroFichero(m_nNumeroFichero, numero);
-}
-
 bool CPremierBase::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
 {
     for (int i = SiguienteEnFecha(fecha, 0); i >= 0 && i < m_nNumPartidos; i = SiguienteEnFecha(fecha, i + 1)) {

@@ -87,7 +87,6 @@ public:
     bool EscribirActualizacion() override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
-    uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     // One pass over the date's matches, the listed clubs of ties not yet placed and the decider.
@@ -98,8 +97,6 @@ public:
     int GetNumFechas() override;
     const CNXDate* GetFecha(int indice) override;
     bool LeerActualizacion() override;
-    uint16_t GetCampeon() override;
-    uint16_t GetSubcampeon() override;
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
@@ -129,7 +126,6 @@ protected:
 
     CLiguilla m_Grupos;
     CLista<uint16_t> m_aSemillasGrupo;  // one seeding value per group club (all 0)
-    uint16_t m_nNumeroFichero = 0;
     int32_t m_nFase = kFaseSinGrupos;
     bool m_bEntrantes = false;
     CCatalogo m_aCatalogo[5];
@@ -142,8 +138,6 @@ protected:
     CLista<CNXDate> m_aFechasIda[kNumRondas];
     CLista<CNXDate> m_aFechasVuelta[kNumRondas];
     CNXDate m_aFechasGrupo[3];
-    uint16_t m_nCampeon = 0;
-    uint16_t m_nSubcampeon = 0;
     uint16_t m_nClasificado = 0;
     CPartido* m_pDesempate = nullptr;
     CNXDate m_FechaDesempate;

@@ -142,21 +142,6 @@ int CCoppaItalia::GetRondasSuperadas(uint32_t equipo)
     return n;
 }
 
-uint16_t CCoppaItalia::GetCampeon()
-{
-    return m_nCampeon;
-}
-
-uint16_t CCoppaItalia::GetSubcampeon()
-{
-    return m_nSubcampeon;
-}
-
-uint16_t CCoppaItalia::SetNumeroFichero(uint16_t numero)
-{
-    return MiembrosComunes::CambiarNumeroFichero(m_nNumeroFichero, numero);
-}
-
 // ---- Statistics ----
 
 int CCoppaItalia::Estadistica(uint32_t equipo, int tipo)

@@ -15,13 +15,6 @@ char* CSimuMundiBase::GetNombreGrupo(int grupo, char* buffer, int tam)
     return MiembrosComunes::NombreGrupo(*this, grupo, buffer, tam);
 }
 
-uint16_t CSimuMundiBase::SetNumeroFichero(uint16_t numero)
-{
-    const uint16_t anterior = m_nNumeroFichero;
-    m_nNumeroFichero = numero;
-    return anterior;
-}
-
 const char* CSimuMundiBase::GetTextoIntervalo(int32_t) { return tx_comp::TX_INTERVALO; }
 const char* CSimuMundiBase::GetTextoIntervaloPlural(int32_t) { return tx_comp::TX_INTERVALO_PLURAL; }
 

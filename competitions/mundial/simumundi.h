@@ -21,10 +21,7 @@ public:
     const char* GetTextoNombre() override;
     const char* GetTextoNombreCorto() override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
-    uint16_t SetNumeroFichero(uint16_t numero) override;
     bool EsPaisExtranjero(uint32_t) override { return false; }
-    uint16_t GetCampeon() override { return m_nCampeon; }
-    uint16_t GetSubcampeon() override { return m_nSubcampeon; }
     const char* GetTextoIntervalo(int32_t) override;
     const char* GetTextoIntervaloPlural(int32_t) override;
     const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
@@ -39,9 +36,6 @@ protected:
     // 4 goals for, 5 against.
     static int EstadisticaSimu(const CPartido* partidos, int n, uint32_t equipo, int tipo);
 
-    uint16_t m_nNumeroFichero = 0;
-    uint16_t m_nCampeon = 0;
-    uint16_t m_nSubcampeon = 0;
 };
 
 // The virtual league: 2 to 20 chosen teams on a fixed calendar of Wednesdays, one round or home

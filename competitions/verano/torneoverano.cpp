@@ -251,11 +251,6 @@ bool CTorneoVerano::EscribirActualizacion()
     return ::EscribirActualizacion(*this, m_miembro.m_szPrefijo, m_nNumeroFichero);
 }
 
-uint16_t CTorneoVerano::SetNumeroFichero(uint16_t numero)
-{
-    return MiembrosComunes::CambiarNumeroFichero(m_nNumeroFichero, numero);
-}
-
 // ---- Shared answers ----
 
 const CDescriptorCompeticion& CTorneoVerano::GetDescriptor() const

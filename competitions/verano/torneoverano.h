@@ -51,7 +51,6 @@ public:
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
     bool LeerActualizacion() override;
-    uint16_t SetNumeroFichero(uint16_t numero) override;
     int GetNumGrupos() override { return 1; }
     bool EsPaisExtranjero(uint32_t pais) override;
     void AlAmonestar(CJugador* pJugador) override;
@@ -81,7 +80,6 @@ protected:
     bool AplazarDia(const CNXDate& fecha, const CPartido* const* partidos, int n, CNXDate* fechas, int numFechas) const;
 
     const CMiembroVerano& m_miembro;
-    uint16_t m_nNumeroFichero = 0;
 };
 
 // A host and one invited club, one match at the host's ground, decided on the day.
@@ -104,8 +102,6 @@ public:
     bool EsParticipante(uint32_t equipo) override;
     int GetNumFechas() override { return 1; }
     const CNXDate* GetFecha(int indice) override;
-    uint16_t GetCampeon() override { return m_nCampeon; }
-    uint16_t GetSubcampeon() override { return m_nSubcampeon; }
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override { return fecha = m_Fecha; }
     CNXDate& GetUltimaFecha(CNXDate& fecha) override { return fecha = m_Fecha; }
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
@@ -134,8 +130,6 @@ private:
     bool m_bPartido = false;
     CPartido m_Partido;
     CNXDate m_Fecha;
-    uint16_t m_nCampeon = 0;
-    uint16_t m_nSubcampeon = 0;
 };
 
 // Per-club totals over a tournament's matches, played matches only, by the winner of each match
@@ -188,8 +182,6 @@ protected:
     bool m_bPartidos = false;
     CPartido m_aPartidos[NumPartidos];
     CNXDate m_aFechas[3];
-    uint16_t m_nCampeon = 0;
-    uint16_t m_nSubcampeon = 0;  // kept only where the record holds it
 };
 
 extern template class CTorneoVarios<4, 3, true>;
@@ -225,7 +217,6 @@ public:
 
     char* DescribirFecha(int32_t indice, const CNXDate& fecha, char* buffer, int tam) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    uint16_t GetCampeon() override { return m_nCampeon; }
     uint16_t GetSubcampeon() override { return 0; }
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     int GetPuestoActual(uint32_t) override { return 0; }

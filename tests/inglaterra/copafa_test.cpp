@@ -98,8 +98,8 @@ TEST_F(CopaFAIng, PlazaEuropea)
     for (const CasoPlaza& caso : casos) {
         CCopaInglesa c;
         c.m_nFase = 7;
-        c.m_idCampeon = caso.campeon;
-        c.m_idSubcampeon = caso.subcampeon;
+        c.m_nCampeon = caso.campeon;
+        c.m_nSubcampeon = caso.subcampeon;
         c.Equipos(6)[0] = caso.campeon;
         c.Equipos(6)[1] = 311;
         c.Equipos(6)[2] = caso.subcampeon;

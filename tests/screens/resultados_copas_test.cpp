@@ -342,7 +342,7 @@ class CCopaIngFalsa : public COPA {
 public:
     CCopaIngFalsa() { this->PrepararRondas(false); }
     void PonerFase(int f) { this->m_nFase = f; }
-    void PonerCampeon(uint16_t c) { this->m_idCampeon = c; }
+    void PonerCampeon(uint16_t c) { this->m_nCampeon = c; }
     CPartido& Primero(int r, int i) { return this->Partidos(r)[i]; }
 };
 using CFAFalsa = CCopaIngFalsa<CCopaInglesa>;
