@@ -699,7 +699,3 @@ void CCopaNacional::AlLesionar(CJugador*)
     // An injury never becomes a ban.
 }
 
-CPaginaCompeticion* CCopaNacional::CrearPaginaPrincipal(int grupo)
-{
-    return PantallasComp::CrearPaginaResultados(this, grupo);
-}

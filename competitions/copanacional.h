@@ -116,7 +116,6 @@ public:
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
-    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
 
 protected:
     // The second pass of the season change once the first pass handed the cup on (`*ppTraspaso`

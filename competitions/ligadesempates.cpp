@@ -282,11 +282,6 @@ bool CLigaDesempates::EscribirActualizacion()
     return EscribirActualizacionLiga(Prefijo());
 }
 
-CPaginaCompeticion* CLigaDesempates::CrearPaginaPrincipal(int grupo)
-{
-    return PantallasComp::CrearPaginaResultados(this, grupo);
-}
-
 CPaginaBase* CLigaDesempates::CrearPaginaClasificacion(int grupo)
 {
     return PantallasComp::CrearPagina(this, ETipoPaginaComp::kClasificacion, grupo);

@@ -447,11 +447,6 @@ void CSupercopaAlemana::AlLesionar(CJugador* j)
         j->PonerEstadoCompeticion(2, 2, IdActual());
 }
 
-CPaginaCompeticion* CSupercopaAlemana::CrearPaginaPrincipal(int grupo)
-{
-    return PantallasComp::CrearPaginaResultados(this, grupo);
-}
-
 // ---- Identity ----
 
 const CDescriptorCompeticion& CSupercopaAlemana::GetDescriptor() const

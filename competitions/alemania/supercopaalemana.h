@@ -82,7 +82,6 @@ public:
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
-    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 

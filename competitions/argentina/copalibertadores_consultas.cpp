@@ -331,11 +331,6 @@ void CCopaLibertadores::AnadirEstado(char* texto, int32_t, int32_t)
 
 // ---- Pages and pictures ----
 
-CPaginaCompeticion* CCopaLibertadores::CrearPaginaPrincipal(int grupo)
-{
-    return PantallasComp::CrearPaginaResultados(this, grupo);
-}
-
 CEsquemaColores& CCopaLibertadores::GetEsquemaColores(CEsquemaColores& esquema)
 {
     static constexpr uint32_t kColoresLibertadores[CEsquemaColores::kNumColores] = {

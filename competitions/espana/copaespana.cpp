@@ -44,11 +44,6 @@ void CCopaEspana::AlLesionar(CJugador* j)
             j->PonerEstadoCompeticion(kCopaEspEstadoLesion, 1, static_cast<uint32_t>(id));
 }
 
-CPaginaCompeticion* CCopaEspana::CrearPaginaPrincipal(int grupo)
-{
-    return PantallasComp::CrearPaginaResultados(this, grupo);
-}
-
 const char* CCopaEspana::GetTextoLimitePlantilla()
 {
     return TextosComp::ErrorExtr5();

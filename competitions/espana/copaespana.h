@@ -2,9 +2,8 @@
 // competitions of Spain: the country's foreign-player limits (five in the squad, three in the
 // line-up, players from outside the common market counting as foreign), no board objective text, and
 // no count of a match's bookings (the cups ban by their own cards); the one group is named as the cup;
-// the names, the descriptor and the colours from the cup's fixed data, the update file's number,
-// the pictures, the results page and the player states its bookings, sendings-off and injuries
-// leave.
+// the names, the descriptor and the colours from the cup's fixed data, the pictures and the player
+// states its bookings, sendings-off and injuries leave.
 #pragma once
 #include <cstdint>
 
@@ -30,7 +29,6 @@ public:
     const CDescriptorCompeticion& GetDescriptor() const override { return m_datosCopa.m_Descriptor; }
     const char* GetTextoNombre() override { return *m_datosCopa.m_ppNombre; }
     const char* GetTextoNombreCorto() override { return *m_datosCopa.m_ppNombreCorto; }
-    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override { return esquema = m_datosCopa.m_pfnEsquema(); }
 

@@ -243,11 +243,6 @@ void CLigaEsp::AnadirEstado(char* texto, int32_t, int32_t)
     MiembrosComunes::EstadoJornada(texto, static_cast<int>(m_nJornadaEnJuego), m_nNumJornadas);
 }
 
-CPaginaCompeticion* CLigaEsp::CrearPaginaPrincipal(int grupo)
-{
-    return PantallasComp::CrearPaginaResultados(this, grupo);
-}
-
 CPaginaBase* CLigaEsp::CrearPaginaClasificacion(int grupo)
 {
     return PantallasComp::CrearPagina(this, ETipoPaginaComp::kClasificacion, grupo);

@@ -422,11 +422,6 @@ void CCopaEuropa::AnadirEstado(char* texto, int32_t, int32_t)
 
 // ---- Pages and pictures ----
 
-CPaginaCompeticion* CCopaEuropa::CrearPaginaPrincipal(int grupo)
-{
-    return PantallasComp::CrearPaginaResultados(this, grupo);
-}
-
 CEsquemaColores& CCopaEuropa::GetEsquemaColores(CEsquemaColores& esquema)
 {
     static constexpr uint32_t kColoresCopaEuropa[CEsquemaColores::kNumColores] = {

@@ -102,11 +102,6 @@ bool CCopaRondasEuropa::LeerActualizacion()
 
 // ---- Pages and pictures ----
 
-CPaginaCompeticion* CCopaRondasEuropa::CrearPaginaPrincipal(int grupo)
-{
-    return PantallasComp::CrearPaginaResultados(this, grupo);
-}
-
 CEsquemaColores& CCopaRondasEuropa::GetEsquemaColores(CEsquemaColores& esquema)
 {
     static constexpr uint32_t kColoresRondasEuropa[CEsquemaColores::kNumColores] = {

@@ -47,7 +47,6 @@ public:
     bool EscribirActualizacion() override;
     bool LeerActualizacion() override;
 
-    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 

@@ -300,11 +300,6 @@ void CCopaPartidoUnico::AlLesionar(CJugador* j)
         j->PonerEstadoCompeticion(kEstadoUnicoLesion, 2, IdActual());
 }
 
-CPaginaCompeticion* CCopaPartidoUnico::CrearPaginaPrincipal(int grupo)
-{
-    return PantallasComp::CrearPaginaResultados(this, grupo);
-}
-
 CEsquemaColores& CCopaPartidoUnico::GetEsquemaColores(CEsquemaColores& esquema)
 {
     for (int i = 0; i < CEsquemaColores::kNumColores; ++i)

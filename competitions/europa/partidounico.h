@@ -83,7 +83,6 @@ public:
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
-    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     const CImagenesCompeticion* Imagenes() const override { return &m_Datos.m_Imagenes; }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 

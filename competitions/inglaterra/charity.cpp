@@ -305,11 +305,6 @@ void CSupercopaInglesa::AlAmonestacionesPartido(CJugador* pJugador, int amonesta
     JugadoresIng::Tarjetas(pJugador, amonestaciones, rojas, GetId());
 }
 
-CPaginaCompeticion* CSupercopaInglesa::CrearPaginaPrincipal(int grupo)
-{
-    return PantallasComp::CrearPaginaResultados(this, grupo);
-}
-
 CEsquemaColores& CSupercopaInglesa::GetEsquemaColores(CEsquemaColores& esquema)
 {
     esquema = EsquemasColores::Plata();

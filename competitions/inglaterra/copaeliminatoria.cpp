@@ -107,7 +107,3 @@ void CCopaEliminatoriaIng::AnadirEstado(char* texto, int32_t, int32_t)
         AnadirValorTexto(texto, "RONDA", m_nFase + 1);
 }
 
-CPaginaCompeticion* CCopaEliminatoriaIng::CrearPaginaPrincipal(int grupo)
-{
-    return PantallasComp::CrearPaginaResultados(this, grupo);
-}

@@ -1,8 +1,8 @@
 // CCopaEliminatoriaIng: what the two English knock-out cups (the FA Cup and the League Cup) keep
-// and answer alike: the update file's number and prefix, the phase, the pools' validity, champion
-// and runner-up, a new edition built from the pools (and the season change's two passes that hand
-// the leagues' final tables over to them), the player hooks, the round in the status text and the
-// results page. Each cup keeps its rounds, pools, dates, draw and day.
+// and answer alike: the update file's prefix, the phase, the pools' validity, a new edition built
+// from the pools (and the season change's two passes that hand the leagues' final tables over to
+// them), the player hooks and the round in the status text. Each cup keeps its rounds, pools, dates,
+// draw and day.
 #pragma once
 #include <cstdint>
 
@@ -40,7 +40,6 @@ public:
     void AlExpulsar(CJugador* pJugador) override;
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
-    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
 
     using CCompeticionUnGrupo::m_nCampeon;
     using CCompeticionUnGrupo::m_nNumeroFichero;

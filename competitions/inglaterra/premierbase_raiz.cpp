@@ -410,11 +410,6 @@ void CPremierBase::AnadirEstado(char* texto, int32_t, int32_t)
     AnadirJornada(texto);
 }
 
-CPaginaCompeticion* CPremierBase::CrearPaginaPrincipal(int grupo)
-{
-    return PantallasComp::CrearPaginaResultados(this, grupo);
-}
-
 CPaginaBase* CPremierBase::CrearPaginaClasificacion(int grupo)
 {
     return PantallasComp::CrearPagina(this, ETipoPaginaComp::kClasificacion, grupo);

@@ -630,11 +630,6 @@ const char* CLigaPais::GetTextoNombreCorto()
     return *m_datos.m_ppNombreCorto;
 }
 
-CPaginaCompeticion* CLigaPais::CrearPaginaPrincipal(int grupo)
-{
-    return PantallasComp::CrearPaginaResultados(this, grupo);
-}
-
 CPaginaBase* CLigaPais::CrearPaginaClasificacion(int grupo)
 {
     return PantallasComp::CrearPagina(this, ETipoPaginaComp::kClasificacion, grupo);

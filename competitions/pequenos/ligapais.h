@@ -126,7 +126,6 @@ public:
     const char* GetTextoNivel(int nivel) override;
     // The league pages, from the page-maker table; the end-of-season window only once every place
     // of the season's end is settled.
-    CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     CPaginaBase* CrearPaginaClasificacion(int grupo) override;
     CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
     // The division's pictures: the table's entry for its id.

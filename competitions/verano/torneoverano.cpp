@@ -290,11 +290,6 @@ void CTorneoVerano::AlLesionar(CJugador* j)
         j->PonerEstadoCompeticion(kVeranoEstadoLesion, 1, static_cast<uint32_t>(IdActual()));
 }
 
-CPaginaCompeticion* CTorneoVerano::CrearPaginaPrincipal(int grupo)
-{
-    return PantallasComp::CrearPaginaResultados(this, grupo);
-}
-
 CEsquemaColores& CTorneoVerano::GetEsquemaColores(CEsquemaColores& esquema)
 {
     esquema = EsquemasColores::Plata();
