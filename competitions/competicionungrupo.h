@@ -1,7 +1,7 @@
 // CCompeticionUnGrupo: a competition played as one group, the whole entry list (the cups, the
 // double round-robin leagues, the virtual competitions, the summer tournaments, the pre-season): the
-// group answers are those of the whole competition; its names are its name texts. It keeps the
-// update file's number, the champion and the runner-up.
+// group answers are those of the whole competition; its names are its name texts, and its group is
+// named as the competition. It keeps the update file's number, the champion and the runner-up.
 #pragma once
 #include <cstdint>
 
@@ -19,6 +19,10 @@ public:
     int GetNumEquiposGrupo(int grupo) override { return grupo == 0 ? GetNumEquipos() : 0; }
     uint16_t GetEquipoGrupo(int grupo, int indice) override { return grupo == 0 ? GetEquipo(indice) : 0; }
     bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override { return grupo == 0 && EsParticipante(equipo); }
+    char* GetNombreGrupo(int grupo, char* buffer, int tam) override
+    {
+        return MiembrosComunes::NombreGrupo(*this, grupo, buffer, tam);
+    }
     uint16_t SetNumeroFichero(uint16_t numero) override
     {
         return MiembrosComunes::CambiarNumeroFichero(m_nNumeroFichero, numero);

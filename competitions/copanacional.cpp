@@ -481,11 +481,6 @@ bool CCopaNacional::EmpezarConDivisiones(void** ppTraspaso)
 
 // ---- Queries ----
 
-char* CCopaNacional::GetNombreGrupo(int grupo, char* buffer, int tam)
-{
-    return MiembrosComunes::NombreGrupo(*this, grupo, buffer, tam);
-}
-
 char* CCopaNacional::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int tam)
 {
     if (!buffer || tam <= 0)

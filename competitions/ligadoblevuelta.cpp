@@ -527,11 +527,6 @@ void CLigaDobleVuelta::FechasDeTemporada(const CNXDate* fechasBase, int n)
 
 // ---- Root answers ----
 
-char* CLigaDobleVuelta::GetNombreGrupo(int grupo, char* buffer, int tam)
-{
-    return MiembrosComunes::NombreGrupo(*this, grupo, buffer, tam);
-}
-
 int CLigaDobleVuelta::SiguienteEnFecha(const CNXDate& fecha, int desde) const
 {
     return BuscarFecha(m_aFechas.GetDatos(), m_aFechas.GetNum(), fecha, desde);

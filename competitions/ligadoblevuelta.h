@@ -84,7 +84,6 @@ public:
     int PartidosDeEquipo(uint32_t jugador) const;
 
     // ---- Root answers (the names and the group answers are the one group's) ----
-    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;

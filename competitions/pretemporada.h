@@ -63,6 +63,11 @@ public:
     const CDescriptorCompeticion& GetDescriptor() const override;
     const char* GetTextoNombre() override;
     const char* GetTextoNombreCorto() override;
+    // Its one group has no name of its own.
+    char* GetNombreGrupo(int grupo, char* buffer, int tam) override
+    {
+        return CCompeticion::GetNombreGrupo(grupo, buffer, tam);
+    }
     char* DescribirFecha(int32_t sub, const CNXDate& fecha, char* buffer, int tam) override;
     bool EscribirActualizacion() override;
     bool Guardar(CNXOutputStream& fichero) override;

@@ -49,9 +49,3 @@ const char* CCopaEspana::GetTextoLimitePlantilla()
     return TextosComp::ErrorExtr5();
 }
 
-char* CCopaEspana::GetNombreGrupo(int grupo, char* buffer, int tam)
-{
-    if (grupo != 0 || tam <= 0)
-        return nullptr;
-    return GetNombre(buffer, tam);
-}

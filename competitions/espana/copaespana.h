@@ -34,7 +34,6 @@ public:
 
     int GetLimiteExtranjerosPlantilla() override { return 5; }
     const char* GetTextoLimitePlantilla() override;
-    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     // A booking (state 6, value 1) and a sending-off (state 7, value 2) count here; an injury (state
     // 2) counts here with value 2 and in the other competitions with value 1.
     void AlAmonestar(CJugador* pJugador) override;

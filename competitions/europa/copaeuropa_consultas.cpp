@@ -65,13 +65,6 @@ const CDescriptorCompeticion& CCopaEuropa::GetDescriptor() const
 const char* CCopaEuropa::GetTextoNombre() { return tx_comp_eu::CEUROPA_NAME; }
 const char* CCopaEuropa::GetTextoNombreCorto() { return tx_comp::TX_CEUROPA_SHORTNAME; }
 
-char* CCopaEuropa::GetNombreGrupo(int grupo, char* buffer, int tam)
-{
-    if (grupo != 0 || tam <= 0)
-        return nullptr;
-    return GetNombre(buffer, tam);
-}
-
 // ---- Dates ----
 
 bool CCopaEuropa::EsJornadaLiguilla1(int i, const CNXDate& fecha) const

@@ -116,13 +116,6 @@ const CDescriptorCompeticion& CCopaRondasEuropa::GetDescriptor() const
     return kDescriptorRondasEuropa;
 }
 
-char* CCopaRondasEuropa::GetNombreGrupo(int grupo, char* buffer, int tam)
-{
-    if (grupo != 0 || tam <= 0)
-        return nullptr;
-    return GetNombre(buffer, tam);
-}
-
 char* CCopaRondasEuropa::DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam)
 {
     if (grupo != 0)

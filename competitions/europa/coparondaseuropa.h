@@ -25,7 +25,6 @@ public:
     bool EsPaisExtranjero(uint32_t) override { return false; }
     // Both cups describe themselves alike; their one group is named as the cup.
     const CDescriptorCompeticion& GetDescriptor() const override;
-    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     // A date's text: its round's first- or second-leg text; none for another date.
     char* DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam) override;
     // The objective's text is its level's; the rounds passed count over the cup's rounds.

@@ -182,13 +182,6 @@ const CDescriptorCompeticion& CCopaPartidoUnico::GetDescriptor() const { return 
 const char* CCopaPartidoUnico::GetTextoNombre() { return *m_Datos.m_pNombre; }
 const char* CCopaPartidoUnico::GetTextoNombreCorto() { return *m_Datos.m_pNombreCorto; }
 
-char* CCopaPartidoUnico::GetNombreGrupo(int grupo, char* buffer, int tam)
-{
-    if (grupo != 0 || tam <= 0)
-        return nullptr;
-    return GetNombre(buffer, tam);
-}
-
 char* CCopaPartidoUnico::DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam)
 {
     if (!m_pPartido)

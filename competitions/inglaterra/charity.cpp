@@ -234,11 +234,6 @@ const CDescriptorCompeticion& CSupercopaInglesa::GetDescriptor() const
 const char* CSupercopaInglesa::GetTextoNombre() { return tx_comp::TX_CHARITY_NAME; }
 const char* CSupercopaInglesa::GetTextoNombreCorto() { return tx_comp::TX_CHARITY_SHORTNAME; }
 
-char* CSupercopaInglesa::GetNombreGrupo(int grupo, char* buffer, int tam)
-{
-    return grupo == 0 && tam > 0 ? GetNombre(buffer, tam) : nullptr;
-}
-
 char* CSupercopaInglesa::DescribirFecha(int32_t indice, const CNXDate& fecha, char* buffer, int tam)
 {
     if (!m_bPartido || indice != 0 || !(fecha == m_Fecha))

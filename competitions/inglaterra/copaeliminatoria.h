@@ -35,6 +35,11 @@ public:
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     bool EscribirActualizacion() override;
     bool LeerActualizacion() override;
+    // The one group of the cups has no name of its own.
+    char* GetNombreGrupo(int grupo, char* buffer, int tam) override
+    {
+        return CCompeticion::GetNombreGrupo(grupo, buffer, tam);
+    }
     int GetPuestoActual(uint32_t equipo) override;
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;

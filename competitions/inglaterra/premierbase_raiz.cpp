@@ -136,11 +136,6 @@ int CPremierBase::Estadistica(uint32_t equipo, int tipo)
 
 // ---- Root answers ----
 
-char* CPremierBase::GetNombreGrupo(int grupo, char* buffer, int tam)
-{
-    return MiembrosComunes::NombreGrupo(*this, grupo, buffer, tam);
-}
-
 char* CPremierBase::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int tam)
 {
     if (!buffer || tam <= 0)

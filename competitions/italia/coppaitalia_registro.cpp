@@ -67,11 +67,6 @@ const char* CCoppaItalia::GetTextoNombreCorto()
     return tx_comp::TX_CITALIA_SHORTNAME;
 }
 
-char* CCoppaItalia::GetNombreGrupo(int grupo, char* buffer, int tam)
-{
-    return MiembrosComunes::NombreGrupo(*this, grupo, buffer, tam);
-}
-
 CEsquemaColores& CCoppaItalia::GetEsquemaColores(CEsquemaColores& esquema)
 {
     static constexpr uint32_t kColoresCoppa[CEsquemaColores::kNumColores] = {

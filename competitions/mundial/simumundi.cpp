@@ -10,11 +10,6 @@
 
 const char* CSimuMundiBase::GetTextoNombre() { return tx_comp::TX_LIGA_SM; }
 const char* CSimuMundiBase::GetTextoNombreCorto() { return tx_comp::TX_SIMULADORMUNDIAL; }
-char* CSimuMundiBase::GetNombreGrupo(int grupo, char* buffer, int tam)
-{
-    return MiembrosComunes::NombreGrupo(*this, grupo, buffer, tam);
-}
-
 const char* CSimuMundiBase::GetTextoIntervalo(int32_t) { return tx_comp::TX_INTERVALO; }
 const char* CSimuMundiBase::GetTextoIntervaloPlural(int32_t) { return tx_comp::TX_INTERVALO_PLURAL; }
 

@@ -20,7 +20,6 @@ public:
     bool CambioTemporada(int32_t, bool, void**) override { return false; }
     const char* GetTextoNombre() override;
     const char* GetTextoNombreCorto() override;
-    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     bool EsPaisExtranjero(uint32_t) override { return false; }
     const char* GetTextoIntervalo(int32_t) override;
     const char* GetTextoIntervaloPlural(int32_t) override;

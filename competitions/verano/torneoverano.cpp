@@ -265,11 +265,6 @@ const CDescriptorCompeticion& CTorneoVerano::GetDescriptor() const
 const char* CTorneoVerano::GetTextoNombre() { return *m_miembro.m_ppNombre; }
 const char* CTorneoVerano::GetTextoNombreCorto() { return *m_miembro.m_ppNombreCorto; }
 
-char* CTorneoVerano::GetNombreGrupo(int grupo, char* buffer, int tam)
-{
-    return grupo == 0 && tam > 0 ? GetNombre(buffer, tam) : nullptr;
-}
-
 bool CTorneoVerano::EsPaisExtranjero(uint32_t) { return false; }
 
 void CTorneoVerano::AlAmonestar(CJugador* j)

@@ -46,7 +46,6 @@ public:
     const CDescriptorCompeticion& GetDescriptor() const override;
     const char* GetTextoNombre() override;
     const char* GetTextoNombreCorto() override;
-    char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     bool EscribirActualizacion() override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
