@@ -415,6 +415,28 @@ int32_t CLigaDobleVuelta::IdCompeticionActual() const
     return c ? c->GetId() : GetId();
 }
 
+CPartido* CLigaDobleVuelta::NuevoDesempateEn(CDesempateLiga& d, uint16_t local, uint16_t visitante, int32_t aforoMinimo,
+                                             const CNXDate& fecha, const CNXDate& reserva)
+{
+    delete d.m_pPartido;
+    d.m_pPartido = nullptr;
+    d.m_pPartido = CrearDesempate(local, visitante, this, aforoMinimo, fecha, reserva, d.m_Fecha);
+    return d.m_pPartido;
+}
+
+uint16_t CLigaDobleVuelta::JugarDesempateDe(CDesempateLiga& d, const CNXDate& fecha, bool preparar, bool& jugado,
+                                            uint16_t& perdedor)
+{
+    jugado = false;
+    perdedor = 0;
+    if (!d.m_pPartido || !JugarDesempate(*d.m_pPartido, d.m_Fecha, fecha, preparar))
+        return 0;
+    jugado = true;
+    if (preparar)
+        return 0;
+    return d.TomarResultado(perdedor);
+}
+
 CPartido* CLigaDobleVuelta::CrearDesempate(uint16_t local, uint16_t visitante, CCompeticion* sede, int32_t aforoMinimo,
                                     const CNXDate& fecha, const CNXDate& reserva, CNXDate& fechaPartido)
 {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "competitions/competicionungrupo.h"
+#include "competitions/desempateliga.h"
 #include "competitions/fintemporada.h"
 #include "competitions/buscarfecha.h"
 #include "competitions/totalescorrientes.h"
@@ -139,6 +140,14 @@ protected:
     // Schedules (prepare pass: importance 100, match kind 7, bits 0x48) and plays a decider on its
     // date; true when it was that date.
     static bool JugarDesempate(CPartido& p, const CNXDate& fechaPartido, const CNXDate& fecha, bool preparar);
+    // A decider's new match (its old one deleted) between two teams at a ground of this league's
+    // clubs, as CrearDesempate makes it.
+    CPartido* NuevoDesempateEn(CDesempateLiga& d, uint16_t local, uint16_t visitante, int32_t aforoMinimo,
+                               const CNXDate& fecha, const CNXDate& reserva);
+    // A decider played when the date is its date (`jugado`): on the play pass the winner is
+    // answered, its loser in `perdedor`, and the record deleted; 0 otherwise.
+    static uint16_t JugarDesempateDe(CDesempateLiga& d, const CNXDate& fecha, bool preparar, bool& jugado,
+                                     uint16_t& perdedor);
     // Re-pairs every match of the calendar for a new team list: each new team takes the fixtures of
     // the team that held its index in the old name order; the records become fresh unplayed ones.
     // False at the first match whose team is not in the old order.

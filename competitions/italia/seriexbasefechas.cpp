@@ -40,24 +40,12 @@ void CSerieXBase::BorrarDesempates()
 
 CPartido* CSerieXBase::NuevoDesempate(int i, uint16_t local, uint16_t visitante, int32_t aforoMinimo, const CNXDate& fecha)
 {
-    CDesempate& d = m_aDesempates[i];
-    delete d.m_pPartido;
-    d.m_pPartido = nullptr;
-    d.m_pPartido = CrearDesempate(local, visitante, this, aforoMinimo, fecha, m_FechaReserva, d.m_Fecha);
-    return d.m_pPartido;
+    return NuevoDesempateEn(m_aDesempates[i], local, visitante, aforoMinimo, fecha, m_FechaReserva);
 }
 
 uint16_t CSerieXBase::JugarDesempateSiToca(int i, const CNXDate& fecha, bool preparar, bool& jugado, uint16_t& perdedor)
 {
-    CDesempate& d = m_aDesempates[i];
-    jugado = false;
-    perdedor = 0;
-    if (!d.m_pPartido || !JugarDesempate(*d.m_pPartido, d.m_Fecha, fecha, preparar))
-        return 0;
-    jugado = true;
-    if (preparar)
-        return 0;
-    return d.TomarResultado(perdedor);
+    return JugarDesempateDe(m_aDesempates[i], fecha, preparar, jugado, perdedor);
 }
 
 void CSerieXBase::EscribirDesempate(CNXOutputStream& f, int i) const

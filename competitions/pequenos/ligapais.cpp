@@ -207,25 +207,12 @@ bool CLigaPais::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_
 
 CPartido* CLigaPais::NuevoDesempate(int i, uint16_t local, uint16_t visitante, const CNXDate& fecha)
 {
-    CDesempate& d = m_aDesempates[i];
-    delete d.m_pPartido;
-    d.m_pPartido = nullptr;
-    const int32_t aforo = EsPrimera() ? 40000 : 25000;
-    d.m_pPartido = CrearDesempate(local, visitante, this, aforo, fecha, m_FechaDesempate, d.m_Fecha);
-    return d.m_pPartido;
+    return NuevoDesempateEn(m_aDesempates[i], local, visitante, EsPrimera() ? 40000 : 25000, fecha, m_FechaDesempate);
 }
 
 uint16_t CLigaPais::JugarDesempateSiToca(int i, const CNXDate& fecha, bool preparar, bool& jugado, uint16_t& perdedor)
 {
-    CDesempate& d = m_aDesempates[i];
-    jugado = false;
-    perdedor = 0;
-    if (!d.m_pPartido || !JugarDesempate(*d.m_pPartido, d.m_Fecha, fecha, preparar))
-        return 0;
-    jugado = true;
-    if (preparar)
-        return 0;
-    return d.TomarResultado(perdedor);
+    return JugarDesempateDe(m_aDesempates[i], fecha, preparar, jugado, perdedor);
 }
 
 // ---- Season end ----
