@@ -31,7 +31,6 @@ constexpr uint32_t kBitsIdaEuropa = 0x1;
 constexpr uint32_t kBitsVueltaEuropa = 0x2;
 constexpr uint32_t kBitsEliminatoriaEuropa = 0x80000;
 constexpr uint32_t kBitsLiguillaEuropa = 0x80010;
-constexpr uint32_t kBitsFinalEuropa = 0x82000;
 constexpr int32_t kReglaPartidoEuropa = 7;
 
 bool HumanoEuropa(uint16_t id)
@@ -214,29 +213,15 @@ bool CCopaEuropa::ProcesarFinal(const CNXDate& fecha, bool preparar)
     if (!(fecha == m_FechasIda[kFinal]) || m_PartidosRonda[kFinal].IsEmpty())
         return false;
     CPartido& p = m_PartidosRonda[kFinal][0];
-    const bool vacio = EliminatoriasEuropa::LadoVacio(p.m_nLocal) || EliminatoriasEuropa::LadoVacio(p.m_nVisitante);
     if (preparar) {
-        p.m_bProrroga = 1;
-        p.m_bPenaltis = 1;
-        if (!vacio) {
-            p.CalcularTaquilla(100, -1, -1, 100);
-            CContextoJuego::m_nCambiosDia |= kBitsFinalEuropa;
-            p.m_anReglas[0] = kReglaPartidoEuropa;
-            p.Jugar(true, true, 3);
-        }
+        EliminatoriasEuropa::PrepararFinal(p);
         return true;
     }
     m_nEstadoEtapa = kFinal;
     m_nEstadoJornada = 0;
-    if (vacio)
-        p.m_bJugado = 1;
-    else if (!p.m_bJugado)
-        p.Jugar(true, false, 3);
-    const uint16_t ganador = EliminatoriasEuropa::Ganador(p);
+    EliminatoriasEuropa::JugarPartidoEliminatoria(p);
+    const uint16_t ganador = EliminatoriasEuropa::GanadorFinal(p, m_nSubcampeon);
     m_nCampeon = ganador;
-    m_nSubcampeon = ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal;
-    if (!ganador)
-        m_nSubcampeon = 0;
     for (uint16_t t : {p.m_nLocal, p.m_nVisitante})
         if (t && HumanoEuropa(t))
             AnotarPremio(t, t == ganador ? kPremioCampeon : kPremioFinalista, 0);

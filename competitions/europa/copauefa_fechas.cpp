@@ -25,8 +25,6 @@ constexpr uint32_t kBitsSemisUEFA = 0x1000;
 constexpr uint32_t kBitsIdaUEFA = 0x1;
 constexpr uint32_t kBitsVueltaUEFA = 0x2;
 constexpr uint32_t kBitsEliminatoriaUEFA = 0x80000;
-constexpr uint32_t kBitsFinalUEFA = 0x82000;
-constexpr int32_t kReglaPartidoUEFA = 7;
 constexpr int kMaxSorteosUEFA = 10000;  // draws of a tie before the first suitable one is taken
 
 // The texts filed with each drawn match in the dated index, by round: first leg, second leg.
@@ -326,25 +324,13 @@ bool CCopaUEFA::ProcesarFinal(const CNXDate& fecha, bool preparar)
     if (!(fecha == m_FechasIda[kFinal]))
         return false;
     CPartido& p = m_Partidos[kFinal][0];
-    const bool vacio = EliminatoriasEuropa::LadoVacio(p.m_nLocal) || EliminatoriasEuropa::LadoVacio(p.m_nVisitante);
     if (preparar) {
-        p.m_bProrroga = 1;
-        p.m_bPenaltis = 1;
-        if (!vacio) {
-            p.CalcularTaquilla(100, -1, -1, 100);
-            CContextoJuego::m_nCambiosDia |= kBitsFinalUEFA;
-            p.m_anReglas[0] = kReglaPartidoUEFA;
-            p.Jugar(true, true, 3);
-        }
+        EliminatoriasEuropa::PrepararFinal(p);
         return true;
     }
     m_nFaseTexto = 1;
-    if (vacio)
-        p.m_bJugado = 1;
-    else if (!p.m_bJugado)
-        p.Jugar(true, false, 3);
-    m_nCampeon = EliminatoriasEuropa::Ganador(p);
-    m_nSubcampeon = m_nCampeon == 0 ? 0 : (m_nCampeon == p.m_nLocal ? p.m_nVisitante : p.m_nLocal);
+    EliminatoriasEuropa::JugarPartidoEliminatoria(p);
+    m_nCampeon = EliminatoriasEuropa::GanadorFinal(p, m_nSubcampeon);
     PantallasComp::MostrarPantallaCompeticion(static_cast<int32_t>(IdActual()), m_nCampeon);
     m_nFase = kFaseTerminada;
     return true;

@@ -23,6 +23,7 @@ constexpr int kEstadoEliminatoriaSancion = 4;
 constexpr int kEstadoEliminatoriaAmonestado = 6;
 constexpr int kEstadoEliminatoriaExpulsado = 7;
 constexpr int32_t kReglaPartidoEliminatoria = 7;
+constexpr uint32_t kBitsFinal = 0x82000;  // the day's bits of a cup's final
 
 // What the first pass of a season change hands to the second.
 struct CCambioEliminatorias {
@@ -91,6 +92,25 @@ void JugarPartidoEliminatoria(CPartido& p)
         p.m_bJugado = 1;
     else if (!p.m_bJugado)
         p.Jugar(true, false, 3);
+}
+
+void PrepararFinal(CPartido& p)
+{
+    p.m_bProrroga = 1;
+    p.m_bPenaltis = 1;
+    if (LadoVacio(p.m_nLocal) || LadoVacio(p.m_nVisitante))
+        return;
+    p.CalcularTaquilla(100, -1, -1, 100);
+    CContextoJuego::m_nCambiosDia |= kBitsFinal;
+    p.m_anReglas[0] = kReglaPartidoEliminatoria;
+    p.Jugar(true, true, 3);
+}
+
+uint16_t GanadorFinal(const CPartido& p, uint16_t& subcampeon)
+{
+    const uint16_t ganador = Ganador(p);
+    subcampeon = ganador == 0 ? 0 : (ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal);
+    return ganador;
 }
 
 void PasarRonda(CListaIds& siguiente, uint16_t ganador)

@@ -38,6 +38,12 @@ void PrepararPartidoEliminatoria(CPartido& p, const CPartido* ida, uint32_t bits
 // The play pass of such a match: one with an empty side is a walkover (marked played, nothing
 // played); one between two clubs is played unless already done.
 void JugarPartidoEliminatoria(CPartido& p);
+// The prepare pass of a cup's one-match final: extra time and penalties; between two clubs, the
+// final's gate, the final's day bits and the cups' match rule, and the match prepared. Its play pass
+// is JugarPartidoEliminatoria's.
+void PrepararFinal(CPartido& p);
+// The winner of a played final, its loser in `subcampeon` (0 both when no one won).
+uint16_t GanadorFinal(const CPartido& p, uint16_t& subcampeon);
 // A tie's winner takes the first empty place of the next round; an empty tie sends no one.
 void PasarRonda(CListaIds& siguiente, uint16_t ganador);
 
