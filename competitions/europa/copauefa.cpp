@@ -317,10 +317,12 @@ bool CCopaUEFA::Cargar(CNXInputStream& f)
         if (fase > kFaseTerminada)
             throw 1;
         f.ReadOrThrow(preparada);
-        if (!CrearRondas(false))
+        // Only a prepared cup is ever written (with a 1 here): another value is a damaged record,
+        // which read in would leave a cup that can no longer be saved.
+        if (preparada != 1 || !CrearRondas(false))
             throw 1;
         m_nFase = fase;
-        m_bPreparada = preparada == 1 ? 1 : 0;
+        m_bPreparada = 1;
         if (!m_IndicePartidos.Cargar(f))
             throw 1;
         for (CListaIds* l : {&m_EliminadosPrevia, &m_TercerosLiguilla, &m_ClasificadosLiga, &m_GanadoresIntertoto})
