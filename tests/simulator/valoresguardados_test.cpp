@@ -322,6 +322,17 @@ TEST(ValoresGuardados, LasZonasDeUnPuntoSonLasQueLoContienenEnCadaCampo)
 
 // ---- the ball's prediction -----------------------------------------------------------------------
 
+// Both matches in play with the ball free at (-10, 4), then set as a case says.
+void EnJuegoConElBalon(CPartidoPrueba& a, CPartidoPrueba& b, const std::function<void(CSimulador&)>& poner)
+{
+    for (CSimulador* s : {a.sim.get(), b.sim.get()}) {
+        s->m_nEstado = CSimulador::kJuego;
+        s->m_Balon.SoltarPoseedor();
+        s->m_Balon.ColocarEn(C3DPoint(-10.0f, 4.0f, 0.0f));
+        poner(*s);
+    }
+}
+
 TEST(ValoresGuardados, ElSitioPrevistoDelBalonEsElDeLaRespuestaCompleta)
 {
     struct SCaso {
@@ -345,12 +356,7 @@ TEST(ValoresGuardados, ElSitioPrevistoDelBalonEsElDeLaRespuestaCompleta)
     const int ticks[] = {0, 5, 3, 40, 10, 1, 120, -2, 239, 300, 60, 2};
     for (const SCaso& c : casos) {
         CPartidoPrueba a, b;
-        for (CSimulador* s : {a.sim.get(), b.sim.get()}) {
-            s->m_nEstado = CSimulador::kJuego;
-            s->m_Balon.SoltarPoseedor();
-            s->m_Balon.ColocarEn(C3DPoint(-10.0f, 4.0f, 0.0f));
-            c.poner(*s);
-        }
+        EnJuegoConElBalon(a, b, c.poner);
         for (int n : ticks) {
             const C3DPoint rapido = a.sim->m_Balon.PosicionPrevista(n);
             const C3DPoint completo = b.sim->m_Balon.PosicionPrevistaCompleta(n);
@@ -405,12 +411,7 @@ TEST(ValoresGuardados, ElTickMasCercanoDelBalonEsElDeSusEstadosPrevistos)
                                C3DPoint(30.0f, 20.0f, 0.0f), C3DPoint(-9.9f, 4.0f, 0.0f)};
     for (const SCaso& c : casos) {
         CPartidoPrueba a, b;
-        for (CSimulador* s : {a.sim.get(), b.sim.get()}) {
-            s->m_nEstado = CSimulador::kJuego;
-            s->m_Balon.SoltarPoseedor();
-            s->m_Balon.ColocarEn(C3DPoint(-10.0f, 4.0f, 0.0f));
-            c.poner(*s);
-        }
+        EnJuegoConElBalon(a, b, c.poner);
         for (int vuelta = 0; vuelta < 2; ++vuelta) {
             for (const C3DPoint& p : puntos) {
                 C3DPoint directo, porEstados;
