@@ -11,6 +11,7 @@
 #include "core/jugador.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/flujo.h"
+#include "platform/lienzo/ordenbytes.h"
 
 namespace {
 
@@ -36,14 +37,7 @@ public:
     void Poner(T valor)
     {
         Hueco(sizeof(T));
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(m_aBytes + m_nUsados, &valor, sizeof(T));
-        } else {
-            unsigned char orden[sizeof(T)];
-            std::memcpy(orden, &valor, sizeof(T));
-            for (std::size_t i = 0; i < sizeof(T); ++i)
-                m_aBytes[m_nUsados + i] = orden[sizeof(T) - 1 - i];
-        }
+        ALittleEndian(valor, m_aBytes + m_nUsados);
         m_nUsados += sizeof(T);
     }
     void Poner(const uint8_t* bytes, std::size_t n)

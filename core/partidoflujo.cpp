@@ -31,6 +31,7 @@
 #include "core/partido.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/flujo.h"
+#include "platform/lienzo/ordenbytes.h"
 
 namespace {
 
@@ -178,14 +179,7 @@ struct CEscritura {
         static_assert(std::is_arithmetic_v<T>, "a field is a number");
         if (nBuffer + sizeof(T) > sizeof aBuffer)
             Terminar();
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(aBuffer + nBuffer, &valor, sizeof(T));
-        } else {
-            unsigned char orden[sizeof(T)];
-            std::memcpy(orden, &valor, sizeof(T));
-            for (std::size_t i = 0; i < sizeof(T); ++i)
-                aBuffer[nBuffer + i] = orden[sizeof(T) - 1 - i];
-        }
+        ALittleEndian(valor, aBuffer + nBuffer);
         nBuffer += sizeof(T);
     }
     template <class T, int N>

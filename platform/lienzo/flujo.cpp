@@ -5,31 +5,12 @@
 #include <cstddef>
 #include <cstring>
 
+#include "platform/lienzo/ordenbytes.h"
+
 namespace {
 // Longest text that an encoded text can carry: its u16 length counts the
 // terminator too.
 constexpr int kTextoCodificadoMax = 0xFFFF - 1;
-
-// Values travel little-endian; on a big-endian host the bytes are turned.
-template <class T>
-T DesdeLittleEndian(const unsigned char* bytes)
-{
-    unsigned char orden[sizeof(T)];
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        orden[i] = std::endian::native == std::endian::little ? bytes[i] : bytes[sizeof(T) - 1 - i];
-    T valor;
-    std::memcpy(&valor, orden, sizeof(T));
-    return valor;
-}
-
-template <class T>
-void ALittleEndian(T valor, unsigned char* bytes)
-{
-    unsigned char orden[sizeof(T)];
-    std::memcpy(orden, &valor, sizeof(T));
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        bytes[i] = std::endian::native == std::endian::little ? orden[i] : orden[sizeof(T) - 1 - i];
-}
 }  // namespace
 
 // ---- reading --------------------------------------------------------------
