@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/klbgfxdialog.h"
+#include "competitions/competicion.h"
 #include "competitions/listacompeticiones.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
