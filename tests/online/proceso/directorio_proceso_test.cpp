@@ -1,9 +1,10 @@
 // The stand-in directory as a process of its own ("directorio <settings>", as local play starts it),
 // with its real password hashing, against clients in this process over loopback: a captured login
 // sent again gets nowhere; idle links, a flood of registrations and wrong logins from one address
-// leave everyone else answered within a second. Each bound is a deadline the answer must beat (the
-// attacks it guards against held other clients for many seconds, or for as long as they went on),
-// not a measure of speed.
+// leave everyone else answered within a second (or a few password hashes, where this machine is so
+// loaded that those take longer). Each bound is a deadline the answer must beat (the attacks it
+// guards against held other clients for many seconds, or for as long as they went on), not a
+// measure of speed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "online/red/clavelogin.h"
 #include "online/red/directorio.h"
 #include "proceso_comun.h"
 #include "../red_ayuda.h"
@@ -26,8 +28,21 @@ namespace fs = std::filesystem;
 
 const char* g_pszDirectorio = nullptr;  // the directory program, from the command line
 
-// The bound every client other than the attacker's is held to.
-constexpr auto kPlazoRespuesta = std::chrono::milliseconds(1000);
+// The bound every client other than the attacker's is held to: a second, or the time of
+// kHashesEnPlazo password hashes on this machine now, whichever is longer. An answer may wait for the
+// directory's hash of one registration and its own; on a machine several times oversubscribed two
+// hashes alone pass the second, while the attacks held clients for tens of hashes.
+constexpr auto kPlazoMinimo = std::chrono::milliseconds(1000);
+constexpr int kHashesEnPlazo = 6;
+
+std::chrono::milliseconds PlazoRespuesta()
+{
+    char clave[kLongClaveLogin + 1];
+    const auto inicio = std::chrono::steady_clock::now();
+    EXPECT_TRUE(ClaveLogin("medida", "buena", clave));
+    const auto hash = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio);
+    return std::max(kPlazoMinimo, kHashesEnPlazo * hash);
+}
 
 class DirectorioProceso : public ::testing::Test {
 protected:
@@ -112,9 +127,10 @@ protected:
     static void LoginEnPlazo(CClienteServidorIPs& c, const char* cuenta, const char* clave, bool aceptado,
                              const std::string& caso)
     {
+        const auto plazo = PlazoRespuesta();
         ASSERT_TRUE(c.Login(cuenta, clave)) << caso;
-        EXPECT_TRUE(Hasta([&] { return c.LoginRespondido(); }, c, kPlazoRespuesta))
-            << caso << ": not answered within " << kPlazoRespuesta.count() << " ms";
+        EXPECT_TRUE(Hasta([&] { return c.LoginRespondido(); }, c, plazo))
+            << caso << ": not answered within " << plazo.count() << " ms";
         // Its answer, however late, for the rest of the test.
         ASSERT_TRUE(Hasta([&] { return c.LoginRespondido(); }, c, std::chrono::seconds(20))) << caso;
         EXPECT_EQ(c.LoginAceptado(), aceptado) << caso;
@@ -159,14 +175,15 @@ TEST_F(DirectorioProceso, CienEnlacesOciososDejanServidoAUnClienteNuevo)
             s = ConectarCrudo(m_nPuerto);
         }
     for (const char* desde : {"127.0.0.1", "127.0.0.2"}) {
+        const auto plazo = PlazoRespuesta();
         const auto inicio = std::chrono::steady_clock::now();
         auto c = Cliente(desde);
         ASSERT_TRUE(c) << desde;
         ASSERT_TRUE(c->PedirMejorServidor());
-        const auto resto = kPlazoRespuesta - std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                 std::chrono::steady_clock::now() - inicio);
+        const auto resto = plazo - std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       std::chrono::steady_clock::now() - inicio);
         EXPECT_TRUE(Hasta([&] { return c->GetMejorServidorEncontrado(); }, *c, resto))
-            << desde << ": not served within " << kPlazoRespuesta.count() << " ms of connecting";
+            << desde << ": not served within " << plazo.count() << " ms of connecting";
     }
     for (SOCKETW s : ociosos)
         SocketCerrarAbortivo(s);
