@@ -8,6 +8,10 @@
 // A change that is meant to alter results (a fixed fault) writes the file again in the same commit:
 //     KLB_REESCRIBIR_DORADA=1 build/tests/tests/test_club --gtest_filter='TemporadaDorada.*'
 // (run from the source folder, or with KLB_SOURCE_DIR pointing at it).
+//
+// Another seed's season, to compare two builds over many seeds: KLB_SEMILLA_DORADA=<seed> plays from
+// that seed and KLB_DORADA_SALIDA=<file> writes its digests to that file instead of comparing
+// (docs/testing.md, "Many seeds' seasons").
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -250,7 +254,9 @@ class TemporadaDorada : public PruebaTemporadasTodosLosPaises {};
 
 TEST_F(TemporadaDorada, LaTemporadaDeTodosLosPaisesDejaLoMismo)
 {
-    klb_srand(kSemillaDorada);
+    const char* semilla = std::getenv("KLB_SEMILLA_DORADA");
+    const char* salida = std::getenv("KLB_DORADA_SALIDA");
+    klb_srand(semilla && *semilla ? static_cast<uint32_t>(std::strtoul(semilla, nullptr, 10)) : kSemillaDorada);
     ASSERT_TRUE(CargarBaseDatos());
     ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
     COpciones& o = *CContextoJuego::m_pOpciones;
@@ -294,6 +300,10 @@ TEST_F(TemporadaDorada, LaTemporadaDeTodosLosPaisesDejaLoMismo)
     RecogerEquiposDorados(recogida, "cambio ");
     const CSeccionesDoradas obtenidas = recogida.Resumenes();
 
+    if (salida && *salida) {
+        EscribirDorado(salida, obtenidas);
+        return;
+    }
     const std::filesystem::path ruta = FicheroDorado();
     if (const char* r = std::getenv("KLB_REESCRIBIR_DORADA"); r && *r && *r != '0') {
         EscribirDorado(ruta, obtenidas);
