@@ -200,7 +200,13 @@ void CDialogoGuardarGol::MostrarCodec()
     if (CAviOut::lstCompressors.empty())
         CAviOut::MakeCompressorList();
     const int n = static_cast<int>(CAviOut::lstCompressors.size());
-    const char* nombre = m_nCodec >= 0 && m_nCodec < n ? CAviOut::lstCompressors[static_cast<std::size_t>(m_nCodec)].c_str() : "";
+    // Full frames are named in the player's language; a compressor's own name (Motion-JPEG) reads
+    // the same in every one.
+    const char* nombre = "";
+    if (m_nCodec >= 0 && m_nCodec < n)
+        nombre = CAviOut::Compressor(m_nCodec) == CAviOut::kDIB
+                     ? tx::TX_CODEC_SIN_COMPRIMIR
+                     : CAviOut::lstCompressors[static_cast<std::size_t>(m_nCodec)].c_str();
     char texto[128];
     std::snprintf(texto, sizeof texto, FormatoCodecDlg(), nombre);
     m_aEleccion[1].PonTexto(texto);

@@ -126,12 +126,14 @@ TEST_F(DialogoGol, EleccionesDeVideo)
     IrA(CDialogoGuardarGol::kCodec);
     const int n = static_cast<int>(CAviOut::lstCompressors.size());
     ASSERT_GT(n, 0);
+    // Full frames named in the language, Motion-JPEG by its own name.
+    const char* nombres[] = {"CODEC: SIN COMPRIMIR", "CODEC: Motion-JPEG"};
+    ASSERT_EQ(n, 2);
     for (int k = 1; k <= n; ++k) {
         Pulsar(kTeclaEnter);
         EXPECT_EQ(m_pDialogo->Codec(), k % n);
+        EXPECT_STREQ(m_pDialogo->OpcionDialogo(CDialogoGuardarGol::kCodec).Texto(), nombres[k % n]);
     }
-    EXPECT_EQ(std::string(m_pDialogo->OpcionDialogo(CDialogoGuardarGol::kCodec).Texto()),
-              "CODEC: " + CAviOut::lstCompressors[0]);
     // The bar within 0..1.
     m_pDialogo->PonerFraccion(-0.5f);
     EXPECT_FLOAT_EQ(m_pDialogo->Fraccion(), 0.0f);
