@@ -78,9 +78,7 @@ TEST_F(ClasificacionLigaEsp, TrasUnSoloEncuentroDecideLaDiferenciaDeGoles)
                 gl = p->m_nLocal == D ? 1 : 0;
                 gv = p->m_nLocal == D ? 0 : 1;
             }
-            p->m_nGolesLocal = static_cast<uint8_t>(gl);
-            p->m_nGolesVisitante = static_cast<uint8_t>(gv);
-            p->m_bJugado = 1;
+            Jugado(*p, gl, gv);
         }
     uint16_t orden[4] = {};
     liga.ClasificacionEnJornada(orden, 2);

@@ -12,6 +12,7 @@
 #include "competitions/imagenescompeticion.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/nombrescompeticion.h"
+#include "comun/partido_prueba.h"
 #include "core/partido.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "prueba_comun.h"
@@ -256,13 +257,7 @@ TEST(EstadisticaPartidos, CuentaSoloLosPartidosJugadosDelClub)
 {
     CArrayPartidos partidos;
     const auto anadir = [&](uint16_t local, uint16_t visitante, int gl, int gv, bool jugado) {
-        CPartido p;
-        p.m_nLocal = local;
-        p.m_nVisitante = visitante;
-        p.m_nGolesLocal = static_cast<uint8_t>(gl);
-        p.m_nGolesVisitante = static_cast<uint8_t>(gv);
-        p.m_bJugado = jugado ? 1 : 0;
-        partidos.Anadir(p);
+        partidos.Anadir(PartidoPrueba(local, visitante, gl, gv, jugado));
     };
     anadir(7, 8, 2, 1, true);   // 7 wins at home
     anadir(9, 7, 0, 0, true);   // 7 draws away

@@ -16,6 +16,7 @@
 #include "competitions/argentina/ligaargentinab.h"
 #include "competitions/clasificacion.h"
 #include "competitions/inglaterra/premierleague.h"
+#include "comun/partido_prueba.h"
 #include "comun/serie_abierta.h"
 #include "competitions/italia/seriexbase.h"
 #include "competitions/totalescorrientes.h"
@@ -85,17 +86,6 @@ void CompararConRecuento(const CTotalesCorrientes& c, const std::vector<uint16_t
         }
 }
 
-CPartido RegistroCorriente(uint16_t local, uint16_t visitante, int gl, int gv, bool jugado)
-{
-    CPartido p;
-    p.m_nLocal = local;
-    p.m_nVisitante = visitante;
-    p.m_nGolesLocal = static_cast<uint8_t>(gl);
-    p.m_nGolesVisitante = static_cast<uint8_t>(gv);
-    p.m_bJugado = jugado ? 1 : 0;
-    return p;
-}
-
 TEST(TotalesCorrientes, IgualesAUnRecuentoTrasCadaCambio)
 {
     // Ids close together (read from a table) and far apart (searched).
@@ -103,10 +93,10 @@ TEST(TotalesCorrientes, IgualesAUnRecuentoTrasCadaCambio)
          {std::vector<uint16_t>{31, 32, 33, 34}, std::vector<uint16_t>{7, 40000, 1200, 65535}}) {
         const uint16_t A = equipos[0], B = equipos[1], C = equipos[2], D = equipos[3];
         constexpr uint16_t kFuera = 999;  // no team of the table
-        std::vector<CPartido> r = {RegistroCorriente(A, B, 2, 1, true), RegistroCorriente(C, D, 0, 0, true),
-                                   RegistroCorriente(B, A, 1, 3, true), RegistroCorriente(D, C, 2, 2, false),
-                                   RegistroCorriente(A, kFuera, 4, 0, true), RegistroCorriente(C, C, 1, 0, true),
-                                   RegistroCorriente(B, D, 0, 1, true), RegistroCorriente(D, A, 0, 0, false)};
+        std::vector<CPartido> r = {PartidoPrueba(A, B, 2, 1, true), PartidoPrueba(C, D, 0, 0, true),
+                                   PartidoPrueba(B, A, 1, 3, true), PartidoPrueba(D, C, 2, 2, false),
+                                   PartidoPrueba(A, kFuera, 4, 0, true), PartidoPrueba(C, C, 1, 0, true),
+                                   PartidoPrueba(B, D, 0, 1, true), PartidoPrueba(D, A, 0, 0, false)};
         std::vector<CPartido*> lista;
         for (CPartido& p : r)
             lista.push_back(&p);
@@ -151,7 +141,7 @@ TEST(TotalesCorrientes, IgualesAUnRecuentoTrasCadaCambio)
 
 TEST(TotalesCorrientes, SinTotalesCuandoNoPuedenLlevarse)
 {
-    std::vector<CPartido> r = {RegistroCorriente(1, 2, 1, 0, true)};
+    std::vector<CPartido> r = {PartidoPrueba(1, 2, 1, 0, true)};
     CPartido* lista[] = {&r[0]};
     const int16_t puntos[3] = {3, 1, 0};
     CTotalesCorrientes c;
@@ -181,10 +171,10 @@ TEST(TotalesCorrientes, EnCalendarioConMediaInglesa)
     constexpr uint16_t kFuera = 77;
     fuente.Anadir(kFuera);
     CLista<CPartido> calendario(8);
-    const CPartido base[8] = {RegistroCorriente(41, 42, 2, 1, true), RegistroCorriente(43, 44, 0, 0, true),
-                              RegistroCorriente(42, 41, 1, 3, true), RegistroCorriente(44, 43, 2, 2, true),
-                              RegistroCorriente(41, kFuera, 4, 0, true), RegistroCorriente(43, 43, 1, 0, true),
-                              RegistroCorriente(42, 44, 0, 1, true), RegistroCorriente(44, 41, 0, 0, false)};
+    const CPartido base[8] = {PartidoPrueba(41, 42, 2, 1, true), PartidoPrueba(43, 44, 0, 0, true),
+                              PartidoPrueba(42, 41, 1, 3, true), PartidoPrueba(44, 43, 2, 2, true),
+                              PartidoPrueba(41, kFuera, 4, 0, true), PartidoPrueba(43, 43, 1, 0, true),
+                              PartidoPrueba(42, 44, 0, 1, true), PartidoPrueba(44, 41, 0, 0, false)};
     for (int k = 0; k < 8; ++k) {
         calendario[k] = base[k];
         calendario[k].m_nEstadio = base[k].m_nLocal;
@@ -254,7 +244,7 @@ TEST(TotalesCorrientes, EnCalendarioConMediaInglesa)
     EXPECT_EQ(c.Totales(42)->mediaInglesa, 0);
     CompararConRecuento(c, equipos, lista, puntos, "without the home-and-away values");
     // A record outside the calendar, or one listed twice, leaves the table to count by itself.
-    CPartido ajeno = RegistroCorriente(41, 42, 1, 0, true);
+    CPartido ajeno = PartidoPrueba(41, 42, 1, 0, true);
     std::vector<CPartido*> mala = lista;
     mala.push_back(&ajeno);
     EXPECT_FALSE(c.ActualizarEnCalendario(equipos.data(), 4, calendario.GetDatos(), 8, mala.data(),

@@ -13,6 +13,7 @@
 
 #include "competitions/ligabase.h"
 #include "competitions/ligacalendario.h"
+#include "comun/partido_prueba.h"
 #include "core/partido.h"
 
 // Every match of the league played with the result `resultado`(home, away) -> {home goals, away goals}.
@@ -21,9 +22,7 @@ void JugarLiga(Liga& liga, Fn resultado)
 {
     for (CPartido& p : liga.m_aPartidos) {
         const auto g = resultado(p.m_nLocal, p.m_nVisitante);
-        p.m_nGolesLocal = static_cast<uint8_t>(g.first);
-        p.m_nGolesVisitante = static_cast<uint8_t>(g.second);
-        p.m_bJugado = 1;
+        Jugado(p, g.first, g.second);
     }
 }
 
@@ -35,9 +34,7 @@ inline void ResultadoEntre(CLigaCalendario& liga, uint16_t local, uint16_t visit
         for (int i = 0; i < liga.PartidosPorJornadaLiga(); ++i) {
             CPartido* p = liga.Partido(j, i);
             if (p->m_nLocal == local && p->m_nVisitante == visitante) {
-                p->m_nGolesLocal = static_cast<uint8_t>(gl);
-                p->m_nGolesVisitante = static_cast<uint8_t>(gv);
-                p->m_bJugado = 1;
+                Jugado(*p, gl, gv);
                 return;
             }
         }

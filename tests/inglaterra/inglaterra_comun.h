@@ -10,6 +10,7 @@
 
 #include "competitions/fabrica.h"
 #include "competitions/flujos_prueba.h"
+#include "comun/partido_prueba.h"
 #include "competitions/inglaterra/divisionesing.h"
 #include "competitions/inglaterra/premierleague.h"
 #include "competitions/prueba_comun.h"
@@ -67,9 +68,7 @@ inline void JugarPorOrden(CPremierBase& liga, int goles = 1)
     for (int i = 0; i < liga.GetNumPartidos(); ++i) {
         CPartido& p = liga.PartidoLiga(i);
         const bool ganaLocal = IndiceEntrante(liga, p.m_nLocal) < IndiceEntrante(liga, p.m_nVisitante);
-        p.m_nGolesLocal = static_cast<uint8_t>(ganaLocal ? goles : 0);
-        p.m_nGolesVisitante = static_cast<uint8_t>(ganaLocal ? 0 : goles);
-        p.m_bJugado = 1;
+        Jugado(p, ganaLocal ? goles : 0, ganaLocal ? 0 : goles);
     }
 }
 
@@ -79,22 +78,12 @@ inline CPartido* Resultado(CPremierBase& liga, uint16_t local, uint16_t visitant
     for (int i = 0; i < liga.GetNumPartidos(); ++i) {
         CPartido& p = liga.PartidoLiga(i);
         if (p.m_nLocal == local && p.m_nVisitante == visitante) {
-            p.m_nGolesLocal = static_cast<uint8_t>(gl);
-            p.m_nGolesVisitante = static_cast<uint8_t>(gv);
-            p.m_bJugado = 1;
+            Jugado(p, gl, gv);
             return &p;
         }
     }
     ADD_FAILURE() << "no fixture " << local << " v " << visitante;
     return nullptr;
-}
-
-// Marks a match played with that score.
-inline void Jugado(CPartido& p, int gl, int gv)
-{
-    p.m_nGolesLocal = static_cast<uint8_t>(gl);
-    p.m_nGolesVisitante = static_cast<uint8_t>(gv);
-    p.m_bJugado = 1;
 }
 
 // The day's two passes over the division, every play-off match prepared that day then played by

@@ -10,13 +10,7 @@ class CajaPartido : public PruebaPantallas {
 protected:
     static CPartido PartidoCaja(uint16_t local, uint16_t visitante, int gl, int gv)
     {
-        CPartido p;
-        p.m_nLocal = local;
-        p.m_nVisitante = visitante;
-        p.m_nGolesLocal = static_cast<uint8_t>(gl);
-        p.m_nGolesVisitante = static_cast<uint8_t>(gv);
-        p.m_bJugado = 1;
-        return p;
+        return PartidoPrueba(local, visitante, gl, gv, true);
     }
 };
 

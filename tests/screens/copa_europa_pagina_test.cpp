@@ -71,9 +71,7 @@ public:
     }
     static void Jugar(CPartido& p, int gl, int gv, bool penaltis = false)
     {
-        p.m_nGolesLocal = static_cast<uint8_t>(gl);
-        p.m_nGolesVisitante = static_cast<uint8_t>(gv);
-        p.m_bJugado = 1;
+        Jugado(p, gl, gv);
         p.m_bPenaltisJugados = penaltis ? 1 : 0;
     }
     static void Emparejar(CPartido& p, uint16_t local, uint16_t visitante)

@@ -53,12 +53,7 @@ public:
             for (int k = 0; k < 2; ++k)
                 Jugar(Ida(0)[6 * g + 2 * d + k], 2, 0);
     }
-    static void Jugar(CPartido& p, int gl, int gv)
-    {
-        p.m_nGolesLocal = static_cast<uint8_t>(gl);
-        p.m_nGolesVisitante = static_cast<uint8_t>(gv);
-        p.m_bJugado = 1;
-    }
+    static void Jugar(CPartido& p, int gl, int gv) { Jugado(p, gl, gv); }
 };
 
 class CopaItalia : public PruebaPantallas {

@@ -27,11 +27,7 @@ public:
     {
         CPartido& p = m_aPartidos[etapa][i];
         p = CPartido();
-        p.m_nLocal = local;
-        p.m_nVisitante = visitante;
-        p.m_bJugado = gl >= 0;
-        p.m_nGolesLocal = static_cast<uint8_t>(gl < 0 ? 0 : gl);
-        p.m_nGolesVisitante = static_cast<uint8_t>(gv < 0 ? 0 : gv);
+        PonerPartidoEntre(p, local, visitante, gl, gv);
         p.m_bPenaltisJugados = penaltis;
     }
     void Finalistas(uint16_t a, uint16_t b)

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/partido_prueba.h"
 #include "core/humanoequipo.h"
 #include "platform/lienzo/gfx/contexto.h"
 
@@ -50,18 +51,6 @@ std::vector<uintptr_t> ValoresOpciones(Desplegable& d)
     for (int i = 0; i < d.GetNumOpciones(); ++i)
         v.push_back(d.GetOpcion(i)->GetData());
     return v;
-}
-
-// A match record between two clubs with its score, played or not.
-inline CPartido PartidoPrueba(uint16_t local, uint16_t visitante, int gl, int gv, bool jugado)
-{
-    CPartido p;
-    p.m_nLocal = local;
-    p.m_nVisitante = visitante;
-    p.m_nGolesLocal = static_cast<uint8_t>(gl);
-    p.m_nGolesVisitante = static_cast<uint8_t>(gv);
-    p.m_bJugado = jugado ? 1 : 0;
-    return p;
 }
 
 class PruebaPantallas : public ::testing::Test {

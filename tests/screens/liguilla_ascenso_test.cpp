@@ -45,11 +45,7 @@ public:
     void Partido(int g, int j, int i, uint16_t local, uint16_t visitante, int gl = -1, int gv = -1)
     {
         CPartido& p = *this->PartidoAscenso(g, j, i);
-        p.m_nLocal = local;
-        p.m_nVisitante = visitante;
-        p.m_bJugado = gl >= 0;
-        p.m_nGolesLocal = static_cast<uint8_t>(gl < 0 ? 0 : gl);
-        p.m_nGolesVisitante = static_cast<uint8_t>(gv < 0 ? 0 : gv);
+        PonerPartidoEntre(p, local, visitante, gl, gv);
     }
 };
 

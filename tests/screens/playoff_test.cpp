@@ -25,15 +25,6 @@
 
 namespace {
 
-void PonerPartidoPlayOff(CPartido& p, uint16_t local, uint16_t visitante, int gl = -1, int gv = -1)
-{
-    p.m_nLocal = local;
-    p.m_nVisitante = visitante;
-    p.m_bJugado = gl >= 0;
-    p.m_nGolesLocal = static_cast<uint8_t>(gl < 0 ? 0 : gl);
-    p.m_nGolesVisitante = static_cast<uint8_t>(gv < 0 ? 0 : gv);
-}
-
 class CLiga2BPlayOff : public CLiga2B {
 public:
     using CLiga2B::m_aDescendidos;
@@ -74,10 +65,10 @@ protected:
     {
         ASSERT_TRUE(p.Preparar(true));
         p.m_bPreparado = true;
-        PonerPartidoPlayOff(p.m_aIda[0], 40, 10);
-        PonerPartidoPlayOff(p.m_aIda[1], 30, 20);
-        PonerPartidoPlayOff(p.m_aVuelta[0], 10, 40);
-        PonerPartidoPlayOff(p.m_aVuelta[1], 20, 30);
+        PonerPartidoEntre(p.m_aIda[0], 40, 10);
+        PonerPartidoEntre(p.m_aIda[1], 30, 20);
+        PonerPartidoEntre(p.m_aVuelta[0], 10, 40);
+        PonerPartidoEntre(p.m_aVuelta[1], 20, 30);
     }
 
     std::unique_ptr<CGFXMainWindow> m_pPrincipal;
@@ -113,7 +104,7 @@ TEST_F(PlayOff, LaVistaYLasFlechasSegunElEstado)
     }
     // The finalists known: the page opens on the final.
     po.m_aIda[0].m_bJugado = po.m_aIda[1].m_bJugado = po.m_aVuelta[0].m_bJugado = po.m_aVuelta[1].m_bJugado = 1;
-    PonerPartidoPlayOff(po.m_aFinal[0], 10, 30);
+    PonerPartidoEntre(po.m_aFinal[0], 10, 30);
     ASSERT_EQ(liga.EstadoPlayOff(), 2);
     {
         auto& p = Abrir(dynamic_cast<CVentanaPlayOff*>(PaginasPlayOff::CrearIngles(CFirstDivision::kId)), liga);
@@ -134,7 +125,7 @@ TEST_F(PlayOff, LaVistaYLasFlechasSegunElEstado)
         EXPECT_EQ(p.GetRonda(), 2);
     }
     // The final played, won by the away side on penalties.
-    PonerPartidoPlayOff(po.m_aFinal[0], 10, 30, 1, 1);
+    PonerPartidoEntre(po.m_aFinal[0], 10, 30, 1, 1);
     po.m_aFinal[0].m_bPenaltis = 1;
     po.m_aFinal[0].m_bPenaltisJugados = 1;
     po.m_aFinal[0].m_nPenaltisLocal = 3;
@@ -155,8 +146,8 @@ TEST_F(PlayOff, LosGolesDeCadaVueltaSegunSuFilaOColumna)
 {
     CFirstDivision inglesa;
     Semifinales(inglesa.PlayOff());
-    PonerPartidoPlayOff(inglesa.PlayOff().m_aIda[0], 40, 10, 2, 1);
-    PonerPartidoPlayOff(inglesa.PlayOff().m_aIda[1], 30, 20, 0, 3);
+    PonerPartidoEntre(inglesa.PlayOff().m_aIda[0], 40, 10, 2, 1);
+    PonerPartidoEntre(inglesa.PlayOff().m_aIda[1], 30, 20, 0, 3);
     {
         auto& p = Abrir(dynamic_cast<CVentanaPlayOff*>(PaginasPlayOff::CrearIngles(CFirstDivision::kId)), inglesa);
         struct Caja {
@@ -179,10 +170,10 @@ TEST_F(PlayOff, LosGolesDeCadaVueltaSegunSuFilaOColumna)
 
     CGrupoSerieC1 grupo;
     grupo.Iniciar("Serie C1/A", "C1/A", 0, nullptr);
-    PonerPartidoPlayOff(grupo.Promocion(CGrupoSerieC1::kIda1), 40, 10, 1, 0);
-    PonerPartidoPlayOff(grupo.Promocion(CGrupoSerieC1::kVuelta1), 10, 40);
-    PonerPartidoPlayOff(grupo.Promocion(CGrupoSerieC1::kIda2), 30, 20, 2, 2);
-    PonerPartidoPlayOff(grupo.Promocion(CGrupoSerieC1::kVuelta2), 20, 30);
+    PonerPartidoEntre(grupo.Promocion(CGrupoSerieC1::kIda1), 40, 10, 1, 0);
+    PonerPartidoEntre(grupo.Promocion(CGrupoSerieC1::kVuelta1), 10, 40);
+    PonerPartidoEntre(grupo.Promocion(CGrupoSerieC1::kIda2), 30, 20, 2, 2);
+    PonerPartidoEntre(grupo.Promocion(CGrupoSerieC1::kVuelta2), 20, 30);
     ASSERT_EQ(grupo.EstadoPlayOff(), 1);
     auto& p = Abrir(dynamic_cast<CVentanaPlayOff*>(PaginasPlayOff::CrearSerieC1()), grupo);
     EXPECT_STREQ(p.Cabecera().Titulo().GetText(), "SERIE C1/A");
@@ -224,10 +215,10 @@ TEST_F(PlayOff, ElPlayOffDeDescensoPorRondas)
     CArrayPartidos& r2 = liga.PlayOff2();
     r1.SetSize(4);
     r2.SetSize(2);
-    PonerPartidoPlayOff(r1[0], 10, 20, 1, 0);
-    PonerPartidoPlayOff(r1[1], 30, 40, 0, 0);
-    PonerPartidoPlayOff(r1[2], 20, 10);
-    PonerPartidoPlayOff(r1[3], 40, 30);
+    PonerPartidoEntre(r1[0], 10, 20, 1, 0);
+    PonerPartidoEntre(r1[1], 30, 40, 0, 0);
+    PonerPartidoEntre(r1[2], 20, 10);
+    PonerPartidoEntre(r1[3], 40, 30);
     {
         auto& p = Abrir(dynamic_cast<CVentanaPlayOffDescenso*>(PaginasPlayOff::CrearDescenso2B()), liga);
         EXPECT_EQ(p.GetRonda(), 0);
@@ -242,10 +233,10 @@ TEST_F(PlayOff, ElPlayOffDeDescensoPorRondas)
         EXPECT_STREQ(p.Ficha(1).Nombre().GetText(), "");
     }
     // Both ties decided: the losers meet in round 2, which the next arrow reaches.
-    PonerPartidoPlayOff(r1[2], 20, 10, 0, 0);
-    PonerPartidoPlayOff(r1[3], 40, 30, 2, 0);
-    PonerPartidoPlayOff(r2[0], 20, 30);
-    PonerPartidoPlayOff(r2[1], 30, 20);
+    PonerPartidoEntre(r1[2], 20, 10, 0, 0);
+    PonerPartidoEntre(r1[3], 40, 30, 2, 0);
+    PonerPartidoEntre(r2[0], 20, 30);
+    PonerPartidoEntre(r2[1], 30, 20);
     {
         auto& p = Abrir(dynamic_cast<CVentanaPlayOffDescenso*>(PaginasPlayOff::CrearDescenso2B()), liga);
         EXPECT_EQ(p.GetRonda(), 1) << "opened on round 2 once its teams are known";
@@ -262,7 +253,7 @@ TEST_F(PlayOff, ElPlayOffDeDescensoPorRondas)
         Comando(p, CCabeceraRondas::kIdSiguiente);
         EXPECT_EQ(p.GetRonda(), 1);
     }
-    PonerPartidoPlayOff(r2[0], 20, 30, 2, 0);
+    PonerPartidoEntre(r2[0], 20, 30, 2, 0);
     liga.m_aDescendidos.Anadir(30);
     auto& p = Abrir(dynamic_cast<CVentanaPlayOffDescenso*>(PaginasPlayOff::CrearDescenso2B()), liga);
     EXPECT_STREQ(p.Caja(4).Goles(0).GetText(), "2");
@@ -322,7 +313,7 @@ TEST_F(PlayOff, LaPaginaDeResultadosDeLaSerieC1GuardaSuGrupo)
     EXPECT_EQ(pagina->NumPartidos(), 9);
     EXPECT_EQ(pagina->Panel().Partido(0), grupo->Partido(0, 0));
     EXPECT_FALSE(pagina->Boton(0).Boton().IsEnabled());
-    PonerPartidoPlayOff(grupo->Promocion(CGrupoSerieC1::kIda1), 40, 10);
+    PonerPartidoEntre(grupo->Promocion(CGrupoSerieC1::kIda1), 40, 10);
     Abrir(dynamic_cast<CPantallaResultadosLiga*>(serie.CrearPaginaPrincipal(1)), serie);
     pagina = dynamic_cast<CPantallaResultadosLiga*>(m_pPagina.get());
     EXPECT_TRUE(pagina->Boton(0).Boton().IsEnabled());

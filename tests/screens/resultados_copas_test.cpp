@@ -61,11 +61,8 @@ public:
         CPartido& p = PartidosRonda(r)[i];
         p.m_nLocal = local;
         p.m_nVisitante = visitante;
-        if (gl >= 0) {
-            p.m_nGolesLocal = static_cast<uint8_t>(gl);
-            p.m_nGolesVisitante = static_cast<uint8_t>(gv);
-            p.m_bJugado = 1;
-        }
+        if (gl >= 0)
+            Jugado(p, gl, gv);
         return p;
     }
 
@@ -359,11 +356,8 @@ void PonerPartidoIng(CPartido& p, uint16_t local, uint16_t visitante, int gl = -
 {
     p.m_nLocal = local;
     p.m_nVisitante = visitante;
-    if (gl >= 0) {
-        p.m_nGolesLocal = static_cast<uint8_t>(gl);
-        p.m_nGolesVisitante = static_cast<uint8_t>(gv);
-        p.m_bJugado = 1;
-    }
+    if (gl >= 0)
+        Jugado(p, gl, gv);
 }
 
 class ResultadosCopasIng : public ResultadosCopas {

@@ -28,11 +28,7 @@ public:
     {
         CPartido& p = Partido(i);
         p = CPartido();
-        p.m_nLocal = local;
-        p.m_nVisitante = visitante;
-        p.m_bJugado = gl >= 0;
-        p.m_nGolesLocal = static_cast<uint8_t>(gl < 0 ? 0 : gl);
-        p.m_nGolesVisitante = static_cast<uint8_t>(gv < 0 ? 0 : gv);
+        PonerPartidoEntre(p, local, visitante, gl, gv);
     }
     // Semi-finals 10 - 20 and 30 - 40, played or not; once played the final 10 - 40, third place 20 - 30.
     void Semifinales(bool jugadas)
