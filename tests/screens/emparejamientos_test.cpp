@@ -4,9 +4,7 @@
 
 #include <memory>
 
-#include "../competitions/partido_comun.h"
-#include "platform/lienzo/gfx/pruebas.h"
-#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "entorno_pantalla_partido.h"
 #include "screens/club/squad/klbwinemparejamientos.h"
 
 using partido::kLocal;
@@ -14,26 +12,16 @@ using partido::kVisitante;
 
 namespace {
 
-class Emparejamientos : public PruebaPartido {
+class Emparejamientos : public PruebaPantallaPartido<KLBWinEmparejamientos> {
 protected:
     void SetUp() override
     {
-        PruebaPartido::SetUp();
-        GFXIniciarPruebas();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        m_pPrincipal->Initialize();
+        PruebaPantallaPartido::SetUp();
         HacerHumano(kLocal);
         m_partido = NuevoPartido();
         CContextoJuego::m_pPartidoActual = &m_partido;
     }
-    void TearDown() override
-    {
-        delete m_pPantalla;
-        m_pPrincipal.reset();
-        CContextoJuego::m_pPartidoActual = nullptr;
-        GFXIniciarPruebas();
-        PruebaPartido::TearDown();
-    }
+    void Limpiar() override { CContextoJuego::m_pPartidoActual = nullptr; }
     KLBWinEmparejamientos& Pantalla()
     {
         if (!m_pPantalla) {
@@ -42,19 +30,12 @@ protected:
         }
         return *m_pPantalla;
     }
-    void Pulsar(uint32_t id)
-    {
-        CRORIridow* c = Pantalla().ControlById(id);
-        ASSERT_NE(c, nullptr) << id;
-        Pantalla().Notify(GFX_EV_CLICK, c);
-    }
+    void Pulsar(uint32_t id) { PulsarEn(Pantalla(), id); }
     uint8_t Byte(int slot) { return Equipo(kLocal).m_aMarcaje[slot - 1]; }
     // The rival's player in a slot gets a role.
     void RolRival(int slot, uint8_t rol) { Equipo(kVisitante).BuscarJugadorPorDorsal(slot)->m_nPosicion = rol; }
 
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
     CPartido m_partido;
-    KLBWinEmparejamientos* m_pPantalla = nullptr;
 };
 
 TEST_F(Emparejamientos, OpeningShowsTheStoredPairings)

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../competitions/partido_comun.h"
+#include "entorno_pantalla_partido.h"
 #include "comun/capacidades_delegadas.h"
 #include "comun/graficos_pantallas.h"
 #include "app/fabricapantallas.h"
@@ -86,15 +86,12 @@ int TintaClaraHighlights(const CRectangulo& rc)
     return n;
 }
 
-class Highlights : public PruebaPartido {
+// The screen's message window stands over the fixture's main window.
+class Highlights : public PruebaPantallaPartido<KLBWinHighlights> {
 protected:
     void SetUp() override
     {
-        PruebaPartido::SetUp();
-        GFXIniciarPruebas();
-        // The message window stands over the main window.
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        m_pPrincipal->Initialize();
+        PruebaPantallaPartido::SetUp();
         InstalarOpcionesPartidoPrincipal(&m_principal);
         m_principal.m_nModo = COpcionesPartido::kModoRapido;
         HacerHumano(kLocal);
@@ -102,16 +99,12 @@ protected:
         CContextoJuego::m_pPartidoActual = &m_partido;
         CContextoJuego::m_bSinMensajes = 0;
     }
-    void TearDown() override
+    void Limpiar() override
     {
-        delete m_pPantalla;
-        m_pPrincipal.reset();
         CContextoJuego::m_pPartidoActual = nullptr;
         CContextoJuego::m_bSinMensajes = 0;
         InstalarOpcionesPartidoPrincipal(nullptr);
         EnlacePartido() = CEnlacePartido();
-        GFXIniciarPruebas();
-        PruebaPartido::TearDown();
     }
 
     KLBWinHighlights& Pantalla()
@@ -129,22 +122,15 @@ protected:
         p.PonerPartido(&m_sim);
         return p;
     }
-    void Pulsar(uint32_t id)
-    {
-        CRORIridow* c = Pantalla().ControlById(id);
-        ASSERT_NE(c, nullptr) << id;
-        Pantalla().Notify(GFX_EV_CLICK, c);
-    }
+    void Pulsar(uint32_t id) { PulsarEn(Pantalla(), id); }
     static bool FueraDeVista(const CRORIridow& v)
     {
         const CRectangulo& r = v.GetRect();
         return r.right <= 0 || r.bottom <= 0 || r.left >= 800 || r.top >= 600;
     }
 
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
     COpcionesPartido m_principal;
     CPartido m_partido;
-    KLBWinHighlights* m_pPantalla = nullptr;
     CSimuladorQuieto m_sim;
 };
 

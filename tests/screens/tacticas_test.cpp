@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "../competitions/partido_comun.h"
+#include "entorno_pantalla_partido.h"
 #include "app/ventanamensaje.h"
 #include "core/ficherodanado.h"
 #include "core/opciones.h"
@@ -55,14 +55,11 @@ void EscribirPredefinida(const std::filesystem::path& carpeta, int n, int base, 
     f.write(reinterpret_cast<const char*>(datos.data()), static_cast<std::streamsize>(datos.size()));
 }
 
-class Tacticas : public PruebaPartido {
+class Tacticas : public PruebaPantallaPartido<KLBWinTacticas> {
 protected:
     void SetUp() override
     {
-        PruebaPartido::SetUp();
-        GFXIniciarPruebas();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        m_pPrincipal->Initialize();
+        PruebaPantallaPartido::SetUp();
         HacerHumano(kLocal);
         CEquipo& e = Equipo(kLocal);
         e.m_aTacticas.SetSize(4);
@@ -80,13 +77,6 @@ protected:
             j->m_nDorsal = static_cast<uint8_t>(j->m_nHueco);
         }
     }
-    void TearDown() override
-    {
-        delete m_pPantalla;
-        m_pPrincipal.reset();
-        GFXIniciarPruebas();
-        PruebaPartido::TearDown();
-    }
     KLBWinTacticas& Pantalla(int objeto = 0)
     {
         if (!m_pPantalla) {
@@ -95,16 +85,8 @@ protected:
         }
         return *m_pPantalla;
     }
-    void Pulsar(uint32_t id)
-    {
-        CRORIridow* c = Pantalla().ControlById(id);
-        ASSERT_NE(c, nullptr) << id;
-        Pantalla().Notify(GFX_EV_CLICK, c);
-    }
+    void Pulsar(uint32_t id) { PulsarEn(Pantalla(), id); }
     CTactica& Tactica(int t) { return Equipo(kLocal).m_aTacticas[t]; }
-
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
-    KLBWinTacticas* m_pPantalla = nullptr;
 };
 
 TEST_F(Tacticas, RowColoursByZoneAndAMarkerMovedAcrossTheLine)
