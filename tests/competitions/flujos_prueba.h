@@ -1,6 +1,6 @@
 // Streams of the competition record tests: a memory writer that takes only so many bytes (to make
-// a write come up short), a reader over a byte vector and damaged copies of a record checked as
-// refused.
+// a write come up short), a reader over a byte vector, a record read back and written again, and
+// damaged copies of a record checked as refused.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -42,6 +42,19 @@ inline std::vector<uint8_t> ConByte(std::vector<uint8_t> b, size_t i, uint8_t v)
 {
     b[i] = v;
     return b;
+}
+
+// The record read into `copia` to its last byte and written again gives the same bytes (`nota`
+// says why they must).
+template <class Competicion>
+void ReleerIgual(Competicion& copia, const std::vector<uint8_t>& bytes, const char* nota = "")
+{
+    CLectorBytes lector(bytes);
+    ASSERT_TRUE(copia.Cargar(lector));
+    EXPECT_EQ(lector.GetPosition(), static_cast<int32_t>(bytes.size())) << "the whole record is read";
+    CFlujoMemoria g;
+    ASSERT_TRUE(copia.Guardar(g));
+    EXPECT_EQ(g.Bytes(), bytes) << nota;
 }
 
 // A damaged record: what is wrong with it, its bytes and how many of them can be read (SIZE_MAX:

@@ -347,12 +347,7 @@ TEST_F(Pretemporada, RegistroIdaYVuelta)
     EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 10, bytes.end()), (std::vector<uint8_t>{1, 0, 1, 0, 0, 0, 1, 0, 0, 0}));
 
     CPretemporada copia;
-    CLectorBytes lector(bytes);
-    ASSERT_TRUE(copia.Cargar(lector));
-    EXPECT_EQ(lector.GetPosition(), static_cast<int32_t>(bytes.size()));
-    CFlujoMemoria g;
-    ASSERT_TRUE(copia.Guardar(g));
-    EXPECT_EQ(g.Bytes(), bytes);
+    ASSERT_NO_FATAL_FAILURE(ReleerIgual(copia, bytes));
     EXPECT_EQ(copia.GetPartidosGanados(10), 1);
     EXPECT_EQ(copia.GetEquipo(4), 60);
 

@@ -272,12 +272,7 @@ TEST_F(SimuLiga, RegistroIdaYVuelta)
 
     CSimuMundiLiga copia;
     {
-        CLectorBytes lector(bytes);
-        ASSERT_TRUE(copia.Cargar(lector));
-        EXPECT_EQ(lector.GetPosition(), static_cast<int32_t>(bytes.size()));
-        CFlujoMemoria g;
-        ASSERT_TRUE(copia.Guardar(g));
-        EXPECT_EQ(g.Bytes(), bytes) << "the stored tie numbers and orders win over the set-up's";
+        ASSERT_NO_FATAL_FAILURE(ReleerIgual(copia, bytes, "the stored tie numbers and orders win over the set-up's"));
         EXPECT_EQ(copia.Desempates()[2], liga.Desempates()[2]);
         EXPECT_EQ(copia.PuntosEnJornada(liga.Partido(0, 0)->m_nLocal, 0), 3);
     }

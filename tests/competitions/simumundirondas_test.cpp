@@ -326,12 +326,7 @@ TEST_F(SimuRondas, RegistroIdaYVuelta)
 
     CSimuMundiRondas copia;
     {
-        CLectorBytes lector(bytes);
-        ASSERT_TRUE(copia.Cargar(lector));
-        EXPECT_EQ(lector.GetPosition(), static_cast<int32_t>(bytes.size()));
-        CFlujoMemoria g;
-        ASSERT_TRUE(copia.Guardar(g));
-        EXPECT_EQ(g.Bytes(), bytes);
+        ASSERT_NO_FATAL_FAILURE(ReleerIgual(copia, bytes));
         EXPECT_EQ(copia.GetFase(), 4);
         EXPECT_TRUE(copia.PartidosRonda(4)[0].m_bJugado);
     }

@@ -167,13 +167,7 @@ TEST_F(CuatroVerano, Registro)
     EXPECT_EQ(b[11] | b[12] << 8, 43);
     EXPECT_EQ(b[15] | b[16] << 8, 19);
     CTrofeoSalineros copia;
-    {
-        CLectorBytes lector(b);
-        ASSERT_TRUE(copia.Cargar(lector));
-        CFlujoMemoria g;
-        ASSERT_TRUE(copia.Guardar(g));
-        EXPECT_EQ(g.Bytes(), b);
-    }
+    ASSERT_NO_FATAL_FAILURE(ReleerIgual(copia, b));
     CTrofeoSalineros otra;
     CLectorBytes corto(b, b.size() - 3);
     EXPECT_FALSE(otra.Cargar(corto));

@@ -155,11 +155,7 @@ TEST_F(UnicoVerano, RegistroYEtiqueta)
     EXPECT_EQ(bytes[n - 2] | bytes[n - 1] << 8, 333);
     {
         CTrofeoTorvel copia;
-        CLectorBytes lector(bytes);
-        ASSERT_TRUE(copia.Cargar(lector));
-        CFlujoMemoria g;
-        ASSERT_TRUE(copia.Guardar(g));
-        EXPECT_EQ(g.Bytes(), bytes);
+        ASSERT_NO_FATAL_FAILURE(ReleerIgual(copia, bytes));
     }
     struct Caso {
         const char* que;

@@ -142,13 +142,7 @@ TEST_F(CopaFAIng, Registro)
     ASSERT_TRUE(c.Guardar(f));
     const std::vector<uint8_t> bytes = f.Bytes();
     CCopaInglesa copia;
-    {
-        CLectorBytes lector(bytes);
-        ASSERT_TRUE(copia.Cargar(lector));
-        CFlujoMemoria g;
-        ASSERT_TRUE(copia.Guardar(g));
-        EXPECT_EQ(g.Bytes(), bytes);
-    }
+    ASSERT_NO_FATAL_FAILURE(ReleerIgual(copia, bytes));
     EsperarRegistrosRechazados<CCopaInglesa>({
         {"phase code 10", ConByte(bytes, 6, 10), SIZE_MAX},
         {"tag", ConByte(bytes, 0, 'X'), SIZE_MAX},

@@ -138,14 +138,8 @@ TEST_F(CopaLigaIng, Registro)
     const std::vector<uint8_t> bytes = f.Bytes();
     EXPECT_EQ(bytes[6], 1) << "phase 0 written as 1";
     CCopaLigaInglesa copia;
-    {
-        CLectorBytes lector(bytes);
-        ASSERT_TRUE(copia.Cargar(lector));
-        CFlujoMemoria g;
-        ASSERT_TRUE(copia.Guardar(g));
-        EXPECT_EQ(g.Bytes(), bytes);
-        EXPECT_EQ(copia.m_nFase, 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(ReleerIgual(copia, bytes));
+    EXPECT_EQ(copia.m_nFase, 0);
     CFlujoMemoria nueva;
     CCopaLigaInglesa fresca;
     ASSERT_TRUE(fresca.Guardar(nueva));
