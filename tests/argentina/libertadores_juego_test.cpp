@@ -7,6 +7,7 @@
 #include "competitions/enlacecompeticionesjuego.h"
 #include "core/enlacecompeticiones.h"
 #include "core/jugador.h"
+#include "comun/tarjetas_copa.h"
 #include "libertadores_comun.h"
 #include "platform/win/crt.h"
 #include "texts/tx_comp.h"
@@ -364,36 +365,8 @@ TEST_F(LibertadoresJuego, TextoDeCadaFecha)
 
 TEST_F(LibertadoresJuego, TarjetasLesionesYTextoDelPartido)
 {
-    const CEnlaceCompeticiones enlace = EnlaceCompeticiones();
-    InstalarEnlaceCompeticiones();
-    ASSERT_TRUE(Lista().AnadirPorId(CCopaLibertadores::kId));
-    CCompeticion* c = Lista().Buscar(CCopaLibertadores::kId);
-    ASSERT_NE(c, nullptr);
-    CContextoJuego::m_pCompeticionActual = c;
-    auto estado = [](const CJugador& j) {
-        const CEstadoCompeticion* e = j.BuscarEstado(CCopaLibertadores::kId);
-        return e ? std::make_pair(int{e->m_nEstado}, int{e->m_nValor}) : std::make_pair(0, 0);
-    };
-    const std::pair<void (CCompeticion::*)(CJugador*), std::pair<int, int>> ganchos[] = {
-        {&CCompeticion::AlAmonestar, {6, 1}}, {&CCompeticion::AlExpulsar, {7, 2}}, {&CCompeticion::AlLesionar, {2, 2}}};
-    for (const auto& [gancho, esperado] : ganchos) {
-        CJugador j;
-        (c->*gancho)(&j);
-        EXPECT_EQ(estado(j), esperado);
-    }
     // Cautions in two matches: a ban (state 4) once and the count starts again.
-    CJugador j;
-    c->AlAmonestacionesPartido(&j, 2, 0);
-    EXPECT_EQ(j.GetAmonestaciones(CCopaLibertadores::kId), 0);
-    c->AlAmonestacionesPartido(&j, 1, 0);
-    EXPECT_EQ(estado(j), std::make_pair(0, 0));
-    c->AlAmonestacionesPartido(&j, 1, 0);
-    EXPECT_EQ(estado(j), std::make_pair(4, 2));
-    EXPECT_EQ(j.GetAmonestaciones(CCopaLibertadores::kId), 0);
-    c->AlAmonestacionesPartido(&j, 1, 0);
-    EXPECT_EQ(j.GetAmonestaciones(CCopaLibertadores::kId), 1);
-    CContextoJuego::m_pCompeticionActual = nullptr;
-    EnlaceCompeticiones() = enlace;
+    ASSERT_NO_FATAL_FAILURE(ComprobarTarjetasYSancion(Lista(), CCopaLibertadores::kId, 2));
 
     // Keyword text by stage: groups with their matchday, round of 16 as a second group stage,
     // nothing for the later rounds.

@@ -14,6 +14,7 @@
 #include "../competitions/paises_prueba.h"
 #include "../competitions/prueba_comun.h"
 #include "comun/dias_copa.h"
+#include "comun/tarjetas_copa.h"
 #include "competitions/enlacecompeticionesjuego.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepartido.h"
@@ -26,42 +27,6 @@
 #include "core/listaequipos.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
-
-// A continental cup's player hooks, with the game's hooks installed and the cup added to the game's
-// list (and being played): a booking, a sending-off and an injury record the states 6, 7 and 2 for
-// the cup; of the match's bookings only kind 1 counts (kind `otroTipo` not), and the second bans for
-// a match (state 4) and clears the count.
-inline void ComprobarTarjetasYSancion(CListaCompeticiones& lista, int32_t id, int otroTipo)
-{
-    const CEnlaceCompeticiones enlace = EnlaceCompeticiones();
-    InstalarEnlaceCompeticiones();
-    ASSERT_TRUE(lista.AnadirPorId(id));
-    CCompeticion* c = lista.Buscar(id);
-    CContextoJuego::m_pCompeticionActual = c;
-    auto estado = [id](const CJugador& j) {
-        const CEstadoCompeticion* e = j.BuscarEstado(id);
-        return e ? std::make_pair(int{e->m_nEstado}, int{e->m_nValor}) : std::make_pair(0, 0);
-    };
-    // Hook -> state code and value recorded for the cup.
-    const std::pair<void (CCompeticion::*)(CJugador*), std::pair<int, int>> ganchos[] = {
-        {&CCompeticion::AlAmonestar, {6, 1}}, {&CCompeticion::AlExpulsar, {7, 2}}, {&CCompeticion::AlLesionar, {2, 2}}};
-    for (const auto& [gancho, esperado] : ganchos) {
-        CJugador j;
-        (c->*gancho)(&j);
-        EXPECT_EQ(estado(j), esperado);
-    }
-    CJugador j;
-    c->AlAmonestacionesPartido(&j, otroTipo, 0);
-    EXPECT_EQ(j.GetAmonestaciones(id), 0);
-    c->AlAmonestacionesPartido(&j, 1, 0);
-    EXPECT_EQ(j.GetAmonestaciones(id), 1);
-    EXPECT_EQ(estado(j), std::make_pair(0, 0));
-    c->AlAmonestacionesPartido(&j, 1, 0);
-    EXPECT_EQ(j.GetAmonestaciones(id), 0);
-    EXPECT_EQ(estado(j), std::make_pair(4, 2));
-    CContextoJuego::m_pCompeticionActual = nullptr;
-    EnlaceCompeticiones() = enlace;
-}
 
 // What the prize and notice hooks received.
 struct CRegistroEuropa {
