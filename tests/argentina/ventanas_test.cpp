@@ -2,6 +2,7 @@
 // each paints where (captions, champions, the cup places, the clubs going down and up, the group
 // winners), and the first division's window left bare without the South American cup (headless).
 #include "argentina_comun.h"
+#include "comun/textos_pintados.h"
 
 #include <map>
 
@@ -75,17 +76,9 @@ protected:
     // The texts a window paints, by their rectangle's top-left corner.
     static std::map<std::pair<int, int>, CTextoPintado> Pintar(CRORIridow& v, int ancho, int alto)
     {
-        CGFXSurface lienzo;
-        lienzo.Create(ancho, alto, 32);
-        CGFXDrawContext dc(lienzo);
-        GFXBorrarLlamadasDibujo();
-        GFXGrabarDibujo(true);
-        v.PaintWindow(dc);
-        GFXGrabarDibujo(false);
         std::map<std::pair<int, int>, CTextoPintado> textos;
-        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
-            if (l.operacion == "Text")
-                textos[{l.rc.left, l.rc.top}] = {l.texto, l.color.Valor(), l.rc.Width(), l.rc.Height()};
+        for (const GFXLlamadaDibujo& l : PintarLlamadasTexto(v, ancho, alto))
+            textos[{l.rc.left, l.rc.top}] = {l.texto, l.color.Valor(), l.rc.Width(), l.rc.Height()};
         return textos;
     }
     static std::string Nombre(uint16_t t) { return "CLUB " + std::to_string(t); }

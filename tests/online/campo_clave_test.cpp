@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/textos_pintados.h"
 #include "online/screens/ventanaipmanager.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/edicion.h"
@@ -14,19 +15,11 @@
 namespace {
 
 // The texts one paint of a window writes.
-std::vector<std::string> TextosPintados(CRORIridow& v)
+std::vector<std::string> TextosEscritos(CRORIridow& v)
 {
-    CGFXSurface lienzo;
-    lienzo.Create(v.Width(), v.Height(), 32);
-    CGFXDrawContext dc(lienzo);
-    GFXBorrarLlamadasDibujo();
-    GFXGrabarDibujo(true);
-    v.PaintWindow(dc);
-    GFXGrabarDibujo(false);
     std::vector<std::string> textos;
-    for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
-        if (l.operacion == "Text")
-            textos.push_back(l.texto);
+    for (const GFXLlamadaDibujo& l : PintarLlamadasTexto(v))
+        textos.push_back(l.texto);
     return textos;
 }
 
@@ -63,7 +56,7 @@ TEST_F(CampoClave, ElCampoDeClaveGuardaLoEscritoYDibujaAsteriscos)
         GFXProcesarMensajes();
         EXPECT_STREQ(e.GetText(), c.escrito) << c.escrito;
         EXPECT_EQ(e.TextoMostrado(), c.dibujado) << c.escrito;
-        const std::vector<std::string> textos = TextosPintados(e);
+        const std::vector<std::string> textos = TextosEscritos(e);
         ASSERT_EQ(textos.size(), 1u) << c.escrito;
         EXPECT_EQ(textos[0], c.dibujado) << c.escrito;
         e.Close();
@@ -96,7 +89,7 @@ TEST_F(CampoClave, LasVentanasLoginYRegistroOcultanSusContrasenas)
     EXPECT_EQ(w.CampoCuenta().GetStyle() & GFX_ES_CLAVE, 0u);
     w.CampoContrasena().SetText("mi-clave");
     EXPECT_STREQ(w.CampoContrasena().GetText(), "mi-clave");
-    EXPECT_EQ(TextosPintados(w.CampoContrasena()), std::vector<std::string>{"********"});
+    EXPECT_EQ(TextosEscritos(w.CampoContrasena()), std::vector<std::string>{"********"});
 
     CVentanaRegistro r;
     ASSERT_TRUE(r.Crear(&w, w.Textos(), CVentanaRegistro::kModoRegistro));
@@ -104,7 +97,7 @@ TEST_F(CampoClave, LasVentanasLoginYRegistroOcultanSusContrasenas)
         const bool clave = r.Campo(i).GetId() == 16 || r.Campo(i).GetId() == 22;
         EXPECT_EQ((r.Campo(i).GetStyle() & GFX_ES_CLAVE) != 0, clave) << "field " << i;
         r.Campo(i).SetText("abc");
-        EXPECT_EQ(TextosPintados(r.Campo(i)), std::vector<std::string>{clave ? "***" : "abc"}) << "field " << i;
+        EXPECT_EQ(TextosEscritos(r.Campo(i)), std::vector<std::string>{clave ? "***" : "abc"}) << "field " << i;
     }
     r.Close();
     w.Close();

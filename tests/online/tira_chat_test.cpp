@@ -13,6 +13,7 @@
 #include "app/pantallasonline.h"
 #include "app/tirachat.h"
 #include "comun/sesion_quieta.h"
+#include "comun/textos_pintados.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "online/partida.h"
@@ -86,18 +87,7 @@ CMensajeChat Linea(const std::string& texto, uint16_t equipo)
 // The texts one paint of the strip writes, with their colours and rectangles.
 std::vector<GFXLlamadaDibujo> TextosDeUnPintado(CRORIridow& v)
 {
-    CGFXSurface lienzo;
-    lienzo.Create(v.Width(), v.Height(), 32);
-    CGFXDrawContext dc(lienzo);
-    GFXBorrarLlamadasDibujo();
-    GFXGrabarDibujo(true);
-    v.PaintWindow(dc);
-    GFXGrabarDibujo(false);
-    std::vector<GFXLlamadaDibujo> textos;
-    for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
-        if (l.operacion == "Text")
-            textos.push_back(l);
-    return textos;
+    return PintarLlamadasTexto(v);
 }
 
 const GFXLlamadaDibujo* Buscar(const std::vector<GFXLlamadaDibujo>& textos, const std::string& texto)

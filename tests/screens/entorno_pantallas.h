@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "comun/partido_prueba.h"
+#include "comun/textos_pintados.h"
 #include "core/humanoequipo.h"
 #include "platform/lienzo/gfx/contexto.h"
 

@@ -53,17 +53,8 @@ class LiguillaAscenso : public PruebaPantallas {
 protected:
     static std::string Titulo(CTablaGrupos& t)
     {
-        CGFXSurface lienzo;
-        lienzo.Create(t.Titulo().Width(), t.Titulo().Height(), 32);
-        CGFXDrawContext dc(lienzo);
-        GFXBorrarLlamadasDibujo();
-        GFXGrabarDibujo(true);
-        t.Titulo().PaintWindow(dc);
-        GFXGrabarDibujo(false);
-        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
-            if (l.operacion == "Text")
-                return l.texto;
-        return "";
+        const std::vector<GFXLlamadaDibujo> textos = PintarLlamadasTexto(t.Titulo());
+        return textos.empty() ? "" : textos.front().texto;
     }
     // Place, team and the seven numbers of a row.
     static std::vector<int> Fila(CTablaGrupos& t, int i)

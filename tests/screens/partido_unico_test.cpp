@@ -77,17 +77,9 @@ protected:
     // The texts a window paints, in order.
     static std::vector<std::string> Textos(CRORIridow& w)
     {
-        CGFXSurface lienzo;
-        lienzo.Create(w.Width(), w.Height(), 32);
-        CGFXDrawContext dc(lienzo);
-        GFXBorrarLlamadasDibujo();
-        GFXGrabarDibujo(true);
-        w.PaintWindow(dc);
-        GFXGrabarDibujo(false);
         std::vector<std::string> t;
-        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
-            if (l.operacion == "Text")
-                t.push_back(l.texto);
+        for (const GFXLlamadaDibujo& l : PintarLlamadasTexto(w))
+            t.push_back(l.texto);
         return t;
     }
     static std::string Fuente(CRORIridow& w) { return w.GetFont() ? w.GetFont()->GetName() : ""; }

@@ -20,17 +20,9 @@ protected:
     // The texts a window paints and their colours.
     static std::vector<std::pair<std::string, CColor>> Textos(CRORIridow& w)
     {
-        CGFXSurface lienzo;
-        lienzo.Create(w.Width(), w.Height(), 32);
-        CGFXDrawContext dc(lienzo);
-        GFXBorrarLlamadasDibujo();
-        GFXGrabarDibujo(true);
-        w.PaintWindow(dc);
-        GFXGrabarDibujo(false);
         std::vector<std::pair<std::string, CColor>> t;
-        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
-            if (l.operacion == "Text")
-                t.emplace_back(l.texto, l.color);
+        for (const GFXLlamadaDibujo& l : PintarLlamadasTexto(w))
+            t.emplace_back(l.texto, l.color);
         return t;
     }
     static CDatosFilaGrupo Datos(uint16_t equipo, int16_t puntos, uint16_t pj = 0, uint16_t pg = 0, uint16_t pe = 0,
