@@ -14,6 +14,7 @@
 
 #include "app_entorno.h"
 #include "app_mundo.h"
+#include "comun/danos_fichero.h"
 
 #include "competitions/competicion.h"
 #include "competitions/fabrica.h"
@@ -63,12 +64,8 @@ protected:
     }
 };
 
-// The damages every file is put through.
-struct SDano {
-    const char* nombre;
-    std::string (*Aplicar)(const std::string&);
-};
-constexpr unsigned kTodos = 7u;         // every damage below
+// Which of the damages (kDanosFichero) a file is put through.
+constexpr unsigned kTodos = 7u;         // every damage
 constexpr unsigned kSinVolteo = 5u;     // all but the flipped bytes: any 768 bytes are a palette
 constexpr unsigned kCortado = 1u;       // cut short alone
 
@@ -76,17 +73,6 @@ std::string Texto(const std::vector<uint8_t>& b)
 {
     return std::string(b.begin(), b.end());
 }
-const SDano kDanos[] = {
-    {"cut in half", [](const std::string& b) { return b.substr(0, b.size() / 2); }},
-    {"bytes flipped",
-     [](const std::string& b) {
-         std::string r = b;
-         for (size_t i = 1; i < r.size(); i += 3)
-             r[i] = static_cast<char>(r[i] ^ 0xA5);
-         return r;
-     }},
-    {"emptied", [](const std::string&) { return std::string(); }},
-};
 
 }  // namespace
 
@@ -279,10 +265,10 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
         EXPECT_TRUE(f.Leer()) << f.ruta << " intact";
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << f.ruta << " intact says nothing";
         EXPECT_TRUE(TomarAvisosFicheros().empty()) << f.ruta << " intact says nothing";
-        for (size_t k = 0; k < std::size(kDanos); ++k) {
+        for (size_t k = 0; k < std::size(kDanosFichero); ++k) {
             if (!(f.danos & (1u << k)))
                 continue;
-            const SDano& d = kDanos[k];
+            const SDanoFichero& d = kDanosFichero[k];
             SCOPED_TRACE(std::string(f.ruta) + ", " + d.nombre);
             const std::string danado = d.Aplicar(bueno);
             Escribir(f.ruta, danado);
@@ -367,7 +353,7 @@ TEST_F(FicherosDanados, CadaFicheroDeActualizacionDanadoSeNombraYSeQueda)
         const std::string nombre = "actliga/" + hechos[0].filename().string();
         const std::string bueno = Contenido(nombre);
         ++probados;
-        for (const SDano& d : {kDanos[0], kDanos[2]}) {
+        for (const SDanoFichero& d : {kDanosFichero[0], kDanosFichero[2]}) {
             SCOPED_TRACE(nombre + " of " + std::to_string(id) + ", " + d.nombre);
             const std::string danado = d.Aplicar(bueno);
             Escribir(nombre, danado);

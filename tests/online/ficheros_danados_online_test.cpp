@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/danos_fichero.h"
 #include "core/contexto.h"
 #include "core/ficherodanado.h"
 #include "online/netplay/multijugador.h"
@@ -134,21 +135,6 @@ TEST_F(FicherosOnlineDanados, CadaFicheroDanadoSeNombraYNadaSePierde)
          },
          false},
     };
-    const struct {
-        const char* nombre;
-        std::string (*Aplicar)(const std::string&);
-    } kDanos[] = {
-        {"cut in half", [](const std::string& b) { return b.substr(0, b.size() / 2); }},
-        {"bytes flipped",
-         [](const std::string& b) {
-             std::string r = b;
-             for (size_t i = 1; i < r.size(); i += 3)
-                 r[i] = static_cast<char>(r[i] ^ 0xA5);
-             return r;
-         }},
-        {"emptied", [](const std::string&) { return std::string(); }},
-    };
-
     for (const auto& f : kFicheros) {
         Escribir(f.ruta, *f.bueno);
         OlvidarFicherosDanados();
@@ -158,8 +144,8 @@ TEST_F(FicherosOnlineDanados, CadaFicheroDanadoSeNombraYNadaSePierde)
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << f.ruta << " intact says nothing";
         EXPECT_TRUE(g_Dichos.empty()) << f.ruta;
         const std::string apartado = std::string(f.ruta) + kSufijoDanado;
-        for (const auto& d : kDanos) {
-            if (!f.volteo && d.Aplicar == kDanos[1].Aplicar)
+        for (const auto& d : kDanosFichero) {
+            if (!f.volteo && d.Aplicar == kDanosFichero[1].Aplicar)
                 continue;
             SCOPED_TRACE(std::string(f.ruta) + ", " + d.nombre);
             const std::string danado = d.Aplicar(*f.bueno);
