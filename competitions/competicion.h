@@ -279,3 +279,60 @@ protected:
     uint16_t m_anOnceIdeal[kPuestosOnce] = {};  // player ids, goalkeeper first; 0 none
     int32_t m_nId;                           // competition id
 };
+
+// The groups of root answers that most competitions give together, declared in a class by one line
+// each (every one is defined in the class's own source, with its own body).
+// The descriptor and the name texts.
+#define KLB_RESPUESTAS_NOMBRE                                   \
+    const CDescriptorCompeticion& GetDescriptor() const override; \
+    const char* GetTextoNombre() override;                        \
+    const char* GetTextoNombreCorto() override;
+// The update file and the saved record.
+#define KLB_RESPUESTAS_REGISTRO                            \
+    bool EscribirActualizacion() override;                 \
+    bool Guardar(CNXOutputStream& fichero) override;       \
+    bool Cargar(CNXInputStream& fichero) override;         \
+    bool LeerActualizacion() override;
+// A club's match on a date.
+#define KLB_RESPUESTAS_PARTIDOS                                                                       \
+    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) \
+        override;                                                                                     \
+    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+// The entry list.
+#define KLB_RESPUESTAS_ENTRANTES        \
+    int GetNumEquipos() override;       \
+    uint16_t GetEquipo(int indice) override; \
+    bool EsParticipante(uint32_t equipo) override;
+// The calendar's dates.
+#define KLB_RESPUESTAS_FECHAS                          \
+    int GetNumFechas() override;                       \
+    const CNXDate* GetFecha(int indice) override;      \
+    CNXDate& GetPrimeraFecha(CNXDate& fecha) override; \
+    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+// A date's step, a club's place and the levels' texts.
+#define KLB_RESPUESTAS_DIA                                             \
+    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override; \
+    int GetPuestoActual(uint32_t equipo) override;                     \
+    const char* GetTextoNivel(int nivel) override;
+// A player's booking, sending-off and injury.
+#define KLB_RESPUESTAS_SANCIONES                \
+    void AlAmonestar(CJugador* pJugador) override; \
+    void AlExpulsar(CJugador* pJugador) override;  \
+    void AlLesionar(CJugador* pJugador) override;
+// A group's table by matchday.
+#define KLB_RESPUESTAS_JORNADAS                                                      \
+    int GetPosicionGrupo(int grupo, uint32_t equipo) override;                       \
+    int GetPosicionGrupoEnJornada(int grupo, uint32_t equipo, int jornada) override; \
+    void GetEquiposGrupoLista(int grupo, CListaIdsEquipo& lista) override;           \
+    void GetOrdenEnJornada(int grupo, CListaIdsEquipo& lista, int jornada) override; \
+    int GetPuntosEnJornada(int grupo, uint32_t equipo, int jornada) override;        \
+    void GetPartidosJornada(int grupo, CListaPunterosPartido& lista, int jornada) override; \
+    CNXDate& GetFechaJornada(int grupo, CNXDate& fecha, int jornada) override;
+// A club's six figures over the competition's matches.
+#define KLB_RESPUESTAS_CIFRAS                            \
+    int GetPartidosJugados(uint32_t equipo) override;    \
+    int GetPartidosGanados(uint32_t equipo) override;    \
+    int GetPartidosEmpatados(uint32_t equipo) override;  \
+    int GetPartidosPerdidos(uint32_t equipo) override;   \
+    int GetGolesFavor(uint32_t equipo) override;         \
+    int GetGolesContra(uint32_t equipo) override;

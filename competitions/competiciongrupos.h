@@ -28,20 +28,16 @@ public:
     char* DescribirFecha(int32_t n, const CNXDate& fecha, char* buffer, int tam) override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
-    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    KLB_RESPUESTAS_PARTIDOS
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
-    int GetNumEquipos() override;
-    uint16_t GetEquipo(int indice) override;
-    bool EsParticipante(uint32_t equipo) override;
+    KLB_RESPUESTAS_ENTRANTES
     int GetNumGrupos() override;
     int GetNumEquiposGrupo(int grupo) override;
     uint16_t GetEquipoGrupo(int grupo, int indice) override;
     bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
     uint16_t GetJugadorDelMesEquipo(int grupo, uint32_t equipo, int mes, int ano) override;
     bool JuegaEnCalendario(uint32_t equipo) override;
-    int GetNumFechas() override;
-    const CNXDate* GetFecha(int indice) override;
+    KLB_RESPUESTAS_FECHAS
     int GetLimiteExtranjerosPlantilla() override;
     const char* GetTextoLimitePlantilla() override;
     int GetLimiteExtranjerosAlineacion() override;
@@ -53,33 +49,18 @@ public:
     int GetPosicionEnJornada(uint32_t equipo, int jornada) override;
     bool EsPaisExtranjero(uint32_t pais) override;
     bool LeerActualizacion() override;
-    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
-    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
-    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    KLB_RESPUESTAS_DIA
     bool ObjetivoCumplido(uint32_t equipo) override;
     bool ObjetivoFallado(uint32_t equipo) override;
-    int GetPuestoActual(uint32_t equipo) override;
-    const char* GetTextoNivel(int nivel) override;
     int ValorResultado(int categoria, int categoriaRival, uint32_t equipo) override;
     int GetExpectativa(uint32_t equipo, int tipo) override;
     bool TieneJornadas(int grupo) override;
     int GetNumJornadas(int grupo) override;
-    int GetPosicionGrupo(int grupo, uint32_t equipo) override;
-    int GetPosicionGrupoEnJornada(int grupo, uint32_t equipo, int jornada) override;
-    void GetEquiposGrupoLista(int grupo, CListaIdsEquipo& lista) override;
-    void GetOrdenEnJornada(int grupo, CListaIdsEquipo& lista, int jornada) override;
-    int GetPuntosEnJornada(int grupo, uint32_t equipo, int jornada) override;
-    void GetPartidosJornada(int grupo, CListaPunterosPartido& lista, int jornada) override;
-    CNXDate& GetFechaJornada(int grupo, CNXDate& fecha, int jornada) override;
+    KLB_RESPUESTAS_JORNADAS
     int GetJornadaDeFecha(int grupo, const CNXDate& fecha) override;
     bool JornadaJugada(int grupo, int jornada) override;
     bool HayJornadaJugada(int grupo) override;
-    int GetPartidosJugados(uint32_t equipo) override;
-    int GetPartidosGanados(uint32_t equipo) override;
-    int GetPartidosEmpatados(uint32_t equipo) override;
-    int GetPartidosPerdidos(uint32_t equipo) override;
-    int GetGolesFavor(uint32_t equipo) override;
-    int GetGolesContra(uint32_t equipo) override;
+    KLB_RESPUESTAS_CIFRAS
     int GetRondasSuperadas(uint32_t equipo) override;
     uint16_t GetEquipoDelMes(int grupo, int mes, int ano) override;
     uint16_t GetJugadorTemporadaEquipo(int grupo, uint32_t equipo) override;
@@ -88,9 +69,7 @@ public:
     uint16_t GetMejorEquipoAnual(int grupo, int ano) override;
     int GetConstante1() override;
     int GetConstante2() override;
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
-    void AlLesionar(CJugador* pJugador) override;
+    KLB_RESPUESTAS_SANCIONES
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t n) override;
     void AnadirEstado(char* texto, int32_t n1, int32_t n2) override;
     void NotificarValor(int32_t valor) override;

@@ -41,16 +41,13 @@ public:
     // Runs the division's season change (ranking, exchange with the division below, qualifiers)
     // when the flag is set, nothing otherwise; true.
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const CDescriptorCompeticion& GetDescriptor() const override;
+    KLB_RESPUESTAS_NOMBRE
     char* GetNombre(char* buffer, int tam) override;
-    const char* GetTextoNombre() override;
     char* GetNombreCorto(char* buffer, int tam) override;
-    const char* GetTextoNombreCorto() override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
     uint16_t SetNumeroFichero(uint16_t numero) override;
-    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    KLB_RESPUESTAS_PARTIDOS
     int GetNumEquipos() override;              // the roster's count
     uint16_t GetEquipo(int indice) override;   // the roster's id; 0 outside it
     bool EsParticipante(uint32_t equipo) override;
@@ -71,15 +68,8 @@ public:
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;  // true, does nothing
     int GetPuestoActual(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
-    int GetPartidosJugados(uint32_t equipo) override;
-    int GetPartidosGanados(uint32_t equipo) override;
-    int GetPartidosEmpatados(uint32_t equipo) override;
-    int GetPartidosPerdidos(uint32_t equipo) override;
-    int GetGolesFavor(uint32_t equipo) override;
-    int GetGolesContra(uint32_t equipo) override;
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
-    void AlLesionar(CJugador* pJugador) override;
+    KLB_RESPUESTAS_CIFRAS
+    KLB_RESPUESTAS_SANCIONES
 
     // The first and the last match dates of the top leagues of the active countries (Spain, Italy,
     // England, Argentina, France, Germany); the zero date when none of them is active.

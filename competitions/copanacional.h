@@ -93,28 +93,15 @@ public:
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
-    bool EscribirActualizacion() override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
-    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    KLB_RESPUESTAS_REGISTRO
+    KLB_RESPUESTAS_PARTIDOS
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
-    int GetNumEquipos() override;
-    uint16_t GetEquipo(int indice) override;
-    bool EsParticipante(uint32_t equipo) override;
-    int GetNumFechas() override;
-    const CNXDate* GetFecha(int indice) override;
+    KLB_RESPUESTAS_ENTRANTES
+    KLB_RESPUESTAS_FECHAS
     bool EstaLista() override;
-    bool LeerActualizacion() override;
-    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
-    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
-    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
-    int GetPuestoActual(uint32_t equipo) override;
-    const char* GetTextoNivel(int nivel) override;
+    KLB_RESPUESTAS_DIA
     int GetRondasSuperadas(uint32_t equipo) override;
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
-    void AlLesionar(CJugador* pJugador) override;
+    KLB_RESPUESTAS_SANCIONES
 
 protected:
     // The second pass of the season change once the first pass handed the cup on (`*ppTraspaso`

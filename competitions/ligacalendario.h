@@ -82,9 +82,7 @@ public:
 
     // ---- Root answers shared by the leagues ----
     uint16_t SetNumeroFichero(uint16_t numero) override;
-    int GetNumEquipos() override;
-    uint16_t GetEquipo(int indice) override;
-    bool EsParticipante(uint32_t equipo) override;
+    KLB_RESPUESTAS_ENTRANTES
     int GetNumGrupos() override;
     int GetNumEquiposGrupo(int grupo) override;
     uint16_t GetEquipoGrupo(int grupo, int indice) override;
@@ -97,13 +95,7 @@ public:
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     int GetPuestoActual(uint32_t equipo) override;
     int GetNumJornadas(int grupo) override;
-    int GetPosicionGrupo(int grupo, uint32_t equipo) override;
-    int GetPosicionGrupoEnJornada(int grupo, uint32_t equipo, int jornada) override;
-    void GetEquiposGrupoLista(int grupo, CListaIdsEquipo& lista) override;
-    void GetOrdenEnJornada(int grupo, CListaIdsEquipo& lista, int jornada) override;
-    int GetPuntosEnJornada(int grupo, uint32_t equipo, int jornada) override;
-    void GetPartidosJornada(int grupo, CListaPunterosPartido& lista, int jornada) override;
-    CNXDate& GetFechaJornada(int grupo, CNXDate& fecha, int jornada) override;
+    KLB_RESPUESTAS_JORNADAS
     uint16_t GetEquipoDelMes(int grupo, int mes, int ano) override;
     uint16_t GetJugadorTemporadaEquipo(int grupo, uint32_t equipo) override;
     uint16_t GetMejorGoleador(int grupo, int& cuenta) override;

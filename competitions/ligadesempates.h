@@ -17,13 +17,9 @@ public:
 
     // ---- Root answers shared by the divisions ----
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
-    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    KLB_RESPUESTAS_PARTIDOS
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
-    int GetNumFechas() override;
-    const CNXDate* GetFecha(int indice) override;
-    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
-    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+    KLB_RESPUESTAS_FECHAS
     bool TerminadaEn(const CNXDate& fecha) override;
     // Reads the update file when there is one: another competition's record is left alone
     // (true), a damaged one keeps the file and the league unchanged (false).

@@ -86,19 +86,13 @@ public:
 
     // ---- Root answers (the names and the group answers are the one group's) ----
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
-    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    KLB_RESPUESTAS_PARTIDOS
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
-    int GetNumEquipos() override;
-    uint16_t GetEquipo(int indice) override;
-    bool EsParticipante(uint32_t equipo) override;
+    KLB_RESPUESTAS_ENTRANTES
     uint16_t GetJugadorDelMesEquipo(int grupo, uint32_t equipo, int mes, int ano) override;
-    int GetNumFechas() override;
-    const CNXDate* GetFecha(int indice) override;
+    KLB_RESPUESTAS_FECHAS
     int GetPosicion(uint32_t equipo) override;
     int GetPosicionEnJornada(uint32_t equipo, int jornada) override;
-    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
-    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     bool ObjetivoFallado(uint32_t equipo) override;
     int GetPuestoActual(uint32_t equipo) override;
@@ -107,13 +101,7 @@ public:
     const char* GetTextoIntervalo(int32_t nIgnorado) override;
     const char* GetTextoIntervaloPlural(int32_t nIgnorado) override;
     int GetNumJornadas(int grupo) override;
-    int GetPosicionGrupo(int grupo, uint32_t equipo) override;
-    int GetPosicionGrupoEnJornada(int grupo, uint32_t equipo, int jornada) override;
-    void GetEquiposGrupoLista(int grupo, CListaIdsEquipo& lista) override;
-    void GetOrdenEnJornada(int grupo, CListaIdsEquipo& lista, int jornada) override;
-    int GetPuntosEnJornada(int grupo, uint32_t equipo, int jornada) override;
-    void GetPartidosJornada(int grupo, CListaPunterosPartido& lista, int jornada) override;
-    CNXDate& GetFechaJornada(int grupo, CNXDate& fecha, int jornada) override;
+    KLB_RESPUESTAS_JORNADAS
     uint16_t GetEquipoDelMes(int grupo, int mes, int ano) override;
     uint16_t GetJugadorTemporadaEquipo(int grupo, uint32_t equipo) override;
     uint16_t GetMejorGoleador(int grupo, int& cuenta) override;

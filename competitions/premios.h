@@ -29,11 +29,9 @@ public:
     void BorrarIndicadores();
 
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const CDescriptorCompeticion& GetDescriptor() const override;
+    KLB_RESPUESTAS_NOMBRE
     char* GetNombre(char* buffer, int tam) override;
-    const char* GetTextoNombre() override;
     char* GetNombreCorto(char* buffer, int tam) override;
-    const char* GetTextoNombreCorto() override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
     bool EscribirActualizacion() override;
@@ -41,11 +39,8 @@ public:
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
     uint16_t SetNumeroFichero(uint16_t numero) override;
-    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
-    int GetNumEquipos() override;
-    uint16_t GetEquipo(int indice) override;
-    bool EsParticipante(uint32_t equipo) override;
+    KLB_RESPUESTAS_PARTIDOS
+    KLB_RESPUESTAS_ENTRANTES
     int GetNumGrupos() override;
     int GetNumEquiposGrupo(int grupo) override;
     uint16_t GetEquipoGrupo(int grupo, int indice) override;
@@ -65,15 +60,8 @@ public:
     bool ProcesarFecha(const CNXDate& fecha, bool bPreparar) override;
     int GetPuestoActual(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
-    int GetPartidosJugados(uint32_t equipo) override;
-    int GetPartidosGanados(uint32_t equipo) override;
-    int GetPartidosEmpatados(uint32_t equipo) override;
-    int GetPartidosPerdidos(uint32_t equipo) override;
-    int GetGolesFavor(uint32_t equipo) override;
-    int GetGolesContra(uint32_t equipo) override;
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
-    void AlLesionar(CJugador* pJugador) override;
+    KLB_RESPUESTAS_CIFRAS
+    KLB_RESPUESTAS_SANCIONES
 
 private:
     // A season-start step: done on the first prepared date (shown only with a human manager); its

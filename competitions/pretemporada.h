@@ -60,27 +60,20 @@ public:
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const CDescriptorCompeticion& GetDescriptor() const override;
-    const char* GetTextoNombre() override;
-    const char* GetTextoNombreCorto() override;
+    KLB_RESPUESTAS_NOMBRE
     // Its one group has no name of its own.
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override
     {
         return CCompeticion::GetNombreGrupo(grupo, buffer, tam);
     }
     char* DescribirFecha(int32_t sub, const CNXDate& fecha, char* buffer, int tam) override;
-    bool EscribirActualizacion() override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
+    KLB_RESPUESTAS_REGISTRO
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    int GetNumEquipos() override;
-    uint16_t GetEquipo(int indice) override;
-    bool EsParticipante(uint32_t equipo) override;
+    KLB_RESPUESTAS_ENTRANTES
     int GetNumGrupos() override { return 1; }
     int GetNumFechas() override { return kNumFechas; }
     const CNXDate* GetFecha(int indice) override;
     bool EsPaisExtranjero(uint32_t) override { return false; }
-    bool LeerActualizacion() override;
     uint16_t GetCampeon() override { return 0; }
     uint16_t GetSubcampeon() override { return 0; }
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override { return fecha = m_aFechas[0]; }
@@ -90,9 +83,7 @@ public:
     const char* GetTextoNivel(int nivel) override;
     // The friendlies stay out of the season totals of the statistics screen.
     bool TieneTablaJornadas() override { return false; }
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
-    void AlLesionar(CJugador* pJugador) override;
+    KLB_RESPUESTAS_SANCIONES
     const char* GetImagenCalendarioIndice(int indice) override;
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 

@@ -49,9 +49,7 @@ public:
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const CDescriptorCompeticion& GetDescriptor() const override;
-    const char* GetTextoNombre() override;
-    const char* GetTextoNombreCorto() override;
+    KLB_RESPUESTAS_NOMBRE
     int GetNivelPorPorcentaje(int porcentaje) override;
     const char* GetTextoNivelObjetivo(int nivel) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;

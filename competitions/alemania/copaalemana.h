@@ -53,9 +53,7 @@ public:
     // ---- Root answers ----
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const CDescriptorCompeticion& GetDescriptor() const override;
-    const char* GetTextoNombre() override;
-    const char* GetTextoNombreCorto() override;
+    KLB_RESPUESTAS_NOMBRE
     int GetLimiteExtranjerosPlantilla() override { return 0xFFFF; }
     const char* GetTextoLimitePlantilla() override;
     int GetLimiteExtranjerosAlineacion() override { return kLimiteAlineacion; }

@@ -46,15 +46,11 @@ public:
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const CDescriptorCompeticion& GetDescriptor() const override;
+    KLB_RESPUESTAS_NOMBRE
     char* GetNombre(char* buffer, int tam) override;
-    const char* GetTextoNombre() override;
     char* GetNombreCorto(char* buffer, int tam) override;
-    const char* GetTextoNombreCorto() override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
-    bool EscribirActualizacion() override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
+    KLB_RESPUESTAS_REGISTRO
     uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     int GetNumEquipos() override { return kNumEntrantes; }
@@ -70,7 +66,6 @@ public:
     const char* GetTextoLimitePlantilla() override;
     int GetLimiteExtranjerosAlineacion() override { return 6; }
     const char* GetTextoLimiteAlineacion() override;
-    bool LeerActualizacion() override;
     uint16_t GetCampeon() override { return m_nCampeon; }
     uint16_t GetSubcampeon() override { return m_nSubcampeon; }
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override { return fecha = m_aFechas[0]; }
@@ -79,9 +74,7 @@ public:
     // 0 the champion, 1 a finalist, 2 a semi-finalist, 3 any other club.
     int GetPuestoActual(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
-    void AlLesionar(CJugador* pJugador) override;
+    KLB_RESPUESTAS_SANCIONES
     const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 

@@ -98,21 +98,15 @@ public:
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nFecha, bool bPrimeraPasada, void** ppTraspaso) override;
-    const CDescriptorCompeticion& GetDescriptor() const override;
-    const char* GetTextoNombre() override;
-    const char* GetTextoNombreCorto() override;
+    KLB_RESPUESTAS_NOMBRE
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
-    bool EscribirActualizacion() override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
-    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    KLB_RESPUESTAS_REGISTRO
+    KLB_RESPUESTAS_PARTIDOS
     // One pass over the date's matchday, title play-offs and mini-league matches and the cup-place
     // play-off.
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
-    int GetNumFechas() override;
-    const CNXDate* GetFecha(int indice) override;
+    KLB_RESPUESTAS_FECHAS
     int GetLimiteExtranjerosPlantilla() override { return 4; }
     const char* GetTextoLimitePlantilla() override;
     int GetLimiteExtranjerosAlineacion() override { return 4; }
@@ -125,11 +119,8 @@ public:
     void GetDescendidos(CListaIdsEquipo& lista) override;
     void GetPlazasContinentales(CListaIdsEquipo& lista) override;
     bool EsPaisExtranjero(uint32_t pais) override;
-    bool LeerActualizacion() override;
     uint16_t GetCampeon() override;
     uint16_t GetSubcampeon() override;
-    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
-    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     bool ObjetivoCumplido(uint32_t equipo) override;
     bool ObjetivoAceptable(uint32_t equipo) override;
@@ -139,9 +130,7 @@ public:
     int GetPuntosEnJornada(int grupo, uint32_t equipo, int jornada) override;
     CNXDate& GetFechaJornada(int grupo, CNXDate& fecha, int jornada) override;
     int GetJornadaDeFecha(int grupo, const CNXDate& fecha) override;
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
-    void AlLesionar(CJugador* pJugador) override;
+    KLB_RESPUESTAS_SANCIONES
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
     // The end-of-season page exists only once the season is closed.

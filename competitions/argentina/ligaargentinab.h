@@ -81,30 +81,23 @@ public:
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const CDescriptorCompeticion& GetDescriptor() const override;
+    KLB_RESPUESTAS_NOMBRE
     char* GetNombre(char* buffer, int tam) override;
-    const char* GetTextoNombre() override;
     char* GetNombreCorto(char* buffer, int tam) override;
-    const char* GetTextoNombreCorto() override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     char* DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam) override;
-    bool EscribirActualizacion() override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
+    KLB_RESPUESTAS_REGISTRO
     uint16_t SetNumeroFichero(uint16_t numero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     // One pass over each group's matchday of the date.
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
-    int GetNumEquipos() override;
-    uint16_t GetEquipo(int indice) override;
-    bool EsParticipante(uint32_t equipo) override;
+    KLB_RESPUESTAS_ENTRANTES
     int GetNumGrupos() override { return kGrupos; }
     int GetNumEquiposGrupo(int grupo) override;
     uint16_t GetEquipoGrupo(int grupo, int indice) override;
     bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
     int GetGrupoDeEquipo(uint32_t equipo) override;
-    int GetNumFechas() override;
-    const CNXDate* GetFecha(int indice) override;
+    KLB_RESPUESTAS_FECHAS
     int GetLimiteExtranjerosPlantilla() override { return 4; }
     const char* GetTextoLimitePlantilla() override;
     int GetLimiteExtranjerosAlineacion() override { return 4; }
@@ -113,21 +106,12 @@ public:
     int GetPosicion(uint32_t equipo) override;
     int GetPosicionEnJornada(uint32_t equipo, int jornada) override;
     void GetAscendidos(CListaIdsEquipo& lista) override;
-    bool LeerActualizacion() override;
     uint16_t GetCampeon() override;
     uint16_t GetSubcampeon() override;
-    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
-    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
-    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
+    KLB_RESPUESTAS_DIA
     bool TieneJornadas(int grupo) override;
     int GetNumJornadas(int grupo) override;
-    int GetPosicionGrupo(int grupo, uint32_t equipo) override;
-    int GetPosicionGrupoEnJornada(int grupo, uint32_t equipo, int jornada) override;
-    void GetEquiposGrupoLista(int grupo, CListaIdsEquipo& lista) override;
-    void GetOrdenEnJornada(int grupo, CListaIdsEquipo& lista, int jornada) override;
-    int GetPuntosEnJornada(int grupo, uint32_t equipo, int jornada) override;
-    void GetPartidosJornada(int grupo, CListaPunterosPartido& lista, int jornada) override;
-    CNXDate& GetFechaJornada(int grupo, CNXDate& fecha, int jornada) override;
+    KLB_RESPUESTAS_JORNADAS
     int GetJornadaDeFecha(int grupo, const CNXDate& fecha) override;
     bool JornadaJugada(int grupo, int jornada) override;
     bool EsLiga(int) override { return true; }
@@ -146,8 +130,6 @@ public:
     bool ObjetivoFallado(uint32_t equipo) override;
     // The board's second test: the objective still within reach.
     bool ObjetivoAceptable(uint32_t equipo);
-    int GetPuestoActual(uint32_t equipo) override;
-    const char* GetTextoNivel(int nivel) override;
     int ValorResultado(int nivelLocal, int nivelVisitante, uint32_t equipo) override;
     int GetExpectativa(uint32_t equipo, int tipo) override;
     uint16_t GetEquipoDelMes(int grupo, int mes, int ano) override;
@@ -155,9 +137,7 @@ public:
     uint16_t GetJugadorTemporadaEquipo(int grupo, uint32_t equipo) override;
     uint16_t GetMejorGoleador(int grupo, int& cuenta) override;
     uint16_t GetMejorPortero(int grupo, int& valor) override;
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
-    void AlLesionar(CJugador* pJugador) override;
+    KLB_RESPUESTAS_SANCIONES
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
 
     // The result value tables (win, draw, loss seen from the team) of a home or an away side.

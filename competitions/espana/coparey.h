@@ -65,24 +65,13 @@ public:
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
-    bool EscribirActualizacion() override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
-    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
-    int GetNumEquipos() override;
-    uint16_t GetEquipo(int indice) override;
-    bool EsParticipante(uint32_t equipo) override;
-    int GetNumFechas() override;
-    const CNXDate* GetFecha(int indice) override;
-    bool LeerActualizacion() override;
+    KLB_RESPUESTAS_REGISTRO
+    KLB_RESPUESTAS_PARTIDOS
+    KLB_RESPUESTAS_ENTRANTES
+    KLB_RESPUESTAS_FECHAS
     uint16_t GetCampeon() override;
     uint16_t GetSubcampeon() override;
-    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
-    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
-    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
-    int GetPuestoActual(uint32_t equipo) override;
-    const char* GetTextoNivel(int nivel) override;
+    KLB_RESPUESTAS_DIA
     int GetRondasSuperadas(uint32_t equipo) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
 

@@ -48,16 +48,13 @@ public:
     const char* GetTextoNombreCorto() override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     char* DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam) override;
-    bool EscribirActualizacion() override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
+    KLB_RESPUESTAS_REGISTRO
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     const char* GetTextoLimitePlantilla() override;
     const char* GetTextoNivel(int nivel) override;
     void GetAscendidos(CListaIdsEquipo& lista) override;
     void GetDescendidos(CListaIdsEquipo& lista) override;
-    bool LeerActualizacion() override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     // After the last promotion date, once the season is decided (at once without the divisions
     // above, which nothing could be settled against).

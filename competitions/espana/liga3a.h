@@ -47,14 +47,11 @@ public:
     const char* GetTextoNombreCorto() override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     char* DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam) override;
-    bool EscribirActualizacion() override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
+    KLB_RESPUESTAS_REGISTRO
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     const char* GetTextoLimitePlantilla() override;
     const char* GetTextoNivel(int nivel) override;
     void GetAscendidos(CListaIdsEquipo& lista) override;
-    bool LeerActualizacion() override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     // After the last promotion date, once the promoted clubs are known (at once without the
     // divisions above).

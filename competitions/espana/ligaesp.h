@@ -42,11 +42,9 @@ public:
     // calendar is generated from the entrant order on the built-in dates (false when no teams).
     bool LeerActualizacion() override;
     bool EscribirActualizacion() override;
-    const CDescriptorCompeticion& GetDescriptor() const override;
+    KLB_RESPUESTAS_NOMBRE
     char* GetNombre(char* buffer, int tam) override;
-    const char* GetTextoNombre() override;
     char* GetNombreCorto(char* buffer, int tam) override;
-    const char* GetTextoNombreCorto() override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     // The highest level whose threshold the percentage reaches; the last level below them all.
     int GetNivelPorPorcentaje(int porcentaje) override;
@@ -73,9 +71,7 @@ public:
     int GetExpectativa(uint32_t equipo, int nivel) override;
     const char* GetTextoIntervalo(int32_t nIgnorado) override;
     const char* GetTextoIntervaloPlural(int32_t nIgnorado) override;
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
-    void AlLesionar(CJugador* pJugador) override;
+    KLB_RESPUESTAS_SANCIONES
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
     CPaginaBase* CrearPaginaClasificacion(int grupo) override;

@@ -80,8 +80,7 @@ public:
     bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
     // The first group holding the club, as the walk of the groups finds it, from GrupoDe's index.
     int GetGrupoDeEquipo(uint32_t equipo) override;
-    int GetNumFechas() override;
-    const CNXDate* GetFecha(int indice) override;
+    KLB_RESPUESTAS_FECHAS
     int GetLimiteExtranjerosPlantilla() override;
     int GetLimiteExtranjerosAlineacion() override;
     const char* GetTextoLimiteAlineacion() override;
@@ -90,8 +89,6 @@ public:
     int GetNivelObjetivo(uint32_t equipo) override;
     int GetPosicion(uint32_t equipo) override;
     int GetPuestoActual(uint32_t equipo) override;
-    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
-    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     // After the last date, once the season is decided.
     bool TerminadaEn(const CNXDate& fecha) override;
     int ValorResultado(int categoria, int categoriaRival, uint32_t equipo) override;
@@ -102,9 +99,7 @@ public:
     uint16_t GetSubcampeon() override;
     uint16_t GetCampeonGrupo(int grupo) override;
     uint16_t GetSubcampeonGrupo(int grupo) override;
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
-    void AlLesionar(CJugador* pJugador) override;
+    KLB_RESPUESTAS_SANCIONES
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
     CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;

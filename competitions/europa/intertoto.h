@@ -55,14 +55,9 @@ public:
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    int GetNumFechas() override;
-    const CNXDate* GetFecha(int indice) override;
+    KLB_RESPUESTAS_FECHAS
     bool EstaLista() override;
-    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
-    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
-    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
-    int GetPuestoActual(uint32_t equipo) override;
-    const char* GetTextoNivel(int nivel) override;
+    KLB_RESPUESTAS_DIA
     const char* GetImagenCampeon(int grupo) override;
 
     uint8_t m_bPorDefecto = 0;  // the default list: the first round is not played

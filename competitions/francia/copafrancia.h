@@ -28,8 +28,6 @@ public:
     const uint16_t* SegundaDefecto() const override { return kSegundaDefecto; }
     CCopaNacional* CrearVacia() const override;
 
-    const CDescriptorCompeticion& GetDescriptor() const override;
-    const char* GetTextoNombre() override;
-    const char* GetTextoNombreCorto() override;
+    KLB_RESPUESTAS_NOMBRE
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 };

@@ -33,38 +33,18 @@ public:
     static uint16_t EquipoLiga(uint16_t primero, uint16_t segundo, uint16_t campeonCopa);
 
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const CDescriptorCompeticion& GetDescriptor() const override;
-    const char* GetTextoNombre() override;
-    const char* GetTextoNombreCorto() override;
+    KLB_RESPUESTAS_NOMBRE
     char* DescribirFecha(int32_t indice, const CNXDate& fecha, char* buffer, int tam) override;
-    bool EscribirActualizacion() override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
-    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
-    int GetNumEquipos() override;
-    uint16_t GetEquipo(int indice) override;
-    bool EsParticipante(uint32_t equipo) override;
-    int GetNumFechas() override;
-    const CNXDate* GetFecha(int indice) override;
+    KLB_RESPUESTAS_REGISTRO
+    KLB_RESPUESTAS_PARTIDOS
+    KLB_RESPUESTAS_ENTRANTES
+    KLB_RESPUESTAS_FECHAS
     int GetLimiteExtranjerosPlantilla() override;
-    bool LeerActualizacion() override;
-    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
-    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
-    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
-    int GetPuestoActual(uint32_t equipo) override;
+    KLB_RESPUESTAS_DIA
     // 0 for the winner once the match is played, 1 otherwise.
     int GetNivelObjetivo(uint32_t equipo) override;
-    const char* GetTextoNivel(int nivel) override;
-    int GetPartidosJugados(uint32_t equipo) override;
-    int GetPartidosGanados(uint32_t equipo) override;
-    int GetPartidosEmpatados(uint32_t equipo) override;
-    int GetPartidosPerdidos(uint32_t equipo) override;
-    int GetGolesFavor(uint32_t equipo) override;
-    int GetGolesContra(uint32_t equipo) override;
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
-    void AlLesionar(CJugador* pJugador) override;
+    KLB_RESPUESTAS_CIFRAS
+    KLB_RESPUESTAS_SANCIONES
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas) override;
     const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;

@@ -47,20 +47,13 @@ public:
     const CNXDate& FechaIda(int ronda) const { return m_aFechaIda[ronda]; }
     const CNXDate& FechaVuelta(int ronda) const { return m_aFechaVuelta[ronda]; }
 
-    const CDescriptorCompeticion& GetDescriptor() const override;
-    const char* GetTextoNombre() override;
-    const char* GetTextoNombreCorto() override;
+    KLB_RESPUESTAS_NOMBRE
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    int GetNumEquipos() override;
-    uint16_t GetEquipo(int indice) override;
-    bool EsParticipante(uint32_t equipo) override;
-    int GetNumFechas() override;
-    const CNXDate* GetFecha(int indice) override;
-    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
-    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+    KLB_RESPUESTAS_ENTRANTES
+    KLB_RESPUESTAS_FECHAS
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     int GetNivelObjetivo(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;

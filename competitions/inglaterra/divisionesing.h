@@ -46,10 +46,7 @@ public:
     int EstadoPlayOff() const { return m_PlayOff.Estado(); }
 
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
-    bool LeerActualizacion() override;
-    bool EscribirActualizacion() override;
+    KLB_RESPUESTAS_REGISTRO
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
@@ -60,9 +57,7 @@ public:
     bool ObjetivoFallado(uint32_t equipo) override;
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     const char* GetTextoNivel(int nivel) override;
-    const CDescriptorCompeticion& GetDescriptor() const override;
-    const char* GetTextoNombre() override;
-    const char* GetTextoNombreCorto() override;
+    KLB_RESPUESTAS_NOMBRE
     // The highest level whose threshold the percentage reaches; the last level below them both.
     int GetNivelPorPorcentaje(int porcentaje) override;
     // The objective text of a level, clamped to the division's three levels.

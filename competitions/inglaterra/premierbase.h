@@ -122,18 +122,13 @@ public:
     bool Cargar(CNXInputStream& fichero) override;
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
-    int GetNumEquipos() override;
-    uint16_t GetEquipo(int indice) override;
-    bool EsParticipante(uint32_t equipo) override;
+    KLB_RESPUESTAS_ENTRANTES
     uint16_t GetJugadorDelMesEquipo(int grupo, uint32_t equipo, int mes, int ano) override;
-    int GetNumFechas() override;
-    const CNXDate* GetFecha(int indice) override;
+    KLB_RESPUESTAS_FECHAS
     int GetLimiteExtranjerosPlantilla() override;
     int GetNivelObjetivo(uint32_t equipo) override;
     int GetPosicion(uint32_t equipo) override;
     int GetPosicionEnJornada(uint32_t equipo, int jornada) override;
-    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
-    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     bool TerminadaEn(const CNXDate& fecha) override;
     int GetPuestoActual(uint32_t equipo) override;
     int ValorResultado(int nivelLocal, int nivelVisitante, uint32_t equipo) override;
@@ -141,21 +136,13 @@ public:
     const char* GetTextoIntervalo(int32_t nIgnorado) override;
     const char* GetTextoIntervaloPlural(int32_t nIgnorado) override;
     int GetNumJornadas(int grupo) override;
-    int GetPosicionGrupo(int grupo, uint32_t equipo) override;
-    int GetPosicionGrupoEnJornada(int grupo, uint32_t equipo, int jornada) override;
-    void GetEquiposGrupoLista(int grupo, CListaIdsEquipo& lista) override;
-    void GetOrdenEnJornada(int grupo, CListaIdsEquipo& lista, int jornada) override;
-    int GetPuntosEnJornada(int grupo, uint32_t equipo, int jornada) override;
-    void GetPartidosJornada(int grupo, CListaPunterosPartido& lista, int jornada) override;
-    CNXDate& GetFechaJornada(int grupo, CNXDate& fecha, int jornada) override;
+    KLB_RESPUESTAS_JORNADAS
     bool JornadaJugada(int grupo, int jornada) override;
     uint16_t GetEquipoDelMes(int grupo, int mes, int ano) override;
     uint16_t GetJugadorTemporadaEquipo(int grupo, uint32_t equipo) override;
     uint16_t GetMejorGoleador(int grupo, int& cuenta) override;
     uint16_t GetMejorPortero(int grupo, int& valor) override;
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
-    void AlLesionar(CJugador* pJugador) override;
+    KLB_RESPUESTAS_SANCIONES
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
     CPaginaBase* CrearPaginaClasificacion(int grupo) override;

@@ -42,13 +42,8 @@ public:
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const CDescriptorCompeticion& GetDescriptor() const override;
-    const char* GetTextoNombre() override;
-    const char* GetTextoNombreCorto() override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
-    bool LeerActualizacion() override;
-    bool EscribirActualizacion() override;
+    KLB_RESPUESTAS_NOMBRE
+    KLB_RESPUESTAS_REGISTRO
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     int GetNivelPorPorcentaje(int porcentaje) override;
     const char* GetTextoNivelObjetivo(int nivel) override;

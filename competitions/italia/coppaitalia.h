@@ -79,32 +79,17 @@ public:
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const CDescriptorCompeticion& GetDescriptor() const override;
-    const char* GetTextoNombre() override;
-    const char* GetTextoNombreCorto() override;
+    KLB_RESPUESTAS_NOMBRE
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
-    bool EscribirActualizacion() override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
-    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    KLB_RESPUESTAS_REGISTRO
+    KLB_RESPUESTAS_PARTIDOS
     // One pass over the date's matches, the listed clubs of ties not yet placed and the decider.
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
-    int GetNumEquipos() override;
-    uint16_t GetEquipo(int indice) override;
-    bool EsParticipante(uint32_t equipo) override;
-    int GetNumFechas() override;
-    const CNXDate* GetFecha(int indice) override;
-    bool LeerActualizacion() override;
-    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
-    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
-    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
-    int GetPuestoActual(uint32_t equipo) override;
-    const char* GetTextoNivel(int nivel) override;
+    KLB_RESPUESTAS_ENTRANTES
+    KLB_RESPUESTAS_FECHAS
+    KLB_RESPUESTAS_DIA
     int GetRondasSuperadas(uint32_t equipo) override;
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
-    void AlLesionar(CJugador* pJugador) override;
+    KLB_RESPUESTAS_SANCIONES
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
     // The cup's pictures: the table's entry for its id.

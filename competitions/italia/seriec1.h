@@ -57,16 +57,13 @@ public:
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const CDescriptorCompeticion& GetDescriptor() const override;
+    KLB_RESPUESTAS_NOMBRE
     char* GetNombre(char* buffer, int tam) override;
-    const char* GetTextoNombre() override;
     char* GetNombreCorto(char* buffer, int tam) override;
-    const char* GetTextoNombreCorto() override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
-    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    KLB_RESPUESTAS_PARTIDOS
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     int GetLimiteExtranjerosPlantilla() override;
     const char* GetTextoLimitePlantilla() override;
@@ -112,11 +109,9 @@ public:
     CGrupoSerieC1* Grupo(int g) const { return dynamic_cast<CGrupoSerieC1*>(GetMiembro(g)); }
     uint16_t GetAscendidoGrupo(int g, int i) const;
 
-    const CDescriptorCompeticion& GetDescriptor() const override;
+    KLB_RESPUESTAS_NOMBRE
     char* GetNombre(char* buffer, int tam) override;
-    const char* GetTextoNombre() override;
     char* GetNombreCorto(char* buffer, int tam) override;
-    const char* GetTextoNombreCorto() override;
     // Group A's record, then group B's; a failure sets the stream back to where they began.
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;

@@ -62,22 +62,15 @@ public:
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
     // The descriptor of a division: its league entry.
     const CDescriptorCompeticion& GetDescriptor() const override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
-    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    KLB_RESPUESTAS_REGISTRO
+    KLB_RESPUESTAS_PARTIDOS
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
-    int GetNumFechas() override;
-    const CNXDate* GetFecha(int indice) override;
-    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
-    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
+    KLB_RESPUESTAS_FECHAS
     bool TerminadaEn(const CNXDate& fecha) override;
     void AlExpulsar(CJugador* pJugador) override;
     void AlLesionar(CJugador* pJugador) override;
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
-    bool LeerActualizacion() override;
-    bool EscribirActualizacion() override;
     const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
 
     // Whether the booking count reached by one more booking means a ban (5, 9, 12, 14, 15 and on).

@@ -82,11 +82,8 @@ public:
     // ---- Root answers ----
     const CDescriptorCompeticion& GetDescriptor() const override;
     char* DescribirFecha(int32_t sub, const CNXDate& fecha, char* buffer, int tam) override;
-    bool EscribirActualizacion() override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
-    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    KLB_RESPUESTAS_REGISTRO
+    KLB_RESPUESTAS_PARTIDOS
     int GetNumEquipos() override { return m_nEquipos; }
     uint16_t GetEquipo(int indice) override;
     bool EsParticipante(uint32_t equipo) override;
@@ -94,7 +91,6 @@ public:
     const CNXDate* GetFecha(int indice) override;
     int GetPosicion(uint32_t equipo) override;
     int GetPosicionEnJornada(uint32_t equipo, int jornada) override;
-    bool LeerActualizacion() override;
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
@@ -103,16 +99,8 @@ public:
     int ValorResultado(int nivelLocal, int nivelVisitante, uint32_t equipo) override;
     int GetExpectativa(uint32_t equipo, int nivel) override;
     int GetNumJornadas(int) override { return m_nJornadas; }
-    int GetPosicionGrupo(int grupo, uint32_t equipo) override;
-    int GetPosicionGrupoEnJornada(int grupo, uint32_t equipo, int jornada) override;
-    void GetEquiposGrupoLista(int grupo, CListaIdsEquipo& lista) override;
-    void GetOrdenEnJornada(int grupo, CListaIdsEquipo& lista, int jornada) override;
-    int GetPuntosEnJornada(int grupo, uint32_t equipo, int jornada) override;
-    void GetPartidosJornada(int grupo, CListaPunterosPartido& lista, int jornada) override;
-    CNXDate& GetFechaJornada(int grupo, CNXDate& fecha, int jornada) override;
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
-    void AlLesionar(CJugador* pJugador) override;
+    KLB_RESPUESTAS_JORNADAS
+    KLB_RESPUESTAS_SANCIONES
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas) override;
     void AnadirEstado(char* texto, int32_t, int32_t) override;
 
@@ -179,28 +167,18 @@ public:
     // ---- Root answers ----
     const CDescriptorCompeticion& GetDescriptor() const override;
     char* DescribirFecha(int32_t sub, const CNXDate& fecha, char* buffer, int tam) override;
-    bool EscribirActualizacion() override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
+    KLB_RESPUESTAS_REGISTRO
     bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
     int GetNumEquipos() override { return m_Entrantes.GetNum(); }
     uint16_t GetEquipo(int indice) override;
     bool EsParticipante(uint32_t equipo) override;
-    int GetNumFechas() override;
-    const CNXDate* GetFecha(int indice) override;
+    KLB_RESPUESTAS_FECHAS
     int GetLimiteExtranjerosPlantilla() override { return 3; }
     const char* GetTextoLimitePlantilla() override { return nullptr; }
     const char* GetTextoLimiteAlineacion() override { return nullptr; }
-    bool LeerActualizacion() override;
-    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
-    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
-    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
-    int GetPuestoActual(uint32_t equipo) override;
-    const char* GetTextoNivel(int nivel) override;
+    KLB_RESPUESTAS_DIA
     int GetRondasSuperadas(uint32_t equipo) override;
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
-    void AlLesionar(CJugador* pJugador) override;
+    KLB_RESPUESTAS_SANCIONES
 
 private:
     // Draws round r into its matches and shows it (r below the final).

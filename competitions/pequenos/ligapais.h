@@ -96,18 +96,12 @@ public:
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const CDescriptorCompeticion& GetDescriptor() const override;
-    const char* GetTextoNombre() override;
-    const char* GetTextoNombreCorto() override;
+    KLB_RESPUESTAS_NOMBRE
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
-    bool EscribirActualizacion() override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
-    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
+    KLB_RESPUESTAS_REGISTRO
+    KLB_RESPUESTAS_PARTIDOS
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
-    int GetNumFechas() override;
-    const CNXDate* GetFecha(int indice) override;
+    KLB_RESPUESTAS_FECHAS
     int GetLimiteExtranjerosPlantilla() override { return m_datos.m_Limites.m_nPlantilla; }
     const char* GetTextoLimitePlantilla() override { return *m_datos.m_Limites.m_ppTextoPlantilla; }
     int GetLimiteExtranjerosAlineacion() override { return m_datos.m_Limites.m_nAlineacion; }
@@ -117,10 +111,7 @@ public:
     void GetAscendidos(CListaIdsEquipo& lista) override;
     void GetDescendidos(CListaIdsEquipo& lista) override;
     void GetPlazasContinentales(CListaIdsEquipo& lista) override;
-    bool LeerActualizacion() override;
     bool TerminadaEn(const CNXDate& fecha) override;
-    CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
-    CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     bool ObjetivoCumplido(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;

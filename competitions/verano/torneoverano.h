@@ -43,18 +43,11 @@ public:
     virtual void Reiniciar(uint16_t numeroFichero) = 0;
 
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const CDescriptorCompeticion& GetDescriptor() const override;
-    const char* GetTextoNombre() override;
-    const char* GetTextoNombreCorto() override;
-    bool EscribirActualizacion() override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
-    bool LeerActualizacion() override;
+    KLB_RESPUESTAS_NOMBRE
+    KLB_RESPUESTAS_REGISTRO
     int GetNumGrupos() override { return 1; }
     bool EsPaisExtranjero(uint32_t pais) override;
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
-    void AlLesionar(CJugador* pJugador) override;
+    KLB_RESPUESTAS_SANCIONES
     const CImagenesCompeticion* Imagenes() const override { return &m_miembro.m_Imagenes; }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
@@ -93,25 +86,15 @@ public:
 
     bool EstaLista() override;
     char* DescribirFecha(int32_t indice, const CNXDate& fecha, char* buffer, int tam) override;
-    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
-    int GetNumEquipos() override;
-    uint16_t GetEquipo(int indice) override;
-    bool EsParticipante(uint32_t equipo) override;
+    KLB_RESPUESTAS_PARTIDOS
+    KLB_RESPUESTAS_ENTRANTES
     int GetNumFechas() override { return 1; }
     const CNXDate* GetFecha(int indice) override;
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override { return fecha = m_Fecha; }
     CNXDate& GetUltimaFecha(CNXDate& fecha) override { return fecha = m_Fecha; }
-    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
-    int GetPuestoActual(uint32_t equipo) override;
+    KLB_RESPUESTAS_DIA
     int GetNivelObjetivo(uint32_t equipo) override { return GetPuestoActual(equipo); }
-    const char* GetTextoNivel(int nivel) override;
-    int GetPartidosJugados(uint32_t equipo) override;
-    int GetPartidosGanados(uint32_t equipo) override;
-    int GetPartidosEmpatados(uint32_t equipo) override;
-    int GetPartidosPerdidos(uint32_t equipo) override;
-    int GetGolesFavor(uint32_t equipo) override;
-    int GetGolesContra(uint32_t equipo) override;
+    KLB_RESPUESTAS_CIFRAS
 
     uint16_t m_nInvitado = 0;
 
@@ -154,9 +137,7 @@ public:
 
     bool EstaLista() override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
-    int GetNumEquipos() override;
-    uint16_t GetEquipo(int indice) override;
-    bool EsParticipante(uint32_t equipo) override;
+    KLB_RESPUESTAS_ENTRANTES
     int GetNumFechas() override { return 3; }
     const CNXDate* GetFecha(int indice) override { return &m_aFechas[indice == 0 ? 0 : (indice == 1 ? 1 : 2)]; }
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override { return fecha = m_aFechas[0]; }
