@@ -46,37 +46,23 @@ protected:
 
 TEST_F(AscensoArgentinaPagina, CadaFaseAbreSuRonda)
 {
-    struct Caso {
-        int fase;
-        bool abre;
-        int ronda;
-        const char* nombre;
-        bool anterior, siguiente;
-    };
-    const Caso casos[] = {
-        {0, false, 0, "", false, false},
-        {1, true, 1, "1/2F1ASC", false, false},
-        {2, true, 2, "F1ASC", true, false},
-        {3, true, 3, "1FS2ASC", true, false},
-        {7, true, 7, "FF2ASC", true, false},
-        {8, true, 8, tx_comp_it::TEXT_PROM, true, false},
-        {9, true, 8, tx_comp_it::TEXT_PROM, true, true},
-    };
-    for (const Caso& c : casos) {
-        m_copa.Fase(c.fase);
-        CVentanaAscensoArgentina* p = Abrir();
-        EXPECT_EQ(p != nullptr, c.abre) << c.fase;
-        if (!p)
-            continue;
-        EXPECT_EQ(p->GetRonda(), c.ronda) << c.fase;
-        EXPECT_STREQ(p->Cabecera().Titulo().GetText(), tx_ascensosresult::TX_ASCENSO_1A);
-        EXPECT_STREQ(p->Cabecera().NombreRonda().GetText(), c.nombre) << c.fase;
-        EXPECT_EQ(Activa(p->Cabecera().Anterior()), c.anterior) << c.fase;
-        EXPECT_EQ(Activa(p->Cabecera().Siguiente()), c.siguiente) << c.fase;
-        EXPECT_EQ(p->Cabecera().GetRect().left, 65) << "the header moves once a round shows";
-        EXPECT_EQ(p->Cabecera().GetRect().top, 85);
-        EXPECT_TRUE(p->ListaRonda().IsCreated()) << c.fase;
-    }
+    ComprobarFases(
+        {
+            {0, false, 0, "", false, false},
+            {1, true, 1, "1/2F1ASC", false, false},
+            {2, true, 2, "F1ASC", true, false},
+            {3, true, 3, "1FS2ASC", true, false},
+            {7, true, 7, "FF2ASC", true, false},
+            {8, true, 8, tx_comp_it::TEXT_PROM, true, false},
+            {9, true, 8, tx_comp_it::TEXT_PROM, true, true},
+        },
+        [&](int fase) { m_copa.Fase(fase); },
+        [](CVentanaAscensoArgentina& p, const SFase&) {
+            EXPECT_STREQ(p.Cabecera().Titulo().GetText(), tx_ascensosresult::TX_ASCENSO_1A);
+            EXPECT_EQ(p.Cabecera().GetRect().left, 65) << "the header moves once a round shows";
+            EXPECT_EQ(p.Cabecera().GetRect().top, 85);
+            EXPECT_TRUE(p.ListaRonda().IsCreated());
+        });
 }
 
 // Phase 3: back to "F1ASC" and "1/2F1ASC", where the previous arrow turns off; forward again up to the

@@ -94,44 +94,30 @@ TEST_F(CopaEuropaPagina, CadaFaseAbreSuEtapa)
 {
     m_copa.FormarGrupos(0);
     m_copa.FormarGrupos(1);
-    struct Caso {
-        int fase;
-        bool abre;
-        int ronda;
-        const char* nombre;
-        bool anterior, siguiente, grupos;
-    };
-    const Caso casos[] = {
-        {7, false, 0, "", false, false, false},
-        {0, true, 0, tx_comp::TX_RONDA1, false, false, false},
-        {1, true, 1, tx_comp::TX_RONDA2, true, false, false},
-        {2, true, 2, tx_comp::TX_LIGUILLA1, true, false, true},
-        {3, true, 3, tx_comp_eu::TEXTO_LIGUILLA2, true, false, true},
-        {4, true, 4, EnesimaCadena(tx_comp::TX_1_4, 1), true, false, false},
-        {5, true, 5, tx_comp::TX_1_2, true, false, false},
-        {6, true, 6, tx_comp::TX_FINAL, true, false, false},
-        {8, true, 6, tx_comp::TX_FINAL, true, false, false},
-    };
-    for (const Caso& c : casos) {
-        m_copa.m_nFase = c.fase;
-        CVentanaCopaEuropa* p = Abrir();
-        EXPECT_EQ(p != nullptr, c.abre) << c.fase;
-        if (!p)
-            continue;
-        EXPECT_EQ(p->GetRonda(), c.ronda) << c.fase;
-        EXPECT_STREQ(p->Cabecera().NombreRonda().GetText(), c.nombre) << c.fase;
-        EXPECT_EQ(Activa(p->Cabecera().Anterior()), c.anterior) << c.fase;
-        EXPECT_EQ(Activa(p->Cabecera().Siguiente()), c.siguiente) << c.fase;
-        EXPECT_EQ(p->CabeceraCopa().EnGrupos(), c.grupos) << c.fase;
-        EXPECT_EQ(p->CabeceraCopa().JornadaAnteriorBoton().IsCreated(), c.grupos) << c.fase;
-        EXPECT_EQ(p->Cabecera().Anterior().GetRect().left, c.grupos ? 232 : 235) << c.fase;
-        // The stage's name between the two round arrows in both layouts, with room for "Group Stage" in
-        // the group layout.
-        const CRectangulo nombre = p->Cabecera().NombreRonda().GetRect();
-        EXPECT_GE(nombre.left, p->Cabecera().Anterior().GetRect().right) << c.fase;
-        EXPECT_LE(nombre.right, p->Cabecera().Siguiente().GetRect().left) << c.fase;
-        EXPECT_GE(nombre.Width(), c.grupos ? 100 : 95) << c.fase;
-    }
+    ComprobarFases(
+        {
+            {7, false, 0, "", false, false, false},
+            {0, true, 0, tx_comp::TX_RONDA1, false, false, false},
+            {1, true, 1, tx_comp::TX_RONDA2, true, false, false},
+            {2, true, 2, tx_comp::TX_LIGUILLA1, true, false, true},
+            {3, true, 3, tx_comp_eu::TEXTO_LIGUILLA2, true, false, true},
+            {4, true, 4, EnesimaCadena(tx_comp::TX_1_4, 1), true, false, false},
+            {5, true, 5, tx_comp::TX_1_2, true, false, false},
+            {6, true, 6, tx_comp::TX_FINAL, true, false, false},
+            {8, true, 6, tx_comp::TX_FINAL, true, false, false},
+        },
+        [&](int fase) { m_copa.m_nFase = fase; },
+        [](CVentanaCopaEuropa& p, const SFase& c) {
+            EXPECT_EQ(p.CabeceraCopa().EnGrupos(), c.grupos);
+            EXPECT_EQ(p.CabeceraCopa().JornadaAnteriorBoton().IsCreated(), c.grupos);
+            EXPECT_EQ(p.Cabecera().Anterior().GetRect().left, c.grupos ? 232 : 235);
+            // The stage's name between the two round arrows in both layouts, with room for "Group
+            // Stage" in the group layout.
+            const CRectangulo nombre = p.Cabecera().NombreRonda().GetRect();
+            EXPECT_GE(nombre.left, p.Cabecera().Anterior().GetRect().right);
+            EXPECT_LE(nombre.right, p.Cabecera().Siguiente().GetRect().left);
+            EXPECT_GE(nombre.Width(), c.grupos ? 100 : 95);
+        });
     // After the final every stage can be reached again, each with its next arrow on.
     m_copa.m_nFase = 8;
     CVentanaCopaEuropa* p = Abrir();

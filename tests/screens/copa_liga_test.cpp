@@ -47,32 +47,19 @@ TEST_F(CopaLiga, SinEmpezarNoSeAbreYCadaFaseAbreEnSuEtapa)
 {
     m_copa.Partido(0, 0, 10, 20);
     m_copa.Partido(0, 1, 30, 40);
-    struct Caso {
-        int fase;
-        bool abre;
-        int ronda;
-        const char* nombre;
-        bool anterior, siguiente;
-    };
-    const Caso casos[] = {
-        {4, false, 0, "", false, false},
-        {0, true, 0, tx_comp::TX_RONDA1, false, false},
-        {1, true, 1, tx_comp::TX_1_2, true, false},
-        {2, true, 2, tx_comp::TX_FINAL, true, false},
-        {3, true, 2, tx_comp::TX_FINAL, true, false},
-    };
-    for (const Caso& c : casos) {
-        m_copa.Fase(c.fase);
-        CVentanaCopaLiga* p = Abrir();
-        EXPECT_EQ(p != nullptr, c.abre) << c.fase;
-        if (!p)
-            continue;
-        EXPECT_EQ(p->Cabecera().GetRonda(), c.ronda) << c.fase;
-        EXPECT_STREQ(p->Cabecera().NombreRonda().GetText(), c.nombre) << c.fase;
-        EXPECT_EQ(Activa(p->Cabecera().Anterior()), c.anterior) << c.fase;
-        EXPECT_EQ(Activa(p->Cabecera().Siguiente()), c.siguiente) << c.fase;
-        EXPECT_EQ(p->Cabecera().GetRect().top, 105) << "the header moves up once a stage shows";
-    }
+    ComprobarFases(
+        {
+            {4, false, 0, "", false, false},
+            {0, true, 0, tx_comp::TX_RONDA1, false, false},
+            {1, true, 1, tx_comp::TX_1_2, true, false},
+            {2, true, 2, tx_comp::TX_FINAL, true, false},
+            {3, true, 2, tx_comp::TX_FINAL, true, false},
+        },
+        [&](int fase) { m_copa.Fase(fase); },
+        [](CVentanaCopaLiga& p, const SFase& c) {
+            EXPECT_EQ(p.Cabecera().GetRonda(), c.ronda) << "the header's round too";
+            EXPECT_EQ(p.Cabecera().GetRect().top, 105) << "the header moves up once a stage shows";
+        });
     // In the semi-finals the first round is one arrow back, and its next arrow leads forward again.
     m_copa.Fase(1);
     CVentanaCopaLiga* p = Abrir();

@@ -1,10 +1,12 @@
 // A competition's results page, headless: a main window, the page's maker installed and the test's
 // own competition in the game's list; the page made by the competition and opened on it for a club
-// (10 unless the test names another), a click delivered, and the page closed before the list is
-// emptied.
+// (10 unless the test names another), a click delivered, what it shows phase by phase, and the page
+// closed before the list is emptied.
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/contexto.h"
 #include "core/listacompeticiones.h"
@@ -44,6 +46,37 @@ protected:
         GFXProcesarMensajes();
     }
     static bool Activa(CGFXButtonControl& b) { return b.IsCreated() && b.IsEnabled(); }
+
+    // What the page shows in a phase of the competition: whether it opens, and then its round, the
+    // round's name and which of the two round arrows are on (and, for a cup with groups, whether
+    // the round is a group stage).
+    struct SFase {
+        int fase;
+        bool abre;
+        int ronda;
+        const char* nombre;
+        bool anterior, siguiente;
+        bool grupos = false;
+    };
+    // Each phase in turn, put by `poner`(phase): the page opens or not as the case says; once open,
+    // its round, the round's name and arrows, then `mas`(page, case) for what else it shows.
+    template <class Poner, class Mas>
+    void ComprobarFases(const std::vector<SFase>& casos, Poner poner, Mas mas)
+    {
+        for (const SFase& c : casos) {
+            SCOPED_TRACE("phase " + std::to_string(c.fase));
+            poner(c.fase);
+            Pagina* p = Abrir();
+            EXPECT_EQ(p != nullptr, c.abre);
+            if (!p)
+                continue;
+            EXPECT_EQ(p->GetRonda(), c.ronda);
+            EXPECT_STREQ(p->Cabecera().NombreRonda().GetText(), c.nombre);
+            EXPECT_EQ(Activa(p->Cabecera().Anterior()), c.anterior);
+            EXPECT_EQ(Activa(p->Cabecera().Siguiente()), c.siguiente);
+            mas(*p, c);
+        }
+    }
 
     std::unique_ptr<CGFXMainWindow> m_pPrincipal;
     std::unique_ptr<Pagina> m_pPagina;

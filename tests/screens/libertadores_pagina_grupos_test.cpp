@@ -81,44 +81,30 @@ protected:
 
 TEST_F(LibertadoresGrupos, CadaFaseAbreSuRonda)
 {
-    struct Caso {
-        int fase;
-        bool abre;
-        int ronda;
-        const char* nombre;
-        bool anterior, siguiente, grupos;
-    };
-    const Caso casos[] = {
-        {5, false, 0, "", false, false, false},
-        {0, true, 0, tx_comp::TX_LIGUILLA1, false, false, true},
-        {1, true, 1, EnesimaCadena(tx_comp::TX_1_8, 1), true, false, false},
-        {2, true, 2, EnesimaCadena(tx_comp::TX_1_4, 1), true, false, false},
-        {3, true, 3, tx_comp::TX_1_2, true, false, false},
-        {4, true, 4, tx_comp::TX_FINAL, true, false, false},
-        {6, true, 4, tx_comp::TX_FINAL, true, false, false},
-    };
-    for (const Caso& c : casos) {
-        m_copa.m_nFase = c.fase;
-        CVentanaLibertadores* p = Abrir();
-        EXPECT_EQ(p != nullptr, c.abre) << c.fase;
-        if (!p)
-            continue;
-        EXPECT_STREQ(p->Cabecera().Titulo().GetText(), tx_comp_ar::TX_C_LIBERTADORES);
-        EXPECT_EQ(p->Cabecera().GetRect().Width(), 534);
-        EXPECT_EQ(p->Cabecera().GetRect().Height(), 19);
-        EXPECT_EQ(p->GetRonda(), c.ronda) << c.fase;
-        EXPECT_STREQ(p->Cabecera().NombreRonda().GetText(), c.nombre) << c.fase;
-        EXPECT_EQ(Activa(p->Cabecera().Anterior()), c.anterior) << c.fase;
-        EXPECT_EQ(Activa(p->Cabecera().Siguiente()), c.siguiente) << c.fase;
-        EXPECT_EQ(p->CabeceraCopa().JornadaAnteriorBoton().IsCreated(), c.grupos) << c.fase;
-        EXPECT_EQ(p->Cabecera().Anterior().GetRect().left, c.grupos ? 230 : 235) << c.fase;
-        // The round's name between the two round arrows in both layouts, with room for "Group Stage" in
-        // the group layout and for the single rounds' names in the other.
-        const CRectangulo nombre = p->Cabecera().NombreRonda().GetRect();
-        EXPECT_GE(nombre.left, p->Cabecera().Anterior().GetRect().right) << c.fase;
-        EXPECT_LE(nombre.right, p->Cabecera().Siguiente().GetRect().left) << c.fase;
-        EXPECT_GE(nombre.Width(), c.grupos ? 100 : 95) << c.fase;
-    }
+    ComprobarFases(
+        {
+            {5, false, 0, "", false, false, false},
+            {0, true, 0, tx_comp::TX_LIGUILLA1, false, false, true},
+            {1, true, 1, EnesimaCadena(tx_comp::TX_1_8, 1), true, false, false},
+            {2, true, 2, EnesimaCadena(tx_comp::TX_1_4, 1), true, false, false},
+            {3, true, 3, tx_comp::TX_1_2, true, false, false},
+            {4, true, 4, tx_comp::TX_FINAL, true, false, false},
+            {6, true, 4, tx_comp::TX_FINAL, true, false, false},
+        },
+        [&](int fase) { m_copa.m_nFase = fase; },
+        [](CVentanaLibertadores& p, const SFase& c) {
+            EXPECT_STREQ(p.Cabecera().Titulo().GetText(), tx_comp_ar::TX_C_LIBERTADORES);
+            EXPECT_EQ(p.Cabecera().GetRect().Width(), 534);
+            EXPECT_EQ(p.Cabecera().GetRect().Height(), 19);
+            EXPECT_EQ(p.CabeceraCopa().JornadaAnteriorBoton().IsCreated(), c.grupos);
+            EXPECT_EQ(p.Cabecera().Anterior().GetRect().left, c.grupos ? 230 : 235);
+            // The round's name between the two round arrows in both layouts, with room for "Group
+            // Stage" in the group layout and for the single rounds' names in the other.
+            const CRectangulo nombre = p.Cabecera().NombreRonda().GetRect();
+            EXPECT_GE(nombre.left, p.Cabecera().Anterior().GetRect().right);
+            EXPECT_LE(nombre.right, p.Cabecera().Siguiente().GetRect().left);
+            EXPECT_GE(nombre.Width(), c.grupos ? 100 : 95);
+        });
     // The round of 16 on the eight-tie board.
     m_copa.m_nFase = 1;
     CVentanaLibertadores* p = Abrir();
