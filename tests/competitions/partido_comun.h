@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "core/contexto.h"
@@ -44,6 +45,43 @@ inline uint32_t U32(const std::vector<uint8_t>& b, size_t o)
 {
     return static_cast<uint32_t>(b.at(o) | (b.at(o + 1) << 8) | (b.at(o + 2) << 16)) |
            (static_cast<uint32_t>(b.at(o + 3)) << 24);
+}
+
+// The clubs of the loaded world that can field a side (eleven players or more) and, when asked,
+// have a coach, in the list's order.
+inline std::vector<CEquipo*> ClubesQueJuegan(bool conEntrenador = false)
+{
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    std::vector<CEquipo*> clubes;
+    for (int i = 0; i < equipos.GetNumEquiposReales(); ++i)
+        if (CEquipo* e = equipos.GetEquipoPosicion(i);
+            e && e->GetNumJugadores() >= 11 && (!conEntrenador || e->m_pEntrenador))
+            clubes.push_back(e);
+    return clubes;
+}
+
+// The clubs of match i of a test's table: club i (round the list) at home to the club `paso` x i +
+// `desfase` along, or to the next club where that is the home club itself.
+inline std::pair<CEquipo*, CEquipo*> ParejaTabla(const std::vector<CEquipo*>& clubes, int i, size_t paso, size_t desfase)
+{
+    const size_t n = clubes.size();
+    const size_t k = static_cast<size_t>(i);
+    CEquipo* local = clubes[k % n];
+    CEquipo* visitante = clubes[(k * paso + desfase) % n];
+    if (visitante == local)
+        visitante = clubes[(k + 1) % n];
+    return {local, visitante};
+}
+
+// A match of `local` at its own ground against `visitante`, with five substitutes.
+inline CPartido PartidoEnCasa(const CEquipo& local, const CEquipo& visitante)
+{
+    CPartido p;
+    p.m_nLocal = static_cast<uint16_t>(local.m_nId);
+    p.m_nVisitante = static_cast<uint16_t>(visitante.m_nId);
+    p.m_nEstadio = static_cast<uint16_t>(local.GetIdEstadio());
+    p.m_nSuplentes = 5;
+    return p;
 }
 
 }  // namespace partido

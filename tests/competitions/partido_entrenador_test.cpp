@@ -70,27 +70,15 @@ protected:
         CContextoJuego::m_bMostrarPartidos = 0;
         EXPECT_TRUE(CargarBaseDatos());
         SetOpcion(OPCION_MODO_ENTRENADOR, true);
-        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-        std::vector<CEquipo*> clubes;
-        for (int i = 0; i < equipos.GetNumEquiposReales(); ++i)
-            if (CEquipo* e = equipos.GetEquipoPosicion(i); e && e->GetNumJugadores() >= 11 && e->m_pEntrenador)
-                clubes.push_back(e);
+        const std::vector<CEquipo*> clubes = partido::ClubesQueJuegan(true);
         EXPECT_GE(clubes.size(), 8u);
-        const size_t n = clubes.size();
         CValoresMediosTrasPartido::SetAnotar(anotados);
         klb_srand(7331);
         m_nCambios = 0;
         std::vector<std::vector<uint32_t>> tabla;
         for (int i = 0; i < kPartidos; ++i) {
-            CEquipo* local = clubes[static_cast<size_t>(i) % n];
-            CEquipo* visitante = clubes[(static_cast<size_t>(i) * 5 + 1) % n];
-            if (visitante == local)
-                visitante = clubes[(static_cast<size_t>(i) + 1) % n];
-            CPartido p;
-            p.m_nLocal = static_cast<uint16_t>(local->m_nId);
-            p.m_nVisitante = static_cast<uint16_t>(visitante->m_nId);
-            p.m_nEstadio = static_cast<uint16_t>(local->GetIdEstadio());
-            p.m_nSuplentes = 5;
+            const auto [local, visitante] = partido::ParejaTabla(clubes, i, 5, 1);
+            CPartido p = partido::PartidoEnCasa(*local, *visitante);
             p.m_bProrroga = p.m_bPenaltis = i % 3 == 0;
             // Now and then a human-managed club, at home or away: his own step is the office's.
             CEquipo* humano = i % 11 == 4 ? local : (i % 11 == 9 ? visitante : nullptr);

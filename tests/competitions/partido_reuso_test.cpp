@@ -310,28 +310,16 @@ protected:
         CrearContextoJuego();
         CContextoJuego::m_bMostrarPartidos = 0;
         EXPECT_TRUE(CargarBaseDatos());
-        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-        std::vector<CEquipo*> clubes;
-        for (int i = 0; i < equipos.GetNumEquiposReales(); ++i)
-            if (CEquipo* e = equipos.GetEquipoPosicion(i); e && e->GetNumJugadores() >= 11)
-                clubes.push_back(e);
+        const std::vector<CEquipo*> clubes = partido::ClubesQueJuegan();
         EXPECT_GE(clubes.size(), 8u);
-        const size_t n = clubes.size();
         CControlPartido::SetReutilizar(reutilizar);
         m_nPenaltis = m_nGolDeOro = m_nProrroga = m_nExpulsiones = m_nLesiones = m_nHumanos = 0;
         klb_srand(20240);
         std::vector<CHuella> huellas;
         m_nUltimoLocal = 0;
         for (int i = 0; i < kPartidos; ++i) {
-            CEquipo* local = clubes[static_cast<size_t>(i) % n];
-            CEquipo* visitante = clubes[(static_cast<size_t>(i) * 7 + 3) % n];
-            if (visitante == local)
-                visitante = clubes[(static_cast<size_t>(i) + 1) % n];
-            CPartido p;
-            p.m_nLocal = static_cast<uint16_t>(local->m_nId);
-            p.m_nVisitante = static_cast<uint16_t>(visitante->m_nId);
-            p.m_nEstadio = static_cast<uint16_t>(local->GetIdEstadio());
-            p.m_nSuplentes = 5;
+            const auto [local, visitante] = partido::ParejaTabla(clubes, i, 7, 3);
+            CPartido p = partido::PartidoEnCasa(*local, *visitante);
             switch (i % 6) {
             case 0: p.m_bProrroga = p.m_bPenaltis = 1; break;                       // a tie to be decided
             case 1: p.m_bProrroga = p.m_bPenaltis = p.m_bGolDeOro = 1; break;       // golden goal
