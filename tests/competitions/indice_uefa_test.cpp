@@ -9,6 +9,7 @@
 
 #include "competitions/indiceequiposuefa.h"
 #include "core/fecha.h"
+#include "comun/partido_prueba.h"
 #include "flujos_prueba.h"
 #include "prueba_comun.h"
 
@@ -16,12 +17,7 @@ namespace {
 
 CPartido Partido(uint16_t local, uint16_t visitante, uint8_t gl, uint8_t gv)
 {
-    CPartido p;
-    p.m_nLocal = local;
-    p.m_nVisitante = visitante;
-    p.m_nGolesLocal = gl;
-    p.m_nGolesVisitante = gv;
-    p.m_bJugado = 1;
+    CPartido p = PartidoPrueba(local, visitante, gl, gv, true);
     CEventoPartido gol;
     gol.m_nGoleador = 4321;
     gol.m_nEquipo = local;

@@ -642,14 +642,8 @@ TEST_F(InfoTemporada, ClasificacionGlobalArgentinaConLosPuntosDeSuTabla)
         std::map<uint16_t, int> m_aAntes;
         std::vector<CPartido> m_aUltima;
     };
-    auto partido = [](uint16_t local, uint16_t visitante, uint8_t gl, uint8_t gv) {
-        CPartido p;
-        p.m_nLocal = local;
-        p.m_nVisitante = visitante;
-        p.m_nGolesLocal = gl;
-        p.m_nGolesVisitante = gv;
-        p.m_bJugado = 1;
-        return p;
+    auto partido = [](uint16_t local, uint16_t visitante, int gl, int gv) {
+        return PartidoPrueba(local, visitante, gl, gv, true);
     };
     m_aComps.push_back(std::make_unique<CLigaArgPrueba>(1014, kArgentinaInfo, true));
     auto* liga = static_cast<CLigaArgPrueba*>(m_aComps.back().get());
