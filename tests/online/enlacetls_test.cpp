@@ -203,43 +203,12 @@ TEST_F(PinsTLS, UnClienteSinTLSNoLlegaAlDirectorio)
 }
 
 // The provider's links over TLS: a host with its key, clients with their pins.
-class ProveedorTLS : public ::testing::Test {
+class ProveedorTLS : public PruebaSesionTCP {
 protected:
-    CRelojPrueba m_Reloj;
-    std::unique_ptr<CNetTCPSockets> m_pHost;
-    std::string m_sDireccion;
-    uint16_t m_nPuerto = 0;
-
-    void SetUp() override
-    {
-        m_nPuerto = PuertoLibreTCP();
-        m_sDireccion = "127.0.0.1:" + std::to_string(m_nPuerto);
-        m_pHost = std::make_unique<CNetTCPSockets>();
-        m_pHost->PonerReloj(m_Reloj.Reloj());
-        m_pHost->PonerTLS(ContextoServidorPrueba());
-        ASSERT_TRUE(m_pHost->ElegirProveedorPorIndice(0, m_sDireccion.c_str(), nullptr));
-        ASSERT_TRUE(m_pHost->CrearSesion("Liga de prueba", nullptr, nullptr));
-        m_Reloj.m_fnAlDormir = [this] { m_pHost->Procesar(); };
-    }
+    void AjustarAnfitrion(CNetTCPSockets& h) override { h.PonerTLS(ContextoServidorPrueba()); }
     std::unique_ptr<CNetTCPSockets> Cliente(const char* nombre)
     {
-        auto c = std::make_unique<CNetTCPSockets>();
-        c->PonerReloj(m_Reloj.Reloj());
-        c->PonerTLS(CContextoTLS::Cliente());
-        EXPECT_TRUE(c->ElegirProveedor(&c->GetProveedores()[0], m_sDireccion.c_str(), nullptr));
-        SSesionRed s;
-        std::strcpy(s.m_szNombre, "Liga de prueba");
-        EXPECT_TRUE(c->UnirseSesion(&s, nombre)) << nombre;
-        return c;
-    }
-    void Bombear(std::initializer_list<CNetTCPSockets*> otros, int veces = 20)
-    {
-        for (int i = 0; i < veces; ++i) {
-            m_pHost->Procesar();
-            for (CNetTCPSockets* o : otros)
-                o->Procesar();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        return UnirCliente(nombre, [](CNetTCPSockets& c) { c.PonerTLS(CContextoTLS::Cliente()); });
     }
     // The host's next message of a kind, after pumping; its payload.
     std::vector<uint8_t> SiguienteDatos(CNetTCPSockets& red, std::initializer_list<CNetTCPSockets*> otros)

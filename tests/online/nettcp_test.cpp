@@ -12,47 +12,13 @@ namespace {
 
 using namespace pruebared;
 
-class ProveedorTCP : public ::testing::Test {
+class ProveedorTCP : public PruebaSesionTCP {
 protected:
-    CRelojPrueba m_Reloj;
-    std::unique_ptr<CNetTCPSockets> m_pHost;
-    std::string m_sDireccion;
-    uint16_t m_nPuerto = 0;
-
-    void SetUp() override
-    {
-        m_nPuerto = PuertoLibreTCP();
-        ASSERT_NE(m_nPuerto, 0);
-        m_sDireccion = "127.0.0.1:" + std::to_string(m_nPuerto);
-        m_pHost = std::make_unique<CNetTCPSockets>();
-        m_pHost->PonerReloj(m_Reloj.Reloj());
-        m_pHost->PonerRelevo(true);
-        ASSERT_TRUE(m_pHost->ElegirProveedorPorIndice(0, m_sDireccion.c_str(), nullptr));
-        ASSERT_TRUE(m_pHost->CrearSesion("Liga de prueba", nullptr, nullptr));
-        m_Reloj.m_fnAlDormir = [this] { m_pHost->Procesar(); };
-    }
+    void AjustarAnfitrion(CNetTCPSockets& h) override { h.PonerRelevo(true); }
 
     std::unique_ptr<CNetTCPSockets> Cliente(const char* nombre, bool relevo = true)
     {
-        auto c = std::make_unique<CNetTCPSockets>();
-        c->PonerReloj(m_Reloj.Reloj());
-        c->PonerRelevo(relevo);
-        EXPECT_TRUE(c->ElegirProveedor(&c->GetProveedores()[0], m_sDireccion.c_str(), nullptr));
-        SSesionRed s;
-        std::strcpy(s.m_szNombre, "Liga de prueba");
-        EXPECT_TRUE(c->UnirseSesion(&s, nombre)) << nombre;
-        return c;
-    }
-
-    // Pumps both ends a few times (each pump also lets the loopback deliver).
-    void Bombear(std::initializer_list<CNetTCPSockets*> otros, int veces = 20)
-    {
-        for (int i = 0; i < veces; ++i) {
-            m_pHost->Procesar();
-            for (CNetTCPSockets* o : otros)
-                o->Procesar();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        return UnirCliente(nombre, [relevo](CNetTCPSockets& c) { c.PonerRelevo(relevo); });
     }
 
     // The next message of a provider, after pumping: kind, sender and payload.

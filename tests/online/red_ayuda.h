@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <thread>
@@ -283,5 +285,57 @@ inline bool CompletarTLS(CSocketTCP& s, const std::function<void()>& bombear = {
     }
     return s.TLSListo();
 }
+
+// A host of the TCP provider on a free loopback port with a session open, and clients joined to it;
+// `AjustarAnfitrion` sets the host's options before it picks the provider. The clock's waits let the
+// host work.
+class PruebaSesionTCP : public ::testing::Test {
+protected:
+    virtual void AjustarAnfitrion(CNetTCPSockets&) {}
+
+    void SetUp() override
+    {
+        m_nPuerto = PuertoLibreTCP();
+        ASSERT_NE(m_nPuerto, 0);
+        m_sDireccion = "127.0.0.1:" + std::to_string(m_nPuerto);
+        m_pHost = std::make_unique<CNetTCPSockets>();
+        m_pHost->PonerReloj(m_Reloj.Reloj());
+        AjustarAnfitrion(*m_pHost);
+        ASSERT_TRUE(m_pHost->ElegirProveedorPorIndice(0, m_sDireccion.c_str(), nullptr));
+        ASSERT_TRUE(m_pHost->CrearSesion("Liga de prueba", nullptr, nullptr));
+        m_Reloj.m_fnAlDormir = [this] { m_pHost->Procesar(); };
+    }
+
+    // A client joined to the session as `nombre`, its options set by `ajustar` before it picks the
+    // provider.
+    template <class Ajustar>
+    std::unique_ptr<CNetTCPSockets> UnirCliente(const char* nombre, Ajustar ajustar)
+    {
+        auto c = std::make_unique<CNetTCPSockets>();
+        c->PonerReloj(m_Reloj.Reloj());
+        ajustar(*c);
+        EXPECT_TRUE(c->ElegirProveedor(&c->GetProveedores()[0], m_sDireccion.c_str(), nullptr));
+        SSesionRed s;
+        std::strcpy(s.m_szNombre, "Liga de prueba");
+        EXPECT_TRUE(c->UnirseSesion(&s, nombre)) << nombre;
+        return c;
+    }
+
+    // Pumps the host and the others a few times (each pump also lets the loopback deliver).
+    void Bombear(std::initializer_list<CNetTCPSockets*> otros, int veces = 20)
+    {
+        for (int i = 0; i < veces; ++i) {
+            m_pHost->Procesar();
+            for (CNetTCPSockets* o : otros)
+                o->Procesar();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+
+    CRelojPrueba m_Reloj;
+    std::unique_ptr<CNetTCPSockets> m_pHost;
+    std::string m_sDireccion;
+    uint16_t m_nPuerto = 0;
+};
 
 }  // namespace pruebared
