@@ -75,8 +75,8 @@ bool CBotonesTorneoArg::Crear(CGFXDialog* barra, CGFXButtonControl& b, int x, co
 {
     if (!b.Create(barra, CRectangulo(x, 5, x + 103, 39), texto, estilo, id, color, CColor::Ninguno()))
         return false;
-    b.SetImage(&m_On, m_OnMascara.IsEmpty() ? nullptr : &m_OnMascara, 2, 0, 50, 0);
-    b.SetImage(&m_Off, m_OffMascara.IsEmpty() ? nullptr : &m_OffMascara, 0, 0, 50, 0);
+    b.SetImage(&m_On, SiHay(m_OnMascara), 2, 0, 50, 0);
+    b.SetImage(&m_Off, SiHay(m_OffMascara), 0, 0, 50, 0);
     b.SetFont("helncb12", false);
     return true;
 }
@@ -210,9 +210,9 @@ void CPaginaClasificacionArg::CajaPromedio(int r, float promedio)
     caja.SetFont("helncb12", false);
     const bool ultima = r == kFilas - 1;
     if (r == 0)
-        caja.SetImage(&m_CajaArriba, m_CajaArribaMascara.IsEmpty() ? nullptr : &m_CajaArribaMascara, 0, 0, 50, 0);
+        caja.SetImage(&m_CajaArriba, SiHay(m_CajaArribaMascara), 0, 0, 50, 0);
     else if (ultima)
-        caja.SetImage(&m_CajaAbajo, m_CajaAbajoMascara.IsEmpty() ? nullptr : &m_CajaAbajoMascara, 0, 0, 50, 0);
+        caja.SetImage(&m_CajaAbajo, SiHay(m_CajaAbajoMascara), 0, 0, 50, 0);
     else
         caja.SetImage(&m_CajaMedio, nullptr, 0, 0, 50, 0);
 }

@@ -14,6 +14,7 @@
 #include "competitions/espana/ligagrupos.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_es.h"
 #include "texts/tx_comp_eu.h"
@@ -64,7 +65,7 @@ bool CCabeceraLiguillaAscenso::Crear(CRORIridow* padre, int x, int y, CVentanaLi
     m_siguiente.MoveToTop(true);
     m_fondo.Create("Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\barra_arriba.bmp", 0, -1, GFXGetDepth());
     m_fondoMascara.CreateAlpha("Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\barra_arriba_alpha.bmp", 0, -1);
-    SetImage(&m_fondo, m_fondoMascara.IsEmpty() ? nullptr : &m_fondoMascara, 0, 0, 50, 0);
+    SetImage(&m_fondo, SiHay(m_fondoMascara), 0, 0, 50, 0);
     m_pPagina = pagina;
     m_nActual = 0;
     return true;

@@ -68,8 +68,8 @@ bool CBotonVista::Crear(CGFXDialog* padre, const CPunto& pos, uint32_t id, CPagi
     if (!m_boton.Create(this, CRectangulo(CPunto(0, 0), tam), "", 0x800, id))
         return false;
     m_boton.SetFont("helcb11", false);
-    m_boton.SetImage(&m_off, m_offMascara.IsEmpty() ? nullptr : &m_offMascara, 0, 0, 50, 0);
-    m_boton.SetImage(&m_on, m_onMascara.IsEmpty() ? nullptr : &m_onMascara, 1, 0, 50, 0);
+    m_boton.SetImage(&m_off, SiHay(m_offMascara), 0, 0, 50, 0);
+    m_boton.SetImage(&m_on, SiHay(m_onMascara), 1, 0, 50, 0);
     return true;
 }
 

@@ -186,9 +186,8 @@ bool CVentanaClasificacion::Crear(CRORIridow* padre, uint16_t equipo, const char
     if (!m_BotonVolver.Create(&m_VentanaLista, CRectangulo(319, 254, 319 + ancho, 254 + alto), tx_MIXED::TX_VOLVER,
                               0x800, kComandoVolver, kVentanaClasifBlanco))
         return false;
-    auto mascara = [](CGFXSurface& m) { return m.IsEmpty() ? nullptr : &m; };
-    m_BotonVolver.SetImage(&m_VolverOff, mascara(m_VolverOffAlfa), 0, 0, 50, 0);
-    m_BotonVolver.SetImage(&m_VolverOn, mascara(m_VolverOnAlfa), 1, 0, 50, 0);
+    m_BotonVolver.SetImage(&m_VolverOff, SiHay(m_VolverOffAlfa), 0, 0, 50, 0);
+    m_BotonVolver.SetImage(&m_VolverOn, SiHay(m_VolverOnAlfa), 1, 0, 50, 0);
     m_BotonVolver.SetFont("helcb11", false);
     return true;
 }
@@ -292,11 +291,10 @@ bool CVentanaGoleador::Crear(CRORIridow* padre, uint16_t equipo, const char* tit
     // Only the popup and its rows are essential: the list still reads without the button.
     if (m_BotonVolver.Create(this, CRectangulo(325, 252, 325 + 103, 252 + 34), tx_MIXED::TX_VOLVER, 0x800,
                              kComandoVolver, kVentanaClasifBlanco)) {
-        auto mascara = [](CGFXSurface& m) { return m.IsEmpty() ? nullptr : &m; };
         if (!m_VolverOff.IsEmpty())
-            m_BotonVolver.SetImage(&m_VolverOff, mascara(m_VolverOffAlfa), 0, 0, 50, 0);
+            m_BotonVolver.SetImage(&m_VolverOff, SiHay(m_VolverOffAlfa), 0, 0, 50, 0);
         if (!m_VolverOn.IsEmpty())
-            m_BotonVolver.SetImage(&m_VolverOn, mascara(m_VolverOnAlfa), 2, 0, 50, 0);
+            m_BotonVolver.SetImage(&m_VolverOn, SiHay(m_VolverOnAlfa), 2, 0, 50, 0);
     }
     return true;
 }

@@ -88,12 +88,7 @@ void ImagenesBotonPersonal(CBotonImagen& b, CGFXSurface& on, CGFXSurface& onAlfa
                            CGFXSurface& offAlfa)
 {
     b.SetFont("helncb12", false);
-    if (!off.IsEmpty())
-        b.SetImage(&off, offAlfa.IsEmpty() ? nullptr : &offAlfa, 0);
-    if (!on.IsEmpty()) {
-        b.SetImage(&on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 2);
-        b.SetImage(&on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 3);
-    }
+    PonerImagenesBoton(b, off, SiHay(offAlfa), on, SiHay(onAlfa), true);
 }
 
 // ---- the level and the member's controls ------------------------------------------------------------
@@ -198,10 +193,7 @@ bool CDlgContratarEmpleado::Crear(CRORIridow* padre, CEquipo* equipo, int tipo)
         b.Create(this, CRectangulo(CPunto(kXTiposContratar, kYTiposContratar + kPasoTiposContratar * k), CTamano(15, 15)),
                  "", k == 0 ? 0x30000 : 0x20000, kIdPrimerTipo + static_cast<uint32_t>(k), CColor::Ninguno(),
                  CColor(90, 110, 140));
-        if (!m_RadioOff.IsEmpty())
-            b.SetImage(&m_RadioOff, 0);
-        if (!m_RadioOn.IsEmpty())
-            b.SetImage(&m_RadioOn, 2);
+        PonerImagenesBoton(b, m_RadioOff, nullptr, m_RadioOn, nullptr);
     }
     for (CGFXStaticControl* c : {&m_CabeceraActual, &m_CabeceraDisponibles}) {
         const int y = c == &m_CabeceraActual ? 32 : kYFilasContratar - 20;

@@ -759,10 +759,7 @@ int KLBWinCaja::Init(CRORIridow* padre, CEquipo* equipo, int)
         CBotonCasilla& b = m_aBotones[i];
         b.Crear(&m_Cabecera, CRectangulo(botones[i].x, 4, botones[i].x + 95, 38), botones[i].texto, 0x800,
                 botones[i].id, kBlancoCaja);
-        if (!m_BotOff.IsEmpty())
-            b.SetImage(&m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
-        if (!m_BotOn.IsEmpty())
-            b.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
+        PonerImagenesBoton(b, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa));
         b.SetCheck(i == 0 || i == 3 ? 1 : 0, false);
     }
 
@@ -836,11 +833,11 @@ void KLBWinCaja::CrearBarraSemana()
     auto flecha = [](CBotonImagenRepeticion& b, CGFXSurface& on, CGFXSurface& off, CGFXSurface& onAlfa,
                      CGFXSurface& offAlfa) {
         if (!on.IsEmpty()) {
-            b.SetImage(&on, offAlfa.IsEmpty() ? nullptr : &offAlfa, 0);
-            b.SetImage(&on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 2);
+            b.SetImage(&on, SiHay(offAlfa), 0);
+            b.SetImage(&on, SiHay(onAlfa), 2);
         }
         if (!off.IsEmpty())
-            b.SetImage(&off, offAlfa.IsEmpty() ? nullptr : &offAlfa, 4);
+            b.SetImage(&off, SiHay(offAlfa), 4);
     };
     m_Izquierda.Crear(&m_Cabecera, CRectangulo(276, 37, 305, 64), "", 0x800, kIdSemanaAnterior);
     flecha(m_Izquierda, m_IzqOn, m_IzqOff, m_IzqOnAlfa, m_IzqOffAlfa);

@@ -126,10 +126,7 @@ void CImagenesDirectiva::Cargar(const char* boton)
 void CImagenesDirectiva::Boton(CGFXButtonControl& b)
 {
     b.SetFont("helncb12", false);
-    if (!botOff.IsEmpty())
-        b.SetImage(&botOff, botOffAlfa.IsEmpty() ? nullptr : &botOffAlfa, 0);
-    if (!botOn.IsEmpty())
-        b.SetImage(&botOn, botOnAlfa.IsEmpty() ? nullptr : &botOnAlfa, 2);
+    PonerImagenesBoton(b, botOff, SiHay(botOffAlfa), botOn, SiHay(botOnAlfa));
 }
 
 void CImagenesDirectiva::Flecha(CGFXButtonControl& b, bool derecha)
@@ -138,10 +135,7 @@ void CImagenesDirectiva::Flecha(CGFXButtonControl& b, bool derecha)
     CGFXSurface& onAlfa = derecha ? derOnAlfa : izqOnAlfa;
     CGFXSurface& off = derecha ? derOff : izqOff;
     CGFXSurface& offAlfa = derecha ? derOffAlfa : izqOffAlfa;
-    if (!off.IsEmpty())
-        b.SetImage(&off, offAlfa.IsEmpty() ? nullptr : &offAlfa, 0);
-    if (!on.IsEmpty())
-        b.SetImage(&on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 2);
+    PonerImagenesBoton(b, off, SiHay(offAlfa), on, SiHay(onAlfa));
 }
 
 // ---- gauges ------------------------------------------------------------------------------------

@@ -139,10 +139,7 @@ int KLBWinDlgMuestraEquipo::Crear(CRORIridow* padre, CEquipo* equipo, int clicka
     m_Volver.Crear(this, CRectangulo(300, 282, 395, 316), tx_klbwinestadoofertas::texto_Volver, 0x800, kIdVolver,
                    CColor(255, 255, 255));
     m_Volver.SetFont("helncb12", false);
-    if (!m_BotonOff.IsEmpty())
-        m_Volver.SetImage(&m_BotonOff, 0);
-    if (!m_BotonOn.IsEmpty())
-        m_Volver.SetImage(&m_BotonOn, 2);
+    PonerImagenesBoton(m_Volver, m_BotonOff, nullptr, m_BotonOn, nullptr);
 
     m_aMarcos[kArribaAlfa].DoFactor(kFactorAlfaMuestraEquipo);
     m_aMarcos[kAbajoAlfa].DoFactor(kFactorAlfaMuestraEquipo);

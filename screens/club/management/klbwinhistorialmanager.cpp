@@ -316,10 +316,7 @@ int KLBWinHistorialManager::Init(CRORIridow* padre, CEquipo* equipo, int)
         m_Totales.Crear(this, CRectangulo(500, 354, 500 + 103, 354 + 34), tx_MIXED::TX_TOTALES, 0, kIdTotales,
                         kBlancoHistorial);
         m_Totales.SetFont("helncb12", false);
-        if (!m_BotOff.IsEmpty())
-            m_Totales.SetImage(&m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
-        if (!m_BotOn.IsEmpty())
-            m_Totales.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
+        PonerImagenesBoton(m_Totales, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa));
         m_aFilasTemporada[n - 1 - m_nPosicionTemporadas].SetCheck(1, false);
         if (n > kFilasTemporada) {
             m_ScrollTemporadas.Crear(this, CRectangulo(605, 103, 621, 343), kIdScrollTemporadas);

@@ -252,10 +252,7 @@ int KLBWinInfoTVMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_InfoCatering.Crear(this, CRectangulo(CPunto(14, 158), CTamano(95, 34)), tx_MIXED::TX_INFOCATERING, 0x800,
                          kIdInfoCatering, kBlancoInfo);
     m_InfoCatering.SetFont("helncb10", false);
-    if (!m_BotOff.IsEmpty())
-        m_InfoCatering.SetImage(&m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
-    if (!m_BotOn.IsEmpty())
-        m_InfoCatering.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
+    PonerImagenesBoton(m_InfoCatering, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa));
 
     // The 28 product buttons, one radio group.
     m_Marcado.Create("graficos\\tvmerchan\\product_Selec.bmp", 0, -1, GFXGetDepth());
@@ -267,7 +264,7 @@ int KLBWinInfoTVMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
         b.Crear(this, CRectangulo(CPunto(x, y), CTamano(39, 19)), "", k == 0 ? 0x30800 : 0x20800,
                 kIdPrimerProducto + static_cast<uint32_t>(k));
         if (!m_Marcado.IsEmpty())
-            b.SetImage(&m_Marcado, m_MarcadoAlfa.IsEmpty() ? nullptr : &m_MarcadoAlfa, 2);
+            b.SetImage(&m_Marcado, SiHay(m_MarcadoAlfa), 2);
     }
 
     // The figures: three captions and amounts per block, the chosen product's name and quantities.

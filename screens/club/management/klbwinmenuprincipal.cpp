@@ -266,7 +266,7 @@ int KLBWinMenuPrincipal::Init(CRORIridow* padre, CEquipo* equipo, int)
         for (int i = 0; i < 6; ++i)
             m_aNavegacion[i].Create((std::string("Graficos\\Navegacion\\") + kNavegacion[i]).c_str(), 0, -1, prof);
         m_Mascara.CreateAlpha("Graficos\\Navegacion\\mascara.bmp");
-        CGFXSurface* mascara = m_Mascara.IsEmpty() ? nullptr : &m_Mascara;
+        CGFXSurface* mascara = SiHay(m_Mascara);
         auto crear = [&](CGFXButtonControl& b, const CRectangulo& rc, uint32_t id, int on, const char* tooltip) {
             b.Create(this, rc, "", 0x800, id);
             if (!m_aNavegacion[on].IsEmpty())
@@ -380,7 +380,7 @@ void KLBWinMenuPrincipal::RellenarNoticias(CEquipo* equipo)
     }
     const int ancho = m_BarOn.IsEmpty() ? 296 : m_BarOn.Width();
     const int alto = m_BarOn.IsEmpty() ? 18 : m_BarOn.Height();
-    CGFXSurface* alfa = m_BarAlfa.IsEmpty() ? nullptr : &m_BarAlfa;
+    CGFXSurface* alfa = SiHay(m_BarAlfa);
     for (int k = 0; k < kNumTitulares; ++k) {
         CBotonTitular& b = m_aTitulares[k];
         const int y = 415 + 19 * k;
@@ -673,7 +673,7 @@ void KLBWinMenuPrincipal::ImagenesRuedaPrensa(int estilo, bool normalEncendida)
 {
     if (estilo < 0 || estilo >= kNumDeclaraciones)
         return;  // style 3: no picture
-    CGFXSurface* mascara = m_aPrensa[estilo][2].IsEmpty() ? nullptr : &m_aPrensa[estilo][2];
+    CGFXSurface* mascara = SiHay(m_aPrensa[estilo][2]);
     if (!m_aPrensa[estilo][0].IsEmpty())
         m_RuedaPrensa.SetImage(&m_aPrensa[estilo][0], mascara, 1);
     CGFXSurface& normal = m_aPrensa[estilo][normalEncendida ? 0 : 1];
@@ -730,7 +730,7 @@ void KLBWinMenuPrincipal::OnRuedaPrensa(CRORIridow*)
         const CTamano tam = m_aPrensa[e][0].IsEmpty() ? CTamano(60, 60) : m_aPrensa[e][0].Size();
         b.Create(this, CRectangulo(kSitioDeclaracion[e], tam), "", 0x800,
                  kIdPrimeraDeclaracion + static_cast<uint32_t>(e));
-        CGFXSurface* mascara = m_aPrensa[e][2].IsEmpty() ? nullptr : &m_aPrensa[e][2];
+        CGFXSurface* mascara = SiHay(m_aPrensa[e][2]);
         // The style said last time cannot be said again: its button shows lit and stays off.
         const bool ultima = e == actual;
         CGFXSurface& normal = m_aPrensa[e][ultima ? 0 : 1];

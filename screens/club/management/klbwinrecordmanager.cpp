@@ -237,10 +237,7 @@ int KLBWinRecordManager::Init(CRORIridow* padre, CEquipo* equipo, int)
     for (const SBotonRecords& b : botones) {
         b.boton->Crear(this, CRectangulo(555, b.y, 555 + 95, b.y + 34), b.texto, 0x20800, b.id, CColor(255, 255, 255));
         b.boton->SetFont("helncb12", false);
-        if (!m_BotOff.IsEmpty())
-            b.boton->SetImage(&m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
-        if (!m_BotOn.IsEmpty())
-            b.boton->SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
+        PonerImagenesBoton(*b.boton, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa));
     }
     m_BotonTemporada.SetCheck(1, false);
 

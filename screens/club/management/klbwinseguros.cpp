@@ -97,10 +97,7 @@ void ImagenesBotonGeneral(CGFXButtonControl& b, CGFXSurface& on, CGFXSurface& on
                           CGFXSurface& offAlfa)
 {
     b.SetFont("helncb12", false);
-    if (!on.IsEmpty())
-        b.SetImage(&on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 2);
-    if (!off.IsEmpty())
-        b.SetImage(&off, offAlfa.IsEmpty() ? nullptr : &offAlfa, 0);
+    PonerImagenesBoton(b, off, SiHay(offAlfa), on, SiHay(onAlfa));
 }
 
 }  // namespace
@@ -410,10 +407,7 @@ int KLBWinSeguros::Init(CRORIridow* padre, CEquipo* equipo, int)
             alfaOn = nullptr;
         if (alfaOff && alfaOff->IsEmpty())
             alfaOff = nullptr;
-        if (!on.IsEmpty())
-            f.SetImage(&on, alfaOn, 2);
-        if (!off.IsEmpty())
-            f.SetImage(&off, alfaOff, 0);
+        PonerImagenesBoton(f, off, alfaOff, on, alfaOn);
         f.PonerLista(GetLista(0));
         CBotonSeguro& b = f.Boton();
         b.Create(&f, CRectangulo(CPunto(466, 0), CTamano(24, 17)), "", 0x800, kIdPrimerBoton + i);

@@ -20,6 +20,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/club/management/klbwinempleadomensajes.h"
+#include "screens/pasoscomunes.h"
 
 namespace {
 
@@ -416,7 +417,7 @@ void CTiraEmpleado::GFXEvTimer(uint32_t id, uint32_t cuenta)
             SetTimer(kTimerDialogo, 25);
             if (m_bAvisos && !m_Borrar.IsCreated() && !m_Cerrar.IsEmpty()) {
                 m_Borrar.Create(GetParent(), CRectangulo(CPunto(496, 296), m_Cerrar.Size()), "", 0x800, 0);
-                m_Borrar.SetImage(&m_Cerrar, m_CerrarAlfa.IsEmpty() ? nullptr : &m_CerrarAlfa, 0);
+                m_Borrar.SetImage(&m_Cerrar, SiHay(m_CerrarAlfa), 0);
             }
             NuevoDialogo(0);
         } else {

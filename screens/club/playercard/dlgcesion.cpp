@@ -54,7 +54,6 @@ int CDlgCesion::Crear(CRORIridow* padre)
     CargarImagenesBoton("Graficos\\botones\\Flechas\\fle_izq", m_IzqOn, m_IzqOff, m_IzqOnAlfa, m_IzqOffAlfa);
     CargarImagenesBoton("Graficos\\botones\\Flechas\\fle_der", m_DerOn, m_DerOff, m_DerOnAlfa, m_DerOffAlfa);
     CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
-    auto mascara = [](CGFXSurface& s) { return s.IsEmpty() ? nullptr : &s; };
 
     m_Valor.Create(this, CRectangulo(130, 62, 130 + 66, 62 + 14), "", 0x800, 0, CColor(255, 255, 255));
     m_Valor.SetFont("helncb12", false);
@@ -74,9 +73,9 @@ int CDlgCesion::Crear(CRORIridow* padre)
         const CTamano tam = f.off->IsEmpty() ? CTamano(23, 23) : f.off->Size();
         f.boton->Create(this, CRectangulo(CPunto(f.x, 58), tam), "", 0x800, f.id);
         if (!f.on->IsEmpty())
-            f.boton->SetImage(f.on, mascara(*f.onAlfa), 2, 0, 50);
+            f.boton->SetImage(f.on, SiHay(*f.onAlfa), 2, 0, 50);
         if (!f.off->IsEmpty())
-            f.boton->SetImage(f.off, mascara(*f.offAlfa), 0, 0, 50);
+            f.boton->SetImage(f.off, SiHay(*f.offAlfa), 0, 0, 50);
     }
 
     const CTamano tamBoton = m_BotOff.IsEmpty() ? CTamano(80, 24) : m_BotOff.Size();
@@ -91,12 +90,7 @@ int CDlgCesion::Crear(CRORIridow* padre)
     };
     for (const auto& b : botones) {
         b.boton->Crear(this, CRectangulo(CPunto(b.x, 100), tamBoton), b.texto, 0x800, b.id, CColor(255, 223, 0));
-        if (!m_BotOff.IsEmpty())
-            b.boton->SetImage(&m_BotOff, mascara(m_BotOffAlfa), 0);
-        if (!m_BotOn.IsEmpty()) {
-            b.boton->SetImage(&m_BotOn, mascara(m_BotOnAlfa), 2);
-            b.boton->SetImage(&m_BotOn, mascara(m_BotOnAlfa), 3);
-        }
+        PonerImagenesBoton(*b.boton, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa), true);
     }
     return 1;
 }

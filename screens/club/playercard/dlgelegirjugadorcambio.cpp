@@ -145,7 +145,6 @@ bool CDlgElegirJugadorCambio::Crear(CRORIridow* padre, CEquipo* club, uint32_t a
             cargar(m_aFilaOffAlfa[k], fj, nombres[k][3], true);
         }
     }
-    auto mascara = [](CGFXSurface& s) { return s.IsEmpty() ? nullptr : &s; };
 
     // The squad, in squad order, without the other slot's player.
     for (CJugador* j : club->m_aPlantilla)
@@ -158,10 +157,7 @@ bool CDlgElegirJugadorCambio::Crear(CRORIridow* padre, CEquipo* club, uint32_t a
         const int y = kYFilas + kAltoFila * i;
         f.Create(this, CRectangulo(kXFilas, y, kXFilas + 460, y + 17), "", 0x800, kIdPrimeraFila + static_cast<uint32_t>(i),
                  CColor::Ninguno(), CColor::Ninguno());
-        if (!m_aFilaOff[k].IsEmpty())
-            f.SetImage(&m_aFilaOff[k], mascara(m_aFilaOffAlfa[k]), 0);
-        if (!m_aFilaOn[k].IsEmpty())
-            f.SetImage(&m_aFilaOn[k], mascara(m_aFilaOnAlfa[k]), 2);
+        PonerImagenesBoton(f, m_aFilaOff[k], SiHay(m_aFilaOffAlfa[k]), m_aFilaOn[k], SiHay(m_aFilaOnAlfa[k]));
     }
     m_Scroll.Crear(this, CRectangulo(492, 61, 508, 277), kIdScroll);
     m_Scroll.SetRangeStep(m_aJugadores.GetNum(), kNumFilas, 1, kNumFilas, true);
@@ -177,12 +173,7 @@ bool CDlgElegirJugadorCambio::Crear(CRORIridow* padre, CEquipo* club, uint32_t a
     for (const auto& b : botones) {
         b.boton->Crear(this, CRectangulo(CPunto(b.x, kAltoElegir - tam.cy - 8), tam), b.texto, 0x800, b.id,
                        CColor(255, 255, 255), CColor(255, 255, 0));
-        if (!m_BotOff.IsEmpty())
-            b.boton->SetImage(&m_BotOff, mascara(m_BotOffAlfa), 0);
-        if (!m_BotOn.IsEmpty()) {
-            b.boton->SetImage(&m_BotOn, mascara(m_BotOnAlfa), 2);
-            b.boton->SetImage(&m_BotOn, mascara(m_BotOnAlfa), 3);
-        }
+        PonerImagenesBoton(*b.boton, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa), true);
     }
     return true;
 }

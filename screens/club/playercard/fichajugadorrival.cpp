@@ -54,12 +54,7 @@ int CFichaJugadorRival::Crear(CRORIridow* padre, CJugador* jugador, CEquipo*)
     const int fondo = m_Fondo.IsEmpty() ? kAncho : m_Fondo.Width();
     const int x = (fondo - ancho) / 2;
     m_Ok.Create(this, CRectangulo(x, 306, x + ancho, 306 + alto), tx_MIXED::TX_OK, 0x800, 900, CColor(255, 255, 255));
-    if (!m_BotOff.IsEmpty())
-        m_Ok.SetImage(&m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
-    if (!m_BotOn.IsEmpty()) {
-        m_Ok.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
-        m_Ok.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 3);
-    }
+    PonerImagenesBoton(m_Ok, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa), true);
     return 1;
 }
 

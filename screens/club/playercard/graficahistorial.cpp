@@ -9,6 +9,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/playercard/klbwinfichajhistorial.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_klbwinfichaj_historial.h"
 
 namespace {
@@ -197,10 +198,7 @@ int CGraficaHistorial::Crear(CRORIridow* padre, int x, int y, const CJugador* ju
         CBotonKlb& b = m_aSelectores[k];
         b.CrearConArea(this, CRectangulo(502, yk - 1, 502 + w, yk - 1 + h), "",
                        CRectangulo(382, yk - 15, 522, yk - 1));
-        if (!m_Bot14Off.IsEmpty())
-            b.SetImage(&m_Bot14Off, m_Bot14Alfa.IsEmpty() ? nullptr : &m_Bot14Alfa, 0);
-        if (!m_Bot14On.IsEmpty())
-            b.SetImage(&m_Bot14On, m_Bot14Alfa.IsEmpty() ? nullptr : &m_Bot14Alfa, 2);
+        PonerImagenesBoton(b, m_Bot14Off, SiHay(m_Bot14Alfa), m_Bot14On, SiHay(m_Bot14Alfa));
         const int desde = k < 2 ? 2 : 10, hasta = k < 2 ? 9 : 16;
         for (int n = desde; n <= hasta; ++n)
             b.AnadirOpcion(static_cast<int>(kIdPrimeraSerie) + n, H::TX_LINEAS[n], 0, 0);

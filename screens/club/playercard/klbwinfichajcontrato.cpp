@@ -19,6 +19,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_datosp.h"
 #include "texts/tx_klbwinfichaj_renovar.h"
@@ -199,12 +200,7 @@ int CPanelRenovacion::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* 
     const CTamano tam = m_BotOff.IsEmpty() ? CTamano(90, 22) : m_BotOff.Size();
     m_Ofertar.Crear(this, CRectangulo(CPunto(ancho - tam.cx - 8, alto - tam.cy - 8), tam), tx_MIXED::TX_HACEROFERTA,
                     0x800, kIdOfertar, kColorValorContrato, CColor(255, 255, 0));
-    if (!m_BotOff.IsEmpty())
-        m_Ofertar.SetImage(&m_BotOff, nullptr, 0);
-    if (!m_BotOn.IsEmpty()) {
-        m_Ofertar.SetImage(&m_BotOn, nullptr, 2);
-        m_Ofertar.SetImage(&m_BotOn, nullptr, 3);
-    }
+    PonerImagenesBoton(m_Ofertar, m_BotOff, nullptr, m_BotOn, nullptr, true);
     m_Ofertar.SetData(EsFichaje() ? 1u : 0u);
     return r;
 }

@@ -123,10 +123,7 @@ int CPaginaEntrenamiento::Crear(CRORIridow* ficha, const CRectangulo& rc, CGFXSt
     const int altoBot = m_BotOn.IsEmpty() ? 34 : m_BotOn.Height();
     m_Entrenadores.Crear(this, CRectangulo(503, 8, 503 + anchoBot, 8 + altoBot), tx_MIXED::TX_ENTRENADORES, 0x800,
                          kIdEntrenadores, CColor(255, 255, 255));
-    if (!m_BotOn.IsEmpty())
-        m_Entrenadores.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
-    if (!m_BotOff.IsEmpty())
-        m_Entrenadores.SetImage(&m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
+    PonerImagenesBoton(m_Entrenadores, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa));
 
     const int anchoSesion = m_MascaraImagenes.IsEmpty() ? kTamSesion : m_MascaraImagenes.Width();
     const int altoSesion = m_MascaraImagenes.IsEmpty() ? kTamSesion : m_MascaraImagenes.Height();

@@ -168,10 +168,7 @@ int KLBWinFichajFisio::Crear(CRORIridow* padre, const CRectangulo& rc, CGFXStati
         const CRectangulo rc(pt.x, pt.y, pt.x + ancho, pt.y + alto);
         b.Create(this, rc, texto, 0x800, kIdNingunGrupo + nivel, colorBoton(rc));
         b.SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10"}, texto, ancho - 4), false);
-        if (!m_BotOn.IsEmpty())
-            b.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
-        if (!m_BotOff.IsEmpty())
-            b.SetImage(&m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
+        PonerImagenesBoton(b, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa));
     }
 
     // The premiums under the group columns.

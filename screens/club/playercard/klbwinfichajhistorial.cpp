@@ -655,16 +655,13 @@ void KLBWinFichajHistorial::CrearSelector(CGFXStaticControl& etiqueta, CBotonKlb
     etiqueta.Create(this, CRectangulo(502, y, 502 + anchoEt, y + altoEt), texto, 0x800, 0, kBlancoHistorial);
     etiqueta.SetFont(fuente, false);
     if (!m_Selec.IsEmpty())
-        etiqueta.SetImage(&m_Selec, m_SelecAlfa.IsEmpty() ? nullptr : &m_SelecAlfa, 0);
+        etiqueta.SetImage(&m_Selec, SiHay(m_SelecAlfa), 0);
     const int w = m_Bot20Off.IsEmpty() ? 18 : std::min(m_Bot20Off.Width(), 632 - (502 + anchoEt));
     const int h = m_Bot20Off.IsEmpty() ? 16 : std::min(m_Bot20Off.Height(), altoEt + 2);
     const CRectangulo rc(504 + anchoEt, y, 504 + anchoEt + w, y + h);
     // The list opens under the label, over the panel.
     boton.CrearConArea(this, rc, "", CRectangulo(502, y + altoEt + 1, 502 + anchoEt, y + altoEt + 15));
-    if (!m_Bot20Off.IsEmpty())
-        boton.SetImage(&m_Bot20Off, m_Bot20Alfa.IsEmpty() ? nullptr : &m_Bot20Alfa, 0);
-    if (!m_Bot20On.IsEmpty())
-        boton.SetImage(&m_Bot20On, m_Bot20Alfa.IsEmpty() ? nullptr : &m_Bot20Alfa, 2);
+    PonerImagenesBoton(boton, m_Bot20Off, SiHay(m_Bot20Alfa), m_Bot20On, SiHay(m_Bot20Alfa));
 }
 
 void KLBWinFichajHistorial::CrearSelectorTipo()
@@ -702,10 +699,7 @@ int KLBWinFichajHistorial::Crear(CRORIridow* ficha, const CRectangulo& rc, CGFXS
     m_BotonGrafica.Create(this, CRectangulo(512, 63, 512 + w, 63 + h), tx_misc::TX_TABLA[1], 0x800, kIdTablaGrafica,
                           kTextoBotonHistorial);
     m_BotonGrafica.SetFont("helneb9", false);
-    if (!m_Bot02Off.IsEmpty())
-        m_BotonGrafica.SetImage(&m_Bot02Off, m_Bot02OffAlfa.IsEmpty() ? nullptr : &m_Bot02OffAlfa, 0);
-    if (!m_Bot02On.IsEmpty())
-        m_BotonGrafica.SetImage(&m_Bot02On, m_Bot02OnAlfa.IsEmpty() ? nullptr : &m_Bot02OnAlfa, 2);
+    PonerImagenesBoton(m_BotonGrafica, m_Bot02Off, SiHay(m_Bot02OffAlfa), m_Bot02On, SiHay(m_Bot02OnAlfa));
     CrearSelectorTipo();
     if (titulo && ficha)
         PonerTituloPaginaFicha(*titulo, ficha, H::TEXTO_HISTORIALDELJUGADOR, 2080);

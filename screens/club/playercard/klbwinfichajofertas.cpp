@@ -123,7 +123,6 @@ void CDetalleOferta::Etiqueta(CGFXStaticControl& c, int x0, int y0, int x1, cons
 
 void CDetalleOferta::CrearBotones(uint32_t idAceptar, uint32_t idRechazar, int xAceptar, int xRechazar, int y)
 {
-    auto mascara = [](CGFXSurface& s) { return s.IsEmpty() ? nullptr : &s; };
     const CTamano tam = m_BotOff.IsEmpty() ? CTamano(90, 22) : m_BotOff.Size();
     const struct {
         CBotonImagen* boton;
@@ -137,12 +136,7 @@ void CDetalleOferta::CrearBotones(uint32_t idAceptar, uint32_t idRechazar, int x
     for (const auto& b : botones) {
         b.boton->Crear(this, CRectangulo(CPunto(b.x, y), tam), b.texto, b.estilo, b.id, kColorBotonOfertas,
                        kColorBotonEncima);
-        if (!m_BotOff.IsEmpty())
-            b.boton->SetImage(&m_BotOff, mascara(m_BotOffAlfa), 0);
-        if (!m_BotOn.IsEmpty()) {
-            b.boton->SetImage(&m_BotOn, mascara(m_BotOnAlfa), 2);
-            b.boton->SetImage(&m_BotOn, mascara(m_BotOnAlfa), 3);
-        }
+        PonerImagenesBoton(*b.boton, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa), true);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "screens/club/playercard/klbwinfichajfisio.h"
 #include "screens/club/squad/selectorroles.h"
 #include "screens/mapamensajes.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_tacticas.h"
 
@@ -76,10 +77,7 @@ int CTiraRol::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* jugador,
     const int ancho = m_FlechaOff.IsEmpty() ? 16 : m_FlechaOff.Width();
     const int alto = m_FlechaOff.IsEmpty() ? 16 : m_FlechaOff.Height();
     m_Flecha.Create(this, CRectangulo(42, -1, 42 + ancho, -1 + alto), "", 0x800, kIdFlecha);
-    if (!m_FlechaOff.IsEmpty())
-        m_Flecha.SetImage(&m_FlechaOff, m_FlechaOffAlfa.IsEmpty() ? nullptr : &m_FlechaOffAlfa, 0);
-    if (!m_FlechaOn.IsEmpty())
-        m_Flecha.SetImage(&m_FlechaOn, m_FlechaOnAlfa.IsEmpty() ? nullptr : &m_FlechaOnAlfa, 2);
+    PonerImagenesBoton(m_Flecha, m_FlechaOff, SiHay(m_FlechaOffAlfa), m_FlechaOn, SiHay(m_FlechaOnAlfa));
     CrearRol();
     return r;
 }
@@ -180,7 +178,7 @@ int CCampoTactica::Crear(CRORIridow* padre, const CPunto& pt, const CEquipo* equ
         const int alto = m.img.IsEmpty() ? 10 : m.img.Height();
         m.b.Create(this, CRectangulo(m.p.x, m.p.y, m.p.x + ancho, m.p.y + alto), "", 0x800, m.id);
         if (!m.img.IsEmpty())
-            m.b.SetImage(&m.img, m.alfa.IsEmpty() ? nullptr : &m.alfa, 0);
+            m.b.SetImage(&m.img, SiHay(m.alfa), 0);
     }
     return r;
 }

@@ -124,11 +124,8 @@ void KLBWinAlineacion::CrearFila(CGFXButtonJugador& fila, int i, int y, uint32_t
         return;
     fila.SetFont("helneb9", false);
     const int marco = i == 0 ? 0 : (i == n - 1 ? 2 : 1);
-    CGFXSurface* alfa = m_aMarcos[marco][2].IsEmpty() ? nullptr : &m_aMarcos[marco][2];
-    if (!m_aMarcos[marco][0].IsEmpty())
-        fila.SetImage(&m_aMarcos[marco][0], alfa, 2);
-    if (!m_aMarcos[marco][1].IsEmpty())
-        fila.SetImage(&m_aMarcos[marco][1], alfa, 0);
+    CGFXSurface* alfa = SiHay(m_aMarcos[marco][2]);
+    PonerImagenesBoton(fila, m_aMarcos[marco][1], alfa, m_aMarcos[marco][0], alfa);
     if (!m_aGris[marco].IsEmpty())
         fila.SetImage(&m_aGris[marco], nullptr, 4);
     fila.m_bColores = 1;
@@ -176,8 +173,8 @@ int KLBWinAlineacion::Init(CRORIridow* padre, CEquipo* equipo, int modo)
     m_Calificacion.Crear(this, CRectangulo(532, 150, 605, 172), tx_MIXED::TX_CALIF, 0x20800, 301,
                          CColor(255, 255, 255));
     for (CBotonOpcion* b : {&m_Parametros, &m_Calificacion}) {
-        b->SetImage(m_BotOn.IsEmpty() ? nullptr : &m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
-        b->SetImage(m_BotOff.IsEmpty() ? nullptr : &m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
+        b->SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
+        b->SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
     }
     m_Parametros.SetCheck(parametros ? 1 : 0, false);
     m_Calificacion.SetCheck(parametros ? 0 : 1, false);
@@ -239,13 +236,13 @@ int KLBWinAlineacion::Init(CRORIridow* padre, CEquipo* equipo, int modo)
     m_Flecha.Create(this, CRectangulo(kCampoX, kCampoY, kCampoX + std::max(1, m_SupFlecha.Width()),
                                       kCampoY + std::max(1, m_SupFlecha.Height())),
                     "", 0, 0);
-    m_Flecha.SetImage(m_SupFlecha.IsEmpty() ? nullptr : &m_SupFlecha,
-                      m_SupFlechaAlfa.IsEmpty() ? nullptr : &m_SupFlechaAlfa, 0);
+    m_Flecha.SetImage(SiHay(m_SupFlecha),
+                      SiHay(m_SupFlechaAlfa), 0);
     m_Flecha.ShowWindow(false);
     m_Bola.Create(this, CRectangulo(kCampoX, kCampoY, kCampoX + std::max(1, m_SupBola.Width()),
                                     kCampoY + std::max(1, m_SupBola.Height())),
                   "", 0, 0);
-    m_Bola.SetImage(m_SupBola.IsEmpty() ? nullptr : &m_SupBola, m_SupBolaAlfa.IsEmpty() ? nullptr : &m_SupBolaAlfa, 0);
+    m_Bola.SetImage(SiHay(m_SupBola), SiHay(m_SupBolaAlfa), 0);
     m_Bola.ShowWindow(false);
     m_Nombre.Create(this, CRectangulo(kCampoX, kCampoY + kCampoAlto + 4, kCampoX + kCampoAncho,
                                       kCampoY + kCampoAlto + 22),

@@ -43,11 +43,6 @@ bool NumeroDeTablero(int n)
     return n >= 1 && n <= KLBWinDorsales::kNumeros;
 }
 
-CGFXSurface* SiHayDorsal(CGFXSurface& s)
-{
-    return s.IsEmpty() ? nullptr : &s;
-}
-
 }  // namespace
 
 const GFXW_MSGMAP KLBWinDorsales::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaDorsales};
@@ -173,8 +168,8 @@ int KLBWinDorsales::Init(CRORIridow* padre, CEquipo* equipo, int)
         if (!f.Create(this, CRectangulo(23, y, 23 + 229, y + 17), "", 0x20800, kIdFila + static_cast<uint32_t>(i)))
             continue;
         CGFXSurface(&marco)[3] = m_aMarcos[i == 0 ? 0 : i == filas - 1 ? 2 : 1];
-        f.SetImage(SiHayDorsal(marco[0]), SiHayDorsal(marco[2]), 2);
-        f.SetImage(SiHayDorsal(marco[1]), SiHayDorsal(marco[2]), 0);
+        f.SetImage(SiHay(marco[0]), SiHay(marco[2]), 2);
+        f.SetImage(SiHay(marco[1]), SiHay(marco[2]), 0);
         f.PonerLista(GetLista(0));
         AnadirColumna(&f, 0);
     }
@@ -187,8 +182,8 @@ int KLBWinDorsales::Init(CRORIridow* padre, CEquipo* equipo, int)
         b.Create(this, CRectangulo(x, y, x + kLadoNumero, y + kLadoNumero), "", 0x800,
                  kIdNumero + static_cast<uint32_t>(n - 1));
         b.SetData(static_cast<uintptr_t>(n));
-        b.m_pRaton = SiHayDorsal(m_Raton);
-        b.m_pElegido = SiHayDorsal(m_Elegido);
+        b.m_pRaton = SiHay(m_Raton);
+        b.m_pElegido = SiHay(m_Elegido);
     }
     for (CJugador* j : equipo->m_aPlantilla) {
         if (!j)

@@ -15,6 +15,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "screens/mapamensajes.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinemparejamientos.h"
 
@@ -157,7 +158,7 @@ void KLBWinEmparejamientos::CrearFila(CFilaBase& fila, int columna, const CRecta
     const int k = i == 0 ? 0 : (i == kNumFilas - 1 ? 2 : 1);
     fila.SetImage(&m_aBarras[columna][k], k == 1 ? nullptr : &m_aBarrasAlfa[columna][k == 0 ? 0 : 1], 0);
     if (columna == 2)
-        fila.SetImage(&m_Emparejamiento, m_EmparejamientoAlfa.IsEmpty() ? nullptr : &m_EmparejamientoAlfa, 1);
+        fila.SetImage(&m_Emparejamiento, SiHay(m_EmparejamientoAlfa), 1);
 }
 
 int KLBWinEmparejamientos::Init(CRORIridow* padre, CEquipo* equipo, int)
@@ -200,8 +201,8 @@ int KLBWinEmparejamientos::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_Auto.Crear(this, CRectangulo(545, 297, 640, 331), tx_MIXED::TX_AUTOMATIC, 0, 202, CColor(255, 255, 255));
     for (CBotonOpcion* b : {&m_Borrar, &m_Auto}) {
         b->SetFont("helncb12");
-        b->SetImage(&m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
-        b->SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
+        b->SetImage(&m_BotOff, SiHay(m_BotOffAlfa), 0);
+        b->SetImage(&m_BotOn, SiHay(m_BotOnAlfa), 2);
     }
     static const char* const kBarras[3] = {"barra_izq", "barra2", "barra_der"};  // club, rival, pairing
     static const char* const kPartes[3] = {"top", "med", "down"};
@@ -404,7 +405,7 @@ void KLBWinEmparejamientos::MostrarMarcadores(const CJugador* jugador, bool riva
         const int w = img.IsEmpty() ? 8 : img.Width(), h = img.IsEmpty() ? 8 : img.Height();
         v.Create(this, CRectangulo(p.x, p.y, p.x + w, p.y + h), "", 0, 0);
         if (!img.IsEmpty())
-            v.SetImage(&img, alfa.IsEmpty() ? nullptr : &alfa, 0);
+            v.SetImage(&img, SiHay(alfa), 0);
     };
     colocar(m_MarcaFlecha, punto(b.m_nAtaqueX, b.m_nAtaqueY), rival ? m_FlechaRival : m_Flecha,
             rival ? m_FlechaRivalAlfa : m_FlechaAlfa);

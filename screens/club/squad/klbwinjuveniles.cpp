@@ -317,8 +317,8 @@ void CPanelBusquedaJuveniles::Crear(KLBWinJuveniles* pantalla, CEquipo* club)
         m_Buscar.Crear(this, CRectangulo(455 - ancho - 4, 130 - alto - 4, 455 - 4, 130 - 4), tx_MIXED::TX_BUSCAR, 0x800,
                        kIdBuscar, CColor(255, 255, 255));
         m_Buscar.SetFont("helncb12", false);
-        m_Buscar.SetImage(m_BotOn.IsEmpty() ? nullptr : &m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
-        m_Buscar.SetImage(m_BotOff.IsEmpty() ? nullptr : &m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
+        m_Buscar.SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
+        m_Buscar.SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
     }
     m_On.Create("Graficos\\Juveniles\\boton_on.bmp", 0, -1, prof);
     m_Rojo.Create("Graficos\\Juveniles\\boton_rojo.bmp", 0, -1, prof);
@@ -326,14 +326,14 @@ void CPanelBusquedaJuveniles::Crear(KLBWinJuveniles* pantalla, CEquipo* club)
     m_Alfa.CreateAlpha("Graficos\\Juveniles\\boton_rojo_alpha.bmp");
     static const CPunto kSitios[6] = {{4, 14}, {4, 62}, {165, 14}, {326, 14}, {165, 62}, {326, 62}};
     const unsigned abiertos = CriteriosNivel(m_nNivel);
-    CGFXSurface* alfa = m_Alfa.IsEmpty() ? nullptr : &m_Alfa;
+    CGFXSurface* alfa = SiHay(m_Alfa);
     for (int k = 0; k < 6; ++k) {
         CGFXButtonControl& b = m_aCriterios[k];
         b.Create(this, CRectangulo(kSitios[k].x, kSitios[k].y, kSitios[k].x + 13, kSitios[k].y + 13), "", 0x800,
                  kIdPrimerCriterio + static_cast<uint32_t>(k));
-        b.SetImage(m_Rojo.IsEmpty() ? nullptr : &m_Rojo, alfa, 0);
-        b.SetImage(m_On.IsEmpty() ? nullptr : &m_On, alfa, 2);
-        b.SetImage(m_Inactivo.IsEmpty() ? nullptr : &m_Inactivo, alfa, 4);
+        b.SetImage(SiHay(m_Rojo), alfa, 0);
+        b.SetImage(SiHay(m_On), alfa, 2);
+        b.SetImage(SiHay(m_Inactivo), alfa, 4);
         b.Enable((abiertos >> k) & 1u, false);
         b.SetCheck(m_abCriterios[k] ? 1 : 0, false);
     }
@@ -428,8 +428,8 @@ int KLBWinJuveniles::Init(CRORIridow* padre, CEquipo* equipo, int)
                          CColor(255, 255, 255));
     for (CBotonOpcion* b : {&m_Parametros, &m_Calificacion}) {
         b->SetFont("helncb12", false);
-        b->SetImage(m_BotOn.IsEmpty() ? nullptr : &m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
-        b->SetImage(m_BotOff.IsEmpty() ? nullptr : &m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
+        b->SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
+        b->SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
     }
     const bool parametros = OpcionJuveniles(OPCION_VISTA);
     m_Parametros.SetCheck(parametros ? 1 : 0, false);
@@ -462,7 +462,7 @@ int KLBWinJuveniles::Init(CRORIridow* padre, CEquipo* equipo, int)
         b.Crear(this, rc, texto, 0x800, id, CColor(255, 255, 255), CColor(255, 255, 0));
         b.SetFont("helneb9", false);
         if (!m_Bot.IsEmpty()) {
-            CGFXSurface* alfa = m_BotAlfa.IsEmpty() ? nullptr : &m_BotAlfa;
+            CGFXSurface* alfa = SiHay(m_BotAlfa);
             b.SetImage(&m_Bot, alfa, 0);
             b.SetImage(&m_Bot, alfa, 2);
         }
@@ -475,10 +475,7 @@ int KLBWinJuveniles::Init(CRORIridow* padre, CEquipo* equipo, int)
         CGFXSurface* alfa = &m_Linea2Alfa[i == 0 ? 0 : i == kFilasJuveniles - 1 ? 2 : 1];
         if (alfa->IsEmpty())
             alfa = nullptr;
-        if (!m_Linea2On.IsEmpty())
-            f.SetImage(&m_Linea2On, alfa, 2);
-        if (!m_Linea2Off.IsEmpty())
-            f.SetImage(&m_Linea2Off, alfa, 0);
+        PonerImagenesBoton(f, m_Linea2Off, alfa, m_Linea2On, alfa);
         f.PonerLista(GetLista(0));
         AnadirColumna(&f, 0);
         accion(m_aAcciones[i], CRectangulo(95, y + 1, 95 + 20, y + 18), "", kIdAccion + static_cast<uint32_t>(i));

@@ -42,10 +42,6 @@ bool PorTratar(const CJugador* j)
     return j && j->EstaLesionado() && j->m_Lesion.m_nNivelMedico == 0;
 }
 
-CGFXSurface* SiHayLesion(CGFXSurface& s)
-{
-    return s.IsEmpty() ? nullptr : &s;
-}
 
 
 }  // namespace
@@ -236,9 +232,9 @@ int KLBWinLesionados::Init(CRORIridow* padre, CEquipo* equipo, int)
             continue;
         f.SetFont("helncb12", false);
         CGFXSurface(&marco)[4] = m_aMarcos[i == 0 ? 0 : i == filas - 1 ? 2 : 1];
-        f.SetImage(SiHayLesion(marco[0]), SiHayLesion(marco[1]), 0);
-        f.SetImage(SiHayLesion(marco[2]), SiHayLesion(marco[3]), 2);
-        f.SetImage(SiHayLesion(marco[0]), SiHayLesion(marco[1]), 4);
+        f.SetImage(SiHay(marco[0]), SiHay(marco[1]), 0);
+        f.SetImage(SiHay(marco[2]), SiHay(marco[3]), 2);
+        f.SetImage(SiHay(marco[0]), SiHay(marco[1]), 4);
         f.m_pImagenes = &m_Imagenes;
         f.PonerLista(GetLista(0));
         AnadirColumna(&f, 0);

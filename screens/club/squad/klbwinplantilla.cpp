@@ -250,7 +250,7 @@ int KLBWinPlantilla::Init(CRORIridow* padre, CEquipo* equipo, int)
             continue;
         f.SetFont("helneb9", false);
         const int base = i == 0 ? kArribaOn : i == kFilas - 1 ? kAbajoOn : kCentroOn;
-        CGFXSurface* alfa = m_aMarcos[base + 2].IsEmpty() ? nullptr : &m_aMarcos[base + 2];
+        CGFXSurface* alfa = SiHay(m_aMarcos[base + 2]);
         if (!m_aMarcos[base].IsEmpty())
             f.SetImage(&m_aMarcos[base], alfa, 2);
         if (!m_aMarcos[base + 1].IsEmpty())
@@ -272,11 +272,8 @@ int KLBWinPlantilla::Init(CRORIridow* padre, CEquipo* equipo, int)
     // The choices open below the button, one under the other.
     m_Selector.CrearConArea(this, CRectangulo(512, 120, 512 + anchoBar, 120 + altoBar), "",
                             CRectangulo(512, 138, 668, 152));
-    CGFXSurface* barAlfa = m_BarAlfa.IsEmpty() ? nullptr : &m_BarAlfa;
-    if (!m_Bar.IsEmpty())
-        m_Selector.SetImage(&m_Bar, barAlfa, 0);
-    if (!m_BarOn.IsEmpty())
-        m_Selector.SetImage(&m_BarOn, barAlfa, 2);
+    CGFXSurface* barAlfa = SiHay(m_BarAlfa);
+    PonerImagenesBoton(m_Selector, m_Bar, barAlfa, m_BarOn, barAlfa);
     for (int v = 0; v < kNumVistas; ++v)
         m_Selector.AnadirOpcion(static_cast<int>(kIdPrimeraVista) + v, NombreVista(v), 0, 0);
     m_NombreVista.Create(this, CRectangulo(534, 118, 668, 150), "", 0x800, 0, CColor(255, 255, 255));

@@ -20,6 +20,7 @@
 #include "screens/club/squad/selectorroles.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "screens/mapamensajes.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwintacticas.h"
 
@@ -249,9 +250,9 @@ int KLBWinTacticas::Init(CRORIridow* padre, CEquipo* equipo, int valor)
     m_BotOnAlfa.Create("Graficos\\alineacion\\bot_on_alpha.bmp");
     m_BotOffAlfa.Create("Graficos\\alineacion\\bot_off_alpha.bmp");
     auto arteAlineacion = [this](CGFXButtonControl& b) {
-        b.SetImage(&m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
-        b.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 1);
-        b.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
+        b.SetImage(&m_BotOff, SiHay(m_BotOffAlfa), 0);
+        b.SetImage(&m_BotOn, SiHay(m_BotOnAlfa), 1);
+        b.SetImage(&m_BotOn, SiHay(m_BotOnAlfa), 2);
         // The caption is centred on the button's picture and kept inside it ("ReAlineación" is
         // wider than the picture in the button's own face).
         if (!m_BotOff.IsEmpty()) {
@@ -281,7 +282,7 @@ int KLBWinTacticas::Init(CRORIridow* padre, CEquipo* equipo, int valor)
         m_aImagenAlfa[n - 1].Create(ruta);
     }
     auto arteImagen = [this](CGFXButtonControl& b, int n) {
-        CGFXSurface* alfa = m_aImagenAlfa[n - 1].IsEmpty() ? nullptr : &m_aImagenAlfa[n - 1];
+        CGFXSurface* alfa = SiHay(m_aImagenAlfa[n - 1]);
         b.SetImage(&m_aImagen[n - 1], alfa, 1);
         b.SetImage(&m_aImagen[n - 1], alfa, 2);
         b.SetFont("helncb12");

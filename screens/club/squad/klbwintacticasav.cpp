@@ -49,8 +49,6 @@ const GFXW_MSGMAP_ENTRY kMapaTacticasAv[] = {
 constexpr int kXPestanas[KTA::kNumPestanas] = {34, 137, 237, 337, 444, 544};
 constexpr int kPosTacticas[KTA::kNumTacticas][2] = {{51, 495}, {39, 515}, {23, 535}, {0, 555}};
 
-CGFXSurface* SiHayTacticasAv(CGFXSurface& s) { return s.IsEmpty() ? nullptr : &s; }
-
 }  // namespace
 
 const GFXW_MSGMAP KLBWinTacticasAv::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaTacticasAv};
@@ -196,7 +194,7 @@ int CVentanaJugadorTactica::Crear(CRORIridow* padre, const CRectangulo& flecha, 
     m_Indicador.PonerNivel(jugador->GetAdaptacionTactica(equipo));
     m_Cerrar.Create(this, CRectangulo(1, 20, 1 + 22, 20 + 14), "", 0x800, kIdCerrar);
     if (!m_FlechaIzq.IsEmpty())
-        m_Cerrar.SetImage(&m_FlechaIzq, SiHayTacticasAv(m_FlechaIzqAlfa), 0);
+        m_Cerrar.SetImage(&m_FlechaIzq, SiHay(m_FlechaIzqAlfa), 0);
     SetOpenMode(6);
     return r;
 }
@@ -221,15 +219,15 @@ void CVentanaJugadorTactica::PaintWindow(CGFXDrawContext& dc)
     const CRectangulo cabecera(kXFilasVentana, kYFilasVentana, kAncho - 6, kYFilasVentana + kAltoFilaVentana);
     const CRectangulo valores(kXFilasVentana, cabecera.bottom, kAncho - 6, cabecera.bottom + kAltoFilaVentana + 2);
     if (!m_Fila.IsEmpty())
-        DibujarImagenTablero(dc, &m_Fila, SiHayTacticasAv(m_FilaAlfa), cabecera.left, cabecera.top);
+        DibujarImagenTablero(dc, &m_Fila, SiHay(m_FilaAlfa), cabecera.left, cabecera.top);
     else
         dc.FillRect(cabecera, CColor(30, 50, 110));
     if (!m_FilaResaltada.IsEmpty())
-        DibujarImagenTablero(dc, &m_FilaResaltada, SiHayTacticasAv(m_FilaAlfa), valores.left, valores.top);
+        DibujarImagenTablero(dc, &m_FilaResaltada, SiHay(m_FilaAlfa), valores.left, valores.top);
     else
         dc.FillRect(valores, CColor(200, 210, 225));
     if (!m_Linea.IsEmpty())
-        DibujarImagenTablero(dc, &m_Linea, SiHayTacticasAv(m_LineaAlfa), cabecera.left, cabecera.bottom - 1);
+        DibujarImagenTablero(dc, &m_Linea, SiHay(m_LineaAlfa), cabecera.left, cabecera.bottom - 1);
     // The heading line in the plain bar, the values in the lit one (which starts 19 pixels lower).
     DibujarDatosJugadorTactica(dc, m_pJugador, m_Pestanas.GetPestana(), kXFilasVentana, kYFilasVentana - 2);
     // How well he suits his place follows every change made meanwhile.
@@ -292,12 +290,9 @@ int KLBWinTacticasAv::Init(CRORIridow* padre, CEquipo* equipo, int)
         const int x = kXPestanas[t];
         CBotonPaginaTactica& p = m_aPestanas[t];
         p.Create(this, CRectangulo(x - 2, 73, x - 2 + 36, 73 + 40), "", 0x800, kIdPestana + static_cast<uint32_t>(t));
-        if (!m_aPestOff[t].IsEmpty())
-            p.SetImage(&m_aPestOff[t], SiHayTacticasAv(m_aPestAlfa[t]), 0);
-        if (!m_aPestOn[t].IsEmpty())
-            p.SetImage(&m_aPestOn[t], SiHayTacticasAv(m_aPestAlfa[t]), 2);
-        p.m_pEncima = SiHayTacticasAv(m_Encima);
-        p.m_pEncimaAlfa = SiHayTacticasAv(m_EncimaAlfa);
+        PonerImagenesBoton(p, m_aPestOff[t], SiHay(m_aPestAlfa[t]), m_aPestOn[t], SiHay(m_aPestAlfa[t]));
+        p.m_pEncima = SiHay(m_Encima);
+        p.m_pEncimaAlfa = SiHay(m_EncimaAlfa);
         m_aRotulos[t][0].Create(this, CRectangulo(x - 40, 115, x - 40 + 120, 130), tx_klbwintacticasav::TX_TACTICAS_A[t],
                                 0x800, 0, blanco);
         m_aRotulos[t][0].SetFont("helneb9", false);
@@ -329,7 +324,7 @@ int KLBWinTacticasAv::Init(CRORIridow* padre, CEquipo* equipo, int)
         // The arrow opens the player's popup; a slot without a player has none to open.
         m_aFlechas[k].Create(this, CRectangulo(153, y, 153 + 28, y + 16), "", 0x800, kIdFlecha + static_cast<uint32_t>(k));
         if (!m_FleFila.IsEmpty())
-            m_aFlechas[k].SetImage(&m_FleFila, SiHayTacticasAv(m_FleFilaAlfa), 0);
+            m_aFlechas[k].SetImage(&m_FleFila, SiHay(m_FleFilaAlfa), 0);
         if (!j)
             m_aFlechas[k].Enable(false, false);
     }
@@ -370,9 +365,9 @@ int KLBWinTacticasAv::Init(CRORIridow* padre, CEquipo* equipo, int)
         for (auto& d : marcadores) {
             d.m->Crear(&m_Tablero, &m_Estado, j, k, d.c, d.id + static_cast<uint32_t>(k));
             if (!d.off->IsEmpty())
-                d.m->SetImage(d.off, SiHayTacticasAv(*d.alfa), 0);
+                d.m->SetImage(d.off, SiHay(*d.alfa), 0);
             if (!d.on->IsEmpty())
-                d.m->SetImage(d.on, SiHayTacticasAv(*d.alfa), 2);
+                d.m->SetImage(d.on, SiHay(*d.alfa), 2);
             if (!j)
                 d.m->Enable(false, false);
         }
@@ -382,14 +377,14 @@ int KLBWinTacticasAv::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_Balon.Create(&m_Tablero, CRectangulo(200, 100, 200 + CBalonTactico::kAncho, 100 + CBalonTactico::kAlto), "", 0x800,
                    kIdBalon);
     if (!m_BalonImg.IsEmpty())
-        m_Balon.SetImage(&m_BalonImg, SiHayTacticasAv(m_BalonAlfa), 0);
+        m_Balon.SetImage(&m_BalonImg, SiHay(m_BalonAlfa), 0);
 
     // The names box, the information bar and its strip, the tactic buttons.
     m_Casilla.Create("graficos\\tacticas_avanzadas\\crunom.bmp", 0, -1, prof);
     m_CasillaAlfa.CreateAlpha("graficos\\tacticas_avanzadas\\crunom_alpha.bmp");
     m_Nombres.Crear(this, CRectangulo(100, 455, 121, 474), "", 0x800, kIdNombres);
     if (!m_Casilla.IsEmpty())
-        m_Nombres.SetImage(&m_Casilla, SiHayTacticasAv(m_CasillaAlfa), 2);
+        m_Nombres.SetImage(&m_Casilla, SiHay(m_CasillaAlfa), 2);
     m_RotuloNombres.Create(this, CRectangulo(0, 458, 90, 472), tx_MIXED::TX_MOSTRARNOMBRES, 0x800, 0, blanco);
     m_RotuloNombres.SetFont("Micro8", false);
     m_BarraFondo.Create("Graficos\\botones\\Barras\\barra_1.bmp", 0, -1, prof);
@@ -398,7 +393,7 @@ int KLBWinTacticasAv::Init(CRORIridow* padre, CEquipo* equipo, int)
     const bool fondoAncho = m_BarraFondo.Width() >= 380;
     const int anchoBarra = fondoAncho ? m_BarraFondo.Width() : 390;
     m_Barra.m_pFondo = fondoAncho ? &m_BarraFondo : nullptr;
-    m_Barra.m_pFondoAlfa = SiHayTacticasAv(m_BarraAlfa);
+    m_Barra.m_pFondoAlfa = SiHay(m_BarraAlfa);
     m_Barra.Create(this, CRectangulo(224, 467, 224 + anchoBarra, 467 + 36), "", 0, 0);
     m_PestanasBarra.m_pBarra = &m_Barra;
     m_PestanasBarra.Crear(this, 390, 456);
@@ -415,8 +410,8 @@ int KLBWinTacticasAv::Init(CRORIridow* padre, CEquipo* equipo, int)
                 kIdTactica + static_cast<uint32_t>(i), CColor(0, 0, 0));
         b.SetFont("helneb9", false);
         if (!m_aBon[i].IsEmpty()) {
-            b.SetImage(&m_aBon[i], SiHayTacticasAv(m_aBonAlfa[i]), 0);
-            b.SetImage(&m_aBon[i], SiHayTacticasAv(m_aBonAlfa[i]), 2);
+            b.SetImage(&m_aBon[i], SiHay(m_aBonAlfa[i]), 0);
+            b.SetImage(&m_aBon[i], SiHay(m_aBonAlfa[i]), 2);
         }
         b.SetCheck(static_cast<uint32_t>(i) == equipo->m_nTactica ? 1 : 0, false);
         if (!t)
@@ -897,10 +892,10 @@ void KLBWinTacticasAv::DibujarRecorridos(CGFXDrawContext& dc)
         return;
     for (int k = 0; k < kNumHuecos; ++k) {
         if (m_Estado.m_nModo != 1 && m_aDefensa[k].IsEnabled())
-            m_aDefensa[k].DibujarRecorrido(dc, m_anRecorrido, m_nRecorrido, SiHayTacticasAv(m_BolaOff),
-                                           SiHayTacticasAv(m_BolaAlfa));
+            m_aDefensa[k].DibujarRecorrido(dc, m_anRecorrido, m_nRecorrido, SiHay(m_BolaOff),
+                                           SiHay(m_BolaAlfa));
         if (m_Estado.m_nModo != 2 && m_aAtaque[k].IsEnabled())
-            m_aAtaque[k].DibujarRecorrido(dc, m_anRecorrido, m_nRecorrido, SiHayTacticasAv(m_FlechaOff),
-                                          SiHayTacticasAv(m_FlechaAlfa));
+            m_aAtaque[k].DibujarRecorrido(dc, m_anRecorrido, m_nRecorrido, SiHay(m_FlechaOff),
+                                          SiHay(m_FlechaAlfa));
     }
 }

@@ -75,8 +75,6 @@ int HabilidadTirador(const CJugador& j, int tipo)
     }
 }
 
-CGFXSurface* SiHay(CGFXSurface& s) { return s.IsEmpty() ? nullptr : &s; }
-
 }  // namespace
 
 const GFXW_MSGMAP KLBWinTiradores::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaTiradores};
@@ -169,10 +167,7 @@ int KLBWinTiradores::Init(CRORIridow* padre, CEquipo* equipo, int)
         const int off = primera ? kArribaOff : ultima ? kAbajoOff : kCentroOff;
         const int gris = primera ? kArribaGris : ultima ? kAbajoGris : kCentroGris;
         CGFXSurface* alfa = primera ? SiHay(m_aMarcos[kArribaAlfa]) : ultima ? SiHay(m_aMarcos[kAbajoAlfa]) : nullptr;
-        if (!m_aMarcos[off].IsEmpty())
-            f.SetImage(&m_aMarcos[off], alfa, 0);
-        if (!m_aMarcos[on].IsEmpty())
-            f.SetImage(&m_aMarcos[on], alfa, 2);
+        PonerImagenesBoton(f, m_aMarcos[off], alfa, m_aMarcos[on], alfa);
         if (!m_aMarcos[gris].IsEmpty())
             f.SetImage(&m_aMarcos[gris], nullptr, 4);
         f.m_bColores = 1;
@@ -202,10 +197,7 @@ int KLBWinTiradores::Init(CRORIridow* padre, CEquipo* equipo, int)
         const int on = primera ? kPuestoArribaOn : ultima ? kPuestoAbajoOn : kPuestoCentroOn;
         CGFXSurface* alfa =
             primera ? SiHay(m_aMarcos[kPuestoArribaAlfa]) : ultima ? SiHay(m_aMarcos[kPuestoAbajoAlfa]) : nullptr;
-        if (!m_aMarcos[off].IsEmpty())
-            p.SetImage(&m_aMarcos[off], alfa, 0);
-        if (!m_aMarcos[on].IsEmpty())
-            p.SetImage(&m_aMarcos[on], alfa, 2);
+        PonerImagenesBoton(p, m_aMarcos[off], alfa, m_aMarcos[on], alfa);
     }
 
     // The arrows.

@@ -40,11 +40,6 @@ bool OpcionVerRival(int n)
     return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n) != 0;
 }
 
-CGFXSurface* SiHayRival(CGFXSurface& s)
-{
-    return s.IsEmpty() ? nullptr : &s;
-}
-
 }  // namespace
 
 const GFXW_MSGMAP KLBWinVerRival::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaVerRival};
@@ -126,8 +121,8 @@ int KLBWinVerRival::Init(CRORIridow* padre, CEquipo* equipo, int)
                          CColor(255, 255, 255));
     for (CBotonOpcion* b : {&m_Parametros, &m_Calificacion}) {
         b->SetFont("helncb12", false);
-        b->SetImage(SiHayRival(m_BotOn), SiHayRival(m_BotOnAlfa), 2);
-        b->SetImage(SiHayRival(m_BotOff), SiHayRival(m_BotOffAlfa), 0);
+        b->SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
+        b->SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
     }
     const bool parametros = OpcionVerRival(OPCION_VISTA);
     m_Parametros.SetCheck(parametros ? 1 : 0, false);
@@ -162,8 +157,8 @@ int KLBWinVerRival::Init(CRORIridow* padre, CEquipo* equipo, int)
             continue;
         b.SetFont("helneb9", false);
         CGFXSurface(&marco)[3] = m_aMarcos[i == 0 ? 0 : i == 10 ? 2 : 1];
-        b.SetImage(SiHayRival(marco[0]), SiHayRival(marco[2]), 2);
-        b.SetImage(SiHayRival(marco[1]), SiHayRival(marco[2]), 0);
+        b.SetImage(SiHay(marco[0]), SiHay(marco[2]), 2);
+        b.SetImage(SiHay(marco[1]), SiHay(marco[2]), 0);
         b.m_bColores = 1;
         b.m_bAtenuar = 1;
         b.PonerLista(GetLista(0));
@@ -190,8 +185,8 @@ void KLBWinVerRival::Rellenar()
         m_Contratar.Crear(this, CRectangulo(460, 420, 460 + ancho, 420 + alto), tx_MIXED::TX_CONTRATAR, 0x800,
                           kIdContratar, CColor(255, 255, 255));
         m_Contratar.SetFont("helncb12", false);
-        m_Contratar.SetImage(SiHayRival(m_BotOn), SiHayRival(m_BotOnAlfa), 2);
-        m_Contratar.SetImage(SiHayRival(m_BotOff), SiHayRival(m_BotOffAlfa), 0);
+        m_Contratar.SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
+        m_Contratar.SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
     } else if (!contratar && m_Contratar.IsCreated()) {
         m_Contratar.Close();
     }

@@ -271,11 +271,8 @@ int CPanelJugadores::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* j
     const int ancho = m_BarOff.IsEmpty() ? 16 : m_BarOff.Width();
     const int alto = m_BarOff.IsEmpty() ? 16 : m_BarOff.Height();
     if (m_Barras.Create(this, CRectangulo(168, kYFilaRol, 168 + ancho, kYFilaRol + alto), "", 0, 0)) {
-        CGFXSurface* alfa = m_BarAlfa.IsEmpty() ? nullptr : &m_BarAlfa;
-        if (!m_BarOn.IsEmpty())
-            m_Barras.SetImage(&m_BarOn, alfa, 2);
-        if (!m_BarOff.IsEmpty())
-            m_Barras.SetImage(&m_BarOff, alfa, 0);
+        CGFXSurface* alfa = SiHay(m_BarAlfa);
+        PonerImagenesBoton(m_Barras, m_BarOff, alfa, m_BarOn, alfa);
     }
     const int arriba = kYFilaRol + alto;
     m_Barras.PonerAreaLista(CRectangulo(60, arriba, 190, arriba + 16));

@@ -84,10 +84,7 @@ int CSelectorRoles::Crear(CRORIridow* padre, const CPunto& pt, CJugador* jugador
     m_Cancelar.Create(this, CRectangulo(73, 348, 73 + 95, 348 + 34), tx_MIXED::TX_CANCELAR, 0x800, kCancelar,
                       CColor(255, 255, 255));
     m_Cancelar.SetFont("helncb12", false);
-    if (!m_BotOn.IsEmpty())
-        m_Cancelar.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
-    if (!m_BotOff.IsEmpty())
-        m_Cancelar.SetImage(&m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
+    PonerImagenesBoton(m_Cancelar, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa));
     // The roles of the player's own positions in their colours.
     for (int p = 0; p < CJugador::kNumPosiciones; ++p) {
         const uint8_t codigo = jugador->m_aPosiciones[p];

@@ -12,6 +12,7 @@
 #include "platform/lienzo/lectorbinario.h"
 #include "screens/club/squad/klbwintacticas.h"
 #include "screens/mapamensajes.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwintacticas.h"
 
@@ -143,7 +144,7 @@ int CDlgTacticasPredefinidas::Crear(CRORIridow* padre)
         m_aBotones[i].SetFont("helneb15");
     }
     m_Cancelar.Crear(this, CRectangulo(160, 350, 255, 384), tx_MIXED::TX_CANCELAR, 0, kCancelar, CColor(255, 255, 255));
-    CGFXSurface* alfa = m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa;
+    CGFXSurface* alfa = SiHay(m_BotOnAlfa);
     m_Cancelar.SetImage(&m_BotOff, alfa, 0);
     m_Cancelar.SetImage(&m_BotOn, alfa, 1);
     m_Cancelar.SetImage(&m_BotOn, alfa, 2);

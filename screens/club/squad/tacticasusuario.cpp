@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "screens/club/squad/klbwintacticas.h"
 #include "screens/mapamensajes.h"
+#include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwintacticas.h"
@@ -60,7 +61,7 @@ int CDlgTacticasUsuario::Crear(CRORIridow* padre, bool grabar, const char* nombr
         m_Campo.SetText(nombre ? nombre : "", false);
     }
     m_Cancelar.Crear(this, CRectangulo(160, 350, 255, 384), tx_MIXED::TX_CANCELAR, 0, kCancelar, CColor(255, 255, 255));
-    CGFXSurface* alfa = m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa;
+    CGFXSurface* alfa = SiHay(m_BotOnAlfa);
     m_Cancelar.SetImage(&m_BotOff, alfa, 0);
     m_Cancelar.SetImage(&m_BotOn, alfa, 1);
     m_Cancelar.SetImage(&m_BotOn, alfa, 2);

@@ -224,10 +224,7 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
     CBotonImagen& comprar = Boton(kIdComprar);
     comprar.Crear(this, CRectangulo(258, 485, 258 + 69, 485 + 29), tx_MIXED::TX_OK, 0x800, kIdComprar, kBlancoCatering);
     comprar.SetFont("Helneb11", false);
-    if (!m_Bot06Off.IsEmpty())
-        comprar.SetImage(&m_Bot06Off, m_Bot06OffAlfa.IsEmpty() ? nullptr : &m_Bot06OffAlfa, 0);
-    if (!m_Bot06On.IsEmpty())
-        comprar.SetImage(&m_Bot06On, m_Bot06OnAlfa.IsEmpty() ? nullptr : &m_Bot06OnAlfa, 2);
+    PonerImagenesBoton(comprar, m_Bot06Off, SiHay(m_Bot06OffAlfa), m_Bot06On, SiHay(m_Bot06OnAlfa));
 
     const struct {
         const char* texto;
@@ -243,7 +240,7 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
         if (!m_aTipoOn[t].IsEmpty())
             b.SetImage(&m_aTipoOn[t], 0);
         if (!m_TipoOff.IsEmpty())
-            b.SetImage(&m_TipoOff, m_TipoOffAlfa.IsEmpty() ? nullptr : &m_TipoOffAlfa, 4);
+            b.SetImage(&m_TipoOff, SiHay(m_TipoOffAlfa), 4);
     }
     const struct {
         const char* texto;
@@ -261,10 +258,7 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
     }
     m_Automatico.Crear(this, CRectangulo(534, 464, 534 + 103, 464 + 34), "", 0x800, kIdAutomatico, kBlancoCatering);
     m_Automatico.SetFont("helncb12", false);
-    if (!m_Bot02Off.IsEmpty())
-        m_Automatico.SetImage(&m_Bot02Off, m_Bot02OffAlfa.IsEmpty() ? nullptr : &m_Bot02OffAlfa, 0);
-    if (!m_Bot02On.IsEmpty())
-        m_Automatico.SetImage(&m_Bot02On, m_Bot02OnAlfa.IsEmpty() ? nullptr : &m_Bot02OnAlfa, 2);
+    PonerImagenesBoton(m_Automatico, m_Bot02Off, SiHay(m_Bot02OffAlfa), m_Bot02On, SiHay(m_Bot02OnAlfa));
     TextosModo();
 
     // The fixed captions and the plan, drawn once into the background (which starts below the top

@@ -325,10 +325,7 @@ int KLBWinEstadioNeo::Init(CRORIridow* padre, CEquipo* equipo, int)
         b.SetInnerRect(CRectangulo(4, 4, ancho - 4, alto - 4));
         // A caption that runs longer in a language takes a narrower face inside the tab's inner frame.
         b.SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10"}, *p.texto, ancho - 8), false);
-        if (!m_BotOff.IsEmpty())
-            b.SetImage(&m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
-        if (!m_BotOn.IsEmpty())
-            b.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
+        PonerImagenesBoton(b, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa));
     }
     if (Opcion17Estadio()) {
         const char* botones = "Graficos\\ESTADIO\\EXTENSION\\ESTADIO MODULAR\\BOT_ESTADIO MODULAR\\";

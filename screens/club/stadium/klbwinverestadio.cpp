@@ -162,13 +162,13 @@ bool KLBWinVerEstadio::Crear(CRORIridow* padre, CEquipo* equipo)
                     CColor(255, 255, 255));
         boton.SetFont("helncb12", false);
         if (!m_BotSelec.IsEmpty())
-            boton.SetImage(&m_BotSelec, m_BotSelecAlfa.IsEmpty() ? nullptr : &m_BotSelecAlfa, 2);
+            boton.SetImage(&m_BotSelec, SiHay(m_BotSelecAlfa), 2);
         boton.SetCheck(marcados[k] ? 1 : 0, false);
         boton.Enable(activos[k], false);
         CGFXButtonControl& icono = m_aIconos[k];
         icono.Create(this, CRectangulo(b.xIcono, b.y, b.xIcono + 19, b.y + 19), "", 0x800, 0);
         if (!m_aIconoImg[b.icono - 1].IsEmpty())
-            icono.SetImage(&m_aIconoImg[b.icono - 1], m_IconoAlfa.IsEmpty() ? nullptr : &m_IconoAlfa, 0);
+            icono.SetImage(&m_aIconoImg[b.icono - 1], SiHay(m_IconoAlfa), 0);
         icono.Enable(activos[k], false);
     }
     Componer();

@@ -19,6 +19,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/klbwinestadioneo.h"
+#include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwincatering.h"
@@ -327,10 +328,7 @@ bool CPaginaRemodelar::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
         const int alto = m_aPestanaOff[t].IsEmpty() ? 32 : m_aPestanaOff[t].Height();
         b.Crear(this, CRectangulo(p.x, p.y, p.x + ancho, p.y + alto), *kPestanas[t], kIdPestana0 + t);
         b.PonerColores(CColor(200, 220, 240), CColor(255, 255, 0));
-        if (!m_aPestanaOff[t].IsEmpty())
-            b.SetImage(&m_aPestanaOff[t], nullptr, 0);
-        if (!m_aPestanaOn[t].IsEmpty())
-            b.SetImage(&m_aPestanaOn[t], nullptr, 2);
+        PonerImagenesBoton(b, m_aPestanaOff[t], nullptr, m_aPestanaOn[t], nullptr);
     }
     MostrarPestana(0);
     return true;
@@ -373,10 +371,7 @@ void CPaginaRemodelar::CrearPanel(bool ancho)
     m_Aceptar.Crear(this, CRectangulo(210, 442, 210 + aw, 442 + ah), tx_MIXED::TX_ACEPTAR, 0x800, kIdAceptar,
                     CColor(255, 255, 255));
     m_Aceptar.SetFont("helncb12", false);
-    if (!m_BotOff.IsEmpty())
-        m_Aceptar.SetImage(&m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
-    if (!m_BotOn.IsEmpty())
-        m_Aceptar.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
+    PonerImagenesBoton(m_Aceptar, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa));
 }
 
 void CPaginaRemodelar::MostrarPestana(int pestana)
@@ -518,7 +513,7 @@ void CPaginaRemodelar::ActualizarCalidad()
     // The grade icons: 1 while the grade can be chosen, 3 while it cannot.
     CargarImagen(m_aIconosNivel[0], e + "ico_eq4_pas1.bmp");
     CargarImagen(m_aIconosNivel[2], e + "ico_eq4_pas3.bmp");
-    CGFXSurface* mascara = m_IcoAlfa.IsEmpty() ? nullptr : &m_IcoAlfa;
+    CGFXSurface* mascara = SiHay(m_IcoAlfa);
     for (int g = 0; g < 4; ++g) {
         CBotonObra& b = m_aCalidades[g];
         const int codigo = CodigoPieza(g);
@@ -588,8 +583,8 @@ void CPaginaRemodelar::ActualizarParkings()
             CBotonObra& b = m_aPlantas[4 * k + j];
             CGFXSurface& img = j < plantas ? m_PisoSi : m_PisoNo;
             if (!img.IsEmpty()) {
-                b.SetImage(&img, m_PisoAlfa.IsEmpty() ? nullptr : &m_PisoAlfa, 0);
-                b.SetImage(&img, m_PisoAlfa.IsEmpty() ? nullptr : &m_PisoAlfa, 2);
+                b.SetImage(&img, SiHay(m_PisoAlfa), 0);
+                b.SetImage(&img, SiHay(m_PisoAlfa), 2);
             }
             b.Enable(j == plantas && !ObraEnCurso(OBRA_PARKING));
             b.SetCheck(m_pEstadio && Orden(OBRA_PARKING) == static_cast<int32_t>(b.GetId()));
@@ -660,8 +655,8 @@ void CPaginaRemodelar::ActualizarNiveles()
         // The level's icon: 1 built, 2 the next one, 3 not yet.
         CGFXSurface& icono = m_aIconosNivel[l <= actual ? 0 : (l == actual + 1 ? 1 : 2)];
         if (!icono.IsEmpty()) {
-            b.SetImage(&icono, m_IcoAlfa.IsEmpty() ? nullptr : &m_IcoAlfa, 0);
-            b.SetImage(&icono, m_IcoAlfa.IsEmpty() ? nullptr : &m_IcoAlfa, 2);
+            b.SetImage(&icono, SiHay(m_IcoAlfa), 0);
+            b.SetImage(&icono, SiHay(m_IcoAlfa), 2);
         }
         b.Enable(l == actual + 1 && libre);
         b.SetCheck(m_pEstadio && Orden(tipo) == static_cast<int32_t>(base + l));
@@ -696,8 +691,8 @@ void CPaginaRemodelar::ActualizarPuestos()
         const int tipo = m_pEstadio ? std::clamp(m_pEstadio->m_Catering.GetTipoPuesto(i), 0, 3) : 0;
         CGFXSurface& img = m_aCirculos[tipo];
         if (!img.IsEmpty()) {
-            b.SetImage(&img, m_CirculoAlfa.IsEmpty() ? nullptr : &m_CirculoAlfa, 0);
-            b.SetImage(&img, m_CirculoAlfa.IsEmpty() ? nullptr : &m_CirculoAlfa, 2);
+            b.SetImage(&img, SiHay(m_CirculoAlfa), 0);
+            b.SetImage(&img, SiHay(m_CirculoAlfa), 2);
         }
         const bool libre = m_pEstadio && tipo == 0 &&
                            m_pEstadio->m_Catering.ComprobarPuesto(1, i, static_cast<int>(aforo)) == 0;

@@ -22,6 +22,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/klbwinestadioneo.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinestdiapartido.h"
 #include "texts/tx_klbwinestobras.h"
@@ -328,12 +329,7 @@ void CFlechasEstadio::Poner(CGFXButtonControl& b, bool derecha)
     CGFXSurface& off = derecha ? derOff : izqOff;
     CGFXSurface& onAlfa = derecha ? derOnAlfa : izqOnAlfa;
     CGFXSurface& offAlfa = derecha ? derOffAlfa : izqOffAlfa;
-    if (!off.IsEmpty())
-        b.SetImage(&off, offAlfa.IsEmpty() ? nullptr : &offAlfa, 0);
-    if (!on.IsEmpty()) {
-        b.SetImage(&on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 2);
-        b.SetImage(&on, onAlfa.IsEmpty() ? nullptr : &onAlfa, 3);
-    }
+    PonerImagenesBoton(b, off, SiHay(offAlfa), on, SiHay(onAlfa), true);
 }
 
 
@@ -431,7 +427,7 @@ bool CPaginaDiaPartido::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
             b.Create(this, CRectangulo(26, y, 26 + ancho, y + alto), *kNombres[tipo], 0x800,
                      kIdTipoAsiento0 + static_cast<uint32_t>(tipo));
             if (!m_Selector.IsEmpty())
-                b.SetImage(&m_Selector, m_SelectorAlfa.IsEmpty() ? nullptr : &m_SelectorAlfa, 0);
+                b.SetImage(&m_Selector, SiHay(m_SelectorAlfa), 0);
             if (m_pEstadio->GetPlazasTipo(tipo) == 0)
                 b.Enable(false, false);
         }

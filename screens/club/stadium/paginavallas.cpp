@@ -116,7 +116,7 @@ bool CPaginaVallas::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
                     kIdFila0 + static_cast<uint32_t>(f));
         fila.SetToolTipText(tx_klbwinestvallas::TX_TOOL_SPONSOR);
         if (!m_Caja.IsEmpty())
-            fila.SetImage(&m_Caja, m_CajaAlfa.IsEmpty() ? nullptr : &m_CajaAlfa, 0);
+            fila.SetImage(&m_Caja, SiHay(m_CajaAlfa), 0);
     }
     const int ancho = m_BotOff.IsEmpty() ? 95 : m_BotOff.Width();
     const int alto = m_BotOff.IsEmpty() ? 34 : m_BotOff.Height();
@@ -137,10 +137,7 @@ bool CPaginaVallas::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
                 botones[i].texto, 0x800, botones[i].id, CColor(255, 255, 255));
         b.SetFont("helncb12", false);
         b.SetToolTipText(botones[i].ayuda);
-        if (!m_BotOff.IsEmpty())
-            b.SetImage(&m_BotOff, m_BotOffAlfa.IsEmpty() ? nullptr : &m_BotOffAlfa, 0);
-        if (!m_BotOn.IsEmpty())
-            b.SetImage(&m_BotOn, m_BotOnAlfa.IsEmpty() ? nullptr : &m_BotOnAlfa, 2);
+        PonerImagenesBoton(b, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa));
     }
     TextosModo();
     m_bCompradas = false;

@@ -37,8 +37,6 @@ const GFXW_MSGMAP_ENTRY kMapaDlgEmpleadosEntrenamiento[] = {
     {0, 0, 0, nullptr},
 };
 
-CGFXSurface* MascaraSiHay(CGFXSurface& s) { return s.IsEmpty() ? nullptr : &s; }
-
 // The general button pictures and a white-captioned CANCEL button with them.
 void CargarBotonesGenerales(CGFXSurface& on, CGFXSurface& off, CGFXSurface& onAlfa, CGFXSurface& offAlfa)
 {
@@ -54,10 +52,7 @@ void CrearCancelar(CBotonImagen& boton, CRORIridow* padre, const CRectangulo& rc
 {
     boton.Crear(padre, rc, tx_MIXED::TX_CANCELAR, 0x800, CDlgEntrenamiento::kIdCancelar, CColor(255, 255, 255));
     boton.SetFont("helncb12", false);
-    if (!off.IsEmpty())
-        boton.SetImage(&off, MascaraSiHay(offAlfa), 0);
-    if (!on.IsEmpty())
-        boton.SetImage(&on, MascaraSiHay(onAlfa), 2);
+    PonerImagenesBoton(boton, off, SiHay(offAlfa), on, SiHay(onAlfa));
 }
 
 // The Monday of the current week (the current date itself when it is one).
@@ -179,7 +174,7 @@ int CDlgEntrenamiento::Crear(CRORIridow* padre, int x, int y, const CLista<CJuga
         b.Crear(this, CRectangulo(bx, by, bx + 160, by + 54), nombres[2 * i], nombres[2 * i + 1], 0,
                 kIdPrimerEjercicio + static_cast<uint32_t>(i), equipo, idEquipo, porteros);
         if (!m_Resalte.IsEmpty())
-            b.SetImage(&m_Resalte, MascaraSiHay(m_ResalteAlfa), 0);
+            b.SetImage(&m_Resalte, SiHay(m_ResalteAlfa), 0);
         b.SetData(static_cast<uintptr_t>(sesion));
     }
     CargarBotonesGenerales(m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);

@@ -97,8 +97,6 @@ constexpr SLineaAutomatica kPlanAutomatico[] = {
     {3, kPor, 15, 9},
 };
 
-CGFXSurface* SiHayEntrenamiento(CGFXSurface& s) { return s.IsEmpty() ? nullptr : &s; }
-
 bool EsSeleccionNacional(const CEquipo* equipo) { return equipo && equipo->m_nId >= 10000; }
 
 }  // namespace
@@ -249,12 +247,9 @@ int KLBWinNeoEntrenamiento::Init(CRORIridow* padre, CEquipo* equipo, int)
         const bool primera = i == 0, ultima = i == m_nFilas - 1 && i > 0;
         CGFXSurface& off = m_aLineas[primera ? kUpOff : ultima ? kDownOff : kCentroOff];
         CGFXSurface& on = m_aLineas[primera ? kUpOn : ultima ? kDownOn : kCentroOn];
-        CGFXSurface* mascaraOff = primera ? SiHayEntrenamiento(m_UpAlfaDebil) : ultima ? SiHayEntrenamiento(m_DownAlfaDebil) : nullptr;
-        CGFXSurface* mascaraOn = primera ? SiHayEntrenamiento(m_UpAlfa) : ultima ? SiHayEntrenamiento(m_DownAlfa) : nullptr;
-        if (!off.IsEmpty())
-            f.SetImage(&off, mascaraOff, 0);
-        if (!on.IsEmpty())
-            f.SetImage(&on, mascaraOn, 2);
+        CGFXSurface* mascaraOff = primera ? SiHay(m_UpAlfaDebil) : ultima ? SiHay(m_DownAlfaDebil) : nullptr;
+        CGFXSurface* mascaraOn = primera ? SiHay(m_UpAlfa) : ultima ? SiHay(m_DownAlfa) : nullptr;
+        PonerImagenesBoton(f, off, mascaraOff, on, mascaraOn);
         AnadirColumna(&f, 0);
     }
     for (int i = 0; i < jugadores; ++i)
@@ -349,9 +344,9 @@ int KLBWinNeoEntrenamiento::Init(CRORIridow* padre, CEquipo* equipo, int)
         b.boton->Crear(this, CRectangulo(b.x, 58, b.x + b.ancho, 58 + b.alto), b.texto, 0x800, b.id, blanco);
         b.boton->SetFont("helncb12", false);
         if (!b.off->IsEmpty())
-            b.boton->SetImage(b.off, SiHayEntrenamiento(*b.offAlfa), 0);
+            b.boton->SetImage(b.off, SiHay(*b.offAlfa), 0);
         if (!b.on->IsEmpty())
-            b.boton->SetImage(b.on, SiHayEntrenamiento(*b.onAlfa), 2);
+            b.boton->SetImage(b.on, SiHay(*b.onAlfa), 2);
     }
     return creado;
 }

@@ -94,9 +94,9 @@ int CDlgContratoEntrenador::Crear(CRORIridow* padre, CEquipo* equipo, CEntrenado
         if (!b.crear)
             continue;
         b.boton->Crear(this, CRectangulo(CPunto(b.x, 248), tam), b.texto, 0x800, b.id, CColor(255, 255, 255));
-        b.boton->SetImage(&m_BotonOff, m_BotonOffAlfa.IsEmpty() ? nullptr : &m_BotonOffAlfa, 0);
-        b.boton->SetImage(&m_BotonOn, m_BotonOnAlfa.IsEmpty() ? nullptr : &m_BotonOnAlfa, 2);
-        b.boton->SetImage(&m_BotonOn, m_BotonOnAlfa.IsEmpty() ? nullptr : &m_BotonOnAlfa, 3);
+        b.boton->SetImage(&m_BotonOff, SiHay(m_BotonOffAlfa), 0);
+        b.boton->SetImage(&m_BotonOn, SiHay(m_BotonOnAlfa), 2);
+        b.boton->SetImage(&m_BotonOn, SiHay(m_BotonOnAlfa), 3);
     }
     const uint32_t competicion = equipo ? equipo->m_nCompeticion : 0;
     const char* titulos[kNumFilas] = {tx_entrenad::TX_SALARIO_ANUAL, tx_entrenad::TX_DURACION_CONTRATO,

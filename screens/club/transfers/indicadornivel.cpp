@@ -16,6 +16,7 @@
 #include "online/partida.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_KLBWinficharentranador.h"
 
 namespace {
@@ -44,7 +45,7 @@ void AbrirFlecha(CRORIridow& flecha, CRORIridow* padre, CGFXSurface& img, CGFXSu
     const int y = yCentro - alto / 2;
     flecha.Create(padre, CRectangulo(x, y, x + ancho, y + alto), "", 0, 0);
     if (!img.IsEmpty())
-        flecha.SetImage(&img, alfa.IsEmpty() ? nullptr : &alfa, 0);
+        flecha.SetImage(&img, SiHay(alfa), 0);
 }
 
 }  // namespace

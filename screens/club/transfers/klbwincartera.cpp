@@ -40,11 +40,6 @@ const GFXW_MSGMAP_ENTRY kMapaCartera[] = {
     {0, 0, 0, nullptr},
 };
 
-CGFXSurface* SiHayCartera(CGFXSurface& s)
-{
-    return s.IsEmpty() ? nullptr : &s;
-}
-
 CHumanoEquipoClub* OficinaCartera(CEquipo* club)
 {
     return club ? dynamic_cast<CHumanoEquipoClub*>(club->m_pOficina) : nullptr;
@@ -127,8 +122,8 @@ void KLBWinCartera::Rellenar()
             m_Contratar.Crear(this, CRectangulo(507, 431, 507 + 95, 431 + 34), tx_MIXED::TX_CONTRATAR, 0x800,
                               kIdContratar, CColor(255, 255, 255));
             m_Contratar.SetFont("helncb12", false);
-            m_Contratar.SetImage(SiHayCartera(m_BotOff), SiHayCartera(m_BotOffAlfa), 0);
-            m_Contratar.SetImage(SiHayCartera(m_BotOn), SiHayCartera(m_BotOnAlfa), 2);
+            m_Contratar.SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
+            m_Contratar.SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
         }
         m_Texto.SetText("");
         PonerTextoAjustado(&m_Texto, tx_klbwincartera::TEXTO_NECESITASSECRETARIO);
@@ -140,14 +135,14 @@ void KLBWinCartera::Rellenar()
         const int y = 95 + 48 * i;
         if (!m_aFilas[i].IsCreated()) {
             m_aFilas[i].Crear(this, 25, y + 1, nullptr, 0);
-            m_aFilas[i].PonerResalte(SiHayCartera(m_LineaOn), SiHayCartera(m_LineaOnAlfa));
+            m_aFilas[i].PonerResalte(SiHay(m_LineaOn), SiHay(m_LineaOnAlfa));
         }
         if (!m_aBotones[i].IsCreated()) {
             m_aBotones[i].Crear(this, CRectangulo(507, y, 507 + 95, y + 34), "", 0x800,
                                 kIdPrimerBoton + static_cast<uint32_t>(i), CColor(255, 255, 255));
             m_aBotones[i].SetFont("helncb12", false);
-            m_aBotones[i].SetImage(SiHayCartera(m_BotOff), SiHayCartera(m_BotOffAlfa), 0);
-            m_aBotones[i].SetImage(SiHayCartera(m_BotOn), SiHayCartera(m_BotOnAlfa), 2);
+            m_aBotones[i].SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
+            m_aBotones[i].SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
         }
         PonerFila(i, i);
     }
@@ -241,8 +236,8 @@ void KLBWinCartera::RellenarMensajes()
             b.Crear(this, CRectangulo(x, 478, x + 15, 478 + 15), std::to_string(j + 1).c_str(), 0x800,
                     kIdPrimerMensaje + static_cast<uint32_t>(j), CColor(255, 255, 255));
             b.SetFont("helncb12", false);
-            b.SetImage(SiHayCartera(m_MensaOff), SiHayCartera(m_MensaAlfa), 0);
-            b.SetImage(SiHayCartera(m_MensaOn), SiHayCartera(m_MensaAlfa), 2);
+            b.SetImage(SiHay(m_MensaOff), SiHay(m_MensaAlfa), 0);
+            b.SetImage(SiHay(m_MensaOn), SiHay(m_MensaAlfa), 2);
         }
         b.Enable(true, false);
         b.SetCheck(false);

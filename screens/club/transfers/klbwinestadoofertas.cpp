@@ -56,11 +56,6 @@ const GFXW_MSGMAP_ENTRY kMapaEstadoOfertas[] = {
     {0, 0, 0, nullptr},
 };
 
-CGFXSurface* SiHayOfertas(CGFXSurface& s)
-{
-    return s.IsEmpty() ? nullptr : &s;
-}
-
 // The template text of a notice ("" without templates).
 bool TextoAviso(const CNXAviso& aviso, char* texto, int tam)
 {
@@ -201,10 +196,7 @@ int CDlgDetallesOferta::Crear(CRORIridow* padre, CJugador* jugador, const CNegoc
     m_Volver.Crear(this, CRectangulo(403, 282, 403 + 95, 282 + 34), tx_klbwinestadoofertas::texto_Volver, 0x800,
                    kIdVolver, CColor(255, 255, 255));
     m_Volver.SetFont("helncb12", false);
-    if (!m_BotOff.IsEmpty())
-        m_Volver.SetImage(&m_BotOff, 0);
-    if (!m_BotOn.IsEmpty())
-        m_Volver.SetImage(&m_BotOn, 2);
+    PonerImagenesBoton(m_Volver, m_BotOff, nullptr, m_BotOn, nullptr);
     MostrarAvisos(m_Scroll.GetPos());
     return 1;
 }
@@ -316,7 +308,7 @@ void KLBWinEstadoOfertas::Rellenar()
         if (m_aFilas[s].IsCreated())
             m_aFilas[s].Close();
         m_aFilas[s].CrearOferta(this, 25, y + 1, j, hilo->m_nMarca ? 1 : 0, hilo);
-        m_aFilas[s].PonerResalte(SiHayOfertas(m_LineaOn), SiHayOfertas(m_LineaOnAlfa));
+        m_aFilas[s].PonerResalte(SiHay(m_LineaOn), SiHay(m_LineaOnAlfa));
         const struct {
             CBotonImagen* boton;
             const char* texto;
@@ -332,8 +324,8 @@ void KLBWinEstadoOfertas::Rellenar()
                 b.boton->Crear(this, CRectangulo(507, y + b.dy, 507 + 95, y + b.dy + 34), b.texto, 0x800,
                                b.id + static_cast<uint32_t>(s), CColor(255, 255, 255));
                 b.boton->SetFont("helncb12", false);
-                b.boton->SetImage(SiHayOfertas(m_BotOff), SiHayOfertas(m_BotOffAlfa), 0);
-                b.boton->SetImage(SiHayOfertas(m_BotOn), SiHayOfertas(m_BotOnAlfa), 2);
+                b.boton->SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
+                b.boton->SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
             }
             b.boton->SetDataPtr(j);
         }

@@ -57,11 +57,6 @@ constexpr int kXNumeroFila = 16, kXBanderaFila = 33;
 // The money icon the rows share.
 CGFXSurface g_IconoDinero, g_IconoDineroAlfa;
 
-CGFXSurface* Sup(CGFXSurface& s)
-{
-    return s.IsEmpty() ? nullptr : &s;
-}
-
 const char* NombreVistaFichar(int vista)
 {
     return vista == 1 ? tx_klbwinfichar::TX_CEDIBLES2 : tx_klbwinfichar::TX_TRANSFERIBLES2;
@@ -249,7 +244,7 @@ int KLBWinFichar::Init(CRORIridow* padre, CEquipo* equipo, int)
         if (!f.IsCreated())
             continue;
         const int base = i == 0 ? 0 : (i == kFilas - 1 ? 4 : 2);
-        CGFXSurface* alfa = i == 0 ? Sup(m_aMarcos[6]) : (i == kFilas - 1 ? Sup(m_aMarcos[7]) : nullptr);
+        CGFXSurface* alfa = i == 0 ? SiHay(m_aMarcos[6]) : (i == kFilas - 1 ? SiHay(m_aMarcos[7]) : nullptr);
         if (!m_aMarcos[base].IsEmpty())
             f.SetImage(&m_aMarcos[base], alfa, 2);
         if (!m_aMarcos[base + 1].IsEmpty()) {
@@ -270,14 +265,14 @@ int KLBWinFichar::Init(CRORIridow* padre, CEquipo* equipo, int)
                      CColor(204, 255, 255));
     m_Mostrar.SetFont("helneb10", false);
     if (!m_Filtro.IsEmpty())
-        m_Mostrar.SetImage(&m_Filtro, Sup(m_FiltroAlfa), 0);
+        m_Mostrar.SetImage(&m_Filtro, SiHay(m_FiltroAlfa), 0);
     const int anchoVista = m_Vista.IsEmpty() ? 260 : m_Vista.Width();
     const int altoVista = m_Vista.IsEmpty() ? 16 : m_Vista.Height();
     m_NombreVista.Create(this, CRectangulo(51, 66, 51 + anchoVista, 66 + altoVista), "", 0x800, 0,
                          CColor(204, 255, 255));
     m_NombreVista.SetFont("helneb10", false);
     if (!m_Vista.IsEmpty())
-        m_NombreVista.SetImage(&m_Vista, Sup(m_VistaAlfa), 0);
+        m_NombreVista.SetImage(&m_Vista, SiHay(m_VistaAlfa), 0);
     m_Bar.Create("Graficos\\botones\\Barras\\bar00_Off.bmp", 0, -1, prof);
     m_BarOn.Create("Graficos\\botones\\Barras\\bar00_On.bmp", 0, -1, prof);
     m_BarAlfa.CreateAlpha("Graficos\\botones\\Barras\\bar00_alpha.bmp");
@@ -286,10 +281,7 @@ int KLBWinFichar::Init(CRORIridow* padre, CEquipo* equipo, int)
     const int xBar = 321 + anchoFiltro;
     m_Selector.CrearConArea(this, CRectangulo(xBar, 66, xBar + anchoBar, 66 + altoBar), "",
                             CRectangulo(321, 66 + altoFiltro + 1, 449, 66 + altoFiltro + 15));
-    if (!m_Bar.IsEmpty())
-        m_Selector.SetImage(&m_Bar, Sup(m_BarAlfa), 0);
-    if (!m_BarOn.IsEmpty())
-        m_Selector.SetImage(&m_BarOn, Sup(m_BarAlfa), 2);
+    PonerImagenesBoton(m_Selector, m_Bar, SiHay(m_BarAlfa), m_BarOn, SiHay(m_BarAlfa));
     for (int v = 0; v < 2; ++v)
         m_Selector.AnadirOpcion(static_cast<int>(kIdVista) + v, NombreVistaFichar(v), 0, 0);
     m_nVista = -1;

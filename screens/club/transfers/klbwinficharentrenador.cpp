@@ -60,11 +60,6 @@ const GFXW_MSGMAP_ENTRY kMapaFicharEntrenador[] = {
 // Countries whose clubs a manager cannot apply to from the world map.
 constexpr uint8_t kPaisesSinSolicitudMercado[] = {2, 3, 12, 19, 22, 24, 27, 30, 36, 47};
 
-CGFXSurface* SupMercado(CGFXSurface& s)
-{
-    return s.IsEmpty() ? nullptr : &s;
-}
-
 // On or after `fecha` moved by the interval (years, days, months as CNXDate's fields).
 bool VencidaMercado(const CNXDate& fecha, int dias, int meses)
 {
@@ -278,8 +273,8 @@ void KLBWinFicharEntrenador::CrearBoton(CBotonImagen& boton, uint32_t id, const 
 {
     boton.Crear(this, CRectangulo(x, y, x + 95, y + 24), texto, 0x800, id, CColor(255, 255, 255));
     boton.SetFont("helncb12", false);
-    boton.SetImage(SupMercado(m_BotOff), SupMercado(m_BotOffAlfa), 0);
-    boton.SetImage(SupMercado(m_BotOn), SupMercado(m_BotOnAlfa), 2);
+    boton.SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
+    boton.SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
 }
 
 int KLBWinFicharEntrenador::Init(CRORIridow* padre, CEquipo* equipo, int modo)
@@ -317,14 +312,14 @@ int KLBWinFicharEntrenador::Init(CRORIridow* padre, CEquipo* equipo, int modo)
     m_Indicador.Crear(this, 28, 151);
     if (ModoClub() && CContextoJuego::m_pListaEquipos)
         m_Indicador.Poner(CContextoJuego::m_pListaEquipos->GetEquipo(m_nClub));
-    auto linea = [&](int i, int n) { return i == 0 ? SupMercado(m_LineaUp) : i == n - 1 ? SupMercado(m_LineaDown) : SupMercado(m_LineaCentro); };
+    auto linea = [&](int i, int n) { return i == 0 ? SiHay(m_LineaUp) : i == n - 1 ? SiHay(m_LineaDown) : SiHay(m_LineaCentro); };
     for (int i = 0; i < kFilasOfertas; ++i) {
         CFilaMercadoEntrenador& f = m_aOfertas[i];
         f.Create(this, CRectangulo(74, 184 + 18 * i, 74 + 376, 184 + 18 * i + 18), "", 0x800,
                  kIdOferta + static_cast<uint32_t>(i));
         if (CGFXSurface* s = linea(i, kFilasOfertas))
             f.SetImage(s, 2);
-        f.PonerFlechas(SupMercado(m_Sube), SupMercado(m_SubeAlfa), SupMercado(m_Baja), SupMercado(m_BajaAlfa));
+        f.PonerFlechas(SiHay(m_Sube), SiHay(m_SubeAlfa), SiHay(m_Baja), SiHay(m_BajaAlfa));
     }
     for (int i = 0; i < kFilasClubes; ++i) {
         CFilaMercadoEntrenador& f = m_aClubes[i];

@@ -90,11 +90,6 @@ const char* const kMarcosSecretario[8] = {
     "Graficos\\Fichar\\linea06_up_Alpha.bmp",  "Graficos\\Fichar\\linea06_down_Alpha.bmp",
 };
 
-CGFXSurface* SupSecretario(CGFXSurface& s)
-{
-    return s.IsEmpty() ? nullptr : &s;
-}
-
 const char* NombreRegionSecretario(int region)
 {
     switch (region) {
@@ -281,10 +276,10 @@ void KLBWinSecretario::CrearControles()
     auto casilla = [this](CGFXButtonControl& b, CPunto pt, uint32_t id) {
         if (!b.IsCreated())
             b.Create(this, CRectangulo(pt.x, pt.y, pt.x + 13, pt.y + 13), "", 0x800, id);
-        CGFXSurface* alfa = SupSecretario(m_CasAlfa);
-        b.SetImage(SupSecretario(m_CasRojo), alfa, 0);
-        b.SetImage(SupSecretario(m_CasOn), alfa, 2);
-        b.SetImage(SupSecretario(m_CasInactivo), alfa, 4);
+        CGFXSurface* alfa = SiHay(m_CasAlfa);
+        b.SetImage(SiHay(m_CasRojo), alfa, 0);
+        b.SetImage(SiHay(m_CasOn), alfa, 2);
+        b.SetImage(SiHay(m_CasInactivo), alfa, 4);
         b.Enable(true, false);
         b.SetCheck(0, false);
     };
@@ -292,11 +287,11 @@ void KLBWinSecretario::CrearControles()
         if (!b.IsCreated())
             b.Crear(this, CRectangulo(x, y, x + 29, y + 27), "", 0x800, id);
         if (siguiente) {
-            b.SetImage(SupSecretario(m_FleDerOff), SupSecretario(m_FleDerOffAlfa), 0);
-            b.SetImage(SupSecretario(m_FleDerOn), SupSecretario(m_FleDerOnAlfa), 2);
+            b.SetImage(SiHay(m_FleDerOff), SiHay(m_FleDerOffAlfa), 0);
+            b.SetImage(SiHay(m_FleDerOn), SiHay(m_FleDerOnAlfa), 2);
         } else {
-            b.SetImage(SupSecretario(m_FleIzqOff), SupSecretario(m_FleIzqOffAlfa), 0);
-            b.SetImage(SupSecretario(m_FleIzqOn), SupSecretario(m_FleIzqOnAlfa), 2);
+            b.SetImage(SiHay(m_FleIzqOff), SiHay(m_FleIzqOffAlfa), 0);
+            b.SetImage(SiHay(m_FleIzqOn), SiHay(m_FleIzqOnAlfa), 2);
         }
         b.Enable(false, false);
     };
@@ -345,8 +340,8 @@ void KLBWinSecretario::CrearControles()
             m_Buscar.Crear(this, CRectangulo(543, 461, 543 + 95, 461 + 34), tx_MIXED::TX_BUSCAR, 0x800, kIdBuscar,
                            CColor(255, 255, 255));
             m_Buscar.SetFont("helncb12", false);
-            m_Buscar.SetImage(SupSecretario(m_BotOn), SupSecretario(m_BotOnAlfa), 2);
-            m_Buscar.SetImage(SupSecretario(m_BotOff), SupSecretario(m_BotOffAlfa), 0);
+            m_Buscar.SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
+            m_Buscar.SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
         }
     } else {
         m_Buscar.Close();
@@ -697,8 +692,8 @@ void KLBWinSecretario::MostrarMensaje(const char* texto, int y, bool contratar)
             m_Contratar.Crear(this, CRectangulo(15 + 280, y + 118, 15 + 280 + 95, y + 118 + 34),
                               tx_MIXED::TX_CONTRATAR, 0x800, kIdContratar, CColor(255, 255, 255));
             m_Contratar.SetFont("helncb12", false);
-            m_Contratar.SetImage(SupSecretario(m_BotOn), SupSecretario(m_BotOnAlfa), 2);
-            m_Contratar.SetImage(SupSecretario(m_BotOff), SupSecretario(m_BotOffAlfa), 0);
+            m_Contratar.SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
+            m_Contratar.SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
         }
     } else {
         m_Contratar.Close();
@@ -762,8 +757,8 @@ void KLBWinSecretario::CrearArea()
         if (!f.IsCreated())
             continue;
         const int base = i == 0 ? 0 : (i == kFilas - 1 ? 4 : 2);
-        CGFXSurface* alfa = i == 0 ? SupSecretario(m_aMascaras[0])
-                                   : (i == kFilas - 1 ? SupSecretario(m_aMascaras[1]) : nullptr);
+        CGFXSurface* alfa = i == 0 ? SiHay(m_aMascaras[0])
+                                   : (i == kFilas - 1 ? SiHay(m_aMascaras[1]) : nullptr);
         if (!m_aMarcos[base].IsEmpty())
             f.SetImage(&m_aMarcos[base], alfa, 2);
         if (!m_aMarcos[base + 1].IsEmpty()) {

@@ -48,11 +48,6 @@ const char* const kMarcosOfertas[8] = {
     "Graficos\\FicharOf\\linea_up_a_Alpha.bmp",  "Graficos\\FicharOf\\linea_down_a_Alpha.bmp",
 };
 
-CGFXSurface* SurfacePtr(CGFXSurface& s)
-{
-    return s.IsEmpty() ? nullptr : &s;
-}
-
 }  // namespace
 
 const GFXW_MSGMAP CPantallaOfertas::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaOfertas};
@@ -100,8 +95,8 @@ int CPantallaOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_Buscar.Crear(this, CRectangulo(496, 140, 496 + anchoBoton, 140 + altoBoton), tx_MIXED::TX_BUSCAREQUIPO, 0x800,
                    kIdBuscarEquipo, CColor(200, 220, 240));
     m_Buscar.SetFont("helncb12", false);
-    m_Buscar.SetImage(SurfacePtr(m_BotonOff), SurfacePtr(m_BotonOffAlfa), 0);
-    m_Buscar.SetImage(SurfacePtr(m_BotonOn), SurfacePtr(m_BotonOnAlfa), 2);
+    m_Buscar.SetImage(SiHay(m_BotonOff), SiHay(m_BotonOffAlfa), 0);
+    m_Buscar.SetImage(SiHay(m_BotonOn), SiHay(m_BotonOnAlfa), 2);
     m_Vista.Crear(this, CRectangulo(488, 481, 488 + 95, 481 + 34), CRectangulo(488, 515, 488 + 95, 515 + 34),
                   kIdParametros, kIdCalificacion);
 
@@ -111,7 +106,7 @@ int CPantallaOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
         if (!f.Create(this, CRectangulo(73, y, 73 + 382, y + 17), "", 0x20800, kIdFila + static_cast<uint32_t>(i)))
             continue;
         const int base = i == 0 ? 0 : (i == kFilas - 1 ? 4 : 2);
-        CGFXSurface* alfa = i == 0 ? SurfacePtr(m_aMarcos[6]) : (i == kFilas - 1 ? SurfacePtr(m_aMarcos[7]) : nullptr);
+        CGFXSurface* alfa = i == 0 ? SiHay(m_aMarcos[6]) : (i == kFilas - 1 ? SiHay(m_aMarcos[7]) : nullptr);
         if (!m_aMarcos[base].IsEmpty())
             f.SetImage(&m_aMarcos[base], alfa, 2);
         if (!m_aMarcos[base + 1].IsEmpty())

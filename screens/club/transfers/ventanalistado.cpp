@@ -40,11 +40,6 @@ const char* const kMarcosListado[8] = {
     "graficos\\tiradores\\linea_up_a_alpha.bmp",  "graficos\\tiradores\\linea_down_a_alpha.bmp",
 };
 
-CGFXSurface* SiHay(CGFXSurface& s)
-{
-    return s.IsEmpty() ? nullptr : &s;
-}
-
 }  // namespace
 
 const GFXW_MSGMAP CVentanaListado::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaListado};
@@ -72,17 +67,11 @@ int CVentanaListado::Crear(CRORIridow* padre, CEquipo* equipoPadre)
     m_Cancelar.Crear(this, CRectangulo(6, 275, 6 + 95, 275 + 34), tx_MIXED::TX_CANCELAR, 0x800, kIdCancelar,
                      CColor(255, 255, 255));
     m_Cancelar.SetFont("helncb12", false);
-    if (!m_BotonOff.IsEmpty())
-        m_Cancelar.SetImage(&m_BotonOff, 0);
-    if (!m_BotonOn.IsEmpty())
-        m_Cancelar.SetImage(&m_BotonOn, 2);
+    PonerImagenesBoton(m_Cancelar, m_BotonOff, nullptr, m_BotonOn, nullptr);
     m_Buscar.Crear(this, CRectangulo(314, 275, 314 + 108, 275 + 34), tx_MIXED::TX_BUSCAREQUIPO, 0x800, kIdBuscar,
                    CColor(255, 255, 255));
     m_Buscar.SetFont("helncb12", false);
-    if (!m_BuscarOff.IsEmpty())
-        m_Buscar.SetImage(&m_BuscarOff, 0);
-    if (!m_BuscarOn.IsEmpty())
-        m_Buscar.SetImage(&m_BuscarOn, 2);
+    PonerImagenesBoton(m_Buscar, m_BuscarOff, nullptr, m_BuscarOn, nullptr);
     for (int i = 0; i < 8; ++i) {
         if (i >= 6) {
             if (m_aMarcos[i].CreateAlpha(kMarcosListado[i]))

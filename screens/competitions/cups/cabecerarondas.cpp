@@ -9,6 +9,7 @@
 #include "core/listacompeticiones.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/mapamensajes.h"
+#include "screens/pasoscomunes.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ bool CCabeceraRondas::Crear(CRORIridow* pantalla, int x, int y, CPaginaRondas* p
     m_barra.Create(RutaCabeceraRondas("barra_arriba.bmp").c_str(), 0, -1, prof);
     m_barraAlfa.CreateAlpha(RutaCabeceraRondas("barra_arriba_alpha.bmp").c_str());
     if (!m_barra.IsEmpty())
-        SetImage(&m_barra, m_barraAlfa.IsEmpty() ? nullptr : &m_barraAlfa, 0, 0, 50, 0);
+        SetImage(&m_barra, SiHay(m_barraAlfa), 0, 0, 50, 0);
     // The emblem of the cup, looked up by its own id. A cup missing from the list shows none, unless the
     // header shows another cup's emblem than the page's: then the page's own cup stands in.
     CCompeticion* copa = nullptr;
@@ -87,9 +88,9 @@ bool CCabeceraRondas::Crear(CRORIridow* pantalla, int x, int y, CPaginaRondas* p
     for (int f = 0; f < 2; ++f) {
         CGFXSurface* s = flechas[f];
         if (!s[0].IsEmpty())
-            botones[f]->SetImage(&s[0], s[3].IsEmpty() ? nullptr : &s[3], 0, 0, 50, 0);
+            botones[f]->SetImage(&s[0], SiHay(s[3]), 0, 0, 50, 0);
         if (!s[1].IsEmpty())
-            botones[f]->SetImage(&s[1], s[2].IsEmpty() ? nullptr : &s[2], 1, 0, 50, 0);
+            botones[f]->SetImage(&s[1], SiHay(s[2]), 1, 0, 50, 0);
     }
     m_nRonda = RondaNinguna();
     m_pPagina = pagina;

@@ -289,7 +289,7 @@ bool CPantallaCalendario::Crear(CRORIridow* padre, CEquipo* equipo)
             s.Create((std::string("graficos\\calendario\\") + kFlechas[i] + kEstados[e] + ".bmp").c_str(), 0, -1,
                      GFXGetDepth());
             if (!s.IsEmpty())
-                b.SetImage(&s, alfa.IsEmpty() ? nullptr : &alfa, kNumEstado[e], 0, 50, 0);
+                b.SetImage(&s, SiHay(alfa), kNumEstado[e], 0, 50, 0);
         }
     }
 
@@ -943,8 +943,8 @@ bool CVentanaDiaCalendario::Crear(CPantallaCalendario* dueno, uint16_t equipo, c
     CargarImagenesBoton("Graficos\\botones\\General\\bot02", m_OkOn, m_OkOff, m_OkOnAlfa, m_OkOffAlfa);
     if (!m_Ok.Create(this, CRectangulo(390, 115, 493, 149), tx_MIXED::TX_OK, 2048, kIdOk, CColor(255, 255, 255)))
         return false;
-    m_Ok.SetImage(&m_OkOn, m_OkOnAlfa.IsEmpty() ? nullptr : &m_OkOnAlfa, 2);
-    m_Ok.SetImage(&m_OkOff, m_OkOffAlfa.IsEmpty() ? nullptr : &m_OkOffAlfa, 0);
+    m_Ok.SetImage(&m_OkOn, SiHay(m_OkOnAlfa), 2);
+    m_Ok.SetImage(&m_OkOff, SiHay(m_OkOffAlfa), 0);
     const CColor blanco(255, 255, 255), negro(0, 0, 0);
     if (!m_Cabecera.Create(this, CRectangulo(80, 25, 425, 47), "", 2048, 0, blanco, negro) ||
         !m_Cuerpo.Create(this, CRectangulo(80, 63, 425, 96), "", 2048, 0, negro))

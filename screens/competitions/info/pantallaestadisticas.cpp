@@ -281,7 +281,7 @@ int CPantallaEstadisticas::Init(CRORIridow* padre, CEquipo* equipo, int valor)
     for (CGFXSurface* m : {&m_ArribaAlfaTenue, &m_AbajoAlfaTenue, &m_TotalAlfa})
         if (!m->IsEmpty())
             m->DoFactor(192);
-    auto siHay = [](CGFXSurface& s) { return s.IsEmpty() ? nullptr : &s; };
+    auto siHay = [](CGFXSurface& s) { return SiHay(s); };
 
     const int plantilla = m_pMostrado ? m_pMostrado->GetNumJugadores() : 0;
     const int n = plantilla < kFilas ? plantilla : kFilas;

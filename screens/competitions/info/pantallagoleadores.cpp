@@ -341,7 +341,6 @@ int CPantallaGoleadores::Init(CRORIridow* padre, CEquipo* equipo, int valor)
         else
             m_aFlechas[i].Create(ruta.c_str(), 0, -1, prof);
     }
-    auto mascara = [](CGFXSurface& m) { return m.IsEmpty() ? nullptr : &m; };
     CGFXButtonControl* flechas[2] = {&m_Anterior, &m_Siguiente};
     static constexpr int kXFlecha[2] = {205, 285};
     static constexpr uint32_t kIdFlecha[2] = {kIdAnterior, kIdSiguiente};
@@ -350,13 +349,10 @@ int CPantallaGoleadores::Init(CRORIridow* padre, CEquipo* equipo, int valor)
         b.Create(&m_PanelInterior, CRectangulo(kXFlecha[k] - 2, 0, kXFlecha[k] + 23 + 2, 2 + 21 + 2), "", 0x800,
                  kIdFlecha[k]);
         CGFXSurface* f = &m_aFlechas[4 * k];
-        if (!f[0].IsEmpty())
-            b.SetImage(&f[0], mascara(f[1]), 2);
-        if (!f[2].IsEmpty())
-            b.SetImage(&f[2], mascara(f[3]), 0);
+        PonerImagenesBoton(b, f[2], SiHay(f[3]), f[0], SiHay(f[1]));
         // The arrows have no picture of their own for "nowhere to go": the normal one, darkened.
         if (OscurecidaGol(f[2], m_aFlechasApagadas[k]))
-            b.SetImage(&m_aFlechasApagadas[k], mascara(f[3]), 4);
+            b.SetImage(&m_aFlechasApagadas[k], SiHay(f[3]), 4);
         b.Enable(false);
     }
 

@@ -150,8 +150,8 @@ bool CPantallaPretemporada::MostrarPantallaPretemporada(CRORIridow* padre, uint1
     for (int k = m_nTorneos; k < kHuecos; ++k)
         m_anTorneos[k] = kSinTorneo;
 
-    auto *mascaraOff = m_BotonOffAlfa.IsEmpty() ? nullptr : &m_BotonOffAlfa;
-    auto *mascaraOn = m_BotonOnAlfa.IsEmpty() ? nullptr : &m_BotonOnAlfa;
+    auto *mascaraOff = SiHay(m_BotonOffAlfa);
+    auto *mascaraOn = SiHay(m_BotonOnAlfa);
     const int bw = m_BotonOff.IsEmpty() ? 80 : m_BotonOff.Width();
     const int bh = m_BotonOff.IsEmpty() ? 24 : m_BotonOff.Height();
     for (int k = 0; k < kHuecos; ++k) {
@@ -163,7 +163,7 @@ bool CPantallaPretemporada::MostrarPantallaPretemporada(CRORIridow* padre, uint1
                 trofeo = c->GetImagenTrofeoMini(0);
         } else {
             m_aJugar[k].Crear(this, CRectangulo(CPunto(323, 111 + b), CTamano(17, 17)), "", 0x800, kIdJugar);
-            auto* ma = m_JugarAlfa.IsEmpty() ? nullptr : &m_JugarAlfa;
+            auto* ma = SiHay(m_JugarAlfa);
             if (!m_JugarOff.IsEmpty())
                 m_aJugar[k].SetImage(&m_JugarOff, ma, 0);
             if (!m_JugarOn.IsEmpty())
@@ -182,10 +182,7 @@ bool CPantallaPretemporada::MostrarPantallaPretemporada(CRORIridow* padre, uint1
                 d.boton->Crear(this, CRectangulo(CPunto(450, d.y + b), CTamano(bw, bh)), d.texto ? d.texto : "", 0x800,
                                d.id, CColor(200, 220, 240));
                 d.boton->SetFont("helcb11", false);
-                if (!m_BotonOff.IsEmpty())
-                    d.boton->SetImage(&m_BotonOff, mascaraOff, 0);
-                if (!m_BotonOn.IsEmpty())
-                    d.boton->SetImage(&m_BotonOn, mascaraOn, 2);
+                PonerImagenesBoton(*d.boton, m_BotonOff, mascaraOff, m_BotonOn, mascaraOn);
                 d.boton->SetData(static_cast<uintptr_t>(k));
                 d.boton->Enable(false, false);
             }

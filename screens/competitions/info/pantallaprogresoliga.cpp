@@ -145,10 +145,7 @@ void CPantallaProgresoLiga::PonerSerie(int a, uint16_t t)
     const int x = 130 + 149 * a;
     if (d.CrearConArea(this, CRectangulo(CPunto(x, 76), tam), "", CRectangulo(x, 93, x + 118, 106))) {
         d.SetId(static_cast<uint32_t>(a + 1));
-        if (!m_BarraOff.IsEmpty())
-            d.SetImage(&m_BarraOff, m_BarraAlfa.IsEmpty() ? nullptr : &m_BarraAlfa, 0);
-        if (!m_BarraOn.IsEmpty())
-            d.SetImage(&m_BarraOn, m_BarraAlfa.IsEmpty() ? nullptr : &m_BarraAlfa, 2);
+        PonerImagenesBoton(d, m_BarraOff, SiHay(m_BarraAlfa), m_BarraOn, SiHay(m_BarraAlfa));
         OfrecerEquiposSinSerie(d, a + 1, c, m_nGrupo, m_aSeries, equipos);
     }
 

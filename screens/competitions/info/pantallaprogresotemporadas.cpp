@@ -188,10 +188,7 @@ int CPantallaProgresoTemporadas::Init(CRORIridow* padre, CEquipo* equipo, int va
     for (CFlecha& fl : flechasPantalla) {
         if (!fl.boton.Crear(this, CRectangulo(fl.x, 546, fl.x + 24, 570), "", 0, fl.id, colorFlecha))
             continue;
-        if (!fl.off.IsEmpty())
-            fl.boton.SetImage(&fl.off, fl.offAlfa.IsEmpty() ? nullptr : &fl.offAlfa, 0);
-        if (!fl.on.IsEmpty())
-            fl.boton.SetImage(&fl.on, fl.onAlfa.IsEmpty() ? nullptr : &fl.onAlfa, 2);
+        PonerImagenesBoton(fl.boton, fl.off, SiHay(fl.offAlfa), fl.on, SiHay(fl.onAlfa));
     }
     ActualizarFlechas(NumTemporadas() > kVisibles && m_nPrimera > 0, false);
     Invalidate(false);
@@ -258,10 +255,7 @@ void CPantallaProgresoTemporadas::PonerSerie(int a, uint16_t t)
     CCompeticion* c = Competicion();
     if (d.CrearConArea(this, CRectangulo(CPunto(575, y), tam), "", CRectangulo(575, y - 13, 693, y))) {
         d.SetId(static_cast<uint32_t>(a + 1));
-        if (!off.IsEmpty())
-            d.SetImage(&off, alfa.IsEmpty() ? nullptr : &alfa, 0);
-        if (!on.IsEmpty())
-            d.SetImage(&on, alfa.IsEmpty() ? nullptr : &alfa, 2);
+        PonerImagenesBoton(d, off, SiHay(alfa), on, SiHay(alfa));
         OfrecerEquiposSinSerie(d, a + 1, c, m_nGrupo, m_aSeries, equipos);
     }
 

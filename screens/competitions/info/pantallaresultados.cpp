@@ -145,7 +145,7 @@ int CPantallaResultados::Init(CRORIridow* padre, CEquipo* equipo, int valor)
         m_BotonOn.Create("Graficos\\comps\\bot_on.bmp", 0, -1, prof);
         m_BotonAlfa.CreateAlpha("Graficos\\comps\\bot_alpha.bmp");
         m_BotonCopas.Create(this, CRectangulo(503, 410, 545, 429), "", 2048, kIdBotonCopas);
-        CGFXSurface* mascara = m_BotonAlfa.IsEmpty() ? nullptr : &m_BotonAlfa;
+        CGFXSurface* mascara = SiHay(m_BotonAlfa);
         if (!m_BotonOff.IsEmpty())
             m_BotonCopas.SetImage(&m_BotonOff, mascara, 0);
         if (!m_BotonOn.IsEmpty())

@@ -103,11 +103,6 @@ bool ElegidoVirtual(uint16_t equipo)
     return false;
 }
 
-CGFXSurface* SupVirtual(CGFXSurface& s)
-{
-    return s.IsEmpty() ? nullptr : &s;
-}
-
 void CargarImagenVirtual(CGFXSurface& s, const char* ruta, bool alfa)
 {
     s.Destroy();
@@ -215,7 +210,7 @@ bool CFilaEquipoVirtual::Crear(CPantallaSeleccionSimuladorMundial* pantalla, int
     m_Nombre.SetText(h.nombre, false);
 
     m_Jugador.Crear(this, CRectangulo(29, 0, 60, 22), "", 0x800, kIdJugador);
-    CGFXSurface* alfa18 = SupVirtual(img[P::kImg18Alfa]);
+    CGFXSurface* alfa18 = SiHay(img[P::kImg18Alfa]);
     const int estados[4] = {P::kImg18Off, P::kImg18On, P::kImg19Off, P::kImg19On};
     for (int e = 0; e < 4; ++e)
         if (!img[estados[e]].IsEmpty())
@@ -226,11 +221,8 @@ bool CFilaEquipoVirtual::Crear(CPantallaSeleccionSimuladorMundial* pantalla, int
     auto boton = [&](CBotonImagen& b, const CRectangulo& rc, uint32_t id, int off, int on, int alfa,
                      const char* ayuda) {
         b.Crear(this, rc, "", 0x800, id);
-        CGFXSurface* m = alfa >= 0 ? SupVirtual(img[alfa]) : nullptr;
-        if (!img[off].IsEmpty())
-            b.SetImage(&img[off], m, 0);
-        if (!img[on].IsEmpty())
-            b.SetImage(&img[on], m, 2);
+        CGFXSurface* m = alfa >= 0 ? SiHay(img[alfa]) : nullptr;
+        PonerImagenesBoton(b, img[off], m, img[on], m);
         b.SetToolTipText(ayuda);
     };
     boton(m_Elegir, CRectangulo(153, 2, 178, 19), kIdElegir, P::kImg16Off, P::kImg16On, P::kImg16Alfa,
@@ -386,10 +378,7 @@ int CPantallaSeleccionSimuladorMundial::Crear(CRORIridow* padre, uint32_t idEqui
     auto boton = [&](CBotonImagen& b, const CRectangulo& rc, const char* texto, uint32_t id) {
         b.Crear(this, rc, texto ? texto : "", 0x800, id, blanco);
         b.SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10"}, texto ? texto : "", rc.Width() - 4), false);
-        if (!m_BotonOff.IsEmpty())
-            b.SetImage(&m_BotonOff, SupVirtual(m_BotonOffAlfa), 0);
-        if (!m_BotonOn.IsEmpty())
-            b.SetImage(&m_BotonOn, SupVirtual(m_BotonOnAlfa), 2);
+        PonerImagenesBoton(b, m_BotonOff, SiHay(m_BotonOffAlfa), m_BotonOn, SiHay(m_BotonOnAlfa));
     };
     rotulo(m_RotuloPais, CRectangulo(CPunto(518, 307), CTamano(122, 15)), txv::TEXT_TERMINAR_CON, "helncb12");
     boton(m_CompletarPais, CRectangulo(CPunto(518, 320), CTamano(122, 34)), txv::TEXT_TERMINAR_PAIS, kIdCompletarPais);
@@ -410,10 +399,10 @@ int CPantallaSeleccionSimuladorMundial::Crear(CRORIridow* padre, uint32_t idEqui
     m_BotonCuenta.CrearConArea(this, CRectangulo(CPunto(622, 263), CTamano(bw, bh)), "", CRectangulo(610, 278, 640, 294));
     for (CBotonKlb* b : {&m_BotonTipo, &m_BotonCuenta}) {
         if (!m_BarraOff.IsEmpty())
-            b->SetImage(&m_BarraOff, SupVirtual(m_BarraAlfa), 0);
+            b->SetImage(&m_BarraOff, SiHay(m_BarraAlfa), 0);
         if (!m_BarraOn.IsEmpty()) {
-            b->SetImage(&m_BarraOn, SupVirtual(m_BarraAlfa), 1);
-            b->SetImage(&m_BarraOn, SupVirtual(m_BarraAlfa), 2);
+            b->SetImage(&m_BarraOn, SiHay(m_BarraAlfa), 1);
+            b->SetImage(&m_BarraOn, SiHay(m_BarraAlfa), 2);
         }
         b->SetColorBG(blanco);
     }

@@ -140,7 +140,7 @@ bool CCabeceraCopaEuropa::MontarGrupos()
         m_barraGruposAlfa.CreateAlpha((c + "barra_arriba2_alpha.bmp").c_str());
     }
     if (!m_barraGrupos.IsEmpty())
-        SetImage(&m_barraGrupos, m_barraGruposAlfa.IsEmpty() ? nullptr : &m_barraGruposAlfa, 0, 0, 50, 0);
+        SetImage(&m_barraGrupos, SiHay(m_barraGruposAlfa), 0, 0, 50, 0);
     if (!m_jornadaAnterior.IsCreated() &&
         !m_jornadaAnterior.Create(this, m_disposicion.jornadaAnterior, "", 2048, kIdJornadaAnterior))
         return false;

@@ -13,6 +13,7 @@
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/paginasliga.h"
+#include "screens/pasoscomunes.h"
 
 namespace {
 
@@ -147,8 +148,8 @@ bool CFilaClasificacion::Crear(CRORIridow* padre, CRectangulo& rc, uint32_t posi
     m_encendidaMascara.CreateAlpha(ruta);
     std::snprintf(ruta, sizeof(ruta), "%s%s_%s_on.bmp", CarpetaFondo(), PrefijoFondo(), parte);
     m_encendida.Create(ruta, 0, -1, GFXGetDepth());
-    SetImage(&m_apagada, m_apagadaMascara.IsEmpty() ? nullptr : &m_apagadaMascara, 0, 0, 50, 0);
-    SetImage(&m_encendida, m_encendidaMascara.IsEmpty() ? nullptr : &m_encendidaMascara, 1, 0, 50, 0);
+    SetImage(&m_apagada, SiHay(m_apagadaMascara), 0, 0, 50, 0);
+    SetImage(&m_encendida, SiHay(m_encendidaMascara), 1, 0, 50, 0);
     m_rcDibujo = CRectangulo(1, 1, ancho + 1, alto + 1).Interseccion(CliRect());
     m_nPosicion = posicion;
     return true;

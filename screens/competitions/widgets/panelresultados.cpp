@@ -12,6 +12,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_gfxcompeticionutil.h"
 
 namespace {
@@ -75,7 +76,7 @@ bool CPanelResultadosJornada::Crear(CRORIridow* padre, uint16_t equipo, const ui
     m_textoDerecho.Create(&m_titulo, CRectangulo(325, 2, 402, 18), tx_gfxcompeticionutil::TEXTO_RESULT_ABRE, 0x820,
                           0, colorTitulo);
     m_textoDerecho.SetFont("helcb11");
-    m_titulo.SetImage(&m_tituloImagen, m_tituloMascara.IsEmpty() ? nullptr : &m_tituloMascara, 0, 0, 50, 0);
+    m_titulo.SetImage(&m_tituloImagen, SiHay(m_tituloMascara), 0, 0, 50, 0);
 
     if (m_nPartidos) {
         m_pFilas = new (std::nothrow) CFilaResultado[m_nPartidos];
@@ -122,7 +123,7 @@ bool CFilaResultado::Crear(CPanelResultadosJornada* panel, const CRectangulo& rc
     m_fondo.Create(ruta, 0, -1, GFXGetDepth());
     PanelResultadosRuta(ruta, sizeof(ruta), mascara);
     m_fondoMascara.CreateAlpha(ruta);
-    SetImage(&m_fondo, m_fondoMascara.IsEmpty() ? nullptr : &m_fondoMascara, 0, 0, 50, 0);
+    SetImage(&m_fondo, SiHay(m_fondoMascara), 0, 0, 50, 0);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/paginasliga.h"
 #include "screens/mapamensajes.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
@@ -28,11 +29,6 @@ void SelectorCargar(CGFXSurface& imagen, CGFXSurface& mascara, const char* carpe
     imagen.Create(ruta, 0, -1, GFXGetDepth());
     std::snprintf(ruta, sizeof(ruta), "%s%s_alpha.bmp", carpeta, nombre);
     mascara.CreateAlpha(ruta);
-}
-
-CGFXSurface* SelectorMascara(CGFXSurface& m)
-{
-    return m.IsEmpty() ? nullptr : &m;
 }
 
 const GFXW_MSGMAP_ENTRY kSelectorEntradas[] = {
@@ -114,10 +110,10 @@ bool CSelectorBase::CrearFlechas(const CRectangulo& rcAnterior, const CRectangul
         return false;
     if (!m_siguiente.Create(this, rcSiguiente, "", 0x800, kIdSiguiente))
         return false;
-    m_anterior.SetImage(&m_anteriorOff, SelectorMascara(m_anteriorOffMascara), 0, 0, 50, 0);
-    m_anterior.SetImage(&m_anteriorOn, SelectorMascara(m_anteriorOnMascara), 1, 0, 50, 0);
-    m_siguiente.SetImage(&m_siguienteOff, SelectorMascara(m_siguienteOffMascara), 0, 0, 50, 0);
-    m_siguiente.SetImage(&m_siguienteOn, SelectorMascara(m_siguienteOnMascara), 1, 0, 50, 0);
+    m_anterior.SetImage(&m_anteriorOff, SiHay(m_anteriorOffMascara), 0, 0, 50, 0);
+    m_anterior.SetImage(&m_anteriorOn, SiHay(m_anteriorOnMascara), 1, 0, 50, 0);
+    m_siguiente.SetImage(&m_siguienteOff, SiHay(m_siguienteOffMascara), 0, 0, 50, 0);
+    m_siguiente.SetImage(&m_siguienteOn, SiHay(m_siguienteOnMascara), 1, 0, 50, 0);
     m_anterior.SetImageBytes(128, m_anterior.GetImageByte(1));
     m_siguiente.SetImageBytes(128, m_siguiente.GetImageByte(1));
     return true;
@@ -167,7 +163,7 @@ bool CSelectorResultadosBase::CrearTira(CRORIridow* padre, int x, int y, CPagina
     m_emblema.CrearCentrada(padre, x, y - 10, emblema ? emblema : "");
     m_siguiente.MoveToTop(true);
     m_anterior.MoveToTop(true);
-    SetImage(&m_fondo, SelectorMascara(m_fondoMascara), 0, 0, 50, 0);
+    SetImage(&m_fondo, SiHay(m_fondoMascara), 0, 0, 50, 0);
     m_nMaximo = maximo;
     m_pPagina = pagina;
     Mostrar(primero);
@@ -222,7 +218,7 @@ bool CBarraBase::CrearBarra(CRORIridow* padre, int x, int y, const char* titulo,
         SelectorCargar(m_fondo, m_fondoMascara, "Graficos\\barras_arriba\\", "barra_arriba10");
     else
         SelectorCargar(m_fondo, m_fondoMascara, "Graficos\\comps\\clasificacion primera division\\", "barra_arriba04");
-    SetImage(&m_fondo, SelectorMascara(m_fondoMascara), 0, 0, 50, 0);
+    SetImage(&m_fondo, SiHay(m_fondoMascara), 0, 0, 50, 0);
     if (dia) {
         char diaTexto[kTamTexto];
         Capitalizar(diaTexto, tx_MIXED::TX_DIA);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
 
 namespace {
 void CerrarSiCreadaMitades(CRORIridow& v)
@@ -23,7 +24,7 @@ bool CSelectorMitades::CrearSelector(CRORIridow* padre, const CDiseno& diseno)
     m_alfa.CreateAlpha((c + "bot_grupos_alpha.bmp").c_str());
     if (!m_boton.Create(this, CRectangulo(0, 0, 53, 17), "", 0x800, kIdCambiar))
         return false;
-    CGFXSurface* alfa = m_alfa.IsEmpty() ? nullptr : &m_alfa;
+    CGFXSurface* alfa = SiHay(m_alfa);
     if (!m_off.IsEmpty())
         m_boton.SetImage(&m_off, alfa, 0, 0, 50, 0);
     if (!m_on.IsEmpty())
@@ -32,7 +33,7 @@ bool CSelectorMitades::CrearSelector(CRORIridow* padre, const CDiseno& diseno)
     m_alfaCaja.CreateAlpha((c + "caja_selecc_grupos_alpha.bmp").c_str());
     if (m_caja.Create(this, CRectangulo(1, 18, 54, 549), "", 0x800, 0)) {
         if (!m_imagenCaja.IsEmpty())
-            m_caja.SetImage(&m_imagenCaja, m_alfaCaja.IsEmpty() ? nullptr : &m_alfaCaja, 0, 0, 50, 0);
+            m_caja.SetImage(&m_imagenCaja, SiHay(m_alfaCaja), 0, 0, 50, 0);
         m_caja.MoveToBottom(true);
     }
     for (int i = 0; i < 8; ++i) {
@@ -114,9 +115,9 @@ void FlechasJornada(CGFXSurface (&flechas)[8], const char* carpeta, CGFXButtonCo
             s[3].CreateAlpha((r + "_on_alpha.bmp").c_str());
         }
         if (!s[0].IsEmpty())
-            botones[f]->SetImage(&s[0], s[2].IsEmpty() ? nullptr : &s[2], 0, 0, 50, 0);
+            botones[f]->SetImage(&s[0], SiHay(s[2]), 0, 0, 50, 0);
         if (!s[1].IsEmpty())
-            botones[f]->SetImage(&s[1], s[3].IsEmpty() ? nullptr : &s[3], 1, 0, 50, 0);
+            botones[f]->SetImage(&s[1], SiHay(s[3]), 1, 0, 50, 0);
         botones[f]->MoveToTop(true);
     }
 }

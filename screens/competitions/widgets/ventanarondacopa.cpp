@@ -5,6 +5,7 @@
 
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_gfxcompeticionutil.h"
 
@@ -42,7 +43,7 @@ bool CVentanaRondaCopa::Crear(CRORIridow* padre, const CRectangulo& rc, int disp
     m_imagen.Create("Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\barra_partidos_r1.bmp", 0, -1,
                     GFXGetDepth());
     m_mascara.CreateAlpha("Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\barra_partidos_r1_alpha.bmp");
-    SetImage(&m_imagen, m_mascara.IsEmpty() ? nullptr : &m_mascara, 0, 0, 50, 0);
+    SetImage(&m_imagen, SiHay(m_mascara), 0, 0, 50, 0);
     SetFont("Helcb11");
 
     if (disposicion >= 0 && disposicion <= 6) {
