@@ -29,12 +29,7 @@ protected:
 
     void SetUp() override
     {
-        m_nPuerto = PuertoLibreTCP();
-        m_hEscucha = SocketCrearTCP();
-        SocketReutilizarDireccion(m_hEscucha);
-        ASSERT_TRUE(SocketEnlazar(m_hEscucha, Bucle127(), m_nPuerto));
-        ASSERT_TRUE(SocketEscuchar(m_hEscucha));
-        SocketNoBloqueante(m_hEscucha);
+        ASSERT_NO_FATAL_FAILURE(EscucharEnPuertoLibre(m_hEscucha, m_nPuerto));
         m_Cliente.PonerReloj(m_Reloj.Reloj());
     }
     void TearDown() override

@@ -45,12 +45,7 @@ protected:
         CrearContextoJuego();
         g_aAvisosSeleccion.clear();
         CPantallaSeleccionOnline::s_pfnAviso = [](const char* t, int) { g_aAvisosSeleccion.push_back(t); };
-        m_nPuerto = PuertoLibreTCP();
-        m_hEscucha = SocketCrearTCP();
-        SocketReutilizarDireccion(m_hEscucha);
-        ASSERT_TRUE(SocketEnlazar(m_hEscucha, Bucle127(), m_nPuerto));
-        ASSERT_TRUE(SocketEscuchar(m_hEscucha));
-        SocketNoBloqueante(m_hEscucha);
+        ASSERT_NO_FATAL_FAILURE(EscucharEnPuertoLibre(m_hEscucha, m_nPuerto));
         m_Reloj.m_fnAlDormir = [this] { Ronda(); };
         PonerRelojVentanasOnline(m_Reloj.Reloj());
         ASSERT_TRUE(m_Raiz.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 0));

@@ -130,6 +130,17 @@ inline std::vector<uint8_t> PeticionRegistro(const std::string& cuenta, const ch
     return r;
 }
 
+// A non-blocking socket `escucha` listening on a free loopback port, `puerto`.
+inline void EscucharEnPuertoLibre(SOCKETW& escucha, uint16_t& puerto)
+{
+    puerto = PuertoLibreTCP();
+    escucha = SocketCrearTCP();
+    SocketReutilizarDireccion(escucha);
+    ASSERT_TRUE(SocketEnlazar(escucha, Bucle127(), puerto));
+    ASSERT_TRUE(SocketEscuchar(escucha));
+    SocketNoBloqueante(escucha);
+}
+
 // A relay on 127.0.0.1 between one client and a port, as a capture on the wire sees a link: what
 // the client sends is kept and passed on, the answers passed back. Relevar moves what waits (the
 // first call that finds the client connected opens the link to the port).

@@ -139,16 +139,11 @@ TEST_F(VentanasLogin, LosPasosDeConexionFallanEnOrdenYMuestranCadaFallo2s)
         {"mejor servidor caido", true, true, "No he podido conectar con el servidor de IPs|2000"},
     };
     for (const SCaso& c : casos) {
-        const uint16_t puerto = PuertoLibreTCP();
+        uint16_t puerto = PuertoLibreTCP();
         SOCKETW escucha = kSocketInvalido;
         std::unique_ptr<CSocketTCP> enlace;  // its end of the link, over TLS
-        if (c.escucha) {
-            escucha = SocketCrearTCP();
-            SocketReutilizarDireccion(escucha);
-            ASSERT_TRUE(SocketEnlazar(escucha, Bucle127(), puerto));
-            ASSERT_TRUE(SocketEscuchar(escucha));
-            SocketNoBloqueante(escucha);
-        }
+        if (c.escucha)
+            ASSERT_NO_FATAL_FAILURE(EscucharEnPuertoLibre(escucha, puerto));
         m_Reloj.m_fnAlDormir = [&] {
             if (escucha == kSocketInvalido)
                 return;
