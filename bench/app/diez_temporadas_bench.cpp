@@ -12,6 +12,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -203,7 +204,11 @@ void JugarBanco(benchmark::State& state, F jugar)
     const auto premios = FabricaCompeticiones::SetCreador(7000, &CrearPremiosBanco);
     const auto seleccion = FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CrearSeleccionDiezTemporadas);
     const uint32_t semillaAnterior = CGFXKlbMainWnd::s_nSemillaFija;
-    CGFXKlbMainWnd::s_nSemillaFija = 2000;
+    // KLB_BENCH_SEMILLA=N plays the game of another fixed seed (a fault of the season loop may show
+    // on some seeds only).
+    const char* semilla = std::getenv("KLB_BENCH_SEMILLA");
+    const unsigned long n = semilla && *semilla ? std::strtoul(semilla, nullptr, 10) : 0;
+    CGFXKlbMainWnd::s_nSemillaFija = n > 0 && n <= UINT32_MAX ? static_cast<uint32_t>(n) : 2000;
     auto* ventana = new CGFXKlbMainWnd();
     ventana->Initialize();
     ventana->Arrancar();
@@ -242,6 +247,8 @@ void BM_DiezTemporadas(benchmark::State& state)
             ventana.BucleTemporada();
             segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
             if (g_nCambiosBanco < kTemporadasBanco || !g_bTodasTerminadasBanco) {
+                std::fprintf(stderr, "%d season changes, %d days played since the last, every competition ended at each: %s\n",
+                             g_nCambiosBanco, g_nDiasBanco, g_bTodasTerminadasBanco ? "yes" : "no");
                 state.SkipWithError("a season did not end with its awards");
                 break;
             }

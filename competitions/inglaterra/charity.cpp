@@ -164,8 +164,10 @@ bool CSupercopaInglesa::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppT
     m_nEquipoVisitante = r->m_nCampeonCopa;
     PrepararPartidos(false);
     PonerPartido();
-    // The next edition on the same day of the new season.
+    // The next edition on the same day of the new season, whole weeks later when a late change has
+    // already passed that day.
     m_Fecha = FechaDeTemporada(kFechaCharity);
+    AjustarSolapeTemporada(&m_Fecha, 1);
     delete r;
     *ppTraspaso = nullptr;
     return true;

@@ -114,9 +114,17 @@ bool CCopaLigaInglesa::PrepararRondas(bool liberar)
 
 void CCopaLigaInglesa::PonerFechas()
 {
+    // The dates of 2000/01 moved to the season, and past the day of a late change all together
+    // (gaps and weekdays kept): a first round left on a day already gone would never be drawn.
+    CNXDate fechas[2 * kNumRondas];
     for (int r = 0; r < kNumRondas; ++r) {
-        m_aFechaIda[r] = FechaDeTemporada(kCopaLigaFechaIda[r]);
-        m_aFechaVuelta[r] = FechaDeTemporada(kCopaLigaFechaVuelta[r]);
+        fechas[r] = FechaDeTemporada(kCopaLigaFechaIda[r]);
+        fechas[kNumRondas + r] = FechaDeTemporada(kCopaLigaFechaVuelta[r]);
+    }
+    AjustarSolapeTemporada(fechas, 2 * kNumRondas);
+    for (int r = 0; r < kNumRondas; ++r) {
+        m_aFechaIda[r] = fechas[r];
+        m_aFechaVuelta[r] = fechas[kNumRondas + r];
     }
 }
 

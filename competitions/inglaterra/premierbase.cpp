@@ -172,9 +172,13 @@ bool CPremierBase::CopiarCalendarioFijo()
 
 void CPremierBase::FechasDeTemporada()
 {
-    if (m_pTabla && m_nTabla == m_nNumPartidos)
+    if (m_pTabla && m_nTabla == m_nNumPartidos) {
         for (int i = 0; i < m_nNumPartidos; ++i)
             m_aFechasPartido[i] = FechaDeTemporada(m_pTabla[i].m_Fecha);
+        // A late change that has already passed the opening days moves the whole calendar on by
+        // whole weeks: matches dated before the change would never be played.
+        AjustarSolapeTemporada(m_aFechasPartido.GetDatos(), m_nNumPartidos);
+    }
     m_nNumFechas = -1;
     CalcularSemanas();
 }

@@ -75,13 +75,25 @@ void CCoppaItalia::CrearListas()
 
 void CCoppaItalia::PonerFechas()
 {
+    // The dates of 2000/01 moved to the season, and past the day of a late change all together
+    // (gaps and weekdays kept): a group stage left on days already gone would never be played.
+    // The three group dates, then each knock-out round's first and second legs.
+    constexpr int kRondasEliminatorias = kNumRondas - 1;
+    CNXDate fechas[3 + 2 * kRondasEliminatorias];
     for (int k = 0; k < 3; ++k)
-        m_aFechasGrupo[k] = FechaDeTemporada(kFechasGrupoBase[k]);
+        fechas[k] = FechaDeTemporada(kFechasGrupoBase[k]);
+    for (int r = 1; r < kNumRondas; ++r) {
+        fechas[3 + 2 * (r - 1)] = FechaDeTemporada(kFechasIdaBase[r]);
+        fechas[3 + 2 * (r - 1) + 1] = FechaDeTemporada(kFechasVueltaBase[r]);
+    }
+    AjustarSolapeTemporada(fechas, 3 + 2 * kRondasEliminatorias);
+    for (int k = 0; k < 3; ++k)
+        m_aFechasGrupo[k] = fechas[k];
     for (int r = 1; r < kNumRondas; ++r) {
         for (CNXDate& d : m_aFechasIda[r])
-            d = FechaDeTemporada(kFechasIdaBase[r]);
+            d = fechas[3 + 2 * (r - 1)];
         for (CNXDate& d : m_aFechasVuelta[r])
-            d = FechaDeTemporada(kFechasVueltaBase[r]);
+            d = fechas[3 + 2 * (r - 1) + 1];
     }
 }
 

@@ -1,7 +1,9 @@
 // A stand-in for a competition that finishes its season late, as the Argentine promotion
 // tournament or the Spanish third division does: it plays no match but ends only on 24 July, so
-// that every season change falls on 25 July. Added to a test's list under the third division's id
-// (the factory's creator swapped for the duration of the additions).
+// that every season change falls on 25 July (CDivisionTardiaHasta<15, 8>: ends on 15 August, the
+// change on the 16th, as when the Argentine first division's deciders run into August). Added to
+// a test's list under the third division's id (the factory's creator swapped for the duration of
+// the additions).
 #pragma once
 #include <cstdint>
 
@@ -11,15 +13,16 @@
 #include "core/contexto.h"
 #include "core/fecha.h"
 
-class CDivisionTardia : public CCompeticionStub {
+template <int kDiaFin = 24, int kMesFin = 7>
+class CDivisionTardiaHasta : public CCompeticionStub {
 public:
-    CDivisionTardia() : CCompeticionStub(kIdTardia) {}
+    CDivisionTardiaHasta() : CCompeticionStub(kIdTardia) {}
     static constexpr int32_t kIdTardia = 1026;
     bool TerminadaEn(const CNXDate& fecha) override
     {
         CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
         const int ano = 2001 + (lista ? lista->GetTemporada() : 0);
-        return !(fecha < CNXDate(24, 7, ano));
+        return !(fecha < CNXDate(kDiaFin, kMesFin, ano));
     }
 
     // Adds the stand-in to the list; false when the list refused it.
@@ -32,5 +35,7 @@ public:
     }
 
 private:
-    static CCompeticion* Crear() { return new CDivisionTardia(); }
+    static CCompeticion* Crear() { return new CDivisionTardiaHasta(); }
 };
+
+using CDivisionTardia = CDivisionTardiaHasta<>;
