@@ -122,8 +122,16 @@ public:
             for (auto _ : *g_pEstadoInicioDia)
                 benchmark::DoNotOptimize(FijarInicioDia());
             std::vector<uint8_t> bytes;
-            if (ComponerPartidaGuardada(bytes))
+            if (ComponerPartidaGuardada(bytes)) {
                 g_pEstadoInicioDia->counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
+                // KLB_BENCH_VOLCADO=FILE keeps the composed game, to compare two builds' bytes.
+                const char* volcado = std::getenv("KLB_BENCH_VOLCADO");
+                if (volcado && *volcado)
+                    if (std::FILE* f = std::fopen(volcado, "wb")) {
+                        std::fwrite(bytes.data(), 1, bytes.size(), f);
+                        std::fclose(f);
+                    }
+            }
             throw CGFXException(kFlujoMenuInicio, "");
         }
         return CPremios::JugarFecha(fecha);
