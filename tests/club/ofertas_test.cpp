@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "club/instalarofertas.h"
+#include "comun/jugador_prueba.h"
 #include "club/ofertas.h"
 #include "core/aviso.h"
 #include "core/cesion.h"
@@ -97,16 +98,8 @@ protected:
     // state value of 70.
     CJugador* Jugador(uint32_t id, uint32_t equipo, int media = 70, int edad = 25, int demarcacion = 2)
     {
-        auto* j = new CJugador();
+        CJugador* j = NuevoJugadorMedia(media, demarcacion, demarcacion == 0 ? 0 : 6);
         j->m_nId = id;
-        j->m_nVelocidad = j->m_nResistencia = j->m_nAgresividad = j->m_nCalidad = static_cast<uint8_t>(media);
-        for (int c = 0; c < NUM_CUALIDADES; ++c)
-            j->m_aOriginales[c] = j->GetCualidad(c);
-        j->m_nDemarcacion = static_cast<uint8_t>(demarcacion);
-        for (uint8_t& p : j->m_aPosiciones)
-            p = CJugador::kPosicionVacia;
-        j->m_aPosiciones[0] = j->m_nPosicion = static_cast<uint8_t>(demarcacion == 0 ? 0 : 6);
-        j->m_nNacionalidad = 22;
         j->m_nForma = 70;
         j->m_nAnimo3 = 50;
         j->m_nAnimo4 = 70;  // state value (3 x 50 + 5 x 70) / 10 + 20 = 70

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "comun/jugador_prueba.h"
 #include "core/aviso.h"
 #include "core/contexto.h"
 #include "core/empleados.h"
@@ -204,16 +205,7 @@ protected:
     // position, the four basic skills all at `media`, nationality 22.
     CJugador* Jugador(uint32_t equipo, int demarcacion, int posicion, int media)
     {
-        CJugador* j = new CJugador();
-        j->m_nVelocidad = j->m_nResistencia = j->m_nAgresividad = j->m_nCalidad = static_cast<uint8_t>(media);
-        for (int c = 0; c < NUM_CUALIDADES; ++c)
-            j->m_aOriginales[c] = j->GetCualidad(c);
-        j->m_nDemarcacion = static_cast<uint8_t>(demarcacion);
-        for (uint8_t& p : j->m_aPosiciones)
-            p = CJugador::kPosicionVacia;
-        j->m_aPosiciones[0] = static_cast<uint8_t>(posicion);
-        j->m_nPosicion = static_cast<uint8_t>(posicion);
-        j->m_nNacionalidad = 22;
+        CJugador* j = NuevoJugadorMedia(media, demarcacion, posicion);
         j->m_nForma = 70;
         j->m_nForma2 = 99;
         j->m_nHueco = CJugador::kSinHueco;
