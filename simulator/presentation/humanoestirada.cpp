@@ -82,13 +82,7 @@ bool CHumanoSim::ElegirEstirada()
     CBalon& b = *m_pBalon;
     const float h = b.AlturaMaxima();
     const RangoTipo& rango = g_RangosAnimacion[kTipoEstiradaHum];
-    int m = -1;
-    for (int r = rango.primero; r <= rango.ultimo; ++r) {
-        const CAnimacionCatalogo* c = Registro(r);
-        CAnimacionSim* a = c && c->nTipo == kTipoEstiradaHum ? m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
-        if (a && a->TieneVentana())
-            m = std::max(m, a->GetPrimerContacto() + 1);
-    }
+    const int m = UltimoPrimerContacto(kTipoEstiradaHum, rango.primero, rango.ultimo + 1, true);
     C3DPoint cerca;
     const int n = b.TickMasCercano(m_Malla.Posicion(), cerca);
     if (m < 0 || m < n - kHolguraEstirada)
@@ -118,11 +112,8 @@ bool CHumanoSim::ElegirEstirada()
     for (int r = rango.ultimo; r >= rango.primero; --r) {
         if (pasada == 0 && mejor >= 0)
             break;
-        const CAnimacionCatalogo* c = Registro(r);
-        if (!c || c->nTipo != kTipoEstiradaHum)
-            continue;
-        CAnimacionSim* a = m_pAnimaciones->ObtenerAnimacion(r);
-        if (!a || !a->TieneVentana())
+        CAnimacionSim* a = AnimacionDeTipo(r, kTipoEstiradaHum, true);
+        if (!a)
             continue;
         const int o = a->GetPrimerContacto(), u = a->GetUltimoContacto();
         const int holgura = pasada == 0 ? 0 : kHolguraEstirada;
@@ -185,9 +176,8 @@ bool CHumanoSim::ElegirParada()
     const RangoTipo& rango = g_RangosAnimacion[kTipoParadaHum];
     int m1 = 1 << 30, m2 = -1, mu = -1;
     for (int r = rango.primero; r <= rango.ultimo; ++r) {
-        const CAnimacionCatalogo* c = Registro(r);
-        CAnimacionSim* a = c && c->nTipo == kTipoParadaHum ? m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
-        if (!a || !a->TieneVentana())
+        CAnimacionSim* a = AnimacionDeTipo(r, kTipoParadaHum, true);
+        if (!a)
             continue;
         m1 = std::min(m1, a->GetPrimerContacto() + 1);
         m2 = std::max(m2, a->GetPrimerContacto() + 1);
@@ -212,11 +202,8 @@ bool CHumanoSim::ElegirParada()
         alcance = 5.0f;
     }
     for (int r = rango.ultimo; r >= rango.primero; --r) {
-        const CAnimacionCatalogo* c = Registro(r);
-        if (!c || c->nTipo != kTipoParadaHum)
-            continue;
-        CAnimacionSim* a = m_pAnimaciones->ObtenerAnimacion(r);
-        if (!a || !a->TieneVentana())
+        CAnimacionSim* a = AnimacionDeTipo(r, kTipoParadaHum, true);
+        if (!a)
             continue;
         // Intercepting, the frame after the first contact; else every window frame around the
         // ball's closest approach, the hands there against the ball then.
@@ -297,11 +284,8 @@ bool CHumanoSim::ElegirAtrape(int frames)
     int mejor = -1, frameMejor = 0;
     float restoMejor = 1e9f;
     for (int r = rango.ultimo; r >= rango.primero; --r) {
-        const CAnimacionCatalogo* c = Registro(r);
-        if (!c || c->nTipo != kTipoEstiradaHum)
-            continue;
-        CAnimacionSim* a = m_pAnimaciones->ObtenerAnimacion(r);
-        if (!a || !a->TieneVentana())
+        CAnimacionSim* a = AnimacionDeTipo(r, kTipoEstiradaHum, true);
+        if (!a)
             continue;
         const int o = a->GetPrimerContacto(), u = a->GetUltimoContacto();
         // Only a meeting earlier than the best so far (or as early and nearer) can replace it.

@@ -145,13 +145,7 @@ bool CHumanoSim::ElegirGolpeoRecepcion(const C3DPoint& t, int tipo, bool marcado
     const int n = b.TickMasCercano(m_Malla.Posicion(), cerca);
     const float h = AlturaVuelo(b, n);
     const RangoTipo& rango = g_RangosAnimacion[tipo];
-    int m = -1;
-    for (int r = rango.primero; r < rango.ultimo; ++r) {
-        const CAnimacionCatalogo* c = Registro(r);
-        CAnimacionSim* a = c && c->nTipo == tipo ? m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
-        if (a)
-            m = std::max(m, a->GetPrimerContacto() + 1);
-    }
+    const int m = UltimoPrimerContacto(tipo, rango.primero, rango.ultimo, false);
     if (m < n || n == 0)
         return false;
     float alcance = AlcanceGolpeo(n, false);
@@ -221,13 +215,7 @@ bool CHumanoSim::ElegirRecepcion(bool marcado)
     const int n = b.TickMasCercano(m_Malla.Posicion(), cerca);
     const float h = AlturaVuelo(b, n);
     const RangoTipo& rango = g_RangosAnimacion[kTipoRecepcion];
-    int m = -1;
-    for (int r = rango.primero; r <= rango.ultimo; ++r) {
-        const CAnimacionCatalogo* c = Registro(r);
-        CAnimacionSim* a = c && c->nTipo == kTipoRecepcion ? m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
-        if (a)
-            m = std::max(m, a->GetPrimerContacto() + 1);
-    }
+    const int m = UltimoPrimerContacto(kTipoRecepcion, rango.primero, rango.ultimo + 1, false);
     if (m < n || (n == 0 && !marcado))
         return false;
     float alcance = AlcanceGolpeo(n, false);
@@ -295,9 +283,8 @@ bool CHumanoSim::ElegirTipo20()
     alto = std::max(alto, 0.3f);
     const RangoTipo& rango = g_RangosAnimacion[kTipoEntradaGolpeo];
     for (int r = rango.ultimo; r >= rango.primero; --r) {
-        const CAnimacionCatalogo* c = Registro(r);
-        CAnimacionSim* a = c && c->nTipo == kTipoEntradaGolpeo ? m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
-        if (!a || !a->TieneVentana() || a->GetUltimoContacto() < 1)
+        CAnimacionSim* a = AnimacionDeTipo(r, kTipoEntradaGolpeo, true);
+        if (!a || a->GetUltimoContacto() < 1)
             continue;
         const int o = a->GetPrimerContacto();
         const C3DPoint q = b.PosicionPrevista(o + 1);

@@ -101,6 +101,22 @@ const CAnimacionCatalogo* CHumanoSim::Registro(int registro) const
     return &c.pRegistros[registro];
 }
 
+CAnimacionSim* CHumanoSim::AnimacionDeTipo(int registro, int tipo, bool ventana) const
+{
+    const CAnimacionCatalogo* c = Registro(registro);
+    CAnimacionSim* a = c && c->nTipo == tipo ? m_pAnimaciones->ObtenerAnimacion(registro) : nullptr;
+    return a && (!ventana || a->TieneVentana()) ? a : nullptr;
+}
+
+int CHumanoSim::UltimoPrimerContacto(int tipo, int primero, int fin, bool ventana) const
+{
+    int m = -1;
+    for (int r = primero; r < fin; ++r)
+        if (const CAnimacionSim* a = AnimacionDeTipo(r, tipo, ventana))
+            m = std::max(m, a->GetPrimerContacto() + 1);
+    return m;
+}
+
 CAnimacionSim* CHumanoSim::Actual() const
 {
     return ComoAnimacionSim(m_Esq.GetAnimation());

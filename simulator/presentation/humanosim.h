@@ -418,6 +418,13 @@ public:
 
 protected:
     const CAnimacionCatalogo* Registro(int registro) const;
+    // The animation of a record of kind `tipo` (null when the record is of another kind or not
+    // loaded; with `ventana`, also when it has no contact window). A record of another kind is
+    // never loaded.
+    CAnimacionSim* AnimacionDeTipo(int registro, int tipo, bool ventana) const;
+    // The frame after the latest first contact among the records of kind `tipo` from `primero`
+    // up to (not including) `fin`: -1 when none counts (with `ventana`, only those with a window).
+    int UltimoPrimerContacto(int tipo, int primero, int fin, bool ventana) const;
     // Queues a whole-kind draw (flags 1 and `b`) / one at the current pace (flags 1, 0).
     bool AnimarDeTipo(int tipo, bool b);
     bool AnimarARitmo(int tipo);
