@@ -5,6 +5,7 @@
 // the benchmark's thread waits for them, so that column is the frame's cost on one core.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+#include <valgrind/callgrind.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -93,13 +94,16 @@ void EscenaGenerada800x600(benchmark::State& state)
     c.SetEye(C3DPoint(0.0f, -60.0f, 30.0f));
     c.SetTarget(C3DPoint(0.0f, 0.0f, 0.0f));
     int paso = 0;
-    for (auto _ : state) {
+    const auto frame = [&] {
         c.SetEye(C3DPoint(static_cast<float>(paso++ % 40) - 20.0f, -60.0f, 30.0f));
         sim->DibujarFrame(d);
         d.Finish();
-    }
+    };
     // KLB_VOLCADO_ESCENA names a PPM file that receives the last frame, for a look.
-    if (const char* v = std::getenv("KLB_VOLCADO_ESCENA")) {
+    const auto volcado = [&] {
+        const char* v = std::getenv("KLB_VOLCADO_ESCENA");
+        if (!v)
+            return;
         std::vector<uint32_t> px;
         d.LeePixeles(px);
         FILE* f = std::fopen(v, "wb");
@@ -112,7 +116,22 @@ void EscenaGenerada800x600(benchmark::State& state)
             std::fwrite(rgb, 1, 3, f);
         }
         std::fclose(f);
+    };
+    // KLB_FRAMES_CALLGRIND=N: four frames (the driver compiles its shaders), then N frames between
+    // the marks that start and stop callgrind's count (run under `valgrind --tool=callgrind
+    // --instr-atstart=no`), the last one written out (the same frame in every run), and no timing.
+    if (const char* n = std::getenv("KLB_FRAMES_CALLGRIND")) {
+        for (int i = 0; i < 4; ++i)
+            frame();
+        CALLGRIND_START_INSTRUMENTATION;
+        for (int i = std::atoi(n); i > 0; --i)
+            frame();
+        CALLGRIND_STOP_INSTRUMENTATION;
+        state.SkipWithError("frames counted, not timed");
     }
+    for (auto _ : state)
+        frame();
+    volcado();
     int figuras = 3;
     for (const CEquipoSim& e : sim->m_aEquipos)
         figuras += e.m_nNumJugadores;
