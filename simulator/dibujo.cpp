@@ -436,10 +436,16 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
     if (oficiales && !m_bDibujoOculto)
         DibujarEnManoOficiales(d);
     const bool sombras = m_pControl && m_pControl->m_Opciones.m_nSombras;
+    // The shadows gathered and sent together, a draw for each opacity in turn (nothing has marked
+    // the picture's stencil before them, so starting the group clears nothing).
+    if (sombras)
+        d.IniciaSombras();
     if (sombras && !m_bRepeticion)
         m_Estela.DibujarSombra(CFigurasSim::LuzSombras(), d);
     if (sombras && !m_bDibujoOculto)
         m_DibujoHumanos.DibujarSombras(m_Figuras.Noche());
+    if (sombras)
+        d.TerminaSombras();
     // The goals' frames.
     for (CPorteriaSim& p : m_aPorterias)
         if (p.Cargada())

@@ -365,11 +365,14 @@ void CEstadioSim::Dibujar(const C3DPoint&)
 {
     if (!m_bCreado)
         return;
-    Draw();
+    // The stands before the outer ring and its ground: the ground behind a stand then fails the
+    // depth test instead of being drawn and covered (the opaque parts meet nowhere, so the picture
+    // is the same either way).
     if (m_bModular)
         for (auto& p : m_aPiezas)
             if (p->Creado())
                 p->Draw();
+    Draw();
 }
 
 void CEstadioSim::AjustarEnPaleta(const CGFXPalette& paleta, int primero, int cuenta)
