@@ -9,10 +9,12 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "comun/carpeta_temporal.h"
 #include "platform/lienzo/3d/contenedor.h"
 #include "platform/lienzo/3d/esqueleto.h"
+#include "platform/lienzo/3d/mapa.h"
 #include "platform/lienzo/3d/malla.h"
 #include "platform/lienzo/3d/modelo.h"
 #include "platform/lienzo/3d/texturas.h"
@@ -245,6 +247,79 @@ TEST_F(SimgenCarpeta, ElPublicoLlenaLaGradaYSeMueve)
             distintos += (lleno.GetPixel(x, y) & 0xFFFFFF) != (otro.GetPixel(x, y) & 0xFFFFFF);
     EXPECT_GE(ocupados, 11);
     EXPECT_GT(distintos, 0);
+}
+
+// The generic stadium's ground (its polygons under the grass's level) lies round the pitch and not
+// under it: every point beyond the grass (105 x 70 and its margin, 120 x 84) and within the sky
+// dome's foot (230 m out) lies under one of its polygons, none under the grass a metre inside its
+// edges, and its texture is laid by the ground's own x and y alike wherever a point falls.
+TEST_F(SimgenCarpeta, ElSueloDelEstadioRodeaElCespedSinPasarPorDebajo)
+{
+    Bsp_Map mapa;
+    ASSERT_TRUE(mapa.Create("simuldat\\Estadios\\generico\\exterior.bsp"));
+    struct SParte {
+        std::vector<Bsp_Map::SVerticeMapa> v;
+    };
+    std::vector<SParte> suelo;
+    for (int i = 0; i < mapa.GetNumPoligonos(); ++i) {
+        const Bsp_Map::SPoligono& pol = mapa.GetPoligono(i);
+        if (pol.caja.vMax.z >= 0.0f)
+            continue;
+        SParte parte;
+        for (uint32_t k = 0; k < pol.nNum; ++k)
+            parte.v.push_back(mapa.GetVertice(static_cast<int>(pol.nPrimero + k)));
+        suelo.push_back(parte);
+    }
+    ASSERT_FALSE(suelo.empty());
+    // Under a convex polygon seen from above: on the same side of each of its edges.
+    const auto debajo = [](const SParte& p, float x, float y) {
+        int signo = 0;
+        for (std::size_t k = 0; k < p.v.size(); ++k) {
+            const C3DPoint& a = p.v[k].vPos;
+            const C3DPoint& b = p.v[(k + 1) % p.v.size()].vPos;
+            const float c = (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+            if (c == 0.0f)
+                continue;
+            if (signo == 0)
+                signo = c > 0.0f ? 1 : -1;
+            else if ((c > 0.0f ? 1 : -1) != signo)
+                return false;
+        }
+        return true;
+    };
+    for (const SParte& p : suelo)
+        for (const Bsp_Map::SVerticeMapa& v : p.v) {
+            EXPECT_NEAR(v.u, v.vPos.x / 4.0f, 1e-4f);
+            EXPECT_NEAR(v.v, v.vPos.y / 4.0f, 1e-4f);
+        }
+    // Points on a grid of 2.5 m: those under the grass and those round it, and how many of each
+    // lie under the wrong number of polygons (the first of them named).
+    int dentro = 0, fuera = 0, malDentro = 0, malFuera = 0;
+    std::string primero;
+    for (float x = -250.0f; x <= 250.0f; x += 2.5f)
+        for (float y = -250.0f; y <= 250.0f; y += 2.5f) {
+            const float px = x + 0.1f, py = y + 0.1f;
+            int partes = 0;
+            for (const SParte& p : suelo)
+                partes += debajo(p, px, py);
+            const float ax = std::fabs(px), ay = std::fabs(py);
+            bool mal = false;
+            if (ax < 59.0f && ay < 41.0f) {
+                ++dentro;
+                mal = partes != 0;
+                malDentro += mal;
+            } else if ((ax > 60.0f || ay > 42.0f) && std::hypot(px, py) < 230.0f) {
+                ++fuera;
+                mal = partes != 1;
+                malFuera += mal;
+            }
+            if (mal && primero.empty())
+                primero = std::to_string(px) + ", " + std::to_string(py) + ": " + std::to_string(partes);
+        }
+    EXPECT_GT(dentro, 1000);
+    EXPECT_GT(fuera, 20000);
+    EXPECT_EQ(malDentro, 0) << primero;
+    EXPECT_EQ(malFuera, 0) << primero;
 }
 
 // The ball is a football: its model carries the picture round it (longitude and colatitude), and

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/lienzo/3d/contenedor.h"
 #include "platform/lienzo/3d/esqueleto.h"
@@ -563,11 +564,12 @@ constexpr int kLadosCieloModelos = 16;
 constexpr float kPieCieloModelos = 300.0f, kBajoCieloModelos = -10.0f;
 constexpr float kCimaCieloModelos = 200.0f, kAltoCieloModelos = 150.0f;
 
-// The ground of the generic stadium: one flat slab 5 cm under the grass, out to where the sky dome
+// The ground of the generic stadium: a flat ring 5 cm under the grass, out to where the sky dome
 // (above; drawn below) passes through its level, each corner just inside one of the dome's edges:
 // under and around the stands, at the ends and in the corners, so that no camera looks down into
 // the empty background between the stands or past them, and the ground meets the sky all round.
-// Paving slabs of 4 m; not solid (the ball never gets there). The grass hides it over the pitch.
+// Paving slabs of 4 m; not solid (the ball never gets there). It stops a metre inside the grass's
+// edges: under the pitch it would only be drawn for the grass to hide.
 void ExplanadaModelos(CMapaModelos& m)
 {
     constexpr int kLados = kLadosCieloModelos;
@@ -575,15 +577,40 @@ void ExplanadaModelos(CMapaModelos& m)
                     r = kPieCieloModelos - (kPieCieloModelos - kCimaCieloModelos) * (z - kBajoCieloModelos) /
                                                (kAltoCieloModelos - kBajoCieloModelos) -
                         0.1f;
-    C3DPoint p[kLados];
-    float uv[2 * kLados];
+    std::vector<C3DPoint> borde;
     for (int i = 0; i < kLados; ++i) {
         const float a = 2 * kPiModelos * i / kLados;
-        p[i] = C3DPoint(r * std::cos(a), r * std::sin(a), z);
-        uv[2 * i] = p[i].x / 4.0f;
-        uv[2 * i + 1] = p[i].y / 4.0f;
+        borde.push_back(C3DPoint(r * std::cos(a), r * std::sin(a), z));
     }
-    m.m.AnyadePoligono(p, uv, kLados, m.m.AnyadeTextura("explanada.gif"), 0);
+    // The slab less that rectangle: four convex parts, beyond each end and along each side.
+    constexpr float kMedioLargoHueco = 59.0f, kMedioAnchoHueco = 41.0f;
+    // The part of a convex polygon on the side of a line where a x + b y >= c.
+    const auto corta = [](const std::vector<C3DPoint>& q, float a, float b, float c) {
+        std::vector<C3DPoint> r;
+        for (std::size_t i = 0; i < q.size(); ++i) {
+            const C3DPoint& p0 = q[i];
+            const C3DPoint& p1 = q[(i + 1) % q.size()];
+            const float d0 = a * p0.x + b * p0.y - c, d1 = a * p1.x + b * p1.y - c;
+            if (d0 >= 0.0f)
+                r.push_back(p0);
+            if ((d0 >= 0.0f) != (d1 >= 0.0f)) {
+                const float t = d0 / (d0 - d1);
+                r.push_back(C3DPoint(p0.x + (p1.x - p0.x) * t, p0.y + (p1.y - p0.y) * t, p0.z));
+            }
+        }
+        return r;
+    };
+    const int textura = m.m.AnyadeTextura("explanada.gif");
+    const float H = kMedioLargoHueco, V = kMedioAnchoHueco;
+    const std::vector<C3DPoint> partes[4] = {corta(borde, 0, 1, V), corta(borde, 0, -1, V),
+                                             corta(corta(corta(borde, 1, 0, H), 0, 1, -V), 0, -1, -V),
+                                             corta(corta(corta(borde, -1, 0, H), 0, 1, -V), 0, -1, -V)};
+    for (const std::vector<C3DPoint>& q : partes) {
+        std::vector<float> uv;
+        for (const C3DPoint& p : q)
+            uv.insert(uv.end(), {p.x / 4.0f, p.y / 4.0f});
+        m.m.AnyadePoligono(q.data(), uv.data(), static_cast<int>(q.size()), textura, 0);
+    }
 }
 
 // The generic stadium: the outer ring (exterior) and the ground around the grass, with bench and
