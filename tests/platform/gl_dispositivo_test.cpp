@@ -381,6 +381,21 @@ TEST_F(PruebaDispositivoGL, SkinnedFigureDrawsItsSubmodelsWithTheirTextures)
     EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kRojoGL));   // x = 0 m: the left square moved right
     EXPECT_TRUE(ColorCercaGL(Pixel(95, 60), kAzulGL));   // x = 2.5 m
     EXPECT_TRUE(ColorCercaGL(Pixel(72, 60), kFondoGL));  // x = -1.3 m: nothing
+    // From afar (detail 0) the far set is drawn: here the left square alone, in its own submodel.
+    const uint32_t lejos[6] = {0, 1, 2, 0, 2, 3};
+    SSubmodelo rangos[2];
+    rangos[0].nNum = 2;
+    rangos[1].nPrimero = 2;
+    ASSERT_TRUE(malla.PonTriangulosLejos(lejos, 2, rangos, 2));
+    malla.Detalle(0.0f);
+    m_Disp.Clear(kFondoGL);
+    m_Disp.DrawMalla(malla);
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kRojoGL));
+    EXPECT_TRUE(ColorCercaGL(Pixel(95, 60), kFondoGL));
+    malla.Detalle(0.5f);
+    m_Disp.Clear(kFondoGL);
+    m_Disp.DrawMalla(malla);
+    EXPECT_TRUE(ColorCercaGL(Pixel(95, 60), kAzulGL));
     // A hidden mesh is not drawn.
     m_Disp.Clear(kFondoGL);
     malla.m_bOculto = 1;

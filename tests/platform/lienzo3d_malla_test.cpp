@@ -239,6 +239,76 @@ TEST(Malla3D, MallaCerradaPorSusAristas)
     EXPECT_FALSE(CGFX3DMallaElastica().Cerrada());
 }
 
+// The far set: refused when it does not fit the mesh; drawn while the detail is 0, with its own
+// ranges (the submodels' names kept) and its own closure; shared by copies.
+TEST(Malla3D, TriangulosDeLejosAlDetalleCero)
+{
+    // A tetrahedron, faces 0-1 in submodel "a", 2-3 in "b".
+    const SVerticePiel v[4] = {VerticePielPrueba(0, 0, 0, 0, 0, 1.0f), VerticePielPrueba(100, 0, 0, 0, 0, 1.0f),
+                               VerticePielPrueba(0, 100, 0, 0, 0, 1.0f), VerticePielPrueba(0, 0, 100, 0, 0, 1.0f)};
+    const uint32_t caras[12] = {0, 2, 1, 0, 1, 3, 1, 2, 3, 0, 3, 2};
+    SSubmodelo sub[2];
+    std::strcpy(sub[0].szNombre, "a");
+    sub[0].nNum = 2;
+    std::strcpy(sub[1].szNombre, "b");
+    sub[1].nPrimero = 2;
+    sub[1].nNum = 2;
+    CGFX3DMallaElastica m;
+    ASSERT_TRUE(m.CreateDesdeDatos(v, 4, caras, 4, sub, 2, C3DPoint()));
+    ASSERT_TRUE(m.Cerrada());
+    // Far: faces 1 and 2 alone (open), the first in "b", the second in "a".
+    const uint32_t lejos[6] = {0, 1, 3, 1, 2, 3};
+    SSubmodelo r[2];
+    r[0].nPrimero = 1;
+    r[0].nNum = 1;
+    r[1].nNum = 1;
+    const uint32_t fuera[6] = {0, 1, 3, 1, 2, 4};
+    SSubmodelo largo[2] = {r[0], r[1]};
+    largo[0].nNum = 2;
+    struct SRechazo {
+        const char* que;
+        const uint32_t* indices;
+        int nt;
+        const SSubmodelo* rangos;
+        int ns;
+    };
+    const SRechazo rechazos[] = {
+        {"an index beyond the vertices", fuera, 2, r, 2}, {"a range beyond the triangles", lejos, 2, largo, 2},
+        {"fewer ranges than submodels", lejos, 2, r, 1},  {"no triangles", lejos, 0, r, 2},
+        {"no ranges", lejos, 2, nullptr, 2},
+    };
+    for (const SRechazo& c : rechazos) {
+        EXPECT_FALSE(m.PonTriangulosLejos(c.indices, c.nt, c.rangos, c.ns)) << c.que;
+        EXPECT_FALSE(m.TieneLejos()) << c.que;
+    }
+    ASSERT_TRUE(m.PonTriangulosLejos(lejos, 2, r, 2));
+    const std::vector<uint32_t> todos(caras, caras + 12), pocos(lejos, lejos + 6);
+    for (float detalle : {1.0f, 0.3f, 0.0f}) {
+        m.Detalle(detalle);
+        const bool lejana = detalle == 0.0f;
+        EXPECT_EQ(m.DibujaLejos(), lejana) << detalle;
+        EXPECT_EQ(m.IndicesDibujo(), lejana ? pocos : todos) << detalle;
+        EXPECT_EQ(m.SubmodeloDibujo(0).nPrimero, lejana ? 1u : 0u) << detalle;
+        EXPECT_EQ(m.SubmodeloDibujo(1).nNum, lejana ? 1u : 2u) << detalle;
+        EXPECT_STREQ(m.SubmodeloDibujo(1).szNombre, "b") << detalle;
+        EXPECT_EQ(m.CerradaDibujo(), !lejana) << detalle;
+        EXPECT_EQ(m.SentidoCarasDibujo(), lejana ? 0 : m.SentidoCaras()) << detalle;
+        // The whole set stays what it was.
+        EXPECT_EQ(m.GetIndices(), todos) << detalle;
+    }
+    CGFX3DMallaElastica copia;
+    ASSERT_TRUE(copia.Create(m));
+    copia.Detalle(0.0f);
+    EXPECT_EQ(copia.IndicesDibujo(), pocos);
+    // A mesh without a far set draws the whole one at any detail.
+    CGFX3DMallaElastica sola;
+    ASSERT_TRUE(sola.CreateDesdeDatos(v, 4, caras, 4, sub, 2, C3DPoint()));
+    sola.Detalle(0.0f);
+    EXPECT_FALSE(sola.DibujaLejos());
+    EXPECT_EQ(sola.IndicesDibujo(), todos);
+    EXPECT_TRUE(sola.CerradaDibujo());
+}
+
 TEST(Modelo3D, CheckCrashContraPosteYRed)
 {
     std::vector<C3DPoint> p;
@@ -351,11 +421,22 @@ TEST_F(Activos3DMalla, IdaYVueltaYFicherosRechazados)
 {
     CGFX3DMallaElastica m;
     MallaDosHuesos(m);
+    // Its far set: the second triangle alone, in the first submodel.
+    const uint32_t lejos[3] = {2, 1, 0};
+    SSubmodelo rangos[2];
+    rangos[0].nNum = 1;
+    rangos[1].nPrimero = 1;
+    ASSERT_TRUE(m.PonTriangulosLejos(lejos, 1, rangos, 2));
     ASSERT_TRUE(m.GuardaFichero("jugador.mpp"));
     CGFX3DMallaElastica leida;
     ASSERT_TRUE(leida.Create("jugador.mpp"));
     ASSERT_EQ(leida.GetNumVertices(), 3);
     EXPECT_EQ(leida.GetIndices(), m.GetIndices());
+    leida.Detalle(0.0f);
+    EXPECT_EQ(leida.IndicesDibujo(), std::vector<uint32_t>(lejos, lejos + 3));
+    EXPECT_EQ(leida.SubmodeloDibujo(0).nNum, 1u);
+    EXPECT_EQ(leida.SubmodeloDibujo(1).nNum, 0u);
+    leida.Detalle(1.0f);
     EXPECT_STREQ(leida.GetSubmodelo(1).szNombre, "Cabeza");
     EXPECT_EQ(leida.GetSubmodelo(1).nPrimero, 1u);
     leida.Deforma();
@@ -418,7 +499,9 @@ TEST_F(Activos3DMalla, IdaYVueltaYFicherosRechazados)
                 return i;
         return std::size_t(0);
     };
-    const std::size_t vert = Busca(dm, "VERT"), tris = Busca(dm, "TRIS"), subm = Busca(dm, "SUBM");
+    const std::size_t vert = Busca(dm, "VERT"), tris = Busca(dm, "TRIS"), subm = Busca(dm, "SUBM"),
+                      tril = Busca(dm, "TRIL");
+    ASSERT_GT(tril, subm);
     struct {
         const char* caso;
         std::size_t offset;
@@ -428,6 +511,9 @@ TEST_F(Activos3DMalla, IdaYVueltaYFicherosRechazados)
         {"a bone beyond 63", vert + 12 + 32, 64},
         {"a submodel beyond the triangles", subm + 12 + 16 + 24, 9},
         {"more vertices than the data holds", vert + 8, 200},
+        {"a far index beyond the vertices", tril + 12, 7},
+        {"a far range beyond the far triangles", tril + 32, 9},
+        {"fewer far ranges than submodels", tril + 24, 1},
     };
     for (const auto& d : danos) {
         std::vector<uint8_t> x = dm;

@@ -148,6 +148,23 @@ TEST_F(SimgenCarpeta, LasFigurasLlevanLaCabezaDeLosGestosYLosKitsSusColores)
         EXPECT_TRUE(m->Cerrada());
         EXPECT_NE(m->SentidoCaras(), 0);
     }
+    // From afar each figure draws a coarser set (the tubes of eight sides or more with half as
+    // many): under three fifths of the triangles, every submodel in it, closed and turning the
+    // same way, over a part of the same vertices.
+    for (CGFX3DMallaElastica* m : {&jugador, &portero}) {
+        ASSERT_TRUE(m->TieneLejos());
+        const std::size_t todos = m->GetIndices().size();
+        m->Detalle(0.0f);
+        EXPECT_LT(m->IndicesDibujo().size() * 5, todos * 3);
+        EXPECT_GT(m->IndicesDibujo().size() * 5, todos * 2);
+        for (int s = 0; s < m->GetNumSubmodelos(); ++s)
+            EXPECT_GT(m->SubmodeloDibujo(s).nNum, 0u) << m->GetSubmodelo(s).szNombre;
+        EXPECT_TRUE(m->CerradaDibujo());
+        EXPECT_EQ(m->SentidoCarasDibujo(), m->SentidoCaras());
+        std::set<uint32_t> usados(m->IndicesDibujo().begin(), m->IndicesDibujo().end());
+        EXPECT_LT(usados.size(), static_cast<std::size_t>(m->GetNumVertices()));
+        m->Detalle(1.0f);
+    }
     // The boot drawn on the kit at (166, 174) to (198, 190) is worn on the feet alone: in the rest
     // pose, clothes vertices read from that rectangle only within 15 cm of the ground, and the
     // soles (under 3 cm: the socks end at the ankle, 6 cm up) read nothing else, on both meshes.

@@ -23,6 +23,10 @@ struct CMallaModelos {
     std::vector<SVerticePiel> aV;
     std::vector<uint32_t> aT;
     std::vector<SSubmodelo> aS;
+    // The figure seen from afar: its triangles over the same vertices (the tubes of eight sides or
+    // more with half as many) and each submodel's range in them.
+    std::vector<uint32_t> aTLejos;
+    std::vector<SSubmodelo> aSLejos;
 
     void AbreSubmodelo(const char* nombre)
     {
@@ -30,8 +34,14 @@ struct CMallaModelos {
         std::snprintf(s.szNombre, sizeof s.szNombre, "%s", nombre);
         s.nPrimero = static_cast<uint32_t>(aT.size() / 3);
         aS.push_back(s);
+        s.nPrimero = static_cast<uint32_t>(aTLejos.size() / 3);
+        aSLejos.push_back(s);
     }
-    void CierraSubmodelo() { aS.back().nNum = static_cast<uint32_t>(aT.size() / 3) - aS.back().nPrimero; }
+    void CierraSubmodelo()
+    {
+        aS.back().nNum = static_cast<uint32_t>(aT.size() / 3) - aS.back().nPrimero;
+        aSLejos.back().nNum = static_cast<uint32_t>(aTLejos.size() / 3) - aSLejos.back().nPrimero;
+    }
 
     // A tube of `lados` sides from a to b (rest positions), radius ra at a and rb at b, following bone h0
     // (and blending into h1 at the far end), texture rectangle u0..u1, v0..v1.
@@ -73,6 +83,21 @@ struct CMallaModelos {
                     const uint32_t b1 = k0 + static_cast<uint32_t>(extremo ? i + 1 : i);
                     const uint32_t b2 = k0 + static_cast<uint32_t>(extremo ? i : i + 1);
                     aT.insert(aT.end(), {k0, b1, b2});
+                }
+        // From afar: every other column (the seam's second column closing the turn), the caps over
+        // the same corners.
+        const int paso = lados >= 8 && lados % 2 == 0 ? 2 : 1;
+        for (int i = 0; i < lados; i += paso) {
+            const uint32_t k = base + static_cast<uint32_t>(i), p = static_cast<uint32_t>(paso);
+            aTLejos.insert(aTLejos.end(), {k, k + fila, k + p, k + p, k + fila, k + fila + p});
+        }
+        if (tapas)
+            for (int extremo = 0; extremo < 2; ++extremo)
+                for (int i = paso; i + paso < lados; i += paso) {
+                    const uint32_t k0 = base + fila * static_cast<uint32_t>(extremo);
+                    const uint32_t b1 = k0 + static_cast<uint32_t>(extremo ? i + paso : i);
+                    const uint32_t b2 = k0 + static_cast<uint32_t>(extremo ? i : i + paso);
+                    aTLejos.insert(aTLejos.end(), {k0, b1, b2});
                 }
     }
 };
@@ -175,6 +200,7 @@ void MallaFiguraModelos(CMallaModelos& m, bool portero)
         }
         // Both of its faces, the inner one wound the other way: the mesh stays closed.
         m.aT.insert(m.aT.end(), {b, b + 2, b + 1, b, b + 3, b + 2, b, b + 1, b + 2, b, b + 2, b + 3});
+        m.aTLejos.insert(m.aTLejos.end(), {b, b + 2, b + 1, b, b + 3, b + 2, b, b + 1, b + 2, b, b + 2, b + 3});
     }
     m.CierraSubmodelo();
     m.AbreSubmodelo("Cabeza");
@@ -759,7 +785,9 @@ int MallaFiguraSimgen(bool portero, CGFX3DMallaElastica& malla)
     const int cabeza = VerticesCabezaModelos(m);
     if (!malla.CreateDesdeDatos(m.aV.data(), static_cast<int>(m.aV.size()), m.aT.data(),
                                 static_cast<int>(m.aT.size() / 3), m.aS.data(), static_cast<int>(m.aS.size()),
-                                C3DPoint(0, 0, CEsqHum::kAlturaPelvis)))
+                                C3DPoint(0, 0, CEsqHum::kAlturaPelvis)) ||
+        !malla.PonTriangulosLejos(m.aTLejos.data(), static_cast<int>(m.aTLejos.size() / 3), m.aSLejos.data(),
+                                  static_cast<int>(m.aSLejos.size())))
         return -1;
     return cabeza;
 }

@@ -124,9 +124,9 @@ C3DPoint CGFX3DAnimacionPieza::Offset(int vertice) const
 
 // ---- mesh: creation ------------------------------------------------------------------------
 
-bool CGFX3DMallaElastica::MallaCerrada(const SDatos& d)
+bool CGFX3DMallaElastica::MallaCerrada(const SDatos& d, const std::vector<uint32_t>& indices)
 {
-    if (d.aIndices.empty())
+    if (indices.empty())
         return false;
     // Vertices that share their rest point, bones and weight deform alike:
     // one corner (copies of a vertex differ only in uv or normal).
@@ -145,8 +145,8 @@ bool CGFX3DMallaElastica::MallaCerrada(const SDatos& d)
     }
     // Each edge counted +1 from the lower corner to the higher, -1 back.
     std::unordered_map<uint64_t, int> aristas;
-    for (std::size_t t = 0; t + 2 < d.aIndices.size(); t += 3) {
-        const uint32_t c[3] = {esquina[d.aIndices[t]], esquina[d.aIndices[t + 1]], esquina[d.aIndices[t + 2]]};
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const uint32_t c[3] = {esquina[indices[t]], esquina[indices[t + 1]], esquina[indices[t + 2]]};
         if (c[0] == c[1] || c[1] == c[2] || c[0] == c[2])
             continue;  // covers nothing
         for (int k = 0; k < 3; ++k) {
@@ -160,15 +160,15 @@ bool CGFX3DMallaElastica::MallaCerrada(const SDatos& d)
     return !aristas.empty();
 }
 
-int CGFX3DMallaElastica::SentidoMalla(const SDatos& d)
+int CGFX3DMallaElastica::SentidoMalla(const SDatos& d, const std::vector<uint32_t>& indices)
 {
     // Six times the enclosed volume: each triangle's tetrahedron with the origin, signed by the
     // way its corners turn.
     double volumen = 0.0, escala = 0.0;
-    for (std::size_t t = 0; t + 2 < d.aIndices.size(); t += 3) {
-        const C3DPoint& a = d.aVertices[d.aIndices[t]].vPos;
-        const C3DPoint& b = d.aVertices[d.aIndices[t + 1]].vPos;
-        const C3DPoint& c = d.aVertices[d.aIndices[t + 2]].vPos;
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const C3DPoint& a = d.aVertices[indices[t]].vPos;
+        const C3DPoint& b = d.aVertices[indices[t + 1]].vPos;
+        const C3DPoint& c = d.aVertices[indices[t + 2]].vPos;
         const double bc[3] = {static_cast<double>(b.y) * c.z - static_cast<double>(b.z) * c.y,
                               static_cast<double>(b.z) * c.x - static_cast<double>(b.x) * c.z,
                               static_cast<double>(b.x) * c.y - static_cast<double>(b.y) * c.x};
@@ -200,8 +200,8 @@ bool CGFX3DMallaElastica::Inicia(std::shared_ptr<SDatos> datos)
     for (const SSubmodelo& s : d.aSubmodelos)
         if (static_cast<uint64_t>(s.nPrimero) + s.nNum > triangulos)
             return false;
-    datos->bCerrada = MallaCerrada(*datos);
-    datos->nSentido = datos->bCerrada ? SentidoMalla(*datos) : 0;
+    datos->bCerrada = MallaCerrada(*datos, datos->aIndices);
+    datos->nSentido = datos->bCerrada ? SentidoMalla(*datos, datos->aIndices) : 0;
     m_pDatos = std::move(datos);
     m_aTexturas.assign(m_pDatos->aSubmodelos.size(), nullptr);
     m_aMateriales.assign(m_pDatos->aSubmodelos.size(), 0);
@@ -234,6 +234,9 @@ bool CGFX3DMallaElastica::CreateMemoria(const uint8_t* datos, std::size_t tamano
         return false;
     auto d = std::make_shared<SDatos>();
     bool vistos[4] = {false, false, false, false};
+    bool hayLejos = false;
+    std::vector<uint32_t> lejos;
+    std::vector<SSubmodelo> rangosLejos;
     char tag[5];
     CBloqueL3D b;
     while (lector.Siguiente(tag, b)) {
@@ -276,11 +279,31 @@ bool CGFX3DMallaElastica::CreateMemoria(const uint8_t* datos, std::size_t tamano
                 b.U32(s.nNum);
             }
             vistos[3] = true;
+        } else if (std::memcmp(tag, "TRIL", 4) == 0) {
+            if (hayLejos || !b.Cuenta(n, 12, kMaxTriangulosMalla))
+                return false;
+            lejos.resize(static_cast<std::size_t>(n) * 3);
+            for (uint32_t& i : lejos)
+                b.U32(i);
+            if (!b.Cuenta(n, 8, kMaxSubmodelosMalla))
+                return false;
+            rangosLejos.resize(n);
+            for (SSubmodelo& s : rangosLejos) {
+                b.U32(s.nPrimero);
+                b.U32(s.nNum);
+            }
+            hayLejos = true;
         }
     }
-    if (lector.Error() || !vistos[1] || !vistos[2])
+    if (lector.Error() || !vistos[1] || !vistos[2] || !Inicia(std::move(d)))
         return false;
-    return Inicia(std::move(d));
+    // A far set that does not fit the mesh makes the file a damaged one.
+    if (hayLejos && !PonTriangulosLejos(lejos.data(), static_cast<int>(lejos.size() / 3), rangosLejos.data(),
+                                        static_cast<int>(rangosLejos.size()))) {
+        Destroy();
+        return false;
+    }
+    return true;
 }
 
 bool CGFX3DMallaElastica::Create(const char* ruta)
@@ -336,6 +359,17 @@ void CGFX3DMallaElastica::Guardar(CEscritorL3D& w) const
         w.Texto(s.szNombre, 16);
         w.U32(s.nPrimero);
         w.U32(s.nNum);
+    }
+    if (!d.aIndicesLejos.empty()) {
+        w.AbreBloque("TRIL");
+        w.U32(static_cast<uint32_t>(d.aIndicesLejos.size() / 3));
+        for (uint32_t i : d.aIndicesLejos)
+            w.U32(i);
+        w.U32(static_cast<uint32_t>(d.aSubmodelosLejos.size()));
+        for (const SSubmodelo& s : d.aSubmodelosLejos) {
+            w.U32(s.nPrimero);
+            w.U32(s.nNum);
+        }
     }
     w.CierraBloque();
 }
@@ -475,6 +509,35 @@ const SSubmodelo& CGFX3DMallaElastica::GetSubmodelo(int i) const
     if (i < 0 || i >= GetNumSubmodelos())
         return kSubmodeloNuloMalla;
     return m_pDatos->aSubmodelos[static_cast<std::size_t>(i)];
+}
+
+bool CGFX3DMallaElastica::PonTriangulosLejos(const uint32_t* indices, int nt, const SSubmodelo* rangos, int ns)
+{
+    if (!m_pDatos || !indices || !rangos || nt < 1 || nt > kMaxTriangulosMalla || ns != GetNumSubmodelos())
+        return false;
+    SDatos& d = *m_pDatos;
+    std::vector<uint32_t> ind(indices, indices + static_cast<std::size_t>(nt) * 3);
+    for (uint32_t i : ind)
+        if (i >= d.aVertices.size())
+            return false;
+    for (int s = 0; s < ns; ++s)
+        if (static_cast<uint64_t>(rangos[s].nPrimero) + rangos[s].nNum > static_cast<uint64_t>(nt))
+            return false;
+    d.aIndicesLejos = std::move(ind);
+    d.aSubmodelosLejos.assign(rangos, rangos + ns);
+    for (int s = 0; s < ns; ++s)
+        std::memcpy(d.aSubmodelosLejos[static_cast<std::size_t>(s)].szNombre, d.aSubmodelos[static_cast<std::size_t>(s)].szNombre,
+                    sizeof(SSubmodelo::szNombre));
+    d.bCerradaLejos = MallaCerrada(d, d.aIndicesLejos);
+    d.nSentidoLejos = d.bCerradaLejos ? SentidoMalla(d, d.aIndicesLejos) : 0;
+    return true;
+}
+
+const SSubmodelo& CGFX3DMallaElastica::SubmodeloDibujo(int i) const
+{
+    if (!DibujaLejos() || i < 0 || i >= GetNumSubmodelos())
+        return GetSubmodelo(i);
+    return m_pDatos->aSubmodelosLejos[static_cast<std::size_t>(i)];
 }
 
 int CGFX3DMallaElastica::NumeroSubmodelo(const char* nombre) const

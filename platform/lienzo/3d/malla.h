@@ -14,6 +14,9 @@
 //          2 f32 uv, u8 bone 0, u8 bone 1, 2 bytes zero, f32 weight of bone 0
 //   "TRIS" u32 count, per triangle 3 u32 vertex indices
 //   "SUBM" u32 count (1..64), per submodel: 16-byte name, u32 first triangle, u32 triangle count
+//   "TRIL" (optional, after SUBM) the triangles of the figure seen from afar: u32 count, per
+//          triangle 3 u32 vertex indices, then u32 submodels (SUBM's count), per submodel u32
+//          first triangle, u32 triangle count
 //
 // Gesture files (kind 6) hold one gesture of the head piece:
 //   "GEST" u32 bases, u32 frames, u32 vertices, then bases x frames x vertices
@@ -147,6 +150,22 @@ public:
     CGFX3DTexture* TexturaSubmodelo(int i) const;
     int MaterialSubmodelo(int i) const;
 
+    // ---- the figure seen from afar -------------------------------------------------
+    // A second set of triangles over the same vertices (fewer of them: a coarser outline), with
+    // each submodel's range in it, one range for each submodel: drawn, and its shadow cast, instead
+    // of the whole set while the mesh's detail is 0. False, nothing kept, for indices beyond the
+    // vertices, ranges beyond the triangles or another number of ranges than of submodels.
+    bool PonTriangulosLejos(const uint32_t* indices, int nt, const SSubmodelo* rangos, int ns);
+    bool TieneLejos() const { return m_pDatos && !m_pDatos->aIndicesLejos.empty(); }
+    // What is drawn now: the far set while the detail is 0 and the mesh has one, else the whole
+    // set; a submodel's range in it, and whether it closes (and which way its faces turn) as
+    // Cerrada and SentidoCaras say of the whole set.
+    bool DibujaLejos() const { return m_fDetalle <= 0.0f && TieneLejos(); }
+    const std::vector<uint32_t>& IndicesDibujo() const { return DibujaLejos() ? m_pDatos->aIndicesLejos : GetIndices(); }
+    const SSubmodelo& SubmodeloDibujo(int i) const;
+    bool CerradaDibujo() const { return DibujaLejos() ? m_pDatos->bCerradaLejos : Cerrada(); }
+    int SentidoCarasDibujo() const { return DibujaLejos() ? m_pDatos->nSentidoLejos : SentidoCaras(); }
+
     // ---- deformation ---------------------------------------------------------------
     // Poses the vertices from the bound skeleton's absolute bones (run its
     // CalcVPosQuatAbs first). A mesh without a skeleton keeps its rest pose.
@@ -211,11 +230,15 @@ private:
         int nCacheFrames = 0;
         bool bCerrada = false;
         int nSentido = 0;
+        std::vector<uint32_t> aIndicesLejos;
+        std::vector<SSubmodelo> aSubmodelosLejos;
+        bool bCerradaLejos = false;
+        int nSentidoLejos = 0;
     };
     bool Inicia(std::shared_ptr<SDatos> datos);
-    static bool MallaCerrada(const SDatos& d);
+    static bool MallaCerrada(const SDatos& d, const std::vector<uint32_t>& indices);
     // The way a closed mesh's faces turn, by the sign of the volume they enclose at rest.
-    static int SentidoMalla(const SDatos& d);
+    static int SentidoMalla(const SDatos& d, const std::vector<uint32_t>& indices);
     void PoseReposo();
 
     std::shared_ptr<SDatos> m_pDatos;

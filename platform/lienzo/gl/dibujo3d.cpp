@@ -89,7 +89,8 @@ void CGFX3DDevice::DrawMalla(const CGFX3DMallaElastica& malla)
     if (!malla.Creada() || malla.m_bOculto || !Listo())
         return;
     const std::vector<SVertice3D>& v = malla.GetVertices();
-    const std::vector<uint32_t>& ind = malla.GetIndices();
+    // A figure far off draws its coarser set when it has one.
+    const std::vector<uint32_t>& ind = malla.IndicesDibujo();
     if (v.empty() || ind.empty())
         return;
     const C3DMatrix mundo = malla.MatrizMundo();
@@ -106,11 +107,13 @@ void CGFX3DDevice::DrawMalla(const CGFX3DMallaElastica& malla)
     const float giro = mundo.e[0][0] * (mundo.e[1][1] * mundo.e[2][2] - mundo.e[1][2] * mundo.e[2][1]) -
                        mundo.e[0][1] * (mundo.e[1][0] * mundo.e[2][2] - mundo.e[1][2] * mundo.e[2][0]) +
                        mundo.e[0][2] * (mundo.e[1][0] * mundo.e[2][1] - mundo.e[1][1] * mundo.e[2][0]);
-    m_nFrenteMalla = malla.Cerrada() && giro != 0.0f ? (giro > 0.0f ? malla.SentidoCaras() : -malla.SentidoCaras()) : 0;
+    m_nFrenteMalla = malla.CerradaDibujo() && giro != 0.0f
+                         ? (giro > 0.0f ? malla.SentidoCarasDibujo() : -malla.SentidoCarasDibujo())
+                         : 0;
     const SMaterial3D material = m_Estados.material;
     bool enviados = false;
     for (int s = 0; s < malla.GetNumSubmodelos(); ++s) {
-        const SSubmodelo& sub = malla.GetSubmodelo(s);
+        const SSubmodelo& sub = malla.SubmodeloDibujo(s);
         const std::size_t primero = static_cast<std::size_t>(sub.nPrimero) * 3, num = static_cast<std::size_t>(sub.nNum) * 3;
         if (num == 0 || primero + num > ind.size())
             continue;
@@ -481,9 +484,9 @@ void CGFX3DDevice::DrawSombraMalla(const CGFX3DMallaElastica& malla)
     if (!malla.Creada() || malla.m_bOculto)
         return;
     const std::vector<SVertice3D>& v = malla.GetVerticesSombra();
-    const std::vector<uint32_t>& ind = malla.GetIndices();
+    const std::vector<uint32_t>& ind = malla.IndicesDibujo();
     AnyadeSombra(v.data(), static_cast<int>(v.size()), ind.data(), static_cast<int>(ind.size()), malla.OpacidadSombra(),
-                 malla.Cerrada());
+                 malla.CerradaDibujo());
 }
 
 void CGFX3DDevice::TerminaSombras()
