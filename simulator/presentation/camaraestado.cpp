@@ -213,6 +213,13 @@ bool CCamaraPartido::EncuadrarSaque()
     float z = 10.0f;
     C3DPoint objetivo = s.m_Balon.m_vPos, ojo = c.m_vOjoDestino;
     bool colocar = false;
+    // A framing worked out for the restart, taken with the narrow lens.
+    const auto encuadrar = [&](const SEncuadreSaque& e) {
+        ojo = e.ojo;
+        objetivo = e.objetivo;
+        c.m_bLente = 0;
+        c.SetZoom(e.zoom);
+    };
     switch (estado) {
     case CSimulador::kSaqueCentro: {
         const bool propiaPositiva = !s.m_pEjecutor || s.m_pEjecutor->PropiaPorteria().x >= 0.0f;
@@ -242,12 +249,8 @@ bool CCamaraPartido::EncuadrarSaque()
         const CJugadorSim* t = s.m_pEjecutor;
         if (!t)
             break;
-        const SEncuadreSaque e = EncuadreCorner(spot, t->PuntoPenaltiRival(), s.m_fMitadLargo + kMargenOjoEstadio,
-                                                s.m_fMitadAncho + kMargenOjoEstadio);
-        ojo = e.ojo;
-        objetivo = e.objetivo;
-        c.m_bLente = 0;
-        c.SetZoom(e.zoom);
+        encuadrar(EncuadreCorner(spot, t->PuntoPenaltiRival(), s.m_fMitadLargo + kMargenOjoEstadio,
+                                 s.m_fMitadAncho + kMargenOjoEstadio));
         colocar = true;
         break;
     }
@@ -274,12 +277,8 @@ bool CCamaraPartido::EncuadrarSaque()
             c.m_bLente = 0;
             c.SetZoom(dz + 1.0f);
         } else {
-            const SEncuadreSaque e = EncuadreSaquePuerta(spot, tomador->m_fRumbo, s.m_fMitadLargo + kMargenOjoEstadio,
-                                                         s.m_fMitadAncho + kMargenOjoEstadio);
-            ojo = e.ojo;
-            objetivo = e.objetivo;
-            c.m_bLente = 0;
-            c.SetZoom(e.zoom);
+            encuadrar(EncuadreSaquePuerta(spot, tomador->m_fRumbo, s.m_fMitadLargo + kMargenOjoEstadio,
+                                          s.m_fMitadAncho + kMargenOjoEstadio));
         }
         colocar = true;
         break;

@@ -105,12 +105,33 @@ void CPlanoTV::SeguirSujeto(CGFX3DCamera& c)
     const float dx = c.m_vOjo.x - suelo.x, dy = c.m_vOjo.y - suelo.y;
     const float cerca = kCercaniaCorte * m_fDistancia;
     if (dx * dx + dy * dy < cerca * cerca || CuerpoEnOjo(c.m_vOjo)) {
-        c.SetEye(m_vOjo);
-        c.SetTarget(m_vObjetivo);
+        PonerPuntos(c);
         return;
     }
     c.SetEyeTo(m_vOjo);
     c.SetTargetTo(m_vObjetivo);
+}
+
+void CPlanoTV::Seguir(CGFX3DCamera& c, bool deGolpe)
+{
+    if (deGolpe)
+        PonerPuntos(c);
+    else
+        SeguirSujeto(c);
+    m_vSueloPrevio = m_Param.sujeto.Suelo();
+    m_bSueloPrevio = 1;
+}
+
+void CPlanoTV::AbrirLente(CGFX3DCamera& c)
+{
+    c.m_bLente = 1;
+    c.SetZoom(0.0f);
+}
+
+void CPlanoTV::PonerPuntos(CGFX3DCamera& c) const
+{
+    c.SetEye(m_vOjo);
+    c.SetTarget(m_vObjetivo);
 }
 
 bool CPlanoTV::OjoEnGradas(const C3DPoint& ojo) const
@@ -167,8 +188,7 @@ void CPlanoTV::PasoTipo()
         if (primero) {
             if (m_nTipo == kSeguir && m_pSim)
                 m_pSim->m_bSenalOficial = 0;
-            c.m_bLente = 1;
-            c.SetZoom(0.0f);
+            AbrirLente(c);
         }
         if (!m_Param.sujeto.Valido())
             break;
@@ -177,32 +197,22 @@ void CPlanoTV::PasoTipo()
             m_vObjetivo.z = 1.7f;
             m_vOjo.z = m_fAltura;
         }
-        if (primero && m_nTipo == kSeguirBajo) {
-            c.SetEye(m_vOjo);
-            c.SetTarget(m_vObjetivo);
-        } else {
-            SeguirSujeto(c);
-        }
-        m_vSueloPrevio = m_Param.sujeto.Suelo();
-        m_bSueloPrevio = 1;
+        Seguir(c, primero && m_nTipo == kSeguirBajo);
         break;
     case kSeguirFijo:
         if (primero) {
             if (m_pSim)
                 m_pSim->m_bSenalOficial = 1;
-            c.m_bLente = 1;
-            c.SetZoom(0.0f);
+            AbrirLente(c);
         }
         if (!m_Param.sujeto.Valido())
             break;
         CalcularPuntos();
-        c.SetEye(m_vOjo);
-        c.SetTarget(m_vObjetivo);
+        PonerPuntos(c);
         break;
     case kVuelo:
         if (primero) {
-            c.m_bLente = 1;
-            c.SetZoom(0.0f);
+            AbrirLente(c);
         }
         break;
     case kJugadorAzar:
@@ -213,21 +223,13 @@ void CPlanoTV::PasoTipo()
         if (!m_Param.sujeto.Valido())
             break;
         CalcularPuntos();
-        if (primero) {
-            c.m_bLente = 1;
-            c.SetZoom(0.0f);
-            c.SetEye(m_vOjo);
-            c.SetTarget(m_vObjetivo);
-        } else {
-            SeguirSujeto(c);
-        }
-        m_vSueloPrevio = m_Param.sujeto.Suelo();
-        m_bSueloPrevio = 1;
+        if (primero)
+            AbrirLente(c);
+        Seguir(c, primero);
         break;
     case kDosSujetos: {
         if (primero) {
-            c.m_bLente = 1;
-            c.SetZoom(0.0f);
+            AbrirLente(c);
             // The referee shows his card at arm's length from the offender: the shot cuts to the
             // pair and keeps up with him as he walks up (three times the camera's usual pace), so
             // that it stands a few metres from them, not still on its way, when the card is up.
@@ -258,10 +260,8 @@ void CPlanoTV::PasoTipo()
             // is up (the pair within 2 m) the eye keeps its place about the pair unless somebody
             // walks in front.
             m_vOjo = OjoDespejado(m_vObjetivo, m_vOjoPareja - m_vObjetivo);
-            if (primero) {
-                c.SetEye(m_vOjo);
-                c.SetTarget(m_vObjetivo);
-            }
+            if (primero)
+                PonerPuntos(c);
             c.SetEyeTo(m_vOjo);
             c.SetTargetTo(m_vObjetivo);
         }
@@ -476,8 +476,7 @@ void CDirectorTV::Activar(CPlanoTV& p)
         c.m_nVuelo = c.m_pVuelo ? 1 : 0;
         break;
     case CPlanoTV::kFijo:
-        c.m_bLente = 1;
-        c.SetZoom(0.0f);
+        CPlanoTV::AbrirLente(c);
         c.SetEye(p.m_Param.vOjo);
         c.SetTarget(p.m_Param.vObjetivo);
         break;

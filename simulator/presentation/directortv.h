@@ -127,6 +127,13 @@ public:
     // never runs into the camera; an eye that has come nearer him than kCercaniaCorte of the
     // shot's distance, or stands inside a figure, is placed at once.
     void SeguirSujeto(CGFX3DCamera& c);
+    // A following shot's step: the camera put on the step's points at once (`deGolpe`) or
+    // glided after the subject, whose ground point is kept for the next step.
+    void Seguir(CGFX3DCamera& c, bool deGolpe);
+    // The wide lens at no zoom, as most shots start.
+    static void AbrirLente(CGFX3DCamera& c);
+    // The camera put on the step's eye and target at once.
+    void PonerPuntos(CGFX3DCamera& c) const;
 
 private:
     bool EsperaAgotada(int ms);
