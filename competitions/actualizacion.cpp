@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <typeinfo>
 
 #include "competitions/competicion.h"
 #include "competitions/entorno.h"
+#include "competitions/fabrica.h"
 #include "core/flujomemoria.h"
 #include "core/ficherodanado.h"
 #include "platform/lienzo/escritorbinario.h"
@@ -31,11 +33,36 @@ bool RutaActualizacion(const char* prefijo, uint16_t numero, char* ruta, int tam
 
 namespace {
 
-// Prepares the season data (the hook, when given) and reads the record into the competition. A
-// record it refuses part-way leaves the competition as it was before the preparation: its saved
-// record, taken first, is read back (every competition's reader replaces what it reads).
-bool CargarOVolver(CCompeticion& competicion, CNXReadBinaryFile& fichero, void (*preparar)(CCompeticion&))
+// A competition of the same class, as its constructor leaves it, to read a record into before the
+// competition itself; null where the factory makes another class for the id (or none).
+std::unique_ptr<CCompeticion> CompeticionDePrueba(const CCompeticion& competicion)
 {
+    const int32_t id = competicion.GetId();
+    std::unique_ptr<CCompeticion> prueba(CrearCompeticion(&id));
+    if (prueba && typeid(*prueba) != typeid(competicion))
+        prueba.reset();
+    return prueba;
+}
+
+// Prepares the season data (the hook, when given) and reads the record into the competition. The
+// record is read first into a new competition of the same class, prepared by the same hook (unless
+// the caller read it into one already, `probada`): a record refused there leaves the competition
+// untouched. A record the competition itself still refuses part-way leaves it as it was before the
+// preparation: its saved record, taken first, is read back (every competition's reader replaces
+// what it reads).
+bool CargarOVolver(CCompeticion& competicion, CNXReadBinaryFile& fichero, void (*preparar)(CCompeticion&),
+                   bool probada)
+{
+    if (!probada)
+        if (const std::unique_ptr<CCompeticion> prueba = CompeticionDePrueba(competicion)) {
+            const int32_t inicio = fichero.GetPosition();
+            if (preparar)
+                preparar(*prueba);
+            const bool leida = prueba->Cargar(fichero);
+            fichero.Seek(inicio);
+            if (!leida)
+                return false;
+        }
     CFlujoMemoria antes;
     const bool guardada = competicion.Guardar(antes) && !antes.HasError();
     if (preparar)
@@ -61,7 +88,7 @@ bool LeerActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t 
     CNXReadBinaryFile fichero;
     if (!fichero.OpenEx(ruta))
         return true;
-    const bool leido = CargarOVolver(competicion, fichero, prepararTemporada);
+    const bool leido = CargarOVolver(competicion, fichero, prepararTemporada, false);
     fichero.Close();
     if (!leido) {
         // Kept for a later look, and said.
@@ -110,7 +137,8 @@ bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta
         return lectura.sinRegistro;
     }
     std::unique_ptr<CCompeticion> nueva(lectura.nuevaPrueba ? lectura.nuevaPrueba() : nullptr);
-    if (CCompeticion* prueba = nueva ? nueva.get() : lectura.prueba) {
+    CCompeticion* prueba = nueva ? nueva.get() : lectura.prueba;
+    if (prueba) {
         fichero.Seek(0);
         if (lectura.preparar && !nueva)
             lectura.preparar(*prueba);
@@ -121,7 +149,7 @@ bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta
         }
     }
     fichero.Seek(0);
-    const bool leido = CargarOVolver(competicion, fichero, lectura.preparar);
+    const bool leido = CargarOVolver(competicion, fichero, lectura.preparar, prueba != nullptr);
     fichero.Close();
     if (!leido) {
         AvisarFicheroDanado(ruta, kDanadoSinContenido);

@@ -16,7 +16,9 @@ bool RutaActualizacion(const char* prefijo, uint16_t numero, char* ruta, int tam
 // Reads a competition's update file: true when there is no file; otherwise prepares the season
 // data (the hook, when given), reads the record with the competition's Cargar and, when that
 // succeeds, deletes the file and answers true. A failed read keeps the file and answers false,
-// with the competition as it was before (its saved record unchanged).
+// with the competition as it was before (its saved record unchanged). The record is read first
+// into a new competition of the same class (the factory's for its id), prepared by the hook too:
+// a record refused there never reaches the competition, whose hook then does not run.
 bool LeerActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t numero,
                        void (*prepararTemporada)(CCompeticion&) = nullptr);
 
@@ -24,7 +26,7 @@ bool LeerActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t 
 // before anything is prepared: a file that holds another competition's record (another tag) stays
 // on disk and the answer is true with nothing changed. With a `prueba` competition of the same
 // kind the record is read into it first, so that a damaged record keeps the file and leaves the
-// competition as it was (false).
+// competition as it was (false); without one, the factory's is, as above.
 bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta, const char* prefijo,
                                  uint16_t numero, void (*prepararTemporada)(CCompeticion&),
                                  CCompeticion* prueba = nullptr);

@@ -85,7 +85,9 @@ bool CLigaEsp::LeerActualizacion()
         liga.m_bLeyendoFichero = true;
         liga.PrepararTemporada(false);
     });
-    if (m_bLeyendoFichero) {
+    // A refused file answers false as it is: it may have been refused in a trial league before this
+    // one was prepared.
+    if (m_bLeyendoFichero || !leido) {
         m_bLeyendoFichero = false;
         return leido;
     }

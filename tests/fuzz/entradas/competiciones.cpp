@@ -36,6 +36,9 @@ enum ETipoCompeticionFuzz {
     kNumCompFuzz
 };
 
+// The longest input of the target (its -max_len).
+constexpr size_t kMaximoEntradaCompeticiones = 65536;
+
 // The factory entry that a byte picks, among those that make a competition.
 const FabricaCompeticiones::CEntrada* EntradaFabricaFuzz(uint8_t byte)
 {
@@ -54,7 +57,8 @@ std::unique_ptr<CCompeticion> CompeticionFuzz(int32_t id)
     return std::unique_ptr<CCompeticion>(CrearCompeticion(&id));
 }
 
-// The k-th of the three competitions that an input of that entry reads into, kept between inputs.
+// The k-th of the competitions that an input of that entry reads into, kept between inputs (0 to 2
+// for the records, 5 for the update files).
 CCompeticion& CompeticionParaLeer(const FabricaCompeticiones::CEntrada& entrada, int k)
 {
     CCompeticion* c = CompeticionGuardadaFuzz(entrada.m_nId, k);
@@ -105,7 +109,6 @@ void ProbarCompeticiones(const uint8_t* datos, size_t tamano)
         --tamano;
         if (!entrada || !CompeticionGuardadaFuzz(entrada->m_nId, 0))
             return;
-        const int32_t id = entrada->m_nId;
         if (tipo == kCompClase) {
             ProbarRegistroEn<CCompeticion>(
                 datos, tamano, [entrada](int k) -> CCompeticion& { return CompeticionParaLeer(*entrada, k); },
@@ -114,12 +117,12 @@ void ProbarCompeticiones(const uint8_t* datos, size_t tamano)
                 kRechazadoSinEscribir);
             break;
         }
-        // A new game reads the file once and deletes it; a file it refuses stays.
+        // A new game reads the file once and deletes it; a file it refuses stays. It is read into a
+        // competition kept for the class, as a record is (a league made anew is its every fixture).
         char ruta[260];
         FUZZ_EXIGIR(RutaActualizacion("FUZZ", 7, ruta, sizeof ruta));
         EscribirFicheroJuego(ruta, datos, tamano);
-        std::unique_ptr<CCompeticion> c = CompeticionFuzz(id);
-        const bool ok = LeerActualizacion(*c, "FUZZ", 7);
+        const bool ok = LeerActualizacion(CompeticionParaLeer(*entrada, 5), "FUZZ", 7);
         const std::vector<uint8_t> queda = LeerFicheroJuego(ruta);
         if (ok)
             FUZZ_EXIGIR(queda.empty());
@@ -181,6 +184,20 @@ void SemillasCompeticiones(CSemillas& semillas)
         semillas.push_back(ConCabecera({kCompClase, static_cast<uint8_t>(i)}, registro));
         if (semillas.size() % 4 == 0)
             semillas.push_back(ConCabecera({kCompActualizacion, static_cast<uint8_t>(i)}, registro));
+    }
+    // A class with no record in this game, or one longer than the target's inputs, also gets the
+    // record of a new competition of it where that is short enough: a whole record of the class for
+    // the fuzzer to start from.
+    for (int i = 0; i < cuenta; ++i) {
+        const auto deLaPartida = std::find_if(registros.begin(), registros.end(),
+                                              [&](const auto& r) { return r.first == tabla[i].m_nId; });
+        if (deLaPartida != registros.end() && deLaPartida->second.size() + 2 <= kMaximoEntradaCompeticiones)
+            continue;
+        std::unique_ptr<CCompeticion> nueva = CompeticionFuzz(tabla[i].m_nId);
+        CFlujoMemoria f;
+        if (!nueva || !nueva->Guardar(f) || f.HasError() || static_cast<size_t>(f.GetSize()) + 2 > kMaximoEntradaCompeticiones)
+            continue;
+        semillas.push_back(ConCabecera({kCompClase, static_cast<uint8_t>(i)}, f.Bytes()));
     }
     std::stable_sort(registros.begin(), registros.end(),
                      [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });

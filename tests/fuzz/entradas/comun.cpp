@@ -209,11 +209,11 @@ CCompeticion* CompeticionGuardadaFuzz(int32_t id, int k)
 {
     struct SGuardadas {
         bool m_bProbada = false;
-        std::unique_ptr<CCompeticion> m_ap[5];
+        std::unique_ptr<CCompeticion> m_ap[6];
     };
     // Never freed: the competitions outlive the game's tear-down at exit.
     static auto* guardadas = new std::unordered_map<int32_t, SGuardadas>();
-    if (k < 0 || k > 4)
+    if (k < 0 || k > 5)
         return nullptr;
     SGuardadas& g = (*guardadas)[id];
     if (!g.m_bProbada) {

@@ -174,8 +174,8 @@ bool ProbarRegistro(const uint8_t* datos, size_t tamano, FnCrear crear, FnLeer l
 int Elegir(const uint8_t*& datos, size_t& tamano, int n);
 
 // The k-th competition of the factory's class `id` that the targets keep between inputs (the
-// competition records' target takes 0 to 2, the update files' 3 and 4, so that neither meets what
-// the other left), made at its first use (null when the factory makes none): a league made anew is its every
+// competition records' target takes 0 to 2 for its records and 5 for its update files, the update
+// files' target 3 and 4, so that none meets what another left), made at its first use (null when the factory makes none): a league made anew is its every
 // fixture and calendar (the lowest Spanish division some seven thousand matches), which cost each
 // input more than most records' reads. Every reader replaces what it reads, so that a record read
 // into a kept competition gives what it gives in a new one (the replay test holds them to it).

@@ -49,6 +49,9 @@ std::string RealFicheroFuzz(const char* rutaJuego)
     return CarpetaEntorno() + "/" + rutaJuego;
 }
 
+// The longest input of the update files' target (its -max_len).
+constexpr size_t kMaximoEntradaActualizaciones = 65536;
+
 // The files of the update folder, by name.
 std::vector<std::string> FicherosActualizacionFuzz()
 {
@@ -379,6 +382,22 @@ void SemillasActualizaciones(CSemillas& semillas)
             VaciarActualizacionesFuzz();
         }
         semillas.push_back(v);
+        // A class with no file in this game, or one longer than the target's inputs, also gets the
+        // file of a new competition of it where that is short enough: a whole record of the class
+        // for the fuzzer to start from.
+        if (v.size() > 1 && v.size() <= kMaximoEntradaActualizaciones)
+            continue;
+        std::unique_ptr<CCompeticion> nueva = CompeticionActualizacionFuzz(ids[i]);
+        VaciarActualizacionesFuzz();
+        if (nueva && nueva->EscribirActualizacion()) {
+            std::vector<uint8_t> w = {static_cast<uint8_t>(i)};
+            const std::vector<uint8_t> bytes =
+                LeerFicheroJuego((std::string("actliga\\") + FicheroActualizacionFuzz(ids[i])).c_str());
+            w.insert(w.end(), bytes.begin(), bytes.end());
+            if (bytes.size() > 0 && w.size() <= kMaximoEntradaActualizaciones)
+                semillas.push_back(w);
+        }
+        VaciarActualizacionesFuzz();
     }
 }
 
