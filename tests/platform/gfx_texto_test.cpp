@@ -69,6 +69,10 @@ TEST_F(PruebaTexto, TextSizeMeasuresLinesInTheNamedFont)
     EXPECT_EQ(dos.cy, pequena->GetHeight() + pequena->GetLineSkip());
     EXPECT_EQ(pequena->TextSize("").cx, 0);
     EXPECT_EQ(pequena->TextSize(nullptr).cy, pequena->GetHeight());
+    // A line measured again after more lines than the font keeps the widths of is as wide.
+    for (int i = 0; i < 1500; ++i)
+        pequena->TextWidth(("linea " + std::to_string(i)).c_str());
+    EXPECT_EQ(pequena->TextSize("Trivanto FC").cx, a.cx);
     // The characters' widths add up to the text's width (kerning aside).
     int suma = 0;
     for (const char* p = "mnop"; *p; ++p)

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/lienzo/gfx/legibilidad.h"
 
@@ -91,6 +92,46 @@ CColor CGFXDrawContext::ColorApagado(const CRectangulo& rc, CColor color) const
     return GFXColorApagadoEn(*m_pDestino, rc.Desplazado(m_ptOrigen.x, m_ptOrigen.y), color);
 }
 
+namespace {
+
+// The height of a text in the font: its first line's, one line skip more for each further line
+// (what the font's TextSize answers, without measuring a line).
+int AltoTexto(const CGFXFontInfo& fuente, const char* texto)
+{
+    int alto = 0;
+    for (const char* p = texto;; ++p) {
+        alto += alto == 0 ? fuente.GetHeight() : fuente.GetLineSkip();
+        p = std::strchr(p, '\n');
+        if (!p)
+            return alto;
+    }
+}
+
+// The first row of an 8-bit coverage picture holding a pixel of at least 128 and one past its last
+// (-1 and -1 when none does).
+std::pair<int, int> FilasConTinta(const CGFXSurface& cobertura)
+{
+    std::pair<int, int> filas(-1, -1);
+    for (int y = 0; y < cobertura.Height(); ++y) {
+        bool tinta = false;
+        if (cobertura.Depth() == 8) {
+            const uint8_t* fila = cobertura.Bits() + static_cast<size_t>(y) * static_cast<size_t>(cobertura.Pitch());
+            tinta = std::any_of(fila, fila + cobertura.Width(), [](uint8_t v) { return v >= 128; });
+        } else {
+            for (int x = 0; x < cobertura.Width() && !tinta; ++x)
+                tinta = cobertura.GetPixel(x, y) >= 128;
+        }
+        if (tinta) {
+            if (filas.first < 0)
+                filas.first = y;
+            filas.second = y + 1;
+        }
+    }
+    return filas;
+}
+
+}  // namespace
+
 void CGFXDrawContext::Text(const CRectangulo& rc, const char* texto, int flags)
 {
     Llamada l(*this, "Text", rc, m_cFrente, texto);
@@ -111,7 +152,7 @@ void CGFXDrawContext::Text(const CRectangulo& rc, const char* texto, int flags)
     if (comprobar)
         GFXEmpezarTexto(m_pVentana, texto, rcAbs, m_cFrente, intensidad);
 
-    const int alto = fuente.TextSize(texto).cy;
+    const int alto = AltoTexto(fuente, texto);
     int y = rc.top + (rc.Height() - alto) / 2;
     if (f & GFX_TXT_ARRIBA)
         y = rc.top;
@@ -122,27 +163,19 @@ void CGFXDrawContext::Text(const CRectangulo& rc, const char* texto, int flags)
         const char* fin = std::strchr(p, '\n');
         const std::string linea(p, fin ? static_cast<size_t>(fin - p) : std::strlen(p));
         if (!linea.empty()) {
-            const int ancho = fuente.TextSize(linea.c_str()).cx;
-            int x = rc.left + (rc.Width() - ancho) / 2;
-            if (f & GFX_TXT_IZQUIERDA)
-                x = rc.left;
-            else if (f & GFX_TXT_DERECHA)
-                x = rc.right - ancho;
+            // A line set at the left needs no measuring.
+            int x = rc.left;
+            if (!(f & GFX_TXT_IZQUIERDA)) {
+                const int ancho = fuente.TextWidth(linea.c_str());
+                x = f & GFX_TXT_DERECHA ? rc.right - ancho : rc.left + (rc.Width() - ancho) / 2;
+            }
             if (const CGFXSurface* cobertura = fuente.Cobertura(linea.c_str())) {
                 // A line of one text in a box about its height: where its ink would pass one edge
                 // of the box (a descender below a box as high as the font's line) and there is
                 // room at the other, it moves by as much as that room allows.
                 int yLinea = y;
                 if (!fin && p == texto) {
-                    int arriba = -1, abajo = -1;
-                    for (int fy = 0; fy < cobertura->Height(); ++fy)
-                        for (int fx = 0; fx < cobertura->Width(); ++fx)
-                            if (cobertura->GetPixel(fx, fy) >= 128) {
-                                if (arriba < 0)
-                                    arriba = fy;
-                                abajo = fy + 1;
-                                break;
-                            }
+                    const auto [arriba, abajo] = FilasConTinta(*cobertura);
                     if (arriba >= 0) {
                         const int sobraAbajo = y + abajo - rc.bottom, holguraArriba = y + arriba - rc.top;
                         const int sobraArriba = rc.top - (y + arriba), holguraAbajo = rc.bottom - (y + abajo);

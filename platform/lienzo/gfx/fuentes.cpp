@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "platform/win/cadenas.h"
 
@@ -97,6 +99,27 @@ std::map<std::string, std::unique_ptr<CGFXFontInfo>>& Fuentes()
 // Without a face every character counts this many pixels per pixel of size.
 int AnchoSinCara(int tamano) { return std::max(1, tamano * 6 / 10); }
 
+// The width of one line (no '\n') in a face, measured once for each font: pages and lists measure
+// the same words again and again. At most kAnchosPorFuente lines a font are kept (all forgotten
+// when full). Fonts are used on the interface thread, as their pictures' cache is.
+constexpr size_t kAnchosPorFuente = 1024;
+
+int AnchoMedido(const CGFXFontInfo* fuente, TTF_Font* cara, const std::string& linea)
+{
+    static auto* anchos = new std::unordered_map<const CGFXFontInfo*, std::unordered_map<std::string, int>>();
+    std::unordered_map<std::string, int>& deLaFuente = (*anchos)[fuente];
+    const auto it = deLaFuente.find(linea);
+    if (it != deLaFuente.end())
+        return it->second;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(cara, GFXAnsiAUtf8(linea.c_str()).c_str(), &w, &h) != 0)
+        w = 0;
+    if (deLaFuente.size() >= kAnchosPorFuente)
+        deLaFuente.clear();
+    deLaFuente.emplace(linea, w);
+    return w;
+}
+
 }  // namespace
 
 unsigned GFXAnsiAUnicode(unsigned char c)
@@ -164,13 +187,10 @@ CTamano CGFXFontInfo::TextSize(const char* texto) const
         const std::string linea(p, fin ? static_cast<size_t>(fin - p) : std::strlen(p));
         int w = 0;
         if (!linea.empty()) {
-            if (m_pFuente) {
-                int h = 0;
-                if (TTF_SizeUTF8(static_cast<TTF_Font*>(m_pFuente), GFXAnsiAUtf8(linea.c_str()).c_str(), &w, &h) != 0)
-                    w = 0;
-            } else {
+            if (m_pFuente)
+                w = AnchoMedido(this, static_cast<TTF_Font*>(m_pFuente), linea);
+            else
                 w = static_cast<int>(linea.size()) * AnchoSinCara(m_nTamano);
-            }
         }
         total.cx = std::max(total.cx, w);
         total.cy += total.cy == 0 ? m_nAlto : m_nSalto;
@@ -202,10 +222,14 @@ bool CGFXFontInfo::Render(const char* linea, CGFXSurface& cobertura) const
                                             SDL_Color{255, 255, 255, 255});
     if (!s)
         return false;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    if (!argb)
-        return false;
+    // The faces render in 32-bit ARGB already; another format is converted first.
+    SDL_Surface* argb = s;
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        if (!argb)
+            return false;
+    }
     bool bien = cobertura.Create(argb->w, argb->h, 8) && SDL_LockSurface(argb) == 0;
     if (bien) {
         int paso = 0;

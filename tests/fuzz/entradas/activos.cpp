@@ -8,6 +8,8 @@
 #include "comun.h"
 #include "objetivos.h"
 
+#include "app/ventanaayuda.h"
+
 #include "platform/lienzo/3d/animacion.h"
 #include "platform/lienzo/3d/contenedor.h"
 #include "platform/lienzo/3d/esqueleto.h"
@@ -243,7 +245,8 @@ void SemillasPaletas(CSemillas& semillas)
     semillas.push_back(rampa);
 }
 
-// A help page of any bytes lays out, draws, scrolls and gives its text.
+// A help page of any bytes that the game takes for a page lays out, draws, scrolls and gives its
+// text.
 void ProbarAyudaHtml(const uint8_t* datos, size_t tamano)
 {
     static const CRectangulo kRectRaiz(0, 0, 160, 120);
@@ -263,6 +266,10 @@ void ProbarAyudaHtml(const uint8_t* datos, size_t tamano)
     };
     static SVistaAyudaFuzz* v = new SVistaAyudaFuzz;
     const std::string html(reinterpret_cast<const char*>(datos), tamano);
+    // The game lays out only a whole page (no control bytes but white space, the closing tag last)
+    // and shows a message page of its own for any other: such bytes never reach the view.
+    if (!PaginaAyudaEntera(html))
+        return;
     // The page laid out once, at the smallest or the largest text size (by the input's length):
     // the size is set while the view holds no page, which lays nothing out.
     v->vista.SetFontSize(tamano % 2 ? 7 : 3);
@@ -288,7 +295,7 @@ void SemillasAyudaHtml(CSemillas& semillas)
         "<html><head><title>Ayuda</title><style>.x{color:#ff0000}</style></head><body><h1>T\xC3\x8DTULO</h1>"
         "<p class=x>Uno <b>dos</b> <a href=\"b.htm\">tres</a></p><ul><li>cuatro</li></ul>"
         "<table border=1><tr><td>5</td><td colspan=2>6</td></tr></table><img src=\"foto.gif\"></body></html>",
-        "<p>Espa\xF1" "a</p><ol><li>uno<li>dos</ol><pre>  x\n  y</pre>",
+        "<html><body><p>Espa\xF1" "a</p><ol><li>uno<li>dos</ol><pre>  x\n  y</pre></body></html>\n",
     };
     for (const std::string& p : paginas)
         semillas.emplace_back(p.begin(), p.end());
