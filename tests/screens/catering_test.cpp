@@ -23,8 +23,7 @@ protected:
     {
         PruebaPantallaOficina::SetUp();
         ASSERT_TRUE(GraficosPantallasPrueba());
-        m_pEstadio = new CEstadioEquipoClub();
-        Club().m_pEstadioEquipo = m_pEstadio;
+        m_pEstadio = EstadioPropio();
         CContextoJuego::m_nSemana = 0;
     }
     void TearDown() override
@@ -33,12 +32,6 @@ protected:
         Club().m_pEstadio = nullptr;
         CContextoJuego::m_nSemana = 0;
         PruebaPantallaOficina::TearDown();
-    }
-    bool Clic(uint32_t id) { return PulsarId(m_pPantalla.get(), id); }
-    bool Activo(uint32_t id)
-    {
-        CRORIridow* c = GFXBuscarControl(m_pPantalla.get(), id);
-        return c && c->IsCreated() && c->IsEnabled();
     }
     CProductoCatering& Fila(int r) { return m_pOficina->m_Catering.m_aFilas[r]; }
 

@@ -41,8 +41,7 @@ protected:
     {
         PruebaPantallaOficina::SetUp();
         ASSERT_TRUE(GraficosPantallasPrueba());
-        m_pEstadio = new CEstadioEquipoClub();
-        Club().m_pEstadioEquipo = m_pEstadio;
+        m_pEstadio = EstadioPropio();
         m_pEstadio->m_nAforo = 30000;
         for (int i = 0; i < 4; ++i) {
             m_pEstadio->SetPrecio(4 + i, CPaginaDiaPartido::kMinimoEntrada[i]);
@@ -64,12 +63,6 @@ protected:
         int p = 0;
         for (uint32_t t : tipos)
             m_pEstadio->m_aGradas[0].SetPieza(p++, t, false);
-    }
-    bool Clic(uint32_t id) { return PulsarId(m_pPantalla.get(), id); }
-    bool Activo(uint32_t id)
-    {
-        CRORIridow* c = GFXBuscarControl(m_pPantalla.get(), id);
-        return c && c->IsCreated() && c->IsEnabled();
     }
     template <class P>
     P* Pagina()

@@ -35,12 +35,6 @@ protected:
     void Tiendas(uint32_t nivel) { m_pEstadio->m_anInstalaciones[1] = nivel; }
     CProductoMerchandising& Producto(int i) { return m_pOficina->m_Merchandising.m_aProductos[i]; }
     CPanelProducto& Panel() { return *m_pPantalla->Panel(); }
-    bool Clic(uint32_t id) { return PulsarId(m_pPantalla.get(), id); }
-    bool Activo(uint32_t id)
-    {
-        CRORIridow* c = GFXBuscarControl(m_pPantalla.get(), id);
-        return c && c->IsCreated() && c->IsEnabled();
-    }
     uint32_t PrecioMostrado() { return static_cast<uint32_t>(Panel().Precio().GetValor()); }
 
     CEstadioEquipoClub* m_pEstadio = nullptr;
