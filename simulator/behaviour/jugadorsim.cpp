@@ -108,10 +108,14 @@ float PenultimoRival(const CEquipoSim& otro, float sentido)
     return penultimo;
 }
 
+// How far beyond the rivals' second-last man a passer playing the ball on first time may take a
+// team-mate to stand onside: drawn each time in tenths of a metre, 0 to 1.5 m.
+constexpr int kOjoLinea = 16;
+
 // The team-mate whom a player meeting the ball at `bp` would play it to first time: the one best
 // placed up the pitch within 6 to 32 m and at most `atras` metres behind him (a negative number),
-// not beyond the rivals' second-last man in their half (the passer's eye for the line is good to
-// three and a half metres), in a lane no opponent can cut; none when nobody fits.
+// not beyond the rivals' second-last man in their half (the passer's eye for the line, kOjoLinea),
+// in a lane no opponent can cut; none when nobody fits.
 CJugadorSim* CompaneroALaPrimera(const CJugadorSim& yo, const C3DPoint& bp, float atras = -5.0f)
 {
     const CSimulador* s = yo.Simulador();
@@ -127,7 +131,7 @@ CJugadorSim* CompaneroALaPrimera(const CJugadorSim& yo, const C3DPoint& bp, floa
         if (avance < atras || d < 6.0f || d > 32.0f)
             continue;
         const float xr = j.m_fX * sentido;
-        const float ojo = static_cast<float>(AzarJugador(36)) * 0.1f;
+        const float ojo = static_cast<float>(AzarJugador(kOjoLinea)) * 0.1f;
         if (xr > 0.0f && xr > bp.x * sentido && xr > PenultimoRival(s->m_aEquipos[1 - yo.m_nEquipo], sentido) + ojo)
             continue;
         if (!yo.PaseSeguro(j, CJugadorSim::MitadAnguloPase(j.m_nZonaJugador), CJugadorSim::EspacioPase(j.m_nZonaJugador)) ||

@@ -206,3 +206,52 @@ TEST(FueraDeJuego, UnBalonAlEspacioNoSeMarcaAlQueLoRecoge)
 }
 
 }  // namespace
+
+namespace {
+
+// A loose ball met with a rival near is played on first time to the team-mate best placed up the
+// pitch, never to one the passer sees beyond the rivals' second-last man: his eye for the line is
+// good to a metre and a half, drawn each time. One 1.7 m beyond it is never his man, one 1.3 m
+// beyond it now and then, one onside in most of the draws.
+TEST(FueraDeJuego, ElPaseALaPrimeraVeLaLineaAMetroYMedio)
+{
+    struct Caso {
+        float masAlla;       // metres beyond the rivals' second-last man
+        int minimo, maximo;  // of the 16 seeds, those he is played to in
+    };
+    const Caso casos[] = {{-1.0f, 10, 16}, {1.3f, 1, 10}, {1.7f, 0, 0}};
+    const uint32_t azar = klb_rand_estado();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.masAlla << " m beyond the line");
+        int elegido = 0;
+        for (uint32_t semilla = 1; semilla <= 16; ++semilla) {
+            FueraPrueba f;
+            CSimulador& s = f.s;
+            CJugadorSim& pasador = s.m_aEquipos[0].m_aJugadores[6];
+            CJugadorSim& r = s.m_aEquipos[0].m_aJugadores[9];
+            // The rivals' keeper far back, their second-last man at x = 22 out of the way, one
+            // close behind the passer (no room to take the ball on), the rest far behind him.
+            CEquipoSim& rivales = s.m_aEquipos[1];
+            rivales.m_aJugadores[0].PonerPosicion(C3DPoint(50.0f, -30.0f, 0.0f));
+            rivales.m_aJugadores[1].PonerPosicion(C3DPoint(22.0f, -25.0f, 0.0f));
+            rivales.m_aJugadores[2].PonerPosicion(C3DPoint(7.0f, -4.0f, 0.0f));
+            for (int i = 3; i < rivales.m_nNumJugadores; ++i)
+                rivales.m_aJugadores[i].PonerPosicion(C3DPoint(-40.0f, -30.0f + 5.0f * static_cast<float>(i), 0.0f));
+            rivales.m_fLineaFueraJuego = 22.0f;
+            pasador.PonerPosicion(C3DPoint(10.0f, 0.0f, 0.0f));
+            r.PonerPosicion(C3DPoint(22.0f + c.masAlla, 4.0f, 0.0f));
+            s.m_Balon.m_vVel = C3DPoint();
+            s.m_Balon.ColocarEn(pasador.PuntoContacto());
+            s.m_Balon.PonerUltimoToque(&rivales.m_aJugadores[2]);
+            s.m_Balon.m_pReceptorDesignado = nullptr;
+            klb_srand(semilla);
+            pasador.JugarBalon();
+            elegido += s.m_Balon.m_pReceptorDesignado == &r ? 1 : 0;
+        }
+        EXPECT_GE(elegido, c.minimo);
+        EXPECT_LE(elegido, c.maximo);
+    }
+    klb_srand(azar);
+}
+
+}  // namespace
