@@ -189,6 +189,15 @@ public:
     size_t Tamano() const { return m_a.size(); }
     const T& Primero() const { return m_a.front(); }
     void Quitar() { m_a.pop_front(); }
+    // The oldest entry taken out into `e`; false (and `e` untouched) when there is none.
+    bool Sacar(T& e)
+    {
+        if (m_a.empty())
+            return false;
+        e = m_a.front();
+        m_a.pop_front();
+        return true;
+    }
     void Vaciar() { m_a.clear(); }
 
 private:

@@ -38,6 +38,18 @@ void PalabraEn(std::vector<uint8_t>& d, uint32_t w)
     red::EscribirU32(d.data(), w);
 }
 
+// A player as the messages name him, team * 16 + place in the team; -1 for none or one not on
+// the pitch.
+int CodigoJugadorRed(const CEquipoSim (&equipos)[2], const CJugadorSim* j)
+{
+    if (j)
+        for (int e = 0; e < 2; ++e)
+            for (int i = 0; i < equipos[e].m_nNumJugadores; ++i)
+                if (&equipos[e].m_aJugadores[i] == j)
+                    return e * 16 + i;
+    return -1;
+}
+
 }  // namespace
 
 // ---- sending ----
@@ -171,12 +183,7 @@ void CSimulador::EnviarTickRed()
             }
     }
     // The holder and the score when they changed.
-    int poseedor = -1;
-    if (const CJugadorSim* p = m_Balon.m_pPoseedor)
-        for (int e = 0; e < 2 && poseedor < 0; ++e)
-            for (int i = 0; i < m_aEquipos[e].m_nNumJugadores; ++i)
-                if (&m_aEquipos[e].m_aJugadores[i] == p)
-                    poseedor = e * 16 + i;
+    const int poseedor = CodigoJugadorRed(m_aEquipos, m_Balon.m_pPoseedor);
     if (poseedor != m_nPoseedorEnviado) {
         m_nPoseedorEnviado = poseedor;
         d.assign(8, 0);
@@ -221,12 +228,7 @@ void CSimulador::EnviarTickRed()
         }
         EnviarRelojRed();
         // The planned receiver when it changed.
-        int receptor = -1;
-        if (const CJugadorSim* r = m_Balon.m_pReceptorDesignado)
-            for (int e = 0; e < 2 && receptor < 0; ++e)
-                for (int i = 0; i < m_aEquipos[e].m_nNumJugadores; ++i)
-                    if (&m_aEquipos[e].m_aJugadores[i] == r)
-                        receptor = e * 16 + i;
+        const int receptor = CodigoJugadorRed(m_aEquipos, m_Balon.m_pReceptorDesignado);
         if (receptor != m_nReceptorEnviado) {
             m_nReceptorEnviado = receptor;
             uint32_t w = red::kReceptor;
@@ -544,45 +546,38 @@ void CSimulador::RecuperarRetraso(int32_t retraso)
 
 void CSimulador::AplicarEntrada(bool aplicar)
 {
-    if (m_ColaIndice.Vacia())
+    red::SIndiceRed i;
+    if (!m_ColaIndice.Sacar(i))
         return;
-    const red::SIndiceRed i = m_ColaIndice.Primero();
-    m_ColaIndice.Quitar();
     switch (i.nTipo) {
-    case 1:
-        if (!m_ColaBalon.Vacia()) {
-            const red::SLoteBalon l = m_ColaBalon.Primero();
-            m_ColaBalon.Quitar();
-            if (aplicar)
-                RecibirMuestrasBalon(l);
-        }
+    case 1: {
+        red::SLoteBalon l;
+        if (m_ColaBalon.Sacar(l) && aplicar)
+            RecibirMuestrasBalon(l);
         break;
+    }
     case 2:
     case 3:
-    case 4:
-        if (!m_ColaHumanos.Vacia()) {
-            const red::SEstadoHumanoRed e = m_ColaHumanos.Primero();
-            m_ColaHumanos.Quitar();
-            if (aplicar)
-                IniciarTransicionRed(e);
+    case 4: {
+        red::SEstadoHumanoRed e;
+        if (m_ColaHumanos.Sacar(e) && aplicar)
+            IniciarTransicionRed(e);
+        break;
+    }
+    case 5: {
+        red::STomaRed t;
+        if (m_ColaTomas.Sacar(t) && aplicar) {
+            uint8_t b[CMensajePlanoRed::kBytes] = {};
+            red::EscribirU32(b, CMensajePlanoRed::kTipoMensaje);
+            red::EscribirU32(b + 4, static_cast<uint32_t>(i.nTick));
+            std::memcpy(b + 8, t.a, sizeof t.a);
+            CMensajePlanoRed r;
+            uint32_t paso = 0;
+            if (CMensajePlanoRed::Desempaquetar(b, CMensajePlanoRed::kBytes, r, paso))
+                m_Camara.AplicarPlanoRed(r);
         }
         break;
-    case 5:
-        if (!m_ColaTomas.Vacia()) {
-            const red::STomaRed t = m_ColaTomas.Primero();
-            m_ColaTomas.Quitar();
-            if (aplicar) {
-                uint8_t b[CMensajePlanoRed::kBytes] = {};
-                red::EscribirU32(b, CMensajePlanoRed::kTipoMensaje);
-                red::EscribirU32(b + 4, static_cast<uint32_t>(i.nTick));
-                std::memcpy(b + 8, t.a, sizeof t.a);
-                CMensajePlanoRed r;
-                uint32_t paso = 0;
-                if (CMensajePlanoRed::Desempaquetar(b, CMensajePlanoRed::kBytes, r, paso))
-                    m_Camara.AplicarPlanoRed(r);
-            }
-        }
-        break;
+    }
     default: break;
     }
 }

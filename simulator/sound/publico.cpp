@@ -146,80 +146,49 @@ int CCapaPublico::EstadoDeseado(CSonidoPartido& s, uint32_t& T, bool& sinCambio)
                 return 13;
         }
     }
-    // 5 to 9.
-    if (Concierne(s.m_nBloque35D)) {
-        T = equipo(s.m_nBloque35D);
-        return 11;
-    }
-    if (Concierne(s.m_nBloque35E)) {
-        T = equipo(s.m_nBloque35E);
-        return 10;
-    }
-    if (s.m_bFaltaEquipo && Concierne(s.m_nFaltaEquipo)) {
-        T = equipo(s.m_nFaltaEquipo);
-        return 9;
-    }
-    if (Concierne(s.m_nToqueEquipo)) {
-        T = equipo(s.m_nToqueEquipo);
-        if (s.m_nToqueTipo == 1)
-            return 8;
-        if (s.m_nToqueTipo == 3 || s.m_nToqueTipo == 4)
-            return 7;
-    }
-    if (s.m_bBloque35B && Concierne(s.m_nBloque35Equipo)) {
-        T = equipo(s.m_nBloque35Equipo);
-        m_nValorBloque35 = s.m_nBloque35Valor;
-        return 6;
-    }
-    if (s.m_bBloque35C && Concierne(s.m_nBloque35Equipo)) {
-        T = equipo(s.m_nBloque35Equipo);
-        return 5;
-    }
-    if (Concierne(s.m_nEquipoUltimoToque)) {
-        T = equipo(s.m_nEquipoUltimoToque);
-        return 4;
-    }
-    if (Concierne(H)) {
-        T = equipo(H);
-        return 3;
-    }
-    // 10 to 15: against the layer.
-    if (EnContra(s.m_nGolEquipo)) {
-        T = otro(s.m_nGolEquipo);
-        return 25;
-    }
-    if (EnContra(s.m_nBloque35D)) {
-        T = otro(s.m_nBloque35D);
-        return 24;
-    }
-    if (EnContra(s.m_nBloque35E)) {
-        T = otro(s.m_nBloque35E);
-        return 23;
-    }
-    if (EnContra(s.m_nToqueEquipo)) {
-        T = otro(s.m_nToqueEquipo);
-        if (s.m_nToqueTipo == 1)
-            return 20;
-        if (s.m_nToqueTipo == 3 || s.m_nToqueTipo == 4)
-            return 19;
-    }
-    if (s.m_bBloque35B && EnContra(s.m_nBloque35Equipo)) {
-        T = otro(s.m_nBloque35Equipo);
-        m_nValorBloque35 = s.m_nBloque35Valor;
-        return 18;
-    }
-    if (s.m_bBloque35C && EnContra(s.m_nBloque35Equipo)) {
-        T = otro(s.m_nBloque35Equipo);
-        return 17;
-    }
-    if (EnContra(s.m_nEquipoUltimoToque)) {
-        T = otro(s.m_nEquipoUltimoToque);
-        return 16;
-    }
-    if (EnContra(H)) {
-        T = otro(H);
-        return 15;
-    }
+    // 5 to 9 for the layer's side, then 10 to 15 against it: the first event of the side names
+    // the state and T its team (a touch of another kind names the team and goes on down).
+    struct SPeldanos {
+        int gol, d, e, falta, toque1, toque34, b, c, ultimo, posee;  // 0: no such step
+    };
+    const auto escalera = [&](auto delLado, auto equipoDe, const SPeldanos& k) {
+        const auto toma = [&](bool si, int x) {
+            if (!si || !delLado(x))
+                return false;
+            T = equipoDe(x);
+            return true;
+        };
+        if (k.gol && toma(true, s.m_nGolEquipo))
+            return k.gol;
+        if (toma(true, s.m_nBloque35D))
+            return k.d;
+        if (toma(true, s.m_nBloque35E))
+            return k.e;
+        if (k.falta && toma(s.m_bFaltaEquipo != 0, s.m_nFaltaEquipo))
+            return k.falta;
+        if (toma(true, s.m_nToqueEquipo)) {
+            if (s.m_nToqueTipo == 1)
+                return k.toque1;
+            if (s.m_nToqueTipo == 3 || s.m_nToqueTipo == 4)
+                return k.toque34;
+        }
+        if (toma(s.m_bBloque35B != 0, s.m_nBloque35Equipo)) {
+            m_nValorBloque35 = s.m_nBloque35Valor;
+            return k.b;
+        }
+        if (toma(s.m_bBloque35C != 0, s.m_nBloque35Equipo))
+            return k.c;
+        if (toma(true, s.m_nEquipoUltimoToque))
+            return k.ultimo;
+        if (toma(true, H))
+            return k.posee;
+        return 0;
+    };
+    // (A goal of the layer's side has named its state already.)
+    if (const int e = escalera([&](int x) { return Concierne(x); }, equipo, {0, 11, 10, 9, 8, 7, 6, 5, 4, 3}))
+        return e;
+    if (const int e = escalera([&](int x) { return EnContra(x); }, otro, {25, 24, 23, 0, 20, 19, 18, 17, 16, 15}))
+        return e;
     if (H != 0) {
         sinCambio = true;
         return 0;
@@ -297,6 +266,15 @@ bool CCapaPublico::ElegirMuestra(CSonidoPartido& s, int estado, SEleccion& e)
         else
             plano(439);
     };
+    // A block of 35 with its value: the short cheer three times in four, else `resto`.
+    auto bloque35 = [&](auto resto) {
+        if (R() < 75 && m_nValorBloque35) {
+            plano(441);
+            m_nDuracionB = 0;
+        } else {
+            resto();
+        }
+    };
     switch (estado) {
     case 0: murmullo(40); break;
     case 1:
@@ -352,14 +330,7 @@ bool CCapaPublico::ElegirMuestra(CSonidoPartido& s, int estado, SEleccion& e)
         }
         break;
     }
-    case 6:
-        if (R() < 75 && m_nValorBloque35) {
-            plano(441);
-            m_nDuracionB = 0;
-        } else {
-            como3();
-        }
-        break;
+    case 6: bloque35(como3); break;
     case 7:
         if (s.m_nToqueTipo == 3) {
             plano(R() > 74 ? 441 : 445);
@@ -411,14 +382,7 @@ bool CCapaPublico::ElegirMuestra(CSonidoPartido& s, int estado, SEleccion& e)
             como8();
         break;
     case 17: como17(); break;
-    case 18:
-        if (R() < 75 && m_nValorBloque35) {
-            plano(441);
-            m_nDuracionB = 0;
-        } else {
-            como17();
-        }
-        break;
+    case 18: bloque35(como17); break;
     case 19:
     case 20:
         if (T && R() > 49) {
