@@ -20,8 +20,11 @@ constexpr float kDireccionEstirada = 85.0f * kPiEstirada / 180.0f;
 // A ball coming faster than this (metres a tick, 30 km/h) may be parried.
 constexpr float kRapidezParada = 0.2777778f;
 
-bool MismaDireccionEstirada(const C3DPoint& u, const C3DPoint& v)
+// Whether the hands' step `u` goes the way of the ball's course `balon` (a ball with no course
+// over the ground goes the hands' way).
+bool MismaDireccionEstirada(const C3DPoint& u, const C3DPoint& balon)
 {
+    const C3DPoint v = balon.ModuloXY() < 1e-6f ? u : balon;
     const float a = std::atan2(u.y, u.x), b = std::atan2(v.y, v.x);
     return std::fabs(std::remainder(a - b, 2.0f * kPiEstirada)) <= kDireccionEstirada;
 }
@@ -135,10 +138,7 @@ bool CHumanoSim::ElegirEstirada()
                 continue;
             const C3DPoint desde = conObjetivo ? m_vGolpeo : b.PosicionPrevista(k - 1);
             const C3DPoint mano = p - PuntoDeGolpeo(r, k - 1);
-            C3DPoint v = meta - desde;
-            if (v.ModuloXY() < 1e-6f)
-                v = mano;
-            if (!MismaDireccionEstirada(mano, v))
+            if (!MismaDireccionEstirada(mano, meta - desde))
                 continue;
             frame = k;
             resto = queda;
@@ -219,10 +219,7 @@ bool CHumanoSim::ElegirParada()
             if (!intercepta) {
                 const C3DPoint desde = conObjetivo ? m_vGolpeo : b.PosicionPrevista(frame - 1);
                 const C3DPoint u = k - PuntoDeGolpeo(r, frame - 1);
-                C3DPoint v = meta - desde;
-                if (v.ModuloXY() < 1e-6f)
-                    v = u;
-                if (!MismaDireccionEstirada(u, v))
+                if (!MismaDireccionEstirada(u, meta - desde))
                     continue;
             }
             if (std::fabs(k.z - meta.z) >= alto)

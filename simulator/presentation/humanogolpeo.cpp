@@ -31,6 +31,14 @@ bool DentroDe(float a, float b, float limite)
     return std::fabs(std::remainder(a - b, 2.0f * kPiGolpeo)) <= limite;
 }
 
+// Whether the foot's step `pie` goes within 55 degrees of the ball's course `balon` over the
+// ground (a ball with no such course goes the foot's way).
+bool PieConElBalon(const C3DPoint& pie, const C3DPoint& balon)
+{
+    const C3DPoint v = balon.ModuloXY() < 1e-6f ? pie : balon;
+    return DentroDe(AnguloSuelo(pie), AnguloSuelo(v), 55.0f * kGradoGolpeo);
+}
+
 }  // namespace
 
 float CHumanoSim::AlcanceGolpeo(int n, bool bloqueado)
@@ -172,10 +180,7 @@ bool CHumanoSim::ElegirGolpeoRecepcion(const C3DPoint& t, int tipo, bool marcado
             if (k.Distancia(q) >= alcance)
                 continue;
             const C3DPoint pie = k - PuntoDeGolpeo(r, u - 2);
-            C3DPoint v = q - q1;
-            if (v.ModuloXY() < 1e-6f)
-                v = pie;
-            if (!DentroDe(AnguloSuelo(pie), AnguloSuelo(v), 55.0f * kGradoGolpeo))
+            if (!PieConElBalon(pie, q - q1))
                 continue;
             const C3DPoint w = PuntoDeGolpeo(r, u) - k;
             if (conObjetivo) {
@@ -292,10 +297,7 @@ bool CHumanoSim::ElegirTipo20()
         if (k.Distancia(q) >= alcance)
             continue;
         const C3DPoint pie = k - PuntoDeGolpeo(r, o);
-        C3DPoint v = q - b.PosicionPrevista(o);
-        if (v.ModuloXY() < 1e-6f)
-            v = pie;
-        if (!DentroDe(AnguloSuelo(pie), AnguloSuelo(v), 55.0f * kGradoGolpeo))
+        if (!PieConElBalon(pie, q - b.PosicionPrevista(o)))
             continue;
         if (std::fabs(k.z - q.z) >= alto || k.z > h)
             continue;
