@@ -3,8 +3,11 @@
 
 #include <string>
 
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "texts/tx_MIXED.h"
 
 CGFXSurface* SiHay(CGFXSurface& imagen)
 {
@@ -30,5 +33,36 @@ void PonerImagenesBoton(CRORIridow& boton, CGFXSurface& off, CGFXSurface* offAlf
         boton.SetImage(&on, onAlfa, 2);
         if (tambienImagen3)
             boton.SetImage(&on, onAlfa, 3);
+    }
+}
+
+void PonerMarcoFila(CRORIridow& fila, int i, int filas, CGFXSurface* marcos, CGFXSurface* mascaraArriba,
+                    CGFXSurface* mascaraAbajo, bool tambienInactiva)
+{
+    const int base = i == 0 ? 0 : (i == filas - 1 ? 4 : 2);
+    CGFXSurface* alfa = i == 0 ? mascaraArriba : (i == filas - 1 ? mascaraAbajo : nullptr);
+    if (!marcos[base].IsEmpty())
+        fila.SetImage(&marcos[base], alfa, 2);
+    if (!marcos[base + 1].IsEmpty()) {
+        fila.SetImage(&marcos[base + 1], alfa, 0);
+        if (tambienInactiva)
+            fila.SetImage(&marcos[base + 1], alfa, 4);
+    }
+}
+
+void DibujarCabecerasAtributos(CGFXDrawContext& dc, const int (&columnas)[11][2])
+{
+    // Read at each call: the language can change while the program runs.
+    const char* const textos[11] = {
+        tx_MIXED::TX_NOMBRE, tx_MIXED::TX_EN, tx_MIXED::TX_VE, tx_MIXED::TX_RE,  tx_MIXED::TX_AG,  tx_MIXED::TX_CA,
+        tx_MIXED::TX_MO,     tx_MIXED::TX_EF, tx_MIXED::TX_ME, tx_MIXED::TX_ROL, tx_MIXED::TX_DEM,
+    };
+    dc.SetFont("helneb9");
+    dc.SetColorFG(CColor(255, 255, 255));
+    for (int k = 0; k < 11; ++k) {
+        const int x0 = columnas[k][0], x1 = columnas[k][1];
+        dc.SetFont(GFXFuenteQueCabe({"helneb9", "helncb9", "helncr9"}, textos[k], x1 - x0));
+        dc.Text(CRectangulo(x0, 75, x1, 88), textos[k],
+                GFX_TXT_LLENO | (k == 0 ? static_cast<uint32_t>(GFX_TXT_IZQUIERDA) : 0u));
     }
 }

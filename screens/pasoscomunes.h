@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/lienzo/excepcion.h"
 
+class CGFXDrawContext;
 class CGFXSurface;
 class CRORIridow;
 
@@ -18,6 +19,20 @@ void CargarImagenesBoton(const char* raiz, CGFXSurface& on, CGFXSurface& off, CG
 // load leaves its images as they were.
 void PonerImagenesBoton(CRORIridow& boton, CGFXSurface& off, CGFXSurface* offAlfa, CGFXSurface& on,
                         CGFXSurface* onAlfa, bool tambienImagen3 = false);
+
+// Gives row `i` of a list of `filas` rows its frame from `marcos`, the on and off pictures of the top,
+// the centre and the bottom row in that order: the first row takes the top pair with `mascaraArriba`,
+// the last the bottom pair with `mascaraAbajo`, the others the centre pair with no mask. The on picture
+// is the pressed image (2), the off picture the resting one (0) and, with `tambienInactiva`, the
+// disabled one (4). A picture that did not load leaves its images as they were.
+void PonerMarcoFila(CRORIridow& fila, int i, int filas, CGFXSurface* marcos, CGFXSurface* mascaraArriba,
+                    CGFXSurface* mascaraAbajo, bool tambienInactiva);
+
+// The column heads over a transfer list's player rows, white, at y 75 to 88: the name (left-aligned)
+// and the heads EN, VE, RE, AG, CA, MO, EF, ME, ROL and DEM (centred), each between the two x that
+// `columnas` gives it in that order. A head too wide for its column in a longer language takes the
+// condensed face.
+void DibujarCabecerasAtributos(CGFXDrawContext& dc, const int (&columnas)[11][2]);
 
 // Closes the controls in the order given, as a screen's destructor does with its own; an array (or
 // any range) of controls closes its elements in turn, an array of arrays row by row.

@@ -307,21 +307,8 @@ void KLBWinCartera::PaintWindow(CGFXDrawContext& dc)
     CKlbGFXDialog::PaintWindow(dc);
     if (!m_pClub || !m_pClub->GetEmpleado(kTipoSecretario))
         return;
-    dc.SetFont("helneb9");
-    dc.SetColorFG(CColor(255, 255, 255));
-    const struct {
-        const char* texto;
-        int x0, x1;
-    } cabeceras[] = {
-        {tx_MIXED::TX_NOMBRE, 62, 167}, {tx_MIXED::TX_EN, 267, 287}, {tx_MIXED::TX_VE, 288, 308},
-        {tx_MIXED::TX_RE, 309, 329},    {tx_MIXED::TX_AG, 331, 351}, {tx_MIXED::TX_CA, 352, 372},
-        {tx_MIXED::TX_MO, 372, 392},    {tx_MIXED::TX_EF, 393, 413}, {tx_MIXED::TX_ME, 414, 436},
-        {tx_MIXED::TX_ROL, 439, 463},   {tx_MIXED::TX_DEM, 465, 495},
-    };
-    // A head too wide for its column in a longer language takes the condensed face.
-    for (const auto& c : cabeceras) {
-        dc.SetFont(GFXFuenteQueCabe({"helneb9", "helncb9", "helncr9"}, c.texto, c.x1 - c.x0));
-        dc.Text(CRectangulo(c.x0, 75, c.x1, 88), c.texto,
-                GFX_TXT_LLENO | (c.x0 == 62 ? static_cast<uint32_t>(GFX_TXT_IZQUIERDA) : 0u));
-    }
+    // The columns of the name and of the heads EN, VE, RE, AG, CA, MO, EF, ME, ROL and DEM.
+    static constexpr int kColumnas[11][2] = {{62, 167}, {267, 287}, {288, 308}, {309, 329}, {331, 351}, {352, 372},
+                                             {372, 392}, {393, 413}, {414, 436}, {439, 463}, {465, 495}};
+    DibujarCabecerasAtributos(dc, kColumnas);
 }

@@ -374,21 +374,8 @@ void KLBWinEstadoOfertas::OnCancelar(CRORIridow* control)
 void KLBWinEstadoOfertas::PaintWindow(CGFXDrawContext& dc)
 {
     CKlbGFXDialog::PaintWindow(dc);
-    dc.SetFont("helneb9");
-    dc.SetColorFG(CColor(255, 255, 255));
-    const struct {
-        const char* texto;
-        int x0, x1;
-    } cabeceras[] = {
-        {tx_MIXED::TX_NOMBRE, 62, 148}, {tx_MIXED::TX_EN, 268, 288}, {tx_MIXED::TX_VE, 289, 309},
-        {tx_MIXED::TX_RE, 310, 330},    {tx_MIXED::TX_AG, 331, 351}, {tx_MIXED::TX_CA, 352, 372},
-        {tx_MIXED::TX_MO, 373, 393},    {tx_MIXED::TX_EF, 394, 414}, {tx_MIXED::TX_ME, 415, 437},
-        {tx_MIXED::TX_ROL, 438, 463},   {tx_MIXED::TX_DEM, 464, 494},
-    };
-    // A head too wide for its column in a longer language takes the condensed face.
-    for (const auto& c : cabeceras) {
-        dc.SetFont(GFXFuenteQueCabe({"helneb9", "helncb9", "helncr9"}, c.texto, c.x1 - c.x0));
-        dc.Text(CRectangulo(c.x0, 75, c.x1, 88), c.texto,
-                GFX_TXT_LLENO | (c.x0 == 62 ? static_cast<uint32_t>(GFX_TXT_IZQUIERDA) : 0u));
-    }
+    // The columns of the name and of the heads EN, VE, RE, AG, CA, MO, EF, ME, ROL and DEM.
+    static constexpr int kColumnas[11][2] = {{62, 148}, {268, 288}, {289, 309}, {310, 330}, {331, 351}, {352, 372},
+                                             {373, 393}, {394, 414}, {415, 437}, {438, 463}, {464, 494}};
+    DibujarCabecerasAtributos(dc, kColumnas);
 }

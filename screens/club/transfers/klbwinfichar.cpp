@@ -243,14 +243,7 @@ int KLBWinFichar::Init(CRORIridow* padre, CEquipo* equipo, int)
         f.Crear(this, CRectangulo(51, y, 51 + ancho, y + alto), "", 0x200000, kIdFila + static_cast<uint32_t>(i));
         if (!f.IsCreated())
             continue;
-        const int base = i == 0 ? 0 : (i == kFilas - 1 ? 4 : 2);
-        CGFXSurface* alfa = i == 0 ? SiHay(m_aMarcos[6]) : (i == kFilas - 1 ? SiHay(m_aMarcos[7]) : nullptr);
-        if (!m_aMarcos[base].IsEmpty())
-            f.SetImage(&m_aMarcos[base], alfa, 2);
-        if (!m_aMarcos[base + 1].IsEmpty()) {
-            f.SetImage(&m_aMarcos[base + 1], alfa, 0);
-            f.SetImage(&m_aMarcos[base + 1], alfa, 4);
-        }
+        PonerMarcoFila(f, i, kFilas, m_aMarcos, SiHay(m_aMarcos[6]), SiHay(m_aMarcos[7]), true);
         AnadirColumna(&f, 0);
     }
 

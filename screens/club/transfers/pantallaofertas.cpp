@@ -105,12 +105,7 @@ int CPantallaOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
         const int y = 168 + 18 * i;
         if (!f.Create(this, CRectangulo(73, y, 73 + 382, y + 17), "", 0x20800, kIdFila + static_cast<uint32_t>(i)))
             continue;
-        const int base = i == 0 ? 0 : (i == kFilas - 1 ? 4 : 2);
-        CGFXSurface* alfa = i == 0 ? SiHay(m_aMarcos[6]) : (i == kFilas - 1 ? SiHay(m_aMarcos[7]) : nullptr);
-        if (!m_aMarcos[base].IsEmpty())
-            f.SetImage(&m_aMarcos[base], alfa, 2);
-        if (!m_aMarcos[base + 1].IsEmpty())
-            f.SetImage(&m_aMarcos[base + 1], alfa, 0);
+        PonerMarcoFila(f, i, kFilas, m_aMarcos, SiHay(m_aMarcos[6]), SiHay(m_aMarcos[7]), false);
         f.m_bColores = 1;
         f.PonerLista(GetLista(0));
         AnadirColumna(&f, 0);
