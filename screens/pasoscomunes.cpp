@@ -3,11 +3,21 @@
 
 #include <string>
 
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listacompeticiones.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_MIXED.h"
+
+CCompeticion* CompeticionDelClub(const CEquipo* equipo)
+{
+    if (!equipo || !CContextoJuego::m_pListaCompeticiones)
+        return nullptr;
+    return CContextoJuego::m_pListaCompeticiones->Buscar(static_cast<int32_t>(equipo->m_nCompeticion));
+}
 
 CGFXSurface* SiHay(CGFXSurface& imagen)
 {

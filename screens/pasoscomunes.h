@@ -2,9 +2,14 @@
 #pragma once
 #include "platform/lienzo/excepcion.h"
 
+class CCompeticion;
+class CEquipo;
 class CGFXDrawContext;
 class CGFXSurface;
 class CRORIridow;
+
+// The competition the club plays in (its league), or none without a club or a competition list.
+CCompeticion* CompeticionDelClub(const CEquipo* equipo);
 
 // The picture, or none where it did not load: what a control takes as an optional mask or image.
 CGFXSurface* SiHay(CGFXSurface& imagen);

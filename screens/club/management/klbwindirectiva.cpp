@@ -250,10 +250,9 @@ void CPanelPrimas::MostrarObjetivo()
 std::string CPanelPrimas::TituloObjetivo() const
 {
     const char* objetivo = "";
-    if (m_pEquipo && CContextoJuego::m_pListaCompeticiones)
-        if (CCompeticion* c = CContextoJuego::m_pListaCompeticiones->Buscar(static_cast<int32_t>(m_pEquipo->m_nCompeticion)))
-            if (const char* t = c->GetTextoNivelObjetivo(static_cast<int>(m_pEquipo->m_nNivel)))
-                objetivo = t;
+    if (CCompeticion* c = CompeticionDelClub(m_pEquipo))
+        if (const char* t = c->GetTextoNivelObjetivo(static_cast<int>(m_pEquipo->m_nNivel)))
+            objetivo = t;
     std::string texto = objetivo;
     if (m_pEquipo && m_pEquipo->m_nNivel != 1)
         for (size_t i = 0; i < texto.size(); ++i)

@@ -335,9 +335,8 @@ int KLBWinMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
         return 0;
     m_pTienda = &m_pOficina->m_Merchandising;
     m_nCategoria = CategoriaTienda(*equipo);
-    if (CContextoJuego::m_pListaCompeticiones)
-        if (CCompeticion* c = CContextoJuego::m_pListaCompeticiones->Buscar(static_cast<int32_t>(equipo->m_nCompeticion)))
-            m_nEquipos = c->GetNumEquipos();
+    if (CCompeticion* c = CompeticionDelClub(equipo))
+        m_nEquipos = c->GetNumEquipos();
     m_pszAyuda = "ayuda\\merchandising.htm";
     Titulo().PonerTexto(tx_MIXED::TX_MERCHANDISING);
     m_Cabecera.Crear(this, equipo);

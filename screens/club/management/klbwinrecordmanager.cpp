@@ -274,9 +274,7 @@ void KLBWinRecordManager::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(306, 374, 466, 387), tx_klbwinrecordmanager::TX_ONCEIDEAL, GFX_TXT_LLENO);
     if (!m_pMostrado)
         return;
-    CCompeticion* competicion = nullptr;
-    if (m_pEquipo && CContextoJuego::m_pListaCompeticiones)
-        competicion = CContextoJuego::m_pListaCompeticiones->Buscar(static_cast<int32_t>(m_pEquipo->m_nCompeticion));
+    CCompeticion* competicion = CompeticionDelClub(m_pEquipo);
     for (int k = 0; k < CEstadisticasManager::kNumOnce; ++k) {
         const COnceManager& e = m_pMostrado->m_aOnce[k];
         if (!e.m_szNombre[0])

@@ -409,9 +409,7 @@ int KLBWinJuveniles::Init(CRORIridow* padre, CEquipo* equipo, int)
     if (!creado || !equipo)
         return creado;
     m_pClub = equipo;
-    m_pCompeticion = CContextoJuego::m_pListaCompeticiones ? CContextoJuego::m_pListaCompeticiones->Buscar(
-                                                                 static_cast<int32_t>(equipo->m_nCompeticion))
-                                                           : nullptr;
+    m_pCompeticion = CompeticionDelClub(equipo);
     CHumanoEquipoClub* oficina = OficinaClub(*equipo);
     m_pBusquedaInicial = oficina ? oficina->m_pJuveniles : nullptr;
     m_pszAyuda = "ayuda\\jovenes_promesas.htm";

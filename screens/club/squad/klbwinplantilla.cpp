@@ -223,10 +223,7 @@ int KLBWinPlantilla::Init(CRORIridow* padre, CEquipo* equipo, int)
     if (!creado || !equipo)
         return creado;
     m_pClub = equipo;
-    m_pCompeticion =
-        CContextoJuego::m_pListaCompeticiones
-            ? CContextoJuego::m_pListaCompeticiones->Buscar(static_cast<int32_t>(equipo->m_nCompeticion))
-            : nullptr;
+    m_pCompeticion = CompeticionDelClub(equipo);
     m_pszAyuda = "ayuda\\gestion_de_la_plantilla.htm";
     Titulo().PonerTexto(tx_klbwinplantilla::TX_GESTIONPLANTILLA);
     const int prof = GFXGetDepth();

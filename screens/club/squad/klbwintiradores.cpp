@@ -137,9 +137,7 @@ int KLBWinTiradores::Init(CRORIridow* padre, CEquipo* equipo, int)
     if (!creado || !equipo)
         return creado;
     m_pEquipo = equipo;
-    m_pCompeticion = CContextoJuego::m_pListaCompeticiones
-                         ? CContextoJuego::m_pListaCompeticiones->Buscar(static_cast<int32_t>(equipo->m_nCompeticion))
-                         : nullptr;
+    m_pCompeticion = CompeticionDelClub(equipo);
     m_pszAyuda = "ayuda\\tiradores.htm";
     Titulo().PonerTexto(tx_klbwintiradores::TX_SELECCIONARTIRADORES);
     const int prof = GFXGetDepth();

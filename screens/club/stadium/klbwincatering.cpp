@@ -183,9 +183,7 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
     const CEstadioEquipoClub* estadio = EstadioClub(equipo);
     m_pPuestos = estadio ? &estadio->m_Catering : nullptr;
     m_nAforo = equipo->GetAforo() + equipo->GetAforoExtra();
-    CCompeticion* liga = CContextoJuego::m_pListaCompeticiones
-                             ? CContextoJuego::m_pListaCompeticiones->Buscar(static_cast<int32_t>(equipo->m_nCompeticion))
-                             : nullptr;
+    CCompeticion* liga = CompeticionDelClub(equipo);
     m_nEquiposLiga = liga ? liga->GetNumEquipos() : 0;
     // Opening the screen acknowledges the catering notices.
     for (uint32_t aviso : {1200u, 1201u, 1202u})

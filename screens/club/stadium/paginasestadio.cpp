@@ -370,9 +370,7 @@ bool CPaginaDiaPartido::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
         return false;
     // Season tickets sell while the club has played fewer than four matches of its competition; a
     // club without one sells none.
-    CCompeticion* c = nullptr;
-    if (equipo && CContextoJuego::m_pListaCompeticiones)
-        c = CContextoJuego::m_pListaCompeticiones->Buscar(static_cast<int32_t>(equipo->m_nCompeticion));
+    CCompeticion* c = CompeticionDelClub(equipo);
     m_bTemporada = c && c->GetPartidosJugados(equipo->m_nId) < 4;
     const int prof = GFXGetDepth();
     m_Flechas.Cargar();
