@@ -42,14 +42,6 @@ const GFXW_MSGMAP_ENTRY kMapaFichar[] = {
     {0, 0, 0, nullptr},
 };
 
-// Frames: up on/off, centre on/off, down on/off, then the up and down masks.
-const char* const kMarcosFichar[8] = {
-    "Graficos\\Fichar\\linea06_up_On.bmp",     "Graficos\\Fichar\\linea06_up_Off.bmp",
-    "Graficos\\Fichar\\linea06_center_On.bmp", "Graficos\\Fichar\\linea06_center_Off.bmp",
-    "Graficos\\Fichar\\linea06_down_On.bmp",   "Graficos\\Fichar\\linea06_down_Off.bmp",
-    "Graficos\\Fichar\\linea06_up_Alpha.bmp",  "Graficos\\Fichar\\linea06_down_Alpha.bmp",
-};
-constexpr int kAnchoFila = 400, kAltoFila = 17;
 constexpr int kAnosSinLimite = 14;  // longer contracts show "-"
 // A row's first cells: the foot icon from x 2, the shirt number up to the flag, the flag up to the name.
 constexpr int kXNumeroFila = 16, kXBanderaFila = 33;
@@ -70,6 +62,13 @@ CListaTransferibles* ListaVista(int vista)
 }  // namespace
 
 // ---- rows -------------------------------------------------------------------------------------
+
+const char* const CBotonJugadorVenta::kMarcos[8] = {
+    "Graficos\\Fichar\\linea06_up_On.bmp",     "Graficos\\Fichar\\linea06_up_Off.bmp",
+    "Graficos\\Fichar\\linea06_center_On.bmp", "Graficos\\Fichar\\linea06_center_Off.bmp",
+    "Graficos\\Fichar\\linea06_down_On.bmp",   "Graficos\\Fichar\\linea06_down_Off.bmp",
+    "Graficos\\Fichar\\linea06_up_Alpha.bmp",  "Graficos\\Fichar\\linea06_down_Alpha.bmp",
+};
 
 CBotonJugadorVenta::~CBotonJugadorVenta()
 {
@@ -230,12 +229,12 @@ int KLBWinFichar::Init(CRORIridow* padre, CEquipo* equipo, int)
     AnadirLista(50, 100, 7, 3, 0);
     for (int i = 0; i < 8; ++i) {
         if (i >= 6)
-            m_aMarcos[i].CreateAlpha(kMarcosFichar[i]);
+            m_aMarcos[i].CreateAlpha(CBotonJugadorVenta::kMarcos[i]);
         else
-            m_aMarcos[i].Create(kMarcosFichar[i], 0, -1, prof);
+            m_aMarcos[i].Create(CBotonJugadorVenta::kMarcos[i], 0, -1, prof);
     }
-    const int ancho = m_aMarcos[0].IsEmpty() ? kAnchoFila : m_aMarcos[0].Width();
-    const int alto = m_aMarcos[0].IsEmpty() ? kAltoFila : m_aMarcos[0].Height();
+    const int ancho = m_aMarcos[0].IsEmpty() ? CBotonJugadorVenta::kAncho : m_aMarcos[0].Width();
+    const int alto = m_aMarcos[0].IsEmpty() ? CBotonJugadorVenta::kAlto : m_aMarcos[0].Height();
     for (int i = 0; i < kFilas; ++i) {
         CBotonJugadorVenta& f = m_aFilas[i];
         const int y = 119 + 18 * i;

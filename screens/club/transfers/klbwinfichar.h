@@ -21,6 +21,11 @@ class CJugador;
 // clause, wage and contract years.
 class CBotonJugadorVenta : public CBarraEmergente {
 public:
+    // The rows' frames: top on/off, centre on/off, bottom on/off, then the top and bottom masks.
+    static const char* const kMarcos[8];
+    // A row's size when its frame did not load.
+    static constexpr int kAncho = 400, kAlto = 17;
+
     ~CBotonJugadorVenta() override;
     void PaintWindow(CGFXDrawContext& dc) override;
     // The total years of the contract (with a pending renewal at the same club) and those left.

@@ -80,15 +80,6 @@ const CPunto kSitiosCriterio[KLBWinSecretario::kNumEscalonados] = {{29, 213}, {2
                                                                    {179, 274}};
 const CPunto kSitioRegion(29, 334), kSitioPais(215, 334);
 const CPunto kSitiosLiga[4] = {{405, 188}, {406, 221}, {528, 188}, {528, 220}};
-constexpr int kAnchoFilaSecretario = 400, kAltoFilaSecretario = 17;
-
-// Frames: up on/off, centre on/off, down on/off; then the up and down masks.
-const char* const kMarcosSecretario[8] = {
-    "Graficos\\Fichar\\linea06_up_On.bmp",     "Graficos\\Fichar\\linea06_up_Off.bmp",
-    "Graficos\\Fichar\\linea06_center_On.bmp", "Graficos\\Fichar\\linea06_center_Off.bmp",
-    "Graficos\\Fichar\\linea06_down_On.bmp",   "Graficos\\Fichar\\linea06_down_Off.bmp",
-    "Graficos\\Fichar\\linea06_up_Alpha.bmp",  "Graficos\\Fichar\\linea06_down_Alpha.bmp",
-};
 
 const char* NombreRegionSecretario(int region)
 {
@@ -744,12 +735,12 @@ void KLBWinSecretario::CrearArea()
     CBotonJugadorVenta::CargarIconoDinero();
     if (m_aMarcos[0].IsEmpty()) {
         for (int i = 0; i < 6; ++i)
-            m_aMarcos[i].Create(kMarcosSecretario[i], 0, -1, prof);
-        m_aMascaras[0].CreateAlpha(kMarcosSecretario[6]);
-        m_aMascaras[1].CreateAlpha(kMarcosSecretario[7]);
+            m_aMarcos[i].Create(CBotonJugadorVenta::kMarcos[i], 0, -1, prof);
+        m_aMascaras[0].CreateAlpha(CBotonJugadorVenta::kMarcos[6]);
+        m_aMascaras[1].CreateAlpha(CBotonJugadorVenta::kMarcos[7]);
     }
-    const int ancho = m_aMarcos[0].IsEmpty() ? kAnchoFilaSecretario : m_aMarcos[0].Width();
-    const int alto = m_aMarcos[0].IsEmpty() ? kAltoFilaSecretario : m_aMarcos[0].Height();
+    const int ancho = m_aMarcos[0].IsEmpty() ? CBotonJugadorVenta::kAncho : m_aMarcos[0].Width();
+    const int alto = m_aMarcos[0].IsEmpty() ? CBotonJugadorVenta::kAlto : m_aMarcos[0].Height();
     for (int i = 0; i < kFilas; ++i) {
         CBotonJugadorVenta& f = m_aFilas[i];
         const int y = 390 + 18 * i;
