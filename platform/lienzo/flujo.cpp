@@ -220,7 +220,7 @@ int CNXOutputStream::WriteString(const char* texto)
     return Write(texto, static_cast<int>(largo));
 }
 
-void CNXOutputStream::WriteOrThrow(const void* origen, int bytes, int codigo)
+void CNXOutputStream::EscribirBytesOLanzar(const void* origen, int bytes, int codigo)
 {
     if (Write(origen, bytes) != bytes || bytes < 0)
         throw codigo;

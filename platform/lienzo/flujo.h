@@ -199,8 +199,19 @@ public:
     // returns the count written. Null writes nothing.
     int WriteString(const char* texto);
 
-    // The OrThrow forms: as the writes above, throwing `codigo` when short.
-    void WriteOrThrow(const void* origen, int bytes, int codigo = kErrorCorto);
+    // The OrThrow forms: as the writes above, throwing `codigo` when short. Bytes that fit the write
+    // window go straight in, here (a saved game's records are hundreds of thousands of such runs);
+    // the rest go through Write.
+    void WriteOrThrow(const void* origen, int bytes, int codigo = kErrorCorto)
+    {
+        unsigned char* const hueco = m_pHueco;
+        if (origen && bytes > 0 && m_pFinHueco - hueco >= bytes) [[likely]] {
+            std::memcpy(hueco, origen, static_cast<std::size_t>(bytes));
+            m_pHueco = hueco + bytes;
+            return;
+        }
+        EscribirBytesOLanzar(origen, bytes, codigo);
+    }
     // A value that fits the write window goes straight in, the window's start read once and stored
     // once after the bytes; the rest go through Write. (A record's writer is hundreds of these in a
     // row: with the window's start read again after each byte stored, as a byte may be the pointer
@@ -258,6 +269,8 @@ private:
     }
     template <class T>
     int EscribirValorFuera(T valor);
+    // WriteOrThrow of bytes that do not fit the window (or of none, or from nowhere).
+    [[gnu::noinline]] void EscribirBytesOLanzar(const void* origen, int bytes, int codigo);
     template <class T>
     [[gnu::noinline]] void EscribirOLanzar(T valor, int codigo)
     {
