@@ -8,6 +8,7 @@
 #include "competitions/entorno.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/miembroscomunes.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
@@ -64,17 +65,15 @@ const CDescriptorCompeticion& CCompeticion::GetDescriptor() const
     return kDescriptorRaiz;
 }
 
+int32_t CCompeticion::IdEnJuego() const
+{
+    const CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
+    return actual ? actual->GetId() : GetId();
+}
+
 char* CCompeticion::CopiarNombre(const char* texto, char* buffer, int tam)
 {
-    if (!buffer || tam <= 0)
-        return nullptr;
-    if (!texto)
-        texto = "";
-    const std::size_t largo = std::strlen(texto);
-    if (largo >= static_cast<std::size_t>(tam))
-        return nullptr;
-    std::memcpy(buffer, texto, largo + 1);
-    return buffer;
+    return MiembrosComunes::CopiarTexto(texto ? texto : "", buffer, tam);
 }
 
 const char* CCompeticion::TextoObjetivoPrimera(int nivel)

@@ -70,6 +70,9 @@ public:
     CCompeticion& operator=(const CCompeticion&) = delete;
 
     int32_t GetId() const { return m_nId; }
+    // The id of the competition whose match the match day is playing (the game's current one),
+    // else this one's: what a booking, a sending-off or an injury is put down to.
+    int32_t IdEnJuego() const;
     CIndiceEquipos& GetIndice() { return m_indice; }
 
     // Season change in two passes. The first pass works out the next season's teams into a record
@@ -336,3 +339,8 @@ protected:
     int GetPartidosPerdidos(uint32_t equipo) override;   \
     int GetGolesFavor(uint32_t equipo) override;         \
     int GetGolesContra(uint32_t equipo) override;
+// The board's objective: the level a share of the table gives, its text, and whether it was met.
+#define KLB_RESPUESTAS_OBJETIVO                              \
+    int GetNivelPorPorcentaje(int porcentaje) override;      \
+    const char* GetTextoNivelObjetivo(int nivel) override;   \
+    bool ObjetivoCumplido(uint32_t equipo) override;

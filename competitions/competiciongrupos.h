@@ -42,15 +42,13 @@ public:
     const char* GetTextoLimitePlantilla() override;
     int GetLimiteExtranjerosAlineacion() override;
     const char* GetTextoLimiteAlineacion() override;
-    int GetNivelPorPorcentaje(int porcentaje) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
+    KLB_RESPUESTAS_OBJETIVO
     int GetNivelObjetivo(uint32_t equipo) override;
     int GetPosicion(uint32_t equipo) override;
     int GetPosicionEnJornada(uint32_t equipo, int jornada) override;
     bool EsPaisExtranjero(uint32_t pais) override;
     bool LeerActualizacion() override;
     KLB_RESPUESTAS_DIA
-    bool ObjetivoCumplido(uint32_t equipo) override;
     bool ObjetivoFallado(uint32_t equipo) override;
     int ValorResultado(int categoria, int categoriaRival, uint32_t equipo) override;
     int GetExpectativa(uint32_t equipo, int tipo) override;

@@ -11,6 +11,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/miembroscomunes.h"
 #include "competitions/nombrescompeticion.h"
 #include "competitions/plantillasstub.h"
 #include "core/registroflujo.h"
@@ -255,14 +256,6 @@ char* CCompeticionStub::GetNombreCorto(char* buffer, int tam)
 const char* CCompeticionStub::GetTextoNombreCorto()
 {
     return m_pNombres ? m_pNombres->m_pfnCorto() : nullptr;
-}
-
-char* CCompeticionStub::CopiarNombreGrupo(const char* texto, char* buffer, int tam)
-{
-    if (!texto || !buffer || tam <= 0 || static_cast<int>(std::strlen(texto)) >= tam)
-        return nullptr;
-    std::memcpy(buffer, texto, std::strlen(texto) + 1);
-    return buffer;
 }
 
 // ---- Saved record ----

@@ -96,8 +96,6 @@ protected:
     // The lists of the base record, in record order after the tag.
     bool GuardarListas(CNXOutputStream& fichero, const char* etiqueta, CListaIds* const* listas, int n);
     bool CargarListas(CNXInputStream& fichero, const char* etiqueta, CListaIds* const* listas, int n);
-    // Copies a group name into the caller's buffer when it is shorter than the buffer.
-    static char* CopiarNombreGrupo(const char* texto, char* buffer, int tam);
     // The roster becomes exactly the league's fixed list (group 0), even when the start-up runs a
     // second time. Answers true.
     bool PonerPlantillaFija();

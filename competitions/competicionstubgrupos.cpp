@@ -1,6 +1,7 @@
 // The stubs of the divisions played in groups and of the Argentine second division.
 #include "competitions/competicionstubgrupos.h"
 
+#include "competitions/miembroscomunes.h"
 #include "competitions/plantillasstub.h"
 #include "core/enesimacadena.h"
 #include "platform/lienzo/flujo.h"
@@ -61,7 +62,7 @@ char* CStubSegundaB::GetNombreGrupo(int grupo, char* buffer, int tam)
                         : grupo == 2 ? tx_comp::TX_LIGA2B_III_NAME
                         : grupo == 3 ? tx_comp::TX_LIGA2B_IV_NAME
                                      : tx_comp::TX_LIGA2B_I_NAME;
-    return CopiarNombreGrupo(texto, buffer, tam);
+    return MiembrosComunes::CopiarTexto(texto, buffer, tam);
 }
 
 bool CStubSegundaB::Guardar(CNXOutputStream& fichero)
@@ -84,7 +85,7 @@ CStubSerieC1::CStubSerieC1(const int32_t& id) : CStubEnGrupos(id, 2) {}
 
 char* CStubSerieC1::GetNombreGrupo(int grupo, char* buffer, int tam)
 {
-    return CopiarNombreGrupo(grupo == 0 ? tx_comp::TX_SERIEC1A_NAME : tx_comp::TX_SERIEC1B_NAME, buffer, tam);
+    return MiembrosComunes::CopiarTexto(grupo == 0 ? tx_comp::TX_SERIEC1A_NAME : tx_comp::TX_SERIEC1B_NAME, buffer, tam);
 }
 
 bool CStubSerieC1::Guardar(CNXOutputStream& fichero)
@@ -112,7 +113,7 @@ char* CStubTercera::GetNombreGrupo(int grupo, char* buffer, int tam)
 {
     if (grupo < 0 || grupo >= kNumGrupos)
         return nullptr;
-    return CopiarNombreGrupo(EnesimaCadena(tx_comp::TX_LIGA3_GRUPO_NAME, grupo), buffer, tam);
+    return MiembrosComunes::CopiarTexto(EnesimaCadena(tx_comp::TX_LIGA3_GRUPO_NAME, grupo), buffer, tam);
 }
 
 int CStubTercera::GetNumEquipos()
@@ -149,7 +150,7 @@ bool CStubArgentinaB::EstaLista()
 
 char* CStubArgentinaB::GetNombreGrupo(int grupo, char* buffer, int tam)
 {
-    return CopiarNombreGrupo(grupo == 0 ? tx_comp_ar::LIGAARG_1B_I_NAME : tx_comp_ar::LIGAARG_1B_II_NAME, buffer, tam);
+    return MiembrosComunes::CopiarTexto(grupo == 0 ? tx_comp_ar::LIGAARG_1B_I_NAME : tx_comp_ar::LIGAARG_1B_II_NAME, buffer, tam);
 }
 
 int CStubArgentinaB::GetNumGrupos()

@@ -483,20 +483,12 @@ bool CCopaNacional::EmpezarConDivisiones(void** ppTraspaso)
 
 char* CCopaNacional::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int tam)
 {
-    if (!buffer || tam <= 0)
-        return nullptr;
-    auto copiar = [&](const char* texto) -> char* {
-        if (!texto || std::strlen(texto) >= static_cast<size_t>(tam))
-            return nullptr;
-        std::memcpy(buffer, texto, std::strlen(texto) + 1);
-        return buffer;
-    };
     for (int r = 1; r < kNumRondas; ++r)
         if (m_aFechas[r].Buscar(fecha) >= 0)
-            if (char* hecho = copiar(NombreRonda(r)))
+            if (char* hecho = MiembrosComunes::CopiarTexto(NombreRonda(r), buffer, tam))
                 return hecho;
     if (m_pDesempate && m_FechaDesempate == fecha)
-        return copiar(tx_comp::TX_DESEMPATE);
+        return MiembrosComunes::CopiarTexto(tx_comp::TX_DESEMPATE, buffer, tam);
     return nullptr;
 }
 
@@ -669,8 +661,7 @@ int CCopaNacional::GetRondasSuperadas(uint32_t equipo)
 
 int32_t CCopaNacional::IdCompeticionActual() const
 {
-    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
-    return c ? c->GetId() : GetId();
+    return IdEnJuego();
 }
 
 void CCopaNacional::AlAmonestar(CJugador* pJugador)

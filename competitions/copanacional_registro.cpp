@@ -23,9 +23,7 @@ bool CCopaNacional::Guardar(CNXOutputStream& f)
         f.WriteOrThrow(m_nCampeon);
         f.WriteOrThrow(m_nSubcampeon);
         f.WriteOrThrow(m_nPlazaEuropa);
-        f.WriteOrThrow(static_cast<uint8_t>(m_pDesempate ? 1 : 0));
-        if (m_pDesempate)
-            m_pDesempate->Guardar(f);
+        RegistroListas::EscribirPartidoOpcional(f, m_pDesempate);
         m_FechaDesempate.Escribir(f);
     });
 }
@@ -51,17 +49,7 @@ bool CCopaNacional::Cargar(CNXInputStream& f)
         f.ReadOrThrow(m_nCampeon);
         f.ReadOrThrow(m_nSubcampeon);
         f.ReadOrThrow(m_nPlazaEuropa);
-        uint8_t hay = 0;
-        f.ReadOrThrow(hay);
-        delete m_pDesempate;
-        m_pDesempate = nullptr;
-        if (hay == 1) {
-            auto p = std::make_unique<CPartido>();
-            p->Cargar(f);
-            m_pDesempate = p.release();
-        } else if (hay != 0) {
-            throw 1;
-        }
+        RegistroListas::LeerPartidoOpcional(f, m_pDesempate);
         m_FechaDesempate.Leer(f);
         m_nFase = fase == 0 ? kFaseSinSortear : fase - 1;
         m_bValidos = validos == 1;

@@ -1,8 +1,7 @@
 // The deciding match a league keeps: its result and its saved form.
 #include "competitions/desempateliga.h"
 
-#include <memory>
-
+#include "competitions/registrolistas.h"
 #include "core/partido.h"
 #include "core/registroflujo.h"
 
@@ -24,23 +23,12 @@ uint16_t CDesempateLiga::TomarResultado(uint16_t& perdedor)
 
 void CDesempateLiga::Escribir(CNXOutputStream& f) const
 {
-    f.WriteOrThrow(static_cast<uint8_t>(m_pPartido ? 1 : 0));
-    if (m_pPartido)
-        m_pPartido->Guardar(f);
+    RegistroListas::EscribirPartidoOpcional(f, m_pPartido);
     m_Fecha.Escribir(f);
 }
 
 void CDesempateLiga::Leer(CNXInputStream& f)
 {
-    uint8_t hay = 0;
-    f.ReadOrThrow(hay);
-    Borrar();
-    if (hay == 1) {
-        auto p = std::make_unique<CPartido>();
-        p->Cargar(f);
-        m_pPartido = p.release();
-    } else if (hay != 0) {
-        throw 1;
-    }
+    RegistroListas::LeerPartidoOpcional(f, m_pPartido);
     m_Fecha.Leer(f);
 }

@@ -22,7 +22,6 @@
 #include "platform/lienzo/flujo.h"
 
 namespace {
-constexpr uint16_t kLigaCalSinDesempate = 10002;  // a tie-break number not yet drawn
 
 }  // namespace
 
@@ -91,17 +90,7 @@ bool CLigaCalendario::PonerEquiposBase(uint16_t n, const uint16_t* ids)
         m_aOrden[i] = ids[i];
     }
     TocarEquipos();
-    for (int i = 0; i < n; ++i) {
-        uint16_t v = kLigaCalSinDesempate;
-        for (bool repetido = true; repetido;) {
-            v = static_cast<uint16_t>(Entorno::Rand() * 10001 / 32768);
-            repetido = false;
-            for (int k = 0; k < i; ++k)
-                if (m_aDesempate[k] == v)
-                    repetido = true;
-        }
-        m_aDesempate[i] = v;
-    }
+    MiembrosComunes::SortearDesempates(m_aDesempate.GetDatos(), n);
     m_bEquiposPuestos = true;
     return true;
 }
@@ -556,16 +545,7 @@ int CLigaCalendario::Estadistica(uint32_t equipo, int tipo)
     for (const CPartido& p : m_aPartidos) {
         if (!p.m_bJugado || (p.m_nLocal != equipo && p.m_nVisitante != equipo))
             continue;
-        const int propios = p.m_nLocal == equipo ? p.m_nGolesLocal : p.m_nGolesVisitante;
-        const int ajenos = p.m_nLocal == equipo ? p.m_nGolesVisitante : p.m_nGolesLocal;
-        switch (tipo) {
-        case 0: ++n; break;
-        case 1: n += propios > ajenos ? 1 : 0; break;
-        case 2: n += propios == ajenos ? 1 : 0; break;
-        case 3: n += propios < ajenos ? 1 : 0; break;
-        case 4: n += propios; break;
-        default: n += ajenos; break;
-        }
+        n += MiembrosComunes::FiguraPorGoles(p, p.m_nLocal == equipo, tipo);
     }
     return n;
 }

@@ -8,6 +8,7 @@
 #include "competitions/actualizacion.h"
 #include "competitions/cuentasliga.h"
 #include "competitions/enlacepantallascomp.h"
+#include "competitions/miembroscomunes.h"
 #include "core/registroflujo.h"
 #include "texts/tx_comp.h"
 
@@ -171,17 +172,9 @@ char* CLigaDesempates::DescribirFecha(int32_t n, const CNXDate& fecha, char* buf
 {
     if (char* r = CLigaBase::DescribirFecha(n, fecha, buffer, tam))
         return r;
-    if (!buffer || tam <= 0)
-        return nullptr;
     for (int i = 0; i < m_nNumDesempates; ++i)
-        if (!ConservaDesempate(i) && m_aDesempates[i].m_pPartido && m_aDesempates[i].m_Fecha == fecha) {
-            const char* texto = tx_comp::TX_DESEMPATE;
-            const size_t largo = std::strlen(texto);
-            if (largo >= static_cast<size_t>(tam))
-                return nullptr;
-            std::memcpy(buffer, texto, largo + 1);
-            return buffer;
-        }
+        if (!ConservaDesempate(i) && m_aDesempates[i].m_pPartido && m_aDesempates[i].m_Fecha == fecha)
+            return MiembrosComunes::CopiarTexto(tx_comp::TX_DESEMPATE, buffer, tam);
     return nullptr;
 }
 

@@ -411,8 +411,7 @@ bool CLigaDobleVuelta::EscribirActualizacionLiga(const char* prefijo)
 
 int32_t CLigaDobleVuelta::IdCompeticionActual() const
 {
-    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
-    return c ? c->GetId() : GetId();
+    return IdEnJuego();
 }
 
 CPartido* CLigaDobleVuelta::NuevoDesempateEn(CDesempateLiga& d, uint16_t local, uint16_t visitante, int32_t aforoMinimo,

@@ -10,6 +10,8 @@ class CNXOutputStream;
 class CListaIds : public CLista<uint16_t> {
 public:
     bool Contiene(uint16_t id) const { return Buscar(id) >= 0; }
+    // Whether the list has places and every one of them is known (no 0).
+    bool Completa() const { return !IsEmpty() && !Contiene(0); }
 
     // Record: u16 count (low 16 bits of the list's count), then the u16 ids. A short write moves
     // the stream back to where it started and answers false.

@@ -1,6 +1,9 @@
 // The operation bodies shared by the league bases, the national cups and other competitions.
 #include "competitions/miembroscomunes.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "competitions/entorno.h"
 #include "core/partido.h"
 
@@ -81,11 +84,50 @@ int FiguraPartido(const CPartido& p, bool local, int tipo)
     }
 }
 
+int FiguraPorGoles(const CPartido& p, bool local, int tipo)
+{
+    const int propios = local ? p.m_nGolesLocal : p.m_nGolesVisitante;
+    const int ajenos = local ? p.m_nGolesVisitante : p.m_nGolesLocal;
+    switch (tipo) {
+    case 0: return 1;
+    case 1: return propios > ajenos ? 1 : 0;
+    case 2: return propios == ajenos ? 1 : 0;
+    case 3: return propios < ajenos ? 1 : 0;
+    case 4: return propios;
+    default: return ajenos;
+    }
+}
+
+void SortearDesempates(uint16_t* valores, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        uint16_t v = 0;
+        for (bool repetido = true; repetido;) {
+            v = static_cast<uint16_t>(Entorno::Rand() * 10001 / 32768);
+            repetido = false;
+            for (int k = 0; k < i && !repetido; ++k)
+                repetido = valores[k] == v;
+        }
+        valores[i] = v;
+    }
+}
+
 uint16_t CambiarNumeroFichero(uint16_t& numero, uint16_t nuevo)
 {
     const uint16_t anterior = numero;
     numero = nuevo;
     return anterior;
+}
+
+char* CopiarTexto(const char* texto, char* buffer, int tam)
+{
+    if (!texto || !buffer || tam <= 0)
+        return nullptr;
+    const std::size_t largo = std::strlen(texto);
+    if (largo >= static_cast<std::size_t>(tam))
+        return nullptr;
+    std::memcpy(buffer, texto, largo + 1);
+    return buffer;
 }
 
 }  // namespace MiembrosComunes

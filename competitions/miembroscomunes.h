@@ -1,6 +1,6 @@
 // Operation bodies that many competition classes share: the name of group 0, the foreign-country
-// tests, the matchday views of the league bases, their status text, a club's match figures and the
-// update-file number of the cups.
+// tests, the matchday views of the league bases, their status text, a club's match figures, the
+// update-file number of the cups and the copy of a caption into a caller's buffer.
 #pragma once
 #include <cstdint>
 
@@ -35,8 +35,19 @@ void EstadoJornada(char* texto, int jornada, int numJornadas);
 int EstadisticaPartidos(const CArrayPartidos& partidos, uint32_t equipo, int tipo);
 // The same figure of one played match for its home (`local`) or its away side.
 int FiguraPartido(const CPartido& p, bool local, int tipo);
+// The figure by the match's own goals alone: a level score is a draw whatever a shoot-out or the
+// first leg decided.
+int FiguraPorGoles(const CPartido& p, bool local, int tipo);
+
+// Draws for each of n entries (in their order, from the game's generator) a tie-break number
+// 0..10000 that no entry before it holds, drawing again while it repeats one.
+void SortearDesempates(uint16_t* valores, int n);
 
 // The cups' update-file number: stores the new number and answers the previous one.
 uint16_t CambiarNumeroFichero(uint16_t& numero, uint16_t nuevo);
+
+// Copies a whole text with its terminator into a caller's buffer of `tam` bytes and answers the
+// buffer; null, with nothing copied, without a text or a buffer or when the text does not fit.
+char* CopiarTexto(const char* texto, char* buffer, int tam);
 
 }  // namespace MiembrosComunes

@@ -142,8 +142,7 @@ int CPretemporada::TorneosVeranoDe(uint16_t equipo)
 
 int32_t CPretemporada::IdActual() const
 {
-    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
-    return actual ? actual->GetId() : GetId();
+    return IdEnJuego();
 }
 
 // ---- Arranging and playing ----

@@ -1,5 +1,6 @@
 // Lists of a saved record kept with their counts: each list's element count (16 bits), then its
-// elements; reading, a count that is not the list's present size refuses the record.
+// elements; reading, a count that is not the list's present size refuses the record. And the
+// match a record may hold or not.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,16 @@ inline void LeerCuenta(CNXInputStream& f, int esperado)
     if (n != esperado)
         throw 1;
 }
+
+// A match a record may hold: a flag byte (1 present, 0 none), then the match when present.
+inline void EscribirPartidoOpcional(CNXOutputStream& f, const CPartido* p)
+{
+    f.WriteOrThrow(static_cast<uint8_t>(p ? 1 : 0));
+    if (p)
+        p->Guardar(f);
+}
+// Reads one into `p` (owned): the old record is deleted first; a flag other than 0 or 1 throws.
+void LeerPartidoOpcional(CNXInputStream& f, CPartido*& p);
 
 template <class T>
 void EscribirLista(CNXOutputStream& f, const CLista<T>& l)

@@ -35,8 +35,7 @@ public:
     // the UEFA places, the relegated clubs and the super-cup places all known.
     bool TemporadaTerminada() override;
     bool ObjetivoAceptable(uint32_t equipo) override;
-    bool ObjetivoCumplido(uint32_t equipo) override;
-    int GetNivelPorPorcentaje(int porcentaje) override;
+    KLB_RESPUESTAS_OBJETIVO
 
     // ---- Season-end steps, in the order a processed date runs them; each answers whether it
     // prepared or played a decider on the date ----
@@ -69,7 +68,6 @@ public:
     // and the European places handed to the cups in the game; second pass: the new clubs and the
     // calendar carried over to them by name order, the dates moved to the new season.
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
     const char* GetTextoNivel(int nivel) override;
 
 protected:

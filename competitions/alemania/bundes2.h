@@ -43,11 +43,9 @@ public:
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     KLB_RESPUESTAS_NOMBRE
-    int GetNivelPorPorcentaje(int porcentaje) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
+    KLB_RESPUESTAS_OBJETIVO
     void GetAscendidos(CListaIdsEquipo& lista) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
-    bool ObjetivoCumplido(uint32_t equipo) override;
     bool ObjetivoAceptable(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
 

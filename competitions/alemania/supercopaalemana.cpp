@@ -425,8 +425,7 @@ int CSupercopaAlemana::Estadistica(uint32_t equipo, int tipo)
 
 uint32_t CSupercopaAlemana::IdActual() const
 {
-    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
-    return static_cast<uint32_t>(c ? c->GetId() : GetId());
+    return static_cast<uint32_t>(IdEnJuego());
 }
 
 void CSupercopaAlemana::AlAmonestar(CJugador* j)

@@ -11,6 +11,7 @@
 #include "competitions/entorno.h"
 #include "competitions/espana/valoresliga.h"
 #include "competitions/idscompeticion.h"
+#include "competitions/miembroscomunes.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
 #include "core/listacompeticiones.h"
@@ -31,14 +32,6 @@ CLigaArgentinaB* AscensoSegunda()
 {
     CListaCompeticiones* l = Entorno::Competiciones();
     return l ? dynamic_cast<CLigaArgentinaB*>(l->Buscar(IdComp::kLigaArgentinaB)) : nullptr;
-}
-
-char* AscensoCopiar(const char* texto, char* buffer, int tam)
-{
-    if (!texto || !buffer || tam <= 0 || std::strlen(texto) >= static_cast<size_t>(tam))
-        return nullptr;
-    std::memcpy(buffer, texto, std::strlen(texto) + 1);
-    return buffer;
 }
 
 }  // namespace
@@ -440,7 +433,7 @@ const CDescriptorCompeticion& CAscensoArgentina::GetDescriptor() const
 
 char* CAscensoArgentina::GetNombre(char* buffer, int tam)
 {
-    return AscensoCopiar(GetTextoNombre(), buffer, tam);
+    return MiembrosComunes::CopiarTexto(GetTextoNombre(), buffer, tam);
 }
 
 const char* CAscensoArgentina::GetTextoNombre()
@@ -450,7 +443,7 @@ const char* CAscensoArgentina::GetTextoNombre()
 
 char* CAscensoArgentina::GetNombreCorto(char* buffer, int tam)
 {
-    return AscensoCopiar(GetTextoNombreCorto(), buffer, tam);
+    return MiembrosComunes::CopiarTexto(GetTextoNombreCorto(), buffer, tam);
 }
 
 const char* CAscensoArgentina::GetTextoNombreCorto()
@@ -475,7 +468,7 @@ char* CAscensoArgentina::DescribirFecha(int32_t bandera, const CNXDate& fecha, c
         vuelta = vuelta || r.m_FechaVuelta == fecha;
     char texto[160];
     std::snprintf(texto, sizeof texto, "%s%s", *kNombres[m_nFase - 1], vuelta ? tx_comp_it::TEXT_V : tx_comp_it::TEXT_I);
-    return AscensoCopiar(texto, buffer, tam);
+    return MiembrosComunes::CopiarTexto(texto, buffer, tam);
 }
 
 uint16_t CAscensoArgentina::SetNumeroFichero(uint16_t numero)
@@ -632,16 +625,7 @@ int CAscensoArgentina::Estadistica(uint32_t equipo, int tipo)
             if (!p.m_bJugado || !JuegaPartidoLiga(p, equipo))
                 continue;
             const bool local = p.m_nLocal == equipo;
-            const int propios = local ? p.m_nGolesLocal : p.m_nGolesVisitante;
-            const int ajenos = local ? p.m_nGolesVisitante : p.m_nGolesLocal;
-            switch (tipo) {
-            case 0: n += 1; break;
-            case 1: n += propios > ajenos ? 1 : 0; break;
-            case 2: n += propios == ajenos ? 1 : 0; break;
-            case 3: n += propios < ajenos ? 1 : 0; break;
-            case 4: n += propios; break;
-            default: n += ajenos; break;
-            }
+            n += MiembrosComunes::FiguraPorGoles(p, local, tipo);
         }
     }
     return n;

@@ -6,6 +6,7 @@
 #include "competitions/argentina/copalibertadores.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
+#include "competitions/miembroscomunes.h"
 #include "competitions/textoscomp.h"
 #include "core/contexto.h"
 #include "core/jugador.h"
@@ -28,15 +29,6 @@ const char* const* const kTextosRondaLibertadores[CCopaLibertadores::kNumRondas]
     {&tx_comp::TX_SEMI_MIN_IDA, &tx_comp::TX_SEMI_MIN_VUE},
     {&tx_comp::TX_FINAL, &tx_comp::TX_FINAL},
 };
-
-// Copies the whole text with its zero into the buffer; false (nothing copied) when it does not fit.
-bool CopiarEnteroLibertadores(const char* texto, char* buffer, int tam)
-{
-    if (!texto || !buffer || tam <= 0 || static_cast<int>(std::strlen(texto)) >= tam)
-        return false;
-    std::memcpy(buffer, texto, std::strlen(texto) + 1);
-    return true;
-}
 
 CNXDate SiguienteLibertadores(const CNXDate& fecha)
 {
@@ -82,7 +74,7 @@ char* CCopaLibertadores::DescribirFecha(int32_t grupo, const CNXDate& fecha, cha
     for (int r = kOctavos; r < kNumRondas && !texto; ++r)
         if (fecha == m_FechasVuelta[r])
             texto = *kTextosRondaLibertadores[r][1];
-    return CopiarEnteroLibertadores(texto, buffer, tam) ? buffer : nullptr;
+    return MiembrosComunes::CopiarTexto(texto, buffer, tam);
 }
 
 // ---- A club's matches ----
@@ -91,12 +83,7 @@ bool CCopaLibertadores::RondaCompleta(int r) const
 {
     if (m_nFase != kFaseEspera && m_nFase >= r)
         return true;
-    if (m_Equipos[r].IsEmpty())
-        return false;
-    for (uint16_t t : m_Equipos[r])
-        if (t == 0)
-            return false;
-    return true;
+    return m_Equipos[r].Completa();
 }
 
 bool CCopaLibertadores::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
@@ -108,7 +95,7 @@ bool CCopaLibertadores::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha,
     if (m_nFase == kFaseEspera) {
         for (const CNXDate& d : m_FechasLiguilla)
             if (fecha == d && m_Participantes.Contiene(t)) {
-                CopiarEnteroLibertadores(tx_comp::TX_LIGUILLA1, texto, tam);
+                MiembrosComunes::CopiarTexto(tx_comp::TX_LIGUILLA1, texto, tam);
                 return true;
             }
         return false;
@@ -129,7 +116,7 @@ bool CCopaLibertadores::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha,
             continue;
         for (int h = 0; h < 8 && !pPartido; ++h)
             pPartido = buscar(kLiguilla, 12 * h + 2 * d, 12 * h + 2 * d + 2);
-        CopiarEnteroLibertadores(tx_comp::TX_LIGUILLA1, texto, tam);
+        MiembrosComunes::CopiarTexto(tx_comp::TX_LIGUILLA1, texto, tam);
         return true;
     }
     for (int r = kOctavos; r < kNumRondas; ++r) {
@@ -138,12 +125,12 @@ bool CCopaLibertadores::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha,
         const int mitad = m_Partidos[r].GetNum() / 2;
         if (fecha == m_FechasIda[r]) {
             pPartido = buscar(r, 0, mitad);
-            CopiarEnteroLibertadores(*kTextosRondaLibertadores[r][0], texto, tam);
+            MiembrosComunes::CopiarTexto(*kTextosRondaLibertadores[r][0], texto, tam);
             return true;
         }
         if (fecha == m_FechasVuelta[r]) {
             pPartido = buscar(r, mitad, 2 * mitad);
-            CopiarEnteroLibertadores(*kTextosRondaLibertadores[r][1], texto, tam);
+            MiembrosComunes::CopiarTexto(*kTextosRondaLibertadores[r][1], texto, tam);
             return true;
         }
     }

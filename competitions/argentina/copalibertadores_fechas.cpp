@@ -84,8 +84,7 @@ void PrepararVueltaLibertadores(CPartido& vuelta, const CPartido& ida)
 
 uint32_t CCopaLibertadores::IdActual() const
 {
-    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
-    return static_cast<uint32_t>(actual ? actual->GetId() : GetId());
+    return static_cast<uint32_t>(IdEnJuego());
 }
 
 void CCopaLibertadores::AnotarPremio(uint16_t equipo, float importe)

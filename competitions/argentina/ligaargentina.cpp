@@ -22,31 +22,35 @@
 
 // ---- Standings classes ----
 
+namespace {
+// The Argentine tables' first criteria: points, goal difference, goals for. Positive when a goes
+// first, negative when b does, 0 when they are level on all three.
+int CompararArg(const CClasificacion& tabla, uint32_t a, uint32_t b)
+{
+    const int pa = tabla.Puntos(a), pb = tabla.Puntos(b);
+    if (pa != pb)
+        return pa > pb ? 1 : -1;
+    const int da = tabla.DiferenciaGoles(a), db = tabla.DiferenciaGoles(b);
+    if (da != db)
+        return da > db ? 1 : -1;
+    const uint32_t ga = tabla.GolesFavor(a), gb = tabla.GolesFavor(b);
+    if (ga != gb)
+        return ga > gb ? 1 : -1;
+    return 0;
+}
+}  // namespace
+
 bool CClasificacionArg::Precede(uint32_t a, uint32_t b)
 {
-    const int pa = Puntos(a), pb = Puntos(b);
-    if (pa != pb)
-        return pa > pb;
-    const int da = DiferenciaGoles(a), db = DiferenciaGoles(b);
-    if (da != db)
-        return da > db;
-    const uint32_t ga = GolesFavor(a), gb = GolesFavor(b);
-    if (ga != gb)
-        return ga > gb;
+    if (const int c = CompararArg(*this, a, b))
+        return c > 0;
     return ValorOrden(a) > ValorOrden(b);
 }
 
 bool CClasificacionArgDesempate::Precede(uint32_t a, uint32_t b)
 {
-    const int pa = Puntos(a), pb = Puntos(b);
-    if (pa != pb)
-        return pa > pb;
-    const int da = DiferenciaGoles(a), db = DiferenciaGoles(b);
-    if (da != db)
-        return da > db;
-    const uint32_t ga = GolesFavor(a), gb = GolesFavor(b);
-    if (ga != gb)
-        return ga > gb;
+    if (const int c = CompararArg(*this, a, b))
+        return c > 0;
     if (m_pDiferencias) {
         const int ma = m_pDiferencias[PosicionEquipo(a)], mb = m_pDiferencias[PosicionEquipo(b)];
         if (ma != mb)

@@ -111,8 +111,7 @@ public:
     const char* GetTextoLimitePlantilla() override;
     int GetLimiteExtranjerosAlineacion() override { return 4; }
     const char* GetTextoLimiteAlineacion() override;
-    int GetNivelPorPorcentaje(int porcentaje) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
+    KLB_RESPUESTAS_OBJETIVO
     int GetPosicion(uint32_t equipo) override;
     int GetPosicionPromedio(uint32_t equipo) override;
     int GetPosicionEnJornada(uint32_t equipo, int jornada) override;
@@ -122,7 +121,6 @@ public:
     uint16_t GetCampeon() override;
     uint16_t GetSubcampeon() override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
-    bool ObjetivoCumplido(uint32_t equipo) override;
     bool ObjetivoAceptable(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
     int GetNumJornadas(int grupo) override;

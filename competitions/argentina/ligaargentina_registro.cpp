@@ -4,6 +4,7 @@
 
 #include "competitions/actualizacion.h"
 #include "competitions/argentina/ligaargentina.h"
+#include "competitions/registrolistas.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/lectorbinario.h"
 
@@ -43,9 +44,7 @@ void CLigaArgentina::EscribirTorneo(CNXOutputStream& f, const CTorneo& t) const
     f.WriteOrThrow(static_cast<uint16_t>(t.m_aEmpatados.GetNum()));
     for (uint16_t e : t.m_aEmpatados)
         f.WriteOrThrow(e);
-    f.WriteOrThrow(static_cast<uint8_t>(t.m_pFinal ? 1 : 0));
-    if (t.m_pFinal)
-        t.m_pFinal->Guardar(f);
+    RegistroListas::EscribirPartidoOpcional(f, t.m_pFinal);
     t.m_FechaFinal.Escribir(f);
 }
 
@@ -69,17 +68,7 @@ void CLigaArgentina::LeerTorneo(CNXInputStream& f, CTorneo& t)
         f.ReadOrThrow(e);
         t.m_aEmpatados.Anadir(e);
     }
-    uint8_t hay = 0;
-    f.ReadOrThrow(hay);
-    delete t.m_pFinal;
-    t.m_pFinal = nullptr;
-    if (hay == 1) {
-        auto p = std::make_unique<CPartido>();
-        p->Cargar(f);
-        t.m_pFinal = p.release();
-    } else if (hay != 0) {
-        throw 1;
-    }
+    RegistroListas::LeerPartidoOpcional(f, t.m_pFinal);
     t.m_FechaFinal.Leer(f);
 }
 
@@ -105,9 +94,7 @@ bool CLigaArgentina::Guardar(CNXOutputStream& f)
             f.WriteOrThrow(v);
         EscribirTorneo(f, m_Apertura);
         EscribirTorneo(f, m_Clausura);
-        f.WriteOrThrow(static_cast<uint8_t>(m_pDesempate ? 1 : 0));
-        if (m_pDesempate)
-            m_pDesempate->Guardar(f);
+        RegistroListas::EscribirPartidoOpcional(f, m_pDesempate);
         m_FechaReservada.Escribir(f);
         m_FechaDesempate.Escribir(f);
         f.WriteOrThrow(m_nLocalDesempate);
@@ -160,17 +147,7 @@ bool CLigaArgentina::Cargar(CNXInputStream& f)
             f.ReadOrThrow(*v);
         LeerTorneo(f, m_Apertura);
         LeerTorneo(f, m_Clausura);
-        uint8_t hay = 0;
-        f.ReadOrThrow(hay);
-        delete m_pDesempate;
-        m_pDesempate = nullptr;
-        if (hay == 1) {
-            auto p = std::make_unique<CPartido>();
-            p->Cargar(f);
-            m_pDesempate = p.release();
-        } else if (hay != 0) {
-            throw 1;
-        }
+        RegistroListas::LeerPartidoOpcional(f, m_pDesempate);
         m_FechaReservada.Leer(f);
         m_FechaDesempate.Leer(f);
         f.ReadOrThrow(m_nLocalDesempate);

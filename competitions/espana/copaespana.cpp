@@ -17,8 +17,7 @@ constexpr int kCopaEspEstadoExpulsado = 7;
 
 uint32_t CCopaEspana::IdActual() const
 {
-    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
-    return static_cast<uint32_t>(actual ? actual->GetId() : GetId());
+    return static_cast<uint32_t>(IdEnJuego());
 }
 
 void CCopaEspana::AlAmonestar(CJugador* j)

@@ -328,8 +328,7 @@ void CCopaRey::JugarPartido(CPartido& p, int ronda, int tipo, bool preparar)
     if (tipo == 3) {
         m_nCampeon = ganador;
         m_nSubcampeon = perdedor;
-        CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
-        PantallasComp::MostrarPantallaCompeticion(actual ? actual->GetId() : GetId(), ganador);
+        PantallasComp::MostrarPantallaCompeticion(IdEnJuego(), ganador);
         m_nFase = kFaseDecidida;
         return;
     }
@@ -598,16 +597,7 @@ int CCopaRey::Estadistica(uint32_t equipo, int tipo)
     auto contar = [&](const CPartido& p) {
         if (!p.m_bJugado || (p.m_nLocal != equipo && p.m_nVisitante != equipo))
             return;
-        const int propios = p.m_nLocal == equipo ? p.m_nGolesLocal : p.m_nGolesVisitante;
-        const int ajenos = p.m_nLocal == equipo ? p.m_nGolesVisitante : p.m_nGolesLocal;
-        switch (tipo) {
-        case 0: ++n; break;
-        case 1: n += propios > ajenos ? 1 : 0; break;
-        case 2: n += propios == ajenos ? 1 : 0; break;
-        case 3: n += propios < ajenos ? 1 : 0; break;
-        case 4: n += propios; break;
-        default: n += ajenos; break;
-        }
+        n += MiembrosComunes::FiguraPorGoles(p, p.m_nLocal == equipo, tipo);
     };
     const int hasta = m_nFase >= kFaseFinal ? 4 : m_nFase;
     for (int r = 0; r <= hasta; ++r)

@@ -6,12 +6,9 @@
 
 #include "competitions/calendario.h"
 #include "competitions/entorno.h"
+#include "competitions/miembroscomunes.h"
 #include "core/partido.h"
 #include "texts/tx_comp.h"
-
-namespace {
-constexpr uint16_t kGrupoLigaSinDesempate = 10002;  // a tie-break number not yet drawn
-}  // namespace
 
 CGrupoLigaEsp::CGrupoLigaEsp(const int32_t& id, const CNXDate* fechas, int numFechas, int ultimaJornadaLiga)
     : CLigaCalendario(id, fechas, numFechas), m_nUltimaJornadaLiga(ultimaJornadaLiga)
@@ -44,17 +41,7 @@ bool CGrupoLigaEsp::PonerEquiposGrupo(uint16_t n, const uint16_t* ids)
     for (int i = 0; i < n; ++i)
         m_aEquipos[i] = m_aOrden[i] = ids[i];
     TocarEquipos();
-    for (int i = 0; i < n; ++i) {
-        uint16_t v = kGrupoLigaSinDesempate;
-        for (bool repetido = true; repetido;) {
-            v = static_cast<uint16_t>(Entorno::Rand() * 10001 / 32768);
-            repetido = false;
-            for (int k = 0; k < i; ++k)
-                if (m_aDesempate[k] == v)
-                    repetido = true;
-        }
-        m_aDesempate[i] = v;
-    }
+    MiembrosComunes::SortearDesempates(m_aDesempate.GetDatos(), n);
     m_bEquiposPuestos = true;
     return true;
 }

@@ -213,8 +213,7 @@ const char* CLigaEsp::GetTextoIntervaloPlural(int32_t)
 
 int32_t CLigaEsp::IdCompeticionActual() const
 {
-    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
-    return c ? c->GetId() : GetId();
+    return IdEnJuego();
 }
 
 void CLigaEsp::AlAmonestar(CJugador* pJugador)

@@ -610,8 +610,7 @@ uint16_t CLigaGruposEsp::GetSubcampeonGrupo(int grupo)
 namespace {
 uint32_t LigaGruposCompeticionActual(const CCompeticion& propia)
 {
-    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
-    return static_cast<uint32_t>(c ? c->GetId() : propia.GetId());
+    return static_cast<uint32_t>(propia.IdEnJuego());
 }
 }  // namespace
 

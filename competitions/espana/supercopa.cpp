@@ -264,16 +264,7 @@ int CSupercopaEspana::Estadistica(uint32_t equipo, int tipo)
     for (const CPartido& p : m_aPartidos) {
         if (!p.m_bJugado)
             continue;
-        const int propios = p.m_nLocal == equipo ? p.m_nGolesLocal : p.m_nGolesVisitante;
-        const int ajenos = p.m_nLocal == equipo ? p.m_nGolesVisitante : p.m_nGolesLocal;
-        switch (tipo) {
-        case 0: ++n; break;
-        case 1: n += propios > ajenos ? 1 : 0; break;
-        case 2: n += propios == ajenos ? 1 : 0; break;
-        case 3: n += propios < ajenos ? 1 : 0; break;
-        case 4: n += propios; break;
-        default: n += ajenos; break;
-        }
+        n += MiembrosComunes::FiguraPorGoles(p, p.m_nLocal == equipo, tipo);
     }
     return n;
 }

@@ -122,7 +122,7 @@ char* CCopaRondasEuropa::DescribirFecha(int32_t grupo, const CNXDate& fecha, cha
         return nullptr;
     const CRondas r = Rondas();
     const char* texto = EliminatoriasEuropa::TextoFechaRondas(fecha, r.ida, r.vuelta, r.textosFecha, r.n);
-    return EliminatoriasEuropa::CopiarTextoFecha(texto, buffer, tam);
+    return MiembrosComunes::CopiarTexto(texto, buffer, tam);
 }
 
 int CCopaRondasEuropa::GetRondasSuperadas(uint32_t equipo)

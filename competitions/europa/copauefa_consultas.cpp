@@ -54,12 +54,7 @@ CCopaRondasEuropa::CRondas CCopaUEFA::Rondas()
 
 bool CCopaUEFA::RondaCompleta(int r) const
 {
-    if (m_Equipos[r].IsEmpty())
-        return false;
-    for (uint16_t t : m_Equipos[r])
-        if (t == 0)
-            return false;
-    return true;
+    return m_Equipos[r].Completa();
 }
 
 bool CCopaUEFA::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)

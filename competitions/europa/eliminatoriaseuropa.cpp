@@ -10,6 +10,7 @@
 #include "competitions/diaslibres.h"
 #include "competitions/enlacepartido.h"
 #include "competitions/entorno.h"
+#include "competitions/miembroscomunes.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -56,8 +57,7 @@ uint16_t Ganador(const CPartido& p)
 
 uint32_t IdActual(const CCompeticion& copa)
 {
-    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
-    return static_cast<uint32_t>(actual ? actual->GetId() : copa.GetId());
+    return static_cast<uint32_t>(copa.IdEnJuego());
 }
 
 CNXDate DiasDespues(const CNXDate& fecha, int dias)
@@ -312,14 +312,6 @@ const char* TextoFechaRondas(const CNXDate& fecha, const CNXDate* ida, const CNX
             if (textos[r][1] && vuelta[r].EsValida() && fecha == vuelta[r])
                 texto = *textos[r][1];
     return texto;
-}
-
-char* CopiarTextoFecha(const char* texto, char* buffer, int tam)
-{
-    if (!texto || !buffer || static_cast<int>(std::strlen(texto)) >= tam)
-        return nullptr;
-    std::memcpy(buffer, texto, std::strlen(texto) + 1);
-    return buffer;
 }
 
 bool CambioPrimeraPasada(void** ppTraspaso)

@@ -101,8 +101,6 @@ bool AplazarPierna(const CNXDate& fecha, int r, CNXDate* ida, CNXDate* vuelta, i
 // date that is none of the cup's.
 const char* TextoFechaRondas(const CNXDate& fecha, const CNXDate* ida, const CNXDate* vuelta,
                              const char* const* const (*textos)[2], int numRondas);
-// Copies a date's text into the caller's buffer: null for no text or a buffer too small for it.
-char* CopiarTextoFecha(const char* texto, char* buffer, int tam);
 
 // The season change's first pass of a cup: a hand-over marker for the second pass.
 bool CambioPrimeraPasada(void** ppTraspaso);

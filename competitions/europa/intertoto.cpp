@@ -411,12 +411,7 @@ bool CCopaIntertoto::RondaCompleta(int r) const
     if (m_nFase != kFaseEspera && m_nFase >= r && m_Partidos[r].GetNum() > 0 &&
         (m_Partidos[r][0].m_nLocal || m_Partidos[r][0].m_nVisitante))
         return true;
-    if (m_Equipos[r].IsEmpty())
-        return false;
-    for (uint16_t t : m_Equipos[r])
-        if (t == 0)
-            return false;
-    return true;
+    return m_Equipos[r].Completa();
 }
 
 bool CCopaIntertoto::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)

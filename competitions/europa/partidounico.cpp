@@ -82,8 +82,7 @@ void CCopaPartidoUnico::Reiniciar(uint16_t numeroFichero)
 
 uint32_t CCopaPartidoUnico::IdActual() const
 {
-    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
-    return static_cast<uint32_t>(actual ? actual->GetId() : GetId());
+    return static_cast<uint32_t>(IdEnJuego());
 }
 
 // ---- The match ----
@@ -263,16 +262,7 @@ int CCopaPartidoUnico::Estadistica(uint32_t equipo, int tipo)
     if (p.m_nLocal != equipo && p.m_nVisitante != equipo)
         return 0;
     // The final goals: a match settled on penalties counts as drawn.
-    const int propios = p.m_nLocal == equipo ? p.m_nGolesLocal : p.m_nGolesVisitante;
-    const int ajenos = p.m_nLocal == equipo ? p.m_nGolesVisitante : p.m_nGolesLocal;
-    switch (tipo) {
-    case 0: return 1;
-    case 1: return propios > ajenos ? 1 : 0;
-    case 2: return propios == ajenos ? 1 : 0;
-    case 3: return propios < ajenos ? 1 : 0;
-    case 4: return propios;
-    default: return ajenos;
-    }
+    return MiembrosComunes::FiguraPorGoles(p, p.m_nLocal == equipo, tipo);
 }
 
 void CCopaPartidoUnico::AlAmonestar(CJugador* j)

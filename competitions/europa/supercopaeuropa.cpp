@@ -170,8 +170,7 @@ bool CSupercopaEuropa::ProcesarFecha(const CNXDate& fecha, bool preparar)
     if (m_nSubcampeon && equipos)
         if (CEquipo* perdedor = equipos->GetEquipo(m_nSubcampeon))
             EnviarAvisoEquipo(perdedor, kAvisoPerdedor);
-    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
-    PantallasComp::MostrarPantallaCompeticion(actual ? actual->GetId() : GetId(), m_nCampeon);
+    PantallasComp::MostrarPantallaCompeticion(IdEnJuego(), m_nCampeon);
     return true;
 }
 

@@ -27,10 +27,8 @@ public:
     void GetAscendidosLiga(uint16_t& a, uint16_t& b, uint16_t& c) override;
 
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    int GetNivelPorPorcentaje(int porcentaje) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
+    KLB_RESPUESTAS_OBJETIVO
     void GetAscendidos(CListaIdsEquipo& lista) override;
-    bool ObjetivoCumplido(uint32_t equipo) override;
 
 protected:
     CFranceBase* CrearVacia() const override;

@@ -13,6 +13,7 @@
 #include "competitions/inglaterra/copasing.h"
 #include "competitions/inglaterra/premierbase.h"
 #include "competitions/inglaterra/premierleague.h"
+#include "competitions/miembroscomunes.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
 #include "texts/tx_comp_uk.h"
@@ -46,16 +47,7 @@ bool CBomboNumerado::Llenar(const uint16_t* ids, int n)
         return n == 0;
     m_aIds.Append(ids, n);
     m_aNumeros.SetSize(n);
-    for (int i = 0; i < n; ++i) {
-        uint16_t v = 0;
-        for (bool repetido = true; repetido;) {
-            v = static_cast<uint16_t>(Entorno::Rand() * 10001 / 32768);
-            repetido = false;
-            for (int k = 0; k < i; ++k)
-                repetido = repetido || m_aNumeros[k] == v;
-        }
-        m_aNumeros[i] = v;
-    }
+    MiembrosComunes::SortearDesempates(m_aNumeros.GetDatos(), n);
     return m_aIds.GetNum() == n && m_aNumeros.GetNum() == n;
 }
 

@@ -10,6 +10,7 @@
 #include "competitions/cuentasliga.h"
 #include "competitions/entorno.h"
 #include "competitions/inglaterra/calendariosing.h"
+#include "competitions/miembroscomunes.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -19,7 +20,6 @@
 #include "platform/win/cadenas.h"
 
 namespace {
-constexpr uint16_t kPremierSinDesempate = 10002;  // a tie-break number not yet drawn
 constexpr int kPremierDomingo = 6;
 
 // Upper-cased comparison of two clubs' names: negative when a's goes first.
@@ -122,17 +122,7 @@ bool CPremierBase::PonerEquipos(uint16_t n, const uint16_t* ids)
     }
     for (int i = 0; i < n; ++i)
         m_aEquipos[i] = ids[i];
-    for (int i = 0; i < n; ++i) {
-        uint16_t v = kPremierSinDesempate;
-        for (bool repetido = true; repetido;) {
-            v = static_cast<uint16_t>(Entorno::Rand() * 10001 / 32768);
-            repetido = false;
-            for (int k = 0; k < i; ++k)
-                if (m_aDesempate[k] == v)
-                    repetido = true;
-        }
-        m_aDesempate[i] = v;
-    }
+    MiembrosComunes::SortearDesempates(m_aDesempate.GetDatos(), n);
     // The name order: each club inserted after the clubs whose names do not go after its own.
     m_aOrdenNombre.RemoveAll();
     for (int i = 0; i < n; ++i) {

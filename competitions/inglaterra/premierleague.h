@@ -45,12 +45,10 @@ public:
     KLB_RESPUESTAS_NOMBRE
     KLB_RESPUESTAS_REGISTRO
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
-    int GetNivelPorPorcentaje(int porcentaje) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
+    KLB_RESPUESTAS_OBJETIVO
     const char* GetTextoNivel(int nivel) override;
     void GetDescendidos(CListaIdsEquipo& lista) override;
     void GetPlazasContinentales(CListaIdsEquipo& lista) override;
-    bool ObjetivoCumplido(uint32_t equipo) override;
     bool ObjetivoFallado(uint32_t equipo) override;
     // A main league: pre-season friendlies, shirt numbers and the season's notices.
     bool EsLigaPrincipal() override { return true; }

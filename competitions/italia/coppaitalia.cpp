@@ -354,8 +354,7 @@ bool CCoppaItalia::RondaEliminatoria(int r, const CNXDate& fecha, bool preparar)
         if (r == 5) {
             m_nCampeon = ganador;
             m_nSubcampeon = perdedor;
-            CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
-            PantallasComp::MostrarPantallaCompeticion(actual ? actual->GetId() : GetId(), ganador);
+            PantallasComp::MostrarPantallaCompeticion(IdEnJuego(), ganador);
             continue;
         }
         const int pos = r == 1 ? 2 * i + 1 : i;

@@ -20,24 +20,13 @@
 #include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/lectorbinario.h"
+#include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_it.h"
-#include "texts/tx_MIXED.h"
 
 namespace {
 constexpr CDescriptorCompeticion kDescriptorCoppa(8, 16, 36, 0, 1, 0);
 constexpr int kCoppaMaxLista = 4096;  // a stored catalogue or draw table longer than this is refused
-
-char* CoppaCopiar(const char* texto, char* buffer, int tam)
-{
-    if (!buffer || tam <= 0 || !texto)
-        return nullptr;
-    const size_t largo = std::strlen(texto);
-    if (largo >= static_cast<size_t>(tam))
-        return nullptr;
-    std::memcpy(buffer, texto, largo + 1);
-    return buffer;
-}
 
 // A stored count followed by that many items of `bytes` bytes each must fit in what is left.
 uint16_t CoppaLeerCuenta(CNXInputStream& f, int bytes)
@@ -167,8 +156,7 @@ int CCoppaItalia::Estadistica(uint32_t equipo, int tipo)
 namespace {
 uint32_t CoppaIdActual(const CCompeticion& c)
 {
-    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
-    return static_cast<uint32_t>(actual ? actual->GetId() : c.GetId());
+    return static_cast<uint32_t>(c.IdEnJuego());
 }
 }  // namespace
 
@@ -257,7 +245,7 @@ char* CCoppaItalia::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, 
         return nullptr;
     for (const CNXDate& d : m_aFechasGrupo)
         if (d == fecha)
-            return CoppaCopiar(tx_comp_it::ppcNomFaseCITALIA[0], buffer, tam);
+            return MiembrosComunes::CopiarTexto(tx_comp_it::ppcNomFaseCITALIA[0], buffer, tam);
     for (int r = 1; r < kNumRondas; ++r)
         for (int pierna = 0; pierna < 2; ++pierna)
             for (const CNXDate& d : pierna == 0 ? m_aFechasIda[r] : m_aFechasVuelta[r])
@@ -267,10 +255,10 @@ char* CCoppaItalia::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, 
                                                 pierna == 0 ? tx_MIXED::TX_IDA : tx_MIXED::TX_VUELTA);
                     if (n < 0 || n >= static_cast<int>(sizeof texto))
                         return nullptr;
-                    return CoppaCopiar(texto, buffer, tam);
+                    return MiembrosComunes::CopiarTexto(texto, buffer, tam);
                 }
     if (m_pDesempate && m_FechaDesempate == fecha)
-        return CoppaCopiar(tx_comp::TX_DESEMPATE, buffer, tam);
+        return MiembrosComunes::CopiarTexto(tx_comp::TX_DESEMPATE, buffer, tam);
     return nullptr;
 }
 

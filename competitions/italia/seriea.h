@@ -52,11 +52,9 @@ public:
     const char* GetTextoNombreCorto() override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
-    int GetNivelPorPorcentaje(int porcentaje) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
+    KLB_RESPUESTAS_OBJETIVO
     void GetPlazasContinentales(CListaIdsEquipo& lista) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
-    bool ObjetivoCumplido(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
     // A main league: pre-season friendlies, shirt numbers and the season's notices.

@@ -12,6 +12,7 @@
 #include "competitions/italia/calendariositalia.h"
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/miembroscomunes.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
 #include "core/registroflujo.h"
@@ -27,17 +28,6 @@ const uint16_t CSerieC1::kEquiposGrupoB[CGrupoSerieC1::kNumEquipos] = {
 namespace {
 constexpr CDescriptorCompeticion kDescriptorGrupoC1(8, 16, 36, 1, 0, 1);
 constexpr int kSerieC1IntentosSede = 10000;
-
-char* SerieC1Copiar(const char* texto, char* buffer, int tam)
-{
-    if (!buffer || tam <= 0 || !texto)
-        return nullptr;
-    const size_t largo = std::strlen(texto);
-    if (largo >= static_cast<size_t>(tam))
-        return nullptr;
-    std::memcpy(buffer, texto, largo + 1);
-    return buffer;
-}
 
 void SerieC1EscribirNombre(CNXOutputStream& f, const char* nombre)
 {
@@ -331,7 +321,7 @@ char* CGrupoSerieC1::DescribirFecha(int32_t n, const CNXDate& fecha, char* buffe
 {
     const bool playOff = fecha.GetYear() != 0 && (m_FechaIda == fecha || m_FechaVuelta == fecha || m_FechaFinal == fecha);
     if (playOff)
-        return SerieC1Copiar(tx_comp::TX_PLAYOFFS, buffer, tam);
+        return MiembrosComunes::CopiarTexto(tx_comp::TX_PLAYOFFS, buffer, tam);
     return CSerieXBase::DescribirFecha(n, fecha, buffer, tam);
 }
 
@@ -440,7 +430,7 @@ const CDescriptorCompeticion& CGrupoSerieC1::GetDescriptor() const
 
 char* CGrupoSerieC1::GetNombre(char* buffer, int tam)
 {
-    return SerieC1Copiar(m_szNombre, buffer, tam);
+    return MiembrosComunes::CopiarTexto(m_szNombre, buffer, tam);
 }
 
 const char* CGrupoSerieC1::GetTextoNombre()
@@ -450,7 +440,7 @@ const char* CGrupoSerieC1::GetTextoNombre()
 
 char* CGrupoSerieC1::GetNombreCorto(char* buffer, int tam)
 {
-    return SerieC1Copiar(m_szNombreCorto, buffer, tam);
+    return MiembrosComunes::CopiarTexto(m_szNombreCorto, buffer, tam);
 }
 
 const char* CGrupoSerieC1::GetTextoNombreCorto()

@@ -67,10 +67,8 @@ public:
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     int GetLimiteExtranjerosPlantilla() override;
     const char* GetTextoLimitePlantilla() override;
-    int GetNivelPorPorcentaje(int porcentaje) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
+    KLB_RESPUESTAS_OBJETIVO
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
-    bool ObjetivoCumplido(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
     bool EsLiga(int grupo) override;

@@ -11,24 +11,12 @@
 #include "competitions/italia/calendariositalia.h"
 #include "competitions/italia/enlaceitalia.h"
 #include "competitions/italia/seriexbase.h"
+#include "competitions/miembroscomunes.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
 #include "texts/tx_comp.h"
-
-namespace {
-char* SerieXFechasCopiar(const char* texto, char* buffer, int tam)
-{
-    if (!buffer || tam <= 0 || !texto)
-        return nullptr;
-    const size_t largo = std::strlen(texto);
-    if (largo >= static_cast<size_t>(tam))
-        return nullptr;
-    std::memcpy(buffer, texto, largo + 1);
-    return buffer;
-}
-}  // namespace
 
 // ---- Deciders ----
 
@@ -133,7 +121,7 @@ char* CSerieXBase::DescribirFecha(int32_t n, const CNXDate& fecha, char* buffer,
 {
     // A decider's date names the decider unless a league match falls on it as well.
     if (!EsFechaDeLiga(fecha) && DesempateEnFecha(fecha, 0, nullptr))
-        return SerieXFechasCopiar(tx_comp::TX_DESEMPATE, buffer, tam);
+        return MiembrosComunes::CopiarTexto(tx_comp::TX_DESEMPATE, buffer, tam);
     return CLigaDobleVuelta::DescribirFecha(n, fecha, buffer, tam);
 }
 

@@ -23,8 +23,7 @@ CEsquemaColores& CSimuMundiBase::GetEsquemaColores(CEsquemaColores& esquema)
 
 int32_t CSimuMundiBase::IdActual() const
 {
-    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
-    return actual ? actual->GetId() : GetId();
+    return IdEnJuego();
 }
 
 void CSimuMundiBase::JugarPartidoSimu(CPartido& p, bool preparar)

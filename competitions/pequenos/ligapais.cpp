@@ -269,8 +269,7 @@ bool CLigaPais::DecidirCampeon(const CNXDate& fecha, bool preparar)
     if (EsPrimera() && m_nCampeon && m_nSubcampeon && !m_bTituloDecidido) {
         m_bTituloDecidido = true;
         m_nPlazasUEFA = m_datos.m_Europa.m_nUEFA;
-        CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
-        PantallasComp::MostrarPantallaCompeticion(actual ? actual->GetId() : GetId(), m_nCampeon);
+        PantallasComp::MostrarPantallaCompeticion(IdEnJuego(), m_nCampeon);
     }
     return jugado;
 }

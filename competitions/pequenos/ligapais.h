@@ -106,14 +106,12 @@ public:
     const char* GetTextoLimitePlantilla() override { return *m_datos.m_Limites.m_ppTextoPlantilla; }
     int GetLimiteExtranjerosAlineacion() override { return m_datos.m_Limites.m_nAlineacion; }
     const char* GetTextoLimiteAlineacion() override { return *m_datos.m_Limites.m_ppTextoAlineacion; }
-    int GetNivelPorPorcentaje(int porcentaje) override;
-    const char* GetTextoNivelObjetivo(int nivel) override;
+    KLB_RESPUESTAS_OBJETIVO
     void GetAscendidos(CListaIdsEquipo& lista) override;
     void GetDescendidos(CListaIdsEquipo& lista) override;
     void GetPlazasContinentales(CListaIdsEquipo& lista) override;
     bool TerminadaEn(const CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
-    bool ObjetivoCumplido(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
     // The league pages, from the page-maker table; the end-of-season window only once every place
     // of the season's end is settled.

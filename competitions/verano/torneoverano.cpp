@@ -165,8 +165,7 @@ CTorneoVerano::CTorneoVerano(const CMiembroVerano& miembro) : CCompeticionUnGrup
 
 int32_t CTorneoVerano::IdActual() const
 {
-    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
-    return actual ? actual->GetId() : GetId();
+    return IdEnJuego();
 }
 
 void CTorneoVerano::JugarPartido(CPartido& p, bool preparar)

@@ -1,9 +1,11 @@
 // Names, pictures and colour schemes of the competitions, and the operation bodies many classes share.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "competitions/competicionstub.h"
 #include "competitions/cuentaids.h"
@@ -15,6 +17,7 @@
 #include "comun/partido_prueba.h"
 #include "core/partido.h"
 #include "platform/lienzo/escritorbinario.h"
+#include "platform/win/crt.h"
 #include "prueba_comun.h"
 
 namespace {
@@ -25,6 +28,7 @@ public:
     explicit CConNombre(int32_t id) : CCompeticionPrueba(id) {}
     char* GetNombre(char* buffer, int tam) override { return CopiarNombre(GetTextoNombre(), buffer, tam); }
     const char* GetTextoNombre() override { return NombresCompeticion(GetId())->m_pfnNombre(); }
+    using CCompeticion::CopiarNombre;
 };
 
 TEST(Nombres, TextosDeLaTabla)
@@ -72,6 +76,36 @@ TEST(Nombres, TextosDeLaTabla)
     EXPECT_STREQ(MiembrosComunes::NombreGrupo(copa, 0, buffer, sizeof buffer), "TAÇA DE PORTUGAL");
     EXPECT_EQ(MiembrosComunes::NombreGrupo(copa, 1, buffer, sizeof buffer), nullptr);
     EXPECT_EQ(MiembrosComunes::NombreGrupo(copa, 0, nullptr, 10), nullptr);
+}
+
+TEST(Nombres, CopiaDeUnTextoAlBufferDelQueLlama)
+{
+    // The whole text and its terminator, or nothing at all: the buffer keeps its bytes otherwise.
+    const struct {
+        const char* texto;
+        int tam;
+        bool copiado;
+    } casos[] = {
+        {"Final", 6, true},  {"Final", 5, false}, {"Final", 64, true}, {"", 1, true},
+        {"", 0, false},      {"Final", -1, false}, {nullptr, 64, false},
+    };
+    for (const auto& c : casos) {
+        char buffer[64];
+        std::memset(buffer, 'x', sizeof buffer);
+        char* r = MiembrosComunes::CopiarTexto(c.texto, buffer, c.tam);
+        if (c.copiado) {
+            EXPECT_EQ(r, buffer) << c.texto << " " << c.tam;
+            EXPECT_STREQ(buffer, c.texto);
+        } else {
+            EXPECT_EQ(r, nullptr) << (c.texto ? c.texto : "(null)") << " " << c.tam;
+            EXPECT_EQ(buffer[0], 'x');
+        }
+    }
+    EXPECT_EQ(MiembrosComunes::CopiarTexto("Final", nullptr, 64), nullptr);
+    // The root's name copy takes a missing name as the empty one.
+    char buffer[8] = "xxxxxxx";
+    EXPECT_EQ(CConNombre::CopiarNombre(nullptr, buffer, 1), buffer);
+    EXPECT_STREQ(buffer, "");
 }
 
 TEST(Imagenes, RutasDeLasTablas)
@@ -276,6 +310,53 @@ TEST(EstadisticaPartidos, CuentaSoloLosPartidosJugadosDelClub)
     for (const auto& c : casos)
         EXPECT_EQ(MiembrosComunes::EstadisticaPartidos(partidos, c.equipo, c.tipo), c.esperado)
             << "club " << c.equipo << " kind " << c.tipo;
+}
+
+// The figure by the match's own goals: a second leg won 1-0 by a side that goes out on aggregate
+// (0-2 in the first leg) is a win for it, where the tie's figure makes it the loser.
+TEST(EstadisticaPartidos, FiguraPorLosGolesDelPartido)
+{
+    CPartido p = PartidoPrueba(7, 8, 1, 0, true);
+    p.m_nIdaLocal = 0;
+    p.m_nIdaVisitante = 2;
+    p.m_bPenaltis = 1;
+    struct {
+        bool local;
+        int tipo, porGoles, eliminatoria;
+    } casos[] = {
+        {true, 0, 1, 1},  {true, 1, 1, 0},  {true, 2, 0, 0},  {true, 3, 0, 1},  {true, 4, 1, 1},  {true, 5, 0, 0},
+        {false, 0, 1, 1}, {false, 1, 0, 1}, {false, 2, 0, 0}, {false, 3, 1, 0}, {false, 4, 0, 0}, {false, 5, 1, 1},
+        {true, 9, 0, 0},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(MiembrosComunes::FiguraPorGoles(p, c.local, c.tipo), c.porGoles) << c.local << " kind " << c.tipo;
+        EXPECT_EQ(MiembrosComunes::FiguraPartido(p, c.local, c.tipo), c.eliminatoria) << c.local << " kind " << c.tipo;
+    }
+    // A level score is a draw by the goals.
+    p.m_nGolesVisitante = 1;
+    EXPECT_EQ(MiembrosComunes::FiguraPorGoles(p, true, 2), 1);
+    EXPECT_EQ(MiembrosComunes::FiguraPorGoles(p, false, 2), 1);
+}
+
+// The tie-break numbers of a table: 300 entries drawn from 10,001 values repeat a value at some
+// point for almost every seed; each entry is drawn again until its number is new.
+TEST(SorteoDesempates, NumerosDistintosDeCeroADiezMil)
+{
+    for (unsigned semilla : {1u, 7u, 12345u}) {
+        klb_srand(semilla);
+        std::vector<uint16_t> valores(300, 0xFFFF);
+        MiembrosComunes::SortearDesempates(valores.data(), static_cast<int>(valores.size()));
+        std::vector<uint16_t> orden = valores;
+        std::sort(orden.begin(), orden.end());
+        EXPECT_EQ(std::adjacent_find(orden.begin(), orden.end()), orden.end()) << "seed " << semilla;
+        EXPECT_LE(orden.back(), 10000) << "seed " << semilla;
+        // The first entry takes the first draw as it comes.
+        klb_srand(semilla);
+        EXPECT_EQ(valores[0], static_cast<uint16_t>(klb_rand() * 10001 / 32768)) << "seed " << semilla;
+    }
+    uint16_t nada = 77;
+    MiembrosComunes::SortearDesempates(&nada, 0);
+    EXPECT_EQ(nada, 77);
 }
 
 // The season awards' tallies: goals in a half or in extra time count for the scorer and against

@@ -7,6 +7,7 @@
 
 #include "competitions/clasificadosporpais.h"
 #include "competitions/plazaseuropeas.h"
+#include "competitions/registrolistas.h"
 #include "flujos_prueba.h"
 #include "paises_prueba.h"
 #include "platform/win/crt.h"
@@ -198,6 +199,13 @@ TEST_F(ListaIds, RegistroYMezcla)
     for (uint16_t id : {5, 0x0102, 5})
         l.Anadir(id);
     EXPECT_TRUE(l.Contiene(0x0102));
+    // Complete: places, none of them unknown (0).
+    EXPECT_TRUE(l.Completa());
+    CListaIds conHueco, sinPlazas;
+    for (uint16_t id : {5, 0, 7})
+        conHueco.Anadir(id);
+    EXPECT_FALSE(conHueco.Completa());
+    EXPECT_FALSE(sinPlazas.Completa());
     CFlujoMemoria f;
     ASSERT_TRUE(l.Guardar(f));
     EXPECT_EQ(f.Bytes(), (std::vector<uint8_t>{3, 0, 5, 0, 2, 1, 5, 0})) << "the same bytes as a pool";
@@ -241,6 +249,37 @@ TEST_F(ListaIds, RegistroYMezcla)
     klb_srand(21);
     diez.Mezclar();
     EXPECT_EQ(IdsPlazas(diez), esperado);
+}
+
+// A match a record may hold: the flag byte and the match; reading deletes the old record first,
+// and a flag other than 0 or 1 refuses the record.
+TEST_F(ListaIds, PartidoOpcionalDelRegistro)
+{
+    CPartido partido;
+    partido.m_nLocal = 12;
+    partido.m_nVisitante = 34;
+    partido.m_nGolesLocal = 3;
+    CFlujoMemoria f;
+    RegistroListas::EscribirPartidoOpcional(f, nullptr);
+    RegistroListas::EscribirPartidoOpcional(f, &partido);
+    ASSERT_FALSE(f.HasError());
+    EXPECT_EQ(f.Bytes()[0], 0);
+    EXPECT_EQ(f.Bytes()[1], 1);
+
+    CLectorBytes lector(f.Bytes());
+    CPartido* leido = new CPartido;
+    RegistroListas::LeerPartidoOpcional(lector, leido);
+    EXPECT_EQ(leido, nullptr) << "flag 0: the old record deleted, none read";
+    RegistroListas::LeerPartidoOpcional(lector, leido);
+    ASSERT_NE(leido, nullptr);
+    EXPECT_EQ(leido->m_nLocal, 12);
+    EXPECT_EQ(leido->m_nVisitante, 34);
+    EXPECT_EQ(leido->m_nGolesLocal, 3);
+
+    const std::vector<uint8_t> mala = {2};
+    CLectorBytes lmala(mala);
+    EXPECT_THROW(RegistroListas::LeerPartidoOpcional(lmala, leido), int);
+    EXPECT_EQ(leido, nullptr) << "the old record is deleted before the flag is judged";
 }
 
 }  // namespace
