@@ -23,10 +23,7 @@ TEST_F(CambioTardioAlemania, LaSupercopaJuegaSusTresEtapasTrasUnCambioEnJulio)
     ASSERT_TRUE(supercopa);
 
     CSondeoTemporadas sondeo;
-    sondeo.Jugar(3);
-    EXPECT_TRUE(sondeo.m_aFallos.empty()) << sondeo.Resumen();
-    ASSERT_EQ(sondeo.m_aCambios.size(), 2u);
-    EXPECT_EQ(sondeo.m_aCambios[1], CNXDate(25, 7, 2002));
+    ASSERT_NO_FATAL_FAILURE(JugarCambiosTardios(sondeo, 3, 2, CNXDate(25, 7, 2002)));
 
     // The stages of Monday 24 July, Saturday 29 July and Tuesday 1 August 2000 fall on 22, 27 and
     // 30 July 2002, the first three days before the change: one week on, gaps and weekdays kept.

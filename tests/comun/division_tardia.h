@@ -5,6 +5,9 @@
 // a test's list under the third division's id (the factory's creator swapped for the duration of
 // the additions).
 #pragma once
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <cstdint>
 
 #include "competitions/competicionstub.h"
@@ -12,6 +15,7 @@
 #include "competitions/listacompeticiones.h"
 #include "core/contexto.h"
 #include "core/fecha.h"
+#include "comun/sondeo_temporadas.h"
 
 template <int kDiaFin = 24, int kMesFin = 7>
 class CDivisionTardiaHasta : public CCompeticionStub {
@@ -39,3 +43,14 @@ private:
 };
 
 using CDivisionTardia = CDivisionTardiaHasta<>;
+
+// Plays `temporadas` seasons with the late division in the list: none of them may show a fault, and
+// of the `cambios` season changes the last comes on `ultimo`.
+inline void JugarCambiosTardios(CSondeoTemporadas& sondeo, int temporadas, size_t cambios, const CNXDate& ultimo)
+{
+    sondeo.Jugar(temporadas);
+    EXPECT_TRUE(sondeo.m_aFallos.empty()) << sondeo.Resumen();
+    EXPECT_EQ(sondeo.m_nTemporadasJugadas, temporadas);
+    ASSERT_EQ(sondeo.m_aCambios.size(), cambios);
+    EXPECT_EQ(sondeo.m_aCambios.back(), ultimo);
+}

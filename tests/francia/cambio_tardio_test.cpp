@@ -26,12 +26,8 @@ TEST_F(CambioTardioFrancia, LaSupercopaYLaPretemporadaSiguenTrasUnCambioEnJulio)
     ASSERT_TRUE(supercopa && pretemporada);
 
     CSondeoTemporadas sondeo;
-    sondeo.Jugar(3);
-    EXPECT_TRUE(sondeo.m_aFallos.empty()) << sondeo.Resumen();
-    EXPECT_EQ(sondeo.m_nTemporadasJugadas, 3);
-    ASSERT_EQ(sondeo.m_aCambios.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(JugarCambiosTardios(sondeo, 3, 2, CNXDate(25, 7, 2002)));
     EXPECT_EQ(sondeo.m_aCambios[0], CNXDate(25, 7, 2001));
-    EXPECT_EQ(sondeo.m_aCambios[1], CNXDate(25, 7, 2002));
 
     // The third edition: the super cup of 22 July 2000 is on Saturday 20 July 2002 in the third
     // season, five days before the change: it moves a week, to 27 July, the day the first

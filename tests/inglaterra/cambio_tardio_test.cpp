@@ -25,10 +25,7 @@ TEST_F(CambioTardioInglaterra, LaCopaDeLaLigaEmpiezaTrasUnCambioEnAgosto)
     ASSERT_TRUE(copa);
 
     CSondeoTemporadas sondeo;
-    sondeo.Jugar(2);
-    EXPECT_TRUE(sondeo.m_aFallos.empty()) << sondeo.Resumen();
-    ASSERT_EQ(sondeo.m_aCambios.size(), 1u);
-    EXPECT_EQ(sondeo.m_aCambios[0], CNXDate(16, 8, 2001));
+    ASSERT_NO_FATAL_FAILURE(JugarCambiosTardios(sondeo, 2, 1, CNXDate(16, 8, 2001)));
 
     // The first round's first legs of Thursday 10 August 2000 fall on Thursday 9 August 2001, a
     // week before the change: every date moves one week, the first legs to the day of the change,

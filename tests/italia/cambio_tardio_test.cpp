@@ -25,10 +25,7 @@ TEST_F(CambioTardioItalia, LaCopaEmpiezaTrasUnCambioEnAgosto)
     ASSERT_TRUE(copa);
 
     CSondeoTemporadas sondeo;
-    sondeo.Jugar(2);
-    EXPECT_TRUE(sondeo.m_aFallos.empty()) << sondeo.Resumen();
-    ASSERT_EQ(sondeo.m_aCambios.size(), 1u);
-    EXPECT_EQ(sondeo.m_aCambios[0], CNXDate(16, 8, 2001));
+    ASSERT_NO_FATAL_FAILURE(JugarCambiosTardios(sondeo, 2, 1, CNXDate(16, 8, 2001)));
 
     // The group dates of Sunday 13, Thursday 17 and Sunday 20 August 2000 fall on 12, 16 and 19
     // August 2001, the first of them four days before the change: every date moves one week, gaps
