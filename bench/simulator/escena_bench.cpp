@@ -5,7 +5,14 @@
 // the benchmark's thread waits for them, so that column is the frame's cost on one core.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+#if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
+#else
+// Without valgrind's header the marks do nothing: the benchmark still runs, only the counted run
+// under callgrind needs it (the valgrind package).
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include <cstdio>
 #include <cstdlib>
