@@ -81,6 +81,25 @@ TEST_F(PruebaTexto, TextSizeMeasuresLinesInTheNamedFont)
     EXPECT_EQ(pequena->CharWidth('\n'), 0);
 }
 
+TEST_F(PruebaTexto, TextHeightCountsTheLinesAsTextSizeDoes)
+{
+    struct Caso {
+        const char* texto;
+        int lineas;
+    };
+    const Caso casos[] = {
+        {nullptr, 1}, {"", 1}, {"Trivanto FC", 1}, {"\n", 2}, {"a\n\nb", 3}, {"Trivanto\nFC\n", 3}, {"\n\n\n\n", 5},
+    };
+    for (const char* nombre : {"helncb10", "helneb15", "Micro8"}) {
+        const CGFXFontInfo* f = GFXGetFontInfo(nombre);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(nombre) + " / " + (c.texto ? c.texto : "(null)"));
+            EXPECT_EQ(f->TextHeight(c.texto), f->GetHeight() + (c.lineas - 1) * f->GetLineSkip());
+            EXPECT_EQ(f->TextHeight(c.texto), f->TextSize(c.texto).cy);
+        }
+    }
+}
+
 TEST_F(PruebaTexto, TheFirstFontInWhichACaptionFitsIsChosen)
 {
     const char* texto = "GESAMTAUSGABEN";

@@ -94,19 +94,6 @@ CColor CGFXDrawContext::ColorApagado(const CRectangulo& rc, CColor color) const
 
 namespace {
 
-// The height of a text in the font: its first line's, one line skip more for each further line
-// (what the font's TextSize answers, without measuring a line).
-int AltoTexto(const CGFXFontInfo& fuente, const char* texto)
-{
-    int alto = 0;
-    for (const char* p = texto;; ++p) {
-        alto += alto == 0 ? fuente.GetHeight() : fuente.GetLineSkip();
-        p = std::strchr(p, '\n');
-        if (!p)
-            return alto;
-    }
-}
-
 // The first row of an 8-bit coverage picture holding a pixel of at least 128 and one past its last
 // (-1 and -1 when none does).
 std::pair<int, int> FilasConTinta(const CGFXSurface& cobertura)
@@ -152,7 +139,7 @@ void CGFXDrawContext::Text(const CRectangulo& rc, const char* texto, int flags)
     if (comprobar)
         GFXEmpezarTexto(m_pVentana, texto, rcAbs, m_cFrente, intensidad);
 
-    const int alto = AltoTexto(fuente, texto);
+    const int alto = fuente.TextHeight(texto);
     int y = rc.top + (rc.Height() - alto) / 2;
     if (f & GFX_TXT_ARRIBA)
         y = rc.top;

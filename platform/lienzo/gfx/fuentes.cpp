@@ -193,12 +193,20 @@ CTamano CGFXFontInfo::TextSize(const char* texto) const
                 w = static_cast<int>(linea.size()) * AnchoSinCara(m_nTamano);
         }
         total.cx = std::max(total.cx, w);
-        total.cy += total.cy == 0 ? m_nAlto : m_nSalto;
         if (!fin)
             break;
         p = fin + 1;
     }
+    total.cy = TextHeight(texto);
     return total;
+}
+
+int CGFXFontInfo::TextHeight(const char* texto) const
+{
+    int alto = m_nAlto;
+    for (const char* p = texto ? std::strchr(texto, '\n') : nullptr; p; p = std::strchr(p + 1, '\n'))
+        alto += m_nSalto;
+    return alto;
 }
 
 int CGFXFontInfo::CharWidth(unsigned char c) const

@@ -27,6 +27,9 @@ public:
     // height ('\n' starts a line). An empty text is 0 wide and one line high.
     CTamano TextSize(const char* texto) const;
     int TextWidth(const char* texto) const { return TextSize(texto).cx; }
+    // Height of a text's lines alone, without measuring one: the first line's height and a line
+    // skip for each further line (TextSize's height).
+    int TextHeight(const char* texto) const;
     // Advance of one Windows-1252 character, in pixels.
     int CharWidth(unsigned char c) const;
     // Height of a line of text, and the distance from one line to the next.
