@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/partido.h"
+#include "core/partidoprueba.h"
 
 // Marks a match played with that score.
 inline void Jugado(CPartido& p, int gl, int gv)
@@ -11,18 +12,6 @@ inline void Jugado(CPartido& p, int gl, int gv)
     p.m_nGolesLocal = static_cast<uint8_t>(gl);
     p.m_nGolesVisitante = static_cast<uint8_t>(gv);
     p.m_bJugado = 1;
-}
-
-// A match record between two clubs with its score, played or not.
-inline CPartido PartidoPrueba(uint16_t local, uint16_t visitante, int gl, int gv, bool jugado)
-{
-    CPartido p;
-    p.m_nLocal = local;
-    p.m_nVisitante = visitante;
-    p.m_nGolesLocal = static_cast<uint8_t>(gl);
-    p.m_nGolesVisitante = static_cast<uint8_t>(gv);
-    p.m_bJugado = jugado ? 1 : 0;
-    return p;
 }
 
 // The two clubs of a match; with goals given (gl >= 0) it is played with that score, else it is

@@ -20,6 +20,7 @@
 #include "core/humanoequipo.h"
 #include "core/listaequipos.h"
 #include "core/partido.h"
+#include "core/partidoprueba.h"
 #include "screens/competitions/widgets/cajapartido.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "screens/competitions/widgets/infopartido.h"
@@ -44,21 +45,10 @@ std::vector<uint16_t> ClubesVista()
     return ids;
 }
 
-CPartido PartidoVista(uint16_t local, uint16_t visitante, int gl, int gv, bool jugado)
-{
-    CPartido p;
-    p.m_nLocal = local;
-    p.m_nVisitante = visitante;
-    p.m_nGolesLocal = static_cast<uint8_t>(gl);
-    p.m_nGolesVisitante = static_cast<uint8_t>(gv);
-    p.m_bJugado = jugado ? 1 : 0;
-    return p;
-}
-
 // A second leg that knows its first leg (for the winner on aggregate and away goals).
 CPartido VueltaVista(const CPartido& ida, int gl, int gv)
 {
-    CPartido p = PartidoVista(ida.m_nVisitante, ida.m_nLocal, gl, gv, true);
+    CPartido p = PartidoPrueba(ida.m_nVisitante, ida.m_nLocal, gl, gv, true);
     p.m_bPenaltis = 1;
     p.m_nIdaLocal = ida.m_nGolesVisitante;
     p.m_nIdaVisitante = ida.m_nGolesLocal;
@@ -99,8 +89,8 @@ void EscenaJornada(CRORIridow* raiz, SEscenaVista& e, const std::vector<uint16_t
     e.Nueva<CSelectorJornada>().Crear(raiz, 30, 80, nullptr, 12, 38, "PRIMERA DIVISION");
     e.Nueva<CSelectorFecha>().Crear(raiz, 30, 110, nullptr, 3, 20, "PRIMERA DIVISION");
     for (int i = 0; i < 10; ++i)
-        e.idas.push_back(PartidoVista(c[static_cast<size_t>(2 * i)], c[static_cast<size_t>(2 * i + 1)], (i * 7) % 4,
-                                      (i * 3) % 3, i != 9));
+        e.idas.push_back(PartidoPrueba(c[static_cast<size_t>(2 * i)], c[static_cast<size_t>(2 * i + 1)], (i * 7) % 4,
+                                       (i * 3) % 3, i != 9));
     e.Punteros();
     static const uint32_t colores[CPanelResultadosJornada::kColores] = {
         0, 0x26205A, 0x282850, 0, 0x26205A, 0, 0x26205A, 0x3C3C64, 0xFFFF55, 0x26205A, 0xB4C8DC, 0x8CA0B4, 0x282850};
@@ -144,7 +134,7 @@ void EscenaRonda(CRORIridow* raiz, SEscenaVista& e, const std::vector<uint16_t>&
 {
     e.Nueva<CVentanaRondaCopa>().Crear(raiz, CRectangulo(6, 60, 478, 79), 3);
     for (int i = 0; i < 32; ++i) {
-        e.idas.push_back(PartidoVista(c[static_cast<size_t>(i)], c[static_cast<size_t>(63 - i)], i % 4, (i + 1) % 3, true));
+        e.idas.push_back(PartidoPrueba(c[static_cast<size_t>(i)], c[static_cast<size_t>(63 - i)], i % 4, (i + 1) % 3, true));
         e.vueltas.push_back(VueltaVista(e.idas.back(), (i * 5) % 3, i % 2));
     }
     e.Punteros();
@@ -153,20 +143,20 @@ void EscenaRonda(CRORIridow* raiz, SEscenaVista& e, const std::vector<uint16_t>&
         lista.PonerPartidos(e.pIdas.data(), e.pVueltas.data());
     // One tie panel of each kind.
     FondoClaroVista(e.ventanas, raiz, CRectangulo(14, 344, 492, 592));
-    CPartido prorroga = PartidoVista(c[4], c[5], 3, 2, true);
+    CPartido prorroga = PartidoPrueba(c[4], c[5], 3, 2, true);
     prorroga.m_bProrrogaJugada = 1;
     prorroga.m_nGolesProrrogaLocal = 1;
     e.Nueva<CPanelEliminatoria>().Crear(raiz, CPunto(24, 350), &e.idas[0], &e.vueltas[0], true, true, false, false);
     e.Nueva<CPanelEliminatoria>().Crear(raiz, CPunto(24, 430), &prorroga, nullptr, true, true, false, true);
-    const CPartido empate = PartidoVista(c[6], c[7], 1, 1, true);
-    const CPartido replay = PartidoVista(c[7], c[6], 0, 2, true);
+    const CPartido empate = PartidoPrueba(c[6], c[7], 1, 1, true);
+    const CPartido replay = PartidoPrueba(c[7], c[6], 0, 2, true);
     e.Nueva<CPanelEliminatoria>().Crear(raiz, CPunto(24, 510), &empate, &replay, true, true, true, false);
 }
 
 void EscenaFinal(CRORIridow* raiz, SEscenaVista& e, const std::vector<uint16_t>& c)
 {
     for (int i = 0; i < 8; ++i) {
-        e.idas.push_back(PartidoVista(c[static_cast<size_t>(i)], c[static_cast<size_t>(15 - i)], i % 3, (i + 2) % 3, true));
+        e.idas.push_back(PartidoPrueba(c[static_cast<size_t>(i)], c[static_cast<size_t>(15 - i)], i % 3, (i + 2) % 3, true));
         e.vueltas.push_back(VueltaVista(e.idas.back(), (i * 2) % 3, i % 2));
     }
     e.Punteros();
