@@ -24,11 +24,6 @@ CImagenMundo GrafClasifRampa(int ancho, int alto, SColorMundo arriba, SColorMund
     return GraficosMundo::Rampa(ancho, alto, arriba, abajo, borde, 255);
 }
 
-CImagenMundo GrafClasifMascara(int ancho, int alto, uint8_t valor)
-{
-    return GraficosMundo::Mascara(ancho, alto, valor);
-}
-
 // A triangle pointing up (or down) in a square; as a mask, white on black.
 CImagenMundo GrafClasifTriangulo(int lado, SColorMundo color, bool arriba, bool mascara)
 {
@@ -92,7 +87,7 @@ bool EscribirGraficosClasificacionMundo()
         ok = ok && GrafClasifGrabar(carpeta + b.nombre + "_off.bmp",
                                     GrafClasifRampa(b.ancho, 17, {40, 80, 150}, {15, 35, 80}, {110, 150, 210}));
         if (b.mascara)
-            ok = ok && GrafClasifGrabar(carpeta + b.nombre + "_alpha.bmp", GrafClasifMascara(b.ancho, 17, 255));
+            ok = ok && GrafClasifGrabar(carpeta + b.nombre + "_alpha.bmp", GraficosMundo::Mascara(b.ancho, 17, 255));
     }
     // Row frames: the standard rows 313 pixels wide, the Italian ones 343, lit under the pointer.
     const struct {
@@ -106,7 +101,7 @@ bool EscribirGraficosClasificacionMundo()
                                         GrafClasifRampa(f.ancho, 19, {232, 236, 244}, {200, 210, 226}, {150, 165, 190}));
             ok = ok && GrafClasifGrabar(base + "_on.bmp",
                                         GrafClasifRampa(f.ancho, 19, {120, 150, 200}, {80, 110, 170}, {200, 220, 255}));
-            ok = ok && GrafClasifGrabar(base + "_Alpha.bmp", GrafClasifMascara(f.ancho, 19, 255));
+            ok = ok && GrafClasifGrabar(base + "_Alpha.bmp", GraficosMundo::Mascara(f.ancho, 19, 255));
         }
     // Trend icons (up, level, down) and zone icons (Champions League, UEFA, relegation, promotion).
     ok = ok && GrafClasifGrabar(carpeta + "ico_sube.bmp", GrafClasifTriangulo(12, {40, 170, 60}, true, false));
@@ -134,7 +129,7 @@ bool EscribirGraficosClasificacionMundo()
                  {"ico_ascenso", {60, 190, 80}, 1}};
     for (const auto& z : zonas) {
         for (bool mascara : {false, true}) {
-            CImagenMundo img = mascara ? GrafClasifMascara(81, 18, 150)
+            CImagenMundo img = mascara ? GraficosMundo::Mascara(81, 18, 150)
                                        : GrafClasifRampa(81, 18, {20, 40, 80}, {10, 22, 50}, {20, 40, 80});
             const CImagenMundo simbolo = z.forma == 0 ? GrafClasifDisco(14, z.color, mascara)
                                                       : GrafClasifTriangulo(14, z.color, z.forma == 1, mascara);
@@ -150,10 +145,10 @@ bool EscribirGraficosClasificacionMundo()
     // The bars of the matchday and day selectors, and the arrows they share with the results strips.
     ok = ok && GrafClasifGrabar(carpeta + "barra_arriba04.bmp",
                                 GrafClasifRampa(333, 19, {25, 55, 110}, {10, 25, 60}, {90, 130, 200}));
-    ok = ok && GrafClasifGrabar(carpeta + "barra_arriba04_alpha.bmp", GrafClasifMascara(333, 19, 235));
+    ok = ok && GrafClasifGrabar(carpeta + "barra_arriba04_alpha.bmp", GraficosMundo::Mascara(333, 19, 235));
     ok = ok && GrafClasifGrabar("Graficos\\barras_arriba\\barra_arriba10.bmp",
                                 GrafClasifRampa(333, 19, {25, 55, 110}, {10, 25, 60}, {90, 130, 200}));
-    ok = ok && GrafClasifGrabar("Graficos\\barras_arriba\\barra_arriba10_alpha.bmp", GrafClasifMascara(333, 19, 235));
+    ok = ok && GrafClasifGrabar("Graficos\\barras_arriba\\barra_arriba10_alpha.bmp", GraficosMundo::Mascara(333, 19, 235));
     const std::string flechas = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\";
     for (bool izquierda : {true, false})
         for (bool encendida : {false, true}) {
@@ -169,7 +164,7 @@ bool EscribirGraficosClasificacionMundo()
         ok = ok && GrafClasifGrabar(base + ".bmp",
                                     GrafClasifRampa(50, 14, {236, 232, 214}, {206, 198, 170}, {150, 140, 110}));
         if (std::string(parte) != "MED")
-            ok = ok && GrafClasifGrabar(base + "_ALPHA.bmp", GrafClasifMascara(50, 14, 255));
+            ok = ok && GrafClasifGrabar(base + "_ALPHA.bmp", GraficosMundo::Mascara(50, 14, 255));
     }
     // The statistics popup's ground (its back button is the line-up screen's, written with the club screens).
     ok = ok && GrafClasifGrabar(carpeta + "fondo_goles_a_favor.jpg",

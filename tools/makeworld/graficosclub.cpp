@@ -32,11 +32,6 @@ CImagenMundo RampaClub(int ancho, int alto, SColorMundo arriba, SColorMundo abaj
     return GraficosMundo::Rampa(ancho, alto, arriba, abajo, borde, 31);
 }
 
-CImagenMundo MascaraClub(int ancho, int alto, uint8_t valor)
-{
-    return GraficosMundo::Mascara(ancho, alto, valor);
-}
-
 // A disc (a marker or a badge) of one colour on a black ground, and its mask.
 CImagenMundo DiscoClub(int ancho, int alto, SColorMundo color, bool mascara)
 {
@@ -53,13 +48,20 @@ SColorMundo AclararClub(SColorMundo c, int d)
     return {k(c.r), k(c.g), k(c.b)};
 }
 
-// A competition picture of the hub (540 x 400, behind the staff tabs at both sides): the stadium
-// under a night sky with the competition's trophy in front, in the competition's colour.
-CImagenMundo CopaClub(const std::string& nombre)
+// A number drawn from a competition's name, for its pictures' colours.
+unsigned HashNombreClub(const std::string& nombre)
 {
     unsigned h = 0;
     for (char c : nombre)
         h = h * 31 + static_cast<unsigned char>(c);
+    return h;
+}
+
+// A competition picture of the hub (540 x 400, behind the staff tabs at both sides): the stadium
+// under a night sky with the competition's trophy in front, in the competition's colour.
+CImagenMundo CopaClub(const std::string& nombre)
+{
+    const unsigned h = HashNombreClub(nombre);
     const SColorMundo base{static_cast<uint8_t>(30 + h % 60), static_cast<uint8_t>(40 + (h / 60) % 70),
                            static_cast<uint8_t>(80 + (h / 4200) % 100)};
     CLienzoMundo l(540, 400);
@@ -82,9 +84,7 @@ CImagenMundo CopaClub(const std::string& nombre)
 // at the top, light enough below for the white message text.
 CImagenMundo MensajesClub(const std::string& nombre)
 {
-    unsigned h = 0;
-    for (char c : nombre)
-        h = h * 31 + static_cast<unsigned char>(c);
+    const unsigned h = HashNombreClub(nombre);
     const SColorMundo base{static_cast<uint8_t>(40 + h % 50), static_cast<uint8_t>(50 + (h / 50) % 60),
                            static_cast<uint8_t>(90 + (h / 3000) % 80)};
     // Dark enough everywhere for the white message text; the competition's trophy shows faintly.
@@ -171,12 +171,12 @@ bool EscribirGraficosClubMundo()
     const std::string mm2 = "graficos\\MenuManager2\\";
     ok = ok && GrabarGraficoClub(mm2 + "barr_not_on.bmp", RampaClub(296, 18, {70, 110, 170}, {40, 70, 120}, {200, 220, 255}));
     ok = ok && GrabarGraficoClub(mm2 + "barr_not_off.bmp", RampaClub(296, 18, {35, 55, 95}, {20, 35, 65}, {90, 120, 170}));
-    ok = ok && GrabarGraficoClub(mm2 + "barr_not_alpha.bmp", MascaraClub(296, 18, 255));
+    ok = ok && GrabarGraficoClub(mm2 + "barr_not_alpha.bmp", GraficosMundo::Mascara(296, 18, 255));
     ok = ok && GrabarGraficoClub(mm2 + "mensa_on.bmp", DiscoClub(18, 14, {230, 60, 40}, false));
     ok = ok && GrabarGraficoClub(mm2 + "mensa_on_alpha.bmp", DiscoClub(18, 14, {}, true));
     ok = ok && GrabarGraficoClub(mm2 + "tira_bolas.bmp", RampaClub(155, 45, {60, 90, 140}, {30, 45, 70}, {150, 180, 230}));
-    ok = ok && GrabarGraficoClub(mm2 + "tira_general_alpha.bmp", MascaraClub(155, 45, 255));
-    ok = ok && GrabarGraficoClub(mm2 + "tira_general_alpha2.bmp", MascaraClub(155, 45, 255));
+    ok = ok && GrabarGraficoClub(mm2 + "tira_general_alpha.bmp", GraficosMundo::Mascara(155, 45, 255));
+    ok = ok && GrabarGraficoClub(mm2 + "tira_general_alpha2.bmp", GraficosMundo::Mascara(155, 45, 255));
     ok = ok && GrabarGraficoClub(mm2 + "x_off.bmp", DiscoClub(20, 20, {160, 40, 40}, false));
     ok = ok && GrabarGraficoClub(mm2 + "x_on.bmp", DiscoClub(20, 20, {230, 70, 70}, false));
     ok = ok && GrabarGraficoClub(mm2 + "x_alpha.bmp", DiscoClub(20, 20, {}, true));
@@ -186,7 +186,7 @@ bool EscribirGraficosClubMundo()
     for (int k = 0; k < 9; ++k) {
         const std::string base = mm2 + "tira_" + kRaices[k];
         ok = ok && GrabarGraficoClub(base + ".bmp", TiraEmpleadoClub(k, true));
-        ok = ok && GrabarGraficoClub(base + "_alpha.bmp", MascaraClub(155, 45, 255));
+        ok = ok && GrabarGraficoClub(base + "_alpha.bmp", GraficosMundo::Mascara(155, 45, 255));
         ok = ok && GrabarGraficoClub(base + "_off.bmp", TiraEmpleadoClub(k, false));
         // The member's animation on the tab (a blink and a word, back to the still face) and its mask.
         const std::string ani = mm2 + "Animaciones\\ani_" + kRaices[k];
@@ -239,7 +239,7 @@ bool EscribirGraficosClubMundo()
         const std::string base = std::string("Graficos\\Plantilla\\") + m;
         ok = ok && GrabarGraficoClub(base + "_on.bmp", RampaClub(472, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
         ok = ok && GrabarGraficoClub(base + "_off.bmp", RampaClub(472, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
-        ok = ok && GrabarGraficoClub(base + "_alpha.bmp", MascaraClub(472, 17, 235));
+        ok = ok && GrabarGraficoClub(base + "_alpha.bmp", GraficosMundo::Mascara(472, 17, 235));
     }
     ok = ok && GrabarGraficoClub("Graficos\\Fichar\\ico_din.bmp", DiscoClub(12, 14, {240, 200, 40}, false));
     ok = ok && GrabarGraficoClub("Graficos\\Fichar\\ico_din_alpha.bmp", DiscoClub(12, 14, {}, true));
@@ -249,24 +249,24 @@ bool EscribirGraficosClubMundo()
         ok = ok && GrabarGraficoClub(base + "_On.bmp", RampaClub(400, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
         ok = ok && GrabarGraficoClub(base + "_Off.bmp", RampaClub(400, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
     }
-    ok = ok && GrabarGraficoClub("Graficos\\Fichar\\linea06_up_Alpha.bmp", MascaraClub(400, 17, 235));
-    ok = ok && GrabarGraficoClub("Graficos\\Fichar\\linea06_down_Alpha.bmp", MascaraClub(400, 17, 235));
+    ok = ok && GrabarGraficoClub("Graficos\\Fichar\\linea06_up_Alpha.bmp", GraficosMundo::Mascara(400, 17, 235));
+    ok = ok && GrabarGraficoClub("Graficos\\Fichar\\linea06_down_Alpha.bmp", GraficosMundo::Mascara(400, 17, 235));
     ok = ok && GrabarGraficoClub("Graficos\\Fichar\\barra_arriba08.bmp", RampaClub(260, 16, {40, 60, 110}, {20, 30, 60}, {120, 150, 210}));
-    ok = ok && GrabarGraficoClub("Graficos\\Fichar\\barra_arriba08_alpha.bmp", MascaraClub(260, 16, 255));
+    ok = ok && GrabarGraficoClub("Graficos\\Fichar\\barra_arriba08_alpha.bmp", GraficosMundo::Mascara(260, 16, 255));
 
     // ---- the line-up ----
     for (const char* m : {"linea_up", "linea_center", "linea_down"}) {
         const std::string base = std::string("Graficos\\alineacion\\") + m;
         ok = ok && GrabarGraficoClub(base + "_a_on.bmp", RampaClub(378, 18, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
         ok = ok && GrabarGraficoClub(base + "_a_off.bmp", RampaClub(378, 18, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
-        ok = ok && GrabarGraficoClub(base + "_a_alpha.bmp", MascaraClub(378, 18, 235));
+        ok = ok && GrabarGraficoClub(base + "_a_alpha.bmp", GraficosMundo::Mascara(378, 18, 235));
         ok = ok && GrabarGraficoClub(std::string("graficos\\tiradores\\") + m + "_gris.bmp",
                                      RampaClub(378, 18, {150, 150, 150}, {120, 120, 120}, {180, 180, 180}));
     }
     ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bot_on.bmp", RampaClub(73, 22, {90, 140, 210}, {50, 90, 150}, {210, 230, 255}));
     ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bot_off.bmp", RampaClub(73, 22, {45, 70, 115}, {25, 40, 70}, {110, 140, 190}));
-    ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bot_on_alpha.bmp", MascaraClub(73, 22, 255));
-    ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bot_off_alpha.bmp", MascaraClub(73, 22, 255));
+    ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bot_on_alpha.bmp", GraficosMundo::Mascara(73, 22, 255));
+    ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bot_off_alpha.bmp", GraficosMundo::Mascara(73, 22, 255));
     // The rival view's bullets.
     ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bol_on.bmp", DiscoClub(11, 11, {240, 200, 40}, false));
     ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bol_off.bmp", DiscoClub(11, 11, {120, 130, 150}, false));
@@ -298,7 +298,7 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub(emp + "fondo_contratar.jpg", RampaClub(501, 292, {70, 100, 150}, {30, 45, 80}, {160, 190, 230}));
     ok = ok && GrabarGraficoClub(emp + "fondo_despedir.jpg", RampaClub(501, 292, {150, 160, 185}, {90, 100, 130}, {200, 210, 235}));
     ok = ok && GrabarGraficoClub(emp + "foto_asistente.bmp", RampaClub(82, 59, {120, 140, 170}, {60, 75, 100}, {220, 230, 250}));
-    ok = ok && GrabarGraficoClub(emp + "foto_asistente_alpha.bmp", MascaraClub(82, 59, 255));
+    ok = ok && GrabarGraficoClub(emp + "foto_asistente_alpha.bmp", GraficosMundo::Mascara(82, 59, 255));
     // One photo per group folder. The folders 0 to 8 are the staff members of the hub's tabs: the
     // photo is the member's own face, the still frame of his clips in the monitor set; the observer
     // (folder 9), who has no tab, a face of his own.
@@ -315,7 +315,7 @@ bool EscribirGraficosClubMundo()
             return l.Imagen();
         }();
         ok = ok && GrabarGraficoClub(emp + std::to_string(carpeta) + "\\foto_normal.bmp", foto);
-        ok = ok && GrabarGraficoClub(emp + std::to_string(carpeta) + "\\foto_normal_alpha.bmp", MascaraClub(54, 45, 255));
+        ok = ok && GrabarGraficoClub(emp + std::to_string(carpeta) + "\\foto_normal_alpha.bmp", GraficosMundo::Mascara(54, 45, 255));
     }
     // The animated staff: per member an idle picture and clips, each with its mask. The monitor set
     // fills the staff screen's photo (54 x 45, on the member's ground); the menu set is the member
@@ -348,15 +348,15 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub(juv + "linea2_on.bmp", RampaClub(387, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
     ok = ok && GrabarGraficoClub(juv + "linea2_off.bmp", RampaClub(387, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
     for (const char* m : {"linea2_up_alpha", "linea2_center_alpha", "linea2_down_alpha"})
-        ok = ok && GrabarGraficoClub(juv + m + ".bmp", MascaraClub(387, 17, 235));
+        ok = ok && GrabarGraficoClub(juv + m + ".bmp", GraficosMundo::Mascara(387, 17, 235));
     for (const char* m : {"linea1_up", "linea1_center", "linea1_down"}) {
         ok = ok && GrabarGraficoClub(juv + m + "_on.bmp", RampaClub(276, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
         ok = ok && GrabarGraficoClub(juv + m + "_off.bmp", RampaClub(276, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
     }
     for (const char* m : {"linea1_up_alpha", "linea1_down_alpha"})
-        ok = ok && GrabarGraficoClub(juv + m + ".bmp", MascaraClub(276, 17, 235));
+        ok = ok && GrabarGraficoClub(juv + m + ".bmp", GraficosMundo::Mascara(276, 17, 235));
     ok = ok && GrabarGraficoClub(juv + "bot.bmp", RampaClub(20, 17, {60, 90, 150}, {30, 45, 90}, {150, 180, 230}));
-    ok = ok && GrabarGraficoClub(juv + "bot_alpha.bmp", MascaraClub(20, 17, 255));
+    ok = ok && GrabarGraficoClub(juv + "bot_alpha.bmp", GraficosMundo::Mascara(20, 17, 255));
     ok = ok && GrabarGraficoClub(juv + "boton_on.bmp", DiscoClub(13, 13, {80, 220, 80}, false));
     ok = ok && GrabarGraficoClub(juv + "boton_rojo.bmp", DiscoClub(13, 13, {220, 60, 50}, false));
     ok = ok && GrabarGraficoClub(juv + "boton_inactivo.bmp", DiscoClub(13, 13, {110, 110, 120}, false));
@@ -369,7 +369,7 @@ bool EscribirGraficosClubMundo()
         ok = ok && GrabarGraficoClub(dor + m + "_off.bmp", RampaClub(229, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
     }
     for (const char* m : {"linea_up_alpha", "linea_down_alpha"})
-        ok = ok && GrabarGraficoClub(dor + m + ".bmp", MascaraClub(229, 17, 235));
+        ok = ok && GrabarGraficoClub(dor + m + ".bmp", GraficosMundo::Mascara(229, 17, 235));
     ok = ok && GrabarGraficoClub(dor + "rectan_mouse.bmp", RampaClub(31, 31, {60, 110, 190}, {30, 60, 120}, {200, 220, 255}));
     ok = ok && GrabarGraficoClub(dor + "rectan_on.bmp", RampaClub(31, 31, {240, 210, 90}, {200, 160, 50}, {255, 240, 170}));
     // ---- the injuries screen: rows, care marks, body figures with the injured part in red ----
@@ -379,8 +379,8 @@ bool EscribirGraficosClubMundo()
         ok = ok && GrabarGraficoClub(les + m + ".bmp", RampaClub(579, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
         ok = ok && GrabarGraficoClub(les + "linea_h_" + parte + "_on.bmp", RampaClub(579, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
         if (parte != "center") {
-            ok = ok && GrabarGraficoClub(les + m + "_alpha.bmp", MascaraClub(579, 17, 235));
-            ok = ok && GrabarGraficoClub(les + "linea_h_" + parte + "_on_alpha.bmp", MascaraClub(579, 17, 235));
+            ok = ok && GrabarGraficoClub(les + m + "_alpha.bmp", GraficosMundo::Mascara(579, 17, 235));
+            ok = ok && GrabarGraficoClub(les + "linea_h_" + parte + "_on_alpha.bmp", GraficosMundo::Mascara(579, 17, 235));
         }
     }
     ok = ok && GrabarGraficoClub(les + "h_on.bmp", DiscoClub(14, 14, {240, 60, 50}, false));
@@ -405,8 +405,8 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub(les + "jug_lesio_esto.bmp", figura(1));
     ok = ok && GrabarGraficoClub(les + "jug_lesio_pier.bmp", figura(2));
     ok = ok && GrabarGraficoClub(les + "jug_lesio_braz.bmp", figura(3));
-    ok = ok && GrabarGraficoClub(les + "jug_lesio_alpha.bmp", MascaraClub(16, 17, 255));
-    ok = ok && GrabarGraficoClub(les + "jug_lesio_gen_alpha.bmp", MascaraClub(16, 17, 255));
+    ok = ok && GrabarGraficoClub(les + "jug_lesio_alpha.bmp", GraficosMundo::Mascara(16, 17, 255));
+    ok = ok && GrabarGraficoClub(les + "jug_lesio_gen_alpha.bmp", GraficosMundo::Mascara(16, 17, 255));
     for (int n = 1; n <= 3; ++n) {
         const std::string base = "Graficos\\ico_segu_" + std::to_string(n);
         ok = ok && GrabarGraficoClub(base + ".bmp", DiscoClub(15, 15, {static_cast<uint8_t>(60 + 60 * n), 170, 90}, false));
@@ -421,9 +421,9 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub("Graficos\\botones\\General\\bot14_Off.bmp",
                                  BotonFlechaMundo(24, 16, {80, 110, 160}, {40, 60, 100}, {160, 190, 230}, {255, 255, 255},
                                                   EFlechaBoton::Arriba));
-    ok = ok && GrabarGraficoClub("Graficos\\botones\\General\\bot14_Alpha.bmp", MascaraClub(24, 16, 255));
+    ok = ok && GrabarGraficoClub("Graficos\\botones\\General\\bot14_Alpha.bmp", GraficosMundo::Mascara(24, 16, 255));
     ok = ok && GrabarGraficoClub("Graficos\\fichar\\barra01_selec.bmp", RampaClub(104, 16, {40, 60, 110}, {20, 30, 60}, {120, 150, 210}));
-    ok = ok && GrabarGraficoClub("Graficos\\fichar\\barra01_selec_alpha.bmp", MascaraClub(104, 16, 255));
+    ok = ok && GrabarGraficoClub("Graficos\\fichar\\barra01_selec_alpha.bmp", GraficosMundo::Mascara(104, 16, 255));
     ok = ok && GrabarGraficoClub("Graficos\\botones\\Otros\\bot_ro_on.bmp", DiscoClub(15, 15, {240, 200, 40}, false));
     ok = ok && GrabarGraficoClub("Graficos\\botones\\Otros\\bot_ro_off.bmp", DiscoClub(15, 15, {90, 100, 120}, false));
     // ---- the player card's physio page: its background, the injury icons and the group buttons ----
@@ -436,8 +436,8 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub(fj + "lesion_alpha.bmp", DiscoClub(16, 16, {}, true));
     ok = ok && GrabarGraficoClub(fj + "bot_on.bmp", RampaClub(90, 18, {240, 200, 70}, {190, 150, 40}, {255, 235, 160}));
     ok = ok && GrabarGraficoClub(fj + "bot_off.bmp", RampaClub(90, 18, {80, 110, 160}, {40, 60, 100}, {160, 190, 230}));
-    ok = ok && GrabarGraficoClub(fj + "bot_on_alpha.bmp", MascaraClub(90, 18, 255));
-    ok = ok && GrabarGraficoClub(fj + "bot_off_alpha.bmp", MascaraClub(90, 18, 255));
+    ok = ok && GrabarGraficoClub(fj + "bot_on_alpha.bmp", GraficosMundo::Mascara(90, 18, 255));
+    ok = ok && GrabarGraficoClub(fj + "bot_off_alpha.bmp", GraficosMundo::Mascara(90, 18, 255));
     // ---- the offers page: the condition icons (a coloured disc each), the frame around the detail
     // (left edge, title band, two rules, bottom edge, right edge) and the grid under the icons ----
     for (int k = 1; k <= 11; ++k) {
@@ -457,13 +457,13 @@ bool EscribirGraficosClubMundo()
         rejillaOfertas.Rectangulo(x, 0, x + 1, 19, rejillaOfertas.Color({110, 130, 165}));
     ok = ok && GrabarGraficoClub(fj + "rejilla.bmp", rejillaOfertas);
     // ---- the contract panel's tick ----
-    CImagenMundo cruz = MascaraClub(9, 9, 0);
+    CImagenMundo cruz = GraficosMundo::Mascara(9, 9, 0);
     for (int i = 0; i < 9; ++i) {
         cruz.Rectangulo(i, i, i + 1, i + 1, cruz.Color({200, 30, 30}));
         cruz.Rectangulo(8 - i, i, 9 - i, i + 1, cruz.Color({200, 30, 30}));
     }
     ok = ok && GrabarGraficoClub("Graficos\\fichaj\\Cruz.bmp", cruz);
-    ok = ok && GrabarGraficoClub("Graficos\\fichaj\\Cruz_Alpha.bmp", MascaraClub(9, 9, 255));
+    ok = ok && GrabarGraficoClub("Graficos\\fichaj\\Cruz_Alpha.bmp", GraficosMundo::Mascara(9, 9, 255));
     // A player without a photo: a grey figure where the photo stands.
     ok = ok && GrabarGraficoClub("Graficos\\fichaj\\sin_foto.bmp", DibujarSinFotoMundo());
     // The layers the game composes the faces of players given an id during a game from.
@@ -478,7 +478,7 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub(fj + "campo.jpg", campo);
     for (const char* b : {"barra_top", "barra_med", "barra_down"}) {
         ok = ok && GrabarGraficoClub(fj + b + ".bmp", RampaClub(222, 13, {200, 215, 235}, {170, 185, 210}, {120, 140, 180}));
-        ok = ok && GrabarGraficoClub(fj + b + "_alpha.bmp", MascaraClub(222, 13, 255));
+        ok = ok && GrabarGraficoClub(fj + b + "_alpha.bmp", GraficosMundo::Mascara(222, 13, 255));
     }
     // ---- the history page: the table's bars by kind (a light, a blue and a green family), the
     // chart's grid and the colour keys of its columns ----
@@ -495,8 +495,8 @@ bool EscribirGraficosClubMundo()
         ok = ok && GrabarGraficoClub(fj + "tmp\\barra_campos_" + n, RampaClub(401, 17, {40, 60, 100}, {20, 35, 70}, {90, 120, 170}));
     }
     for (const char* m : {"barra_top_alpha", "barra_down_alpha", "barra_total_alpha"})
-        ok = ok && GrabarGraficoClub(fj + "tmp\\" + m + ".bmp", MascaraClub(401, 18, 255));
-    ok = ok && GrabarGraficoClub(fj + "tmp\\barra_campos_alpha.bmp", MascaraClub(401, 17, 255));
+        ok = ok && GrabarGraficoClub(fj + "tmp\\" + m + ".bmp", GraficosMundo::Mascara(401, 18, 255));
+    ok = ok && GrabarGraficoClub(fj + "tmp\\barra_campos_alpha.bmp", GraficosMundo::Mascara(401, 17, 255));
     CImagenMundo cuadricula = RampaClub(536, 200, {30, 45, 75}, {20, 30, 55}, {80, 100, 140});
     // The plotting area in a middle tone: the black blocks of the matches played show on it, and so
     // do the white and yellow series lines.
@@ -524,7 +524,7 @@ bool EscribirGraficosClubMundo()
     // ---- the training page: the day lines, the half circle behind TRAINERS, the three session rings ----
     ok = ok && GrabarGraficoClub(fj + "lineas_negras.bmp", RampaClub(250, 13, {70, 80, 100}, {40, 48, 64}, {20, 24, 32}));
     ok = ok && GrabarGraficoClub(fj + "lineas_negras_ON.bmp", RampaClub(250, 13, {240, 200, 70}, {190, 150, 40}, {120, 90, 20}));
-    ok = ok && GrabarGraficoClub(fj + "lineas_negras_alpha.bmp", MascaraClub(250, 13, 255));
+    ok = ok && GrabarGraficoClub(fj + "lineas_negras_alpha.bmp", GraficosMundo::Mascara(250, 13, 255));
     ok = ok && GrabarGraficoClub(fj + "semicirculo.bmp", RampaClub(230, 190, {45, 70, 115}, {25, 40, 75}, {90, 120, 170}));
     CImagenMundo anillos(203, 65, 0);
     CImagenMundo anillosAlfa(203, 65, 0);

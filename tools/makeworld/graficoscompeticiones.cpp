@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
 #include "tools/makeworld/lienzomundo.h"
 #include "tools/makeworld/pictogramasmundo.h"
@@ -21,33 +22,13 @@ constexpr const char* kCompRonda = "Graficos\\comps\\resultados copa del rey\\Ro
 
 bool GrabarGraficoComp(const std::string& ruta, const CImagenMundo& img)
 {
-    const size_t barra = ruta.rfind('\\');
-    if (barra != std::string::npos && !CrearCarpetasMundo(ruta.substr(0, barra).c_str()))
-        return false;
-    if (!GrabarFicheroMundo(ruta.c_str(), img.Bmp()))
-        return false;
-    ++g_nGraficosCompeticiones;
-    return true;
+    return GraficosMundo::Grabar(ruta, img, g_nGraficosCompeticiones);
 }
 
-SColorMundo MezclaComp(SColorMundo a, SColorMundo b, int i, int n)
-{
-    return {static_cast<uint8_t>(a.r + (b.r - a.r) * i / n), static_cast<uint8_t>(a.g + (b.g - a.g) * i / n),
-            static_cast<uint8_t>(a.b + (b.b - a.b) * i / n)};
-}
-
-// A vertical ramp between two colours, with a one-pixel border.
+// A vertical ramp between two colours, a step a row, with a one-pixel border.
 CImagenMundo RampaComp(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
 {
-    CImagenMundo img(ancho, alto, 0);
-    for (int y = 0; y < alto; ++y)
-        img.Rectangulo(0, y, ancho, y + 1, img.Color(MezclaComp(arriba, abajo, y, alto > 1 ? alto - 1 : 1)));
-    const uint8_t b = img.Color(borde);
-    img.Rectangulo(0, 0, ancho, 1, b);
-    img.Rectangulo(0, alto - 1, ancho, alto, b);
-    img.Rectangulo(0, 0, 1, alto, b);
-    img.Rectangulo(ancho - 1, 0, ancho, alto, b);
-    return img;
+    return GraficosMundo::Rampa(ancho, alto, arriba, abajo, borde, alto > 1 ? alto - 1 : 1);
 }
 
 // The results screen's trophy art (115 x 160): the trophies of the country's competitions, a league's
@@ -145,8 +126,8 @@ bool ParComp(const std::string& base, const CImagenMundo& img, uint8_t alfa, con
 // A row frame: a dark ramp (lighter when lit) with a brighter edge on the side that closes the table.
 CImagenMundo MarcoFilaComp(int ancho, int alto, const char* parte, bool encendida, SColorMundo color)
 {
-    const SColorMundo claro = MezclaComp(color, {255, 255, 255}, 1, 4);
-    const SColorMundo oscuro = MezclaComp(color, {0, 0, 0}, 1, 3);
+    const SColorMundo claro = GraficosMundo::Mezcla(color, {255, 255, 255}, 1, 4);
+    const SColorMundo oscuro = GraficosMundo::Mezcla(color, {0, 0, 0}, 1, 3);
     CImagenMundo img = RampaComp(ancho, alto, encendida ? claro : color, oscuro, {70, 100, 150});
     const uint8_t borde = img.Color({170, 200, 240});
     if (parte[0] == 'u')

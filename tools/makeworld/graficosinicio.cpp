@@ -11,6 +11,7 @@
 
 #include "platform/lienzo/gfx/superficie.h"
 #include "tools/makeworld/ayudamundo.h"
+#include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
 #include "tools/makeworld/lienzomundo.h"
 #include "tools/makeworld/pictogramasmundo.h"
@@ -21,50 +22,12 @@ int g_nGraficosInicio = 0;
 
 bool GrabarImagenInicio(const std::string& ruta, const CImagenMundo& img)
 {
-    const size_t barra = ruta.rfind('\\');
-    if (barra != std::string::npos && !CrearCarpetasMundo(ruta.substr(0, barra).c_str()))
-        return false;
-    if (!GrabarFicheroMundo(ruta.c_str(), img.Bmp()))
-        return false;
-    ++g_nGraficosInicio;
-    return true;
+    return GraficosMundo::Grabar(ruta, img, g_nGraficosInicio);
 }
 
 bool GrabarTextoInicio(const std::string& ruta, const std::string& texto)
 {
-    const size_t barra = ruta.rfind('\\');
-    if (barra != std::string::npos && !CrearCarpetasMundo(ruta.substr(0, barra).c_str()))
-        return false;
-    if (!GrabarFicheroMundo(ruta.c_str(), std::vector<uint8_t>(texto.begin(), texto.end())))
-        return false;
-    ++g_nGraficosInicio;
-    return true;
-}
-
-// A vertical ramp between two colours, with a border.
-CImagenMundo RampaInicio(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
-{
-    CImagenMundo img(ancho, alto, 0);
-    uint8_t indices[32];
-    for (int i = 0; i < 32; ++i)
-        indices[i] = img.Color({static_cast<uint8_t>(arriba.r + (abajo.r - arriba.r) * i / 31),
-                                static_cast<uint8_t>(arriba.g + (abajo.g - arriba.g) * i / 31),
-                                static_cast<uint8_t>(arriba.b + (abajo.b - arriba.b) * i / 31)});
-    for (int y = 0; y < alto; ++y)
-        img.Rectangulo(0, y, ancho, y + 1, indices[alto > 1 ? y * 31 / (alto - 1) : 0]);
-    const uint8_t b = img.Color(borde);
-    img.Rectangulo(0, 0, ancho, 1, b);
-    img.Rectangulo(0, alto - 1, ancho, alto, b);
-    img.Rectangulo(0, 0, 1, alto, b);
-    img.Rectangulo(ancho - 1, 0, ancho, alto, b);
-    return img;
-}
-
-CImagenMundo MascaraInicio(int ancho, int alto, uint8_t valor)
-{
-    CImagenMundo img(ancho, alto, 0);
-    img.Rectangulo(0, 0, ancho, alto, img.Color({valor, valor, valor}));
-    return img;
+    return GraficosMundo::GrabarTexto(ruta, texto, g_nGraficosInicio);
 }
 
 // A text on a plain ground as an 8-bit GIF: the ground at index 0, the ink
@@ -72,8 +35,7 @@ CImagenMundo MascaraInicio(int ancho, int alto, uint8_t valor)
 bool GrabarRotuloInicio(const std::string& ruta, int ancho, int alto, const char* fuente, const char* texto,
                         CColor fondo, CColor tinta, int flags)
 {
-    const size_t barra = ruta.rfind('\\');
-    if (barra != std::string::npos && !CrearCarpetasMundo(ruta.substr(0, barra).c_str()))
+    if (!GraficosMundo::CrearCarpetasDe(ruta))
         return false;
     CGFXSurface s;
     if (!s.Create(ancho, alto, 8))
@@ -366,11 +328,11 @@ bool EscribirGraficosInicioMundo()
                                   CColor(255, 255, 255), 0);
     // Help window and pages.
     ok = ok && GrabarImagenInicio("graficos\\ayuda\\ventana_ayuda.jpg",
-                                  RampaInicio(640, 480, {230, 235, 245}, {180, 190, 210}, {60, 80, 120}));
-    ok = ok && GrabarImagenInicio("graficos\\ayuda\\boton_ok_on.bmp", RampaInicio(80, 28, {90, 140, 210}, {50, 90, 150}, {220, 230, 255}));
-    ok = ok && GrabarImagenInicio("graficos\\ayuda\\boton_ok_off.bmp", RampaInicio(80, 28, {50, 80, 140}, {30, 50, 90}, {150, 170, 210}));
-    ok = ok && GrabarImagenInicio("graficos\\ayuda\\boton_ok_on_alpha.bmp", MascaraInicio(80, 28, 255));
-    ok = ok && GrabarImagenInicio("graficos\\ayuda\\boton_ok_alpha.bmp", MascaraInicio(80, 28, 255));
+                                  GraficosMundo::RampaPaletaEntera(640, 480, {230, 235, 245}, {180, 190, 210}, {60, 80, 120}));
+    ok = ok && GrabarImagenInicio("graficos\\ayuda\\boton_ok_on.bmp", GraficosMundo::RampaPaletaEntera(80, 28, {90, 140, 210}, {50, 90, 150}, {220, 230, 255}));
+    ok = ok && GrabarImagenInicio("graficos\\ayuda\\boton_ok_off.bmp", GraficosMundo::RampaPaletaEntera(80, 28, {50, 80, 140}, {30, 50, 90}, {150, 170, 210}));
+    ok = ok && GrabarImagenInicio("graficos\\ayuda\\boton_ok_on_alpha.bmp", GraficosMundo::Mascara(80, 28, 255));
+    ok = ok && GrabarImagenInicio("graficos\\ayuda\\boton_ok_alpha.bmp", GraficosMundo::Mascara(80, 28, 255));
     for (const auto& p : kPaginasAyudaInicio)
         ok = ok && GrabarTextoInicio(p[0], p[1]);
     for (const auto& p : kPaginasAyudaIdiomas)
@@ -389,15 +351,15 @@ bool EscribirGraficosInicioMundo()
         char ruta[64];
         std::snprintf(ruta, sizeof(ruta), "graficos\\creditos\\credito%02d.jpg", n);
         const uint8_t t = static_cast<uint8_t>(40 + (n * 37) % 160);
-        ok = ok && GrabarImagenInicio(ruta, RampaInicio(200, 150, {t, 60, static_cast<uint8_t>(200 - t / 2)},
+        ok = ok && GrabarImagenInicio(ruta, GraficosMundo::RampaPaletaEntera(200, 150, {t, 60, static_cast<uint8_t>(200 - t / 2)},
                                                         {10, 10, 30}, {200, 200, 220}));
     }
     // Options window: the two backgrounds, the switch cross, the volume knob,
     // the device drop-down button and the four notice-level figures.
     ok = ok && GrabarImagenInicio("Graficos\\vent_opciones\\fondo_mini.jpg",
-                                  RampaInicio(383, 366, {30, 50, 100}, {8, 14, 34}, {120, 160, 220}));
+                                  GraficosMundo::RampaPaletaEntera(383, 366, {30, 50, 100}, {8, 14, 34}, {120, 160, 220}));
     ok = ok && GrabarImagenInicio("Graficos\\vent_opciones\\fondo.jpg",
-                                  RampaInicio(383, 571, {30, 50, 100}, {8, 14, 34}, {120, 160, 220}));
+                                  GraficosMundo::RampaPaletaEntera(383, 571, {30, 50, 100}, {8, 14, 34}, {120, 160, 220}));
     {
         CImagenMundo cruz(14, 14, 0), alfa(14, 14, 0);
         cruz.Color({0, 0, 0});
@@ -419,19 +381,19 @@ bool EscribirGraficosInicioMundo()
         alfa.Color({0, 0, 0});
         alfa.Elipse(7.5, 7.5, 7.5, 7.5, alfa.Color({255, 255, 255}));
         ok = ok && GrabarImagenInicio("Graficos\\vent_opciones\\mando_volu.bmp",
-                                      RampaInicio(16, 16, {240, 240, 250}, {150, 160, 190}, {90, 100, 130}));
+                                      GraficosMundo::RampaPaletaEntera(16, 16, {240, 240, 250}, {150, 160, 190}, {90, 100, 130}));
         ok = ok && GrabarImagenInicio("Graficos\\vent_opciones\\mando_volu_alpha.bmp", alfa);
     }
     ok = ok && GrabarImagenInicio("Graficos\\botones\\General\\bot20_off.bmp",
-                                  RampaInicio(20, 20, {60, 90, 150}, {30, 45, 80}, {150, 180, 230}));
+                                  GraficosMundo::RampaPaletaEntera(20, 20, {60, 90, 150}, {30, 45, 80}, {150, 180, 230}));
     ok = ok && GrabarImagenInicio("Graficos\\botones\\General\\bot20_on.bmp",
-                                  RampaInicio(20, 20, {110, 150, 210}, {60, 90, 150}, {220, 235, 255}));
-    ok = ok && GrabarImagenInicio("Graficos\\botones\\General\\bot20_alpha.bmp", MascaraInicio(20, 20, 255));
+                                  GraficosMundo::RampaPaletaEntera(20, 20, {110, 150, 210}, {60, 90, 150}, {220, 235, 255}));
+    ok = ok && GrabarImagenInicio("Graficos\\botones\\General\\bot20_alpha.bmp", GraficosMundo::Mascara(20, 20, 255));
     const int iconos[4][2] = {{33, 39}, {21, 39}, {11, 33}, {8, 25}};
     for (int i = 0; i < 4; ++i) {
         char ruta[64];
         std::snprintf(ruta, sizeof(ruta), "Graficos\\vent_opciones\\ico%d.bmp", i + 1);
-        ok = ok && GrabarImagenInicio(ruta, RampaInicio(iconos[i][0], iconos[i][1], {230, 200, 90}, {150, 110, 40},
+        ok = ok && GrabarImagenInicio(ruta, GraficosMundo::RampaPaletaEntera(iconos[i][0], iconos[i][1], {230, 200, 90}, {150, 110, 40},
                                                         {255, 240, 180}));
     }
     return ok;

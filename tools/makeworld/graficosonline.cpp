@@ -19,14 +19,7 @@ bool GrabarOnline(const std::string& ruta, const CImagenMundo& img)
 
 bool GrabarPagina(const char* ruta, const char* texto)
 {
-    const std::string r = ruta;
-    const size_t barra = r.rfind('\\');
-    if (barra != std::string::npos && !CrearCarpetasMundo(r.substr(0, barra).c_str()))
-        return false;
-    if (!GrabarFicheroMundo(ruta, std::vector<uint8_t>(texto, texto + std::strlen(texto))))
-        return false;
-    ++g_nGraficosOnline;
-    return true;
+    return GraficosMundo::GrabarTexto(ruta, texto, g_nGraficosOnline);
 }
 
 // A window's background: a ramp with light wells where its edit fields stand.

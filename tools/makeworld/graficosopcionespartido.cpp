@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
 #include "tools/makeworld/lienzomundo.h"
 #include "tools/makeworld/pictogramasmundo.h"
@@ -19,19 +20,7 @@ int g_nGraficosOpcionesPartido = 0;
 
 bool GrabarOpcionesPartido(const std::string& ruta, const CImagenMundo& img)
 {
-    const size_t barra = ruta.rfind('\\');
-    if (barra != std::string::npos && !CrearCarpetasMundo(ruta.substr(0, barra).c_str()))
-        return false;
-    if (!GrabarFicheroMundo(ruta.c_str(), img.Bmp()))
-        return false;
-    ++g_nGraficosOpcionesPartido;
-    return true;
-}
-
-SColorMundo MezclaOpcionesPartido(SColorMundo a, SColorMundo b, int i, int n)
-{
-    return {static_cast<uint8_t>(a.r + (b.r - a.r) * i / n), static_cast<uint8_t>(a.g + (b.g - a.g) * i / n),
-            static_cast<uint8_t>(a.b + (b.b - a.b) * i / n)};
+    return GraficosMundo::Grabar(ruta, img, g_nGraficosOpcionesPartido);
 }
 
 // A flat panel with a lighter border.
@@ -79,7 +68,7 @@ CImagenMundo FondoOpcionesPartido(bool configuracion)
 {
     CImagenMundo img(800, 548, 0);
     for (int y = 0; y < 548; ++y)
-        img.Rectangulo(0, y, 800, y + 1, img.Color(MezclaOpcionesPartido({25, 55, 105}, {8, 18, 40}, y / 18, 30)));
+        img.Rectangulo(0, y, 800, y + 1, img.Color(GraficosMundo::Mezcla({25, 55, 105}, {8, 18, 40}, y / 18, 30)));
     const SColorMundo panel{20, 45, 85}, borde{90, 140, 200}, banda{40, 80, 140};
     if (configuracion) {
         PanelOpcionesPartido(img, 10, 30, 660, 320, panel, borde);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/lienzo/gfx/fuentes.h"
+#include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/graficoscalendario.h"
 #include "tools/makeworld/graficoscampeon.h"
 #include "tools/makeworld/graficosclasificacion.h"
@@ -148,42 +149,7 @@ void PlacasTacticasGrafico(CImagenMundo& fondo)
 
 bool GrabarGrafico(const std::string& ruta, const CImagenMundo& img)
 {
-    const size_t barra = ruta.rfind('\\');
-    if (barra != std::string::npos && !CrearCarpetasMundo(ruta.substr(0, barra).c_str()))
-        return false;
-    if (!GrabarFicheroMundo(ruta.c_str(), img.Bmp()))
-        return false;
-    ++g_nGraficosEscritos;
-    return true;
-}
-
-// A vertical ramp between two colours in 32 steps, with a thin border.
-CImagenMundo RampaGrafico(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
-{
-    CImagenMundo img(ancho, alto, 0);
-    uint8_t indices[32];
-    for (int i = 0; i < 32; ++i) {
-        const SColorMundo c{static_cast<uint8_t>(arriba.r + (abajo.r - arriba.r) * i / 31),
-                            static_cast<uint8_t>(arriba.g + (abajo.g - arriba.g) * i / 31),
-                            static_cast<uint8_t>(arriba.b + (abajo.b - arriba.b) * i / 31)};
-        indices[i] = img.Color(c);
-    }
-    for (int y = 0; y < alto; ++y)
-        img.Rectangulo(0, y, ancho, y + 1, indices[alto > 1 ? y * 31 / (alto - 1) : 0]);
-    const uint8_t b = img.Color(borde);
-    img.Rectangulo(0, 0, ancho, 1, b);
-    img.Rectangulo(0, alto - 1, ancho, alto, b);
-    img.Rectangulo(0, 0, 1, alto, b);
-    img.Rectangulo(ancho - 1, 0, ancho, alto, b);
-    return img;
-}
-
-// A grey mask: `valor` everywhere (255 opaque).
-CImagenMundo MascaraGrafico(int ancho, int alto, uint8_t valor)
-{
-    CImagenMundo img(ancho, alto, 0);
-    img.Rectangulo(0, 0, ancho, alto, img.Color({valor, valor, valor}));
-    return img;
+    return GraficosMundo::Grabar(ruta, img, g_nGraficosEscritos);
 }
 
 // The mask of a round button of side `lado`: the disc opaque, the corners around it clear, so that
@@ -354,8 +320,8 @@ bool EscribirGraficosWidgets()
         ok = ok && GrabarGrafico(base + "_alpha.bmp", DiscoMascaraGrafico(12));
     }
     // Under the legend's three words, white: dark enough for them and as wide as the third one runs.
-    ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\leyenda.bmp", RampaGrafico(210, 14, {100, 100, 100}, {75, 75, 75}, {50, 50, 50}));
-    ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\leyenda_alpha.bmp", MascaraGrafico(210, 14, 255));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\leyenda.bmp", GraficosMundo::RampaPaletaEntera(210, 14, {100, 100, 100}, {75, 75, 75}, {50, 50, 50}));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\leyenda_alpha.bmp", GraficosMundo::Mascara(210, 14, 255));
     // Header bars: lit and plain, and the masks; 17 high and 120 wide, except the designs whose
     // width places a header over its cells (the players-for-sale columns: number, name, average
     // and morale, role, position, price and wage, years).
@@ -378,11 +344,11 @@ bool EscribirGraficosWidgets()
         const int ancho = anchoBarra(n);
         const uint8_t t = static_cast<uint8_t>(60 + (n * 23) % 100);
         std::snprintf(ruta, sizeof ruta, "Graficos\\botones\\Barras\\barr_%02d_on.bmp", n);
-        ok = ok && GrabarGrafico(ruta, RampaGrafico(ancho, 17, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
+        ok = ok && GrabarGrafico(ruta, GraficosMundo::RampaPaletaEntera(ancho, 17, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
         std::snprintf(ruta, sizeof ruta, "Graficos\\botones\\Barras\\barr_%02d_off.bmp", n);
-        ok = ok && GrabarGrafico(ruta, RampaGrafico(ancho, 17, {40, t, 140}, {20, 40, 80}, {120, 150, 200}));
+        ok = ok && GrabarGrafico(ruta, GraficosMundo::RampaPaletaEntera(ancho, 17, {40, t, 140}, {20, 40, 80}, {120, 150, 200}));
         std::snprintf(ruta, sizeof ruta, "Graficos\\botones\\Barras\\barr_%02d_alpha.bmp", n);
-        ok = ok && GrabarGrafico(ruta, MascaraGrafico(ancho, 17, 255));
+        ok = ok && GrabarGrafico(ruta, GraficosMundo::Mascara(ancho, 17, 255));
     }
     // The headers of the columns without a caption: yellow cards and red cards (21 wide), the weeks
     // injured (39) and the physio's column (22), each with its thing in the middle of the column.
@@ -418,20 +384,20 @@ bool EscribirGraficosWidgets()
             ok = ok && GrabarGrafico(base + (encendida ? "_on.bmp" : "_off.bmp"), l.Imagen());
         }
     }
-    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\barr_h_alpha.bmp", MascaraGrafico(120, 17, 255));
-    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\barra_1.bmp", RampaGrafico(120, 17, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
-    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\barra_2.bmp", RampaGrafico(120, 17, {40, 80, 140}, {20, 40, 80}, {120, 150, 200}));
-    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\barra_alpha.bmp", MascaraGrafico(120, 17, 255));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\barr_h_alpha.bmp", GraficosMundo::Mascara(120, 17, 255));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\barra_1.bmp", GraficosMundo::RampaPaletaEntera(120, 17, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\barra_2.bmp", GraficosMundo::RampaPaletaEntera(120, 17, {40, 80, 140}, {20, 40, 80}, {120, 150, 200}));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\barra_alpha.bmp", GraficosMundo::Mascara(120, 17, 255));
     // Scroll bar: arrows and thumb pieces.
     const std::string scroll = "Graficos\\botones\\Scroll\\";
     for (const char* d : {"down", "up"}) {
         ok = ok && GrabarGrafico(scroll + "flec_" + d + "_scroll_on.bmp", BotonGrafico(16, {90, 130, 190}, true, 0));
         ok = ok && GrabarGrafico(scroll + "flec_" + d + "_scroll_off.bmp", BotonGrafico(16, {90, 130, 190}, false, 0));
     }
-    ok = ok && GrabarGrafico(scroll + "flec_down_scroll_alpha.bmp", MascaraGrafico(16, 16, 255));
-    ok = ok && GrabarGrafico(scroll + "flec_Up_scroll_alpha.bmp", MascaraGrafico(16, 16, 255));
+    ok = ok && GrabarGrafico(scroll + "flec_down_scroll_alpha.bmp", GraficosMundo::Mascara(16, 16, 255));
+    ok = ok && GrabarGrafico(scroll + "flec_Up_scroll_alpha.bmp", GraficosMundo::Mascara(16, 16, 255));
     for (const char* p : {"scrollbot_up", "scrollbot_down", "scrollbot_center"})
-        ok = ok && GrabarGrafico(scroll + p + ".bmp", RampaGrafico(16, p[10] == 'c' ? 8 : 4, {120, 160, 220}, {60, 90, 150}, {200, 220, 255}));
+        ok = ok && GrabarGrafico(scroll + p + ".bmp", GraficosMundo::RampaPaletaEntera(16, p[10] == 'c' ? 8 : 4, {120, 160, 220}, {60, 90, 150}, {200, 220, 255}));
     // The drop-down arrow, the stepper's arrows and bars.
     ok = ok && GrabarGrafico("graficos\\flecortioff.bmp", BotonGrafico(10, {90, 110, 140}, false, 2));
     ok = ok && GrabarGrafico("graficos\\flecortion.bmp", BotonGrafico(10, {90, 110, 140}, true, 2));
@@ -448,8 +414,8 @@ bool EscribirGraficosWidgets()
                                                              : BotonGrafico(23, {60, 140, 200}, true, fl.marca));
         ok = ok && GrabarGrafico(base + "_off.bmp", fl.rotulo ? BotonGrafico(23, {60, 140, 200}, false, fl.marca, {fl.rotulo})
                                                               : BotonGrafico(23, {60, 140, 200}, false, fl.marca));
-        ok = ok && GrabarGrafico(base + "_on_alpha.bmp", MascaraGrafico(23, 23, 255));
-        ok = ok && GrabarGrafico(base + "_off_alpha.bmp", MascaraGrafico(23, 23, 255));
+        ok = ok && GrabarGrafico(base + "_on_alpha.bmp", GraficosMundo::Mascara(23, 23, 255));
+        ok = ok && GrabarGrafico(base + "_off_alpha.bmp", GraficosMundo::Mascara(23, 23, 255));
     }
     const struct {
         const char* nombre;
@@ -457,33 +423,33 @@ bool EscribirGraficosWidgets()
     } kBarrasFicha[] = {{"barra2m", 64}, {"barra1m", 124}, {"linea_v_2", 124}};
     for (const auto& b : kBarrasFicha) {
         const std::string base = std::string("Graficos\\fichaj\\") + b.nombre;
-        ok = ok && GrabarGrafico(base + ".bmp", RampaGrafico(b.ancho, 13, {230, 230, 220}, {200, 200, 190}, {120, 120, 110}));
-        ok = ok && GrabarGrafico(base + "_alpha.bmp", MascaraGrafico(b.ancho, 13, 255));
+        ok = ok && GrabarGrafico(base + ".bmp", GraficosMundo::RampaPaletaEntera(b.ancho, 13, {230, 230, 220}, {200, 200, 190}, {120, 120, 110}));
+        ok = ok && GrabarGrafico(base + "_alpha.bmp", GraficosMundo::Mascara(b.ancho, 13, 255));
     }
     // Position-fit indicator: the arrow and three markers.
     ok = ok && GrabarGrafico("Graficos\\flec_on.bmp", BotonGrafico(17, {220, 200, 60}, true, 0));
     ok = ok && GrabarGrafico("Graficos\\flec_off.bmp", BotonGrafico(17, {220, 200, 60}, false, 0));
-    ok = ok && GrabarGrafico("Graficos\\flec_on_alpha.bmp", MascaraGrafico(17, 17, 255));
-    ok = ok && GrabarGrafico("Graficos\\flec_off_alpha.bmp", MascaraGrafico(17, 17, 255));
+    ok = ok && GrabarGrafico("Graficos\\flec_on_alpha.bmp", GraficosMundo::Mascara(17, 17, 255));
+    ok = ok && GrabarGrafico("Graficos\\flec_off_alpha.bmp", GraficosMundo::Mascara(17, 17, 255));
     const struct {
         const char* nombre;
         int lado;
     } kMarcas[] = {{"posc_big", 8}, {"posc_med", 6}, {"posc_peque", 4}};
     for (const auto& m : kMarcas) {
         const std::string base = std::string("Graficos\\") + m.nombre;
-        ok = ok && GrabarGrafico(base + ".bmp", RampaGrafico(m.lado, m.lado, {60, 200, 60}, {30, 140, 30}, {20, 90, 20}));
-        ok = ok && GrabarGrafico(base + "_alpha.bmp", MascaraGrafico(m.lado, m.lado, 255));
+        ok = ok && GrabarGrafico(base + ".bmp", GraficosMundo::RampaPaletaEntera(m.lado, m.lado, {60, 200, 60}, {30, 140, 30}, {20, 90, 20}));
+        ok = ok && GrabarGrafico(base + "_alpha.bmp", GraficosMundo::Mascara(m.lado, m.lado, 255));
     }
     // The tab strip: the whole strip with each tab selected, and its mask.
     for (int t = 1; t <= 3; ++t) {
-        CImagenMundo pest = RampaGrafico(138, 13, {40, 70, 120}, {20, 40, 80}, {120, 150, 200});
+        CImagenMundo pest = GraficosMundo::RampaPaletaEntera(138, 13, {40, 70, 120}, {20, 40, 80}, {120, 150, 200});
         pest.Rectangulo((t - 1) * 46, 0, t * 46, 13, pest.Color({200, 170, 60}));
         ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\pest_" + std::to_string(t) + ".bmp", pest);
     }
-    ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\pest_alpha.bmp", MascaraGrafico(138, 13, 255));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\pest_alpha.bmp", GraficosMundo::Mascara(138, 13, 255));
     // The country and division selector: background, the ten league flags, the bar.
-    ok = ok && GrabarGrafico("graficos\\CtlPaisDiv\\fondo.bmp", RampaGrafico(136, 192, {40, 60, 100}, {15, 25, 45}, {140, 170, 220}));
-    ok = ok && GrabarGrafico("graficos\\CtlPaisDiv\\fondo_alpha.bmp", MascaraGrafico(136, 192, 255));
+    ok = ok && GrabarGrafico("graficos\\CtlPaisDiv\\fondo.bmp", GraficosMundo::RampaPaletaEntera(136, 192, {40, 60, 100}, {15, 25, 45}, {140, 170, 220}));
+    ok = ok && GrabarGrafico("graficos\\CtlPaisDiv\\fondo_alpha.bmp", GraficosMundo::Mascara(136, 192, 255));
     // The ten league countries' flags, waving (the sample world's flags of those countries).
     const struct {
         const char* raiz;
@@ -505,7 +471,7 @@ bool EscribirGraficosWidgets()
     ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\bar00_On.bmp",
                              BotonFlechaMundo(16, 16, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}, {40, 30, 10},
                                               EFlechaBoton::Abajo, 11, 7));
-    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\bar00_alpha.bmp", MascaraGrafico(16, 16, 255));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Barras\\bar00_alpha.bmp", GraficosMundo::Mascara(16, 16, 255));
     // The mini-pitch's markers: plain discs, as the screen writes the shirt number on them; the
     // attacking place (arrow) orange, the defending one (ball) blue, the rival's ball red.
     const struct {
@@ -537,7 +503,7 @@ bool EscribirGraficosPantallasMundo()
         // The credits (50) fill the whole screen; the others start below the top bar.
         const int alto = n == 50 ? 600 : kAltoFondoMarco;
         const uint8_t tono = static_cast<uint8_t>(40 + (n * 37) % 120);
-        CImagenMundo fondo = RampaGrafico(800, alto, {20, static_cast<uint8_t>(tono / 2), tono}, {10, 30, 50}, {60, 90, 120});
+        CImagenMundo fondo = GraficosMundo::RampaPaletaEntera(800, alto, {20, static_cast<uint8_t>(tono / 2), tono}, {10, 30, 50}, {60, 90, 120});
         if (n == kFondoTacticas)
             PlacasTacticasGrafico(fondo);
         if (n == kFondoHub)
@@ -553,49 +519,49 @@ bool EscribirGraficosPantallasMundo()
         ok = ok && GrabarGrafico(ruta, fondo);
     }
     ok = ok && GrabarGrafico("graficos\\editor_equipos\\editor_equipos_fondo.jpg",
-                             RampaGrafico(800, kAltoFondoMarco, {40, 60, 40}, {10, 20, 10}, {80, 120, 80}));
+                             GraficosMundo::RampaPaletaEntera(800, kAltoFondoMarco, {40, 60, 40}, {10, 20, 10}, {80, 120, 80}));
     ok = ok && GrabarGrafico("graficos\\editor_equipos\\FONDO_EDITOR_CARAS.jpg",
-                             RampaGrafico(800, kAltoFondoMarco, {60, 40, 40}, {20, 10, 10}, {120, 80, 80}));
+                             GraficosMundo::RampaPaletaEntera(800, kAltoFondoMarco, {60, 40, 40}, {20, 10, 10}, {120, 80, 80}));
     // The team editor's plus and minus buttons and its attribute rows (first, middle, last).
     for (const char* b : {"bot24", "bot25"}) {
         const char* rotulo = b[4] == '4' ? "+" : "-";
         const std::string base = std::string("graficos\\editor_equipos\\") + b;
         ok = ok && GrabarGrafico(base + "_off.bmp", BotonGrafico(18, {150, 60, 40}, false, 0, {rotulo}));
         ok = ok && GrabarGrafico(base + "_on.bmp", BotonGrafico(18, {150, 60, 40}, true, 0, {rotulo}));
-        ok = ok && GrabarGrafico(base + "_off_alpha.bmp", MascaraGrafico(18, 18, 255));
+        ok = ok && GrabarGrafico(base + "_off_alpha.bmp", GraficosMundo::Mascara(18, 18, 255));
     }
     for (const char* l : {"up", "center", "down"}) {
         const std::string base = std::string("graficos\\editor_equipos\\linea2_") + l + "_on";
-        ok = ok && GrabarGrafico(base + ".bmp", RampaGrafico(145, 18, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
-        ok = ok && GrabarGrafico(base + "_alpha.bmp", MascaraGrafico(145, 18, 200));
+        ok = ok && GrabarGrafico(base + ".bmp", GraficosMundo::RampaPaletaEntera(145, 18, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
+        ok = ok && GrabarGrafico(base + "_alpha.bmp", GraficosMundo::Mascara(145, 18, 200));
     }
 
     // Frame bars: top (its first 52 rows opaque, the rest blended), right and bottom.
-    ok = ok && GrabarGrafico("Graficos\\navegacion\\arriba.jpg", RampaGrafico(800, 80, {30, 60, 110}, {10, 25, 50}, {90, 140, 200}));
+    ok = ok && GrabarGrafico("Graficos\\navegacion\\arriba.jpg", GraficosMundo::RampaPaletaEntera(800, 80, {30, 60, 110}, {10, 25, 50}, {90, 140, 200}));
     {
-        CImagenMundo alfa = MascaraGrafico(800, 80, 255);
+        CImagenMundo alfa = GraficosMundo::Mascara(800, 80, 255);
         for (int y = 52; y < 80; ++y) {
             const uint8_t v = static_cast<uint8_t>(200 - (y - 52) * 7);
             alfa.Rectangulo(0, y, 800, y + 1, alfa.Color({v, v, v}));
         }
         ok = ok && GrabarGrafico("Graficos\\navegacion\\arriba_alpha.bmp", alfa);
     }
-    ok = ok && GrabarGrafico("Graficos\\navegacion\\barra_der.jpg", RampaGrafico(130, 600, {20, 45, 90}, {10, 20, 45}, {90, 140, 200}));
+    ok = ok && GrabarGrafico("Graficos\\navegacion\\barra_der.jpg", GraficosMundo::RampaPaletaEntera(130, 600, {20, 45, 90}, {10, 20, 45}, {90, 140, 200}));
     // The right bar shows below the top one only: the screen's title stands across both at the top
     // right, and the bar's edge would cross it. It fades in where the top bar fades out.
     {
-        CImagenMundo alfa = MascaraGrafico(130, 600, 210);
+        CImagenMundo alfa = GraficosMundo::Mascara(130, 600, 210);
         for (int y = 0; y < 80; ++y) {
             const uint8_t v = static_cast<uint8_t>(y < 52 ? 0 : (y - 52) * 210 / 28);
             alfa.Rectangulo(0, y, 130, y + 1, alfa.Color({v, v, v}));
         }
         ok = ok && GrabarGrafico("Graficos\\navegacion\\barra_der_alpha.bmp", alfa);
     }
-    ok = ok && GrabarGrafico("Graficos\\navegacion\\abajo.jpg", RampaGrafico(800, 40, {15, 35, 70}, {5, 15, 35}, {90, 140, 200}));
+    ok = ok && GrabarGrafico("Graficos\\navegacion\\abajo.jpg", GraficosMundo::RampaPaletaEntera(800, 40, {15, 35, 70}, {5, 15, 35}, {90, 140, 200}));
     // The bottom bar fades in over its first 20 rows: screens place texts and boxes down to about
     // y 572 (the job offers' club details), which a hard line at the bar's top edge would cross.
     {
-        CImagenMundo alfa = MascaraGrafico(800, 40, 220);
+        CImagenMundo alfa = GraficosMundo::Mascara(800, 40, 220);
         for (int y = 0; y < 20; ++y) {
             const uint8_t v = static_cast<uint8_t>(y * 11);
             alfa.Rectangulo(0, y, 800, y + 1, alfa.Color({v, v, v}));
@@ -625,56 +591,56 @@ bool EscribirGraficosPantallasMundo()
     // The hub's three statements are written with the club screens' pictures.
 
     // Section panel: the menu row, its closing piece and the mask.
-    ok = ok && GrabarGrafico("Graficos\\navegacion\\boton_opciones.bmp", RampaGrafico(110, 15, {40, 70, 120}, {25, 45, 85}, {70, 110, 170}));
-    ok = ok && GrabarGrafico("Graficos\\navegacion\\boton_cierre_opciones.bmp", RampaGrafico(110, 8, {90, 140, 200}, {40, 70, 120}, {90, 140, 200}));
-    ok = ok && GrabarGrafico("Graficos\\navegacion\\boton_cierre_opciones_alpha.bmp", MascaraGrafico(110, 8, 255));
+    ok = ok && GrabarGrafico("Graficos\\navegacion\\boton_opciones.bmp", GraficosMundo::RampaPaletaEntera(110, 15, {40, 70, 120}, {25, 45, 85}, {70, 110, 170}));
+    ok = ok && GrabarGrafico("Graficos\\navegacion\\boton_cierre_opciones.bmp", GraficosMundo::RampaPaletaEntera(110, 8, {90, 140, 200}, {40, 70, 120}, {90, 140, 200}));
+    ok = ok && GrabarGrafico("Graficos\\navegacion\\boton_cierre_opciones_alpha.bmp", GraficosMundo::Mascara(110, 8, 255));
     // The panel's first three rows lie under the section buttons and carry no entry: the mask leaves
     // them out, so the menu starts at its first entry and the buttons stand over the screen's ground.
     {
-        CImagenMundo mascara = MascaraGrafico(110, 360, 235);
+        CImagenMundo mascara = GraficosMundo::Mascara(110, 360, 235);
         mascara.Rectangulo(0, 0, 110, 3 * 15, mascara.Color({0, 0, 0}));
         ok = ok && GrabarGrafico("Graficos\\navegacion\\alpha_opciones.bmp", mascara);
     }
 
     // Message window and its buttons.
     ok = ok && GrabarGrafico("Graficos\\VentanaMensajes\\ventana_personajes_fondo.jpg",
-                             RampaGrafico(480, 240, {40, 60, 100}, {15, 25, 45}, {140, 170, 220}));
-    ok = ok && GrabarGrafico("Graficos\\Botones\\General\\bot_off.bmp", RampaGrafico(80, 24, {50, 80, 130}, {30, 50, 90}, {120, 150, 200}));
-    ok = ok && GrabarGrafico("Graficos\\Botones\\General\\bot_on.bmp", RampaGrafico(80, 24, {90, 130, 190}, {50, 80, 130}, {200, 220, 255}));
-    ok = ok && GrabarGrafico("Graficos\\Botones\\General\\bot_off_alpha.bmp", MascaraGrafico(80, 24, 255));
-    ok = ok && GrabarGrafico("Graficos\\Botones\\General\\bot_on_alpha.bmp", MascaraGrafico(80, 24, 255));
+                             GraficosMundo::RampaPaletaEntera(480, 240, {40, 60, 100}, {15, 25, 45}, {140, 170, 220}));
+    ok = ok && GrabarGrafico("Graficos\\Botones\\General\\bot_off.bmp", GraficosMundo::RampaPaletaEntera(80, 24, {50, 80, 130}, {30, 50, 90}, {120, 150, 200}));
+    ok = ok && GrabarGrafico("Graficos\\Botones\\General\\bot_on.bmp", GraficosMundo::RampaPaletaEntera(80, 24, {90, 130, 190}, {50, 80, 130}, {200, 220, 255}));
+    ok = ok && GrabarGrafico("Graficos\\Botones\\General\\bot_off_alpha.bmp", GraficosMundo::Mascara(80, 24, 255));
+    ok = ok && GrabarGrafico("Graficos\\Botones\\General\\bot_on_alpha.bmp", GraficosMundo::Mascara(80, 24, 255));
 
     // The picture behind the online game's lost-connection message.
     ok = ok && GrabarGrafico("graficos\\Demo\\trivanto_demo.jpg",
-                             RampaGrafico(800, 600, {20, 35, 70}, {5, 10, 25}, {90, 120, 180}));
+                             GraficosMundo::RampaPaletaEntera(800, 600, {20, 35, 70}, {5, 10, 25}, {90, 120, 180}));
     // Analysis window: progress and results.
     ok = ok && GrabarGrafico("graficos\\Ventana_Analisis\\ventana_analisis.jpg",
-                             RampaGrafico(300, 180, {30, 50, 90}, {10, 20, 40}, {120, 160, 220}));
+                             GraficosMundo::RampaPaletaEntera(300, 180, {30, 50, 90}, {10, 20, 40}, {120, 160, 220}));
     ok = ok && GrabarGrafico("graficos\\Ventana_Analisis\\ventana_analisis_emparejamientos.jpg",
-                             RampaGrafico(323, 230, {30, 50, 90}, {10, 20, 40}, {120, 160, 220}));
+                             GraficosMundo::RampaPaletaEntera(323, 230, {30, 50, 90}, {10, 20, 40}, {120, 160, 220}));
     // The player button's pop-up menu: bars in three colours and lit, and its
     // two caps with their masks, all one entry (16 pixels) high.
     const SColorMundo kBarras[3][2] = {{{50, 80, 140}, {25, 40, 80}}, {{60, 120, 70}, {30, 60, 35}}, {{130, 70, 50}, {70, 35, 25}}};
     for (int v = 0; v < 3; ++v) {
         const std::string n = std::to_string(v + 1);
-        ok = ok && GrabarGrafico("Graficos\\Emergente\\barra_izq_" + n + ".bmp", RampaGrafico(10, 16, kBarras[v][0], kBarras[v][1], {200, 210, 230}));
-        ok = ok && GrabarGrafico("Graficos\\Emergente\\barra_der_" + n + ".bmp", RampaGrafico(10, 16, kBarras[v][0], kBarras[v][1], {200, 210, 230}));
-        ok = ok && GrabarGrafico("Graficos\\Emergente\\barra_med_" + n + ".bmp", RampaGrafico(8, 16, kBarras[v][0], kBarras[v][1], kBarras[v][0]));
+        ok = ok && GrabarGrafico("Graficos\\Emergente\\barra_izq_" + n + ".bmp", GraficosMundo::RampaPaletaEntera(10, 16, kBarras[v][0], kBarras[v][1], {200, 210, 230}));
+        ok = ok && GrabarGrafico("Graficos\\Emergente\\barra_der_" + n + ".bmp", GraficosMundo::RampaPaletaEntera(10, 16, kBarras[v][0], kBarras[v][1], {200, 210, 230}));
+        ok = ok && GrabarGrafico("Graficos\\Emergente\\barra_med_" + n + ".bmp", GraficosMundo::RampaPaletaEntera(8, 16, kBarras[v][0], kBarras[v][1], kBarras[v][0]));
     }
     for (const char* parte : {"izq", "der", "med"})
         ok = ok && GrabarGrafico(std::string("Graficos\\Emergente\\barra_") + parte + "_on.bmp",
-                                 RampaGrafico(parte[0] == 'm' ? 8 : 10, 16, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
+                                 GraficosMundo::RampaPaletaEntera(parte[0] == 'm' ? 8 : 10, 16, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
     for (const char* cap : {"top", "down"}) {
         for (const char* parte : {"izq", "med", "der"}) {
             const std::string base = std::string("Graficos\\Emergente\\") + cap + "_" + parte;
             const int ancho = parte[0] == 'm' ? 8 : 10;
-            ok = ok && GrabarGrafico(base + ".bmp", RampaGrafico(ancho, 16, {70, 100, 160}, {35, 50, 90}, {200, 210, 230}));
-            ok = ok && GrabarGrafico(base + "_alpha.bmp", MascaraGrafico(ancho, 16, 230));
+            ok = ok && GrabarGrafico(base + ".bmp", GraficosMundo::RampaPaletaEntera(ancho, 16, {70, 100, 160}, {35, 50, 90}, {200, 210, 230}));
+            ok = ok && GrabarGrafico(base + "_alpha.bmp", GraficosMundo::Mascara(ancho, 16, 230));
         }
     }
     // The picture the main window shows while the game starts, and the mask of the country
     // selector's flag (80 x 60).
-    ok = ok && GrabarGrafico("Graficos\\presentacion.jpg", RampaGrafico(800, 600, {30, 60, 110}, {5, 10, 25}, {80, 110, 160}));
+    ok = ok && GrabarGrafico("Graficos\\presentacion.jpg", GraficosMundo::RampaPaletaEntera(800, 600, {30, 60, 110}, {5, 10, 25}, {80, 110, 160}));
     {
         const std::vector<uint8_t> alfa = GifAnimadoMundo(
             {DibujarBanderaOndeandoMundo(COpcionesMundo().m_nSemilla, 1, kAnchoBanderaOndeando, kAltoBanderaOndeando, true)}, {0});

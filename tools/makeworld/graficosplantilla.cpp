@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
 #include "tools/makeworld/lienzomundo.h"
 #include "tools/makeworld/pictogramasmundo.h"
@@ -16,13 +17,7 @@ int g_nGraficosPlantilla = 0;
 
 bool GrabarPlantilla(const std::string& ruta, const CImagenMundo& img)
 {
-    const size_t barra = ruta.rfind('\\');
-    if (barra != std::string::npos && !CrearCarpetasMundo(ruta.substr(0, barra).c_str()))
-        return false;
-    if (!GrabarFicheroMundo(ruta.c_str(), img.Bmp()))
-        return false;
-    ++g_nGraficosPlantilla;
-    return true;
+    return GraficosMundo::Grabar(ruta, img, g_nGraficosPlantilla);
 }
 
 // A flat picture with a lighter border.
@@ -30,11 +25,7 @@ CImagenMundo PlanoPlantilla(int ancho, int alto, SColorMundo color, SColorMundo 
 {
     CImagenMundo img(ancho, alto, 0);
     img.Rectangulo(0, 0, ancho, alto, img.Color(color));
-    const uint8_t b = img.Color(borde);
-    img.Rectangulo(0, 0, ancho, 1, b);
-    img.Rectangulo(0, alto - 1, ancho, alto, b);
-    img.Rectangulo(0, 0, 1, alto, b);
-    img.Rectangulo(ancho - 1, 0, ancho, alto, b);
+    GraficosMundo::Borde(img, borde);
     return img;
 }
 

@@ -9,6 +9,7 @@
 #include <cairo.h>
 
 #include "app/regionesmapa.h"
+#include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
 #include "tools/makeworld/lienzomundo.h"
 #include "tools/makeworld/pictogramasmundo.h"
@@ -19,39 +20,7 @@ int g_nGraficosSeleccion = 0;
 
 bool GrabarSeleccion(const std::string& ruta, const CImagenMundo& img)
 {
-    const size_t barra = ruta.rfind('\\');
-    if (barra != std::string::npos && !CrearCarpetasMundo(ruta.substr(0, barra).c_str()))
-        return false;
-    if (!GrabarFicheroMundo(ruta.c_str(), img.Bmp()))
-        return false;
-    ++g_nGraficosSeleccion;
-    return true;
-}
-
-// A vertical ramp between two colours with a one-pixel border.
-CImagenMundo RampaSeleccion(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
-{
-    CImagenMundo img(ancho, alto, 0);
-    uint8_t indices[32];
-    for (int i = 0; i < 32; ++i)
-        indices[i] = img.Color({static_cast<uint8_t>(arriba.r + (abajo.r - arriba.r) * i / 31),
-                                static_cast<uint8_t>(arriba.g + (abajo.g - arriba.g) * i / 31),
-                                static_cast<uint8_t>(arriba.b + (abajo.b - arriba.b) * i / 31)});
-    for (int y = 0; y < alto; ++y)
-        img.Rectangulo(0, y, ancho, y + 1, indices[alto > 1 ? y * 31 / (alto - 1) : 0]);
-    const uint8_t b = img.Color(borde);
-    img.Rectangulo(0, 0, ancho, 1, b);
-    img.Rectangulo(0, alto - 1, ancho, alto, b);
-    img.Rectangulo(0, 0, 1, alto, b);
-    img.Rectangulo(ancho - 1, 0, ancho, alto, b);
-    return img;
-}
-
-CImagenMundo MascaraSeleccion(int ancho, int alto, uint8_t valor)
-{
-    CImagenMundo img(ancho, alto, 0);
-    img.Rectangulo(0, 0, ancho, alto, img.Color({valor, valor, valor}));
-    return img;
+    return GraficosMundo::Grabar(ruta, img, g_nGraficosSeleccion);
 }
 
 // A picture whose palette index i is the grey level i, so that an index
@@ -246,13 +215,13 @@ bool MapaMundiSeleccion()
 {
     bool ok = true;
     ok = ok && GrabarSeleccion("Graficos\\mapamundi\\mapmundi_fondo.jpg",
-                               RampaSeleccion(640, 405, {20, 40, 80}, {5, 15, 35}, {120, 160, 220}));
+                               GraficosMundo::RampaPaletaEntera(640, 405, {20, 40, 80}, {5, 15, 35}, {120, 160, 220}));
     // Opaque: at 240 the screen beneath showed its texts faintly through the map's window.
-    ok = ok && GrabarSeleccion("Graficos\\mapamundi\\mapmundi_alpha.bmp", MascaraSeleccion(640, 405, 255));
-    ok = ok && GrabarSeleccion("Graficos\\mapamundi\\over.bmp", RampaSeleccion(26, 36, {230, 220, 120}, {160, 140, 40}, {255, 255, 255}));
+    ok = ok && GrabarSeleccion("Graficos\\mapamundi\\mapmundi_alpha.bmp", GraficosMundo::Mascara(640, 405, 255));
+    ok = ok && GrabarSeleccion("Graficos\\mapamundi\\over.bmp", GraficosMundo::RampaPaletaEntera(26, 36, {230, 220, 120}, {160, 140, 40}, {255, 255, 255}));
     ok = ok && GrabarSeleccion("Graficos\\botones\\barras\\barr_42_off.bmp", DesplegableSeleccion({40, 80, 140}, {20, 40, 80}, {214, 236, 255}));
     ok = ok && GrabarSeleccion("Graficos\\botones\\barras\\barr_42_on.bmp", DesplegableSeleccion({200, 170, 60}, {140, 110, 30}, {255, 255, 255}));
-    ok = ok && GrabarSeleccion("Graficos\\botones\\barras\\barr_42_alpha.bmp", MascaraSeleccion(25, 17, 255));
+    ok = ok && GrabarSeleccion("Graficos\\botones\\barras\\barr_42_alpha.bmp", GraficosMundo::Mascara(25, 17, 255));
     ok = ok && GrabarSeleccion("graficos\\tiradores\\cruz_off.bmp", CruzSeleccion({150, 40, 40}, {90, 20, 20}, {230, 200, 200}));
     ok = ok && GrabarSeleccion("graficos\\tiradores\\cruz_on.bmp", CruzSeleccion({220, 80, 80}, {150, 40, 40}, {255, 255, 255}));
     for (int r = 0; r < kNumRegionesMapa; ++r) {
@@ -290,11 +259,11 @@ bool FilasSeleccion(const std::string& base, int ancho, int alto, bool conOff, c
     bool ok = true;
     for (const char* parte : {"up", "center", "down"}) {
         const std::string raiz = base + parte;
-        ok = ok && GrabarSeleccion(raiz + sufijoOn + ".bmp", RampaSeleccion(ancho, alto, {150, 190, 230}, {100, 140, 190}, {210, 230, 250}));
+        ok = ok && GrabarSeleccion(raiz + sufijoOn + ".bmp", GraficosMundo::RampaPaletaEntera(ancho, alto, {150, 190, 230}, {100, 140, 190}, {210, 230, 250}));
         if (conOff)
-            ok = ok && GrabarSeleccion(raiz + "_off.bmp", RampaSeleccion(ancho, alto, {200, 210, 225}, {170, 180, 200}, {230, 235, 245}));
+            ok = ok && GrabarSeleccion(raiz + "_off.bmp", GraficosMundo::RampaPaletaEntera(ancho, alto, {200, 210, 225}, {170, 180, 200}, {230, 235, 245}));
         if (parte[0] != 'c')
-            ok = ok && GrabarSeleccion(raiz + sufijoAlfa + ".bmp", MascaraSeleccion(ancho, alto, 255));
+            ok = ok && GrabarSeleccion(raiz + sufijoAlfa + ".bmp", GraficosMundo::Mascara(ancho, alto, 255));
     }
     return ok;
 }
@@ -308,11 +277,11 @@ bool BotonesSeleccion()
     } botones[] = {{"bot03", 122, 34}, {"bot02", 95, 34}, {"bot16", 25, 17}, {"bot", 110, 24}};
     for (const auto& b : botones) {
         const std::string base = std::string("Graficos\\botones\\General\\") + b.nombre;
-        ok = ok && GrabarSeleccion(base + "_off.bmp", RampaSeleccion(b.ancho, b.alto, {50, 80, 130}, {30, 50, 90}, {120, 150, 200}));
-        ok = ok && GrabarSeleccion(base + "_on.bmp", RampaSeleccion(b.ancho, b.alto, {90, 130, 190}, {50, 80, 130}, {200, 220, 255}));
-        ok = ok && GrabarSeleccion(base + "_off_alpha.bmp", MascaraSeleccion(b.ancho, b.alto, 255));
-        ok = ok && GrabarSeleccion(base + "_on_alpha.bmp", MascaraSeleccion(b.ancho, b.alto, 255));
-        ok = ok && GrabarSeleccion(base + "_alpha.bmp", MascaraSeleccion(b.ancho, b.alto, 255));
+        ok = ok && GrabarSeleccion(base + "_off.bmp", GraficosMundo::RampaPaletaEntera(b.ancho, b.alto, {50, 80, 130}, {30, 50, 90}, {120, 150, 200}));
+        ok = ok && GrabarSeleccion(base + "_on.bmp", GraficosMundo::RampaPaletaEntera(b.ancho, b.alto, {90, 130, 190}, {50, 80, 130}, {200, 220, 255}));
+        ok = ok && GrabarSeleccion(base + "_off_alpha.bmp", GraficosMundo::Mascara(b.ancho, b.alto, 255));
+        ok = ok && GrabarSeleccion(base + "_on_alpha.bmp", GraficosMundo::Mascara(b.ancho, b.alto, 255));
+        ok = ok && GrabarSeleccion(base + "_alpha.bmp", GraficosMundo::Mascara(b.ancho, b.alto, 255));
     }
     // The team editor's team button carries no caption, only its tooltip: the small general
     // button's ramp with a shirt on it (white; dark when lit). The captioned buttons keep bot16.
@@ -330,12 +299,12 @@ bool BotonesSeleccion()
     const std::string general = "Graficos\\botones\\General\\";
     ok = ok && GrabarSeleccion(general + "bot16_equipo_off.bmp", equipo(false));
     ok = ok && GrabarSeleccion(general + "bot16_equipo_on.bmp", equipo(true));
-    ok = ok && GrabarSeleccion(general + "bot16_equipo_alpha.bmp", MascaraSeleccion(25, 17, 255));
+    ok = ok && GrabarSeleccion(general + "bot16_equipo_alpha.bmp", GraficosMundo::Mascara(25, 17, 255));
     const std::string flecha = "graficos\\botones\\flechas\\fle2_der";
-    ok = ok && GrabarSeleccion(flecha + "_off.bmp", RampaSeleccion(22, 18, {60, 90, 150}, {30, 50, 90}, {150, 180, 230}));
-    ok = ok && GrabarSeleccion(flecha + "_on.bmp", RampaSeleccion(22, 18, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
-    ok = ok && GrabarSeleccion(flecha + "_off_alpha.bmp", MascaraSeleccion(22, 18, 255));
-    ok = ok && GrabarSeleccion(flecha + "_on_alpha.bmp", MascaraSeleccion(22, 18, 255));
+    ok = ok && GrabarSeleccion(flecha + "_off.bmp", GraficosMundo::RampaPaletaEntera(22, 18, {60, 90, 150}, {30, 50, 90}, {150, 180, 230}));
+    ok = ok && GrabarSeleccion(flecha + "_on.bmp", GraficosMundo::RampaPaletaEntera(22, 18, {200, 170, 60}, {140, 110, 30}, {255, 230, 140}));
+    ok = ok && GrabarSeleccion(flecha + "_off_alpha.bmp", GraficosMundo::Mascara(22, 18, 255));
+    ok = ok && GrabarSeleccion(flecha + "_on_alpha.bmp", GraficosMundo::Mascara(22, 18, 255));
     return ok;
 }
 
@@ -349,7 +318,7 @@ bool BotonesSeleccion()
 // the right), a frame for the badge and a light well behind the squad rows.
 CImagenMundo FondoMuestraEquipoSeleccion()
 {
-    CImagenMundo img = RampaSeleccion(439, 318, {40, 70, 110}, {15, 30, 50}, {140, 170, 220});
+    CImagenMundo img = GraficosMundo::RampaPaletaEntera(439, 318, {40, 70, 110}, {15, 30, 50}, {140, 170, 220});
     const uint8_t borde = img.Color({120, 150, 200});
     const uint8_t claro = img.Color({200, 212, 232});
     const uint8_t pozo = img.Color({70, 95, 130});
@@ -372,7 +341,7 @@ CImagenMundo FondoMuestraEquipoSeleccion()
 CImagenMundo FondoOfertasSeleccion()
 {
     constexpr int kArriba = 52;
-    CImagenMundo img = RampaSeleccion(800, 548, {20, 67, 135}, {10, 30, 50}, {60, 90, 120});
+    CImagenMundo img = GraficosMundo::RampaPaletaEntera(800, 548, {20, 67, 135}, {10, 30, 50}, {60, 90, 120});
     const uint8_t borde = img.Color({120, 150, 200});
     const uint8_t claro = img.Color({200, 212, 232});
     auto panel = [&](int x0, int y0, int x1, int y1) {
@@ -398,28 +367,28 @@ bool EscribirGraficosSeleccionMundo()
     ok = ok && GrabarSeleccion("graficos\\fondos\\fondo35.jpg", FondoOfertasSeleccion());
     // The history window and its rows.
     ok = ok && GrabarSeleccion("graficos\\seleccionpro\\ventana\\vent_elige_ofer_fondo.jpg",
-                               RampaSeleccion(664, 340, {40, 60, 100}, {15, 25, 45}, {140, 170, 220}));
+                               GraficosMundo::RampaPaletaEntera(664, 340, {40, 60, 100}, {15, 25, 45}, {140, 170, 220}));
     ok = ok && FilasSeleccion("graficos\\seleccionpro\\ventana\\linea_a_", 595, 14, false, "", "_alpha");
     // The show-team window and its rows.
     ok = ok && GrabarSeleccion("graficos\\MenuManager2\\ventana_mostrar_equipo.jpg", FondoMuestraEquipoSeleccion());
     for (const char* parte : {"up", "center", "down"}) {
         const std::string raiz = std::string("graficos\\tiradores\\linea_") + parte + "_a";
-        ok = ok && GrabarSeleccion(raiz + "_on.bmp", RampaSeleccion(378, 17, {150, 190, 230}, {100, 140, 190}, {210, 230, 250}));
-        ok = ok && GrabarSeleccion(raiz + "_off.bmp", RampaSeleccion(378, 17, {200, 210, 225}, {170, 180, 200}, {230, 235, 245}));
+        ok = ok && GrabarSeleccion(raiz + "_on.bmp", GraficosMundo::RampaPaletaEntera(378, 17, {150, 190, 230}, {100, 140, 190}, {210, 230, 250}));
+        ok = ok && GrabarSeleccion(raiz + "_off.bmp", GraficosMundo::RampaPaletaEntera(378, 17, {200, 210, 225}, {170, 180, 200}, {230, 235, 245}));
         if (parte[0] != 'c')
-            ok = ok && GrabarSeleccion(raiz + "_alpha.bmp", MascaraSeleccion(378, 17, 255));
+            ok = ok && GrabarSeleccion(raiz + "_alpha.bmp", GraficosMundo::Mascara(378, 17, 255));
     }
     // The set-piece takers' places.
     for (const char* parte : {"up", "center", "down"}) {
         const std::string raiz = std::string("graficos\\tiradores\\linea_") + parte + "_b";
-        ok = ok && GrabarSeleccion(raiz + "_on.bmp", RampaSeleccion(149, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
-        ok = ok && GrabarSeleccion(raiz + "_off.bmp", RampaSeleccion(149, 17, {200, 210, 225}, {170, 180, 200}, {230, 235, 245}));
+        ok = ok && GrabarSeleccion(raiz + "_on.bmp", GraficosMundo::RampaPaletaEntera(149, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
+        ok = ok && GrabarSeleccion(raiz + "_off.bmp", GraficosMundo::RampaPaletaEntera(149, 17, {200, 210, 225}, {170, 180, 200}, {230, 235, 245}));
         if (parte[0] != 'c')
-            ok = ok && GrabarSeleccion(raiz + "_alpha.bmp", MascaraSeleccion(149, 17, 255));
+            ok = ok && GrabarSeleccion(raiz + "_alpha.bmp", GraficosMundo::Mascara(149, 17, 255));
     }
     // The coach contract window.
     ok = ok && GrabarSeleccion("Graficos\\ofertaentrenador\\contrato_entrenador_fondo.jpg",
-                               RampaSeleccion(408, 290, {40, 60, 100}, {15, 25, 45}, {140, 170, 220}));
+                               GraficosMundo::RampaPaletaEntera(408, 290, {40, 60, 100}, {15, 25, 45}, {140, 170, 220}));
     return ok;
 }
 

@@ -401,3 +401,13 @@ CImagenMundo CLienzoMundo::Mascara() const
     }
     return img;
 }
+
+void CaminoMundo(cairo_t* cr, std::initializer_list<double> uv, double x0, double y0, double escala)
+{
+    cairo_new_path(cr);
+    bool primero = true;
+    for (auto it = uv.begin(); it != uv.end(); it += 2) {
+        (primero ? cairo_move_to : cairo_line_to)(cr, x0 + *it * escala, y0 + *(it + 1) * escala);
+        primero = false;
+    }
+}

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -73,3 +74,8 @@ private:
 // with the most pixels times spread at its widest channel's median. The same pixels give the same
 // palette.
 void PaletaMundo(const uint32_t* rgb, std::size_t n, int maxColores, std::vector<SColorMundo>& paleta);
+
+// Starts a new path through the points (u0, v0, u1, v1 ...) of a frame whose (0, 0) stands at
+// (x0, y0) and whose unit is `escala` pixels; the path is left open, for the caller to close, fill or
+// stroke.
+void CaminoMundo(cairo_t* cr, std::initializer_list<double> uv, double x0, double y0, double escala);

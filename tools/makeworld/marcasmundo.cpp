@@ -39,12 +39,7 @@ struct SCaja {
     double Y(double v) const { return y + v * lado; }
     void Poligono(std::initializer_list<double> uv, SColorMundo c) const
     {
-        cairo_new_path(cr());
-        bool primero = true;
-        for (auto it = uv.begin(); it != uv.end(); it += 2) {
-            (primero ? cairo_move_to : cairo_line_to)(cr(), X(*it), Y(*(it + 1)));
-            primero = false;
-        }
+        CaminoMundo(cr(), uv, x, y, lado);
         cairo_close_path(cr());
         l.Color(c);
         cairo_fill_preserve(cr());
@@ -282,12 +277,7 @@ namespace marcas_mundo {
 void Linea(const SCaja& c, std::initializer_list<double> uv, SColorMundo color, double ancho)
 {
     cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    bool primero = true;
-    for (auto it = uv.begin(); it != uv.end(); it += 2) {
-        (primero ? cairo_move_to : cairo_line_to)(cr, c.X(*it), c.Y(*(it + 1)));
-        primero = false;
-    }
+    CaminoMundo(cr, uv, c.x, c.y, c.lado);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     c.l.Trazo(color, ancho * c.lado);

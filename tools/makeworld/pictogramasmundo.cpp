@@ -33,24 +33,14 @@ struct SMarco {
     // A filled polygon of n points in the frame.
     void Poligono(std::initializer_list<double> uv) const
     {
-        cairo_new_path(cr());
-        bool primero = true;
-        for (auto it = uv.begin(); it != uv.end(); it += 2) {
-            (primero ? cairo_move_to : cairo_line_to)(cr(), X(*it), Y(*(it + 1)));
-            primero = false;
-        }
+        CaminoMundo(cr(), uv, cx, cy, r);
         cairo_close_path(cr());
         cairo_fill(cr());
     }
     // A stroked polyline in the ink, `ancho` in the frame's units.
     void Linea(std::initializer_list<double> uv, double ancho) const
     {
-        cairo_new_path(cr());
-        bool primero = true;
-        for (auto it = uv.begin(); it != uv.end(); it += 2) {
-            (primero ? cairo_move_to : cairo_line_to)(cr(), X(*it), Y(*(it + 1)));
-            primero = false;
-        }
+        CaminoMundo(cr(), uv, cx, cy, r);
         cairo_set_operator(cr(), CAIRO_OPERATOR_OVER);
         l.Trazo(tinta, ancho * r);
         cairo_new_path(cr());
