@@ -80,6 +80,15 @@ protected:
         }
         return *m;
     }
+    // No managers, and no office at any of the three clubs: each case of a table starts so.
+    static void SinManagers()
+    {
+        Managers().RemoveAll();
+        for (int k = 0; k < 3; ++k) {
+            delete Equipo(k).m_pOficina;
+            Equipo(k).m_pOficina = nullptr;
+        }
+    }
     // The index stored by a club's office, or -1 without one.
     static int IndiceOficina(int club)
     {

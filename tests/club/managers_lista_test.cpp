@@ -1,9 +1,12 @@
 // Human managers and their list: a new entry, confidences, prestige, the
 // daily compaction with its renumbering, removal and dismissal.
 #include <cfloat>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
+#include "core/entrenador.h"
 #include "core/entrenamiento.h"
 #include "core/listamanagers.h"
 #include "core/opciones.h"
@@ -110,6 +113,83 @@ TEST_F(CPruebaManagers, UnaCopiaEsIndependiente)
     EXPECT_EQ(Managers()[0].GetNumOfertas(), 1);
 }
 
+// A copy and a move, by construction or by assignment, carry every value of the record (the
+// coach record and the kept pointer as they are); the moved-from record keeps no owned part.
+TEST_F(CPruebaManagers, LaCopiaYElMovimientoLlevanCadaValor)
+{
+    CEntrenador entrenador;
+    int reservado = 0;
+    CManager original;
+    std::snprintf(original.m_szNombre, sizeof original.m_szNombre, "Ana");
+    original.m_aBytes[0] = 7;
+    original.m_aBytes[1] = 9;
+    original.m_nEquipo = 300;
+    original.m_nPrestigio = 11;
+    original.m_nConfianzaDirectiva = 12;
+    original.m_nConfianzaPublico = 13;
+    original.m_nConfianzaTercera = 14;
+    original.m_bFlag = 1;
+    original.m_fCompras = 1500.0f;
+    original.m_fVentas = 2500.0f;
+    original.m_nRegion = 4;
+    original.m_nPaisMapa = 5;
+    original.m_pEntrenador = &entrenador;
+    original.m_pReservado = &reservado;
+    std::snprintf(original.m_szTexto, sizeof original.m_szTexto, "texto");
+    original.m_nPostura = CManager::kPosturaElegida | 2;
+    original.m_nJugadorOnline = 42;
+    ASSERT_TRUE(original.AnadirOfertaTrabajo(200));
+    original.AnotarTemporada();
+    original.GetRecordsTemporada()->m_nPartidosCasa = 6;
+    auto igual = [&](const CManager& m) {
+        EXPECT_STREQ(m.m_szNombre, "Ana");
+        EXPECT_EQ(m.m_aBytes[0], 7);
+        EXPECT_EQ(m.m_aBytes[1], 9);
+        EXPECT_EQ(m.m_nEquipo, 300u);
+        EXPECT_EQ(m.m_nPrestigio, 11u);
+        EXPECT_EQ(m.m_nConfianzaDirectiva, 12);
+        EXPECT_EQ(m.m_nConfianzaPublico, 13);
+        EXPECT_EQ(m.m_nConfianzaTercera, 14);
+        EXPECT_EQ(m.m_bFlag, 1);
+        EXPECT_EQ(m.m_fCompras, 1500.0f);
+        EXPECT_EQ(m.m_fVentas, 2500.0f);
+        EXPECT_EQ(m.m_nRegion, 4u);
+        EXPECT_EQ(m.m_nPaisMapa, 5u);
+        EXPECT_EQ(m.m_pEntrenador, &entrenador);
+        EXPECT_EQ(m.m_pReservado, &reservado);
+        EXPECT_STREQ(m.m_szTexto, "texto");
+        EXPECT_EQ(m.m_nPostura, CManager::kPosturaElegida | 2);
+        EXPECT_EQ(m.m_nJugadorOnline, 42u);
+        EXPECT_EQ(m.GetNumOfertas(), 1);
+        EXPECT_EQ(m.GetNumTemporadas(), 1);
+        ASSERT_NE(m.GetRecordsTemporada(), nullptr);
+        EXPECT_EQ(m.GetRecordsTemporada()->m_nPartidosCasa, 6u);
+    };
+    {
+        SCOPED_TRACE("copy construction");
+        igual(CManager(original));
+    }
+    {
+        SCOPED_TRACE("copy assignment");
+        CManager copia;
+        copia = original;
+        igual(copia);
+    }
+    CManager movido(std::move(original));
+    {
+        SCOPED_TRACE("move construction");
+        igual(movido);
+        EXPECT_EQ(original.GetNumOfertas(), 0);
+        EXPECT_EQ(original.GetNumTemporadas(), 0);
+    }
+    {
+        SCOPED_TRACE("move assignment");
+        CManager destino;
+        destino = std::move(movido);
+        igual(destino);
+    }
+}
+
 // The daily compaction: which entries stay, in which order, and the indexes
 // their clubs' offices hold afterwards.
 TEST_F(CPruebaManagers, CompactarQuitaLosNoVinculadosYRenumera)
@@ -137,11 +217,7 @@ TEST_F(CPruebaManagers, CompactarQuitaLosNoVinculadosYRenumera)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        Managers().RemoveAll();
-        for (int k = 0; k < 3; ++k) {
-            delete Equipo(k).m_pOficina;
-            Equipo(k).m_pOficina = nullptr;
-        }
+        SinManagers();
         Opcion(OPCION_MODO_ENTRENADOR, c.modoEntrenador);
         for (const Manager& m : c.managers) {
             CManager& nuevo = NuevoManager(m.nombre, m.club);
@@ -187,11 +263,7 @@ TEST_F(CPruebaManagers, EliminarRenumeraLosSiguientes)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        Managers().RemoveAll();
-        for (int k = 0; k < 3; ++k) {
-            delete Equipo(k).m_pOficina;
-            Equipo(k).m_pOficina = nullptr;
-        }
+        SinManagers();
         NuevoManager("A", 0);
         NuevoManager("B", 1);
         NuevoManager("C", 2);
@@ -232,11 +304,7 @@ TEST_F(CPruebaManagers, DespedirFueraYDentroDelModoCarrera)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        Managers().RemoveAll();
-        for (int k = 0; k < 3; ++k) {
-            delete Equipo(k).m_pOficina;
-            Equipo(k).m_pOficina = nullptr;
-        }
+        SinManagers();
         Opcion(OPCION_CARRERA, c.carrera);
         NuevoManager("A", 0).m_nPrestigio = c.prestigio;
         NuevoManager("B", 1);

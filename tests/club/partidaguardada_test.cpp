@@ -61,15 +61,8 @@ protected:
         COpciones& o = *CContextoJuego::m_pOpciones;
         o.SetOpcion(OPCION_CARRERA, 0);
         o.SetOpcion(OPCION_MODO_ENTRENADOR, 0);
-        CCompeticion* liga = Lista().Buscar(1000);
-        ASSERT_NE(liga, nullptr);
-        CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(liga->GetEquipo(0));
-        ASSERT_NE(club, nullptr);
-        CManager* manager = CContextoJuego::m_pListaManagers->Add();
-        manager->m_nEquipo = club->m_nId;
-        std::snprintf(manager->m_szNombre, sizeof manager->m_szNombre, "GUARDADO");
-        club->AsignarManager(0);
-        ASSERT_TRUE(PrepararOficinaClub(*club, 0));
+        CEquipo* club = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ManagerEnLaPrimeraDivision("GUARDADO", club));
         CContextoJuego::m_pListaEquipos->IniciarTemporada();
         Lista().PrimeraFecha(*CContextoJuego::m_pFechaActual);
         CContextoJuego::m_pListaEquipos->NuevaTemporada();

@@ -268,15 +268,8 @@ TEST_F(TemporadaDorada, LaTemporadaDeTodosLosPaisesDejaLoMismo)
     Lista().CrearCompeticionesPartida();
 
     // The human manager takes the Spanish first division's first club.
-    CCompeticion* liga = Lista().Buscar(1000);
-    ASSERT_NE(liga, nullptr);
-    CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(liga->GetEquipo(0));
-    ASSERT_NE(club, nullptr);
-    CManager* manager = CContextoJuego::m_pListaManagers->Add();
-    manager->m_nEquipo = club->m_nId;
-    std::snprintf(manager->m_szNombre, sizeof manager->m_szNombre, "DORADO");
-    club->AsignarManager(0);
-    ASSERT_TRUE(PrepararOficinaClub(*club, 0));
+    CEquipo* club = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ManagerEnLaPrimeraDivision("DORADO", club));
 
     CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
     equipos.IniciarTemporada();

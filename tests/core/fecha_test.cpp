@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "comun/flujo_limitado.h"
 #include "core/fecha.h"
 #include "platform/lienzo/flujo.h"
 #include "platform/lienzo/lectorbinario.h"
@@ -35,33 +36,6 @@ int DiaSemanaCivil(int dia, int mes, int ano)
     const weekday w{sys_days{year{ano} / month{static_cast<unsigned>(mes)} / day{static_cast<unsigned>(dia)}}};
     return static_cast<int>(w.iso_encoding()) - 1;  // 0 Monday .. 6 Sunday
 }
-
-// An output stream that takes at most `limite` bytes, to see short writes.
-class FlujoSalidaLimitado : public CNXOutputStream {
-public:
-    explicit FlujoSalidaLimitado(int limite, bool abierto = true) : m_nLimite(limite), m_bAbierto(abierto) {}
-    bool IsOpen() const override { return m_bAbierto; }
-    int32_t GetPosition() const override { return static_cast<int32_t>(m_aBytes.size()); }
-    int32_t GetSize() const override { return static_cast<int32_t>(m_aBytes.size()); }
-    bool Seek(int32_t) override { return false; }
-    std::vector<uint8_t> m_aBytes;
-
-protected:
-    int EscribirBytes(const void* origen, int bytes) override
-    {
-        if (!m_bAbierto)
-            return 0;
-        int n = 0;
-        const auto* p = static_cast<const uint8_t*>(origen);
-        while (n < bytes && static_cast<int>(m_aBytes.size()) < m_nLimite)
-            m_aBytes.push_back(p[n++]);
-        return n;
-    }
-
-private:
-    int m_nLimite;
-    bool m_bAbierto;
-};
 
 TEST(Fecha, AnosBisiestos)
 {
@@ -376,7 +350,7 @@ TEST(Fecha, FormaLarga)
 
 TEST(Fecha, FormaEnFlujo)
 {
-    FlujoSalidaLimitado salida(100);
+    CFlujoLimitado salida(100);
     CNXDate(31, 12, 2003).Escribir(salida);
     CNXDate(1, 2, 1999).Escribir(salida);
     const std::vector<uint8_t> esperado = {31, 12, 0xD3, 0x07, 1, 2, 0xCF, 0x07};
@@ -415,7 +389,7 @@ TEST(Fecha, FlujoCortoLanzaMenosUnoYNoCambiaLaFecha)
     EXPECT_EQ(f, CNXDate(9, 9, 1999));
 
     for (int limite = 0; limite < 4; ++limite) {
-        FlujoSalidaLimitado salida(limite);
+        CFlujoLimitado salida(limite);
         try {
             CNXDate(15, 6, 2002).Escribir(salida);
             ADD_FAILURE() << "no exception with room for " << limite << " bytes";
@@ -423,7 +397,7 @@ TEST(Fecha, FlujoCortoLanzaMenosUnoYNoCambiaLaFecha)
             EXPECT_EQ(codigo, -1);
         }
     }
-    FlujoSalidaLimitado sinAbrir(100, false);
+    CFlujoLimitado sinAbrir(100, false);
     EXPECT_THROW(CNXDate(15, 6, 2002).Escribir(sinAbrir), int);
     EXPECT_TRUE(sinAbrir.m_aBytes.empty());
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "comun/flujo_limitado.h"
 #include "core/opciones.h"
 #include "platform/lienzo/flujo.h"
 #include "platform/win/rutas.h"
@@ -145,38 +146,16 @@ TEST_F(OpcionesFicheros, SinCarpetaNoSeGrabaNada)
     EXPECT_FALSE(std::filesystem::exists(m_sRaiz + "/save"));
 }
 
-// A stream with room for a few bytes only.
-class FlujoCorto : public CNXOutputStream {
-public:
-    explicit FlujoCorto(int limite) : m_nLimite(limite) {}
-    bool IsOpen() const override { return true; }
-    int32_t GetPosition() const override { return m_nUsado; }
-    int32_t GetSize() const override { return m_nUsado; }
-    bool Seek(int32_t) override { return false; }
-    int m_nUsado = 0;
-
-protected:
-    int EscribirBytes(const void*, int bytes) override
-    {
-        const int n = bytes < m_nLimite - m_nUsado ? bytes : m_nLimite - m_nUsado;
-        m_nUsado += n;
-        return n;
-    }
-
-private:
-    int m_nLimite;
-};
-
 TEST(Opciones, GrabarEnUnFlujoCortoFalla)
 {
     for (int limite : {0, 1, 21}) {
-        FlujoCorto flujo(limite);
+        CFlujoLimitado flujo(limite);
         EXPECT_FALSE(COpciones().Grabar(flujo)) << limite;
-        EXPECT_EQ(flujo.m_nUsado, limite);
+        EXPECT_EQ(flujo.m_aBytes.size(), static_cast<size_t>(limite));
     }
-    FlujoCorto holgado(100);
+    CFlujoLimitado holgado(100);
     EXPECT_TRUE(COpciones().Grabar(holgado));
-    EXPECT_EQ(holgado.m_nUsado, 22);
+    EXPECT_EQ(holgado.m_aBytes.size(), 22u);
 }
 
 }  // namespace

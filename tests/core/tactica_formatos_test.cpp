@@ -6,36 +6,12 @@
 #include <cstring>
 #include <vector>
 
+#include "comun/flujo_limitado.h"
 #include "core/tactica.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "temporada_comun.h"
 
 namespace {
-
-// A growable memory stream; `limite` bytes at most (-1: no limit).
-class FlujoTacticaMemoria : public CNXOutputStream {
-public:
-    explicit FlujoTacticaMemoria(int limite = -1) : m_nLimite(limite) {}
-    bool IsOpen() const override { return true; }
-    int32_t GetPosition() const override { return static_cast<int32_t>(m_aBytes.size()); }
-    int32_t GetSize() const override { return static_cast<int32_t>(m_aBytes.size()); }
-    bool Seek(int32_t) override { return false; }
-    std::vector<uint8_t> m_aBytes;
-
-protected:
-    int EscribirBytes(const void* origen, int bytes) override
-    {
-        int n = bytes;
-        if (m_nLimite >= 0 && static_cast<int>(m_aBytes.size()) + n > m_nLimite)
-            n = m_nLimite - static_cast<int>(m_aBytes.size());
-        const auto* p = static_cast<const uint8_t*>(origen);
-        m_aBytes.insert(m_aBytes.end(), p, p + n);
-        return n;
-    }
-
-private:
-    int m_nLimite;
-};
 
 // Raw editor-board records: the same four values in all 20 zones of all
 // eleven entries.
@@ -138,7 +114,7 @@ TEST(TacticaFormatos, MediasDelTableroSeTruncan)
 TEST(TacticaFormatos, BloqueEnDisco)
 {
     CTactica t = TacticaRellena();
-    FlujoTacticaMemoria f;
+    CFlujoLimitado f;
     ASSERT_TRUE(CTactica::EscribirBloque(t.m_aEntradas[0], f));
     ASSERT_EQ(f.m_aBytes.size(), 168u);
     // Attack x of zone 0 first (7), attack y of zone 0 at 40 (27), defence x
@@ -157,7 +133,7 @@ TEST(TacticaFormatos, BloqueEnDisco)
 TEST(TacticaFormatos, IdaYVuelta)
 {
     const CTactica t = TacticaRellena();
-    FlujoTacticaMemoria todas;
+    CFlujoLimitado todas;
     ASSERT_TRUE(t.EscribirTodas(todas));
     ASSERT_EQ(todas.m_aBytes.size(), 1848u);
     CNXReadBinaryFile f;
@@ -167,7 +143,7 @@ TEST(TacticaFormatos, IdaYVuelta)
     ASSERT_TRUE(leida.LeerTodas(f));
     EXPECT_EQ(std::memcmp(leida.m_aEntradas, t.m_aEntradas, sizeof(t.m_aEntradas)), 0);
 
-    FlujoTacticaMemoria medias;
+    CFlujoLimitado medias;
     ASSERT_TRUE(t.EscribirMedias(medias));
     ASSERT_EQ(medias.m_aBytes.size(), 88u);
     CNXReadBinaryFile fm;
@@ -185,7 +161,7 @@ TEST(TacticaFormatos, IdaYVuelta)
 TEST(TacticaFormatos, FlujosCortos)
 {
     const CTactica t = TacticaRellena();
-    FlujoTacticaMemoria todas;
+    CFlujoLimitado todas;
     t.EscribirTodas(todas);
 
     // One byte short of eleven blocks: false, the first ten blocks read.
@@ -215,9 +191,9 @@ TEST(TacticaFormatos, FlujosCortos)
     EXPECT_EQ(medias.m_aEntradas[9].m_nAtaqueX, 0);
 
     // Writing into a stream with room for one block and a half.
-    FlujoTacticaMemoria lleno(250);
+    CFlujoLimitado lleno(250);
     EXPECT_FALSE(t.EscribirTodas(lleno));
-    FlujoTacticaMemoria llenoMedias(80);
+    CFlujoLimitado llenoMedias(80);
     EXPECT_FALSE(t.EscribirMedias(llenoMedias));
     EXPECT_EQ(llenoMedias.m_aBytes.size(), 80u);
 }

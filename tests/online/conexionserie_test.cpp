@@ -24,6 +24,7 @@
 #include "platform/win/rutas.h"
 #include "tests/online/red_memoria.h"
 #include "texts/tx_Online.h"
+#include "entorno_ventanas.h"
 
 using pruebared::CRedMemoria;
 
@@ -202,31 +203,18 @@ TEST_F(ConexionSerie, PasosDeQuienEsperaYDeQuienLlama)
 
 namespace {
 
-class DialogoSerieModem : public ConexionSerie {
+class DialogoSerieModem : public ConexionSerie, protected CEntornoVentanasOnline {
 protected:
     void SetUp() override
     {
         ConexionSerie::SetUp();
-        GFXIniciarPruebas();
-        CrearContextoJuego();
-        m_sAnterior = GetCarpetaJuego();
-        m_Carpeta = std::filesystem::temp_directory_path() /
-                    ("klb_serie_modem_" + std::to_string(::getpid()) + "_" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_Carpeta);
-        std::filesystem::create_directories(m_Carpeta);
-        SetCarpetaJuego(m_Carpeta.string());
-        ASSERT_TRUE(m_Raiz.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 0));
+        ASSERT_NO_FATAL_FAILURE(AbrirEntorno("klb_serie_modem"));
         m_pConectar = KLBWinSerieModem::s_pConectar;
     }
     void TearDown() override
     {
         KLBWinSerieModem::s_pConectar = m_pConectar;
-        m_Raiz.Close();
-        SetCarpetaJuego(m_sAnterior);
-        std::filesystem::remove_all(m_Carpeta);
-        DestruirContextoJuego();
-        GFXIniciarPruebas();
+        CerrarEntorno();
         ConexionSerie::TearDown();
     }
     void Click(CRORIridow& c)
@@ -235,9 +223,6 @@ protected:
         GFXProcesarMensajes();
     }
 
-    std::string m_sAnterior;
-    std::filesystem::path m_Carpeta;
-    CGFXDialog m_Raiz;
     decltype(KLBWinSerieModem::s_pConectar) m_pConectar = nullptr;
 };
 

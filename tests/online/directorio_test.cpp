@@ -292,6 +292,13 @@ protected:
         }
         return false;
     }
+    // A user's link with Ana's account registered (and accepted) on it, `clave` her password.
+    void AbrirConAna(CClienteServidorIPs& u, const char* clave)
+    {
+        ASSERT_NO_FATAL_FAILURE(Abrir(u, 2));
+        ASSERT_TRUE(u.RegistrarUsuario("ana", "Ana", "Prieto", "1", "a@b.c", clave, 1, 2, 1990));
+        ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido() && u.RegistroAceptado(); }, u));
+    }
 };
 
 TEST_F(DirectorioLocal, RegistroLoginContrasenaListaYConsulta)
@@ -528,9 +535,7 @@ TEST_F(DirectorioLocal, LosRegistrosSeLimitanPorDireccionSinRetrasarLosLogins)
     CRelojPrueba reloj;
     m_pDirectorio->PonerReloj(reloj.Reloj());
     CClienteServidorIPs u;
-    Abrir(u, 2);
-    ASSERT_TRUE(u.RegistrarUsuario("ana", "Ana", "P", "1", "a@b.c", "buena", 1, 2, 1990));
-    ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido() && u.RegistroAceptado(); }, u));
+    ASSERT_NO_FATAL_FAILURE(AbrirConAna(u, "buena"));
     // A flood of registrations from one raw link: well-formed, each a new account.
     const auto crudo = ConectarTLS(m_pDirectorio->Puerto());
     std::vector<uint8_t> chorro;
@@ -632,9 +637,7 @@ TEST_F(DirectorioLocal, LosEnlacesSinLoginSeTopanPorDireccionYDejanSitioAOtras)
 TEST_F(DirectorioLocal, UnaComprobacionPorEnlaceYSondeo)
 {
     CClienteServidorIPs u;
-    Abrir(u, 2);
-    ASSERT_TRUE(u.RegistrarUsuario("ana", "Ana", "Prieto", "1", "a@b.c", "clave-de-ana", 1, 2, 1990));
-    ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido() && u.RegistroAceptado(); }, u));
+    ASSERT_NO_FATAL_FAILURE(AbrirConAna(u, "clave-de-ana"));
     const size_t inicial = m_pDirectorio->NumHashes();
     const auto crudo = ConectarTLS(m_pDirectorio->Puerto());
     ASSERT_TRUE(CompletarTLS(*crudo, [&] { m_pDirectorio->Procesar(); }));
@@ -666,9 +669,7 @@ TEST_F(DirectorioLocal, SinLoginSeCierraALos10sYConLoginALos120s)
     CRelojPrueba reloj;
     m_pDirectorio->PonerReloj(reloj.Reloj());
     CClienteServidorIPs u;
-    Abrir(u, 2);
-    ASSERT_TRUE(u.RegistrarUsuario("ana", "Ana", "P", "1", "a@b.c", "buena", 1, 2, 1990));
-    ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido() && u.RegistroAceptado(); }, u));
+    ASSERT_NO_FATAL_FAILURE(AbrirConAna(u, "buena"));
     u.Login("ana", "buena");
     ASSERT_TRUE(Esperar([&] { return u.LoginRespondido() && u.LoginAceptado(); }, u));
     const auto mudo = ConectarTLS(m_pDirectorio->Puerto());

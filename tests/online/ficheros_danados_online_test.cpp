@@ -22,6 +22,7 @@
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/rutas.h"
 #include "texts/tx_gfxklbmainwnd.h"
+#include "entorno_ventanas.h"
 
 namespace {
 
@@ -32,22 +33,11 @@ void OirDanado(const char*, const std::string& texto)
     g_Dichos.push_back(texto);
 }
 
-class FicherosOnlineDanados : public ::testing::Test {
+class FicherosOnlineDanados : public ::testing::Test, protected CEntornoVentanasOnline {
 protected:
-    std::string m_sAnterior;
-    std::filesystem::path m_Carpeta;
-    CGFXDialog m_Raiz;
-
     void SetUp() override
     {
-        GFXIniciarPruebas();
-        CrearContextoJuego();
-        m_sAnterior = GetCarpetaJuego();
-        m_Carpeta = std::filesystem::temp_directory_path() / ("klb_online_danados_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_Carpeta);
-        std::filesystem::create_directories(m_Carpeta / "web");
-        SetCarpetaJuego(m_Carpeta.string());
-        ASSERT_TRUE(m_Raiz.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 0));
+        ASSERT_NO_FATAL_FAILURE(AbrirEntorno("klb_online_danados", "web"));
         InstalarAvisoFicheroDanado(&OirDanado);
     }
     void TearDown() override
@@ -55,11 +45,7 @@ protected:
         InstalarAvisoFicheroDanado(nullptr);
         OlvidarFicherosDanados();
         g_Dichos.clear();
-        m_Raiz.Close();
-        SetCarpetaJuego(m_sAnterior);
-        std::filesystem::remove_all(m_Carpeta);
-        DestruirContextoJuego();
-        GFXIniciarPruebas();
+        CerrarEntorno();
     }
     std::string Real(const std::string& nombre) const { return (m_Carpeta / nombre).string(); }
     std::string Contenido(const std::string& nombre) const

@@ -12,36 +12,17 @@
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/rutas.h"
 #include "tools/makeworld/graficosonline.h"
+#include "entorno_ventanas.h"
 
 namespace {
 
-class VentanaWeb : public ::testing::Test {
+class VentanaWeb : public ::testing::Test, protected CEntornoVentanasOnline {
 protected:
-    std::string m_sAnterior;
-    std::filesystem::path m_Carpeta;
-    CGFXDialog m_Raiz;
-
-    void SetUp() override
-    {
-        GFXIniciarPruebas();
-        CrearContextoJuego();
-        m_sAnterior = GetCarpetaJuego();
-        m_Carpeta = std::filesystem::temp_directory_path() /
-                    ("klb_web_" + std::to_string(::getpid()) + "_" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_Carpeta);
-        std::filesystem::create_directories(m_Carpeta);
-        SetCarpetaJuego(m_Carpeta.string());
-        ASSERT_TRUE(m_Raiz.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 0));
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(AbrirEntorno("klb_web")); }
     void TearDown() override
     {
-        m_Raiz.Close();
         FabricaPantallas::SetCreadorPantalla(CVentanaWeb::kIdPantalla, nullptr);
-        SetCarpetaJuego(m_sAnterior);
-        std::filesystem::remove_all(m_Carpeta);
-        DestruirContextoJuego();
-        GFXIniciarPruebas();
+        CerrarEntorno();
     }
 };
 

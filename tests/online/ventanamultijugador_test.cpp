@@ -26,6 +26,7 @@
 #include "platform/win/rutas.h"
 #include "texts/tx_KLBWinMultiJugador.h"
 #include "texts/tx_ventanaopciones.h"
+#include "entorno_ventanas.h"
 
 namespace {
 
@@ -35,26 +36,17 @@ std::vector<std::string>& AvisosMulti()
     return a;
 }
 
-class VentanaMulti : public ::testing::Test {
+class VentanaMulti : public ::testing::Test, protected CEntornoVentanasOnline {
 protected:
     void SetUp() override
     {
-        GFXIniciarPruebas();
-        CrearContextoJuego();
-        m_sAnterior = GetCarpetaJuego();
-        m_Carpeta = std::filesystem::temp_directory_path() /
-                    ("klb_ventana_multi_" + std::to_string(::getpid()) + "_" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_Carpeta);
-        std::filesystem::create_directories(m_Carpeta / "save");
-        SetCarpetaJuego(m_Carpeta.string());
+        ASSERT_NO_FATAL_FAILURE(AbrirEntorno("klb_ventana_multi", "save"));
         m_Avisos = AvisosRed();
         m_Locales = JugadoresLocales();
         m_Opciones = OpcionesPartidoMulti();
         OpcionesPartidoMulti().PorDefecto();
         AvisosMulti().clear();
         AvisosRed().m_pMostrar = [](const char* t, uint32_t) { AvisosMulti().push_back(t ? t : ""); };
-        ASSERT_TRUE(m_Raiz.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 0));
         ASSERT_EQ(m_Ventana.Init(&m_Raiz, nullptr, 0), 1);
         m_Ventana.Show();
         GFXProcesarMensajes();
@@ -62,7 +54,6 @@ protected:
     void TearDown() override
     {
         m_Ventana.Close();
-        m_Raiz.Close();
         SesionRedMulti().Cerrar();
         PonerFabricaProveedorRed(kProveedorRedTCP, nullptr);
         KLBWinMultiJugador::s_pRedefinirTeclas = &RedefinirTeclasJugador;
@@ -71,10 +62,7 @@ protected:
         JugadoresLocales() = m_Locales;
         OpcionesPartidoMulti() = m_Opciones;
         TipoConexionMulti() = kConexionNinguna;
-        SetCarpetaJuego(m_sAnterior);
-        std::filesystem::remove_all(m_Carpeta);
-        DestruirContextoJuego();
-        GFXIniciarPruebas();
+        CerrarEntorno();
     }
 
     // Clicks a control and lets the screen take it.
@@ -115,12 +103,9 @@ protected:
         return guion.EjecutarModal(m_Ventana);
     }
 
-    std::string m_sAnterior;
-    std::filesystem::path m_Carpeta;
     CAvisosRed m_Avisos;
     SJugadoresLocales m_Locales;
     COpcionesPartido m_Opciones;
-    CGFXDialog m_Raiz;
     KLBWinMultiJugador m_Ventana;
 };
 

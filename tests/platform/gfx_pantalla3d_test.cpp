@@ -90,6 +90,19 @@ protected:
         s.FillRect(CRectangulo(ancho - 4, alto - 4, ancho, alto), CColor(0, 0, 255));
     }
 
+    // The window's pixels as last shown, read back.
+    struct SMostrado {
+        std::vector<uint32_t> px;
+        int w = 0, h = 0;
+        uint32_t Rgb(int x, int y) const { return px[static_cast<size_t>(y) * w + x] & 0xFFFFFFu; }
+    };
+    // Shows the picture and reads the window back; false when it cannot be read.
+    static bool Mostrar(const CGFXSurface& s, SMostrado& m)
+    {
+        CGFXPantalla::Presentar(s, 256);
+        return CGFXPantalla::LeerMostrado(m.px, m.w, m.h);
+    }
+
     bool m_bHabiaDriver = false;
     std::string m_sDriver;
 };
@@ -118,19 +131,16 @@ TEST_F(PantallaModo3D, LeavingThe3DModeGivesThePictureBackOverTheWholeWindow)
 
     CGFXSurface s;
     Picture(s, 800, 600);
-    CGFXPantalla::Presentar(s, 256);
-    std::vector<uint32_t> px;
-    int w = 0, h = 0;
-    ASSERT_TRUE(CGFXPantalla::LeerMostrado(px, w, h));
-    ASSERT_EQ(w, 800);
-    ASSERT_EQ(h, 600);
-    auto rgb = [&](int x, int y) { return px[static_cast<size_t>(y) * w + x] & 0xFFFFFFu; };
-    EXPECT_EQ(rgb(0, 0), 0xFF0000u);
-    EXPECT_EQ(rgb(3, 3), 0xFF0000u);
-    EXPECT_EQ(rgb(4, 4), 0x00C800u);
-    EXPECT_EQ(rgb(400, 300), 0x00C800u);
-    EXPECT_EQ(rgb(795, 595), 0x00C800u);
-    EXPECT_EQ(rgb(799, 599), 0x0000FFu);
+    SMostrado m;
+    ASSERT_TRUE(Mostrar(s, m));
+    ASSERT_EQ(m.w, 800);
+    ASSERT_EQ(m.h, 600);
+    EXPECT_EQ(m.Rgb(0, 0), 0xFF0000u);
+    EXPECT_EQ(m.Rgb(3, 3), 0xFF0000u);
+    EXPECT_EQ(m.Rgb(4, 4), 0x00C800u);
+    EXPECT_EQ(m.Rgb(400, 300), 0x00C800u);
+    EXPECT_EQ(m.Rgb(795, 595), 0x00C800u);
+    EXPECT_EQ(m.Rgb(799, 599), 0x0000FFu);
 }
 
 // The 3D device's context made for the first time while the 2D window is up (the program asks
@@ -140,35 +150,32 @@ TEST_F(PantallaModo3D, TheFirst3DContextLeavesThe2DWindowShowingItsPictures)
     CContextoGL& gl = CContextoGL::Instancia();
     ASSERT_FALSE(gl.EnVentana());
     gl.OlvidaParaPrueba();
-    auto mostrado = [](uint32_t& esquina, uint32_t& centro) {
-        std::vector<uint32_t> px;
-        int w = 0, h = 0;
-        if (!CGFXPantalla::LeerMostrado(px, w, h) || w < 800 || h < 600)
+    // The picture shown whole: its corner and its middle.
+    auto mostrado = [](const CGFXSurface& s, uint32_t& esquina, uint32_t& centro) {
+        SMostrado m;
+        if (!Mostrar(s, m) || m.w < 800 || m.h < 600)
             return false;
-        esquina = px[0] & 0xFFFFFFu;
-        centro = px[static_cast<size_t>(300) * w + 400] & 0xFFFFFFu;
+        esquina = m.Rgb(0, 0);
+        centro = m.Rgb(400, 300);
         return true;
     };
     CGFXSurface s;
     Picture(s, 800, 600);
-    CGFXPantalla::Presentar(s, 256);
     uint32_t esquina = 0, centro = 0;
-    ASSERT_TRUE(mostrado(esquina, centro));
+    ASSERT_TRUE(mostrado(s, esquina, centro));
     ASSERT_EQ(esquina, 0xFF0000u);
     ASSERT_EQ(centro, 0x00C800u);
     if (!gl.Activa())
         GTEST_SKIP() << "no EGL context: " << gl.Error();
     // Another picture after the context was made: yellow over all of it.
     s.FillRect(CRectangulo(0, 0, 800, 600), CColor(255, 255, 0));
-    CGFXPantalla::Presentar(s, 256);
-    ASSERT_TRUE(mostrado(esquina, centro));
+    ASSERT_TRUE(mostrado(s, esquina, centro));
     EXPECT_EQ(esquina, 0xFFFF00u);
     EXPECT_EQ(centro, 0xFFFF00u);
     // And again after the context was used once more between two pictures.
     ASSERT_TRUE(gl.Activa());
     s.FillRect(CRectangulo(0, 0, 800, 600), CColor(0, 0, 255));
-    CGFXPantalla::Presentar(s, 256);
-    ASSERT_TRUE(mostrado(esquina, centro));
+    ASSERT_TRUE(mostrado(s, esquina, centro));
     EXPECT_EQ(centro, 0x0000FFu);
 }
 
@@ -181,21 +188,18 @@ TEST_F(PantallaModo3D, TheWindowIsMadeForOpenGLOnlyWhenThe3DModeNeedsIt)
     EXPECT_EQ(SDL_GetWindowFlags(v) & SDL_WINDOW_OPENGL, 0u);
     CGFXSurface s;
     Picture(s, 800, 600);
-    CGFXPantalla::Presentar(s, 256);
-    std::vector<uint32_t> px;
-    int w = 0, h = 0;
-    ASSERT_TRUE(CGFXPantalla::LeerMostrado(px, w, h));
-    ASSERT_EQ(w, 800);
-    EXPECT_EQ(px[0] & 0xFFFFFFu, 0xFF0000u);
-    EXPECT_EQ(px[static_cast<size_t>(300) * w + 400] & 0xFFFFFFu, 0x00C800u);
+    SMostrado m;
+    ASSERT_TRUE(Mostrar(s, m));
+    ASSERT_EQ(m.w, 800);
+    EXPECT_EQ(m.Rgb(0, 0), 0xFF0000u);
+    EXPECT_EQ(m.Rgb(400, 300), 0x00C800u);
     if (!CGFXPantalla::Modo3D(true))
         GTEST_SKIP() << "the window gives no OpenGL 3.3 context";
     EXPECT_NE(SDL_GetWindowFlags(v) & SDL_WINDOW_OPENGL, 0u);
     ASSERT_TRUE(CGFXPantalla::Modo3D(false));
     EXPECT_NE(SDL_GetWindowFlags(v) & SDL_WINDOW_OPENGL, 0u);
-    CGFXPantalla::Presentar(s, 256);
-    ASSERT_TRUE(CGFXPantalla::LeerMostrado(px, w, h));
-    EXPECT_EQ(px[static_cast<size_t>(599) * w + 799] & 0xFFFFFFu, 0x0000FFu);
+    ASSERT_TRUE(Mostrar(s, m));
+    EXPECT_EQ(m.Rgb(799, 599), 0x0000FFu);
 }
 
 // The 3D mode's frame in a larger window: a window that covers the display keeps covering it at a
@@ -329,18 +333,15 @@ TEST_F(PantallaModo3D, UnaVentanaMasAnchaCentraLaImagenYElRaton)
         GTEST_SKIP() << "the offscreen window kept its size";
     CGFXSurface s;
     Picture(s, 800, 600);
-    CGFXPantalla::Presentar(s, 256);
-    std::vector<uint32_t> px;
-    int w = 0, h = 0;
-    ASSERT_TRUE(CGFXPantalla::LeerMostrado(px, w, h));
-    ASSERT_EQ(w, 1000);
-    ASSERT_EQ(h, 600);
-    auto rgb = [&](int x, int y) { return px[static_cast<size_t>(y) * w + x] & 0xFFFFFFu; };
-    EXPECT_EQ(rgb(99, 0), 0x000000u) << "the left band";
-    EXPECT_EQ(rgb(100, 0), 0xFF0000u) << "the picture's top-left corner";
-    EXPECT_EQ(rgb(500, 300), 0x00C800u);
-    EXPECT_EQ(rgb(899, 599), 0x0000FFu) << "the picture's bottom-right corner";
-    EXPECT_EQ(rgb(900, 599), 0x000000u) << "the right band";
+    SMostrado m;
+    ASSERT_TRUE(Mostrar(s, m));
+    ASSERT_EQ(m.w, 1000);
+    ASSERT_EQ(m.h, 600);
+    EXPECT_EQ(m.Rgb(99, 0), 0x000000u) << "the left band";
+    EXPECT_EQ(m.Rgb(100, 0), 0xFF0000u) << "the picture's top-left corner";
+    EXPECT_EQ(m.Rgb(500, 300), 0x00C800u);
+    EXPECT_EQ(m.Rgb(899, 599), 0x0000FFu) << "the picture's bottom-right corner";
+    EXPECT_EQ(m.Rgb(900, 599), 0x000000u) << "the right band";
 
     for (const auto& [x, y, ix, iy] : std::vector<std::array<int, 4>>{{500, 300, 400, 300}, {100, 0, 0, 0}, {20, 599, 0, 599}}) {
         const CPunto p = RatonEn(v, x, y);

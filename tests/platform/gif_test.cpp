@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "comun/flujo_limitado.h"
 #include "gfx_entorno.h"
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/flujo.h"
@@ -50,31 +51,6 @@ struct Ruido {
 };
 
 using PruebaGIF = PruebaGfx;
-
-// An output stream that keeps what it is given up to a limit, then takes
-// nothing more (a full disk).
-class FlujoGIFLimitado : public CNXOutputStream {
-public:
-    explicit FlujoGIFLimitado(size_t limite) : m_nLimite(limite) {}
-    bool IsOpen() const override { return true; }
-    int32_t GetPosition() const override { return static_cast<int32_t>(m_aDatos.size()); }
-    int32_t GetSize() const override { return static_cast<int32_t>(m_aDatos.size()); }
-    bool Seek(int32_t) override { return false; }
-    std::vector<uint8_t> m_aDatos;
-
-protected:
-    int EscribirBytes(const void* origen, int bytes) override
-    {
-        const size_t libre = m_nLimite - m_aDatos.size();
-        const size_t n = std::min(libre, static_cast<size_t>(bytes));
-        const auto* p = static_cast<const uint8_t*>(origen);
-        m_aDatos.insert(m_aDatos.end(), p, p + n);
-        return static_cast<int>(n);
-    }
-
-private:
-    size_t m_nLimite;
-};
 
 TEST_F(PruebaGIF, LasImagenesEscritasSeLeenIgual)
 {
@@ -172,31 +148,31 @@ TEST_F(PruebaGIF, UnaEscrituraCortaEsUnFallo)
     CColor paleta[256];
     for (int i = 0; i < 256; ++i)
         paleta[i] = ColorPrueba(i);
-    FlujoGIFLimitado entero(1 << 20);
+    CFlujoLimitado entero(1 << 20);
     ASSERT_TRUE(::EscribirGIF(entero, indices.data(), 64, 40, 64, paleta));
     EXPECT_FALSE(entero.HasError());
-    const size_t total = entero.m_aDatos.size();
+    const size_t total = entero.m_aBytes.size();
     ASSERT_GT(total, 800u);
     // The same bytes as the picture saved to a file.
     const CGFXSurface sup = Indexada(64, 40, [&indices](int x, int y) { return indices[y * 64 + x]; });
     ASSERT_TRUE(sup.SaveGIF("ruido.gif"));
     const std::string fichero = Leer("ruido.gif");
-    EXPECT_EQ(std::string(entero.m_aDatos.begin(), entero.m_aDatos.end()), fichero);
+    EXPECT_EQ(std::string(entero.m_aBytes.begin(), entero.m_aBytes.end()), fichero);
     // A stream that fills up in the header, the colour table, the pixel data
     // or at the very last byte: the write fails and the stream says so.
     for (size_t limite : {size_t{0}, size_t{4}, size_t{100}, size_t{900}, total - 1}) {
-        FlujoGIFLimitado corto(limite);
+        CFlujoLimitado corto(limite);
         EXPECT_FALSE(::EscribirGIF(corto, indices.data(), 64, 40, 64, paleta)) << limite;
         EXPECT_TRUE(corto.HasError()) << limite;
     }
     // Sizes and arguments GIF cannot hold.
-    FlujoGIFLimitado f(1 << 20);
+    CFlujoLimitado f(1 << 20);
     EXPECT_FALSE(::EscribirGIF(f, indices.data(), 0, 40, 64, paleta));
     EXPECT_FALSE(::EscribirGIF(f, indices.data(), 64, 40, 63, paleta));
     EXPECT_FALSE(::EscribirGIF(f, indices.data(), 65536, 1, 65536, paleta));
     EXPECT_FALSE(::EscribirGIF(f, nullptr, 64, 40, 64, paleta));
     EXPECT_FALSE(::EscribirGIF(f, indices.data(), 64, 40, 64, nullptr));
-    EXPECT_TRUE(f.m_aDatos.empty());
+    EXPECT_TRUE(f.m_aBytes.empty());
 }
 
 TEST_F(PruebaGIF, GuardarRechazaLoQueNoPuedeEscribir)
