@@ -18,6 +18,28 @@ namespace {
 
 bool (*g_pEsListaBasica)(const void* clase) = nullptr;
 
+// Every value of a record that is not an owned list or record: what a copy and a move both take.
+void CopiarValores(CManager& m, const CManager& otro) noexcept
+{
+    std::memcpy(m.m_szNombre, otro.m_szNombre, sizeof m.m_szNombre);
+    std::memcpy(m.m_aBytes, otro.m_aBytes, sizeof m.m_aBytes);
+    m.m_nEquipo = otro.m_nEquipo;
+    m.m_nPrestigio = otro.m_nPrestigio;
+    m.m_nConfianzaDirectiva = otro.m_nConfianzaDirectiva;
+    m.m_nConfianzaPublico = otro.m_nConfianzaPublico;
+    m.m_nConfianzaTercera = otro.m_nConfianzaTercera;
+    m.m_bFlag = otro.m_bFlag;
+    m.m_fCompras = otro.m_fCompras;
+    m.m_fVentas = otro.m_fVentas;
+    m.m_nRegion = otro.m_nRegion;
+    m.m_nPaisMapa = otro.m_nPaisMapa;
+    m.m_pEntrenador = otro.m_pEntrenador;
+    m.m_pReservado = otro.m_pReservado;
+    std::memcpy(m.m_szTexto, otro.m_szTexto, sizeof m.m_szTexto);
+    m.m_nPostura = otro.m_nPostura;
+    m.m_nJugadorOnline = otro.m_nJugadorOnline;
+}
+
 template <class T>
 void VaciarPunteros(CLista<T*>& lista)
 {
@@ -110,23 +132,7 @@ CManager::~CManager()
 
 void CManager::CopiarDe(const CManager& otro)
 {
-    std::memcpy(m_szNombre, otro.m_szNombre, sizeof m_szNombre);
-    std::memcpy(m_aBytes, otro.m_aBytes, sizeof m_aBytes);
-    m_nEquipo = otro.m_nEquipo;
-    m_nPrestigio = otro.m_nPrestigio;
-    m_nConfianzaDirectiva = otro.m_nConfianzaDirectiva;
-    m_nConfianzaPublico = otro.m_nConfianzaPublico;
-    m_nConfianzaTercera = otro.m_nConfianzaTercera;
-    m_bFlag = otro.m_bFlag;
-    m_fCompras = otro.m_fCompras;
-    m_fVentas = otro.m_fVentas;
-    m_nRegion = otro.m_nRegion;
-    m_nPaisMapa = otro.m_nPaisMapa;
-    m_pEntrenador = otro.m_pEntrenador;
-    m_pReservado = otro.m_pReservado;
-    std::memcpy(m_szTexto, otro.m_szTexto, sizeof m_szTexto);
-    m_nPostura = otro.m_nPostura;
-    m_nJugadorOnline = otro.m_nJugadorOnline;
+    CopiarValores(*this, otro);
     try {
         CopiarPunteros(m_aTemporadas, otro.m_aTemporadas);
         CopiarPunteros(m_aOfertas, otro.m_aOfertas);
@@ -141,29 +147,13 @@ void CManager::CopiarDe(const CManager& otro)
 
 void CManager::MoverDe(CManager& otro) noexcept
 {
-    std::memcpy(m_szNombre, otro.m_szNombre, sizeof m_szNombre);
-    std::memcpy(m_aBytes, otro.m_aBytes, sizeof m_aBytes);
-    m_nEquipo = otro.m_nEquipo;
-    m_nPrestigio = otro.m_nPrestigio;
-    m_nConfianzaDirectiva = otro.m_nConfianzaDirectiva;
-    m_nConfianzaPublico = otro.m_nConfianzaPublico;
-    m_nConfianzaTercera = otro.m_nConfianzaTercera;
-    m_bFlag = otro.m_bFlag;
-    m_fCompras = otro.m_fCompras;
-    m_fVentas = otro.m_fVentas;
+    CopiarValores(*this, otro);
     m_aTemporadas = std::move(otro.m_aTemporadas);
     m_aOfertas = std::move(otro.m_aOfertas);
-    m_nRegion = otro.m_nRegion;
-    m_nPaisMapa = otro.m_nPaisMapa;
     for (int i = 0; i < 2; ++i) {
         m_apRecords[i] = otro.m_apRecords[i];
         otro.m_apRecords[i] = nullptr;
     }
-    m_pEntrenador = otro.m_pEntrenador;
-    m_pReservado = otro.m_pReservado;
-    std::memcpy(m_szTexto, otro.m_szTexto, sizeof m_szTexto);
-    m_nPostura = otro.m_nPostura;
-    m_nJugadorOnline = otro.m_nJugadorOnline;
 }
 
 void CManager::Iniciar()
