@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/busquedaordenada.h"
 #include "platform/lienzo/flujo.h"
 
 void CBalanceSemanal::Limpiar()
@@ -26,18 +27,9 @@ float* CBalanceSemanal::Importe(int i)
 
 int CBalanceSemanal::BuscarEntrada(uint32_t competicion) const
 {
-    int bajo = 0, alto = m_aEntradas.GetNum() - 1;
-    while (bajo <= alto) {
-        const int medio = (bajo + alto) / 2;
-        const uint32_t id = m_aEntradas[medio].m_nCompeticion;
-        if (id == competicion)
-            return medio;
-        if (id < competicion)
-            bajo = medio + 1;
-        else
-            alto = medio - 1;
-    }
-    return -1;
+    const int i =
+        BuscarOrdenado(m_aEntradas.GetNum(), competicion, [&](int k) { return m_aEntradas[k].m_nCompeticion; });
+    return i >= 0 ? i : -1;
 }
 
 CIngresosCompeticion& CBalanceSemanal::InsertarEntrada(int i, uint32_t competicion)
@@ -50,14 +42,8 @@ CIngresosCompeticion& CBalanceSemanal::InsertarEntrada(int i, uint32_t competici
 
 CIngresosCompeticion& CBalanceSemanal::GetEntradaCompeticion(uint32_t competicion)
 {
-    int bajo = 0, alto = m_aEntradas.GetNum();
-    while (bajo < alto) {
-        const int medio = (bajo + alto) / 2;
-        if (m_aEntradas[medio].m_nCompeticion < competicion)
-            bajo = medio + 1;
-        else
-            alto = medio;
-    }
+    const int bajo =
+        PrimeroQueCumple(m_aEntradas.GetNum(), [&](int i) { return m_aEntradas[i].m_nCompeticion >= competicion; });
     if (bajo < m_aEntradas.GetNum() && m_aEntradas[bajo].m_nCompeticion == competicion)
         return m_aEntradas[bajo];
     return InsertarEntrada(bajo, competicion);

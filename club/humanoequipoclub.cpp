@@ -10,6 +10,7 @@
 #include "club/contratotv.h"
 #include "club/entrenamientoclub.h"
 #include "club/vallas.h"
+#include "core/busquedaordenada.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/formato.h"
@@ -275,14 +276,8 @@ void CHumanoEquipoClub::VaciarSponsors()
 
 void CHumanoEquipoClub::ContarPartidoCompeticion(uint32_t competicion)
 {
-    int bajo = 0, alto = m_aPartidosCompeticion.GetNum();
-    while (bajo < alto) {
-        const int medio = (bajo + alto) / 2;
-        if (m_aPartidosCompeticion[medio].m_nCompeticion < competicion)
-            bajo = medio + 1;
-        else
-            alto = medio;
-    }
+    const int bajo = PrimeroQueCumple(m_aPartidosCompeticion.GetNum(),
+                                      [&](int i) { return m_aPartidosCompeticion[i].m_nCompeticion >= competicion; });
     if (bajo < m_aPartidosCompeticion.GetNum() && m_aPartidosCompeticion[bajo].m_nCompeticion == competicion) {
         ++m_aPartidosCompeticion[bajo].m_nPartidos;
         return;
@@ -295,18 +290,9 @@ void CHumanoEquipoClub::ContarPartidoCompeticion(uint32_t competicion)
 
 int CHumanoEquipoClub::BuscarPartidosCompeticion(uint32_t competicion) const
 {
-    int bajo = 0, alto = m_aPartidosCompeticion.GetNum() - 1;
-    while (bajo <= alto) {
-        const int medio = (bajo + alto) / 2;
-        const uint32_t id = m_aPartidosCompeticion[medio].m_nCompeticion;
-        if (id == competicion)
-            return medio;
-        if (id < competicion)
-            bajo = medio + 1;
-        else
-            alto = medio - 1;
-    }
-    return -1;
+    const int i = BuscarOrdenado(m_aPartidosCompeticion.GetNum(), competicion,
+                                 [&](int k) { return m_aPartidosCompeticion[k].m_nCompeticion; });
+    return i >= 0 ? i : -1;
 }
 
 int CHumanoEquipoClub::GetPartidosCompeticion(uint32_t competicion) const

@@ -1,6 +1,7 @@
 // CListaAvisos and the office queues.
 #include "club/listaavisos.h"
 
+#include "core/busquedaordenada.h"
 #include "core/contexto.h"
 #include "core/formato.h"
 #include "platform/lienzo/flujo.h"
@@ -19,14 +20,7 @@ const CPlantillaAviso* Plantilla(uint32_t tipo)
 
 int CListaAvisos::BuscarPrimero(uint32_t tipo) const
 {
-    int bajo = 0, alto = m_nNum;
-    while (bajo < alto) {
-        const int medio = (bajo + alto) / 2;
-        if (m_pDatos[medio].m_nTipo < tipo)
-            bajo = medio + 1;
-        else
-            alto = medio;
-    }
+    const int bajo = PrimeroQueCumple(m_nNum, [&](int i) { return m_pDatos[i].m_nTipo >= tipo; });
     return (bajo < m_nNum && m_pDatos[bajo].m_nTipo == tipo) ? bajo : -1;
 }
 
@@ -126,15 +120,7 @@ void CListaAvisos::Filtrar(int minimo, int maximo, CListaRefAvisos& salida)
             salida.Anadir(ref);
             continue;
         }
-        int bajo = 0, alto = n;
-        while (bajo < alto) {
-            const int medio = (bajo + alto) / 2;
-            if (salida[medio].m_nPrioridad > ref.m_nPrioridad)
-                bajo = medio + 1;
-            else
-                alto = medio;
-        }
-        salida.Insert(bajo, ref);
+        salida.Insert(PrimeroQueCumple(n, [&](int i) { return salida[i].m_nPrioridad <= ref.m_nPrioridad; }), ref);
     }
 }
 

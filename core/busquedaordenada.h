@@ -1,4 +1,5 @@
-// Binary search over the first n places of a list kept in ascending order of a key.
+// Binary search over the first n places of a list kept in ascending order of a key, and the
+// place where a condition starts to hold over such a list.
 #pragma once
 
 // The index of the place whose key equals `clave`, or -(place where it would be inserted) - 1.
@@ -19,4 +20,22 @@ int BuscarOrdenado(int n, K clave, FnClave claveEn)
             alto = medio - 1;
     }
     return -bajo - 1;
+}
+
+// The first place of 0..n-1 where `cumple(i)` holds, n when it holds at none: for a condition that
+// fails at every place before some point and holds from it on (a key at least or above a value, in a
+// list in ascending order of the key), the point itself, as where an entry goes to keep the order.
+template <class FnCumple>
+int PrimeroQueCumple(int n, FnCumple cumple)
+{
+    int bajo = 0;
+    int alto = n;
+    while (bajo < alto) {
+        const int medio = (bajo + alto) / 2;
+        if (cumple(medio))
+            alto = medio;
+        else
+            bajo = medio + 1;
+    }
+    return bajo;
 }

@@ -1,5 +1,6 @@
 // CJugador: cards, disciplinary points and the states (suspensions, bookings)
 // of each competition, with the deferred ones.
+#include "core/busquedaordenada.h"
 #include "core/contextopasos.h"
 #include "core/enlacecompeticiones.h"
 #include "core/enlaceequipo.h"
@@ -23,21 +24,8 @@ constexpr uint32_t kLigasEspanolas[] = {1000, 1001, 1002, 1026};
 template <class T>
 int BuscarCompeticion(const CLista<T>& lista, uint32_t competicion)
 {
-    int bajo = 0;
-    int alto = lista.GetNum() - 1;
-    int hallado = -1;
-    while (bajo <= alto) {
-        const int medio = (bajo + alto) / 2;
-        const uint32_t otra = lista[medio].m_nCompeticion;
-        if (otra < competicion) {
-            bajo = medio + 1;
-        } else {
-            if (otra == competicion)
-                hallado = medio;
-            alto = medio - 1;
-        }
-    }
-    return hallado >= 0 ? hallado : -bajo - 1;
+    const int i = PrimeroQueCumple(lista.GetNum(), [&](int k) { return lista[k].m_nCompeticion >= competicion; });
+    return i < lista.GetNum() && lista[i].m_nCompeticion == competicion ? i : -i - 1;
 }
 
 // Inserts an entry after every entry of a lower or equal competition, so that

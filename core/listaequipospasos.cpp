@@ -1,6 +1,7 @@
 // CListaEquipos: the passes over all teams that the season loop runs, and the matchday cache.
 #include "core/listaequipos.h"
 
+#include "core/busquedaordenada.h"
 #include "core/contexto.h"
 #include "core/enlaceclub.h"
 #include "core/enlacecompeticiones.h"
@@ -36,19 +37,7 @@ void ReferenciaPosicionCero()
 
 int CListaEquipos::BuscarCache(int32_t competicion) const
 {
-    int bajo = 0;
-    int alto = m_aCache.GetNum() - 1;
-    while (bajo <= alto) {
-        const int medio = (bajo + alto) / 2;
-        const int32_t otro = m_aCache[medio].m_nCompeticion;
-        if (otro == competicion)
-            return medio;
-        if (otro < competicion)
-            bajo = medio + 1;
-        else
-            alto = medio - 1;
-    }
-    return -bajo - 1;
+    return BuscarOrdenado(m_aCache.GetNum(), competicion, [&](int i) { return m_aCache[i].m_nCompeticion; });
 }
 
 int CListaEquipos::JornadasCompeticion(uint32_t competicion)

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/archivofdi.h"
+#include "core/busquedaordenada.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "platform/lienzo/lectorbinario.h"
@@ -39,21 +40,11 @@ CEstadio* CListaEstadios::BuscarId(uint32_t id)
 {
     if (const int visto = m_Vistos.Visto(id, m_pDatos, GetNum()); visto >= 0)
         return &m_pDatos[visto];
-    int bajo = 0;
-    int alto = GetNum() - 1;
-    while (bajo <= alto) {
-        const int medio = (bajo + alto) / 2;
-        const uint32_t otro = m_pDatos[medio].m_nId;
-        if (otro == id) {
-            m_Vistos.Anotar(id, medio);
-            return &m_pDatos[medio];
-        }
-        if (otro < id)
-            bajo = medio + 1;
-        else
-            alto = medio - 1;
-    }
-    return nullptr;
+    const int i = BuscarOrdenado(GetNum(), id, [&](int k) { return m_pDatos[k].m_nId; });
+    if (i < 0)
+        return nullptr;
+    m_Vistos.Anotar(id, i);
+    return &m_pDatos[i];
 }
 
 const CEstadio* CListaEstadios::BuscarId(uint32_t id) const

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/busquedaordenada.h"
 #include "core/contextopasos.h"
 #include "core/enlacecompeticiones.h"
 #include "core/enlacecompeticionesequipo.h"
@@ -116,15 +117,8 @@ void CListaUltimosFichajes::PasoSemanal()
         if (!CompararFichajes((*this)[i], (*this)[i - 1]))
             continue;
         const CFichajeReciente mover = (*this)[i];
-        int bajo = 0;
-        int alto = i - 1;
-        while (bajo < alto) {
-            const int medio = (bajo + alto) / 2;
-            if (CompararFichajes(mover, (*this)[medio]))
-                alto = medio;
-            else
-                bajo = medio + 1;
-        }
+        // Its place among the first i - 1 (the one just before it is known to come after it).
+        const int bajo = PrimeroQueCumple(i - 1, [&](int k) { return CompararFichajes(mover, (*this)[k]); });
         for (int k = i; k > bajo; --k)
             (*this)[k] = (*this)[k - 1];
         (*this)[bajo] = mover;

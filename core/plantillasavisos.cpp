@@ -7,6 +7,7 @@
 #include <new>
 
 #include "core/aviso.h"
+#include "core/busquedaordenada.h"
 #include "core/claves.h"
 #include "core/contexto.h"
 #include "core/ficherodanado.h"
@@ -229,14 +230,7 @@ void CPlantillasAvisos::Ordenar()
     // Insertion sort that finds each place by binary search (stable).
     for (int i = 1; i < m_nNum; ++i) {
         const uint32_t tipo = m_pDatos[i].m_nTipo;
-        int bajo = 0, alto = i;
-        while (bajo < alto) {
-            const int medio = (bajo + alto) / 2;
-            if (m_pDatos[medio].m_nTipo <= tipo)
-                bajo = medio + 1;
-            else
-                alto = medio;
-        }
+        const int bajo = PrimeroQueCumple(i, [&](int k) { return m_pDatos[k].m_nTipo > tipo; });
         if (bajo == i)
             continue;
         CPlantillaAviso movida = std::move(m_pDatos[i]);

@@ -4,21 +4,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/busquedaordenada.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/flujo.h"
 
 int CTemporadaManager::PosicionCompeticion(uint32_t competicion) const
 {
-    int bajo = 0;
-    int alto = m_aCompeticiones.GetNum();
-    while (bajo < alto) {
-        const int medio = (bajo + alto) / 2;
-        if (m_aCompeticiones[medio].m_nCompeticion < competicion)
-            bajo = medio + 1;
-        else
-            alto = medio;
-    }
-    return bajo;
+    return PrimeroQueCumple(m_aCompeticiones.GetNum(),
+                            [&](int i) { return m_aCompeticiones[i].m_nCompeticion >= competicion; });
 }
 
 const CCompeticionTemporada* CTemporadaManager::BuscarCompeticion(uint32_t competicion) const

@@ -1,10 +1,14 @@
 // The sorted key list: the place of a key and its entry over arrays of a few sizes, with keys on
-// both sides of 0x80000000; and the notice templates found through it.
+// both sides of 0x80000000; the notice templates found through it; and the binary searches the
+// sorted lists share, against the standard library's over many random lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <vector>
 
+#include "core/busquedaordenada.h"
 #include "core/listaordenada.h"
 #include "core/plantillasavisos.h"
 
@@ -85,4 +89,40 @@ TEST(ListaOrdenada, NoticeTemplatesAreFoundByTypeThroughTheSortedList)
         EXPECT_EQ(tabla.Buscar(tipo), nullptr) << tipo;
     tabla.Vaciar();
     EXPECT_EQ(tabla.Buscar(1046), nullptr);
+}
+
+// A key's place (an equal one, else -(where it goes) - 1) and the point where a condition starts to
+// hold (a lower and an upper bound, where an entry goes), over lists with repeated keys, empty
+// ones and keys before and after all.
+TEST(BusquedaOrdenada, LaClaveYElPuntoComoLosDaLaBibliotecaEstandar)
+{
+    std::mt19937 azar(20261230);
+    for (int vuelta = 0; vuelta < 2000; ++vuelta) {
+        std::vector<int> v(azar() % 12);
+        for (int& x : v)
+            x = static_cast<int>(azar() % 9);
+        std::sort(v.begin(), v.end());
+        const int n = static_cast<int>(v.size());
+        for (int clave = -1; clave <= 9; ++clave) {
+            SCOPED_TRACE(::testing::Message() << "list of " << n << " (round " << vuelta << "), key " << clave);
+            const int menor = static_cast<int>(std::lower_bound(v.begin(), v.end(), clave) - v.begin());
+            const int mayor = static_cast<int>(std::upper_bound(v.begin(), v.end(), clave) - v.begin());
+            EXPECT_EQ(PrimeroQueCumple(n, [&](int i) { return v[i] >= clave; }), menor);
+            EXPECT_EQ(PrimeroQueCumple(n, [&](int i) { return v[i] > clave; }), mayor);
+            const int hallada = BuscarOrdenado(n, clave, [&](int i) { return v[i]; });
+            if (menor < mayor) {
+                ASSERT_GE(hallada, menor);
+                EXPECT_LT(hallada, mayor);
+            } else {
+                EXPECT_EQ(hallada, -menor - 1);
+            }
+        }
+    }
+    // The condition is asked only of places 0..n-1, and never with none.
+    EXPECT_EQ(PrimeroQueCumple(0, [](int) -> bool { throw 1; }), 0);
+    EXPECT_EQ(PrimeroQueCumple(5, [](int i) {
+                  EXPECT_TRUE(i >= 0 && i < 5) << i;
+                  return false;
+              }),
+              5);
 }
