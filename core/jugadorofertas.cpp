@@ -1,6 +1,7 @@
 // CJugador: the two lists of offers he receives, his agreed next contract,
 // the transfer and loan lists, and the team he joins next season.
 #include "core/aviso.h"
+#include "core/busquedaordenada.h"
 #include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/equipo.h"
@@ -23,23 +24,29 @@ void AvisarOfertasJugador(CEquipo* equipo, uint32_t tipo, uint32_t jugador, uint
     equipo->EnviarAviso(aviso);
 }
 
+// The club holding the player's contract, to be told of an offer `ofertante` makes for him: null for
+// an offer of that club itself, or for a club with no office to tell.
+CEquipo* PropietarioAvisado(uint32_t equipoContrato, uint32_t ofertante)
+{
+    if (ofertante == equipoContrato)
+        return nullptr;
+    CEquipo* propietario = EquipoPorId(equipoContrato);
+    return propietario && propietario->m_pOficina ? propietario : nullptr;
+}
+
+// An offer that replaces one of the same club is told (1155) only when that club is managed.
+void AvisarOfertaRenovada(CEquipo* propietario, uint32_t jugador, uint32_t ofertante)
+{
+    const CEquipo* club = EquipoPorId(ofertante);
+    if (club && club->m_pOficina)
+        AvisarOfertasJugador(propietario, 1155, jugador, ofertante);
+}
+
 // Index of a team's entry in a list sorted by team, or -(place) - 1.
 template <class T>
 int BuscarEquipo(const CLista<T>& lista, uint32_t equipo)
 {
-    int bajo = 0;
-    int alto = lista.GetNum() - 1;
-    while (bajo <= alto) {
-        const int medio = (bajo + alto) / 2;
-        const uint32_t otro = lista[medio].m_nEquipo;
-        if (otro == equipo)
-            return medio;
-        if (otro < equipo)
-            bajo = medio + 1;
-        else
-            alto = medio - 1;
-    }
-    return -bajo - 1;
+    return BuscarOrdenado(lista.GetNum(), equipo, [&](int i) { return lista[i].m_nEquipo; });
 }
 
 // Stores an offer at its place; true when it replaced an entry of its team.
@@ -72,19 +79,13 @@ void CJugador::AnadirOfertaJugador(const COfertaJugador& oferta)
     COfertaJugador* guardada = nullptr;
     const bool reemplazada = Archivar(m_aOfertasJugador, oferta, guardada);
     guardada->m_nEstado2 = 0;
-    if (oferta.m_nEquipo == m_Contrato.m_nEquipo)
+    CEquipo* propietario = PropietarioAvisado(m_Contrato.m_nEquipo, oferta.m_nEquipo);
+    if (!propietario)
         return;
-    CEquipo* propietario = EquipoPorId(m_Contrato.m_nEquipo);
-    if (!propietario || !propietario->m_pOficina)
-        return;
-    if (!reemplazada) {
-        if (!(oferta.m_nEstado & kSinAvisoNuevo))
-            AvisarOfertasJugador(propietario, 1044, m_nId, oferta.m_nEquipo);
-    } else {
-        const CEquipo* ofertante = EquipoPorId(oferta.m_nEquipo);
-        if (ofertante && ofertante->m_pOficina)
-            AvisarOfertasJugador(propietario, 1155, m_nId, oferta.m_nEquipo);
-    }
+    if (reemplazada)
+        AvisarOfertaRenovada(propietario, m_nId, oferta.m_nEquipo);
+    else if (!(oferta.m_nEstado & kSinAvisoNuevo))
+        AvisarOfertasJugador(propietario, 1044, m_nId, oferta.m_nEquipo);
 }
 
 void CJugador::AnadirOfertaClub(const COfertaClub& oferta)
@@ -92,10 +93,8 @@ void CJugador::AnadirOfertaClub(const COfertaClub& oferta)
     COfertaClub* guardada = nullptr;
     const bool reemplazada = Archivar(m_aOfertasClub, oferta, guardada);
     guardada->m_nComprobaciones = 0;
-    if (oferta.m_nEquipo == m_Contrato.m_nEquipo)
-        return;
-    CEquipo* propietario = EquipoPorId(m_Contrato.m_nEquipo);
-    if (!propietario || !propietario->m_pOficina)
+    CEquipo* propietario = PropietarioAvisado(m_Contrato.m_nEquipo, oferta.m_nEquipo);
+    if (!propietario)
         return;
     if (!reemplazada) {
         const bool alcanzaClausula =
@@ -105,9 +104,7 @@ void CJugador::AnadirOfertaClub(const COfertaClub& oferta)
             tipo = EsTransferible() ? 1418 : 1016;
         AvisarOfertasJugador(propietario, tipo, m_nId, oferta.m_nEquipo);
     } else {
-        const CEquipo* ofertante = EquipoPorId(oferta.m_nEquipo);
-        if (ofertante && ofertante->m_pOficina)
-            AvisarOfertasJugador(propietario, 1155, m_nId, oferta.m_nEquipo);
+        AvisarOfertaRenovada(propietario, m_nId, oferta.m_nEquipo);
     }
 }
 

@@ -129,6 +129,77 @@ TEST_F(Fichajes, InteresConValoresConocidos)
     EXPECT_NEAR(E(10).InteresJugador(j, c2, 2), (7.9 / 8 + 2) / 3 * 0.8, 1e-5);
 }
 
+// What the club holding a player's contract hears of the offers other clubs make him: a new
+// player's offer (1044) unless its terms are freshly built, a new club offer (1101 with a fee,
+// without one 1016, or 1418 for a transfer-listed player), a renewed one of either kind (1155) only
+// from a managed club; nothing of his own club's offers or at a club with no office.
+TEST_F(Fichajes, LasOfertasSeAvisanAlClubDelJugador)
+{
+    struct Caso {
+        const char* nombre;
+        bool club;             // a club offer (else the player's terms)
+        uint32_t vendedor;     // the player's club: 20 with an office, kLibres without
+        uint32_t ofertante;
+        bool gestionado;       // the offering club has an office
+        int veces;             // made once, or made again (a renewed offer)
+        bool nuevos;           // player's terms freshly built (no notice of a new offer)
+        float importe;
+        bool transferible;
+        bool clausula;         // the player's contract has its release clause fixed (at 100 million)
+        std::vector<uint32_t> avisos;  // what the player's club hears, in order
+    };
+    const Caso casos[] = {
+        {"terms of another club", false, 20, 10, false, 1, false, 0, false, false, {1044}},
+        {"freshly built terms", false, 20, 10, false, 1, true, 0, false, false, {}},
+        {"terms renewed by an unmanaged club", false, 20, 10, false, 2, false, 0, false, false, {1044}},
+        {"terms renewed by a managed club", false, 20, 10, true, 2, false, 0, false, false, {1044, 1155}},
+        {"terms of his own club", false, 20, 20, false, 1, false, 0, false, false, {}},
+        {"terms at a club with no office", false, kLibres, 10, true, 2, false, 0, false, false, {}},
+        {"a fee", true, 20, 10, false, 1, false, 12e6f, false, false, {1101}},
+        {"no fee", true, 20, 10, false, 1, false, 0, false, false, {1016}},
+        {"no fee for a listed player", true, 20, 10, false, 1, false, 0, true, false, {1418}},
+        {"a fee renewed by an unmanaged club", true, 20, 10, false, 2, false, 12e6f, false, false, {1101}},
+        {"a fee renewed by a managed club", true, 20, 10, true, 2, false, 12e6f, false, false, {1101, 1155}},
+        {"a fee reaching the fixed clause", true, 20, 10, false, 1, false, 1e8f, false, true, {1016}},
+        {"a fee under the fixed clause", true, 20, 10, false, 1, false, 9e7f, false, true, {1101}},
+        {"a fee of his own club", true, 20, 20, true, 1, false, 12e6f, false, false, {}},
+        {"a fee at a club with no office", true, kLibres, 10, true, 1, false, 12e6f, false, false, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (uint32_t id : {10u, 20u}) {
+            delete E(id).m_pOficina;
+            E(id).m_pOficina = nullptr;
+        }
+        COficinaPrueba& vendedor = Oficina(20);
+        if (c.gestionado)
+            Oficina(10);
+        CJugador* j = Lateral(c.vendedor, 70);
+        j->SetTransferible(c.transferible);
+        if (c.clausula)
+            j->m_Contrato.m_nFlags |= CContrato::kClausulaFijada;
+        vendedor.m_aAvisos.clear();
+        for (int i = 0; i < c.veces; ++i) {
+            if (c.club) {
+                COfertaClub q;
+                q.Iniciar(c.ofertante, c.importe, 0, 0);
+                j->AnadirOfertaClub(q);
+            } else {
+                COfertaJugador t;
+                t.CrearContrato(c.ofertante, 2, 22, 70, 25, 2);
+                if (!c.nuevos)
+                    t.m_nEstado &= static_cast<uint8_t>(~COfertaJugador::kNueva);
+                j->AnadirOfertaJugador(t);
+            }
+        }
+        EXPECT_EQ(vendedor.m_aAvisos, c.avisos);
+        ASSERT_NE(c.club ? static_cast<const void*>(j->BuscarOfertaClub(c.ofertante))
+                         : static_cast<const void*>(j->BuscarOfertaJugador(c.ofertante)),
+                  nullptr)
+            << "the offer is kept whoever hears of it";
+    }
+}
+
 TEST_F(Fichajes, OfertaYRetirada)
 {
     COficinaPrueba& comprador = Oficina(10);
